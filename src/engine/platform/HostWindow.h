@@ -1,0 +1,55 @@
+// The program's one desktop window with its OpenGL ES 3 context. It turns the desktop's events into Input events and
+// Application notices. Game code uses Screen; only the outer loop and tests that draw open a HostWindow.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string>
+
+namespace kelm {
+
+enum class DisplayMode {
+  Windowed,
+  OffScreen,  // a real context that needs no display
+  Headless,   // no context: everything but drawing works
+};
+
+struct WindowOptions {
+  DisplayMode mode = DisplayMode::Windowed;
+  std::string title = "Kelm";
+  glm::ivec2 size{1280, 720};
+};
+
+class HostWindow {
+ public:
+  // Leaves the context current, with a 24-bit depth and an 8-bit stencil buffer. Throws std::runtime_error with a
+  // message meant for the player when there is no display or no OpenGL ES 3.
+  explicit HostWindow(const WindowOptions& options);
+  ~HostWindow();
+
+  static HostWindow* Current();  // null while none is open
+
+  void PumpEvents();
+  void Present();
+
+  DisplayMode Mode() const { return m_mode; }
+  glm::ivec2 PixelSize() const { return m_pixelSize; }
+  float PixelDensity() const { return m_pixelDensity; }
+  glm::ivec2 DisplaySize() const;
+  int RefreshRate() const;
+  void Resize(glm::ivec2 pixels);
+  bool IsFullScreen() const;
+  void SetFullScreen(bool fullScreen);
+
+ private:
+  struct Native;
+
+  void MeasureSurface();
+
+  DisplayMode m_mode;
+  glm::ivec2 m_pixelSize;
+  float m_pixelDensity = 1;
+  std::unique_ptr<Native> m_native;  // null when headless
+};
+
+}  // namespace kelm
