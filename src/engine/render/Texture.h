@@ -1,0 +1,97 @@
+// A picture that materials sample. Its pixels stay readable in memory, so it works with no screen.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/Color.h"
+#include "base/Geometry.h"
+#include "base/Ptr.h"
+#include "engine/scene/Asset.h"
+
+namespace kelm {
+
+class GpuTexture;
+
+enum class TextureFormat {
+  Rgba,
+  Rgb,    // stored like Rgba; alpha always reads as 1
+  Alpha,  // one byte a pixel, which reads as white with that alpha: glyphs and masks
+  Depth,  // render targets only
+};
+enum class TextureFilter { Point, Bilinear };
+enum class TextureWrap { Clamp, Repeat };
+
+// Pixel (0, 0) and uv (0, 0) are the lower left corner. Writes show at the next draw.
+class Texture : public Asset {
+ public:
+  static constexpr int kMaxSize = 8192;
+
+  // Starts transparent. A size outside 1..kMaxSize throws.
+  Texture(int width, int height, TextureFormat format = TextureFormat::Rgba);
+  ~Texture() override;
+
+  // Reads PNG or JPEG. Gives nothing, silently, when the bytes are not a picture.
+  static Ptr<Texture> TryDecode(std::span<const uint8_t> file);
+  // Logs a broken picture under `fileName` and gives a placeholder for it.
+  static Ptr<Texture> Decode(std::span<const uint8_t> file, const std::string& fileName);
+  static Ptr<Texture> Solid(Color color);
+  static Ptr<Texture> Placeholder();
+  static const Ptr<Texture>& White();
+
+  int Width() const { return m_width; }
+  int Height() const { return m_height; }
+  TextureFormat Format() const { return m_format; }
+  TextureFilter Filter() const { return m_filter; }
+  TextureWrap Wrap() const { return m_wrap; }
+  bool HasMipmaps() const { return m_mipmaps; }
+  void SetFilter(TextureFilter filter);
+  void SetWrap(TextureWrap wrap);
+  void SetMipmaps(bool mipmaps);
+
+  // Reads outside the picture follow the wrap mode; writes outside it are dropped.
+  Color GetPixel(int x, int y) const;
+  Color GetPixelBilinear(float u, float v) const;
+  void SetPixel(int x, int y, Color color);
+  void Fill(Color color);
+  // Copies a block of raw pixels in this texture's format, bottom row first. A block that does not fit throws.
+  void SetBlock(int x, int y, int width, int height, std::span<const uint8_t> pixels);
+  // Keeps what fits, anchored at the lower left; new pixels are transparent.
+  void Resize(int width, int height);
+  // A copy stretched to another size.
+  Ptr<Texture> Resampled(int width, int height) const;
+  // Lays `pictures` out in this texture, halving them until they fit, and gives the uv rectangle of each.
+  std::vector<Rect> PackAtlas(std::span<const Ptr<Texture>> pictures, int padding);
+
+  std::span<const uint8_t> Pixels() const { return m_pixels; }
+  int BytesPerPixel() const { return m_format == TextureFormat::Alpha ? 1 : 4; }
+  std::vector<uint8_t> EncodePng() const;
+
+  // For the drawing code: the copy on the graphics card, brought up to date.
+  virtual GpuTexture& Gpu();
+
+ protected:
+  struct WithoutPixels {};
+  Texture(int width, int height, TextureFormat format, WithoutPixels);
+
+  std::unique_ptr<GpuTexture> m_gpu;
+
+ private:
+  size_t Offset(int x, int y) const;
+  void MarkRows(int first, int end);
+
+  int m_width;
+  int m_height;
+  TextureFormat m_format;
+  TextureFilter m_filter = TextureFilter::Bilinear;
+  TextureWrap m_wrap = TextureWrap::Clamp;
+  bool m_mipmaps = false;
+  std::vector<uint8_t> m_pixels;
+  int m_firstChangedRow = 0;
+  int m_endChangedRow = 0;
+};
+
+}  // namespace kelm
