@@ -1,0 +1,11 @@
+// kelm-bench. Figures are meant as ratios between the benchmarks of one run.
+#include <benchmark/benchmark.h>
+
+#include "tests/support/Isolation.h"
+
+int main(int argc, char** argv) {
+  kelm::IsolateFromUser();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}
