@@ -155,7 +155,8 @@ std::string FormatArg::ToText(std::string_view style) const {
   if (const auto* number = std::get_if<double>(&m_value)) return FloatText(*number, style);
   if (const auto* custom = std::get_if<Custom>(&m_value)) return custom->write(custom->object, style);
 
-  const auto [bits, isSigned, size] = std::get<Integer>(m_value);
+  const auto [bits, isSigned, size, name] = std::get<Integer>(m_value);
+  if (style.empty() && !name.empty()) return std::string(name);
   if (StyleLetter(style) == 'X') {
     const std::string hex = fmt::format("{:0{}x}", bits & (UINT64_MAX >> (64 - 8 * size)), StyleDigits(style, 1));
     return style[0] == 'X' ? ToUpper(hex) : hex;

@@ -17,6 +17,8 @@
 #include <type_traits>
 #include <variant>
 
+#include "base/EnumNames.h"
+
 namespace kelm {
 
 // One argument of a format. It borrows the value, so it lives no longer than the call that it is made for.
@@ -34,11 +36,15 @@ class FormatArg {
 
   template <std::integral Number>
     requires(!std::same_as<Number, bool>)
-  FormatArg(Number number) : m_value(Integer{static_cast<uint64_t>(number), std::is_signed_v<Number>, sizeof number}) {}
+  FormatArg(Number number)
+      : m_value(Integer{static_cast<uint64_t>(number), std::is_signed_v<Number>, sizeof number, {}}) {}
 
+  // A constant of an `enum class` is written by name; one with no name, or with a style such as "D", as its number.
   template <class Enum>
     requires std::is_enum_v<Enum>
-  FormatArg(Enum value) : FormatArg(+static_cast<std::underlying_type_t<Enum>>(value)) {}
+  FormatArg(Enum value) : FormatArg(+static_cast<std::underlying_type_t<Enum>>(value)) {
+    if constexpr (!std::is_convertible_v<Enum, int>) std::get<Integer>(m_value).name = EnumName(value);
+  }
 
   // Any class with `ToString(style)` or `ToString()`.
   template <class T>
@@ -52,6 +58,7 @@ class FormatArg {
     uint64_t bits;
     bool isSigned;
     size_t size;
+    std::string_view name;
   };
 
   struct Custom {
