@@ -92,6 +92,8 @@ class List {
   T GetOr(long long index, T fallback = T()) const { return HasIndex(index) ? (*this)[index] : fallback; }
 
   decltype(auto) Add(T item) { return Edit().emplace_back(std::move(item)); }
+  decltype(auto) Emplace() { return Edit().emplace_back(); }
+  void Reserve(int count) { Edit().reserve(count); }
   template <class Range>
   void AddAll(const Range& items) {
     for (const auto& item : items) Add(item);

@@ -1,0 +1,33 @@
+#include "protocol/Message.h"
+
+#include "base/Fault.h"
+#include "protocol/WireReader.h"
+#include "protocol/WireWriter.h"
+
+namespace ProtoBuf {
+
+void ThrowAbsentField(const char* field) { kelm::Fail("{} is absent", field); }
+
+std::string Message::Encode() const {
+  std::string body;
+  EncodeInto(body);
+  return body;
+}
+
+void Message::EncodeInto(std::string& body) const { WireWriter::Encode(*this, body); }
+
+void Message::MergeFrom(std::string_view body) { WireReader::Decode(body, *this); }
+
+void Message::Read(WireReader& in) {
+  while (!in.AtEnd()) in.KeepUnknown(*this, {});
+}
+
+void Message::Write(WireWriter&) const {}
+
+std::string_view Message::unknown_fields() const {
+  return m_unknownFields.has_value() ? std::string_view(*m_unknownFields) : std::string_view();
+}
+
+std::string& Message::mutable_unknown_fields() { return m_unknownFields.OrCreate(); }
+
+}  // namespace ProtoBuf
