@@ -27,7 +27,8 @@ class HostWindow {
   explicit HostWindow(const WindowOptions& options);
   ~HostWindow();
 
-  static HostWindow* Current();  // null while none is open
+  static HostWindow* Current();    // null while none is open
+  static HostWindow* OnDesktop();  // null unless it is a real window
 
   void PumpEvents();
   void Present();
@@ -37,9 +38,17 @@ class HostWindow {
   float PixelDensity() const { return m_pixelDensity; }
   glm::ivec2 DisplaySize() const;
   int RefreshRate() const;
+  std::string GraphicsName() const;
   void Resize(glm::ivec2 pixels);
   bool IsFullScreen() const;
   void SetFullScreen(bool fullScreen);
+
+  // For a window on the desktop only.
+  void KeepAwake(bool awake);
+  void StartTextInput(glm::vec2 fieldLowerLeft, glm::vec2 fieldSize);
+  void StopTextInput();
+  std::string Clipboard() const;
+  void SetClipboard(const std::string& text);
 
  private:
   struct Native;

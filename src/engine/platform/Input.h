@@ -42,7 +42,8 @@ bool MouseHeld(MouseButton button = MouseButton::Left);
 bool MouseUp(MouseButton button = MouseButton::Left);
 glm::vec2 MousePosition();
 glm::vec2 MouseDelta();
-// The movement as a steering axis, the same at every pixel density. Divided by the frame time it is a drag speed.
+// The movement as a steering axis. Divided by the frame time it is the distance in desktop points, so steering feels
+// the same at every frame rate and pixel density.
 glm::vec2 MouseAxis();
 float Wheel();  // notches, positive away from the player
 

@@ -1,5 +1,5 @@
 // A handle to one transfer over "http://", "https://" (certificates are checked) or "file://" that runs in the
-// background and is polled. Copies share the transfer; dropping the last one abandons it.
+// background and is polled. Copies share the transfer, which runs to its end even if all of them are dropped.
 //
 //   auto request = WebRequest::Get(url);
 //   while (!request.IsDone()) co_await NextFrame();
@@ -35,6 +35,7 @@ class WebRequest {
 
   explicit operator bool() const { return m_transfer != nullptr; }
   const std::string& Address() const;
+  void Abort();  // ends as a failure shortly after, unless it is done already
   bool IsDone() const;
   float Progress() const;  // 0 to 1
   int64_t BytesReceived() const;
@@ -48,7 +49,7 @@ class WebRequest {
 
  private:
   explicit WebRequest(std::shared_ptr<WebTransfer> transfer);
-  const WebTransfer& Transfer() const;
+  WebTransfer& Transfer() const;
 
   std::shared_ptr<WebTransfer> m_transfer;
 };

@@ -1,0 +1,144 @@
+#include "engine/platform/Input.h"
+
+#include <SDL.h>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/DesktopEvents.h"
+#include "tests/support/Errors.h"
+
+namespace kelm {
+namespace {
+
+using glm::vec2;
+
+// Text as it stands, keys in brackets.
+std::string Typed() {
+  std::string typed;
+  for (const Keystroke& stroke : Input::Keystrokes()) {
+    typed +=
+        stroke.key == Key::None ? stroke.text : std::string(stroke.control ? "[^" : "[") + KeyName(stroke.key) + "]";
+  }
+  return typed;
+}
+
+TEST(Input, ClicksQuickerThanAFrameAreAllSeenWhereTheyHappened) {
+  Input::PostClick({10, 20});
+  Input::PostClick({500, 300});
+  for (const vec2& place : {vec2(10, 20), vec2(500, 300)}) {
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::MouseDown() && Input::MouseHeld() && !Input::MouseUp());
+    EXPECT_EQ(Input::MousePosition(), place);
+    EXPECT_EQ(Input::MouseDelta(), vec2(0));
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::MouseUp() && !Input::MouseHeld() && !Input::MouseDown());
+    EXPECT_EQ(Input::MousePosition(), place);
+  }
+  Input::BeginFrame();
+  EXPECT_FALSE(Input::MouseUp());
+  EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST(Input, AutoRepeatTypesButIsNoNewPress) {
+  Input::Post(KeyEvent{Key::Backspace, true});
+  Input::BeginFrame();
+  EXPECT_EQ(Input::FirstKeyDown(), Key::Backspace);
+
+  Input::Post(KeyEvent{Key::Backspace, true});
+  Input::PostText("a");
+  Input::Post(KeyEvent{Key::LeftControl, true});
+  Input::Post(KeyEvent{KeyOf('v'), true});
+  Input::BeginFrame();
+  EXPECT_FALSE(Input::KeyDown(Key::Backspace));
+  EXPECT_TRUE(Input::KeyHeld(Key::Backspace));
+  EXPECT_EQ(Typed(), "[Backspace]a[^LeftControl][^V]");
+  EXPECT_FALSE(Input::KeyHeld(static_cast<Key>(-5)) || Input::KeyUp(static_cast<Key>(99999)));
+}
+
+TEST(Input, AnInputMethodKeepsItsKeysUntilItCommits) {
+  Input::Post(CompositionEvent{"niha"});
+  Input::PostKeyPress(Key::Backspace);
+  Input::BeginFrame();
+  EXPECT_EQ(Input::Composition(), "niha");
+  EXPECT_EQ(Typed(), "");
+
+  Input::PostText("你好");
+  Input::BeginFrame();
+  EXPECT_EQ(Input::Composition(), "");
+  EXPECT_EQ(Typed(), "你好");
+}
+
+TEST(Input, OnlyTheFirstFingerPoints) {
+  Input::Post(TouchEvent{4, TouchPhase::Began, {100, 100}});
+  Input::Post(TouchEvent{7, TouchPhase::Began, {900, 100}});
+  Input::Post(TouchEvent{4, TouchPhase::Moved, {110, 100}});
+  Input::Post(TouchEvent{4, TouchPhase::Moved, {130, 90}});
+  Input::BeginFrame();
+  EXPECT_EQ(Input::TouchCount(), 2);
+  EXPECT_EQ(Input::TouchAt(0).phase, TouchPhase::Began);
+  EXPECT_TRUE(Input::MouseDown());
+  EXPECT_EQ(Input::MousePosition(), vec2(100, 100));
+
+  Input::BeginFrame();
+  EXPECT_EQ(Input::TouchAt(0).delta, vec2(30, -10));
+  EXPECT_EQ(Input::TouchAt(1).phase, TouchPhase::Stationary);
+
+  Input::Post(TouchEvent{4, TouchPhase::Ended, {130, 90}});
+  Input::Post(TouchEvent{7, TouchPhase::Moved, {800, 100}});
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::MouseUp());
+  EXPECT_EQ(Input::MousePosition(), vec2(130, 90));
+  EXPECT_EQ(Input::TouchAt(0).phase, TouchPhase::Ended);
+
+  Input::BeginFrame();
+  EXPECT_EQ(Input::TouchAt(0).fingerId, 7);
+  EXPECT_ANY_THROW(Input::TouchAt(1));
+}
+
+TEST(DesktopEvents, KeysGetTheirStoredCodesOnEveryLayout) {
+  const struct {
+    SDL_Scancode place;
+    SDL_Keycode symbol;
+    int code;
+    const char* name;
+  } cases[] = {
+      {SDL_SCANCODE_W, SDLK_w, 119, "W"},
+      {SDL_SCANCODE_Q, SDLK_a, 97, "A"},               // French
+      {SDL_SCANCODE_1, SDLK_AMPERSAND, 49, "Alpha1"},  // French
+      {SDL_SCANCODE_D, 0x432, 100, "D"},               // Russian
+      {SDL_SCANCODE_SPACE, SDLK_SPACE, 32, "Space"},
+      {SDL_SCANCODE_UP, SDLK_UP, 273, "UpArrow"},
+      {SDL_SCANCODE_LEFT, SDLK_LEFT, 276, "LeftArrow"},
+      {SDL_SCANCODE_F12, SDLK_F12, 293, "F12"},
+      {SDL_SCANCODE_KP_7, SDLK_KP_7, 263, "Keypad7"},
+  };
+  for (const auto& [place, symbol, code, name] : cases) {
+    DesktopEvents().Forward({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {place, symbol}}});
+    Input::BeginFrame();
+    EXPECT_EQ(static_cast<int>(Input::FirstKeyDown()), code);
+    EXPECT_EQ(KeyName(Input::FirstKeyDown()), name);
+  }
+}
+
+TEST(DesktopEvents, FingerIdsStaySmallAndLosingTheFocusLetsGoOfEverything) {
+  DesktopEvents events;
+  const auto finger = [&](Uint32 type, SDL_FingerID id) {
+    events.Forward({.tfinger = {.type = type, .fingerId = id, .x = 0.5f, .y = 0.25f}});
+    Input::BeginFrame();
+  };
+  finger(SDL_FINGERDOWN, 9001);
+  finger(SDL_FINGERDOWN, 9002);
+  finger(SDL_FINGERUP, 9001);
+  Input::Post(KeyEvent{KeyOf('w'), true});
+  finger(SDL_FINGERDOWN, 9003);
+  EXPECT_EQ(Input::TouchAt(1).fingerId, 0);
+  EXPECT_EQ(Input::TouchAt(1).position, vec2(640, 540));
+
+  events.Forward({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+  Input::BeginFrame();
+  EXPECT_FALSE(Application::HasFocus());
+  EXPECT_TRUE(Input::KeyUp(KeyOf('w')));
+  EXPECT_EQ(Input::TouchAt(0).phase, TouchPhase::Canceled);
+}
+
+}  // namespace
+}  // namespace kelm

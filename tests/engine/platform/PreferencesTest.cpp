@@ -1,0 +1,73 @@
+#include "engine/platform/Preferences.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Credentials.h"
+#include "engine/platform/Device.h"
+#include "tests/support/Errors.h"
+#include "tests/support/Folders.h"
+
+namespace kelm {
+namespace {
+
+std::string File() { return Application::ConfigFolder() + "/preferences.json"; }
+
+TEST(Preferences, KeepTheirValuesAndTypesBetweenRuns) {
+  const std::string servers = "id\tname\r\n1\t\"晨曦\"\n";
+  Preferences::SetInt("level", INT32_MIN);
+  Preferences::SetFloat("volume", 0.1f);
+  Preferences::SetFloat("whole", 1);
+  Preferences::SetString("servers", servers);
+  Preferences::SetInt("gone", 1);
+  Preferences::Delete("gone");
+  const std::string deviceId = Device::Facts().uniqueId;
+  EXPECT_TRUE(Preferences::Save());
+  Preferences::Reload();
+
+  EXPECT_EQ(Preferences::GetInt("level"), INT32_MIN);
+  EXPECT_EQ(Preferences::GetFloat("volume"), 0.1f);
+  EXPECT_EQ(Preferences::GetFloat("whole"), 1);
+  EXPECT_EQ(Preferences::GetString("servers"), servers);
+  EXPECT_EQ(Preferences::GetInt("servers", 7), 7);
+  EXPECT_FALSE(Preferences::Has("gone"));
+  EXPECT_EQ(Preferences::GetString("device.id"), deviceId);
+  EXPECT_TRUE(File().starts_with(ScratchFolder().string()));
+}
+
+TEST(Preferences, AKillInMidWriteLosesNothingStoredBefore) {
+  Preferences::SetString("account", "first");
+  Preferences::Save();
+  const auto saveAndDieHalfway = [] {
+    const rlimit smallFiles{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &smallFiles);
+    std::signal(SIGXFSZ, [](int) { raise(SIGKILL); });
+    Preferences::SetString("account", std::string(10'000, 'x'));
+    Preferences::Save();
+  };
+  EXPECT_EXIT(saveAndDieHalfway(), testing::KilledBySignal(SIGKILL), "");
+  Preferences::Reload();
+  EXPECT_EQ(Preferences::GetString("account"), "first");
+}
+
+TEST(Preferences, ADamagedFileIsPutAside) {
+  std::ofstream(File()) << R"({"level": 3, "na)";
+  EXPECT_EQ(Preferences::GetInt("level", 1), 1);
+  EXPECT_TRUE(Logged("preferences.json is damaged"));
+  EXPECT_TRUE(std::filesystem::exists(File() + ".damaged"));
+}
+
+TEST(Credentials, WithoutAKeyringASecretLastsForTheRunOnly) {
+  EXPECT_EQ(Credentials::Load("password"), std::nullopt);
+  EXPECT_FALSE(Credentials::Store("password", "hunter2"));
+  EXPECT_EQ(Credentials::Load("password"), "hunter2");
+  Credentials::Erase("password");
+  EXPECT_EQ(Credentials::Load("password"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,141 @@
+#include "engine/platform/WebRequest.h"
+
+#include <httplib.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
+#include <fstream>
+#include <future>
+
+#include "engine/platform/Url.h"
+#include "tests/support/Errors.h"
+#include "tests/support/Folders.h"
+
+namespace kelm {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+using testing::HasSubstr;
+using testing::Not;
+
+// Serves on a free port for as long as it lives.
+class Serving {
+ public:
+  explicit Serving(httplib::Server& server)
+      : m_server(server), m_port(server.bind_to_any_port("127.0.0.1")), m_thread([&] { server.listen_after_bind(); }) {
+    while (!server.is_running()) std::this_thread::yield();
+  }
+  ~Serving() { m_server.stop(); }
+
+  std::string At(const std::string& path, const std::string& origin = "http://127.0.0.1") const {
+    return origin + ":" + std::to_string(m_port) + path;
+  }
+
+ private:
+  httplib::Server& m_server;
+  int m_port;
+  std::jthread m_thread;
+};
+
+WebRequest Finished(WebRequest request) {
+  WebRequest::WaitForAll();
+  EXPECT_TRUE(request.IsDone());
+  return request;
+}
+
+TEST(WebRequest, PostsRawBytesAndReadsTheBodyOfARefusal) {
+  httplib::Server server;
+  server.Post("/login", [](const Request& request, Response& response) {
+    response.status = 403;
+    response.body =
+        request.get_param_value("name") + "|" + request.get_header_value("Content-Type") + "|" + request.body;
+  });
+  const Serving serving(server);
+  const std::string zero(1, '\0');
+  const auto request = Finished(WebRequest::Post(serving.At("/login?name=" + Url::Escape("a&b =晨")), zero,
+                                                 {{"Content-Type", "application/json"}}));
+  EXPECT_EQ(request.Status(), 403);
+  EXPECT_EQ(request.Error(), "403 Forbidden");
+  EXPECT_EQ(request.Text(), "a&b =晨|application/json|" + zero);
+  EXPECT_ANY_THROW(WebRequest::Get(serving.At("/"), {{"A", "b\r\nC: d"}}));
+}
+
+TEST(WebRequest, AStuckTransferHoldsUpNoOtherAndCanBeAborted) {
+  std::promise<void> released;
+  httplib::Server server;
+  server.Get("/stuck", [&](const Request&, Response&) { released.get_future().wait(); });
+  server.Get("/old", [](const Request&, Response& response) { response.set_redirect("/new"); });
+  server.Get("/new", [](const Request&, Response& response) { response.body = std::string(3'000'000, 'x'); });
+  const Serving serving(server);
+
+  auto stuck = WebRequest::Get(serving.At("/stuck"));
+  const auto moved = WebRequest::Get(serving.At("/old"));
+  while (!moved.IsDone()) std::this_thread::yield();
+  EXPECT_EQ(moved.Body().size(), 3'000'000u);
+  EXPECT_FALSE(stuck.IsDone());
+  stuck.Abort();
+  EXPECT_TRUE(Finished(stuck).Failed());
+  released.set_value();
+}
+
+TEST(WebRequest, ReadsLocalFilesButNoServerCanRedirectToOne) {
+  const std::string path = ScratchFolder() / "100% 好.txt";
+  std::ofstream(path) << "\xEF\xBB\xBFhello";
+  EXPECT_EQ(Finished(WebRequest::Get("file://" + path)).Text(), "hello");
+  EXPECT_TRUE(Finished(WebRequest::Get("file://" + path + ".missing")).Failed());
+
+  httplib::Server server;
+  server.Get("/", [](const Request&, Response& response) { response.set_redirect("file:///etc/passwd"); });
+  const Serving serving(server);
+  const auto request = Finished(WebRequest::Get(serving.At("/?password=hunter2")));
+  EXPECT_TRUE(request.Failed());
+  EXPECT_THAT(request.Error(), Not(HasSubstr("hunter2")));
+  EXPECT_EQ(request.Text(), "");
+}
+
+TEST(WebRequest, HttpsNeedsATrustedCertificateForThatHost) {
+  const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+  const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+  X509_NAME* name = X509_get_subject_name(certificate.get());
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const uint8_t*>("localhost"), -1, -1, 0);
+  X509_set_issuer_name(certificate.get(), name);
+  X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+  X509_set_pubkey(certificate.get(), key.get());
+  X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+  httplib::SSLServer server(certificate.get(), key.get());
+  server.Get("/", [](const Request&, Response& response) { response.body = "secure"; });
+  const Serving serving(server);
+  const auto fetch = [&](const char* origin) { return Finished(WebRequest::Get(serving.At("/", origin))); };
+  EXPECT_THAT(fetch("https://localhost").Error(), HasSubstr("certificate"));
+
+  const std::string trusted = ScratchFolder() / "trusted.pem";
+  FILE* file = fopen(trusted.c_str(), "w");
+  PEM_write_X509(file, certificate.get());
+  fclose(file);
+  setenv("SSL_CERT_FILE", trusted.c_str(), 1);
+  EXPECT_EQ(fetch("https://localhost").Text(), "secure");
+  EXPECT_THAT(fetch("https://127.0.0.1").Error(), HasSubstr("certificate"));
+}
+
+TEST(Url, SecretsAreCutForTheLog) {
+  EXPECT_EQ(Url::ForLog("https://me:p@ss@host:8/a@b?token=1#x"), "https://host:8/a@b");
+  EXPECT_EQ(Url::ForLog("http://host?mail=a@b"), "http://host");
+  EXPECT_EQ(Url::ForLog(""), "");
+}
+
+TEST(Url, OnlyWebAddressesAreOpened) {
+  std::vector<std::string> opened;
+  Url::SetOpener([&](const std::string& url) { opened.push_back(url); });
+  for (const char* url : {"file:///bin/sh", "--help", "/tmp/x.desktop?key=hunter2", "http://a\nb", ""}) {
+    EXPECT_FALSE(Url::Open(url));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(Not(HasSubstr("hunter2"))));
+  }
+  EXPECT_TRUE(Url::Open("HTTPS://example.org/?a=$(b);c"));
+  EXPECT_THAT(opened, testing::ElementsAre("HTTPS://example.org/?a=$(b);c"));
+}
+
+}  // namespace
+}  // namespace kelm
