@@ -1,0 +1,151 @@
+#include "engine/scene/Asset.h"
+
+#include <set>
+#include <unordered_map>
+
+#include "base/Files.h"
+#include "base/List.h"
+#include "base/Text.h"
+
+namespace kelm {
+namespace {
+
+struct Decoder {
+  AssetDecoder::Function decode;
+  AssetDecoder::Thread thread;
+};
+
+struct Entry {
+  Ptr<Asset> asset;  // Empty if the file is broken.
+  std::vector<std::string> references;
+};
+
+struct Library {
+  std::map<std::string, Decoder, std::less<>> decoders;
+  List<Ptr<AssetSource>> sources;
+  std::unordered_map<std::string, Entry> cache;
+  std::set<std::string> reported;
+  std::vector<std::pair<std::string, Entry>> decoding;  // Innermost last.
+};
+
+// Never destroyed: assets hold resources of devices that are closed by then.
+Library& State() {
+  static auto& library = *new Library;
+  return library;
+}
+
+const Decoder* DecoderFor(std::string_view filePath) {
+  const auto found = State().decoders.find(ToLower(std::filesystem::path(filePath).extension().string()));
+  return found == State().decoders.end() ? nullptr : &found->second;
+}
+
+std::optional<AssetFile> ReadFromSources(const std::string& key) {
+  const auto& sources = State().sources;
+  for (int i = sources.Count() - 1; i >= 0; --i) {
+    if (auto file = sources[i]->Read(key)) return file;
+  }
+  return std::nullopt;
+}
+
+Ptr<Asset> FindWhole(const std::string& key) {
+  Library& library = State();
+  if (!library.decoding.empty()) library.decoding.back().second.references.push_back(key);
+  if (const auto cached = library.cache.find(key); cached != library.cache.end()) return cached->second.asset;
+  for (const auto& [outerKey, _] : library.decoding) {
+    if (outerKey == key) Fail("\"{}\" refers to itself", key);
+  }
+
+  std::optional<AssetFile> file;
+  library.decoding.emplace_back(key, Entry());
+  Ptr<Asset> asset;
+  const bool sound = Guarded(key, [&] { file = ReadFromSources(key); }) &&
+                     (!file || Guarded(file->path, [&] { asset = Assets::Decode(*file); }));
+  Entry entry{asset, std::move(library.decoding.back().second.references)};
+  library.decoding.pop_back();
+  if (!sound) library.reported.insert(key);
+  if (file) library.cache[key] = std::move(entry);
+  return asset;
+}
+
+Ptr<Asset> DecodeText(const AssetFile& file) { return New<TextAsset>(file.contents); }
+
+const AssetDecoder kTextDecoders[] = {{".txt", &DecodeText, AssetDecoder::Thread::Any},
+                                      {".csv", &DecodeText, AssetDecoder::Thread::Any},
+                                      {".json", &DecodeText, AssetDecoder::Thread::Any},
+                                      {".bytes", &DecodeText, AssetDecoder::Thread::Any}};
+
+}  // namespace
+
+FolderSource::FolderSource(std::filesystem::path folder) : m_folder(std::move(folder)) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string path = entry.path().lexically_relative(m_folder);
+    m_paths[Assets::KeyOfFile(path)] = path;
+  }
+}
+
+std::optional<AssetFile> FolderSource::Read(const std::string& key) const {
+  const auto found = m_paths.find(key);
+  if (found == m_paths.end()) return std::nullopt;
+  auto contents = Files::TryReadText(m_folder / found->second);
+  if (!contents) return std::nullopt;
+  return AssetFile{found->second, *std::move(contents)};
+}
+
+AssetDecoder::AssetDecoder(std::string_view extension, Function decode, Thread thread) {
+  State().decoders[std::string(extension)] = {decode, thread};
+}
+
+void Assets::Mount(Ptr<AssetSource> source) { State().sources.Add(std::move(source)); }
+
+void Assets::Unmount(const Ptr<AssetSource>& source) { State().sources.Remove(source); }
+
+std::string Assets::KeyOf(std::string_view path) { return ToLower(path); }
+
+std::string Assets::KeyOfFile(std::string_view filePath) {
+  return KeyOf(std::filesystem::path(filePath).replace_extension().string());
+}
+
+Ptr<Asset> Assets::Find(std::string_view path) {
+  const size_t hash = path.find('#');
+  const Ptr<Asset> whole = FindWhole(KeyOf(path.substr(0, hash)));
+  return whole && hash != path.npos ? whole->FindPart(path.substr(hash + 1)) : whole;
+}
+
+void Assets::ReportUnusable(std::string_view path, const std::type_info& wanted) {
+  if (State().reported.insert(KeyOf(path)).second) LogError("there is no {} at \"{}\"", TypeName(wanted), path);
+}
+
+Ptr<Asset> Assets::Decode(const AssetFile& file) {
+  const Decoder* decoder = DecoderFor(file.path);
+  if (!decoder) Fail("files of this kind cannot be read");
+  const Ptr<Asset> asset = decoder->decode(file);
+  if (asset->Name().empty()) asset->SetName(std::filesystem::path(file.path).stem());
+  return asset;
+}
+
+bool Assets::DecodesOnAnyThread(std::string_view filePath) {
+  const Decoder* decoder = DecoderFor(filePath);
+  return decoder && decoder->thread == AssetDecoder::Thread::Any;
+}
+
+bool Assets::IsLoaded(std::string_view path) { return State().cache.contains(KeyOf(path)); }
+
+void Assets::Add(std::string_view path, Ptr<Asset> asset) { State().cache[KeyOf(path)] = {std::move(asset)}; }
+
+void Assets::Forget(std::string_view path) { State().cache.erase(KeyOf(path)); }
+
+void Assets::ReleaseUnused() {
+  const auto isUnused = [](const auto& cached) { return !cached.second.asset || cached.second.asset.IsOnlyHolder(); };
+  while (std::erase_if(State().cache, isUnused) > 0) {
+  }
+}
+
+std::vector<std::string> Assets::ReferencesOf(std::string_view path) {
+  const auto cached = State().cache.find(KeyOf(path));
+  if (cached == State().cache.end()) return {};
+  const std::set<std::string> distinct(cached->second.references.begin(), cached->second.references.end());
+  return {distinct.begin(), distinct.end()};
+}
+
+}  // namespace kelm
