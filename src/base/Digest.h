@@ -1,0 +1,38 @@
+// MD5 digests, written as 32 lower-case hexadecimal digits.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/Bytes.h"
+
+struct evp_md_ctx_st;
+
+namespace kelm {
+
+std::string Md5(ByteSpan bytes);
+std::string Md5(std::string_view text);
+// Reads the file piece by piece. Throws a Fault if it cannot.
+std::string Md5OfFile(const std::filesystem::path& path);
+
+// Whether `text` has the form of a digest, and so is safe as a file name.
+bool IsDigest(std::string_view text);
+
+// The digest of bytes that arrive in pieces.
+class Md5Stream {
+ public:
+  Md5Stream();
+
+  void Add(ByteSpan bytes);
+  // Afterwards the stream is as new.
+  std::string Finish();
+
+ private:
+  void Begin();
+
+  std::unique_ptr<evp_md_ctx_st, void (*)(evp_md_ctx_st*)> m_context;
+};
+
+}  // namespace kelm
