@@ -1,6 +1,7 @@
 // The base of a manager that exists once: `class BagMgr : public ISingleton<BagMgr>`, then `BagMgr::Inst()`.
 #pragma once
 
+#include "base/Fault.h"
 #include "base/Object.h"
 
 namespace kelm {
@@ -13,12 +14,27 @@ class ISingleton : public Object {
 
   // Made on first use and never destroyed, so managers may use one another until the process ends. Main thread only.
   static T& Inst() {
-    static T& instance = *new T();
-    return instance;
+    if (!m_instance) Make();
+    return *m_instance;
   }
 
  protected:
   ISingleton() = default;
+
+ private:
+  // Not a local static: a constructor that leads back to its own Inst would hang the process there.
+  static void Make() {
+    if (std::exchange(m_making, true)) Fail("{} is used by its own constructor", TypeName(typeid(T)));
+    try {
+      m_instance = new T();
+    } catch (...) {
+      m_making = false;
+      throw;
+    }
+  }
+
+  static inline T* m_instance = nullptr;
+  static inline bool m_making = false;
 };
 
 }  // namespace kelm

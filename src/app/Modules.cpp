@@ -1,0 +1,50 @@
+// Which managers are started, reset, shut down and ticked, and in which order.
+#include "app/ModuleGroup.h"
+#include "app/ModuleList.h"
+#include "core/events/GameEvent.h"
+#include "core/time/GameTimer.h"
+#include "core/time/TimerMgr.h"
+
+namespace kelm {
+namespace {
+
+ModuleGroup EveryFrame() {
+  ModuleGroup modules;
+  modules.Add<GameEvent>();
+  modules.Add<GameTimer>();
+  modules.Add<TimerMgr>();
+  return modules;
+}
+
+}  // namespace
+
+void ModuleList::Init() {
+  ModuleGroup modules;
+  modules.Add<GameEvent>();
+  modules.Add<GameTimer>();
+  modules.Init();
+}
+
+void ModuleList::DelayInit() {
+  ModuleGroup modules;
+  modules.Init();
+}
+
+void ModuleList::Reset() {
+  ModuleGroup modules;
+  modules.Reset();
+}
+
+void ModuleList::UnInit() {
+  ModuleGroup modules;
+  modules.Add<GameEvent>();
+  modules.Add<GameTimer>();
+  modules.UnInit();
+}
+
+void ModuleList::Update() {
+  static const ModuleGroup modules = EveryFrame();
+  modules.Update();
+}
+
+}  // namespace kelm

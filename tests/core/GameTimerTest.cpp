@@ -1,0 +1,82 @@
+#include "core/time/GameTimer.h"
+
+#include "tests/support/Errors.h"
+
+namespace kelm {
+namespace {
+
+class GameTimerTest : public testing::Test {
+ protected:
+  // How many calls were counted in each of the next frames, as digits.
+  std::string Run(int frames, float seconds = 0.25f) {
+    std::string pattern;
+    for (int i = 0; i < frames; ++i) {
+      timers.Advance(seconds);
+      pattern += std::to_string(std::exchange(calls, 0));
+    }
+    return pattern;
+  }
+
+  GameTimer& timers = GameTimer::Inst();
+  int calls = 0;
+  GameTimerCallBack count = [this] { ++calls; };
+};
+
+TEST_F(GameTimerTest, ATimerFiresAfterItsDelayAndThenByItsInterval) {
+  Ref<TimeUnit> timer = timers.CreateTimer(count, 0.5f, 1);
+  EXPECT_EQ(Run(9), "010010001");
+  EXPECT_EQ(Run(1, 3), "1");  // No burst after a long frame.
+  timer->Pause();
+  EXPECT_EQ(Run(2), "00");
+  timer->Interval();
+  EXPECT_EQ(Run(4), "0001");
+  timer->Immediate();
+  EXPECT_EQ(Run(2), "10");
+
+  const Ref<TimeUnit> copy = timer;
+  timers.FreeTimer(timer);
+  timers.CreateTimer(count, 0, 0);
+  EXPECT_FALSE(copy);
+  EXPECT_EQ(Run(3), "211");
+}
+
+TEST_F(GameTimerTest, SecondsGatherIntoTicksButFramesAreCountedOneByOne) {
+  timers.AddCallBack(count, 0.0f);
+  EXPECT_EQ(Run(4, 0.008f), "0010");
+  timers.AddCallBack(count, 2);
+  EXPECT_FALSE(timers.DelCallBack(count));
+  EXPECT_EQ(Run(4, 0.001f), "0010");
+}
+
+TEST_F(GameTimerTest, ACallbackMayReplaceItsOwnTimer) {
+  Ref<TimeUnit> timer;
+  const auto replace = [&] {
+    ++calls;
+    timers.FreeTimer(timer);
+    timer = timers.CreateTimer(count, 0.5f, 10);
+  };
+  timer = timers.CreateTimer(replace, 0, 0);
+  EXPECT_EQ(Run(4), "1010");
+}
+
+TEST_F(GameTimerTest, DelCallBackTakesOneEntryEvenOutOfTheBatchBeingFired) {
+  timers.AddCallBack([&] { EXPECT_TRUE(timers.DelCallBack(count)); }, 0.1f);
+  timers.AddCallBack([] { Fail("slip"); }, 0.1f);
+  timers.AddCallBack(count, 0.1f);
+  timers.AddCallBack(count, 0.1f);
+  timers.AddCallBack([&] { timers.AddCallBack(count, 0.0f); }, 0.1f);
+  EXPECT_EQ(Run(3), "110");
+  EXPECT_TRUE(Logged("slip"));
+}
+
+TEST_F(GameTimerTest, WhatBelongsToAnObjectEndsWithIt) {
+  auto owner = std::make_unique<Object>();
+  const Ref<TimeUnit> timer = timers.CreateTimer({owner.get(), [&] { ++calls; }}, 0, 0);
+  timers.AddCallBack({owner.get(), [&] { ++calls; }}, 0.1f);
+  owner.reset();
+  EXPECT_EQ(Run(2), "00");
+  EXPECT_FALSE(timer);
+}
+
+}  // namespace
+}  // namespace kelm

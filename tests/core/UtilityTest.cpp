@@ -1,0 +1,75 @@
+#include "core/utility/Attributes.h"
+#include "core/utility/Collections.h"
+#include "core/utility/EnumUtils.h"
+#include "core/utility/Formulas.h"
+#include "core/utility/StaticString.h"
+#include "core/utility/Texts.h"
+#include "tests/support/Errors.h"
+
+namespace kelm {
+namespace {
+
+using namespace Utility;
+using testing::ElementsAre;
+
+TEST(UtilityTest, CellsThatDoNotParseGiveZeroAndThePointIsAlwaysADot) {
+  EXPECT_EQ(ToFloat(" 1.5 "), 1.5f);
+  for (const char* cell : {"", "1,5", "x", "1e300"}) EXPECT_EQ(ToFloat(cell), 0) << cell;
+  EXPECT_THAT(SplitToInts("1,,-2,x,4294967296"), ElementsAre(1, -2, 0, 0));
+}
+
+TEST(UtilityTest, FillsTableTexts) {
+  EXPECT_EQ(changeEnterString("a\\nb {{{{c}}}"), "a\nb [{c]");
+  EXPECT_EQ(getContentFromString("xxx of xxxx", "xxx", 2, "spare"), "xxx of 2x");
+  EXPECT_EQ(getContentFromString("xxx!", List<std::string>{"go"}), "go!");
+  EXPECT_EQ(getContentFromString("xxx"), "xxx");
+  EXPECT_EQ(getContentFromString("xxx xxx", 1), "");
+  EXPECT_TRUE(Logged("arg.length error"));
+  EXPECT_EQ(GetCharNum("a中😀"), 7);
+}
+
+TEST(UtilityTest, ExpandsFormulas) {
+  EXPECT_EQ(GetSkillDescription("<b> deals <1,(10,2.5)> or <4,(5000,20000,2500)>*%\\n<1,(", {3}),
+            "<b> deals 17 or 10.75%\n<1,(");
+  EXPECT_EQ(GetSkillDescription("<6,(1,2)>", {3}), "1");
+  EXPECT_EQ(FormulastTypeFour(1, {"1", "2"}, 1), 0);
+  EXPECT_TRUE(Logged("param.length error"));
+}
+
+TEST(UtilityTest, AttributeNumbersAtTheirBorders) {
+  EXPECT_THAT((std::array{GetAttrIdById(299), GetAttrIdById(549), GetAttrIdById(550), GetAttrIdById(847)}),
+              ElementsAre(299, 0, 3, 0));
+  EXPECT_EQ(GetAttrIdByConfigId(84), 82);
+  EXPECT_EQ(GetAttrIdByConfigId(85), 85);
+}
+
+TEST(UtilityTest, DrawsStopWhenTheRangeIsUsedUp) {
+  List<int> drawn = {2, 99};
+  getRandArray(drawn, 1, 4, 10);
+  getRandArray(drawn, 7, 7, 10);
+  Shuffle(drawn);
+  EXPECT_THAT(drawn, testing::UnorderedElementsAre(1, 2, 3, 7, 99));
+}
+
+enum class Pose { None, IDLE, RIDE_RUN = 3, COUNT };
+
+TEST(EnumUtilsTest, NamesByValueWithGaps) {
+  EnumUtils names;
+  names.init<Pose>(4, {Pose::None});
+  names.init2<Pose>(4, {Pose::None});
+  EXPECT_EQ(names.getStr(3), "ride_run");
+  EXPECT_EQ(names.getStr(4), "");
+  EXPECT_EQ(names.getEnum("none", "idle"), 1);
+  EXPECT_EQ(names.getEnum(""), -1);
+}
+
+TEST(StaticStringTest, AlignsToTheRight) {
+  StaticString text(8);
+  text.Start(StaticString::GetLength(-12) + 2);
+  text.Append(-12);
+  text.Append(",7");
+  EXPECT_EQ(text.Value(), "   -12,7");
+}
+
+}  // namespace
+}  // namespace kelm
