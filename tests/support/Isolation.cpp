@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/platform/Application.h"
 #include "tests/support/Folders.h"
 
 namespace kelm {
@@ -16,6 +17,7 @@ void IsolateFromUser() {
   setenv("ALSOFT_DRIVERS", "null", 1);
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
+  Application::Isolate(ScratchFolder());
 }
 
 }  // namespace kelm

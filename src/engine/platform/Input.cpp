@@ -8,6 +8,8 @@
 
 #include "engine/platform/HostWindow.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/FrameLoop.h"
 
 namespace kelm::Input {
 namespace {
@@ -171,6 +173,8 @@ std::deque<InputEvent> queue;
 bool typing = false;
 std::string ownClipboard;  // used when there is no desktop to share one with
 
+const FrameTask kReadDevices(FramePhase::Input, &BeginFrame);
+
 }  // namespace
 
 bool KeyDown(Key key) { return frame.keys.WentDown(key); }
@@ -183,6 +187,7 @@ bool MouseHeld(MouseButton button) { return frame.buttons.Held(button); }
 bool MouseUp(MouseButton button) { return frame.buttons.WentUp(button); }
 glm::vec2 MousePosition() { return frame.mousePosition; }
 glm::vec2 MouseDelta() { return frame.mouseDelta; }
+glm::vec2 MouseAxis() { return frame.mouseDelta / Screen::PixelDensity() * Clock::DeltaTime(); }
 float Wheel() { return frame.wheel; }
 
 std::span<const TouchPoint> Touches() { return frame.touches; }

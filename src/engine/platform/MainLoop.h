@@ -23,7 +23,7 @@ class MainLoop {
 
   void RunFrame();
   void WaitForNextFrame();
-  int FrameRate() const;
+  double FrameRate() const;
 
   HostWindow m_window;
   Time m_lastFrame;

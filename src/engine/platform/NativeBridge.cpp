@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/Fault.h"
+#include "engine/scene/FrameLoop.h"
 
 namespace kelm::NativeBridge {
 namespace {
@@ -22,6 +23,8 @@ std::map<std::pair<std::string, std::string>, Handler> handlers;  // by receiver
 
 std::mutex inboxMutex;
 std::vector<Callback> inbox;
+
+const FrameTask kDeliverCallbacks(FramePhase::Input, &Deliver);
 
 std::vector<Callback> TakeInbox() {
   const std::lock_guard lock(inboxMutex);

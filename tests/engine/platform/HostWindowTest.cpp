@@ -2,9 +2,14 @@
 
 #include <GLES3/gl3.h>
 
+#include <thread>
+
+#include "engine/platform/Cursor.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "tests/support/Errors.h"
+#include "tests/support/VirtualDesktop.h"
 
 namespace kelm {
 namespace {
@@ -33,6 +38,55 @@ TEST(HostWindow, WithNoDisplayTheErrorNamesTheWayOut) {
   EXPECT_FALSE(Screen::HasGraphics());
   EXPECT_EQ(Screen::Width(), 800);
   EXPECT_EQ(Device::GraphicsName(), "None");
+}
+
+class RealWindow : public testing::Test {
+ protected:
+  RealWindow() { Do("windowmove %1 0 0 windowfocus --sync %1"); }
+
+  void Do(const std::string& commands) { desktop.Do("search --sync --name Kelm " + commands); }
+
+  bool Eventually(const std::function<bool()>& happened) {
+    for (int frame = 0; frame < 3000; ++frame) {
+      window.PumpEvents();
+      Input::BeginFrame();
+      if (happened()) return true;
+      window.Present();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  }
+
+  VirtualDesktop desktop;
+  HostWindow window{{.size = {400, 300}}};
+};
+
+TEST_F(RealWindow, TakesTheMouseAndKeysAndFollowsAResize) {
+  Cursor::SetPicture(std::vector<uint8_t>(4 * 8 * 8, 255), {8, 8}, {20, -1});
+  Do("mousemove 30 40 click 3");
+  ASSERT_TRUE(Eventually([] { return Input::MouseDown(MouseButton::Right); }));
+  EXPECT_EQ(Input::MousePosition(), glm::vec2(30, 259));
+  Do("click 4");
+  ASSERT_TRUE(Eventually([] { return Input::Wheel() > 0; }));
+  desktop.Do("key w");
+  ASSERT_TRUE(Eventually([] { return Input::KeyUp(KeyOf('w')); }));
+
+  Input::StartTyping({10, 10}, {100, 20});
+  desktop.Do("type Hi!");
+  std::string typed;
+  Eventually([&] {
+    for (const Keystroke& stroke : Input::Keystrokes()) typed += stroke.text;
+    return typed.size() >= 3;
+  });
+  EXPECT_EQ(typed, "Hi!");
+  Input::SetClipboard("晨曦");
+  EXPECT_EQ(Input::Clipboard(), "晨曦");
+
+  Do("windowsize %1 640 200");
+  EXPECT_TRUE(Eventually([] { return Screen::Size() == glm::ivec2(640, 200); }));
+  Screen::Resize(854, 480);
+  EXPECT_TRUE(Eventually([] { return Screen::Size() == glm::ivec2(854, 480); }));
+  EXPECT_EQ(Screen::DisplaySize(), glm::ivec2(1600, 900));
 }
 
 }  // namespace

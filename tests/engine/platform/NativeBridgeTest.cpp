@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "tests/support/Errors.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/ScriptedPhone.h"
 
 namespace kelm {
@@ -31,7 +31,7 @@ TEST(NativeBridge, CallbacksWaitForTheMainThreadAndSurviveOneAnother) {
   }).join();
   EXPECT_TRUE(received.empty());
 
-  NativeBridge::Deliver();
+  RunFrames();
   EXPECT_THAT(received, testing::ElementsAre("token"));
   EXPECT_TRUE(Logged("no order"));
   EXPECT_TRUE(Logged("Service.OnNothing"));
