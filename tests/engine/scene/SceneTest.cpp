@@ -1,0 +1,249 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/scene/Clock.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Registration.h"
+#include "engine/scene/Template.h"
+#include "tests/support/EngineTest.h"
+
+namespace kelm {
+namespace {
+
+std::string trace;
+
+std::string TakeTrace() { return std::exchange(trace, {}); }
+
+// Notes each hook, then does what the test has put in for it.
+class Probe : public Component {
+ public:
+  std::map<std::string, std::function<void()>> on;
+
+ private:
+  void OnCreated() override { Note("created"); }
+  void OnShown() override { Note("shown"); }
+  void OnStarted() override { Note("started"); }
+  void Update() override { Note("update"); }
+  void LateUpdate() override { Note("late"); }
+  void OnHidden() override { Note("hidden"); }
+  void OnDestroyed() override { Note("destroyed"); }
+
+  void Note(const std::string& hook) {
+    trace += GetNode()->Name() + ':' + hook + ' ';
+    if (on.contains(hook)) on[hook]();
+  }
+};
+COMPONENT(Probe, Component);
+
+class Nodes : public EngineTest {
+ protected:
+  // An inactive node "a" with a child "b", each with a probe.
+  Nodes() {
+    a->SetActive(false);
+    first = a->AddComponent<Probe>();
+    second = b->AddComponent<Probe>();
+  }
+  void Start() {
+    a->SetActive(true);
+    RunFrames();
+    trace.clear();
+  }
+
+  Ref<Node> a = Node::Create("a");
+  Ref<Node> b = Node::Create("b", a);
+  Ref<Probe> first;
+  Ref<Probe> second;
+};
+
+TEST_F(Nodes, HooksRunInOrderAndWaitForAnActiveNode) {
+  RunFrames();
+  EXPECT_EQ(TakeTrace(), "");
+  a->SetActive(true);
+  a->SetActive(true);
+  EXPECT_EQ(TakeTrace(), "a:created b:created a:shown b:shown ");
+  RunFrames();
+  EXPECT_EQ(TakeTrace(), "a:started b:started a:update b:update a:late b:late ");
+
+  const auto closet = Node::Create("closet");
+  closet->SetActive(false);
+  b->SetParent(closet);
+  EXPECT_TRUE(b->IsActiveSelf() && !b->IsActiveInHierarchy());
+  b->SetParent(a);
+  a->Destroy();
+  EXPECT_EQ(TakeTrace(), "b:hidden b:shown a:hidden a:destroyed b:hidden b:destroyed ");
+  EXPECT_FALSE(a || b || first || second);
+}
+
+TEST_F(Nodes, ANodeMayHideItselfWhileBeingCreated) {
+  first->on["created"] = [&] { a->SetActive(false); };
+  a->SetActive(true);
+  EXPECT_EQ(TakeTrace(), "a:created ");
+  a->SetActive(true);
+  EXPECT_EQ(TakeTrace(), "b:created a:shown b:shown ");
+}
+
+TEST_F(Nodes, AComponentRunsInTheFrameItIsEnabledButNeverTwice) {
+  Start();
+  first->SetEnabled(false);
+  second->on["update"] = [&] {
+    first->SetEnabled(true);
+    second->SetEnabled(false);
+    second->SetEnabled(true);
+  };
+  RunFrames();
+  EXPECT_EQ(TakeTrace(), "a:hidden b:update a:shown b:hidden b:shown a:update a:late b:late ");
+}
+
+TEST_F(Nodes, AComponentMayDestroyItsOwnNodeInItsUpdate) {
+  Start();
+  first->on["update"] = [&, self = first.Get()] {
+    a->Destroy();
+    EXPECT_FALSE(Ref(self));
+    EXPECT_EQ(self->on.size(), 1u);
+    self->GetNode()->Name();
+  };
+  RunFrames(2);
+  EXPECT_EQ(TakeTrace(), "a:update a:hidden a:destroyed b:hidden b:destroyed ");
+  EXPECT_TRUE(Logged("Probe on a: the Node is missing or gone"));
+}
+
+TEST_F(Nodes, DestroyHooksMayDestroyAncestorsAndRescueDescendants) {
+  const auto c = Node::Create("c", b);
+  const auto third = c->AddComponent<Probe>();
+  Start();
+  second->on["destroyed"] = [&] {
+    c->SetParent(nullptr);
+    a->Destroy();
+  };
+  b->Destroy();
+  EXPECT_FALSE(a || b);
+  EXPECT_TRUE(third->IsShown());
+  RunFrames();
+}
+
+TEST_F(Nodes, DestructionCanWait) {
+  Start();
+  second->DestroyComponentAtFrameEnd();
+  a->DestroyAfter(1);
+  EXPECT_TRUE(second);
+  RunSeconds(0.9f);
+  EXPECT_TRUE(!second && b);
+  RunSeconds(0.2f);
+  EXPECT_FALSE(b);
+}
+
+TEST_F(Nodes, WorldValuesAreCurrentAndReparentingKeepsWhatIsAsked) {
+  b->SetLocalPosition(kForward);
+  EXPECT_TRUE(Approximately(b->Position(), kForward));
+  a->SetLocal({10, 0, 0}, FromEuler(0, 90, 0), Vec3(2));
+  EXPECT_TRUE(Approximately(b->Position(), {12, 0, 0}));
+  EXPECT_TRUE(Approximately(TransformPoint(b->WorldToLocalMatrix(), {14, 0, 0}), kForward));
+
+  b->SetParent(nullptr, Keep::World);
+  EXPECT_TRUE(Approximately(b->LocalPosition(), {12, 0, 0}) && Approximately(b->Forward(), kRight));
+  EXPECT_EQ(b->LocalScale(), Vec3(2));
+  b->SetParent(a);
+  EXPECT_LT(Distance(b->Position(), {10, 0, -24}), 0.001f);
+  EXPECT_THROW(a->SetParent(b), Fault);
+}
+
+TEST_F(Nodes, SearchesRespectActivity) {
+  Start();
+  Node::Create("c", b)->AddComponent("Probe");
+  EXPECT_TRUE(Scene::FindNode("b/c") == a->FindChild("b/c"));
+  b->SetActive(false);
+  EXPECT_FALSE(Scene::FindNode("c"));
+  EXPECT_EQ(a->FindInTree("c")->Path(), "a/b/c");
+  EXPECT_EQ(a->GetComponentsInChildren<Probe>().Count(), 1);
+  EXPECT_EQ(a->GetComponentsInChildren<Probe>(Inactive::Include).Count(), 3);
+}
+
+TEST_F(Nodes, AReplacingSceneSparesOnlyWhatIsKept) {
+  const auto doomed = Node::Create("doomed");
+  b->KeepAcrossScenes();
+  const auto contents = Template::Parse("<node><node name='x' with='Probe'/><node name='y' with='Probe'/></node>", "t");
+  const auto town = Scene::Load("town", *contents, SceneLoadMode::Replace);
+  EXPECT_EQ(TakeTrace(), "x:created y:created x:shown y:shown ");
+  const auto sky = Scene::Load("sky", *contents, SceneLoadMode::Additive);
+  EXPECT_TRUE(b && !doomed);
+  EXPECT_THAT(Scene::All(), testing::ElementsAre(town, sky));
+  EXPECT_TRUE(Node::Create("new")->GetScene() == town);
+  town->Unload();
+  EXPECT_TRUE(!town && Scene::Active() == sky);
+}
+
+Routine Inner(bool fail) {
+  co_await WaitSeconds(1);
+  if (fail) Fail("inner broke");
+  trace += "inner ";
+}
+
+Routine Outer(Ptr<int> held, bool fail) {
+  trace += "begun ";
+  co_await WaitEndOfFrame();
+  co_await Inner(fail);
+  co_await WaitFrame();
+  trace += "done ";
+  ++*held;
+}
+
+class Waiting : public EngineTest {
+ protected:
+  Ref<Component> owner = Node::Create("owner")->AddComponent<Component>();
+  Ptr<int> count = New<int>(0);
+};
+
+TEST_F(Waiting, ARoutineRunsOnWhileDisabledAndAFaultEndsOnlyIt) {
+  const auto good = owner->StartRoutine(Outer(count, false));
+  const auto bad = owner->StartRoutine(Outer(count, true));
+  owner->SetEnabled(false);
+  RunSeconds(1);
+  EXPECT_EQ(TakeTrace(), "begun begun ");
+  RunFrames(4);
+  EXPECT_EQ(TakeTrace(), "inner done ");
+  EXPECT_FALSE(good || bad);
+  EXPECT_TRUE(Logged("inner broke"));
+}
+
+TEST_F(Waiting, ARoutineEndsWithItsOwnerAndReleasesWhatItHeld) {
+  for (const bool destroy : {false, true}) {
+    owner->SetActive(true);
+    owner->StartRoutine(Outer(count, false));
+    RunFrames(3);
+    destroy ? owner->GetNode()->Destroy() : owner->SetActive(false);
+    RunSeconds(2);
+    EXPECT_EQ(TakeTrace(), "begun ");
+    EXPECT_TRUE(count.IsOnlyHolder());
+  }
+}
+
+TEST_F(Waiting, TimedCallsGoOnWhileHiddenUntilCancelled) {
+  const Delegate<void()> tick = [&] { ++*count; };
+  owner->CallRepeating(0.5f, 1, tick);
+  owner->CallAfter(1, [&] { *count += 100; });
+  owner->SetActive(false);
+  RunSeconds(2.6f);
+  EXPECT_EQ(*count, 103);
+  owner->CancelCall(tick);
+  RunSeconds(2);
+  EXPECT_EQ(*count, 103);
+}
+
+TEST_F(Waiting, ALongFrameIsLimitedAndHasSeveralFixedSteps) {
+  FrameLoop::At(FramePhase::FixedStep) += [&] { ++*count; };
+  Clock::SetTimeScale(0.5f);
+  FrameLoop::Step(5);
+  EXPECT_FLOAT_EQ(Clock::DeltaTime(), Clock::kMaxDeltaTime / 2);
+  EXPECT_EQ(*count, 8);
+  EXPECT_EQ(Clock::Now().Second(), 5);
+}
+
+TEST(Random, IntegerRangesExcludeTheirEnd) {
+  std::set<int> seen;
+  for (int i = 0; i < 200; ++i) seen.insert(Random::Range(-1, 2));
+  EXPECT_THAT(seen, testing::ElementsAre(-1, 0, 1));
+  EXPECT_EQ(Random::Range(4, 4), 4);
+}
+
+}  // namespace
+}  // namespace kelm
