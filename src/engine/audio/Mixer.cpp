@@ -14,7 +14,10 @@
 namespace kelm {
 namespace {
 
-std::optional<std::shared_ptr<Mixer>> chosen;
+std::optional<std::unique_ptr<Mixer>> chosen;
+
+// The device closes when the program ends, and takes with it the buffers and voices that are still about.
+bool deviceClosed = false;
 
 }  // namespace
 
@@ -37,19 +40,19 @@ struct Mixer::Native {
 };
 
 Mixer::Mixer(std::unique_ptr<Native> native) : m_native(std::move(native)) {}
-Mixer::~Mixer() = default;
+Mixer::~Mixer() { deviceClosed = true; }
 
 void Mixer::Open(Output output) {
   if (chosen && *chosen) throw std::logic_error("the sound device is already open");
   chosen = nullptr;
   if (output == Output::None) return;
   auto native = std::make_unique<Native>(output);
-  if (native->context) chosen = std::shared_ptr<Mixer>(new Mixer(std::move(native)));
+  if (native->context) chosen->reset(new Mixer(std::move(native)));
 }
 
-std::shared_ptr<Mixer> Mixer::Current() {
+Mixer* Mixer::Current() {
   if (!chosen) Open(Application::IsIsolated() ? Output::None : Output::Speakers);
-  return *chosen;
+  return chosen->get();
 }
 
 std::vector<float> Mixer::Render(float seconds) {
@@ -58,14 +61,15 @@ std::vector<float> Mixer::Render(float seconds) {
   return samples;
 }
 
-SoundBuffer::SoundBuffer(std::shared_ptr<Mixer> mixer, const SoundFormat& format, std::span<const int16_t> samples)
-    : m_mixer(std::move(mixer)) {
+SoundBuffer::SoundBuffer(const SoundFormat& format, std::span<const int16_t> samples) {
   alGenBuffers(1, &m_id);
   alBufferData(m_id, format.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
                static_cast<ALsizei>(samples.size_bytes()), format.sampleRate);
 }
 
-SoundBuffer::~SoundBuffer() { alDeleteBuffers(1, &m_id); }
+SoundBuffer::~SoundBuffer() {
+  if (!deviceClosed) alDeleteBuffers(1, &m_id);
+}
 
 std::unique_ptr<Voice> Voice::Take(std::shared_ptr<SoundBuffer> buffer) {
   ALuint id = 0;
@@ -77,7 +81,9 @@ Voice::Voice(std::shared_ptr<SoundBuffer> buffer, unsigned id) : m_buffer(std::m
   alSourcei(m_id, AL_BUFFER, static_cast<ALint>(m_buffer->m_id));
 }
 
-Voice::~Voice() { alDeleteSources(1, &m_id); }
+Voice::~Voice() {
+  if (!deviceClosed) alDeleteSources(1, &m_id);
+}
 
 void Voice::StartOnce(float fromSeconds) {
   if (std::exchange(m_started, true)) return;

@@ -23,7 +23,7 @@ class Mixer {
 
   // Chooses the output before the first sound; otherwise that opens the speakers.
   static void Open(Output output);
-  static std::shared_ptr<Mixer> Current();  // null when silent
+  static Mixer* Current();  // null when silent
 
   ~Mixer();
 
@@ -38,17 +38,16 @@ class Mixer {
   std::unique_ptr<Native> m_native;
 };
 
-// Samples on the device.
+// Samples on the device, which must be open.
 class SoundBuffer {
  public:
-  SoundBuffer(std::shared_ptr<Mixer> mixer, const SoundFormat& format, std::span<const int16_t> samples);
+  SoundBuffer(const SoundFormat& format, std::span<const int16_t> samples);
   SoundBuffer(const SoundBuffer&) = delete;
   ~SoundBuffer();
 
  private:
   friend class Voice;
 
-  std::shared_ptr<Mixer> m_mixer;  // keeps the device open
   unsigned m_id = 0;
 };
 

@@ -38,7 +38,7 @@ float SoundClip::Length() const { return static_cast<float>(m_format.frames) / m
 std::shared_ptr<SoundBuffer> SoundClip::Buffer() {
   if (m_samples.valid() && m_samples.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {
     const std::vector<int16_t> samples = m_samples.get();
-    if (!samples.empty()) m_buffer = std::make_shared<SoundBuffer>(Mixer::Current(), m_format, samples);
+    if (!samples.empty()) m_buffer = std::make_shared<SoundBuffer>(m_format, samples);
   }
   return m_buffer;
 }
