@@ -13,7 +13,8 @@ class ISingleton : public Object {
   ISingleton& operator=(const ISingleton&) = delete;
 
   // Made on first use and never destroyed, so managers may use one another until the process ends. Main thread only.
-  static T& Inst() {
+  // Kept out of line, so that scripts can call it.
+  [[gnu::noinline]] static T& Inst() {
     if (!m_instance) Make();
     return *m_instance;
   }
