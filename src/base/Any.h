@@ -27,7 +27,8 @@ class Any {
   Any(const char* text) : Any(std::string(text)) {}
   Any(std::string_view text) : Any(std::string(text)) {}
   template <class T>
-    requires(!std::same_as<T, Any> && !std::is_pointer_v<T> && std::is_move_constructible_v<T>)
+    requires(!std::same_as<T, Any> && !std::is_pointer_v<T> && std::is_move_constructible_v<T> &&
+             !requires(T handle) { handle.Shared(); })
   Any(T value) : Any(New<T>(std::move(value))) {
     if constexpr (PlainValue<T>) m_equal = [](const void* a, const void* b) { return *(T*)a == *(T*)b; };
   }

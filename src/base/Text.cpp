@@ -185,7 +185,14 @@ bool IsWhiteSpace(char32_t codePoint) {
 
 bool IsBlank(std::string_view text) { return TrimStart(text).empty(); }
 
-std::string Trim(std::string_view text) { return TrimEnd(TrimStart(text)); }
+std::string Trim(std::string_view text) { return std::string(TrimView(text)); }
+
+std::string_view TrimView(std::string_view text) {
+  const auto visible = [](char letter) { return letter > ' ' && letter <= '~'; };
+  if (text.empty() || (visible(text.front()) && visible(text.back()))) return text;
+  text.remove_prefix(text.size() - TrimStart(text).size());
+  return text.substr(0, TrimEnd(text).size());
+}
 
 std::string TrimStart(std::string_view text) {
   size_t start = 0;

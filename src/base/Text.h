@@ -27,6 +27,7 @@ std::string Utf16Cut(std::string_view text, int maxLength);
 bool IsWhiteSpace(char32_t codePoint);
 bool IsBlank(std::string_view text);
 std::string Trim(std::string_view text);
+std::string_view TrimView(std::string_view text);
 std::string TrimStart(std::string_view text);
 std::string TrimEnd(std::string_view text);
 // These take the ASCII characters to strip instead.

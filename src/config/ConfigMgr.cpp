@@ -1,0 +1,59 @@
+#include "config/ConfigMgr.h"
+
+#include "config/CombinedAsset.h"
+#include "config/TableFile.h"
+#include "config/quests/TaskConfigTable.h"
+#include "core/Log.h"
+
+namespace kelm {
+
+ConfigMgr::ConfigMgr() : m_quests(std::make_unique<TaskConfigTable>()), Task(*m_quests) {}
+
+ConfigMgr::~ConfigMgr() = default;
+
+void ConfigMgr::InitConfigMgr(LoadCallBack report) {
+  m_report = std::move(report);
+  m_allRequested = false;
+  if (isLoadTxt) {
+    Load();
+  } else {
+    RequestCombinedAsset();
+  }
+}
+
+void ConfigMgr::RequestCombinedAsset() {
+  RequestTableFile(kCombinedAssetPath, [this](std::optional<std::string_view> bytes) {
+    if (bytes) ReadCombinedAsset(*bytes, *this);
+    Load();
+  });
+}
+
+void ConfigMgr::Load() {
+  if (isLoadTxt) {
+    for (const auto& table : DesignTables()) table->Load();
+  }
+  for (TableBase* table : Task.QuestTables()) table->Load();
+  m_maxConfig = m_configCount;
+  m_allRequested = true;
+  LoadConfigRetn();
+}
+
+void ConfigMgr::BeginLoad() { ++m_configCount; }
+
+void ConfigMgr::EndLoad() {
+  --m_configCount;
+  LoadConfigRetn();
+}
+
+// The text files make up the second half of the bar.
+void ConfigMgr::LoadConfigRetn() {
+  if (!m_report || !m_allRequested) return;
+  if (m_configCount > 0) {
+    m_report(false, 1 - 0.5f * m_configCount / m_maxConfig);
+    return;
+  }
+  Log::Info("ConfigMgr Init Success");
+  std::exchange(m_report, nullptr)(true, 1);
+}
+
+}  // namespace kelm

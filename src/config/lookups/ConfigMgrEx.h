@@ -1,0 +1,44 @@
+// Lookups that go by something other than a table's key. Each search gives the first match in file order, or no row.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "config/Row.h"
+
+namespace kelm {
+
+struct BoxSonConfig;
+struct EmblemZuhe_shengjiConfig;
+struct EquipGemlimtConfig;
+struct ItemItemConfig;
+struct MapMapConfig;
+struct RechargeRechargeConfig;
+struct RoleBornConfig;
+
+namespace ConfigMgrEx {
+
+Row<RoleBornConfig> GetBornConfig(int profession, int gender);
+
+// What a box holds for such a player.
+Row<BoxSonConfig> GetBoxSonEx(int boxId, int profession, int sex, int level);
+
+Row<EmblemZuhe_shengjiConfig> GetEmblemZuhe_shengjiConfig(int suitType, int suitLv);
+
+Row<EquipGemlimtConfig> GetEquipGrade(int wearLevel);
+Row<EquipGemlimtConfig> GetGemGrade(int gemLevel);
+// The percentage of its value that a gem keeps at that difference of grades; 0 when the table has none.
+int GetEquipGemGradeRatio(int difference);
+bool IsRuneItem(const Row<ItemItemConfig>& item);
+
+// The map's extent, raised to a power of two from 64 to 8192.
+int GetMapWidth(const Row<MapMapConfig>& map);
+int GetMapHeight(const Row<MapMapConfig>& map);
+int GetMapOrignConfigLen(const Row<MapMapConfig>& map);
+
+// From a product to its code on this build's channel, and back.
+std::string GetChannelPoint(const Row<RechargeRechargeConfig>& product);
+Row<RechargeRechargeConfig> GetChannelConfig(std::string_view code);
+
+}  // namespace ConfigMgrEx
+}  // namespace kelm
