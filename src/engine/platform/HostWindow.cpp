@@ -3,10 +3,12 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "engine/platform/Cursor.h"
 #include "engine/platform/DesktopEvents.h"
@@ -18,6 +20,7 @@ constexpr int kUsualRefreshRate = 60;
 constexpr glm::ivec2 kSmallestWindow{320, 180};
 
 HostWindow* current = nullptr;
+int openedCount = 0;
 
 [[noreturn]] void Refuse(std::string_view problem, std::string_view detail) {
   throw std::runtime_error(std::string(problem) + " (" + std::string(detail) +
@@ -28,7 +31,6 @@ HostWindow* current = nullptr;
 class VideoDriver {
  public:
   explicit VideoDriver(DisplayMode mode) {
-    dlopen("libEGL.so.1", RTLD_LAZY | RTLD_NODELETE);  // a graphics driver that is unloaded leaves its memory behind
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // Input lets the first finger point
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -73,9 +75,21 @@ WindowHandle OpenWindow(const std::string& title, glm::ivec2 size) {
   return {window, SDL_DestroyWindow};
 }
 
+// A graphics driver that is unloaded leaves its memory behind, and it comes in parts whose names we cannot know.
+void KeepLibrariesLoaded() {
+  std::vector<std::string> paths;
+  const auto collect = [](dl_phdr_info* library, size_t, void* list) {
+    static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(collect, &paths);
+  for (const std::string& path : paths) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 ContextHandle CreateContext(SDL_Window* window) {
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) Refuse("The graphics driver does not offer OpenGL ES 3", SDL_GetError());
+  KeepLibrariesLoaded();
   return {context, SDL_GL_DeleteContext};
 }
 
@@ -107,6 +121,7 @@ HostWindow::HostWindow(const WindowOptions& options) : m_mode(options.mode), m_p
     MeasureSurface();
   }
   current = this;
+  ++openedCount;
 }
 
 HostWindow::~HostWindow() {
@@ -114,6 +129,7 @@ HostWindow::~HostWindow() {
   current = nullptr;
 }
 
+int HostWindow::OpenedCount() { return openedCount; }
 HostWindow* HostWindow::Current() { return current; }
 HostWindow* HostWindow::OnDesktop() { return current && current->m_mode == DisplayMode::Windowed ? current : nullptr; }
 

@@ -27,6 +27,8 @@ class HostWindow {
   explicit HostWindow(const WindowOptions& options);
   ~HostWindow();
 
+  // How many have been opened so far, which tells one context from the next.
+  static int OpenedCount();
   static HostWindow* Current();    // null while none is open
   static HostWindow* OnDesktop();  // null unless it is a real window
 

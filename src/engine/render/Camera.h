@@ -13,21 +13,37 @@
 #include "base/Ref.h"
 #include "base/Signal.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Roster.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Layer.h"
 
 namespace kelm {
 
 enum class ClearFlags { Sky, Color, Depth, Nothing };
 
+struct CameraSettings {
+  float depth = 0;  // lower is drawn first
+  uint32_t cullingMask = ~0u;
+  ClearFlags clearFlags = ClearFlags::Sky;
+  Color backgroundColor{0, 0, 0, 1};
+  Rect viewport{0, 0, 1, 1};
+  bool orthographic = false;
+  float orthographicSize = 5;  // half the height
+  float fieldOfView = 60;      // vertical, in degrees
+  float nearClip = 0.3f;
+  float farClip = 1000;
+  std::array<float, Layer::kCount> layerCullDistances{};  // 0 means the far clip
+  Vec3 viewOffset{0, 0, 0};                               // moves the picture but not the node, in the camera's space
+  Ptr<RenderTarget> targetTexture;
+  bool makesDepthTexture = false;  // publishes "_CameraDepthTexture"
+  Ptr<Shader> replacementShader;   // draws everything, with each material's values
+};
+
 // Screen points are pixels from the lower left of the target, with z the distance in front of the camera.
 // Viewport points run from 0 to 1 across the camera's own rectangle. None of this needs a screen.
-class Camera : public Component {
+class Camera : public Component, public CameraSettings {
  public:
-  static constexpr int kLayerCount = 32;
-
-  ~Camera() override;
-
   // The enabled cameras, in drawing order.
   static List<Ref<Camera>> All();
   // The first enabled camera that draws `layer`, or nothing.
@@ -60,32 +76,17 @@ class Camera : public Component {
   // Draws now, even when disabled. Does nothing without a screen.
   void Render();
 
-  float depth = 0;  // lower is drawn first
-  uint32_t cullingMask = ~0u;
-  ClearFlags clearFlags = ClearFlags::Sky;
-  Color backgroundColor{0, 0, 0, 1};
-  Rect viewport{0, 0, 1, 1};
-  bool orthographic = false;
-  float orthographicSize = 5;  // half the height
-  float fieldOfView = 60;      // vertical, in degrees
-  float nearClip = 0.3f;
-  float farClip = 1000;
-  std::array<float, kLayerCount> layerCullDistances{};  // 0 means the far clip
-  Vec3 viewOffset{0, 0, 0};                             // moves the picture but not the node, in the camera's space
-  Ptr<RenderTarget> targetTexture;
-  bool makesDepthTexture = false;  // publishes "_CameraDepthTexture"
-  Ptr<Shader> replacementShader;   // draws everything, with each material's values
-
   Signal<> beforeRender;  // the target is current, and not yet cleared
   Signal<> afterRender;   // before the image effects
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnShown() override;
+  void OnHidden() override;
 
  private:
   std::optional<float> m_aspect;
   std::optional<Mat4> m_projection;
+  Roster<Camera> m_listing;
 };
 
 }  // namespace kelm

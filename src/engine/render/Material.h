@@ -22,6 +22,7 @@ class Material : public Asset, public ShaderValues {
   static Ptr<Material> Create(std::string_view shaderName, Ptr<Texture> mainTexture = {});
   // The shared lit material that shows vertex colours.
   static const Ptr<Material>& Default();
+  static Ptr<Material> Placeholder();
   Ptr<Material> Copy() const;
 
   const Ptr<Shader>& GetShader() const { return m_shader; }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct VertexSkin {
 struct SubMesh {
   uint32_t firstIndex = 0;
   uint32_t indexCount = 0;
+
+  bool operator==(const SubMesh&) const = default;
 };
 
 // The front of a triangle is the side from which its corners run clockwise.
@@ -50,6 +53,7 @@ class Mesh : public Asset {
   static const Ptr<Mesh>& Quad();
   static const Ptr<Mesh>& Cube();
   static const Ptr<Mesh>& Sphere();
+  static Ptr<Mesh> Placeholder() { return Cube(); }
 
   // Replaces everything, skin included. With no `parts` the mesh is one part. Bad indices throw and change nothing.
   void SetGeometry(std::vector<Vertex> vertices, std::vector<uint32_t> indices, std::vector<SubMesh> parts = {});
@@ -66,6 +70,8 @@ class Mesh : public Asset {
   std::span<const SubMesh> Parts() const { return m_parts; }
   std::span<const VertexSkin> Skin() const { return m_skin; }
   std::span<const Mat4> BindPoses() const { return m_bindPoses; }
+  // For each bone, the box around the vertices that it moves, in the mesh's space; none if it moves nothing.
+  std::span<const std::optional<Bounds>> BoneBounds() const { return m_boneBounds; }
   bool IsEmpty() const { return m_indices.empty(); }
   const Bounds& LocalBounds() const { return m_bounds; }
   // Rises with every change, for whoever keeps something derived from the mesh.
@@ -82,6 +88,7 @@ class Mesh : public Asset {
   std::vector<SubMesh> m_parts;
   std::vector<VertexSkin> m_skin;
   std::vector<Mat4> m_bindPoses;
+  std::vector<std::optional<Bounds>> m_boneBounds;
   Bounds m_bounds;
   uint64_t m_revision = 1;
   uint64_t m_gpuRevision = 0;

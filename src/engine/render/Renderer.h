@@ -10,6 +10,7 @@
 #include "base/Ptr.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Roster.h"
 #include "engine/scene/Component.h"
 
 namespace kelm {
@@ -20,11 +21,6 @@ class Camera;
 // Blended draws go by queue, then sorting order, then from far to near, then in order of creation.
 class Renderer : public Component {
  public:
-  ~Renderer() override;
-
-  // The renderers that are drawn now, in no particular order.
-  static std::span<Renderer* const> Shown();
-
   // The materials as they are, which other renderers may be using too.
   Ptr<Material> SharedMaterial() const;
   const List<Ptr<Material>>& SharedMaterials() const { return m_materials; }
@@ -55,17 +51,16 @@ class Renderer : public Component {
 
  protected:
   // A subclass that overrides these must call them.
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnShown() override;
+  void OnHidden() override;
 
   List<Ptr<Material>> m_materials;
 
  private:
   void MakeOwn(int index);
-  void Unlist();
 
   std::vector<Ptr<Material>> m_ownCopies;
-  int m_shownIndex = -1;
+  Roster<Renderer> m_listing;
 };
 
 }  // namespace kelm

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "base/Ptr.h"
 #include "engine/render/ShaderSource.h"
@@ -18,8 +19,9 @@ class GpuProgram;
 // The shaders that are built into the program, so that it can draw before any content has arrived.
 // All multiply "_MainTex" by the vertex colour and by "_Color" (particles and decals: "_TintColor").
 namespace StandardShader {
-constexpr std::string_view kSprite = "Sprite";                 // blended, two-sided; also text, with an Alpha texture
-constexpr std::string_view kSpriteGrey = "Sprite/Grey";        // the same without colour
+constexpr std::string_view kSprite = "Sprite";           // blended, two-sided; also text, with an Alpha texture
+constexpr std::string_view kSpriteGrey = "Sprite/Grey";  // the same without colour
+constexpr std::string_view kSpriteAdditive = "Sprite/Additive";
 constexpr std::string_view kSpriteOverlay = "Sprite/Overlay";  // the same, never hidden by the scene
 constexpr std::string_view kLit = "Lit";                       // sun, sky, shadows, fog, "_EmissionColor"
 constexpr std::string_view kLitTransparent = "Lit/Transparent";
@@ -39,11 +41,13 @@ class Shader : public Asset {
   Shader(ShaderSource source, std::string fileName);
   ~Shader() override;
 
-  // Logs a broken text under `fileName` and gives the placeholder for it.
+  // Throws for a malformed text. Its GLSL is judged only when it is first drawn with.
   static Ptr<Shader> Parse(std::string_view text, const std::string& fileName);
+  static Ptr<Shader> Placeholder();
   // A standard shader, or one that has been loaded, by the name it declares; nothing for any other name.
   static Ptr<Shader> Find(std::string_view name);
 
+  const std::string& DeclaredName() const { return m_source.name; }
   const ShaderSource& Source() const { return m_source; }
   int PassCount() const { return static_cast<int>(m_source.passes.size()); }
 
@@ -52,9 +56,14 @@ class Shader : public Asset {
   GpuProgram* Program(int pass, const ShaderValues& values, uint32_t features);
 
  private:
+  using Variant = std::tuple<int, uint32_t, uint32_t>;  // pass, keywords, features
+
+  uint32_t KeywordsOn(const ShaderValues& values) const;
+  std::unique_ptr<GpuProgram> Compile(int pass, uint32_t keywords, uint32_t features) const;
+
   ShaderSource m_source;
   std::string m_fileName;
-  std::map<uint64_t, std::unique_ptr<GpuProgram>> m_programs;
+  std::map<Variant, std::unique_ptr<GpuProgram>> m_programs;
   bool m_broken = false;
 };
 

@@ -54,7 +54,7 @@ struct ShaderPass {
 };
 
 struct ShaderSource {
-  // Throws std::runtime_error, naming the line.
+  // Throws, naming the line.
   static ShaderSource Parse(std::string_view text);
 
   std::string name;

@@ -27,6 +27,8 @@ class SkinnedMeshRenderer : public Renderer {
   List<Ref<Node>> m_bones;
 
  private:
+  Mat4 BoneTransform(size_t bone) const;
+
   std::vector<Mat4> m_pose;
 };
 

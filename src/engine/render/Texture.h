@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "base/Color.h"
@@ -18,10 +17,15 @@ class GpuTexture;
 
 enum class TextureFormat {
   Rgba,
-  Rgb,    // stored like Rgba; alpha always reads as 1
-  Alpha,  // one byte a pixel, which reads as white with that alpha: glyphs and masks
-  Depth,  // render targets only
+  Rgb,     // stored like Rgba; alpha always reads as 1
+  Alpha,   // one byte a pixel, which reads as white with that alpha: glyphs and masks
+  Depth,   // render targets only
+  Shadow,  // the same, but sampling it compares depths
 };
+constexpr bool HoldsDepth(TextureFormat format) {
+  return format == TextureFormat::Depth || format == TextureFormat::Shadow;
+}
+
 enum class TextureFilter { Point, Bilinear };
 enum class TextureWrap { Clamp, Repeat };
 
@@ -36,14 +40,14 @@ class Texture : public Asset {
 
   // Reads PNG or JPEG. Gives nothing, silently, when the bytes are not a picture.
   static Ptr<Texture> TryDecode(std::span<const uint8_t> file);
-  // Logs a broken picture under `fileName` and gives a placeholder for it.
-  static Ptr<Texture> Decode(std::span<const uint8_t> file, const std::string& fileName);
   static Ptr<Texture> Solid(Color color);
   static Ptr<Texture> Placeholder();
   static const Ptr<Texture>& White();
+  static const Ptr<Texture>& SoftDot();  // white, fading out to its rim
 
   int Width() const { return m_width; }
   int Height() const { return m_height; }
+  Rect WholeRect() const { return {0, 0, static_cast<float>(m_width), static_cast<float>(m_height)}; }
   TextureFormat Format() const { return m_format; }
   TextureFilter Filter() const { return m_filter; }
   TextureWrap Wrap() const { return m_wrap; }

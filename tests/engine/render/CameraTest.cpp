@@ -1,0 +1,100 @@
+#include "tests/engine/render/Props.h"
+
+namespace kelm {
+namespace {
+
+using namespace props;
+
+TEST(Camera, ScreenAndWorldPointsAgreeWithoutAScreen) {
+  const auto camera = Place<Camera>({3, 8, -5}, {30, 40, 0});
+  camera->viewport = {0.25f, 0, 0.5f, 0.5f};
+  const Vec3 ahead = camera->GetNode()->Position() + camera->GetNode()->Rotation() * Vec3(0, 0, 20);
+  const Vec3 aside = ahead + camera->GetNode()->Rotation() * Vec3(2, 1, 0);
+  for (const bool orthographic : {false, true}) {
+    camera->orthographic = orthographic;
+    EXPECT_LT(Distance(camera->WorldToScreenPoint(ahead), {640, 180, 20}), 0.01f);
+    const Vec3 point = camera->WorldToScreenPoint(aside);
+    EXPECT_GT(point.x, 641);
+    EXPECT_GT(point.y, 181);
+    EXPECT_LT(Distance(camera->ScreenToWorldPoint(point), aside), 0.001f);
+    const Ray ray = camera->ScreenPointToRay(Vec2(point));
+    EXPECT_LT(Distance(ray.GetPoint(Distance(ray.origin, aside)), aside), 0.001f);
+  }
+}
+
+TEST(Camera, FrustumPlanesPointInwardsInOrder) {
+  const auto camera = Place<Camera>();
+  camera->orthographic = true;
+  const auto planes = camera->FrustumPlanes();
+  const std::array normals{kRight, kLeft, kUp, kDown, kForward, kBack};
+  for (size_t i = 0; i < planes.size(); ++i) EXPECT_TRUE(Approximately(planes[i].normal, normals[i])) << i;
+  EXPECT_NEAR(planes[4].DistanceTo(kZero), -camera->nearClip, 0.001f);
+}
+
+TEST(Camera, VisibilityFollowsFrustumMaskAndLayerDistance) {
+  const auto camera = Place<Camera>();
+  const auto cube = Shape(Mesh::Cube(), Material::Default(), {0, 0, 50}, kOne);
+  cube->GetNode()->SetLayer(31);
+  EXPECT_TRUE(cube->IsVisible());
+  camera->layerCullDistances[31] = 40;
+  EXPECT_FALSE(cube->IsVisible());
+  cube->GetNode()->SetPosition({0, 0, 30});
+  EXPECT_TRUE(cube->IsVisible());
+  camera->cullingMask = 1;
+  EXPECT_FALSE(cube->IsVisible());
+  EXPECT_FALSE(Camera::ForLayer(31));
+  camera->cullingMask = ~0u;
+  cube->GetNode()->SetPosition({0, 0, -30});
+  EXPECT_FALSE(cube->IsVisible());
+}
+
+TEST_F(FlatStage, CamerasDrawByDepthIntoTheirOwnRectangles) {
+  const auto inset = Place<Camera>();
+  inset->CopyFrom(*camera);
+  inset->viewport = {0.5f, 0.5f, 0.5f, 0.5f};
+  inset->backgroundColor = kBlue;
+  inset->depth = 1;
+  EXPECT_THAT(At(75, 75), IsColor(kBlue));
+  EXPECT_THAT(At(25, 75), IsColor(kBlack));
+  inset->depth = -1;
+  EXPECT_THAT(At(75, 75), IsColor(kBlack));
+}
+
+TEST_F(FlatStage, ACameraFilmsIntoATextureThatAnotherShows) {
+  const auto studio = Place<Camera>({0, 0, 5000});
+  studio->targetTexture = New<RenderTarget>(16, 16, RenderTarget::Options{.depthBuffer = true, .samples = 4});
+  studio->clearFlags = ClearFlags::Color;
+  studio->backgroundColor = kGreen;
+  studio->depth = -1;
+  Square(Material::Create(StandardShader::kSprite, studio->targetTexture), {50, 50, 0}, 20);
+  EXPECT_THAT(At(50, 50), IsColor(kGreen));
+  EXPECT_THAT(Graphics::Read(studio->targetTexture)->GetPixel(3, 3), IsColor(kGreen));
+}
+
+TEST_F(FlatStage, ThePictureFollowsTheScreenSizeAndAntiAliasing) {
+  Square(Tinted(StandardShader::kUnlit, kWhite), {50, 50, 0}, 50)->GetNode()->SetRotation(FromEuler(0, 0, 20));
+  screen.Resize({160, 120});
+  const auto smoothPixels = [] {
+    const Ptr<Texture> shot = Graphics::Screenshot();
+    EXPECT_EQ(shot->WholeRect(), (Rect{0, 0, 160, 120}));
+    return CountPixels(*shot, shot->WholeRect(), kGrey, 0.3f);
+  };
+  EXPECT_GT(smoothPixels(), 50);
+  Graphics::Quality().antiAliasing = 0;
+  EXPECT_EQ(smoothPixels(), 0);
+}
+
+TEST(Camera, DrawsTheSameInAWindowOpenedLater) {
+  Place<Camera>();
+  Square(Material::Create(StandardShader::kSprite, Texture::Solid(kRed)), {0, 0, 5}, 2);
+  Shape(Mesh::Cube(), Tinted(StandardShader::kUnlit, kGreen), {0, 0, 3}, Vec3(0.3f));
+  for (int window = 0; window < 2; ++window) {
+    const OffScreen screen(100, 100);
+    EXPECT_THAT(Graphics::Screenshot()->GetPixel(50, 50), IsColor(kGreen));
+    EXPECT_THAT(Graphics::Screenshot()->GetPixel(62, 50), IsColor(kRed));
+  }
+  EXPECT_THAT(Graphics::Screenshot()->GetPixel(50, 50), IsColor(kBlack));
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,136 @@
+#include "engine/render/Environment.h"
+#include "engine/render/Light.h"
+#include "engine/render/Projector.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/scene/Asset.h"
+#include "tests/engine/render/Props.h"
+#include "tests/support/EngineTest.h"
+
+namespace kelm {
+namespace {
+
+using namespace props;
+
+class LitScene : public testing::Test {
+ protected:
+  LitScene() { ground->GetNode()->SetLayer(Layer::kGround); }
+
+  Color Seen(Vec3 point) const {
+    const glm::ivec2 pixel(camera->WorldToScreenPoint(point));
+    return Graphics::Screenshot()->GetPixel(pixel.x, pixel.y);
+  }
+
+  static Ref<Projector> Decal(Vec3 centre, const Ptr<Material>& material) {
+    const auto projector = Place<Projector>(centre + kUp * 30.0f, {90, 0, 0});
+    projector->material = material;
+    projector->ignoreLayers = ~(1u << Layer::kGround);
+    return projector;
+  }
+
+  OffScreen screen{640, 360};
+  Ref<Camera> camera = Place<Camera>({0, 4.5f, -9}, {18, 0, 0});
+  Ref<Light> sun = Place<Light>(kZero, {45, 90, 0});
+  Ref<MeshRenderer> ground =
+      Shape(Mesh::Cube(), Tinted(StandardShader::kLit, Color::FromRgb(0x7fa860)), {0, -0.5f, 0}, {600, 1, 600});
+};
+
+TEST_F(LitScene, SolidsCastShadowsAsTheirFlagsAllow) {
+  const Vec3 behindTheBall{2, 0, 0};
+  const Color sunny = Seen(behindTheBall);
+  const auto ball = Shape(Mesh::Sphere(), Material::Default(), {0, 2, 0}, Vec3(2));
+  EXPECT_LT(Seen(behindTheBall).g, sunny.g - 0.1f);
+  EXPECT_GT(Seen({-0.7f, 2.4f, -0.5f}).g, Seen({0.7f, 1.7f, -0.6f}).g + 0.2f);
+  ball->castShadows = false;
+  EXPECT_THAT(Seen(behindTheBall), IsColor(sunny));
+  ball->castShadows = true;
+  ground->receiveShadows = false;
+  EXPECT_THAT(Seen(behindTheBall), IsColor(sunny));
+}
+
+TEST_F(LitScene, LightsReachOnlyTheLayersOfTheirMask) {
+  const Color sunny = Seen(kZero);
+  sun->cullingMask = 1;
+  const Color shaded = Seen(kZero);
+  EXPECT_LT(shaded.g, sunny.g - 0.1f);
+
+  const auto lamp = Place<Light>(kUp);
+  lamp->type = LightType::Point;
+  lamp->color = kRed;
+  EXPECT_GT(Seen(kZero).r, shaded.r + 0.1f);
+  lamp->cullingMask = 1;
+  EXPECT_THAT(Seen(kZero), IsColor(shaded));
+}
+
+TEST_F(LitScene, FogHidesTheDistanceInEveryMode) {
+  const auto air = Place<Environment>();
+  air->fogColor = kRed;
+  air->fogDensity = 0.02f;
+  for (const FogMode mode : {FogMode::Linear, FogMode::Exponential, FogMode::ExponentialSquared}) {
+    air->fogMode = mode;
+    EXPECT_THAT(Seen({0, 0, 200}), IsColor(kRed, 0.05f));
+    EXPECT_GT(Seen({0, 0, -3}).g, 0.5f);
+  }
+  Environment::Current().fog = false;
+  EXPECT_THAT(Seen({0, 0, 200}), IsColor(Seen({0, 0, -3})));
+}
+
+TEST_F(LitScene, ALightmapTakesThePlaceOfSunAndSky) {
+  Environment::Current().lightmaps.Add(Texture::Solid({0.5f, 0, 0}));
+  ground->lightmapIndex = 0;
+  EXPECT_THAT(Seen(kZero), IsColor({0.5f, 0, 0}));
+}
+
+TEST_F(LitScene, AProjectorMarksOnlyItsOwnAreaOfTheGround) {
+  Shape(Mesh::Cube(), Tinted(StandardShader::kUnlit, kBlue), {0, 0, 0}, Vec3(0.6f));
+  const Color grass = Seen({0, 0, -1.3f});
+  Decal(kZero, Tinted(StandardShader::kDecal, kRed))->aspectRatio = 3;
+  EXPECT_THAT(Seen({2.7f, 0, -0.8f}), IsColor(kRed));
+  EXPECT_THAT(Seen({0, 0, -1.3f}), IsColor(grass));
+  EXPECT_THAT(Seen({3.3f, 0, 0}), IsColor(grass));
+  EXPECT_THAT(Seen({0, 0.3f, 0}), IsColor(kBlue));
+}
+
+TEST_F(LitScene, ASkinnedMeshAndItsBoundsFollowTheBones) {
+  const auto mesh = New<Mesh>();
+  mesh->SetQuads(Mesh::Cube()->Vertices());
+  std::vector<VertexSkin> skin;
+  for (const Vertex& vertex : mesh->Vertices()) skin.push_back({.bones = {vertex.position.y > 0}});
+  mesh->SetSkin(skin, {Mat4(1), Mat4(1)});
+  const Ref<Node> top = Node::Create("top");
+  const auto figure = Place<SkinnedMeshRenderer>();
+  figure->SetMesh(mesh);
+  figure->SetBones({figure->GetNode(), top});
+  figure->SetMaterial(Tinted(StandardShader::kUnlit, kRed));
+
+  EXPECT_THAT(Seen({0, 3, 0}), testing::Not(IsColor(kRed)));
+  top->SetPosition({0, 3, 0});
+  EXPECT_THAT(Seen({0, 3, 0}), IsColor(kRed));
+  EXPECT_EQ(figure->WorldBounds(), (Bounds{{0, 1.5f, 0}, {1, 4, 1}}));
+}
+
+TEST_F(LitScene, TheSandboxShadersDrawUnderTheDefaultSky) {
+  MountSandboxAssets();
+  screen.Resize({1280, 720});
+  sun->GetNode()->SetRotation(FromEuler(48, 55, 0));
+  const Ptr<Material> stone = Tinted(StandardShader::kLit, Color::FromRgb(0xd8cdb8));
+  for (int i = 0; i < 12; ++i) Shape(Mesh::Cube(), stone, {i % 2 * 14 - 7, 2, i / 2 * 12 + 2}, {1.2f, 4, 1.2f});
+  Shape(Mesh::Sphere(), Tinted(StandardShader::kLit, Color::FromRgb(0xd9694f)), {0, 0.9f, 0}, Vec3(1.8f));
+  const auto sparks = Place<ParticleSystem>({-4, 0, 0});
+  sparks->startColor = kYellow;
+  sparks->emissionRate = 60;
+  sparks->startSpeed = 3;
+  for (int frame = 0; frame < 60; ++frame) sparks->Simulate(1.0f / 60);
+  const Ptr<Texture> plain = Graphics::Screenshot();
+
+  const auto ring = Decal(kZero, Assets::Load<Material>("Materials/Ring"));
+  ring->orthographicSize = 1.8f;
+  Shape(Mesh::Cube(), Assets::Load<Material>("Materials/Water"), {4, 0, 0}, {3, 0.02f, 5});
+  const Ptr<Texture> shot = Photograph("lit-scene");
+  EXPECT_GT(CountChanges(*plain, *shot, {500, 200, 280, 150}), 2000);
+  EXPECT_GT(CountChanges(*plain, *shot, {800, 150, 300, 200}), 10000);
+  EXPECT_GT(shot->GetPixel(640, 560).r, shot->GetPixel(640, 719).r + 0.1f) << "the sky pales towards the horizon";
+}
+
+}  // namespace
+}  // namespace kelm

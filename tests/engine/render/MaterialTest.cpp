@@ -1,0 +1,122 @@
+#include <fstream>
+
+#include "tests/engine/render/Props.h"
+#include "tests/support/Folders.h"
+
+namespace kelm {
+namespace {
+
+using namespace props;
+
+constexpr Color kPlaceholderColor{1, 0, 1};
+
+TEST(Material, ARendererCopiesItOnlyOnce) {
+  const Ptr<Material> shared = Tinted(StandardShader::kLit, kRed);
+  const auto cube = Shape(Mesh::Cube(), shared, kZero, kOne);
+  const List<Ptr<Material>> defaults = cube->OwnMaterials();
+  defaults[0]->SetColor("_Color", kBlue);
+  EXPECT_EQ(shared->GetColor("_Color"), kRed);
+
+  cube->SetMaterial(shared);
+  EXPECT_NE(cube->OwnMaterial(), shared);
+  cube->SetMaterials(defaults);
+  EXPECT_EQ(cube->OwnMaterial(), defaults[0]);
+}
+
+TEST(Material, KeepsItsValuesAcrossAChangeOfShader) {
+  const Ptr<Material> material = Tinted(StandardShader::kUnlit, kRed);
+  material->SetTextureOffset({0.5f, 0});
+  material->SetTextureScale({2, 3});
+  EXPECT_FALSE(material->HasProperty("_EmissionColor"));
+  material->SetShader(Shader::Find(StandardShader::kLit));
+  EXPECT_TRUE(material->HasProperty("_EmissionColor"));
+  EXPECT_EQ(material->GetColor("_EmissionColor"), kBlack);
+  EXPECT_EQ(material->GetColor("_Color"), kRed);
+  EXPECT_EQ(material->TextureOffset(), Vec2(0.5f, 0));
+}
+
+TEST(Shader, ABrokenTextIsNamedWithItsLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"@name A\n@blend soft", "line 2: unknown choice"},
+      {"@name A\n\n@color _C 1 1 1", "line 3: the line ends too early"},
+      {"@float _F one", "line 1: \"one\" is not a number"},
+      {"@shiny", "line 1: unknown directive"},
+      {"@name A\n@pass", "line 2: a pass has no @fragment"},
+      {"", "line 0: the shader has no @name"},
+  };
+  for (const auto& [text, complaint] : cases) {
+    EXPECT_THAT([&] { Shader::Parse(text, "a.shader"); }, testing::ThrowsMessage<Fault>(testing::HasSubstr(complaint)));
+  }
+}
+
+TEST(Material, ABrokenOrMissingFileGivesOneErrorAndThePlaceholder) {
+  const std::pair<const char*, const char*> files[] = {
+      {"cut.material", "<material shader="},
+      {"typo.material", R"(<material shader="Lit" _Colour="#ffffff"/>)"},
+      {"words.material", R"(<material shader="Lit" _Color="1 2x"/>)"},
+      {"orphan.material", R"(<material shader="bad" _Color="1"/>)"},
+      {"bad.shader", "@oops"},
+  };
+  for (const auto& [name, contents] : files) std::ofstream(ScratchFolder() / name) << contents;
+  Assets::Mount(New<FolderSource>(ScratchFolder()));
+  const std::pair<const char*, const char*> cases[] = {
+      {"cut", "cut.material"},  {"typo", "typo.material"}, {"words", "words.material"},
+      {"orphan", "bad.shader"}, {"absent", "absent"},
+  };
+  for (const auto& [path, culprit] : cases) {
+    EXPECT_EQ(Assets::Load<Material>(path)->GetShader(), Shader::Placeholder());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(culprit)));
+  }
+}
+
+TEST_F(FlatStage, AShaderThatDoesNotCompileIsLoggedOnceAndDrawsThePlaceholder) {
+  Square(FromCode("@name Bad\n@fragment\nvec4 Shade() {\n  return nonsense;\n}"), {50, 50, 0}, 20);
+  EXPECT_THAT(At(50, 50), IsColor(kPlaceholderColor));
+  EXPECT_THAT(At(50, 50), IsColor(kPlaceholderColor));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::ContainsRegex("test.shader: 0:4.*nonsense")));
+}
+
+TEST_F(FlatStage, KeywordsAndValuesComeFromTheMaterialOrElseTheGlobalOnes) {
+  const Ptr<Material> material = FromCode(R"(@name Probe
+@keywords ON
+@fragment
+uniform float _level;
+vec4 Shade() {
+#ifdef ON
+  return vec4(_level, 1.0, 0.0, 1.0);
+#else
+  return vec4(_level, 0.0, 0.0, 1.0);
+#endif
+})");
+  Square(material, {50, 50, 0}, 20);
+  ShaderValues::Global().SetFloat("_level", 1);
+  EXPECT_THAT(At(50, 50), IsColor({1, 0, 0}));
+  material->SetKeyword("ON", true);
+  material->SetFloat("_level", 0.5f);
+  EXPECT_THAT(At(50, 50), IsColor({0.5f, 1, 0}));
+  material->SetKeyword("ON", false);
+  EXPECT_THAT(At(50, 50), IsColor({0.5f, 0, 0}));
+  ShaderValues::Global().SetKeyword("ON", true);
+  EXPECT_THAT(At(50, 50), IsColor({0.5f, 1, 0}));
+}
+
+TEST_F(FlatStage, FurtherMaterialsDrawTheMeshAgain) {
+  const auto square = Square({}, {50, 50, 0}, 20);
+  square->SetMaterials({Tinted(StandardShader::kUnlit, kRed), {}, Tinted(StandardShader::kParticleAdditive, kBlue)});
+  EXPECT_THAT(At(50, 50), IsColor({1, 0, 1}));
+  square->SetMaterials({Tinted(StandardShader::kSpriteGrey, kGreen)});
+  EXPECT_THAT(At(50, 50), IsColor({0.59f, 0.59f, 0.59f}));
+}
+
+TEST(Mesh, RefusesGeometryThatWouldReadOutsideIt) {
+  Mesh mesh({{.position = {1, 0, 0}}, {.position = {1, 4, 0}}, {.position = {3, 0, 0}}}, {0, 1, 2});
+  EXPECT_THROW(mesh.SetGeometry({{}, {}}, {0, 1, 2}), Fault);
+  EXPECT_THROW(mesh.SetGeometry({{}}, {0, 0, 0}, {{3, 3}}), Fault);
+  EXPECT_THROW(mesh.SetSkin({{}, {}, {.bones = {1}}}, {Mat4(1)}), Fault);
+  EXPECT_EQ(mesh.LocalBounds(), (Bounds{{2, 2, 0}, {2, 4, 0}}));
+  mesh.RecalculateNormals();
+  EXPECT_EQ(mesh.Vertices()[0].normal, kBack);
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,76 @@
+#include <fstream>
+
+#include "tests/engine/render/Props.h"
+#include "tests/support/Folders.h"
+
+namespace kelm {
+namespace {
+
+TEST(Texture, SurvivesPngWithItsRowsInOrder) {
+  Texture picture(2, 2);
+  picture.SetPixel(0, 0, kRed);
+  picture.SetPixel(1, 1, kBlue.WithAlpha(0.2f));
+  const Ptr<Texture> read = Texture::TryDecode(picture.EncodePng());
+  EXPECT_EQ(read->GetPixel(0, 0), kRed);
+  EXPECT_EQ(read->GetPixel(1, 1), kBlue.WithAlpha(0.2f));
+  EXPECT_EQ(read->GetPixel(0, 1), kClear);
+}
+
+TEST(Texture, ABrokenFileIsNamedAndGivesAPlaceholder) {
+  std::vector<uint8_t> file = Texture(8, 8).EncodePng();
+  file.resize(40);
+  EXPECT_FALSE(Texture::TryDecode(file));
+  EXPECT_FALSE(Texture::TryDecode({}));
+  std::ofstream(ScratchFolder() / "cut.png") << std::string(file.begin(), file.end());
+  Assets::Mount(New<FolderSource>(ScratchFolder()));
+  EXPECT_TRUE(Assets::Load<Texture>("cut"));
+  EXPECT_TRUE(Logged("cut.png"));
+}
+
+TEST(Texture, SamplesBetweenPixelsAndAcrossTheEdge) {
+  Texture picture(2, 1, TextureFormat::Rgb);
+  picture.SetPixel(1, 0, kWhite);
+  EXPECT_THAT(picture.GetPixelBilinear(0.5f, 0.5f), IsColor(kGrey));
+  EXPECT_THAT(picture.GetPixelBilinear(0, 0.5f), IsColor(kBlack));
+  picture.SetWrap(TextureWrap::Repeat);
+  EXPECT_THAT(picture.GetPixelBilinear(0, 0.5f), IsColor(kGrey));
+  EXPECT_NO_THROW(picture.GetPixelBilinear(NAN, kInfinity));
+}
+
+TEST(Texture, RefusesBlocksAndSizesThatDoNotFit) {
+  Texture picture(4, 4, TextureFormat::Alpha);
+  const std::vector<uint8_t> four(4, 255);
+  EXPECT_THROW(picture.SetBlock(3, 0, 2, 2, four), Fault);
+  EXPECT_THROW(picture.SetBlock(0, 0, 3, 2, four), Fault);
+  EXPECT_THROW(picture.Resize(0, 4), Fault);
+  picture.SetBlock(2, 2, 2, 2, four);
+  picture.Resize(8, 3);
+  EXPECT_EQ(picture.GetPixel(3, 2).a, 1);
+  EXPECT_EQ(picture.GetPixel(4, 2).a, 0);
+}
+
+TEST(Texture, AnAtlasShrinksPicturesUntilAllFit) {
+  const std::vector<Color> colors{kRed, kGreen, kBlue};
+  std::vector<Ptr<Texture>> pictures;
+  for (const Color color : colors) pictures.push_back(Texture::Solid(color)->Resampled(32, 32));
+  Texture atlas(32, 32);
+  const std::vector<Rect> areas = atlas.PackAtlas(pictures, 0);
+  for (size_t i = 0; i < colors.size(); ++i) {
+    EXPECT_EQ(areas[i].Size(), Vec2(0.5f));
+    EXPECT_THAT(atlas.GetPixelBilinear(areas[i].Center().x, areas[i].Center().y), IsColor(colors[i]));
+  }
+}
+
+TEST_F(FlatStage, TexturesShowUprightAndFollowLaterWrites) {
+  const auto picture = New<Texture>(1, 2);
+  picture->SetFilter(TextureFilter::Point);
+  picture->SetPixel(0, 0, kRed);
+  props::Square(Material::Create(StandardShader::kSprite, picture), {50, 50, 0}, 100);
+  EXPECT_THAT(At(50, 10), IsColor(kRed));
+  EXPECT_THAT(At(50, 90), IsColor(kBlack));
+  picture->SetPixel(0, 1, kGreen);
+  EXPECT_THAT(At(50, 90), IsColor(kGreen));
+}
+
+}  // namespace
+}  // namespace kelm
