@@ -9,6 +9,8 @@
 namespace kelm {
 namespace {
 
+unsigned layerChanges = 0;
+
 int lastInstanceId = 0;
 
 Vec3 Reciprocal(Vec3 v) { return {v.x == 0 ? 0 : 1 / v.x, v.y == 0 ? 0 : 1 / v.y, v.z == 0 ? 0 : 1 / v.z}; }
@@ -74,8 +76,10 @@ std::string Node::Path() const { return m_parent ? m_parent->Path() + '/' + m_na
 
 void Node::SetLayer(int layer) {
   if (layer < 0 || layer >= Layer::kCount) Fail("{} cannot be on layer {}", Path(), layer);
-  m_layer = layer;
+  if (std::exchange(m_layer, layer) != layer) ++layerChanges;
 }
+
+unsigned Node::LayerChanges() { return layerChanges; }
 
 void Node::SetLayerOfTree(int layer) {
   ForTree([&](Node& node) { node.SetLayer(layer); });

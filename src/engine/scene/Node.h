@@ -48,6 +48,8 @@ class Node final : public Object {
   int GetLayer() const { return m_layer; }
   void SetLayer(int layer);
   void SetLayerOfTree(int layer);
+  // Counts the changes of any node's layer, for whoever keeps things sorted by layer.
+  static unsigned LayerChanges();
 
   bool IsActiveSelf() const { return m_activeSelf; }
   bool IsActiveInHierarchy() const { return m_activeInHierarchy; }

@@ -27,7 +27,8 @@ struct Target {
 // Builds all nodes and components first, and reads the fields once everything that they can refer to exists.
 class Reader {
  public:
-  Reader(std::string_view xml, const std::string& fileName) : m_xml(xml), m_fileName(fileName) {}
+  Reader(std::string_view xml, const std::string& fileName, Ref<Node> root)
+      : m_xml(xml), m_fileName(fileName), m_root(std::move(root)) {}
   ~Reader() {
     if (m_root) m_root->Destroy();
   }
@@ -186,7 +187,11 @@ Ref<Node> Reader::Read() {
   if (!parsed) Fail("{}: {}", Location(parsed.offset), parsed.description());
   const pugi::xml_node root = m_document.document_element();
   if (root.name() != std::string_view("node")) Refuse(root, "a template is one <node>");
-  BuildNode(root, nullptr, 0);
+  if (m_root) {
+    FillNode(root, *m_root, 0);
+  } else {
+    BuildNode(root, nullptr, 0);
+  }
   for (const auto& [component, pending] : m_pending) ReadComponent(*component, pending);
   return std::exchange(m_root, nullptr);
 }
@@ -346,6 +351,8 @@ std::string Reader::Location(ptrdiff_t offset) const {
 
 }  // namespace
 
-Ref<Node> ReadTemplate(std::string_view xml, const std::string& fileName) { return Reader(xml, fileName).Read(); }
+Ref<Node> ReadTemplate(std::string_view xml, const std::string& fileName, const Ref<Node>& root) {
+  return Reader(xml, fileName, root).Read();
+}
 
 }  // namespace kelm
