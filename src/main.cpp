@@ -29,6 +29,7 @@ void Describe(CLI::App& cli, Options& options) {
   cli.add_flag_callback("--offscreen", [&window] { window.mode = DisplayMode::OffScreen; }, "Draw without a display");
   cli.add_flag_callback("--headless", [&window] { window.mode = DisplayMode::Headless; }, "Do not draw");
   cli.add_option("--channel", GlobalSettings::platformType, "The sales channel");
+  cli.add_option("--scrambling-byte", GlobalSettings::scramblingByte, "The byte that the servers scramble with");
   cli.add_option("--log-level", GlobalSettings::logLevel, "1 errors, 2 warnings too, 3 all")->check(CLI::Range(0, 3));
   cli.add_option("--log-endpoint", GlobalSettings::logEndpoint, "Send error reports to this host:port");
   cli.add_flag("--developer", GlobalSettings::ShowLoginChange, "Show the server switch and the game master's tools");

@@ -4,6 +4,7 @@
 #include "core/events/GameEvent.h"
 #include "core/time/GameTimer.h"
 #include "core/time/TimerMgr.h"
+#include "net/GameNetWork.h"
 
 namespace kelm {
 namespace {
@@ -12,6 +13,7 @@ ModuleGroup EveryFrame() {
   ModuleGroup modules;
   modules.Add<GameEvent>();
   modules.Add<GameTimer>();
+  modules.Add<GameNetWork>();
   modules.Add<TimerMgr>();
   return modules;
 }
@@ -20,6 +22,7 @@ ModuleGroup EveryFrame() {
 
 void ModuleList::Init() {
   ModuleGroup modules;
+  modules.Add<GameNetWork>();
   modules.Add<GameEvent>();
   modules.Add<GameTimer>();
   modules.Init();
@@ -37,6 +40,7 @@ void ModuleList::Reset() {
 
 void ModuleList::UnInit() {
   ModuleGroup modules;
+  modules.Add<GameNetWork>();
   modules.Add<GameEvent>();
   modules.Add<GameTimer>();
   modules.UnInit();

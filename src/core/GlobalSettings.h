@@ -22,6 +22,9 @@ inline std::string LoginAccount;
 inline std::string LoginVersion;
 inline int32_t LoginIndex = 0;  // The id of the login server row in use.
 
+// Every byte to and from the game servers is XORed with this. It must equal theirs, and it is no protection.
+inline uint8_t scramblingByte = 0x5A;
+
 // 0 writes nothing, 1 errors, 2 warnings as well, 3 everything.
 inline int logLevel = 1;
 // Where error reports go, as "host:port". Empty sends none.

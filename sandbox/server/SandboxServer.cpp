@@ -1,0 +1,46 @@
+#include "sandbox/server/SandboxServer.h"
+
+#include "sandbox/server/Script.h"
+
+namespace kelm {
+
+SandboxServer::SandboxServer(SandboxPorts ports) {
+  m_listeners.emplace(NetConnectType::NET_CONNECT_LOGIN_SERVER, ports.login);
+  m_listeners.emplace(NetConnectType::NET_CONNECT_ZONE_SERVER, ports.zone);
+  m_listeners.emplace(NetConnectType::NET_CONNECT_GAME_SERVER, ports.game);
+}
+
+void SandboxServer::Pump(double seconds) {
+  for (const SandboxRequest& request : Receive()) Answer(request);
+  Transmit(seconds);
+}
+
+List<SandboxRequest> SandboxServer::Receive() {
+  m_peers.RemoveIf([](const Ptr<SandboxPeer>& peer) { return !peer->IsOpen(); });
+  for (auto& [port, listener] : m_listeners) {
+    for (Socket socket = listener.Accept(); socket.IsOpen(); socket = listener.Accept()) {
+      m_peers.Add(New<SandboxPeer>(std::move(socket), port, faults));
+    }
+  }
+
+  List<SandboxRequest> requests;
+  for (const auto& peer : m_peers) {
+    peer->Receive();
+    while (auto frame = peer->NextFrame()) requests.Add({peer, frame->header, std::move(frame->body)});
+  }
+  return requests;
+}
+
+bool SandboxServer::Answer(const SandboxRequest& request) { return Script::Run(*this, request); }
+
+void SandboxServer::Transmit(double seconds) {
+  for (const auto& peer : m_peers) peer->Transmit(seconds);
+}
+
+uint16_t SandboxServer::Port(NetConnectType port) const { return m_listeners.at(port).Port(); }
+
+Ptr<SandboxPeer> SandboxServer::Peer(NetConnectType port) const {
+  return m_peers.Reversed().Find([&](const Ptr<SandboxPeer>& peer) { return peer->Port() == port && peer->IsOpen(); });
+}
+
+}  // namespace kelm

@@ -1,0 +1,65 @@
+// The stand-in for the login, zone and game servers. It has no thread and reads no clock: its owner pumps it.
+#pragma once
+
+#include <map>
+#include <typeindex>
+
+#include "base/List.h"
+#include "base/Ptr.h"
+#include "sandbox/server/LoopbackListener.h"
+#include "sandbox/server/SandboxPeer.h"
+
+namespace kelm {
+
+// 0 takes any free port.
+struct SandboxPorts {
+  uint16_t login = 0;
+  uint16_t zone = 0;
+  uint16_t game = 0;
+};
+
+struct SandboxRequest {
+  ClientToServerCmd Command() const { return static_cast<ClientToServerCmd>(header.GetCmd()); }
+
+  Ptr<SandboxPeer> peer;
+  NetPack header;
+  std::string body;
+};
+
+class SandboxServer {
+ public:
+  static constexpr const char* kHost = "127.0.0.1";
+
+  explicit SandboxServer(SandboxPorts ports = {});
+
+  // Receive, Answer each request, Transmit. `seconds` have passed since the last time.
+  void Pump(double seconds);
+
+  // Accepts whoever has connected, and returns the requests that have arrived whole.
+  List<SandboxRequest> Receive();
+  // Runs the request's scripts (see Script.h). False if it has none.
+  bool Answer(const SandboxRequest& request);
+  void Transmit(double seconds);
+
+  uint16_t Port(NetConnectType port) const;
+  // The latest connection to a port that is still open, or nothing.
+  Ptr<SandboxPeer> Peer(NetConnectType port = NetConnectType::NET_CONNECT_GAME_SERVER) const;
+
+  // What a feature's scripts remember: one T for each server, made on first use. It outlasts connections.
+  template <class T>
+  T& State() {
+    std::shared_ptr<void>& state = m_states[typeid(T)];
+    if (!state) state = std::make_shared<T>();
+    return *static_cast<T*>(state.get());
+  }
+
+  // What each new connection starts with.
+  LineFaults faults;
+
+ private:
+  std::map<NetConnectType, LoopbackListener> m_listeners;
+  List<Ptr<SandboxPeer>> m_peers;
+  std::map<std::type_index, std::shared_ptr<void>> m_states;
+};
+
+}  // namespace kelm

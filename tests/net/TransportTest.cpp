@@ -1,0 +1,95 @@
+#include "engine/scene/Clock.h"
+#include "net/NetX.h"
+#include "net/transport/IPConvert.h"
+#include "net/transport/IPv6SupportMidleware.h"
+#include "net/transport/NetBuffer.h"
+#include "net/transport/NetCmdModuleMap.h"
+#include "net/transport/NetHandleLinked.h"
+#include "net/transport/NetPack.h"
+#include "tests/support/EngineTest.h"
+
+namespace kelm {
+namespace {
+
+TEST(NetPack, ItsFieldsLeaveOneAnotherAlone) {
+  NetPack header;
+  header.SetCompress();
+  header.SetModule(52);
+  header.SetCmd(0xFFFF);
+  EXPECT_EQ(header.cmdAndFlag, 0x8034'FFFFu);
+  EXPECT_EQ(header.GetModule(), 52);
+  header.ClearCompress();
+  EXPECT_EQ(header.cmdAndFlag, 0x0034'FFFFu);
+}
+
+TEST(NetPack, ModuleIdsAtTheEdgesOfTheirRanges) {
+  const std::pair<int, int> cases[] = {{0, 1},     {9, 3},     {10, 1},    {215, 2},   {216, 1},   {769, 34}, {770, 17},
+                                       {1120, 22}, {1121, 26}, {1500, 29}, {1501, 31}, {2950, 52}, {2951, 1}};
+  for (const auto& [command, module] : cases) {
+    EXPECT_EQ(static_cast<int>(NetCmdModuleMap::ToModuleId(static_cast<ClientToServerCmd>(command))), module)
+        << command;
+  }
+}
+
+TEST(NetBuffer, GrowsWhenNearlyFullAndSurvivesMisuse) {
+  NetBuffer buffer;
+  buffer.Init(131);
+  buffer.Write("abc");
+  buffer.Resize();
+  EXPECT_EQ(buffer.GetSize(), 131);
+  buffer.Write("d");
+  buffer.Resize();
+  EXPECT_EQ(buffer.GetSize(), 262);
+
+  buffer.Read(5);
+  EXPECT_TRUE(Logged("read so longer 5 than remain 4"));
+  buffer.Write(259);
+  EXPECT_TRUE(Logged("write too much longer 259 than space 258"));
+  buffer.Read(1);
+  EXPECT_EQ(std::as_const(buffer).GetBuffer(), "bcd");
+}
+
+TEST(NetBudget, GrowsWithTheBacklog) {
+  EXPECT_EQ(NetHandleLinked::Budget(1.0f / 60, 1023), 3);
+  EXPECT_EQ(NetHandleLinked::Budget(1.0f / 60, 2048), 6);
+  EXPECT_EQ(NetHandleLinked::Budget(0, 50'000), 1);
+}
+
+TEST(NetAddress, KeysAndTheRewriteForAnIpv6OnlyNetwork) {
+  const std::pair<const char*, const char*> keys[] = {
+      {"::1", "00000000000000000000000000000001"},
+      {"fe80::1:2", "fe800000000000000000000000010002"},
+      {"2001:DB8::", "20010DB8000000000000000000000000"},
+      {"1:2:3:4:5:6:7:8", "00010002000300040005000600070008"},
+      {"::ffff:1.2.3.4", "00000000000000000000ffff01020304"},
+      {"1:2:3:4:5:6:255.0.0.9", "000100020003000400050006ff000009"},
+      {"host", ""},
+  };
+  for (const auto& [address, key] : keys) EXPECT_EQ(IPConvert::buildKey(address), key);
+
+  EXPECT_EQ(IPv6SupportMidleware::GetIPv6("10.0.0.1", true), "10.0.0.1");
+  EXPECT_EQ(IPv6SupportMidleware::GetIPv6("10.0.0.1", false), "0000:0000:0000:0000:0000:ffff:0a00:0001");
+  EXPECT_EQ(IPv6SupportMidleware::GetIPv6("::1", false), "::1");
+  EXPECT_EQ(IPConvert::ToIpv6("::FFFF:1.2.3.4"), "");
+}
+
+TEST(NetGates, OpenWithRealTimeOrWithTheAnswer) {
+  SimulateEngine();
+  Clock::SetTimeScale(0);
+  const auto ungated = ClientToServerCmd::CLIENT_TO_LOGIC_PACKAGE_USE;
+  for (const auto command : {NetX::c_rocker_move, NetX::c_mapchange, ungated}) NetX::send(command);
+  EXPECT_TRUE(NetX::canSend(ungated));
+
+  RunFrames(5);
+  EXPECT_FALSE(NetX::canSend(NetX::c_rocker_move));
+  RunFrames(1);
+  EXPECT_TRUE(NetX::canSend(NetX::c_rocker_move));
+
+  RunSeconds(5);
+  EXPECT_FALSE(NetX::canSend(NetX::c_mapchange));
+  NetX::send_cb(NetX::c_mapchange);
+  EXPECT_TRUE(NetX::canSend(NetX::c_mapchange));
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,111 @@
+#include "tests/support/TestServer.h"
+
+#include "engine/scene/Clock.h"
+#include "engine/scene/FrameLoop.h"
+#include "net/GameNetWork.h"
+#include "net/transport/NetSession.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/NetTest.h"
+
+namespace kelm {
+
+using enum NetConnectType;
+
+constexpr NetConnectType kPorts[] = {NET_CONNECT_LOGIN_SERVER, NET_CONNECT_ZONE_SERVER, NET_CONNECT_GAME_SERVER};
+
+// A small request leaves with the client's next poll, and we read it at the start of the frame after.
+constexpr int kRequestTravelFrames = 2;
+
+TestServer::TestServer() { FrameLoop::At(FramePhase::Input) += {this, &TestServer::Step}; }
+
+void TestServer::Step() {
+  for (const NetConnectType port : kPorts) {
+    if (const auto& session = ClientConnection(port).Session()) MakeImmediate(session->GetSocket());
+  }
+  for (SandboxRequest& request : Receive()) {
+    m_awaitingScript.Add(m_log.Add(New<Entry>(std::move(request), Clock::FrameNumber())));
+  }
+  while (!m_awaitingScript.IsEmpty() && Clock::FrameNumber() - m_awaitingScript[0]->arrival >= kScriptLatency) {
+    const Ptr<Entry> entry = m_awaitingScript.RemoveAt(0);
+    entry->scripted = !m_muted.contains(entry->request.Command()) && Answer(entry->request);
+  }
+  Transmit(Clock::UnscaledDeltaTime());
+}
+
+SandboxRequest TestServer::Expect(ClientToServerCmd command) {
+  const auto arrived = [&] {
+    m_lastExpected =
+        m_log.Find([&](const auto& entry) { return !entry->expected && entry->request.Command() == command; });
+    return static_cast<bool>(m_lastExpected);
+  };
+  if (!RunUntil(arrived)) Fail("the client did not send {}. It sent:{}", EnumName(command), UnexpectedNames());
+  m_lastExpected->expected = true;
+  return m_lastExpected->request;
+}
+
+int TestServer::Unexpected(ClientToServerCmd command) {
+  RunFrames(kRequestTravelFrames);
+  return m_log.Where([&](const auto& entry) { return !entry->expected && entry->request.Command() == command; })
+      .Count();
+}
+
+void TestServer::ForgetRequests() {
+  RunFrames(kRequestTravelFrames);
+  m_log.Clear();
+}
+
+void TestServer::Reply(ServerToClientCmd command, const Message& message) {
+  if (!m_lastExpected) Fail("there is no request to reply to: Expect one first, or Push");
+  if (m_lastExpected->scripted) {
+    Fail("the sandbox has answered {} already: Mute it before it is sent", EnumName(m_lastExpected->request.Command()));
+  }
+  m_awaitingScript.Remove(m_lastExpected);
+  Deliver(*m_lastExpected->request.peer, SandboxPeer::MakeFrame(command, message.Encode()));
+}
+
+void TestServer::Push(ServerToClientCmd command, const Message& message) { PushBody(command, message.Encode()); }
+
+void TestServer::PushBody(ServerToClientCmd command, std::string_view body) {
+  const Ptr<SandboxPeer> peer = Peer();
+  if (!peer) Fail("cannot push {}: the client is not connected", EnumName(command));
+  Deliver(*peer, SandboxPeer::MakeFrame(command, body));
+}
+
+void TestServer::Mute(ClientToServerCmd command) { m_muted.insert(command); }
+
+void TestServer::Settle() {
+  const auto staysQuiet = [&] {
+    if (!IsQuiet()) return false;
+    RunFrames(kRequestTravelFrames);
+    return IsQuiet();
+  };
+  if (!RunUntil(staysQuiet)) Fail("the client and the sandbox do not fall quiet");
+}
+
+void TestServer::Deliver(SandboxPeer& peer, std::string_view frame) {
+  if (!peer.IsOpen()) Fail("the connection is closed");
+  const NetConnectType port = peer.Port();
+  peer.SendRaw(frame);
+  if (!RunUntil([&] { return IsDelivered(port); })) Fail("the client does not get to the reply");
+}
+
+bool TestServer::IsDelivered(NetConnectType port) const {
+  const Ptr<SandboxPeer> peer = Peer(port);
+  if (peer && peer->HasQueuedBytes()) return false;
+  const Ptr<NetSession>& session = ClientConnection(port).Session();
+  return !session || (session->GetRecvData().empty() && session->GetSocket().Available() == 0);
+}
+
+bool TestServer::IsQuiet() const {
+  return m_awaitingScript.IsEmpty() && std::ranges::all_of(kPorts, [&](auto port) { return IsDelivered(port); });
+}
+
+std::string TestServer::UnexpectedNames() const {
+  std::string names;
+  for (const auto& entry : m_log) {
+    if (!entry->expected) names += fmt::format(" {}", EnumName(entry->request.Command()));
+  }
+  return names.empty() ? " nothing" : names;
+}
+
+}  // namespace kelm
