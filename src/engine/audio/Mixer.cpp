@@ -5,16 +5,13 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
-#include <optional>
 #include <stdexcept>
 #include <utility>
-
-#include "engine/platform/Application.h"
 
 namespace kelm {
 namespace {
 
-std::optional<std::unique_ptr<Mixer>> chosen;
+std::unique_ptr<Mixer> opened;
 
 // The device closes when the program ends, and takes with it the buffers and voices that are still about.
 bool deviceClosed = false;
@@ -43,17 +40,12 @@ Mixer::Mixer(std::unique_ptr<Native> native) : m_native(std::move(native)) {}
 Mixer::~Mixer() { deviceClosed = true; }
 
 void Mixer::Open(Output output) {
-  if (chosen && *chosen) throw std::logic_error("the sound device is already open");
-  chosen = nullptr;
-  if (output == Output::None) return;
+  if (opened) throw std::logic_error("the sound device is already open");
   auto native = std::make_unique<Native>(output);
-  if (native->context) chosen->reset(new Mixer(std::move(native)));
+  if (native->context) opened.reset(new Mixer(std::move(native)));
 }
 
-Mixer* Mixer::Current() {
-  if (!chosen) Open(Application::IsIsolated() ? Output::None : Output::Speakers);
-  return chosen->get();
-}
+Mixer* Mixer::Current() { return opened.get(); }
 
 std::vector<float> Mixer::Render(float seconds) {
   std::vector<float> samples(static_cast<size_t>(seconds * kLoopbackRate));

@@ -1,5 +1,5 @@
-// The sound device, through OpenAL. There is none when the machine has no sound or the run is isolated, and sounds
-// then keep their time in silence. Game code plays sounds with SoundSource.
+// The sound device, through OpenAL. The outer loop opens it along with a real window; without one, or on a machine that
+// has no sound, sounds keep their time in silence. Game code plays sounds with SoundSource.
 #pragma once
 
 #include <cstdint>
@@ -18,10 +18,9 @@ class Mixer {
   enum class Output {
     Speakers,
     Loopback,  // mixes only when Render asks
-    None,
   };
 
-  // Chooses the output before the first sound; otherwise that opens the speakers.
+  // Call it before any clip is loaded.
   static void Open(Output output);
   static Mixer* Current();  // null when silent
 

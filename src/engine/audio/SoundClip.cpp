@@ -15,9 +15,9 @@ Ptr<Asset> DecodeSound(const AssetFile& file) {
   return New<SoundClip>(*format, file.Bytes());
 }
 
-const AssetDecoder kFlac(".flac", &DecodeSound);
-const AssetDecoder kOgg(".ogg", &DecodeSound);
-const AssetDecoder kWav(".wav", &DecodeSound);
+const AssetDecoder kFlac(".flac", &DecodeSound, AssetDecoder::Thread::Any);
+const AssetDecoder kOgg(".ogg", &DecodeSound, AssetDecoder::Thread::Any);
+const AssetDecoder kWav(".wav", &DecodeSound, AssetDecoder::Thread::Any);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/audio/Mixer.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/FrameLoop.h"
@@ -28,6 +29,7 @@ void OnInterrupt(int signal) {
 }  // namespace
 
 MainLoop::MainLoop(const WindowOptions& options) : m_window(options) {
+  if (options.mode == DisplayMode::Windowed && !Application::IsIsolated()) Mixer::Open(Mixer::Output::Speakers);
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
   std::signal(SIGPIPE, SIG_IGN);

@@ -1,6 +1,6 @@
 // The program's outer loop: pumps the window's events, steps a frame, presents it and waits for the next.
 //
-//   MainLoop loop(options);   // opens the window, or throws
+//   MainLoop loop(options);   // opens the window and the sound device, or throws
 //   StartTheGame();
 //   return loop.Run();
 #pragma once

@@ -72,7 +72,7 @@ TEST_F(SoundTest, DistanceCountsOnlyForTheSpatialShare) {
   EXPECT_FLOAT_EQ(source->Gain(), 0.7f);
 }
 
-class SoundTime : public EngineTest, public testing::WithParamInterface<Mixer::Output> {
+class SoundTime : public EngineTest, public testing::WithParamInterface<bool> {
  protected:
   void Pass(float seconds) {
     for (int frame = 0; frame < std::lround(seconds / kTestFrameTime); ++frame) {
@@ -83,7 +83,7 @@ class SoundTime : public EngineTest, public testing::WithParamInterface<Mixer::O
 };
 
 TEST_P(SoundTime, IsTheSameWithAndWithoutADevice) {
-  Mixer::Open(GetParam());
+  if (GetParam()) Mixer::Open(Mixer::Output::Loopback);
   const auto source = ToneSource(1);
   source->SetTime(0.5f);
   source->Play();
@@ -99,7 +99,7 @@ TEST_P(SoundTime, IsTheSameWithAndWithoutADevice) {
   EXPECT_NEAR(source->Time(), 0.2f, 0.04f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sound, SoundTime, testing::Values(Mixer::Output::None, Mixer::Output::Loopback));
+INSTANTIATE_TEST_SUITE_P(Sound, SoundTime, testing::Bool());
 
 TEST_F(SoundTest, LongMusicJoinsInOnceItIsUnpacked) {
   Mixer::Open(Mixer::Output::Loopback);

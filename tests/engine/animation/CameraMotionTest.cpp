@@ -1,0 +1,89 @@
+#include "engine/animation/CameraPathPlayer.h"
+#include "engine/animation/CameraShake.h"
+#include "engine/animation/PathMarker.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/FrameLoop.h"
+#include "tests/support/EngineTest.h"
+
+namespace kelm {
+namespace {
+
+using CameraShakeTest = EngineTest;
+using CameraPathTest = EngineTest;
+
+TEST_F(CameraShakeTest, MovesThePictureOfTheSceneCameraOnlyAndDiesDown) {
+  const auto scene = Node::Create("scene")->AddComponent<Camera>();
+  const auto flat = Node::Create("interface")->AddComponent<Camera>();
+  flat->orthographic = true;
+  float widest = 0;
+  FrameLoop::At(FramePhase::Draw) += [&] {
+    widest = std::max(widest, Length(scene->viewOffset));
+    EXPECT_EQ(scene->GetNode()->Position(), kZero);
+    EXPECT_EQ(flat->viewOffset, kZero);
+  };
+  CameraShake::ShakeAll({.count = 2, .amount = {0, 1, 0}, .distance = 2, .speed = 2 * kPi, .decay = 0.5f});
+
+  for (const float expected : {2, 1, 0}) {
+    RunSeconds(1);
+    EXPECT_NEAR(std::exchange(widest, 0), expected, 0.05f);
+  }
+}
+
+TEST_F(CameraShakeTest, WhatSteersTheCameraNeverSeesItOutOfPlace) {
+  const auto node = Node::Create("camera");
+  node->SetPosition({7, 8, 9});
+  Vec3 drawnAt;
+  FrameLoop::At(FramePhase::Draw) += [&] { drawnAt = node->Position(); };
+  node->AddComponent<CameraShake>()->Shake({.kind = ShakeKind::LocalPosition, .rotationAmount = kOne, .distance = 1});
+  RunFrames();
+  EXPECT_GT(Distance(drawnAt, Vec3(7, 8, 9)), 1);
+  EXPECT_EQ(node->Position(), Vec3(7, 8, 9));
+  EXPECT_EQ(node->Rotation(), kNoRotation);
+}
+
+TEST_F(CameraPathTest, RunsEvenlyThroughItsPointsAndAnnouncesThem) {
+  const auto camera = Node::Create("camera");
+  const auto path = Node::Create("path")->AddComponent<CameraPathPlayer>();
+  path->InsertPoint(0, {2, 0, 0}, kNoRotation);
+  path->InsertPoint(1, {20, 0, 10}, FromEuler(0, 90, 0));
+  path->InsertPoint(0, {0, 0, 0}, kNoRotation);
+  path->GetNode()->Children()[1]->GetComponent<PathMarker>()->event = "roar";
+  path->animatedObject = camera;
+  path->animationTime = 2;
+  std::string heard;
+  path->started += [&] { heard += "<"; };
+  path->pointReached += [&](int point) { heard += std::to_string(point); };
+  path->customEvent += [&](const std::string& name) { heard += name; };
+  path->finished += [&] { heard += ">"; };
+
+  RunFrames(1);
+  for (int frame = 0; frame < 50; ++frame) {
+    const Vec3 before = camera->Position();
+    RunFrames(1);
+    EXPECT_NEAR(Distance(before, camera->Position()), path->Speed() * kTestFrameTime, 0.02f);
+  }
+  path->Pause();
+  RunSeconds(1);
+  EXPECT_EQ(heard, "<01roar");
+  path->Play();
+  RunSeconds(0.5f);
+  EXPECT_EQ(heard, "<01roar<2>");
+  EXPECT_EQ(camera->Position(), Vec3(20, 0, 10));
+  EXPECT_TRUE(Approximately(camera->Rotation(), FromEuler(0, 90, 0)));
+}
+
+TEST_F(CameraPathTest, FinishesEvenWithNowhereToGo) {
+  for (const int points : {0, 1, 3}) {
+    const auto path = Node::Create("path")->AddComponent<CameraPathPlayer>();
+    for (int i = 0; i < points; ++i) path->InsertPoint(i, kOne, FromEuler(0, 40 * i, 0));
+    path->animatedObject = Node::Create("camera");
+    path->animationTime = 0.5f;
+    path->SetSpeed(path->PathLength() / path->animationTime);
+    path->finished += [&] { path->GetNode()->Destroy(); };
+    RunSeconds(0.6f);
+    EXPECT_FALSE(path);
+  }
+}
+
+}  // namespace
+}  // namespace kelm

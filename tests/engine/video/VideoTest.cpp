@@ -1,0 +1,55 @@
+#include "base/Files.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+#include "engine/video/VideoPlayer.h"
+#include "tests/support/EngineTest.h"
+#include "tools/pack/builders/media/TheoraWriter.h"
+
+namespace kelm {
+namespace {
+
+using VideoTest = EngineTest;
+
+// Two seconds in which the lower half turns from black to red, under a blue upper half.
+std::vector<uint8_t> Sunrise() {
+  const auto colorAt = [](int frame, Vec2 pixel) { return pixel.y < 16 ? Color{frame / 20.0f, 0, 0} : Color{0, 0, 1}; };
+  return TheoraWriter::Encode({.width = 48, .height = 32, .frameRate = 10, .frameCount = 20, .colorAt = colorAt});
+}
+
+Ptr<VideoClip> Load(const std::string& name, std::span<const uint8_t> file) {
+  Files::WriteAtomically(ScratchFolder() / (name + ".ogv"), file);
+  Assets::Mount(New<FolderSource>(ScratchFolder()));
+  return Assets::Load<VideoClip>(name);
+}
+
+TEST_F(VideoTest, ShowsTheRightFrameTheRightWayUpAndLoops) {
+  const auto player = Node::Create("video")->AddComponent<VideoPlayer>();
+  player->clip = Load("sunrise", Sunrise());
+  const auto red = [&] { return player->Picture()->GetPixel(24, 4).r; };
+  player->loop = true;
+  player->Play();
+
+  RunSeconds(1.55f);
+  EXPECT_NEAR(red(), 0.75f, 0.02f);
+  EXPECT_NEAR(player->Picture()->GetPixel(24, 28).b, 1, 0.02f);
+  RunSeconds(1);
+  EXPECT_NEAR(red(), 0.25f, 0.02f);
+
+  player->loop = false;
+  RunSeconds(2);
+  EXPECT_FALSE(player->IsPlaying());
+  EXPECT_NEAR(red(), 0.95f, 0.02f);
+}
+
+TEST_F(VideoTest, ACutFilePlaysWhatItHasOrIsNamedAsBroken) {
+  const std::vector<uint8_t> whole = Sunrise();
+  EXPECT_FLOAT_EQ(Load("cut", std::span(whole).first(whole.size() - 1))->Length(), 1.9f);
+
+  Ptr<Texture> picture;
+  Load("Video/cut", std::span(whole).first(200))->Show(0, picture);
+  EXPECT_TRUE(Logged("Video/cut.ogv"));
+  EXPECT_TRUE(picture);
+}
+
+}  // namespace
+}  // namespace kelm
