@@ -1,0 +1,269 @@
+// Sprites, texts, anchors and bounds with no screen.
+#include "base/Files.h"
+#include "base/Text.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Template.h"
+#include "engine/toolkit/InterfaceCamera.h"
+#include "engine/toolkit/ScreenAnchor.h"
+#include "engine/toolkit/SubtreeBounds.h"
+#include "engine/toolkit/Theme.h"
+#include "engine/toolkit/Widget.h"
+#include "engine/toolkit/sprites/AtlasFile.h"
+#include "engine/toolkit/sprites/ClippedSprite.h"
+#include "engine/toolkit/sprites/SlicedSprite.h"
+#include "engine/toolkit/sprites/SpriteAnimator.h"
+#include "engine/toolkit/sprites/TextureSprite.h"
+#include "engine/toolkit/sprites/TiledSprite.h"
+#include "engine/toolkit/text/Font.h"
+#include "engine/toolkit/text/FontFace.h"
+#include "engine/toolkit/text/TextMesh.h"
+#include "tests/support/EngineTest.h"
+
+namespace kelm {
+namespace {
+
+Rect Flat(const Bounds& bounds) { return Rect::FromMinMax(bounds.Min(), bounds.Max()); }
+
+Ptr<SpriteCollection> SmallCollection() {
+  const List<SpriteDefinition> sprites{{"frame", {40, 20}, {0, 0, 0.5f, 1}, {10, 5, 10, 5}},
+                                       {"dot", {10, 10}, {0.5f, 0, 0.5f, 1}}};
+  const List<SpriteClip> clips{{"blink", {0, 1}, 2, true}, {"once", {0, 1}, 2, false}};
+  return New<SpriteCollection>(New<Texture>(8, 4), sprites, clips, 1);
+}
+
+class Graphics2D : public EngineTest {
+ protected:
+  Graphics2D() { MountSandboxAssets(); }
+
+  template <class T>
+  Ref<T> Add() {
+    return Node::Create("graphic", root)->AddComponent<T>();
+  }
+  template <class T>
+  Ref<T> Add(std::string_view name, Vec2 dimensions) {
+    const Ref<T> sprite = Add<T>();
+    sprite->SetSprite(collection, name);
+    sprite->SetDimensions(dimensions);
+    sprite->SetAnchor(Anchor::LowerLeft);
+    return sprite;
+  }
+
+  // Through the packed form, so that every test also checks that.
+  Ptr<SpriteCollection> collection = AtlasFile::Decode(AtlasFile::Encode(*SmallCollection()));
+  Ref<Node> root = Node::Create("root");
+};
+
+TEST_F(Graphics2D, ASpriteFollowsItsPictureUntilGivenDimensions) {
+  const auto sprite = Add<PlainSprite>();
+  EXPECT_TRUE(sprite->SetSprite(collection, "frame"));
+  sprite->SetAnchor(Anchor::UpperLeft);
+  sprite->SetScale({-2, 1});
+  EXPECT_EQ(Flat(sprite->LocalBounds()), (Rect{-80, -20, 80, 20}));
+  EXPECT_EQ(sprite->LocalRect(), (Rect{-80, -20, 80, 20}));
+
+  sprite->SetDimensions({6, 6});
+  sprite->SetSprite("dot");
+  EXPECT_EQ(sprite->LocalRect().Size(), Vec2(12, 6));
+  sprite->MakePixelPerfect();
+  EXPECT_EQ(Flat(sprite->LocalBounds()), (Rect{-10, -10, 10, 10}));
+}
+
+TEST_F(Graphics2D, AnUnknownNameShowsTheFallbackAndNoIdShowsNothing) {
+  const auto sprite = Add<PlainSprite>("frame", {10, 10});
+  EXPECT_FALSE(sprite->SetSprite("nobody drew this"));
+  EXPECT_EQ(sprite->Definition()->name, "dot");
+  for (const int id : {-1, 2}) {
+    sprite->SetSpriteId(id);
+    EXPECT_TRUE(sprite->GetMesh()->IsEmpty());
+  }
+}
+
+TEST_F(Graphics2D, GreyLastsThroughAChangeOfCollection) {
+  const auto sprite = Add<PlainSprite>("dot", {10, 10});
+  sprite->SetGrey(true);
+  EXPECT_EQ(sprite->SharedMaterial(), collection->GetMaterial(true));
+  sprite->SetSprite(Theme::Sprites(), "panel");
+  EXPECT_EQ(sprite->SharedMaterial(), Theme::Sprites()->GetMaterial(true));
+}
+
+TEST_F(Graphics2D, ASlicedRimKeepsItsSizeUntilThereIsNoRoom) {
+  const auto sprite = Add<SlicedSprite>("frame", {200, 100});
+  EXPECT_EQ(sprite->GetMesh()->Vertices().size(), 4u * 9);
+  EXPECT_EQ(sprite->GetMesh()->Vertices()[2].position, Vec3(10, 5, 0));
+  EXPECT_EQ(sprite->GetMesh()->Vertices()[2].uv, Vec2(0.125f, 0.25f));
+
+  sprite->SetDimensions({10, 100});
+  EXPECT_EQ(sprite->GetMesh()->Vertices()[2].position, Vec3(5, 2.5f, 0));
+  EXPECT_EQ(Flat(sprite->LocalBounds()), (Rect{0, 0, 10, 100}));
+}
+
+TEST_F(Graphics2D, TilesAndClipsCutThePictureInsteadOfSqueezingIt) {
+  const auto tiled = Add<TiledSprite>("dot", {25, 10});
+  EXPECT_EQ(tiled->GetMesh()->Vertices().size(), 4u * 3);
+  EXPECT_EQ(tiled->GetMesh()->Vertices().back().uv, Vec2(0.75f, 0));
+
+  const auto bar = Add<ClippedSprite>("dot", {100, 10});
+  bar->SetClipRect({0, 0, 0.5f, 1});
+  EXPECT_EQ(Flat(bar->LocalBounds()), (Rect{0, 0, 50, 10}));
+  EXPECT_EQ(bar->GetMesh()->Vertices().back().uv, Vec2(0.75f, 0));
+  for (const float nothing : {0.0f, -1.0f, std::nanf("")}) {
+    bar->SetClipRect({0, 0, nothing, 1});
+    EXPECT_TRUE(bar->GetMesh()->IsEmpty());
+  }
+}
+
+TEST_F(Graphics2D, ATextureSpriteIsSizedByItsPixelsAndLetsItsTextureGo) {
+  const auto texture = New<Texture>(64, 32);
+  const auto sprite = Add<TextureSprite>();
+  sprite->SetTexture(texture);
+  sprite->SetPixelsPerUnit(2);
+  EXPECT_EQ(sprite->LocalRect().Size(), Vec2(32, 16));
+  sprite->SetTexture(nullptr);
+  EXPECT_TRUE(sprite->GetMesh()->IsEmpty());
+  EXPECT_TRUE(texture.IsOnlyHolder());
+}
+
+TEST_F(Graphics2D, ClipsLoopOrEndOnTheirLastFrame) {
+  const auto animator = Add<SpriteAnimator>();
+  animator->library = collection;
+  int endings = 0;
+  animator->finished += [&] { ++endings; };
+  for (const auto& [clip, last] : {std::pair("blink", "frame"), std::pair("once", "dot")}) {
+    ASSERT_TRUE(animator->Play(clip));
+    const auto sprite = animator->GetComponent<Sprite>();
+    EXPECT_EQ(sprite->SpriteName(), "frame");
+    RunSeconds(0.6f);
+    EXPECT_EQ(sprite->SpriteName(), "dot");
+    RunSeconds(0.6f);
+    EXPECT_EQ(sprite->SpriteName(), last);
+  }
+  EXPECT_EQ(endings, 1);
+  EXPECT_FALSE(animator->Play("missing"));
+}
+
+TEST_F(Graphics2D, UnchangedWritesRebuildNothingAndManyChangesRebuildOnce) {
+  const auto text = Add<TextMesh>();
+  const auto sprite = Add<SlicedSprite>("frame", {80, 40});
+  text->SetText("12");
+  const auto revisions = [&] { return std::pair(text->GetMesh()->Revision(), sprite->GetMesh()->Revision()); };
+  const auto before = revisions();
+
+  text->SetText("12");
+  text->SetColor(kWhite);
+  sprite->SetSprite("frame");
+  sprite->SetDimensions({80, 40});
+  root->SetActive(true);
+  root->SetActive(false);
+  root->SetActive(true);
+  RunFrames(2);
+  EXPECT_EQ(revisions(), before);
+
+  text->SetText("13");
+  text->SetFontSize(30);
+  text->SetEffect(TextEffect::Outline);
+  EXPECT_EQ(revisions(), std::pair(before.first + 1, before.second));
+}
+
+TEST_F(Graphics2D, ChineseComesFromTheFallbackFace) {
+  const auto font = Theme::MainFont();
+  EXPECT_NE(font->GetGlyph(U'剑').index, 0u);
+  EXPECT_NE(font->GetGlyph(U'剑').face, font->GetGlyph(U'A').face);
+  EXPECT_EQ(TextLayout{.font = font}.Measure("长剑"), Vec2(40, 20));
+}
+
+TEST_F(Graphics2D, ATextIsPrintedAgainWhenItsAtlasStartsAfresh) {
+  const auto font = New<Font>(std::vector<std::unique_ptr<FontFace>>(), 40);
+  const auto text = Add<TextMesh>();
+  text->SetFont(font);
+  text->SetText("a");
+  const Vec2 before = text->GetMesh()->Vertices()[0].uv;
+  for (char32_t next = U'一'; font->Generation() == 0; ++next) font->Request(ToUtf8(next));
+  EXPECT_NE(text->GetMesh()->Vertices()[0].uv, before);
+}
+
+TEST_F(Graphics2D, SubtreeBoundsAreRightAtOnceEvenInAHiddenOrShrunkenWindow) {
+  EXPECT_EQ(SubtreeBounds(*root).size, kZero);
+  root->SetLocal({500, 300, 0}, kNoRotation, kZero);
+  Add<PlainSprite>("dot", {10, 10})->GetNode()->SetLocal({-30, 0, 0}, kNoRotation, Vec3(2));
+  const auto text = Add<TextMesh>();
+  text->SetActive(false);
+  text->SetAnchor(Anchor::UpperLeft);
+  text->SetWrapWidth(40);
+  text->SetText("长剑长剑长");
+
+  EXPECT_EQ(Flat(SubtreeBounds(*root)), (Rect{-30, 0, 20, 20}));
+  const Bounds all = SubtreeBounds(*root, Inactive::Include);
+  EXPECT_NEAR(all.Max().x, 40, 1.5f);
+  EXPECT_NEAR(all.Min().y, -60, 1.5f);
+  const auto isSprite = [](const Node& node) { return static_cast<bool>(node.GetComponent<Sprite>()); };
+  EXPECT_NEAR(SubtreeBounds(*root, *root, Inactive::Include, isSprite).Min().x, 0, 1.5f);
+}
+
+TEST_F(Graphics2D, CopiesOfATemplateHaveMeshesOfTheirOwn) {
+  const auto row = Template::Parse(R"(<node><SlicedSprite sprite="card" dimensions="90 30" grey="true"/>
+                                        <node><TextMesh text="One"/></node></node>)",
+                                   "row.xml");
+  const auto first = row->Instantiate(root);
+  const auto second = first->Instantiate(root);
+  second->GetComponent<Sprite>()->SetDimensions({200, 30});
+  EXPECT_EQ(SubtreeBounds(*first).size.x, 90);
+  EXPECT_EQ(SubtreeBounds(*second).size.x, 200);
+  EXPECT_EQ(second->GetComponent<Sprite>()->SharedMaterial(), Theme::Sprites()->GetMaterial(true));
+  EXPECT_EQ(second->GetComponentInChildren<TextMesh>()->SharedMaterial(), Theme::MainFont()->GetMaterial());
+}
+
+TEST_F(Graphics2D, AWidgetAnchoredToAnAreaCoversItWhateverItsPivot) {
+  struct Blank : Widget {
+    void OnFill(Quads&) override {}
+  };
+  const auto widget = Add<Blank>();
+  for (const Pivot pivot : {Pivot::TopLeft, Pivot::Right, Pivot::Bottom}) {
+    widget->SetPivot(pivot);
+    widget->AnchorTo({10, 20, 60, 40});
+    EXPECT_EQ(widget->WorldCorners()[0], Vec3(10, 20, 0));
+    EXPECT_EQ(widget->WorldCorners()[2], Vec3(70, 60, 0));
+  }
+  EXPECT_EQ(widget->GetNode()->LocalPosition(), Vec3(40, 20, 0));
+}
+
+TEST_F(Graphics2D, OtherScreenShapesShowMoreAndAnchorsFollowTheirEdge) {
+  const auto camera = Add<InterfaceCamera>();
+  const auto corner = Add<ScreenAnchor>();
+  corner->anchor = Anchor::UpperRight;
+  corner->GetNode()->SetLocalZ(-7);
+  const std::pair<glm::ivec2, Vec2> cases[] = {
+      {{2560, 1440}, {640, 360}}, {{2340, 1080}, {780, 360}}, {{1024, 768}, {640, 480}}};
+  for (const auto& [pixels, edge] : cases) {
+    Screen::Resize(pixels.x, pixels.y);
+    RunFrames();
+    EXPECT_EQ(corner->GetNode()->Position(), Vec3(edge, -7));
+    EXPECT_LT(Distance(camera->ScreenToWorldPoint({pixels, 0}), Vec3(edge, 0)), 0.01f);
+  }
+
+  corner->SetEnabled(false);
+  corner->GetNode()->SetPosition(kZero);
+  RunFrames();
+  EXPECT_EQ(corner->GetNode()->Position(), kZero);
+}
+
+TEST_F(Graphics2D, ABrokenFontOrCollectionGivesOneErrorAndAPlaceholder) {
+  const auto folder = ScratchFolder() / "broken";
+  Files::WriteAtomically(folder / "UI/Theme/Main.faces", "\3abc");
+  Files::WriteAtomically(folder / "UI/Theme/Sprites.atlas", "garbage");
+  Assets::Mount(New<FolderSource>(folder));
+
+  for (int i = 0; i < 2; ++i) {
+    const auto text = Add<TextMesh>();
+    text->SetText("hello");
+    EXPECT_FALSE(text->GetMesh()->IsEmpty());
+    const auto sprite = Add<PlainSprite>();
+    sprite->SetSprite("panel");
+    EXPECT_FALSE(sprite->GetMesh()->IsEmpty());
+  }
+  EXPECT_TRUE(Logged("Main.faces"));
+  EXPECT_TRUE(Logged("Sprites.atlas"));
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,133 @@
+#include "engine/toolkit/text/TextLayout.h"
+
+#include <gmock/gmock.h>
+
+#include "base/Text.h"
+#include "engine/render/Texture.h"
+#include "engine/toolkit/text/Font.h"
+#include "engine/toolkit/text/FontFace.h"
+
+namespace kelm {
+namespace {
+
+// A font without faces makes every character 0.6 ems wide: here, 12 units.
+constexpr float kCharacterWidth = 12;
+
+TextLayout Columns(int count) {
+  return {.font = Font::Placeholder(), .size = 20, .lineWidth = count * kCharacterWidth};
+}
+
+Quads Printed(const TextLayout& layout, std::string_view text) {
+  Quads quads;
+  layout.Print(text, quads);
+  return quads;
+}
+
+TEST(TextLayout, BreaksLinesWhereAReaderExpects) {
+  const struct {
+    int columns;
+    const char* text;
+    const char* wrapped;
+  } cases[] = {
+      {7, "one two three", "one two\nthree"},
+      {4, "one   two", "one\ntwo"},
+      {4, "abcdefghij", "abcd\nefgh\nij"},
+      {6, "  lead on", "  lead\non"},
+      {4, "  abcd", "  ab\ncd"},
+      {6, "well-known", "well-\nknown"},
+      {7, "a\n\nb ", "a\n\nb "},
+      {3, "你好世界", "你好世\n界"},
+      {3, "你好吗？好", "你好\n吗？好"},
+      {3, "你好（世）", "你好\n（世）"},
+      {4, "等级100", "等级\n100"},
+      {3, "[ff0000]one[-] [00FF00]two[-]", "[ff0000]one[-][00FF00]\ntwo[-]"},
+      {4, "[hello]", "[hel\nlo]"},
+      {0, "ab", "a\nb"},
+  };
+  for (const auto& [columns, text, wrapped] : cases) {
+    const WrappedText result = Columns(columns).Wrap(text);
+    EXPECT_EQ(result.text, wrapped);
+    EXPECT_TRUE(result.fits) << text;
+  }
+}
+
+TEST(TextLayout, LeavesOutWhatExceedsTheLimits) {
+  TextLayout layout = Columns(5);
+  layout.maxLines = 1;
+  EXPECT_THAT(layout.Wrap("one two"), testing::FieldsAre("one t", false));
+  EXPECT_THAT(layout.Wrap("one\n"), testing::FieldsAre("one", true));
+
+  layout.maxLines = 0;
+  layout.spacing.y = 4;
+  layout.maxHeight = 44;
+  EXPECT_THAT(layout.Wrap("a\nb\nc"), testing::FieldsAre("a\nb", false));
+  layout.maxHeight = 19;
+  EXPECT_THAT(layout.Wrap("a"), testing::FieldsAre("", false));
+}
+
+TEST(TextLayout, MeasuresSpacingOnlyBetweenGlyphsAndLines) {
+  TextLayout layout = Columns(100);
+  layout.spacing = {2, 5};
+  EXPECT_EQ(layout.Measure("[ff0000]abc[-]\nd"), Vec2(3 * kCharacterWidth + 2 * 2, 45));
+  EXPECT_EQ(layout.Measure(""), Vec2(0, 0));
+}
+
+TEST(TextLayout, ColourTagsNestAndKeepTheOpacity) {
+  TextLayout layout = Columns(100);
+  layout.tint = kBlue.WithAlpha(0.5f);
+  const Quads quads = Printed(layout, "[ff0000]a [00ff00]b[-]\nc[-][-]d");
+  ASSERT_EQ(quads.size(), 16u);
+  EXPECT_EQ(quads[0].color, Color32(kRed.WithAlpha(0.5f)));
+  EXPECT_EQ(quads[4].color, Color32(kGreen.WithAlpha(0.5f)));
+  EXPECT_EQ(quads[8].color, Color32(kRed.WithAlpha(0.5f)));
+  EXPECT_EQ(quads[12].color, Color32(layout.tint));
+
+  EXPECT_EQ(Printed(layout, "[ff00zz]").size(), 4u * 8);
+  layout.markup = false;
+  EXPECT_EQ(Printed(layout, "[ff0000][-]").size(), 4u * 11);
+}
+
+TEST(TextLayout, AlignsLinesWithinTheWidth) {
+  TextLayout layout = Columns(5);
+  const float left = Printed(layout, "a")[0].position.x;
+  layout.alignment = TextAlignment::Center;
+  EXPECT_FLOAT_EQ(Printed(layout, "a")[0].position.x, left + 2 * kCharacterWidth);
+  layout.alignment = TextAlignment::Right;
+  EXPECT_FLOAT_EQ(Printed(layout, "a")[0].position.x, left + 4 * kCharacterWidth);
+}
+
+TEST(TextLayout, FindsTheTailThatFitsOnACharacterBoundary) {
+  EXPECT_EQ(Columns(2).OffsetToFit("ab你好"), 2u);
+  EXPECT_EQ(Columns(1).OffsetToFit("ab你好"), 5u);
+  EXPECT_EQ(Columns(9).OffsetToFit("ab你好"), 0u);
+}
+
+TEST(TextLayout, SurvivesBrokenUtf8AndCutTags) {
+  const TextLayout layout = Columns(2);
+  for (const char* text : {"\xe4\xbd", "\x80\x80z", "\xff[ff00", "[-", "[\xe4\xbd\xa0\xe4\xbd\xa0]"}) {
+    EXPECT_FALSE(Printed(layout, layout.Wrap(text).text).empty());
+  }
+}
+
+TEST(Font, AGrowingAtlasKeepsPrintedQuadsRightAndAFullOneStartsAgain) {
+  const TextLayout layout{.font = New<Font>(std::vector<std::unique_ptr<FontFace>>(), 256)};
+  Font& font = *layout.font;
+  const auto inkUnder = [&](const Quads& quad) {
+    const Vec2 middle = (quad[0].uv + quad[2].uv) / 2.0f;
+    return font.GetTexture()->GetPixel(middle.x, middle.y).a;
+  };
+
+  const Quads first = Printed(layout, "a");
+  char32_t next = U'一';
+  while (font.GetTexture()->Height() < 256) font.Request(ToUtf8(next++));
+  EXPECT_EQ(font.Generation(), 0);
+  EXPECT_GT(inkUnder(first), 0.9f);
+
+  for (int i = 0; i < 1000 && font.Generation() == 0; ++i) font.Request(ToUtf8(next++));
+  EXPECT_EQ(font.Generation(), 1);
+  EXPECT_EQ(font.GetTexture()->Height(), 256);
+  EXPECT_GT(inkUnder(Printed(layout, "a")), 0.9f);
+}
+
+}  // namespace
+}  // namespace kelm
