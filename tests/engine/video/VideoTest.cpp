@@ -1,8 +1,9 @@
 #include "base/Files.h"
-#include "engine/render/Texture.h"
-#include "engine/scene/Node.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Template.h"
 #include "engine/video/VideoPlayer.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Pictures.h"
 #include "tools/pack/builders/media/TheoraWriter.h"
 
 namespace kelm {
@@ -39,6 +40,30 @@ TEST_F(VideoTest, ShowsTheRightFrameTheRightWayUpAndLoops) {
   RunSeconds(2);
   EXPECT_FALSE(player->IsPlaying());
   EXPECT_NEAR(red(), 0.95f, 0.02f);
+}
+
+TEST_F(VideoTest, TheLoadingFilmMovesOnAMesh) {
+  const OffScreen screen(320, 176);
+  MountSandboxAssets();
+  const auto stage = Template::Parse(R"(
+      <node>
+        <Camera orthographic="true" orthographicSize="88"/>
+        <node at="0 0 10" scale="320 176 1" with="MeshRenderer VideoSurface">
+          <VideoPlayer clip="Video/Loading" loop="true"/>
+        </node>
+      </node>)",
+                                     "stage.xml")
+                         ->Instantiate();
+  const auto quad = stage->GetComponentInChildren<MeshRenderer>();
+  quad->SetMesh(Mesh::Quad());
+  quad->SetMaterial(Material::Create("Unlit"));
+  quad->GetComponent<VideoPlayer>()->Play();
+
+  RunFrames();
+  const Ptr<Texture> first = Photograph("video");
+  EXPECT_THAT(first->GetPixel(160, 122), IsColor(*Color::FromHex("f2c879"), 0.08f));
+  RunSeconds(0.5f);
+  EXPECT_GT(CountChanges(*first, *Photograph("video-later"), {0, 0, 320, 176}), 500);
 }
 
 TEST_F(VideoTest, ACutFilePlaysWhatItHasOrIsNamedAsBroken) {

@@ -6,59 +6,56 @@
 //
 // Notes are names or hertz; "-" is a rest and "+" joins a chord. SynthVoice explains the other attributes.
 
-#include "base/EnumNames.h"
 #include "base/Text.h"
 #include "engine/audio/SoundFile.h"
+#include "engine/scene/XmlElement.h"
 #include "tools/pack/builders/media/Synthesizer.h"
 #include "tools/pack/core/ContentBuilder.h"
-#include "tools/pack/core/SourceElement.h"
 
 namespace kelm {
 namespace {
 
-float Seconds(const SourceElement& element, const std::string& name, float otherwise) {
+float Seconds(const XmlElement& element, const std::string& name, float otherwise) {
   constexpr float kLongest = 60;
-  const float seconds = element.Number(name, otherwise);
-  if (!(seconds >= 0 && seconds <= kLongest))
-    element.Refuse(fmt::format("\"{}\" must be 0 to {} seconds", name, kLongest));
+  const float seconds = element.Get<float>(name, otherwise);
+  if (!(seconds >= 0 && seconds <= kLongest)) element.Fail("\"{}\" must be 0 to {} seconds", name, kLongest);
   return seconds;
 }
 
-std::vector<float> ReadStep(const SourceElement& element, const std::string& step) {
+std::vector<float> ReadStep(const XmlElement& element, const std::string& step) {
   if (step == "-") return {};
   std::vector<float> pitches;
   for (const std::string& note : Split(step, '+')) {
     const auto pitch = Synthesizer::Pitch(note);
-    if (!pitch) element.Refuse(fmt::format("\"{}\" is not a note", note));
+    if (!pitch) element.Fail("\"{}\" is not a note", note);
     pitches.push_back(*pitch);
   }
   return pitches;
 }
 
-SynthVoice ReadVoice(const SourceElement& element) {
-  if (element.tag != "voice") element.Refuse("is not a voice");
-  element.Allow({"wave", "notes", "start", "step", "attack", "decay", "glide", "gain"});
-  const auto wave = EnumFromName<Waveform>(element.Text("wave"));
-  if (!wave) element.Refuse("has an unknown wave");
+SynthVoice ReadVoice(const XmlElement& element) {
+  if (element.Name() != "voice") element.Fail("<{}> is not a voice", element.Name());
+  element.AllowOnly("wave notes start step attack decay glide gain");
 
-  SynthVoice voice{.wave = *wave};
-  for (const std::string& step : element.Words("notes")) voice.steps.push_back(ReadStep(element, step));
+  SynthVoice voice{.wave = element.Get<Waveform>("wave")};
+  for (const std::string& step : Split(element.Get<std::string>("notes"), ' ', EmptyPieces::Drop))
+    voice.steps.push_back(ReadStep(element, step));
   voice.start = Seconds(element, "start", voice.start);
   voice.step = Seconds(element, "step", voice.step);
   voice.attack = Seconds(element, "attack", voice.attack);
   voice.decay = Seconds(element, "decay", voice.decay);
-  voice.glide = element.Number("glide", voice.glide);
-  voice.gain = element.Number("gain", voice.gain);
+  voice.glide = element.Get<float>("glide", voice.glide);
+  voice.gain = element.Get<float>("gain", voice.gain);
   return voice;
 }
 
 void BuildSound(PackJob& job) {
-  const auto sound = SourceElement::Parse(job.Read(job.Source()), job.Source());
-  sound.Allow({"echo", "echoGain"});
+  const auto sound = XmlElement::Parse(job.Read(job.Source()), job.Source());
+  sound.AllowOnly("echo echoGain");
   SynthScore score;
   score.echoDelay = Seconds(sound, "echo", score.echoDelay);
-  score.echoGain = sound.Number("echoGain", score.echoGain);
-  for (const SourceElement& voice : sound.children) score.voices.push_back(ReadVoice(voice));
+  score.echoGain = sound.Get<float>("echoGain", score.echoGain);
+  for (const XmlElement& voice : sound.Children()) score.voices.push_back(ReadVoice(voice));
   job.Write(job.SourceAs(".flac"), SoundFile::EncodeFlac(Synthesizer::Render(score), Synthesizer::kSampleRate));
 }
 

@@ -1,14 +1,14 @@
 // Builds a ".video" into an Ogg file: soft lights that circle the middle of a gradient.
 //
-//   <video size="320 176" seconds="3" rate="24" fill="16222f 2b4552">         the colours of the top and the bottom
-//     <light color="f2c879" size="9" orbit="70 34" turns="1" phase="0.5"/>     pixels; turns in the whole film
+//   <video size="320 176" seconds="3" rate="24" top="#16222f" bottom="#2b4552">
+//     <light color="#f2c879" size="9" orbit="70 34" turns="1" phase="0.5"/>     pixels; turns in the whole film
 //   </video>
 
 #include <cmath>
 
+#include "engine/scene/XmlElement.h"
 #include "tools/pack/builders/media/TheoraWriter.h"
 #include "tools/pack/core/ContentBuilder.h"
-#include "tools/pack/core/SourceElement.h"
 
 namespace kelm {
 namespace {
@@ -31,25 +31,26 @@ struct Glow {
   float phase;
 };
 
-Glow ReadGlow(const SourceElement& element) {
-  if (element.tag != "light") element.Refuse("is not a light");
-  element.Allow({"color", "size", "orbit", "turns", "phase"});
-  return {element.Colors("color").front(), element.Number("size", 8), element.Pair("orbit"), element.Number("turns", 1),
-          element.Number("phase", 0)};
+Glow ReadGlow(const XmlElement& element) {
+  if (element.Name() != "light") element.Fail("<{}> is not a light", element.Name());
+  element.AllowOnly("color size orbit turns phase");
+  return {element.Get<Color>("color"), element.Get<float>("size", 8), element.Get<Vec2>("orbit"),
+          element.Get<float>("turns", 1), element.Get<float>("phase", 0)};
 }
 
 void BuildVideo(PackJob& job) {
-  const auto video = SourceElement::Parse(job.Read(job.Source()), job.Source());
-  video.Allow({"size", "seconds", "rate", "fill"});
-  const Vec2 size = video.Pair("size");
-  const float rate = video.Number("rate", 24);
-  const float frames = rate * video.Number("seconds", 2);
-  const std::vector<Color> fill = video.Colors("fill");
+  const auto video = XmlElement::Parse(job.Read(job.Source()), job.Source());
+  video.AllowOnly("size seconds rate top bottom");
+  const Vec2 size = video.Get<Vec2>("size");
+  const float rate = video.Get<float>("rate", 24);
+  const float frames = rate * video.Get<float>("seconds", 2);
+  const Color top = video.Get<Color>("top");
+  const Color bottom = video.Get("bottom", top);
   std::vector<Glow> glows;
-  for (const SourceElement& light : video.children) glows.push_back(ReadGlow(light));
+  for (const XmlElement& light : video.Children()) glows.push_back(ReadGlow(light));
 
   const auto colorAt = [&](int frame, Vec2 pixel) {
-    Color color = Lerp(fill.back(), fill.front(), pixel.y / size.y);
+    Color color = Lerp(bottom, top, pixel.y / size.y);
     for (const Glow& glow : glows) {
       color = Lerp(color, glow.color, glow.BrightnessAt(pixel - size / 2.0f - glow.CentreAt(frame / frames)));
     }
