@@ -11,6 +11,8 @@ void Graphic::SetColor(Color color) { Change(m_color, color); }
 
 void Graphic::SetAlpha(float alpha) { SetColor(m_color.WithAlpha(alpha)); }
 
+void Graphic::SetGroupAlpha(float alpha) { Change(m_groupAlpha, Clamp01(alpha)); }
+
 const Ptr<Mesh>& Graphic::GetMesh() const {
   const bool atlasChanged = m_printedFont && m_printedFont->Generation() != m_printedGeneration;
   // The mesh only caches the settings, so bringing it up to date changes nothing that a caller can see.
@@ -40,6 +42,9 @@ void Graphic::Rebuild() {
   quads.reserve(m_mesh->Vertices().size());
   // Whoever asks for bounds, the drawing code above all, must not pay for one graphic's fault.
   if (!Guarded("building a graphic", [&] { OnFill(quads); })) quads.clear();
+  if (m_groupAlpha < 1) {
+    for (Vertex& vertex : quads) vertex.color.a = static_cast<uint8_t>(vertex.color.a * m_groupAlpha);
+  }
   m_mesh->SetQuads(quads);
   m_changed = false;
 }

@@ -17,6 +17,8 @@ class Graphic : public Renderer {
   void SetColor(Color color);
   float Alpha() const { return m_color.a; }
   void SetAlpha(float alpha);
+  // For AlphaGroup: multiplies the opacity of whatever `OnFill` gives.
+  void SetGroupAlpha(float alpha);
 
   const Ptr<Mesh>& GetMesh() const;
   // Of the mesh, in the node's space.
@@ -45,6 +47,7 @@ class Graphic : public Renderer {
   void Rebuild();
 
   Color m_color;
+  float m_groupAlpha = 1;
   Ptr<Mesh> m_mesh = New<Mesh>();
   bool m_changed = true;
   Ptr<Font> m_printedFont;

@@ -4,6 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
+#include "engine/toolkit/AlphaGroup.h"
 #include "engine/toolkit/InterfaceCamera.h"
 #include "engine/toolkit/ScreenAnchor.h"
 #include "engine/toolkit/SubtreeBounds.h"
@@ -163,6 +164,20 @@ TEST_F(Graphics2D, UnchangedWritesRebuildNothingAndManyChangesRebuildOnce) {
   text->SetFontSize(30);
   text->SetEffect(TextEffect::Outline);
   EXPECT_EQ(revisions(), std::pair(before.first + 1, before.second));
+}
+
+TEST_F(Graphics2D, ACaptionTypesInPlaceAndFadesWithItsGroups) {
+  const auto text = Add<TextMesh>();
+  text->SetText("a b c");
+  const Vec3 second = text->GetMesh()->Vertices()[4].position;
+  text->SetShownGlyphs(2);
+  root->AddComponent<AlphaGroup>()->SetAlpha(0.5f);
+  text->GetNode()->AddComponent<AlphaGroup>()->SetAlpha(0.5f);
+
+  ASSERT_EQ(text->GetMesh()->Vertices().size(), 8u);
+  EXPECT_EQ(text->GetMesh()->Vertices()[4].position, second);
+  EXPECT_EQ(text->GetMesh()->Vertices()[4].color.a, 255 / 4);
+  EXPECT_EQ(text->Alpha(), 1);
 }
 
 TEST_F(Graphics2D, ChineseComesFromTheFallbackFace) {

@@ -43,6 +43,8 @@ void TextMesh::SetEffectColor(Color color) { Change(m_effectColor, color); }
 
 void TextMesh::SetEffectDistance(float distance) { Change(m_effectDistance, distance); }
 
+void TextMesh::SetShownGlyphs(int count) { Change(m_shownGlyphs, std::max(count, 0)); }
+
 TextLayout TextMesh::Layout() const {
   return {.font = GetFont(),
           .size = m_fontSize,
@@ -73,6 +75,7 @@ void TextMesh::OnFill(Quads& quads) {
   layout.lineWidth = place.width;
   layout.Print(lines, quads);
   DependOn(layout.font);
+  quads.resize(std::min(quads.size(), size_t{4} * m_shownGlyphs));
   // On whole units, which at the design size puts the baseline on a pixel's edge.
   MoveQuads(quads, glm::round(Vec2(place.x, place.Max().y)));
   AddEffect(quads);

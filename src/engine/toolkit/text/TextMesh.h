@@ -46,6 +46,9 @@ class TextMesh : public Graphic {
   float EffectDistance() const { return m_effectDistance; }
   void SetEffectDistance(float distance);
 
+  // Draws only the first so many glyphs, each where it is in the whole text, as if typing. Blanks do not count.
+  void SetShownGlyphs(int count);
+
   // The settings, for measuring another text in the same way.
   TextLayout Layout() const;
   // What the lines take up, in the node's space. The mesh's bounds hold only their ink.
@@ -64,6 +67,7 @@ class TextMesh : public Graphic {
   std::optional<TextGradient> m_gradient;
   float m_wrapWidth = 0;
   int m_maxLines = 0;
+  int m_shownGlyphs = INT32_MAX;
   Anchor m_anchor = Anchor::MiddleCenter;
   TextEffect m_effect = TextEffect::None;
   Color m_effectColor = kBlack;
