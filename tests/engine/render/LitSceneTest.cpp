@@ -3,7 +3,7 @@
 #include "engine/render/Projector.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
-#include "engine/scene/Asset.h"
+#include "engine/scene/Template.h"
 #include "tests/engine/render/Props.h"
 #include "tests/support/EngineTest.h"
 
@@ -109,6 +109,25 @@ TEST_F(LitScene, ASkinnedMeshAndItsBoundsFollowTheBones) {
   EXPECT_EQ(figure->WorldBounds(), (Bounds{{0, 1.5f, 0}, {1, 4, 1}}));
 }
 
+TEST_F(LitScene, ATemplateDescribesRenderersThatItsCopiesKeep) {
+  MountSandboxAssets();
+  const Ptr<Template> prop = Template::Parse(R"(
+    <node at="0 1 0">
+      <MeshRenderer mesh="Shapes/Sphere" materials="Materials/Lit" castShadows="false"/>
+      <Light type="Point" range="4"/>
+      <ParticleSystem shape="Ring" burst="6" emissionRate="0" sizeOverLife="0 1, 1 0"/>
+    </node>)",
+                                             "prop.xml");
+  const Color grass = Seen(kUp);
+  const Ref<Node> copy = prop->Instantiate();
+  RunFrames(2);
+  EXPECT_THAT(Seen(kUp), testing::Not(IsColor(grass)));
+  EXPECT_FALSE(copy->GetComponent<MeshRenderer>()->castShadows);
+  EXPECT_EQ(copy->GetComponent<ParticleSystem>()->ParticleCount(), 6);
+  copy->Destroy();
+  EXPECT_THAT(Seen(kUp), IsColor(grass));
+}
+
 TEST_F(LitScene, TheSandboxShadersDrawUnderTheDefaultSky) {
   MountSandboxAssets();
   screen.Resize({1280, 720});
@@ -125,8 +144,11 @@ TEST_F(LitScene, TheSandboxShadersDrawUnderTheDefaultSky) {
 
   const auto ring = Decal(kZero, Assets::Load<Material>("Materials/Ring"));
   ring->orthographicSize = 1.8f;
-  Shape(Mesh::Cube(), Assets::Load<Material>("Materials/Water"), {4, 0, 0}, {3, 0.02f, 5});
+  Shape(Mesh::Cube(), Assets::Load<Material>("Materials/Water"), {4, 0.3f, 0}, {3, 0.02f, 4});
+  camera->makesDepthTexture = true;
+  ShaderValues::Global().SetKeyword("WATER_EDGEBLEND_ON", true);
   const Ptr<Texture> shot = Photograph("lit-scene");
+  EXPECT_EQ(CountPixels(*shot, {1200, 0, 80, 300}, shot->GetPixel(1200, 0), 0.01f), 80 * 300) << "open ground is even";
   EXPECT_GT(CountChanges(*plain, *shot, {500, 200, 280, 150}), 2000);
   EXPECT_GT(CountChanges(*plain, *shot, {800, 150, 300, 200}), 10000);
   EXPECT_GT(shot->GetPixel(640, 560).r, shot->GetPixel(640, 719).r + 0.1f) << "the sky pales towards the horizon";

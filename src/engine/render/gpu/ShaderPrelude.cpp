@@ -56,7 +56,10 @@ void main() {
   mat4 toWorld = u_transforms[gl_InstanceID];
 #endif
   vec3 world = (toWorld * vec4(a_position, 1.0)).xyz;
-  vec3 normal = mat3(toWorld) * a_normal;
+  // The cofactors keep a normal upright under an uneven scale; mirroring would turn it inwards.
+  mat3 axes = mat3(toWorld);
+  mat3 cofactors = mat3(cross(axes[1], axes[2]), cross(axes[2], axes[0]), cross(axes[0], axes[1]));
+  vec3 normal = cofactors * a_normal * (dot(axes[0], cofactors[0]) < 0.0 ? -1.0 : 1.0);
   normal *= inversesqrt(max(dot(normal, normal), 1e-20));
   Displace(world, normal);
   v_world = world;
