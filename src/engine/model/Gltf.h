@@ -1,0 +1,27 @@
+// Reads binary glTF 2.0 (.glb) files that hold all their data.
+#pragma once
+
+#include <string_view>
+
+#include "engine/model/ModelData.h"
+
+namespace kelm::Gltf {
+
+// Throws a Fault for a broken file. Touches no scene, so a worker may call it.
+ModelData Read(std::string_view bytes);
+
+// The format is right-handed and the game is not, so x is mirrored on the way in and out.
+inline Vec3 Mirror(Vec3 v) { return {-v.x, v.y, v.z}; }
+inline Quat Mirror(Quat q) { return {q.w, q.x, -q.y, -q.z}; }
+Mat4 Mirror(const Mat4& matrix);
+Vec4 Mirror(BoneProperty property, Vec4 value);
+
+// The format's name for a property.
+std::string_view PathOf(BoneProperty property);
+
+// Among an animation's extras: true if it repeats.
+inline constexpr char kLoopFlag[] = "loop";
+// Among the scene's extras.
+inline constexpr char kTemplateXml[] = "template";
+
+}  // namespace kelm::Gltf

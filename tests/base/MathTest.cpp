@@ -1,0 +1,87 @@
+#include "base/Math.h"
+
+#include "base/Color.h"
+#include "base/Curve.h"
+#include "base/Geometry.h"
+#include "tests/support/Near.h"
+
+namespace kelm {
+namespace {
+
+TEST(Math, HeadingsAndEulerAnglesFollowTheWorld) {
+  EXPECT_THAT(FromEuler(0, 90, 0) * kForward, Near(kRight));
+  EXPECT_THAT(FromEuler(90, 0, 0) * kForward, Near(kDown));
+  EXPECT_THAT(FromEuler(90, 90, 90) * kRight, Near(kRight));  // z takes it up, x forward, y back to the right
+  EXPECT_THAT(Cross(kUp, kForward), Near(kRight));
+  EXPECT_FLOAT_EQ(HeadingOf(kLeft), 270);
+  EXPECT_FLOAT_EQ(SignedAngle(kForward, kLeft, kUp), -90);
+}
+
+TEST(Math, EulerAnglesComeBack) {
+  for (const Vec3& angles : {Vec3(0, 0, 0), Vec3(10, 200, 30), Vec3(300, 45, 350), Vec3(0, 180, 0), Vec3(90, 40, 0)}) {
+    EXPECT_THAT(ToEuler(FromEuler(angles)), Near(angles, 0.01f));
+  }
+  const Quat straightUp = FromEuler(-90, 20, 50);
+  EXPECT_NEAR(Angle(FromEuler(ToEuler(straightUp)), straightUp), 0, 0.01);
+}
+
+TEST(Math, AimingTakesZeroParallelAndOppositeVectors) {
+  EXPECT_EQ(Normalized(kZero), kZero);
+  EXPECT_EQ(LookRotation(kZero), kNoRotation);
+  EXPECT_EQ(FromToRotation(kZero, kUp), kNoRotation);
+  for (const Vec3& aim : {kUp, kDown, kBack, kRight, Normalized(Vec3(1, -2, 3))}) {
+    EXPECT_THAT(LookRotation(aim) * kForward, Near(aim));
+    EXPECT_THAT(FromToRotation(-aim, aim * 3.0f) * -aim, Near(aim));
+  }
+  EXPECT_THAT(FromToRotation(kForward, kBack) * kUp, Near(kUp));
+}
+
+TEST(Math, BlendsClampAndTakeTheShortWay) {
+  EXPECT_EQ(Lerp(2.0f, 4.0f, 7), 4);
+  EXPECT_EQ(MoveTowards(kZero, kUp, 5), kUp);
+  EXPECT_FLOAT_EQ(DeltaAngle(350, 10), 20);
+  EXPECT_FLOAT_EQ(Repeat(-1, 5), 4);
+  EXPECT_THAT(Slerp(FromEuler(0, 350, 0), FromEuler(0, 10, 0), 0.5f) * kForward, Near(kForward));
+  EXPECT_THAT(Slerp(kRight, kUp * 3.0f, 0.5f), Near(Normalized(Vec3(1, 1, 0)) * 2.0f));
+}
+
+TEST(Math, SmoothDampArrivesWithoutOvershooting) {
+  float value = 0;
+  float velocity = 500;
+  for (int frame = 0; frame < 120; ++frame) {
+    value = SmoothDamp(value, 10, velocity, 0.3f, 1 / 60.0f);
+    ASSERT_LE(value, 10);
+  }
+  EXPECT_NEAR(value, 10, 0.01);
+}
+
+TEST(Color, ReadsHexAndClampsToBytes) {
+  EXPECT_EQ(Color32(*Color::FromHex("#ed2b2b80")), Color32(0xed, 0x2b, 0x2b, 0x80));
+  EXPECT_EQ(Color::FromHex("0a0B0c")->ToHex(), "0a0b0c");
+  for (const char* bad : {"", "fff", "12345g", "-12345"}) EXPECT_FALSE(Color::FromHex(bad)) << bad;
+  EXPECT_EQ(Color32(Color{2, -1, NAN, 0.5f}), Color32(255, 0, 0, 128));
+}
+
+TEST(Geometry, RaysMeetBoxesAndPlanes) {
+  const Bounds box{{0, 0, 5}, {2, 2, 0}};
+  EXPECT_EQ(box.Raycast({{1, 0, 0}, kForward}), 5);
+  EXPECT_FALSE(box.Raycast({{1.1f, 0, 0}, kForward}));
+  EXPECT_FALSE(box.Raycast({kZero, kBack}));
+  EXPECT_FALSE(box.Raycast({{NAN, 0, 0}, kForward}));
+  EXPECT_THAT(box.Transformed(Compose(kZero, FromEuler(0, 90, 0), {-2, 1, 1})).size, Near(Vec3(0, 2, 4)));
+  EXPECT_EQ(Plane::Through(kUp, kUp).Raycast({{0, 4, 0}, kDown}), 3);
+  EXPECT_FALSE(Plane().Raycast({kUp, kRight}));
+}
+
+TEST(Curve, JoinsItsKeysAndHoldsItsEnds) {
+  const Curve lines = *Curve::Parse("0 0, 2 4, 3 0");
+  EXPECT_FLOAT_EQ(lines.Evaluate(0.5f), 1);
+  EXPECT_FLOAT_EQ(lines.Evaluate(2.25f), 3);
+  EXPECT_EQ(lines.Evaluate(-1), 0);
+  EXPECT_EQ(Curve::EaseInOut(0, 1, 1, 5).Evaluate(9), 5);
+  EXPECT_FLOAT_EQ(Curve::EaseInOut(0, 0, 1, 1).Evaluate(0.25f), 0.15625f);
+  EXPECT_FALSE(Curve::Parse("0 0, 1"));
+}
+
+}  // namespace
+}  // namespace kelm

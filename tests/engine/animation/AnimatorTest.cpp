@@ -1,0 +1,271 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/animation/FlatSkeleton.h"
+#include "engine/model/Model.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Near.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr int kIdle = 1;
+constexpr int kLeisure = 2;
+constexpr int kRun = 3;
+constexpr int kDead = 4;
+constexpr int kAttack = 8;
+constexpr int kAttackIdle = 22;
+constexpr int kAttackRun = 23;
+constexpr int kTask = 36;
+
+// The sandbox's warrior, driven as an actor's states drive it.
+class ActorAnimator : public EngineTest {
+ protected:
+  ActorAnimator() {
+    MountSandboxAssets();
+    figure = Assets::Load<Model>("Model/player/warrior")->Instantiate();
+    animator = figure->GetComponent<Animator>();
+  }
+
+  void Enter(int state) {
+    animator->SetInteger("ToState", kAttackIdle);
+    animator->SetInteger("ToState", state);
+  }
+  Quat Turn(std::string_view bone) { return figure->FindInTree(bone)->LocalRotation(); }
+  std::string State(int layer = 0) { return animator->CurrentState(layer).name; }
+  float Time(int layer = 0) { return animator->CurrentState(layer).normalizedTime; }
+
+  Ref<Node> figure;
+  Ref<Animator> animator;
+};
+
+TEST_F(ActorAnimator, FollowsParametersWithinAFrameAndRestartsNothingForAHeldValue) {
+  EXPECT_TRUE(animator->IsInitialized());
+  EXPECT_EQ(State(), "idle");
+  Enter(kAttack);
+  EXPECT_EQ(State(), "idle");
+  RunFrames();
+  EXPECT_EQ(State(), "attack");
+  EXPECT_EQ(animator->TransitionName(), "attack");
+
+  RunSeconds(0.4f);
+  EXPECT_FALSE(animator->IsInTransition());
+  Enter(kAttack);
+  RunFrames();
+  EXPECT_GT(Time(), 0.5f);
+  animator->SetInteger("ToState", 0);
+  RunSeconds(1.3f);
+  EXPECT_EQ(State(), "attack");
+  EXPECT_GT(Time(), 2) << "time runs on past the end of a clip";
+
+  Enter(kAttack);
+  RunFrames();
+  EXPECT_LT(Time(), 0.1f) << "a second blow";
+
+  Enter(kLeisure);
+  animator->SetInteger("Extend", 2);
+  RunFrames();
+  EXPECT_EQ(State(), "leisure02");
+}
+
+TEST_F(ActorAnimator, PlayingByNameOverrulesEarlierWritesUnlessTheyAskForAVariant) {
+  Enter(kTask);
+  animator->Play("run");
+  animator->SetFloat("Speed", 1.5f);
+  RunFrames(5);
+  EXPECT_EQ(State(), "run");
+  animator->SetInteger("ToState", kTask);
+  RunFrames();
+  EXPECT_EQ(State(), "task");
+
+  Enter(kDead);
+  animator->Play("dead", 0, 1);
+  RunFrames();
+  EXPECT_GT(Time(), 1) << "a corpse does not fall again";
+  EXPECT_LT(figure->FindInTree("Bip001 Head")->Position().y, 0.4f);
+
+  Enter(kLeisure);
+  animator->SetInteger("Extend", 1);
+  animator->Play("leisure", 0, 0);
+  animator->Evaluate(0);
+  EXPECT_EQ(State(), "leisure01");
+}
+
+TEST_F(ActorAnimator, AProfessionLayerPlaysAnAttackOverRunningLegs) {
+  Enter(kAttackRun);
+  animator->SetInteger("Mix", kAttack);
+  animator->SetInteger("Profession", 3);
+  RunFrames(6);
+  EXPECT_EQ(State(), "attack_run");
+  EXPECT_EQ(State(3), "attack");
+  EXPECT_EQ(State(2), "");
+
+  const Quat runningArm = Turn("Bip001 R UpperArm");
+  const Quat runningLeg = Turn("Bip001 R Thigh");
+  animator->SetLayerWeight(3, 1);
+  animator->Evaluate(0);
+  EXPECT_GT(Angle(Turn("Bip001 R UpperArm"), runningArm), 45);
+  EXPECT_EQ(Turn("Bip001 R Thigh"), runningLeg);
+
+  animator->SetInteger("Mix", 0);
+  animator->SetInteger("Profession", 0);
+  for (const int layer : {-1, 0, 6}) animator->SetLayerWeight(layer, 0);
+  animator->Play("attack", 77);
+  RunFrames();
+  EXPECT_EQ(State(3), "");
+  EXPECT_EQ(State(77), "");
+  EXPECT_EQ(animator->GetLayerWeight(0), 1);
+}
+
+TEST_F(ActorAnimator, SpeedsScaleTimeAndSwitchingOffFreezesThePose) {
+  animator->Play("idle", 0, 0);
+  animator->SetFloat("Speed", 2);
+  animator->speed = 1.5f;
+  animator->Evaluate(animator->CurrentState().length);
+  EXPECT_NEAR(Time(), 3, 1e-4);
+
+  Enter(kRun);
+  RunFrames(8);
+  const Quat leg = Turn("Bip001 R Thigh");
+  animator->SetEnabled(false);
+  RunFrames(3);
+  EXPECT_EQ(Turn("Bip001 R Thigh"), leg);
+  animator->SetEnabled(true);
+  figure->SetActive(false);
+  figure->SetActive(true);
+  RunFrames(3);
+  EXPECT_EQ(State(), "run");
+  EXPECT_NE(Turn("Bip001 R Thigh"), leg);
+}
+
+TEST_F(ActorAnimator, BonesStayBoundUnderAPivotAndInACopy) {
+  const Ref<Node> spine = figure->RequireChild("Bip001/Bip001 Spine");
+  const Ref<Node> pivot = Node::Create("pivot", spine->Parent());
+  spine->SetParent(pivot);
+  pivot->SetLocalEuler({0, 0, 90});
+  animator->Evaluate(0);
+  EXPECT_THAT(spine->Forward(), Near(kRight, 0.05f)) << "the root bone's z axis is upright";
+
+  Enter(kAttack);
+  RunFrames(10);
+  const Ref<Node> ghost = figure->Instantiate();
+  const auto ghostAnimator = ghost->GetComponent<Animator>();
+  const Vec3 hand = figure->FindInTree("weapon_r")->Position();
+  RunFrames();
+  ghostAnimator->Evaluate(0);
+  ghostAnimator->Play(Animator::HashOf("attack"), 0, 10 * kTestFrameTime / animator->CurrentState().length);
+  ghostAnimator->speed = 0;
+  figure->FindInTree("Bip001 Head")->Destroy();
+  Enter(kIdle);
+  RunFrames(10);
+  EXPECT_THAT(ghost->FindInTree("weapon_r")->Position(), Near(hand));
+}
+
+TEST_F(ActorAnimator, ACulledFigureKeepsTimeButIsPosedOnlyInView) {
+  const Ref<Node> camera = Node::Create("camera");
+  camera->AddComponent<Camera>();
+  camera->SetPosition({0, 1, 5});
+  animator->cullingMode = AnimatorCulling::CullUpdateTransforms;
+  const Quat leg = Turn("Bip001 R Thigh");
+  Enter(kDead);
+  RunSeconds(2);
+  EXPECT_GT(Time(), 1);
+  EXPECT_EQ(Turn("Bip001 R Thigh"), leg);
+  camera->SetLocalZ(-5);
+  RunFrames();
+  EXPECT_NE(Turn("Bip001 R Thigh"), leg);
+}
+
+TEST_F(ActorAnimator, ControllersTellWhichClipsTheyHave) {
+  const auto& pairs = Assets::Load<AnimatorController>("Animation/BeastActor")->Overrides();
+  const auto replaces = [&](const std::string& name) {
+    return pairs.Exists([&](const auto& pair) { return pair.original->Name() == name && pair.replacement; });
+  };
+  EXPECT_TRUE(replaces("attack_attacked02"));
+  EXPECT_FALSE(replaces("roll"));
+  for (const auto& pair : animator->Controller()->Overrides()) {
+    const std::string& name = pair.original->Name();
+    EXPECT_TRUE(pair.replacement || name.starts_with("attack_attacked0")) << "people have no clip " << name;
+  }
+
+  animator->SetController(
+      AnimatorController::Parse(R"(<controller like="Animation/Actor" clips="Animation/Beast"/>)", ""));
+  EXPECT_FALSE(animator->Controller()->IsOverride());
+  EXPECT_EQ(animator->Controller()->Clips().First()->Name(), "idle");
+  EXPECT_TRUE(animator->HasState("born"));
+  EXPECT_FALSE(animator->HasState("roll"));
+
+  animator->SetController(nullptr);
+  Enter(kRun);
+  animator->Play("run");
+  RunFrames();
+  EXPECT_EQ(State(), "");
+}
+
+TEST_F(EngineTest, AControllerWithoutParametersRunsByItselfEachTimeItIsShown) {
+  const Ref<Node> node = Node::Create("door");
+  const auto animator = node->AddComponent<Animator>();
+  animator->SetController(AnimatorController::Parse(R"(
+    <controller>
+      <clip name="born" length="1"><track bone="." position="0 0 0 0, 1 0 4 0" rotation="0 0 0 0, 1 0 360 0"/></clip>
+      <clip name="idle" length="1" loop="true"><track bone="." position="0 0 4 0"/></clip>
+      <layer start="born"><state name="born" then="idle"/><state name="idle"/></layer>
+    </controller>)",
+                                                    "door"));
+  for (int showing = 0; showing < 2; ++showing) {
+    node->SetActive(true);
+    animator->Evaluate(0.75f);
+    EXPECT_THAT(node->Position(), Near(Vec3(0, 3, 0)));
+    EXPECT_THAT(node->Forward(), Near(kLeft, 0.01f));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(animator->CurrentState().IsName("idle"));
+    node->SetActive(false);
+  }
+}
+
+TEST(AnimatorController, RefusesWhatIsWrongWithFileAndLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"(<layer><state name="a" when="Nope=1"/></layer>)", "no parameter \"Nope\""},
+      {R"(<layer><state name="a" when="x"/></layer>)", "Name=number"},
+      {R"(<layer><state name="a" then="b"/></layer>)", "no state \"b\""},
+      {R"(<layer><state name="a" clop="b"/></layer>)", "no attribute \"clop\""},
+      {R"(<clip name="a" length="1"><track bone="b" scale="1 1 1 1, 0 1 1 1"/></clip>)", "out of order"},
+  };
+  for (const auto& [body, complaint] : cases) {
+    const auto parse = [&] { AnimatorController::Parse(fmt::format("<controller>\n{}</controller>", body), "x"); };
+    EXPECT_THAT(parse, ThrowsMessage<Fault>(AllOf(HasSubstr("x:2:"), HasSubstr(complaint))));
+  }
+}
+
+TEST_F(EngineTest, AFlatSkeletonPlaysOnceAndOutlivesItsRegistration) {
+  FlatSkeleton::RegisterData("flag", R"(
+    <skeleton>
+      <bone name="pole"><bone name="cloth" at="0 100"><picture name="cloth" at="20 0"/></bone></bone>
+      <clip name="dip" length="1" loop="true"><track bone="pole" rotation="0 0 0 -10, 1 0 0 -90"/></clip>
+    </skeleton>)",
+                             0.01f);
+  EXPECT_FALSE(FlatSkeleton::Build("flag"));
+  FlatSkeleton::RegisterAtlas("flag", R"(<atlas><region name="cloth" rect="0 32 40 20"/></atlas>)", Texture(64, 64),
+                              Material::Create(StandardShader::kSprite));
+  const auto flag = FlatSkeleton::Build("flag");
+  FlatSkeleton::ClearRegistered();
+  RunFrames();
+  const auto picture = flag->FindBone("cloth")->GetComponent<MeshRenderer>();
+  EXPECT_THAT(picture->WorldBounds().center, Near(Vec3(0.2f, 1, 0), 0.01f));
+  EXPECT_EQ(picture->GetMesh()->Vertices()[0].uv, Vec2(0, 0.5f));
+
+  flag->PlayOnce("dip");
+  RunSeconds(1.5f);
+  EXPECT_THAT(flag->FindBone("cloth")->Position(), Near(kRight));
+  EXPECT_FALSE(flag->FindBone("mast"));
+
+  FlatSkeleton::RegisterData("flag", "<skeleton><bone/></skeleton>", 1);
+  EXPECT_TRUE(Logged("flag:1"));
+}
+
+}  // namespace
+}  // namespace kelm

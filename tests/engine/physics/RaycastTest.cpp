@@ -1,0 +1,113 @@
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Near.h"
+
+namespace kelm {
+namespace {
+
+using Raycast = EngineTest;
+
+Ref<BoxCollider> AddBox(Vec3 position, int layer = Layer::kDefault) {
+  const Ref<Node> node = Node::Create("box");
+  node->SetLayer(layer);
+  node->SetPosition(position);
+  return node->AddComponent<BoxCollider>();
+}
+
+// A level square from 0 to 1 in x and z, facing up.
+std::vector<Vertex> Floor(float height) {
+  std::vector<Vertex> corners;
+  for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    corners.push_back({.position = {uv.x, height, uv.y}, .uv = uv, .lightmapUv = uv / 2.0f});
+  }
+  return corners;
+}
+
+TEST_F(Raycast, FindsTheNearestWithinMaskAndLength) {
+  const auto far = AddBox({0, 0, 10}, Layer::kActor);
+  const auto near = AddBox({0, 0, 5}, Layer::kGround);
+  const Ray ray(kZero, kForward * 7.0f);
+
+  const auto hit = Physics::Raycast(ray, 500, 0x80002000);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, near);
+  EXPECT_EQ(hit->node, near->GetNode());
+  EXPECT_THAT(hit->point, Near(Vec3(0, 0, 4.5f)));
+  EXPECT_THAT(hit->normal, Near(kBack));
+  EXPECT_EQ(Physics::Raycast(ray, 500, 0x80000000).value().collider, far);
+  EXPECT_FALSE(Physics::Raycast(ray, 4.4f));
+  EXPECT_EQ(Physics::Raycast({{0, 0, 5}, kForward}).value().collider, far) << "a ray leaves the box it starts in";
+  for (const Ray& bad : {Ray(kZero, kZero), Ray({NAN, 0, 0}, kForward), Ray(kZero, kBack)})
+    EXPECT_FALSE(Physics::Raycast(bad));
+
+  const auto twin = AddBox({0, 0, 5});
+  const auto hits = Physics::RaycastAll(ray);
+  ASSERT_EQ(hits.Count(), 3);
+  EXPECT_EQ(hits[0].collider, twin);
+  EXPECT_EQ(hits[2].collider, far);
+}
+
+TEST_F(Raycast, SeesEveryChangeAtOnce) {
+  const auto box = AddBox({0, 0, 5}, Layer::kUI);
+  const auto other = AddBox({9, 0, 5}, Layer::kUI);
+  const auto hits = [] { return Physics::Raycast({kZero, kForward}, 100, Layer::Mask(Layer::kUI)).has_value(); };
+  EXPECT_TRUE(hits());
+  box->SetEnabled(false);
+  EXPECT_FALSE(hits());
+  box->SetEnabled(true);
+  EXPECT_TRUE(hits());
+  box->GetNode()->SetLayer(Layer::kUITop);
+  EXPECT_FALSE(hits());
+  box->GetNode()->Destroy();
+  other->GetNode()->SetLocalX(0);
+  EXPECT_TRUE(hits());
+  other->GetNode()->Destroy();
+  EXPECT_FALSE(hits());
+}
+
+TEST_F(Raycast, BoxesMayBeFlatTurnedAndMirrored) {
+  const auto box = AddBox({0, 0, -100});
+  box->center = {50, 0, 0};
+  box->size = {100, 10, 0};
+  box->GetNode()->SetLocal({0, 0, -100}, FromEuler(0, 0, 45), {-2, 1, 0});
+  const auto hitsAt = [](float x, float y) { return Physics::Raycast({{x, y, -1000}, kForward}).has_value(); };
+  EXPECT_TRUE(hitsAt(-130, -130));
+  EXPECT_FALSE(hitsAt(-130, -110));
+  EXPECT_FALSE(hitsAt(20, 20));
+  EXPECT_NEAR(box->WorldBounds().Min().x, -145, 0.1);
+
+  box->GetNode()->SetLocalScale(kZero);
+  EXPECT_FALSE(hitsAt(0, 0));
+}
+
+TEST_F(Raycast, AMeshReportsItsSurfaceAndFollowsChanges) {
+  const auto mesh = New<Mesh>();
+  mesh->SetQuads(Floor(0));
+  const Ref<Node> node = Node::Create("ground");
+  node->SetLocal({100, 2, 0}, kNoRotation, {8, 1, 4});
+  node->AddComponent<MeshRenderer>()->SetMesh(mesh);
+  node->AddComponent<MeshCollider>();
+
+  const auto hit = Physics::Raycast({{102, 500, 3}, kDown}, 500);
+  ASSERT_TRUE(hit);
+  EXPECT_THAT(hit->point, Near(Vec3(102, 2, 3)));
+  EXPECT_THAT(hit->normal, Near(kUp));
+  EXPECT_THAT(hit->uv, Near(Vec2(0.25f, 0.75f)));
+  EXPECT_THAT(hit->lightmapUv, Near(Vec2(0.125f, 0.375f)));
+  EXPECT_TRUE(Physics::Raycast({{104, 5, 2}, kDown})) << "the seam between two triangles is no gap";
+  EXPECT_TRUE(Physics::Raycast({{102, 2, 3}, kDown}));
+  EXPECT_FALSE(Physics::Raycast({{102, 0, 3}, kUp}));
+  EXPECT_FALSE(Physics::Raycast({{102, 5, 3}, kDown}, 2.98f));
+
+  mesh->SetQuads(Floor(1));
+  node->SetLocalScale({-8, 1, 4});
+  EXPECT_NEAR(Physics::Raycast({{98, 5, 3}, kDown}).value().distance, 2, 1e-3);
+  mesh->Clear();
+  EXPECT_FALSE(Physics::Raycast({{98, 5, 3}, kDown}));
+}
+
+}  // namespace
+}  // namespace kelm
