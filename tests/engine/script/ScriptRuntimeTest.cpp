@@ -1,0 +1,137 @@
+#include "engine/script/ScriptRuntime.h"
+
+#include "core/GlobalSettings.h"
+#include "core/events/GameEvent.h"
+#include "core/motion/PolylinePathway.h"
+#include "core/state/MutexStack.h"
+#include "core/utility/Nodes.h"
+#include "core/utility/Texts.h"
+#include "protocol/Bag.h"
+#include "tests/support/EngineTest.h"
+
+namespace kelm {
+namespace {
+
+class Scripts : public EngineTest {
+ protected:
+  bool Run(std::string_view source) { return runtime.Run(source, "test"); }
+
+  ScriptRuntime runtime;
+};
+
+TEST_F(Scripts, ValuesOfEveryKindCrossBothWays) {
+  ASSERT_TRUE(Run(R"(
+    override("Utility::ToInt", function(original, text) return original(text .. "0") - 1 end)
+
+    override("PolylinePathway::ReInitialize", function(original, self, count, points)
+      points[#points + 1] = {x = points[#points].x, z = 5}
+      original(self, count + 1, points)
+    end)
+    override("PolylinePathway::MapPathDistanceToPoint", function(original, self, distance, index)
+      local point = original(self, distance, index)
+      index.value = index.value + 10
+      point.y = self:GetTotalPathLength()
+      return point
+    end)
+
+    override("Utility::FindNode", function(original, root, name)
+      local made = game.Node.Create(root.m_name .. name, root)
+      made:SetActive(false)
+      return made
+    end)
+
+    game.GlobalSettings.LoginAccount = "a name too long to be stored inside the string itself"
+    assert(game.enumGameEvent.SceneLoad == 27 and game.MutexStack.kReplace == 2)
+    assert(game.GameEvent.Inst():UnInit())
+  )"));
+
+  EXPECT_EQ(Utility::ToInt("-4"), -41);
+  PolylinePathway path;
+  path.ReInitialize(2, {kZero, {3, 0, 0}});
+  int index = 0;
+  EXPECT_EQ(path.MapPathDistanceToPoint(4, index), Vec3(3, 8, 1));
+  EXPECT_EQ(index, 12);
+  const auto found = Utility::FindNode(Node::Create("a"), "b");
+  EXPECT_TRUE(found->Path() == "a/ab" && !found->IsActiveSelf());
+  EXPECT_THAT(GlobalSettings::LoginAccount, testing::StartsWith("a name"));
+}
+
+TEST_F(Scripts, MessagesHaveSlotsInTheirConstructorsAndAccessors) {
+  ASSERT_TRUE(Run(R"(
+    override("PackageUseReq::PackageUseReq", function(self) self:set_num(7) end)
+    override("PackageUseReq::index", function(original, self) return self.m_index + self:num() end)
+    override("PackageUseReq::arg", function(original, self) return game.UseItemArgProto.new() end)
+    override("PackageUpdateRet::item_list", function(original, self)
+      local items = original(self)
+      if type(items) == "table" then items[1]:set_item_id(99) end
+      return items
+    end)
+  )"));
+  PackageUseReq request;
+  request.set_index(1);
+  EXPECT_EQ(request.index(), 8);
+  EXPECT_EQ(request.arg().Encode(), UseItemArgProto().Encode());
+
+  PackageUpdateRet update;
+  update.item_list().Add({});
+  EXPECT_EQ(std::as_const(update).item_list()[0].item_id(), 99u);
+}
+
+TEST_F(Scripts, AnOverrideIsAlsoUsedByItsOwnFile) {
+  ASSERT_TRUE(
+      Run(R"(override("MutexStack::Exit", function(original, self, row, clearTop) self.m_rows = {row, 5, 6} end))"));
+  MutexStack stack({{1}}, nullptr);
+  stack.Set(0);
+  stack.Pop();
+  EXPECT_EQ(stack.Top(), 6);
+}
+
+TEST_F(Scripts, AFailingOverrideCostsOneLineAndTheOriginalServes) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"error('broken')", "broken"},
+      {"original(text) error('late')", "late"},
+      {"return 'words'", "cannot be made from this string"},
+      {"while true do pcall(function() while true do end end) end", "runs too long"},
+      {"local s = 'x' while true do s = s .. s end", "not enough memory"},
+      {"return game.Utility.ToInt(text)", "overflow"},
+      {"return kept.m_name", "the Node is gone"},
+      {"return lent:GetTotalPathLength()", "the PolylinePathway is gone"},
+  };
+  ASSERT_TRUE(Run(R"(
+    kept = game.Node.Create("kept", nil)
+    kept:Destroy()
+    override("PolylinePathway::GetTotalPathLength", function(original, self) lent = self return 0 end)
+  )"));
+  PolylinePathway().GetTotalPathLength();
+  for (const auto& [body, complaint] : cases) {
+    ASSERT_TRUE(Run(fmt::format("override('Utility::ToInt', function(original, text) {} end)", body)));
+    EXPECT_EQ(Utility::ToInt("3"), 3);
+    EXPECT_EQ(Utility::ToInt("4"), 4);
+    EXPECT_TRUE(Logged(complaint)) << body;
+  }
+}
+
+TEST_F(Scripts, AScriptThatIsRefusedLeavesNoOverride) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"override('Utility::Nothing', log)", "no out-of-line method Utility::Nothing"},
+      {"override('Node::SetActive', log)", "Node::SetActive(bool) has no override slot"},
+      {"override('TableBase::~TableBase', log)", "it is a destructor"},
+      {"override('GameTimer::AddCallBack', log)", "name one of"},
+      {"io.open('/etc/passwd')", "global 'io'"},
+      {"os.execute('true')", "global 'os'"},
+      {"require('ffi')", "global 'require'"},
+      {"load('return 1')", "global 'load'"},
+      {"game.Files.ReadText('/etc/passwd')", "nothing called Files"},
+      {"setmetatable({}, {__gc = log})", "no finalisers"},
+  };
+  for (const auto& [line, complaint] : cases) {
+    EXPECT_FALSE(Run(fmt::format("override('Utility::ToInt', function() return 0 end) {}", line)));
+    EXPECT_TRUE(Logged(complaint)) << line;
+    EXPECT_EQ(Utility::ToInt("3"), 3);
+  }
+  EXPECT_FALSE(Run("\x1bLua"));
+  EXPECT_TRUE(Logged("binary chunk"));
+}
+
+}  // namespace
+}  // namespace kelm
