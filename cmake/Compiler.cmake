@@ -21,9 +21,10 @@ if(KELM_SANITIZERS)
   add_link_options(${sanitize})
 endif()
 
-# No call to an out-of-line method is inlined, and each method starts with room for a jump.
+# No call to an out-of-line method is inlined, and each method starts with room for a jump. Inline methods are
+# hidden, or else not even those of std::vector would be inlined.
 if(KELM_OVERRIDE_SLOTS)
-  set(KELM_SLOT_FLAGS -fsemantic-interposition -fpatchable-function-entry=5)
+  set(KELM_SLOT_FLAGS -fsemantic-interposition -fvisibility-inlines-hidden -fpatchable-function-entry=5)
 endif()
 
 add_compile_options(${KELM_FLAGS} -fdebug-compilation-dir=. -Wall -Wextra -Werror -Wnon-virtual-dtor

@@ -19,8 +19,10 @@ namespace kelm {
 std::vector<int> SortedOrder(int count, const std::function<bool(int, int)>& before);
 
 // An iterator that keeps the items it walks alive.
-template <class Position>
+template <class Items>
 class ListWalk {
+  using Position = decltype(std::declval<Items&>().begin());
+
  public:
   using iterator_category = std::forward_iterator_tag;
   using value_type = std::iter_value_t<Position>;
@@ -51,13 +53,13 @@ class List {
 
  public:
   using value_type = T;
-  using iterator = ListWalk<typename Items::iterator>;
-  using const_iterator = ListWalk<typename Items::const_iterator>;
+  using iterator = ListWalk<Items>;
+  using const_iterator = ListWalk<const Items>;
 
   List() = default;
   List(std::initializer_list<T> items) : List(Items(items)) {}
   explicit List(Items items) : m_items(std::make_shared<Items>(std::move(items))) {}
-  List(const List& other) : m_items(other.IsEmpty() ? nullptr : std::make_shared<Items>(*other.m_items)) {}
+  List(const List& other) : m_items(other.IsEmpty() ? nullptr : std::make_shared<Items>(other.Block())) {}
   List(List&&) noexcept = default;
   List& operator=(List other) noexcept {
     m_items.swap(other.m_items);
@@ -71,17 +73,17 @@ class List {
     return list;
   }
 
-  int Count() const { return m_items ? static_cast<int>(m_items->size()) : 0; }
-  bool IsEmpty() const { return !m_items || m_items->empty(); }
+  int Count() const { return m_items ? static_cast<int>(Block().size()) : 0; }
+  bool IsEmpty() const { return !m_items || Block().empty(); }
   bool HasIndex(long long index) const { return index >= 0 && index < Count(); }
 
   decltype(auto) operator[](long long index) {
     Check(index);
-    return (*m_items)[index];
+    return Block()[index];
   }
   decltype(auto) operator[](long long index) const {
     Check(index);
-    return std::as_const(*m_items)[index];
+    return std::as_const(Block())[index];
   }
   decltype(auto) First() { return (*this)[0]; }
   decltype(auto) First() const { return (*this)[0]; }
@@ -187,7 +189,7 @@ class List {
   template <class Compare = std::less<>>
   void Sort(Compare compare = {}) {
     if (Count() < 2) return;
-    const std::shared_ptr<const Items> items = m_items;
+    const auto items = std::static_pointer_cast<const Items>(m_items);
     const auto before = [&](int a, int b) {
       const auto order = compare((*items)[a], (*items)[b]);
       if constexpr (std::same_as<decltype(order), const bool>) {
@@ -216,13 +218,13 @@ class List {
   // The items in one block, for spans and libraries. Valid until the list changes.
   const Items& View() const {
     static const Items none;
-    return m_items ? *m_items : none;
+    return m_items ? Block() : none;
   }
 
-  iterator begin() { return m_items ? iterator(m_items->begin(), m_items) : iterator(); }
-  iterator end() { return m_items ? iterator(m_items->end(), nullptr) : iterator(); }
-  const_iterator begin() const { return m_items ? const_iterator(m_items->cbegin(), m_items) : const_iterator(); }
-  const_iterator end() const { return m_items ? const_iterator(m_items->cend(), nullptr) : const_iterator(); }
+  iterator begin() { return m_items ? iterator(Block().begin(), m_items) : iterator(); }
+  iterator end() { return m_items ? iterator(Block().end(), nullptr) : iterator(); }
+  const_iterator begin() const { return m_items ? const_iterator(Block().cbegin(), m_items) : const_iterator(); }
+  const_iterator end() const { return m_items ? const_iterator(Block().cend(), nullptr) : const_iterator(); }
   size_t size() const { return Count(); }
   bool empty() const { return IsEmpty(); }
 
@@ -236,12 +238,15 @@ class List {
     if (!m_items) {
       m_items = std::make_shared<Items>();
     } else if (m_items.use_count() > 1) {
-      m_items = std::make_shared<Items>(*m_items);
+      m_items = std::make_shared<Items>(Block());
     }
-    return *m_items;
+    return Block();
   }
 
-  std::shared_ptr<Items> m_items;
+  Items& Block() const { return *static_cast<Items*>(m_items.get()); }
+
+  // Untyped, so that a header pays next to nothing for a List member until somebody uses it.
+  std::shared_ptr<void> m_items;
 };
 
 }  // namespace kelm

@@ -1,0 +1,67 @@
+// kelm-sandbox: the stand-in servers as a program, on loopback only. It runs until it is interrupted.
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <thread>
+
+#include "base/Fault.h"
+#include "core/GlobalSettings.h"
+#include "engine/scene/Clock.h"
+#include "sandbox/server/SandboxServer.h"
+
+namespace kelm {
+namespace {
+
+using enum NetConnectType;
+
+constexpr std::chrono::milliseconds kPumpInterval{5};
+
+struct Options {
+  SandboxPorts ports{.login = 17001, .zone = 17002, .game = 17003};
+  LineFaults faults;
+};
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void Describe(CLI::App& cli, Options& options) {
+  cli.option_defaults()->always_capture_default();
+  cli.add_option("--login-port", options.ports.login, "For this and the other ports, 0 takes any free one");
+  cli.add_option("--zone-port", options.ports.zone);
+  cli.add_option("--game-port", options.ports.game);
+  cli.option_defaults()->always_capture_default(false);
+  cli.add_option("--scrambling-byte", GlobalSettings::scramblingByte, "Must equal the client's");
+  cli.add_option("--split", options.faults.bytesPerPump, "Send at most this many bytes at a time")
+      ->check(CLI::PositiveNumber);
+  cli.add_option("--delay", options.faults.delay, "Hold every reply back for this many seconds")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--cut-after", options.faults.cutAfter, "Reset each connection once it has been sent this many bytes");
+}
+
+void Serve(const Options& options) {
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = 1; });
+
+  SandboxServer server(options.ports);
+  server.faults = options.faults;
+  fmt::print("Listening on {}: login {}, zone {}, game {}\n", SandboxServer::kHost,
+             server.Port(NET_CONNECT_LOGIN_SERVER), server.Port(NET_CONNECT_ZONE_SERVER),
+             server.Port(NET_CONNECT_GAME_SERVER));
+  std::fflush(stdout);
+
+  double pumpedAt = Clock::RealTime();
+  while (!stopRequested) {
+    std::this_thread::sleep_for(kPumpInterval);
+    const double now = Clock::RealTime();
+    server.Pump(now - pumpedAt);
+    pumpedAt = now;
+  }
+}
+
+}  // namespace
+}  // namespace kelm
+
+int main(int argc, char** argv) {
+  CLI::App cli("Stand-in servers for Kelm");
+  kelm::Options options;
+  kelm::Describe(cli, options);
+  CLI11_PARSE(cli, argc, argv);
+  return kelm::Guarded("the sandbox cannot run", [&] { kelm::Serve(options); }) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
