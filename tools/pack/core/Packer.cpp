@@ -12,11 +12,12 @@ namespace {
 namespace fs = std::filesystem;
 
 struct JobRecord {
+  std::string builder;
   std::vector<std::string> sources;
   std::map<std::string, std::string> inputStamps;
   std::set<std::string> outputs;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(JobRecord, sources, inputStamps, outputs)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(JobRecord, builder, sources, inputStamps, outputs)
 
 struct CheckRecord {
   std::string stamp;
@@ -142,8 +143,8 @@ class Packer {
   bool IsCurrent(const JobRecord& record, const Plan& plan) {
     const auto unchanged = [&](const auto& input) { return InputStamp(input.first) == input.second; };
     const auto exists = [&](const std::string& output) { return fs::exists(m_folders.Assets() / output); };
-    return record.sources == plan.sources && std::ranges::all_of(record.inputStamps, unchanged) &&
-           std::ranges::all_of(record.outputs, exists);
+    return record.builder == plan.builder->codeFolder && record.sources == plan.sources &&
+           std::ranges::all_of(record.inputStamps, unchanged) && std::ranges::all_of(record.outputs, exists);
   }
 
   std::optional<JobRecord> RunJob(const std::string& name, const Plan& plan) {
@@ -157,7 +158,7 @@ class Packer {
     Assets::ReleaseUnused();
     if (m_summary.errors > errorsBefore) return std::nullopt;
 
-    JobRecord record{plan.sources, {}, job.Outputs()};
+    JobRecord record{plan.builder->codeFolder, plan.sources, {}, job.Outputs()};
     for (const std::string& input : job.Inputs()) record.inputStamps[input] = InputStamp(input);
     return record;
   }
