@@ -1,0 +1,77 @@
+// Whatever can be pressed. Its hit area is the BoxCollider on its node; how it looks is up to that node's graphics.
+//
+// A press that ends over the button raises `down`, `up`, `clicked` and `released`, in that order. Sliding off raises
+// `up` and gives up the click, and sliding back on takes it up again. `released` follows every `down`.
+#pragma once
+
+#include "base/Signal.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handler.h"
+
+namespace kelm {
+
+class Camera;
+
+// The mouse, or a finger.
+struct Pointer {
+  static constexpr int kMouse = -1;
+
+  int fingerId = kMouse;
+  Vec2 position{0, 0};  // in screen pixels
+  Vec2 start{0, 0};     // where it came down
+};
+
+class Button : public Component {
+ public:
+  // From `down` to `up`.
+  bool IsPressed() const { return m_pressed; }
+  // From `down` to `released`, wherever the pointer has gone.
+  bool IsHeld() const { return m_held; }
+  // The pointer that holds the button, or that last did.
+  const Pointer& Touch() const { return m_touch; }
+  // Where that pointer is, in the space of a node.
+  Vec2 TouchIn(const Node& space) const;
+
+  // Switches the hit area. Looking grey is a separate matter, of the sprites.
+  bool IsClickable() const;
+  void SetClickable(bool clickable);
+
+  // The nearest button above this one's node, or nothing.
+  Ref<Button> ParentButton() const;
+  // The camera through which it is pressed, or nothing.
+  Ref<Camera> GetCamera() const;
+
+  // Raises `clicked` and calls the template's handler, with no press.
+  void Click();
+
+  Signal<Ref<Button>> down;
+  Signal<Ref<Button>> up;
+  Signal<Ref<Button>> clicked;
+  Signal<Ref<Button>> released;
+  // Notches away from the player. The wheel goes to the first button that listens, from the one under the mouse up.
+  Signal<float> wheeled;
+
+  // What a template binds. Each is called with the button, after the signal.
+  Handler press;
+  Handler click;
+  Handler release;
+
+  // Presses on the buttons below this one's node are also its own, except for their clicks.
+  bool hearsChildren = false;
+
+ protected:
+  void OnHidden() override;
+
+ private:
+  friend class Press;
+
+  void Hold(const Pointer& pointer);
+  void Lift();
+  void Release();
+
+  Pointer m_touch;
+  bool m_pressed = false;
+  bool m_held = false;
+};
+
+}  // namespace kelm

@@ -1,0 +1,35 @@
+// Hands the mouse and the fingers to the buttons, once in every frame, before the components' updates.
+//
+// A press goes to the nearest button under it, as seen by the last orthographic camera that shows one there. What a
+// ClipArea cuts away cannot be pressed, and a collider without a button is not in the way.
+#pragma once
+
+#include "base/List.h"
+#include "base/Math.h"
+#include "base/Ref.h"
+#include "base/Signal.h"
+
+namespace kelm {
+
+class Button;
+
+namespace InputManager {
+
+// The button that a press at that screen position would go to, or nothing.
+Ref<Button> ButtonAt(Vec2 screenPoint);
+
+// An entry for each pointer that is down, empty where it came down on no button.
+List<Ref<Button>> PressedButtons();
+// The same, for only those that came down in this frame.
+List<Ref<Button>> NewlyPressedButtons();
+
+// A pointer came down, on that button or on none. Raised before the button hears of it.
+Signal<Ref<Button>>& AnyPress();
+// Raised in every frame, after the buttons have had their events.
+Signal<>& InputUpdated();
+
+// The press that `dragged` hears has become its drag: the other buttons are released, and nothing will be clicked.
+void ClaimPress(const Button& dragged);
+
+}  // namespace InputManager
+}  // namespace kelm

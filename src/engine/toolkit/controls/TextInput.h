@@ -1,0 +1,69 @@
+// One line of text that the player types. A click on its button gives it the focus, and a press elsewhere takes it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/Signal.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handler.h"
+
+namespace kelm {
+
+class Button;
+class TextMesh;
+struct Keystroke;
+
+class TextInput : public Component {
+ public:
+  // The one that has the focus, or nothing.
+  static Ref<TextInput> Focused();
+
+  const std::string& GetText() const { return m_text; }
+  // Cuts to the limit, puts the caret at the end if the text differs, and announces nothing.
+  void SetText(std::string_view text);
+  bool IsPassword() const { return m_password; }
+  void SetPassword(bool password);
+
+  bool HasFocus() const;
+  void SetFocus(bool focus);
+
+  // Only by the player. `change` and `submit` are what a template binds, and are called with the input.
+  Signal<Ref<TextInput>> changed;
+  Signal<Ref<TextInput>> submitted;  // Return, which also gives up the focus
+  Handler change;
+  Handler submit;
+
+  int maxLength = 0;       // in UTF-16 units; 0 is no limit
+  float fieldWidth = 200;  // a longer text scrolls with the caret
+  Ref<Button> selectionButton;
+  Ref<TextMesh> inputLabel;  // anchored at its left
+  Ref<TextMesh> prompt;      // optional: shown while there is no text
+  Ref<Node> caret;           // optional: a child of the label's node
+  Ref<Node> focusState;      // optional: shown while it has the focus
+
+ protected:
+  void OnCreated() override;
+  void OnHidden() override;
+
+ private:
+  void OnClicked();
+  void OnAnyPress(const Ref<Button>& button);
+  void ReadKeyboard();
+  void Apply(const Keystroke& stroke);
+  void Insert(std::string_view typed);
+  void Erase(size_t from, size_t to);
+  void Submit();
+  void BeginTyping() const;
+  std::string Displayed(std::string_view text) const;
+  void Show();
+
+  std::string m_text;
+  bool m_password = false;
+  std::string m_composition;
+  size_t m_caret = 0;  // these two count bytes of the text
+  size_t m_firstShown = 0;
+  double m_caretMovedAt = 0;
+};
+
+}  // namespace kelm
