@@ -1,6 +1,7 @@
 #include "engine/render/ShaderSource.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 
 #include <algorithm>
 #include <charconv>
