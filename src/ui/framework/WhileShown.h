@@ -1,0 +1,41 @@
+// Listeners and timers that end when a node is hidden, so that whoever starts them need not stop them.
+//
+//   WhileShown::Of(this).Listen(enumGameEvent::UI_Coin, {this, &ShopPage::ShowPurse});
+//   WhileShown::Of(this).Listen(UIMgr::Inst().closeCallback, {this, &ShopPage::Refresh});
+//   WhileShown::Of(this).Repeat(0, 1, {this, &ShopPage::CountDown});
+#pragma once
+
+#include <type_traits>
+
+#include "base/Signal.h"
+#include "core/events/EventBase.h"
+#include "core/events/enumGameEvent.h"
+#include "engine/scene/Component.h"
+
+namespace kelm {
+
+class WhileShown : public Component {
+ public:
+  // The one on that component's node, added at first use.
+  static WhileShown& Of(const Component* owner);
+
+  // Asking twice for the same listener or timer gives one.
+  void Listen(enumGameEvent event, GameEventCallBack listener);
+  void Repeat(float delay, float interval, Delegate<void()> call);
+  void After(float delay, Delegate<void()> call);
+
+  // The signal has to outlive the node: a manager's, or a static one.
+  template <class... Args>
+  void Listen(Signal<Args...>& signal, std::type_identity_t<Delegate<void(Args...)>> listener) {
+    if (signal.Contains(listener)) return;
+    signal += listener;
+    m_endings.Add([&signal, listener] { signal -= listener; });
+  }
+
+ private:
+  void OnHidden() override;
+
+  List<Delegate<void()>> m_endings;
+};
+
+}  // namespace kelm
