@@ -5,7 +5,9 @@
 
 #include "base/Fault.h"
 #include "core/GlobalSettings.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Clock.h"
+#include "sandbox/server/ResourceService.h"
 #include "sandbox/server/SandboxServer.h"
 
 namespace kelm {
@@ -17,6 +19,9 @@ constexpr std::chrono::milliseconds kPumpInterval{5};
 
 struct Options {
   SandboxPorts ports{.login = 17001, .zone = 17002, .game = 17003};
+  uint16_t httpPort = HttpServer::kUsualPort;
+  std::string content = std::filesystem::path(Application::PackageFolder()).parent_path() / "service";
+  std::string version = ResourceService::kCurrent;
   LineFaults faults;
 };
 
@@ -27,6 +32,10 @@ void Describe(CLI::App& cli, Options& options) {
   cli.add_option("--login-port", options.ports.login, "For this and the other ports, 0 takes any free one");
   cli.add_option("--zone-port", options.ports.zone);
   cli.add_option("--game-port", options.ports.game);
+  cli.add_option("--http-port", options.httpPort);
+  cli.add_option("--content", options.content, "The folder that the packer has published into");
+  cli.add_option("--version", options.version, "Which version of the content to offer")
+      ->check(CLI::IsMember({ResourceService::kCurrent, ResourceService::kNewer}));
   cli.option_defaults()->always_capture_default(false);
   cli.add_option("--scrambling-byte", GlobalSettings::scramblingByte, "Must equal the client's");
   cli.add_option("--split", options.faults.bytesPerPump, "Send at most this many bytes at a time")
@@ -41,9 +50,11 @@ void Serve(const Options& options) {
 
   SandboxServer server(options.ports);
   server.faults = options.faults;
-  fmt::print("Listening on {}: login {}, zone {}, game {}\n", SandboxServer::kHost,
+  HttpServer http(options.httpPort);
+  ResourceService::Serve(http, options.content, options.version);
+  fmt::print("Listening on {}: login {}, zone {}, game {}; web at {}\n", SandboxServer::kHost,
              server.Port(NET_CONNECT_LOGIN_SERVER), server.Port(NET_CONNECT_ZONE_SERVER),
-             server.Port(NET_CONNECT_GAME_SERVER));
+             server.Port(NET_CONNECT_GAME_SERVER), http.Url());
   std::fflush(stdout);
 
   double pumpedAt = Clock::RealTime();

@@ -6,6 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Registration.h"
+#include "resources/ResMgr.h"
 
 namespace kelm {
 
@@ -36,7 +37,8 @@ void Game::OnStarted() { Init(); }
 
 void Game::Update() {
   if (!Application::IsMobile()) m_windowShape.Update(Clock::UnscaledDeltaTime());
-  if (!isInited) return;
+  // Start-up loads things before there are modules to tick.
+  if (!isInited) return ResMgr::Inst().Update();
   GameEvent::Inst().DispatchEvent(enumGameEvent::GE_Update);
   ModuleList::Update();
 }

@@ -5,6 +5,7 @@
 #include "core/time/GameTimer.h"
 #include "core/time/TimerMgr.h"
 #include "net/GameNetWork.h"
+#include "resources/ResMgr.h"
 
 namespace kelm {
 namespace {
@@ -13,6 +14,7 @@ ModuleGroup EveryFrame() {
   ModuleGroup modules;
   modules.Add<GameEvent>();
   modules.Add<GameTimer>();
+  modules.Add<ResMgr>();
   modules.Add<GameNetWork>();
   modules.Add<TimerMgr>();
   return modules;
@@ -23,6 +25,7 @@ ModuleGroup EveryFrame() {
 void ModuleList::Init() {
   ModuleGroup modules;
   modules.Add<GameNetWork>();
+  modules.Add<ResMgr>();
   modules.Add<GameEvent>();
   modules.Add<GameTimer>();
   modules.Init();
@@ -41,6 +44,7 @@ void ModuleList::Reset() {
 void ModuleList::UnInit() {
   ModuleGroup modules;
   modules.Add<GameNetWork>();
+  modules.Add<ResMgr>();
   modules.Add<GameEvent>();
   modules.Add<GameTimer>();
   modules.UnInit();

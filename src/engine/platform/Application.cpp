@@ -65,7 +65,7 @@ std::string ExecutablePath() {
 
 std::string PackageFolder() {
   if (!packageFolder.empty()) return packageFolder;
-  return fs::path(ExecutablePath()).parent_path().parent_path() / "package";
+  return fs::path(ExecutablePath()).parent_path().parent_path() / "content/package";
 }
 
 void SetPackageFolder(std::string folder) { packageFolder = std::move(folder); }

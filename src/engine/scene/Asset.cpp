@@ -135,6 +135,10 @@ void Assets::Add(std::string_view path, Ptr<Asset> asset) { State().cache[KeyOf(
 
 void Assets::Forget(std::string_view path) { State().cache.erase(KeyOf(path)); }
 
+void Assets::Forget(const Asset& asset) {
+  std::erase_if(State().cache, [&](const auto& cached) { return cached.second.asset == &asset; });
+}
+
 void Assets::ReleaseUnused() {
   const auto isUnused = [](const auto& cached) { return !cached.second.asset || cached.second.asset.IsOnlyHolder(); };
   while (std::erase_if(State().cache, isUnused) > 0) {

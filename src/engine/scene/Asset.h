@@ -105,6 +105,7 @@ bool IsLoaded(std::string_view path);
 void Add(std::string_view path, Ptr<Asset> asset);
 // The next request decodes the file again. Holders keep the old asset.
 void Forget(std::string_view path);
+void Forget(const Asset& asset);
 // Forgets every asset that nothing else holds.
 void ReleaseUnused();
 

@@ -1,0 +1,72 @@
+// The stand-in for every web service, on loopback. It answers on threads of its own, so a handler guards its state.
+//
+//   http.Route("/notice", [](const HttpRequest&) { return HttpReply{"Welcome"}; });
+//   http.Inject("/notice", HttpFault::NotFound);
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kelm {
+
+struct HttpRequest {
+  std::string method;
+  std::string path;
+  std::multimap<std::string, std::string> parameters;  // Of the query and of a form.
+  std::string body;
+  int64_t rangeStart = 0;
+};
+
+struct HttpReply {
+  std::string body;
+  int status = 200;
+  std::string contentType = "application/octet-stream";
+};
+
+enum class HttpFault {
+  None,
+  NotFound,
+  Cut,           // the connection closes after half of the body
+  Stalled,       // half of the body, then silence
+  Empty,         // a reply without a body
+  WrongBytes,    // the last byte is changed
+  TooLong,       // more bytes follow the body
+  RangeIgnored,  // the whole body, whatever was asked for
+};
+
+class HttpServer {
+ public:
+  using Handler = std::function<HttpReply(const HttpRequest&)>;
+
+  // The port that the sandbox's packages name.
+  static constexpr uint16_t kUsualPort = 17780;
+  static constexpr int kAlways = -1;
+
+  static std::string UrlOf(uint16_t port);
+
+  // Port 0 takes any free one. Throws if the port is taken.
+  explicit HttpServer(uint16_t port = 0);
+  ~HttpServer();
+
+  // "http://127.0.0.1:port"
+  std::string Url() const;
+
+  // Answers GET and POST for the paths that start with `prefix`. The longest prefix wins.
+  void Route(const std::string& prefix, Handler handler);
+
+  // Spoils the next `times` replies to paths that contain `pathPart`.
+  void Inject(const std::string& pathPart, HttpFault fault, int times = kAlways);
+  void ClearFaults();
+  // The requests since the last call, oldest first.
+  std::vector<HttpRequest> TakeRequests();
+
+ private:
+  class Implementation;
+
+  std::unique_ptr<Implementation> m_implementation;
+};
+
+}  // namespace kelm
