@@ -9,6 +9,12 @@ namespace kelm {
 
 COMPONENT(Widget, Graphic, FIELDS(m_width, m_height, m_pivot));
 
+glm::ivec2 Widget::Size() const {
+  // The size only caches the content's, so settling it changes nothing that a caller can see.
+  const_cast<Widget*>(this)->SettleSize();
+  return {m_width, m_height};
+}
+
 void Widget::SetWidth(int width) { Change(m_width, std::max(width, kMinSize)); }
 
 void Widget::SetHeight(int height) { Change(m_height, std::max(height, kMinSize)); }
@@ -20,7 +26,7 @@ void Widget::SetSize(glm::ivec2 size) {
 
 void Widget::SetPivot(Pivot pivot) { Change(m_pivot, pivot); }
 
-Rect Widget::LocalRect() {
+Rect Widget::LocalRect() const {
   const Vec2 size(Size());
   const Vec2 min = -size * FractionOf(m_pivot);
   return Rect::FromMinMax(min, min + size);

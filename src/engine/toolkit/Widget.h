@@ -12,9 +12,9 @@ class Widget : public Graphic {
  public:
   static constexpr int kMinSize = 2;
 
-  int Width() const { return m_width; }
-  int Height() const { return m_height; }
-  glm::ivec2 Size() const { return {m_width, m_height}; }
+  int Width() const { return Size().x; }
+  int Height() const { return Size().y; }
+  glm::ivec2 Size() const;
   void SetWidth(int width);
   void SetHeight(int height);
   void SetSize(glm::ivec2 size);
@@ -23,8 +23,7 @@ class Widget : public Graphic {
   Pivot GetPivot() const { return m_pivot; }
   void SetPivot(Pivot pivot);
 
-  // A widget whose size follows its content overrides this to settle the size first.
-  virtual Rect LocalRect();
+  Rect LocalRect() const;
   // Lower left, upper left, upper right, lower right.
   std::array<Vec3, 4> WorldCorners();
 
@@ -36,6 +35,8 @@ class Widget : public Graphic {
  protected:
   // The size is about to be dictated from outside.
   virtual void OnAnchor() {}
+  // The size is about to be read: a widget whose size follows its content sets it now.
+  virtual void SettleSize() {}
 
  private:
   int m_width = 100;
