@@ -1,6 +1,7 @@
 #include "protocol/Message.h"
 
 #include "base/Fault.h"
+#include "protocol/Support.h"
 #include "protocol/WireReader.h"
 #include "protocol/WireWriter.h"
 
@@ -24,9 +25,7 @@ void Message::Read(WireReader& in) {
 
 void Message::Write(WireWriter&) const {}
 
-std::string_view Message::unknown_fields() const {
-  return m_unknownFields.has_value() ? std::string_view(*m_unknownFields) : std::string_view();
-}
+std::string_view Message::unknown_fields() const { return OrEmpty(m_unknownFields); }
 
 std::string& Message::mutable_unknown_fields() { return m_unknownFields.OrCreate(); }
 

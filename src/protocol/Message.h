@@ -2,13 +2,12 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "base/List.h"
-#include "protocol/Boxed.h"
+#include "protocol/Maybe.h"
 
 namespace ProtoBuf {
 
@@ -54,7 +53,7 @@ class Message {
   virtual void Read(WireReader& in);
   virtual void Write(WireWriter& out) const;
 
-  Boxed<std::string> m_unknownFields;
+  Maybe<std::string> m_unknownFields;
 };
 
 template <class T>

@@ -10,9 +10,9 @@ std::string_view FindConstantName(std::span<const ConstantName> names, int32_t v
   return found->name;
 }
 
-const std::string& OrEmpty(const std::optional<std::string>& text) {
+const std::string& OrEmpty(const Maybe<std::string>& text) {
   static const std::string kEmpty;
-  return text ? *text : kEmpty;
+  return text.IsSet() ? text.Value() : kEmpty;
 }
 
 }  // namespace ProtoBuf

@@ -2,10 +2,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "protocol/Maybe.h"
 
 // Marks a method that a script may replace: the compiler must assume nothing about a weak function, so calls to it
 // stay calls. Saying this method by method leaves the rest of the codec free to be inlined.
@@ -21,6 +22,6 @@ struct ConstantName {
 // `names` is sorted by value. Empty for a value that is not there.
 std::string_view FindConstantName(std::span<const ConstantName> names, int32_t value);
 
-const std::string& OrEmpty(const std::optional<std::string>& text);
+const std::string& OrEmpty(const Maybe<std::string>& text);
 
 }  // namespace ProtoBuf

@@ -38,7 +38,7 @@ void WireWriter::Embedded(uint32_t field, const Message& message) {
 
 inline void WireWriter::Fields(const Message& message) {
   message.Write(*this);
-  if (message.m_unknownFields.has_value()) Raw(*message.m_unknownFields);
+  if (message.m_unknownFields.IsSet()) Raw(message.m_unknownFields.Value());
 }
 
 inline void WireWriter::Raw(std::string_view bytes) {

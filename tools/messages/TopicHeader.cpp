@@ -29,8 +29,8 @@ void DeclareAccessors(Code& code, const FieldDescriptor& field) {
   code.Line("void set_{}({} value);", name, type);
   if (storage == Storage::Embedded) code.Line("{}& mutable_{}();", type, name);
   if (storage == Storage::Embedded || storage == Storage::MaybeText) {
-    code.Line("bool has_{0}() const {{ return m_{0}.has_value(); }}", name);
-    code.Line("void clear_{0}() {{ m_{0}.reset(); }}", name);
+    code.Line("bool has_{0}() const {{ return m_{0}.IsSet(); }}", name);
+    code.Line("void clear_{}();", name);
   }
 }
 
@@ -41,9 +41,8 @@ void DeclareMember(Code& code, const FieldDescriptor& field) {
     case Storage::Text:
       return code.Line("std::string m_{};", field.name());
     case Storage::MaybeText:
-      return code.Line("std::optional<std::string> m_{};", field.name());
     case Storage::Embedded:
-      return code.Line("Boxed<{}> m_{};", ValueType(field), field.name());
+      return code.Line("Maybe<{}> m_{};", ValueType(field), field.name());
     case Storage::Repeated:
       return code.Line("kelm::List<{}> m_{};", ValueType(field), field.name());
   }

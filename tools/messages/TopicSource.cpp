@@ -19,31 +19,32 @@ void DefineNames(Code& code, const EnumDescriptor& type) {
   code.Line("}}");
 }
 
-void DefineAccessors(Code& code, const std::string& owner, const FieldDescriptor& field) {
-  const std::string type = ValueType(field);
-  const std::string& name = field.name();
-  switch (StorageOf(field)) {
+// In these patterns {0} is the type of a value, {1} the class and {2} the field.
+std::vector<std::string_view> AccessorPatterns(Storage storage) {
+  constexpr auto kGetText = "const {0}& {1}::{2}() const {{ return m_{2}; }}";
+  constexpr auto kSet = "void {1}::set_{2}({0} value) {{ m_{2} = std::move(value); }}";
+  constexpr auto kSetMaybe = "void {1}::set_{2}({0} value) {{ m_{2}.OrCreate() = std::move(value); }}";
+  constexpr auto kClear = "void {1}::clear_{2}() {{ m_{2}.Clear(); }}";
+  switch (storage) {
     case Storage::Scalar:
-      code.Line("SLOT {0} {1}::{2}() const {{ return m_{2}; }}", type, owner, name);
-      code.Line("SLOT void {1}::set_{2}({0} value) {{ m_{2} = value; }}", type, owner, name);
-      break;
+      return {"{0} {1}::{2}() const {{ return m_{2}; }}", "void {1}::set_{2}({0} value) {{ m_{2} = value; }}"};
     case Storage::Text:
-      code.Line("SLOT const {0}& {1}::{2}() const {{ return m_{2}; }}", type, owner, name);
-      code.Line("SLOT void {1}::set_{2}({0} value) {{ m_{2} = std::move(value); }}", type, owner, name);
-      break;
+      return {kGetText, kSet};
     case Storage::MaybeText:
-      code.Line("SLOT const {0}& {1}::{2}() const {{ return OrEmpty(m_{2}); }}", type, owner, name);
-      code.Line("SLOT void {1}::set_{2}({0} value) {{ m_{2} = std::move(value); }}", type, owner, name);
-      break;
+      return {"const {0}& {1}::{2}() const {{ return OrEmpty(m_{2}); }}", kSetMaybe, kClear};
     case Storage::Embedded:
-      code.Line("SLOT const {0}& {1}::{2}() const {{ return m_{2}.OrThrow(\"{1}.{2}\"); }}", type, owner, name);
-      code.Line("SLOT void {1}::set_{2}({0} value) {{ m_{2}.OrCreate() = std::move(value); }}", type, owner, name);
-      code.Line("SLOT {0}& {1}::mutable_{2}() {{ return m_{2}.OrCreate(); }}", type, owner, name);
-      break;
+      return {"const {0}& {1}::{2}() const {{ return m_{2}.OrThrow(\"{1}.{2}\"); }}",
+              "{0}& {1}::mutable_{2}() {{ return m_{2}.OrCreate(); }}", kSetMaybe, kClear};
     case Storage::Repeated:
-      code.Line("SLOT const kelm::List<{0}>& {1}::{2}() const {{ return m_{2}; }}", type, owner, name);
-      code.Line("SLOT kelm::List<{0}>& {1}::{2}() {{ return m_{2}; }}", type, owner, name);
-      break;
+      return {"const kelm::List<{0}>& {1}::{2}() const {{ return m_{2}; }}",
+              "kelm::List<{0}>& {1}::{2}() {{ return m_{2}; }}"};
+  }
+  return {};
+}
+
+void DefineAccessors(Code& code, const std::string& owner, const FieldDescriptor& field) {
+  for (const std::string_view pattern : AccessorPatterns(StorageOf(field))) {
+    code.Line("SLOT {}", fmt::format(fmt::runtime(pattern), ValueType(field), owner, field.name()));
   }
 }
 
@@ -91,7 +92,7 @@ std::string WriteStatement(const FieldDescriptor& field) {
       return fmt::format("if (!{}.empty()) {}", member, write(member));
     case Storage::MaybeText:
     case Storage::Embedded:
-      return fmt::format("if ({}.has_value()) {}", member, write("*" + member));
+      return fmt::format("if ({}.IsSet()) {}", member, write(member + ".Value()"));
     case Storage::Repeated:
       return fmt::format("for (int i = 0; i < {}.Count(); ++i) {}", member, write(member + "[i]"));
   }
