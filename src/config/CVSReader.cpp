@@ -36,7 +36,7 @@ CVSReader::CVSReader(std::string_view text, char split, int skipLines, std::stri
 void CVSReader::LoadText(const TableInfo& table, std::function<void(const CVSReader&)> done) {
   const std::string_view file = table.file;
   const std::string path(file.substr(0, file.rfind('.')));
-  RequestTableFile(path, [&table, done](std::optional<std::string_view> text) {
+  RequestTableFile(ABType::Excel, path, [&table, done](std::optional<std::string_view> text) {
     done(CVSReader(text.value_or(""), table.Separator(), table.HeaderLines(), table.file));
   });
 }

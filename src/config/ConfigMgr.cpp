@@ -4,6 +4,7 @@
 #include "config/TableFile.h"
 #include "config/quests/TaskConfigTable.h"
 #include "core/Log.h"
+#include "resources/ResMgr.h"
 
 namespace kelm {
 
@@ -22,10 +23,16 @@ void ConfigMgr::InitConfigMgr(LoadCallBack report) {
 }
 
 void ConfigMgr::RequestCombinedAsset() {
-  RequestTableFile(kCombinedAssetPath, [this](std::optional<std::string_view> bytes) {
+  ResMgr::Inst().AddResLsn(nullptr, {this, &ConfigMgr::OnAssetProgress});
+  RequestTableFile(ABType::UnKnown, kCombinedAssetPath, [this](std::optional<std::string_view> bytes) {
+    ResMgr::Inst().RemoveResLsn(nullptr, {this, &ConfigMgr::OnAssetProgress});
     if (bytes) ReadCombinedAsset(*bytes, *this);
     Load();
   });
+}
+
+void ConfigMgr::OnAssetProgress(const std::string& path, float progress) {
+  if (path == kCombinedAssetPath) m_report(false, 0.5f * progress);
 }
 
 void ConfigMgr::Load() {

@@ -1,14 +1,15 @@
 #include <map>
 
-#include "base/Files.h"
+#include "base/Text.h"
 #include "config/ColumnVisitor.h"
 #include "config/CombinedAsset.h"
 #include "config/quests/TaskConfigTable.h"
 #include "config/tables/Activereward.h"
 #include "config/tables/Msg.h"
-#include "engine/scene/Asset.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/GeneratedTables.h"
+#include "tests/support/Resources.h"
+#include "tools/pack/package/ContentStore.h"
 
 namespace kelm {
 namespace {
@@ -63,16 +64,17 @@ class TableFiles {
     files[kAssetFile] = WriteCombinedAsset(packed);
   }
 
-  void Install() {
-    const auto folder = ScratchFolder() / std::to_string(m_installs++);
-    for (const auto& [path, contents] : files) Files::WriteAtomically(folder / path, contents);
-    Assets::Mount(New<FolderSource>(folder));
+  void Install() const {
+    ContentStore store(ScratchFolder() / "service");
+    Release release;
+    for (const auto& [path, contents] : files)
+      release.list.files.Add(store.AddBundle(ToLower(path), {{path, {}, contents}}));
+    store.Publish(release, "tables");
+    store.WritePackage(release, "tables", ContentStore::Install::Full, "", ScratchFolder() / "package");
+    StartResources(ScratchFolder() / "package");
   }
 
   std::map<std::string, std::string> files;
-
- private:
-  int m_installs = 0;
 };
 
 // Loading must end exactly once, and its progress never go back.
@@ -85,7 +87,7 @@ void LoadTables(bool fromText) {
     ends += done;
     progress.push_back(value);
   });
-  ASSERT_TRUE(RunUntilReally([&] { return ends > 0; }));
+  ASSERT_TRUE(RunUntil([&] { return ends > 0; }, 60));
   RunFrames(5);
   EXPECT_EQ(ends, 1);
   EXPECT_TRUE(std::ranges::is_sorted(progress));
@@ -106,6 +108,20 @@ TEST(Journey, Tables) {
   }
 }
 
+TEST(TableLoading, TheSandboxLoadsAndASecondLoadEndsInsideTheRequest) {
+  SimulateEngine();
+  StartResources();
+  LoadTables(false);
+  ConfigMgr::Inst().Task.LoadAllComplete();
+  EXPECT_GT(ConfigMgr::Inst().UiCommon.RowCount(), 0);
+
+  int ends = 0;
+  ConfigMgr::Inst().InitConfigMgr([&](bool done, float) { ends += done; });
+  EXPECT_EQ(ends, 1);
+  RunFrames(5);
+  EXPECT_EQ(ends, 1);
+}
+
 TEST(TableLoading, FaultyTextFilesAreReportedAndTheRestStillLoads) {
   TableFiles game;
   game.files.erase("Config/txt/Item_item.txt");
@@ -113,6 +129,7 @@ TEST(TableLoading, FaultyTextFilesAreReportedAndTheRestStillLoads) {
   game.Install();
   LoadTables(true);
 
+  EXPECT_TRUE(Logged("asset not founded"));
   EXPECT_TRUE(Logged("The table file Config/txt/Item_item is missing"));
   EXPECT_TRUE(Logged("not valid UTF-8, fileName= Config/txt/Msg_msg.txt"));
   EXPECT_TRUE(Logged("firstline error fileName= Config/txt/Msg_msg.txt,id=2"));
@@ -128,6 +145,7 @@ TEST(TableLoading, EndsWithoutTheCombinedAsset) {
   game.files.erase(kAssetFile);
   game.Install();
   LoadTables(false);
+  EXPECT_TRUE(Logged("asset not founded"));
   EXPECT_TRUE(Logged("The table file Config/txt/configMgr is missing"));
   EXPECT_EQ(ConfigMgr::Inst().Task.RowCount(), kRowsEach);
 }
@@ -165,7 +183,7 @@ TEST(TableLoading, AStandaloneTableLoadsItsOwnFile) {
   ActiverewardRewardConfigTable rewards;
   ActiverewardRewardConfigTable().Load();  // gone before its file can arrive
   rewards.Load();
-  ASSERT_TRUE(RunUntilReally([&] { return rewards.RowCount() > 0; }));
+  ASSERT_TRUE(RunUntil([&] { return rewards.RowCount() > 0; }));
   EXPECT_EQ(rewards.GetData(20)->rewardId, "1,2");
 }
 

@@ -47,7 +47,7 @@ Offsets BoldEffectOffsets(Effect effect, UILabelFontStyle style, float step) {
 // Puts displaced copies of the last `count` vertices just beneath them, in their own colours.
 void Embolden(Quads& quads, size_t count, const Offsets& offsets) {
   const Quads glyphs(quads.end() - count, quads.end());
-  for (const Vec2 offset : offsets) {
+  for (const Vec2& offset : offsets) {
     MoveQuads(std::span(quads).last(count), offset);
     quads.insert(quads.end(), glyphs.begin(), glyphs.end());
   }
