@@ -41,7 +41,7 @@ class Button : public Component {
   // The camera through which it is pressed, or nothing.
   Ref<Camera> GetCamera() const;
 
-  // Raises `clicked` and calls the template's handler, with no press.
+  // Flips the node's toggle, if it has one, then raises `clicked` and calls the template's handler.
   void Click();
 
   Signal<Ref<Button>> down;
@@ -66,7 +66,7 @@ class Button : public Component {
   friend class Press;
 
   void Hold(const Pointer& pointer);
-  void Lift();
+  void SetPressed(bool pressed);
   void Release();
 
   Pointer m_touch;

@@ -14,11 +14,11 @@ class PressTween : public Component {
   void OnShown() override;
   void OnHidden() override;
   void Begin();
-  Routine Follow();
+  void Step();
   void SetFactor(float factor);
 
-  Ref<RunningRoutine> m_following;
   float m_factor = 1;
+  Vec3 m_restScale = kOne;
 };
 
 }  // namespace kelm

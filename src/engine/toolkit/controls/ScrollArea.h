@@ -67,6 +67,7 @@ class ScrollArea : public Component {
 
  private:
   float Range() const { return contentLength - visibleAreaLength; }
+  void Listen(bool listen);
   float PointerPlace() const;
   void Follow();
   void Coast();

@@ -7,6 +7,9 @@ namespace kelm {
 
 enum class ScrollAxis { XAxis, YAxis };
 
+// Of the coordinate that scrolls.
+inline int IndexOf(ScrollAxis axis) { return axis == ScrollAxis::YAxis ? 1 : 0; }
+
 // How far a point lies in that direction.
 inline float Along(ScrollAxis axis, Vec2 point) { return axis == ScrollAxis::YAxis ? -point.y : point.x; }
 

@@ -53,9 +53,14 @@ class TextInput : public Component {
   void Apply(const Keystroke& stroke);
   void Insert(std::string_view typed);
   void Erase(size_t from, size_t to);
+  void MoveCaret(size_t place);
+  void AnnounceChange();
   void Submit();
   void BeginTyping() const;
   std::string Displayed(std::string_view text) const;
+  float WidthOf(std::string_view text) const;
+  float WidthUpTo(size_t place) const;
+  std::string ScrollToCaret();
   void Show();
 
   std::string m_text;

@@ -29,13 +29,15 @@ class Toggle : public Component {
   void OnCreated() override;
 
  private:
+  friend class Button;
   friend class ToggleGroup;
 
+  Ref<ToggleGroup> Group() const;
   void OnClicked();
   void ShowState();
 
   bool m_on = false;
-  Ref<ToggleGroup> m_group;
+  Ref<ToggleGroup> m_group;  // set by a group that was given its toggles
 };
 
 }  // namespace kelm

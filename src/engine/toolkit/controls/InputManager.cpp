@@ -1,0 +1,126 @@
+#include "engine/toolkit/controls/InputManager.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ClipArea.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/toolkit/controls/Press.h"
+
+namespace kelm::InputManager {
+namespace {
+
+List<Ptr<Press>> presses;
+
+Ref<Button> NearestButton(const Camera& camera, Vec2 screenPoint) {
+  const Ray ray = camera.ScreenPointToRay(screenPoint);
+  Ref<Button> nearest;
+  float nearestDepth = kInfinity;
+  for (const RayHit& hit : Physics::RaycastAll(ray, camera.farClip - camera.nearClip, camera.cullingMask)) {
+    const Ref<Button> button = hit.node->GetComponent<Button>();
+    if (!button || !button->IsShown() || ClipArea::Hides(*hit.node, hit.point)) continue;
+    // By its middle, so that a thick hit area does not reach in front of what is drawn over it.
+    const float depth = Dot(hit.collider->WorldBounds().center, ray.direction);
+    if (depth < nearestDepth) {
+      nearest = button;
+      nearestDepth = depth;
+    }
+  }
+  return nearest;
+}
+
+Ptr<Press> PressOf(int fingerId) {
+  return presses.Find([&](const Ptr<Press>& press) { return press->FingerId() == fingerId; });
+}
+
+void Begin(int fingerId, Vec2 position) {
+  const Ptr<Press> press = New<Press>(fingerId, position);
+  presses.Add(press);
+  AnyPress()(press->Target());
+  press->Begin();
+}
+
+void Continue(int fingerId, Vec2 position, TouchPhase phase) {
+  const Ptr<Press> press = PressOf(fingerId);
+  if (!press) return;
+  press->MoveTo(position);
+  if (phase != TouchPhase::Ended && phase != TouchPhase::Canceled) return;
+  presses.Remove(press);
+  if (phase == TouchPhase::Ended) {
+    press->End();
+  } else {
+    press->Cancel();
+  }
+}
+
+void ReadPointers() {
+  for (const TouchPoint& touch : Input::Touches()) {
+    if (touch.phase == TouchPhase::Began) {
+      Begin(touch.fingerId, touch.position);
+    } else {
+      Continue(touch.fingerId, touch.position, touch.phase);
+    }
+  }
+  Continue(Pointer::kMouse, Input::MousePosition(), Input::MouseHeld() ? TouchPhase::Moved : TouchPhase::Ended);
+  // The first finger also acts as the mouse, and must not press twice.
+  if (Input::MouseDown() && Input::TouchCount() == 0) Begin(Pointer::kMouse, Input::MousePosition());
+}
+
+void ReadWheel() {
+  if (Input::Wheel() == 0) return;
+  Ref<Button> button = ButtonAt(Input::MousePosition());
+  while (button && !button->wheeled.HasListeners()) button = button->ParentButton();
+  if (button) button->wheeled(Input::Wheel());
+}
+
+void Update() {
+  ReadPointers();
+  ReadWheel();
+  InputUpdated()();
+}
+
+const FrameTask kTask(FramePhase::Controls, &Update);
+
+}  // namespace
+
+Ref<Button> ButtonAt(Vec2 screenPoint) {
+  const List<Ref<Camera>> cameras = Camera::All();
+  for (int i = cameras.Count() - 1; i >= 0; --i) {
+    const Camera& camera = *cameras[i];
+    if (!camera.orthographic || camera.targetTexture || !camera.PixelRect().Contains(screenPoint)) continue;
+    if (const Ref<Button> button = NearestButton(camera, screenPoint)) return button;
+  }
+  return nullptr;
+}
+
+List<Ref<Button>> PressedButtons() {
+  List<Ref<Button>> buttons;
+  for (const Ptr<Press>& press : presses) buttons.Add(press->Target());
+  return buttons;
+}
+
+List<Ref<Button>> NewlyPressedButtons() {
+  List<Ref<Button>> buttons;
+  for (const Ptr<Press>& press : presses) {
+    if (press->IsNew()) buttons.Add(press->Target());
+  }
+  return buttons;
+}
+
+Signal<Ref<Button>>& AnyPress() {
+  static Signal<Ref<Button>> signal;
+  return signal;
+}
+
+Signal<>& InputUpdated() {
+  static Signal<> signal;
+  return signal;
+}
+
+void ClaimPress(const Button& dragged) {
+  for (const Ptr<Press>& press : presses) {
+    if (press->Holds(dragged)) press->GiveTo(dragged);
+  }
+}
+
+}  // namespace kelm::InputManager

@@ -1,0 +1,35 @@
+// One pointer's way from coming down to being lifted, and the buttons that it holds meanwhile.
+#pragma once
+
+#include "engine/toolkit/controls/Button.h"
+
+namespace kelm {
+
+class Press {
+ public:
+  Press(int fingerId, Vec2 position);
+
+  int FingerId() const { return m_pointer.fingerId; }
+  const Ref<Button>& Target() const { return m_target; }
+  bool IsNew() const;
+  bool Holds(const Button& button) const;
+
+  void Begin();
+  void MoveTo(Vec2 position);
+  // Releases all but `dragged`, and gives up the click.
+  void GiveTo(const Button& dragged);
+  void End();
+  void Cancel();
+
+ private:
+  bool IsOverTarget() const;
+  void LetGo(const Ref<Button>& button);
+
+  Pointer m_pointer;
+  int m_firstFrame;
+  Ref<Button> m_target;
+  List<Ref<Button>> m_held;  // the target, and those above it that hear their children
+  bool m_isDrag = false;
+};
+
+}  // namespace kelm

@@ -1,0 +1,231 @@
+#include "engine/toolkit/controls/TextInput.h"
+
+#include "base/Text.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/Registration.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/controls/InputManager.h"
+#include "engine/toolkit/text/TextMesh.h"
+
+namespace kelm {
+namespace {
+
+constexpr char kMask = '*';
+constexpr double kBlinkSeconds = 1;
+
+Ref<TextInput> focused;
+
+bool ContinuesCharacter(char byte) { return (byte & 0xc0) == 0x80; }
+
+size_t CharacterBefore(std::string_view text, size_t place) {
+  if (place > 0) --place;
+  while (place > 0 && ContinuesCharacter(text[place])) --place;
+  return place;
+}
+
+size_t CharacterAfter(std::string_view text, size_t place) {
+  if (place < text.size()) ++place;
+  while (place < text.size() && ContinuesCharacter(text[place])) ++place;
+  return place;
+}
+
+// What is pasted may hold line breaks, or not be text at all.
+std::string OneLine(std::string_view text) {
+  std::string line = RepairUtf8(text);
+  std::erase_if(line, [](unsigned char byte) { return byte < ' ' || byte == 0x7f; });
+  return line;
+}
+
+}  // namespace
+
+COMPONENT(TextInput, Component,
+          FIELDS(m_text, m_password, maxLength, fieldWidth, change, submit, selectionButton, inputLabel),
+          OPTIONAL(prompt, caret, focusState));
+
+Ref<TextInput> TextInput::Focused() { return focused; }
+
+void TextInput::SetText(std::string_view text) {
+  std::string fitted = maxLength > 0 ? Utf16Cut(text, maxLength) : RepairUtf8(text);
+  if (fitted == m_text) return;
+  m_text = std::move(fitted);
+  m_caret = m_text.size();
+  m_firstShown = 0;
+  Show();
+}
+
+void TextInput::SetPassword(bool password) {
+  m_password = password;
+  Show();
+}
+
+bool TextInput::HasFocus() const { return focused.Get() == this; }
+
+void TextInput::SetFocus(bool focus) {
+  if (focus == HasFocus() || (focus && !IsShown())) return;
+  if (focus) {
+    if (focused) focused->SetFocus(false);
+    focused = this;
+    InputManager::AnyPress() += {this, &TextInput::OnAnyPress};
+    InputManager::InputUpdated() += {this, &TextInput::ReadKeyboard};
+    BeginTyping();
+  } else {
+    focused = nullptr;
+    InputManager::AnyPress() -= {this, &TextInput::OnAnyPress};
+    InputManager::InputUpdated() -= {this, &TextInput::ReadKeyboard};
+    Input::StopTyping();
+  }
+  m_composition.clear();
+  m_caret = m_text.size();
+  m_firstShown = 0;
+  Show();
+}
+
+void TextInput::OnCreated() {
+  selectionButton->clicked += {this, &TextInput::OnClicked};
+
+  Show();
+}
+
+void TextInput::OnHidden() { SetFocus(false); }
+
+// The first click leaves the caret at the end, ready to go on typing. Later ones place it.
+void TextInput::OnClicked() {
+  if (!HasFocus()) return SetFocus(true);
+  const float x = selectionButton->TouchIn(inputLabel->OwnNode()).x;
+  m_caret = m_firstShown;
+  while (m_caret < m_text.size()) {
+    const size_t next = CharacterAfter(m_text, m_caret);
+    if (WidthUpTo(m_caret) + WidthUpTo(next) > 2 * x) break;
+    m_caret = next;
+  }
+  Show();
+}
+
+void TextInput::OnAnyPress(const Ref<Button>& button) {
+  if (button != selectionButton) SetFocus(false);
+}
+
+void TextInput::ReadKeyboard() {
+  const Ref<TextInput> self = this;
+  for (const Keystroke& stroke : Input::Keystrokes()) {
+    Apply(stroke);
+    if (!self || !HasFocus()) return;
+  }
+  if (m_composition != Input::Composition()) {
+    m_composition = Input::Composition();
+    Show();
+  }
+  if (caret) caret->SetActive(std::fmod(Clock::UnscaledTime() - m_caretMovedAt, kBlinkSeconds) < kBlinkSeconds / 2);
+}
+
+void TextInput::Apply(const Keystroke& stroke) {
+  if (!stroke.text.empty()) return Insert(stroke.text);
+  if (stroke.control && stroke.key == KeyOf('v')) return Insert(Input::Clipboard());
+  // While the input method is composing, the editing keys are its own.
+  if (!Input::Composition().empty()) return;
+  switch (stroke.key) {
+    case Key::Backspace:
+      return Erase(CharacterBefore(m_text, m_caret), m_caret);
+    case Key::Delete:
+      return Erase(m_caret, CharacterAfter(m_text, m_caret));
+    case Key::LeftArrow:
+      return MoveCaret(CharacterBefore(m_text, m_caret));
+    case Key::RightArrow:
+      return MoveCaret(CharacterAfter(m_text, m_caret));
+    case Key::Home:
+      return MoveCaret(0);
+    case Key::End:
+      return MoveCaret(m_text.size());
+    case Key::Return:
+    case Key::KeypadEnter:
+      return Submit();
+    case Key::Escape:
+      return SetFocus(false);
+    default:
+      return;
+  }
+}
+
+void TextInput::Insert(std::string_view typed) {
+  std::string added = OneLine(typed);
+  if (maxLength > 0) added = Utf16Cut(added, std::max(maxLength - Utf16Length(m_text), 0));
+  if (added.empty()) return;
+  m_text.insert(m_caret, added);
+  m_composition.clear();
+  MoveCaret(m_caret + added.size());
+  AnnounceChange();
+}
+
+void TextInput::Erase(size_t from, size_t to) {
+  if (from == to) return;
+  m_text.erase(from, to - from);
+  MoveCaret(from);
+  AnnounceChange();
+}
+
+void TextInput::MoveCaret(size_t place) {
+  m_caret = place;
+  Show();
+}
+
+void TextInput::AnnounceChange() {
+  const Ref<TextInput> self = this;
+  changed(self);
+  if (self) change(self);
+}
+
+void TextInput::Submit() {
+  const Ref<TextInput> self = this;
+  SetFocus(false);
+  submitted(self);
+  if (self) submit(self);
+}
+
+void TextInput::BeginTyping() const {
+  const Ref<Camera> camera = selectionButton->GetCamera();
+  const auto onScreen = [&](float x, float y) {
+    return camera ? Vec2(camera->WorldToScreenPoint(inputLabel->OwnNode().ToWorld({x, y, 0}))) : Vec2(0);
+  };
+  const Vec2 lowerLeft = onScreen(0, -inputLabel->FontSize());
+  Input::StartTyping(lowerLeft, onScreen(fieldWidth, inputLabel->FontSize()) - lowerLeft);
+}
+
+std::string TextInput::Displayed(std::string_view text) const {
+  return m_password ? std::string(ToCodePoints(text).size(), kMask) : std::string(text);
+}
+
+float TextInput::WidthOf(std::string_view text) const { return inputLabel->Layout().Measure(Displayed(text)).x; }
+
+float TextInput::WidthUpTo(size_t place) const { return WidthOf(m_text.substr(m_firstShown, place - m_firstShown)); }
+
+// The longest run that fits the field and holds the caret, moved as little as possible from the last one.
+std::string TextInput::ScrollToCaret() {
+  const std::string line = std::string(m_text).insert(m_caret, m_composition);
+  const size_t caretPlace = m_caret + m_composition.size();
+  const auto fits = [&](size_t from, size_t to) { return WidthOf(line.substr(from, to - from)) <= fieldWidth; };
+
+  size_t start = HasFocus() ? caretPlace : 0;
+  while (start > m_firstShown && fits(CharacterBefore(line, start), caretPlace)) start = CharacterBefore(line, start);
+  size_t end = HasFocus() ? caretPlace : 0;
+  while (end < line.size() && fits(start, CharacterAfter(line, end))) end = CharacterAfter(line, end);
+  while (start > 0 && end == line.size() && fits(CharacterBefore(line, start), end))
+    start = CharacterBefore(line, start);
+
+  m_firstShown = std::min(start, m_caret);
+  if (caret && HasFocus()) caret->SetLocalX(WidthOf(line.substr(start, caretPlace - start)));
+  return line.substr(start, end - start);
+}
+
+void TextInput::Show() {
+  if (!inputLabel) return;
+  inputLabel->SetMarkup(false);
+  inputLabel->SetText(Displayed(ScrollToCaret()));
+  if (prompt) prompt->SetActive(m_text.empty() && m_composition.empty());
+  if (focusState) focusState->SetActive(HasFocus());
+  if (caret) caret->SetActive(HasFocus());
+  m_caretMovedAt = Clock::UnscaledTime();
+}
+
+}  // namespace kelm
