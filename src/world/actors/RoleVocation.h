@@ -1,0 +1,8 @@
+// The players' professions.
+#pragma once
+
+namespace kelm {
+
+enum class RoleVocation { None, Warrior, Master, Assassin, Shooter, Minister, Count };
+
+}  // namespace kelm
