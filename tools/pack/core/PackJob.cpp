@@ -23,6 +23,16 @@ bool PackJob::Exists(const std::filesystem::path& path) {
   return std::filesystem::exists(m_folders.sources / path);
 }
 
+std::vector<std::string> PackJob::FilesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> files;
+  if (!Exists(folder)) return files;
+  for (const auto& entry : std::filesystem::directory_iterator(m_folders.sources / folder)) {
+    if (entry.is_regular_file()) files.push_back(folder / entry.path().filename());
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
 void PackJob::DependOnCode(const std::filesystem::path& projectPath) {
   m_inputs.insert(m_folders.project / projectPath);
 }

@@ -33,6 +33,8 @@ class PackJob {
   // Reads a source, or a file of the system by its absolute path. Throws if there is none.
   std::string Read(const std::filesystem::path& path);
   bool Exists(const std::filesystem::path& path);
+  // The sources in a folder, in order of name. Any change in the folder runs the job again.
+  std::vector<std::string> FilesIn(const std::filesystem::path& folder);
   // For a builder whose output also follows from code outside its folder, such as "src/config".
   void DependOnCode(const std::filesystem::path& projectPath);
 
