@@ -33,8 +33,8 @@ constexpr std::pair<std::string_view, uint8_t> kPriorities[] = {
     {"scene/", 5},     {"waypoints/", 5},     {"audio/", 10},      {"video/", 10}};
 
 constexpr std::pair<std::string_view, ab_restype> kKinds[] = {
-    {".png", ab_restype::img},       {".controller", ab_restype::ani}, {".ogg", ab_restype::audio},
-    {".shader", ab_restype::shader}, {".font", ab_restype::font},      {".scene", ab_restype::scene},
+    {".png", ab_restype::img},       {".controller", ab_restype::ani}, {".flac", ab_restype::audio},
+    {".shader", ab_restype::shader}, {".faces", ab_restype::font},     {".scene", ab_restype::scene},
     {".glb", ab_restype::fbx},       {".xml", ab_restype::prefab}};
 
 std::string BundleNameOf(const std::string& key) {

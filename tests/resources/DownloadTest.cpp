@@ -1,0 +1,422 @@
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+#include "base/Digest.h"
+#include "base/Files.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Clock.h"
+#include "resources/download/ABDownloadThread.h"
+#include "resources/download/AbFirstPkgDownload.h"
+#include "tests/support/ScriptedPhone.h"
+#include "tests/support/UpdateTest.h"
+
+namespace kelm {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::literals;
+using enum errcode;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+using Schedule = download_listener::e_schedule;
+
+const std::string kLongText(100'000, 'x');
+
+// While it lives, no file can grow beyond a small size.
+class FullDisk {
+ public:
+  FullDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    SetLimit(20'000);
+    SetLogPrinting(false);
+  }
+  ~FullDisk() { SetLimit(RLIM_INFINITY); }
+
+ private:
+  static void SetLimit(rlim_t bytes) {
+    const rlimit limit{bytes, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+};
+
+enum class Disk { Sound, Full, NotWritable };
+
+struct FaultCase {
+  const char* name;
+  HttpFault fault;
+  Disk disk;
+  errcode ofBundle;
+  errcode ofFirstPackage;
+};
+
+class DownloadFault : public UpdateTest, public testing::WithParamInterface<FaultCase> {
+ protected:
+  // Runs `step` with the fault in place. `draft` is the file that the step downloads into.
+  errcode WithFault(const std::string& fileName, const std::string& draft, const std::function<errcode()>& step) {
+    if (GetParam().fault == HttpFault::Stalled) HttpStream::readTimeout = 200ms;
+    http.Inject(fileName, GetParam().fault);
+    std::optional<FullDisk> full;
+    if (GetParam().disk == Disk::Full) full.emplace();
+    // Permissions would not stop a test that runs as root.
+    if (GetParam().disk == Disk::NotWritable) {
+      fs::remove(draft);
+      fs::create_directories(draft);
+    }
+    const errcode result = step();
+    if (fs::is_directory(draft)) fs::remove(draft);
+    http.ClearFaults();
+    HttpStream::readTimeout = 40s;
+    TakeErrors();
+    return result;
+  }
+};
+
+TEST_P(DownloadFault, OfABundleEndsOnceAndHarmsNothing) {
+  Install();
+  const ab_infile good = Put("Good.txt", "good");
+  Publish();
+  ASSERT_EQ(Start(), none);
+  const ab_infile wanted = Put("Wanted.txt", kLongText);
+  Publish();
+
+  EXPECT_EQ(WithFault(wanted.md5, CachePath(wanted) + ".tmp", [&] { return Start(); }), GetParam().ofBundle);
+  EXPECT_EQ(fs::exists(CachePath(wanted)), GetParam().ofBundle == none);
+  EXPECT_EQ(Md5OfFile(CachePath(good)), good.md5);
+
+  EXPECT_EQ(Start(), none);
+  EXPECT_EQ(LoadText("Wanted"), kLongText);
+  EXPECT_THAT(ResFiles::FileNamesIn(ResLocations::abdir_inram()),
+              UnorderedElementsAre(good.md5 + ".zip", wanted.md5 + ".zip"));
+}
+
+TEST_P(DownloadFault, OfAResumedFirstPackageEndsOnceAndHarmsNothing) {
+  Put("Wanted.txt", kLongText).prority = 5;
+  const ab_infile wanted = release.list.files.Last();
+  Install(ContentStore::Install::Minimum);
+  ASSERT_EQ(CheckVersion(), none);
+  const std::string md5 = ResLocations::ncf_read_line(ncf_line_type::nlt_firstres_pkg, Bundles().r_ncf)->substr(0, 32);
+  const std::string archive = ResLocations::ramdir() + "/kelmfirst__pkgs/" + md5 + "_pk.zip";
+  Files::WriteAtomically(archive + ".tmp", Files::ReadText(store.Files() / (md5 + "_pk.zip")).substr(0, 1000));
+  Files::WriteAtomically(CachePath(wanted), Files::Read(store.Files() / ResLocations::ab_fname(wanted)));
+
+  EXPECT_EQ(WithFault(md5, archive + ".tmp", [&] { return FetchFirstPackage(); }), GetParam().ofFirstPackage);
+  EXPECT_FALSE(fs::exists(archive));
+  EXPECT_FALSE(AbFirstPkgDownload::exist(wanted.md5));
+  EXPECT_TRUE(fs::exists(CachePath(wanted)));
+
+  // A server that ignores ranges goes on doing so.
+  if (GetParam().fault == HttpFault::RangeIgnored) http.Inject(md5, HttpFault::RangeIgnored);
+  EXPECT_EQ(Start(), none);
+  EXPECT_EQ(LoadText("Wanted"), kLongText);
+  EXPECT_FALSE(fs::exists(CachePath(wanted)));
+}
+
+const FaultCase kFaults[] = {
+    {"Cut", HttpFault::Cut, Disk::Sound, load_file_failed, load_file_failed},
+    {"Stalled", HttpFault::Stalled, Disk::Sound, load_file_failed, load_file_failed},
+    {"Empty", HttpFault::Empty, Disk::Sound, md5_verify_failed, load_file_failed},
+    {"WrongBytes", HttpFault::WrongBytes, Disk::Sound, md5_verify_failed, md5_verify_failed},
+    {"TooLong", HttpFault::TooLong, Disk::Sound, md5_verify_failed, load_file_failed},
+    {"NotFound", HttpFault::NotFound, Disk::Sound, load_file_failed, load_file_failed},
+    {"RangeIgnored", HttpFault::RangeIgnored, Disk::Sound, none, load_file_failed},
+    {"DiskFull", HttpFault::None, Disk::Full, save_file_failed, save_file_failed},
+    {"CacheNotWritable", HttpFault::None, Disk::NotWritable, load_file_failed, save_file_failed},
+};
+INSTANTIATE_TEST_SUITE_P(Resources, DownloadFault, testing::ValuesIn(kFaults),
+                         [](const auto& info) { return info.param.name; });
+
+// The other client of the test below: it updates the installation in that folder until it is killed.
+TEST(Download, DISABLED_OtherClient) {
+  const fs::path home = std::getenv("KELM_OTHER_HOME");
+  SimulateEngine();
+  Application::Isolate(home);
+  Application::SetPackageFolder(home / "package");
+  const Ref<ABResMgr> bundles = ABResMgr::init();
+  bundles->StartRoutine(bundles->read_res_urls([=] { bundles->updates(nullptr, ABResMgr::kFullPriority); }));
+  EXPECT_TRUE(RunUntilReally([] { return false; }));
+}
+
+class Downloads : public UpdateTest {
+ protected:
+  void Answer(const std::string& prefix, const std::string& versionCheck) {
+    http.Route(prefix + "/ncf", [=](const HttpRequest&) { return HttpReply{versionCheck}; });
+  }
+};
+
+TEST_F(Downloads, AClientThatIsKilledLeavesNeitherItsLockNorABadFile) {
+  Install();
+  const ab_infile wanted = Put("Wanted.txt", kLongText);
+  Publish();
+  http.Inject(wanted.md5, HttpFault::Stalled, 1);
+  setenv("KELM_OTHER_HOME", ScratchFolder().c_str(), 1);
+  setenv("TMPDIR", ScratchFolder().c_str(), 1);
+  const char* arguments[] = {"/proc/self/exe", "--quiet", "--gtest_also_run_disabled_tests",
+                             "--gtest_filter=Download.DISABLED_OtherClient", nullptr};
+  pid_t other = 0;
+  ASSERT_EQ(posix_spawn(&other, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ), 0);
+  EXPECT_TRUE(RunUntilReally([&] { return !Files::TryReadText(CachePath(wanted) + ".tmp").value_or("").empty(); }));
+
+  EXPECT_EQ(CheckVersion(), none);
+  std::optional<errcode> end;
+  Bundles().updates([&](float, bool complete, errcode error) { end = complete ? std::optional(error) : end; }, 10);
+  RunFrames(30);
+  EXPECT_FALSE(Bundles().findasset("Wanted")) << "it must wait for the other client";
+
+  kill(other, SIGKILL);
+  waitpid(other, nullptr, 0);
+  EXPECT_FALSE(fs::exists(CachePath(wanted)));
+  ASSERT_TRUE(RunUntilReally([&] { return end.has_value(); }));
+  EXPECT_EQ(end, none);
+  EXPECT_EQ(LoadText("Wanted"), kLongText);
+}
+
+TEST_F(Downloads, ABundleGetsThreeAttemptsAndIsThenSkipped) {
+  Install();
+  const ab_infile flaky = Put("Flaky.txt", "flaky");
+  const ab_infile lost = Put("Lost.txt", "lost");
+  const ab_infile last = Put("Last.txt", "last");
+  Publish();
+  http.Inject(flaky.md5, HttpFault::WrongBytes, 2);
+  http.Inject(lost.md5, HttpFault::NotFound);
+  EXPECT_EQ(Start(), load_file_failed);
+  EXPECT_EQ(std::ranges::count(TakeDownloads(), lost.md5 + ".zip"), 3);
+  EXPECT_EQ(TakeErrors().size(), 3u);
+  EXPECT_TRUE(fs::exists(CachePath(flaky)) && fs::exists(CachePath(last)));
+
+  EXPECT_EQ(Load("Lost").error, load_file_failed);
+  TakeErrors();
+  http.ClearFaults();
+  const Loaded loaded = Load("Lost");
+  EXPECT_TRUE(loaded.result.obj);
+  EXPECT_FLOAT_EQ(loaded.progress.First(), 0.1f);
+}
+
+TEST_F(Downloads, TheListenerPausesAndAborts) {
+  struct Listener : download_listener {
+    void on_need_download(std::string& name, int64_t) override { announced = name; }
+    void on_download_err_check_if_retry() override { schedule = Schedule::abort; }
+    std::string announced;
+  };
+  Install();
+  const ab_infile first = Put("First.txt", "1");
+  Publish();
+  ASSERT_EQ(CheckVersion(), none);
+  const auto listener = New<Listener>();
+  std::optional<errcode> end;
+  Bundles().updates([&](float, bool complete, errcode error) { end = complete ? std::optional(error) : end; }, 10,
+                    listener);
+  ASSERT_TRUE(RunUntilReally([&] { return listener->need_down_bytes == first.size; }));
+  EXPECT_EQ(listener->announced, "firstload");
+  TakeDownloads();
+  EXPECT_FALSE(RunUntilReally([&] { return end.has_value(); }, 0.1f));
+  listener->schedule = Schedule::abort;
+  RunFrames(3);
+  EXPECT_EQ(end, usr_abort_download);
+  EXPECT_THAT(TakeDownloads(), IsEmpty());
+
+  // An abort after a failure cancels the other transfer too.
+  const ab_infile second = Put("Second.txt", kLongText);
+  Publish();
+  http.Inject(first.md5, HttpFault::NotFound);
+  http.Inject(second.md5, HttpFault::Stalled);
+  listener->schedule = Schedule::download;
+  ASSERT_EQ(CheckVersion(), none);
+  EXPECT_EQ(Update(10, listener), load_file_failed);
+  EXPECT_TRUE(Logged("download ab failed:=first"));
+  TakeErrors();
+  EXPECT_TRUE(RunUntilReally([] { return ResFiles::FileNamesIn(ResLocations::abdir_inram()).empty(); }));
+}
+
+TEST_F(Downloads, LaterPrioritiesComeInTheBackgroundAndShareTransfersWithLoads) {
+  Install();
+  Put("Now.txt", "now").prority = 5;
+  Put("Later.txt", kLongText).prority = 6;
+  const ab_infile later = release.list.files.Last();
+  Publish();
+  Files::WriteAtomically(ResLocations::abdir_inram() + "/stale.zip", "stale");
+  http.Inject(later.md5, HttpFault::WrongBytes, 2);
+  ASSERT_EQ(Start(5), none);
+  EXPECT_EQ(Bundles().get_download_size("Now"), 0);
+  EXPECT_TRUE(ABDownloadThread::limit_load);
+  EXPECT_FALSE(fs::exists(ResLocations::abdir_inram() + "/stale.zip"));
+  EXPECT_EQ(LoadText("Later"), kLongText);
+  EXPECT_EQ(std::ranges::count(TakeDownloads(), later.md5 + ".zip"), 3);
+}
+
+TEST_F(Downloads, TwoNamesForTheSameBytesDoNotSpoilEachOther) {
+  Install();
+  ab_infile twin = Put("Twin.txt", kLongText);
+  twin.name = "other";
+  twin.assets.Clear();
+  release.list.files.Add(twin);
+  Publish();
+  EXPECT_EQ(Start(), none);
+  EXPECT_EQ(LoadText("Twin"), kLongText);
+}
+
+TEST_F(Downloads, AVersionListThatCannotBeUsedEndsTheUpdate) {
+  Put("Text.txt", "old");
+  Install();
+  Put("Text.txt", "new");
+  Publish();
+  for (const HttpFault fault : {HttpFault::NotFound, HttpFault::WrongBytes}) {
+    http.Inject("r.vlist", fault, 1);
+    EXPECT_EQ(Start(), load_version_file_failed);
+  }
+
+  fs::remove(ResLocations::vlist_rampath());
+  fs::create_directories(ResLocations::vlist_rampath());
+  EXPECT_EQ(Start(), save_file_failed);
+  fs::remove(ResLocations::vlist_rampath());
+
+  Files::WriteAtomically(ResLocations::vlist_rampath(), "not a list");
+  Answer("", Md5("not a list") + "\n1\n1.0\n\n2");
+  EXPECT_EQ(Start(), load_version_file_failed);
+  EXPECT_TRUE(fs::exists(ResLocations::vlist_rampath()));
+
+  ResourceService::Serve(http, service);
+  release.list.files.Last().md5 = "../../escape";
+  Publish();
+  EXPECT_EQ(Start(), load_version_file_failed);
+
+  // A list that is older than the package's is passed over.
+  Put("Text.txt", "older");
+  --release.list.version;
+  Publish();
+  EXPECT_EQ(Start(), none);
+  EXPECT_EQ(LoadText("Text"), "old");
+}
+
+TEST_F(Downloads, TheVersionCheckChoosesALine) {
+  struct Case {
+    std::string own;
+    List<std::string> lines;  // The global version that each line's service answers with.
+    errcode result;
+    std::string gameVersion;
+  };
+  const Case cases[] = {
+      {"5", {"5", "9"}, none, "line0"},
+      {"5", {"4"}, none, "own"},
+      {"5", {"4", "5"}, none, "line1"},
+      {"5", {"4", "5", "6", "7"}, none, "line2"},
+      {"5", {"4", "4"}, none, "own"},
+      {"1", {"5"}, pkg_need_update, ""},
+      {"five", {"5"}, load_version_file_failed, ""},
+      {"5", {""}, load_version_file_failed, ""},
+      {"5", {"4", "five"}, load_version_file_failed, ""},
+      {"5", {}, none, ""},
+  };
+  const auto prepare = [&](const Case& test) {
+    std::string urls;
+    for (int i = 0; i < test.lines.Count(); ++i) {
+      Answer(fmt::format("/{}", i), fmt::format("md5\r\n2\rline{}\n\n{}", i, test.lines[i]));
+      urls += fmt::format("{0}{1}/res|{1}/{2}|more", i > 0 ? "\n" : "", http.Url(), i);
+    }
+    Files::WriteAtomically(package / ResLocations::kUrlListName, urls);
+    Files::WriteAtomically(package / ResLocations::kVersionCheckName, "md5\n1\nown\n\n" + test.own);
+    Bundles().gamever_url.clear();
+  };
+  for (const Case& test : cases) {
+    prepare(test);
+    EXPECT_EQ(CheckVersion(), test.result) << &test - cases;
+    EXPECT_EQ(Bundles().gamever_url, test.gameVersion) << &test - cases;
+  }
+
+  prepare({"5", {"5", "3"}});
+  EXPECT_FALSE(Bundles().shift_res_url(1));
+  EXPECT_EQ(CheckVersion(), none);
+  EXPECT_EQ(Bundles().gamever_url, "line1");
+  ScriptedPhone::Install(PlatformKind::Ios);
+  EXPECT_EQ(CheckVersion(), pkg_need_update);
+  Bundles().shift_res_url(2);
+  EXPECT_EQ(CheckVersion(), load_version_file_failed);
+  EXPECT_FALSE(Bundles().r_ncf);
+}
+
+TEST_F(Downloads, ALaterCheckNamesTheTimeAndSeesANewVersion) {
+  const auto check = [&] {
+    std::optional<std::pair<bool, errcode>> answer;
+    Bundles().StartRoutine(Bundles().has_updates([&](bool has, errcode error) { answer = {has, error}; }));
+    EXPECT_TRUE(RunUntilReally([&] { return answer.has_value(); }));
+    return answer;
+  };
+  EXPECT_EQ(check(), std::pair(false, none));
+  Install();
+  ASSERT_EQ(Start(), none);
+  http.TakeRequests();
+  Clock::Simulate(DateTime(2018, 5, 7, 11, 21, 0).AddSeconds(1030));
+  EXPECT_EQ(check(), std::pair(false, none));
+  EXPECT_EQ(http.TakeRequests().at(0).body, std::string("\x34\0\0\0", 4) + "sandbox.a.r.vlist.ncf");
+  Put("New.txt", "new");
+  Publish();
+  EXPECT_EQ(check(), std::pair(true, none));
+  http.Inject("/ncf", HttpFault::NotFound);
+  EXPECT_EQ(check(), std::pair(false, load_version_file_failed));
+}
+
+TEST_F(Downloads, TheMinimumInstallDeclaresItsPriorities) {
+  const std::tuple<const char*, int, int> cases[] = {{"y", 7, 7},      {"no", 10, 10}, {"", 10, 10},    {"p7", 7, 7},
+                                                     {"p7.3\n", 3, 7}, {"p", 10, 10},  {"p7.x", 10, 10}};
+  for (const auto& [text, current, target] : cases) {
+    Files::WriteAtomically(package / ResLocations::kMinimumInstallName, text);
+    ABResMgr::minpkg_lvl_f = -1;
+    std::pair<int, int> answer;
+    Bundles().StartRoutine(Bundles().is_minpkg([&](int first, int second) { answer = {first, second}; }));
+    RunFrames(2);
+    EXPECT_EQ(answer, std::pair(current, target)) << text;
+  }
+}
+
+TEST_F(Downloads, AFirstPackageIsTrustedOnlyAfterItsDigest) {
+  Install(ContentStore::Install::Minimum);
+  const std::string victim = ResLocations::ramdir() + "/victim.zip";
+  Files::WriteAtomically(victim, "mine");
+  ByteWriter archive;
+  archive.WriteText("../victim.zip");
+  archive.Write<int32_t>(0);
+  const std::string md5 = Md5(archive.View());
+  Files::WriteAtomically(store.Files() / (md5 + "_pk.zip"), archive.View());
+  const auto offer = [&](const std::string& line) {
+    Answer("", "md5\n1\n1.0\n\n2\n" + line);
+    EXPECT_EQ(CheckVersion(), none);
+  };
+  for (const std::string& malformed : {"../../escape|18"s, md5, md5 + "|many"}) {
+    offer(malformed);
+    EXPECT_EQ(FetchFirstPackage(), none);
+    EXPECT_THAT(TakeDownloads(), IsEmpty());
+  }
+
+  offer(fmt::format("{}|{}", md5, archive.Size()));
+  EXPECT_EQ(FetchFirstPackage(false), usr_abort_download);
+  const std::string folder = ResLocations::ramdir() + "/kelmfirst__pkgs/";
+  Files::WriteAtomically(folder + md5 + "_pk.zip.tmp", std::string(archive.Size(), 0));
+  Files::WriteAtomically(folder + "older_pk.zip.tmp", "part");
+  EXPECT_EQ(FetchFirstPackage(), md5_verify_failed);
+  EXPECT_THAT(ResFiles::FileNamesIn(folder), IsEmpty());
+
+  http.Inject(md5, HttpFault::Empty, 11);
+  EXPECT_EQ(FetchFirstPackage(), none);
+  EXPECT_THAT(ResFiles::FileNamesIn(folder), ElementsAre(md5 + "_pk.zip", md5 + "_pk.zip.abs"));
+  EXPECT_TRUE(fs::exists(victim));
+}
+
+TEST_F(Downloads, DestroyingTheManagerEndsStalledTransfers) {
+  Put("Wanted.txt", kLongText).prority = 5;
+  Install(ContentStore::Install::Minimum);
+  ASSERT_EQ(CheckVersion(), none);
+  http.Inject("/nn/", HttpFault::Stalled);
+  Bundles().try_dl_first_pkgres(nullptr, nullptr, [](int64_t, auto ok, auto) { ok(); });
+  Bundles().updates(nullptr, ABResMgr::kFullPriority);
+  size_t transfers = 0;
+  ASSERT_TRUE(RunUntilReally([&] { return (transfers += TakeDownloads().size()) == 2; }));
+  Bundles().GetNode()->Destroy();
+  RunFrames(2);
+  EXPECT_THAT(ResFiles::FileNamesIn(ResLocations::abdir_inram()), IsEmpty());
+}
+
+}  // namespace
+}  // namespace kelm

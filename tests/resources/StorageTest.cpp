@@ -1,0 +1,200 @@
+#include <lzma.h>
+
+#include <thread>
+
+#include "base/Digest.h"
+#include "base/Files.h"
+#include "base/Nrbf.h"
+#include "base/Zip.h"
+#include "config/quests/TaskConfigTable.h"
+#include "config/tables/Map.h"
+#include "config/tables/Monster.h"
+#include "config/tables/Npc.h"
+#include "resources/AbRecord.h"
+#include "resources/download/AFUnzipThreads.h"
+#include "resources/storage/JniStreamReader.h"
+#include "resources/storage/ResFiles.h"
+#include "resources/storage/ResLocations.h"
+#include "resources/storage/VersionList.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/ScriptedPhone.h"
+
+namespace kelm {
+namespace {
+
+using namespace std::literals;
+using testing::ElementsAre;
+
+const std::string kDigest = "900150983cd24fb0d6963f7d28e17f72";  // Of "abc".
+
+std::string Int(int32_t value) { return std::string(reinterpret_cast<const char*>(&value), sizeof value); }
+std::string Text(const std::string& text) { return static_cast<char>(text.size()) + text; }
+std::string Stream(const std::string& records) {
+  return "\0"s + Int(1) + Int(-1) + Int(1) + Int(0) + "\x0c" + Int(2) + Text("Any") + records + "\x0b";
+}
+
+// Written by hand from the format's description, with what our own writer never uses: a shared text, null members, a
+// run of nulls and a record inside its array.
+std::string ForeignList() {
+  const std::string list = "\x05" + Int(1) + Text("ABResMgr+ab_vlist") + Int(2) + Text("files") + Text("version") +
+                           "\x04\0"s + Text("ABResMgr+ab_infile[]") + Int(2) + "\x08" + Int(2) + "\x09" + Int(3) +
+                           Int(1234);
+  const std::string second =
+      "\x01" + Int(5) + Int(4) + "\x06" + Int(9) + Text("b") + "\x09" + Int(7) + "\x0d\x02" + Int(20) + "\x00\x00\x00"s;
+  const std::string first = "\x05" + Int(4) + Text("ABResMgr+ab_infile") + Int(8) + Text("name") + Text("md5") +
+                            Text("assets") + Text("deps") + Text("size") + Text("prority") + Text("restype") +
+                            Text("keep_inmemory_forevery") + "\x01\x01\x06\x06\0\0\0\0\x08\x02\x02\x02"s + Int(2) +
+                            "\x06" + Int(6) + Text("a") + "\x06" + Int(7) + Text(kDigest) + "\x0a\x09" + Int(8) +
+                            Int(10) + "\x03\x06\x01";
+  const std::string files = "\x07" + Int(3) + "\0"s + Int(1) + Int(2) + "\x04" + Text("ABResMgr+ab_infile") + Int(2);
+  return Stream(list + files + first + second + "\x11" + Int(8) + Int(1) + "\x09" + Int(9));
+}
+
+TEST(VersionList, ReadsAForeignStreamAndItsOwn) {
+  const List<ab_infile> expected = {{"a", kDigest, {}, {"b"}, 10, 3, ab_restype::scene, 1}, {"b", kDigest, {}, {}, 20}};
+  const auto list = ab_vlist::read(AsBytes(ForeignList()));
+  EXPECT_EQ(list->version, 1234);
+  EXPECT_EQ(list->files, expected);
+
+  const std::string path = ScratchFolder() / "new/r.vlist";
+  list->write(path);
+  ResFiles::zipfile(path, path + ".zip");
+  EXPECT_EQ(ab_vlist::read_from_zip(Files::Read(path + ".zip"))->files, expected);
+  list->files.Add({.name = "a"});
+  EXPECT_EQ(list->todict()["a"].size, 10);
+  EXPECT_TRUE(Logged("twice"));
+
+  ab_dp::write_zip({{"a", {"a", 7, kDigest}}}, path);
+  EXPECT_EQ((*ab_dp::read_from_zip(path))["a"].size, 7);
+  EXPECT_FALSE(ab_vlist::read_from_zip(Files::Read(path)));
+}
+
+TEST(VersionList, RefusesHostileStreams) {
+  const std::string whole = ForeignList();
+  std::vector<std::string> streams = {
+      Stream("\x11" + Int(1) + Int(INT32_MAX) + "\x0e" + Int(INT32_MAX)),
+      Stream("\x11" + Int(1) + Int(-1)),
+      Stream("\x10" + Int(1) + Int(1) + "\x09" + Int(1)),
+      Stream("\x10" + Int(1) + Int(1) + "\x09" + Int(77)),
+      Stream("\x05" + Int(1) + Text("Launcher") + Int(0) + Int(2)),
+  };
+  for (size_t length = 0; length < whole.size(); ++length) streams.push_back(whole.substr(0, length));
+  for (const std::string& stream : streams) {
+    EXPECT_THROW(Nrbf::Read(AsBytes(stream), {"ABResMgr+ab_vlist", "ABResMgr+ab_infile"}), Fault);
+  }
+}
+
+TEST(Zip, HasOneUndatedEntryAndNoticesDamage) {
+  std::string text;
+  for (int i = 0; i < 40'000; ++i) text += std::to_string(i);
+  std::vector<uint8_t> archive = ZipOne(AsBytes(text));
+  EXPECT_EQ(AsText(archive).substr(8, 6), "\x08\0\0\0\0\0"sv) << "deflated, without a date";
+  EXPECT_EQ(AsText(archive).substr(26, 5), "\x01\0\0\0n"sv) << "named n, without extensions";
+  EXPECT_EQ(AsText(UnzipFirst(archive)), text);
+  EXPECT_TRUE(UnzipFirst(ZipOne({})).empty());
+  archive[archive.size() / 2] ^= 1;
+  EXPECT_EQ(ResFiles::unzip2file(archive, ScratchFolder() / "out"), 1);
+}
+
+TEST(ResLocations, NamesAssetsAndLines) {
+  EXPECT_EQ(Md5("abc"), kDigest);
+  EXPECT_EQ(ResLocations::to_kelm_respath("Assets\\RootRes\\UI\\Bag.Main.XML"), "ui/bag.main");
+  EXPECT_EQ(ResLocations::to_kelm_respath("assets/rootres/maps/Town.scene"), "town");
+  EXPECT_EQ(ResLocations::to_kelm_respath(".hidden"), ".hidden");
+  EXPECT_THAT(ResLocations::SplitLines("a\r\nb\rc\nd\n"), ElementsAre("a", "b", "c", "d", ""));
+  EXPECT_FALSE(ResLocations::ncf_read_line(ncf_line_type::nlt_firstres_pkg, "0\n1\n2\n3\n4"));
+}
+
+TEST(ResLocations, AndroidReadsItsPackageThroughTheActivity) {
+  const auto phone = ScriptedPhone::Install(PlatformKind::Android);
+  phone->Answer("getRomPath", "/data/base.apk");
+  EXPECT_EQ(ResLocations::to_www_path(ResLocations::romdir()), "jar:file:///data/base.apk!/assets");
+
+  List<NativeValue> pieces = {"ab"s, ""s, "c"s, int64_t{-1}};
+  phone->On("stream_read2", [&](const NativeCall&) { return pieces.RemoveAt(0); });
+  JniStreamReader::create();
+  EXPECT_EQ(JniStreamReader::read_file("r.vlist"), "abc");
+  EXPECT_EQ(phone->CallsOf("stream_close").size(), 1u);
+}
+
+std::vector<uint8_t> Lzma(const std::string& text) {
+  lzma_options_lzma options;
+  lzma_lzma_preset(&options, 0);
+  lzma_stream stream = LZMA_STREAM_INIT;
+  EXPECT_EQ(lzma_alone_encoder(&stream, &options), LZMA_OK);
+  std::vector<uint8_t> packed(text.size() + 100);
+  stream.next_in = AsBytes(text).data();
+  stream.avail_in = text.size();
+  stream.next_out = packed.data();
+  stream.avail_out = packed.size();
+  EXPECT_EQ(lzma_code(&stream, LZMA_FINISH), LZMA_STREAM_END);
+  packed.resize(stream.total_out);
+  lzma_end(&stream);
+  EXPECT_THROW(DecodeLzma(packed), Fault) << "the encoder states no size";
+  const uint64_t size = text.size();
+  std::memcpy(&packed[5], &size, sizeof size);
+  return packed;
+}
+
+TEST(UnpackThreads, WriteEveryTaskAndRetryOneThatFailed) {
+  const auto path = [](int number) { return (ScratchFolder() / std::to_string(number)).string(); };
+  const std::vector<uint8_t> packed = Lzma("unpacked");
+  std::filesystem::create_directories(path(0) + ".tmp");
+  std::atomic<bool> failed = false;
+  const LogSink sink([&](LogLevel, std::string_view) { failed = true; });
+  AFUnzipThreads::open();
+  AFUnzipThreads::add_task({path(0), packed});
+  while (!failed) std::this_thread::yield();
+  EXPECT_EQ(AFUnzipThreads::remain_count(), 1);
+  EXPECT_FALSE(AFUnzipThreads::all_cmpt());
+
+  std::filesystem::remove(path(0) + ".tmp");
+  for (int i = 1; i < 1200; ++i) AFUnzipThreads::add_task({path(i), packed});
+  AFUnzipThreads::close();
+  for (int i = 0; i < 1200; ++i) ASSERT_EQ(Files::TryReadText(path(i)), "unpacked") << i;
+  EXPECT_TRUE(Logged("cannot write"));
+}
+
+TEST(AbRecord, SizesWhatIsTouchedAndListed) {
+  AbRecord::projectRoot = AbRecord::shareRoot = ScratchFolder();
+  const ab_vlist list{{{"aaa", kDigest, {"x/rootres/hero.xml"}, {"bbb"}, 1},
+                       {"bbb", kDigest, {}, {"aaa", "gone"}, 10},
+                       {"ccc", kDigest, {"x/rootres/boar.xml", "x/rootres/ox.xml"}, {}, 100}}};
+  list.write(AbRecord::shareRoot + "/android/ab/r.vlist");
+  EXPECT_TRUE(AbRecord::on_touch_rootres("Hero"));
+  AbRecord::Begin();
+  EXPECT_TRUE(AbRecord::on_touch_rootres("Config/txt/item"));
+  EXPECT_FALSE(AbRecord::on_touch_rootres("Hero"));
+  EXPECT_TRUE(AbRecord::on_touch_rootres("hero"));
+  AbRecord::on_touch_rootres("ox");
+  EXPECT_EQ(AbRecord::inst->first_pkg_size, 11);
+
+  AbRecord::SetAsset2FirtPkg("Hero", 1);
+  Files::WriteAtomically(ScratchFolder() / AbRecord::FirstPKGResManifestFileAdd(1), "BOAR\r\n");
+  EXPECT_EQ(AbRecord::read(1), 111);
+  Files::WriteAtomically(ScratchFolder() / AbRecord::FirstPKGResManifestFileRmv(1), "hero");
+  EXPECT_EQ(AbRecord::read(1), 100);
+  EXPECT_EQ(AbRecord::calc_sharefiles_size({"AAA", "ccc"}), 101);
+}
+
+TEST(AbRecord, ListsWhatTheFirstMapsAndQuestsNeed) {
+  constexpr int kMap = 210181005;
+  AbRecord::projectRoot = ScratchFolder();
+  ConfigMgr& tables = ConfigMgr::Inst();
+  tables.MapMap.Put({.mapId = kMap})->mapResources = "Glade";
+  tables.NpcNpc.Put({.npcID = 1, .belongToSceneID = kMap})->npcRes = "Guard";
+  tables.NpcNpc.Put({.npcID = 2, .belongToSceneID = 9})->npcRes = "Stranger";
+  tables.MonsterMonster.Put({.monsterID = 3, .belongToSceneID = kMap})->monsterResource = "Boar";
+  tables.Task.taskChapter.Put({{.id = 1, .lv = 1}});
+  tables.Task.taskChapter.Put({{.id = 2, .lv = 2}});
+  tables.Task.Put({{.id = 10, .chapter = 1, .comcond = "301=0=1=3&201=2", .subnpc = 1}})->parseComplete();
+  tables.Task.Put({{.id = 11, .chapter = 2, .subnpc = 2}});
+  AbRecord::FirstPKGResWrite(1);
+  EXPECT_TRUE(Logged("9 10"));
+  EXPECT_EQ(Files::ReadText(ScratchFolder() / AbRecord::FirstPKGResManifestFilePath(1)),
+            "glade\nwaypoints/glade\nconfig/scene_navgrid/glade_c\nmap_si_001\nmap_si_002\nmap_si_003\nmodel/unknown\n"
+            "guard\nboar\n");
+}
+
+}  // namespace
+}  // namespace kelm
