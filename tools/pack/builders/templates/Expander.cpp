@@ -221,7 +221,9 @@ void Expander::Arrange(std::vector<Markup>& elements, const Layout& layout, cons
     // A node that only groups others passes the room on to them.
     const bool groups = element.tag == "node" && layout.IsFree() && !element.Has("size") && !element.Has("layout") &&
                         !element.Has("anchor") && !element.Has("from");
-    element.attributes["size"] = PairText(groups ? layout.Room(box).Size() : place->size);
+    const Rect room = layout.Room(box);
+    element.attributes["size"] = PairText(groups ? room.Size() : place->size);
+    if (groups) element.attributes.try_emplace("pivot", PairText(-room.Min() / glm::max(room.Size(), Vec2(1))));
     element.attributes["anchor"] = "";
     SetPosition(element, place++->origin);
   }
@@ -288,7 +290,8 @@ float Expander::Stack(Markup& node, float depth) {
   depth += node.Number("depth", 0) + FootprintOf(node).depth;
   node.Take("depth");
   for (Markup& child : node.children) {
-    if (child.tag == "edit") depth = Stack(child, depth);
+    // What an edit adds starts from a node that may itself lie anywhere within the depth so far.
+    if (child.tag == "edit") depth += Stack(child, depth);
     if (child.tag != "node") continue;
     const float own = Stack(child);
     if (child.Numbers("at").size() > 2) continue;

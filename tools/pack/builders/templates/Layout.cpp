@@ -44,6 +44,7 @@ Place PlaceFreely(const Rect& room, const Wish& wish) {
 std::optional<Vec2> SideOf(const Markup& element, const std::string& attribute) {
   const std::string name = element.Get(attribute);
   if (name.empty()) return std::nullopt;
+  if (WordsOf(name).size() == 2) return PairOf(element, attribute);
   const auto* side = std::ranges::find(kSides, name);
   if (side == std::end(kSides)) element.Refuse(fmt::format("{}: \"{}\" is not a side", attribute, name));
   return FractionOf(static_cast<Pivot>(side - kSides));

@@ -9,7 +9,7 @@
 namespace kelm {
 
 // The point of a rectangle that an attribute names ("top-left", "center"): (0, 0) is the lower left, (1, 1) the upper
-// right. Nothing if it is not written.
+// right. It may also be written as those two numbers. Nothing if it is not written.
 std::optional<Vec2> SideOf(const Markup& element, const std::string& attribute);
 
 // What a child asks for.

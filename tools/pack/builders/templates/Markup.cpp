@@ -50,7 +50,7 @@ void Write(const Markup& markup, pugi::xml_node parent) {
 
 std::vector<std::string> WordsOf(std::string_view text) { return SplitAny(text, " \t\r\n", EmptyPieces::Drop); }
 
-std::string NumberText(float number) { return fmt::format("{}", std::round(double{number} * 1000) / 1000 + 0.0); }
+std::string NumberText(float number) { return fmt::format("{}", std::round(double{number} * 1e5) / 1e5 + 0.0); }
 
 Markup Markup::Parse(std::string_view xml, const std::string& fileName) {
   Parser parser(xml, fileName);

@@ -11,7 +11,7 @@ namespace kelm {
 using Attributes = std::map<std::string, std::string>;
 
 std::vector<std::string> WordsOf(std::string_view text);
-// Rounded to thousandths.
+// With at most five decimals.
 std::string NumberText(float number);
 
 struct Markup {

@@ -1,0 +1,301 @@
+// The controls, written as short elements and worked through the real input.
+#include "base/Files.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Template.h"
+#include "engine/toolkit/InterfaceCamera.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/controls/InputManager.h"
+#include "engine/toolkit/controls/ProgressBar.h"
+#include "engine/toolkit/controls/ScrollArea.h"
+#include "engine/toolkit/controls/ScrollBar.h"
+#include "engine/toolkit/controls/TextInput.h"
+#include "engine/toolkit/controls/Toggle.h"
+#include "engine/toolkit/controls/ToggleGroup.h"
+#include "engine/toolkit/text/TextMesh.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Gestures.h"
+#include "tools/pack/builders/templates/Expander.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Controls : public EngineTest {
+ protected:
+  Controls() {
+    MountSandboxAssets();
+    Node::Create("camera")->AddComponent<InterfaceCamera>();
+    for (const auto& file : std::filesystem::directory_iterator(SourceFolder() / "sandbox/content/UI/Elements")) {
+      library.Add(Markup::Parse(Files::ReadText(file), file.path().filename()));
+    }
+  }
+
+  void Show(const std::string& elements) {
+    Expander expander(library, [](const std::string& path) {
+      return Markup::Parse(Files::ReadText(SourceFolder() / "sandbox/content" / (path + ".xml")), path);
+    });
+    const Markup plain = expander.Expand(Markup::Parse("<node>" + elements + "</node>", "Test.xml"));
+    root = Template::Parse(plain.ToXml(), "packed")->Instantiate();
+    RunFrames();
+  }
+
+  template <class T>
+  Ref<T> Get(std::string_view name) const {
+    return root->FindInTree(name)->GetComponent<T>();
+  }
+  Vec2 At(std::string_view name, Vec2 offset = {0, 0}) const { return ScreenPointOf(*root->FindInTree(name), offset); }
+
+  void Watch(const std::string& name) {
+    const Ref<Button> button = Get<Button>(name);
+    button->down += {button, [=, this] { events += name + ".down "; }};
+    button->up += {button, [=, this] { events += name + ".up "; }};
+    button->clicked += {button, [=, this] { events += name + ".click "; }};
+    button->released += {button, [=, this] { events += name + ".release "; }};
+  }
+  std::string TakeEvents() { return std::exchange(events, {}); }
+
+  static void Strike(Key key) {
+    Input::PostKeyPress(key);
+    RunFrames(2);
+  }
+
+  ElementLibrary library;
+  Ref<Node> root;
+  std::string events;
+};
+
+TEST_F(Controls, APressClicksOnlyIfItEndsOnTheButton) {
+  Show("<button id='a'/>");
+  Watch("a");
+  TapAt(At("a", {69, 0}));
+  EXPECT_EQ(TakeEvents(), "a.down a.up a.click a.release ");
+  DragAcross(At("a"), At("a", {200, 0}));
+  EXPECT_EQ(TakeEvents(), "a.down a.up a.release ");
+
+  MouseDownAt(At("a"));
+  RunFrames(3);
+  EXPECT_LT(root->Child(0)->LocalScale().x, 1);
+  root->SetActive(false);
+  EXPECT_EQ(TakeEvents(), "a.down a.up a.release ");
+  EXPECT_EQ(root->Child(0)->LocalScale(), kOne);
+  root->SetActive(true);
+  ReleaseMouse();
+  EXPECT_EQ(TakeEvents(), "");
+}
+
+TEST_F(Controls, AListenerMayDestroyItsButton) {
+  for (const auto signal : {&Button::down, &Button::up, &Button::clicked, &Button::released}) {
+    Show("<scroll><toggle id='a'/></scroll>");
+    (*Get<Button>("a")).*signal += {root, [this] { root->Destroy(); }};
+    TapAt(At("a"));
+    EXPECT_FALSE(root);
+  }
+}
+
+TEST_F(Controls, TheNearestVisibleButtonTakesThePress) {
+  Show("<hit id='back' size='600'/> <clip size='100'><hit id='cut' size='300'/></clip> <hit id='front' size='20'/>");
+  Get<BoxCollider>("back")->size.z = 10;
+  EXPECT_EQ(InputManager::ButtonAt(At("front")), Get<Button>("front"));
+  EXPECT_EQ(InputManager::ButtonAt(At("cut", {70, 0})), Get<Button>("back"));
+  Get<Button>("front")->SetClickable(false);
+  EXPECT_EQ(InputManager::ButtonAt(At("front")), Get<Button>("cut"));
+
+  root->FindChild("back")->SetLayer(Layer::kUITop);
+  const auto top = Node::Create("top")->AddComponent<InterfaceCamera>();
+  top->cullingMask = Layer::Mask(Layer::kUITop);
+  top->depth += 1;
+  EXPECT_EQ(InputManager::ButtonAt(At("front")), Get<Button>("back"));
+}
+
+TEST_F(Controls, EachFingerHoldsItsOwnButton) {
+  Show("<row><button id='a'/><button id='b'/></row>");
+  Watch("a");
+  Watch("b");
+  Input::Post(TouchEvent{4, TouchPhase::Began, At("a")});
+  Input::Post(TouchEvent{7, TouchPhase::Began, At("b")});
+  Input::Post(TouchEvent{9, TouchPhase::Began, At("b", {0, 200})});
+  RunFrames();
+  EXPECT_THAT(InputManager::PressedButtons(), ElementsAre(Get<Button>("a"), Get<Button>("b"), Ref<Button>()));
+  EXPECT_EQ(Get<Button>("b")->Touch().fingerId, 7);
+  Input::Post(TouchEvent{4, TouchPhase::Canceled, At("a")});
+  Input::Post(TouchEvent{7, TouchPhase::Ended, At("b")});
+  RunFrames();
+  EXPECT_EQ(TakeEvents(), "a.down b.down a.up a.release b.up b.click b.release ");
+  EXPECT_TRUE(InputManager::NewlyPressedButtons().IsEmpty());
+}
+
+TEST_F(Controls, AGroupAnnouncesChangesOnlyAndBeforeTheClick) {
+  Show("<tabs id='tabs'><tab id='a'/><tab id='b'/><tab id='c'/></tabs>");
+  const auto group = Get<ToggleGroup>("tabs");
+  group->changed += {group, [&] {
+                       events += fmt::format("{} ", group->SelectedIndex());
+                       if (group->SelectedIndex() == 2) group->SetSelectedIndex(0);
+                     }};
+  Get<Button>("b")->clicked += {group, [&] { events += "click "; }};
+  TapAt(At("b"));
+  TapAt(At("b"));
+  EXPECT_EQ(TakeEvents(), "1 click click ");
+  EXPECT_TRUE(Get<Toggle>("b")->onState->IsActiveSelf());
+  TapAt(At("c"));
+  EXPECT_EQ(TakeEvents(), "2 0 ");
+  EXPECT_TRUE(Get<Toggle>("a")->IsOn());
+  EXPECT_FALSE(Get<Toggle>("c")->IsOn());
+}
+
+class Scrolling : public Controls {
+ protected:
+  Scrolling() {
+    Show("<scroll id='area' gap='0'><hit id='cell' size='* 150'/><slider id='slider'/><hit size='* 1018'/></scroll>");
+    area = Get<ScrollArea>("area");
+  }
+  float Offset() const { return area->ContentContainerOffset().y; }
+
+  Ref<ScrollArea> area;
+};
+
+TEST_F(Scrolling, ADragTakesThePressFromTheCell) {
+  Watch("cell");
+  DragAcross(At("cell"), At("cell", {0, 4}));
+  EXPECT_THAT(TakeEvents(), HasSubstr("click"));
+  EXPECT_EQ(Offset(), 0);
+  DragAcross(At("cell"), At("cell", {0, 50}));
+  EXPECT_EQ(TakeEvents(), "cell.down cell.up cell.release ");
+  EXPECT_NEAR(Offset(), 50, 0.01);
+
+  DragAcross(At("slider"), At("slider", {44, 60}));
+  EXPECT_NEAR(Get<ProgressBar>("slider")->Value(), 0.75, 0.001);
+  EXPECT_NEAR(Offset(), 50, 0.01) << "a slider keeps its drag";
+}
+
+TEST_F(Scrolling, ASwipeCoastsToRestUnlessScrollingIsSwitchedOff) {
+  MouseDownAt(At("cell"));
+  MoveMouseTo(At("cell", {0, 100}), 4);
+  ReleaseMouse();
+  ASSERT_TRUE(RunUntil([&] { return !area->isSwipeScrollingInProgress; }));
+  const float rest = Offset();
+  EXPECT_GT(rest, 200);
+
+  MouseDownAt(At("area"));
+  area->SetTouchScrolling(false);
+  MoveMouseTo(At("area", {0, 100}), 4);
+  ReleaseMouse();
+  EXPECT_EQ(Offset(), rest);
+}
+
+TEST_F(Scrolling, TheWheelTheBarAndTheLengthsAgree) {
+  int scrolls = 0;
+  area->OnScroll += {area, [&] { ++scrolls; }};
+  MoveMouseTo(At("cell"));
+  Input::Post(WheelEvent{-2});
+  RunFrames();
+  EXPECT_NEAR(area->scrollBar->Value(), 0.12, 1e-4);
+  area->SetValue(area->Value());
+  EXPECT_EQ(scrolls, 1);
+
+  area->SetContentLength(400);
+  EXPECT_NEAR(Offset(), 120, 0.01);
+  const Node& thumb = area->scrollBar->thumb->OwnNode();
+  DragAcross(ScreenPointOf(thumb, {0, -90}), ScreenPointOf(thumb, {0, -110}));
+  EXPECT_NEAR(Offset(), 160, 0.01);
+
+  area->SetContentLength(50);
+  area->SetValue(1);
+  EXPECT_EQ(Offset(), 0);
+  area->SetValue(NAN);
+  EXPECT_EQ(area->Value(), 0);
+}
+
+TEST_F(Controls, AnInputEditsWholeCharactersWithinItsLimit) {
+  Show("<input id='name' limit='6' prompt='Name'/>");
+  const auto input = Get<TextInput>("name");
+  input->changed += {input, [&] { events += input->GetText() + ' '; }};
+  TypeText("lost");
+  input->SetText("a晨曦");
+  TapAt(At("name"));
+  Strike(Key::LeftArrow);
+  Strike(Key::Backspace);
+  Input::Post(CompositionEvent{"ni"});
+  RunFrames();
+  EXPECT_EQ(input->inputLabel->GetText(), "ani曦");
+  TypeText("你\nbc😀");
+  EXPECT_EQ(TakeEvents(), "a曦 a你bc曦 ");
+
+  TapAt(ScreenPointOf(input->inputLabel->OwnNode()));
+  Strike(Key::Delete);
+  input->SetPassword(true);
+  EXPECT_EQ(input->inputLabel->GetText(), "****");
+  EXPECT_EQ(input->GetText(), "你bc曦");
+  TapAt(At("name", {0, 100}));
+  EXPECT_FALSE(Input::IsTyping());
+  input->SetFocus(true);
+  root->Destroy();
+  EXPECT_FALSE(Input::IsTyping());
+}
+
+TEST_F(Controls, ALongTextScrollsWithTheCaret) {
+  Show("<input id='line' size='120 40'/>");
+  const auto input = Get<TextInput>("line");
+  TapAt(At("line"));
+  TypeText("[ff0000]the quick brown fox");
+  EXPECT_THAT(input->inputLabel->GetText(), testing::EndsWith("fox"));
+  EXPECT_LE(input->inputLabel->LocalRect().width, input->fieldWidth);
+  Strike(Key::Home);
+  EXPECT_THAT(input->inputLabel->GetText(), testing::StartsWith("[ff00"));
+  EXPECT_LE(input->inputLabel->LocalRect().width, input->fieldWidth);
+}
+
+using ShortElements = Controls;
+
+TEST_F(ShortElements, AreLaidOut) {
+  const std::pair<const char*, Rect> cases[] = {
+      {"<row gap='10'><hit size='40'/><hit id='it' size='20'/></row>", {15, -10, 20, 20}},
+      {"<row size='200 50' gap='0'><hit size='40'/><hit id='it' size='* -10'/></row>", {-60, -20, 160, 40}},
+      {"<column size='100' align='top-left' padding='5'><hit size='10'/><hit id='it' size='10'/></column>",
+       {-45, 17, 10, 10}},
+      {"<grid columns='2' gap='0'><hit size='10'/><hit size='10'/><hit id='it' size='10'/></grid>", {-10, -10, 10, 10}},
+      {"<hit size='100' pivot='left'><node><hit id='it' size='10' anchor='top-right' at='-2 0'/></node></hit>",
+       {88, 40, 10, 10}},
+      {"<panel id='it' title='T' layout='column'><hit size='100 12'/></panel>", {-70, -50, 140, 100}},
+      {"<hit id='it' size='10'><BoxCollider size='4 6 0'/></hit>", {-2, -3, 4, 6}},
+  };
+  for (const auto& [elements, expected] : cases) {
+    Show(elements);
+    const Bounds box = Get<BoxCollider>("it")->WorldBounds();
+    EXPECT_EQ(Rect::FromMinMax(box.Min(), box.Max()), expected) << elements;
+  }
+}
+
+TEST_F(ShortElements, AnIncludeTakesItsRoomAndLiesBehindWhatFollows) {
+  Show(R"(<row gap='0'>
+            <include id='gallery' from='UI/Gallery'><edit path='Close'><hit id='added' size='8'/></edit></include>
+            <hit id='beside' size='100'/>
+          </row>
+          <hit id='cover' size='900' active='false'/>)");
+  EXPECT_EQ(root->FindInTree("beside")->Position().x, 260);
+  EXPECT_EQ(InputManager::ButtonAt(At("Close")), Get<Button>("added"));
+  root->FindInTree("cover")->SetActive(true);
+  for (const char* name : {"Attack", "added"}) EXPECT_EQ(InputManager::ButtonAt(At(name)), Get<Button>("cover"));
+}
+
+TEST_F(ShortElements, MistakesNameTheirLine) {
+  library.Add(Markup::Parse("<elements><element tag='loop'><loop/></element></elements>", "_Bad.xml"));
+  const std::pair<const char*, const char*> cases[] = {
+      {"<button txet='Go'/>", "no attribute \"txet\""},
+      {"<button click='Nothing'/>", "handler \"Nothing\""},
+      {"<hit size='wide'/>", "\"wide\" is not a number"},
+      {"<hit anchor='middle'/>", "is not a side"},
+      {"<buton/>", "no component \"buton\""},
+      {"<loop/>", "defined through itself"},
+  };
+  for (const auto& [element, complaint] : cases) {
+    EXPECT_THAT([&] { Show(fmt::format("<row>\n{}</row>", element)); },
+                ThrowsMessage<Fault>(testing::AllOf(HasSubstr("Test.xml:2"), HasSubstr(complaint))));
+  }
+}
+
+}  // namespace
+}  // namespace kelm
