@@ -22,12 +22,12 @@ enum class Tag : uint8_t {
   Library = 12,
   FewNulls = 13,
   ManyNulls = 14,
+  PrimitiveArray = 15,
   ObjectArray = 16,
   StringArray = 17,
 };
 
 enum class Kind : uint8_t { Primitive, String, Object, SystemClass, Class, ObjectArray, StringArray, PrimitiveArray };
-enum class Primitive : uint8_t { None = 0, Byte = 2, Int32 = 8, Int64 = 9 };
 
 constexpr uint8_t kSingleArray = 0;
 constexpr int kDeepestNesting = 32;
@@ -60,7 +60,7 @@ class Reader {
   struct Id {
     int32_t value;
   };
-  using Slot = std::variant<std::monostate, uint8_t, int32_t, int64_t, Id>;
+  using Slot = std::variant<std::monostate, uint8_t, int16_t, int32_t, int64_t, float, Id>;
 
   struct Layout {
     std::string_view className;
@@ -73,6 +73,7 @@ class Reader {
     std::string_view text;  // Of an array, the class of its items.
     const Layout* layout = nullptr;
     std::vector<Slot> slots;
+    Primitive itemPrimitive = Primitive::None;
   };
 
   struct TypeInfo {
@@ -117,6 +118,10 @@ class Reader {
       case Tag::ObjectArray:
       case Tag::StringArray:
         return ReadItems(m_input.Read<int32_t>(), {}, depth);
+      case Tag::PrimitiveArray: {
+        const auto count = m_input.Read<int32_t>();
+        return ReadItems(count, ReadTypeInfo(Kind::Primitive), depth);
+      }
       case Tag::BinaryArray:
         return ReadBinaryArray(depth);
       default:
@@ -167,7 +172,7 @@ class Reader {
   Stored ReadItems(int32_t count, TypeInfo type, int depth) {
     if (count < 0) Fail("an array of negative length");
     const auto primitiveAt = [&](size_t) { return type.primitive; };
-    return {Stored::Shape::Array, type.className, nullptr, ReadSlots(count, primitiveAt, depth)};
+    return {Stored::Shape::Array, type.className, nullptr, ReadSlots(count, primitiveAt, depth), type.primitive};
   }
 
   template <class PrimitiveAt>
@@ -197,6 +202,8 @@ class Reader {
 
   Slot ReadPrimitive(Primitive primitive) {
     if (primitive == Primitive::Byte) return m_input.Read<uint8_t>();
+    if (primitive == Primitive::Int16) return m_input.Read<int16_t>();
+    if (primitive == Primitive::Single) return m_input.Read<float>();
     if (primitive == Primitive::Int32) return m_input.Read<int32_t>();
     if (primitive == Primitive::Int64) return m_input.Read<int64_t>();
     Fail("unsupported primitive type {}", static_cast<int>(primitive));
@@ -224,7 +231,7 @@ class Reader {
     CheckDepth(depth);
     if (stored.shape == Stored::Shape::Text) return {Copy(stored.text)};
     if (stored.shape == Stored::Shape::Array) {
-      Array array{Copy(stored.text)};
+      Array array{Copy(stored.text), {}, stored.itemPrimitive};
       for (const Slot& slot : stored.slots) array.items.push_back(Unfold(slot, depth + 1));
       return {std::move(array)};
     }
@@ -279,6 +286,8 @@ class Writer {
 
   static Primitive PrimitiveOf(const Value& value) {
     if (std::holds_alternative<uint8_t>(value.content)) return Primitive::Byte;
+    if (std::holds_alternative<int16_t>(value.content)) return Primitive::Int16;
+    if (std::holds_alternative<float>(value.content)) return Primitive::Single;
     if (std::holds_alternative<int32_t>(value.content)) return Primitive::Int32;
     return std::holds_alternative<int64_t>(value.content) ? Primitive::Int64 : Primitive::None;
   }
@@ -293,7 +302,9 @@ class Writer {
   static Kind KindOf(const Value& value) {
     if (PrimitiveOf(value) != Primitive::None) return Kind::Primitive;
     if (!ClassOf(value).empty()) return Kind::Class;
-    return std::holds_alternative<Array>(value.content) ? Kind::StringArray : Kind::String;
+    const auto* array = std::get_if<Array>(&value.content);
+    if (!array) return Kind::String;
+    return array->itemPrimitive == Primitive::None ? Kind::StringArray : Kind::PrimitiveArray;
   }
 
   void WriteClassName(std::string_view name) {
@@ -308,6 +319,7 @@ class Writer {
     for (const auto& [name, value] : record.members) Put(KindOf(value));
     for (const auto& [name, value] : record.members) {
       if (KindOf(value) == Kind::Primitive) Put(PrimitiveOf(value));
+      if (KindOf(value) == Kind::PrimitiveArray) Put(std::get<Array>(value.content).itemPrimitive);
       if (KindOf(value) == Kind::Class) WriteClassName(ClassOf(value));
     }
     m_output.Write<int32_t>(kLibraryId);
@@ -325,7 +337,11 @@ class Writer {
   }
 
   void WriteArray(int32_t id, const Array& array) {
-    if (array.itemClass.empty()) {
+    if (array.itemPrimitive != Primitive::None) {
+      Put(Tag::PrimitiveArray, id);
+      m_output.Write<int32_t>(std::ssize(array.items));
+      Put(array.itemPrimitive);
+    } else if (array.itemClass.empty()) {
       Put(Tag::StringArray, id);
       m_output.Write<int32_t>(std::ssize(array.items));
     } else {
@@ -342,7 +358,7 @@ class Writer {
   void WriteSlot(const Value& value) {
     std::visit(
         [&]<class T>(const T& content) {
-          if constexpr (std::is_integral_v<T>) {
+          if constexpr (std::is_arithmetic_v<T>) {
             m_output.Write<T>(content);
           } else if constexpr (std::is_same_v<T, std::monostate>) {
             Put(Tag::Null);
@@ -381,9 +397,15 @@ const Value& Record::operator[](std::string_view name) const {
 
 int64_t Value::AsInteger() const {
   if (const auto* number = std::get_if<uint8_t>(&content)) return *number;
+  if (const auto* number = std::get_if<int16_t>(&content)) return *number;
   if (const auto* number = std::get_if<int32_t>(&content)) return *number;
   if (const auto* number = std::get_if<int64_t>(&content)) return *number;
   Fail("a stored value is not an integer");
+}
+
+float Value::AsFloat() const {
+  if (const auto* number = std::get_if<float>(&content)) return *number;
+  Fail("a stored value is not a float");
 }
 
 std::string Value::AsText() const { return ContentOrEmpty<std::string>(*this); }

@@ -1,4 +1,4 @@
-// The MS-NRBF record format, as far as plain data goes: records, arrays of one dimension, texts and integers.
+// The MS-NRBF record format, as far as plain data goes: records, arrays of one dimension, texts and numbers.
 #pragma once
 
 #include <initializer_list>
@@ -19,19 +19,23 @@ struct Record {
   std::vector<Member> members;
 };
 
+enum class Primitive : uint8_t { None = 0, Byte = 2, Int16 = 7, Int32 = 8, Int64 = 9, Single = 11 };
+
 struct Array {
-  std::string itemClass;  // Empty for texts.
+  std::string itemClass;  // Empty for texts and numbers.
   std::vector<Value> items;
+  Primitive itemPrimitive = Primitive::None;
 };
 
 // The accessors throw a Fault on the wrong kind of value. A null reads as an empty text or array.
 struct Value {
   int64_t AsInteger() const;
+  float AsFloat() const;
   std::string AsText() const;
   const std::vector<Value>& AsItems() const;
   const Record& AsRecord(std::string_view className) const;
 
-  std::variant<std::monostate, uint8_t, int32_t, int64_t, std::string, Record, Array> content;
+  std::variant<std::monostate, uint8_t, int16_t, int32_t, int64_t, float, std::string, Record, Array> content;
 };
 
 struct Member {

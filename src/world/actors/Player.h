@@ -1,0 +1,10 @@
+// The actor that the user controls.
+#pragma once
+
+#include "world/actors/Actor.h"
+
+namespace kelm {
+
+class Player : public Actor {};
+
+}  // namespace kelm
