@@ -1,5 +1,6 @@
 #include "base/Nrbf.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <unordered_map>

@@ -3,6 +3,10 @@
 #include <lzma.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <memory>
+#include <tuple>
+
 #include "base/Fault.h"
 
 namespace kelm {

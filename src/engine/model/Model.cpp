@@ -78,7 +78,9 @@ class TreeBuilder {
   std::vector<Ref<Node>> m_nodes;
 };
 
-Ptr<Asset> DecodeModel(const AssetFile& file) { return New<Model>(Gltf::Read(file.contents), file.path); }
+AssetDecoder::Rest DecodeModel(const AssetFile& file) {
+  return [data = Gltf::Read(file.contents), path = file.path]() mutable { return New<Model>(std::move(data), path); };
+}
 
 const AssetDecoder kDecoder(".glb", &DecodeModel);
 

@@ -11,7 +11,7 @@ namespace kelm {
 namespace {
 
 struct Decoder {
-  AssetDecoder::Function decode;
+  std::function<AssetDecoder::Rest(const AssetFile&)> begin;
   AssetDecoder::Thread thread;
 };
 
@@ -93,7 +93,12 @@ std::optional<AssetFile> FolderSource::Read(const std::string& key) const {
 }
 
 AssetDecoder::AssetDecoder(std::string_view extension, Function decode, Thread thread) {
-  State().decoders[std::string(extension)] = {decode, thread};
+  const auto begin = [decode](const AssetFile& file) -> Rest { return [asset = decode(file)] { return asset; }; };
+  State().decoders[std::string(extension)] = {begin, thread};
+}
+
+AssetDecoder::AssetDecoder(std::string_view extension, FirstStep begin) {
+  State().decoders[std::string(extension)] = {begin, Thread::Any};
 }
 
 void Assets::Mount(Ptr<AssetSource> source) { State().sources.Add(std::move(source)); }
@@ -116,12 +121,16 @@ void Assets::ReportUnusable(std::string_view path, const std::type_info& wanted)
   if (State().reported.insert(KeyOf(path)).second) LogError("there is no {} at \"{}\"", TypeName(wanted), path);
 }
 
-Ptr<Asset> Assets::Decode(const AssetFile& file) {
+Ptr<Asset> Assets::Decode(const AssetFile& file) { return BeginDecoding(file)(); }
+
+AssetDecoder::Rest Assets::BeginDecoding(const AssetFile& file) {
   const Decoder* decoder = DecoderFor(file.path);
   if (!decoder) Fail("files of this kind cannot be read");
-  const Ptr<Asset> asset = decoder->decode(file);
-  if (asset->Name().empty()) asset->SetName(std::filesystem::path(file.path).stem());
-  return asset;
+  return [rest = decoder->begin(file), name = std::filesystem::path(file.path).stem()] {
+    const Ptr<Asset> asset = rest();
+    if (asset->Name().empty()) asset->SetName(name);
+    return asset;
+  };
 }
 
 bool Assets::DecodesOnAnyThread(std::string_view filePath) {

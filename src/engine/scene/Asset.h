@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -68,7 +69,12 @@ struct AssetDecoder {
   using Function = Ptr<Asset> (*)(const AssetFile&);
   enum class Thread { Main, Any };
 
+  // A decoder in two steps: any thread does the heavy part, and gives what the main thread has left to do, once.
+  using Rest = std::function<Ptr<Asset>()>;
+  using FirstStep = Rest (*)(const AssetFile&);
+
   AssetDecoder(std::string_view extension, Function decode, Thread thread = Thread::Main);
+  AssetDecoder(std::string_view extension, FirstStep begin);
 };
 
 namespace Assets {
@@ -98,6 +104,8 @@ Ptr<T> Load(std::string_view path) {
 
 // Decodes past the cache, and throws on a broken file.
 Ptr<Asset> Decode(const AssetFile& file);
+// The same in two steps. Any thread may take the first if DecodesOnAnyThread says so.
+AssetDecoder::Rest BeginDecoding(const AssetFile& file);
 bool DecodesOnAnyThread(std::string_view filePath);
 
 bool IsLoaded(std::string_view path);

@@ -1,4 +1,4 @@
-// Decodes on a worker whatever an asset needs that a worker can decode (pictures, sounds, texts), so that loading the
+// Decodes on a worker whatever an asset needs that a worker can decode (pictures, sounds, meshes), so that loading the
 // asset itself afterwards costs the frame little.
 #pragma once
 
@@ -26,11 +26,11 @@ class AssetPrefetch {
   };
 
   static std::vector<Wanted> Collect(const std::string& key, const BundleRecords& loadList);
-  std::vector<Ptr<Asset>> DecodeAll();
+  std::vector<AssetDecoder::Rest> DecodeAll();
 
   const std::vector<Wanted> m_wanted;
   std::atomic<int> m_decoded = 0;
-  Background<std::vector<Ptr<Asset>>> m_decoding;
+  Background<std::vector<AssetDecoder::Rest>> m_decoding;
 };
 
 }  // namespace kelm

@@ -49,7 +49,20 @@ SpriteClip ReadClip(ByteReader& reader) {
   return clip;
 }
 
-const AssetDecoder kDecoder(kExtension, [](const AssetFile& file) -> Ptr<Asset> { return Decode(file.Bytes()); });
+// The collection's materials are the main thread's to make.
+AssetDecoder::Rest BeginDecoding(std::span<const uint8_t> file) {
+  ByteReader reader(file);
+  List<SpriteDefinition> definitions;
+  for (int left = reader.ReadCount(); left > 0; --left) definitions.Add(ReadSprite(reader));
+  List<SpriteClip> clips;
+  for (int left = reader.ReadCount(); left > 0; --left) clips.Add(ReadClip(reader));
+  const int fallbackId = reader.Read<int32_t>();
+  const Ptr<Texture> atlas = Texture::TryDecode(reader.ReadBytes(reader.Remaining()));
+  if (!atlas) Fail("the atlas is not a picture");
+  return [=] { return New<SpriteCollection>(atlas, definitions, clips, fallbackId); };
+}
+
+const AssetDecoder kDecoder(kExtension, [](const AssetFile& file) { return BeginDecoding(file.Bytes()); });
 
 }  // namespace
 
@@ -64,16 +77,6 @@ std::vector<uint8_t> Encode(const SpriteCollection& collection) {
   return writer.Take();
 }
 
-Ptr<SpriteCollection> Decode(std::span<const uint8_t> file) {
-  ByteReader reader(file);
-  List<SpriteDefinition> definitions;
-  for (int left = reader.ReadCount(); left > 0; --left) definitions.Add(ReadSprite(reader));
-  List<SpriteClip> clips;
-  for (int left = reader.ReadCount(); left > 0; --left) clips.Add(ReadClip(reader));
-  const int fallbackId = reader.Read<int32_t>();
-  const Ptr<Texture> atlas = Texture::TryDecode(reader.ReadBytes(reader.Remaining()));
-  if (!atlas) Fail("the atlas is not a picture");
-  return New<SpriteCollection>(atlas, std::move(definitions), std::move(clips), fallbackId);
-}
+Ptr<SpriteCollection> Decode(std::span<const uint8_t> file) { return Cast<SpriteCollection>(BeginDecoding(file)()); }
 
 }  // namespace kelm::AtlasFile

@@ -7,7 +7,17 @@
 namespace kelm::FontFile {
 namespace {
 
-const AssetDecoder kDecoder(kExtension, [](const AssetFile& file) -> Ptr<Asset> { return Decode(file.Bytes()); });
+AssetDecoder::Rest BeginDecoding(std::span<const uint8_t> file) {
+  ByteReader reader(file);
+  const auto faces = New<std::vector<std::unique_ptr<FontFace>>>();
+  do {
+    faces->push_back(FontFace::Open(AsBytes(reader.ReadText())));
+    if (!faces->back()) Fail("face {} is not a font", faces->size());
+  } while (!reader.AtEnd());
+  return [faces] { return New<Font>(std::move(*faces)); };
+}
+
+const AssetDecoder kDecoder(kExtension, [](const AssetFile& file) { return BeginDecoding(file.Bytes()); });
 
 }  // namespace
 
@@ -17,14 +27,6 @@ std::vector<uint8_t> Encode(std::span<const std::string> faceFiles) {
   return writer.Take();
 }
 
-Ptr<Font> Decode(std::span<const uint8_t> file) {
-  ByteReader reader(file);
-  std::vector<std::unique_ptr<FontFace>> faces;
-  do {
-    faces.push_back(FontFace::Open(AsBytes(reader.ReadText())));
-    if (!faces.back()) Fail("face {} is not a font", faces.size());
-  } while (!reader.AtEnd());
-  return New<Font>(std::move(faces));
-}
+Ptr<Font> Decode(std::span<const uint8_t> file) { return Cast<Font>(BeginDecoding(file)()); }
 
 }  // namespace kelm::FontFile
