@@ -6,6 +6,8 @@
 #include "core/time/TimerMgr.h"
 #include "net/GameNetWork.h"
 #include "resources/ResMgr.h"
+#include "ui/widgets/richtext/RichTextManager.h"
+#include "ui/widgets/richtext/RichTextMgr.h"
 
 namespace kelm {
 namespace {
@@ -28,6 +30,8 @@ void ModuleList::Init() {
   modules.Add<ResMgr>();
   modules.Add<GameEvent>();
   modules.Add<GameTimer>();
+  modules.Add<RichTextMgr>();
+  modules.Add<RichTextManager>();
   modules.Init();
 }
 

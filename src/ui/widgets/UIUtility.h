@@ -7,3 +7,4 @@
 #include "ui/widgets/utility/Icons.h"
 #include "ui/widgets/utility/Layout.h"
 #include "ui/widgets/utility/Lookups.h"
+#include "ui/widgets/utility/NameColors.h"

@@ -194,6 +194,16 @@ WrappedText TextLayout::Wrap(std::string_view text) const {
   return wrapped;
 }
 
+size_t TextLayout::BytesForLine(std::string_view text, bool mayCut) const {
+  if (text.empty()) return 0;
+  const std::vector<Token> tokens = Tokenize(text, *this);
+  const size_t count = CountForLine(tokens, lineWidth, true);
+  if (!mayCut && !tokens[0].IsSpace() && tokens[0].advance > lineWidth + kRoundingSlack) return 0;
+  if (count == tokens.size()) return text.size();
+  if (!mayCut && !MayBreakBetween(tokens[count - 1].character, tokens[count].character)) return 0;
+  return tokens[count].source.data() - text.data();
+}
+
 Vec2 TextLayout::Measure(std::string_view text) const {
   if (text.empty()) return {0, 0};
   const std::vector<Token> tokens = Tokenize(text, *this);

@@ -36,6 +36,10 @@ struct TextLayout {
   // that is longer than a line is cut. Spaces at the start of a paragraph are kept.
   WrappedText Wrap(std::string_view text) const;
 
+  // How many bytes from the start of a paragraph Wrap would put on the first line. For text that continues a line,
+  // `mayCut` is false: then it is none, rather than part of a word or more than there is room for.
+  size_t BytesForLine(std::string_view text, bool mayCut) const;
+
   // These two take the text as it is: they break lines only at "\n".
   // The size is rounded up, so the text fits a line of that width. An empty text measures nothing.
   Vec2 Measure(std::string_view text) const;

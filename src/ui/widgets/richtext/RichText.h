@@ -4,6 +4,7 @@
 // `UI_RichTextBindEvent_Event`, which RichTextManager passes on by the link's type.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,7 @@
 namespace kelm {
 
 class RichTextObj;
+struct RichItem;
 
 class RichText : public Component {
  public:
@@ -24,7 +26,7 @@ class RichText : public Component {
   // Lays it out again, after the settings have changed.
   void Refresh(bool donow = true);
 
-  // What the lines take up, from the node rightwards and downwards.
+  // What the lines take up. They run rightwards and downwards from one line gap below the node.
   Vec2 Size() const { return m_size; }
   int LineCount() const { return m_lineCount; }
 
@@ -42,18 +44,21 @@ class RichText : public Component {
   bool isNotSendMessage = false;  // taps on links raise no event
 
  private:
-  friend class RichLayout;
-
   void OnCreated() override;
   void OnCopied(const Component& original) override;
   void OnDestroyed() override;
   void OnClickUnderline(const Ref<Node>& link);
   void Parser();
+  Ref<Node> Take(const RichItem& item);
+  void AddText(const RichItem& item);
+  void AddPicture(const RichItem& item);
+  void AddUnderline(const RichItem& item, const Ref<sp2dUILabel>& label);
   void DoContentPivot();
   void Cleanup();
 
   std::string m_Text;
   List<Ptr<RichTextObj>> m_objects;
+  List<Ref<Node>> m_copiedObjects;  // what a deep copy brought along of the original's layout
   Vec2 m_size{0, 0};
   int m_lineCount = 0;
   bool m_parsed = false;

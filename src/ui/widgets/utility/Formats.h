@@ -9,6 +9,8 @@
 
 namespace kelm {
 
+enum class CurrencyType;
+
 // The images of a rich text: "/ig" and the number.
 enum class RichTextSpecialIcon {
   Silver = 990,
@@ -60,4 +62,11 @@ std::string GetMoneyTypeIconInRichText(int currency);
 std::string GetMoneyTypeIconInRichText(RichTextSpecialIcon icon);
 
 }  // namespace UIUtility
+
+namespace Utility {
+
+// An amount of a CurrencyType, with its icons. Only coins and diamonds have any: the others give the empty text.
+std::string getCoinRichText(int amount, CurrencyType currency);
+
+}  // namespace Utility
 }  // namespace kelm

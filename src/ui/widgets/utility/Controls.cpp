@@ -1,0 +1,78 @@
+#include "ui/widgets/utility/Controls.h"
+
+#include "base/Format.h"
+#include "config/lookups/Texts.h"
+#include "core/utility/Texts.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/PlainSprite.h"
+#include "features/trade/CurrencyType.h"
+#include "ui/framework/AlertMgr.h"
+#include "ui/framework/DataCache.h"
+#include "ui/framework/windows/UIAnimation.h"
+#include "ui/widgets/layout/UIGrid.h"
+#include "ui/widgets/lists/ListItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Formats.h"
+
+namespace kelm {
+namespace {
+
+void SetLabelState(const Ref<sp2dUILabel>& label, bool isGray) {
+  Ref<DataCache> cache = label->GetComponent<DataCache>();
+  if (!cache) {
+    cache = label->GetNode()->AddComponent<DataCache>();
+    cache->obj1 = label->GetColor();
+    cache->obj2 = label->EffectColor();
+  }
+  label->SetColor(isGray ? Color(UIUtility::uiLabel_color) : *Cast<Color>(cache->obj1));
+  label->SetEffectColor(isGray ? Color(UIUtility::uiLabel_effectColor) : *Cast<Color>(cache->obj2));
+}
+
+// It draws from the collection of the digit before it.
+void AddDigit(const Ref<Node>& container, List<Ref<Sprite>>& digits) {
+  const Ref<Node> node = Node::Create(Format("item{0}", digits.Count()), container);
+  node->SetLocalZ(-1);
+  const auto sprite = node->AddComponent<PlainSprite>();
+  if (!digits.IsEmpty()) sprite->SetCollection(digits.Last()->Collection());
+  digits.Add(sprite);
+}
+
+}  // namespace
+
+void UIUtility::SetObjState(const Ref<Node>& node, bool isGray) {
+  for (const auto& sprite : node->GetComponentsInChildren<Sprite>(Inactive::Include)) {
+    if (sprite->Definition()) sprite->SetGrey(isGray);
+  }
+  for (const auto& label : node->GetComponentsInChildren<sp2dUILabel>()) SetLabelState(label, isGray);
+}
+
+void UIUtility::SetUIItemState(const Ref<Component>& control, bool isGray, bool canClick) {
+  SetObjState(control->GetNode(), isGray);
+  control->GetComponent<BoxCollider>()->SetEnabled(!isGray || canClick);
+}
+
+void UIUtility::SetNumObj(const Ref<Node>& container, int number, std::string_view prefix) {
+  if (number < 0) return;
+  List<Ref<Sprite>> digits = container->GetComponentsInChildren<Sprite>();
+  int count = 0;
+  for (const char digit : ToText(number)) {
+    if (!digits.HasIndex(count)) AddDigit(container, digits);
+    const Ref<Sprite> sprite = digits[count++];
+    sprite->SetSprite(std::string(prefix) + digit);
+    sprite->MakePixelPerfect();
+  }
+  while (digits.Count() > count) digits.RemoveLast()->GetNode()->Destroy();
+}
+
+Ref<Node> UIUtility::RaycastForUIItem(Vec2 screenPoint, const Ref<Node>& control) {
+  const Ref<Camera> camera = control->GetComponent<Button>()->GetCamera();
+  if (!camera) return nullptr;
+  const float depth = camera->farClip - camera->nearClip;
+  const auto hit = Physics::Raycast(camera->ScreenPointToRay(screenPoint), depth, Layer::Mask(Layer::kUI));
+  return hit ? hit->node : nullptr;
+}
+
+}  // namespace kelm

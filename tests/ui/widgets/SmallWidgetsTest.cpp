@@ -1,0 +1,74 @@
+#include "engine/physics/BoxCollider.h"
+#include "engine/toolkit/controls/Toggle.h"
+#include "tests/support/EngineTest.h"
+#include "ui/widgets/sp2dCheckboxGroup.h"
+#include "ui/widgets/sp2dFilledSprite.h"
+
+namespace kelm {
+namespace {
+
+class FilledSprite : public EngineTest {
+ protected:
+  FilledSprite() {
+    MountSandboxAssets();
+    sprite = Node::Create("mask")->AddComponent<sp2dFilledSprite>();
+    sprite->SetSprite("white");
+    sprite->SetDimensions({20, 20});
+  }
+
+  Ref<sp2dFilledSprite> sprite;
+};
+
+TEST_F(FilledSprite, GrowsFromTheTopInEitherDirection) {
+  const std::tuple<float, bool, size_t, Rect> cases[] = {
+      {1.5f, false, 4, {-10, -10, 20, 20}},    {0.25f, false, 4, {-10, 0, 10, 10}},
+      {0.25f, true, 4, {0, 0, 10, 10}},        {0.5f, false, 8, {-10, -10, 10, 20}},
+      {1 / 12.0f, true, 4, {0, 0, 5.77f, 10}}, {0.9f, true, 16, {-10, -10, 20, 20}},
+  };
+  for (const auto& [fill, invert, vertices, covered] : cases) {
+    sprite->SetFillAmount(fill);
+    sprite->SetInvert(invert);
+    EXPECT_EQ(sprite->GetMesh()->Vertices().size(), vertices) << fill;
+    EXPECT_LT(Distance(Vec2(sprite->LocalBounds().Min()), covered.Min()), 0.01f) << fill;
+    EXPECT_LT(Distance(Vec2(sprite->LocalBounds().Max()), covered.Max()), 0.01f) << fill;
+  }
+  for (const float nothing : {-1.0f, NAN}) {
+    sprite->SetFillAmount(nothing);
+    EXPECT_TRUE(sprite->GetMesh()->IsEmpty());
+  }
+}
+
+TEST_F(FilledSprite, ReshapesAndTakesItsColliderAlong) {
+  const auto collider = sprite->GetNode()->AddComponent<BoxCollider>();
+  sprite->SetCreateBoxCollider(true);
+  sprite->ReshapeBounds({-10, 50}, {10, 0});
+  EXPECT_EQ(Vec2(collider->size), Vec2(40, 20));
+  EXPECT_EQ(sprite->WorldBounds().Min(), Vec3(-20, -10, 0));
+}
+
+using CheckboxGroup = EngineTest;
+
+TEST_F(CheckboxGroup, TicksAndSpreadsItsBoxes) {
+  const Ref<Node> row = Node::Create("row");
+  row->AddComponent<BoxCollider>()->size.x = 70;
+  const auto group = row->AddComponent<sp2dCheckboxGroup>();
+  for (int i = 0; i < 3; ++i) {
+    const Ref<Node> box = Node::Create("box", row);
+    box->SetLocalX(5);
+    box->AddComponent<BoxCollider>()->size.x = 10;
+    group->toggleCheckboxs.Add(box->AddComponent<Toggle>());
+  }
+
+  group->SetSelectedIndices({1});
+  group->SetSelectedIndices({2, 0, 7});
+  EXPECT_THAT(group->SelectedIndices(), testing::ElementsAre(0, 2));
+
+  group->LinearLeftLayoutCheckbox();
+  EXPECT_EQ(row->Child(2)->LocalPosition().x, 45);
+  row->GetComponent<BoxCollider>()->size.x = 20;
+  group->LinearLeftLayoutCheckbox();
+  EXPECT_EQ(row->Child(2)->LocalPosition().x, 25);
+}
+
+}  // namespace
+}  // namespace kelm

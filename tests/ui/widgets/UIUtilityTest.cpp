@@ -1,0 +1,146 @@
+#include "ui/widgets/UIUtility.h"
+
+#include "config/ConfigMgr.h"
+#include "config/tables/Constant.h"
+#include "core/time/ServerClock.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/toolkit/Theme.h"
+#include "engine/toolkit/sprites/PlainSprite.h"
+#include "features/chat/ChannelType.h"
+#include "protocol/Enums.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Tables.h"
+#include "ui/framework/windows/UIAnimation.h"
+#include "ui/widgets/sp2dUILabel.h"
+
+namespace kelm {
+namespace {
+
+using namespace UIUtility;
+
+class UIUtilityTest : public EngineTest {
+ protected:
+  UIUtilityTest() { MountSandboxAssets(); }
+
+  Ref<Sprite> AddSprite(std::string_view name, Vec3 at = kZero) {
+    const auto sprite = Node::Create("sprite", root)->AddComponent<PlainSprite>();
+    sprite->SetSprite(name);
+    sprite->SetDimensions({10, 10});
+    sprite->GetNode()->SetLocalPosition(at);
+    return sprite;
+  }
+
+  Ref<Node> root = Node::Create("root");
+};
+
+TEST_F(UIUtilityTest, WritesTexts) {
+  LoadSandboxTables();
+  ServerClock::zoneSecs = 8 * 3600;
+  const std::pair<std::string, const char*> cases[] = {
+      {setTextColor("abc", TextType::LittleTitle), "[F0EB00]abc[-]"},
+      {ToSp2dStringStyling(Color{0.5f, 0, 1}), "[7F00FF]"},
+      {HandlerFontColor(9, "x"), "x"},
+      {ChannelColor(ChannelType::Comprehensive, "x"), ""},
+      {HandlerQuilityTxt(7, "x"), "[]x[-]"},
+      {GetConditionNum(5, 4) + GetConditionNum(5, 5), "[fc5858]5[-][2ab46e]5[-]"},
+      {changeEnterString("{ff0000}a\\nb"), "[ff0000]a\nb"},
+      {GetTimeFormat(-3) + " " + GetTimeFormat(86399) + " " + GetTimeFormat(172799), "00:00:00 23:59:59 1 d"},
+      {getStringFromTime(getTimeFromString("2020-02-29 01:02:03")), "2020-02-29 01:02:03"},
+      {GetGoldName(10000) + ", " + GetGoldName(0) + ", " + GetGoldName(-203), "1 gold, 0 copper, -2 silver -3 copper"},
+      {GetGoldIconInRichText(10203) + GetGoldIconInRichText(0), "1/ig9942/ig9903/ig991"},
+      {GetEquipPartNameByType(11) + GetEquipPartNameByType(13) + GetPetQualityName(5), "RingLegendary"},
+      {GetQuilityBorder(7) + SetBorderIcon(6) + SetBorderIcon(7), "icon_whiteBGbeibao_zhuangbk1"},
+      {GetMonsterTypeIcon(3, true) + GetMonsterTypeIcon(1, true) + GetMonsterTypeIcon(4, false),
+       "icon_bosstx_xticon_puttx"},
+  };
+  for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
+
+  for (uint8_t byte = 1; byte != 0; ++byte)
+    EXPECT_EQ(Color32(changeStringToColor(ToHexStyling(Color32(byte, 0, 0)))).r, byte);
+  EXPECT_THROW(changeStringToColor("12345g"), Fault);
+  EXPECT_EQ(getTimeFromString("1970-01-01 07:00:00"), 0u);
+  EXPECT_EQ(GetCharNum("\u0080\u0081"), 3);
+  EXPECT_EQ(CoinTransform(1234567).Silver, 45u);
+  ConfigMgr::Inst().ConstantConstant.Put({.constantid = 7});
+  EXPECT_EQ(GetMallConstantConfig(7), 1);
+  EXPECT_THROW(GetMallConstantConfig(8), Fault);
+  EXPECT_TRUE(isShowRankingByMyData(enRankingListType::enRankingListType_MagicianFight, 2));
+  EXPECT_FALSE(isShowRankingByMyData(enRankingListType::enRankingListType_MagicianFight, 1));
+}
+
+TEST_F(UIUtilityTest, ColoursNamesAtTheEdgesOfTheirBands) {
+  for (const int edge : {20, 10, 5, -5, -10, -20}) {
+    EXPECT_EQ(NameColorByLevel(edge), NameColorByLevel(edge + 4));
+    EXPECT_NE(NameColorByLevel(edge), NameColorByLevel(edge - 1));
+  }
+  EXPECT_EQ(NameColorByCamp(2, 1), kHostileName);
+  EXPECT_EQ(NameColorByCamp(0, 0), kNeutralName);
+  EXPECT_EQ(NameColorByKills(3, 3), kRed);
+  EXPECT_EQ(NameColorByKills(3, 2), kWhite);
+}
+
+TEST_F(UIUtilityTest, TheThemeHasEveryPictureThatItNames) {
+  for (int i = 0; i <= 12; ++i) {
+    for (const std::string& name : {GetQuilityBorder(i), GetQualityBg(i), SetBorderIcon(i), GetCampIconName(i),
+                                    GetIconByRoleVocation(i), GetIconByProf(i), GetMonsterTypeIcon(i, true),
+                                    GetMonsterTypeIcon(i, false), GetDefultIcon(EEquipPos(i)), GetRankingBgByRank(i)}) {
+      EXPECT_TRUE(name.empty() || Theme::Sprites()->Has(name)) << name;
+    }
+  }
+}
+
+TEST_F(UIUtilityTest, FallsBackForUnknownIcons) {
+  const Ref<Sprite> sprite = AddSprite("white");
+  EXPECT_FALSE(SetSprite(sprite, "lost", "gone"));
+  EXPECT_TRUE(Logged("Sprite not found in collection: lost and gone"));
+  EXPECT_EQ(sprite->SpriteName(), "white");
+
+  SetItemIcon(sprite, "lost", true);
+  EXPECT_EQ(sprite->SpriteName(), "icon_que");
+  EXPECT_TRUE(sprite->IsGrey());
+}
+
+TEST_F(UIUtilityTest, GreysAControlAndGivesBackItsFirstColours) {
+  const auto control = root->AddComponent<BoxCollider>();
+  const Ref<Sprite> hidden = AddSprite("white");
+  hidden->SetActive(false);
+  const auto label = Node::Create("label", root)->AddComponent<sp2dUILabel>();
+  label->SetColor(kGreen);
+
+  SetUIItemState(control, true);
+  EXPECT_TRUE(hidden->IsGrey());
+  EXPECT_FALSE(control->IsEnabled());
+  EXPECT_EQ(Color32(label->GetColor()), uiLabel_color);
+  SetUIItemState(control, true, true);
+  EXPECT_TRUE(control->IsEnabled());
+  SetUIItemState(control, false);
+  EXPECT_FALSE(hidden->IsGrey());
+  EXPECT_EQ(label->GetColor(), kGreen);
+}
+
+TEST_F(UIUtilityTest, AddsAndRemovesDigits) {
+  AddSprite("white");
+  SetNumObj(root, 123, "common_paih");
+  EXPECT_EQ(root->Child(2)->GetComponent<Sprite>()->SpriteName(), "common_paih3");
+  SetNumObj(root, 21, "common_paih");
+  SetNumObj(root, -1, "common_paih");
+  EXPECT_EQ(root->ChildCount(), 2);
+  EXPECT_EQ(root->Child(0)->GetComponent<Sprite>()->SpriteName(), "common_paih2");
+}
+
+TEST_F(UIUtilityTest, MeasuresSubtrees) {
+  EXPECT_EQ(GetRendererBoundsInChildren(root).size, kZero);
+  root->SetLocalScale({2, 2, 1});
+  AddSprite("white");
+  AddSprite("white", {20, 0, 0})->GetNode()->AddComponent<BoxCollider>();
+  AddSprite("white", {40, 0, 0})->SetActive(false);
+
+  EXPECT_EQ(GetRendererBoundsInChildren(root).size.x, 30);
+  EXPECT_EQ(GetRendererBoundsInChildren(root, root, false, false).size.x, 10);
+  EXPECT_EQ(CalculateRelativeSpriteBounds(root, true).size.x, 50);
+  EXPECT_EQ(MergeBounds({kZero, Vec3(2)}, {{4, 0, 9}, Vec3(2)}).size, Vec3(6, 2, 0));
+  EXPECT_NEAR(Angle_360(kRight, -kUp), 270, 0.01f);
+}
+
+}  // namespace
+}  // namespace kelm
