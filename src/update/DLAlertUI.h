@@ -1,0 +1,50 @@
+// The start scene's alerts. They need no tables and no window manager, so they work from the first frame.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace kelm {
+
+class Button;
+class DLAlertItemUI;
+class sp2dUILabel;
+
+class DLAlertUI : public Component {
+ public:
+  enum class DLAlertType { DLError, DLWifi, DownloadSuccess, DL3Ging, ExitGame, MemoryExit, Error, DLFirst };
+  // The button's place in its item, or kNoButton if the item closed itself.
+  using DLAlertCallback = Delegate<void(DLAlertType type, int button)>;
+
+  static constexpr int kFirstButton = 0;
+  static constexpr int kSecondButton = 1;
+  static constexpr int kNoButton = -1;
+
+  // Replaces the alert that is shown. The arguments fill the "xxx" of the item's text.
+  void Show(DLAlertType type, DLAlertCallback callback, const List<std::string>& args = {});
+
+ private:
+  List<Ref<DLAlertItemUI>> itemObjs;  // One for each type.
+};
+
+// One of those alerts. Without buttons, it closes itself.
+class DLAlertItemUI : public Component {
+ public:
+  void Show(DLAlertUI::DLAlertType type, DLAlertUI::DLAlertCallback callback, const List<std::string>& args);
+
+ private:
+  void OnCreated() override;
+  void OnHidden() override;
+  void OnClick(const Ref<Button>& button);
+  void CloseByItself();
+  void Answer(int button);
+
+  Ref<sp2dUILabel> contentTemp;
+  Ref<sp2dUILabel> contentObj;
+  List<Ref<Button>> btns;
+  DLAlertUI::DLAlertCallback mCallback;
+  DLAlertUI::DLAlertType mType = DLAlertUI::DLAlertType::DLError;
+};
+
+}  // namespace kelm
