@@ -1,0 +1,23 @@
+// Leads a new player through the interface, step by step.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "ui/framework/WinID.h"
+
+namespace kelm {
+
+class NewGuideManager : public Component {
+ public:
+  static NewGuideManager& Instance();
+
+  // Starts the guide that waits for this window, if there is one.
+  void CheckUIOpenTrigger(WinID winid);
+  // Removes whatever blocks clicks.
+  void StopAll();
+
+  // A step is running, and the player has to follow it.
+  bool IsRun = false;
+  bool IsForcible = false;
+};
+
+}  // namespace kelm

@@ -1,0 +1,15 @@
+// The client's copy of every shop that is built on the mall tables.
+#pragma once
+
+#include "core/IModule.h"
+#include "core/ISingleton.h"
+
+namespace kelm {
+
+class UIMallMgr : public ISingleton<UIMallMgr>, public IModule {
+ public:
+  // Opens the first page that sells the item. False if none does.
+  bool ChangeToMallByItemIDWithoutMsg(int itemId);
+};
+
+}  // namespace kelm

@@ -1,0 +1,15 @@
+// The state of the welfare events.
+#pragma once
+
+#include "base/Object.h"
+
+namespace kelm {
+
+class WelfareData : public Object {
+ public:
+  static WelfareData& Instance();
+
+  void OpenPurchase();
+};
+
+}  // namespace kelm

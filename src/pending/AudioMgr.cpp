@@ -1,0 +1,11 @@
+#include "world/presentation/audio/AudioMgr.h"
+
+namespace kelm {
+
+AudioMgr& AudioMgr::Inst() {
+  static auto* const instance = new AudioMgr;
+  return *instance;
+}
+Ref<AudioChannel> AudioMgr::PlayAudioUI(int, int) { return nullptr; }
+
+}  // namespace kelm

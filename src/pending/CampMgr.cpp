@@ -1,0 +1,7 @@
+#include "features/camp/CampMgr.h"
+
+namespace kelm {
+
+int CampMgr::CampID() const { return 0; }
+
+}  // namespace kelm

@@ -1,0 +1,11 @@
+#include "features/mounts/fashion/FashionData.h"
+
+namespace kelm {
+
+FashionData& FashionData::Instance() {
+  static auto* const instance = new FashionData;
+  return *instance;
+}
+void FashionData::UnInit() {}
+
+}  // namespace kelm

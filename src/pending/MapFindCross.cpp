@@ -1,0 +1,14 @@
+#include "world/scene/routing/MapFindCross.h"
+
+namespace kelm {
+
+MapFindCross& MapFindCross::Inst() {
+  static auto* const instance = new MapFindCross;
+  return *instance;
+}
+bool MapFindCross::Start(int, Vec3, enumMapFindCrossType, int, float, bool, enumCallModule, int) { return false; }
+bool MapFindCross::StartMapBorn(int, int, int) { return false; }
+bool MapFindCross::StartMonster(int, enumMapFindCrossType, int, int) { return false; }
+bool MapFindCross::StartNpc(int, int, int) { return false; }
+
+}  // namespace kelm

@@ -1,0 +1,12 @@
+#include "features/guides/NewGuideManager.h"
+
+namespace kelm {
+
+NewGuideManager& NewGuideManager::Instance() {
+  static auto* const instance = new NewGuideManager;
+  return *instance;
+}
+void NewGuideManager::CheckUIOpenTrigger(WinID) {}
+void NewGuideManager::StopAll() {}
+
+}  // namespace kelm

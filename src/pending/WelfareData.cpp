@@ -1,0 +1,11 @@
+#include "features/welfare/WelfareData.h"
+
+namespace kelm {
+
+WelfareData& WelfareData::Instance() {
+  static auto* const instance = new WelfareData;
+  return *instance;
+}
+void WelfareData::OpenPurchase() {}
+
+}  // namespace kelm
