@@ -159,8 +159,15 @@ Vec3 Map::GetGroundPos(Vec3 pos) const {
 }
 
 bool Map::GetPolyHeight(PolyRef polyRef, float posX, float posY, float& height) const {
+  // Not the library's own height query, which misses points on a polygon's rim: just where casts end.
+  constexpr float kRimWidth = 0.01f;
   const Vec3 pos{posX, 0, posY};
-  return m_navMeshQuery && dtStatusSucceed(m_navMeshQuery->getPolyHeight(polyRef, &pos.x, &height));
+  Vec3 closest;
+  if (!m_navMeshQuery || !dtStatusSucceed(m_navMeshQuery->closestPointOnPoly(polyRef, &pos.x, &closest.x, nullptr)))
+    return false;
+  if (MathfEx::Distance2D(pos, closest) > kRimWidth) return false;
+  height = closest.y;
+  return true;
 }
 
 bool Map::CheckPolyFlag(PolyRef polyRef, int flag) const {

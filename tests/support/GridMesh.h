@@ -1,0 +1,19 @@
+// A navigation mesh drawn as text, for tests and benchmarks: a square of two units for each '.', rows along z.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/Math.h"
+
+namespace kelm {
+
+// In the stored form. The ground rises by `slope` for each unit of x.
+std::string GridMesh(const std::vector<std::string>& rows, float slope = 0);
+
+// A large one, with walls scattered by the seed.
+std::string ScatteredMesh(unsigned seed);
+
+inline Vec3 CellCentre(int column, int row) { return {2 * column + 1, 0, 2 * row + 1}; }
+
+}  // namespace kelm

@@ -1,0 +1,224 @@
+#include <recastnavigation/DetourNavMeshQuery.h>
+
+#include "engine/scene/Asset.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/GridMesh.h"
+#include "world/scene/navigation/Map.h"
+#include "world/scene/navigation/MapMgr.h"
+#include "world/scene/navigation/MathfEx.h"
+#include "world/scene/navigation/Waypoints.h"
+#include "world/scene/navigation/tools/NavMeshView.h"
+#include "world/scene/navigation/tools/NavSerializer.h"
+#include "world/scene/navigation/tools/RecastNavMeshQuery.h"
+#include "world/scene/routing/AStar.h"
+#include "world/scene/routing/Amap.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+
+MATCHER_P3(At, x, y, z, fmt::format("is near ({}, {}, {})", x, y, z)) {
+  *result_listener << fmt::format("({}, {}, {})", arg.x, arg.y, arg.z);
+  return Distance(arg, Vec3(x, y, z)) < 0.01f;
+}
+
+// A wall with a gap at the far end, and an island.
+const std::vector<std::string> kYard = {"..#..#.",  //
+                                        "..#..##",  //
+                                        ".....##"};
+
+class Navigation : public EngineTest {
+ protected:
+  Navigation() { planner.SetCurMap(map); }
+  bool Load(std::string stream) { return map->InitRecastNavigation(New<TextAsset>(std::move(stream))); }
+
+  // Empty if there is no way.
+  List<Vec3> Plan(Vec3 from, Vec3 to, int room = MapDefine::MAX_NAV_POLYS) {
+    auto path = List<Vec3>::Filled(room);
+    auto flags = List<int>::Filled(room);
+    int count = 0;
+    path.Resize(planner.GetNavPath(from, to, path, flags, count) ? count : 0);
+    return path;
+  }
+
+  Ref<Map> map = Node::Create("map")->AddComponent<Map>();
+  MapMgr& planner = MapMgr::Inst();
+};
+
+TEST_F(Navigation, APathGoesRoundWallsAndFitsItsList) {
+  ASSERT_TRUE(Load(GridMesh(kYard)));
+  EXPECT_THAT(Plan({3, 10, 1}, {9, 0, 1}), ElementsAre(At(3, 0, 1), At(4, 0, 4), At(6, 0, 4), At(9, 0, 1)));
+  EXPECT_THAT(Plan({3, 0, 1}, {9, 0, 1}, 2), ElementsAre(At(3, 0, 1), At(4, 0, 4)));
+  EXPECT_THAT(Plan({1, 0, 1}, {1, 0, 20}).Last(), At(1, 0, 6));
+  EXPECT_THAT(Plan({1, 0, 1}, CellCentre(6, 0)), testing::IsEmpty());
+  EXPECT_THAT(Plan({1, 0, 1}, {NAN, 0, 1e30f}), testing::IsEmpty());
+
+  map->m_objStacleDatas = {{{{.tileIndex = 0, .polyIndex = 11}}}};
+  map->SetDoorState(0, false);
+  EXPECT_THAT(Plan({1, 0, 1}, {9, 0, 1}), testing::IsEmpty());
+}
+
+TEST_F(Navigation, RandomPathsStayOnTheMeshAndArriveWheneverDetourDoes) {
+  ASSERT_TRUE(Load(ScatteredMesh(1)));
+  int arrivals = 0;
+  for (int pair = 0; pair < 1000; ++pair) {
+    Vec3 from = map->GetRandomPoint();
+    Vec3 to = map->GetRandomPoint();
+    PolyRef ends[2];
+    ASSERT_TRUE(map->FindNearestPos(from, from, ends[0]) && map->FindNearestPos(to, to, ends[1]));
+    PolyRef corridor[MapDefine::MAX_NAV_POLYS];
+    int count = 0;
+    const dtQueryFilter filter;
+    map->GetNavMeshQuery()->findPath(ends[0], ends[1], &from.x, &to.x, &filter, corridor, &count, std::size(corridor));
+
+    const List<Vec3> path = Plan(from, to);
+    ASSERT_EQ(!path.IsEmpty(), corridor[count - 1] == ends[1]);
+    if (path.IsEmpty()) continue;
+    ++arrivals;
+    ASSERT_LT(Distance(path.Last(), to), 0.01f);
+    for (int i = 1; i < path.Count(); ++i) {
+      for (const float t : {0.25f, 0.5f, 0.75f}) {
+        const Vec3 point = Lerp(path[i - 1], path[i], t);
+        Vec3 nearest;
+        ASSERT_TRUE(map->FindNearestPos(point, nearest, kOne) && Distance(point, nearest) < 0.01f);
+      }
+    }
+  }
+  EXPECT_GT(arrivals, 500);
+}
+
+TEST_F(Navigation, CastsAndStepsStopAtWallsAndFollowTheSlope) {
+  ASSERT_TRUE(Load(GridMesh(kYard, 0.5f)));
+  EXPECT_THAT(map->RayCastNearestEndPos({1, 0, 5}, {9, 0, 5}), At(9, 4.5f, 5));
+  EXPECT_THAT(map->RayCastNearestEndPos({1, 0, 1}, {9, 0, 1}), At(4, 2, 1));
+
+  HitWallParam hit;
+  ASSERT_TRUE(map->Raycast({1, 0, 1}, 60, 10, hit));
+  EXPECT_THAT(hit.hitPos, At(4, 2, 2.732f));
+  EXPECT_NEAR(hit.hitLength, 6.536f, 0.01f);
+  EXPECT_NEAR(hit.tangentDir, 358, 0.01f);
+  float tangent = -1;
+  EXPECT_EQ(map->GetHitWallTangentAngle(3.9f, 1, 0, 120, tangent), WallTangent::Found);
+  EXPECT_NEAR(tangent, 182, 0.01f);
+
+  Vec3 reached;
+  EXPECT_TRUE(planner.FindNextPos({3.9f, 0, 1}, {1, 0, 1}, 1, reached));
+  EXPECT_NEAR(reached.x, 4, 0.01f);
+  EXPECT_FALSE(planner.FindNextPos({3.9f, 0, 1}, kRight, 1, reached));
+}
+
+TEST_F(Navigation, ABadMeshLeavesNoneAndAForeignTileIsLeftOut) {
+  const std::string good = GridMesh(kYard);
+  const auto withHeader = [&](size_t member, int32_t value) {
+    NavMeshSerializer stored = NavMeshSerializer::Decode(AsBytes(good));
+    auto& tile = std::get<Nrbf::Record>(std::get<Nrbf::Array>(stored.NavMeshBuilders.content).items[0].content);
+    std::get<Nrbf::Record>(tile.members[0].value.content).members[member].value = {value};
+    return std::string(AsText(stored.Encode()));
+  };
+  constexpr size_t kMagic = 0;
+  constexpr size_t kPolyCount = 6;
+  for (const std::string& bad : {good.substr(0, 900), withHeader(kPolyCount, 5000), std::string()}) {
+    ASSERT_TRUE(Load(good));
+    map->LoadResRtn(bad.empty() ? nullptr : New<TextAsset>(bad));
+    EXPECT_TRUE(Logged("load navmesh fail"));
+    EXPECT_THAT(Plan({1, 0, 1}, {3, 0, 1}), testing::IsEmpty());
+  }
+  EXPECT_TRUE(Load(withHeader(kMagic, 2)));
+  EXPECT_THAT(Plan({1, 0, 1}, {3, 0, 1}), testing::IsEmpty());
+}
+
+TEST_F(Navigation, ALongWalkFollowsTheWaypoints) {
+  ASSERT_TRUE(Load(GridMesh(std::vector(25, std::string(25, '.')))));
+  const List<Waypoints::point> road = {
+      {{5, 0, 5}, {1}}, {{5, 0, 40}, {0, 2}}, {{40, 0, 40}, {1, 3}}, {{40, 0, 5}, {2}}};
+  Waypoints::load_datas(Waypoints::Encode(road));
+  const List<Vec3> walk = Plan({3, 0, 10}, {41, 0, 3});
+  EXPECT_THAT(walk, ElementsAre(At(3, 0, 10), At(5, 0, 12), At(5, 0, 40), At(40, 0, 40), At(40, 0, 5), At(41, 0, 3)));
+  EXPECT_EQ(Plan({21, 0, 11}, {25, 0, 11}).Count(), 2);
+
+  Waypoints::load_datas(Waypoints::Encode({{kZero, {7}}}));
+  EXPECT_TRUE(Logged("waypoints"));
+  EXPECT_FALSE(Waypoints::has_data());
+}
+
+TEST(Barriers, PullTheEndOfAMoveBack) {
+  const List<Vec3> wall = {{10, 0, 0}, {10, 0, 10}, {99, 0, 99}};
+  const struct {
+    Vec3 from, to, end;
+    bool near;
+  } cases[] = {
+      {{0, 0, 5}, {5, 0, 5}, {5, 0, 5}, false},        {{0, 0, 5}, {20, 0, 5}, {8.8f, 0, 5}, true},
+      {{5, 0, 0}, {15, 0, 10}, {8.8f, 0, 3.8f}, true}, {{9, 0, 5}, {9.5f, 0, 5}, {9, 0, 5}, true},
+      {{9.5f, 0, 5}, {9, 0, 5}, {9, 0, 5}, true},      {{10, 0, 20}, {10, 0, 10.7f}, {10, 0, 11.9f}, true},
+  };
+  for (auto [from, to, end, near] : cases) {
+    EXPECT_EQ(MapMgr::GetBlockPos(from, to, wall), near);
+    EXPECT_THAT(to, At(end.x, end.y, end.z));
+  }
+  // Wherever a move crosses, rounding must not let it through.
+  const List<Vec3> slanted = {{100.3f, 0, 50.7f}, {131.9f, 0, 83.1f}};
+  for (float z = 60; z < 80; z += 0.013f) {
+    Vec3 to{140, 0, z};
+    ASSERT_TRUE(MapMgr::GetBlockPos({90, 0, z}, to, slanted));
+    ASSERT_NEAR(MapMgr::GetNearestDistance(to, slanted[0], slanted[1]), MapMgr::fBlockDis, 0.01f);
+  }
+}
+
+TEST(Bearings, KeepTheirQuirksAtAFullCircle) {
+  EXPECT_THAT((List{MathfEx::ReviseDir(0), MathfEx::ReviseDir(720), MathfEx::ReviseDir(-30)}),
+              ElementsAre(360, 0, 330));
+  EXPECT_EQ(MathfEx::DeltaAngle(10, 370), 360);
+  EXPECT_EQ(MathfEx::DeltaMinAngle(350, 20), 30);
+  EXPECT_EQ(MathfEx::Radian2D(kZero, {-0.00005f, 0, 1}), 0);
+  EXPECT_FLOAT_EQ(MathfEx::FormulaPos(MathfEx::AngleToRadian(360), 2).y, 2);
+  EXPECT_EQ(MathfEx::FormulaPos(7, 1), Vec2(0, 0));
+  EXPECT_EQ(MathfEx::NormalizeAngle(-725, 0), 355);
+}
+
+TEST(AStar, StopsAtTheFirstLinkToTheEndAndFindsItsWayThroughAMaze) {
+  AStar star;
+  const auto start = star.setAnodeOnly(0, 0, 0);
+  const auto middle = star.setAnodeOnly(1, 0, 0);
+  const auto end = star.setAnodeOnly(2, 0, 0);
+  start->addNext(middle, 1);
+  middle->addNext(end, 1);
+  EXPECT_THAT(star.findByNode(end, start), ElementsAre(end, middle, start));
+  start->addNext(end, 100);
+  EXPECT_THAT(star.findByNode(start, end), ElementsAre(start, end));
+  EXPECT_THAT(star.findByNode(start, start), testing::IsEmpty());
+
+  Amap::test();
+  const auto& way = AStar::inst().find(0, 0, 9, 3);
+  EXPECT_GT(way.Count(), 25);
+  EXPECT_FALSE(way.Exists([](const Ref<Anode>& node) { return node->terrian == 1; }));
+  EXPECT_THAT(AStar::inst().find(0, 0, 3, 0), testing::IsEmpty());
+}
+
+TEST_F(Navigation, TheTestHarnessSmoothsAPathAndWalksItsCrowd) {
+  ASSERT_TRUE(Load(GridMesh(kYard)));
+  Assets::Add("Yard", New<TextAsset>(NavSerializer::ToXml(NavMeshSerializer(*map->GetNavMesh()))));
+  EXPECT_EQ(NavMeshView::BuildNavMeshGeometry(*map->GetNavMesh()).RecastPolyMeshList.Count(), 14);
+
+  const auto root = Node::Create("harness");
+  root->SetActive(false);
+  const auto harness = root->AddComponent<RecastNavMeshQuery>();
+  harness->FilePath = "Yard";
+  harness->StartPosition = Node::Create("walker", root);
+  harness->StartPosition->SetPosition({1, 0, 1});
+  harness->EndPosition = harness->StartPosition->AddComponent<DetourActor>()->Target = Node::Create("goal", root);
+  harness->EndPosition->SetPosition({9, 0, 1});
+  root->SetActive(true);
+
+  harness->SmoothGeneratedPath();
+  EXPECT_GT(harness->SmoothPath.Count(), 20);
+  EXPECT_THAT(harness->SmoothPath.Last(), At(9, 0, 1));
+  EXPECT_TRUE(RunUntil([&] { return Distance(harness->StartPosition->Position(), {9, 0, 1}) < 0.3f; }));
+
+  List<PolyRef> corridor = {1, 2, 3, 4};
+  RecastNavMeshQuery::FixupCorridor(corridor, 10, {1, 2, 5});
+  EXPECT_THAT(corridor, ElementsAre(5, 2, 3, 4));
+}
+
+}  // namespace
+}  // namespace kelm
