@@ -1,8 +1,6 @@
 // The controls, written as short elements and worked through the real input.
-#include "base/Files.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Input.h"
-#include "engine/scene/Template.h"
 #include "engine/toolkit/InterfaceCamera.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/InputManager.h"
@@ -15,7 +13,7 @@
 #include "engine/toolkit/text/TextMesh.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Gestures.h"
-#include "tools/pack/builders/templates/Expander.h"
+#include "tests/support/ShortElements.h"
 
 namespace kelm {
 namespace {
@@ -29,17 +27,10 @@ class Controls : public EngineTest {
   Controls() {
     MountSandboxAssets();
     Node::Create("camera")->AddComponent<InterfaceCamera>();
-    for (const auto& file : std::filesystem::directory_iterator(SourceFolder() / "sandbox/content/UI/Elements")) {
-      library.Add(Markup::Parse(Files::ReadText(file), file.path().filename()));
-    }
   }
 
   void Show(const std::string& elements) {
-    Expander expander(library, [](const std::string& path) {
-      return Markup::Parse(Files::ReadText(SourceFolder() / "sandbox/content" / (path + ".xml")), path);
-    });
-    const Markup plain = expander.Expand(Markup::Parse("<node>" + elements + "</node>", "Test.xml"));
-    root = Template::Parse(plain.ToXml(), "packed")->Instantiate();
+    root = InstantiateElements("<node>" + elements + "</node>", definitions);
     RunFrames();
   }
 
@@ -63,7 +54,7 @@ class Controls : public EngineTest {
     RunFrames(2);
   }
 
-  ElementLibrary library;
+  std::string definitions;
   Ref<Node> root;
   std::string events;
 };
@@ -282,7 +273,7 @@ TEST_F(ShortElements, AnIncludeTakesItsRoomAndLiesBehindWhatFollows) {
 }
 
 TEST_F(ShortElements, MistakesNameTheirLine) {
-  library.Add(Markup::Parse("<elements><element tag='loop'><loop/></element></elements>", "_Bad.xml"));
+  definitions = "<element tag='loop'><loop/></element>";
   const std::pair<const char*, const char*> cases[] = {
       {"<button txet='Go'/>", "no attribute \"txet\""},
       {"<button click='Nothing'/>", "handler \"Nothing\""},

@@ -1,4 +1,4 @@
-// The base of whatever shows a list of data in BaseItem cells. ListElements.cpp describes the XML.
+// The base of whatever shows a list of data in BaseItem cells. docs/templates.md describes the XML.
 //
 //   <list id="m_List" size="400 300" cell="Mail/MailCell" select="OnMailPicked"/>
 //

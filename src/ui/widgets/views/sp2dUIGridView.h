@@ -134,8 +134,9 @@ class sp2dUIGridView : public CellView {
   int m_tableRows = 0;
   int m_tableCols = 0;
   Lines m_visible;
-  bool m_rowsMoved = false;
+  bool m_rowsShrank = false;
   int m_fillDepth = 0;
+  bool m_runaway = false;  // nested fills went too deep, and are unwinding
   Ref<Node> spacingObject;
 
   Ref<sp2dUIGridViewCell> mSelectedCell;
