@@ -33,4 +33,6 @@ Vec2 sp2dUIItemExtensions::GetBoxCenter(const Button& button) {
   return box ? Vec2(box->WorldBounds().center) : Vec2(0);
 }
 
+bool sp2dUIItemExtensions::PreventTouchByTutorial(const Button& /*button*/, bool /*isClick*/) { return false; }
+
 }  // namespace kelm

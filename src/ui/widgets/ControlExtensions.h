@@ -18,13 +18,16 @@ void SetScrollOffset(ScrollArea& area, int offset);
 
 }  // namespace sp2dUIScrollableAreaExtensions
 
-// These measure the button's hit area, and give zero if it has none.
 namespace sp2dUIItemExtensions {
 
+// These measure the button's hit area, and give zero if it has none.
 float GetBoxWidth(const Button& button);
 float GetBoxHeight(const Button& button);
 // In the world.
 Vec2 GetBoxCenter(const Button& button);
+
+// No button is ever blocked this way.
+bool PreventTouchByTutorial(const Button& button, bool isClick);
 
 }  // namespace sp2dUIItemExtensions
 }  // namespace kelm

@@ -1,10 +1,12 @@
 // The views and containers, written as short elements and worked through the real input.
+#include "engine/render/ClipArea.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/InterfaceCamera.h"
 #include "engine/toolkit/controls/Button.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/ShortElements.h"
+#include "ui/framework/parts/ScrollPointUI.h"
 #include "ui/widgets/lists/NormalItemContainer.h"
 #include "ui/widgets/lists/PageItemContainer.h"
 #include "ui/widgets/lists/ScrollSelItemContainer.h"
@@ -121,8 +123,12 @@ TEST_F(Lists, ShowScrollsToAnItemOrKeepsItsPlace) {
   EXPECT_EQ(list->selIndex, ItemContainer::kNone);
 
   view->SetValue(0.5f);
-  list->ShowItems(Numbers(120));
+  list->BindData(Numbers(120));
+  list->Show();
   EXPECT_FLOAT_EQ(view->Value(), 0.25f);
+  list->ShowItems(Numbers(90));
+  EXPECT_FLOAT_EQ(view->AxisOffset(), 475);
+  list->ShowItems(Numbers(120));
 
   list->isScrollToEnd = true;
   list->Show();
@@ -283,6 +289,34 @@ TEST_F(Lists, PageButtonsTurnOnePageAtATime) {
   list->ShowItems(Numbers(5));
   EXPECT_TRUE(Logged("翻页类型"));
   EXPECT_FALSE(list->rightBtn->IsActiveSelf());
+}
+
+TEST_F(Lists, PageDotsFollowASwipe) {
+  const auto list = Make("sidelist", R"(size="200 50" gap="0" dots="#Dots")", R"(
+    <node id="Dots" with="ScrollPointUI">
+      <icon id="tempObj"/> <icon id="topObj"/> <node id="itemContainer" with="UIGrid"/>
+    </node>)");
+  list->SelPageRetn += [&](int page) { picked.Add(page); };
+  list->selIndex = 4;
+  list->ShowItems(Numbers(8));
+  EXPECT_EQ(root->FindInTree("itemContainer")->ChildCount(), 4);
+  EXPECT_EQ(list->scrollPoint->lastIndex, 2);
+
+  picked.Clear();
+  DragAcross(At(150, 25), At(50, 25));
+  RunSeconds(0.5f);
+  EXPECT_THAT(picked, ElementsAre(3));
+  EXPECT_THAT(InView(), ElementsAre(6, 7));
+}
+
+TEST_F(Lists, AResizedListShowsAndTakesMore) {
+  const auto list = Make("list", R"(size="120 90" gap="0")");
+  list->SetViewLength(4, 10);
+  list->ShowItems(Numbers(10));
+  TapAt(At(50, 180));
+  TapAt(At(50, 220));
+  EXPECT_THAT(picked, ElementsAre(3));
+  EXPECT_EQ(root->GetComponentInChildren<ClipArea>()->rect, (Rect{-60, -155, 120, 200}));
 }
 
 TEST_F(Lists, HoldingStillIsOneLongPress) {

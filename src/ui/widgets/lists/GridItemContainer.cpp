@@ -20,9 +20,21 @@ void GridItemContainer::Reset() { gridView()->Reset(); }
 
 void GridItemContainer::GridViewTop() { gridView()->SetCurrentPage(1, true); }
 
+void GridItemContainer::ShowChanged(List<Any> items) {
+  BindData(std::move(items));
+  ShowInPlace();
+}
+
+void GridItemContainer::ShowInPlace() {
+  isReset = false;
+  m_holdsOffset = true;
+  Show();
+  m_holdsOffset = false;
+}
+
 GridItemContainer::ScrollPlace GridItemContainer::PrepareGrid() {
   const Ref<sp2dUIGridView> view = gridView();
-  const ScrollPlace before{view->Value(), view->ContentLength()};
+  const ScrollPlace before{view->Value(), view->ContentLength(), view->AxisOffset()};
   if (isReset) {
     view->ClearAll();
     view->Reset();
@@ -57,7 +69,8 @@ void GridItemContainer::ScrollToSelIndex() {
 void GridItemContainer::RestoreScroll(ScrollPlace before) {
   const Ref<sp2dUIGridView> view = gridView();
   if (isReset || selIndex != kNone || view->ContentLength() == 0) return;
-  view->SetValue(before.value * (before.contentLength / view->ContentLength()));
+  const float rescaled = before.value * (before.contentLength / view->ContentLength());
+  view->SetValue(m_holdsOffset ? before.offset / view->ScrollRange() : rescaled);
 }
 
 int GridItemContainer::IndexAt(int row, int col) const {

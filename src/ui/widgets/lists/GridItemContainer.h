@@ -22,9 +22,13 @@ class GridItemContainer : public ItemContainer {
   struct ScrollPlace {
     float value;
     float contentLength;
+    float offset;
   };
 
   void OnCreated() override;
+  void ShowChanged(List<Any> items) override;
+  // A plain Show keeps its place only roughly when the length changes; this one keeps it exactly.
+  void ShowInPlace();
 
   // The first steps of a Show: gives the grid its rows and columns. Tells where the list stood before.
   ScrollPlace PrepareGrid();
@@ -33,6 +37,9 @@ class GridItemContainer : public ItemContainer {
   void RestoreScroll(ScrollPlace before);
   // Counted line by line.
   int IndexAt(int row, int col) const;
+
+ private:
+  bool m_holdsOffset = false;
 };
 
 }  // namespace kelm

@@ -33,8 +33,7 @@ void TreeItemContainer2::ShowChanged(List<Any> nodes) {
   m_ItemDatasOrign = std::move(nodes);
   BindData(treeNodeSelIndex, hasSelectItem());
   if (TreeChildIndex(selectedRow) != kNone) clickSelIndex = selectedRow;
-  isReset = false;
-  Show();
+  ShowInPlace();
 }
 
 int TreeItemContainer2::TreeNodeIndex(int row) const {
