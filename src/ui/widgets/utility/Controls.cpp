@@ -65,6 +65,7 @@ void UIUtility::SetNumObj(const Ref<Node>& container, int number, std::string_vi
     sprite->MakePixelPerfect();
   }
   while (digits.Count() > count) digits.RemoveLast()->GetNode()->Destroy();
+  if (const auto grid = container->GetComponent<UIGrid>()) grid->Reposition();
 }
 
 Ref<Node> UIUtility::RaycastForUIItem(Vec2 screenPoint, const Ref<Node>& control) {
