@@ -3,5 +3,6 @@
 namespace kelm {
 
 void PlayerAction::Reset(bool) {}
+void PlayerAction::SetAutoTask(const Ptr<TaskItemData>&, bool) {}
 
 }  // namespace kelm

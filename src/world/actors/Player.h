@@ -5,6 +5,9 @@
 
 namespace kelm {
 
-class Player : public Actor {};
+class Player : public Actor {
+ public:
+  void ToIdle();
+};
 
 }  // namespace kelm

@@ -12,8 +12,6 @@ class NumberScroll : public Object {
  public:
   using ChangeData = Delegate<void(int num, bool isend)>;
 
-  ~NumberScroll() override;
-
   // A roll that interrupts another goes on at that one's rate, and still ends on its own target.
   void Init(int baseNum, int targetNum, float time, ChangeData changeDataRetn);
   void SetEnd();

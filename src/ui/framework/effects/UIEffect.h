@@ -10,7 +10,6 @@
 namespace kelm {
 
 class Node;
-class TimeUnit;
 
 class UIEffect : public IPoolObject {
  public:
@@ -35,9 +34,6 @@ class UIEffect : public IPoolObject {
   std::string FullPath() const;
   void Release();
   void ResetParam();
-
-  Ref<TimeUnit> timeIndex;
-  Ref<TimeUnit> timeCallback;
 };
 
 }  // namespace kelm

@@ -4,6 +4,7 @@
 //   UIEffectMgr::Inst().RemoveEffect(m_glow);
 #pragma once
 
+#include "base/List.h"
 #include "core/IModule.h"
 #include "core/ISingleton.h"
 #include "core/pools/ObjectPool.h"
@@ -37,7 +38,6 @@ class UIEffectMgr : public ISingleton<UIEffectMgr>, public IModule {
                      Delegate<void()> callback);
   void RecycleOldest();
   void TakeFloatTip(const Ref<Node>& node, const std::string& text, bool addtoQueue);
-  void CloseCurrentTip();
 
   ObjectPool<UIEffect> m_effectPool;
   List<Ptr<UIEffect>> m_listEffect;
@@ -45,7 +45,6 @@ class UIEffectMgr : public ISingleton<UIEffectMgr>, public IModule {
   Ref<Node> noParenObj;
   List<Ref<MainFloatTip>> tipQueue;
   Ref<MainFloatTip> currentTip;
-  Ref<TimeUnit> tipTimer;
 };
 
 }  // namespace kelm

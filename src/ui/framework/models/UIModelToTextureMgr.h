@@ -15,6 +15,7 @@ class CharFacadeProto;
 namespace kelm {
 
 class Actor;
+class GOloader;
 class PlayerProperty;
 class Property;
 class UIModelToTextureObj;
@@ -59,7 +60,7 @@ class UIModelToTextureMgr : public ISingleton<UIModelToTextureMgr>, public IModu
   Ptr<ModelPosInfo> TakeSlot(const ModelPlacement& placement, bool isOutActor);
   Ref<Actor> CreatePlayer(ModelPosInfo& slot);
   void PlaceActor(const Ref<Actor>& actor, const ModelPosInfo& slot, float rotationy);
-  bool LoadCompleteRes(const Ref<Node>& model);
+  bool LoadCompleteRes(const Ref<GOloader>& loader, const Ref<Node>& model);
   void RemoveActor(ModelPosInfo& slot);
   List<Ptr<ModelPosInfo>> OwnedSlotsBut(int index) const;
 

@@ -1,0 +1,21 @@
+// A piece of equipment.
+#pragma once
+
+#include "base/List.h"
+#include "features/bag/BagItem.h"
+
+namespace kelm {
+
+class EquipItem : public BagItem {
+ public:
+  std::string icon() const override;
+  std::string desc() const override;
+  std::string name() const override;
+  int type() const override;
+  int Quality() const override;
+
+  List<uint32_t> inlayList;  // The gem in each hole, or 0.
+  int holy = 0;              // The rune, or 0.
+};
+
+}  // namespace kelm

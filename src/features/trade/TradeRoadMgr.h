@@ -1,0 +1,13 @@
+// Runs the trade roads.
+#pragma once
+
+#include "core/ISingleton.h"
+
+namespace kelm {
+
+class TradeRoadMgr : public ISingleton<TradeRoadMgr> {
+ public:
+  static constexpr int ItemType = 19;  // The function type of trade goods.
+};
+
+}  // namespace kelm

@@ -1,0 +1,12 @@
+#include "features/bag/BagCommonItem.h"
+
+namespace kelm {
+
+std::string BagCommonItem::icon() const { return {}; }
+std::string BagCommonItem::desc() const { return {}; }
+std::string BagCommonItem::name() const { return {}; }
+int BagCommonItem::type() const { return {}; }
+int BagCommonItem::Quality() const { return {}; }
+Row<ItemItemConfig> BagCommonItem::itemConfig() const { return {}; }
+
+}  // namespace kelm

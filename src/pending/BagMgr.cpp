@@ -1,0 +1,7 @@
+#include "features/bag/BagMgr.h"
+
+namespace kelm {
+
+Ptr<BagItem> BagMgr::NewBagItemFromId(int, int, ItemBindType) { return nullptr; }
+
+}  // namespace kelm

@@ -1,0 +1,11 @@
+#include "features/equipment/EquipItem.h"
+
+namespace kelm {
+
+std::string EquipItem::icon() const { return {}; }
+std::string EquipItem::desc() const { return {}; }
+std::string EquipItem::name() const { return {}; }
+int EquipItem::type() const { return {}; }
+int EquipItem::Quality() const { return {}; }
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "world/actors/FacadeProp.h"
+
+namespace kelm {
+
+void FacadeProp::SetCharFacadeProto(const ProtoBuf::CharFacadeProto&, uint32_t, uint32_t, bool) {}
+
+}  // namespace kelm

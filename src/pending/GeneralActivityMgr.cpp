@@ -1,0 +1,9 @@
+#include "features/activities/GeneralActivityMgr.h"
+
+namespace kelm {
+
+int GeneralActivityMgr::totalActivity() const { return 0; }
+bool GeneralActivityMgr::IsRewradRecvd(int) const { return false; }
+void GeneralActivityMgr::RequestRewardInfo(int) {}
+
+}  // namespace kelm

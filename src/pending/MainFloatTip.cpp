@@ -1,0 +1,8 @@
+#include "features/emblems/MainFloatTip.h"
+
+namespace kelm {
+
+void MainFloatTip::Show() {}
+void MainFloatTip::Close() {}
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "world/actors/Player.h"
+
+namespace kelm {
+
+void Player::ToIdle() {}
+
+}  // namespace kelm

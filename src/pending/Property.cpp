@@ -1,0 +1,11 @@
+#include "world/actors/Property.h"
+
+namespace kelm {
+
+uint32_t Property::prof() const { return 0; }
+uint32_t Property::sex() const { return 0; }
+uint32_t Property::level() const { return 0; }
+void Property::SetProperty(const Property&) {}
+void Property::Update() {}
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "hud/RedpointMgr.h"
+
+namespace kelm {
+
+bool RedpointMgr::Contain(RedpointType) const { return false; }
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "features/settings/ShortKeyUI.h"
+
+namespace kelm {
+
+void ShortKeyUI::Update() {}
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "features/tasks/TaskItemData.h"
+
+namespace kelm {
+
+void TaskItemData::TryChange(int) {}
+
+}  // namespace kelm

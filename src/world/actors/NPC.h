@@ -1,0 +1,14 @@
+// A character that the player can talk to.
+#pragma once
+
+#include "world/actors/Actor.h"
+
+namespace kelm {
+
+class NPC : public Actor {
+ public:
+  // With `move`, the player walks to it.
+  void Selected(bool move);
+};
+
+}  // namespace kelm
