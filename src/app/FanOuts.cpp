@@ -1,21 +1,27 @@
 // Who hears of each change that concerns the whole game, and in which order.
 #include "app/ModuleList.h"
 #include "base/Fault.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/alerts/AreaTipUIMgr.h"
 
 // One step of a fan-out. If it throws, that is logged under its own text and the next step runs.
 #define STEP(...) Guarded(#__VA_ARGS__, [&] { __VA_ARGS__; })
 
 namespace kelm {
 
-void ModuleList::ReLoginGame() { STEP(Reset()); }
+void ModuleList::ReLoginGame() {
+  STEP(Reset());
+  STEP(UIMgr::Inst().Destroy(WinID::Main));
+  STEP(UIMgr::Inst().Destroy(WinID::DuplicateMain));
+}
 
 void ModuleList::ReConnect() {}
 
 void ModuleList::LogicSocketClose() {}
 
-void ModuleList::LoadSceneStart() {}
+void ModuleList::LoadSceneStart() { AreaTipUIMgr::intoNewMap = true; }
 
-void ModuleList::LoadSceneFinished() {}
+void ModuleList::LoadSceneFinished() { STEP(UIMgr::Inst().ExitAllAlertExptMsg(WinID::AlertBegin, true)); }
 
 void ModuleList::LoginSceneLoadFinished() {}
 

@@ -6,6 +6,9 @@
 #include "core/time/TimerMgr.h"
 #include "net/GameNetWork.h"
 #include "resources/ResMgr.h"
+#include "ui/framework/AlertMgr.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/windows/UIState.h"
 #include "ui/widgets/richtext/RichTextManager.h"
 #include "ui/widgets/richtext/RichTextMgr.h"
 
@@ -16,6 +19,8 @@ ModuleGroup EveryFrame() {
   ModuleGroup modules;
   modules.Add<GameEvent>();
   modules.Add<GameTimer>();
+  modules.Add<UIState>();
+  modules.Add<UIMgr>();
   modules.Add<ResMgr>();
   modules.Add<GameNetWork>();
   modules.Add<TimerMgr>();
@@ -30,8 +35,11 @@ void ModuleList::Init() {
   modules.Add<ResMgr>();
   modules.Add<GameEvent>();
   modules.Add<GameTimer>();
+  modules.Add<UIState>();
+  modules.Add<UIMgr>();
   modules.Add<RichTextMgr>();
   modules.Add<RichTextManager>();
+  modules.Add<AlertMgr>();
   modules.Init();
 }
 
@@ -42,15 +50,19 @@ void ModuleList::DelayInit() {
 
 void ModuleList::Reset() {
   ModuleGroup modules;
+  modules.Add<UIMgr>();
   modules.Reset();
 }
 
 void ModuleList::UnInit() {
   ModuleGroup modules;
+  modules.Add<UIMgr>();
   modules.Add<GameNetWork>();
   modules.Add<ResMgr>();
   modules.Add<GameEvent>();
   modules.Add<GameTimer>();
+  modules.Add<UIState>();
+  modules.Add<AlertMgr>();
   modules.UnInit();
 }
 

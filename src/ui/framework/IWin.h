@@ -65,6 +65,7 @@ class IWin : public Component {
 
   WinID m_windowId = WinID::MAX;
   Ptr<IWinParam> m_openedWith;
+  bool m_stacksByOpening = false;  // A pop-up whose template names no depth.
 };
 
 }  // namespace kelm

@@ -102,7 +102,7 @@ class UIMgr : public ISingleton<UIMgr>, public IModule {
 
   Dict<WinID, Ref<IWin>> m_uiWins;
   Dict<WinID, Ptr<IWinParam>> m_uiWinParams;
-  List<WinID> listUI_Z_Ctrl;  // The shown screens, the nearest last.
+  List<WinID> listUI_Z_Ctrl;  // The shown screens and pop-ups, the nearest last.
   List<WinID> listUIMain;     // What hides the main display.
   List<WinID> loadingUIList;
   UIStateMgr m_stateMgr;

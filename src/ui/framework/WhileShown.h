@@ -19,7 +19,7 @@ class WhileShown : public Component {
   // The one on that component's node, added at first use.
   static WhileShown& Of(const Component* owner);
 
-  // Asking twice for the same listener or timer gives one.
+  // Asking again for the same listener changes nothing, and for the same timer starts it anew.
   void Listen(enumGameEvent event, GameEventCallBack listener);
   void Repeat(float delay, float interval, Delegate<void()> call);
   void After(float delay, Delegate<void()> call);

@@ -35,6 +35,7 @@ class MsgParam : public IWinParam {
 class InstanceReliveParam : public IWinParam {
  public:
   int instanceid = 0;
+  int reliveTimes = 0;
 };
 
 }  // namespace kelm

@@ -1,0 +1,7 @@
+#include "ui/framework/parts/InputTextCursor.h"
+
+namespace kelm {
+
+bool InputTextCursor::IsInputKey() { return false; }
+
+}  // namespace kelm

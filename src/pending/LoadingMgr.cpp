@@ -1,0 +1,7 @@
+#include "hud/loading/LoadingMgr.h"
+
+namespace kelm {
+
+void LoadingMgr::CloseChrysanthenum() {}
+
+}  // namespace kelm

@@ -1,0 +1,11 @@
+#include "world/scene/SceneMgr.h"
+
+namespace kelm {
+
+bool SceneMgr::Init() { return true; }
+bool SceneMgr::UnInit() { return true; }
+void SceneMgr::Update() {}
+bool SceneMgr::IsLoadComplete() const { return false; }
+bool SceneMgr::TryToSceneBorn(int, TransferType, bool) { return false; }
+
+}  // namespace kelm

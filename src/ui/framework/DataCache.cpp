@@ -1,0 +1,9 @@
+#include "ui/framework/DataCache.h"
+
+#include "engine/scene/Registration.h"
+
+namespace kelm {
+
+COMPONENT(DataCache, Component);
+
+}  // namespace kelm

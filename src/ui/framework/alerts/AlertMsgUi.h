@@ -1,0 +1,39 @@
+// The floating message: a line that fades in and out, and then hides itself.
+#pragma once
+
+#include <string_view>
+
+#include "ui/framework/IWin.h"
+
+namespace kelm {
+
+class Sprite;
+class sp2dUILabel;
+
+class AlertMsgUi : public IWin {
+ public:
+  using AlertMsgUiCallback = Delegate<void()>;
+
+  void Open(const Ptr<IWinParam>& winParam) override;
+  // Does nothing: a message always lives out its time.
+  void Close() override;
+  void Register() override;
+
+  void Show(std::string_view content);
+  void Hide();
+
+  // After it has hidden.
+  AlertMsgUiCallback callback;
+
+ private:
+  void Update() override;
+  void Restart();
+
+  Ref<sp2dUILabel> txtMesh;
+  Ref<Sprite> damageSpriteObj;  // These two fade.
+  Ref<sp2dUILabel> damageLabelObj;
+
+  double m_shownAt = 0;
+};
+
+}  // namespace kelm

@@ -1,0 +1,48 @@
+#include "tests/support/WindowSweep.h"
+
+#include "base/Format.h"
+
+namespace kelm {
+namespace {
+
+// Long enough for a fade-in, and for the replies to what a window asks when it opens.
+constexpr float kLookSeconds = 0.6f;
+
+Dict<WinID, WindowSweep::Factory>& Factories() {
+  static Dict<WinID, WindowSweep::Factory> factories;
+  return factories;
+}
+
+}  // namespace
+
+bool WindowSweep::Register(WinID id, Factory factory) {
+  Factories().Add(id, factory);
+  return true;
+}
+
+WindowSweep* WindowSweep::Make(WinID id) {
+  const Factory factory = Factories().GetOr(id);
+  WindowSweep* sweep = factory ? factory() : new WindowSweep;
+  sweep->m_id = id;
+  return sweep;
+}
+
+void WindowSweep::OpenWindow() {
+  const Ptr<IWinParam> param = Prepare();
+  if (!player.Shows(m_id)) player.Open(m_id, param);
+  RunSeconds(kLookSeconds);
+}
+
+void WindowSweep::TestBody() {
+  OpenWindow();
+  player.Shot(Format("windows/{0}", m_id));
+  ASSERT_TRUE(player.Shows(m_id)) << "it does not open";
+  if (!allowCutText) EXPECT_THAT(player.CutTexts(), testing::IsEmpty()) << "cut by the edge of the screen";
+
+  player.Close(m_id);
+  ASSERT_TRUE(RunUntil([&] { return !player.Shows(m_id); })) << "it does not close";
+  OpenWindow();
+  EXPECT_TRUE(player.Shows(m_id)) << "it does not open again";
+}
+
+}  // namespace kelm

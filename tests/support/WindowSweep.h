@@ -1,0 +1,42 @@
+// Sweep.Windows/<id> opens, photographs, closes and reopens every window that has a template. A window that needs data
+// or a parameter says so in its feature's test file:
+//
+//   SWEEP_WINDOW(Mail) {
+//     MailMgr::Inst().Add(SampleMail());
+//     return New<MailParam>();
+//   }
+//
+// That runs before each opening, so it may also open the window in the feature's own way.
+#pragma once
+
+#include "tests/support/InterfaceTest.h"
+
+namespace kelm {
+
+class WindowSweep : public InterfaceTest {
+ public:
+  using Factory = WindowSweep* (*)();
+
+  static bool Register(WinID id, Factory factory);
+  static WindowSweep* Make(WinID id);
+
+ protected:
+  // For a window whose text travels across the screen.
+  bool allowCutText = false;
+
+ private:
+  virtual Ptr<IWinParam> Prepare() { return nullptr; }
+  void OpenWindow();
+  void TestBody() override;
+
+  WinID m_id = WinID::MAX;
+};
+
+}  // namespace kelm
+
+#define SWEEP_WINDOW(Id)                                                                                      \
+  class Id##Sweep : public WindowSweep {                                                                      \
+    Ptr<IWinParam> Prepare() override;                                                                        \
+  };                                                                                                          \
+  const bool k##Id##Swept = WindowSweep::Register(WinID::Id, []() -> WindowSweep* { return new Id##Sweep; }); \
+  Ptr<IWinParam> Id##Sweep::Prepare()

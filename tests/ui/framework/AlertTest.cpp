@@ -1,0 +1,201 @@
+#include "config/tables/Area.h"
+#include "config/tables/Msg.h"
+#include "core/GlobalStatic.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "net/Refusal.h"
+#include "tests/support/Resources.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/framework/AlertMgr.h"
+#include "ui/framework/alerts/AlertMapNav.h"
+#include "ui/framework/alerts/AlertMapNavUI.h"
+#include "ui/framework/alerts/AlertParam.h"
+#include "ui/framework/alerts/AreaTipUIMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Formats.h"
+#include "world/scene/SJO.h"
+#include "world/scene/SceneLogic.h"
+
+namespace kelm {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+void EnterArea(const std::string& name) {
+  const auto row = New<AreaAreaConfig>();
+  row->name = name;
+  row->showType = 1;
+  SceneLogic::Inst().nowArea = New<PlacedArea>(PlacedArea{.conf = row});
+}
+
+SWEEP_WINDOW(Alert) {
+  const auto param = New<AlertParam>();
+  param->title = "Leave the team";
+  param->content = "Your share of the reward stays behind if you leave now. Do you really want to leave the team?";
+  param->alertType1 = AlertReturnType::CANCEL;
+  param->alertType2 = AlertReturnType::OK;
+  param->isShowClose = true;
+  param->reshowTip = true;
+  return param;
+}
+
+SWEEP_WINDOW(Msg) {
+  AlertMgr::Inst().Show(AlertType::MSG, "There is no room in your bag.");
+  return nullptr;
+}
+
+SWEEP_WINDOW(AreaTip) {
+  EnterArea("Miller's Ford");
+  AreaTipUIMgr::intoNewMap = true;
+  return nullptr;
+}
+
+class Alerts : public InterfaceTest {
+ protected:
+  AlertMgr& alerts = AlertMgr::Inst();
+  std::vector<AlertReturnType> answers;
+  AlertCallback record = [&answers = answers](AlertReturnType answer) { answers.push_back(answer); };
+};
+
+TEST_F(Alerts, OnlyTheLatestDialogIsAnswered) {
+  ConfigMgr::Inst().MsgMsg.Put({.id = 1, .title = "Sale", .content = "Sell xxx for xxx?"});
+  alerts.Show(AlertType::OK, "First", [] { ADD_FAILURE(); });
+  player.Settle();
+  alerts.Show(AlertType::CANCELPAY, 1, record, "the bow", 30);
+  EXPECT_THAT(player.Texts(WinID::Alert), ElementsAre("Sale", "Sell the bow for 30?", "Cancel", "Pay"));
+  player.Tap("Pay");
+  EXPECT_THAT(answers, ElementsAre(AlertReturnType::PAY));
+  EXPECT_EQ(player.Alert(), "");
+}
+
+TEST_F(Alerts, AnInsistentDialogOutlastsOthersAndItsCloseButtonGivesNoAnswer) {
+  alerts.Show(AlertReturnType::OK, AlertReturnType::NONE, 100222, record, true, false);
+  player.Settle();
+  UIMgr::Inst().ExitAllAlert();
+  player.Tap("Close");
+  EXPECT_FALSE(player.Shows(WinID::Alert));
+  EXPECT_TRUE(answers.empty());
+  EXPECT_TRUE(alerts.CanCloseByOther);
+}
+
+TEST_F(Alerts, ARefusalCountsDownAndItsAnswerMayOpenTheNextDialog) {
+  alerts.Show(AlertType::REFUSE_AGREE, "Duel?", [&](AlertReturnType answer) {
+    record(answer);
+    alerts.Show(AlertType::OK, "Too late");
+  });
+  player.Settle();
+  RunSeconds(3.2f);
+  EXPECT_THAT(player.Texts(), Contains("Refuse (12)"));
+  RunSeconds(30);
+  EXPECT_THAT(answers, ElementsAre(AlertReturnType::NONE));
+  EXPECT_EQ(player.Alert(), "Too late");
+}
+
+TEST_F(Alerts, TheReshowToggleTellsOnlyTheCurrentCaller) {
+  List<int> flips;
+  for (const int caller : {1, 2}) {
+    const auto param = New<AlertParam>();
+    param->alertType1 = AlertReturnType::OK;
+    param->reshowTip = true;
+    param->reshowcallback = [&flips, caller](bool on) { flips.Add(on ? caller : 0); };
+    player.Open(WinID::Alert, param).Tap("reshowTip");
+  }
+  EXPECT_EQ(flips, (List{1, 2}));
+}
+
+TEST_F(Alerts, AReturnCodeIsShownAsItsRowSays) {
+  ConfigMgr::Inst().MsgError.Put({.id = -5, .content = "Wait xxx s"});
+  ConfigMgr::Inst().MsgError.Put({.id = -6, .content = "Banned", .alertType = 3});
+  EXPECT_EQ(alerts.ShowSrvRtnError(-5, 9), "Wait 9 s");
+  EXPECT_THAT(player.Texts(WinID::Msg), ElementsAre("Wait 9 s"));
+  EXPECT_TRUE(RefusedWithMessage(-6));
+  EXPECT_THAT(player.Texts(WinID::Msg), ElementsAre("Banned"));
+  EXPECT_TRUE(Refused(-7));
+  EXPECT_THAT(player.Texts(WinID::Alert), ElementsAre("error:-7", "OK"));
+  alerts.ShowSrvRtnError(-6, record);
+  player.Tap("OK");
+  EXPECT_THAT(answers, ElementsAre(AlertReturnType::OK));
+}
+
+TEST_F(Alerts, AMessageFitsItsTextFadesAndLivesThreeSeconds) {
+  for (const auto& [bytes, width] : {std::pair{10, 200}, {30, 340}, {100, 840}}) {
+    alerts.Show(AlertType::MSG, std::string(bytes, 'i'));
+    const auto background = player.Find("damageSpriteObj")->GetComponent<Sprite>();
+    EXPECT_EQ(background->Dimensions().x, width);
+    EXPECT_LT(background->Alpha(), 0.2f);
+    RunSeconds(0.7f);
+    EXPECT_EQ(background->Alpha(), 1);
+  }
+  UIMgr::Inst().ExitAllAlert();
+  RunSeconds(2.1f);
+  EXPECT_TRUE(player.Shows(WinID::Msg));
+  RunSeconds(0.4f);
+  EXPECT_FALSE(player.Shows(WinID::Msg));
+}
+
+TEST_F(Alerts, ARoleIsDeletedOnlyAfterTheExactWord) {
+  alerts.ShowRoleDel("Delete Ada", "Ada and all that she owns will be gone for good.", "Ada", record);
+  player.Type("inputObj", "delete").Shot("alerts/role-deletion");
+  player.Tap("Delete Ada");
+  EXPECT_FALSE(player.CanTap("confirmBtn"));
+  player.Type("inputObj", "DELETE").Tap("confirmBtn");
+  alerts.ShowRoleDel("Delete Bo", "", "Bo", record);
+  EXPECT_FALSE(player.CanTap("confirmBtn"));
+  player.Tap("Close");
+  EXPECT_THAT(answers, ElementsAre(AlertReturnType::OK, AlertReturnType::CANCEL));
+}
+
+TEST_F(Alerts, MissingMoneyIsToldByItsKind) {
+  alerts.ShowMoneyNoEnough(4);
+  EXPECT_EQ(player.Alert(), "");
+  alerts.ShowMoneyNoEnough(1);
+  EXPECT_THAT(player.Texts(WinID::Msg), ElementsAre(HasSubstr("enough gold")));
+  alerts.ShowMoneyNoEnough(2);
+  EXPECT_THAT(player.Alert(), HasSubstr("/ig998"));
+  player.Shot("alerts/money");
+}
+
+TEST_F(Alerts, TravelAsksAboutTheLatestMap) {
+  for (const char* map : {"Marsh", "Harbour"}) alerts.ShowMapNav(map, 1, kZero, {}, ThroughType::MAPNAV, 0);
+  EXPECT_EQ(player.Alert(), "Set out for Harbour?");
+}
+
+TEST_F(Alerts, TheTravelPanelStaysDuringAFlight) {
+  const auto route = New<AlertMapNavParam>();
+  route->mapName = "Harbour";
+  route->callback = record;
+  const Ref<Node> panel = As<Node>(LoadAndWait("UI/Prefab/Common/MapNavPanel"));
+  panel->GetComponent<AlertMapNavUI>()->Show(route);
+  player.Shot("alerts/travel");
+  player.Tap("Fly").Tap("Close");
+  EXPECT_THAT(answers, ElementsAre(AlertReturnType::OK));
+  EXPECT_TRUE(player.Sees("Taking off"));
+  GlobalStatic::IsFlight = false;
+  player.Tap("Close");
+  EXPECT_FALSE(panel->IsActiveSelf());
+}
+
+TEST_F(Alerts, TheFirstBannerOfAMapIsTallAndTheNextStartsAfresh) {
+  AreaTipUIMgr::intoNewMap = true;
+  EnterArea("Ford");
+  player.Open(WinID::AreaTip);
+  EXPECT_THAT(player.Texts(), ElementsAre("Ford", "（Neutral land）"));
+  const auto background = player.Find("m_bgRight")->GetComponent<Sprite>();
+  EXPECT_EQ(background->Dimensions().y, 134);
+  RunSeconds(3);
+  EXPECT_NEAR(background->Alpha(), 0.45f, 0.1f);
+
+  EnterArea("Mill");
+  player.Open(WinID::AreaTip);
+  EXPECT_THAT(player.Texts(), ElementsAre("Mill"));
+  EXPECT_EQ(background->Dimensions().y, 80);
+  EXPECT_EQ(background->Alpha(), 1);
+  RunSeconds(3.8f);
+  EXPECT_TRUE(player.Shows(WinID::AreaTip));
+  RunSeconds(0.5f);
+  EXPECT_FALSE(player.Shows(WinID::AreaTip));
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,99 @@
+#include "engine/platform/Screen.h"
+
+#include "base/Files.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/Template.h"
+#include "engine/toolkit/controls/ScrollArea.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/ScriptedPhone.h"
+#include "ui/framework/screen/FullScreen.h"
+#include "ui/framework/screen/KeyboardToMove.h"
+#include "ui/framework/screen/MoveCurve.h"
+#include "ui/framework/screen/PrintScreenMgr.h"
+#include "ui/framework/windows/UISideAnimation.h"
+
+namespace kelm {
+namespace {
+
+class ScreenParts : public EngineTest {
+ protected:
+  ScreenParts() { MountSandboxAssets(); }
+
+  static Ref<Node> Make(std::string_view inside) {
+    return Template::Parse(fmt::format("<node>{}</node>", inside), "test")->Instantiate();
+  }
+};
+
+TEST_F(ScreenParts, FullScreenFitsEachKindOfThing) {
+  Screen::Resize(2340, 1080);
+  EXPECT_EQ(FullScreen::VirtualSize(), glm::ivec2(1560, 720));
+  const auto sliced =
+      Make(R"(<SlicedSprite sprite="veil" anchor="UpperLeft"/><BoxCollider/><FullScreen FullXAddRadio="0.5"/>)");
+  EXPECT_EQ(sliced->GetComponent<Sprite>()->Dimensions(), Vec2(1420, 720));
+  EXPECT_EQ(sliced->GetComponent<BoxCollider>()->center, Vec3(780, -360, 0));
+  EXPECT_FLOAT_EQ(Make(R"(<PlainSprite sprite="veil"/><FullScreen/>)")->LocalScale().y, 1.22f);
+
+  Screen::Resize(1280, 1440);
+  RunFrames();
+  EXPECT_EQ(sliced->GetComponent<Sprite>()->Dimensions(), Vec2(1280, 1440));
+  const auto scroll =
+      Make(R"(<ScrollArea visibleAreaLength="600"/><FullScreen FullYAddLen="-600"/><node id="contentContainer"/>
+                              <node name="mask1" with="DepthMask"/><node name="mask2" with="DepthMask" at="0 -600"/>)");
+  RunSeconds(2);
+  EXPECT_EQ(scroll->GetComponent<ScrollArea>()->VisibleAreaLength(), 840);
+  EXPECT_EQ(scroll->FindChild("mask2")->LocalPosition().y, -840);
+}
+
+TEST_F(ScreenParts, ASidePanelSlidesByItsWidthAndIsNeverLeftHalfway) {
+  const auto panel = Make(R"(<SlicedSprite sprite="veil" dimensions="300 100"/><UISideAnimation/>)");
+  const auto slide = panel->GetComponent<UISideAnimation>();
+  panel->SetLocalZ(-100);
+  EXPECT_LE(panel->LocalPosition().x, -250);
+  RunFrames(3);
+  panel->SetActive(false);
+  EXPECT_EQ(panel->LocalPosition(), Vec3(0, 0, -100));
+
+  panel->SetActive(true);
+  bool gone = false;
+  slide->OnExitFinish = [&] { gone = true; };
+  slide->OnClose();
+  ASSERT_TRUE(RunUntil([&] { return gone; }));
+  EXPECT_EQ(panel->LocalPosition(), Vec3(-300, 0, -100));
+}
+
+TEST_F(ScreenParts, AThrowPassesThroughItsTarget) {
+  const Ref<Node> ball = Node::Create("Ball");
+  MoveCurve::MoveTo(ball, *MoveCurve::Hash({"Position", Vec3(10, 2, -4), "Time", 2, "delay", 1.0}));
+  RunSeconds(2);
+  EXPECT_GT(ball->Position().y, 5);
+  RunSeconds(1);
+  EXPECT_LT(glm::distance(ball->Position(), Vec3(10, 2, -4)), 0.7f);
+  EXPECT_FALSE(MoveCurve::Hash({"time"}));
+  EXPECT_TRUE(Logged("even number"));
+}
+
+TEST_F(ScreenParts, TheSoftKeyboardLiftsOnlyWhatItCovers) {
+  Screen::Resize(1920, 1080);
+  ScriptedPhone::Install(PlatformKind::Android)->Answer("getWindowVisibleDisplayFrame", int64_t{680});
+  const Ref<Node> panel = Node::Create("Panel");
+  KeyboardToMove lifter;
+  for (const auto& [inputY, lift] : {std::pair{-200, 110}, {0, 0}, {-200, 110}}) {
+    lifter.Init(panel, {0, inputY, 0});
+    RunFrames();
+    EXPECT_FLOAT_EQ(panel->Position().y, lift);
+  }
+  lifter.Uninit();
+  EXPECT_EQ(panel->Position().y, 0);
+}
+
+TEST_F(ScreenParts, ACaptureIsStoredAsAPicture) {
+  const OffScreen screen(64, 36);
+  PrintScreenMgr::Inst().CaptureScreenShot();
+  RunFrames();
+  EXPECT_THAT(Files::ReadText(Application::DataFolder() + "/kelmscreenshot.png"), testing::StartsWith("\x89PNG"));
+}
+
+}  // namespace
+}  // namespace kelm
