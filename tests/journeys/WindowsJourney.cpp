@@ -82,6 +82,7 @@ class WindowsJourney : public InterfaceTest {
       player.Shot(fmt::format("journey/alert-{}", name));
       player.Tap("Cancel").TapAt(InterfaceCamera::ScreenExtents().Max() - 2.0f);
       EXPECT_FALSE(player.Shows(WinID::Task)) << "the backdrop reaches the corner";
+      EXPECT_TRUE(RunUntil([&] { return player.Alert().empty(); }));
     }
   }
 };
