@@ -22,6 +22,10 @@ inline std::string LoginAccount;
 inline std::string LoginVersion;
 inline int32_t LoginIndex = 0;  // The id of the login server row in use.
 
+// From the command line. Unless the host is empty, this replaces the login server that the tables name.
+inline std::string chosenLoginHost;
+inline uint16_t chosenLoginPort = 0;
+
 // Every byte to and from the game servers is XORed with this. It must equal theirs, and it is no protection.
 inline uint8_t scramblingByte = 0x5A;
 

@@ -14,6 +14,7 @@
 #include "core/IModule.h"
 #include "core/ISingleton.h"
 #include "resources/LoadParams.h"
+#include "resources/MemRes.h"
 #include "resources/ResError.h"
 
 namespace kelm {
@@ -66,6 +67,8 @@ class ResMgr : public ISingleton<ResMgr>, public IModule {
   bool Init() override;
   bool UnInit() override;
   void Update() override;
+
+  MemRes cacheMgr;
 
   // These three are set by the game.
   Ref<Node> m_unknown;                     // Stands in for a template that cannot be loaded.

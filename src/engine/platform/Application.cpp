@@ -21,7 +21,8 @@ constexpr char kFolderName[] = "kelm";
 PlatformKind platformKind = PlatformKind::Desktop;
 std::vector<std::string> commandLine;
 std::string packageFolder;
-std::string isolatedHome;
+std::string ownHome;
+bool isIsolated = false;
 bool isPaused = false;
 bool hasFocus = true;
 std::optional<int> requestedExitCode;
@@ -34,7 +35,7 @@ fs::path UserHome() {
 }
 
 fs::path BaseFolder(const char* variable, const char* usualPlace) {
-  if (IsIsolated()) return fs::path(isolatedHome) / usualPlace;
+  if (HasOwnHome()) return fs::path(ownHome) / usualPlace;
   const char* chosen = std::getenv(variable);
   return chosen && chosen[0] == '/' ? fs::path(chosen) : UserHome() / usualPlace;
 }
@@ -73,12 +74,19 @@ std::string DataFolder() { return WritableFolder("XDG_DATA_HOME", ".local/share"
 std::string ConfigFolder() { return WritableFolder("XDG_CONFIG_HOME", ".config"); }
 std::string CacheFolder() { return WritableFolder("XDG_CACHE_HOME", ".cache"); }
 
-void Isolate(const std::string& home) {
-  isolatedHome = fs::absolute(home);
+void SetHome(const std::string& home) {
+  ownHome = fs::absolute(home);
   Preferences::Reload();
 }
 
-bool IsIsolated() { return !isolatedHome.empty(); }
+bool HasOwnHome() { return !ownHome.empty(); }
+
+void Isolate(const std::string& home) {
+  isIsolated = true;
+  SetHome(home);
+}
+
+bool IsIsolated() { return isIsolated; }
 
 bool IsPaused() { return isPaused; }
 

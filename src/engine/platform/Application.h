@@ -27,6 +27,10 @@ std::string DataFolder();
 std::string ConfigFolder();
 std::string CacheFolder();
 
+// Moves the writable folders under `home`.
+void SetHome(const std::string& home);
+bool HasOwnHome();
+
 // Keeps this run away from the user's own things: the writable folders move under `home`, the keyring is left alone,
 // no browser is opened and no sound device is used. Call it before anything else.
 void Isolate(const std::string& home);

@@ -41,7 +41,7 @@ std::string ResLocations::get_rom_path() {
 }
 
 std::string ResLocations::get_ram_path() {
-  if (Application::IsMobile() || Application::IsIsolated()) return Application::DataFolder();
+  if (Application::IsMobile() || Application::HasOwnHome()) return Application::DataFolder();
   return std::filesystem::path(Application::ExecutablePath()).replace_extension().string() + "_Data_ram";
 }
 

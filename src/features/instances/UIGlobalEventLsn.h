@@ -1,0 +1,13 @@
+// Answers invitations and other events that need no open window. It lives below the Game.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace kelm {
+
+class UIGlobalEventLsn : public Component {
+ private:
+  void OnStarted() override;
+};
+
+}  // namespace kelm

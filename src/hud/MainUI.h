@@ -1,0 +1,15 @@
+// The main display.
+#pragma once
+
+#include "ui/framework/IWin.h"
+
+namespace kelm {
+
+class MainUI : public IWin {
+ public:
+  // True shows the first layer of buttons, and false the second.
+  void HandlerActive(bool first);
+  bool IsSecondLayerShown() const;
+};
+
+}  // namespace kelm

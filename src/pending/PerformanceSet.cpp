@@ -1,0 +1,7 @@
+#include "features/settings/PerformanceSet.h"
+
+namespace kelm {
+
+void PerformanceSet::Init() {}
+
+}  // namespace kelm

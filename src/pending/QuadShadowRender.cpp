@@ -1,0 +1,7 @@
+#include "world/presentation/rendering/QuadShadowRender.h"
+
+namespace kelm {
+
+void QuadShadowRender::Init(InitCB callback) { callback(); }
+
+}  // namespace kelm

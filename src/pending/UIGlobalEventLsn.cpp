@@ -1,0 +1,7 @@
+#include "features/instances/UIGlobalEventLsn.h"
+
+namespace kelm {
+
+void UIGlobalEventLsn::OnStarted() {}
+
+}  // namespace kelm
