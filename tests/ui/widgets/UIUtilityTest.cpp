@@ -142,5 +142,24 @@ TEST_F(UIUtilityTest, MeasuresSubtrees) {
   EXPECT_NEAR(Angle_360(kRight, -kUp), 270, 0.01f);
 }
 
+TEST_F(UIUtilityTest, ClosesAfterTheLongestExit) {
+  int closed = 0;
+  CloseUIWithAnimation(root, [&] { ++closed; });
+  EXPECT_EQ(closed, 1);
+
+  struct Exit : UIAnimation {
+    void OnClose() override { IsRunning = true; }
+  };
+  const auto brief = root->AddComponent<Exit>();
+  const auto longest = Node::Create("part", root)->AddComponent<Exit>();
+  longest->time = brief->time + 1;
+  CloseUIWithAnimation(root, [&] { ++closed; });
+  EXPECT_TRUE(brief->IsRunning && IsUIAnimationRunning(root));
+  EXPECT_FALSE(brief->OnExitFinish);
+  EXPECT_EQ(closed, 1);
+  longest->OnExitFinish();
+  EXPECT_EQ(closed, 2);
+}
+
 }  // namespace
 }  // namespace kelm

@@ -20,6 +20,9 @@
 namespace kelm {
 namespace {
 
+constexpr int kMsgNotOpenYet = 100006;
+constexpr int kMsgSoldFor = 100096;
+
 void SetLabelState(const Ref<sp2dUILabel>& label, bool isGray) {
   Ref<DataCache> cache = label->GetComponent<DataCache>();
   if (!cache) {
@@ -74,6 +77,30 @@ Ref<Node> UIUtility::RaycastForUIItem(Vec2 screenPoint, const Ref<Node>& control
   const float depth = camera->farClip - camera->nearClip;
   const auto hit = Physics::Raycast(camera->ScreenPointToRay(screenPoint), depth, Layer::Mask(Layer::kUI));
   return hit ? hit->node : nullptr;
+}
+
+void UIUtility::CloseUIWithAnimation(const Ref<Node>& root, Delegate<void()> close) {
+  List<Ref<UIAnimation>> animations = root->GetComponentsInChildren<UIAnimation>();
+  for (const auto& list : root->GetComponentsInChildren<ListItemContainer>()) list->HideOutSignItems();
+  if (animations.IsEmpty()) return close();
+
+  animations.Sort([](const auto& a, const auto& b) { return a->time > b->time; });
+  animations.First()->OnExitFinish = std::move(close);
+  for (const Ref<UIAnimation>& animation : animations) {
+    if (animation) animation->OnClose();
+  }
+}
+
+bool UIUtility::IsUIAnimationRunning(const Ref<Node>& root) {
+  return root->GetComponentsInChildren<UIAnimation>().Exists(
+      [](const auto& animation) { return animation->IsRunning; });
+}
+
+void UIUtility::WaitOpen() { AlertMgr::Inst().ShowMsg(kMsgNotOpenYet); }
+
+void UIUtility::ShowSellPrice(int sellPrice) {
+  const std::string price = Utility::getCoinRichText(sellPrice, CurrencyType::Gold);
+  AlertMgr::Inst().Show(AlertType::MSG, Utility::changeEnterString(Utility::getMsgContentFromId(kMsgSoldFor, price)));
 }
 
 }  // namespace kelm
