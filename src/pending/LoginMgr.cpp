@@ -2,6 +2,7 @@
 
 namespace kelm {
 
+LoginMgr::LoginMgr() = default;
 void LoginMgr::ToLoginScene() {}
 bool LoginMgr::AppResume() { return false; }
 bool LoginMgr::SrvChg() const { return false; }
