@@ -3,6 +3,10 @@
 #include "base/Fault.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/alerts/AreaTipUIMgr.h"
+#include "ui/framework/effects/UIAutoEffectMgr.h"
+#include "ui/framework/effects/UIeffectState.h"
+#include "ui/framework/overlays/UIprefab.h"
+#include "ui/framework/overlays/UIprefabInst.h"
 
 // One step of a fan-out. If it throws, that is logged under its own text and the next step runs.
 #define STEP(...) Guarded(#__VA_ARGS__, [&] { __VA_ARGS__; })
@@ -13,15 +17,21 @@ void ModuleList::ReLoginGame() {
   STEP(Reset());
   STEP(UIMgr::Inst().Destroy(WinID::Main));
   STEP(UIMgr::Inst().Destroy(WinID::DuplicateMain));
+  STEP(UIAutoEffectMgr::Inst().RemoveAll());
+  STEP(UIeffectState::Inst().reset());
 }
 
-void ModuleList::ReConnect() {}
+void ModuleList::ReConnect() { STEP(UIeffectState::Inst().reset()); }
 
 void ModuleList::LogicSocketClose() {}
 
 void ModuleList::LoadSceneStart() { AreaTipUIMgr::intoNewMap = true; }
 
-void ModuleList::LoadSceneFinished() { STEP(UIMgr::Inst().ExitAllAlertExptMsg(WinID::AlertBegin, true)); }
+void ModuleList::LoadSceneFinished() {
+  STEP(UIMgr::Inst().ExitAllAlertExptMsg(WinID::AlertBegin, true));
+  STEP(UIprefab::LoadSceneFinished());
+  STEP(UIprefabInst::Inst().ShowUI());
+}
 
 void ModuleList::LoginSceneLoadFinished() {}
 

@@ -8,6 +8,9 @@
 #include "resources/ResMgr.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/effects/UIAutoEffectMgr.h"
+#include "ui/framework/effects/UIEffectMgr.h"
+#include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/framework/windows/UIState.h"
 #include "ui/widgets/richtext/RichTextManager.h"
 #include "ui/widgets/richtext/RichTextMgr.h"
@@ -24,6 +27,7 @@ ModuleGroup EveryFrame() {
   modules.Add<ResMgr>();
   modules.Add<GameNetWork>();
   modules.Add<TimerMgr>();
+  modules.Add<UIEffectMgr>();
   return modules;
 }
 
@@ -40,6 +44,9 @@ void ModuleList::Init() {
   modules.Add<RichTextMgr>();
   modules.Add<RichTextManager>();
   modules.Add<AlertMgr>();
+  modules.Add<UIEffectMgr>();
+  modules.Add<UIModelToTextureMgr>();
+  modules.Add<UIAutoEffectMgr>();
   modules.Init();
 }
 
@@ -63,6 +70,9 @@ void ModuleList::UnInit() {
   modules.Add<GameTimer>();
   modules.Add<UIState>();
   modules.Add<AlertMgr>();
+  modules.Add<UIEffectMgr>();
+  modules.Add<UIModelToTextureMgr>();
+  modules.Add<UIAutoEffectMgr>();
   modules.UnInit();
 }
 

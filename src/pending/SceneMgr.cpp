@@ -7,5 +7,6 @@ bool SceneMgr::UnInit() { return true; }
 void SceneMgr::Update() {}
 bool SceneMgr::IsLoadComplete() const { return false; }
 bool SceneMgr::TryToSceneBorn(int, TransferType, bool) { return false; }
+bool SceneMgr::IsDuplicate() const { return false; }
 
 }  // namespace kelm

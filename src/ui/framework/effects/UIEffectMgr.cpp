@@ -1,0 +1,103 @@
+#include "ui/framework/effects/UIEffectMgr.h"
+
+#include "core/time/GameTimer.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
+#include "features/emblems/MainFloatTip.h"
+#include "resources/ResMgr.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
+
+namespace kelm {
+
+// Effects are removed from inside callbacks and hooks, so they go back to the pool a moment later.
+constexpr float kRecycleDelay = 0.01f;
+
+bool UIEffectMgr::Init() {
+  NoParentObj();
+  return true;
+}
+
+bool UIEffectMgr::UnInit() {
+  m_listEffect.Clear();
+  effList.Clear();
+  m_effectPool.Clear();
+  return true;
+}
+
+Ref<Node> UIEffectMgr::NoParentObj() {
+  if (!noParenObj) {
+    noParenObj = Node::Create("uiEffectObjs");
+    noParenObj->KeepAcrossScenes();
+    noParenObj->SetLayer(Layer::kUI);
+  }
+  return noParenObj;
+}
+
+Ref<UIEffect> UIEffectMgr::CreateEffect(const std::string& path, const Ref<Node>& tranParent, float destroyTime,
+                                        float callbackTime, Delegate<void()> callback) {
+  const Ref<Node> parent = tranParent ? tranParent : NoParentObj();
+  return Play(path, parent, parent->Position(), destroyTime, callbackTime, std::move(callback));
+}
+
+Ref<UIEffect> UIEffectMgr::CreateEffect(const std::string& path, Vec3 pos, float destroyTime, float callbackTime,
+                                        Delegate<void()> callback) {
+  return Play(path, NoParentObj(), pos, destroyTime, callbackTime, std::move(callback));
+}
+
+Ref<UIEffect> UIEffectMgr::Play(const std::string& path, const Ref<Node>& parent, Vec3 pos, float destroyTime,
+                                float callbackTime, Delegate<void()> callback) {
+  const Ptr<UIEffect> effect = m_listEffect.Add(m_effectPool.Malloc());
+  effect->Create(path, parent, pos, destroyTime, callbackTime, std::move(callback));
+  return effect;
+}
+
+void UIEffectMgr::RemoveEffect(Ref<UIEffect>& effect, bool removeCallback) {
+  const int index = m_listEffect.IndexOf(std::exchange(effect, nullptr).Get());
+  if (index < 0) return;
+  const Ptr<UIEffect> removed = effList.Add(m_listEffect.RemoveAt(index));
+  if (removeCallback) removed->destroyCallback = nullptr;
+  GameTimer::Inst().AddCallBack({this, &UIEffectMgr::RecycleOldest}, kRecycleDelay);
+}
+
+void UIEffectMgr::RecycleOldest() {
+  if (!effList.IsEmpty()) m_effectPool.Free(effList.RemoveAt(0));
+}
+
+void UIEffectMgr::AddFloatTip(const std::string& path, const std::string& text, bool addtoQueue) {
+  if (UIMgr::Inst().GetWinShow(WinID::Share)) return;
+  const auto take = [=, this](const std::string&, const Any& copy) {
+    TakeFloatTip(Cast<Node>(copy), text, addtoQueue);
+  };
+  ResMgr::Inst().Load(ABType::Prefab, path, {this, take}, false, true);
+}
+
+void UIEffectMgr::TakeFloatTip(const Ref<Node>& node, const std::string& text, bool addtoQueue) {
+  const Ref<MainFloatTip> tip = node->GetComponent<MainFloatTip>();
+  tip->desc->SetText(text);
+  if (addtoQueue) {
+    node->SetActive(false);
+    tipQueue.Add(tip);
+  } else {
+    tip->Show();
+  }
+}
+
+void UIEffectMgr::Update() {
+  if (currentTip || tipQueue.IsEmpty()) return;
+  currentTip = tipQueue.RemoveAt(0);
+  if (!currentTip) return;
+  currentTip->SetActive(true);
+  // Bound to the tip, so that the time of one that was dropped cannot cut the next one short.
+  GameTimer::Inst().AddCallBack({currentTip, &MainFloatTip::Close}, currentTip->showTime);
+}
+
+void UIEffectMgr::RemoveAllFloat() {
+  if (!currentTip) return;
+  currentTip->Close();
+  for (const Ref<MainFloatTip>& waiting : std::exchange(tipQueue, {})) {
+    if (waiting) waiting->Close();
+  }
+}
+
+}  // namespace kelm
