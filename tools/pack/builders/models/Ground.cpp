@@ -42,6 +42,7 @@ float Ground::Area::DistanceTo(Vec2 place) const {
 
 Ground::Ground(const XmlElement& description, const ColorOf& colorOf)
     : m_size(description.Get<Vec2>("size")),
+      m_center(description.Get("center", Vec2(0))),
       m_swell(description.Get("swell", 0.0f)),
       m_color(colorOf(description, "color")),
       m_cliffColor(description.Has("cliff") ? colorOf(description, "cliff") : m_color) {
@@ -80,7 +81,7 @@ float Ground::ShapedHeight(Vec2 place) const {
 }
 
 Vec3 Ground::Corner(int column, int row) const {
-  const Vec2 place = (Vec2(column, row) / Vec2(m_columns, m_rows) - 0.5f) * m_size;
+  const Vec2 place = m_center + (Vec2(column, row) / Vec2(m_columns, m_rows) - 0.5f) * m_size;
   return {place.x, ShapedHeight(place), place.y};
 }
 

@@ -11,7 +11,7 @@ namespace kelm {
 
 class XmlElement;
 
-// It lies centred on the model's origin. Places are (x, z).
+// Places are (x, z).
 class Ground {
  public:
   using ColorOf = std::function<Color(const XmlElement&, std::string_view attribute)>;
@@ -21,7 +21,7 @@ class Ground {
   float HeightAt(Vec2 place) const;
   // Whether things may be scattered there: it is not level, painted or steep.
   bool IsWild(Vec2 place) const;
-  Vec2 UvAt(Vec2 place) const { return place / m_size + 0.5f; }
+  Vec2 UvAt(Vec2 place) const { return (place - m_center) / m_size + 0.5f; }
   Color ColorAt(Vec2 place, Vec3 normal) const;
   Solids::Solid Faces() const;
 
@@ -42,6 +42,7 @@ class Ground {
   Solids::Face FaceAt(Vec2 place) const;
 
   Vec2 m_size;
+  Vec2 m_center;
   int m_columns = 0;
   int m_rows = 0;
   float m_swell = 0;

@@ -242,7 +242,7 @@ void Sculptor::AddNode(const XmlElement& element, Scope scope) {
 }
 
 void Sculptor::AddGround(const XmlElement& element, const Scope& scope) {
-  element.AllowOnly("size cell color cliff swell vary shade");
+  element.AllowOnly("size center cell color cliff swell vary shade");
   if (scope.toModel != Mat4(1)) element.Fail("the ground lies at the model's origin");
   m_ground.emplace(element, [&](const XmlElement& from, std::string_view name) { return ColorOf(from, name, scope); });
   for (Solids::Face& face : m_ground->Faces()) AddFace(std::move(face), scope, true);
