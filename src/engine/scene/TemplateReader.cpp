@@ -203,7 +203,9 @@ void Reader::BuildNode(pugi::xml_node element, Node* parent, int depth) {
     if (!other) Refuse(element, fmt::format("there is no usable template \"{}\"", from.value()));
     node = &TreeCopy::Make(*other->Root());
     node->SetParent(parent);
-    if (parent && node->GetLayer() == Layer::kDefault) node->SetLayerOfTree(parent->GetLayer());
+    // A copy with layers of its own inside, such as a map, keeps them below a parent that has none.
+    const bool takesLayer = parent && parent->GetLayer() != Layer::kDefault && node->GetLayer() == Layer::kDefault;
+    if (takesLayer) node->SetLayerOfTree(parent->GetLayer());
   } else {
     node = parent ? Node::Create({}, parent) : Scene::Inert().CreateRoot(std::filesystem::path(m_fileName).stem());
   }
