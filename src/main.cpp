@@ -3,10 +3,14 @@
 
 #include "app/Game.h"
 #include "base/Fault.h"
+#include "base/Files.h"
+#include "base/Text.h"
 #include "core/ErrorReporter.h"
 #include "core/GlobalSettings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/MainLoop.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
 
 namespace kelm {
 namespace {
@@ -15,19 +19,40 @@ struct Options {
   WindowOptions window;
   std::string package;
   std::string home;
+  std::string data;
   std::string token;
+  std::string screenshot;
+  float screenshotAfter = 3;
 };
+
+void ChooseLoginServer(const std::string& address) {
+  const size_t colon = address.rfind(':');
+  const auto port = colon == address.npos || colon == 0 ? std::nullopt : ParseInt(address.substr(colon + 1));
+  if (!port || *port < 1 || *port > UINT16_MAX) throw CLI::ValidationError("--login-server", "expected host:port");
+  GlobalSettings::chosenLoginHost = address.substr(0, colon);
+  GlobalSettings::chosenLoginPort = static_cast<uint16_t>(*port);
+}
 
 void Describe(CLI::App& cli, Options& options) {
   WindowOptions& window = options.window;
   const auto setSize = [&window](std::pair<int, int> size) { window.size = {size.first, size.second}; };
   cli.add_option("token", options.token, "The login token, as a launcher passes it");
   cli.add_option("--package", options.package, "The folder of the shipped content")->check(CLI::ExistingDirectory);
-  cli.add_option("--home", options.home, "Keep settings and downloads here, and use no keyring, browser or sound");
+  CLI::Option* data = cli.add_option("--data", options.data, "Keep settings and downloads in this folder");
+  cli.add_option("--home", options.home, "Like --data, and use no keyring, browser or sound")->excludes(data);
+  cli.add_option_function<std::string>("--login-server", &ChooseLoginServer, "Log in at this host:port");
   cli.add_option_function<std::pair<int, int>>("--size", setSize, "The window's width and height")
       ->check(CLI::Range(1, 16384));
   cli.add_flag_callback("--offscreen", [&window] { window.mode = DisplayMode::OffScreen; }, "Draw without a display");
-  cli.add_flag_callback("--headless", [&window] { window.mode = DisplayMode::Headless; }, "Do not draw");
+  CLI::Option* headless =
+      cli.add_flag_callback("--headless", [&window] { window.mode = DisplayMode::Headless; }, "Do not draw");
+  CLI::Option* screenshot =
+      cli.add_option("--screenshot", options.screenshot, "Save the screen as this PNG file, and quit")
+          ->excludes(headless);
+  cli.add_option("--after", options.screenshotAfter, "The seconds before the screenshot")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber)
+      ->needs(screenshot);
   cli.add_option("--channel", GlobalSettings::platformType, "The sales channel");
   cli.add_option("--scrambling-byte", GlobalSettings::scramblingByte, "The byte that the servers scramble with");
   cli.add_option("--log-level", GlobalSettings::logLevel, "1 errors, 2 warnings too, 3 all")->check(CLI::Range(0, 3));
@@ -35,8 +60,15 @@ void Describe(CLI::App& cli, Options& options) {
   cli.add_flag("--developer", GlobalSettings::ShowLoginChange, "Show the server switch and the game master's tools");
 }
 
+Routine PhotographAndQuit(std::string file, float seconds) {
+  co_await WaitRealSeconds(seconds);
+  const bool saved = Guarded("screenshot", [&] { Files::WriteAtomically(file, Graphics::Screenshot()->EncodePng()); });
+  Application::Quit(saved ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
 int Run(const std::string& program, const Options& options) {
   if (!options.home.empty()) Application::Isolate(options.home);
+  if (!options.data.empty()) Application::SetHome(options.data);
   if (!options.package.empty()) Application::SetPackageFolder(options.package);
   // The desktop login expects the token as the one argument, so our own options are left out.
   Application::SetCommandLine(options.token.empty() ? std::vector{program} : std::vector{program, options.token});
@@ -47,7 +79,8 @@ int Run(const std::string& program, const Options& options) {
   }
 
   MainLoop loop(options.window);
-  Game::Launch();
+  const Ref<Game> game = Game::Launch();
+  if (!options.screenshot.empty()) game->StartRoutine(PhotographAndQuit(options.screenshot, options.screenshotAfter));
   return loop.Run();
 }
 

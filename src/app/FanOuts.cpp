@@ -1,12 +1,17 @@
 // Who hears of each change that concerns the whole game, and in which order.
 #include "app/ModuleList.h"
 #include "base/Fault.h"
+#include "hud/loading/LoadingMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/alerts/AreaTipUIMgr.h"
 #include "ui/framework/effects/UIAutoEffectMgr.h"
 #include "ui/framework/effects/UIeffectState.h"
 #include "ui/framework/overlays/UIprefab.h"
 #include "ui/framework/overlays/UIprefabInst.h"
+#include "update/SubPackageMgr.h"
+#include "update/preload/DefaultLogic.h"
+#include "update/preload/PreLoad.h"
+#include "update/preload/ResLoadLsnMgr.h"
 
 // One step of a fan-out. If it throws, that is logged under its own text and the next step runs.
 #define STEP(...) Guarded(#__VA_ARGS__, [&] { __VA_ARGS__; })
@@ -19,6 +24,7 @@ void ModuleList::ReLoginGame() {
   STEP(UIMgr::Inst().Destroy(WinID::DuplicateMain));
   STEP(UIAutoEffectMgr::Inst().RemoveAll());
   STEP(UIeffectState::Inst().reset());
+  STEP(SubPackageMgr::Inst().Clear());
 }
 
 void ModuleList::ReConnect() { STEP(UIeffectState::Inst().reset()); }
@@ -28,15 +34,23 @@ void ModuleList::LogicSocketClose() {}
 void ModuleList::LoadSceneStart() { AreaTipUIMgr::intoNewMap = true; }
 
 void ModuleList::LoadSceneFinished() {
+  STEP(ResLoadLsnMgr::Inst().LoadSceneFinished());
+  STEP(PreLoad::Inst().LoadSceneFinished());
+  STEP(DefaultLogic::Inst().loadMemResCache());
   STEP(UIMgr::Inst().ExitAllAlertExptMsg(WinID::AlertBegin, true));
+  STEP(SubPackageMgr::Inst().SceneLoadFinish());
   STEP(UIprefab::LoadSceneFinished());
   STEP(UIprefabInst::Inst().ShowUI());
 }
 
-void ModuleList::LoginSceneLoadFinished() {}
+void ModuleList::LoginSceneLoadFinished() {
+  STEP(PreLoad::Inst().LoadSceneFinished());
+  STEP(LoadingMgr::Inst().SceneLoadFinish());
+}
 
 void ModuleList::LevelChange(uint32_t nowLevel, uint32_t lastLevel) {
   if (nowLevel <= lastLevel) return;
+  STEP(SubPackageMgr::Inst().LevelUp(nowLevel, false));
 }
 
 }  // namespace kelm

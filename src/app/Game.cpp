@@ -3,37 +3,98 @@
 #include "app/ModuleList.h"
 #include "core/events/GameEvent.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Url.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Registration.h"
+#include "engine/scene/Template.h"
+#include "features/guides/plots/PlotTimeLine.h"
+#include "hud/MainUI.h"
+#include "login/LoginMgr.h"
+#include "login/sdk/SDKService.h"
+#include "resources/ABResMgr.h"
 #include "resources/ResMgr.h"
+#include "resources/bundles/ShippedBundles.h"
+#include "ui/framework/InterfaceRoot.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/UIStack.h"
+#include "update/DynUpdate.h"
+#include "update/SubPackageMgr.h"
 
 namespace kelm {
+namespace {
 
-COMPONENT(Game, Component);
+constexpr char kStartScene[] = "UI/Start";
+constexpr float kQueryIntervalSeconds = 0.3f;
+constexpr char kNotYet[] = "1";
 
-Ref<Game> Game::Launch() { return Instance ? Instance : Node::Create("Game")->AddComponent<Game>(); }
-
-void Game::Init() {
-  if (isInited) return;
-  ModuleList::Init();
-  ModuleList::DelayInit();
-  isInited = true;
+int CountShownWindows() {
+  int count = 0;
+  for (int id = 0; id < static_cast<int>(WinID::MAX); ++id) count += UIMgr::Inst().GetWinShow(static_cast<WinID>(id));
+  return count;
 }
 
-void Game::UnInit() {
-  if (std::exchange(isInited, false)) ModuleList::UnInit();
+// Closes the pop-ups, or else the top screen. False if there was nothing to close.
+bool CloseTopWindow() {
+  const int shown = CountShownWindows();
+  UIMgr::Inst().ExitAllAlert();
+  if (CountShownWindows() < shown) return true;
+  const int top = UIStack::Inst().TopUIState();
+  UIStack::Inst().ExitUIState(top);
+  return UIStack::Inst().TopUIState() != top;
+}
+
+}  // namespace
+
+COMPONENT(Game, Component, FIELDS(m_serviceSwitch), HANDLERS(UseOfficialService, UseLocalService));
+
+Ref<Game> Game::Launch() {
+  if (Instance) return Instance;
+  const auto content = New<ShippedBundles>(kStartScene);
+  Assets::Load<Template>(kStartScene)->Instantiate();
+  Instance->m_startContent = content;
+  return Instance;
+}
+
+void Game::ExitApplication(bool isdonow) {
+  if (!DynUpdate::msInst) return;
+  SDKService& channel = SDKService::Inst();
+  if (channel.isChannelHasExitDialog()) return channel.ExitSDK();
+  if (isdonow) {
+    channel.ExitSDK();
+    return Application::Quit();
+  }
+  DynUpdate::msInst->dlAlertUI->Show(DLAlertUI::DLAlertType::ExitGame, [](DLAlertUI::DLAlertType, int button) {
+    if (button == DLAlertUI::kSecondButton) ExitApplication(true);
+  });
+}
+
+Routine Game::query_data(float timeout, std::string url, std::string body, t_qurey_result callback) {
+  for (const double end = Clock::RealTime() + timeout; Clock::RealTime() <= end;) {
+    co_await WaitSeconds(kQueryIntervalSeconds);
+    const WebRequest request = WebRequest::Post(url, body);
+    co_await WaitUntil([request] { return request.IsDone(); });
+    if (request.Failed()) co_return;
+    const std::string answer(AsText(request.Body()));
+    if (answer == kNotYet) continue;
+    Guarded(Url::ForLog(url), [&] { callback(answer); });
+    co_return;
+  }
 }
 
 void Game::OnCreated() {
   Instance = this;
   GetNode()->KeepAcrossScenes();
+  uiCamera = InterfaceRoot::GetCamera();
   Screen::KeepAwake(true);
   Application::PauseChanged() += {this, &Game::OnPauseChanged};
   Application::Quitting() += {this, &Game::UnInit};
+  SubPackageMgr::Inst().InitLsn();
+  ABResMgr::init();
 }
 
-void Game::OnStarted() { Init(); }
+void Game::OnStarted() { LoginMgr::Inst().SrvChg() ? m_serviceSwitch->SetActive(true) : InitUrl(); }
 
 void Game::Update() {
   if (!Application::IsMobile()) m_windowShape.Update(Clock::UnscaledDeltaTime());
@@ -41,12 +102,26 @@ void Game::Update() {
   if (!isInited) return ResMgr::Inst().Update();
   GameEvent::Inst().DispatchEvent(enumGameEvent::GE_Update);
   ModuleList::Update();
+  if (Application::Platform() == PlatformKind::Android && Input::KeyDown(Key::Escape)) OnBackKey();
 }
 
 void Game::OnDestroyed() { UnInit(); }
 
 void Game::OnPauseChanged(bool paused) {
-  if (paused) pauseTime = static_cast<float>(Clock::RealTime());
+  if (paused) {
+    pauseTime = static_cast<float>(Clock::RealTime());
+  } else if (isInited) {
+    LoginMgr::Inst().AppResume();
+  }
 }
+
+void Game::OnBackKey() {
+  if (PlotTimeLine::IsRun || CloseTopWindow()) return;
+  const Ref<MainUI> main = UIMgr::Inst().GetWin<MainUI>(WinID::Main);
+  if (UIStack::Inst().IsOnTop(WinID::Main) && main && main->IsSecondLayerShown()) return main->HandlerActive(true);
+  ExitApplication(false);
+}
+
+Ref<Camera> Utility::getUiCamera() { return InterfaceRoot::GetCamera(); }
 
 }  // namespace kelm

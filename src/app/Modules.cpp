@@ -14,6 +14,8 @@
 #include "ui/framework/windows/UIState.h"
 #include "ui/widgets/richtext/RichTextManager.h"
 #include "ui/widgets/richtext/RichTextMgr.h"
+#include "update/SubPackageMgr.h"
+#include "update/preload/PreLoad.h"
 
 namespace kelm {
 namespace {
@@ -28,6 +30,7 @@ ModuleGroup EveryFrame() {
   modules.Add<GameNetWork>();
   modules.Add<TimerMgr>();
   modules.Add<UIEffectMgr>();
+  modules.Add<SubPackageMgr>();
   return modules;
 }
 
@@ -44,6 +47,7 @@ void ModuleList::Init() {
   modules.Add<RichTextMgr>();
   modules.Add<RichTextManager>();
   modules.Add<AlertMgr>();
+  modules.Add<PreLoad>();
   modules.Add<UIEffectMgr>();
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();

@@ -7,5 +7,6 @@ AudioMgr& AudioMgr::Inst() {
   return *instance;
 }
 Ref<AudioChannel> AudioMgr::PlayAudioUI(int, int) { return nullptr; }
+void AudioMgr::OnGetDataAndPlay(const std::string&) {}
 
 }  // namespace kelm

@@ -3,5 +3,6 @@
 namespace kelm {
 
 Ptr<BagItem> BagMgr::NewBagItemFromId(int, int, ItemBindType) { return nullptr; }
+void BagMgr::MoveToCache(List<Ptr<BagItem>>& items) { items.Clear(); }
 
 }  // namespace kelm

@@ -3,5 +3,6 @@
 namespace kelm {
 
 Ptr<SceneJsonItem> SceneJsonMgr::getScene(int mapId) { return New<SceneJsonItem>(SceneJsonItem{mapId}); }
+void SceneJsonMgr::execScenes(Progress retn) { retn(true, 1); }
 
 }  // namespace kelm

@@ -97,6 +97,7 @@ class SubPackageMgr : public ISingleton<SubPackageMgr>, public IModule {
   bool isLoadSceneAbort = false;
   bool isLevel30 = false;      // A level check is pending.
   bool isLevel30Tips = false;  // The offer has been made in this login.
+  bool m_levelCheckIsFirstEnter = false;
   int64_t lastLeftDownloadSize = 0;
   double lastTime = 0;
 };

@@ -8,13 +8,15 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/ClientTest.h"
+#include "tests/support/ScriptedPhone.h"
+#include "ui/framework/AlertMgr.h"
 
 namespace kelm {
 namespace {
 
-TEST(GameTest, TicksAcrossSceneLoadsUntilItQuits) {
-  const Ref<Game> game = Game::Launch();
-  for (int frame = 0; frame < 100 && !game->isInited; ++frame) FrameLoop::Step(0.1f);
+TEST_F(StartedClient, TicksAcrossSceneLoadsUntilItQuits) {
+  const Ref<Game> game = Game::Instance;
   std::string order;
   GameEvent::Inst().AddEventListener(enumGameEvent::GE_Update, [&] { order += "event "; });
   GameTimer::Inst().CreateTimer([&] { order += "timer "; }, 0, 100);
@@ -25,6 +27,32 @@ TEST(GameTest, TicksAcrossSceneLoadsUntilItQuits) {
   FrameLoop::Step(0.1f);
   EXPECT_EQ(order, "event timer ");
   EXPECT_FALSE(game->isInited);
+}
+
+TEST_F(StartedClient, TheBackKeyClosesADialogAndThenAsksToQuit) {
+  ScriptedPhone::Install(PlatformKind::Android);
+  AlertMgr::Inst().Show(AlertType::OK, "Title", "A dialog");
+  ASSERT_EQ(player.Alert(), "A dialog");
+  player.Press(Key::Escape);
+  EXPECT_EQ(player.Alert(), "");
+  EXPECT_FALSE(player.CanTap("Stay"));
+  player.Press(Key::Escape).Tap("Stay");
+  EXPECT_FALSE(Application::IsQuitRequested());
+  player.Press(Key::Escape).Tap("Quit");
+  EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(StartedClient, AQueryPollsUntilThereIsAnAnswer) {
+  http.Route("/poll", [polls = std::make_shared<int>(0)](const HttpRequest& request) {
+    return HttpReply{request.body == "never" || ++*polls < 3 ? "1" : "here"};
+  });
+  List<std::string> answers;
+  for (const char* body : {"soon", "never"}) {
+    const auto query = Game::Instance->StartRoutine(
+        Game::query_data(2, http.Url() + "/poll", body, [&](const std::string& answer) { answers.Add(answer); }));
+    EXPECT_TRUE(RunUntil([&] { return !query; }));
+  }
+  EXPECT_EQ(answers, List<std::string>{"here"});
 }
 
 TEST(WindowShapeTest, GoesBackToWideOnceTheDragHasEnded) {

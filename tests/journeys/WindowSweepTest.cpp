@@ -30,8 +30,11 @@ TEST(Sweep, WindowClassesAllHaveTemplates) {
   MountSandboxAssets();
   List<Ptr<Template>> templates;
   List<Ref<IWin>> placed;
-  for (const WinID id : WindowsWithTemplates()) {
-    const Ref<Node> root = templates.Add(Assets::Load<Template>(WindowTable::PathOf(id)))->Root();
+  // These hold the windows that have no id.
+  List<std::string> paths = {"UI/Start", "UI/Prefab/SubPackageUI"};
+  for (const WinID id : WindowsWithTemplates()) paths.Add(std::string(WindowTable::PathOf(id)));
+  for (const std::string& path : paths) {
+    const Ref<Node> root = templates.Add(Assets::Load<Template>(path))->Root();
     placed.AddAll(root->GetComponentsInChildren<IWin>(Inactive::Include));
   }
   for (const ComponentType* type : ComponentType::All()) {

@@ -1,6 +1,7 @@
 // Holds the player's bag.
 #pragma once
 
+#include "base/List.h"
 #include "base/Ptr.h"
 #include "core/ISingleton.h"
 #include "features/bag/BagItem.h"
@@ -10,6 +11,8 @@ namespace kelm {
 class BagMgr : public ISingleton<BagMgr> {
  public:
   Ptr<BagItem> NewBagItemFromId(int id, int count, ItemBindType bindType);
+  // Takes the items back, and empties the list.
+  void MoveToCache(List<Ptr<BagItem>>& items);
 };
 
 }  // namespace kelm

@@ -17,9 +17,11 @@ class PrefabLoad : public CommonLoaderScript {
 
  protected:
   void OnAwake() override;
-  void OnPlaced(const Ref<Node>& copy) override;
 
  private:
+  void Listen(PrefabLsnCallback listener, const Any& param);
+  void Report(const std::string& path, const Any& resource);
+
   PrefabLsnCallback m_ListernerCallback;
   Any m_retnParam;
 };

@@ -13,6 +13,8 @@ class Property : public FacadeProp {
   void SetProperty(const Property& other);
   // Refreshes the actors that show it.
   void Update();
+
+  uint64_t id = 0;
 };
 
 }  // namespace kelm

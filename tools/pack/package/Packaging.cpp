@@ -24,6 +24,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view kPlacementFolder = "config/json/";
 // The engine asks for these by itself, so they stay in memory.
 constexpr std::string_view kThemeFolder = "ui/theme/";
+// Any rich text may need this, also in an alert that comes before it has been preloaded.
+constexpr std::string_view kSharedObjects = "ui/prefab/shareobj(rv)";
 
 // A minimum install ships with 0, finds 5 in its first package, and fetches the rest as it goes.
 constexpr uint8_t kShipped = 0;
@@ -98,7 +100,7 @@ class Bundler {
   ab_infile Describe(ab_infile bundle, const std::vector<PackedAsset>& members) const {
     const std::string key = Assets::KeyOfFile(members.front().path);
     bundle.restype = KindOf(members.front().path);
-    bundle.keep_inmemory_forevery = key.starts_with(kThemeFolder);
+    bundle.keep_inmemory_forevery = key.starts_with(kThemeFolder) || key == kSharedObjects;
     bundle.prority = PriorityOf(key);
     bundle.deps.Clear();
     for (const PackedAsset& asset : members) {

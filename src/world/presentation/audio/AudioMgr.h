@@ -13,6 +13,8 @@ class AudioMgr : public Object {
 
   // A `removeId` other than 0 stops that sound first.
   Ref<AudioChannel> PlayAudioUI(int configId, int removeId = 0);
+  // Plays that music.
+  void OnGetDataAndPlay(const std::string& name);
 };
 
 }  // namespace kelm

@@ -1,0 +1,23 @@
+// The reward for downloading the whole game is given once to each character.
+#include <set>
+
+#include "protocol/Login.h"
+#include "protocol/ReturnCodes.h"
+#include "sandbox/server/Script.h"
+
+namespace kelm {
+namespace {
+
+struct DownloadRewards : Object {
+  std::set<uint64_t> takenBy;
+};
+
+ANSWER(ClientToCenterLoadRewardReq) {
+  const bool isFirst = server.State<DownloadRewards>().takenBy.insert(request.cid()).second;
+  CenterToClientLoadRewardResult reply;
+  reply.set_result(static_cast<uint32_t>(isFirst ? ERetCode::RET_SUCCESS : ERetCode::RET_HAS_LOAD_REWARD));
+  client.Send(reply);
+}
+
+}  // namespace
+}  // namespace kelm

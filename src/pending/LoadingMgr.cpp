@@ -1,7 +1,0 @@
-#include "hud/loading/LoadingMgr.h"
-
-namespace kelm {
-
-void LoadingMgr::CloseChrysanthenum() {}
-
-}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "app/Game.h"
+
+namespace kelm {
+
+void Game::LoadScriptPackage() { Init(); }
+
+}  // namespace kelm

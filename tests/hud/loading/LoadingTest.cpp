@@ -1,0 +1,85 @@
+#include "engine/toolkit/sprites/Sprite.h"
+#include "hud/loading/LoadingMgr.h"
+#include "hud/loading/LoadingPointUIMgr.h"
+#include "login/LoginMgr.h"
+#include "tests/support/ClientTest.h"
+
+namespace kelm {
+namespace {
+
+using testing::Contains;
+
+class LoadingScreen : public StartedClient {
+ protected:
+  void BeginSceneLoad() {
+    loading.SetProgressParams();
+    loading.SetGameObjectActive(true);
+    RunFrames();
+  }
+
+  void EndSceneLoad() {
+    loading.SceneLoadFinish();
+    loading.SetGameObjectActive(false);
+    RunSeconds(1);
+  }
+
+  LoadingMgr& loading = LoadingMgr::Inst();
+};
+
+TEST_F(LoadingScreen, LaterLoadsHaveATipAndAnotherPicture) {
+  BeginSceneLoad();
+  EXPECT_TRUE(player.Sees("Opening the gates"));
+  EXPECT_TRUE(player.Find("m_Bg1"));
+  EXPECT_TRUE(player.Find("mediaObj"));
+  for (const auto& [value, text] : {std::pair{-1.0f, "0%"}, {0.567f, "56%"}, {3.0f, "100%"}}) {
+    loading.SetProgress(value);
+    RunFrames();
+    EXPECT_THAT(player.Texts(), Contains(text));
+  }
+  EndSceneLoad();
+
+  BeginSceneLoad();
+  EXPECT_THAT(player.Texts(), Contains("0%"));
+  EXPECT_FALSE(player.Sees("Opening the gates"));
+  EXPECT_TRUE(player.Find("m_Bg2"));
+  EXPECT_FALSE(player.Find("mediaObj"));
+  loading.SetProgress(0.6f);
+  RunFrames();
+  player.Shot("startup/scene-load");
+}
+
+TEST_F(LoadingScreen, TheBusyIndicatorShowsOnlyForSlowReplies) {
+  BeginSceneLoad();
+  EndSceneLoad();
+  loading.SetChrysanthemum();
+  RunSeconds(0.4f);
+  EXPECT_TRUE(player.Find("m_ChrysanthemumObj"));
+  EXPECT_FALSE(player.Find("m_ChrysanthemumObj/iconObj"));
+  EXPECT_FALSE(player.Find("m_NormalObj"));
+  loading.CloseChrysanthenum();
+
+  loading.SetReconnnect();
+  RunSeconds(0.4f);
+  EXPECT_FALSE(player.Find("m_ChrysanthemumObj/iconObj"));
+  RunSeconds(0.5f);
+  EXPECT_TRUE(player.Sees("Reconnecting"));
+  player.Shot("startup/reconnecting");
+
+  const Ref<Node> icon = player.Find("m_ChrysanthemumObj/iconObj");
+  std::string lit;
+  for (int step = 0; step < 10; ++step) {
+    icon->GetComponent<LoadingPointUIMgr>()->Tick();
+    const auto isLit = [](const Ref<Sprite>& sprite) { return sprite->Dimensions().x == 14; };
+    const int dot = icon->GetComponentsInChildren<Sprite>().FindIndex(isLit);
+    lit += dot < 0 ? "-" : std::to_string(dot);
+  }
+  EXPECT_THAT(lit, testing::HasSubstr("1234-1"));
+
+  loading.CloseChrysanthenum();
+  LoginMgr::Inst().isLoginOut = true;
+  loading.SetChrysanthemum();
+  EXPECT_FALSE(player.Find("m_ChrysanthemumObj"));
+}
+
+}  // namespace
+}  // namespace kelm

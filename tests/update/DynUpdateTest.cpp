@@ -1,0 +1,72 @@
+#include "update/DynUpdate.h"
+
+#include "app/Game.h"
+#include "engine/platform/Application.h"
+#include "tests/support/ClientTest.h"
+#include "tests/support/ScriptedPhone.h"
+
+namespace kelm {
+namespace {
+
+constexpr int64_t kFiveMebibytes = 5'242'880;
+
+TEST(DynUpdateTest, WritesSizesAndSpeeds) {
+  const std::pair<std::string, std::string> cases[] = {
+      {DynUpdate::GetFileSize(1023), "1023"},         {DynUpdate::GetFileSize(1536), "1.50K"},
+      {DynUpdate::GetFileSize(1152), "1.12K"},        {DynUpdate::GetFileSize(2'359'296), "2.25M"},
+      {DynUpdate::GetSpeed(100), "100.0b/s"},         {DynUpdate::GetSpeed(1024), "1.00K/S"},
+      {DynUpdate::GetDLSizeDesc(512'000), "500.00k"}, {DynUpdate::GetDLSizeDesc(kFiveMebibytes), "5.00m"}};
+  for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
+}
+
+TEST_F(StartedClient, ALargeDownloadWaitsForConsentOnCarrierData) {
+  DynUpdate& update = *DynUpdate::msInst;
+  SubPackageDownloadLsn& download = *update.firstPackageDLLsn;
+  const auto useCarrier = [&](bool carrier) {
+    update.outTest = true;
+    update.is3G = carrier;
+    update.wifi = !carrier;
+  };
+
+  download.OutBegin(4 * kFiveMebibytes);
+  download.on_progress(0.5f);
+  EXPECT_FALSE(download.IsPaused());
+  useCarrier(true);
+  RunFrames();
+  EXPECT_TRUE(download.IsPaused());
+  EXPECT_TRUE(player.Sees("Download 10.00m"));
+  useCarrier(false);
+  RunFrames();
+  EXPECT_TRUE(download.IsPaused()) << "the question is still open";
+  player.Tap("Download");
+  EXPECT_FALSE(download.IsPaused());
+
+  useCarrier(true);
+  download.OutBegin(kFiveMebibytes - 1);
+  EXPECT_FALSE(download.IsPaused());
+  download.OutBegin(kFiveMebibytes);
+  EXPECT_TRUE(download.IsPaused());
+  player.Tap("Quit");
+  EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(StartedClient, AnIosDeviceWithTooLittleMemoryIsTurnedAway) {
+  ScriptedPhone::Install(PlatformKind::Ios);
+  Device::Pretend(DeviceFacts{.memoryMegabytes = 1944});
+  DynUpdate::msInst->CheckVersion(true);
+  EXPECT_TRUE(player.Sees("Not enough memory"));
+}
+
+TEST_F(StartedClient, AnAlertWithoutButtonsClosesItselfEveryTime) {
+  List<int> answers;
+  for (int showing = 0; showing < 2; ++showing) {
+    DynUpdate::msInst->dlAlertUI->Show(DLAlertUI::DLAlertType::DownloadSuccess,
+                                       [&](DLAlertUI::DLAlertType, int button) { answers.Add(button); });
+    RunSeconds(2.1f);
+  }
+  EXPECT_EQ(answers, (List<int>{-1, -1}));
+  EXPECT_FALSE(DynUpdate::msInst->dlAlertUI->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,66 @@
+#include "resources/ResMgr.h"
+#include "tests/support/InterfaceTest.h"
+#include "tests/support/Resources.h"
+#include "update/preload/PreLoad.h"
+#include "update/preload/PrefabLoad.h"
+#include "update/preload/ResLoadLsnMgr.h"
+
+namespace kelm {
+namespace {
+
+constexpr char kCrate[] = "Scene/Props/crate";
+
+using Preloading = InterfaceTest;
+
+TEST_F(Preloading, TheLoadingScreenWaitsForTheSharedObjects) {
+  ResLoadLsnMgr& awaited = ResLoadLsnMgr::Inst();
+  PreLoad::Inst().AddToResPath();
+  EXPECT_FALSE(awaited.isLoaded());
+  float highest = 0;
+  ASSERT_TRUE(RunUntil([&] {
+    if (!awaited.isLoaded()) highest = std::max(highest, awaited.progress());
+    return awaited.isLoaded();
+  }));
+  EXPECT_LE(highest, 7.0f / 40);
+  EXPECT_EQ(awaited.progress(), 1);
+  RunSeconds(1);
+  EXPECT_TRUE(PreLoad::Inst().m_shareObj);
+  EXPECT_TRUE(PreLoad::Inst().m_uiModelToTextureObj);
+
+  awaited.AddResPath("UI/Prefab/PlayerTopInfo");
+  EXPECT_TRUE(awaited.isLoaded()) << "it has come before";
+  awaited.AddResPath(kCrate);
+  EXPECT_FALSE(awaited.isLoaded());
+  awaited.RemovePath(kCrate);
+  EXPECT_TRUE(awaited.isLoaded());
+}
+
+TEST_F(Preloading, AResidentTemplateOutlivesTheCachesButIsNotTakenFromItsUser) {
+  MemRes& resident = ResMgr::Inst().cacheMgr;
+  resident.loadCache(kCrate);
+  Ref<Node> copy;
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(copy = resident.getCache(kCrate)); }));
+  ResMgr::Inst().ClearCaches();
+  EXPECT_TRUE(ResMgr::Inst().getLoadData(kCrate));
+
+  const Ref<Node> inUse = As<Node>(LoadAndWait(kCrate));
+  EXPECT_FALSE(resident.DestroyCache(inUse));
+  EXPECT_TRUE(resident.DestroyCache(copy));
+  resident.removeCache(kCrate);
+  EXPECT_TRUE(inUse);
+  ResMgr::Inst().ClearCaches();
+  EXPECT_FALSE(ResMgr::Inst().getLoadData(kCrate));
+}
+
+TEST_F(Preloading, APrefabLoaderReportsItsCopy) {
+  const Ref<PrefabLoad> loader = Node::Create("Part")->AddComponent<PrefabLoad>();
+  List<Ref<Node>> parents;
+  const auto listener = [&](const std::string&, const Ref<Node>& copy, const Any&) { parents.Add(copy->Parent()); };
+  loader->LoadPrefab(kCrate, listener);
+  ASSERT_TRUE(RunUntil([&] { return !parents.IsEmpty(); }));
+  loader->SetPrefabLsn(listener);
+  EXPECT_EQ(parents, (List<Ref<Node>>{loader->GetNode(), loader->GetNode()}));
+}
+
+}  // namespace
+}  // namespace kelm
