@@ -2,6 +2,7 @@
 #include "app/ModuleList.h"
 #include "base/Fault.h"
 #include "hud/loading/LoadingMgr.h"
+#include "resources/ResMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/alerts/AreaTipUIMgr.h"
 #include "ui/framework/effects/UIAutoEffectMgr.h"
@@ -12,6 +13,10 @@
 #include "update/preload/DefaultLogic.h"
 #include "update/preload/PreLoad.h"
 #include "update/preload/ResLoadLsnMgr.h"
+#include "world/scene/SceneMgr.h"
+#include "world/scene/camera/SceneCameraMgr.h"
+#include "world/scene/teleport/SceneTeleMgr.h"
+#include "world/scene/triggers/EffectTrigger.h"
 
 // One step of a fan-out. If it throws, that is logged under its own text and the next step runs.
 #define STEP(...) Guarded(#__VA_ARGS__, [&] { __VA_ARGS__; })
@@ -31,9 +36,15 @@ void ModuleList::ReConnect() { STEP(UIeffectState::Inst().reset()); }
 
 void ModuleList::LogicSocketClose() {}
 
-void ModuleList::LoadSceneStart() { AreaTipUIMgr::intoNewMap = true; }
+void ModuleList::LoadSceneStart() {
+  STEP(ResMgr::Inst().ClearCaches());
+  STEP(EffectTrigger::RemoveAll());
+  AreaTipUIMgr::intoNewMap = true;
+}
 
 void ModuleList::LoadSceneFinished() {
+  STEP(SceneTeleMgr::Inst().InitScene(SceneMgr::Inst().json));
+  STEP(SceneCameraMgr::Inst().LoadSceneFinished());
   STEP(ResLoadLsnMgr::Inst().LoadSceneFinished());
   STEP(PreLoad::Inst().LoadSceneFinished());
   STEP(DefaultLogic::Inst().loadMemResCache());

@@ -16,6 +16,8 @@
 #include "ui/widgets/richtext/RichTextMgr.h"
 #include "update/SubPackageMgr.h"
 #include "update/preload/PreLoad.h"
+#include "world/scene/SceneMgr.h"
+#include "world/scene/teleport/circle/TeleportCircleMgr.h"
 
 namespace kelm {
 namespace {
@@ -28,6 +30,7 @@ ModuleGroup EveryFrame() {
   modules.Add<UIMgr>();
   modules.Add<ResMgr>();
   modules.Add<GameNetWork>();
+  modules.Add<SceneMgr>();
   modules.Add<TimerMgr>();
   modules.Add<UIEffectMgr>();
   modules.Add<SubPackageMgr>();
@@ -51,11 +54,13 @@ void ModuleList::Init() {
   modules.Add<UIEffectMgr>();
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();
+  modules.Add<TeleportCircleMgr>();
   modules.Init();
 }
 
 void ModuleList::DelayInit() {
   ModuleGroup modules;
+  modules.Add<SceneMgr>();
   modules.Init();
 }
 
@@ -73,6 +78,7 @@ void ModuleList::UnInit() {
   modules.Add<GameEvent>();
   modules.Add<GameTimer>();
   modules.Add<UIState>();
+  modules.Add<SceneMgr>();
   modules.Add<AlertMgr>();
   modules.Add<UIEffectMgr>();
   modules.Add<UIModelToTextureMgr>();

@@ -8,5 +8,9 @@ AudioMgr& AudioMgr::Inst() {
 }
 Ref<AudioChannel> AudioMgr::PlayAudioUI(int, int) { return nullptr; }
 void AudioMgr::OnGetDataAndPlay(const std::string&) {}
+void AudioMgr::Play(const std::string&, bool) {}
+void AudioMgr::PlayId(int, bool) {}
+void AudioMgr::CheckAudioListener(const Ref<Node>&) {}
+void AudioMgr::PlayeEffectScene(const Ptr<Jaudio>&, const Row<AudioUiConfig>&) {}
 
 }  // namespace kelm

@@ -10,5 +10,7 @@ bool MapFindCross::Start(int, Vec3, enumMapFindCrossType, int, float, bool, enum
 bool MapFindCross::StartMapBorn(int, int, int) { return false; }
 bool MapFindCross::StartMonster(int, enumMapFindCrossType, int, int) { return false; }
 bool MapFindCross::StartNpc(int, int, int) { return false; }
+void MapFindCross::InitMapData() {}
+bool MapFindCross::StartMap(int, Vec3, enumCallModule) { return false; }
 
 }  // namespace kelm

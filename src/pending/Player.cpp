@@ -3,5 +3,7 @@
 namespace kelm {
 
 void Player::ToIdle() {}
+bool Player::canTransMap() const { return true; }
+bool Player::CanRockerMove(bool) { return false; }
 
 }  // namespace kelm

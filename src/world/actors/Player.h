@@ -8,6 +8,9 @@ namespace kelm {
 class Player : public Actor {
  public:
   void ToIdle();
+
+  bool canTransMap() const;
+  bool CanRockerMove(bool showMessage);
 };
 
 }  // namespace kelm

@@ -33,6 +33,7 @@ class SceneMgr : public ISingleton<SceneMgr>, public IModule {
   static constexpr int kFallbackMap = 210106003;
   static constexpr int kPrisonMap = 210111001;
   static constexpr int kGuildMap = 210189001;
+  static constexpr int kOwnCamp = -1;
 
   bool Init() override;
   bool UnInit() override;
@@ -79,7 +80,7 @@ class SceneMgr : public ISingleton<SceneMgr>, public IModule {
   // With `usetype`, a map without a fitting born point is entered at its scene point.
   bool TryToSceneBorn(int toSceneId, TransferType type, bool usetype);
   bool TryToByArea(int areaid, bool chk);
-  // To the map's teleport NPC, which it returns. Camp -1 is the player's own.
+  // To the map's teleport NPC, which it returns. The camp may be kOwnCamp.
   Ptr<PlacedNpc> TryTobyNpc(int sceneid, int camp);
   // Sends at once, unchecked and without becoming pending. Always false.
   bool TryToNearestTransitPoint(int targetMapId, TransferType type, Vec3 point);

@@ -14,6 +14,8 @@ struct RayHit;
 
 class SceneLookAction : public SceneLookData {
  public:
+  static constexpr float kUsualMaxDistance = 15;
+
   // With `canMove` an actor is acted on and not only selected. The ground is walked to with either flag.
   bool clickSceneObject(bool canMove, bool pclogic);
   // No window keeps the input from the scene.
@@ -25,7 +27,7 @@ class SceneLookAction : public SceneLookData {
   float oladtargetY = 0;  // `targetY` as the scene set it.
 
  protected:
-  void OnStarted() override;
+  void OnCreated() override;
   void OnUpdteLogic() override;
   void onMouseClick(const SceneMouse& mouse) override;
   // The ground or the actor under that point of the screen.

@@ -82,7 +82,7 @@ class SceneLookData : public Component {
   bool locked_hit = false;
   bool locked_user = false;
   bool lockAutoFollow = false;
-  bool showCtrl = false;  // Shows the developer's readout.
+  bool showCtrl = false;  // Switched by a developer command.
 
   float hitStep = 0.4f;
   float hitHeight = 1;  // The camera stays this far above the scenery.

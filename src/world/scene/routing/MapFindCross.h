@@ -32,6 +32,9 @@ class MapFindCross : public Object {
   bool StartMapBorn(int mapId, int fly, int checkduplicateMsgid);
   bool StartMonster(int monsterId, enumMapFindCrossType type, int fly, int checkduplicateMsgid);
   bool StartNpc(int npcId, int fly, int checkduplicateMsgid);
+
+  void InitMapData();
+  bool StartMap(int mapId, Vec3 point, enumCallModule module);
 };
 
 }  // namespace kelm

@@ -1,0 +1,15 @@
+// The trails that are laid in the scene, by the id of their effect.
+#pragma once
+
+#include "base/Ptr.h"
+#include "core/ISingleton.h"
+#include "features/guides/SceneGuide.h"
+
+namespace kelm {
+
+class SceneGuideMgr : public ISingleton<SceneGuideMgr> {
+ public:
+  Ptr<SceneGuide> CreateSceneGuide(int effectId);
+};
+
+}  // namespace kelm

@@ -1,0 +1,13 @@
+// The player's options.
+#pragma once
+
+#include "core/ISingleton.h"
+
+namespace kelm {
+
+class SettingData : public ISingleton<SettingData> {
+ public:
+  bool firstRun = false;
+};
+
+}  // namespace kelm

@@ -1,0 +1,16 @@
+// Brings the camera close to the NPC whom the player talks to.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace kelm {
+
+class Actor;
+
+class NpcCameraMgr : public Component {
+ public:
+  static void Start(const Ref<Actor>& npc);
+  static void Stop();
+};
+
+}  // namespace kelm

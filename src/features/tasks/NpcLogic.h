@@ -1,0 +1,23 @@
+// The conversation with an NPC.
+#pragma once
+
+#include "base/List.h"
+#include "base/Ref.h"
+#include "core/ISingleton.h"
+
+namespace kelm {
+
+struct TaskMsg;
+class Actor;
+
+enum class enumNPCdlgType { effectTalk = 12 };
+
+class NpcLogic : public ISingleton<NpcLogic> {
+ public:
+  int configId() const;
+  void SetDlgTypeMaster(enumNPCdlgType type, bool execOpenUI);
+  Ref<Actor> actor;
+  List<Ptr<TaskMsg>> effectTalk;
+};
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "features/instances/ArenaMgr.h"
+
+namespace kelm {
+
+void ArenaMgr::ArenaInfoRequset() {}
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "features/camp/CampFightComboInst.h"
+
+namespace kelm {
+
+void CampFightComboInst::TryClose() {}
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "hud/GainExpTipsInst.h"
+
+namespace kelm {
+
+void GainExpTipsInst::TryClose() {}
+
+}  // namespace kelm

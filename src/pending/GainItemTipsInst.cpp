@@ -1,0 +1,7 @@
+#include "hud/GainItemTipsInst.h"
+
+namespace kelm {
+
+void GainItemTipsInst::TryClose() {}
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "world/presentation/GameSpriteModule.h"
+
+namespace kelm {
+
+void GameSpriteModule::cameraUpdateInterface() {}
+
+}  // namespace kelm

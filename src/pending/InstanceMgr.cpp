@@ -1,0 +1,7 @@
+#include "features/instances/InstanceMgr.h"
+
+namespace kelm {
+
+bool InstanceMgr::IsArenaInstance() const { return false; }
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "features/tasks/MainTrackerMgr.h"
+
+namespace kelm {
+
+void MainTrackerMgr::clearSelectData(bool) {}
+
+}  // namespace kelm

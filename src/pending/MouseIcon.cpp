@@ -1,0 +1,7 @@
+#include "hud/MouseIcon.h"
+
+namespace kelm {
+
+void MouseIcon::show() {}
+
+}  // namespace kelm

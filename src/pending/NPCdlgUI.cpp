@@ -1,0 +1,7 @@
+#include "features/tasks/windows/NPCdlgUI.h"
+
+namespace kelm {
+
+void NPCdlgUI::ShowMsg() {}
+
+}  // namespace kelm

@@ -1,0 +1,8 @@
+#include "features/tasks/NpcCameraMgr.h"
+
+namespace kelm {
+
+void NpcCameraMgr::Start(const Ref<Actor>&) {}
+void NpcCameraMgr::Stop() {}
+
+}  // namespace kelm

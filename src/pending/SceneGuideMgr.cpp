@@ -1,0 +1,7 @@
+#include "features/guides/SceneGuideMgr.h"
+
+namespace kelm {
+
+Ptr<SceneGuide> SceneGuideMgr::CreateSceneGuide(int) { return New<SceneGuide>(); }
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "world/presentation/sp2dTeleport.h"
+
+namespace kelm {
+
+void sp2dTeleport::SetToMapID(int, bool) {}
+
+}  // namespace kelm

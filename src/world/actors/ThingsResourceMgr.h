@@ -1,0 +1,18 @@
+// Holds what can be gathered or picked up.
+#pragma once
+
+#include "base/Ref.h"
+#include "core/ISingleton.h"
+
+namespace kelm {
+
+class NormalThings;
+
+class ThingsResourceMgr : public ISingleton<ThingsResourceMgr> {
+ public:
+  Ref<NormalThings> CreateNormalThings(uint64_t serverId);
+  Ref<NormalThings> FindNormalThings(uint64_t id) const;
+  void NormalThingsUpdate();
+};
+
+}  // namespace kelm

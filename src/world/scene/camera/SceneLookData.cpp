@@ -1,0 +1,244 @@
+#include "world/scene/camera/SceneLookData.h"
+
+#include <cmath>
+
+#include "engine/physics/Physics.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/Registration.h"
+
+namespace kelm {
+namespace {
+
+constexpr float kForever = 100000;  // Time enough for every ease to arrive.
+constexpr float kFineThreshold = 0.001f;
+constexpr float kCoarseThreshold = 1;
+constexpr float kFirstProgress = 0.01f;
+constexpr float kTrackingSpeed = 50;
+constexpr float kWallClearance = 1;
+constexpr float kPinchThreshold = 0.01f;
+
+// The rotation may hold a slight upward pitch as 350, while the limits are signed.
+float Signed(float angle) { return DeltaAngle(0, angle); }
+
+}  // namespace
+
+COMPONENT(SceneLookData, Component,
+          FIELDS(targetY, speedMouseWheel, speedRotateX, speedRotateY, minDistance, maxDistance, minRotateX, maxRotateX,
+                 _distance, use_rotate_axes, locked, locked_rotation, locked_hit, locked_user, lockAutoFollow, hitStep,
+                 hitHeight, ratioDis_in, ratioDis_out, ratioTween, ratioTweenFollow, ratioTween_targetpos,
+                 ratioTweenFollowDelay),
+          OPTIONAL(target, looker, rotateTransform));
+
+bool SceneLookData::tween_float::TryStartTween(float v, float checkDistance) {
+  if (std::abs(v - r) <= checkDistance) return false;
+  start = temp;
+  r = v;
+  t = kFirstProgress;
+  return true;
+}
+
+float SceneLookData::tween_float::tween(float time, float mult) {
+  if (!canTween()) return r;
+  t += time * mult;
+  temp = Lerp(start, r, t);
+  if (t >= 1) Set(r);
+  return temp;
+}
+
+void SceneLookData::tween_float::Set(float v) {
+  r = start = temp = v;
+  t = 0;
+}
+
+SceneLookData::SceneLookData() {
+  _mouse.onMouseMove = {this, &SceneLookData::onMouseMove};
+  _mouse.onMouseClick = {this, &SceneLookData::onMouserCLickself};
+}
+
+void SceneLookData::SetTransformLook(const Ref<Camera>& camera) {
+  looker = camera->GetNode();
+  validateNow();
+}
+
+bool SceneLookData::CanLogic() const { return looker && target && !locked; }
+
+void SceneLookData::onFollow() {
+  if (CanLogic()) execFollow(!locked_hit, 0);
+}
+
+void SceneLookData::validateNow() {
+  SetRotate(_rotate2.res());
+  if (looker) looker->SetLocalEuler(_rotate2.res());
+  execFollow(!locked_hit, kForever);
+}
+
+void SceneLookData::renderNowTarget() { execFollow(false, kForever); }
+
+// Input.
+
+void SceneLookData::LateUpdate() { OnUpdteLogic(); }
+
+void SceneLookData::OnUpdteLogic() {
+  if (!CanLogic()) {
+    _canTouchMult = false;
+    return;
+  }
+  if (Input::TouchCount() > 1) {
+    onTouches(Input::TouchAt(0).position, Input::TouchAt(1).position);
+  } else {
+    ReadMouse();
+  }
+  onFollow();
+}
+
+void SceneLookData::ReadMouse() {
+  _mouse.onUpdate(mouseMoveSqr);
+  onMouseWheel();
+  _canTouchMult = false;
+}
+
+void SceneLookData::onMouseMove(const SceneMouse& mouse) {
+  if (locked_rotation || locked_user) return;
+  setTweenFollow(false, false);
+  if (use_rotate_axes) {
+    onRotationByMouseMove(1);
+  } else {
+    onRotation(mouse.deltaPosition().y, mouse.deltaPosition().x);
+  }
+}
+
+void SceneLookData::onMouserCLickself(const SceneMouse& mouse) {
+  if (!locked_user) onMouseClick(mouse);
+}
+
+void SceneLookData::onMouseClick(const SceneMouse&) {}
+
+void SceneLookData::onMouseWheel() {
+  const float wheel = Input::Wheel();
+  if (wheel != 0) Zoom(-Sign(wheel) * speedMouseWheel);
+}
+
+void SceneLookData::onTouches(Vec2 first, Vec2 second) {
+  if (std::exchange(_canTouchMult, true)) {
+    const float spread = SqrLength(first - second) - SqrLength(oldPosition1 - oldPosition2);
+    if (std::abs(spread) <= kPinchThreshold) return;
+    Zoom(-Sign(spread) * speedMouseWheel);
+  }
+  oldPosition1 = first;
+  oldPosition2 = second;
+}
+
+void SceneLookData::Zoom(float d) {
+  addDistance(d);
+  ratioDis_do = true;
+}
+
+void SceneLookData::onRotationByMouseMove(float ratio) {
+  if (Clock::DeltaTime() <= 0) return;
+  const Vec2 moved = Input::MouseAxis() / Clock::DeltaTime() / ratio;
+  onRotation(moved.y, moved.x);
+}
+
+void SceneLookData::onRotation(float tx, float ty) {
+  if (std::abs(tx) < std::abs(ty)) {
+    addRotationY(speedRotateY * ty);
+  } else if (tx != 0) {
+    addRotationX(-speedRotateX * tx);
+  }
+}
+
+// The targets of the eases.
+
+void SceneLookData::addRotationY(float y) { _rotate2.TryStartTweenY(_rotate2.res().y + y, kFineThreshold); }
+
+void SceneLookData::addRotationX(float x) {
+  _rotate2.TryStartTweenX(Clamp(Signed(_rotate2.res().x) + x, minRotateX, maxRotateX), kFineThreshold);
+}
+
+void SceneLookData::addDistance(float d) { _distance = Clamp(_distance + d, minDistance, maxDistance); }
+
+void SceneLookData::SetRotationX(float minx, float maxx) {
+  minRotateX = minx;
+  maxRotateX = maxx;
+  const float pitch = Signed(_rotate2.now().x);
+  if (pitch < minx || pitch > maxx) _rotate2.TryStartTweenX(Clamp(pitch, minx, maxx), kCoarseThreshold);
+  onFollow();
+}
+
+void SceneLookData::SetRotate(float x, float y, float z) { _rotate2.Set(x, y, z); }
+void SceneLookData::SetRotate(Vec3 rotation) { SetRotate(rotation.x, rotation.y, rotation.z); }
+
+void SceneLookData::setTweenFollow(bool follow, bool restart) {
+  if (lockAutoFollow) return;
+  if (!follow) {
+    clearTween(true);
+  } else if (ratioTweenFollowTime <= 0 || restart) {
+    ratioTweenFollowTime = Clock::RealTime() + ratioTweenFollowDelay;
+  }
+}
+
+void SceneLookData::checkTweenFollowRestart() {
+  if (ratioTweenFollowTime <= 0 || _rotate2.canTween()) return;
+  ratioTweenFollowTime = Clock::RealTime() + ratioTweenFollowDelay;
+}
+
+void SceneLookData::clearTween(bool rotation) {
+  if (!rotation) return;
+  SetRotate(_rotate2.now());
+  ratioTweenFollowTime = 0;
+}
+
+// The step.
+
+void SceneLookData::execFollow(bool useHit, float timeAdd) {
+  if (!looker || !target) return;
+  ChooseYaw();
+  StepRotation(timeAdd);
+
+  _targetpos = Lerp(_targetpos, target->Position(), Clock::DeltaTime() * ratioTween_targetpos + timeAdd);
+  const Vec3 focus = _targetpos + kUp * targetY;
+  const Vec3 direction = -looker->Forward();
+  _distanceTween.TryStartTween(useHit ? FreeDistance(focus, direction) : _distance, kFineThreshold);
+  looker->SetPosition(focus + direction * StepDistance(timeAdd));
+  execComplete();
+}
+
+void SceneLookData::ChooseYaw() {
+  if (rotateTransform) {
+    ratioTween_use = kTrackingSpeed;
+    _rotate2.TryStartTweenY(HeadingOf(rotateTransform->Position() - looker->Position()), kCoarseThreshold);
+  } else if (ratioTweenFollowTime > 0 && Clock::RealTime() > ratioTweenFollowTime) {
+    ratioTween_use = ratioTweenFollow;
+    _rotate2.TryStartTweenY(target->LocalEuler().y, kCoarseThreshold);
+  } else {
+    ratioTween_use = ratioTween;
+  }
+}
+
+void SceneLookData::StepRotation(float timeAdd) {
+  if (!_rotate2.canTween()) {
+    looker->SetLocalEuler(_rotate2.res());
+    return;
+  }
+  const Vec3 angles = _rotate2.tween(Clock::DeltaTime() * ratioTween_use + timeAdd);
+  looker->SetLocalEuler({angles.x, angles.y, looker->LocalEuler().z});
+}
+
+float SceneLookData::FreeDistance(Vec3 focus, Vec3 direction) const {
+  const std::optional<RayHit> wall = Physics::Raycast({focus, direction}, _distance, hitLayer);
+  float distance = Clamp(wall ? wall->distance - kWallClearance : _distance, minDistance, maxDistance);
+  while (hitStep > 0 && distance > minDistance &&
+         Physics::Raycast({focus + direction * distance, kDown}, hitHeight, hitLayer)) {
+    distance = std::max(distance - hitStep, minDistance);
+  }
+  return distance;
+}
+
+float SceneLookData::StepDistance(float timeAdd) {
+  if (std::exchange(ratioDis_do, false) || timeAdd > 1) _distanceTween.Set(_distanceTween.res());
+  return _distanceTween.tween(Clock::DeltaTime() + timeAdd, _distanceTween.delta() > 0 ? ratioDis_out : ratioDis_in);
+}
+
+}  // namespace kelm

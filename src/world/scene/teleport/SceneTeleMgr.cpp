@@ -1,0 +1,49 @@
+#include "world/scene/teleport/SceneTeleMgr.h"
+
+#include "config/ConfigMgr.h"
+#include "config/tables/Audio.h"
+#include "engine/scene/Clock.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/Player.h"
+#include "world/presentation/audio/AudioMgr.h"
+#include "world/scene/SceneJsonMgr.h"
+#include "world/scene/teleport/SceneTeleport.h"
+
+namespace kelm {
+namespace {
+
+constexpr double kRestSeconds = 1;
+
+}  // namespace
+
+void SceneTeleMgr::InitScene(const Ptr<SceneJsonItem>& json) {
+  for (const Ptr<SceneTeleport>& teleporter : m_teles) teleporter->Destroy();
+  m_teles.Clear();
+  if (!json) return;
+
+  for (const Ptr<Jteleporter>& record : json->teleporter.Reversed()) {
+    const Ptr<PlacedTeleporter> placed = SceneJsonMgr::Inst().GetTele(record->id);
+    if (placed) m_teles.Add(New<SceneTeleport>())->SetTele(placed);
+  }
+  for (const Ptr<Jaudio>& sound : json->audio.Reversed()) {
+    AudioMgr::Inst().PlayeEffectScene(sound, ConfigMgr::GetAudioUiCfg(sound->id));
+  }
+}
+
+void SceneTeleMgr::Update() {
+  for (const Ptr<SceneTeleport>& teleporter : m_teles) teleporter->updateLabel();
+}
+
+bool SceneTeleMgr::CheckTransMap(Vec3 v) {
+  if (teleId != 0 && Clock::RealTime() - teleTime < kRestSeconds) return false;
+  for (const Ptr<SceneTeleport>& teleporter : m_teles) {
+    if (teleporter->isNear(v) == SceneTeleport::Fired::No) continue;
+    teleId = teleporter->toMapId;
+    teleTime = Clock::RealTime();
+    const Ref<Player> player = ActorMgr::Inst().GetPlayerMain();
+    return player && player->canTransMap();
+  }
+  return false;
+}
+
+}  // namespace kelm

@@ -1,0 +1,118 @@
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Gestures.h"
+#include "world/scene/camera/SceneCameraMgr.h"
+#include "world/scene/camera/SceneLookAction.h"
+
+namespace kelm {
+namespace {
+
+class Orbit : public EngineTest {
+ protected:
+  Orbit() {
+    orbit->target = Node::Create("hero");
+    orbit->targetY = 0;
+    orbit->SetTransformLook(camera->AddComponent<Camera>());
+  }
+
+  float Range() const { return Distance(camera->Position(), orbit->target->Position()); }
+  float Pitch() const { return DeltaAngle(0, camera->Euler().x); }
+  float Yaw() const { return DeltaAngle(0, camera->Euler().y); }
+
+  static Ref<Node> Wall(Vec3 position, Vec3 size) {
+    const Ref<Node> wall = Node::Create("wall");
+    wall->SetLayer(Layer::kObstacle);
+    wall->SetLocal(position, kNoRotation, size);
+    wall->AddComponent<BoxCollider>();
+    return wall;
+  }
+
+  static void Drag(Vec2 by) {
+    DragAcross({600, 400}, Vec2(600, 400) + by);
+    RunSeconds(0.5f);
+  }
+
+  Ref<Node> camera = Node::Create("Camera");
+  Ref<SceneLookData> orbit = Node::Create("orbit")->AddComponent<SceneLookData>();
+};
+
+TEST_F(Orbit, ADragTurnsOneAxisAndThePitchKeepsItsLimits) {
+  Drag({100, 20});
+  EXPECT_GT(Yaw(), 10);
+  EXPECT_NEAR(Pitch(), 0, 0.01);
+  for (int i = 0; i < 4; ++i) Drag({0, 300});
+  EXPECT_NEAR(Pitch(), -40, 0.1);
+
+  orbit->SetRotationX(20, 35);
+  RunSeconds(1);
+  EXPECT_NEAR(Pitch(), 20, 0.1);
+}
+
+TEST_F(Orbit, AnUpwardPitchGivenAsALargeAngleDoesNotJumpToTheTop) {
+  orbit->SetRotate(350, 0, 0);
+  orbit->addRotationX(2);
+  RunSeconds(1);
+  EXPECT_NEAR(Pitch(), -8, 0.1);
+}
+
+TEST_F(Orbit, TheWheelAndAPinchZoomAtOnce) {
+  Input::Post(WheelEvent{1});
+  RunFrames();
+  EXPECT_NEAR(Range(), 14.49, 0.01);
+
+  Input::Post(TouchEvent{1, TouchPhase::Began, {400, 300}});
+  Input::Post(TouchEvent{2, TouchPhase::Began, {800, 300}});
+  RunFrames(3);
+  Input::Post(TouchEvent{2, TouchPhase::Moved, {700, 300}});
+  RunFrames(3);
+  EXPECT_NEAR(Range(), 15, 0.01);
+}
+
+TEST_F(Orbit, SceneryPullsTheCameraInAndLetsItBackOut) {
+  const Ref<Node> wall = Wall({0, 0, -6.5f}, {10, 10, 1});
+  RunSeconds(1);
+  EXPECT_NEAR(Range(), 5, 0.01);
+  wall->SetLocalZ(-1);
+  RunSeconds(1);
+  EXPECT_NEAR(Range(), 2, 0.01);
+
+  wall->SetLocal({0, -1, -15}, kNoRotation, {10, 1, 9});  // A roof just below, from 10.5 back.
+  RunFrames();
+  EXPECT_LT(Range(), 5);
+  RunSeconds(1);
+  EXPECT_NEAR(Range(), 10.2, 0.01);
+}
+
+TEST_F(Orbit, ItSwingsBehindTheTargetAfterAPause) {
+  orbit->target->SetLocalEuler({0, 90, 0});
+  orbit->setTweenFollow(true, false);
+  RunSeconds(1.4f);
+  EXPECT_NEAR(Yaw(), 0, 0.01);
+  RunSeconds(6);
+  EXPECT_NEAR(Yaw(), 90, 1);
+}
+
+TEST_F(Orbit, ALockedCameraStaysUnlessItIsSnapped) {
+  orbit->locked = true;
+  orbit->target->SetLocalX(30);
+  RunSeconds(1);
+  EXPECT_NEAR(camera->Position().x, 0, 0.01);
+  orbit->renderNowTarget();
+  EXPECT_NEAR(camera->Position().x, 30, 0.01);
+}
+
+TEST_F(Orbit, ThePlayersOwnDistanceReturnsAfterTwoBosses) {
+  const Ref<SceneLookAction> action = Node::Create("action")->AddComponent<SceneLookAction>();
+  action->_distance = 7;
+  SceneCameraMgr::Inst().setBoss(nullptr, 3);
+  SceneCameraMgr::Inst().setBoss(nullptr, 5);
+  EXPECT_EQ(action->_distance, 20);
+  SceneCameraMgr::Inst().setBoss(nullptr, 0);
+  EXPECT_EQ(action->_distance, 7);
+  EXPECT_EQ(action->maxDistance, 15);
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,145 @@
+#include "config/ConfigMgr.h"
+#include "config/tables/Area.h"
+#include "config/tables/Block.h"
+#include "config/tables/Map.h"
+#include "config/tables/Monster.h"
+#include "config/tables/Teleport.h"
+#include "config/tables/Thing.h"
+#include "engine/scene/Asset.h"
+#include "resources/ABResMgr.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Errors.h"
+#include "tests/support/Resources.h"
+#include "world/scene/AreaUtils.h"
+#include "world/scene/SceneJsonMgr.h"
+#include "world/scene/teleport/TeleArea.h"
+
+namespace kelm {
+namespace {
+
+class Placements : public EngineTest {
+ protected:
+  void Feed(const std::string& text) { placed.loadJsonComplete("file", New<TextAsset>(text)); }
+
+  // How often done was reported.
+  int LoadAll() {
+    int done = 0;
+    placed.execScenes([&](bool isDone, float) { done += isDone; });
+    EXPECT_TRUE(RunUntil([&] { return done > 0; }));
+    RunFrames(3);
+    return done;
+  }
+
+  ConfigMgr& tables = ConfigMgr::Inst();
+  SceneJsonMgr& placed = SceneJsonMgr::Inst();
+};
+
+TEST_F(Placements, KeysMatchInAnyCaseAndAbsentOnesKeepTheirDefaults) {
+  const auto scene = SceneJsonItem::Parse(
+      "\xEF\xBB\xBF"
+      R"({"MAPid":7,"x":{},"Audio":[{"id":2,"pos":[1,2.5]}]})");
+  EXPECT_EQ(scene->mapID, 7);
+  EXPECT_EQ(sjo::asVector3(scene->audio[0]->pos), Vec3(1, 2.5f, 0));
+  EXPECT_EQ(scene->audio[0]->maxDistance, 30);
+  EXPECT_TRUE(scene->audio[0]->is3d);
+}
+
+TEST_F(Placements, DamagedFilesAreLoggedAndEmptyOnesAreNot) {
+  for (const char* text : {"{", "[]", R"({"mapID":1.5})", R"({"mapID":3000000000})", R"({"npc":{}})",
+                           R"({"npc":[null]})", R"({"born":[{"pos":["1"]}]})", R"({"area":[{"radius":1e300}]})"}) {
+    Feed(text);
+    EXPECT_TRUE(Logged("file json data error")) << text;
+  }
+  Feed(" ");
+  Feed("null");
+  EXPECT_EQ(placed.SceneCount(), 0);
+}
+
+TEST_F(Placements, AStrayRecordIsDroppedAndShiftsTheServersIndices) {
+  tables.MonsterMonster.Put({.monsterID = 1, .belongToSceneID = 7});
+  tables.MonsterMonster.Put({.monsterID = 2, .belongToSceneID = 8});
+  Feed(R"({"mapID":7,"monster":[{"id":2},{"id":1,"group":5},{"id":1,"group":6}]})");
+  EXPECT_TRUE(Logged("地图7配置了一个不属于该场景的monster数据2"));
+
+  const auto scene = placed.getScene(7);
+  const auto second = placed.GetMonsterByNowSceneIndex(1, scene, 1);
+  EXPECT_EQ(second->group, 6);
+  EXPECT_EQ(placed.FindMonster(second), placed.GetMonster(1, 1));
+  EXPECT_EQ(placed.GetMonster(1, 7)->data->group, 5);
+  EXPECT_FALSE(placed.GetMonsterByNowSceneIndex(2, scene, 0));
+  EXPECT_FALSE(placed.GetMonsterByNowSceneIndex(1, scene, -1));
+
+  Feed(R"({"mapID":7})");
+  EXPECT_TRUE(Logged("地编id7"));
+  EXPECT_EQ(placed.getScene(7), scene);
+}
+
+TEST_F(Placements, ShortRecordsArePaddedAndUnplacedRowsMadeUp) {
+  tables.ThingCollect.Put({.id = 1, .mapId = 7, .makeCount = 3});
+  tables.ThingCollect.Put({.id = 2, .type = 4, .mapId = 7});
+  tables.AreaPath.Put({.id = 1, .belongToSceneID = 7});
+  tables.AreaArea.Put({.id = 1, .belongToSceneID = 7, .shapeType = 1});
+  tables.BlockBlock.Put({.id = 1, .belongto = 7});
+  for (const int camp : {1, 0, 2}) tables.TeleportBorn.Put({.id = 10 + camp, .scene = 7, .camp = camp});
+  Feed(R"({"mapID":7,"collect":[{"id":2},{"id":1,"point":[[1.234,0,2]]}],"path":[{"id":1}]})");
+
+  EXPECT_EQ(placed.GetCollect(1)->data->point, (List<Jvector>{{1.234f, 0, 2}, {1.23f, 0, 2}, {1.23f, 0, 2}}));
+  EXPECT_FALSE(placed.GetCollect(2));
+  EXPECT_EQ(placed.GetPath(1)->data->point, (List<Jvector>{{0, 0, 0}, {0, 0, 0}}));
+  EXPECT_EQ(placed.GetArea(1)->data->point, List<Jvector>::Filled(5, {150, 30, 150}));
+  EXPECT_EQ(placed.GetBlock(1)->data->num, 1);
+  EXPECT_EQ(placed.GetBorn(7, 2)->conf->camp, 0);
+}
+
+TEST_F(Placements, AnEmptyMapTableIsDoneAtOnce) { EXPECT_EQ(LoadAll(), 1); }
+
+TEST_F(Placements, AMissingFirstFileLosesOnlyItsOwnMap) {
+  StartResources();
+  for (const int id : {999, 100001, 998}) tables.MapMap.Put({.mapId = id});
+  tables.TeleportBorn.Put({.id = 220100001, .scene = 100001});
+  for (const bool fromBundle : {true, false}) {
+    ABResMgr::use_ab = fromBundle;
+    EXPECT_EQ(LoadAll(), 1);
+    EXPECT_NE(sjo::asVector3(placed.GetBorn(220100001)->data->pos), sjo::vdef);
+    EXPECT_TRUE(Logged("还没有编辑或保存Config/json/999"));
+    EXPECT_TRUE(Logged("还没有编辑或保存Config/json/998"));
+    TakeErrors();  // The rest of the town has no rows here.
+  }
+}
+
+TEST_F(Placements, ATransitAreaIsOfferedWhenItIsNearerThanTheTarget) {
+  tables.AreaArea.Put({.id = 1, .belongToSceneID = 7, .TransitAre = 1});
+  Feed(R"({"mapID":7,"area":[{"id":1,"point":[[10,0,0]]}]})");
+  EXPECT_TRUE(TeleArea::needTrans(7, kZero, {0, 0, 11}));
+  EXPECT_FALSE(TeleArea::needTrans(7, kZero, {0, 0, 9}));
+  EXPECT_FALSE(TeleArea::needTrans(8, kZero, {0, 0, 11}));
+}
+
+Ptr<PlacedArea> Area(int shape, List<Jvector> points) {
+  return New<PlacedArea>(ConfigMgr::Inst().AreaArea.Put({.id = shape, .shapeType = shape}),
+                         New<Jarea>(Jarea{.point = std::move(points)}));
+}
+
+TEST(Areas, EdgesBelongToThemAndHeightsDoNotCount) {
+  const auto circle = Area(0, {{10, 3, 10}});
+  EXPECT_TRUE(AreaUtils::isInArea(circle, {15, 99, 10}));
+  EXPECT_FALSE(AreaUtils::isInArea(circle, {15.001f, 3, 10}));
+  EXPECT_NEAR(Distance(AreaUtils::randInArea(circle), {10, 3, 10}), 5, 1e-4);
+
+  // The same far from the origin, where rounding could exceed the tolerance.
+  for (const float o : {0.0f, 3000.25f}) {
+    const auto square = Area(1, {{o + 5, 2, o + 5}, {o, 0, o}, {o + 10, 0, o}, {o + 10, 0, o + 10}, {o, 0, o + 10}});
+    EXPECT_TRUE(AreaUtils::isInArea(square, {o + 10, 0, o + 5}));
+    EXPECT_FALSE(AreaUtils::isInArea(square, {o + 10.5f, 0, o + 5}));
+    for (int i = 0; i < 50; ++i) EXPECT_TRUE(AreaUtils::isInArea(square, AreaUtils::randInArea(square)));
+  }
+  EXPECT_EQ(AreaUtils::range(1, 0, 2), 0.5f);
+}
+
+TEST(Areas, MissingCornersAreLogged) {
+  EXPECT_TRUE(AreaUtils::isInArea(Area(1, {{1, 0, 1}}), {50, 0, 50}));
+  EXPECT_TRUE(Logged("不匹配 1  Point 1"));
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,206 @@
+#include "config/ConfigMgr.h"
+#include "config/tables/Map.h"
+#include "config/tables/Move.h"
+#include "config/tables/Skill.h"
+#include "core/events/GameEvent.h"
+#include "core/time/ServerClock.h"
+#include "engine/scene/Registration.h"
+#include "engine/scene/Scene.h"
+#include "hud/loading/LoadingMgr.h"
+#include "protocol/World.h"
+#include "tests/support/Errors.h"
+#include "tests/support/MapTest.h"
+#include "world/scene/scripts/SceneBase.h"
+#include "world/scene/teleport/SceneTeleMgr.h"
+#include "world/scene/teleport/SceneTeleport.h"
+#include "world/scene/triggers/EffectTrigger.h"
+#include "world/scene/triggers/TriggerScript.h"
+
+namespace kelm {
+
+class CountedScene : public SceneBase {
+ public:
+  bool Init() override { return ++running; }
+  bool UnInit() override { return --running; }
+
+  static inline int running = 0;
+};
+COMPONENT(CountedScene, SceneBase);
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kTownGate = 230100001;
+
+using SceneLoading = MapTest;
+
+TEST_F(SceneLoading, TheServerAndTheListenersHearOfEachMapOnce) {
+  int events = 0;
+  float bar = 0;
+  GameEvent::Inst().AddEventListener(enumGameEvent::SceneLoad, [&] { ++events; });
+  LoadingMgr::Inst().SetProgressValue += [&](float value) { EXPECT_GE(value, std::exchange(bar, value)); };
+  ConfigMgr::GetMapMapCfg(kTown)->mapInitScript = "CountedScene";
+
+  Enter(kTown);
+  EXPECT_EQ(bar, 1);
+  EXPECT_EQ(CountedScene::running, 1);
+  EXPECT_FALSE(scene.LoadScene(kTown, true));
+  bar = 0;
+  Enter(kField);
+  EXPECT_EQ(CountedScene::running, 0);
+  EXPECT_EQ(scene.lastSceneID, kTown);
+  EXPECT_EQ(events, 2);
+  EXPECT_EQ(server.Unexpected(kLoaded), 2);
+}
+
+TEST_F(SceneLoading, TheNewestRequestWins) {
+  scene.LoadScene(kTown, true);
+  EXPECT_FALSE(scene.LoadScene(kField, true));
+  Enter(kTown);
+  EXPECT_EQ(scene.m_sceneID, kTown);
+
+  scene.LoadScene(kField, true);
+  Enter(kTown);
+  EXPECT_EQ(scene.lastSceneID, kField);
+  EXPECT_EQ(Scene::Active()->Name(), "town");
+  EXPECT_EQ(server.Unexpected(kLoaded), 2);
+}
+
+TEST_F(SceneLoading, AMapWithoutARowChangesNothing) {
+  scene.LoadScene(kTown, true);
+  Enter(4711);
+  EXPECT_TRUE(Logged("map 4711 cannot be loaded"));
+  EXPECT_FALSE(scene.LoadScene(4712, true));
+  EXPECT_TRUE(Logged("map 4712"));
+  EXPECT_EQ(scene.m_sceneID, kTown);
+  EXPECT_TRUE(scene.canLogic);
+}
+
+TEST_F(SceneLoading, ItEndsWithoutSceneMeshAndScript) {
+  ConfigMgr::Inst().MapMap.Put({.mapId = 7, .mapResources = "nowhere", .mapInitScript = "Camera"});
+  Enter(7);
+  EXPECT_TRUE(Logged("load navmesh fail"));
+  EXPECT_TRUE(Logged("初始化脚本未能加上去!7"));
+  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(">>>>>>>scene prog=")));
+  server.Expect(kLoaded);
+}
+
+TEST_F(SceneLoading, ACancelledLoadRunsItsScriptOnceAndLetsTheNextBegin) {
+  ConfigMgr::GetMapMapCfg(kTown)->mapInitScript = "CountedScene";
+  scene.LoadScene(kTown, true);
+  ASSERT_TRUE(RunUntil([] { return CountedScene::running > 0; }));
+  scene.CancelSceneProgress();
+  EXPECT_EQ(CountedScene::running, 1);
+  server.Expect(kLoaded);
+  EXPECT_TRUE(scene.LoadScene(kField, true));
+  FinishLoading();
+}
+
+TEST_F(SceneLoading, AMapOnTheSameSceneLoadsInsideTheCall) {
+  Enter(kTown);
+  server.Expect(kLoaded);
+  ConfigMgr::Inst().MapMap.Put({.mapId = 7, .mapResources = "town", .reviveTime = 10});
+  EXPECT_FALSE(scene.LoadScene(7, true));
+  EXPECT_TRUE(scene.canLogic);
+  server.Expect(kLoaded);
+
+  scene.deadTime = ServerClock::CurTime() - 4;
+  EXPECT_EQ(scene.reliveTime(), 6);
+  EXPECT_EQ(scene.reliveTime(), 10);
+}
+
+class Transfers : public MapTest {
+ protected:
+  Transfers() { Enter(kTown); }
+};
+
+TEST_F(Transfers, ATeleporterFiresInItsCircleAndThenRests) {
+  SceneTeleMgr& teleporters = SceneTeleMgr::Inst();
+  const Ptr<SceneTeleport> gate = teleporters.m_teles.First();
+  teleporters.CheckTransMap(gate->pos + kLeft * 51.0f);
+  EXPECT_FALSE(gate->m_transform->IsActiveSelf());
+  teleporters.CheckTransMap(gate->pos + kLeft * 2.0f);
+  EXPECT_TRUE(gate->m_transform->IsActiveSelf());
+  EXPECT_FALSE(scene.hasSendCMD());
+
+  for (int step = 0; step < 3; ++step) teleporters.CheckTransMap(gate->pos + Vec3(1, 20, 0));
+  const auto request = server.Expect<TransSceneReq>();
+  EXPECT_EQ(request.typeId(), 1u);
+  EXPECT_EQ(request.instanceId(), kTownGate);
+  EXPECT_FALSE(request.has_dstPos());
+  EXPECT_EQ(server.Unexpected<TransSceneReq>(), 0);
+}
+
+TEST_F(Transfers, AnUnansweredOneIsExcusedAndThenGivenUp) {
+  scene.TryToSceneBorn(kField, TransferType::Free, false);
+  EXPECT_TRUE(server.Expect<TransSceneReq>().has_dstPos());
+  EXPECT_FALSE(scene.isTranSceneCompleteAndNotSendCmd());
+  EXPECT_EQ(player.Alert(), "");
+  RunSeconds(2);
+  EXPECT_TRUE(scene.hasSendCMD());
+  EXPECT_THAT(player.Alert(), HasSubstr("longer than usual"));
+  RunSeconds(3);
+  EXPECT_FALSE(scene.hasSendCMD());
+}
+
+TEST_F(Transfers, InstancesAndTheGuildMapRefuse) {
+  ConfigMgr::Inst().MapMap.Put({.mapId = SceneMgr::kGuildMap, .mapResources = "field"});
+  EXPECT_TRUE(scene.TrySendToChange(SceneMgr::kGuildMap, kOne, true));
+  EXPECT_THAT(player.Alert(), HasSubstr("guild"));
+  scene.mapConfig->mapInitScript = "DuplicateScene";
+  EXPECT_FALSE(scene.TrySendToChange(kField, kOne, true));
+  EXPECT_FALSE(scene.hasSendCMD());
+  EXPECT_EQ(server.Unexpected<TransSceneReq>(), 0);
+
+  EXPECT_TRUE(scene.TrySendToChange(kOne));
+  EXPECT_EQ(server.Expect<TransSceneReq>().typeId(), 2u);
+}
+
+TEST_F(Transfers, AMapWithoutABornPointIsEnteredAtItsScenePoint) {
+  ConfigMgr::Inst().MapMap.Put({.mapId = 7, .mapResources = "field"});
+  ConfigMgr::Inst().MoveMove.Put({.mapId = 7, .taskx = 1250});
+  EXPECT_FALSE(scene.TryToSceneBorn(7, TransferType::Free, false));
+  EXPECT_TRUE(scene.TryToSceneBorn(7, TransferType::Free, true));
+  EXPECT_EQ(server.Expect<TransSceneReq>().dstPos().x(), 12.5f);
+
+  scene.loadByUnAsset();
+  const auto fallback = server.Expect<TransSceneReq>();
+  EXPECT_EQ(fallback.instanceId(), SceneMgr::kFallbackMap);
+  EXPECT_TRUE(fallback.has_dstPos());
+}
+
+using Effects = Transfers;
+
+TEST_F(Effects, TheyRunByIdListAndBuff) {
+  constexpr int kIntoTheKeep = 280100002;
+  EXPECT_TRUE(EffectTrigger::execTrigger(kIntoTheKeep, false));
+  EXPECT_FALSE(EffectTrigger::execTrigger(4711));
+  EXPECT_EQ(server.Unexpected<TransSceneReq>(), 0);
+
+  EffectTrigger::execTrigger("4711,,x, 280100002 ");
+  EXPECT_EQ(server.Expect<TransSceneReq>().dstPos().z(), 98);
+  ConfigMgr::Inst().SkillBuff.Put({.stateBagID = 1, .effect = {{1, "280100002"}, {500, "280100002,"}}});
+  EffectTrigger::execBuff(1);
+  EXPECT_EQ(server.Unexpected<TransSceneReq>(), 1);
+}
+
+TEST_F(Effects, NoTypeStumblesOverWhatIsMissing) {
+  for (int type = 100; type <= 120; ++type) EffectTrigger::execTest(type, 4711, 4711, 0, 0);
+  EXPECT_TRUE(Logged("no monster of npc id=4711"));
+}
+
+TEST_F(Effects, LivingOnesEndByIdByTypeAndWithTheMap) {
+  const auto first = EffectTrigger::AddComponent<TriggerScript>(1, 107);
+  const auto second = EffectTrigger::AddComponent<TriggerScript>(2, 108);
+  const auto third = EffectTrigger::AddComponent<TriggerScript>(3, 109);
+  EffectTrigger::Remove("1,9");
+  EXPECT_TRUE(!first && second);
+  EffectTrigger::RemoveType(108);
+  EXPECT_TRUE(!second && third);
+  scene.LoadScene(kField, true);
+  EXPECT_FALSE(third);
+}
+
+}  // namespace
+}  // namespace kelm

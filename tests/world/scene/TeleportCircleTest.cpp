@@ -1,0 +1,53 @@
+#include "config/ConfigMgr.h"
+#include "config/tables/Activity.h"
+#include "config/tables/Map.h"
+#include "protocol/World.h"
+#include "tests/support/MapTest.h"
+#include "ui/widgets/lists/BaseItem.h"
+#include "ui/widgets/lists/ItemContainer.h"
+#include "world/scene/teleport/circle/TeleportCircleUIMgr.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+using TeleportCircle = MapTest;
+
+TEST_F(TeleportCircle, RowsFoldAndTheChosenMapIsAskedFor) {
+  Enter(kTown);
+  player.Open(WinID::TeleportCircle, New<TeleportCircleParam>()).Tap("Teleport");
+  EXPECT_THAT(player.Alert(), HasSubstr("there already"));
+
+  const auto window = player.Window<TeleportCircleUIMgr>(WinID::TeleportCircle);
+  player.Tap("m_mapGroupUIItem");
+  EXPECT_FALSE(player.Find("m_mapUIItem"));
+  player.Tap("m_mapGroupUIItem").Tap("Free lands");
+  EXPECT_FALSE(player.Find("m_mapGroupUIItem"));
+  player.Tap("Free lands").Tap(window->GetNode()->GetComponentInChildren<ItemContainer>()->getBaseItem(3)->GetNode());
+  EXPECT_EQ(window->curMap->mapId, kField);
+  player.Shot("teleport_circle");
+
+  player.Tap("Teleport");
+  EXPECT_FALSE(player.Shows(WinID::TeleportCircle));
+  EXPECT_EQ(server.Expect<TransSceneReq>().instanceId(), kField);
+}
+
+TEST_F(TeleportCircle, TheActivityListsOnlyItsOwnMapsAndOnlyInItsHours) {
+  TeleportCircleMgr& circle = TeleportCircleMgr::Inst();
+  ConfigMgr::GetActivityActivityconfigCfg(1)->stringdata = "100002,4711,x";
+  const auto daily = ConfigMgr::Inst().ActivityDaily.Put({.activeId = 530200019});
+  circle.TryOpen();
+  EXPECT_THAT(player.Alert(), HasSubstr("sleeps"));
+
+  daily->openCycle = "1,2,3,4,5,6,7";
+  daily->openTime = "00:00";
+  daily->openingTime = 24 * 60;
+  circle.TryOpen();
+  EXPECT_EQ(player.Window<TeleportCircleUIMgr>(WinID::TeleportCircle)->curMap->mapId, kField);
+  EXPECT_TRUE(player.Sees("Walk there"));
+  EXPECT_FALSE(player.Find("m_mapUIItem"));
+}
+
+}  // namespace
+}  // namespace kelm
