@@ -47,11 +47,12 @@ Vec3 Places::Footing(const XmlElement& element, Vec2 place) const {
 }
 
 Places::Json Places::Figure(const XmlElement& element, Vec2 place) const {
-  element.AllowOnly("id at facing");
+  element.AllowOnly("id at facing scale");
   const Vec3 euler(0, element.Get("facing", 0.0f), 0);
   const Vec3 forward = FromEuler(0, euler.y, 0) * kForward;
   const auto ahead = [&](float distance) { return Footing(element, place + Vec2(forward.x, forward.z) * distance); };
-  Json record = {{"pos", Numbers(ahead(0))}, {"rotate", Numbers(euler)}, {"scale", Numbers(kOne)}};
+  Json record = {
+      {"pos", Numbers(ahead(0))}, {"rotate", Numbers(euler)}, {"scale", Numbers(element.Get("scale", kOne))}};
   if (element.Name() == "npc") record["near"] = Numbers(ahead(kTalkingDistance));
   if (element.Name() == "teleporter") record["stand"] = Numbers(ahead(kArrivalDistance));
   return record;

@@ -16,7 +16,9 @@ constexpr float kMeadowLength = 6;  // likewise for its lighter and darker spots
 constexpr float kMeadowShade = 0.06f;
 constexpr float kLevelRim = 1.6f;   // a level place meets the land at this many times its radius
 constexpr float kPaintEdge = 0.6f;  // half the width over which paint fades out
-constexpr float kClearOfPaint = 1.2f;
+constexpr float kSpurLength = 13;
+constexpr float kCragLength = 3.3f;
+constexpr float kCliffShade = 0.09f;
 
 bool IsCliff(Vec3 normal) { return Angle(normal, kUp) > kCliffSlope; }
 
@@ -56,6 +58,7 @@ Ground::Ground(const XmlElement& description, const ColorOf& colorOf)
     area.line = element.Get<List<Vec2>>(element.Has("through") ? "through" : "at").View();
     area.radius = element.Has("width") ? element.Get<float>("width") / 2 : element.Get<float>("radius");
     area.height = element.Get("height", 0.0f);
+    area.rough = element.Get("rough", 0.0f);
     if (area.line.empty()) element.Fail("a place is missing");
     if (element.Name() == "hill") {
       m_hills.push_back(area);
@@ -72,7 +75,10 @@ Ground::Ground(const XmlElement& description, const ColorOf& colorOf)
 
 float Ground::ShapedHeight(Vec2 place) const {
   float height = Waves(place, kSwellLength) * m_swell;
-  for (const Area& hill : m_hills) height += SmoothStep(hill.height, 0, hill.DistanceTo(place) / hill.radius);
+  const float crags = Waves(place, kSpurLength) + Waves(place, kCragLength) / 3;
+  for (const Area& hill : m_hills) {
+    height += SmoothStep(hill.height, 0, hill.DistanceTo(place) / hill.radius) * (1 + hill.rough * crags);
+  }
   for (const Area& level : m_levels) {
     const float outside = InverseLerp(level.radius, level.radius * kLevelRim, level.DistanceTo(place));
     height = SmoothStep(level.height, height, outside);
@@ -104,15 +110,16 @@ float Ground::HeightAt(Vec2 place) const {
   return -plane.DistanceTo({place.x, 0, place.y}) / plane.normal.y;
 }
 
-bool Ground::IsWild(Vec2 place) const {
-  const auto covers = [&](const Area& area) { return area.DistanceTo(place) < area.radius + kClearOfPaint; };
+bool Ground::IsWild(Vec2 place, float clear) const {
+  const auto covers = [&](const Area& area) { return area.DistanceTo(place) < area.radius + clear; };
   return std::ranges::none_of(m_levels, covers) && std::ranges::none_of(m_paints, covers) &&
          !IsCliff(Solids::NormalOf(FaceAt(place)));
 }
 
 Color Ground::ColorAt(Vec2 place, Vec3 normal) const {
-  Color color =
-      IsCliff(normal) ? m_cliffColor : (m_color * (1 + kMeadowShade * Waves(place, kMeadowLength))).WithAlpha(1);
+  const Color wild = IsCliff(normal) ? m_cliffColor * (1 + kCliffShade * Solids::NoiseAt(normal, 0))
+                                     : m_color * (1 + kMeadowShade * Waves(place, kMeadowLength));
+  Color color = wild.WithAlpha(1);
   for (const Area& paint : m_paints) {
     color = Lerp(color, paint.color, InverseLerp(kPaintEdge, -kPaintEdge, paint.DistanceTo(place) - paint.radius));
   }

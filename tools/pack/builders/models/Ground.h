@@ -19,8 +19,8 @@ class Ground {
   Ground(const XmlElement& description, const ColorOf& colorOf);
 
   float HeightAt(Vec2 place) const;
-  // Whether things may be scattered there: it is not level, painted or steep.
-  bool IsWild(Vec2 place) const;
+  // Whether things may be scattered there: it is not steep, and `clear` of what is level or painted.
+  bool IsWild(Vec2 place, float clear) const;
   Vec2 UvAt(Vec2 place) const { return (place - m_center) / m_size + 0.5f; }
   Color ColorAt(Vec2 place, Vec3 normal) const;
   Solids::Solid Faces() const;
@@ -31,6 +31,7 @@ class Ground {
     std::vector<Vec2> line;
     float radius = 0;
     float height = 0;
+    float rough = 0;  // of a hill: the share of its height that crags add or take
     Color color;
 
     float DistanceTo(Vec2 place) const;

@@ -13,6 +13,7 @@ constexpr std::string_view kCommonAttributes = "at on turn scale bone color shad
 constexpr int kMaxDepth = 40;
 constexpr int kMaxCount = 10000;
 constexpr int kTriesPerScattered = 20;
+constexpr float kClearOfPaths = 1.2f;
 
 void AllowOwn(const XmlElement& element, std::string_view attributes) {
   element.AllowOnly(fmt::format("{} {}", kCommonAttributes, attributes));
@@ -189,13 +190,14 @@ void Sculptor::AddRepeats(const XmlElement& element, Scope scope) {
 }
 
 void Sculptor::AddScattered(const XmlElement& element, const Scope& scope) {
-  AllowOwn(element, "count within sizes apart");
+  AllowOwn(element, "count within sizes apart clear");
   const auto choices = element.Children();
   if (choices.empty()) element.Fail("there is nothing to scatter");
   const size_t count = GetCount(element, "count", 0, 1, kMaxCount);
   const Vec2 within = element.Get<Vec2>("within");
   const Vec2 sizes = element.Get("sizes", Vec2(1));
   const float apart = element.Get("apart", 0.0f);
+  const float clear = element.Get("clear", kClearOfPaths);
   const int salt = ++m_salt;
 
   std::vector<Vec3> taken;
@@ -206,7 +208,7 @@ void Sculptor::AddScattered(const XmlElement& element, const Scope& scope) {
     placed.toModel *= Compose({draw(1) * within.x, 0, draw(2) * within.y}, FromEuler(0, draw(3) * 360, 0), scale);
     const Vec3 spot = OnGround(placed.toModel[3]);
     const bool crowded = std::ranges::any_of(taken, [&](Vec3 other) { return Distance(other, spot) < apart; });
-    if (crowded || (m_ground && !m_ground->IsWild({spot.x, spot.z}))) continue;
+    if (crowded || (m_ground && !m_ground->IsWild({spot.x, spot.z}, clear))) continue;
     placed.toModel[3] = Vec4(spot, 1);
     Add(choices[taken.size() % choices.size()], placed);
     taken.push_back(spot);
