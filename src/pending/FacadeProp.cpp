@@ -3,5 +3,7 @@
 namespace kelm {
 
 void FacadeProp::SetCharFacadeProto(const ProtoBuf::CharFacadeProto&, uint32_t, uint32_t, bool) {}
+void FacadeProp::ClearCharFacadeProto() {}
+void FacadeProp::ExecFacadeUpdate() {}
 
 }  // namespace kelm

@@ -1,17 +1,41 @@
-// A monster's attributes.
+// The record of a monster or an escorted creature.
 #pragma once
 
-#include "config/Row.h"
-#include "world/actors/Property.h"
+#include "world/actors/ActorProperty.h"
 
 namespace kelm {
 
+class Monster;
+class NPC;
 struct MonsterMonsterConfig;
 
-class MonsterProperty : public Property {
+class MonsterProperty : public ActorProperty<MonsterMonsterConfig> {
  public:
-  Row<MonsterMonsterConfig> config() const;
-  void set_config(const Row<MonsterMonsterConfig>& row);
+  Any getConfig() const override;
+  void SetConfigId(int rowId) override;
+  void SetAttrComplete() override;
+  float mspeed() const override;
+  uint32_t uspeed() const override;
+  bool canRoate() const override;
+  int audioAttacked() const override;
+  int audioDead() const override;
+  int dlgModelOffsetX() const override;
+  int dlgModelOffsetY() const override;
+  int dlgModelScale() const override;
+
+  // Whether the main player may select it, and attack it.
+  bool SelectAble() const;
+  bool BeatenAble() const;
+  // Whether its kind can be attacked at all.
+  static bool canAtk(const Row<MonsterMonsterConfig>& row);
+  static bool canAtk(const Ref<Monster>& monster);
+  static bool canAtk(const Ref<NPC>& npc);
+  static bool isBOSS(const Ref<Actor>& actor);
+
+  std::string escortName;  // Its owner's.
+
+ protected:
+  bool OnSetConfig(const Row<MonsterMonsterConfig>& row) override;
 };
 
 }  // namespace kelm
