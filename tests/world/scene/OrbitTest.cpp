@@ -1,8 +1,10 @@
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Gestures.h"
+#include "tests/support/MapTest.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/camera/SceneLookAction.h"
 
@@ -112,6 +114,30 @@ TEST_F(Orbit, ThePlayersOwnDistanceReturnsAfterTwoBosses) {
   SceneCameraMgr::Inst().setBoss(nullptr, 0);
   EXPECT_EQ(action->_distance, 7);
   EXPECT_EQ(action->maxDistance, 15);
+}
+
+using SceneTouches = MapTest;
+
+TEST_F(SceneTouches, OneFingerTurnsAndTwoZoomUnlessThePlayerIsLockedOut) {
+  Enter(kTown);
+  Application::SetPlatform(PlatformKind::Ios);
+  const Ref<SceneLookAction> orbit = SceneCameraMgr::Inst().action();
+  orbit->target = Node::Create("hero");
+  const auto touch = [](int finger, TouchPhase phase, float x) {
+    Input::Post(TouchEvent{finger, phase, {x, 300}});
+    RunFrames(2);
+  };
+  touch(1, TouchPhase::Began, 400);
+  touch(1, TouchPhase::Moved, 500);
+  EXPECT_GT(orbit->getRotate().y, 5);
+
+  touch(2, TouchPhase::Began, 700);
+  touch(2, TouchPhase::Moved, 800);
+  EXPECT_NEAR(orbit->_distance, 14.49, 0.01);
+  SceneCameraMgr::Inst().SetLockUser(true);
+  touch(2, TouchPhase::Moved, 900);
+  EXPECT_NEAR(orbit->_distance, 14.49, 0.01);
+  Application::SetPlatform(PlatformKind::Desktop);
 }
 
 }  // namespace

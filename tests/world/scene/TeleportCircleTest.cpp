@@ -26,6 +26,7 @@ TEST_F(TeleportCircle, RowsFoldAndTheChosenMapIsAskedFor) {
   EXPECT_FALSE(player.Find("m_mapGroupUIItem"));
   player.Tap("Free lands").Tap(window->GetNode()->GetComponentInChildren<ItemContainer>()->getBaseItem(3)->GetNode());
   EXPECT_EQ(window->curMap->mapId, kField);
+  RunSeconds(3);
   player.Shot("teleport_circle");
 
   player.Tap("Teleport");
@@ -34,6 +35,7 @@ TEST_F(TeleportCircle, RowsFoldAndTheChosenMapIsAskedFor) {
 }
 
 TEST_F(TeleportCircle, TheActivityListsOnlyItsOwnMapsAndOnlyInItsHours) {
+  Enter(kTown);
   TeleportCircleMgr& circle = TeleportCircleMgr::Inst();
   ConfigMgr::GetActivityActivityconfigCfg(1)->stringdata = "100002,4711,x";
   const auto daily = ConfigMgr::Inst().ActivityDaily.Put({.activeId = 530200019});
@@ -45,7 +47,7 @@ TEST_F(TeleportCircle, TheActivityListsOnlyItsOwnMapsAndOnlyInItsHours) {
   daily->openingTime = 24 * 60;
   circle.TryOpen();
   EXPECT_EQ(player.Window<TeleportCircleUIMgr>(WinID::TeleportCircle)->curMap->mapId, kField);
-  EXPECT_TRUE(player.Sees("Walk there"));
+  EXPECT_TRUE(player.CanTap("Walk there"));
   EXPECT_FALSE(player.Find("m_mapUIItem"));
 }
 
