@@ -7,8 +7,6 @@
 
 namespace kelm {
 
-enum class enumPlayerStateKey { Follow = 1 };
-
 class PlayerProperty : public RoleProperty {
  public:
   PlayerProperty();
