@@ -59,7 +59,7 @@ Ref<Game> Game::Launch() {
 
 void Game::ExitApplication(bool isdonow) {
   if (!DynUpdate::msInst) return;
-  SDKService& channel = SDKService::Inst();
+  SDKService& channel = SDKService::Instance();
   if (channel.isChannelHasExitDialog()) return channel.ExitSDK();
   if (isdonow) {
     channel.ExitSDK();

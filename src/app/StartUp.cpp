@@ -56,7 +56,7 @@ void Game::OnUrlsRead(errcode err) {
   if (err != errcode::pkg_need_update) return InitUrlErr(err);
   // Only the channel knows where its players get a new package.
   isPkgNeedUpdate = true;
-  SDKService::Inst().Init();
+  SDKService::Instance().Init();
 }
 
 void Game::InitUrlErr(errcode err) {
@@ -74,7 +74,7 @@ void Game::LoadLoginVer() {
 void Game::BeginUpdate() {
   DynUpdate::msInst->FinishRetn = {this, &Game::DynUpdateFinish};
   DynUpdate::msInst->CheckVersion(true);
-  SDKService::Inst().Init();
+  SDKService::Instance().Init();
 }
 
 void Game::DynUpdateFinish() {

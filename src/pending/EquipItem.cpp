@@ -8,4 +8,6 @@ std::string EquipItem::name() const { return {}; }
 int EquipItem::type() const { return {}; }
 int EquipItem::Quality() const { return {}; }
 
+bool EquipItem::godSuit() const { return false; }
+
 }  // namespace kelm

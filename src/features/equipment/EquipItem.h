@@ -13,9 +13,13 @@ class EquipItem : public BagItem {
   std::string name() const override;
   int type() const override;
   int Quality() const override;
+  bool godSuit() const;
 
   List<uint32_t> inlayList;  // The gem in each hole, or 0.
   int holy = 0;              // The rune, or 0.
+  int breakNum = 0;
+  int refinelev = 0;
+  bool limitGod = false;
 };
 
 }  // namespace kelm

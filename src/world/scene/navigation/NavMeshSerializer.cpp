@@ -1,5 +1,6 @@
 #include "world/scene/navigation/NavMeshSerializer.h"
 
+#include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourNavMesh.h>
 
 #include <bit>
@@ -250,11 +251,45 @@ void CheckDetail(Tile& tile, int index) {
   for (size_t i = 3; !hasRim && i < tris.size(); i += 4) tris[i] = kAllEdgesOnRim;
 }
 
+// Turns the right way at every corner, and covers some ground.
+bool IsConvex(const Tile& tile, const dtPoly& poly) {
+  constexpr float kRounding = 1e-3f;
+  const auto corner = [&](int i) { return &tile.verts[3 * poly.verts[i % poly.vertCount]]; };
+  float area = 0;
+  for (int i = 0; i < poly.vertCount; ++i) {
+    for (int j = 2; j < poly.vertCount; ++j) {
+      const float side = dtTriArea2D(corner(i), corner(i + 1), corner(i + j));
+      if (side < -kRounding) return false;
+      area += side;
+    }
+  }
+  return area > kRounding;
+}
+
+bool HasEdge(const dtPoly& poly, int from, int to) {
+  for (int i = 0; i < poly.vertCount; ++i) {
+    if (poly.verts[i] == from && poly.verts[(i + 1) % poly.vertCount] == to) return true;
+  }
+  return false;
+}
+
+// A ray would go round for ever among polygons that are misshapen, or are linked without lying side by side.
+void CutOffMisfits(Tile& tile) {
+  for (dtPoly& poly : std::span(tile.polys).first(tile.header.offMeshBase)) {
+    if (!IsConvex(tile, poly)) poly.flags = 0;
+    for (int i = 0; i < poly.vertCount; ++i) {
+      if (poly.neis[i] == 0 || poly.neis[i] & DT_EXT_LINK) continue;
+      if (!HasEdge(tile.polys[poly.neis[i] - 1], poly.verts[(i + 1) % poly.vertCount], poly.verts[i])) poly.neis[i] = 0;
+    }
+  }
+}
+
 // The library follows every index of a tile unchecked.
 void MakeSafe(Tile& tile) {
   CheckCounts(tile);
   const dtMeshHeader& header = tile.header;
   for (int i = 0; i < header.polyCount; ++i) CheckPolygon(tile, i);
+  CutOffMisfits(tile);
   for (int i = 0; i < header.detailMeshCount; ++i) CheckDetail(tile, i);
   for (const dtBVNode& node : tile.bvTree)
     Require(node.i >= -header.bvNodeCount && node.i < header.offMeshBase, "tree");

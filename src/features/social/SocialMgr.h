@@ -1,0 +1,22 @@
+// Friends, enemies and the blacklist.
+#pragma once
+
+#include "core/ISingleton.h"
+#include "core/collections/BaseLibrary.h"
+
+namespace kelm {
+
+class SocialItem : public Object {
+ public:
+  uint64_t actorID = 0;
+  int Intimacy = 0;
+  int socialType = 0;
+};
+
+class SocialMgr : public ISingleton<SocialMgr> {
+ public:
+  Ptr<BaseLibrary<SocialItem>> FriendLibrary() const;
+  void TrackEnemySuccess();
+};
+
+}  // namespace kelm

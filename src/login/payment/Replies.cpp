@@ -1,0 +1,22 @@
+#include "net/Replies.h"
+
+#include "login/payment/ChargeMgr.h"
+#include "login/sdk/SDKService.h"
+#include "protocol/Trade.h"
+#include "ui/framework/AlertMgr.h"
+
+namespace kelm {
+
+ON_REPLY(OnGamePayOrderRsp, GamePayOrderRsp) {
+  if (reply.retCode() == 0) return ChargeMgr::Inst().ChargeOrderRsp(reply);
+  if (reply.retMsg().empty()) return AlertMgr::Inst().ShowSrvRtnErrorMsg(reply.retCode());
+  AlertMgr::Inst().Show(AlertType::MSG, reply.retMsg());
+}
+
+ON_REPLY(OnGamePayRsp, GamePayRsp) { SDKService::Instance().OnGamePayRsp(reply); }
+
+ON_REPLY(OnYYBcxRsp, YYBcxRsp) { ChargeMgr::Inst().balance = reply.balance(); }
+
+ON_REPLY(OnPayResultRsp, ServerToClientPayResultRsp) { SDKService::Instance().MissingPay(reply.parma()); }
+
+}  // namespace kelm

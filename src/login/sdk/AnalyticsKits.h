@@ -1,0 +1,12 @@
+// The two analytics kits that a phone build may carry. Without a native layer these do nothing.
+#pragma once
+
+#include <string>
+
+namespace kelm::AnalyticsKits {
+
+void Open();
+void SetAccount(const std::string& id, int accountType);
+void ReportPurchase(const std::string& orderId, float amount);
+
+}  // namespace kelm::AnalyticsKits

@@ -1,0 +1,9 @@
+#include "features/guild/GuildData.h"
+
+namespace kelm {
+
+GuildData& GuildData::Instance() { return Inst(); }
+Ptr<Union_SyncInfoRsp> GuildData::UnionSyncData() const { return nullptr; }
+Row<GuildPositionConfig> GuildData::GetPostConfig(int) const { return nullptr; }
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "features/lifeskills/LifeSkillMgr.h"
+
+namespace kelm {
+
+List<LifeSkillCount> LifeSkillMgr::SkillCountList() { return {}; }
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "login/windows/LoginUI.h"
+
+namespace kelm {
+
+void LoginUI::SetEnterLogin(int, bool) {}
+
+}  // namespace kelm
