@@ -9,6 +9,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/pipeline/DrawList.h"
+#include "engine/scene/Template.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/Pictures.h"
 
 namespace kelm {
@@ -61,9 +63,7 @@ void CullAndBatch(benchmark::State& state) {
 BENCHMARK(CullAndBatch)->Name("Draw/CullAndBatch")->Unit(benchmark::kMicrosecond);
 
 // Reading one pixel waits for the picture, so this measures the graphics device too.
-void WholeFrame(benchmark::State& state) {
-  const OffScreen screen;
-  const Meadow meadow;
+void DrawFrames(benchmark::State& state) {
   const Graphics::Settings usual =
       std::exchange(Graphics::Quality(), {static_cast<int>(state.range(0)), state.range(1) != 0});
   const Rect onePixel{0, 0, 1, 1};
@@ -73,10 +73,31 @@ void WholeFrame(benchmark::State& state) {
   state.counters["triangles"] = Graphics::FrameStatistics().triangles;
   Graphics::Quality() = usual;
 }
+
+void WholeFrame(benchmark::State& state) {
+  const OffScreen screen;
+  const Meadow meadow;
+  DrawFrames(state);
+}
 BENCHMARK(WholeFrame)
     ->Name("Draw/Meadow")
     ->ArgNames({"samples", "shadows"})
     ->Args({4, 1})
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+void DrawTown(benchmark::State& state) {
+  MountSandboxAssets();
+  const OffScreen screen;
+  const Ref<Node> town = Assets::Load<Template>("Maps/town")->Instantiate();
+  DrawFrames(state);
+  town->Destroy();
+}
+BENCHMARK(DrawTown)
+    ->Name("Draw/Town")
+    ->ArgNames({"samples", "shadows"})
     ->Args({0, 1})
     ->Args({0, 0})
     ->UseRealTime()

@@ -16,6 +16,7 @@ using Geometry = ModelData::Geometry;
 // Few enough squares to draw in few calls, and small enough that those behind the camera can be left out.
 constexpr float kSquareSide = 32;
 constexpr float kWaterUnderShore = 3;
+constexpr int kWaterLayer = 26;
 
 // One square's share of a geometry.
 struct Square {
@@ -101,8 +102,7 @@ ModelData Landscape::Merged() const {
   AddSquares(model, "walls", walls, Layer::kObstacle, "<MeshCollider/>");
   AddSquares(model, "props", props, Layer::kDefault, "");
   AddSquares(model, "plants", plants, Layer::kDefault, R"(<MeshRenderer castShadows="false"/>)");
-  AddMesh(model, "water", Water(), Layer::kDefault,
-          R"(<MeshRenderer materials="Materials/Water" castShadows="false"/>)");
+  AddMesh(model, "water", Water(), kWaterLayer, R"(<MeshRenderer materials="Materials/Water" castShadows="false"/>)");
   model.templateXml = "<node>" + model.templateXml + "</node>";
   return model;
 }
