@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Game.h"
+#include "app/ScriptKey.h"
 #include "base/Fault.h"
 #include "base/Files.h"
 #include "base/Text.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/MainLoop.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
+#include "login/sdk/ServiceSettings.h"
 
 namespace kelm {
 namespace {
@@ -58,6 +60,13 @@ void Describe(CLI::App& cli, Options& options) {
   cli.add_option("--log-level", GlobalSettings::logLevel, "1 errors, 2 warnings too, 3 all")->check(CLI::Range(0, 3));
   cli.add_option("--log-endpoint", GlobalSettings::logEndpoint, "Send error reports to this host:port");
   cli.add_flag("--developer", GlobalSettings::ShowLoginChange, "Show the server switch and the game master's tools");
+  cli.add_option("--script-key", GlobalSettings::scriptPublicKey,
+                 "Run downloaded scripts that this public key has signed");
+  cli.add_option("--account-service", ServiceSettings::accountService, "The publisher's account service");
+  cli.add_option("--account-token", ServiceSettings::accountServiceToken, "Its access token");
+  cli.add_option("--log-upload-host", ServiceSettings::logUploadHost, "The host of the log service");
+  cli.add_option("--log-upload-secret", ServiceSettings::logSigningSecret, "What reports to it are signed with");
+  cli.set_config("--settings", "", "Read options from this file, one `name = value` a line");
 }
 
 Routine PhotographAndQuit(std::string file, float seconds) {

@@ -5,4 +5,6 @@ namespace kelm {
 Ptr<BagItem> BagMgr::NewBagItemFromId(int, int, ItemBindType) { return nullptr; }
 void BagMgr::MoveToCache(List<Ptr<BagItem>>& items) { items.Clear(); }
 
+void BagMgr::SetOpenTaskLog(bool) {}
+
 }  // namespace kelm

@@ -32,7 +32,9 @@ class Consumer : public clang::SemaConsumer {
   Consumer(const Headers& headers, std::string& catalog) : m_headers(headers), m_catalog(catalog) {}
 
   void InitializeSema(clang::Sema& sema) override { m_sema = &sema; }
-  void HandleTranslationUnit(clang::ASTContext&) override { m_catalog = DescribeProgram(*m_sema, m_headers); }
+  void HandleTranslationUnit(clang::ASTContext& ast) override {
+    if (!ast.getDiagnostics().hasErrorOccurred()) m_catalog = DescribeProgram(*m_sema, m_headers);
+  }
 
  private:
   const Headers& m_headers;

@@ -10,6 +10,8 @@ namespace kelm {
 
 class BagMgr : public ISingleton<BagMgr> {
  public:
+  // Logs the quest items, now and at each change.
+  void SetOpenTaskLog(bool open);
   Ptr<BagItem> NewBagItemFromId(int id, int count, ItemBindType bindType);
   // Takes the items back, and empties the list.
   void MoveToCache(List<Ptr<BagItem>>& items);

@@ -1,7 +1,0 @@
-#include "app/Game.h"
-
-namespace kelm {
-
-void Game::LoadScriptPackage() { Init(); }
-
-}  // namespace kelm
