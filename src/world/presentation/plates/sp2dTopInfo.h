@@ -1,0 +1,66 @@
+// The plate above a head. It keeps no game data: its owner and the managers tell it when to read theirs anew.
+// This class shows a bare name; each kind of owner has a subclass that fills in its parts.
+#pragma once
+
+#include "world/presentation/plates/sp2dActor.h"
+
+namespace kelm {
+
+class Actor;
+class PlayerTopInfo;
+class SceneSprite;
+class TopTimeInfo;
+
+enum class TopInfoState { Common, PK, Yellow, Red, Team, Green };
+
+class sp2dTopInfo : public sp2dActor {
+ public:
+  sp2dTopInfo();
+
+  // Starts loading the template.
+  virtual void OnInit();
+
+  void updateAll();
+  // Each is false, and does nothing, until the template is there, and for an owner that is no actor.
+  virtual bool UpdateHp();
+  virtual bool UpdateName();
+  virtual bool UpdateNPC();
+  virtual bool UpdateTitle();
+  virtual bool UpdateUnion();
+  virtual void ShowBeatBack(bool show);
+  virtual void SetGuildActivityNpcHeadTime();
+  virtual void SetDefaultView();
+  virtual void ShowEfx();
+  void SetCampIcon();
+
+  void SetTopInfoState(TopInfoState state);
+  // Colours the plate for a fight between players, until some seconds after the last call.
+  void EnterPkState();
+  void OutPkState();
+  void SetMonoTop(bool shown);
+
+  Ref<Actor> actor() const;
+  const Ref<PlayerTopInfo>& view() const { return monoTop; }
+  Ref<TopTimeInfo> titleTime() const;
+
+  void ReSet() override;
+  void Destroy() override;
+
+  // Not a Ref, which would not last through the owner's stay in its pool. The owner outlives its plate.
+  SceneSprite* target = nullptr;
+
+ protected:
+  bool OnLoadComplete(const Ref<Node>& model) override;
+  void OnSetVisible(bool visible) override;
+  virtual void onInitShow();
+  bool CanFill() const;
+  // How full a bar is that shows one of the owner's attributes against another.
+  float Fullness(int attribute, int maximum) const;
+
+  Ref<PlayerTopInfo> monoTop;
+
+ private:
+  bool isPking = false;
+};
+
+}  // namespace kelm
