@@ -1,0 +1,18 @@
+// The actors that have lately hit the main player.
+#pragma once
+
+#include <cstdint>
+
+#include "base/Math.h"
+#include "base/Object.h"
+
+namespace kelm {
+
+class AttackLib : public Object {
+ public:
+  void Clear();
+  // The nearest, or 0.
+  uint64_t GetNestActorID(Vec3 point) const;
+};
+
+}  // namespace kelm

@@ -1,0 +1,16 @@
+// The rules of combat that belong to no one object.
+#pragma once
+
+#include "base/Ref.h"
+
+namespace kelm {
+
+class Actor;
+
+namespace GameHelper {
+
+// Draws on the ground how far the monster sees.
+void ShowVision(const Ref<Actor>& actor);
+
+}  // namespace GameHelper
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "combat/GameHelper.h"
+
+namespace kelm {
+
+void GameHelper::ShowVision(const Ref<Actor>&) {}
+
+}  // namespace kelm
