@@ -11,6 +11,10 @@ bool MapFindCross::StartMapBorn(int, int, int) { return false; }
 bool MapFindCross::StartMonster(int, enumMapFindCrossType, int, int) { return false; }
 bool MapFindCross::StartNpc(int, int, int) { return false; }
 void MapFindCross::InitMapData() {}
-bool MapFindCross::StartMap(int, Vec3, enumCallModule) { return false; }
+bool MapFindCross::StartMap(int, Vec3, enumCallModule, int, int) { return false; }
+
+int MapFindCross::_h(const Anode&, const Anode&) { return 0; }
+bool MapFindCross::canMoveTo(const Anode&) { return true; }
+void MapFindCross::addNear(AStar&, const Ref<Anode>&) {}
 
 }  // namespace kelm
