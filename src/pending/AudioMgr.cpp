@@ -13,4 +13,10 @@ void AudioMgr::PlayId(int, bool) {}
 void AudioMgr::CheckAudioListener(const Ref<Node>&) {}
 void AudioMgr::PlayeEffectScene(const Ptr<Jaudio>&, const Row<AudioUiConfig>&) {}
 
+Ref<AudioChannel> AudioMgr::PlayEffectId(int, int, const Ref<Node>&, int, float) { return {}; }
+Ref<AudioChannel> AudioMgr::PlayEffectId(const Ref<Actor>&, const Ref<Actor>&, int, const Ref<Node>&, int, float) {
+  return {};
+}
+AudioMgr::AudioMgr() = default;
+
 }  // namespace kelm

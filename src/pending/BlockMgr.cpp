@@ -4,4 +4,7 @@ namespace kelm {
 
 const List<Vec3>& BlockMgr::GetCurrentMapBlock() { return curBlockList; }
 
+bool BlockMgr::Init() { return {}; }
+bool BlockMgr::Reset() { return {}; }
+
 }  // namespace kelm

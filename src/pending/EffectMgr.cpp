@@ -2,6 +2,7 @@
 
 namespace kelm {
 
-Ref<Effect> EffectMgr::CreateEffect(const std::string&, float) { return nullptr; }
+EffectMgr& EffectMgr::Inst() { Fail("there are no effects yet"); }
+Ref<Effect> EffectMgr::CreateEffect(const std::string&, float, const Ref<SpriteL>&) { return nullptr; }
 
 }  // namespace kelm

@@ -3,5 +3,7 @@
 namespace kelm {
 
 void GameSpriteModule::cameraUpdateInterface() {}
+void GameSpriteModule::Update() {}
+bool GameSpriteModule::UnInit() { return true; }
 
 }  // namespace kelm

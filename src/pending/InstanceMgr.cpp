@@ -3,5 +3,6 @@
 namespace kelm {
 
 bool InstanceMgr::IsArenaInstance() const { return false; }
+void InstanceMgr::RemoveEnterMonster(uint64_t) {}
 
 }  // namespace kelm

@@ -6,4 +6,6 @@ void Player::ToIdle() {}
 bool Player::canTransMap() const { return true; }
 bool Player::CanRockerMove(bool) { return false; }
 
+void Player::SetMoveUpdate(bool, bool) {}
+
 }  // namespace kelm

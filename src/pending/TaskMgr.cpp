@@ -3,5 +3,7 @@
 namespace kelm {
 
 Ptr<TaskItemData> TaskMgr::GetTask(uint64_t, bool) const { return nullptr; }
+void TaskMgr::GetAllTask(bool) {}
+enumTaskStatus TaskMgr::GetStatusWithNPC(int, bool) const { return {}; }
 
 }  // namespace kelm

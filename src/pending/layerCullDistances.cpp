@@ -4,4 +4,8 @@ namespace kelm {
 
 void layerCullDistances::showcam(bool) {}
 
+void layerCullDistances::OnCreated() {}
+void layerCullDistances::OnStarted() {}
+void layerCullDistances::OnDestroyed() {}
+
 }  // namespace kelm

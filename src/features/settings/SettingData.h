@@ -7,6 +7,8 @@ namespace kelm {
 
 class SettingData : public ISingleton<SettingData> {
  public:
+  bool showTopNameOtherPlayer = true;
+  bool showTopNameMonster = true;
   bool firstRun = false;
 };
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include "base/Ptr.h"
 #include "core/ISingleton.h"
+#include "features/tasks/TaskNPCsign.h"
+#include "features/tasks/enumTaskStatus.h"
 
 namespace kelm {
 
@@ -11,6 +13,9 @@ class TaskItemData;
 
 class TaskMgr : public ISingleton<TaskMgr> {
  public:
+  void GetAllTask(bool mustSend);
+  enumTaskStatus GetStatusWithNPC(int npcId, bool g) const;
+  TaskNPCsign _nsign;
   Ptr<TaskItemData> GetTask(uint64_t id, bool includeReceivable = false) const;
 };
 

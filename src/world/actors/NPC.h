@@ -8,7 +8,9 @@ namespace kelm {
 class NPC : public Actor {
  public:
   // With `move`, the player walks to it.
-  void Selected(bool move);
+  void Selected(bool move) override;
+  void selectByTips();
+  void jingli(uint32_t camp);
 };
 
 }  // namespace kelm

@@ -7,7 +7,8 @@ namespace kelm {
 
 class Player : public Actor {
  public:
-  void ToIdle();
+  void ToIdle() override;
+  void SetMoveUpdate(bool useInstance, bool checkMove);
 
   bool canTransMap() const;
   bool CanRockerMove(bool showMessage);

@@ -66,4 +66,7 @@ enum class enumActorState {
   COUNT = 100,
 };
 
+// The answer of a lookup that finds no state.
+inline constexpr auto kNoState = static_cast<enumActorState>(-1);
+
 }  // namespace kelm

@@ -50,7 +50,7 @@ void ActorFollow::_update() {
 }
 
 void ActorFollow::SetRunning(bool running) {
-  ActorLogicState& state = actor->GetLogicState();
+  ActorLogicState& state = *actor->GetLogicState();
   if (state.GetLogicState(enumActorLogicState::Move) == running) return;
   if (running) actor->ToRun();
   state.SetLogicState(enumActorLogicState::Move, running);

@@ -11,6 +11,7 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
+#include "world/actors/NPC.h"
 #include "world/scene/teleport/circle/TeleportCircleLeftSideUILogic.h"
 
 namespace kelm {

@@ -1,0 +1,13 @@
+// Which potions are drunk automatically, and when.
+#pragma once
+
+#include "core/ISingleton.h"
+
+namespace kelm {
+
+class BottleSetData : public ISingleton<BottleSetData> {
+ public:
+  void UnInit();
+};
+
+}  // namespace kelm

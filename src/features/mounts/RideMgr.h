@@ -1,0 +1,13 @@
+// The player's mounts.
+#pragma once
+
+#include "core/ISingleton.h"
+
+namespace kelm {
+
+class RideMgr : public ISingleton<RideMgr> {
+ public:
+  void RequestRideList();
+};
+
+}  // namespace kelm

@@ -1,8 +1,0 @@
-#include "world/actors/ActorLogicState.h"
-
-namespace kelm {
-
-bool ActorLogicState::GetLogicState(enumActorLogicState) const { return false; }
-void ActorLogicState::SetLogicState(enumActorLogicState, bool) {}
-
-}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "combat/autofight/BottleSetData.h"
+
+namespace kelm {
+
+void BottleSetData::UnInit() {}
+
+}  // namespace kelm

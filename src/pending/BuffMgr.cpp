@@ -1,0 +1,7 @@
+#include "combat/buffs/BuffMgr.h"
+
+namespace kelm {
+
+void BuffMgr::RemoveActorBuff(const Ref<Actor>&) {}
+
+}  // namespace kelm

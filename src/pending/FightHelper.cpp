@@ -1,0 +1,11 @@
+#include "combat/autofight/FightHelper.h"
+
+namespace kelm {
+
+bool FightHelper::Init() { return {}; }
+bool FightHelper::UnInit() { return {}; }
+void FightHelper::ClearMonsterDict() {}
+void FightHelper::RemoveBottleTimer() {}
+bool FightHelper::CheckPlayerBuffNotRide() { return {}; }
+
+}  // namespace kelm

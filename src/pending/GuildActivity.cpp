@@ -1,0 +1,9 @@
+#include "features/guild/GuildActivity.h"
+
+namespace kelm {
+
+uint64_t GuildActivity::CurrentFlagCid() const { return {}; }
+void GuildActivity::AddActorFlag(uint64_t) {}
+void GuildActivity::DisposeFlagSpriteL() {}
+
+}  // namespace kelm

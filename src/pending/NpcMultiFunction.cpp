@@ -1,0 +1,7 @@
+#include "features/tasks/NpcMultiFunction.h"
+
+namespace kelm {
+
+int NpcMultiFunction::getFuncCount(int) { return {}; }
+
+}  // namespace kelm

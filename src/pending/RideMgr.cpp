@@ -1,0 +1,7 @@
+#include "features/mounts/RideMgr.h"
+
+namespace kelm {
+
+void RideMgr::RequestRideList() {}
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "combat/effects/SkillBall.h"
+
+namespace kelm {
+
+void SkillBall::UnInit() {}
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "combat/targets/TargetLock.h"
+
+namespace kelm {
+
+void TargetLock::SetTarget(const Ref<Actor>&) {}
+
+}  // namespace kelm

@@ -1,0 +1,9 @@
+#include "combat/targets/TargetSearch.h"
+
+namespace kelm {
+
+bool TargetSearch::Init() { return {}; }
+bool TargetSearch::UnInit() { return {}; }
+Ref<Actor> TargetSearch::GetNearest(List<Ref<Actor>>&, Vec3) { return {}; }
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "combat/effects/VisionField.h"
+
+namespace kelm {
+
+void VisionField::UnInit() {}
+
+}  // namespace kelm
