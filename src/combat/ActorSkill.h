@@ -6,6 +6,7 @@
 namespace kelm {
 
 class Actor;
+class ISkill;
 
 class ActorSkill : public Object {
  public:
@@ -15,7 +16,14 @@ class ActorSkill : public Object {
   virtual void UnInit();
   virtual void ReSet();
   bool CanMove() const;
+  virtual bool DoSkill(const Ref<ISkill>& skill);
+  // Casts a step of the combo, without asking the server.
+  void DoRelationSkill(int skillId);
+
   Actor& mpOwner;
+  int attackSkillId = 0;
+  int attack01SkillId = 0;
+  int attack02SkillId = 0;
 };
 
 }  // namespace kelm

@@ -25,5 +25,6 @@ float ActorRes::getRideHeight() const { return {}; }
 void ActorRes::ToInvisible() {}
 void ActorRes::ToVisible() {}
 void ActorRes::BreakInvisible() {}
+void ActorRes::_updateEbodyState(bool) {}
 
 }  // namespace kelm

@@ -6,5 +6,7 @@ void ActorSkill::Init() {}
 void ActorSkill::UnInit() {}
 void ActorSkill::ReSet() {}
 bool ActorSkill::CanMove() const { return {}; }
+bool ActorSkill::DoSkill(const Ref<ISkill>&) { return true; }
+void ActorSkill::DoRelationSkill(int) {}
 
 }  // namespace kelm

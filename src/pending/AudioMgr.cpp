@@ -1,4 +1,5 @@
 #include "world/presentation/audio/AudioMgr.h"
+#include "world/presentation/audio/AudioDefine.h"
 
 namespace kelm {
 
@@ -18,5 +19,7 @@ Ref<AudioChannel> AudioMgr::PlayEffectId(const Ref<Actor>&, const Ref<Actor>&, i
   return {};
 }
 AudioMgr::AudioMgr() = default;
+void AudioMgr::Remove(Ref<AudioChannel>, bool) {}
+int AudioDefine::getRoll(uint32_t) { return 0; }
 
 }  // namespace kelm

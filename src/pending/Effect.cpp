@@ -10,5 +10,6 @@ void Effect::ReSet() {}
 void Effect::Destroy() {}
 bool Effect::OnLoadComplete(const Ref<Node>&) { return {}; }
 void Effect::_onRemove() {}
+void Effect::SetFollowTarget(const Ref<Actor>&, float) {}
 
 }  // namespace kelm

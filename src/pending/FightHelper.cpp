@@ -7,5 +7,6 @@ bool FightHelper::UnInit() { return {}; }
 void FightHelper::ClearMonsterDict() {}
 void FightHelper::RemoveBottleTimer() {}
 bool FightHelper::CheckPlayerBuffNotRide() { return {}; }
+bool FightHelper::InIntelligenceFight() const { return false; }
 
 }  // namespace kelm

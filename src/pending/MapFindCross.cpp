@@ -9,6 +9,7 @@ MapFindCross& MapFindCross::Inst() {
 bool MapFindCross::Start(int, Vec3, enumMapFindCrossType, int, float, bool, enumCallModule, int) { return false; }
 bool MapFindCross::StartMapBorn(int, int, int) { return false; }
 bool MapFindCross::StartMonster(int, enumMapFindCrossType, int, int) { return false; }
+bool MapFindCross::StartActor(uint64_t) { return false; }
 bool MapFindCross::StartNpc(int, int, int) { return false; }
 void MapFindCross::InitMapData() {}
 bool MapFindCross::StartMap(int, Vec3, enumCallModule, int, int) { return false; }

@@ -1,4 +1,6 @@
 #include "world/presentation/plates/sp2dTopInfo.h"
+#include "world/presentation/plates/sp2dTopInfoEscort.h"
+#include "world/presentation/plates/sp2dTopInfoMonster.h"
 
 namespace kelm {
 
@@ -19,5 +21,11 @@ void sp2dTopInfo::Destroy() {}
 bool sp2dTopInfo::OnLoadComplete(const Ref<Node>&) { return {}; }
 void sp2dTopInfo::OnSetVisible(bool) {}
 void sp2dTopInfo::onInitShow() {}
+void sp2dTopInfoMonster::OnInit() {}
+bool sp2dTopInfoMonster::UpdateHp() { return false; }
+bool sp2dTopInfoMonster::UpdateName() { return false; }
+void sp2dTopInfoEscort::OnInit() {}
+bool sp2dTopInfoEscort::UpdateHp() { return false; }
+bool sp2dTopInfoEscort::UpdateName() { return false; }
 
 }  // namespace kelm

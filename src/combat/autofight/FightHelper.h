@@ -1,6 +1,7 @@
 // Chooses the main player's targets and skills, and uses potions for them.
 #pragma once
 
+#include "base/Delegate.h"
 #include "core/ISingleton.h"
 
 namespace kelm {
@@ -13,6 +14,11 @@ class FightHelper : public ISingleton<FightHelper> {
   void ClearMonsterDict();
   void RemoveBottleTimer();
   bool CheckPlayerBuffNotRide();
+  bool InIntelligenceFight() const;
+
+  // Set while the skill buttons show: they fire, or forget, the button that was pressed too early.
+  Delegate<void()> RelStoredSkill;
+  Delegate<void()> ClearStoredSkill;
   AutoFightMode CurrentAFM = AutoFightMode::None;
   bool ReliveToAutoFight = false;
 };

@@ -10,8 +10,21 @@ namespace kelm {
 enum class MainBtnState { Click, CDing, Complete, Break };
 using MainBtnCallback = Delegate<void(const Any&, MainBtnState)>;
 
+class MainBtnTipsParam : public Object {
+ public:
+  int btnType = 0;  // A row of the button table.
+  // In seconds.
+  float beginCDTime = 0;
+  float maxCDTime = 0;
+  float progressTime = 0;
+  Any paramObj;
+  MainBtnCallback callback;
+};
+
 class MainTipsMgr : public ISingleton<MainTipsMgr> {
  public:
+  void Show(const Ptr<MainBtnTipsParam>& param);
+  void Close(int btnId);
   int AddButtonId(int btnType, uint64_t uid, const Any& parameter, const MainBtnCallback& callback, float progressTime);
 };
 

@@ -87,6 +87,8 @@ class SceneSprite : public GameSprite {
   virtual void SetShowUI();
   virtual void SetShowScene();
   virtual void OnSetMapPosition(Vec3& position);
+  // Hides the bubble.
+  void _bubbleCallBack();
 
   Ptr<sp2dTopInfo> m_topInfo;
   Ptr<sp2dBubble> m_bubble;
@@ -96,7 +98,6 @@ class SceneSprite : public GameSprite {
  private:
   void ShowSigns(bool shown);
   void MeasureCollider(Node& model);
-  void _bubbleCallBack();
 
   Ref<TimeUnit> timeUnit;  // Hides the bubble.
 };

@@ -1,13 +1,56 @@
 // The escort runs of the player and of the guild.
 #pragma once
 
+#include "base/Dict.h"
+#include "base/Math.h"
+#include "config/Row.h"
 #include "core/ISingleton.h"
+#include "ui/framework/IWinParam.h"
 
 namespace kelm {
 
+struct GuildescortEscortConfig;
+struct GuildescortPathConfig;
+struct GuildescortQteConfig;
+
+// One run.
+class EscortItem : public Object {
+ public:
+  Row<GuildescortEscortConfig> config() const;
+  Row<GuildescortPathConfig> pathConfig() const;
+  Row<GuildescortQteConfig> qteConfig() const;
+
+  bool repaired = false;
+  bool isSpeeding = false;     // A quick-time event is under way.
+  uint32_t qteRandomTime = 0;  // The seconds of movement before the next one; 0 until drawn.
+  uint32_t qteNum = 0;         // Its number of buttons.
+};
+
+class EscortLibrary {
+ public:
+  // The current run, if there is one.
+  Ptr<EscortItem> oneItem();
+  void UpdateEscortPos(int mapid, Vec3 position, bool updateSubmit);
+};
+
+class EscortRepairParam : public IWinParam {
+ public:
+  uint64_t uid = 0;  // The cart's.
+};
+
 class EscortMgr : public ISingleton<EscortMgr> {
  public:
+  EscortLibrary& EscortLib() { return m_escortLib; }
   bool IsEscortNpc(int npcId) const;
+  int GetQTEIndex(int configId) const;
+  void RequestEscortQte(bool isOpen);
+  void RequestEscortSpeedUp();
+
+  // By the cart's monster id.
+  Dict<int, Row<GuildescortEscortConfig>> guildConfigDict;
+
+ private:
+  EscortLibrary m_escortLib;
 };
 
 }  // namespace kelm
