@@ -13,6 +13,7 @@
 #include "update/preload/DefaultLogic.h"
 #include "update/preload/PreLoad.h"
 #include "update/preload/ResLoadLsnMgr.h"
+#include "world/actors/ActorMgr.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/teleport/SceneTeleMgr.h"
@@ -25,6 +26,7 @@ namespace kelm {
 
 void ModuleList::ReLoginGame() {
   STEP(Reset());
+  STEP(ActorMgr::Inst().ResSetMainPlayer());
   STEP(UIMgr::Inst().Destroy(WinID::Main));
   STEP(UIMgr::Inst().Destroy(WinID::DuplicateMain));
   STEP(UIAutoEffectMgr::Inst().RemoveAll());
@@ -32,11 +34,15 @@ void ModuleList::ReLoginGame() {
   STEP(SubPackageMgr::Inst().Clear());
 }
 
-void ModuleList::ReConnect() { STEP(UIeffectState::Inst().reset()); }
+void ModuleList::ReConnect() {
+  STEP(ActorMgr::Inst().RemoveAll(false));
+  STEP(UIeffectState::Inst().reset());
+}
 
 void ModuleList::LogicSocketClose() {}
 
 void ModuleList::LoadSceneStart() {
+  STEP(ActorMgr::Inst().RemoveAll(false));
   STEP(ResMgr::Inst().ClearCaches());
   STEP(EffectTrigger::RemoveAll());
   AreaTipUIMgr::intoNewMap = true;
@@ -49,6 +55,7 @@ void ModuleList::LoadSceneFinished() {
   STEP(PreLoad::Inst().LoadSceneFinished());
   STEP(DefaultLogic::Inst().loadMemResCache());
   STEP(UIMgr::Inst().ExitAllAlertExptMsg(WinID::AlertBegin, true));
+  STEP(ActorMgr::Inst().LoadSceneFinished());
   STEP(SubPackageMgr::Inst().SceneLoadFinish());
   STEP(UIprefab::LoadSceneFinished());
   STEP(UIprefabInst::Inst().ShowUI());
@@ -61,6 +68,7 @@ void ModuleList::LoginSceneLoadFinished() {
 
 void ModuleList::LevelChange(uint32_t nowLevel, uint32_t lastLevel) {
   if (nowLevel <= lastLevel) return;
+  STEP(ActorMgr::Inst().UpdateMonsterName());
   STEP(SubPackageMgr::Inst().LevelUp(nowLevel, false));
 }
 

@@ -16,6 +16,7 @@
 #include "ui/widgets/richtext/RichTextMgr.h"
 #include "update/SubPackageMgr.h"
 #include "update/preload/PreLoad.h"
+#include "world/actors/ActorMgr.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/teleport/circle/TeleportCircleMgr.h"
 
@@ -30,6 +31,7 @@ ModuleGroup EveryFrame() {
   modules.Add<UIMgr>();
   modules.Add<ResMgr>();
   modules.Add<GameNetWork>();
+  modules.Add<ActorMgr>();
   modules.Add<SceneMgr>();
   modules.Add<TimerMgr>();
   modules.Add<UIEffectMgr>();
@@ -48,6 +50,7 @@ void ModuleList::Init() {
   modules.Add<UIState>();
   modules.Add<UIMgr>();
   modules.Add<RichTextMgr>();
+  modules.Add<ActorMgr>();
   modules.Add<RichTextManager>();
   modules.Add<AlertMgr>();
   modules.Add<PreLoad>();
@@ -73,6 +76,7 @@ void ModuleList::Reset() {
 void ModuleList::UnInit() {
   ModuleGroup modules;
   modules.Add<UIMgr>();
+  modules.Add<ActorMgr>();
   modules.Add<GameNetWork>();
   modules.Add<ResMgr>();
   modules.Add<GameEvent>();

@@ -9,6 +9,9 @@ class Actor;
 
 namespace GameHelper {
 
+enum class RelationType { Ignore, Friendly, Enemy };
+
+RelationType Relation(const Ref<Actor>& me, const Ref<Actor>& other);
 // Draws on the ground how far the monster sees.
 void ShowVision(const Ref<Actor>& actor);
 

@@ -12,4 +12,8 @@ void GameSpritePool::Update() {}
 void GameSpritePool::cameraUpdate() {}
 void GameSpritePool::forItem(M_foreach*, bool) {}
 
+GameSpritePool::GameSpritePool() = default;
+void GameSpritePool::RemoveAll() {}
+void GameSpritePool::standonMap() {}
+
 }  // namespace kelm

@@ -8,4 +8,6 @@ bool Player::CanRockerMove(bool) { return false; }
 
 void Player::SetMoveUpdate(bool, bool) {}
 
+void Player::onSceneLoadComplete(const Ref<SpriteL>&) {}
+
 }  // namespace kelm

@@ -7,6 +7,7 @@ namespace kelm {
 
 class InstanceMgr : public ISingleton<InstanceMgr> {
  public:
+  bool IsGuildCombatInstance() const;
   void RemoveEnterMonster(uint64_t id);
   bool IsArenaInstance() const;
 };

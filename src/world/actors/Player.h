@@ -8,6 +8,8 @@ namespace kelm {
 class Player : public Actor {
  public:
   void ToIdle() override;
+  void onSceneLoadComplete(const Ref<SpriteL>& root);
+  bool InIntelligenceFight = false;
   void SetMoveUpdate(bool useInstance, bool checkMove);
 
   bool canTransMap() const;

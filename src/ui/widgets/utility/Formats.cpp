@@ -9,6 +9,8 @@
 #include "core/time/ServerClock.h"
 #include "core/utility/Texts.h"
 #include "features/trade/CurrencyType.h"
+#include "protocol/Attributes.h"
+#include "world/actors/GameData.h"
 
 namespace kelm {
 namespace {
@@ -72,6 +74,14 @@ std::string UIUtility::GetTimeFormat(int seconds) {
   if (seconds >= kDay) return Utility::getMsgContentFromId(kMsgDays, seconds / kDay);
   seconds = std::max(seconds, 0);
   return Format("{0:D2}:{1:D2}:{2:D2}", seconds / kHour, seconds % kHour / kMinute, seconds % kMinute);
+}
+
+UIUtility::Coin UIUtility::CoinTransform() {
+  const Property& player = *GameData::playerProperty();
+  Coin coin = CoinTransform(player.GetAttr64(PlayerAttr::P_GOLD));
+  coin.Diamond = player.GetAttr64(PlayerAttr::P_DIAMOND);
+  coin.BindDiamond = player.GetAttr64(PlayerAttr::P_DIAMOND_BIND);
+  return coin;
 }
 
 UIUtility::Coin UIUtility::CoinTransform(uint64_t amount) {

@@ -1,5 +1,14 @@
 #include "ui/widgets/utility/NameColors.h"
 
+#include "combat/GameHelper.h"
+#include "features/camp/CampMgr.h"
+#include "features/instances/InstanceMgr.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/NPC.h"
+#include "world/actors/NPCProperty.h"
+#include "world/actors/Player.h"
+
 namespace kelm {
 namespace {
 
@@ -21,6 +30,23 @@ constexpr Color kHarmlessName = Color::FromBytes(191, 191, 191);
 bool IsCamp(uint32_t camp) { return camp == 1 || camp == 2; }
 
 }  // namespace
+
+Color UIUtility::GetNPCNameColor(const Ptr<NPCProperty>& npc) {
+  if (!InstanceMgr::Inst().IsGuildCombatInstance()) return NameColorByCamp(CampMgr::Inst().CampID(), npc->campID());
+  const Ref<NPC> actor = ActorMgr::Inst().GetNPCbyId(npc->configId);
+  const uint32_t guild = actor ? actor->GetProperty()->unionID() : npc->unionID();
+  return guild == GameData::playerProperty()->unionID() ? kFriendlyName : kHostileName;
+}
+
+Color UIUtility::GetMonsterNameColor(const Ref<Actor>& monster) {
+  const Ref<Player> player = ActorMgr::Inst().GetPlayerMain();
+  if (GameHelper::Relation(player, monster) != GameHelper::RelationType::Enemy) return kFriendlyName;
+  return NameColorByLevel(static_cast<int>(monster->GetProperty()->level() - player->GetProperty()->level()));
+}
+
+Color UIUtility::GetRemotePlayerNameColor(const Ref<Actor>& player) {
+  return NameColorByKills(player->GetProperty()->pkKillingValue, player->GetProperty()->pkModeId);
+}
 
 Color UIUtility::NameColorByCamp(uint32_t playerCamp, uint32_t npcCamp) {
   if (!IsCamp(playerCamp) || !IsCamp(npcCamp)) return kNeutralName;
