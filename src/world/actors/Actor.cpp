@@ -19,6 +19,7 @@
 #include "world/actors/Player.h"
 #include "world/actors/states/FSMdisplay.h"
 #include "world/actors/states/IFSM.h"
+#include "world/presentation/AnimatorScript.h"
 #include "world/presentation/Effect.h"
 #include "world/presentation/materials/MaterialEffect.h"
 #include "world/presentation/model/ActorRes.h"
@@ -188,6 +189,8 @@ bool Actor::_unload(const std::string& path, Any& obj, bool iscall) {
   if (m_pRes) m_pRes->onChangeBody();
   return true;
 }
+
+void Actor::ResetAnimator(const Ref<Node>& model) { AnimatorScript::ResetAnimator(model); }
 
 Vec3 Actor::GetAnchor(int index) const { return m_pRes ? m_pRes->GetAnchor(index) : GetPosition(); }
 

@@ -265,6 +265,7 @@ class Actor : public SceneSprite {
   // False for a kind that has no model holder, skills or logic state.
   virtual bool IsCreature() const;
   bool _unload(const std::string& path, Any& obj, bool iscall) override;
+  void ResetAnimator(const Ref<Node>& model) override;
   void OnSetMapPosition(Vec3& position) override;
 
   Ptr<ActorRes> m_pRes;

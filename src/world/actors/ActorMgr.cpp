@@ -54,7 +54,9 @@ Ref<Actor> ActorMgr::CreatActorUI(enumSceneSpriteType type, int layer, enumActor
                                   const Ref<Node>& parentNode) {
   const Ref<Actor> actor = AsActor(GetActorType(type)->CreatUI().Get());
   actor->m_enumSceneType = type;
+  actor->set_id(0);
   root->AddChild(actor, parentNode);
+  actor->set_visible(true);
   actor->SetLayer(LayerOrInterface(layer));
   actor->SetShowType(showType);
   actor->ToIdle();
