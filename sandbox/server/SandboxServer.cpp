@@ -33,7 +33,15 @@ List<SandboxRequest> SandboxServer::Receive() {
 
 bool SandboxServer::Answer(const SandboxRequest& request) { return Script::Run(*this, request); }
 
+void SandboxServer::Later(double seconds, std::function<void()> step) {
+  m_agenda.emplace(m_now + seconds, std::move(step));
+}
+
 void SandboxServer::Transmit(double seconds) {
+  m_now += seconds;
+  while (!m_agenda.empty() && m_agenda.begin()->first < m_now) {
+    Guarded("sandbox", m_agenda.extract(m_agenda.begin()).mapped());
+  }
   for (const auto& peer : m_peers) peer->Transmit(seconds);
 }
 

@@ -39,7 +39,13 @@ class SandboxServer {
   List<SandboxRequest> Receive();
   // Runs the request's scripts (see Script.h). False if it has none.
   bool Answer(const SandboxRequest& request);
+  // Lets time pass, and sends what is due.
   void Transmit(double seconds);
+
+  // Seconds since the start.
+  double Now() const { return m_now; }
+  // For what a script does of its own accord.
+  void Later(double seconds, std::function<void()> step);
 
   uint16_t Port(NetConnectType port) const;
   // The latest connection to a port that is still open, or nothing.
@@ -60,6 +66,8 @@ class SandboxServer {
   std::map<NetConnectType, LoopbackListener> m_listeners;
   List<Ptr<SandboxPeer>> m_peers;
   std::map<std::type_index, std::shared_ptr<void>> m_states;
+  std::multimap<double, std::function<void()>> m_agenda;
+  double m_now = 0;
 };
 
 }  // namespace kelm

@@ -75,6 +75,11 @@ bool Json::IsTrue() const { return m_value->tree.is_boolean() && AsBool(); }
 
 bool Json::AsBool() const { return m_value->tree.get<bool>(); }
 
+double Json::AsNumber() const {
+  if (!m_value->tree.is_number()) Fail("expected a number but found {}", m_value->tree.type_name());
+  return m_value->tree.get<double>();
+}
+
 int64_t Json::AsInteger() const {
   if (!m_value->tree.is_number_integer()) Fail("expected an integer but found {}", m_value->tree.type_name());
   return m_value->tree.get<int64_t>();

@@ -40,6 +40,7 @@ class Json {
   bool IsTrue() const;
   bool AsBool() const;
   int64_t AsInteger() const;
+  double AsNumber() const;
   std::string AsString() const;
   // A string as it stands, null as nothing, and anything else as JSON.
   std::string Loosely() const;

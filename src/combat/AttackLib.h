@@ -10,6 +10,7 @@ namespace kelm {
 
 class AttackLib : public Object {
  public:
+  void Remove(uint64_t id);
   void Clear();
   // The nearest, or 0.
   uint64_t GetNestActorID(Vec3 point) const;

@@ -10,6 +10,8 @@ class MainUI : public IWin {
   // True shows the first layer of buttons, and false the second.
   void HandlerActive(bool first);
   bool IsSecondLayerShown() const;
+
+  static inline Ref<Node> mainEffectObj;
 };
 
 }  // namespace kelm

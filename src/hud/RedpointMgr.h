@@ -20,6 +20,7 @@ enum class RedpointType {
 
 class RedpointMgr : public ISingleton<RedpointMgr> {
  public:
+  void AddNotice(RedpointType kind);
   bool Contain(RedpointType kind) const;
 
   Signal<> OnDataChange;

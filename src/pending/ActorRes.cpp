@@ -26,5 +26,6 @@ void ActorRes::ToInvisible() {}
 void ActorRes::ToVisible() {}
 void ActorRes::BreakInvisible() {}
 void ActorRes::_updateEbodyState(bool) {}
+bool ActorRes::hasRide() const { return false; }
 
 }  // namespace kelm

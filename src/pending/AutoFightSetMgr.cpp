@@ -4,5 +4,7 @@ namespace kelm {
 
 int AutoFightSetMgr::fightArea() const { return {}; }
 void AutoFightSetMgr::StartTimer(bool) {}
+void AutoFightSetMgr::StopAutoFight() {}
+void AutoFightSetMgr::logDeathInfo(const std::string&, uint32_t, bool, const List<stDropInfo>&) {}
 
 }  // namespace kelm

@@ -6,5 +6,7 @@ Ptr<BagItem> BagMgr::NewBagItemFromId(int, int, ItemBindType) { return nullptr; 
 void BagMgr::MoveToCache(List<Ptr<BagItem>>& items) { items.Clear(); }
 
 void BagMgr::SetOpenTaskLog(bool) {}
+void BagMgr::RequestBagData() {}
+void BagMgr::RequestBagCool() {}
 
 }  // namespace kelm

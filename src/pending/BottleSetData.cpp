@@ -3,5 +3,6 @@
 namespace kelm {
 
 void BottleSetData::UnInit() {}
+void BottleSetData::Init() {}
 
 }  // namespace kelm

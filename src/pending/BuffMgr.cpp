@@ -3,5 +3,6 @@
 namespace kelm {
 
 void BuffMgr::RemoveActorBuff(const Ref<Actor>&) {}
+void BuffMgr::OnBeginBuffBroadCast(const BuffBagDetailInfo&) {}
 
 }  // namespace kelm

@@ -3,5 +3,7 @@
 namespace kelm {
 
 int CampMgr::CampID() const { return 0; }
+void CampMgr::SetCampID() {}
+void CampMgr::CampBaseInfoRequest() {}
 
 }  // namespace kelm

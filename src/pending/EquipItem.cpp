@@ -9,5 +9,6 @@ int EquipItem::type() const { return {}; }
 int EquipItem::Quality() const { return {}; }
 
 bool EquipItem::godSuit() const { return false; }
+void EquipItem::InitNetData(const ItemProtoInfo&, bool, const Ptr<EquipSlotLibrary>&) {}
 
 }  // namespace kelm

@@ -11,5 +11,6 @@ void EscortLibrary::UpdateEscortPos(int, Vec3, bool) {}
 int EscortMgr::GetQTEIndex(int) const { return 0; }
 void EscortMgr::RequestEscortQte(bool) {}
 void EscortMgr::RequestEscortSpeedUp() {}
+void EscortMgr::RequestEscortAllInfo() {}
 
 }  // namespace kelm

@@ -7,5 +7,6 @@ FashionData& FashionData::Instance() {
   return *instance;
 }
 void FashionData::UnInit() {}
+void FashionData::Init() {}
 
 }  // namespace kelm

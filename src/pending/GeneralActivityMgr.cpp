@@ -5,5 +5,6 @@ namespace kelm {
 int GeneralActivityMgr::totalActivity() const { return 0; }
 bool GeneralActivityMgr::IsRewradRecvd(int) const { return false; }
 void GeneralActivityMgr::RequestRewardInfo(int) {}
+void GeneralActivityMgr::RequestActivityInfo() {}
 
 }  // namespace kelm

@@ -5,5 +5,9 @@ namespace kelm {
 bool InstanceMgr::IsArenaInstance() const { return false; }
 void InstanceMgr::RemoveEnterMonster(uint64_t) {}
 bool InstanceMgr::IsGuildCombatInstance() const { return {}; }
+void InstanceMgr::RequestInstanceInfo() {}
+void InstanceMgr::EnterArea(const Ptr<PlacedArea>&) {}
+void InstanceMgr::UpdateMonsterAttri(const MonsterProperty&, const Ref<Actor>&) {}
+void InstanceMgr::UpdatePlayerPos(Vec3) {}
 
 }  // namespace kelm

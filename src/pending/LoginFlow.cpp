@@ -1,5 +1,7 @@
+#include "login/LogicProcessor.h"
 #include "login/LoginMgr.h"
 #include "login/LoginProcessor.h"
+#include "login/RoleData.h"
 #include "net/GameNetWork.h"
 
 namespace kelm {
@@ -13,5 +15,10 @@ LoginProcessor::LoginProcessor() : m_connection(GameNetWork::Inst().GetLoginServ
 bool LoginProcessor::Init() { return true; }
 void LoginProcessor::Update() {}
 void LoginProcessor::Login() {}
+LogicProcessor::LogicProcessor() : m_connection(GameNetWork::Inst().GetLogicServerConnection()) {}
+bool LogicProcessor::Init() { return true; }
+void LogicProcessor::Update() {}
+void LoginMgr::EnterWorldRetn() {}
+Ptr<RoleData> RoleLibaray::GetRoleData(uint64_t) const { return nullptr; }
 
 }  // namespace kelm

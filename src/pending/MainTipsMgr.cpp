@@ -5,5 +5,7 @@ namespace kelm {
 int MainTipsMgr::AddButtonId(int, uint64_t, const Any&, const MainBtnCallback&, float) { return {}; }
 void MainTipsMgr::Show(const Ptr<MainBtnTipsParam>&) {}
 void MainTipsMgr::Close(int) {}
+void MainTipsMgr::Break() {}
+int MainTipsMgr::showStatus() const { return {}; }
 
 }  // namespace kelm

@@ -17,5 +17,6 @@ bool MapFindCross::StartMap(int, Vec3, enumCallModule, int, int) { return false;
 int MapFindCross::_h(const Anode&, const Anode&) { return 0; }
 bool MapFindCross::canMoveTo(const Anode&) { return true; }
 void MapFindCross::addNear(AStar&, const Ref<Anode>&) {}
+void MapFindCross::tryStopAndClear(float, float) {}
 
 }  // namespace kelm

@@ -8,5 +8,6 @@ NewGuideManager& NewGuideManager::Instance() {
 }
 void NewGuideManager::CheckUIOpenTrigger(WinID) {}
 void NewGuideManager::StopAll() {}
+void NewGuideManager::CheckMapZoneTrigger() {}
 
 }  // namespace kelm

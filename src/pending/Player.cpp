@@ -9,5 +9,6 @@ bool Player::CanRockerMove(bool) { return false; }
 void Player::SetMoveUpdate(bool, bool) {}
 
 void Player::onSceneLoadComplete(const Ref<SpriteL>&) {}
+void Player::InHitedState(bool) {}
 
 }  // namespace kelm

@@ -3,5 +3,6 @@
 namespace kelm {
 
 bool RedpointMgr::Contain(RedpointType) const { return false; }
+void RedpointMgr::AddNotice(RedpointType) {}
 
 }  // namespace kelm

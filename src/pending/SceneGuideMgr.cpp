@@ -3,5 +3,6 @@
 namespace kelm {
 
 Ptr<SceneGuide> SceneGuideMgr::CreateSceneGuide(int) { return New<SceneGuide>(); }
+void SceneGuideMgr::GetIntoNewArea() {}
 
 }  // namespace kelm

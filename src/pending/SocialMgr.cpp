@@ -4,5 +4,8 @@ namespace kelm {
 
 Ptr<BaseLibrary<SocialItem>> SocialMgr::FriendLibrary() const { return New<BaseLibrary<SocialItem>>(); }
 void SocialMgr::TrackEnemySuccess() {}
+void SocialMgr::RelationInfoRequest(SocialGroupType) {}
+void SocialMgr::RequestOffline() {}
+void SocialMgr::ApplyListRequset() {}
 
 }  // namespace kelm

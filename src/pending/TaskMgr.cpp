@@ -5,5 +5,7 @@ namespace kelm {
 Ptr<TaskItemData> TaskMgr::GetTask(uint64_t, bool) const { return nullptr; }
 void TaskMgr::GetAllTask(bool) {}
 enumTaskStatus TaskMgr::GetStatusWithNPC(int, bool) const { return {}; }
+void TaskMgr::LevelUp(uint32_t, uint32_t) {}
+void TaskMgr::campChange() {}
 
 }  // namespace kelm

@@ -3,5 +3,7 @@
 namespace kelm {
 
 bool UIMallMgr::ChangeToMallByItemIDWithoutMsg(int) { return false; }
+void UIMallMgr::RequsetMallData(int) {}
+void UIMallMgr::GetWelfareMallDateAtInit() {}
 
 }  // namespace kelm

@@ -7,5 +7,6 @@ WelfareData& WelfareData::Instance() {
   return *instance;
 }
 void WelfareData::OpenPurchase() {}
+void WelfareData::OnlineGiftInfoReq() {}
 
 }  // namespace kelm

@@ -4,7 +4,9 @@
 #include "engine/scene/FrameLoop.h"
 #include "net/GameNetWork.h"
 #include "net/transport/NetSession.h"
+#include "sandbox/server/PackedContent.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Folders.h"
 #include "tests/support/NetTest.h"
 
 namespace kelm {
@@ -16,7 +18,10 @@ constexpr NetConnectType kPorts[] = {NET_CONNECT_LOGIN_SERVER, NET_CONNECT_ZONE_
 // A small request leaves with the client's next poll, and we read it at the start of the frame after.
 constexpr int kRequestTravelFrames = 2;
 
-TestServer::TestServer() { FrameLoop::At(FramePhase::Input) += {this, &TestServer::Step}; }
+TestServer::TestServer() {
+  PackedContent::folder = BuildFolder() / "content/assets";
+  FrameLoop::At(FramePhase::Input) += {this, &TestServer::Step};
+}
 
 void TestServer::Step() {
   for (const NetConnectType port : kPorts) {

@@ -7,6 +7,7 @@ namespace kelm {
 
 class BottleSetData : public ISingleton<BottleSetData> {
  public:
+  void Init();
   void UnInit();
 };
 

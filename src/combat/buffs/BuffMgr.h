@@ -3,6 +3,7 @@
 
 #include "base/Ref.h"
 #include "core/ISingleton.h"
+#include "protocol/Forward.h"
 
 namespace kelm {
 
@@ -10,6 +11,7 @@ class Actor;
 
 class BuffMgr : public ISingleton<BuffMgr> {
  public:
+  void OnBeginBuffBroadCast(const BuffBagDetailInfo& info);
   void RemoveActorBuff(const Ref<Actor>& receiver);
 };
 

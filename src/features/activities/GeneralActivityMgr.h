@@ -7,6 +7,7 @@ namespace kelm {
 
 class GeneralActivityMgr : public ISingleton<GeneralActivityMgr> {
  public:
+  void RequestActivityInfo();
   int totalActivity() const;
   bool IsRewradRecvd(int index) const;
   void RequestRewardInfo(int index);

@@ -10,6 +10,8 @@ namespace kelm {
 
 class BagMgr : public ISingleton<BagMgr> {
  public:
+  void RequestBagData();
+  void RequestBagCool();
   // Logs the quest items, now and at each change.
   void SetOpenTaskLog(bool open);
   Ptr<BagItem> NewBagItemFromId(int id, int count, ItemBindType bindType);

@@ -7,6 +7,8 @@ namespace kelm {
 
 class CampMgr : public ISingleton<CampMgr> {
  public:
+  void SetCampID();
+  void CampBaseInfoRequest();
   // 0 without a camp.
   int CampID() const;
 };

@@ -2,12 +2,17 @@
 #pragma once
 
 #include "base/List.h"
+#include "base/Ptr.h"
 #include "features/bag/BagItem.h"
+#include "protocol/Forward.h"
 
 namespace kelm {
 
+class EquipSlotLibrary;
+
 class EquipItem : public BagItem {
  public:
+  void InitNetData(const ItemProtoInfo& info, bool worn, const Ptr<EquipSlotLibrary>& slots);
   std::string icon() const override;
   std::string desc() const override;
   std::string name() const override;

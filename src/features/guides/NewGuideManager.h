@@ -9,6 +9,7 @@ namespace kelm {
 class NewGuideManager : public Component {
  public:
   static NewGuideManager& Instance();
+  void CheckMapZoneTrigger();
 
   // Starts the guide that waits for this window, if there is one.
   void CheckUIOpenTrigger(WinID winid);

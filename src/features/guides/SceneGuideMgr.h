@@ -9,6 +9,7 @@ namespace kelm {
 
 class SceneGuideMgr : public ISingleton<SceneGuideMgr> {
  public:
+  void GetIntoNewArea();
   Ptr<SceneGuide> CreateSceneGuide(int effectId);
 };
 

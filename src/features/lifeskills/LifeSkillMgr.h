@@ -15,6 +15,9 @@ struct LifeSkillCount {
 
 class LifeSkillMgr : public ISingleton<LifeSkillMgr> {
  public:
+  void RequestCollectSkillInfo();
+  void RequestMakeSkillInfo();
+  void RequestFightAttrInfo();
   List<LifeSkillCount> SkillCountList();
 };
 

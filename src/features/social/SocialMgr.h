@@ -6,6 +6,8 @@
 
 namespace kelm {
 
+enum class SocialGroupType { Friend, BlackList };
+
 class SocialItem : public Object {
  public:
   uint64_t actorID = 0;
@@ -15,6 +17,9 @@ class SocialItem : public Object {
 
 class SocialMgr : public ISingleton<SocialMgr> {
  public:
+  void RelationInfoRequest(SocialGroupType group);
+  void RequestOffline();
+  void ApplyListRequset();
   Ptr<BaseLibrary<SocialItem>> FriendLibrary() const;
   void TrackEnemySuccess();
 };

@@ -14,6 +14,7 @@ enum class enumNPCdlgType { effectTalk = 12 };
 
 class NpcLogic : public ISingleton<NpcLogic> {
  public:
+  void ClearActor(uint64_t id);
   int configId() const;
   void SetDlgTypeMaster(enumNPCdlgType type, bool execOpenUI);
   Ref<Actor> actor;

@@ -13,10 +13,14 @@ class TaskItemData;
 
 class TaskMgr : public ISingleton<TaskMgr> {
  public:
+  void LevelUp(uint32_t level, uint32_t oldLevel);
+  void campChange();
   void GetAllTask(bool mustSend);
   enumTaskStatus GetStatusWithNPC(int npcId, bool g) const;
   TaskNPCsign _nsign;
   Ptr<TaskItemData> GetTask(uint64_t id, bool includeReceivable = false) const;
+
+  static inline int reqStatus = 0;
 };
 
 }  // namespace kelm

@@ -10,6 +10,10 @@ enum class TransferType;
 
 class TeamFollowMgr : public ISingleton<TeamFollowMgr> {
  public:
+  bool IsFollow() const;
+  void set_IsInTeamMemFollow(bool following);
+  void NewActor(uint64_t id, Vec3 position);
+  void RemoveActor(uint64_t id);
   bool IsTeamLeaderFollow() const;
   bool IsInTeamMemFollow() const;
   void SendSceneChange(int tId, TransferType type, Vec3 point);

@@ -8,6 +8,8 @@ namespace kelm {
 
 class UIMallMgr : public ISingleton<UIMallMgr>, public IModule {
  public:
+  void RequsetMallData(int pageId);
+  void GetWelfareMallDateAtInit();
   // Opens the first page that sells the item. False if none does.
   bool ChangeToMallByItemIDWithoutMsg(int itemId);
 };

@@ -8,6 +8,7 @@ namespace kelm {
 class WelfareData : public Object {
  public:
   static WelfareData& Instance();
+  void OnlineGiftInfoReq();
 
   void OpenPurchase();
 };

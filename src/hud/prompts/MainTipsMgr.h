@@ -23,6 +23,8 @@ class MainBtnTipsParam : public Object {
 
 class MainTipsMgr : public ISingleton<MainTipsMgr> {
  public:
+  void Break();
+  int showStatus() const;
   void Show(const Ptr<MainBtnTipsParam>& param);
   void Close(int btnId);
   int AddButtonId(int btnType, uint64_t uid, const Any& parameter, const MainBtnCallback& callback, float progressTime);

@@ -15,6 +15,9 @@ class ActorProperty : public Property {
   }
 
  protected:
+  // 0 without a row.
+  int Column(int T::* column) const { return m_config ? (*m_config).*column : 0; }
+
   // Without a row, the record loses its looks and its identity.
   virtual bool OnSetConfig(const Row<T>& row) {
     if (row) return true;

@@ -18,6 +18,8 @@ class FameRewardData : public Object {
  public:
   FameRewardData(const FameFameConfig& row, bool claimed);
 
+  // Whether the player has the fame for it.
+  bool IsReached() const;
   FameRewardState state() const { return _state; }
   // Tells the listeners even if nothing changes.
   void set_state(FameRewardState state);

@@ -14,7 +14,6 @@ class MonsterProperty : public ActorProperty<MonsterMonsterConfig> {
   Any getConfig() const override;
   void SetConfigId(int rowId) override;
   void SetAttrComplete() override;
-  float mspeed() const override;
   uint32_t uspeed() const override;
   bool canRoate() const override;
   int audioAttacked() const override;

@@ -10,7 +10,6 @@ class NPCProperty : public ActorProperty<NpcNpcConfig> {
  public:
   Any getConfig() const override;
   void SetConfigId(int rowId) override;
-  float mspeed() const override;
   uint32_t uspeed() const override;
   uint32_t level() const override;
   bool canRoate() const override;

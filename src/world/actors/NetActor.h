@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/Ref.h"
+#include "protocol/Forward.h"
 #include "protocol/World.h"
 
 namespace kelm {

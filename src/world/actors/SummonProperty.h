@@ -11,7 +11,6 @@ class SummonProperty : public ActorProperty<SkillSummonConfig> {
  public:
   Any getConfig() const override;
   void SetConfigId(int rowId) override;
-  float mspeed() const override;
   uint32_t uspeed() const override;
 
  protected:

@@ -40,6 +40,7 @@ class EscortRepairParam : public IWinParam {
 
 class EscortMgr : public ISingleton<EscortMgr> {
  public:
+  void RequestEscortAllInfo();
   EscortLibrary& EscortLib() { return m_escortLib; }
   bool IsEscortNpc(int npcId) const;
   int GetQTEIndex(int configId) const;

@@ -1,0 +1,14 @@
+// The timed activities.
+#pragma once
+
+#include "core/ISingleton.h"
+
+namespace kelm {
+
+class ActivityMgr : public ISingleton<ActivityMgr> {
+ public:
+  void RequestActivityInfo(int id);
+  void RequestKillingMapInfo(int mapId);
+};
+
+}  // namespace kelm

@@ -1,0 +1,13 @@
+// The goals of the first seven days.
+#pragma once
+
+#include "core/ISingleton.h"
+
+namespace kelm {
+
+class SevenDaysActivityMgr : public ISingleton<SevenDaysActivityMgr> {
+ public:
+  void RequestDaysInfo();
+};
+
+}  // namespace kelm

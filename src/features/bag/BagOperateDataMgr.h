@@ -1,0 +1,13 @@
+// What the player does with items.
+#pragma once
+
+#include "core/ISingleton.h"
+
+namespace kelm {
+
+class BagOperateDataMgr : public ISingleton<BagOperateDataMgr> {
+ public:
+  void EnterAreaAddTips();
+};
+
+}  // namespace kelm

@@ -1,0 +1,13 @@
+// The player's achievements.
+#pragma once
+
+#include "core/ISingleton.h"
+
+namespace kelm {
+
+class UIAchievementMgr : public ISingleton<UIAchievementMgr> {
+ public:
+  void RequestAchiementData();
+};
+
+}  // namespace kelm

@@ -1,0 +1,13 @@
+// The player's gods.
+#pragma once
+
+#include "core/ISingleton.h"
+
+namespace kelm {
+
+class UIGodshipMgr : public ISingleton<UIGodshipMgr> {
+ public:
+  void RequestGodshipData();
+};
+
+}  // namespace kelm

@@ -1,0 +1,13 @@
+// The bonuses of dress sets.
+#pragma once
+
+#include "core/ISingleton.h"
+
+namespace kelm {
+
+class DressPropertiesMgr : public ISingleton<DressPropertiesMgr> {
+ public:
+  void IniteData();
+};
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "features/bag/BagOperateDataMgr.h"
+
+namespace kelm {
+
+void BagOperateDataMgr::EnterAreaAddTips() {}
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "features/mounts/compass/CompassMgr.h"
+
+namespace kelm {
+
+void CompassMgr::RequestCompassData() {}
+
+}  // namespace kelm

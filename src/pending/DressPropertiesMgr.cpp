@@ -1,0 +1,7 @@
+#include "features/mounts/fashion/DressPropertiesMgr.h"
+
+namespace kelm {
+
+void DressPropertiesMgr::IniteData() {}
+
+}  // namespace kelm

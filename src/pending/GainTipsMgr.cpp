@@ -1,0 +1,7 @@
+#include "hud/GainTipsMgr.h"
+
+namespace kelm {
+
+void GainTipsMgr::Init() {}
+
+}  // namespace kelm

@@ -1,0 +1,8 @@
+#include "features/guild/GuildTotemMgr.h"
+
+namespace kelm {
+
+void GuildTotemMgr::RequestPlayerTotem() {}
+void GuildTotemMgr::SetTotemInfo(const PlayerClientInfo&) {}
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "features/welfare/LoginSysNotify.h"
+
+namespace kelm {
+
+void LoginSysNotify::SysNotifyReq() {}
+
+}  // namespace kelm

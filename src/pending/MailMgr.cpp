@@ -1,0 +1,7 @@
+#include "features/social/MailMgr.h"
+
+namespace kelm {
+
+void MailMgr::RequestMailItemList() {}
+
+}  // namespace kelm

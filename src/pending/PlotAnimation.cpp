@@ -1,0 +1,9 @@
+#include "features/guides/PlotAnimation.h"
+
+namespace kelm {
+
+void PlotAnimation::AnalysisPlot(const std::string&) {}
+void PlotAnimation::FilterOutEnterZone(int) {}
+void PlotAnimation::FilterOutAccessTaskAndEnterZone(int) {}
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "features/chat/RumorMgr.h"
+
+namespace kelm {
+
+void RumorMgr::Init() {}
+
+}  // namespace kelm

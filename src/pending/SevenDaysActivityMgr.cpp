@@ -1,0 +1,7 @@
+#include "features/activities/SevenDaysActivityMgr.h"
+
+namespace kelm {
+
+void SevenDaysActivityMgr::RequestDaysInfo() {}
+
+}  // namespace kelm

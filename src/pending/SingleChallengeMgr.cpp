@@ -1,0 +1,7 @@
+#include "features/instances/SingleChallengeMgr.h"
+
+namespace kelm {
+
+void SingleChallengeMgr::ReqLadderInfo() {}
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "combat/skills/SkillData.h"
+
+namespace kelm {
+
+void SkillData::SetSkillList(const List<SkillCell>&) {}
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "features/emblems/TitleMgr.h"
+
+namespace kelm {
+
+void TitleMgr::GetListFromServer() {}
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "features/tasks/TrackerMgr.h"
+
+namespace kelm {
+
+void TrackerMgr::RequestAllOperate() {}
+
+}  // namespace kelm

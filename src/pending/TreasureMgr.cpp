@@ -1,0 +1,7 @@
+#include "features/mounts/treasure/TreasureMgr.h"
+
+namespace kelm {
+
+void TreasureMgr::TreasureActiveInfoRequest() {}
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "features/emblems/UIAchievementMgr.h"
+
+namespace kelm {
+
+void UIAchievementMgr::RequestAchiementData() {}
+
+}  // namespace kelm

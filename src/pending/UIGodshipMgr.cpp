@@ -1,0 +1,7 @@
+#include "features/emblems/UIGodshipMgr.h"
+
+namespace kelm {
+
+void UIGodshipMgr::RequestGodshipData() {}
+
+}  // namespace kelm

@@ -1,0 +1,8 @@
+#include "features/camp/pk/UIPkMgr.h"
+
+namespace kelm {
+
+void UIPkMgr::UpdateAllPlayerPk() {}
+void UIPkMgr::OnKillValueChanged(uint32_t, uint32_t) {}
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "combat/skills/UISkillMgr.h"
+
+namespace kelm {
+
+void UISkillMgr::InitSkillData() {}
+
+}  // namespace kelm

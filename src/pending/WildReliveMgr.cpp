@@ -1,0 +1,7 @@
+#include "features/instances/WildReliveMgr.h"
+
+namespace kelm {
+
+void WildReliveMgr::LogDeathInfo(const SynAttrsAllClient&) {}
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "features/instances/WorldBossMgr.h"
+
+namespace kelm {
+
+void WorldBossMgr::RequestBossInfo() {}
+
+}  // namespace kelm
