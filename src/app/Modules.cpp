@@ -17,6 +17,7 @@
 #include "update/SubPackageMgr.h"
 #include "update/preload/PreLoad.h"
 #include "world/actors/ActorMgr.h"
+#include "world/presentation/GameSpriteModule.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/teleport/circle/TeleportCircleMgr.h"
 
@@ -33,6 +34,7 @@ ModuleGroup EveryFrame() {
   modules.Add<GameNetWork>();
   modules.Add<ActorMgr>();
   modules.Add<SceneMgr>();
+  modules.Add<GameSpriteModule>();
   modules.Add<TimerMgr>();
   modules.Add<UIEffectMgr>();
   modules.Add<SubPackageMgr>();
@@ -57,6 +59,7 @@ void ModuleList::Init() {
   modules.Add<UIEffectMgr>();
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();
+  modules.Add<GameSpriteModule>();
   modules.Add<TeleportCircleMgr>();
   modules.Init();
 }
@@ -87,6 +90,7 @@ void ModuleList::UnInit() {
   modules.Add<UIEffectMgr>();
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();
+  modules.Add<GameSpriteModule>();
   modules.UnInit();
 }
 

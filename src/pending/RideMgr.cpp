@@ -3,5 +3,6 @@
 namespace kelm {
 
 void RideMgr::RequestRideList() {}
+void RideMgr::rideDown(bool) {}
 
 }  // namespace kelm

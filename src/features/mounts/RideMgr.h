@@ -8,6 +8,7 @@ namespace kelm {
 class RideMgr : public ISingleton<RideMgr> {
  public:
   void RequestRideList();
+  void rideDown(bool showmsg);
 };
 
 }  // namespace kelm

@@ -10,6 +10,8 @@ class SettingData : public ISingleton<SettingData> {
   bool showTopNameOtherPlayer = true;
   bool showTopNameMonster = true;
   bool firstRun = false;
+  int effectDetail = 1;
+  int sameScreenNumber = 20;
 };
 
 }  // namespace kelm

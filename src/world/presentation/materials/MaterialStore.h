@@ -14,19 +14,21 @@ class MaterialStore : public Component {
   // The model's store, added and filled if it has none.
   static Ref<MaterialStore> Of(const Ref<Node>& model);
 
-  // Shared by all, and asked for by the first store. Each is empty until it has arrived.
+  // Shared by all, and asked for by the first store. Each draws nothing until its file has arrived.
   static const Ptr<Material>& TransparentSelf();
   static const Ptr<Material>& TransparentOther();
   static const Ptr<Material>& RectHole();
 
   void Init();
   void SetEmission(Color color);
+  void RestoreBody();
 
   Ref<Renderer> BodyMeshRenderer;
   Ref<Renderer> WeaponMeshRenderer;
   List<Ptr<Material>> BodyDefaults;
   List<Ptr<Material>> WeaponDefaults;
   Color defaultEmission{0, 0, 0, 0};
+  bool outlined = false;  // The body is the main player's, and keeps its extra pass.
   Ref<Node> BodyEffectGO;
   Ref<Node> FootEffectGO;
   Ref<Node> WeaponEffectGO;

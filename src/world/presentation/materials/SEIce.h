@@ -6,7 +6,7 @@
 namespace kelm {
 
 class Animator;
-class Renderer;
+class Material;
 
 class SEIce : public Component {
  public:
@@ -15,17 +15,18 @@ class SEIce : public Component {
   static void Add(const Ref<Node>& actor, float duration);
   // Starts the thaw.
   static void Rmv(const Ref<Node>& actor);
-
   // Ends the look at once.
-  void Revert();
+  static void End(const Ref<Node>& actor);
 
  private:
-  void Begin(List<Ref<Renderer>> renderers, float duration);
+  void Begin(float duration);
   void Update() override;
-  void OnHidden() override;
+  void Publish();
   void onTimeRmv();
+  void Revert();
 
-  List<Ref<Renderer>> renders;
+  // The materials, not their renderers, which may be given others in the meantime.
+  List<Ptr<Material>> m_frozen;
   List<Ref<Animator>> anis;
   float rtH = 0;  // The height in the world that the ice has reached.
   float iceAlpha = 1;

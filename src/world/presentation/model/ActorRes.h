@@ -1,5 +1,5 @@
 // Turns an actor's appearance into models: the body, which the actor loads itself, and all that hangs on it or
-// carries it. Its looks (invisibility, the hit flash) are in ActorResLooks.cpp, its mount in ActorResRide.cpp.
+// carries it. The parts, the mount and the looks each have a source file of their own.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +22,8 @@ class Effect;
 class GOloader;
 class MaterialStore;
 class Node;
+class Property;
+class Renderer;
 class ResAnchor;
 class Ride;
 class TimeUnit;
@@ -119,20 +121,29 @@ class ActorRes : public Object {
   Ref<MaterialStore> _rightWeaponMaterialStore;
 
  private:
+  // Invisible actors are faint to their own side and unseen by others, until they are revealed.
   enum class Look { Solid, Faint, Unseen, Revealed };
 
   bool IsOnSceneMap() const;
+  bool IsOtherPlayerOnMap() const;
   const Ref<Node>& Body() const;
+  const Property& Facade() const;
+  void HideBody();
   void PlacePlate();
   void OnAnimatorReady();
   void _clearAll(bool setpathnull);
 
-  void LoadPart(enumActorPos position, const std::string& path);
+  void LoadPart(enumActorPos position, std::string path);
+  std::string PathOf(enumActorPos position) const;
   void HoldWeapons();
   void HoldTool(const std::string& path);
   void OnPartLoaded(enumActorPos position, const Ref<Node>& model);
   void OnWeaponLoaded(enumActorPos hand, const Ref<Node>& model);
+  void ReleaseWeapon(enumActorPos hand);
+  Ref<MaterialStore>& StoreOf(enumActorPos hand);
   void SetWeaponGlow(enumActorPos hand);
+  void SetGlow(enumActorPos hand, const Ref<Node>& weapon, uint32_t level);
+  void ShowEquipEffects(const std::string& cloth, const std::string& weapon);
   void _updateEffect(bool ishide);
   bool _isuseEquipbody() const;
   bool _isuseEquipWeapon(enumActorPos hand) const;
@@ -143,6 +154,11 @@ class ActorRes : public Object {
   int Dismount();
 
   void ShowLook(Look look);
+  void ShowBodyLook(Look look);
+  static void ShowWeaponLook(const Ref<MaterialStore>& store, Look look);
+  static void Veil(const Ref<Renderer>& renderer, Look look);
+  void ClearLooks();
+  void ShowFlash();
   void FlashUpdate();
   void StopFlash();
   void _onAffect(const Ref<Node>& model);
@@ -153,6 +169,7 @@ class ActorRes : public Object {
   Ptr<ActorEffectCache> _cache;
   EquipEffectRender eeRender;
   Ref<Animator> m_mainAnimator;
+  Ref<Animator> _tmpa;  // The one being waited for.
   Ref<AvataScript> _avaScript;
   bool _modelv = true;
   bool _upRes = false;  // The appearance has changed since the last UpdateModel.

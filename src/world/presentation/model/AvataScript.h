@@ -25,9 +25,7 @@ class AvataScript : public Component {
   float lerp = 0.2f;  // The share of the turn that the legs follow.
 
  private:
-  void OnStarted() override;
   void Update() override;
-  bool HasPivots() const;
   void SetMirrored(bool mirrored);
 
   Ref<Node> _actor;

@@ -21,7 +21,6 @@ class QuadShadowRender : public Component {
 
  private:
   void OnCreated() override;
-  void OnStarted() override;
 };
 
 }  // namespace kelm

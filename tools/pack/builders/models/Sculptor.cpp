@@ -70,7 +70,7 @@ ModelData Sculptor::Build(const XmlElement& description, ReadSource readSource) 
 }
 
 void Sculptor::ReadModel(const XmlElement& description) {
-  AllowOwn(description, "rig controller box layer with solid");
+  AllowOwn(description, "rig controller box layer with solid material");
   if (const auto palette = FindSource(kPalettePath)) {
     Scope scope;
     for (const XmlElement& colors : palette->Children()) DeclareColors(colors, scope);
@@ -305,6 +305,12 @@ void Sculptor::ReadSettings(const XmlElement& element, const Scope& scope) {
     const Vec3 size = element.Get<Vec3>("box");
     settings.components +=
         fmt::format("<BoxCollider center=\"0 {} 0\" size=\"{} {} {}\"/>", size.y / 2, size.x, size.y, size.z);
+  }
+  if (element.Has("material")) {
+    if (!m_mainMeshNode) element.Fail("there is no shape here to have a material");
+    m_settings[*m_mainMeshNode].components +=
+        fmt::format("<{} materials=\"{}\"/>", m_model.skins.empty() ? "MeshRenderer" : "SkinnedMeshRenderer",
+                    element.Get<std::string>("material"));
   }
   if (element.Get("solid", false)) {
     const auto node = scope.node ? scope.node : m_mainMeshNode;

@@ -1,7 +1,0 @@
-#include "world/presentation/materials/ActorBR.h"
-
-namespace kelm {
-
-void ActorBR::Init(InitCB callback) { callback(); }
-
-}  // namespace kelm

@@ -1,7 +1,0 @@
-#include "world/presentation/materials/SEIce.h"
-
-namespace kelm {
-
-void SEIce::Init() {}
-
-}  // namespace kelm

@@ -1,0 +1,180 @@
+#include "engine/render/Renderer.h"
+#include "features/settings/SettingData.h"
+#include "tests/support/FigureTest.h"
+#include "world/actors/Property.h"
+#include "world/actors/Ride.h"
+#include "world/presentation/EffectMgr.h"
+#include "world/presentation/materials/MaterialEffect.h"
+#include "world/presentation/materials/MaterialStore.h"
+#include "world/presentation/materials/SEIce.h"
+#include "world/presentation/model/ActorRes.h"
+#include "world/presentation/model/EquipEffect.h"
+#include "world/presentation/model/ResAnchor.h"
+
+namespace kelm {
+namespace {
+
+using ActorModel = FigureTest;
+
+constexpr int kBodyAnchor = static_cast<int>(enumResAnchor::body);
+
+Ref<Node> InHand(const Ref<Actor>& actor, enumActorPos hand) {
+  return actor->GetRes()->GetActorAsset(hand)->loadGameObject();
+}
+
+TEST_F(ActorModel, HandsFollowTheActivity) {
+  const Ref<TestFigure> figure = Dress("assassin", 3, "dagger");
+  Show(figure);
+  const Ptr<ActorRes> res = figure->GetRes();
+  EXPECT_EQ(InHand(figure, enumActorPos::WEAPON_R)->Parent(), res->m_anchor->weapon_r);
+  EXPECT_NEAR(Angle(InHand(figure, enumActorPos::WEAPON_L)->LocalRotation(), FromEuler(0, 180, 0)), 0, 0.1);
+
+  figure->GetLogicState()->SetLogicState(enumActorLogicState::Dig, true);
+  res->_updateEbodyState(false);
+  RunSeconds(1);
+  EXPECT_EQ(InHand(figure, enumActorPos::WEAPON_R)->Name(), "weapon_03_dig");
+  EXPECT_FALSE(InHand(figure, enumActorPos::WEAPON_L));
+
+  figure->GetLogicState()->ToIdle();
+  res->_updateEbodyState(true);
+  RunSeconds(1);
+  EXPECT_EQ(InHand(figure, enumActorPos::WEAPON_L)->Name(), "dagger");
+}
+
+TEST_F(ActorModel, AnAnchoredEffectMovesToTheNextBody) {
+  const Ref<TestFigure> figure = Dress("warrior", 1, "sword");
+  Show(figure);
+  const Ref<Effect> aura = EffectMgr::Inst().CreateEffect("Effect/Common/Aura", Effect::kUntilRemoved);
+  figure->AddAnchor(aura, kBodyAnchor);
+  figure->GetProperty()->resBody = "Model/player/priest";
+  Show(figure);
+  EXPECT_EQ(figure->loadGameObject()->Name(), "priest");
+  EXPECT_EQ(aura->transform()->Parent(), figure->GetRes()->m_anchor->body);
+  EXPECT_EQ(figure->GetRes()->GetAnchor(-1), figure->pos());
+  figures.RemoveAll();
+  RunFrames();
+  EXPECT_FALSE(aura);
+}
+
+TEST_F(ActorModel, AReusedBodyKeepsNothingOfItsLastWearer) {
+  const Ref<TestFigure> first = Dress("assassin", 3, "dagger");
+  first->isMain = true;
+  Show(first);
+  const Ref<MaterialStore> store = first->GetRes()->_bodyMaterialStore;
+  const Ref<MaterialStore> weapon = first->GetRes()->_rightWeaponMaterialStore;
+  const Ptr<Material> skin = store->BodyDefaults[0];
+  store->defaultEmission = {0.1f, 0.2f, 0.3f, 1};
+  EXPECT_EQ(store->BodyMeshRenderer->SharedMaterials().Count(), 2) << "the outline";
+  first->GetRes()->Flash();
+  SEIce::Add(first->gameObject(), 10);
+  first->ToInvisible();
+  first->isMain = false;
+  figures.RemoveAll();
+  EXPECT_EQ(store->BodyMeshRenderer->SharedMaterials(), store->BodyDefaults);
+  EXPECT_EQ(weapon->WeaponMeshRenderer->SharedMaterials(), weapon->WeaponDefaults);
+  EXPECT_FALSE(skin->IsKeywordOn("ICE_ON"));
+
+  const Ref<TestFigure> second = Dress("assassin", 3, "dagger");
+  Show(second);
+  ASSERT_EQ(second->GetRes()->_bodyMaterialStore, store);
+  second->GetRes()->Flash();
+  RunSeconds(1);
+  EXPECT_EQ(skin->GetColor("_EmissionColor"), store->defaultEmission);
+}
+
+TEST_F(ActorModel, OneThatLoadsWhileInvisibleIsNeverSeen) {
+  const Ref<TestFigure> figure = Dress("assassin", 3, "dagger");
+  figure->ToInvisible();
+  figure->GetRes()->SetModelVisible(true);
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(figure->GetRes()->_bodyMaterialStore); }));
+  EXPECT_EQ(figure->GetRes()->_bodyMaterialStore->BodyMeshRenderer->SharedMaterial(),
+            MaterialStore::TransparentOther());
+}
+
+TEST_F(ActorModel, BuffMaterialsComeWholeOrNotAtAll) {
+  const Ref<TestFigure> figure = Dress("warrior", 1, "sword");
+  Show(figure);
+  const Ref<MaterialStore> store = figure->GetRes()->_bodyMaterialStore;
+  const Ref<Renderer> body = store->BodyMeshRenderer;
+  figure->ME->Override(body, {"Materials/Effect/arc"});
+  figure->ME->Reset(store);
+  figure->ME->Add(body, {"Materials/Effect/dot", "", "Materials/Effect/star"});
+  RunSeconds(1);
+  EXPECT_EQ(body->SharedMaterials().Count(), 3);
+  EXPECT_EQ(body->SharedMaterial(), store->BodyDefaults[0]);
+}
+
+TEST_F(ActorModel, WhatIsMissingGivesOneErrorEach) {
+  const Ref<TestFigure> figure = Dress("warrior", 1, "no_such_weapon");
+  Show(figure);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no_such_weapon")));
+
+  const Ref<Effect> effect = EffectMgr::Inst().CreateEffect("Effect/no_such_effect", 0.5f);
+  RunSeconds(1);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no_such_effect")));
+  EXPECT_FALSE(effect);
+
+  const Ref<MaterialStore> store = figure->GetRes()->_bodyMaterialStore;
+  figure->ME->Override(store->BodyMeshRenderer, {"Materials/Lit", "Materials/no_such_material"});
+  RunSeconds(1);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no_such_material")));
+  EXPECT_EQ(store->BodyMeshRenderer->SharedMaterials(), store->BodyDefaults);
+
+  figure->GetProperty()->resBody = "Model/player/no_such_body";
+  Show(figure);
+  figure->GetRes()->Flash();
+  figure->ToInvisible();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no_such_body")));
+}
+
+TEST_F(ActorModel, AStateWithNoRidingFormDismounts) {
+  const Ref<TestFigure> figure = Dress("warrior", 1, "sword");
+  figure->GetProperty()->resRide = "Model/mount/horse";
+  Show(figure);
+  EXPECT_EQ(figure->loadGameObject()->Parent()->Name(), "ride");
+  EXPECT_GT(figure->GetRes()->getRideHeight(), 0);
+  figure->ChangeStateOnly(enumActorState::DEAD);
+  EXPECT_EQ(figure->GetRes()->updateRideState(true), -1);
+  EXPECT_EQ(figure->loadGameObject()->Parent(), figure->transform());
+  EXPECT_FALSE(figure->GetRes()->hasRide());
+}
+
+TEST_F(ActorModel, OtherPlayersBeyondTheLimitLoseTheirModels) {
+  SettingData::Inst().sameScreenNumber = 3;
+  const Ref<TestFigure> figure = Dress("warrior", 1, "sword");
+  figure->GetRes()->UpdateData(false);
+  EXPECT_EQ(figure->loadPath(), "") << "until the next pass";
+  EXPECT_TRUE(figure->GetRes()->UpdateModel(2));
+  RunSeconds(1);
+  EXPECT_TRUE(InHand(figure, enumActorPos::WEAPON_R));
+  EXPECT_FALSE(figure->GetRes()->UpdateModel(3));
+  EXPECT_FALSE(figure->loadGameObject() || InHand(figure, enumActorPos::WEAPON_R));
+}
+
+TEST_F(ActorModel, TheUpperBodyFacesItsTargetOnEitherSide) {
+  const Ref<TestFigure> figure = Dress("archer", 4, "bow");
+  figure->SetRotationNow(kZero);
+  Show(figure);
+  const Ref<Node> model = figure->loadGameObject();
+  const Ref<Node> pivot = model->FindInTree("_rotup_");
+  const Ref<Node> chest = Node::Create("ahead", pivot);
+  chest->SetPosition(pivot->Position() + kForward);
+  for (const Vec3& target : {Vec3(10, 0, 5), Vec3(-10, 0, 5)}) {
+    figure->GetRes()->avataScriptLookAt(target);
+    EXPECT_LT(Angle(chest->Position() - pivot->Position(), target), 5) << target.x;
+  }
+  chest->Destroy();
+  figure->GetRes()->avataScriptLookAt({10, 0, 5});
+  figure->GetRes()->SetModelVisible(false);
+  EXPECT_FALSE(model->FindInTree("_rotup_"));
+  EXPECT_GT(model->LocalScale().x, 0);
+}
+
+TEST_F(ActorModel, AnyLevelMayBeLookedUp) {
+  EXPECT_EQ(EquipEffect::getEfxWeapon(3, 5), "Effect/stone/Weapon_order/glints");
+  EXPECT_EQ(EquipEffect::getEfxWeapon(3, UINT32_MAX), "");
+  EXPECT_EQ(EquipEffect::getEfxCloth(UINT32_MAX), "");
+}
+
+}  // namespace
+}  // namespace kelm

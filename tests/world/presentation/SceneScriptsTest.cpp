@@ -1,0 +1,136 @@
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/scene/Template.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Resources.h"
+#include "world/presentation/HideTreeWhenBossShow.h"
+#include "world/presentation/UtilAsset.h"
+#include "world/presentation/layerCullDistances.h"
+#include "world/presentation/rendering/QuadShadowRender.h"
+#include "world/presentation/rendering/SceneLowDetailHide.h"
+
+namespace kelm {
+namespace {
+
+using SceneScripts = EngineTest;
+
+Ref<Node> Make(const std::string& contents) {
+  return Template::Parse("<node>" + contents + "</node>", "test")->Instantiate();
+}
+
+TEST_F(SceneScripts, ATimetableStartsOverWhenShownAgain) {
+  const Ref<Node> effect = Make(R"(<node id="part"/>
+      <DelayPlaySubEffect><allSubEffect><item effect="#part" delay_play="1" delay_stop="2"/></allSubEffect></DelayPlaySubEffect>)");
+  for (int round = 0; round < 2; ++round) {
+    for (const bool shown : {false, true, false}) {
+      RunSeconds(0.8f);
+      EXPECT_EQ(effect->Child(0)->IsActiveSelf(), shown);
+    }
+    effect->SetActive(false);
+    effect->SetActive(true);
+  }
+}
+
+TEST_F(SceneScripts, AScrollingTextureWrapsOnItsOwnMaterial) {
+  const Ref<Node> node = Make(R"(<MeshRenderer/><UVAnimation uvOffsetSpeed="0.6 0"/>)");
+  node->GetComponent<Renderer>()->SetMaterial(Material::Default());
+  RunSeconds(2);
+  EXPECT_NEAR(node->GetComponent<Renderer>()->SharedMaterial()->TextureOffset().x, 0.2f, 0.03f);
+  EXPECT_EQ(Material::Default()->TextureOffset().x, 0);
+}
+
+TEST_F(SceneScripts, FarParticlesThinOutAndUnseenOnesStop) {
+  const Ref<Node> scene =
+      Make(R"(<node with="Camera"/><node at="0 0 70" with="ParticleSystem ParCountGrayoutByDist"/>)");
+  const Ref<ParticleSystem> system = scene->GetComponentInChildren<ParticleSystem>();
+  RunSeconds(1);
+  EXPECT_FLOAT_EQ(system->emissionRate, 2.5f);
+  for (const bool facing : {false, true}) {
+    scene->Child(0)->SetLocalEuler({0, facing ? 0 : 180, 0});
+    RunSeconds(2);
+    EXPECT_EQ(system->IsEmitting(), facing);
+  }
+}
+
+TEST_F(SceneScripts, LikeEmittersMergeFromFiveOn) {
+  for (const int count : {4, 6}) {
+    std::string torches = "<ParticleSystemBatch/>";
+    for (int x = 0; x < count; ++x) {
+      torches += fmt::format(
+          R"(<node at="{} 0 0"><ParticleSystem maxParticles="5" emissionRate="0" startLifetime="9"/></node>)", x * 9);
+    }
+    const Ref<Node> row = Make(torches);
+    RunFrames(2);
+    const auto systems = row->GetComponentsInChildren<ParticleSystem>();
+    EXPECT_EQ(systems.Count(), count == 4 ? 4 : 1);
+    systems[0]->Emit(1);
+    RunFrames(3);
+    EXPECT_EQ(systems[0]->ParticleCount(), count == 4 ? 1 : 6);
+    EXPECT_NEAR(systems[0]->GetParticles().Last().position.x, count == 4 ? 0 : 45, 1);
+  }
+}
+
+TEST_F(SceneScripts, ABlobTakesOverTheShadowOnlyWhileItsRendererIsOn) {
+  const Ref<Node> model =
+      Make(R"(<BoxCollider center="0 1 0.5" size="2 1 4"/><MeshRenderer/><node with="ShadowQuad"/>)");
+  const Ref<Renderer> body = model->GetComponent<Renderer>();
+  RunSeconds(2.5f);
+  EXPECT_EQ(model->Child(0)->LocalScale(), Vec3(3, 1.5f, 6));
+  EXPECT_TRUE(body->castShadows) << "there is no renderer yet";
+
+  StartResources();
+  QuadShadowRender::Init({});
+  RunSeconds(2.5f);
+  EXPECT_FALSE(body->castShadows);
+  QuadShadowRender::Enable(false);
+  RunSeconds(2);
+  EXPECT_TRUE(body->castShadows);
+}
+
+TEST_F(SceneScripts, AFailedStartUpLoadStillCallsBack) {
+  StartResources();
+  int calls = 0;
+  LoadUtilAsset("Util/Missing", [&] { ++calls; });
+  RunSeconds(1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(Logged("util/missing"));
+}
+
+TEST_F(SceneScripts, AQuadLiesOnTheSlope) {
+  const Ref<Node> scene =
+      Make(R"(<node layer="Ground" rotate="20 0 10"><BoxCollider size="20 0.1 20"/></node><node with="QuadRot"/>)");
+  RunFrames(2);
+  EXPECT_LT(Angle(scene->Child(1)->Up(), scene->Child(0)->Up()), 0.5f);
+}
+
+TEST_F(SceneScripts, ViewDistancesAreScaledAndCapped) {
+  const Ref<Camera> camera = Make(R"(<Camera/><layerCullDistances><culls>
+      <item layer="1" distance="200"/><item layer="2" distance="0"/></culls></layerCullDistances>)")
+                                 ->GetComponent<Camera>();
+  layerCullDistances::SetViewDistScale(0.35f);
+  EXPECT_FLOAT_EQ(camera->layerCullDistances[1], 70);
+  EXPECT_EQ(camera->layerCullDistances[2], 5);
+  layerCullDistances::SetViewMaxDist(50);
+  EXPECT_EQ(camera->layerCullDistances[1], 50);
+  EXPECT_EQ(camera->farClip, 100);
+}
+
+TEST_F(SceneScripts, SceneryGivesWayToABossAndToLowDetail) {
+  const Ref<Node> tree =
+      Make(R"(<node id="objects" at="20 0 0" with="SceneLowDetailHide"/><HideTreeWhenBossShow/>)")->Child(0);
+  const Ref<Node> boss = Node::Create("boss");
+  HideTreeWhenBossShow::hide(boss, 10);
+  for (const float x : {14, 15}) {
+    boss->SetLocalX(x);
+    RunFrames();
+    EXPECT_EQ(tree->IsActiveSelf(), x == 14);
+  }
+  HideTreeWhenBossShow::show();
+  EXPECT_TRUE(tree->IsActiveSelf());
+  SceneLowDetailHide::SetSceneDetail(0);
+  EXPECT_FALSE(tree->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace kelm
