@@ -18,6 +18,7 @@
 #include "update/preload/PreLoad.h"
 #include "world/actors/ActorMgr.h"
 #include "world/presentation/GameSpriteModule.h"
+#include "world/actors/ActorMoveMgr.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/teleport/circle/TeleportCircleMgr.h"
 
@@ -38,6 +39,7 @@ ModuleGroup EveryFrame() {
   modules.Add<TimerMgr>();
   modules.Add<UIEffectMgr>();
   modules.Add<SubPackageMgr>();
+  modules.Add<ActorMoveMgr>();
   return modules;
 }
 
@@ -53,6 +55,7 @@ void ModuleList::Init() {
   modules.Add<UIMgr>();
   modules.Add<RichTextMgr>();
   modules.Add<ActorMgr>();
+  modules.Add<ActorMoveMgr>();
   modules.Add<RichTextManager>();
   modules.Add<AlertMgr>();
   modules.Add<PreLoad>();

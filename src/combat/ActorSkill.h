@@ -19,6 +19,8 @@ class ActorSkill : public Object {
   virtual bool DoSkill(const Ref<ISkill>& skill);
   // Casts a step of the combo, without asking the server.
   void DoRelationSkill(int skillId);
+  bool CanMoveCast() const;
+  int AutoFightIndexSequence = 0;  // The slot that automatic fighting uses next.
 
   Actor& mpOwner;
   int attackSkillId = 0;

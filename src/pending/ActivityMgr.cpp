@@ -4,5 +4,7 @@ namespace kelm {
 
 void ActivityMgr::RequestActivityInfo(int) {}
 void ActivityMgr::RequestKillingMapInfo(int) {}
+bool ActivityMgr::HasKillingStone(bool) const { return false; }
+bool ActivityMgr::IsInCampWarScene() const { return false; }
 
 }  // namespace kelm

@@ -8,5 +8,6 @@ void ActorSkill::ReSet() {}
 bool ActorSkill::CanMove() const { return {}; }
 bool ActorSkill::DoSkill(const Ref<ISkill>&) { return true; }
 void ActorSkill::DoRelationSkill(int) {}
+bool ActorSkill::CanMoveCast() const { return false; }
 
 }  // namespace kelm

@@ -1,6 +1,9 @@
 #include "world/presentation/audio/AudioMgr.h"
 #include "world/presentation/audio/AudioDefine.h"
 
+#include "world/presentation/audio/AudioChannel.h"
+#include "world/presentation/audio/SoundMaterial.h"
+
 namespace kelm {
 
 AudioMgr& AudioMgr::Inst() {
@@ -21,5 +24,9 @@ Ref<AudioChannel> AudioMgr::PlayEffectId(const Ref<Actor>&, const Ref<Actor>&, i
 AudioMgr::AudioMgr() = default;
 void AudioMgr::Remove(Ref<AudioChannel>, bool) {}
 int AudioDefine::getRoll(uint32_t) { return 0; }
+void AudioChannel::OnCreated() {}
+void AudioChannel::Update() {}
+void AudioChannel::OnDestroyed() {}
+std::optional<SoundMaterial::Area> SoundMaterial::GetFootstepSound(Vec3, Vec3&) { return {}; }
 
 }  // namespace kelm

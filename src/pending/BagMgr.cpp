@@ -8,5 +8,6 @@ void BagMgr::MoveToCache(List<Ptr<BagItem>>& items) { items.Clear(); }
 void BagMgr::SetOpenTaskLog(bool) {}
 void BagMgr::RequestBagData() {}
 void BagMgr::RequestBagCool() {}
+bool BagMgr::IsFullInBag(int, int) const { return false; }
 
 }  // namespace kelm

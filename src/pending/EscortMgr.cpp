@@ -12,5 +12,7 @@ int EscortMgr::GetQTEIndex(int) const { return 0; }
 void EscortMgr::RequestEscortQte(bool) {}
 void EscortMgr::RequestEscortSpeedUp() {}
 void EscortMgr::RequestEscortAllInfo() {}
+bool EscortMgr::EscortRepair() { return false; }
+void EscortMgr::Stop() {}
 
 }  // namespace kelm

@@ -3,5 +3,6 @@
 namespace kelm {
 
 void GainTipsMgr::Init() {}
+void GainTipsMgr::AddItem(const std::string&) {}
 
 }  // namespace kelm

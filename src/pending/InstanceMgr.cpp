@@ -9,5 +9,6 @@ void InstanceMgr::RequestInstanceInfo() {}
 void InstanceMgr::EnterArea(const Ptr<PlacedArea>&) {}
 void InstanceMgr::UpdateMonsterAttri(const MonsterProperty&, const Ref<Actor>&) {}
 void InstanceMgr::UpdatePlayerPos(Vec3) {}
+void InstanceMgr::UpdatePlayerPos() {}
 
 }  // namespace kelm

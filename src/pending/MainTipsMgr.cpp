@@ -7,5 +7,7 @@ void MainTipsMgr::Show(const Ptr<MainBtnTipsParam>&) {}
 void MainTipsMgr::Close(int) {}
 void MainTipsMgr::Break() {}
 int MainTipsMgr::showStatus() const { return {}; }
+void MainTipsMgr::TryClose(uint64_t) {}
+void MainTipsMgr::CloseAll() {}
 
 }  // namespace kelm

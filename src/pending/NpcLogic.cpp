@@ -5,5 +5,7 @@ namespace kelm {
 int NpcLogic::configId() const { return 0; }
 void NpcLogic::SetDlgTypeMaster(enumNPCdlgType, bool) {}
 void NpcLogic::ClearActor(uint64_t) {}
+std::string NpcLogic::bubbleOne(const Row<NpcNpcConfig>&) { return {}; }
+void NpcLogic::SelectedNpc(const Ref<Actor>&, bool) {}
 
 }  // namespace kelm

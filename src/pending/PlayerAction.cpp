@@ -1,5 +1,6 @@
 #include "world/scene/routing/PlayerAction.h"
 
+
 namespace kelm {
 
 void PlayerAction::Reset(bool) {}
@@ -8,5 +9,7 @@ void PlayerAction::Start_task() {}
 void PlayerAction::Stop_mapfind(bool, bool) {}
 void PlayerAction::action(enumPlayerAction, int, int, int) {}
 void PlayerAction::chuansongResult() {}
+bool PlayerAction::CanCollect() { return true; }
+bool PlayerAction::isNewGuideForcible() { return false; }
 
 }  // namespace kelm

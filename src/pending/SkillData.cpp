@@ -3,5 +3,6 @@
 namespace kelm {
 
 void SkillData::SetSkillList(const List<SkillCell>&) {}
+Ptr<SkillCellData> SkillData::GetSkillCellDataByIndex(int) const { return {}; }
 
 }  // namespace kelm

@@ -7,5 +7,7 @@ void TaskMgr::GetAllTask(bool) {}
 enumTaskStatus TaskMgr::GetStatusWithNPC(int, bool) const { return {}; }
 void TaskMgr::LevelUp(uint32_t, uint32_t) {}
 void TaskMgr::campChange() {}
+bool TaskMgr::MoveUpdate() { return false; }
+bool TaskMgr::relationID(int) const { return false; }
 
 }  // namespace kelm

@@ -3,5 +3,6 @@
 namespace kelm {
 
 void TreasureMgr::TreasureActiveInfoRequest() {}
+bool TreasureMgr::UpdateTreasure() { return false; }
 
 }  // namespace kelm

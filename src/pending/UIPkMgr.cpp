@@ -4,5 +4,6 @@ namespace kelm {
 
 void UIPkMgr::UpdateAllPlayerPk() {}
 void UIPkMgr::OnKillValueChanged(uint32_t, uint32_t) {}
+bool UIPkMgr::showHitEffect() const { return false; }
 
 }  // namespace kelm

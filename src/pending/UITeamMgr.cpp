@@ -5,5 +5,7 @@ namespace kelm {
 void UITeamMgr::RequestTeamInfoList() {}
 void UITeamMgr::CancelTeamLeaderFollow() {}
 void UITeamMgr::RequestTeamEnsureFollow(bool) {}
+uint32_t UITeamMgr::TeamId() const { return 0; }
+void UITeamMgr::MoveStopLeader() {}
 
 }  // namespace kelm

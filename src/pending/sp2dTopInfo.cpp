@@ -2,6 +2,10 @@
 #include "world/presentation/plates/sp2dTopInfoEscort.h"
 #include "world/presentation/plates/sp2dTopInfoMonster.h"
 
+#include "world/presentation/plates/sp2dTopInfoNPC.h"
+#include "world/presentation/plates/sp2dTopInfoPlayer.h"
+#include "world/presentation/plates/sp2dTopInfoThing.h"
+
 namespace kelm {
 
 sp2dTopInfo::sp2dTopInfo() = default;
@@ -27,5 +31,14 @@ bool sp2dTopInfoMonster::UpdateName() { return false; }
 void sp2dTopInfoEscort::OnInit() {}
 bool sp2dTopInfoEscort::UpdateHp() { return false; }
 bool sp2dTopInfoEscort::UpdateName() { return false; }
+bool sp2dTopInfoNPC::UpdateName() { return {}; }
+bool sp2dTopInfoNPC::UpdateNPC() { return {}; }
+void sp2dTopInfoNPC::ReUse() {}
+bool sp2dTopInfoPlayer::UpdateHp() { return {}; }
+bool sp2dTopInfoPlayer::UpdateName() { return {}; }
+void sp2dTopInfoPlayer::SetDefaultView() {}
+void sp2dTopInfoThing::OnInit() {}
+bool sp2dTopInfoThing::UpdateName() { return {}; }
+void sp2dTopInfoThing::ReSet() {}
 
 }  // namespace kelm

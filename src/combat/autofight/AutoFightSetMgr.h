@@ -13,6 +13,8 @@ class AutoFightSetMgr : public ISingleton<AutoFightSetMgr> {
   void logDeathInfo(const std::string& killer, uint32_t killerConfigId, bool usedItem, const List<stDropInfo>& lost);
   int fightArea() const;
   void StartTimer(bool start);
+  void IsReliveToAutofight();
+  int itemPickupQuality() const;
 };
 
 }  // namespace kelm

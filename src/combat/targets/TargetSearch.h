@@ -14,6 +14,8 @@ class TargetSearch : public Object {
   bool Init();
   bool UnInit();
   Ref<Actor> GetNearest(List<Ref<Actor>>& actors, Vec3 point);
+  // With `rmn`, other players too. A `num` of 0 is no limit.
+  List<Ref<Actor>> SearchInvisible(bool rmn, Vec3 originalPos, float scope, int num);
 };
 
 }  // namespace kelm

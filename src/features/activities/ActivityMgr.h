@@ -9,6 +9,8 @@ class ActivityMgr : public ISingleton<ActivityMgr> {
  public:
   void RequestActivityInfo(int id);
   void RequestKillingMapInfo(int mapId);
+  bool HasKillingStone(bool showTips) const;
+  bool IsInCampWarScene() const;
 };
 
 }  // namespace kelm

@@ -17,6 +17,7 @@ class BagMgr : public ISingleton<BagMgr> {
   Ptr<BagItem> NewBagItemFromId(int id, int count, ItemBindType bindType);
   // Takes the items back, and empties the list.
   void MoveToCache(List<Ptr<BagItem>>& items);
+  bool IsFullInBag(int id, int count) const;
 };
 
 }  // namespace kelm

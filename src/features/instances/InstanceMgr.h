@@ -19,6 +19,7 @@ class InstanceMgr : public ISingleton<InstanceMgr> {
   bool IsGuildCombatInstance() const;
   void RemoveEnterMonster(uint64_t id);
   bool IsArenaInstance() const;
+  void UpdatePlayerPos();
 };
 
 }  // namespace kelm

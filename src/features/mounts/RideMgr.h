@@ -9,6 +9,8 @@ class RideMgr : public ISingleton<RideMgr> {
  public:
   void RequestRideList();
   void rideDown(bool showmsg);
+  void rideChange(int mountId, bool showmsg);
+  void rideUp(int mountId, bool showmsg);
 };
 
 }  // namespace kelm

@@ -12,6 +12,7 @@ class SettingData : public ISingleton<SettingData> {
   bool firstRun = false;
   int effectDetail = 1;
   int sameScreenNumber = 20;
+  bool reliveToAutoFight = false;
 };
 
 }  // namespace kelm

@@ -1,11 +1,14 @@
 // The conversation with an NPC.
 #pragma once
 
+#include "config/Row.h"
 #include "base/List.h"
 #include "base/Ref.h"
 #include "core/ISingleton.h"
 
 namespace kelm {
+
+struct NpcNpcConfig;
 
 struct TaskMsg;
 class Actor;
@@ -17,6 +20,8 @@ class NpcLogic : public ISingleton<NpcLogic> {
   void ClearActor(uint64_t id);
   int configId() const;
   void SetDlgTypeMaster(enumNPCdlgType type, bool execOpenUI);
+  std::string bubbleOne(const Row<NpcNpcConfig>& npcConf);
+  void SelectedNpc(const Ref<Actor>& npc, bool clearData);
   Ref<Actor> actor;
   List<Ptr<TaskMsg>> effectTalk;
 };

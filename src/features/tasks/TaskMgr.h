@@ -17,6 +17,10 @@ class TaskMgr : public ISingleton<TaskMgr> {
   void campChange();
   void GetAllTask(bool mustSend);
   enumTaskStatus GetStatusWithNPC(int npcId, bool g) const;
+  // True if it has offered the main button.
+  bool MoveUpdate();
+  // Whether an accepted task still needs that row.
+  bool relationID(int configId) const;
   TaskNPCsign _nsign;
   Ptr<TaskItemData> GetTask(uint64_t id, bool includeReceivable = false) const;
 

@@ -1,10 +1,13 @@
 // Lets a team's members follow their leader.
 #pragma once
 
+#include "base/List.h"
 #include "base/Math.h"
 #include "core/ISingleton.h"
 
 namespace kelm {
+
+enum class enumMoveRockerState;
 
 enum class TransferType;
 
@@ -17,6 +20,9 @@ class TeamFollowMgr : public ISingleton<TeamFollowMgr> {
   bool IsTeamLeaderFollow() const;
   bool IsInTeamMemFollow() const;
   void SendSceneChange(int tId, TransferType type, Vec3 point);
+  void SendMove(const List<Vec3>& path, int count);
+  void SendPos();
+  void SendRocker(enumMoveRockerState state, float moveRad);
 };
 
 }  // namespace kelm

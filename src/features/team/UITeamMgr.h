@@ -11,6 +11,8 @@ class UITeamMgr : public ISingleton<UITeamMgr> {
   void RequestTeamInfoList();
   void CancelTeamLeaderFollow();
   void RequestTeamEnsureFollow(bool follow);
+  uint32_t TeamId() const;
+  void MoveStopLeader();
 
   Ptr<InstanceCharInfoLibrary> TeamInfoLib = New<InstanceCharInfoLibrary>();
 };

@@ -28,6 +28,9 @@ class MainTipsMgr : public ISingleton<MainTipsMgr> {
   void Show(const Ptr<MainBtnTipsParam>& param);
   void Close(int btnId);
   int AddButtonId(int btnType, uint64_t uid, const Any& parameter, const MainBtnCallback& callback, float progressTime);
+  // Withdraws the button of that actor, or of any for 0.
+  void TryClose(uint64_t uid);
+  void CloseAll();
 };
 
 }  // namespace kelm

@@ -13,7 +13,8 @@
 #include "protocol/Attributes.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/NPC.h"
-#include "world/actors/NormalThings.h"
+#include "world/actors/things/DropThings.h"
+#include "world/actors/things/NormalThings.h"
 #include "world/actors/Player.h"
 #include "world/actors/RemotePlayer.h"
 #include "world/actors/monsters/EscortActor.h"
@@ -55,6 +56,7 @@ bool ActorMgr::Init() {
   AddActorType<Summon>(Kind::SUMMON);
   AddActorType<EscortActor>(Kind::ESCORTActor);
   AddActorType<NormalThings>(Kind::NORMALTHINGS);
+  AddActorType<DropThings>(Kind::DROPTHINGS);
 
   mTargetSearch = New<TargetSearch>();
   mTargetSearch->Init();

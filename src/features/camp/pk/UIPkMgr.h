@@ -9,6 +9,13 @@ class UIPkMgr : public ISingleton<UIPkMgr> {
  public:
   void UpdateAllPlayerPk();
   void OnKillValueChanged(uint32_t oldValue, uint32_t newValue);
+  enum class PkModeRetnType { Select, AddRedPlayer, Hit };
+  // The argument of UI_Pk_Event.
+  struct PkModeRetnObj {
+    PkModeRetnType m_Type = PkModeRetnType::Select;
+  };
+  // The player is badly hurt.
+  bool showHitEffect() const;
 };
 
 }  // namespace kelm

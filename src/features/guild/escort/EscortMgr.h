@@ -46,6 +46,9 @@ class EscortMgr : public ISingleton<EscortMgr> {
   int GetQTEIndex(int configId) const;
   void RequestEscortQte(bool isOpen);
   void RequestEscortSpeedUp();
+  // True if it has offered the main button.
+  bool EscortRepair();
+  void Stop();
 
   // By the cart's monster id.
   Dict<int, Row<GuildescortEscortConfig>> guildConfigDict;

@@ -2,6 +2,8 @@
 // Others run to where the server last saw them, and reckon on from there.
 #pragma once
 
+#include <optional>
+
 #include "world/actors/movement/Movebase.h"
 
 namespace kelm {

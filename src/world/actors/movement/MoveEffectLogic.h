@@ -7,7 +7,6 @@
 namespace kelm {
 
 class Actor;
-class SoundMaterial;
 
 class MoveEffectLogic {
  public:

@@ -43,7 +43,7 @@ class Movebase : public IPoolObject {
 
   Movebase(enumMoveType type, enumActorLogicState logicState);
 
-  void Stop(bool sendCmd);
+  void EndMove(bool sendCmd);
 
   enumActorLogicState logicState;  // The flag that the actor holds for as long as it makes this move.
 

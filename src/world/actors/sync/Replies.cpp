@@ -21,7 +21,7 @@
 #include "world/actors/NetActor.h"
 #include "world/actors/Player.h"
 #include "world/actors/RemotePlayer.h"
-#include "world/actors/ThingsResourceMgr.h"
+#include "world/actors/things/ThingsResourceMgr.h"
 #include "world/actors/sync/SceneProto.h"
 #include "world/presentation/plates/sp2dMinimapActor.h"
 #include "world/scene/SceneMgr.h"

@@ -6,9 +6,9 @@
 #include "net/GameNetWork.h"
 #include "protocol/Progress.h"
 #include "world/actors/ActorMgr.h"
-#include "world/actors/NormalThings.h"
+#include "world/actors/things/NormalThings.h"
 #include "world/actors/Property.h"
-#include "world/actors/ThingsResourceMgr.h"
+#include "world/actors/things/ThingsResourceMgr.h"
 #include "world/scene/AreaUtils.h"
 #include "world/scene/SceneJsonMgr.h"
 

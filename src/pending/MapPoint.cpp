@@ -1,0 +1,7 @@
+#include "hud/minimap/MapPoint.h"
+
+namespace kelm {
+
+void MapPoint::SetPointsInfo(const Ref<MoveByMap>&) {}
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "features/instances/windows/WildReliveUIMgr.h"
+
+namespace kelm {
+
+void WildReliveUIMgr::tryOPen() {}
+
+}  // namespace kelm

@@ -1,0 +1,258 @@
+#include "world/actors/Player.h"
+
+#include "combat/AttackLib.h"
+#include "features/activities/ActivityMgr.h"
+#include "combat/autofight/AutoFightSetMgr.h"
+#include "combat/autofight/FightHelper.h"
+#include "features/guild/GuildMgr.h"
+#include "hud/prompts/MainTipsMgr.h"
+#include "features/guides/NewGuideManager.h"
+#include "world/presentation/rendering/QuadShadowRender.h"
+#include "features/mounts/RideMgr.h"
+#include "features/settings/SettingData.h"
+#include "combat/skills/SkillData.h"
+#include "combat/targets/TargetSearch.h"
+#include "features/camp/pk/UIPkMgr.h"
+#include "features/instances/windows/WildReliveUIMgr.h"
+#include "world/presentation/rendering/ae_blackwhite.h"
+#include "world/presentation/plates/sp2dMinimapActor.h"
+#include "world/presentation/plates/sp2dTopInfoPlayer.h"
+#include "combat/buffs/BuffMgr.h"
+#include "combat/GameHelper.h"
+#include "combat/ActorSkill.h"
+#include "config/tables/Skill.h"
+#include "core/Log.h"
+#include "core/events/GameEvent.h"
+#include "engine/render/ShaderValues.h"
+#include "ui/framework/UIMgr.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/states/PlayerFSM.h"
+#include "world/presentation/EffectMgr.h"
+#include "world/presentation/model/ActorRes.h"
+#include "world/scene/SceneMgr.h"
+#include "world/scene/camera/SceneCameraMgr.h"
+
+namespace kelm {
+namespace {
+
+// The stored position may be from another map, so the ground is sought far above and below.
+constexpr float kArrivalGroundSearch = 500;
+constexpr float kReviveEffectSeconds = 3;
+constexpr float kGreyFadeSeconds = 1;
+constexpr int kFreeRelive = 2;
+// As a mount's id: the last one ridden, or the automatic one.
+constexpr int kUsualMount = -1;
+
+void StopRevealing(uint64_t actorId) {
+  const Ref<Actor> actor = ActorMgr::Inst().FindActor(actorId);
+  if (!actor) return;
+  actor->BreakedInvisible = false;
+  if (actor->HasBuffEffect(BuffMgr::Invisible)) {
+    actor->ToInvisible();
+  } else {
+    actor->ToVisible();
+  }
+}
+
+}  // namespace
+
+Player::Player() : attackList(New<AttackLib>()) { audioRatio = 1; }
+
+void Player::Assemble() {
+  Actor::Assemble();
+  isLoadQueue = false;
+}
+
+void Player::OnInit() {
+  m_enumSceneType = enumSceneSpriteType::PLAYER;
+  m_property = GameData::playerProperty();
+  iFSM = New<PlayerFSM>(*this);
+}
+
+Ptr<sp2dTopInfo> Player::creatTopInfo() { return New<sp2dTopInfoPlayer>(); }
+
+void Player::UnInit() {
+  Actor::UnInit();
+  Log::Info("uninit");
+}
+
+bool Player::IsMain() const { return true; }
+
+void Player::Selected(bool) {}
+
+void Player::OnSetMapPosition(Vec3& position) {
+  Actor::OnSetMapPosition(position);
+  static const ShaderName kPlayerPosition("gLocalPlayerPos");
+  ShaderValues::Global().SetVector(kPlayerPosition, Vec4(position, 0));
+}
+
+void Player::onSceneLoadComplete(const Ref<SpriteL>& root) {
+  SetShowType(enumActorShowType::SceneMap);
+  m_minimap->Update();
+  Vec3 position = m_pos;
+  SetPositionMap(position, kArrivalGroundSearch, false, kArrivalGroundSearch);
+  set_visible(true);
+  if (root) root->AddChild(this);
+  SetMoveUpdate(false, true);
+  m_pRes->SetModelVisible(true);
+  showDeadUI();
+}
+
+// Every frame.
+
+bool Player::Update() {
+  AutoFightUpdate();
+  BreakInvisibleUpdate();
+  Actor::Update();
+  if (m_showtype == enumActorShowType::SceneMap) QuadShadowRender::SetViewPos(GetPosition());
+  return true;
+}
+
+void Player::AutoFightUpdate() {
+  using Mode = FightHelper::AutoFightMode;
+  if (!AutoFight()) {
+    FixedPointFight = false;
+    if (!AllowApproach) return;
+  } else if (const Mode mode = FightHelper::Inst().CurrentAFM; mode == Mode::Normal || mode == Mode::None) {
+    const Ref<Actor> target = ActorMgr::Inst().FindActor(CurrentSelectedActorId);
+    if (!target || target->IsDead()) return set_AutoFight(false);
+    GameHelper::AutoFightLogic(this);
+  } else {
+    FixedPointFight = mode != Mode::Mission;
+    if (FixedPointFight) GameHelper::ConstraintTraceScope(this);
+    GameHelper::AutoFightLogic(this);
+  }
+  if (Approach) GameHelper::ApproachOneTarget(this);
+}
+
+void Player::BreakInvisibleUpdate() {
+  const List<uint64_t> revealedBefore = std::exchange(BreakInvisibleLi, {});
+  if (HasBuffEffect(BuffMgr::breakInvisible)) {
+    TargetSearch& search = *ActorMgr::Inst().mTargetSearch;
+    for (const Ref<Actor>& actor : search.SearchInvisible(ActorMgr::Pk, m_pos, BreakInvisibleScope, 0)) {
+      actor->BreakedInvisible = true;
+      actor->BreakInvisible();
+      BreakInvisibleLi.Add(actor->GetActorId());
+    }
+  }
+  for (const uint64_t actorId : revealedBefore) {
+    if (!BreakInvisibleLi.Contains(actorId)) StopRevealing(actorId);
+  }
+}
+
+// States.
+
+bool Player::MayChangeGait() const { return !InRunHurt() && !InRoll() && !NoMixSkillMove; }
+
+void Player::ToRun() {
+  if (InAttack()) {
+    m_logic->ToMoveAttack();
+  } else if (MayChangeGait()) {
+    Actor::ToRun();
+  }
+}
+
+void Player::ToWalkBack() {
+  Approach = false;
+  if (InAttack()) {
+    m_logic->ToMoveBackAttack();
+  } else if (MayChangeGait()) {
+    Actor::ToWalkBack();
+  }
+}
+
+void Player::ToIdle() {
+  Actor::ToIdle();
+  Approach = false;
+}
+
+void Player::ToHurt() {
+  if (!InUseSkill() && !InRunAttack() && !InRoll()) Actor::ToHurt();
+}
+
+void Player::ToRoll() {
+  Approach = false;
+  Actor::ToRoll();
+}
+
+void Player::ToRollBack() {
+  Approach = false;
+  Actor::ToRollBack();
+}
+
+// Fighting and dying.
+
+void Player::InHitedState(bool hit) {
+  UIPkMgr::PkModeRetnObj notice;
+  notice.m_Type = UIPkMgr::PkModeRetnType::Hit;
+  isPlayerHit = hit;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Pk_Event, notice);
+  isPlayerHit = false;
+}
+
+bool Player::isShowHitedState() const {
+  return UIPkMgr::Inst().showHitEffect() || (isPlayerHit && UIMgr::Inst().isHaveUIOpened());
+}
+
+float Player::getAttackDis() const {
+  const auto cell = GameData::Inst().m_playerSkillData->GetSkillCellDataByIndex(m_pActorSkill->AutoFightIndexSequence);
+  return cell && cell->config ? static_cast<float>(cell->config->attackMinDistance) / 1000 : 0;
+}
+
+void Player::OnDeadLogic(bool already) {
+  Actor::OnDeadLogic(already);
+  FightHelper& fight = FightHelper::Inst();
+  fight.ReliveToAutoFight = fight.InIntelligenceFight() && SettingData::Inst().reliveToAutoFight;
+  set_AutoFight(fight.ReliveToAutoFight);
+
+  Approach = false;
+  attackList->Clear();
+  if (const Ref<Actor> target = ActorMgr::Inst().FindActor(CurrentSelectedActorId)) target->UnSelected();
+  showDeadUI();
+  NewGuideManager::Instance().StopAll();
+  MainTipsMgr::Inst().CloseAll();
+}
+
+void Player::showDeadUI() {
+  if (!SceneMgr::Inst().IsLoadComplete() || !IsDead()) return;
+  const bool revivesInField = ActivityMgr::Inst().IsInCampWarScene() || !SceneMgr::Inst().IsDuplicate();
+  if (revivesInField && !UIMgr::Inst().GetWinShow(WinID::WildRelive)) WildReliveUIMgr::tryOPen();
+  ae_blackwhite::enter(kGreyFadeSeconds);
+  GameEvent::Inst().DispatchEvent(enumGameEvent::Player_Die);
+  GuildMgr::Inst().HideGuildBattleMain();
+}
+
+void Player::ToReLive() {
+  Actor::ToReLive();
+  EffectMgr::Inst().CreateEffect2("Effect/stone/Skill/Efx_stoneskill_revive01", GetPosition(), kReviveEffectSeconds);
+  if (!SceneMgr::Inst().IsDuplicate()) {
+    if (UIMgr::Inst().GetWinShow(WinID::WildRelive)) UIMgr::Inst().Close(WinID::WildRelive);
+    if (WildReliveUIMgr::lastReliveType == kFreeRelive) GameData::Inst().OnPlayerRelive();
+  }
+  ae_blackwhite::exit(kGreyFadeSeconds);
+  GuildMgr::Inst().ShowGuildBattleMain();
+  SceneCameraMgr::Inst().renderNow();
+  AutoFightSetMgr::Inst().IsReliveToAutofight();
+  SetMoveUpdate(false, true);
+}
+
+// Riding.
+
+void Player::sendRide(bool riding) {
+  if (!riding && m_showtype == enumActorShowType::SceneMap) RideMgr::Inst().rideChange(kUsualMount, false);
+}
+
+void Player::rideDown() {
+  if (m_showtype != enumActorShowType::SceneMap || !m_pRes->hasRideData()) return;
+  m_property->resRide.clear();
+  m_pRes->UpdateData(false);
+  RideMgr::Inst().rideDown(false);
+}
+
+void Player::rideUp(bool showmsg) {
+  if (m_showtype != enumActorShowType::SceneMap || m_pRes->hasRideData() || !canRideSet(kNoState, false)) return;
+  RideMgr::Inst().rideUp(kUsualMount, showmsg);
+}
+
+}  // namespace kelm
