@@ -18,7 +18,7 @@ using enum NetConnectType;
 constexpr std::chrono::milliseconds kPumpInterval{5};
 
 struct Options {
-  SandboxPorts ports{.login = 17001, .zone = 17002, .game = 17003};
+  SandboxPorts ports = kUsualPorts;
   uint16_t httpPort = HttpServer::kUsualPort;
   std::string content = std::filesystem::path(Application::PackageFolder()).parent_path() / "service";
   std::string version = ResourceService::kCurrent;
@@ -51,7 +51,7 @@ void Serve(const Options& options) {
   SandboxServer server(options.ports);
   server.faults = options.faults;
   HttpServer http(options.httpPort);
-  ResourceService::Serve(http, options.content, options.version);
+  ResourceService::Serve(http, options.content, options.version, server.Ports());
   fmt::print("Listening on {}: login {}, zone {}, game {}; web at {}\n", SandboxServer::kHost,
              server.Port(NET_CONNECT_LOGIN_SERVER), server.Port(NET_CONNECT_ZONE_SERVER),
              server.Port(NET_CONNECT_GAME_SERVER), http.Url());

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "sandbox/server/HttpServer.h"
+#include "sandbox/server/SandboxServer.h"
 
 namespace kelm::ResourceService {
 
@@ -15,7 +16,8 @@ inline constexpr char kNewer[] = "newer";
 std::string UrlList(const std::string& serverUrl);
 
 // From now on, version checks are answered with that version. A check that names another file ("notice.txt") gets
-// that file of the folder.
-void Serve(HttpServer& http, const std::filesystem::path& folder, const std::string& version = kCurrent);
+// that file of the folder. The login site is served with it, and sends the client to `ports`.
+void Serve(HttpServer& http, const std::filesystem::path& folder, const std::string& version = kCurrent,
+           SandboxPorts ports = kUsualPorts);
 
 }  // namespace kelm::ResourceService

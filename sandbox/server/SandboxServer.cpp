@@ -47,6 +47,12 @@ void SandboxServer::Transmit(double seconds) {
 
 uint16_t SandboxServer::Port(NetConnectType port) const { return m_listeners.at(port).Port(); }
 
+SandboxPorts SandboxServer::Ports() const {
+  return {.login = Port(NetConnectType::NET_CONNECT_LOGIN_SERVER),
+          .zone = Port(NetConnectType::NET_CONNECT_ZONE_SERVER),
+          .game = Port(NetConnectType::NET_CONNECT_GAME_SERVER)};
+}
+
 Ptr<SandboxPeer> SandboxServer::Peer(NetConnectType port) const {
   return m_peers.Reversed().Find([&](const Ptr<SandboxPeer>& peer) { return peer->Port() == port && peer->IsOpen(); });
 }

@@ -18,6 +18,9 @@ struct SandboxPorts {
   uint16_t game = 0;
 };
 
+// What the sandbox's packed tables name.
+inline constexpr SandboxPorts kUsualPorts{.login = 17001, .zone = 17002, .game = 17003};
+
 struct SandboxRequest {
   ClientToServerCmd Command() const { return static_cast<ClientToServerCmd>(header.GetCmd()); }
 
@@ -48,6 +51,7 @@ class SandboxServer {
   void Later(double seconds, std::function<void()> step);
 
   uint16_t Port(NetConnectType port) const;
+  SandboxPorts Ports() const;
   // The latest connection to a port that is still open, or nothing.
   Ptr<SandboxPeer> Peer(NetConnectType port = NetConnectType::NET_CONNECT_GAME_SERVER) const;
 

@@ -2,6 +2,8 @@
 #include "app/ModuleList.h"
 #include "base/Fault.h"
 #include "hud/loading/LoadingMgr.h"
+#include "login/LoginMgr.h"
+#include "protocol/Enums.h"
 #include "resources/ResMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/alerts/AreaTipUIMgr.h"
@@ -32,6 +34,7 @@ void ModuleList::ReLoginGame() {
   STEP(UIAutoEffectMgr::Inst().RemoveAll());
   STEP(UIeffectState::Inst().reset());
   STEP(SubPackageMgr::Inst().Clear());
+  STEP(LoginMgr::Inst().ReLoginGame());
 }
 
 void ModuleList::ReConnect() {
@@ -59,15 +62,18 @@ void ModuleList::LoadSceneFinished() {
   STEP(SubPackageMgr::Inst().SceneLoadFinish());
   STEP(UIprefab::LoadSceneFinished());
   STEP(UIprefabInst::Inst().ShowUI());
+  if (LoginMgr::Inst().loginFlag != LOGOUT_FLAG::LOGOUT_FLAG_NULL) STEP(LoginMgr::Inst().ShowLoginOut());
 }
 
 void ModuleList::LoginSceneLoadFinished() {
+  STEP(LoginMgr::Inst().LoadSceneFinished());
   STEP(PreLoad::Inst().LoadSceneFinished());
   STEP(LoadingMgr::Inst().SceneLoadFinish());
 }
 
 void ModuleList::LevelChange(uint32_t nowLevel, uint32_t lastLevel) {
   if (nowLevel <= lastLevel) return;
+  STEP(LoginMgr::Inst().SetLastSrvId(nowLevel));
   STEP(ActorMgr::Inst().UpdateMonsterName());
   STEP(SubPackageMgr::Inst().LevelUp(nowLevel, false));
 }

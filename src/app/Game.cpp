@@ -112,6 +112,7 @@ void Game::OnPauseChanged(bool paused) {
     pauseTime = static_cast<float>(Clock::RealTime());
   } else if (isInited) {
     LoginMgr::Inst().AppResume();
+    LoginMgr::Inst().ForgetPause();
   }
 }
 

@@ -4,6 +4,9 @@
 #include "core/events/GameEvent.h"
 #include "core/time/GameTimer.h"
 #include "core/time/TimerMgr.h"
+#include "login/LogicProcessor.h"
+#include "login/LoginProcessor.h"
+#include "login/ZoneProcessor.h"
 #include "net/GameNetWork.h"
 #include "resources/ResMgr.h"
 #include "ui/framework/AlertMgr.h"
@@ -34,6 +37,9 @@ ModuleGroup EveryFrame() {
   modules.Add<ResMgr>();
   modules.Add<GameNetWork>();
   modules.Add<ActorMgr>();
+  modules.Add<LoginProcessor>();
+  modules.Add<LogicProcessor>();
+  modules.Add<ZoneProcessor>();
   modules.Add<SceneMgr>();
   modules.Add<GameSpriteModule>();
   modules.Add<TimerMgr>();
@@ -56,6 +62,9 @@ void ModuleList::Init() {
   modules.Add<RichTextMgr>();
   modules.Add<ActorMgr>();
   modules.Add<ActorMoveMgr>();
+  modules.Add<LoginProcessor>();
+  modules.Add<LogicProcessor>();
+  modules.Add<ZoneProcessor>();
   modules.Add<RichTextManager>();
   modules.Add<AlertMgr>();
   modules.Add<PreLoad>();
@@ -83,6 +92,9 @@ void ModuleList::UnInit() {
   ModuleGroup modules;
   modules.Add<UIMgr>();
   modules.Add<ActorMgr>();
+  modules.Add<LoginProcessor>();
+  modules.Add<LogicProcessor>();
+  modules.Add<ZoneProcessor>();
   modules.Add<GameNetWork>();
   modules.Add<ResMgr>();
   modules.Add<GameEvent>();

@@ -20,9 +20,7 @@ bool IsDovrelStandalone();
 
 inline std::string LoginAccount;
 inline std::string LoginVersion;
-inline int32_t LoginIndex = 0;  // The id of the login server row in use.
-inline std::string LoginServerIP;
-inline uint16_t LoginServerPort = 0;
+inline int32_t LoginIndex = 1;  // The id of the login server row in use.
 
 // From the command line. Unless the host is empty, this replaces the login server that the tables name.
 inline std::string chosenLoginHost;

@@ -119,7 +119,8 @@ class LoginMgr : public ISingleton<LoginMgr>, public IModule {
   void RequestCancelDelAccount();
   void ResponseCancelDelAccount(const LoginToClientDeleteAccountCancleRsp& rspPack);
 
-  // Lost connections and logouts (Reconnecting.cpp). `isLogic` means the game connection, the only one that is restored.
+  // Lost connections and logouts (Reconnecting.cpp). `isLogic` means the game connection, the only one that is
+  // restored.
 
   void AlertNetErrorMessage(SessionCloseFlag flag, bool isLogic);
   void ConnnectError(bool isLogic);
@@ -158,7 +159,7 @@ class LoginMgr : public ISingleton<LoginMgr>, public IModule {
   bool QRLogin() const;
 
   std::string sname;
-  std::string spwd;  // Never stored, and never sent from here.
+  std::string spwd;          // Never stored, and never sent from here.
   bool isFirstEnter = true;  // The login window has not been shown yet.
   const Ptr<LoginLastAccountLib> loginLastAccountLib = New<LoginLastAccountLib>();
   List<Row<LoginServicerConfig>> zones;  // The servers that this account may see.
@@ -177,13 +178,18 @@ class LoginMgr : public ISingleton<LoginMgr>, public IModule {
   std::array<uint32_t, kMarkCount> allLastData{};
 
  private:
+  static constexpr int kMsgConnectionFailed = 100004;
+
   void StartOwnLogin(const std::string& name);
   void ReadHandOver(const std::string& extParam);
   void HandOver(LoginEnterRetn loginEnterRetn);
-  void CloseAllConnections();
-  // Ends the wait with that message, whose OK returns to the login scene.
+  // An alert with a text of the login screen's table.
+  void ShowNote(int noteId, kelm::AlertCallback callback);
+  // Disconnects, and shows that message, whose OK returns to the login scene.
   void GiveUp(int messageId);
-  void StopReconnecting();
+  // Ends the connections, the busy indicator and the time-outs, so that nothing follows the alert that says why.
+  void Disconnect();
+  void DisarmTimeOuts();
   void OnRetryAnswered(AlertReturnType retn);
   // Starts a time-out anew, or ends it.
   void Arm(void (LoginMgr::*timeOut)(), float seconds);
@@ -200,11 +206,10 @@ class LoginMgr : public ISingleton<LoginMgr>, public IModule {
   bool isQRCodeLogin = false;
   std::string sdkExtParam;     // The server's name, as the phone has handed it over.
   std::string sdkExtendParam;  // The role data that was handed to the phone last.
-  LoginEnterRetn m_LoginEnterRetn;
   ExtentParamRetn m_extentParam;
 
-  int connectTimers = 0;    // Attempts since the last connection was made.
-  float lastLoginTime = 0;  // The real time of a break's first attempt, or 0.
+  int connectTimers = 0;     // Attempts since the last connection was made.
+  bool m_isInBreak = false;  // From the first attempt until the session is restored.
   bool isResumeError = false;
   bool mIsChangeSceneSDKLoginOut = false;
 };

@@ -38,7 +38,7 @@ class LoginProcessor : public ISingleton<LoginProcessor>, public IModule {
   uint64_t m_loginTokenTime = 0;
 
  private:
-  bool ConnectLoginServer();
+  void ConnectLoginServer();
   void AccountLogin();
   void OnConnectedLoginServer(Connection& connection, bool success);
   void OnClosedLoginServer(Connection& connection, SessionCloseFlag flag);

@@ -58,9 +58,7 @@ class wwwLoad : public Component {
 
   void OnCreated() override;
   template <class T>
-  void LoadTable(const File& file, Ptr<T> wwwLoad::*table, bool isReload, LoadRetn loadRetn);
-  void LoadLoginVerE(LoadRetn loadRetn);
-  void LoadLoginServerE(LoadRetn loadRetn);
+  void LoadTable(const File& file, Ptr<T> wwwLoad::* table, bool isReload, LoadRetn loadRetn);
   Routine DLText(std::string url, TextRetn callback);
   Routine DLNcfText(std::string ncfName, TextRetn callback);
 

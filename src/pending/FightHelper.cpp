@@ -8,5 +8,6 @@ void FightHelper::ClearMonsterDict() {}
 void FightHelper::RemoveBottleTimer() {}
 bool FightHelper::CheckPlayerBuffNotRide() { return {}; }
 bool FightHelper::InIntelligenceFight() const { return false; }
+void FightHelper::StopAutoBottle() {}
 
 }  // namespace kelm

@@ -1,14 +1,19 @@
 #include "features/instances/InstanceMgr.h"
 
+#include "login/LogicProcessor.h"
+#include "net/GameNetWork.h"
+#include "protocol/Instances.h"
+
 namespace kelm {
 
 bool InstanceMgr::IsArenaInstance() const { return false; }
 void InstanceMgr::RemoveEnterMonster(uint64_t) {}
 bool InstanceMgr::IsGuildCombatInstance() const { return {}; }
-void InstanceMgr::RequestInstanceInfo() {}
 void InstanceMgr::EnterArea(const Ptr<PlacedArea>&) {}
 void InstanceMgr::UpdateMonsterAttri(const MonsterProperty&, const Ref<Actor>&) {}
 void InstanceMgr::UpdatePlayerPos(Vec3) {}
 void InstanceMgr::UpdatePlayerPos() {}
+void InstanceMgr::RequestInstanceInfo() { GameNetWork::Inst().SendDataToLogicServer(Duplicate_InfoReq()); }
+void InstanceMgr::InstanceInfoRetn(const Duplicate_InfoRsp&) { LogicProcessor::Inst().SetIsRecvAllInfo(true); }
 
 }  // namespace kelm

@@ -7,6 +7,7 @@ NewGuideManager& NewGuideManager::Instance() {
   return *instance;
 }
 void NewGuideManager::CheckUIOpenTrigger(WinID) {}
+void NewGuideManager::StopAllEffect() {}
 void NewGuideManager::StopAll() {}
 void NewGuideManager::CheckMapZoneTrigger() {}
 

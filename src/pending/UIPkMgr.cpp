@@ -5,5 +5,6 @@ namespace kelm {
 void UIPkMgr::UpdateAllPlayerPk() {}
 void UIPkMgr::OnKillValueChanged(uint32_t, uint32_t) {}
 bool UIPkMgr::showHitEffect() const { return false; }
+void UIPkMgr::AddRedPlayer(const List<RedPlayerInfo>&) {}
 
 }  // namespace kelm

@@ -143,6 +143,7 @@ TEST_F(JourneyStartUp, AMinimumInstallOffersPausesAndResumesItsSubPackage) {
   ASSERT_TRUE(RunUntilReally([&] { return package.isDownLoaded(); }));
   EXPECT_EQ(Preferences::GetInt("kelm_downloadPref"), 1);
 
+  server.Mute<ClientLoginGateReq>();
   Connection& game = ClientConnection(NetConnectType::NET_CONNECT_GAME_SERVER);
   game.Connect(SandboxServer::kHost, server.Port(NetConnectType::NET_CONNECT_GAME_SERVER));
   ASSERT_TRUE(RunUntil([&] { return game.IsConnected(); }));

@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "core/GlobalSettings.h"
 #include "engine/scene/FrameLoop.h"
+#include "login/sdk/Channel.h"
 #include "resources/ABResMgr.h"
 #include "tests/support/Resources.h"
 #include "update/DynUpdate.h"
@@ -11,7 +12,8 @@
 namespace kelm {
 
 ClientTest::ClientTest() {
-  ResourceService::Serve(http, ServiceFolder());
+  ResourceService::Serve(http, ServiceFolder(), ResourceService::kCurrent, server.Ports());
+  GlobalSettings::platformType = Channel::kDeveloper;
   GlobalSettings::chosenLoginHost = SandboxServer::kHost;
   GlobalSettings::chosenLoginPort = server.Port(NetConnectType::NET_CONNECT_LOGIN_SERVER);
 }

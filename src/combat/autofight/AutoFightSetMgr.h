@@ -15,6 +15,7 @@ class AutoFightSetMgr : public ISingleton<AutoFightSetMgr> {
   void StartTimer(bool start);
   void IsReliveToAutofight();
   int itemPickupQuality() const;
+  void logLostConnect();
 };
 
 }  // namespace kelm

@@ -21,6 +21,7 @@ class FightHelper : public ISingleton<FightHelper> {
   Delegate<void()> ClearStoredSkill;
   AutoFightMode CurrentAFM = AutoFightMode::None;
   bool ReliveToAutoFight = false;
+  void StopAutoBottle();
 };
 
 }  // namespace kelm

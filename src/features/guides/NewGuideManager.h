@@ -13,6 +13,7 @@ class NewGuideManager : public Component {
 
   // Starts the guide that waits for this window, if there is one.
   void CheckUIOpenTrigger(WinID winid);
+  void StopAllEffect();
   // Removes whatever blocks clicks.
   void StopAll();
 

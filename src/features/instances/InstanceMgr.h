@@ -3,6 +3,7 @@
 
 #include "base/Ref.h"
 #include "core/ISingleton.h"
+#include "protocol/Forward.h"
 #include "world/scene/SJO.h"
 
 namespace kelm {
@@ -12,7 +13,10 @@ class MonsterProperty;
 
 class InstanceMgr : public ISingleton<InstanceMgr> {
  public:
+  // The last request of an entry into the world. Its reply tells LogicProcessor that the entry is complete.
   void RequestInstanceInfo();
+  void InstanceInfoRetn(const Duplicate_InfoRsp& reply);
+
   void EnterArea(const Ptr<PlacedArea>& area);
   void UpdateMonsterAttri(const MonsterProperty& record, const Ref<Actor>& actor);
   void UpdatePlayerPos(Vec3 position);

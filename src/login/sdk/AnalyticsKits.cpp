@@ -31,6 +31,14 @@ void AnalyticsKits::SetAccount(const std::string& id, int accountType) {
   Tell(kGameKit, "SetAccount", {id, accountType});
 }
 
+void AnalyticsKits::ReportRegistration(const std::string& account) {
+  if (GlobalSettings::IsDovrelStandalone()) Tell(kAttributionKit, "Register", {account});
+}
+
+void AnalyticsKits::ReportLogin(const std::string& account) {
+  if (GlobalSettings::IsDovrelStandalone()) Tell(kAttributionKit, "Login", {account});
+}
+
 void AnalyticsKits::ReportPurchase(const std::string& orderId, float amount) {
   if (!GlobalSettings::IsDovrelStandalone()) return;
   Tell(kAttributionKit, "SetOrder", {orderId, "CNY", amount});

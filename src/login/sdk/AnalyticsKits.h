@@ -7,6 +7,8 @@ namespace kelm::AnalyticsKits {
 
 void Open();
 void SetAccount(const std::string& id, int accountType);
+void ReportRegistration(const std::string& account);
+void ReportLogin(const std::string& account);
 void ReportPurchase(const std::string& orderId, float amount);
 
 }  // namespace kelm::AnalyticsKits

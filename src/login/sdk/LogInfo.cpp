@@ -31,6 +31,8 @@ LogInfo::LogInfo()
 
 LogInfo LogInfo::GetLogInfo() { return CreateFromJson(SDKService::Instance().GetSDKInfo()); }
 
+std::string Utility::PluginGetAppVersion() { return LogInfo::GetLogInfo().app_ver; }
+
 LogInfo LogInfo::CreateFromJson(const std::string& text) {
   LogInfo info;
   if (text.empty()) return info;  // Most channels have nothing to say.

@@ -41,4 +41,10 @@ struct LogInfo {
   std::string sdkversion;
 };
 
+namespace Utility {
+
+// As the channel's kit reports it, or else as the package does.
+std::string PluginGetAppVersion();
+
+}  // namespace Utility
 }  // namespace kelm

@@ -27,7 +27,8 @@ std::string BalanceText() {
 std::string FriendsText() {
   static const List<std::string> kRelations = {"正常", "好友", "黑名单", "敌对黑名单", "敌对", "敌对好友"};
   List<Json> friends;
-  for (const Ptr<SocialItem>& other : SocialMgr::Inst().FriendLibrary()->mList) {
+  const auto library = SocialMgr::Inst().FriendLibrary();
+  for (const Ptr<SocialItem>& other : library->mList) {
     friends.Add(Json::Object({{"roleid", ToText(other->actorID)},
                               {"intimacy", ToText(other->Intimacy)},
                               {"nexusid", ToText(other->socialType)},

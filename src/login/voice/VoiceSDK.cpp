@@ -6,6 +6,7 @@
 #include "engine/platform/NativeBridge.h"
 #include "engine/scene/Clock.h"
 #include "login/LoginMgr.h"
+#include "login/LoginServer.h"
 
 namespace kelm {
 namespace {
@@ -53,8 +54,8 @@ VoiceSDK::VoiceSDK() {
 VoiceSDK& VoiceSDK::Instance() { return Inst(); }
 
 std::string VoiceSDK::GetRoomID(uint32_t channel, uint32_t chanelparam) {
-  return fmt::format("{}_{}_{}_{}_{}", ReplaceAll(GlobalSettings::LoginServerIP, ".", "_"),
-                     GlobalSettings::LoginServerPort, LoginMgr::Inst().mCurSrvId, channel, chanelparam);
+  return fmt::format("{}_{}_{}_{}_{}", ReplaceAll(GlobalSettings::LoginServerIP(), ".", "_"),
+                     GlobalSettings::LoginServerPort(), LoginMgr::Inst().mCurSrvId, channel, chanelparam);
 }
 
 void VoiceSDK::DeleteHistoryMessage(uint64_t requestID) {

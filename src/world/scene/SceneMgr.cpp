@@ -183,7 +183,7 @@ void SceneMgr::loadScript() {
 }
 
 void SceneMgr::onLoadComplete() {
-  if (m_localmap > kLoginMap && m_localmap != m_sceneID) {
+  if (m_localmap != m_sceneID) {
     LoadScene(m_localmap, false);
     return;
   }

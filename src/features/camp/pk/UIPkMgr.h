@@ -1,12 +1,15 @@
 // Player killing.
 #pragma once
 
+#include "base/List.h"
 #include "core/ISingleton.h"
+#include "protocol/Forward.h"
 
 namespace kelm {
 
 class UIPkMgr : public ISingleton<UIPkMgr> {
  public:
+  void AddRedPlayer(const List<RedPlayerInfo>& players);
   void UpdateAllPlayerPk();
   void OnKillValueChanged(uint32_t oldValue, uint32_t newValue);
   enum class PkModeRetnType { Select, AddRedPlayer, Hit };

@@ -57,7 +57,12 @@ void PicLoadUI::OnHidden() {
 }
 
 void PicLoadUI::ShowData() {
-  if (!GetNode()->IsActiveInHierarchy() || loadPath.empty() || loadPath == sLoadPath) return;
+  if (!GetNode()->IsActiveInHierarchy() || loadPath.empty()) return;
+  if (loadPath == sLoadPath) {
+    // A background that was kept needs no load, but the loading screen may be waiting to hear of one.
+    if (sprPortrail()->GetTexture()) ResMgr::Inst().execResEnd(loadPath);
+    return;
+  }
   Destroy();
   sLoadPath = loadPath;
   const auto report = [self = Ref(this), path = loadPath](float, bool complete, const hres& result, errcode) {

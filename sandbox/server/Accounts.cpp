@@ -1,0 +1,96 @@
+#include "sandbox/server/Accounts.h"
+
+#include "engine/scene/Clock.h"
+
+namespace kelm {
+namespace {
+
+using enum PlayerAttr;
+
+constexpr uint32_t kFirstUid = 5001;
+constexpr float kSquareX = 60;
+constexpr float kSquareZ = 52;
+constexpr uint32_t kStanding = 1;
+
+constexpr std::pair<PlayerAttr, uint32_t> kBirthAttributes[] = {
+    {P_RACE, 1},     {P_LEVEL, 1}, {P_MAX_HP, 500},  {P_HP, 500},
+    {P_MAX_MP, 200}, {P_MP, 200},  {P_MSPEED, 6000}, {P_FIGHT_POWER, 120},
+};
+
+int IndexOf(const List<Attr>& attributes, PlayerAttr wanted) {
+  return attributes.FindIndex([&](const Attr& attr) { return attr.AttrNum() == static_cast<uint32_t>(wanted); });
+}
+
+}  // namespace
+
+SandboxRole::SandboxRole(uint64_t id, const std::string& name, int profession, int sex) {
+  info.set_playerId(id);
+  info.set_playername(name);
+  info.set_createTime(Clock::UtcNow().UnixSeconds());
+  info.set_mapId(kTown);
+  info.set_posX(kSquareX);
+  info.set_posZ(kSquareZ);
+  info.set_curstate(kStanding);
+  info.set_facade({});
+  info.set_unlockInfo({});
+  for (const auto& [attribute, value] : kBirthAttributes) SetAttribute(attribute, value);
+  SetAttribute(P_PROF, profession);
+  SetAttribute(P_GENDER, sex);
+}
+
+uint32_t SandboxRole::Attribute(PlayerAttr attribute) const {
+  return info.playerAttrs().GetOr(IndexOf(info.playerAttrs(), attribute)).Attrvalue();
+}
+
+void SandboxRole::SetAttribute(PlayerAttr attribute, uint32_t value) {
+  const int index = IndexOf(info.playerAttrs(), attribute);
+  Attr& attr = index < 0 ? info.playerAttrs().Emplace() : info.playerAttrs()[index];
+  attr.set_AttrNum(static_cast<uint32_t>(attribute));
+  attr.set_Attrvalue(value);
+}
+
+CharacterDBSimpleInfo SandboxRole::Summary() const {
+  CharacterDBSimpleInfo summary;
+  summary.set_charId(info.playerId());
+  summary.set_name(info.playername());
+  summary.set_sex(Attribute(P_GENDER));
+  summary.set_prof(Attribute(P_PROF));
+  summary.set_level(Attribute(P_LEVEL));
+  summary.set_race(Attribute(P_RACE));
+  summary.set_fightPower(Attribute(P_FIGHT_POWER));
+  summary.set_facade(info.facade());
+  summary.set_createTime(info.createTime());
+  summary.set_deletechartime(deletedAt);
+  return summary;
+}
+
+Ptr<SandboxRole> SandboxAccount::FindRole(uint64_t id) const {
+  return roles.Find([&](const auto& role) { return role->info.playerId() == id; });
+}
+
+Ptr<SandboxAccount> Accounts::Named(const std::string& name) {
+  if (m_accounts.Contains(name)) return m_accounts[name];
+  const auto account = New<SandboxAccount>();
+  account->uid = kFirstUid + m_accounts.Count();
+  return m_accounts.Set(name, account);
+}
+
+Ptr<SandboxAccount> Accounts::Check(uint32_t uid, const std::string& token) const {
+  for (const auto& [name, account] : m_accounts) {
+    if (account->uid == uid && !token.empty() && account->token == token) return account;
+  }
+  return nullptr;
+}
+
+bool Accounts::IsNameTaken(const std::string& roleName) const {
+  for (const auto& [name, account] : m_accounts) {
+    if (account->roles.Exists([&](const auto& role) { return role->info.playername() == roleName; })) return true;
+  }
+  return false;
+}
+
+Ptr<SandboxRole> Accounts::AddRole(SandboxAccount& owner, const std::string& name, int profession, int sex) {
+  return owner.roles.Add(New<SandboxRole>(++m_lastRoleId, name, profession, sex));
+}
+
+}  // namespace kelm

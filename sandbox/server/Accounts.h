@@ -1,0 +1,60 @@
+// The sandbox's accounts and their roles, which last while it runs. It serves one player at a time, so a feature's
+// script finds the role that is asking in `server.State<Accounts>().Playing()`.
+#pragma once
+
+#include "base/Dict.h"
+#include "base/Ptr.h"
+#include "protocol/Attributes.h"
+#include "protocol/Login.h"
+#include "protocol/World.h"
+
+namespace kelm {
+
+struct SandboxRole {
+  static constexpr int kTown = 100001;
+
+  // A new role, in the town's square.
+  SandboxRole(uint64_t id, const std::string& name, int profession, int sex);
+
+  uint32_t Attribute(PlayerAttr attribute) const;
+  void SetAttribute(PlayerAttr attribute, uint32_t value);
+  // As the role list shows it.
+  CharacterDBSimpleInfo Summary() const;
+
+  // What an entry or a reconnect sends. Scripts and tests change it at will: its map, its place, its skills.
+  PlayerClientInfo info;
+  uint64_t deletedAt = 0;
+};
+
+struct SandboxAccount {
+  Ptr<SandboxRole> FindRole(uint64_t id) const;
+
+  uint32_t uid = 0;
+  std::string token;  // Of its last login.
+  List<Ptr<SandboxRole>> roles;
+  int queuePlace = 0;  // It falls by one each time that the client asks.
+  uint64_t deletedAt = 0;
+};
+
+class Accounts {
+ public:
+  // Made on first use.
+  Ptr<SandboxAccount> Named(const std::string& name);
+  // Nothing unless the token is that account's.
+  Ptr<SandboxAccount> Check(uint32_t uid, const std::string& token) const;
+  bool IsNameTaken(const std::string& roleName) const;
+  Ptr<SandboxRole> AddRole(SandboxAccount& owner, const std::string& name, int profession, int sex);
+
+  // Throws before any role has entered.
+  SandboxRole& Playing() const { return *playing; }
+
+  Ptr<SandboxAccount> loggedIn;  // At the login server.
+  Ptr<SandboxAccount> admitted;  // At the game server.
+  Ptr<SandboxRole> playing;
+
+ private:
+  Dict<std::string, Ptr<SandboxAccount>> m_accounts;
+  uint64_t m_lastRoleId = 1000;
+};
+
+}  // namespace kelm

@@ -1,0 +1,240 @@
+// The login's steps against the sandbox: its files, its refusals, and the ends of a session.
+#include "protocol/Login.h"
+
+#include "base/Files.h"
+#include "base/Text.h"
+#include "core/GlobalSettings.h"
+#include "core/events/GameEvent.h"
+#include "core/time/ServerClock.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Clock.h"
+#include "login/LogicProcessor.h"
+#include "login/LoginEventParam.h"
+#include "login/LoginMgr.h"
+#include "login/LoginProcessor.h"
+#include "login/LoginRet.h"
+#include "login/wwwLoad.h"
+#include "sandbox/server/LoginSite.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/NetTest.h"
+#include "world/actors/GameData.h"
+#include "world/scene/SceneMgr.h"
+
+namespace kelm {
+namespace {
+
+using enum ERetCode;
+using testing::HasSubstr;
+using testing::Not;
+
+class Login : public LoggingIn {
+ protected:
+  void AwaitAlert(std::string_view text) {
+    Await(text, [&] { return Contains(player.Alert(), text); });
+  }
+
+  int CountTextDownloads() {
+    return std::ranges::count_if(http.TakeRequests(), [](const auto& asked) { return asked.path.ends_with(".txt"); });
+  }
+
+  LoginMgr& login = LoginMgr::Inst();
+};
+
+TEST_F(Login, FilesAreFetchedOncePerVersion) {
+  CountTextDownloads();
+  LogIn();
+  EXPECT_EQ(CountTextDownloads(), 2);
+  LogIn();
+  EXPECT_EQ(CountTextDownloads(), 0);
+
+  ResourceService::Serve(http, ServiceFolder(), ResourceService::kCurrent, {.game = 4321});
+  http.Inject("Login_server", HttpFault::Empty, 1);
+  login.RequestLogin(kAccount, "");
+  Await("the retry alert", [&] { return player.Sees("server list cannot be fetched"); });
+  EXPECT_EQ(wwwLoad::Servers().GetData(LoginSite::kMainServer)->port, server.Ports().game);
+  player.Tap("Retry");
+  Await("the new list", [&] { return login.CurServer() && login.CurServer()->port == 4321; });
+
+  EXPECT_EQ(wwwLoad::GetVersion("ipx=1\nip=12=x\nip=3", "ip"), "12");
+  EXPECT_EQ(wwwLoad::GetVersion("", "ip"), "");
+  EXPECT_TRUE(Logged("could not find channel notice file config:ip"));
+}
+
+TEST_F(Login, LeavesNoSecretInTheLogOrThePreferences) {
+  std::string written;
+  const LogSink sink([&](LogLevel, std::string_view line) { written += line; });
+  SetLogPrinting(false);
+  GlobalSettings::logLevel = 3;
+  login.RequestLogin(kAccount, "hunter2");
+  Await("the server list", [&] { return static_cast<bool>(login.CurServer()); });
+  EnterWorld();
+  server.Peer()->Cut();
+  LogicProcessor::Inst().ApplyPingServer();
+  server.Expect<ClientReConnectReq>();
+  Await("the world", IsInWorld);
+  TakeErrors();
+
+  Preferences::Save();
+  for (const auto& file : std::filesystem::recursive_directory_iterator(Application::ConfigFolder())) {
+    if (file.is_regular_file()) written += Files::ReadText(file);
+  }
+  EXPECT_THAT(written, testing::AllOf(HasSubstr("Login Logic Success!"), HasSubstr("loginpref")));
+  EXPECT_THAT(written, testing::AllOf(Not(HasSubstr("hunter2")), Not(HasSubstr(Account().token))));
+}
+
+TEST_F(Login, ARefusedAccountIsToldWhyAndAnotherCanFollow) {
+  login.RequestLogin("banned", "");
+  AwaitAlert("banned");
+  EXPECT_FALSE(IsBusy());
+  EnterWorld();
+}
+
+TEST_F(Login, TheQueueOutlastsTheTimeOut) {
+  List<uint32_t> places;
+  GameEvent::Inst().AddEventListener(enumGameEvent::Login_Event, [&](const Any& argument) {
+    const auto event = Cast<LoginEventParam>(argument);
+    if (event->type == LoginEventType::Waiting) places.Add(event->waitCount);
+  });
+  Account().queuePlace = 7;
+  server.Mute<ClientQueueIndexReq>();
+  LogIn();
+  login._RequestLoginEnter(LoginSite::kMainServer);
+  LetTimePass(25);
+  EXPECT_EQ(places, List({7u}));
+  EXPECT_EQ(player.Alert(), "");
+
+  server.Push(WithReturnCode<ServerToClientQueue_RSP>(RET_LOGIN_QUEUE_ENOUGHT_NUM));
+  AwaitAlert("full");
+}
+
+TEST_F(Login, ARefusedNameOrEntryCanBeTriedAgain) {
+  Role().deletedAt = ServerClock::CurTime();
+  ChooseServer();
+  login.RequestCreateRole(kRoleName, 2, 2);
+  AwaitAlert("name is taken");
+  EXPECT_FALSE(IsBusy());
+  LetTimePass(25);
+
+  login.RequestEnterRole(Role().info.playerId());
+  AwaitAlert("being deleted");
+  LetTimePass(25);
+  EXPECT_EQ(player.Alert(), "");
+
+  login.RequestCreateRole("Brynn", 2, 2);
+  Await("the world", IsInWorld);
+  EXPECT_EQ(login.GetLastSelRoleId(), Account().roles.Last()->info.playerId());
+}
+
+TEST_F(Login, ARoleIsDeletedAndRestored) {
+  const uint64_t id = Role().info.playerId();
+  ChooseServer();
+  login.RequestDelRole(id);
+  Await("the deletion", [&] { return login.RoleLibrary()->GetRoleData(id)->isDel(); });
+  login.RequestCancelDelRole(id);
+  Await("the restoring", [&] { return !login.RoleLibrary()->GetRoleData(id)->isDel(); });
+
+  // A map that the client does not know leads to the town.
+  Role().info.set_mapId(424242);
+  EnterWorld();
+  EXPECT_EQ(SceneMgr::Inst().m_sceneID, SandboxRole::kTown);
+  EXPECT_TRUE(Logged("map 424242 cannot be loaded"));
+}
+
+TEST_F(Login, ADeletedAccountIsKeptIfThePlayerAgrees) {
+  EnterWorld();
+  login.RequestDelAccount();
+  Await("the login scene", IsAtLoginScene);
+  for (const char* answer : {"Cancel", "OK"}) {
+    EXPECT_NE(Account().deletedAt, 0u);
+    login.RequestLogin(kAccount, "");
+    AwaitAlert("about to be deleted");
+    player.Tap(answer);
+  }
+  Await("the close", [] { return !ClientConnection(NetConnectType::NET_CONNECT_LOGIN_SERVER).IsConnected(); });
+  EXPECT_EQ(Account().deletedAt, 0u);
+  EnterWorld();
+}
+
+TEST_F(Login, AnUnusedServerListExpires) {
+  LogIn();
+  LetTimePass(121);
+  EXPECT_THAT(player.Alert(), HasSubstr("expired"));
+  player.Tap("OK");
+  EXPECT_FALSE(login.CurServer());
+}
+
+TEST_F(Login, IsHandedFromAPhoneToADesktop) {
+  LogIn();
+  const std::string json = R"({"userid":"7","username":"a;b","token":"t"})";
+  GlobalSettings::LoginDetailInfo = LoginRet::CreateFromJson(json);
+  std::string reply;
+  std::string text;
+  login.RequestLoginEnter([&](const std::string& stream, const std::string& extParam) {
+    reply = stream;
+    text = extParam;
+  });
+  player.Tap("OK");
+  EXPECT_EQ(text, "1;1;Kelmford;" + json);
+
+  LoginProcessor::Inst().m_logicToken.clear();
+  login.AccountLogin(reply, "2;1;Elsewhere;" + json, nullptr, true);
+  EXPECT_EQ(LoginProcessor::Inst().m_logicToken, Account().token);
+  EXPECT_EQ(login.CurSrvName(), "Elsewhere");
+  EXPECT_EQ(GlobalSettings::LoginDetailInfo->userName, "a;b");
+}
+
+TEST_F(Login, AGateInfoReplyLeadsToThatGate) {
+  EnterWorld();
+  server.ForgetRequests();
+  server.Mute<ClientLoginGateReq>();
+  ClientGateInfoRsp gate;
+  gate.set_ip(SandboxServer::kHost);
+  gate.set_port(server.Ports().game);
+  server.Peer()->Send(gate);
+  EXPECT_EQ(server.Expect<ClientLoginGateReq>().token(), Account().token);
+}
+
+TEST_F(Login, APingSetsTheClockByHalfItsRoundTrip) {
+  constexpr auto kPing = ClientToServerCmd::CLIENT_TO_LOGIC_PING;
+  ChooseServer();
+  server.Mute(kPing);
+  RunSeconds(9);
+  EXPECT_EQ(server.Unexpected(kPing), 0);
+  server.Expect(kPing);
+  RunSeconds(2);
+  PingRsp pong;
+  pong.set_currentmsTime(1'900'000'000'000);
+  server.Reply(ServerToClientCmd::SERVER_TO_CLIENT_PING, pong);
+  EXPECT_NEAR(GameData::Inst().socketFPS, 2100, 150);
+  EXPECT_NEAR(ServerClock::CurMilliTime() - pong.currentmsTime(), 1100, 150);
+}
+
+// The OK comes while the map is still loading.
+TEST_F(Login, AKickDuringTheLoadEndsAtTheLoginScene) {
+  const uint64_t id = Role().info.playerId();
+  ChooseServer();
+  login.RequestEnterRole(id);
+  Await("the load", [] { return SceneMgr::Inst().IsLoading(); });
+  login.AlertCallback(AlertReturnType::OK);
+  Await("the login scene", IsAtLoginScene);
+  EnterWorld();
+}
+
+TEST_F(Login, AKickIsExplainedAndNeverReconnected) {
+  EnterWorld();
+  NotifyLogoutGame kick;
+  kick.set_flag(LOGOUT_FLAG::LOGOUT_FLAG_REPLACE);
+  server.Peer()->Send(kick);
+  server.Peer()->Close();
+  LetTimePass(45);
+  EXPECT_THAT(player.Alert(), HasSubstr("another device"));
+  EXPECT_EQ(server.Unexpected<ClientReConnectReq>(), 0);
+  player.Shot("login/kicked");
+  player.Tap("OK");
+  Await("the login scene", IsAtLoginScene);
+  EnterWorld();
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,80 @@
+#include "tests/support/InWorld.h"
+
+#include "app/Game.h"
+#include "base/Text.h"
+#include "engine/scene/FrameLoop.h"
+#include "hud/loading/LoadingChrysanthenm.h"
+#include "login/LogicProcessor.h"
+#include "login/LoginMgr.h"
+#include "net/GameNetWork.h"
+#include "world/actors/RoleVocation.h"
+#include "world/scene/SceneMgr.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kMale = 1;
+
+}  // namespace
+
+LoggingIn::LoggingIn() { Await("the login scene", IsAtLoginScene); }
+
+SandboxAccount& LoggingIn::Account() { return *server.State<Accounts>().Named(kAccount); }
+
+SandboxRole& LoggingIn::Role() {
+  if (Account().roles.IsEmpty()) {
+    server.State<Accounts>().AddRole(Account(), kRoleName, static_cast<int>(RoleVocation::Warrior), kMale);
+  }
+  return *Account().roles.First();
+}
+
+void LoggingIn::LogIn() {
+  LoginMgr::Inst().RequestLogin(kAccount, "");
+  Await("the server list", [] { return static_cast<bool>(LoginMgr::Inst().CurServer()); });
+}
+
+void LoggingIn::ChooseServer() {
+  LoginMgr& login = LoginMgr::Inst();
+  if (!login.CurServer()) LogIn();
+  const int serverId = login.CurServer()->m_srvId;
+  if (login.RequestLoginEnter(serverId, false)) login._RequestLoginEnter(serverId);
+  Await("the role list", [&] { return !login.isInSrvLogin; });
+}
+
+void LoggingIn::EnterWorld() {
+  const uint64_t roleId = Role().info.playerId();
+  LoginMgr& login = LoginMgr::Inst();
+  if (login.isInSrvLogin || !login.RoleLibrary()->GetRoleData(roleId)) ChooseServer();
+  login.RequestEnterRole(login.RoleLibrary()->GetRoleData(roleId));
+  Await("the world", IsInWorld);
+  server.Settle();
+  player.Settle();
+}
+
+bool LoggingIn::IsInWorld() {
+  const SceneMgr& scene = SceneMgr::Inst();
+  return !scene.isInLoginScene() && scene.IsLoadComplete() && LogicProcessor::Inst().isRecvAllInfo() &&
+         GameNetWork::Inst().GetLogicServerConnection().IsConnected();
+}
+
+bool LoggingIn::IsAtLoginScene() { return SceneMgr::Inst().isInLoginScene() && SceneMgr::Inst().IsLoadComplete(); }
+
+bool LoggingIn::IsBusy() {
+  return static_cast<bool>(Game::Instance->GetNode()->GetComponentInChildren<LoadingChrysanthenm>());
+}
+
+void LoggingIn::LetTimePass(float seconds) {
+  constexpr float kLongFrame = 0.25f;
+  for (float passed = 0; passed < seconds; passed += kLongFrame) FrameLoop::Step(kLongFrame);
+}
+
+void LoggingIn::Await(std::string_view what, const std::function<bool()>& done) {
+  if (!RunUntil(done)) Fail("{} has not come. On screen: {}", what, Join(player.Texts(), " | "));
+}
+
+InWorld::InWorld() {
+  EnterWorld();
+  server.ForgetRequests();
+}
+
+}  // namespace kelm

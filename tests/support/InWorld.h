@@ -1,0 +1,49 @@
+// The fixture of most tests: the real client, logged in to the sandbox, with a warrior of level 1 standing in the town.
+//
+//   TEST_F(InWorld, SortingAsksTheServer) {
+//     player.Open(WinID::Package).Tap("Sort");
+//     server.Expect<PackageSortReq>();
+//   }
+//
+// For another role, derive from LoggingIn, change Role() and call EnterWorld().
+#pragma once
+
+#include "sandbox/server/Accounts.h"
+#include "tests/support/ClientTest.h"
+
+namespace kelm {
+
+// The client shows its login scene. The steps go through LoginMgr, not the windows, and throw if they get stuck.
+class LoggingIn : public StartedClient {
+ protected:
+  static constexpr char kAccount[] = "tester";
+  static constexpr char kRoleName[] = "Aldric";
+
+  LoggingIn();
+
+  // The sandbox's side of the account, and of its first role, which is made on first use.
+  SandboxAccount& Account();
+  SandboxRole& Role();
+
+  // Each takes the steps before it as well: up to the server list, up to the role list, and up to the world.
+  void LogIn();
+  void ChooseServer();
+  void EnterWorld();
+
+  // The map is loaded, and all the data of the entry has arrived.
+  static bool IsInWorld();
+  static bool IsAtLoginScene();
+  // The busy indicator takes all presses.
+  static bool IsBusy();
+  // In long frames, for a test that sits out a time-out.
+  static void LetTimePass(float seconds);
+  void Await(std::string_view what, const std::function<bool()>& done);
+};
+
+// The requests of the entry count as expected.
+class InWorld : public LoggingIn {
+ protected:
+  InWorld();
+};
+
+}  // namespace kelm
