@@ -3,5 +3,7 @@
 namespace kelm {
 
 void SkillBall::UnInit() {}
+void SkillBall::Update() {}
+void SkillBall::OnHidden() {}
 
 }  // namespace kelm
