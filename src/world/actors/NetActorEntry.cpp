@@ -80,6 +80,7 @@ void RunEach(std::initializer_list<std::function<void()>> steps) {
 }
 
 void FillRecord(const PlayerClientInfo& info, PlayerProperty& record) {
+  record.id = info.playerId();
   record.name = info.playername();
   record.mapId = info.mapId();
   record.pkModeId = info.pk_mode();
