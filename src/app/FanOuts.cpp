@@ -3,6 +3,7 @@
 #include "base/Fault.h"
 #include "hud/loading/LoadingMgr.h"
 #include "login/LoginMgr.h"
+#include "login/windows/roles/CreateRoleCamera.h"
 #include "protocol/Enums.h"
 #include "resources/ResMgr.h"
 #include "ui/framework/UIMgr.h"
@@ -68,6 +69,7 @@ void ModuleList::LoadSceneFinished() {
 void ModuleList::LoginSceneLoadFinished() {
   STEP(LoginMgr::Inst().LoadSceneFinished());
   STEP(PreLoad::Inst().LoadSceneFinished());
+  STEP(CreateRoleCamera::get()->loadCache());
   STEP(LoadingMgr::Inst().SceneLoadFinish());
 }
 

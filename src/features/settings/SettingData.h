@@ -13,6 +13,10 @@ class SettingData : public ISingleton<SettingData> {
   int effectDetail = 1;
   int sameScreenNumber = 20;
   bool reliveToAutoFight = false;
+  bool readLoginTerm = false;  // The player has agreed to the terms.
+  bool readPushInfo = false;   // The platform knows of the next two.
+  bool pushEnable = false;
+  bool nightPushEnable = false;
 };
 
 }  // namespace kelm

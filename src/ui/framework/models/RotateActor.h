@@ -15,6 +15,7 @@ class RotateActor : public Component {
   void set_actor(const Ref<GameSprite>& actor);
   void Reset();
 
+  Ref<Button> roateBgBtn;
   bool canRotate = true;
   float sensitivityX = 1;  // Degrees for each unit dragged.
   Ref<Node> rotateTran;    // Turns with the model: its platform.
@@ -28,7 +29,6 @@ class RotateActor : public Component {
   void Rotate();
   Vec3 CalculateClickWorldPos() const;
 
-  Ref<Button> roateBgBtn;
   Ref<GameSprite> mActor;
   float rotationX = 0;
   std::optional<Vec3> vOrign;  // Where the drag last was.

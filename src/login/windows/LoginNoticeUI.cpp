@@ -1,0 +1,102 @@
+#include "login/windows/LoginNoticeUI.h"
+
+#include "base/Format.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/Login.h"
+#include "core/utility/Texts.h"
+#include "engine/scene/Registration.h"
+#include "engine/toolkit/SubtreeBounds.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/controls/ScrollArea.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "login/wwwLoad.h"
+#include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
+
+namespace kelm {
+namespace {
+
+constexpr float kBottomMargin = 10;
+
+List<Row<LoginAnnouncementConfig>> Announcements() {
+  List<Row<LoginAnnouncementConfig>> rows;
+  rows.AddAll(wwwLoad::Notices().configs());
+  if (rows.IsEmpty()) rows.AddAll(ConfigMgr::Inst().LoginAnnouncement.configs());
+  return rows;
+}
+
+}  // namespace
+
+COMPONENT(LoginNoticeUI, IWin, FIELDS(closeBtn, itemContainer, contentArea, titleObj, timeObj, contentObj));
+
+bool LoginNoticeUI::Init() {
+  closeBtn->clicked += {this, &LoginNoticeUI::closeBtn_OnClick};
+  itemContainer->m_selIndexRes += {this, &LoginNoticeUI::SelIndexRes};
+  return true;
+}
+
+void LoginNoticeUI::Register() { Show(); }
+
+void LoginNoticeUI::Show() { itemContainer->ShowNewItems(Announcements(), 0); }
+
+void LoginNoticeUI::closeBtn_OnClick() { Close(); }
+
+void LoginNoticeUI::Close() {
+  SetActive(false);
+  CloseRetn();
+}
+
+void LoginNoticeUI::SelIndexRes(int, const Any& entry) {
+  const Ptr<LoginAnnouncementConfig> announcement = Cast<LoginAnnouncementConfig>(entry);
+  titleObj->SetText(Utility::changeEnterString(announcement->title));
+  timeObj->SetText(Utility::changeEnterString(announcement->time));
+
+  List<Ptr<LoginAnnouncementContentConfig>> sections;
+  for (const auto& section : announcement->content) {
+    if (!section.title.empty()) sections.Add(New<LoginAnnouncementContentConfig>(section));
+  }
+  contentObj->ShowNewItems(sections, ItemContainer::kNone);
+
+  contentArea->SetContentLength(SubtreeBounds(*contentArea->contentContainer).size.y + kBottomMargin);
+  contentArea->SetValue(0);
+}
+
+COMPONENT(NoticeListItemUI, BaseItem, FIELDS(typeObj, stateObj, titleObj, titleSelObj, selObj, unSelObj));
+
+void NoticeListItemUI::BindData(const Any& data) {
+  BaseItem::BindData(data);
+  const Ptr<LoginAnnouncementConfig> announcement = Data<LoginAnnouncementConfig>();
+  typeObj->SetSprite(Format("denglu_jiaob{0}", announcement->type));
+  stateObj->SetActive(announcement->mark != 0);
+  if (announcement->mark != 0) stateObj->SetSprite(Format("denglu_you{0}", announcement->mark));
+
+  const std::string title = Utility::changeEnterString(announcement->title);
+  titleObj->SetText(title);
+  titleSelObj->SetText(title);
+}
+
+void NoticeListItemUI::SetSelected() {
+  ShowLook(true);
+  BaseItem::SetSelected();
+}
+
+void NoticeListItemUI::SetUnSelected() {
+  ShowLook(false);
+  BaseItem::SetUnSelected();
+}
+
+void NoticeListItemUI::ShowLook(bool selected) {
+  selObj->SetActive(selected);
+  unSelObj->SetActive(!selected);
+}
+
+COMPONENT(NoticeContentItemUI, BaseItem, FIELDS(titleObj, contentObj));
+
+void NoticeContentItemUI::BindData(const Any& data) {
+  BaseItem::BindData(data);
+  const Ptr<LoginAnnouncementContentConfig> section = Data<LoginAnnouncementContentConfig>();
+  titleObj->SetText(Utility::changeEnterString(section->title));
+  contentObj->SetText(Utility::changeEnterString(section->text));
+}
+
+}  // namespace kelm

@@ -1,0 +1,137 @@
+// The login window's panels, and the terms.
+#include "config/tables/Login.h"
+#include "core/GlobalSettings.h"
+#include "core/time/ServerClock.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Clock.h"
+#include "features/settings/SettingData.h"
+#include "login/LoginEventParam.h"
+#include "login/LoginMgr.h"
+#include "login/sdk/SDKService.h"
+#include "login/windows/LoginTermUIMgr.h"
+#include "login/windows/LoginUI.h"
+#include "login/wwwLoad.h"
+#include "protocol/Login.h"
+#include "tests/support/InWorld.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+class LoginWindows : public LoggingIn {
+ protected:
+  LoginWindows() {
+    Await("the news", [&] { return player.CanTap("Close"); });
+    player.Tap("Close");
+  }
+
+  void AwaitText(std::string_view text) {
+    Await(text, [&] { return player.Sees(text); });
+  }
+
+  void ReachServerPanel() {
+    LogIn();
+    Await("the server panel", [&] { return player.CanTap("Play"); });
+  }
+
+  Ref<LoginUI> Window() { return player.Window<LoginUI>(WinID::UILogin); }
+};
+
+TEST_F(LoginWindows, EachChannelHasItsOwnButtons) {
+  const std::pair<int, std::string> buttonOfChannel[] = {{2, "sdkLoginBtn"}, {13, "WeChat"}, {24, "Naver"}};
+  for (const auto& [channel, own] : buttonOfChannel) {
+    GlobalSettings::platformType = channel;
+    Window()->SetUI(true);
+    for (const auto& [other, button] : buttonOfChannel) EXPECT_EQ(player.CanTap(button), other == channel) << button;
+    EXPECT_FALSE(player.CanTap("Account"));
+  }
+}
+
+TEST_F(LoginWindows, AGuestIsWarnedAndLaterOfferedALink) {
+  GlobalSettings::platformType = 24;
+  Window()->SetUI(true);
+  player.Tap("Play as a guest");
+  SDKService::Instance().LoginBindCallback();
+  EXPECT_THAT(player.Alert(), HasSubstr("Play as a guest all the same?"));
+  EXPECT_EQ(Preferences::GetInt(LoginUI::loginPlatform), 1);
+  player.Tap("Cancel");
+
+  Window()->Login(2);
+  EXPECT_THAT(player.Alert(), HasSubstr("to Google?"));
+  player.Tap("Cancel");
+  EXPECT_FALSE(SDKService::Instance().LoginBindCallback);
+}
+
+TEST_F(LoginWindows, NeitherABlankAccountNorTheCodeWordLogsIn) {
+  player.Type("Account", "   ").Tap("Log in");
+  player.Tap("New account").Type("Account", "xSRVCHG").Tap("Register").Shot("login-register");
+  EXPECT_TRUE(LoginMgr::Inst().SrvChg());
+  player.Tap("localBtn").Tap("Sandbox");
+
+  player.Type("Account", "srvchg=0").Tap("Register");
+  EXPECT_FALSE(player.CanTap("localBtn"));
+  EXPECT_FALSE(LoginMgr::Inst().SrvChg());
+  EXPECT_EQ(LoginMgr::Inst().sname, "");
+}
+
+TEST_F(LoginWindows, AComingServerCountsDown) {
+  ReachServerPanel();
+  const Ptr<LoginSrvData> coming = LoginMgr::Inst().CurServer();
+  coming->openTime = ServerClock::CurTime() + 100 * 3600 + 125;
+  player.Tap("m_selSrvBtn");
+  EXPECT_TRUE(player.Sees("100:02:0"));
+  LetTimePass(10);
+  EXPECT_TRUE(player.Sees("100:01:5"));
+}
+
+TEST_F(LoginWindows, TheQueueIsShownAndAskedAgainUntilThereIsRoom) {
+  Account().queuePlace = 2;
+  ReachServerPanel();
+  player.Tap("Play");
+  AwaitText("number 2 in the queue");
+  player.Shot("login-queue");
+  LetTimePass(120);
+  AwaitText("number 1 in the queue");
+
+  player.Tap("Leave the queue");
+  Await("the login screen", [&] { return IsAtLoginScene() && player.CanTap("Play"); });
+  EXPECT_FALSE(player.Sees("in the queue"));
+}
+
+TEST_F(LoginWindows, ALateEntryChecksTheVersionFirst) {
+  LetTimePass(601);
+  ReachServerPanel();
+  http.Inject("ncf", HttpFault::Empty, 1);
+  player.Tap("Play");
+  Await("an alert", [&] { return !player.Alert().empty(); });
+  EXPECT_TRUE(LoginMgr::Inst().isInSrvLogin);
+  TakeErrors();
+
+  player.Tap("OK").Tap("Play");
+  AwaitText("Choose your calling");
+}
+
+TEST_F(LoginWindows, TheTermsNeedBothRequiredChoices) {
+  const Ptr<LoginTermIndexParam> param = New<LoginTermIndexParam>();
+  int accountKind = 0;
+  param->index = 3;
+  param->callBack = [&](const Any& kind) { accountKind = Cast<int>(kind); };
+  player.Open(WinID::LoginTerm, param).Tap("Agree to all");
+  EXPECT_FALSE(player.CanTap("Agree to all"));
+
+  player.Tap("Close").Open(WinID::LoginTerm, param).Tap("Terms of service");
+  EXPECT_FALSE(player.CanTap("Start"));
+  player.Tap("m_serviceArrow").Shot("login-terms-text");
+  EXPECT_TRUE(player.Sees("This is a sandbox") && player.Sees("Any account name will do"));
+  player.Tap("Back").Tap("Use of my personal information").Tap("Notifications (optional)").Shot("login-terms");
+  player.Tap("Start");
+
+  EXPECT_EQ(accountKind, 3);
+  const SettingData& settings = SettingData::Inst();
+  EXPECT_TRUE(settings.readLoginTerm && settings.pushEnable && !settings.nightPushEnable);
+  EXPECT_FALSE(player.Shows(WinID::LoginTerm));
+}
+
+}  // namespace
+}  // namespace kelm

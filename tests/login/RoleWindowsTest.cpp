@@ -1,0 +1,142 @@
+// Creating and choosing roles, and the camera behind both.
+#include "base/Text.h"
+#include "config/lookups/ConfigMgrEx.h"
+#include "config/lookups/Texts.h"
+#include "config/tables/Role.h"
+#include "core/time/ServerClock.h"
+#include "engine/render/Camera.h"
+#include "engine/toolkit/controls/TextInput.h"
+#include "engine/toolkit/controls/ToggleGroup.h"
+#include "login/LoginMgr.h"
+#include "login/windows/roles/CreateRoleCamera.h"
+#include "protocol/Login.h"
+#include "tests/support/InWorld.h"
+#include "world/scene/camera/SceneCameraMgr.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kMsgNotOpenYet = 100006;
+
+class RoleWindows : public LoggingIn {
+ protected:
+  void ReachRoleView() {
+    Await("the news", [&] { return player.CanTap("Close"); });
+    player.Tap("Close");
+    ChooseServer();
+    player.Settle();
+  }
+
+  void GoToTheNameStep() {
+    Await("the next button", [&] { return player.CanTap("Next"); });
+    player.Tap("Next");
+  }
+
+  int Chosen(std::string_view group) { return player.Find(group)->GetComponent<ToggleGroup>()->SelectedIndex(); }
+
+  Ptr<SandboxRole> AddRole(const std::string& name) { return server.State<Accounts>().AddRole(Account(), name, 2, 1); }
+
+  // Its week ends in that many seconds.
+  static void MarkDeleted(int place, int secondsLeft) {
+    const Ptr<RoleData> role = LoginMgr::Inst().RoleLibrary()->GetItemAtIndex(place);
+    role->delelteCharTime = ServerClock::CurTime() - RoleData::kGraceSeconds + secondsLeft;
+  }
+};
+
+TEST_F(RoleWindows, WhatCannotBeCreatedIsNeverChosen) {
+  ConfigMgrEx::GetBornConfig(2, 1)->loginAvata = "";
+  ConfigMgrEx::GetBornConfig(3, 1)->loginAvata = "";
+  ConfigMgrEx::GetBornConfig(3, 2)->loginAvata = "";
+  ReachRoleView();
+
+  player.Tap("Magician");
+  EXPECT_EQ(Chosen("m_genderGroup"), 1);
+  EXPECT_EQ(player.Alert(), "");
+  for (const char* refused : {"Man", "Assassin"}) {
+    player.Tap(refused);
+    EXPECT_THAT(player.Alert(), HasSubstr(Utility::getMsgContentFromId(kMsgNotOpenYet)));
+    EXPECT_EQ(Chosen("m_vocationGroup"), 1);
+    EXPECT_EQ(Chosen("m_genderGroup"), 1);
+  }
+  EXPECT_TRUE(player.CanTap("Next"));
+}
+
+TEST_F(RoleWindows, ANameIsCheckedBeforeItIsSent) {
+  ReachRoleView();
+  GoToTheNameStep();
+  const std::pair<std::string, std::string> cases[] = {{"Bob", "4 to 14"},
+                                                       {"", "give your hero a name"},
+                                                       {"éééééééé", "4 to 14"},
+                                                       {"Mybadwordistoolong", "not allowed"}};
+  for (const auto& [name, complaint] : cases) {
+    player.Type("Name", name).Tap("Begin the journey");
+    EXPECT_THAT(player.Alert(), HasSubstr(complaint)) << name;
+  }
+  player.Type("Name", "é.[é]").Tap("Begin the journey");
+  EXPECT_EQ(server.Expect<ClientCreateCharacterReq>().name(), "éé");
+}
+
+TEST_F(RoleWindows, ARoleWhoseWeekEndsIsNoLongerChosen) {
+  AddRole("Goner");
+  const Ptr<SandboxRole> survivor = AddRole("Stayer");
+  ReachRoleView();
+  MarkDeleted(0, 3);
+  LetTimePass(5);
+  EXPECT_FALSE(player.Sees("Goner"));
+  EXPECT_FALSE(player.Sees("will be gone"));
+  player.Tap("Enter the world");
+  EXPECT_EQ(server.Expect<EnterGame>().charId(), survivor->info.playerId());
+}
+
+TEST_F(RoleWindows, ADeletionHitsTheRoleThatWasAskedAbout) {
+  AddRole("Goner");
+  const Ptr<SandboxRole> meant = AddRole("Meant");
+  AddRole("Bystander");
+  ReachRoleView();
+  player.Tap(player.Find("Meant")->Parent()->Parent()->FindChild("Delete"));
+  MarkDeleted(0, 1);
+  LetTimePass(3);
+  player.Type("inputObj", "DELETE").Tap("Delete for good");
+  Await("the deletion", [&] { return meant->deletedAt != 0; });
+}
+
+TEST_F(RoleWindows, ThePanelsLeadToOneAnotherAndOut) {
+  AddRole("Goner");
+  ReachRoleView();
+  player.Tap("+  New hero").Tap("Priest");
+  Await("the figure", [&] { return player.CanTap("Next"); });
+  player.Shot("login-priest");
+  EXPECT_EQ(SceneCameraMgr::Inst().camera()->GetNode(), CreateRoleCamera::get()->uCamera);
+  player.Tap("‹ Back");
+  MarkDeleted(0, 1);
+  LetTimePass(3);
+  EXPECT_EQ(Chosen("m_vocationGroup"), 0);
+  player.Tap("‹ Back");
+  EXPECT_TRUE(player.CanTap("Log in"));
+}
+
+TEST_F(RoleWindows, TheCameraRidesTheEntranceAndClosesInForTheName) {
+  ReachRoleView();
+  const Ref<CreateRoleCamera> stage = CreateRoleCamera::get();
+  const Ref<Node> camera = stage->uCamera;
+  const auto distance = [&] { return glm::distance(camera->Position(), stage->GetRoleStand()); };
+  Await("the entrance", [&] { return static_cast<bool>(camera->Parent()); });
+  EXPECT_FALSE(player.CanTap("Next"));
+
+  Await("the next button", [&] { return player.CanTap("Next"); });
+  EXPECT_FALSE(camera->Parent());
+  const float home = distance();
+  player.Tap("Next");
+  Await("the close-up", [&] { return distance() < home - 1; });
+  player.Tap("‹ Back");
+  Await("the way back", [&] { return std::abs(distance() - home) < 0.01f; });
+}
+
+TEST(CreateRoleCamera, TurnsTheShortWayRound) {
+  EXPECT_EQ(CreateRoleCamera::getVector3({10, 350, 10}, {350, 10, 10.05f}), Vec3(370, -10, 10.05f));
+}
+
+}  // namespace
+}  // namespace kelm
