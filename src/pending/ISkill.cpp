@@ -1,0 +1,7 @@
+#include "combat/skills/ISkill.h"
+
+namespace kelm {
+
+void ISkill::Dispose() {}
+
+}  // namespace kelm

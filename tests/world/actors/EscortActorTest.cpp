@@ -1,0 +1,59 @@
+#include "world/actors/monsters/EscortActor.h"
+
+#include "config/tables/Guildescort.h"
+#include "features/guild/escort/EscortMgr.h"
+#include "tests/world/actors/StatesTest.h"
+#include "world/actors/GameData.h"
+#include "world/presentation/EffectMgr.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Escorts : public StatesTest {
+ protected:
+  static constexpr int kCart = 4711;
+
+  Escorts() {
+    const GuildescortEscortConfig run{.teamConvoy = 2, .minguardRadius = 2000, .maxguardRadius = 8000};
+    EscortMgr::Inst().guildConfigDict.Set(kCart, New<GuildescortEscortConfig>(run));
+    cart = AddMonster({.monsterID = kCart, .parentType = 9});
+  }
+
+  // The escort's effects once it has stood that far from the player for a while.
+  std::vector<std::string> EffectsAt(float distance) {
+    cart->GetProperty()->SetPosition(GameData::playerProperty()->position + Vec3(distance, 0, 0));
+    RunFrames(10);
+    std::vector<std::string> paths;
+    for (const Ref<Effect>& effect : EffectMgr::Inst().GetListUI<Effect>()) {
+      if (effect->loadPath().starts_with("Effect/Task/")) paths.push_back(effect->loadPath());
+    }
+    return paths;
+  }
+
+  Ref<Actor> cart;
+};
+
+TEST_F(Escorts, WearOneMarkerInsideTheBandThatTellsWhoseTheyAre) {
+  const auto& me = *GameData::playerProperty();
+  cart->GetProperty()->set_campID(me.campID());
+  EXPECT_THAT(EffectsAt(5), ElementsAre("Effect/Task/efx_guild_08"));
+  EXPECT_THAT(EffectsAt(1.9f), IsEmpty());
+  cart->GetProperty()->set_campID(me.campID() + 1);
+  EXPECT_THAT(EffectsAt(7.9f), ElementsAre("Effect/Task/efx_guild_09"));
+  EXPECT_THAT(EffectsAt(8.1f), IsEmpty());
+  cart->GetProperty()->masterid = me.id;
+  EXPECT_THAT(EffectsAt(5), ElementsAre("Effect/Task/efx_guild_03"));
+
+  // The body sinks away from inside the cart's own update.
+  cart->ToDead();
+  ASSERT_TRUE(RunUntil([&] { return !cart; }));
+  for (const Ref<Effect>& effect : EffectMgr::Inst().GetListUI<Effect>()) {
+    EXPECT_NE(effect->loadPath(), "Effect/Task/efx_guild_03");
+  }
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,164 @@
+// Monsters, summons and their states, on the sandbox's figures.
+#include "world/actors/monsters/Monster.h"
+
+#include "engine/animation/Animator.h"
+#include "tests/world/actors/StatesTest.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/Property.h"
+#include "world/actors/states/FSMdisplay.h"
+#include "world/actors/states/IFSM.h"
+
+namespace kelm {
+namespace {
+
+using enum enumActorState;
+using testing::ElementsAre;
+using Monsters = StatesTest;
+
+TEST_F(Monsters, EveryClipPlaysThroughOnceAndLeadsOn) {
+  for (const char* model : {"Model/monster/boar", "Model/monster/wolf", "Model/monster/ironhide"}) {
+    SCOPED_TRACE(model);
+    const Ref<Actor> monster = AddMonster({.monsterResource = model});
+    for (const enumActorState state : {ATTACK, ATTACK01, ATTACK_SKILL01, ATTACK_SKILL02, ATTACK_SKILL03, ATTACK_SKILL04,
+                                       ATTACK_SKILL05, ATTACK_ATTACKED, ATTACK_COMA}) {
+      ExpectPlaysOnce(monster, state, ATTACK_IDLE);
+    }
+    for (const enumActorState state : {BORN, LEISURE, POWER, ATTACK_BACK}) ExpectPlaysOnce(monster, state, IDLE);
+  }
+}
+
+TEST_F(Monsters, StayOnGuardForThreeHundredFrames) {
+  const Ref<Actor> monster = AddMonster({});
+  monster->ChangeState(ATTACK_IDLE);
+  EXPECT_NEAR(SecondsInState(monster), 302 * kTestFrameTime, kTestFrameTime);
+  EXPECT_EQ(monster->GetCurrentState(), IDLE);
+}
+
+TEST_F(Monsters, ARequestWaitsForTheModelAndOneThatItLacksIsReplacedOrRefused) {
+  const Ref<Actor> monster = AddMonster({}, Loaded::No);
+  monster->ChangeState(RIDE_RUN);
+  EXPECT_EQ(monster->GetCurrentState(), None);
+  monster->ChangeState(ATTACK_CHARGE);
+  AwaitModel(monster);
+  EXPECT_EQ(monster->GetCurrentState(), ATTACK_CHARGE);
+
+  for (const int id : {-1, 0, 7, 60, 100, 5000}) {
+    monster->ChangeState(static_cast<enumActorState>(id));
+    monster->EnforceChangeState(static_cast<enumActorState>(id), 0, true);
+    EXPECT_EQ(monster->GetCurrentState(), ATTACK_CHARGE) << id;
+  }
+  monster->ChangeState(RIDE_RUN);
+  EXPECT_EQ(monster->GetCurrentState(), RUN);
+
+  const Ref<Actor> other = AddMonster({}, Loaded::No);
+  other->ChangeState(FISH);
+  AwaitModel(other);
+  EXPECT_EQ(other->GetCurrentState(), IDLE);
+}
+
+TEST_F(Monsters, ChaseOnlyAboveTheirOwnSpeedAndFlinchOnlyAtRest) {
+  const Ref<Actor> monster = AddMonster({.mSpeed = 4001});
+  monster->GetProperty()->SetAttr(MonsterAttr::M_MSPEED, 4001);
+  monster->ToRun();
+  EXPECT_EQ(monster->GetCurrentState(), RUN);
+  monster->GetProperty()->SetAttr(MonsterAttr::M_MSPEED, 4002);
+  monster->ToRun();
+  monster->ToHurt();
+  EXPECT_EQ(monster->GetCurrentState(), ATTACK_RUN);
+  monster->GetLogicState()->ToIdle();
+  EXPECT_THAT(StatesWithin(monster, 1), ElementsAre(ATTACK_RUN, IDLE));
+  monster->ToHurt();
+  EXPECT_EQ(monster->GetCurrentState(), ATTACK_ATTACKED);
+
+  const Ref<Actor> stoic = AddMonster({.isAttackedShowOff = 1});
+  stoic->ToHurt();
+  EXPECT_EQ(stoic->GetCurrentState(), IDLE);
+}
+
+TEST_F(Monsters, TheOneWithThreeFlinchesPlaysEachToItsEnd) {
+  const Ref<Actor> monster = AddMonster({});
+  monster->GetAnimator()->OwnNode().SetName("mst_a_01");
+  std::set<std::string> seen;
+  for (int i = 0; i < 12; ++i) {
+    monster->ToHurt();
+    RunFrames(2);
+    seen.insert(Clip(monster));
+    EXPECT_THAT(StatesWithin(monster, 0.6f), ElementsAre(ATTACK_ATTACKED, ATTACK_IDLE));
+  }
+  EXPECT_THAT(seen, ElementsAre("attack_attacked", "attack_attacked01", "attack_attacked02"));
+}
+
+TEST_F(Monsters, ABodyRestsAndSinksUnlessItsRowSaysOtherwise) {
+  const Ref<Actor> plain = AddMonster({.monsterResource = "Model/monster/ironhide"});
+  const Ref<Actor> timed = AddMonster({.bodyStayTime = 1500, .deathType = 1});
+  const Ref<Actor> skinnable = AddMonster({.isSkin = 1});
+  const float ground = plain->pos().y;
+  const float height = plain->GetHeight();
+  ASSERT_GT(height, 1.1f);
+  for (const Ref<Actor>& monster : {plain, timed, skinnable}) monster->ToDead();
+
+  RunSeconds(1.4f);
+  EXPECT_TRUE(timed);
+  RunSeconds(2.5f);
+  EXPECT_FALSE(timed);
+  EXPECT_EQ(plain->pos().y, ground);
+  // The fall takes a second.
+  ASSERT_TRUE(RunUntil([&] { return plain->pos().y < ground; }, 0.25f));
+  EXPECT_TRUE(RunUntil([&] { return !plain; }, height - 0.9f));
+  RunSeconds(10);
+  EXPECT_TRUE(skinnable);
+}
+
+TEST_F(Monsters, NothingOfADeathReachesTheNextMonsterOfThePooledObject) {
+  const Ref<Actor> first = AddMonster({.bodyStayTime = 9000, .isSkin = 1, .deathType = 1});
+  const Actor* object = first.Get();
+  first->ToDead();
+  first->ToDead();
+  RunSeconds(7.5f);
+  ActorMgr::Inst().RemoveActor(first->GetActorId());
+  RunFrames();
+
+  // Some spares may be handed out before that one.
+  Ref<Actor> second;
+  for (int i = 0; i < 30 && second.Get() != object; ++i) second = AddMonster({}, Loaded::No);
+  ASSERT_EQ(second.Get(), object);
+  AwaitModel(second);
+  second->ToAlreadyDead();
+  RunSeconds(2.5f);
+  EXPECT_TRUE(second);
+}
+
+TEST_F(Monsters, ASummonLivesAndDiesWithoutAMonsterRow) {
+  const Ref<Actor> summon = AddSummon();
+  summon->newCreateToScene();
+  summon->Selected(false);
+  summon->ToHurt();
+  EXPECT_EQ(summon->GetCurrentState(), ATTACK_ATTACKED);
+  summon->ToRun();
+  summon->ToDead();
+  EXPECT_TRUE(RunUntil([&] { return !summon; }));
+}
+
+TEST_F(Monsters, TheSwitcherByNamePlaysVariantsAndFallsBackOnItsDefault) {
+  const Ref<Actor> monster = AddMonster({});
+  FSMdisplay switcher;
+  switcher.ChangeState(RUN);
+  switcher.SetAnimatorData(monster->GetAnimator());
+  EXPECT_EQ(Clip(monster), "run");
+  for (const auto& [asked, shown] : {std::pair{"fish", "idle"}, {"attack_attacked01", "attack_attacked01"}}) {
+    switcher.ChangeState(asked);
+    RunFrames();
+    EXPECT_EQ(Clip(monster), shown);
+  }
+  switcher.ChangeState(FISH, POWER);
+  EXPECT_EQ(switcher.GetState(), "power");
+
+  const Ref<Actor> person = AddPlayer(RoleVocation::Warrior);
+  switcher.SetAnimatorData(person->GetAnimator());
+  switcher.ChangeState("leisure02");
+  RunFrames();
+  EXPECT_EQ(Clip(person), "leisure02");
+}
+
+}  // namespace
+}  // namespace kelm

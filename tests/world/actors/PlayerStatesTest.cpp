@@ -1,0 +1,151 @@
+// The player's states, on the sandbox's figures and their controller.
+#include "engine/animation/Animator.h"
+#include "tests/world/actors/StatesTest.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/ActorStatic.h"
+#include "world/actors/Player.h"
+
+namespace kelm {
+namespace {
+
+using enum enumActorState;
+using testing::ElementsAre;
+
+class PlayerStates : public StatesTest {
+ protected:
+  static void SetMoving(const Ref<Actor>& actor, bool moving) {
+    actor->GetLogicState()->SetLogicState(enumActorLogicState::Move, moving);
+  }
+};
+
+TEST_F(PlayerStates, EveryClipPlaysThroughOnceAndLeadsOn) {
+  const Ref<Actor> actor = AddPlayer(RoleVocation::Master);
+  for (const enumActorState state :
+       {ATTACK, ATTACK01, ATTACK02, ATTACK03, ATTACK04, ATTACK_SKILL01, ATTACK_SKILL02, ATTACK_SKILL03, ATTACK_SKILL04,
+        ATTACK_SKILL05, ATTACK_BACK, ATTACK_ATTACKED, ATTACK_FALL, ATTACK_CLIMB, ATTACK_AIR, ATTACK_COMA, ROLL,
+        ROLL_BACK, ATTACK_STONE}) {
+    // Twice running, since the second must not take the first one's end for its own.
+    ExpectPlaysOnce(actor, state, ATTACK_IDLE);
+    ExpectPlaysOnce(actor, state, ATTACK_IDLE);
+  }
+  ExpectPlaysOnce(actor, RIDE_ATTACKED, RIDE_IDLE);
+  ExpectPlaysOnce(actor, RIDE_LEISURE, RIDE_IDLE);
+  // These have no rule in the player's table.
+  ExpectPlaysOnce(actor, BORN, IDLE);
+  ExpectPlaysOnce(actor, TASK, IDLE);
+}
+
+TEST_F(PlayerStates, HeldStatesShowTheirClipUntilAnotherIsAskedFor) {
+  const Ref<Actor> actor = AddPlayer(RoleVocation::Warrior);
+  for (const enumActorState state : {RUN, WALK_BACK, COLLECT, DIG, FISH, ATTACK_CHARGE, ATTACK_SKILL03, POWER,
+                                     RIDE_IDLE, RIDE_RUN, BEHAVIOR_SALUTE, BEHAVIOR_TALK, DEAD}) {
+    actor->ChangeState(state);
+    RunSeconds(3.5f);
+    EXPECT_EQ(actor->GetCurrentState(), state);
+    EXPECT_EQ(Clip(actor), ActorStatic::getStateStr(state));
+    actor->ChangeState(IDLE);
+    EXPECT_TRUE(actor->GetLogicState()->IsIdle() && actor->BreakSkill && !actor->NoMixSkillMove) << ToText(state);
+  }
+}
+
+TEST_F(PlayerStates, HeldSkillsEndWhenTheSkillSaysSo) {
+  const Ref<Actor> warrior = AddPlayer(RoleVocation::Warrior);
+  for (const enumActorState state : {ATTACK_SKILL03, ATTACK_STONE}) {
+    warrior->InContinuedSkill = state == ATTACK_STONE;
+    warrior->ToSkill(state);
+    RunSeconds(3);
+    EXPECT_EQ(warrior->GetCurrentState(), state);
+    warrior->BreakSkill = true;
+    RunFrames();
+    EXPECT_EQ(warrior->GetCurrentState(), ATTACK_IDLE);
+    EXPECT_FALSE(warrior->InContinuedSkill || warrior->NoMixSkillMove);
+  }
+}
+
+TEST_F(PlayerStates, AnotherPlayerCalmsDownAndThenPassesTheTime) {
+  const Ref<Actor> actor = AddPlayer(RoleVocation::Shooter);
+  actor->ChangeState(ATTACK_IDLE);
+  EXPECT_NEAR(SecondsInState(actor), Actor::ExitAttackStatusTime, 0.2f);
+  EXPECT_EQ(actor->GetCurrentState(), IDLE);
+  EXPECT_FALSE(actor->InAttackStatus);
+
+  constexpr float kIdleClip = 2.4f;
+  EXPECT_NEAR(SecondsInState(actor), kIdleClip + 13, 3.2f);
+  RunFrames(2);
+  EXPECT_THAT(Clip(actor), testing::AnyOf("leisure01", "leisure02"));
+  EXPECT_THAT(StatesWithin(actor, 4), ElementsAre(LEISURE, IDLE));
+}
+
+TEST_F(PlayerStates, TheMainPlayerKeepsTheStanceForAsLongAsTheFightLasts) {
+  const Ref<Actor> actor = MainPlayer();
+  actor->IsFightState = true;
+  EXPECT_THAT(StatesWithin(actor, Actor::ExitAttackStatusTime + 2), ElementsAre(IDLE, ATTACK_IDLE));
+  actor->ChangeState(RUN);
+  EXPECT_THAT(StatesWithin(actor, 1), ElementsAre(RUN, ATTACK_RUN));
+  actor->IsFightState = false;
+  EXPECT_THAT(StatesWithin(actor, 1), ElementsAre(ATTACK_RUN, RUN));
+  SetMoving(actor, false);
+  EXPECT_THAT(StatesWithin(actor, 1), ElementsAre(RUN, IDLE));
+}
+
+TEST_F(PlayerStates, TheComboGoesOnWhileItsTargetLives) {
+  const Ref<Actor> actor = AddPlayer(RoleVocation::Assassin);
+  const Ref<Actor> target = AddMonster({});
+  actor->CurrentSelectedActorId = target->GetActorId();
+  actor->ToSkill(ATTACK);
+  EXPECT_THAT(StatesWithin(actor, 2.2f), ElementsAre(ATTACK, ATTACK01, ATTACK02, ATTACK_IDLE));
+
+  actor->ToRun();
+  actor->ToSkill(ATTACK);
+  EXPECT_THAT(StatesWithin(actor, 2.2f), ElementsAre(ATTACK, ATTACK01, ATTACK02, ATTACK_RUN));
+
+  actor->ToSkill(ATTACK);
+  SecondsInState(actor);
+  target->ToDead();
+  EXPECT_THAT(StatesWithin(actor, 2), ElementsAre(ATTACK01, ATTACK_RUN));
+}
+
+TEST_F(PlayerStates, AClipChangesLayersWhereItIsWhenThePlayerStartsAndStops) {
+  for (int layer = 1; layer < static_cast<int>(RoleVocation::Count); ++layer) {
+    SCOPED_TRACE(layer);
+    const Ref<Actor> actor = AddPlayer(static_cast<RoleVocation>(layer));
+    const Ref<Animator> animator = actor->GetAnimator();
+    actor->ToSkill(ATTACK_SKILL05);
+    RunSeconds(0.5f);
+
+    float position = animator->CurrentState().normalizedTime;
+    SetMoving(actor, true);
+    RunFrames();
+    EXPECT_EQ(Clip(actor), "attack_run");
+    EXPECT_EQ(animator->CurrentState(layer).name, "attack_skill05");
+    EXPECT_NEAR(animator->CurrentState(layer).normalizedTime, position, 0.05f);
+    EXPECT_EQ(animator->GetLayerWeight(layer), 1);
+
+    RunSeconds(0.3f);
+    position = animator->CurrentState(layer).normalizedTime;
+    SetMoving(actor, false);
+    RunFrames();
+    EXPECT_EQ(Clip(actor), "attack_skill05");
+    EXPECT_NEAR(animator->CurrentState().normalizedTime, position, 0.05f);
+    EXPECT_EQ(animator->GetLayerWeight(layer), 0);
+    EXPECT_THAT(StatesWithin(actor, 1), ElementsAre(ATTACK_SKILL05, ATTACK_IDLE));
+  }
+}
+
+TEST_F(PlayerStates, AClipFadesInAndOutOverBackwardSteps) {
+  const Ref<Actor> actor = AddPlayer(RoleVocation::Minister);
+  const Ref<Animator> animator = actor->GetAnimator();
+  const int layer = static_cast<int>(RoleVocation::Minister);
+  actor->ToWalkBack();
+  RunFrames(5);
+  actor->ToSkill(ATTACK_SKILL05);
+  for (const auto& [position, weight] : {std::pair{0.1f, 0.5f}, {0.5f, 1.0f}, {0.9f, 0.5f}}) {
+    ASSERT_TRUE(RunUntil([&] { return animator->CurrentState(layer).normalizedTime >= position; }));
+    EXPECT_NEAR(animator->GetLayerWeight(layer), weight, 0.15f);
+    EXPECT_EQ(Clip(actor), "walk_back");
+  }
+  EXPECT_THAT(StatesWithin(actor, 1), ElementsAre(ATTACK_SKILL05, WALK_BACK));
+}
+
+}  // namespace
+}  // namespace kelm
