@@ -4,6 +4,7 @@
 #include "core/events/GameEvent.h"
 #include "core/time/GameTimer.h"
 #include "core/time/TimerMgr.h"
+#include "features/tasks/TaskMgr.h"
 #include "login/LogicProcessor.h"
 #include "login/LoginProcessor.h"
 #include "login/ZoneProcessor.h"
@@ -20,8 +21,8 @@
 #include "update/SubPackageMgr.h"
 #include "update/preload/PreLoad.h"
 #include "world/actors/ActorMgr.h"
-#include "world/presentation/GameSpriteModule.h"
 #include "world/actors/ActorMoveMgr.h"
+#include "world/presentation/GameSpriteModule.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/teleport/circle/TeleportCircleMgr.h"
 
@@ -41,6 +42,7 @@ ModuleGroup EveryFrame() {
   modules.Add<LogicProcessor>();
   modules.Add<ZoneProcessor>();
   modules.Add<SceneMgr>();
+  modules.Add<TaskMgr>();
   modules.Add<GameSpriteModule>();
   modules.Add<TimerMgr>();
   modules.Add<UIEffectMgr>();

@@ -2,6 +2,8 @@
 
 namespace kelm {
 
+void CompassMgr::RemoveEffect() {}
+void CompassMgr::ShowTransEffect(const Ref<Actor>&) {}
 void CompassMgr::RequestCompassData() {}
 
 }  // namespace kelm

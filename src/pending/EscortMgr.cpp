@@ -2,6 +2,8 @@
 
 namespace kelm {
 
+void EscortMgr::Break() {}
+void EscortMgr::RequestEscortItemInfo() {}
 bool EscortMgr::IsEscortNpc(int) const { return {}; }
 Row<GuildescortEscortConfig> EscortItem::config() const { return {}; }
 Row<GuildescortPathConfig> EscortItem::pathConfig() const { return {}; }

@@ -2,6 +2,9 @@
 
 namespace kelm {
 
+bool FightHelper::InMissionFight() const { return false; }
+void FightHelper::AutoFightMission(int) {}
+void FightHelper::RelAtk(int) {}
 bool FightHelper::Init() { return {}; }
 bool FightHelper::UnInit() { return {}; }
 void FightHelper::ClearMonsterDict() {}

@@ -2,6 +2,7 @@
 
 namespace kelm {
 
+bool GuideMgr::isInExec() const { return false; }
 void GuideMgr::readData(const std::string&) {}
 
 }  // namespace kelm

@@ -2,6 +2,7 @@
 
 namespace kelm {
 
+void MainTipsMgr::TryClose(int) {}
 int MainTipsMgr::AddButtonId(int, uint64_t, const Any&, const MainBtnCallback&, float) { return {}; }
 void MainTipsMgr::Show(const Ptr<MainBtnTipsParam>&) {}
 void MainTipsMgr::Close(int) {}

@@ -1,6 +1,12 @@
 #include "features/tasks/TaskMgr.h"
 
+#include "world/scene/routing/PlayerAction.h"
+
 namespace kelm {
+
+void TaskMgr::Update() {
+  if (PlayerAction::CanSceneLogic(false)) PlayerAction::Update(false, false);
+}
 
 Ptr<TaskItemData> TaskMgr::GetTask(uint64_t, bool) const { return nullptr; }
 void TaskMgr::GetAllTask(bool) {}

@@ -8,6 +8,9 @@ namespace kelm {
 
 class FightHelper : public ISingleton<FightHelper> {
  public:
+  bool InMissionFight() const;
+  void AutoFightMission(int monsterId);
+  void RelAtk(int skillId);
   enum class AutoFightMode { None, Mission, Intelligence, Normal };
   bool Init();
   bool UnInit();

@@ -7,6 +7,7 @@ namespace kelm {
 
 class GuideMgr : public ISingleton<GuideMgr> {
  public:
+  bool isInExec() const;
   void readData(const std::string& text);
 };
 

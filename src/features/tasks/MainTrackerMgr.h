@@ -7,6 +7,8 @@ namespace kelm {
 
 class MainTrackerMgr : public ISingleton<MainTrackerMgr> {
  public:
+  uint64_t selectId = 0;
+
   void clearSelectData(bool stopTask);
 };
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include "base/Ptr.h"
+#include "core/IModule.h"
 #include "core/ISingleton.h"
 #include "features/tasks/TaskNPCsign.h"
 #include "features/tasks/enumTaskStatus.h"
@@ -11,8 +12,10 @@ namespace kelm {
 
 class TaskItemData;
 
-class TaskMgr : public ISingleton<TaskMgr> {
+class TaskMgr : public ISingleton<TaskMgr>, public IModule {
  public:
+  // Drives whatever the player does by themselves: routes and the tracked task.
+  void Update() override;
   void LevelUp(uint32_t level, uint32_t oldLevel);
   void campChange();
   void GetAllTask(bool mustSend);

@@ -25,6 +25,10 @@ class MainTipsMgr : public ISingleton<MainTipsMgr> {
  public:
   void Break();
   int showStatus() const;
+  void TryClose(int btnId);
+  Ptr<MainBtnTipsParam> mainBtnTipsParam;
+  Ptr<MainBtnTipsParam> mainBtnProgressParam;
+
   void Show(const Ptr<MainBtnTipsParam>& param);
   void Close(int btnId);
   int AddButtonId(int btnType, uint64_t uid, const Any& parameter, const MainBtnCallback& callback, float progressTime);

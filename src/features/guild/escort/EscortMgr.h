@@ -41,6 +41,8 @@ class EscortRepairParam : public IWinParam {
 class EscortMgr : public ISingleton<EscortMgr> {
  public:
   void RequestEscortAllInfo();
+  void Break();
+  void RequestEscortItemInfo();
   EscortLibrary& EscortLib() { return m_escortLib; }
   bool IsEscortNpc(int npcId) const;
   int GetQTEIndex(int configId) const;

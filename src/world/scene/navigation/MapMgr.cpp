@@ -5,6 +5,7 @@
 #include "world/actors/ActorMgr.h"
 #include "world/actors/Player.h"
 #include "world/presentation/blocks/BlockMgr.h"
+#include "world/scene/SceneMgr.h"
 #include "world/scene/navigation/MathfEx.h"
 #include "world/scene/navigation/Waypoints.h"
 
@@ -60,6 +61,16 @@ Vec3 MapMgr::RayCastNearestEndPos(Vec3 startPos, Vec3 endPos) {
   Vec3 reached = m_IMap->RayCastNearestEndPos(startPos, endPos);
   GetBlockPos(startPos, reached);
   return reached;
+}
+
+Vec3 MapMgr::GetRandomWalkablePoint() {
+  constexpr int kRedraws = 20;
+  auto& scene = SceneMgr::Inst();
+  Vec3 point = m_IMap->GetRandomPoint();
+  for (int i = 0; i < kRedraws && (scene.IsAroundAnyTele(point) || !scene.IsInTeleportableArea(point)); ++i) {
+    point = m_IMap->GetRandomPoint();
+  }
+  return point;
 }
 
 bool MapMgr::GetNavPath(Vec3 srcPos, Vec3 dstPos, List<Vec3>& path, List<int>& flags, int& pathCount) {

@@ -2,7 +2,6 @@
 // keeps every walk, step and cast away from closed barriers. Distances are measured on the ground plane.
 #pragma once
 
-#include "core/IModule.h"
 #include "core/ISingleton.h"
 #include "engine/scene/Layer.h"
 #include "world/scene/navigation/IMap.h"
@@ -11,7 +10,7 @@ namespace kelm {
 
 struct RayHit;
 
-class MapMgr : public ISingleton<MapMgr>, public IModule {
+class MapMgr : public ISingleton<MapMgr> {
  public:
   static constexpr uint32_t hit_target = Layer::Mask(Layer::kGround);
   // How near to a closed barrier a move may end.

@@ -10,6 +10,7 @@
 namespace kelm {
 
 class MapFindLogic;
+enum class MainBtnState;
 
 enum class enumMapFindCrossType {
   None,
@@ -104,7 +105,7 @@ class MapFindCross : public Acalc {
   int crossType() const;
   bool _istaskFind() const;
   void TryTransitTransfer();
-  void MainBtnCallback(int state);
+  void MainBtnCallback(MainBtnState state);
 
   void StepOnTargetMap(bool g);
   void StepToTeleporter(bool g);

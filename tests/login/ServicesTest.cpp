@@ -1,0 +1,298 @@
+#include "base/Json.h"
+#include "base/Text.h"
+#include "config/tables/Notice.h"
+#include "config/tables/Share.h"
+#include "core/GlobalSettings.h"
+#include "engine/platform/Credentials.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Url.h"
+#include "engine/render/Texture.h"
+#include "login/LoginProcessor.h"
+#include "login/notifications/LocalPushMgr.h"
+#include "login/payment/ChargeMgr.h"
+#include "login/payment/PayQRCode.h"
+#include "login/qr/QRCam.h"
+#include "login/qr/QRExchange.h"
+#include "login/sdk/LogInfo.h"
+#include "login/sdk/SDKService_Android.h"
+#include "login/sdk/SDKService_PC.h"
+#include "login/sdk/SDKService_iOS.h"
+#include "login/sdk/ServiceSettings.h"
+#include "login/sdk/VorskSDKManager.h"
+#include "login/sharing/UIShare.h"
+#include "login/voice/VoiceSDK.h"
+#include "protocol/Login.h"
+#include "protocol/Trade.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/Resources.h"
+#include "tests/support/ScriptedPhone.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/framework/AlertMgr.h"
+
+namespace kelm {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+SWEEP_WINDOW(Share) { return New<UIShareParam>(ShareType::Level, "In 12 days I have reached level 30!"); }
+
+namespace {
+
+template <class Variant>
+SDKService& Make() {
+  return *Node::Create("variant")->AddComponent<Variant>();
+}
+
+// Notes the names of the native methods that are called, and says yes or 3 to questions.
+class NotingPhone : public NativeLayer {
+ public:
+  NativeValue Invoke(const NativeCall& call) override {
+    methods.push_back(call.method);
+    return call.method.starts_with("is")   ? NativeValue(true)
+           : call.method.ends_with("Type") ? NativeValue(int64_t{3})
+                                           : NativeValue("{}");
+  }
+  std::vector<std::string> methods;
+};
+
+TEST_F(EngineTest, EachVariantFollowsItsChannelRules) {
+  const auto phone = std::make_shared<NotingPhone>();
+  NativeBridge::Install(phone);
+  SDKService& android = Make<SDKService_Android>();
+  SDKService& ios = Make<SDKService_iOS>();
+  SDKService& desktop = Make<SDKService_PC>();
+  Url::SetOpener([&](const std::string& url) { phone->methods.push_back(url); });
+
+  using Operation = void (*)(SDKService&);
+  const Operation login = [](SDKService& service) { service.Login(2); };
+  const Operation logout = [](SDKService& service) { service.Logout(); };
+  const Operation buy = [](SDKService& service) {
+    service.Purchase({.extParam = R"({"payUrl":"HTTPS://pay.test/1"})"});
+  };
+  const Operation report = [](SDKService& service) { service.SubmitExtendData(RoleReport()); };
+  const Operation askExit = [](SDKService& service) { service.isChannelHasExitDialog(); };
+  const Operation askInfo = [](SDKService& service) { service.GetSDKInfo(); };
+  const Operation missed = [](SDKService& service) { service.MissingPay(""); };
+  const Operation user = [](SDKService& service) { service.SubmitUserInfo("{}"); };
+  const std::tuple<SDKService*, int, Operation, const char*> cases[] = {
+      {&android, 1, login, ""},
+      {&android, 2, login, "SDKServiceLogin"},
+      {&android, 13, login, "SDKServiceLogin_Platform"},
+      {&android, 29, login, "SDKServiceLogin_Platform"},
+      {&android, 31, logout, "SDKServiceLogout"},
+      {&android, 1, buy, ""},
+      {&android, 2, buy, "SDKServicePurchase"},
+      {&android, 1, report, ""},
+      {&android, 2, report, "SDKServiceSubmitExtendData"},
+      {&android, 15, askExit, ""},
+      {&android, 2, askExit, "isChannelHasExitDialog"},
+      {&android, 89'999'999, askInfo, ""},
+      {&android, 109'999'999, askInfo, "GetSDKInfo"},
+      {&android, 29, missed, ""},
+      {&android, 31, missed, "SDKServiceMissingPay"},
+      {&android, 13, user, ""},
+      {&android, 11, user, "SetAccount SDKServiceUserInfo"},
+      {&ios, 1, login, "SDKServiceLogin"},
+      {&ios, 30, login, "SDKServiceLogin_Platform"},
+      {&ios, 1, logout, ""},
+      {&ios, 1, buy, "SDKServicePurchase"},
+      {&desktop, 16, buy, "HTTPS://pay.test/1"},
+      {&desktop, 16, report, ""},
+  };
+  for (const auto& [service, channel, operation, expected] : cases) {
+    GlobalSettings::platformType = channel;
+    operation(*service);
+    EXPECT_EQ(Join(std::exchange(phone->methods, {}), " "), expected)
+        << TypeName(typeid(*service)) << " on channel " << channel;
+  }
+
+  desktop.Purchase({.extParam = R"({"payUrl":"file:///etc/passwd"})"});
+  EXPECT_TRUE(Logged("not a web address") && phone->methods.empty());
+
+  android.OnInitCallback("success,10005");
+  EXPECT_EQ(GlobalSettings::platformType, 10008);
+}
+
+TEST_F(EngineTest, TheKitsRecordKeepsWhatWasReadBeforeTheDamage) {
+  const LogInfo info =
+      LogInfo::CreateFromJson(R"({"osversion":"9","macaddress":"m","udid":"u","appversionname":"1"}xx)");
+  EXPECT_TRUE(info.os_ver == "9" && info.udid == "u" && info.imei.empty());
+  EXPECT_TRUE(Logged("json parse error"));
+}
+
+TEST(QRExchange, MessagesMakeTheRoundTripAndDamagedOnesThrow) {
+  const std::string login = LoginHandOver{"reply", std::string(300, 'x'), "abcde"}.encode_login_data();
+  EXPECT_TRUE(
+      login.ends_with("x\x01\x2c"
+                      "abcde\x05"));
+  EXPECT_EQ(LoginHandOver::decode_login_data(login).accountReply, "reply");
+  EXPECT_EQ(PayResult::decode_pay_data("ok\x01"
+                                       "abcde\x05")
+                .result,
+            "ok");
+
+  const std::string order = PayData{{"p", "钻石, many", 5.5f, 1, "o", "e;"}, 7, "1;r"}.Encode();
+  EXPECT_EQ(order, "20;2;3;p,钻石, many,5.5,1,o,7e;1;r");
+  const PayData read = PayData::Decode(order);
+  EXPECT_TRUE(read.purchase.productName == "钻石, many" && read.purchase.extParam == "e;" && read.roleData == "1;r");
+
+  EXPECT_THROW(LoginHandOver::decode_login_data("\xff\xff"
+                                                "a\x01"),
+               Fault);
+  for (const char* damaged : {"", "9;0;0;a", "3;0;0;a,b", "-1;0;0;"}) EXPECT_THROW(PayData::Decode(damaged), Fault);
+}
+
+TEST_F(EngineTest, NoticesArePlannedForTheComingWeek) {
+  const auto phone = ScriptedPhone::Install(PlatformKind::Android);
+  // It is noon on Wednesday, 15 May.
+  auto& notices = ConfigMgr::Inst().NoticeNotice;
+  notices.Put({.noticeId = 1, .openCycle = "3,7", .time = "11:00,20:00"});
+  notices.Put({.noticeId = 2, .openCycle = "3", .startDay = "2024-06-04", .time = "20:00"});
+  notices.Put({.noticeId = 3, .openCycle = "3", .startDay = "2024-05-14", .endDay = "2024-05-18", .time = "13:00"});
+  notices.Put({.noticeId = 4, .openCycle = "3", .startDay = "2024-05-01", .endDay = "2024-05-13", .time = "20:00"});
+  LocalPushMgr::Inst().PushNotice();
+
+  const auto hoursOf = [&](const char* method) {
+    std::vector<int64_t> hours;
+    for (const NativeCall& call : phone->CallsOf(method))
+      hours.push_back(std::get<int64_t>(call.arguments[1]) / 3'600'000);
+    return hours;
+  };
+  EXPECT_THAT(hoursOf("SetRepeatingNotification"), ElementsAre(167, 8, 95, 104));
+  EXPECT_THAT(hoursOf("SetNotification"), ElementsAre(1));
+  EXPECT_EQ(phone->CallsOf("CancelPendingNotification").back().arguments[0], NativeValue(int64_t{100}));
+}
+
+TEST_F(EngineTest, AVoiceMessageIsFiledDownloadedAndPlayed) {
+  const auto phone = ScriptedPhone::Install(PlatformKind::Android);
+  phone->Answer("GetAudioCache", R"({"path":"/cache"})");
+  phone->Answer("DownloadAudio", int64_t{0});
+  phone->Answer("PlayAudio", int64_t{9});
+  VoiceSDK& voice = VoiceSDK::Instance();
+  List<Ptr<IMRecordData>> heard;
+  List<std::pair<int, IMModuleType>> errors;
+  voice.IMNotify += [&](IMModuleType, const Any& record) { heard.Add(As<IMRecordData>(record)); };
+  voice.IMErrorLsn += [&](int code, IMModuleType step) { errors.Add({code, step}); };
+
+  for (const int chatType : {2, 1}) {
+    const Json message = Json::Object({{"body", "voice"},
+                                       {"chatType", chatType},
+                                       {"receiverID", "r"},
+                                       {"senderID", "s"},
+                                       {"requestID", 5},
+                                       {"duration", 2}});
+    NativeBridge::Send("VoiceSDK", "OnRecvMessage", message.Text());
+  }
+  NativeBridge::Deliver();
+  ASSERT_EQ(heard.Count(), 1);
+  voice.PlayAudio(heard[0]);
+  EXPECT_EQ(phone->CallsOf("DownloadAudio")[0].arguments[1], NativeValue("/cache/imSDKTmp/5.wav"));
+  NativeBridge::Send("VoiceSDK", "OnDownload", R"({"code":0,"requestID":5,"path":"/cache/5.wav"})");
+  NativeBridge::Deliver();
+  EXPECT_THAT(errors, ElementsAre(std::pair(9, IMModuleType::DOWNLOAD)));
+}
+
+TEST_F(InWorld, TheBalancePaysFirstAndALostConfirmationIsSentAgain) {
+  ChargeMgr::Inst().balance = 65;
+  GamePayOrderRsp order;
+  order.set_productId("gems60");
+  order.set_order("o1");
+  ChargeMgr::Inst().ReqCharge(1);
+  EXPECT_THAT(player.Alert(), HasSubstr("balance of 6.5"));
+  player.Tap("OK");
+  EXPECT_EQ(server.Expect<GamePayOrderReq>().productId(), "gems60");
+  server.Reply(order);
+  EXPECT_EQ(server.Expect<GamePayReq>().myoder(), "o1");
+
+  SDKService& store = SDKService::Instance();
+  store.OnPayCallback(R"({"result":"success","myorder":"o2","productid":"gems60"}junk)");
+  EXPECT_THAT(server.Expect<GamePayReq>().payString(), testing::EndsWith("}"));
+  store.LoginReceiptCheck();
+  EXPECT_EQ(server.Expect<GamePayReq>().myoder(), "o2");
+  GamePayRsp paid;
+  paid.set_payRspString(R"({"balance":5})");
+  server.Reply(paid);
+  store.LoginReceiptCheck();
+  EXPECT_EQ(server.Unexpected<GamePayReq>(), 0);
+  EXPECT_EQ(ChargeMgr::Inst().balance, 5);
+}
+
+TEST_F(InWorld, AStoreReceiptOutlastsARestartUntilItIsConfirmed) {
+  GlobalSettings::platformType = 4;
+  SDKService& ios = Make<SDKService_iOS>();
+  for (int i = 0; i < 2; ++i) ios.on_pay_callback("gems60,receipt,t1", SDKService::kStoreReceipt);
+  server.ForgetRequests();
+  Preferences::Reload();
+  ios.LoginReceiptCheck();
+  EXPECT_EQ(server.Expect<GamePayReq>().payString(), "receipt,t1");
+  GamePayRsp paid;
+  paid.set_payRspString("receipt");
+  ios.OnGamePayRsp(paid);
+  ios.LoginReceiptCheck();
+  EXPECT_EQ(server.Unexpected<GamePayReq>(), 0);
+}
+
+TEST_F(InWorld, ARefusedScanDoesNotTakeTheNextStoreResult) {
+  const uint64_t me = LoginProcessor::Inst().m_accountUID;
+  int results = 0;
+  SDKService::Instance().PurchaseScanned(PayData{.accountUid = me + 1}.Encode(), [&] { ++results; });
+  EXPECT_THAT(player.Alert(), HasSubstr("another account"));
+  EXPECT_FALSE(SDKService::scan_pay_callback);
+  SDKService::Instance().PurchaseScanned(PayData{.accountUid = me}.Encode(), [&] { ++results; });
+  SDKService::Instance().OnPayCallback("{}");
+  EXPECT_TRUE(results == 1 && !SDKService::scan_pay_callback);
+}
+
+TEST_F(InWorld, APayCodeThatWeDrawIsReadBackByTheScanner) {
+  http.Route("/gs_pay", [](const HttpRequest&) { return HttpReply{"session7"}; });
+  http.Route("/gsd", [](const HttpRequest&) { return HttpReply{"1"}; });
+  player.Open(WinID::PayQRCode, New<PayQRcodeParam>());
+  RunSeconds(1);
+  const Ptr<Texture> screen = player.Shot("pay_code");
+  player.Close(WinID::PayQRCode);
+
+  const auto phone = ScriptedPhone::Install(PlatformKind::Ios);
+  phone->Answer("TakeFrame", std::string(AsText(screen->Pixels())));
+  phone->Answer("Width", int64_t{screen->Width()});
+  phone->Answer("Height", int64_t{screen->Height()});
+  phone->Answer("Rotation", int64_t{0});
+  LoadAndWait("UI/Prefab/QRCam");
+  std::string scanned;
+  QRCam::inst->scan_text([&](const std::string& text) { scanned = text; });
+  ASSERT_TRUE(RunUntilReally([&] { return !scanned.empty(); }, 20));
+  EXPECT_EQ(scanned, "p:session7");
+  EXPECT_EQ(phone->CallsOf("Stop").size(), 1u);
+}
+
+TEST_F(InWorld, OffersToShareFollowTheirSteps) {
+  ConfigMgr::Inst().ShareShare.Put(
+      {.id = 2, .type = 2, .desc = "Power xxx", .pic = "share_card", .param = "1000,500", .ifOpen = 1});
+  for (const auto [power, offered] : {std::pair(900, false), {1200, true}, {1400, false}, {1600, true}}) {
+    ShareMgr::Inst().ShareFight(power);
+    RunFrames(2);
+    EXPECT_EQ(player.Sees(fmt::format("Power {}", power)), offered) << power;
+    player.Close(WinID::Share);
+  }
+}
+
+TEST_F(StartedClient, APublisherLoginIsRememberedSafelyUntilItIsRefused) {
+  ServiceSettings::accountService = http.Url();
+  std::string password = "a&b=c";
+  http.Route("/api/Account/Login", [&](const HttpRequest& request) {
+    const bool right = request.parameters.find("Password")->second == password;
+    return HttpReply{right ? R"({"IsSuccess":true,"Token":{"userName":"Ann"}})" : R"({"Message":"wrong"})"};
+  });
+  auto& accounts = VorskSDKManager::Inst();
+  accounts.Login("ann", password);
+  ASSERT_TRUE(RunUntil([&] { return accounts.uid == "Ann"; }));
+  EXPECT_EQ(Json::Parse(server.Expect<ClientLoginReq>().sdkString())["userid"].AsString(), "Ann");
+  EXPECT_TRUE(!Preferences::Has("vorskpwd") && Credentials::Load("vorskpwd") == password);
+
+  password = "changed";
+  accounts.ShowUI();
+  EXPECT_TRUE(RunUntil([] { return Preferences::GetInt(VorskSDKManager::kLoginPlatformKey) == 0; }));
+  EXPECT_EQ(VorskSDKManager::RememberedName(), "ann");
+}
+
+}  // namespace
+}  // namespace kelm
