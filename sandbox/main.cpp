@@ -7,8 +7,10 @@
 #include "core/GlobalSettings.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Clock.h"
+#include "sandbox/server/PackedContent.h"
 #include "sandbox/server/ResourceService.h"
 #include "sandbox/server/SandboxServer.h"
+#include "sandbox/server/SandboxWorld.h"
 
 namespace kelm {
 namespace {
@@ -22,6 +24,7 @@ struct Options {
   uint16_t httpPort = HttpServer::kUsualPort;
   std::string content = std::filesystem::path(Application::PackageFolder()).parent_path() / "service";
   std::string version = ResourceService::kCurrent;
+  int crowd = 0;
   LineFaults faults;
 };
 
@@ -34,6 +37,8 @@ void Describe(CLI::App& cli, Options& options) {
   cli.add_option("--game-port", options.ports.game);
   cli.add_option("--http-port", options.httpPort);
   cli.add_option("--content", options.content, "The folder that the packer has published into");
+  cli.add_option("--crowd", options.crowd, "How many more players stroll about on every map")
+      ->check(CLI::NonNegativeNumber);
   cli.add_option("--version", options.version, "Which version of the content to offer")
       ->check(CLI::IsMember({ResourceService::kCurrent, ResourceService::kNewer}));
   cli.option_defaults()->always_capture_default(false);
@@ -50,6 +55,9 @@ void Serve(const Options& options) {
 
   SandboxServer server(options.ports);
   server.faults = options.faults;
+  PackedContent::folder = std::filesystem::path(Application::PackageFolder()).parent_path() / "assets";
+  PackedContent::LoadTables();
+  SandboxWorld::Of(server).crowd = options.crowd;
   HttpServer http(options.httpPort);
   ResourceService::Serve(http, options.content, options.version, server.Ports());
   fmt::print("Listening on {}: login {}, zone {}, game {}; web at {}\n", SandboxServer::kHost,

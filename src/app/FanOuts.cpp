@@ -17,6 +17,7 @@
 #include "update/preload/PreLoad.h"
 #include "update/preload/ResLoadLsnMgr.h"
 #include "world/actors/ActorMgr.h"
+#include "world/actors/sync/SceneProto.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/teleport/SceneTeleMgr.h"
@@ -29,6 +30,7 @@ namespace kelm {
 
 void ModuleList::ReLoginGame() {
   STEP(Reset());
+  STEP(SceneProto::Inst().sceneChange());
   STEP(ActorMgr::Inst().ResSetMainPlayer());
   STEP(UIMgr::Inst().Destroy(WinID::Main));
   STEP(UIMgr::Inst().Destroy(WinID::DuplicateMain));

@@ -102,6 +102,7 @@ bool TestServer::IsDelivered(NetConnectType port) const {
 }
 
 bool TestServer::IsQuiet() const {
+  if (GameNetWork::Inst().IsDispatchHeld()) return false;
   return m_awaitingScript.IsEmpty() && std::ranges::all_of(kPorts, [&](auto port) { return IsDelivered(port); });
 }
 

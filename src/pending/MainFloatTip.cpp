@@ -1,8 +1,0 @@
-#include "features/emblems/MainFloatTip.h"
-
-namespace kelm {
-
-void MainFloatTip::Show() {}
-void MainFloatTip::Close() {}
-
-}  // namespace kelm

@@ -1,0 +1,328 @@
+#include "config/tables/Area.h"
+#include "config/tables/Fame.h"
+#include "config/tables/Skill.h"
+#include "login/LoginMgr.h"
+#include "protocol/Attributes.h"
+#include "protocol/Bag.h"
+#include "protocol/Character.h"
+#include "protocol/Enums.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/FameData.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
+#include "world/scene/SceneMgr.h"
+
+namespace kelm {
+namespace {
+
+using enum PlayerAttr;
+using enumSceneSpriteType::MONSTER;
+using enumSceneSpriteType::REMOTEPLAYER;
+using enumSceneSpriteType::SUMMON;
+using testing::Each;
+using testing::HasSubstr;
+
+constexpr int kField = 100002;
+constexpr int kBoar = 150100001;
+constexpr int kMarketSquare = 240100001;
+constexpr int kHuntersCamp = 240100005;
+constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+constexpr Vec3 kOpenGround{56, 0, 52};
+
+template <class Entry>
+Entry& AddAt(List<Entry>& entries, Vec3 place) {
+  Entry& entry = entries.Emplace();
+  entry.set_posX(place.x);
+  entry.set_posY(place.y);
+  entry.set_posZ(place.z);
+  return entry;
+}
+
+CreaturesCreateData::Player& AddPlayer(CreaturesCreateData& batch, uint64_t id, Vec3 place = kOpenGround) {
+  auto& entry = AddAt(batch.players(), place);
+  entry.set_playerId(id);
+  entry.set_prof(1);
+  entry.set_gender(1);
+  entry.set_mspeed(4);
+  return entry;
+}
+
+void AddMonster(CreaturesCreateData& batch, uint64_t id, int row, Vec3 place = kOpenGround) {
+  auto& entry = AddAt(batch.monsters(), place);
+  entry.set_monsterCid(id);
+  entry.set_monsterConfigId(row);
+}
+
+ActorMove Move(uint64_t id, Vec3 from, const List<Vec3>& path = {}) {
+  ActorMove move;
+  move.set_cid(id);
+  move.set_currentPos(ToMessage(from));
+  for (const Vec3& point : path) move.path().Add(ToMessage(point));
+  return move;
+}
+
+Ref<Actor> Find(uint64_t id) { return ActorMgr::Inst().FindActor(id, true); }
+
+int Present(enumSceneSpriteType kind) { return ActorMgr::Inst().GetCount(kind); }
+
+float GroundDistance(const Ref<Actor>& actor, Vec3 point) { return Length(Flat(actor->GetPosition() - point)); }
+
+class LivingWorld : public InWorld {
+ protected:
+  void Create(const CreaturesCreateData& batch) {
+    server.Push(batch);
+    server.Settle();
+  }
+  void Push(const ActorMove& move) { server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_ACTOR_MOVE, move); }
+  void EmptyTheMap() {
+    world.Clear();
+    server.Settle();
+  }
+  void AwaitField() {
+    Await("the field", [] { return SceneMgr::Inst().m_sceneID == kField && IsInWorld() && Present(MONSTER) > 0; });
+    server.Settle();
+  }
+
+  SandboxWorld& world = SandboxWorld::Of(server);
+  PlayerProperty& me = *GameData::playerProperty();
+};
+
+TEST_F(LivingWorld, TheMapsAreFilledAndTheTeleporterLeadsFromOneToTheOther) {
+  server.Settle();
+  EXPECT_EQ(me.name, kRoleName);
+  EXPECT_EQ(Present(enumSceneSpriteType::NPC), 5);
+  EXPECT_EQ(Present(REMOTEPLAYER), 3);
+  const auto walker = world.All(SandboxCreature::Kind::Player).First();
+  EXPECT_TRUE(RunUntil([&] { return GroundDistance(Find(walker->id), walker->home) > 3; }));
+  player.Shot("world-town");
+
+  ASSERT_TRUE(SceneMgr::Inst().TrytoByTele(230100001));
+  AwaitField();
+  EXPECT_EQ(Present(MONSTER), 12);
+  EXPECT_EQ(Present(enumSceneSpriteType::NPC), 1);
+  EXPECT_EQ(Present(REMOTEPLAYER), 0);
+  EXPECT_LT(GroundDistance(GameData::player(), {22, 0, 60}), 8);
+  player.Shot("world-field");
+}
+
+TEST_F(LivingWorld, ABatchOf300IsCreatedFourToAFrameWhileOtherRepliesWait) {
+  EmptyTheMap();
+  CreaturesCreateData batch;
+  for (int i = 1; i <= 150; ++i) {
+    AddPlayer(batch, 5000 + i);
+    AddMonster(batch, 6000 + i, kBoar);
+  }
+  server.Peer()->Send(batch);
+  world.SetPlayerAttribute(P_GOLD, 77);
+  ASSERT_TRUE(RunUntil([] { return Present(REMOTEPLAYER) > 0; }));
+  EXPECT_TRUE(Find(5147) && !Find(5146));
+
+  for (int created = 4; created <= 300; created += 4) {
+    ASSERT_EQ(Present(REMOTEPLAYER), std::min(created, 150));
+    ASSERT_EQ(Present(REMOTEPLAYER) + Present(MONSTER), created);
+    ASSERT_EQ(me.GetAttr(P_GOLD), 0u);
+    RunFrames();
+  }
+  EXPECT_EQ(me.GetAttr(P_GOLD), 77u);
+}
+
+TEST_F(LivingWorld, BadEntriesAreLoggedAndTheRestOfTheBatchAppears) {
+  EmptyTheMap();
+  CreaturesCreateData batch;
+  AddPlayer(batch, 5001).set_union_id((1ULL << 32) + 5);
+  AddPlayer(batch, 5002, {kNan, 0, 0});
+  AddMonster(batch, 6001, 7);
+  AddMonster(batch, 6002, kBoar, {0, kInfinity, 0});
+  AddMonster(batch, 6003, kBoar);
+  AddAt(batch.npcs(), kOpenGround).set_npcConfigId(8);
+  AddAt(batch.summons(), kOpenGround).set_summonConfigId(9);
+  AddAt(batch.objects(), kOpenGround).set_objectId(10);
+  batch.pets().Emplace();
+  Create(batch);
+
+  for (const char* line : {"creature 5002", "creature 6002", "id:7", "id:8", "id:9"}) EXPECT_TRUE(Logged(line));
+  EXPECT_EQ(Present(REMOTEPLAYER) + Present(MONSTER) + Present(enumSceneSpriteType::NPC) + Present(SUMMON), 2);
+  EXPECT_EQ(Find(5001)->GetProperty()->unionID(), 5u);
+}
+
+TEST_F(LivingWorld, APlayerOfNoKnownProfessionIsLoggedAndCanStillLeave) {
+  EmptyTheMap();
+  CreaturesCreateData batch;
+  auto& stranger = AddPlayer(batch, 5001);
+  stranger.set_prof(4'000'000'000);
+  stranger.set_mspeed(kNan);
+  stranger.mutable_facade().set_fashion_id(1);
+  Create(batch);
+  EXPECT_TRUE(Logged("RemotePlayerProperty无当前职业4000000000"));
+  TakeErrors();
+  RunSeconds(1);
+
+  CreatureDestoryData notice;
+  notice.cids() = {5001, 404};
+  server.Push(notice);
+  EXPECT_EQ(Present(REMOTEPLAYER), 0);
+}
+
+TEST_F(LivingWorld, MovesOfStrangersOfOtherScenesAndToNowhereAreDropped) {
+  const uint64_t id = world.AddPlayer("Ivo", 1, 1, kOpenGround)->id;
+  server.Settle();
+  Push(Move(404, kZero, {kZero, kOpenGround}));
+  ActorMove elsewhere = Move(id, kZero);
+  elsewhere.set_sceneid(kField);
+  Push(elsewhere);
+  EXPECT_TRUE(Logged("Recv Actor sceneid=100002 now sceneid =100001"));
+
+  const Vec3 nowhere{kNan, 0, 0};
+  Push(Move(id, kOpenGround, {kOpenGround, {3e38f, 0, 0}}));
+  server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_ACTOR_BEAT_BACK, Move(id, nowhere));
+  TeleportMove teleport;
+  teleport.set_type(TeleportMove::moveType::enMoveType_Teleport);
+  teleport.set_movedata(Move(id, nowhere));
+  server.Push(teleport);
+  ActorRockerMove rocker;
+  rocker.set_cid(id);
+  rocker.set_moveType(ActorRockerMove::Type::Up);
+  rocker.set_currentPos(ToMessage(kOpenGround));
+  rocker.set_currentRange(kInfinity);
+  server.Push(rocker);
+  RunSeconds(1);
+  EXPECT_THAT(TakeErrors(), AllOf(testing::SizeIs(4), Each(HasSubstr("impossible coordinates"))));
+  EXPECT_LT(GroundDistance(Find(id), kOpenGround), 0.01f);
+}
+
+TEST_F(LivingWorld, ACorrectionIsIgnoredWalkedOrTakenAtOnceByItsSize) {
+  const uint64_t id = world.AddPlayer("Ivo", 1, 1, kOpenGround)->id;
+  server.Settle();
+  Push(Move(id, kOpenGround + Vec3(1.5f, 9, 0)));
+  RunSeconds(1);
+  EXPECT_LT(GroundDistance(Find(id), kOpenGround), 0.01f);
+
+  const Vec3 nearby = kOpenGround + Vec3(5, 0, 0);
+  Push(Move(id, nearby));
+  EXPECT_GT(GroundDistance(Find(id), nearby), 3);
+  EXPECT_TRUE(RunUntil([&] { return GroundDistance(Find(id), nearby) < 0.1f; }));
+
+  const Vec3 distant = nearby - Vec3(0, 0, 9);
+  Push(Move(id, distant));
+  EXPECT_LT(GroundDistance(Find(id), distant), 0.01f);
+}
+
+TEST_F(LivingWorld, ATeamMoveLeavesAPlayerAloneWhoDoesNotFollow) {
+  const uint64_t mate = world.AddPlayer("Ivo", 1, 1, kOpenGround)->id;
+  server.Settle();
+  const Vec3 start = GameData::player()->GetPosition();
+  const Vec3 target{60, 0, 46};
+  TeamMove team;
+  team.movedate() = {Move(me.id, start, {start, target}), Move(mate, kOpenGround, {kZero, target})};
+  team.movedate().Last().set_speed(7);
+  server.Push(team);
+  EXPECT_FLOAT_EQ(Find(mate)->speedRatio, 3);
+  EXPECT_TRUE(RunUntil([&] { return GroundDistance(Find(mate), target) < 0.1f; }, 2));
+  EXPECT_LT(GroundDistance(GameData::player(), start), 0.01f);
+}
+
+TEST_F(LivingWorld, ASummonHasItsSpeedAndAFullHealthBar) {
+  ConfigMgr::Inst().SkillSummon.Put({.summonID = 9, .summonName = "Wolf", .summonResources = "Model/monster/wolf"});
+  CreaturesCreateData batch;
+  auto& summon = AddAt(batch.summons(), kOpenGround);
+  summon.set_summonCid(7001);
+  summon.set_summonConfigId(9);
+  summon.set_hp(40);
+  summon.set_mspeed(2.5f);
+  Create(batch);
+
+  const Ptr<Property> record = Find(7001)->GetProperty();
+  EXPECT_FLOAT_EQ(record->mspeed(), 2.5f);
+  for (const int number : {1, 2, 38}) EXPECT_EQ(record->GetAttr(number), 40u);
+  EXPECT_LT(GroundDistance(Find(7001), kOpenGround), 0.01f);
+}
+
+TEST_F(LivingWorld, ANormalStateRevivesPlayersButNotMonsters) {
+  const auto other = world.AddPlayer("Ivo", 1, 1, kOpenGround);
+  const auto boar = world.AddMonster(kBoar, kOpenGround);
+  for (const int health : {0, 50}) {
+    server.Settle();
+    RunSeconds(0.5f);
+    world.SetHealth(other, health);
+    world.SetHealth(boar, health);
+    server.Settle();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Find(other->id)->IsDead(), health == 0);
+    EXPECT_TRUE(Find(boar->id)->IsDead());
+  }
+}
+
+TEST_F(LivingWorld, AFameRewardIsClaimableAsSoonAsItIsReached) {
+  ConfigMgr::Inst().FameFame.Put({.fameId = 901, .fameNeed = 100});
+  GameData& data = GameData::Inst();
+  data.InitFameData({});
+  const auto reward = data.FameRewards().Last();
+  List<FameRewardState> changes;
+  reward->OnStateChange += [&](FameRewardState state) { changes.Add(state); };
+
+  for (const int fame : {99, 100}) world.SetPlayerAttribute(P_MISSION_PRESTIGE, fame);
+  server.Settle();
+  data.fameData->SetRewardState(901);
+  EXPECT_EQ(changes, (List<FameRewardState>{FameRewardState::Claimable, FameRewardState::Claimed}));
+}
+
+TEST_F(LivingWorld, LevelsAndPlanesAreAnnounced) {
+  int levelUps = 0;
+  me.OnLevelUp += [&] { ++levelUps; };
+  for (const int level : {2, 2}) world.SetPlayerAttribute(P_LEVEL, level);
+  server.Settle();
+  EXPECT_EQ(levelUps, 1);
+
+  OpenPlaneRsp opened;
+  opened.set_planeid(12);
+  server.Push(opened);
+  EXPECT_EQ(me.plane_id, 12u);
+  EXPECT_THAT(player.Alert(), HasSubstr("world of your own"));
+  server.Push(WithReturnCode<ClosePlaneRsp>(ERetCode::RET_FAIL));
+  EXPECT_EQ(me.plane_id, 0u);
+  me.OnLevelUp.Clear();
+}
+
+TEST_F(LivingWorld, AreasAreEnteredAndLeftAndShelterOneCamp) {
+  const auto update = [] { GameData::updateArea(GameData::player(), false); };
+  update();
+  EXPECT_TRUE(GameData::isInArea(kMarketSquare));
+  int crossings = 0;
+  GameData::outAreaAction.addOnce(kMarketSquare, [&](int, const Any&) { ++crossings; });
+  GameData::inAreaAction.addOnce(kHuntersCamp, [&](int, const Any&) { ++crossings; });
+
+  ConfigMgr::GetAreaAreaCfg(kHuntersCamp)->safeAreaType = 3;
+  world.Transfer(kField, {33, 0, 57});
+  AwaitField();
+  update();
+  EXPECT_EQ(crossings, 2);
+  EXPECT_EQ(GameData::GetPlayerOnAreaId(), List<int>{kHuntersCamp});
+  EXPECT_FALSE(GameData::inSafe());
+
+  me.SetAttr(P_CAMP_ID, 2);
+  update();
+  EXPECT_TRUE(GameData::inSafe());
+}
+
+TEST_F(LivingWorld, OnlyPointsThatAreSpentAreSent) {
+  List<Attr> points = List<Attr>::Filled(3);
+  points[1].set_Attrvalue(5);
+  GameData::Inst().RequestAttriPoint(5, points);
+  EXPECT_EQ(points.Count(), 1);
+  EXPECT_EQ(server.Expect<AttrPoint>(ClientToServerCmd::CLIENT_TO_LOGIC_PLAYER_ATRR_POINT).PlayerAttrs().Count(), 1);
+}
+
+TEST_F(LoggingIn, EquipmentThatNeverComesIsLoggedOnce) {
+  server.Mute<PlayerEquipInfoReq>();
+  const uint64_t roleId = Role().info.playerId();
+  ChooseServer();
+  LoginMgr::Inst().RequestEnterRole(LoginMgr::Inst().RoleLibrary()->GetRoleData(roleId));
+  server.Expect<PlayerEquipInfoReq>();
+  RunSeconds(21);
+  EXPECT_TRUE(Logged("dont Get Player EquipData"));
+}
+
+}  // namespace
+}  // namespace kelm
