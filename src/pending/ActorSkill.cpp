@@ -11,3 +11,4 @@ void ActorSkill::DoRelationSkill(int) {}
 bool ActorSkill::CanMoveCast() const { return false; }
 
 }  // namespace kelm
+int kelm::ActorSkill::GetIdleCD() const { return -1; }

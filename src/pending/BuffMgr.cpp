@@ -6,3 +6,4 @@ void BuffMgr::RemoveActorBuff(const Ref<Actor>&) {}
 void BuffMgr::OnBeginBuffBroadCast(const BuffBagDetailInfo&) {}
 
 }  // namespace kelm
+bool kelm::BuffMgr::UnInit() { return true; }

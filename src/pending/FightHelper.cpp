@@ -4,7 +4,6 @@ namespace kelm {
 
 bool FightHelper::InMissionFight() const { return false; }
 void FightHelper::AutoFightMission(int) {}
-void FightHelper::RelAtk(int) {}
 bool FightHelper::Init() { return {}; }
 bool FightHelper::UnInit() { return {}; }
 void FightHelper::ClearMonsterDict() {}

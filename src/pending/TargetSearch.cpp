@@ -1,10 +1,5 @@
 #include "combat/targets/TargetSearch.h"
-
 namespace kelm {
-
-bool TargetSearch::Init() { return {}; }
-bool TargetSearch::UnInit() { return {}; }
-Ref<Actor> TargetSearch::GetNearest(List<Ref<Actor>>&, Vec3) { return {}; }
-List<Ref<Actor>> TargetSearch::SearchInvisible(bool, Vec3, float, int) { return {}; }
-
+Ref<Actor> TargetSearch::GetNearest(Actors&, Vec3) const { return {}; }
+TargetSearch::Actors TargetSearch::SearchInvisible(bool, Vec3, float, int) const { return {}; }
 }  // namespace kelm

@@ -91,7 +91,7 @@ bool ActorMgr::RemoveActorUI(const Ref<Actor>& actor) {
 
 void ActorMgr::RemoveAll(bool onlypool) {
   for (const Ptr<GameSpritePool>& pool : m_ss.Reversed()) pool->Clear(onlypool);
-  TargetLock::Inst().SetTarget(nullptr);
+  TargetLock::SetTarget(nullptr);
 }
 
 // Finding.

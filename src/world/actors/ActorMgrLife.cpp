@@ -13,12 +13,12 @@
 #include "protocol/Attributes.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/NPC.h"
-#include "world/actors/things/DropThings.h"
-#include "world/actors/things/NormalThings.h"
 #include "world/actors/Player.h"
 #include "world/actors/RemotePlayer.h"
 #include "world/actors/monsters/EscortActor.h"
 #include "world/actors/monsters/Summon.h"
+#include "world/actors/things/DropThings.h"
+#include "world/actors/things/NormalThings.h"
 #include "world/presentation/GameSpritePool.h"
 #include "world/presentation/Stage.h"
 #include "world/scene/SceneMgr.h"
@@ -59,7 +59,6 @@ bool ActorMgr::Init() {
   AddActorType<DropThings>(Kind::DROPTHINGS);
 
   mTargetSearch = New<TargetSearch>();
-  mTargetSearch->Init();
   FightHelper::Inst().Init();
   Actor::ExitAttackStatusTime =
       ConfigMgr::GetConstantConstantCfg(kConstantAttackStanceMs)->constantdata / kMillisecondsPerSecond;
@@ -85,7 +84,6 @@ bool ActorMgr::UnInit() {
   if (m_pPlayerMain) m_pPlayerMain->UnInit();
   for (const Ptr<GameSpritePool>& pool : m_ss.Reversed()) pool->Clear(false);
   m_ss.Clear();
-  if (mTargetSearch) mTargetSearch->UnInit();
   return true;
 }
 
