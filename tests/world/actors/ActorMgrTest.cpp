@@ -1,0 +1,247 @@
+#include "world/actors/ActorMgr.h"
+
+#include <malloc.h>
+#include <sanitizer/allocator_interface.h>
+
+#include "config/tables/Npc.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/Scene.h"
+#include "features/settings/SettingData.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "world/actors/GameData.h"
+#include "world/actors/NPC.h"
+#include "world/actors/Player.h"
+#include "world/actors/RemotePlayer.h"
+#include "world/actors/RemotePlayerProperty.h"
+#include "world/actors/monsters/Monster.h"
+#include "world/presentation/EffectMgr.h"
+#include "world/presentation/model/ActorRes.h"
+#include "world/presentation/plates/sp2dTopInfo.h"
+#include "world/scene/SceneMgr.h"
+
+namespace kelm {
+namespace {
+
+using Kind = enumSceneSpriteType;
+using enum enumActorState;
+
+constexpr int kTown = 100001;
+constexpr int kField = 100002;
+constexpr int kBoar = 150100001;
+constexpr int kElder = 140100001;
+
+class Actors : public InWorld {
+ protected:
+  Actors() {
+    world.Clear();
+    server.Settle();
+  }
+
+  // Its actor, once that has a model.
+  Ref<Actor> Shown(const SandboxWorld::Creature& creature) {
+    Await("a model", [&] {
+      const Ref<Actor> actor = actors.FindActor(creature->id);
+      return actor && actor->GetCurrentAnimator();
+    });
+    return actors.FindActor(creature->id);
+  }
+
+  Vec3 Ahead(float distance) const { return world.PlayerPosition() + kRight * distance; }
+  Ref<Actor> AddPlayer() { return Shown(world.AddPlayer("Brin", 1, 1, Ahead(2))); }
+
+  SandboxWorld& world = SandboxWorld::Of(server);
+  ActorMgr& actors = ActorMgr::Inst();
+};
+
+TEST(ActorDistance, OverlooksSomeHeight) {
+  EXPECT_FLOAT_EQ(ActorMgr::distance(0, 1.5f, 0, 2), 0);
+  EXPECT_FLOAT_EQ(ActorMgr::distance(0, 5, 4, 2), 5);
+  EXPECT_FLOAT_EQ(ActorMgr::distance(3, -6, 0, 2), 5);
+  EXPECT_FALSE(ActorMgr::isNear(kZero, {3, 0, 4}, 5, 2));
+}
+
+TEST_F(Actors, AreFoundByIdKindAndRow) {
+  const Ref<Actor> far = Shown(world.AddMonster(kBoar, Ahead(6)));
+  const Ref<Actor> near = Shown(world.AddMonster(kBoar, Ahead(3)));
+  const uint64_t id = near->GetActorId();
+  EXPECT_EQ(actors.CreatActor(id, Kind::MONSTER), near);
+  EXPECT_EQ(actors.GetCounts(), 2);
+  EXPECT_EQ(actors.FindActor<Monster>(id), near);
+  EXPECT_FALSE(actors.FindActor<NPC>(id));
+  EXPECT_FALSE(actors.FindActor(id, Kind::PET));
+  EXPECT_EQ(actors.FindActor(world.PlayerId(), Kind::NPC), actors.GetPlayerMain());
+  EXPECT_EQ(actors.FindSelected(nullptr, far->collider), far);
+  EXPECT_FALSE(actors.FindSelected(nullptr, nullptr));
+
+  EXPECT_EQ(actors.GetMonsterbyId(kBoar), near);
+  near->set_visible(false);
+  EXPECT_EQ(actors.GetMonsterbyId(kBoar), far);
+  near->ToAlreadyDead();
+  EXPECT_EQ(actors.GetActorOne(Kind::MONSTER, false), far);
+  far->ToAlreadyDead();
+  EXPECT_FALSE(actors.GetActorOne(Kind::MONSTER, true));
+}
+
+TEST_F(Actors, OneThatIsReusedKeepsNothingOfItsLastLife) {
+  actors.RemoveAll(true);
+  const Ref<Actor> first = AddPlayer();
+  const int instance = first->GetInstanceID();
+  first->UpdateBubbleData("Farewell", 5);
+  first->ToInvisible();
+  first->ToDead();
+  EXPECT_TRUE(actors.RemoveActor(first->GetActorId()));
+  EXPECT_FALSE(first);
+
+  const Ref<Actor> second = AddPlayer();
+  ASSERT_EQ(second->GetInstanceID(), instance);
+  EXPECT_EQ(second->GetCurrentState(), IDLE);
+  EXPECT_FALSE(second->IsDead());
+  EXPECT_TRUE(second->GetTopInfo()->visible());
+  EXPECT_FALSE(second->GetChildByName("bubble")->visible());
+  EXPECT_EQ(second->GetProperty()->m_actors, List<Ref<Actor>>{second});
+}
+
+TEST_F(Actors, RelayedMovesAndHitsDoNotCutASkillShort) {
+  const Ref<Actor> other = AddPlayer();
+  other->ToSkill(ATTACK_SKILL01);
+  other->ToIdle();
+  other->ToHurt();
+  EXPECT_EQ(other->GetCurrentState(), ATTACK_SKILL01);
+
+  other->ToDead();
+  other->ToRun();
+  EXPECT_EQ(other->GetCurrentState(), DEAD);
+  other->ToReLive();
+  EXPECT_EQ(other->GetCurrentState(), ATTACK_CLIMB);
+}
+
+TEST_F(Actors, InvisibilityHidesOtherPlayersPlatesAndPets) {
+  const Ref<Actor> other = AddPlayer();
+  const Ref<Actor> pet = Shown(world.AddMonster(kBoar, Ahead(3)));
+  other->GetProperty<RemotePlayerProperty>()->petid = pet->GetActorId();
+  other->ToInvisible();
+  actors.updatePlayerTopInfo(Kind::REMOTEPLAYER);
+  EXPECT_FALSE(other->GetTopInfo()->visible());
+  EXPECT_FALSE(pet->isSkillVisible);
+  EXPECT_FALSE(actors.FindSelected(nullptr, other->collider));
+
+  other->BreakInvisible();
+  EXPECT_TRUE(other->GetTopInfo()->visible());
+  actors.GetPlayerMain()->ToInvisible();
+  EXPECT_TRUE(actors.GetPlayerMain()->GetTopInfo()->visible());
+}
+
+TEST_F(Actors, AnEffectMovesToTheNextBody) {
+  constexpr int kHead = 1;
+  const Ref<Actor> other = AddPlayer();
+  const Ref<Effect> effect = EffectMgr::Inst().CreateEffect("", Effect::kUntilRemoved);
+  other->AddAnchor(effect, kHead);
+  const Ref<Node> oldBody = other->loadTransform();
+  ASSERT_TRUE(effect->transform()->IsWithin(oldBody));
+
+  other->prevView("Model/player/priest", "", "", "", "", "", "", "", "");
+  Await("the new body", [&] { return other->loadTransform() && other->loadTransform() != oldBody; });
+  EXPECT_TRUE(effect->transform()->IsWithin(other->loadTransform()));
+}
+
+TEST_F(Actors, OnlySoManyOtherPlayersShowAModel) {
+  SettingData::Inst().sameScreenNumber = 5;
+  world.AddCrowd(8);
+  RunSeconds(1);
+  EXPECT_EQ(actors.GetCount(Kind::REMOTEPLAYER), 8);
+  EXPECT_EQ(actors.getPlayerModelCount(), 5);
+  player.Shot("crowd-limit");
+  EXPECT_TRUE(actors.GetActorList(Kind::REMOTEPLAYER).Last()->resDisabled());
+}
+
+TEST_F(Actors, ATaskNpcWithNoTaskShowsOnlyInAPlane) {
+  ConfigMgr::GetNpcNpcCfg(kElder)->npcType = 1;
+  const uint64_t id = world.AddNpc(kElder, Ahead(1))->id;
+  RunSeconds(0.5f);
+  EXPECT_FALSE(actors.FindActor(id)->visible());
+  EXPECT_FALSE(actors.UpdateNPCactionMenu());
+  EXPECT_FALSE(actors.nearNPC);
+
+  GameData::playerProperty()->plane_id = 7;
+  actors.UpdateWidthNPCSign();
+  RunFrames();
+  EXPECT_TRUE(actors.FindActor(id)->visible());
+}
+
+TEST_F(Actors, ClosingAWindowsCopyOfThePlayerLeavesTheRealOneAlone) {
+  const Ref<Player> main = actors.GetPlayerMain();
+  main->set_AutoFight(true);
+  const Ref<Actor> copy = actors.CreatActorUI(Kind::PLAYER);
+  EXPECT_FALSE(copy->GetTopInfo()->visible());
+  EXPECT_TRUE(actors.RemoveActorUI(copy));
+  EXPECT_TRUE(main->AutoFight());
+  EXPECT_EQ(main->GetActorId(), world.PlayerId());
+}
+
+using RoleStand = LoggingIn;
+
+TEST_F(RoleStand, ShowsTheFigureOfTheChosenCalling) {
+  ChooseServer();
+  const auto shows = [](std::string_view model) {
+    const Ref<Actor> figure = ActorMgr::Inst().GetActorType(Kind::REMOTEPLAYER)->GetIndexUI<Actor>(0);
+    return figure && figure->loadPath() == model && figure->GetCurrentState() == IDLE && figure->loadTransform() &&
+           figure->loadTransform()->IsActiveInHierarchy();
+  };
+  Await("role creation", [&] { return player.Sees("Choose your calling"); });
+  player.Settle().Tap("Close").Tap("Archer").Tap("Woman");
+  Await("the archer", [&] { return shows("Model/player/archer_w"); });
+  LetTimePass(3);
+  player.Shot("role-stand");
+}
+
+int64_t AllocatedBytes() {
+#if __has_feature(address_sanitizer)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
+int CountNodes(const Node& node) {
+  int count = 1;
+  for (const auto& child : node.RawChildren()) count += CountNodes(*child);
+  return count;
+}
+
+int CountAllNodes() {
+  int count = 0;
+  for (const Ref<Node>& root : Scene::AllRoots()) count += CountNodes(*root);
+  return count;
+}
+
+TEST_F(Actors, FiftyMapChangesLeaveNodesAndMemoryFlat) {
+  constexpr int kCrowd = 100;
+  constexpr int kWarmUp = 6;
+  constexpr int64_t kMostBytesAChange = 4096;
+  world.crowd = kCrowd;
+  SettingData::Inst().sameScreenNumber = 2 * kCrowd;
+  const auto changeMaps = [&](int changes) {
+    for (int i = 0; i < changes; ++i) {
+      const int map = SceneMgr::Inst().m_sceneID == kTown ? kField : kTown;
+      world.Transfer(map, {60, 0, 52});
+      Await("the crowd", [&] {
+        return SceneMgr::Inst().m_sceneID == map && SceneMgr::Inst().IsLoadComplete() &&
+               actors.GetCount(Kind::REMOTEPLAYER) >= kCrowd &&
+               actors.GetActorList(Kind::REMOTEPLAYER).Last()->GetAnimator();
+      });
+    }
+    LetTimePass(10);
+  };
+
+  changeMaps(kWarmUp);
+  const int nodes = CountAllNodes();
+  const int64_t bytes = AllocatedBytes();
+  changeMaps(50 - kWarmUp);
+  const int64_t growth = AllocatedBytes() - bytes;
+  EXPECT_LE(CountAllNodes(), nodes * 1.02);
+  EXPECT_LT(growth, 50 * kMostBytesAChange);
+}
+
+}  // namespace
+}  // namespace kelm
