@@ -48,7 +48,9 @@ Vec3 Places::Footing(const XmlElement& element, Vec2 place) const {
 
 Places::Json Places::Figure(const XmlElement& element, Vec2 place) const {
   element.AllowOnly("id at facing scale");
-  const Vec3 euler(0, element.Get("facing", 0.0f), 0);
+  // The tilt of a born point is the camera's, for a player who arrives on the map.
+  constexpr float kCameraPitch = 20;
+  const Vec3 euler(element.Name() == "born" ? kCameraPitch : 0, element.Get("facing", 0.0f), 0);
   const Vec3 forward = FromEuler(0, euler.y, 0) * kForward;
   const auto ahead = [&](float distance) { return Footing(element, place + Vec2(forward.x, forward.z) * distance); };
   Json record = {

@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/Walking.h"
+#include "world/actors/GameData.h"
+#include "world/actors/NPC.h"
+#include "world/actors/movement/MoveByMap.h"
+#include "world/actors/movement/MoveByRocker.h"
+#include "world/actors/movement/MoveBySkill.h"
+#include "world/actors/states/enumPlayerStateKey.h"
+
+namespace kelm {
+namespace {
+
+using State = enumMoveRockerState;
+using Report = ActorRockerMove::Type;
+
+constexpr auto kPositionReport = ClientToServerCmd::CLIENT_TO_LOGIC_CHARACTER_POS_UPDATE;
+constexpr int kElder = 140100001;
+// The road east of the square is level and clear.
+const Vec3 kRoad{66, 0, 60};
+
+class Movement : public Walking {
+ protected:
+  Movement() { hero->SetPosition(kRoad); }
+
+  List<Report> Reports() {
+    List<Report> types;
+    for (const ActorRockerMove& report : Sent<ActorRockerMove>()) types.Add(report.moveType());
+    return types;
+  }
+  float Travelled() const { return hero->GetPosition().x - kRoad.x; }
+};
+
+TEST_F(Movement, APathIsShortenedOrRefused) {
+  const List<Vec3> path{kRoad, kRoad + Vec3(0.3f, 0, 0), kRoad + Vec3(0.4f, 0, 0)};
+  EXPECT_FALSE(moves.Map_SetMoveData(path, hero, 0.5f));
+  EXPECT_FALSE(moves.Map_SetMoveData({kRoad}, hero));
+  EXPECT_FALSE(moves.Map_SetMoveData({kRoad, Vec3(NAN)}, hero));
+  EXPECT_FALSE(moves.GetMove(hero));
+
+  const Ref<MoveByMap> walk = moves.Map_SetMoveData(path, hero, 0.3f);
+  EXPECT_EQ(walk->GetPathCount(), 2);
+  EXPECT_NEAR(walk->target.x - kRoad.x, 0.1f, 0.001f);
+  EXPECT_EQ(moves.Map_SetMoveData(path, hero), walk);
+  EXPECT_FALSE(walk->isNew);
+}
+
+TEST_F(Movement, AServerPathOfAnyLengthIsWalkedAndOnlyItsEndReported) {
+  List<Vec3> path;
+  for (int i = 0; i <= 2000; ++i) path.Add(kRoad + Vec3(0.002f * i, 0, 0));
+  ASSERT_TRUE(moves.Map_SetMoveData(path, hero, 0, true));
+  ASSERT_TRUE(ComesToRest(hero));
+  EXPECT_NEAR(Travelled(), 4, 0.01f);
+  const List<ActorMove> sent = Sent<ActorMove>();
+  ASSERT_EQ(sent.Count(), 1);
+  EXPECT_TRUE(sent[0].path().IsEmpty());
+}
+
+TEST_F(Movement, AServerPathThatFailsDoesNotSilenceTheNext) {
+  EXPECT_FALSE(moves.Map_SetMoveData({kRoad, kRoad}, hero, 0, true));
+  Sent<ActorMove>();
+  moves.Map_Search(kRoad + Vec3(5, 0, 0), hero);
+  EXPECT_FALSE(server.Expect<ActorMove>().path().IsEmpty());
+}
+
+TEST_F(Movement, AFollowerMayNotSteerAndItsPathWaitsATick) {
+  GameData::playerProperty()->stateKey.add(enumPlayerStateKey::Follow);
+  EXPECT_FALSE(hero->CanRockerMove(true));
+  EXPECT_FALSE(moves.Map_Search(kRoad + Vec3(5, 0, 0), hero)->isstart);
+  ASSERT_TRUE(ComesToRest(hero));
+  EXPECT_NEAR(Travelled(), 5, 0.1f);
+}
+
+TEST_F(Movement, TheJoystickReportsChangesAtOnceAndTheRestFiveTimesASecond) {
+  Steer(State::Forward);
+  RunSeconds(1);
+  const float speed = hero->GetMoveSpeed();
+  EXPECT_NEAR(Travelled(), speed, 0.3f);
+  EXPECT_THAT(Reports().Count(), testing::AllOf(testing::Ge(5), testing::Le(8)));
+
+  Steer(State::Back, -kEast);
+  const float turnedAt = Travelled();
+  RunSeconds(1);
+  EXPECT_NEAR(turnedAt - Travelled(), speed * 0.6f, 0.3f);
+  EXPECT_GT(hero->GetForwad().x, 0.99f);
+
+  moves.StopMove(hero, true, true, false);
+  const List<Report> reports = Reports();
+  EXPECT_TRUE(reports.Contains(Report::Down));
+  EXPECT_EQ(reports.Last(), Report::Stop);
+  EXPECT_FALSE(moves.StopMove(hero, true, true, false));
+}
+
+TEST_F(Movement, WalkingIntoTheFountainIsReportedOnce) {
+  Steer(State::Forward, -kEast);
+  ASSERT_TRUE(RunUntil([&] { return hero->moveBlock; }, 3));
+  EXPECT_EQ(Reports().Last(), Report::Block);
+  RunSeconds(1);
+  EXPECT_TRUE(Reports().IsEmpty());
+
+  Steer(State::Forward, kEast);
+  RunFrames(2);
+  EXPECT_EQ(Reports().First(), Report::Up);
+}
+
+TEST_F(Movement, ARollOutlastsAPlainStopAndCoolsDown) {
+  hero->LookPoint(kRoad + kRight);
+  ASSERT_TRUE(hero->TryRoll());
+  RunFrames(3);
+  EXPECT_TRUE(moves.StopMove(hero, true, true, false));
+  ASSERT_TRUE(ComesToRest(hero, 1));
+  EXPECT_NEAR(Travelled(), 12, 0.1f);
+  const List<Report> reports = Reports();
+  EXPECT_EQ(reports.First(), Report::UpRoll);
+  EXPECT_EQ(reports.Last(), Report::Stop);
+
+  RunSeconds(2);
+  EXPECT_TRUE(hero->CanRockerMove(false));
+  EXPECT_FALSE(hero->TryRoll());
+  LetTimePass(6);
+  EXPECT_TRUE(hero->TryRoll());
+}
+
+TEST_F(Movement, WalkingBackwardsIsPossibleAroundTheSouth) {
+  hero->SetDirector(HeadingDirection(170));
+  EXPECT_TRUE(hero->canMoveBack(HeadingDirection(-170)));
+  EXPECT_FALSE(hero->canMoveBack(HeadingDirection(120)));
+  hero->SetDirector(HeadingDirection(10));
+  EXPECT_TRUE(hero->canMoveBack(HeadingDirection(-10)));
+}
+
+TEST_F(Movement, ADashReportsAsItGoesAndCallsBackOnceHoweverItEnds) {
+  int calls = 0;
+  moves.Skill_SetMoveData(hero, kRoad + Vec3(6, 0, 0), 12, [&] { ++calls; });
+  EXPECT_FALSE(hero->CanRockerMove(false));
+  ASSERT_TRUE(ComesToRest(hero, 0.6f));
+  EXPECT_NEAR(Travelled(), 6, 0.001f);
+  const List<ActorPosUpDate> sent = Sent<ActorPosUpDate>(kPositionReport);
+  EXPECT_GE(sent.Count(), 4);
+  EXPECT_EQ(sent.First().isend(), 1u);
+  EXPECT_EQ(sent.Last().isend(), 0u);
+  EXPECT_EQ(calls, 1);
+
+  moves.Skill_SetMoveData(hero, kRoad, 12, [&] { ++calls; });
+  Steer(State::Forward);
+  EXPECT_TRUE(moves.GetMove(hero)->isLastMove);
+  EXPECT_EQ(calls, 2);
+}
+
+TEST_F(Movement, ARelayedMoveCatchesUpOrJumpsAndStopsWithoutNews) {
+  const Ref<Actor> other = Meet(world.AddPlayer("Wren", 2, 2, kRoad));
+  moves.Rocker_SetMoveData(other, kEast, State::Forward, kRoad + Vec3(3, 0, 0));
+  EXPECT_NEAR(other->GetPosition().x, kRoad.x, 0.01f);
+  RunSeconds(1.8f);
+  EXPECT_NEAR(other->GetPosition().x - kRoad.x, other->GetMoveSpeed() * 1.8f, 0.5f);
+  EXPECT_TRUE(ComesToRest(other, 0.4f));
+
+  moves.Rocker_SetMoveData(other, kEast, State::Stop, kRoad);
+  EXPECT_NEAR(other->GetPosition().x, kRoad.x, 0.01f);
+  EXPECT_TRUE(ComesToRest(other, 0.2f));
+}
+
+TEST_F(Movement, AnNpcPausesWhenSpokenToAndItsMoverForgetsThat) {
+  const auto creature = world.AddNpc(kElder, kRoad + Vec3(3, 0, 0));
+  const Ref<NPC> elder = Cast<NPC>(Meet(creature));
+  elder->speedRatio = 2;
+  moves.Map_SetMoveData({elder->GetPosition(), kRoad + Vec3(14, 0, 0)}, elder);
+  elder->selectByTips();
+  const Vec3 pausedAt = elder->GetPosition();
+  RunSeconds(1);
+  EXPECT_TRUE(moves.atMove(elder));
+  EXPECT_EQ(elder->GetPosition(), pausedAt);
+  RunSeconds(1);
+  EXPECT_GT(elder->GetPosition().x, pausedAt.x);
+
+  elder->selectByTips();
+  moves.StopMove(elder, false, true, true);
+  moves.Map_Search(kRoad + Vec3(1, 0, 0), hero);
+  EXPECT_FALSE(moves.atMove(hero));
+  ASSERT_TRUE(ComesToRest(hero));
+  EXPECT_EQ(hero->speedRatio, 0);
+}
+
+TEST_F(Movement, AnNpcGreetsThoseWhoComeNearButNotAgainAtOnce) {
+  const Ref<Actor> elder = Meet(world.AddNpc(kElder, kRoad + Vec3(10, 0, 0)));
+  StepTo(kRoad);
+  EXPECT_EQ(elder->GetCurrentState(), enumActorState::IDLE);
+  StepTo(kRoad + Vec3(6, 0, 0));
+  EXPECT_EQ(elder->GetCurrentState(), enumActorState::NEAR);
+  ASSERT_TRUE(RunUntil([&] { return elder->GetCurrentState() == enumActorState::IDLE; }, 5));
+  StepTo(kRoad + Vec3(6, 0, 0));
+  EXPECT_EQ(elder->GetCurrentState(), enumActorState::IDLE);
+}
+
+TEST_F(Movement, DeathEndsTheWalkAndNoOtherBeginsUntilRevival) {
+  moves.Map_Search(kRoad + Vec3(12, 0, 0), hero);
+  RunSeconds(0.2f);
+  hero->ToDead();
+  EXPECT_FALSE(moves.GetMove(hero));
+  EXPECT_TRUE(Sent<ActorMove>().Last().path().IsEmpty());
+  EXPECT_FALSE(moves.Map_Search(kRoad, hero));
+  EXPECT_FALSE(hero->TryRoll());
+
+  hero->ToReLive();
+  ASSERT_TRUE(moves.Map_Search(kRoad, hero));
+  ASSERT_TRUE(ComesToRest(hero));
+  EXPECT_NEAR(Travelled(), 0, 0.1f);
+}
+
+TEST(Footsteps, ARandomSetSkipsItsEmptyEntries) {
+  EXPECT_EQ(MoveEffectLogic::randInt({7}, 1, 0), 7);
+  EXPECT_EQ(MoveEffectLogic::randInt({7, 8, 0, 0}, 2, 1), 7);
+  EXPECT_EQ(MoveEffectLogic::randInt({0, 0, 0}, 2, 1), 0);
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include "config/ConfigMgr.h"
+#include "config/tables/Constant.h"
+#include "config/tables/Item.h"
+#include "config/tables/Monster.h"
+#include "hud/prompts/MainTipsMgr.h"
+#include "protocol/Bag.h"
+#include "protocol/Progress.h"
+#include "tests/support/Errors.h"
+#include "tests/support/Walking.h"
+#include "world/actors/GameData.h"
+#include "world/actors/things/DropThings.h"
+#include "world/actors/things/NormalThings.h"
+#include "world/actors/things/ThingsResourceMgr.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kHerb = 260100001;
+constexpr int kBoar = 150100001;
+const Vec3 kRoad{70, 0, 60};
+
+class ThingsInTown : public Walking {
+ protected:
+  // Gold that the sandbox knows nothing of.
+  static CreaturesCreateData::Drop Gold(uint64_t id, DropType type, int age = 0) {
+    CreaturesCreateData::Drop data;
+    data.set_dropCid(id);
+    data.set_posX(kRoad.x + 0.1f * static_cast<float>(id % 10));
+    data.set_posZ(kRoad.z);
+    data.set_dropType(static_cast<int>(type));
+    data.set_dropTime(GameData::Inst().CurTime() - age);
+    data.set_gold(5);
+    return data;
+  }
+  Ref<DropThings> Lay(const CreaturesCreateData::Drop& data) {
+    const Ref<DropThings> drop = things.CreateDropThings(data.dropCid());
+    drop->SetNetDataThings(data);
+    return drop;
+  }
+  Ref<NormalThings> Grow(Vec3 position) {
+    const uint64_t id = world.AddCollectable(kHerb, position)->id;
+    Await("the herb", [&] { return bool(things.FindThingsByServerID(id)); });
+    return things.FindThingsByServerID(id);
+  }
+
+  ThingsResourceMgr& things = ThingsResourceMgr::Inst();
+};
+
+TEST_F(ThingsInTown, TheNearestDropsAreAskedForOnceAndTheRefusedOnesStay) {
+  ConfigMgr::GetConstantConstantCfg(130100253)->constantdata = 3;
+  server.Mute<PakcagePickupDropReq>();
+  for (const uint64_t id : {504, 502, 505, 501, 503}) Lay(Gold(id, DropType::Alone));
+  StepTo(kRoad);
+  EXPECT_EQ(server.Expect<PakcagePickupDropReq>().dropLst(), (List<uint64_t>{501, 502, 503}));
+  StepTo(kRoad);
+  EXPECT_EQ(server.Expect<PakcagePickupDropReq>().dropLst(), (List<uint64_t>{504, 505}));
+
+  PakcagePickupDropRet reply;
+  reply.drop_list() = {501};
+  reply.fail_list() = {502};
+  server.Reply(reply);
+  EXPECT_FALSE(things.FindDropThings(501));
+  EXPECT_FALSE(things.FindDropThings(502)->hasSend);
+}
+
+TEST_F(ThingsInTown, ADropWaitsForItsOwnerItsProtectionAndThePause) {
+  Lay(Gold(501, DropType::Private, 19));
+  Lay(Gold(502, DropType::Private, 20));
+  auto guarded = Gold(503, DropType::Private, 2);
+  guarded.typeval_lst() = {hero->GetActorId()};
+  guarded.set_init_protect(5000);
+  Lay(guarded);
+  Lay(Gold(504, DropType::Public));
+
+  EXPECT_FALSE(things.VerifyPickUp(503));
+  EXPECT_FALSE(things.VerifyPickUp(501));
+  EXPECT_TRUE(things.VerifyPickUp(502));
+  EXPECT_TRUE(things.VerifyPickUp(504));
+  things.RequestPickupDrop({502});
+  EXPECT_FALSE(things.VerifyPickUp(504));
+  // The second refusal came too soon after the first to be explained.
+  EXPECT_THAT(player.Alert(), HasSubstr("in 3 seconds"));
+  LetTimePass(3);
+  EXPECT_TRUE(things.VerifyPickUp(503));
+}
+
+TEST_F(ThingsInTown, ADropOfAnyQualityCanLieThereButNotOneOfNoItem) {
+  auto data = Gold(501, DropType::Alone);
+  data.set_gold(0);
+  data.mutable_item().set_item_id(7);
+  EXPECT_FALSE(Lay(data)->VerifyPickUp());
+  EXPECT_TRUE(Logged("id:7"));
+
+  for (const int quality : {3, 4, 6, 7}) {
+    ConfigMgr::Inst().ItemItem.Put({.id = 7, .name = "Pearl", .itemQuality = quality, .dropPath = "drop/bag"});
+    const Ref<DropThings> drop = Lay(data);
+    ASSERT_TRUE(RunUntil([&] { return bool(drop->loadGameObject()); }));
+    EXPECT_EQ(drop->IsPrecious(), quality > 3);
+  }
+}
+
+TEST_F(ThingsInTown, TheNearerHerbIsOfferedAndNoneOutOfReach) {
+  const Ref<NormalThings> west = Grow(kRoad);
+  const Ref<NormalThings> east = Grow(kRoad + Vec3(2, 0, 0));
+  StepTo(kRoad);
+  EXPECT_EQ(things.normalTempID, west->GetActorId());
+  StepTo(kRoad + Vec3(1.5f, 0, 0));
+  EXPECT_EQ(things.normalTempID, east->GetActorId());
+  StepTo(kRoad + Vec3(6, 0, 0));
+  EXPECT_EQ(things.normalTempID, 0u);
+}
+
+TEST_F(ThingsInTown, GatheringEndsWhenBrokenOffOrRefused) {
+  const Ref<NormalThings> herb = Grow(kRoad);
+  StepTo(kRoad + kRight);
+  things.MainBtnCallback({}, MainBtnState::Click);
+  EXPECT_EQ(hero->GetCurrentState(), enumActorState::COLLECT);
+  server.Expect<CollectOperateReq>();
+  things.MainBtnCallback({}, MainBtnState::Break);
+  EXPECT_EQ(server.Expect<CollectBreakOperate>().object_cid(), herb->serverID);
+  LetTimePass(3);
+  ASSERT_TRUE(herb);
+
+  server.Mute<CollectOperateReq>();
+  things.MainBtnCallback({}, MainBtnState::Click);
+  server.Expect<CollectOperateReq>();
+  server.Reply<CollectOperateRsp>(ERetCode::RET_DEPUTY_LACK_ENERGY);
+  EXPECT_THAT(player.Alert(), HasSubstr("too tired"));
+  EXPECT_EQ(hero->GetCurrentState(), enumActorState::IDLE);
+}
+
+TEST_F(ThingsInTown, ACorpseIsOneCollectableHoweverOftenItsDeathIsTold) {
+  ConfigMgr::GetMonsterMonsterCfg(kBoar)->skinLink = kHerb;
+  const auto creature = world.AddMonster(kBoar, kRoad);
+  const Ref<Actor> boar = Meet(creature);
+  things.AddMonsterItem(boar);
+  const int parts = things.FindThingsByServerID(creature->id)->childCount();
+  things.AddMonsterItem(boar);
+  RunFrames(2);
+  ASSERT_EQ(things.NormalThingsList().Count(), 1);
+  EXPECT_EQ(things.FindThingsByServerID(creature->id)->childCount(), parts);
+
+  world.Remove(creature);
+  server.Settle();
+  EXPECT_TRUE(things.NormalThingsList().IsEmpty());
+}
+
+}  // namespace
+}  // namespace kelm
