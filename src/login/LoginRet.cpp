@@ -19,7 +19,8 @@ Ptr<LoginRet> LoginRet::CreateFromJson(const std::string& json) {
   try {
     const auto account = nlohmann::json::parse(json.substr(0, json.rfind('}') + 1));
     const auto field = [&](const char* key) { return account.at(key).get<std::string>(); };
-    return New<LoginRet>(field("userid"), field("username"), field("token"), "", json);
+    // The publisher's own accounts come without a token.
+    return New<LoginRet>(field("userid"), field("username"), account.value("token", ""), "", json);
   } catch (const nlohmann::json::parse_error& error) {
     // Its own message quotes the text, which holds the token.
     Log::Error(kFailure, Format("syntax error at byte {0}", error.byte));

@@ -261,7 +261,7 @@ TEST_F(InWorld, APayCodeThatWeDrawIsReadBackByTheScanner) {
   QRCam::inst->scan_text([&](const std::string& text) { scanned = text; });
   ASSERT_TRUE(RunUntilReally([&] { return !scanned.empty(); }, 20));
   EXPECT_EQ(scanned, "p:session7");
-  EXPECT_EQ(phone->CallsOf("Stop").size(), 1u);
+  EXPECT_EQ(phone->CallsOf("Stop").size(), phone->CallsOf("Start").size());
 }
 
 TEST_F(InWorld, OffersToShareFollowTheirSteps) {

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Registration.h"
+#include "features/developer/gmkb.h"
 #include "world/actors/ActorMgr.h"
 #include "world/presentation/FPSlogic.h"
 
@@ -26,6 +27,7 @@ Stage::Stage() : m_cache(New<SpriteL>()) {
   m_go->SetName("Stage");
   m_go->KeepAcrossScenes();
   m_go->AddComponent<StageDestroy>();
+  m_go->AddComponent<gmkb>();
 
   m_cache->set_name(Format("stageCache_{0}", m_cache->instanceID()));
   m_cache->set_visible(false);
