@@ -1,35 +1,35 @@
 #include "world/actors/Player.h"
 
+#include "combat/ActorSkill.h"
 #include "combat/AttackLib.h"
-#include "features/activities/ActivityMgr.h"
+#include "combat/GameHelper.h"
 #include "combat/autofight/AutoFightSetMgr.h"
 #include "combat/autofight/FightHelper.h"
-#include "features/guild/GuildMgr.h"
-#include "hud/prompts/MainTipsMgr.h"
-#include "features/guides/NewGuideManager.h"
-#include "world/presentation/rendering/QuadShadowRender.h"
-#include "features/mounts/RideMgr.h"
-#include "features/settings/SettingData.h"
+#include "combat/buffs/BuffMgr.h"
 #include "combat/skills/SkillData.h"
 #include "combat/targets/TargetSearch.h"
-#include "features/camp/pk/UIPkMgr.h"
-#include "features/instances/windows/WildReliveUIMgr.h"
-#include "world/presentation/rendering/ae_blackwhite.h"
-#include "world/presentation/plates/sp2dMinimapActor.h"
-#include "world/presentation/plates/sp2dTopInfoPlayer.h"
-#include "combat/buffs/BuffMgr.h"
-#include "combat/GameHelper.h"
-#include "combat/ActorSkill.h"
 #include "config/tables/Skill.h"
 #include "core/Log.h"
 #include "core/events/GameEvent.h"
 #include "engine/render/ShaderValues.h"
+#include "features/activities/ActivityMgr.h"
+#include "features/camp/pk/UIPkMgr.h"
+#include "features/guides/NewGuideManager.h"
+#include "features/guild/GuildMgr.h"
+#include "features/instances/windows/WildReliveUIMgr.h"
+#include "features/mounts/RideMgr.h"
+#include "features/settings/SettingData.h"
+#include "hud/prompts/MainTipsMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/states/PlayerFSM.h"
 #include "world/presentation/EffectMgr.h"
 #include "world/presentation/model/ActorRes.h"
+#include "world/presentation/plates/sp2dMinimapActor.h"
+#include "world/presentation/plates/sp2dTopInfoPlayer.h"
+#include "world/presentation/rendering/QuadShadowRender.h"
+#include "world/presentation/rendering/ae_blackwhite.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 
@@ -197,7 +197,8 @@ bool Player::isShowHitedState() const {
 
 float Player::getAttackDis() const {
   const auto cell = GameData::Inst().m_playerSkillData->GetSkillCellDataByIndex(m_pActorSkill->AutoFightIndexSequence);
-  return cell && cell->config ? static_cast<float>(cell->config->attackMinDistance) / 1000 : 0;
+  const auto row = cell ? ConfigMgr::GetSkillSkillCfg(cell->skillId) : nullptr;
+  return row ? static_cast<float>(row->attackMinDistance) / 1000 : 0;
 }
 
 void Player::OnDeadLogic(bool already) {
