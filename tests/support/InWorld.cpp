@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "engine/scene/FrameLoop.h"
 #include "hud/loading/LoadingChrysanthenm.h"
+#include "hud/loading/LoadingMgr.h"
 #include "login/LogicProcessor.h"
 #include "login/LoginMgr.h"
 #include "net/GameNetWork.h"
@@ -17,7 +18,19 @@ constexpr int kMale = 1;
 
 }  // namespace
 
-LoggingIn::LoggingIn() { Await("the login scene", IsAtLoginScene); }
+LoggingIn::LoggingIn(LoginScene scene) {
+  Launch();
+  if (scene == LoginScene::Shown) {
+    FinishStartUp();
+    Await("the login scene", IsAtLoginScene);
+    return;
+  }
+  Await("the start-up", [] { return Game::Instance->isInited; });
+  // Its last step, which waits on a timer, would ask for the scene.
+  Game::Instance->CancelAllCalls();
+  Game::Instance->isStartedUp = true;
+  LoadingMgr::Inst().SceneLoadFinish();
+}
 
 SandboxAccount& LoggingIn::Account() { return *server.State<Accounts>().Named(kAccount); }
 
@@ -72,7 +85,7 @@ void LoggingIn::Await(std::string_view what, const std::function<bool()>& done) 
   if (!RunUntil(done)) Fail("{} has not come. On screen: {}", what, Join(player.Texts(), " | "));
 }
 
-InWorld::InWorld() {
+InWorld::InWorld() : LoggingIn(LoginScene::Skipped) {
   EnterWorld();
   server.ForgetRequests();
 }

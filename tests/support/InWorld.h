@@ -13,13 +13,16 @@
 
 namespace kelm {
 
-// The client shows its login scene. The steps go through LoginMgr, not the windows, and throw if they get stuck.
-class LoggingIn : public StartedClient {
+// The client has started up. The steps go through LoginMgr, not the windows, and throw if they get stuck.
+class LoggingIn : public ClientTest {
  protected:
   static constexpr char kAccount[] = "tester";
   static constexpr char kRoleName[] = "Aldric";
 
-  LoggingIn();
+  // Loading the login scene and its windows is a large part of a test's time, and an entry can do without them.
+  enum class LoginScene { Shown, Skipped };
+
+  explicit LoggingIn(LoginScene scene = LoginScene::Shown);
 
   // The sandbox's side of the account, and of its first role, which is made on first use.
   SandboxAccount& Account();

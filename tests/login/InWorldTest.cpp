@@ -1,0 +1,29 @@
+// The fixture that the other tests stand on.
+#include "tests/support/InWorld.h"
+
+#include "login/LoginMgr.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
+
+namespace kelm {
+namespace {
+
+TEST_F(InWorld, TheRoleStandsInTheTown) {
+  const Ref<Player> hero = ActorMgr::Inst().GetPlayerMain();
+  EXPECT_EQ(hero->id(), Role().info.playerId());
+  EXPECT_EQ(GameData::playerProperty()->level(), 1u);
+  EXPECT_NEAR(hero->GetPosition().x, Role().info.posX(), 0.01f);
+  EXPECT_FALSE(IsBusy());
+  EXPECT_FALSE(player.Sees("%")) << "the loading screen is still there";
+  player.Shot("login/in-world");
+}
+
+TEST_F(InWorld, TheRoleCanLeaveAndComeBack) {
+  LoginMgr::Inst().ReGoToLoginScene(true);
+  Await("the login scene", IsAtLoginScene);
+  EnterWorld();
+}
+
+}  // namespace
+}  // namespace kelm
