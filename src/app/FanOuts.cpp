@@ -18,6 +18,9 @@
 #include "update/preload/ResLoadLsnMgr.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/sync/SceneProto.h"
+#include "world/presentation/ambient/AL.h"
+#include "world/presentation/audio/AudioMgr.h"
+#include "world/presentation/blocks/BlockMgr.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/teleport/SceneTeleMgr.h"
@@ -27,6 +30,8 @@
 #define STEP(...) Guarded(#__VA_ARGS__, [&] { __VA_ARGS__; })
 
 namespace kelm {
+
+constexpr float kMusicFadeSeconds = 3;
 
 void ModuleList::ReLoginGame() {
   STEP(Reset());
@@ -42,6 +47,7 @@ void ModuleList::ReLoginGame() {
 
 void ModuleList::ReConnect() {
   STEP(ActorMgr::Inst().RemoveAll(false));
+  STEP(BlockMgr::Inst().ReConnect());
   STEP(UIeffectState::Inst().reset());
 }
 
@@ -50,6 +56,8 @@ void ModuleList::LogicSocketClose() {}
 void ModuleList::LoadSceneStart() {
   STEP(ActorMgr::Inst().RemoveAll(false));
   STEP(ResMgr::Inst().ClearCaches());
+  STEP(AudioMgr::Inst().Stop(kMusicFadeSeconds));
+  STEP(AudioMgr::Inst().StopEffects());
   STEP(EffectTrigger::RemoveAll());
   AreaTipUIMgr::intoNewMap = true;
 }
@@ -57,6 +65,8 @@ void ModuleList::LoadSceneStart() {
 void ModuleList::LoadSceneFinished() {
   STEP(SceneTeleMgr::Inst().InitScene(SceneMgr::Inst().json));
   STEP(SceneCameraMgr::Inst().LoadSceneFinished());
+  STEP(AL::inst().init());
+  STEP(BlockMgr::Inst().LoadSceneFinished());
   STEP(ResLoadLsnMgr::Inst().LoadSceneFinished());
   STEP(PreLoad::Inst().LoadSceneFinished());
   STEP(DefaultLogic::Inst().loadMemResCache());

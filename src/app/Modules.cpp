@@ -23,6 +23,7 @@
 #include "world/actors/ActorMgr.h"
 #include "world/actors/ActorMoveMgr.h"
 #include "world/presentation/GameSpriteModule.h"
+#include "world/presentation/blocks/BlockMgr.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/teleport/circle/TeleportCircleMgr.h"
 
@@ -75,6 +76,7 @@ void ModuleList::Init() {
   modules.Add<UIAutoEffectMgr>();
   modules.Add<GameSpriteModule>();
   modules.Add<TeleportCircleMgr>();
+  modules.Add<BlockMgr>();
   modules.Init();
 }
 

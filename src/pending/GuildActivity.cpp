@@ -10,5 +10,8 @@ GuildActivity& GuildActivity::Instance() {
   return instance;
 }
 void GuildActivity::ActivityLostCitySendZone(uint32_t) {}
+Ptr<GuildData::BadgeData> GuildActivity::ActivityGuildBadge(uint64_t) const { return nullptr; }
+uint32_t GuildActivity::GetNpcInitTime(uint64_t) const { return 0; }
+Ptr<ActNpcStateProto> GuildActivity::GetNpcState(uint64_t) const { return nullptr; }
 
 }  // namespace kelm

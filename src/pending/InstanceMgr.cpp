@@ -15,5 +15,7 @@ void InstanceMgr::UpdatePlayerPos(Vec3) {}
 void InstanceMgr::UpdatePlayerPos() {}
 void InstanceMgr::RequestInstanceInfo() { GameNetWork::Inst().SendDataToLogicServer(Duplicate_InfoReq()); }
 void InstanceMgr::InstanceInfoRetn(const Duplicate_InfoRsp&) { LogicProcessor::Inst().SetIsRecvAllInfo(true); }
+bool InstanceMgr::IsCompeteInstance() const { return false; }
+bool InstanceMgr::IsChallengeInstance() const { return false; }
 
 }  // namespace kelm

@@ -7,5 +7,6 @@ void UITeamMgr::CancelTeamLeaderFollow() {}
 void UITeamMgr::RequestTeamEnsureFollow(bool) {}
 uint32_t UITeamMgr::TeamId() const { return 0; }
 void UITeamMgr::MoveStopLeader() {}
+bool UITeamMgr::isTeamMember(const Ref<Actor>&) const { return false; }
 
 }  // namespace kelm

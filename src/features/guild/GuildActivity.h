@@ -2,12 +2,16 @@
 #pragma once
 
 #include "core/ISingleton.h"
+#include "features/guild/GuildData.h"
 #include "protocol/Activities.h"
 
 namespace kelm {
 
 class GuildActivity : public ISingleton<GuildActivity> {
  public:
+  Ptr<ActNpcStateProto> GetNpcState(uint64_t npcId) const;
+  uint32_t GetNpcInitTime(uint64_t npcId) const;
+  Ptr<GuildData::BadgeData> ActivityGuildBadge(uint64_t actorId) const;
   static GuildActivity& Instance();
   void ActivityLostCitySendZone(uint32_t zoneId);
   uint64_t CurrentFlagCid() const;

@@ -11,6 +11,12 @@ struct GuildPositionConfig;
 
 class GuildData : public ISingleton<GuildData> {
  public:
+  // The two sprites of a badge.
+  struct BadgeData {
+    std::string Back;
+    std::string Front;
+  };
+
   static GuildData& Instance();
 
   // The player's own membership; nothing until it has arrived.

@@ -13,6 +13,8 @@ class MonsterProperty;
 
 class InstanceMgr : public ISingleton<InstanceMgr> {
  public:
+  bool IsChallengeInstance() const;
+  bool IsCompeteInstance() const;
   // The last request of an entry into the world. Its reply tells LogicProcessor that the entry is complete.
   void RequestInstanceInfo();
   void InstanceInfoRetn(const Duplicate_InfoRsp& reply);

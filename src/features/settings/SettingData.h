@@ -7,6 +7,10 @@ namespace kelm {
 
 class SettingData : public ISingleton<SettingData> {
  public:
+  float volume() const;
+  float volumeEffect() const;
+  bool disabled() const;
+  bool disabledEffect() const;
   bool showTopNameOtherPlayer = true;
   bool showTopNameMonster = true;
   bool firstRun = false;
@@ -17,6 +21,7 @@ class SettingData : public ISingleton<SettingData> {
   bool readPushInfo = false;   // The platform knows of the next two.
   bool pushEnable = false;
   bool nightPushEnable = false;
+  bool showTopNameSelf = true;
 };
 
 }  // namespace kelm

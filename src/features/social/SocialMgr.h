@@ -22,6 +22,7 @@ class SocialMgr : public ISingleton<SocialMgr> {
   void ApplyListRequset();
   Ptr<BaseLibrary<SocialItem>> FriendLibrary() const;
   void TrackEnemySuccess();
+  uint64_t trackEnemyID = 0;
 };
 
 }  // namespace kelm

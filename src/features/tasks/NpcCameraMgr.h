@@ -11,6 +11,7 @@ class NpcCameraMgr : public Component {
  public:
   static void Start(const Ref<Actor>& npc);
   static void Stop();
+  static inline Ref<Actor> m_actor;  // Whom it is close to.
 };
 
 }  // namespace kelm

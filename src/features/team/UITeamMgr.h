@@ -1,13 +1,17 @@
 // The player's team.
 #pragma once
 
+#include "base/Ref.h"
 #include "core/ISingleton.h"
 #include "features/instances/InstanceCharInfoLibrary.h"
 
 namespace kelm {
 
+class Actor;
+
 class UITeamMgr : public ISingleton<UITeamMgr> {
  public:
+  bool isTeamMember(const Ref<Actor>& actor) const;
   void RequestTeamInfoList();
   void CancelTeamLeaderFollow();
   void RequestTeamEnsureFollow(bool follow);

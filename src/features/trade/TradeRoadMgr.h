@@ -7,6 +7,8 @@ namespace kelm {
 
 class TradeRoadMgr : public ISingleton<TradeRoadMgr> {
  public:
+  bool VerifyNPCIsTrade(int npcId) const;
+  bool VerifyGet() const;
   static constexpr int ItemType = 19;  // The function type of trade goods.
 };
 

@@ -29,7 +29,7 @@
 #include "world/presentation/plates/sp2dMinimapActor.h"
 #include "world/presentation/plates/sp2dTopInfoPlayer.h"
 #include "world/presentation/rendering/QuadShadowRender.h"
-#include "world/presentation/rendering/ae_blackwhite.h"
+#include "world/presentation/screen/ae_blackwhite.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 

@@ -78,7 +78,6 @@ class EquipGlow : public Component {
   static void attach_all();
   static void detach_all();
 
-  static inline bool mbSupport = true;
   static inline bool msEnable = true;
   static inline List<Ref<Camera>> m_cams;
 

@@ -42,6 +42,7 @@ class AudioMgr : public Object {
   static constexpr char kHolderName[] = "_audioMgr_";
 
   static AudioMgr& Inst();
+  static bool Exists() { return _inst != nullptr; }
   // The resource name of a sound id. Empty for an unknown id, and until the game has started.
   static std::string GetAudioUI(int configId, bool showerror = true);
 

@@ -9,6 +9,8 @@ class Material;
 
 class GlowMarked : public Component {
  public:
+  GlowMarked();
+
   // The layer that `node` takes when its tree is moved to `layer`.
   static int LayerFor(const Ref<Node>& node, int layer);
 

@@ -5,10 +5,14 @@
 
 namespace kelm {
 
+// A sign is drawn in pixels, a hundred to the metre.
+inline constexpr Vec3 kSignScale{0.01f, 0.01f, 0.01f};
+inline constexpr Vec3 kLyingFlat{90, 0, 0};
+
 class sp2dActor : public SpriteL {
- protected:
-  // A sign is drawn in pixels, a hundred to the metre.
-  static constexpr Vec3 kPixelScale{0.01f, 0.01f, 0.01f};
+ public:
+  // A sign keeps its template, size and place while its owner waits in a pool.
+  void ReSet() override {}
 };
 
 }  // namespace kelm

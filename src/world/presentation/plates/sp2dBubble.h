@@ -10,8 +10,7 @@ class SceneSprite;
 
 class sp2dBubble : public DisplayObject {
  public:
-  sp2dBubble();
-
+  // Loads the template when it is first needed.
   void UpdateData(const std::string& text, uint64_t ownerId = 0);
   using DisplayObject::Update;
   void Update(const Ref<SceneSprite>& owner);

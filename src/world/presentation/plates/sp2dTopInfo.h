@@ -7,6 +7,7 @@
 namespace kelm {
 
 class Actor;
+struct AttrKey;
 class PlayerTopInfo;
 class SceneSprite;
 class TopTimeInfo;
@@ -55,7 +56,7 @@ class sp2dTopInfo : public sp2dActor {
   virtual void onInitShow();
   bool CanFill() const;
   // How full a bar is that shows one of the owner's attributes against another.
-  float Fullness(int attribute, int maximum) const;
+  float Fullness(AttrKey attribute, AttrKey maximum) const;
 
   Ref<PlayerTopInfo> monoTop;
 

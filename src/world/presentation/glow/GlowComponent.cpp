@@ -1,0 +1,16 @@
+#include "world/presentation/glow/GlowComponent.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Registration.h"
+
+namespace kelm {
+
+COMPONENT(GlowComponent, Component, FIELDS(config));
+
+void GlowComponent::OnShown() {
+  if (config) EquipGlow::affect(*config, GetComponent<Renderer>());
+}
+
+void GlowComponent::OnHidden() { EquipGlow::unAffect(GetNode()); }
+
+}  // namespace kelm

@@ -1,0 +1,24 @@
+#include "world/presentation/plates/PlayerNameTransform.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Registration.h"
+#include "world/scene/camera/SceneCameraMgr.h"
+
+namespace kelm {
+
+COMPONENT(PlayerNameTransform, Component, FIELDS(scale, noEffect, scale_threshold));
+
+void PlayerNameTransform::LateUpdate() {
+  const Ref<Camera> camera = SceneCameraMgr::Inst().camera();
+  if (!camera) return;
+  Node& label = OwnNode();
+  const Node& eye = camera->OwnNode();
+  if (!noEffect) {
+    const float depth = Dot(label.Position() - eye.Position(), eye.Forward());
+    const float size = depth > scale_threshold ? scale * depth : 1;
+    label.SetLocalScale({size, size, 1});
+  }
+  label.SetRotation(eye.Rotation());
+}
+
+}  // namespace kelm

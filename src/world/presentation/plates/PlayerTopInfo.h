@@ -1,0 +1,64 @@
+// The parts of a head plate. Each template has those that its plate class uses.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/Color.h"
+#include "engine/scene/Component.h"
+
+namespace kelm {
+
+class Effect;
+class GuildBadge;
+class ProgressBar;
+class sp2dUILabel;
+class Sprite;
+class TopTimeInfo;
+class UITable;
+
+class PlayerTopInfo : public Component {
+ public:
+  void hideAll();
+  void ReSet();
+  void SetHeatState(bool heated);
+  void UpdateSpecialTable();
+  // Shows with the next frame, so that of several changes in one only the last is laid out.
+  void SetUpdateData(std::string name, Color color, std::string_view hpSprite);
+  // At once, as plain text, and keeping the label's alpha.
+  void ShowName(std::string_view name, Color color);
+  void ShowMarkedUpName(std::string_view markup);
+  // Qualities from 1 to 5 have an effect.
+  void SetEfx(uint32_t quality);
+
+  Ref<sp2dUILabel> nameObj;
+  Ref<ProgressBar> hpProgressBar;
+  Ref<ProgressBar> heatBackProgressBar;
+  Ref<ProgressBar> mpProgress;
+  Ref<Sprite> campSign;
+  Ref<sp2dUILabel> titleName;
+  Ref<Node> specialTitle;
+  Ref<UITable> specialTable;
+  Ref<TopTimeInfo> titleTime;
+  Ref<Sprite> worldBoss;  // Marks the cursed.
+  Ref<GuildBadge> guildBadge;
+  Ref<Node> efxAnchor;
+  Ref<Sprite> m_sign;           // An NPC's task sign.
+  Ref<ProgressBar> hpProgress;  // An escort's.
+  Ref<sp2dUILabel> hpTxtObj;
+  Ref<ProgressBar> monsterHpProgressBar;
+  Ref<Sprite> monsterIcon;
+
+ private:
+  void Update() override;
+  void OnDestroyed() override;
+
+  bool dirty = false;
+  std::string tname;
+  Color tcolor;
+  std::string tsprite;
+  Ref<Effect> efx;
+  uint32_t m_efxQuality = 0;
+};
+
+}  // namespace kelm

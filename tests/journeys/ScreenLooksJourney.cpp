@@ -1,0 +1,174 @@
+#include "core/utility/Nodes.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/toolkit/controls/ProgressBar.h"
+#include "engine/toolkit/text/TextMesh.h"
+#include "protocol/Attributes.h"
+#include "protocol/Instances.h"
+#include "tests/support/MapTest.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/Resources.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/Actor.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/Property.h"
+#include "world/presentation/EquipGlow.h"
+#include "world/presentation/blocks/Block.h"
+#include "world/presentation/blocks/BlockMgr.h"
+#include "world/presentation/plates/PlayerTopInfo.h"
+#include "world/presentation/plates/sp2dTopInfo.h"
+#include "world/presentation/screen/ResolutionScale.h"
+#include "world/presentation/screen/ae_blackwhite.h"
+#include "world/presentation/screen/ae_depthfield.h"
+#include "world/presentation/screen/ae_motionblur.h"
+#include "world/presentation/screen/ae_screentext.h"
+#include "world/presentation/screen/ae_speia.h"
+#include "world/presentation/screen/ae_vdepthfield.h"
+#include "world/scene/camera/SceneCameraMgr.h"
+#include "world/scene/camera/SceneLookAction.h"
+#include "world/scene/navigation/MapMgr.h"
+
+namespace kelm {
+namespace {
+
+constexpr Rect kScreen{0, 0, 1280, 720};
+constexpr int kFieldGate = 270100002;
+
+// The field, seen from in front of its gate.
+class ScreenLooks : public MapTest {
+ protected:
+  ScreenLooks() {
+    Enter(kField);
+    for (const auto& orbit : Scene::FindComponents<SceneLookAction>()) orbit->SetEnabled(false);
+    MapMgr::setPositionMap(place);
+    camera = SceneCameraMgr::Inst().camera();
+    EquipGlow::add_cam(camera);
+    LookAt(place + kUp * 1.5f, {0, 1.5f, -5});
+  }
+
+  void LookAt(Vec3 subject, Vec3 from) const {
+    camera->GetNode()->SetPosition(subject + from);
+    camera->GetNode()->LookAt(subject);
+  }
+
+  static Ptr<Texture> Shot(const std::string& name) {
+    RunSeconds(1.5f);
+    return Photograph("looks_" + name);
+  }
+
+  OffScreen screen;
+  Vec3 place{98, 0, 82};
+  Ref<Camera> camera;
+};
+
+TEST_F(ScreenLooks, EachCameraEffectComesAndGoes) {
+  const Ptr<Texture> plain = Shot("plain");
+  const auto expectShown = [&](const std::string& name, const auto& enter, const auto& exit) {
+    enter();
+    EXPECT_GT(CountChanges(*plain, *Shot(name), kScreen), 3000) << name;
+    exit();
+    EXPECT_LT(CountChanges(*plain, *Shot("plain_again"), kScreen), 1000) << name;
+  };
+  expectShown("grey", [] { ae_blackwhite::enter(); }, [] { ae_blackwhite::exit(0); });
+  expectShown("sepia", [] { ae_speia::enter(); }, [] { ae_speia::exit(); });
+  expectShown("focus_band", [] { ae_vdepthfield::enter(); }, [] { ae_vdepthfield::exit(); });
+  expectShown("focus_depth", [] { ae_depthfield::enter(); }, [] { ae_depthfield::exit(); });
+  expectShown("coarse", [] { ResolutionScale::Enable(4); }, [] { ResolutionScale::Enable(1); });
+  expectShown("caption", [] { ae_screentext::enter("Long ago, in the vale", "0.5_0.7_0_c_j_1"); }, ae_screentext::exit);
+  const auto smear = [&] {
+    ae_motionblur::enter();
+    LookAt(place, {2, 2, -5});
+    Photograph("looks_smear");
+    LookAt(place + kUp * 1.5f, {0, 1.5f, -5});
+  };
+  expectShown("smear", smear, ae_motionblur::exit);
+
+  // Grey outlasts the glow camera, and depth of field needs it.
+  ae_blackwhite::enter(0);
+  EquipGlow::Enable(false);
+  ae_depthfield::enter();
+  EXPECT_FALSE(camera->makesDepthTexture);
+  const Color ground = Shot("grey")->GetPixel(100, 100);
+  EXPECT_NEAR(ground.g, ground.b, 0.01f);
+}
+
+TEST_F(ScreenLooks, AGateOpensWhenTheServerSaysSo) {
+  const Ptr<Texture> closed = Shot("gate_closed");
+  EXPECT_EQ(BlockMgr::Inst().FindBlock(kFieldGate)->Gates().Count(), 3);
+  EXPECT_EQ(BlockMgr::Inst().GetCurrentMapBlock().Count(), 2);
+  Duplicate_NotifyBlockStateRsp news;
+  DupBlockStateProto& gate = news.mutable_dup_block().all_block().Emplace();
+  gate.set_block_id(kFieldGate);
+  gate.set_state(1);
+  server.Push(news);
+  EXPECT_GT(CountChanges(*closed, *Shot("gate_open"), kScreen), 5000);
+  EXPECT_TRUE(BlockMgr::Inst().GetCurrentMapBlock().IsEmpty());
+
+  BlockMgr::Inst().ReConnect();
+  BlockMgr::Inst().InitBlockState({});
+  EXPECT_LT(CountChanges(*closed, *Shot("gate_rebuilt"), kScreen), 1000);
+}
+
+TEST_F(ScreenLooks, WaterLiesInTheHollows) {
+  const Ref<Renderer> water = Scene::FindComponents<Renderer>().Find(
+      [](const Ref<Renderer>& each) { return each->GetNode()->GetLayer() == LayerStatic::waterLayer; });
+  LookAt(water->WorldBounds().center, {0, 40, -30});
+  const Ptr<Texture> wet = Shot("water");
+  water->SetEnabled(false);
+  EXPECT_GT(CountChanges(*wet, *Shot("water_drained"), kScreen), 3000);
+}
+
+TEST_F(ScreenLooks, AFigureGlowsUntilThatIsTakenAway) {
+  const Ref<Node> figure = Cast<Node>(LoadAndWait("Model/player/warrior"));
+  figure->SetParent(Node::Create("figure"));
+  figure->SetPosition(place);
+  const Ref<Renderer> body = figure->GetComponentInChildren<Renderer>();
+  const Ptr<Texture> dull = Shot("dull");
+  EquipGlow::affect(body, EquipGlow::ctype::deep_gold);
+  EXPECT_GT(CountChanges(*dull, *Shot("glow"), kScreen), 15000);
+  Utility::SetLayer(figure, LayerStatic::layerActorUI);
+  EquipGlow::affect(body, 16);
+  EXPECT_EQ(body->GetNode()->GetLayer(), LayerStatic::EquipGlowUI);
+  EquipGlow::affect(body, 0);
+  EXPECT_EQ(body->GetNode()->GetLayer(), LayerStatic::layerActorUI);
+}
+
+TEST_F(ScreenLooks, APlateShowsNameHealthAndStanding) {
+  const Ref<Actor> other = ActorMgr::Inst().CreatActor(77, enumSceneSpriteType::REMOTEPLAYER);
+  const Ptr<Property> record = other->GetProperty();
+  record->name = "Rowan";
+  record->SetAttr(PlayerAttr::P_HP, 60);
+  record->SetAttr(PlayerAttr::P_MAX_HP, 100);
+  other->SetPosition(place);
+  const Ptr<sp2dTopInfo> plate = other->GetTopInfo();
+  plate->set_visible(true);
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(plate->view()); }));
+  const auto nameColor = [&] {
+    plate->updateAll();
+    RunFrames();
+    return plate->view()->nameObj->GetColor();
+  };
+  EXPECT_EQ(nameColor(), kWhite);
+  EXPECT_FLOAT_EQ(plate->view()->hpProgressBar->Value(), 0.6f);
+
+  plate->EnterPkState();
+  RunSeconds(3);
+  plate->EnterPkState();
+  RunSeconds(3);
+  EXPECT_NE(nameColor(), kWhite);
+  RunSeconds(3);
+  EXPECT_EQ(nameColor(), kWhite);
+
+  record->pkModeId = 3;
+  record->pkKillingValue = 3;
+  record->SetAttr(PlayerAttr::P_MAX_HP, 0);
+  EXPECT_EQ(nameColor(), kRed);
+  record->SetAttr(PlayerAttr::P_MAX_HP, 100);
+  plate->UpdateHp();
+  other->UpdateBubbleData("Stay back from the gate!", 5);
+  EXPECT_GT(CountPixels(*Shot("plate"), kScreen, kRed, 0.2f), 60);
+}
+
+}  // namespace
+
+}  // namespace kelm
