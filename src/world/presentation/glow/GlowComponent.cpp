@@ -6,6 +6,7 @@
 namespace kelm {
 
 COMPONENT(GlowComponent, Component, FIELDS(config));
+COMPONENT(StoneEffTest, Component);
 
 void GlowComponent::OnShown() {
   if (config) EquipGlow::affect(*config, GetComponent<Renderer>());

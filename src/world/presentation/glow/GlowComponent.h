@@ -16,4 +16,7 @@ class GlowComponent : public Component {
   void OnHidden() override;
 };
 
+// Does nothing. It is known so that the templates which carry it load.
+class StoneEffTest : public Component {};
+
 }  // namespace kelm
