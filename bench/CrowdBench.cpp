@@ -20,10 +20,12 @@ class Town : public InWorld {
     SandboxWorld& world = SandboxWorld::Of(server);
     world.Clear();
     for (int i = 0; i < size; ++i) world.AddPlayer("Runner", 1 + i % 5, 1 + i % 2, world.PlayerPosition());
-    Await("the models", [size] {
+    const auto allShown = [size] {
       const auto players = ActorMgr::Inst().GetActorList(kOthers);
       return players.Count() == size && !players.Exists([](const Ref<Actor>& actor) { return !actor->GetAnimator(); });
-    });
+    };
+    // Bodies come through the load queue, one after another.
+    if (!RunUntil(allShown, size)) Fail("the crowd has no models");
     m_centre = world.PlayerPosition();
   }
 
