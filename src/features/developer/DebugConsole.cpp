@@ -13,13 +13,14 @@ void DebugConsole::Show(bool shown) {
   s_wanted = shown;
   if (s_console) return s_console->SetActive(shown);
   if (!shown) return;
-  ResMgr::Inst().Load(ABType::Prefab, "UI/Prefab/DebugConsole", [](const std::string&, const Any& copy) {
+  const auto adopt = [](const std::string&, const Any& copy) {
     if (s_console) s_console->Destroy();
     s_console = Cast<Node>(copy);
     s_console->SetParent(nullptr);
     s_console->KeepAcrossScenes();
     s_console->SetActive(s_wanted);
-  });
+  };
+  ResMgr::Inst().Load(ABType::Prefab, "UI/Prefab/DebugConsole", adopt, false, true);
 }
 
 void DebugConsole::OnShown() {

@@ -1,4 +1,6 @@
 #include "core/GlobalSettings.h"
+#include "engine/scene/Scene.h"
+#include "features/developer/DebugConsole.h"
 #include "protocol/Character.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
@@ -31,8 +33,12 @@ TEST_F(InWorld, TheGameMastersConsoleOpensOnlyForDevelopersAndSendsItsCommands) 
   EXPECT_EQ(expectCommand().gmCmd(), "crowd");
 
   player.Tap("Show the log");
+  ASSERT_TRUE(RunUntil([] { return !Scene::FindComponents<DebugConsole>().IsEmpty(); }));
   LogError("something to see");
-  EXPECT_TRUE(player.Sees("something to see") && Logged("something to see"));
+  RunFrames(2);
+  player.Shot("developer_console");
+  EXPECT_TRUE(player.Sees("something to see"));
+  EXPECT_TRUE(Logged("something to see"));
 }
 
 }  // namespace kelm
