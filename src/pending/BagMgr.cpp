@@ -9,5 +9,8 @@ void BagMgr::SetOpenTaskLog(bool) {}
 void BagMgr::RequestBagData() {}
 void BagMgr::RequestBagCool() {}
 bool BagMgr::IsFullInBag(int, int) const { return false; }
+Ptr<BagItem> BagMgr::GetBagItemFromID(int, ItemBindType) const { return nullptr; }
+List<Ptr<BagItem>> BagMgr::GetAutoFightActiveItems() const { return {}; }
+void BagMgr::RequestUse(uint32_t, int) {}
 
 }  // namespace kelm

@@ -4,5 +4,6 @@ namespace kelm {
 
 void BottleSetData::UnInit() {}
 void BottleSetData::Init() {}
+void BottleSetData::OpenUIBottleSet(BottleType) {}
 
 }  // namespace kelm

@@ -10,5 +10,6 @@ void NewGuideManager::CheckUIOpenTrigger(WinID) {}
 void NewGuideManager::StopAllEffect() {}
 void NewGuideManager::StopAll() {}
 void NewGuideManager::CheckMapZoneTrigger() {}
+void NewGuideManager::CheckSkillOpenTrigger(int) {}
 
 }  // namespace kelm

@@ -5,5 +5,6 @@ namespace kelm {
 bool UIMallMgr::ChangeToMallByItemIDWithoutMsg(int) { return false; }
 void UIMallMgr::RequsetMallData(int) {}
 void UIMallMgr::GetWelfareMallDateAtInit() {}
+void UIMallMgr::ChangeToMallByFuncType(int, bool) {}
 
 }  // namespace kelm

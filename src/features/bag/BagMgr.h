@@ -10,6 +10,9 @@ namespace kelm {
 
 class BagMgr : public ISingleton<BagMgr> {
  public:
+  void RequestUse(uint32_t gid, int count);
+  List<Ptr<BagItem>> GetAutoFightActiveItems() const;
+  Ptr<BagItem> GetBagItemFromID(int id, ItemBindType bindType) const;
   void RequestBagData();
   void RequestBagCool();
   // Logs the quest items, now and at each change.

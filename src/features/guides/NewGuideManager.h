@@ -8,6 +8,7 @@ namespace kelm {
 
 class NewGuideManager : public Component {
  public:
+  void CheckSkillOpenTrigger(int skillId);
   static NewGuideManager& Instance();
   void CheckMapZoneTrigger();
 

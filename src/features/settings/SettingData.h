@@ -1,9 +1,15 @@
 // The player's options.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "base/Ptr.h"
 #include "core/ISingleton.h"
 
 namespace kelm {
+
+struct AutofightInfoData;
 
 class SettingData : public ISingleton<SettingData> {
  public:
@@ -16,12 +22,24 @@ class SettingData : public ISingleton<SettingData> {
   bool firstRun = false;
   int effectDetail = 1;
   int sameScreenNumber = 20;
-  bool reliveToAutoFight = false;
   bool readLoginTerm = false;  // The player has agreed to the terms.
   bool readPushInfo = false;   // The platform knows of the next two.
   bool pushEnable = false;
   bool nightPushEnable = false;
   bool showTopNameSelf = true;
+
+  // The automatic fight.
+  int fightArea = 1;  // An index of AutoFightSetMgr::fightAreas.
+  int pickupItemLevel = 0;
+  int pickupPriority = 0;  // 0 or 1.
+  int sellEquipQuality = 0;
+  bool reliveToAutoFight = false;
+  float recoveryHPvalue = 0.5f;  // Fractions of the maximum.
+  float recoveryMPvalue = 0.5f;
+  std::string totalExp = "0";
+  std::string totalMoney = "0";
+  // Adds an entry to the stored log. `needReset` empties that first.
+  void SaveAutoFightDeathInfo(const Ptr<AutofightInfoData>& info, uint64_t actorId, bool needReset);
 };
 
 }  // namespace kelm

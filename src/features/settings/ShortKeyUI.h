@@ -6,6 +6,10 @@
 namespace kelm {
 
 class ShortKeyUI : public Component {
+ public:
+  // Whether the keys of combat and movement may act now.
+  static bool canFightKey();
+
  private:
   void Update() override;
 };

@@ -18,6 +18,7 @@ class UITeamMgr : public ISingleton<UITeamMgr> {
   uint32_t TeamId() const;
   void MoveStopLeader();
 
+  bool isFollow = false;  // The player follows the leader.
   Ptr<InstanceCharInfoLibrary> TeamInfoLib = New<InstanceCharInfoLibrary>();
 };
 

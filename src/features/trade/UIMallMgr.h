@@ -8,6 +8,8 @@ namespace kelm {
 
 class UIMallMgr : public ISingleton<UIMallMgr>, public IModule {
  public:
+  // Opens the mall on an offer of items with that function.
+  void ChangeToMallByFuncType(int functionType, bool prompt);
   void RequsetMallData(int pageId);
   void GetWelfareMallDateAtInit();
   // Opens the first page that sells the item. False if none does.

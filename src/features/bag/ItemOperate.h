@@ -1,0 +1,20 @@
+// Asks the player how many of a stack to act on.
+#pragma once
+
+#include "base/Delegate.h"
+#include "base/Ptr.h"
+
+namespace kelm {
+
+class BagItem;
+
+namespace ItemOperate {
+
+// What is done with the count.
+enum Kind { kCallBack, kSell, kUse };
+
+void ShowOperateItem(int maxCount, const Ptr<BagItem>& item, Kind type, Delegate<void(int)> callback);
+
+}  // namespace ItemOperate
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "features/trade/AuctionHouseData.h"
+
+namespace kelm {
+
+void AuctionHouseData::OpenAuction(int) {}
+
+}  // namespace kelm
