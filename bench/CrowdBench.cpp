@@ -1,7 +1,10 @@
-// A whole frame of the real client, without drawing, among other players who all run about and show their models.
+// A whole frame of the real client, without drawing, among other players who show their models and all run about, or
+// all cast skills.
 #include <benchmark/benchmark.h>
 
+#include "combat/skills/SkillMgr.h"
 #include "features/settings/SettingData.h"
+#include "protocol/Combat.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/Actor.h"
@@ -12,6 +15,7 @@ namespace kelm {
 namespace {
 
 constexpr auto kOthers = enumSceneSpriteType::REMOTEPLAYER;
+constexpr float kGoldenAngle = 137.5f;
 
 class Town : public InWorld {
  public:
@@ -32,7 +36,6 @@ class Town : public InWorld {
   // Sends whoever has arrived on to another point of a ring.
   void KeepEverybodyRunning() {
     constexpr float kRadius = 10;
-    constexpr float kGoldenAngle = 137.5f;
     for (const Ref<Actor>& actor : ActorMgr::Inst().GetActorList(kOthers)) {
       if (actor->IsMove()) continue;
       m_heading += kGoldenAngle;
@@ -41,16 +44,65 @@ class Town : public InWorld {
     }
   }
 
+  // Each casts once a second at the next, in turn a blow, a missile, a salvo and a lob, and then hears that it has hit.
+  void KeepEverybodyCasting() {
+    constexpr int kSkills[] = {290001000, 290001002, 290001007, 290001005};
+    constexpr int kFramesPerCast = 30;
+    const List<Ref<Actor>> actors = ActorMgr::Inst().GetActorList(kOthers);
+    ++m_frame;
+    for (int i = 0; i < actors.Count(); ++i) {
+      const int beat = m_frame + i * 7;
+      const int skillId = kSkills[beat / kFramesPerCast % std::size(kSkills)];
+      const Ref<Actor>& target = actors[(i + 1) % actors.Count()];
+      if (beat % kFramesPerCast == 0) Broadcast(skillId, actors[i], target);
+      if (beat % kFramesPerCast == kFramesPerCast / 2) ShowHit(skillId, actors[i], target);
+    }
+  }
+
+  void StandApart() {
+    constexpr float kRadius = 5;
+    for (const Ref<Actor>& actor : ActorMgr::Inst().GetActorList(kOthers)) {
+      m_heading += kGoldenAngle;
+      const Vec3 place = m_centre + HeadingDirection(m_heading) * kRadius;
+      actor->SetPositionMapAuto(place.x, place.y, place.z, true);
+    }
+  }
+
  private:
   void TestBody() override {}
 
+  static void Broadcast(int skillId, const Ref<Actor>& caster, const Ref<Actor>& target) {
+    BroadcastSkillUse use;
+    use.set_skillId(skillId);
+    use.set_userCid(caster->GetActorId());
+    use.targetCids().Add(target->GetActorId());
+    use.mutable_targetPos() = ToMessage(target->GetPosition());
+    SkillMgr::Inst().OnSkillUseBroadCast(use);
+  }
+
+  static void ShowHit(int skillId, const Ref<Actor>& caster, const Ref<Actor>& target) {
+    UseSkillResult result;
+    result.set_skillId(skillId);
+    result.set_userCid(caster->GetActorId());
+    UseSkillResult::Target& entry = result.targets().Emplace();
+    entry.set_targetCid(target->GetActorId());
+    entry.digPerfors().Emplace().set_type(static_cast<uint32_t>(DigPerfor::Type::reduceHp));
+    SkillMgr::Inst().OnSkillResultBroadCast(result);
+  }
+
   Vec3 m_centre{0};
   float m_heading = 0;
+  int m_frame = 0;
 };
 
-void Crowd(benchmark::State& state) {
-  // A process can start the client only once.
+// A process can start the client only once.
+Town& TheTown() {
   static Town& town = *new Town;
+  return town;
+}
+
+void Crowd(benchmark::State& state) {
+  Town& town = TheTown();
   town.Populate(state.range(0));
   for (auto _ : state) {
     town.KeepEverybodyRunning();
@@ -58,6 +110,21 @@ void Crowd(benchmark::State& state) {
   }
 }
 BENCHMARK(Crowd)->Arg(30)->Arg(300)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+void Fight(benchmark::State& state) {
+  // Until the pools of skills and effects have stopped growing.
+  constexpr int kWarmUpFrames = 200;
+  Town& town = TheTown();
+  town.Populate(state.range(0));
+  town.StandApart();
+  const auto frame = [&] {
+    town.KeepEverybodyCasting();
+    RunFrames();
+  };
+  for (int i = 0; i < kWarmUpFrames; ++i) frame();
+  for (auto _ : state) frame();
+}
+BENCHMARK(Fight)->Arg(10)->Arg(100)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kelm

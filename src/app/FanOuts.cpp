@@ -1,6 +1,7 @@
 // Who hears of each change that concerns the whole game, and in which order.
 #include "app/ModuleList.h"
 #include "base/Fault.h"
+#include "combat/skills/SkillMgr.h"
 #include "hud/loading/LoadingMgr.h"
 #include "login/LoginMgr.h"
 #include "login/windows/roles/CreateRoleCamera.h"
@@ -58,6 +59,7 @@ void ModuleList::LoadSceneStart() {
   STEP(ResMgr::Inst().ClearCaches());
   STEP(AudioMgr::Inst().Stop(kMusicFadeSeconds));
   STEP(AudioMgr::Inst().StopEffects());
+  STEP(SkillMgr::Inst().GC());
   STEP(EffectTrigger::RemoveAll());
   AreaTipUIMgr::intoNewMap = true;
 }

@@ -1,6 +1,7 @@
 // Which managers are started, reset, shut down and ticked, and in which order.
 #include "app/ModuleGroup.h"
 #include "app/ModuleList.h"
+#include "combat/skills/SkillMgr.h"
 #include "core/events/GameEvent.h"
 #include "core/time/GameTimer.h"
 #include "core/time/TimerMgr.h"
@@ -70,6 +71,7 @@ void ModuleList::Init() {
   modules.Add<ZoneProcessor>();
   modules.Add<RichTextManager>();
   modules.Add<AlertMgr>();
+  modules.Add<SkillMgr>();
   modules.Add<PreLoad>();
   modules.Add<UIEffectMgr>();
   modules.Add<UIModelToTextureMgr>();
@@ -106,6 +108,7 @@ void ModuleList::UnInit() {
   modules.Add<UIState>();
   modules.Add<SceneMgr>();
   modules.Add<AlertMgr>();
+  modules.Add<SkillMgr>();
   modules.Add<UIEffectMgr>();
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();

@@ -67,6 +67,7 @@ class ActorSkill : public Object {
   int attackSkillId = 0;
   int attack01SkillId = 0;
   int attack02SkillId = 0;
+  List<uint64_t> m_normalCache;  // The targets of the combo's first step.
 
  private:
   void TakeMoveFlags(const SkillDB& skill);
@@ -83,7 +84,6 @@ class ActorSkill : public Object {
 
   bool m_canMove = false;
   bool _moveCast = false;
-  List<uint64_t> m_normalCache;  // The targets of the combo's first step.
   Vec3 _lastTargetPos{0};
 };
 

@@ -2,6 +2,8 @@
 
 namespace kelm {
 
+void UIPkMgr::AttackOthers(const UseSkillResult&) {}
+void UIPkMgr::BeAttacked(uint64_t) {}
 void UIPkMgr::UpdateAllPlayerPk() {}
 void UIPkMgr::OnKillValueChanged(uint32_t, uint32_t) {}
 bool UIPkMgr::showHitEffect() const { return false; }

@@ -3,6 +3,7 @@ The shapes of particles, sharp at any size. Each is white-hot where it is denses
 @name KELM/Spark
 @queue transparent
 @keywords STAR RING ARC
+@color _TintColor 1 1 1 1
 @blend alpha
 @depth test
 @cull off
@@ -23,6 +24,6 @@ float Density(vec2 place) {
 
 vec4 Shade() {
   float density = clamp(Density(v_meshUv * 2.0 - 1.0), 0.0, 1.0);
-  vec3 color = mix(v_color.rgb, vec3(1.0), density * density * density * 0.75);
+  vec3 color = mix(v_color.rgb * _TintColor.rgb, vec3(1.0), density * density * density * 0.75);
   return vec4(color, min(density * 1.6, 1.0) * v_color.a * Clearness());
 }

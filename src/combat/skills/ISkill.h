@@ -47,7 +47,6 @@ class ISkill : public Object {
   const Ptr<SkillDB>& GetSkillDB() const { return mSkillDB; }
   int GetSkillId() const { return mSkillDB->id; }
   enumSkillState GetSkillState() const { return menumSkillState; }
-  enumCastFixType GetCastFixType() const { return m_castFixType; }
   const Ptr<ICastSkillStage>& GetCastSkillStagePtr() const { return pCastSkillStage; }
   const Ptr<IOneHit>& GetOneHitPtr() const { return pIOneHit; }
   uint64_t GetCasterId() const { return mnCasterId; }
@@ -70,7 +69,6 @@ class ISkill : public Object {
   uint32_t mnIdentity = 0;
   uint64_t mnCasterId = 0;
   enumSkillState menumSkillState = enumSkillState::ST_Idle;
-  enumCastFixType m_castFixType = enumCastFixType::CFT_Actor;
   bool mbFreeing = false;
   Ptr<SkillDB> mSkillDB;
   Ptr<ICastSkillStage> pCastSkillStage;

@@ -99,6 +99,8 @@ class SkillDB : public Object {
 
   // Always two numbers, one for each sex.
   static List<int> toInt(const std::string& text);
+  // The effects take turns, and the first stands in for one that is left out.
+  static std::string EffectInTurn(const List<std::string>& paths, int turn);
   static bool IsSkillHurt(int type);
   bool isSkillHurt() const;
   bool isNormalAttack() const;
@@ -107,7 +109,7 @@ class SkillDB : public Object {
   bool IsDisplaced() const;
   SkillAttackMode GetSkillAttackMode() const;
 
-  // Of the latest cast, by anybody. A running cast asks its ISkill instead.
+  // Of the latest cast, by anybody.
   enumCastFixType menumCastFixType = enumCastFixType::CFT_Actor;
 
   int id = 0;

@@ -30,6 +30,8 @@ class SkillMgr : public ISingleton<SkillMgr>, public IModule {
   Ref<ISkill> CreateSkillPtr(int skillid);
   // The actor's running cast of that skill.
   Ref<ISkill> FindSkillPtr(uint64_t actorId, int skillid) const;
+  // Tells the actor's casts of that skill that a result has come.
+  void UpdateCasts(uint64_t actorId, int skillId);
 
   // The skill table. Times are seconds.
   Row<SkillSkillConfig> GetSkillCfg(int skillId) const;

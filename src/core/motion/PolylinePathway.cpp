@@ -26,4 +26,24 @@ Vec3 PolylinePathway::MapPathDistanceToPoint(float distance, int& index) const {
   return Lerp(m_points[index - 1], m_points[index], along);
 }
 
+Vec3 PolylinePathway::MapPathDistanceToPoint(float distance) const {
+  int index = 0;
+  return MapPathDistanceToPoint(distance, index);
+}
+
+float PolylinePathway::MapPointToPathDistance(Vec3 point) const {
+  float smallestGap = kInfinity;
+  float distance = 0;
+  for (size_t i = 1; i < m_points.size(); ++i) {
+    const Vec3 start = m_points[i - 1];
+    const Vec3 direction = Normalized(m_points[i] - start);
+    const float along = Clamp(Dot(point - start, direction), 0, m_distances[i] - m_distances[i - 1]);
+    const float gap = Distance(point, start + direction * along);
+    if (gap >= smallestGap) continue;
+    smallestGap = gap;
+    distance = m_distances[i - 1] + along;
+  }
+  return distance;
+}
+
 }  // namespace kelm

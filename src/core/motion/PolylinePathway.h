@@ -17,6 +17,9 @@ class PolylinePathway {
   // `index` becomes the end point of the segment that holds the result. Before the path's start, and at or past its
   // end, it becomes -1 and the result is that end.
   Vec3 MapPathDistanceToPoint(float distance, int& index) const;
+  Vec3 MapPathDistanceToPoint(float distance) const;
+  // How far along the path its point nearest to `point` lies.
+  float MapPointToPathDistance(Vec3 point) const;
 
  private:
   std::vector<Vec3> m_points;

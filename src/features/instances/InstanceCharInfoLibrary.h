@@ -1,6 +1,7 @@
 // The members of a room or a team.
 #pragma once
 
+#include "base/List.h"
 #include "base/Object.h"
 #include "base/Ptr.h"
 
@@ -11,6 +12,7 @@ class InstanceCharInfo;
 class InstanceCharInfoLibrary : public Object {
  public:
   Ptr<InstanceCharInfo> GetItemByID(uint64_t cid) const;
+  List<uint64_t> MemberIds() const;
 };
 
 }  // namespace kelm

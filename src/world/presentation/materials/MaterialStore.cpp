@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/Registration.h"
 #include "resources/ResMgr.h"
 #include "world/presentation/glow/GlowMarked.h"
 #include "world/presentation/materials/ActorBR.h"
@@ -62,6 +63,9 @@ List<Ptr<Material>> TakeDefaults(const Ref<Renderer>& renderer) {
 }
 
 }  // namespace
+
+// Known, so that a body can be copied for an afterimage.
+COMPONENT(MaterialStore, Component);
 
 const Ptr<Material>& MaterialStore::TransparentSelf() { return Shared().self.material; }
 

@@ -1,7 +1,0 @@
-#include "combat/skills/ISkill.h"
-
-namespace kelm {
-
-void ISkill::Dispose() {}
-
-}  // namespace kelm
