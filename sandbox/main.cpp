@@ -7,6 +7,7 @@
 #include "core/GlobalSettings.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Clock.h"
+#include "sandbox/server/AccountService.h"
 #include "sandbox/server/PackedContent.h"
 #include "sandbox/server/ResourceService.h"
 #include "sandbox/server/SandboxServer.h"
@@ -60,6 +61,7 @@ void Serve(const Options& options) {
   SandboxWorld::Of(server).crowd = options.crowd;
   HttpServer http(options.httpPort);
   ResourceService::Serve(http, options.content, options.version, server.Ports());
+  AccountService::Serve(http);
   fmt::print("Listening on {}: login {}, zone {}, game {}; web at {}\n", SandboxServer::kHost,
              server.Port(NET_CONNECT_LOGIN_SERVER), server.Port(NET_CONNECT_ZONE_SERVER),
              server.Port(NET_CONNECT_GAME_SERVER), http.Url());

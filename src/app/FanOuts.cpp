@@ -4,6 +4,9 @@
 #include "combat/skills/SkillMgr.h"
 #include "hud/loading/LoadingMgr.h"
 #include "login/LoginMgr.h"
+#include "login/sdk/Channel.h"
+#include "login/sdk/VorskSDKManager.h"
+#include "login/sharing/ShareMgr.h"
 #include "login/windows/roles/CreateRoleCamera.h"
 #include "protocol/Enums.h"
 #include "resources/ResMgr.h"
@@ -78,6 +81,7 @@ void ModuleList::LoadSceneFinished() {
   STEP(UIprefab::LoadSceneFinished());
   STEP(UIprefabInst::Inst().ShowUI());
   if (LoginMgr::Inst().loginFlag != LOGOUT_FLAG::LOGOUT_FLAG_NULL) STEP(LoginMgr::Inst().ShowLoginOut());
+  STEP(VorskSDKManager::Inst().track().NormalTrack("ChangeMap"));
 }
 
 void ModuleList::LoginSceneLoadFinished() {
@@ -90,6 +94,9 @@ void ModuleList::LoginSceneLoadFinished() {
 void ModuleList::LevelChange(uint32_t nowLevel, uint32_t lastLevel) {
   if (nowLevel <= lastLevel) return;
   STEP(LoginMgr::Inst().SetLastSrvId(nowLevel));
+  STEP(Channel::WantsFullRoleReports() ? LoginMgr::Inst().ZUVUzuduvOzud_360("levelUp") : LoginMgr::Inst().SDKInfoChg());
+  STEP(ShareMgr::Inst().ShareLevel(nowLevel));
+  STEP(VorskSDKManager::Inst().track().NormalTrack("IncreaseLevel/" + std::to_string(nowLevel)));
   STEP(ActorMgr::Inst().UpdateMonsterName());
   STEP(SubPackageMgr::Inst().LevelUp(nowLevel, false));
 }

@@ -15,9 +15,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Scripts see no files, processes or devices, so they see neither base/ nor the engine's lower folders.
+// What reads, writes or deletes whichever file it is told to.
+constexpr const char* kFileHandlers[] = {"base/",
+                                         "resources/storage/",
+                                         "resources/download/",
+                                         "resources/bundles/",
+                                         "resources/AbRecord.h",
+                                         "world/scene/navigation/tools/"};
+
+// Scripts see no files, processes or devices, so they see neither those nor the engine's lower folders.
 std::optional<Origin> OriginOf(const std::string& header) {
-  if (header.starts_with("base/")) return std::nullopt;
+  for (const char* hidden : kFileHandlers) {
+    if (header.starts_with(hidden)) return std::nullopt;
+  }
   if (header.starts_with("engine/")) {
     for (const char* folder : {"scene/", "toolkit/", "animation/", "physics/"}) {
       if (header.starts_with(std::string("engine/") + folder)) return Origin::Engine;

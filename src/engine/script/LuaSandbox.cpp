@@ -10,12 +10,21 @@ namespace {
 constexpr int kInstructionsPerCount = 1000;
 constexpr const char* kFunctionTable = "kelm.function";
 
-// Finalisers and error handlers run where the instruction count cannot stop them, so scripts get neither.
+// Finalisers and error handlers run where the instruction count cannot stop them, so scripts get neither. Nor can it
+// stop a loop inside the library, and two of those could otherwise run for ever without using any memory.
 constexpr std::string_view kRestrictions = R"(
   local setmetatable, rawget = setmetatable, rawget
   function _G.setmetatable(object, metatable)
     if metatable and rawget(metatable, "__gc") ~= nil then error("scripts have no finalisers", 2) end
     return setmetatable(object, metatable)
+  end
+  local move, rep = table.move, string.rep
+  function table.move(from, first, last, ...)
+    if last + 0.0 - first > 1e7 then error("too many elements to move", 2) end
+    return move(from, first, last, ...)
+  end
+  function string.rep(text, times, separator)
+    return text .. (separator or "") == "" and "" or rep(text, times, separator)
   end
   collectgarbage, dofile, load, loadfile, print, warn, xpcall, string.dump = nil
 )";

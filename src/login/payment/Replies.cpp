@@ -15,8 +15,8 @@ ON_REPLY(OnGamePayOrderRsp, GamePayOrderRsp) {
 
 ON_REPLY(OnGamePayRsp, GamePayRsp) { SDKService::Instance().OnGamePayRsp(reply); }
 
-ON_REPLY(OnYYBcxRsp, YYBcxRsp) { ChargeMgr::Inst().balance = reply.balance(); }
+ON_REPLY(OnGamePayBalanceRsp, YYBcxRsp) { ChargeMgr::Inst().balance = reply.balance(); }
 
-ON_REPLY(OnPayResultRsp, ServerToClientPayResultRsp) { SDKService::Instance().MissingPay(reply.parma()); }
+ON_REPLY(OnPayResult, ServerToClientPayResultRsp) { SDKService::Instance().MissingPay(reply.parma()); }
 
 }  // namespace kelm

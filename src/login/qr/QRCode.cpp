@@ -15,6 +15,7 @@
 #include "login/qr/QRCam.h"
 #include "login/qr/QRExchange.h"
 #include "resources/ABResMgr.h"
+#include "resources/ResMgr.h"
 #include "ui/framework/AlertMgr.h"
 
 namespace kelm {
@@ -181,7 +182,13 @@ Delegate<void()> QRCode::WhileShown(Delegate<void()> action) {
           }};
 }
 
-void QRCode::scan_qrcode() { QRCam::inst->scan_text(&OnScanned); }
+// Few players ever scan, so the scanner is loaded on first use. It then stays.
+void QRCode::scan_qrcode() {
+  if (QRCam::inst) return QRCam::inst->scan_text(&OnScanned);
+  ResMgr::Inst().Load(ABType::Prefab, "UI/Prefab/QRCam", [](const std::string&, const Any& scanner) {
+    Cast<Node>(scanner)->GetComponent<QRCam>()->scan_text(&OnScanned);
+  });
+}
 
 void QRCode::OnScanned(const std::string& text) {
   if (text.starts_with("l:")) return LendLogin(text.substr(2));

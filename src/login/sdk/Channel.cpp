@@ -10,6 +10,8 @@ bool Channel::IsOneOf(std::initializer_list<int> channels) { return std::ranges:
 
 bool Channel::UsesPublisherAccounts() { return IsOneOf({29, 30, 31, 32}); }
 
+bool Channel::WantsFullRoleReports() { return IsOneOf({11, 90'000'000}); }
+
 bool Channel::KeepsDeviceLog() {
   return GlobalSettings::platformType >= 90'000'000 && GlobalSettings::platformType < 110'000'000;
 }

@@ -15,5 +15,7 @@ bool IsOneOf(std::initializer_list<int> channels);
 bool UsesPublisherAccounts();
 // The channels whose kit describes the device, and which get a device log.
 bool KeepsDeviceLog();
+// The channels that are told all about a role, and on which occasion.
+bool WantsFullRoleReports();
 
 }  // namespace kelm::Channel

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/TextInput.h"
+#include "engine/toolkit/text/TextMesh.h"
 #include "login/sdk/VorskSDKManager.h"
 
 namespace kelm {
@@ -19,7 +20,10 @@ void UIVorskLogin::ShowPanel(PanelID id) {
 void UIVorskLogin::OnShown() {
   googlebtn->SetActive(true);
   iosbtn->SetActive(false);
-  if (const std::string name = VorskSDKManager::RememberedName(); !name.empty()) l_uid->SetText(name);
+  if (const std::string name = VorskSDKManager::RememberedName(); !name.empty()) {
+    l_uid->SetText(name);
+    if (l_uid->prompt) l_uid->prompt->SetText(name);
+  }
   if (const std::string pwd = VorskSDKManager::RememberedPassword(); !pwd.empty()) l_pwd->SetText(pwd);
 }
 

@@ -45,6 +45,7 @@
 #include "login/LoginMgr.h"
 #include "login/notifications/LocalPushMgr.h"
 #include "login/payment/ChargeMgr.h"
+#include "login/sdk/Channel.h"
 #include "login/sdk/SDKService.h"
 #include "login/sharing/ShareMgr.h"
 #include "net/GameNetWork.h"
@@ -60,7 +61,6 @@ namespace kelm::NetActor {
 namespace {
 
 constexpr float kEquipmentPatience = 10;  // Seconds.
-constexpr int kRoleReportingChannels[] = {11, 90000000};
 constexpr int kKillingActivityMaps[] = {530200001, 530200009};
 constexpr int kFirstMallPage = 0;
 constexpr int kAllActivities = 0;
@@ -105,7 +105,7 @@ void TakeState(Actor& player, CreatureState state) {
 
 void ReportRole(uint64_t id) {
   LoginMgr& login = LoginMgr::Inst();
-  if (std::ranges::count(kRoleReportingChannels, GlobalSettings::platformType) == 0) return login.SDKInfoChg();
+  if (!Channel::WantsFullRoleReports()) return login.SDKInfoChg();
   if (!login.RoleLibrary()->GetRoleData(id)) login.ZUVUzuduvOzud_360("createRole");
   login.ZUVUzuduvOzud_360("enterServer");
 }

@@ -92,6 +92,8 @@ TEST_F(Scripts, AFailingOverrideCostsOneLineAndTheOriginalServes) {
       {"original(text) error('late')", "late"},
       {"return 'words'", "cannot be made from this string"},
       {"while true do pcall(function() while true do end end) end", "runs too long"},
+      {"table.move({}, 1, math.maxinteger - 1, 2)", "too many"},
+      {"return #(''):rep(math.maxinteger) .. ' is no number'", "cannot be made from this string"},
       {"local s = 'x' while true do s = s .. s end", "not enough memory"},
       {"return game.Utility.ToInt(text)", "overflow"},
       {"return kept.m_name", "the Node is gone"},
@@ -122,6 +124,8 @@ TEST_F(Scripts, AScriptThatIsRefusedLeavesNoOverride) {
       {"require('ffi')", "global 'require'"},
       {"load('return 1')", "global 'load'"},
       {"game.Files.ReadText('/etc/passwd')", "nothing called Files"},
+      {"game.ResFiles.fdel('/tmp/victim')", "nothing called ResFiles"},
+      {"game.ABResMgr.fdel('/tmp/victim')", "nothing called fdel"},
       {"setmetatable({}, {__gc = log})", "no finalisers"},
   };
   for (const auto& [line, complaint] : cases) {

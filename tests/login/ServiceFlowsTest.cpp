@@ -1,0 +1,104 @@
+// The platform services as a player meets them, from the tap to the server.
+#include "app/ModuleList.h"
+#include "base/Files.h"
+#include "config/tables/Share.h"
+#include "core/GlobalSettings.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
+#include "login/LogicProcessor.h"
+#include "login/LoginMgr.h"
+#include "login/qr/QRCode.h"
+#include "login/sdk/SDKService.h"
+#include "login/sdk/ServiceSettings.h"
+#include "login/sdk/VorskSDKManager.h"
+#include "protocol/Login.h"
+#include "protocol/Trade.h"
+#include "sandbox/server/AccountService.h"
+#include "tests/support/InWorld.h"
+#include "world/scene/camera/SceneCameraMgr.h"
+#include "world/scene/camera/SceneLookAction.h"
+
+namespace kelm {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST_F(LoggingIn, APublisherAccountIsMadeAndUsedWithoutLeavingASecret) {
+  AccountService::Serve(http);
+  ServiceSettings::accountService = http.Url();
+  std::string written;
+  const LogSink sink([&](LogLevel, std::string_view line) { written += line; });
+  SetLogPrinting(false);
+  GlobalSettings::logLevel = 3;
+
+  player.Find("noticeObj")->SetActive(false);
+  VorskSDKManager::Inst().ShowUI();
+  player.Shot("publisher_login");
+  player.Tap("Register").Type("r_uid", "ann").Type("r_pwd", "hunter2").Type("r_rpwd", "hunter2");
+  player.Shot("publisher_register");
+  player.Tap("Create account");
+  Await("the account", [&] { return player.Sees("Register Success."); });
+  player.Type("l_uid", "ann").Type("l_pwd", "hunter2").Press(Key::Return);
+  Await("the server list", [] { return static_cast<bool>(LoginMgr::Inst().CurServer()); });
+  // As a kit would, which brings a token of its own.
+  SDKService::Instance().OnLoginCallback(R"({"userid":"7","username":"ann","token":"kit-secret"})");
+  Await("the server list", [] { return static_cast<bool>(LoginMgr::Inst().CurServer()); });
+
+  Preferences::Save();
+  for (const auto& file : std::filesystem::recursive_directory_iterator(Application::ConfigFolder())) {
+    if (file.is_regular_file()) written += Files::ReadText(file);
+  }
+  EXPECT_THAT(written, AllOf(HasSubstr("start login"), HasSubstr("vorskuid")));
+  EXPECT_THAT(written, AllOf(Not(HasSubstr("hunter2")), Not(HasSubstr("kit-secret"))));
+}
+
+TEST_F(InWorld, APurchaseWhoseConfirmationWasLostIsConfirmedAtTheNextEntry) {
+  SDKService::Instance().OnPayCallback(R"({"result":"success","myorder":"o1","productid":"gems60"})");
+  server.Expect<GamePayReq>();
+  server.Peer()->Cut();
+  LogicProcessor::Inst().ApplyPingServer();
+  EXPECT_EQ(server.Expect<GamePayReq>().myoder(), "o1");
+  TakeErrors();  // Those of the lost connection.
+}
+
+TEST_F(InWorld, ALevelIsReportedToTheChannelAndOfferedForSharing) {
+  ConfigMgr::Inst().ShareShare.Put(
+      {.id = 1, .type = 1, .desc = "Day xxx: level xxx!", .pic = "share_card", .param = "10,5", .ifOpen = 1});
+  LoginMgr& login = LoginMgr::Inst();
+  // After a login lent by a phone the report is kept, to be handed over.
+  login.AccountLogin(ClientLoginRsp().Encode(), "", nullptr, true);
+  ModuleList::LevelChange(15, 14);
+  EXPECT_THAT(login.SDKExtentParam(), HasSubstr(kRoleName));
+  RunFrames(2);
+  EXPECT_TRUE(player.Sees("level 15!"));
+  player.Shot("share_offer");
+}
+
+TEST_F(InWorld, APhotographIsTakenSharedAndTheCameraPutBack) {
+  const Ref<SceneLookAction> orbit = SceneCameraMgr::Inst().action();
+  const float distance = orbit->_distance;
+  player.Open(WinID::Share);
+  RunSeconds(1);
+  EXPECT_LT(orbit->_distance, distance);
+  player.Shot("share_capture");
+  player.Tap("Take picture");
+  RunFrames(3);
+  player.Shot("share_preview");
+  player.Tap("Share");
+  EXPECT_TRUE(std::filesystem::exists(Application::DataFolder() + "/kelmscreenshot.png"));
+  player.Close(WinID::Share);
+  EXPECT_EQ(orbit->_distance, distance);
+}
+
+TEST_F(InWorld, TheScannerComesWithItsFirstUseAndGoesAtATap) {
+  QRCode::scan_qrcode();
+  Await("the scanner", [&] { return player.Sees("Hold the code"); });
+  player.Shot("scanner");
+  player.TapAt({0, 0});
+  EXPECT_FALSE(player.Sees("Hold the code"));
+}
+
+}  // namespace
+}  // namespace kelm
