@@ -71,7 +71,7 @@ TEST_F(InWorld, ALevelIsReportedToTheChannelAndOfferedForSharing) {
   login.AccountLogin(ClientLoginRsp().Encode(), "", nullptr, true);
   ModuleList::LevelChange(15, 14);
   EXPECT_THAT(login.SDKExtentParam(), HasSubstr(kRoleName));
-  RunFrames(2);
+  Await("the picture", [&] { return player.Sees("Save"); });
   EXPECT_TRUE(player.Sees("level 15!"));
   player.Shot("share_offer");
 }

@@ -185,9 +185,10 @@ Delegate<void()> QRCode::WhileShown(Delegate<void()> action) {
 // Few players ever scan, so the scanner is loaded on first use. It then stays.
 void QRCode::scan_qrcode() {
   if (QRCam::inst) return QRCam::inst->scan_text(&OnScanned);
-  ResMgr::Inst().Load(ABType::Prefab, "UI/Prefab/QRCam", [](const std::string&, const Any& scanner) {
+  const auto start = [](const std::string&, const Any& scanner) {
     Cast<Node>(scanner)->GetComponent<QRCam>()->scan_text(&OnScanned);
-  });
+  };
+  ResMgr::Inst().Load(ABType::Prefab, "UI/Prefab/QRCam", start, false, true);
 }
 
 void QRCode::OnScanned(const std::string& text) {

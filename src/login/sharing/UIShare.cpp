@@ -103,17 +103,21 @@ void UIShare::OpenOffer(const UIShareParam& offer) {
   const auto row = ShareMgr::GetShareConfig(offer.type);
   if (!row || row->pic.empty()) return CloseWindow();
   const bool showsCrafts = offer.type == ShareType::CraftInfo;
-  previewImage->SetActive(false);
+  previewRoot->SetActive(false);  // The frame and the buttons are laid out around the picture.
   desc->SetActive(!showsCrafts);
   desc->SetText(offer.desc);
   craftInfo->SetActive(showsCrafts);
   if (showsCrafts) craftInfo->Init();
   playerInfo->Init(showsCrafts ? craftAnchor : normalAnchor);
-  ResMgr::Inst().Load(ABType::Texture, "UI/Texture/" + row->pic, {this, &UIShare::OnPictureLoaded});
+  ResMgr::Inst().Load(ABType::Texture, "UI/Texture/" + row->pic, {this, &UIShare::OnPictureLoaded}, false, true);
 }
 
 void UIShare::OnPictureLoaded(const std::string&, const Any& picture) {
-  if (const auto texture = As<Texture>(picture); texture && !captureMode) InitPreview(texture, 1);
+  if (captureMode) return;
+  const auto texture = As<Texture>(picture);
+  if (!texture) return CloseWindow();
+  InitPreview(texture, 1);
+  previewRoot->SetActive(true);
 }
 
 // The camera goes round to the player's front.
@@ -138,7 +142,6 @@ void UIShare::SetCaptureMode(bool capturing) {
 }
 
 void UIShare::InitPreview(const Ptr<Texture>& picture, float scale) {
-  previewImage->SetActive(true);
   previewImage->SetTexture(picture);
   previewImage->SetPixelsPerUnit(1 / scale);
   const Vec2 size = Vec2(picture->Width(), picture->Height()) * scale;
