@@ -1,6 +1,7 @@
 // Who hears of each change that concerns the whole game, and in which order.
 #include "app/ModuleList.h"
 #include "base/Fault.h"
+#include "combat/ActorSkill.h"
 #include "combat/skills/SkillMgr.h"
 #include "hud/loading/LoadingMgr.h"
 #include "login/LoginMgr.h"
@@ -21,6 +22,7 @@
 #include "update/preload/PreLoad.h"
 #include "update/preload/ResLoadLsnMgr.h"
 #include "world/actors/ActorMgr.h"
+#include "world/actors/Player.h"
 #include "world/actors/sync/SceneProto.h"
 #include "world/presentation/ambient/AL.h"
 #include "world/presentation/audio/AudioMgr.h"
@@ -40,6 +42,7 @@ constexpr float kMusicFadeSeconds = 3;
 void ModuleList::ReLoginGame() {
   STEP(Reset());
   STEP(SceneProto::Inst().sceneChange());
+  STEP(if (const Ref<Player> player = ActorMgr::Inst().GetPlayerMain()) player->GetActorSkill()->UnRegisterSkillCD());
   STEP(ActorMgr::Inst().ResSetMainPlayer());
   STEP(UIMgr::Inst().Destroy(WinID::Main));
   STEP(UIMgr::Inst().Destroy(WinID::DuplicateMain));
@@ -50,6 +53,7 @@ void ModuleList::ReLoginGame() {
 }
 
 void ModuleList::ReConnect() {
+  STEP(if (const Ref<Player> player = ActorMgr::Inst().GetPlayerMain()) player->IsFightState = false);
   STEP(ActorMgr::Inst().RemoveAll(false));
   STEP(BlockMgr::Inst().ReConnect());
   STEP(UIeffectState::Inst().reset());

@@ -1,6 +1,8 @@
 // Which managers are started, reset, shut down and ticked, and in which order.
 #include "app/ModuleGroup.h"
 #include "app/ModuleList.h"
+#include "combat/buffs/BuffMgr.h"
+#include "combat/numbers/DamageNumMgr.h"
 #include "combat/skills/SkillMgr.h"
 #include "core/events/GameEvent.h"
 #include "core/time/GameTimer.h"
@@ -72,6 +74,8 @@ void ModuleList::Init() {
   modules.Add<RichTextManager>();
   modules.Add<AlertMgr>();
   modules.Add<SkillMgr>();
+  modules.Add<BuffMgr>();
+  modules.Add<DamageNumMgr>();
   modules.Add<PreLoad>();
   modules.Add<UIEffectMgr>();
   modules.Add<UIModelToTextureMgr>();
@@ -109,6 +113,8 @@ void ModuleList::UnInit() {
   modules.Add<SceneMgr>();
   modules.Add<AlertMgr>();
   modules.Add<SkillMgr>();
+  modules.Add<BuffMgr>();
+  modules.Add<DamageNumMgr>();
   modules.Add<UIEffectMgr>();
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();

@@ -9,5 +9,10 @@ void AutoFightSetMgr::logDeathInfo(const std::string&, uint32_t, bool, const Lis
 void AutoFightSetMgr::IsReliveToAutofight() {}
 int AutoFightSetMgr::itemPickupQuality() const { return 0; }
 void AutoFightSetMgr::logLostConnect() {}
+void AutoFightSetMgr::logBackToAutofightPoint() {}
+void AutoFightSetMgr::logSellInfo(int, int, int) {}
+int AutoFightSetMgr::sellEquipQuality() const { return 0; }
+float AutoFightSetMgr::recoveryHPThreshold() const { return 0; }
+float AutoFightSetMgr::recoveryMPThreshold() const { return 0; }
 
 }  // namespace kelm

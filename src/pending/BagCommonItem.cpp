@@ -8,5 +8,6 @@ std::string BagCommonItem::name() const { return {}; }
 int BagCommonItem::type() const { return {}; }
 int BagCommonItem::Quality() const { return {}; }
 Row<ItemItemConfig> BagCommonItem::itemConfig() const { return {}; }
+float BagCommonItem::CDProgress() const { return 0; }
 
 }  // namespace kelm

@@ -1,5 +1,7 @@
 #include "features/bag/BagMgr.h"
 
+#include "features/bag/BagLibrary.h"
+
 namespace kelm {
 
 Ptr<BagItem> BagMgr::NewBagItemFromId(int, int, ItemBindType) { return nullptr; }
@@ -12,5 +14,7 @@ bool BagMgr::IsFullInBag(int, int) const { return false; }
 Ptr<BagItem> BagMgr::GetBagItemFromID(int, ItemBindType) const { return nullptr; }
 List<Ptr<BagItem>> BagMgr::GetAutoFightActiveItems() const { return {}; }
 void BagMgr::RequestUse(uint32_t, int) {}
+Ptr<BagLibrary> BagMgr::EquipLibrary() const { return New<BagLibrary>(); }
+void BagMgr::RequestSellOneKey(const List<Ptr<BagItem>>&) {}
 
 }  // namespace kelm

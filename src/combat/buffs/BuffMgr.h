@@ -57,8 +57,8 @@ class BuffMgr : public ISingleton<BuffMgr>, public IModule {
 
   Row<SkillBuffConfig> GetBuffCfg(uint32_t buffStateBagId) const;
 
-  // Times are milliseconds. The sender may be missing. A bag that the table lacks is ignored.
-  void AddBuffStateBag(uint32_t instId, uint32_t bagId, uint64_t continuance, uint32_t delay, const Ref<Actor>& sender,
+  // Times are milliseconds. A bag that the table lacks is ignored.
+  void AddBuffStateBag(uint32_t instId, uint32_t bagId, uint64_t continuance, uint32_t delay,
                        const Ref<Actor>& receiver);
   void RemoveBuffStateBag(uint32_t instId, uint32_t bagId, uint64_t receiverId);
   // For an actor that is going: it tells nobody, and leaves the actor's bits alone.

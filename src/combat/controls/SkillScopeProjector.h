@@ -38,6 +38,7 @@ class SkillScopeProjector : public Component {
   // Follows the caster at `dot`, who aims along `direction` at `subDot`.
   void Execute(Vec3 dot, Vec3 direction, Vec3 subDot);
 
+  List<Ptr<Material>> materials;        // By ProjectorType.
   List<Ptr<Material>> RedProjMats;      // For SkillWarning.
   List<Ptr<Material>> VisionFieldMats;  // Sectors of 90, 120, 160, 180 and 240 degrees.
 
@@ -46,7 +47,6 @@ class SkillScopeProjector : public Component {
   Vec3 CentreFor(Vec3 aim) const;
   void PlaceSecond(Vec3 subDot);
 
-  List<Ptr<Material>> materials;  // By ProjectorType.
   List<Ptr<Material>> subMaterials;
   Ref<Projector> SubScopeProjector;
   Ref<Projector> projector;

@@ -25,6 +25,8 @@ class DamageNumMgr : public ISingleton<DamageNumMgr>, public IModule {
   void ShowDamage(enumDamageType type, int num, const Ref<Actor>& target, bool isBuff = false);
   // Takes back a number that has faded.
   void FreeObj(const Ref<DamageNum>& number);
+  // The parent of all numbers.
+  const Ref<Node>& Holder() const { return numObjParent; }
 
   // Where a number starts, for an actor whose feet are at `pos`.
   static Vec3 GetRandomPos(enumDamageType type, Vec3 pos, float fHeight, float fHalfWidth, bool isBuff);

@@ -15,6 +15,8 @@ class BagCommonItem : public BagItem {
   std::string name() const override;
   int type() const override;
   int Quality() const override;
+  // 0 while it is not cooling down.
+  float CDProgress() const;
   Row<ItemItemConfig> itemConfig() const;
 };
 

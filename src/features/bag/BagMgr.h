@@ -8,8 +8,28 @@
 
 namespace kelm {
 
+class BagLibrary;
+
 class BagMgr : public ISingleton<BagMgr> {
  public:
+  enum class BagRetnType {
+    BagRet = 1,
+    ExpandRet,
+    SortRet,
+    SellRet,
+    UseRet,
+    UpdateRet,
+    RecycleRet,
+    BagGift = 9,
+    Firework
+  };
+  // The argument of BagDataChange.
+  struct BagRetnObj : Object {
+    BagRetnType type = BagRetnType::BagRet;
+  };
+
+  Ptr<BagLibrary> EquipLibrary() const;
+  void RequestSellOneKey(const List<Ptr<BagItem>>& itemList);
   void RequestUse(uint32_t gid, int count);
   List<Ptr<BagItem>> GetAutoFightActiveItems() const;
   Ptr<BagItem> GetBagItemFromID(int id, ItemBindType bindType) const;

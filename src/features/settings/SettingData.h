@@ -19,6 +19,10 @@ class SettingData : public ISingleton<SettingData> {
   bool disabledEffect() const;
   bool showTopNameOtherPlayer = true;
   bool showTopNameMonster = true;
+  bool hideSelfSkillState = false;
+  bool hideOtherSkillState = false;
+  bool hideSelfBuffState = false;
+  bool hideOtherBuffState = false;
   bool firstRun = false;
   int effectDetail = 1;
   int sameScreenNumber = 20;

@@ -1,0 +1,242 @@
+#include "sandbox/server/SandboxCombat.h"
+
+#include "base/Text.h"
+#include "config/tables/Skill.h"
+#include "protocol/Attributes.h"
+#include "sandbox/server/Accounts.h"
+#include "sandbox/server/SandboxServer.h"
+
+namespace kelm {
+namespace {
+
+using Kind = SandboxCreature::Kind;
+using Number = DigPerfor::Type;
+
+constexpr int kBite = 290000901;
+constexpr int kStamp = 290000902;
+constexpr int kBasicAttack = 1;  // A skillType.
+constexpr int kFirstHelpfulType = 4;
+
+// Buff effects.
+constexpr int kPoison = 1;
+constexpr int kStun = 4;
+constexpr int kFrost = 5;
+constexpr int kWard = 7;
+
+constexpr uint32_t kBasicDamage = 14;
+constexpr uint32_t kSkillDamage = 30;
+constexpr uint32_t kDamagePerLevel = 4;
+constexpr int kHitsPerCritical = 5;
+constexpr int kBlowsPerStamp = 4;
+constexpr uint32_t kStampingLevel = 10;
+constexpr uint32_t kGoldPerLevel = 6;
+
+constexpr float kReach = 2.5f;
+constexpr float kLeash = 25;
+constexpr float kHitSeconds = 0.35f;
+constexpr float kBlowSeconds = 1.8f;
+constexpr float kChaseSeconds = 0.6f;
+constexpr float kReviveSeconds = 6;
+
+Attr HealthAttribute(bool ofPlayer, uint64_t health) {
+  Attr attr;
+  attr.set_AttrNum(ofPlayer ? static_cast<uint32_t>(PlayerAttr::P_HP) : static_cast<uint32_t>(MonsterAttr::M_HP));
+  attr.set_Attrvalue(static_cast<uint32_t>(health));
+  return attr;
+}
+
+}  // namespace
+
+SandboxCombat& SandboxCombat::Of(SandboxServer& server) {
+  SandboxCombat& combat = server.State<SandboxCombat>();
+  combat.m_server = &server;
+  return combat;
+}
+
+SandboxWorld& SandboxCombat::World() const { return SandboxWorld::Of(*m_server); }
+
+template <class T>
+void SandboxCombat::Send(const T& message, ServerToClientCmd command) {
+  if (const Ptr<SandboxPeer> client = m_server->Peer()) client->Send(command, message);
+}
+
+// 0 for whoever has gone.
+uint64_t SandboxCombat::HealthOf(uint64_t id) const {
+  if (id == World().PlayerId()) return World().PlayerAttribute(PlayerAttr::P_HP);
+  const Creature creature = World().Find(id);
+  return creature ? creature->health : 0;
+}
+
+Vec3 SandboxCombat::PositionOf(uint64_t id) const {
+  return id == World().PlayerId() ? World().PlayerPosition() : World().Find(id)->position;
+}
+
+// Hits.
+
+void SandboxCombat::RoleHits(int skillId, const List<uint64_t>& targets) {
+  const auto skill = ConfigMgr::GetSkillSkillCfg(skillId);
+  if (!skill) return;
+  const List<SkillCell>& known = m_server->State<Accounts>().Playing().info.skills();
+  const SkillCell cell = known.Find([&](const SkillCell& cell) { return std::cmp_equal(cell.skillId(), skillId); });
+  const uint32_t base = skill->skillType == kBasicAttack ? kBasicDamage : kSkillDamage;
+  Land(World().PlayerId(), skillId, targets, base + kDamagePerLevel * std::max(cell.skillLev(), 1u));
+}
+
+void SandboxCombat::Cast(const Creature& caster, int skillId, uint64_t targetId) {
+  BroadcastSkillUse cast;
+  cast.set_skillId(skillId);
+  cast.set_userCid(caster->id);
+  cast.targetCids() = {targetId};
+  cast.set_targetPos(ToMessage(PositionOf(targetId)));
+  cast.set_dir(ToMessage(Normalized(Flat(PositionOf(targetId) - caster->position))));
+  Send(cast);
+  m_server->Later(kHitSeconds, [=, this] {
+    if (HealthOf(caster->id) > 0) Land(caster->id, skillId, {targetId}, kDamagePerLevel * (caster->level + 1));
+  });
+}
+
+void SandboxCombat::Land(uint64_t casterId, int skillId, const List<uint64_t>& targets, uint32_t strength) {
+  const auto skill = ConfigMgr::GetSkillSkillCfg(skillId);
+  const bool heals = skill->type >= kFirstHelpfulType;
+  UseSkillResult result;
+  result.set_skillId(skillId);
+  result.set_userCid(casterId);
+  for (const uint64_t id : targets) {
+    const bool isCritical = !heals && ++m_hits % kHitsPerCritical == 0;
+    const Number kind = heals ? Number::addHp : isCritical ? Number::cirit : Number::reduceHp;
+    UseSkillResult::Target entry;
+    if (Change(entry, id, kind, isCritical ? 2 * strength : strength)) result.targets().Add(entry);
+  }
+  Send(result);
+
+  for (const UseSkillResult::Target& entry : result.targets()) {
+    const uint64_t id = entry.targetCid();
+    if (entry.BeDead() || (!heals && HealthOf(id) > 0)) Aftermath(casterId, id);
+    for (const auto& bag : skill->stateBag) GiveBuff(id, bag.ID, ParseFloat(bag.Time).value_or(0) / 1000);
+  }
+}
+
+// Changes the target's health, and describes that. False if it cannot be hit.
+template <class Entry>
+bool SandboxCombat::Change(Entry& entry, uint64_t targetId, Number kind, uint32_t amount) {
+  const Creature creature = World().Find(targetId);
+  uint64_t health = HealthOf(targetId);
+  if (health == 0 || (creature && creature->kind != Kind::Monster && creature->kind != Kind::Player)) return false;
+
+  if (kind == Number::addHp) {
+    health = std::min(health + amount, creature ? creature->maxHealth : World().PlayerAttribute(PlayerAttr::P_MAX_HP));
+  } else if (!creature && m_server->Now() < m_wardedUntil) {
+    kind = Number::absorb;
+  } else {
+    health -= std::min<uint64_t>(health, amount);
+  }
+  if (creature) {
+    creature->health = health;
+  } else {
+    m_server->State<Accounts>().Playing().SetAttribute(PlayerAttr::P_HP, static_cast<uint32_t>(health));
+  }
+
+  entry.set_targetCid(targetId);
+  entry.set_BeDead(health == 0);
+  entry.creatureAttr().Add(HealthAttribute(!creature || creature->kind == Kind::Player, health));
+  DigPerfor& number = entry.digPerfors().Emplace();
+  number.set_type(static_cast<uint32_t>(kind));
+  number.set_value(amount);
+  return true;
+}
+
+void SandboxCombat::Aftermath(uint64_t casterId, uint64_t targetId) {
+  const Creature creature = World().Find(targetId);
+  const bool isMonster = creature && creature->kind == Kind::Monster;
+  if (HealthOf(targetId) > 0) {
+    if (isMonster && casterId == World().PlayerId()) Provoke(creature);
+  } else if (creature) {
+    World().SetHealth(creature, 0);
+    if (isMonster) World().DropGold(kGoldPerLevel * creature->level, creature->position);
+    EndBout(creature);
+  } else {
+    World().SetPlayerHealth(0);
+    m_server->Later(kReviveSeconds, [this, targetId] {
+      if (HealthOf(targetId) == 0) World().SetPlayerHealth(World().PlayerAttribute(PlayerAttr::P_MAX_HP));
+    });
+  }
+}
+
+// Buffs.
+
+void SandboxCombat::GiveBuff(uint64_t receiverId, int bagId, float seconds) {
+  if (HealthOf(receiverId) == 0) return;
+  BuffBagDetailInfo buff;
+  buff.set_buff_bag_inst_id(++m_lastBuff);
+  buff.set_buff_bag_id(bagId);
+  buff.set_recver_cid(receiverId);
+  buff.set_continuance_time(static_cast<uint64_t>(seconds * 1000));
+  Send(buff, ServerToClientCmd::LOGIC_TO_CLIENT_START_BUFF_BAG);
+  m_server->Later(seconds, [=, this] { Send(buff, ServerToClientCmd::LOGIC_TO_CLIENT_END_BUFF_BAG); });
+
+  const double end = m_server->Now() + seconds;
+  Bout* bout = m_bouts.Find(receiverId);
+  for (const auto& effect : ConfigMgr::GetSkillBuffCfg(bagId)->effect) {
+    if (effect.Type == kPoison) Poison(receiverId, ParseUInt(effect.Param).value_or(1), static_cast<int>(seconds));
+    if (effect.Type == kWard && receiverId == World().PlayerId()) m_wardedUntil = end;
+    if (bout && (effect.Type == kStun || effect.Type == kFrost)) bout->heldUntil = end;
+  }
+}
+
+void SandboxCombat::Poison(uint64_t victimId, uint32_t amount, int ticks) {
+  if (ticks == 0) return;
+  m_server->Later(1, [=, this] {
+    UseBuffResult tick;
+    tick.set_userCid(World().PlayerId());
+    if (!Change(tick.targets().Emplace(), victimId, Number::reduceHp, amount)) return;
+    Send(tick);
+    Aftermath(World().PlayerId(), victimId);
+    Poison(victimId, amount, ticks - 1);
+  });
+}
+
+// Monsters.
+
+void SandboxCombat::Provoke(const Creature& monster) {
+  if (!m_bouts.TryAdd(monster->id, {})) return;
+  if (m_bouts.Count() == 1) SendFightState(true);
+  m_server->Later(kChaseSeconds, [=, this] { Act(monster); });
+}
+
+void SandboxCombat::Act(const Creature& monster) {
+  if (HealthOf(monster->id) == 0) return EndBout(monster);
+  const uint64_t role = World().PlayerId();
+  const Vec3 prey = World().PlayerPosition();
+  if (HealthOf(role) == 0 || Length(Flat(prey - monster->home)) > kLeash) {
+    World().Walk(monster, monster->home);
+    World().SetHealth(monster, monster->maxHealth);
+    return EndBout(monster);
+  }
+
+  Bout& bout = m_bouts[monster->id];
+  const float gap = Length(Flat(prey - monster->position));
+  float pause = kBlowSeconds;
+  if (m_server->Now() < bout.heldUntil) {
+    pause = kChaseSeconds;
+  } else if (gap > kReach) {
+    // In short legs, so that it follows a role that runs.
+    const float leg = std::min(gap - kReach / 2, monster->speed * kChaseSeconds);
+    pause = World().Walk(monster, MoveTowards(monster->position, prey, leg));
+  } else {
+    const bool stamps = ++bout.blows % kBlowsPerStamp == 0 && monster->level >= kStampingLevel;
+    Cast(monster, stamps ? kStamp : kBite, role);
+  }
+  m_server->Later(pause, [=, this] { Act(monster); });
+}
+
+void SandboxCombat::EndBout(const Creature& monster) {
+  if (m_bouts.Remove(monster->id) && m_bouts.IsEmpty()) SendFightState(false);
+}
+
+void SandboxCombat::SendFightState(bool inCombat) {
+  CreatureUpdateState state;
+  state.set_isFightState(inCombat ? CreatureUpdateState::enState::en_Yes : CreatureUpdateState::enState::en_Not);
+  Send(state);
+}
+
+}  // namespace kelm

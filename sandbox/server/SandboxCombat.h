@@ -1,0 +1,54 @@
+// Fights in the sandbox. It takes the client's word for whom a skill has hit; a monster that is hit chases the role and
+// hits back until either dies or the role gets away. Nothing is left to chance, so a fight always goes the same way.
+//
+//   SandboxCombat::Of(server).GiveBuff(world.PlayerId(), kStunned, 2);
+#pragma once
+
+#include "protocol/Combat.h"
+#include "sandbox/server/SandboxWorld.h"
+
+namespace kelm {
+
+class SandboxCombat {
+ public:
+  using Creature = SandboxWorld::Creature;
+
+  static SandboxCombat& Of(SandboxServer& server);
+
+  // One hit of the role's skill.
+  void RoleHits(int skillId, const List<uint64_t>& targets);
+  // A monster or another player casts, and hits its target a moment later.
+  void Cast(const Creature& caster, int skillId, uint64_t targetId);
+  void GiveBuff(uint64_t receiverId, int bagId, float seconds);
+
+ private:
+  struct Bout {
+    int blows = 0;
+    double heldUntil = 0;  // By a stun or by frost.
+  };
+
+  void Land(uint64_t casterId, int skillId, const List<uint64_t>& targets, uint32_t strength);
+  template <class Entry>
+  bool Change(Entry& entry, uint64_t targetId, DigPerfor::Type kind, uint32_t amount);
+  void Aftermath(uint64_t casterId, uint64_t targetId);
+  void Poison(uint64_t victimId, uint32_t amount, int ticks);
+
+  void Provoke(const Creature& monster);
+  void Act(const Creature& monster);
+  void EndBout(const Creature& monster);
+  void SendFightState(bool inCombat);
+
+  uint64_t HealthOf(uint64_t id) const;
+  Vec3 PositionOf(uint64_t id) const;
+  SandboxWorld& World() const;
+  template <class T>
+  void Send(const T& message, ServerToClientCmd command = T::kReply);
+
+  SandboxServer* m_server = nullptr;  // It owns this.
+  Dict<uint64_t, Bout> m_bouts;       // By monster.
+  int m_hits = 0;
+  uint32_t m_lastBuff = 0;
+  double m_wardedUntil = 0;  // The role's.
+};
+
+}  // namespace kelm

@@ -1,7 +1,0 @@
-#include "combat/effects/VisionField.h"
-
-namespace kelm {
-
-void VisionField::UnInit() {}
-
-}  // namespace kelm
