@@ -2,6 +2,7 @@
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Map.h"
+#include "protocol/Login.h"
 #include "protocol/World.h"
 #include "tests/support/NetTest.h"
 
@@ -12,6 +13,7 @@ MapTest::MapTest() {
   for (const Row<MapMapConfig>& map : ConfigMgr::Inst().MapMap.configs()) map->mapInitScript = "LoginTest";
   server.Mute(kLoaded);
   server.Mute<TransSceneReq>();
+  server.Mute<ClientLoginGateReq>();  // Sent at the connect, and would be refused with an alert.
 
   constexpr auto port = NetConnectType::NET_CONNECT_GAME_SERVER;
   ClientConnection(port).Connect(SandboxServer::kHost, server.Port(port));
