@@ -6,7 +6,10 @@
 #include "protocol/Bag.h"
 #include "protocol/Catalog.h"
 #include "protocol/CharacterStore.h"
+#include "protocol/Login.h"
+#include "protocol/ReturnCodes.h"
 #include "protocol/Team.h"
+#include "protocol/World.h"
 #include "tests/support/Errors.h"
 #include "tests/support/SampleBodies.h"
 
@@ -154,6 +157,15 @@ TEST(Codec, ACopyOwnsItsParts) {
   PackageUseReq copy = original;
   copy.mutable_arg().mutable_target_pos().set_x(2);
   EXPECT_EQ(original.arg().target_pos().x(), 1);
+
+  // A part from a weakly imported topic is on the heap.
+  CharacterDBBaseInfo stored;
+  const CharacterDBGuideDupInfo& part = stored.mutable_guide_dup();
+  CharacterDBBaseInfo storedCopy = stored;
+  EXPECT_NE(&storedCopy.guide_dup(), &part);
+  storedCopy = CharacterDBBaseInfo();
+  EXPECT_FALSE(storedCopy.has_guide_dup());
+  EXPECT_TRUE(stored.has_guide_dup());
 }
 
 }  // namespace

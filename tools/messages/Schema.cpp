@@ -152,6 +152,24 @@ std::string TopicName(const FileDescriptor& file) { return file.name().substr(0,
 
 bool IsTopic(const FileDescriptor& file) { return file.package() == kPackage; }
 
+bool IsWeakImport(const FileDescriptor& file, const FileDescriptor& imported) {
+  for (int i = 0; i < file.weak_dependency_count(); ++i) {
+    if (file.weak_dependency(i) == &imported) return true;
+  }
+  return false;
+}
+
+bool IsOnlyDeclared(const FieldDescriptor& field) {
+  return field.message_type() && IsWeakImport(*field.file(), *field.message_type()->file());
+}
+
+bool HoldsOnlyDeclared(const Descriptor& message) {
+  for (int i = 0; i < message.field_count(); ++i) {
+    if (IsOnlyDeclared(*message.field(i))) return true;
+  }
+  return false;
+}
+
 Messages InDefinitionOrder(const FileDescriptor& file) {
   Messages messages;
   for (int i = 0; i < file.message_type_count(); ++i) messages.push_back(file.message_type(i));

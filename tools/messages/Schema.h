@@ -50,6 +50,12 @@ std::string CppName(const std::string& fullName);
 std::string TopicName(const FileDescriptor& file);
 bool IsTopic(const FileDescriptor& file);
 
+// The header of a topic leaves out what the topic imports with `import weak`, and only declares those classes.
+bool IsWeakImport(const FileDescriptor& file, const FileDescriptor& imported);
+bool IsOnlyDeclared(const FieldDescriptor& field);
+// Such a class cannot be copied or destroyed in the header.
+bool HoldsOnlyDeclared(const Descriptor& message);
+
 // The messages declared directly in a file or message, each after those that it holds.
 Messages InDefinitionOrder(const FileDescriptor& file);
 Messages InDefinitionOrder(const Descriptor& outer);

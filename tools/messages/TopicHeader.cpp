@@ -42,9 +42,28 @@ void DeclareMember(Code& code, const FieldDescriptor& field) {
       return code.Line("std::string m_{};", field.name());
     case Storage::MaybeText:
     case Storage::Embedded:
-      return code.Line("Maybe<{}> m_{};", ValueType(field), field.name());
+      return code.Line("{}<{}> m_{};", IsOnlyDeclared(field) ? "Boxed" : "Maybe", ValueType(field), field.name());
     case Storage::Repeated:
       return code.Line("kelm::List<{}> m_{};", ValueType(field), field.name());
+  }
+}
+
+void DeclareCopying(Code& code, const std::string& name) {
+  code.Line("{0}(const {0}& other);", name);
+  code.Line("{0}({0}&& other) noexcept;", name);
+  code.Line("{0}& operator=(const {0}& other);", name);
+  code.Line("{0}& operator=({0}&& other) noexcept;", name);
+  code.Line("~{}();", name);
+}
+
+void IncludeImports(Code& code, const FileDescriptor& file) {
+  if (file.weak_dependency_count() > 0) {
+    for (const char* header : {"Boxed", "Forward"}) code.Line("#include \"protocol/{}.h\"", header);
+  }
+  for (int i = 0; i < file.dependency_count(); ++i) {
+    const FileDescriptor& imported = *file.dependency(i);
+    if (!IsTopic(imported) || IsWeakImport(file, imported)) continue;
+    code.Line("#include \"protocol/{}.h\"", TopicName(imported));
   }
 }
 
@@ -58,6 +77,7 @@ void DeclareClass(Code& code, const Descriptor& message) {
   for (int i = 0; i < message.enum_type_count(); ++i) DeclareEnum(code, *message.enum_type(i));
   for (const Descriptor* nested : InDefinitionOrder(message)) DeclareClass(code, *nested);
   code.Line("{}();", message.name());
+  if (HoldsOnlyDeclared(message)) DeclareCopying(code, message.name());
   code.Line("std::string_view TypeName() const override;");
   for (const FieldDescriptor* field : fields) DeclareAccessors(code, *field);
   code.Outdent();
@@ -80,9 +100,7 @@ std::string TopicHeader(const FileDescriptor& file) {
   code.Line("#pragma once");
   code.Gap();
   code.Line("#include \"protocol/Message.h\"");
-  for (int i = 0; i < file.dependency_count(); ++i) {
-    if (IsTopic(*file.dependency(i))) code.Line("#include \"protocol/{}.h\"", TopicName(*file.dependency(i)));
-  }
+  IncludeImports(code, file);
   code.Gap();
   code.Line("namespace ProtoBuf {{");
   for (int i = 0; i < file.enum_type_count(); ++i) {

@@ -99,10 +99,19 @@ std::string WriteStatement(const FieldDescriptor& field) {
   return {};
 }
 
+void DefineCopying(Code& code, const std::string& owner, const std::string& name) {
+  code.Line("{0}::{1}(const {1}&) = default;", owner, name);
+  code.Line("{0}::{1}({1}&&) noexcept = default;", owner, name);
+  code.Line("{0}& {0}::operator=(const {1}&) = default;", owner, name);
+  code.Line("{0}& {0}::operator=({1}&&) noexcept = default;", owner, name);
+  code.Line("{0}::~{1}() = default;", owner, name);
+}
+
 void DefineClass(Code& code, const Descriptor& message) {
   const std::string name = CppName(message.full_name());
   const auto fields = FieldsByNumber(message);
   code.Line("SLOT {}::{}() = default;", name, message.name());
+  if (HoldsOnlyDeclared(message)) DefineCopying(code, name, message.name());
   code.Line("std::string_view {0}::TypeName() const {{ return \"{0}\"; }}", name);
   if (fields.empty()) return;
 
@@ -121,6 +130,9 @@ std::string TopicSource(const FileDescriptor& file) {
   Code code;
   code.Line("#include \"protocol/{}.h\"", TopicName(file));
   code.Gap();
+  for (int i = 0; i < file.weak_dependency_count(); ++i) {
+    code.Line("#include \"protocol/{}.h\"", TopicName(*file.weak_dependency(i)));
+  }
   for (const char* header : {"Support", "WireReader", "WireWriter"}) code.Line("#include \"protocol/{}.h\"", header);
   code.Gap();
   code.Line("namespace ProtoBuf {{");

@@ -219,3 +219,10 @@ std::string HostWindow::Clipboard() const {
 void HostWindow::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
 
 }  // namespace kelm
+
+#if __has_feature(address_sanitizer)
+// When SDL looks for the desktop's message bus, libdbus allocates a block that nothing of ours can free. Without this
+// the leak checker would turn every clean exit from a real window into a failure.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif

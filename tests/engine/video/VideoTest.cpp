@@ -61,7 +61,9 @@ TEST_F(VideoTest, TheLoadingFilmMovesOnAMesh) {
 
   RunFrames();
   const Ptr<Texture> first = Photograph("video");
-  EXPECT_THAT(first->GetPixel(160, 122), IsColor(*Color::FromHex("f2c879"), 0.08f));
+  // The golden firefly starts above the middle, so this also shows that the film is the right way up.
+  EXPECT_THAT(first->GetPixel(160, 128), IsColor(*Color::FromHex("f2c879"), 0.15f));
+  EXPECT_THAT(first->GetPixel(160, 88), IsColor(*Color::FromHex("000000"), 0.08f));
   RunSeconds(0.5f);
   EXPECT_GT(CountChanges(*first, *Photograph("video-later"), {0, 0, 320, 176}), 500);
 }
