@@ -101,7 +101,7 @@ void ModuleList::LevelChange(uint32_t nowLevel, uint32_t lastLevel) {
   STEP(Channel::WantsFullRoleReports() ? LoginMgr::Inst().ZUVUzuduvOzud_360("levelUp") : LoginMgr::Inst().SDKInfoChg());
   STEP(ShareMgr::Inst().ShareLevel(nowLevel));
   STEP(VorskSDKManager::Inst().track().NormalTrack("IncreaseLevel/" + std::to_string(nowLevel)));
-  STEP(ActorMgr::Inst().UpdateMonsterName());
+  STEP(ActorMgr::Inst().OnLevelUp());
   STEP(SubPackageMgr::Inst().LevelUp(nowLevel, false));
 }
 

@@ -21,6 +21,7 @@
 #include "world/actors/GameData.h"
 #include "world/actors/NetActor.h"
 #include "world/actors/Player.h"
+#include "world/actors/sync/SceneProto.h"
 #include "world/presentation/audio/AudioMgr.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
@@ -150,7 +151,8 @@ ON_REPLY(OnPlayerInfo, PlayerClientInfo) {
   SceneMgr::Inst().deadTime = reply.deadtime();
   const Ref<Player> player = ActorMgr::Inst().GetPlayerMain();
   player->set_id(reply.playerId());
-  player->SetPositionMapAuto(reply.posX(), reply.posY(), reply.posZ(), true);
+  const Vec3 place(reply.posX(), reply.posY(), reply.posZ());
+  if (SceneProto::IsPlausible(place, reply.playerId())) player->SetPositionMapAuto(place.x, place.y, place.z, true);
   NetActor::SetPlayerClientInfo(reply, *GameData::Inst().m_playerProperty, *GameData::Inst().m_playerSkillData);
   LoginMgr::Inst().ResponseEnterWorld(reply.mapId());
   UIPkMgr::Inst().AddRedPlayer(reply.red_player());

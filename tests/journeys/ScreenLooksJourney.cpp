@@ -5,6 +5,7 @@
 #include "engine/toolkit/text/TextMesh.h"
 #include "protocol/Attributes.h"
 #include "protocol/Instances.h"
+#include "tests/support/Journey.h"
 #include "tests/support/MapTest.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/Resources.h"
@@ -42,7 +43,6 @@ class ScreenLooks : public MapTest {
     for (const auto& orbit : Scene::FindComponents<SceneLookAction>()) orbit->SetEnabled(false);
     MapMgr::setPositionMap(place);
     camera = SceneCameraMgr::Inst().camera();
-    EquipGlow::add_cam(camera);
     LookAt(place + kUp * 1.5f, {0, 1.5f, -5});
   }
 
@@ -61,7 +61,7 @@ class ScreenLooks : public MapTest {
   Ref<Camera> camera;
 };
 
-TEST_F(ScreenLooks, EachCameraEffectComesAndGoes) {
+JOURNEY(ScreenLooks, LooksOfEachCameraEffect) {
   const Ptr<Texture> plain = Shot("plain");
   const auto expectShown = [&](const std::string& name, const auto& enter, const auto& exit) {
     enter();
@@ -92,7 +92,7 @@ TEST_F(ScreenLooks, EachCameraEffectComesAndGoes) {
   EXPECT_NEAR(ground.g, ground.b, 0.01f);
 }
 
-TEST_F(ScreenLooks, AGateOpensWhenTheServerSaysSo) {
+JOURNEY(ScreenLooks, LooksOfAGateThatOpens) {
   const Ptr<Texture> closed = Shot("gate_closed");
   EXPECT_EQ(BlockMgr::Inst().FindBlock(kFieldGate)->Gates().Count(), 3);
   EXPECT_EQ(BlockMgr::Inst().GetCurrentMapBlock().Count(), 2);
@@ -109,7 +109,7 @@ TEST_F(ScreenLooks, AGateOpensWhenTheServerSaysSo) {
   EXPECT_LT(CountChanges(*closed, *Shot("gate_rebuilt"), kScreen), 1000);
 }
 
-TEST_F(ScreenLooks, WaterLiesInTheHollows) {
+JOURNEY(ScreenLooks, LooksOfWater) {
   const Ref<Renderer> water = Scene::FindComponents<Renderer>().Find(
       [](const Ref<Renderer>& each) { return each->GetNode()->GetLayer() == LayerStatic::waterLayer; });
   LookAt(water->WorldBounds().center, {0, 40, -30});

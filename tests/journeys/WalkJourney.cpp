@@ -20,7 +20,8 @@ namespace {
 
 constexpr int kField = 100002;
 constexpr uint32_t kHorse = 290100001;
-constexpr float kClickTolerance = 1;
+// A click leads to the first walkable point on the way back from it, and those are sought half a unit apart.
+constexpr float kClickTolerance = 0.6f;
 const Vec3 kByTheHerbs{39.5f, 0, 62};
 const Vec3 kTeleporter{106, 0, 60};
 

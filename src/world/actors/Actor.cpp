@@ -113,7 +113,8 @@ void Actor::StopAwaitingAnimator() {
 
 void Actor::LeaveCombat() {
   InstanceMgr::Inst().RemoveEnterMonster(id());
-  BuffMgr::Inst().RemoveActorBuff(this);
+  // A window's copy of the main player has the real one's id, but none of its buffs.
+  if (!isui()) BuffMgr::Inst().RemoveActorBuff(this);
   DropCombatTraces();
   BreakedInvisible = false;
   VState = Visibility::Untouched;

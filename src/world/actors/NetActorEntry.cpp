@@ -55,6 +55,7 @@
 #include "world/actors/GameData.h"
 #include "world/actors/NetActor.h"
 #include "world/actors/Player.h"
+#include "world/actors/sync/SceneProto.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm::NetActor {
@@ -122,7 +123,7 @@ void GoToMap(const PlayerClientInfo& info) {
   const int mapId = static_cast<int>(info.mapId());
   if (scene.m_sceneID < SceneMgr::kLoginMap || scene.m_sceneID == mapId) return;
   const Vec3 place(info.posX(), info.posY(), info.posZ());
-  if (IsFinite(place)) GameData::player()->SetPosition(place);
+  if (SceneProto::IsPlausible(place, info.playerId())) GameData::player()->SetPosition(place);
   scene.LoadScene(mapId, true);
 }
 

@@ -89,7 +89,7 @@ void Player::OnSetMapPosition(Vec3& position) {
 
 void Player::onSceneLoadComplete(const Ref<SpriteL>& root) {
   SetShowType(enumActorShowType::SceneMap);
-  m_minimap->Update();
+  m_minimap->Update(this);
   Vec3 position = m_pos;
   SetPositionMap(position, kArrivalGroundSearch, false, kArrivalGroundSearch);
   set_visible(true);

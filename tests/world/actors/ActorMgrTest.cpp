@@ -190,7 +190,7 @@ TEST_F(RoleStand, ShowsTheFigureOfTheChosenCalling) {
   };
   Await("role creation", [&] { return player.Sees("Choose your calling"); });
   player.Settle().Tap("Close").Tap("Archer").Tap("Woman");
-  Await("the archer", [&] { return shows("Model/player/archer_w"); });
+  Await("the archer", [&] { return shows("Model/player/clothing_create_04_w_0"); });
   LetTimePass(3);
   player.Shot("role-stand");
 }

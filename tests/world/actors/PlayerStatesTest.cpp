@@ -4,6 +4,7 @@
 #include "world/actors/ActorMgr.h"
 #include "world/actors/ActorStatic.h"
 #include "world/actors/Player.h"
+#include "world/presentation/audio/AudioMgr.h"
 
 namespace kelm {
 namespace {
@@ -145,6 +146,25 @@ TEST_F(PlayerStates, AClipFadesInAndOutOverBackwardSteps) {
     EXPECT_EQ(Clip(actor), "walk_back");
   }
   EXPECT_THAT(StatesWithin(actor, 1), ElementsAre(ATTACK_SKILL05, WALK_BACK));
+}
+
+TEST_F(PlayerStates, WorkIsHeardFromItsTimeUntilItEnds) {
+  const Ref<Actor> me = MainPlayer();
+  const Ref<Actor> other = AddPlayer(RoleVocation::Warrior);
+  const auto& sounds = AudioMgr::Inst().group(AudioMgr::Type2_player)._list;
+  me->ToDig();
+  other->ToDig();
+  RunSeconds(0.5f);
+  EXPECT_EQ(sounds.Count(), 0);
+  RunSeconds(3);
+  EXPECT_EQ(sounds.Count(), 1);
+
+  me->ToIdle();
+  other->ToCollect(0);
+  EXPECT_EQ(sounds.Count(), 0);
+  other->ToIdle();
+  other->ToCollect(Actor::kOwnSound);
+  EXPECT_EQ(sounds.Count(), 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "world/actors/FameData.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
+#include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -80,6 +81,13 @@ class LivingWorld : public InWorld {
     world.Clear();
     server.Settle();
   }
+  // Bodies and plates wait their turn in the load queue.
+  void AwaitFigures(enumSceneSpriteType kind) {
+    const auto isBare = [](const Ref<Actor>& actor) {
+      return !actor->GetAnimator() || !actor->GetTopInfo()->loadGameObject();
+    };
+    Await("the figures", [&] { return !ActorMgr::Inst().GetActorList(kind).Exists(isBare); });
+  }
   void AwaitField() {
     Await("the field", [] { return SceneMgr::Inst().m_sceneID == kField && IsInWorld() && Present(MONSTER) > 0; });
     server.Settle();
@@ -96,6 +104,8 @@ TEST_F(LivingWorld, TheMapsAreFilledAndTheTeleporterLeadsFromOneToTheOther) {
   EXPECT_EQ(Present(REMOTEPLAYER), 3);
   const auto walker = world.All(SandboxCreature::Kind::Player).First();
   EXPECT_TRUE(RunUntil([&] { return GroundDistance(Find(walker->id), walker->home) > 3; }));
+  AwaitFigures(enumSceneSpriteType::NPC);
+  AwaitFigures(REMOTEPLAYER);
   player.Shot("world-town");
 
   ASSERT_TRUE(SceneMgr::Inst().TrytoByTele(230100001));
@@ -103,7 +113,9 @@ TEST_F(LivingWorld, TheMapsAreFilledAndTheTeleporterLeadsFromOneToTheOther) {
   EXPECT_EQ(Present(MONSTER), 12);
   EXPECT_EQ(Present(enumSceneSpriteType::NPC), 1);
   EXPECT_EQ(Present(REMOTEPLAYER), 0);
-  EXPECT_LT(GroundDistance(GameData::player(), {22, 0, 60}), 8);
+  EXPECT_LT(GroundDistance(GameData::player(), {37, 0, 60}), 1);
+  AwaitFigures(enumSceneSpriteType::NPC);
+  AwaitFigures(MONSTER);
   player.Shot("world-field");
 }
 
@@ -190,6 +202,14 @@ TEST_F(LivingWorld, MovesOfStrangersOfOtherScenesAndToNowhereAreDropped) {
   RunSeconds(1);
   EXPECT_THAT(TakeErrors(), AllOf(testing::SizeIs(4), Each(HasSubstr("impossible coordinates"))));
   EXPECT_LT(GroundDistance(Find(id), kOpenGround), 0.01f);
+}
+
+TEST_F(LivingWorld, AMoveThatNamesADropLeavesItLying) {
+  const auto gold = world.DropGold(5, kOpenGround);
+  server.Settle();
+  Push(Move(gold->id, kOpenGround, {kOpenGround, kOpenGround + kForward * 5.0f}));
+  RunSeconds(0.5f);
+  EXPECT_LT(GroundDistance(Find(gold->id), kOpenGround), 0.01f);
 }
 
 TEST_F(LivingWorld, ACorrectionIsIgnoredWalkedOrTakenAtOnceByItsSize) {

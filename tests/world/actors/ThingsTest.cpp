@@ -4,6 +4,8 @@
 #include "config/tables/Constant.h"
 #include "config/tables/Item.h"
 #include "config/tables/Monster.h"
+#include "config/tables/Thing.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Bag.h"
 #include "protocol/Progress.h"
@@ -13,6 +15,7 @@
 #include "world/actors/things/DropThings.h"
 #include "world/actors/things/NormalThings.h"
 #include "world/actors/things/ThingsResourceMgr.h"
+#include "world/presentation/plates/sp2dMinimapActor.h"
 
 namespace kelm {
 namespace {
@@ -49,6 +52,13 @@ class ThingsInTown : public Walking {
 
   ThingsResourceMgr& things = ThingsResourceMgr::Inst();
 };
+
+TEST_F(ThingsInTown, AFishingSpotHasNoModelButIsOnTheMinimap) {
+  const Row<ThingCollectConfig> row = ConfigMgr::GetThingCollectCfg(kHerb);
+  row->type = static_cast<int>(CollectSkillType::Fishing);
+  row->resource.clear();
+  EXPECT_TRUE(Grow(kRoad)->GetMinimap()->sprite()->IsShown());
+}
 
 TEST_F(ThingsInTown, TheNearestDropsAreAskedForOnceAndTheRefusedOnesStay) {
   ConfigMgr::GetConstantConstantCfg(130100253)->constantdata = 3;

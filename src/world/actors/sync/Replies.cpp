@@ -21,8 +21,8 @@
 #include "world/actors/NetActor.h"
 #include "world/actors/Player.h"
 #include "world/actors/RemotePlayer.h"
-#include "world/actors/things/ThingsResourceMgr.h"
 #include "world/actors/sync/SceneProto.h"
+#include "world/actors/things/ThingsResourceMgr.h"
 #include "world/presentation/plates/sp2dMinimapActor.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
@@ -36,8 +36,6 @@ constexpr int kMsgPointsCleared = 100763;
 constexpr float kArrivalDistance = 10;
 constexpr float kKnockBackSpeed = 10;
 constexpr float kTeleportGroundReach = 100;
-
-Ref<Actor> Find(uint64_t id) { return ActorMgr::Inst().FindActor(id, true); }
 
 bool HasKillingTime(const auto& attrs) {
   constexpr auto number = static_cast<uint32_t>(PlayerAttr::P_SONOFKILLING_TIME);
@@ -72,9 +70,7 @@ void ArriveAfterTeleport(Player& player, TeleportMove::moveType type) {
   player.SetMoveUpdate(true, true);
   InstanceMgr::Inst().UpdatePlayerPos(player.GetPosition());
   SceneCameraMgr::Inst().renderNow();
-  if (type == TeleportMove::moveType::enMoveType_RandTran) {
-    PlayerAction::chuansongResult();
-  }
+  if (type == TeleportMove::moveType::enMoveType_RandTran) PlayerAction::chuansongResult();
 }
 
 // The main player's own entry counts only while it follows its leader.
@@ -108,15 +104,14 @@ ON_REPLY(OnCreatureDestroy, CreatureDestoryData) {
   player->SetMoveUpdate(false, true);
 }
 
-// Things are found by id too, and have no record.
 ON_REPLY(OnAttributes, SynAttrsToSingleClient) {
-  const Ref<Actor> actor = Find(reply.cid());
-  if (actor && actor->GetProperty()) ApplyAttributes(actor, reply);
+  const Ref<Actor> actor = SceneProto::FindCreature(reply.cid());
+  if (actor) ApplyAttributes(actor, reply);
 }
 
 ON_REPLY(OnAllAttributes, SynAttrsAllClient) {
-  const Ref<Actor> actor = Find(reply.cid());
-  if (!actor || !actor->GetProperty()) return;
+  const Ref<Actor> actor = SceneProto::FindCreature(reply.cid());
+  if (!actor) return;
   const auto state = static_cast<CreatureState>(reply.curstate());
   if (actor->IsMain() && state == CreatureState::State_dead) RecordDeath(reply);
   ApplyAttributes(actor, reply);
@@ -131,8 +126,8 @@ ON_REPLY(OnAllAttributes, SynAttrsAllClient) {
 }
 
 ON_REPLY(OnFacade, FacadeBroadcast) {
-  const Ref<Actor> actor = Find(reply.charId());
-  if (!actor || !actor->GetProperty() || !reply.has_facade()) return;
+  const Ref<Actor> actor = SceneProto::FindCreature(reply.charId());
+  if (!actor || !reply.has_facade()) return;
   actor->GetProperty()->SetFacadeProto_Property(reply.facade(), true);
   actor->GetProperty()->ExecFacadeUpdate();
   actor->SetRide(true);
@@ -182,7 +177,7 @@ ON_REPLY(OnRockerMove, ActorRockerMove) { SceneProto::OneActorRockerMove(reply);
 ON_REPLY(OnPosition, ActorPosUpDate) { SceneProto::OneActorSetPos(reply); }
 
 ON_REPLY_TO(LOGIC_TO_CLIENT_ACTOR_BEAT_BACK, OnKnockBack, ActorMove) {
-  const Ref<Actor> actor = Find(reply.cid());
+  const Ref<Actor> actor = SceneProto::FindCreature(reply.cid());
   if (!actor) return;
   const Vec3 target = SceneProto::ToVec3(reply.currentPos());
   if (!SceneProto::IsPlausible(target, reply.cid())) return;
@@ -193,7 +188,7 @@ ON_REPLY_TO(LOGIC_TO_CLIENT_ACTOR_BEAT_BACK, OnKnockBack, ActorMove) {
 
 ON_REPLY(OnTeleport, TeleportMove) {
   const ActorMove& move = reply.movedata();
-  const Ref<Actor> actor = Find(move.cid());
+  const Ref<Actor> actor = SceneProto::FindCreature(move.cid());
   if (!actor) return;
   const Vec3 place = SceneProto::ToVec3(move.currentPos());
   if (!SceneProto::IsPlausible(place, move.cid())) return;

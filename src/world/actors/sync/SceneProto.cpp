@@ -9,6 +9,7 @@
 #include "world/actors/ActorLogicState.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/ActorMoveMgr.h"
+#include "world/actors/ActorStatic.h"
 #include "world/actors/GameData.h"
 #include "world/actors/sync/CreatureBatch.h"
 #include "world/scene/SceneMgr.h"
@@ -70,9 +71,14 @@ bool SceneProto::HasBatch() const { return static_cast<bool>(rspPack); }
 
 void SceneProto::sceneChange() { rspPack = nullptr; }
 
+Ref<Actor> SceneProto::FindCreature(uint64_t id) {
+  const Ref<Actor> actor = ActorMgr::Inst().FindActor(id, true);
+  return actor && actor->GetProperty() ? actor : nullptr;
+}
+
 void SceneProto::OneActorMove(const ActorMove& move, Ref<Actor> actor) {
   if (!IsForThisScene(move.sceneid())) return;
-  if (!actor) actor = ActorMgr::Inst().FindActor(move.cid(), true);
+  if (!actor) actor = FindCreature(move.cid());
   if (!actor || !IsPlausibleMove(move)) return;
 
   const Vec3 reported = ToVec3(move.currentPos());
@@ -110,7 +116,7 @@ void SceneProto::synctargetPos(const Ref<Actor>& actor, Vec3 target) {
 }
 
 void SceneProto::OneActorRockerMove(const ActorRockerMove& move, Ref<Actor> actor) {
-  if (!actor) actor = ActorMgr::Inst().FindActor(move.cid(), true);
+  if (!actor) actor = FindCreature(move.cid());
   if (!actor) return Log::Info("Rece 没有找到actor {0}", move.cid());
   if (!IsForThisScene(move.sceneid())) return;
 
@@ -122,7 +128,7 @@ void SceneProto::OneActorRockerMove(const ActorRockerMove& move, Ref<Actor> acto
 }
 
 void SceneProto::OneActorSetPos(const ActorPosUpDate& update) {
-  const Ref<Actor> actor = ActorMgr::Inst().FindActor(update.cid(), true);
+  const Ref<Actor> actor = FindCreature(update.cid());
   if (!actor) return;
   const Vec3 place = ToVec3(update.currentPos());
   const Vec3 direction = ToVec3(update.currentDir());
@@ -143,7 +149,7 @@ bool SceneProto::SetTeamMemFollowState(uint64_t id) {
   return true;
 }
 
-Vec3 SceneProto::ToVec3(const Vector3PB& point) { return {point.x(), point.y(), point.z()}; }
+Vec3 SceneProto::ToVec3(const Vector3PB& point) { return ActorStatic::ToVector3(point); }
 
 bool SceneProto::IsPlausible(Vec3 point, uint64_t creatureId) {
   if (IsFinite(point) && Length(point) < kWorldExtent) return true;

@@ -24,6 +24,9 @@ class SceneProto : public ISingleton<SceneProto> {
   // Drops what is left of the batch.
   void sceneChange();
 
+  // Never a thing: those are found by id too, but have no record and cannot move.
+  static Ref<Actor> FindCreature(uint64_t id);
+
   // One move of one actor. Without `actor`, it is the one that the message names.
   static void OneActorMove(const ActorMove& move, Ref<Actor> actor = nullptr);
   static void OneActorRockerMove(const ActorRockerMove& move, Ref<Actor> actor = nullptr);

@@ -1,7 +1,6 @@
 #include "world/actors/things/DropThings.h"
 
 #include "combat/autofight/AutoFightSetMgr.h"
-#include "world/presentation/plates/sp2dMinimapActor.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
@@ -9,6 +8,7 @@
 #include "ui/widgets/utility/Colors.h"
 #include "ui/widgets/utility/Layout.h"
 #include "world/actors/things/ThingsResourceMgr.h"
+#include "world/presentation/plates/sp2dMinimapActor.h"
 
 namespace kelm {
 namespace {
@@ -29,7 +29,8 @@ struct Look {
 
 std::optional<Look> LookOf(int itemId) {
   if (const auto item = ConfigMgr::GetItemItemCfg(itemId)) return Look{item->name, item->itemQuality, item->dropPath};
-  if (const auto equip = ConfigMgr::GetEquipEquipCfg(itemId)) return Look{equip->name, equip->quality, equip->dropModel};
+  if (const auto equip = ConfigMgr::GetEquipEquipCfg(itemId))
+    return Look{equip->name, equip->quality, equip->dropModel};
   return std::nullopt;
 }
 
@@ -73,7 +74,7 @@ void DropThings::SetNetDataThings(const CreaturesCreateData::Drop& drop) {
 void DropThings::SetThingsPath(const std::string& path) {
   if (!path.empty()) SetPath(resBase + path);
   const Row<ItemItemConfig> item = ConfigMgr::GetItemItemCfg(configID);
-  if (item && item->subType == kShownOnMinimap) m_minimap->Update();
+  if (item && item->subType == kShownOnMinimap) m_minimap->Update(this);
   ShowGlow();
 }
 

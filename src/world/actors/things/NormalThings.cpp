@@ -1,12 +1,12 @@
 #include "world/actors/things/NormalThings.h"
 
-#include "features/tasks/TaskMgr.h"
-#include "world/presentation/plates/sp2dMinimapActor.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Thing.h"
 #include "core/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "features/tasks/TaskMgr.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/presentation/plates/sp2dMinimapActor.h"
 
 namespace kelm {
 
@@ -55,7 +55,7 @@ void NormalThings::SetThingsPath(const std::string& path) {
     return;
   }
   // With no model to wait for, a fishing spot gets its icon now.
-  if (IsLifeSkillResource() && m_enumThingsType == CollectSkillType::Fishing) m_minimap->Update();
+  if (IsLifeSkillResource() && m_enumThingsType == CollectSkillType::Fishing) m_minimap->Update(this);
   ClearLoadData();
 }
 

@@ -73,7 +73,7 @@ void ActorRes::HideBody() {
     _clearAll(true);
     PlacePlate();
   }
-  if (IsOnSceneMap()) mpOwner.GetMinimap()->Update();
+  if (IsOnSceneMap()) mpOwner.GetMinimap()->Update(&mpOwner);
 }
 
 int ActorRes::needHide(int count) const {

@@ -13,7 +13,6 @@ class sp2dMinimapActor : public sp2dActor {
  public:
   sp2dMinimapActor();
 
-  using sp2dActor::Update;
   // Chooses the picture anew.
   void Update(const Ref<SceneSprite>& owner);
   void ShowMiniPoint(bool dest);
@@ -23,6 +22,9 @@ class sp2dMinimapActor : public sp2dActor {
   const Ref<Sprite>& sprite() const { return m_sprite; }
 
  private:
+  // The step of every frame, which is easily called in mistake for the other.
+  using sp2dActor::Update;
+
   void Show(const std::string& icon);
   std::string IconOfTarget() const;
 

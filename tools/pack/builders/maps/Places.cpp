@@ -47,7 +47,7 @@ Vec3 Places::Footing(const XmlElement& element, Vec2 place) const {
 }
 
 Places::Json Places::Figure(const XmlElement& element, Vec2 place) const {
-  element.AllowOnly("id at facing scale");
+  element.AllowOnly(element.Name() == "teleporter" ? "id at facing scale arrival" : "id at facing scale");
   // The tilt of a born point is the camera's, for a player who arrives on the map.
   constexpr float kCameraPitch = 20;
   const Vec3 euler(element.Name() == "born" ? kCameraPitch : 0, element.Get("facing", 0.0f), 0);
@@ -56,7 +56,7 @@ Places::Json Places::Figure(const XmlElement& element, Vec2 place) const {
   Json record = {
       {"pos", Numbers(ahead(0))}, {"rotate", Numbers(euler)}, {"scale", Numbers(element.Get("scale", kOne))}};
   if (element.Name() == "npc") record["near"] = Numbers(ahead(kTalkingDistance));
-  if (element.Name() == "teleporter") record["stand"] = Numbers(ahead(kArrivalDistance));
+  if (element.Name() == "teleporter") record["stand"] = Numbers(ahead(element.Get("arrival", kArrivalDistance)));
   return record;
 }
 
