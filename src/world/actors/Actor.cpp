@@ -113,8 +113,7 @@ void Actor::StopAwaitingAnimator() {
 
 void Actor::LeaveCombat() {
   InstanceMgr::Inst().RemoveEnterMonster(id());
-  // A window's copy of the main player has the real one's id, but none of its buffs.
-  if (!isui()) BuffMgr::Inst().RemoveActorBuff(this);
+  BuffMgr::Inst().RemoveActorBuff(this);
   DropCombatTraces();
   BreakedInvisible = false;
   VState = Visibility::Untouched;
