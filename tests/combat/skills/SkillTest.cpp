@@ -1,0 +1,204 @@
+// What casts report and show: the hits' timing and shapes, the mishaps of single stages, and the server's broadcasts.
+#include "base/Format.h"
+#include "combat/AttackLib.h"
+#include "combat/skills/SkillMgr.h"
+#include "config/tables/Skill.h"
+#include "core/events/GameEvent.h"
+#include "tests/combat/skills/CastTest.h"
+#include "tests/support/Pictures.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
+#include "world/actors/Property.h"
+#include "world/presentation/EffectMgr.h"
+
+namespace kelm {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
+
+class Skills : public CastTest {
+ protected:
+  // A skill of the test's own, with the display of a sample.
+  int Define(SkillSkillConfig row, int displayOfType = 0) {
+    row.skillID = ++m_lastId;
+    row.skillResources = kSamples + displayOfType;
+    ConfigMgr::Inst().SkillSkill.Put(std::move(row));
+    return m_lastId;
+  }
+
+  static BroadcastSkillUse Use(int skillId, const Ref<Actor>& caster) {
+    BroadcastSkillUse use;
+    use.set_skillId(skillId);
+    use.set_userCid(caster->GetActorId());
+    use.mutable_dir() = ToMessage(kForward);
+    return use;
+  }
+
+  static UseSkillResult Damage(int skillId, const Ref<Actor>& caster, const Ref<Actor>& target, bool kills = false) {
+    UseSkillResult result;
+    result.set_skillId(skillId);
+    result.set_userCid(caster->GetActorId());
+    UseSkillResult::Target& entry = result.targets().Emplace();
+    entry.set_targetCid(target->GetActorId());
+    entry.set_BeDead(kills);
+    DigPerfor& number = entry.digPerfors().Emplace();
+    number.set_type(static_cast<uint32_t>(DigPerfor::Type::reduceHp));
+    number.set_value(30);
+    return result;
+  }
+
+  static Ref<Effect> EffectOf(std::string_view path) {
+    return EffectMgr::Inst().GetListUI<Effect>().Find([&](const Ref<Effect>& one) { return one->loadPath() == path; });
+  }
+
+ private:
+  int m_lastId = 299'000'000;
+};
+
+TEST_F(Skills, HitsAreReportedInOrderAndARoundTripEarly) {
+  const Ref<Actor> boar = AddBoar({0, 0, 2});
+  GameData::Inst().socketFPS = 200;
+  CastAt(Define({.type = 1, .readyTime = 200, .damageTime = "600,400", .beforeHit = 1, .rangeType = 1}), Me(), {boar});
+
+  List<float> times;
+  for (float time = 0; time < 1.5f; time += kTestFrameTime) {
+    RunFrames();
+    if (std::exchange(Me()->AttackedTargetNum, 0) > 0) times.Add(time);
+  }
+  EXPECT_THAT(times, ElementsAre(testing::FloatNear(0.6f, 0.1f), testing::FloatNear(1.0f, 0.1f)));
+  const List<SyncSkillTargetList> reports = Reports();
+  ASSERT_EQ(reports.Count(), 2);
+  EXPECT_EQ(reports[1].skillDamageCount(), 1u);
+  EXPECT_EQ(reports[1].attackerCid(), Me()->GetActorId());
+  EXPECT_THAT(reports[1].targetCids(), ElementsAre(boar->GetActorId()));
+}
+
+TEST_F(Skills, EachRangeTypeHitsItsShape) {
+  const Ref<Actor> ahead = AddBoar({0, 0, 2});
+  const Ref<Actor> far = AddBoar({0, 0, 7});
+  const Ref<Actor> beside = AddBoar({3, 0, 7});
+  const Ref<Actor> behind = AddBoar({0, 0, -2});
+  const struct {
+    int range;
+    const char* sizes;
+    const char* dash;
+    List<Ref<Actor>> hit;
+  } cases[] = {
+      {SkillRange::Target, "", "", {far}},
+      {SkillRange::TargetCircle, "3500", "", {far, beside}},
+      {SkillRange::Lane, "9000,1000", "", {ahead, far}},
+      {SkillRange::Sector, "4000,90000", "", {ahead}},
+      {SkillRange::SelfCircle, "3000", "", {ahead, behind}},
+      {SkillRange::SelfCircle, "1000", "7000", {far}},
+      {SkillRange::SelfBox, "1000,5000", "", {ahead, behind}},
+      {SkillRange::PointCircle, "1000", "", {far}},
+      {SkillRange::PointBox, "7000,1000", "", {far, beside}},
+      {SkillRange::Self, "", "", {Me()}},
+  };
+  for (const auto& [range, sizes, dash, hit] : cases) {
+    CastAt(Define({.type = 1, .displaceDistance = dash, .rangeType = range, .rangeTypeValue = sizes}), Me(), {far});
+    EXPECT_THAT(server.Expect<SyncSkillTargetList>().targetCids(), UnorderedElementsAreArray(IdsOf(hit))) << range;
+  }
+}
+
+TEST_F(Skills, AnObjectThatWasLentMeanwhileIsNotCastOver) {
+  const Ref<Actor> boar = AddBoar({0, 0, 2});
+  const Ref<ISkill> held = SkillMgr::Inst().CreateSkillPtr(kSamples);
+  EXPECT_EQ(CastAt(kSamples, boar, {Me()}), held);
+  held->CastSkill(Me()->GetActorId(), IdsOf({boar}));
+  EXPECT_EQ(held->GetCasterId(), boar->GetActorId());
+  Finish(held);
+  EXPECT_EQ(Reports().Count(), 1);
+}
+
+TEST_F(Skills, ABarrageWithTooFewPointsEnds) {
+  BroadcastSkillUse use = Use(kSamples + SkillProcess::ScatteredBarrage, AddBoar({0, 0, 5}));
+  use.MutTargetPos().Add(ToMessage(start));
+  server.Push(use);
+  const Ref<ISkill> skill = SkillMgr::Inst().FindSkillPtr(use.userCid(), use.skillId());
+  ASSERT_TRUE(skill);
+  EXPECT_TRUE(RunUntil([] { return bool(EffectOf("Effect/Common/Blast")); }, 2));
+  Finish(skill);
+}
+
+TEST_F(Skills, AHookWithoutItsModelStillCatchesAndReleasesTheCaster) {
+  const Ref<Actor> boar = AddBoar({0, 0, 5});
+  SkillMgr::Inst().GetSkillDB(kSamples + SkillProcess::Hook)->flyeffect = "Effect/Common/Fireball";
+  CastAt(kSamples + SkillProcess::Hook, Me(), {boar});
+  RunSeconds(1.5f);
+  EXPECT_FALSE(Me()->CanSkill());
+  RunSeconds(1.2f);
+  EXPECT_TRUE(Me()->CanSkill());
+  EXPECT_THAT(server.Expect<SyncSkillTargetList>().targetCids(), ElementsAre(boar->GetActorId()));
+}
+
+TEST_F(Skills, AnotherPlayersHookTurnsWhenItsResultComes) {
+  const Ref<Actor> other = AddPlayer(kLeft);
+  const int hookSkill = kSamples + SkillProcess::Hook;
+  server.Push(Use(hookSkill, other));
+  const auto reach = [&] {
+    const Ref<Effect> hook = EffectOf("Effect/Skill/Hook");
+    return hook ? hook->GetPosition().z - start.z : 0;
+  };
+  ASSERT_TRUE(RunUntil([&] { return reach() > 2; }));
+  SkillMgr::Inst().OnSkillResultBroadCast(Damage(hookSkill, other, Me()));
+  EXPECT_FALSE(RunUntil([&] { return reach() > 4; }, 1));
+  EXPECT_TRUE(other->CanSkill());
+}
+
+TEST_F(Skills, ResultsHurtKillAndSelect) {
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  uint64_t selected = 0;
+  GameEvent::Inst().AddEventListener(enumGameEvent::UISelectedActorEvent,
+                                     {boar, [&](const Any& id) { selected = Cast<uint64_t>(id); }});
+  server.Push(Damage(kSamples, boar, Me()));
+  EXPECT_EQ(selected, boar->GetActorId());
+  EXPECT_TRUE(Cast<Player>(Me())->attackList->IsContain(boar->GetActorId()));
+  EXPECT_TRUE(EffectOf("Effect/Common/Hit"));
+
+  server.Push(Damage(Define({.type = SkillType::Friends}), Me(), boar, true));
+  server.Push(Damage(Define({.type = SkillType::Unshown}), Me(), boar, true));
+  EXPECT_FALSE(boar->IsDead());
+
+  UseSkillResult blow = Damage(kSamples, Me(), boar, true);
+  blow.targets()[0].set_isDeadBeback(true);
+  blow.targets()[0].mutable_bebackDir() = ToMessage({0, 5, 1});
+  server.Push(blow);
+  RunSeconds(0.5f);
+  EXPECT_TRUE(boar->IsDead());
+  EXPECT_GT(boar->GetPosition().z, start.z + 6);
+}
+
+TEST_F(Skills, BroadcastsThatLackSomethingCastNothing) {
+  const Ref<Actor> other = AddPlayer(kLeft);
+  for (const int needsAim : {kSamples, kSamples + SkillProcess::Barrage}) {
+    server.Push(Use(needsAim, other));
+    EXPECT_FALSE(SkillMgr::Inst().FindSkillPtr(other->GetActorId(), needsAim));
+  }
+  server.Push(Use(kSamples + SkillProcess::Wave, Me()));
+  EXPECT_TRUE(Me()->CanSkill());
+  server.Push(Use(7, other));
+  EXPECT_TRUE(Logged("Not-existed skillid: 7"));
+}
+
+TEST_F(Skills, AreDrawn) {
+  const OffScreen screen;
+  const List<Ref<Actor>> boars{AddBoar({7, 0, 3}), AddBoar({3, 0, 6}), AddBoar({-4, 0, 5})};
+  const std::pair<int, float> moments[] = {{SkillProcess::Salvo, 0.42f}, {SkillProcess::Hook, 0.45f},
+                                           {SkillProcess::Ball, 0.5f},   {SkillProcess::Shield, 0.6f},
+                                           {SkillProcess::Chain, 0.7f},  {SkillProcess::Wave, 0.45f}};
+  for (const auto& [type, seconds] : moments) {
+    PutBack(Me());
+    Me()->LookPoint(boars.First()->GetPosition());
+    const Ref<ISkill> skill = CastAt(kSamples + type, Me(), boars);
+    RunSeconds(seconds);
+    Photograph(Format("skill-{0}", type));
+    Finish(skill);
+  }
+}
+
+}  // namespace
+
+}  // namespace kelm
