@@ -1,5 +1,6 @@
 #include "sandbox/server/Accounts.h"
 
+#include "config/tables/Skill.h"
 #include "engine/scene/Clock.h"
 
 namespace kelm {
@@ -36,6 +37,12 @@ SandboxRole::SandboxRole(uint64_t id, const std::string& name, int profession, i
   for (const auto& [attribute, value] : kBirthAttributes) SetAttribute(attribute, value);
   SetAttribute(P_PROF, profession);
   SetAttribute(P_GENDER, sex);
+  for (const auto& row : ConfigMgr::Inst().SkillSkill.configs()) {
+    if (row->profession != profession) continue;
+    SkillCell& skill = info.skills().Emplace();
+    skill.set_skillId(row->skillID);
+    skill.set_skillLev(1);
+  }
 }
 
 uint32_t SandboxRole::Attribute(PlayerAttr attribute) const {

@@ -2,7 +2,9 @@
 #include "app/ModuleList.h"
 #include "base/Fault.h"
 #include "combat/ActorSkill.h"
+#include "combat/autofight/AutoFightSetMgr.h"
 #include "combat/skills/SkillMgr.h"
+#include "combat/skills/UISkillMgr.h"
 #include "hud/loading/LoadingMgr.h"
 #include "login/LoginMgr.h"
 #include "login/sdk/Channel.h"
@@ -40,6 +42,7 @@ namespace kelm {
 constexpr float kMusicFadeSeconds = 3;
 
 void ModuleList::ReLoginGame() {
+  STEP(AutoFightSetMgr::Inst().logReloginGame());
   STEP(Reset());
   STEP(SceneProto::Inst().sceneChange());
   STEP(if (const Ref<Player> player = ActorMgr::Inst().GetPlayerMain()) player->GetActorSkill()->UnRegisterSkillCD());
@@ -99,6 +102,7 @@ void ModuleList::LevelChange(uint32_t nowLevel, uint32_t lastLevel) {
   if (nowLevel <= lastLevel) return;
   STEP(LoginMgr::Inst().SetLastSrvId(nowLevel));
   STEP(Channel::WantsFullRoleReports() ? LoginMgr::Inst().ZUVUzuduvOzud_360("levelUp") : LoginMgr::Inst().SDKInfoChg());
+  STEP(UISkillMgr::Announce(UISkillMgr::SkillReturnType::PlayerLevel));
   STEP(ShareMgr::Inst().ShareLevel(nowLevel));
   STEP(VorskSDKManager::Inst().track().NormalTrack("IncreaseLevel/" + std::to_string(nowLevel)));
   STEP(ActorMgr::Inst().OnLevelUp());

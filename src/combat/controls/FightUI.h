@@ -2,6 +2,7 @@
 // is remembered, and replayed when the player is ready. Building the buttons is in FightUIButtons.cpp.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/Dict.h"
@@ -71,25 +72,25 @@ class FightUI : public Component {
   void OnSkillRelease(const Ref<Button>& control);
   void AutoClick();
   // `relStored` is set while a remembered press is replayed.
-  void DownFun(const Ref<Button>& control, bool relStored);
-  void ReleaseFun(const Ref<Button>& control, bool relStored);
+  void DownFun(int slot, bool relStored);
+  void ReleaseFun(int slot, bool relStored);
+  void StopAiming();
+  void CancelCast();
   void Cast(int slot, int skillId);
   void HandlerTriggerSkill();
   int SlotOf(const Ref<Button>& control) const;
   bool MayAct(int slot) const;
   bool IsUncontrolled(int slot) const;
-  bool IsOverCancelZone(const Button& control) const;
 
-  Routine AwaitPlayer();
-  void LoadCallBack();
   void InitPlayerAbility();
   void ResetBtnInfos();
   void InitBtnInfos();
   void InitNormalAttack(int slot, const SkillCellData& cell);
   void InitStoneSkill(int slot, const SkillCellData& cell);
-  void InitSkill(int slot, const SkillCellData& cell);
+  void InitSkill(int slot, SkillCellData& cell);
   void Bind(int slot, const SkillCellData& cell, const Ref<Sprite>& icon, float cooldown);
 
+  void PrepareFlyIn(const Ref<Node>& button, int skillId);
   void UISkillEvent(const Any& argument);
   void UISkillOpen();
   Routine FlyIn(MoveIconTarget icon);
@@ -112,9 +113,8 @@ class FightUI : public Component {
   Dict<int, MoveIconTarget> moveDic;                                          // By skill id.
   List<Ref<SkillCDUI>> mSArray = List<Ref<SkillCDUI>>::Filled(kButtonCount);  // Of the slots that are bound.
   int iconAnimaCount = 0;
-  Ref<Button> AttackItem;
-  Ref<Button> StoreItem;  // The remembered press.
-  bool allow = false;     // The last press passed every check.
+  std::optional<int> StoreItem;  // The slot of the remembered press.
+  bool allow = false;            // The last press passed every check.
   bool m_foundPlayer = false;
 };
 

@@ -42,6 +42,8 @@ class AutoFightSetUIMgr : public IWin {
   void UpdateUITopInfo();
   void UpdateUILeftInfo();
   void UpdataPillSet();
+  void ShowThresholds();
+  void LockSettingsWhileFighting();
   void ResetFightTargets();
   void Offer(DropDownListUIMgr& list, List<std::string> options, int chosen, Delegate<void(int)> onChosen);
 

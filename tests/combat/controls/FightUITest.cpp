@@ -1,0 +1,206 @@
+#include "combat/controls/FightUI.h"
+
+#include <gmock/gmock.h>
+
+#include "combat/ActorSkill.h"
+#include "combat/autofight/FightHelper.h"
+#include "combat/controls/SkillTimer.h"
+#include "combat/controls/SkillWarning.h"
+#include "combat/skills/SkillDB.h"
+#include "combat/skills/SkillData.h"
+#include "combat/skills/SkillMgr.h"
+#include "config/tables/Skill.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Projector.h"
+#include "engine/toolkit/text/TextMesh.h"
+#include "protocol/Combat.h"
+#include "protocol/World.h"
+#include "sandbox/server/SandboxCombat.h"
+#include "tests/combat/controls/SkillControlsTest.h"
+#include "tests/support/Gestures.h"
+#include "tests/support/InterfaceTest.h"
+#include "tests/support/Journey.h"
+#include "tests/support/Near.h"
+#include "ui/widgets/sp2dFilledSprite.h"
+#include "world/scene/camera/SceneCameraMgr.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+class SkillButtons : public SkillControlsTest {
+ protected:
+  Ref<FightUI> Panel() { return player.Find("FightUI")->GetComponent<FightUI>(); }
+  bool Shows(int slot, const char* part) { return Panel()->GetTransform(slot)->RequireChild(part)->IsActiveSelf(); }
+  int NextCast() { return server.Expect<UseSkillReq>().skillId(); }
+
+  void HoldAndPull(int slot, Vec2 pull) {
+    const Ref<Node> button = Panel()->GetTransform(slot);
+    MouseDownAt(ScreenPointOf(*button));
+    MoveMouseTo(ScreenPointOf(*button, pull), 3);
+    RunFrames(2);
+  }
+
+  static SkillCell Cell(int id, uint64_t cooldown = 0) {
+    SkillCell cell;
+    cell.set_skillId(id);
+    cell.set_skillLev(1);
+    cell.set_cd(cooldown);
+    return cell;
+  }
+};
+
+JOURNEY(SkillButtons, AimedSkill) {
+  const Vec3 start = Hero()->GetPosition();
+  const Vec3 left = -Normalized(Flat(SceneCameraMgr::Inst().camera()->GetNode()->Right()));
+  HoldAndPull(2, {-100, 0});
+  player.Shot("aim-lane");
+  EXPECT_THAT(Flat(SkillScopeProjector::Instance->GetNode()->Position() - start), Near(left * 3.5f, 0.1f));
+
+  MoveMouseTo(ScreenPointOf(*player.Find("FightUI/Cancel")), 2);
+  ReleaseMouse();
+  EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0);
+  EXPECT_FALSE(Panel()->HaveStoredSkill());
+  EXPECT_FALSE(player.Find("FightUI/Cancel"));
+
+  // However far the finger goes, the aim ends at the skill's range.
+  HoldAndPull(4, {-200, 0});
+  EXPECT_THAT(Hero()->CurrentSelectedPoint, Near(start + left * 8.0f, 0.2f));
+  MoveMouseTo(ScreenPointOf(*Panel()->GetTransform(4), {-25, 0}), 2);
+  RunFrames(2);
+  EXPECT_THAT(Hero()->CurrentSelectedPoint, Near(start + left * 4.0f, 0.4f));
+  player.Shot("aim-point");
+  ReleaseMouse();
+  EXPECT_EQ(NextCast(), kEarthshaker);
+  EXPECT_FALSE(SkillScopeProjector::Instance->IsActiveSelf());
+
+  RunSeconds(2.3f);
+  EXPECT_GT(Dot(Hero()->GetPosition() - start, left), 2);
+  EXPECT_EQ(Panel()->GetTransform(4)->RequireChild("tip")->GetComponent<TextMesh>()->GetText(), "8");
+  player.Tap("Skill4");
+  EXPECT_THAT(player.Alert(), HasSubstr("not ready"));
+  player.Shot("skill-cooldown");
+}
+
+TEST_F(SkillButtons, KeysManaAndStunsDecideWhatIsCast) {
+  SetAttribute(PlayerAttr::P_MP, 0);
+  player.Tap("Skill1");
+  EXPECT_THAT(player.Alert(), HasSubstr("mana"));
+  EXPECT_TRUE(player.Find("Skill1/icon")->GetComponent<Sprite>()->IsGrey());
+  SetAttribute(PlayerAttr::P_MP, 200);
+
+  constexpr int kStunned = 300000001;
+  SandboxCombat::Of(server).GiveBuff(World().PlayerId(), kStunned, 1);
+  server.Settle();
+  player.Press(Key{'o'});
+  EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0);
+
+  // What was pressed too early is cast when the player is free again.
+  Hero()->IsFightState = true;
+  RunSeconds(1.2f);
+  player.Press(Key{'o'});
+  EXPECT_EQ(NextCast(), kCleave);
+  player.Press(Key{'l'});
+  EXPECT_EQ(NextCast(), kWhirlwind);
+  EXPECT_TRUE(RunUntil([&] { return !Panel()->HaveStoredSkill(); }));
+}
+
+TEST_F(SkillButtons, TheAttackRepeatsWhileHeldAndTargetsGoRound) {
+  const Ref<Actor> near = AddBoar({1.5f, 0, 0});
+  const Ref<Actor> far = AddBoar({0, 0, 3});
+  RunSeconds(0.5f);
+  for (const Ref<Actor>& expected : {near, far, near}) {
+    EXPECT_EQ(Panel()->SearchOneActor(10, true), expected);
+    Hero()->CurrentSelectedActorId = expected->GetActorId();
+  }
+  player.Hold("Attack", 1.5f);
+  EXPECT_EQ(NextCast(), kStrike);
+  EXPECT_GE(server.Unexpected<SyncSkillTargetList>(), 2);
+}
+
+TEST_F(SkillButtons, FollowTheListAndUnlockWithAFlyingIcon) {
+  ConfigMgr::GetSkillSkillCfg(kCharge)->minLevel = "2";
+  ConfigMgr::GetSkillSkillCfg(kWhirlwind)->skillType = 9;
+  SkillData& skills = *GameData::Inst().m_playerSkillData;
+  skills.ReplaceAllSkills({Cell(kCleave, 2999), Cell(kCharge), Cell(kWhirlwind)});
+  EXPECT_TRUE(Logged("has no slot"));
+  RunFrames();
+  EXPECT_FALSE(player.Find("Attack"));
+  EXPECT_NEAR(player.Find("Skill1/mask")->GetComponent<sp2dFilledSprite>()->FillAmount(), 0.5f, 0.03f);
+  EXPECT_TRUE(Shows(2, "lock"));
+  EXPECT_TRUE(Shows(3, "lock"));
+
+  SetAttribute(PlayerAttr::P_LEVEL, 2);
+  CreaturesLevUp levelUp;
+  levelUp.mutable_character().skills().Add(Cell(kCharge));
+  server.Push(levelUp);
+  RunSeconds(1.2f);
+  EXPECT_TRUE(Shows(2, "moveIcon"));
+  EXPECT_TRUE(RunUntil([&] { return !Shows(2, "lock"); }, 3));
+  EXPECT_FALSE(Shows(2, "moveIcon"));
+  EXPECT_FALSE(Hero()->GetActorSkill()->IsSkillInCD(1)) << "the rebuild began the old cooldown again";
+}
+
+TEST_F(SkillButtons, ADestroyedPanelTakesOnlyItsOwnHooksAlong) {
+  const Ref<FightUI> first = Panel();
+  FightHelper& hooks = FightHelper::Inst();
+  hooks.ShowSkillTip("Charging", 1);
+  const Ref<Node> second = first->GetNode()->Instantiate(first->Parent());
+  first->SetEnabled(false);
+  hooks.ShowStateTip("In combat", 0.5f);
+  EXPECT_TRUE(player.Sees("In combat"));
+  RunSeconds(1.2f);
+  EXPECT_FALSE(player.Sees("In combat"));
+  second->Destroy();
+  EXPECT_FALSE(hooks.ShowSkillTip || hooks.ShowStateTip || hooks.RelAtk || hooks.ShowBJump || hooks.HideBJump);
+}
+
+TEST_F(SkillButtons, WarningsTakeTheShapeOfTheSkill) {
+  const struct {
+    int rangeType;
+    List<float> values;
+    Vec3 centre;
+    float size;
+    int material;
+  } cases[] = {
+      {12, {10, 4}, {0, 0, 5}, 6.5f, 1},
+      {4, {3, 100}, {0, 0, 0}, 4.5f, 8},
+      {13, {3, 240}, {0, 0, 0}, 4.5f, 11},
+      {51, {}, {0, 0, 2}, 4.5f, 3},
+  };
+  const Ptr<SkillDB> skill = SkillMgr::Inst().GetSkillDB(kCleave);
+  skill->preptime = 0.1f;
+  const Vec3 here = Hero()->GetPosition();
+  for (const auto& test : cases) {
+    skill->rangetype = test.rangeType;
+    skill->rangetypevalues = test.values;
+    const Ref<Node> mark = Node::Create("Warning");
+    mark->AddComponent<SkillWarning>()->Init(Hero(), here + Vec3(0, 0, 2), kCleave, 3);
+    EXPECT_THAT(Flat(mark->Position() - here), Near(test.centre));
+    EXPECT_FLOAT_EQ(mark->GetComponent<Projector>()->orthographicSize, test.size);
+    EXPECT_EQ(mark->GetComponent<Projector>()->material, SkillScopeProjector::Instance->RedProjMats[test.material]);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(mark);
+  }
+}
+
+using SkillTimers = InterfaceTest;
+
+TEST_F(SkillTimers, ResumePartWayAndFinishOnce) {
+  const auto fill = Node::Create("Fill")->AddComponent<sp2dFilledSprite>();
+  const auto timer = Node::Create("Timer")->AddComponent<SkillTimer>();
+  int finished = 0;
+  timer->FinishCallback = [&] { ++finished; };
+  timer->SetFillSprite(fill);
+  timer->SetDurationTime(1);
+  timer->SetWorking(true, 0.3f);
+  timer->Execute();
+  EXPECT_NEAR(fill->FillAmount(), 0.7f, 1e-3f);
+  RunSeconds(1);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(fill->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace kelm

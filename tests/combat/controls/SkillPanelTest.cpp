@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+
+#include "combat/skills/SkillData.h"
+#include "combat/skills/SkillItemData.h"
+#include "combat/windows/PlayerSkillInfoUI.h"
+#include "config/tables/Skill.h"
+#include "protocol/Combat.h"
+#include "tests/combat/controls/SkillControlsTest.h"
+#include "tests/support/Journey.h"
+#include "tests/support/Resources.h"
+#include "ui/framework/InterfaceRoot.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+class SkillPanel : public SkillControlsTest {
+ protected:
+  void OpenPanel() {
+    const Ref<Node> panel = As<Node>(LoadAndWait("UI/Prefab/Bag/SkillPanel"));
+    panel->SetPosition({0, 0, InterfaceDepth::kPopups});
+    panel->GetComponent<PlayerSkillInfoUI>()->InitData();
+    RunFrames(2);
+  }
+};
+
+JOURNEY(SkillPanel, SkillUpgrade) {
+  SetAttribute(PlayerAttr::P_GOLD, 100);
+  OpenPanel();
+  player.Tap("Charge").Tap("upBackground");
+  EXPECT_THAT(player.Alert(), HasSubstr("gold")) << "the gold has to exceed the price";
+
+  SetAttribute(PlayerAttr::P_GOLD, 1000);
+  player.Tap("upBackground");
+  EXPECT_EQ(server.Expect<LevUpSkillReq>().skillId(), kCharge);
+  server.Settle();
+  EXPECT_TRUE(player.Sees("Charge, level 2"));
+  EXPECT_EQ(GameData::Inst().m_playerSkillData->GetSkillCellDataBySkillId(kCharge)->skillLevel, 2);
+  EXPECT_EQ(GameData::playerProperty()->GetAttr(PlayerAttr::P_GOLD), 900u);
+
+  player.Tap("upBackground");
+  EXPECT_THAT(player.Alert(), HasSubstr("level is too low"));
+  player.Shot("skill-panel");
+}
+
+TEST_F(SkillPanel, ShowsLockedAndFinishedSkillsAndBearsShortLists) {
+  ConfigMgr::GetSkillSkillCfg(kCleave)->minLevel = "30";
+  ConfigMgr::GetSkillSkillCfg(kCharge)->skillMaxLevel = 1;
+  ConfigMgr::GetSkillSkillCfg(kWhirlwind)->minLevel = "1";
+  ConfigMgr::GetSkillSkillCfg(kWhirlwind)->upgradeCost = "";
+  SetAttribute(PlayerAttr::P_GOLD, 1000);
+  OpenPanel();
+  EXPECT_TRUE(player.Tap("Cleave").Sees("Unlocks at level 30"));
+  EXPECT_TRUE(player.Tap("Charge").Sees("highest level"));
+  player.Tap("Whirlwind").Tap("upBackground");
+  EXPECT_EQ(server.Unexpected<LevUpSkillReq>(), 0);
+  EXPECT_FALSE(SkillItemData(kWhirlwind, 1).isMoreGold());
+  EXPECT_FALSE(SkillItemData(kEarthshaker, 0).isMoreGold());
+}
+
+}  // namespace
+}  // namespace kelm

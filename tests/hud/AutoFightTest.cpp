@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "combat/autofight/AutoFightSetMgr.h"
+#include "combat/autofight/FightHelper.h"
+#include "features/settings/SettingData.h"
+#include "protocol/World.h"
+#include "tests/combat/controls/SkillControlsTest.h"
+
+namespace kelm {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+class AutoFighting : public SkillControlsTest {
+ protected:
+  static bool Runs() { return FightHelper::Inst().InIntelligenceFight(); }
+  AutoFightSetMgr& fight = AutoFightSetMgr::Inst();
+};
+
+TEST_F(AutoFighting, ClearsMonstersAndYieldsToASkillButtonWithoutItsWindow) {
+  const List<Ref<Actor>> boars{AddBoar({3, 0, 0}), AddBoar({0, 0, 3})};
+  player.Tap("StartAutoFight");
+  EXPECT_EQ(fight.fightArea(), 25);
+  const auto lives = [](const Ref<Actor>& boar) { return boar && !boar->IsDead(); };
+  EXPECT_TRUE(RunUntil([&] { return !boars.Exists(lives); }, 30));
+
+  fight.CountExpAndGold(77, 10005);
+  player.Tap("Skill1");
+  EXPECT_FALSE(Runs());
+  EXPECT_EQ(fight.fightArea(), 60);
+  EXPECT_THAT(fight.infos.First()->content, AllOf(HasSubstr("Stopped"), HasSubstr("1gold0silver5copper")));
+}
+
+TEST_F(AutoFighting, TheWindowEditsTheSettingsUntilTheFightRuns) {
+  const SettingData& settings = SettingData::Inst();
+  AddBoar({8, 0, 0});
+  player.Tap("AutoFightSettings");
+  player.Tap("Any monster").Tap("m_targets/Options/Content/item1");
+  EXPECT_EQ(fight.selectTargetId, kBoar);
+  player.Tap("Nothing");
+  player.Shot("autofight-options");
+  player.Tap("Green and worse").Tap("Fight first").Drag("m_HPbar/Rail/Thumb", {300, 0});
+  EXPECT_EQ(settings.sellEquipQuality, 2);
+  EXPECT_EQ(settings.pickupPriority, 1);
+  EXPECT_FLOAT_EQ(settings.recoveryHPvalue, 0.99f);
+
+  fight.StartAutoFight();
+  fight.logSellInfo(2, 3, 450);
+  EXPECT_FALSE(player.CanTap("25 paces"));
+  GameData::playerProperty()->pkKillingValue = 10;
+  fight.logDeathInfo("", kBoar, true, {});
+  EXPECT_FALSE(Runs());
+  EXPECT_TRUE(player.CanTap("25 paces"));
+  for (const char* line : {"Exiled", "Killed by Wild Boar", "Sold equipment (Green and worse)", "Began to fight"}) {
+    EXPECT_TRUE(player.Sees(line)) << line;
+  }
+  player.Shot("autofight-log");
+
+  for (int i = 0; i < AutoFightSetMgr::infoCount; ++i) fight.AddInfo(EnumAutofightInfoType::End);
+  EXPECT_EQ(fight.infos.Count(), AutoFightSetMgr::infoCount);
+}
+
+}  // namespace
+}  // namespace kelm
