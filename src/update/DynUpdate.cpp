@@ -121,6 +121,10 @@ void DynUpdate::OnUpdateProgress(float prg, bool complete, errcode err) {
 
 Routine DynUpdate::Finish() {
   co_await WaitRealSeconds(kFinishDelaySeconds);
+  // Play may have fetched the last bundles one by one, and then no background download is left to report the end.
+  SubPackageMgr& rest = SubPackageMgr::Inst();
+  const bool nothingLeft = rest.allPackageDLLsn->iscmpt && rest.allPackageDLLsn->err == errcode::none;
+  if (rest.isMiniPackage && nothingLeft) rest.SetDownLoaded(true);
   FinishRetn();
 }
 

@@ -1,10 +1,12 @@
-// A small window with a list, written from nothing, and played beside one of each other kind of container.
+// A small window with a list, written from nothing, and one of each other kind of container.
+#include "engine/platform/Screen.h"
 #include "engine/scene/Registration.h"
-#include "engine/toolkit/InterfaceCamera.h"
-#include "tests/support/EngineTest.h"
-#include "tests/support/Gestures.h"
+#include "resources/ResMgr.h"
+#include "tests/support/InterfaceTest.h"
+#include "tests/support/Journey.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/ShortElements.h"
+#include "ui/framework/IWin.h"
 #include "ui/widgets/lists/TreeItemContainer2.h"
 #include "ui/widgets/sp2dUILabel.h"
 
@@ -27,27 +29,30 @@ class RosterCell : public BaseItem {
 };
 COMPONENT(RosterCell, BaseItem, FIELDS(m_Name));
 
-class RosterUI : public Component {
-  void OnShown() override { m_List->ShowNewItems(Entries("Traveller ", 500), 0); }
-  void OnPicked(const Ref<BaseItem>& cell) { m_Chosen->SetText(cell->Data<RosterEntry>()->name); }
+class TestRosterUI : public IWin {
+  void Register() override { m_List->ShowNewItems(Entries("Traveller ", 500), 0); }
+  void OnPicked(const Ref<BaseItem>& cell) { m_Chosen->SetText("With " + cell->Data<RosterEntry>()->name); }
 
   Ref<ItemContainer> m_List;
   Ref<sp2dUILabel> m_Chosen;
 };
-COMPONENT(RosterUI, Component, FIELDS(m_List, m_Chosen), HANDLERS(OnPicked));
+COMPONENT(TestRosterUI, IWin, FIELDS(m_List, m_Chosen), HANDLERS(OnPicked));
 
 namespace {
 
+using testing::Contains;
+using testing::Not;
+
 constexpr const char* kRoster = R"(
-<panel size="340 600" at="-440 0" title="Roster" layout="column" with="RosterUI">
+<window name="Roster" size="380 600" title="Roster" layout="column" active="false" with="TestRosterUI">
   <list id="m_List" size="*" select="OnPicked" empty="Nobody is here">
     <cell size="* 56" with="RosterCell"><label id="m_Name" align="left" anchor="left"/></cell>
   </list>
   <label id="m_Chosen" color="gold"/>
-</panel>)";
+</window>)";
 
 constexpr const char* kOthers = R"(
-<panel size="860 600" at="180 0" title="Containers" layout="grid" columns="3" gap="24">
+<panel size="860 600" title="Containers" layout="grid" columns="3" gap="24">
   <list id="Bag" size="254 240" columns="4"><cell size="54" sprite="slot" with="RosterCell"><label id="m_Name"/></cell></list>
   <tree id="Tree" size="254 240"><cell size="* 40" with="RosterCell"><label id="m_Name"/></cell></tree>
   <wheel id="Wheel" size="254 180" loop="true"><cell size="200 60" with="RosterCell"><label id="m_Name"/></cell></wheel>
@@ -72,31 +77,50 @@ void ShowOthers() {
   container("Side")->ShowNewItems(Entries("Mount ", 12));
 }
 
-TEST(Journey, WindowsWithLists) {
-  SimulateEngine();
-  MountSandboxAssets();
-  const OffScreen screen;
-  Node::Create("camera")->AddComponent<InterfaceCamera>();
-  const Ref<Node> window = InstantiateElements(kRoster);
-  const Ref<Node> list = window->FindChild("m_List");
-  const auto chosen = window->FindChild("m_Chosen")->GetComponent<sp2dUILabel>();
+void AtEveryShape(const std::function<void(const std::string& shape)>& look) {
+  const std::pair<const char*, glm::ivec2> shapes[] = {
+      {"4x3", {1024, 768}}, {"21x9", {1680, 720}}, {"16x9", {1280, 720}}};
+  for (const auto& [name, size] : shapes) {
+    SCOPED_TRACE(name);
+    Screen::Resize(size.x, size.y);
+    RunFrames(2);
+    look(name);
+  }
+}
+
+JOURNEY(InterfaceTest, WindowsWithAList) {
+  const Ref<Node> root = InstantiateElements(kRoster);
+  root->SetParent(ResMgr::Inst().root());
+  UIMgr::Inst().AddWinByOther(WinID::Team, root->GetComponent<IWin>());
+
+  AtEveryShape([&](const std::string& shape) {
+    player.Open(WinID::Team).Tap("Traveller 3");
+    EXPECT_TRUE(player.Sees("With Traveller 3"));
+    for (int i = 0; i < 8; ++i) player.Drag("m_List", {0, 200});
+    RunSeconds(2);
+    EXPECT_FALSE(player.CanTap("Traveller 3"));
+    EXPECT_LE(root->FindInTree("Content")->ChildCount(), 10) << "cells are reused";
+    EXPECT_THAT(player.TapAt({0, 0}).Texts(), Not(Contains("With Traveller 3")));
+    player.Shot("lists/window-" + shape);
+    EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+    EXPECT_FALSE(player.Tap("Close").Shows(WinID::Team));
+  });
+
+  player.Open(WinID::Team);
+  EXPECT_THAT(player.Texts(), Contains("With Traveller 1"));
+  const Ptr<Texture> atStart = player.Shot("lists/start");
+  player.Drag("m_List", {0, 150});
+  const Ptr<Texture> scrolled = player.Shot("lists/scrolled");
+  EXPECT_GT(CountChanges(*atStart, *scrolled, {490, 160, 300, 400}), 1000);
+  EXPECT_EQ(CountChanges(*atStart, *scrolled, {450, 594, 380, 126}), 0) << "cells show above the list";
+}
+
+JOURNEY(InterfaceTest, WindowsWithEveryOtherContainer) {
   ShowOthers();
-  RunFrames(2);
-  EXPECT_EQ(chosen->GetText(), "Traveller 1");
-  const Ptr<Texture> atStart = Photograph("lists/start");
-
-  for (int i = 0; i < 5; ++i) DragAcross(ScreenPointOf(*list, {0, -200}), ScreenPointOf(*list, {0, 200}));
-  TapAt(ScreenPointOf(*list));
-  EXPECT_EQ(chosen->GetText(), "Traveller 37");
-  EXPECT_LE(list->FindChild("View/Content")->ChildCount(), 10);
-
-  const Ptr<Texture> scrolled = Photograph("lists/scrolled");
-  EXPECT_GT(CountChanges(*atStart, *scrolled, {50, 120, 300, 470}), 1000);
-  EXPECT_EQ(CountChanges(*atStart, *scrolled, {0, 594, 380, 126}), 0) << "cells show above the list";
-
-  window->SetActive(false);
-  window->SetActive(true);
-  EXPECT_EQ(chosen->GetText(), "Traveller 1");
+  AtEveryShape([&](const std::string& shape) {
+    player.Shot("lists/containers-" + shape);
+    EXPECT_THAT(player.Texts(), testing::IsSupersetOf({"23", "Quest 2", "Level 4", "Prayer 6", "5", "Mount 1"}));
+  });
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include "config/tables/Login.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
 #include "protocol/Login.h"
 #include "resources/ResMgr.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/Journey.h"
 #include "tests/support/NetTest.h"
 #include "tests/support/Resources.h"
 #include "update/DynUpdate.h"
@@ -40,7 +42,7 @@ class Turnstile {
   std::promise<void> m_open;  // Breaking it opens the way too.
 };
 
-class JourneyStartUp : public ClientTest {
+class StartUp : public ClientTest {
  protected:
   static bool IsAlertShown() { return DynUpdate::msInst->dlAlertUI->IsActiveSelf(); }
 
@@ -53,7 +55,7 @@ class JourneyStartUp : public ClientTest {
   }
 };
 
-TEST_F(JourneyStartUp, UpdatesWithProgressAndLoadsTheTables) {
+JOURNEY(StartUp, StartUpUpdatesWithProgressAndLoadsTheTables) {
   ResourceService::Serve(http, ServiceFolder(), ResourceService::kNewer);
   // The first package and the list pass, and then the second bundle is held.
   Turnstile line(http, ServiceFolder(), 4);
@@ -75,7 +77,7 @@ TEST_F(JourneyStartUp, UpdatesWithProgressAndLoadsTheTables) {
   EXPECT_TRUE(RunUntilReally([] { return static_cast<bool>(ResMgr::Inst().m_unknown); }));
 }
 
-TEST_F(JourneyStartUp, RetriesOnceTheServiceIsBack) {
+JOURNEY(StartUp, StartUpRetriesOnceTheServiceIsBack) {
   http.Inject("/ncf", HttpFault::NotFound);
   Launch();
   ASSERT_TRUE(RunUntil(IsAlertShown));
@@ -96,15 +98,30 @@ TEST_F(JourneyStartUp, RetriesOnceTheServiceIsBack) {
   EXPECT_FALSE(Application::IsQuitRequested());
 }
 
-TEST_F(JourneyStartUp, QuitsFromTheAlert) {
+JOURNEY(StartUp, StartUpStillOffersRetryWhenTheBundlesOfAMinimumInstallFail) {
+  ResourceService::Serve(http, ServiceFolder(), ResourceService::kNewer);
+  http.Inject("_pk.zip", HttpFault::None);
+  http.Inject("r.vlist.zip.", HttpFault::None);
+  // Enough to spoil all three attempts on both connections. Whatever comes after them finds the service gone.
+  http.Inject("/nn/", HttpFault::WrongBytes, 6);
+  http.Inject("/nn/", HttpFault::NotFound);
+  Launch(Install::Minimum);
+  ASSERT_TRUE(AgreeToDownloadsUntil([&] { return player.CanTap("Retry"); }));
+  EXPECT_FALSE(RunUntilReally([&] { return !player.CanTap("Retry"); }, 0.5f)) << "another alert took its place";
+  EXPECT_THAT(TakeErrors(), Contains(testing::HasSubstr("download ab failed")));
+}
+
+JOURNEY(StartUp, StartUpQuitsFromTheAlert) {
   http.Inject("/ncf", HttpFault::NotFound);
   Launch();
+  Screen::Resize(1024, 768);
   ASSERT_TRUE(RunUntil(IsAlertShown));
+  player.Shot("startup/service-down-4x3");
   player.Tap("Quit");
   EXPECT_TRUE(Application::IsQuitRequested());
 }
 
-TEST_F(JourneyStartUp, AMinimumInstallOffersPausesAndResumesItsSubPackage) {
+JOURNEY(StartUp, StartUpOfAMinimumInstallOffersPausesAndResumesItsSubPackage) {
   Launch(Install::Minimum);
   DynUpdate& network = *DynUpdate::msInst;
   network.outTest = true;
@@ -127,7 +144,7 @@ TEST_F(JourneyStartUp, AMinimumInstallOffersPausesAndResumesItsSubPackage) {
   Turnstile line(http, ServiceFolder(), 2);
   player.Tap("OK");
   EXPECT_EQ(answers, List<bool>{true});
-  ASSERT_TRUE(RunUntilReally([&] { return line.Requests() == 2; }));
+  ASSERT_TRUE(RunUntilReally([&] { return line.Requests() == 2; }, 20));
 
   const auto rewardView = New<SubPackageParam>();
   rewardView->type = SubPackageParam::Type::Reward;

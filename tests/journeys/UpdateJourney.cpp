@@ -55,7 +55,7 @@ class Installation : public UpdateTest {
     // What the first package lacks comes when it is needed, or in the background.
     ASSERT_EQ(Update(7), errcode::none);
     EXPECT_EQ(Load("Model/player/warrior").result.ab->dt, dirtype::fpkg);
-    EXPECT_EQ(Load("Audio/click").result.ab->dt, dirtype::ram);
+    EXPECT_EQ(Load("Audio/step").result.ab->dt, dirtype::ram);
     EXPECT_TRUE(RunUntilReally([] { return Bundles().get_download_size("Video/Loading") == 0; }));
 
     TakeDownloads();

@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/toolkit/InterfaceCamera.h"
 #include "tests/support/InterfaceTest.h"
+#include "tests/support/Journey.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/Resources.h"
 #include "ui/framework/AlertMgr.h"
@@ -29,14 +30,7 @@ void FillTheWorldWith(Color color) {
 }
 
 class WindowsJourney : public InterfaceTest {
-  void TestBody() override {
-    FillTheWorldWith({0.5f, 0.7f, 0.5f, 1});
-    for (const WinID id : {WinID::Mail, WinID::Task, WinID::BuffList}) LendSampleWindow(id);
-    StackScreens();
-    AnswerAlerts();
-    FitEveryScreen();
-  }
-
+ protected:
   void StackScreens() {
     player.Open(WinID::Mail);
     EXPECT_FALSE(player.Sees("The attic"));
@@ -87,9 +81,13 @@ class WindowsJourney : public InterfaceTest {
   }
 };
 
-// Registered by hand, because the journeys share a suite but not a fixture.
-const auto* const kJourney = testing::RegisterTest("Journey", "Windows", nullptr, nullptr, __FILE__, __LINE__,
-                                                   []() -> testing::Test* { return new WindowsJourney; });
+JOURNEY(WindowsJourney, Windows) {
+  FillTheWorldWith({0.5f, 0.7f, 0.5f, 1});
+  for (const WinID id : {WinID::Mail, WinID::Task, WinID::BuffList}) LendSampleWindow(id);
+  StackScreens();
+  AnswerAlerts();
+  FitEveryScreen();
+}
 
 }  // namespace
 }  // namespace kelm

@@ -95,6 +95,24 @@ TEST_F(BundleLoading, ACycleOfDependenciesIsCutOnce) {
   EXPECT_EQ(LoadText("A") + LoadText("B"), "ab");
 }
 
+TEST_F(BundleLoading, AnEndlessChainOfDependenciesIsCutInEitherOrder) {
+  constexpr int kCount = 5000;
+  for (const int step : {1, -1}) {
+    BundlesByName records;
+    for (int i = 0; i < kCount; ++i) {
+      const auto record = New<ab_rt>();
+      record->name = std::to_string(i);
+      record->deps_name = {std::to_string(i + step)};
+      records.Add(record->name, record);
+    }
+    ab_rt::link_deps(records);
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("too long a chain")));
+    BundleRecords loadList;
+    ab_rt::walk_deps(records[std::to_string(kCount / 2)], loadList);
+    EXPECT_LE(loadList.Count(), 256);
+  }
+}
+
 TEST_F(BundleLoading, WhatCannotBeReadIsAFailure) {
   Put("Damaged.txt", "d");
   Put("User.txt", "u", {"damaged"});

@@ -8,6 +8,7 @@
 #include "login/LogicProcessor.h"
 #include "login/LoginMgr.h"
 #include "net/GameNetWork.h"
+#include "update/preload/PreLoad.h"
 #include "world/actors/RoleVocation.h"
 #include "world/scene/SceneMgr.h"
 
@@ -30,6 +31,8 @@ LoggingIn::LoggingIn(LoginScene scene) {
   Game::Instance->CancelAllCalls();
   Game::Instance->isStartedUp = true;
   LoadingMgr::Inst().SceneLoadFinish();
+  // The scene's script would ask for these. Without them no window could show a model.
+  PreLoad::Inst().AddToResPath();
 }
 
 SandboxAccount& LoggingIn::Account() { return *server.State<Accounts>().Named(kAccount); }

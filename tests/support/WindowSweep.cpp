@@ -13,6 +13,8 @@ Dict<WinID, WindowSweep::Factory>& Factories() {
   return factories;
 }
 
+bool BelongsToLoginScene(WinID id) { return id == WinID::UILogin || id == WinID::LoginTerm; }
+
 }  // namespace
 
 bool WindowSweep::Register(WinID id, Factory factory) {
@@ -34,6 +36,9 @@ void WindowSweep::OpenWindow() {
 }
 
 void WindowSweep::TestBody() {
+  if (!BelongsToLoginScene(m_id)) EnterWorld();
+  server.ForgetRequests();
+
   OpenWindow();
   player.Shot(Format("windows/{0}", m_id));
   ASSERT_TRUE(player.Shows(m_id)) << "it does not open";

@@ -6,14 +6,15 @@
 //     return New<MailParam>();
 //   }
 //
-// That runs before each opening, so it may also open the window in the feature's own way.
+// That runs before each opening, so it may also open the window in the feature's own way. It has what InWorld has: the
+// player stands in the town, and `server` is there. Only the login scene's windows are opened before the entry.
 #pragma once
 
-#include "tests/support/InterfaceTest.h"
+#include "tests/support/InWorld.h"
 
 namespace kelm {
 
-class WindowSweep : public InterfaceTest {
+class WindowSweep : public LoggingIn {
  public:
   using Factory = WindowSweep* (*)();
 

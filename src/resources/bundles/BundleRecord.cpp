@@ -1,6 +1,8 @@
 #include "resources/bundles/BundleRecord.h"
 
 #include <thread>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "base/Files.h"
 #include "base/Text.h"
@@ -22,27 +24,51 @@ std::vector<uint8_t> ReadFileOrUrl(const std::string& path) {
   return {request.Body().begin(), request.Body().end()};
 }
 
-// Depth first. `path` holds the records that are being linked, so an edge to one of them closes a cycle.
-void Link(ab_rt& record, const BundlesByName& records, std::unordered_set<const ab_rt*>& path) {
-  path.insert(&record);
-  for (const std::string& name : std::exchange(record.deps_name, {})) {
-    const Ptr<ab_rt> dependency = records.GetOr(name);
-    if (!dependency) continue;
-    if (path.contains(dependency.Get())) {
-      Log::Error("bundle {0} depends on {1}, which closes a cycle", record.name, name);
-      continue;
+// Every walk over the dependencies recurses, so linking leaves out the edges that would keep one from ending.
+class Linker {
+ public:
+  explicit Linker(const BundlesByName& records) : m_records(records) {}
+
+  // Depth first. Gives the length of the longest chain that starts at the record.
+  int Link(ab_rt& record) {
+    if (const auto linked = m_chains.find(&record); linked != m_chains.end()) return linked->second;
+    int chain = 1;
+    m_path.insert(&record);
+    for (const std::string& name : std::exchange(record.deps_name, {})) {
+      if (const Ptr<ab_rt> dependency = m_records.GetOr(name)) chain = std::max(chain, AddEdge(record, dependency) + 1);
     }
-    Link(*dependency, records, path);
-    record.deps.Add(dependency);
+    m_path.erase(&record);
+    return m_chains[&record] = chain;
   }
-  path.erase(&record);
-}
+
+ private:
+  static constexpr int kLongestChain = 256;
+
+  // The length of the dependency's chain, or 0 if the edge is left out.
+  int AddEdge(ab_rt& record, const Ptr<ab_rt>& dependency) {
+    if (m_path.contains(dependency.Get())) {
+      Log::Error("bundle {0} depends on {1}, which closes a cycle", record.name, dependency->name);
+      return 0;
+    }
+    const int chain = std::ssize(m_path) < kLongestChain ? Link(*dependency) : kLongestChain;
+    if (chain == kLongestChain) {
+      Log::Error("bundle {0} depends on {1}, in too long a chain", record.name, dependency->name);
+      return 0;
+    }
+    record.deps.Add(dependency);
+    return chain;
+  }
+
+  const BundlesByName& m_records;
+  std::unordered_set<const ab_rt*> m_path;  // The records that are being linked.
+  std::unordered_map<const ab_rt*, int> m_chains;
+};
 
 }  // namespace
 
 void ab_rt::link_deps(const BundlesByName& records) {
-  std::unordered_set<const ab_rt*> path;
-  for (const auto& [_, record] : records) Link(*record, records, path);
+  Linker linker(records);
+  for (const auto& [_, record] : records) linker.Link(*record);
 }
 
 void ab_rt::walk_deps(const Ptr<ab_rt>& record, BundleRecords& list) {

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include "base/Fault.h"
+#include "engine/platform/Url.h"
 
 namespace kelm {
 namespace {
@@ -73,7 +74,7 @@ HttpStream::State HttpStream::Poll() {
 
 void HttpStream::ThrowFailure() const {
   if (m_sinkError) std::rethrow_exception(m_sinkError);
-  Fail("{}: {}", m_url, curl_easy_strerror(static_cast<CURLcode>(m_result)));
+  Fail("{}: {}", Url::ForLog(m_url), curl_easy_strerror(static_cast<CURLcode>(m_result)));
 }
 
 size_t HttpStream::OnBody(char* data, size_t, size_t size, void* stream) {

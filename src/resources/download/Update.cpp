@@ -71,7 +71,9 @@ Routine ABResMgr::_yield_updates(t_updates_prg prg, int update_prority, Ptr<down
   try_free_disk_space(update_list, abs);
   co_await DownloadUpdate(update_list, dl, prg);
 
-  if (update_prority < kFullPriority) {
+  // A failed update is tried again from the start. Until then nothing may run behind the alert that offers it.
+  const bool succeeded = update_list.IsEmpty() || dl->err == errcode::none;
+  if (succeeded && update_prority < kFullPriority) {
     const auto rest = abs.Values().Where([](const Ptr<ab_rt>& record) { return record->dt == dirtype::url; });
     if (!rest.IsEmpty()) StartRoutine(start_bg_load(rest, bg_dl, ab_rt::BytesToDownload(rest)));
   }

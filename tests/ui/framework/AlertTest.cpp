@@ -3,6 +3,7 @@
 #include "core/GlobalStatic.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "net/Refusal.h"
+#include "tests/support/InterfaceTest.h"
 #include "tests/support/Resources.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/AlertMgr.h"

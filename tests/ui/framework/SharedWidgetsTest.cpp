@@ -37,6 +37,7 @@
 #include "ui/framework/touch/TouchScroll2Axis.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/Actor.h"
+#include "world/actors/ActorMgr.h"
 
 namespace kelm {
 
@@ -155,7 +156,7 @@ TEST_F(SharedWidgets, ModelSlotsAreReusedInOrderAndLiftWindows) {
   UIModelToTextureMgr& models = UIModelToTextureMgr::Inst();
   const Ref<Node> window = Node::Create("Window");
   window->AddComponent<UIModelModifyLayer>();
-  const auto actor = New<Actor>();
+  const Ref<Actor> actor = ActorMgr::Inst().CreatActorUI(enumSceneSpriteType::REMOTEPLAYER);
   const auto show = [&] { return models.ShowSingle(actor, {.parent = window}); };
   for (int slot = 0; slot < UIModelToTextureMgr::kSlotCount; ++slot) EXPECT_EQ(show(), slot);
   EXPECT_EQ(show(), UIModelToTextureMgr::kNoSlot);

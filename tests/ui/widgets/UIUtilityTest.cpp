@@ -10,7 +10,7 @@
 #include "protocol/Enums.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Tables.h"
-#include "ui/framework/windows/UIAnimation.h"
+#include "ui/framework/windows/UIPopupWinAnimation.h"
 #include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {
@@ -144,6 +144,7 @@ TEST_F(UIUtilityTest, MeasuresSubtrees) {
 
 TEST_F(UIUtilityTest, ClosesAfterTheLongestExit) {
   int closed = 0;
+  root->AddComponent<UIPopupWinAnimation>()->time = 10;  // It has no exit, however long its entry.
   CloseUIWithAnimation(root, [&] { ++closed; });
   EXPECT_EQ(closed, 1);
 

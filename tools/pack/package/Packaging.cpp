@@ -30,9 +30,10 @@ constexpr std::string_view kSharedObjects = "ui/prefab/shareobj(rv)";
 // A minimum install ships with 0, finds 5 in its first package, and fetches the rest as it goes.
 constexpr uint8_t kShipped = 0;
 constexpr uint8_t kLaterPriority = 7;
+// The first match counts. The click is shipped, or each press in the download window would ask for a download.
 constexpr std::pair<std::string_view, uint8_t> kPriorities[] = {
-    {"ui/", kShipped}, {"config/", kShipped}, {"util/", kShipped}, {"shaders/", kShipped}, {"model/player/", 5},
-    {"scene/", 5},     {"waypoints/", 5},     {"audio/", 10},      {"video/", 10}};
+    {"ui/", kShipped}, {"config/", kShipped}, {"util/", kShipped},       {"shaders/", kShipped}, {"model/player/", 5},
+    {"scene/", 5},     {"waypoints/", 5},     {"audio/click", kShipped}, {"audio/", 10},         {"video/", 10}};
 
 constexpr std::pair<std::string_view, ab_restype> kKinds[] = {
     {".png", ab_restype::img},       {".controller", ab_restype::ani}, {".flac", ab_restype::audio},

@@ -11,7 +11,7 @@
 #include "features/trade/CurrencyType.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/DataCache.h"
-#include "ui/framework/windows/UIAnimation.h"
+#include "ui/framework/windows/UIPopupWinAnimation.h"
 #include "ui/widgets/layout/UIGrid.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -82,6 +82,9 @@ Ref<Node> UIUtility::RaycastForUIItem(Vec2 screenPoint, const Ref<Node>& control
 void UIUtility::CloseUIWithAnimation(const Ref<Node>& root, Delegate<void()> close) {
   List<Ref<UIAnimation>> animations = root->GetComponentsInChildren<UIAnimation>();
   for (const auto& list : root->GetComponentsInChildren<ListItemContainer>()) list->HideOutSignItems();
+  // A pop-up has no exit movement, so it would never report the end of one.
+  animations.RemoveIf(
+      [](const Ref<UIAnimation>& animation) { return static_cast<bool>(As<UIPopupWinAnimation>(animation)); });
   if (animations.IsEmpty()) return close();
 
   animations.Sort([](const auto& a, const auto& b) { return a->time > b->time; });

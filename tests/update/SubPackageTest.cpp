@@ -1,0 +1,62 @@
+#include "app/ModuleList.h"
+#include "resources/ABResMgr.h"
+#include "tests/support/InWorld.h"
+#include "update/DynUpdate.h"
+#include "update/SubPackageMgr.h"
+
+namespace kelm {
+namespace {
+
+using Schedule = download_listener::e_schedule;
+
+// In the world, with the rest of a minimum install still to come.
+class SubPackage : public InWorld {
+ protected:
+  SubPackage() { package.isMiniPackage = true; }
+
+  SubPackageMgr& package = SubPackageMgr::Inst();
+};
+
+TEST_F(SubPackage, IsOfferedOnceAtItsLevel) {
+  ModuleList::LevelChange(29, 28);
+  ModuleList::LevelChange(31, 29);
+  EXPECT_FALSE(package.IsOpenPackage());
+  package.LevelUp(31, /*firstEnter=*/true);
+  player.Tap("Close");
+  EXPECT_FALSE(package.IsOpenPackage());
+  ModuleList::LevelChange(30, 29);
+  EXPECT_FALSE(package.IsOpenPackage());
+
+  package.Clear();
+  ModuleList::LevelChange(30, 29);
+  EXPECT_TRUE(player.Sees("More to download"));
+}
+
+TEST_F(SubPackage, ASingleBundleAsksOnlyWhileTheRestIsPaused) {
+  SubPackageDownloadLsn& single = *package.onePackageDLLsn;
+  single.OutBegin(1000);
+  EXPECT_EQ(single.schedule, Schedule::download);
+
+  package.PauseDownload(true);
+  single.OutBegin(1000);
+  EXPECT_TRUE(single.IsPaused());
+  player.Tap("Close");
+  EXPECT_EQ(single.schedule, Schedule::abort) << "the load that waits must end";
+
+  single.on_download_err_check_if_retry();
+  player.Tap("Retry");
+  EXPECT_EQ(single.schedule, Schedule::download);
+  EXPECT_FALSE(package.isPause() || package.IsOpenPackage());
+}
+
+TEST_F(ClientTest, AMinimumInstallWithNothingLeftToFetchCountsAsDownloaded) {
+  // The bundles are all there, as when play has fetched the last one.
+  Launch();
+  ABResMgr::minpkg_lvl_f = 7;
+  ABResMgr::minpkg_lvl_s = 7;
+  FinishStartUp();
+  EXPECT_TRUE(SubPackageMgr::Inst().isDownLoaded());
+}
+
+}  // namespace
+}  // namespace kelm
