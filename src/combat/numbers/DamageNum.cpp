@@ -2,7 +2,9 @@
 
 #include "combat/numbers/DamageNumMgr.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Registration.h"
+#include "engine/toolkit/text/Font.h"
 #include "engine/toolkit/text/TextMesh.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/scene/camera/SceneCameraMgr.h"
@@ -50,11 +52,20 @@ Look LookOf(enumDamageType type) {
   return looks.GetOr(static_cast<int>(type), {kNoGlyph, true, 0, Motion::Swell});
 }
 
+// A number starts inside the fight, where the actors would hide it.
+const Ptr<Material>& OverlayOf(const Font& font) {
+  static Ptr<Material> overlay;
+  if (!overlay) overlay = New<Material>(Font::OverlayShader());
+  overlay->SetMainTexture(font.GetTexture());
+  return overlay;
+}
+
 }  // namespace
 
 void DamageNumItem::SetData(const std::string& text, Motion motion, Vec3 offset) {
   if (damageTextObj) {
     damageTextObj->SetText(text);
+    damageTextObj->SetMaterial(OverlayOf(*damageTextObj->GetFont()));
   } else if (damageLabelObj) {
     damageLabelObj->SetText(text);
   }

@@ -5,12 +5,12 @@
 
 namespace kelm::LogicNetHandle {
 
-ON_REPLY(OnPickupDrop, PakcagePickupDropRet) {
+ON_REPLY(OnPakcagePickupDrop, PakcagePickupDropRet) {
   if (Refused(reply.retcode())) return;
   ThingsResourceMgr::Inst().ResponsePickupDrop(reply);
 }
 
-ON_REPLY(OnDropTypeUpdate, PackageDropTypeUpdateRsp) { ThingsResourceMgr::Inst().DropBroadcast(reply); }
+ON_REPLY(OnDropBroadcastNotify, PackageDropTypeUpdateRsp) { ThingsResourceMgr::Inst().DropBroadcast(reply); }
 
 // Nothing shows another player's catch.
 ON_COMMAND(LOGIC_TO_CLIENT_COLLECT_FISH_BROADCAST, OnFishBroadcast) {}

@@ -1,0 +1,82 @@
+#include "combat/buffs/BuffMgr.h"
+#include "combat/numbers/DamageNumMgr.h"
+#include "config/tables/Skill.h"
+#include "core/events/GameEvent.h"
+#include "sandbox/server/SandboxCombat.h"
+#include "tests/combat/ShownNumbers.h"
+#include "tests/combat/skills/CastTest.h"
+#include "world/presentation/EffectMgr.h"
+
+namespace kelm {
+namespace {
+
+using Buffs = CastTest;
+using DamageNumbers = CastTest;
+using Change = BuffAction::BuffActionType;
+using testing::ElementsAre;
+
+constexpr int kStunned = 300000001;
+constexpr int kFrozen = 300000002;
+constexpr int kPoisoned = 300000003;
+
+TEST_F(Buffs, StacksAreCountedAndEndByThemselves) {
+  List<Change> changes;
+  GameEvent::Inst().AddEventListener(enumGameEvent::Player_Buff_Update,
+                                     [&](const Any& action) { changes.Add(Cast<BuffAction>(action)->ActionType); });
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  const int effects = EffectMgr::Inst().CountUI();
+  BuffMgr& buffs = BuffMgr::Inst();
+  buffs.AddBuffStateBag(1, kStunned, 200, 0, boar);
+  buffs.AddBuffStateBag(1, kStunned, 200, 0, boar);
+  buffs.AddBuffStateBag(2, kStunned, 200, 400, boar);
+  EXPECT_EQ(boar->BUFFBagDict[kStunned]->Num, 2);
+  EXPECT_EQ(EffectMgr::Inst().CountUI(), effects + 1);
+
+  RunSeconds(0.5f);
+  EXPECT_TRUE(boar->HasBuffEffect(BuffMgr::dizzy));
+  RunSeconds(0.3f);
+  EXPECT_FALSE(boar->HasBuffEffect(BuffMgr::dizzy));
+  EXPECT_THAT(changes, ElementsAre(Change::Add, Change::Add, Change::Add, Change::Remove));
+  EXPECT_EQ(EffectMgr::Inst().CountUI(), effects);
+
+  // A buff goes quietly with its receiver.
+  buffs.AddBuffStateBag(3, kFrozen, 200, 0, boar);
+  Remove(boar);
+  RunSeconds(0.3f);
+  EXPECT_EQ(changes.Count(), 5);
+}
+
+TEST_F(Buffs, AnEffectLastsWhileAnyBagGivesIt) {
+  ConfigMgr::GetSkillBuffCfg(kPoisoned)->effect = {{.Type = BuffMgr::dizzy}, {.Type = 64}, {.Type = 65}, {.Type = 129}};
+  BuffMgr& buffs = BuffMgr::Inst();
+  buffs.AddBuffStateBag(1, kStunned, 5000, 0, Me());
+  buffs.AddBuffStateBag(2, kPoisoned, 5000, 0, Me());
+  EXPECT_THAT(Me()->BBUFF, ElementsAre(1ull << 63 | 8, 1));
+  buffs.RemoveBuffStateBag(2, kPoisoned, Me()->GetActorId());
+  EXPECT_THAT(Me()->BBUFF, ElementsAre(8, 0));
+}
+
+TEST_F(Buffs, TicksShowNumbersAndKill) {
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  world.Find(boar->GetActorId())->health = 5;
+  SandboxCombat::Of(server).GiveBuff(boar->GetActorId(), kPoisoned, 2);
+  ASSERT_TRUE(RunUntil([] { return !ShownNumbers().IsEmpty(); }));
+  EXPECT_THAT(ShownNumbers(), ElementsAre("8"));
+  EXPECT_TRUE(boar->IsDead());
+}
+
+TEST_F(DamageNumbers, ThoseBeforeTheTemplateAllShowAndThenFade) {
+  using enum enumDamageType;
+  for (const enumDamageType type : {damage, cirtDamage, hure, immune, selfImmune}) {
+    DamageNumMgr::Inst().ShowDamage(type, 42, Me());
+  }
+  ASSERT_TRUE(RunUntil([] { return !ShownNumbers().IsEmpty(); }));
+  EXPECT_THAT(ShownNumbers(), ElementsAre("42", "Crit!42", "+42", "Miss", "Immune"));
+  RunSeconds(0.85f);
+  EXPECT_THAT(ShownNumbers(), ElementsAre("+42", "Miss", "Immune"));
+  RunSeconds(0.4f);
+  EXPECT_THAT(ShownNumbers(), ElementsAre());
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,200 @@
+#include "combat/ActorSkill.h"
+#include "combat/GameHelper.h"
+#include "combat/autofight/FightHelper.h"
+#include "combat/skills/SkillData.h"
+#include "combat/skills/SkillMgr.h"
+#include "combat/targets/TargetSearch.h"
+#include "config/tables/Map.h"
+#include "engine/scene/Random.h"
+#include "features/camp/pk/PkMode.h"
+#include "protocol/Attributes.h"
+#include "sandbox/server/SandboxCombat.h"
+#include "tests/combat/skills/CastTest.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Property.h"
+#include "world/scene/SceneMgr.h"
+
+namespace kelm {
+namespace {
+
+using Targets = CastTest;
+using AutoFight = CastTest;
+using Actors = TargetSearch::Actors;
+using enum GameHelper::RelationType;
+
+constexpr int kBoar = 150100001;
+constexpr int kWolf = 150100002;
+constexpr int kStrike = 290000111;
+
+// The rectangle by its corners: a point is inside if it is ahead of each along the edge that leaves it.
+bool InRectangle(Vec3 offset, Vec3 direction, float halfWidth, float halfLength) {
+  const float diagonal = std::hypot(halfWidth, halfLength);
+  const float opening = std::asin(halfWidth / diagonal) * kRadToDeg;
+  List<Vec3> corners;
+  for (const float turn : {-opening, opening, 180 - opening, opening - 180}) {
+    corners.Add(HeadingDirection(HeadingOf(direction) + turn) * diagonal);
+  }
+  for (int i = 0; i < 4; ++i) {
+    if (Dot(offset - corners[i], corners[(i + 1) % 4] - corners[i]) < 0) return false;
+  }
+  return true;
+}
+
+TEST_F(Targets, ShapesAgreeWithBruteForceOnRandomCrowds) {
+  constexpr auto kMonsters = enumSceneSpriteType::MONSTER;
+  for (int i = 0; i < 23; ++i) world.AddMonster(kBoar, start);
+  AddBoar(kZero)->ToDead();
+  const Actors crowd = ActorMgr::Inst().GetActorList(kMonsters);
+  const TargetSearch& search = *ActorMgr::Inst().mTargetSearch;
+  const auto somewhere = [] {
+    return Vec3(Random::Range(52.f, 68.f), Random::Range(0.f, 9.f), Random::Range(36.f, 52.f));
+  };
+
+  Random::Seed(7);
+  int found = 0;
+  for (int round = 0; round < 200; ++round) {
+    for (const Ref<Actor>& actor : crowd) actor->SetPosition(somewhere());
+    const Vec3 origin = somewhere();
+    const Vec3 direction = somewhere() - origin;
+    const float reach = Random::Range(0.f, 12.f);
+    const float width = Random::Range(0.f, 8.f);
+    const float angle = Random::Range(1.f, 359.f);
+    const int most = Random::Range(-1, 6);
+
+    const auto expected = [&](auto isInside) {
+      const auto offset = [&](const Ref<Actor>& actor) { return Flat(actor->GetPosition() - origin); };
+      Actors inside =
+          crowd.Where([&](const Ref<Actor>& one) { return !one->IsDead() && isInside(offset(one), one->GetRadius()); });
+      inside.Sort([&](const Ref<Actor>& a, const Ref<Actor>& b) { return Length(offset(a)) < Length(offset(b)); });
+      if (most > 0) inside.Resize(std::min(most, inside.Count()));
+      found += inside.Count();
+      return IdsOf(inside);
+    };
+    const auto circle = [&](Vec3 offset, float radius) { return Length(offset) <= reach + radius; };
+    const auto box = [&](Vec3 offset, float radius) {
+      return InRectangle(offset, direction, width / 2 + radius, reach / 2 + radius);
+    };
+    const auto sector = [&](Vec3 offset, float radius) {
+      return circle(offset, radius) && Angle(offset, Flat(direction)) <= std::min(angle, 360 - angle) / 2;
+    };
+    const auto sectorOrApex = [&](Vec3 offset, float radius) {
+      return sector(offset, radius) || Length(offset) < radius;
+    };
+
+    ASSERT_EQ(IdsOf(search.Search(kMonsters, origin, reach, most)), expected(circle));
+    ASSERT_EQ(IdsOf(search.Search(true, origin, -reach, most)), expected(circle));
+    ASSERT_EQ(IdsOf(search.SearchRect(kMonsters, origin, direction, width, reach, most)), expected(box));
+    ASSERT_EQ(IdsOf(search.SearchRect(false, origin, direction, width, reach, most)), expected(box));
+    ASSERT_EQ(IdsOf(search.SearchSector(kMonsters, origin, direction, reach, angle, most)), expected(sector));
+    ASSERT_EQ(IdsOf(search.SearchSector(false, origin, direction, reach, angle, most)), expected(sectorOrApex));
+  }
+  EXPECT_GT(found, 1000);
+  EXPECT_EQ(search.SearchDead(kMonsters, start, 50, 0).Count(), 1);
+}
+
+TEST_F(Targets, PlayersAreEnemiesByMapLevelAndMode) {
+  const Ref<Actor> other = AddPlayer({2, 0, 0});
+  Property& mine = *Me()->GetProperty();
+  Property& theirs = *other->GetProperty();
+  mine.set_campID(1);
+  mine.SetAttr(PlayerAttr::P_LEVEL, 30);
+
+  struct Case {
+    int mapPk;
+    int level;
+    PkMode mode;
+    int camp;
+    int kills;
+    GameHelper::RelationType relation;
+  };
+  for (const Case& test : {Case{1, 30, PkMode::Camp, 2, 0, Enemy},
+                           {1, 30, PkMode::Camp, 0, 0, Friendly},
+                           {0, 30, PkMode::Camp, 2, 0, Friendly},
+                           {1, 19, PkMode::Kill, 2, 0, Friendly},
+                           {1, 20, PkMode::Kill, 1, 0, Enemy},
+                           {1, 30, PkMode::GoodAndEvil, 2, 0, Friendly},
+                           {1, 30, PkMode::GoodAndEvil, 1, 5, Enemy},
+                           {1, 30, PkMode::Peace, 2, 5, Friendly},
+                           {1, 30, PkMode::None, 2, 0, Ignore},
+                           {1, 30, PkMode::Kill, 3, 0, Ignore}}) {
+    SceneMgr::Inst().mapConfig->mapPk = test.mapPk;
+    mine.pkModeId = static_cast<uint32_t>(test.mode);
+    theirs.SetAttr(PlayerAttr::P_LEVEL, test.level);
+    theirs.set_campID(test.camp);
+    theirs.pkKillingValue = test.kills;
+    EXPECT_EQ(GameHelper::Relation(Me(), other), test.relation) << mine.pkModeId << " against camp " << test.camp;
+  }
+}
+
+TEST_F(Targets, ADashEndsAtANearTargetAndOtherwiseRunsItsLength) {
+  const Ref<Actor> boar = AddBoar(kZero);
+  const Ptr<SkillDB> dash = New<SkillDB>(kStrike);
+  dash->rangetype = SkillRange::SelfCircle;
+  dash->movedis = {8};
+  for (const auto [distance, length, approaches] :
+       {std::tuple{5.f, 5.f, false}, {6.5f, 8.f, false}, {7.f, 8.f, true}}) {
+    boar->SetPosition(Me()->GetPosition() + kRight * distance);
+    GameHelper::CalculateSkillPointAndDirection(Me(), boar, 6, 6, dash, false);
+    EXPECT_NEAR(Me()->CurrentSelectedPoint.x - start.x, length, 0.01);
+    EXPECT_EQ(Me()->Approach, approaches);
+  }
+}
+
+TEST_F(Targets, ACastOnSeveralGoesRoundThoseThatThereAre) {
+  const uint64_t chosen = AddBoar({0, 0, 2})->GetActorId();
+  const uint64_t other = AddBoar({1, 0, 2})->GetActorId();
+  ActorSkill& skills = *Me()->GetActorSkill();
+  skills.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(kStrike);
+  skills.CurrentSkill->GetSkillDB()->targetmaxnum = 3;
+  skills.CurrentSkill->GetSkillDB()->rangetypevalues = {3};
+  skills.CurrentSkillIndex = 2;
+  skills.RegisterSkillCD(2, 5);
+
+  EXPECT_FALSE(skills.DoSkill());
+  EXPECT_EQ(player.Alert(), "Choose a target first.");
+  EXPECT_FALSE(skills.IsSkillInCD(2));
+
+  Me()->CurrentSelectedActorId = chosen;
+  EXPECT_TRUE(skills.DoSkill());
+  EXPECT_THAT(server.Expect<UseSkillReq>().targetCids(), testing::ElementsAre(chosen, other, chosen));
+  EXPECT_TRUE(skills.IsSkillInCD(2));
+  skills.ClearAllSkillCD();
+  EXPECT_FALSE(skills.IsSkillInCD(2));
+}
+
+TEST_F(AutoFight, TheRotationSkipsWhatCoolsDown) {
+  ActorSkill& skills = *Me()->GetActorSkill();
+  for (int slot = 0; slot <= skills.MaxSkillIndex; ++slot) skills.RegisterSkillCD(slot, 5);
+  skills.SetSkillInCD(3);
+  FightHelper::Inst().AutoFightIntelligence(0);
+  List<int> slots;
+  for (int i = 0; i < 6; ++i) slots.Add(GameHelper::GetFreeSkillIndex(Me()));
+  EXPECT_THAT(slots, testing::ElementsAre(0, 2, 4, 5, 0, 2));
+}
+
+TEST_F(AutoFight, AStepEndsWhenNoSkillIsOfUseInCombat) {
+  Me()->CurrentSelectedActorId = AddBoar({0, 0, 2})->GetActorId();
+  Me()->IsFightState = true;
+  SkillMgr::Inst().GetSkillDB(kStrike)->processtype = 8;
+  GameHelper::AutoAttack(Me(), 0);
+  EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0);
+}
+
+TEST_F(InWorld, AutoFightKillsItsKindAndFetchesTheGold) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.Clear();
+  const Vec3 here = world.PlayerPosition();
+  const auto wolf = world.AddMonster(kWolf, here + Vec3(2, 0, 0));
+  const auto boar = world.AddMonster(kBoar, here + Vec3(0, 0, -7));
+  server.Settle();
+
+  FightHelper::Inst().AutoFightIntelligence(kBoar);
+  EXPECT_TRUE(RunUntil([&] { return world.PlayerAttribute(PlayerAttr::P_GOLD) > 0; }, 25));
+  EXPECT_EQ(boar->health, 0u);
+  EXPECT_EQ(wolf->health, wolf->maxHealth);
+  EXPECT_EQ(server.Expect<UseSkillReq>().isLeiGua(), 1u);
+}
+
+}  // namespace
+}  // namespace kelm
