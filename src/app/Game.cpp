@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/ModuleList.h"
+#include "combat/autofight/AutoFightSetMgr.h"
 #include "core/events/GameEvent.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
@@ -89,6 +90,7 @@ void Game::OnCreated() {
   uiCamera = InterfaceRoot::GetCamera();
   Screen::KeepAwake(true);
   Application::PauseChanged() += {this, &Game::OnPauseChanged};
+  Application::Quitting() += {&AutoFightSetMgr::Inst(), &AutoFightSetMgr::logQuitGame};
   Application::Quitting() += {this, &Game::UnInit};
   SubPackageMgr::Inst().InitLsn();
   ABResMgr::init();
@@ -108,6 +110,7 @@ void Game::Update() {
 void Game::OnDestroyed() { UnInit(); }
 
 void Game::OnPauseChanged(bool paused) {
+  if (isInited) AutoFightSetMgr::Inst().logQuitGame();
   if (paused) {
     pauseTime = static_cast<float>(Clock::RealTime());
   } else if (isInited) {
