@@ -1,5 +1,6 @@
 // The controls, written as short elements and worked through the real input.
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/toolkit/InterfaceCamera.h"
 #include "engine/toolkit/controls/Button.h"
@@ -76,6 +77,20 @@ TEST_F(Controls, APressClicksOnlyIfItEndsOnTheButton) {
   root->SetActive(true);
   ReleaseMouse();
   EXPECT_EQ(TakeEvents(), "");
+}
+
+TEST_F(Controls, LosingTheFocusEndsAPressWithoutAClick) {
+  Show("<button id='a'/>");
+  Watch("a");
+  MouseDownAt(At("a"));
+  Input::Post(ReleaseAllEvent{});
+  Application::SetFocus(false);
+  RunFrames(2);
+  EXPECT_EQ(TakeEvents(), "a.down a.up a.release ");
+
+  Application::SetFocus(true);
+  TapAt(At("a"));
+  EXPECT_EQ(TakeEvents(), "a.down a.up a.click a.release ");
 }
 
 TEST_F(Controls, AListenerMayDestroyItsButton) {

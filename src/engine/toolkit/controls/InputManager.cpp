@@ -1,6 +1,7 @@
 #include "engine/toolkit/controls/InputManager.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ClipArea.h"
@@ -33,7 +34,14 @@ Ptr<Press> PressOf(int fingerId) {
   return presses.Find([&](const Ptr<Press>& press) { return press->FingerId() == fingerId; });
 }
 
+// Losing the focus lifts the mouse button, which must not count as a click on whatever it was holding.
+void OnFocusChanged(bool focused) {
+  if (focused) return;
+  for (const Ptr<Press>& press : std::exchange(presses, {})) press->Cancel();
+}
+
 void Begin(int fingerId, Vec2 position) {
+  Application::FocusChanged() += &OnFocusChanged;
   const Ptr<Press> press = New<Press>(fingerId, position);
   presses.Add(press);
   AnyPress()(press->Target());
