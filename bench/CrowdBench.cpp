@@ -2,11 +2,11 @@
 // all cast skills.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchClient.h"
 #include "combat/skills/SkillMgr.h"
 #include "features/settings/SettingData.h"
 #include "protocol/Combat.h"
 #include "sandbox/server/SandboxWorld.h"
-#include "tests/support/InWorld.h"
 #include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/ActorMoveMgr.h"
@@ -17,11 +17,11 @@ namespace {
 constexpr auto kOthers = enumSceneSpriteType::REMOTEPLAYER;
 constexpr float kGoldenAngle = 137.5f;
 
-class Town : public InWorld {
+class Town {
  public:
   void Populate(int size) {
+    SandboxWorld& world = SandboxWorld::Of(BenchClient::Get().server);
     SettingData::Inst().sameScreenNumber = size;
-    SandboxWorld& world = SandboxWorld::Of(server);
     world.Clear();
     for (int i = 0; i < size; ++i) world.AddPlayer("Runner", 1 + i % 5, 1 + i % 2, world.PlayerPosition());
     const auto allShown = [size] {
@@ -69,8 +69,6 @@ class Town : public InWorld {
   }
 
  private:
-  void TestBody() override {}
-
   static void Broadcast(int skillId, const Ref<Actor>& caster, const Ref<Actor>& target) {
     BroadcastSkillUse use;
     use.set_skillId(skillId);

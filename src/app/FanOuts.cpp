@@ -5,7 +5,9 @@
 #include "combat/autofight/AutoFightSetMgr.h"
 #include "combat/skills/SkillMgr.h"
 #include "combat/skills/UISkillMgr.h"
+#include "hud/RedpointMgr.h"
 #include "hud/loading/LoadingMgr.h"
+#include "hud/prompts/MainTipsMgr.h"
 #include "login/LoginMgr.h"
 #include "login/sdk/Channel.h"
 #include "login/sdk/VorskSDKManager.h"
@@ -49,6 +51,8 @@ void ModuleList::ReLoginGame() {
   STEP(ActorMgr::Inst().ResSetMainPlayer());
   STEP(UIMgr::Inst().Destroy(WinID::Main));
   STEP(UIMgr::Inst().Destroy(WinID::DuplicateMain));
+  STEP(MainTipsMgr::Inst().CloseAll());
+  STEP(RedpointMgr::Inst().ClearAll());
   STEP(UIAutoEffectMgr::Inst().RemoveAll());
   STEP(UIeffectState::Inst().reset());
   STEP(SubPackageMgr::Inst().Clear());
@@ -107,6 +111,7 @@ void ModuleList::LevelChange(uint32_t nowLevel, uint32_t lastLevel) {
   STEP(VorskSDKManager::Inst().track().NormalTrack("IncreaseLevel/" + std::to_string(nowLevel)));
   STEP(ActorMgr::Inst().OnLevelUp());
   STEP(SubPackageMgr::Inst().LevelUp(nowLevel, false));
+  STEP(RedpointMgr::Inst().Refresh());
 }
 
 }  // namespace kelm

@@ -8,6 +8,7 @@
 #include "core/time/GameTimer.h"
 #include "core/time/TimerMgr.h"
 #include "features/tasks/TaskMgr.h"
+#include "hud/prompts/MainTipsMgr.h"
 #include "login/LogicProcessor.h"
 #include "login/LoginProcessor.h"
 #include "login/ZoneProcessor.h"
@@ -49,6 +50,7 @@ ModuleGroup EveryFrame() {
   modules.Add<TaskMgr>();
   modules.Add<GameSpriteModule>();
   modules.Add<TimerMgr>();
+  modules.Add<MainTipsMgr>();
   modules.Add<UIEffectMgr>();
   modules.Add<SubPackageMgr>();
   modules.Add<ActorMoveMgr>();

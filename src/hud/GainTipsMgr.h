@@ -3,6 +3,7 @@
 
 #include <string>
 #include "core/ISingleton.h"
+#include "protocol/Forward.h"
 
 namespace kelm {
 
@@ -10,6 +11,9 @@ class GainTipsMgr : public ISingleton<GainTipsMgr> {
  public:
   void Init();
   void AddItem(const std::string& icon);
+  void ShowExpByServer(const NoticeShowExpRsp& notice);
+  void ShowAttrByServer(const NoticeShowAttrRsp& notice);
+  void ShowGoldByServer(const NoticeShowExpGold& notice);
 };
 
 }  // namespace kelm

@@ -3,5 +3,6 @@
 namespace kelm {
 
 void AuctionHouseData::OpenAuction(int) {}
+AuctionHouseData& AuctionHouseData::Instance() { return Inst(); }
 
 }  // namespace kelm

@@ -16,5 +16,7 @@ List<Ptr<BagItem>> BagMgr::GetAutoFightActiveItems() const { return {}; }
 void BagMgr::RequestUse(uint32_t, int) {}
 Ptr<BagLibrary> BagMgr::EquipLibrary() const { return New<BagLibrary>(); }
 void BagMgr::RequestSellOneKey(const List<Ptr<BagItem>>&) {}
+bool BagMgr::IsFull() const { return false; }
+int BagMgr::GetBagItemCount(int) const { return {}; }
 
 }  // namespace kelm

@@ -8,5 +8,6 @@ FashionData& FashionData::Instance() {
 }
 void FashionData::UnInit() {}
 void FashionData::Init() {}
+void FashionData::OpenSurface() {}
 
 }  // namespace kelm

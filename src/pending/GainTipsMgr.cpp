@@ -4,5 +4,8 @@ namespace kelm {
 
 void GainTipsMgr::Init() {}
 void GainTipsMgr::AddItem(const std::string&) {}
+void GainTipsMgr::ShowExpByServer(const NoticeShowExpRsp&) {}
+void GainTipsMgr::ShowAttrByServer(const NoticeShowAttrRsp&) {}
+void GainTipsMgr::ShowGoldByServer(const NoticeShowExpGold&) {}
 
 }  // namespace kelm

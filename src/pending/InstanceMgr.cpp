@@ -17,5 +17,9 @@ void InstanceMgr::RequestInstanceInfo() { GameNetWork::Inst().SendDataToLogicSer
 void InstanceMgr::InstanceInfoRetn(const Duplicate_InfoRsp&) { LogicProcessor::Inst().SetIsRecvAllInfo(true); }
 bool InstanceMgr::IsCompeteInstance() const { return false; }
 bool InstanceMgr::IsChallengeInstance() const { return false; }
+bool InstanceMgr::IsPlagueInstance() const { return false; }
+bool InstanceMgr::IsCloudTrain() const { return false; }
+bool InstanceMgr::IsNewRoleInstance() const { return false; }
+bool InstanceMgr::IsShop(int) const { return false; }
 
 }  // namespace kelm

@@ -6,5 +6,7 @@ void RideMgr::RequestRideList() {}
 void RideMgr::rideChange(int, bool) {}
 void RideMgr::rideUp(int, bool) {}
 void RideMgr::rideDown(bool) {}
+bool RideMgr::isOpenning(bool) const { return false; }
+int RideMgr::getAutoRideId() const { return {}; }
 
 }  // namespace kelm

@@ -3,5 +3,6 @@
 namespace kelm {
 
 void SevenDaysActivityMgr::RequestDaysInfo() {}
+bool SevenDaysActivityMgr::isOverdue() const { return false; }
 
 }  // namespace kelm

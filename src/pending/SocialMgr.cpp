@@ -7,5 +7,6 @@ void SocialMgr::TrackEnemySuccess() {}
 void SocialMgr::RelationInfoRequest(SocialGroupType) {}
 void SocialMgr::RequestOffline() {}
 void SocialMgr::ApplyListRequset() {}
+int SocialMgr::GetSocialInteractType(uint64_t) const { return {}; }
 
 }  // namespace kelm

@@ -3,5 +3,6 @@
 namespace kelm {
 
 void UIAchievementMgr::RequestAchiementData() {}
+bool UIAchievementMgr::CanCollectAchievementToSingle(int) const { return false; }
 
 }  // namespace kelm

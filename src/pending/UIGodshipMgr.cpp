@@ -3,5 +3,6 @@
 namespace kelm {
 
 void UIGodshipMgr::RequestGodshipData() {}
+bool UIGodshipMgr::HasUpgradeableItem() const { return false; }
 
 }  // namespace kelm

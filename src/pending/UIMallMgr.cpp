@@ -6,5 +6,6 @@ bool UIMallMgr::ChangeToMallByItemIDWithoutMsg(int) { return false; }
 void UIMallMgr::RequsetMallData(int) {}
 void UIMallMgr::GetWelfareMallDateAtInit() {}
 void UIMallMgr::ChangeToMallByFuncType(int, bool) {}
+void UIMallMgr::ChangeToMallByItemID(int) {}
 
 }  // namespace kelm

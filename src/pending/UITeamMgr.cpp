@@ -8,5 +8,7 @@ void UITeamMgr::RequestTeamEnsureFollow(bool) {}
 uint32_t UITeamMgr::TeamId() const { return 0; }
 void UITeamMgr::MoveStopLeader() {}
 bool UITeamMgr::isTeamMember(const Ref<Actor>&) const { return false; }
+bool UITeamMgr::isLeader() const { return false; }
+Ptr<InviteLibrary> UITeamMgr::TeamInviteLib() { return {}; }
 
 }  // namespace kelm

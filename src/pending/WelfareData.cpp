@@ -8,5 +8,12 @@ WelfareData& WelfareData::Instance() {
 }
 void WelfareData::OpenPurchase() {}
 void WelfareData::OnlineGiftInfoReq() {}
+void WelfareData::OpenWelfare() {}
+void WelfareData::OpenOperate() {}
+void WelfareData::OpenTodayLimitUI() {}
+void WelfareData::OpenFirstRechargeUI() {}
+void WelfareData::CheckMainUIOnlineGift() {}
+bool WelfareData::OperateIconShow() const { return false; }
+void WelfareData::RequestLegendInfo(int) {}
 
 }  // namespace kelm

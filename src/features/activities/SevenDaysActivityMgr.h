@@ -8,6 +8,7 @@ namespace kelm {
 class SevenDaysActivityMgr : public ISingleton<SevenDaysActivityMgr> {
  public:
   void RequestDaysInfo();
+  bool isOverdue() const;
 };
 
 }  // namespace kelm

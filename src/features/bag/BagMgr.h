@@ -41,6 +41,8 @@ class BagMgr : public ISingleton<BagMgr> {
   // Takes the items back, and empties the list.
   void MoveToCache(List<Ptr<BagItem>>& items);
   bool IsFullInBag(int id, int count) const;
+  bool IsFull() const;
+  int GetBagItemCount(int id) const;
 };
 
 }  // namespace kelm

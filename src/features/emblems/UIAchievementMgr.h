@@ -8,6 +8,7 @@ namespace kelm {
 class UIAchievementMgr : public ISingleton<UIAchievementMgr> {
  public:
   void RequestAchiementData();
+  bool CanCollectAchievementToSingle(int kind) const;
 };
 
 }  // namespace kelm

@@ -8,6 +8,7 @@ namespace kelm {
 class UIGodshipMgr : public ISingleton<UIGodshipMgr> {
  public:
   void RequestGodshipData();
+  bool HasUpgradeableItem() const;
 };
 
 }  // namespace kelm

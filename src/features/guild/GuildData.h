@@ -1,11 +1,14 @@
 // What the client knows of the player's guild.
 #pragma once
 
+#include "base/Signal.h"
 #include "config/Row.h"
 #include "core/ISingleton.h"
 #include "protocol/Forward.h"
 
 namespace kelm {
+
+class InviteLibrary;
 
 struct GuildPositionConfig;
 
@@ -22,6 +25,12 @@ class GuildData : public ISingleton<GuildData> {
   // The player's own membership; nothing until it has arrived.
   Ptr<Union_SyncInfoRsp> UnionSyncData() const;
   Row<GuildPositionConfig> GetPostConfig(int post) const;
+  void OpenGuild();
+  bool RedPointFlagGuild() const;
+  Ptr<InviteLibrary> UnionInviteLib();
+
+  Signal<> RefreshRedPoint;
+  Delegate<void()> CloseMainSecondLayer;
 };
 
 }  // namespace kelm

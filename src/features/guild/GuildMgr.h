@@ -1,6 +1,8 @@
 // The player's guild.
 #pragma once
 
+#include "base/Any.h"
+#include "base/List.h"
 #include "core/ISingleton.h"
 
 namespace kelm {
@@ -9,6 +11,7 @@ class GuildMgr : public ISingleton<GuildMgr> {
  public:
   void HideGuildBattleMain();
   void ShowGuildBattleMain();
+  List<Any> GuildActivityNotifyQueue;  // Arguments of UI_Activity that wait for the main screen.
 };
 
 }  // namespace kelm

@@ -1,6 +1,7 @@
 // The arena's ranks and fights.
 #pragma once
 
+#include <cstdint>
 #include "core/ISingleton.h"
 
 namespace kelm {
@@ -8,6 +9,9 @@ namespace kelm {
 class ArenaMgr : public ISingleton<ArenaMgr> {
  public:
   void ArenaInfoRequset();
+  // The server's seconds.
+  uint32_t LeftTime = 0;
+  uint32_t EnterTime = 0;
 };
 
 }  // namespace kelm

@@ -1,6 +1,7 @@
 // The instance that the player is in.
 #pragma once
 
+#include "base/Any.h"
 #include "base/Ref.h"
 #include "core/ISingleton.h"
 #include "protocol/Forward.h"
@@ -26,6 +27,20 @@ class InstanceMgr : public ISingleton<InstanceMgr> {
   void RemoveEnterMonster(uint64_t id);
   bool IsArenaInstance() const;
   void UpdatePlayerPos();
+  bool IsPlagueInstance() const;
+  bool IsCloudTrain() const;
+  bool IsNewRoleInstance() const;
+  bool IsShop(int instanceId) const;
+
+  enum class InstanceRetnType { AutoFight = 7 };
+  // The argument of the event Instance.
+  struct InstanceRetnObj {
+    InstanceRetnType type{};
+    Any obj;
+  };
+
+  int curInstanceId = 0;
+  int curFightType = 0;
 };
 
 }  // namespace kelm

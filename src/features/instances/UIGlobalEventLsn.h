@@ -6,6 +6,9 @@
 namespace kelm {
 
 class UIGlobalEventLsn : public Component {
+ public:
+  static inline bool uiSceneShow = true;  // The last value of UI_Scene.
+
  private:
   void OnStarted() override;
 };

@@ -11,6 +11,8 @@ class RideMgr : public ISingleton<RideMgr> {
   void rideDown(bool showmsg);
   void rideChange(int mountId, bool showmsg);
   void rideUp(int mountId, bool showmsg);
+  bool isOpenning(bool showmsg) const;
+  int getAutoRideId() const;
 };
 
 }  // namespace kelm

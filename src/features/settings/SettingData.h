@@ -44,6 +44,7 @@ class SettingData : public ISingleton<SettingData> {
   std::string totalMoney = "0";
   // Adds an entry to the stored log. `needReset` empties that first.
   void SaveAutoFightDeathInfo(const Ptr<AutofightInfoData>& info, uint64_t actorId, bool needReset);
+  int showHpType = 0;  // 1 shows the target's health in per cent.
 };
 
 }  // namespace kelm

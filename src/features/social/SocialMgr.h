@@ -1,6 +1,7 @@
 // Friends, enemies and the blacklist.
 #pragma once
 
+#include <string>
 #include "core/ISingleton.h"
 #include "core/collections/BaseLibrary.h"
 
@@ -13,6 +14,14 @@ class SocialItem : public Object {
   uint64_t actorID = 0;
   int Intimacy = 0;
   int socialType = 0;
+  std::string name;
+  std::string guildName;
+  bool onTeam = false;
+  bool online = false;
+  uint32_t campID = 0;
+  uint32_t level = 0;
+  uint32_t vocation = 0;
+  uint32_t sex = 0;
 };
 
 class SocialMgr : public ISingleton<SocialMgr> {
@@ -23,6 +32,7 @@ class SocialMgr : public ISingleton<SocialMgr> {
   Ptr<BaseLibrary<SocialItem>> FriendLibrary() const;
   void TrackEnemySuccess();
   uint64_t trackEnemyID = 0;
+  int GetSocialInteractType(uint64_t id) const;
 };
 
 }  // namespace kelm

@@ -7,6 +7,8 @@
 
 namespace kelm {
 
+class InviteLibrary;
+
 class Actor;
 
 class UITeamMgr : public ISingleton<UITeamMgr> {
@@ -20,6 +22,9 @@ class UITeamMgr : public ISingleton<UITeamMgr> {
 
   bool isFollow = false;  // The player follows the leader.
   Ptr<InstanceCharInfoLibrary> TeamInfoLib = New<InstanceCharInfoLibrary>();
+  bool isLeader() const;
+  Ptr<InviteLibrary> TeamInviteLib();
+  Ptr<Object> nowInviteItem;  // The request to follow, while it is shown.
 };
 
 }  // namespace kelm

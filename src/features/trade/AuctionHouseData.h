@@ -9,6 +9,7 @@ class AuctionHouseData : public ISingleton<AuctionHouseData> {
  public:
   // Opens the window, at that item unless the id is 0.
   void OpenAuction(int itemId);
+  static AuctionHouseData& Instance();
 };
 
 }  // namespace kelm

@@ -14,6 +14,12 @@ class UIMallMgr : public ISingleton<UIMallMgr>, public IModule {
   void GetWelfareMallDateAtInit();
   // Opens the first page that sells the item. False if none does.
   bool ChangeToMallByItemIDWithoutMsg(int itemId);
+  void ChangeToMallByItemID(int itemId);
+
+  // The argument of UI_Mall_Event.
+  struct MallRetnObj : Object {
+    int m_Type = 0;
+  };
 };
 
 }  // namespace kelm

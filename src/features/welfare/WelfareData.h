@@ -1,6 +1,7 @@
 // The state of the welfare events.
 #pragma once
 
+#include "base/Delegate.h"
 #include "base/Object.h"
 
 namespace kelm {
@@ -11,6 +12,16 @@ class WelfareData : public Object {
   void OnlineGiftInfoReq();
 
   void OpenPurchase();
+  void OpenWelfare();
+  void OpenOperate();
+  void OpenTodayLimitUI();
+  void OpenFirstRechargeUI();
+  void CheckMainUIOnlineGift();
+  bool OperateIconShow() const;
+  void RequestLegendInfo(int type);
+
+  Delegate<void()> OpenMainUIOnlineGift;
+  Delegate<void()> CloseMainUIOnlineGift;
 };
 
 }  // namespace kelm

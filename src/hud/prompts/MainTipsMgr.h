@@ -1,40 +1,60 @@
-// Chooses the main screen's action button.
+// Chooses the main screen's one context button among the posted prompts, and runs at most one timed action.
 #pragma once
 
-#include "base/Any.h"
-#include "base/Delegate.h"
+#include "base/List.h"
+#include "base/Ref.h"
+#include "core/IModule.h"
 #include "core/ISingleton.h"
+#include "hud/prompts/MainBtnTipsParam.h"
 
 namespace kelm {
 
-enum class MainBtnState { Click, CDing, Complete, Break };
-using MainBtnCallback = Delegate<void(const Any&, MainBtnState)>;
+class Effect;
 
-class MainBtnTipsParam : public Object {
+class MainTipsMgr : public ISingleton<MainTipsMgr>, public IModule {
  public:
-  int btnType = 0;  // A row of the button table.
-  // In seconds.
-  float beginCDTime = 0;
-  float maxCDTime = 0;
-  float progressTime = 0;
-  Any paramObj;
-  MainBtnCallback callback;
-};
+  // The arguments of the event MainUIBtnTips.
+  static constexpr int kButtonChanged = 1;
+  static constexpr int kProgressChanged = 2;
 
-class MainTipsMgr : public ISingleton<MainTipsMgr> {
- public:
-  void Break();
-  int showStatus() const;
-  void TryClose(int btnId);
-  Ptr<MainBtnTipsParam> mainBtnTipsParam;
-  Ptr<MainBtnTipsParam> mainBtnProgressParam;
-
-  void Show(const Ptr<MainBtnTipsParam>& param);
-  void Close(int btnId);
-  int AddButtonId(int btnType, uint64_t uid, const Any& parameter, const MainBtnCallback& callback, float progressTime);
-  // Withdraws the button of that actor, or of any for 0.
+  // Takes the place of a queued prompt of the same row, and waits until no row of a smaller priority does.
+  void Show(const Ptr<MainBtnTipsParam>& prompt);
+  // An offer that does not wait: if it loses, or is displaced, it is gone.
+  void AddButtonId(int btnId, uint64_t uid, const Any& param, const MainBtnCallback& callback, float progressTime);
+  // Withdraws the offer for that uid, or any for 0.
   void TryClose(uint64_t uid);
+  // These two end a progress without telling its poster.
+  void Close(int btnId);
   void CloseAll();
+  void Break();
+
+  // 2 while a progress runs, else 1 while a button shows, else 0.
+  int showStatus() const;
+  const Ptr<MainBtnTipsParam>& mainBtnTipsParam() const { return btnTipsParam; }
+  const Ptr<MainBtnProgressParam>& mainBtnProgressParam() const { return btnProgressParam; }
+  int btnId() const;
+  uint64_t uid() const;
+
+  // For the views.
+  void Press(MainBtnState state);
+  void OverProgressTips();
+
+  void Update() override;
+
+ private:
+  void StartProgress(const Ptr<MainBtnTipsParam>& prompt);
+  bool CompareMainBtn(const Ptr<MainBtnTipsParam>& prompt, bool add);
+  void SetShown(const Ptr<MainBtnTipsParam>& prompt);
+  void ShowNext();
+  void Remove(int btnId);
+  void ShowEffect(const Row<ButtonButtonConfig>& row);
+  void ClearEffect();
+
+  Ptr<MainBtnTipsParam> btnTipsParam;
+  Ptr<MainBtnProgressParam> btnProgressParam;
+  Ptr<MainBtnTipsParam> buttonParam = New<MainBtnTipsParam>();  // Refilled by every AddButtonId.
+  List<Ptr<MainBtnTipsParam>> paramList;
+  Ref<Effect> effect;
 };
 
 }  // namespace kelm

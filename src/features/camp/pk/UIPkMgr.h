@@ -2,10 +2,13 @@
 #pragma once
 
 #include "base/List.h"
+#include "base/Ref.h"
 #include "core/ISingleton.h"
 #include "protocol/Forward.h"
 
 namespace kelm {
+
+class Actor;
 
 class UIPkMgr : public ISingleton<UIPkMgr> {
  public:
@@ -22,6 +25,9 @@ class UIPkMgr : public ISingleton<UIPkMgr> {
   };
   // The player is badly hurt.
   bool showHitEffect() const;
+  int mode() const;
+  bool EnablePKMode() const;
+  bool showRedName(const Ref<Actor>& actor) const;
 };
 
 }  // namespace kelm

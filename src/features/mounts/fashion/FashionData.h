@@ -14,6 +14,7 @@ class FashionData : public Object {
 
   static inline uint32_t CurDipW = 0;
   static inline uint32_t CurDipC = 0;
+  void OpenSurface();
 };
 
 }  // namespace kelm

@@ -99,12 +99,10 @@ void SceneLookAction::RunWithBothButtons() {
   const bool both = Input::MouseHeld(MouseButton::Left) && Input::MouseHeld(MouseButton::Right);
   const bool wasRunning = std::exchange(ismouse2move, both);
   if (!both && !wasRunning) return;
-  const Ref<CtrolMove> stick = CtrolMove::inst();
-  if (!stick) return;
   if (both) {
-    stick->UpMove();
+    CtrolMove::UpMove();
   } else {
-    stick->RemoveMove();
+    CtrolMove::RemoveMove();
   }
 }
 

@@ -45,7 +45,7 @@ bool IsInWorld() {
 }
 
 bool IsPromptOtherThanTalk() {
-  const auto& prompt = MainTipsMgr::Inst().mainBtnTipsParam;
+  const auto& prompt = MainTipsMgr::Inst().mainBtnTipsParam();
   return prompt && prompt->btnType != ActorMgr::talkButtonId;
 }
 
@@ -136,7 +136,7 @@ void PlayerAction::chuansongResult() {
 }
 
 bool PlayerAction::CanSceneLogic(bool chkGuide) {
-  return IsInWorld() && !SceneMgr::Inst().hasSendCMD() && !MainTipsMgr::Inst().mainBtnProgressParam &&
+  return IsInWorld() && !SceneMgr::Inst().hasSendCMD() && !MainTipsMgr::Inst().mainBtnProgressParam() &&
          !(chkGuide && isNewGuideForcible());
 }
 

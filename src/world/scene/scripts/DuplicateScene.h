@@ -9,7 +9,10 @@ namespace kelm {
 class DuplicateScene : public SceneBase {
  public:
   // Tells the main screen that it is opened in an instance.
-  class DuplicateParam : public IWinParam {};
+  class DuplicateParam : public IWinParam {
+   public:
+    float leftTime = 0;  // Seconds.
+  };
 
   bool Init() override;
 };

@@ -1,0 +1,16 @@
+// What the activity window is opened with.
+#pragma once
+
+#include "ui/framework/IWinParam.h"
+
+namespace kelm {
+
+class ActivityParam : public IWinParam {
+ public:
+  static constexpr int kDailyPage = 1;
+
+  int m_Type = 0;
+  bool isShowCalendar = false;
+};
+
+}  // namespace kelm

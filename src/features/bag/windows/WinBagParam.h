@@ -1,0 +1,15 @@
+// What the character sheet is opened with.
+#pragma once
+
+#include "ui/framework/IWinParam.h"
+
+namespace kelm {
+
+class WinBagParam : public IWinParam {
+ public:
+  enum class ModuleType { PlayerAttrsInfo, Skill };
+
+  ModuleType m_Type = ModuleType::PlayerAttrsInfo;
+};
+
+}  // namespace kelm

@@ -1,0 +1,15 @@
+// The player's emblems.
+#pragma once
+
+#include "core/ISingleton.h"
+
+namespace kelm {
+
+class EmblemMgr : public ISingleton<EmblemMgr> {
+ public:
+  enum class EModuleType { EInlay };
+
+  void OpenEmblemInfo(EModuleType moduleType);
+};
+
+}  // namespace kelm

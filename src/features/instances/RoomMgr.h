@@ -1,0 +1,23 @@
+// The rooms in which groups meet before an instance.
+#pragma once
+
+#include "base/Ptr.h"
+#include "core/ISingleton.h"
+
+namespace kelm {
+
+class InviteLibrary;
+
+class RoomMgr : public ISingleton<RoomMgr> {
+ public:
+  enum class RoomRetnType { RecvInvite = 10 };
+  // The argument of the event Room.
+  struct RoomRetnObj {
+    RoomRetnType type{};
+  };
+
+  void ClearAuto();
+  Ptr<InviteLibrary> InviteLib();
+};
+
+}  // namespace kelm

@@ -1,0 +1,13 @@
+// What the mall window is opened with.
+#pragma once
+
+#include "ui/framework/IWinParam.h"
+
+namespace kelm {
+
+class WinMallParam : public IWinParam {
+ public:
+  int m_Type = 0;  // The page.
+};
+
+}  // namespace kelm

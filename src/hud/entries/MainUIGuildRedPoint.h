@@ -1,0 +1,16 @@
+// The red dot of the guild's entry.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace kelm {
+
+class MainUIGuildRedPoint : public Component {
+ private:
+  void OnShown() override;
+  void Refresh();
+
+  Ref<Node> RedPoint;
+};
+
+}  // namespace kelm

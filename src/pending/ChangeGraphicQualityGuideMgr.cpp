@@ -1,0 +1,7 @@
+#include "features/settings/ChangeGraphicQualityGuideMgr.h"
+
+namespace kelm {
+
+void ChangeGraphicQualityGuideMgr::ClearData() {}
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "features/emblems/EmblemMgr.h"
+
+namespace kelm {
+
+void EmblemMgr::OpenEmblemInfo(EModuleType) {}
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "features/welfare/FestivalMgr.h"
+
+namespace kelm {
+
+void FestivalMgr::MainInitialized() {}
+
+}  // namespace kelm

@@ -1,7 +1,0 @@
-#include "hud/MouseIcon.h"
-
-namespace kelm {
-
-void MouseIcon::show() {}
-
-}  // namespace kelm

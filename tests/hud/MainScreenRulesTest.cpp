@@ -1,0 +1,60 @@
+#include "core/events/GameEvent.h"
+#include "hud/CtrolMove.h"
+#include "hud/RedpointMgr.h"
+#include "protocol/Activities.h"
+#include "protocol/World.h"
+#include "tests/support/InWorld.h"
+#include "world/actors/GameData.h"
+#include "world/scene/SceneMgr.h"
+
+namespace kelm {
+namespace {
+
+TEST(Joystick, WalkingBackStartsOnlyFromRest) {
+  using enum enumMoveRockerState;
+  const struct {
+    enumMoveRockerState gait;
+    float angle;
+    bool canMoveBack;
+    enumMoveRockerState next;
+  } cases[] = {{Init, -90, true, Back},      {Init, -90, false, Forward}, {Init, -30, true, Forward},
+               {DownRoll, -90, true, Back},  {Back, -150, false, Back},   {Back, -29, true, Forward},
+               {Forward, -90, true, Forward}};
+  for (const auto& c : cases) EXPECT_EQ(CtrolMove::NextGait(c.gait, c.angle, c.canMoveBack), c.next) << c.angle;
+}
+
+TEST_F(InWorld, ARedDotWaitsForItsFunctionAndAnnouncesOnlyChanges) {
+  RedpointMgr& dots = RedpointMgr::Inst();
+  dots.ClearAll();
+  const auto changes = std::make_shared<int>();
+  dots.OnDataChange += [changes] { ++*changes; };
+  dots.AddNotice(RedpointType::Achv_Equip);
+  EXPECT_FALSE(player.Find("Dot"));
+
+  GameData::Inst().unlockData.Add(RedpointMgr::UnlockMap(RedpointType::Achv_Equip));
+  dots.AddNotice(RedpointType::Achv_Equip);
+  dots.AddNotice(RedpointType::Achv_Equip);
+  EXPECT_TRUE(player.Find("Dot"));
+  dots.RemoveAchvNotice(3);
+  EXPECT_FALSE(player.Find("Dot"));
+  EXPECT_EQ(*changes, 2);
+}
+
+TEST_F(InWorld, AFailedTransferEndsTheWaitAndBoxCountsAreAnnounced) {
+  SceneMgr::Inst().sendCMDTime = 1;
+  server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_TRANS_FAIL, TransSceneRsp());
+  EXPECT_EQ(SceneMgr::Inst().sendCMDTime, 0);
+
+  std::vector<int> counts;
+  GameEvent::Inst().AddEventListener(enumGameEvent::UI_MonsterAttackBox,
+                                     [&](const Any& count) { counts.push_back(Cast<int>(count)); });
+  ActivityCityBoxNumUpdate boxes;
+  boxes.set_box_num(4);
+  server.Push(boxes);
+  server.PushBody(ServerToClientCmd::LOGIC_TO_CLIENT_ACTIVITY_CITY_BOX_END_NOTIFY, "\xff");
+  EXPECT_THAT(counts, testing::ElementsAre(4, -1));
+}
+
+}  // namespace
+
+}  // namespace kelm

@@ -1,0 +1,76 @@
+#include "config/ConfigMgr.h"
+#include "config/tables/Button.h"
+#include "engine/scene/Clock.h"
+#include "hud/prompts/MainTipsMgr.h"
+#include "tests/support/Errors.h"
+#include "tests/support/InWorld.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
+
+namespace kelm {
+namespace {
+
+using enum MainBtnState;
+using testing::ElementsAre;
+
+class Prompts : public InWorld {
+ protected:
+  Ptr<MainBtnTipsParam> Post(int row, float cooldown = 0) {
+    const auto prompt = New<MainBtnTipsParam>();
+    prompt->btnType = row;
+    prompt->maxCDTime = cooldown;
+    prompt->beginCDTime = cooldown;
+    prompt->callback = [this](const Any&, MainBtnState state) { heard.push_back(state); };
+    tips.Show(prompt);
+    return prompt;
+  }
+
+  MainTipsMgr& tips = MainTipsMgr::Inst();
+  std::vector<MainBtnState> heard;
+};
+
+TEST_F(Prompts, TheSmallestPriorityShowsAndTheOthersWait) {
+  Post(MainBtnType::Mining);
+  const auto hurry = Post(MainBtnType::EscortSpeeding, 30);
+  tips.AddButtonId(MainBtnType::Fishing, 1, {}, nullptr, 0);
+  EXPECT_TRUE(player.Sees("Hurry"));
+
+  hurry->beginCDTime = 0;
+  player.Tap("Prompt").Tap("Prompt");
+  EXPECT_THAT(heard, ElementsAre(Click, CDing));
+
+  tips.Close(MainBtnType::EscortSpeeding);
+  EXPECT_TRUE(player.Sees("Mine"));
+  tips.Close(MainBtnType::Mining);
+  EXPECT_EQ(tips.showStatus(), 0);
+
+  Post(42);
+  EXPECT_TRUE(Logged("error btnType = 42"));
+  EXPECT_EQ(tips.showStatus(), 0);
+}
+
+TEST_F(Prompts, AnActionThatFollowsItsAnimationLastsAsLong) {
+  Post(MainBtnType::Peeling);
+  player.Tap("Prompt");
+  ASSERT_TRUE(tips.mainBtnProgressParam());
+  const float length = tips.mainBtnProgressParam()->ProgressTime();
+  const double began = tips.mainBtnProgressParam()->progressBeginTime;
+  ASSERT_TRUE(RunUntil([&] { return tips.showStatus() == 0; }));
+  EXPECT_NEAR(Clock::RealTime() - began, length * 0.95f, 0.1f);
+  EXPECT_THAT(heard, ElementsAre(Click, Complete));
+}
+
+TEST_F(Prompts, AnOfferMadeDuringABrokenProgressCanBePressed) {
+  Post(MainBtnType::Mining);
+  player.Tap("Prompt");
+  tips.AddButtonId(
+      MainBtnType::EscortSpeeding, 1, {}, [this](const Any&, MainBtnState state) { heard.push_back(state); }, 0);
+  tips.Break();
+  RunFrames(5);
+  player.Tap("Prompt");
+  EXPECT_THAT(heard, ElementsAre(Click, Break, Click));
+}
+
+}  // namespace
+
+}  // namespace kelm

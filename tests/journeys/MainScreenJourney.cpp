@@ -1,0 +1,198 @@
+// The main screen, played as a player would.
+#include "combat/autofight/FightHelper.h"
+#include "combat/buffs/BuffMgr.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/Skill.h"
+#include "core/events/GameEvent.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/toolkit/controls/ProgressBar.h"
+#include "engine/toolkit/sprites/ClippedSprite.h"
+#include "hud/prompts/MainTipsMgr.h"
+#include "protocol/Attributes.h"
+#include "protocol/Combat.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/Gestures.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/Journey.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
+
+namespace kelm {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+class MainScreen : public InWorld {
+ protected:
+  static constexpr int kIronhide = 150100003;  // 3000 health in three sections.
+
+  static void Touch(int finger, TouchPhase phase, Vec2 place) {
+    Input::Post(TouchEvent{finger, phase, place});
+    RunFrames(3);
+  }
+
+  void Unlock(std::initializer_list<uint32_t> functions) {
+    for (const uint32_t function : functions) {
+      FunctionUnlockNotify notice;
+      notice.mutable_data().set_functionId(function);
+      notice.mutable_data().set_isUnlock(true);
+      server.Push(notice);
+    }
+  }
+
+  void WalkByJoystick() {
+    const Vec3 start = GameData::player()->GetPosition();
+    const Vec2 pad = ScreenPointOf(*player.Find("Joystick/Pad"));
+    Touch(0, TouchPhase::Began, pad);
+    Touch(0, TouchPhase::Moved, pad + Vec2(0, 200));
+    RunSeconds(0.5f);
+    EXPECT_NEAR(player.Find("Knob")->LocalPosition().y, 65, 0.5f);
+    EXPECT_GT(glm::distance(GameData::player()->GetPosition(), start), 2);
+
+    // Another finger is free to press a button meanwhile.
+    const Vec2 fold = ScreenPointOf(*player.Find("FoldChat"));
+    Touch(1, TouchPhase::Began, fold);
+    Touch(1, TouchPhase::Ended, fold);
+    EXPECT_FALSE(player.Sees("No messages"));
+    EXPECT_TRUE(GameData::player()->IsMove());
+
+    Touch(0, TouchPhase::Ended, pad);
+    EXPECT_FALSE(GameData::player()->IsMove());
+    player.Tap("UnfoldChat");
+  }
+
+  void CastOnTheRun() {
+    const Vec2 pad = ScreenPointOf(*player.Find("Joystick/Pad"));
+    const Vec2 skill = ScreenPointOf(*player.Find("FightUI/Skill3"));
+    player.Tap("StartAutoFight");
+    ASSERT_TRUE(FightHelper::Inst().InIntelligenceFight());
+    Touch(0, TouchPhase::Began, pad);
+    Touch(0, TouchPhase::Moved, pad + Vec2(60, 0));
+    EXPECT_FALSE(FightHelper::Inst().InIntelligenceFight());
+
+    Touch(1, TouchPhase::Began, skill);
+    Touch(1, TouchPhase::Ended, skill);
+    server.Expect<UseSkillReq>();
+    Touch(0, TouchPhase::Ended, pad);
+  }
+
+  void WatchTheBars() {
+    SandboxWorld& world = SandboxWorld::Of(server);
+    world.SetPlayerAttribute(PlayerAttr::P_MAX_HP, 400);
+    world.SetPlayerHealth(300);
+    world.SetPlayerAttribute(PlayerAttr::P_EXP, 40);
+    const auto boss = world.AddMonster(kIronhide, GameData::player()->GetPosition() + Vec3(3, 0, 5));
+    Await("the monster", [&] { return bool(ActorMgr::Inst().FindActor(boss->id)); });
+    ActorMgr::Inst().FindActor(boss->id)->SelectedEvent();
+    world.SetHealth(boss, 1500);
+    server.Settle();
+
+    EXPECT_THAT(player.Texts(WinID::Main), IsSupersetOf({"300/400", "Old Ironhide", "1500/3000", "X2"}));
+    EXPECT_FLOAT_EQ(player.Find("Health")->GetComponent<ProgressBar>()->Value(), 0.75f);
+    const auto front = player.Find("Target/Front")->GetComponent<ProgressBar>();
+    EXPECT_FLOAT_EQ(front->Value(), 0.5f);
+    EXPECT_EQ(front->fill->SpriteName(), "common_guaiwxt2");
+  }
+
+  void AnswerPrompts() {
+    std::vector<MainBtnState> heard;
+    const MainBtnCallback listen = [&](const Any&, MainBtnState state) { heard.push_back(state); };
+    MainTipsMgr::Inst().AddButtonId(MainBtnType::Medicinal, 7, {}, listen, 0.5f);
+    player.Tap("Prompt");
+    RunSeconds(0.7f);
+    EXPECT_THAT(heard, ElementsAre(MainBtnState::Click, MainBtnState::Complete));
+    EXPECT_FALSE(player.Sees("Gather"));
+
+    heard.clear();
+    const auto travel = New<MainBtnTipsParam>();
+    travel->btnType = MainBtnType::TranMaping;
+    travel->callback = listen;
+    MainTipsMgr::Inst().Show(travel);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(player.Sees("Travelling"));
+    player.Shot("main-progress");
+    player.Press(Key('w'));
+    RunFrames(2);
+    EXPECT_THAT(heard, ElementsAre(MainBtnState::Break));
+    EXPECT_FALSE(player.Sees("Travelling"));
+  }
+
+  void WelcomeAnEntry() {
+    EXPECT_FALSE(player.Find("Entries/Mall"));
+    Unlock({640116001, 640140001});
+    RunSeconds(0.5f);
+    EXPECT_LT(glm::length(Vec2(player.Find("Entries/Mall")->Position())), 101);
+    EXPECT_FALSE(player.Find("Entries/Activities"));
+    RunSeconds(4);
+    EXPECT_EQ(Vec2(player.Find("Entries/Mall")->LocalPosition()), Vec2(0, 0));
+    EXPECT_EQ(Vec2(player.Find("Entries/Activities")->LocalPosition()), Vec2(-72, 0));
+  }
+};
+
+JOURNEY(MainScreen, MainScreen) {
+  WalkByJoystick();
+  WatchTheBars();
+  AnswerPrompts();
+  WelcomeAnEntry();
+
+  player.Tap("Portrait").Shot("main-menu");
+  EXPECT_FALSE(player.Sees("300/400"));
+  player.Tap("Crafts");
+  EXPECT_EQ(player.Alert(), "This is not open yet.");
+  player.Tap("CharacterMenu/Close");
+  EXPECT_TRUE(player.Sees("300/400"));
+
+  SandboxWorld::Of(server).Clear();
+  server.Settle();
+  CastOnTheRun();
+}
+
+TEST_F(MainScreen, AFullScreenFitsEveryShape) {
+  Unlock({640116001, 640140001, 640134001, 640127001, 640128001, 640122001});
+  player.Tap("TopMenuSwitch");
+  RunSeconds(0.6f);
+  EXPECT_FALSE(player.Sees("Market"));
+  player.Tap("TopMenuSwitch");
+  RunSeconds(0.6f);
+  WatchTheBars();
+  MainTipsMgr::Inst().AddButtonId(MainBtnType::Mining, 7, {}, nullptr, 0);
+  for (const glm::ivec2& size : {glm::ivec2(854, 480), {1024, 768}, {1680, 720}}) {
+    Screen::Resize(size.x, size.y);
+    RunFrames(2);
+    player.Shot(fmt::format("main-{}x{}", size.x, size.y));
+    EXPECT_THAT(player.Texts(WinID::Main), Contains("Market"));
+    EXPECT_THAT(player.CutTexts(), IsEmpty());
+  }
+}
+
+TEST_F(MainScreen, BuffIconsStackAndCloseRanks) {
+  const Ref<Player> hero = GameData::player();
+  const auto change = [&](uint32_t id, int stacks) {
+    using enum BuffAction::BuffActionType;
+    ConfigMgr::Inst().SkillBuff.Put({.stateBagID = static_cast<int>(id), .stateBagIcon = "main_guild"});
+    hero->BUFFBagDict.Set(id, New<BuffInstData>(BuffInstData{.Num = stacks}));
+    GameEvent::Inst().DispatchEvent(enumGameEvent::Player_Buff_Update,
+                                    BuffAction{stacks > 0 ? Add : Remove, id, hero->GetActorId()});
+  };
+  const auto icons = [&] { return player.Find("PlayerInfo/BuffContainer")->GetComponentsInChildren<Sprite>(); };
+
+  for (uint32_t id = 1; id <= 5; ++id) change(id, 1);
+  change(5, 3);
+  ASSERT_EQ(icons().Count(), 5);
+  EXPECT_EQ(icons()[4]->GetNode()->LocalPosition(), Vec3(0, -30, 0));
+  EXPECT_TRUE(player.Sees("x3"));
+  EXPECT_FALSE(player.Sees("x1"));
+
+  change(1, 0);
+  ASSERT_EQ(icons().Count(), 4);
+  EXPECT_EQ(icons()[3]->GetNode()->LocalPosition(), Vec3(90, 0, 0));
+}
+
+}  // namespace
+
+}  // namespace kelm
