@@ -1,6 +1,7 @@
 // A first stroll: through the town and out to the field, doing all that can be done on the way without a fight.
 #include <gtest/gtest.h>
 
+#include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Bag.h"
@@ -9,7 +10,6 @@
 #include "tests/support/Journey.h"
 #include "tests/support/Walking.h"
 #include "world/actors/movement/MoveByMap.h"
-#include "world/actors/movement/MoveByRocker.h"
 #include "world/actors/things/NormalThings.h"
 #include "world/actors/things/ThingsResourceMgr.h"
 #include "world/scene/SceneMgr.h"
@@ -53,14 +53,15 @@ class Stroll : public InWorld {
     EXPECT_EQ(hero->GetCurrentState(), enumActorState::IDLE);
   }
 
-  void WalkByJoystick() {
+  void WalkByKeys() {
     const Vec3 from = hero->GetPosition();
-    moves.Rocker_SetMoveData(hero, 0, enumMoveRockerState::Forward, from);
+    Input::Post(KeyEvent{Key('w'), true});
     EXPECT_EQ(server.Expect<ActorRockerMove>().moveType(), ActorRockerMove::Type::Up);
     RunSeconds(0.5f);
-    moves.StopMove(hero, true, true, false);
+    Input::Post(KeyEvent{Key('w'), false});
+    RunSeconds(0.2f);
     server.Settle();
-    EXPECT_GT(hero->GetPosition().z, from.z + 2);
+    EXPECT_GT(GroundDistance(hero->GetPosition(), from), 2);
     EXPECT_LT(GroundDistance(world.PlayerPosition(), hero->GetPosition()), 0.01f);
   }
 
@@ -133,7 +134,7 @@ class Stroll : public InWorld {
 JOURNEY(Stroll, Walk) {
   StandAmongOthers();
   WalkToAClick();
-  WalkByJoystick();
+  WalkByKeys();
   BeCorrected();
   Gather();
   PickUp();

@@ -63,7 +63,7 @@ bool Replay(ISkill& skill, const BroadcastSkillUse& use) {
 void ShowTip(const SkillSkillConfig& skill) {
   if (skill.infomationId < 1 || skill.prepare != 0) return;
   const Row<ChatInformationConfig> tip = ConfigMgr::GetChatInformationCfg(skill.infomationId);
-  FightHelper::Inst().ShowSkillTip(tip->content, tip->time * kMillisecond);
+  if (tip) FightHelper::Inst().ShowSkillTip(tip->content, tip->time * kMillisecond);
 }
 
 }  // namespace
@@ -138,9 +138,9 @@ int SkillMgr::GetSkillCost(int skillId, int skillLv) {
 }
 
 void SkillMgr::OnSkillUseBroadCast(const BroadcastSkillUse& skillUse) {
-  // The main player's own casts were played when they were made.
+  // The main player's own casts were played when they were made. Things and drops have no record, and cast nothing.
   const Ref<Actor> caster = ActorMgr::Inst().FindActor(skillUse.userCid());
-  if (!caster || caster->IsMain() || caster->IsDead()) return;
+  if (!caster || !caster->GetProperty() || caster->IsMain() || caster->IsDead()) return;
   const Row<SkillSkillConfig> row = GetSkillCfg(skillUse.skillId());
   if (!row) return;
   if (skillUse.has_dir() && caster->GetProperty()->canRoate()) {

@@ -1,8 +1,8 @@
 // Collecting and making.
 #pragma once
 
-#include "protocol/Forward.h"
 #include <string>
+#include "protocol/Forward.h"
 
 #include "base/List.h"
 #include "core/ISingleton.h"

@@ -1,9 +1,9 @@
 // The conversation with an NPC.
 #pragma once
 
-#include "config/Row.h"
 #include "base/List.h"
 #include "base/Ref.h"
+#include "config/Row.h"
 #include "core/ISingleton.h"
 
 namespace kelm {

@@ -135,8 +135,8 @@ Ref<MoveByRocker> ActorMoveMgr::Rocker_SetMoveData(const Ref<Actor>& actor, floa
 bool ActorMoveMgr::StopMove(const Ref<Actor>& actor, bool sendCmd, bool dostop, bool stopNow) {
   const Ref<Movebase> mover = GetMove(actor);
   if (!mover) return false;
-  const bool rollsOn = !stopNow && mover->m_type == enumMoveType::MoveByRocker && actor->IsMain() &&
-                       !actor->IsDead() && actor->InRoll();
+  const bool rollsOn =
+      !stopNow && mover->m_type == enumMoveType::MoveByRocker && actor->IsMain() && !actor->IsDead() && actor->InRoll();
   if (!rollsOn) return Remove(actor, sendCmd, dostop);
   mover->target = kZero;
   return true;

@@ -1,18 +1,18 @@
 #include "world/actors/NPC.h"
 
-#include "features/tasks/NpcLogic.h"
-#include "world/presentation/plates/sp2dTopInfoNPC.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Battlenpc.h"
 #include "config/tables/Npc.h"
 #include "core/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Clock.h"
+#include "features/tasks/NpcLogic.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/ActorMoveMgr.h"
 #include "world/actors/NPCProperty.h"
 #include "world/actors/Player.h"
 #include "world/actors/states/NpcFSM.h"
+#include "world/presentation/plates/sp2dTopInfoNPC.h"
 #include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {

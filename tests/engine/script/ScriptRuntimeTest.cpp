@@ -20,14 +20,14 @@ class Scripts : public EngineTest {
 };
 
 TEST_F(Scripts, ValuesOfEveryKindCrossBothWays) {
-  ASSERT_TRUE(Run(R"(
+  ASSERT_TRUE(Run(R"lua(
     override("Utility::ToInt", function(original, text) return original(text .. "0") - 1 end)
 
     override("PolylinePathway::ReInitialize", function(original, self, count, points)
       points[#points + 1] = {x = points[#points].x, z = 5}
       original(self, count + 1, points)
     end)
-    override("PolylinePathway::MapPathDistanceToPoint", function(original, self, distance, index)
+    override("PolylinePathway::MapPathDistanceToPoint(float, int)", function(original, self, distance, index)
       local point = original(self, distance, index)
       index.value = index.value + 10
       point.y = self:GetTotalPathLength()
@@ -43,7 +43,7 @@ TEST_F(Scripts, ValuesOfEveryKindCrossBothWays) {
     game.GlobalSettings.LoginAccount = "a name too long to be stored inside the string itself"
     assert(game.enumGameEvent.SceneLoad == 27 and game.MutexStack.kReplace == 2)
     assert(game.GameEvent.Inst():UnInit())
-  )"));
+  )lua"));
 
   EXPECT_EQ(Utility::ToInt("-4"), -41);
   PolylinePathway path;

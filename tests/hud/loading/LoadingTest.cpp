@@ -1,3 +1,4 @@
+#include "app/Game.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "hud/loading/LoadingMgr.h"
 #include "hud/loading/LoadingPointUIMgr.h"
@@ -9,8 +10,15 @@ namespace {
 
 using testing::Contains;
 
-class LoadingScreen : public StartedClient {
+class LoadingScreen : public ClientTest {
  protected:
+  // Stops short of the login scene, whose own load would take the screen over.
+  LoadingScreen() {
+    Launch();
+    EXPECT_TRUE(RunUntilReally([] { return Game::Instance->isInited; }, 120));
+    Game::Instance->CancelAllCalls();
+  }
+
   void BeginSceneLoad() {
     loading.SetProgressParams();
     loading.SetGameObjectActive(true);

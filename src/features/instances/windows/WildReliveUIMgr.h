@@ -1,7 +1,6 @@
 // The window in which a player who has died outside an instance chooses how to revive.
 #pragma once
 
-
 namespace kelm {
 
 class WildReliveUIMgr {

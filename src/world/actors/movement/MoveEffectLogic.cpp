@@ -1,13 +1,13 @@
 #include "world/actors/movement/MoveEffectLogic.h"
 
 #include "base/Checked.h"
-#include "engine/scene/Random.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Audio.h"
 #include "config/tables/Role.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/scene/Clock.h"
+#include "engine/scene/Random.h"
 #include "world/actors/Actor.h"
 #include "world/actors/RoleProperty.h"
 #include "world/presentation/audio/AudioChannel.h"
@@ -60,7 +60,8 @@ void MoveEffectLogic::PlayStep(Actor& actor, float pitch) {
   if (!ground) return;
   const int sound = getRandomAudio(getAreaAudio(actor, ground->type));
   const int type = actor.IsMain() ? AudioMgr::Type2_player : AudioMgr::Type7_move;
-  const Ref<AudioChannel> channel = AudioMgr::Inst().PlayEffectId(type, sound, actor.GetTransform(), 1, actor.audioRatio);
+  const Ref<AudioChannel> channel =
+      AudioMgr::Inst().PlayEffectId(type, sound, actor.GetTransform(), 1, actor.audioRatio);
   if (channel) channel->auioSource()->pitch = pitch;
 }
 

@@ -1,26 +1,26 @@
 // What the main player adds to a move: when it may make one, what it meets on the way, and what the server is told.
-#include "combat/buffs/BuffMgr.h"
 #include "combat/ActorSkill.h"
+#include "combat/buffs/BuffMgr.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Constant.h"
 #include "core/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Clock.h"
 #include "features/activities/ActivityMgr.h"
+#include "features/guides/plots/PlotTimeLine.h"
 #include "features/guild/escort/EscortMgr.h"
 #include "features/instances/InstanceMgr.h"
-#include "hud/prompts/MainTipsMgr.h"
-#include "hud/minimap/MapPoint.h"
-#include "features/guides/plots/PlotTimeLine.h"
+#include "features/mounts/treasure/TreasureMgr.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/team/TeamFollowMgr.h"
-#include "features/mounts/treasure/TreasureMgr.h"
 #include "features/team/UITeamMgr.h"
+#include "hud/minimap/MapPoint.h"
+#include "hud/prompts/MainTipsMgr.h"
 #include "net/GameNetWork.h"
 #include "net/NetX.h"
 #include "protocol/World.h"
-#include "ui/framework/UIMgr.h"
 #include "ui/framework/AlertMgr.h"
+#include "ui/framework/UIMgr.h"
 #include "ui/framework/effects/UIAutoEffectMgr.h"
 #include "world/actors/ActorDirector.h"
 #include "world/actors/ActorMgr.h"
@@ -98,7 +98,8 @@ bool Player::isFollowed(bool isShowMsg) const {
 }
 
 bool Player::_noMoveByBuff() const {
-  return HasBuffEffect(BuffMgr::dizzy) || HasBuffEffect(BuffMgr::frozen) || HasBuffEffect(BuffMgr::Winding) || HasBuffEffect(BuffMgr::paralysis);
+  return HasBuffEffect(BuffMgr::dizzy) || HasBuffEffect(BuffMgr::frozen) || HasBuffEffect(BuffMgr::Winding) ||
+         HasBuffEffect(BuffMgr::paralysis);
 }
 
 bool Player::canMoveByAction(bool) const { return canMoveByAuto(); }
@@ -255,7 +256,8 @@ void Player::updateSpeed(const Movebase& mover) {
   const Ref<Animator> animator = GetAnimator();
   if (!animator) return;
   const Ref<Animator> mount = MountAnimator(*m_pRes);
-  const bool hasOwnPace = mount || mover.m_type == enumMoveType::MoveBySkill || MoveByRocker::IsRoll(moveForwardState());
+  const bool hasOwnPace =
+      mount || mover.m_type == enumMoveType::MoveBySkill || MoveByRocker::IsRoll(moveForwardState());
   animator->SetFloat(kSpeedParameter, hasOwnPace ? 1 : GetMoveSpeed() / kAnimatedSpeed);
   if (mount) mount->SetFloat(kSpeedParameter, m_property->movePitch(this));
 }

@@ -1,7 +1,7 @@
 #include "world/actors/states/NpcFSM.h"
 
-#include "engine/scene/Random.h"
 #include "engine/scene/Clock.h"
+#include "engine/scene/Random.h"
 #include "world/actors/Actor.h"
 #include "world/actors/states/AbstractState.h"
 

@@ -1,7 +1,7 @@
 // Gathering: choosing what to offer on the main button, and following the button and the server from there.
+#include "config/tables/Thing.h"
 #include "features/lifeskills/LifeSkillMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
-#include "config/tables/Thing.h"
 #include "ui/framework/UIMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"

@@ -1,11 +1,11 @@
 // Picking up the drops that the main player walks over.
-#include "features/bag/BagMgr.h"
-#include "features/camp/CampMgr.h"
-#include "hud/GainTipsMgr.h"
-#include "features/team/UITeamMgr.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Constant.h"
 #include "core/events/GameEvent.h"
+#include "features/bag/BagMgr.h"
+#include "features/camp/CampMgr.h"
+#include "features/team/UITeamMgr.h"
+#include "hud/GainTipsMgr.h"
 #include "net/GameNetWork.h"
 #include "protocol/Bag.h"
 #include "ui/framework/AlertMgr.h"
@@ -18,11 +18,11 @@ namespace kelm {
 namespace {
 
 // Rows of the constant table.
-constexpr int kPickUpArea = 130100075;         // Hundredths of a unit.
-constexpr int kFullTime = 130100113;           // Seconds between two "bag is full".
-constexpr int kVerifyTime = 130100114;         // Seconds between two "not yours yet".
-constexpr int kLeastProtection = 130100197;    // Milliseconds. A shorter protection does not count.
-constexpr int kPickUpPause = 130100252;        // Milliseconds.
+constexpr int kPickUpArea = 130100075;       // Hundredths of a unit.
+constexpr int kFullTime = 130100113;         // Seconds between two "bag is full".
+constexpr int kVerifyTime = 130100114;       // Seconds between two "not yours yet".
+constexpr int kLeastProtection = 130100197;  // Milliseconds. A shorter protection does not count.
+constexpr int kPickUpPause = 130100252;      // Milliseconds.
 constexpr int kMostDropsAtOnce = 130100253;
 
 constexpr int kMsgBagFull = 100094;

@@ -1,11 +1,11 @@
 #include "world/actors/things/Things.h"
 
-#include "world/presentation/plates/sp2dTopInfoThing.h"
 #include "base/Format.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/ActorMoveMgr.h"
 #include "world/actors/Player.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/presentation/plates/sp2dTopInfoThing.h"
 
 namespace kelm {
 

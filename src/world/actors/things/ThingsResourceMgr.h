@@ -83,9 +83,9 @@ class ThingsResourceMgr : public ISingleton<ThingsResourceMgr> {
   void ChangeState(NormalThings& target);
 
   // The server's times.
-  uint64_t dropCD = 0;      // Milliseconds: the last request or reply.
-  uint32_t verifyTime = 0;  // Seconds: the last "not yours yet".
-  uint32_t fullTime = 0;    // Seconds: the last "bag is full".
+  uint64_t dropCD = 0;                   // Milliseconds: the last request or reply.
+  uint32_t verifyTime = 0;               // Seconds: the last "not yours yet".
+  uint32_t fullTime = 0;                 // Seconds: the last "bag is full".
   Dict<uint64_t, std::string> iconDict;  // Of the drops that have been asked for.
 
   bool fastEnd = false;  // The target takes no time.
