@@ -35,11 +35,14 @@ namespace {
 constexpr Rect kScreen{0, 0, 1280, 720};
 constexpr int kFieldGate = 270100002;
 
+bool IsGateBuilt() { return BlockMgr::Inst().FindBlock(kFieldGate)->Gates().Count() == 3; }
+
 // The field, seen from in front of its gate.
 class ScreenLooks : public MapTest {
  protected:
   ScreenLooks() {
     Enter(kField);
+    EXPECT_TRUE(RunUntil(IsGateBuilt));
     for (const auto& orbit : Scene::FindComponents<SceneLookAction>()) orbit->SetEnabled(false);
     MapMgr::setPositionMap(place);
     camera = SceneCameraMgr::Inst().camera();
@@ -94,7 +97,6 @@ JOURNEY(ScreenLooks, LooksOfEachCameraEffect) {
 
 JOURNEY(ScreenLooks, LooksOfAGateThatOpens) {
   const Ptr<Texture> closed = Shot("gate_closed");
-  EXPECT_EQ(BlockMgr::Inst().FindBlock(kFieldGate)->Gates().Count(), 3);
   EXPECT_EQ(BlockMgr::Inst().GetCurrentMapBlock().Count(), 2);
   Duplicate_NotifyBlockStateRsp news;
   DupBlockStateProto& gate = news.mutable_dup_block().all_block().Emplace();
@@ -106,6 +108,7 @@ JOURNEY(ScreenLooks, LooksOfAGateThatOpens) {
 
   BlockMgr::Inst().ReConnect();
   BlockMgr::Inst().InitBlockState({});
+  ASSERT_TRUE(RunUntil(IsGateBuilt));
   EXPECT_LT(CountChanges(*closed, *Shot("gate_rebuilt"), kScreen), 1000);
 }
 
