@@ -25,7 +25,12 @@ constexpr int kNever = 1;
 constexpr int kAlways = 2;
 constexpr float kIconGap = 4;
 
-Row<MonsterMonsterConfig> RowOf(const Ref<Actor>& monster) { return monster->GetProperty<MonsterProperty>()->config(); }
+// A summon has none, and so shows neither name nor bar.
+Row<MonsterMonsterConfig> RowOf(const Ref<Actor>& monster) {
+  const Ptr<MonsterProperty> record = monster->GetProperty<MonsterProperty>();
+  if (!record) return {};
+  return record->config();
+}
 
 bool IsWantedByTask(const Ref<Actor>& monster) {
   return RowOf(monster)->buttonId != 0 && !SceneMgr::Inst().IsDuplicate() &&
