@@ -4,19 +4,15 @@
 #include "base/Delegate.h"
 #include "base/Ptr.h"
 #include "base/Ref.h"
-#include "features/bag/ItemOpType.h"
 #include "ui/framework/IWinParam.h"
+#include "ui/framework/tips/ItemTipsParam.h"
 
 namespace kelm {
 
-class BagItem;
 class Node;
 
 // The modes of the bag list window.
 enum class BagShowType { PlayerBag, AuctionBag, WarehouseBag, GiftBag, Equip };
-
-// The action picked in an item's tips, and the item.
-using ItemOpRetn = Delegate<void(ItemOpType, const Ptr<BagItem>&)>;
 
 class BagShowParam : public IWinParam {
  public:
@@ -25,6 +21,7 @@ class BagShowParam : public IWinParam {
   int tabIndex = 0;
   // The node under which the list is placed.
   Ref<Node> tranParent;
+  // The action picked in an item's tips, with the item.
   ItemOpRetn ItemOp;
   float viewLength = 0;
 };
