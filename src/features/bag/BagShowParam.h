@@ -4,15 +4,19 @@
 #include "base/Delegate.h"
 #include "base/Ptr.h"
 #include "base/Ref.h"
+#include "features/bag/ItemOpType.h"
 #include "ui/framework/IWinParam.h"
-#include "ui/framework/tips/ItemTipsParam.h"
 
 namespace kelm {
 
+class BagItem;
 class Node;
 
 // The modes of the bag list window.
 enum class BagShowType { PlayerBag, AuctionBag, WarehouseBag, GiftBag, Equip };
+
+// The action picked in an item's tips, and the item.
+using BagItemOpRetn = Delegate<void(ItemOpType, const Ptr<BagItem>&)>;
 
 class BagShowParam : public IWinParam {
  public:
@@ -21,8 +25,7 @@ class BagShowParam : public IWinParam {
   int tabIndex = 0;
   // The node under which the list is placed.
   Ref<Node> tranParent;
-  // The action picked in an item's tips, with the item.
-  ItemOpRetn ItemOp;
+  BagItemOpRetn ItemOp;
   float viewLength = 0;
 };
 
