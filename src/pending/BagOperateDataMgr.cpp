@@ -11,5 +11,9 @@ bool BagOperateDataMgr::UnInit() { return true; }
 void BagOperateDataMgr::EnterAreaAddTips() {}
 void BagOperateDataMgr::AddTipsID(const Ptr<BagItem>&) {}
 void BagOperateDataMgr::AddAreaTipsID(const Ptr<BagItem>&) {}
+Ptr<BagItem> BagOperateDataMgr::GetBagItemFromList() { return nullptr; }
+void BagOperateDataMgr::RefreshByWear(const Ptr<BagItem>&) {}
+void BagOperateDataMgr::RefreshByLevel() {}
+void BagOperateDataMgr::ClearList() {}
 
 }  // namespace kelm
