@@ -19,4 +19,13 @@ void BagMgr::RequestSellOneKey(const List<Ptr<BagItem>>&) {}
 bool BagMgr::IsFull() const { return false; }
 int BagMgr::GetBagItemCount(int) const { return {}; }
 
+void BagMgr::RequestUse(uint32_t, int, const Ptr<ItemMarkPos>&) {}
+void BagMgr::RequestSellOne(uint32_t, int) {}
+void BagMgr::RequestMarkStarSoul(const Ptr<BagItem>&, uint32_t, int) {}
+void BagMgr::RequestPlayerDress(uint32_t, int, int) {}
+void BagMgr::RequestEquipUndress(int, int) {}
+void BagMgr::RequestIdentify(uint32_t) {}
+void BagMgr::RequestDeleteGodEquip(int, uint32_t) {}
+bool BagMgr::IsBagItem(const Ptr<BagItem>&) const { return false; }
+int BagMgr::GetBagItemCount(int, ItemBindType) const { return 0; }
 }  // namespace kelm

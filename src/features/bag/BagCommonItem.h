@@ -1,8 +1,10 @@
 // An item of the item table.
 #pragma once
 
+#include "base/List.h"
 #include "config/Row.h"
 #include "features/bag/BagItem.h"
+#include "protocol/Forward.h"
 
 namespace kelm {
 
@@ -18,6 +20,20 @@ class BagCommonItem : public BagItem {
   // 0 while it is not cooling down.
   float CDProgress() const;
   Row<ItemItemConfig> itemConfig() const;
+  int useLevel() const;
+  bool isCanSell() const override;
+  bool isMarket() const override;
+  // What this composes into, or 0.
+  int NextLevelItemId() const;
+  bool actived() const;
+  // A star soul's uses that are left.
+  int leftTimes() const;
+  int Fund() const;
+
+  int areaid = 0;            // Where an area's item may be used.
+  int remainHPMP_value = 0;  // What a potion has left to restore.
+  // The places that a star soul has marked; none if it is no star soul.
+  Ptr<List<ItemMarkPos>> mark_list;
 };
 
 }  // namespace kelm

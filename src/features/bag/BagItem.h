@@ -21,11 +21,15 @@ class BagItem : public Object {
   virtual int Quality() const = 0;
   // The profession that it is for, or 0.
   int Vocation() const;
+  // Whether it may be sold to a shop, and traded between players.
+  virtual bool isCanSell() const;
+  virtual bool isMarket() const;
 
   int ID = 0;
   uint32_t gid = 0;
   int num = 0;
   bool bind = false;
+  bool isRecycle = false;  // Sold, and waiting to be bought back.
 
  private:
   int m_level = 0;

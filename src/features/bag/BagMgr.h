@@ -5,6 +5,7 @@
 #include "base/Ptr.h"
 #include "core/ISingleton.h"
 #include "features/bag/BagItem.h"
+#include "protocol/Forward.h"
 
 namespace kelm {
 
@@ -31,6 +32,19 @@ class BagMgr : public ISingleton<BagMgr> {
   Ptr<BagLibrary> EquipLibrary() const;
   void RequestSellOneKey(const List<Ptr<BagItem>>& itemList);
   void RequestUse(uint32_t gid, int count);
+  // A star soul travels to the place.
+  void RequestUse(uint32_t gid, int count, const Ptr<ItemMarkPos>& position);
+  void RequestSellOne(uint32_t gid, int count);
+  // Place 0 is a new one; n replaces the nth, counted from 1.
+  void RequestMarkStarSoul(const Ptr<BagItem>& item, uint32_t gid, int place);
+  // Kind 1 is ordinary equipment, 2 god equipment.
+  void RequestPlayerDress(uint32_t gid, int pos, int kind);
+  void RequestEquipUndress(int pos, int kind);
+  void RequestIdentify(uint32_t gid);
+  // Type 1 is in the bag, 2 in the warehouse, 3 worn.
+  void RequestDeleteGodEquip(int type, uint32_t gid);
+  bool IsBagItem(const Ptr<BagItem>& item) const;
+  int GetBagItemCount(int id, ItemBindType bindType) const;
   List<Ptr<BagItem>> GetAutoFightActiveItems() const;
   Ptr<BagItem> GetBagItemFromID(int id, ItemBindType bindType) const;
   void RequestBagData();
@@ -43,6 +57,8 @@ class BagMgr : public ISingleton<BagMgr> {
   bool IsFullInBag(int id, int count) const;
   bool IsFull() const;
   int GetBagItemCount(int id) const;
+
+  int maxGridCount = 200;
 };
 
 }  // namespace kelm

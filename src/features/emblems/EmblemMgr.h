@@ -7,7 +7,7 @@ namespace kelm {
 
 class EmblemMgr : public ISingleton<EmblemMgr> {
  public:
-  enum class EModuleType { EInlay };
+  enum class EModuleType { EInlay, EDisintegrate = 2 };
 
   void OpenEmblemInfo(EModuleType moduleType);
 };

@@ -10,6 +10,8 @@ class WinBagParam : public IWinParam {
   enum class ModuleType { PlayerAttrsInfo, Skill };
 
   ModuleType m_Type = ModuleType::PlayerAttrsInfo;
+  int m_secondType = 0;
+  bool isOPenHighSillUp = false;  // The guild's research of the life skills.
 };
 
 }  // namespace kelm

@@ -6,6 +6,7 @@
 
 namespace kelm {
 
+class BagItem;
 class EquipItem;
 
 enum class EEquipType { EStrengthen, ERefine, EInlay, ERune, ERecycle, ECompose, EBag, EClear };
@@ -14,6 +15,7 @@ class EquipWinparam : public IWinParam {
  public:
   EEquipType equipType = EEquipType::EStrengthen;
   Ptr<EquipItem> equipItem;
+  Ptr<BagItem> bagItem;
 };
 
 }  // namespace kelm
