@@ -1,6 +1,8 @@
 // The player's emblems.
 #pragma once
 
+#include "base/Dict.h"
+#include "base/List.h"
 #include "core/ISingleton.h"
 
 namespace kelm {
@@ -10,6 +12,8 @@ class EmblemMgr : public ISingleton<EmblemMgr> {
   enum class EModuleType { EInlay, EDisintegrate = 2 };
 
   void OpenEmblemInfo(EModuleType moduleType);
+
+  Dict<int, List<int>> ConfigItemDict;  // An emblem sub id, and its emblems by level.
 };
 
 }  // namespace kelm
