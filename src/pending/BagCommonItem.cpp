@@ -14,7 +14,5 @@ int BagCommonItem::useLevel() const { return 0; }
 bool BagCommonItem::isCanSell() const { return false; }
 bool BagCommonItem::isMarket() const { return false; }
 int BagCommonItem::NextLevelItemId() const { return 0; }
-bool BagCommonItem::actived() const { return false; }
 int BagCommonItem::leftTimes() const { return 0; }
-int BagCommonItem::Fund() const { return 0; }
 }  // namespace kelm

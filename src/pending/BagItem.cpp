@@ -5,6 +5,4 @@ namespace kelm {
 void BagItem::set_id(int id) { ID = id; }
 int BagItem::Vocation() const { return 0; }
 
-bool BagItem::isCanSell() const { return false; }
-bool BagItem::isMarket() const { return false; }
 }  // namespace kelm

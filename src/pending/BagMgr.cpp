@@ -17,15 +17,15 @@ void BagMgr::RequestUse(uint32_t, int) {}
 Ptr<BagLibrary> BagMgr::EquipLibrary() const { return New<BagLibrary>(); }
 void BagMgr::RequestSellOneKey(const List<Ptr<BagItem>>&) {}
 bool BagMgr::IsFull() const { return false; }
-int BagMgr::GetBagItemCount(int) const { return {}; }
+int BagMgr::GetBagItemCount(int, ItemBindType) const { return {}; }
 
-void BagMgr::RequestUse(uint32_t, int, const Ptr<ItemMarkPos>&) {}
+void BagMgr::RequestUse(uint32_t, int, const ItemMarkPos&) {}
 void BagMgr::RequestSellOne(uint32_t, int) {}
-void BagMgr::RequestMarkStarSoul(const Ptr<BagItem>&, uint32_t, int) {}
-void BagMgr::RequestPlayerDress(uint32_t, int, int) {}
-void BagMgr::RequestEquipUndress(int, int) {}
-void BagMgr::RequestIdentify(uint32_t) {}
-void BagMgr::RequestDeleteGodEquip(int, uint32_t) {}
+void BagMgr::RequestMarkStarSoul(const Ptr<BagCommonItem>&, int, int) {}
+void BagMgr::RequestPlayerDress(uint32_t, EEquipPos, int) {}
+void BagMgr::RequestEquipUndress(EEquipPos, int) {}
+void BagMgr::RequestIdentify(int) {}
+void BagMgr::RequestDeleteGodEquip(int, int) {}
 bool BagMgr::IsBagItem(const Ptr<BagItem>&) const { return false; }
-int BagMgr::GetBagItemCount(int, ItemBindType) const { return 0; }
+int BagMgr::maxGridCount() const { return 200; }
 }  // namespace kelm

@@ -1,6 +1,7 @@
 // An item of the item table.
 #pragma once
 
+#include <optional>
 #include "base/List.h"
 #include "config/Row.h"
 #include "features/bag/BagItem.h"
@@ -25,15 +26,17 @@ class BagCommonItem : public BagItem {
   bool isMarket() const override;
   // What this composes into, or 0.
   int NextLevelItemId() const;
-  bool actived() const;
+  bool actived() const { return Actived; }
   // A star soul's uses that are left.
   int leftTimes() const;
-  int Fund() const;
+  int Fund() const { return fund; }
 
-  int areaid = 0;            // Where an area's item may be used.
+  int areaid = 0;  // Where an area's item may be used.
+  bool Actived = false;
+  int fund = 0;
   int remainHPMP_value = 0;  // What a potion has left to restore.
   // The places that a star soul has marked; none if it is no star soul.
-  Ptr<List<ItemMarkPos>> mark_list;
+  std::optional<List<ProtoBuf::ItemMarkPos>> mark_list;
 };
 
 }  // namespace kelm

@@ -21,9 +21,10 @@ class BagItem : public Object {
   virtual int Quality() const = 0;
   // The profession that it is for, or 0.
   int Vocation() const;
-  // Whether it may be sold to a shop, and traded between players.
-  virtual bool isCanSell() const;
-  virtual bool isMarket() const;
+  // May go to the auction house.
+  virtual bool isMarket() const { return false; }
+  // May be sold to the shop.
+  virtual bool isCanSell() const { return false; }
 
   int ID = 0;
   uint32_t gid = 0;

@@ -9,6 +9,7 @@
 
 namespace kelm {
 
+class BagCommonItem;
 class BagLibrary;
 
 class BagMgr : public ISingleton<BagMgr> {
@@ -33,18 +34,17 @@ class BagMgr : public ISingleton<BagMgr> {
   void RequestSellOneKey(const List<Ptr<BagItem>>& itemList);
   void RequestUse(uint32_t gid, int count);
   // A star soul travels to the place.
-  void RequestUse(uint32_t gid, int count, const Ptr<ItemMarkPos>& position);
+  void RequestUse(uint32_t gid, int num, const ProtoBuf::ItemMarkPos& markpos);
   void RequestSellOne(uint32_t gid, int count);
   // Place 0 is a new one; n replaces the nth, counted from 1.
-  void RequestMarkStarSoul(const Ptr<BagItem>& item, uint32_t gid, int place);
+  void RequestMarkStarSoul(const Ptr<BagCommonItem>& bagItem, int itemidx, int posidx);
   // Kind 1 is ordinary equipment, 2 god equipment.
-  void RequestPlayerDress(uint32_t gid, int pos, int kind);
-  void RequestEquipUndress(int pos, int kind);
-  void RequestIdentify(uint32_t gid);
+  void RequestPlayerDress(uint32_t gid, ProtoBuf::EEquipPos equipPos, int equipType);
+  void RequestEquipUndress(ProtoBuf::EEquipPos equipPos, int equipType);
+  void RequestIdentify(int pos);
   // Type 1 is in the bag, 2 in the warehouse, 3 worn.
-  void RequestDeleteGodEquip(int type, uint32_t gid);
+  void RequestDeleteGodEquip(int index, int gid);
   bool IsBagItem(const Ptr<BagItem>& item) const;
-  int GetBagItemCount(int id, ItemBindType bindType) const;
   List<Ptr<BagItem>> GetAutoFightActiveItems() const;
   Ptr<BagItem> GetBagItemFromID(int id, ItemBindType bindType) const;
   void RequestBagData();
@@ -56,9 +56,8 @@ class BagMgr : public ISingleton<BagMgr> {
   void MoveToCache(List<Ptr<BagItem>>& items);
   bool IsFullInBag(int id, int count) const;
   bool IsFull() const;
-  int GetBagItemCount(int id) const;
-
-  int maxGridCount = 200;
+  int GetBagItemCount(int id, ItemBindType bindMode = ItemBindType::All) const;
+  int maxGridCount() const;
 };
 
 }  // namespace kelm

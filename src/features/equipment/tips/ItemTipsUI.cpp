@@ -176,9 +176,10 @@ void OpenEquip(EEquipType page, const Ptr<BagItem>& item = nullptr) {
 
 bool Opened(Unlock function) { return Utility::IsOpenSystem(function); }
 
-// The marked places of a star soul, first to last.
-const ItemMarkPos* FirstMark(const BagCommonItem& item) {
-  return item.mark_list && !item.mark_list->IsEmpty() ? &item.mark_list->First() : nullptr;
+// The first place that a star soul has marked.
+std::optional<ItemMarkPos> FirstMark(const BagCommonItem& item) {
+  if (!item.mark_list || item.mark_list->IsEmpty()) return std::nullopt;
+  return item.mark_list->First();
 }
 
 }  // namespace
@@ -531,14 +532,14 @@ void ItemTipsUI::Dispatch() {
     if (sub == kSubStarSoulGo) {
       if (!MapAllowsTravel()) return AlertMgr::Inst().ShowMsg(kMsgNoTravelHere);
       MainTipsMgr::Inst().Break();
-      if (const ItemMarkPos* first = FirstMark(*bagItem)) bag.RequestUse(bagItem->gid, 1, New<ItemMarkPos>(*first));
+      if (const auto first = FirstMark(*bagItem)) bag.RequestUse(bagItem->gid, 1, *first);
       if (!SceneMgr::Inst().IsDuplicate()) UIMgr::Inst().Open(WinID::Main);
     } else if (sub == kSubStarSoulTeam) {
       if (UITeamMgr::Inst().TeamId() == 0 || !UITeamMgr::Inst().isLeader())
         return AlertMgr::Inst().ShowMsg(kMsgNotTeamLeader);
       if (!MapAllowsTravel()) return AlertMgr::Inst().ShowMsg(kMsgNoTeamTravelHere);
       MainTipsMgr::Inst().Break();
-      bag.RequestUse(bagItem->gid, 1, nullptr);
+      bag.RequestUse(bagItem->gid, 1);
       if (!SceneMgr::Inst().IsDuplicate()) UIMgr::Inst().Open(WinID::Main);
     }
   } else if (fn == kFnStarSoulWindow) {
@@ -553,12 +554,12 @@ void ItemTipsUI::Dispatch() {
   } else if (bagItem->num > 1 && row.isCanBatchUse == 1) {
     int count = bagItem->num;
     if (bagItem->id() == kGridScroll) {
-      const int closed = kGridsOfScrolls - bag.maxGridCount / kGridsPerScroll;
+      const int closed = kGridsOfScrolls - bag.maxGridCount() / kGridsPerScroll;
       if (closed > 0) count = std::min(closed, count);
     }
     ItemOperate::ShowOperateItem(count, bagItem, ItemOperate::kUse, nullptr);
   } else if (row.isCanUse == 1) {
-    bag.RequestUse(bagItem->gid, 1, nullptr);
+    bag.RequestUse(bagItem->gid, 1);
   }
   Close();
 }
@@ -642,7 +643,7 @@ void ItemTipsUI::AcitivateEvent() {
     AlertMgr::Inst().Show(
         AlertType::CANCELANDOK, kMsgUnlockMount,
         [gid](AlertReturnType answer) {
-          if (answer == AlertReturnType::OK) BagMgr::Inst().RequestUse(gid, 1, nullptr);
+          if (answer == AlertReturnType::OK) BagMgr::Inst().RequestUse(gid, 1);
         },
         UIUtility::HandlerQuilityTxt(bagItem->Quality(), bagItem->name()));
   }
@@ -665,7 +666,7 @@ void ItemTipsUI::StartTreasureEvent() {
 }
 
 void ItemTipsUI::StopTreasureEvent() {
-  if (TreasureMgr::Inst().BagGid == bagItem->gid) {
+  if (TreasureMgr::Inst().BagGid == bagItem) {
     TreasureMgr::Inst().TreasureUnActiveRequest();
   } else {
     AlertMgr::Inst().ShowMsg(kMsgNotThisTreasure);

@@ -73,7 +73,7 @@ void StarSoulTipsItemUI::bgBtn_OnClick() {
   }
   if (soulTips->isGo) {
     if (!MapAllowsTravel()) return AlertMgr::Inst().ShowMsg(kMsgNoTravelHere);
-    BagMgr::Inst().RequestUse(item->gid, 1, m_Pos);
+    BagMgr::Inst().RequestUse(item->gid, 1, *m_Pos);
     TipsMgr::Inst().Close();
     UIMgr::Inst().Open(WinID::Main);
     return;

@@ -87,7 +87,7 @@ void UseItemTipsUI::onUpdateData() {
 void UseItemTipsUI::Use(int count) {
   const Ptr<BagItem> shown = task.item ? task.item : (itemlist.IsEmpty() ? nullptr : itemlist.First());
   if (!shown) return clearAll();
-  BagMgr::Inst().RequestUse(shown->gid, count, nullptr);
+  BagMgr::Inst().RequestUse(shown->gid, count);
   next();
 }
 

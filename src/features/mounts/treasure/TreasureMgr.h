@@ -1,9 +1,12 @@
 // The treasure hunts.
 #pragma once
 
+#include "base/Ptr.h"
 #include "core/ISingleton.h"
 
 namespace kelm {
+
+class BagCommonItem;
 
 class TreasureMgr : public ISingleton<TreasureMgr> {
  public:
@@ -17,7 +20,7 @@ class TreasureMgr : public ISingleton<TreasureMgr> {
   bool IsTreasure(uint32_t gid) const;
   bool IsTreasuring() const;
 
-  uint32_t BagGid = 0;  // The map being followed.
+  Ptr<BagCommonItem> BagGid;  // The map being followed.
 };
 
 }  // namespace kelm
