@@ -11,6 +11,7 @@ namespace kelm {
 class BagLibrary : public BaseLibrary<BagItem> {
  public:
   Ptr<BagItem> GetItemByGid(uint32_t gid) const;
+  Ptr<BagItem> GetItemById(int id, ItemBindType bindMode) const;
   void RemoveToCache(const Ptr<BagItem>& item);
   void ClearAllToCache();
   template <class T>

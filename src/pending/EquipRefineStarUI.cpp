@@ -1,0 +1,7 @@
+#include "features/equipment/windows/EquipRefineStarUI.h"
+
+namespace kelm {
+
+void EquipRefineStarUI::SetStarsCount(int, int, int, int) {}
+
+}  // namespace kelm
