@@ -11,6 +11,8 @@ class GainTipsMgr : public ISingleton<GainTipsMgr> {
  public:
   void Init();
   void AddItem(const std::string& icon);
+  // Pieces of an item that came into the bag.
+  void ShowBagItem(int itemId, int num);
   void ShowExpByServer(const NoticeShowExpRsp& notice);
   void ShowAttrByServer(const NoticeShowAttrRsp& notice);
   void ShowGoldByServer(const NoticeShowExpGold& notice);

@@ -4,6 +4,7 @@ namespace kelm {
 
 void TreasureMgr::TreasureActiveInfoRequest() {}
 bool TreasureMgr::UpdateTreasure() { return false; }
+void TreasureMgr::SetTreasureFirst() {}
 
 void TreasureMgr::TreasureComposeRequest(uint32_t) {}
 void TreasureMgr::TreasureActiveRequest(uint32_t) {}

@@ -1,8 +1,6 @@
 // One attribute row of the lists that equipment derives from its attributes, and the order in which they are shown.
 #pragma once
 
-#include <string>
-
 #include "base/List.h"
 #include "base/Object.h"
 #include "base/Ptr.h"
@@ -28,15 +26,6 @@ struct AttriData : Object {
 class EquipAttriCmp {
  public:
   int operator()(const Ptr<AttriData>& a, const Ptr<AttriData>& b) const;
-};
-
-// Two texts for one line of the gem and forging panels.
-struct EquipAttrItemData : Object {
-  EquipAttrItemData() = default;
-  EquipAttrItemData(std::string name, std::string number) : attrName(std::move(name)), attrNum(std::move(number)) {}
-
-  std::string attrName;
-  std::string attrNum;
 };
 
 namespace Utility {

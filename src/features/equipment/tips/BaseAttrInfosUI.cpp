@@ -50,7 +50,7 @@ List<ProtoBuf::Attr> BaseAttrInfosUI::GetSortArray(const List<ProtoBuf::Attr>& a
 void BaseAttrInfosUI::ShowData() {
   m_Item = Tips().equipItem;
   attrs = m_Item->baseAttrList;
-  attrDatas = m_Item->strengthenAttrList().mList;
+  attrDatas = m_Item->strengthenAttrList();
   Handler();
   const List<Ptr<AttriData>> rows = SortAttrArray(attrDatas);
   if (rows.IsEmpty()) return;

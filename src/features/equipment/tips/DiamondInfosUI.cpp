@@ -20,7 +20,7 @@ void DiamondInfosUI::ShowData() {
   flag = false;
   m_EquipItem = Tips().equipItem;
   if (!m_EquipItem) return;
-  List<Ptr<EquipSlotData>> holes = m_EquipItem->slotList().mList;
+  List<Ptr<EquipSlotData>> holes = m_EquipItem->slotList();
   if (!holes.IsEmpty()) {
     flag = true;
   } else {

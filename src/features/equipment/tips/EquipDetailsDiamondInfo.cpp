@@ -85,7 +85,7 @@ void EquipDetailsDiamondInfo::ShowData(const Ptr<EquipItem>& item) {
 }
 
 void EquipDetailsDiamondInfo::BindSlotData() {
-  List<Ptr<EquipSlotData>> holes = equipItem->slotList().mList;
+  List<Ptr<EquipSlotData>> holes = equipItem->slotList();
   if (holes.IsEmpty()) {
     for (int i = 0; i < kHoles; ++i) holes.Add(New<EquipSlotData>());
   }

@@ -3,6 +3,7 @@
 #include "config/lookups/Texts.h"
 #include "core/utility/Texts.h"
 #include "engine/scene/Registration.h"
+#include "features/equipment/EquipAttrItemData.h"
 #include "features/equipment/EquipItem.h"
 #include "protocol/Attributes.h"
 #include "ui/widgets/lists/ItemContainer.h"
@@ -20,7 +21,7 @@ constexpr int kMsgSetLevel = 100980;
 COMPONENT(EquipDiamondAddInfo, Component, FIELDS(title, container));
 
 void EquipDiamondAddInfo::BindData(const Ptr<EquipItem>& item, bool current) {
-  const List<Ptr<AttriData>> rows = (current ? item->inalyCollectAttriList() : item->inalyNextCollectAttriList()).mList;
+  const List<Ptr<AttriData>> rows = (current ? item->inalyCollectAttriList() : item->inalyNextCollectAttriList());
   SetActive(!rows.IsEmpty());
   if (rows.IsEmpty()) return;
   const int level = item->collectInlayLevel() + (current ? 0 : 1);

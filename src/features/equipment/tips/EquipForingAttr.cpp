@@ -5,6 +5,7 @@
 #include "config/tables/Attribute.h"
 #include "core/utility/Attributes.h"
 #include "engine/scene/Registration.h"
+#include "features/equipment/EquipAttrItemData.h"
 #include "features/equipment/EquipItem.h"
 #include "protocol/Attributes.h"
 #include "ui/widgets/lists/ItemContainer.h"
@@ -38,7 +39,7 @@ void EquipForingAttr::BindData(const Ptr<EquipItem>& item) {
   SetActive(made);
   if (!made) return;
   List<Ptr<EquipAttrItemData>> lines;
-  for (const auto& row : SortAttrArray(item->makeAttriList().mList)) {
+  for (const auto& row : SortAttrArray(item->makeAttriList())) {
     const std::string amount =
         IsPercent(row->type) ? Hundredths(row->nowValue) + "%" : "+" + std::to_string(row->nowValue);
     lines.Add(New<EquipAttrItemData>(UIUtility::GetAttrNameById(static_cast<PlayerAttr>(row->type)), amount));

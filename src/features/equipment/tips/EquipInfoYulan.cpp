@@ -66,7 +66,7 @@ List<Ptr<EquipYulanItemData>> EquipInfoYulan::BaseRanges(const Ptr<EquipItem>& i
 
 List<Ptr<EquipYulanItemData>> EquipInfoYulan::ExtraRanges(const Ptr<EquipItem>& item) {
   List<Ptr<EquipYulanItemData>> entries;
-  const List<Ptr<AttriData>> rows = item->additionalAttriList().mList;
+  const List<Ptr<AttriData>> rows = item->additionalAttriList();
   const EquipEquipConfig& config = *item->equipConfig();
   const std::vector<std::string> types = Split(config.refineAttribute_typeLibrary, ',');
   const std::vector<std::string> lows = Split(config.refineAttribute_valueMin, ',');
@@ -88,7 +88,7 @@ List<Ptr<EquipYulanItemData>> EquipInfoYulan::MakerRanges(const Ptr<EquipItem>& 
   const std::vector<std::string> types = Split(config.makeType, ',');
   const std::vector<std::string> lows = Split(config.makeLow, ',');
   const std::vector<std::string> highs = Split(config.makeUp, ',');
-  for (const auto& row : SortAttrArray(item->makeAttriList().mList)) {
+  for (const auto& row : SortAttrArray(item->makeAttriList())) {
     const std::string name = UIUtility::GetAttrNameById(static_cast<PlayerAttr>(row->type));
     std::string value;
     for (size_t j = 0; j < types.size(); ++j) {
@@ -111,14 +111,14 @@ void EquipInfoYulan::BindData(const Ptr<EquipItem>& item) {
   baseAttrContainer->SetActive(true);
   baseAttrContainer->ShowNewItems(BaseRanges(item));
 
-  const bool extras = !item->additionalAttriList().mList.IsEmpty();
+  const bool extras = !item->additionalAttriList().IsEmpty();
   addTrans->SetActive(extras);
   if (extras) {
     addAttrContainer->SetActive(true);
     addAttrContainer->ShowNewItems(ExtraRanges(item));
   }
 
-  const bool made = !item->makeAttriList().mList.IsEmpty();
+  const bool made = !item->makeAttriList().IsEmpty();
   specialTrans->SetActive(made);
   if (made) {
     specialContainer->SetActive(true);

@@ -26,7 +26,7 @@ COMPONENT(EquipRefineAttrInofsUI, EquipBaseInfos, FIELDS(m_Container), OPTIONAL(
 
 void EquipRefineAttrInofsUI::ShowData() {
   m_Item = Tips().equipItem;
-  attriDatas = m_Item->refineAttrList().mList;
+  attriDatas = m_Item->refineAttrList();
   flag = !attriDatas.IsEmpty();
   Handler();
   if (line) line->SetActive(flag);

@@ -18,7 +18,7 @@ COMPONENT(RefineAttInfosUI, EquipBaseInfos, FIELDS(m_Container), OPTIONAL(line))
 void RefineAttInfosUI::ShowData() {
   m_Item = Tips().equipItem;
   m_Attrs = m_Item->refineexList;
-  attriDatas = m_Item->additionalAttriList().mList;
+  attriDatas = m_Item->additionalAttriList();
   flag = !attriDatas.IsEmpty();
   Handler();
   if (line) line->SetActive(flag);

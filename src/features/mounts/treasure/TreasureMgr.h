@@ -19,8 +19,11 @@ class TreasureMgr : public ISingleton<TreasureMgr> {
   // Whether that map is the one being followed.
   bool IsTreasure(uint32_t gid) const;
   bool IsTreasuring() const;
+  // Clears the flag of the first entry.
+  void SetTreasureFirst();
 
-  Ptr<BagCommonItem> BagGid;  // The map being followed.
+  // The treasure map that is active.
+  Ptr<BagCommonItem> BagGid;
 };
 
 }  // namespace kelm
