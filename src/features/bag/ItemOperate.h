@@ -14,6 +14,8 @@ namespace ItemOperate {
 enum Kind { kCallBack, kSell, kUse };
 
 void ShowOperateItem(int maxCount, const Ptr<BagItem>& item, Kind type, Delegate<void(int)> callback);
+// Asks before a rare piece (type 1) or a rare item (type 2) is sold, and sells it if the player agrees.
+void ShowSellRareUI(const Ptr<BagItem>& item, int rareType, int count, int price);
 
 }  // namespace ItemOperate
 

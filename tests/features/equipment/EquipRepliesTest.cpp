@@ -1,0 +1,79 @@
+#include "core/events/GameEvent.h"
+#include "features/bag/BagLibrary.h"
+#include "features/equipment/EquipItem.h"
+#include "features/equipment/EquipMgr.h"
+#include "features/equipment/EquipSlotLibrary.h"
+#include "protocol/Bag.h"
+#include "protocol/Forge.h"
+#include "tests/support/InWorld.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kBagFull = 400;
+constexpr int kIronSword = 190201001;
+
+class EquipReplies : public InWorld {
+ protected:
+  EquipReplies() {
+    GameEvent::Inst().AddEventListener(enumGameEvent::Equip, [this](const Any&) { ++told; });
+  }
+
+  int told = 0;
+};
+
+TEST_F(EquipReplies, ARefusalIsShownAndTellsThePagesNothing) {
+  EquipForge_RefineRsp refine;
+  refine.set_retcode(kBagFull);
+  server.Push(refine);
+  EquipInheritRsp inherit;
+  inherit.set_ret(kBagFull);
+  server.Push(inherit);
+  EquipForge_StrenRsp strengthen;
+  strengthen.set_retcode(kBagFull);
+  strengthen.set_equip_pos(1);
+  strengthen.set_strenLv(9);
+  server.Push(strengthen);
+  EXPECT_EQ(player.Alert(), "Your bag is full.");
+  EXPECT_EQ(told, 0);
+  EXPECT_EQ(GameData::playerProperty()->equipSlotLib->GetItemByGid(1)->level, 0);
+
+  strengthen.set_retcode(0);
+  server.Push(strengthen);
+  player.Settle();
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(GameData::playerProperty()->equipSlotLib->GetItemByGid(1)->level, 9);
+}
+
+TEST_F(EquipReplies, WornPiecesAndSlotsFollowTheirUpdates) {
+  int equipmentTold = 0;
+  GameEvent::Inst().AddEventListener(enumGameEvent::Player_Equip_Update, [&](const Any&) { ++equipmentTold; });
+  PlayerEquipUpdateRet update;
+  ItemProtoInfo& sword = update.update().Emplace();
+  sword.set_item_id(kIronSword);
+  sword.set_item_num(1);
+  sword.set_index(1);
+  server.Push(update);
+  PlayerEquipSlotUpdateRet slots;
+  EquipSlotProto& ring = slots.update().Emplace();
+  ring.set_index(11);
+  ring.set_strenlv(4);
+  server.Push(slots);
+  player.Settle();
+  const Ptr<PlayerProperty> me = GameData::playerProperty();
+  ASSERT_TRUE(As<EquipItem>(me->equipLib->GetItemByGid(1)));
+  EXPECT_TRUE(As<EquipItem>(me->equipLib->GetItemByGid(1))->isPlayerEquip);
+  EXPECT_EQ(me->equipSlotLib->GetItemByGid(11)->level, 4);
+
+  PlayerEquipDelNotify gone;
+  gone.pos().Add(1);
+  server.Push(gone);
+  player.Settle();
+  EXPECT_FALSE(me->equipLib->GetItemByGid(1));
+  EXPECT_EQ(equipmentTold, 3);
+}
+
+}  // namespace
+}  // namespace kelm
