@@ -8,5 +8,9 @@ void SocialMgr::RelationInfoRequest(SocialGroupType) {}
 void SocialMgr::RequestOffline() {}
 void SocialMgr::ApplyListRequset() {}
 int SocialMgr::GetSocialInteractType(uint64_t) const { return {}; }
+void SocialMgr::ShowIntimacyMsg() {}
+void SocialMgr::OpenSocial(uint64_t, const std::string&) {}
+void SocialMgr::ApplyRelationRequest(uint64_t, SocialGroupType, const std::string&) {}
+void SocialMgr::DelelteRelationRequest(uint64_t, SocialGroupType) {}
 
 }  // namespace kelm

@@ -33,6 +33,11 @@ class SocialMgr : public ISingleton<SocialMgr> {
   void TrackEnemySuccess();
   uint64_t trackEnemyID = 0;
   int GetSocialInteractType(uint64_t id) const;
+  // Tells the player that a closeness has risen.
+  void ShowIntimacyMsg();
+  void OpenSocial(uint64_t id, const std::string& name);
+  void ApplyRelationRequest(uint64_t id, SocialGroupType group, const std::string& text);
+  void DelelteRelationRequest(uint64_t id, SocialGroupType group);
 };
 
 }  // namespace kelm
