@@ -8,6 +8,7 @@
 #include "core/time/GameTimer.h"
 #include "core/time/TimerMgr.h"
 #include "features/tasks/TaskMgr.h"
+#include "hud/GainTipsMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "login/LogicProcessor.h"
 #include "login/LoginProcessor.h"
@@ -50,6 +51,7 @@ ModuleGroup EveryFrame() {
   modules.Add<TaskMgr>();
   modules.Add<GameSpriteModule>();
   modules.Add<TimerMgr>();
+  modules.Add<GainTipsMgr>();
   modules.Add<MainTipsMgr>();
   modules.Add<UIEffectMgr>();
   modules.Add<SubPackageMgr>();
@@ -97,6 +99,7 @@ void ModuleList::DelayInit() {
 void ModuleList::Reset() {
   ModuleGroup modules;
   modules.Add<UIMgr>();
+  modules.Add<GainTipsMgr>();
   modules.Reset();
 }
 

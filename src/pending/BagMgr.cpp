@@ -18,5 +18,6 @@ Ptr<BagLibrary> BagMgr::EquipLibrary() const { return New<BagLibrary>(); }
 void BagMgr::RequestSellOneKey(const List<Ptr<BagItem>>&) {}
 bool BagMgr::IsFull() const { return false; }
 int BagMgr::GetBagItemCount(int) const { return {}; }
+Ptr<BagLibrary> BagMgr::AllBagLibrary() const { return New<BagLibrary>(); }
 
 }  // namespace kelm

@@ -3,6 +3,7 @@
 namespace kelm {
 
 Ptr<BaseLibrary<SocialItem>> SocialMgr::FriendLibrary() const { return New<BaseLibrary<SocialItem>>(); }
+Ptr<BaseLibrary<SocialItem>> SocialMgr::BlacklistLibrary() const { return New<BaseLibrary<SocialItem>>(); }
 void SocialMgr::TrackEnemySuccess() {}
 void SocialMgr::RelationInfoRequest(SocialGroupType) {}
 void SocialMgr::RequestOffline() {}

@@ -21,6 +21,8 @@ class BagItem : public Object {
   virtual int Quality() const = 0;
   // The profession that it is for, or 0.
   int Vocation() const;
+  // Takes the other's values.
+  virtual void CopyFrom(const BagItem& other);
 
   int ID = 0;
   uint32_t gid = 0;

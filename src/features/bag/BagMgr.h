@@ -43,6 +43,8 @@ class BagMgr : public ISingleton<BagMgr> {
   bool IsFullInBag(int id, int count) const;
   bool IsFull() const;
   int GetBagItemCount(int id) const;
+  // Every label's items, in one list.
+  Ptr<BagLibrary> AllBagLibrary() const;
 };
 
 }  // namespace kelm

@@ -22,7 +22,8 @@ DamageTween::Keys FlightKeys(Vec2 to) {
           {{0, 1}, {15, 1}, {18, 1}, {34, 1}, {38, 0}}};
 }
 
-// The curve runs from the origin to (1, 0). Turned first to the side of `to`, then up to it, and stretched to its length.
+// The curve runs from the origin to (1, 0). Turned first to the side of `to`, then up to it, and stretched to its
+// length.
 Vec2 AlongTheLine(Vec3 point, Vec2 to) {
   Vec2 p(point.x, point.y);
   if (to.x < 0) p.x = -p.x;

@@ -14,7 +14,7 @@ struct GainLineSlot {
   float start = 0;
   float total = 1;
   float alpha = 1;
-  float time = 0;  // Into the fade.
+  float time = 0;     // Into the fade.
   float wait = 2.5f;  // Before the fade.
   bool isStart = false;
   float tweenTime = 0.1f;

@@ -21,7 +21,7 @@ class GainTipsItem : public Object {
   int num = 0;
   std::string name;  // Already formatted; empty for a plain gold notice.
   std::string text;
-  int itemID = 0;  // Whose icon the line shows, or 0.
+  int itemID = 0;        // Whose icon the line shows, or 0.
   Ptr<BagItem> bagItem;  // When set, the chat line links to it.
   int bagItemNum = 0;
 };

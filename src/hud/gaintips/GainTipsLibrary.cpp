@@ -51,7 +51,9 @@ void GainTipsLibrary::AddItemInChat(const Ptr<GainTipsItem>& item) {
   ShowItemInChat(item);
 }
 
-void GainTipsLibrary::ShowItemInChat(const Ptr<GainTipsItem>& item) { ChatMgr::Inst().ShowInChatByGainTips(ChatLine(*item)); }
+void GainTipsLibrary::ShowItemInChat(const Ptr<GainTipsItem>& item) {
+  ChatMgr::Inst().ShowInChatByGainTips(ChatLine(*item));
+}
 
 void GainTipsLibrary::AddItemInMiniChat(const Ptr<GainTipsItem>& item) {
   PopUp(*item);
