@@ -7,6 +7,8 @@
 #include "core/events/GameEvent.h"
 #include "core/time/GameTimer.h"
 #include "core/time/TimerMgr.h"
+#include "features/bag/BagMgr.h"
+#include "features/bag/BagOperateDataMgr.h"
 #include "features/tasks/TaskMgr.h"
 #include "hud/GainTipsMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
@@ -77,9 +79,11 @@ void ModuleList::Init() {
   modules.Add<ZoneProcessor>();
   modules.Add<RichTextManager>();
   modules.Add<AlertMgr>();
+  modules.Add<BagMgr>();
   modules.Add<SkillMgr>();
   modules.Add<BuffMgr>();
   modules.Add<DamageNumMgr>();
+  modules.Add<BagOperateDataMgr>();
   modules.Add<PreLoad>();
   modules.Add<UIEffectMgr>();
   modules.Add<UIModelToTextureMgr>();
@@ -99,6 +103,8 @@ void ModuleList::DelayInit() {
 void ModuleList::Reset() {
   ModuleGroup modules;
   modules.Add<UIMgr>();
+  modules.Add<BagMgr>();
+  modules.Add<BagOperateDataMgr>();
   modules.Add<GainTipsMgr>();
   modules.Reset();
 }
@@ -120,6 +126,8 @@ void ModuleList::UnInit() {
   modules.Add<SkillMgr>();
   modules.Add<BuffMgr>();
   modules.Add<DamageNumMgr>();
+  modules.Add<BagMgr>();
+  modules.Add<BagOperateDataMgr>();
   modules.Add<UIEffectMgr>();
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();

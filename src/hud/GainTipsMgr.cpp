@@ -192,15 +192,15 @@ void GainTipsMgr::ShowBagItem(const Ptr<BagItem>& item) {
   GetGainTipsLibrary()->AddItemInChat(notice);
 }
 
-void GainTipsMgr::ShowBagItem(uint32_t id, int count) {
+void GainTipsMgr::ShowBagItem(int id, int count) {
   PlayPickAudio();
-  const auto item = BagMgr::Inst().GetBagItemFromID(static_cast<int>(id), ItemBindType::All);
+  const auto item = BagMgr::Inst().GetBagItemFromID(id, ItemBindType::All);
   if (!item) {
     Log::Error("a gain of item {0}, which the bag does not hold", id);
     return;
   }
   const auto notice = Notice(GainTipsType::Item, count, ItemText(item->Quality(), item->name(), count));
-  notice->itemID = static_cast<int>(id);
+  notice->itemID = id;
   notice->bagItem = item;
   notice->bagItemNum = count;
   GetGainTipsLibrary()->AddItemInChat(notice);

@@ -33,7 +33,7 @@ class GainTipsMgr : public ISingleton<GainTipsMgr>, public IModule {
   void ShowAttrByServer(const NoticeShowAttrRsp& notice);
   void ShowGoldByServer(const NoticeShowExpGold& notice);
   // A bag item by its id, after the bag has taken the update.
-  void ShowBagItem(uint32_t id, int count);
+  void ShowBagItem(int itemId, int num);
   void ShowBagItem(const Ptr<BagItem>& item);
   void ShowGainTips(const std::string& text);
 

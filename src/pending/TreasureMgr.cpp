@@ -4,5 +4,6 @@ namespace kelm {
 
 void TreasureMgr::TreasureActiveInfoRequest() {}
 bool TreasureMgr::UpdateTreasure() { return false; }
+void TreasureMgr::SetTreasureFirst() {}
 
 }  // namespace kelm

@@ -3,5 +3,7 @@
 namespace kelm {
 
 bool UseItemTipsUI::IsVisible() { return false; }
+void UseItemTipsUI::addUseItem(const Ptr<BagItem>&) {}
+void UseItemTipsUI::TryClose(int) {}
 
 }  // namespace kelm

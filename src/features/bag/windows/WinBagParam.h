@@ -7,13 +7,14 @@ namespace kelm {
 
 class WinBagParam : public IWinParam {
  public:
-  // Also the index of the page's tab.
   enum class ModuleType { PlayerAttrsInfo, Skill, Godship, SillUp };
 
   ModuleType m_Type = ModuleType::PlayerAttrsInfo;
-  // On the attribute page, 0 the base attributes and 1 the details; on the refinement page, 1 keeps the normal level.
+  // The page's own sub-page: of the attributes for PlayerAttrsInfo; for SillUp, any value but 1 opens the refinement.
   int m_secondType = 0;
-  bool isOpenPoint = false;  // Straight to the attribute points.
+  // Goes on to the attribute points of the base attributes.
+  bool isOpenPoint = false;
+  // Opens the refinement at its higher level.
   bool isOPenHighSillUp = false;
 };
 

@@ -7,6 +7,9 @@ namespace kelm {
 
 class FashionData : public Object {
  public:
+  // Which worn equipment a page works on.
+  enum class EquipmentType { NEquip, GEquip };
+
   static FashionData& Instance();
   void Init();
 

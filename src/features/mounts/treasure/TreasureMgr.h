@@ -1,15 +1,23 @@
 // The treasure hunts.
 #pragma once
 
+#include "base/Ptr.h"
 #include "core/ISingleton.h"
 
 namespace kelm {
+
+class BagCommonItem;
 
 class TreasureMgr : public ISingleton<TreasureMgr> {
  public:
   void TreasureActiveInfoRequest();
   // True if it has offered the main button.
   bool UpdateTreasure();
+  // Clears the flag of the first entry.
+  void SetTreasureFirst();
+
+  // The treasure map that is active.
+  Ptr<BagCommonItem> BagGid;
 };
 
 }  // namespace kelm

@@ -1,0 +1,7 @@
+#include "features/bag/windows/PlayerDetailsInfoUI.h"
+
+namespace kelm {
+
+void PlayerDetailsInfoUI::ShowTabs(FashionData::EquipmentType) {}
+
+}  // namespace kelm
