@@ -16,7 +16,8 @@
 
 namespace kelm {
 
-COMPONENT(QuickBottleItem, BaseItem, FIELDS(IMGBottle, IMGQuality, IMGAdd, Mask, LNum), HANDLERS(SetEvent));
+COMPONENT(QuickBottleItem, BaseItem, FIELDS(IMGBottle, IMGQuality, IMGAdd, Mask, LNum),
+          HANDLERS(SetEvent, ClickSelItem));
 
 void QuickBottleItem::BindData(const Any& data, int index) {
   BaseItem::BindData(data, index);
