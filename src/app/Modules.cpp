@@ -10,6 +10,7 @@
 #include "features/bag/BagMgr.h"
 #include "features/bag/BagOperateDataMgr.h"
 #include "features/tasks/TaskMgr.h"
+#include "hud/GainTipsMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "login/LogicProcessor.h"
 #include "login/LoginProcessor.h"
@@ -52,6 +53,7 @@ ModuleGroup EveryFrame() {
   modules.Add<TaskMgr>();
   modules.Add<GameSpriteModule>();
   modules.Add<TimerMgr>();
+  modules.Add<GainTipsMgr>();
   modules.Add<MainTipsMgr>();
   modules.Add<UIEffectMgr>();
   modules.Add<SubPackageMgr>();
@@ -103,6 +105,7 @@ void ModuleList::Reset() {
   modules.Add<UIMgr>();
   modules.Add<BagMgr>();
   modules.Add<BagOperateDataMgr>();
+  modules.Add<GainTipsMgr>();
   modules.Reset();
 }
 
