@@ -9,4 +9,6 @@ void SocialMgr::RequestOffline() {}
 void SocialMgr::ApplyListRequset() {}
 int SocialMgr::GetSocialInteractType(uint64_t) const { return {}; }
 
+Ptr<SocialItem> SocialMgr::GetSocialItemByID(uint64_t) const { return nullptr; }
+
 }  // namespace kelm

@@ -5,5 +5,7 @@ namespace kelm {
 void TreasureMgr::TreasureActiveInfoRequest() {}
 bool TreasureMgr::UpdateTreasure() { return false; }
 void TreasureMgr::SetTreasureFirst() {}
+void TreasureMgr::TreasureUnActiveRequest() {}
+bool TreasureMgr::IsTreasure(uint32_t) const { return false; }
 
 }  // namespace kelm

@@ -33,6 +33,10 @@ class SocialMgr : public ISingleton<SocialMgr> {
   void TrackEnemySuccess();
   uint64_t trackEnemyID = 0;
   int GetSocialInteractType(uint64_t id) const;
+  // Among the friends, then the blacklist, then the recent contacts; nothing for a stranger.
+  Ptr<SocialItem> GetSocialItemByID(uint64_t id) const;
+
+  int BagPresentCount = 0;  // Gifts made today, as the gift window last learnt.
 };
 
 }  // namespace kelm

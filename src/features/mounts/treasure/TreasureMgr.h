@@ -1,6 +1,8 @@
 // The treasure hunts.
 #pragma once
 
+#include <cstdint>
+
 #include "base/Ptr.h"
 #include "core/ISingleton.h"
 
@@ -13,6 +15,9 @@ class TreasureMgr : public ISingleton<TreasureMgr> {
   void TreasureActiveInfoRequest();
   // True if it has offered the main button.
   bool UpdateTreasure();
+  void TreasureUnActiveRequest();
+  // Whether that map is the one being followed.
+  bool IsTreasure(uint32_t gid) const;
   // Clears the flag of the first entry.
   void SetTreasureFirst();
 
