@@ -37,6 +37,7 @@ class EquipItem : public BagItem {
   // What the better-equipment tests compare.
   int score() const;
 
+  bool isContainPlayerSlotInfo = false;
   bool isPlayerEquip = false;  // the main player's own; its gid is then the slot number
   List<uint32_t> inlayList;    // The gem in each hole, or 0.
   int holy = 0;                // The rune, or 0.
