@@ -208,7 +208,7 @@ void BindPlayerBagData::ConfirmClicked() {
   DropStaleMarks();
   List<Ptr<BagItem>> items;
   for (const Mark& mark : BagIdList) items.Add(mark.item);
-  BagMgr::Inst().RequestSellOneKey(items);
+  if (!items.IsEmpty()) BagMgr::Inst().RequestSellOneKey(items);
   TreasureMgr& treasure = TreasureMgr::Inst();
   for (const Ptr<BagItem>& item : items) {
     if (!treasure.IsTreasure(item->gid)) continue;

@@ -34,12 +34,10 @@ void PlayerBagItemData::BindData(const Any& data) {
   BaseItemUi::BindData(data);
   for (const Ref<Node>& part : {m_CheckIcon, selClick, cellLockedIcon, newFlag}) part->SetActive(false);
   if (As<LockedBagItem>(data)) {
-    backBtn->SetActive(false);
     cellLockedIcon->SetActive(true);
     maskIcon->SetActive(false);
     return;
   }
-  backBtn->SetActive(true);
   const Ptr<BagItem> item = As<BagItem>(data);
   if (item) {
     // The mark shows on the first binding only.
@@ -61,6 +59,15 @@ void PlayerBagItemData::ShowSale(const Ptr<BagItem>& item) {
   selIcon->SetActive(sel);
   parent->SetSellItem(item, sel);
   selClick->SetActive(item->isCanSell());
+}
+
+// A locked grid has no tip: the grid hears of the tap, and offers to open more grids.
+void PlayerBagItemData::ShowTip() {
+  if (As<LockedBagItem>(m_Data)) {
+    SelectCell();
+  } else {
+    BaseItemUi::ShowTip();
+  }
 }
 
 void PlayerBagItemData::ItemClick() {

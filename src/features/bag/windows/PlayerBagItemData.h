@@ -15,6 +15,7 @@ class PlayerBagItemData : public BaseItemUi {
   void BindData(const Any& data) override;
   void SetSelected() override;
   void SetUnSelected() override;
+  void ShowTip() override;
   // The sell mark's handler.
   void ItemClick();
   void ShowMask();
