@@ -5,6 +5,7 @@
 #include "combat/autofight/AutoFightSetMgr.h"
 #include "combat/skills/SkillMgr.h"
 #include "combat/skills/UISkillMgr.h"
+#include "features/equipment/windows/UseItemTipsUI.h"
 #include "hud/RedpointMgr.h"
 #include "hud/loading/LoadingMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
@@ -51,6 +52,7 @@ void ModuleList::ReLoginGame() {
   STEP(ActorMgr::Inst().ResSetMainPlayer());
   STEP(UIMgr::Inst().Destroy(WinID::Main));
   STEP(UIMgr::Inst().Destroy(WinID::DuplicateMain));
+  STEP(UseItemTipsUI::TryClose(0));
   STEP(MainTipsMgr::Inst().CloseAll());
   STEP(RedpointMgr::Inst().ClearAll());
   STEP(UIAutoEffectMgr::Inst().RemoveAll());
@@ -63,6 +65,7 @@ void ModuleList::ReConnect() {
   STEP(if (const Ref<Player> player = ActorMgr::Inst().GetPlayerMain()) player->IsFightState = false);
   STEP(ActorMgr::Inst().RemoveAll(false));
   STEP(BlockMgr::Inst().ReConnect());
+  STEP(UseItemTipsUI::TryClose(0));
   STEP(UIeffectState::Inst().reset());
 }
 
@@ -73,6 +76,7 @@ void ModuleList::LoadSceneStart() {
   STEP(ResMgr::Inst().ClearCaches());
   STEP(AudioMgr::Inst().Stop(kMusicFadeSeconds));
   STEP(AudioMgr::Inst().StopEffects());
+  STEP(UseItemTipsUI::TryClose(0));
   STEP(SkillMgr::Inst().GC());
   STEP(EffectTrigger::RemoveAll());
   AreaTipUIMgr::intoNewMap = true;

@@ -2,8 +2,7 @@
 
 namespace kelm {
 
+void PlayerDetailsInfoUI::ShowTabs(FashionData::EquipmentType) {}
 void PlayerDetailsInfoUI::InitData(const Ptr<PlayerProperty>&, bool, bool) {}
-void PlayerDetailsInfoUI::ShowTabs(int) {}
-int PlayerDetailsInfoUI::CurrentTab() const { return 0; }
 
 }  // namespace kelm

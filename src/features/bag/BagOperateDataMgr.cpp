@@ -13,7 +13,7 @@
 #include "features/bag/BagCommonItem.h"
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
-#include "features/bag/sheet/PlayerDetailsInfoUI.h"
+#include "features/bag/windows/PlayerDetailsInfoUI.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/LockedBagItem.h"
 #include "features/equipment/windows/UseItemTipsUI.h"

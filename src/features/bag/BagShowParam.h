@@ -15,17 +15,17 @@ class Node;
 // The modes of the bag list window.
 enum class BagShowType { PlayerBag, AuctionBag, WarehouseBag, GiftBag, Equip };
 
+// The action picked in an item's tips, and the item.
+using BagItemOpRetn = Delegate<void(ItemOpType, const Ptr<BagItem>&)>;
+
 class BagShowParam : public IWinParam {
  public:
-  // The action picked in an item's tips, and the item. The tips' own ItemOpRetn hands back any value instead.
-  using ItemOpRetn = Delegate<void(ItemOpType, const Ptr<BagItem>&)>;
-
   BagShowType type = BagShowType::PlayerBag;
   // The tab shown first.
   int tabIndex = 0;
   // The node under which the list is placed.
   Ref<Node> tranParent;
-  ItemOpRetn ItemOp;
+  BagItemOpRetn ItemOp;
   float viewLength = 0;
 };
 

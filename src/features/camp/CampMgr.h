@@ -1,6 +1,7 @@
 // The client's copy of the player's camp.
 #pragma once
 
+#include <string>
 #include "core/ISingleton.h"
 
 namespace kelm {
@@ -11,6 +12,8 @@ class CampMgr : public ISingleton<CampMgr> {
   void CampBaseInfoRequest();
   // 0 without a camp.
   int CampID() const;
+  // Of camp 1 or 2; empty for any other.
+  std::string GetCampNameByIndex(int index) const;
 };
 
 }  // namespace kelm

@@ -3,11 +3,12 @@
 #include "core/time/GameTimer.h"
 #include "engine/scene/Registration.h"
 #include "features/bag/BagShowParam.h"
+#include "features/bag/windows/PlayerDetailsInfoUI.h"
 #include "ui/framework/UIMgr.h"
 
 namespace kelm {
 
-COMPONENT(PlayerBagUI, Component, FIELDS(bagPos));
+COMPONENT(PlayerBagUI, Component, FIELDS(bagPos), OPTIONAL(m_detail));
 
 PlayerBagUI::PlayerBagUI() : param(New<BagShowParam>()) {}
 

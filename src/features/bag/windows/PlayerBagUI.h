@@ -6,6 +6,7 @@
 namespace kelm {
 
 class BagShowParam;
+class PlayerDetailsInfoUI;
 enum class BagShowType;
 
 class PlayerBagUI : public Component {
@@ -17,11 +18,14 @@ class PlayerBagUI : public Component {
   void InitData(int tabIndex, BagShowType type);
   void Reshow();
   void SetEnabled(bool enabled);
+  // The worn-equipment panel beside the list, if the page has one.
+  Ref<PlayerDetailsInfoUI> detail() const { return m_detail; }
 
  private:
   void OpenList();
 
   Ref<Node> bagPos;
+  Ref<PlayerDetailsInfoUI> m_detail;
   const Ptr<BagShowParam> param;
 };
 

@@ -23,7 +23,7 @@ void UIPackage::Open(const Ptr<IWinParam>& winParam) {
 void UIPackage::ReShow() {
   if (m_Details) {
     m_Details->InitData(GameData::playerProperty(), true, true);
-    m_Details->ShowTabs(m_Details->CurrentTab());
+    m_Details->ShowTabs(PlayerDetailsInfoUI::CurrentWorkEquipmentType);
   }
   m_PlayerBag->Reshow();
   IWin::ReShow();
@@ -32,7 +32,7 @@ void UIPackage::ReShow() {
 void UIPackage::ShowDetails(int equipType) {
   if (!m_Details) return;
   m_Details->InitData(GameData::playerProperty(), true, true);
-  m_Details->ShowTabs(equipType);
+  m_Details->ShowTabs(static_cast<FashionData::EquipmentType>(equipType));
 }
 
 void UIPackage::btnClose_OnClick() { UIMgr::Inst().Close(WinID::Package); }
