@@ -253,9 +253,9 @@ void BagShowUI::OnRecycleLoaded(const std::string&, const Any& loaded) {
   m_loadingRecycle = false;
   const Ref<Node> panel = As<Node>(loaded);
   if (!panel) return;
+  // Over the grid, in front of it.
   panel->SetParent(GetNode());
-  panel->SetPosition(kZero);
-  panel->SetLocalZ(kRecycleDepth);
+  panel->SetLocalPosition({0, 0, kRecycleDepth});
   recycleUI = panel->GetComponent<UIRecyclePackage>();
   recycleUI->Init();
 }
