@@ -9,6 +9,7 @@
 #include "core/time/TimerMgr.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/BagOperateDataMgr.h"
+#include "features/bag/warehouse/WarehouseMgr.h"
 #include "features/tasks/TaskMgr.h"
 #include "hud/GainTipsMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
@@ -90,6 +91,7 @@ void ModuleList::Init() {
   modules.Add<UIAutoEffectMgr>();
   modules.Add<GameSpriteModule>();
   modules.Add<TeleportCircleMgr>();
+  modules.Add<WarehouseMgr>();
   modules.Add<BlockMgr>();
   modules.Init();
 }
@@ -105,6 +107,7 @@ void ModuleList::Reset() {
   modules.Add<UIMgr>();
   modules.Add<BagMgr>();
   modules.Add<BagOperateDataMgr>();
+  modules.Add<WarehouseMgr>();
   modules.Add<GainTipsMgr>();
   modules.Reset();
 }
@@ -131,6 +134,7 @@ void ModuleList::UnInit() {
   modules.Add<UIEffectMgr>();
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();
+  modules.Add<WarehouseMgr>();
   modules.Add<GameSpriteModule>();
   modules.UnInit();
 }
