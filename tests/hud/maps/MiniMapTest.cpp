@@ -11,6 +11,7 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/Walking.h"
 #include "world/actors/GameData.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -110,6 +111,30 @@ TEST_F(MiniMapView, FitsItsFrameOnSmallAndWideScreens) {
     RunFrames(2);
     Photograph(name);
   }
+}
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+TEST_F(MiniMapView, EachMapLoadBringsThatMapsPicture) {
+  const Ref<MiniMap> minimap = MapScreens::ShowMiniMap();
+  const auto picture = [&]() -> Ptr<Texture> {
+    if (!minimap->Picture()) return nullptr;
+    return minimap->Picture()->GetComponent<TextureSprite>()->GetTexture();
+  };
+  ASSERT_TRUE(RunUntil([&] { return picture() != nullptr; }));
+  const Ptr<Texture> town = picture();
+  SceneMgr& scene = SceneMgr::Inst();
+  const auto travel = [&](int map) {
+    world.Transfer(map, {60, 0, 52});
+    Await("the map", [&] { return scene.m_sceneID == map && scene.IsLoadComplete() && picture() != nullptr; });
+    return picture();
+  };
+  EXPECT_NE(travel(100002), town);
+  EXPECT_EQ(travel(100001), town);
 }
 
 }  // namespace
