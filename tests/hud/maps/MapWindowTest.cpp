@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "config/tables/Map.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/sprites/TextureSprite.h"
 #include "hud/maps/CurMapUI.h"
@@ -10,6 +11,7 @@
 #include "tests/support/Walking.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/lists/ItemContainer.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
@@ -54,6 +56,41 @@ TEST_F(MapWindow, ShowsTheTownsPointsAndItsGuide) {
   player.Shot("map-window");
   player.Tap("World");
   player.Shot("world-map");
+}
+
+TEST_F(MapWindow, ZoomingOutKeepsOnlyTheLabelsOfPlacesAndMovesTheMarks) {
+  player.Open(WinID::MapUI);
+  const Ref<OneMapUI> view = player.Window<OneMapUI>(WinID::OneMap);
+  const auto labelShown = [&](int point) {
+    return view->Points()->getBaseItem(point)->GetNode()->RequireChild("Name")->IsActiveSelf();
+  };
+  EXPECT_EQ(view->CurScale(), 2);
+  EXPECT_TRUE(labelShown(0));
+  player.Tap("ZoomOut");
+  RunSeconds(1);
+  EXPECT_EQ(view->CurScale(), 1);  // the smallest for a map of 128
+  EXPECT_EQ(view->ShownPoints()[0].Name, "Marta");
+  EXPECT_FALSE(labelShown(0));
+  EXPECT_EQ(view->ShownPoints()[2].Name, "Boarwood Vale");
+  EXPECT_TRUE(labelShown(2));
+  EXPECT_EQ(view->ShownPoints()[3].Name, "Market Square");
+  EXPECT_TRUE(labelShown(3));
+  const Ref<BaseItem> marta = view->Points()->getBaseItem(0);
+  EXPECT_LT(Distance(Vec2(marta->GetNode()->Position()), Vec2(view->convertCrood(view->ShownPoints()[0].mapPos))),
+            0.01f);
+}
+
+TEST_F(MapWindow, AFeaturesMarksShowOnTheMapThatItNames) {
+  const auto param = New<MapParam>();
+  param->sceneid = 100002;
+  param->pointList.Add({.icon = "ditu_biaos16", .content = "Quarry", .pos = {40, 0, 40}});
+  player.Open(WinID::MapUI, param);
+  const Ref<OneMapUI> view = player.Window<OneMapUI>(WinID::OneMap);
+  EXPECT_EQ(view->m_MapConfig()->mapId, 100002);
+  EXPECT_EQ(view->ShownPoints().Last().Name, "Quarry");
+  EXPECT_TRUE(player.Sees("Quarry"));
+  EXPECT_FALSE(player.Sees("World"));  // the feature keeps the player on its map
+  EXPECT_FALSE(player.Find("Arrow"));  // the player is elsewhere
 }
 
 TEST_F(MapWindow, ATapOnTheBigMapWalksThere) {
