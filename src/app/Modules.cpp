@@ -12,6 +12,7 @@
 #include "features/bag/warehouse/WarehouseMgr.h"
 #include "features/tasks/TaskMgr.h"
 #include "hud/GainTipsMgr.h"
+#include "hud/minimap/MapPoint.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "login/LogicProcessor.h"
 #include "login/LoginProcessor.h"
@@ -59,6 +60,7 @@ ModuleGroup EveryFrame() {
   modules.Add<UIEffectMgr>();
   modules.Add<SubPackageMgr>();
   modules.Add<ActorMoveMgr>();
+  modules.Add<MapPoint>();
   return modules;
 }
 

@@ -6,5 +6,7 @@ void ActivityMgr::RequestActivityInfo(int) {}
 void ActivityMgr::RequestKillingMapInfo(int) {}
 bool ActivityMgr::HasKillingStone(bool) const { return false; }
 bool ActivityMgr::IsInCampWarScene() const { return false; }
+bool ActivityMgr::VerifyKillingActivity() const { return false; }
+void ActivityMgr::KillingPosRequest() {}
 
 }  // namespace kelm

@@ -1,15 +1,20 @@
 // The members of a room or a team.
 #pragma once
 
-#include "base/List.h"
-#include "base/Object.h"
-#include "base/Ptr.h"
+#include <cstdint>
+#include <string>
+
+#include "core/collections/BaseLibrary.h"
 
 namespace kelm {
 
-class InstanceCharInfo;
+class InstanceCharInfo : public Object {
+ public:
+  uint64_t cid = 0;
+  std::string name;
+};
 
-class InstanceCharInfoLibrary : public Object {
+class InstanceCharInfoLibrary : public BaseLibrary<InstanceCharInfo> {
  public:
   Ptr<InstanceCharInfo> GetItemByID(uint64_t cid) const;
   List<uint64_t> MemberIds() const;

@@ -1,6 +1,7 @@
 // The player's team.
 #pragma once
 
+#include "base/Any.h"
 #include "base/Ref.h"
 #include "core/ISingleton.h"
 #include "features/instances/InstanceCharInfoLibrary.h"
@@ -13,6 +14,15 @@ class Actor;
 
 class UITeamMgr : public ISingleton<UITeamMgr> {
  public:
+  enum class TeamRetnType { UpdateTeamPos = 17 };
+  // What UI_Team_Event carries: for UpdateTeamPos, the server's TeamMemPosRsp.
+  struct TeamRetnObj {
+    TeamRetnType type = TeamRetnType::UpdateTeamPos;
+    Any obj;
+  };
+
+  // Asks where the members are that the client has no actor of; nothing is sent without such a member.
+  void RequestOtherTeamPos();
   bool isTeamMember(const Ref<Actor>& actor) const;
   void RequestTeamInfoList();
   void CancelTeamLeaderFollow();
