@@ -11,6 +11,7 @@ class ActivityMgr : public ISingleton<ActivityMgr> {
   void RequestKillingMapInfo(int mapId);
   bool HasKillingStone(bool showTips) const;
   bool IsInCampWarScene() const;
+  void RequestLeaveCampWar();
 };
 
 }  // namespace kelm
