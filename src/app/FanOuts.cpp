@@ -7,6 +7,7 @@
 #include "combat/skills/UISkillMgr.h"
 #include "hud/RedpointMgr.h"
 #include "hud/loading/LoadingMgr.h"
+#include "hud/minimap/MapPoint.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "login/LoginMgr.h"
 #include "login/sdk/Channel.h"
@@ -55,6 +56,7 @@ void ModuleList::ReLoginGame() {
   STEP(RedpointMgr::Inst().ClearAll());
   STEP(UIAutoEffectMgr::Inst().RemoveAll());
   STEP(UIeffectState::Inst().reset());
+  STEP(MapPoint::Inst().ClearPoints());
   STEP(SubPackageMgr::Inst().Clear());
   STEP(LoginMgr::Inst().ReLoginGame());
 }

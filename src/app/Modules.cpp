@@ -8,6 +8,7 @@
 #include "core/time/GameTimer.h"
 #include "core/time/TimerMgr.h"
 #include "features/tasks/TaskMgr.h"
+#include "hud/minimap/MapPoint.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "login/LogicProcessor.h"
 #include "login/LoginProcessor.h"
@@ -54,6 +55,7 @@ ModuleGroup EveryFrame() {
   modules.Add<UIEffectMgr>();
   modules.Add<SubPackageMgr>();
   modules.Add<ActorMoveMgr>();
+  modules.Add<MapPoint>();
   return modules;
 }
 
