@@ -3,6 +3,7 @@
 namespace kelm {
 
 void UITeamMgr::RequestTeamInfoList() {}
+void UITeamMgr::RequestOtherTeamPos() {}
 void UITeamMgr::CancelTeamLeaderFollow() {}
 void UITeamMgr::RequestTeamEnsureFollow(bool) {}
 uint32_t UITeamMgr::TeamId() const { return 0; }

@@ -14,6 +14,8 @@ class Actor;
 
 class UITeamMgr : public ISingleton<UITeamMgr> {
  public:
+  // Asks where the members are that the client has no actor of; nothing is sent without such a member.
+  void RequestOtherTeamPos();
   bool isTeamMember(const Ref<Actor>& actor) const;
   void RequestTeamInfoList();
   void CancelTeamLeaderFollow();
@@ -38,7 +40,7 @@ class UITeamMgr : public ISingleton<UITeamMgr> {
   void RequestTeamFollow();
   void RequestCancelTeamFollow(bool fromButton);
 
-  // What UI_Team_Event says has changed.
+  // What UI_Team_Event says has changed; for UpdateTeamPos, obj is the server's TeamMemPosRsp.
   enum class TeamRetnType { Info = 0, Created = 1, Members = 5, AutoMatch = 13, Follow = 14, UpdateTeamPos = 17 };
   struct TeamRetnObj {
     TeamRetnType m_Type{};

@@ -2,9 +2,13 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "hud/maps/MapUI.h"
+#include "hud/maps/OneMapUI.h"
 #include "hud/minimap/MiniMap.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Resources.h"
+#include "tests/support/TestPlayer.h"
+#include "ui/framework/UIMgr.h"
 
 namespace kelm {
 
@@ -21,6 +25,20 @@ Ref<MiniMap> MapScreens::ShowMiniMap() {
 
 Vec3 MapScreens::MiniMapCentre() {
   return ShowMiniMap()->GetNode()->GetComponentInChildren<Camera>()->GetNode()->Position();
+}
+
+void MapScreens::TapBigMapAt(Vec3 scenePos) {
+  TestPlayer player;
+  if (!player.Shows(WinID::MapUI)) player.Open(WinID::MapUI);
+  const Ref<OneMapUI> view = player.Window<OneMapUI>(WinID::OneMap);
+  player.TapAt(Vec2(view->convertCrood(scenePos)));
+}
+
+void MapScreens::TapWorldMap(int mapId) {
+  TestPlayer player;
+  if (!player.Shows(WinID::MapUI)) player.Open(WinID::MapUI);
+  player.Tap("World");
+  player.Tap(std::to_string(mapId));
 }
 
 }  // namespace kelm

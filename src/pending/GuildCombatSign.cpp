@@ -1,0 +1,7 @@
+#include "hud/maps/GuildCombatSign.h"
+
+namespace kelm {
+
+void GuildCombatSign::Init() {}
+
+}  // namespace kelm
