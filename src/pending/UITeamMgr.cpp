@@ -11,5 +11,12 @@ void UITeamMgr::MoveStopLeader() {}
 bool UITeamMgr::isTeamMember(const Ref<Actor>&) const { return false; }
 bool UITeamMgr::isLeader() const { return false; }
 Ptr<InviteLibrary> UITeamMgr::TeamInviteLib() { return {}; }
+bool UITeamMgr::isHaveTeam() const { return false; }
+bool UITeamMgr::IsAutoMatchTeam() const { return false; }
+bool UITeamMgr::canCreateTeam() const { return false; }
+void UITeamMgr::RequestCreateTeam() {}
+void UITeamMgr::RequestAutoMatch(bool, int) {}
+void UITeamMgr::RequestTeamFollow() {}
+void UITeamMgr::RequestCancelTeamFollow(bool) {}
 
 }  // namespace kelm

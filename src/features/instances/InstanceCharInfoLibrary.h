@@ -1,22 +1,18 @@
-// The members of a room or a team.
+// The members of a room, an instance or a team.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "core/collections/BaseLibrary.h"
 
 namespace kelm {
 
-class InstanceCharInfo : public Object {
- public:
-  uint64_t cid = 0;
-  std::string name;
-};
+struct InstanceCharInfoItem;
 
-class InstanceCharInfoLibrary : public BaseLibrary<InstanceCharInfo> {
+class InstanceCharInfoLibrary : public BaseLibrary<InstanceCharInfoItem> {
  public:
-  Ptr<InstanceCharInfo> GetItemByID(uint64_t cid) const;
+  // Nothing when no member has that character id.
+  Ptr<InstanceCharInfoItem> GetItemByID(uint64_t cid) const;
   List<uint64_t> MemberIds() const;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/utility/Nodes.h"
 #include "engine/scene/Registration.h"
+#include "features/instances/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/maps/OneMapUI.h"
 #include "protocol/Team.h"
@@ -46,7 +47,7 @@ void ShowNearPlayer::ShowNearPlayers() { ShowData(); }
 
 void ShowNearPlayer::TeamPlayerCallback(const Any& change) {
   const auto retn = As<UITeamMgr::TeamRetnObj>(change);
-  if (!retn || retn->type != UITeamMgr::TeamRetnType::UpdateTeamPos) return;
+  if (!retn || retn->m_Type != UITeamMgr::TeamRetnType::UpdateTeamPos) return;
   const auto answer = As<TeamMemPosRsp>(retn->obj);
   if (!answer) return;
   // A member may leave between the request and the answer, and the two lists may differ in length.
@@ -55,7 +56,7 @@ void ShowNearPlayer::TeamPlayerCallback(const Any& change) {
   m_TeamParam.Clear();
   for (int i = 0; i < count; ++i) {
     const uint64_t id = answer->charId_lst()[i];
-    const Ptr<InstanceCharInfo> member = team.GetItemByID(id);
+    const Ptr<InstanceCharInfoItem> member = team.GetItemByID(id);
     if (!member) continue;
     const auto mark = New<NearPlayerParam>();
     mark->uid = id;

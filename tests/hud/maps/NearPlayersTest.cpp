@@ -3,6 +3,7 @@
 #include "core/events/GameEvent.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/instances/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/maps/ShowNearPlayer.h"
 #include "protocol/Team.h"
@@ -17,7 +18,7 @@ namespace {
 class NearPlayers : public Walking {
  protected:
   NearPlayers() {
-    const auto member = New<InstanceCharInfo>();
+    const auto member = New<InstanceCharInfoItem>();
     member->cid = kMember;
     member->name = "Wren";
     UITeamMgr::Inst().TeamInfoLib->AddItem(member);

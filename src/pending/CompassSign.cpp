@@ -1,8 +1,0 @@
-#include "hud/maps/CompassSign.h"
-
-namespace kelm {
-
-void CompassSign::Init(int) {}
-void CompassSign::Refresh() {}
-
-}  // namespace kelm

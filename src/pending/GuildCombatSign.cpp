@@ -1,7 +1,0 @@
-#include "hud/maps/GuildCombatSign.h"
-
-namespace kelm {
-
-void GuildCombatSign::Init() {}
-
-}  // namespace kelm
