@@ -5,6 +5,7 @@
 #include "combat/autofight/AutoFightSetMgr.h"
 #include "combat/skills/SkillMgr.h"
 #include "combat/skills/UISkillMgr.h"
+#include "features/settings/SettingData.h"
 #include "hud/RedpointMgr.h"
 #include "hud/loading/LoadingMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
@@ -56,6 +57,7 @@ void ModuleList::ReLoginGame() {
   STEP(UIAutoEffectMgr::Inst().RemoveAll());
   STEP(UIeffectState::Inst().reset());
   STEP(SubPackageMgr::Inst().Clear());
+  STEP(SettingData::Inst().ReLoginGame());
   STEP(LoginMgr::Inst().ReLoginGame());
 }
 
@@ -64,6 +66,7 @@ void ModuleList::ReConnect() {
   STEP(ActorMgr::Inst().RemoveAll(false));
   STEP(BlockMgr::Inst().ReConnect());
   STEP(UIeffectState::Inst().reset());
+  STEP(SettingData::Inst().ReConnect());
 }
 
 void ModuleList::LogicSocketClose() {}
@@ -86,11 +89,13 @@ void ModuleList::LoadSceneFinished() {
   STEP(ResLoadLsnMgr::Inst().LoadSceneFinished());
   STEP(PreLoad::Inst().LoadSceneFinished());
   STEP(DefaultLogic::Inst().loadMemResCache());
+  STEP(SettingData::Inst().InitSettingData());
   STEP(UIMgr::Inst().ExitAllAlertExptMsg(WinID::AlertBegin, true));
   STEP(ActorMgr::Inst().LoadSceneFinished());
   STEP(SubPackageMgr::Inst().SceneLoadFinish());
   STEP(UIprefab::LoadSceneFinished());
   STEP(UIprefabInst::Inst().ShowUI());
+  STEP(SettingData::Inst().LoadSceneFinished());
   if (LoginMgr::Inst().loginFlag != LOGOUT_FLAG::LOGOUT_FLAG_NULL) STEP(LoginMgr::Inst().ShowLoginOut());
   STEP(VorskSDKManager::Inst().track().NormalTrack("ChangeMap"));
 }

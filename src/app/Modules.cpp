@@ -7,6 +7,7 @@
 #include "core/events/GameEvent.h"
 #include "core/time/GameTimer.h"
 #include "core/time/TimerMgr.h"
+#include "features/settings/SettingMgr.h"
 #include "features/tasks/TaskMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "login/LogicProcessor.h"
@@ -85,6 +86,7 @@ void ModuleList::Init() {
   modules.Add<GameSpriteModule>();
   modules.Add<TeleportCircleMgr>();
   modules.Add<BlockMgr>();
+  modules.Add<SettingMgr>();
   modules.Init();
 }
 

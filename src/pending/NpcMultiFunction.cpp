@@ -3,5 +3,6 @@
 namespace kelm {
 
 int NpcMultiFunction::getFuncCount(int) { return {}; }
+void NpcMultiFunction::openUI(int) {}
 
 }  // namespace kelm

@@ -1,0 +1,119 @@
+#include "features/settings/ChangeGraphicQualityGuideMgr.h"
+
+#include "config/tables/Guide.h"
+#include "core/time/GameTimer.h"
+#include "engine/scene/Scene.h"
+#include "engine/toolkit/controls/Button.h"
+#include "features/settings/SettingData.h"
+#include "resources/ResMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
+
+namespace kelm {
+namespace {
+
+constexpr char kRectTemplate[] = "UI/Prefab/NewGuide/NewGuideRect";
+constexpr char kWordTemplate[] = "UI/Prefab/NewGuide/NewGuideWordTip";
+constexpr float kPollSeconds = 0.5f;
+constexpr float kInFrontOfTarget = -1;
+
+// Puts a loaded highlight on its target, just in front of it, or drops it when the step has gone meanwhile.
+void Attach(const Any& loaded, const Ref<Node>& holder) {
+  const Ref<Node> node = As<Node>(loaded);
+  if (!node) return;
+  if (!holder) return node->Destroy();
+  node->SetParent(holder);
+  node->SetLocalPosition({0, 0, 0});
+}
+
+}  // namespace
+
+void ChangeGraphicQualityGuideMgr::StartGuide() {
+  const SettingData& settings = SettingData::Inst();
+  if (settings.guideSystemSettingOptimize && settings.guidePerformanceSetting) return;
+  ClearData();
+  if (!settings.guidePerformanceSetting) insertGuide(performanceSettingGuide);
+  if (!settings.guideSystemSettingOptimize) insertGuide(optimizeSettingGuide);
+}
+
+void ChangeGraphicQualityGuideMgr::insertGuide(int i) {
+  const auto step = New<GuideEffect>();
+  step->guideData = ConfigMgr::GetGuideBitemCfg(i);
+  guideEffects.Add(step);
+  isGuiding = true;
+  ExcuteGuide(true);
+}
+
+void ChangeGraphicQualityGuideMgr::ExcuteGuide(bool b) {
+  GameTimer::Inst().FreeTimer(m_TweenFadeOutUnit);
+  if (b)
+    m_TweenFadeOutUnit =
+        GameTimer::Inst().CreateTimer({this, &ChangeGraphicQualityGuideMgr::CreateGuideEffect}, 0, kPollSeconds);
+}
+
+void ChangeGraphicQualityGuideMgr::CreateGuideEffect() {
+  if (guideEffects.IsEmpty()) return ClearData();
+  for (const Ptr<GuideEffect>& step : guideEffects) {
+    if (!step->guideData || step->hasCreated) continue;
+    const Ref<Node> target = Scene::FindNode(step->guideData->standargs);
+    if (!target) continue;
+    step->obj = target;
+    step->uiItem = target->GetComponent<Button>();
+    if (step->uiItem) step->uiItem->clicked += {this, &ChangeGraphicQualityGuideMgr::NextStep};
+    step->rectL = ShowGuideRect(step->guideData, target);
+    step->spritel = ShowGuideWord(step->guideData, target);
+    step->hasCreated = true;
+  }
+  isGuiding = true;
+}
+
+// The highlights wait in holders of their own, on the target, so that they go with it.
+
+Ref<Node> ChangeGraphicQualityGuideMgr::ShowGuideRect(const Row<GuideBitemConfig>&, const Ref<Node>& attachObj) {
+  const Ref<Node> holder = Node::Create("GuideRect", attachObj);
+  holder->SetLocalPosition({0, 0, kInFrontOfTarget});
+  ResMgr::Inst().Load(ABType::Prefab, kRectTemplate,
+                      [holder](const std::string&, const Any& loaded) { Attach(loaded, holder); });
+  return holder;
+}
+
+Ref<Node> ChangeGraphicQualityGuideMgr::ShowGuideWord(const Row<GuideBitemConfig>& guideData,
+                                                      const Ref<Node>& attachObj) {
+  if (guideData->wordsdir == 0) return nullptr;
+  const Ref<Node> holder = Node::Create("GuideWord", attachObj);
+  holder->SetLocalPosition({0, 0, kInFrontOfTarget});
+  const std::string text = guideData->addargs;
+  ResMgr::Inst().Load(ABType::Prefab, kWordTemplate, [holder, text](const std::string&, const Any& loaded) {
+    Attach(loaded, holder);
+    if (!holder) return;
+    if (const Ref<Node> label = holder->FindInTree("Text")) label->GetComponent<sp2dUILabel>()->SetText(text);
+  });
+  return holder;
+}
+
+void ChangeGraphicQualityGuideMgr::NextStep(const Ref<Button>& clicked) {
+  const Ptr<GuideEffect> step = guideEffects.Find([&](const Ptr<GuideEffect>& s) { return s->uiItem == clicked; });
+  // The tip's own handlers may have cleared the guide already.
+  if (!step) return;
+  guideEffects.Remove(step);
+  const int next = step->guideData ? step->guideData->next : 0;
+  Remove(*step);
+  if (next != 0) insertGuide(next);
+}
+
+void ChangeGraphicQualityGuideMgr::ClearData() {
+  ExcuteGuide(false);
+  isGuiding = false;
+  for (const Ptr<GuideEffect>& step : guideEffects) Remove(*step);
+  guideEffects.Clear();
+}
+
+void ChangeGraphicQualityGuideMgr::Remove(GuideEffect& step) {
+  if (step.uiItem) step.uiItem->clicked -= {&Inst(), &ChangeGraphicQualityGuideMgr::NextStep};
+  step.guideData = nullptr;
+  step.obj = nullptr;
+  step.uiItem = nullptr;
+  if (step.rectL) step.rectL->Destroy();
+  if (step.spritel) step.spritel->Destroy();
+}
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "features/chat/ChatMgr.h"
+
+namespace kelm {
+
+void ChatMgr::ShowInChatByOther(const std::string&) {}
+
+}  // namespace kelm
