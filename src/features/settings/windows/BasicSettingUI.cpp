@@ -204,7 +204,7 @@ bool BasicSettingUI::CanUseStuckOut() {
   const int64_t elapsed = static_cast<int64_t>(GameData::Inst().CurTime()) - Settings().stuckOutLastTime.get();
   const int64_t rest = elapsed - static_cast<int64_t>(SettingMgr::Inst().stuckOutCD()) * 60;
   if (rest < 0) {
-    const int64_t minutes = (-rest + 59) / 60;
+    const int minutes = static_cast<int>((-rest + 59) / 60);
     AlertMgr::Inst().ShowMsg(kMsgStuckOutCooling, minutes);
     return false;
   }
