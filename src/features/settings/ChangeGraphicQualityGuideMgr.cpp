@@ -3,7 +3,9 @@
 #include "config/tables/Guide.h"
 #include "core/time/GameTimer.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/settings/SettingData.h"
 #include "resources/ResMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -23,6 +25,32 @@ void Attach(const Any& loaded, const Ref<Node>& holder) {
   if (!holder) return node->Destroy();
   node->SetParent(holder);
   node->SetLocalPosition({0, 0, 0});
+}
+
+// Where a word tip stands beside its target, by the row's direction: 1 above, then clockwise to 8, upper left.
+Vec3 WordTipPlace(int direction, float width) {
+  constexpr float kAway = 80;
+  const float side = width / 2 + kAway;
+  switch (direction) {
+    case 1:
+      return {0, kAway, kInFrontOfTarget};
+    case 2:
+      return {side, kAway, kInFrontOfTarget};
+    case 3:
+      return {side, 0, kInFrontOfTarget};
+    case 4:
+      return {side, -kAway, kInFrontOfTarget};
+    case 5:
+      return {0, -kAway, kInFrontOfTarget};
+    case 6:
+      return {-side, -kAway, kInFrontOfTarget};
+    case 7:
+      return {-side, 0, kInFrontOfTarget};
+    case 8:
+      return {-side, kAway, kInFrontOfTarget};
+    default:
+      return {0, 0, kInFrontOfTarget};
+  }
 }
 
 }  // namespace
@@ -71,8 +99,16 @@ void ChangeGraphicQualityGuideMgr::CreateGuideEffect() {
 Ref<Node> ChangeGraphicQualityGuideMgr::ShowGuideRect(const Row<GuideBitemConfig>&, const Ref<Node>& attachObj) {
   const Ref<Node> holder = Node::Create("GuideRect", attachObj);
   holder->SetLocalPosition({0, 0, kInFrontOfTarget});
-  ResMgr::Inst().Load(ABType::Prefab, kRectTemplate,
-                      [holder](const std::string&, const Any& loaded) { Attach(loaded, holder); });
+  ResMgr::Inst().Load(ABType::Prefab, kRectTemplate, [holder, attachObj](const std::string&, const Any& loaded) {
+    Attach(loaded, holder);
+    if (!holder || !attachObj) return;
+    // The rectangle frames its target, with a little room.
+    constexpr float kMargin = 0;
+    const Bounds target = SubtreeBounds(*attachObj, *attachObj);
+    for (const Ref<Sprite>& frame : holder->GetComponentsInChildren<Sprite>()) {
+      frame->SetDimensions(Vec2(target.size.x, target.size.y) + kMargin);
+    }
+  });
   return holder;
 }
 
@@ -82,10 +118,12 @@ Ref<Node> ChangeGraphicQualityGuideMgr::ShowGuideWord(const Row<GuideBitemConfig
   const Ref<Node> holder = Node::Create("GuideWord", attachObj);
   holder->SetLocalPosition({0, 0, kInFrontOfTarget});
   const std::string text = guideData->addargs;
-  ResMgr::Inst().Load(ABType::Prefab, kWordTemplate, [holder, text](const std::string&, const Any& loaded) {
+  const int direction = guideData->wordsdir;
+  ResMgr::Inst().Load(ABType::Prefab, kWordTemplate, [holder, text, direction](const std::string&, const Any& loaded) {
     Attach(loaded, holder);
     if (!holder) return;
     if (const Ref<Node> label = holder->FindInTree("Text")) label->GetComponent<sp2dUILabel>()->SetText(text);
+    holder->SetLocalPosition(WordTipPlace(direction, SubtreeBounds(*holder, *holder).size.x));
   });
   return holder;
 }

@@ -36,7 +36,9 @@ class SettingsWindow : public InWorld {
   Ref<ScrollBar> Slider(std::string_view name) { return player.Find(name)->GetComponent<ScrollBar>(); }
   std::string LabelText(std::string_view name) { return player.Find(name)->GetComponent<sp2dUILabel>()->GetText(); }
   Ref<ToggleGroup> Group(std::string_view name) { return player.Find(name)->GetComponent<ToggleGroup>(); }
-  void LetMessagesFade() { ASSERT_TRUE(RunUntil([&] { return player.Alert().empty(); })); }
+  void LetMessagesFade() {
+    ASSERT_TRUE(RunUntil([&] { return player.Alert().empty(); }));
+  }
 };
 
 TEST_F(SettingsWindow, OpensOnTheBasicOrTheGraphicPageWithTwoTabs) {
