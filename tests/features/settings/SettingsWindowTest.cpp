@@ -120,6 +120,7 @@ TEST_F(SettingsWindow, StuckOutWaitsForItsCooldown) {
 
 TEST_F(SettingsWindow, APresetSetsTheDetailRowsAndLeavesTheRest) {
   OpenOn(1);
+  player.Shot("settings-graphics");
   player.Tap("m_graphicQuality/Level3");
   SettingData& settings = Settings();
   EXPECT_EQ(settings.graphicQuality, 3);
@@ -149,6 +150,7 @@ TEST_F(SettingsWindow, TheKeyEditorSavesAndResetsTheBindings) {
   OpenOn(0);
   Group("m_tabs")->SetSelectedIndex(SystemSettingUIMgr::kOperation);
   ASSERT_TRUE(player.Sees("Move up"));
+  player.Shot("settings-keys");
   const List<Ref<OperationBtnItem>> buttons = player.Find("Keys")->GetComponentsInChildren<OperationBtnItem>();
   const Ref<OperationBtnItem> up = buttons[0];
   const Ref<OperationBtnItem> down = buttons[1];
