@@ -162,7 +162,8 @@ TEST_F(SettingsWindow, TheKeyEditorSavesAndResetsTheBindings) {
   player.Tap("Change keys").Tap(up->m_btnUIItem->GetNode());
   EXPECT_TRUE(up->m_settingEffect->IsActiveSelf());
 
-  up->SetKey(static_cast<int>(Key::UpArrow));
+  // The picked button takes the key that is pressed.
+  player.Press(Key::UpArrow);
   EXPECT_EQ(up->m_showName->GetText(), "");
   EXPECT_TRUE(up->arrowT->Children()[0]->IsActiveSelf());
   down->SetKey('7');

@@ -1,6 +1,7 @@
 #include "features/settings/windows/OperationSettingUI.h"
 
 #include "base/Format.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Key.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
@@ -147,6 +148,16 @@ void OperationSettingUI::OnSaveBtn() {
 void OperationSettingUI::OnResetBtn() {
   for (const Ref<OperationBtnItem>& item : data) item->ResetKey();
   SettingMode(false);
+}
+
+// The picked key button takes the next key that goes down; it is bound when the page is saved.
+void OperationSettingUI::Update() {
+  if (!isInSettingMode) return;
+  const Ref<OperationBtnItem> picked =
+      data.Find([](const Ref<OperationBtnItem>& item) { return item->m_settingEffect->IsActiveSelf(); });
+  const int key = static_cast<int>(Input::FirstKeyDown());
+  if (!picked || key == 0) return;
+  if (picked->isNewKey(key) && picked->CanSetted(key)) picked->SetKey(key);
 }
 
 void OperationSettingUI::OnHidden() { SettingMode(false); }

@@ -62,6 +62,7 @@ class OperationSettingUI : public Component {
 
  private:
   void OnCreated() override;
+  void Update() override;
   void OnHidden() override;
   void OnDestroyed() override;
 };
