@@ -62,6 +62,10 @@ COMPONENT(BasicSettingUI, Component,
                    OnChangeHpShowType, OnSameScreenNumberThumb));
 
 void BasicSettingUI::OnCreated() {
+  for (const Ref<ScrollBar>& slider : {m_soundSlider, m_musicSlider}) {
+    slider->thumb->down += {this, &BasicSettingUI::BarPressAudio};
+    slider->track->down += {this, &BasicSettingUI::BarPressAudio};
+  }
   m_toLogin->released += {this, &BasicSettingUI::OnToLoginBtn};
   m_stuckOut->released += {this, &BasicSettingUI::OnStuckOutBtn};
   m_userCenter->released += {this, &BasicSettingUI::OnToUserCenter};
