@@ -26,8 +26,10 @@ TEST_F(Levels, SceneDetailScalesTheViewOnlyOnAPhone) {
     float scale;
     bool highQuality;
   };
-  for (const Case& c : {Case{PlatformKind::Android, 0, 0.35f, false}, {PlatformKind::Android, 2, 0.8f, true},
-                        {PlatformKind::Android, 7, 1, true}, {PlatformKind::Desktop, 0, 1, false}}) {
+  for (const Case& c : {Case{PlatformKind::Android, 0, 0.35f, false},
+                        {PlatformKind::Android, 2, 0.8f, true},
+                        {PlatformKind::Android, 7, 1, true},
+                        {PlatformKind::Desktop, 0, 1, false}}) {
     Application::SetPlatform(c.platform);
     PerformanceSet::SetSceneDetailLevel(c.level);
     EXPECT_EQ(layerCullDistances::GetViewDistScale(), c.scale) << c.level;

@@ -1,6 +1,7 @@
 // The settings window and its pages, in the town.
 #include <gmock/gmock.h>
 
+#include "config/tables/Map.h"
 #include "engine/platform/Preferences.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/ScrollBar.h"
@@ -16,11 +17,14 @@
 #include "world/actors/GameData.h"
 #include "world/presentation/audio/AudioMgr.h"
 #include "world/presentation/effects/EffectControl.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
 
 using testing::HasSubstr;
+
+constexpr int kRefuge = 210107001;
 
 SWEEP_WINDOW(SystemSetting) { return nullptr; }
 
@@ -116,6 +120,20 @@ TEST_F(SettingsWindow, StuckOutWaitsForItsCooldown) {
     EXPECT_TRUE(player.Shows(WinID::SystemSetting));
     player.Close(WinID::SystemSetting);
   }
+
+  // The cooldown is over, and the player is taken to the Refuge.
+  Settings().stuckOutLastTime = now - 600;
+  OpenOn(0);
+  const int tapped = static_cast<int>(GameData::Inst().CurTime());
+  player.Tap("Get unstuck");
+  EXPECT_FALSE(player.Shows(WinID::SystemSetting));
+  Await("the Refuge", [] { return IsInWorld() && SceneMgr::Inst().mapConfig->mapId == kRefuge; });
+  EXPECT_EQ(Settings().stuckOutLastTime, tapped);
+  RunSeconds(3);
+  player.Shot("settings-refuge");
+  OpenOn(0);
+  player.Tap("Get unstuck");
+  EXPECT_THAT(player.Alert(), HasSubstr("10 min"));
 }
 
 TEST_F(SettingsWindow, APresetSetsTheDetailRowsAndLeavesTheRest) {
