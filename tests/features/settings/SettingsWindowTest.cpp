@@ -3,6 +3,7 @@
 
 #include "config/tables/Map.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/ScrollBar.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
@@ -58,6 +59,9 @@ TEST_F(SettingsWindow, OpensOnTheBasicOrTheGraphicPageWithTwoTabs) {
   player.Tap("Graphics");
   EXPECT_TRUE(player.Sees("View distance"));
   EXPECT_FALSE(player.Sees("Voice messages"));
+  Screen::Resize(854, 480);
+  player.Shot("settings-small");
+  EXPECT_TRUE(player.CanTap("m_waterWaveDetail/Level3"));
   player.Tap("UISystemsetting/Close");
   EXPECT_FALSE(player.Shows(WinID::SystemSetting));
 
