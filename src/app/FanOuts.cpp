@@ -6,6 +6,7 @@
 #include "combat/skills/SkillMgr.h"
 #include "combat/skills/UISkillMgr.h"
 #include "features/equipment/windows/UseItemTipsUI.h"
+#include "features/settings/SettingData.h"
 #include "hud/RedpointMgr.h"
 #include "hud/loading/LoadingMgr.h"
 #include "hud/minimap/MapPoint.h"
@@ -60,6 +61,7 @@ void ModuleList::ReLoginGame() {
   STEP(UIeffectState::Inst().reset());
   STEP(MapPoint::Inst().ClearPoints());
   STEP(SubPackageMgr::Inst().Clear());
+  STEP(SettingData::Inst().ReLoginGame());
   STEP(LoginMgr::Inst().ReLoginGame());
 }
 
@@ -69,6 +71,7 @@ void ModuleList::ReConnect() {
   STEP(BlockMgr::Inst().ReConnect());
   STEP(UseItemTipsUI::TryClose(0));
   STEP(UIeffectState::Inst().reset());
+  STEP(SettingData::Inst().ReConnect());
 }
 
 void ModuleList::LogicSocketClose() {}
@@ -92,11 +95,13 @@ void ModuleList::LoadSceneFinished() {
   STEP(ResLoadLsnMgr::Inst().LoadSceneFinished());
   STEP(PreLoad::Inst().LoadSceneFinished());
   STEP(DefaultLogic::Inst().loadMemResCache());
+  STEP(SettingData::Inst().InitSettingData());
   STEP(UIMgr::Inst().ExitAllAlertExptMsg(WinID::AlertBegin, true));
   STEP(ActorMgr::Inst().LoadSceneFinished());
   STEP(SubPackageMgr::Inst().SceneLoadFinish());
   STEP(UIprefab::LoadSceneFinished());
   STEP(UIprefabInst::Inst().ShowUI());
+  STEP(SettingData::Inst().LoadSceneFinished());
   if (LoginMgr::Inst().loginFlag != LOGOUT_FLAG::LOGOUT_FLAG_NULL) STEP(LoginMgr::Inst().ShowLoginOut());
   STEP(VorskSDKManager::Inst().track().NormalTrack("ChangeMap"));
 }

@@ -10,6 +10,7 @@
 #include "features/bag/BagMgr.h"
 #include "features/bag/BagOperateDataMgr.h"
 #include "features/bag/warehouse/WarehouseMgr.h"
+#include "features/settings/SettingMgr.h"
 #include "features/tasks/TaskMgr.h"
 #include "hud/GainTipsMgr.h"
 #include "hud/minimap/MapPoint.h"
@@ -95,6 +96,7 @@ void ModuleList::Init() {
   modules.Add<TeleportCircleMgr>();
   modules.Add<WarehouseMgr>();
   modules.Add<BlockMgr>();
+  modules.Add<SettingMgr>();
   modules.Init();
 }
 
