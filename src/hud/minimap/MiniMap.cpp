@@ -92,8 +92,9 @@ void MiniMap::LoadTexture() {
   obj->SetLayer(LayerStatic::minimap);
   const std::string path = "UI/Texture/curMap/" + map->mapResources;
   ResLoadLsnMgr::Inst().AddResPath(path, 1);
-  ResMgr::Inst().Load(ABType::Texture, path, {this, &MiniMap::onTexRes});
+  // A picture that is loaded already is handed over at once, so the scene is noted first.
   lastScene = scene;
+  ResMgr::Inst().Load(ABType::Texture, path, {this, &MiniMap::onTexRes});
 }
 
 void MiniMap::onTexRes(const std::string&, const Any& resource) {

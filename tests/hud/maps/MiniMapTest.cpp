@@ -74,6 +74,8 @@ TEST_F(MiniMapView, KeepsToTheUpperRightCornerOfAnyScreen) {
 
 TEST_F(MiniMapView, OnAMapNarrowerThanItsMarginsTheCameraStaysInTheMiddle) {
   ConfigMgr::GetMapMapCfg(100001)->mapWide = 30;
+  // The minimap of the main screen read the map's size when it arrived; a new one reads the narrow size.
+  for (const Ref<MiniMap>& shown : Scene::FindComponents<MiniMap>()) shown->GetNode()->Destroy();
   MapScreens::ShowMiniMap();
   for (const float x : {2.0f, 28.0f}) {
     hero->SetPosition({x, hero->GetPosition().y, 60});
