@@ -14,6 +14,7 @@
 #include "world/scene/SceneJsonMgr.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -74,6 +75,12 @@ TEST_F(MapGuide, ShowsTheNpcsOfThePlayersCampWithTransfersFirst) {
   EXPECT_THAT(Guide(), ElementsAre("Ferry", "Grocer-Marta", "Smith-Bram", "Sola"));
   GameData::playerProperty()->set_campID(0);
   EXPECT_THAT(Guide(), ElementsAre("Ferry", "Grocer-Marta", "Smith-Bram", "Sola", "Umbra"));
+}
+
+TEST_F(MapGuide, AnEntrySendsThePlayerToItsNpc) {
+  player.Open(WinID::MapUI).Tap("Smith-Bram");
+  EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  EXPECT_TRUE(player.Shows(WinID::MapUI));
 }
 
 TEST_F(MapGuide, AWorldCellOpensAMapWithoutBornPointsAndNotThePlayersOwn) {

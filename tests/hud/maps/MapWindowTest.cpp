@@ -8,6 +8,7 @@
 #include "hud/maps/OneMapUI.h"
 #include "hud/minimap/MapParam.h"
 #include "tests/hud/maps/MapScreens.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/Walking.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
@@ -56,6 +57,18 @@ TEST_F(MapWindow, ShowsTheTownsPointsAndItsGuide) {
   player.Shot("map-window");
   player.Tap("World");
   player.Shot("world-map");
+}
+
+TEST_F(MapWindow, StaysReadableOnASmallScreen) {
+  OffScreen screen(854, 480);
+  player.Open(WinID::MapUI);
+  const Ref<Node> picture = Scene::FindNode("Picture");
+  ASSERT_TRUE(RunUntilReally([&] { return picture->GetComponent<TextureSprite>()->GetTexture() != nullptr; }));
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  Photograph("map-window-854x480");
+  player.Tap("World");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  Photograph("world-map-854x480");
 }
 
 TEST_F(MapWindow, ZoomingOutKeepsOnlyTheLabelsOfPlacesAndMovesTheMarks) {
@@ -109,6 +122,11 @@ TEST_F(MapWindow, TheWorldPageOpensTheFieldAndAsksBeforeTheJourney) {
   player.Tap("OK");
   EXPECT_FALSE(player.Shows(WinID::MapUI));
   EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
+}
+
+TEST_F(MapWindow, TheWorldMapTakesThePlayerToTheField) {
+  MapScreens::TravelByWorldMap(100002, {40, 0, 40});
+  Await("the field", [] { return SceneMgr::Inst().m_sceneID == 100002 && IsInWorld(); });
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include "config/tables/Map.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/sprites/TextureSprite.h"
+#include "hud/minimap/MiniCtrl.h"
 #include "hud/minimap/MiniMap.h"
 #include "tests/hud/maps/MapScreens.h"
 #include "tests/support/Pictures.h"
@@ -47,6 +49,14 @@ TEST_F(MiniMapView, ShowsTheTownsPictureBelowItsCamera) {
   EXPECT_EQ(picture->GetComponent<TextureSprite>()->GetTexture()->Width(), 512);
   StepTo({60, hero->GetPosition().y, 60});
   EXPECT_NEAR(picture->Position().y, MapScreens::MiniMapCentre().y - 300, 0.01f);
+
+  // The edge's clip rectangle reaches its material when it is drawn.
+  const Ref<MiniCtrl> edge = Scene::FindComponents<MiniCtrl>().First();
+  edge->drawCallClipRange = {0.1f, 0.2f, 0.5f, 0.25f};
+  Photograph("minimap");
+  EXPECT_EQ(edge->mDynamicMat->GetVector("_ClipRange0"), Vec4(-0.2f, -0.8f, 2, 4));
+  EXPECT_EQ(edge->mDynamicMat->GetTexture("_ClipTex"), edge->clipTexture);
+  edge->drawCallClipRange = {0, 0, 1, 1};
   Photograph("minimap");
 }
 
