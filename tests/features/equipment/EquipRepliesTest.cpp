@@ -75,5 +75,41 @@ TEST_F(EquipReplies, WornPiecesAndSlotsFollowTheirUpdates) {
   EXPECT_EQ(equipmentTold, 3);
 }
 
+TEST_F(EquipReplies, RequestsNameThePieceByWhereItIsAndTheHoleFromOne) {
+  ItemProtoInfo info;
+  info.set_item_id(kIronSword);
+  info.set_item_num(1);
+  info.set_index(1);
+  const Ptr<PlayerProperty> me = GameData::playerProperty();
+  const Ptr<EquipItem> worn = me->equipLib->NewItemToEnd<EquipItem>();
+  worn->InitNetData(info, true, me->equipSlotLib);
+  info.set_index(27);
+  const Ptr<EquipItem> carried = New<EquipItem>();
+  carried->InitNetData(info);
+
+  EquipMgr& manager = EquipMgr::Inst();
+  manager.RequestInlay(worn, 0, carried);
+  const auto inlay = server.Expect<EquipForge_InlayReq>();
+  EXPECT_EQ(inlay.equip_type(), 2);
+  EXPECT_EQ(inlay.equip_pos(), 1);
+  EXPECT_EQ(inlay.hole_idx(), 1);
+  EXPECT_EQ(inlay.stone_idx(), 27);
+
+  manager.RequestRefine(carried, 180101001, true, false);
+  const auto refine = server.Expect<EquipForge_RefineReq>();
+  EXPECT_EQ(refine.equip_type(), 1);
+  EXPECT_EQ(refine.equip_pos(), 27);
+  EXPECT_EQ(refine.blessScroll(), 180101001u);
+  EXPECT_EQ(refine.luckyScroll(), 0u);
+  EXPECT_TRUE(IsBusy());
+  server.Reply(EquipForge_RefineRsp());
+  EXPECT_TRUE(RunUntil([] { return !IsBusy(); }));
+
+  manager.RequestStrengthOneKey();
+  server.Expect(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_ONEKEY_STREN);
+  manager.RequestReplace(carried);
+  server.Expect(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_REPLACE);
+}
+
 }  // namespace
 }  // namespace kelm
