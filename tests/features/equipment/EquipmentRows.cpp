@@ -63,8 +63,10 @@ void Put() {
         {.id = 900 + level, .position = 1, .refineLv = level, .wearLevel = 10, .refineProportion = 0.05f * level});
   }
   tables.ConstantConstant.Put({.constantid = 130100025, .constantdata = 40});
-  tables.ItemItem.Put({.id = kGem, .name = "Ruby", .functionValue = "9,50", .itemLevel = 5, .subType = 21});
-  tables.ItemItem.Put({.id = kHighGem, .name = "Star ruby", .functionValue = "9,50", .itemLevel = 60, .subType = 21});
+  tables.ItemItem.Put(
+      {.id = kGem, .name = "Ruby", .functionValue = "9,50", .itemType = 2, .itemLevel = 5, .subType = 21});
+  tables.ItemItem.Put(
+      {.id = kHighGem, .name = "Star ruby", .functionValue = "9,50", .itemType = 2, .itemLevel = 60, .subType = 21});
   tables.EquipGemlimt.Put({.id = 1, .equipMinLv = 1, .equipMaxLv = 40, .gemMinLv = 1, .gemMaxLv = 40, .grade = 1});
   tables.EquipGemlimt.Put({.id = 2,
                            .equipMinLv = 41,

@@ -18,6 +18,8 @@ class FashionData : public Object {
   static inline uint32_t CurDipW = 0;
   static inline uint32_t CurDipC = 0;
   void OpenSurface();
+  // The compose page of the god weapon, or of the god armour.
+  static void JumpGodEquipCompose(bool weapon);
 };
 
 }  // namespace kelm
