@@ -7,8 +7,13 @@
 #include "core/events/GameEvent.h"
 #include "core/time/GameTimer.h"
 #include "core/time/TimerMgr.h"
+#include "features/bag/BagMgr.h"
+#include "features/bag/BagOperateDataMgr.h"
+#include "features/bag/warehouse/WarehouseMgr.h"
 #include "features/settings/SettingMgr.h"
 #include "features/tasks/TaskMgr.h"
+#include "hud/GainTipsMgr.h"
+#include "hud/minimap/MapPoint.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "login/LogicProcessor.h"
 #include "login/LoginProcessor.h"
@@ -51,10 +56,12 @@ ModuleGroup EveryFrame() {
   modules.Add<TaskMgr>();
   modules.Add<GameSpriteModule>();
   modules.Add<TimerMgr>();
+  modules.Add<GainTipsMgr>();
   modules.Add<MainTipsMgr>();
   modules.Add<UIEffectMgr>();
   modules.Add<SubPackageMgr>();
   modules.Add<ActorMoveMgr>();
+  modules.Add<MapPoint>();
   return modules;
 }
 
@@ -76,15 +83,18 @@ void ModuleList::Init() {
   modules.Add<ZoneProcessor>();
   modules.Add<RichTextManager>();
   modules.Add<AlertMgr>();
+  modules.Add<BagMgr>();
   modules.Add<SkillMgr>();
   modules.Add<BuffMgr>();
   modules.Add<DamageNumMgr>();
+  modules.Add<BagOperateDataMgr>();
   modules.Add<PreLoad>();
   modules.Add<UIEffectMgr>();
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();
   modules.Add<GameSpriteModule>();
   modules.Add<TeleportCircleMgr>();
+  modules.Add<WarehouseMgr>();
   modules.Add<BlockMgr>();
   modules.Add<SettingMgr>();
   modules.Init();
@@ -99,6 +109,10 @@ void ModuleList::DelayInit() {
 void ModuleList::Reset() {
   ModuleGroup modules;
   modules.Add<UIMgr>();
+  modules.Add<BagMgr>();
+  modules.Add<BagOperateDataMgr>();
+  modules.Add<WarehouseMgr>();
+  modules.Add<GainTipsMgr>();
   modules.Reset();
 }
 
@@ -119,9 +133,12 @@ void ModuleList::UnInit() {
   modules.Add<SkillMgr>();
   modules.Add<BuffMgr>();
   modules.Add<DamageNumMgr>();
+  modules.Add<BagMgr>();
+  modules.Add<BagOperateDataMgr>();
   modules.Add<UIEffectMgr>();
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();
+  modules.Add<WarehouseMgr>();
   modules.Add<GameSpriteModule>();
   modules.UnInit();
 }

@@ -3,5 +3,6 @@
 namespace kelm {
 
 void DressPropertiesMgr::IniteData() {}
+void DressPropertiesMgr::CheckDressProperties() {}
 
 }  // namespace kelm

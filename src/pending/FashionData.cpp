@@ -10,4 +10,5 @@ void FashionData::UnInit() {}
 void FashionData::Init() {}
 void FashionData::OpenSurface() {}
 
+void FashionData::JumpGodEquipCompose(bool) {}
 }  // namespace kelm

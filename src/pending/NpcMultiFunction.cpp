@@ -4,5 +4,6 @@ namespace kelm {
 
 int NpcMultiFunction::getFuncCount(int) { return {}; }
 void NpcMultiFunction::openUI(int) {}
+void NpcMultiFunction::OpenLink(int, Delegate<void(bool)>, int) {}
 
 }  // namespace kelm

@@ -3,5 +3,6 @@
 namespace kelm {
 
 void TrackerMgr::RequestAllOperate() {}
+void TrackerMgr::SetLastTracker(int) {}
 
 }  // namespace kelm

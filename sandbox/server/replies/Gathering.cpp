@@ -6,6 +6,7 @@
 #include "protocol/Progress.h"
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/PackedContent.h"
+#include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
 
@@ -40,6 +41,7 @@ ANSWER(PakcagePickupDropReq) {
     world.Remove(drop);
     if (drop->gold != 0)
       world.SetPlayerAttribute(PlayerAttr::P_GOLD, world.PlayerAttribute(PlayerAttr::P_GOLD) + drop->gold);
+    if (drop->item.item_id() != 0) SandboxBag::Of(server).Gain(server, drop->item);
   }
 }
 

@@ -1,4 +1,4 @@
-// Stands on a place of the bag that has not been unlocked.
+// Stands on a place of the bag or the warehouse that has not been unlocked: a cell with nothing to show or sell.
 #pragma once
 
 #include "features/bag/BagItem.h"
@@ -11,7 +11,13 @@ class LockedBagItem : public BagItem {
   std::string desc() const override;
   std::string name() const override;
   int type() const override;
+  int OverLap() const override;
   int Quality() const override;
+  bool isMarket() const override;
+  bool isCanSell() const override;
+  int isGift() const override;
+  int giveCostType() const override;
+  int giveCostNum() const override;
 };
 
 }  // namespace kelm

@@ -20,10 +20,18 @@ class GuildData : public ISingleton<GuildData> {
     std::string Front;
   };
 
+  enum class GuildUIEventType { ReFreshMyJurisdiction = 8 };
+  // The argument of UIGuildEvent.
+  struct GuildUIEvent : Object {
+    GuildUIEventType EventType = GuildUIEventType::ReFreshMyJurisdiction;
+  };
+
   static GuildData& Instance();
 
   // The player's own membership; nothing until it has arrived.
   Ptr<Union_SyncInfoRsp> UnionSyncData() const;
+  // The last description of the guild's hall; nothing until it has arrived.
+  Ptr<Union_HallRsp> UnionHallData() const;
   Row<GuildPositionConfig> GetPostConfig(int post) const;
   void OpenGuild();
   bool RedPointFlagGuild() const;

@@ -1,4 +1,4 @@
-// Whether the player serves an exile.
+// The player's exile: a stretch of play in which the task window stays shut.
 #pragma once
 
 #include "core/ISingleton.h"

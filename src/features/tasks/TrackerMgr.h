@@ -8,6 +8,8 @@ namespace kelm {
 class TrackerMgr : public ISingleton<TrackerMgr> {
  public:
   void RequestAllOperate();
+  // Moves a tracker to its last stage.
+  void SetLastTracker(int trackerId);
 };
 
 }  // namespace kelm

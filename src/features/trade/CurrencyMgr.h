@@ -3,11 +3,17 @@
 
 #include <cstdint>
 #include <string>
+#include "base/Object.h"
 #include "features/trade/CurrencyType.h"
 
 namespace kelm {
 
 namespace CurrencyMgr {
+
+// The argument of UI_Coin.
+struct CurrencyChange : Object {
+  int type = 0;
+};
 
 uint64_t GetMoneyTypeNum(CurrencyType type);
 // Empty for the coin, which has an icon for each of its parts. `add` asks for the variant whose name ends in "1".

@@ -8,6 +8,8 @@ namespace kelm {
 class DressPropertiesMgr : public ISingleton<DressPropertiesMgr> {
  public:
   void IniteData();
+  // Recomputes the worn dress information after a change of equipment.
+  void CheckDressProperties();
 };
 
 }  // namespace kelm

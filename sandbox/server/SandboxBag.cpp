@@ -1,0 +1,118 @@
+#include "sandbox/server/SandboxBag.h"
+
+#include "config/tables/Equip.h"
+#include "config/tables/Item.h"
+#include "protocol/Bag.h"
+#include "sandbox/server/SandboxServer.h"
+
+namespace kelm {
+
+namespace {
+
+constexpr int kEquipLabel = 4;
+
+ItemProtoInfo Stack(uint32_t id, int num, bool bound = false) {
+  ItemProtoInfo item;
+  item.set_item_id(id);
+  item.set_item_num(num);
+  item.set_bind(bound ? 1 : 0);
+  if (SandboxBag::LabelOf(id) == kEquipLabel) item.set_identify(true);
+  return item;
+}
+
+// What a new role carries: potions, materials, a quest item and a few pieces of equipment.
+const ItemProtoInfo kStartingStock[] = {
+    Stack(180101001, 20, true), Stack(180101002, 12), Stack(180101003, 3), Stack(180109001, 2), Stack(180102001, 45),
+    Stack(180102002, 7),        Stack(180102003, 2),  Stack(180103001, 3), Stack(190101001, 1), Stack(190101002, 1),
+    Stack(190101003, 1),        Stack(190101004, 1),  Stack(190104001, 1),
+};
+
+int StackLimitOf(uint32_t id) {
+  const auto row = ConfigMgr::GetItemItemCfg(static_cast<int>(id));
+  return row ? std::max(row->stackLimit, 1) : 1;
+}
+
+void PushUpdate(SandboxServer& server, const ItemProtoInfo& stack, bool withTip) {
+  const Ptr<SandboxPeer> client = server.Peer();
+  if (!client) return;
+  PackageUpdateRet update;
+  update.item_list().Add(stack);
+  if (withTip) {
+    ItemTipProto& tip = update.mutable_item_tip().mut_tip().Emplace();
+    tip.set_item_id(stack.item_id());
+    tip.set_item_num(static_cast<uint32_t>(stack.item_num()));
+  }
+  client->Send(update);
+}
+
+}  // namespace
+
+SandboxBag& SandboxBag::Of(SandboxServer& server) {
+  struct Held {
+    SandboxBag bag;
+    bool stocked = false;
+  };
+  Held& held = server.State<Held>();
+  if (!held.stocked) {
+    held.stocked = true;
+    int place = 0;
+    for (ItemProtoInfo item : kStartingStock) {
+      item.set_index(++place);
+      held.bag.items[place] = item;
+    }
+  }
+  return held.bag;
+}
+
+int SandboxBag::LabelOf(uint32_t itemId) {
+  if (const auto row = ConfigMgr::GetItemItemCfg(static_cast<int>(itemId))) return row->itemType;
+  return ConfigMgr::GetEquipEquipCfg(static_cast<int>(itemId)) ? kEquipLabel : 0;
+}
+
+std::optional<int> SandboxBag::FreePlace() const {
+  for (int place = 1; place <= Grids(); ++place) {
+    if (!items.contains(place)) return place;
+  }
+  return std::nullopt;
+}
+
+bool SandboxBag::Gain(SandboxServer& server, const ItemProtoInfo& item) {
+  int left = item.item_num();
+  const int limit = StackLimitOf(item.item_id());
+  for (auto& [place, stack] : items) {
+    if (left == 0) break;
+    if (stack.item_id() != item.item_id() || stack.bind() != item.bind() || stack.item_num() >= limit) continue;
+    const int added = std::min(left, limit - stack.item_num());
+    stack.set_item_num(stack.item_num() + added);
+    left -= added;
+    PushUpdate(server, stack, true);
+  }
+  while (left > 0) {
+    const std::optional<int> place = FreePlace();
+    if (!place) return false;
+    ItemProtoInfo stack = item;
+    stack.set_index(*place);
+    stack.set_item_num(std::min(left, limit));
+    left -= stack.item_num();
+    items[*place] = stack;
+    PushUpdate(server, stack, true);
+  }
+  return true;
+}
+
+void SandboxBag::Put(SandboxServer& server, const ItemProtoInfo& stack) {
+  if (stack.item_num() == 0) return Empty(server, stack.index());
+  items[stack.index()] = stack;
+  PushUpdate(server, stack, false);
+}
+
+void SandboxBag::Empty(SandboxServer& server, int place) {
+  const auto found = items.find(place);
+  if (found == items.end()) return;
+  ItemProtoInfo gone = found->second;
+  items.erase(found);
+  gone.set_item_num(0);
+  PushUpdate(server, gone, false);
+}
+
+}  // namespace kelm

@@ -1,0 +1,47 @@
+// The sandbox's bag: the stacks by place, the worn equipment by slot, the bag's size and the buy-back list. Scripts
+// change it through these operations, which tell the client as the server would.
+//
+//   SandboxBag& bag = SandboxBag::Of(server);
+//   bag.Gain(item);   // finds a place, and pushes the update
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "base/List.h"
+#include "protocol/Records.h"
+
+namespace kelm {
+
+class SandboxServer;
+
+class SandboxBag {
+ public:
+  // The places of a new bag, and how many one expansion opens.
+  static constexpr int kInitialGrids = 40;
+  static constexpr int kExpansion = 5;
+  static constexpr int kMaxExpansion = 160;
+  static constexpr int kBuyBackPlaces = 24;
+
+  // The bag of the server, filled with a starting stock when it is first asked for.
+  static SandboxBag& Of(SandboxServer& server);
+
+  int Grids() const { return kInitialGrids + expandGrids; }
+  // The package label of an item id: the item table's kind, or 4 for equipment; 0 for an unknown id.
+  static int LabelOf(uint32_t itemId);
+  // The lowest free place, if any.
+  std::optional<int> FreePlace() const;
+  // Adds pieces, to a stack of the same item and binding with room, else to a free place; false when it is full.
+  bool Gain(SandboxServer& server, const ItemProtoInfo& item);
+  // Sets a place's stack, or empties it with a count of 0, and pushes the update.
+  void Put(SandboxServer& server, const ItemProtoInfo& stack);
+  void Empty(SandboxServer& server, int place);
+
+  std::map<int, ItemProtoInfo> items;  // by place, from 1
+  std::map<int, ItemProtoInfo> worn;   // by slot
+  int expandGrids = 0;
+  List<ItemProtoInfo> buyBack;           // the newest last
+  std::map<uint32_t, double> coolUntil;  // by item id or cooling group, in seconds of the server's clock
+};
+
+}  // namespace kelm

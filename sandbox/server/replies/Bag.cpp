@@ -1,0 +1,243 @@
+// Answers the bag's requests from the sandbox's bag: its contents, sorting, selling, using, wearing and taking off,
+// and the cooldowns.
+#include <algorithm>
+
+#include "base/Text.h"
+#include "config/tables/Equip.h"
+#include "config/tables/Item.h"
+#include "protocol/Attributes.h"
+#include "protocol/Bag.h"
+#include "protocol/Forge.h"
+#include "protocol/ReturnCodes.h"
+#include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxStorage.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "sandbox/server/Script.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kEquipLabel = 4;
+constexpr int kLabels[] = {1, kEquipLabel, 2, 3};
+constexpr uint32_t kBagExpansion = 180109001;
+constexpr uint32_t kWarehouseExpansion = 180109038;
+constexpr int kPotion = 1;
+constexpr int kRestoresHealth = 36;
+constexpr int kRestoresMana = 37;
+constexpr int kCoolsByItem = 2;
+constexpr int kCoolsByGroup = 3;
+// The sort waits this long before it may run again.
+constexpr double kSortPause = 3;
+
+struct Pauses {
+  double sortedAt = -kSortPause;
+};
+
+template <class T>
+void Answer(SandboxPeer& client, ERetCode code) {
+  T reply;
+  reply.set_retcode(static_cast<int>(code));
+  client.Send(reply);
+}
+
+void SendPackage(SandboxBag& bag, SandboxPeer& client, int label) {
+  PackageLabelInfoRet grids;
+  grids.set_init_all_grid(SandboxBag::kInitialGrids);
+  grids.set_expand_grid(bag.expandGrids);
+  client.Send(grids);
+  PackageInfoRet package;
+  package.set_package_label(label);
+  for (const auto& [place, stack] : bag.items) {
+    if (SandboxBag::LabelOf(stack.item_id()) == label) package.item_list().Add(stack);
+  }
+  client.Send(package);
+}
+
+// The key of an item's cooldown, when it has one.
+std::optional<uint32_t> CoolingKey(const ItemItemConfig& row) {
+  if (row.coolingType == kCoolsByItem) return static_cast<uint32_t>(row.id);
+  if (row.coolingType == kCoolsByGroup) return static_cast<uint32_t>(row.coolingGroup);
+  return std::nullopt;
+}
+
+ANSWER(PackageInfoReq) { SendPackage(SandboxBag::Of(server), client, request.package_label()); }
+
+ANSWER(PackageSortReq) {
+  Pauses& pauses = server.State<Pauses>();
+  const double now = server.Now();
+  if (now - pauses.sortedAt < kSortPause) return Answer<PackageSortRet>(client, ERetCode::RET_PACKAGE_SORT_IN_COOL);
+  pauses.sortedAt = now;
+  SandboxBag& bag = SandboxBag::Of(server);
+  List<ItemProtoInfo> stacks;
+  for (const auto& [place, stack] : bag.items) stacks.Add(stack);
+  stacks.Sort([](const ItemProtoInfo& a, const ItemProtoInfo& b) {
+    const int labelA = SandboxBag::LabelOf(a.item_id());
+    const int labelB = SandboxBag::LabelOf(b.item_id());
+    return labelA != labelB ? labelA < labelB : a.item_id() < b.item_id();
+  });
+  bag.items.clear();
+  int place = 0;
+  for (ItemProtoInfo stack : stacks) {
+    stack.set_index(++place);
+    bag.items[place] = stack;
+  }
+  Answer<PackageSortRet>(client, ERetCode::RET_SUCCESS);
+  // The reply to the sort holds nothing, so the contents follow.
+  for (const int label : kLabels) SendPackage(bag, client, label);
+}
+
+ANSWER(PackageSellReq) {
+  SandboxBag& bag = SandboxBag::Of(server);
+  for (const ItemSellProto& sale : request.sell()) {
+    const auto found = bag.items.find(static_cast<int>(sale.index()));
+    if (found == bag.items.end()) return Answer<PackageSellRet>(client, ERetCode::RET_PACKAGE_ITEM_NOT_EXITS);
+    if (sale.num() <= 0 || sale.num() > found->second.item_num()) {
+      return Answer<PackageSellRet>(client, ERetCode::RET_PACKAGE_ITEM_NUM_LACK);
+    }
+    const auto itemRow = ConfigMgr::GetItemItemCfg(static_cast<int>(found->second.item_id()));
+    const auto equipRow = ConfigMgr::GetEquipEquipCfg(static_cast<int>(found->second.item_id()));
+    if ((itemRow && itemRow->sellControl == 1) || (equipRow && equipRow->sellControl == 1)) {
+      return Answer<PackageSellRet>(client, ERetCode::RET_PACKAGE_ITEM_CAN_NOT_SELL);
+    }
+  }
+  SandboxWorld& world = SandboxWorld::Of(server);
+  for (const ItemSellProto& sale : request.sell()) {
+    ItemProtoInfo stack = bag.items.at(static_cast<int>(sale.index()));
+    const auto itemRow = ConfigMgr::GetItemItemCfg(static_cast<int>(stack.item_id()));
+    const auto equipRow = ConfigMgr::GetEquipEquipCfg(static_cast<int>(stack.item_id()));
+    const int64_t price = int64_t{itemRow ? itemRow->sellPrice : equipRow ? equipRow->sellPrice : 0} * sale.num();
+    const uint64_t gold =
+        world.PlayerAttribute(PlayerAttr::P_GOLD) + static_cast<uint64_t>(std::max<int64_t>(price, 0));
+    world.SetPlayerAttribute(PlayerAttr::P_GOLD, static_cast<uint32_t>(std::min<uint64_t>(gold, UINT32_MAX)));
+    ItemProtoInfo sold = stack;
+    sold.set_item_num(sale.num());
+    bag.buyBack.Add(sold);
+    stack.set_item_num(stack.item_num() - sale.num());
+    bag.Put(server, stack);
+  }
+  while (bag.buyBack.Count() > SandboxBag::kBuyBackPlaces) bag.buyBack.RemoveAt(0);
+  Answer<PackageSellRet>(client, ERetCode::RET_SUCCESS);
+  BuyBackUpdate list;
+  list.item_list() = bag.buyBack;
+  client.Send(list);
+}
+
+ANSWER(PackageUseReq) {
+  SandboxBag& bag = SandboxBag::Of(server);
+  const auto found = bag.items.find(request.index());
+  if (found == bag.items.end()) return Answer<PackageUseRet>(client, ERetCode::RET_PACKAGE_ITEM_NOT_EXITS);
+  ItemProtoInfo stack = found->second;
+  const auto row = ConfigMgr::GetItemItemCfg(static_cast<int>(stack.item_id()));
+  if (!row || row->isCanUse != 1) return Answer<PackageUseRet>(client, ERetCode::RET_PACKAGE_ITEM_CAN_NOT_USE);
+  const int count = std::max(request.num(), 1);
+  if (count > stack.item_num()) return Answer<PackageUseRet>(client, ERetCode::RET_PACKAGE_ITEM_NUM_LACK);
+  const double now = server.Now();
+  const std::optional<uint32_t> key = CoolingKey(*row);
+  if (key && bag.coolUntil[*key] > now) return Answer<PackageUseRet>(client, ERetCode::RET_PACKAGE_ITEM_CAN_NOT_USE);
+
+  SandboxWorld& world = SandboxWorld::Of(server);
+  if (stack.item_id() == kBagExpansion) {
+    if (bag.expandGrids + SandboxBag::kExpansion * count > SandboxBag::kMaxExpansion) {
+      return Answer<PackageUseRet>(client, ERetCode::RET_PACKAGE_EXPAND_LIMIT);
+    }
+    bag.expandGrids += SandboxBag::kExpansion * count;
+    PackageUpdateExpandRet expansion;
+    expansion.set_expand_grid(bag.expandGrids);
+    client.Send(expansion);
+  } else if (stack.item_id() == kWarehouseExpansion) {
+    if (!SandboxStorage::Of(server).Expand(server, count)) {
+      return Answer<PackageUseRet>(client, ERetCode::RET_PACKAGE_STORAGE_EXPAND_LIMIT);
+    }
+  } else if (row->functionType == kPotion) {
+    const std::vector<std::string> fields = Split(row->functionValue, ',');
+    const int kind = fields.empty() ? 0 : ParseInt(fields[0]).value_or(0);
+    const uint32_t amount = fields.size() < 2 ? 0 : static_cast<uint32_t>(ParseInt(fields[1]).value_or(0)) * count;
+    const auto restore = [&](PlayerAttr current, PlayerAttr most) {
+      const uint32_t value = std::min(world.PlayerAttribute(current) + amount, world.PlayerAttribute(most));
+      if (current == PlayerAttr::P_HP) return world.SetPlayerHealth(value);
+      world.SetPlayerAttribute(current, value);
+    };
+    if (kind == kRestoresHealth) restore(PlayerAttr::P_HP, PlayerAttr::P_MAX_HP);
+    if (kind == kRestoresMana) restore(PlayerAttr::P_MP, PlayerAttr::P_MAX_MP);
+  }
+  if (key) bag.coolUntil[*key] = now + row->coolingTime / 1000.0;
+  stack.set_item_num(stack.item_num() - count);
+  bag.Put(server, stack);
+  Answer<PackageUseRet>(client, ERetCode::RET_SUCCESS);
+}
+
+ANSWER(PackageCoolReq) {
+  SandboxBag& bag = SandboxBag::Of(server);
+  PackageCoolRsp reply;
+  const double now = server.Now();
+  for (const auto& [key, until] : bag.coolUntil) {
+    if (until <= now) continue;
+    PackageCoolProto& cool = reply.cool().Emplace();
+    cool.set_itemid_or_groupid(key);
+    cool.set_left_msec(static_cast<int>((until - now) * 1000));
+  }
+  client.Send(reply);
+}
+
+// The piece stays in the bag until the dress reply has been sent; then it leaves, and what was worn there takes its
+// place in the bag.
+ANSWER(PlayerEquipDressReq) {
+  SandboxBag& bag = SandboxBag::Of(server);
+  const auto found = bag.items.find(request.index());
+  if (found == bag.items.end() || SandboxBag::LabelOf(found->second.item_id()) != kEquipLabel) {
+    return Answer<PlayerEquipDressRet>(client, ERetCode::RET_PACKAGE_ITEM_NOT_EXITS);
+  }
+  const ItemProtoInfo piece = found->second;
+  const int slot =
+      request.pos() != 0 ? request.pos() : ConfigMgr::GetEquipEquipCfg(static_cast<int>(piece.item_id()))->position;
+  PlayerEquipDressRet reply;
+  reply.set_retcode(0);
+  reply.set_equip_type(request.equip_type());
+  reply.mutable_item_info() = piece;
+  client.Send(reply);
+
+  const auto wornBefore = bag.worn.find(slot);
+  if (wornBefore != bag.worn.end()) {
+    ItemProtoInfo back = wornBefore->second;
+    back.set_index(piece.index());
+    bag.Put(server, back);
+  } else {
+    bag.Empty(server, piece.index());
+  }
+  ItemProtoInfo worn = piece;
+  worn.set_index(slot);
+  bag.worn[slot] = worn;
+  PlayerEquipUpdateRet update;
+  update.set_equip_type(request.equip_type());
+  update.update().Add(worn);
+  client.Send(update);
+}
+
+ANSWER(PlayerEquipUndressReq) {
+  SandboxBag& bag = SandboxBag::Of(server);
+  const auto worn = bag.worn.find(request.pos());
+  if (worn == bag.worn.end()) return Answer<PlayerEquipUndressRet>(client, ERetCode::RET_PACKAGE_ITEM_NOT_EXITS);
+  const std::optional<int> place = bag.FreePlace();
+  if (!place) return Answer<PlayerEquipUndressRet>(client, ERetCode::RET_PACKAGE_SPACE_NOT_ENOUGH);
+  ItemProtoInfo piece = worn->second;
+  bag.worn.erase(worn);
+  PlayerEquipUndressRet reply;
+  reply.set_retcode(0);
+  reply.set_equip_type(request.equip_type());
+  reply.set_pos(request.pos());
+  reply.set_dst_pos(*place);
+  client.Send(reply);
+  // The client makes the bag's stack from the reply; the server only records it.
+  piece.set_index(*place);
+  bag.items[*place] = piece;
+  PlayerEquipUpdateRet update;
+  update.set_equip_type(request.equip_type());
+  ItemProtoInfo& gone = update.update().Emplace();
+  gone.set_item_id(piece.item_id());
+  gone.set_item_num(0);
+  gone.set_index(request.pos());
+  client.Send(update);
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,22 @@
+// Stands for a currency or the experience in a list of items, so that a cell shows the amount like an item.
+#pragma once
+
+#include "features/bag/BagItem.h"
+
+namespace kelm {
+
+class BagPlayerAttriItem : public BagItem {
+ public:
+  // The label kind of such an amount.
+  static constexpr int kType = 100;
+
+  std::string icon() const override { return {}; }
+  std::string desc() const override { return {}; }
+  std::string name() const override;
+  int type() const override { return kType; }
+  int OverLap() const override;
+  int Quality() const override { return 1; }
+  int giveCostType() const override { return 1; }
+};
+
+}  // namespace kelm

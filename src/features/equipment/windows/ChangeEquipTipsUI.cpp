@@ -1,0 +1,59 @@
+#include "features/equipment/windows/ChangeEquipTipsUI.h"
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Registration.h"
+#include "features/bag/BagMgr.h"
+#include "features/bag/BagOperateDataMgr.h"
+#include "ui/framework/WhileShown.h"
+#include "ui/widgets/lists/BaseItem.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+
+COMPONENT(ChangeEquipTipsUI, Component, FIELDS(obj, item), HANDLERS(WearClicked, Close));
+
+void ChangeEquipTipsUI::OnShown() {
+  WhileShown& shown = WhileShown::Of(this);
+  shown.Listen(enumGameEvent::ChangeEquip, {this, &ChangeEquipTipsUI::BindData});
+  shown.Listen(enumGameEvent::Player_Info_Update, {this, &ChangeEquipTipsUI::LevelRefresh});
+  shown.Listen(enumGameEvent::BagDataChange, {this, &ChangeEquipTipsUI::ShowData});
+  BindData({});
+}
+
+void ChangeEquipTipsUI::BindData(const Any&) { Show(BagOperateDataMgr::Inst().GetBagItemFromList()); }
+
+void ChangeEquipTipsUI::Show(const Ptr<BagItem>& piece) {
+  currentItem = piece;
+  obj->SetActive(piece != nullptr);
+  if (piece) item->BindData(piece);
+}
+
+int ChangeEquipTipsUI::Level() {
+  if (level == 0) level = static_cast<int>(GameData::playerProperty()->level());
+  return level;
+}
+
+void ChangeEquipTipsUI::LevelRefresh(const Any&) {
+  const int now = static_cast<int>(GameData::playerProperty()->level());
+  if (Level() >= now) return;
+  level = now;
+  BagOperateDataMgr::Inst().RefreshByLevel();
+}
+
+void ChangeEquipTipsUI::ShowData(const Any& bagChange) {
+  const auto change = As<BagMgr::BagRetnObj>(bagChange);
+  if (change && change->type == BagMgr::BagRetnType::UpdateRet && obj->IsActiveInHierarchy()) BindData({});
+}
+
+void ChangeEquipTipsUI::WearClicked() {
+  if (currentItem) BagOperateDataMgr::Inst().RefreshByWear(currentItem);
+  BindData({});
+}
+
+void ChangeEquipTipsUI::Close() {
+  BagOperateDataMgr::Inst().ClearList();
+  obj->SetActive(false);
+}
+
+}  // namespace kelm

@@ -1,9 +1,0 @@
-#include "features/bag/BagLibrary.h"
-
-namespace kelm {
-
-Ptr<BagItem> BagLibrary::GetItemByGid(uint32_t) const { return {}; }
-void BagLibrary::RemoveToCache(const Ptr<BagItem>&) {}
-void BagLibrary::ClearAllToCache() {}
-
-}  // namespace kelm

@@ -1,7 +1,0 @@
-#include "features/bag/BagOperateDataMgr.h"
-
-namespace kelm {
-
-void BagOperateDataMgr::EnterAreaAddTips() {}
-
-}  // namespace kelm

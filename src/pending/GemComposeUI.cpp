@@ -1,0 +1,7 @@
+#include "features/equipment/windows/GemComposeUI.h"
+
+namespace kelm {
+
+void GemComposeUI::Clear() {}
+
+}  // namespace kelm

@@ -1,0 +1,194 @@
+#include <gmock/gmock.h>
+
+#include "config/tables/Compose.h"
+#include "config/tables/Equip.h"
+#include "config/tables/Item.h"
+#include "engine/scene/Clock.h"
+#include "features/bag/BagCDLibrary.h"
+#include "features/bag/BagItemComparers.h"
+#include "features/bag/BagLibrary.h"
+#include "features/bag/BagMgr.h"
+#include "features/equipment/EquipItem.h"
+#include "protocol/Bag.h"
+#include "tests/features/bag/BagRows.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Tables.h"
+
+namespace kelm {
+namespace {
+
+using namespace BagRows;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::FloatNear;
+
+// An item that stacks by ten, for the splitting of stacks.
+constexpr int kTens = 180199010;
+
+class BagLibraries : public EngineTest {
+ protected:
+  BagLibraries() {
+    LoadSandboxTables();
+    ConfigMgr::Inst().ItemItem.Put({.id = kTens, .name = "Tens", .itemType = 2, .itemQuality = 1, .stackLimit = 10});
+  }
+
+  static List<int> Counts(const BagLibrary& library) {
+    List<int> counts;
+    for (const Ptr<BagItem>& item : library) counts.Add(item->num);
+    return counts;
+  }
+
+  BagLibrary library;
+};
+
+TEST_F(BagLibraries, TheBindFilterPrefersABoundStackOnlyWhileItHasPieces) {
+  const auto bound = Stack(kHealing, 3, 1, true);
+  const auto loose = Stack(kHealing, 5, 2);
+  library.AddItem(loose);
+  library.AddItem(bound);
+  EXPECT_EQ(library.GetItemById(kHealing, ItemBindType::All), bound);
+  EXPECT_EQ(library.GetItemById(kHealing, ItemBindType::NoBind), loose);
+  const std::pair<ItemBindType, int> counts[] = {
+      {ItemBindType::All, 8}, {ItemBindType::Bind, 3}, {ItemBindType::NoBind, 5}, {ItemBindType::OutBind, 8}};
+  for (const auto& [mode, count] : counts) EXPECT_EQ(library.GetItemCountById(kHealing, mode), count);
+
+  bound->num = 0;
+  EXPECT_EQ(library.GetItemById(kHealing, ItemBindType::All), loose) << "an emptied bound stack is not preferred";
+}
+
+TEST_F(BagLibraries, SortingSplitsStacksAboveTheirLimitAndLeavesTheLibrariesTheirObjects) {
+  const std::pair<int, std::vector<int>> cases[] = {{25, {5, 10, 10}}, {20, {10, 10}}, {10, {10}}};
+  for (const auto& [count, stacks] : cases) {
+    const auto held = Stack(kTens, count, 4);
+    BagLibrary view;
+    view.AddItem(held);
+    view.SortItem();
+    EXPECT_THAT(Counts(view).View(), ElementsAreArray(stacks)) << count;
+    EXPECT_EQ(view.GetItemById(kTens, ItemBindType::All) == held, count <= 10) << "only an oversized stack is copied";
+    EXPECT_EQ(held->num, count);
+  }
+
+  ConfigMgr::Inst().ItemItem.Put({.id = kTens, .name = "No limit", .itemType = 2, .stackLimit = 0});
+  library.AddItem(Stack(kTens, 33, 4));
+  library.SortItem();
+  EXPECT_THAT(Counts(library).View(), ElementsAre(33));
+}
+
+TEST_F(BagLibraries, AStackThatNoBagCouldHoldIsLoggedAndLeftWhole) {
+  ConfigMgr::Inst().ItemItem.Put({.id = kTens, .name = "One", .itemType = 2, .stackLimit = 1});
+  library.AddItem(Stack(kTens, 2'000'000'000, 4));
+  library.SortItem();
+  EXPECT_EQ(library.GetItemCount(), 1);
+  EXPECT_TRUE(Logged("more than any bag holds"));
+}
+
+TEST_F(BagLibraries, ItemsSortByQualityThenIdAndEquipmentByItsOwnKeys) {
+  library.AddItem(Stack(kOre, 1));        // quality 1
+  library.AddItem(Stack(kMoonpetal, 1));  // quality 2
+  library.AddItem(Stack(kHealing, 1));    // quality 2, lower id
+  library.SortItem();
+  List<int> ids;
+  for (const Ptr<BagItem>& item : library) ids.Add(item->id());
+  EXPECT_THAT(ids.View(), ElementsAre(kHealing, kMoonpetal, kOre));
+
+  // Two worn pieces go by their slot first; a worn piece against a bag piece by quality.
+  const auto sword = MakeBagItem<EquipItem>(kSword, 1, 1);  // quality 2, position 1
+  const auto ring = MakeBagItem<EquipItem>(kRing, 1, 6);    // quality 3, position 6
+  EXPECT_LT(EquipCmp()(ring, sword), 0);
+  sword->isPlayerEquip = ring->isPlayerEquip = true;
+  EXPECT_LT(EquipCmp()(sword, ring), 0);
+  sword->isPlayerEquip = false;
+  EXPECT_LT(EquipCmp()(ring, sword), 0);
+  // Equal keys fall back to the higher id for equipment.
+  const auto bow = MakeBagItem<EquipItem>(kBow, 1, 2);
+  EXPECT_LT(EquipRefineCmp()(bow, sword), 0);
+  EXPECT_LT(EquipRecyleCmp()(bow, sword), 0);
+}
+
+TEST_F(BagLibraries, LibrariesShareObjectsAndGiveOnlyTheirOwnBackToThePool) {
+  const auto ore = Stack(kOre, 4, 1);
+  library.AddItem(ore);
+  BagLibrary other;
+  other.AddItemFromLibrary(library);
+  other.AddItemFromLibrary(library);
+  EXPECT_EQ(other.GetItemCount(), 1);
+  EXPECT_EQ(other.GetItemByGid(1), ore);
+
+  library.ClearAllToCache();
+  EXPECT_EQ(library.GetItemCount(), 0);
+  EXPECT_NE(library.getItemAtIndexWillSetData<BagCommonItem>(0), ore) << "an object still held is not handed out";
+  EXPECT_EQ(library.getItemAtIndexWillSetData<BagCommonItem>(-1), nullptr);
+  EXPECT_TRUE(Logged("getItemAtIndexWillSetData index<0"));
+}
+
+TEST_F(BagLibraries, TheItemTableDecidesWhatAnItemMayDo) {
+  const auto crystal = Stack(kCrystal, 1);
+  EXPECT_FALSE(crystal->isMarket());
+  EXPECT_EQ(crystal->isGift(), 1);
+  const auto ore = Stack(kOre, 1);
+  EXPECT_TRUE(ore->isMarket());
+  ore->bind = true;
+  EXPECT_FALSE(ore->isMarket()) << "a bound stack cannot be traded";
+  EXPECT_EQ(ore->isGift(), 1);
+
+  ConfigMgr::Inst().ComposeCompose.Put({.ID = 180199020, .item = {{.num = 3, .id = 180199021}}});
+  ConfigMgr::Inst().ComposeCompose.Put({.ID = 180199030, .item = {{.num = 2, .id = kOre}}});
+  ConfigMgr::Inst().ComposeCompose.Put({.ID = 180199040, .item = {{.num = 5, .id = kOre}}});
+  EXPECT_EQ(ore->NextLevelItemId(), 180199030) << "the first recipe in the table";
+  EXPECT_EQ(Stack(kMoonpetal, 1)->NextLevelItemId(), 0);
+
+  ConfigMgr::Inst().ItemItem.Put({.id = kTens, .name = "Note", .functionValue = "500,2", .itemType = 1});
+  const auto note = Stack(kTens, 1);
+  EXPECT_EQ(note->MaxFund(), 500);
+  ConfigMgr::Inst().ItemItem.Put({.id = kTens, .name = "Soul", .functionValue = "10", .itemType = 1});
+  note->times = 3;
+  EXPECT_EQ(note->leftTimes(), 7);
+  EXPECT_EQ(note->MaxFund(), 10);
+  ConfigMgr::Inst().ItemItem.Put({.id = kTens, .name = "Soul", .functionValue = "many", .itemType = 1});
+  EXPECT_EQ(note->MaxFund(), 10) << "an unreadable value keeps the last one";
+}
+
+class Cooldowns : public BagLibraries {
+ protected:
+  Cooldowns() {
+    ConfigMgr::Inst().ItemItem.Put(
+        {.id = kTens, .name = "Broth too", .itemType = 1, .coolingType = 3, .coolingGroup = 7, .coolingTime = 10000});
+    ConfigMgr::Inst().ItemItem.Put(
+        {.id = kTens + 1, .name = "Lonely", .itemType = 1, .coolingType = 3, .coolingGroup = 9});
+    cooldowns.ClearAllToCache();
+  }
+
+  BagCDLibrary& cooldowns = BagMgr::Inst().CDLib();
+};
+
+TEST_F(Cooldowns, AGroupCoolsTogetherAndAUseStartsItAgain) {
+  cooldowns.AddItem(kBroth);
+  EXPECT_FLOAT_EQ(Stack(kTens, 1)->CDProgress(), 1) << "the other item of group 7";
+  RunSeconds(5);
+  EXPECT_THAT(Stack(kBroth, 1)->CDProgress(), FloatNear(0.5f, 0.01f));
+  cooldowns.AddItem(kTens);
+  EXPECT_EQ(cooldowns.GetItemCount(), 1);
+  EXPECT_THAT(Stack(kBroth, 1)->CDProgress(), FloatNear(1, 0.01f));
+  EXPECT_EQ(Stack(kOre, 1)->CDProgress(), 0) << "an item that does not cool";
+
+  cooldowns.AddItem(kTens + 1);
+  EXPECT_EQ(Stack(kTens + 1, 1)->CDProgress(), 0) << "a group of no length";
+}
+
+TEST_F(Cooldowns, TheServersListTakesThePlaceOfTheRunningOnes) {
+  cooldowns.AddItem(kHealing);
+  PackageCoolProto cool;
+  cool.set_itemid_or_groupid(7);
+  cool.set_left_msec(2500);
+  PackageCoolRsp reply;
+  reply.cool().Add(cool);
+  BagMgr::Inst().ResponseBagCool(reply);
+  EXPECT_EQ(Stack(kHealing, 1)->CDProgress(), 0);
+  EXPECT_THAT(Stack(kBroth, 1)->CDProgress(), FloatNear(0.25f, 0.01f));
+  RunSeconds(3);
+  EXPECT_EQ(Stack(kHealing, 1)->CDProgress(), 0);
+  EXPECT_EQ(cooldowns.GetItemCount(), 0) << "a miss gives the finished cooldowns back";
+}
+
+}  // namespace
+}  // namespace kelm

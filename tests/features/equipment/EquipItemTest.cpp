@@ -1,0 +1,175 @@
+#include "features/equipment/EquipItem.h"
+
+#include "config/tables/Equip.h"
+#include "features/bag/BagLibrary.h"
+#include "features/equipment/EquipSlotLibrary.h"
+#include "protocol/Common.h"
+#include "protocol/Records.h"
+#include "tests/features/equipment/EquipmentRows.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Errors.h"
+#include "tests/support/Tables.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+using namespace EquipmentRows;
+
+class Equipment : public EngineTest {
+ protected:
+  Equipment() {
+    LoadSandboxTables();
+    EquipmentRows::Put();
+  }
+
+  static Ptr<EquipItem> FromServer(int id, const ProtoBuf::ItemProtoInfo& info) {
+    const Ptr<EquipItem> piece = New<EquipItem>();
+    piece->InitNetData(info);
+    EXPECT_EQ(piece->id(), id);
+    return piece;
+  }
+};
+
+TEST_F(Equipment, AnItemKnownByItsIdTakesItsTableValuesAndHasFourLockedHoles) {
+  const Ptr<EquipItem> piece = MakeBagItem<EquipItem>(kWeapon, 1);
+  ASSERT_EQ(piece->baseAttrList.Count(), 1);
+  EXPECT_EQ(piece->baseAttrList[0].AttrNum(), 11u);
+  EXPECT_EQ(piece->baseAttrList[0].Attrvalue(), 100u);
+  ASSERT_EQ(piece->refineexList.Count(), 2);
+  EXPECT_EQ(piece->refineexList[1].AttrNum(), 12u);
+  EXPECT_EQ(piece->conAttrList.Count(), 2);
+  EXPECT_TRUE(piece->identified);
+  EXPECT_EQ(piece->strengthen, kStrengthenPerLevel);
+  EXPECT_EQ(piece->openSlotNum(), 0);
+  EXPECT_FALSE(piece->hasEmptySlot());
+  const auto& holes = piece->slotList();
+  ASSERT_EQ(holes.Count(), 4);
+  for (const auto& hole : holes) EXPECT_TRUE(hole->lockstate);
+}
+
+TEST_F(Equipment, AServerItemHasFourOpenHolesAndItsGemsGiveTheirValues) {
+  ProtoBuf::ItemProtoInfo info = Record(kWeapon, 7);
+  info.inlay() = {kGem, 0, kHighGem};
+  info.inlay_bind() = {1};
+  const Ptr<EquipItem> piece = FromServer(kWeapon, info);
+  EXPECT_EQ(piece->inlayList.Count(), 4);
+  EXPECT_TRUE(piece->hasEmptySlot());
+  EXPECT_EQ(piece->collectInlayLevel(), 0);
+  const auto& holes = piece->slotList();
+  EXPECT_FALSE(holes[3]->lockstate);
+  EXPECT_TRUE(holes[0]->bind);
+  EXPECT_FALSE(holes[2]->bind);
+  // The low gem gives its 50; the high gem is two grades above the equipment's, so 60 hundredths of it.
+  const auto& gems = piece->inalyAttriList();
+  ASSERT_EQ(gems.Count(), 2);
+  EXPECT_EQ(gems[0]->nowValue, 50);
+  EXPECT_FALSE(gems[0]->isReduce);
+  EXPECT_EQ(gems[1]->nowValue, 30);
+  EXPECT_TRUE(gems[1]->isReduce);
+}
+
+TEST_F(Equipment, FourGemsMakeASetOfTheLowestLevel) {
+  ProtoBuf::ItemProtoInfo info = Record(kWeapon, 7);
+  info.inlay() = {kHighGem, kGem, kHighGem, kHighGem};
+  EXPECT_EQ(FromServer(kWeapon, info)->collectInlayLevel(), 5);
+}
+
+TEST_F(Equipment, StrengthenRowsFollowTheSlotThatHoldsThePiece) {
+  const Ptr<EquipItem> worn = Wear(kWeapon, 3);
+  const auto& rows = worn->strengthenAttrList();
+  ASSERT_EQ(rows.Count(), 1);
+  EXPECT_EQ(rows[0]->nowValue, 116);  // 100 + 100 × 55 × 3 / 1000
+  EXPECT_EQ(rows[0]->nextAddValue, 5);
+  EXPECT_EQ(worn->strengthenNextLvAttrList()[0]->nowValue, 122);
+
+  // The same piece in the bag has no slot, so no strengthen level.
+  const Ptr<EquipItem> carried = FromServer(kWeapon, Record(kWeapon, 7));
+  EXPECT_EQ(carried->strengthenlevel(), 0);
+  EXPECT_EQ(carried->strengthenAttrList()[0]->nowValue, 100);
+}
+
+TEST_F(Equipment, RefineRowsBuildOnTheStrengthenedValueAndStopWhileABreakIsOwed) {
+  const Ptr<EquipItem> worn = Wear(kWeapon, 3);
+  worn->refinelev = 2;  // 10 %, and the next level 15 %
+  const auto& rows = worn->refineAttrList();
+  EXPECT_EQ(rows[0]->baseValue, 116);
+  EXPECT_EQ(rows[0]->nowValue, 127);
+  EXPECT_EQ(rows[0]->nextAddValue, 19);  // int(127 × 1.15) - 127
+  EXPECT_EQ(rows[0]->slotValue, 10);
+  EXPECT_FALSE(rows[0]->max);
+
+  struct Case {
+    int level, breaks;
+    bool mayRefine;
+  };
+  for (const Case c : {Case{4, 0, true}, Case{10, 1, false}, Case{10, 2, true}, Case{15, 2, false}}) {
+    worn->refinelev = c.level;
+    worn->breakNum = c.breaks;
+    EXPECT_EQ(worn->isRefineBreak(), c.mayRefine) << c.level << " with " << c.breaks;
+    EXPECT_EQ(worn->refineAttrList()[0]->max, !c.mayRefine || c.level >= 15) << c.level;
+  }
+}
+
+TEST_F(Equipment, FightValuesMatchTheFormulas) {
+  // Naked: base 100 × 2, extras 20 × 0.5 and 30 × 1.
+  const Ptr<EquipItem> carried = FromServer(kWeapon, Record(kWeapon, 7));
+  EXPECT_EQ(carried->naked_comat(), 240);
+  EXPECT_EQ(carried->score(), 240);
+  EXPECT_EQ(carried->comat(), 240);
+
+  // Worn at strengthen level 3: the base counts at 116.
+  const Ptr<EquipItem> worn = Wear(kWeapon, 3);
+  EXPECT_EQ(worn->total_comat(), 272);
+  EXPECT_EQ(worn->comat(), 272);
+  EXPECT_EQ(worn->str_comat(), 232);
+  EXPECT_EQ(worn->total_comat_nextstrengthenlv(), 284);  // 122 × 2 + 40
+  EXPECT_EQ(worn->comat_without_inaly(), 272);
+  EXPECT_EQ(worn->GetTotalComat(true), 272);
+  EXPECT_FALSE(worn->isContainPlayerSlotInfo);
+
+  // God equipment is worth its naked value, whatever its slot.
+  EXPECT_EQ(Wear(kGodWeapon, 3)->comat(), 240);
+}
+
+TEST_F(Equipment, ResetForgetsTheTimeLimitOfTheLastPiece) {
+  ProtoBuf::ItemProtoInfo info = Record(kGodWeapon, 7);
+  info.set_end_tick(1800000000);
+  const Ptr<EquipItem> piece = FromServer(kGodWeapon, info);
+  ASSERT_TRUE(piece->limitGod);
+
+  piece->Reset();
+  piece->set_id(kWeapon);
+  EXPECT_FALSE(piece->limitGod);
+  EXPECT_EQ(piece->limitGodTime, 0);
+
+  info.set_end_tick(-10000);
+  EXPECT_FALSE(FromServer(kGodWeapon, info)->limitGod);
+}
+
+TEST_F(Equipment, ACopyKeepsThePieceButNotItsWearer) {
+  const Ptr<EquipItem> worn = Wear(kWeapon, 3);
+  worn->refinelev = 4;
+  worn->blessvalue = 9;
+  const auto copy = As<EquipItem>(worn->Clone());
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->refinelev, 4);
+  EXPECT_EQ(copy->refineexList.Count(), 2);
+  EXPECT_FALSE(copy->mSlotLib);
+  EXPECT_FALSE(copy->isPlayerEquip);
+  EXPECT_EQ(copy->blessvalue, 0);
+}
+
+TEST_F(Equipment, AMissingAttributeRowIsLoggedAndSortsAsEqual) {
+  ConfigMgr::Inst().EquipEquip.GetData(kWeapon)->attribute = {{.type = 250, .valueMax = 5}, {.type = 9, .valueMax = 1}};
+  const Ptr<EquipItem> piece = MakeBagItem<EquipItem>(kWeapon, 1);
+  const auto& rows = piece->comat_baseAttrList();
+  EXPECT_EQ(rows.Count(), 2);
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_FALSE(errors.empty());
+  for (const std::string& error : errors) EXPECT_THAT(error, testing::HasSubstr("属性配置错误:252"));
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,80 @@
+#include "features/equipment/windows/EquipUI.h"
+
+#include "core/utility/Nodes.h"
+#include "engine/scene/Node.h"
+#include "features/equipment/EquipItem.h"
+#include "features/equipment/EquipMgr.h"
+#include "features/equipment/EquipSlotLibrary.h"
+#include "tests/features/equipment/EquipmentRows.h"
+#include "tests/support/InterfaceTest.h"
+#include "ui/framework/UIMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+using namespace EquipmentRows;
+
+constexpr int kInlayUnlock = 640109003;
+constexpr int kDecomposeUnlock = 640109005;
+
+class EquipWindow : public InterfaceTest {
+ protected:
+  EquipWindow() { EquipmentRows::Put(); }
+
+  void Open(EEquipType page, const Ptr<EquipItem>& piece = nullptr) {
+    const auto param = New<EquipWinparam>();
+    param->equipType = page;
+    param->equipItem = piece;
+    player.Open(WinID::Equip, param);
+  }
+
+  // The names of the page places that are shown.
+  std::vector<std::string> Shown() {
+    std::vector<std::string> names;
+    const Ref<Node> pages = Utility::FindNode(player.Window<EquipUI>(WinID::Equip)->GetNode(), "Pages");
+    for (int i = 0; i < pages->ChildCount(); ++i) {
+      if (pages->Child(i)->IsActiveInHierarchy()) names.push_back(pages->Child(i)->Name());
+    }
+    return names;
+  }
+
+  static void Unlock(std::initializer_list<int> functions) {
+    for (const int function : functions) GameData::Inst().unlockData.Add(function);
+  }
+};
+
+TEST_F(EquipWindow, WithoutAParameterItOpensOnTheBag) {
+  EquipMgr::Inst().set_equipSlotItem(GameData::playerProperty()->equipSlotLib->NewItemToEnd());
+  player.Open(WinID::Equip);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Bag"});
+  EXPECT_EQ(EquipMgr::Inst().gid, 1);
+  EXPECT_FALSE(EquipMgr::Inst().bagItem);
+}
+
+TEST_F(EquipWindow, ALockedPageSaysSoAndKeepsTheLastOne) {
+  player.Open(WinID::Equip);
+  Open(EEquipType::EInlay);
+  EXPECT_EQ(player.Alert(), "This page is not open yet.");
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Bag"});
+  EXPECT_EQ(player.Window<EquipUI>(WinID::Equip)->lastIndex, static_cast<int>(EEquipType::EBag));
+}
+
+TEST_F(EquipWindow, RunesOpenOnTheGemPageAndOnlyDecomposingKeepsItsPiece) {
+  Unlock({kInlayUnlock, kDecomposeUnlock});
+  const Ptr<EquipItem> weapon = Wear(kWeapon, 0);
+  Open(EEquipType::ERune, weapon);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Inlay"});
+  EXPECT_FALSE(EquipMgr::Inst().equipRecyleItem);
+  EXPECT_EQ(EquipMgr::Inst().equipItem(), weapon);
+
+  Open(EEquipType::ERecycle, weapon);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Decompose"});
+  EXPECT_EQ(EquipMgr::Inst().equipRecyleItem, weapon);
+  Open(EEquipType::EInlay, weapon);
+  EXPECT_FALSE(EquipMgr::Inst().equipRecyleItem);
+}
+
+}  // namespace
+}  // namespace kelm
