@@ -280,6 +280,13 @@ TEST_F(MainScreen, AFullScreenFitsEveryShape) {
   RunSeconds(0.6f);
   WatchTheBars();
   MainTipsMgr::Inst().AddButtonId(MainBtnType::Mining, 7, {}, nullptr, 0);
+  const auto entry = New<MainTrackerData>();
+  entry->typeName = "Main";
+  entry->name = "The boars of the vale";
+  entry->trackerbar = {"Hunt the boars", "Report to the elder"};
+  entry->trackerState = {"0/3", ""};
+  MainTrackerMgr::Inst().resData = {entry, entry};
+  BindTaskAndTeamData::updateTrackerData(2);
   for (const glm::ivec2& size : {glm::ivec2(854, 480), {1024, 768}, {1680, 720}}) {
     Screen::Resize(size.x, size.y);
     RunFrames(2);
