@@ -52,8 +52,6 @@ void MapUI::Open(const Ptr<IWinParam>& winParam) {
   ShowAreaMap(0);
 }
 
-void MapUI::Close() { GetNode()->SetActive(false); }
-
 void MapUI::ReShow() {
   IWin::ReShow();
   if (lastShowIndex == 1) return ShowWorldMap();

@@ -15,7 +15,6 @@ class MapUI : public IWin {
  public:
   bool Init() override;
   void Open(const Ptr<IWinParam>& winParam) override;
-  void Close() override;
   void ReShow() override;
   void Register() override;
   void UnRegister() override;

@@ -230,25 +230,22 @@ void OneMapUI::TouchScrollUpdate(const Ref<TouchScroll2Axis>&) {
     cell->UpdateScale(CurScale());
     Place(cell->GetNode(), resList[i].mapPos);
   }
+  // The overlays' cells follow the picture on the player's map, and have nothing to show on another.
   const bool here = OnPlayersMap();
+  const auto follow = [&](const Ref<ItemContainer>& cells, const List<Vec3>& places) {
+    if (!here) return cells->ShowNewItems(List<Any>());
+    for (int i = 0; i < places.Count(); ++i) {
+      if (const Ref<BaseItem> cell = cells->getBaseItem(i)) Place(cell->GetNode(), places[i]);
+    }
+  };
   if (oneMapParam->showOtherPlayer) {
-    if (!here) {
-      nearPalyerUI->m_NearPlayerContainer->ShowNewItems(List<Any>());
-    } else {
-      for (int i = 0; i < nearPalyerUI->m_Params.Count(); ++i) {
-        const Ref<BaseItem> cell = nearPalyerUI->m_NearPlayerContainer->getBaseItem(i);
-        if (cell) Place(cell->GetNode(), nearPalyerUI->m_Params[i]->pos);
-      }
-    }
+    List<Vec3> players;
+    for (const Ptr<NearPlayerParam>& mark : nearPalyerUI->m_Params) players.Add(mark->pos);
+    follow(nearPalyerUI->m_NearPlayerContainer, players);
   }
-  if (!here) {
-    mapPointUI->m_PointContainer->ShowNewItems(List<Any>());
-  } else {
-    for (int i = 0; i < mapPointUI->m_PointParams.Count(); ++i) {
-      const Ref<BaseItem> cell = mapPointUI->m_PointContainer->getBaseItem(i);
-      if (cell) Place(cell->GetNode(), mapPointUI->m_PointParams[i]->m_Pos);
-    }
-  }
+  List<Vec3> dots;
+  for (const Ptr<MapPointParam>& dot : mapPointUI->m_PointParams) dots.Add(dot->m_Pos);
+  follow(mapPointUI->m_PointContainer, dots);
   if (compassSign) compassSign->Refresh();
   if (guildSign) guildSign->Init();
 }

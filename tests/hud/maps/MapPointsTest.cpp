@@ -71,7 +71,8 @@ class MapPoints : public testing::Test {
     for (const int id : {900001, 900002, 900004, 900005}) {
       scene.monster.Add(New<Jmonster>(Jmonster{.id = id, .pos = {30, 0, 40}}));
     }
-    for (const int id : {900002, 900006}) scene.teleporter.Add(New<Jteleporter>(Jteleporter{.id = id, .pos = {5, 0, 6}}));
+    for (const int id : {900002, 900006})
+      scene.teleporter.Add(New<Jteleporter>(Jteleporter{.id = id, .pos = {5, 0, 6}}));
     for (const int id : {900007, 900008}) scene.area.Add(New<Jarea>(Jarea{.id = id, .point = {{50, 0, 60}}}));
     SceneJsonMgr::Inst().execSceneJsonDataItem(scene);
   }

@@ -41,4 +41,10 @@ void MapScreens::TapWorldMap(int mapId) {
   player.Tap(std::to_string(mapId));
 }
 
+void MapScreens::TravelByWorldMap(int mapId, Vec3 scenePos) {
+  TapWorldMap(mapId);
+  TapBigMapAt(scenePos);
+  TestPlayer().Tap("OK");
+}
+
 }  // namespace kelm

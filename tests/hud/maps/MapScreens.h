@@ -19,6 +19,8 @@ Vec3 MiniMapCentre();
 void TapBigMapAt(Vec3 scenePos);
 // Opens the map window's world page and taps the map's place on it.
 void TapWorldMap(int mapId);
+// Picks the map on the world page, taps its big map at that scene position and agrees to the journey.
+void TravelByWorldMap(int mapId, Vec3 scenePos);
 
 }  // namespace MapScreens
 }  // namespace kelm

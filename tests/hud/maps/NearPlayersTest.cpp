@@ -28,7 +28,10 @@ class NearPlayers : public Walking {
   ~NearPlayers() override { UITeamMgr::Inst().TeamInfoLib->ClearAll(); }
 
   std::string IconOf(int cell) {
-    return overlay->m_NearPlayerContainer->getBaseItem(cell)->GetNode()->RequireChild("Icon")->GetComponent<Sprite>()
+    return overlay->m_NearPlayerContainer->getBaseItem(cell)
+        ->GetNode()
+        ->RequireChild("Icon")
+        ->GetComponent<Sprite>()
         ->SpriteName();
   }
 
