@@ -80,13 +80,14 @@ constexpr float kDepth = -480;
 constexpr float kDepthOverDownload = -780;
 constexpr float kHeightWithButtons = 506;
 constexpr float kHeightWithout = 456;
-constexpr float kScrollWithoutMaker = 265;
-constexpr float kMaskWithoutMaker = -290;
+// Below the header the attribute panels scroll; a maker's line takes the foot of that room.
+constexpr float kScrollWithoutMaker = 272;
+constexpr float kMaskWithoutMaker = -128;
 constexpr float kScrollWithMaker = 246;
-constexpr float kMaskWithMaker = -265;
+constexpr float kMaskWithMaker = -128;
 constexpr float kContentExtra = 25;
 constexpr float kScrollSlack = 1.02f;
-constexpr float kCompareX = -285;
+constexpr float kCompareGap = 6;
 constexpr float kScreenMargin = 20;
 constexpr float kShrunk = 0.1f;
 
@@ -352,7 +353,8 @@ void EquipTipsUI::BtnCompareEvent() {
   m_Compare->ShowData();
   m_CommonInfos->ShowData();
   m_BaseAttrs->ShowData();
-  m_Compare->GetNode()->SetLocalPosition({kCompareX, 0, 0});
+  // The compare window lies to the left, as wide as it is.
+  m_Compare->GetNode()->SetLocalPosition({-(m_Compare->backObj->Dimensions().x + kCompareGap), 0, 0});
   AdjustPosition(m_Compare->backObj->GetNode());
   equipItem->isContainPlayerSlotInfo = false;
 }
