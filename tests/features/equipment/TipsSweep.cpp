@@ -6,6 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/toolkit/InterfaceCamera.h"
 #include "engine/toolkit/SubtreeBounds.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/equipment/EquipItem.h"
 #include "protocol/Common.h"
@@ -13,7 +14,6 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
-#include "engine/toolkit/sprites/Sprite.h"
 #include "ui/framework/tips/BaseTipsUi.h"
 #include "ui/framework/tips/TipsMgr.h"
 
