@@ -201,6 +201,16 @@ TEST_F(EquipTips, TheRangesAndTheMakersAttributesAreWrittenFromTheRows) {
   player.Shot("tips/equip_ranges");
 }
 
+// The gem is of grade 2 and the mace of grade 1, which gives a gem of one grade more 60 of every 100.
+TEST_F(EquipTips, AGemFinerThanItsPieceGivesOnlyAShare) {
+  ProtoBuf::ItemProtoInfo record = Record(kMace, 97);
+  for (const uint32_t gem : {181501005u, 0u, 0u, 0u}) record.inlay().Add(gem);
+  Show(Carry(kMace, record), BagView());
+  const Ref<Node> tip = UIMgr::Inst().GetWin<EquipTipsUI>(WinID::EquiptTips)->GetNode();
+  EXPECT_THAT(LabelsWith(tip, "[3AC43B]"), ElementsAre(" [3AC43B]+18[-](40% lost)"));
+  player.Shot("tips/equip_gem");
+}
+
 TEST_F(EquipTips, TheSuitLightsWhatThePlayerWearsAndTheBonusesReached) {
   Wear(kRing, 6);
   Wear(kMail, 2);
