@@ -3,6 +3,7 @@
 
 #include "features/bag/BagCommonItem.h"
 #include "features/bag/BagMgr.h"
+#include "features/equipment/tips/TipsPlacement.h"
 #include "features/equipment/tips/VoucherItemTipsUI.h"
 #include "features/equipment/windows/UseItemTipsUI.h"
 #include "protocol/Bag.h"
@@ -91,6 +92,33 @@ TEST_F(InWorld, AnEmblemLevelShowsItsAttributesAndItsSkillOnlyWhereItHasOne) {
   player.Tap("Level 2").Tap("Level 3");
   EXPECT_TRUE(player.Sees("Cleave, level 2"));
   EXPECT_TRUE(player.Sees("Might:35"));
+}
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+TEST(TipsPlacement, AnEdgeOffTheScreenMovesBackByItsOverflowAndAMargin) {
+  struct Case {
+    Vec2 min, max;
+    Vec3 move;
+  };
+  const Case cases[] = {
+      {{-700, -100}, {-400, 100}, {80, 0, 0}},    // 60 past the left edge
+      {{400, -100}, {700, 100}, {-80, 0, 0}},     // and the right
+      {{-100, 100}, {100, 400}, {0, -60, 0}},     // 40 past the top
+      {{-100, -400}, {100, 100}, {0, 60, 0}},     // and the bottom
+      {{-700, -400}, {-400, -100}, {80, 60, 0}},  // both at once
+      {{-100, -100}, {100, 100}, {0, 0, 0}},      // on the screen
+  };
+  for (const Case& c : cases) {
+    Bounds box;
+    box.center = {(c.min + c.max) / 2.0f, 0};
+    box.size = {c.max - c.min, 0};
+    EXPECT_EQ(BackOntoScreen(box), c.move);
+  }
 }
 
 }  // namespace

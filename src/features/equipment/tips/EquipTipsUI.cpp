@@ -28,6 +28,7 @@
 #include "features/equipment/tips/EquipSuitInfo.h"
 #include "features/equipment/tips/NotIdentifiedEquipTipsUI.h"
 #include "features/equipment/tips/RefineAttInfosUI.h"
+#include "features/equipment/tips/TipsPlacement.h"
 #include "features/equipment/windows/EquipUI.h"
 #include "features/guides/Unlocks.h"
 #include "features/trade/ShopTimerCount.h"
@@ -88,7 +89,6 @@ constexpr float kMaskWithMaker = -128;
 constexpr float kContentExtra = 25;
 constexpr float kScrollSlack = 1.02f;
 constexpr float kCompareGap = 6;
-constexpr float kScreenMargin = 20;
 constexpr float kShrunk = 0.1f;
 
 int Constant(int id) {
@@ -518,20 +518,7 @@ void EquipTipsUI::UpdateTable() {
 void EquipTipsUI::AdjustPosition(const Ref<Node>& other) {
   Bounds own = UIUtility::GetRendererBoundsInChildren(backObj->GetNode());
   own.center += GetNode()->Position();
-  Bounds side = UIUtility::GetRendererBoundsInChildren(other);
-  side.center += other->Position();
-  const float left = std::min(own.Min().x, side.Min().x);
-  const float right = std::max(own.Max().x, side.Max().x);
-  const float bottom = std::min(own.Min().y, side.Min().y);
-  const float top = std::max(own.Max().y, side.Max().y);
-  constexpr float halfW = GlobalSettings::GameWidth / 2;
-  constexpr float halfH = GlobalSettings::GameHeight / 2;
-  Vec3 move{0};
-  if (left + halfW < 0) move.x += -(left + halfW) + kScreenMargin;
-  if (right - halfW > 0) move.x -= right - halfW + kScreenMargin;
-  if (top - halfH > 0) move.y -= top - halfH + kScreenMargin;
-  if (bottom + halfH < 0) move.y += -(bottom + halfH) + kScreenMargin;
-  GetNode()->SetPosition(GetNode()->Position() + move);
+  GetNode()->SetPosition(GetNode()->Position() + BackOntoScreen(own, PlacedBounds(other)));
 }
 
 void EquipTipsUI::AdjustSourcePosition() {
