@@ -3,5 +3,6 @@
 namespace kelm {
 
 void PlayerDetailsInfoUI::ShowTabs(FashionData::EquipmentType) {}
+void PlayerDetailsInfoUI::InitData(const Ptr<PlayerProperty>&, bool, bool) {}
 
 }  // namespace kelm

@@ -6,12 +6,16 @@
 
 namespace kelm {
 
+class PlayerProperty;
+
 class PlayerDetailsInfoUI : public Component {
  public:
   // The kind of equipment that the panel's tab shows; the bag's wear tests read it too.
   static inline FashionData::EquipmentType CurrentWorkEquipmentType = FashionData::EquipmentType::NEquip;
 
   void ShowTabs(FashionData::EquipmentType type);
+  // Shows that player's details, with the worn equipment or without.
+  void InitData(const Ptr<PlayerProperty>& property, bool isMainPlayer, bool showEquip);
 };
 
 }  // namespace kelm
