@@ -150,6 +150,17 @@ TEST_F(EquipTips, WearingAsksTheWearLevelOfTheRow) {
   EXPECT_FALSE(player.Shows(WinID::EquiptTips));
 }
 
+// A fine piece asks first only when the sale would lose something set into it; a plain one is sold at once.
+TEST_F(EquipTips, AFinePieceWithNothingSetIntoItIsSoldAtOnce) {
+  const Ptr<EquipItem> blade = Carry(kBlade);
+  Show(blade, BagView());
+  player.Tap("More").Tap("Sell");
+  const PackageSellReq sale = server.Expect<PackageSellReq>();
+  ASSERT_EQ(sale.sell().Count(), 1);
+  EXPECT_EQ(sale.sell()[0].index(), static_cast<int>(blade->gid));
+  EXPECT_FALSE(player.Shows(WinID::EquiptTips));
+}
+
 // An expiring god piece is taken back from where the player keeps it, and nothing is asked for one that is not the
 // player's: its gid names no place of theirs.
 TEST_F(EquipTips, AnExpiringGodPieceIsDeletedOnlyWhereThePlayerKeepsIt) {

@@ -85,7 +85,7 @@ TEST_F(InWorld, EveryKindOfTipStaysOnTheScreenWhereverItIsTouched) {
       {enumTipsType::VoucherTips, WinID::VoucherTips, MakeBagItem<BagCommonItem>(kSilk, 1, 93), Any()},
       {enumTipsType::EmblemTips, WinID::EmblemTips, kEmblemLevel, Any()},
   };
-  for (const glm::ivec2& size : {glm::ivec2(1280, 720), {1024, 768}, {1680, 720}}) {
+  for (const glm::ivec2& size : {glm::ivec2(1280, 720), {1024, 768}, {1680, 720}, {854, 480}}) {
     Screen::Resize(size.x, size.y);
     RunFrames();
     const Rect screen = InterfaceCamera::ScreenExtents();
@@ -100,7 +100,9 @@ TEST_F(InWorld, EveryKindOfTipStaysOnTheScreenWhereverItIsTouched) {
         const Ref<Node> back = UIMgr::Inst().GetWin<BaseTipsUi>(kind.window)->backObj->GetNode();
         const Bounds box = SubtreeBounds(*back).Transformed(back->WorldMatrix());
         EXPECT_TRUE(screen.Contains(box.Min()) && screen.Contains(box.Max()));
-        if (side == Vec2(1, -1) && size.x == 1280) player.Shot(Format("tips/corner_{0}", kind.window));
+        if (side == Vec2(1, -1) && (size.x == 1280 || size.x == 854)) {
+          player.Shot(Format("tips/corner_{0}_{1}", kind.window, size.x));
+        }
         TipsMgr::Inst().Close();
         player.Settle();
       }
