@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/time/ServerClock.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
 #include "features/equipment/EquipItem.h"
@@ -115,6 +116,7 @@ TEST_F(EquipTips, EachOpenerGetsItsButtonsAndTheWornPieceBeside) {
   auto tip = Show(worn, None());
   EXPECT_THAT(tip->opParam()->opList, UnorderedElementsAre(Op_Unload, Op_Forging));
   EXPECT_FALSE(CompareWindow()->IsActiveSelf());
+  EXPECT_EQ(tip->backObj->Dimensions().y, 506);
   TipsMgr::Inst().Close();
 
   // Carried, from the bag: and beside it the mace that the player wears.
@@ -129,6 +131,7 @@ TEST_F(EquipTips, EachOpenerGetsItsButtonsAndTheWornPieceBeside) {
   tip = Show(Carry(kBlade), New<ItemOpParam>());
   EXPECT_TRUE(tip->opParam()->opList.IsEmpty());
   EXPECT_FALSE(tip->buttonCtrl->IsActiveSelf());
+  EXPECT_EQ(tip->backObj->Dimensions().y, 456);
   EXPECT_TRUE(CompareWindow()->IsActiveSelf());
 }
 

@@ -241,7 +241,9 @@ void EquipTipsUI::EquipShowData() {
   ShowCreator();
   AddDefaultButtons();
   if (OpenCompare() && !VerifyCompare()) SetOpenCompare(false);
-  const bool withButtons = operations && !operations->opList.IsEmpty();
+  // Read again: without a parameter of its own the window has made one while it added its buttons.
+  const auto offered = Operations();
+  const bool withButtons = offered && !offered->opList.IsEmpty();
   backObj->SetDimensions({backObj->Dimensions().x, withButtons ? kHeightWithButtons : kHeightWithout});
   piece.isContainPlayerSlotInfo = false;
   BaseTipsUi::ShowData();
