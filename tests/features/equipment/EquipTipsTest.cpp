@@ -2,6 +2,7 @@
 // and what its panels make of the rows.
 #include <gmock/gmock.h>
 
+#include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagLibrary.h"
@@ -34,8 +35,9 @@ constexpr int kBlade = 191501001;  // wear level 30, a suit's, with places of or
 constexpr int kRing = 191501002;
 constexpr int kMail = 191501003;
 constexpr int kBoots = 191501004;
-constexpr int kCrown = 191501006;  // god equipment of level 1
-constexpr int kMace = 191501008;   // wear level 10
+constexpr int kCrown = 191501006;        // god equipment of level 1
+constexpr int kMace = 191501008;         // wear level 10
+constexpr int kSeersScroll = 180109002;  // what identifying takes
 constexpr int64_t kNeverExpires = -10000;
 constexpr int kMight = 42;
 constexpr int kCritical = 44;  // the player's attribute, as a piece carries it
@@ -194,6 +196,25 @@ TEST_F(EquipTips, APieceNotIdentifiedOffersToIdentifyAndHidesItsFigures) {
   EXPECT_TRUE(player.Sees("Not identified"));
   EXPECT_FALSE(CompareWindow()->IsActiveSelf());
   player.Shot("tips/equip_unknown");
+}
+
+TEST_F(EquipTips, IdentifyingAsksTheServerAndReopensTheTipOnItsAnswer) {
+  ProtoBuf::ItemProtoInfo record = Record(kBlade, 98);
+  record.set_identify(false);
+  const Ptr<EquipItem> piece = Carry(kBlade, record);
+  BagMgr::Inst().OtherSystemAddItem(99, kSeersScroll, 1, false);
+  Show(piece, BagView());
+  player.Tap("Identify");
+  EXPECT_EQ(server.Expect<EquipIdentifyReq>().index(), static_cast<int>(piece->gid));
+  EXPECT_TRUE(player.Shows(WinID::EquiptTips));
+
+  // The answer shrinks the tip away and opens it again on the identified piece.
+  piece->identified = true;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::TipsAnimation);
+  RunSeconds(1);
+  EXPECT_TRUE(player.Shows(WinID::EquiptTips));
+  EXPECT_FALSE(player.Sees("Not identified"));
+  EXPECT_TRUE(player.Sees("Attributes"));
 }
 
 TEST_F(EquipTips, TheRangesAndTheMakersAttributesAreWrittenFromTheRows) {
