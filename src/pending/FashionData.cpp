@@ -9,5 +9,6 @@ FashionData& FashionData::Instance() {
 void FashionData::UnInit() {}
 void FashionData::Init() {}
 void FashionData::OpenSurface() {}
+void FashionData::SurfaceSelectReq(int, int) {}
 
 }  // namespace kelm

@@ -16,7 +16,7 @@ class Node;
 enum class BagShowType { PlayerBag, AuctionBag, WarehouseBag, GiftBag, Equip };
 
 // The action picked in an item's tips, and the item.
-using ItemOpRetn = Delegate<void(ItemOpType, const Ptr<BagItem>&)>;
+using BagItemOpRetn = Delegate<void(ItemOpType, const Ptr<BagItem>&)>;
 
 class BagShowParam : public IWinParam {
  public:
@@ -25,7 +25,7 @@ class BagShowParam : public IWinParam {
   int tabIndex = 0;
   // The node under which the list is placed.
   Ref<Node> tranParent;
-  ItemOpRetn ItemOp;
+  BagItemOpRetn ItemOp;
   float viewLength = 0;
 };
 

@@ -1,7 +1,0 @@
-#include "features/bag/windows/PlayerDetailsInfoUI.h"
-
-namespace kelm {
-
-void PlayerDetailsInfoUI::ShowTabs(FashionData::EquipmentType) {}
-
-}  // namespace kelm
