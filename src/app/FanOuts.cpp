@@ -5,8 +5,11 @@
 #include "combat/autofight/AutoFightSetMgr.h"
 #include "combat/skills/SkillMgr.h"
 #include "combat/skills/UISkillMgr.h"
+#include "features/equipment/windows/UseItemTipsUI.h"
+#include "features/settings/SettingData.h"
 #include "hud/RedpointMgr.h"
 #include "hud/loading/LoadingMgr.h"
+#include "hud/minimap/MapPoint.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "login/LoginMgr.h"
 #include "login/sdk/Channel.h"
@@ -51,11 +54,14 @@ void ModuleList::ReLoginGame() {
   STEP(ActorMgr::Inst().ResSetMainPlayer());
   STEP(UIMgr::Inst().Destroy(WinID::Main));
   STEP(UIMgr::Inst().Destroy(WinID::DuplicateMain));
+  STEP(UseItemTipsUI::TryClose(0));
   STEP(MainTipsMgr::Inst().CloseAll());
   STEP(RedpointMgr::Inst().ClearAll());
   STEP(UIAutoEffectMgr::Inst().RemoveAll());
   STEP(UIeffectState::Inst().reset());
+  STEP(MapPoint::Inst().ClearPoints());
   STEP(SubPackageMgr::Inst().Clear());
+  STEP(SettingData::Inst().ReLoginGame());
   STEP(LoginMgr::Inst().ReLoginGame());
 }
 
@@ -63,7 +69,9 @@ void ModuleList::ReConnect() {
   STEP(if (const Ref<Player> player = ActorMgr::Inst().GetPlayerMain()) player->IsFightState = false);
   STEP(ActorMgr::Inst().RemoveAll(false));
   STEP(BlockMgr::Inst().ReConnect());
+  STEP(UseItemTipsUI::TryClose(0));
   STEP(UIeffectState::Inst().reset());
+  STEP(SettingData::Inst().ReConnect());
 }
 
 void ModuleList::LogicSocketClose() {}
@@ -73,6 +81,7 @@ void ModuleList::LoadSceneStart() {
   STEP(ResMgr::Inst().ClearCaches());
   STEP(AudioMgr::Inst().Stop(kMusicFadeSeconds));
   STEP(AudioMgr::Inst().StopEffects());
+  STEP(UseItemTipsUI::TryClose(0));
   STEP(SkillMgr::Inst().GC());
   STEP(EffectTrigger::RemoveAll());
   AreaTipUIMgr::intoNewMap = true;
@@ -86,11 +95,13 @@ void ModuleList::LoadSceneFinished() {
   STEP(ResLoadLsnMgr::Inst().LoadSceneFinished());
   STEP(PreLoad::Inst().LoadSceneFinished());
   STEP(DefaultLogic::Inst().loadMemResCache());
+  STEP(SettingData::Inst().InitSettingData());
   STEP(UIMgr::Inst().ExitAllAlertExptMsg(WinID::AlertBegin, true));
   STEP(ActorMgr::Inst().LoadSceneFinished());
   STEP(SubPackageMgr::Inst().SceneLoadFinish());
   STEP(UIprefab::LoadSceneFinished());
   STEP(UIprefabInst::Inst().ShowUI());
+  STEP(SettingData::Inst().LoadSceneFinished());
   if (LoginMgr::Inst().loginFlag != LOGOUT_FLAG::LOGOUT_FLAG_NULL) STEP(LoginMgr::Inst().ShowLoginOut());
   STEP(VorskSDKManager::Inst().track().NormalTrack("ChangeMap"));
 }

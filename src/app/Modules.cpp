@@ -9,8 +9,11 @@
 #include "core/time/TimerMgr.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/BagOperateDataMgr.h"
+#include "features/bag/warehouse/WarehouseMgr.h"
+#include "features/settings/SettingMgr.h"
 #include "features/tasks/TaskMgr.h"
 #include "hud/GainTipsMgr.h"
+#include "hud/minimap/MapPoint.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "login/LogicProcessor.h"
 #include "login/LoginProcessor.h"
@@ -58,6 +61,7 @@ ModuleGroup EveryFrame() {
   modules.Add<UIEffectMgr>();
   modules.Add<SubPackageMgr>();
   modules.Add<ActorMoveMgr>();
+  modules.Add<MapPoint>();
   return modules;
 }
 
@@ -90,7 +94,9 @@ void ModuleList::Init() {
   modules.Add<UIAutoEffectMgr>();
   modules.Add<GameSpriteModule>();
   modules.Add<TeleportCircleMgr>();
+  modules.Add<WarehouseMgr>();
   modules.Add<BlockMgr>();
+  modules.Add<SettingMgr>();
   modules.Init();
 }
 
@@ -105,6 +111,7 @@ void ModuleList::Reset() {
   modules.Add<UIMgr>();
   modules.Add<BagMgr>();
   modules.Add<BagOperateDataMgr>();
+  modules.Add<WarehouseMgr>();
   modules.Add<GainTipsMgr>();
   modules.Reset();
 }
@@ -131,6 +138,7 @@ void ModuleList::UnInit() {
   modules.Add<UIEffectMgr>();
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();
+  modules.Add<WarehouseMgr>();
   modules.Add<GameSpriteModule>();
   modules.UnInit();
 }

@@ -5,4 +5,5 @@ namespace kelm {
 void AuctionHouseData::OpenAuction(int) {}
 AuctionHouseData& AuctionHouseData::Instance() { return Inst(); }
 
+void AuctionHouseData::JumpToSell(const Ptr<BagItem>&) {}
 }  // namespace kelm

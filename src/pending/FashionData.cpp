@@ -11,4 +11,5 @@ void FashionData::Init() {}
 void FashionData::OpenSurface() {}
 void FashionData::SurfaceSelectReq(int, int) {}
 
+void FashionData::JumpGodEquipCompose(bool) {}
 }  // namespace kelm

@@ -9,4 +9,5 @@ void GuildData::OpenGuild() {}
 bool GuildData::RedPointFlagGuild() const { return false; }
 Ptr<InviteLibrary> GuildData::UnionInviteLib() { return {}; }
 
+Ptr<Union_HallRsp> GuildData::UnionHallData() const { return nullptr; }
 }  // namespace kelm

@@ -9,4 +9,11 @@ void LifeSkillMgr::RequestFightAttrInfo() {}
 int LifeSkillMgr::GetCollectSkillLevel(CollectSkillType) const { return 0; }
 void LifeSkillMgr::AddSkillCount(int) {}
 
+void LifeSkillMgr::OpenLifeSkillByConsumeReel(int, bool) {}
+void LifeSkillMgr::OpenLifeSkillComposeByMaterialID(int, bool) {}
+void LifeSkillMgr::RequestLifeSkillRefinement() {}
+bool LifeSkillMgr::FindFormula(int) const { return false; }
+int LifeSkillMgr::GetMakeSkillLevel(int) const { return 0; }
+std::string LifeSkillMgr::GetMakeSkillNameByType(int) const { return {}; }
+void LifeSkillMgr::ActiveFormulaRequest(uint32_t) {}
 }  // namespace kelm

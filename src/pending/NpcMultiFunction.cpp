@@ -3,5 +3,7 @@
 namespace kelm {
 
 int NpcMultiFunction::getFuncCount(int) { return {}; }
+void NpcMultiFunction::openUI(int) {}
+void NpcMultiFunction::OpenLink(int, Delegate<void(bool)>, int) {}
 
 }  // namespace kelm

@@ -14,4 +14,6 @@ void SocialMgr::OpenSocial(uint64_t, const std::string&) {}
 void SocialMgr::ApplyRelationRequest(uint64_t, SocialGroupType, const std::string&) {}
 void SocialMgr::DelelteRelationRequest(uint64_t, SocialGroupType) {}
 
+Ptr<SocialItem> SocialMgr::GetSocialItemByID(uint64_t) const { return nullptr; }
+
 }  // namespace kelm

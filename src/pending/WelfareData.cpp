@@ -16,4 +16,7 @@ void WelfareData::CheckMainUIOnlineGift() {}
 bool WelfareData::OperateIconShow() const { return false; }
 void WelfareData::RequestLegendInfo(int) {}
 
+Ptr<YueKaInfo> WelfareData::YueKaData() const { return nullptr; }
+void WelfareData::JumpOperate(OperateType) {}
+
 }  // namespace kelm

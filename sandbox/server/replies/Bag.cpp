@@ -10,6 +10,7 @@
 #include "protocol/Forge.h"
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxStorage.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
 
@@ -19,6 +20,7 @@ namespace {
 constexpr int kEquipLabel = 4;
 constexpr int kLabels[] = {1, kEquipLabel, 2, 3};
 constexpr uint32_t kBagExpansion = 180109001;
+constexpr uint32_t kWarehouseExpansion = 180109038;
 constexpr int kPotion = 1;
 constexpr int kRestoresHealth = 36;
 constexpr int kRestoresMana = 37;
@@ -142,6 +144,10 @@ ANSWER(PackageUseReq) {
     PackageUpdateExpandRet expansion;
     expansion.set_expand_grid(bag.expandGrids);
     client.Send(expansion);
+  } else if (stack.item_id() == kWarehouseExpansion) {
+    if (!SandboxStorage::Of(server).Expand(server, count)) {
+      return Answer<PackageUseRet>(client, ERetCode::RET_PACKAGE_STORAGE_EXPAND_LIMIT);
+    }
   } else if (row->functionType == kPotion) {
     const std::vector<std::string> fields = Split(row->functionValue, ',');
     const int kind = fields.empty() ? 0 : ParseInt(fields[0]).value_or(0);

@@ -163,7 +163,9 @@ void BagOperateDataMgr::HandlerLibrarys(BagShowType type) {
   const int grids = bag.maxGridCount();
   // One pass over the bag instead of a search per grid: the first item of each place.
   std::unordered_map<uint32_t, Ptr<BagItem>> byPlace;
-  for (const Ptr<BagItem>& item : *bag.AllBagShowLibrary()) {
+  // The view is made anew on every read, so it is held for the walk.
+  const Ptr<BagLibrary> shown = bag.AllBagShowLibrary();
+  for (const Ptr<BagItem>& item : *shown) {
     if (item) byPlace.try_emplace(item->gid, item);
   }
   for (int grid = 1; grid <= grids; ++grid) {

@@ -30,6 +30,8 @@ class GuildData : public ISingleton<GuildData> {
 
   // The player's own membership; nothing until it has arrived.
   Ptr<Union_SyncInfoRsp> UnionSyncData() const;
+  // The last description of the guild's hall; nothing until it has arrived.
+  Ptr<Union_HallRsp> UnionHallData() const;
   Row<GuildPositionConfig> GetPostConfig(int post) const;
   void OpenGuild();
   bool RedPointFlagGuild() const;

@@ -30,6 +30,16 @@ class LifeSkillMgr : public ISingleton<LifeSkillMgr> {
   void ResponseCollectSkill(const CollectOperateRsp& reply);
   void NotifyCollectState(const CollectNotify& notice);
   void AddSkillCount(int type);
+  // Open the life skill window at a recipe.
+  void OpenLifeSkillByConsumeReel(int itemId, bool bind);
+  void OpenLifeSkillComposeByMaterialID(int itemId, bool bind);
+  // Asks for the guild's research, if the player has a guild.
+  void RequestLifeSkillRefinement();
+  // Whether the player has learned that formula.
+  bool FindFormula(int formulaId) const;
+  int GetMakeSkillLevel(int makeType) const;
+  std::string GetMakeSkillNameByType(int makeType) const;
+  void ActiveFormulaRequest(uint32_t gid);
 };
 
 }  // namespace kelm

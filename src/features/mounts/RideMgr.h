@@ -13,6 +13,8 @@ class RideMgr : public ISingleton<RideMgr> {
   void rideUp(int mountId, bool showmsg);
   bool isOpenning(bool showmsg) const;
   int getAutoRideId() const;
+
+  static inline int pendingUnlockItem = 0;  // The mount card about to be used.
 };
 
 }  // namespace kelm

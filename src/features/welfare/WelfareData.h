@@ -3,11 +3,20 @@
 
 #include "base/Delegate.h"
 #include "base/Object.h"
+#include "base/Ptr.h"
 
 namespace kelm {
 
+// The player's month card.
+class YueKaInfo : public Object {
+ public:
+  int ykleftdays = 0;
+};
+
 class WelfareData : public Object {
  public:
+  // The pages that JumpOperate opens.
+  enum class OperateType { MONTHCARD = 2 };
   static WelfareData& Instance();
   void OnlineGiftInfoReq();
 
@@ -19,6 +28,9 @@ class WelfareData : public Object {
   void CheckMainUIOnlineGift();
   bool OperateIconShow() const;
   void RequestLegendInfo(int type);
+  // Nothing until the server has told of a month card.
+  Ptr<YueKaInfo> YueKaData() const;
+  void JumpOperate(OperateType page);
 
   Delegate<void()> OpenMainUIOnlineGift;
   Delegate<void()> CloseMainUIOnlineGift;

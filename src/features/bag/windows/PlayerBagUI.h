@@ -1,22 +1,32 @@
-// The bag list embedded beside the worn equipment, in the package window and in the equipment window.
+// Holds the bag list inside a character panel: opens it under its own node, and opens it again when shown.
 #pragma once
 
-#include "base/Ref.h"
 #include "engine/scene/Component.h"
 
 namespace kelm {
 
+class BagShowParam;
 class PlayerDetailsInfoUI;
 enum class BagShowType;
 
 class PlayerBagUI : public Component {
  public:
-  // Opens the bag list under the page on the tab, in the mode.
+  static constexpr float bagview = 376;
+
+  PlayerBagUI();
+
   void InitData(int tabIndex, BagShowType type);
-  // Opens it again as it was.
   void Reshow();
+  void SetEnabled(bool enabled);
   // The worn-equipment panel beside the list, if the page has one.
-  Ref<PlayerDetailsInfoUI> detail() const;
+  Ref<PlayerDetailsInfoUI> detail() const { return m_detail; }
+
+ private:
+  void OpenList();
+
+  Ref<Node> bagPos;
+  Ref<PlayerDetailsInfoUI> m_detail;
+  const Ptr<BagShowParam> param;
 };
 
 }  // namespace kelm

@@ -7,7 +7,8 @@ namespace kelm {
 
 class UIPackageParam : public IWinParam {
  public:
-  int type = 0;  // A PackageType; 0 is everything.
+  int type = 0;       // A PackageType; 0 is everything. For the caller.
+  int EquipType = 0;  // The tab of the details: 0 normal, 1 god, 2 fashion equipment.
 };
 
 }  // namespace kelm

@@ -29,6 +29,8 @@ class FashionData : public Object {
   // Called after each change of the chosen looks.
   Delegate<void()> SufRefresh;
   void OpenSurface();
+  // The compose page of the god weapon, or of the god armour.
+  static void JumpGodEquipCompose(bool weapon);
 };
 
 }  // namespace kelm

@@ -13,6 +13,12 @@ class TreasureMgr : public ISingleton<TreasureMgr> {
   void TreasureActiveInfoRequest();
   // True if it has offered the main button.
   bool UpdateTreasure();
+  void TreasureComposeRequest(uint32_t gid);
+  void TreasureActiveRequest(uint32_t gid);
+  void TreasureUnActiveRequest();
+  // Whether that map is the one being followed.
+  bool IsTreasure(uint32_t gid) const;
+  bool IsTreasuring() const;
   // Clears the flag of the first entry.
   void SetTreasureFirst();
 

@@ -1,0 +1,227 @@
+#include "features/bag/windows/BindPlayerBagData.h"
+
+#include "combat/controls/SkillTimer.h"
+#include "config/tables/Item.h"
+#include "engine/scene/Registration.h"
+#include "features/bag/BagCommonItem.h"
+#include "features/bag/BagLibrary.h"
+#include "features/bag/BagMgr.h"
+#include "features/bag/BagOperateDataMgr.h"
+#include "features/bag/BagShowParam.h"
+#include "features/bag/windows/BagShowUI.h"
+#include "features/bag/windows/BagType.h"
+#include "features/equipment/EquipItem.h"
+#include "features/equipment/LockedBagItem.h"
+#include "features/mounts/treasure/TreasureMgr.h"
+#include "features/trade/CurrencyType.h"
+#include "features/trade/UIMallMgr.h"
+#include "hud/prompts/MainTipsMgr.h"
+#include "protocol/Bag.h"
+#include "ui/framework/AlertMgr.h"
+#include "ui/framework/currency/CurrencyItemUI.h"
+#include "ui/widgets/lists/ListItemContainer.h"
+#include "world/actors/GameData.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kMsgTooSoon = 100088;
+constexpr int kMsgExpandBag = 100550;
+// Items of these qualities start marked for sale, where selling them is allowed.
+constexpr int kCheapQuality = 1;
+
+BagOperateDataMgr& Views() { return BagOperateDataMgr::Inst(); }
+
+bool StartsMarked(const Ptr<BagItem>& item) {
+  const Ptr<BagCommonItem> common = As<BagCommonItem>(item);
+  if (!common) return false;
+  const auto row = common->itemConfig();
+  return row->itemQuality <= kCheapQuality && row->sellControl == 0;
+}
+
+}  // namespace
+
+COMPONENT(BindPlayerBagData, Component, FIELDS(m_Container, m_SortOutBtn, m_DressUpTimer, currency, btns, selBtns),
+          OPTIONAL(m_BatchSellBtn),
+          HANDLERS(SortOutClickEvent, DressUpClickEvent, SellClickEvent, ConfirmClicked, CancelClicked));
+
+void BindPlayerBagData::OnCreated() {
+  m_BagUI = GetComponent<BagShowUI>();
+  m_Container->m_selIndexRes += {this, &BindPlayerBagData::OnSelectItem};
+}
+
+void BindPlayerBagData::OnShown() {
+  if (!m_SortTimer) m_SortTimer = m_SortOutBtn->GetComponent<SkillTimer>();
+}
+
+void BindPlayerBagData::OnHidden() { BagIdList.Clear(); }
+
+void BindPlayerBagData::BindData(BagType type) {
+  GetLibraryByType(type);
+  ShowBag(true);
+}
+
+Ptr<BagLibrary> BindPlayerBagData::GetLibraryByType(BagType type) {
+  Ptr<BagLibrary> library;
+  switch (type) {
+    case BagType::All:
+      library = Views().m_AllLibrary();
+      break;
+    case BagType::Equip:
+      library = Views().m_EquipLibrary();
+      break;
+    case BagType::Daily:
+      library = Views().m_DailyLibrary();
+      break;
+    case BagType::Material:
+      library = Views().m_MaterialLibrary();
+      break;
+    default:
+      Fail("the bag has no list for tab {}", static_cast<int>(type));
+  }
+  dataLists = library->mList;
+  const int pages = (dataLists.Count() + m_PerPageItmeNum - 1) / m_PerPageItmeNum;
+  m_BagUI->SetMaxPageNum(std::max(pages, 1));
+  return library;
+}
+
+void BindPlayerBagData::ShowBag(bool show) {
+  switch (m_BagUI->ShowType()) {
+    case BagShowType::PlayerBag:
+    case BagShowType::Equip:
+      btns->SetActive(show);
+      selBtns->SetActive(!show);
+      m_SortOutBtn->SetActive(true);
+      break;
+    case BagShowType::WarehouseBag:
+      btns->SetActive(false);
+      selBtns->SetActive(false);
+      m_SortOutBtn->SetActive(false);
+      break;
+    case BagShowType::AuctionBag:
+    case BagShowType::GiftBag:
+      btns->SetActive(false);
+      selBtns->SetActive(false);
+      break;
+  }
+  sell = !show;
+  for (const Ptr<BagItem>& item : dataLists) {
+    if (StartsMarked(item)) SetSellItem(item, true);
+  }
+  m_Container->ShowItems(dataLists);
+  ShowTotal();
+}
+
+// The grid view pages by itself.
+void BindPlayerBagData::BindItemDataInPage(int) { m_Container->ShowItems(dataLists); }
+
+// Both directions show the page whose number the window now holds.
+void BindPlayerBagData::BindPageItemsData(bool) {
+  const int first = (m_BagUI->CurPageNum() - 1) * m_PerPageItmeNum;
+  List<Ptr<BagItem>> page;
+  for (int i = std::max(first, 0); i < first + m_PerPageItmeNum && i < dataLists.Count(); ++i) page.Add(dataLists[i]);
+  m_Container->ShowItems(page);
+}
+
+bool BindPlayerBagData::VerifySetItem(const Ptr<BagItem>& item) {
+  DropStaleMarks();
+  return BagIdList.Exists([&](const Mark& mark) { return mark.item == item; });
+}
+
+void BindPlayerBagData::SetSellItem(const Ptr<BagItem>& item, bool add) {
+  if (!item) return;
+  const int at = BagIdList.FindIndex([&](const Mark& mark) { return mark.item == item; });
+  if (add && at < 0) BagIdList.Add({item, item->gid, item->id()});
+  if (!add && at >= 0) BagIdList.RemoveAt(at);
+  ShowTotal();
+}
+
+int64_t BindPlayerBagData::SellTotal() {
+  DropStaleMarks();
+  int64_t total = 0;
+  for (const Mark& mark : BagIdList) total += static_cast<int64_t>(mark.item->sellprice()) * mark.item->num;
+  return total;
+}
+
+int BindPlayerBagData::MarkedCount() {
+  DropStaleMarks();
+  return BagIdList.Count();
+}
+
+void BindPlayerBagData::ShowTotal() { currency->BindData(CurrencyType::Gold, SellTotal()); }
+
+// A mark lapses when its object has left the bag, or now stands for another stack.
+void BindPlayerBagData::DropStaleMarks() {
+  const BagMgr& bag = BagMgr::Inst();
+  BagIdList.RemoveIf([&](const Mark& mark) {
+    return mark.item->gid != mark.gid || mark.item->id() != mark.id || mark.item->num <= 0 || !bag.IsBagItem(mark.item);
+  });
+}
+
+void BindPlayerBagData::OnSelectItem(int, const Any& data) {
+  if (!As<LockedBagItem>(data)) return;
+  AlertMgr::Inst().Show(AlertType::CANCELUNLOCK, kMsgExpandBag, {this, &BindPlayerBagData::OnExpandAnswer});
+}
+
+void BindPlayerBagData::OnExpandAnswer(AlertReturnType answer) {
+  if (answer != AlertReturnType::UNLOCK) return;
+  if (const Ptr<BagItem> expansion = BagMgr::Inst().GetBagItemFromID(BagMgr::kExpandItem, ItemBindType::All)) {
+    BagMgr::Inst().RequestUse(expansion->gid, 1);
+  } else {
+    UIMallMgr::Inst().ChangeToMallByItemID(BagMgr::kExpandItem);
+  }
+}
+
+void BindPlayerBagData::SortOutClickEvent() { HandlerTimer(m_SortTimer); }
+
+void BindPlayerBagData::DressUpClickEvent() { HandlerTimer(m_DressUpTimer); }
+
+void BindPlayerBagData::HandlerTimer(const Ref<SkillTimer>& timer) {
+  if (timer->GetWorking()) {
+    AlertMgr::Inst().ShowMsg(kMsgTooSoon);
+    return;
+  }
+  timer->SetDurationTime(m_DurTime);
+  timer->SetWorking(true, 0);
+  if (timer == m_SortTimer) {
+    BagMgr::Inst().RequestSort();
+  } else {
+    DressOneKey();
+  }
+}
+
+void BindPlayerBagData::DressOneKey() {
+  BagOperateDataMgr::DressPlan plan;
+  Views().DressOperate(plan, *GameData::playerProperty());
+  List<ProtoBuf::OneKeyDressProto> dress;
+  for (const auto& [position, item] : plan) {
+    ProtoBuf::OneKeyDressProto& entry = dress.Emplace();
+    entry.set_index(static_cast<int32_t>(item->gid));
+    entry.set_pos(static_cast<int32_t>(position));
+  }
+  BagMgr::Inst().RequestEquipDressOneKey(dress);
+}
+
+void BindPlayerBagData::SellClickEvent() { ShowBag(false); }
+
+void BindPlayerBagData::ConfirmClicked() {
+  DropStaleMarks();
+  List<Ptr<BagItem>> items;
+  for (const Mark& mark : BagIdList) items.Add(mark.item);
+  if (!items.IsEmpty()) BagMgr::Inst().RequestSellOneKey(items);
+  TreasureMgr& treasure = TreasureMgr::Inst();
+  for (const Ptr<BagItem>& item : items) {
+    if (!treasure.IsTreasure(item->gid)) continue;
+    treasure.TreasureUnActiveRequest();
+    MainTipsMgr::Inst().Break();
+  }
+  BagIdList.Clear();
+  ShowBag(true);
+}
+
+void BindPlayerBagData::CancelClicked() {
+  BagIdList.Clear();
+  ShowBag(true);
+}
+
+}  // namespace kelm

@@ -1,0 +1,60 @@
+// Where an item can be got: the item's places of origin from its row, each a link that takes the player there.
+#pragma once
+
+#include "base/List.h"
+#include "base/Math.h"
+#include "ui/framework/IWin.h"
+#include "ui/widgets/lists/BaseItem.h"
+
+namespace kelm {
+
+class BagItem;
+class ListItemContainer;
+class Sprite;
+class sp2dUILabel;
+struct ItemItemSourceConfig;
+
+class MaterialSourceParam : public IWinParam {
+ public:
+  Vec3 LocalPos{0};
+  Ref<Node> Parent;  // Nothing places it in the middle of the screen, over a backdrop.
+  Ptr<BagItem> Item;
+};
+
+class MaterialSourceUI : public IWin {
+ public:
+  void Open(const Ptr<IWinParam>& winParam) override;
+  void SetResources(List<ItemItemSourceConfig> sources);
+  void SetLocalPos(float x, float y, float z);
+  void CloseUI();
+
+  const List<ItemItemSourceConfig>& Sources() const { return Params; }
+
+ private:
+  void HandlerSourceString(const BagItem& item);
+  void SetInfo(const BagItem& item);
+
+  Ref<Sprite> m_Quality;
+  Ref<Sprite> m_Icon;
+  Ref<sp2dUILabel> m_Name;
+  Ref<sp2dUILabel> m_Desc;
+  Ref<Node> m_Background;
+  Ref<ListItemContainer> m_Container;
+  List<ItemItemSourceConfig> Params;
+};
+
+// A cell of the sources: the description of its link.
+class MaterialSourceItemUI : public BaseItem {
+ public:
+  using BaseItem::BindData;
+  void BindData(const Any& data) override;
+  void ClickEvent();
+
+ private:
+  void CloseRetn(bool done);
+
+  Ref<sp2dUILabel> m_Desc;
+  int m_link = 0;
+};
+
+}  // namespace kelm

@@ -1,0 +1,66 @@
+#include "features/bag/windows/operate/BatchSellUI.h"
+
+#include "base/Format.h"
+#include "engine/scene/Registration.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/bag/BagItem.h"
+#include "features/bag/BagMgr.h"
+#include "features/bag/BagOperateDataMgr.h"
+#include "features/trade/CurrencyType.h"
+#include "ui/framework/currency/CurrencyItemUI.h"
+#include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Icons.h"
+
+namespace kelm {
+
+COMPONENT(BatchSellUI, IWin, FIELDS(m_Container, currency), HANDLERS(SureBtnClick, CancelBtnClick));
+COMPONENT(BatchItemUI, BaseItem, FIELDS(m_QuilityIcon, m_Icon, num), HANDLERS(ItemClick));
+
+void BatchSellUI::Open(const Ptr<IWinParam>& winParam) {
+  IWin::Open(winParam);
+  m_ItemList = BagOperateDataMgr::Inst().BatchSellItems();
+  currency->BindData(CurrencyType::Gold, 0);
+  m_SellItems = m_ItemList;
+  BindData(m_ItemList);
+}
+
+// The window is made for one sale, and goes with it.
+void BatchSellUI::Close() {}
+
+void BatchSellUI::BindData(const List<Ptr<BagItem>>& items) {
+  m_Container->ShowNewItems(items);
+  int64_t total = 0;
+  for (const Ptr<BagItem>& item : items) {
+    if (item) total += static_cast<int64_t>(item->sellprice()) * item->num;
+  }
+  currency->BindData(CurrencyType::Gold, total);
+}
+
+void BatchSellUI::RemoveItem(const Ptr<BagItem>& item) {
+  m_SellItems.Remove(item);
+  BindData(m_SellItems);
+}
+
+void BatchSellUI::SureBtnClick() {
+  BagMgr::Inst().RequestSellOneKey(m_SellItems);
+  GetNode()->Destroy();
+}
+
+void BatchSellUI::CancelBtnClick() { GetNode()->Destroy(); }
+
+void BatchItemUI::BindData(const Any& data) {
+  BaseItem::BindData(data);
+  item = As<BagItem>(data);
+  if (!item) return;
+  UIUtility::SetCommonIcon(m_Icon, item->icon());
+  m_QuilityIcon->SetSprite(UIUtility::GetQuilityBorder(item->Quality()));
+  num->SetActive(item->num >= 2);
+  num->SetText(ToText(item->num));
+}
+
+void BatchItemUI::ItemClick() {
+  if (const Ref<BatchSellUI> sale = GetNode()->GetComponentInParent<BatchSellUI>()) sale->RemoveItem(item);
+}
+
+}  // namespace kelm

@@ -1,0 +1,17 @@
+// What the treasure hunt's window is opened with.
+#pragma once
+
+#include "base/Ptr.h"
+#include "ui/framework/IWinParam.h"
+
+namespace kelm {
+
+class BagItem;
+
+class TreasureWinParm : public IWinParam {
+ public:
+  int treasureID = 0;  // The area that the map leads to.
+  Ptr<BagItem> gid;    // The map.
+};
+
+}  // namespace kelm

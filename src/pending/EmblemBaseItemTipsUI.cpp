@@ -1,0 +1,7 @@
+#include "features/emblems/EmblemBaseItemTipsUI.h"
+
+namespace kelm {
+
+void EmblemBaseItemTipsUI::BindData(const Ptr<BagItem>&) {}
+
+}  // namespace kelm

@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "features/bag/gifts/BagGiftMrg.h"
+#include "features/bag/gifts/BagGiftUI.h"
+#include "features/social/SocialMgr.h"
+#include "protocol/Trade.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/SampleItem.h"
+#include "tests/support/WindowSweep.h"
+#include "world/actors/GameData.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kGiftsADay = 5;  // of the sandbox's constants
+
+Ptr<BagGiftParam> ToFriend() {
+  const auto param = New<BagGiftParam>();
+  param->m_FriendId = 77;
+  return param;
+}
+
+class Gifts : public InWorld {
+ protected:
+  Gifts() { SocialMgr::Inst().BagPresentCount = 0; }
+
+  void Given(uint32_t times) {
+    ProtoBuf::PackageHandselRsp reply;
+    reply.set_result(0);
+    reply.set_handselTimes(times);
+    server.Push(reply);
+    player.Settle();
+  }
+};
+
+TEST_F(Gifts, TheCounterFollowsTheServersCountOfTheDay) {
+  player.Open(WinID::BagGift, ToFriend());
+  EXPECT_TRUE(player.Sees("5/5"));
+  Given(3);
+  EXPECT_EQ(BagGiftMrg::Inst().presentCount, 3);
+  EXPECT_TRUE(player.Sees("2/5"));
+  EXPECT_THAT(player.Alert(), HasSubstr("on its way"));
+}
+
+TEST_F(Gifts, AtTheLimitTheGiftIsRefusedBeforeAnyConfirmation) {
+  player.Open(WinID::BagGift, ToFriend());
+  Given(kGiftsADay);
+  EXPECT_TRUE(player.Sees("0/5"));
+  const Ref<BagGiftUI> window = player.Window<BagGiftUI>(WinID::BagGift);
+  window->TipButtonEvent(ItemOpType::Op_Gift, New<SampleItem>("Herb", 2));
+  player.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("(5/5)"));
+}
+
+TEST_F(Gifts, AMonthCardRaisesTheLimitAndHidesItsOffer) {
+  GameData::Inst().ykCount = 1;
+  EXPECT_EQ(BagGiftMrg::DailyLimit(), 8);
+  player.Open(WinID::BagGift, ToFriend());
+  EXPECT_FALSE(player.CanTap("btnAdd"));
+}
+
+TEST_F(Gifts, ARefusedGiftChangesNoCount) {
+  ProtoBuf::PackageHandselRsp reply;
+  reply.set_result(static_cast<int>(ERetCode::RET_FAIL));
+  server.Push(reply);
+  player.Settle();
+  EXPECT_EQ(BagGiftMrg::Inst().presentCount, 0);
+}
+
+TEST(GiftCount, IsTheWholeStackOnlyForItemsGivenSo) {
+  struct GivenWhole : SampleItem {
+    GivenWhole() : SampleItem("Pelt", 6) {}
+    int isGift() const override { return 2; }
+  };
+  EXPECT_EQ(BagGiftMrg::GetGiftCount(GivenWhole()), 6);
+  EXPECT_EQ(BagGiftMrg::GetGiftCount(SampleItem("Herb", 6)), 1);
+}
+
+SWEEP_WINDOW(BagGift) { return ToFriend(); }
+
+}  // namespace
+}  // namespace kelm

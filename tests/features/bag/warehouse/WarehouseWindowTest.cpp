@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include "features/bag/BagItem.h"
+#include "features/bag/BagLibrary.h"
+#include "features/bag/BagMgr.h"
+#include "features/bag/warehouse/WarehouseMgr.h"
+#include "features/bag/warehouse/WarehouseUI.h"
+#include "features/bag/windows/BagShowUI.h"
+#include "protocol/Bag.h"
+#include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxStorage.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/framework/tips/ItemTipsParam.h"
+#include "ui/widgets/lists/ListItemContainer.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr uint32_t kMoonpetalPlace = 6;  // seven of them in the sandbox's starting bag
+constexpr uint32_t kStrongboxKey = 180109038;
+
+class WarehouseWindow : public InWorld {
+ protected:
+  Ref<WarehouseUI> OpenWarehouse() {
+    player.Open(WinID::Warehouse);
+    server.Expect<ProtoBuf::StorageInfoReq>();
+    server.Settle();
+    return player.Window<WarehouseUI>(WinID::Warehouse);
+  }
+  // What the tip of an item does when the player picks its action.
+  void Choose(const Any& tipParam, ItemOpType action, const Ptr<BagItem>& item) {
+    const Ptr<ItemOpParam> tip = As<ItemOpParam>(tipParam);
+    ASSERT_TRUE(tip);
+    ASSERT_EQ(tip->opList, List<ItemOpType>{action});
+    tip->opRetn(action, item);
+    player.Settle();
+  }
+  void ChooseInBag(uint32_t place) {
+    const Ptr<BagItem> item = BagMgr::Inst().GetBagItemFromGID(place);
+    Choose(player.Window<BagShowUI>(WinID::BagShow)->TipsCallback(item, 0), ItemOpType::Op_In, item);
+  }
+  void ChooseInWarehouse(int cell) {
+    const Ptr<BagItem> item = warehouse.storeItems->GetItemAtIndex(cell);
+    const Ref<ListItemContainer> grid = player.Find("container")->GetComponent<ListItemContainer>();
+    Choose(grid->m_ItemCallback(item, cell), ItemOpType::Op_Out, item);
+  }
+
+  WarehouseMgr& warehouse = WarehouseMgr::Inst();
+};
+
+TEST_F(WarehouseWindow, MovesPartOfAStackInAndOutThroughTheNumberChoice) {
+  OpenWarehouse();
+  EXPECT_TRUE(player.Sees("0 / 50"));
+  ChooseInBag(kMoonpetalPlace);
+  ASSERT_TRUE(player.Shows(WinID::ChoiceNumUI));
+  for (int i = 0; i < 4; ++i) player.Tap("-");
+  player.Tap("Confirm");
+  const auto putIn = server.Expect<ProtoBuf::StorageOperateReq>();
+  EXPECT_EQ(putIn.operate_type(), 1);
+  EXPECT_EQ(putIn.operate_index(), static_cast<int>(kMoonpetalPlace));
+  EXPECT_EQ(putIn.operate_num(), 3);
+  server.Settle();
+  EXPECT_EQ(warehouse.storeItems->GetItemAtIndex(0)->num, 3);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemFromGID(kMoonpetalPlace)->num, 4);
+  EXPECT_TRUE(player.Sees("1 / 50"));
+  player.Shot("warehouse");
+
+  ChooseInWarehouse(0);
+  player.Tap("Confirm");
+  const auto takeOut = server.Expect<ProtoBuf::StorageOperateReq>();
+  EXPECT_EQ(takeOut.operate_type(), 2);
+  EXPECT_EQ(takeOut.operate_index(), 1);
+  EXPECT_EQ(takeOut.operate_num(), 3);
+  server.Settle();
+  EXPECT_FALSE(warehouse.storeItems->GetItemAtIndex(0));
+}
+
+TEST_F(WarehouseWindow, ASingleStackMovesAtOnce) {
+  OpenWarehouse();
+  constexpr uint32_t kSwordPlace = 9;
+  ChooseInBag(kSwordPlace);
+  EXPECT_FALSE(player.Shows(WinID::ChoiceNumUI));
+  EXPECT_EQ(server.Expect<ProtoBuf::StorageOperateReq>().operate_num(), 1);
+}
+
+TEST_F(WarehouseWindow, SortingAgainWithinTheCooldownOnlySaysSoUntilTheWindowCloses) {
+  const Ref<WarehouseUI> window = OpenWarehouse();
+  player.Tap("btnSort").Tap("btnSort");
+  server.Expect<ProtoBuf::StorageSortReq>();
+  EXPECT_THAT(player.Alert(), HasSubstr("Too soon"));
+  EXPECT_TRUE(window->SortCoolsDown());
+  player.Close(WinID::Warehouse);
+  EXPECT_FALSE(window->SortCoolsDown());
+}
+
+TEST_F(WarehouseWindow, ALockedRowOffersTheKeyAndTheKeyOpensMoreGrids) {
+  SandboxBag::Of(server).Gain(server, [] {
+    ProtoBuf::ItemProtoInfo key;
+    key.set_item_id(kStrongboxKey);
+    key.set_item_num(1);
+    return key;
+  }());
+  OpenWarehouse();
+  const Ref<ListItemContainer> grid = player.Find("container")->GetComponent<ListItemContainer>();
+  EXPECT_EQ(grid->m_ItemDatas.Count(), 50 + grid->maxPerLine);
+  player.Find("btnSort");  // the window is up
+  player.Tap("Expand");
+  EXPECT_THAT(player.Alert(), HasSubstr("strongbox key"));
+  player.Tap("Unlock");
+  server.Expect<ProtoBuf::PackageUseReq>();
+  server.Settle();
+  EXPECT_EQ(warehouse.MaxSize, 50 + SandboxStorage::kExpansion);
+  EXPECT_TRUE(player.Sees("0 / 55"));
+}
+
+TEST_F(WarehouseWindow, AFullWarehouseHasNoLockedRow) {
+  SandboxStorage::Of(server).expandGrids = WarehouseMgr::MaxCount - SandboxStorage::kInitialGrids;
+  OpenWarehouse();
+  const Ref<ListItemContainer> grid = player.Find("container")->GetComponent<ListItemContainer>();
+  EXPECT_EQ(grid->m_ItemDatas.Count(), WarehouseMgr::MaxCount);
+}
+
+}  // namespace
+}  // namespace kelm

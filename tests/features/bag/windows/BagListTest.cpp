@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "base/Format.h"
+#include "features/bag/BagItem.h"
+#include "features/bag/BagMgr.h"
+#include "features/bag/BagShowParam.h"
+#include "features/bag/windows/BagShowUI.h"
+#include "features/bag/windows/BindPlayerBagData.h"
+#include "protocol/Bag.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/SampleItem.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/framework/tips/ItemTipsParam.h"
+#include "ui/widgets/lists/ListItemContainer.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+// The sandbox's starting bag: iron ore, cheap and sellable, lies at place 5; the bag's expansion at place 4.
+constexpr uint32_t kOrePlace = 5;
+constexpr int kOre = 180102001;
+constexpr int kMoonpetal = 180102002;
+constexpr uint32_t kExpansionPlace = 4;
+
+ProtoBuf::ItemProtoInfo Stack(int id, int num, uint32_t place) {
+  ProtoBuf::ItemProtoInfo stack;
+  stack.set_item_id(id);
+  stack.set_item_num(num);
+  stack.set_index(static_cast<int>(place));
+  return stack;
+}
+
+class BagList : public InWorld {
+ protected:
+  Ref<BagShowUI> OpenBag() {
+    player.Open(WinID::Package);
+    // The package opens its list a frame later.
+    RunFrames(2);
+    return player.Window<BagShowUI>(WinID::BagShow);
+  }
+  Ref<BindPlayerBagData> Grid() { return player.Window<BagShowUI>(WinID::BagShow)->GetComponent<BindPlayerBagData>(); }
+};
+
+TEST_F(BagList, SellModeStartsWithTheCheapItemsMarkedAndSellsThemAtOnce) {
+  OpenBag();
+  player.Tap("Sell");
+  EXPECT_TRUE(Grid()->sell);
+  EXPECT_EQ(Grid()->MarkedCount(), 1);
+  EXPECT_EQ(Grid()->SellTotal(), 45 * 2);
+  player.Shot("bag-selling");
+  player.Tap("Sell");
+  const auto sale = server.Expect<ProtoBuf::PackageSellReq>();
+  ASSERT_EQ(sale.sell().Count(), 1);
+  EXPECT_EQ(sale.sell()[0].index(), kOrePlace);
+  EXPECT_EQ(sale.sell()[0].num(), 45);
+  EXPECT_FALSE(Grid()->sell);
+}
+
+// A mark belongs to the stack it was set on. Once its object has left the bag, or holds another stack, it must not sell
+// that other stack: the ore marked by itself must not turn into moonpetal that the player never chose.
+TEST_F(BagList, AMarkLapsesWithTheStackItWasSetOn) {
+  OpenBag();
+  ASSERT_EQ(Grid()->MarkedCount(), 1);
+  ProtoBuf::PackageUpdateRet update;
+  update.item_list().Add(Stack(kOre, 0, kOrePlace));
+  update.item_list().Add(Stack(kMoonpetal, 7, kOrePlace));
+  server.Push(update);
+  player.Settle();
+  player.Tap("Sell");
+  EXPECT_EQ(Grid()->MarkedCount(), 0);
+  EXPECT_EQ(Grid()->SellTotal(), 0);
+}
+
+TEST_F(BagList, AMarkOnAReusedObjectLapsesToo) {
+  OpenBag();
+  const Ptr<BagItem> ore = BagMgr::Inst().GetBagItemFromGID(kOrePlace);
+  Grid()->SetSellItem(ore, true);
+  // As a pool would, the same object comes back holding another stack at another place.
+  ore->set_id(kMoonpetal);
+  ore->gid = 9;
+  EXPECT_FALSE(Grid()->VerifySetItem(ore));
+}
+
+TEST_F(BagList, EachHostModeOffersItsOneAction) {
+  const Ptr<BagItem> item = New<SampleItem>("Herb", 2);
+  struct Case {
+    BagShowType mode;
+    List<ItemOpType> offered;
+  };
+  for (const Case& c :
+       {Case{BagShowType::AuctionBag, {ItemOpType::Op_AuctionSell}},
+        Case{BagShowType::WarehouseBag, {ItemOpType::Op_In}}, Case{BagShowType::GiftBag, {ItemOpType::Op_Gift}}}) {
+    const auto param = New<BagShowParam>();
+    param->type = c.mode;
+    Ptr<BagItem> heard;
+    param->ItemOp = [&](ItemOpType type, const Ptr<BagItem>& chosen) {
+      if (type == c.offered[0]) heard = chosen;
+    };
+    player.Open(WinID::BagShow, param);
+    const Ref<BagShowUI> list = player.Window<BagShowUI>(WinID::BagShow);
+    const Ptr<ItemOpParam> tip = As<ItemOpParam>(list->TipsCallback(item, 0));
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->opList, c.offered);
+    tip->opRetn(c.offered[0], item);
+    EXPECT_EQ(heard, item);
+    // The count of grids is the player's own bag's alone.
+    EXPECT_FALSE(player.Find("size_tip"));
+  }
+  const auto equip = New<BagShowParam>();
+  equip->type = BagShowType::Equip;
+  player.Open(WinID::BagShow, equip);
+  EXPECT_FALSE(static_cast<bool>(player.Window<BagShowUI>(WinID::BagShow)->TipsCallback(item, 0)));
+}
+
+TEST_F(BagList, ShowsTheGridCountAndOffersToOpenALockedGrid) {
+  OpenBag();
+  const BagMgr& bag = BagMgr::Inst();
+  EXPECT_TRUE(player.Sees(Format("{0} / {1}", bag.curGridCount(), bag.maxGridCount())));
+  EXPECT_EQ(bag.maxGridCount(), 40);
+  player.Shot("bag");
+  // The five locked grids follow the forty open ones.
+  ListItemContainer& grid = *Grid()->m_Container;
+  grid.selIndex = 44;
+  grid.Show();
+  player.Settle();
+  const List<Ref<BaseItem>> cells = grid.GetAllShow();
+  const Ref<BaseItem> locked = cells.Find([](const Ref<BaseItem>& cell) { return cell->m_Index == 44; });
+  ASSERT_TRUE(locked);
+  player.Tap(locked->GetNode());
+  EXPECT_THAT(player.Alert(), HasSubstr("Open five more grids"));
+  player.Tap("Unlock");
+  const auto use = server.Expect<ProtoBuf::PackageUseReq>();
+  EXPECT_EQ(use.index(), static_cast<int>(kExpansionPlace));
+}
+
+TEST_F(BagList, SortingAgainWithinTheCooldownOnlySaysSo) {
+  OpenBag();
+  player.Tap("Sort").Tap("Sort");
+  server.Expect<ProtoBuf::PackageSortReq>();
+  EXPECT_THAT(player.Alert(), HasSubstr("Too soon"));
+  server.Settle();
+  EXPECT_THROW(server.Expect<ProtoBuf::PackageSortReq>(), std::exception);
+}
+
+SWEEP_WINDOW(BagShow) {
+  const auto param = New<BagShowParam>();
+  param->type = BagShowType::PlayerBag;
+  return param;
+}
+
+}  // namespace
+}  // namespace kelm

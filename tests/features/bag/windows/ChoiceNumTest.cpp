@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include "config/tables/Item.h"
+#include "engine/toolkit/controls/TextInput.h"
+#include "features/bag/BagCommonItem.h"
+#include "features/bag/ItemOperate.h"
+#include "features/bag/windows/operate/ChoiceNumUI.h"
+#include "protocol/Bag.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/InterfaceTest.h"
+#include "tests/support/SampleItem.h"
+#include "tests/support/WindowSweep.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Property.h"
+
+namespace kelm {
+namespace {
+
+class NumberChoice : public InWorld {
+ protected:
+  Ref<ChoiceNumUI> OpenFor(int count, ItemOperate::Kind kind, Delegate<void(int)> callback = nullptr) {
+    item = New<SampleItem>("Herb", count);
+    item->gid = 4;
+    ItemOperate::ShowOperateItem(count, item, kind, std::move(callback));
+    return player.Window<ChoiceNumUI>(WinID::ChoiceNumUI);
+  }
+  std::string Field() { return player.Find("m_TxtInput")->GetComponent<TextInput>()->GetText(); }
+
+  Ptr<SampleItem> item;
+  int chosen = -1;
+};
+
+TEST_F(NumberChoice, TheButtonsStayWithinTheStack) {
+  const Ref<ChoiceNumUI> window = OpenFor(7, ItemOperate::kCallBack);
+  EXPECT_EQ(window->CurrentCount(), 7);
+  player.Tap("+");
+  EXPECT_EQ(window->CurrentCount(), 7);
+  for (int i = 0; i < 5; ++i) player.Tap("-");
+  EXPECT_EQ(window->CurrentCount(), 2);
+  player.Tap("-").Tap("-");
+  EXPECT_EQ(window->CurrentCount(), 1);
+  EXPECT_EQ(Field(), "1");
+  player.Tap("All");
+  EXPECT_EQ(Field(), "7");
+}
+
+TEST_F(NumberChoice, TypingIsBoundedAndLettersAreUndone) {
+  const Ref<ChoiceNumUI> window = OpenFor(7, ItemOperate::kCallBack, [this](int count) { chosen = count; });
+  player.Type("m_TxtInput", "999");
+  EXPECT_EQ(Field(), "7");
+  player.Type("m_TxtInput", "3");
+  EXPECT_EQ(window->CurrentCount(), 3);
+  player.Type("m_TxtInput", "x");
+  EXPECT_EQ(Field(), "3");
+  // An empty field may stand while the player types, and counts as one once the field is left.
+  player.Type("m_TxtInput", "");
+  EXPECT_EQ(Field(), "");
+  player.Tap("Confirm");
+  EXPECT_EQ(chosen, 1);
+  EXPECT_FALSE(player.Shows(WinID::ChoiceNumUI));
+}
+
+TEST_F(NumberChoice, SellingAndUsingAskTheServerForTheChosenCount) {
+  OpenFor(5, ItemOperate::kSell);
+  player.Tap("-").Tap("Confirm");
+  const auto sale = server.Expect<ProtoBuf::PackageSellReq>();
+  ASSERT_EQ(sale.sell().Count(), 1);
+  EXPECT_EQ(sale.sell()[0].index(), 4u);
+  EXPECT_EQ(sale.sell()[0].num(), 4);
+}
+
+TEST_F(NumberChoice, ARareSaleShowsThePriceOfAllThePiecesAndSellsThem) {
+  item = New<SampleItem>("Pearl", 3);
+  item->gid = 9;
+  ItemOperate::ShowSellRareUI(item, ItemOperate::kRareItem, 3, 120);
+  player.Settle();
+  // 3 silver and 60 copper.
+  EXPECT_THAT(player.Texts(WinID::SellRareItemUI), testing::IsSupersetOf({"3", "60"}));
+  EXPECT_TRUE(player.Sees("This is a rare item"));
+  player.Tap("Sell");
+  const auto sale = server.Expect<ProtoBuf::PackageSellReq>();
+  EXPECT_EQ(sale.sell()[0].index(), 9u);
+  EXPECT_EQ(sale.sell()[0].num(), 3);
+  EXPECT_FALSE(player.Shows(WinID::SellRareItemUI));
+}
+
+class KillingValueItems : public InterfaceTest {};
+
+TEST_F(KillingValueItems, UseNoMoreThanTheValueNeeds) {
+  struct Case {
+    int killing;
+    int chosen;
+    const char* each;
+    int sent;
+  };
+  const Ptr<PlayerProperty> property = GameData::playerProperty();
+  for (const Case& c : {Case{25, 5, "10", 3}, Case{0, 5, "10", 0}, Case{30, 2, "10", 2}, Case{25, 5, "none", 5}}) {
+    property->pkKillingValue = c.killing;
+    EXPECT_EQ(ChoiceNumUI::KillingValueUses(c.chosen, c.each), c.sent) << c.killing << " " << c.each;
+  }
+}
+
+TEST(NumberText, IsDigitsOrNothing) {
+  EXPECT_TRUE(ChoiceNumUI::IsNum(""));
+  EXPECT_TRUE(ChoiceNumUI::IsNum("0123"));
+  EXPECT_FALSE(ChoiceNumUI::IsNum("-1"));
+  EXPECT_FALSE(ChoiceNumUI::IsNum("1 2"));
+}
+
+SWEEP_WINDOW(ChoiceNumUI) {
+  const auto param = New<ItemOperateParam>();
+  param->m_MaxCount = 12;
+  param->m_Obj = New<SampleItem>("Herb", 12);
+  return param;
+}
+
+SWEEP_WINDOW(SellCommondItemUI) {
+  const auto param = New<ItemOperateParam>();
+  param->m_MaxCount = 3;
+  param->m_Price = 120;
+  param->m_Obj = New<SampleItem>("Herb", 3);
+  return param;
+}
+
+SWEEP_WINDOW(SellRareItemUI) {
+  const auto param = New<ItemOperateParam>();
+  param->m_MaxCount = 3;
+  param->m_Price = 120;
+  param->m_RareType = ItemOperate::kRareItem;
+  param->m_Obj = New<SampleItem>("Pearl", 3);
+  return param;
+}
+
+}  // namespace
+}  // namespace kelm

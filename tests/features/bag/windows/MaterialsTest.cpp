@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "config/tables/Item.h"
+#include "config/tables/Link.h"
+#include "features/bag/BagItem.h"
+#include "features/bag/BagMgr.h"
+#include "features/bag/windows/materials/MaterialItem.h"
+#include "features/bag/windows/materials/MaterialItemUI.h"
+#include "features/bag/windows/materials/MaterialSourceUI.h"
+#include "features/bag/windows/operate/ItemSelectUI.h"
+#include "tests/support/InterfaceTest.h"
+#include "tests/support/SampleItem.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/widgets/utility/Colors.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kHerb = 180200001;
+constexpr int kGold = 180111002;
+
+void AddHerb() {
+  ConfigMgr::Inst().ItemItem.Put({.id = kHerb, .name = "Herb", .source = {{.link = 0}, {.link = 901}, {.link = 902}}});
+  ConfigMgr::Inst().LinkLink.Put({.id = 901, .desc = "The herbalist in town"});
+  ConfigMgr::Inst().LinkLink.Put({.id = 902, .desc = "Wild boars"});
+}
+
+Ptr<MaterialItem> Material(int id, int held, int needed) {
+  const auto material = New<MaterialItem>();
+  material->bagItem = New<SampleItem>("Herb", held);
+  material->bagItem->set_id(id);
+  material->needCount = needed;
+  return material;
+}
+
+class Materials : public InterfaceTest {};
+
+TEST_F(Materials, ShowWhatIsHeldOverWhatIsNeededInTheColourOfEnough) {
+  const auto short_ = [](std::string_view text) { return UIUtility::setTextColor(text, TextType::NoCondition); };
+  EXPECT_EQ(MaterialItemUI::CountText(*Material(kHerb, 3, 5)), short_("3") + "/5");
+  EXPECT_EQ(MaterialItemUI::CountText(*Material(kHerb, 5, 5)),
+            UIUtility::setTextColor("5", TextType::Condition) + "/5");
+  // Gold shows only what is needed.
+  EXPECT_EQ(MaterialItemUI::CountText(*Material(kGold, 10, 200)), short_("200"));
+  struct Case {
+    int held, needed, times;
+  };
+  for (const Case& c : {Case{7, 3, 2}, Case{7, 0, 0}, Case{2, 3, 0}}) {
+    EXPECT_EQ(Material(kHerb, c.held, c.needed)->times(), c.times) << c.held << "/" << c.needed;
+  }
+}
+
+TEST_F(Materials, ListOnlyTheSourcesThatLeadSomewhere) {
+  AddHerb();
+  const auto param = New<MaterialSourceParam>();
+  param->Item = BagMgr::Inst().NewBagItemFromId(kHerb, 1, ItemBindType::OutBind);
+  player.Open(WinID::MaterialSource, param);
+  const Ref<MaterialSourceUI> window = player.Window<MaterialSourceUI>(WinID::MaterialSource);
+  EXPECT_EQ(window->Sources().Count(), 2);
+  EXPECT_TRUE(player.Sees("Wild boars"));
+  EXPECT_TRUE(player.Sees("Herb"));
+}
+
+TEST_F(Materials, TheChoiceStartsAtTheFirstItemAndKeepsAnItemThatIsNotHeld) {
+  const auto param = New<ItemSelectParam>();
+  param->list = {New<SampleItem>("Blue stone", 0), New<SampleItem>("Red stone", 4)};
+  Ptr<BagItem> confirmed;
+  param->callback = [&](const Ptr<BagItem>& item) { confirmed = item; };
+  player.Open(WinID::ItemSelect, param);
+  player.Tap("Confirm");
+  EXPECT_EQ(confirmed, param->list[0]);
+  // Without isCloseUI the caller closes it.
+  EXPECT_TRUE(player.Shows(WinID::ItemSelect));
+}
+
+SWEEP_WINDOW(MaterialSource) {
+  AddHerb();
+  const auto param = New<MaterialSourceParam>();
+  param->Item = BagMgr::Inst().NewBagItemFromId(kHerb, 1, ItemBindType::OutBind);
+  return param;
+}
+
+SWEEP_WINDOW(ItemSelect) {
+  const auto param = New<ItemSelectParam>();
+  param->list = {New<SampleItem>("Blue stone", 0), New<SampleItem>("Red stone", 4, 3)};
+  param->isCloseUI = true;
+  return param;
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,183 @@
+// The bag from the player's side: a drop comes into it, its tabs and tips, a potion and its cooldown, sorting, a sale
+// and its buy-back, the warehouse both ways, and a bag that grows.
+#include <gmock/gmock.h>
+
+#include "core/events/GameEvent.h"
+#include "features/bag/BagCommonItem.h"
+#include "features/bag/BagLibrary.h"
+#include "features/bag/BagMgr.h"
+#include "features/bag/warehouse/WarehouseMgr.h"
+#include "features/bag/windows/BagShowUI.h"
+#include "features/bag/windows/BindPlayerBagData.h"
+#include "features/bag/windows/UIRecyclePackage.h"
+#include "protocol/Bag.h"
+#include "protocol/Forge.h"
+#include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/Journey.h"
+#include "ui/framework/tips/ItemTipsParam.h"
+#include "ui/framework/tips/TipsMgr.h"
+#include "ui/widgets/lists/ListItemContainer.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/ActorMoveMgr.h"
+#include "world/actors/Player.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kHealingDraught = 180101001;
+constexpr int kOre = 180102001;
+constexpr int kMoonpetal = 180102002;
+
+class BagTrip : public InWorld {
+ protected:
+  Ref<BagShowUI> List() { return player.Window<BagShowUI>(WinID::BagShow); }
+  Ref<BindPlayerBagData> Grid() { return List()->GetComponent<BindPlayerBagData>(); }
+  ListItemContainer& Cells() { return *Grid()->m_Container; }
+  Ptr<BagItem> At(uint32_t place) { return bag.GetBagItemFromGID(place); }
+  // What the item tip does when the player picks an action, since the tip window is another feature's.
+  void Choose(const Any& tip, ItemOpType action, const Ptr<BagItem>& item) {
+    const Ptr<ItemOpParam> param = As<ItemOpParam>(tip);
+    ASSERT_TRUE(param);
+    param->opRetn(action, item);
+    player.Settle();
+  }
+
+  void PickUpADrop() {
+    ProtoBuf::ItemProtoInfo petal;
+    petal.set_item_id(kMoonpetal);
+    petal.set_item_num(2);
+    const int before = bag.GetBagItemCount(kMoonpetal);
+    std::string flown;
+    GameEvent::Inst().AddEventListener(enumGameEvent::UIGainItemInfo,
+                                       [&](const Any& icon) { flown = As<std::string>(icon).value_or(""); });
+    const auto drop = world.DropItem(petal, world.PlayerPosition() + Vec3(2, 0, 0));
+    RunSeconds(1);
+    ASSERT_TRUE(ActorMoveMgr::Inst().Map_Search(drop->position, hero));
+    Await("the drop to come into the bag", [&] { return bag.GetBagItemCount(kMoonpetal) == before + 2; });
+    EXPECT_FALSE(flown.empty());
+  }
+
+  void BrowseTabsAndTips() {
+    player.Open(WinID::Package);
+    RunFrames(2);
+    player.Settle();
+    player.Shot("bag-1-all");
+    player.Tap("Gear");
+    EXPECT_EQ(List()->GetCurType(), BagType::Equip);
+    for (const Any& cell : Cells().m_ItemDatas) {
+      if (const Ptr<BagItem> item = As<BagItem>(cell)) EXPECT_TRUE(item->IsEquipItem()) << item->name();
+    }
+    player.Tap("Daily").Tap("All");
+    // A tap on a stack asks for its tip, with the bag's usual actions.
+    player.Tap(Cells().getBaseItem(0)->GetNode());
+    EXPECT_THAT(TipsMgr::Inst().WinTypes(), testing::Contains(enumTipsType::ItemTips));
+    TipsMgr::Inst().Close();
+  }
+
+  void DrinkAPotion() {
+    const Ptr<BagItem> potion = bag.GetBagItemFromID(kHealingDraught, ItemBindType::All);
+    ASSERT_TRUE(potion);
+    const int before = potion->num;
+    world.SetPlayerHealth(world.PlayerAttribute(PlayerAttr::P_MAX_HP) / 2);
+    server.Settle();
+    bag.RequestUse(potion->gid, 1);
+    server.Expect<ProtoBuf::PackageUseReq>();
+    server.Settle();
+    EXPECT_EQ(bag.GetBagItemFromID(kHealingDraught, ItemBindType::All)->num, before - 1);
+    EXPECT_GT(Cast<BagCommonItem>(potion)->CDProgress(), 0);
+    player.Shot("bag-2-cooling");
+  }
+
+  void Sort() {
+    player.Tap("Sort");
+    server.Expect<ProtoBuf::PackageSortReq>();
+    server.Settle();
+  }
+
+  void SellAndBuyBack() {
+    const int ore = bag.GetBagItemCount(kOre);
+    player.Tap("Sell");
+    EXPECT_GE(Grid()->MarkedCount(), 1);
+    player.Tap("ConfirmSale");
+    server.Expect<ProtoBuf::PackageSellReq>();
+    server.Settle();
+    EXPECT_EQ(bag.GetBagItemCount(kOre), 0);
+
+    player.Tap("Buy back");
+    Await("the buy-back panel", [&] { return bool(player.Find("RecyclePackage")); });
+    const Ref<UIRecyclePackage> buyBack = player.Find("RecyclePackage")->GetComponent<UIRecyclePackage>();
+    const Ptr<BagItem> sold = bag.RecycleBagLibrary()->GetItemAtIndex(0);
+    ASSERT_TRUE(sold);
+    player.Shot("bag-3-buy-back");
+    Choose(buyBack->RecycleTipCallback(sold, 0), ItemOpType::Op_Recycle, sold);
+    EXPECT_EQ(server.Expect<ProtoBuf::ReBuyBackReq>().item_idx(), 1);
+    server.Settle();
+    EXPECT_EQ(bag.GetBagItemCount(kOre), ore);
+    player.Tap("RecyclePackage/Close");
+  }
+
+  void StoreAndTakeOut() {
+    player.Tap("Store");
+    server.Expect<ProtoBuf::StorageInfoReq>();
+    server.Settle();
+    const Ptr<BagItem> petal = bag.GetBagItemFromID(kMoonpetal, ItemBindType::All);
+    const int held = petal->num;
+    Choose(List()->TipsCallback(petal, 0), ItemOpType::Op_In, petal);
+    player.Tap("Confirm");
+    server.Expect<ProtoBuf::StorageOperateReq>();
+    server.Settle();
+    EXPECT_EQ(bag.GetBagItemCount(kMoonpetal), 0);
+    const Ptr<BagItem> stored = WarehouseMgr::Inst().storeItems->GetItemAtIndex(0);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->num, held);
+    player.Shot("bag-4-warehouse");
+
+    const Ref<ListItemContainer> grid = player.Find("container")->GetComponent<ListItemContainer>();
+    Choose(grid->m_ItemCallback(stored, 0), ItemOpType::Op_Out, stored);
+    player.Tap("Confirm");
+    server.Expect<ProtoBuf::StorageOperateReq>();
+    server.Settle();
+    EXPECT_EQ(bag.GetBagItemCount(kMoonpetal), held);
+    player.Close(WinID::Warehouse);
+  }
+
+  void Expand() {
+    player.Open(WinID::Package);
+    RunFrames(2);
+    player.Settle();
+    const int grids = bag.maxGridCount();
+    Cells().selIndex = Cells().m_ItemDatas.Count() - 1;
+    Cells().Show();
+    player.Settle();
+    const Ref<BaseItem> locked = Cells().getBaseItem(Cells().m_ItemDatas.Count() - 1);
+    ASSERT_TRUE(locked);
+    player.Tap(locked->GetNode());
+    player.Tap("Unlock");
+    server.Expect<ProtoBuf::PackageUseReq>();
+    server.Settle();
+    EXPECT_EQ(bag.maxGridCount(), grids + SandboxBag::kExpansion);
+    EXPECT_THAT(player.Texts(WinID::BagShow), testing::Contains(Format("{0} / {1}", bag.curGridCount(), grids + 5)));
+    player.Shot("bag-5-grown");
+  }
+
+  BagMgr& bag = BagMgr::Inst();
+  SandboxWorld& world = SandboxWorld::Of(server);
+  Ref<Player> hero = ActorMgr::Inst().GetPlayerMain();
+};
+
+JOURNEY(BagTrip, Bag) {
+  PickUpADrop();
+  BrowseTabsAndTips();
+  DrinkAPotion();
+  Sort();
+  SellAndBuyBack();
+  StoreAndTakeOut();
+  Expand();
+}
+
+}  // namespace
+}  // namespace kelm
