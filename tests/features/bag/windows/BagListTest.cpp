@@ -8,6 +8,7 @@
 #include "features/bag/windows/BindPlayerBagData.h"
 #include "protocol/Bag.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/SampleItem.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/tips/ItemTipsParam.h"
@@ -142,6 +143,17 @@ TEST_F(BagList, SortingAgainWithinTheCooldownOnlySaysSo) {
   EXPECT_THAT(player.Alert(), HasSubstr("Too soon"));
   server.Settle();
   EXPECT_THROW(server.Expect<ProtoBuf::PackageSortReq>(), std::exception);
+}
+
+TEST_F(BagList, TheBagAndTheWarehouseFitASmallScreen) {
+  const OffScreen small(854, 480);
+  OpenBag();
+  Photograph("bag-854");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  player.Tap("Store");
+  server.Settle();
+  Photograph("warehouse-854");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
 }
 
 SWEEP_WINDOW(BagShow) {
