@@ -1,0 +1,7 @@
+#include "features/lifeskills/windows/ManufacturingSkillUI.h"
+
+namespace kelm {
+
+void ManufacturingSkillUI::OpenBindDate(const Ptr<WinMakeSkillParam>&) {}
+
+}  // namespace kelm
