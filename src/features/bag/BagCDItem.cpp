@@ -9,8 +9,6 @@ namespace kelm {
 
 namespace {
 
-constexpr int kCoolsByGroup = 3;
-
 double NowMilliseconds() { return Clock::RealTime() * 1000; }
 
 }  // namespace

@@ -12,6 +12,9 @@ class BagCDItem : public Object {
  public:
   // Keys above this are item ids; the others are cooling groups.
   static constexpr int kGroupKeyMax = 10000;
+  // The item table's cooling types: below kCoolsByItem, none.
+  static constexpr int kCoolsByItem = 2;
+  static constexpr int kCoolsByGroup = 3;
 
   // Starts the full cooldown of an item or a group now.
   void Init(int key);

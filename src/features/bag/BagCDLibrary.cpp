@@ -5,18 +5,11 @@
 
 namespace kelm {
 
-namespace {
-
-constexpr int kCoolsByItem = 2;
-constexpr int kCoolsByGroup = 3;
-
-}  // namespace
-
 Ptr<BagCDItem> BagCDLibrary::GetItemByItemID(int itemId) {
   const auto row = ConfigMgr::GetItemItemCfg(itemId);
   const int coolingType = row->coolingType;
-  if (coolingType == kCoolsByItem || coolingType == kCoolsByGroup) {
-    const int key = coolingType == kCoolsByGroup ? row->coolingGroup : itemId;
+  if (coolingType == BagCDItem::kCoolsByItem || coolingType == BagCDItem::kCoolsByGroup) {
+    const int key = coolingType == BagCDItem::kCoolsByGroup ? row->coolingGroup : itemId;
     if (const Ptr<BagCDItem> found = mList.Find([&](const Ptr<BagCDItem>& entry) { return entry->id == key; })) {
       return found;
     }
@@ -31,10 +24,10 @@ Ptr<BagCDItem> BagCDLibrary::GetItemByItemID(int itemId) {
 void BagCDLibrary::AddItem(int itemId) {
   const auto row = ConfigMgr::GetItemItemCfg(itemId);
   const int coolingType = row->coolingType;
-  if (coolingType != kCoolsByItem && coolingType != kCoolsByGroup) return;
+  if (coolingType != BagCDItem::kCoolsByItem && coolingType != BagCDItem::kCoolsByGroup) return;
   Ptr<BagCDItem> entry = GetItemByItemID(itemId);
   if (!entry) entry = NewItemToEnd();
-  entry->Init(coolingType == kCoolsByGroup ? row->coolingGroup : itemId);
+  entry->Init(coolingType == BagCDItem::kCoolsByGroup ? row->coolingGroup : itemId);
 }
 
 void BagCDLibrary::InitNetData(const List<ProtoBuf::PackageCoolProto>& cools) {

@@ -20,8 +20,6 @@ namespace {
 
 // The row's rule for an item that may not be traded, sold, or given.
 constexpr int kForbidden = 1;
-// Cooling types: none, by item, by group.
-constexpr int kCoolsByItem = 2;
 // The tracker that a full fund note finishes.
 constexpr int kFundTracker = 610100001;
 
@@ -75,8 +73,8 @@ void BagCommonItem::InitNetData(const ProtoBuf::ItemProtoInfo& info) {
 }
 
 void BagCommonItem::InitDataByConfig() {
-  m_emblemBaseAttr.reset();
-  m_emblemAddAttr.reset();
+  emblemBaseAttr.reset();
+  emblemAddAttr.reset();
 }
 
 void BagCommonItem::Init(const BagItem& item) {
@@ -98,7 +96,7 @@ Ptr<BagItem> BagCommonItem::Clone() const {
 void BagCommonItem::CopyFrom(const BagItem& item) { Init(item); }
 
 float BagCommonItem::CDProgress() const {
-  if (itemConfig()->coolingType < kCoolsByItem) return 0;
+  if (itemConfig()->coolingType < BagCDItem::kCoolsByItem) return 0;
   const Ptr<BagCDItem> cooldown = BagMgr::Inst().CDLib().GetItemByItemID(ID);
   return cooldown ? cooldown->progress() : 0;
 }
@@ -152,13 +150,13 @@ Row<EmblemEmblemConfig> BagCommonItem::baseConfig() const {
 }
 
 const List<ProtoBuf::Attr>& BagCommonItem::EmblemBaseAttr() {
-  if (!m_emblemBaseAttr) m_emblemBaseAttr = AttributesOf(*baseConfig());
-  return *m_emblemBaseAttr;
+  if (!emblemBaseAttr) emblemBaseAttr = AttributesOf(*baseConfig());
+  return *emblemBaseAttr;
 }
 
 const List<ProtoBuf::Attr>& BagCommonItem::EmblemAddAttr() {
-  if (!m_emblemAddAttr) m_emblemAddAttr = AttributesOf(*emblemConfig());
-  return *m_emblemAddAttr;
+  if (!emblemAddAttr) emblemAddAttr = AttributesOf(*emblemConfig());
+  return *emblemAddAttr;
 }
 
 int BagCommonItem::base_comat() { return Utility::GetComat(EmblemBaseAttr()); }

@@ -79,8 +79,8 @@ class BagCommonItem : public BagItem {
   std::optional<List<ProtoBuf::ItemMarkPos>> mark_list;
 
  private:
-  std::optional<List<ProtoBuf::Attr>> m_emblemBaseAttr;
-  std::optional<List<ProtoBuf::Attr>> m_emblemAddAttr;
+  std::optional<List<ProtoBuf::Attr>> emblemBaseAttr;
+  std::optional<List<ProtoBuf::Attr>> emblemAddAttr;
 };
 
 }  // namespace kelm

@@ -121,6 +121,9 @@ BagMgr::BagMgr()
       m_dayBagLibrary(New<BagLibrary>()),
       m_taskBagLibrary(New<BagLibrary>()),
       m_recycleBagLibrary(New<BagLibrary>()),
+      m_allBagLibrary(New<BagLibrary>()),
+      m_allBagAndActorLibrary(New<BagLibrary>()),
+      m_allBagShowLiabrary(New<BagLibrary>()),
       cdLib(New<BagCDLibrary>()) {}
 
 BagMgr::~BagMgr() = default;
@@ -149,42 +152,44 @@ void BagMgr::Announce(BagRetnType type, Any obj) {
 
 // Combined views.
 
+namespace {
+
+// Appends a sorted copy of `source`, whose own order stays the server's.
+void AppendSorted(BagLibrary& view, const BagLibrary& source, void (BagLibrary::*sort)()) {
+  BagLibrary sorted;
+  sorted.mList = source.mList;
+  (sorted.*sort)();
+  view.mList.AddAll(sorted.mList);
+}
+
+}  // namespace
+
 Ptr<BagLibrary> BagMgr::AllBagLibrary() const {
-  const auto view = New<BagLibrary>();
-  const auto append = [&](const BagLibrary& source, void (BagLibrary::*sort)()) {
-    BagLibrary sorted;
-    sorted.AddItemFromLibrary(source);
-    (sorted.*sort)();
-    view->mList.AddAll(sorted.mList);
-  };
-  append(*m_equipLibrary, &BagLibrary::SortEquip);
-  append(*m_bagCommonLibrary, &BagLibrary::SortItem);
-  append(*m_dayBagLibrary, &BagLibrary::SortItem);
-  append(*m_taskBagLibrary, &BagLibrary::SortItem);
-  return view;
+  m_allBagLibrary->ClearAll();
+  AppendSorted(*m_allBagLibrary, *m_equipLibrary, &BagLibrary::SortEquip);
+  AppendSorted(*m_allBagLibrary, *m_bagCommonLibrary, &BagLibrary::SortItem);
+  AppendSorted(*m_allBagLibrary, *m_dayBagLibrary, &BagLibrary::SortItem);
+  AppendSorted(*m_allBagLibrary, *m_taskBagLibrary, &BagLibrary::SortItem);
+  return m_allBagLibrary;
 }
 
 Ptr<BagLibrary> BagMgr::AllBagAndActorEquipLibrary() const {
-  const auto view = New<BagLibrary>();
-  const auto append = [&](const BagLibrary& source, void (BagLibrary::*sort)()) {
-    BagLibrary sorted;
-    sorted.mList = source.mList;
-    (sorted.*sort)();
-    view->mList.AddAll(sorted.mList);
-  };
-  if (const auto property = GameData::playerProperty()) append(*property->equipLib, &BagLibrary::SortEquip);
-  append(*m_equipLibrary, &BagLibrary::SortEquip);
-  append(*m_bagCommonLibrary, &BagLibrary::SortItem);
-  append(*m_dayBagLibrary, &BagLibrary::SortItem);
-  return view;
+  m_allBagAndActorLibrary->ClearAll();
+  if (const auto property = GameData::playerProperty()) {
+    AppendSorted(*m_allBagAndActorLibrary, *property->equipLib, &BagLibrary::SortEquip);
+  }
+  AppendSorted(*m_allBagAndActorLibrary, *m_equipLibrary, &BagLibrary::SortEquip);
+  AppendSorted(*m_allBagAndActorLibrary, *m_bagCommonLibrary, &BagLibrary::SortItem);
+  AppendSorted(*m_allBagAndActorLibrary, *m_dayBagLibrary, &BagLibrary::SortItem);
+  return m_allBagAndActorLibrary;
 }
 
 Ptr<BagLibrary> BagMgr::AllBagShowLibrary() const {
-  const auto view = New<BagLibrary>();
-  view->mList.AddAll(m_equipLibrary->mList);
-  view->mList.AddAll(m_bagCommonLibrary->mList);
-  view->mList.AddAll(m_dayBagLibrary->mList);
-  return view;
+  m_allBagShowLiabrary->ClearAll();
+  for (const auto& source : {m_equipLibrary, m_bagCommonLibrary, m_dayBagLibrary}) {
+    m_allBagShowLiabrary->mList.AddAll(source->mList);
+  }
+  return m_allBagShowLiabrary;
 }
 
 // Lookups and counts.
@@ -643,6 +648,10 @@ void BagMgr::PackageDelNotify(const ProtoBuf::PackageDelRsp& rspPack) {
 void BagMgr::RecieveRecyclePackageData(const ProtoBuf::BuyBackUpdate& rsp) { SetRecyclePackageData(rsp.item_list()); }
 
 void BagMgr::SetRecyclePackageData(const List<ProtoBuf::ItemProtoInfo>& itemList) {
+  if (itemList.Count() > kMaxGridCount) {
+    Log::Error("a buy-back list of {0} items is ignored", itemList.Count());
+    return;
+  }
   m_recycleBagLibrary->ClearAll();
   for (const ProtoBuf::ItemProtoInfo& record : itemList) {
     const int id = static_cast<int>(record.item_id());

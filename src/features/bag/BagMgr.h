@@ -69,8 +69,8 @@ class BagMgr : public ISingleton<BagMgr>, public IModule {
   Ptr<BagLibrary> RecycleBagLibrary() const { return m_recycleBagLibrary; }
   BagCDLibrary& CDLib() const { return *cdLib; }
 
-  // Combined views, made anew on every read, so read one once per refresh. They hold the label libraries' objects,
-  // except where a sort split a stack into copies.
+  // Combined views, built again on every read, so read one once per refresh; a walk that has begun goes on over what it
+  // began with. They hold the label libraries' objects, except where a sort split a stack into copies.
   // Equipment, then materials, daily and task items, each sorted.
   Ptr<BagLibrary> AllBagLibrary() const;
   // The worn equipment, then the bag's equipment, materials and daily items, each sorted.
@@ -194,6 +194,9 @@ class BagMgr : public ISingleton<BagMgr>, public IModule {
   Ptr<BagLibrary> m_dayBagLibrary;
   Ptr<BagLibrary> m_taskBagLibrary;
   Ptr<BagLibrary> m_recycleBagLibrary;
+  Ptr<BagLibrary> m_allBagLibrary;
+  Ptr<BagLibrary> m_allBagAndActorLibrary;
+  Ptr<BagLibrary> m_allBagShowLiabrary;
   Ptr<BagCDLibrary> cdLib;
   List<Ptr<BagItem>> commonCacheList;
   List<Ptr<BagItem>> equipCacheList;

@@ -1,0 +1,356 @@
+#include <gmock/gmock.h>
+
+#include "config/tables/Item.h"
+#include "core/events/GameEvent.h"
+#include "features/bag/BagCDLibrary.h"
+#include "features/bag/BagLibrary.h"
+#include "features/bag/BagMgr.h"
+#include "features/bag/BagPlayerAttriItem.h"
+#include "features/bag/EItemSpecialId.h"
+#include "features/equipment/EquipItem.h"
+#include "hud/prompts/MainTipsMgr.h"
+#include "protocol/Bag.h"
+#include "protocol/Forge.h"
+#include "protocol/ReturnCodes.h"
+#include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/features/bag/BagRows.h"
+#include "tests/support/InWorld.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+
+using namespace BagRows;
+using testing::HasSubstr;
+
+// Counts what the bag announces.
+struct BagEvents : Object {
+  BagEvents() {
+    GameEvent::Inst().AddEventListener(enumGameEvent::BagDataChange, {this, &BagEvents::OnChange});
+    GameEvent::Inst().AddEventListener(enumGameEvent::PlayerDressState, {this, &BagEvents::OnDress});
+  }
+  void OnChange(const Any& argument) { changes.Add(Cast<BagMgr::BagRetnObj>(argument)->type); }
+  void OnDress() { ++dresses; }
+
+  List<BagMgr::BagRetnType> changes;
+  int dresses = 0;
+};
+
+class InBag : public InWorld {
+ protected:
+  void Update(std::initializer_list<ItemProtoInfo> records) {
+    PackageUpdateRet update;
+    for (const ItemProtoInfo& record : records) update.item_list().Add(record);
+    server.Push(update);
+  }
+  uint32_t PlaceOf(int id) const { return bag.GetBagItemFromID(id, ItemBindType::All)->gid; }
+  // A place that the sandbox's bag leaves free.
+  static constexpr int kFreePlace = 30;
+
+  BagMgr& bag = BagMgr::Inst();
+  const Ptr<BagEvents> events = New<BagEvents>();
+};
+
+TEST_F(InBag, TheBagAsksForEachLabelAndIsFilledFromTheReplies) {
+  bag.RequestBagData();
+  for (const int label : {1, 4, 2, 3}) EXPECT_EQ(server.Expect<PackageInfoReq>().package_label(), label);
+  server.Settle();
+
+  EXPECT_EQ(bag.GetBagItemCount(kHealing), 20);
+  EXPECT_EQ(bag.GetBagItemCount(kHealing, ItemBindType::NoBind), 0) << "the starting draughts are bound";
+  EXPECT_EQ(bag.TaskBagLibrary()->GetItemCount(), 1);
+  EXPECT_EQ(bag.EquipLibrary()->GetItemCount(), 5);
+  EXPECT_EQ(bag.curGridCount(), 12) << "quest items take no grid";
+  EXPECT_EQ(bag.maxGridCount(), SandboxBag::kInitialGrids);
+  EXPECT_FALSE(bag.IsFull());
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD_BIND, 77);
+  server.Settle();
+  EXPECT_EQ(bag.GetBagItemCount(static_cast<int>(EItemSpecialId::MoneyBind)), 77);
+  EXPECT_EQ(bag.GetBagItemCount(static_cast<int>(EItemSpecialId::Exp)), 0);
+}
+
+TEST_F(InBag, AnUpdateChangesAStackInPlaceAndAnEmptiedPlaceLosesIt) {
+  const Ptr<BagItem> ore = bag.GetBagItemFromID(kOre, ItemBindType::All);
+  Update({Record(kOre, 50, static_cast<int>(ore->gid))});
+  EXPECT_EQ(bag.GetBagItemFromGID(ore->gid), ore);
+  EXPECT_EQ(ore->num, 50);
+
+  Update({Record(kOre, 0, static_cast<int>(ore->gid))});
+  EXPECT_EQ(bag.GetBagItemFromGID(ore->gid), nullptr);
+  EXPECT_EQ(bag.GetBagItemCount(kOre), 0);
+  EXPECT_EQ(events->changes.Last(), BagMgr::BagRetnType::UpdateRet);
+
+  Update({Record(kOre, 2, kFreePlace)});
+  const Ptr<BagItem> back = bag.GetBagItemFromGID(kFreePlace);
+  EXPECT_TRUE(back->isNew) << "the item was gone from the bag";
+
+  // A place holds one stack: another item there, of any label, replaces the one held.
+  Update({Record(kSword, 1, kFreePlace)});
+  EXPECT_EQ(bag.GetBagItemCount(kOre), 0);
+  EXPECT_TRUE(As<EquipItem>(bag.GetBagItemFromGID(kFreePlace)));
+  EXPECT_EQ(back->id(), kOre) << "whoever kept the old stack still sees the ore";
+}
+
+TEST_F(InBag, UnknownItemsAndAbsurdPlacesAreLoggedAndSkipped) {
+  const int held = bag.curGridCount();
+  Update({Record(kUnknown, 3, kFreePlace), Record(kOre, 3, 0), Record(kOre, -4, kFreePlace)});
+  EXPECT_TRUE(Logged("Cant Contain itemid = 180199999"));
+  EXPECT_EQ(TakeErrors().size(), 2u) << "the place 0 and the negative count";
+  EXPECT_EQ(bag.curGridCount(), held);
+
+  PackageInfoRet package;
+  package.set_package_label(2);
+  package.item_list().Add(Record(kUnknown, 1, 3));
+  package.item_list().Add(Record(kMoonpetal, 5, 4));
+  server.Push(package);
+  EXPECT_TRUE(Logged("Not Contain itemid =180199999"));
+  EXPECT_EQ(bag.BagCommonLibrary()->GetItemCount(), 1);
+}
+
+TEST_F(InBag, GridCountsBeyondReasonAreLoggedAndIgnored) {
+  PackageLabelInfoRet grids;
+  grids.set_init_all_grid(2'000'000'000);
+  grids.set_expand_grid(2'000'000'000);
+  server.Push(grids);
+  EXPECT_TRUE(Logged("is ignored"));
+  grids.set_init_all_grid(-5);
+  grids.set_expand_grid(0);
+  server.Push(grids);
+  EXPECT_TRUE(Logged("is ignored"));
+  EXPECT_EQ(bag.maxGridCount(), SandboxBag::kInitialGrids);
+
+  // 200 and more is a bag that cannot grow, not a damaged one.
+  PackageUpdateExpandRet expansion;
+  expansion.set_expand_grid(300);
+  server.Push(expansion);
+  EXPECT_EQ(bag.maxGridCount(), SandboxBag::kInitialGrids + 300);
+  EXPECT_THAT(player.Alert(), HasSubstr("grown"));
+  EXPECT_EQ(events->changes.Last(), BagMgr::BagRetnType::ExpandRet);
+  expansion.set_expand_grid(20000);
+  server.Push(expansion);
+  EXPECT_TRUE(Logged("is ignored"));
+  EXPECT_EQ(bag.maxGridCount(), SandboxBag::kInitialGrids + 300);
+}
+
+TEST_F(InBag, AUseIsRefusedHereForAFullGaugeACooldownOrTheLevelAndOtherwiseCoolsOnItsReply) {
+  bag.RequestUse(PlaceOf(kHealing), 1);
+  EXPECT_THAT(player.Alert(), HasSubstr("health is already full"));
+  bag.RequestUse(PlaceOf(kMana), 1);
+  EXPECT_THAT(player.Alert(), HasSubstr("mana is already full"));
+  bag.RequestUse(PlaceOf(kSword), 1);
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0) << "equipment is worn, not used";
+
+  SandboxWorld::Of(server).SetPlayerHealth(100);
+  server.Settle();
+  bag.RequestUse(PlaceOf(kBroth), 1);
+  EXPECT_THAT(player.Alert(), HasSubstr("level"));
+  bag.RequestUse(PlaceOf(kHealing), 2);
+  const PackageUseReq use = server.Expect<PackageUseReq>();
+  EXPECT_EQ(use.index(), static_cast<int>(PlaceOf(kHealing)));
+  EXPECT_EQ(use.num(), 2);
+  server.Settle();
+  EXPECT_EQ(bag.GetBagItemCount(kHealing), 18);
+  EXPECT_EQ(events->changes.Last(), BagMgr::BagRetnType::UseRet);
+  bag.RequestUse(PlaceOf(kHealing), 1);
+  EXPECT_THAT(player.Alert(), HasSubstr("cooling down"));
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+}
+
+TEST_F(InBag, ARefusedRandomScrollIsUsedAgainElevenTimesInARow) {
+  ConfigMgr::Inst().ItemItem.Put({.id = BagMgr::kRandomScroll, .name = "Scroll", .itemType = 1, .stackLimit = 99});
+  Update({Record(BagMgr::kRandomScroll, 20, kFreePlace)});
+  server.Mute<PackageUseReq>();
+  const auto refuse = [&] {
+    server.Push(WithReturnCode<PackageUseRet>(ERetCode::RET_SCENE_AREA_NOT_RND_TRAN));
+    server.Settle();
+  };
+  for (int retry = 0; retry < 11; ++retry) {
+    refuse();
+    EXPECT_EQ(server.Expect<PackageUseReq>().index(), kFreePlace);
+  }
+  refuse();
+  EXPECT_TRUE(Logged("random scroll error"));
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+
+  server.Push(WithReturnCode<PackageUseRet>(ERetCode::RET_SUCCESS));
+  refuse();
+  EXPECT_EQ(server.Expect<PackageUseReq>().index(), kFreePlace) << "a success starts the count again";
+}
+
+TEST_F(InBag, AUseAtAMarkedPlaceWaitsForTheProgressAndForTheItemToStay) {
+  SandboxWorld::Of(server).SetPlayerHealth(100);
+  server.Settle();
+  server.Mute<PackageUseReq>();
+  ItemMarkPos mark;
+  mark.set_map_id(100002);
+  mark.mutable_pos().set_x(3);
+  const auto complete = [&] {
+    const MainTipsMgr& prompts = MainTipsMgr::Inst();
+    const Ptr<MainBtnProgressParam> progress = prompts.mainBtnProgressParam();
+    const Any mark = progress ? progress->paramObj : prompts.mainBtnTipsParam()->paramObj;
+    bag.MainBtnCallback(mark, MainBtnState::Complete);
+  };
+
+  bag.RequestUse(PlaceOf(kHealing), 1, mark);
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+  complete();
+  EXPECT_EQ(server.Expect<PackageUseReq>().index(), static_cast<int>(PlaceOf(kHealing)));
+  EXPECT_EQ(server.Expect<StarSoulSendReq>().map_id(), 100002u);
+
+  const uint32_t place = PlaceOf(kMana);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_MP, 1);
+  server.Settle();
+  bag.RequestUse(place, 1, mark);
+  Update({Record(kMana, 0, static_cast<int>(place)), Record(kOre, 9, static_cast<int>(place))});
+  complete();
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0) << "the draught was gone before the progress ended";
+  EXPECT_EQ(server.Unexpected<StarSoulSendReq>(), 0);
+}
+
+TEST_F(InBag, TakingOffMakesABagStackAtThePlaceItNamesAndAnnouncesOnlyTheDress) {
+  const uint32_t place = PlaceOf(kSword);
+  bag.RequestPlayerDress(place, EEquipPos::EEquipPos_weapon, 1);
+  EXPECT_EQ(server.Expect<PlayerEquipDressReq>().equip_type(), 0);
+  server.Settle();
+  EXPECT_EQ(bag.GetBagItemFromGID(place), nullptr);
+  ASSERT_TRUE(GameData::playerProperty()->equipLib->GetItemByGid(1));
+
+  events->changes.Clear();
+  const int dresses = events->dresses;
+  const int freePlace = *SandboxBag::Of(server).FreePlace();
+  bag.RequestEquipUndress(EEquipPos::EEquipPos_weapon, 1);
+  server.Settle();
+  const Ptr<BagItem> taken = bag.GetBagItemFromID(kSword, ItemBindType::All);
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->gid, static_cast<uint32_t>(freePlace));
+  EXPECT_FALSE(Cast<EquipItem>(taken)->isPlayerEquip);
+  EXPECT_EQ(GameData::playerProperty()->equipLib->GetItemByGid(1), nullptr);
+  EXPECT_TRUE(events->changes.IsEmpty());
+  EXPECT_GT(events->dresses, dresses);
+}
+
+TEST_F(InBag, ASaleNamesOnlyWhatTheBagStillHoldsAndARefusalChangesNothing) {
+  const Ptr<BagItem> ore = bag.GetBagItemFromID(kOre, ItemBindType::All);
+  const int place = static_cast<int>(ore->gid);
+  Update({Record(kOre, 0, place), Record(kMoonpetal, 1, place)});
+  bag.RequestSellOneKey({ore});
+  bag.RequestSellOneKey({});
+  EXPECT_TRUE(Logged("RequestSellOneKey"));
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<PackageSellReq>(), 0) << "the ore's place holds a moonpetal now";
+
+  server.Mute<PackageSellReq>();
+  const Ptr<BagItem> crystal = bag.GetBagItemFromID(kCrystal, ItemBindType::All);
+  bag.RequestSellOneKey({crystal});
+  EXPECT_EQ(server.Expect<PackageSellReq>().sell()[0].index(), crystal->gid);
+  server.Reply<PackageSellRet>(ERetCode::RET_PACKAGE_ITEM_CAN_NOT_SELL);
+  EXPECT_THAT(player.Alert(), HasSubstr("cannot be sold"));
+  EXPECT_EQ(crystal->num, 2);
+  EXPECT_FALSE(events->changes.Contains(BagMgr::BagRetnType::SellRet));
+}
+
+TEST_F(InBag, TheBuyBackListAlwaysHasItsPlaces) {
+  const auto records = [](int count) {
+    List<ItemProtoInfo> list;
+    for (int index = 1; index <= count; ++index) list.Add(Record(index % 2 ? kOre : kSword, 1, index));
+    return list;
+  };
+  bag.SetRecyclePackageData(records(3));
+  const Ptr<BagLibrary> list = bag.RecycleBagLibrary();
+  EXPECT_EQ(list->GetItemCount(), BagMgr::RecycleBagSize);
+  EXPECT_TRUE(list->GetItemAtIndex(2)->isRecycle);
+  EXPECT_TRUE(As<EquipItem>(list->GetItemAtIndex(1)));
+  EXPECT_EQ(list->GetItemAtIndex(3), nullptr);
+  bag.SetRecyclePackageData(records(30));
+  EXPECT_EQ(list->GetItemCount(), 30);
+  bag.SetRecyclePackageData(records(BagMgr::kMaxGridCount + 1));
+  EXPECT_TRUE(Logged("is ignored"));
+  EXPECT_EQ(list->GetItemCount(), 30);
+}
+
+TEST_F(InBag, TheSandboxSellsForGoldKeepsWhatWasSoldAndSortsByKind) {
+  const Ptr<BagItem> ore = bag.GetBagItemFromID(kOre, ItemBindType::All);
+  bag.RequestSellOne(ore->gid, 5);
+  server.Settle();
+  EXPECT_EQ(ore->num, 40);
+  EXPECT_EQ(bag.GetBagItemCount(static_cast<int>(EItemSpecialId::Money)), 10);
+  EXPECT_EQ(bag.RecycleBagLibrary()->GetItemAtIndex(0)->id(), kOre);
+  EXPECT_EQ(bag.RecycleBagLibrary()->GetItemAtIndex(0)->num, 5);
+  EXPECT_EQ(events->changes.Last(), BagMgr::BagRetnType::SellRet);
+
+  bag.RequestSort();
+  server.Settle();
+  EXPECT_TRUE(events->changes.Contains(BagMgr::BagRetnType::SortRet));
+  List<int> ids;
+  for (uint32_t place = 1; place <= 6; ++place) ids.Add(bag.GetBagItemFromGID(place)->id());
+  EXPECT_THAT(ids.View(), testing::ElementsAre(kHealing, kMana, kBroth, kExpansion, kOre, kMoonpetal));
+  bag.RequestSort();
+  server.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("sorted a moment ago"));
+}
+
+TEST_F(InBag, ObjectsForDisplayComeFromTheTablesAndAreReusedOnlyWhenLetGo) {
+  EXPECT_EQ(bag.NewBagItemFromId(kUnknown, 1, ItemBindType::All), nullptr);
+  EXPECT_TRUE(Logged("Not Contain itemid =180199999"));
+  const Ptr<BagItem> coins = bag.NewBagItemFromId(3, 40, ItemBindType::OutBind);
+  EXPECT_TRUE(As<BagPlayerAttriItem>(coins));
+  EXPECT_EQ(coins->gid, 0u);
+  EXPECT_TRUE(bag.NewBagItemFromId(kHealing, 1, ItemBindType::All)->bind) << "the bag holds bound draughts";
+
+  Ptr<BagItem> shown = bag.NewBagItemFromId(kOre, 1, ItemBindType::OutBind);
+  const BagItem* const first = shown.Get();
+  bag.MoveToCache(shown);
+  EXPECT_NE(bag.NewBagItemFromId(kOre, 1, ItemBindType::OutBind).Get(), first) << "the caller still holds it";
+  shown = nullptr;
+  EXPECT_EQ(bag.NewBagItemFromId(kMoonpetal, 2, ItemBindType::OutBind).Get(), first);
+}
+
+TEST_F(InBag, CapacityCountsFreeGridsAndRoomInStacks) {
+  ConfigMgr::Inst().ItemItem.Put({.id = kUnknown, .name = "Tens", .itemType = 2, .stackLimit = 10});
+  EXPECT_FALSE(bag.IsFullInBag(kUnknown, 500)) << "there are free grids";
+  Update({Record(kUnknown, 7, kFreePlace)});
+  PackageLabelInfoRet grids;
+  grids.set_init_all_grid(bag.curGridCount());
+  grids.set_expand_grid(0);
+  server.Push(grids);
+  EXPECT_TRUE(bag.IsFull());
+  EXPECT_FALSE(bag.IsFullInBag(kUnknown, 3));
+  EXPECT_TRUE(bag.IsFullInBag(kUnknown, 4));
+  EXPECT_FALSE(bag.IsFullInBag(kPelt, 99)) << "quest items take no grid";
+  EXPECT_FALSE(bag.IsFullInBag({kUnknown, kOre}, {3, 1})) << "both fit into their stacks";
+  EXPECT_TRUE(bag.IsFullInBag({kUnknown, kOre}, {4, 1}));
+}
+
+TEST_F(InBag, OtherFeaturesAddPiecesToAPlace) {
+  bag.OtherSystemAddItem(0, kMoonpetal, 1, false);
+  EXPECT_TRUE(Logged("OtherSystemAddBagItem gid = 0"));
+  bag.OtherSystemAddItem(kFreePlace, kMoonpetal, 4, true);
+  const Ptr<BagItem> added = bag.GetBagItemFromGID(kFreePlace);
+  EXPECT_EQ(added->num, 4);
+  EXPECT_TRUE(added->bind);
+  bag.OtherSystemAddItem(kFreePlace, kMoonpetal, 2, true);
+  EXPECT_EQ(added->num, 6);
+}
+
+TEST_F(InBag, AUseReplyTellsWhatATimedItemGives) {
+  ConfigMgr::Inst().ItemItem.Put({.id = kUnknown,
+                                  .name = "Lantern",
+                                  .functionType = 26,
+                                  .functionValue = "1,168",
+                                  .itemType = 1,
+                                  .stackLimit = 9,
+                                  .isCanUse = 1});
+  Update({Record(kUnknown, 2, kFreePlace)});
+  server.Mute<PackageUseReq>();
+  bag.RequestUse(kFreePlace, 1);
+  server.Expect<PackageUseReq>();
+  server.Reply<PackageUseRet>();
+  EXPECT_THAT(player.Alert(), HasSubstr("7 days"));
+}
+
+}  // namespace kelm

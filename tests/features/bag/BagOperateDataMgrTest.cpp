@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+
+#include "config/tables/Equip.h"
+#include "config/tables/Item.h"
+#include "features/bag/BagLibrary.h"
+#include "features/bag/BagMgr.h"
+#include "features/bag/BagOperateDataMgr.h"
+#include "features/equipment/EquipItem.h"
+#include "features/equipment/LockedBagItem.h"
+#include "protocol/Bag.h"
+#include "protocol/Enums.h"
+#include "sandbox/server/SandboxBag.h"
+#include "tests/features/bag/BagRows.h"
+#include "tests/support/InWorld.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+using namespace BagRows;
+
+class BagDecisions : public InWorld {
+ protected:
+  void Push(const List<ItemProtoInfo>& records) {
+    PackageUpdateRet update;
+    update.item_list() = records;
+    server.Push(update);
+  }
+  void SetGrids(int grids) {
+    PackageLabelInfoRet info;
+    info.set_init_all_grid(grids);
+    info.set_expand_grid(0);
+    server.Push(info);
+  }
+  // Swords at the places from `first` on.
+  void AddSwords(int count, int first) {
+    List<ItemProtoInfo> records;
+    for (int index = 0; index < count; ++index) records.Add(Record(kSword, 1, first + index));
+    Push(records);
+  }
+  static int Items(const BagLibrary& view) {
+    return view.mList.Where([](const Ptr<BagItem>& cell) { return cell != nullptr; }).Count();
+  }
+
+  BagMgr& bag = BagMgr::Inst();
+  BagOperateDataMgr& decisions = BagOperateDataMgr::Inst();
+};
+
+TEST_F(BagDecisions, ThePlayersViewHasACellForEachOpenGridAndLockedCellsWhileTheBagCanGrow) {
+  const std::pair<int, int> cases[] = {{40, 45}, {199, 204}, {200, 200}, {260, 260}};
+  for (const auto& [grids, cells] : cases) {
+    SetGrids(grids);
+    decisions.HandlerLibrarys(BagShowType::PlayerBag);
+    const Ptr<BagLibrary> all = decisions.m_AllLibrary();
+    EXPECT_EQ(all->GetItemCount(), cells) << grids;
+    EXPECT_EQ(As<LockedBagItem>(all->mList.Last()) != nullptr, grids < 200) << grids;
+  }
+  // The player's and the warehouse's views keep each item at its grid.
+  for (const Ptr<BagItem>& item : *bag.AllBagShowLibrary()) {
+    EXPECT_EQ(decisions.m_AllLibrary()->GetItemAtIndex(static_cast<int>(item->gid) - 1), item);
+  }
+}
+
+TEST_F(BagDecisions, TheGiftViewListsOnlyGiftsAtTheFrontAndKeepsACellPerGrid) {
+  decisions.HandlerLibrarys(BagShowType::GiftBag);
+  const Ptr<BagLibrary> all = decisions.m_AllLibrary();
+  EXPECT_EQ(all->GetItemCount(), SandboxBag::kInitialGrids);
+  const int gifts = Items(*all);
+  EXPECT_GT(gifts, 0);
+  for (int index = 0; index < all->GetItemCount(); ++index) {
+    const Ptr<BagItem> cell = all->GetItemAtIndex(index);
+    EXPECT_EQ(cell != nullptr, index < gifts) << index;
+    if (cell) EXPECT_NE(cell->isGift(), 1) << cell->name();
+  }
+  EXPECT_FALSE(all->GetItemById(kCrystal, ItemBindType::All)) << "a crystal cannot be traded, so not given";
+}
+
+TEST_F(BagDecisions, AKindsViewGrowsByWholeRowsPastTwentyFive) {
+  SetGrids(100);
+  const std::pair<int, int> cases[] = {{20, 25}, {21, 30}, {26, 35}};  // five pieces are in the bag already
+  int added = 0;
+  for (const auto& [more, cells] : cases) {
+    AddSwords(more - added, 50 + added);
+    added = more;
+    decisions.HandlerLibrarys(BagShowType::PlayerBag);
+    EXPECT_EQ(decisions.m_EquipLibrary()->GetItemCount(), cells) << more + 5;
+    EXPECT_EQ(Items(*decisions.m_EquipLibrary()), more + 5);
+  }
+}
+
+TEST_F(BagDecisions, AQueuedPromptWhosePlaceWasTakenByAnotherItemIsDropped) {
+  AddSwords(1, 30);
+  const Ptr<BagItem> sword = bag.GetBagItemFromGID(30);
+  EXPECT_TRUE(decisions.TipsID().Contains(sword));
+  EXPECT_EQ(decisions.GetBagItemFromList(), sword);
+
+  // The sword is sold and a ring takes its place: the prompt must not offer the ring as the sword.
+  Push({Record(kSword, 0, 30)});
+  Push({Record(kRing, 1, 30)});
+  const Ptr<BagItem> ring = bag.GetBagItemFromGID(30);
+  EXPECT_EQ(decisions.GetBagItemFromList(), ring);
+  EXPECT_FALSE(decisions.TipsID().Contains(sword));
+
+  // A hunter's bow is never offered to a warrior, nor what is already queued.
+  Push({Record(kBow, 1, 31)});
+  EXPECT_FALSE(decisions.TipsID().Contains(bag.GetBagItemFromGID(31)));
+  decisions.AddTipsID(ring);
+  EXPECT_EQ(decisions.TipsID().Count(), 1);
+  decisions.ClearList();
+  EXPECT_EQ(decisions.GetBagItemFromList(), nullptr);
+}
+
+TEST_F(BagDecisions, TheOneKeyDressPutsOnTheBestPieceOfEachEmptySlot) {
+  decisions.HandlerLibrarys(BagShowType::PlayerBag);
+  BagOperateDataMgr::DressPlan plan;
+  decisions.DressOperate(plan, *GameData::playerProperty());
+  std::map<ProtoBuf::EEquipPos, int> ids;
+  for (const auto& [slot, item] : plan) ids[slot] = item->id();
+  EXPECT_EQ(ids, (std::map<ProtoBuf::EEquipPos, int>{{EEquipPos::EEquipPos_weapon, kSword},
+                                                     {EEquipPos::EEquipPos_clothes, 190101002},
+                                                     {EEquipPos::EEquipPos_boot, 190101004},
+                                                     {EEquipPos::EEquipPos_ring, kRing}}))
+      << "the bow is a hunter's";
+
+  Ptr<EquipItem> worn;
+  EXPECT_FALSE(decisions.IsWear(EEquipPos::EEquipPos_ring, worn, *GameData::playerProperty()));
+  EXPECT_FALSE(decisions.IsWear(EEquipPos::EEquipPos_ring_ex, worn, *GameData::playerProperty())) << "not a part";
+}
+
+TEST_F(BagDecisions, AnExtraOrAGemMakesEquipmentRareAndAddsHalfItsPrice) {
+  ConfigMgr::Inst().ItemItem.Put({.id = kUnknown, .name = "Gem", .itemType = 2, .sellPrice = 7});
+  const auto sword = Cast<EquipItem>(bag.GetBagItemFromID(kSword, ItemBindType::All));
+  bool rare = false;
+  bool rareItem = false;
+  EXPECT_EQ(decisions.GetItemSellPrice(sword, rare, rareItem), 20);
+  EXPECT_FALSE(rare);
+  sword->inlayList = {0, static_cast<uint32_t>(kUnknown), 0, 170000001};
+  EXPECT_EQ(decisions.GetItemSellPrice(sword, rare, rareItem), 24) << "half of 7, to even, and nothing for no row";
+  EXPECT_TRUE(rare);
+  EXPECT_FALSE(rareItem);
+  EXPECT_EQ(decisions.GetItemSellPrice(bag.GetBagItemFromID(kOre, ItemBindType::All), rare, rareItem), 2);
+}
+
+}  // namespace
+}  // namespace kelm
