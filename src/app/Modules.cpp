@@ -11,6 +11,7 @@
 #include "features/bag/BagOperateDataMgr.h"
 #include "features/bag/warehouse/WarehouseMgr.h"
 #include "features/tasks/TaskMgr.h"
+#include "hud/GainTipsMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "login/LogicProcessor.h"
 #include "login/LoginProcessor.h"
@@ -53,6 +54,7 @@ ModuleGroup EveryFrame() {
   modules.Add<TaskMgr>();
   modules.Add<GameSpriteModule>();
   modules.Add<TimerMgr>();
+  modules.Add<GainTipsMgr>();
   modules.Add<MainTipsMgr>();
   modules.Add<UIEffectMgr>();
   modules.Add<SubPackageMgr>();
@@ -106,6 +108,7 @@ void ModuleList::Reset() {
   modules.Add<BagMgr>();
   modules.Add<BagOperateDataMgr>();
   modules.Add<WarehouseMgr>();
+  modules.Add<GainTipsMgr>();
   modules.Reset();
 }
 

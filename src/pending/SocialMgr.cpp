@@ -3,11 +3,16 @@
 namespace kelm {
 
 Ptr<BaseLibrary<SocialItem>> SocialMgr::FriendLibrary() const { return New<BaseLibrary<SocialItem>>(); }
+Ptr<BaseLibrary<SocialItem>> SocialMgr::BlacklistLibrary() const { return New<BaseLibrary<SocialItem>>(); }
 void SocialMgr::TrackEnemySuccess() {}
 void SocialMgr::RelationInfoRequest(SocialGroupType) {}
 void SocialMgr::RequestOffline() {}
 void SocialMgr::ApplyListRequset() {}
 int SocialMgr::GetSocialInteractType(uint64_t) const { return {}; }
+void SocialMgr::ShowIntimacyMsg() {}
+void SocialMgr::OpenSocial(uint64_t, const std::string&) {}
+void SocialMgr::ApplyRelationRequest(uint64_t, SocialGroupType, const std::string&) {}
+void SocialMgr::DelelteRelationRequest(uint64_t, SocialGroupType) {}
 
 Ptr<SocialItem> SocialMgr::GetSocialItemByID(uint64_t) const { return nullptr; }
 

@@ -7,5 +7,6 @@ void UIMallMgr::RequsetMallData(int) {}
 void UIMallMgr::GetWelfareMallDateAtInit() {}
 void UIMallMgr::ChangeToMallByFuncType(int, bool) {}
 void UIMallMgr::ChangeToMallByItemID(int) {}
+void UIMallMgr::OpenNpcMall(int, int) {}
 
 }  // namespace kelm

@@ -1,5 +1,7 @@
 #include "combat/numbers/DamageTween.h"
 
+#include <algorithm>
+
 #include "engine/scene/Clock.h"
 
 namespace kelm {
@@ -7,17 +9,7 @@ namespace {
 
 constexpr float oneKeyTime = 0.033f;
 
-template <class Value>
-struct DamageModifyData {
-  float frame;
-  Value data;
-};
-
-struct Keys {
-  List<DamageModifyData<float>> scale;
-  List<DamageModifyData<Vec3>> position;
-  List<DamageModifyData<float>> alpha;
-};
+using Keys = DamageTween::Keys;
 
 Keys Leap(float startHeight) {
   return {{{0, 0.2f}, {5, 1.5f}, {10, 1.5f}, {19, 1}, {23, 0.5f}},
@@ -40,7 +32,13 @@ const Keys& KeysOf(DamageTween::Motion motion) {
 }
 
 template <class Value>
-Value Sample(const List<DamageModifyData<Value>>& keys, float seconds) {
+float LastFrame(const List<DamageModifyData<Value>>& keys) {
+  return keys.IsEmpty() ? 0 : keys.Last().frame;
+}
+
+template <class Value>
+Value Sample(const List<DamageModifyData<Value>>& keys, float seconds, Value none = {}) {
+  if (keys.IsEmpty()) return none;
   const float frame = seconds / oneKeyTime;
   const int next = keys.FindIndex([=](const auto& key) { return key.frame >= frame; });
   if (next < 0) return keys.Last().data;
@@ -52,19 +50,22 @@ Value Sample(const List<DamageModifyData<Value>>& keys, float seconds) {
 
 }  // namespace
 
-void DamageTween::SetData(Motion motion) {
-  m_motion = motion;
+void DamageTween::SetData(Motion motion) { SetData(KeysOf(motion)); }
+
+void DamageTween::SetData(Keys keys) {
+  m_keys = std::move(keys);
   fDeltTime = Clock::RealTime();
 }
 
-// Every motion ends by fading.
-float DamageTween::MaxTime() const { return KeysOf(m_motion).alpha.Last().frame * oneKeyTime; }
+float DamageTween::MaxTime() const {
+  return std::max({LastFrame(m_keys.scale), LastFrame(m_keys.position), LastFrame(m_keys.alpha)}) * oneKeyTime;
+}
 
-Vec3 DamageTween::curPosition() const { return Sample(KeysOf(m_motion).position, Elapsed()); }
+Vec3 DamageTween::curPosition() const { return Sample(m_keys.position, Elapsed()); }
 
-float DamageTween::curScale() const { return Sample(KeysOf(m_motion).scale, Elapsed()); }
+float DamageTween::curScale() const { return Sample(m_keys.scale, Elapsed(), 1.0f); }
 
-float DamageTween::curAlpha() const { return Sample(KeysOf(m_motion).alpha, Elapsed()); }
+float DamageTween::curAlpha() const { return Sample(m_keys.alpha, Elapsed(), 1.0f); }
 
 float DamageTween::Elapsed() const { return static_cast<float>(Clock::RealTime() - fDeltTime); }
 

@@ -6,13 +6,29 @@
 
 namespace kelm {
 
+// A value at a time, counted in steps of 0.033 s.
+template <class Value>
+struct DamageModifyData {
+  float frame;
+  Value data;
+};
+
 class DamageTween {
  public:
   enum class Motion { Hit, CriticalHit, Rise, Swell, Sidestep };
 
+  // Between keys the values go in straight lines; before the first and after the last they hold. With no key of
+  // opacity, it stays 1.
+  struct Keys {
+    List<DamageModifyData<float>> scale;
+    List<DamageModifyData<Vec3>> position;
+    List<DamageModifyData<float>> alpha;
+  };
+
   // Starts now.
   void SetData(Motion motion);
-  // The seconds that it lasts.
+  void SetData(Keys keys);
+  // The seconds that it lasts: to the latest of the last keys.
   float MaxTime() const;
 
   // Lengths are hundredths of a world unit.
@@ -23,7 +39,7 @@ class DamageTween {
  private:
   float Elapsed() const;
 
-  Motion m_motion = Motion::Hit;
+  Keys m_keys;
   double fDeltTime = 0;  // The real time of the start.
 };
 

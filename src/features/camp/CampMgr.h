@@ -1,7 +1,9 @@
 // The client's copy of the player's camp.
 #pragma once
 
+#include <cstdint>
 #include <string>
+
 #include "core/ISingleton.h"
 
 namespace kelm {
@@ -14,6 +16,12 @@ class CampMgr : public ISingleton<CampMgr> {
   int CampID() const;
   // Of camp 1 or 2; empty for any other.
   std::string GetCampNameByIndex(int index) const;
+  // The camp's row id of a camp (1 or 2), or 0.
+  int GetCampConfigByCampType(uint32_t campType) const;
+  // These give the empty text for what they do not know.
+  std::string GetCampName(int campConfigId) const;
+  std::string GetOfficerName(uint32_t rank) const;
+  std::string GetPeerageName(uint32_t rank) const;
 };
 
 }  // namespace kelm

@@ -20,6 +20,12 @@ class GuildData : public ISingleton<GuildData> {
     std::string Front;
   };
 
+  enum class GuildUIEventType { ReFreshMyJurisdiction = 8 };
+  // The argument of UIGuildEvent.
+  struct GuildUIEvent : Object {
+    GuildUIEventType EventType = GuildUIEventType::ReFreshMyJurisdiction;
+  };
+
   static GuildData& Instance();
 
   // The player's own membership; nothing until it has arrived.

@@ -26,10 +26,17 @@ class SocialItem : public Object {
 
 class SocialMgr : public ISingleton<SocialMgr> {
  public:
+  enum class SocialRetnType { BlackList = 3, TemporaryList, FriendList = 6 };
+  // The argument of UI_SocialDataRefresh_Event: which list has changed.
+  struct SocialRetnObj : Object {
+    SocialRetnType type = SocialRetnType::FriendList;
+  };
+
   void RelationInfoRequest(SocialGroupType group);
   void RequestOffline();
   void ApplyListRequset();
   Ptr<BaseLibrary<SocialItem>> FriendLibrary() const;
+  Ptr<BaseLibrary<SocialItem>> BlacklistLibrary() const;
   void TrackEnemySuccess();
   uint64_t trackEnemyID = 0;
   int GetSocialInteractType(uint64_t id) const;
@@ -37,6 +44,11 @@ class SocialMgr : public ISingleton<SocialMgr> {
   Ptr<SocialItem> GetSocialItemByID(uint64_t id) const;
 
   int BagPresentCount = 0;  // Gifts made today, as the gift window last learnt.
+  // Tells the player that a closeness has risen.
+  void ShowIntimacyMsg();
+  void OpenSocial(uint64_t id, const std::string& name);
+  void ApplyRelationRequest(uint64_t id, SocialGroupType group, const std::string& text);
+  void DelelteRelationRequest(uint64_t id, SocialGroupType group);
 };
 
 }  // namespace kelm

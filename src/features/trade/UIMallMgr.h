@@ -15,6 +15,8 @@ class UIMallMgr : public ISingleton<UIMallMgr>, public IModule {
   // Opens the first page that sells the item. False if none does.
   bool ChangeToMallByItemIDWithoutMsg(int itemId);
   void ChangeToMallByItemID(int itemId);
+  // The shop of one of the merchants that the mall lists.
+  void OpenNpcMall(int mallType, int shopIndex);
 
   // The argument of UI_Mall_Event.
   struct MallRetnObj : Object {

@@ -162,13 +162,13 @@ TEST_F(Equipment, ACopyKeepsThePieceButNotItsWearer) {
 }
 
 TEST_F(Equipment, AMissingAttributeRowIsLoggedAndSortsAsEqual) {
-  ConfigMgr::Inst().EquipEquip.GetData(kWeapon)->attribute = {{.type = 70, .valueMax = 5}, {.type = 9, .valueMax = 1}};
+  ConfigMgr::Inst().EquipEquip.GetData(kWeapon)->attribute = {{.type = 250, .valueMax = 5}, {.type = 9, .valueMax = 1}};
   const Ptr<EquipItem> piece = MakeBagItem<EquipItem>(kWeapon, 1);
   const auto& rows = piece->comat_baseAttrList();
   EXPECT_EQ(rows.Count(), 2);
   const std::vector<std::string> errors = TakeErrors();
   ASSERT_FALSE(errors.empty());
-  for (const std::string& error : errors) EXPECT_THAT(error, testing::HasSubstr("属性配置错误:72"));
+  for (const std::string& error : errors) EXPECT_THAT(error, testing::HasSubstr("属性配置错误:252"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The refinement page of the life skills, which the character window and the guild open.
+// The refinement page of the character window.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -8,8 +8,8 @@ namespace kelm {
 
 class WinMakeSkillParam : public IWinParam {
  public:
-  int parentType = 0;  // 2: inside the character window
-  int truingType = 1;  // the refinement's level: 1 normal, 2 high
+  int parentType = 0;  // 2 in the character window.
+  int truingType = 1;  // 2 for the high level.
 };
 
 class ManufacturingSkillUI : public Component {

@@ -1,7 +1,0 @@
-#include "hud/GainExpTipsInst.h"
-
-namespace kelm {
-
-void GainExpTipsInst::TryClose() {}
-
-}  // namespace kelm

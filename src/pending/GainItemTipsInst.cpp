@@ -1,7 +1,0 @@
-#include "hud/GainItemTipsInst.h"
-
-namespace kelm {
-
-void GainItemTipsInst::TryClose() {}
-
-}  // namespace kelm

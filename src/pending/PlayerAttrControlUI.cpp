@@ -1,9 +1,0 @@
-#include "features/bag/windows/PlayerAttrControlUI.h"
-
-namespace kelm {
-
-void PlayerAttrControlUI::InitData(const Ptr<PlayerProperty>&, int, bool) {}
-void PlayerAttrControlUI::SetEnabled(bool) {}
-void PlayerAttrControlUI::GoToPoint() {}
-
-}  // namespace kelm

@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+
+#include <regex>
+
+#include "base/Format.h"
+#include "core/events/GameEvent.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/Node.h"
+#include "engine/toolkit/Graphic.h"
+#include "engine/toolkit/text/TextMesh.h"
+#include "hud/GainExpTipsInst.h"
+#include "hud/GainItemTipsInst.h"
+#include "hud/GainTipsMgr.h"
+#include "hud/gaintips/GainExpTipsUI.h"
+#include "hud/gaintips/GainItemShowUI.h"
+#include "hud/gaintips/GainItemTipsUI.h"
+#include "protocol/Attributes.h"
+#include "protocol/Combat.h"
+#include "protocol/World.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "ui/framework/overlays/UIprefab.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Formats.h"
+
+namespace kelm {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class GainTips : public InWorld {
+ protected:
+  void SetUp() override {
+    InWorld::SetUp();
+    // The overlays' templates arrive a little after the entry.
+    ASSERT_TRUE(RunUntil([] { return GainItemTipsInst::Inst().script() && GainExpTipsInst::Inst().script(); }, 5));
+  }
+
+  // The texts that the overlays show now, without their colours.
+  static std::vector<std::string> Lines() {
+    std::vector<std::string> lines;
+    for (const Ref<Graphic>& graphic : UIprefab::root()->GetComponentsInChildren<Graphic>()) {
+      if (!graphic->IsShown()) continue;
+      std::string text;
+      if (const auto label = As<sp2dUILabel>(graphic)) text = label->GetText();
+      if (const auto mesh = As<TextMesh>(graphic)) text = mesh->GetText();
+      if (!text.empty()) lines.push_back(std::regex_replace(text, std::regex(R"(\[([0-9a-fA-F]{6}|-)\])"), ""));
+    }
+    return lines;
+  }
+
+  static bool Shows(const std::string& text) { return std::ranges::count(Lines(), text) > 0; }
+
+  SandboxWorld& World() { return SandboxWorld::Of(server); }
+};
+
+TEST_F(GainTips, ARiseOfGoldIsOneNoticeAndAFallNone) {
+  const uint32_t gold = World().PlayerAttribute(PlayerAttr::P_GOLD);
+  World().SetPlayerAttribute(PlayerAttr::P_GOLD, gold + 500);
+  const std::string notice = "Gained " + UIUtility::GetGoldName(500);
+  ASSERT_TRUE(RunUntil([&] { return Shows(notice); }, 2)) << ::testing::PrintToString(Lines());
+  player.Shot("gains-gold");
+  EXPECT_TRUE(RunUntil([&] { return Lines().empty(); }, 4));
+
+  // A fall is silent, and the next rise is counted from the lower value.
+  World().SetPlayerAttribute(PlayerAttr::P_GOLD, 100);
+  RunFrames(30);
+  EXPECT_THAT(Lines(), Not(Contains(HasSubstr("Gained"))));
+  World().SetPlayerAttribute(PlayerAttr::P_GOLD, 130);
+  EXPECT_TRUE(RunUntil([&] { return Shows("Gained " + UIUtility::GetGoldName(30)); }, 2));
+}
+
+TEST_F(GainTips, TheServersExperienceAndAttributeNotices) {
+  NoticeShowExpRsp plain;
+  plain.set_baseExp(120);
+  plain.set_otherExp(0);
+  server.Push(plain);
+  EXPECT_TRUE(RunUntil([&] { return Shows("A+120"); }, 1));
+
+  NoticeShowExpRsp extra;
+  extra.set_baseExp(4'000'000'000u);
+  extra.set_otherExp(500'000'000u);
+  extra.set_expType(1);
+  server.Push(extra);
+  // The sum wraps at 32 bits.
+  EXPECT_TRUE(RunUntil([&] { return Shows("A+" + ToText(static_cast<int>(4'500'000'000ull))); }, 1));
+
+  NoticeShowAttrRsp attributes;
+  attributes.set_source(NoticeShowAttrRsp::enSource::enSource_MISSION);
+  for (const PlayerAttr attribute : {PlayerAttr::P_GOLD, PlayerAttr::P_EXP}) {
+    stNoticeAttrInfo entry;
+    entry.set_pAttrID(static_cast<uint32_t>(attribute));
+    entry.set_num(0);
+    attributes.attrlist().Add(entry);
+  }
+  server.Push(attributes);
+  // These go to the chat alone.
+  RunFrames(5);
+  EXPECT_THAT(Lines(), Not(Contains(HasSubstr("Gained"))));
+  EXPECT_THAT(Lines(), Not(Contains("A+0")));
+}
+
+using GainTipsAtEntry = InWorld;
+
+TEST_F(GainTipsAtEntry, ALineWaitsForItsTemplate) {
+  ASSERT_FALSE(GainItemTipsInst::Inst().script()) << "the template came too early to test this";
+  GainItemTipsInst::addText("Early", 0);
+  EXPECT_TRUE(
+      RunUntil([] { return GainItemTipsInst::Inst().script() && GainItemTipsInst::Inst().script()->IsShown(); }, 5));
+  RunFrames(2);
+  const auto shown = GainItemTipsInst::Inst().script()->GetNode()->GetComponentsInChildren<sp2dUILabel>();
+  EXPECT_TRUE(std::ranges::any_of(shown, [](const auto& label) { return label->GetText() == "Early"; }));
+}
+
+TEST_F(GainTips, LinesWaitForAFreeSlotAndASceneLoadDropsThem) {
+  for (int i = 1; i <= 5; ++i) GainItemTipsInst::addText(Format("Line {0}", i), 0);
+  RunFrames(2);
+  EXPECT_THAT(Lines(), ::testing::UnorderedElementsAre("Line 1", "Line 2", "Line 3"));
+  EXPECT_TRUE(RunUntil([&] { return Shows("Line 4"); }, 2.5f));
+  EXPECT_THAT(Lines(), ::testing::UnorderedElementsAre("Line 4", "Line 5"));
+
+  for (int i = 6; i <= 9; ++i) GainItemTipsInst::addText(Format("Line {0}", i), 0);
+  GainExpTipsInst::addText("77");
+  RunFrames(2);
+  GainItemTipsInst::TryClose();
+  GainExpTipsInst::TryClose();
+  RunFrames(2);
+  EXPECT_THAT(Lines(), ::testing::IsEmpty());
+  LetTimePass(3);
+  EXPECT_THAT(Lines(), ::testing::IsEmpty());
+}
+
+TEST_F(GainTips, PickedUpIconsLeaveOneEveryThirdOfASecondAndFlyToTheBag) {
+  List<double> released;
+  struct Ear : Object {
+    List<double>* times;
+    void Heard(const Any&) { times->Add(Clock::GameTime()); }
+  };
+  const auto ear = New<Ear>();
+  ear->times = &released;
+  GameEvent::Inst().AddEventListener(enumGameEvent::UIGainItemInfo, {ear.Get(), &Ear::Heard});
+  for (int i = 0; i < 3; ++i) GainTipsMgr::Inst().AddItem("icon_potion");
+  const double start = Clock::GameTime();
+  ASSERT_TRUE(RunUntil([&] { return released.Count() == 3; }, 2));
+  // A frame or two either way.
+  EXPECT_NEAR(released[0] - start, 0, 0.07);
+  EXPECT_NEAR(released[1] - start, 0.3, 0.12);
+  EXPECT_NEAR(released[2] - start, 0.6, 0.2);
+
+  const Ref<Node> bag = player.Find("GainItem");
+  ASSERT_TRUE(bag);
+  EXPECT_EQ(bag->GetComponentsInChildren<GainItemShowUI>().Count(), 3);
+  ASSERT_TRUE(RunUntil([&] { return bag->GetComponentsInChildren<GainItemShowUI>().IsEmpty(); }, 2));
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UIGainItemInfo, std::string());
+  RunFrames(1);
+  EXPECT_TRUE(bag->GetComponentsInChildren<GainItemShowUI>().IsEmpty());
+
+  // An icon rests in the middle for half a second, reaches the bag at 1.25 s and is gone at 1.5 s.
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UIGainItemInfo, std::string("icon_potion"));
+  const double flown = Clock::GameTime();
+  RunFrames(1);
+  const auto flights = bag->GetComponentsInChildren<GainItemShowUI>();
+  ASSERT_EQ(flights.Count(), 1);
+  const Ref<Node> icon = flights[0]->GetNode();
+  ASSERT_TRUE(RunUntil([&] { return Clock::GameTime() - flown >= 0.4; }, 1));
+  EXPECT_NEAR(icon->Position().x, 0, 1);
+  EXPECT_NEAR(icon->Position().y, 0, 1);
+  ASSERT_TRUE(RunUntil([&] { return Clock::GameTime() - flown >= 1.3; }, 2));
+  EXPECT_NEAR(icon->Position().x, bag->Position().x, 2);
+  EXPECT_NEAR(icon->Position().y, bag->Position().y, 2);
+  EXPECT_TRUE(RunUntil([&] { return !icon; }, 0.4f));
+}
+
+}  // namespace
+}  // namespace kelm

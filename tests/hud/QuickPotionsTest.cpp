@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "base/Format.h"
+#include "combat/autofight/BottleSetData.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Node.h"
+#include "features/bag/BagItem.h"
+#include "features/bag/BagMgr.h"
+#include "hud/bottles/QuickBottleItem.h"
+#include "protocol/Attributes.h"
+#include "protocol/Bag.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/widgets/sp2dUILabel.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kHealing = 180101001;  // 20 in the starting bag, bound
+constexpr int kMana = 180101002;     // 12
+constexpr int kAbsent = 180100040;
+
+class QuickPotions : public InWorld {
+ protected:
+  void SetUp() override {
+    InWorld::SetUp();
+    ASSERT_TRUE(RunUntil([] { return BottleSetData::Inst().QuickBottleItemDataList.Count() == 2; }, 5));
+    SandboxWorld::Of(server).SetPlayerHealth(100);
+    server.Settle();
+  }
+
+  static void Choose(const std::string& key, std::string_view ids) {
+    Preferences::SetString(key, ids);
+    BottleSetData::Inst().ReFreshQuickBottle({});
+    RunFrames(2);
+  }
+
+  // The two slots of the main screen: mana, then health.
+  Ref<Node> Slot(int index) {
+    return player.Find("Potions")->GetComponentsInChildren<QuickBottleItem>()[index]->GetNode();
+  }
+  std::string Count(int index) { return Slot(index)->RequireChild("LNum")->GetComponent<sp2dUILabel>()->GetText(); }
+};
+
+TEST_F(QuickPotions, TheSlotTakesTheFirstChosenPotionThatTheBagHoldsAndDrinksIt) {
+  Choose(BottleSetData::HPKey, Format("{0},{1}", kAbsent, kHealing));
+  EXPECT_EQ(BottleSetData::Inst().QuickBottleItemDataList[1]->id, kHealing);
+  EXPECT_EQ(Count(1), "20");
+  player.Shot("quick-potions");
+
+  player.Tap(Slot(1));
+  const auto use = server.Expect<PackageUseReq>();
+  EXPECT_EQ(use.index(), static_cast<int>(BagMgr::Inst().GetBagItemFromID(kHealing, ItemBindType::All)->gid));
+  EXPECT_EQ(use.num(), 1);
+  server.Settle();
+  EXPECT_EQ(Count(1), "19");
+  EXPECT_TRUE(Slot(1)->RequireChild("Mask")->IsActiveSelf()) << "the draught cools down";
+  EXPECT_TRUE(RunUntil([&] { return !Slot(1)->RequireChild("Mask")->IsActiveSelf(); }, 4));
+}
+
+TEST_F(QuickPotions, AnEmptySlotOpensTheChoiceWhichStoresTheMarks) {
+  Choose(BottleSetData::MPKey, "0");
+  EXPECT_EQ(BottleSetData::Inst().QuickBottleItemDataList[0]->id, 0);
+  EXPECT_TRUE(Slot(0)->RequireChild("IMGAdd")->IsActiveSelf());
+
+  player.Tap(Slot(0));
+  ASSERT_TRUE(player.Shows(WinID::UIBottleSet));
+  EXPECT_THAT(player.Texts(WinID::UIBottleSet), testing::Contains("Mana Draught"));
+  EXPECT_THAT(player.Texts(WinID::UIBottleSet), testing::Not(testing::Contains("Healing Draught")));
+  player.Shot("quick-potions-choice");
+  player.Tap("Mana Draught");
+  EXPECT_EQ(Preferences::GetString(BottleSetData::MPKey), Format("{0}", kMana));
+  EXPECT_EQ(BottleSetData::Inst().QuickBottleItemDataList[0]->id, kMana);
+  EXPECT_EQ(Count(0), "12");
+
+  // Unmarking the last one stores "0" and empties the slot.
+  player.Tap("Mana Draught");
+  EXPECT_EQ(Preferences::GetString(BottleSetData::MPKey), "0");
+  EXPECT_EQ(BottleSetData::Inst().QuickBottleItemDataList[0]->id, 0);
+}
+
+}  // namespace
+}  // namespace kelm
