@@ -268,6 +268,30 @@ TEST_F(InBag, TheBuyBackListAlwaysHasItsPlaces) {
   EXPECT_EQ(list->GetItemAtIndex(3), nullptr);
   bag.SetRecyclePackageData(records(30));
   EXPECT_EQ(list->GetItemCount(), 30);
+  bag.SetRecyclePackageData(records(BagMgr::kMaxGridCount + 1));
+  EXPECT_TRUE(Logged("is ignored"));
+  EXPECT_EQ(list->GetItemCount(), 30);
+}
+
+TEST_F(InBag, TheSandboxSellsForGoldKeepsWhatWasSoldAndSortsByKind) {
+  const Ptr<BagItem> ore = bag.GetBagItemFromID(kOre, ItemBindType::All);
+  bag.RequestSellOne(ore->gid, 5);
+  server.Settle();
+  EXPECT_EQ(ore->num, 40);
+  EXPECT_EQ(bag.GetBagItemCount(static_cast<int>(EItemSpecialId::Money)), 10);
+  EXPECT_EQ(bag.RecycleBagLibrary()->GetItemAtIndex(0)->id(), kOre);
+  EXPECT_EQ(bag.RecycleBagLibrary()->GetItemAtIndex(0)->num, 5);
+  EXPECT_EQ(events->changes.Last(), BagMgr::BagRetnType::SellRet);
+
+  bag.RequestSort();
+  server.Settle();
+  EXPECT_TRUE(events->changes.Contains(BagMgr::BagRetnType::SortRet));
+  List<int> ids;
+  for (uint32_t place = 1; place <= 6; ++place) ids.Add(bag.GetBagItemFromGID(place)->id());
+  EXPECT_THAT(ids.View(), testing::ElementsAre(kHealing, kMana, kBroth, kExpansion, kOre, kMoonpetal));
+  bag.RequestSort();
+  server.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("sorted a moment ago"));
 }
 
 TEST_F(InBag, ObjectsForDisplayComeFromTheTablesAndAreReusedOnlyWhenLetGo) {
