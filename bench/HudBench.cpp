@@ -27,7 +27,8 @@ double MeshVersions() {
 void Idle(benchmark::State& state) {
   SandboxWorld::Of(BenchClient::Get().server).Clear();
   const OffScreen screen;
-  RunSeconds(5);
+  // Past the first ping's answer, whose delay the status strip shows: until then a frame may still change it.
+  RunSeconds(12);
   List<Ref<Camera>> others = Camera::All();
   others.RemoveIf([](const Ref<Camera>& camera) { return camera == InterfaceRoot::GetCamera(); });
   for (const Ref<Camera>& camera : others) camera->SetEnabled(false);

@@ -6,8 +6,10 @@
 #include "combat/skills/SkillMgr.h"
 #include "combat/skills/UISkillMgr.h"
 #include "features/equipment/windows/UseItemTipsUI.h"
+#include "features/settings/SettingData.h"
 #include "hud/RedpointMgr.h"
 #include "hud/loading/LoadingMgr.h"
+#include "hud/minimap/MapPoint.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "login/LoginMgr.h"
 #include "login/sdk/Channel.h"
@@ -57,7 +59,9 @@ void ModuleList::ReLoginGame() {
   STEP(RedpointMgr::Inst().ClearAll());
   STEP(UIAutoEffectMgr::Inst().RemoveAll());
   STEP(UIeffectState::Inst().reset());
+  STEP(MapPoint::Inst().ClearPoints());
   STEP(SubPackageMgr::Inst().Clear());
+  STEP(SettingData::Inst().ReLoginGame());
   STEP(LoginMgr::Inst().ReLoginGame());
 }
 
@@ -67,6 +71,7 @@ void ModuleList::ReConnect() {
   STEP(BlockMgr::Inst().ReConnect());
   STEP(UseItemTipsUI::TryClose(0));
   STEP(UIeffectState::Inst().reset());
+  STEP(SettingData::Inst().ReConnect());
 }
 
 void ModuleList::LogicSocketClose() {}
@@ -90,11 +95,13 @@ void ModuleList::LoadSceneFinished() {
   STEP(ResLoadLsnMgr::Inst().LoadSceneFinished());
   STEP(PreLoad::Inst().LoadSceneFinished());
   STEP(DefaultLogic::Inst().loadMemResCache());
+  STEP(SettingData::Inst().InitSettingData());
   STEP(UIMgr::Inst().ExitAllAlertExptMsg(WinID::AlertBegin, true));
   STEP(ActorMgr::Inst().LoadSceneFinished());
   STEP(SubPackageMgr::Inst().SceneLoadFinish());
   STEP(UIprefab::LoadSceneFinished());
   STEP(UIprefabInst::Inst().ShowUI());
+  STEP(SettingData::Inst().LoadSceneFinished());
   if (LoginMgr::Inst().loginFlag != LOGOUT_FLAG::LOGOUT_FLAG_NULL) STEP(LoginMgr::Inst().ShowLoginOut());
   STEP(VorskSDKManager::Inst().track().NormalTrack("ChangeMap"));
 }

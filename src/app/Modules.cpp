@@ -10,8 +10,10 @@
 #include "features/bag/BagMgr.h"
 #include "features/bag/BagOperateDataMgr.h"
 #include "features/bag/warehouse/WarehouseMgr.h"
+#include "features/settings/SettingMgr.h"
 #include "features/tasks/TaskMgr.h"
 #include "hud/GainTipsMgr.h"
+#include "hud/minimap/MapPoint.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "login/LogicProcessor.h"
 #include "login/LoginProcessor.h"
@@ -59,6 +61,7 @@ ModuleGroup EveryFrame() {
   modules.Add<UIEffectMgr>();
   modules.Add<SubPackageMgr>();
   modules.Add<ActorMoveMgr>();
+  modules.Add<MapPoint>();
   return modules;
 }
 
@@ -93,6 +96,7 @@ void ModuleList::Init() {
   modules.Add<TeleportCircleMgr>();
   modules.Add<WarehouseMgr>();
   modules.Add<BlockMgr>();
+  modules.Add<SettingMgr>();
   modules.Init();
 }
 

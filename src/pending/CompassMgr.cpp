@@ -5,5 +5,6 @@ namespace kelm {
 void CompassMgr::RemoveEffect() {}
 void CompassMgr::ShowTransEffect(const Ref<Actor>&) {}
 void CompassMgr::RequestCompassData() {}
+void CompassMgr::TryTransport(int) {}
 
 }  // namespace kelm

@@ -21,5 +21,6 @@ bool InstanceMgr::IsPlagueInstance() const { return false; }
 bool InstanceMgr::IsCloudTrain() const { return false; }
 bool InstanceMgr::IsNewRoleInstance() const { return false; }
 bool InstanceMgr::IsShop(int) const { return false; }
+void InstanceMgr::RequestInstanceLeave() {}
 
 }  // namespace kelm

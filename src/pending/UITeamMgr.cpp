@@ -3,6 +3,7 @@
 namespace kelm {
 
 void UITeamMgr::RequestTeamInfoList() {}
+void UITeamMgr::RequestOtherTeamPos() {}
 void UITeamMgr::CancelTeamLeaderFollow() {}
 void UITeamMgr::RequestTeamEnsureFollow(bool) {}
 uint32_t UITeamMgr::TeamId() const { return 0; }
@@ -10,5 +11,12 @@ void UITeamMgr::MoveStopLeader() {}
 bool UITeamMgr::isTeamMember(const Ref<Actor>&) const { return false; }
 bool UITeamMgr::isLeader() const { return false; }
 Ptr<InviteLibrary> UITeamMgr::TeamInviteLib() { return {}; }
+bool UITeamMgr::isHaveTeam() const { return false; }
+bool UITeamMgr::IsAutoMatchTeam() const { return false; }
+bool UITeamMgr::canCreateTeam() const { return false; }
+void UITeamMgr::RequestCreateTeam() {}
+void UITeamMgr::RequestAutoMatch(bool, int) {}
+void UITeamMgr::RequestTeamFollow() {}
+void UITeamMgr::RequestCancelTeamFollow(bool) {}
 
 }  // namespace kelm

@@ -73,9 +73,14 @@ TEST_F(GameTimerTest, WhatBelongsToAnObjectEndsWithIt) {
   auto owner = std::make_unique<Object>();
   const Ref<TimeUnit> timer = timers.CreateTimer({owner.get(), [&] { ++calls; }}, 0, 0);
   timers.AddCallBack({owner.get(), [&] { ++calls; }}, 0.1f);
+  timers.AddCallBack(count, 3);
+  EXPECT_EQ(timers.PendingCount(), 3);
   owner.reset();
+  EXPECT_EQ(timers.PendingCount(), 1);  // What waits for a destroyed object is no longer counted.
   EXPECT_EQ(Run(2), "00");
   EXPECT_FALSE(timer);
+  EXPECT_EQ(Run(3), "010");
+  EXPECT_EQ(timers.PendingCount(), 0);
 }
 
 }  // namespace

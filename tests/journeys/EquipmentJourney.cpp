@@ -2,19 +2,23 @@
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
 #include "features/equipment/EquipItem.h"
+#include "features/equipment/tips/EquipTipsUI.h"
 #include "protocol/Bag.h"
 #include "protocol/Common.h"
+#include "protocol/Enums.h"
 #include "protocol/Records.h"
 #include "sandbox/server/SandboxBag.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
+#include "ui/framework/tips/TipsMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
 
+constexpr int kMilitiaSword = 190101001;
 constexpr int kIronSword = 190201001;
 constexpr uint32_t kWeaponSlot = 1;
 
@@ -38,22 +42,36 @@ ItemProtoInfo IronSword() {
 Ptr<EquipItem> WornWeapon() { return As<EquipItem>(GameData::playerProperty()->equipLib->GetItemByGid(kWeaponSlot)); }
 
 JOURNEY(InWorld, Equipment) {
-  EXPECT_FALSE(WornWeapon());
+  // The warrior starts with the militia's sword in the bag, and takes it in hand.
+  const Ptr<BagItem> militia = BagMgr::Inst().GetBagItemFromID(kMilitiaSword, ItemBindType::All);
+  ASSERT_TRUE(militia);
+  BagMgr::Inst().RequestPlayerDress(militia->gid, EEquipPos::EEquipPos_weapon, 1);
+  Await("the militia's sword in hand", [&] { return WornWeapon() && WornWeapon()->id() == kMilitiaSword; });
 
-  // The sword lands in the bag, and the prompt offers it.
+  // A better sword lands in the bag, and the prompt offers it.
   ASSERT_TRUE(SandboxBag::Of(server).Gain(server, IronSword()));
   Await("the better-equipment prompt", [&] { return player.CanTap("Wear"); });
-  const Ptr<BagItem> offered = BagMgr::Inst().GetBagItemFromID(kIronSword, ItemBindType::All);
-  ASSERT_TRUE(offered);
+  ASSERT_TRUE(BagMgr::Inst().GetBagItemFromID(kIronSword, ItemBindType::All));
+
+  // Its tip shows it beside the sword in hand.
+  player.Tap("Piece");
+  Await("the tip", [&] { return player.Shows(WinID::EquiptTips); });
+  const Ref<EquipTipsUI> tip = player.Window<EquipTipsUI>(WinID::EquiptTips);
+  EXPECT_EQ(tip->equipItem->id(), kIronSword);
+  ASSERT_TRUE(tip->GetCompareItem());
+  EXPECT_EQ(tip->GetCompareItem()->id(), kMilitiaSword);
+  TipsMgr::Inst().Close();
+  player.Settle();
 
   // Worn, it counts its attack at 3 a point and its extra health at 0.2: 24 × 3 + 40 × 0.2.
   player.Tap("Wear");
-  Await("the sword in hand", [&] { return WornWeapon() != nullptr; });
+  Await("the better sword in hand", [&] { return WornWeapon()->id() == kIronSword; });
   const Ptr<EquipItem> sword = WornWeapon();
   EXPECT_EQ(sword->id(), kIronSword);
   EXPECT_TRUE(sword->isPlayerEquip);
   EXPECT_EQ(sword->comat(), 80);
   EXPECT_FALSE(BagMgr::Inst().GetBagItemFromID(kIronSword, ItemBindType::All));
+  EXPECT_TRUE(BagMgr::Inst().GetBagItemFromID(kMilitiaSword, ItemBindType::All));
   EXPECT_FALSE(player.CanTap("Wear"));
 
   // Its chat link brings back the same piece; a damaged one brings back nothing.

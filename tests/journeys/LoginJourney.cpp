@@ -70,8 +70,9 @@ std::string LoginJourney::CreateARole() {
 }
 
 void LoginJourney::LogOutAndComeBack(const std::string& name) {
-  // What the settings window's button does.
-  LoginMgr::Inst().ReGoToLoginScene(true);
+  TapWhenReady("Portrait");
+  player.Tap("Settings").Shot("login-7-settings");
+  player.Tap("Log out");
   Await("the login scene", IsAtLoginScene);
 
   // The news stay closed, and the account and the server are remembered.

@@ -1,5 +1,6 @@
 // The main player of the running client, in the town, through all that can change how it looks.
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "features/settings/SettingData.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
@@ -24,7 +25,10 @@ constexpr Rect kPlate{590, 382, 100, 45};
 
 class Mirror : public InWorld {
  protected:
-  Mirror() { world.Clear(); }
+  Mirror() {
+    world.Clear();
+    SettingData::Inst().sceneQuality = 3;  // Equipment glows only at the better screen qualities.
+  }
 
   Ptr<Texture> ShotAfter(float seconds, const std::string& name) {
     RunSeconds(seconds);

@@ -5,16 +5,24 @@
 #include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/sprites/ClippedSprite.h"
+#include "features/tasks/MainTrackerData.h"
+#include "features/tasks/MainTrackerMgr.h"
+#include "hud/mapinfo/ChoiceLineUI.h"
+#include "hud/minimap/MiniMap.h"
 #include "hud/prompts/MainTipsMgr.h"
+#include "hud/tracker/BindTaskAndTeamData.h"
 #include "protocol/Attributes.h"
 #include "protocol/Combat.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
@@ -30,6 +38,7 @@ using testing::IsSupersetOf;
 class MainScreen : public InWorld {
  protected:
   static constexpr int kIronhide = 150100003;  // 3000 health in three sections.
+  static constexpr int kBoar = 150100001;
 
   static void Touch(int finger, TouchPhase phase, Vec2 place) {
     Input::Post(TouchEvent{finger, phase, place});
@@ -64,6 +73,89 @@ class MainScreen : public InWorld {
     Touch(0, TouchPhase::Ended, pad);
     EXPECT_FALSE(GameData::player()->IsMove());
     player.Tap("UnfoldChat");
+  }
+
+  void FollowOnTheMinimap() {
+    const Vec3 here = GameData::player()->GetPosition();
+    RunSeconds(0.2f);
+    const Ref<Node> camera = player.Find("MapInfo")
+                                 ->GetComponentInChildren<MiniMap>()
+                                 ->GetNode()
+                                 ->GetComponentInChildren<Camera>()
+                                 ->GetNode();
+    EXPECT_NEAR(camera->Position().x, here.x, 0.05f);
+    EXPECT_NEAR(camera->Position().z, here.z, 0.05f);
+    const std::string shown = player.Find("MapInfo/m_MapPointTxt")->GetComponent<sp2dUILabel>()->GetText();
+    EXPECT_THAT(shown, testing::HasSubstr(fmt::format("({},{})", std::lround(here.x), std::lround(here.z))));
+  }
+
+  void TrackAQuest() {
+    const auto entry = New<MainTrackerData>();
+    entry->id = 31;
+    entry->typeName = "Main";
+    entry->name = "The boars of the vale";
+    entry->state = "On the way";
+    entry->trackerbar = {"Hunt the boars", "Report to the elder"};
+    entry->trackerState = {"0/3", ""};
+    int runs = 0;
+    entry->selectedAction = [&runs](const Ptr<MainTrackerData>&) { ++runs; };
+    MainTrackerMgr::Inst().resData = {entry};
+    BindTaskAndTeamData::updateTrackerData(2);
+    RunFrames(2);
+    EXPECT_TRUE(player.Sees("Hunt the boars"));
+
+    player.Tap("The boars of the vale");
+    EXPECT_EQ(runs, 1);
+    RunFrames(5);
+    const Ref<Node> light = player.Find("TrackerLight");
+    ASSERT_TRUE(light);
+    RunSeconds(0.5f);
+    player.Shot("main-tracker");
+
+    player.Tap("FoldTracker");
+    RunSeconds(0.6f);
+    EXPECT_TRUE(BindTaskAndTeamData::Current()->IsFolded());
+    player.Tap("FoldTracker");
+    RunSeconds(0.6f);
+    EXPECT_FALSE(BindTaskAndTeamData::Current()->IsFolded());
+  }
+
+  void ChooseALine() {
+    player.Tap("LineSwitch");
+    EXPECT_TRUE(player.Sees("Line2"));
+    player.Tap("Line2");
+    EXPECT_FALSE(player.Sees("Line2"));
+    EXPECT_EQ(Preferences::GetInt(ChoiceLineUI::kLineKey), 2);
+  }
+
+  void ClearAGroupByAutoFight() {
+    SandboxWorld& world = SandboxWorld::Of(server);
+    const Vec3 here = GameData::player()->GetPosition();
+    std::vector<uint64_t> boars;
+    for (const Vec3& offset : {Vec3(1.5f, 0, -1), Vec3(-1.5f, 0, -1), Vec3(0, 0, -2)})
+      boars.push_back(world.AddMonster(kBoar, here + offset)->id);
+    Await("the boars",
+          [&] { return std::ranges::all_of(boars, [](uint64_t id) { return bool(ActorMgr::Inst().FindActor(id)); }); });
+    player.Tap("StartAutoFight");
+    ASSERT_TRUE(FightHelper::Inst().InIntelligenceFight());
+    const bool cleared = RunUntil(
+        [&] {
+          return std::ranges::all_of(boars, [](uint64_t id) {
+            const Ref<Actor> boar = ActorMgr::Inst().FindActor(id);
+            return !boar || boar->IsDead();
+          });
+        },
+        60);
+    ASSERT_TRUE(cleared) << testing::PrintToString(player.Texts());
+    EXPECT_TRUE(FightHelper::Inst().InIntelligenceFight());
+
+    // The joystick takes over.
+    const Vec2 pad = ScreenPointOf(*player.Find("Joystick/Pad"));
+    Touch(0, TouchPhase::Began, pad);
+    Touch(0, TouchPhase::Moved, pad + Vec2(0, -60));
+    EXPECT_FALSE(FightHelper::Inst().InIntelligenceFight());
+    Touch(0, TouchPhase::Ended, pad);
+    EXPECT_TRUE(player.Sees("Auto"));
   }
 
   void CastOnTheRun() {
@@ -136,6 +228,9 @@ class MainScreen : public InWorld {
 
 JOURNEY(MainScreen, MainScreen) {
   WalkByJoystick();
+  FollowOnTheMinimap();
+  TrackAQuest();
+  ChooseALine();
   WatchTheBars();
   AnswerPrompts();
   WelcomeAnEntry();
@@ -149,6 +244,7 @@ JOURNEY(MainScreen, MainScreen) {
 
   SandboxWorld::Of(server).Clear();
   server.Settle();
+  ClearAGroupByAutoFight();
   CastOnTheRun();
 }
 

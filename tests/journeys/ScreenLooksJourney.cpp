@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/text/TextMesh.h"
+#include "features/settings/SettingData.h"
 #include "protocol/Attributes.h"
 #include "protocol/Instances.h"
 #include "tests/support/Journey.h"
@@ -42,6 +43,7 @@ class ScreenLooks : public MapTest {
  protected:
   ScreenLooks() {
     Enter(kField);
+    SettingData::Inst().sceneQuality = 3;  // Every screen effect may show.
     EXPECT_TRUE(RunUntil(IsGateBuilt));
     for (const auto& orbit : Scene::FindComponents<SceneLookAction>()) orbit->SetEnabled(false);
     MapMgr::setPositionMap(place);

@@ -85,6 +85,16 @@ void GameTimer::AdvanceTimers(float seconds) {
   }
 }
 
+int GameTimer::PendingCount() const {
+  const auto live = [](const GameTimerCallBack& callback) { return static_cast<bool>(callback); };
+  const auto count = [&](const auto& entries, auto projection) {
+    return static_cast<int>(std::ranges::count_if(entries, live, projection));
+  };
+  return count(m_timed, &Waiting<float>::callback) + count(m_framed, &Waiting<int>::callback) +
+         count(m_dueTimed, std::identity{}) + count(m_dueFramed, std::identity{}) +
+         m_timers.Where([](const Ptr<TimeUnit>& timer) { return static_cast<bool>(timer->m_callback); }).Count();
+}
+
 void GameTimer::Update() { Advance(Clock::DeltaTime()); }
 
 bool GameTimer::UnInit() {

@@ -32,6 +32,9 @@ class GameTimer : public ISingleton<GameTimer>, public IModule {
   // One frame of the given length.
   void Advance(float seconds);
 
+  // How many timers and callbacks are still to run, not counting those whose object is gone.
+  int PendingCount() const;
+
   void Update() override;
   bool UnInit() override;
 

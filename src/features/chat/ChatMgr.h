@@ -24,6 +24,8 @@ class ChatMgr : public ISingleton<ChatMgr> {
   void ShowInChatByGainTips(const Ptr<ChatItem>& item);
   void ShowInMiniChatByGainTips(const Ptr<ChatItem>& item);
   void ShowInMiniChatByGainTipsWithoutSys(const Ptr<ChatItem>& item);
+  // Adds the text to the system channel.
+  void ShowInChatByOther(const std::string& text);
 };
 
 }  // namespace kelm

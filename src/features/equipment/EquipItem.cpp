@@ -500,15 +500,17 @@ int EquipItem::naked_clear_comat() const {
   return Utility::GetComat(attributes, equipConfig()->profession);
 }
 
-int EquipItem::total_comat() const {
+int EquipItem::TotalOver(const List<Ptr<AttriData>>& own) const {
   const Tally tally(listtmp, mGathered);
-  Gather(strengthenAttrList());
+  Gather(own);
   Gather(additionalAttriList(), true);
   Gather(inalyAttriList());
   Gather(inalyCollectAttriList());
   Gather(makeAttriList());
   return GetComatByList(listtmp, true);
 }
+
+int EquipItem::total_comat() const { return TotalOver(strengthenAttrList()); }
 
 int EquipItem::comat() const { return equipConfig()->gold == kOrdinary ? total_comat() : naked_comat(); }
 
@@ -526,25 +528,9 @@ int EquipItem::str_comat() const { return GetComatByList(strengthenAttrList(), t
 
 int EquipItem::nextstr_comat() const { return GetComatByList(strengthenNextLvAttrList(), true); }
 
-int EquipItem::total_comat_nextstrengthenlv() const {
-  const Tally tally(listtmp, mGathered);
-  Gather(strengthenNextLvAttrList());
-  Gather(additionalAttriList(), true);
-  Gather(inalyAttriList());
-  Gather(inalyCollectAttriList());
-  Gather(makeAttriList());
-  return GetComatByList(listtmp, true);
-}
+int EquipItem::total_comat_nextstrengthenlv() const { return TotalOver(strengthenNextLvAttrList()); }
 
-int EquipItem::total_comat_nextrefinelv() const {
-  const Tally tally(listtmp, mGathered);
-  Gather(refineNextLvAttriList());
-  Gather(additionalAttriList(), true);
-  Gather(makeAttriList());
-  Gather(inalyAttriList());
-  Gather(inalyCollectAttriList());
-  return GetComatByList(listtmp, true);
-}
+int EquipItem::total_comat_nextrefinelv() const { return TotalOver(refineNextLvAttriList()); }
 
 int EquipItem::comat_without_inaly() const {
   const Tally tally(listtmp, mGathered);

@@ -161,6 +161,8 @@ class EquipItem : public BagItem {
  private:
   void _setStrengthen();
   int GetComatByList(const List<Ptr<AttriData>>& rows, bool withRune) const;
+  // The rows of `own` with the extras, the gems, their set and the maker's, and the rune.
+  int TotalOver(const List<Ptr<AttriData>>& own) const;
   void FillCollect(BaseCacheLibrary<AttriData>& list, int collectNum) const;
   // Gathers rows into the scratch list; an extra attribute as a copy with its id moved.
   void Gather(const List<Ptr<AttriData>>& rows, bool extra = false) const;

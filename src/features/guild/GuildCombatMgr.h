@@ -3,9 +3,13 @@
 
 #include <string>
 
+#include <optional>
+
+#include "base/List.h"
 #include "base/Ptr.h"
 #include "base/Signal.h"
 #include "core/ISingleton.h"
+#include "protocol/Forward.h"
 
 namespace kelm {
 
@@ -17,8 +21,16 @@ class GuildCombatMgr : public ISingleton<GuildCombatMgr> {
   // The minimap's pictures of a base or a tower, and of a depot. Empty for none.
   std::string GetMapIcon(const Ptr<MonsterProperty>& building) const;
   std::string GetNPCSign(const Ptr<NPCProperty>& depot) const;
+  // The big map's picture of a building, by its side, its kind and whether it stands.
+  std::string GetMapIcon(const UnionWarBuilding& building) const;
+  // Asks where the members of the player's guild are.
+  void ReqMemberSign();
 
   Signal<> OnRevBuildingSign;
+  Signal<> OnRevMemberSign;
+  // Those of the last answers; nothing before the first.
+  std::optional<List<UnionWarBuilding>> Buildings;
+  std::optional<List<Vector3PB>> MemberInfo;
 };
 
 }  // namespace kelm

@@ -1,17 +1,18 @@
-// The members of a room or a team.
+// The members of a room, an instance or a team.
 #pragma once
 
-#include "base/List.h"
-#include "base/Object.h"
-#include "base/Ptr.h"
+#include <cstdint>
+
+#include "core/collections/BaseLibrary.h"
 
 namespace kelm {
 
-class InstanceCharInfo;
+struct InstanceCharInfoItem;
 
-class InstanceCharInfoLibrary : public Object {
+class InstanceCharInfoLibrary : public BaseLibrary<InstanceCharInfoItem> {
  public:
-  Ptr<InstanceCharInfo> GetItemByID(uint64_t cid) const;
+  // Nothing when no member has that character id.
+  Ptr<InstanceCharInfoItem> GetItemByID(uint64_t cid) const;
   List<uint64_t> MemberIds() const;
 };
 

@@ -4,6 +4,7 @@
 #include "base/Any.h"
 #include "base/Ref.h"
 #include "core/ISingleton.h"
+#include "features/instances/InstanceCharInfoLibrary.h"
 #include "protocol/Forward.h"
 #include "world/scene/SJO.h"
 
@@ -32,7 +33,7 @@ class InstanceMgr : public ISingleton<InstanceMgr> {
   bool IsNewRoleInstance() const;
   bool IsShop(int instanceId) const;
 
-  enum class InstanceRetnType { AutoFight = 7 };
+  enum class InstanceRetnType { Enter = 2, Result = 3, AutoFight = 7, Members = 20 };
   // The argument of the event Instance.
   struct InstanceRetnObj {
     InstanceRetnType type{};
@@ -41,6 +42,15 @@ class InstanceMgr : public ISingleton<InstanceMgr> {
 
   int curInstanceId = 0;
   int curFightType = 0;
+
+  // The members of the current instance or room.
+  Ptr<InstanceCharInfoLibrary> CharInfoLib = New<InstanceCharInfoLibrary>();
+  struct InstanceResultData {
+    bool iswin = false;
+  };
+  // The last result, until the next instance.
+  std::optional<InstanceResultData> ResultData;
+  void RequestInstanceLeave();
 };
 
 }  // namespace kelm

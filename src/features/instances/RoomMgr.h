@@ -10,7 +10,7 @@ class InviteLibrary;
 
 class RoomMgr : public ISingleton<RoomMgr> {
  public:
-  enum class RoomRetnType { RecvInvite = 10 };
+  enum class RoomRetnType { RecvInvite = 10, MemberLeft = 14 };
   // The argument of the event Room.
   struct RoomRetnObj {
     RoomRetnType type{};

@@ -8,7 +8,7 @@ namespace kelm {
 class NpcMultiFunction {
  public:
   static int getFuncCount(int npcId);
-  // Opens the window of a function of the dialog table.
+  // Opens the window of a link function, if the function is unlocked and the place allows it.
   static void openUI(int functionId);
   // Follows a row of the link table for that item. `closeRetn` is told true once the link has led elsewhere.
   static void OpenLink(int linkId, Delegate<void(bool)> closeRetn, int itemId);

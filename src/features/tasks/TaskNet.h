@@ -12,6 +12,8 @@ class TaskNet {
 
   // The task whose request has not been answered yet.
   static inline uint64_t id2Server = 0;
+  // Silences the task prompts.
+  static inline bool noTips = false;
 };
 
 }  // namespace kelm

@@ -1,6 +1,7 @@
 // The player's team.
 #pragma once
 
+#include "base/Any.h"
 #include "base/Ref.h"
 #include "core/ISingleton.h"
 #include "features/instances/InstanceCharInfoLibrary.h"
@@ -13,6 +14,8 @@ class Actor;
 
 class UITeamMgr : public ISingleton<UITeamMgr> {
  public:
+  // Asks where the members are that the client has no actor of; nothing is sent without such a member.
+  void RequestOtherTeamPos();
   bool isTeamMember(const Ref<Actor>& actor) const;
   void RequestTeamInfoList();
   void CancelTeamLeaderFollow();
@@ -25,6 +28,24 @@ class UITeamMgr : public ISingleton<UITeamMgr> {
   bool isLeader() const;
   Ptr<InviteLibrary> TeamInviteLib();
   Ptr<Object> nowInviteItem;  // The request to follow, while it is shown.
+
+  bool isHaveTeam() const;
+  bool IsAutoMatchTeam() const;
+  // Outside instances, and inside only the guild's cloud training.
+  bool canCreateTeam() const;
+  int TeamObjectId = 0;          // the team's target
+  bool isOnclickFollow = false;  // following was asked from the button
+  void RequestCreateTeam();
+  void RequestAutoMatch(bool isAutoMatch, int target);
+  void RequestTeamFollow();
+  void RequestCancelTeamFollow(bool fromButton);
+
+  // What UI_Team_Event says has changed; for UpdateTeamPos, obj is the server's TeamMemPosRsp.
+  enum class TeamRetnType { Info = 0, Created = 1, Members = 5, AutoMatch = 13, Follow = 14, UpdateTeamPos = 17 };
+  struct TeamRetnObj {
+    TeamRetnType m_Type{};
+    Any obj;
+  };
 };
 
 }  // namespace kelm

@@ -13,6 +13,8 @@ void MainUIGuildRedPoint::OnShown() {
   Refresh();
 }
 
+void MainUIGuildRedPoint::OnHidden() { RedPoint->SetActive(false); }
+
 void MainUIGuildRedPoint::Refresh() { RedPoint->SetActive(GuildData::Instance().RedPointFlagGuild()); }
 
 }  // namespace kelm

@@ -8,6 +8,7 @@ namespace kelm {
 class MainUIGuildRedPoint : public Component {
  private:
   void OnShown() override;
+  void OnHidden() override;
   void Refresh();
 
   Ref<Node> RedPoint;

@@ -1,5 +1,6 @@
 // Every process type runs to its end, whatever befalls the cast, and leaves nothing behind.
 #include "combat/skills/SkillMgr.h"
+#include "core/time/GameTimer.h"
 #include "tests/combat/skills/CastTest.h"
 #include "world/presentation/EffectMgr.h"
 #include "world/scene/SceneMgr.h"
@@ -13,10 +14,11 @@ struct Process {
   int reports;  // Of the main player's cast on two targets.
 };
 
-// The types that are left out share the stage of type 0, which the first test shows.
-constexpr Process kProcesses[] = {{0, 1},  {1, 1},  {2, 2},  {3, 2},  {5, 1},  {7, 2},  {9, 1},  {10, 5},
-                                  {11, 3}, {13, 1}, {15, 0}, {17, 0}, {18, 0}, {19, 0}, {22, 0}, {24, 1}};
-constexpr int kImmediateToo[] = {4, 6, 8, 12, 14, 16, 20, 21, 23};
+// Types 4, 6, 8, 12, 14, 16, 20, 21 and 23 share the stage of type 0, yet each is run: a type could still be routed
+// to another stage by mistake.
+constexpr Process kProcesses[] = {{0, 1},  {1, 1},  {2, 2},  {3, 2},  {4, 1},  {5, 1},  {6, 1},  {7, 2},  {8, 1},
+                                  {9, 1},  {10, 5}, {11, 3}, {12, 1}, {13, 1}, {14, 1}, {15, 0}, {16, 1}, {17, 0},
+                                  {18, 0}, {19, 0}, {20, 1}, {21, 1}, {22, 0}, {23, 1}, {24, 1}};
 
 // Past the wind-up, with the first missiles in the air.
 constexpr float kMidCast = 0.33f;
@@ -30,6 +32,7 @@ class ProcessTypes : public CastTest {
     while (targets.Count() < 2) targets.Add(AddBoar({targets.Count(), 0, 5}));
     PutBack(caster);
     const int effectsBefore = SkillEffects();
+    const int timersBefore = GameTimer::Inst().PendingCount();
 
     const Ref<ISkill> skill = CastAt(kSamples + type, caster, targets);
     EXPECT_EQ(skill->GetSkillState(), enumSkillState::ST_Busy);
@@ -38,6 +41,7 @@ class ProcessTypes : public CastTest {
     Finish(skill);
 
     EXPECT_EQ(SkillEffects(), effectsBefore);
+    EXPECT_EQ(GameTimer::Inst().PendingCount(), timersBefore) << "a timer is left over";
     if (caster && caster->IsDead()) {
       caster->ToReLive();
       RunFrames(2);
@@ -58,7 +62,6 @@ class ProcessTypes : public CastTest {
 
 TEST_F(ProcessTypes, RunToTheirEnd) {
   for (const auto [type, reports] : kProcesses) EXPECT_EQ(Run(type, Me()), reports) << type;
-  for (const int type : kImmediateToo) EXPECT_EQ(Run(type, Me()), 1) << type;
 }
 
 TEST_F(ProcessTypes, ReportNothingForAnotherCaster) {

@@ -37,6 +37,18 @@ struct BagEvents : Object {
   int dresses = 0;
 };
 
+// Sorts while it hears of an update, and then reads its own argument again.
+struct NestedListener : Object {
+  NestedListener() { GameEvent::Inst().AddEventListener(enumGameEvent::BagDataChange, {this, &NestedListener::On}); }
+  void On(const Any& argument) {
+    const auto change = Cast<BagMgr::BagRetnObj>(argument);
+    if (change->type != BagMgr::BagRetnType::UpdateRet) return;
+    BagMgr::Inst().BagSortRet({});
+    after = change->type;
+  }
+  std::optional<BagMgr::BagRetnType> after;
+};
+
 class InBag : public InWorld {
  protected:
   void Update(std::initializer_list<ItemProtoInfo> records) {
@@ -90,6 +102,13 @@ TEST_F(InBag, AnUpdateChangesAStackInPlaceAndAnEmptiedPlaceLosesIt) {
   EXPECT_EQ(bag.GetBagItemCount(kOre), 0);
   EXPECT_TRUE(As<EquipItem>(bag.GetBagItemFromGID(kFreePlace)));
   EXPECT_EQ(back->id(), kOre) << "whoever kept the old stack still sees the ore";
+}
+
+TEST_F(InBag, EachAnnouncementHasAnArgumentOfItsOwn) {
+  const auto listener = New<NestedListener>();
+  Update({Record(kOre, 3, kFreePlace)});
+  EXPECT_EQ(listener->after, BagMgr::BagRetnType::UpdateRet) << "the sort announced during the update";
+  EXPECT_TRUE(events->changes.Contains(BagMgr::BagRetnType::SortRet));
 }
 
 TEST_F(InBag, UnknownItemsAndAbsurdPlacesAreLoggedAndSkipped) {

@@ -5,11 +5,16 @@
 #include "features/bag/BagMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipMgr.h"
+#include "features/equipment/EquipSlotLibrary.h"
 #include "features/equipment/windows/EquipListUI.h"
+#include "features/equipment/windows/EquipSlotListUI.h"
+#include "protocol/Bag.h"
 #include "protocol/Records.h"
 #include "tests/features/equipment/EquipmentRows.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/ShortElements.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
@@ -80,6 +85,28 @@ TEST_F(EquipList, TheDecomposeListShowsWhatCanBeDecomposedInReverseOrder) {
   RunFrames(2);
   EXPECT_EQ(list->Shown()->mList, (List<Ptr<BagItem>>{refined, ring}));
   EXPECT_FALSE(list->Shown()->mList.Contains(plain));
+}
+
+TEST_F(EquipList, TheSlotListShowsEverySlotInPositionOrder) {
+  const Ptr<EquipItem> weapon = Wear(kWeapon, 2);
+  ProtoBuf::EquipSlotProto secondRing;
+  secondRing.set_index(11);
+  GameData::playerProperty()->equipSlotLib->UpdateNetData({secondRing}, GameData::playerProperty()->equipLib);
+  root = InstantiateElements(
+      R"(<node><node name="Slots" with="EquipSlotListUI"><list id="listItemContainer" size="300 600">)"
+      R"(<cell size="300 60" with="EquipSlotItemUI"/></list></node></node>)");
+  const Ref<EquipSlotListUI> list = root->FindInTree("Slots")->GetComponent<EquipSlotListUI>();
+  List<Ptr<EquipSlotItem>> chosen;
+  list->SelRetn = [&](const Ptr<EquipSlotItem>& slot) { chosen.Add(slot); };
+  const Ptr<EquipSlotItem> first = GameData::playerProperty()->equipSlotLib->GetItemByGid(1);
+  list->ShowData(first);
+  RunFrames(2);
+  List<int> numbers;
+  for (const auto& slot : list->Shown()->mList) numbers.Add(slot->gid);
+  EXPECT_EQ(numbers, (List<int>{1, 2, 3, 4, 5, 11, 6, 7, 8}));
+  ASSERT_FALSE(chosen.IsEmpty());
+  EXPECT_EQ(chosen.Last(), first);
+  EXPECT_EQ(chosen.Last()->equipItem(), weapon);
 }
 
 }  // namespace

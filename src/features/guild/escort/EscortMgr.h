@@ -24,6 +24,15 @@ class EscortItem : public Object {
   bool isSpeeding = false;     // A quick-time event is under way.
   uint32_t qteRandomTime = 0;  // The seconds of movement before the next one; 0 until drawn.
   uint32_t qteNum = 0;         // Its number of buttons.
+  uint64_t uid = 0;            // the cart's actor
+  int mapid = 0;
+  Vec3 pos = kZero;
+};
+
+// What the Escort event carries.
+struct EscortRetn {
+  enum class Type { Del = 4, Info = 5 };
+  Type type = Type::Info;
 };
 
 class EscortLibrary {

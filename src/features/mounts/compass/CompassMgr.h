@@ -1,8 +1,10 @@
 // The treasure compass.
 #pragma once
 
+#include "base/Ptr.h"
 #include "base/Ref.h"
 #include "core/ISingleton.h"
+#include "features/mounts/compass/CompassItemData.h"
 
 namespace kelm {
 
@@ -14,6 +16,11 @@ class CompassMgr : public ISingleton<CompassMgr> {
   // The glow around an actor who is about to be carried to another place.
   void ShowTransEffect(const Ref<Actor>& actor);
   void RequestCompassData();
+  // Travels to the record of that index, once the travel cast completes.
+  void TryTransport(int index);
+
+  Ptr<CompassDataLibrary> Data = New<CompassDataLibrary>();
+  int curItemIndex = 0;  // the selected record, 0 for none
 };
 
 }  // namespace kelm

@@ -186,14 +186,14 @@ void AudioMgr::Stop(float fade) { _audio->FadeOut(fade); }
 
 void AudioMgr::PauseBgAudio() { set_volume(0); }
 
-void AudioMgr::ResumeBgAudio() { set_volume(SettingData::Inst().volume()); }
+void AudioMgr::ResumeBgAudio() { set_volume(SettingData::Inst().volume); }
 
 void AudioMgr::OnGetDataAndPlay(const std::string& name) {
   const SettingData& settings = SettingData::Inst();
-  set_disabled(settings.disabled());
-  set_disabledEffect(settings.disabledEffect());
-  set_volume(settings.volume());
-  set_volumeEffect(settings.volumeEffect());
+  set_disabled(settings.disabled);
+  set_disabledEffect(settings.disabledEffect);
+  set_volume(settings.volume);
+  set_volumeEffect(settings.volumeEffect);
   if (!name.empty()) Play(name, true);
 }
 

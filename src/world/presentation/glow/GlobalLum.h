@@ -8,6 +8,8 @@ namespace kelm {
 class GlobalLum : public Component {
  public:
   static inline int _bloom_strength = 1;
+  // The terrain detail of the graphics settings.
+  static inline int PerformanceSet_TerrainDetailLvl = 1;
 
   float globalLum = 1;
 

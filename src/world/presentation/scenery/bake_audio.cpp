@@ -23,7 +23,7 @@ void bake_audio::OnCreated() {
 
 void bake_audio::OnShown() {
   const SettingData& settings = SettingData::Inst();
-  const float wanted = settings.disabledEffect() ? 0 : settings.volumeEffect();
+  const float wanted = settings.disabledEffect ? 0.0f : settings.volumeEffect.get();
   au->spatialBlend = 1 - (AudioMgr::Exists() ? wanted : kAuthoringVolume);
   au->SetTime(AudioStartTime);
   au->Play();

@@ -1,0 +1,17 @@
+#include "features/instances/InstanceCharInfoLibrary.h"
+
+#include "features/instances/InstanceCharInfoItem.h"
+
+namespace kelm {
+
+Ptr<InstanceCharInfoItem> InstanceCharInfoLibrary::GetItemByID(uint64_t cid) const {
+  return mList.Find([cid](const Ptr<InstanceCharInfoItem>& member) { return member->cid == cid; });
+}
+
+List<uint64_t> InstanceCharInfoLibrary::MemberIds() const {
+  List<uint64_t> ids;
+  for (const Ptr<InstanceCharInfoItem>& member : mList) ids.Add(member->cid);
+  return ids;
+}
+
+}  // namespace kelm

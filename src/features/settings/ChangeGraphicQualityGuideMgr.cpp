@@ -1,0 +1,157 @@
+#include "features/settings/ChangeGraphicQualityGuideMgr.h"
+
+#include "config/tables/Guide.h"
+#include "core/time/GameTimer.h"
+#include "engine/scene/Scene.h"
+#include "engine/toolkit/SubtreeBounds.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/settings/SettingData.h"
+#include "resources/ResMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
+
+namespace kelm {
+namespace {
+
+constexpr char kRectTemplate[] = "UI/Prefab/NewGuide/NewGuideRect";
+constexpr char kWordTemplate[] = "UI/Prefab/NewGuide/NewGuideWordTip";
+constexpr float kPollSeconds = 0.5f;
+constexpr float kInFrontOfTarget = -1;
+
+// Puts a loaded highlight on its target, just in front of it, or drops it when the step has gone meanwhile.
+void Attach(const Any& loaded, const Ref<Node>& holder) {
+  const Ref<Node> node = As<Node>(loaded);
+  if (!node) return;
+  if (!holder) return node->Destroy();
+  node->SetParent(holder);
+  node->SetLocalPosition({0, 0, 0});
+}
+
+// Where a word tip stands beside its target, by the row's direction: 1 above, then clockwise to 8, upper left.
+Vec3 WordTipPlace(int direction, float width) {
+  constexpr float kAway = 80;
+  const float side = width / 2 + kAway;
+  switch (direction) {
+    case 1:
+      return {0, kAway, kInFrontOfTarget};
+    case 2:
+      return {side, kAway, kInFrontOfTarget};
+    case 3:
+      return {side, 0, kInFrontOfTarget};
+    case 4:
+      return {side, -kAway, kInFrontOfTarget};
+    case 5:
+      return {0, -kAway, kInFrontOfTarget};
+    case 6:
+      return {-side, -kAway, kInFrontOfTarget};
+    case 7:
+      return {-side, 0, kInFrontOfTarget};
+    case 8:
+      return {-side, kAway, kInFrontOfTarget};
+    default:
+      return {0, 0, kInFrontOfTarget};
+  }
+}
+
+}  // namespace
+
+void ChangeGraphicQualityGuideMgr::StartGuide() {
+  const SettingData& settings = SettingData::Inst();
+  if (settings.guideSystemSettingOptimize && settings.guidePerformanceSetting) return;
+  ClearData();
+  if (!settings.guidePerformanceSetting) insertGuide(performanceSettingGuide);
+  if (!settings.guideSystemSettingOptimize) insertGuide(optimizeSettingGuide);
+}
+
+void ChangeGraphicQualityGuideMgr::insertGuide(int i) {
+  const auto step = New<GuideEffect>();
+  step->guideData = ConfigMgr::GetGuideBitemCfg(i);
+  guideEffects.Add(step);
+  isGuiding = true;
+  ExcuteGuide(true);
+}
+
+void ChangeGraphicQualityGuideMgr::ExcuteGuide(bool b) {
+  GameTimer::Inst().FreeTimer(m_TweenFadeOutUnit);
+  if (b)
+    m_TweenFadeOutUnit =
+        GameTimer::Inst().CreateTimer({this, &ChangeGraphicQualityGuideMgr::CreateGuideEffect}, 0, kPollSeconds);
+}
+
+void ChangeGraphicQualityGuideMgr::CreateGuideEffect() {
+  if (guideEffects.IsEmpty()) return ClearData();
+  for (const Ptr<GuideEffect>& step : guideEffects) {
+    if (!step->guideData || step->hasCreated) continue;
+    const Ref<Node> target = Scene::FindNode(step->guideData->standargs);
+    if (!target) continue;
+    step->obj = target;
+    step->uiItem = target->GetComponent<Button>();
+    if (step->uiItem) step->uiItem->clicked += {this, &ChangeGraphicQualityGuideMgr::NextStep};
+    step->rectL = ShowGuideRect(step->guideData, target);
+    step->spritel = ShowGuideWord(step->guideData, target);
+    step->hasCreated = true;
+  }
+  isGuiding = true;
+}
+
+// The highlights wait in holders of their own, on the target, so that they go with it.
+
+Ref<Node> ChangeGraphicQualityGuideMgr::ShowGuideRect(const Row<GuideBitemConfig>&, const Ref<Node>& attachObj) {
+  const Ref<Node> holder = Node::Create("GuideRect", attachObj);
+  holder->SetLocalPosition({0, 0, kInFrontOfTarget});
+  ResMgr::Inst().Load(ABType::Prefab, kRectTemplate, [holder, attachObj](const std::string&, const Any& loaded) {
+    Attach(loaded, holder);
+    if (!holder || !attachObj) return;
+    // The rectangle frames its target, with a little room.
+    constexpr float kMargin = 0;
+    const Bounds target = SubtreeBounds(*attachObj, *attachObj);
+    for (const Ref<Sprite>& frame : holder->GetComponentsInChildren<Sprite>()) {
+      frame->SetDimensions(Vec2(target.size.x, target.size.y) + kMargin);
+    }
+  });
+  return holder;
+}
+
+Ref<Node> ChangeGraphicQualityGuideMgr::ShowGuideWord(const Row<GuideBitemConfig>& guideData,
+                                                      const Ref<Node>& attachObj) {
+  if (guideData->wordsdir == 0) return nullptr;
+  const Ref<Node> holder = Node::Create("GuideWord", attachObj);
+  holder->SetLocalPosition({0, 0, kInFrontOfTarget});
+  const std::string text = guideData->addargs;
+  const int direction = guideData->wordsdir;
+  ResMgr::Inst().Load(ABType::Prefab, kWordTemplate, [holder, text, direction](const std::string&, const Any& loaded) {
+    Attach(loaded, holder);
+    if (!holder) return;
+    if (const Ref<Node> label = holder->FindInTree("Text")) label->GetComponent<sp2dUILabel>()->SetText(text);
+    holder->SetLocalPosition(WordTipPlace(direction, SubtreeBounds(*holder, *holder).size.x));
+  });
+  return holder;
+}
+
+void ChangeGraphicQualityGuideMgr::NextStep(const Ref<Button>& clicked) {
+  const Ptr<GuideEffect> step = guideEffects.Find([&](const Ptr<GuideEffect>& s) { return s->uiItem == clicked; });
+  // The tip's own handlers may have cleared the guide already.
+  if (!step) return;
+  guideEffects.Remove(step);
+  const int next = step->guideData ? step->guideData->next : 0;
+  Remove(*step);
+  if (next != 0) insertGuide(next);
+}
+
+void ChangeGraphicQualityGuideMgr::ClearData() {
+  ExcuteGuide(false);
+  isGuiding = false;
+  for (const Ptr<GuideEffect>& step : guideEffects) Remove(*step);
+  guideEffects.Clear();
+}
+
+void ChangeGraphicQualityGuideMgr::Remove(GuideEffect& step) {
+  if (step.uiItem) step.uiItem->clicked -= {&Inst(), &ChangeGraphicQualityGuideMgr::NextStep};
+  step.guideData = nullptr;
+  step.obj = nullptr;
+  step.uiItem = nullptr;
+  if (step.rectL) step.rectL->Destroy();
+  if (step.spritel) step.spritel->Destroy();
+}
+
+}  // namespace kelm

@@ -1,0 +1,211 @@
+#include "features/settings/windows/FrameLowTipUIMgr.h"
+
+#include "config/lookups/Texts.h"
+#include "config/tables/Constant.h"
+#include "core/time/GameTimer.h"
+#include "core/utility/Texts.h"
+#include "engine/scene/Registration.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/controls/Toggle.h"
+#include "features/chat/ChatMgr.h"
+#include "features/guides/NewGuideManager.h"
+#include "features/settings/ChangeGraphicQualityGuideMgr.h"
+#include "features/settings/SettingData.h"
+#include "features/settings/windows/SystemSettingUIMgr.h"
+#include "ui/framework/AlertMgr.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Colors.h"
+#include "world/actors/ActorMgr.h"
+#include "world/scene/SceneMgr.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kConstDivisor = 130100228;
+constexpr int kConstPlayersLimit = 130100229;
+constexpr int kMsgTip = 100780;
+constexpr int kMsgCheckBox = 100781;
+constexpr int kMsgOptimizeCountdown = 100837;
+constexpr int kMsgFewerPlayers = 100779;
+constexpr int kMsgOthersEffects = 100778;
+constexpr int kMsgLevel0 = 100777;
+constexpr int kMsgLevel1 = 100776;
+constexpr int kMsgLevel2 = 100775;
+constexpr int kMsgOwnEffects = 100851;
+constexpr int kCountdownQuality = 6;
+
+SettingData& Settings() { return SettingData::Inst(); }
+
+int LevelMessage(int level) {
+  switch (level) {
+    case 0:
+      return kMsgLevel0;
+    case 1:
+      return kMsgLevel1;
+    case 2:
+      return kMsgLevel2;
+    default:
+      return kMsgOthersEffects;
+  }
+}
+
+}  // namespace
+
+COMPONENT(FrameLowTipUIMgr, IWin,
+          FIELDS(m_tipContent, m_cancelBtn, m_sureBtn, m_optimizeBtn, m_optimizeBtnTxt, m_checkBox, m_checkBoxTxt),
+          HANDLERS(OnTipBtn));
+
+void FrameLowTipUIMgr::TryOpen() {
+  if (noFrameLowTipThisLogin) return;
+  const SceneMgr& scenes = SceneMgr::Inst();
+  if (scenes.isInLoginScene() || scenes.IsLoading()) return;
+  UIMgr& windows = UIMgr::Inst();
+  if (windows.GetWinShow(WinID::Instance) || scenes.IsDuplicate()) return;
+  if (windows.isHaveUIOpened()) return;
+  if (NewGuideManager::Instance().IsRun) return;
+  if (ChangeGraphicQualityGuideMgr::Inst().isGuiding) return;
+  numberCurrent = ActorMgr::Inst().getPlayerModelCount();
+  // At the lowest level with few players there is nothing left to offer.
+  if (Settings().graphicQuality < 1 && numberCurrent <= numberLimited) return;
+  windows.Open(WinID::FrameLowTip);
+  ChangeGraphicQualityGuideMgr::Inst().StartGuide();
+}
+
+bool FrameLowTipUIMgr::Init() {
+  m_sureBtn->clicked += {this, &FrameLowTipUIMgr::OnSureBtn};
+  m_optimizeBtn->clicked += {this, &FrameLowTipUIMgr::OnOptimizeBtn};
+  m_cancelBtn->clicked += {this, &FrameLowTipUIMgr::OnCancelBtn};
+  optimizeBtnInitTxt = Utility::getMsgContentFromId(kMsgOptimizeCountdown);
+  numberLimited = ConfigMgr::GetConstantConstantCfg(kConstPlayersLimit)->constantdata;
+  numberDivisor = ConfigMgr::GetConstantConstantCfg(kConstDivisor)->constantdata;
+  m_tipContent->SetText(Utility::getMsgContentFromId(kMsgTip));
+  m_checkBoxTxt->SetText(Utility::getMsgContentFromId(kMsgCheckBox));
+  return true;
+}
+
+bool FrameLowTipUIMgr::UnInit() {
+  StartTimer(false, 0);
+  return true;
+}
+
+void FrameLowTipUIMgr::Open(const Ptr<IWinParam>& param) {
+  IWin::Open(param);
+  StartTimer(true, m_time);
+}
+
+void FrameLowTipUIMgr::Close() {
+  IWin::Close();
+  StartTimer(false, 0);
+}
+
+// The countdown.
+
+void FrameLowTipUIMgr::StartTimer(bool b, int time) {
+  GameTimer::Inst().FreeTimer(m_timer);
+  if (!b || time <= 0) return;
+  lifeTime = time;
+  m_timer = GameTimer::Inst().CreateTimer({this, &FrameLowTipUIMgr::Tick}, 0, 1);
+}
+
+void FrameLowTipUIMgr::Tick() {
+  if (lifeTime < 0) {
+    GameTimer::Inst().FreeTimer(m_timer);
+    if (UIMgr::Inst().GetWinShow(WinID::FrameLowTip)) UIMgr::Inst().Close(WinID::FrameLowTip);
+    ProgressOptimize();
+    return;
+  }
+  const std::string seconds = UIUtility::HandlerQuilityTxt(kCountdownQuality, ToText(lifeTime) + "s");
+  m_optimizeBtnTxt->SetText(Utility::getContentFromString(optimizeBtnInitTxt, seconds));
+  --lifeTime;
+}
+
+// The buttons.
+
+void FrameLowTipUIMgr::OnSureBtn() {
+  UIMgr::Inst().Close(WinID::FrameLowTip);
+  ChangeGraphicQualityGuideMgr::Inst().ClearData();
+  Settings().guidePerformanceSetting = true;
+  const auto param = New<SystemSettingParam>();
+  param->type = SystemSettingParam::kGraphicPage;
+  UIMgr::Inst().Open(WinID::SystemSetting, param);
+}
+
+void FrameLowTipUIMgr::OnOptimizeBtn() {
+  Settings().guideSystemSettingOptimize = true;
+  UIMgr::Inst().Close(WinID::FrameLowTip);
+  ChangeGraphicQualityGuideMgr::Inst().ClearData();
+  ProgressOptimize();
+}
+
+void FrameLowTipUIMgr::OnCancelBtn() {
+  UIMgr::Inst().Close(WinID::FrameLowTip);
+  ChangeGraphicQualityGuideMgr::Inst().ClearData();
+}
+
+void FrameLowTipUIMgr::OnTipBtn() { noFrameLowTipThisLogin = m_checkBox->IsOn(); }
+
+// The ladder.
+
+void FrameLowTipUIMgr::ProgressOptimize() {
+  SettingData& settings = Settings();
+  const int n = settings.sameScreenNumber;
+  if (numberCurrent > numberLimited) {
+    const int fewer = numberDivisor == 0 ? 0 : n / numberDivisor;
+    ChangeTip(tipType::number, n, fewer);
+    settings.sameScreenNumber = fewer;
+  } else if (settings.graphicQuality >= 2) {
+    SetPerformance(settings.graphicQuality - 1);
+  } else if (settings.hideOtherBuffState && settings.hideOtherSkillState) {
+    SetPerformance(0);
+    if (n != 0) {
+      ChangeTip(tipType::number, n, 0);
+      settings.sameScreenNumber = 0;
+    }
+    if (!settings.hideSelfBuffState || !settings.hideSelfSkillState) {
+      ChangeTip(tipType::selfEffect);
+      settings.hideSelfBuffState = true;
+      settings.hideSelfSkillState = true;
+    }
+  } else {
+    ChangeTip(tipType::otherEffect);
+    settings.hideOtherSkillState = true;
+    settings.hideOtherBuffState = true;
+  }
+}
+
+void FrameLowTipUIMgr::SetPerformance(int quality) {
+  ChangeTip(tipType::graphic, quality);
+  SettingData& settings = Settings();
+  settings.graphicQuality = quality;
+  settings.sightDistance = quality;
+  settings.effectDetail = quality;
+  settings.actorDetail = quality;
+  settings.sceneQuality = quality;
+  settings.pixelQuality = quality;
+  settings.waterWaveDetail = quality;
+}
+
+void FrameLowTipUIMgr::ChangeTip(tipType type, int param1, int param2) {
+  std::string text;
+  switch (type) {
+    case tipType::number:
+      text = Utility::getMsgContentFromId(kMsgFewerPlayers, param1, param2);
+      break;
+    case tipType::otherEffect:
+      text = Utility::getMsgContentFromId(kMsgOthersEffects);
+      break;
+    case tipType::graphic:
+      text = Utility::getMsgContentFromId(LevelMessage(param1));
+      break;
+    case tipType::selfEffect:
+      text = Utility::getMsgContentFromId(kMsgOwnEffects);
+      break;
+  }
+  text = Utility::changeEnterString(text);
+  if (text.empty()) return;
+  ChatMgr::Inst().ShowInChatByOther(text);
+  AlertMgr::Inst().Show(AlertType::MSG, text);
+}
+
+}  // namespace kelm

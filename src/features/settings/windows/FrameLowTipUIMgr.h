@@ -1,0 +1,61 @@
+// The tip that offers lower graphics after a long run of slow frames. Its optimise button counts ten seconds down;
+// untouched, the tip closes itself and takes one step down the ladder of optimisations.
+#pragma once
+
+#include <string>
+
+#include "ui/framework/IWin.h"
+
+namespace kelm {
+
+class Button;
+class TimeUnit;
+class Toggle;
+class sp2dUILabel;
+
+class FrameLowTipUIMgr : public IWin {
+ public:
+  enum class tipType { number, otherEffect, graphic, selfEffect };
+
+  // Opens the tip unless the moment is wrong or nothing would help.
+  static void TryOpen();
+
+  void Open(const Ptr<IWinParam>& param) override;
+  void Close() override;
+  bool Init() override;
+  bool UnInit() override;
+
+  // One step of the ladder: fewer players, lower levels, others' effects, then the lowest of everything.
+  void ProgressOptimize();
+  void SetPerformance(int quality);
+  void ChangeTip(tipType type, int param1 = 0, int param2 = 0);
+
+  // Set by the check box; lasts until the program ends.
+  static inline bool noFrameLowTipThisLogin = false;
+  static inline int numberLimited = 10;
+  static inline int numberCurrent = 0;
+  int numberDivisor = 2;
+  int m_time = 10;
+
+ private:
+  void OnSureBtn();
+  void OnOptimizeBtn();
+  void OnCancelBtn();
+  void OnTipBtn();
+  void StartTimer(bool b, int time);
+  void Tick();
+
+  Ref<sp2dUILabel> m_tipContent;
+  Ref<Button> m_cancelBtn;
+  Ref<Button> m_sureBtn;
+  Ref<Button> m_optimizeBtn;
+  Ref<sp2dUILabel> m_optimizeBtnTxt;
+  Ref<Toggle> m_checkBox;
+  Ref<sp2dUILabel> m_checkBoxTxt;
+
+  std::string optimizeBtnInitTxt;
+  Ref<TimeUnit> m_timer;
+  int lifeTime = 0;
+};
+
+}  // namespace kelm

@@ -1,0 +1,13 @@
+// One grid of the bounty board, as the settings keep it for the character.
+#pragma once
+
+#include "base/Object.h"
+
+namespace kelm {
+
+struct Task102GridInfo : Object {
+  int isMultiReward = 0;
+  int receivedLev = 0;
+};
+
+}  // namespace kelm

@@ -1,0 +1,45 @@
+#include "hud/maps/GuildCombatSign.h"
+
+#include "engine/scene/Registration.h"
+#include "features/guild/GuildCombatMgr.h"
+#include "features/instances/InstanceMgr.h"
+#include "protocol/Common.h"
+#include "protocol/GuildWar.h"
+#include "ui/framework/WhileShown.h"
+#include "ui/widgets/lists/NormalItemContainer.h"
+
+namespace kelm {
+
+COMPONENT(GuildCombatSign, Component, FIELDS(container, memberList));
+
+void GuildCombatSign::OnShown() {
+  if (!InstanceMgr::Inst().IsGuildCombatInstance()) return;
+  WhileShown& shown = WhileShown::Of(this);
+  shown.Repeat(kAskEvery, kAskEvery, {this, &GuildCombatSign::RefreshData});
+  GuildCombatMgr& war = GuildCombatMgr::Inst();
+  shown.Listen(war.OnRevMemberSign, {this, &GuildCombatSign::RefreshMember});
+  shown.Listen(war.OnRevBuildingSign, {this, &GuildCombatSign::RefreshBuild});
+}
+
+void GuildCombatSign::Init() {
+  if (!InstanceMgr::Inst().IsGuildCombatInstance()) return;
+  RefreshBuild();
+  RefreshMember();
+}
+
+void GuildCombatSign::RefreshBuild() {
+  const auto& buildings = GuildCombatMgr::Inst().Buildings;
+  if (!buildings) return;
+  container->BindData(*buildings);
+  container->Show();
+}
+
+void GuildCombatSign::RefreshMember() {
+  const auto& members = GuildCombatMgr::Inst().MemberInfo;
+  memberList->BindData(members ? *members : List<Vector3PB>());
+  memberList->Show();
+}
+
+void GuildCombatSign::RefreshData() { GuildCombatMgr::Inst().ReqMemberSign(); }
+
+}  // namespace kelm

@@ -1,7 +1,0 @@
-#include "features/settings/ChangeGraphicQualityGuideMgr.h"
-
-namespace kelm {
-
-void ChangeGraphicQualityGuideMgr::ClearData() {}
-
-}  // namespace kelm

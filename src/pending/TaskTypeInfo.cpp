@@ -1,0 +1,7 @@
+#include "features/tasks/TaskTypeInfo.h"
+
+namespace kelm {
+
+std::string TaskTypeInfo::getStatus(enumTaskStatus, bool, const Ptr<TaskItemData>&) { return {}; }
+
+}  // namespace kelm

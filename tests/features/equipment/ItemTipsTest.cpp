@@ -1,0 +1,185 @@
+// The tip of an item of the item table: the buttons that it offers to whom, what they send, its places of origin
+// and a star soul's places.
+#include <gmock/gmock.h>
+
+#include "config/tables/Item.h"
+#include "config/tables/Map.h"
+#include "features/bag/BagCommonItem.h"
+#include "features/bag/BagMgr.h"
+#include "features/equipment/tips/BindItemTipData.h"
+#include "features/equipment/tips/ItemTipsUI.h"
+#include "protocol/Bag.h"
+#include "protocol/Forge.h"
+#include "protocol/Records.h"
+#include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/tips/TipsMgr.h"
+#include "ui/widgets/lists/ItemContainer.h"
+#include "world/scene/SceneMgr.h"
+
+namespace kelm {
+namespace {
+
+using enum ItemOpType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::UnorderedElementsAreArray;
+
+constexpr int kHealing = 180101001;
+constexpr int kStarSoul = 181501001;
+constexpr int kStarChart = 181501002;
+constexpr int kTreasureMap = 181501003;
+constexpr int kFlux = 181501006;      // three places of origin
+constexpr int kRareFlux = 181501007;  // four
+constexpr int kCake = 181501009;      // used at once
+constexpr uint32_t kFirstFreeGid = 90;
+
+ProtoBuf::ItemMarkPos Place(uint32_t map, float x, float z) {
+  ProtoBuf::ItemMarkPos place;
+  place.set_map_id(map);
+  auto& pos = place.mutable_pos();
+  pos.set_x(x);
+  pos.set_y(0);
+  pos.set_z(z);
+  return place;
+}
+
+class ItemTips : public InWorld {
+ protected:
+  // A stack in the player's bag.
+  Ptr<BagCommonItem> Carry(int id, int num = 1) {
+    const uint32_t gid = nextGid++;
+    BagMgr::Inst().OtherSystemAddItem(gid, id, num, false);
+    return Cast<BagCommonItem>(BagMgr::Inst().GetBagItemFromGID(gid));
+  }
+
+  // As the bag window opens it, or with the caller's own operations.
+  Ref<ItemTipsUI> Show(const Ptr<BagItem>& item, const Ptr<ItemOpParam>& operations = Defaults()) {
+    TipsMgr::Inst().ShowTips(enumTipsType::ItemTips, kZero, {40, 40, 0}, ETipsShowAlign::Auto, item, operations);
+    player.Settle();
+    return UIMgr::Inst().GetWin<ItemTipsUI>(WinID::ItemTips);
+  }
+
+  static Ptr<ItemOpParam> Defaults() {
+    const auto operations = New<ItemOpParam>();
+    operations->isUseDefualt = true;
+    return operations;
+  }
+
+  uint32_t nextGid = kFirstFreeGid;
+};
+
+TEST_F(ItemTips, OffersTheButtonsOfItsKindOrOnlyTheCallers) {
+  struct Case {
+    int id;
+    bool defaults;
+    List<ItemOpType> given;
+    std::vector<ItemOpType> expected;
+  };
+  const Case cases[] = {
+      {kHealing, true, {}, {Op_Use, Op_Setting_Medician, Op_Sell, Op_Consignment}},
+      {kStarSoul, true, {}, {Op_Use, Op_Mark, Op_Sell, Op_Consignment}},
+      {kFlux, true, {}, {Op_Sell, Op_Consignment, Op_Source}},
+      // A map offers its hunt, and no use.
+      {kTreasureMap, true, {}, {Op_Start_Treasure, Op_Sell, Op_Consignment}},
+      // A caller's own list gains nothing, and loses the sources of an item that has none.
+      {kHealing, false, {Op_In, Op_Source}, {Op_In}},
+      {kFlux, false, {Op_In, Op_Source}, {Op_In, Op_Source}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    const auto operations = New<ItemOpParam>();
+    operations->isUseDefualt = c.defaults;
+    operations->opList = c.given;
+    const auto tip = Show(Carry(c.id), operations);
+    EXPECT_THAT(tip->opParam()->opList, UnorderedElementsAreArray(c.expected));
+    TipsMgr::Inst().Close();
+  }
+}
+
+TEST_F(ItemTips, AMapBeingFollowedOffersToStopInsteadOfStart) {
+  Carry(kTreasureMap)->SetActived(true);
+  // Another map that says it is active, while the one being followed is the first.
+  const auto map = Carry(kTreasureMap);
+  map->Actived = true;
+  const auto tip = Show(map);
+  EXPECT_TRUE(tip->VerifyButton(Op_Stop_Treasure));
+  EXPECT_FALSE(tip->VerifyButton(Op_Start_Treasure));
+  player.Tap("Stop hunt");
+  EXPECT_THAT(player.Alert(), HasSubstr("not the map you are following"));
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+}
+
+TEST_F(ItemTips, UsingSendsTheRequestOrSaysWhatIsMissing) {
+  const auto potion = Carry(kCake);
+  Show(potion);
+  player.Tap("Use");
+  EXPECT_EQ(server.Expect<PackageUseReq>().index(), static_cast<int>(potion->gid));
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+
+  // A place of the item table that is not where the player stands names that place.
+  const Row<ItemItemConfig> row = potion->itemConfig();
+  row->otherRequest = "1,100002";
+  Show(potion);
+  player.Tap("Use");
+  EXPECT_THAT(player.Alert(), HasSubstr("only be used in Boarwood"));
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+  player.Tap("OK");
+
+  // A kind of place that nothing knows does nothing, and a rule that cannot be read is logged.
+  row->otherRequest = "3,1";
+  Show(potion);
+  player.Tap("Use");
+  EXPECT_TRUE(player.Shows(WinID::ItemTips));
+  row->otherRequest = "x";
+  player.Tap("Use");
+  EXPECT_TRUE(Logged("额外条件配置错误"));
+  row->otherRequest = "";
+}
+
+TEST_F(ItemTips, FewPlacesOfOriginFillOneListAndManyTheOther) {
+  for (const auto& [id, many] : {std::pair(kFlux, false), std::pair(kRareFlux, true)}) {
+    SCOPED_TRACE(id);
+    Show(Carry(id));
+    player.Tap("More").Tap("Sources");
+    const auto panel = UIMgr::Inst().GetWin<ItemTipsUI>(WinID::ItemTips)->GetNode()->FindInTree("Sources");
+    ASSERT_TRUE(panel && panel->IsActiveInHierarchy());
+    EXPECT_EQ(panel->GetComponent<BindItemTipData>()->m_Sources.Count(), many ? 4 : 3);
+    EXPECT_EQ(panel->FindInTree("m_Container2")->IsActiveSelf(), many);
+    EXPECT_TRUE(player.Sees("Sold by the smith"));
+    player.Shot(many ? "tips/item_sources_many" : "tips/item_sources");
+    TipsMgr::Inst().Close();
+  }
+}
+
+TEST_F(ItemTips, AStarSoulListsItsPlacesAndMarksOrTravels) {
+  const auto star = Carry(kStarChart);
+  Show(star);
+  player.Tap("Use");
+  // Five free places, each of which marks where the player stands.
+  EXPECT_TRUE(player.Sees("A free place: mark here"));
+  player.Shot("tips/star_soul_empty");
+  player.Tap("A free place: mark here");
+  const MarkStarSoulReq mark = server.Expect<MarkStarSoulReq>();
+  EXPECT_EQ(mark.pos_idx(), 0);
+  EXPECT_EQ(mark.item_idx(), static_cast<int>(star->gid));
+
+  star->mark_list = List<ItemMarkPos>{Place(100001, 12.9f, -3.7f), Place(100002, 1, 2)};
+  TipsMgr::Inst().Close();
+  Show(star);
+  EXPECT_TRUE(player.Sees("Kelmford(12,-3)"));
+  player.Tap("Use");
+  player.Shot("tips/star_soul_places");
+  EXPECT_TRUE(player.Sees("12,-3"));
+
+  // Where random travel is barred, going is refused and nothing is sent.
+  SceneMgr::Inst().mapConfig->rndtrans = 0;
+  player.Tap("12,-3");
+  EXPECT_THAT(player.Alert(), HasSubstr("cannot carry you away"));
+  SceneMgr::Inst().mapConfig->rndtrans = 1;
+  player.Tap("12,-3");
+  EXPECT_EQ(server.Expect<PackageUseReq>().index(), static_cast<int>(star->gid));
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,161 @@
+// The tip that slow frames bring up, its ladder of optimisations and the guide that marks its buttons.
+#include <gmock/gmock.h>
+
+#include "config/tables/Guide.h"
+#include "engine/scene/Scene.h"
+#include "features/guides/NewGuideManager.h"
+#include "features/settings/ChangeGraphicQualityGuideMgr.h"
+#include "features/settings/PerformanceCheck.h"
+#include "features/settings/SettingData.h"
+#include "features/settings/windows/FrameLowTipUIMgr.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+SWEEP_WINDOW(FrameLowTip) {
+  // The countdown shows from the first tick.
+  return nullptr;
+}
+
+SettingData& Settings() { return SettingData::Inst(); }
+ChangeGraphicQualityGuideMgr& Guide() { return ChangeGraphicQualityGuideMgr::Inst(); }
+
+class FrameLowTip : public InWorld {
+ protected:
+  bool Shown() { return player.Shows(WinID::FrameLowTip); }
+  Ref<FrameLowTipUIMgr> Tip() { return player.Window<FrameLowTipUIMgr>(WinID::FrameLowTip); }
+  // Collects the alerts of one step of the ladder.
+  std::string Step() {
+    Tip()->ProgressOptimize();
+    return player.Alert();
+  }
+};
+
+TEST_F(FrameLowTip, SixSecondsOfSlowFramesOfferItAndItsGuide) {
+  const Ref<PerformanceCheck> check = Node::Create("Check")->AddComponent<PerformanceCheck>();
+  for (int frame = 0; frame < 24; ++frame) check->Measure(0.25f);
+  check->Measure(5.5f);  // A pause, not a slow frame.
+  EXPECT_FALSE(Shown());
+  check->Measure(0.05f);  // A fast frame starts the count again, from its own length.
+  for (int frame = 0; frame < 23; ++frame) check->Measure(0.25f);
+  EXPECT_FALSE(Shown());
+  check->Measure(0.25f);
+  ASSERT_TRUE(Shown());
+  EXPECT_TRUE(Guide().isGuiding);
+  EXPECT_EQ(Guide().guideEffects.Count(), 2);
+
+  RunSeconds(0.6f);
+  EXPECT_TRUE(player.Find("SureBtn/GuideRect"));
+  EXPECT_TRUE(player.Sees("Or choose them yourself"));
+  EXPECT_TRUE(player.Sees("Lower the graphics at once"));
+  EXPECT_THAT(player.Texts(WinID::FrameLowTip), testing::Contains(HasSubstr("Optimise 10s")));
+  player.Shot("frame-low-tip");
+
+  // The guide holds the tip back until it is cleared.
+  player.Tap("Later");
+  EXPECT_FALSE(Guide().isGuiding);
+  EXPECT_FALSE(player.Find("SureBtn/GuideRect"));
+}
+
+TEST_F(FrameLowTip, OpensOnlyWhenItCanHelpAndNothingElseGoesOn) {
+  Settings().graphicQuality = 0;
+  FrameLowTipUIMgr::TryOpen();
+  EXPECT_FALSE(Shown());  // The lowest level, and few players.
+  FrameLowTipUIMgr::numberLimited = -1;
+  FrameLowTipUIMgr::TryOpen();
+  EXPECT_TRUE(Shown());
+  player.Tap("Later");
+
+  Settings().graphicQuality = 1;
+  NewGuideManager::Instance().IsRun = true;
+  FrameLowTipUIMgr::TryOpen();
+  EXPECT_FALSE(Shown());
+  NewGuideManager::Instance().IsRun = false;
+  player.Open(WinID::SystemSetting);
+  FrameLowTipUIMgr::TryOpen();
+  EXPECT_FALSE(Shown());
+  player.Close(WinID::SystemSetting);
+
+  FrameLowTipUIMgr::TryOpen();
+  ASSERT_TRUE(Shown());
+  player.Tap("m_checkBox").Tap("Later");
+  FrameLowTipUIMgr::TryOpen();
+  EXPECT_FALSE(Shown());
+}
+
+TEST_F(FrameLowTip, UntouchedItOptimisesByItselfAndTheGuideStays) {
+  FrameLowTipUIMgr::TryOpen();
+  ASSERT_TRUE(Shown());
+  RunSeconds(10.5f);
+  EXPECT_TRUE(Shown());
+  EXPECT_THAT(player.Texts(WinID::FrameLowTip), testing::Contains(HasSubstr("Optimise 0s")));
+  RunSeconds(1);
+  EXPECT_FALSE(Shown());
+  EXPECT_TRUE(Settings().hideOtherSkillState);
+  EXPECT_TRUE(Settings().hideOtherBuffState);
+  EXPECT_EQ(player.Alert(), "Other players' skill and buff effects are hidden.");
+  EXPECT_FALSE(Settings().guidePerformanceSetting);
+  EXPECT_FALSE(Settings().guideSystemSettingOptimize);
+  EXPECT_TRUE(Guide().isGuiding);
+  FrameLowTipUIMgr::TryOpen();
+  EXPECT_FALSE(Shown());
+}
+
+TEST_F(FrameLowTip, EachButtonMarksItsStepOfTheGuideForGood) {
+  FrameLowTipUIMgr::TryOpen();
+  player.Tap("Settings");
+  EXPECT_TRUE(player.Shows(WinID::SystemSetting));
+  EXPECT_TRUE(player.Sees("View distance"));
+  EXPECT_TRUE(Settings().guidePerformanceSetting);
+  player.Close(WinID::SystemSetting);
+
+  FrameLowTipUIMgr::TryOpen();
+  ASSERT_EQ(Guide().guideEffects.Count(), 1);
+  EXPECT_EQ(Guide().guideEffects[0]->guideData->id, ChangeGraphicQualityGuideMgr::optimizeSettingGuide);
+  player.Tap("OptimizeBtn");
+  EXPECT_TRUE(Settings().guideSystemSettingOptimize);
+  EXPECT_TRUE(Settings().hideOtherSkillState);
+
+  Guide().StartGuide();
+  EXPECT_FALSE(Guide().isGuiding);
+}
+
+TEST_F(FrameLowTip, TheLadderGoesFromPlayersToLevelsToEffects) {
+  SettingData& settings = Settings();
+  settings.sameScreenNumber = 100;
+  settings.graphicQuality = 3;
+  FrameLowTipUIMgr::TryOpen();
+  player.Tap("Later");
+  FrameLowTipUIMgr::numberCurrent = 30;
+  EXPECT_EQ(Step(), "Players drawn nearby: from 100 to 50.");
+  EXPECT_EQ(settings.sameScreenNumber, 50);
+
+  FrameLowTipUIMgr::numberCurrent = 5;
+  EXPECT_EQ(Step(), "The graphics are now at high.");
+  for (const int level : {settings.graphicQuality.get(), settings.sightDistance.get(), settings.effectDetail.get(),
+                          settings.actorDetail.get(), settings.sceneQuality.get(), settings.pixelQuality.get(),
+                          settings.waterWaveDetail.get()}) {
+    EXPECT_EQ(level, 2);
+  }
+  EXPECT_EQ(Step(), "The graphics are now at medium.");
+  EXPECT_EQ(Step(), "Other players' skill and buff effects are hidden.");
+  EXPECT_TRUE(settings.hideOtherSkillState && settings.hideOtherBuffState);
+
+  // The last of three announcements.
+  EXPECT_EQ(Step(), "Your own skill and buff effects are hidden.");
+  EXPECT_EQ(settings.graphicQuality, 0);
+  EXPECT_EQ(settings.sameScreenNumber, 0);
+  EXPECT_TRUE(settings.hideSelfSkillState && settings.hideSelfBuffState);
+
+  // Nothing is left to lower.
+  RunSeconds(5);
+  EXPECT_EQ(Step(), "The graphics are now at low.");
+  EXPECT_EQ(settings.sameScreenNumber, 0);
+}
+
+}  // namespace
+}  // namespace kelm

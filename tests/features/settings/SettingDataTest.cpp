@@ -1,0 +1,133 @@
+#include "features/settings/SettingData.h"
+
+#include <fstream>
+
+#include "combat/autofight/AutoFightSetMgr.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
+#include "features/settings/ShortKey.h"
+#include "tests/support/Errors.h"
+
+namespace kelm {
+namespace {
+
+SettingData& Settings() { return SettingData::Inst(); }
+
+// What the next run reads: the file as it was last saved.
+void Restart() {
+  ASSERT_TRUE(Preferences::Save());
+  Preferences::Reload();
+  Settings().ReadDeviceOptions();
+}
+
+TEST(SettingData, AFreshDeviceStoresEveryDefaultButTheFourFlagsOfTheTerms) {
+  const SettingData& settings = Settings();
+  for (const char* key : {"C_disabledEffect", "C_volume", "C_voiceGuild", "C_showTopNameMonster", "C_sameScreenNumber",
+                          "C_graphicQuality", "C_waterWaveDetail", "C_sightAngel", "C_deepOptimizeSaveHideSet",
+                          "C_antingAliasing", "C_guideSystemSettingOptimize", "C_guidePerformanceSetting"}) {
+    EXPECT_TRUE(Preferences::Has(key)) << key;
+  }
+  for (const char* key : {"C_pushEnable", "C_nightPushEnable", "C_readLoginTerm", "C_readPushInfo", "C_voiceUnion"}) {
+    EXPECT_FALSE(Preferences::Has(key)) << key;
+  }
+  EXPECT_EQ(settings.graphicQuality, 1);
+  EXPECT_EQ(settings.actorDetail, 2);
+  for (const int level : {settings.sightDistance.get(), settings.effectDetail.get(), settings.sceneQuality.get(),
+                          settings.pixelQuality.get(), settings.waterWaveDetail.get()}) {
+    EXPECT_EQ(level, 1);
+  }
+  EXPECT_EQ(Preferences::GetFloat("C_volumeEffect"), 0.5f);
+  EXPECT_EQ(Preferences::GetString("C_deepOptimizeSaveHideSet"), "0,0,0,0");
+  EXPECT_EQ(settings.sameScreenNumber, 100);
+}
+
+TEST(SettingData, EachOptionComesBackUnderItsOwnKey) {
+  Settings().hideSelfBuffState = true;
+  Settings().voiceUnion = false;
+  Settings().deepOptimizeSaveHideSet = "1,0,1,0";
+  Restart();
+
+  const SettingData& settings = Settings();
+  EXPECT_TRUE(settings.hideSelfBuffState);
+  EXPECT_FALSE(settings.hideSelfSkillState);
+  EXPECT_FALSE(settings.hideOtherBuffState);
+  EXPECT_FALSE(settings.hideOtherSkillState);
+  EXPECT_FALSE(settings.voiceUnion);
+  EXPECT_EQ(Preferences::GetInt("C_voiceGuild", 7), 0);
+  EXPECT_EQ(settings.deepOptimizeSaveHideSet.get(), "1,0,1,0");
+}
+
+TEST(SettingData, DamagedPreferencesGiveTheDefaults) {
+  // A value of the wrong kind, and a flag that is neither 0 nor 1.
+  Preferences::SetString("C_graphicQuality", "best");
+  Preferences::SetInt("C_voiceNear", 2);
+  Preferences::SetString("C_volumeEffect", "loud");
+  Settings().ReadDeviceOptions();
+  EXPECT_EQ(Settings().graphicQuality, 1);
+  EXPECT_FALSE(Settings().voiceNear);
+  EXPECT_EQ(Settings().volumeEffect, 0.5f);
+
+  Settings().hideOtherSkillState = true;
+  ASSERT_TRUE(Preferences::Save());
+  std::ofstream(Application::ConfigFolder() + "/preferences.json") << "{\"C_hideOtherSkillState\": 1,";
+  Preferences::Reload();
+  Settings().ReadDeviceOptions();
+  EXPECT_TRUE(Logged("damaged"));
+  EXPECT_FALSE(Settings().hideOtherSkillState);
+  EXPECT_TRUE(Preferences::Has("C_hideOtherSkillState"));  // Stored afresh with its default.
+}
+
+TEST(SettingData, SettersWriteOnlyWhatTheRulesLetThrough) {
+  SettingData& settings = Settings();
+  settings.pickupPriority = 1;
+  settings.pickupPriority = 2;
+  EXPECT_EQ(settings.pickupPriority, 1);
+
+  // An unchanged value is not written, except by the flags of the terms.
+  Preferences::Delete("C_hideSelfSkillState");
+  settings.hideSelfSkillState = false;
+  EXPECT_FALSE(Preferences::Has("C_hideSelfSkillState"));
+  settings.readLoginTerm = false;
+  EXPECT_TRUE(Preferences::Has("C_readLoginTerm"));
+}
+
+TEST(SettingData, KeepsTheAutoFightLogNewestFirst) {
+  SettingData& settings = Settings();
+  const auto entry = [](std::string time, std::string content) {
+    const auto info = New<AutofightInfoData>();
+    info->time = std::move(time);
+    info->content = std::move(content);
+    return info;
+  };
+  settings.save("C_autofightInfo", std::string("old|entry&"), true);
+  settings.SaveAutoFightDeathInfo(nullptr, 0, true);
+  EXPECT_EQ(settings.readString("C_autofightInfo", true, "none"), "");
+  settings.SaveAutoFightDeathInfo(entry("10:00", "A"), 7, false);
+  settings.SaveAutoFightDeathInfo(entry("10:05", "B"), 7, false);
+  settings.SaveAutoFightDeathInfo(entry("10:09", "nobody's"), 0, false);
+  EXPECT_EQ(settings.readString("C_autofightInfo", true, ""), "10:05|B&10:00|A&");
+
+  settings.save("C_autofightInfo", std::string("10:05|B&broken&10:00|A&"), true);
+  settings.ReadAutoFightDeathInfo();
+  const List<Ptr<AutofightInfoData>>& infos = AutoFightSetMgr::Inst().infos;
+  ASSERT_EQ(infos.Count(), 2);
+  EXPECT_EQ(infos[0]->content, "B");
+  EXPECT_EQ(infos[1]->time, "10:00");
+}
+
+TEST(SettingData, StoredBindingsLoadIntoTheKeyTable) {
+  using enum enumShortKey;
+  // Two actions stored with one key: the later action of the pass keeps it.
+  Preferences::SetInt("sysOperaui_mail", 55);
+  Preferences::SetInt("sysOperaui_team", 55);
+  Preferences::SetInt("sysOperamove_up", 'i');
+  Settings().ShortKeyInit();
+  EXPECT_EQ(ShortKey::get(ui_team), List<int>{55});
+  EXPECT_TRUE(ShortKey::get(ui_mail).IsEmpty());
+  EXPECT_EQ(ShortKey::get(move_up), List<int>{'i'});
+  EXPECT_EQ(ShortKey::get(atkskill_4), List<int>{});  // 'i' was its own key.
+  EXPECT_EQ(ShortKey::get(ui_player), List<int>{'c'});
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,251 @@
+// The settings window and its pages, in the town.
+#include <gmock/gmock.h>
+
+#include "config/tables/Map.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/controls/ScrollBar.h"
+#include "engine/toolkit/controls/ToggleGroup.h"
+#include "features/settings/PerformanceSet.h"
+#include "features/settings/SettingData.h"
+#include "features/settings/ShortKey.h"
+#include "features/settings/windows/OperationSettingUI.h"
+#include "features/settings/windows/SystemSettingUIMgr.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+#include "world/presentation/audio/AudioMgr.h"
+#include "world/presentation/effects/EffectControl.h"
+#include "world/scene/SceneMgr.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kRefuge = 210107001;
+
+SWEEP_WINDOW(SystemSetting) { return nullptr; }
+
+SettingData& Settings() { return SettingData::Inst(); }
+
+class SettingsWindow : public InWorld {
+ protected:
+  void OpenOn(int type) {
+    const auto param = New<SystemSettingParam>();
+    param->type = type;
+    player.Open(WinID::SystemSetting, param);
+  }
+  Ref<ScrollBar> Slider(std::string_view name) { return player.Find(name)->GetComponent<ScrollBar>(); }
+  std::string LabelText(std::string_view name) { return player.Find(name)->GetComponent<sp2dUILabel>()->GetText(); }
+  Ref<ToggleGroup> Group(std::string_view name) { return player.Find(name)->GetComponent<ToggleGroup>(); }
+  void LetMessagesFade() {
+    ASSERT_TRUE(RunUntil([&] { return player.Alert().empty(); }));
+  }
+};
+
+TEST_F(SettingsWindow, OpensOnTheBasicOrTheGraphicPageWithTwoTabs) {
+  player.Tap("Portrait").Tap("Settings");
+  ASSERT_TRUE(player.Shows(WinID::SystemSetting));
+  EXPECT_TRUE(player.Sees("Voice messages"));
+  EXPECT_FALSE(player.Sees("View distance"));
+  EXPECT_EQ(player.Find("BasicTab")->LocalPosition().x, -254);
+  EXPECT_EQ(player.Find("GraphicsTab")->LocalPosition().x, -111);
+  EXPECT_FALSE(player.CanTap("KeysTab"));
+  EXPECT_FALSE(player.CanTap("OthersTab"));
+
+  player.Tap("Graphics");
+  EXPECT_TRUE(player.Sees("View distance"));
+  EXPECT_FALSE(player.Sees("Voice messages"));
+  Screen::Resize(854, 480);
+  player.Shot("settings-small");
+  EXPECT_TRUE(player.CanTap("m_waterWaveDetail/Level3"));
+  player.Tap("UISystemsetting/Close");
+  EXPECT_FALSE(player.Shows(WinID::SystemSetting));
+
+  for (const auto& [type, page] : {std::pair{1, "View distance"}, {0, "Voice messages"}, {2, "Voice messages"}}) {
+    OpenOn(type);
+    EXPECT_TRUE(player.Sees(page)) << type;
+    player.Close(WinID::SystemSetting);
+  }
+}
+
+TEST_F(SettingsWindow, SoundTakesEffectAtOnceAndTheClickIsHeardFirst) {
+  OpenOn(0);
+  Slider("m_soundSlider")->SetValue(0.53f);
+  EXPECT_EQ(LabelText("m_soundVolume"), "53");
+  EXPECT_EQ(AudioMgr::Inst().volumeEffect(), 0.53f);
+  Slider("m_musicSlider")->SetValue(0.2f);
+  EXPECT_EQ(Preferences::GetFloat("C_volume"), 0.2f);
+
+  player.Tap("Music");
+  EXPECT_TRUE(AudioMgr::Inst().disabled());
+  EXPECT_FALSE(Slider("m_musicSlider")->thumb->IsClickable());
+
+  // Off and on again before the click has been heard: the effects stay on.
+  player.Tap("Effects");
+  RunSeconds(0.2f);
+  player.Tap("Effects");
+  RunSeconds(1);
+  EXPECT_FALSE(Settings().disabledEffect);
+  player.Tap("Effects");
+  EXPECT_FALSE(AudioMgr::Inst().disabledEffect());
+  RunSeconds(0.7f);
+  EXPECT_TRUE(AudioMgr::Inst().disabledEffect());
+}
+
+TEST_F(SettingsWindow, TheSameScreenSliderSnapsToWholePlayers) {
+  Settings().sameScreenPeopleMax = 20;
+  Settings().sameScreenNumber = 10;
+  OpenOn(0);
+  RunFrames();
+  EXPECT_EQ(Slider("m_sameScreenNumberSlider")->Value(), 0.5f);
+  Slider("m_sameScreenNumberSlider")->SetValue(0.37f);
+  RunFrames();
+  EXPECT_EQ(Settings().sameScreenNumber, 7);
+  EXPECT_FLOAT_EQ(Slider("m_sameScreenNumberSlider")->Value(), 0.35f);
+  EXPECT_EQ(LabelText("m_sameScreenNumberVolume"), "7");
+
+  // A change made elsewhere shows at once.
+  Settings().sameScreenNumber = 4;
+  RunFrames();
+  EXPECT_FLOAT_EQ(Slider("m_sameScreenNumberSlider")->Value(), 0.2f);
+}
+
+TEST_F(SettingsWindow, StuckOutWaitsForItsCooldown) {
+  const int now = static_cast<int>(GameData::Inst().CurTime());
+  for (const auto& [since, minutes] : {std::pair{61, "9 min"}, {1, "10 min"}}) {
+    Settings().stuckOutLastTime = now - since;
+    OpenOn(0);
+    player.Tap("Get unstuck");
+    EXPECT_THAT(player.Alert(), HasSubstr(minutes));
+    EXPECT_TRUE(player.Shows(WinID::SystemSetting));
+    player.Close(WinID::SystemSetting);
+  }
+
+  // The cooldown is over, and the player is taken to the Refuge.
+  Settings().stuckOutLastTime = now - 600;
+  OpenOn(0);
+  const int tapped = static_cast<int>(GameData::Inst().CurTime());
+  player.Tap("Get unstuck");
+  EXPECT_FALSE(player.Shows(WinID::SystemSetting));
+  Await("the Refuge", [] { return IsInWorld() && SceneMgr::Inst().mapConfig->mapId == kRefuge; });
+  EXPECT_EQ(Settings().stuckOutLastTime, tapped);
+  RunSeconds(3);
+  player.Shot("settings-refuge");
+  OpenOn(0);
+  player.Tap("Get unstuck");
+  EXPECT_THAT(player.Alert(), HasSubstr("10 min"));
+}
+
+TEST_F(SettingsWindow, APresetSetsTheDetailRowsAndLeavesTheRest) {
+  OpenOn(1);
+  player.Shot("settings-graphics");
+  player.Tap("m_graphicQuality/Level3");
+  SettingData& settings = Settings();
+  EXPECT_EQ(settings.graphicQuality, 3);
+  for (const int level : {settings.sightDistance.get(), settings.effectDetail.get(), settings.actorDetail.get(),
+                          settings.sceneQuality.get(), settings.pixelQuality.get(), settings.waterWaveDetail.get()}) {
+    EXPECT_EQ(level, 3);
+  }
+  EXPECT_EQ(settings.sightAngel, 1);
+
+  player.Tap("m_effectDetail/Level0");
+  EXPECT_EQ(settings.effectDetail, 0);
+  EXPECT_FALSE(EffectControl::opened);
+  EXPECT_EQ(settings.graphicQuality, 3);
+  EXPECT_EQ(Group("m_graphicQuality")->SelectedIndex(), 3);
+
+  // The preset already chosen puts the changed row back.
+  player.Tap("m_graphicQuality/Level3");
+  EXPECT_EQ(settings.effectDetail, 3);
+  EXPECT_TRUE(EffectControl::opened);
+
+  player.Tap("My skills");
+  EXPECT_TRUE(settings.hideSelfSkillState);
+  EXPECT_TRUE(player.Sees("Smooth edges"));
+}
+
+TEST_F(SettingsWindow, TheKeyEditorSavesAndResetsTheBindings) {
+  OpenOn(0);
+  Group("m_tabs")->SetSelectedIndex(SystemSettingUIMgr::kOperation);
+  ASSERT_TRUE(player.Sees("Move up"));
+  player.Shot("settings-keys");
+  const List<Ref<OperationBtnItem>> buttons = player.Find("Keys")->GetComponentsInChildren<OperationBtnItem>();
+  const Ref<OperationBtnItem> up = buttons[0];
+  const Ref<OperationBtnItem> down = buttons[1];
+  EXPECT_EQ(up->m_showName->GetText(), "W");
+
+  // Outside setting mode a key button is not picked.
+  player.Tap(up->m_btnUIItem->GetNode());
+  EXPECT_FALSE(up->m_settingEffect->IsActiveSelf());
+  player.Tap("Change keys").Tap(up->m_btnUIItem->GetNode());
+  EXPECT_TRUE(up->m_settingEffect->IsActiveSelf());
+
+  // The picked button takes the key that is pressed.
+  player.Press(Key::UpArrow);
+  EXPECT_EQ(up->m_showName->GetText(), "");
+  EXPECT_TRUE(up->arrowT->Children()[0]->IsActiveSelf());
+  down->SetKey('7');
+  EXPECT_EQ(down->m_showName->GetText(), "7");
+  player.Tap("Save");
+  EXPECT_EQ(player.Alert(), "The keys are saved.");
+  EXPECT_EQ(ShortKey::get(enumShortKey::move_up), List<int>{static_cast<int>(Key::UpArrow)});
+  EXPECT_EQ(Preferences::GetInt("sysOperamove_down"), '7');
+  EXPECT_FALSE(up->m_settingEffect->IsActiveSelf());
+
+  LetMessagesFade();
+  player.Tap("Save");
+  EXPECT_EQ(player.Alert(), "");
+  player.Tap("Defaults");
+  EXPECT_EQ(player.Alert(), "");
+  EXPECT_EQ(ShortKey::get(enumShortKey::move_up), List<int>{'w'});
+  EXPECT_EQ(Preferences::GetInt("sysOperamove_down"), 's');
+
+  EXPECT_FALSE(up->CanSetted(0));
+  EXPECT_EQ(player.Alert(), "");
+  EXPECT_FALSE(up->CanSetted(static_cast<int>(Key::Escape)));
+  EXPECT_EQ(player.Alert(), "That key cannot be bound.");
+  EXPECT_TRUE(up->CanSetted(static_cast<int>(Key::F5)));
+}
+
+TEST_F(SettingsWindow, TheOthersPageHandsThePushChoiceToThePlatformOnce) {
+  Settings().readLoginTerm = true;
+  Settings().readPushInfo = false;
+  OpenOn(0);
+  Group("m_tabs")->SetSelectedIndex(SystemSettingUIMgr::kOthers);
+  ASSERT_TRUE(player.Sees("Linked accounts"));
+  EXPECT_TRUE(Settings().readPushInfo);
+  EXPECT_EQ(Preferences::GetInt("C_readPushInfo"), 1);
+
+  // Cancelling the account asks first, and a no sends nothing.
+  player.Tap("Cancel the account");
+  EXPECT_THAT(player.Alert(), HasSubstr("Cancel your account?"));
+  player.Tap("Cancel");
+  EXPECT_FALSE(IsBusy());
+}
+
+TEST_F(InWorld, EachCharacterKeepsItsOwnOptions) {
+  SettingData& settings = Settings();
+  settings.fightArea = 3;
+  settings.reliveToAutoFight = true;
+  EXPECT_EQ(Preferences::GetInt(std::string("C_fightArea") + kRoleName), 3);
+  EXPECT_EQ(Preferences::GetInt(std::string("C_reliveToAutoFight") + kRoleName), 1);
+  EXPECT_TRUE(Preferences::Has(std::string("C_stuckOutLastTime") + kRoleName));
+  EXPECT_FALSE(Preferences::Has("C_fightArea"));
+
+  // Another name starts from the defaults.
+  GameData::playerProperty()->name = "Bertha";
+  settings.SelfDataRead();
+  EXPECT_EQ(settings.fightArea, 1);
+  EXPECT_FALSE(settings.reliveToAutoFight);
+  GameData::playerProperty()->name = kRoleName;
+  settings.SelfDataRead();
+  EXPECT_EQ(settings.fightArea, 3);
+}
+
+}  // namespace
+}  // namespace kelm

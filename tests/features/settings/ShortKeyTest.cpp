@@ -1,0 +1,60 @@
+#include "features/settings/ShortKey.h"
+
+#include "engine/platform/Input.h"
+#include "tests/support/EngineTest.h"
+
+namespace kelm {
+namespace {
+
+using enum enumShortKey;
+
+TEST(ShortKey, EveryActionStartsOnItsOwnKey) {
+  const List<enumShortKey>& actions = ShortKey::init();
+  EXPECT_EQ(actions.Count(), 33);
+  EXPECT_EQ(actions.First(), none);
+  EXPECT_EQ(actions.Last(), ui_shop);
+  EXPECT_EQ(ShortKey::get(ui_player), List<int>{'c'});
+  EXPECT_EQ(ShortKey::NameOf(move_up), "move_up");
+}
+
+TEST(ShortKey, CoverTakesAKeyFromItsHolderAndPlainSettingRefusesIt) {
+  EXPECT_EQ(ShortKey::set(atk_0, {'k'}), none);
+  EXPECT_EQ(ShortKey::get(atk_0), List<int>{'j'});
+  EXPECT_EQ(ShortKey::set(atk_0, {}), none);
+  EXPECT_EQ(ShortKey::get(atk_0), List<int>{'j'});
+
+  EXPECT_EQ(ShortKey::set(atk_0, true, {'k'}), atkskill_1);
+  EXPECT_TRUE(ShortKey::get(atkskill_1).IsEmpty());
+  EXPECT_EQ(ShortKey::get(atk_0), List<int>{'k'});
+  // Free keys are taken without cover, each once.
+  EXPECT_EQ(ShortKey::set(atkskill_1, {'j', 'j', '0'}), atkskill_1);
+  EXPECT_EQ(ShortKey::getstr(atkskill_1), "106,48");
+}
+
+class ShortKeyPresses : public EngineTest {};
+
+TEST_F(ShortKeyPresses, AComboFiresWhenAllItsKeysGoDownTogether) {
+  ShortKey::set(fz_target, true, {'k', 'l'});
+  EXPECT_TRUE(ShortKey::haskey({'l', 'k'}));
+  EXPECT_TRUE(ShortKey::haskey({'k'}));  // Cover takes only the same keys, so K alone stays where it was.
+
+  Input::Post(KeyEvent{KeyOf('k'), true});
+  RunFrames();
+  EXPECT_FALSE(ShortKey::iskeyDown(fz_target));
+  Input::Post(KeyEvent{KeyOf('l'), true});
+  RunFrames();
+  EXPECT_FALSE(ShortKey::iskeyDown(fz_target));  // K went down a frame earlier.
+  EXPECT_TRUE(ShortKey::isKey(fz_target));
+  EXPECT_TRUE(ShortKey::isKey(atkskill_1));
+
+  Input::Post(KeyEvent{KeyOf('k'), false});
+  Input::Post(KeyEvent{KeyOf('l'), false});
+  RunFrames(2);
+  Input::Post(KeyEvent{KeyOf('l'), true});
+  Input::Post(KeyEvent{KeyOf('k'), true});
+  RunFrames();
+  EXPECT_TRUE(ShortKey::iskeyDown(fz_target));
+}
+
+}  // namespace
+}  // namespace kelm

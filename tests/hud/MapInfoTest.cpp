@@ -1,0 +1,117 @@
+#include "base/Text.h"
+#include "engine/platform/Preferences.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "hud/mapinfo/ChoiceLineItemUI.h"
+#include "hud/mapinfo/ChoiceLineUI.h"
+#include "hud/mapinfo/MapInfoUI.h"
+#include "hud/minimap/MiniMap.h"
+#include "tests/support/InWorld.h"
+#include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
+
+namespace kelm {
+namespace {
+
+class MapInfo : public InWorld {
+ protected:
+  std::string Coordinates() {
+    RunSeconds(0.15f);
+    return player.Find("MapInfo/m_MapPointTxt")->GetComponent<sp2dUILabel>()->GetText();
+  }
+
+  Ref<ChoiceLineUI> OpenLines() {
+    player.Tap("LineSwitch");
+    const Ref<Node> list = player.Find("LineList");
+    return list ? list->GetComponent<ChoiceLineUI>() : nullptr;
+  }
+
+  Ref<ChoiceLineItemUI> LineCell(int line) {
+    return player.Find("LineList/m_Container")->GetComponent<ItemContainer>()->CellAt<ChoiceLineItemUI>(line);
+  }
+};
+
+TEST_F(MapInfo, TheMinimapHangsInThePanelUnderTheMapsName) {
+  const Ref<Node> panel = player.Find("MapInfo");
+  ASSERT_TRUE(panel);
+  const auto minimap = panel->GetComponentsInChildren<MiniMap>();
+  ASSERT_EQ(minimap.Count(), 1);
+  EXPECT_TRUE(minimap[0]->m_IsFromMain);
+  EXPECT_TRUE(player.Sees("Kelmford"));
+}
+
+TEST_F(MapInfo, TheGroundCoordinatesRoundHalvesAwayFromZero) {
+  const Ref<Player> hero = GameData::player();
+  const struct {
+    Vec3 place;
+    std::string_view shown;
+  } cases[] = {{{10.5f, 3, 20}, "(11,20)"},
+               {{10.4f, 3, 20}, "(10,20)"},
+               {{-2.5f, 9, -0.5f}, "(-3,-1)"},
+               {{-2.4f, 0, 0.49f}, "(-2,0)"}};
+  for (const auto& c : cases) {
+    hero->SetPosition(c.place);
+    const std::string text = Coordinates();
+    EXPECT_EQ(text.size(), 32u) << c.shown;
+    EXPECT_EQ(Trim(text), c.shown);
+  }
+  // Standing still, the label is left as it is.
+  const Ref<sp2dUILabel> label = player.Find("MapInfo/m_MapPointTxt")->GetComponent<sp2dUILabel>();
+  label->SetText("untouched");
+  EXPECT_EQ(Coordinates(), "untouched");
+}
+
+TEST_F(MapInfo, ALineIsRememberedAndTheNextChangeWaitsHalfAMinute) {
+  Preferences::Delete(ChoiceLineUI::kLineKey);
+  Preferences::Delete(ChoiceLineUI::kTimeKey);
+  ASSERT_TRUE(OpenLines());
+  EXPECT_EQ(Preferences::GetInt(ChoiceLineUI::kLineKey, -1), 0);
+  EXPECT_TRUE(player.Sees("Line0"));
+  EXPECT_TRUE(player.Sees("Line2"));
+  player.Shot("map-lines");
+
+  player.Tap(LineCell(1)->GetNode());
+  EXPECT_FALSE(player.Find("LineList"));
+  EXPECT_EQ(Preferences::GetInt(ChoiceLineUI::kLineKey), 1);
+  EXPECT_EQ(Preferences::GetInt(ChoiceLineUI::kTimeKey), ChoiceLineItemUI::SecondsNow() + 30);
+
+  player.Tap("LineSwitch");
+  ASSERT_TRUE(OpenLines());
+  EXPECT_TRUE(LineCell(1)->GetNode()->FindChild("m_PlayerIcon")->IsActiveSelf());
+  EXPECT_FALSE(LineCell(0)->GetNode()->FindChild("m_PlayerIcon")->IsActiveSelf());
+  RunSeconds(10);
+  player.Tap(LineCell(2)->GetNode());
+  EXPECT_THAT(player.Alert(), testing::ContainsRegex("a moment ago.*(19|20)s"));
+  EXPECT_EQ(Preferences::GetInt(ChoiceLineUI::kLineKey), 1);
+}
+
+TEST_F(MapInfo, ALinesLoadNamesItsState) {
+  ASSERT_TRUE(OpenLines());
+  const Ref<ChoiceLineItemUI> cell = LineCell(0);
+  const struct {
+    float load;
+    std::string_view state;
+    std::string_view icon;
+  } cases[] = {{0, "Smooth", "ditu_zhiyd"}, {0.29f, "Smooth", "ditu_zhiyd"},   {0.3f, "Busy", "ditu_npcd"},
+               {0.7f, "Busy", "ditu_npcd"}, {0.71f, "Crowded", "ditu_guaiwd"}, {NAN, "Full", "ditu_guaiwd"}};
+  for (const auto& c : cases) {
+    cell->ShowStateByPer(c.load);
+    EXPECT_EQ(cell->GetNode()->FindChild("m_StateName")->GetComponent<sp2dUILabel>()->GetText(), c.state);
+    EXPECT_EQ(cell->GetNode()->FindChild("m_StateIcon")->GetComponent<Sprite>()->SpriteName(), c.icon);
+  }
+}
+
+TEST_F(MapInfo, OutsideInstancesTheLeaveButtonOnlyHidesTheFightMarks) {
+  const Ref<MapInfoUI> panel = player.Find("MapInfo")->GetComponent<MapInfoUI>();
+  EXPECT_FALSE(player.Find("LeaveInstance"));
+  panel->HandlerObjEnabled(true);
+  ASSERT_TRUE(player.Find("LeaveInstance"));
+  // In the open world the top menu lies over it.
+  panel->ExitFuBenClickEvent();
+  EXPECT_FALSE(player.Find("LeaveInstance"));
+  EXPECT_EQ(player.Alert(), "");
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,314 @@
+#include "core/events/GameEvent.h"
+#include "engine/scene/Clock.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/instances/InstanceCharInfoItem.h"
+#include "features/instances/InstanceCharInfoLibrary.h"
+#include "features/tasks/MainTrackerData.h"
+#include "features/tasks/MainTrackerMgr.h"
+#include "features/tasks/TaskItemData.h"
+#include "features/team/UITeamMgr.h"
+#include "hud/tracker/BindTaskAndTeamData.h"
+#include "hud/tracker/MainTaskItemInfo.h"
+#include "hud/tracker/MainTeamUI.h"
+#include "hud/tracker/PathMove.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/InWorld.h"
+#include "ui/widgets/lists/ListItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+// Where the mover stands after each of a number of equal frames.
+std::vector<Vec3> Walk(PathMove& mover, int frames) {
+  std::vector<Vec3> places;
+  for (int i = 0; i < frames; ++i) {
+    RunFrames();
+    places.push_back(mover.GetNode()->LocalPosition());
+  }
+  return places;
+}
+
+TEST_F(EngineTest, APathGoesRoundItsCornersAndStopsWithoutLoop) {
+  const Ref<Node> node = Node::Create("mover");
+  const Ref<PathMove> mover = node->AddComponent<PathMove>();
+  RunFrames();
+  const float step = mover->m_moveSpeed * Clock::DeltaTime();
+
+  mover->SetRectPath(3.5f * step, -1.5f * step);
+  mover->Restart();
+  std::vector<Vec3> places = Walk(*mover, 10);
+  // A frame that ends a segment stands still and starts the next one.
+  EXPECT_EQ(places[0], Vec3(step, 0, 0));
+  EXPECT_EQ(places[4], Vec3(3.5f * step, -step, 0));
+  EXPECT_EQ(mover->CurrentIndex(), 3);
+
+  mover->loop = false;
+  Walk(*mover, 2);
+  EXPECT_EQ(mover->CurrentIndex(), -1);
+  const Vec3 rest = node->LocalPosition();
+  EXPECT_EQ(Walk(*mover, 2).back(), rest);
+
+  // Only a change beyond a hundredth starts the path anew.
+  mover->SetCurrentIndex(2, true);
+  mover->TrySetRectPath(3.5f * step + 0.005f, -1.5f * step);
+  EXPECT_EQ(mover->CurrentIndex(), 2);
+  mover->TrySetRectPath(3.5f * step, -3 * step);
+  EXPECT_EQ(mover->CurrentIndex(), 0);
+
+  mover->movePath = {Vec3(1, 1, 0)};
+  mover->Restart();
+  EXPECT_EQ(mover->CurrentIndex(), -1);
+  EXPECT_EQ(Walk(*mover, 2).back(), rest);
+}
+
+TEST(PathMove, TheSegmentsOfAnIndex) {
+  const struct {
+    int index;
+    bool loopSet;
+    int current;
+  } cases[] = {{-3, false, 0}, {1, false, 1}, {3, false, 3}, {4, true, 0}, {4, false, -1}, {9, true, 0}};
+  for (const auto& c : cases) {
+    PathMove mover;
+    mover.StartToMove(Vec3(0, 0, 0), Vec3(10, -5, 0), 20, 2);
+    mover.SetCurrentIndex(c.index, c.loopSet);
+    EXPECT_EQ(mover.CurrentIndex(), c.current) << c.index;
+  }
+}
+
+class Tracker : public InWorld {
+ protected:
+  Tracker() {
+    panel = BindTaskAndTeamData::Current();
+    MainTrackerMgr::Inst().selectId = 0;
+  }
+
+  static Ptr<MainTrackerData> Entry(uint64_t id, int lines, const Ptr<TaskItemData>& task = nullptr) {
+    const auto entry = New<MainTrackerData>();
+    entry->id = id;
+    entry->typeName = "Main";
+    entry->name = fmt::format("Entry {}", id);
+    entry->state = "On the way";
+    if (task) entry->data = task;
+    for (int i = 0; i < lines; ++i) {
+      entry->trackerbar.Add(fmt::format("Line {}", i + 1));
+      entry->trackerState.Add(fmt::format("{}/3", i));
+    }
+    return entry;
+  }
+
+  void Track(List<Ptr<MainTrackerData>> entries) {
+    MainTrackerMgr::Inst().resData = std::move(entries);
+    BindTaskAndTeamData::updateTrackerData(2);
+    RunFrames(2);
+  }
+
+  Ref<MainTaskItemInfo> CellOf(uint64_t id) {
+    for (const Ref<BaseItem>& cell :
+         player.Find("Tracker/m_ContentTask")->GetComponent<ListItemContainer>()->GetAllShow()) {
+      if (const auto entry = As<MainTaskItemInfo>(cell); entry && entry->getID() == id) return entry;
+    }
+    return {};
+  }
+
+  Ref<Node> Light() { return panel->GetNode()->GetComponentsInChildren<PathMove>(Inactive::Include)[0]->GetNode(); }
+
+  Ref<BindTaskAndTeamData> panel;
+};
+
+TEST_F(Tracker, ACellGrowsWithItsLinesAndShowsNoMoreThanItsRows) {
+  Track({Entry(2, 7)});
+  const Ref<MainTaskItemInfo> seven = CellOf(2);
+  ASSERT_TRUE(seven);
+  EXPECT_FLOAT_EQ(seven->getHeight(), MainTaskItemInfo::GetHeightV(7));
+  EXPECT_TRUE(player.Sees("Line 5"));
+  EXPECT_FALSE(player.Sees("Line 6"));
+
+  Track({Entry(1, 3), Entry(2, 2)});
+  const Ref<MainTaskItemInfo> three = CellOf(1);
+  ASSERT_TRUE(three);
+  EXPECT_FLOAT_EQ(three->getHeight(), 148);
+  const Ref<Node> highlight = three->GetNode()->FindChild("m_update");
+  EXPECT_FLOAT_EQ(highlight->LocalPosition().y, -74);
+  EXPECT_FLOAT_EQ(highlight->LocalScale().y, 148 * 2.34f / 96);
+  EXPECT_TRUE(player.Sees("Line 3"));
+  EXPECT_TRUE(player.Sees("2/3"));
+
+  player.Shot("tracker-entries");
+
+  // A change of contents redraws; a change in the number of lines rebuilds, with the new height.
+  MainTrackerMgr::Inst().resData[0]->name = "Renamed";
+  BindTaskAndTeamData::updateTrackerData(1);
+  EXPECT_TRUE(player.Sees("Renamed"));
+  MainTrackerMgr::Inst().resData[0]->trackerbar.RemoveAt(2);
+  BindTaskAndTeamData::updateTrackerData(1);
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(CellOf(1)->getHeight(), 122);
+}
+
+TEST_F(Tracker, TheLightFollowsTheSelectionAfterThreeFrames) {
+  Track({Entry(1, 1), Entry(2, 2)});
+  MainTrackerMgr::Inst().selectId = 2;
+  RunFrames();
+  EXPECT_EQ(Light()->Parent(), CellOf(2)->SelectAnchor());
+  EXPECT_FALSE(Light()->IsActiveSelf());
+  RunFrames(2);
+  EXPECT_FALSE(Light()->IsActiveSelf());
+  RunFrames();
+  EXPECT_TRUE(Light()->IsActiveSelf());
+  RunSeconds(0.3f);
+  // It runs along the cell's edges, below its anchor.
+  const Vec3 place = Light()->LocalPosition();
+  EXPECT_TRUE(place.y == 0 || place.x == 240 || place.x == 0) << place.x << " " << place.y;
+  EXPECT_LE(place.y, 0);
+
+  MainTrackerMgr::Inst().selectId = 1;
+  RunFrames();
+  EXPECT_EQ(Light()->Parent(), CellOf(1)->SelectAnchor());
+  EXPECT_FALSE(Light()->IsActiveSelf());
+
+  // A rebuild that leaves its cell keeps the light; clearing the selection parks it.
+  MainTrackerMgr::Inst().selectId = 0;
+  RunFrames();
+  EXPECT_EQ(Light()->Parent(), player.Find("Tracker/pathMoveRoot"));
+  EXPECT_FALSE(Light()->IsActiveSelf());
+}
+
+TEST_F(Tracker, TheLightOutlivesTheCellsOfAHiddenList) {
+  Track({Entry(1, 1)});
+  MainTrackerMgr::Inst().selectId = 1;
+  RunFrames();
+  ASSERT_EQ(Light()->Parent(), CellOf(1)->SelectAnchor());
+  // The team tab hides the list, whose view destroys its cells, while the light still waits to be shown.
+  BindTaskAndTeamData::setSelectIndex(BindTaskAndTeamData::kTeamTab);
+  RunFrames(5);
+  ASSERT_TRUE(Light());
+  BindTaskAndTeamData::setSelectIndex(BindTaskAndTeamData::kTaskTab);
+  RunFrames(6);
+  EXPECT_EQ(Light()->Parent(), CellOf(1)->SelectAnchor());
+  EXPECT_TRUE(Light()->IsActiveSelf());
+}
+
+TEST_F(Tracker, ATapSelectsTheEntryAndRunsItsAction) {
+  const auto task = New<TaskItemData>();
+  const auto entry = Entry(5, 1, task);
+  int actions = 0;
+  entry->selectedAction = [&actions](const Ptr<MainTrackerData>&) { ++actions; };
+  Track({Entry(4, 1), entry});
+  player.Tap(CellOf(5)->GetNode());
+  EXPECT_EQ(actions, 1);
+  EXPECT_EQ(MainTrackerMgr::Inst().selectId, 5u);
+  EXPECT_EQ(MainTrackerMgr::selectType, 1);
+  player.Tap(CellOf(4)->GetNode());
+  EXPECT_EQ(MainTrackerMgr::selectType, 2);
+}
+
+TEST_F(Tracker, ACountdownRunsOnlyForAnAcceptedTimedTask) {
+  const auto task = New<TaskItemData>();
+  task->status = enumTaskStatus::CanGet;
+  const auto entry = Entry(3, 1, task);
+  entry->totalTime = 90;
+  entry->state = "Waiting";
+  const uint32_t now = GameData::Inst().CurTime();
+  entry->acceptTime = now - 25;
+  Track({entry});
+  const Ref<MainTaskItemInfo> cell = CellOf(3);
+  EXPECT_FALSE(cell->UpdateTime());
+
+  task->status = enumTaskStatus::HasGet;
+  RunSeconds(1.1f);
+  EXPECT_TRUE(player.Sees("01:05") || player.Sees("01:04"));
+
+  // An accept time a little ahead of the server's clock counts from the whole time, not from a wrapped one.
+  entry->acceptTime = now + 10;
+  EXPECT_TRUE(cell->UpdateTime());
+  EXPECT_TRUE(player.Sees("01:30"));
+
+  entry->acceptTime = now - 200;
+  EXPECT_TRUE(cell->UpdateTime());
+  EXPECT_FALSE(player.Sees("Waiting"));
+  EXPECT_FALSE(player.Sees("00:00"));
+}
+
+TEST_F(Tracker, ACompletionFlashesAndIsReplayedToALaterCell) {
+  const auto task = New<TaskItemData>();
+  const auto entry = Entry(8, 1, task);
+  entry->UpdateView(static_cast<uint32_t>(enumTaskStatus::Complete));
+  Track({entry});
+  const Ref<Node> highlight = CellOf(8)->GetNode()->FindChild("m_update");
+  EXPECT_TRUE(highlight->IsActiveSelf());
+  EXPECT_EQ(entry->lastState, 0u);
+  RunSeconds(2.1f);
+  EXPECT_FALSE(highlight->IsActiveSelf());
+
+  entry->UpdateView(static_cast<uint32_t>(enumTaskStatus::Complete));
+  EXPECT_TRUE(highlight->IsActiveSelf());
+  entry->UpdateView(static_cast<uint32_t>(enumTaskStatus::HasGet));
+  EXPECT_FALSE(highlight->IsActiveSelf());
+
+  // A cell that shows another entry is no longer told.
+  Track({Entry(9, 1)});
+  EXPECT_FALSE(entry->viewUpdate);
+}
+
+TEST_F(Tracker, TwoFoldClicksInATenthFoldOnce) {
+  Track({Entry(1, 1)});
+  const Ref<Node> list = player.Find("Tracker/m_ContentTask");
+  const Vec3 home = list->LocalPosition();
+  player.Tap("FoldTracker");
+  panel->LeftSwitchClickEvent();
+  RunSeconds(0.6f);
+  EXPECT_TRUE(panel->IsFolded());
+  EXPECT_EQ(list->LocalPosition(), player.Find("Tracker/m_ContentScrollPosition")->LocalPosition());
+  EXPECT_FLOAT_EQ(player.Find("FoldTracker")->LocalEuler().z, 180);
+
+  player.Tap("FoldTracker");
+  RunSeconds(0.6f);
+  EXPECT_EQ(list->LocalPosition(), home);
+}
+
+TEST_F(Tracker, TheTeamTabIsLockedAndTheCountIsEmptyWithoutATeam) {
+  player.Tap("TeamTab");
+  EXPECT_EQ(player.Alert(), "This is not open yet.");
+  EXPECT_EQ(panel->ClickIndex(), BindTaskAndTeamData::kTaskTab);
+  EXPECT_TRUE(player.Find("Tracker/m_ContentTask")->IsActiveInHierarchy());
+
+  const auto team = UITeamMgr::Inst().TeamInfoLib;
+  for (uint64_t id : {11, 12, 13}) team->mList.Add(New<InstanceCharInfoItem>(InstanceCharInfoItem{.cid = id}));
+  BindTaskAndTeamData::setSelectIndex(BindTaskAndTeamData::kTeamTab);
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Team_Event, UITeamMgr::TeamRetnObj{});
+  EXPECT_TRUE(player.Sees("3/5"));
+  team->mList.Clear();
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Team_Event, UITeamMgr::TeamRetnObj{});
+  EXPECT_EQ(player.Find("teamCountText")->GetComponent<sp2dUILabel>()->GetText(), "");
+}
+
+TEST_F(Tracker, TheTeamListLeavesOutThePlayerAndWhoeverLeft) {
+  BindTaskAndTeamData::setSelectIndex(BindTaskAndTeamData::kTeamTab);
+  RunFrames();
+  const Ref<MainTeamUI> content = player.Find("Tracker/m_ContentTeam")->GetComponent<MainTeamUI>();
+  const auto members = New<InstanceCharInfoLibrary>();
+  const auto add = [&](uint64_t id, std::string name, bool left) {
+    members->mList.Add(New<InstanceCharInfoItem>(
+        InstanceCharInfoItem{.cid = id, .name = std::move(name), .level = 12, .hp = 30, .maxhp = 60, .isLeave = left}));
+  };
+  add(GameData::playerProperty()->id, "Myself", false);
+  add(21, "Brena", false);
+  add(22, "Gone", true);
+  content->ShowTeamInfo(members);
+  RunFrames(2);
+  EXPECT_EQ(content->ListedCount(), 1);
+  EXPECT_TRUE(player.Sees("Brena"));
+  EXPECT_FALSE(player.Sees("Myself"));
+  EXPECT_FALSE(player.Sees("Gone"));
+
+  // One member and no matching: the hint to look for more.
+  content->ShowAutoMatch();
+  EXPECT_TRUE(player.Sees("Look for more in Find"));
+  player.Shot("tracker-team");
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "core/events/GameEvent.h"
+#include "engine/scene/Scene.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/mounts/compass/CompassEventParam.h"
+#include "features/mounts/compass/CompassMgr.h"
+#include "hud/maps/CompassSign.h"
+#include "hud/maps/OneMapUI.h"
+#include "hud/maps/UICompassSignItem.h"
+#include "tests/support/InWorld.h"
+#include "ui/widgets/lists/ItemContainer.h"
+#include "world/scene/SceneMgr.h"
+
+namespace kelm {
+namespace {
+
+class CompassSigns : public InWorld {
+ protected:
+  static constexpr int kTown = 100001;
+  static constexpr int kField = 100002;
+
+  CompassSigns() {
+    const auto add = [](int index, int map, Vec3 place) {
+      const auto record = New<CompassItemData>();
+      record->index = index;
+      record->mapID = map;
+      record->mapPosition = place;
+      CompassMgr::Inst().Data->AddItem(record);
+    };
+    add(1, kTown, {50, 0, 50});
+    add(2, kField, {30, 0, 30});
+    add(3, kTown, {70, 0, 40});
+    add(CompassItemData::kFixedIndex, kTown, {60, 0, 60});
+    add(CompassItemData::kRebornIndex, kTown, {40, 0, 70});
+    CompassMgr::Inst().curItemIndex = 3;
+  }
+  ~CompassSigns() override { CompassMgr::Inst().Data->ClearAll(); }
+
+  Ref<CompassSign> Layer() {
+    player.Open(WinID::MapUI);
+    const List<Ref<CompassSign>> layers = Scene::FindComponents<CompassSign>();
+    return layers.IsEmpty() ? nullptr : layers.First();
+  }
+
+  static std::string SignOf(const Ref<CompassSign>& layer, int cell) {
+    const Ref<BaseItem> sign = layer->GetNode()->GetComponent<ItemContainer>()->getBaseItem(cell);
+    return sign->GetNode()->RequireChild("Sign")->GetComponent<Sprite>()->SpriteName();
+  }
+};
+
+TEST_F(CompassSigns, OnlyTheRecordsOfTheMapShownWithTheirOwnPictures) {
+  const Ref<CompassSign> layer = Layer();
+  ASSERT_TRUE(layer);
+  std::vector<int> shown;
+  for (const Ptr<CompassItemData>& record : layer->Shown()) shown.push_back(record->index);
+  EXPECT_THAT(shown, testing::ElementsAre(1, 3, 11, 100));
+  EXPECT_EQ(SignOf(layer, 0), "xingpan_wdl");
+  EXPECT_EQ(SignOf(layer, 1), "xingpan_dl");
+  EXPECT_EQ(SignOf(layer, 2), "xingpan_yhdl");
+  EXPECT_EQ(SignOf(layer, 3), "xingpan_swbj_1");
+  const Ref<BaseItem> fixed = layer->GetNode()->GetComponent<ItemContainer>()->getBaseItem(2);
+  EXPECT_FALSE(fixed->GetNode()->RequireChild("Number")->IsActiveSelf());
+
+  // Each sign stands at its record's place on the picture, the higher numbers nearer.
+  const Ref<OneMapUI> view = player.Window<OneMapUI>(WinID::OneMap);
+  const Ref<BaseItem> first = layer->GetNode()->GetComponent<ItemContainer>()->getBaseItem(0);
+  const Ref<BaseItem> third = layer->GetNode()->GetComponent<ItemContainer>()->getBaseItem(1);
+  EXPECT_NEAR(first->GetNode()->Position().x, view->convertCrood({50, 0, 50}).x, 0.01f);
+  EXPECT_NEAR(first->GetNode()->Position().y, view->convertCrood({50, 0, 50}).y, 0.01f);
+  EXPECT_LT(third->GetNode()->Position().z, first->GetNode()->Position().z);
+  player.Shot("map-compass");
+
+  // A change of selection redraws; a relocation lights the current record's sign for a second.
+  CompassMgr::Inst().curItemIndex = 1;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::Compass, CompassEventParam{CompassEventType::OnSelectItem});
+  EXPECT_EQ(SignOf(layer, 0), "xingpan_dl");
+  GameEvent::Inst().DispatchEvent(enumGameEvent::Compass, CompassEventParam{CompassEventType::CompassItemRelocate});
+  EXPECT_TRUE(RunUntil([&] { return bool(first->GetNode()->FindInTree("CompassLocate")); }, 0.5f));
+  RunSeconds(1);
+  EXPECT_FALSE(first->GetNode()->FindInTree("CompassLocate"));
+  GameEvent::Inst().DispatchEvent(enumGameEvent::Compass, CompassEventParam{CompassEventType::UseEffect});
+  EXPECT_EQ(layer->Shown().Count(), 4);
+}
+
+}  // namespace
+}  // namespace kelm

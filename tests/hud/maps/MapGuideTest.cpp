@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "config/tables/Map.h"
+#include "config/tables/Npc.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Scene.h"
+#include "hud/maps/CurMapUI.h"
+#include "hud/maps/GuideOrder.h"
+#include "hud/maps/MapUI.h"
+#include "hud/maps/NavListItemMgr.h"
+#include "tests/hud/maps/MapScreens.h"
+#include "tests/support/InWorld.h"
+#include "world/actors/GameData.h"
+#include "world/scene/SceneJsonMgr.h"
+#include "world/scene/SceneMgr.h"
+#include "world/scene/routing/MapFindCross.h"
+#include "world/scene/routing/PlayerAction.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(GuideOrder, ChineseNamesGoByTheirInitialsAndOthersKeepTheirPlace) {
+  const struct {
+    const char* text;
+    const char* initial;
+  } cases[] = {{"啊", "a"}, {"北", "b"}, {"张", "z"}, {"Z", "Z"}, {"", ""}, {"é", "*"}};
+  for (const auto& c : cases) EXPECT_EQ(GuideOrder::getSpell(c.text), c.initial) << c.text;
+  EXPECT_EQ(GuideOrder::GetChineseSpell("北京x"), "bjx");
+  EXPECT_EQ(GuideOrder::Asc("b"), 'b');
+  EXPECT_EQ(GuideOrder::Asc("bj"), 0);
+
+  const auto entry = [](const char* name, bool transfer) {
+    NavListItemData data;
+    data.name = name;
+    data.isTransNpc = transfer;
+    return data;
+  };
+  EXPECT_LT(GuideOrder::Compare(entry("Zed", true), entry("Abe", false)), 0);
+  EXPECT_EQ(GuideOrder::Compare(entry("Zed", false), entry("Abe", false)), 0);
+  EXPECT_LT(GuideOrder::Compare(entry("北方", false), entry("张三", false)), 0);
+  EXPECT_EQ(GuideOrder::Compare(entry("北方", false), entry("Abe", false)), 0);
+}
+
+class MapGuide : public InWorld {
+ protected:
+  static void AddNpc(int id, const char* name, int camp, int sign) {
+    NpcNpcConfig npc;
+    npc.npcID = id;
+    npc.npcName = name;
+    npc.belongToSceneID = 100001;
+    npc.isFunctionNPC = 1;
+    npc.npcCamp = camp;
+    npc.sign = sign;
+    ConfigMgr::Inst().NpcNpc.Put(npc);
+    SceneJsonMgr::Inst().getScene(100001)->npc.Add(New<Jnpc>(Jnpc{.id = id, .pos = {70, 0, 70}, .near = {70, 0, 71}}));
+  }
+
+  std::vector<std::string> Guide() {
+    player.Open(WinID::MapUI);
+    std::vector<std::string> names;
+    for (const Any& entry : player.Window<MapUI>(WinID::MapUI)->CurMap()->ShowLeftGuideList(0)) {
+      names.push_back(Cast<NavListItemData>(entry)->name);
+    }
+    return names;
+  }
+};
+
+TEST_F(MapGuide, ShowsTheNpcsOfThePlayersCampWithTransfersFirst) {
+  AddNpc(140109001, "Sola", 1, 0);
+  AddNpc(140109002, "Umbra", 2, 0);
+  AddNpc(140109003, "Ferry", 0, 1);
+  GameData::playerProperty()->set_campID(1);
+  EXPECT_THAT(Guide(), ElementsAre("Ferry", "Grocer-Marta", "Smith-Bram", "Sola"));
+  GameData::playerProperty()->set_campID(0);
+  EXPECT_THAT(Guide(), ElementsAre("Ferry", "Grocer-Marta", "Smith-Bram", "Sola", "Umbra"));
+}
+
+TEST_F(MapGuide, AnEntrySendsThePlayerToItsNpc) {
+  player.Open(WinID::MapUI).Tap("Smith-Bram");
+  EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  EXPECT_TRUE(player.Shows(WinID::MapUI));
+}
+
+TEST_F(MapGuide, AWorldCellOpensAMapWithoutBornPointsAndNotThePlayersOwn) {
+  MapMapConfig row = *ConfigMgr::GetMapMapCfg(100002);
+  row.mapId = 100011;
+  row.mapName = "Nowhere";
+  ConfigMgr::Inst().MapMap.Put(row);
+  ASSERT_TRUE(SceneJsonMgr::Inst().getScene(100011)->born.IsEmpty());
+  player.Open(WinID::MapUI);
+  const Ref<Node> lands = player.Window<MapUI>(WinID::MapUI)->GetNode()->FindInTree("Lands");
+  const Ref<Node> nowhere = lands->RequireChild("100002")->Instantiate(lands);
+  nowhere->SetName("100011");
+  nowhere->SetLocalPosition({40, -175, 0});
+  player.Tap("World").Tap("100011");
+  EXPECT_TRUE(player.Sees("Nowhere"));
+  player.Tap("World").Tap("100001");
+  EXPECT_EQ(player.Alert(), "You are in Kelmford already.");
+}
+
+TEST_F(MapGuide, TheWindowComesBackOnThePageItLeftAndCountsDownAnInstancesTime) {
+  player.Open(WinID::MapUI).Tap("World");
+  // As when a screen that covered it closes.
+  const Ref<MapUI> window = player.Window<MapUI>(WinID::MapUI);
+  window->GetNode()->SetActive(false);
+  window->ReShow();
+  EXPECT_TRUE(Scene::FindNode("WorldMap"));
+  EXPECT_FALSE(Scene::FindNode("CurMap"));
+  player.Close(WinID::MapUI);
+
+  MapMapConfig instance = *ConfigMgr::GetMapMapCfg(100001);
+  instance.mapInitScript = "DuplicateScene";
+  const Row<MapMapConfig> town = SceneMgr::Inst().mapConfig;
+  SceneMgr::Inst().mapConfig = New<MapMapConfig>(instance);
+  Preferences::SetInt("DuplicateTime", 10);
+  player.Open(WinID::MapUI);
+  RunSeconds(2.5f);
+  EXPECT_EQ(Preferences::GetInt("DuplicateTime"), 7);
+  player.Close(WinID::MapUI);
+  RunSeconds(2);
+  EXPECT_EQ(Preferences::GetInt("DuplicateTime"), 7);
+  SceneMgr::Inst().mapConfig = town;
+}
+
+}  // namespace
+}  // namespace kelm

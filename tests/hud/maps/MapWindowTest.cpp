@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "config/tables/Map.h"
+#include "engine/scene/Scene.h"
+#include "engine/toolkit/sprites/TextureSprite.h"
+#include "hud/maps/CurMapUI.h"
+#include "hud/maps/MapUI.h"
+#include "hud/maps/OneMapUI.h"
+#include "hud/minimap/MapParam.h"
+#include "tests/hud/maps/MapScreens.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/Walking.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/widgets/lists/ItemContainer.h"
+#include "world/scene/SceneMgr.h"
+#include "world/scene/routing/MapFindCross.h"
+#include "world/scene/routing/PlayerAction.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+SWEEP_WINDOW(OneMap) {
+  UIMgr::Inst().Open(WinID::MapUI);
+  RunFrames(2);
+  const auto param = New<OneMapParam>();
+  param->parentObj = Scene::FindNode("MapHost");
+  param->topLeftObj = Scene::FindNode("MapTopLeft");
+  param->bottomRightObj = Scene::FindNode("MapBottomRight");
+  param->sceneId = SceneMgr::Inst().m_sceneID;
+  param->winID = WinID::MapUI;
+  param->useConfigScale = true;
+  return param;
+}
+
+using MapWindow = Walking;
+
+std::vector<std::string> Names(const List<ResItemInfo>& points) {
+  std::vector<std::string> names;
+  for (const ResItemInfo& point : points) names.push_back(point.Name);
+  return names;
+}
+
+TEST_F(MapWindow, ShowsTheTownsPointsAndItsGuide) {
+  player.Open(WinID::MapUI);
+  const Ref<OneMapUI> view = player.Window<OneMapUI>(WinID::OneMap);
+  ASSERT_TRUE(view);
+  EXPECT_THAT(Names(view->ShownPoints()),
+              ElementsAre("Marta", "Bram", "Boarwood Vale", "Market Square", "The Keep", "Mill Farm"));
+  EXPECT_TRUE(player.Sees("Grocer-Marta"));
+  EXPECT_TRUE(player.Sees("Kelmford"));
+  const Ref<Node> picture = Scene::FindNode("Picture");
+  ASSERT_TRUE(RunUntilReally([&] { return picture->GetComponent<TextureSprite>()->GetTexture() != nullptr; }));
+  player.Shot("map-window");
+  player.Tap("World");
+  player.Shot("world-map");
+}
+
+TEST_F(MapWindow, StaysReadableOnASmallScreen) {
+  OffScreen screen(854, 480);
+  player.Open(WinID::MapUI);
+  const Ref<Node> picture = Scene::FindNode("Picture");
+  ASSERT_TRUE(RunUntilReally([&] { return picture->GetComponent<TextureSprite>()->GetTexture() != nullptr; }));
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  Photograph("map-window-854x480");
+  player.Tap("World");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  Photograph("world-map-854x480");
+}
+
+TEST_F(MapWindow, ZoomingOutKeepsOnlyTheLabelsOfPlacesAndMovesTheMarks) {
+  player.Open(WinID::MapUI);
+  const Ref<OneMapUI> view = player.Window<OneMapUI>(WinID::OneMap);
+  const auto labelShown = [&](int point) {
+    return view->Points()->getBaseItem(point)->GetNode()->RequireChild("Name")->IsActiveSelf();
+  };
+  EXPECT_EQ(view->CurScale(), 2);
+  EXPECT_TRUE(labelShown(0));
+  player.Tap("ZoomOut");
+  RunSeconds(1);
+  EXPECT_EQ(view->CurScale(), 1);  // the smallest for a map of 128
+  EXPECT_EQ(view->ShownPoints()[0].Name, "Marta");
+  EXPECT_FALSE(labelShown(0));
+  EXPECT_EQ(view->ShownPoints()[2].Name, "Boarwood Vale");
+  EXPECT_TRUE(labelShown(2));
+  EXPECT_EQ(view->ShownPoints()[3].Name, "Market Square");
+  EXPECT_TRUE(labelShown(3));
+  const Ref<BaseItem> marta = view->Points()->getBaseItem(0);
+  EXPECT_LT(Distance(Vec2(marta->GetNode()->Position()), Vec2(view->convertCrood(view->ShownPoints()[0].mapPos))),
+            0.01f);
+}
+
+TEST_F(MapWindow, AFeaturesMarksShowOnTheMapThatItNames) {
+  const auto param = New<MapParam>();
+  param->sceneid = 100002;
+  param->pointList.Add({.icon = "ditu_biaos16", .content = "Quarry", .pos = {40, 0, 40}});
+  player.Open(WinID::MapUI, param);
+  const Ref<OneMapUI> view = player.Window<OneMapUI>(WinID::OneMap);
+  EXPECT_EQ(view->m_MapConfig()->mapId, 100002);
+  EXPECT_EQ(view->ShownPoints().Last().Name, "Quarry");
+  EXPECT_TRUE(player.Sees("Quarry"));
+  EXPECT_FALSE(player.Sees("World"));  // the feature keeps the player on its map
+  EXPECT_FALSE(player.Find("Arrow"));  // the player is elsewhere
+}
+
+TEST_F(MapWindow, ATapOnTheBigMapWalksThere) {
+  const Vec3 target{60, hero->GetPosition().y, 40};
+  MapScreens::TapBigMapAt(target);
+  EXPECT_TRUE(player.Shows(WinID::MapUI));
+  ASSERT_TRUE(ComesToRest(hero, 30));
+  EXPECT_LT(GroundDistance(hero->GetPosition(), target), 3);
+}
+
+TEST_F(MapWindow, TheWorldPageOpensTheFieldAndAsksBeforeTheJourney) {
+  MapScreens::TapWorldMap(100002);
+  EXPECT_TRUE(player.Sees("Boarwood Vale"));
+  MapScreens::TapBigMapAt({40, 0, 40});
+  EXPECT_THAT(player.Alert(), HasSubstr("Walk to Boarwood Vale?"));
+  player.Tap("OK");
+  EXPECT_FALSE(player.Shows(WinID::MapUI));
+  EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
+}
+
+TEST_F(MapWindow, TheWorldMapTakesThePlayerToTheField) {
+  MapScreens::TravelByWorldMap(100002, {40, 0, 40});
+  Await("the field", [] { return SceneMgr::Inst().m_sceneID == 100002 && IsInWorld(); });
+}
+
+}  // namespace
+}  // namespace kelm

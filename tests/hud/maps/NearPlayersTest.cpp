@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "core/events/GameEvent.h"
+#include "engine/scene/Scene.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/instances/InstanceCharInfoItem.h"
+#include "features/team/UITeamMgr.h"
+#include "hud/maps/ShowNearPlayer.h"
+#include "protocol/Team.h"
+#include "tests/support/Walking.h"
+#include "ui/widgets/lists/ItemContainer.h"
+#include "world/actors/ActorStatic.h"
+#include "world/actors/GameData.h"
+
+namespace kelm {
+namespace {
+
+class NearPlayers : public Walking {
+ protected:
+  NearPlayers() {
+    const auto member = New<InstanceCharInfoItem>();
+    member->cid = kMember;
+    member->name = "Wren";
+    UITeamMgr::Inst().TeamInfoLib->AddItem(member);
+    player.Open(WinID::MapUI);
+    overlay = Scene::FindComponents<ShowNearPlayer>().First();
+  }
+  ~NearPlayers() override { UITeamMgr::Inst().TeamInfoLib->ClearAll(); }
+
+  std::string IconOf(int cell) {
+    return overlay->m_NearPlayerContainer->getBaseItem(cell)
+        ->GetNode()
+        ->RequireChild("Icon")
+        ->GetComponent<Sprite>()
+        ->SpriteName();
+  }
+
+  static constexpr uint64_t kMember = 7001;
+  Ref<ShowNearPlayer> overlay;
+};
+
+TEST_F(NearPlayers, TheTeamsAnswerIsReadOnlyAsFarAsBothListsGoAndForMembersStillThere) {
+  TeamMemPosRsp answer;
+  answer.charId_lst() = List<uint64_t>{kMember, 7002, 7003};  // 7002 has left; 7003 has no position
+  answer.pos_lst() = List<Vector3PB>{ActorStatic::ToVector3PB({10, 0, 10}), ActorStatic::ToVector3PB({20, 0, 20})};
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Team_Event,
+                                  UITeamMgr::TeamRetnObj{UITeamMgr::TeamRetnType::UpdateTeamPos, answer});
+  ASSERT_EQ(overlay->m_Params.Count(), 1);
+  EXPECT_EQ(overlay->m_Params[0]->name, "Wren");
+  EXPECT_EQ(overlay->m_Params[0]->pos, Vec3(10, 0, 10));
+  EXPECT_EQ(IconOf(0), "ditu_duiytb");
+}
+
+TEST_F(NearPlayers, PlayersInSightAreMarkedByCamp) {
+  const Ref<Actor> stranger = Meet(world.AddPlayer("Odo", 1, 1, hero->GetPosition() + Vec3(4, 0, 0)));
+  GameData::playerProperty()->set_campID(1);
+  RunSeconds(0.6f);
+  ASSERT_EQ(overlay->m_Params.Count(), 1);
+  EXPECT_EQ(IconOf(0), "ditu_biaos14");
+  stranger->GetProperty()->set_campID(2);
+  RunSeconds(0.6f);
+  EXPECT_EQ(IconOf(0), "ditu_guaiwtb");
+  GameData::playerProperty()->set_campID(0);
+  RunSeconds(0.6f);
+  EXPECT_EQ(IconOf(0), "ditu_biaos14");
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,117 @@
+// Sweep.Replies/<place>/<share> feeds every reply command that has a handler bodies that no honest server would send:
+// empty ones, plausible ones with random values, and absurd ones. The client may log what it makes of them, but it
+// must not crash, hang or lose its way. The commands come from the handler table and the bodies from the schema, so
+// a new feature's replies join the sweep by themselves.
+//
+// KELM_SWEEP_ROUNDS=n feeds each command n times as many bodies (CI runs one round).
+#include <cstdlib>
+
+#include "base/Format.h"
+#include "login/LoginMgr.h"
+#include "net/GameNetWork.h"
+#include "net/transport/NetPack.h"
+#include "protocol/Catalog.h"
+#include "tests/support/Errors.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/SampleBodies.h"
+
+namespace kelm {
+namespace {
+
+// The commands are dealt out among this many tests of each place, which run side by side.
+constexpr int kShares = 8;
+// What a frame can carry, less its header.
+constexpr size_t kLargestBody = MAX_NET_PACK_LENGTH - 64;
+
+enum class Place { RoleList, World };
+
+int Rounds() {
+  const char* rounds = std::getenv("KELM_SWEEP_ROUNDS");
+  return rounds ? std::max(1, std::atoi(rounds)) : 1;
+}
+
+List<ServerToClientCmd> HandledCommands() {
+  List<ServerToClientCmd> commands;
+  const NetPackHandle& handlers = GameNetWork::Inst().Handlers();
+  for (int number = 0; number < static_cast<int>(ServerToClientCmd::LOGIC_TO_CLIENT_PROTOCOL_COUNT); ++number) {
+    const auto command = static_cast<ServerToClientCmd>(number);
+    if (handlers.GetNetPackHandle(command)) commands.Add(command);
+  }
+  return commands;
+}
+
+class RepliesSweep : public LoggingIn {
+ public:
+  RepliesSweep(Place place, int share) : LoggingIn(LoginScene::Skipped), m_place(place), m_share(share) {}
+
+  void TestBody() override {
+    Arrive();
+    const List<ServerToClientCmd> commands = HandledCommands();
+    ASSERT_FALSE(commands.IsEmpty()) << "the handler table is empty";
+    for (int i = m_share; i < commands.Count(); i += kShares) Feed(commands[i]);
+  }
+
+ private:
+  void Arrive() {
+    if (m_place == Place::World) {
+      EnterWorld();
+    } else {
+      ChooseServer();
+    }
+    server.ForgetRequests();
+    TakeErrors();
+  }
+
+  bool IsWhereItWas() const {
+    if (!server.Peer() || !server.Peer()->IsOpen()) return false;
+    return m_place == Place::World ? IsInWorld() : !LoginMgr::Inst().isInSrvLogin && IsAtLoginScene();
+  }
+
+  void Feed(ServerToClientCmd command) {
+    const ProtoBuf::MessageType* type = ProtoBuf::TypeOf(command);
+    List<std::string> bodies = {""};
+    for (int round = 0; round < Rounds(); ++round) {
+      const auto seed = static_cast<uint32_t>(static_cast<int>(command) * 7919 + round * 2);
+      if (!type) continue;
+      bodies.Add(SampleBody(type->Name(), seed));
+      bodies.Add(SampleBody(type->Name(), seed + 1));
+      bodies.Add(ExtremeBody(type->Name(), seed, kLargestBody));
+      bodies.Add(ExtremeBody(type->Name(), seed + 1, kLargestBody));
+    }
+    for (int n = 0; n < bodies.Count(); ++n) {
+      SCOPED_TRACE(Format("command {0} ({1}), body {2}", static_cast<int>(command), command, n));
+      server.PushBody(command, bodies[n]);
+      RunFrames(2);
+      TakeErrors();
+      if (!IsWhereItWas()) ComeBack();
+      server.ForgetRequests();
+    }
+  }
+
+  // A reply may end the session or move the player on: that is the client's right, as long as the way back works.
+  void ComeBack() {
+    LetTimePass(1);
+    TakeErrors();
+    if (IsWhereItWas()) return;
+    LoginMgr::Inst().ReGoToLoginScene(true);
+    Await("the login scene after a reply that ended the session", IsAtLoginScene);
+    Arrive();
+  }
+
+  Place m_place;
+  int m_share;
+};
+
+const bool kRegistered = [] {
+  for (const Place place : {Place::RoleList, Place::World}) {
+    for (int share = 0; share < kShares; ++share) {
+      const std::string name = Format("Replies/{0}/{1}", place == Place::World ? "World" : "RoleList", share);
+      testing::RegisterTest("Sweep", name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
+                            [place, share]() -> testing::Test* { return new RepliesSweep(place, share); });
+    }
+  }
+  return true;
+}();
+
+}  // namespace
+}  // namespace kelm
