@@ -4,12 +4,16 @@
 #include "engine/scene/Node.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
+#include "features/bag/sheet/DressPropertiesDataItem.h"
+#include "features/bag/sheet/DressPropertiesUIMgr.h"
 #include "features/bag/windows/PlayerDetailsInfoUI.h"
+#include "features/mounts/fashion/DressPropertiesMgr.h"
 #include "protocol/Enums.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Resources.h"
 #include "ui/framework/IWin.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/lists/ListItemContainer.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -97,6 +101,44 @@ TEST_F(WornEquipment, ADressOfGodEquipmentSwitchesToItsTab) {
   GameEvent::Inst().DispatchEvent(enumGameEvent::PlayerDressState, 1);
   EXPECT_EQ(PlayerDetailsInfoUI::CurrentWorkEquipmentType, Kind::GEquip);
   details->ShowTabs(Kind::NEquip);
+}
+
+TEST_F(WornEquipment, TheSetBonusesShowWhatIsHeldAndOpenAClassOnATap) {
+  auto& dress = DressPropertiesMgr::Inst();
+  dress.dressPropertiesClasses = {{1, "Novice"}, {10, "Veteran"}};
+  dress.dressPropertiesDictionary = {{1, {{2, {{1, 5}}}, {4, {{1, 10}, {7, 50}}}}}, {10, {}}};
+  DressPropertiesUIMgr::DressPropertiesChanged = true;
+  const auto bonuses = panel->GetComponentInChildren<DressPropertiesUIMgr>();
+  RunFrames(1);
+  player.Tap("SetBonuses");
+  EXPECT_FALSE(DressPropertiesUIMgr::DressPropertiesChanged) << "the button clears the flag";
+  EXPECT_TRUE(player.Sees("No set bonus yet"));
+  EXPECT_TRUE(player.Sees("Novice"));
+  player.Shot("set-bonuses");
+
+  // A tap on a class opens its piece counts under it; a second tap closes it; another class takes its place.
+  bonuses->ShowPreviewAttributes(1);
+  EXPECT_EQ(bonuses->selectLevel, 1);
+  EXPECT_TRUE(player.Sees("2 pieces of level 1"));
+  EXPECT_TRUE(player.Sees("4 pieces of level 1"));
+  bonuses->ShowPreviewAttributes(1);
+  EXPECT_EQ(bonuses->selectLevel, 0);
+  EXPECT_FALSE(player.Sees("2 pieces of level 1"));
+  bonuses->ShowPreviewAttributes(1);
+  bonuses->ShowPreviewAttributes(10);
+  EXPECT_EQ(bonuses->selectLevel, 10);
+  EXPECT_FALSE(player.Sees("2 pieces of level 1"));
+  // A level that is no class changes nothing.
+  bonuses->ShowPreviewAttributes(5);
+  EXPECT_EQ(bonuses->selectLevel, 10);
+
+  // A current bonus is sized as if it had no more than eight.
+  auto held = New<DressPropertiesDataItem>();
+  for (int attribute = 1; attribute <= 12; ++attribute) held->attributes.Set(attribute, attribute);
+  dress.currentDressPropertiesList = {held};
+  bonuses->ShowCurrentAttributes();
+  const auto list = panel->FindInTree("Popup")->GetComponentInChildren<ListItemContainer>();
+  EXPECT_NEAR(bonuses->GetSizeC(list->gridView(), 0, 0).y, 183.72f, 0.01f);
 }
 
 }  // namespace
