@@ -40,15 +40,15 @@ class SocialMgr : public ISingleton<SocialMgr> {
   void TrackEnemySuccess();
   uint64_t trackEnemyID = 0;
   int GetSocialInteractType(uint64_t id) const;
-  // Among the friends, then the blacklist, then the recent contacts; nothing for a stranger.
-  Ptr<SocialItem> GetSocialItemByID(uint64_t id) const;
-
-  int BagPresentCount = 0;  // Gifts made today, as the gift window last learnt.
   // Tells the player that a closeness has risen.
   void ShowIntimacyMsg();
   void OpenSocial(uint64_t id, const std::string& name);
   void ApplyRelationRequest(uint64_t id, SocialGroupType group, const std::string& text);
   void DelelteRelationRequest(uint64_t id, SocialGroupType group);
+  // Among the friends, then the blacklist, then the recent contacts; nothing for a stranger.
+  Ptr<SocialItem> GetSocialItemByID(uint64_t id) const;
+
+  int BagPresentCount = 0;  // Gifts made today, as the gift window last learnt.
 };
 
 }  // namespace kelm

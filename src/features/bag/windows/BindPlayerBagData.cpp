@@ -27,6 +27,9 @@
 namespace kelm {
 namespace {
 
+// A sale's takings are no cost, so they are never shown as one that the player cannot pay.
+constexpr bool kNotACost = true;
+
 constexpr int kMsgTooSoon = 100088;
 constexpr int kMsgExpandBag = 100550;
 // Items of these qualities start marked for sale, where selling them is allowed.
@@ -153,7 +156,7 @@ int BindPlayerBagData::MarkedCount() {
   return BagIdList.Count();
 }
 
-void BindPlayerBagData::ShowTotal() { currency->BindData(CurrencyType::Gold, SellTotal()); }
+void BindPlayerBagData::ShowTotal() { currency->BindData(CurrencyType::Gold, SellTotal(), kNotACost); }
 
 // A mark lapses when its object has left the bag, or now stands for another stack.
 void BindPlayerBagData::DropStaleMarks() {
