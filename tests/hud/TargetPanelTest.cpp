@@ -2,6 +2,7 @@
 
 #include "combat/autofight/FightHelper.h"
 #include "core/events/GameEvent.h"
+#include "engine/platform/Screen.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/sprites/ClippedSprite.h"
 #include "features/settings/SettingData.h"
@@ -108,6 +109,17 @@ TEST_F(TargetPanel, ATargetBeyondTheSelectionRangeIsIgnoredOrDropped) {
   server.Settle();
   EXPECT_TRUE(RunUntil([&] { return !Panel(); }, 2));
   EXPECT_EQ(Hero()->CurrentSelectedActorId, 0u);
+}
+
+TEST_F(TargetPanel, KeepsItsCornerOnEveryShape) {
+  Select(AddBoar({3, 0, 0}));
+  player.Tap("StartAutoFight");
+  for (const glm::ivec2& size : {glm::ivec2(854, 480), {1024, 768}, {1680, 720}}) {
+    Screen::Resize(size.x, size.y);
+    RunFrames(2);
+    player.Shot(fmt::format("target-{}x{}", size.x, size.y));
+    EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  }
 }
 
 }  // namespace
