@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "combat/autofight/FightHelper.h"
+#include "combat/buffs/BuffMgr.h"
+#include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
 #include "engine/platform/Screen.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/sprites/ClippedSprite.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/settings/SettingData.h"
 #include "hud/panels/UISelectedActorInfo.h"
 #include "tests/combat/controls/SkillControlsTest.h"
@@ -109,6 +114,48 @@ TEST_F(TargetPanel, ATargetBeyondTheSelectionRangeIsIgnoredOrDropped) {
   server.Settle();
   EXPECT_TRUE(RunUntil([&] { return !Panel(); }, 2));
   EXPECT_EQ(Hero()->CurrentSelectedActorId, 0u);
+}
+
+TEST_F(TargetPanel, TheTargetsBuffIconsCloseRanksAndTakeTheLastFreedPlace) {
+  const Ref<Actor> boar = AddBoar({3, 0, 0});
+  Select(boar);
+  player.Settle();
+  // Buff n stacks n + 1 times, so that each icon names its buff.
+  const auto change = [&](uint32_t id, bool add) {
+    using enum BuffAction::BuffActionType;
+    ConfigMgr::Inst().SkillBuff.Put({.stateBagID = static_cast<int>(id), .stateBagIcon = "main_guild"});
+    if (add) {
+      boar->BUFFBagDict.Set(id, New<BuffInstData>(BuffInstData{.BuffStateBagId = id, .Num = static_cast<int>(id) + 1}));
+    } else {
+      boar->BUFFBagDict.Remove(id);
+    }
+    GameEvent::Inst().DispatchEvent(enumGameEvent::Player_Buff_Update,
+                                    BuffAction{add ? Add : Remove, id, boar->GetActorId()});
+  };
+  const Ref<Node> first = player.Find("Target/BuffContainer")->RequireChild("Buff0");
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(first->IsActiveSelf());
+  // Where each buff's icon stands, from left to right.
+  const auto row = [&] {
+    std::map<float, std::string> places;
+    for (const auto& icon : player.Find("Target/BuffContainer")->GetComponentsInChildren<Sprite>()) {
+      places[icon->GetNode()->LocalPosition().x] = icon->GetNode()->GetComponentInChildren<sp2dUILabel>()->GetText();
+    }
+    return places;
+  };
+
+  for (uint32_t id = 1; id <= 3; ++id) change(id, true);
+  EXPECT_EQ(row(), (std::map<float, std::string>{{0, "x2"}, {30, "x3"}, {60, "x4"}}));
+  change(1, false);
+  EXPECT_EQ(row(), (std::map<float, std::string>{{0, "x3"}, {30, "x4"}}));
+  change(4, true);
+  EXPECT_EQ(row(), (std::map<float, std::string>{{0, "x5"}, {30, "x3"}, {60, "x4"}}));
+
+  for (const uint32_t id : {2, 3, 4}) change(id, false);
+  EXPECT_TRUE(row().empty());
+  change(5, true);
+  EXPECT_TRUE(first->IsActiveSelf());
+  EXPECT_EQ(row(), (std::map<float, std::string>{{0, "x6"}}));
 }
 
 TEST_F(TargetPanel, KeepsItsCornerOnEveryShape) {
