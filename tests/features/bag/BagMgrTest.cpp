@@ -292,6 +292,33 @@ TEST_F(InBag, TakingOffMakesABagStackAtThePlaceItNamesAndAnnouncesOnlyTheDress) 
   EXPECT_GT(events->dresses, dresses);
 }
 
+TEST_F(InBag, TheOneKeyDressPutsOnTheWholePlanAndIdentifyingMarksThePiece) {
+  const uint32_t sword = PlaceOf(kSword);
+  const uint32_t ring = PlaceOf(kRing);
+  OneKeyDressProto weapon;
+  weapon.set_index(static_cast<int>(sword));
+  weapon.set_pos(static_cast<int>(EEquipPos::EEquipPos_weapon));
+  OneKeyDressProto finger;
+  finger.set_index(static_cast<int>(ring));
+  finger.set_pos(static_cast<int>(EEquipPos::EEquipPos_ring));
+  bag.RequestEquipDressOneKey({});
+  bag.RequestEquipDressOneKey({weapon, finger});
+  EXPECT_EQ(server.Expect<PlayerEquipOneKeyDressReq>().dress().Count(), 2) << "the empty plan sent nothing";
+  server.Settle();
+  EXPECT_EQ(bag.GetBagItemFromGID(sword), nullptr);
+  EXPECT_EQ(bag.GetBagItemFromGID(ring), nullptr);
+  EXPECT_EQ(GameData::playerProperty()->equipLib->GetItemCount(), 2);
+
+  const auto boots = Cast<EquipItem>(bag.GetBagItemFromID(190101004, ItemBindType::All));
+  boots->identified = false;
+  bag.RequestIdentify(static_cast<int>(boots->gid));
+  server.Settle();
+  EXPECT_TRUE(boots->identified);
+  bag.RequestIdentify(kFreePlace);
+  server.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("nothing there to identify"));
+}
+
 TEST_F(InBag, ASaleNamesOnlyWhatTheBagStillHoldsAndARefusalChangesNothing) {
   const Ptr<BagItem> ore = bag.GetBagItemFromID(kOre, ItemBindType::All);
   const int place = static_cast<int>(ore->gid);
