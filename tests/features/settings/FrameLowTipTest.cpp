@@ -3,6 +3,7 @@
 
 #include "config/tables/Guide.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/guides/NewGuideManager.h"
 #include "features/settings/ChangeGraphicQualityGuideMgr.h"
 #include "features/settings/PerformanceCheck.h"
@@ -49,7 +50,12 @@ TEST_F(FrameLowTip, SixSecondsOfSlowFramesOfferItAndItsGuide) {
   EXPECT_EQ(Guide().guideEffects.Count(), 2);
 
   RunSeconds(0.6f);
-  EXPECT_TRUE(player.Find("SureBtn/GuideRect"));
+  // The rectangle frames the button itself, not the button with the highlights hung on it.
+  const Ref<Node> rect = player.Find("SureBtn/GuideRect");
+  ASSERT_TRUE(rect);
+  const List<Ref<Sprite>> frames = rect->GetComponentsInChildren<Sprite>();
+  ASSERT_FALSE(frames.IsEmpty());
+  EXPECT_EQ(frames[0]->Dimensions(), Vec2(150, 44));
   EXPECT_TRUE(player.Sees("Or choose them yourself"));
   EXPECT_TRUE(player.Sees("Lower the graphics at once"));
   EXPECT_THAT(player.Texts(WinID::FrameLowTip), testing::Contains(HasSubstr("Optimise 10s")));
