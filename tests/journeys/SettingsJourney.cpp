@@ -69,6 +69,9 @@ class SettingsJourney : public InWorld {
     OpenTheSettings();
     player.Tap("Log out");
     Await("the login scene", IsAtLoginScene);
+    // The login scene runs at the best levels, and the stored ones stay as they were.
+    EXPECT_TRUE(ShaderValues::Global().IsKeywordOn("QUALITY_HEIGH"));
+    EXPECT_EQ(Settings().sightDistance, 0);
     Await("the news", [&] { return player.Sees("Its gates are open"); });
     player.Tap("Close");
     player.Type("Account", kAccount).Type("Password", "secret");
@@ -82,6 +85,7 @@ class SettingsJourney : public InWorld {
   void FindEverythingAsItWas() {
     EXPECT_EQ(Settings().graphicQuality, 0);
     EXPECT_FALSE(EffectControl::opened);
+    EXPECT_FALSE(ShaderValues::Global().IsKeywordOn("QUALITY_HEIGH"));
     EXPECT_TRUE(AudioMgr::Inst().disabledEffect());
     EXPECT_LT(AudioMgr::Inst().volume(), 0.4f);
     EXPECT_EQ(ShortKey::get(enumShortKey::move_up), List<int>{'i'});
