@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/Map.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/toolkit/controls/Button.h"
@@ -167,6 +168,14 @@ TEST_F(SettingsWindow, APresetSetsTheDetailRowsAndLeavesTheRest) {
   player.Tap("My skills");
   EXPECT_TRUE(settings.hideSelfSkillState);
   EXPECT_TRUE(player.Sees("Smooth edges"));
+  const float desktopY = player.Find("Content")->LocalPosition().y;
+  player.Close(WinID::SystemSetting);
+
+  // A phone has no desktop options, and the rest of the page sits lower.
+  Application::SetPlatform(PlatformKind::Android);
+  OpenOn(1);
+  EXPECT_FALSE(player.Sees("Smooth edges"));
+  EXPECT_EQ(player.Find("Content")->LocalPosition().y, desktopY - 22);
 }
 
 TEST_F(SettingsWindow, TheKeyEditorSavesAndResetsTheBindings) {
@@ -210,6 +219,14 @@ TEST_F(SettingsWindow, TheKeyEditorSavesAndResetsTheBindings) {
   EXPECT_FALSE(up->CanSetted(static_cast<int>(Key::Escape)));
   EXPECT_EQ(player.Alert(), "That key cannot be bound.");
   EXPECT_TRUE(up->CanSetted(static_cast<int>(Key::F5)));
+
+  // Closing the window ends setting mode, and the buttons show their saved keys again.
+  player.Tap("Change keys").Tap(up->m_btnUIItem->GetNode());
+  up->SetKey('q');
+  player.Close(WinID::SystemSetting);
+  EXPECT_FALSE(OperationSettingUI::isInSettingMode);
+  EXPECT_FALSE(up->m_settingEffect->IsActiveSelf());
+  EXPECT_EQ(up->m_showName->GetText(), "W");
 }
 
 TEST_F(SettingsWindow, TheOthersPageHandsThePushChoiceToThePlatformOnce) {
