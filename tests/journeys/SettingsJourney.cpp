@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/ShaderValues.h"
 #include "engine/toolkit/controls/ScrollBar.h"
 #include "features/settings/SettingData.h"
@@ -55,6 +56,7 @@ class SettingsJourney : public InWorld {
     EXPECT_TRUE(ShaderValues::Global().IsKeywordOn("ACTOR_lambert"));
     player.Shot("settings-2-graphics");
     player.Tap("UISystemsetting/Close");
+    EXPECT_FALSE(Graphics::Quality().shadows);
   }
 
   // What the key editor stores when it saves.
@@ -71,6 +73,7 @@ class SettingsJourney : public InWorld {
     Await("the login scene", IsAtLoginScene);
     // The login scene runs at the best levels, and the stored ones stay as they were.
     EXPECT_TRUE(ShaderValues::Global().IsKeywordOn("QUALITY_HEIGH"));
+    EXPECT_TRUE(Graphics::Quality().shadows);
     EXPECT_EQ(Settings().sightDistance, 0);
     Await("the news", [&] { return player.Sees("Its gates are open"); });
     player.Tap("Close");
@@ -86,6 +89,7 @@ class SettingsJourney : public InWorld {
     EXPECT_EQ(Settings().graphicQuality, 0);
     EXPECT_FALSE(EffectControl::opened);
     EXPECT_FALSE(ShaderValues::Global().IsKeywordOn("QUALITY_HEIGH"));
+    EXPECT_FALSE(Graphics::Quality().shadows);
     EXPECT_TRUE(AudioMgr::Inst().disabledEffect());
     EXPECT_LT(AudioMgr::Inst().volume(), 0.4f);
     EXPECT_EQ(ShortKey::get(enumShortKey::move_up), List<int>{'i'});
