@@ -67,6 +67,25 @@ TEST_F(FrameLowTip, SixSecondsOfSlowFramesOfferItAndItsGuide) {
   EXPECT_FALSE(player.Find("SureBtn/GuideRect"));
 }
 
+TEST_F(FrameLowTip, TheGuideWaitsForItsTargetsAndMarksThemWithinHalfASecond) {
+  ConfigMgr::GetGuideBitemCfg(ChangeGraphicQualityGuideMgr::performanceSettingGuide)->wordsdir = 0;
+  Guide().StartGuide();
+  RunSeconds(2);
+  EXPECT_TRUE(Guide().isGuiding);
+  EXPECT_FALSE(Guide().guideEffects[0]->hasCreated);
+
+  player.Open(WinID::FrameLowTip);
+  RunSeconds(0.5f);
+  EXPECT_TRUE(player.Find("SureBtn/GuideRect"));
+  EXPECT_FALSE(player.Find("SureBtn/GuideWord"));  // The row asks for no words.
+  EXPECT_TRUE(player.Find("OptimizeBtn/GuideWord"));
+
+  Guide().ClearData();
+  Guide().ClearData();  // An idle guide stays idle.
+  EXPECT_FALSE(Guide().isGuiding);
+  EXPECT_TRUE(Guide().guideEffects.IsEmpty());
+}
+
 TEST_F(FrameLowTip, OpensOnlyWhenItCanHelpAndNothingElseGoesOn) {
   Settings().graphicQuality = 0;
   FrameLowTipUIMgr::TryOpen();
