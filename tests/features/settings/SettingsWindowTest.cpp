@@ -64,6 +64,9 @@ TEST_F(SettingsWindow, OpensOnTheBasicOrTheGraphicPageWithTwoTabs) {
   Screen::Resize(854, 480);
   player.Shot("settings-small");
   EXPECT_TRUE(player.CanTap("m_waterWaveDetail/Level3"));
+  player.Tap("Basic");
+  player.Shot("settings-small-basic");
+  EXPECT_TRUE(player.CanTap("Account"));
   player.Tap("UISystemsetting/Close");
   EXPECT_FALSE(player.Shows(WinID::SystemSetting));
 
