@@ -2,6 +2,7 @@
 // which hold after the client starts again. A damaged preference file gives the defaults back.
 #include <fstream>
 
+#include "engine/audio/SoundSource.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
@@ -43,6 +44,11 @@ class SettingsJourney : public InWorld {
     EXPECT_LT(volume, 0.4f);
     EXPECT_GT(volume, 0.1f);
     EXPECT_EQ(AudioMgr::Inst().volume(), volume);
+    // The music that plays is heard at the new volume.
+    RunFrames(2);
+    const Ref<SoundSource> music = AudioMgr::Inst().music()->auioSource();
+    ASSERT_TRUE(music->IsPlaying());
+    EXPECT_FLOAT_EQ(music->volume, volume);
     player.Tap("Effects");
     RunSeconds(0.6f);
     EXPECT_TRUE(AudioMgr::Inst().disabledEffect());
