@@ -238,6 +238,7 @@ TEST_F(SettingsWindow, TheOthersPageHandsThePushChoiceToThePlatformOnce) {
   OpenOn(0);
   Group("m_tabs")->SetSelectedIndex(SystemSettingUIMgr::kOthers);
   ASSERT_TRUE(player.Sees("Linked accounts"));
+  player.Shot("settings-others");
   EXPECT_TRUE(Settings().readPushInfo);
   EXPECT_EQ(Preferences::GetInt("C_readPushInfo"), 1);
 
