@@ -12,6 +12,7 @@
 #include "tests/support/Walking.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/touch/TouchScroll2Axis.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
@@ -91,6 +92,47 @@ TEST_F(MapWindow, ZoomingOutKeepsOnlyTheLabelsOfPlacesAndMovesTheMarks) {
   const Ref<BaseItem> marta = view->Points()->getBaseItem(0);
   EXPECT_LT(Distance(Vec2(marta->GetNode()->Position()), Vec2(view->convertCrood(view->ShownPoints()[0].mapPos))),
             0.01f);
+}
+
+// The smallest zoom comes from the map's larger side, or from the height shown when that is larger; the initial zoom
+// lowers it.
+TEST_F(MapWindow, TheSmallestZoomFollowsTheMapsSize) {
+  struct Case {
+    int wide, high;
+    bool useConfigScale;
+    float initScale, smallest;
+  };
+  const Case cases[] = {
+      {128, 128, true, 2, 1},              // 256 / 128 is 2, which is too much
+      {512, 300, true, 2, 0.5f},           // the larger side
+      {300, 1024, true, 2, 0.25f},         // either side
+      {512, 300, true, 0.3f, 0.3f},        // below the smallest
+      {1024, 64, false, 2, 0.25f},         // the map is longer than the view is high
+      {128, 128, false, 2, 256.0f / 560},  // the view, 560 high, is higher than the map is long
+  };
+  player.Open(WinID::MapUI);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << test.wide << "x" << test.high << " from " << test.initScale);
+    MapMapConfig row = *ConfigMgr::GetMapMapCfg(100002);
+    row.mapId = 100012;
+    row.mapWide = test.wide;
+    row.mapHeight = test.high;
+    ConfigMgr::Inst().MapMap.Put(row);
+    const auto param = New<OneMapParam>();
+    param->parentObj = Scene::FindNode("MapHost");
+    param->topLeftObj = Scene::FindNode("MapTopLeft");
+    param->bottomRightObj = Scene::FindNode("MapBottomRight");
+    param->sceneId = row.mapId;
+    param->winID = WinID::MapUI;
+    param->useConfigScale = test.useConfigScale;
+    param->initScale = test.initScale;
+    UIMgr::Inst().Open(WinID::OneMap, param);
+    RunFrames(2);
+    const Ref<OneMapUI> view = player.Window<OneMapUI>(WinID::OneMap);
+    const Ref<TouchScroll2Axis> scroll = view->GetNode()->GetComponentInChildren<TouchScroll2Axis>();
+    EXPECT_FLOAT_EQ(scroll->MinTouch(), test.smallest);
+    EXPECT_FLOAT_EQ(view->CurScale(), test.initScale);
+  }
 }
 
 TEST_F(MapWindow, AFeaturesMarksShowOnTheMapThatItNames) {
