@@ -6,6 +6,7 @@
 #include "hud/mapinfo/MapInfoUI.h"
 #include "hud/minimap/MiniMap.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
@@ -84,6 +85,15 @@ TEST_F(MapInfo, ALineIsRememberedAndTheNextChangeWaitsHalfAMinute) {
   player.Tap(LineCell(2)->GetNode());
   EXPECT_THAT(player.Alert(), testing::ContainsRegex("a moment ago.*(19|20)s"));
   EXPECT_EQ(Preferences::GetInt(ChoiceLineUI::kLineKey), 1);
+}
+
+TEST_F(MapInfo, TheLinesStayReadableOnASmallScreen) {
+  OffScreen screen(854, 480);
+  ASSERT_TRUE(OpenLines());
+  for (int line = 0; line < 3; ++line) LineCell(line)->ShowStateByPer(0.9f);  // the longest state
+  RunFrames(2);
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  Photograph("map-lines-854x480");
 }
 
 TEST_F(MapInfo, ALinesLoadNamesItsState) {
