@@ -6,6 +6,7 @@
 #include "hud/maps/CurMapUI.h"
 #include "hud/maps/MapUI.h"
 #include "hud/maps/OneMapUI.h"
+#include "hud/maps/ResItemUI.h"
 #include "hud/minimap/MapParam.h"
 #include "tests/hud/maps/MapScreens.h"
 #include "tests/support/Pictures.h"
@@ -14,6 +15,7 @@
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/touch/TouchScroll2Axis.h"
 #include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
@@ -132,6 +134,38 @@ TEST_F(MapWindow, TheSmallestZoomFollowsTheMapsSize) {
     const Ref<TouchScroll2Axis> scroll = view->GetNode()->GetComponentInChildren<TouchScroll2Axis>();
     EXPECT_FLOAT_EQ(scroll->MinTouch(), test.smallest);
     EXPECT_FLOAT_EQ(view->CurScale(), test.initScale);
+  }
+}
+
+// A point's label: its level after the name, its colour and the zoom from which it shows, by its kind.
+TEST_F(MapWindow, APointsLabelFollowsItsKind) {
+  using Kind = enumMapFindCrossType;
+  const struct {
+    Kind kind;
+    int lv;
+    std::string icon, text;
+    Color colour;
+    bool shownAtOne;
+  } cases[] = {
+      {Kind::Monster, 4, "icon_map_elite", "Newt(Lv. 4)", kWhite, false},
+      {Kind::NPC, 0, "ditu_biaos15", "Newt", kWhite, false},
+      {Kind::Tele, 0, "ditu_biaos3", "Newt", Color(0.95686275f, 0.43137255f, 0.21176471f, 1), true},
+      {Kind::Area, 0, "", "Newt", Color32(201, 187, 143, 255), true},  // the town's row shows its areas
+      {Kind::None, 0, "", "Newt", kWhite, true},
+  };
+  player.Open(WinID::MapUI);
+  const Ref<ResItemUI> cell = player.Window<OneMapUI>(WinID::OneMap)->Points()->CellAt<ResItemUI>(0);
+  const Ref<Node> label = cell->GetNode()->RequireChild("Name");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    cell->BindData(ResItemInfo(c.icon, "Newt", c.lv, kZero, kZero, 100001, c.kind, 0, enumResItemType::Normal));
+    EXPECT_EQ(label->GetComponent<sp2dUILabel>()->GetText(), c.text);
+    EXPECT_EQ(label->GetComponent<sp2dUILabel>()->GetColor(), c.colour);
+    EXPECT_EQ(cell->GetNode()->RequireChild("Icon")->IsActiveSelf(), !c.icon.empty());
+    cell->UpdateScale(1.4f);
+    EXPECT_EQ(label->IsActiveSelf(), c.shownAtOne);
+    cell->UpdateScale(1.5f);
+    EXPECT_TRUE(label->IsActiveSelf());
   }
 }
 
