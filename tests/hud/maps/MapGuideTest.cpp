@@ -13,6 +13,7 @@
 #include "hud/maps/WorldMapUI.h"
 #include "tests/hud/maps/MapScreens.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/touch/TouchScroll2Axis.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/scene/SceneJsonMgr.h"
@@ -140,6 +141,21 @@ TEST_F(MapGuide, AWorldCellShowsItsNameAndLevelsByPriorityAndZoom) {
     EXPECT_EQ(cell->GetNode()->RequireChild("Name")->IsActiveSelf(), test.name);
     EXPECT_EQ(cell->GetNode()->RequireChild("Levels")->IsActiveSelf(), test.levels);
   }
+}
+
+TEST_F(MapGuide, TheWorldsUnopenedPlacesSaySoAndItsCloudsGoWhenZoomedIn) {
+  player.Open(WinID::MapUI).Tap("World").Tap("Peaks");
+  EXPECT_EQ(player.Alert(), "This is not open yet.");
+  const Ref<WorldMapUI> world = Scene::FindComponents<WorldMapUI>().First();
+  const Ref<TouchScroll2Axis> scroll = world->GetNode()->GetComponentInChildren<TouchScroll2Axis>();
+  const Ref<Node> clouds = world->GetNode()->RequireChild("Clouds");
+  EXPECT_TRUE(clouds->IsActiveSelf());
+  scroll->set_CurScale(1.5f);
+  world->TouchScrollUpdate(scroll);
+  EXPECT_FALSE(clouds->IsActiveSelf());
+  scroll->set_CurScale(1);
+  world->TouchScrollUpdate(scroll);
+  EXPECT_TRUE(clouds->IsActiveSelf());
 }
 
 TEST_F(MapGuide, TheWindowComesBackOnThePageItLeftAndCountsDownAnInstancesTime) {
