@@ -1,6 +1,9 @@
 #include "base/Text.h"
+#include "config/tables/Map.h"
+#include "core/events/GameEvent.h"
 #include "engine/platform/Preferences.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/instances/InstanceMgr.h"
 #include "hud/mapinfo/ChoiceLineItemUI.h"
 #include "hud/mapinfo/ChoiceLineUI.h"
 #include "hud/mapinfo/MapInfoUI.h"
@@ -11,6 +14,7 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -110,6 +114,33 @@ TEST_F(MapInfo, ALinesLoadNamesItsState) {
     EXPECT_EQ(cell->GetNode()->FindChild("m_StateName")->GetComponent<sp2dUILabel>()->GetText(), c.state);
     EXPECT_EQ(cell->GetNode()->FindChild("m_StateIcon")->GetComponent<Sprite>()->SpriteName(), c.icon);
   }
+}
+
+TEST_F(MapInfo, AfterAWonResultTheLeaveButtonRestsForThreeSecondsAndStaysHidden) {
+  SceneMgr& scene = SceneMgr::Inst();
+  const auto town = scene.mapConfig;
+  scene.mapConfig = ConfigMgr::Inst().MapMap.Put({.mapId = 100010, .mapInitScript = "DuplicateScene"});
+  const Ref<MapInfoUI> panel = player.Find("MapInfo")->GetComponent<MapInfoUI>();
+  panel->HandlerObjEnabled(true);
+  ASSERT_TRUE(player.Find("LeaveInstance"));
+  InstanceMgr& instance = InstanceMgr::Inst();
+  const auto result = [](bool won) {
+    InstanceMgr::Inst().ResultData = InstanceMgr::InstanceResultData{.iswin = won};
+    GameEvent::Inst().DispatchEvent(enumGameEvent::Instance,
+                                    InstanceMgr::InstanceRetnObj{.type = InstanceMgr::InstanceRetnType::Result});
+  };
+  result(false);  // a loss changes nothing
+  EXPECT_TRUE(player.Find("LeaveInstance"));
+  result(true);
+  EXPECT_FALSE(player.Find("LeaveInstance"));
+  panel->ExitFuBenClickEvent();
+  EXPECT_EQ(player.Alert(), "");
+  RunSeconds(3.1f);
+  panel->ExitFuBenClickEvent();
+  EXPECT_EQ(player.Alert(), "Leave this instance?");
+  EXPECT_FALSE(player.Find("LeaveInstance"));
+  instance.ResultData.reset();
+  scene.mapConfig = town;
 }
 
 TEST_F(MapInfo, OutsideInstancesTheLeaveButtonOnlyHidesTheFightMarks) {
