@@ -82,6 +82,19 @@ TEST_F(MapGuide, ShowsTheNpcsOfThePlayersCampWithTransfersFirst) {
   EXPECT_THAT(Guide(), ElementsAre("Ferry", "Grocer-Marta", "Smith-Bram", "Sola", "Umbra"));
 }
 
+TEST_F(MapGuide, AMapWithPeopleAndCreaturesOpensOnItsPeople) {
+  NpcNpcConfig hunter = *ConfigMgr::GetNpcNpcCfg(140100006);
+  hunter.isFunctionNPC = 1;
+  ConfigMgr::Inst().NpcNpc.Put(hunter);
+  MapScreens::TapWorldMap(100002);
+  const Ref<CurMapUI> page = player.Window<MapUI>(WinID::MapUI)->CurMap();
+  EXPECT_THAT(page->BtnList(), ElementsAre(SHOWTYPE::NPC, SHOWTYPE::MONSTER));
+  EXPECT_TRUE(player.Sees("Hunter-Finn"));
+  EXPECT_FALSE(player.Sees("Wild Boar(Lv. 2)"));
+  player.Tap("Creatures");
+  EXPECT_TRUE(player.Sees("Wild Boar(Lv. 2)"));
+}
+
 TEST_F(MapGuide, AnEntrySendsThePlayerToItsNpc) {
   player.Open(WinID::MapUI).Tap("Smith-Bram");
   EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
