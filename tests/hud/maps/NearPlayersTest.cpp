@@ -76,6 +76,16 @@ TEST_F(NearPlayers, PlayersInSightAreMarkedByCamp) {
   EXPECT_TRUE(overlay->m_Params.IsEmpty());
 }
 
+// A guild war's view leaves its parameter without players; the page's next view has them again.
+TEST_F(NearPlayers, TheMapsPageShowsThePlayersAgainAfterAGuildWar) {
+  player.Window<OneMapUI>(WinID::OneMap)->OpenedWith()->showOtherPlayer = false;
+  player.Tap("World").Tap("Area");
+  EXPECT_TRUE(player.Window<OneMapUI>(WinID::OneMap)->OpenedWith()->showOtherPlayer);
+  Meet(world.AddPlayer("Odo", 1, 1, hero->GetPosition() + Vec3(4, 0, 0)));
+  RunSeconds(0.6f);
+  EXPECT_EQ(overlay->m_Params.Count(), 1);
+}
+
 TEST_F(NearPlayers, AViewOfAnotherMapShowsNeitherThePlayersNorTheRoute) {
   Meet(world.AddPlayer("Odo", 1, 1, hero->GetPosition() + Vec3(4, 0, 0)));
   MapTravel::Go({100001, hero->GetPosition() + Vec3(0, 0, -20), enumMapFindCrossType::MapPoint, 0});
