@@ -2,7 +2,11 @@
 // request on the wire and what the page shows afterwards.
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
+#include "features/bag/windows/materials/MaterialItem.h"
 #include "features/equipment/EquipItem.h"
+#include "features/equipment/pages/EquipClearAttr.h"
+#include "features/equipment/pages/EquipClearItemUI.h"
+#include "features/equipment/pages/EquipClearUI.h"
 #include "features/equipment/pages/EquipRecyleUI.h"
 #include "features/equipment/windows/EquipUI.h"
 #include "protocol/Bag.h"
@@ -24,6 +28,9 @@ constexpr int kGarnet = 181601004;
 constexpr int kEdgeRune = 181601021;
 constexpr int kScrap = 181601010;
 constexpr int kSeerStone = 181601011;
+constexpr int kWardensCoat = 190601003;
+constexpr uint32_t kHealth = 7;
+constexpr uint32_t kAttack = 9;
 
 ItemProtoInfo Piece(int id) {
   ItemProtoInfo piece;
@@ -31,6 +38,21 @@ ItemProtoInfo Piece(int id) {
   piece.set_item_num(1);
   piece.set_identify(true);
   return piece;
+}
+
+ProtoBuf::Attr Attribute(uint32_t type, uint32_t value) {
+  ProtoBuf::Attr attribute;
+  attribute.set_AttrNum(type);
+  attribute.set_Attrvalue(value);
+  return attribute;
+}
+
+ItemProtoInfo Stack(int id, int count, bool bound = false) {
+  ItemProtoInfo stack;
+  stack.set_item_id(static_cast<uint32_t>(id));
+  stack.set_item_num(count);
+  stack.set_bind(bound ? 1 : 0);
+  return stack;
 }
 
 Ptr<EquipItem> Carried(int id) { return As<EquipItem>(BagMgr::Inst().GetBagItemFromID(id, ItemBindType::All)); }
@@ -104,6 +126,80 @@ JOURNEY(Forge, EquipmentDecompose) {
   EXPECT_TRUE(Carried(kGildedBlade));
   EXPECT_EQ(page->chosen(), Carried(kGildedBlade));
   EXPECT_EQ(Count(kScrap), 3);
+}
+
+// The coat has two of its three attribute slots open. One attribute is locked and kept through a scrutiny, the roll
+// replaces the attributes, and a scrutiny that the stones cannot pay for is refused before anything is sent.
+JOURNEY(Forge, EquipmentScrutiny) {
+  ItemProtoInfo coat = Piece(kWardensCoat);
+  coat.refineex() = {Attribute(kAttack, 5), Attribute(kHealth, 40)};
+  Gain(coat);
+  Gain(Stack(kSeerStone, 3));
+  Await("the coat and the stones", [] { return Carried(kWardensCoat) && Count(kSeerStone) == 3; });
+  const Ref<EquipClearUI> page = OpenOn<EquipClearUI>(EEquipType::EClear, Carried(kWardensCoat));
+  ASSERT_EQ(page->shown(), Carried(kWardensCoat));
+
+  // Attack sorts before health, by the priorities of their table rows 7 and 5; the third slot is closed, and offers
+  // its unlock.
+  ASSERT_EQ(page->rows().Count(), 3);
+  EXPECT_EQ(page->rows()[0]->attri1->type, static_cast<int>(kAttack));
+  EXPECT_EQ(page->rows()[0]->attri1->slotValue, 20);
+  EXPECT_EQ(page->rows()[1]->attri1->type, static_cast<int>(kHealth));
+  EXPECT_EQ(page->rows()[1]->attri1->slotValue, 100);
+  EXPECT_FALSE(page->rows()[2]->hasopen);
+  EXPECT_TRUE(player.Sees("Health:"));
+  EXPECT_TRUE(player.Sees("40/100"));
+  EXPECT_TRUE(player.Sees("Scrutinise the piece to roll its attributes anew."));
+  EXPECT_TRUE(player.CanTap("Unlock"));
+  EXPECT_FALSE(player.CanTap("ReplaceButton"));
+  EXPECT_EQ(page->material()->needCount, 1);
+
+  // Locking health leaves attack, which cannot be locked as well; one lock costs the second row's two stones.
+  const auto cellOf = [&](uint32_t type) {
+    for (const Ref<EquipClearItemUI>& cell : page->GetNode()->GetComponentsInChildren<EquipClearItemUI>()) {
+      if (cell->item_ && cell->item_->attri1 && cell->item_->attri1->type == static_cast<int>(type)) {
+        return cell->GetNode()->FindInTree("Lock");
+      }
+    }
+    throw std::runtime_error("no such row");
+  };
+  player.Tap(cellOf(kHealth));
+  EXPECT_EQ(player.Alert(), "Locked: the scrutiny keeps it.");
+  player.Tap(cellOf(kAttack));
+  EXPECT_EQ(player.Alert(), "At least one attribute has to stay unlocked.");
+  EXPECT_EQ(page->locked(), List<uint32_t>{kHealth});
+  EXPECT_EQ(page->material()->needCount, 2);
+
+  player.Tap("ScrutinyButton");
+  const auto request = server.Expect<EquipScrutinyReq>(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_SCRUTINY);
+  EXPECT_EQ(request.equip_type(), 1);
+  EXPECT_EQ(request.equip_pos(), static_cast<int>(Carried(kWardensCoat)->gid));
+  EXPECT_EQ(request.attid_list(), List<uint32_t>{kHealth});
+  EXPECT_FALSE(request.bind());
+  EXPECT_FALSE(request.costToHighAttr());
+  Await("the roll", [&] { return page->rows()[1]->attri2 != nullptr; });
+  EXPECT_EQ(page->rows()[1]->attri2->type, static_cast<int>(kHealth));
+  EXPECT_TRUE(page->rows()[1]->attri2->islock);
+  EXPECT_EQ(page->rows()[1]->attri2->baseValue, 40);
+  EXPECT_TRUE(player.CanTap("ReplaceButton"));
+  EXPECT_EQ(Count(kSeerStone), 1);
+
+  const List<ProtoBuf::Attr> rolled = Carried(kWardensCoat)->scrAttrList;
+  player.Tap("ReplaceButton");
+  server.Expect<EquipScrutinyReq>(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_REPLACE);
+  Await("the roll in place", [&] { return Carried(kWardensCoat)->scrAttrList.IsEmpty(); });
+  ASSERT_EQ(Carried(kWardensCoat)->refineexList.Count(), rolled.Count());
+  for (int i = 0; i < rolled.Count(); ++i) {
+    EXPECT_EQ(Carried(kWardensCoat)->refineexList[i].AttrNum(), rolled[i].AttrNum());
+    EXPECT_EQ(Carried(kWardensCoat)->refineexList[i].Attrvalue(), rolled[i].Attrvalue());
+  }
+  EXPECT_FALSE(player.CanTap("ReplaceButton"));
+
+  // One stone is left, and the lock still asks for two.
+  server.ForgetRequests();
+  player.Tap("ScrutinyButton");
+  EXPECT_EQ(player.Alert(), "Not enough Seer's Stone.");
+  EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_SCRUTINY), 0);
 }
 
 }  // namespace
