@@ -9,6 +9,7 @@
 #include "features/equipment/pages/EquipClearUI.h"
 #include "features/equipment/pages/EquipRecyleUI.h"
 #include "features/equipment/windows/EquipUI.h"
+#include "features/equipment/windows/GemComposeUI.h"
 #include "protocol/Bag.h"
 #include "protocol/Enums.h"
 #include "protocol/Forge.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr int kBronzeBlade = 190601001;
 constexpr int kGildedBlade = 190601002;
 constexpr int kRuby = 181601001;
+constexpr int kRuby2 = 181601002;
 constexpr int kGarnet = 181601004;
 constexpr int kEdgeRune = 181601021;
 constexpr int kScrap = 181601010;
@@ -200,6 +202,43 @@ JOURNEY(Forge, EquipmentScrutiny) {
   player.Tap("ScrutinyButton");
   EXPECT_EQ(player.Alert(), "Not enough Seer's Stone.");
   EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_SCRUTINY), 0);
+}
+
+std::vector<int> Counts(const List<Ptr<BagItem>>& cells) {
+  std::vector<int> counts;
+  for (const Ptr<BagItem>& cell : cells) counts.push_back(cell->num);
+  return counts;
+}
+
+// Seven rubies fill the three units of the recipe 3, 2 and 2 times: combining all makes two, and the one ruby left
+// cannot make another.
+JOURNEY(Forge, EquipmentGemCompose) {
+  Gain(Stack(kRuby, 7));
+  Await("the rubies", [] { return Count(kRuby) == 7; });
+  const Ptr<BagItem> rubies = BagMgr::Inst().GetBagItemFromID(kRuby, ItemBindType::All);
+  const Ref<GemComposeUI> page = OpenOn<GemComposeUI>(EEquipType::ECompose, nullptr, rubies);
+  EXPECT_EQ(Counts(page->materialCells()), (std::vector<int>{3, 2, 2}));
+  ASSERT_TRUE(page->product());
+  EXPECT_EQ(page->product()->id(), kRuby2);
+  EXPECT_EQ(page->product()->num, 2);
+  EXPECT_TRUE(page->full());
+  EXPECT_TRUE(player.Sees("Ruby II"));
+
+  player.Tap("ComposeAll");
+  const auto request = server.Expect<EquipForge_ComposeReq>();
+  EXPECT_EQ(request.idx(), static_cast<int>(rubies->gid));
+  EXPECT_EQ(request.type(), 2);
+  EXPECT_EQ(request.compose_id(), kRuby2);
+  Await("two rubies of the next level", [] { return Count(kRuby2) == 2 && Count(kRuby) == 1; });
+  player.Settle();
+  EXPECT_EQ(Counts(page->materialCells()), (std::vector<int>{1, 0, 0}));
+  EXPECT_FALSE(page->full());
+  EXPECT_EQ(page->product()->num, 1);
+
+  server.ForgetRequests();
+  player.Tap("ComposeOne");
+  EXPECT_EQ(player.Alert(), "Not enough Ruby I.");
+  EXPECT_EQ(server.Unexpected<EquipForge_ComposeReq>(), 0);
 }
 
 }  // namespace
