@@ -7,7 +7,9 @@
 #include "features/equipment/pages/EquipClearAttr.h"
 #include "features/equipment/pages/EquipClearItemUI.h"
 #include "features/equipment/pages/EquipClearUI.h"
+#include "features/equipment/pages/EquipMaterialComposeUI.h"
 #include "features/equipment/pages/EquipRecyleUI.h"
+#include "features/equipment/pages/MaterialComposeItemUI.h"
 #include "features/equipment/windows/EquipUI.h"
 #include "features/equipment/windows/GemComposeUI.h"
 #include "protocol/Bag.h"
@@ -31,6 +33,8 @@ constexpr int kEdgeRune = 181601021;
 constexpr int kScrap = 181601010;
 constexpr int kSeerStone = 181601011;
 constexpr int kWardensCoat = 190601003;
+constexpr int kIronIngot = 181601012;
+constexpr int kSteelBar = 181601013;
 constexpr uint32_t kHealth = 7;
 constexpr uint32_t kAttack = 9;
 
@@ -239,6 +243,50 @@ JOURNEY(Forge, EquipmentGemCompose) {
   player.Tap("ComposeOne");
   EXPECT_EQ(player.Alert(), "Not enough Ruby I.");
   EXPECT_EQ(server.Unexpected<EquipForge_ComposeReq>(), 0);
+}
+
+// A steel bar takes two ingots and a stone; an ingot takes four scraps, so the player makes the ingot first. Without
+// the scraps nothing is sent.
+JOURNEY(Forge, EquipmentMaterialCompose) {
+  const Ptr<EquipMaterialParam> param = New<EquipMaterialParam>();
+  param->bagItem = BagMgr::Inst().NewBagItemFromId(kSteelBar, 1, ItemBindType::OutBind);
+  player.Open(WinID::MaterialCompose, param);
+  const Ref<EquipMaterialComposeUI> window = player.Window<EquipMaterialComposeUI>(WinID::MaterialCompose);
+  ASSERT_TRUE(window && player.Shows(WinID::MaterialCompose));
+  ASSERT_EQ(window->materials().Count(), 2);
+  EXPECT_EQ(window->materials()[0]->bagItem->id(), kIronIngot);
+  EXPECT_EQ(window->materials()[0]->needCount, 2);
+  EXPECT_EQ(window->materials()[1]->bagItem->id(), kSeerStone);
+  EXPECT_TRUE(player.Find("Two"));
+  EXPECT_FALSE(player.Find("Three"));
+
+  const auto plusOf = [&](int id) {
+    for (const Ref<MaterialComposeItemUI>& cell : window->GetNode()->GetComponentsInChildren<MaterialComposeItemUI>()) {
+      if (cell->mItem && cell->mItem->id() == id) return cell->GetNode()->FindInTree("Plus");
+    }
+    throw std::runtime_error("no such material");
+  };
+  player.Tap(plusOf(kIronIngot));
+  ASSERT_EQ(window->chain().Count(), 2);
+  EXPECT_EQ(window->target()->id(), kIronIngot);
+  ASSERT_EQ(window->materials().Count(), 1);
+  EXPECT_EQ(window->materials()[0]->bagItem->id(), kScrap);
+  EXPECT_EQ(window->materials()[0]->needCount, 4);
+  EXPECT_TRUE(player.Sees("0/4"));
+
+  player.Tap("MakeButton");
+  EXPECT_EQ(player.Alert(), "A material is missing.");
+  EXPECT_EQ(server.Unexpected<EquipForge_ComposeMaterialReq>(), 0);
+
+  Gain(Stack(kScrap, 4));
+  Await("the scraps counted", [&] { return window->materials()[0]->bagItem->num == 4; });
+  player.Tap("MakeButton");
+  const auto request = server.Expect<EquipForge_ComposeMaterialReq>();
+  EXPECT_EQ(request.dst_item_id(), kIronIngot);
+  EXPECT_EQ(request.dst_num(), 1);
+  Await("the ingot", [] { return Count(kIronIngot) == 1; });
+  Await("the scraps spent", [&] { return window->materials()[0]->bagItem->num == 0; });
+  EXPECT_EQ(window->chain()[1]->num, 1);
 }
 
 }  // namespace
