@@ -4,9 +4,13 @@
 #include "features/bag/BagMgr.h"
 #include "features/bag/windows/materials/MaterialItem.h"
 #include "features/equipment/EquipItem.h"
+#include "features/equipment/EquipSlotData.h"
 #include "features/equipment/pages/EquipClearAttr.h"
 #include "features/equipment/pages/EquipClearItemUI.h"
 #include "features/equipment/pages/EquipClearUI.h"
+#include "features/equipment/pages/EquipGemListUI.h"
+#include "features/equipment/pages/EquipGemSlotItemUI.h"
+#include "features/equipment/pages/EquipInlayUI.h"
 #include "features/equipment/pages/EquipMaterialComposeUI.h"
 #include "features/equipment/pages/EquipRecyleUI.h"
 #include "features/equipment/pages/MaterialComposeItemUI.h"
@@ -287,6 +291,53 @@ JOURNEY(Forge, EquipmentMaterialCompose) {
   Await("the ingot", [] { return Count(kIronIngot) == 1; });
   Await("the scraps spent", [&] { return window->materials()[0]->bagItem->num == 0; });
   EXPECT_EQ(window->chain()[1]->num, 1);
+}
+
+// A blade takes a ruby into its first hole, the server refuses a second, and the first comes out again.
+JOURNEY(Forge, EquipmentInlay) {
+  ItemProtoInfo blade = Piece(kBronzeBlade);
+  blade.inlay() = {0, 0};
+  Gain(blade);
+  Gain(Stack(kRuby, 2));
+  Await("the blade and the rubies", [] { return Carried(kBronzeBlade) && Count(kRuby) == 2; });
+  const Ref<EquipInlayUI> page = OpenOn<EquipInlayUI>(EEquipType::EInlay, Carried(kBronzeBlade));
+  ASSERT_EQ(page->shown(), Carried(kBronzeBlade));
+  // Opals fit too but have no name, so the list has rubies and garnets; the rubies are open, as some are held.
+  const Ref<EquipGemListUI> gems = page->GetNode()->GetComponentInChildren<EquipGemListUI>();
+  EXPECT_EQ(gems->nodes(), (List<Any>{21, 22}));
+  EXPECT_EQ(gems->openNode(), 0);
+  EXPECT_TRUE(player.Sees("Rubies(2)"));
+  EXPECT_TRUE(player.Sees("Attack+10"));
+
+  player.Tap("GemRow");
+  player.Tap("Inlay");
+  const auto request = server.Expect<EquipForge_InlayReq>();
+  EXPECT_EQ(request.equip_type(), 1);
+  EXPECT_EQ(request.equip_pos(), static_cast<int>(Carried(kBronzeBlade)->gid));
+  EXPECT_EQ(request.hole_idx(), 1);
+  EXPECT_EQ(request.stone_idx(), static_cast<int>(BagMgr::Inst().GetBagItemFromID(kRuby, ItemBindType::All)->gid));
+  Await("the ruby set", [] { return Carried(kBronzeBlade)->inlayList.GetOr(0) == static_cast<uint32_t>(kRuby); });
+  Await("the page redrawn", [&] { return page->shown() && page->shown()->inlayList.GetOr(0) != 0; });
+  EXPECT_EQ(Count(kRuby), 1);
+  EXPECT_TRUE(player.Sees("Rubies(1)"));
+
+  // The server refuses the second ruby, and nothing changes.
+  player.Tap("GemRow");
+  player.Tap("Inlay");
+  EXPECT_EQ(server.Expect<EquipForge_InlayReq>().hole_idx(), 2);
+  server.Reply<EquipForge_InlayRsp>(ERetCode::RET_PACKAGE_ALREADY_INLAY);
+  player.Settle();
+  EXPECT_EQ(player.Alert(), "That hole holds a gem already.");
+  EXPECT_EQ(Count(kRuby), 1);
+  EXPECT_EQ(Carried(kBronzeBlade)->inlayList.GetOr(1), 0u);
+
+  // The set ruby comes out again, into the bag.
+  const auto holes = page->GetNode()->FindInTree("Holes")->GetComponentsInChildren<EquipGemSlotItemUI>();
+  ASSERT_EQ(holes.Count(), 4);
+  player.Tap(holes[0]->GetNode()->FindInTree("Hole"));
+  player.Tap("Remove");
+  EXPECT_EQ(server.Expect<EquipForge_TakeOffReq>().hole_idx(), 1);
+  Await("the ruby back", [] { return Count(kRuby) == 2 && Carried(kBronzeBlade)->inlayList.GetOr(0) == 0; });
 }
 
 }  // namespace
