@@ -13,6 +13,8 @@
 #include "features/equipment/pages/EquipInlayUI.h"
 #include "features/equipment/pages/EquipMaterialComposeUI.h"
 #include "features/equipment/pages/EquipRecyleUI.h"
+#include "features/equipment/pages/EquipRuneSlotItemUI.h"
+#include "features/equipment/pages/EquipRuneUI.h"
 #include "features/equipment/pages/MaterialComposeItemUI.h"
 #include "features/equipment/windows/EquipUI.h"
 #include "features/equipment/windows/GemComposeUI.h"
@@ -24,6 +26,8 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "ui/framework/UIMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
@@ -34,6 +38,8 @@ constexpr int kRuby = 181601001;
 constexpr int kRuby2 = 181601002;
 constexpr int kGarnet = 181601004;
 constexpr int kEdgeRune = 181601021;
+constexpr int kWallRune = 181601023;
+constexpr int kMilitiaSword = 190101001;
 constexpr int kScrap = 181601010;
 constexpr int kSeerStone = 181601011;
 constexpr int kWardensCoat = 190601003;
@@ -338,6 +344,59 @@ JOURNEY(Forge, EquipmentInlay) {
   player.Tap("Remove");
   EXPECT_EQ(server.Expect<EquipForge_TakeOffReq>().hole_idx(), 1);
   Await("the ruby back", [] { return Count(kRuby) == 2 && Carried(kBronzeBlade)->inlayList.GetOr(0) == 0; });
+}
+
+Ptr<EquipItem> WornWeapon() { return As<EquipItem>(GameData::playerProperty()->equipLib->GetItemByGid(1)); }
+
+// The sword in hand takes a weapon rune and gives it back; a clothes rune finds no clothes to go on.
+JOURNEY(Forge, EquipmentRune) {
+  BagMgr::Inst().RequestPlayerDress(BagMgr::Inst().GetBagItemFromID(kMilitiaSword, ItemBindType::All)->gid,
+                                    EEquipPos::EEquipPos_weapon, 1);
+  Await("the sword in hand", [] { return WornWeapon() && WornWeapon()->id() == kMilitiaSword; });
+  Gain(Stack(kEdgeRune, 1));
+  Gain(Stack(kWallRune, 1));
+  Await("the runes", [] { return Count(kEdgeRune) == 1 && Count(kWallRune) == 1; });
+
+  player.Open(WinID::Equip);
+  player.Tap("Runes");
+  const Ref<EquipRuneUI> page = player.Window<EquipUI>(WinID::Equip)->GetNode()->GetComponentInChildren<EquipRuneUI>();
+  ASSERT_TRUE(page);
+  EXPECT_NE(page->modelSlot(), -1);
+  const Ref<EquipGemListUI> runes = page->GetNode()->GetComponentInChildren<EquipGemListUI>();
+  ASSERT_EQ(runes->flat().Count(), 10);
+  EXPECT_EQ(As<BagItem>(runes->flat()[0])->id(), kEdgeRune);
+  EXPECT_FALSE(As<BagItem>(runes->flat()[1]));
+
+  player.Tap(runes->GetNode()->FindInTree("item0")->FindInTree("bgItem"));
+  player.Tap("Set rune");
+  const auto request = server.Expect<EquipRune_UpOperateReq>();
+  EXPECT_EQ(request.equip_type(), 2);
+  EXPECT_EQ(request.equip_pos(), 1);
+  EXPECT_EQ(request.item_idx(), BagMgr::Inst().GetBagItemFromID(kEdgeRune, ItemBindType::All)->gid);
+  Await("the rune on the sword", [] { return WornWeapon()->holy == kEdgeRune && Count(kEdgeRune) == 0; });
+  Await("the hole showing it", [&] {
+    const auto hole = page->GetNode()->FindInTree("Holes")->GetComponentInChildren<EquipRuneSlotItemUI>();
+    return hole && hole->bagItem && hole->bagItem->id() == kEdgeRune;
+  });
+
+  // The clothes' hole lists clothes runes; there are no clothes to take one.
+  const auto holes = page->GetNode()->FindInTree("Holes")->GetComponentsInChildren<EquipRuneSlotItemUI>();
+  ASSERT_EQ(holes.Count(), 2);
+  player.Tap(holes[1]->GetNode()->FindInTree("Hole"));
+  EXPECT_EQ(As<BagItem>(runes->flat()[0])->id(), kWallRune);
+  server.ForgetRequests();
+  player.Tap(runes->GetNode()->FindInTree("item0")->FindInTree("bgItem"));
+  player.Tap("Set rune");
+  EXPECT_EQ(player.Alert(), "Choose a piece of equipment first.");
+  EXPECT_EQ(server.Unexpected<EquipRune_UpOperateReq>(), 0);
+
+  // The sword's rune comes off again.
+  player.Tap(holes[0]->GetNode()->FindInTree("Hole"));
+  player.Tap("Take off");
+  const auto off = server.Expect<EquipRune_DownOperateReq>();
+  EXPECT_EQ(off.equip_type(), 2);
+  EXPECT_EQ(off.equip_pos(), 1);
+  Await("the rune back", [] { return WornWeapon()->holy == 0 && Count(kEdgeRune) == 1; });
 }
 
 }  // namespace
