@@ -203,6 +203,12 @@ TEST_F(Tracker, ATapSelectsTheEntryAndRunsItsAction) {
   EXPECT_EQ(MainTrackerMgr::selectType, 1);
   player.Tap(CellOf(4)->GetNode());
   EXPECT_EQ(MainTrackerMgr::selectType, 2);
+
+  // Redrawing the list shows the selection again, but is no tap.
+  player.Tap(CellOf(5)->GetNode());
+  BindTaskAndTeamData::updateTrackerData(2);
+  RunFrames(2);
+  EXPECT_EQ(actions, 2);
 }
 
 TEST_F(Tracker, ACountdownRunsOnlyForAnAcceptedTimedTask) {

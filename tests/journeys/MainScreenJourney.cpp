@@ -19,6 +19,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Combat.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/hud/maps/MapScreens.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
@@ -26,6 +27,7 @@
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -126,6 +128,25 @@ class MainScreen : public InWorld {
     player.Tap("Line2");
     EXPECT_FALSE(player.Sees("Line2"));
     EXPECT_EQ(Preferences::GetInt(ChoiceLineUI::kLineKey), 2);
+  }
+
+  void WalkByTheBigMap() {
+    const Ref<Player> hero = GameData::player();
+    const Vec3 target{60, hero->GetPosition().y, 40};
+    MapScreens::TapBigMapAt(target);
+    Await("the walk's end", [&] { return !hero->IsMove() && Length(Flat(hero->GetPosition() - target)) < 3; });
+    player.Close(WinID::MapUI);
+  }
+
+  void SetOutByTheWorldMap() {
+    MapScreens::TapWorldMap(100002);
+    MapScreens::TapBigMapAt({40, 0, 40});
+    EXPECT_THAT(player.Alert(), testing::HasSubstr("Walk to Boarwood Vale?"));
+    player.Tap("OK");
+    EXPECT_FALSE(player.Shows(WinID::MapUI));
+    RunSeconds(1);
+    EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
+    EXPECT_TRUE(GameData::player()->IsMove());
   }
 
   void ClearAGroupByAutoFight() {
@@ -246,6 +267,8 @@ JOURNEY(MainScreen, MainScreen) {
   server.Settle();
   ClearAGroupByAutoFight();
   CastOnTheRun();
+  WalkByTheBigMap();
+  SetOutByTheWorldMap();
 }
 
 TEST_F(MainScreen, AFullScreenFitsEveryShape) {
@@ -257,6 +280,13 @@ TEST_F(MainScreen, AFullScreenFitsEveryShape) {
   RunSeconds(0.6f);
   WatchTheBars();
   MainTipsMgr::Inst().AddButtonId(MainBtnType::Mining, 7, {}, nullptr, 0);
+  const auto entry = New<MainTrackerData>();
+  entry->typeName = "Main";
+  entry->name = "The boars of the vale";
+  entry->trackerbar = {"Hunt the boars", "Report to the elder"};
+  entry->trackerState = {"0/3", ""};
+  MainTrackerMgr::Inst().resData = {entry, entry};
+  BindTaskAndTeamData::updateTrackerData(2);
   for (const glm::ivec2& size : {glm::ivec2(854, 480), {1024, 768}, {1680, 720}}) {
     Screen::Resize(size.x, size.y);
     RunFrames(2);

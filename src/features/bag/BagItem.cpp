@@ -17,6 +17,21 @@ constexpr int kOrdinaryEquipment = 1;
 
 }  // namespace
 
+int BagItem::id() const { return ID; }
+int BagItem::level() const { return m_level; }
+void BagItem::set_level(int level) { m_level = level; }
+int BagItem::sellprice() const { return 0; }
+int BagItem::OverLap() const { return 1; }
+bool BagItem::isMarket() const { return false; }
+bool BagItem::isCanSell() const { return false; }
+int BagItem::isGift() const { return 1; }
+int BagItem::giveCostType() const { return 0; }
+int BagItem::giveCostNum() const { return 0; }
+void BagItem::InitDataByConfig() {}
+Ptr<BagItem> BagItem::Clone() const { return nullptr; }
+void BagItem::CopyFrom(const BagItem& item) { Init(item); }
+bool BagItem::IsEquipItem() const { return type() == kEquipType; }
+
 void BagItem::set_id(int id) {
   ID = id;
   InitDataByConfig();

@@ -22,41 +22,41 @@ class BagItem : public Object {
   // The label kind of equipment, as `type` gives it.
   static constexpr int kEquipType = 4;
 
-  virtual int id() const { return ID; }
+  virtual int id() const;
   // Stores the id, then lets the subclass read its rows (InitDataByConfig).
   virtual void set_id(int id);
-  virtual int level() const { return m_level; }
-  virtual void set_level(int level) { m_level = level; }
+  virtual int level() const;
+  virtual void set_level(int level);
   // The price of one piece at the shop.
-  virtual int sellprice() const { return 0; }
+  virtual int sellprice() const;
   virtual std::string icon() const = 0;
   virtual std::string desc() const = 0;
   virtual std::string name() const = 0;
   // The package label kind; kEquipType is equipment.
   virtual int type() const = 0;
   // The most pieces one grid of the bag holds. 0 means no limit.
-  virtual int OverLap() const { return 1; }
+  virtual int OverLap() const;
   virtual int Quality() const = 0;
   // May go to the auction house.
-  virtual bool isMarket() const { return false; }
+  virtual bool isMarket() const;
   // May be sold to the shop.
-  virtual bool isCanSell() const { return false; }
+  virtual bool isCanSell() const;
   // 1: cannot be given; 2: only whole stacks are given.
-  virtual int isGift() const { return 1; }
-  virtual int giveCostType() const { return 0; }
-  virtual int giveCostNum() const { return 0; }
+  virtual int isGift() const;
+  virtual int giveCostType() const;
+  virtual int giveCostNum() const;
 
   // Takes what the server says of one stack.
   virtual void InitNetData(const ProtoBuf::ItemProtoInfo& info);
   // Reads the rows of the id; a subclass keeps what it needs of them.
-  virtual void InitDataByConfig() {}
+  virtual void InitDataByConfig();
   // Copies the stack: place, id, count, binding and price. The new mark, the buy-back mark and the level stay.
   virtual void Init(const BagItem& item);
   // A new object of the same class holding the same stack, or nothing for a class that cannot be copied.
-  virtual Ptr<BagItem> Clone() const { return nullptr; }
-  virtual void CopyFrom(const BagItem& item) { Init(item); }
+  virtual Ptr<BagItem> Clone() const;
+  virtual void CopyFrom(const BagItem& item);
 
-  bool IsEquipItem() const { return type() == kEquipType; }
+  bool IsEquipItem() const;
   // Takes a grid of the bag: equipment does, and items of the item table other than task items.
   bool IsBagItem() const;
   // Ordinary equipment that has been identified.

@@ -648,6 +648,10 @@ void BagMgr::PackageDelNotify(const ProtoBuf::PackageDelRsp& rspPack) {
 void BagMgr::RecieveRecyclePackageData(const ProtoBuf::BuyBackUpdate& rsp) { SetRecyclePackageData(rsp.item_list()); }
 
 void BagMgr::SetRecyclePackageData(const List<ProtoBuf::ItemProtoInfo>& itemList) {
+  if (itemList.Count() > kMaxGridCount) {
+    Log::Error("a buy-back list of {0} items is ignored", itemList.Count());
+    return;
+  }
   m_recycleBagLibrary->ClearAll();
   for (const ProtoBuf::ItemProtoInfo& record : itemList) {
     const int id = static_cast<int>(record.item_id());

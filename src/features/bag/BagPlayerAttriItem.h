@@ -10,13 +10,13 @@ class BagPlayerAttriItem : public BagItem {
   // The label kind of such an amount.
   static constexpr int kType = 100;
 
-  std::string icon() const override { return {}; }
-  std::string desc() const override { return {}; }
+  std::string icon() const override;
+  std::string desc() const override;
   std::string name() const override;
-  int type() const override { return kType; }
+  int type() const override;
   int OverLap() const override;
-  int Quality() const override { return 1; }
-  int giveCostType() const override { return 1; }
+  int Quality() const override;
+  int giveCostType() const override;
 };
 
 }  // namespace kelm

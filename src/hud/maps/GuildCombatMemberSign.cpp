@@ -1,6 +1,7 @@
 #include "hud/maps/GuildCombatMemberSign.h"
 
 #include "engine/scene/Registration.h"
+#include "hud/maps/GuildCombatSign.h"
 #include "hud/maps/OneMapUI.h"
 #include "protocol/Common.h"
 #include "world/actors/ActorStatic.h"
@@ -9,18 +10,11 @@ namespace kelm {
 
 COMPONENT(GuildCombatMemberSign, BaseItem, FIELDS(map));
 
-namespace {
-
-constexpr float kBehind = -2;
-
-}  // namespace
-
 void GuildCombatMemberSign::BindData(const Any& data) {
   BaseItem::BindData(data);
   const auto member = As<Vector3PB>(data);
   if (!member) return;
-  const Vec3 point = map->convertCrood(ActorStatic::ToVector3(*member));
-  GetNode()->SetPosition({point.x, point.y, Parent()->Position().z + kBehind});
+  GuildCombatSign::PlaceBehind(GetNode(), *map, ActorStatic::ToVector3(*member));
 }
 
 }  // namespace kelm

@@ -3,6 +3,7 @@
 #include "engine/scene/Registration.h"
 #include "features/guild/GuildCombatMgr.h"
 #include "features/instances/InstanceMgr.h"
+#include "hud/maps/OneMapUI.h"
 #include "protocol/Common.h"
 #include "protocol/GuildWar.h"
 #include "ui/framework/WhileShown.h"
@@ -11,6 +12,17 @@
 namespace kelm {
 
 COMPONENT(GuildCombatSign, Component, FIELDS(container, memberList));
+
+namespace {
+
+constexpr float kBehind = -2;
+
+}  // namespace
+
+void GuildCombatSign::PlaceBehind(const Ref<Node>& sign, const OneMapUI& map, Vec3 scenePos) {
+  const Vec3 point = map.convertCrood(scenePos);
+  sign->SetPosition({point.x, point.y, sign->Parent()->Position().z + kBehind});
+}
 
 void GuildCombatSign::OnShown() {
   if (!InstanceMgr::Inst().IsGuildCombatInstance()) return;

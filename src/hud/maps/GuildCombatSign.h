@@ -2,11 +2,13 @@
 // every 2 seconds while the map is open in a guild-war instance.
 #pragma once
 
+#include "base/Math.h"
 #include "engine/scene/Component.h"
 
 namespace kelm {
 
 class NormalItemContainer;
+class OneMapUI;
 
 class GuildCombatSign : public Component {
  public:
@@ -16,6 +18,9 @@ class GuildCombatSign : public Component {
   void RefreshBuild();
   void RefreshMember();
   void RefreshData();
+
+  // Puts a sign of the layer at a scene position of the map shown, behind the other marks.
+  static void PlaceBehind(const Ref<Node>& sign, const OneMapUI& map, Vec3 scenePos);
 
  private:
   void OnShown() override;

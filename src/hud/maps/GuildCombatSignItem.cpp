@@ -3,6 +3,7 @@
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/guild/GuildCombatMgr.h"
+#include "hud/maps/GuildCombatSign.h"
 #include "hud/maps/OneMapUI.h"
 #include "protocol/GuildWar.h"
 #include "ui/widgets/utility/Icons.h"
@@ -12,20 +13,12 @@ namespace kelm {
 
 COMPONENT(GuildCombatSignItem, BaseItem, FIELDS(icon, map));
 
-namespace {
-
-// Behind the other marks.
-constexpr float kBehind = -2;
-
-}  // namespace
-
 void GuildCombatSignItem::BindData(const Any& data) {
   BaseItem::BindData(data);
   const auto building = As<UnionWarBuilding>(data);
   if (!building || !building->has_pos()) return;
   UIUtility::SetCommonIcon(icon, GuildCombatMgr::Inst().GetMapIcon(*building));
-  const Vec3 point = map->convertCrood(ActorStatic::ToVector3(building->pos()));
-  GetNode()->SetPosition({point.x, point.y, Parent()->Position().z + kBehind});
+  GuildCombatSign::PlaceBehind(GetNode(), *map, ActorStatic::ToVector3(building->pos()));
 }
 
 }  // namespace kelm

@@ -37,6 +37,18 @@ struct BagEvents : Object {
   int dresses = 0;
 };
 
+// Sorts while it hears of an update, and then reads its own argument again.
+struct NestedListener : Object {
+  NestedListener() { GameEvent::Inst().AddEventListener(enumGameEvent::BagDataChange, {this, &NestedListener::On}); }
+  void On(const Any& argument) {
+    const auto change = Cast<BagMgr::BagRetnObj>(argument);
+    if (change->type != BagMgr::BagRetnType::UpdateRet) return;
+    BagMgr::Inst().BagSortRet({});
+    after = change->type;
+  }
+  std::optional<BagMgr::BagRetnType> after;
+};
+
 class InBag : public InWorld {
  protected:
   void Update(std::initializer_list<ItemProtoInfo> records) {
@@ -90,6 +102,13 @@ TEST_F(InBag, AnUpdateChangesAStackInPlaceAndAnEmptiedPlaceLosesIt) {
   EXPECT_EQ(bag.GetBagItemCount(kOre), 0);
   EXPECT_TRUE(As<EquipItem>(bag.GetBagItemFromGID(kFreePlace)));
   EXPECT_EQ(back->id(), kOre) << "whoever kept the old stack still sees the ore";
+}
+
+TEST_F(InBag, EachAnnouncementHasAnArgumentOfItsOwn) {
+  const auto listener = New<NestedListener>();
+  Update({Record(kOre, 3, kFreePlace)});
+  EXPECT_EQ(listener->after, BagMgr::BagRetnType::UpdateRet) << "the sort announced during the update";
+  EXPECT_TRUE(events->changes.Contains(BagMgr::BagRetnType::SortRet));
 }
 
 TEST_F(InBag, UnknownItemsAndAbsurdPlacesAreLoggedAndSkipped) {
@@ -268,6 +287,30 @@ TEST_F(InBag, TheBuyBackListAlwaysHasItsPlaces) {
   EXPECT_EQ(list->GetItemAtIndex(3), nullptr);
   bag.SetRecyclePackageData(records(30));
   EXPECT_EQ(list->GetItemCount(), 30);
+  bag.SetRecyclePackageData(records(BagMgr::kMaxGridCount + 1));
+  EXPECT_TRUE(Logged("is ignored"));
+  EXPECT_EQ(list->GetItemCount(), 30);
+}
+
+TEST_F(InBag, TheSandboxSellsForGoldKeepsWhatWasSoldAndSortsByKind) {
+  const Ptr<BagItem> ore = bag.GetBagItemFromID(kOre, ItemBindType::All);
+  bag.RequestSellOne(ore->gid, 5);
+  server.Settle();
+  EXPECT_EQ(ore->num, 40);
+  EXPECT_EQ(bag.GetBagItemCount(static_cast<int>(EItemSpecialId::Money)), 10);
+  EXPECT_EQ(bag.RecycleBagLibrary()->GetItemAtIndex(0)->id(), kOre);
+  EXPECT_EQ(bag.RecycleBagLibrary()->GetItemAtIndex(0)->num, 5);
+  EXPECT_EQ(events->changes.Last(), BagMgr::BagRetnType::SellRet);
+
+  bag.RequestSort();
+  server.Settle();
+  EXPECT_TRUE(events->changes.Contains(BagMgr::BagRetnType::SortRet));
+  List<int> ids;
+  for (uint32_t place = 1; place <= 6; ++place) ids.Add(bag.GetBagItemFromGID(place)->id());
+  EXPECT_THAT(ids.View(), testing::ElementsAre(kHealing, kMana, kBroth, kExpansion, kOre, kMoonpetal));
+  bag.RequestSort();
+  server.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("sorted a moment ago"));
 }
 
 TEST_F(InBag, ObjectsForDisplayComeFromTheTablesAndAreReusedOnlyWhenLetGo) {

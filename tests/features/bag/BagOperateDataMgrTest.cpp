@@ -128,6 +128,16 @@ TEST_F(BagDecisions, TheOneKeyDressPutsOnTheBestPieceOfEachEmptySlot) {
   EXPECT_FALSE(decisions.IsWear(EEquipPos::EEquipPos_ring_ex, worn, *GameData::playerProperty())) << "not a part";
 }
 
+TEST_F(BagDecisions, AnItemWithAnUnreadablePlaceRuleIsLoggedAndSkipped) {
+  ConfigMgr::Inst().ItemItem.Put({.id = kUnknown, .name = "Torch", .itemType = 1, .otherRequest = "1"});
+  ConfigMgr::Inst().ItemItem.Put({.id = kUnknown + 1, .name = "Map", .itemType = 1, .otherRequest = "2,x"});
+  Push({Record(kUnknown, 1, 30), Record(kUnknown + 1, 1, 31)});
+  decisions.HandlerLibrarys(BagShowType::PlayerBag);
+  decisions.EnterAreaAddTips();
+  EXPECT_TRUE(Logged("物品180199999额外条件配置错误"));
+  EXPECT_TRUE(Logged("物品180200000额外条件配置错误"));
+}
+
 TEST_F(BagDecisions, AnExtraOrAGemMakesEquipmentRareAndAddsHalfItsPrice) {
   ConfigMgr::Inst().ItemItem.Put({.id = kUnknown, .name = "Gem", .itemType = 2, .sellPrice = 7});
   const auto sword = Cast<EquipItem>(bag.GetBagItemFromID(kSword, ItemBindType::All));

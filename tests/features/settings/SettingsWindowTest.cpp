@@ -16,6 +16,7 @@
 #include "tests/support/WindowSweep.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/presentation/audio/AudioMgr.h"
 #include "world/presentation/effects/EffectControl.h"
 #include "world/scene/SceneMgr.h"
@@ -209,6 +210,41 @@ TEST_F(SettingsWindow, TheKeyEditorSavesAndResetsTheBindings) {
   EXPECT_FALSE(up->CanSetted(static_cast<int>(Key::Escape)));
   EXPECT_EQ(player.Alert(), "That key cannot be bound.");
   EXPECT_TRUE(up->CanSetted(static_cast<int>(Key::F5)));
+}
+
+TEST_F(SettingsWindow, TheOthersPageHandsThePushChoiceToThePlatformOnce) {
+  Settings().readLoginTerm = true;
+  Settings().readPushInfo = false;
+  OpenOn(0);
+  Group("m_tabs")->SetSelectedIndex(SystemSettingUIMgr::kOthers);
+  ASSERT_TRUE(player.Sees("Linked accounts"));
+  EXPECT_TRUE(Settings().readPushInfo);
+  EXPECT_EQ(Preferences::GetInt("C_readPushInfo"), 1);
+
+  // Cancelling the account asks first, and a no sends nothing.
+  player.Tap("Cancel the account");
+  EXPECT_THAT(player.Alert(), HasSubstr("Cancel your account?"));
+  player.Tap("Cancel");
+  EXPECT_FALSE(IsBusy());
+}
+
+TEST_F(InWorld, EachCharacterKeepsItsOwnOptions) {
+  SettingData& settings = Settings();
+  settings.fightArea = 3;
+  settings.reliveToAutoFight = true;
+  EXPECT_EQ(Preferences::GetInt(std::string("C_fightArea") + kRoleName), 3);
+  EXPECT_EQ(Preferences::GetInt(std::string("C_reliveToAutoFight") + kRoleName), 1);
+  EXPECT_TRUE(Preferences::Has(std::string("C_stuckOutLastTime") + kRoleName));
+  EXPECT_FALSE(Preferences::Has("C_fightArea"));
+
+  // Another name starts from the defaults.
+  GameData::playerProperty()->name = "Bertha";
+  settings.SelfDataRead();
+  EXPECT_EQ(settings.fightArea, 1);
+  EXPECT_FALSE(settings.reliveToAutoFight);
+  GameData::playerProperty()->name = kRoleName;
+  settings.SelfDataRead();
+  EXPECT_EQ(settings.fightArea, 3);
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 #include "core/events/GameEvent.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/guild/GuildCombatMgr.h"
 #include "features/mounts/compass/CompassEventParam.h"
 #include "features/mounts/compass/CompassMgr.h"
 #include "hud/maps/CompassSign.h"
+#include "hud/maps/GuildCombatSign.h"
 #include "hud/maps/OneMapUI.h"
 #include "hud/maps/UICompassSignItem.h"
+#include "protocol/Common.h"
+#include "protocol/GuildWar.h"
 #include "tests/support/InWorld.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "world/scene/SceneMgr.h"
@@ -81,6 +85,40 @@ TEST_F(CompassSigns, OnlyTheRecordsOfTheMapShownWithTheirOwnPictures) {
   EXPECT_FALSE(first->GetNode()->FindInTree("CompassLocate"));
   GameEvent::Inst().DispatchEvent(enumGameEvent::Compass, CompassEventParam{CompassEventType::UseEffect});
   EXPECT_EQ(layer->Shown().Count(), 4);
+}
+
+TEST_F(InWorld, TheGuildWarsSignsStandWhereTheServerSaysAndOnlyWhatHasCome) {
+  player.Open(WinID::MapUI);
+  const Ref<GuildCombatSign> layer = Scene::FindComponents<GuildCombatSign>().First();
+  const Ref<OneMapUI> view = player.Window<OneMapUI>(WinID::OneMap);
+  GuildCombatMgr& war = GuildCombatMgr::Inst();
+  const auto cells = [&](std::string_view part) {
+    return layer->GetNode()->RequireChild(part)->GetComponentsInChildren<BaseItem>().Count();
+  };
+  layer->RefreshBuild();
+  layer->RefreshMember();
+  EXPECT_EQ(cells("Buildings"), 0);
+  EXPECT_EQ(cells("Members"), 0);
+
+  UnionWarBuilding tower;
+  tower.set_type(UnionWarBuilding::BuildingType::Tower);
+  tower.mutable_pos().set_x(70);
+  tower.mutable_pos().set_z(40);
+  war.Buildings = List<UnionWarBuilding>{tower};
+  Vector3PB member;
+  member.set_x(50);
+  member.set_z(50);
+  war.MemberInfo = List<Vector3PB>{member, member};
+  war.OnRevBuildingSign();
+  layer->RefreshBuild();
+  layer->RefreshMember();
+  ASSERT_EQ(cells("Buildings"), 1);
+  EXPECT_EQ(cells("Members"), 2);
+  const Ref<Node> sign = layer->GetNode()->RequireChild("Buildings")->GetComponentsInChildren<BaseItem>()[0]->GetNode();
+  EXPECT_NEAR(sign->Position().x, view->convertCrood({70, 0, 40}).x, 0.01f);
+  EXPECT_NEAR(sign->Position().z, sign->Parent()->Position().z - 2, 0.01f);
+  war.Buildings.reset();
+  war.MemberInfo.reset();
 }
 
 }  // namespace

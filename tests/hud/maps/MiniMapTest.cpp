@@ -84,9 +84,10 @@ TEST_F(MiniMapView, KeepsToTheUpperRightCornerOfAnyScreen) {
 
 TEST_F(MiniMapView, OnAMapNarrowerThanItsMarginsTheCameraStaysInTheMiddle) {
   ConfigMgr::GetMapMapCfg(100001)->mapWide = 30;
-  // The minimap of the main screen read the map's size when it arrived; a new one reads the narrow size.
-  for (const Ref<MiniMap>& shown : Scene::FindComponents<MiniMap>()) shown->GetNode()->Destroy();
-  MapScreens::ShowMiniMap();
+  // The main screen's minimap has read the map's size already: it reads it again with a new picture.
+  const Ref<MiniMap> minimap = MapScreens::ShowMiniMap();
+  minimap->Picture()->Destroy();
+  minimap->LoadTexture();
   for (const float x : {2.0f, 28.0f}) {
     hero->SetPosition({x, hero->GetPosition().y, 60});
     RunFrames();

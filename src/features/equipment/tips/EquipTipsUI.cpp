@@ -28,6 +28,7 @@
 #include "features/equipment/tips/EquipSuitInfo.h"
 #include "features/equipment/tips/NotIdentifiedEquipTipsUI.h"
 #include "features/equipment/tips/RefineAttInfosUI.h"
+#include "features/equipment/tips/TipsPlacement.h"
 #include "features/equipment/windows/EquipUI.h"
 #include "features/guides/Unlocks.h"
 #include "features/trade/ShopTimerCount.h"
@@ -80,14 +81,14 @@ constexpr float kDepth = -480;
 constexpr float kDepthOverDownload = -780;
 constexpr float kHeightWithButtons = 506;
 constexpr float kHeightWithout = 456;
-constexpr float kScrollWithoutMaker = 265;
-constexpr float kMaskWithoutMaker = -290;
+// Below the header the attribute panels scroll; a maker's line takes the foot of that room.
+constexpr float kScrollWithoutMaker = 272;
+constexpr float kMaskWithoutMaker = -128;
 constexpr float kScrollWithMaker = 246;
-constexpr float kMaskWithMaker = -265;
+constexpr float kMaskWithMaker = -128;
 constexpr float kContentExtra = 25;
 constexpr float kScrollSlack = 1.02f;
-constexpr float kCompareX = -285;
-constexpr float kScreenMargin = 20;
+constexpr float kCompareGap = 6;
 constexpr float kShrunk = 0.1f;
 
 int Constant(int id) {
@@ -240,7 +241,9 @@ void EquipTipsUI::EquipShowData() {
   ShowCreator();
   AddDefaultButtons();
   if (OpenCompare() && !VerifyCompare()) SetOpenCompare(false);
-  const bool withButtons = operations && !operations->opList.IsEmpty();
+  // Read again: without a parameter of its own the window has made one while it added its buttons.
+  const auto offered = Operations();
+  const bool withButtons = offered && !offered->opList.IsEmpty();
   backObj->SetDimensions({backObj->Dimensions().x, withButtons ? kHeightWithButtons : kHeightWithout});
   piece.isContainPlayerSlotInfo = false;
   BaseTipsUi::ShowData();
@@ -352,7 +355,8 @@ void EquipTipsUI::BtnCompareEvent() {
   m_Compare->ShowData();
   m_CommonInfos->ShowData();
   m_BaseAttrs->ShowData();
-  m_Compare->GetNode()->SetLocalPosition({kCompareX, 0, 0});
+  // The compare window lies to the left, as wide as it is.
+  m_Compare->GetNode()->SetLocalPosition({-(m_Compare->backObj->Dimensions().x + kCompareGap), 0, 0});
   AdjustPosition(m_Compare->backObj->GetNode());
   equipItem->isContainPlayerSlotInfo = false;
 }
@@ -516,20 +520,7 @@ void EquipTipsUI::UpdateTable() {
 void EquipTipsUI::AdjustPosition(const Ref<Node>& other) {
   Bounds own = UIUtility::GetRendererBoundsInChildren(backObj->GetNode());
   own.center += GetNode()->Position();
-  Bounds side = UIUtility::GetRendererBoundsInChildren(other);
-  side.center += other->Position();
-  const float left = std::min(own.Min().x, side.Min().x);
-  const float right = std::max(own.Max().x, side.Max().x);
-  const float bottom = std::min(own.Min().y, side.Min().y);
-  const float top = std::max(own.Max().y, side.Max().y);
-  constexpr float halfW = GlobalSettings::GameWidth / 2;
-  constexpr float halfH = GlobalSettings::GameHeight / 2;
-  Vec3 move{0};
-  if (left + halfW < 0) move.x += -(left + halfW) + kScreenMargin;
-  if (right - halfW > 0) move.x -= right - halfW + kScreenMargin;
-  if (top - halfH > 0) move.y -= top - halfH + kScreenMargin;
-  if (bottom + halfH < 0) move.y += -(bottom + halfH) + kScreenMargin;
-  GetNode()->SetPosition(GetNode()->Position() + move);
+  GetNode()->SetPosition(GetNode()->Position() + BackOntoScreen(own, PlacedBounds(other)));
 }
 
 void EquipTipsUI::AdjustSourcePosition() {

@@ -25,6 +25,7 @@
 #include "features/emblems/EmblemMgr.h"
 #include "features/equipment/tips/BindItemTipData.h"
 #include "features/equipment/tips/StarSoulTipsUI.h"
+#include "features/equipment/tips/TipsPlacement.h"
 #include "features/equipment/windows/EquipUI.h"
 #include "features/guides/Unlocks.h"
 #include "features/guild/GuildData.h"
@@ -139,7 +140,6 @@ constexpr int kEmblemLevelLine = 14;
 constexpr float kDepth = -480;
 constexpr float kDepthOverDownload = -780;
 constexpr float kContentExtra = 15;
-constexpr float kScreenMargin = 20;
 
 bool IsStarSoul(int subType) { return subType == kSubStarSoulGo || subType == kSubStarSoulSet; }
 
@@ -385,24 +385,7 @@ float ItemTipsUI::GetContentSize() { return BaseTipsUi::GetContentSize() + kCont
 
 void ItemTipsUI::AdjustSourcePosition() {
   if (!m_SourceData) return;
-  const auto placed = [](const Ref<Node>& node) {
-    Bounds box = UIUtility::GetRendererBoundsInChildren(node);
-    box.center += node->Position();
-    return box;
-  };
-  const Bounds back = placed(backObj->GetNode());
-  const Bounds side = placed(m_SourceData->GetNode());
-  const float left = std::min(back.Min().x, side.Min().x);
-  const float right = std::max(back.Max().x, side.Max().x);
-  const float bottom = std::min(back.Min().y, side.Min().y);
-  const float top = std::max(back.Max().y, side.Max().y);
-  constexpr float halfW = GlobalSettings::GameWidth / 2;
-  constexpr float halfH = GlobalSettings::GameHeight / 2;
-  Vec3 move{0};
-  if (left + halfW < 0) move.x += -(left + halfW) + kScreenMargin;
-  if (right - halfW > 0) move.x -= right - halfW + kScreenMargin;
-  if (top - halfH > 0) move.y -= top - halfH + kScreenMargin;
-  if (bottom + halfH < 0) move.y += -(bottom + halfH) + kScreenMargin;
+  const Vec3 move = BackOntoScreen(PlacedBounds(backObj->GetNode()), PlacedBounds(m_SourceData->GetNode()));
   GetNode()->SetPosition(GetNode()->Position() + move);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagMgr.h"
 #include "features/emblems/EmblemMgr.h"
+#include "features/equipment/tips/TipsPlacement.h"
 #include "protocol/Attributes.h"
 #include "ui/framework/tips/EmblemTipsButton.h"
 #include "ui/widgets/layout/UITable.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr int kMsgSkillName = 100214;
 constexpr int kMsgCooldown = 100392;
 constexpr int kMsgHpCost = 100393;
-constexpr float kScreenMargin = 20;
 // The player's attributes that a skill's description may quote, in the order of its placeholders.
 constexpr int kQuotedAttrs[] = {9, 206, 38, 204};
 constexpr int kUnusedArgs = 6;
@@ -113,14 +113,7 @@ void EmblemItemTipsUI::UpdateTable() {
 void EmblemItemTipsUI::AdjustPosition() {
   Bounds box = UIUtility::GetRendererBoundsInChildren(backObj->GetNode());
   box.center += GetNode()->Position();
-  constexpr float halfW = GlobalSettings::GameWidth / 2;
-  constexpr float halfH = GlobalSettings::GameHeight / 2;
-  Vec3 move{0};
-  if (box.Min().x + halfW < 0) move.x += -(box.Min().x + halfW) + kScreenMargin;
-  if (box.Max().x - halfW > 0) move.x -= box.Max().x - halfW + kScreenMargin;
-  if (box.Max().y - halfH > 0) move.y -= box.Max().y - halfH + kScreenMargin;
-  if (box.Min().y + halfH < 0) move.y += -(box.Min().y + halfH) + kScreenMargin;
-  GetNode()->SetPosition(GetNode()->Position() + move);
+  GetNode()->SetPosition(GetNode()->Position() + BackOntoScreen(box));
 }
 
 }  // namespace kelm

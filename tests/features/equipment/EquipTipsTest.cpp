@@ -1,0 +1,265 @@
+// The tip of a piece of equipment: its buttons for each opener, wearing, the compare window, an expiring god piece,
+// and what its panels make of the rows.
+#include <gmock/gmock.h>
+
+#include "core/events/GameEvent.h"
+#include "core/time/ServerClock.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/bag/BagLibrary.h"
+#include "features/bag/BagMgr.h"
+#include "features/equipment/EquipItem.h"
+#include "features/equipment/EquipSlotLibrary.h"
+#include "features/equipment/tips/EquipInfoYulan.h"
+#include "features/equipment/tips/EquipTipsUI.h"
+#include "protocol/Bag.h"
+#include "protocol/Common.h"
+#include "protocol/Forge.h"
+#include "protocol/Records.h"
+#include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/tips/TipsButton.h"
+#include "ui/framework/tips/TipsMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+using enum ItemOpType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+constexpr int kBlade = 191501001;  // wear level 30, a suit's, with places of origin
+constexpr int kRing = 191501002;
+constexpr int kMail = 191501003;
+constexpr int kBoots = 191501004;
+constexpr int kCrown = 191501006;        // god equipment of level 1
+constexpr int kMace = 191501008;         // wear level 10
+constexpr int kSeersScroll = 180109002;  // what identifying takes
+constexpr int64_t kNeverExpires = -10000;
+constexpr int kMight = 42;
+constexpr int kCritical = 44;  // the player's attribute, as a piece carries it
+
+ProtoBuf::Attr Attribute(int number, int value) {
+  ProtoBuf::Attr attr;
+  attr.set_AttrNum(static_cast<uint32_t>(number));
+  attr.set_Attrvalue(static_cast<uint32_t>(value));
+  return attr;
+}
+
+// As the server describes a piece: identified, with a base attribute.
+ProtoBuf::ItemProtoInfo Record(int id, int gid) {
+  ProtoBuf::ItemProtoInfo record;
+  record.set_item_id(static_cast<uint32_t>(id));
+  record.set_item_num(1);
+  record.set_index(gid);
+  record.set_identify(true);
+  record.baseattr().Add(Attribute(kMight, 60));
+  record.set_end_tick(kNeverExpires);
+  return record;
+}
+
+// The texts of the labels under a node that contain a word, with their colours.
+std::vector<std::string> LabelsWith(const Ref<Node>& root, std::string_view word) {
+  std::vector<std::string> found;
+  for (const auto& label : root->GetComponentsInChildren<sp2dUILabel>()) {
+    if (label->IsShown() && label->GetText().find(word) != std::string::npos) found.push_back(label->GetText());
+  }
+  return found;
+}
+
+class EquipTips : public InWorld {
+ protected:
+  Ptr<EquipItem> Carry(int id, ProtoBuf::ItemProtoInfo record = {}) {
+    if (record.item_id() == 0) record = Record(id, static_cast<int>(nextGid++));
+    const Ptr<EquipItem> piece = BagMgr::Inst().EquipLibrary()->NewItemToEnd<EquipItem>();
+    piece->InitNetData(record);
+    return piece;
+  }
+
+  static Ptr<EquipItem> Wear(int id, int slot, bool god = false) {
+    const auto& me = *GameData::playerProperty();
+    const Ptr<BagLibrary> library = god ? me.GEquipLib : me.equipLib;
+    const Ptr<EquipItem> piece = library->NewItemToEnd<EquipItem>();
+    piece->InitNetData(Record(id, slot), true, god ? nullptr : me.equipSlotLib);
+    return piece;
+  }
+
+  // Stands for no parameter at all.
+  static Ptr<ItemOpParam> None() { return nullptr; }
+  static Ptr<ItemOpParam> BagView() {
+    const auto operations = New<ItemOpParam>();
+    operations->isUseDefualt = true;
+    operations->bagOpen = true;
+    return operations;
+  }
+
+  Ref<EquipTipsUI> Show(const Ptr<EquipItem>& piece, const Ptr<ItemOpParam>& operations) {
+    const Any param = operations ? Any(operations) : Any();
+    TipsMgr::Inst().ShowTips(enumTipsType::EquipTips, kZero, {40, 40, 0}, ETipsShowAlign::Auto, piece, param);
+    player.Settle();
+    return UIMgr::Inst().GetWin<EquipTipsUI>(WinID::EquiptTips);
+  }
+
+  static Ref<Node> CompareWindow() {
+    return UIMgr::Inst().GetWin<EquipTipsUI>(WinID::EquiptTips)->GetNode()->FindChild("compare");
+  }
+
+  uint32_t nextGid = 90;
+};
+
+TEST_F(EquipTips, EachOpenerGetsItsButtonsAndTheWornPieceBeside) {
+  const Ptr<EquipItem> worn = Wear(kMace, 1);
+  const Ptr<EquipItem> carried = Carry(kBlade);
+
+  // Worn, from the character sheet: taken off or refined, never sold, and compared with nothing.
+  auto tip = Show(worn, None());
+  EXPECT_THAT(tip->opParam()->opList, UnorderedElementsAre(Op_Unload, Op_Forging));
+  EXPECT_FALSE(CompareWindow()->IsActiveSelf());
+  EXPECT_EQ(tip->backObj->Dimensions().y, 506);
+  TipsMgr::Inst().Close();
+
+  // Carried, from the bag: and beside it the mace that the player wears.
+  tip = Show(carried, BagView());
+  EXPECT_THAT(tip->opParam()->opList, UnorderedElementsAre(Op_Wear, Op_Sell, Op_Source, Op_Forging));
+  EXPECT_TRUE(CompareWindow()->IsActiveSelf());
+  EXPECT_EQ(tip->GetCompareItem(), worn);
+  player.Shot("tips/equip_compare");
+  TipsMgr::Inst().Close();
+
+  // Another player's, or a chat link's: no buttons, and still the comparison.
+  tip = Show(Carry(kBlade), New<ItemOpParam>());
+  EXPECT_TRUE(tip->opParam()->opList.IsEmpty());
+  EXPECT_FALSE(tip->buttonCtrl->IsActiveSelf());
+  EXPECT_EQ(tip->backObj->Dimensions().y, 456);
+  EXPECT_TRUE(CompareWindow()->IsActiveSelf());
+}
+
+TEST_F(EquipTips, WearingAsksTheWearLevelOfTheRow) {
+  Show(Carry(kBlade), BagView());
+  player.Tap("Wear");
+  EXPECT_THAT(player.Alert(), HasSubstr("level is too low"));
+  EXPECT_EQ(server.Unexpected<PlayerEquipDressReq>(), 0);
+  EXPECT_TRUE(player.Shows(WinID::EquiptTips));
+
+  TipsMgr::Inst().Close();
+  const Ptr<EquipItem> crown = Carry(kCrown);
+  Show(crown, BagView());
+  player.Tap("Wear");
+  const PlayerEquipDressReq dress = server.Expect<PlayerEquipDressReq>();
+  EXPECT_EQ(dress.index(), static_cast<int>(crown->gid));
+  EXPECT_EQ(dress.pos(), 1);
+  EXPECT_EQ(dress.equip_type(), 1);
+  EXPECT_FALSE(player.Shows(WinID::EquiptTips));
+}
+
+// A fine piece asks first only when the sale would lose something set into it; a plain one is sold at once.
+TEST_F(EquipTips, AFinePieceWithNothingSetIntoItIsSoldAtOnce) {
+  const Ptr<EquipItem> blade = Carry(kBlade);
+  Show(blade, BagView());
+  player.Tap("More").Tap("Sell");
+  const PackageSellReq sale = server.Expect<PackageSellReq>();
+  ASSERT_EQ(sale.sell().Count(), 1);
+  EXPECT_EQ(sale.sell()[0].index(), static_cast<int>(blade->gid));
+  EXPECT_FALSE(player.Shows(WinID::EquiptTips));
+}
+
+// An expiring god piece is taken back from where the player keeps it, and nothing is asked for one that is not the
+// player's: its gid names no place of theirs.
+TEST_F(EquipTips, AnExpiringGodPieceIsDeletedOnlyWhereThePlayerKeepsIt) {
+  const auto expiring = [&](const Ptr<EquipItem>& piece) {
+    piece->limitGod = true;
+    piece->limitGodTime = static_cast<int64_t>(ServerClock::CurTime()) + 1;
+    return piece;
+  };
+  const auto deletes = [&](const Ptr<EquipItem>& piece) {
+    Show(expiring(piece), New<ItemOpParam>());
+    RunSeconds(2.5f);
+    EXPECT_FALSE(player.Shows(WinID::EquiptTips));
+    return server.Unexpected<DeleteGodEquip>() > 0 ? server.Expect<DeleteGodEquip>().type() : 0;
+  };
+  EXPECT_EQ(deletes(Carry(kCrown)), 1);
+  EXPECT_EQ(deletes(Wear(kCrown, 1, true)), 3);
+  const Ptr<EquipItem> elsewhere = New<EquipItem>();
+  elsewhere->InitNetData(Record(kCrown, 3));
+  EXPECT_EQ(deletes(elsewhere), 0);
+}
+
+TEST_F(EquipTips, APieceNotIdentifiedOffersToIdentifyAndHidesItsFigures) {
+  ProtoBuf::ItemProtoInfo record = Record(kBlade, 95);
+  record.set_identify(false);
+  const Ptr<EquipItem> piece = Carry(kBlade, record);
+  const auto tip = Show(piece, BagView());
+  EXPECT_THAT(tip->opParam()->opList, UnorderedElementsAre(Op_Identified, Op_Sell));
+  EXPECT_TRUE(player.Sees("Not identified"));
+  EXPECT_FALSE(CompareWindow()->IsActiveSelf());
+  player.Shot("tips/equip_unknown");
+}
+
+TEST_F(EquipTips, IdentifyingAsksTheServerAndReopensTheTipOnItsAnswer) {
+  ProtoBuf::ItemProtoInfo record = Record(kBlade, 98);
+  record.set_identify(false);
+  const Ptr<EquipItem> piece = Carry(kBlade, record);
+  BagMgr::Inst().OtherSystemAddItem(99, kSeersScroll, 1, false);
+  Show(piece, BagView());
+  player.Tap("Identify");
+  EXPECT_EQ(server.Expect<EquipIdentifyReq>().index(), static_cast<int>(piece->gid));
+  EXPECT_TRUE(player.Shows(WinID::EquiptTips));
+
+  // The answer shrinks the tip away and opens it again on the identified piece.
+  piece->identified = true;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::TipsAnimation);
+  RunSeconds(1);
+  EXPECT_TRUE(player.Shows(WinID::EquiptTips));
+  EXPECT_FALSE(player.Sees("Not identified"));
+  EXPECT_TRUE(player.Sees("Attributes"));
+}
+
+TEST_F(EquipTips, TheRangesAndTheMakersAttributesAreWrittenFromTheRows) {
+  ProtoBuf::ItemProtoInfo record = Record(kBlade, 96);
+  record.make_attr().Add(Attribute(kCritical, 250));
+  const Ptr<EquipItem> piece = Carry(kBlade, record);
+  const auto base = EquipInfoYulan::BaseRanges(piece);
+  ASSERT_EQ(base.Count(), 2);
+  EXPECT_EQ(base[0]->itemValue, "10-104");
+  const auto made = EquipInfoYulan::MakerRanges(piece);
+  ASSERT_EQ(made.Count(), 1);
+  EXPECT_EQ(made[0]->itemValue, "1%-3%");
+  EXPECT_EQ(made[0]->quality, 99);
+
+  Show(piece, BagView());
+  EXPECT_TRUE(player.Sees("2.5%"));
+  player.Tap("Ranges");
+  EXPECT_TRUE(player.Sees("10-104"));
+  player.Shot("tips/equip_ranges");
+}
+
+// The gem is of grade 2 and the mace of grade 1, which gives a gem of one grade more 60 of every 100.
+TEST_F(EquipTips, AGemFinerThanItsPieceGivesOnlyAShare) {
+  ProtoBuf::ItemProtoInfo record = Record(kMace, 97);
+  for (const uint32_t gem : {181501005u, 0u, 0u, 0u}) record.inlay().Add(gem);
+  Show(Carry(kMace, record), BagView());
+  const Ref<Node> tip = UIMgr::Inst().GetWin<EquipTipsUI>(WinID::EquiptTips)->GetNode();
+  EXPECT_THAT(LabelsWith(tip, "[3AC43B]"), ElementsAre(" [3AC43B]+18[-](40% lost)"));
+  player.Shot("tips/equip_gem");
+}
+
+TEST_F(EquipTips, TheSuitLightsWhatThePlayerWearsAndTheBonusesReached) {
+  Wear(kRing, 6);
+  Wear(kMail, 2);
+  Wear(kBoots, 4);
+  Show(Carry(kBlade), BagView());
+  player.Shot("tips/equip_suit");
+  // Three of five worn, named two to a row: the bonuses of two and three pieces are reached, four and five not.
+  const Ref<Node> tip = UIMgr::Inst().GetWin<EquipTipsUI>(WinID::EquiptTips)->GetNode();
+  EXPECT_THAT(LabelsWith(tip, "Duskwatch"),
+              ElementsAre("[b36cda]Duskwatch Blade[-]", "[9e9e9e]Duskwatch Blade[-]", "[e5d41b]Duskwatch Ring[-]",
+                          "[e5d41b]Duskwatch Mail[-]", "[e5d41b]Duskwatch Boots[-]", "[9e9e9e]Duskwatch Cloak[-]"));
+  EXPECT_THAT(LabelsWith(tip, "pieces"), ElementsAre(HasSubstr("[b36cda]Might +12"), HasSubstr("[b36cda]Guard +8"),
+                                                     HasSubstr("[727272]Critical"), HasSubstr("[727272]Might +30")));
+}
+
+}  // namespace
+}  // namespace kelm

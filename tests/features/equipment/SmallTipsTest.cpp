@@ -1,0 +1,125 @@
+// The quick-use offer, the tip of trade goods and the tip of an emblem combination.
+#include <gmock/gmock.h>
+
+#include "features/bag/BagCommonItem.h"
+#include "features/bag/BagMgr.h"
+#include "features/equipment/tips/TipsPlacement.h"
+#include "features/equipment/tips/VoucherItemTipsUI.h"
+#include "features/equipment/windows/UseItemTipsUI.h"
+#include "protocol/Bag.h"
+#include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/tips/TipsMgr.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kRoll = 181501010;  // offered one at a time
+constexpr int kCake = 181501009;  // offered as a whole stack
+
+class QuickUse : public InWorld {
+ protected:
+  QuickUse() {
+    // The offer's template is loaded by the first map, and reading it takes real time.
+    EXPECT_TRUE(RunUntilReally([&] { return !!offer.script(); }));
+    UseItemTipsUI::TryClose(0);
+  }
+
+  Ptr<BagItem> Carry(int id, int num) {
+    const uint32_t gid = nextGid++;
+    BagMgr::Inst().OtherSystemAddItem(gid, id, num, false);
+    return BagMgr::Inst().GetBagItemFromGID(gid);
+  }
+
+  int Use() {
+    player.Settle();
+    player.Tap("Use");
+    return server.Expect<PackageUseReq>().num();
+  }
+
+  UseItemTipsUI& offer = UseItemTipsUI::Inst();
+  uint32_t nextGid = 90;
+};
+
+TEST_F(QuickUse, OffersTheTaskFirstThenEachItemOnceAsItsKindAsks) {
+  const Ptr<BagItem> rolls = Carry(kRoll, 7);
+  UseItemTipsUI::addUseItem(rolls);
+  UseItemTipsUI::addUseItem(rolls);
+  EXPECT_EQ(offer.itemlist.Count(), 1);
+  Carry(kCake, 7);
+  EXPECT_TRUE(UseItemTipsUI::SetUseItem(kCake, 55, 2));
+  EXPECT_TRUE(UseItemTipsUI::SetUseItem(kCake, 55, 2));
+  player.Shot("tips/quick_use");
+  EXPECT_EQ(Use(), 2);
+  // A pop-up item one at a time; another, its whole stack.
+  EXPECT_EQ(Use(), 1);
+  UseItemTipsUI::addUseItem(kCake);
+  EXPECT_EQ(Use(), 7);
+  EXPECT_FALSE(UseItemTipsUI::IsVisible());
+  // An offer for an item that the bag lacks shows nothing.
+  EXPECT_FALSE(UseItemTipsUI::SetUseItem(181599999, 77, 1));
+}
+
+TEST_F(QuickUse, ClosesForItsOwnTaskOrForAll) {
+  Carry(kCake, 3);
+  UseItemTipsUI::SetUseItem(kCake, 55, 1);
+  UseItemTipsUI::addUseItem(Carry(kRoll, 1));
+  UseItemTipsUI::TryClose(56);
+  EXPECT_TRUE(UseItemTipsUI::IsVisible());
+  UseItemTipsUI::TryClose(55);
+  EXPECT_FALSE(UseItemTipsUI::IsVisible());
+  EXPECT_TRUE(offer.itemlist.IsEmpty());
+}
+
+TEST(VoucherTips, TheContentIsAtLeastTheRoomOfItsTemplate) {
+  for (const auto& [info, content] : {std::pair(300.0f, 430.0f), {500.0f, 530.0f}, {0.0f, 430.0f}}) {
+    EXPECT_EQ(VoucherItemTipsUI::ContentHeight(info), content) << info;
+  }
+}
+
+TEST_F(InWorld, AnEmblemLevelShowsItsAttributesAndItsSkillOnlyWhereItHasOne) {
+  const auto show = [&](int level) {
+    TipsMgr::Inst().ShowTips(enumTipsType::EmblemTips, kZero, kZero, ETipsShowAlign::Auto, level, Any());
+    player.Settle();
+  };
+  show(281500001);
+  EXPECT_TRUE(player.Sees("Might:10"));
+  EXPECT_FALSE(player.Sees("Cleave, level 1"));
+  TipsMgr::Inst().Close();
+  show(281500002);
+  EXPECT_TRUE(player.Sees("Guard:8"));
+  EXPECT_TRUE(player.Sees("Cleave, level 1"));
+  player.Tap("Level 2").Tap("Level 3");
+  EXPECT_TRUE(player.Sees("Cleave, level 2"));
+  EXPECT_TRUE(player.Sees("Might:35"));
+}
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+TEST(TipsPlacement, AnEdgeOffTheScreenMovesBackByItsOverflowAndAMargin) {
+  struct Case {
+    Vec2 min, max;
+    Vec3 move;
+  };
+  const Case cases[] = {
+      {{-700, -100}, {-400, 100}, {80, 0, 0}},    // 60 past the left edge
+      {{400, -100}, {700, 100}, {-80, 0, 0}},     // and the right
+      {{-100, 100}, {100, 400}, {0, -60, 0}},     // 40 past the top
+      {{-100, -400}, {100, 100}, {0, 60, 0}},     // and the bottom
+      {{-700, -400}, {-400, -100}, {80, 60, 0}},  // both at once
+      {{-100, -100}, {100, 100}, {0, 0, 0}},      // on the screen
+  };
+  for (const Case& c : cases) {
+    Bounds box;
+    box.center = {(c.min + c.max) / 2.0f, 0};
+    box.size = {c.max - c.min, 0};
+    EXPECT_EQ(BackOntoScreen(box), c.move);
+  }
+}
+
+}  // namespace
+}  // namespace kelm

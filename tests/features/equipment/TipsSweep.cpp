@@ -1,0 +1,114 @@
+// What the item, equipment, voucher and emblem tips are opened with in the window sweep, and each of them touched at
+// every corner of screens of three shapes.
+#include <gmock/gmock.h>
+
+#include "base/Format.h"
+#include "engine/platform/Screen.h"
+#include "engine/toolkit/InterfaceCamera.h"
+#include "engine/toolkit/SubtreeBounds.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/bag/BagCommonItem.h"
+#include "features/equipment/EquipItem.h"
+#include "protocol/Common.h"
+#include "protocol/Records.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/tips/BaseTipsUi.h"
+#include "ui/framework/tips/TipsMgr.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kStarSoul = 181501001;
+constexpr int kSilk = 181501004;
+constexpr int kBlade = 191501001;
+constexpr int kEmblemLevel = 281500002;
+
+Ptr<ItemTipsParam> TipOf(const Any& item, const Any& operations) {
+  const auto tip = New<ItemTipsParam>();
+  tip->mObj = item;
+  tip->mParam = operations;
+  return tip;
+}
+
+Ptr<ItemOpParam> Defaults() {
+  const auto operations = New<ItemOpParam>();
+  operations->isUseDefualt = true;
+  return operations;
+}
+
+Ptr<BagCommonItem> StarSoul() {
+  const auto star = MakeBagItem<BagCommonItem>(kStarSoul, 1, 91);
+  ProtoBuf::ItemMarkPos place;
+  place.set_map_id(100001);
+  place.mutable_pos().set_x(12);
+  place.mutable_pos().set_z(-3);
+  star->mark_list = List<ProtoBuf::ItemMarkPos>{place};
+  return star;
+}
+
+Ptr<EquipItem> Blade() {
+  ProtoBuf::ItemProtoInfo record;
+  record.set_item_id(kBlade);
+  record.set_item_num(1);
+  record.set_index(92);
+  record.set_identify(true);
+  ProtoBuf::Attr might;
+  might.set_AttrNum(42);
+  might.set_Attrvalue(60);
+  record.baseattr().Add(might);
+  const auto piece = New<EquipItem>();
+  piece->InitNetData(record);
+  return piece;
+}
+
+}  // namespace
+
+SWEEP_WINDOW(ItemTips) { return TipOf(StarSoul(), Defaults()); }
+SWEEP_WINDOW(EquiptTips) { return TipOf(Blade(), Defaults()); }
+SWEEP_WINDOW(VoucherTips) { return TipOf(MakeBagItem<BagCommonItem>(kSilk, 1, 93), New<ItemOpParam>()); }
+SWEEP_WINDOW(EmblemTips) { return TipOf(kEmblemLevel, Any()); }
+
+namespace {
+
+TEST_F(InWorld, EveryKindOfTipStaysOnTheScreenWhereverItIsTouched) {
+  struct Kind {
+    enumTipsType type;
+    WinID window;
+    Any item;
+    Any operations;
+  };
+  const Kind kinds[] = {
+      {enumTipsType::ItemTips, WinID::ItemTips, StarSoul(), Defaults()},
+      {enumTipsType::EquipTips, WinID::EquiptTips, Blade(), Defaults()},
+      {enumTipsType::VoucherTips, WinID::VoucherTips, MakeBagItem<BagCommonItem>(kSilk, 1, 93), Any()},
+      {enumTipsType::EmblemTips, WinID::EmblemTips, kEmblemLevel, Any()},
+  };
+  for (const glm::ivec2& size : {glm::ivec2(1280, 720), {1024, 768}, {1680, 720}, {854, 480}}) {
+    Screen::Resize(size.x, size.y);
+    RunFrames();
+    const Rect screen = InterfaceCamera::ScreenExtents();
+    const Vec2 corner = screen.Max() - 30.0f;
+    for (const Kind& kind : kinds) {
+      for (const Vec2& side : {Vec2(-1, 1), Vec2(-1, -1), Vec2(1, 1), Vec2(1, -1)}) {
+        SCOPED_TRACE(Format("{0}x{1}, window {2}, side {3} {4}", size.x, size.y, kind.window, side.x, side.y));
+        TipsMgr::Inst().ShowTips(kind.type, {corner * side, 0}, {40, 40, 0}, ETipsShowAlign::Auto, kind.item,
+                                 kind.operations);
+        player.Settle();
+        RunFrames(2);
+        const Ref<Node> back = UIMgr::Inst().GetWin<BaseTipsUi>(kind.window)->backObj->GetNode();
+        const Bounds box = SubtreeBounds(*back).Transformed(back->WorldMatrix());
+        EXPECT_TRUE(screen.Contains(box.Min()) && screen.Contains(box.Max()));
+        if (side == Vec2(1, -1) && (size.x == 1280 || size.x == 854)) {
+          player.Shot(Format("tips/corner_{0}_{1}", kind.window, size.x));
+        }
+        TipsMgr::Inst().Close();
+        player.Settle();
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kelm
