@@ -23,6 +23,7 @@
 #include "protocol/Forge.h"
 #include "protocol/Records.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "ui/framework/UIMgr.h"
@@ -216,6 +217,20 @@ JOURNEY(Forge, EquipmentScrutiny) {
   player.Tap("ScrutinyButton");
   EXPECT_EQ(player.Alert(), "Not enough Seer's Stone.");
   EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_SCRUTINY), 0);
+
+  // The third slot is paid in diamonds: 50 of them, which the player has only after a while.
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 10);
+  player.Settle();
+  player.Tap("Unlock");
+  EXPECT_EQ(player.Alert(), "Not enough Diamonds.");
+  EXPECT_EQ(server.Unexpected<EquipScrutinyUnlockReq>(), 0);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 60);
+  player.Settle();
+  player.Tap("Unlock");
+  const auto unlock = server.Expect<EquipScrutinyUnlockReq>();
+  EXPECT_EQ(unlock.equip_pos(), static_cast<int>(Carried(kWardensCoat)->gid));
+  Await("the third slot open", [&] { return page->rows().Count() == 3 && page->rows()[2]->hasopen; });
+  EXPECT_FALSE(player.CanTap("Unlock"));
 }
 
 std::vector<int> Counts(const List<Ptr<BagItem>>& cells) {

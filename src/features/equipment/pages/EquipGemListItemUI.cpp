@@ -18,6 +18,7 @@
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipMgr.h"
 #include "features/equipment/pages/EquipNoGemItem.h"
+#include "features/equipment/pages/ForgeTips.h"
 #include "features/equipment/windows/EquipUI.h"
 #include "features/tasks/NpcMultiFunction.h"
 #include "ui/framework/AlertMgr.h"
@@ -43,7 +44,6 @@ constexpr int kMsgLevel = 100146;
 constexpr int kMsgNoEmptyHole = 100484;
 constexpr int kMsgBagFull = 100397;
 constexpr int kMsgFinerGem = 101043;
-constexpr float kTipOffset = 56;
 constexpr int kWeapon = 1;
 constexpr int kClothes = 2;
 
@@ -114,11 +114,7 @@ void EquipGemListItemUI::bgItem_OnClick() {
     }
     operations->opList.Add(ItemOpType::Op_Source);
     operations->opRetn = {this, &EquipGemListItemUI::OpRetn};
-    const Ref<Node> icon = gemItemUi->GetNode();
-    const Vec3 scale = icon->WorldScale();
-    TipsMgr::Inst().ShowTips(UIUtility::GetTipsTypeByItemType(static_cast<ProtoBuf::EPackageLabel>(bagItem->type())),
-                             icon->Position(), Vec3(kTipOffset * scale.x, kTipOffset * scale.y, 0),
-                             gemItemUi->tipsShowAlign, bagItem, operations);
+    ForgeTips::ShowBeside(gemItemUi, bagItem, operations, gemItemUi->tipsShowAlign);
   } else if (noGemItem) {
     if (const auto name = ConfigMgr::GetEquipGemnameCfg(noGemItem->gemType)) {
       NpcMultiFunction::OpenItemLink(name->itemLink);
@@ -129,10 +125,7 @@ void EquipGemListItemUI::bgItem_OnClick() {
 void EquipGemListItemUI::OpRetn(ItemOpType operation, const Any&) {
   if (!bagItem) return;
   if (operation == ItemOpType::Op_Compose) {
-    const Ptr<EquipWinparam> param = New<EquipWinparam>();
-    param->equipType = EEquipType::ECompose;
-    param->bagItem = bagItem;
-    UIMgr::Inst().Open(WinID::Equip, param);
+    ForgeTips::OpenCompose(bagItem);
   } else if (operation == ItemOpType::Op_Inlay) {
     const auto row = ConfigMgr::GetItemItemCfg(bagItem->id());
     if (row && ConfigMgrEx::IsRuneItem(row)) {

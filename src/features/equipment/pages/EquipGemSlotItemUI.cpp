@@ -12,6 +12,7 @@
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipMgr.h"
 #include "features/equipment/EquipSlotData.h"
+#include "features/equipment/pages/ForgeTips.h"
 #include "features/equipment/pages/OpenSlotUI.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/WhileShown.h"
@@ -33,7 +34,6 @@ namespace {
 
 constexpr int kMsgBagFull = 100397;
 constexpr int kSoundInlaid = 580140024;
-constexpr float kTipOffset = 56;
 constexpr float kEffectSeconds = 1;
 constexpr float kFadeSeconds = 3;
 
@@ -96,12 +96,7 @@ void EquipGemSlotItemUI::bgItem_OnClick() {
     const Ptr<ItemOpParam> operations = New<ItemOpParam>();
     operations->opList = {ItemOpType::Op_Remove, ItemOpType::Op_Source};
     operations->opRetn = {this, &EquipGemSlotItemUI::OpRetn};
-    const Ptr<BagItem> gem = slotData->bagItem();
-    const Ref<Node> icon = iconObj->GetNode();
-    const Vec3 scale = icon->WorldScale();
-    TipsMgr::Inst().ShowTips(UIUtility::GetTipsTypeByItemType(static_cast<ProtoBuf::EPackageLabel>(gem->type())),
-                             icon->Position(), Vec3(kTipOffset * scale.x, kTipOffset * scale.y, 0),
-                             ETipsShowAlign::Auto, gem, operations);
+    ForgeTips::ShowBeside(iconObj, slotData->bagItem(), operations, ETipsShowAlign::Auto);
   } else {
     manager.slotIndex = m_Index;
     if (m_Container) m_Container->m_selIndexRes(m_Index, 0);

@@ -10,6 +10,7 @@
 #include "features/bag/ItemOpType.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipMgr.h"
+#include "features/equipment/pages/ForgeTips.h"
 #include "features/equipment/windows/EquipUI.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
@@ -26,7 +27,6 @@ COMPONENT(EquipRuneGemListItemUI, BaseItem, FIELDS(gemItemUi, bgItem), HANDLERS(
 
 namespace {
 
-constexpr float kTipOffset = 56;
 constexpr int kMsgNoEquipment = 100497;
 constexpr int kMsgBagFull = 100397;
 constexpr int kLastWeaponRune = 70;
@@ -53,23 +53,13 @@ void EquipRuneGemListItemUI::bgItem_OnClick() {
     operations->opList.Add(ItemOpType::Op_Compose);
   }
   operations->opRetn = {this, &EquipRuneGemListItemUI::OpRetn};
-  const Ref<Node> icon = gemItemUi->GetNode();
-  const Vec3 scale = icon->WorldScale();
-  TipsMgr::Inst().ShowTips(UIUtility::GetTipsTypeByItemType(static_cast<ProtoBuf::EPackageLabel>(bagItem->type())),
-                           icon->Position(), Vec3(kTipOffset * scale.x, kTipOffset * scale.y, 0),
-                           gemItemUi->tipsShowAlign, bagItem, operations);
+  ForgeTips::ShowBeside(gemItemUi, bagItem, operations, gemItemUi->tipsShowAlign);
 }
 
 // Setting a rune from here puts it on the worn piece that its kind fits, the weapon or the clothes.
 void EquipRuneGemListItemUI::OpRetn(ItemOpType operation, const Any&) {
   if (!bagItem) return;
-  if (operation == ItemOpType::Op_Compose) {
-    const Ptr<EquipWinparam> param = New<EquipWinparam>();
-    param->equipType = EEquipType::ECompose;
-    param->bagItem = bagItem;
-    UIMgr::Inst().Open(WinID::Equip, param);
-    return;
-  }
+  if (operation == ItemOpType::Op_Compose) return ForgeTips::OpenCompose(bagItem);
   if (operation != ItemOpType::Op_Rune_Inlay) return;
   const auto row = ConfigMgr::GetItemItemCfg(bagItem->id());
   const uint32_t slot = row && row->subType <= kLastWeaponRune ? kWeaponSlot : kClothesSlot;

@@ -10,6 +10,7 @@
 #include "features/bag/ItemOpType.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipMgr.h"
+#include "features/equipment/pages/ForgeTips.h"
 #include "features/guides/Unlocks.h"
 #include "protocol/Attributes.h"
 #include "ui/framework/AlertMgr.h"
@@ -30,7 +31,6 @@ COMPONENT(EquipRuneSlotItemUI, BaseItem, FIELDS(bgItem, iconObj, lockObj, addObj
 namespace {
 
 constexpr int kMsgBagFull = 100397;
-constexpr float kTipOffset = 56;
 constexpr float kEffectSeconds = 1;
 
 }  // namespace
@@ -80,11 +80,7 @@ void EquipRuneSlotItemUI::bgItem_OnClick() {
       const Ptr<ItemOpParam> operations = New<ItemOpParam>();
       operations->opList = {ItemOpType::Op_Unload, ItemOpType::Op_Source};
       operations->opRetn = {this, &EquipRuneSlotItemUI::OpRetn};
-      const Ref<Node> icon = iconObj->GetNode();
-      const Vec3 scale = icon->WorldScale();
-      TipsMgr::Inst().ShowTips(UIUtility::GetTipsTypeByItemType(static_cast<ProtoBuf::EPackageLabel>(bagItem->type())),
-                               icon->Position(), Vec3(kTipOffset * scale.x, kTipOffset * scale.y, 0),
-                               ETipsShowAlign::Auto, bagItem, operations);
+      ForgeTips::ShowBeside(iconObj, bagItem, operations, ETipsShowAlign::Auto);
     } else {
       selObj->SetActive(true);
     }
