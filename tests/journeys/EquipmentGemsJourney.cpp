@@ -359,6 +359,26 @@ JOURNEY(Forge, EquipmentInlay) {
   player.Tap("Remove");
   EXPECT_EQ(server.Expect<EquipForge_TakeOffReq>().hole_idx(), 1);
   Await("the ruby back", [] { return Count(kRuby) == 2 && Carried(kBronzeBlade)->inlayList.GetOr(0) == 0; });
+
+  // A piece that the client knows with two holes only offers the other two together, for twice the ingots of one.
+  Carried(kBronzeBlade)->inlayList = {0, 0};
+  page->ShowData(Carried(kBronzeBlade), false);
+  player.Settle();
+  player.Tap(holes[3]->GetNode()->FindInTree("Hole"));
+  EXPECT_TRUE(player.Sees("Open 2 gem holes?"));
+  EXPECT_TRUE(player.Sees("20"));
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 15);
+  player.Settle();
+  player.Tap("OpenButton");
+  EXPECT_EQ(player.Alert(), "Not enough Diamonds.");
+  EXPECT_EQ(server.Unexpected<EquipForge_DigHoleReq>(), 0);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 25);
+  player.Settle();
+  player.Tap("OpenButton");
+  const auto dig = server.Expect<EquipForge_DigHoleReq>();
+  EXPECT_EQ(dig.hole_idx(), 4);
+  EXPECT_EQ(dig.equip_pos(), static_cast<int>(Carried(kBronzeBlade)->gid));
+  Await("the panel closed", [&] { return !player.Find("OpenHoles"); });
 }
 
 Ptr<EquipItem> WornWeapon() { return As<EquipItem>(GameData::playerProperty()->equipLib->GetItemByGid(1)); }
