@@ -19,6 +19,8 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
+#include "tests/support/Resources.h"
+#include "ui/framework/InterfaceRoot.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/BaseItem.h"
 #include "ui/widgets/lists/ItemContainer.h"
@@ -220,6 +222,52 @@ JOURNEY(EquipmentPages, EquipmentPages) {
   EXPECT_EQ(server.Unexpected<EquipForge_RefineReq>(), 0);
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180104011), 0);
   EXPECT_TRUE(player.CanTap("autoRefine"));
+}
+
+// Strengthening slot by slot, as the page that the window leaves out shows it: each level costs coin and stitching.
+JOURNEY(EquipmentPages, SlotStrengthen) {
+  SetAttribute(PlayerAttr::P_LEVEL, 30);
+  SetAttribute(PlayerAttr::P_GOLD, 100000);
+  WearIronSword();
+  LetTimePass(4);
+  const Ref<Node> page = As<Node>(LoadAndWait("UI/Prefab/Equip/SlotStrengthenPage"));
+  page->SetPosition({0, 0, InterfaceDepth::kPopups});
+  player.Settle();
+  EXPECT_THAT(player.Texts(), Contains("Weapon"));
+  EXPECT_TRUE(player.Sees("2/2"));  // level 1 wants ceil(1 × 0.1 + 0.5 + 1) pieces
+
+  // The sandbox raises a slot by experience: three requests make level 1, which wants three pieces.
+  for (int i = 0; i < 3; ++i) {
+    player.Tap("strengthenBtn");
+    EXPECT_EQ(server.Expect<EquipForge_StrenReq>(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_STREN).equip_pos(), 1);
+    server.Settle();
+  }
+  Await("level 1", [&] { return WeaponSlot()->level == 1; });
+  EXPECT_TRUE(player.Sees("2/3"));
+  player.Shot("equipment-slot-strengthen");
+  player.Tap("strengthenBtn");
+  EXPECT_EQ(player.Alert(), "You need more Satchel Stitching.");
+
+  // All at once: the weapon's slot lacks stitching, and it is the one worn piece, so that is refused too.
+  player.Tap("strengthenOnekeyBtn");
+  EXPECT_EQ(player.Alert(), "You need more Satchel Stitching.");
+  EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_STREN), 0);
+  EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_ONEKEY_STREN), 0);
+  ItemProtoInfo stitching;
+  stitching.set_item_id(180109001);
+  stitching.set_item_num(2);
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, stitching));
+  Await("more stitching", [] { return BagMgr::Inst().GetBagItemCount(180109001) == 4; });
+  player.Tap("strengthenOnekeyBtn");
+  server.Expect<EquipForge_StrenReq>(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_ONEKEY_STREN);
+  server.Settle();
+  Await("the slot's experience", [&] { return WeaponSlot()->exp == 20; });
+
+  // No slot passes the player's level.
+  SetAttribute(PlayerAttr::P_LEVEL, 1);
+  player.Tap("strengthenBtn");
+  EXPECT_EQ(player.Alert(), "This slot is at its highest strengthen level.");
+  EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_STREN), 0);
 }
 
 }  // namespace

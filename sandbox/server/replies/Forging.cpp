@@ -110,13 +110,12 @@ void Take(SandboxServer& server, uint32_t id, int count, bool bound) {
   }
 }
 
-// Strengthens a slot once, if the coin pays for it; false when it does not, or the slot is at the role's level.
-bool Strengthen(SandboxServer& server, EquipSlotProto& slot) {
+// Strengthens a slot once, unless it is at the role's level or the coin does not pay for it.
+ERetCode Strengthen(SandboxServer& server, EquipSlotProto& slot) {
   const auto cost = ConfigMgr::GetEquipStrengthencostCfg(slot.strenlv());
   const uint32_t level = SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_LEVEL);
-  if (!cost || static_cast<uint32_t>(slot.strenlv()) >= level || Coin(server) < static_cast<uint32_t>(cost->gold)) {
-    return false;
-  }
+  if (!cost || static_cast<uint32_t>(slot.strenlv()) >= level) return ERetCode::RET_PACKAGE_STREN_LEVEL_LIMIT;
+  if (Coin(server) < static_cast<uint32_t>(cost->gold)) return ERetCode::RET_MONEY_LACK;
   Pay(server, cost->gold);
   const int exp = slot.strenExp() + cost->exp;
   if (exp >= cost->expUp) {
@@ -125,7 +124,7 @@ bool Strengthen(SandboxServer& server, EquipSlotProto& slot) {
   } else {
     slot.set_strenExp(exp);
   }
-  return true;
+  return ERetCode::RET_SUCCESS;
 }
 
 void SendStrengthened(SandboxPeer& client, const EquipSlotProto& slot) {
@@ -140,7 +139,9 @@ void SendStrengthened(SandboxPeer& client, const EquipSlotProto& slot) {
 ANSWER_TO(CLIENT_TO_LOGIC_EQUIP_STREN, EquipForge_StrenReq) {
   EquipSlotProto* slot = SandboxSlots::Of(server).Slot(request.equip_pos());
   if (!slot) return Refuse<EquipForge_StrenRsp>(client, ERetCode::RET_EQUIP_EQUIP_POS_ERR);
-  if (!Strengthen(server, *slot)) return Refuse<EquipForge_StrenRsp>(client, ERetCode::RET_MONEY_LACK);
+  if (const ERetCode code = Strengthen(server, *slot); code != ERetCode::RET_SUCCESS) {
+    return Refuse<EquipForge_StrenRsp>(client, code);
+  }
   SendStrengthened(client, *slot);
   PlayerEquipSlotUpdateRet update;
   update.update().Add(*slot);
@@ -151,12 +152,17 @@ ANSWER_TO(CLIENT_TO_LOGIC_EQUIP_STREN, EquipForge_StrenReq) {
 ANSWER_TO(CLIENT_TO_LOGIC_EQUIP_ONEKEY_STREN, EquipForge_StrenReq) {
   const SandboxBag& bag = SandboxBag::Of(server);
   PlayerEquipSlotUpdateRet update;
+  ERetCode refusal = ERetCode::RET_PACKAGE_STREN_LEVEL_LIMIT;
   for (EquipSlotProto& slot : SandboxSlots::Of(server).slots) {
-    if (!bag.worn.contains(slot.index()) || !Strengthen(server, slot)) continue;
+    if (!bag.worn.contains(slot.index())) continue;
+    if (const ERetCode code = Strengthen(server, slot); code != ERetCode::RET_SUCCESS) {
+      refusal = code;
+      continue;
+    }
     SendStrengthened(client, slot);
     update.update().Add(slot);
   }
-  if (update.update().IsEmpty()) return Refuse<EquipForge_StrenRsp>(client, ERetCode::RET_MONEY_LACK);
+  if (update.update().IsEmpty()) return Refuse<EquipForge_StrenRsp>(client, refusal);
   client.Send(update);
 }
 
