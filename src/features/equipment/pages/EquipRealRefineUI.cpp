@@ -179,6 +179,8 @@ void EquipRealRefineUI::refineToggleBtn_OnChange(const Ref<ToggleGroup>& group) 
 void EquipRealRefineUI::ApplyTab(int index) {
   if (index == kInheritTab) {
     StopAutoRefine();
+    // The tab reads its target's level from the manager, which the tab clears whenever it is left.
+    if (equipItem) EquipMgr::Inst().set_equipItem(equipItem);
     inheirtObj->GetNode()->SetActive(static_cast<bool>(equipItem));
     refineContentObj->SetActive(false);
     inheirtObj->ShowData(equipItem, true);
