@@ -1,5 +1,6 @@
 // A warrior strengthens the slot of a new sword and refines the sword: by hand, automatically, through a
 // break-through and by inheriting another's refining; and strengthens slot by slot. Each page also refuses once.
+#include "engine/platform/Screen.h"
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
 #include "features/equipment/EquipItem.h"
@@ -212,6 +213,9 @@ JOURNEY(EquipmentPages, EquipmentPages) {
   player.Tap("autoRefine");
   player.Shot("equipment-auto-refine");
   player.Tap("Target").Tap("9").Tap("Start");
+  Screen::Resize(854, 480);
+  player.Shot("equipment-auto-refine-small");
+  EXPECT_THAT(player.CutTexts(), IsEmpty());
   for (int level = 8; level <= 9; ++level) {
     EXPECT_EQ(server.Expect<EquipForge_RefineReq>().luckyScroll(), 180104011u);
     server.Settle();
