@@ -231,8 +231,8 @@ void GainTipsMgr::InfoDataUpdate(const Any&) {
   lastGold = gold;
 
   const std::pair<ProtoBuf::PlayerAttr, uint64_t*> watched[] = {
-      {P_DIAMOND, &lastDiamond},          {P_DIAMOND_BIND, &lastBindDiamond}, {P_CAMP_PRESTIGE, &lastCampPopularity},
-      {P_CAMP_COIN, &lastCampCoin},       {P_CAMP_SCORE, &lastCampValue},     {P_MISSION_PRESTIGE, &lastPopularity},
+      {P_DIAMOND, &lastDiamond},    {P_DIAMOND_BIND, &lastBindDiamond}, {P_CAMP_PRESTIGE, &lastCampPopularity},
+      {P_CAMP_COIN, &lastCampCoin}, {P_CAMP_SCORE, &lastCampValue},     {P_MISSION_PRESTIGE, &lastPopularity},
   };
   for (const auto& [attribute, last] : watched) {
     const uint64_t now = self->GetAttr64(attribute);

@@ -9,6 +9,7 @@ FashionData& FashionData::Instance() {
 void FashionData::UnInit() {}
 void FashionData::Init() {}
 void FashionData::OpenSurface() {}
+void FashionData::SurfaceSelectReq(int, int) {}
 
 void FashionData::JumpGodEquipCompose(bool) {}
 }  // namespace kelm

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "combat/autofight/BottleSetData.h"
+#include "engine/platform/Key.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Node.h"
 #include "features/bag/BagItem.h"
@@ -57,6 +58,21 @@ TEST_F(QuickPotions, TheSlotTakesTheFirstChosenPotionThatTheBagHoldsAndDrinksIt)
   EXPECT_EQ(Count(1), "19");
   EXPECT_TRUE(Slot(1)->RequireChild("Mask")->IsActiveSelf()) << "the draught cools down";
   EXPECT_TRUE(RunUntil([&] { return !Slot(1)->RequireChild("Mask")->IsActiveSelf(); }, 4));
+}
+
+TEST_F(QuickPotions, TheKeysDrinkHealthAndManaThoughTheManaSlotComesFirst) {
+  Choose(BottleSetData::HPKey, Format("{0}", kHealing));
+  Choose(BottleSetData::MPKey, Format("{0}", kMana));
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_MP, 1);
+  server.Settle();
+  const auto gidOf = [](int id) {
+    return static_cast<int>(BagMgr::Inst().GetBagItemFromID(id, ItemBindType::All)->gid);
+  };
+  player.Press(KeyOf('q'));
+  EXPECT_EQ(server.Expect<PackageUseReq>().index(), gidOf(kHealing));
+  server.Settle();
+  player.Press(KeyOf('e'));
+  EXPECT_EQ(server.Expect<PackageUseReq>().index(), gidOf(kMana));
 }
 
 TEST_F(QuickPotions, AnEmptySlotOpensTheChoiceWhichStoresTheMarks) {

@@ -1,8 +1,11 @@
-// The bag from the player's side: a drop comes into it, its tabs and tips, a potion and its cooldown, sorting, a sale
-// and its buy-back, the warehouse both ways, and a bag that grows.
+// The bag from the player's side: a drop comes into it, its tabs and tips, a potion drunk by hand and from the quick
+// slot, sorting, a sale and its buy-back, the warehouse both ways, a bag that grows, and the character sheet.
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
+#include "combat/autofight/BottleSetData.h"
 #include "core/events/GameEvent.h"
+#include "engine/platform/Preferences.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
@@ -10,6 +13,9 @@
 #include "features/bag/windows/BagShowUI.h"
 #include "features/bag/windows/BindPlayerBagData.h"
 #include "features/bag/windows/UIRecyclePackage.h"
+#include "features/bag/windows/WinBagParam.h"
+#include "hud/bottles/QuickBottleItem.h"
+#include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Forge.h"
 #include "sandbox/server/SandboxBag.h"
@@ -85,11 +91,28 @@ class BagTrip : public InWorld {
     world.SetPlayerHealth(world.PlayerAttribute(PlayerAttr::P_MAX_HP) / 2);
     server.Settle();
     bag.RequestUse(potion->gid, 1);
+
     server.Expect<ProtoBuf::PackageUseReq>();
     server.Settle();
     EXPECT_EQ(bag.GetBagItemFromID(kHealingDraught, ItemBindType::All)->num, before - 1);
     EXPECT_GT(Cast<BagCommonItem>(potion)->CDProgress(), 0);
     player.Shot("bag-2-cooling");
+  }
+
+  // The quick slot of the main screen drinks the same draught once it has cooled down.
+  void DrinkFromTheQuickSlot() {
+    ASSERT_TRUE(RunUntil([] { return BottleSetData::Inst().QuickBottleItemDataList.Count() == 2; }, 5));
+    Preferences::SetString(BottleSetData::HPKey, ToText(kHealingDraught));
+    BottleSetData::Inst().ReFreshQuickBottle({});
+    const int before = bag.GetBagItemCount(kHealingDraught);
+    const Ref<Node> slot = player.Find("Potions")->GetComponentsInChildren<QuickBottleItem>()[1]->GetNode();
+    const Ptr<BagCommonItem> draught = Cast<BagCommonItem>(bag.GetBagItemFromID(kHealingDraught, ItemBindType::All));
+    ASSERT_TRUE(RunUntil([&] { return draught->CDProgress() == 0; }, 30));
+    player.Tap(slot);
+    EXPECT_EQ(server.Expect<ProtoBuf::PackageUseReq>().num(), 1);
+    server.Settle();
+    EXPECT_EQ(bag.GetBagItemCount(kHealingDraught), before - 1);
+    EXPECT_TRUE(slot->RequireChild("Mask")->IsActiveSelf()) << "the draught cools down";
   }
 
   void Sort() {
@@ -162,6 +185,18 @@ class BagTrip : public InWorld {
     EXPECT_EQ(bag.maxGridCount(), grids + SandboxBag::kExpansion);
     EXPECT_THAT(player.Texts(WinID::BagShow), testing::Contains(Format("{0} / {1}", bag.curGridCount(), grids + 5)));
     player.Shot("bag-5-grown");
+    player.Close(WinID::Package);
+  }
+
+  // The character sheet shows what the server says of the character.
+  void ReadTheSheet() {
+    world.SetPlayerAttribute(PlayerAttr::P_POWER, 41);
+    server.Settle();
+    const auto param = New<WinBagParam>();
+    param->m_Type = WinBagParam::ModuleType::PlayerAttrsInfo;
+    player.Open(WinID::Bag, param);
+    EXPECT_THAT(player.Texts(WinID::Bag), testing::Contains(" 41"));
+    player.Shot("bag-6-sheet");
   }
 
   BagMgr& bag = BagMgr::Inst();
@@ -174,9 +209,15 @@ JOURNEY(BagTrip, Bag) {
   BrowseTabsAndTips();
   DrinkAPotion();
   Sort();
+  player.Close(WinID::Package);
+  DrinkFromTheQuickSlot();
+  player.Open(WinID::Package);
+  RunFrames(2);
+  player.Settle();
   SellAndBuyBack();
   StoreAndTakeOut();
   Expand();
+  ReadTheSheet();
 }
 
 }  // namespace

@@ -112,6 +112,8 @@ const BagLibrary* WornOfType(const PlayerProperty& property, FashionData::Equipm
       return property.equipLib.Get();
     case FashionData::EquipmentType::GEquip:
       return property.GEquipLib.Get();
+    case FashionData::EquipmentType::FEquip:
+      break;
   }
   return nullptr;
 }

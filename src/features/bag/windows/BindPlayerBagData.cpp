@@ -10,6 +10,7 @@
 #include "features/bag/BagShowParam.h"
 #include "features/bag/windows/BagShowUI.h"
 #include "features/bag/windows/BagType.h"
+#include "features/bag/windows/operate/BatchSellUI.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/LockedBagItem.h"
 #include "features/mounts/treasure/TreasureMgr.h"
@@ -17,6 +18,7 @@
 #include "features/trade/UIMallMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Bag.h"
+#include "resources/ResMgr.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/widgets/lists/ListItemContainer.h"
@@ -25,10 +27,15 @@
 namespace kelm {
 namespace {
 
+// A sale's takings are no cost, so they are never shown as one that the player cannot pay.
+constexpr bool kNotACost = true;
+
 constexpr int kMsgTooSoon = 100088;
 constexpr int kMsgExpandBag = 100550;
 // Items of these qualities start marked for sale, where selling them is allowed.
 constexpr int kCheapQuality = 1;
+constexpr char kBatchSellTemplate[] = "UI/Prefab/Bag/BatchSell";
+constexpr float kOverTheGrid = -50;
 
 BagOperateDataMgr& Views() { return BagOperateDataMgr::Inst(); }
 
@@ -43,7 +50,8 @@ bool StartsMarked(const Ptr<BagItem>& item) {
 
 COMPONENT(BindPlayerBagData, Component, FIELDS(m_Container, m_SortOutBtn, m_DressUpTimer, currency, btns, selBtns),
           OPTIONAL(m_BatchSellBtn),
-          HANDLERS(SortOutClickEvent, DressUpClickEvent, SellClickEvent, ConfirmClicked, CancelClicked));
+          HANDLERS(SortOutClickEvent, DressUpClickEvent, SellClickEvent, ConfirmClicked, CancelClicked,
+                   BatchSellClickEvent));
 
 void BindPlayerBagData::OnCreated() {
   m_BagUI = GetComponent<BagShowUI>();
@@ -148,7 +156,7 @@ int BindPlayerBagData::MarkedCount() {
   return BagIdList.Count();
 }
 
-void BindPlayerBagData::ShowTotal() { currency->BindData(CurrencyType::Gold, SellTotal()); }
+void BindPlayerBagData::ShowTotal() { currency->BindData(CurrencyType::Gold, SellTotal(), kNotACost); }
 
 // A mark lapses when its object has left the bag, or now stands for another stack.
 void BindPlayerBagData::DropStaleMarks() {
@@ -203,6 +211,22 @@ void BindPlayerBagData::DressOneKey() {
 }
 
 void BindPlayerBagData::SellClickEvent() { ShowBag(false); }
+
+// The batch sale has no window of its own: it lies over the grid until it sells or is cancelled.
+void BindPlayerBagData::BatchSellClickEvent() {
+  if (m_batchSellLoading) return;
+  m_batchSellLoading = true;
+  ResMgr::Inst().Load(ABType::Prefab, kBatchSellTemplate, {this, &BindPlayerBagData::OnBatchSellLoaded});
+}
+
+void BindPlayerBagData::OnBatchSellLoaded(const std::string&, const Any& loaded) {
+  m_batchSellLoading = false;
+  const Ref<Node> panel = As<Node>(loaded);
+  if (!panel) return;
+  panel->SetParent(GetNode());
+  panel->SetLocalPosition({0, 0, kOverTheGrid});
+  panel->GetComponent<BatchSellUI>()->Open(nullptr);
+}
 
 void BindPlayerBagData::ConfirmClicked() {
   DropStaleMarks();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/List.h"
 #include "engine/scene/Component.h"
@@ -41,6 +42,7 @@ class BindPlayerBagData : public Component {
   void SellClickEvent();
   void ConfirmClicked();
   void CancelClicked();
+  void BatchSellClickEvent();
 
   // Only while sell is set do the cells show their marks.
   bool sell = false;
@@ -65,6 +67,7 @@ class BindPlayerBagData : public Component {
   void HandlerTimer(const Ref<SkillTimer>& timer);
   void DressOneKey();
   void DropStaleMarks();
+  void OnBatchSellLoaded(const std::string& path, const Any& loaded);
   void ShowTotal();
 
   Ref<BagShowUI> m_BagUI;
@@ -78,6 +81,7 @@ class BindPlayerBagData : public Component {
 
   List<Ptr<BagItem>> dataLists;
   List<Mark> BagIdList;
+  bool m_batchSellLoading = false;
 };
 
 }  // namespace kelm

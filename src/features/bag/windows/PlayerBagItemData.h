@@ -7,7 +7,11 @@
 namespace kelm {
 
 class BindPlayerBagData;
+class EquipItem;
+class Sprite;
+class UIEffect;
 class sp2dFilledSprite;
+class sp2dUILabel;
 
 class PlayerBagItemData : public BaseItemUi {
  public:
@@ -28,12 +32,26 @@ class PlayerBagItemData : public BaseItemUi {
   void Update() override;
   void OnTipClosed(const Any& item);
   void ShowSale(const Ptr<BagItem>& item);
+  void ShowNew(BagItem& item);
+  // The red mask, the profession and the level limit of what the main player cannot use, and the arrow of a better
+  // or a worse piece than the one worn.
+  void ShowUsability(const BagItem& item);
+  void ShowCompare(const EquipItem& item, int position);
 
   Ref<sp2dFilledSprite> maskIcon;
   Ref<Node> selClick;
   Ref<Node> selIcon;
   Ref<Node> newFlag;
   Ref<Node> cellLockedIcon;
+  Ref<Sprite> m_CompareIcon;
+  Ref<Sprite> vocation;
+  Ref<sp2dUILabel> levelLimitNum;
+  Ref<Node> levelLimitObj;
+  Ref<Node> effectTrans;
+  Ref<UIEffect> effect;
+  Any m_CurData;
+  static constexpr char moreThanIcon[] = "common_lvjt";
+  static constexpr char lessThanIcon[] = "common_lvjt2";
   Ref<BindPlayerBagData> parent;
   bool sel = false;
 };

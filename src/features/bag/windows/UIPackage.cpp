@@ -19,14 +19,15 @@ void UIPackage::Open(const Ptr<IWinParam>& winParam) {
   m_PlayerBag->InitData(0, BagShowType::PlayerBag);
 }
 
-// The details panel keeps the tab that was chosen in it.
+// The details panel keeps the tab that was chosen in it. The window is shown first, so that the panel can show its
+// figure.
 void UIPackage::ReShow() {
+  IWin::ReShow();
   if (m_Details) {
     m_Details->InitData(GameData::playerProperty(), true, true);
     m_Details->ShowTabs(PlayerDetailsInfoUI::CurrentWorkEquipmentType);
   }
   m_PlayerBag->Reshow();
-  IWin::ReShow();
 }
 
 void UIPackage::ShowDetails(int equipType) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "features/bag/BagMgr.h"
 #include "features/bag/gifts/BagGiftMrg.h"
 #include "features/bag/gifts/BagGiftUI.h"
 #include "features/social/SocialMgr.h"
@@ -59,6 +60,20 @@ TEST_F(Gifts, AMonthCardRaisesTheLimitAndHidesItsOffer) {
   EXPECT_EQ(BagGiftMrg::DailyLimit(), 8);
   player.Open(WinID::BagGift, ToFriend());
   EXPECT_FALSE(player.CanTap("btnAdd"));
+}
+
+TEST_F(Gifts, AGiftLeavesTheBagAndCountsForTheDay) {
+  constexpr int kMoonpetal = 180102002;
+  const Ptr<BagItem> petals = BagMgr::Inst().GetBagItemFromID(kMoonpetal, ItemBindType::All);
+  const int held = petals->num;
+  BagGiftMrg::Inst().RequestGiftItem(petals->gid, 77, "For you");
+  const auto request = server.Expect<ProtoBuf::PackageHandselReq>();
+  EXPECT_EQ(request.item_idx(), petals->gid);
+  EXPECT_EQ(request.target_id(), 77u);
+  EXPECT_EQ(request.msg(), "For you");
+  server.Settle();
+  EXPECT_EQ(BagGiftMrg::Inst().presentCount, 1);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kMoonpetal), held - 1);
 }
 
 TEST_F(Gifts, ARefusedGiftChangesNoCount) {

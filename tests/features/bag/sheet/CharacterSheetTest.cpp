@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/Functionunlock.h"
+#include "engine/toolkit/controls/ProgressBar.h"
 #include "features/bag/sheet/BagUI.h"
 #include "features/bag/sheet/PlayerDetailAttrUI.h"
 #include "features/bag/windows/WinBagParam.h"
@@ -51,10 +52,16 @@ TEST_F(CharacterSheet, ShowsTheServersAttributes) {
   EXPECT_THAT(texts, Contains(std::string(" ") + kRoleName));
   player.Shot("character-sheet");
 
-  // A change while it is open shows at once.
+  // A change while it is open shows at once. Nothing of nothing is an empty bar.
   World().SetPlayerAttribute(PlayerAttr::P_POWER, 38);
+  World().SetPlayerAttribute(PlayerAttr::P_MP, 0);
+  World().SetPlayerAttribute(PlayerAttr::P_MAX_MP, 0);
   server.Settle();
   EXPECT_THAT(player.Texts(WinID::Bag), Contains(" 38"));
+  EXPECT_THAT(player.Texts(WinID::Bag), Contains(" 0/0"));
+  const auto bars = player.Find("AttributesPanel")->GetComponentsInChildren<ProgressBar>();
+  ASSERT_EQ(bars.Count(), 3);
+  EXPECT_EQ(bars[1]->Value(), 0) << "mana";
 
   player.Tap("Details");
   // Movement speed is kept in thousandths, and a rate in hundredths of a per cent.

@@ -106,8 +106,13 @@ TEST_F(WarehouseWindow, ALockedRowOffersTheKeyAndTheKeyOpensMoreGrids) {
   OpenWarehouse();
   const Ref<ListItemContainer> grid = player.Find("container")->GetComponent<ListItemContainer>();
   EXPECT_EQ(grid->m_ItemDatas.Count(), 50 + grid->maxPerLine);
-  player.Find("btnSort");  // the window is up
-  player.Tap("Expand");
+  // The first grid of the locked row.
+  grid->selIndex = 50;
+  grid->Show();
+  player.Settle();
+  const Ref<BaseItem> locked = grid->GetAllShow().Find([](const Ref<BaseItem>& cell) { return cell->m_Index == 50; });
+  ASSERT_TRUE(locked);
+  player.Tap(locked->GetNode());
   EXPECT_THAT(player.Alert(), HasSubstr("strongbox key"));
   player.Tap("Unlock");
   server.Expect<ProtoBuf::PackageUseReq>();

@@ -6,8 +6,10 @@
 #include "features/bag/BagShowParam.h"
 #include "features/bag/windows/BagShowUI.h"
 #include "features/bag/windows/BindPlayerBagData.h"
+#include "features/bag/windows/operate/BatchSellUI.h"
 #include "protocol/Bag.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/SampleItem.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/tips/ItemTipsParam.h"
@@ -142,6 +144,38 @@ TEST_F(BagList, SortingAgainWithinTheCooldownOnlySaysSo) {
   EXPECT_THAT(player.Alert(), HasSubstr("Too soon"));
   server.Settle();
   EXPECT_THROW(server.Expect<ProtoBuf::PackageSortReq>(), std::exception);
+}
+
+TEST_F(BagList, TheBatchSaleLeavesOutWhatIsTappedAndSellsTheRestAtOnce) {
+  OpenBag();
+  player.Tap("Sell the cheap");
+  Await("the batch sale", [&] { return bool(player.Find("BatchSell")); });
+  const Ref<BatchSellUI> sale = player.Find("BatchSell")->GetComponent<BatchSellUI>();
+  const List<Ptr<BagItem>> offered = sale->SellItems();
+  ASSERT_GE(offered.Count(), 2);
+  EXPECT_TRUE(offered.Exists([](const Ptr<BagItem>& item) { return item->gid == kOrePlace; }));
+  player.Shot("bag-batch-sale");
+  const Ref<BatchItemUI> first = sale->GetNode()->GetComponentsInChildren<BatchItemUI>().Find(
+      [](const Ref<BatchItemUI>& cell) { return cell->m_Index == 0; });
+  ASSERT_TRUE(first);
+  player.Tap(first->GetNode());
+  EXPECT_EQ(sale->SellItems().Count(), offered.Count() - 1);
+  player.Tap("SellAll");
+  const auto request = server.Expect<ProtoBuf::PackageSellReq>();
+  EXPECT_EQ(request.sell().Count(), offered.Count() - 1);
+  EXPECT_FALSE(request.sell().Exists([&](const ProtoBuf::ItemSellProto& s) { return s.index() == offered[0]->gid; }));
+  EXPECT_FALSE(player.Find("BatchSell"));
+}
+
+TEST_F(BagList, TheBagAndTheWarehouseFitASmallScreen) {
+  const OffScreen small(854, 480);
+  OpenBag();
+  Photograph("bag-854");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  player.Tap("Store");
+  server.Settle();
+  Photograph("warehouse-854");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
 }
 
 SWEEP_WINDOW(BagShow) {

@@ -13,6 +13,12 @@
 #include "ui/widgets/utility/Icons.h"
 
 namespace kelm {
+namespace {
+
+// A sale's takings are no cost, so they are never shown as one that the player cannot pay.
+constexpr bool kNotACost = true;
+
+}  // namespace
 
 COMPONENT(BatchSellUI, IWin, FIELDS(m_Container, currency), HANDLERS(SureBtnClick, CancelBtnClick));
 COMPONENT(BatchItemUI, BaseItem, FIELDS(m_QuilityIcon, m_Icon, num), HANDLERS(ItemClick));
@@ -34,7 +40,7 @@ void BatchSellUI::BindData(const List<Ptr<BagItem>>& items) {
   for (const Ptr<BagItem>& item : items) {
     if (item) total += static_cast<int64_t>(item->sellprice()) * item->num;
   }
-  currency->BindData(CurrencyType::Gold, total);
+  currency->BindData(CurrencyType::Gold, total, kNotACost);
 }
 
 void BatchSellUI::RemoveItem(const Ptr<BagItem>& item) {

@@ -12,6 +12,9 @@
 namespace kelm {
 namespace {
 
+// A sale's takings are no cost, so they are never shown as one that the player cannot pay.
+constexpr bool kNotACost = true;
+
 constexpr int kMsgSellStack = 100284;
 constexpr int kMsgSellRareEquip = 100095;
 constexpr int kMsgSellRareItem = 100103;
@@ -25,7 +28,7 @@ void SellCommondItemUI::Open(const Ptr<IWinParam>& winParam) {
   IWin::Open(winParam);
   param = Param<ItemOperateParam>();
   m_Content->SetText(Utility::getMsgContentFromId(ContentMessage()));
-  currency->BindData(CurrencyType::Gold, static_cast<int64_t>(param->m_Price) * param->m_MaxCount);
+  currency->BindData(CurrencyType::Gold, static_cast<int64_t>(param->m_Price) * param->m_MaxCount, kNotACost);
 }
 
 void SellCommondItemUI::SureBtnClick() {

@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Node.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/bag/BagItem.h"
+#include "features/bag/BagMgr.h"
+#include "features/bag/windows/PlayerBagItemData.h"
+#include "protocol/Bag.h"
+#include "protocol/Enums.h"
+#include "sandbox/server/SandboxBag.h"
+#include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kMilitiaSword = 190101001;
+constexpr int kIronSword = 190201001;  // better, for the same profession
+constexpr int kBow = 190104001;        // a hunter's
+
+class BagCell : public InWorld {
+ protected:
+  // The cell that shows that item in the open bag list.
+  Ref<Node> CellOf(int id) {
+    for (const auto& cell :
+         player.Window<IWin>(WinID::BagShow)->GetNode()->GetComponentsInChildren<PlayerBagItemData>()) {
+      const auto item = As<BagItem>(cell->m_Data);
+      if (item && item->id() == id) return cell->GetNode();
+    }
+    return nullptr;
+  }
+  static bool Shown(const Ref<Node>& cell, std::string_view part) { return cell->RequireChild(part)->IsActiveSelf(); }
+};
+
+TEST_F(BagCell, MarksWhatTheMainPlayerCannotUseAndWhatIsBetterThanTheWornPiece) {
+  BagMgr& bag = BagMgr::Inst();
+  bag.RequestPlayerDress(bag.GetBagItemFromID(kMilitiaSword, ItemBindType::All)->gid,
+                         ProtoBuf::EEquipPos::EEquipPos_weapon, 1);
+  server.Settle();
+  ItemProtoInfo sword;
+  sword.set_item_id(kIronSword);
+  sword.set_item_num(1);
+  sword.set_identify(true);
+  Attr attack;
+  attack.set_AttrNum(11);
+  attack.set_Attrvalue(20);
+  sword.baseattr().Add(attack);
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, sword));
+  server.Settle();
+  player.Open(WinID::Package);
+  RunFrames(3);
+
+  const Ref<Node> bow = CellOf(kBow);
+  ASSERT_TRUE(bow);
+  EXPECT_TRUE(Shown(bow, "Vocation")) << "another profession's piece shows whose it is";
+  EXPECT_EQ(bow->RequireChild("Icon")->GetComponent<Sprite>()->GetColor(), kRed);
+  EXPECT_FALSE(Shown(bow, "Better"));
+
+  const Ref<Node> better = CellOf(kIronSword);
+  ASSERT_TRUE(better);
+  EXPECT_TRUE(Shown(better, "Better"));
+  EXPECT_EQ(better->RequireChild("Icon")->GetComponent<Sprite>()->GetColor(), kWhite);
+  player.Shot("bag-cells");
+}
+
+}  // namespace
+}  // namespace kelm

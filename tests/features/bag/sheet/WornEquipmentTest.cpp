@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "core/events/GameEvent.h"
+#include "engine/scene/Node.h"
+#include "features/bag/BagItem.h"
+#include "features/bag/BagMgr.h"
+#include "features/bag/sheet/DressPropertiesDataItem.h"
+#include "features/bag/sheet/DressPropertiesUIMgr.h"
+#include "features/bag/windows/PlayerDetailsInfoUI.h"
+#include "features/mounts/fashion/DressPropertiesMgr.h"
+#include "protocol/Enums.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/Resources.h"
+#include "ui/framework/IWin.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/widgets/lists/ListItemContainer.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+using ProtoBuf::EEquipPos;
+using Kind = FashionData::EquipmentType;
+
+constexpr int kSword = 190101001;  // in the starting bag
+
+class WornEquipment : public InWorld {
+ protected:
+  void SetUp() override {
+    InWorld::SetUp();
+    BagMgr& bag = BagMgr::Inst();
+    bag.RequestPlayerDress(bag.GetBagItemFromID(kSword, ItemBindType::All)->gid, EEquipPos::EEquipPos_weapon, 1);
+    server.Settle();
+    // A host for the panel, in front of the main screen.
+    const Ref<Node> main = UIMgr::Inst().GetWin<IWin>(WinID::Main)->GetNode();
+    panel = As<Node>(LoadAndWait("UI/Prefab/Bag/EquipDetails"));
+    ASSERT_TRUE(panel);
+    panel->SetParent(main);
+    panel->SetLocalPosition({0, 0, -60});
+    details = panel->GetComponent<PlayerDetailsInfoUI>();
+    details->InitData(GameData::playerProperty(), true, true);
+    details->ShowTabs(Kind::NEquip);
+    RunFrames(2);
+  }
+
+  bool Shown(std::string_view name) const {
+    const Ref<Node> node = panel->FindInTree(name);
+    return node && node->IsActiveInHierarchy();
+  }
+
+  Ref<Node> panel;
+  Ref<PlayerDetailsInfoUI> details;
+};
+
+TEST_F(WornEquipment, ShowsTheWornPiecesAndTheEmptySlots) {
+  EXPECT_TRUE(Shown("Weapon_slot"));
+  EXPECT_FALSE(Shown("Weapon_icon"));
+  EXPECT_FALSE(Shown("Cloak_slot"));
+  EXPECT_TRUE(Shown("Cloak_icon"));
+  EXPECT_FALSE(Shown("Chosen"));
+  player.Shot("worn-equipment");
+
+  // A tap on the sword frames it and asks for its tips; one on an empty slot takes the frame away.
+  details->WeaponClickEvent();
+  EXPECT_TRUE(panel->FindInTree("Chosen")->IsActiveInHierarchy());
+  RunFrames(2);
+  TakeErrors();  // The equipment tips are not in this build yet.
+  details->CloakClickEvent();
+  EXPECT_FALSE(panel->FindInTree("Chosen")->IsActiveSelf());
+  // The wing has no cell: the frame stays as it was.
+  details->WeaponClickEvent();
+  details->WingClickEvent();
+  EXPECT_TRUE(panel->FindInTree("Chosen")->IsActiveSelf());
+  RunFrames(2);
+  TakeErrors();
+}
+
+TEST_F(WornEquipment, TheGodTabMovesTheWeaponAndHidesTheOthers) {
+  const Ref<Node> weapon = panel->FindInTree("WeaponHolder");
+  details->ShowTabs(Kind::GEquip);
+  RunFrames(1);
+  EXPECT_EQ(Vec2(weapon->Parent()->LocalPosition()), Vec2(-60, -200)) << "at the god weapon's anchor";
+  EXPECT_FALSE(panel->FindInTree("CloakHolder")->IsActiveSelf());
+  // Nothing god-like is worn, so the sword's cell is empty here.
+  EXPECT_FALSE(panel->FindInTree("Weapon_slot")->IsActiveSelf());
+  EXPECT_EQ(PlayerDetailsInfoUI::CurrentWorkEquipmentType, Kind::GEquip);
+
+  details->ShowTabs(Kind::NEquip);
+  RunFrames(1);
+  EXPECT_TRUE(panel->FindInTree("CloakHolder")->IsActiveSelf());
+  EXPECT_TRUE(panel->FindInTree("Weapon_slot")->IsActiveSelf());
+
+  details->ShowTabs(Kind::FEquip);
+  RunFrames(1);
+  EXPECT_FALSE(panel->FindInTree("Slots")->IsActiveSelf());
+  details->ShowTabs(Kind::NEquip);
+}
+
+TEST_F(WornEquipment, ADressOfGodEquipmentSwitchesToItsTab) {
+  GameEvent::Inst().DispatchEvent(enumGameEvent::PlayerDressState, 1);
+  EXPECT_EQ(PlayerDetailsInfoUI::CurrentWorkEquipmentType, Kind::GEquip);
+  details->ShowTabs(Kind::NEquip);
+}
+
+TEST_F(WornEquipment, TheSetBonusesShowWhatIsHeldAndOpenAClassOnATap) {
+  auto& dress = DressPropertiesMgr::Inst();
+  dress.dressPropertiesClasses = {{1, "Novice"}, {10, "Veteran"}};
+  dress.dressPropertiesDictionary = {{1, {{2, {{1, 5}}}, {4, {{1, 10}, {7, 50}}}}}, {10, {}}};
+  DressPropertiesUIMgr::DressPropertiesChanged = true;
+  const auto bonuses = panel->GetComponentInChildren<DressPropertiesUIMgr>();
+  RunFrames(1);
+  player.Tap("SetBonuses");
+  EXPECT_FALSE(DressPropertiesUIMgr::DressPropertiesChanged) << "the button clears the flag";
+  EXPECT_TRUE(player.Sees("No set bonus yet"));
+  EXPECT_TRUE(player.Sees("Novice"));
+  player.Shot("set-bonuses");
+
+  // A tap on a class opens its piece counts under it; a second tap closes it; another class takes its place.
+  bonuses->ShowPreviewAttributes(1);
+  EXPECT_EQ(bonuses->selectLevel, 1);
+  EXPECT_TRUE(player.Sees("2 pieces of level 1"));
+  EXPECT_TRUE(player.Sees("4 pieces of level 1"));
+  bonuses->ShowPreviewAttributes(1);
+  EXPECT_EQ(bonuses->selectLevel, 0);
+  EXPECT_FALSE(player.Sees("2 pieces of level 1"));
+  bonuses->ShowPreviewAttributes(1);
+  bonuses->ShowPreviewAttributes(10);
+  EXPECT_EQ(bonuses->selectLevel, 10);
+  EXPECT_FALSE(player.Sees("2 pieces of level 1"));
+  // A level that is no class changes nothing.
+  bonuses->ShowPreviewAttributes(5);
+  EXPECT_EQ(bonuses->selectLevel, 10);
+
+  // A current bonus is sized as if it had no more than eight.
+  auto held = New<DressPropertiesDataItem>();
+  for (int attribute = 1; attribute <= 12; ++attribute) held->attributes.Set(attribute, attribute);
+  dress.currentDressPropertiesList = {held};
+  bonuses->ShowCurrentAttributes();
+  const auto list = panel->FindInTree("Popup")->GetComponentInChildren<ListItemContainer>();
+  EXPECT_NEAR(bonuses->GetSizeC(list->gridView(), 0, 0).y, 183.72f, 0.01f);
+}
+
+}  // namespace
+}  // namespace kelm
