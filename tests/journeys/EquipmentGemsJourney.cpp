@@ -215,14 +215,14 @@ JOURNEY(Forge, EquipmentScrutiny) {
   // One stone is left, and the lock still asks for two.
   server.ForgetRequests();
   player.Tap("ScrutinyButton");
-  EXPECT_EQ(player.Alert(), "Not enough Seer's Stone.");
+  EXPECT_EQ(player.Alert(), "You need more Seer's Stone.");
   EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_SCRUTINY), 0);
 
   // The third slot is paid in diamonds: 50 of them, which the player has only after a while.
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 10);
   player.Settle();
   player.Tap("Unlock");
-  EXPECT_EQ(player.Alert(), "Not enough Diamonds.");
+  EXPECT_EQ(player.Alert(), "You need more Diamonds.");
   EXPECT_EQ(server.Unexpected<EquipScrutinyUnlockReq>(), 0);
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 60);
   player.Settle();
@@ -266,7 +266,7 @@ JOURNEY(Forge, EquipmentGemCompose) {
 
   server.ForgetRequests();
   player.Tap("ComposeOne");
-  EXPECT_EQ(player.Alert(), "Not enough Ruby I.");
+  EXPECT_EQ(player.Alert(), "You need more Ruby I.");
   EXPECT_EQ(server.Unexpected<EquipForge_ComposeReq>(), 0);
 }
 
@@ -370,7 +370,7 @@ JOURNEY(Forge, EquipmentInlay) {
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 15);
   player.Settle();
   player.Tap("OpenButton");
-  EXPECT_EQ(player.Alert(), "Not enough Diamonds.");
+  EXPECT_EQ(player.Alert(), "You need more Diamonds.");
   EXPECT_EQ(server.Unexpected<EquipForge_DigHoleReq>(), 0);
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 25);
   player.Settle();
@@ -422,7 +422,7 @@ JOURNEY(Forge, EquipmentRune) {
   server.ForgetRequests();
   player.Tap(runes->GetNode()->FindInTree("item0")->FindInTree("bgItem"));
   player.Tap("Set rune");
-  EXPECT_EQ(player.Alert(), "Choose a piece of equipment first.");
+  EXPECT_EQ(player.Alert(), "Nothing is worn in this slot.");
   EXPECT_EQ(server.Unexpected<EquipRune_UpOperateReq>(), 0);
 
   // The sword's rune comes off again.

@@ -1,7 +1,7 @@
 // Sweep.Replies/<place>/<share> feeds every reply command that has a handler bodies that no honest server would send:
-// empty ones, plausible ones with random values, and absurd ones. The client may log what it makes of them, but it
-// must not crash, hang or lose its way. The commands come from the handler table and the bodies from the schema, so
-// a new feature's replies join the sweep by themselves.
+// empty ones, plausible ones with random values, and absurd ones, at the role list and in the world with the bag open.
+// The client may log what it makes of them, but it must not crash, hang or lose its way. The commands come from the
+// handler table and the bodies from the schema, so a new feature's replies join the sweep by themselves.
 //
 // KELM_SWEEP_ROUNDS=n feeds each command n times as many bodies (CI runs one round).
 #include <cstdlib>
@@ -55,6 +55,8 @@ class RepliesSweep : public LoggingIn {
   void Arrive() {
     if (m_place == Place::World) {
       EnterWorld();
+      // The replies should meet the bag as the player keeps it open, beside the main screen.
+      player.Open(WinID::Package);
     } else {
       ChooseServer();
     }

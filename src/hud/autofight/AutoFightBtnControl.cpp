@@ -30,7 +30,8 @@ void AutoFightBtnControl::OnCreated() {
   for (const Ref<Button>& button : m_onBtns) button->clicked += {this, &AutoFightBtnControl::OnAutoFightBtn};
   for (const Ref<Button>& button : m_offBtns) button->clicked += {this, &AutoFightBtnControl::OffAutoFightBtn};
   if (const auto row = ConfigMgr::GetConstantConstantCfg(kConstMapsWithoutAutoFight)) {
-    noBtnScenes = Utility::SplitToInts(row->stringdata);
+    // A piece that is no number names no scene.
+    noBtnScenes = Utility::SplitToInts(row->stringdata).Where([](int scene) { return scene != 0; });
   }
 }
 

@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "engine/platform/Screen.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "hud/loading/LoadingMgr.h"
 #include "hud/loading/LoadingPointUIMgr.h"
@@ -54,6 +55,12 @@ TEST_F(LoadingScreen, LaterLoadsHaveATipAndAnotherPicture) {
   loading.SetProgress(0.6f);
   RunFrames();
   player.Shot("startup/scene-load");
+  for (const glm::ivec2& size : {glm::ivec2(854, 480), {1024, 768}, {1680, 720}}) {
+    Screen::Resize(size.x, size.y);
+    RunFrames(2);
+    player.Shot(fmt::format("startup/scene-load-{}x{}", size.x, size.y));
+    EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  }
 }
 
 TEST_F(LoadingScreen, TheBusyIndicatorShowsOnlyForSlowReplies) {

@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "tests/support/InWorld.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
+#include "world/scene/camera/SceneCameraMgr.h"
+
+namespace kelm {
+namespace {
+
+class JoystickKeys : public InWorld {
+ protected:
+  static void Hold(char key, bool down) { Input::Post(KeyEvent{Key(key), down}); }
+  Vec3 Knob() { return player.Find("Knob")->LocalPosition(); }
+};
+
+TEST_F(JoystickKeys, TwoKeysGoAslantAndOppositeKeysStand) {
+  const Ref<Player> hero = GameData::player();
+  const Vec3 from = hero->GetPosition();
+  Hold('w', true);
+  Hold('a', true);
+  RunSeconds(0.6f);
+  // Unlike a finger, keys are not held to the pad's circle.
+  EXPECT_EQ(Knob(), Vec3(-50, 50, 0));
+  const Ref<Node> view = SceneCameraMgr::Inst().camera()->GetNode();
+  Vec3 way = hero->GetPosition() - from;
+  way.y = 0;
+  ASSERT_GT(glm::length(way), 1);
+  Vec3 ahead = view->Forward(), right = view->Right();
+  ahead.y = right.y = 0;
+  const float forwards = glm::dot(way, glm::normalize(ahead)), sideways = glm::dot(way, glm::normalize(right));
+  EXPECT_GT(forwards, 0);
+  EXPECT_NEAR(sideways, -forwards, 0.2f * forwards);
+
+  Hold('a', false);
+  Hold('s', true);
+  RunSeconds(0.3f);
+  EXPECT_EQ(Knob(), Vec3(0, 0, 0));
+  const Vec3 stood = hero->GetPosition();
+  RunSeconds(0.3f);
+  EXPECT_LT(glm::distance(hero->GetPosition(), stood), 0.01f);
+
+  Hold('w', false);
+  Hold('s', false);
+  RunSeconds(0.2f);
+  EXPECT_EQ(player.Find("Joystick/Pad")->LocalPosition(), Vec3(150, 150, 0));
+  EXPECT_FALSE(hero->IsMove());
+}
+
+}  // namespace
+}  // namespace kelm

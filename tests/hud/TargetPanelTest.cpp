@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "combat/autofight/FightHelper.h"
+#include "combat/buffs/BuffMgr.h"
+#include "config/tables/Skill.h"
+#include "core/events/GameEvent.h"
+#include "engine/platform/Screen.h"
+#include "engine/toolkit/controls/ProgressBar.h"
+#include "engine/toolkit/sprites/ClippedSprite.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/settings/SettingData.h"
+#include "hud/panels/UISelectedActorInfo.h"
+#include "tests/combat/controls/SkillControlsTest.h"
+#include "ui/widgets/sp2dUILabel.h"
+
+namespace kelm {
+namespace {
+
+class TargetPanel : public SkillControlsTest {
+ protected:
+  static void Select(const Ref<Actor>& actor) {
+    GameEvent::Inst().DispatchEvent(enumGameEvent::UISelectedActorEvent, actor ? actor->GetActorId() : uint64_t{0});
+  }
+
+  Ref<UISelectedActorInfo> Panel() {
+    const Ref<Node> node = player.Find("Target");
+    return node ? node->GetComponent<UISelectedActorInfo>() : nullptr;
+  }
+
+  // The back bar comes first in the template.
+  Ref<ProgressBar> Bar(bool front) {
+    return player.Find("Target")->GetComponentsInChildren<ProgressBar>(Inactive::Include)[front ? 1 : 0];
+  }
+
+  std::vector<std::string> Labels() {
+    std::vector<std::string> texts;
+    for (const auto& label : player.Find("Target")->GetComponentsInChildren<sp2dUILabel>()) {
+      texts.push_back(label->GetText());
+    }
+    return texts;
+  }
+};
+
+TEST_F(TargetPanel, EachHealthSectionHasItsOwnColourOverTheOneBelow) {
+  Select(AddBoar({3, 0, 0}));
+  player.Settle();
+  const Ref<UISelectedActorInfo> panel = Panel();
+  ASSERT_TRUE(panel);
+
+  struct Case {
+    int sections;
+    uint64_t health, most;
+    enumSceneSpriteType type;
+    const char* counter;
+    float front;
+    const char* frontSprite;
+    const char* backSprite;  // Nothing where the back bar is hidden.
+  };
+  using enum enumSceneSpriteType;
+  const Case cases[] = {
+      {4, 250, 400, MONSTER, "X3", 0.5f, "common_guaiwxt3", "common_guaiwxt2"},
+      {4, 200, 400, MONSTER, "X2", 1, "common_guaiwxt2", "common_guaiwxt1"},
+      {4, 400, 400, ESCORTActor, "X4", 1, "common_guaiwxt4", "common_guaiwxt3"},
+      {8, 750, 800, MONSTER, "X8", 0.5f, "common_guaiwxt2", "common_guaiwxt1"},
+      {4, 50, 400, MONSTER, "X1", 0.125f, "common_guaiwxt1", nullptr},
+      {1, 0, 100, MONSTER, "X0", 0, "common_guaiwxt1", nullptr},
+      {4, 30, 120, REMOTEPLAYER, "X1", 0.25f, "common_guaiwxt1", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.counter);
+    panel->SetProgressValue(c.sections, c.health, c.most, c.type, true);
+    EXPECT_THAT(Labels(), testing::Contains(c.counter));
+    EXPECT_NEAR(Bar(true)->Value(), c.front, 1e-5);
+    EXPECT_EQ(Bar(true)->fill->SpriteName(), c.frontSprite);
+    const Ref<ProgressBar> back = Bar(false);
+    ASSERT_EQ(back->GetNode()->IsActiveSelf(), c.backSprite != nullptr);
+    if (c.backSprite) EXPECT_EQ(back->fill->SpriteName(), c.backSprite);
+  }
+
+  // A friend's plain bar has the second colour, and an NPC that has no health is shown as unknown and whole.
+  panel->SetProgressValue(1, 0, 0, NPC, false);
+  EXPECT_EQ(Bar(true)->fill->SpriteName(), "common_guaiwxt2");
+  EXPECT_EQ(Bar(true)->Value(), 1);
+  EXPECT_TRUE(testing::Value(Labels(), testing::Contains("?/?")));
+
+  SettingData::Inst().showHpType = 1;
+  panel->SetProgressValue(1, 30, 120, MONSTER, true);
+  EXPECT_THAT(Labels(), testing::Not(testing::Contains("30/120")));
+  SettingData::Inst().showHpType = 0;
+  panel->SetProgressValue(1, 30, 120, MONSTER, true);
+  EXPECT_THAT(Labels(), testing::Contains("30/120"));
+}
+
+TEST_F(TargetPanel, ATargetBeyondTheSelectionRangeIsIgnoredOrDropped) {
+  const Ref<Actor> near = AddBoar({3, 0, 0});
+  const Ref<Actor> far = AddBoar({FightHelper::SelectLimit + near->GetRadius() + 0.5f, 0, 0});
+  Select(far);
+  player.Settle();
+  EXPECT_FALSE(Panel());
+  EXPECT_EQ(Hero()->CurrentSelectedActorId, 0u);
+
+  Select(near);
+  player.Settle();
+  ASSERT_TRUE(Panel());
+  EXPECT_EQ(Hero()->CurrentSelectedActorId, near->GetActorId());
+  EXPECT_TRUE(player.Sees("Wild Boar"));
+
+  // The selection may be cleared without a word; the panel still follows the boar it shows.
+  Hero()->CurrentSelectedActorId = 0;
+  const uint64_t boarId = near->GetActorId();
+  World().Remove(World().Find(boarId));
+  server.Settle();
+  EXPECT_TRUE(RunUntil([&] { return !Panel(); }, 2));
+  EXPECT_EQ(Hero()->CurrentSelectedActorId, 0u);
+}
+
+TEST_F(TargetPanel, TheTargetsBuffIconsCloseRanksAndTakeTheLastFreedPlace) {
+  const Ref<Actor> boar = AddBoar({3, 0, 0});
+  Select(boar);
+  player.Settle();
+  // Buff n stacks n + 1 times, so that each icon names its buff.
+  const auto change = [&](uint32_t id, bool add) {
+    using enum BuffAction::BuffActionType;
+    ConfigMgr::Inst().SkillBuff.Put({.stateBagID = static_cast<int>(id), .stateBagIcon = "main_guild"});
+    if (add) {
+      boar->BUFFBagDict.Set(id, New<BuffInstData>(BuffInstData{.BuffStateBagId = id, .Num = static_cast<int>(id) + 1}));
+    } else {
+      boar->BUFFBagDict.Remove(id);
+    }
+    GameEvent::Inst().DispatchEvent(enumGameEvent::Player_Buff_Update,
+                                    BuffAction{add ? Add : Remove, id, boar->GetActorId()});
+  };
+  const Ref<Node> first = player.Find("Target/BuffContainer")->RequireChild("Buff0");
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(first->IsActiveSelf());
+  // Where each buff's icon stands, from left to right.
+  const auto row = [&] {
+    std::map<float, std::string> places;
+    for (const auto& icon : player.Find("Target/BuffContainer")->GetComponentsInChildren<Sprite>()) {
+      places[icon->GetNode()->LocalPosition().x] = icon->GetNode()->GetComponentInChildren<sp2dUILabel>()->GetText();
+    }
+    return places;
+  };
+
+  for (uint32_t id = 1; id <= 3; ++id) change(id, true);
+  EXPECT_EQ(row(), (std::map<float, std::string>{{0, "x2"}, {30, "x3"}, {60, "x4"}}));
+  change(1, false);
+  EXPECT_EQ(row(), (std::map<float, std::string>{{0, "x3"}, {30, "x4"}}));
+  change(4, true);
+  EXPECT_EQ(row(), (std::map<float, std::string>{{0, "x5"}, {30, "x3"}, {60, "x4"}}));
+
+  for (const uint32_t id : {2, 3, 4}) change(id, false);
+  EXPECT_TRUE(row().empty());
+  change(5, true);
+  EXPECT_TRUE(first->IsActiveSelf());
+  EXPECT_EQ(row(), (std::map<float, std::string>{{0, "x6"}}));
+}
+
+TEST_F(TargetPanel, KeepsItsCornerOnEveryShape) {
+  Select(AddBoar({3, 0, 0}));
+  player.Tap("StartAutoFight");
+  for (const glm::ivec2& size : {glm::ivec2(854, 480), {1024, 768}, {1680, 720}}) {
+    Screen::Resize(size.x, size.y);
+    RunFrames(2);
+    player.Shot(fmt::format("target-{}x{}", size.x, size.y));
+    EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace kelm
