@@ -15,10 +15,12 @@ COMPONENT(MaterialComposeItemUI, MaterialItemUI, FIELDS(plusBtn), OPTIONAL(plusO
 void MaterialComposeItemUI::BindData(const Any& data, int index) {
   bound = data;
   MaterialItemUI::BindData(data, index);
-  if (!plusObj) return;
   const auto material = As<MaterialItem>(data);
-  plusObj->SetActive(material && material->bagItem &&
-                     ConfigMgr::GetComposeComposeCfg(material->bagItem->id()) != nullptr);
+  const bool makeable =
+      material && material->bagItem && ConfigMgr::GetComposeComposeCfg(material->bagItem->id()) != nullptr;
+  // The button goes with its mark: a material that cannot be made shows its sources from its own tip.
+  if (plusObj) plusObj->SetActive(makeable);
+  plusBtn->GetNode()->SetActive(makeable);
 }
 
 void MaterialComposeItemUI::plusBtn_OnClick() {
