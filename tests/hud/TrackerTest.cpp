@@ -3,6 +3,7 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/instances/InstanceCharInfoItem.h"
 #include "features/instances/InstanceCharInfoLibrary.h"
+#include "features/tasks/MainTrackDuplicate.h"
 #include "features/tasks/MainTrackerData.h"
 #include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/TaskItemData.h"
@@ -310,10 +311,32 @@ TEST_F(Tracker, TheTeamListLeavesOutThePlayerAndWhoeverLeft) {
   EXPECT_FALSE(player.Sees("Myself"));
   EXPECT_FALSE(player.Sees("Gone"));
 
-  // One member and no matching: the hint to look for more.
+  // Alone in a team and not matching: the hint to look for more, which a second member takes away.
+  const auto team = UITeamMgr::Inst().TeamInfoLib;
+  team->mList.Add(members->mList[0]);
   content->ShowAutoMatch();
   EXPECT_TRUE(player.Sees("Look for more in Find"));
   player.Shot("tracker-team");
+  team->mList.Add(members->mList[1]);
+  content->ShowAutoMatch();
+  EXPECT_FALSE(player.Sees("Look for more in Find"));
+  team->mList.Clear();
+}
+
+TEST_F(Tracker, ADungeonTrackClearsTheSelectionAtEveryRefresh) {
+  MainTrackerMgr::Inst().selectId = 2;
+  Track({Entry(1, 1), Entry(2, 1)});
+  const Ref<ListItemContainer> list = player.Find("Tracker/m_ContentTask")->GetComponent<ListItemContainer>();
+  EXPECT_EQ(list->clickSelIndex, 1);
+
+  MainTrackDuplicate::Inst().id = 5;
+  BindTaskAndTeamData::updateTrackerData(1);
+  RunFrames(4);
+  EXPECT_EQ(MainTrackerMgr::Inst().selectId, 0u);
+  EXPECT_EQ(list->clickSelIndex, 0);
+  EXPECT_TRUE(CellOf(1));
+  EXPECT_FALSE(Light()->IsActiveInHierarchy());
+  MainTrackDuplicate::Inst().id = 0;
 }
 
 }  // namespace
