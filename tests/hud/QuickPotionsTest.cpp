@@ -4,6 +4,7 @@
 #include "combat/autofight/BottleSetData.h"
 #include "engine/platform/Key.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Node.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
@@ -85,6 +86,12 @@ TEST_F(QuickPotions, AnEmptySlotOpensTheChoiceWhichStoresTheMarks) {
   EXPECT_THAT(player.Texts(WinID::UIBottleSet), testing::Contains("Mana Draught"));
   EXPECT_THAT(player.Texts(WinID::UIBottleSet), testing::Not(testing::Contains("Healing Draught")));
   player.Shot("quick-potions-choice");
+  Screen::Resize(854, 480);
+  RunFrames(2);
+  player.Shot("quick-potions-choice-854x480");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  Screen::Resize(1280, 720);
+  RunFrames(2);
   player.Tap("Mana Draught");
   EXPECT_EQ(Preferences::GetString(BottleSetData::MPKey), Format("{0}", kMana));
   EXPECT_EQ(BottleSetData::Inst().QuickBottleItemDataList[0]->id, kMana);

@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "core/events/GameEvent.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Clock.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/instances/InstanceCharInfoItem.h"
@@ -138,6 +141,10 @@ TEST_F(Tracker, ACellGrowsWithItsLinesAndShowsNoMoreThanItsRows) {
   EXPECT_TRUE(player.Sees("2/3"));
 
   player.Shot("tracker-entries");
+  Screen::Resize(854, 480);
+  RunFrames(2);
+  player.Shot("tracker-entries-854x480");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
 
   // A change of contents redraws; a change in the number of lines rebuilds, with the new height.
   MainTrackerMgr::Inst().resData[0]->name = "Renamed";
