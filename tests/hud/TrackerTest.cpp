@@ -6,17 +6,21 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/instances/InstanceCharInfoItem.h"
 #include "features/instances/InstanceCharInfoLibrary.h"
+#include "features/tasks/ExileMgr.h"
 #include "features/tasks/MainTrackDuplicate.h"
 #include "features/tasks/MainTrackerData.h"
 #include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/TaskItemData.h"
+#include "features/tasks/windows/TaskUIMgr.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/tracker/BindTaskAndTeamData.h"
 #include "hud/tracker/MainTaskItemInfo.h"
 #include "hud/tracker/MainTeamUI.h"
 #include "hud/tracker/PathMove.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
@@ -265,6 +269,23 @@ TEST_F(Tracker, ACompletionFlashesAndIsReplayedToALaterCell) {
   // A cell that shows another entry is no longer told.
   Track({Entry(9, 1)});
   EXPECT_FALSE(entry->viewUpdate);
+}
+
+TEST_F(Tracker, TappingTheShownTaskTabAsksForTheTaskWindowAtTheSelectedEntry) {
+  Track({Entry(1, 1), Entry(4, 1)});
+  MainTrackerMgr::Inst().selectId = 4;
+  // In exile the window stays shut. It is not built here, so asking for it is what shows.
+  ExileMgr::Inst().isIn = true;
+  player.Tap("QuestTab");
+  EXPECT_EQ(TaskUIMgr::openParm->appointedTask, 4);
+  EXPECT_TRUE(TakeErrors().empty());
+
+  ExileMgr::Inst().isIn = false;
+  player.Tap("QuestTab");
+  EXPECT_TRUE(Logged("UI/Prefab/Task/UITaskMain"));
+  TakeErrors();
+  EXPECT_EQ(UIMgr::Inst().GetWinParam<TaskUIParam>(WinID::Task), TaskUIMgr::openParm);
+  EXPECT_EQ(panel->ClickIndex(), BindTaskAndTeamData::kTaskTab);
 }
 
 TEST_F(Tracker, TwoFoldClicksInATenthFoldOnce) {
