@@ -9,6 +9,7 @@
 #include "engine/toolkit/Graphic.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "engine/toolkit/text/TextMesh.h"
+#include "features/guild/GuildData.h"
 #include "hud/GainExpTipsInst.h"
 #include "hud/GainItemTipsInst.h"
 #include "hud/GainTipsMgr.h"
@@ -25,6 +26,9 @@
 #include "ui/framework/overlays/UIprefab.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Formats.h"
+#include "ui/widgets/utility/Lookups.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
@@ -87,6 +91,18 @@ TEST_F(GainTips, AnItemThatReachesTheBagIsOneLineWithItsIcon) {
     withIcon |= icon->IsShown() && icon->SpriteName() == "potion_hp";
   }
   EXPECT_TRUE(withIcon);
+}
+
+TEST_F(GainTips, OnlyARefreshOfTheGuildRightsCountsTheContribution) {
+  const std::string gained = "Gained 40" + UIUtility::GetAttrNameById(PlayerAttr::P_UNION_CONTRI);
+  GameData::playerProperty()->canUseContri += 40;
+  const auto other = New<GuildData::GuildUIEvent>();
+  other->EventType = static_cast<GuildData::GuildUIEventType>(3);
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UIGuildEvent, other);
+  RunFrames(3);
+  EXPECT_FALSE(Shows(gained));
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UIGuildEvent, New<GuildData::GuildUIEvent>());
+  EXPECT_TRUE(RunUntil([&] { return Shows(gained); }, 1)) << ::testing::PrintToString(Lines());
 }
 
 TEST_F(GainTips, TheServersExperienceAndAttributeNotices) {
