@@ -1,5 +1,5 @@
 // Answers the bag's requests from the sandbox's bag: its contents, sorting, selling, using, wearing and taking off,
-// and the cooldowns.
+// identifying, and the cooldowns.
 #include <algorithm>
 
 #include "base/Text.h"
@@ -26,6 +26,7 @@ constexpr int kRestoresHealth = 36;
 constexpr int kRestoresMana = 37;
 constexpr int kCoolsByItem = 2;
 constexpr int kCoolsByGroup = 3;
+constexpr int kMsgNothingToIdentify = 100847;
 // The sort waits this long before it may run again.
 constexpr double kSortPause = 3;
 
@@ -179,22 +180,21 @@ ANSWER(PackageCoolReq) {
   client.Send(reply);
 }
 
-// The piece stays in the bag until the dress reply has been sent; then it leaves, and what was worn there takes its
-// place in the bag.
-ANSWER(PlayerEquipDressReq) {
+// Puts on the piece at a bag place; what was worn in the slot takes that place. The reply to a single dress goes out
+// before the piece leaves the bag; the one-key dress has no reply of its own, only the updates.
+bool Dress(SandboxServer& server, SandboxPeer& client, int index, int pos, int equipType, bool withReply) {
   SandboxBag& bag = SandboxBag::Of(server);
-  const auto found = bag.items.find(request.index());
-  if (found == bag.items.end() || SandboxBag::LabelOf(found->second.item_id()) != kEquipLabel) {
-    return Answer<PlayerEquipDressRet>(client, ERetCode::RET_PACKAGE_ITEM_NOT_EXITS);
-  }
+  const auto found = bag.items.find(index);
+  if (found == bag.items.end() || SandboxBag::LabelOf(found->second.item_id()) != kEquipLabel) return false;
   const ItemProtoInfo piece = found->second;
-  const int slot =
-      request.pos() != 0 ? request.pos() : ConfigMgr::GetEquipEquipCfg(static_cast<int>(piece.item_id()))->position;
-  PlayerEquipDressRet reply;
-  reply.set_retcode(0);
-  reply.set_equip_type(request.equip_type());
-  reply.mutable_item_info() = piece;
-  client.Send(reply);
+  const int slot = pos != 0 ? pos : ConfigMgr::GetEquipEquipCfg(static_cast<int>(piece.item_id()))->position;
+  if (withReply) {
+    PlayerEquipDressRet reply;
+    reply.set_retcode(0);
+    reply.set_equip_type(equipType);
+    reply.mutable_item_info() = piece;
+    client.Send(reply);
+  }
 
   const auto wornBefore = bag.worn.find(slot);
   if (wornBefore != bag.worn.end()) {
@@ -208,9 +208,38 @@ ANSWER(PlayerEquipDressReq) {
   worn.set_index(slot);
   bag.worn[slot] = worn;
   PlayerEquipUpdateRet update;
-  update.set_equip_type(request.equip_type());
+  update.set_equip_type(equipType);
   update.update().Add(worn);
   client.Send(update);
+  return true;
+}
+
+ANSWER(PlayerEquipDressReq) {
+  if (!Dress(server, client, request.index(), request.pos(), request.equip_type(), true)) {
+    Answer<PlayerEquipDressRet>(client, ERetCode::RET_PACKAGE_ITEM_NOT_EXITS);
+  }
+}
+
+ANSWER(PlayerEquipOneKeyDressReq) {
+  for (const OneKeyDressProto& entry : request.dress()) {
+    Dress(server, client, entry.index(), entry.pos(), request.equip_type(), false);
+  }
+}
+
+// Identifying reveals nothing new here: the piece is only marked as identified. A refusal names a message of the
+// message table, not a return code.
+ANSWER(EquipIdentifyReq) {
+  SandboxBag& bag = SandboxBag::Of(server);
+  const auto found = bag.items.find(request.index());
+  if (found == bag.items.end() || SandboxBag::LabelOf(found->second.item_id()) != kEquipLabel) {
+    EquipIdentifyRsp refusal;
+    refusal.set_retcode(kMsgNothingToIdentify);
+    return client.Send(refusal);
+  }
+  ItemProtoInfo piece = found->second;
+  piece.set_identify(true);
+  bag.Put(server, piece);
+  Answer<EquipIdentifyRsp>(client, ERetCode::RET_SUCCESS);
 }
 
 ANSWER(PlayerEquipUndressReq) {

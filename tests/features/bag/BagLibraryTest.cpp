@@ -3,6 +3,7 @@
 #include "config/tables/Compose.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
+#include "core/events/GameEvent.h"
 #include "engine/scene/Clock.h"
 #include "features/bag/BagCDLibrary.h"
 #include "features/bag/BagItemComparers.h"
@@ -12,6 +13,7 @@
 #include "protocol/Bag.h"
 #include "tests/features/bag/BagRows.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Resources.h"
 #include "tests/support/Tables.h"
 
 namespace kelm {
@@ -146,6 +148,28 @@ TEST_F(BagLibraries, TheItemTableDecidesWhatAnItemMayDo) {
   EXPECT_EQ(note->MaxFund(), 10);
   ConfigMgr::Inst().ItemItem.Put({.id = kTens, .name = "Soul", .functionValue = "many", .itemType = 1});
   EXPECT_EQ(note->MaxFund(), 10) << "an unreadable value keeps the last one";
+}
+
+// Counts the bag's announcements of an expansion.
+struct Expansions : Object {
+  Expansions() { GameEvent::Inst().AddEventListener(enumGameEvent::BagDataChange, {this, &Expansions::On}); }
+  void On(const Any& argument) {
+    if (Cast<BagMgr::BagRetnObj>(argument)->type == BagMgr::BagRetnType::ExpandRet) ++count;
+  }
+  int count = 0;
+};
+
+TEST_F(BagLibraries, ABagThatHasNotHeardItsSizeHasTwoHundredGridsAndAnExpansionDoesNotChangeThat) {
+  StartResources();
+  BagMgr& bag = BagMgr::Inst();
+  const auto expansions = New<Expansions>();
+  EXPECT_EQ(bag.maxGridCount(), BagMgr::kDefaultGridCount);
+  EXPECT_FALSE(bag.IsFull());
+  PackageUpdateExpandRet expansion;
+  expansion.set_expand_grid(20);
+  bag.BagExpandRet(expansion);
+  EXPECT_EQ(expansions->count, 1);
+  EXPECT_EQ(bag.maxGridCount(), BagMgr::kDefaultGridCount);
 }
 
 class Cooldowns : public BagLibraries {

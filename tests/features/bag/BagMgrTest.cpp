@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/Item.h"
+#include "config/tables/Map.h"
 #include "core/events/GameEvent.h"
 #include "features/bag/BagCDLibrary.h"
 #include "features/bag/BagLibrary.h"
@@ -18,6 +19,7 @@
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 
@@ -199,6 +201,43 @@ TEST_F(InBag, ARefusedRandomScrollIsUsedAgainElevenTimesInARow) {
   EXPECT_EQ(server.Expect<PackageUseReq>().index(), kFreePlace) << "a success starts the count again";
 }
 
+TEST_F(InBag, ARandomScrollCarriesOneRandomPointAndIsRefusedInAnInstance) {
+  ConfigMgr::Inst().ItemItem.Put({.id = BagMgr::kRandomScroll,
+                                  .name = "Scroll",
+                                  .functionType = 32,
+                                  .itemType = 1,
+                                  .stackLimit = 99,
+                                  .isCanUse = 1});
+  Update({Record(BagMgr::kRandomScroll, 3, kFreePlace)});
+  server.Mute<PackageUseReq>();
+  bag.RequestUse(kFreePlace, 1);
+  const UseItemArgProto argument = server.Expect<PackageUseReq>().arg();
+  ASSERT_TRUE(argument.has_target_pos());
+  EXPECT_EQ(argument.cur_pos().x(), argument.target_pos().x());
+  EXPECT_EQ(argument.cur_pos().y(), argument.target_pos().y());
+  EXPECT_EQ(argument.cur_pos().z(), argument.target_pos().z());
+
+  SceneMgr::Inst().mapConfig = ConfigMgr::Inst().MapMap.Put({.mapId = 100010, .mapInitScript = "DuplicateScene"});
+  bag.RequestUse(kFreePlace, 1);
+  EXPECT_THAT(player.Alert(), HasSubstr("inside an instance"));
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+}
+
+TEST_F(InBag, AnItemThatCoolsOnArrivalStartsItsCooldownWhenItFirstComes) {
+  ConfigMgr::Inst().ItemItem.Put({.id = kUnknown,
+                                  .name = "Charm",
+                                  .itemType = 1,
+                                  .subType = 702,
+                                  .stackLimit = 9,
+                                  .coolingType = 2,
+                                  .coolingTime = 60000});
+  Update({Record(kUnknown, 1, kFreePlace)});
+  const auto charm = As<BagCommonItem>(bag.GetBagItemFromGID(kFreePlace));
+  ASSERT_TRUE(charm);
+  EXPECT_GT(charm->CDProgress(), 0.9f);
+}
+
 TEST_F(InBag, AUseAtAMarkedPlaceWaitsForTheProgressAndForTheItemToStay) {
   SandboxWorld::Of(server).SetPlayerHealth(100);
   server.Settle();
@@ -251,6 +290,33 @@ TEST_F(InBag, TakingOffMakesABagStackAtThePlaceItNamesAndAnnouncesOnlyTheDress) 
   EXPECT_EQ(GameData::playerProperty()->equipLib->GetItemByGid(1), nullptr);
   EXPECT_TRUE(events->changes.IsEmpty());
   EXPECT_GT(events->dresses, dresses);
+}
+
+TEST_F(InBag, TheOneKeyDressPutsOnTheWholePlanAndIdentifyingMarksThePiece) {
+  const uint32_t sword = PlaceOf(kSword);
+  const uint32_t ring = PlaceOf(kRing);
+  OneKeyDressProto weapon;
+  weapon.set_index(static_cast<int>(sword));
+  weapon.set_pos(static_cast<int>(EEquipPos::EEquipPos_weapon));
+  OneKeyDressProto finger;
+  finger.set_index(static_cast<int>(ring));
+  finger.set_pos(static_cast<int>(EEquipPos::EEquipPos_ring));
+  bag.RequestEquipDressOneKey({});
+  bag.RequestEquipDressOneKey({weapon, finger});
+  EXPECT_EQ(server.Expect<PlayerEquipOneKeyDressReq>().dress().Count(), 2) << "the empty plan sent nothing";
+  server.Settle();
+  EXPECT_EQ(bag.GetBagItemFromGID(sword), nullptr);
+  EXPECT_EQ(bag.GetBagItemFromGID(ring), nullptr);
+  EXPECT_EQ(GameData::playerProperty()->equipLib->GetItemCount(), 2);
+
+  const auto boots = Cast<EquipItem>(bag.GetBagItemFromID(190101004, ItemBindType::All));
+  boots->identified = false;
+  bag.RequestIdentify(static_cast<int>(boots->gid));
+  server.Settle();
+  EXPECT_TRUE(boots->identified);
+  bag.RequestIdentify(kFreePlace);
+  server.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("nothing there to identify"));
 }
 
 TEST_F(InBag, ASaleNamesOnlyWhatTheBagStillHoldsAndARefusalChangesNothing) {

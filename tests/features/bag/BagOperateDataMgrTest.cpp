@@ -7,6 +7,7 @@
 #include "features/bag/BagOperateDataMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/LockedBagItem.h"
+#include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Enums.h"
 #include "sandbox/server/SandboxBag.h"
@@ -109,6 +110,73 @@ TEST_F(BagDecisions, AQueuedPromptWhosePlaceWasTakenByAnotherItemIsDropped) {
   EXPECT_EQ(decisions.TipsID().Count(), 1);
   decisions.ClearList();
   EXPECT_EQ(decisions.GetBagItemFromList(), nullptr);
+}
+
+TEST_F(BagDecisions, ThePromptQueueKeepsTheStrongestNewPieceOfEachPositionForWhoeverMayWearIt) {
+  const Ptr<PlayerProperty> me = GameData::playerProperty();
+  constexpr int kNecklace = 190101090;
+  constexpr int kMaidensRing = 190101091;  // for the other sex than the player's
+  constexpr int kHighRing = 190101092;     // wearable from the next level
+  const int mine = static_cast<int>(me->sex());
+  const int level = static_cast<int>(me->level());
+  EquipEquipConfig row = *ConfigMgr::GetEquipEquipCfg(kRing);
+  row.id = kNecklace;
+  row.sex = 1;  // 0 and 1 mean either sex
+  row.position = 5;
+  ConfigMgr::Inst().EquipEquip.Put(row);
+  row.id = kMaidensRing;
+  row.sex = mine == 2 ? 3 : 2;
+  row.position = 6;
+  ConfigMgr::Inst().EquipEquip.Put(row);
+  row.id = kHighRing;
+  row.sex = 0;
+  row.wearLevel = level + 1;
+  ConfigMgr::Inst().EquipEquip.Put(row);
+
+  const auto arrive = [&](int id, int gid, uint32_t defence) {
+    ItemProtoInfo record = Record(id, 1, gid);
+    ProtoBuf::Attr base;
+    base.set_AttrNum(11);
+    base.set_Attrvalue(defence);
+    record.baseattr().Add(base);
+    Push({record});
+    return Cast<EquipItem>(bag.GetBagItemFromGID(static_cast<uint32_t>(gid)));
+  };
+  decisions.ClearList();
+  const auto middling = arrive(kRing, 30, 100);
+  const auto strong = arrive(kRing, 31, 200);
+  ASSERT_LT(middling->GetTotalComat(true), strong->GetTotalComat(true));
+  const auto weak = arrive(kRing, 32, 50);
+  const auto necklace = arrive(kNecklace, 33, 10);
+  arrive(kMaidensRing, 34, 900);
+  EXPECT_THAT(decisions.TipsID().View(), testing::ElementsAre(strong, necklace))
+      << "the stronger ring took the first's place, the weaker was dropped, the other sex's ring never offered";
+
+  // Wearing the strong ring drops it and every weaker ring; a new level offers only what it makes wearable.
+  decisions.AddTipsID(weak);
+  decisions.RefreshTipsByEquipItem(strong);
+  EXPECT_THAT(decisions.TipsID().View(), testing::ElementsAre(necklace));
+  const auto high = arrive(kHighRing, 35, 300);
+  EXPECT_FALSE(decisions.TipsID().Contains(high));
+  decisions.ClearList();
+  me->SetAttr(PlayerAttr::P_LEVEL, static_cast<uint32_t>(level + 1));
+  decisions.RefreshByLevel();
+  EXPECT_THAT(decisions.TipsID().View(), testing::ElementsAre(high)) << "the necklace was wearable before";
+}
+
+TEST_F(BagDecisions, ARingOrBracerIsFoundInEitherOfItsSlots) {
+  const Ptr<PlayerProperty> me = GameData::playerProperty();
+  const Ptr<EquipItem> ring = me->equipLib->NewItemToEnd<EquipItem>();
+  ring->set_id(kRing);
+  ring->num = 1;
+  ring->gid = static_cast<uint32_t>(EEquipPos::EEquipPos_ring_ex);
+  ring->isPlayerEquip = true;
+  Ptr<EquipItem> worn;
+  EXPECT_TRUE(decisions.IsWear(EEquipPos::EEquipPos_ring, worn, *me));
+  EXPECT_EQ(worn, ring);
+  EXPECT_FALSE(decisions.IsWear(EEquipPos::EEquipPos_ring_ex, worn, *me)) << "the second slot is not a part";
+  EXPECT_EQ(worn, nullptr);
+  EXPECT_FALSE(decisions.IsWear(EEquipPos::EEquipPos_bracer, worn, *me));
 }
 
 TEST_F(BagDecisions, TheOneKeyDressPutsOnTheBestPieceOfEachEmptySlot) {
