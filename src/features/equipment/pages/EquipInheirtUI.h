@@ -41,9 +41,6 @@ class EquipInheirtUI : public Component {
   void ShowMaterialData();
   void ShowRefineStarRepeat();
 
-  const Ptr<EquipItem>& target() const { return mEquipItem; }
-  const Ptr<EquipItem>& material() const { return materialEquipItem; }
-
  protected:
   void OnShown() override;
   void OnHidden() override;

@@ -359,6 +359,12 @@ void EquipRealRefineUI::ShowRune() {
   materialItem->itemInfo->bagItem = ScrollItem(id);
   materialItem->itemInfo->needCount = 1;
   runeItemObj->BindData(materialItem->itemInfo);
+  if (!materialItem->itemInfo->bagItem) {
+    // A scroll that the item table lacks: nothing to use, and nothing to describe.
+    checkRune->SetOn(false);
+    runeDescObj->SetText("");
+    return;
+  }
   checkRune->SetOn(materialItem->itemInfo->isEnough());
   const BagItem& scroll = *materialItem->itemInfo->bagItem;
   const auto config = ConfigOf(scroll);

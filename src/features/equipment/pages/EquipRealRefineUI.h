@@ -80,8 +80,6 @@ class EquipRealRefineUI : public Component {
   void CloseRefine();
   void StopAutoRefine();
 
-  const Ptr<EquipItem>& shown() const { return equipItem; }
-  const Ptr<BagItem>& breakMaterial() const { return selRefineMaterialItem; }
   int ScrollId() const;
 
  protected:

@@ -93,7 +93,6 @@ void EquipRefineUI::OnShown() {
   materialComposePosObj->SetActive(false);
   WhileShown& shown = WhileShown::Of(this);
   shown.Listen(enumGameEvent::BagDataChange, {this, &EquipRefineUI::OnBagChanged});
-  shown.Listen(enumGameEvent::Player_Equip_Update, {this, &EquipRefineUI::OnEquipUpdated});
   shown.Listen(enumGameEvent::Equip, {this, &EquipRefineUI::EquipCallback});
 }
 
@@ -125,9 +124,6 @@ void EquipRefineUI::ShowData(const Ptr<EquipItem>& item) {
 void EquipRefineUI::OnBagChanged(const Any&) {
   if (equipItem) ShowContent();
 }
-
-// The slot update that follows every reply raises this; the reply's own event has redrawn the page already.
-void EquipRefineUI::OnEquipUpdated(const Any&) {}
 
 void EquipRefineUI::SetAutoRefine(bool on) {
   isAutoRefine = on;

@@ -60,7 +60,6 @@ class EquipRefineUI : public Component {
   void ShowContent();
   void DrawBar(const EquipStrengthencostConfig& row, const EquipSlotItem& slot);
   void OnBagChanged(const Any&);
-  void OnEquipUpdated(const Any&);
   void EquipCallback(const Any& retn);
   void OnBarEnd();
   // False, with its message, when no request may go; automatic strengthening then stops.

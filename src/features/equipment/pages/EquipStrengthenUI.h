@@ -30,8 +30,6 @@ class EquipStrengthenUI : public Component {
   void strengthenOnekeyBtn_OnClick();
   void strengthen10Btn_OnClick();
 
-  const Ptr<EquipSlotItem>& shownSlot() const { return equipItem; }
-
  protected:
   void OnCreated() override;
   void OnShown() override;
