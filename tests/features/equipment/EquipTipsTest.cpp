@@ -2,6 +2,7 @@
 // and what its panels make of the rows.
 #include <gmock/gmock.h>
 
+#include "config/tables/Equip.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -154,6 +155,28 @@ TEST_F(EquipTips, WearingAsksTheWearLevelOfTheRow) {
   EXPECT_EQ(dress.pos(), 1);
   EXPECT_EQ(dress.equip_type(), 1);
   EXPECT_FALSE(player.Shows(WinID::EquiptTips));
+}
+
+// Each requirement that the player misses is named, nothing is sent and the tip stays.
+TEST_F(EquipTips, WearingRefusesAPieceForAnotherSexOrProfession) {
+  const PlayerProperty& me = *GameData::playerProperty();
+  EquipEquipConfig forOthers = *ConfigMgr::GetEquipEquipCfg(kMace);
+  forOthers.id = kMace + 100;
+  forOthers.wearLevel = 1;
+  forOthers.sex = static_cast<int>(me.sex()) == 2 ? 3 : 2;
+  EquipEquipConfig otherProfession = *ConfigMgr::GetEquipEquipCfg(kMace);
+  otherProfession.id = kMace + 101;
+  otherProfession.wearLevel = 1;
+  otherProfession.profession = static_cast<int>(me.prof()) + 1;
+  for (const auto& [row, refusal] : {std::pair{forOthers, "not for your sex"}, {otherProfession, "profession"}}) {
+    ConfigMgr::Inst().EquipEquip.Put(row);
+    Show(Carry(row.id), BagView());
+    player.Tap("Wear");
+    EXPECT_THAT(player.Alert(), HasSubstr(refusal));
+    EXPECT_EQ(server.Unexpected<PlayerEquipDressReq>(), 0);
+    EXPECT_TRUE(player.Shows(WinID::EquiptTips));
+    TipsMgr::Inst().Close();
+  }
 }
 
 // Taking a piece off needs a free grid: a full bag refuses it and keeps the tip, a bag with room asks the server.
