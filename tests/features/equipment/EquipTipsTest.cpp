@@ -2,11 +2,13 @@
 // and what its panels make of the rows.
 #include <gmock/gmock.h>
 
+#include "config/tables/Equip.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
+#include "features/bag/warehouse/WarehouseMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipSlotLibrary.h"
 #include "features/equipment/tips/EquipInfoYulan.h"
@@ -155,6 +157,55 @@ TEST_F(EquipTips, WearingAsksTheWearLevelOfTheRow) {
   EXPECT_FALSE(player.Shows(WinID::EquiptTips));
 }
 
+// Each requirement that the player misses is named, nothing is sent and the tip stays.
+TEST_F(EquipTips, WearingRefusesAPieceForAnotherSexOrProfession) {
+  const PlayerProperty& me = *GameData::playerProperty();
+  EquipEquipConfig forOthers = *ConfigMgr::GetEquipEquipCfg(kMace);
+  forOthers.id = kMace + 100;
+  forOthers.wearLevel = 1;
+  forOthers.sex = static_cast<int>(me.sex()) == 2 ? 3 : 2;
+  EquipEquipConfig otherProfession = *ConfigMgr::GetEquipEquipCfg(kMace);
+  otherProfession.id = kMace + 101;
+  otherProfession.wearLevel = 1;
+  otherProfession.profession = static_cast<int>(me.prof()) + 1;
+  for (const auto& [row, refusal] : {std::pair{forOthers, "not for your sex"}, {otherProfession, "profession"}}) {
+    ConfigMgr::Inst().EquipEquip.Put(row);
+    Show(Carry(row.id), BagView());
+    player.Tap("Wear");
+    EXPECT_THAT(player.Alert(), HasSubstr(refusal));
+    EXPECT_EQ(server.Unexpected<PlayerEquipDressReq>(), 0);
+    EXPECT_TRUE(player.Shows(WinID::EquiptTips));
+    TipsMgr::Inst().Close();
+  }
+}
+
+// Taking a piece off needs a free grid: a full bag refuses it and keeps the tip, a bag with room asks the server.
+TEST_F(EquipTips, TakingOffNeedsRoomInTheBag) {
+  Wear(kMace, 1);
+  PackageLabelInfoRet grids;
+  grids.set_init_all_grid(BagMgr::Inst().curGridCount());
+  grids.set_expand_grid(0);
+  server.Push(grids);
+  ASSERT_TRUE(BagMgr::Inst().IsFull());
+  const Ptr<EquipItem> worn = EquipTipsUI::IsEquip(kMace);
+  ASSERT_TRUE(worn);
+  Show(worn, None());
+  player.Tap("Take off");
+  EXPECT_THAT(player.Alert(), HasSubstr("bag is full"));
+  EXPECT_EQ(server.Unexpected<PlayerEquipUndressReq>(), 0);
+  EXPECT_TRUE(player.Shows(WinID::EquiptTips));
+  TipsMgr::Inst().Close();
+
+  grids.set_expand_grid(5);
+  server.Push(grids);
+  Show(worn, None());
+  player.Tap("Take off");
+  const PlayerEquipUndressReq undress = server.Expect<PlayerEquipUndressReq>();
+  EXPECT_EQ(undress.pos(), 1);
+  EXPECT_EQ(undress.equip_type(), 0);  // ordinary equipment
+  EXPECT_FALSE(player.Shows(WinID::EquiptTips));
+}
+
 // A fine piece asks first only when the sale would lose something set into it; a plain one is sold at once.
 TEST_F(EquipTips, AFinePieceWithNothingSetIntoItIsSoldAtOnce) {
   const Ptr<EquipItem> blade = Carry(kBlade);
@@ -182,6 +233,9 @@ TEST_F(EquipTips, AnExpiringGodPieceIsDeletedOnlyWhereThePlayerKeepsIt) {
   };
   EXPECT_EQ(deletes(Carry(kCrown)), 1);
   EXPECT_EQ(deletes(Wear(kCrown, 1, true)), 3);
+  const Ptr<EquipItem> stored = WarehouseMgr::Inst().storeItems->NewItemToEnd<EquipItem>();
+  stored->InitNetData(Record(kCrown, 4));
+  EXPECT_EQ(deletes(stored), 2);
   const Ptr<EquipItem> elsewhere = New<EquipItem>();
   elsewhere->InitNetData(Record(kCrown, 3));
   EXPECT_EQ(deletes(elsewhere), 0);

@@ -137,6 +137,37 @@ TEST_F(ItemTips, UsingSendsTheRequestOrSaysWhatIsMissing) {
   row->otherRequest = "";
 }
 
+// A level the player has not reached is named and keeps the tip; nothing is used.
+TEST_F(ItemTips, UsingBelowTheItemsLevelIsRefused) {
+  const auto cake = Carry(kCake);
+  const Row<ItemItemConfig> row = cake->itemConfig();
+  const int level = row->levelRequest;
+  row->levelRequest = 999;
+  Show(cake);
+  player.Tap("Use");
+  EXPECT_THAT(player.Alert(), HasSubstr("level is too low"));
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+  EXPECT_TRUE(player.Shows(WinID::ItemTips));
+  row->levelRequest = level;
+}
+
+// One item is sold at once; a stack first asks how many, and nothing is sent until then.
+TEST_F(ItemTips, SellingOneSendsTheSaleAndAStackAsksHowMany) {
+  const auto one = Carry(kHealing);
+  const auto tip = Show(one);
+  ASSERT_TRUE(tip->VerifyButton(Op_Sell));
+  tip->BtnSellEvent();
+  const PackageSellReq sale = server.Expect<PackageSellReq>();
+  ASSERT_EQ(sale.sell().Count(), 1);
+  EXPECT_EQ(sale.sell()[0].index(), static_cast<int>(one->gid));
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+
+  Show(Carry(kHealing, 5))->BtnSellEvent();
+  EXPECT_EQ(server.Unexpected<PackageSellReq>(), 0);
+  EXPECT_TRUE(player.Shows(WinID::ChoiceNumUI));
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+}
+
 TEST_F(ItemTips, FewPlacesOfOriginFillOneListAndManyTheOther) {
   for (const auto& [id, many] : {std::pair(kFlux, false), std::pair(kRareFlux, true)}) {
     SCOPED_TRACE(id);
