@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/toolkit/controls/ProgressBar.h"
+#include "engine/toolkit/controls/ToggleGroup.h"
 #include "features/bag/sheet/BagUI.h"
 #include "features/bag/sheet/PlayerDetailAttrUI.h"
 #include "features/bag/windows/WinBagParam.h"
@@ -84,6 +85,23 @@ TEST_F(CharacterSheet, OpensOnTheSkillsAndKeepsALockedPage) {
   EXPECT_THAT(player.Alert(), HasSubstr("not open"));
   EXPECT_TRUE(Shown("SkillPanel"));
   EXPECT_FALSE(Shown("Godship"));
+}
+
+// Refining is a guild's: without one the attributes stay, page and tab alike.
+TEST_F(CharacterSheet, RefiningWithoutAGuildKeepsThePageAndItsTab) {
+  player.Open(WinID::Bag, Page(WinBagParam::ModuleType::PlayerAttrsInfo));
+  player.Tap("Refining");
+  EXPECT_THAT(player.Alert(), HasSubstr("Join a guild"));
+  EXPECT_TRUE(Shown("AttributesPanel"));
+  EXPECT_FALSE(Shown("Refining"));
+  // The four page tabs are the only group of four.
+  int pageTabs = 0;
+  for (const auto& tabs : player.Window<BagUI>(WinID::Bag)->GetNode()->GetComponentsInChildren<ToggleGroup>()) {
+    if (tabs->Toggles().Count() != 4) continue;
+    ++pageTabs;
+    EXPECT_EQ(tabs->SelectedIndex(), 0);
+  }
+  EXPECT_EQ(pageTabs, 1);
 }
 
 TEST_F(CharacterSheet, TheMainScreensEntriesOpenIt) {
