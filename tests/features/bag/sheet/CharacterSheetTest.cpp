@@ -8,6 +8,7 @@
 #include "protocol/Attributes.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 
 namespace kelm {
@@ -102,6 +103,18 @@ TEST_F(CharacterSheet, RefiningWithoutAGuildKeepsThePageAndItsTab) {
     EXPECT_EQ(tabs->SelectedIndex(), 0);
   }
   EXPECT_EQ(pageTabs, 1);
+}
+
+TEST_F(CharacterSheet, FitsASmallScreen) {
+  const OffScreen small(854, 480);
+  player.Open(WinID::Bag, Page(WinBagParam::ModuleType::PlayerAttrsInfo));
+  RunFrames(2);
+  Photograph("character-sheet-854");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  player.Tap("Details");
+  RunFrames(2);
+  Photograph("character-sheet-details-854");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
 }
 
 TEST_F(CharacterSheet, TheMainScreensEntriesOpenIt) {
