@@ -10,6 +10,8 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
@@ -86,6 +88,21 @@ TEST_F(CharacterSheet, OpensOnTheSkillsAndKeepsALockedPage) {
   EXPECT_THAT(player.Alert(), HasSubstr("not open"));
   EXPECT_TRUE(Shown("SkillPanel"));
   EXPECT_FALSE(Shown("Godship"));
+}
+
+// The details may be handed from another player to the main player while they are up; the main player's changes
+// then show at once.
+TEST_F(CharacterSheet, TheDetailsFollowTheMainPlayerHandedToThemWhileShown) {
+  player.Open(WinID::Bag, Page(WinBagParam::ModuleType::PlayerAttrsInfo));
+  const auto details =
+      player.Window<BagUI>(WinID::Bag)->GetNode()->GetComponentInChildren<PlayerDetailAttrUI>(Inactive::Include);
+  ASSERT_TRUE(details);
+  const auto stranger = New<PlayerProperty>();
+  details->InitData(stranger, false);
+  details->InitData(GameData::playerProperty(), true);
+  World().SetPlayerAttribute(PlayerAttr::P_POWER, 41);
+  server.Settle();
+  EXPECT_THAT(player.Texts(WinID::Bag), Contains("Strength： 41"));
 }
 
 // Refining is a guild's: without one the attributes stay, page and tab alike.
