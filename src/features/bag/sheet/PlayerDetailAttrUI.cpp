@@ -77,17 +77,17 @@ std::string PlayerDetailAttrUI::GetAttDesc(int attribute) const {
 void PlayerDetailAttrUI::OnShown() {
   if (!_scrollbar) _scrollbar = GetNode()->GetComponentInChildren<ScrollArea>(Inactive::Include);
   if (_scrollbar) _scrollbar->SetValue(0);
-  if (isMainPlayer) {
-    GameEvent::Inst().AddEventListener(enumGameEvent::Player_Info_Update, {this, &PlayerDetailAttrUI::OnInfoUpdate});
-  }
+  // Heard whoever is shown, since the panel may be given another player while it is up; only the main player's lists
+  // follow the changes.
+  GameEvent::Inst().AddEventListener(enumGameEvent::Player_Info_Update, {this, &PlayerDetailAttrUI::OnInfoUpdate});
 }
 
 void PlayerDetailAttrUI::OnHidden() {
-  if (isMainPlayer) {
-    GameEvent::Inst().RemoveEventListener(enumGameEvent::Player_Info_Update, {this, &PlayerDetailAttrUI::OnInfoUpdate});
-  }
+  GameEvent::Inst().RemoveEventListener(enumGameEvent::Player_Info_Update, {this, &PlayerDetailAttrUI::OnInfoUpdate});
 }
 
-void PlayerDetailAttrUI::OnInfoUpdate(const Any&) { SetUIData(); }
+void PlayerDetailAttrUI::OnInfoUpdate(const Any&) {
+  if (isMainPlayer) SetUIData();
+}
 
 }  // namespace kelm

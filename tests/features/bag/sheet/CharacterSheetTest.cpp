@@ -2,13 +2,17 @@
 
 #include "config/tables/Functionunlock.h"
 #include "engine/toolkit/controls/ProgressBar.h"
+#include "engine/toolkit/controls/ToggleGroup.h"
 #include "features/bag/sheet/BagUI.h"
 #include "features/bag/sheet/PlayerDetailAttrUI.h"
 #include "features/bag/windows/WinBagParam.h"
 #include "protocol/Attributes.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
@@ -87,6 +91,50 @@ TEST_F(CharacterSheet, OpensOnTheSkillsAndKeepsALockedPage) {
   EXPECT_THAT(player.Alert(), HasSubstr("not open"));
   EXPECT_TRUE(Shown("SkillPanel"));
   EXPECT_FALSE(Shown("Godship"));
+}
+
+// The details may be handed from another player to the main player while they are up; the main player's changes
+// then show at once.
+TEST_F(CharacterSheet, TheDetailsFollowTheMainPlayerHandedToThemWhileShown) {
+  player.Open(WinID::Bag, Page(WinBagParam::ModuleType::PlayerAttrsInfo));
+  const auto details =
+      player.Window<BagUI>(WinID::Bag)->GetNode()->GetComponentInChildren<PlayerDetailAttrUI>(Inactive::Include);
+  ASSERT_TRUE(details);
+  const auto stranger = New<PlayerProperty>();
+  details->InitData(stranger, false);
+  details->InitData(GameData::playerProperty(), true);
+  World().SetPlayerAttribute(PlayerAttr::P_POWER, 41);
+  server.Settle();
+  EXPECT_THAT(player.Texts(WinID::Bag), Contains("Strength： 41"));
+}
+
+// Refining is a guild's: without one the attributes stay, page and tab alike.
+TEST_F(CharacterSheet, RefiningWithoutAGuildKeepsThePageAndItsTab) {
+  player.Open(WinID::Bag, Page(WinBagParam::ModuleType::PlayerAttrsInfo));
+  player.Tap("Refining");
+  EXPECT_THAT(player.Alert(), HasSubstr("Join a guild"));
+  EXPECT_TRUE(Shown("AttributesPanel"));
+  EXPECT_FALSE(Shown("Refining"));
+  // The four page tabs are the only group of four.
+  int pageTabs = 0;
+  for (const auto& tabs : player.Window<BagUI>(WinID::Bag)->GetNode()->GetComponentsInChildren<ToggleGroup>()) {
+    if (tabs->Toggles().Count() != 4) continue;
+    ++pageTabs;
+    EXPECT_EQ(tabs->SelectedIndex(), 0);
+  }
+  EXPECT_EQ(pageTabs, 1);
+}
+
+TEST_F(CharacterSheet, FitsASmallScreen) {
+  const OffScreen small(854, 480);
+  player.Open(WinID::Bag, Page(WinBagParam::ModuleType::PlayerAttrsInfo));
+  RunFrames(2);
+  Photograph("character-sheet-854");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  player.Tap("Details");
+  RunFrames(2);
+  Photograph("character-sheet-details-854");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
 }
 
 TEST_F(CharacterSheet, TheMainScreensEntriesOpenIt) {

@@ -7,6 +7,7 @@
 #include "features/bag/sheet/DressPropertiesDataItem.h"
 #include "features/bag/sheet/DressPropertiesUIMgr.h"
 #include "features/bag/windows/PlayerDetailsInfoUI.h"
+#include "features/bag/windows/SCheckBox.h"
 #include "features/mounts/fashion/DressPropertiesMgr.h"
 #include "protocol/Enums.h"
 #include "tests/support/InWorld.h"
@@ -94,6 +95,31 @@ TEST_F(WornEquipment, TheGodTabMovesTheWeaponAndHidesTheOthers) {
   details->ShowTabs(Kind::FEquip);
   RunFrames(1);
   EXPECT_FALSE(panel->FindInTree("Slots")->IsActiveSelf());
+  details->ShowTabs(Kind::NEquip);
+}
+
+// The look boxes ask only for a look that is not chosen yet and that something worn can give.
+TEST_F(WornEquipment, TheLookBoxesAskOnlyForWhatCanBeShown) {
+  List<int> asked;
+  const auto listen = [&](std::string_view box, int index) {
+    panel->FindInTree(box)->GetComponent<SCheckBox>()->Init(index, [&](int chosen) { asked.Add(chosen); });
+  };
+  FashionData::CurDipW = 1;  // the god weapon's look, chosen earlier
+  details->ShowTabs(Kind::NEquip);
+  RunFrames(1);
+  listen("WeaponLook", 0);
+  listen("ClothesLook", 3);
+  // The clothes show their normal look already, so only the weapon asks.
+  player.Tap("WeaponLook").Tap("ClothesLook");
+  EXPECT_EQ(asked, List<int>{0});
+
+  // No god weapon is worn, so its box is shown greyed and cannot be pressed.
+  details->ShowTabs(Kind::GEquip);
+  RunFrames(1);
+  EXPECT_TRUE(Shown("WeaponGodLook"));
+  EXPECT_FALSE(Shown("WeaponLook"));
+  EXPECT_FALSE(player.CanTap("WeaponGodLook"));
+  FashionData::CurDipW = 0;
   details->ShowTabs(Kind::NEquip);
 }
 

@@ -7,6 +7,7 @@
 #include "features/bag/windows/BagShowUI.h"
 #include "features/bag/windows/BindPlayerBagData.h"
 #include "features/bag/windows/operate/BatchSellUI.h"
+#include "features/guides/NewGuideManager.h"
 #include "protocol/Bag.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
@@ -14,6 +15,7 @@
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/tips/ItemTipsParam.h"
 #include "ui/widgets/lists/ListItemContainer.h"
+#include "ui/widgets/views/sp2dUIGridView.h"
 
 namespace kelm {
 namespace {
@@ -135,6 +137,41 @@ TEST_F(BagList, ShowsTheGridCountAndOffersToOpenALockedGrid) {
   player.Tap("Unlock");
   const auto use = server.Expect<ProtoBuf::PackageUseReq>();
   EXPECT_EQ(use.index(), static_cast<int>(kExpansionPlace));
+}
+
+// A forced guide step points at a cell: the grid must stay at its top and not be swiped away from it.
+TEST_F(BagList, AForcedGuideStepHoldsTheGridAtItsTop) {
+  NewGuideManager& guide = NewGuideManager::Instance();
+  guide.IsRun = guide.IsForcible = true;
+  const Ref<BagShowUI> list = OpenBag();
+  const Ref<sp2dUIGridView> view = Grid()->m_Container->gridView();
+  EXPECT_FALSE(view->allowSwipeScrolling);
+  EXPECT_EQ(view->Value(), 0);
+
+  // A guide that is only running, or none, leaves the grid free.
+  guide.IsForcible = false;
+  list->Lock();
+  EXPECT_TRUE(view->allowSwipeScrolling);
+  guide.IsRun = guide.IsForcible = false;
+}
+
+// The step buttons show the page whose number the window then holds, 25 items to a page.
+TEST_F(BagList, SteppingBackShowsThePageNowNumbered) {
+  const Ref<BagShowUI> list = OpenBag();
+  ASSERT_GE(list->MaxPageNum(), 2);
+  list->SetCurPageNum(1);
+  list->GoToNextPage();
+  EXPECT_EQ(list->CurPageNum(), 2);
+  const List<Any>& shown = Grid()->m_Container->m_ItemDatas;
+  ASSERT_EQ(shown.Count(), Grid()->DataLists().Count() - 25);
+  // Its last cells are the locked grids that end the list.
+  EXPECT_EQ(As<BagItem>(shown[shown.Count() - 1]), Grid()->DataLists()[Grid()->DataLists().Count() - 1]);
+  list->GoToLastPage();
+  EXPECT_EQ(list->CurPageNum(), 1);
+  ASSERT_EQ(shown.Count(), 25);
+  EXPECT_EQ(As<BagItem>(shown[0]), Grid()->DataLists()[0]);
+  list->GoToLastPage();
+  EXPECT_EQ(list->CurPageNum(), 1);
 }
 
 TEST_F(BagList, SortingAgainWithinTheCooldownOnlySaysSo) {
