@@ -51,6 +51,14 @@ TEST_F(EquipWindow, WithoutAParameterItOpensOnTheBag) {
   EXPECT_EQ(Shown(), std::vector<std::string>{"Bag"});
   EXPECT_EQ(EquipMgr::Inst().gid, 1);
   EXPECT_FALSE(EquipMgr::Inst().bagItem);
+
+  // The page holds the bag's equipment list beside the worn gear.
+  RunFrames(2);
+  const Ref<IWin> list = player.Window<IWin>(WinID::BagShow);
+  ASSERT_TRUE(list);
+  EXPECT_TRUE(list->GetNode()->IsActiveInHierarchy());
+  EXPECT_EQ(list->GetNode()->GetComponentInParent<EquipUI>(), player.Window<EquipUI>(WinID::Equip));
+  EXPECT_TRUE(player.Find("EquipDetails"));
 }
 
 TEST_F(EquipWindow, ALockedPageSaysSoAndKeepsTheLastOne) {
