@@ -129,6 +129,16 @@ TEST_F(Equipment, FightValuesMatchTheFormulas) {
   EXPECT_EQ(worn->GetTotalComat(true), 272);
   EXPECT_FALSE(worn->isContainPlayerSlotInfo);
 
+  // Gems count in the total but not without them: 50 × 2, and the high gem's 30 × 2.
+  worn->inlayList = {kGem, kHighGem, 0, 0};
+  EXPECT_EQ(worn->total_comat(), 432);
+  EXPECT_EQ(worn->comat_without_inaly(), 272);
+  EXPECT_EQ(worn->GetComat(false, false, true), 160);
+  // The base part counts the unstrengthened base at its refine proportion, 0 at refine level 0.
+  EXPECT_EQ(worn->GetComat(true, false, false), 200);
+  worn->refinelev = 2;  // 10 %: 110 × 2
+  EXPECT_EQ(worn->GetComat(true, false, false), 220);
+
   // God equipment is worth its naked value, whatever its slot.
   EXPECT_EQ(Wear(kGodWeapon, 3)->comat(), 240);
 }
