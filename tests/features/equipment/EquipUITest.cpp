@@ -61,6 +61,16 @@ TEST_F(EquipWindow, WithoutAParameterItOpensOnTheBag) {
   EXPECT_TRUE(player.Find("EquipDetails"));
 }
 
+TEST_F(EquipWindow, ComingBackToTheBagPageReopensItsList) {
+  player.Open(WinID::Equip);
+  RunFrames(2);
+  ASSERT_TRUE(player.Shows(WinID::BagShow));
+  UIMgr::Inst().GetWin<IWin>(WinID::BagShow)->Close();
+  ASSERT_FALSE(player.Shows(WinID::BagShow));
+  player.Window<EquipUI>(WinID::Equip)->ReShow();
+  EXPECT_TRUE(player.Shows(WinID::BagShow));
+}
+
 TEST_F(EquipWindow, ALockedPageSaysSoAndKeepsTheLastOne) {
   player.Open(WinID::Equip);
   Open(EEquipType::EInlay);
