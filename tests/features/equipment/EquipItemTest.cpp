@@ -143,16 +143,21 @@ TEST_F(Equipment, FightValuesMatchTheFormulas) {
   EXPECT_EQ(Wear(kGodWeapon, 3)->comat(), 240);
 }
 
-TEST_F(Equipment, ResetForgetsTheTimeLimitOfTheLastPiece) {
+TEST_F(Equipment, ResetForgetsWhatOnlyTheLastPieceHad) {
   ProtoBuf::ItemProtoInfo info = Record(kGodWeapon, 7);
   info.set_end_tick(1800000000);
+  info.set_add_by_deputy(true);
+  info.set_refine_bless_val(12);
   const Ptr<EquipItem> piece = FromServer(kGodWeapon, info);
   ASSERT_TRUE(piece->limitGod);
+  ASSERT_TRUE(piece->strengthenMake);
 
   piece->Reset();
   piece->set_id(kWeapon);
   EXPECT_FALSE(piece->limitGod);
   EXPECT_EQ(piece->limitGodTime, 0);
+  EXPECT_FALSE(piece->strengthenMake);
+  EXPECT_EQ(piece->blessvalue, 0);
 
   info.set_end_tick(-10000);
   EXPECT_FALSE(FromServer(kGodWeapon, info)->limitGod);
