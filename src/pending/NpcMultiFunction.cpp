@@ -5,5 +5,6 @@ namespace kelm {
 int NpcMultiFunction::getFuncCount(int) { return {}; }
 void NpcMultiFunction::openUI(int) {}
 void NpcMultiFunction::OpenLink(int, Delegate<void(bool)>, int) {}
+void NpcMultiFunction::OpenItemLink(int) {}
 
 }  // namespace kelm

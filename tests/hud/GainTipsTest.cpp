@@ -7,21 +7,28 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/Graphic.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "engine/toolkit/text/TextMesh.h"
+#include "features/guild/GuildData.h"
 #include "hud/GainExpTipsInst.h"
 #include "hud/GainItemTipsInst.h"
 #include "hud/GainTipsMgr.h"
 #include "hud/gaintips/GainExpTipsUI.h"
+#include "hud/gaintips/GainItemBaseUI.h"
 #include "hud/gaintips/GainItemShowUI.h"
 #include "hud/gaintips/GainItemTipsUI.h"
 #include "protocol/Attributes.h"
 #include "protocol/Combat.h"
 #include "protocol/World.h"
+#include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/overlays/UIprefab.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Formats.h"
+#include "ui/widgets/utility/Lookups.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
@@ -70,6 +77,32 @@ TEST_F(GainTips, ARiseOfGoldIsOneNoticeAndAFallNone) {
   EXPECT_THAT(Lines(), Not(Contains(HasSubstr("Gained"))));
   World().SetPlayerAttribute(PlayerAttr::P_GOLD, 130);
   EXPECT_TRUE(RunUntil([&] { return Shows("Gained " + UIUtility::GetGoldName(30)); }, 2));
+}
+
+TEST_F(GainTips, AnItemThatReachesTheBagIsOneLineWithItsIcon) {
+  ItemProtoInfo potion;
+  potion.set_item_id(180101001);
+  potion.set_item_num(5);
+  SandboxBag::Of(server).Gain(server, potion);
+  ASSERT_TRUE(RunUntil([] { return Shows("Gained 【Healing Draught】x5"); }, 2)) << ::testing::PrintToString(Lines());
+  bool withIcon = false;
+  for (const Ref<GainItemBaseUI>& line : UIprefab::root()->GetComponentsInChildren<GainItemBaseUI>()) {
+    const Ref<Sprite> icon = line->GetNode()->FindInTree("icon")->GetComponent<Sprite>();
+    withIcon |= icon->IsShown() && icon->SpriteName() == "potion_hp";
+  }
+  EXPECT_TRUE(withIcon);
+}
+
+TEST_F(GainTips, OnlyARefreshOfTheGuildRightsCountsTheContribution) {
+  const std::string gained = "Gained 40" + UIUtility::GetAttrNameById(PlayerAttr::P_UNION_CONTRI);
+  GameData::playerProperty()->canUseContri += 40;
+  const auto other = New<GuildData::GuildUIEvent>();
+  other->EventType = static_cast<GuildData::GuildUIEventType>(3);
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UIGuildEvent, other);
+  RunFrames(3);
+  EXPECT_FALSE(Shows(gained));
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UIGuildEvent, New<GuildData::GuildUIEvent>());
+  EXPECT_TRUE(RunUntil([&] { return Shows(gained); }, 1)) << ::testing::PrintToString(Lines());
 }
 
 TEST_F(GainTips, TheServersExperienceAndAttributeNotices) {

@@ -4,6 +4,7 @@
 #include "protocol/Activities.h"
 #include "protocol/World.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/WinID.h"
 #include "world/actors/GameData.h"
 #include "world/scene/SceneMgr.h"
 
@@ -53,6 +54,12 @@ TEST_F(InWorld, AFailedTransferEndsTheWaitAndBoxCountsAreAnnounced) {
   server.Push(boxes);
   server.PushBody(ServerToClientCmd::LOGIC_TO_CLIENT_ACTIVITY_CITY_BOX_END_NOTIFY, "\xff");
   EXPECT_THAT(counts, testing::ElementsAre(4, -1));
+}
+
+// Without a horn in the bag the button offers the mall, and asks the bag about an item that the tables know.
+TEST_F(InWorld, TheHornButtonWithoutAHornOpensNoInput) {
+  player.Tap("Horn");
+  EXPECT_FALSE(player.Shows(WinID::HornInput));
 }
 
 }  // namespace

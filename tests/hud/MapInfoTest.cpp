@@ -1,15 +1,20 @@
 #include "base/Text.h"
+#include "config/tables/Map.h"
+#include "core/events/GameEvent.h"
 #include "engine/platform/Preferences.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/instances/InstanceMgr.h"
 #include "hud/mapinfo/ChoiceLineItemUI.h"
 #include "hud/mapinfo/ChoiceLineUI.h"
 #include "hud/mapinfo/MapInfoUI.h"
 #include "hud/minimap/MiniMap.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -86,6 +91,15 @@ TEST_F(MapInfo, ALineIsRememberedAndTheNextChangeWaitsHalfAMinute) {
   EXPECT_EQ(Preferences::GetInt(ChoiceLineUI::kLineKey), 1);
 }
 
+TEST_F(MapInfo, TheLinesStayReadableOnASmallScreen) {
+  OffScreen screen(854, 480);
+  ASSERT_TRUE(OpenLines());
+  for (int line = 0; line < 3; ++line) LineCell(line)->ShowStateByPer(0.9f);  // the longest state
+  RunFrames(2);
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  Photograph("map-lines-854x480");
+}
+
 TEST_F(MapInfo, ALinesLoadNamesItsState) {
   ASSERT_TRUE(OpenLines());
   const Ref<ChoiceLineItemUI> cell = LineCell(0);
@@ -100,6 +114,33 @@ TEST_F(MapInfo, ALinesLoadNamesItsState) {
     EXPECT_EQ(cell->GetNode()->FindChild("m_StateName")->GetComponent<sp2dUILabel>()->GetText(), c.state);
     EXPECT_EQ(cell->GetNode()->FindChild("m_StateIcon")->GetComponent<Sprite>()->SpriteName(), c.icon);
   }
+}
+
+TEST_F(MapInfo, AfterAWonResultTheLeaveButtonRestsForThreeSecondsAndStaysHidden) {
+  SceneMgr& scene = SceneMgr::Inst();
+  const auto town = scene.mapConfig;
+  scene.mapConfig = ConfigMgr::Inst().MapMap.Put({.mapId = 100010, .mapInitScript = "DuplicateScene"});
+  const Ref<MapInfoUI> panel = player.Find("MapInfo")->GetComponent<MapInfoUI>();
+  panel->HandlerObjEnabled(true);
+  ASSERT_TRUE(player.Find("LeaveInstance"));
+  InstanceMgr& instance = InstanceMgr::Inst();
+  const auto result = [](bool won) {
+    InstanceMgr::Inst().ResultData = InstanceMgr::InstanceResultData{.iswin = won};
+    GameEvent::Inst().DispatchEvent(enumGameEvent::Instance,
+                                    InstanceMgr::InstanceRetnObj{.type = InstanceMgr::InstanceRetnType::Result});
+  };
+  result(false);  // a loss changes nothing
+  EXPECT_TRUE(player.Find("LeaveInstance"));
+  result(true);
+  EXPECT_FALSE(player.Find("LeaveInstance"));
+  panel->ExitFuBenClickEvent();
+  EXPECT_EQ(player.Alert(), "");
+  RunSeconds(3.1f);
+  panel->ExitFuBenClickEvent();
+  EXPECT_EQ(player.Alert(), "Leave this instance?");
+  EXPECT_FALSE(player.Find("LeaveInstance"));
+  instance.ResultData.reset();
+  scene.mapConfig = town;
 }
 
 TEST_F(MapInfo, OutsideInstancesTheLeaveButtonOnlyHidesTheFightMarks) {

@@ -2,14 +2,18 @@
 
 #include "base/Format.h"
 #include "combat/autofight/BottleSetData.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/Item.h"
 #include "engine/platform/Key.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Node.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "hud/bottles/QuickBottleItem.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
+#include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
@@ -85,6 +89,12 @@ TEST_F(QuickPotions, AnEmptySlotOpensTheChoiceWhichStoresTheMarks) {
   EXPECT_THAT(player.Texts(WinID::UIBottleSet), testing::Contains("Mana Draught"));
   EXPECT_THAT(player.Texts(WinID::UIBottleSet), testing::Not(testing::Contains("Healing Draught")));
   player.Shot("quick-potions-choice");
+  Screen::Resize(854, 480);
+  RunFrames(2);
+  player.Shot("quick-potions-choice-854x480");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  Screen::Resize(1280, 720);
+  RunFrames(2);
   player.Tap("Mana Draught");
   EXPECT_EQ(Preferences::GetString(BottleSetData::MPKey), Format("{0}", kMana));
   EXPECT_EQ(BottleSetData::Inst().QuickBottleItemDataList[0]->id, kMana);
@@ -94,6 +104,42 @@ TEST_F(QuickPotions, AnEmptySlotOpensTheChoiceWhichStoresTheMarks) {
   player.Tap("Mana Draught");
   EXPECT_EQ(Preferences::GetString(BottleSetData::MPKey), "0");
   EXPECT_EQ(BottleSetData::Inst().QuickBottleItemDataList[0]->id, 0);
+}
+
+TEST_F(QuickPotions, TheSlotReturnsToTheFirstPotionAndTheChoiceOffersEachOnceWithinTheLevel) {
+  constexpr int kBroth = 180101003;  // 3 in the starting bag
+  SandboxBag& bag = SandboxBag::Of(server);
+  const auto stackOf = [&](int id) {
+    for (const auto& [place, stack] : bag.items) {
+      if (stack.item_id() == static_cast<uint32_t>(id)) return stack;
+    }
+    return ItemProtoInfo();
+  };
+  const ItemProtoInfo broth = stackOf(kBroth);
+  ASSERT_NE(broth.item_num(), 0);
+  bag.Empty(server, broth.index());
+  server.Settle();
+  Choose(BottleSetData::HPKey, Format("{0},{1}", kBroth, kHealing));
+  EXPECT_EQ(BottleSetData::Inst().QuickBottleItemDataList[1]->id, kHealing);
+  bag.Put(server, broth);
+  server.Settle();
+  RunFrames(2);
+  EXPECT_EQ(BottleSetData::Inst().QuickBottleItemDataList[1]->id, kBroth);
+
+  // A second stack of the healing draught, and the broth beyond the player's level.
+  ItemProtoInfo more = stackOf(kHealing);
+  more.set_item_num(5);
+  more.set_index(*bag.FreePlace());
+  bag.Put(server, more);
+  server.Settle();
+  ConfigMgr::GetItemItemCfg(kBroth)->itemLevel = 30;
+  BottleSetData::Inst().OpenUIBottleSet(BottleType::HP);
+  RunFrames(2);
+  ASSERT_TRUE(player.Shows(WinID::UIBottleSet));
+  const std::vector<std::string> texts = player.Texts(WinID::UIBottleSet);
+  EXPECT_EQ(std::ranges::count(texts, "Healing Draught"), 1);
+  EXPECT_THAT(texts, testing::Contains("25"));
+  EXPECT_THAT(texts, testing::Not(testing::Contains("Troll Broth")));
 }
 
 }  // namespace

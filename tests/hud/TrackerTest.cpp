@@ -1,18 +1,26 @@
+#include <gmock/gmock.h>
+
 #include "core/events/GameEvent.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Clock.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/instances/InstanceCharInfoItem.h"
 #include "features/instances/InstanceCharInfoLibrary.h"
+#include "features/tasks/ExileMgr.h"
+#include "features/tasks/MainTrackDuplicate.h"
 #include "features/tasks/MainTrackerData.h"
 #include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/TaskItemData.h"
+#include "features/tasks/windows/TaskUIMgr.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/tracker/BindTaskAndTeamData.h"
 #include "hud/tracker/MainTaskItemInfo.h"
 #include "hud/tracker/MainTeamUI.h"
 #include "hud/tracker/PathMove.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
@@ -137,6 +145,10 @@ TEST_F(Tracker, ACellGrowsWithItsLinesAndShowsNoMoreThanItsRows) {
   EXPECT_TRUE(player.Sees("2/3"));
 
   player.Shot("tracker-entries");
+  Screen::Resize(854, 480);
+  RunFrames(2);
+  player.Shot("tracker-entries-854x480");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
 
   // A change of contents redraws; a change in the number of lines rebuilds, with the new height.
   MainTrackerMgr::Inst().resData[0]->name = "Renamed";
@@ -259,6 +271,23 @@ TEST_F(Tracker, ACompletionFlashesAndIsReplayedToALaterCell) {
   EXPECT_FALSE(entry->viewUpdate);
 }
 
+TEST_F(Tracker, TappingTheShownTaskTabAsksForTheTaskWindowAtTheSelectedEntry) {
+  Track({Entry(1, 1), Entry(4, 1)});
+  MainTrackerMgr::Inst().selectId = 4;
+  // In exile the window stays shut. It is not built here, so asking for it is what shows.
+  ExileMgr::Inst().isIn = true;
+  player.Tap("QuestTab");
+  EXPECT_EQ(TaskUIMgr::openParm->appointedTask, 4);
+  EXPECT_TRUE(TakeErrors().empty());
+
+  ExileMgr::Inst().isIn = false;
+  player.Tap("QuestTab");
+  EXPECT_TRUE(Logged("UI/Prefab/Task/UITaskMain"));
+  TakeErrors();
+  EXPECT_EQ(UIMgr::Inst().GetWinParam<TaskUIParam>(WinID::Task), TaskUIMgr::openParm);
+  EXPECT_EQ(panel->ClickIndex(), BindTaskAndTeamData::kTaskTab);
+}
+
 TEST_F(Tracker, TwoFoldClicksInATenthFoldOnce) {
   Track({Entry(1, 1)});
   const Ref<Node> list = player.Find("Tracker/m_ContentTask");
@@ -310,10 +339,32 @@ TEST_F(Tracker, TheTeamListLeavesOutThePlayerAndWhoeverLeft) {
   EXPECT_FALSE(player.Sees("Myself"));
   EXPECT_FALSE(player.Sees("Gone"));
 
-  // One member and no matching: the hint to look for more.
+  // Alone in a team and not matching: the hint to look for more, which a second member takes away.
+  const auto team = UITeamMgr::Inst().TeamInfoLib;
+  team->mList.Add(members->mList[0]);
   content->ShowAutoMatch();
   EXPECT_TRUE(player.Sees("Look for more in Find"));
   player.Shot("tracker-team");
+  team->mList.Add(members->mList[1]);
+  content->ShowAutoMatch();
+  EXPECT_FALSE(player.Sees("Look for more in Find"));
+  team->mList.Clear();
+}
+
+TEST_F(Tracker, ADungeonTrackClearsTheSelectionAtEveryRefresh) {
+  MainTrackerMgr::Inst().selectId = 2;
+  Track({Entry(1, 1), Entry(2, 1)});
+  const Ref<ListItemContainer> list = player.Find("Tracker/m_ContentTask")->GetComponent<ListItemContainer>();
+  EXPECT_EQ(list->clickSelIndex, 1);
+
+  MainTrackDuplicate::Inst().id = 5;
+  BindTaskAndTeamData::updateTrackerData(1);
+  RunFrames(4);
+  EXPECT_EQ(MainTrackerMgr::Inst().selectId, 0u);
+  EXPECT_EQ(list->clickSelIndex, 0);
+  EXPECT_TRUE(CellOf(1));
+  EXPECT_FALSE(Light()->IsActiveInHierarchy());
+  MainTrackDuplicate::Inst().id = 0;
 }
 
 }  // namespace

@@ -258,7 +258,7 @@ JOURNEY(MainScreen, MainScreen) {
 
   player.Tap("Portrait").Shot("main-menu");
   EXPECT_FALSE(player.Sees("300/400"));
-  player.Tap("Forge");
+  player.Tap("Glory");
   EXPECT_EQ(player.Alert(), "This is not open yet.");
   player.Tap("CharacterMenu/Close");
   EXPECT_TRUE(player.Sees("300/400"));

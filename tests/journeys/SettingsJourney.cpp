@@ -2,9 +2,11 @@
 // which hold after the client starts again. A damaged preference file gives the defaults back.
 #include <fstream>
 
+#include "engine/audio/SoundSource.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/ShaderValues.h"
 #include "engine/toolkit/controls/ScrollBar.h"
 #include "features/settings/SettingData.h"
@@ -42,6 +44,11 @@ class SettingsJourney : public InWorld {
     EXPECT_LT(volume, 0.4f);
     EXPECT_GT(volume, 0.1f);
     EXPECT_EQ(AudioMgr::Inst().volume(), volume);
+    // The music that plays is heard at the new volume.
+    RunFrames(2);
+    const Ref<SoundSource> music = AudioMgr::Inst().music()->auioSource();
+    ASSERT_TRUE(music->IsPlaying());
+    EXPECT_FLOAT_EQ(music->volume, volume);
     player.Tap("Effects");
     RunSeconds(0.6f);
     EXPECT_TRUE(AudioMgr::Inst().disabledEffect());
@@ -55,6 +62,7 @@ class SettingsJourney : public InWorld {
     EXPECT_TRUE(ShaderValues::Global().IsKeywordOn("ACTOR_lambert"));
     player.Shot("settings-2-graphics");
     player.Tap("UISystemsetting/Close");
+    EXPECT_FALSE(Graphics::Quality().shadows);
   }
 
   // What the key editor stores when it saves.
@@ -69,6 +77,10 @@ class SettingsJourney : public InWorld {
     OpenTheSettings();
     player.Tap("Log out");
     Await("the login scene", IsAtLoginScene);
+    // The login scene runs at the best levels, and the stored ones stay as they were.
+    EXPECT_TRUE(ShaderValues::Global().IsKeywordOn("QUALITY_HEIGH"));
+    EXPECT_TRUE(Graphics::Quality().shadows);
+    EXPECT_EQ(Settings().sightDistance, 0);
     Await("the news", [&] { return player.Sees("Its gates are open"); });
     player.Tap("Close");
     player.Type("Account", kAccount).Type("Password", "secret");
@@ -82,6 +94,8 @@ class SettingsJourney : public InWorld {
   void FindEverythingAsItWas() {
     EXPECT_EQ(Settings().graphicQuality, 0);
     EXPECT_FALSE(EffectControl::opened);
+    EXPECT_FALSE(ShaderValues::Global().IsKeywordOn("QUALITY_HEIGH"));
+    EXPECT_FALSE(Graphics::Quality().shadows);
     EXPECT_TRUE(AudioMgr::Inst().disabledEffect());
     EXPECT_LT(AudioMgr::Inst().volume(), 0.4f);
     EXPECT_EQ(ShortKey::get(enumShortKey::move_up), List<int>{'i'});

@@ -27,6 +27,11 @@ void Attach(const Any& loaded, const Ref<Node>& holder) {
   node->SetLocalPosition({0, 0, 0});
 }
 
+constexpr char kRectHolder[] = "GuideRect";
+constexpr char kWordHolder[] = "GuideWord";
+
+bool IsHighlight(const Node& node) { return node.Name() == kRectHolder || node.Name() == kWordHolder; }
+
 // Where a word tip stands beside its target, by the row's direction: 1 above, then clockwise to 8, upper left.
 Vec3 WordTipPlace(int direction, float width) {
   constexpr float kAway = 80;
@@ -97,16 +102,16 @@ void ChangeGraphicQualityGuideMgr::CreateGuideEffect() {
 // The highlights wait in holders of their own, on the target, so that they go with it.
 
 Ref<Node> ChangeGraphicQualityGuideMgr::ShowGuideRect(const Row<GuideBitemConfig>&, const Ref<Node>& attachObj) {
-  const Ref<Node> holder = Node::Create("GuideRect", attachObj);
+  const Ref<Node> holder = Node::Create(kRectHolder, attachObj);
   holder->SetLocalPosition({0, 0, kInFrontOfTarget});
   ResMgr::Inst().Load(ABType::Prefab, kRectTemplate, [holder, attachObj](const std::string&, const Any& loaded) {
     Attach(loaded, holder);
     if (!holder || !attachObj) return;
-    // The rectangle frames its target, with a little room.
-    constexpr float kMargin = 0;
-    const Bounds target = SubtreeBounds(*attachObj, *attachObj);
+    // The rectangle frames its target, measured without the highlights that the guide has hung on it.
+    const Bounds target = SubtreeBounds(*attachObj, *attachObj, Inactive::Skip, IsHighlight);
+    holder->SetLocalPosition({target.center.x, target.center.y, kInFrontOfTarget});
     for (const Ref<Sprite>& frame : holder->GetComponentsInChildren<Sprite>()) {
-      frame->SetDimensions(Vec2(target.size.x, target.size.y) + kMargin);
+      frame->SetDimensions(Vec2(target.size.x, target.size.y));
     }
   });
   return holder;
@@ -115,7 +120,7 @@ Ref<Node> ChangeGraphicQualityGuideMgr::ShowGuideRect(const Row<GuideBitemConfig
 Ref<Node> ChangeGraphicQualityGuideMgr::ShowGuideWord(const Row<GuideBitemConfig>& guideData,
                                                       const Ref<Node>& attachObj) {
   if (guideData->wordsdir == 0) return nullptr;
-  const Ref<Node> holder = Node::Create("GuideWord", attachObj);
+  const Ref<Node> holder = Node::Create(kWordHolder, attachObj);
   holder->SetLocalPosition({0, 0, kInFrontOfTarget});
   const std::string text = guideData->addargs;
   const int direction = guideData->wordsdir;

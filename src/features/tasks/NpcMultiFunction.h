@@ -12,6 +12,8 @@ class NpcMultiFunction {
   static void openUI(int functionId);
   // Follows a row of the link table for that item. `closeRetn` is told true once the link has led elsewhere.
   static void OpenLink(int linkId, Delegate<void(bool)> closeRetn, int itemId);
+  // Follows a row of the link table that says where items of a kind are found.
+  static void OpenItemLink(int linkId);
 };
 
 }  // namespace kelm

@@ -64,6 +64,8 @@ void CurMapUI::ShowPage() {
   param->winID = WinID::MapUI;
   param->useConfigScale = true;
   param->initScale = mapConfig ? mapConfig->initScale : 1;
+  // The view clears it in a guild war; the page's next view shows the players again.
+  param->showOtherPlayer = true;
   UIMgr::Inst().Open(WinID::OneMap, param);
   lastsceneId = sceneId();
 }

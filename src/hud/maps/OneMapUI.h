@@ -65,6 +65,7 @@ class OneMapUI : public IWin {
   bool OnPlayersMap() const;
   const List<ResItemInfo>& ShownPoints() const { return resList; }
   const Ref<ItemContainer>& Points() const { return m_ResContainer; }
+  const Ptr<OneMapParam>& OpenedWith() const { return oneMapParam; }
 
  private:
   void OnStarted() override;

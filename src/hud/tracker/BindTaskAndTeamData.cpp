@@ -208,7 +208,7 @@ void BindTaskAndTeamData::UpdateTaskInfo(int state) {
     tracker.selectId = 0;
     m_ContentTask->selIndex = 0;
     m_ContentTask->clickSelIndex = 0;
-    ShowList(false);
+    m_ContentTask->Show();
   }
 }
 

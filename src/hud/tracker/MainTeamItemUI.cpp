@@ -13,6 +13,7 @@
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
+#include "world/actors/RemotePlayer.h"
 #include "world/actors/RoleVocation.h"
 
 namespace kelm {
@@ -47,7 +48,8 @@ void MainTeamItemUI::BindData(const Any& data) {
 
 void MainTeamItemUI::OnSelectButton() {
   if (!mItem) return;
-  const Ref<Actor> actor = ActorMgr::Inst().FindActor<Player>(mItem->cid);
+  // The other members are remote players.
+  const Ref<Actor> actor = ActorMgr::Inst().FindActor<RemotePlayer>(mItem->cid);
   const Ref<Player> self = GameData::player();
   if (actor && self &&
       glm::distance(actor->GetPosition(), self->GetPosition()) <= FightHelper::SelectLimit + actor->GetRadius()) {

@@ -110,9 +110,10 @@ void MainTeamUI::TeamRetn(const Any& change) {
 void MainTeamUI::ShowAutoMatch() {
   const UITeamMgr& team = UITeamMgr::Inst();
   const bool matching = team.IsAutoMatchTeam();
-  const int listed = ListedCount();
-  gotoMatchText->SetActive(listed == 1 && !matching);
-  matchText->SetActive(listed <= 1 && matching);
+  // Counted with the player: the hint is for whoever stands alone in a team.
+  const int members = team.TeamInfoLib->GetItemCount();
+  gotoMatchText->SetActive(members == 1 && !matching);
+  matchText->SetActive(members <= 1 && matching);
   if (matching && team.TeamObjectId > 0) {
     if (const auto target = ConfigMgr::GetTeamTeamCfg(team.TeamObjectId)) matchText->SetText(target->TeamName);
   }

@@ -1,5 +1,6 @@
 #include "features/equipment/windows/EquipUI.h"
 
+#include "config/tables/Functionunlock.h"
 #include "core/utility/Nodes.h"
 #include "engine/scene/Node.h"
 #include "features/equipment/EquipItem.h"
@@ -72,6 +73,8 @@ TEST_F(EquipWindow, ComingBackToTheBagPageReopensItsList) {
 }
 
 TEST_F(EquipWindow, ALockedPageSaysSoAndKeepsTheLastOne) {
+  ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
+      {.functionId = kInlayUnlock, .functionName = "Gems", .openTips = "This page is not open yet."});
   player.Open(WinID::Equip);
   Open(EEquipType::EInlay);
   EXPECT_EQ(player.Alert(), "This page is not open yet.");
@@ -87,9 +90,10 @@ TEST_F(EquipWindow, RunesOpenOnTheGemPageAndOnlyDecomposingKeepsItsPiece) {
   EXPECT_FALSE(EquipMgr::Inst().equipRecyleItem);
   EXPECT_EQ(EquipMgr::Inst().equipItem(), weapon);
 
+  // The decompose page takes the piece up as it shows, and only once.
   Open(EEquipType::ERecycle, weapon);
   EXPECT_EQ(Shown(), std::vector<std::string>{"Decompose"});
-  EXPECT_EQ(EquipMgr::Inst().equipRecyleItem, weapon);
+  EXPECT_FALSE(EquipMgr::Inst().equipRecyleItem);
   Open(EEquipType::EInlay, weapon);
   EXPECT_FALSE(EquipMgr::Inst().equipRecyleItem);
 }

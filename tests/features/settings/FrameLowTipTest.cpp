@@ -3,6 +3,7 @@
 
 #include "config/tables/Guide.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/guides/NewGuideManager.h"
 #include "features/settings/ChangeGraphicQualityGuideMgr.h"
 #include "features/settings/PerformanceCheck.h"
@@ -49,7 +50,12 @@ TEST_F(FrameLowTip, SixSecondsOfSlowFramesOfferItAndItsGuide) {
   EXPECT_EQ(Guide().guideEffects.Count(), 2);
 
   RunSeconds(0.6f);
-  EXPECT_TRUE(player.Find("SureBtn/GuideRect"));
+  // The rectangle frames the button itself, not the button with the highlights hung on it.
+  const Ref<Node> rect = player.Find("SureBtn/GuideRect");
+  ASSERT_TRUE(rect);
+  const List<Ref<Sprite>> frames = rect->GetComponentsInChildren<Sprite>();
+  ASSERT_FALSE(frames.IsEmpty());
+  EXPECT_EQ(frames[0]->Dimensions(), Vec2(150, 44));
   EXPECT_TRUE(player.Sees("Or choose them yourself"));
   EXPECT_TRUE(player.Sees("Lower the graphics at once"));
   EXPECT_THAT(player.Texts(WinID::FrameLowTip), testing::Contains(HasSubstr("Optimise 10s")));
@@ -59,6 +65,25 @@ TEST_F(FrameLowTip, SixSecondsOfSlowFramesOfferItAndItsGuide) {
   player.Tap("Later");
   EXPECT_FALSE(Guide().isGuiding);
   EXPECT_FALSE(player.Find("SureBtn/GuideRect"));
+}
+
+TEST_F(FrameLowTip, TheGuideWaitsForItsTargetsAndMarksThemWithinHalfASecond) {
+  ConfigMgr::GetGuideBitemCfg(ChangeGraphicQualityGuideMgr::performanceSettingGuide)->wordsdir = 0;
+  Guide().StartGuide();
+  RunSeconds(2);
+  EXPECT_TRUE(Guide().isGuiding);
+  EXPECT_FALSE(Guide().guideEffects[0]->hasCreated);
+
+  player.Open(WinID::FrameLowTip);
+  RunSeconds(0.5f);
+  EXPECT_TRUE(player.Find("SureBtn/GuideRect"));
+  EXPECT_FALSE(player.Find("SureBtn/GuideWord"));  // The row asks for no words.
+  EXPECT_TRUE(player.Find("OptimizeBtn/GuideWord"));
+
+  Guide().ClearData();
+  Guide().ClearData();  // An idle guide stays idle.
+  EXPECT_FALSE(Guide().isGuiding);
+  EXPECT_TRUE(Guide().guideEffects.IsEmpty());
 }
 
 TEST_F(FrameLowTip, OpensOnlyWhenItCanHelpAndNothingElseGoesOn) {

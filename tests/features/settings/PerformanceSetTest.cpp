@@ -1,14 +1,18 @@
 #include "features/settings/PerformanceSet.h"
 
 #include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ShaderValues.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Resources.h"
 #include "world/presentation/effects/EffectControl.h"
 #include "world/presentation/glow/BloomFast.h"
 #include "world/presentation/glow/GlobalLum.h"
 #include "world/presentation/layerCullDistances.h"
 #include "world/presentation/scenery/water_cast.h"
+#include "world/presentation/screen/ResolutionScale.h"
 #include "world/presentation/screen/ae_depthfield.h"
 #include "world/presentation/screen/ae_speia.h"
 
@@ -77,6 +81,30 @@ TEST_F(Levels, SceneQualityKeepsAPhonesAntiAliasing) {
 
   PerformanceSet::SetWaterDetail(0);
   EXPECT_EQ(SoftSideWater::PerformanceSet_WaterDetailLvl, 0);
+}
+
+TEST_F(Levels, PixelQualityGivesALargeScreenWithMemoryItsFullResolutionAtAnyLevel) {
+  struct Case {
+    int width;
+    int height;
+    int memoryMegabytes;
+    int level;
+    int divisor;
+  };
+  StartResources();
+  for (const Case& c : {Case{1280, 720, 3072, 0, 1},
+                        {1280, 720, 3072, 3, 1},
+                        {1280, 720, 0, 1, 1},  // Memory not reported.
+                        {960, 540, 3072, 1, 2},
+                        {1280, 720, 1024, 1, 2}}) {
+    ResolutionScale::Enable(2);
+    Screen::Resize(c.width, c.height);
+    DeviceFacts facts = Device::Facts();
+    facts.memoryMegabytes = c.memoryMegabytes;
+    Device::Pretend(facts);
+    PerformanceSet::SetPixelQuality(c.level);
+    EXPECT_EQ(ResolutionScale::Divisor(), c.divisor) << c.width << "x" << c.height << ", " << c.memoryMegabytes;
+  }
 }
 
 }  // namespace

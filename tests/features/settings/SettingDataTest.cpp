@@ -6,7 +6,9 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "features/settings/ShortKey.h"
+#include "tests/support/ClientTest.h"
 #include "tests/support/Errors.h"
+#include "world/presentation/audio/AudioMgr.h"
 
 namespace kelm {
 namespace {
@@ -39,6 +41,18 @@ TEST(SettingData, AFreshDeviceStoresEveryDefaultButTheFourFlagsOfTheTerms) {
   EXPECT_EQ(Preferences::GetFloat("C_volumeEffect"), 0.5f);
   EXPECT_EQ(Preferences::GetString("C_deepOptimizeSaveHideSet"), "0,0,0,0");
   EXPECT_EQ(settings.sameScreenNumber, 100);
+}
+
+// What an earlier run stored is heard from the start of the next.
+TEST_F(ClientTest, TheStoredSoundHoldsFromTheStart) {
+  Preferences::SetFloat("C_volume", 0.2f);
+  Preferences::SetInt("C_disabledEffect", 1);
+  Preferences::SetFloat("C_volumeEffect", 0.7f);
+  Launch();
+  FinishStartUp();
+  EXPECT_EQ(AudioMgr::Inst().volume(), 0.2f);
+  EXPECT_TRUE(AudioMgr::Inst().disabledEffect());
+  EXPECT_EQ(AudioMgr::Inst().volumeEffect(), 0.7f);
 }
 
 TEST(SettingData, EachOptionComesBackUnderItsOwnKey) {

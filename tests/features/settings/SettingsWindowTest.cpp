@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/Map.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/toolkit/controls/Button.h"
@@ -63,6 +64,9 @@ TEST_F(SettingsWindow, OpensOnTheBasicOrTheGraphicPageWithTwoTabs) {
   Screen::Resize(854, 480);
   player.Shot("settings-small");
   EXPECT_TRUE(player.CanTap("m_waterWaveDetail/Level3"));
+  player.Tap("Basic");
+  player.Shot("settings-small-basic");
+  EXPECT_TRUE(player.CanTap("Account"));
   player.Tap("UISystemsetting/Close");
   EXPECT_FALSE(player.Shows(WinID::SystemSetting));
 
@@ -167,6 +171,14 @@ TEST_F(SettingsWindow, APresetSetsTheDetailRowsAndLeavesTheRest) {
   player.Tap("My skills");
   EXPECT_TRUE(settings.hideSelfSkillState);
   EXPECT_TRUE(player.Sees("Smooth edges"));
+  const float desktopY = player.Find("Content")->LocalPosition().y;
+  player.Close(WinID::SystemSetting);
+
+  // A phone has no desktop options, and the rest of the page sits lower.
+  Application::SetPlatform(PlatformKind::Android);
+  OpenOn(1);
+  EXPECT_FALSE(player.Sees("Smooth edges"));
+  EXPECT_EQ(player.Find("Content")->LocalPosition().y, desktopY - 22);
 }
 
 TEST_F(SettingsWindow, TheKeyEditorSavesAndResetsTheBindings) {
@@ -210,6 +222,14 @@ TEST_F(SettingsWindow, TheKeyEditorSavesAndResetsTheBindings) {
   EXPECT_FALSE(up->CanSetted(static_cast<int>(Key::Escape)));
   EXPECT_EQ(player.Alert(), "That key cannot be bound.");
   EXPECT_TRUE(up->CanSetted(static_cast<int>(Key::F5)));
+
+  // Closing the window ends setting mode, and the buttons show their saved keys again.
+  player.Tap("Change keys").Tap(up->m_btnUIItem->GetNode());
+  up->SetKey('q');
+  player.Close(WinID::SystemSetting);
+  EXPECT_FALSE(OperationSettingUI::isInSettingMode);
+  EXPECT_FALSE(up->m_settingEffect->IsActiveSelf());
+  EXPECT_EQ(up->m_showName->GetText(), "W");
 }
 
 TEST_F(SettingsWindow, TheOthersPageHandsThePushChoiceToThePlatformOnce) {
@@ -218,6 +238,7 @@ TEST_F(SettingsWindow, TheOthersPageHandsThePushChoiceToThePlatformOnce) {
   OpenOn(0);
   Group("m_tabs")->SetSelectedIndex(SystemSettingUIMgr::kOthers);
   ASSERT_TRUE(player.Sees("Linked accounts"));
+  player.Shot("settings-others");
   EXPECT_TRUE(Settings().readPushInfo);
   EXPECT_EQ(Preferences::GetInt("C_readPushInfo"), 1);
 

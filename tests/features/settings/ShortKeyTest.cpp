@@ -1,7 +1,10 @@
 #include "features/settings/ShortKey.h"
 
+#include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Key.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/InWorld.h"
 
 namespace kelm {
 namespace {
@@ -54,6 +57,29 @@ TEST_F(ShortKeyPresses, AComboFiresWhenAllItsKeysGoDownTogether) {
   Input::Post(KeyEvent{KeyOf('k'), true});
   RunFrames();
   EXPECT_TRUE(ShortKey::iskeyDown(fz_target));
+}
+
+class WindowKeys : public InWorld {};
+
+TEST_F(WindowKeys, AWindowsKeyClosesItOnTheDesktopOnly) {
+  player.Open(WinID::Package);
+  Application::SetPlatform(PlatformKind::Android);
+  player.Press(KeyOf('b'));
+  EXPECT_TRUE(player.Shows(WinID::Package));
+
+  Application::SetPlatform(PlatformKind::Desktop);
+  player.Press(KeyOf('m'));  // Another window's key.
+  EXPECT_TRUE(player.Shows(WinID::Package));
+  player.Press(KeyOf('b'));
+  EXPECT_FALSE(player.Shows(WinID::Package));
+
+  // A rebound key serves its window, and the old one no longer does.
+  player.Open(WinID::Package);
+  ShortKey::set(ui_pack, true, {'z'});
+  player.Press(KeyOf('b'));
+  EXPECT_TRUE(player.Shows(WinID::Package));
+  player.Press(KeyOf('z'));
+  EXPECT_FALSE(player.Shows(WinID::Package));
 }
 
 }  // namespace

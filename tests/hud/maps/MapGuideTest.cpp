@@ -4,12 +4,17 @@
 #include "config/tables/Npc.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/controls/Button.h"
 #include "hud/maps/CurMapUI.h"
 #include "hud/maps/GuideOrder.h"
 #include "hud/maps/MapUI.h"
 #include "hud/maps/NavListItemMgr.h"
+#include "hud/maps/WorldMapItemUI.h"
+#include "hud/maps/WorldMapUI.h"
 #include "tests/hud/maps/MapScreens.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/touch/TouchScroll2Axis.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/scene/SceneJsonMgr.h"
 #include "world/scene/SceneMgr.h"
@@ -77,6 +82,19 @@ TEST_F(MapGuide, ShowsTheNpcsOfThePlayersCampWithTransfersFirst) {
   EXPECT_THAT(Guide(), ElementsAre("Ferry", "Grocer-Marta", "Smith-Bram", "Sola", "Umbra"));
 }
 
+TEST_F(MapGuide, AMapWithPeopleAndCreaturesOpensOnItsPeople) {
+  NpcNpcConfig hunter = *ConfigMgr::GetNpcNpcCfg(140100006);
+  hunter.isFunctionNPC = 1;
+  ConfigMgr::Inst().NpcNpc.Put(hunter);
+  MapScreens::TapWorldMap(100002);
+  const Ref<CurMapUI> page = player.Window<MapUI>(WinID::MapUI)->CurMap();
+  EXPECT_THAT(page->BtnList(), ElementsAre(SHOWTYPE::NPC, SHOWTYPE::MONSTER));
+  EXPECT_TRUE(player.Sees("Hunter-Finn"));
+  EXPECT_FALSE(player.Sees("Wild Boar(Lv. 2)"));
+  player.Tap("Creatures");
+  EXPECT_TRUE(player.Sees("Wild Boar(Lv. 2)"));
+}
+
 TEST_F(MapGuide, AnEntrySendsThePlayerToItsNpc) {
   player.Open(WinID::MapUI).Tap("Smith-Bram");
   EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
@@ -98,6 +116,59 @@ TEST_F(MapGuide, AWorldCellOpensAMapWithoutBornPointsAndNotThePlayersOwn) {
   EXPECT_TRUE(player.Sees("Nowhere"));
   player.Tap("World").Tap("100001");
   EXPECT_EQ(player.Alert(), "You are in Kelmford already.");
+}
+
+TEST_F(MapGuide, TheMapsPageIsBuiltAgainOnlyAfterItWasHidden) {
+  player.Open(WinID::MapUI);
+  const Ref<MapUI> window = player.Window<MapUI>(WinID::MapUI);
+  const Ref<sp2dUILabel> name = window->GetNode()->FindInTree("MapName")->GetComponent<sp2dUILabel>();
+  EXPECT_EQ(name->GetText(), "Kelmford");
+  name->SetText("stale");
+  window->ShowAreaMap();
+  EXPECT_EQ(name->GetText(), "stale");
+  player.Tap("World").Tap("Area");
+  EXPECT_EQ(name->GetText(), "Kelmford");
+}
+
+// Which of a world cell's name and level band show at each zoom, by the map's display priority.
+TEST_F(MapGuide, AWorldCellShowsItsNameAndLevelsByPriorityAndZoom) {
+  struct Case {
+    int priority;
+    float zoom;
+    bool name, levels;
+  };
+  const Case cases[] = {{1, 1, true, true},      {2, 1, true, false}, {2, 2, true, true}, {3, 1, false, false},
+                        {3, 2.5f, false, false}, {3, 3, true, true},  {4, 1, true, true}};
+  player.Open(WinID::MapUI).Tap("World");
+  const Ref<WorldMapItemUI> cell = Scene::FindComponents<WorldMapItemUI>().First();
+  const Ref<Node> place = player.Window<MapUI>(WinID::MapUI)->GetNode()->FindInTree("Lands")->RequireChild("100002");
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << "priority " << test.priority << " at " << test.zoom);
+    MapMapConfig row = *ConfigMgr::GetMapMapCfg(100002);
+    row.displayPriority = test.priority;
+    const auto item = New<WorldMapItem>();
+    item->mapConfig = ConfigMgr::Inst().MapMap.Put(row);
+    item->mapClickBtn = place->GetComponent<Button>();
+    cell->BindData(item, 0);
+    cell->UpdateScale(test.zoom);
+    EXPECT_EQ(cell->GetNode()->RequireChild("Name")->IsActiveSelf(), test.name);
+    EXPECT_EQ(cell->GetNode()->RequireChild("Levels")->IsActiveSelf(), test.levels);
+  }
+}
+
+TEST_F(MapGuide, TheWorldsUnopenedPlacesSaySoAndItsCloudsGoWhenZoomedIn) {
+  player.Open(WinID::MapUI).Tap("World").Tap("Peaks");
+  EXPECT_EQ(player.Alert(), "This is not open yet.");
+  const Ref<WorldMapUI> world = Scene::FindComponents<WorldMapUI>().First();
+  const Ref<TouchScroll2Axis> scroll = world->GetNode()->GetComponentInChildren<TouchScroll2Axis>();
+  const Ref<Node> clouds = world->GetNode()->RequireChild("Clouds");
+  EXPECT_TRUE(clouds->IsActiveSelf());
+  scroll->set_CurScale(1.5f);
+  world->TouchScrollUpdate(scroll);
+  EXPECT_FALSE(clouds->IsActiveSelf());
+  scroll->set_CurScale(1);
+  world->TouchScrollUpdate(scroll);
+  EXPECT_TRUE(clouds->IsActiveSelf());
 }
 
 TEST_F(MapGuide, TheWindowComesBackOnThePageItLeftAndCountsDownAnInstancesTime) {

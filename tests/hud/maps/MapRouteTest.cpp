@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "config/tables/Map.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "hud/maps/MapPointItemUI.h"
@@ -9,6 +10,7 @@
 #include "tests/hud/maps/MapScreens.h"
 #include "tests/support/Walking.h"
 #include "ui/widgets/lists/ItemContainer.h"
+#include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
@@ -55,6 +57,22 @@ TEST_F(MapRoute, DotsRunBackFromTheDestinationAtTheMapsSpacing) {
   RunSeconds(0.6f);
   EXPECT_FALSE(route.showpath);
   EXPECT_FALSE(root->IsActiveSelf());
+}
+
+// The spacing follows the map's picture width against 512; with no scene it is 1.
+TEST_F(MapRoute, TheSpacingScalesWithTheMapsWidth) {
+  SceneMgr& scene = SceneMgr::Inst();
+  const int here = scene.m_sceneID;
+  const struct {
+    int sceneId, wide;
+    float scale;
+  } cases[] = {{0, 0, 1}, {100013, 300, 1}, {100013, 600, 2}, {100013, 20000, 16}};
+  for (const auto& c : cases) {
+    if (c.wide) ConfigMgr::Inst().MapMap.Put({.mapId = c.sceneId, .mapWide = c.wide, .mapHeight = 10});
+    scene.m_sceneID = c.sceneId;
+    EXPECT_FLOAT_EQ(MapPoint::Inst().fScale(), c.scale) << c.wide;
+  }
+  scene.m_sceneID = here;
 }
 
 TEST_F(MapRoute, AShortWayLeftStillShowsTheDestination) {

@@ -6,13 +6,16 @@
 #include "hud/maps/CurMapUI.h"
 #include "hud/maps/MapUI.h"
 #include "hud/maps/OneMapUI.h"
+#include "hud/maps/ResItemUI.h"
 #include "hud/minimap/MapParam.h"
 #include "tests/hud/maps/MapScreens.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/Walking.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/touch/TouchScroll2Axis.h"
 #include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
@@ -91,6 +94,79 @@ TEST_F(MapWindow, ZoomingOutKeepsOnlyTheLabelsOfPlacesAndMovesTheMarks) {
   const Ref<BaseItem> marta = view->Points()->getBaseItem(0);
   EXPECT_LT(Distance(Vec2(marta->GetNode()->Position()), Vec2(view->convertCrood(view->ShownPoints()[0].mapPos))),
             0.01f);
+}
+
+// The smallest zoom comes from the map's larger side, or from the height shown when that is larger; the initial zoom
+// lowers it.
+TEST_F(MapWindow, TheSmallestZoomFollowsTheMapsSize) {
+  struct Case {
+    int wide, high;
+    bool useConfigScale;
+    float initScale, smallest;
+  };
+  const Case cases[] = {
+      {128, 128, true, 2, 1},              // 256 / 128 is 2, which is too much
+      {512, 300, true, 2, 0.5f},           // the larger side
+      {300, 1024, true, 2, 0.25f},         // either side
+      {512, 300, true, 0.3f, 0.3f},        // below the smallest
+      {1024, 64, false, 2, 0.25f},         // the map is longer than the view is high
+      {128, 128, false, 2, 256.0f / 560},  // the view, 560 high, is higher than the map is long
+  };
+  player.Open(WinID::MapUI);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << test.wide << "x" << test.high << " from " << test.initScale);
+    MapMapConfig row = *ConfigMgr::GetMapMapCfg(100002);
+    row.mapId = 100012;
+    row.mapWide = test.wide;
+    row.mapHeight = test.high;
+    ConfigMgr::Inst().MapMap.Put(row);
+    const auto param = New<OneMapParam>();
+    param->parentObj = Scene::FindNode("MapHost");
+    param->topLeftObj = Scene::FindNode("MapTopLeft");
+    param->bottomRightObj = Scene::FindNode("MapBottomRight");
+    param->sceneId = row.mapId;
+    param->winID = WinID::MapUI;
+    param->useConfigScale = test.useConfigScale;
+    param->initScale = test.initScale;
+    UIMgr::Inst().Open(WinID::OneMap, param);
+    RunFrames(2);
+    const Ref<OneMapUI> view = player.Window<OneMapUI>(WinID::OneMap);
+    const Ref<TouchScroll2Axis> scroll = view->GetNode()->GetComponentInChildren<TouchScroll2Axis>();
+    EXPECT_FLOAT_EQ(scroll->MinTouch(), test.smallest);
+    EXPECT_FLOAT_EQ(view->CurScale(), test.initScale);
+  }
+}
+
+// A point's label: its level after the name, its colour and the zoom from which it shows, by its kind.
+TEST_F(MapWindow, APointsLabelFollowsItsKind) {
+  using Kind = enumMapFindCrossType;
+  const struct {
+    Kind kind;
+    int lv;
+    std::string icon, text;
+    Color colour;
+    bool shownAtOne;
+  } cases[] = {
+      {Kind::Monster, 4, "icon_map_elite", "Newt(Lv. 4)", kWhite, false},
+      {Kind::NPC, 0, "ditu_biaos15", "Newt", kWhite, false},
+      {Kind::Tele, 0, "ditu_biaos3", "Newt", Color(0.95686275f, 0.43137255f, 0.21176471f, 1), true},
+      {Kind::Area, 0, "", "Newt", Color32(201, 187, 143, 255), true},  // the town's row shows its areas
+      {Kind::None, 0, "", "Newt", kWhite, true},
+  };
+  player.Open(WinID::MapUI);
+  const Ref<ResItemUI> cell = player.Window<OneMapUI>(WinID::OneMap)->Points()->CellAt<ResItemUI>(0);
+  const Ref<Node> label = cell->GetNode()->RequireChild("Name");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    cell->BindData(ResItemInfo(c.icon, "Newt", c.lv, kZero, kZero, 100001, c.kind, 0, enumResItemType::Normal));
+    EXPECT_EQ(label->GetComponent<sp2dUILabel>()->GetText(), c.text);
+    EXPECT_EQ(label->GetComponent<sp2dUILabel>()->GetColor(), c.colour);
+    EXPECT_EQ(cell->GetNode()->RequireChild("Icon")->IsActiveSelf(), !c.icon.empty());
+    cell->UpdateScale(1.4f);
+    EXPECT_EQ(label->IsActiveSelf(), c.shownAtOne);
+    cell->UpdateScale(1.5f);
+    EXPECT_TRUE(label->IsActiveSelf());
+  }
 }
 
 TEST_F(MapWindow, AFeaturesMarksShowOnTheMapThatItNames) {

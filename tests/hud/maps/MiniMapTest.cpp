@@ -82,6 +82,39 @@ TEST_F(MiniMapView, KeepsToTheUpperRightCornerOfAnyScreen) {
   }
 }
 
+TEST_F(MiniMapView, AZoomWidensTheViewTheFrameAndTheMasks) {
+  const Ref<MiniMap> minimap = MapScreens::ShowMiniMap();
+  const Ref<Camera> camera = minimap->GetNode()->GetComponentInChildren<Camera>();
+  const Ref<Node> root = minimap->GetNode()->RequireChild("Root");
+  const struct {
+    float scale, size, away;
+  } cases[] = {{1, 19, 19 + 44 + 2}, {2, 38, 38 + 88 + 2}};
+  for (const auto& c : cases) {
+    minimap->viewScale = c.scale;
+    minimap->SetCameraRect();
+    EXPECT_FLOAT_EQ(camera->orthographicSize, c.size) << c.scale;
+    EXPECT_EQ(root->RequireChild("Frame")->LocalScale(), Vec3(c.scale)) << c.scale;
+    const Ref<Node> masks = root->RequireChild("Masks");
+    EXPECT_EQ(masks->RequireChild("Right")->LocalPosition(), Vec3(c.away, 0, 0)) << c.scale;
+    EXPECT_EQ(masks->RequireChild("Below")->LocalPosition(), Vec3(0, -c.away, 0)) << c.scale;
+    EXPECT_EQ(masks->RequireChild("Left")->LocalPosition(), Vec3(-c.away, 0, 0)) << c.scale;
+    EXPECT_EQ(masks->RequireChild("Above")->LocalPosition(), Vec3(0, c.away, 0)) << c.scale;
+  }
+  minimap->viewScale = 1;
+  minimap->SetCameraRect();
+}
+
+// Shown again on the same map, the minimap keeps the picture it has.
+TEST_F(MiniMapView, ShowingItAgainKeepsThePicture) {
+  const Ref<MiniMap> minimap = MapScreens::ShowMiniMap();
+  const Ref<Node> picture = minimap->Picture();
+  ASSERT_TRUE(picture);
+  minimap->GetNode()->SetActive(false);
+  minimap->GetNode()->SetActive(true);
+  RunFrames();
+  EXPECT_EQ(minimap->Picture(), picture);
+}
+
 TEST_F(MiniMapView, OnAMapNarrowerThanItsMarginsTheCameraStaysInTheMiddle) {
   ConfigMgr::GetMapMapCfg(100001)->mapWide = 30;
   // The main screen's minimap has read the map's size already: it reads it again with a new picture.

@@ -1,16 +1,23 @@
 #include <gmock/gmock.h>
 
+#include "config/tables/Map.h"
 #include "core/events/GameEvent.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/instances/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
+#include "hud/maps/OneMapUI.h"
+#include "hud/maps/ShowMapPointUI.h"
 #include "hud/maps/ShowNearPlayer.h"
+#include "hud/minimap/MapTravel.h"
 #include "protocol/Team.h"
+#include "tests/hud/maps/MapScreens.h"
 #include "tests/support/Walking.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "world/actors/ActorStatic.h"
 #include "world/actors/GameData.h"
+#include "world/presentation/model/ActorRes.h"
+#include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
 namespace {
@@ -63,6 +70,39 @@ TEST_F(NearPlayers, PlayersInSightAreMarkedByCamp) {
   GameData::playerProperty()->set_campID(0);
   RunSeconds(0.6f);
   EXPECT_EQ(IconOf(0), "ditu_biaos14");
+  // A player whose model is hidden is not marked.
+  stranger->GetRes()->ToInvisible();
+  RunSeconds(0.6f);
+  EXPECT_TRUE(overlay->m_Params.IsEmpty());
+}
+
+// A guild war's view leaves its parameter without players; the page's next view has them again.
+TEST_F(NearPlayers, TheMapsPageShowsThePlayersAgainAfterAGuildWar) {
+  player.Window<OneMapUI>(WinID::OneMap)->OpenedWith()->showOtherPlayer = false;
+  player.Tap("World").Tap("Area");
+  EXPECT_TRUE(player.Window<OneMapUI>(WinID::OneMap)->OpenedWith()->showOtherPlayer);
+  Meet(world.AddPlayer("Odo", 1, 1, hero->GetPosition() + Vec3(4, 0, 0)));
+  RunSeconds(0.6f);
+  EXPECT_EQ(overlay->m_Params.Count(), 1);
+}
+
+TEST_F(NearPlayers, AViewOfAnotherMapShowsNeitherThePlayersNorTheRoute) {
+  Meet(world.AddPlayer("Odo", 1, 1, hero->GetPosition() + Vec3(4, 0, 0)));
+  MapTravel::Go({100001, hero->GetPosition() + Vec3(0, 0, -20), enumMapFindCrossType::MapPoint, 0});
+  RunSeconds(0.6f);
+  const Ref<ShowMapPointUI> route = Scene::FindComponents<ShowMapPointUI>().First();
+  ASSERT_TRUE(overlay->m_NearPlayerContainer->getBaseItem(0));
+  ASSERT_TRUE(route->m_PointContainer->getBaseItem(0));
+  ASSERT_TRUE(player.Find("Arrow"));
+
+  MapScreens::TapWorldMap(100002);
+  RunSeconds(0.6f);
+  const Ref<OneMapUI> view = player.Window<OneMapUI>(WinID::OneMap);
+  EXPECT_EQ(view->m_MapConfig()->mapId, 100002);
+  EXPECT_FALSE(view->ShownPoints().IsEmpty());
+  EXPECT_FALSE(overlay->m_NearPlayerContainer->getBaseItem(0));
+  EXPECT_FALSE(route->m_PointContainer->getBaseItem(0));
+  EXPECT_FALSE(player.Find("Arrow"));
 }
 
 }  // namespace

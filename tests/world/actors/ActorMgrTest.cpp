@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Scene.h"
 #include "features/settings/SettingData.h"
+#include "resources/ResMgr.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
@@ -234,11 +235,20 @@ TEST_F(Actors, FiftyMapChangesLeaveNodesAndMemoryFlat) {
     LetTimePass(10);
   };
 
+  // Until the next load, the resource cache keeps whatever was asked for since the last one, and so the loading
+  // screen's next picture, drawn at random, and the one that it replaced. Whether one or two pictures of 2 MB are
+  // kept at a measure is chance. Each load drops the cache, so a measure drops it too and counts what outlives it.
+  const auto heldBeyondTheCache = [&] {
+    ResMgr::Inst().ClearCaches();
+    LetTimePass(2);
+    return AllocatedBytes();
+  };
+
   changeMaps(kWarmUp);
   const int nodes = CountAllNodes();
-  const int64_t bytes = AllocatedBytes();
+  const int64_t bytes = heldBeyondTheCache();
   changeMaps(50 - kWarmUp);
-  const int64_t growth = AllocatedBytes() - bytes;
+  const int64_t growth = heldBeyondTheCache() - bytes;
   EXPECT_LE(CountAllNodes(), nodes * 1.02);
   EXPECT_LT(growth, 50 * kMostBytesAChange);
 }

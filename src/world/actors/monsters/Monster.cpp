@@ -74,9 +74,13 @@ bool Monster::IsSelectable() const {
   return !IsDead() && (!record || record->SelectAble());
 }
 
+// The walk is wanted even towards a monster that may not be selected. But a body that is about to go, or a monster
+// that has already left the view, would only start a route that finds no actor to walk to.
 void Monster::Selected(bool needMove) {
   if (IsSelectable()) Actor::Selected(needMove);
-  if (needMove) MapFindCross::Inst().StartActor(GetActorId());
+  if (needMove && !IsDead() && ActorMgr::Inst().FindActor(GetActorId(), true).Get() == this) {
+    MapFindCross::Inst().StartActor(GetActorId());
+  }
 }
 
 void Monster::_MoveStart(Movebase& mover, const List<Vec3>&, int) {

@@ -16,6 +16,7 @@ class ResolutionScale : public Component {
  public:
   // 1 is the full resolution.
   static void Enable(int divisor);
+  static int Divisor() { return scale; }
 
   Ptr<Material> blitMat;
   Ptr<Shader> firstScene;  // Draws the labels in the small picture.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "config/tables/Functionunlock.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "features/bag/sheet/BagUI.h"
 #include "features/bag/sheet/PlayerDetailAttrUI.h"
@@ -79,7 +80,9 @@ TEST_F(CharacterSheet, OpensOnTheSkillsAndKeepsALockedPage) {
   EXPECT_FALSE(Shown("AttributesPanel"));
   player.Shot("character-sheet-skills");
 
-  // The godship is not open yet: its lock is told, and the skills stay.
+  // The godship is not open yet: its lock is told, and the skills stay. It shares its function with the slot
+  // strengthening, which the sandbox opens, so the lock is put here.
+  ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put({.functionId = 640109001, .openTips = "This is not open yet."});
   player.Tap("Godship");
   EXPECT_THAT(player.Alert(), HasSubstr("not open"));
   EXPECT_TRUE(Shown("SkillPanel"));

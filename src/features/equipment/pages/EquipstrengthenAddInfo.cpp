@@ -1,0 +1,90 @@
+#include "features/equipment/pages/EquipstrengthenAddInfo.h"
+
+#include <string>
+
+#include "base/Checked.h"
+#include "base/Format.h"
+#include "config/lookups/FightPower.h"
+#include "config/tables/Equip.h"
+#include "config/tables/Ui.h"
+#include "core/utility/Attributes.h"
+#include "core/utility/Texts.h"
+#include "engine/scene/Registration.h"
+#include "features/equipment/EquipSlotItem.h"
+#include "features/equipment/EquipSlotLibrary.h"
+#include "protocol/Attributes.h"
+#include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Colors.h"
+#include "ui/widgets/utility/Lookups.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+
+COMPONENT(EquipstrengthenAddInfo, Component, FIELDS(title, nexttitle, totaltitle, addInfocontainer, nextcontainer));
+
+namespace {
+
+constexpr int kTextMasterLevel = 1;
+constexpr int kTextMasterBonus = 2;
+constexpr int kTextTotal = 9;
+
+std::string UiText(int id) {
+  const auto row = ConfigMgr::GetUiEquipmentCfg(id);
+  return row ? row->notesContent : "";
+}
+
+// The lines of a master level's bonus: its fight value first, then each attribute.
+List<std::string> BonusLines(int masterId, bool coloured) {
+  List<std::string> lines;
+  const auto row = ConfigMgr::GetEquipStrengthenmasterCfg(masterId);
+  if (!row) return lines;
+  const int profession = static_cast<int>(GameData::playerProperty()->prof());
+  const auto paint = [&](const std::string& text) {
+    return coloured ? UIUtility::setTextColor(text, TextType::Condition) : text;
+  };
+  float total = 0;
+  for (const auto& bonus : row->att) {
+    lines.Add(UIUtility::GetAttrNameById(static_cast<ProtoBuf::PlayerAttr>(bonus.type)) +
+              paint("+" + ToText(bonus.value)));
+    total += Utility::GetComat(Utility::GetConfigIdByAttrId(bonus.type), static_cast<float>(bonus.value), profession);
+  }
+  lines.Insert(0, Utility::getContentFromString(UiText(kTextMasterBonus), paint("+" + ToText(TruncateToInt(total)))));
+  return lines;
+}
+
+}  // namespace
+
+EquipstrengthenAddInfo::MasterLevels EquipstrengthenAddInfo::LevelsOf(int sum) {
+  MasterLevels levels;
+  const auto rows = ConfigMgr::Inst().EquipStrengthenmaster.configs();
+  for (const auto& row : rows) {
+    if (row->id > sum) {
+      levels.next = row->id;
+      break;
+    }
+    levels.current = row->id;
+  }
+  levels.reached = levels.current != 0;
+  if (!levels.reached && rows.Count() > 0) {
+    levels.current = rows.At(0)->id;
+    levels.next = rows.At(rows.Count() > 1 ? 1 : 0)->id;
+  }
+  return levels;
+}
+
+void EquipstrengthenAddInfo::OnShown() { BindData(); }
+
+void EquipstrengthenAddInfo::BindData() {
+  int sum = 0;
+  for (const Ptr<EquipSlotItem>& slot : GameData::playerProperty()->equipSlotLib->mList) sum += slot->level;
+  const MasterLevels levels = LevelsOf(sum);
+  totaltitle->SetText(Utility::getContentFromString(UiText(kTextTotal), sum));
+  title->SetText(Utility::getContentFromString(UiText(kTextMasterLevel), levels.current));
+  nexttitle->SetText(Utility::getContentFromString(UiText(kTextMasterLevel), levels.next));
+  addInfocontainer->ShowNewItems(BonusLines(levels.current, levels.reached));
+  nextcontainer->ShowNewItems(BonusLines(levels.next, false));
+}
+
+}  // namespace kelm

@@ -1,0 +1,30 @@
+#include "features/equipment/pages/MaterialComposeTopItemUI.h"
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Registration.h"
+#include "ui/framework/items/BaseItemUi.h"
+#include "ui/widgets/lists/ItemContainer.h"
+
+namespace kelm {
+
+COMPONENT(MaterialComposeTopItemUI, BaseItem, FIELDS(itemUi, selObj, arrowObj));
+
+void MaterialComposeTopItemUI::BindData(const Any& data, int index) {
+  BaseItem::BindData(data, index);
+  itemUi->BindData(data);
+  const bool last = !m_Container || index >= m_Container->m_ItemDatas.Count() - 1;
+  arrowObj->SetActive(!last);
+}
+
+void MaterialComposeTopItemUI::SetSelected() {
+  BaseItem::SetSelected();
+  selObj->SetActive(true);
+  if (m_Container) m_Container->m_selIndexRes(m_Index, m_Data);
+}
+
+void MaterialComposeTopItemUI::SetUnSelected() {
+  BaseItem::SetUnSelected();
+  selObj->SetActive(false);
+}
+
+}  // namespace kelm

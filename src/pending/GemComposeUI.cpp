@@ -1,7 +1,0 @@
-#include "features/equipment/windows/GemComposeUI.h"
-
-namespace kelm {
-
-void GemComposeUI::Clear() {}
-
-}  // namespace kelm

@@ -1,0 +1,65 @@
+// Choosing a monster with a walk: the main player sets off towards a living one, and not towards a body or a
+// monster that has left the view.
+#include "combat/autofight/AutoFightSetMgr.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/monsters/Monster.h"
+#include "world/scene/routing/MapFindCross.h"
+#include "world/scene/routing/PlayerAction.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kBoar = 150100001;
+
+class MonsterSelection : public InWorld {
+ protected:
+  MonsterSelection() {
+    world.Clear();
+    server.Settle();
+  }
+
+  // A boar beyond the automatic fight's reach, so that choosing it always means a walk.
+  std::pair<SandboxWorld::Creature, Ref<Monster>> FarBoar(float sideways) {
+    const float beyond = static_cast<float>(AutoFightSetMgr::Inst().fightArea()) + 4;
+    const auto creature = world.AddMonster(kBoar, world.PlayerPosition() + Vec3(beyond, 0, sideways));
+    Await("the boar", [&] {
+      const auto monster = As<Monster>(ActorMgr::Inst().FindActor(creature->id, true));
+      return monster && monster->GetCurrentAnimator();
+    });
+    return {creature, As<Monster>(ActorMgr::Inst().FindActor(creature->id, true))};
+  }
+
+  static bool IsRouting() { return PlayerAction::Has(PlayerAction::enum_mapfind); }
+
+  SandboxWorld& world = SandboxWorld::Of(server);
+};
+
+TEST_F(MonsterSelection, WalksToALivingMonsterOnly) {
+  const auto [living, boar] = FarBoar(0);
+  boar->Selected(true);
+  EXPECT_TRUE(IsRouting());
+  EXPECT_EQ(MapFindCross::Inst().targetCid, living->id);
+  PlayerAction::Reset(true);
+  ASSERT_FALSE(IsRouting());
+
+  world.SetHealth(living, 0);
+  Await("the death", [&] { return !boar || boar->IsDead(); });
+  ASSERT_TRUE(boar);
+  boar->Selected(true);
+  EXPECT_FALSE(IsRouting());
+  // Nothing asks for the body once it has gone.
+  Await("the body to go", [&] { return !boar; });
+  LetTimePass(1);
+
+  const auto [leaving, other] = FarBoar(3);
+  Monster* const left = other.Get();
+  world.Remove(leaving);
+  Await("the boar to leave", [&] { return !other; });
+  left->Selected(true);
+  EXPECT_FALSE(IsRouting());
+}
+
+}  // namespace
+}  // namespace kelm
