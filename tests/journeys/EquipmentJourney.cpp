@@ -74,6 +74,12 @@ JOURNEY(InWorld, Equipment) {
   EXPECT_TRUE(BagMgr::Inst().GetBagItemFromID(kMilitiaSword, ItemBindType::All));
   EXPECT_FALSE(player.CanTap("Wear"));
 
+  // The equipment window opens on the bag page, with the militia's sword in its list beside the gear worn.
+  player.Open(WinID::Equip);
+  Await("the bag in the equipment window", [&] { return player.Shows(WinID::BagShow); });
+  EXPECT_TRUE(player.Find("EquipDetails"));
+  player.Close(WinID::Equip);
+
   // Its chat link brings back the same piece; a damaged one brings back nothing.
   const std::string link = EquipItem::EquipItemToString(sword);
   const Ptr<EquipItem> shown = EquipItem::StringToEquipItem(link);

@@ -188,9 +188,13 @@ void EquipItem::Reset() {
   breakNum = 0;
   identified = false;
   creator.clear();
-  // A reused object must not keep the time limit of the piece it last held.
+  // A reused object must not keep the time limit, the maker's mark, the bless value or the scrutiny row of the piece
+  // it last held.
   limitGod = false;
   limitGodTime = 0;
+  strengthenMake = false;
+  blessvalue = 0;
+  clearrandomid = 0;
 }
 
 Row<EquipEquipConfig> EquipItem::equipConfig() const { return ConfigMgr::GetEquipEquipCfg(ID); }

@@ -39,6 +39,14 @@ TEST_F(BetterEquipment, ClosingThePromptDropsEveryCandidate) {
   EXPECT_TRUE(BagOperateDataMgr::Inst().TipsID().IsEmpty());
 }
 
+TEST_F(BetterEquipment, APieceThatLeavesTheBagIsNoLongerOffered) {
+  Gain();
+  ASSERT_TRUE(player.CanTap("Wear"));
+  const int place = static_cast<int>(BagMgr::Inst().GetBagItemFromID(kIronSword, ItemBindType::All)->gid);
+  SandboxBag::Of(server).Empty(server, place);
+  EXPECT_TRUE(RunUntil([&] { return !player.CanTap("Wear"); }));
+}
+
 TEST_F(BetterEquipment, ALevelRiseOffersWhatHasJustBecomeWearableOnceThePromptKnowsTheLevel) {
   ConfigMgr::GetEquipEquipCfg(kIronSword)->wearLevel = 3;
   Gain();

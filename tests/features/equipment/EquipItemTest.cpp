@@ -129,20 +129,35 @@ TEST_F(Equipment, FightValuesMatchTheFormulas) {
   EXPECT_EQ(worn->GetTotalComat(true), 272);
   EXPECT_FALSE(worn->isContainPlayerSlotInfo);
 
+  // Gems count in the total but not without them: 50 × 2, and the high gem's 30 × 2.
+  worn->inlayList = {kGem, kHighGem, 0, 0};
+  EXPECT_EQ(worn->total_comat(), 432);
+  EXPECT_EQ(worn->comat_without_inaly(), 272);
+  EXPECT_EQ(worn->GetComat(false, false, true), 160);
+  // The base part counts the unstrengthened base at its refine proportion, 0 at refine level 0.
+  EXPECT_EQ(worn->GetComat(true, false, false), 200);
+  worn->refinelev = 2;  // 10 %: 110 × 2
+  EXPECT_EQ(worn->GetComat(true, false, false), 220);
+
   // God equipment is worth its naked value, whatever its slot.
   EXPECT_EQ(Wear(kGodWeapon, 3)->comat(), 240);
 }
 
-TEST_F(Equipment, ResetForgetsTheTimeLimitOfTheLastPiece) {
+TEST_F(Equipment, ResetForgetsWhatOnlyTheLastPieceHad) {
   ProtoBuf::ItemProtoInfo info = Record(kGodWeapon, 7);
   info.set_end_tick(1800000000);
+  info.set_add_by_deputy(true);
+  info.set_refine_bless_val(12);
   const Ptr<EquipItem> piece = FromServer(kGodWeapon, info);
   ASSERT_TRUE(piece->limitGod);
+  ASSERT_TRUE(piece->strengthenMake);
 
   piece->Reset();
   piece->set_id(kWeapon);
   EXPECT_FALSE(piece->limitGod);
   EXPECT_EQ(piece->limitGodTime, 0);
+  EXPECT_FALSE(piece->strengthenMake);
+  EXPECT_EQ(piece->blessvalue, 0);
 
   info.set_end_tick(-10000);
   EXPECT_FALSE(FromServer(kGodWeapon, info)->limitGod);

@@ -130,5 +130,18 @@ TEST_F(EquipManager, ATakenOffGemIsInTheBagBeforeThePagesHear) {
   EXPECT_EQ(player.Alert(), "The gem is back in the bag.");
 }
 
+TEST_F(EquipManager, OnlyAnInlayIsToldBeforeThePagesHear) {
+  player.Settle();
+  std::string alertWhenTold;
+  GameEvent::Inst().AddEventListener(enumGameEvent::Equip, [&](const Any&) { alertWhenTold = player.Alert(); });
+  manager.ResponseInlay({});
+  EXPECT_EQ(alertWhenTold, "The gem is set.");
+  player.Settle();
+  manager.ResponseRecycle({});
+  EXPECT_NE(alertWhenTold, "Decomposed.");
+  EXPECT_EQ(player.Alert(), "Decomposed.");
+  EXPECT_EQ(events.back().type, RetnType::Recycle);
+}
+
 }  // namespace
 }  // namespace kelm

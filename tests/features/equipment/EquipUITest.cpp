@@ -52,6 +52,24 @@ TEST_F(EquipWindow, WithoutAParameterItOpensOnTheBag) {
   EXPECT_EQ(Shown(), std::vector<std::string>{"Bag"});
   EXPECT_EQ(EquipMgr::Inst().gid, 1);
   EXPECT_FALSE(EquipMgr::Inst().bagItem);
+
+  // The page holds the bag's equipment list beside the worn gear.
+  RunFrames(2);
+  const Ref<IWin> list = player.Window<IWin>(WinID::BagShow);
+  ASSERT_TRUE(list);
+  EXPECT_TRUE(list->GetNode()->IsActiveInHierarchy());
+  EXPECT_EQ(list->GetNode()->GetComponentInParent<EquipUI>(), player.Window<EquipUI>(WinID::Equip));
+  EXPECT_TRUE(player.Find("EquipDetails"));
+}
+
+TEST_F(EquipWindow, ComingBackToTheBagPageReopensItsList) {
+  player.Open(WinID::Equip);
+  RunFrames(2);
+  ASSERT_TRUE(player.Shows(WinID::BagShow));
+  UIMgr::Inst().GetWin<IWin>(WinID::BagShow)->Close();
+  ASSERT_FALSE(player.Shows(WinID::BagShow));
+  player.Window<EquipUI>(WinID::Equip)->ReShow();
+  EXPECT_TRUE(player.Shows(WinID::BagShow));
 }
 
 TEST_F(EquipWindow, ALockedPageSaysSoAndKeepsTheLastOne) {
