@@ -1,14 +1,16 @@
 // Thousands of random server updates, sales, uses and prompts against a plain model of the bag: the place of each stack
-// with its item and count. The bag must equal the model after every step, and no request may name a place that holds
-// anything but what the player chose.
+// with its item and count. The bag, and the list of the open bag window, must equal the model after every step, and no
+// request may name a place that holds anything but what the player chose.
 #include <gmock/gmock.h>
 
 #include <map>
 #include <random>
 
+#include "engine/scene/Scene.h"
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/BagOperateDataMgr.h"
+#include "features/bag/windows/BindPlayerBagData.h"
 #include "features/equipment/EquipItem.h"
 #include "protocol/Bag.h"
 #include "protocol/ReturnCodes.h"
@@ -41,6 +43,33 @@ class BagModel : public InWorld {
     SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_MP, 1);
     server.Settle();
     model = Held();
+    player.Open(WinID::Package);
+    // The bag's list is a part that the window loads by itself.
+    EXPECT_TRUE(RunUntilReally([] { return !Scene::FindComponents<BindPlayerBagData>().IsEmpty(); }));
+  }
+
+  // The stacks among these, by place; the window fills its empty cells with blank items.
+  static Places PlacesOf(const List<Ptr<BagItem>>& items) {
+    Places places;
+    for (const Ptr<BagItem>& item : items) {
+      if (item && item->id() != 0) places.try_emplace(item->gid, Stack{item->id(), item->num});
+    }
+    return places;
+  }
+
+  // What the open bag window lists on its first tab.
+  static Places Listed() {
+    const List<Ref<BindPlayerBagData>> lists = Scene::FindComponents<BindPlayerBagData>();
+    EXPECT_EQ(lists.Count(), 1);
+    return lists.IsEmpty() ? Places{} : PlacesOf(lists.First()->DataLists());
+  }
+
+  // What that tab should list: every stack of the model but the quest items, which have a tab of their own.
+  Places Expected() const {
+    Places shown = PlacesOf(BagMgr::Inst().AllBagShowLibrary()->mList);
+    for (const auto& [place, stack] : shown) EXPECT_TRUE(ModelHolds(place, stack.id)) << "shows place " << place;
+    EXPECT_GE(shown.size() + PlacesOf(BagMgr::Inst().TaskBagLibrary()->mList).size(), model.size());
+    return shown;
   }
 
   // What the client's bag holds, by place; a place held twice fails the test.
@@ -174,6 +203,8 @@ TEST_F(BagModel, TheBagFollowsTheServerAndAsksOnlyForWhatThePlayerChose) {
       Prompt();
     }
     ASSERT_EQ(Held(), model) << "after step " << step;
+    RunFrames();
+    ASSERT_EQ(Listed(), Expected()) << "the window, after step " << step;
   }
   EXPECT_GT(sales, 100);
 }
