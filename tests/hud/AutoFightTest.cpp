@@ -32,6 +32,16 @@ TEST_F(AutoFighting, ClearsMonstersAndYieldsToASkillButtonWithoutItsWindow) {
   EXPECT_THAT(fight.infos.First()->content, AllOf(HasSubstr("Stopped"), HasSubstr("1gold0silver5copper")));
 }
 
+// The boar stands inside a house, beyond reach from its walls: once the player stands at the nearest wall, every
+// approach arrives as soon as it starts.
+TEST_F(AutoFighting, AMonsterOutOfReachDoesNotSendTheFightRoundInCircles) {
+  const Vec3 inTheHouse{43, Hero()->GetPosition().y, 51};
+  AddBoar(inTheHouse - Hero()->GetPosition());
+  player.Tap("StartAutoFight");
+  RunSeconds(8);
+  EXPECT_TRUE(Runs());
+}
+
 TEST_F(AutoFighting, TheWindowEditsTheSettingsUntilTheFightRuns) {
   const SettingData& settings = SettingData::Inst();
   AddBoar({8, 0, 0});

@@ -116,9 +116,22 @@ bool FightHelper::InMissionFight() const { return IsFightingIn(AutoFightMode::Mi
 bool FightHelper::InIntelligenceFight() const { return IsFightingIn(AutoFightMode::Intelligence); }
 
 void FightHelper::ArrivedFightPositionEvent(const Any& obj) {
-  const Ref<Actor> actor = ActorMgr::Inst().FindActor(Cast<uint64_t>(obj));
+  const uint64_t id = Cast<uint64_t>(obj);
+  // A target out of reach from the nearest walkable point makes every approach arrive at once, inside the very check
+  // that started it. Checking again there would start the same walk, without end; the next frame checks instead.
+  if (m_checkingArrival) return GameTimer::Inst().AddCallBack({this, [this, id] { CheckArrival(id); }}, 0);
+  CheckArrival(id);
+}
+
+void FightHelper::CheckArrival(uint64_t actorId) {
+  const Ref<Actor> actor = ActorMgr::Inst().FindActor(actorId);
   if (!actor) return;
   AutoFightSetMgr::Inst().logBackToAutofightPoint();
+  m_checkingArrival = true;
+  const struct Done {
+    bool& checking;
+    ~Done() { checking = false; }
+  } done{m_checkingArrival};
   GameHelper::CheckTarget(actor);
 }
 

@@ -94,12 +94,14 @@ class FightHelper : public ISingleton<FightHelper> {
   void BagDataChange(const Any& obj);
   void SellPoorEquipment();
   void ArrivedFightPositionEvent(const Any& obj);
+  void CheckArrival(uint64_t actorId);
 
   Dict<int, bool> BuffTypeNotRideDict;
   Dict<int, bool> AutoFightMonsterDict;
   uint32_t sd = 0;  // The server's time of the last look for something to sell.
   Ref<TimeUnit> TUnit;
   Ref<TimeUnit> autobottletimeunit;
+  bool m_checkingArrival = false;
 };
 
 }  // namespace kelm
