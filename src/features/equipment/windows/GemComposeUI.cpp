@@ -66,39 +66,32 @@ int GemComposeUI::GemCmp::operator()(const Ptr<BagItem>& a, const Ptr<BagItem>& 
   return 0;
 }
 
-Ptr<BagItem> GemComposeUI::mBagItem() {
+namespace {
+
+// The chosen stack, made afresh from its id with the place and binding it had when chosen; none once cleared.
+Ptr<BagItem> Remade(uint32_t gid, int itemid, bool bind, Ptr<BagItem>& made) {
   if (gid == 0) return nullptr;
-  BagMgr::Inst().MoveToCache(curItem);
-  curItem = BagMgr::Inst().NewBagItemAndNumFromId(itemid, ItemBindType::OutBind);
-  if (curItem) {
-    curItem->bind = bind;
-    curItem->gid = gid;
+  BagMgr::Inst().MoveToCache(made);
+  made = BagMgr::Inst().NewBagItemAndNumFromId(itemid, ItemBindType::OutBind);
+  if (made) {
+    made->bind = bind;
+    made->gid = gid;
   }
-  return curItem;
+  return made;
 }
 
-void GemComposeUI::set_mBagItem(const Ptr<BagItem>& item) {
+void Remember(const Ptr<BagItem>& item, uint32_t& gid, int& itemid, bool& bind) {
   gid = item ? item->gid : 0;
   itemid = item ? item->id() : 0;
   bind = item && item->bind;
 }
 
-Ptr<BagItem> GemComposeUI::mBagItem2() {
-  if (gid2 == 0) return nullptr;
-  BagMgr::Inst().MoveToCache(curItem2);
-  curItem2 = BagMgr::Inst().NewBagItemAndNumFromId(itemid2, ItemBindType::OutBind);
-  if (curItem2) {
-    curItem2->bind = bind2;
-    curItem2->gid = gid2;
-  }
-  return curItem2;
-}
+}  // namespace
 
-void GemComposeUI::set_mBagItem2(const Ptr<BagItem>& item) {
-  gid2 = item ? item->gid : 0;
-  itemid2 = item ? item->id() : 0;
-  bind2 = item && item->bind;
-}
+Ptr<BagItem> GemComposeUI::mBagItem() { return Remade(gid, itemid, bind, curItem); }
+void GemComposeUI::set_mBagItem(const Ptr<BagItem>& item) { Remember(item, gid, itemid, bind); }
+Ptr<BagItem> GemComposeUI::mBagItem2() { return Remade(gid2, itemid2, bind2, curItem2); }
+void GemComposeUI::set_mBagItem2(const Ptr<BagItem>& item) { Remember(item, gid2, itemid2, bind2); }
 
 void GemComposeUI::Clear() {
   set_mBagItem(nullptr);
