@@ -1,0 +1,75 @@
+// The refine page against the sandbox: which piece its tabs work on when the player picks another in the list.
+#include "features/bag/BagLibrary.h"
+#include "features/bag/BagMgr.h"
+#include "features/equipment/EquipItem.h"
+#include "features/equipment/EquipMgr.h"
+#include "features/equipment/windows/EquipUI.h"
+#include "protocol/Attributes.h"
+#include "protocol/Enums.h"
+#include "protocol/Records.h"
+#include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kIronSword = 190201001;
+constexpr uint32_t kWeaponSlot = 1;
+
+class RefinePage : public InWorld {
+ protected:
+  static Ptr<EquipItem> Worn() {
+    return As<EquipItem>(GameData::playerProperty()->equipLib->GetItemByGid(kWeaponSlot));
+  }
+  static Ptr<EquipItem> Carried() {
+    return As<EquipItem>(BagMgr::Inst().GetBagItemFromID(kIronSword, ItemBindType::All));
+  }
+
+  void GainSword(int refineLevel) {
+    ItemProtoInfo sword;
+    sword.set_item_id(kIronSword);
+    sword.set_item_num(1);
+    sword.set_identify(true);
+    sword.set_refinelv(refineLevel);
+    ASSERT_TRUE(SandboxBag::Of(server).Gain(server, sword));
+    Await("the sword in the bag", [] { return Carried() != nullptr; });
+  }
+
+  // An iron sword in hand and another, refined to `carriedLevel`, in the bag.
+  void TwoSwords(int carriedLevel) {
+    SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 30);
+    SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 100000);
+    GainSword(0);
+    BagMgr::Inst().RequestPlayerDress(Carried()->gid, EEquipPos::EEquipPos_weapon, 1);
+    Await("the sword in hand", [] { return Worn() && Worn()->id() == kIronSword; });
+    GainSword(carriedLevel);
+    player.Settle();
+  }
+
+  void OpenRefine(const Ptr<EquipItem>& piece) {
+    const auto param = New<EquipWinparam>();
+    param->equipType = EEquipType::ERefine;
+    param->equipItem = piece;
+    player.Open(WinID::Equip, param);
+    player.Settle();
+  }
+};
+
+TEST_F(RefinePage, APieceChosenOnTheInheritanceTabBecomesItsTarget) {
+  TwoSwords(3);
+  OpenRefine(Worn());
+  player.Tap(player.Find("refineToggleBtn")->Child(1));
+  EXPECT_EQ(EquipMgr::Inst().equipItem(), Worn());
+
+  // The list's carried tab chooses its first piece, which the inheritance tab then works on.
+  player.Tap("Carried");
+  const Ptr<EquipItem> carried = Carried();
+  EXPECT_EQ(EquipMgr::Inst().equipItem(), carried);
+}
+
+}  // namespace
+}  // namespace kelm
