@@ -11,6 +11,7 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -69,6 +70,22 @@ TEST_F(RefinePage, APieceChosenOnTheInheritanceTabBecomesItsTarget) {
   player.Tap("Carried");
   const Ptr<EquipItem> carried = Carried();
   EXPECT_EQ(EquipMgr::Inst().equipItem(), carried);
+}
+
+// The settings of automatic refining start from their defaults whenever the panel shows again.
+TEST_F(RefinePage, TheAutomaticRefinePanelShowsItsDefaultsAgain) {
+  TwoSwords(3);
+  OpenRefine(Worn());
+  player.Tap("autoRefine");
+  const Ref<Node> target = player.Find("Target");
+  ASSERT_TRUE(target);
+  player.Tap("Target").Tap("3");
+  EXPECT_EQ(target->GetComponentInChildren<sp2dUILabel>()->GetText(), "3");
+
+  player.Close(WinID::Equip);
+  OpenRefine(Worn());
+  ASSERT_TRUE(player.Find("AutoRefine"));
+  EXPECT_EQ(target->GetComponentInChildren<sp2dUILabel>()->GetText(), "5");
 }
 
 }  // namespace
