@@ -3,9 +3,13 @@
 #include "features/bag/BagMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipMgr.h"
+#include "features/equipment/pages/EquipRealRefineUI.h"
+#include "features/equipment/windows/EquipListUI.h"
+#include "features/equipment/windows/EquipSelUI.h"
 #include "features/equipment/windows/EquipUI.h"
 #include "protocol/Attributes.h"
 #include "protocol/Enums.h"
+#include "protocol/Forge.h"
 #include "protocol/Records.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -86,6 +90,35 @@ TEST_F(RefinePage, TheAutomaticRefinePanelShowsItsDefaultsAgain) {
   OpenRefine(Worn());
   ASSERT_TRUE(player.Find("AutoRefine"));
   EXPECT_EQ(target->GetComponentInChildren<sp2dUILabel>()->GetText(), "5");
+}
+
+// A piece that the page uses up leaves the list: here the material of an inheritance between two carried swords.
+TEST_F(RefinePage, APieceUsedUpLeavesTheList) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 100000);
+  GainSword(0);
+  const Ptr<EquipItem> target = Carried();
+  GainSword(3);
+  player.Settle();
+  OpenRefine(target);
+  const Ref<EquipListUI> list = player.Window<EquipUI>(WinID::Equip)
+                                    ->GetNode()
+                                    ->GetComponentInChildren<EquipRealRefineUI>()
+                                    ->GetNode()
+                                    ->GetComponentInChildren<EquipListUI>();
+  ASSERT_EQ(list->Shown()->GetItemCount(), 2);
+
+  player.Tap(player.Find("refineToggleBtn")->Child(1));
+  player.Tap("equipSelBtn");
+  player.Tap(player.Find("Chooser")->GetComponentInChildren<EquipSelItemUI>()->GetNode());
+  player.Tap("Put in");
+  player.Tap("inheirtBtn").Tap("OK");
+  server.Expect<EquipInheritReq>();
+  server.Settle();
+  Await("the inherited level", [&] { return target->refinelev == 1; });
+  player.Settle();
+  EXPECT_EQ(list->Shown()->GetItemCount(), 1);
+  EXPECT_FALSE(list->Shown()->mList.Exists(
+      [](const Ptr<BagItem>& piece) { return BagMgr::Inst().EquipLibrary()->GetItemIndex(piece) < 0; }));
 }
 
 }  // namespace
