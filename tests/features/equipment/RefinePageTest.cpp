@@ -1,4 +1,6 @@
 // The refine page against the sandbox: which piece its tabs work on when the player picks another in the list.
+#include <gmock/gmock.h>
+
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
 #include "features/equipment/EquipItem.h"
@@ -14,6 +16,7 @@
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
@@ -40,6 +43,10 @@ class RefinePage : public InWorld {
     sword.set_item_num(1);
     sword.set_identify(true);
     sword.set_refinelv(refineLevel);
+    Attr attack;
+    attack.set_AttrNum(11);
+    attack.set_Attrvalue(24);
+    sword.baseattr().Add(attack);
     ASSERT_TRUE(SandboxBag::Of(server).Gain(server, sword));
     Await("the sword in the bag", [] { return Carried() != nullptr; });
   }
@@ -119,6 +126,30 @@ TEST_F(RefinePage, APieceUsedUpLeavesTheList) {
   EXPECT_EQ(list->Shown()->GetItemCount(), 1);
   EXPECT_FALSE(list->Shown()->mList.Exists(
       [](const Ptr<BagItem>& piece) { return BagMgr::Inst().EquipLibrary()->GetItemIndex(piece) < 0; }));
+}
+
+TEST_F(RefinePage, TheStrengthenAndRefinePagesFitASmallScreen) {
+  TwoSwords(3);
+  LetTimePass(4);  // the level's toast goes away
+  OffScreen screen(854, 480);
+  const auto page = New<EquipWinparam>();
+  page->equipType = EEquipType::EStrengthen;
+  page->equipItem = Worn();
+  player.Open(WinID::Equip, page);
+  player.Settle();
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  Photograph("equipment-strengthen-854x480");
+  player.Tap("Master");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  Photograph("equipment-master-854x480");
+
+  player.Tap("Refine");
+  player.Tap(player.Find("refineToggleBtn")->Child(1));
+  player.Tap("equipSelBtn");
+  player.Tap(player.Find("Chooser")->GetComponentInChildren<EquipSelItemUI>()->GetNode());
+  player.Tap("Put in");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  Photograph("equipment-inherit-854x480");
 }
 
 }  // namespace
