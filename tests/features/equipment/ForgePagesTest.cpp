@@ -2,16 +2,26 @@
 // for the cases worked by hand.
 #include <gmock/gmock.h>
 
+#include "config/tables/Compose.h"
 #include "features/bag/BagMgr.h"
 #include "features/equipment/EquipItem.h"
+#include "features/equipment/pages/EquipClearAttr.h"
+#include "features/equipment/pages/EquipClearUI.h"
 #include "features/equipment/pages/EquipMaterialComposeUI.h"
+#include "features/equipment/pages/EquipRecyleUI.h"
+#include "features/equipment/pages/MaterialComposeItemUI.h"
 #include "features/equipment/windows/EquipUI.h"
 #include "features/equipment/windows/GemComposeUI.h"
+#include "protocol/Attributes.h"
+#include "protocol/Forge.h"
 #include "protocol/Records.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
@@ -20,6 +30,11 @@ constexpr int kRuby = 181601001;
 constexpr int kSteelBar = 181601013;
 constexpr int kBronzeBlade = 190601001;
 constexpr int kWardensCoat = 190601003;
+constexpr int kSeerStone = 181601011;
+constexpr int kScrap = 181601010;
+constexpr int kIronIngot = 181601012;
+constexpr uint32_t kHealth = 7;
+constexpr uint32_t kAttack = 9;
 
 SWEEP_WINDOW(MaterialCompose) {
   const Ptr<EquipMaterialParam> param = New<EquipMaterialParam>();
@@ -36,8 +51,40 @@ ItemProtoInfo Stack(int id, int count, bool bound = false) {
   return stack;
 }
 
+Attr Attribute(uint32_t type, uint32_t value) {
+  Attr attribute;
+  attribute.set_AttrNum(type);
+  attribute.set_Attrvalue(value);
+  return attribute;
+}
+
+Ptr<EquipItem> Carried(int id) { return As<EquipItem>(BagMgr::Inst().GetBagItemFromID(id, ItemBindType::All)); }
+
+// The attributes of the opened rows, in the order shown.
+std::vector<int> Shown(const EquipClearUI& page) {
+  std::vector<int> types;
+  for (const Ptr<EquipClearAttr>& row : page.rows()) {
+    if (row->hasopen) types.push_back(row->attri1->type);
+  }
+  return types;
+}
+
 class ForgePages : public InWorld {
  protected:
+  template <class Page>
+  Ref<Page> OpenOn(EEquipType page, const Ptr<EquipItem>& piece) {
+    const Ptr<EquipWinparam> param = New<EquipWinparam>();
+    param->equipType = page;
+    param->equipItem = piece;
+    player.Open(WinID::Equip, param);
+    return player.Window<EquipUI>(WinID::Equip)->GetNode()->GetComponentInChildren<Page>();
+  }
+
+  void SetAttribute(PlayerAttr attribute, uint32_t value) {
+    SandboxWorld::Of(server).SetPlayerAttribute(attribute, value);
+    Await("the attribute", [&] { return GameData::playerProperty()->GetAttr(attribute) == value; });
+  }
+
   void Gain(const ItemProtoInfo& item) {
     const int id = static_cast<int>(item.item_id());
     const int before = BagMgr::Inst().GetBagItemCount(id, ItemBindType::All);
@@ -145,6 +192,100 @@ TEST_F(ForgePages, TheRecipeCellsShareWhatTheBagHolds) {
     EXPECT_EQ(page->full(), c.full);
     player.Close(WinID::Equip);
   }
+}
+
+// A slot paid for at once opens with the piece's own order of attributes kept for one drawing; the next sorts them
+// again. Attack sorts first (see the journey), so the stored order, health first, shows that nothing was sorted.
+TEST_F(ForgePages, AnUnlockPaidAtOnceKeepsTheStoredOrderForOneDrawing) {
+  ItemProtoInfo coat = Stack(kWardensCoat, 1);
+  coat.refineex() = {Attribute(kHealth, 40), Attribute(kAttack, 5)};
+  Gain(coat);
+  SetAttribute(PlayerAttr::P_DIAMOND, 60);
+  const Ref<EquipClearUI> page = OpenOn<EquipClearUI>(EEquipType::EClear, Carried(kWardensCoat));
+  ASSERT_TRUE(page);
+  EXPECT_EQ(Shown(*page), (std::vector<int>{kAttack, kHealth}));
+
+  player.Tap("Unlock");
+  server.Expect<EquipScrutinyUnlockReq>();
+  Await("the third slot open", [&] { return Shown(*page).size() == 3; });
+  EXPECT_EQ(Shown(*page)[0], static_cast<int>(kHealth));
+  EXPECT_EQ(Shown(*page)[1], static_cast<int>(kAttack));
+
+  Gain(Stack(kSeerStone, 1));
+  EXPECT_EQ(Shown(*page)[0], static_cast<int>(kAttack));
+}
+
+// The second slot costs bound diamonds: without them the player may pay in diamonds, after a question, and without
+// either is told which are missing. A piece that no slot row fits has no rows at all.
+TEST_F(ForgePages, ASlotPaidInBoundDiamondsOffersDiamondsInstead) {
+  ItemProtoInfo coat = Stack(kWardensCoat, 1);
+  coat.refineex() = {Attribute(kHealth, 40)};
+  Gain(coat);
+  Gain(Stack(kBronzeBlade, 1));
+  const Ref<EquipClearUI> page = OpenOn<EquipClearUI>(EEquipType::EClear, Carried(kWardensCoat));
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->rows().Count(), 3);
+  EXPECT_TRUE(player.Sees("Unlock for"));
+
+  player.Tap("Unlock");
+  EXPECT_EQ(player.Alert(), "You need more Bound diamonds.");
+  EXPECT_EQ(server.Unexpected<EquipScrutinyUnlockReq>(), 0);
+
+  SetAttribute(PlayerAttr::P_DIAMOND, 20);
+  player.Tap("Unlock");
+  EXPECT_THAT(player.Alert(), testing::StartsWith("Not enough"));
+  player.Tap("Pay");
+  server.Expect<EquipScrutinyUnlockReq>();
+  Await("the second slot open", [&] { return Shown(*page).size() == 2; });
+
+  page->SelRetn(Carried(kBronzeBlade));
+  player.Settle();
+  EXPECT_TRUE(page->rows().IsEmpty());
+  EXPECT_TRUE(player.Sees("This piece has no extra attributes to see anew."));
+}
+
+// A bar takes ingots, an ingot scraps, and here a scrap rubies: three links. Choosing the first link drops the other
+// two and lists the bar's materials again; choosing the last changes nothing.
+TEST_F(ForgePages, ChoosingALinkOfTheComposeChainCutsItBack) {
+  ConfigMgr::Inst().ComposeCompose.Put({.ID = kScrap, .composeType = 3, .item = {{.num = 2, .id = kRuby}}});
+  const Ptr<EquipMaterialParam> param = New<EquipMaterialParam>();
+  param->bagItem = BagMgr::Inst().NewBagItemFromId(kSteelBar, 1, ItemBindType::OutBind);
+  player.Open(WinID::MaterialCompose, param);
+  const Ref<EquipMaterialComposeUI> window = player.Window<EquipMaterialComposeUI>(WinID::MaterialCompose);
+  ASSERT_TRUE(window);
+  const auto push = [&](int id) {
+    for (const Ref<MaterialComposeItemUI>& cell : window->GetNode()->GetComponentsInChildren<MaterialComposeItemUI>()) {
+      if (cell->mItem && cell->mItem->id() == id) {
+        player.Tap(cell->GetNode()->FindInTree("Plus"));
+        return;
+      }
+    }
+    FAIL() << "no material " << id;
+  };
+  push(kIronIngot);
+  push(kScrap);
+  ASSERT_EQ(window->chain().Count(), 3);
+  EXPECT_EQ(window->materials()[0]->bagItem->id(), kRuby);
+
+  const Ref<Node> chain = window->GetNode()->FindInTree("Chain");
+  player.Tap(chain->FindInTree("item2"));
+  EXPECT_EQ(window->chain().Count(), 3);
+  EXPECT_EQ(window->target()->id(), kScrap);
+  player.Tap(chain->FindInTree("item0"));
+  ASSERT_EQ(window->chain().Count(), 1);
+  EXPECT_EQ(window->target()->id(), kSteelBar);
+  ASSERT_EQ(window->materials().Count(), 2);
+  EXPECT_EQ(window->materials()[0]->bagItem->id(), kIronIngot);
+}
+
+// An ordinary piece that was never refined is taken apart at the first press.
+TEST_F(ForgePages, APlainPieceIsDecomposedWithoutAQuestion) {
+  Gain(Stack(kBronzeBlade, 1));
+  const Ref<EquipRecyleUI> page = OpenOn<EquipRecyleUI>(EEquipType::ERecycle, Carried(kBronzeBlade));
+  ASSERT_TRUE(page && page->chosen());
+  player.Tap("DecomposeButton");
+  EXPECT_EQ(server.Expect<EquipForge_DecomposeReq>().index(), static_cast<int>(page->chosen()->gid));
+  Await("the scrap", [] { return BagMgr::Inst().GetBagItemCount(kScrap, ItemBindType::All) == 2; });
 }
 
 }  // namespace
