@@ -2,13 +2,20 @@
 // for the cases worked by hand.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "config/tables/Compose.h"
 #include "features/bag/BagMgr.h"
+#include "features/bag/ItemOpType.h"
 #include "features/equipment/EquipItem.h"
+#include "features/equipment/EquipMgr.h"
 #include "features/equipment/pages/EquipClearAttr.h"
 #include "features/equipment/pages/EquipClearUI.h"
+#include "features/equipment/pages/EquipGemSlotItemUI.h"
+#include "features/equipment/pages/EquipInlayUI.h"
 #include "features/equipment/pages/EquipMaterialComposeUI.h"
 #include "features/equipment/pages/EquipRecyleUI.h"
+#include "features/equipment/pages/GemComposeItemUI.h"
 #include "features/equipment/pages/MaterialComposeItemUI.h"
 #include "features/equipment/windows/EquipUI.h"
 #include "features/equipment/windows/GemComposeUI.h"
@@ -20,6 +27,7 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/tips/ItemTipsParam.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -27,6 +35,7 @@ namespace kelm {
 namespace {
 
 constexpr int kRuby = 181601001;
+constexpr int kRuby3 = 181601003;
 constexpr int kSteelBar = 181601013;
 constexpr int kBronzeBlade = 190601001;
 constexpr int kWardensCoat = 190601003;
@@ -286,6 +295,83 @@ TEST_F(ForgePages, APlainPieceIsDecomposedWithoutAQuestion) {
   player.Tap("DecomposeButton");
   EXPECT_EQ(server.Expect<EquipForge_DecomposeReq>().index(), static_cast<int>(page->chosen()->gid));
   Await("the scrap", [] { return BagMgr::Inst().GetBagItemCount(kScrap, ItemBindType::All) == 2; });
+}
+
+// Whatever empty hole was tapped, a gem goes into the first one; a gem finer than the piece's grade is set only after
+// a question that names the piece's best gem level and the share of the gem's worth it keeps.
+TEST_F(ForgePages, AGemGoesIntoTheFirstEmptyHoleAndAFinerOneIsAskedAbout) {
+  ItemProtoInfo blade = Stack(kBronzeBlade, 1);
+  blade.inlay() = {0, static_cast<uint32_t>(kRuby)};
+  Gain(blade);
+  Gain(Stack(kRuby3, 1));
+  const Ref<EquipInlayUI> page = OpenOn<EquipInlayUI>(EEquipType::EInlay, Carried(kBronzeBlade));
+  ASSERT_TRUE(page);
+  const auto holes = page->GetNode()->FindInTree("Holes")->GetComponentsInChildren<EquipGemSlotItemUI>();
+  ASSERT_EQ(holes.Count(), 4);
+  player.Tap(holes[2]->GetNode()->FindInTree("Hole"));
+  EXPECT_EQ(EquipMgr::Inst().slotIndex, 2);
+
+  player.Tap("GemRow");
+  player.Tap("Inlay");
+  EXPECT_EQ(player.Alert(),
+            "This piece holds gems up to level 2. A finer gem gives 60% of its worth here. Set it all the same?");
+  player.Tap("Cancel");
+  EXPECT_EQ(server.Unexpected<EquipForge_InlayReq>(), 0);
+  player.Tap("GemRow");
+  player.Tap("Inlay");
+  player.Tap("OK");
+  EXPECT_EQ(server.Expect<EquipForge_InlayReq>().hole_idx(), 1);
+}
+
+// The materials' tab lists what the forge's recipes take or make, and nothing of the gems'; a bar, which no recipe
+// takes, is listed but cannot be put in.
+TEST_F(ForgePages, ATabListsItsOwnRecipesAndAProductOnlyCannotBePutIn) {
+  Gain(Stack(kRuby, 3));
+  Gain(Stack(kScrap, 4));
+  Gain(Stack(kSteelBar, 1));
+  const Ref<GemComposeUI> page = OpenCompose(nullptr);
+  ASSERT_TRUE(page);
+  const auto ids = [&] {
+    std::vector<int> listed;
+    for (const Any& entry : page->listed()) {
+      if (const auto item = As<BagItem>(entry)) listed.push_back(item->id());
+    }
+    std::sort(listed.begin(), listed.end());
+    return listed;
+  };
+  EXPECT_EQ(ids(), (std::vector<int>{kRuby, kScrap, kSteelBar}));
+  player.Tap("Materials");
+  EXPECT_EQ(ids(), (std::vector<int>{kScrap, kSteelBar}));
+
+  for (const Ref<GemComposeItemUI>& cell : page->GetNode()->GetComponentsInChildren<GemComposeItemUI>()) {
+    if (!cell->mItem) continue;
+    const auto operations = As<ItemOpParam>(cell->GetOpParam());
+    ASSERT_TRUE(operations);
+    EXPECT_EQ(operations->opList.Contains(ItemOpType::Op_In), cell->mItem->id() != kSteelBar) << cell->mItem->id();
+  }
+}
+
+// Two unbound rubies and four bound ones: the bound ones fill the third cell. Once a compose has used up the unbound
+// ones, the bound stack takes the first place, and the recipe is filled from it alone.
+TEST_F(ForgePages, WhenTheChosenStackIsUsedUpTheSecondTakesItsPlace) {
+  Gain(Stack(kRuby, 2));
+  Gain(Stack(kRuby, 4, true));
+  const Ref<GemComposeUI> page = OpenCompose(BagMgr::Inst().GetBagItemFromID(kRuby, ItemBindType::NoBind));
+  ASSERT_TRUE(page);
+  page->GemSelIndexRes(0, BagMgr::Inst().GetBagItemFromID(kRuby, ItemBindType::Bind));
+  ASSERT_TRUE(page->full());
+
+  player.Tap("ComposeOne");
+  EXPECT_EQ(player.Alert(), "Bound and unbound pieces go in together, so what comes out is bound. Go on?");
+  player.Tap("OK");
+  server.Expect<EquipForge_ComposeReq>();
+  Await("the unbound rubies used up", [] { return BagMgr::Inst().GetBagItemCount(kRuby, ItemBindType::NoBind) == 0; });
+  player.Settle();
+  std::vector<std::pair<int, bool>> cells;
+  for (const Ptr<BagItem>& cell : page->materialCells()) cells.emplace_back(cell->num, cell->bind);
+  EXPECT_EQ(cells, (std::vector<std::pair<int, bool>>{{1, true}, {1, true}, {1, true}}));
+  ASSERT_TRUE(EquipMgr::Inst().bagItem);
+  EXPECT_TRUE(EquipMgr::Inst().bagItem->bind);
 }
 
 }  // namespace
