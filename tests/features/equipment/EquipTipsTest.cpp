@@ -11,6 +11,7 @@
 #include "features/bag/warehouse/WarehouseMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipSlotLibrary.h"
+#include "features/equipment/tips/EquipForingAttr.h"
 #include "features/equipment/tips/EquipInfoYulan.h"
 #include "features/equipment/tips/EquipTipsUI.h"
 #include "protocol/Bag.h"
@@ -313,6 +314,22 @@ TEST_F(EquipTips, TheSuitLightsWhatThePlayerWearsAndTheBonusesReached) {
                           "[e5d41b]Duskwatch Mail[-]", "[e5d41b]Duskwatch Boots[-]", "[9e9e9e]Duskwatch Cloak[-]"));
   EXPECT_THAT(LabelsWith(tip, "pieces"), ElementsAre(HasSubstr("[b36cda]Might +12"), HasSubstr("[b36cda]Guard +8"),
                                                      HasSubstr("[727272]Critical"), HasSubstr("[727272]Might +30")));
+}
+
+TEST(EquipTipsText, HundredthsShowSevenSignificantDigitsAndNoTrailingZeros) {
+  const std::pair<int, const char*> cases[] = {
+      {250, "2.5"},
+      {300, "3"},
+      {25, "0.25"},
+      {1, "0.01"},
+      {0, "0"},
+      {-150, "-1.5"},
+      {1234567, "12345.67"},
+      {12345679, "123456.8"},
+      {123456789, "1234568"},
+      {2147483647, "21474840"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(Hundredths(value), text) << value;
 }
 
 }  // namespace
