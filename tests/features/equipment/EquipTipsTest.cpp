@@ -272,6 +272,24 @@ TEST_F(EquipTips, IdentifyingAsksTheServerAndReopensTheTipOnItsAnswer) {
   EXPECT_TRUE(player.Sees("Attributes"));
 }
 
+TEST_F(EquipTips, ExtraAttributesShowOnlyOnAPieceThatHasThemInTheColourOfTheirCount) {
+  Show(Carry(kBlade), BagView());
+  EXPECT_FALSE(player.Sees("Extra attributes"));
+  TipsMgr::Inst().Close();
+  player.Settle();
+
+  ProtoBuf::ItemProtoInfo record = Record(kBlade, 95);
+  // Extra attributes name their rows of the attribute table.
+  record.refineex().Add(Attribute(40, 5));
+  record.refineex().Add(Attribute(42, 3));
+  const Ref<Node> tip = Show(Carry(kBlade, record), BagView())->GetNode();
+  EXPECT_TRUE(player.Sees("Extra attributes"));
+  // Two extra attributes take the colour of the third quality.
+  EXPECT_THAT(LabelsWith(tip, "[5f9dd4]"),
+              ElementsAre("[5f9dd4]Might[-]", "[5f9dd4]+5[-]", "[5f9dd4]Critical chance[-]", "[5f9dd4]+3[-]"));
+  player.Shot("tips/equip_extra");
+}
+
 TEST_F(EquipTips, TheRangesAndTheMakersAttributesAreWrittenFromTheRows) {
   ProtoBuf::ItemProtoInfo record = Record(kBlade, 96);
   record.make_attr().Add(Attribute(kCritical, 250));
