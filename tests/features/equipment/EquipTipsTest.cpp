@@ -253,6 +253,33 @@ TEST_F(EquipTips, APieceNotIdentifiedOffersToIdentifyAndHidesItsFigures) {
   player.Shot("tips/equip_unknown");
 }
 
+// The player is a warrior of level 1.
+TEST_F(EquipTips, APieceNotIdentifiedMarksWhatThePlayerLacksAndIsSoldOnlyWhereItMayBe) {
+  struct Case {
+    int id;
+    std::vector<ItemOpType> buttons;
+    std::string level, profession;
+  };
+  const Case cases[] = {
+      {kBlade, {Op_Identified, Op_Sell}, "[fc5858]30[-]", "[ffffff]Warrior[-]"},
+      {kCrown, {Op_Identified}, "[ffffff]1[-]", "[ffffff]Warrior[-]"},  // god equipment is never sold
+      {190202001, {Op_Identified, Op_Sell}, "[ffffff]1[-]", "[fc5858]Magician[-]"},
+  };
+  uint32_t gid = 120;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    ProtoBuf::ItemProtoInfo record = Record(c.id, static_cast<int>(gid++));
+    record.set_identify(false);
+    const auto tip = Show(Carry(c.id, record), BagView());
+    EXPECT_THAT(tip->opParam()->opList, testing::UnorderedElementsAreArray(c.buttons));
+    const Ref<Node> panel = tip->GetNode()->FindInTree("Unknown");
+    ASSERT_TRUE(panel);
+    EXPECT_THAT(LabelsWith(panel, "[-]"), testing::IsSupersetOf({c.level, c.profession}));
+    TipsMgr::Inst().Close();
+    player.Settle();
+  }
+}
+
 TEST_F(EquipTips, IdentifyingAsksTheServerAndReopensTheTipOnItsAnswer) {
   ProtoBuf::ItemProtoInfo record = Record(kBlade, 98);
   record.set_identify(false);
