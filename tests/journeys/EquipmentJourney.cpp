@@ -47,6 +47,7 @@ JOURNEY(InWorld, Equipment) {
   ASSERT_TRUE(militia);
   BagMgr::Inst().RequestPlayerDress(militia->gid, EEquipPos::EEquipPos_weapon, 1);
   Await("the militia's sword in hand", [&] { return WornWeapon() && WornWeapon()->id() == kMilitiaSword; });
+  EXPECT_EQ(GameData::playerProperty()->resWeapon, "Model/weapon/sword");
 
   // A better sword lands in the bag, and the prompt offers it.
   ASSERT_TRUE(SandboxBag::Of(server).Gain(server, IronSword()));
@@ -73,6 +74,9 @@ JOURNEY(InWorld, Equipment) {
   EXPECT_FALSE(BagMgr::Inst().GetBagItemFromID(kIronSword, ItemBindType::All));
   EXPECT_TRUE(BagMgr::Inst().GetBagItemFromID(kMilitiaSword, ItemBindType::All));
   EXPECT_FALSE(player.CanTap("Wear"));
+  // And the warrior's figure holds it.
+  Await("the iron sword in the figure's hand",
+        [&] { return GameData::playerProperty()->resWeapon == "Model/weapon/mace"; });
 
   // The equipment window opens on the bag page, with the militia's sword in its list beside the gear worn.
   player.Open(WinID::Equip);
