@@ -300,6 +300,8 @@ TEST_F(EquipTips, IdentifyingAsksTheServerAndReopensTheTipOnItsAnswer) {
 }
 
 TEST_F(EquipTips, ExtraAttributesShowOnlyOnAPieceThatHasThemInTheColourOfTheirCount) {
+  // Beside the worn piece, after which the tip draws its other panels again.
+  Wear(kBlade, 1);
   Show(Carry(kBlade), BagView());
   EXPECT_FALSE(player.Sees("Extra attributes"));
   TipsMgr::Inst().Close();
