@@ -299,6 +299,27 @@ TEST_F(EquipTips, IdentifyingAsksTheServerAndReopensTheTipOnItsAnswer) {
   EXPECT_TRUE(player.Sees("Attributes"));
 }
 
+TEST_F(EquipTips, TheArrowsTellAPieceFromTheWornOneAndEqualValuesShowNone) {
+  Wear(kBlade, 1);  // Might 60
+  struct Case {
+    int might;
+    bool arrow;
+    std::string sprite;
+  };
+  const Case cases[] = {{60, false, ""}, {90, true, "beibao_JT_shangsheng"}, {30, true, "beibao_JT_xiajiang"}};
+  uint32_t gid = 130;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.might);
+    ProtoBuf::ItemProtoInfo record = Record(kBlade, static_cast<int>(gid++));
+    record.baseattr()[0].set_Attrvalue(static_cast<uint32_t>(c.might));
+    const Ref<Node> arrow = Show(Carry(kBlade, record), BagView())->GetNode()->RequireChild("Body/Header/forceTable/C");
+    EXPECT_EQ(arrow->IsActiveSelf(), c.arrow);
+    if (c.arrow) EXPECT_EQ(arrow->GetComponent<Sprite>()->SpriteName(), c.sprite);
+    TipsMgr::Inst().Close();
+    player.Settle();
+  }
+}
+
 TEST_F(EquipTips, ExtraAttributesShowOnlyOnAPieceThatHasThemInTheColourOfTheirCount) {
   // Beside the worn piece, after which the tip draws its other panels again.
   Wear(kBlade, 1);
