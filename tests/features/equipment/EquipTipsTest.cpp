@@ -5,6 +5,7 @@
 #include "config/tables/Equip.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
+#include "engine/scene/Template.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
@@ -14,6 +15,7 @@
 #include "features/equipment/tips/EquipForingAttr.h"
 #include "features/equipment/tips/EquipInfoYulan.h"
 #include "features/equipment/tips/EquipTipsUI.h"
+#include "features/equipment/tips/HolyInfosUI.h"
 #include "protocol/Bag.h"
 #include "protocol/Common.h"
 #include "protocol/Forge.h"
@@ -317,6 +319,44 @@ TEST_F(EquipTips, TheArrowsTellAPieceFromTheWornOneAndEqualValuesShowNone) {
     if (c.arrow) EXPECT_EQ(arrow->GetComponent<Sprite>()->SpriteName(), c.sprite);
     TipsMgr::Inst().Close();
     player.Settle();
+  }
+}
+
+// No tip of the sandbox holds the rune panel, so it is set into one here.
+TEST_F(EquipTips, TheRunePanelIsOnlyForWeaponsAndClothesAndNamesTheRune) {
+  const Ref<EquipTipsUI> tip = Show(Carry(kBlade), BagView());
+  const Ref<Node> node =
+      Template::Parse(
+          R"(<node><HolyInfosUI/><node id="m_HolyName"><sp2dUILabel/></node><node id="m_HolyIcon"><PlainSprite/></node></node>)",
+          "test")
+          ->Instantiate();
+  node->SetParent(tip->GetNode());
+  const Ref<HolyInfosUI> panel = node->GetComponent<HolyInfosUI>();
+  const Ref<sp2dUILabel> name = node->RequireChild("m_HolyName")->GetComponent<sp2dUILabel>();
+  const Ref<Node> icon = node->RequireChild("m_HolyIcon");
+  struct Case {
+    int id, rune;
+    bool shown, withIcon;
+    std::string text;
+  };
+  const Case cases[] = {
+      {kRing, 0, false, false, ""},
+      {kBlade, 0, true, false, "No rune is set."},
+      {kBlade, 181501005, true, true, "Gem of Might（Lv. 3）"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    ProtoBuf::ItemProtoInfo record = Record(c.id, 140);
+    const Ptr<EquipItem> piece = Carry(c.id, record);
+    piece->holy = c.rune;
+    tip->equipItem = piece;
+    tip->equipData = piece->equipConfig();
+    name->SetText("");
+    panel->ShowData();
+    EXPECT_EQ(node->IsActiveSelf(), c.shown);
+    if (!c.shown) continue;
+    EXPECT_EQ(icon->IsActiveSelf(), c.withIcon);
+    EXPECT_EQ(name->GetText(), c.text);
   }
 }
 
