@@ -25,6 +25,7 @@
 #include "ui/framework/tips/TipsButton.h"
 #include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Layout.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -396,6 +397,11 @@ TEST_F(EquipTips, TheRangesAndTheMakersAttributesAreWrittenFromTheRows) {
   EXPECT_TRUE(player.Sees("2.5%"));
   player.Tap("Ranges");
   EXPECT_TRUE(player.Sees("10-104"));
+  // The background fits the lists once they have been laid out.
+  RunSeconds(0.2f);
+  const Ref<Node> ranges = UIMgr::Inst().GetWin<EquipTipsUI>(WinID::EquiptTips)->GetNode()->FindInTree("Ranges");
+  const float content = UIUtility::GetRendererBoundsInChildren(ranges->RequireChild("uitable")).size.y;
+  EXPECT_NEAR(ranges->RequireChild("Back")->GetComponent<Sprite>()->Dimensions().y, content + 45, 0.5f);
   player.Shot("tips/equip_ranges");
 }
 
