@@ -16,6 +16,7 @@
 #include "features/equipment/tips/EquipInfoYulan.h"
 #include "features/equipment/tips/EquipTipsUI.h"
 #include "features/equipment/tips/HolyInfosUI.h"
+#include "features/equipment/windows/EquipRefineStarUI.h"
 #include "protocol/Bag.h"
 #include "protocol/Common.h"
 #include "protocol/Forge.h"
@@ -359,6 +360,16 @@ TEST_F(EquipTips, TheRunePanelIsOnlyForWeaponsAndClothesAndNamesTheRune) {
     EXPECT_EQ(icon->IsActiveSelf(), c.withIcon);
     EXPECT_EQ(name->GetText(), c.text);
   }
+}
+
+TEST_F(EquipTips, GodEquipmentIsComparedWithTheWornGodPieceAndHasNoStarsNorHoles) {
+  Wear(kBlade, 1);
+  const Ptr<EquipItem> wornCrown = Wear(kCrown, 1, true);
+  const Ref<EquipTipsUI> tip = Show(Carry(kCrown), BagView());
+  EXPECT_EQ(tip->refEquipItem, wornCrown);
+  const Ref<Node> body = tip->GetNode()->RequireChild("Body");
+  EXPECT_FALSE(body->GetComponentInChildren<EquipRefineStarUI>(Inactive::Include)->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(body->RequireChild("Lower/Mask/View/Content/Panels/Gems/table/Holes")->IsActiveSelf());
 }
 
 TEST_F(EquipTips, ExtraAttributesShowOnlyOnAPieceThatHasThemInTheColourOfTheirCount) {
