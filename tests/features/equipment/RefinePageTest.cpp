@@ -26,6 +26,8 @@ namespace kelm {
 namespace {
 
 constexpr int kIronSword = 190201001;
+constexpr int kMilitiaSword = 190101001;
+constexpr int kRuby = 181601001;
 constexpr uint32_t kWeaponSlot = 1;
 
 class RefinePage : public InWorld {
@@ -126,6 +128,43 @@ TEST_F(RefinePage, APieceUsedUpLeavesTheList) {
   EXPECT_EQ(list->Shown()->GetItemCount(), 1);
   EXPECT_FALSE(list->Shown()->mList.Exists(
       [](const Ptr<BagItem>& piece) { return BagMgr::Inst().EquipLibrary()->GetItemIndex(piece) < 0; }));
+}
+
+// A break-through that uses up a refined piece with a gem warns of the loss first, and a bound piece still asks
+// before it binds the sword; only then does the request go.
+TEST_F(RefinePage, ABreakThroughWarnsOfTheLossAndThenOfTheBinding) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 100000);
+  GainSword(5);
+  BagMgr::Inst().RequestPlayerDress(Carried()->gid, EEquipPos::EEquipPos_weapon, 1);
+  Await("the sword in hand", [] { return Worn() != nullptr; });
+  const Ptr<BagItem> plain = BagMgr::Inst().GetBagItemFromID(kMilitiaSword, ItemBindType::All);
+  ASSERT_TRUE(plain);
+  SandboxBag::Of(server).Empty(server, static_cast<int>(plain->gid));
+  ItemProtoInfo militia;
+  militia.set_item_id(kMilitiaSword);
+  militia.set_item_num(1);
+  militia.set_identify(true);
+  militia.set_refinelv(1);
+  militia.set_bind(1);
+  militia.inlay() = {static_cast<uint32_t>(kRuby), 0};
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, militia));
+  Await("the refined militia sword", [] {
+    const auto piece = As<EquipItem>(BagMgr::Inst().GetBagItemFromID(kMilitiaSword, ItemBindType::All));
+    return piece && piece->refinelev == 1;
+  });
+  const uint32_t place = BagMgr::Inst().GetBagItemFromID(kMilitiaSword, ItemBindType::All)->gid;
+  OpenRefine(Worn());
+
+  player.Tap("breakBtn");
+  EXPECT_EQ(player.Alert(),
+            "The piece you break through with is refined and carries gems. It will be lost with both. Go on?");
+  player.Tap("OK");
+  EXPECT_EQ(player.Alert(), "Bound materials will bind this piece. Break through all the same?");
+  player.Tap("Cancel");
+  EXPECT_EQ(server.Unexpected<EquipBreakReq>(), 0);
+
+  player.Tap("breakBtn").Tap("OK").Tap("OK");
+  EXPECT_EQ(server.Expect<EquipBreakReq>().item_idx(), static_cast<int>(place));
 }
 
 TEST_F(RefinePage, TheStrengthenAndRefinePagesFitASmallScreen) {
