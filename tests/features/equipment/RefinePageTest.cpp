@@ -5,6 +5,7 @@
 #include "features/bag/BagMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipMgr.h"
+#include "features/equipment/pages/EquipInheirtUI.h"
 #include "features/equipment/pages/EquipRealRefineUI.h"
 #include "features/equipment/windows/EquipListUI.h"
 #include "features/equipment/windows/EquipSelUI.h"
@@ -128,6 +129,21 @@ TEST_F(RefinePage, APieceUsedUpLeavesTheList) {
   EXPECT_EQ(list->Shown()->GetItemCount(), 1);
   EXPECT_FALSE(list->Shown()->mList.Exists(
       [](const Ptr<BagItem>& piece) { return BagMgr::Inst().EquipLibrary()->GetItemIndex(piece) < 0; }));
+}
+
+// Two levels are lost by inheriting, so a material refined to 2 gives an unrefined sword nothing: it is grey, and
+// choosing it anyway chooses nothing.
+TEST_F(RefinePage, AMaterialThatWouldGiveNothingIsGreyAndCannotBeChosen) {
+  TwoSwords(2);
+  OpenRefine(Worn());
+  player.Tap(player.Find("refineToggleBtn")->Child(1));
+  player.Tap("equipSelBtn");
+  const Ref<EquipInheritSelItemUI> cell = player.Find("Chooser")->GetComponentInChildren<EquipInheritSelItemUI>();
+  ASSERT_TRUE(cell);
+  EXPECT_TRUE(cell->isgray);
+  player.Find("Chooser")->GetComponent<EquipSelUI>()->SelItemRetn(Ptr<BagItem>(Carried()), {});
+  EXPECT_TRUE(player.Sees("Choose a more refined piece to give its refining."));
+  EXPECT_FALSE(player.CanTap("inheirtBtn"));
 }
 
 // A break-through that uses up a refined piece with a gem warns of the loss first, and a bound piece still asks
