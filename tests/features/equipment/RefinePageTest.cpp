@@ -29,6 +29,7 @@ namespace {
 constexpr int kIronSword = 190201001;
 constexpr int kMilitiaSword = 190101001;
 constexpr int kRuby = 181601001;
+constexpr int kOre = 180102001;
 constexpr uint32_t kWeaponSlot = 1;
 
 class RefinePage : public InWorld {
@@ -129,6 +130,33 @@ TEST_F(RefinePage, APieceUsedUpLeavesTheList) {
   EXPECT_EQ(list->Shown()->GetItemCount(), 1);
   EXPECT_FALSE(list->Shown()->mList.Exists(
       [](const Ptr<BagItem>& piece) { return BagMgr::Inst().EquipLibrary()->GetItemIndex(piece) < 0; }));
+}
+
+// The material that an inheritance used up is no longer offered, so a second tap cannot name its place in the bag.
+TEST_F(RefinePage, AnInheritanceForgetsTheMaterialItUsedUp) {
+  TwoSwords(3);
+  OpenRefine(Worn());
+  player.Tap(player.Find("refineToggleBtn")->Child(1));
+  player.Tap("equipSelBtn");
+  player.Tap(player.Find("Chooser")->GetComponentInChildren<EquipSelItemUI>()->GetNode());
+  player.Tap("Put in");
+  // Another change of the bag keeps the choice.
+  ItemProtoInfo ore;
+  ore.set_item_id(kOre);
+  ore.set_item_num(1);
+  const int before = BagMgr::Inst().GetBagItemCount(kOre, ItemBindType::All);
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, ore));
+  Await("the ore", [&] { return BagMgr::Inst().GetBagItemCount(kOre, ItemBindType::All) == before + 1; });
+  player.Settle();
+  EXPECT_TRUE(player.CanTap("inheirtBtn"));
+
+  player.Tap("inheirtBtn").Tap("OK");
+  server.Expect<EquipInheritReq>();
+  server.Settle();
+  Await("the inherited level", [] { return Worn()->refinelev == 1; });
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Choose a more refined piece to give its refining."));
+  EXPECT_FALSE(player.CanTap("inheirtBtn"));
 }
 
 // Two levels are lost by inheriting, so a material refined to 2 gives an unrefined sword nothing: it is grey, and
