@@ -19,6 +19,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -209,6 +210,36 @@ TEST_F(RefinePage, ABreakThroughWarnsOfTheLossAndThenOfTheBinding) {
 
   player.Tap("breakBtn").Tap("OK").Tap("OK");
   EXPECT_EQ(server.Expect<EquipBreakReq>().item_idx(), static_cast<int>(place));
+}
+
+// With two pieces to break through with, the piece's tip offers to pick the other one, which the request then names.
+TEST_F(RefinePage, TheBreakThroughPieceCanBePickedFromItsTip) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 100000);
+  GainSword(5);
+  BagMgr::Inst().RequestPlayerDress(Carried()->gid, EEquipPos::EEquipPos_weapon, 1);
+  Await("the sword in hand", [] { return Worn() != nullptr; });
+  ItemProtoInfo militia;
+  militia.set_item_id(kMilitiaSword);
+  militia.set_item_num(1);
+  militia.set_identify(true);
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, militia));
+  Await("two militia swords",
+        [] { return BagMgr::Inst().EquipLibrary()->GetRefineBreakEquip(-1, kMilitiaSword).Count() == 2; });
+  const Ptr<BagItem> other = BagMgr::Inst().EquipLibrary()->GetRefineBreakEquip(-1, kMilitiaSword)[1];
+  OpenRefine(Worn());
+
+  const Ref<ItemContainer> materials = player.Find("breakItemContainer")->GetComponent<ItemContainer>();
+  player.Tap(materials->getBaseItem(materials->m_ItemDatas.Count() - 1)->GetNode());
+  player.Tap("Extract");
+  player.Tap(player.Find("BreakChooser")
+                 ->GetComponent<EquipSelUI>()
+                 ->GetNode()
+                 ->GetComponentInChildren<ItemContainer>()
+                 ->getBaseItem(1)
+                 ->GetNode());
+  player.Tap("Put in");
+  player.Tap("breakBtn");
+  EXPECT_EQ(server.Expect<EquipBreakReq>().item_idx(), static_cast<int>(other->gid));
 }
 
 TEST_F(RefinePage, TheStrengthenAndRefinePagesFitASmallScreen) {
