@@ -18,6 +18,8 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/Resources.h"
+#include "ui/framework/InterfaceRoot.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -264,6 +266,14 @@ TEST_F(RefinePage, TheStrengthenAndRefinePagesFitASmallScreen) {
   player.Tap("Put in");
   EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
   Photograph("equipment-inherit-854x480");
+  player.Close(WinID::Equip);
+
+  // The slot strengthen page, which the window leaves out.
+  const Ref<Node> slots = As<Node>(LoadAndWait("UI/Prefab/Equip/SlotStrengthenPage"));
+  slots->SetPosition({0, 0, InterfaceDepth::kPopups});
+  player.Settle();
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  Photograph("equipment-slot-strengthen-854x480");
 }
 
 }  // namespace
