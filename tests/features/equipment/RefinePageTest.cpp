@@ -1,6 +1,7 @@
 // The refine page against the sandbox: which piece its tabs work on when the player picks another in the list.
 #include <gmock/gmock.h>
 
+#include "engine/toolkit/controls/Toggle.h"
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
 #include "features/equipment/EquipItem.h"
@@ -33,6 +34,7 @@ constexpr int kIronSword = 190201001;
 constexpr int kMilitiaSword = 190101001;
 constexpr int kRuby = 181601001;
 constexpr int kOre = 180102001;
+constexpr int kGreaterScroll = 180104011;
 constexpr uint32_t kWeaponSlot = 1;
 
 class RefinePage : public InWorld {
@@ -160,6 +162,29 @@ TEST_F(RefinePage, AnInheritanceForgetsTheMaterialItUsedUp) {
   player.Settle();
   EXPECT_TRUE(player.Sees("Choose a more refined piece to give its refining."));
   EXPECT_FALSE(player.CanTap("inheirtBtn"));
+}
+
+// A second tap on the chosen scroll sets it aside: the page then refines without a scroll.
+TEST_F(RefinePage, ASecondTapOnTheChosenScrollSetsItAside) {
+  TwoSwords(3);
+  ItemProtoInfo scrolls;
+  scrolls.set_item_id(kGreaterScroll);
+  scrolls.set_item_num(2);
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, scrolls));
+  Await("the scrolls", [] { return BagMgr::Inst().GetBagItemCount(kGreaterScroll) == 2; });
+  OpenRefine(Worn());
+  player.Tap("Scrolls");
+  const Ref<ItemContainer> rows = player.Find("selContainer")->GetComponent<ItemContainer>();
+  player.Tap(rows->getBaseItem(1)->GetNode());
+  const Ref<Toggle> useScroll = player.Find("checkRune")->GetComponent<Toggle>();
+  EXPECT_TRUE(useScroll->IsOn());
+  EXPECT_TRUE(player.Sees("90%+25%"));
+
+  player.Tap(rows->getBaseItem(1)->GetNode());
+  EXPECT_FALSE(useScroll->IsOn());
+  EXPECT_TRUE(player.Sees("90%"));
+  player.Tap("CloseScrolls").Tap("refineBtn");
+  EXPECT_EQ(server.Expect<EquipForge_RefineReq>().luckyScroll(), 0u);
 }
 
 // Two levels are lost by inheriting, so a material refined to 2 gives an unrefined sword nothing: it is grey, and
