@@ -34,6 +34,7 @@ constexpr int kIronSword = 190201001;
 constexpr int kMilitiaSword = 190101001;
 constexpr int kRuby = 181601001;
 constexpr int kOre = 180102001;
+constexpr int kScroll = 180104010;
 constexpr int kGreaterScroll = 180104011;
 constexpr uint32_t kWeaponSlot = 1;
 
@@ -185,6 +186,32 @@ TEST_F(RefinePage, ASecondTapOnTheChosenScrollSetsItAside) {
   EXPECT_TRUE(player.Sees("90%"));
   player.Tap("CloseScrolls").Tap("refineBtn");
   EXPECT_EQ(server.Expect<EquipForge_RefineReq>().luckyScroll(), 0u);
+}
+
+// A bound scroll in the slot needs bound materials allowed, whether or not it is to be used.
+TEST_F(RefinePage, ABoundScrollBlocksRefiningUntilBoundMaterialsAreAllowed) {
+  TwoSwords(3);
+  ItemProtoInfo scroll;
+  scroll.set_item_id(kScroll);
+  scroll.set_item_num(1);
+  scroll.set_bind(1);
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, scroll));
+  Await("the scroll", [] { return BagMgr::Inst().GetBagItemCount(kScroll) == 1; });
+  OpenRefine(Worn());
+  player.Find("checkRune")->GetComponent<Toggle>()->SetOn(false);
+  player.Tap("refineBtn");
+  EXPECT_EQ(player.Alert(), "The scroll is bound. Allow bound materials to use it.");
+  EXPECT_EQ(server.Unexpected<EquipForge_RefineReq>(), 0);
+
+  // Allowed, it binds the sword, which is asked first.
+  player.Find("checkRefineBind")->GetComponent<Toggle>()->SetOn(true);
+  player.Find("checkRune")->GetComponent<Toggle>()->SetOn(false);
+  player.Tap("refineBtn");
+  EXPECT_EQ(player.Alert(), "Bound materials will bind this piece. Refine all the same?");
+  player.Tap("OK");
+  const auto request = server.Expect<EquipForge_RefineReq>();
+  EXPECT_EQ(request.luckyScroll(), 0u);
+  EXPECT_TRUE(request.bind());
 }
 
 // Two levels are lost by inheriting, so a material refined to 2 gives an unrefined sword nothing: it is grey, and
