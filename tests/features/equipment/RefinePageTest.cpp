@@ -214,6 +214,22 @@ TEST_F(RefinePage, ABoundScrollBlocksRefiningUntilBoundMaterialsAreAllowed) {
   EXPECT_TRUE(request.bind());
 }
 
+// Leaving for the inheritance tab between two steps ends a chain of automatic refining.
+TEST_F(RefinePage, LeavingTheTabEndsAutomaticRefining) {
+  TwoSwords(3);
+  OpenRefine(Worn());
+  player.Tap("autoRefine").Tap("Start");
+  server.Expect<EquipForge_RefineReq>();
+  server.Settle();
+  Await("the first step", [] { return Worn()->refinelev == 1; });
+  player.Tap(player.Find("refineToggleBtn")->Child(1));
+  EXPECT_EQ(player.Alert(), "Automatic refining stopped.");
+  LetTimePass(2);
+  EXPECT_EQ(server.Unexpected<EquipForge_RefineReq>(), 0);
+  player.Tap(player.Find("refineToggleBtn")->Child(0));
+  EXPECT_TRUE(player.CanTap("autoRefine"));
+}
+
 // Two levels are lost by inheriting, so a material refined to 2 gives an unrefined sword nothing: it is grey, and
 // choosing it anyway chooses nothing.
 TEST_F(RefinePage, AMaterialThatWouldGiveNothingIsGreyAndCannotBeChosen) {
