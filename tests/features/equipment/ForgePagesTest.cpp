@@ -19,6 +19,7 @@
 #include "features/equipment/pages/MaterialComposeItemUI.h"
 #include "features/equipment/windows/EquipUI.h"
 #include "features/equipment/windows/GemComposeUI.h"
+#include "hud/MainUI.h"
 #include "protocol/Attributes.h"
 #include "protocol/Forge.h"
 #include "protocol/Records.h"
@@ -253,11 +254,13 @@ TEST_F(ForgePages, ASlotPaidInBoundDiamondsOffersDiamondsInstead) {
   EXPECT_TRUE(player.Sees("This piece has no extra attributes to see anew."));
 }
 
-// A bar takes ingots, an ingot scraps, and here a scrap rubies: three links. Choosing the first link drops the other
-// two and lists the bar's materials again; choosing the last changes nothing.
+// A bar takes ingots, an ingot scraps, and here a scrap rubies: three links, in a pop-up that hangs in the main screen.
+// Choosing the first link drops the other two and lists the bar's materials again; choosing the last changes nothing
+// but the sources shown beside.
 TEST_F(ForgePages, ChoosingALinkOfTheComposeChainCutsItBack) {
   ConfigMgr::Inst().ComposeCompose.Put({.ID = kScrap, .composeType = 3, .item = {{.num = 2, .id = kRuby}}});
   const Ptr<EquipMaterialParam> param = New<EquipMaterialParam>();
+  param->parent = player.Window<MainUI>(WinID::Main)->GetNode();
   param->bagItem = BagMgr::Inst().NewBagItemFromId(kSteelBar, 1, ItemBindType::OutBind);
   player.Open(WinID::MaterialCompose, param);
   const Ref<EquipMaterialComposeUI> window = player.Window<EquipMaterialComposeUI>(WinID::MaterialCompose);
@@ -276,10 +279,17 @@ TEST_F(ForgePages, ChoosingALinkOfTheComposeChainCutsItBack) {
   ASSERT_EQ(window->chain().Count(), 3);
   EXPECT_EQ(window->materials()[0]->bagItem->id(), kRuby);
 
+  // The rubies have no recipe: they open their sources beside the pop-up, and choosing a link puts those away.
+  push(kRuby);
+  EXPECT_TRUE(player.Shows(WinID::MaterialSource));
+  EXPECT_TRUE(window->GetNode()->FindInTree("Sources")->IsActiveInHierarchy());
+  EXPECT_EQ(window->chain().Count(), 3);
+
   const Ref<Node> chain = window->GetNode()->FindInTree("Chain");
   player.Tap(chain->FindInTree("item2"));
   EXPECT_EQ(window->chain().Count(), 3);
   EXPECT_EQ(window->target()->id(), kScrap);
+  EXPECT_FALSE(window->GetNode()->FindInTree("Sources")->IsActiveInHierarchy());
   player.Tap(chain->FindInTree("item0"));
   ASSERT_EQ(window->chain().Count(), 1);
   EXPECT_EQ(window->target()->id(), kSteelBar);
