@@ -15,6 +15,7 @@
 #include "features/equipment/pages/EquipInlayUI.h"
 #include "features/equipment/pages/EquipMaterialComposeUI.h"
 #include "features/equipment/pages/EquipRecyleUI.h"
+#include "features/equipment/pages/EquipRuneUI.h"
 #include "features/equipment/pages/GemComposeItemUI.h"
 #include "features/equipment/pages/MaterialComposeItemUI.h"
 #include "features/equipment/windows/EquipUI.h"
@@ -28,6 +29,7 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/framework/tips/ItemTipsParam.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -382,6 +384,23 @@ TEST_F(ForgePages, WhenTheChosenStackIsUsedUpTheSecondTakesItsPlace) {
   EXPECT_EQ(cells, (std::vector<std::pair<int, bool>>{{1, true}, {1, true}, {1, true}}));
   ASSERT_TRUE(EquipMgr::Inst().bagItem);
   EXPECT_TRUE(EquipMgr::Inst().bagItem->bind);
+}
+
+// The rune page shows the player's figure while it is shown, in one slot however often it comes back.
+TEST_F(ForgePages, TheRunePageHoldsOneFigureWhileShown) {
+  player.Open(WinID::Equip);
+  const Ref<EquipRuneUI> page =
+      player.Window<EquipUI>(WinID::Equip)->GetNode()->GetComponentInChildren<EquipRuneUI>(Inactive::Include);
+  ASSERT_TRUE(page);
+  player.Tap("Runes");
+  const int slot = page->modelSlot();
+  EXPECT_NE(slot, UIModelToTextureMgr::kNoSlot);
+  player.Tap("Gems");
+  EXPECT_FALSE(UIModelToTextureMgr::Inst().HasModelShow());
+  player.Tap("Runes");
+  EXPECT_EQ(page->modelSlot(), slot);
+  player.Tap("Gems");
+  EXPECT_FALSE(UIModelToTextureMgr::Inst().HasModelShow());
 }
 
 }  // namespace
