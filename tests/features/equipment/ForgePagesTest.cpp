@@ -7,6 +7,7 @@
 #include "config/tables/Compose.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/ItemOpType.h"
+#include "features/bag/windows/materials/MaterialSourceUI.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipMgr.h"
 #include "features/equipment/pages/EquipClearAttr.h"
@@ -297,6 +298,13 @@ TEST_F(ForgePages, ChoosingALinkOfTheComposeChainCutsItBack) {
   EXPECT_EQ(window->target()->id(), kSteelBar);
   ASSERT_EQ(window->materials().Count(), 2);
   EXPECT_EQ(window->materials()[0]->bagItem->id(), kIronIngot);
+
+  // The sources that hung beside the pop-up show by themselves again when next opened alone.
+  player.Close(WinID::MaterialCompose);
+  const Ptr<MaterialSourceParam> alone = New<MaterialSourceParam>();
+  alone->Item = BagMgr::Inst().NewBagItemFromId(kRuby, 1, ItemBindType::OutBind);
+  player.Open(WinID::MaterialSource, alone);
+  EXPECT_TRUE(player.Shows(WinID::MaterialSource));
 }
 
 // An ordinary piece that was never refined is taken apart at the first press.
