@@ -79,6 +79,19 @@ TEST(VoucherTips, TheContentIsAtLeastTheRoomOfItsTemplate) {
   }
 }
 
+TEST_F(InWorld, TradeGoodsFromASlotShowTheirFundAndNoButtons) {
+  const auto silk = MakeBagItem<BagCommonItem>(181501004, 1, 93);
+  silk->SetFund(640);
+  TipsMgr::Inst().ShowTips(enumTipsType::VoucherTips, kZero, kZero, ETipsShowAlign::Auto, silk, New<ItemOpParam>());
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::VoucherTips));
+  EXPECT_TRUE(player.Sees("640"));
+  EXPECT_TRUE(player.Sees("Not tradeable"));
+  const auto tip = UIMgr::Inst().GetWin<VoucherItemTipsUI>(WinID::VoucherTips);
+  EXPECT_FALSE(player.CanTap("More"));
+  EXPECT_TRUE(tip->opParam()->opList.IsEmpty());
+}
+
 TEST_F(InWorld, AnEmblemLevelShowsItsAttributesAndItsSkillOnlyWhereItHasOne) {
   const auto show = [&](int level) {
     TipsMgr::Inst().ShowTips(enumTipsType::EmblemTips, kZero, kZero, ETipsShowAlign::Auto, level, Any());
