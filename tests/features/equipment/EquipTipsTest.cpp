@@ -11,6 +11,7 @@
 #include "features/bag/warehouse/WarehouseMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipSlotLibrary.h"
+#include "features/equipment/tips/EquipForingAttr.h"
 #include "features/equipment/tips/EquipInfoYulan.h"
 #include "features/equipment/tips/EquipTipsUI.h"
 #include "protocol/Bag.h"
@@ -252,6 +253,33 @@ TEST_F(EquipTips, APieceNotIdentifiedOffersToIdentifyAndHidesItsFigures) {
   player.Shot("tips/equip_unknown");
 }
 
+// The player is a warrior of level 1.
+TEST_F(EquipTips, APieceNotIdentifiedMarksWhatThePlayerLacksAndIsSoldOnlyWhereItMayBe) {
+  struct Case {
+    int id;
+    std::vector<ItemOpType> buttons;
+    std::string level, profession;
+  };
+  const Case cases[] = {
+      {kBlade, {Op_Identified, Op_Sell}, "[fc5858]30[-]", "[ffffff]Warrior[-]"},
+      {kCrown, {Op_Identified}, "[ffffff]1[-]", "[ffffff]Warrior[-]"},  // god equipment is never sold
+      {190202001, {Op_Identified, Op_Sell}, "[ffffff]1[-]", "[fc5858]Magician[-]"},
+  };
+  uint32_t gid = 120;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    ProtoBuf::ItemProtoInfo record = Record(c.id, static_cast<int>(gid++));
+    record.set_identify(false);
+    const auto tip = Show(Carry(c.id, record), BagView());
+    EXPECT_THAT(tip->opParam()->opList, testing::UnorderedElementsAreArray(c.buttons));
+    const Ref<Node> panel = tip->GetNode()->FindInTree("Unknown");
+    ASSERT_TRUE(panel);
+    EXPECT_THAT(LabelsWith(panel, "[-]"), testing::IsSupersetOf({c.level, c.profession}));
+    TipsMgr::Inst().Close();
+    player.Settle();
+  }
+}
+
 TEST_F(EquipTips, IdentifyingAsksTheServerAndReopensTheTipOnItsAnswer) {
   ProtoBuf::ItemProtoInfo record = Record(kBlade, 98);
   record.set_identify(false);
@@ -269,6 +297,24 @@ TEST_F(EquipTips, IdentifyingAsksTheServerAndReopensTheTipOnItsAnswer) {
   EXPECT_TRUE(player.Shows(WinID::EquiptTips));
   EXPECT_FALSE(player.Sees("Not identified"));
   EXPECT_TRUE(player.Sees("Attributes"));
+}
+
+TEST_F(EquipTips, ExtraAttributesShowOnlyOnAPieceThatHasThemInTheColourOfTheirCount) {
+  Show(Carry(kBlade), BagView());
+  EXPECT_FALSE(player.Sees("Extra attributes"));
+  TipsMgr::Inst().Close();
+  player.Settle();
+
+  ProtoBuf::ItemProtoInfo record = Record(kBlade, 95);
+  // Extra attributes name their rows of the attribute table.
+  record.refineex().Add(Attribute(40, 5));
+  record.refineex().Add(Attribute(42, 3));
+  const Ref<Node> tip = Show(Carry(kBlade, record), BagView())->GetNode();
+  EXPECT_TRUE(player.Sees("Extra attributes"));
+  // Two extra attributes take the colour of the third quality.
+  EXPECT_THAT(LabelsWith(tip, "[5f9dd4]"),
+              ElementsAre("[5f9dd4]Might[-]", "[5f9dd4]+5[-]", "[5f9dd4]Critical chance[-]", "[5f9dd4]+3[-]"));
+  player.Shot("tips/equip_extra");
 }
 
 TEST_F(EquipTips, TheRangesAndTheMakersAttributesAreWrittenFromTheRows) {
@@ -313,6 +359,22 @@ TEST_F(EquipTips, TheSuitLightsWhatThePlayerWearsAndTheBonusesReached) {
                           "[e5d41b]Duskwatch Mail[-]", "[e5d41b]Duskwatch Boots[-]", "[9e9e9e]Duskwatch Cloak[-]"));
   EXPECT_THAT(LabelsWith(tip, "pieces"), ElementsAre(HasSubstr("[b36cda]Might +12"), HasSubstr("[b36cda]Guard +8"),
                                                      HasSubstr("[727272]Critical"), HasSubstr("[727272]Might +30")));
+}
+
+TEST(EquipTipsText, HundredthsShowSevenSignificantDigitsAndNoTrailingZeros) {
+  const std::pair<int, const char*> cases[] = {
+      {250, "2.5"},
+      {300, "3"},
+      {25, "0.25"},
+      {1, "0.01"},
+      {0, "0"},
+      {-150, "-1.5"},
+      {1234567, "12345.67"},
+      {12345679, "123456.8"},
+      {123456789, "1234568"},
+      {2147483647, "21474840"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(Hundredths(value), text) << value;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Format.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/toolkit/InterfaceCamera.h"
 #include "engine/toolkit/SubtreeBounds.h"
@@ -85,6 +86,8 @@ TEST_F(InWorld, EveryKindOfTipStaysOnTheScreenWhereverItIsTouched) {
       {enumTipsType::VoucherTips, WinID::VoucherTips, MakeBagItem<BagCommonItem>(kSilk, 1, 93), Any()},
       {enumTipsType::EmblemTips, WinID::EmblemTips, kEmblemLevel, Any()},
   };
+  // As on a phone, whose screen keeps its shape; a desktop window would be brought back to 16:9.
+  Application::SetPlatform(PlatformKind::Android);
   for (const glm::ivec2& size : {glm::ivec2(1280, 720), {1024, 768}, {1680, 720}, {854, 480}}) {
     Screen::Resize(size.x, size.y);
     RunFrames();
@@ -100,14 +103,13 @@ TEST_F(InWorld, EveryKindOfTipStaysOnTheScreenWhereverItIsTouched) {
         const Ref<Node> back = UIMgr::Inst().GetWin<BaseTipsUi>(kind.window)->backObj->GetNode();
         const Bounds box = SubtreeBounds(*back).Transformed(back->WorldMatrix());
         EXPECT_TRUE(screen.Contains(box.Min()) && screen.Contains(box.Max()));
-        if (side == Vec2(1, -1) && (size.x == 1280 || size.x == 854)) {
-          player.Shot(Format("tips/corner_{0}_{1}", kind.window, size.x));
-        }
+        if (side == Vec2(1, -1)) player.Shot(Format("tips/corner_{0}_{1}x{2}", kind.window, size.x, size.y));
         TipsMgr::Inst().Close();
         player.Settle();
       }
     }
   }
+  Application::SetPlatform(PlatformKind::Desktop);
 }
 
 }  // namespace

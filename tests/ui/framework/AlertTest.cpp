@@ -1,7 +1,9 @@
 #include "config/tables/Area.h"
+#include "config/tables/Item.h"
 #include "config/tables/Msg.h"
 #include "core/GlobalStatic.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/bag/BagCommonItem.h"
 #include "net/Refusal.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/Resources.h"
@@ -11,6 +13,7 @@
 #include "ui/framework/alerts/AlertMapNavUI.h"
 #include "ui/framework/alerts/AlertParam.h"
 #include "ui/framework/alerts/AreaTipUIMgr.h"
+#include "ui/widgets/UIUtility.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Formats.h"
 #include "world/scene/SJO.h"
@@ -155,6 +158,13 @@ TEST_F(Alerts, MissingMoneyIsToldByItsKind) {
   alerts.ShowMoneyNoEnough(2);
   EXPECT_THAT(player.Alert(), HasSubstr("/ig998"));
   player.Shot("alerts/money");
+}
+
+TEST_F(Alerts, ASaleFloatsTheItemsOwnPriceInGold) {
+  ConfigMgr::Inst().MsgMsg.Put({.id = 100096, .content = "Sold for xxx"});
+  ConfigMgr::Inst().ItemItem.Put({.id = 7, .name = "Bow", .sellPrice = 10203});
+  UIUtility::ShowSellPrice(MakeBagItem<BagCommonItem>(7, 3));
+  EXPECT_EQ(player.Alert(), "Sold for 1/ig9942/ig9903/ig991");
 }
 
 TEST_F(Alerts, TravelAsksAboutTheLatestMap) {
