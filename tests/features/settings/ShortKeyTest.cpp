@@ -3,6 +3,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Key.h"
+#include "protocol/Combat.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 
@@ -68,7 +69,7 @@ TEST_F(WindowKeys, AWindowsKeyClosesItOnTheDesktopOnly) {
   EXPECT_TRUE(player.Shows(WinID::Package));
 
   Application::SetPlatform(PlatformKind::Desktop);
-  player.Press(KeyOf('m'));  // Another window's key.
+  player.Press(KeyOf('1'));  // Another window's key.
   EXPECT_TRUE(player.Shows(WinID::Package));
   player.Press(KeyOf('b'));
   EXPECT_FALSE(player.Shows(WinID::Package));
@@ -80,6 +81,35 @@ TEST_F(WindowKeys, AWindowsKeyClosesItOnTheDesktopOnly) {
   EXPECT_TRUE(player.Shows(WinID::Package));
   player.Press(KeyOf('z'));
   EXPECT_FALSE(player.Shows(WinID::Package));
+}
+
+// The windows that are built open by their keys as their links would have them: the character sheet on its attributes,
+// and the bag only once its function is open.
+TEST_F(WindowKeys, TheKeysOfBuiltWindowsOpenThem) {
+  constexpr uint32_t kBagFunction = 640102001;
+  player.Press(KeyOf('c'));
+  ASSERT_TRUE(player.Shows(WinID::Bag));
+  EXPECT_TRUE(player.Find("AttributesPanel"));
+  player.Press(KeyOf('c'));
+  EXPECT_FALSE(player.Shows(WinID::Bag));
+
+  player.Press(KeyOf('b'));
+  EXPECT_FALSE(player.Shows(WinID::Package));
+  EXPECT_EQ(player.Alert(), "This is not open yet.");
+  FunctionUnlockNotify unlocked;
+  unlocked.mutable_data().set_functionId(kBagFunction);
+  unlocked.mutable_data().set_isUnlock(true);
+  server.Push(unlocked);
+  player.Press(KeyOf('b'));
+  ASSERT_TRUE(player.Shows(WinID::Package));
+  player.Press(KeyOf('b'));
+
+  player.Press(KeyOf('m'));
+  EXPECT_TRUE(player.Shows(WinID::MapUI));
+  player.Press(KeyOf('m'));
+  EXPECT_FALSE(player.Shows(WinID::MapUI));
+  player.Press(KeyOf('n'));
+  EXPECT_TRUE(player.Shows(WinID::Equip));
 }
 
 }  // namespace
