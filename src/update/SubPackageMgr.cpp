@@ -2,6 +2,7 @@
 
 #include "base/Checked.h"
 #include "base/Text.h"
+#include "config/lookups/ConfigMgrEx.h"
 #include "config/tables/Constant.h"
 #include "core/events/GameEvent.h"
 #include "core/utility/Texts.h"
@@ -103,8 +104,7 @@ void SubPackageMgr::LevelUp(uint32_t level, bool firstEnter) {
   isLevel30 = false;
   const bool mayBeAbove = std::exchange(m_levelCheckIsFirstEnter, false);
 
-  const auto constant = ConfigMgr::GetConstantConstantCfg(kConstantOfferLevel);
-  const int64_t offerLevel = constant ? constant->constantdata : kNoOffer;
+  const int64_t offerLevel = ConfigMgrEx::GetConstant(kConstantOfferLevel, kNoOffer);
   const bool reached = level == offerLevel || (level > offerLevel && mayBeAbove);
   if (offerLevel == kNoOffer || !reached || !isMiniPackage || isDownLoaded()) return;
   isLevel30Tips = true;

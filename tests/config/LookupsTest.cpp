@@ -6,6 +6,7 @@
 #include "config/tables/Activity.h"
 #include "config/tables/Attribute.h"
 #include "config/tables/Box.h"
+#include "config/tables/Constant.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Map.h"
 #include "config/tables/Msg.h"
@@ -129,12 +130,17 @@ TEST(Lookups, ABoxGivesTheFirstContentsThatSuitThePlayer) {
   EXPECT_FALSE(ConfigMgrEx::GetBoxSonEx(8, 3, 2, 15));
 }
 
-TEST(Lookups, GradesMapSizesAndProductCodes) {
+TEST(Lookups, GradesConstantsMapSizesAndProductCodes) {
   Tables().EquipGemlimt.ChgTxtToSerial("1#1#29#1#3#1#0#100\n2#30#59#4#6#2#1#80");
   EXPECT_EQ(ConfigMgrEx::GetEquipGrade(30)->grade, 2);
   EXPECT_EQ(ConfigMgrEx::GetGemGrade(3)->grade, 1);
   EXPECT_EQ(ConfigMgrEx::GetEquipGemGradeRatio(1), 80);
   EXPECT_EQ(ConfigMgrEx::GetEquipGemGradeRatio(2), 0);
+
+  Tables().ConstantConstant.Put({.constantid = 5, .constantdata = 12});
+  EXPECT_EQ(ConfigMgrEx::GetConstant(5, -1), 12);
+  EXPECT_EQ(ConfigMgrEx::GetConstant(6, -1), -1);
+  EXPECT_EQ(ConfigMgrEx::GetConstant(6), 0);
 
   for (const auto [extent, size] : {std::pair{-1, 64}, {64, 64}, {65, 128}, {4097, 8192}, {99999, 8192}}) {
     EXPECT_EQ(ConfigMgrEx::GetMapWidth(Tables().MapMap.Put({.mapWide = extent})), size);

@@ -4,7 +4,6 @@
 
 #include "base/Format.h"
 #include "combat/autofight/BottleSetData.h"
-#include "core/events/GameEvent.h"
 #include "engine/platform/Preferences.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/bag/BagLibrary.h"
@@ -15,11 +14,13 @@
 #include "features/bag/windows/UIRecyclePackage.h"
 #include "features/bag/windows/WinBagParam.h"
 #include "hud/bottles/QuickBottleItem.h"
+#include "hud/gaintips/GainItemShowUI.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Forge.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "ui/framework/tips/ItemTipsParam.h"
@@ -52,19 +53,44 @@ class BagTrip : public InWorld {
     player.Settle();
   }
 
+  // The drop is walked to and picked up; its icon sets off from the middle of the screen, lands on the bag button
+  // and goes, and the petals are in the bag.
   void PickUpADrop() {
     ProtoBuf::ItemProtoInfo petal;
     petal.set_item_id(kMoonpetal);
     petal.set_item_num(2);
     const int before = bag.GetBagItemCount(kMoonpetal);
-    std::string flown;
-    GameEvent::Inst().AddEventListener(enumGameEvent::UIGainItemInfo,
-                                       [&](const Any& icon) { flown = As<std::string>(icon).value_or(""); });
+    const Ref<Node> bagButton = player.Find("Chat")->RequireChild("Bag");
+    const Ref<Node> flights = player.Find("GainItem");
+    ASSERT_TRUE(flights);
     const auto drop = world.DropItem(petal, world.PlayerPosition() + Vec3(2, 0, 0));
     RunSeconds(1);
     ASSERT_TRUE(ActorMoveMgr::Inst().Map_Search(drop->position, hero));
+
+    Ref<Node> icon;
+    // The notice names what was picked up, not the stack that it joined.
+    Await("the notice of the gain", [&] { return player.Sees("Moonpetal") && player.Sees("x2"); });
+    Await("the drop's icon to set off", [&] {
+      const auto flying = flights->GetComponentsInChildren<GainItemShowUI>();
+      if (!flying.IsEmpty()) icon = flying[0]->GetNode();
+      return bool(icon);
+    });
+    const Vec2 target = ScreenPointOf(*bagButton);
+    const float start = Length(ScreenPointOf(*icon) - target);
+    EXPECT_GT(start, 100) << "it sets off away from the bag button";
+    float nearest = start;
+    bool shot = false;
+    Await("the icon to land and go", [&] {
+      if (!icon) return true;
+      nearest = std::min(nearest, Length(ScreenPointOf(*icon) - target));
+      if (!shot && nearest < start / 2) {
+        player.Shot("bag-0-flight");
+        shot = true;
+      }
+      return false;
+    });
+    EXPECT_LT(nearest, 3) << "the icon reaches the bag button";
     Await("the drop to come into the bag", [&] { return bag.GetBagItemCount(kMoonpetal) == before + 2; });
-    EXPECT_FALSE(flown.empty());
   }
 
   void BrowseTabsAndTips() {

@@ -1,5 +1,6 @@
 // The forge's pages at work against the sandbox: each page once as it goes well and once as it is refused, with the
 // request on the wire and what the page shows afterwards.
+#include "base/Format.h"
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/windows/materials/MaterialItem.h"
@@ -187,6 +188,16 @@ JOURNEY(Forge, EquipmentScrutiny) {
   EXPECT_EQ(page->locked(), List<uint32_t>{kHealth});
   EXPECT_EQ(page->material()->needCount, 2);
 
+  // The server says no to the first scrutiny, and nothing changes.
+  player.Tap("ScrutinyButton");
+  server.Expect<EquipScrutinyReq>(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_SCRUTINY);
+  server.Reply<EquipScrutinyRsp>(ERetCode::RET_PACKAGE_COMPOSE_MATERIAL_LACK);
+  player.Settle();
+  EXPECT_EQ(player.Alert(), "Not enough materials.");
+  EXPECT_FALSE(page->rows()[1]->attri2);
+  EXPECT_FALSE(player.CanTap("ReplaceButton"));
+  EXPECT_EQ(Count(kSeerStone), 3);
+
   player.Tap("ScrutinyButton");
   const auto request = server.Expect<EquipScrutinyReq>(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_SCRUTINY);
   EXPECT_EQ(request.equip_type(), 1);
@@ -200,6 +211,8 @@ JOURNEY(Forge, EquipmentScrutiny) {
   EXPECT_EQ(page->rows()[1]->attri2->baseValue, 40);
   EXPECT_TRUE(player.CanTap("ReplaceButton"));
   EXPECT_EQ(Count(kSeerStone), 1);
+  const AttriData& attackRolled = *page->rows()[0]->attri2;
+  EXPECT_TRUE(player.Sees(Format("{0}/{1}", attackRolled.baseValue, attackRolled.slotValue)));
 
   const List<ProtoBuf::Attr> rolled = Carried(kWardensCoat)->scrAttrList;
   player.Tap("ReplaceButton");

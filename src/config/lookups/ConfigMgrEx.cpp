@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "config/tables/Box.h"
+#include "config/tables/Constant.h"
 #include "config/tables/Emblem.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
@@ -35,6 +36,11 @@ bool IsOwnChannel(const RechargeRechargeChannelConfig& channel) { return channel
 RowMap<EquipGemlimtConfig> GemLimits() { return ConfigMgr::Inst().EquipGemlimt.configs(); }
 
 }  // namespace
+
+int GetConstant(int id, int fallback) {
+  const Row<ConstantConstantConfig> row = ConfigMgr::GetConstantConstantCfg(id);
+  return row ? row->constantdata : fallback;
+}
 
 Row<RoleBornConfig> GetBornConfig(int profession, int gender) {
   return ConfigMgr::Inst().RoleBorn.configs().FirstWhere(

@@ -1,4 +1,5 @@
-// Lookups that go by something other than a table's key. Each search gives the first match in file order, or no row.
+// Lookups that go by something other than a table's key, or that stand in for a missing row. Each search gives the
+// first match in file order, or no row.
 #pragma once
 
 #include <string>
@@ -17,6 +18,9 @@ struct RechargeRechargeConfig;
 struct RoleBornConfig;
 
 namespace ConfigMgrEx {
+
+// The value of a constant row, or `fallback` where the table has none.
+int GetConstant(int id, int fallback = 0);
 
 Row<RoleBornConfig> GetBornConfig(int profession, int gender);
 

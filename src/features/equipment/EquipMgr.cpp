@@ -219,14 +219,14 @@ void EquipMgr::RequestRuneUnLoad(const Ptr<EquipItem>& equipment) {
   GameNetWork::Inst().SendDataToLogicServer(request);
 }
 
-void EquipMgr::RequestClear(const Ptr<EquipItem>& equipment, const List<uint32_t>& lockedIds, bool bindFirst,
-                            bool highAttributes) {
+void EquipMgr::RequestClear(const Ptr<EquipItem>& equipment, const List<uint32_t>& lockedIds, bool isFirstBind,
+                            bool isex) {
   EquipScrutinyReq request;
   request.set_equip_pos(EquipPos(*equipment));
   request.set_equip_type(EquipType(*equipment));
   request.attid_list() = lockedIds;
-  request.set_bind(bindFirst);
-  request.set_costToHighAttr(highAttributes);
+  request.set_bind(isFirstBind);
+  request.set_costToHighAttr(isex);
   GameNetWork::Inst().SendDataToLogicServer(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_SCRUTINY, request);
 }
 

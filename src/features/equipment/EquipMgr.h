@@ -75,8 +75,7 @@ class EquipMgr : public ISingleton<EquipMgr> {
   void RequestTakeOffAll(const Ptr<EquipItem>& equipment);
   void RequestRune(const Ptr<EquipItem>& equipment, uint32_t runeIndex);
   void RequestRuneUnLoad(const Ptr<EquipItem>& equipment);
-  void RequestClear(const Ptr<EquipItem>& equipment, const List<uint32_t>& lockedIds, bool bindFirst,
-                    bool highAttributes);
+  void RequestClear(const Ptr<EquipItem>& equipment, const List<uint32_t>& lockedIds, bool isFirstBind, bool isex);
   void RequestReplace(const Ptr<EquipItem>& equipment);
   void RequestClearUnlock(const Ptr<EquipItem>& equipment);
 

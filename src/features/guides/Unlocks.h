@@ -11,7 +11,7 @@ namespace kelm {
 
 namespace Utility {
 
-// Also true for a function with no rule. If it is locked, `isShowMsg` tells the player so.
+// Asks `SystemLock`: also true for a function with no rule. If it is locked, `isShowMsg` tells the player why.
 bool IsOpenSystem(ProtoBuf::FunctionUnlock_ID_TYPE id, bool isShowMsg = true);
 
 }  // namespace Utility

@@ -13,6 +13,7 @@
 #include "tests/features/equipment/EquipmentRows.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/ShortElements.h"
+#include "ui/widgets/lists/ItemContainer.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -94,7 +95,7 @@ TEST_F(EquipList, TheSlotListShowsEverySlotInPositionOrder) {
   GameData::playerProperty()->equipSlotLib->UpdateNetData({secondRing}, GameData::playerProperty()->equipLib);
   root = InstantiateElements(
       R"(<node><node name="Slots" with="EquipSlotListUI"><list id="listItemContainer" size="300 600">)"
-      R"(<cell size="300 60" with="EquipSlotItemUI"/></list></node></node>)");
+      R"(<cell size="300 60" with="EquipSlotItemUI"><icon id="slotIconObj" name="Icon" size="48"/></cell></list></node></node>)");
   const Ref<EquipSlotListUI> list = root->FindInTree("Slots")->GetComponent<EquipSlotListUI>();
   List<Ptr<EquipSlotItem>> chosen;
   list->SelRetn = [&](const Ptr<EquipSlotItem>& slot) { chosen.Add(slot); };
@@ -107,6 +108,12 @@ TEST_F(EquipList, TheSlotListShowsEverySlotInPositionOrder) {
   ASSERT_FALSE(chosen.IsEmpty());
   EXPECT_EQ(chosen.Last(), first);
   EXPECT_EQ(chosen.Last()->equipItem(), weapon);
+
+  // An empty slot shows its picture; a slot with a piece shows the piece alone.
+  const Ref<ItemContainer> cells = root->GetComponentInChildren<ItemContainer>();
+  const auto picture = [&](int row) { return cells->getBaseItem(row)->GetNode()->FindChild("Icon"); };
+  EXPECT_FALSE(picture(0)->IsActiveSelf());
+  EXPECT_TRUE(picture(1)->IsActiveSelf());
 }
 
 }  // namespace

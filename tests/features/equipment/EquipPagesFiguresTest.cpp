@@ -116,5 +116,15 @@ TEST_F(EquipPageFigures, TheMasterLevelIsTheLastReachedAndTheNextTheFirstAbove) 
   }
 }
 
+// Level 10 gives 25 attack (worth 3 each) and 100 health (worth 0.2 each): the name and the worth of a bonus come from
+// the same attribute row.
+TEST_F(EquipPageFigures, AMasterBonusNamesItsAttributesAndTheirFightValue) {
+  const auto bonus = [](const char* text) { return UIUtility::setTextColor(text, TextType::Condition); };
+  EXPECT_EQ(EquipstrengthenAddInfo::BonusLines(10, true),
+            (List<std::string>{"Fight power " + bonus("+95"), "Attack" + bonus("+25"), "Health" + bonus("+100")}));
+  EXPECT_EQ(EquipstrengthenAddInfo::BonusLines(5, false), (List<std::string>{"Fight power +30", "Attack+10"}));
+  EXPECT_TRUE(EquipstrengthenAddInfo::BonusLines(0, false).IsEmpty());
+}
+
 }  // namespace
 }  // namespace kelm

@@ -25,6 +25,10 @@ SWEEP_WINDOW(Equip) {
     iron.set_item_num(1);
     iron.set_identify(true);
     iron.set_refinelv(3);
+    Attr attack;
+    attack.set_AttrNum(11);
+    attack.set_Attrvalue(24);
+    iron.baseattr().Add(attack);
     SandboxBag::Of(server).Gain(server, iron);
     Await("the bag", [] { return BagMgr::Inst().GetBagItemFromID(kIronSword, ItemBindType::All) != nullptr; });
     const Ptr<BagItem> sword = BagMgr::Inst().GetBagItemFromID(kIronSword, ItemBindType::All);

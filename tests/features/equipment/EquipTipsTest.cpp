@@ -5,14 +5,18 @@
 #include "config/tables/Equip.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
+#include "engine/scene/Template.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/warehouse/WarehouseMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipSlotLibrary.h"
+#include "features/equipment/tips/EquipForingAttr.h"
 #include "features/equipment/tips/EquipInfoYulan.h"
 #include "features/equipment/tips/EquipTipsUI.h"
+#include "features/equipment/tips/HolyInfosUI.h"
+#include "features/equipment/windows/EquipRefineStarUI.h"
 #include "protocol/Bag.h"
 #include "protocol/Common.h"
 #include "protocol/Forge.h"
@@ -22,6 +26,7 @@
 #include "ui/framework/tips/TipsButton.h"
 #include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Layout.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -252,6 +257,33 @@ TEST_F(EquipTips, APieceNotIdentifiedOffersToIdentifyAndHidesItsFigures) {
   player.Shot("tips/equip_unknown");
 }
 
+// The player is a warrior of level 1.
+TEST_F(EquipTips, APieceNotIdentifiedMarksWhatThePlayerLacksAndIsSoldOnlyWhereItMayBe) {
+  struct Case {
+    int id;
+    std::vector<ItemOpType> buttons;
+    std::string level, profession;
+  };
+  const Case cases[] = {
+      {kBlade, {Op_Identified, Op_Sell}, "[fc5858]30[-]", "[ffffff]Warrior[-]"},
+      {kCrown, {Op_Identified}, "[ffffff]1[-]", "[ffffff]Warrior[-]"},  // god equipment is never sold
+      {190202001, {Op_Identified, Op_Sell}, "[ffffff]1[-]", "[fc5858]Magician[-]"},
+  };
+  uint32_t gid = 120;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    ProtoBuf::ItemProtoInfo record = Record(c.id, static_cast<int>(gid++));
+    record.set_identify(false);
+    const auto tip = Show(Carry(c.id, record), BagView());
+    EXPECT_THAT(tip->opParam()->opList, testing::UnorderedElementsAreArray(c.buttons));
+    const Ref<Node> panel = tip->GetNode()->FindInTree("Unknown");
+    ASSERT_TRUE(panel);
+    EXPECT_THAT(LabelsWith(panel, "[-]"), testing::IsSupersetOf({c.level, c.profession}));
+    TipsMgr::Inst().Close();
+    player.Settle();
+  }
+}
+
 TEST_F(EquipTips, IdentifyingAsksTheServerAndReopensTheTipOnItsAnswer) {
   ProtoBuf::ItemProtoInfo record = Record(kBlade, 98);
   record.set_identify(false);
@@ -271,6 +303,95 @@ TEST_F(EquipTips, IdentifyingAsksTheServerAndReopensTheTipOnItsAnswer) {
   EXPECT_TRUE(player.Sees("Attributes"));
 }
 
+TEST_F(EquipTips, TheArrowsTellAPieceFromTheWornOneAndEqualValuesShowNone) {
+  Wear(kBlade, 1);  // Might 60
+  struct Case {
+    int might;
+    bool arrow;
+    std::string sprite;
+  };
+  const Case cases[] = {{60, false, ""}, {90, true, "beibao_JT_shangsheng"}, {30, true, "beibao_JT_xiajiang"}};
+  uint32_t gid = 130;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.might);
+    ProtoBuf::ItemProtoInfo record = Record(kBlade, static_cast<int>(gid++));
+    record.baseattr()[0].set_Attrvalue(static_cast<uint32_t>(c.might));
+    const Ref<Node> arrow = Show(Carry(kBlade, record), BagView())->GetNode()->RequireChild("Body/Header/forceTable/C");
+    EXPECT_EQ(arrow->IsActiveSelf(), c.arrow);
+    if (c.arrow) EXPECT_EQ(arrow->GetComponent<Sprite>()->SpriteName(), c.sprite);
+    TipsMgr::Inst().Close();
+    player.Settle();
+  }
+}
+
+// No tip of the sandbox holds the rune panel, so it is set into one here.
+TEST_F(EquipTips, TheRunePanelIsOnlyForWeaponsAndClothesAndNamesTheRune) {
+  const Ref<EquipTipsUI> tip = Show(Carry(kBlade), BagView());
+  const Ref<Node> node =
+      Template::Parse(
+          R"(<node><HolyInfosUI/><node id="m_HolyName"><sp2dUILabel/></node><node id="m_HolyIcon"><PlainSprite/></node></node>)",
+          "test")
+          ->Instantiate();
+  node->SetParent(tip->GetNode());
+  const Ref<HolyInfosUI> panel = node->GetComponent<HolyInfosUI>();
+  const Ref<sp2dUILabel> name = node->RequireChild("m_HolyName")->GetComponent<sp2dUILabel>();
+  const Ref<Node> icon = node->RequireChild("m_HolyIcon");
+  struct Case {
+    int id, rune;
+    bool shown, withIcon;
+    std::string text;
+  };
+  const Case cases[] = {
+      {kRing, 0, false, false, ""},
+      {kBlade, 0, true, false, "No rune is set."},
+      {kBlade, 181501005, true, true, "Gem of Might（Lv. 3）"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    ProtoBuf::ItemProtoInfo record = Record(c.id, 140);
+    const Ptr<EquipItem> piece = Carry(c.id, record);
+    piece->holy = c.rune;
+    tip->equipItem = piece;
+    tip->equipData = piece->equipConfig();
+    name->SetText("");
+    panel->ShowData();
+    EXPECT_EQ(node->IsActiveSelf(), c.shown);
+    if (!c.shown) continue;
+    EXPECT_EQ(icon->IsActiveSelf(), c.withIcon);
+    EXPECT_EQ(name->GetText(), c.text);
+  }
+}
+
+TEST_F(EquipTips, GodEquipmentIsComparedWithTheWornGodPieceAndHasNoStarsNorHoles) {
+  Wear(kBlade, 1);
+  const Ptr<EquipItem> wornCrown = Wear(kCrown, 1, true);
+  const Ref<EquipTipsUI> tip = Show(Carry(kCrown), BagView());
+  EXPECT_EQ(tip->refEquipItem, wornCrown);
+  const Ref<Node> body = tip->GetNode()->RequireChild("Body");
+  EXPECT_FALSE(body->GetComponentInChildren<EquipRefineStarUI>(Inactive::Include)->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(body->RequireChild("Lower/Mask/View/Content/Panels/Gems/table/Holes")->IsActiveSelf());
+}
+
+TEST_F(EquipTips, ExtraAttributesShowOnlyOnAPieceThatHasThemInTheColourOfTheirCount) {
+  // Beside the worn piece, after which the tip draws its other panels again.
+  Wear(kBlade, 1);
+  Show(Carry(kBlade), BagView());
+  EXPECT_FALSE(player.Sees("Extra attributes"));
+  TipsMgr::Inst().Close();
+  player.Settle();
+
+  ProtoBuf::ItemProtoInfo record = Record(kBlade, 95);
+  // Extra attributes name their rows of the attribute table.
+  record.refineex().Add(Attribute(40, 5));
+  record.refineex().Add(Attribute(42, 3));
+  const Ref<Node> tip = Show(Carry(kBlade, record), BagView())->GetNode();
+  EXPECT_TRUE(player.Sees("Extra attributes"));
+  // Two extra attributes take the colour of the third quality.
+  EXPECT_THAT(LabelsWith(tip, "[5f9dd4]"),
+              ElementsAre("[5f9dd4]Might[-]", "[5f9dd4]+5[-]", "[5f9dd4]Critical chance[-]", "[5f9dd4]+3[-]"));
+  player.Shot("tips/equip_extra");
+}
+
 TEST_F(EquipTips, TheRangesAndTheMakersAttributesAreWrittenFromTheRows) {
   ProtoBuf::ItemProtoInfo record = Record(kBlade, 96);
   record.make_attr().Add(Attribute(kCritical, 250));
@@ -287,6 +408,11 @@ TEST_F(EquipTips, TheRangesAndTheMakersAttributesAreWrittenFromTheRows) {
   EXPECT_TRUE(player.Sees("2.5%"));
   player.Tap("Ranges");
   EXPECT_TRUE(player.Sees("10-104"));
+  // The background fits the lists once they have been laid out.
+  RunSeconds(0.2f);
+  const Ref<Node> ranges = UIMgr::Inst().GetWin<EquipTipsUI>(WinID::EquiptTips)->GetNode()->FindInTree("Ranges");
+  const float content = UIUtility::GetRendererBoundsInChildren(ranges->RequireChild("uitable")).size.y;
+  EXPECT_NEAR(ranges->RequireChild("Back")->GetComponent<Sprite>()->Dimensions().y, content + 45, 0.5f);
   player.Shot("tips/equip_ranges");
 }
 
@@ -313,6 +439,22 @@ TEST_F(EquipTips, TheSuitLightsWhatThePlayerWearsAndTheBonusesReached) {
                           "[e5d41b]Duskwatch Mail[-]", "[e5d41b]Duskwatch Boots[-]", "[9e9e9e]Duskwatch Cloak[-]"));
   EXPECT_THAT(LabelsWith(tip, "pieces"), ElementsAre(HasSubstr("[b36cda]Might +12"), HasSubstr("[b36cda]Guard +8"),
                                                      HasSubstr("[727272]Critical"), HasSubstr("[727272]Might +30")));
+}
+
+TEST(EquipTipsText, HundredthsShowSevenSignificantDigitsAndNoTrailingZeros) {
+  const std::pair<int, const char*> cases[] = {
+      {250, "2.5"},
+      {300, "3"},
+      {25, "0.25"},
+      {1, "0.01"},
+      {0, "0"},
+      {-150, "-1.5"},
+      {1234567, "12345.67"},
+      {12345679, "123456.8"},
+      {123456789, "1234568"},
+      {2147483647, "21474840"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(Hundredths(value), text) << value;
 }
 
 }  // namespace

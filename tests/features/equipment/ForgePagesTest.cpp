@@ -2,24 +2,52 @@
 // for the cases worked by hand.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "config/tables/Compose.h"
 #include "features/bag/BagMgr.h"
+#include "features/bag/ItemOpType.h"
+#include "features/bag/windows/materials/MaterialSourceUI.h"
 #include "features/equipment/EquipItem.h"
+#include "features/equipment/EquipMgr.h"
+#include "features/equipment/pages/EquipClearAttr.h"
+#include "features/equipment/pages/EquipClearUI.h"
+#include "features/equipment/pages/EquipGemSlotItemUI.h"
+#include "features/equipment/pages/EquipInlayUI.h"
 #include "features/equipment/pages/EquipMaterialComposeUI.h"
+#include "features/equipment/pages/EquipRecyleUI.h"
+#include "features/equipment/pages/EquipRuneUI.h"
+#include "features/equipment/pages/GemComposeItemUI.h"
+#include "features/equipment/pages/MaterialComposeItemUI.h"
 #include "features/equipment/windows/EquipUI.h"
 #include "features/equipment/windows/GemComposeUI.h"
+#include "hud/MainUI.h"
+#include "protocol/Attributes.h"
+#include "protocol/Forge.h"
 #include "protocol/Records.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/models/UIModelToTextureMgr.h"
+#include "ui/framework/tips/ItemTipsParam.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
 
 constexpr int kRuby = 181601001;
+constexpr int kRuby3 = 181601003;
 constexpr int kSteelBar = 181601013;
 constexpr int kBronzeBlade = 190601001;
 constexpr int kWardensCoat = 190601003;
+constexpr int kSeerStone = 181601011;
+constexpr int kScrap = 181601010;
+constexpr int kIronIngot = 181601012;
+constexpr uint32_t kHealth = 7;
+constexpr uint32_t kAttack = 9;
 
 SWEEP_WINDOW(MaterialCompose) {
   const Ptr<EquipMaterialParam> param = New<EquipMaterialParam>();
@@ -36,8 +64,40 @@ ItemProtoInfo Stack(int id, int count, bool bound = false) {
   return stack;
 }
 
+Attr Attribute(uint32_t type, uint32_t value) {
+  Attr attribute;
+  attribute.set_AttrNum(type);
+  attribute.set_Attrvalue(value);
+  return attribute;
+}
+
+Ptr<EquipItem> Carried(int id) { return As<EquipItem>(BagMgr::Inst().GetBagItemFromID(id, ItemBindType::All)); }
+
+// The attributes of the opened rows, in the order shown.
+std::vector<int> Shown(const EquipClearUI& page) {
+  std::vector<int> types;
+  for (const Ptr<EquipClearAttr>& row : page.rows()) {
+    if (row->hasopen) types.push_back(row->attri1->type);
+  }
+  return types;
+}
+
 class ForgePages : public InWorld {
  protected:
+  template <class Page>
+  Ref<Page> OpenOn(EEquipType page, const Ptr<EquipItem>& piece) {
+    const Ptr<EquipWinparam> param = New<EquipWinparam>();
+    param->equipType = page;
+    param->equipItem = piece;
+    player.Open(WinID::Equip, param);
+    return player.Window<EquipUI>(WinID::Equip)->GetNode()->GetComponentInChildren<Page>();
+  }
+
+  void SetAttribute(PlayerAttr attribute, uint32_t value) {
+    SandboxWorld::Of(server).SetPlayerAttribute(attribute, value);
+    Await("the attribute", [&] { return GameData::playerProperty()->GetAttr(attribute) == value; });
+  }
+
   void Gain(const ItemProtoInfo& item) {
     const int id = static_cast<int>(item.item_id());
     const int before = BagMgr::Inst().GetBagItemCount(id, ItemBindType::All);
@@ -145,6 +205,210 @@ TEST_F(ForgePages, TheRecipeCellsShareWhatTheBagHolds) {
     EXPECT_EQ(page->full(), c.full);
     player.Close(WinID::Equip);
   }
+}
+
+// A slot paid for at once opens with the piece's own order of attributes kept for one drawing; the next sorts them
+// again. Attack sorts first (see the journey), so the stored order, health first, shows that nothing was sorted.
+TEST_F(ForgePages, AnUnlockPaidAtOnceKeepsTheStoredOrderForOneDrawing) {
+  ItemProtoInfo coat = Stack(kWardensCoat, 1);
+  coat.refineex() = {Attribute(kHealth, 40), Attribute(kAttack, 5)};
+  Gain(coat);
+  SetAttribute(PlayerAttr::P_DIAMOND, 60);
+  const Ref<EquipClearUI> page = OpenOn<EquipClearUI>(EEquipType::EClear, Carried(kWardensCoat));
+  ASSERT_TRUE(page);
+  EXPECT_EQ(Shown(*page), (std::vector<int>{kAttack, kHealth}));
+
+  player.Tap("Unlock");
+  server.Expect<EquipScrutinyUnlockReq>();
+  Await("the third slot open", [&] { return Shown(*page).size() == 3; });
+  EXPECT_EQ(Shown(*page)[0], static_cast<int>(kHealth));
+  EXPECT_EQ(Shown(*page)[1], static_cast<int>(kAttack));
+
+  Gain(Stack(kSeerStone, 1));
+  EXPECT_EQ(Shown(*page)[0], static_cast<int>(kAttack));
+}
+
+// The second slot costs bound diamonds: without them the player may pay in diamonds, after a question, and without
+// either is told which are missing. A piece that no slot row fits has no rows at all.
+TEST_F(ForgePages, ASlotPaidInBoundDiamondsOffersDiamondsInstead) {
+  ItemProtoInfo coat = Stack(kWardensCoat, 1);
+  coat.refineex() = {Attribute(kHealth, 40)};
+  Gain(coat);
+  Gain(Stack(kBronzeBlade, 1));
+  const Ref<EquipClearUI> page = OpenOn<EquipClearUI>(EEquipType::EClear, Carried(kWardensCoat));
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->rows().Count(), 3);
+  EXPECT_TRUE(player.Sees("Unlock for"));
+
+  player.Tap("Unlock");
+  EXPECT_EQ(player.Alert(), "You need more Bound diamonds.");
+  EXPECT_EQ(server.Unexpected<EquipScrutinyUnlockReq>(), 0);
+
+  SetAttribute(PlayerAttr::P_DIAMOND, 20);
+  player.Tap("Unlock");
+  EXPECT_THAT(player.Alert(), testing::StartsWith("Not enough"));
+  player.Tap("Pay");
+  server.Expect<EquipScrutinyUnlockReq>();
+  Await("the second slot open", [&] { return Shown(*page).size() == 2; });
+
+  page->SelRetn(Carried(kBronzeBlade));
+  player.Settle();
+  EXPECT_TRUE(page->rows().IsEmpty());
+  EXPECT_TRUE(player.Sees("This piece has no extra attributes to see anew."));
+}
+
+// A bar takes ingots, an ingot scraps, and here a scrap rubies: three links, in a pop-up that hangs in the main screen.
+// Choosing the first link drops the other two and lists the bar's materials again; choosing the last changes nothing
+// but the sources shown beside.
+TEST_F(ForgePages, ChoosingALinkOfTheComposeChainCutsItBack) {
+  ConfigMgr::Inst().ComposeCompose.Put({.ID = kScrap, .composeType = 3, .item = {{.num = 2, .id = kRuby}}});
+  const Ptr<EquipMaterialParam> param = New<EquipMaterialParam>();
+  param->parent = player.Window<MainUI>(WinID::Main)->GetNode();
+  param->bagItem = BagMgr::Inst().NewBagItemFromId(kSteelBar, 1, ItemBindType::OutBind);
+  player.Open(WinID::MaterialCompose, param);
+  const Ref<EquipMaterialComposeUI> window = player.Window<EquipMaterialComposeUI>(WinID::MaterialCompose);
+  ASSERT_TRUE(window);
+  const auto push = [&](int id) {
+    for (const Ref<MaterialComposeItemUI>& cell : window->GetNode()->GetComponentsInChildren<MaterialComposeItemUI>()) {
+      if (cell->mItem && cell->mItem->id() == id) {
+        player.Tap(cell->GetNode()->FindInTree("Plus"));
+        return;
+      }
+    }
+    FAIL() << "no material " << id;
+  };
+  push(kIronIngot);
+  push(kScrap);
+  ASSERT_EQ(window->chain().Count(), 3);
+  EXPECT_EQ(window->materials()[0]->bagItem->id(), kRuby);
+
+  // The rubies have no recipe: they open their sources beside the pop-up, and choosing a link puts those away.
+  push(kRuby);
+  EXPECT_TRUE(player.Shows(WinID::MaterialSource));
+  EXPECT_TRUE(window->GetNode()->FindInTree("Sources")->IsActiveInHierarchy());
+  EXPECT_EQ(window->chain().Count(), 3);
+
+  const Ref<Node> chain = window->GetNode()->FindInTree("Chain");
+  player.Tap(chain->FindInTree("item2"));
+  EXPECT_EQ(window->chain().Count(), 3);
+  EXPECT_EQ(window->target()->id(), kScrap);
+  EXPECT_FALSE(window->GetNode()->FindInTree("Sources")->IsActiveInHierarchy());
+  player.Tap(chain->FindInTree("item0"));
+  ASSERT_EQ(window->chain().Count(), 1);
+  EXPECT_EQ(window->target()->id(), kSteelBar);
+  ASSERT_EQ(window->materials().Count(), 2);
+  EXPECT_EQ(window->materials()[0]->bagItem->id(), kIronIngot);
+
+  // The sources that hung beside the pop-up show by themselves again when next opened alone.
+  player.Close(WinID::MaterialCompose);
+  const Ptr<MaterialSourceParam> alone = New<MaterialSourceParam>();
+  alone->Item = BagMgr::Inst().NewBagItemFromId(kRuby, 1, ItemBindType::OutBind);
+  player.Open(WinID::MaterialSource, alone);
+  EXPECT_TRUE(player.Shows(WinID::MaterialSource));
+}
+
+// An ordinary piece that was never refined is taken apart at the first press.
+TEST_F(ForgePages, APlainPieceIsDecomposedWithoutAQuestion) {
+  Gain(Stack(kBronzeBlade, 1));
+  const Ref<EquipRecyleUI> page = OpenOn<EquipRecyleUI>(EEquipType::ERecycle, Carried(kBronzeBlade));
+  ASSERT_TRUE(page && page->chosen());
+  player.Tap("DecomposeButton");
+  EXPECT_EQ(server.Expect<EquipForge_DecomposeReq>().index(), static_cast<int>(page->chosen()->gid));
+  Await("the scrap", [] { return BagMgr::Inst().GetBagItemCount(kScrap, ItemBindType::All) == 2; });
+}
+
+// Whatever empty hole was tapped, a gem goes into the first one; a gem finer than the piece's grade is set only after
+// a question that names the piece's best gem level and the share of the gem's worth it keeps.
+TEST_F(ForgePages, AGemGoesIntoTheFirstEmptyHoleAndAFinerOneIsAskedAbout) {
+  ItemProtoInfo blade = Stack(kBronzeBlade, 1);
+  blade.inlay() = {0, static_cast<uint32_t>(kRuby)};
+  Gain(blade);
+  Gain(Stack(kRuby3, 1));
+  const Ref<EquipInlayUI> page = OpenOn<EquipInlayUI>(EEquipType::EInlay, Carried(kBronzeBlade));
+  ASSERT_TRUE(page);
+  const auto holes = page->GetNode()->FindInTree("Holes")->GetComponentsInChildren<EquipGemSlotItemUI>();
+  ASSERT_EQ(holes.Count(), 4);
+  player.Tap(holes[2]->GetNode()->FindInTree("Hole"));
+  EXPECT_EQ(EquipMgr::Inst().slotIndex, 2);
+
+  player.Tap("GemRow");
+  player.Tap("Inlay");
+  EXPECT_EQ(player.Alert(),
+            "This piece holds gems up to level 2. A finer gem gives 60% of its worth here. Set it all the same?");
+  player.Tap("Cancel");
+  EXPECT_EQ(server.Unexpected<EquipForge_InlayReq>(), 0);
+  player.Tap("GemRow");
+  player.Tap("Inlay");
+  player.Tap("OK");
+  EXPECT_EQ(server.Expect<EquipForge_InlayReq>().hole_idx(), 1);
+}
+
+// The materials' tab lists what the forge's recipes take or make, and nothing of the gems'; a bar, which no recipe
+// takes, is listed but cannot be put in.
+TEST_F(ForgePages, ATabListsItsOwnRecipesAndAProductOnlyCannotBePutIn) {
+  Gain(Stack(kRuby, 3));
+  Gain(Stack(kScrap, 4));
+  Gain(Stack(kSteelBar, 1));
+  const Ref<GemComposeUI> page = OpenCompose(nullptr);
+  ASSERT_TRUE(page);
+  const auto ids = [&] {
+    std::vector<int> listed;
+    for (const Any& entry : page->listed()) {
+      if (const auto item = As<BagItem>(entry)) listed.push_back(item->id());
+    }
+    std::sort(listed.begin(), listed.end());
+    return listed;
+  };
+  EXPECT_EQ(ids(), (std::vector<int>{kRuby, kScrap, kSteelBar}));
+  player.Tap("Materials");
+  EXPECT_EQ(ids(), (std::vector<int>{kScrap, kSteelBar}));
+
+  for (const Ref<GemComposeItemUI>& cell : page->GetNode()->GetComponentsInChildren<GemComposeItemUI>()) {
+    if (!cell->mItem) continue;
+    const auto operations = As<ItemOpParam>(cell->GetOpParam());
+    ASSERT_TRUE(operations);
+    EXPECT_EQ(operations->opList.Contains(ItemOpType::Op_In), cell->mItem->id() != kSteelBar) << cell->mItem->id();
+  }
+}
+
+// Two unbound rubies and four bound ones: the bound ones fill the third cell. Once a compose has used up the unbound
+// ones, the bound stack takes the first place, and the recipe is filled from it alone.
+TEST_F(ForgePages, WhenTheChosenStackIsUsedUpTheSecondTakesItsPlace) {
+  Gain(Stack(kRuby, 2));
+  Gain(Stack(kRuby, 4, true));
+  const Ref<GemComposeUI> page = OpenCompose(BagMgr::Inst().GetBagItemFromID(kRuby, ItemBindType::NoBind));
+  ASSERT_TRUE(page);
+  page->GemSelIndexRes(0, BagMgr::Inst().GetBagItemFromID(kRuby, ItemBindType::Bind));
+  ASSERT_TRUE(page->full());
+
+  player.Tap("ComposeOne");
+  EXPECT_EQ(player.Alert(), "Bound and unbound pieces go in together, so what comes out is bound. Go on?");
+  player.Tap("OK");
+  server.Expect<EquipForge_ComposeReq>();
+  Await("the unbound rubies used up", [] { return BagMgr::Inst().GetBagItemCount(kRuby, ItemBindType::NoBind) == 0; });
+  player.Settle();
+  std::vector<std::pair<int, bool>> cells;
+  for (const Ptr<BagItem>& cell : page->materialCells()) cells.emplace_back(cell->num, cell->bind);
+  EXPECT_EQ(cells, (std::vector<std::pair<int, bool>>{{1, true}, {1, true}, {1, true}}));
+  ASSERT_TRUE(EquipMgr::Inst().bagItem);
+  EXPECT_TRUE(EquipMgr::Inst().bagItem->bind);
+}
+
+// The rune page shows the player's figure while it is shown, in one slot however often it comes back.
+TEST_F(ForgePages, TheRunePageHoldsOneFigureWhileShown) {
+  player.Open(WinID::Equip);
+  const Ref<EquipRuneUI> page =
+      player.Window<EquipUI>(WinID::Equip)->GetNode()->GetComponentInChildren<EquipRuneUI>(Inactive::Include);
+  ASSERT_TRUE(page);
+  player.Tap("Runes");
+  const int slot = page->modelSlot();
+  EXPECT_NE(slot, UIModelToTextureMgr::kNoSlot);
+  player.Tap("Gems");
+  EXPECT_FALSE(UIModelToTextureMgr::Inst().HasModelShow());
+  player.Tap("Runes");
+  EXPECT_EQ(page->modelSlot(), slot);
+  player.Tap("Gems");
+  EXPECT_FALSE(UIModelToTextureMgr::Inst().HasModelShow());
 }
 
 }  // namespace

@@ -210,6 +210,14 @@ TEST_F(ItemTips, AStarSoulListsItsPlacesAndMarksOrTravels) {
   SceneMgr::Inst().mapConfig->rndtrans = 1;
   player.Tap("12,-3");
   EXPECT_EQ(server.Expect<PackageUseReq>().index(), static_cast<int>(star->gid));
+
+  // Marking again over a place asks first, and names the place counted from one.
+  Show(star);
+  player.Tap("More").Tap("Mark").Tap("1,2");
+  EXPECT_THAT(player.Alert(), HasSubstr("over the old one"));
+  EXPECT_EQ(server.Unexpected<MarkStarSoulReq>(), 0);
+  player.Tap("OK");
+  EXPECT_EQ(server.Expect<MarkStarSoulReq>().pos_idx(), 2);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "features/bag/BagCommonItem.h"
 #include "features/bag/BagMgr.h"
+#include "features/emblems/EmblemMgr.h"
 #include "features/equipment/tips/TipsPlacement.h"
 #include "features/equipment/tips/VoucherItemTipsUI.h"
 #include "features/equipment/windows/UseItemTipsUI.h"
@@ -10,6 +11,7 @@
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/tips/TipsMgr.h"
+#include "ui/widgets/lists/ItemContainer.h"
 
 namespace kelm {
 namespace {
@@ -77,6 +79,19 @@ TEST(VoucherTips, TheContentIsAtLeastTheRoomOfItsTemplate) {
   }
 }
 
+TEST_F(InWorld, TradeGoodsFromASlotShowTheirFundAndNoButtons) {
+  const auto silk = MakeBagItem<BagCommonItem>(181501004, 1, 93);
+  silk->SetFund(640);
+  TipsMgr::Inst().ShowTips(enumTipsType::VoucherTips, kZero, kZero, ETipsShowAlign::Auto, silk, New<ItemOpParam>());
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::VoucherTips));
+  EXPECT_TRUE(player.Sees("640"));
+  EXPECT_TRUE(player.Sees("Not tradeable"));
+  const auto tip = UIMgr::Inst().GetWin<VoucherItemTipsUI>(WinID::VoucherTips);
+  EXPECT_FALSE(player.CanTap("More"));
+  EXPECT_TRUE(tip->opParam()->opList.IsEmpty());
+}
+
 TEST_F(InWorld, AnEmblemLevelShowsItsAttributesAndItsSkillOnlyWhereItHasOne) {
   const auto show = [&](int level) {
     TipsMgr::Inst().ShowTips(enumTipsType::EmblemTips, kZero, kZero, ETipsShowAlign::Auto, level, Any());
@@ -92,6 +107,20 @@ TEST_F(InWorld, AnEmblemLevelShowsItsAttributesAndItsSkillOnlyWhereItHasOne) {
   player.Tap("Level 2").Tap("Level 3");
   EXPECT_TRUE(player.Sees("Cleave, level 2"));
   EXPECT_TRUE(player.Sees("Might:35"));
+}
+
+TEST_F(InWorld, AnEmblemLevelIsMadeOfTheEmblemsOfItsLevelOfEachPart) {
+  // The combination names the parts 11 and 12, and zeros for the rest.
+  EmblemMgr::Inst().ConfigItemDict = {{11, {kRoll, kCake, kRoll}}, {12, {kCake, kRoll, kCake}}};
+  TipsMgr::Inst().ShowTips(enumTipsType::EmblemTips, kZero, kZero, ETipsShowAlign::Auto, 281500002, Any());
+  player.Settle();
+  const Ref<Node> members = player.Find("E Members");
+  ASSERT_TRUE(members);
+  List<int> ids;
+  for (const Any& cell : members->GetComponent<ItemContainer>()->m_ItemDatas) ids.Add(Cast<BagItem>(cell)->id());
+  EXPECT_EQ(ids, (List<int>{kCake, kRoll}));
+  player.Shot("tips/emblem_members");
+  EmblemMgr::Inst().ConfigItemDict.Clear();
 }
 
 }  // namespace

@@ -2,13 +2,17 @@
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Constant.h"
+#include "config/tables/Item.h"
+#include "config/tables/Msg.h"
 #include "core/time/ServerClock.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/toolkit/Theme.h"
 #include "engine/toolkit/sprites/PlainSprite.h"
+#include "features/bag/BagCommonItem.h"
 #include "features/chat/ChannelType.h"
 #include "protocol/Enums.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/InterfaceTest.h"
 #include "tests/support/Tables.h"
 #include "ui/framework/windows/UIPopupWinAnimation.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -160,6 +164,15 @@ TEST_F(UIUtilityTest, ClosesAfterTheLongestExit) {
   EXPECT_EQ(closed, 1);
   longest->OnExitFinish();
   EXPECT_EQ(closed, 2);
+}
+
+class UIUtilityMessages : public InterfaceTest {};
+
+TEST_F(UIUtilityMessages, ASaleFloatsTheItemsOwnPriceInGold) {
+  ConfigMgr::Inst().MsgMsg.Put({.id = 100096, .content = "Sold for xxx"});
+  ConfigMgr::Inst().ItemItem.Put({.id = 7, .name = "Bow", .sellPrice = 10203});
+  ShowSellPrice(MakeBagItem<BagCommonItem>(7, 3));
+  EXPECT_EQ(player.Alert(), "Sold for 1/ig9942/ig9903/ig991");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "features/bag/gifts/BagGiftMrg.h"
 
-#include "config/tables/Constant.h"
+#include "config/lookups/ConfigMgrEx.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/welfare/WelfareData.h"
@@ -17,11 +17,6 @@ constexpr int kConstMonthCardGifts = 130100247;
 constexpr int kMsgGiven = 100651;
 // The items whose isGift says this are given as whole stacks.
 constexpr int kWholeStack = 2;
-
-int Constant(int id) {
-  const auto row = ConfigMgr::GetConstantConstantCfg(id);
-  return row ? row->constantdata : 0;
-}
 
 }  // namespace
 
@@ -47,7 +42,8 @@ bool BagGiftMrg::HasMonthCard() {
 }
 
 int BagGiftMrg::DailyLimit() {
-  return Constant(kConstGiftsADay) + (HasMonthCard() ? Constant(kConstMonthCardGifts) : 0);
+  return ConfigMgrEx::GetConstant(kConstGiftsADay) +
+         (HasMonthCard() ? ConfigMgrEx::GetConstant(kConstMonthCardGifts) : 0);
 }
 
 }  // namespace kelm

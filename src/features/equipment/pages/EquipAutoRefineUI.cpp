@@ -57,9 +57,19 @@ void EquipAutoRefineUI::AutoRefine(const Ptr<EquipItem>& equip, const Ptr<EquipR
   ShowData();
 }
 
+// Showing the panel fills it, and so a panel that shows again starts from the defaults; one that is shown already is
+// filled here.
 void EquipAutoRefineUI::ShowData() {
   if (!equipItem) return;
-  GetNode()->SetActive(true);
+  if (!GetNode()->IsActiveSelf()) return GetNode()->SetActive(true);
+  Fill();
+}
+
+void EquipAutoRefineUI::OnShown() {
+  if (equipItem) Fill();
+}
+
+void EquipAutoRefineUI::Fill() {
   lowerList.Clear();
   powerList.Clear();
   checkRune->SetOn(luckyItem && luckyItem->sel);

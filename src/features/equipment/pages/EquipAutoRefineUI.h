@@ -53,9 +53,11 @@ class EquipAutoRefineUI : public Component {
   int maxStopLv = 0;
 
  protected:
+  void OnShown() override;
   void OnHidden() override;
 
  private:
+  void Fill();
   void ReleaseMaterials();
 
   Ptr<EquipItem> equipItem;

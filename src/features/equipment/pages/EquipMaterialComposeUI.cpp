@@ -4,6 +4,7 @@
 #include "core/events/GameEvent.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
+#include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/windows/materials/MaterialSourceUI.h"
@@ -80,6 +81,7 @@ void EquipMaterialComposeUI::Show() {
   SetMateraiList();
   materialContainer->BindData(materialLib.mList);
   materialContainer->Show();
+  CentreMaterials();
   if (composeItem) {
     itemUi->BindData(composeItem);
   } else {
@@ -87,6 +89,15 @@ void EquipMaterialComposeUI::Show() {
   }
   const int count = materialLib.GetItemCount();
   for (int i = 0; i < lineObjs.Count(); ++i) lineObjs[i]->SetActive(count == i + 1);
+}
+
+// The row of materials fills from its left; it is moved to stand centred under the product, where the lines lead. The
+// plus buttons stick out of their cells, so they are left out of the measure.
+void EquipMaterialComposeUI::CentreMaterials() {
+  const Ref<Node> row = materialContainer->GetNode();
+  const Bounds cells =
+      SubtreeBounds(*row, *row->Parent(), Inactive::Skip, [](const Node& part) { return part.Name() == "Plus"; });
+  row->SetLocalPosition(row->LocalPosition() - Vec3(cells.center.x, 0, 0));
 }
 
 void EquipMaterialComposeUI::SetMateraiList() {

@@ -54,6 +54,7 @@ class EquipMaterialComposeUI : public IWin {
  private:
   void Append(const BagItem& item);
   void DropChain(int from);
+  void CentreMaterials();
   // Moves the content aside, shows the anchor and opens the sources of the item beside it.
   void ShowSources(const Ptr<BagItem>& item, const Ref<Node>& parent);
   void CloseSources();

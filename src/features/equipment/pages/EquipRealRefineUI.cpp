@@ -196,6 +196,8 @@ void EquipRealRefineUI::SelRetn(const Ptr<EquipItem>& item) {
   if (!item) return;
   EquipMgr::Inst().set_equipItem(item);
   if (item != equipItem) {
+    // The tab is applied to the new piece: the inheritance tab hands its piece back to the manager.
+    equipItem = item;
     ApplyTab(refineToggleBtn->SelectedIndex());
     RefineToOrignCheck(item);
     if (item->equipConfig()->refineLevel == 0) {
@@ -411,7 +413,6 @@ void EquipRealRefineUI::SelIndex(int, const Any& data) {
   ShowRune();
   checkRune->SetOn(row->sel);
   ShowSuccessRate();
-  selContainer->ShowItems(datalist);
 }
 
 void EquipRealRefineUI::CloseSelContainer() { selObj->SetActive(false); }

@@ -35,8 +35,11 @@ std::string UiText(int id) {
   return row ? row->notesContent : "";
 }
 
-// The lines of a master level's bonus: its fight value first, then each attribute.
-List<std::string> BonusLines(int masterId, bool coloured) {
+}  // namespace
+
+// A bonus names its attribute by the attribute table's key, as the equipment rows do: the name and the fight value
+// come from that one row.
+List<std::string> EquipstrengthenAddInfo::BonusLines(int masterId, bool coloured) {
   List<std::string> lines;
   const auto row = ConfigMgr::GetEquipStrengthenmasterCfg(masterId);
   if (!row) return lines;
@@ -46,15 +49,13 @@ List<std::string> BonusLines(int masterId, bool coloured) {
   };
   float total = 0;
   for (const auto& bonus : row->att) {
-    lines.Add(UIUtility::GetAttrNameById(static_cast<ProtoBuf::PlayerAttr>(bonus.type)) +
-              paint("+" + ToText(bonus.value)));
-    total += Utility::GetComat(Utility::GetConfigIdByAttrId(bonus.type), static_cast<float>(bonus.value), profession);
+    const auto attribute = static_cast<ProtoBuf::PlayerAttr>(Utility::GetConfigIdByAttrId(bonus.type));
+    lines.Add(UIUtility::GetAttrNameById(attribute) + paint("+" + ToText(bonus.value)));
+    total += Utility::GetComat(bonus.type, static_cast<float>(bonus.value), profession);
   }
   lines.Insert(0, Utility::getContentFromString(UiText(kTextMasterBonus), paint("+" + ToText(TruncateToInt(total)))));
   return lines;
 }
-
-}  // namespace
 
 EquipstrengthenAddInfo::MasterLevels EquipstrengthenAddInfo::LevelsOf(int sum) {
   MasterLevels levels;

@@ -2,6 +2,9 @@
 // has reached and of the next one.
 #pragma once
 
+#include <string>
+
+#include "base/List.h"
 #include "base/Ref.h"
 #include "engine/scene/Component.h"
 
@@ -19,6 +22,8 @@ class EquipstrengthenAddInfo : public Component {
   };
   // The master levels of a total, from the master table in its order.
   static MasterLevels LevelsOf(int sum);
+  // The lines of a master level's bonus: its fight value first, then each attribute; empty without a row.
+  static List<std::string> BonusLines(int masterId, bool coloured);
 
   void BindData();
 

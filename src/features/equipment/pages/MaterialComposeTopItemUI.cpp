@@ -2,12 +2,19 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
+#include "engine/toolkit/controls/Button.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/lists/ItemContainer.h"
 
 namespace kelm {
 
 COMPONENT(MaterialComposeTopItemUI, BaseItem, FIELDS(itemUi, selObj, arrowObj));
+
+// A tap on the link chooses it, so its item's own slot does not answer.
+void MaterialComposeTopItemUI::OnCreated() {
+  BaseItem::OnCreated();
+  if (itemUi->backBtn) itemUi->backBtn->SetClickable(false);
+}
 
 void MaterialComposeTopItemUI::BindData(const Any& data, int index) {
   BaseItem::BindData(data, index);

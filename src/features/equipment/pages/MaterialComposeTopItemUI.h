@@ -15,6 +15,9 @@ class MaterialComposeTopItemUI : public BaseItem {
   void SetSelected() override;
   void SetUnSelected() override;
 
+ protected:
+  void OnCreated() override;
+
  private:
   Ref<BaseItemUi> itemUi;
   Ref<Node> selObj;

@@ -44,8 +44,8 @@ void OpenSlotUI::ShowData(const Ptr<EquipItem>&, int slotindex) {
 }
 
 void OpenSlotUI::unlockBtn_OnClick() {
-  const uint32_t ingots = GameData::playerProperty()->GetAttr(ProtoBuf::PlayerAttr::P_DIAMOND);
-  if (static_cast<int64_t>(ingots) < cost()) {
+  const uint64_t ingots = GameData::playerProperty()->GetAttr64(ProtoBuf::PlayerAttr::P_DIAMOND);
+  if (cost() > 0 && ingots < static_cast<uint64_t>(cost())) {
     AlertMgr::Inst().ShowMsg(kMsgShort, UIUtility::GetNameBySpecialID(EItemSpecialId::Ingot));
     return;
   }

@@ -1,5 +1,8 @@
 #include "features/equipment/tips/EquipForingAttr.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "base/Format.h"
 #include "config/lookups/FightPower.h"
 #include "config/tables/Attribute.h"
@@ -21,7 +24,45 @@ constexpr int kMakerQuality = 99;
 
 }  // namespace
 
-std::string Hundredths(int value) { return ToText(static_cast<float>(value) / 100.0f); }
+namespace {
+
+constexpr int kShownDigits = 7;
+
+// A single-precision number with at most seven significant digits, in plain decimals: 1234567.89 reads "1234568",
+// where the shortest text that reads back as the same float would give "1234567.9".
+std::string SevenDigits(float value) {
+  if (value == 0 || !std::isfinite(value)) return ToText(value);
+  char buffer[32];
+  const char* end =
+      std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::scientific, kShownDigits - 1).ptr;
+  const std::string_view text(buffer, end);  // "-1.234568e+06"
+  const bool negative = text.front() == '-';
+  const size_t mark = text.find('e');
+  const std::string_view mantissa = text.substr(negative ? 1 : 0, mark - (negative ? 1 : 0));
+  const std::string digits = std::string(mantissa.substr(0, 1)) + std::string(mantissa.substr(2));
+  std::string_view power = text.substr(mark + 1);
+  if (power.front() == '+') power.remove_prefix(1);
+  int exponent = 0;
+  std::from_chars(power.data(), power.data() + power.size(), exponent);
+  const int before = exponent + 1;  // digits before the point
+  std::string whole;
+  std::string fraction;
+  if (before <= 0) {
+    whole = "0";
+    fraction = std::string(static_cast<size_t>(-before), '0') + digits;
+  } else if (before >= kShownDigits) {
+    whole = digits + std::string(static_cast<size_t>(before - kShownDigits), '0');
+  } else {
+    whole = digits.substr(0, static_cast<size_t>(before));
+    fraction = digits.substr(static_cast<size_t>(before));
+  }
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  return (negative ? "-" : "") + whole + (fraction.empty() ? "" : "." + fraction);
+}
+
+}  // namespace
+
+std::string Hundredths(int value) { return SevenDigits(static_cast<float>(value) / 100.0f); }
 
 bool IsPercent(int attribute) {
   const auto row = Utility::GetAttriConfigById(Utility::GetAttrIdByConfigId(Utility::GetAttrIdById(attribute)));

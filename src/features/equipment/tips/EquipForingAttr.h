@@ -29,7 +29,7 @@ class EquipForingAttrItem : public BaseItem {
   Ref<sp2dUILabel> attrNum;
 };
 
-// An attribute in hundredths, as the tips write it: "2.5", "3", "0.25".
+// An attribute in hundredths, as the tips write it, to seven significant digits: "2.5", "3", "0.25".
 std::string Hundredths(int value);
 // Whether the attribute table writes that attribute as a percentage.
 bool IsPercent(int attribute);

@@ -18,7 +18,7 @@
 
 namespace kelm {
 
-COMPONENT(EquipListUI, Component, FIELDS(listItemContainer), OPTIONAL(btnGroup));
+COMPONENT(EquipListUI, Component, FIELDS(listItemContainer), OPTIONAL(btnGroup, isRefreshList, isEquipment));
 COMPONENT(EquipStrengthenListUI, EquipListUI, FIELDS(container1, container2));
 
 namespace {

@@ -88,7 +88,11 @@ void EquipSlotItemUI::BindData(const Any& data) {
   if (scoreObj) scoreObj->SetText(worn ? ToText(worn->score()) : std::string());
   if (strengthenLvObj) strengthenLvObj->SetText(ToText(equipItem->level));
   if (nameObj) nameObj->SetText(SlotName(*equipItem));
-  if (slotIconObj) slotIconObj->SetSprite(UIUtility::GetDefultIcon(static_cast<ProtoBuf::EEquipPos>(equipItem->gid)));
+  if (slotIconObj) {
+    // The empty slot's picture lies over the item slot, so it shows only while nothing is worn there.
+    slotIconObj->SetSprite(UIUtility::GetDefultIcon(static_cast<ProtoBuf::EEquipPos>(equipItem->gid)));
+    slotIconObj->GetNode()->SetActive(!worn);
+  }
 }
 
 void EquipSlotItemUI::ShowMarks(bool selected) {

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/PlainSprite.h"
+#include "features/bag/BagItem.h"
 #include "features/trade/CurrencyType.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/DataCache.h"
@@ -101,8 +102,8 @@ bool UIUtility::IsUIAnimationRunning(const Ref<Node>& root) {
 
 void UIUtility::WaitOpen() { AlertMgr::Inst().ShowMsg(kMsgNotOpenYet); }
 
-void UIUtility::ShowSellPrice(int sellPrice) {
-  const std::string price = Utility::getCoinRichText(sellPrice, CurrencyType::Gold);
+void UIUtility::ShowSellPrice(const Ptr<BagItem>& item) {
+  const std::string price = Utility::getCoinRichText(item->sellprice(), CurrencyType::Gold);
   AlertMgr::Inst().Show(AlertType::MSG, Utility::changeEnterString(Utility::getMsgContentFromId(kMsgSoldFor, price)));
 }
 

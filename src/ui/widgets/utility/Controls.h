@@ -38,7 +38,6 @@ bool IsUIAnimationRunning(const Ref<Node>& root);
 // Floating messages: "not open yet", and what selling the item has brought.
 void WaitOpen();
 void ShowSellPrice(const Ptr<BagItem>& item);
-void ShowSellPrice(int sellPrice);
 
 }  // namespace UIUtility
 }  // namespace kelm

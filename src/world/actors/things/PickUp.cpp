@@ -1,5 +1,6 @@
 // Picking up the drops that the main player walks over.
 #include "config/ConfigMgr.h"
+#include "config/lookups/ConfigMgrEx.h"
 #include "config/tables/Constant.h"
 #include "core/events/GameEvent.h"
 #include "features/bag/BagMgr.h"
@@ -35,15 +36,10 @@ constexpr int kpickUpTime = 20;
 // The milliseconds after which a drop is asked for again if there has been no answer.
 constexpr uint64_t kAnswerTimeout = 1000;
 
-int Constant(int id) {
-  const Row<ConstantConstantConfig> row = ConfigMgr::GetConstantConstantCfg(id);
-  return row ? row->constantdata : 0;
-}
-
 // True at most once in the seconds that the constant gives.
 bool IsTimeToRepeat(uint32_t& lastTime, int constantId) {
   const uint32_t now = GameData::Inst().CurTime();
-  if (int64_t{now} - lastTime <= Constant(constantId)) return false;
+  if (int64_t{now} - lastTime <= ConfigMgrEx::GetConstant(constantId)) return false;
   lastTime = now;
   return true;
 }
@@ -91,7 +87,7 @@ void ThingsResourceMgr::DropUpdate() {
 
 void ThingsResourceMgr::RequestPickupDrop(const List<uint64_t>& itemIDs) {
   PakcagePickupDropReq request;
-  const int most = Constant(kMostDropsAtOnce);
+  const int most = ConfigMgrEx::GetConstant(kMostDropsAtOnce);
   for (const uint64_t id : itemIDs) {
     if (request.dropLst().Count() >= most) break;
     const Ref<DropThings> drop = FindDropThings(id);
@@ -117,7 +113,7 @@ bool ThingsResourceMgr::VerifyPickUp(uint64_t dropID) {
     return false;
   }
   const int64_t protectionLeft = drop->protectedTime / 1000 - age;
-  if (drop->protectedTime > Constant(kLeastProtection) && protectionLeft > 0) {
+  if (drop->protectedTime > ConfigMgrEx::GetConstant(kLeastProtection) && protectionLeft > 0) {
     ExplainWait(kMsgProtected, protectionLeft);
     return false;
   }
@@ -128,7 +124,7 @@ bool ThingsResourceMgr::VerifyPickUp(uint64_t dropID) {
 bool ThingsResourceMgr::IsPausedFor(const DropThings& drop) const {
   const DropType type = drop.dropType;
   if (type != DropType::Public && type != DropType::Camp && type != DropType::Union) return false;
-  return GameData::Inst().CurMilliTime() - dropCD < static_cast<uint64_t>(Constant(kPickUpPause));
+  return GameData::Inst().CurMilliTime() - dropCD < static_cast<uint64_t>(ConfigMgrEx::GetConstant(kPickUpPause));
 }
 
 void ThingsResourceMgr::ExplainWait(int messageId, int64_t seconds) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/events/GameEvent.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Node.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
@@ -141,6 +142,15 @@ TEST_F(WornEquipment, TheSetBonusesShowWhatIsHeldAndOpenAClassOnATap) {
   EXPECT_TRUE(player.Sees("No set bonus yet"));
   EXPECT_TRUE(player.Sees("Novice"));
   player.Shot("set-bonuses");
+  Screen::Resize(854, 480);
+  RunFrames(2);
+  player.Shot("set-bonuses-small");
+  Screen::Resize(1280, 720);
+  RunFrames(2);
+  // The one row of no bonus is 18.72 high, with 16 of margin, and the classes start under it.
+  const auto lists = panel->FindInTree("Popup")->GetComponentsInChildren<ListItemContainer>();
+  ASSERT_EQ(lists.Count(), 2);
+  EXPECT_NEAR(lists[1]->GetNode()->LocalPosition().y, 194 - (18.72f + 16) - 5, 0.01f);
 
   // A tap on a class opens its piece counts under it; a second tap closes it; another class takes its place.
   bonuses->ShowPreviewAttributes(1);
@@ -165,6 +175,12 @@ TEST_F(WornEquipment, TheSetBonusesShowWhatIsHeldAndOpenAClassOnATap) {
   bonuses->ShowCurrentAttributes();
   const auto list = panel->FindInTree("Popup")->GetComponentInChildren<ListItemContainer>();
   EXPECT_NEAR(bonuses->GetSizeC(list->gridView(), 0, 0).y, 183.72f, 0.01f);
+
+  // The button clears the flag also when it closes the pop-up (a tap beside the open pop-up closes it, too).
+  DressPropertiesUIMgr::DressPropertiesChanged = true;
+  bonuses->Onbtn();
+  EXPECT_FALSE(panel->FindInTree("Popup")->IsActiveSelf());
+  EXPECT_FALSE(DressPropertiesUIMgr::DressPropertiesChanged);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "features/guides/Unlocks.h"
+#include "features/guides/SystemLock.h"
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Functionunlock.h"
@@ -8,9 +8,9 @@
 namespace kelm {
 
 // Only the server's list counts so far: not the row's level, camp or quest.
-bool Utility::IsOpenSystem(ProtoBuf::FunctionUnlock_ID_TYPE id, bool isShowMsg) {
-  const auto rule = ConfigMgr::GetFunctionunlockFunctionUnlockCfg(static_cast<int>(id));
-  if (!rule || GameData::Inst().IsUnlocked(static_cast<int>(id))) return true;
+bool SystemLock::isOpen(int functionId, bool isShowMsg) {
+  const auto rule = ConfigMgr::GetFunctionunlockFunctionUnlockCfg(functionId);
+  if (!rule || GameData::Inst().IsUnlocked(functionId)) return true;
   if (isShowMsg) AlertMgr::Inst().Show(AlertType::MSG, rule->openTips);
   return false;
 }
