@@ -700,12 +700,12 @@ void BagMgr::RequestSellOneKey(const List<Ptr<BagItem>>& itemList) {
   }
   List<ProtoBuf::ItemSellProto> sales;
   for (const Ptr<BagItem>& item : itemList) {
-    // Only what the bag still holds at that place: a list kept across updates may name a place another item took.
-    const Ptr<BagItem> held = item ? GetBagItemFromGID(item->gid) : nullptr;
-    if (!held || held->id() != item->id()) continue;
+    // Only a stack that the bag still holds, that very object at its place: a list kept across updates may name a
+    // place that another stack took since, even one of the same item.
+    if (!item || item->num <= 0 || GetBagItemFromGID(item->gid) != item) continue;
     ProtoBuf::ItemSellProto sale;
     sale.set_index(item->gid);
-    sale.set_num(std::min(item->num, held->num));
+    sale.set_num(item->num);
     sales.Add(sale);
   }
   if (!sales.IsEmpty()) RequestSell(sales);

@@ -8,6 +8,7 @@
 #include "features/bag/BagMgr.h"
 #include "features/bag/BagPlayerAttriItem.h"
 #include "features/bag/EItemSpecialId.h"
+#include "features/bag/warehouse/WarehouseMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Bag.h"
@@ -25,6 +26,7 @@ namespace kelm {
 
 using namespace BagRows;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 // Counts what the bag announces.
 struct BagEvents : Object {
@@ -337,6 +339,73 @@ TEST_F(InBag, ASaleNamesOnlyWhatTheBagStillHoldsAndARefusalChangesNothing) {
   EXPECT_THAT(player.Alert(), HasSubstr("cannot be sold"));
   EXPECT_EQ(crystal->num, 2);
   EXPECT_FALSE(events->changes.Contains(BagMgr::BagRetnType::SellRet));
+}
+
+// Whatever the server refuses shows its text, and the bag, the warehouse and the bag's listeners stay as they were.
+TEST_F(InBag, EachRefusalShowsItsTextAndChangesNothing) {
+  SandboxWorld::Of(server).SetPlayerHealth(100);
+  server.Settle();
+  const auto contents = [&] {
+    std::vector<std::tuple<uint32_t, int, int>> held;
+    for (const auto& library :
+         {bag.DayBagLibrary(), bag.BagCommonLibrary(), bag.TaskBagLibrary(), bag.EquipLibrary()}) {
+      for (const Ptr<BagItem>& item : *library) held.emplace_back(item->gid, item->id(), item->num);
+    }
+    for (const Ptr<BagItem>& item : *WarehouseMgr::Inst().storeItems) {
+      if (item) held.emplace_back(1000 + item->gid, item->id(), item->num);
+    }
+    return held;
+  };
+  const struct {
+    const char* what;
+    std::function<void()> ask;
+    std::function<void()> refuse;
+    const char* text;
+  } cases[] = {
+      {"sort", [&] { bag.RequestSort(); },
+       [&] {
+         server.Expect<PackageSortReq>();
+         server.Reply<PackageSortRet>(ERetCode::RET_PACKAGE_SORT_IN_COOL);
+       },
+       "You sorted a moment ago."},
+      {"use", [&] { bag.RequestUse(PlaceOf(kHealing), 1); },
+       [&] {
+         server.Expect<PackageUseReq>();
+         server.Reply<PackageUseRet>(ERetCode::RET_PACKAGE_ITEM_CAN_NOT_USE);
+       },
+       "That item cannot be used."},
+      {"sale", [&] { bag.RequestSellOne(PlaceOf(kOre), 1); },
+       [&] {
+         server.Expect<PackageSellReq>();
+         server.Reply<PackageSellRet>(ERetCode::RET_PACKAGE_ITEM_NUM_LACK);
+       },
+       "You do not have that many."},
+      {"store",
+       [&] {
+         WarehouseMgr::Inst().RequestItemOperation(bag.GetBagItemFromID(kOre, ItemBindType::All), 1,
+                                                   WarehouseMgr::OperateType::PutIn);
+       },
+       [&] {
+         server.Expect<StorageOperateReq>();
+         server.Reply<StorageOperateRsp>(ERetCode::RET_PACKAGE_SPACE_NOT_ENOUGH);
+       },
+       "Your bag is full."},
+  };
+  server.Mute<PackageSortReq>();
+  server.Mute<PackageUseReq>();
+  server.Mute<PackageSellReq>();
+  server.Mute<StorageOperateReq>();
+  for (const auto& refusal : cases) {
+    SCOPED_TRACE(refusal.what);
+    const auto before = contents();
+    events->changes.Clear();
+    refusal.ask();
+    refusal.refuse();
+    server.Settle();
+    EXPECT_EQ(player.Alert(), refusal.text);
+    EXPECT_EQ(contents(), before);
+    EXPECT_THAT(events->changes, IsEmpty());
+  }
 }
 
 TEST_F(InBag, TheBuyBackListAlwaysHasItsPlaces) {

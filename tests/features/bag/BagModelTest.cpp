@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <optional>
 #include <random>
 
 #include "engine/scene/Scene.h"
@@ -117,14 +118,28 @@ class BagModel : public InWorld {
     EXPECT_EQ(TakeErrors().size(), damaged);
   }
 
+  // What the player chose: the stack, with the place and item that it showed at the time.
+  struct Choice {
+    Ptr<BagItem> item;
+    uint32_t place = 0;
+    int id = 0;
+  };
+
   // A stack that the player sees now, or one that a window kept from before.
-  Ptr<BagItem> Choose(bool mayBeStale) {
-    if (mayBeStale && !seen.IsEmpty() && Roll(3) == 0) return seen[Roll(seen.Count())];
+  std::optional<Choice> Choose(bool mayBeStale) {
+    if (mayBeStale && !seen.empty() && Roll(3) == 0) return seen[Roll(static_cast<int>(seen.size()))];
     const List<Ptr<BagItem>> shown = BagMgr::Inst().AllBagShowLibrary()->mList;
-    if (shown.IsEmpty()) return nullptr;
+    if (shown.IsEmpty()) return std::nullopt;
     const Ptr<BagItem> item = shown[Roll(shown.Count())];
-    if (seen.Count() < 50) seen.Add(item);
-    return item;
+    const Choice choice{item, item->gid, item->id()};
+    if (seen.size() < 50) seen.push_back(choice);
+    return choice;
+  }
+
+  // The chosen stack is still that very object, at its place, in the bag and in the model.
+  bool StillHeld(const Choice& choice) const {
+    return BagMgr::Inst().GetBagItemFromGID(choice.place) == choice.item && choice.item->id() == choice.id &&
+           ModelHolds(choice.place, choice.id);
   }
 
   bool ModelHolds(uint32_t place, int id) const {
@@ -143,37 +158,36 @@ class BagModel : public InWorld {
   }
 
   void Sell() {
-    const Ptr<BagItem> item = Choose(true);
-    if (!item) return;
-    const uint32_t place = item->gid;
-    const int id = item->id();
-    BagMgr::Inst().RequestSellOneKey({item});
-    if (!ModelHolds(place, id)) {
-      EXPECT_EQ(server.Unexpected<PackageSellReq>(), 0) << "sold what the player no longer had at " << place;
+    const std::optional<Choice> choice = Choose(true);
+    if (!choice) return;
+    BagMgr::Inst().RequestSellOneKey({choice->item});
+    if (!StillHeld(*choice)) {
+      EXPECT_EQ(server.Unexpected<PackageSellReq>(), 0) << "sold what the player no longer had at " << choice->place;
       return;
     }
     const PackageSellReq request = server.Expect<PackageSellReq>();
     ASSERT_EQ(request.sell().Count(), 1);
     const ItemSellProto& sale = request.sell()[0];
-    EXPECT_EQ(sale.index(), place);
-    EXPECT_TRUE(ModelHolds(sale.index(), id));
-    EXPECT_LE(sale.num(), model.at(place).num);
+    EXPECT_EQ(sale.index(), choice->place);
+    EXPECT_GT(sale.num(), 0);
+    EXPECT_LE(sale.num(), model.at(choice->place).num);
     if (++sales % 25 == 0) {
       server.Reply<PackageSellRet>(ERetCode::RET_PACKAGE_ITEM_CAN_NOT_SELL);
       EXPECT_THAT(player.Alert(), testing::HasSubstr("cannot be sold"));
       return;
     }
-    ServerTakes(place, sale.num());
+    ServerTakes(choice->place, sale.num());
   }
 
   void Use() {
-    const Ptr<BagItem> item = Choose(false);
-    if (!item) return;
-    BagMgr::Inst().RequestUse(item->gid, 1);
+    const std::optional<Choice> choice = Choose(false);
+    if (!choice) return;
+    BagMgr::Inst().RequestUse(choice->place, 1);
     if (server.Unexpected<PackageUseReq>() == 0) return;  // refused here, with a message, or equipment
     const PackageUseReq request = server.Expect<PackageUseReq>();
-    EXPECT_TRUE(ModelHolds(static_cast<uint32_t>(request.index()), item->id())) << "used another item";
-    ServerTakes(static_cast<uint32_t>(request.index()), 1);
+    EXPECT_EQ(static_cast<uint32_t>(request.index()), choice->place) << "used another item";
+    EXPECT_TRUE(ModelHolds(choice->place, choice->id)) << "used another item";
+    ServerTakes(choice->place, 1);
   }
 
   void Prompt() {
@@ -185,7 +199,7 @@ class BagModel : public InWorld {
   }
 
   Places model;
-  List<Ptr<BagItem>> seen;
+  std::vector<Choice> seen;
   std::mt19937 random{20261228};
   int sales = 0;
 };

@@ -1,6 +1,9 @@
 #include "features/equipment/EquipItem.h"
 
+#include "base/Format.h"
 #include "config/tables/Equip.h"
+#include "config/tables/Item.h"
+#include "config/tables/Skill.h"
 #include "features/bag/BagLibrary.h"
 #include "features/equipment/EquipSlotLibrary.h"
 #include "protocol/Common.h"
@@ -141,6 +144,31 @@ TEST_F(Equipment, FightValuesMatchTheFormulas) {
 
   // God equipment is worth its naked value, whatever its slot.
   EXPECT_EQ(Wear(kGodWeapon, 3)->comat(), 240);
+}
+
+// Worked by hand: the rune's skill gives 10 + 2.5 × 7 = 27.5, so 27, to the sums that count the rune. The next refine
+// level (15 %) raises the strengthened 116 to int(116 + 17.4) = 133, so 133 × 2 + the extras' 40 = 306.
+TEST_F(Equipment, ARuneAddsItsSkillsFightValueWhereTheRuneCounts) {
+  constexpr int kRune = 180900001;
+  constexpr int kRuneSkill = 990001;
+  ConfigMgr::Inst().ItemItem.Put({.id = kRune, .functionValue = Format("{0},7", kRuneSkill)});
+  ConfigMgr::Inst().SkillSkill.Put({.skillID = kRuneSkill, .fighting = "<1,(10,2.5)>"});
+  const Ptr<EquipItem> worn = Wear(kWeapon, 3);
+  worn->refinelev = 2;
+  EXPECT_EQ(worn->total_comat_nextrefinelv(), 306);
+  worn->holy = kRune;
+  EXPECT_EQ(worn->total_comat(), 272 + 27);
+  EXPECT_EQ(worn->str_comat(), 232 + 27);
+  EXPECT_EQ(worn->nextstr_comat(), 244 + 27);
+  EXPECT_EQ(worn->total_comat_nextrefinelv(), 306 + 27);
+  EXPECT_EQ(worn->GetComat(false, false, true), 27);
+  EXPECT_EQ(worn->comat_without_inaly(), 272) << "this sum leaves the rune out";
+  EXPECT_EQ(worn->GetComat(true, false, false), 220) << "only the gems' part counts the rune";
+  EXPECT_EQ(worn->naked_comat(), 240);
+
+  // A rune whose skill has no fight text adds nothing.
+  ConfigMgr::Inst().SkillSkill.Put({.skillID = kRuneSkill});
+  EXPECT_EQ(worn->total_comat(), 272);
 }
 
 TEST_F(Equipment, ResetForgetsWhatOnlyTheLastPieceHad) {

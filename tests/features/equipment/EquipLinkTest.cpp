@@ -86,7 +86,12 @@ TEST_F(ChatLink, WhatCannotBeReadGivesNothingAndIsLogged) {
   const std::string sixteen = good.substr(0, good.rfind(','));
   for (const std::string& bad :
        {sixteen, "x" + good, std::string("190900001"), good.substr(0, 30) + "9:" + good.substr(30),
-        std::string("17,999,0,,0,0,0,0,,,,,,,,1,0")}) {
+        std::string("17,999,0,,0,0,0,0,,,,,,,,1,0"), std::string(), std::string(16, ','),
+        std::string("17,190900001,0,a;b,0,0,0,0,,,,,,,,1,0"), std::string("17,190900001,0,,0,0,0,0,11,,,,,,,1,0"),
+        std::string("17,190900001,0,,0,0,0,0,11:1:2,,,,,,,1,0"),
+        std::string("99999999999999999999,190900001,0,,0,0,0,0,,,,,,,,1,0"),
+        std::string("17,-190900001,0,,0,0,0,0,,,,,,,,1,0"), std::string("17,190900001,0,,0,0,0,0,,,,,-5,,,1,0"),
+        std::string("17,190900001,0,,0,x,0,0,,,,,,,,1,0")}) {
     EXPECT_FALSE(EquipItem::StringToEquipItem(bad)) << bad;
     EXPECT_TRUE(Logged(bad + "解析错误！")) << bad;
   }

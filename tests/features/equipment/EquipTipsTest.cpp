@@ -372,6 +372,21 @@ TEST_F(EquipTips, GodEquipmentIsComparedWithTheWornGodPieceAndHasNoStarsNorHoles
   EXPECT_FALSE(body->RequireChild("Lower/Mask/View/Content/Panels/Gems/table/Holes")->IsActiveSelf());
 }
 
+TEST_F(EquipTips, ASuitThatNamesOneRingTwiceNeedsTwoSuchRingsWorn) {
+  ConfigMgr::GetEquipSuitCfg(1)->equipId = {kRing, kRing, 0, 0, 0, 0, 0, 0, 0, 0};
+  const auto rings = [&] {
+    const Ref<Node> tip = Show(Carry(kBlade), BagView())->GetNode();
+    const auto names = LabelsWith(tip->RequireChild("Body"), "Duskwatch Ring");
+    TipsMgr::Inst().Close();
+    player.Settle();
+    return names;
+  };
+  Wear(kRing, 6);
+  EXPECT_THAT(rings(), ElementsAre("[e5d41b]Duskwatch Ring[-]", "[9e9e9e]Duskwatch Ring[-]"));
+  Wear(kRing, 11);
+  EXPECT_THAT(rings(), ElementsAre("[e5d41b]Duskwatch Ring[-]", "[e5d41b]Duskwatch Ring[-]"));
+}
+
 TEST_F(EquipTips, ExtraAttributesShowOnlyOnAPieceThatHasThemInTheColourOfTheirCount) {
   // Beside the worn piece, after which the tip draws its other panels again.
   Wear(kBlade, 1);

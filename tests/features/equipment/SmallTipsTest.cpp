@@ -1,6 +1,7 @@
 // The quick-use offer, the tip of trade goods and the tip of an emblem combination.
 #include <gmock/gmock.h>
 
+#include "config/tables/Skill.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/emblems/EmblemMgr.h"
@@ -107,6 +108,15 @@ TEST_F(InWorld, AnEmblemLevelShowsItsAttributesAndItsSkillOnlyWhereItHasOne) {
   player.Tap("Level 2").Tap("Level 3");
   EXPECT_TRUE(player.Sees("Cleave, level 2"));
   EXPECT_TRUE(player.Sees("Might:35"));
+  EXPECT_TRUE(player.Sees("4 s"));
+  TipsMgr::Inst().Close();
+
+  // A skill without a cooldown loses only that line.
+  ConfigMgr::GetSkillSkillCfg(290000120)->cd = 0;
+  show(281500002);
+  EXPECT_TRUE(player.Sees("Cleave, level 1"));
+  EXPECT_FALSE(player.Sees("4 s"));
+  EXPECT_TRUE(player.Sees("mana"));
 }
 
 TEST_F(InWorld, AnEmblemLevelIsMadeOfTheEmblemsOfItsLevelOfEachPart) {

@@ -335,6 +335,22 @@ TEST_F(LivingWorld, OnlyPointsThatAreSpentAreSent) {
   EXPECT_EQ(server.Expect<AttrPoint>(ClientToServerCmd::CLIENT_TO_LOGIC_PLAYER_ATRR_POINT).PlayerAttrs().Count(), 1);
 }
 
+// A server that sends creatures to the role list would otherwise pile them up there, each one updated in every frame.
+TEST_F(LoggingIn, CreaturesThatComeAtTheLoginSceneAreIgnored) {
+  ChooseServer();
+  CreaturesCreateData batch;
+  for (uint64_t id = 1; id <= 20; ++id) AddPlayer(batch, 900 + id);
+  server.Push(batch);
+  RunFrames(10);
+  EXPECT_EQ(Present(REMOTEPLAYER), 0);
+  EnterWorld();
+  server.Settle();
+  const int neighbours = Present(REMOTEPLAYER);
+  server.Push(batch);
+  server.Settle();
+  EXPECT_EQ(Present(REMOTEPLAYER), neighbours + 20);
+}
+
 TEST_F(LoggingIn, EquipmentThatNeverComesIsLoggedOnce) {
   server.Mute<PlayerEquipInfoReq>();
   const uint64_t roleId = Role().info.playerId();
