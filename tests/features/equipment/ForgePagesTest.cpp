@@ -241,6 +241,8 @@ TEST_F(ForgePages, ASlotPaidInBoundDiamondsOffersDiamondsInstead) {
   ASSERT_EQ(page->rows().Count(), 3);
   EXPECT_TRUE(player.Sees("Unlock for"));
 
+  SetAttribute(PlayerAttr::P_DIAMOND_BIND, 0);
+  SetAttribute(PlayerAttr::P_DIAMOND, 0);
   player.Tap("Unlock");
   EXPECT_EQ(player.Alert(), "You need more Bound diamonds.");
   EXPECT_EQ(server.Unexpected<EquipScrutinyUnlockReq>(), 0);
