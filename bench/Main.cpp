@@ -1,10 +1,12 @@
 // kelm-bench. Figures are meant as ratios between the benchmarks of one run.
 #include <benchmark/benchmark.h>
 
+#include "bench/Probe.h"
 #include "tests/support/Isolation.h"
 
 int main(int argc, char** argv) {
   kelm::IsolateFromUser();
+  kelm::Probe::RunIfAsked(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -12,6 +12,7 @@
 #include "engine/platform/MainLoop.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
+#include "login/AutoLogin.h"
 #include "login/sdk/ServiceSettings.h"
 
 namespace kelm {
@@ -25,6 +26,7 @@ struct Options {
   std::string token;
   std::string screenshot;
   float screenshotAfter = 3;
+  AutoLogin autoLogin;
 };
 
 void ChooseLoginServer(const std::string& address) {
@@ -55,6 +57,13 @@ void Describe(CLI::App& cli, Options& options) {
       ->capture_default_str()
       ->check(CLI::NonNegativeNumber)
       ->needs(screenshot);
+  AutoLogin& autoLogin = options.autoLogin;
+  CLI::Option* account = cli.add_option("--account", autoLogin.account, "Log in under this account by itself");
+  CLI::Option* enter = cli.add_flag("--enter", autoLogin.enter,
+                                    "Then play on the first server, as the account's first role, or as a new one "
+                                    "named after the account if it has none")
+                           ->needs(account);
+  cli.add_flag("--quit-in-world", autoLogin.quitInWorld, "Then quit, with success, once in the world")->needs(enter);
   cli.add_option("--channel", GlobalSettings::platformType, "The sales channel");
   cli.add_option("--scrambling-byte", GlobalSettings::scramblingByte, "The byte that the servers scramble with");
   cli.add_option("--log-level", GlobalSettings::logLevel, "1 errors, 2 warnings too, 3 all")->check(CLI::Range(0, 3));
@@ -90,6 +99,7 @@ int Run(const std::string& program, const Options& options) {
   MainLoop loop(options.window);
   const Ref<Game> game = Game::Launch();
   if (!options.screenshot.empty()) game->StartRoutine(PhotographAndQuit(options.screenshot, options.screenshotAfter));
+  if (!options.autoLogin.account.empty()) game->StartRoutine(AutoLogin::Run(options.autoLogin));
   return loop.Run();
 }
 

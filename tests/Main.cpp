@@ -3,21 +3,36 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
 #include "tests/support/Errors.h"
 #include "tests/support/Isolation.h"
 
 namespace kelm {
 namespace {
 
-bool RunInOwnProcess(const std::string& test) {
+// Says how the test's process ended when it did not pass, so that no failure goes by without a reason: a process
+// killed by a signal, or one that stopped before a test result was printed, prints nothing of its own.
+std::optional<std::string> RunInOwnProcess(const std::string& test) {
   const std::string program = std::filesystem::read_symlink("/proc/self/exe");
   const std::string filter = "--gtest_filter=" + test;
   const char* arguments[] = {program.c_str(), filter.c_str(), "--quiet", nullptr};
   pid_t child = 0;
-  int status = 0;
   std::fflush(stdout);
-  if (posix_spawn(&child, program.c_str(), nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) return false;
-  return waitpid(child, &status, 0) == child && status == 0;
+  if (const int error =
+          posix_spawn(&child, program.c_str(), nullptr, nullptr, const_cast<char**>(arguments), environ)) {
+    return fmt::format("cannot start it: {}", std::strerror(error));
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) != child) {
+    if (errno != EINTR) return fmt::format("lost its process: {}", std::strerror(errno));
+  }
+  if (WIFSIGNALED(status))
+    return fmt::format("killed by signal {} ({})", WTERMSIG(status), strsignal(WTERMSIG(status)));
+  if (WEXITSTATUS(status) != EXIT_SUCCESS) return fmt::format("exit code {}", WEXITSTATUS(status));
+  return std::nullopt;
 }
 
 // Takes over when more than one test is selected.
@@ -30,8 +45,9 @@ class ProcessPerTest : public testing::EmptyTestEventListener {
       for (int j = 0; j < suite.total_test_count(); ++j) {
         if (!suite.GetTestInfo(j)->should_run()) continue;
         const std::string name = fmt::format("{}.{}", suite.name(), suite.GetTestInfo(j)->name());
-        if (RunInOwnProcess(name)) continue;
-        fmt::print("[  FAILED  ] {}\n", name);
+        const std::optional<std::string> failure = RunInOwnProcess(name);
+        if (!failure) continue;
+        fmt::print("[  FAILED  ] {}: {}\n", name, *failure);
         ++failed;
       }
     }

@@ -32,15 +32,16 @@ int StackLimitOf(uint32_t id) {
   return row ? std::max(row->stackLimit, 1) : 1;
 }
 
-void PushUpdate(SandboxServer& server, const ItemProtoInfo& stack, bool withTip) {
+// A gain names what came in, not the stack that it came into.
+void PushUpdate(SandboxServer& server, const ItemProtoInfo& stack, int gained = 0) {
   const Ptr<SandboxPeer> client = server.Peer();
   if (!client) return;
   PackageUpdateRet update;
   update.item_list().Add(stack);
-  if (withTip) {
+  if (gained > 0) {
     ItemTipProto& tip = update.mutable_item_tip().mut_tip().Emplace();
     tip.set_item_id(stack.item_id());
-    tip.set_item_num(static_cast<uint32_t>(stack.item_num()));
+    tip.set_item_num(static_cast<uint32_t>(gained));
   }
   client->Send(update);
 }
@@ -85,7 +86,7 @@ bool SandboxBag::Gain(SandboxServer& server, const ItemProtoInfo& item) {
     const int added = std::min(left, limit - stack.item_num());
     stack.set_item_num(stack.item_num() + added);
     left -= added;
-    PushUpdate(server, stack, true);
+    PushUpdate(server, stack, added);
   }
   while (left > 0) {
     const std::optional<int> place = FreePlace();
@@ -95,7 +96,7 @@ bool SandboxBag::Gain(SandboxServer& server, const ItemProtoInfo& item) {
     stack.set_item_num(std::min(left, limit));
     left -= stack.item_num();
     items[*place] = stack;
-    PushUpdate(server, stack, true);
+    PushUpdate(server, stack, stack.item_num());
   }
   return true;
 }
@@ -103,7 +104,7 @@ bool SandboxBag::Gain(SandboxServer& server, const ItemProtoInfo& item) {
 void SandboxBag::Put(SandboxServer& server, const ItemProtoInfo& stack) {
   if (stack.item_num() == 0) return Empty(server, stack.index());
   items[stack.index()] = stack;
-  PushUpdate(server, stack, false);
+  PushUpdate(server, stack);
 }
 
 void SandboxBag::Empty(SandboxServer& server, int place) {
@@ -112,7 +113,7 @@ void SandboxBag::Empty(SandboxServer& server, int place) {
   ItemProtoInfo gone = found->second;
   items.erase(found);
   gone.set_item_num(0);
-  PushUpdate(server, gone, false);
+  PushUpdate(server, gone);
 }
 
 }  // namespace kelm

@@ -1,9 +1,14 @@
 #include "sandbox/server/SandboxCombat.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "base/Text.h"
+#include "config/tables/Equip.h"
 #include "config/tables/Skill.h"
 #include "protocol/Attributes.h"
 #include "sandbox/server/Accounts.h"
+#include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxServer.h"
 
 namespace kelm {
@@ -30,6 +35,7 @@ constexpr int kHitsPerCritical = 5;
 constexpr int kBlowsPerStamp = 4;
 constexpr uint32_t kStampingLevel = 10;
 constexpr uint32_t kGoldPerLevel = 6;
+constexpr float kSpoilBesideTheGold = 1;  // Metres to the east.
 
 constexpr float kReach = 2.5f;
 constexpr float kLeash = 25;
@@ -152,7 +158,10 @@ void SandboxCombat::Aftermath(uint64_t casterId, uint64_t targetId) {
     if (isMonster && casterId == World().PlayerId()) Provoke(creature);
   } else if (creature) {
     World().SetHealth(creature, 0);
-    if (isMonster) World().DropGold(kGoldPerLevel * creature->level, creature->position);
+    if (isMonster) {
+      World().DropGold(kGoldPerLevel * creature->level, creature->position);
+      if (const auto spoil = Spoil()) World().DropItem(*spoil, creature->position + Vec3(kSpoilBesideTheGold, 0, 0));
+    }
     EndBout(creature);
   } else {
     World().SetPlayerHealth(0);
@@ -160,6 +169,25 @@ void SandboxCombat::Aftermath(uint64_t casterId, uint64_t targetId) {
       if (HealthOf(targetId) == 0) World().SetPlayerHealth(World().PlayerAttribute(PlayerAttr::P_MAX_HP));
     });
   }
+}
+
+std::optional<ItemProtoInfo> SandboxCombat::Spoil() const {
+  const auto profession = static_cast<int>(World().PlayerAttribute(PlayerAttr::P_PROF));
+  const auto level = static_cast<int>(World().PlayerAttribute(PlayerAttr::P_LEVEL));
+  const SandboxBag& bag = SandboxBag::Of(*m_server);
+  const auto holds = [&bag](int id) {
+    const auto isIt = [id](const auto& place) { return std::cmp_equal(place.second.item_id(), id); };
+    return std::ranges::any_of(bag.items, isIt) || std::ranges::any_of(bag.worn, isIt);
+  };
+  for (const auto& row : ConfigMgr::Inst().EquipEquip.configs()) {
+    if (row->profession != profession || row->wearLevel > level || holds(row->id)) continue;
+    ItemProtoInfo piece;
+    piece.set_item_id(static_cast<uint32_t>(row->id));
+    piece.set_item_num(1);
+    piece.set_identify(true);
+    return piece;
+  }
+  return std::nullopt;
 }
 
 // Buffs.

@@ -1,10 +1,14 @@
 // Fights in the sandbox. It takes the client's word for whom a skill has hit; a monster that is hit chases the role and
 // hits back until either dies or the role gets away. Nothing is left to chance, so a fight always goes the same way.
+// A monster leaves gold, and a piece of equipment that the role could wear and has not got yet, while there is one.
 //
 //   SandboxCombat::Of(server).GiveBuff(world.PlayerId(), kStunned, 2);
 #pragma once
 
+#include <optional>
+
 #include "protocol/Combat.h"
+#include "protocol/Records.h"
 #include "sandbox/server/SandboxWorld.h"
 
 namespace kelm {
@@ -32,6 +36,8 @@ class SandboxCombat {
   bool Change(Entry& entry, uint64_t targetId, DigPerfor::Type kind, uint32_t amount);
   void Aftermath(uint64_t casterId, uint64_t targetId);
   void Poison(uint64_t victimId, uint32_t amount, int ticks);
+  // The first in the table's order.
+  std::optional<ItemProtoInfo> Spoil() const;
 
   void Provoke(const Creature& monster);
   void Act(const Creature& monster);

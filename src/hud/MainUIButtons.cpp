@@ -9,6 +9,7 @@
 #include "features/mounts/fashion/FashionData.h"
 #include "features/social/windows/WinMailParam.h"
 #include "features/social/windows/WinSocialParam.h"
+#include "features/tasks/NpcMultiFunction.h"
 #include "features/trade/AuctionHouseData.h"
 #include "features/trade/windows/WinMallParam.h"
 #include "features/welfare/WelfareData.h"
@@ -29,6 +30,10 @@ using Utility::IsOpenSystem;
 
 constexpr int kMsgNotOnThisMap = 100577;
 constexpr int kMsgNotInExile = 100579;
+constexpr int kStrengthenAdviceLink = 219;  // The advice window, on all its topics.
+// The life skills' window, through its link. Gathering shares the skills' unlock, so the entry is open wherever
+// gathering is.
+constexpr int kLifeSkillLink = 200;
 
 void Show(WinID window, const Ptr<IWinParam>& param = nullptr) { UIMgr::Inst().Open(window, param); }
 
@@ -130,7 +135,7 @@ void MainUI::RideBtnEvent() {
 
 void MainUI::FuYeBtnEvent() {
   if (!IsOpenSystem(FunctionUnlock_ID_TYPE_BYWORK)) return;
-  Show(WinID::LifeSkill);
+  NpcMultiFunction::openUI(kLifeSkillLink);
   Track("CharacterButton/LifeSkill");
 }
 
@@ -159,7 +164,7 @@ void MainUI::OperateClickEvent() { WelfareData::Instance().OpenOperate(); }
 void MainUI::RechargeActivityClickEvent() { WelfareData::Instance().OpenPurchase(); }
 void MainUI::TodayLimitClickEvent() { WelfareData::Instance().OpenTodayLimitUI(); }
 void MainUI::FirstRechargeClickEvent() { WelfareData::Instance().OpenFirstRechargeUI(); }
-void MainUI::StrengthTipClickEvent() { Show(WinID::StrengthenTip); }
+void MainUI::StrengthTipClickEvent() { NpcMultiFunction::openUI(kStrengthenAdviceLink); }
 void MainUI::GMClickEvent() { Show(WinID::GM); }
 void MainUI::GoToLevelClickEvent() { Show(WinID::Instance); }
 void MainUI::SmithingClickEvent() { Show(WinID::Equip); }

@@ -1,10 +1,18 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
 #include "core/events/GameEvent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/toolkit/controls/Button.h"
 #include "hud/CtrolMove.h"
 #include "hud/RedpointMgr.h"
 #include "protocol/Activities.h"
 #include "protocol/World.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/WinID.h"
+#include "ui/framework/windows/WindowTable.h"
 #include "world/actors/GameData.h"
 #include "world/scene/SceneMgr.h"
 
@@ -60,6 +68,41 @@ TEST_F(InWorld, AFailedTransferEndsTheWaitAndBoxCountsAreAnnounced) {
 TEST_F(InWorld, TheHornButtonWithoutAHornOpensNoInput) {
   player.Tap("Horn");
   EXPECT_FALSE(player.Shows(WinID::HornInput));
+}
+
+// With the sandbox's unlocks, an entry of the main screen opens a window that is built, tells the player that its
+// function is not open yet, or does nothing. None asks for a template that is not there, which would log an error,
+// but for the tracker's tab, which opens the task window with the tracker's choice (Tracker's tests have it).
+TEST_F(InWorld, EveryEntryOfTheMainScreenOpensABuiltWindowOrNothing) {
+  const auto buttonsOf = [&](std::string_view layer) {
+    List<Ref<Node>> found;
+    for (const Ref<Button>& button : player.Find(layer)->GetComponentsInChildren<Button>()) {
+      if (button->GetNode()->IsActiveInHierarchy() && button->GetComponent<BoxCollider>()) found.Add(button->GetNode());
+    }
+    return found;
+  };
+  std::set<WinID> opened;
+  const auto tap = [&](const Ref<Node>& entry) {
+    TapAt(ScreenPointOf(*entry));
+    player.Settle();
+    for (const WindowTable::Entry& window : WindowTable::All()) {
+      if (window.id == WinID::Main || !player.Shows(window.id)) continue;
+      opened.insert(window.id);
+      player.Close(window.id);
+    }
+  };
+
+  for (const Ref<Node>& entry : buttonsOf("FirstLayer")) {
+    if (entry && entry->IsActiveInHierarchy() && entry->Name() != "Portrait" && entry->Name() != "QuestTab") tap(entry);
+  }
+  player.Tap("Portrait");
+  const int entries = buttonsOf("CharacterMenu").Count();
+  for (int index = 0; index < entries; ++index) {
+    if (!player.Find("CharacterMenu")) player.Tap("Portrait");
+    tap(buttonsOf("CharacterMenu")[index]);
+  }
+  EXPECT_THAT(opened, testing::IsSupersetOf({WinID::Bag, WinID::Equip, WinID::SystemSetting, WinID::MapUI,
+                                             WinID::AutoFightSet, WinID::UIBottleSet}));
 }
 
 }  // namespace

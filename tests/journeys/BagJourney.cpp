@@ -68,6 +68,8 @@ class BagTrip : public InWorld {
     ASSERT_TRUE(ActorMoveMgr::Inst().Map_Search(drop->position, hero));
 
     Ref<Node> icon;
+    // The notice names what was picked up, not the stack that it joined.
+    Await("the notice of the gain", [&] { return player.Sees("Moonpetal") && player.Sees("x2"); });
     Await("the drop's icon to set off", [&] {
       const auto flying = flights->GetComponentsInChildren<GainItemShowUI>();
       if (!flying.IsEmpty()) icon = flying[0]->GetNode();

@@ -8,7 +8,6 @@
 #include <regex>
 
 #include "base/Format.h"
-#include "base/Text.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -19,11 +18,9 @@
 #include "login/LoginMgr.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
-#include "tests/support/Folders.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/InterfaceRoot.h"
-#include "ui/framework/windows/WindowTable.h"
 
 namespace kelm {
 namespace {
@@ -119,29 +116,18 @@ class MonkeySweep : public InWorld {
     EnterWorld();
   }
 
-  // What a dropped line makes the client say is expected, and so is the missing template of a window whose feature
-  // is not built yet. Anything else is not.
+  // What a dropped line makes the client say is expected, and so is the missing template of the task window, which
+  // the tracker's tab asks for by itself. Anything else is not: what is not built yet stays locked or does nothing.
   void ClaimErrors() {
     const bool cut = std::exchange(m_cut, false);
     for (const std::string& line : TakeErrors()) {
       if (cut && std::regex_search(line, kLossOfLine)) continue;
-      const std::string lower = ToLower(line);
-      if (m_unbuilt.Exists([&](const std::string& path) { return lower.find(path) != std::string::npos; })) continue;
-      ADD_FAILURE() << line;
+      if (!std::regex_search(line, kTaskWindow)) ADD_FAILURE() << line;
     }
-  }
-
-  static List<std::string> UnbuiltWindows() {
-    List<std::string> paths;
-    for (const WindowTable::Entry& entry : WindowTable::All()) {
-      const std::string path(WindowTable::PathOf(entry.id));
-      if (!std::filesystem::exists(SourceFolder() / "sandbox/content" / (path + ".xml"))) paths.Add(ToLower(path));
-    }
-    return paths;
   }
 
   const std::regex kLossOfLine{"DisConnect with Server|socket send error|dont Get Player EquipData"};
-  const List<std::string> m_unbuilt = UnbuiltWindows();
+  const std::regex kTaskWindow{"ui/prefab/task/uitaskmain", std::regex::icase};
 
   std::mt19937 m_random;
   int m_map = kTown;

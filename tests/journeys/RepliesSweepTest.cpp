@@ -1,12 +1,15 @@
 // Sweep.Replies/<place>/<share> feeds every reply command that has a handler bodies that no honest server would send:
-// empty ones, plausible ones with random values, and absurd ones, at the role list and in the world with the bag open.
+// empty ones, plausible ones with random values, and absurd ones, at the role list and in the world with a window open.
 // The client may log what it makes of them, but it must not crash, hang or lose its way. The commands come from the
 // handler table and the bodies from the schema, so a new feature's replies join the sweep by themselves.
 //
-// KELM_SWEEP_ROUNDS=n feeds each command n times as many bodies (CI runs one round).
+// KELM_SWEEP_ROUNDS=n feeds each command n times as many bodies (CI runs one round), and KELM_SWEEP_SEED=s starts
+// their seeds elsewhere, so that runs side by side feed different bodies.
 #include <cstdlib>
+#include <optional>
 
 #include "base/Format.h"
+#include "features/bag/windows/WinBagParam.h"
 #include "login/LoginMgr.h"
 #include "net/GameNetWork.h"
 #include "net/transport/NetPack.h"
@@ -14,6 +17,7 @@
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/SampleBodies.h"
+#include "ui/framework/UIMgr.h"
 
 namespace kelm {
 namespace {
@@ -25,9 +29,18 @@ constexpr size_t kLargestBody = MAX_NET_PACK_LENGTH - 64;
 
 enum class Place { RoleList, World };
 
+// In the world the replies meet one of these windows beside the main screen, the next one for each command.
+constexpr WinID kOpenWindows[] = {WinID::Package,      WinID::Bag,           WinID::Warehouse,
+                                  WinID::AutoFightSet, WinID::SystemSetting, WinID::MapUI};
+
 int Rounds() {
   const char* rounds = std::getenv("KELM_SWEEP_ROUNDS");
   return rounds ? std::max(1, std::atoi(rounds)) : 1;
+}
+
+int FirstRound() {
+  const char* seed = std::getenv("KELM_SWEEP_SEED");
+  return seed ? std::atoi(seed) : 0;
 }
 
 List<ServerToClientCmd> HandledCommands() {
@@ -48,15 +61,18 @@ class RepliesSweep : public LoggingIn {
     Arrive();
     const List<ServerToClientCmd> commands = HandledCommands();
     ASSERT_FALSE(commands.IsEmpty()) << "the handler table is empty";
-    for (int i = m_share; i < commands.Count(); i += kShares) Feed(commands[i]);
+    for (int i = m_share; i < commands.Count(); i += kShares) {
+      if (m_place == Place::World) ShowWindow(kOpenWindows[(i / kShares + FirstRound()) % std::size(kOpenWindows)]);
+      Feed(commands[i]);
+    }
+    RecordProperty("bodies", m_fed);
   }
 
  private:
   void Arrive() {
     if (m_place == Place::World) {
       EnterWorld();
-      // The replies should meet the bag as the player keeps it open, beside the main screen.
-      player.Open(WinID::Package);
+      if (m_window) player.Open(*m_window, ParamOf(*m_window));
     } else {
       ChooseServer();
     }
@@ -64,30 +80,49 @@ class RepliesSweep : public LoggingIn {
     TakeErrors();
   }
 
+  static Ptr<IWinParam> ParamOf(WinID id) {
+    if (id != WinID::Bag) return nullptr;
+    const auto page = New<WinBagParam>();
+    page->m_Type = WinBagParam::ModuleType::PlayerAttrsInfo;
+    return page;
+  }
+
+  // Opened again whether or not a reply closed it.
+  void ShowWindow(WinID id) {
+    if (m_window && *m_window != id) player.Close(*m_window);
+    m_window = id;
+    player.Open(id, ParamOf(id));
+    EXPECT_TRUE(UIMgr::Inst().GetWinShow(id)) << "window " << static_cast<int>(id) << " does not open";
+    server.ForgetRequests();
+  }
+
   bool IsWhereItWas() const {
     if (!server.Peer() || !server.Peer()->IsOpen()) return false;
     return m_place == Place::World ? IsInWorld() : !LoginMgr::Inst().isInSrvLogin && IsAtLoginScene();
   }
 
+  // The bodies are made one at a time as they are fed, so that a long run holds no more of them than a short one.
   void Feed(ServerToClientCmd command) {
     const ProtoBuf::MessageType* type = ProtoBuf::TypeOf(command);
-    List<std::string> bodies = {""};
-    for (int round = 0; round < Rounds(); ++round) {
+    Feed(command, 0, "");
+    if (!type) return;
+    for (int round = FirstRound(); round < FirstRound() + Rounds(); ++round) {
       const auto seed = static_cast<uint32_t>(static_cast<int>(command) * 7919 + round * 2);
-      if (!type) continue;
-      bodies.Add(SampleBody(type->Name(), seed));
-      bodies.Add(SampleBody(type->Name(), seed + 1));
-      bodies.Add(ExtremeBody(type->Name(), seed, kLargestBody));
-      bodies.Add(ExtremeBody(type->Name(), seed + 1, kLargestBody));
+      Feed(command, 4 * round + 1, SampleBody(type->Name(), seed));
+      Feed(command, 4 * round + 2, SampleBody(type->Name(), seed + 1));
+      Feed(command, 4 * round + 3, ExtremeBody(type->Name(), seed, kLargestBody));
+      Feed(command, 4 * round + 4, ExtremeBody(type->Name(), seed + 1, kLargestBody));
     }
-    for (int n = 0; n < bodies.Count(); ++n) {
-      SCOPED_TRACE(Format("command {0} ({1}), body {2}", static_cast<int>(command), command, n));
-      server.PushBody(command, bodies[n]);
-      RunFrames(2);
-      TakeErrors();
-      if (!IsWhereItWas()) ComeBack();
-      server.ForgetRequests();
-    }
+  }
+
+  void Feed(ServerToClientCmd command, int n, const std::string& body) {
+    SCOPED_TRACE(Format("command {0} ({1}), body {2}", static_cast<int>(command), command, n));
+    server.PushBody(command, body);
+    RunFrames(2);
+    TakeErrors();
+    if (!IsWhereItWas()) ComeBack();
+    server.ForgetRequests();
+    ++m_fed;
   }
 
   // A reply may end the session or move the player on: that is the client's right, as long as the way back works.
@@ -102,6 +137,8 @@ class RepliesSweep : public LoggingIn {
 
   Place m_place;
   int m_share;
+  int m_fed = 0;
+  std::optional<WinID> m_window;
 };
 
 const bool kRegistered = [] {

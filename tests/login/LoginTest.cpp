@@ -8,6 +8,7 @@
 #include "core/time/ServerClock.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Clock.h"
 #include "login/LogicProcessor.h"
 #include "login/LoginEventParam.h"
@@ -18,6 +19,7 @@
 #include "sandbox/server/LoginSite.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/NetTest.h"
+#include "tests/support/Pictures.h"
 #include "world/actors/GameData.h"
 #include "world/scene/SceneMgr.h"
 
@@ -40,6 +42,16 @@ class Login : public LoggingIn {
 
   LoginMgr& login = LoginMgr::Inst();
 };
+
+TEST_F(Login, TheBackgroundCoversAScreenOfAnyShape) {
+  for (const glm::ivec2& size : {glm::ivec2(854, 480), {1280, 960}, {2520, 1080}}) {
+    Screen::Resize(size.x, size.y);
+    RunFrames(2);
+    player.Shot(fmt::format("login/screen-{}x{}", size.x, size.y));
+    ExpectToCoverTheScreen(*player.Find("Background"));
+    EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  }
+}
 
 TEST_F(Login, FilesAreFetchedOncePerVersion) {
   CountTextDownloads();

@@ -3,7 +3,10 @@
 #include <fstream>
 
 #include "engine/render/Graphics.h"
+#include "engine/scene/Node.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "tests/support/Folders.h"
+#include "ui/framework/screen/FullScreen.h"
 
 namespace kelm {
 namespace {
@@ -60,6 +63,14 @@ testing::Matcher<Color> IsColor(Color expected, float tolerance) { return IsNear
 
 void PrintTo(const Color& color, std::ostream* out) {
   *out << fmt::format("({:.2f}, {:.2f}, {:.2f}, {:.2f})", color.r, color.g, color.b, color.a);
+}
+
+void ExpectToCoverTheScreen(const Node& picture) {
+  const Vec3 scale = picture.LocalScale();
+  EXPECT_FLOAT_EQ(scale.x, scale.y) << picture.Name();
+  const Vec2 drawn = picture.GetComponent<Sprite>()->LocalRect().Size() * Vec2(scale);
+  EXPECT_GE(drawn.x, FullScreen::VirtualSize().x) << picture.Name();
+  EXPECT_GE(drawn.y, FullScreen::VirtualSize().y) << picture.Name();
 }
 
 }  // namespace kelm

@@ -15,6 +15,8 @@
 
 namespace kelm {
 
+class Node;
+
 class OffScreen : public HostWindow {
  public:
   explicit OffScreen(int width = 1280, int height = 720);
@@ -28,6 +30,9 @@ void SavePicture(const Texture& picture, std::string_view name);
 int CountPixels(const Texture& picture, const Rect& area, Color color, float tolerance = 0.05f);
 // How many pixels of `area` differ visibly between two pictures.
 int CountChanges(const Texture& before, const Texture& after, const Rect& area);
+
+// Whether a picture's node keeps the picture's shape and reaches every edge of the screen.
+void ExpectToCoverTheScreen(const Node& picture);
 
 testing::Matcher<Color> IsColor(Color expected, float tolerance = 0.03f);
 void PrintTo(const Color& color, std::ostream* out);

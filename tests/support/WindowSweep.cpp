@@ -1,6 +1,7 @@
 #include "tests/support/WindowSweep.h"
 
 #include "base/Format.h"
+#include "engine/platform/Screen.h"
 
 namespace kelm {
 namespace {
@@ -43,6 +44,14 @@ void WindowSweep::TestBody() {
   player.Shot(Format("windows/{0}", m_id));
   ASSERT_TRUE(player.Shows(m_id)) << "it does not open";
   if (!allowCutText) EXPECT_THAT(player.CutTexts(), testing::IsEmpty()) << "cut by the edge of the screen";
+
+  // The smallest screen that the desktop window allows.
+  Screen::Resize(854, 480);
+  RunFrames(2);
+  player.Shot(Format("windows/{0}-854x480", m_id));
+  if (!allowCutText) EXPECT_THAT(player.CutTexts(), testing::IsEmpty()) << "cut by the edge of a small screen";
+  Screen::Resize(1280, 720);
+  RunFrames(2);
 
   player.Close(m_id);
   ASSERT_TRUE(RunUntil([&] { return !player.Shows(m_id); })) << "it does not close";

@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Near.h"
@@ -72,6 +73,22 @@ TEST_F(EngineTest, AModelFromAnotherWriterIsMirroredIntoTheGamesAxes) {
   animator->SetController(AnimatorController::OfClips(model.Clips()));
   animator->Evaluate(1);
   EXPECT_THAT(renderer->WorldBounds().center, Near(Vec3(-3.5f, 0.5f, 0)));
+}
+
+// The model takes its geometry over from the file's data, once for all the nodes that show it.
+TEST_F(EngineTest, NodesThatShowOneGeometryShareOneWholeMesh) {
+  ModelData data = Sculpt(R"(<box size="1"/>)");
+  const ModelData::Geometry original = data.geometries.at(0);
+  for (ModelData::Item& item : data.nodes) item.geometry.reset();
+  data.nodes.push_back({.name = "left", .geometry = 0});
+  data.nodes.push_back({.name = "right", .position = Vec3(2, 0, 0), .geometry = 0});
+  const Model model(std::move(data), "pair.glb");
+
+  const auto renderers = model.Instantiate()->GetComponentsInChildren<MeshRenderer>();
+  ASSERT_EQ(renderers.Count(), 2);
+  EXPECT_EQ(renderers[0]->GetMesh(), renderers[1]->GetMesh());
+  EXPECT_EQ(renderers[0]->GetMesh()->Vertices().size(), original.vertices.size());
+  EXPECT_EQ(renderers[1]->GetMesh()->Indices().size(), original.indices.size());
 }
 
 TEST_F(EngineTest, ABrokenModelGivesOneErrorAndAPlaceholder) {

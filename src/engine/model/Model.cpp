@@ -24,10 +24,11 @@ Ptr<Material> MakeMaterial(const ModelData::Surface& surface) {
   return material;
 }
 
-// Puts the model's nodes below a root, and their renderers on them.
+// Puts the model's nodes below a root, and their renderers on them. The geometry moves into the meshes, since
+// copying it cost the main thread more than all the rest of the building.
 class TreeBuilder {
  public:
-  explicit TreeBuilder(const ModelData& data) : m_data(data), m_meshes(data.geometries.size()) {
+  explicit TreeBuilder(ModelData& data) : m_data(data), m_meshes(data.geometries.size()) {
     for (const auto& surface : data.surfaces) m_materials.push_back(MakeMaterial(surface));
   }
 
@@ -43,12 +44,12 @@ class TreeBuilder {
 
  private:
   void AddRenderer(const ModelData::Item& item, Node& node) {
-    const auto& geometry = m_data.geometries[*item.geometry];
+    auto& geometry = m_data.geometries[*item.geometry];
     Ptr<Mesh>& mesh = m_meshes[*item.geometry];
     if (!mesh) {
       mesh = New<Mesh>();
       mesh->SetName(item.name);
-      mesh->SetGeometry(geometry.vertices, geometry.indices, geometry.parts);
+      mesh->SetGeometry(std::move(geometry.vertices), std::move(geometry.indices), std::move(geometry.parts));
     }
     List<Ptr<Material>> materials;
     for (const auto surface : geometry.surfaces) materials.Add(surface ? m_materials[*surface] : Material::Default());
@@ -72,7 +73,7 @@ class TreeBuilder {
     return renderer;
   }
 
-  const ModelData& m_data;
+  ModelData& m_data;
   std::vector<Ptr<Mesh>> m_meshes;
   std::vector<Ptr<Material>> m_materials;
   std::vector<Ref<Node>> m_nodes;

@@ -51,8 +51,13 @@ std::optional<Picture> Decode(std::span<const uint8_t> file, int maxSize) {
   const std::unique_ptr<uint8_t, decltype(&stbi_image_free)> pixels(
       stbi_load_from_memory(file.data(), size, &picture.width, &picture.height, &channels, kChannels), stbi_image_free);
   if (!pixels) return std::nullopt;
-  picture.pixels.assign(pixels.get(), pixels.get() + static_cast<size_t>(picture.width) * picture.height * kChannels);
-  FlipRows(picture);
+  // Copied bottom row first, which turns the picture the right way up in the same pass.
+  const size_t stride = static_cast<size_t>(picture.width) * kChannels;
+  picture.pixels.reserve(stride * picture.height);
+  for (int y = picture.height - 1; y >= 0; --y) {
+    const uint8_t* row = pixels.get() + y * stride;
+    picture.pixels.insert(picture.pixels.end(), row, row + stride);
+  }
   return picture;
 }
 

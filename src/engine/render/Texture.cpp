@@ -73,14 +73,19 @@ Texture::Texture(int width, int height, TextureFormat format) : Texture(width, h
   m_pixels.resize(Offset(0, height));
 }
 
+Texture::Texture(int width, int height, TextureFormat format, std::vector<uint8_t> pixels)
+    : Texture(width, height, format, WithoutPixels()) {
+  if (pixels.size() != Offset(0, height))
+    Fail("A texture of {} by {} pixels cannot hold {} bytes", width, height, pixels.size());
+  m_pixels = std::move(pixels);
+}
+
 Texture::~Texture() = default;
 
 Ptr<Texture> Texture::TryDecode(std::span<const uint8_t> file) {
   auto picture = ImageCodec::Decode(file, kMaxSize);
   if (!picture) return {};
-  const auto texture = New<Texture>(picture->width, picture->height);
-  texture->m_pixels = std::move(picture->pixels);
-  return texture;
+  return New<Texture>(picture->width, picture->height, TextureFormat::Rgba, std::move(picture->pixels));
 }
 
 Ptr<Texture> Texture::Solid(Color color) {

@@ -36,6 +36,8 @@ class Texture : public Asset {
 
   // Starts transparent. A size outside 1..kMaxSize throws.
   Texture(int width, int height, TextureFormat format = TextureFormat::Rgba);
+  // Takes the pixels over, bottom row first. The wrong number of bytes throws.
+  Texture(int width, int height, TextureFormat format, std::vector<uint8_t> pixels);
   ~Texture() override;
 
   // Reads PNG or JPEG. Gives nothing, silently, when the bytes are not a picture.

@@ -1,8 +1,14 @@
 #include "features/settings/ShortKeyUI.h"
 
+#include "config/ConfigMgr.h"
+#include "config/tables/Functionunlock.h"
 #include "engine/scene/Registration.h"
+#include "features/bag/windows/UIPackageParam.h"
+#include "features/bag/windows/WinBagParam.h"
+#include "features/guides/Unlocks.h"
 #include "features/tasks/NpcMultiFunction.h"
 #include "login/LoginMgr.h"
+#include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "world/scene/SceneMgr.h"
 
@@ -19,6 +25,50 @@ constexpr sk_item kWindowKeys[] = {
     {ui_camp, 158, WinID::Camp},           {ui_sort, 215, WinID::Ranking},    {ui_achieve, 147, WinID::Glory},
     {ui_task, 160, WinID::Task},           {ui_team, 217, WinID::CreateTeam},
 };
+
+constexpr int kCharacterLink = 129;
+constexpr int kMaterialsLink = 132;
+constexpr int kForgeLink = 138;
+constexpr int kMapLink = 213;
+constexpr int kMsgNotInInstance = 101006;
+
+// The function that a window link belongs to, or 0.
+int FunctionOfLink(int link) {
+  for (const auto& row : ConfigMgr::Inst().FunctionunlockFunctionUnlock.configs()) {
+    if (row->linkUi.Contains(link)) return row->functionId;
+  }
+  return 0;
+}
+
+// The window that the link opens, with its parameter, for the windows that are built. Their links go the way that
+// every window link goes: a locked function says so, and an instance lets only the bag and the map through.
+bool OpenBuiltWindow(const sk_item& row) {
+  Ptr<IWinParam> param;
+  switch (row.linkid) {
+    case kCharacterLink:
+      param = New<WinBagParam>();
+      break;
+    case kMaterialsLink: {
+      const auto bag = New<UIPackageParam>();
+      bag->type = PackageType::Material;
+      param = bag;
+      break;
+    }
+    case kForgeLink:
+    case kMapLink:
+      break;
+    default:
+      return false;
+  }
+  const int function = FunctionOfLink(row.linkid);
+  if (function > 0 && !Utility::IsOpenSystem(static_cast<ProtoBuf::FunctionUnlock_ID_TYPE>(function))) return true;
+  if (SceneMgr::Inst().IsDuplicate() && row.linkid != kMaterialsLink && row.linkid != kMapLink) {
+    AlertMgr::Inst().ShowMsg(kMsgNotInInstance);
+    return true;
+  }
+  UIMgr::Inst().Open(row.win, param);
+  return true;
+}
 
 }  // namespace
 
@@ -40,7 +90,7 @@ void ShortKeyUI::Update() {
   if (!windows.canShortKey(found->win)) return;
   if (windows.GetWinShow(found->win)) {
     windows.Close(found->win);
-  } else {
+  } else if (!OpenBuiltWindow(*found)) {
     NpcMultiFunction::openUI(found->linkid);
   }
 }

@@ -13,6 +13,7 @@
 #include "engine/toolkit/sprites/TextureSprite.h"
 #include "hud/loading/LoadingChrysanthenm.h"
 #include "hud/loading/LoadingMedia.h"
+#include "resources/LoadParams.h"
 #include "resources/ResMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "update/DynUpdate.h"
@@ -37,6 +38,13 @@ void ShowOnBar(float value, const Ref<ProgressBar>& bar, const Ref<ProgressBar>&
   bar->SetValue(value);
   if (twin) twin->SetValue(value);
   if (marker) marker->SetValue(value);
+}
+
+// Lets the resource manager forget a picture, which it would otherwise keep until the next scene's load.
+void LetGo(const std::string& path) {
+  ResMgr& resources = ResMgr::Inst();
+  const Ptr<LoadParams> request = resources.getLoadData(path);
+  if (request && request->state == LoadParams::EXECEND && request->canRem()) resources.remLoadData(request);
 }
 
 template <class... Args>
@@ -231,6 +239,9 @@ void LoadingUI::LoadSpriteByType(const std::string& path) {
 void LoadingUI::LoadTextureCallBack2(const std::string& path, const Any& resource) {
   const Ptr<Texture> picture = As<Texture>(resource);
   if (!picture) return Log::Error("load Texture error path = {0}", path);
+  // Only the picture of the next screen is kept between loads: the one shown before goes.
+  if (!pathtmp.empty() && pathtmp != path) LetGo(pathtmp);
+  pathtmp = path;
   m_Bg2->SetTexture(picture);
   m_Bg2->SetScale({ScaleToCover(GlobalSettings::GameWidth, picture->Width()),
                    ScaleToCover(GlobalSettings::GameHeight, picture->Height())});

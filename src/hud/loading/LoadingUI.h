@@ -94,6 +94,7 @@ class LoadingUI : public IWin {
   bool m_IsStopRotate = false;
   bool isLoadingFrist = true;  // No tip has been shown yet.
   bool isLoading = false;      // A picture has.
+  std::string pathtmp;         // The picture that m_Bg2 holds.
 };
 
 }  // namespace kelm

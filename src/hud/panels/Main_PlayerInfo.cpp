@@ -15,6 +15,7 @@
 #include "features/activities/windows/ActivityParam.h"
 #include "features/camp/pk/UIPkMgr.h"
 #include "features/guides/Unlocks.h"
+#include "features/tasks/NpcMultiFunction.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/MainUI.h"
 #include "login/sdk/SDKService.h"
@@ -42,6 +43,7 @@ COMPONENT(Main_PlayerInfo, Component,
 namespace {
 
 constexpr int kMsgNotInInstance = 100561;
+constexpr int kStrengthenAdviceLink = 219;  // The advice window, on all its topics.
 constexpr int kBuffColumns = 4;
 
 bool IsPkOpen() { return Utility::IsOpenSystem(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_PK, false); }
@@ -130,7 +132,7 @@ void Main_PlayerInfo::Main_PlayerInfo_OnClick() {
   }
 }
 
-void Main_PlayerInfo::OnClickStrengthen() { UIMgr::Inst().Open(WinID::StrengthenTip); }
+void Main_PlayerInfo::OnClickStrengthen() { NpcMultiFunction::openUI(kStrengthenAdviceLink); }
 
 void Main_PlayerInfo::Main_PVP_OnClick() { UIMgr::Inst().Open(WinID::Pk); }
 

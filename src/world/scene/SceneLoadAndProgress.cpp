@@ -46,7 +46,6 @@ void SceneLoadAndProgress::StopScene() {
   StopRoutine(curCor);
   m_stage = nullptr;
   ABResMgr::log_err_when_asset_not_found = true;
-  ABResMgr::use_async_load = true;
   isEnd = true;
   ReportSceneLoaded();
   loadComplete();
@@ -56,7 +55,8 @@ Routine SceneLoadAndProgress::StartLoading() {
   const bool isMap = !SceneMgr::Inst().isInLoginScene();
   ResLoadLsnMgr::Inst().ClearAll();
   layerCullDistances::showcam(false);
-  ABResMgr::use_async_load = !isMap;
+  // A map's scene is read and decoded on the workers like the login scene's, so that no frame of the load is spent
+  // decoding its models and pictures.
   Display(0);
   co_await WaitFrame();
 
@@ -69,7 +69,6 @@ Routine SceneLoadAndProgress::StartLoading() {
   co_await FillBar();
 
   layerCullDistances::showcam(true);
-  ABResMgr::use_async_load = true;
   co_await WaitSeconds(kFullBarSeconds);
   isEnd = true;
   loadComplete();

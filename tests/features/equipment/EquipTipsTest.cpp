@@ -5,6 +5,7 @@
 #include "config/tables/Equip.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
+#include "engine/scene/Template.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
@@ -14,6 +15,8 @@
 #include "features/equipment/tips/EquipForingAttr.h"
 #include "features/equipment/tips/EquipInfoYulan.h"
 #include "features/equipment/tips/EquipTipsUI.h"
+#include "features/equipment/tips/HolyInfosUI.h"
+#include "features/equipment/windows/EquipRefineStarUI.h"
 #include "protocol/Bag.h"
 #include "protocol/Common.h"
 #include "protocol/Forge.h"
@@ -23,6 +26,7 @@
 #include "ui/framework/tips/TipsButton.h"
 #include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Layout.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -299,22 +303,118 @@ TEST_F(EquipTips, IdentifyingAsksTheServerAndReopensTheTipOnItsAnswer) {
   EXPECT_TRUE(player.Sees("Attributes"));
 }
 
+TEST_F(EquipTips, TheArrowsTellAPieceFromTheWornOneAndEqualValuesShowNone) {
+  Wear(kBlade, 1);  // Might 60
+  struct Case {
+    int might;
+    bool arrow;
+    std::string sprite;
+  };
+  const Case cases[] = {{60, false, ""}, {90, true, "beibao_JT_shangsheng"}, {30, true, "beibao_JT_xiajiang"}};
+  uint32_t gid = 130;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.might);
+    ProtoBuf::ItemProtoInfo record = Record(kBlade, static_cast<int>(gid++));
+    record.baseattr()[0].set_Attrvalue(static_cast<uint32_t>(c.might));
+    const Ref<Node> arrow = Show(Carry(kBlade, record), BagView())->GetNode()->RequireChild("Body/Header/forceTable/C");
+    EXPECT_EQ(arrow->IsActiveSelf(), c.arrow);
+    if (c.arrow) EXPECT_EQ(arrow->GetComponent<Sprite>()->SpriteName(), c.sprite);
+    TipsMgr::Inst().Close();
+    player.Settle();
+  }
+}
+
+// No tip of the sandbox holds the rune panel, so it is set into one here.
+TEST_F(EquipTips, TheRunePanelIsOnlyForWeaponsAndClothesAndNamesTheRune) {
+  const Ref<EquipTipsUI> tip = Show(Carry(kBlade), BagView());
+  const Ref<Node> node =
+      Template::Parse(
+          R"(<node><HolyInfosUI/><node id="m_HolyName"><sp2dUILabel/></node><node id="m_HolyIcon"><PlainSprite/></node></node>)",
+          "test")
+          ->Instantiate();
+  node->SetParent(tip->GetNode());
+  const Ref<HolyInfosUI> panel = node->GetComponent<HolyInfosUI>();
+  const Ref<sp2dUILabel> name = node->RequireChild("m_HolyName")->GetComponent<sp2dUILabel>();
+  const Ref<Node> icon = node->RequireChild("m_HolyIcon");
+  struct Case {
+    int id, rune;
+    bool shown, withIcon;
+    std::string text;
+  };
+  const Case cases[] = {
+      {kRing, 0, false, false, ""},
+      {kBlade, 0, true, false, "No rune is set."},
+      {kBlade, 181501005, true, true, "Gem of Might（Lv. 3）"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    ProtoBuf::ItemProtoInfo record = Record(c.id, 140);
+    const Ptr<EquipItem> piece = Carry(c.id, record);
+    piece->holy = c.rune;
+    tip->equipItem = piece;
+    tip->equipData = piece->equipConfig();
+    name->SetText("");
+    panel->ShowData();
+    EXPECT_EQ(node->IsActiveSelf(), c.shown);
+    if (!c.shown) continue;
+    EXPECT_EQ(icon->IsActiveSelf(), c.withIcon);
+    EXPECT_EQ(name->GetText(), c.text);
+  }
+}
+
+TEST_F(EquipTips, GodEquipmentIsComparedWithTheWornGodPieceAndHasNoStarsNorHoles) {
+  Wear(kBlade, 1);
+  const Ptr<EquipItem> wornCrown = Wear(kCrown, 1, true);
+  const Ref<EquipTipsUI> tip = Show(Carry(kCrown), BagView());
+  EXPECT_EQ(tip->refEquipItem, wornCrown);
+  const Ref<Node> body = tip->GetNode()->RequireChild("Body");
+  EXPECT_FALSE(body->GetComponentInChildren<EquipRefineStarUI>(Inactive::Include)->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(body->RequireChild("Lower/Mask/View/Content/Panels/Gems/table/Holes")->IsActiveSelf());
+}
+
+TEST_F(EquipTips, ASuitThatNamesOneRingTwiceNeedsTwoSuchRingsWorn) {
+  ConfigMgr::GetEquipSuitCfg(1)->equipId = {kRing, kRing, 0, 0, 0, 0, 0, 0, 0, 0};
+  const auto rings = [&] {
+    const Ref<Node> tip = Show(Carry(kBlade), BagView())->GetNode();
+    const auto names = LabelsWith(tip->RequireChild("Body"), "Duskwatch Ring");
+    TipsMgr::Inst().Close();
+    player.Settle();
+    return names;
+  };
+  Wear(kRing, 6);
+  EXPECT_THAT(rings(), ElementsAre("[e5d41b]Duskwatch Ring[-]", "[9e9e9e]Duskwatch Ring[-]"));
+  Wear(kRing, 11);
+  EXPECT_THAT(rings(), ElementsAre("[e5d41b]Duskwatch Ring[-]", "[e5d41b]Duskwatch Ring[-]"));
+}
+
 TEST_F(EquipTips, ExtraAttributesShowOnlyOnAPieceThatHasThemInTheColourOfTheirCount) {
+  // Beside the worn piece, after which the tip draws its other panels again.
+  Wear(kBlade, 1);
   Show(Carry(kBlade), BagView());
   EXPECT_FALSE(player.Sees("Extra attributes"));
   TipsMgr::Inst().Close();
   player.Settle();
 
   ProtoBuf::ItemProtoInfo record = Record(kBlade, 95);
-  // Extra attributes name their rows of the attribute table.
-  record.refineex().Add(Attribute(40, 5));
-  record.refineex().Add(Attribute(42, 3));
-  const Ref<Node> tip = Show(Carry(kBlade, record), BagView())->GetNode();
+  // Extra attributes are the player's numbers, two above their rows of the attribute table (41 and 42).
+  record.refineex().Add(Attribute(43, 5));
+  record.refineex().Add(Attribute(44, 3));
+  const Ptr<EquipItem> piece = Carry(kBlade, record);
+  const Ref<Node> tip = Show(piece, BagView())->GetNode();
   EXPECT_TRUE(player.Sees("Extra attributes"));
   // Two extra attributes take the colour of the third quality.
   EXPECT_THAT(LabelsWith(tip, "[5f9dd4]"),
-              ElementsAre("[5f9dd4]Might[-]", "[5f9dd4]+5[-]", "[5f9dd4]Critical chance[-]", "[5f9dd4]+3[-]"));
+              ElementsAre("[5f9dd4]Guard[-]", "[5f9dd4]+5[-]", "[5f9dd4]Critical chance[-]", "[5f9dd4]+3[-]"));
   player.Shot("tips/equip_extra");
+
+  // The range preview finds both in the blade's row, in the same colour.
+  const auto ranges = EquipInfoYulan::ExtraRanges(piece);
+  ASSERT_EQ(ranges.Count(), 2);
+  EXPECT_EQ(ranges[0]->itemName, "Guard");
+  EXPECT_EQ(ranges[0]->itemValue, "2-9");
+  EXPECT_EQ(ranges[1]->itemName, "Critical chance");
+  EXPECT_EQ(ranges[1]->itemValue, "100-300");
+  EXPECT_EQ(ranges[1]->quality, 3);
 }
 
 TEST_F(EquipTips, TheRangesAndTheMakersAttributesAreWrittenFromTheRows) {
@@ -333,6 +433,11 @@ TEST_F(EquipTips, TheRangesAndTheMakersAttributesAreWrittenFromTheRows) {
   EXPECT_TRUE(player.Sees("2.5%"));
   player.Tap("Ranges");
   EXPECT_TRUE(player.Sees("10-104"));
+  // The background fits the lists once they have been laid out.
+  RunSeconds(0.2f);
+  const Ref<Node> ranges = UIMgr::Inst().GetWin<EquipTipsUI>(WinID::EquiptTips)->GetNode()->FindInTree("Ranges");
+  const float content = UIUtility::GetRendererBoundsInChildren(ranges->RequireChild("uitable")).size.y;
+  EXPECT_NEAR(ranges->RequireChild("Back")->GetComponent<Sprite>()->Dimensions().y, content + 45, 0.5f);
   player.Shot("tips/equip_ranges");
 }
 

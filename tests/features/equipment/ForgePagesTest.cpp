@@ -7,6 +7,7 @@
 #include "config/tables/Compose.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/ItemOpType.h"
+#include "features/bag/windows/materials/MaterialSourceUI.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipMgr.h"
 #include "features/equipment/pages/EquipClearAttr.h"
@@ -15,10 +16,12 @@
 #include "features/equipment/pages/EquipInlayUI.h"
 #include "features/equipment/pages/EquipMaterialComposeUI.h"
 #include "features/equipment/pages/EquipRecyleUI.h"
+#include "features/equipment/pages/EquipRuneUI.h"
 #include "features/equipment/pages/GemComposeItemUI.h"
 #include "features/equipment/pages/MaterialComposeItemUI.h"
 #include "features/equipment/windows/EquipUI.h"
 #include "features/equipment/windows/GemComposeUI.h"
+#include "hud/MainUI.h"
 #include "protocol/Attributes.h"
 #include "protocol/Forge.h"
 #include "protocol/Records.h"
@@ -27,6 +30,7 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/framework/tips/ItemTipsParam.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -42,8 +46,9 @@ constexpr int kWardensCoat = 190601003;
 constexpr int kSeerStone = 181601011;
 constexpr int kScrap = 181601010;
 constexpr int kIronIngot = 181601012;
-constexpr uint32_t kHealth = 7;
-constexpr uint32_t kAttack = 9;
+// The player's attribute numbers, as pieces carry them; their table rows are 7 and 9.
+constexpr auto kHealth = static_cast<uint32_t>(PlayerAttr::P_MAX_HP);
+constexpr auto kAttack = static_cast<uint32_t>(PlayerAttr::P_AP);
 
 SWEEP_WINDOW(MaterialCompose) {
   const Ptr<EquipMaterialParam> param = New<EquipMaterialParam>();
@@ -126,7 +131,7 @@ TEST_F(ForgePages, EveryPageFitsASmallScreen) {
   Gain(blade);
   ItemProtoInfo coat = Stack(kWardensCoat, 1);
   Attr health;
-  health.set_AttrNum(7);
+  health.set_AttrNum(kHealth);
   health.set_Attrvalue(40);
   coat.refineex().Add(health);
   coat.scr_attr().Add(health);
@@ -204,24 +209,24 @@ TEST_F(ForgePages, TheRecipeCellsShareWhatTheBagHolds) {
 }
 
 // A slot paid for at once opens with the piece's own order of attributes kept for one drawing; the next sorts them
-// again. Attack sorts first (see the journey), so the stored order, health first, shows that nothing was sorted.
+// again. Health sorts first (see the journey), so the stored order, attack first, shows that nothing was sorted.
 TEST_F(ForgePages, AnUnlockPaidAtOnceKeepsTheStoredOrderForOneDrawing) {
   ItemProtoInfo coat = Stack(kWardensCoat, 1);
-  coat.refineex() = {Attribute(kHealth, 40), Attribute(kAttack, 5)};
+  coat.refineex() = {Attribute(kAttack, 5), Attribute(kHealth, 40)};
   Gain(coat);
   SetAttribute(PlayerAttr::P_DIAMOND, 60);
   const Ref<EquipClearUI> page = OpenOn<EquipClearUI>(EEquipType::EClear, Carried(kWardensCoat));
   ASSERT_TRUE(page);
-  EXPECT_EQ(Shown(*page), (std::vector<int>{kAttack, kHealth}));
+  EXPECT_EQ(Shown(*page), (std::vector<int>{kHealth, kAttack}));
 
   player.Tap("Unlock");
   server.Expect<EquipScrutinyUnlockReq>();
   Await("the third slot open", [&] { return Shown(*page).size() == 3; });
-  EXPECT_EQ(Shown(*page)[0], static_cast<int>(kHealth));
-  EXPECT_EQ(Shown(*page)[1], static_cast<int>(kAttack));
+  EXPECT_EQ(Shown(*page)[0], static_cast<int>(kAttack));
+  EXPECT_EQ(Shown(*page)[1], static_cast<int>(kHealth));
 
   Gain(Stack(kSeerStone, 1));
-  EXPECT_EQ(Shown(*page)[0], static_cast<int>(kAttack));
+  EXPECT_EQ(Shown(*page)[0], static_cast<int>(kHealth));
 }
 
 // The second slot costs bound diamonds: without them the player may pay in diamonds, after a question, and without
@@ -236,6 +241,8 @@ TEST_F(ForgePages, ASlotPaidInBoundDiamondsOffersDiamondsInstead) {
   ASSERT_EQ(page->rows().Count(), 3);
   EXPECT_TRUE(player.Sees("Unlock for"));
 
+  SetAttribute(PlayerAttr::P_DIAMOND_BIND, 0);
+  SetAttribute(PlayerAttr::P_DIAMOND, 0);
   player.Tap("Unlock");
   EXPECT_EQ(player.Alert(), "You need more Bound diamonds.");
   EXPECT_EQ(server.Unexpected<EquipScrutinyUnlockReq>(), 0);
@@ -253,11 +260,13 @@ TEST_F(ForgePages, ASlotPaidInBoundDiamondsOffersDiamondsInstead) {
   EXPECT_TRUE(player.Sees("This piece has no extra attributes to see anew."));
 }
 
-// A bar takes ingots, an ingot scraps, and here a scrap rubies: three links. Choosing the first link drops the other
-// two and lists the bar's materials again; choosing the last changes nothing.
+// A bar takes ingots, an ingot scraps, and here a scrap rubies: three links, in a pop-up that hangs in the main screen.
+// Choosing the first link drops the other two and lists the bar's materials again; choosing the last changes nothing
+// but the sources shown beside.
 TEST_F(ForgePages, ChoosingALinkOfTheComposeChainCutsItBack) {
   ConfigMgr::Inst().ComposeCompose.Put({.ID = kScrap, .composeType = 3, .item = {{.num = 2, .id = kRuby}}});
   const Ptr<EquipMaterialParam> param = New<EquipMaterialParam>();
+  param->parent = player.Window<MainUI>(WinID::Main)->GetNode();
   param->bagItem = BagMgr::Inst().NewBagItemFromId(kSteelBar, 1, ItemBindType::OutBind);
   player.Open(WinID::MaterialCompose, param);
   const Ref<EquipMaterialComposeUI> window = player.Window<EquipMaterialComposeUI>(WinID::MaterialCompose);
@@ -276,15 +285,29 @@ TEST_F(ForgePages, ChoosingALinkOfTheComposeChainCutsItBack) {
   ASSERT_EQ(window->chain().Count(), 3);
   EXPECT_EQ(window->materials()[0]->bagItem->id(), kRuby);
 
+  // The rubies have no recipe: they open their sources beside the pop-up, and choosing a link puts those away.
+  push(kRuby);
+  EXPECT_TRUE(player.Shows(WinID::MaterialSource));
+  EXPECT_TRUE(window->GetNode()->FindInTree("Sources")->IsActiveInHierarchy());
+  EXPECT_EQ(window->chain().Count(), 3);
+
   const Ref<Node> chain = window->GetNode()->FindInTree("Chain");
   player.Tap(chain->FindInTree("item2"));
   EXPECT_EQ(window->chain().Count(), 3);
   EXPECT_EQ(window->target()->id(), kScrap);
+  EXPECT_FALSE(window->GetNode()->FindInTree("Sources")->IsActiveInHierarchy());
   player.Tap(chain->FindInTree("item0"));
   ASSERT_EQ(window->chain().Count(), 1);
   EXPECT_EQ(window->target()->id(), kSteelBar);
   ASSERT_EQ(window->materials().Count(), 2);
   EXPECT_EQ(window->materials()[0]->bagItem->id(), kIronIngot);
+
+  // The sources that hung beside the pop-up show by themselves again when next opened alone.
+  player.Close(WinID::MaterialCompose);
+  const Ptr<MaterialSourceParam> alone = New<MaterialSourceParam>();
+  alone->Item = BagMgr::Inst().NewBagItemFromId(kRuby, 1, ItemBindType::OutBind);
+  player.Open(WinID::MaterialSource, alone);
+  EXPECT_TRUE(player.Shows(WinID::MaterialSource));
 }
 
 // An ordinary piece that was never refined is taken apart at the first press.
@@ -372,6 +395,23 @@ TEST_F(ForgePages, WhenTheChosenStackIsUsedUpTheSecondTakesItsPlace) {
   EXPECT_EQ(cells, (std::vector<std::pair<int, bool>>{{1, true}, {1, true}, {1, true}}));
   ASSERT_TRUE(EquipMgr::Inst().bagItem);
   EXPECT_TRUE(EquipMgr::Inst().bagItem->bind);
+}
+
+// The rune page shows the player's figure while it is shown, in one slot however often it comes back.
+TEST_F(ForgePages, TheRunePageHoldsOneFigureWhileShown) {
+  player.Open(WinID::Equip);
+  const Ref<EquipRuneUI> page =
+      player.Window<EquipUI>(WinID::Equip)->GetNode()->GetComponentInChildren<EquipRuneUI>(Inactive::Include);
+  ASSERT_TRUE(page);
+  player.Tap("Runes");
+  const int slot = page->modelSlot();
+  EXPECT_NE(slot, UIModelToTextureMgr::kNoSlot);
+  player.Tap("Gems");
+  EXPECT_FALSE(UIModelToTextureMgr::Inst().HasModelShow());
+  player.Tap("Runes");
+  EXPECT_EQ(page->modelSlot(), slot);
+  player.Tap("Gems");
+  EXPECT_FALSE(UIModelToTextureMgr::Inst().HasModelShow());
 }
 
 }  // namespace

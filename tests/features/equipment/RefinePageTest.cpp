@@ -1,10 +1,12 @@
 // The refine page against the sandbox: which piece its tabs work on when the player picks another in the list.
 #include <gmock/gmock.h>
 
+#include "engine/toolkit/controls/Toggle.h"
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipMgr.h"
+#include "features/equipment/pages/EquipInheirtUI.h"
 #include "features/equipment/pages/EquipRealRefineUI.h"
 #include "features/equipment/windows/EquipListUI.h"
 #include "features/equipment/windows/EquipSelUI.h"
@@ -17,7 +19,10 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/Resources.h"
+#include "ui/framework/InterfaceRoot.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -26,6 +31,11 @@ namespace kelm {
 namespace {
 
 constexpr int kIronSword = 190201001;
+constexpr int kMilitiaSword = 190101001;
+constexpr int kRuby = 181601001;
+constexpr int kOre = 180102001;
+constexpr int kScroll = 180104010;
+constexpr int kGreaterScroll = 180104011;
 constexpr uint32_t kWeaponSlot = 1;
 
 class RefinePage : public InWorld {
@@ -128,6 +138,180 @@ TEST_F(RefinePage, APieceUsedUpLeavesTheList) {
       [](const Ptr<BagItem>& piece) { return BagMgr::Inst().EquipLibrary()->GetItemIndex(piece) < 0; }));
 }
 
+// The material that an inheritance used up is no longer offered, so a second tap cannot name its place in the bag.
+TEST_F(RefinePage, AnInheritanceForgetsTheMaterialItUsedUp) {
+  TwoSwords(3);
+  OpenRefine(Worn());
+  player.Tap(player.Find("refineToggleBtn")->Child(1));
+  player.Tap("equipSelBtn");
+  player.Tap(player.Find("Chooser")->GetComponentInChildren<EquipSelItemUI>()->GetNode());
+  player.Tap("Put in");
+  // Another change of the bag keeps the choice.
+  ItemProtoInfo ore;
+  ore.set_item_id(kOre);
+  ore.set_item_num(1);
+  const int before = BagMgr::Inst().GetBagItemCount(kOre, ItemBindType::All);
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, ore));
+  Await("the ore", [&] { return BagMgr::Inst().GetBagItemCount(kOre, ItemBindType::All) == before + 1; });
+  player.Settle();
+  EXPECT_TRUE(player.CanTap("inheirtBtn"));
+
+  player.Tap("inheirtBtn").Tap("OK");
+  server.Expect<EquipInheritReq>();
+  server.Settle();
+  Await("the inherited level", [] { return Worn()->refinelev == 1; });
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Choose a more refined piece to give its refining."));
+  EXPECT_FALSE(player.CanTap("inheirtBtn"));
+}
+
+// A second tap on the chosen scroll sets it aside: the page then refines without a scroll.
+TEST_F(RefinePage, ASecondTapOnTheChosenScrollSetsItAside) {
+  TwoSwords(3);
+  ItemProtoInfo scrolls;
+  scrolls.set_item_id(kGreaterScroll);
+  scrolls.set_item_num(2);
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, scrolls));
+  Await("the scrolls", [] { return BagMgr::Inst().GetBagItemCount(kGreaterScroll) == 2; });
+  OpenRefine(Worn());
+  player.Tap("Scrolls");
+  const Ref<ItemContainer> rows = player.Find("selContainer")->GetComponent<ItemContainer>();
+  player.Tap(rows->getBaseItem(1)->GetNode());
+  const Ref<Toggle> useScroll = player.Find("checkRune")->GetComponent<Toggle>();
+  EXPECT_TRUE(useScroll->IsOn());
+  EXPECT_TRUE(player.Sees("90%+25%"));
+
+  player.Tap(rows->getBaseItem(1)->GetNode());
+  EXPECT_FALSE(useScroll->IsOn());
+  EXPECT_TRUE(player.Sees("90%"));
+  player.Tap("CloseScrolls").Tap("refineBtn");
+  EXPECT_EQ(server.Expect<EquipForge_RefineReq>().luckyScroll(), 0u);
+}
+
+// A bound scroll in the slot needs bound materials allowed, whether or not it is to be used.
+TEST_F(RefinePage, ABoundScrollBlocksRefiningUntilBoundMaterialsAreAllowed) {
+  TwoSwords(3);
+  ItemProtoInfo scroll;
+  scroll.set_item_id(kScroll);
+  scroll.set_item_num(1);
+  scroll.set_bind(1);
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, scroll));
+  Await("the scroll", [] { return BagMgr::Inst().GetBagItemCount(kScroll) == 1; });
+  OpenRefine(Worn());
+  player.Find("checkRune")->GetComponent<Toggle>()->SetOn(false);
+  player.Tap("refineBtn");
+  EXPECT_EQ(player.Alert(), "The scroll is bound. Allow bound materials to use it.");
+  EXPECT_EQ(server.Unexpected<EquipForge_RefineReq>(), 0);
+
+  // Allowed, it binds the sword, which is asked first.
+  player.Find("checkRefineBind")->GetComponent<Toggle>()->SetOn(true);
+  player.Find("checkRune")->GetComponent<Toggle>()->SetOn(false);
+  player.Tap("refineBtn");
+  EXPECT_EQ(player.Alert(), "Bound materials will bind this piece. Refine all the same?");
+  player.Tap("OK");
+  const auto request = server.Expect<EquipForge_RefineReq>();
+  EXPECT_EQ(request.luckyScroll(), 0u);
+  EXPECT_TRUE(request.bind());
+}
+
+// Leaving for the inheritance tab between two steps ends a chain of automatic refining.
+TEST_F(RefinePage, LeavingTheTabEndsAutomaticRefining) {
+  TwoSwords(3);
+  OpenRefine(Worn());
+  player.Tap("autoRefine").Tap("Start");
+  server.Expect<EquipForge_RefineReq>();
+  server.Settle();
+  Await("the first step", [] { return Worn()->refinelev == 1; });
+  player.Tap(player.Find("refineToggleBtn")->Child(1));
+  EXPECT_EQ(player.Alert(), "Automatic refining stopped.");
+  LetTimePass(2);
+  EXPECT_EQ(server.Unexpected<EquipForge_RefineReq>(), 0);
+  player.Tap(player.Find("refineToggleBtn")->Child(0));
+  EXPECT_TRUE(player.CanTap("autoRefine"));
+}
+
+// Two levels are lost by inheriting, so a material refined to 2 gives an unrefined sword nothing: it is grey, and
+// choosing it anyway chooses nothing.
+TEST_F(RefinePage, AMaterialThatWouldGiveNothingIsGreyAndCannotBeChosen) {
+  TwoSwords(2);
+  OpenRefine(Worn());
+  player.Tap(player.Find("refineToggleBtn")->Child(1));
+  player.Tap("equipSelBtn");
+  const Ref<EquipInheritSelItemUI> cell = player.Find("Chooser")->GetComponentInChildren<EquipInheritSelItemUI>();
+  ASSERT_TRUE(cell);
+  EXPECT_TRUE(cell->isgray);
+  player.Find("Chooser")->GetComponent<EquipSelUI>()->SelItemRetn(Ptr<BagItem>(Carried()), {});
+  EXPECT_TRUE(player.Sees("Choose a more refined piece to give its refining."));
+  EXPECT_FALSE(player.CanTap("inheirtBtn"));
+}
+
+// A break-through that uses up a refined piece with a gem warns of the loss first, and a bound piece still asks
+// before it binds the sword; only then does the request go.
+TEST_F(RefinePage, ABreakThroughWarnsOfTheLossAndThenOfTheBinding) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 100000);
+  GainSword(5);
+  BagMgr::Inst().RequestPlayerDress(Carried()->gid, EEquipPos::EEquipPos_weapon, 1);
+  Await("the sword in hand", [] { return Worn() != nullptr; });
+  const Ptr<BagItem> plain = BagMgr::Inst().GetBagItemFromID(kMilitiaSword, ItemBindType::All);
+  ASSERT_TRUE(plain);
+  SandboxBag::Of(server).Empty(server, static_cast<int>(plain->gid));
+  ItemProtoInfo militia;
+  militia.set_item_id(kMilitiaSword);
+  militia.set_item_num(1);
+  militia.set_identify(true);
+  militia.set_refinelv(1);
+  militia.set_bind(1);
+  militia.inlay() = {static_cast<uint32_t>(kRuby), 0};
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, militia));
+  Await("the refined militia sword", [] {
+    const auto piece = As<EquipItem>(BagMgr::Inst().GetBagItemFromID(kMilitiaSword, ItemBindType::All));
+    return piece && piece->refinelev == 1;
+  });
+  const uint32_t place = BagMgr::Inst().GetBagItemFromID(kMilitiaSword, ItemBindType::All)->gid;
+  OpenRefine(Worn());
+
+  player.Tap("breakBtn");
+  EXPECT_EQ(player.Alert(),
+            "The piece you break through with is refined and carries gems. It will be lost with both. Go on?");
+  player.Tap("OK");
+  EXPECT_EQ(player.Alert(), "Bound materials will bind this piece. Break through all the same?");
+  player.Tap("Cancel");
+  EXPECT_EQ(server.Unexpected<EquipBreakReq>(), 0);
+
+  player.Tap("breakBtn").Tap("OK").Tap("OK");
+  EXPECT_EQ(server.Expect<EquipBreakReq>().item_idx(), static_cast<int>(place));
+}
+
+// With two pieces to break through with, the piece's tip offers to pick the other one, which the request then names.
+TEST_F(RefinePage, TheBreakThroughPieceCanBePickedFromItsTip) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 100000);
+  GainSword(5);
+  BagMgr::Inst().RequestPlayerDress(Carried()->gid, EEquipPos::EEquipPos_weapon, 1);
+  Await("the sword in hand", [] { return Worn() != nullptr; });
+  ItemProtoInfo militia;
+  militia.set_item_id(kMilitiaSword);
+  militia.set_item_num(1);
+  militia.set_identify(true);
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, militia));
+  Await("two militia swords",
+        [] { return BagMgr::Inst().EquipLibrary()->GetRefineBreakEquip(-1, kMilitiaSword).Count() == 2; });
+  const Ptr<BagItem> other = BagMgr::Inst().EquipLibrary()->GetRefineBreakEquip(-1, kMilitiaSword)[1];
+  OpenRefine(Worn());
+
+  const Ref<ItemContainer> materials = player.Find("breakItemContainer")->GetComponent<ItemContainer>();
+  player.Tap(materials->getBaseItem(materials->m_ItemDatas.Count() - 1)->GetNode());
+  player.Tap("Extract");
+  player.Tap(player.Find("BreakChooser")
+                 ->GetComponent<EquipSelUI>()
+                 ->GetNode()
+                 ->GetComponentInChildren<ItemContainer>()
+                 ->getBaseItem(1)
+                 ->GetNode());
+  player.Tap("Put in");
+  player.Tap("breakBtn");
+  EXPECT_EQ(server.Expect<EquipBreakReq>().item_idx(), static_cast<int>(other->gid));
+}
+
 TEST_F(RefinePage, TheStrengthenAndRefinePagesFitASmallScreen) {
   TwoSwords(3);
   LetTimePass(4);  // the level's toast goes away
@@ -150,6 +334,14 @@ TEST_F(RefinePage, TheStrengthenAndRefinePagesFitASmallScreen) {
   player.Tap("Put in");
   EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
   Photograph("equipment-inherit-854x480");
+  player.Close(WinID::Equip);
+
+  // The slot strengthen page, which the window leaves out.
+  const Ref<Node> slots = As<Node>(LoadAndWait("UI/Prefab/Equip/SlotStrengthenPage"));
+  slots->SetPosition({0, 0, InterfaceDepth::kPopups});
+  player.Settle();
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  Photograph("equipment-slot-strengthen-854x480");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The quick-use offer, the tip of trade goods and the tip of an emblem combination.
 #include <gmock/gmock.h>
 
+#include "config/tables/Skill.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/emblems/EmblemMgr.h"
@@ -79,6 +80,19 @@ TEST(VoucherTips, TheContentIsAtLeastTheRoomOfItsTemplate) {
   }
 }
 
+TEST_F(InWorld, TradeGoodsFromASlotShowTheirFundAndNoButtons) {
+  const auto silk = MakeBagItem<BagCommonItem>(181501004, 1, 93);
+  silk->SetFund(640);
+  TipsMgr::Inst().ShowTips(enumTipsType::VoucherTips, kZero, kZero, ETipsShowAlign::Auto, silk, New<ItemOpParam>());
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::VoucherTips));
+  EXPECT_TRUE(player.Sees("640"));
+  EXPECT_TRUE(player.Sees("Not tradeable"));
+  const auto tip = UIMgr::Inst().GetWin<VoucherItemTipsUI>(WinID::VoucherTips);
+  EXPECT_FALSE(player.CanTap("More"));
+  EXPECT_TRUE(tip->opParam()->opList.IsEmpty());
+}
+
 TEST_F(InWorld, AnEmblemLevelShowsItsAttributesAndItsSkillOnlyWhereItHasOne) {
   const auto show = [&](int level) {
     TipsMgr::Inst().ShowTips(enumTipsType::EmblemTips, kZero, kZero, ETipsShowAlign::Auto, level, Any());
@@ -94,6 +108,15 @@ TEST_F(InWorld, AnEmblemLevelShowsItsAttributesAndItsSkillOnlyWhereItHasOne) {
   player.Tap("Level 2").Tap("Level 3");
   EXPECT_TRUE(player.Sees("Cleave, level 2"));
   EXPECT_TRUE(player.Sees("Might:35"));
+  EXPECT_TRUE(player.Sees("4 s"));
+  TipsMgr::Inst().Close();
+
+  // A skill without a cooldown loses only that line.
+  ConfigMgr::GetSkillSkillCfg(290000120)->cd = 0;
+  show(281500002);
+  EXPECT_TRUE(player.Sees("Cleave, level 1"));
+  EXPECT_FALSE(player.Sees("4 s"));
+  EXPECT_TRUE(player.Sees("mana"));
 }
 
 TEST_F(InWorld, AnEmblemLevelIsMadeOfTheEmblemsOfItsLevelOfEachPart) {

@@ -9,7 +9,9 @@
 #include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagCommonItem.h"
+#include "features/bag/BagLibrary.h"
 #include "features/equipment/EquipItem.h"
+#include "features/equipment/EquipSlotLibrary.h"
 #include "protocol/Common.h"
 #include "protocol/Records.h"
 #include "tests/support/InWorld.h"
@@ -17,6 +19,8 @@
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/tips/BaseTipsUi.h"
 #include "ui/framework/tips/TipsMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
@@ -39,6 +43,12 @@ Ptr<ItemOpParam> Defaults() {
   return operations;
 }
 
+Ptr<ItemOpParam> FromTheBag() {
+  const auto operations = Defaults();
+  operations->bagOpen = true;
+  return operations;
+}
+
 Ptr<BagCommonItem> StarSoul() {
   const auto star = MakeBagItem<BagCommonItem>(kStarSoul, 1, 91);
   ProtoBuf::ItemMarkPos place;
@@ -49,18 +59,22 @@ Ptr<BagCommonItem> StarSoul() {
   return star;
 }
 
-Ptr<EquipItem> Blade() {
+ProtoBuf::ItemProtoInfo BladeRecord(int gid) {
   ProtoBuf::ItemProtoInfo record;
   record.set_item_id(kBlade);
   record.set_item_num(1);
-  record.set_index(92);
+  record.set_index(gid);
   record.set_identify(true);
   ProtoBuf::Attr might;
   might.set_AttrNum(42);
   might.set_Attrvalue(60);
   record.baseattr().Add(might);
+  return record;
+}
+
+Ptr<EquipItem> Blade() {
   const auto piece = New<EquipItem>();
-  piece->InitNetData(record);
+  piece->InitNetData(BladeRecord(92));
   return piece;
 }
 
@@ -83,9 +97,14 @@ TEST_F(InWorld, EveryKindOfTipStaysOnTheScreenWhereverItIsTouched) {
   const Kind kinds[] = {
       {enumTipsType::ItemTips, WinID::ItemTips, StarSoul(), Defaults()},
       {enumTipsType::EquipTips, WinID::EquiptTips, Blade(), Defaults()},
+      // From the bag, beside the piece that the player wears.
+      {enumTipsType::EquipTips, WinID::EquiptTips, Blade(), FromTheBag()},
       {enumTipsType::VoucherTips, WinID::VoucherTips, MakeBagItem<BagCommonItem>(kSilk, 1, 93), Any()},
       {enumTipsType::EmblemTips, WinID::EmblemTips, kEmblemLevel, Any()},
   };
+  // A blade in the weapon's slot, for the tip of one in the bag to show beside it.
+  const PlayerProperty& me = *GameData::playerProperty();
+  me.equipLib->NewItemToEnd<EquipItem>()->InitNetData(BladeRecord(1), true, me.equipSlotLib);
   // As on a phone, whose screen keeps its shape; a desktop window would be brought back to 16:9.
   Application::SetPlatform(PlatformKind::Android);
   for (const glm::ivec2& size : {glm::ivec2(1280, 720), {1024, 768}, {1680, 720}, {854, 480}}) {
@@ -100,8 +119,9 @@ TEST_F(InWorld, EveryKindOfTipStaysOnTheScreenWhereverItIsTouched) {
                                  kind.operations);
         player.Settle();
         RunFrames(2);
-        const Ref<Node> back = UIMgr::Inst().GetWin<BaseTipsUi>(kind.window)->backObj->GetNode();
-        const Bounds box = SubtreeBounds(*back).Transformed(back->WorldMatrix());
+        // The whole window, with whatever it shows beside itself.
+        const Ref<Node> window = UIMgr::Inst().GetWin<BaseTipsUi>(kind.window)->GetNode();
+        const Bounds box = SubtreeBounds(*window).Transformed(window->WorldMatrix());
         EXPECT_TRUE(screen.Contains(box.Min()) && screen.Contains(box.Max()));
         if (side == Vec2(1, -1)) player.Shot(Format("tips/corner_{0}_{1}x{2}", kind.window, size.x, size.y));
         TipsMgr::Inst().Close();

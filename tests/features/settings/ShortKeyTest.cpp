@@ -1,10 +1,13 @@
 #include "features/settings/ShortKey.h"
 
+#include "config/ConfigMgr.h"
+#include "config/tables/Functionunlock.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Key.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
+#include "world/actors/GameData.h"
 
 namespace kelm {
 namespace {
@@ -68,7 +71,7 @@ TEST_F(WindowKeys, AWindowsKeyClosesItOnTheDesktopOnly) {
   EXPECT_TRUE(player.Shows(WinID::Package));
 
   Application::SetPlatform(PlatformKind::Desktop);
-  player.Press(KeyOf('m'));  // Another window's key.
+  player.Press(KeyOf('1'));  // Another window's key.
   EXPECT_TRUE(player.Shows(WinID::Package));
   player.Press(KeyOf('b'));
   EXPECT_FALSE(player.Shows(WinID::Package));
@@ -80,6 +83,36 @@ TEST_F(WindowKeys, AWindowsKeyClosesItOnTheDesktopOnly) {
   EXPECT_TRUE(player.Shows(WinID::Package));
   player.Press(KeyOf('z'));
   EXPECT_FALSE(player.Shows(WinID::Package));
+}
+
+// The windows that are built open by their keys as their links would have them, the character sheet on its
+// attributes. A link that belongs to a locked function only says so.
+TEST_F(WindowKeys, TheKeysOfBuiltWindowsOpenThem) {
+  player.Press(KeyOf('c'));
+  ASSERT_TRUE(player.Shows(WinID::Bag));
+  EXPECT_TRUE(player.Find("AttributesPanel"));
+  player.Press(KeyOf('c'));
+  EXPECT_FALSE(player.Shows(WinID::Bag));
+
+  player.Press(KeyOf('b'));
+  EXPECT_TRUE(player.Shows(WinID::Package));
+  player.Press(KeyOf('b'));
+  EXPECT_FALSE(player.Shows(WinID::Package));
+
+  player.Press(KeyOf('m'));
+  EXPECT_TRUE(player.Shows(WinID::MapUI));
+  player.Press(KeyOf('m'));
+  EXPECT_FALSE(player.Shows(WinID::MapUI));
+
+  constexpr int kForgeFunction = 640109006;
+  ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
+      {.functionId = kForgeFunction, .openTips = "The forge is not open yet.", .linkUi = {0, 138}});
+  player.Press(KeyOf('n'));
+  EXPECT_FALSE(player.Shows(WinID::Equip));
+  EXPECT_EQ(player.Alert(), "The forge is not open yet.");
+  GameData::Inst().unlockData.Add(kForgeFunction);
+  player.Press(KeyOf('n'));
+  EXPECT_TRUE(player.Shows(WinID::Equip));
 }
 
 }  // namespace

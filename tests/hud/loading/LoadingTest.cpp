@@ -1,10 +1,15 @@
+#include <set>
+
 #include "app/Game.h"
 #include "engine/platform/Screen.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "hud/loading/LoadingMgr.h"
 #include "hud/loading/LoadingPointUIMgr.h"
 #include "login/LoginMgr.h"
+#include "resources/LoadParams.h"
+#include "resources/ResMgr.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/Pictures.h"
 
 namespace kelm {
 namespace {
@@ -55,12 +60,32 @@ TEST_F(LoadingScreen, LaterLoadsHaveATipAndAnotherPicture) {
   loading.SetProgress(0.6f);
   RunFrames();
   player.Shot("startup/scene-load");
-  for (const glm::ivec2& size : {glm::ivec2(854, 480), {1024, 768}, {1680, 720}}) {
+  for (const glm::ivec2& size : {glm::ivec2(854, 480), {1280, 960}, {2520, 1080}}) {
     Screen::Resize(size.x, size.y);
     RunFrames(2);
     player.Shot(fmt::format("startup/scene-load-{}x{}", size.x, size.y));
     EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+    ExpectToCoverTheScreen(*player.Find("m_Bg2"));
   }
+}
+
+// Between loads only the picture of the next one is kept, however many have been shown.
+TEST_F(LoadingScreen, KeepsOnePictureBetweenLoads) {
+  std::set<std::string> shown;
+  for (int load = 0; load < 6; ++load) {
+    BeginSceneLoad();
+    EndSceneLoad();
+    int kept = 0;
+    for (int picture = 1; picture <= 4; ++picture) {
+      const std::string path = fmt::format("UI/Texture/denglu/denglu_bg{}", picture);
+      const Ptr<LoadParams> request = ResMgr::Inst().getLoadData(path);
+      if (!request || request->state != LoadParams::EXECEND) continue;
+      ++kept;
+      shown.insert(path);
+    }
+    EXPECT_EQ(kept, 1) << "after load " << load;
+  }
+  EXPECT_GT(shown.size(), 1u);
 }
 
 TEST_F(LoadingScreen, TheBusyIndicatorShowsOnlyForSlowReplies) {

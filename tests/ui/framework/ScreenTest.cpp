@@ -34,6 +34,13 @@ TEST_F(ScreenParts, FullScreenFitsEachKindOfThing) {
   EXPECT_EQ(sliced->GetComponent<Sprite>()->Dimensions(), Vec2(1420, 720));
   EXPECT_EQ(sliced->GetComponent<BoxCollider>()->center, Vec3(780, -360, 0));
   EXPECT_FLOAT_EQ(Make(R"(<PlainSprite sprite="veil"/><FullScreen/>)")->LocalScale().y, 1.22f);
+  // A picture keeps its shape, but not when it is told to fill the longer axis only.
+  const Vec3 even = Make(R"(<TextureSprite/><FullScreen/>)")->LocalScale();
+  EXPECT_FLOAT_EQ(even.x, 1.22f);
+  EXPECT_FLOAT_EQ(even.y, 1.22f);
+  const Vec3 longer = Make(R"(<TextureSprite/><FullScreen nomalScale="true"/>)")->LocalScale();
+  EXPECT_FLOAT_EQ(longer.x, 1.21875f);
+  EXPECT_FLOAT_EQ(longer.y, 1);
 
   Screen::Resize(1280, 1440);
   RunFrames();

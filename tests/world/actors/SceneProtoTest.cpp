@@ -126,18 +126,19 @@ TEST_F(LivingWorld, ABatchOf300IsCreatedFourToAFrameWhileOtherRepliesWait) {
     AddPlayer(batch, 5000 + i);
     AddMonster(batch, 6000 + i, kBoar);
   }
+  const uint32_t purse = me.GetAttr(P_GOLD);
   server.Peer()->Send(batch);
-  world.SetPlayerAttribute(P_GOLD, 77);
+  world.SetPlayerAttribute(P_GOLD, purse + 77);
   ASSERT_TRUE(RunUntil([] { return Present(REMOTEPLAYER) > 0; }));
   EXPECT_TRUE(Find(5147) && !Find(5146));
 
   for (int created = 4; created <= 300; created += 4) {
     ASSERT_EQ(Present(REMOTEPLAYER), std::min(created, 150));
     ASSERT_EQ(Present(REMOTEPLAYER) + Present(MONSTER), created);
-    ASSERT_EQ(me.GetAttr(P_GOLD), 0u);
+    ASSERT_EQ(me.GetAttr(P_GOLD), purse);
     RunFrames();
   }
-  EXPECT_EQ(me.GetAttr(P_GOLD), 77u);
+  EXPECT_EQ(me.GetAttr(P_GOLD), purse + 77);
 }
 
 TEST_F(LivingWorld, BadEntriesAreLoggedAndTheRestOfTheBatchAppears) {
@@ -332,6 +333,22 @@ TEST_F(LivingWorld, OnlyPointsThatAreSpentAreSent) {
   GameData::Inst().RequestAttriPoint(5, points);
   EXPECT_EQ(points.Count(), 1);
   EXPECT_EQ(server.Expect<AttrPoint>(ClientToServerCmd::CLIENT_TO_LOGIC_PLAYER_ATRR_POINT).PlayerAttrs().Count(), 1);
+}
+
+// A server that sends creatures to the role list would otherwise pile them up there, each one updated in every frame.
+TEST_F(LoggingIn, CreaturesThatComeAtTheLoginSceneAreIgnored) {
+  ChooseServer();
+  CreaturesCreateData batch;
+  for (uint64_t id = 1; id <= 20; ++id) AddPlayer(batch, 900 + id);
+  server.Push(batch);
+  RunFrames(10);
+  EXPECT_EQ(Present(REMOTEPLAYER), 0);
+  EnterWorld();
+  server.Settle();
+  const int neighbours = Present(REMOTEPLAYER);
+  server.Push(batch);
+  server.Settle();
+  EXPECT_EQ(Present(REMOTEPLAYER), neighbours + 20);
 }
 
 TEST_F(LoggingIn, EquipmentThatNeverComesIsLoggedOnce) {

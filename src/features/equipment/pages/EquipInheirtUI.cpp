@@ -93,7 +93,12 @@ void EquipInheirtUI::OnHidden() {
 }
 
 void EquipInheirtUI::Redraw(const Any&) {
-  if (mEquipItem) ShowData(mEquipItem, false);
+  if (!mEquipItem) return;
+  // The chosen material stays while the bag holds it; once used up, it is no longer chosen, so that no request names
+  // the place it left.
+  const bool gone = materialEquipItem && BagMgr::Inst().EquipLibrary()->GetItemIndex(materialEquipItem) < 0;
+  if (gone && repeat) repeat->Stop();
+  ShowData(mEquipItem, gone);
 }
 
 void EquipInheirtUI::ShowData(const Ptr<EquipItem>& equipItem, bool isReset) {

@@ -413,7 +413,6 @@ void EquipRealRefineUI::SelIndex(int, const Any& data) {
   ShowRune();
   checkRune->SetOn(row->sel);
   ShowSuccessRate();
-  selContainer->ShowItems(datalist);
 }
 
 void EquipRealRefineUI::CloseSelContainer() { selObj->SetActive(false); }

@@ -1,11 +1,10 @@
-// A material of the material compose pop-up: what is held and needed, and a plus on a material that can be made.
+// A material of the material compose pop-up: what is held and needed, and a plus on a material that can be made. Its
+// button tells the pop-up, which puts a makeable material on the chain and opens the sources of any other.
 #pragma once
 
 #include "features/bag/windows/materials/MaterialItemUI.h"
 
 namespace kelm {
-
-class Button;
 
 class MaterialComposeItemUI : public MaterialItemUI {
  public:
@@ -14,7 +13,6 @@ class MaterialComposeItemUI : public MaterialItemUI {
   void plusBtn_OnClick();
 
  private:
-  Ref<Button> plusBtn;
   Ref<Node> plusObj;
   Any bound;
 };

@@ -9,6 +9,7 @@
 #include "engine/toolkit/controls/ScrollArea.h"
 #include "engine/toolkit/sprites/PlainSprite.h"
 #include "engine/toolkit/sprites/SlicedSprite.h"
+#include "engine/toolkit/sprites/TextureSprite.h"
 #include "engine/toolkit/sprites/TiledSprite.h"
 
 namespace kelm {
@@ -92,7 +93,8 @@ void FullScreen::FitScale() {
   const Vec2 elongation = Elongation();
   if (nomalScale) {
     GetNode()->SetLocalScale({Choose(elongation, Vec2(1)), 1});
-  } else if (GetComponent<PlainSprite>()) {
+  } else if (GetComponent<PlainSprite>() || GetComponent<TextureSprite>()) {
+    // A picture grows evenly until it covers the screen, and what reaches past an edge is cut off.
     const float factor = std::ceil(std::max(elongation.x, elongation.y) * 100) / 100;
     GetNode()->SetLocalScale({factor, factor, 1});
   }

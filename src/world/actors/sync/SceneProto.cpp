@@ -65,7 +65,12 @@ void SceneProto::Tick() {
   if (batch->IsComplete()) rspPack = nullptr;
 }
 
-void SceneProto::BeginBatch(const CreaturesCreateData& creatures) { rspPack = New<CreatureBatch>(creatures); }
+void SceneProto::BeginBatch(const CreaturesCreateData& creatures) {
+  // Creatures belong to a map, and the login scene has none: the next map load would remove them, and until then
+  // every batch would add to those updated in each frame.
+  if (SceneMgr::Inst().isInLoginScene()) return Log::Warning("creatures that come at the login scene are ignored");
+  rspPack = New<CreatureBatch>(creatures);
+}
 
 bool SceneProto::HasBatch() const { return static_cast<bool>(rspPack); }
 

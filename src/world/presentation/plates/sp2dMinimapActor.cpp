@@ -24,7 +24,8 @@ namespace {
 
 using Kind = enumSceneSpriteType;
 
-constexpr Vec3 gscale{0.5f, 0.5f, 0.5f};
+// A mark of 32 pixels is then 3.2 metres across, a twelfth of what the minimap films.
+constexpr Vec3 gscale{0.1f, 0.1f, 0.1f};
 constexpr int kPrizeItem = 701;
 constexpr int kTaskCollectable = 2;
 constexpr int kDepotSign = 13;

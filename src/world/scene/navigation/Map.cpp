@@ -9,6 +9,7 @@
 #include "engine/scene/Registration.h"
 #include "engine/scene/Scene.h"
 #include "resources/ABResMgr.h"
+#include "resources/Background.h"
 #include "resources/ResMgr.h"
 #include "world/scene/navigation/MathfEx.h"
 #include "world/scene/navigation/NavMeshSerializer.h"
@@ -60,14 +61,30 @@ bool Map::InitRecastNavigation(const std::string& filePath, Progress ResRtn) {
   const auto report = [this, ResRtn](float progress, bool completed, const hres& loaded, errcode) {
     ResRtn(progress * kShareOfLoading);
     if (!completed) return;
-    LoadResRtn(As<TextAsset>(loaded.obj));
-    ResRtn(1);
+    StopRoutine(m_reading);
+    m_reading = StartRoutine(ReadInBackground(As<TextAsset>(loaded.obj), ResRtn));
   };
   ABResMgr::inst->load_async(filePath, false, {this, report}, ResMgr::Inst().onePackageDLLsn);
   return true;
 }
 
+Routine Map::ReadInBackground(Ptr<TextAsset> textAsset, Progress done) {
+  if (!textAsset) {
+    LoadResRtn(nullptr);
+    co_return done(1);
+  }
+  PrepareNavmesh();
+  // The asset outlives the work, which waits for the worker when the routine is stopped.
+  const std::string_view text = textAsset->text;
+  Background<std::shared_ptr<dtNavMesh>> reading(
+      true, [text] { return NavMeshSerializer::Decode(AsBytes(text)).Reconstitute(); });
+  co_await reading.Finish();
+  Guarded(LoadFailure(), [&] { LoadNavmeshQuery(reading.Take(), kSearchNodes); });
+  done(1);
+}
+
 bool Map::InitRecastNavigation(const Ptr<TextAsset>& textAsset) {
+  StopRoutine(m_reading);
   return textAsset && LoadMesh(AsBytes(textAsset->text), LoadFailure());
 }
 

@@ -60,9 +60,12 @@ class Map : public IMap {
   struct Cast;
 
   bool LoadMesh(ByteSpan stream, const std::string& failure);
+  // Decoding a mesh takes longer than a frame, so a worker does it while the loading screen waits.
+  Routine ReadInBackground(Ptr<TextAsset> textAsset, Progress done);
   Cast CastRay(PolyRef startPoly, Vec3 from, Vec3 to);
   Vec3 CalcPolyCenter(PolyRef polyRef) const;
 
+  Ref<RunningRoutine> m_reading;  // Ends when a newer mesh is asked for.
   std::shared_ptr<dtNavMesh> m_navMesh;
   std::shared_ptr<dtNavMeshQuery> m_navMeshQuery;  // Null without a mesh.
   std::shared_ptr<dtQueryFilter> m_normalFilter;

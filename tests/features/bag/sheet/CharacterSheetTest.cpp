@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/Functionunlock.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/sheet/BagUI.h"
 #include "features/bag/sheet/PlayerDetailAttrUI.h"
 #include "features/bag/windows/WinBagParam.h"
@@ -125,12 +127,26 @@ TEST_F(CharacterSheet, RefiningWithoutAGuildKeepsThePageAndItsTab) {
   EXPECT_EQ(pageTabs, 1);
 }
 
+// Where a rectangle of the node's own space lies in the world.
+Rect WorldRect(const Node& node, const Rect& local) {
+  const Vec3 from = node.ToWorld({local.Min(), 0});
+  const Vec3 to = node.ToWorld({local.Max(), 0});
+  return Rect::FromMinMax(glm::min(Vec2(from), Vec2(to)), glm::max(Vec2(from), Vec2(to)));
+}
+
 TEST_F(CharacterSheet, FitsASmallScreen) {
   const OffScreen small(854, 480);
   player.Open(WinID::Bag, Page(WinBagParam::ModuleType::PlayerAttrsInfo));
   RunFrames(2);
   Photograph("character-sheet-854");
   EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  // The main screen stays behind this window, and its minimap is filmed over every window: the window keeps clear.
+  const Ref<Node> sheet = player.Window<BagUI>(WinID::Bag)->GetNode();
+  const Ref<Node> minimap = player.Find("MapInfo")->FindInTree("Click");
+  const Ref<BoxCollider> frame = minimap->GetComponent<BoxCollider>();
+  const Vec2 corner = Vec2(frame->center) - Vec2(frame->size) / 2.0f;
+  const Rect map = WorldRect(*minimap, Rect{corner.x, corner.y, frame->size.x, frame->size.y});
+  EXPECT_FALSE(WorldRect(*sheet, sheet->GetComponent<Sprite>()->LocalRect()).Overlaps(map));
   player.Tap("Details");
   RunFrames(2);
   Photograph("character-sheet-details-854");

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/events/GameEvent.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Node.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
@@ -141,6 +142,11 @@ TEST_F(WornEquipment, TheSetBonusesShowWhatIsHeldAndOpenAClassOnATap) {
   EXPECT_TRUE(player.Sees("No set bonus yet"));
   EXPECT_TRUE(player.Sees("Novice"));
   player.Shot("set-bonuses");
+  Screen::Resize(854, 480);
+  RunFrames(2);
+  player.Shot("set-bonuses-small");
+  Screen::Resize(1280, 720);
+  RunFrames(2);
   // The one row of no bonus is 18.72 high, with 16 of margin, and the classes start under it.
   const auto lists = panel->FindInTree("Popup")->GetComponentsInChildren<ListItemContainer>();
   ASSERT_EQ(lists.Count(), 2);

@@ -20,7 +20,8 @@ constexpr int kHerb = 180200001;
 constexpr int kGold = 180111002;
 
 void AddHerb() {
-  ConfigMgr::Inst().ItemItem.Put({.id = kHerb, .name = "Herb", .source = {{.link = 0}, {.link = 901}, {.link = 902}}});
+  ConfigMgr::Inst().ItemItem.Put(
+      {.id = kHerb, .name = "Herb", .icon = "herb_moonpetal", .source = {{.link = 0}, {.link = 901}, {.link = 902}}});
   ConfigMgr::Inst().LinkLink.Put({.id = 901, .desc = "The herbalist in town"});
   ConfigMgr::Inst().LinkLink.Put({.id = 902, .desc = "Wild boars"});
 }
@@ -81,8 +82,11 @@ SWEEP_WINDOW(MaterialSource) {
 }
 
 SWEEP_WINDOW(ItemSelect) {
+  constexpr int kOre = 180102001;
+  constexpr int kCrystal = 180102003;
   const auto param = New<ItemSelectParam>();
-  param->list = {New<SampleItem>("Blue stone", 0), New<SampleItem>("Red stone", 4, 3)};
+  param->list = {BagMgr::Inst().NewBagItemFromId(kOre, 0, ItemBindType::OutBind),
+                 BagMgr::Inst().NewBagItemFromId(kCrystal, 4, ItemBindType::OutBind)};
   param->isCloseUI = true;
   return param;
 }

@@ -6,6 +6,7 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
 #include "features/tasks/NpcMultiFunction.h"
+#include "resources/ResMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -28,10 +29,15 @@ void MaterialSourceUI::Open(const Ptr<IWinParam>& winParam) {
   if (!param || !param->Item) Fail("the sources of an item need the item");
   IWin::Open(winParam);
   m_Background->SetActive(!param->Parent);
-  // Without a host, the window keeps the place that the window manager gives it.
+  // Without a host, the window keeps the place that the window manager gives it, and goes back there from a host.
+  const Ref<Node> windows = ResMgr::Inst().root();
   if (param->Parent) {
+    if (GetNode()->Parent() == windows) ownPlace = GetNode()->LocalPosition();
     GetNode()->SetParent(param->Parent);
     GetNode()->SetLocalPosition(param->LocalPos);
+  } else if (GetNode()->Parent() != windows) {
+    GetNode()->SetParent(windows);
+    GetNode()->SetLocalPosition(ownPlace);
   }
   HandlerSourceString(*param->Item);
   SetInfo(*param->Item);

@@ -41,6 +41,7 @@ class MaterialSourceUI : public IWin {
   Ref<Node> m_Background;
   Ref<ListItemContainer> m_Container;
   List<ItemItemSourceConfig> Params;
+  Vec3 ownPlace{0};  // where it stands among the windows, to go back to once a host has had it
 };
 
 // A cell of the sources: the description of its link.

@@ -1,0 +1,116 @@
+// The dearest frame of logic while the player walks into a crowd (Enter/Crowd/300), and while each window of the
+// window table opens in turn (Windows/Open, whose label names the worst). A frame here is the client's and the
+// sandbox's together, without drawing. Each starts a client of its own, in a process of its own: what the other
+// benchmarks have loaded or mounted would change what these load.
+#include <benchmark/benchmark.h>
+
+#include "base/Format.h"
+#include "bench/BenchClient.h"
+#include "bench/Probe.h"
+#include "bench/WorstFrame.h"
+#include "features/settings/SettingData.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/windows/WindowTable.h"
+#include "world/actors/Actor.h"
+#include "world/actors/ActorMgr.h"
+#include "world/scene/SceneMgr.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kTown = 100001;
+constexpr int kField = 100002;
+constexpr Vec3 kFieldPoint{60, 0, 52};
+// After the last body has come: the loading screen goes, the plates show and the strolls begin.
+constexpr float kAfterArrival = 2;
+// Long enough for a fade-in, and for the replies to what a window asks when it opens.
+constexpr float kWindowLook = 0.6f;
+constexpr float kWindowPatience = 5;
+
+bool HasArrived(int map, int crowd) {
+  const SceneMgr& scene = SceneMgr::Inst();
+  if (scene.m_sceneID != map || !scene.IsLoadComplete()) return false;
+  const auto others = ActorMgr::Inst().GetActorList(enumSceneSpriteType::REMOTEPLAYER);
+  return others.Count() >= crowd && !others.Exists([](const Ref<Actor>& actor) { return !actor->GetAnimator(); });
+}
+
+void Travel(SandboxWorld& world, int map, Vec3 point, int crowd, WorstFrame& frames) {
+  world.crowd = crowd;
+  world.Transfer(map, point);
+  // Bodies come through the load queue, one after another.
+  const float patience = 10 + static_cast<float>(crowd);
+  if (!frames.RunUntil([&] { return HasArrived(map, crowd); }, patience)) Fail("map {} never filled", map);
+}
+
+// Three trips into the field, the first of them cold, and back to the town, which is not measured.
+PROBE(EnterCrowd) {
+  constexpr int kCrowd = 300;
+  constexpr int kTrips = 3;
+  SandboxWorld& world = SandboxWorld::Of(BenchClient::Get().server);
+  world.Clear();
+  SettingData::Inst().sameScreenNumber = kCrowd;
+  const Vec3 home = world.PlayerPosition();
+  WorstFrame entering;
+  for (int trip = 0; trip < kTrips; ++trip) {
+    Travel(world, kField, kFieldPoint, kCrowd, entering);
+    entering.RunSeconds(kAfterArrival);
+    WorstFrame back;
+    Travel(world, kTown, home, 0, back);
+  }
+  report.Add("worst_logic_ms", entering.logicMs);
+  report.Add("worst_wall_ms", entering.wallMs);
+  report.Add("frames", entering.frames / kTrips);
+}
+
+void EnterCrowd(benchmark::State& state) {
+  for (auto _ : state) Probe::Run("EnterCrowd", state);
+}
+BENCHMARK(EnterCrowd)->Name("Enter/Crowd/300")->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Windows shown by a scene of their own are opened by the scene, and so are left out.
+bool OpensFromTheTown(WinID id) {
+  if (WindowTable::IsSceneScreen(id) || id == WinID::LoginTerm) return false;
+  return std::filesystem::exists(SourceFolder() / "sandbox/content" / (WindowTable::PathOf(id) + ".xml"));
+}
+
+// Each is opened once, cold.
+PROBE(OpenEachWindow) {
+  BenchClient::Get();
+  const UIMgr& windows = UIMgr::Inst();
+  WorstFrame all;
+  std::string worstWindow;
+  int tried = 0;
+  int opened = 0;
+  for (const WindowTable::Entry& entry : WindowTable::All()) {
+    if (!OpensFromTheTown(entry.id)) continue;
+    ++tried;
+    WorstFrame frames;
+    Guarded("opening a window", [&] { UIMgr::Inst().Open(entry.id); });
+    const bool shown =
+        frames.RunUntil([&] { return !windows.IsLoading() && windows.GetWinShow(entry.id); }, kWindowPatience);
+    frames.RunSeconds(kWindowLook);
+    opened += shown;
+    if (frames.logicMs > all.logicMs) worstWindow = Format("{0}", entry.id);
+    all.logicMs = std::max(all.logicMs, frames.logicMs);
+    all.wallMs = std::max(all.wallMs, frames.wallMs);
+    UIMgr::Inst().Close(entry.id);
+    UIMgr::Inst().ExitAllAlert();
+    WorstFrame closing;
+    closing.RunSeconds(kWindowLook);
+  }
+  report.Add("worst_logic_ms", all.logicMs);
+  report.Add("worst_wall_ms", all.wallMs);
+  report.Add("tried", tried);
+  // Those that need a parameter or data of their own stay shut, and log why.
+  report.Add("opened", opened);
+  report.Label("worst: " + worstWindow);
+}
+
+void OpenEachWindow(benchmark::State& state) {
+  for (auto _ : state) Probe::Run("OpenEachWindow", state);
+}
+BENCHMARK(OpenEachWindow)->Name("Windows/Open")->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,73 @@
+#include "config/tables/Equip.h"
+#include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxCombat.h"
+#include "tests/support/InWorld.h"
+
+namespace kelm {
+namespace {
+
+using Kind = SandboxCreature::Kind;
+
+constexpr int kWolf = 150100002;
+constexpr int kStrike = 290000111;
+constexpr int kWarrior = 1;
+constexpr uint32_t kMilitiaSword = 190101001;
+
+class Spoils : public InWorld {
+ protected:
+  // Kills one wolf, which leaves gold, and puts into the bag whatever else it leaves.
+  List<uint32_t> KillAWolf() {
+    SandboxWorld& world = SandboxWorld::Of(server);
+    const auto wolf = world.AddMonster(kWolf, world.PlayerPosition() + Vec3(2, 0, 0));
+    wolf->health = 1;
+    SandboxCombat::Of(server).RoleHits(kStrike, {wolf->id});
+    server.Settle();
+    EXPECT_EQ(wolf->health, 0u);
+    List<uint32_t> items;
+    int golds = 0;
+    for (const auto& drop : world.All(Kind::Drop)) {
+      golds += drop->gold != 0 ? 1 : 0;
+      if (drop->item.item_id() != 0) {
+        items.Add(drop->item.item_id());
+        SandboxBag::Of(server).Gain(server, drop->item);
+      }
+      world.Remove(drop);
+    }
+    EXPECT_EQ(golds, 1);
+    return items;
+  }
+};
+
+TEST_F(Spoils, MonstersLeaveEachPieceThatTheRoleCanWearAndLacksOnce) {
+  SandboxWorld::Of(server).Clear();
+  SandboxBag& bag = SandboxBag::Of(server);
+  const auto isSword = [](const auto& place) { return place.second.item_id() == kMilitiaSword; };
+  const auto sword = std::ranges::find_if(bag.items, isSword);
+  ASSERT_NE(sword, bag.items.end());
+  bag.worn[1] = sword->second;
+  bag.items.erase(sword);
+
+  const auto holds = [&](uint32_t id) {
+    const auto isIt = [id](const auto& place) { return place.second.item_id() == id; };
+    return std::ranges::any_of(bag.items, isIt) || std::ranges::any_of(bag.worn, isIt);
+  };
+  List<uint32_t> lacking;
+  for (const auto& row : ConfigMgr::Inst().EquipEquip.configs()) {
+    const auto id = static_cast<uint32_t>(row->id);
+    if (row->profession == kWarrior && row->wearLevel <= 1 && !holds(id)) lacking.Add(id);
+  }
+  ASSERT_GT(lacking.Count(), 0);
+  ASSERT_FALSE(lacking.Contains(kMilitiaSword));
+
+  List<uint32_t> spoils;
+  for (int kill = 0; kill < lacking.Count(); ++kill) {
+    const List<uint32_t> left = KillAWolf();
+    ASSERT_EQ(left.Count(), 1) << "kill " << kill;
+    spoils.Add(left[0]);
+  }
+  EXPECT_THAT(spoils, testing::UnorderedElementsAreArray(lacking));
+  EXPECT_TRUE(KillAWolf().IsEmpty());
+}
+
+}  // namespace
+}  // namespace kelm
