@@ -8,6 +8,7 @@
 #include "protocol/Enums.h"
 #include "protocol/Records.h"
 #include "sandbox/server/SandboxBag.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
@@ -18,20 +19,14 @@
 namespace kelm {
 namespace {
 
-constexpr int kMilitiaSword = 190101001;
-constexpr int kIronSword = 190201001;
+using BagRows::kIronSword;
+using BagRows::kMilitiaSword;
+
 constexpr uint32_t kWeaponSlot = 1;
 
 // As the server sends a piece: its attributes rolled at their best.
 ItemProtoInfo IronSword() {
-  ItemProtoInfo sword;
-  sword.set_item_id(kIronSword);
-  sword.set_item_num(1);
-  sword.set_identify(true);
-  Attr attack;
-  attack.set_AttrNum(11);
-  attack.set_Attrvalue(24);
-  sword.baseattr().Add(attack);
+  ItemProtoInfo sword = BagRows::IronSword(24);
   Attr endurance;
   endurance.set_AttrNum(7);
   endurance.set_Attrvalue(40);

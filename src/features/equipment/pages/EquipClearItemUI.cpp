@@ -1,8 +1,8 @@
 #include "features/equipment/pages/EquipClearItemUI.h"
+#include "features/equipment/pages/EquipText.h"
 
 #include "base/Format.h"
 #include "config/tables/Equip.h"
-#include "config/tables/Ui.h"
 #include "core/utility/Texts.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
@@ -55,8 +55,8 @@ void EquipClearItemUI::BindData(const Any& data, int index) {
     ShowAttribute(*row.attri1, attriObj1, progressObj1, valueObj1);
   } else {
     obj3item->GetNode()->SetActive(row.unlockconfigid == row.currentlock);
-    const auto text = ConfigMgr::GetUiEquipmentCfg(kTextUnlockCost);
-    obj3text->SetText(Utility::getContentFromString(text ? text->notesContent : "", UnlockCost(row.unlockconfigid)));
+    obj3text->SetText(
+        Utility::getContentFromString(EquipText::UiText(kTextUnlockCost), UnlockCost(row.unlockconfigid)));
   }
   contentObj->SetActive(static_cast<bool>(row.attri2));
   if (row.attri2) {
