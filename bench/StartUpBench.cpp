@@ -69,6 +69,7 @@ PROBE(StartUp) {
   GlobalSettings::chosenLoginHost = SandboxServer::kHost;
   GlobalSettings::chosenLoginPort = server.Port(NetConnectType::NET_CONNECT_LOGIN_SERVER);
   UsePackage(BuildFolder() / "content/package", ResourceService::UrlList(http.Url()));
+  report.Add("probe_began_at", serversFrom);
   report.Add("servers_s", Probe::SteadySeconds() - serversFrom);
   const double serversBusy = Probe::ThreadSeconds() - serversBusyFrom;
 
@@ -90,6 +91,8 @@ void ToLogin(benchmark::State& state) {
     const auto figure = [&](const char* name) { return report.Figures().GetOr(name); };
     const double wall = figure("login_shown_at") - figure("spawned_at") - figure("servers_s");
     state.counters["wall_s"] = wall;
+    // Of that, the time before the program's own code runs: loading it, and its static constructors.
+    state.counters["exec_s"] = figure("probe_began_at") - figure("spawned_at");
     const double pauses = kPauses + figure("bar_creep_s");
     state.counters["pauses_s"] = pauses;
     state.counters["to_login_s"] = wall - pauses;

@@ -31,6 +31,9 @@ using Utility::IsOpenSystem;
 constexpr int kMsgNotOnThisMap = 100577;
 constexpr int kMsgNotInExile = 100579;
 constexpr int kStrengthenAdviceLink = 219;  // The advice window, on all its topics.
+// The life skills' window, through its link. Gathering shares the skills' unlock, so the entry is open wherever
+// gathering is.
+constexpr int kLifeSkillLink = 200;
 
 void Show(WinID window, const Ptr<IWinParam>& param = nullptr) { UIMgr::Inst().Open(window, param); }
 
@@ -132,7 +135,7 @@ void MainUI::RideBtnEvent() {
 
 void MainUI::FuYeBtnEvent() {
   if (!IsOpenSystem(FunctionUnlock_ID_TYPE_BYWORK)) return;
-  Show(WinID::LifeSkill);
+  NpcMultiFunction::openUI(kLifeSkillLink);
   Track("CharacterButton/LifeSkill");
 }
 

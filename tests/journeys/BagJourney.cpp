@@ -116,9 +116,16 @@ class BagTrip : public InWorld {
     const int before = potion->num;
     world.SetPlayerHealth(world.PlayerAttribute(PlayerAttr::P_MAX_HP) / 2);
     server.Settle();
-    bag.RequestUse(potion->gid, 1);
+    // Its cell's tip offers to use it.
+    const int index = Cells().m_ItemDatas.FindIndex([&](const Any& data) { return As<BagItem>(data) == potion; });
+    ASSERT_GE(index, 0);
+    const Ref<BaseItem> cell = Cells().getBaseItem(index);
+    ASSERT_TRUE(cell) << "the draught shows on the first page";
+    player.Tap(cell->GetNode()).Tap("Use");
 
-    server.Expect<ProtoBuf::PackageUseReq>();
+    const ProtoBuf::PackageUseReq use = server.Expect<ProtoBuf::PackageUseReq>();
+    EXPECT_EQ(use.index(), static_cast<int>(potion->gid));
+    EXPECT_EQ(use.num(), 1);
     server.Settle();
     EXPECT_EQ(bag.GetBagItemFromID(kHealingDraught, ItemBindType::All)->num, before - 1);
     EXPECT_GT(Cast<BagCommonItem>(potion)->CDProgress(), 0);
@@ -141,10 +148,40 @@ class BagTrip : public InWorld {
     EXPECT_TRUE(slot->RequireChild("Mask")->IsActiveSelf()) << "the draught cools down";
   }
 
+  // The server packs the stacks from the first place on, and the window lists them in that order.
   void Sort() {
+    // The ore moves to a far place first, and leaves a gap.
+    SandboxBag& stock = SandboxBag::Of(server);
+    const int from = static_cast<int>(bag.GetBagItemFromID(kOre, ItemBindType::All)->gid);
+    ProtoBuf::ItemProtoInfo ore = stock.items.at(from);
+    ProtoBuf::PackageUpdateRet move;
+    move.item_list().Add(ore).set_item_num(0);
+    ore.set_index(30);
+    move.item_list().Add(ore);
+    stock.items.erase(from);
+    stock.items[30] = ore;
+    server.Push(move);
+    ASSERT_EQ(bag.GetBagItemFromGID(30)->id(), kOre);
+
     player.Tap("Sort");
     server.Expect<ProtoBuf::PackageSortReq>();
     server.Settle();
+    std::vector<uint32_t> places;
+    for (const auto& library :
+         {bag.DayBagLibrary(), bag.BagCommonLibrary(), bag.TaskBagLibrary(), bag.EquipLibrary()}) {
+      for (const Ptr<BagItem>& item : *library) places.push_back(item->gid);
+    }
+    std::ranges::sort(places);
+    ASSERT_FALSE(places.empty());
+    EXPECT_EQ(places.back(), places.size()) << "no gaps are left";
+    std::vector<uint32_t> listed;
+    for (const Any& cell : Cells().m_ItemDatas) {
+      if (const Ptr<BagItem> item = As<BagItem>(cell); item && item->id() != 0) listed.push_back(item->gid);
+    }
+    std::vector<uint32_t> shown;
+    for (const Ptr<BagItem>& item : bag.AllBagShowLibrary()->mList) shown.push_back(item->gid);
+    std::ranges::sort(shown);
+    EXPECT_EQ(listed, shown) << "the window lists the stacks by their new places";
   }
 
   void SellAndBuyBack() {

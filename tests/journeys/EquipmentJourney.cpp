@@ -32,10 +32,10 @@ ItemProtoInfo IronSword() {
   attack.set_AttrNum(11);
   attack.set_Attrvalue(24);
   sword.baseattr().Add(attack);
-  Attr health;
-  health.set_AttrNum(7);
-  health.set_Attrvalue(40);
-  sword.refineex().Add(health);
+  Attr endurance;
+  endurance.set_AttrNum(7);
+  endurance.set_Attrvalue(40);
+  sword.refineex().Add(endurance);
   return sword;
 }
 
@@ -63,7 +63,8 @@ JOURNEY(InWorld, Equipment) {
   TipsMgr::Inst().Close();
   player.Settle();
 
-  // Worn, it counts its attack at 3 a point and its extra health at 0.2: 24 × 3 + 40 × 0.2.
+  // Worn, it counts its attack at 3 a point and its extra endurance (7) by the row of its own number, health's 0.2:
+  // 24 × 3 + 40 × 0.2.
   player.Tap("Wear");
   Await("the better sword in hand", [&] { return WornWeapon()->id() == kIronSword; });
   const Ptr<EquipItem> sword = WornWeapon();

@@ -168,6 +168,10 @@ class MainScreen : public InWorld {
         },
         60);
     ASSERT_TRUE(cleared) << testing::PrintToString(player.Texts());
+    for (const uint64_t id : boars) {
+      const auto boar = world.Find(id);
+      EXPECT_TRUE(!boar || boar->health == 0) << "the server's boar " << id << " still lives";
+    }
     EXPECT_TRUE(FightHelper::Inst().InIntelligenceFight());
 
     // The joystick takes over.
@@ -217,7 +221,9 @@ class MainScreen : public InWorld {
     const MainBtnCallback listen = [&](const Any&, MainBtnState state) { heard.push_back(state); };
     MainTipsMgr::Inst().AddButtonId(MainBtnType::Medicinal, 7, {}, listen, 0.5f);
     player.Tap("Prompt");
-    RunSeconds(0.7f);
+    RunSeconds(0.25f);
+    EXPECT_THAT(heard, ElementsAre(MainBtnState::Click)) << "the half second is not up";
+    RunSeconds(0.45f);
     EXPECT_THAT(heard, ElementsAre(MainBtnState::Click, MainBtnState::Complete));
     EXPECT_FALSE(player.Sees("Gather"));
 

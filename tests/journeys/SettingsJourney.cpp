@@ -8,9 +8,13 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ShaderValues.h"
+#include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/ScrollBar.h"
+#include "engine/toolkit/controls/ToggleGroup.h"
 #include "features/settings/SettingData.h"
 #include "features/settings/ShortKey.h"
+#include "features/settings/windows/OperationSettingUI.h"
+#include "features/settings/windows/SystemSettingUIMgr.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
@@ -23,6 +27,9 @@ namespace kelm {
 namespace {
 
 SettingData& Settings() { return SettingData::Inst(); }
+
+// The click of the volume sliders, an effects sound like any other.
+constexpr int kSliderSound = 580140008;
 
 class SettingsJourney : public InWorld {
  protected:
@@ -49,9 +56,11 @@ class SettingsJourney : public InWorld {
     const Ref<SoundSource> music = AudioMgr::Inst().music()->auioSource();
     ASSERT_TRUE(music->IsPlaying());
     EXPECT_FLOAT_EQ(music->volume, volume);
+    EXPECT_TRUE(AudioMgr::Inst().PlayAudioUI(kSliderSound));
     player.Tap("Effects");
     RunSeconds(0.6f);
     EXPECT_TRUE(AudioMgr::Inst().disabledEffect());
+    EXPECT_FALSE(AudioMgr::Inst().PlayAudioUI(kSliderSound)) << "no effects sound plays";
     player.Shot("settings-1-sound");
   }
 
@@ -65,8 +74,32 @@ class SettingsJourney : public InWorld {
     EXPECT_FALSE(Graphics::Quality().shadows);
   }
 
-  // What the key editor stores when it saves.
-  static void RebindMoveUp() { Preferences::SetInt("sysOperamove_up", 'i'); }
+  // The player walks forward for a second on a key.
+  void WalkOn(char key, bool walks) {
+    const Ref<Player> hero = ActorMgr::Inst().GetPlayerMain();
+    const Vec3 before = hero->GetPosition();
+    Input::Post(KeyEvent{KeyOf(key), true});
+    RunSeconds(1);
+    Input::Post(KeyEvent{KeyOf(key), false});
+    RunFrames(2);
+    EXPECT_EQ(glm::distance(before, hero->GetPosition()) > 1, walks) << "on " << key;
+  }
+
+  // The window hides the tab of the keys page, so the test turns to the page itself.
+  void RebindMoveUp() {
+    OpenTheSettings();
+    player.Find("m_tabs")->GetComponent<ToggleGroup>()->SetSelectedIndex(SystemSettingUIMgr::kOperation);
+    RunFrames(2);
+    const Ref<OperationBtnItem> up = player.Find("Keys")->GetComponentsInChildren<OperationBtnItem>()[0];
+    player.Tap("Change keys").Tap(up->m_btnUIItem->GetNode());
+    // Z is the one letter that no action starts on.
+    player.Press(Key('z'));
+    player.Tap("Save");
+    player.Tap("UISystemsetting/Close").Tap("CharacterMenu/Close");
+    WalkOn('z', true);
+    WalkOn('w', false);
+    WalkOn('s', true);  // and back, so that the walk after the restart has room
+  }
 
   void RestartAndComeBack() {
     ASSERT_TRUE(Preferences::Save());
@@ -97,16 +130,13 @@ class SettingsJourney : public InWorld {
     EXPECT_FALSE(ShaderValues::Global().IsKeywordOn("QUALITY_HEIGH"));
     EXPECT_FALSE(Graphics::Quality().shadows);
     EXPECT_TRUE(AudioMgr::Inst().disabledEffect());
+    EXPECT_FALSE(AudioMgr::Inst().PlayAudioUI(kSliderSound));
     EXPECT_LT(AudioMgr::Inst().volume(), 0.4f);
-    EXPECT_EQ(ShortKey::get(enumShortKey::move_up), List<int>{'i'});
-
-    const Ref<Player> hero = ActorMgr::Inst().GetPlayerMain();
-    const Vec3 before = hero->GetPosition();
-    Input::Post(KeyEvent{KeyOf('i'), true});
-    RunSeconds(1);
-    Input::Post(KeyEvent{KeyOf('i'), false});
-    RunFrames(2);
-    EXPECT_GT(glm::distance(before, hero->GetPosition()), 1);
+    const Ref<SoundSource> music = AudioMgr::Inst().music()->auioSource();
+    ASSERT_TRUE(music->IsPlaying());
+    EXPECT_FLOAT_EQ(music->volume, Settings().volume);
+    EXPECT_EQ(ShortKey::get(enumShortKey::move_up), List<int>{'z'});
+    WalkOn('z', true);
   }
 
   void DamageThePreferences() {

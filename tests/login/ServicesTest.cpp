@@ -34,6 +34,13 @@ namespace kelm {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+// The code service answers with a session, so that the window shows its code.
+SWEEP_WINDOW(PayQRCode) {
+  http.Route("/gs_pay", [](const HttpRequest&) { return HttpReply{"session7"}; });
+  http.Route("/gsd", [](const HttpRequest&) { return HttpReply{"1"}; });
+  return New<PayQRcodeParam>();
+}
+
 SWEEP_WINDOW(Share) { return New<UIShareParam>(ShareType::Level, "In 12 days I have reached level 30!"); }
 
 namespace {

@@ -194,6 +194,8 @@ class Reader {
     const auto lightmapUvs = Attribute(primitive, "TEXCOORD_1", 2);
     if (!positions) Fail("a mesh has no positions");
     const auto fromBottom = [](Vec4 uv) { return Vec2(uv.x, 1 - uv.y); };
+    // The meshes keep these arrays as they are, so they are made to measure.
+    geometry.vertices.reserve(geometry.vertices.size() + positions->Count());
     for (size_t i = 0; i < positions->Count(); ++i) {
       Vertex& vertex = geometry.vertices.emplace_back();
       vertex.position = Mirror(Vec3(positions->Vector(i)));
@@ -210,6 +212,7 @@ class Reader {
     const auto bones = Attribute(primitive, "JOINTS_0", 4);
     const auto weights = Attribute(primitive, "WEIGHTS_0", 4);
     if (!bones || !weights) return;
+    geometry.skin.reserve(geometry.vertices.size());
     geometry.skin.resize(firstVertex);
     for (size_t i = 0; i < geometry.vertices.size() - firstVertex; ++i) {
       VertexSkin& skin = geometry.skin.emplace_back();
@@ -228,6 +231,7 @@ class Reader {
     if (primitive.indices >= 0) indices.emplace(m_file, primitive.indices, 1);
     const size_t count = (indices ? indices->Count() : vertexCount) / 3 * 3;
     geometry.parts.emplace_back(geometry.indices.size(), count);
+    geometry.indices.reserve(geometry.indices.size() + count);
     for (size_t first = 0; first < count; first += 3) {
       for (const size_t corner : {first, first + 2, first + 1}) {  // mirroring reverses the winding
         const size_t index = indices ? indices->Whole(corner) : corner;

@@ -4,12 +4,17 @@
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
+#include <future>
 #include <unordered_map>
+#include <vector>
 
 namespace kelm {
 namespace {
 
 constexpr size_t kMostCompressedTriangles = 1 << 20;
+// A tree of more triangles than this is built on a thread of its own: for the ground of a map that takes longer than
+// a frame. The first search waits for it.
+constexpr size_t kLeastTrianglesBuiltAside = 4096;
 
 btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 
@@ -28,8 +33,17 @@ class NearestTriangle : public btTriangleRaycastCallback {
 }  // namespace
 
 struct TriangleTree::Index {
+  btBvhTriangleMeshShape& Shape() {
+    if (building.valid()) building.get();
+    return *shape;
+  }
+
+  // A tree built aside searches copies of the mesh's arrays, which the main thread may change meanwhile.
+  std::vector<Vec3> positions;
+  std::vector<uint32_t> indices;
   btTriangleIndexVertexArray triangles;
   std::optional<btBvhTriangleMeshShape> shape;
+  std::future<void> building;  // Waited for before the shape goes.
 };
 
 std::shared_ptr<TriangleTree> TriangleTree::Of(const Ptr<Mesh>& mesh) {
@@ -45,16 +59,34 @@ std::shared_ptr<TriangleTree> TriangleTree::Of(const Ptr<Mesh>& mesh) {
 TriangleTree::TriangleTree(Ptr<Mesh> mesh)
     : m_mesh(std::move(mesh)), m_revision(m_mesh->Revision()), m_index(std::make_unique<Index>()) {
   const size_t triangleCount = m_mesh->Indices().size() / 3;
+  const bool aside = triangleCount > kLeastTrianglesBuiltAside;
   btIndexedMesh arrays;
   arrays.m_numTriangles = triangleCount;
-  arrays.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(m_mesh->Indices().data());
   arrays.m_triangleIndexStride = 3 * sizeof(uint32_t);
   arrays.m_numVertices = m_mesh->Vertices().size();
-  arrays.m_vertexBase = reinterpret_cast<const unsigned char*>(&m_mesh->Vertices().front().position);
-  arrays.m_vertexStride = sizeof(Vertex);
+  if (aside) {
+    Index& index = *m_index;
+    index.indices.assign(m_mesh->Indices().begin(), m_mesh->Indices().end());
+    index.positions.reserve(m_mesh->Vertices().size());
+    for (const Vertex& vertex : m_mesh->Vertices()) index.positions.push_back(vertex.position);
+    arrays.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(index.indices.data());
+    arrays.m_vertexBase = reinterpret_cast<const unsigned char*>(index.positions.data());
+    arrays.m_vertexStride = sizeof(Vec3);
+  } else {
+    arrays.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(m_mesh->Indices().data());
+    arrays.m_vertexBase = reinterpret_cast<const unsigned char*>(&m_mesh->Vertices().front().position);
+    arrays.m_vertexStride = sizeof(Vertex);
+  }
   m_index->triangles.addIndexedMesh(arrays);
   m_index->triangles.setPremadeAabb(ToBullet(m_mesh->LocalBounds().Min()), ToBullet(m_mesh->LocalBounds().Max()));
-  m_index->shape.emplace(&m_index->triangles, triangleCount <= kMostCompressedTriangles);
+  const auto build = [index = m_index.get(), compressed = triangleCount <= kMostCompressedTriangles] {
+    index->shape.emplace(&index->triangles, compressed);
+  };
+  if (aside) {
+    m_index->building = std::async(std::launch::async, build);
+  } else {
+    build();
+  }
 }
 
 TriangleTree::~TriangleTree() = default;
@@ -62,7 +94,7 @@ TriangleTree::~TriangleTree() = default;
 std::optional<TriangleTree::Crossing> TriangleTree::FirstCrossing(Vec3 from, Vec3 to) const {
   if (from == to || !IsFinite(to - from)) return std::nullopt;
   NearestTriangle nearest(from, to);
-  m_index->shape->performRaycast(&nearest, nearest.m_from, nearest.m_to);
+  m_index->Shape().performRaycast(&nearest, nearest.m_from, nearest.m_to);
   if (!nearest.triangle) return std::nullopt;
 
   const auto corner = [&](int i) -> const Vertex& {

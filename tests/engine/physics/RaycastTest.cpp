@@ -26,6 +26,20 @@ std::vector<Vertex> Floor(float height) {
   return corners;
 }
 
+// Squares of one unit from the origin, `side` of them along x and along z: enough for a tree built aside.
+std::vector<Vertex> Tiles(int side, float height) {
+  std::vector<Vertex> corners;
+  for (int x = 0; x < side; ++x) {
+    for (int z = 0; z < side; ++z) {
+      for (Vertex corner : Floor(height)) {
+        corner.position += Vec3(x, 0, z);
+        corners.push_back(corner);
+      }
+    }
+  }
+  return corners;
+}
+
 TEST_F(Raycast, FindsTheNearestWithinMaskAndLength) {
   const auto far = AddBox({0, 0, 10}, Layer::kActor);
   const auto near = AddBox({0, 0, 5}, Layer::kGround);
@@ -107,6 +121,23 @@ TEST_F(Raycast, AMeshReportsItsSurfaceAndFollowsChanges) {
   EXPECT_NEAR(Physics::Raycast({{98, 5, 3}, kDown}).value().distance, 2, 1e-3);
   mesh->Clear();
   EXPECT_FALSE(Physics::Raycast({{98, 5, 3}, kDown}));
+}
+
+// The tree of a large mesh is built on another thread, over copies of the mesh's arrays.
+TEST_F(Raycast, ALargeMeshIsSearchedLikeASmallOneAndFollowsChanges) {
+  const auto mesh = New<Mesh>();
+  mesh->SetQuads(Tiles(64, 0));
+  const Ref<Node> node = Node::Create("ground");
+  node->AddComponent<MeshRenderer>()->SetMesh(mesh);
+  node->AddComponent<MeshCollider>();
+  EXPECT_THAT(Physics::Raycast({{63.5f, 5, 63.5f}, kDown}).value().point, Near(Vec3(63.5f, 0, 63.5f)));
+
+  mesh->SetQuads(Tiles(70, 1));
+
+  const auto hit = Physics::Raycast({{69.5f, 5, 0.5f}, kDown});
+  ASSERT_TRUE(hit);
+  EXPECT_THAT(hit->point, Near(Vec3(69.5f, 1, 0.5f)));
+  EXPECT_FALSE(Physics::Raycast({{70.5f, 5, 0.5f}, kDown}));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "features/equipment/pages/EquipClearItemUI.h"
 
 #include "base/Format.h"
-#include "config/tables/Attribute.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Ui.h"
 #include "core/utility/Texts.h"
@@ -16,6 +15,7 @@
 #include "ui/widgets/richtext/RichText.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Formats.h"
+#include "ui/widgets/utility/Lookups.h"
 
 namespace kelm {
 
@@ -70,8 +70,8 @@ void EquipClearItemUI::BindData(const Any& data, int index) {
 
 void EquipClearItemUI::ShowAttribute(const AttriData& attribute, const Ref<sp2dUILabel>& name,
                                      const Ref<ProgressBar>& progress, const Ref<sp2dUILabel>& value) {
-  const auto row = ConfigMgr::GetAttributeAttributeCfg(attribute.type);
-  name->SetText((row ? row->name : "") + ":");
+  // The piece's lists hold the player's attribute numbers, so the name is looked up through them, not as a row id.
+  name->SetText(UIUtility::GetAttrNameById(static_cast<ProtoBuf::PlayerAttr>(attribute.type)) + ":");
   progress->SetValue(attribute.slotValue == 0 ? 0.0f : static_cast<float>(attribute.baseValue) / attribute.slotValue);
   value->SetText(Format("{0}/{1}", attribute.baseValue, attribute.slotValue));
 }
