@@ -6,6 +6,7 @@
 #include "base/Files.h"
 #include "base/List.h"
 #include "base/Text.h"
+#include "engine/scene/KeptAssets.h"
 
 namespace kelm {
 namespace {
@@ -67,6 +68,35 @@ Ptr<Asset> FindWhole(const std::string& key) {
   return asset;
 }
 
+// The sources that held an asset and what it refers to, each read only for the keys that it held then.
+class KeptSources : public AssetSource, public ReferencingSource {
+ public:
+  void Add(const std::string& key, Ptr<AssetSource> source) { m_byKey.emplace(key, std::move(source)); }
+  bool IsEmpty() const { return m_byKey.empty(); }
+
+  std::optional<AssetFile> Read(const std::string& key) const override {
+    const auto found = m_byKey.find(key);
+    return found == m_byKey.end() ? std::nullopt : found->second->Read(key);
+  }
+  std::vector<std::string> ReferencesOf(const std::string& key) const override {
+    const auto found = m_byKey.find(key);
+    if (found == m_byKey.end()) return {};
+    const auto* referring = dynamic_cast<const ReferencingSource*>(found->second.Get());
+    return referring ? referring->ReferencesOf(key) : std::vector<std::string>();
+  }
+
+ private:
+  std::unordered_map<std::string, Ptr<AssetSource>> m_byKey;
+};
+
+Ptr<AssetSource> HolderOf(const std::string& key) {
+  const auto& sources = State().sources;
+  for (int i = sources.Count() - 1; i >= 0; --i) {
+    if (sources[i]->Read(key)) return sources[i];
+  }
+  return nullptr;
+}
+
 Ptr<Asset> DecodeText(const AssetFile& file) { return New<TextAsset>(file.contents); }
 
 const AssetDecoder kTextDecoders[] = {{".txt", &DecodeText, AssetDecoder::Thread::Any},
@@ -115,6 +145,36 @@ Ptr<Asset> Assets::Find(std::string_view path) {
   const size_t hash = path.find('#');
   const Ptr<Asset> whole = FindWhole(KeyOf(path.substr(0, hash)));
   return whole && hash != path.npos ? whole->FindPart(path.substr(hash + 1)) : whole;
+}
+
+Ptr<AssetSource> Assets::Keep(std::string_view path) {
+  Library& library = State();
+  const std::string key = KeyOf(path);
+  if (!library.decoding.empty()) library.decoding.back().second.references.push_back(key);
+  const auto kept = New<KeptSources>();
+  std::set<std::string> seen;
+  const std::function<void(const std::string&)> visit = [&](const std::string& next) {
+    if (!seen.insert(next).second) return;
+    const Ptr<AssetSource> holder = HolderOf(next);
+    if (!holder) return;
+    kept->Add(next, holder);
+    if (const auto* referring = dynamic_cast<const ReferencingSource*>(holder.Get())) {
+      for (const std::string& reference : referring->ReferencesOf(next)) visit(reference);
+    }
+  };
+  visit(key);
+  if (kept->IsEmpty()) return nullptr;
+  return kept;
+}
+
+Ptr<Asset> Assets::FindKept(std::string_view path, const Ptr<AssetSource>& kept) {
+  if (!kept) return Find(path);
+  Mount(kept);
+  struct Unmounting {
+    const Ptr<AssetSource>& source;
+    ~Unmounting() { Unmount(source); }
+  } unmounting{kept};
+  return Find(path);
 }
 
 void Assets::ReportUnusable(std::string_view path, const std::type_info& wanted) {

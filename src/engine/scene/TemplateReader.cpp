@@ -5,6 +5,8 @@
 #include "base/Dict.h"
 #include "base/Text.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/DeferredCopy.h"
+#include "engine/scene/KeptAssets.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -198,7 +200,18 @@ Ref<Node> Reader::Read() {
 
 void Reader::BuildNode(pugi::xml_node element, Node* parent, int depth) {
   Ref<Node> node;
-  if (const pugi::xml_attribute from = element.attribute("from")) {
+  const pugi::xml_attribute from = element.attribute("from");
+  const pugi::xml_attribute defer = element.attribute("defer");
+  if (defer && (!from || !parent)) Refuse(element, "defer: only a copy of another template inside this one can wait");
+  if (defer && ReadAs(Value(*this, element, "defer", *parent).WithText(defer.value()), false)) {
+    if (element.find_child(&IsElement)) Refuse(element, "a deferred copy cannot be edited");
+    Ptr<AssetSource> kept = Assets::Keep(from.value());
+    if (!kept && !Assets::IsLoaded(from.value())) {
+      Refuse(element, fmt::format("there is no usable template \"{}\"", from.value()));
+    }
+    node = Node::Create(std::filesystem::path(from.value()).stem().string(), parent);
+    node->AddComponent<DeferredCopy>()->Set(from.value(), std::move(kept));
+  } else if (from) {
     const auto other = As<Template>(Assets::Find(from.value()));
     if (!other) Refuse(element, fmt::format("there is no usable template \"{}\"", from.value()));
     node = &TreeCopy::Make(*other->Root());
@@ -260,7 +273,7 @@ void Reader::ReadNodeAttribute(pugi::xml_node element, pugi::xml_attribute attri
     node.SetLayerOfTree(*layer);
   } else if (name == "with") {
     for (const std::string& className : Words(attribute.value())) AddComponent(element, className, node);
-  } else if (name != "id" && name != "from" && name != "path" && name != "source") {
+  } else if (name != "id" && name != "from" && name != "defer" && name != "path" && name != "source") {
     value.Refuse("a node has no such attribute");
   }
 }

@@ -44,6 +44,11 @@ std::optional<AssetFile> Bundle::Read(const std::string& key) const {
   return AssetFile{std::string(entry->path), std::string(entry->contents)};
 }
 
+std::vector<std::string> Bundle::ReferencesOf(const std::string& key) const {
+  const Entry* entry = Find(key);
+  return entry ? entry->references : std::vector<std::string>();
+}
+
 const Bundle::Entry* Bundle::Find(const std::string& key) const {
   const auto found = m_entries.find(key);
   return found == m_entries.end() ? nullptr : &found->second;

@@ -7,11 +7,11 @@
 #include <map>
 
 #include "base/Bytes.h"
-#include "engine/scene/Asset.h"
+#include "engine/scene/KeptAssets.h"
 
 namespace kelm {
 
-class Bundle : public AssetSource {
+class Bundle : public AssetSource, public ReferencingSource {
  public:
   struct Entry {
     std::string_view path;  // With its extension.
@@ -26,6 +26,7 @@ class Bundle : public AssetSource {
   Bundle(const Bundle&) = delete;
 
   std::optional<AssetFile> Read(const std::string& key) const override;
+  std::vector<std::string> ReferencesOf(const std::string& key) const override;
   const Entry* Find(const std::string& key) const;
   std::vector<std::string> Keys() const;
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Template.h"
 
+#include "engine/scene/KeptAssets.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Registration.h"
 #include "engine/scene/Scene.h"
@@ -89,7 +90,68 @@ TEST_F(Templates, OneTemplateBuildsOnAnother) {
   EXPECT_EQ(shelf->GetComponent<Radio>()->knob->GetNode()->LocalPosition(), Vec3(7, 7, 0));
 }
 
+// Files as a bundle holds them: each with the keys that it was found to refer to.
+class Shelf : public AssetSource, public ReferencingSource {
+ public:
+  void Put(const std::string& key, std::string path, std::string contents, std::vector<std::string> references = {}) {
+    m_files[key] = {AssetFile{std::move(path), std::move(contents)}, std::move(references)};
+  }
+  std::optional<AssetFile> Read(const std::string& key) const override {
+    const auto found = m_files.find(key);
+    return found == m_files.end() ? std::nullopt : std::optional(found->second.first);
+  }
+  std::vector<std::string> ReferencesOf(const std::string& key) const override {
+    const auto found = m_files.find(key);
+    return found == m_files.end() ? std::vector<std::string>() : found->second.second;
+  }
+
+ private:
+  std::map<std::string, std::pair<AssetFile, std::vector<std::string>>> m_files;
+};
+
+TEST_F(Templates, ADeferredCopyIsMadeWhenItsNodeIsFirstShown) {
+  const auto files = New<Shelf>();
+  files->Put("radio", "Radio.xml", kRadio);
+  files->Put("cabinet", "Cabinet.xml", R"(<node><node from="radio" name="inside" at="3 4"/></node>)", {"radio"});
+  files->Put("room", "Room.xml", R"(
+    <node layer="UI">
+      <node id="later" from="cabinet" defer="true" active="false" at="5 6"/>
+    </node>)",
+             {"cabinet"});
+  Assets::Mount(files);
+  const auto room = As<Template>(Assets::Find("room"));
+  ASSERT_TRUE(room);
+  EXPECT_THAT(Assets::ReferencesOf("room"), testing::ElementsAre("cabinet"));
+  EXPECT_FALSE(Assets::IsLoaded("cabinet"));
+  EXPECT_FALSE(Assets::IsLoaded("radio"));
+  // The copy is made after the files' bundle is gone.
+  Assets::Unmount(files);
+
+  const Ref<Node> node = room->Instantiate();
+  const Ref<Node> later = node->FindChild("later");
+  EXPECT_EQ(later->ChildCount(), 0);
+  EXPECT_FALSE(Assets::IsLoaded("cabinet"));
+
+  later->SetActive(true);
+  ASSERT_EQ(later->ChildCount(), 1);
+  const Ref<Node> cabinet = later->Child(0);
+  EXPECT_EQ(cabinet->LocalPosition(), kZero);
+  EXPECT_EQ(later->LocalPosition(), Vec3(5, 6, 0));
+  EXPECT_EQ(cabinet->GetLayer(), Layer::kUI);
+  const auto radio = cabinet->FindChild("inside")->GetComponent<Radio>();
+  ASSERT_TRUE(radio);
+  EXPECT_TRUE(radio->IsShown() && radio->knob->Parent() == radio->GetNode());
+
+  // Made once: hidden and shown again, or copied with the copy in it, it stays one.
+  later->SetActive(false);
+  later->SetActive(true);
+  const Ref<Node> again = node->Instantiate();
+  EXPECT_EQ(later->ChildCount(), 1);
+  EXPECT_EQ(again->FindChild("later")->ChildCount(), 1);
+}
+
 TEST_F(Templates, AMalformedOneNamesFileAndLine) {
+  Assets::Add("Radio", Template::Parse(kRadio, "Radio.xml"));
   std::string deep;
   for (int i = 0; i < 5000; ++i) deep = "<node>" + deep + "</node>";
   const std::pair<std::string, const char*> cases[] = {
@@ -106,6 +168,10 @@ TEST_F(Templates, AMalformedOneNamesFileAndLine) {
       {"<node at='1 2 3 4'/>", "wrong count"},
       {"<node layer='32'/>", "not a layer"},
       {"<node from='Nowhere'/>", "no usable template"},
+      {"<node from='Nowhere' defer='true'/>", "no usable template"},
+      {"<node defer='true'/>", "only a copy"},
+      {"<node from='radio' defer='true'><edit path='knob'/></node>", "cannot be edited"},
+      {"<node from='radio' defer='maybe'/>", "defer"},
       {deep, "too deeply"},
   };
   for (const auto& [element, reason] : cases) {
@@ -114,6 +180,7 @@ TEST_F(Templates, AMalformedOneNamesFileAndLine) {
         [&] { Template::Parse(xml, "Bad.xml"); },
         testing::ThrowsMessage<Fault>(testing::AllOf(testing::StartsWith("Bad.xml:2: "), testing::HasSubstr(reason))));
   }
+  Assets::Forget("Radio");
   EXPECT_THAT(Scene::Inert().Roots(), testing::IsEmpty());
 }
 

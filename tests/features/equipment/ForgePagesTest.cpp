@@ -400,10 +400,11 @@ TEST_F(ForgePages, WhenTheChosenStackIsUsedUpTheSecondTakesItsPlace) {
 // The rune page shows the player's figure while it is shown, in one slot however often it comes back.
 TEST_F(ForgePages, TheRunePageHoldsOneFigureWhileShown) {
   player.Open(WinID::Equip);
-  const Ref<EquipRuneUI> page =
-      player.Window<EquipUI>(WinID::Equip)->GetNode()->GetComponentInChildren<EquipRuneUI>(Inactive::Include);
-  ASSERT_TRUE(page);
+  // The page is built when its tab is first chosen.
+  EXPECT_FALSE(player.Window<EquipUI>(WinID::Equip)->GetNode()->GetComponentInChildren<EquipRuneUI>(Inactive::Include));
   player.Tap("Runes");
+  const Ref<EquipRuneUI> page = player.Window<EquipUI>(WinID::Equip)->GetNode()->GetComponentInChildren<EquipRuneUI>();
+  ASSERT_TRUE(page);
   const int slot = page->modelSlot();
   EXPECT_NE(slot, UIModelToTextureMgr::kNoSlot);
   player.Tap("Gems");

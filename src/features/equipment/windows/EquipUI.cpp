@@ -56,7 +56,8 @@ bool EquipUI::HasBagPage() const { return static_cast<bool>(bag->GetComponent<Pl
 
 void EquipUI::Open(const Ptr<IWinParam>& winParam) {
   initContent();
-  if (const auto compose = composeObj->GetComponent<GemComposeUI>()) compose->Clear();
+  // A page that has not been shown yet has not been built either, and so has nothing to clear.
+  if (const auto compose = composeObj->GetComponentInChildren<GemComposeUI>(Inactive::Include)) compose->Clear();
   EquipMgr& manager = EquipMgr::Inst();
   int index = kBagPage;
   if (const Ptr<EquipWinparam> param = As<EquipWinparam>(winParam)) {

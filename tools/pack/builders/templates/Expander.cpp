@@ -16,7 +16,7 @@ constexpr float kDepthStep = 0.02f;
 constexpr int kMaxNesting = 100;
 
 const std::set<std::string> kNodeAttributes = {"id",    "name", "at",   "rotate", "scale", "active",
-                                               "layer", "with", "from", "path",   "depth"};
+                                               "layer", "with", "from", "defer",  "path",  "depth"};
 const std::set<std::string> kLayoutAttributes = {"size", "pivot",   "anchor", "layout",
                                                  "gap",  "columns", "align",  "padding"};
 
