@@ -56,9 +56,9 @@ SandboxBag& SandboxBag::Of(SandboxServer& server) {
   Held& held = server.State<Held>();
   if (!held.stocked) {
     held.stocked = true;
-    int place = 0;
     for (ItemProtoInfo item : kStartingStock) {
-      item.set_index(++place);
+      const int place = *held.bag.FreePlaceFor(item.item_id());
+      item.set_index(place);
       held.bag.items[place] = item;
     }
   }
@@ -77,6 +77,13 @@ std::optional<int> SandboxBag::FreePlace() const {
   return std::nullopt;
 }
 
+std::optional<int> SandboxBag::FreePlaceFor(uint32_t itemId) const {
+  if (LabelOf(itemId) != kQuestLabel) return FreePlace();
+  int place = kFirstQuestPlace;
+  while (items.contains(place)) ++place;
+  return place;
+}
+
 bool SandboxBag::Gain(SandboxServer& server, const ItemProtoInfo& item) {
   int left = item.item_num();
   const int limit = StackLimitOf(item.item_id());
@@ -89,7 +96,7 @@ bool SandboxBag::Gain(SandboxServer& server, const ItemProtoInfo& item) {
     PushUpdate(server, stack, added);
   }
   while (left > 0) {
-    const std::optional<int> place = FreePlace();
+    const std::optional<int> place = FreePlaceFor(item.item_id());
     if (!place) return false;
     ItemProtoInfo stack = item;
     stack.set_index(*place);

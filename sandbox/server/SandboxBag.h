@@ -22,6 +22,9 @@ class SandboxBag {
   static constexpr int kExpansion = 5;
   static constexpr int kMaxExpansion = 160;
   static constexpr int kBuyBackPlaces = 24;
+  // Quest items take no grid: they lie at places beyond the largest bag, from this one up.
+  static constexpr int kFirstQuestPlace = kInitialGrids + kMaxExpansion + 1;
+  static constexpr int kQuestLabel = 3;
 
   // The bag of the server, filled with a starting stock when it is first asked for.
   static SandboxBag& Of(SandboxServer& server);
@@ -29,8 +32,10 @@ class SandboxBag {
   int Grids() const { return kInitialGrids + expandGrids; }
   // The package label of an item id: the item table's kind, or 4 for equipment; 0 for an unknown id.
   static int LabelOf(uint32_t itemId);
-  // The lowest free place, if any.
+  // The lowest free grid, if any.
   std::optional<int> FreePlace() const;
+  // Where a new stack of the item goes: the lowest free grid, or for a quest item the lowest free quest place.
+  std::optional<int> FreePlaceFor(uint32_t itemId) const;
   // Adds pieces, to a stack of the same item and binding with room, else to a free place; false when it is full.
   bool Gain(SandboxServer& server, const ItemProtoInfo& item);
   // Sets a place's stack, or empties it with a count of 0, and pushes the update.

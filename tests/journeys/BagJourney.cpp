@@ -167,13 +167,14 @@ class BagTrip : public InWorld {
     server.Expect<ProtoBuf::PackageSortReq>();
     server.Settle();
     std::vector<uint32_t> places;
-    for (const auto& library :
-         {bag.DayBagLibrary(), bag.BagCommonLibrary(), bag.TaskBagLibrary(), bag.EquipLibrary()}) {
+    // Quest items take no grid, and stay past the last one.
+    for (const auto& library : {bag.DayBagLibrary(), bag.BagCommonLibrary(), bag.EquipLibrary()}) {
       for (const Ptr<BagItem>& item : *library) places.push_back(item->gid);
     }
     std::ranges::sort(places);
     ASSERT_FALSE(places.empty());
     EXPECT_EQ(places.back(), places.size()) << "no gaps are left";
+    for (const Ptr<BagItem>& item : *bag.TaskBagLibrary()) EXPECT_GT(item->gid, bag.maxGridCount());
     std::vector<uint32_t> listed;
     for (const Any& cell : Cells().m_ItemDatas) {
       if (const Ptr<BagItem> item = As<BagItem>(cell); item && item->id() != 0) listed.push_back(item->gid);

@@ -79,6 +79,8 @@ JOURNEY(EquipmentPages, EquipmentPages) {
   // Strengthening by experience: 20 of the 60 that fill level 0, for 100 copper.
   OpenPage(EEquipType::EStrengthen);
   EXPECT_TRUE(player.Sees("0/60"));
+  EXPECT_FALSE(player.Sees("Slot")) << "a caption without its level looks broken";
+  player.Shot("equipment-strengthen-level-0");
   player.Tap("refineBtn");
   EXPECT_EQ(server.Expect<EquipForge_StrenReq>(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_STREN).equip_pos(), 1);
   server.Settle();

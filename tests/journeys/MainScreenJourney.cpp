@@ -1,4 +1,7 @@
 // The main screen, played as a player would.
+#include <algorithm>
+#include <vector>
+
 #include "combat/autofight/FightHelper.h"
 #include "combat/buffs/BuffMgr.h"
 #include "config/ConfigMgr.h"
@@ -303,6 +306,31 @@ TEST_F(MainScreen, AFullScreenFitsEveryShape) {
     EXPECT_THAT(player.Texts(WinID::Main), Contains("Market"));
     EXPECT_THAT(player.CutTexts(), IsEmpty());
   }
+}
+
+// The row under the portrait keeps fixed places, so what is shown must fill them from the left.
+TEST_F(MainScreen, TheEntriesUnderThePortraitLeaveNoGap) {
+  const Ref<Node> panel = player.Find("PlayerInfo");
+  const auto expectNoGap = [&](std::string_view when) {
+    std::vector<float> places;
+    std::vector<float> shown;
+    for (const char* name : {"PkMode", "Calendar", "Strengthen", "Forum"}) {
+      const Ref<Node> entry = panel->RequireChild(name);
+      places.push_back(entry->LocalPosition().x);
+      if (entry->IsActiveSelf()) shown.push_back(entry->LocalPosition().x);
+    }
+    std::ranges::sort(places);
+    std::ranges::sort(shown);
+    places.resize(shown.size());
+    EXPECT_EQ(shown, places) << when;
+  };
+  ASSERT_FALSE(panel->RequireChild("PkMode")->IsActiveSelf()) << "player killing starts locked";
+  expectNoGap("while player killing is locked");
+  Unlock({640112001});
+  server.Settle();
+  GameEvent::Inst().DispatchEvent(enumGameEvent::Player_Info_Update, GameData::playerProperty());
+  EXPECT_TRUE(panel->RequireChild("PkMode")->IsActiveSelf());
+  expectNoGap("once it is unlocked");
 }
 
 TEST_F(MainScreen, BuffIconsStackAndCloseRanks) {

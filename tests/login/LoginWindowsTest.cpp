@@ -75,6 +75,20 @@ TEST_F(LoginWindows, NeitherABlankAccountNorTheCodeWordLogsIn) {
   EXPECT_EQ(LoginMgr::Inst().sname, "");
 }
 
+// The server panel stands beside the account panel from the start; before a login it has no server to enter and
+// no login to end, so both of its buttons leave the screen as it is.
+TEST_F(LoginWindows, BeforeALoginPlayAndLogOutChangeNothing) {
+  EXPECT_TRUE(player.Sees("No server yet"));
+  player.Tap("Play").Tap("Log out");
+  RunSeconds(1);
+  EXPECT_EQ(player.Alert(), "");
+  EXPECT_EQ(LoginMgr::Inst().mCurSrvId, 0) << "no game server is asked";
+  EXPECT_TRUE(player.CanTap("Log in"));
+
+  ReachServerPanel();
+  EXPECT_FALSE(player.Sees("No server yet"));
+}
+
 TEST_F(LoginWindows, AComingServerCountsDown) {
   ReachServerPanel();
   const Ptr<LoginSrvData> coming = LoginMgr::Inst().CurServer();

@@ -80,9 +80,9 @@ ANSWER(PackageSortReq) {
     return labelA != labelB ? labelA < labelB : a.item_id() < b.item_id();
   });
   bag.items.clear();
-  int place = 0;
   for (ItemProtoInfo stack : stacks) {
-    stack.set_index(++place);
+    const int place = *bag.FreePlaceFor(stack.item_id());
+    stack.set_index(place);
     bag.items[place] = stack;
   }
   Answer<PackageSortRet>(client, ERetCode::RET_SUCCESS);

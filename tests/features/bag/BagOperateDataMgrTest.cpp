@@ -63,6 +63,23 @@ TEST_F(BagDecisions, ThePlayersViewHasACellForEachOpenGridAndLockedCellsWhileThe
   }
 }
 
+// Quest items take no grid, so the server keeps them at places past the last grid and the view shows no gap for them.
+TEST_F(BagDecisions, QuestItemsLeaveNoEmptyCellAmongTheItems) {
+  ASSERT_TRUE(bag.TaskBagLibrary()->GetItemById(kPelt, ItemBindType::All));
+  SandboxBag& stock = SandboxBag::Of(server);
+  const int firstFree = *stock.FreePlace();
+  ASSERT_TRUE(stock.Gain(server, Record(kPelt, 30, 0)));
+  server.Settle();
+  EXPECT_EQ(stock.FreePlace(), firstFree) << "the pelts took a grid";
+  for (const Ptr<BagItem>& pelt : bag.TaskBagLibrary()->mList) EXPECT_GT(pelt->gid, bag.maxGridCount());
+
+  decisions.HandlerLibrarys(BagShowType::PlayerBag);
+  const Ptr<BagLibrary> all = decisions.m_AllLibrary();
+  for (int index = 0; index < bag.curGridCount(); ++index) {
+    EXPECT_TRUE(all->GetItemAtIndex(index)) << "a gap at " << index;
+  }
+}
+
 TEST_F(BagDecisions, TheGiftViewListsOnlyGiftsAtTheFrontAndKeepsACellPerGrid) {
   decisions.HandlerLibrarys(BagShowType::GiftBag);
   const Ptr<BagLibrary> all = decisions.m_AllLibrary();

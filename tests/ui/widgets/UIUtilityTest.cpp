@@ -2,6 +2,7 @@
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Constant.h"
+#include "config/tables/Equip.h"
 #include "config/tables/Item.h"
 #include "config/tables/Msg.h"
 #include "core/time/ServerClock.h"
@@ -102,6 +103,19 @@ TEST_F(UIUtilityTest, FallsBackForUnknownIcons) {
   SetItemIcon(sprite, "lost", true);
   EXPECT_EQ(sprite->SpriteName(), "icon_que");
   EXPECT_TRUE(sprite->IsGrey());
+}
+
+// An icon that no atlas has would show the neutral tile in every bag, shop and tip.
+TEST_F(UIUtilityTest, EverySandboxItemShowsItsOwnIcon) {
+  LoadSandboxTables();
+  const Ref<Sprite> sprite = AddSprite("white");
+  const auto expectIcon = [&](int id, const std::string& icon) {
+    if (icon.empty()) return;
+    SetItemIcon(sprite, icon);
+    EXPECT_EQ(sprite->SpriteName(), icon) << "item " << id;
+  };
+  for (const auto& row : ConfigMgr::Inst().ItemItem.configs()) expectIcon(row->id, row->icon);
+  for (const auto& row : ConfigMgr::Inst().EquipEquip.configs()) expectIcon(row->id, row->icon);
 }
 
 TEST_F(UIUtilityTest, GreysAControlAndGivesBackItsFirstColours) {
