@@ -14,8 +14,18 @@ constexpr float kSquareZ = 52;
 constexpr uint32_t kStanding = 1;
 
 constexpr std::pair<PlayerAttr, uint32_t> kBirthAttributes[] = {
-    {P_RACE, 1},     {P_LEVEL, 1}, {P_MAX_HP, 500},  {P_HP, 500},
-    {P_MAX_MP, 200}, {P_MP, 200},  {P_MSPEED, 6000}, {P_FIGHT_POWER, 120},
+    {P_RACE, 1},
+    {P_LEVEL, 1},
+    {P_MAX_HP, 500},
+    {P_HP, 500},
+    {P_MAX_MP, 200},
+    {P_MP, 200},
+    {P_MSPEED, 6000},
+    {P_FIGHT_POWER, 120},
+    // A purse to spend at the forge and in the shops.
+    {P_GOLD, 20000},
+    {P_DIAMOND, 100},
+    {P_DIAMOND_BIND, 50},
 };
 
 int IndexOf(const List<Attr>& attributes, PlayerAttr wanted) {

@@ -3,24 +3,15 @@
 
 #include <string>
 
-#include "base/List.h"
-#include "ui/framework/overlays/UIprefabData.h"
+#include "hud/gaintips/GainTipsOverlay.h"
 
 namespace kelm {
 
 class GainExpTipsUI;
 
-class GainExpTipsInst : public UIprefabData<GainExpTipsInst, GainExpTipsUI> {
+class GainExpTipsInst : public GainTipsOverlay<GainExpTipsInst, GainExpTipsUI, std::string> {
  public:
   static void addText(const std::string& text);
-  // Drops what waits and what shows, and hides the overlay.
-  static void TryClose();
-
- private:
-  void onUpdateData() override;
-  void close();
-
-  List<std::string> _texts;  // Until the template has loaded.
 };
 
 }  // namespace kelm

@@ -3,26 +3,17 @@
 
 #include <string>
 
-#include "base/List.h"
-#include "ui/framework/overlays/UIprefabData.h"
+#include "hud/gaintips/GainTipsOverlay.h"
 
 namespace kelm {
 
 class GainItemBaseInfo;
 class GainItemTipsUI;
 
-class GainItemTipsInst : public UIprefabData<GainItemTipsInst, GainItemTipsUI> {
+class GainItemTipsInst : public GainTipsOverlay<GainItemTipsInst, GainItemTipsUI, Ptr<GainItemBaseInfo>> {
  public:
   // An item id of 0 shows no icon.
   static void addText(const std::string& text, int itemId);
-  // Drops what waits and what shows, and hides the overlay.
-  static void TryClose();
-
- private:
-  void onUpdateData() override;
-  void close();
-
-  List<Ptr<GainItemBaseInfo>> _texts;  // Until the template has loaded.
 };
 
 }  // namespace kelm

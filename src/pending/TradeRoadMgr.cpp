@@ -3,6 +3,7 @@
 namespace kelm {
 
 bool TradeRoadMgr::VerifyGet() const { return true; }
+int TradeRoadMgr::GetTradeGold() const { return 0; }
 bool TradeRoadMgr::VerifyNPCIsTrade(int) const { return false; }
 
 }  // namespace kelm

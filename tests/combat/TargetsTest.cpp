@@ -188,9 +188,10 @@ TEST_F(InWorld, AutoFightKillsItsKindAndFetchesTheGold) {
   const auto wolf = world.AddMonster(kWolf, here + Vec3(2, 0, 0));
   const auto boar = world.AddMonster(kBoar, here + Vec3(0, 0, -7));
   server.Settle();
+  const uint32_t purse = world.PlayerAttribute(PlayerAttr::P_GOLD);
 
   FightHelper::Inst().AutoFightIntelligence(kBoar);
-  EXPECT_TRUE(RunUntil([&] { return world.PlayerAttribute(PlayerAttr::P_GOLD) > 0; }, 25));
+  EXPECT_TRUE(RunUntil([&] { return world.PlayerAttribute(PlayerAttr::P_GOLD) > purse; }, 25));
   EXPECT_EQ(boar->health, 0u);
   EXPECT_EQ(wolf->health, wolf->maxHealth);
   EXPECT_EQ(server.Expect<UseSkillReq>().isLeiGua(), 1u);

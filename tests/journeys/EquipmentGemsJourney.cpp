@@ -17,6 +17,7 @@
 #include "features/equipment/pages/EquipRuneSlotItemUI.h"
 #include "features/equipment/pages/EquipRuneUI.h"
 #include "features/equipment/pages/MaterialComposeItemUI.h"
+#include "features/equipment/tips/EquipInfoYulan.h"
 #include "features/equipment/windows/EquipUI.h"
 #include "features/equipment/windows/GemComposeUI.h"
 #include "protocol/Bag.h"
@@ -47,8 +48,9 @@ constexpr int kSeerStone = 181601011;
 constexpr int kWardensCoat = 190601003;
 constexpr int kIronIngot = 181601012;
 constexpr int kSteelBar = 181601013;
-constexpr uint32_t kHealth = 7;
-constexpr uint32_t kAttack = 9;
+// As the pieces carry them: the player's attribute numbers, whose table rows are 7 and 9.
+constexpr auto kHealth = static_cast<uint32_t>(PlayerAttr::P_MAX_HP);
+constexpr auto kAttack = static_cast<uint32_t>(PlayerAttr::P_AP);
 
 ItemProtoInfo Piece(int id) {
   ItemProtoInfo piece;
@@ -157,16 +159,22 @@ JOURNEY(Forge, EquipmentScrutiny) {
   const Ref<EquipClearUI> page = OpenOn<EquipClearUI>(EEquipType::EClear, Carried(kWardensCoat));
   ASSERT_EQ(page->shown(), Carried(kWardensCoat));
 
-  // Attack sorts before health, by the priorities of their table rows 7 and 5; the third slot is closed, and offers
+  // Health sorts before attack, by the priorities of their table rows 7 and 9; the third slot is closed, and offers
   // its unlock.
   ASSERT_EQ(page->rows().Count(), 3);
-  EXPECT_EQ(page->rows()[0]->attri1->type, static_cast<int>(kAttack));
-  EXPECT_EQ(page->rows()[0]->attri1->slotValue, 20);
-  EXPECT_EQ(page->rows()[1]->attri1->type, static_cast<int>(kHealth));
-  EXPECT_EQ(page->rows()[1]->attri1->slotValue, 100);
+  EXPECT_EQ(page->rows()[0]->attri1->type, static_cast<int>(kHealth));
+  EXPECT_EQ(page->rows()[0]->attri1->slotValue, 100);
+  EXPECT_EQ(page->rows()[1]->attri1->type, static_cast<int>(kAttack));
+  EXPECT_EQ(page->rows()[1]->attri1->slotValue, 20);
   EXPECT_FALSE(page->rows()[2]->hasopen);
   EXPECT_TRUE(player.Sees("Health:"));
   EXPECT_TRUE(player.Sees("40/100"));
+  EXPECT_TRUE(player.Sees("Attack:"));
+  EXPECT_TRUE(player.Sees("5/20"));
+  // An extra attribute counts by the row of its own number (its number plus 549, folded back by 547, less two): health
+  // (9) at attack's 3 a point and attack (11) at defence's 2, so 40 × 3 + 5 × 2.
+  EXPECT_EQ(Carried(kWardensCoat)->naked_comat(), 130);
+  EXPECT_TRUE(player.Sees("130"));
   EXPECT_TRUE(player.Sees("Scrutinise the piece to roll its attributes anew."));
   EXPECT_TRUE(player.CanTap("Unlock"));
   EXPECT_FALSE(player.CanTap("ReplaceButton"));
@@ -194,7 +202,7 @@ JOURNEY(Forge, EquipmentScrutiny) {
   server.Reply<EquipScrutinyRsp>(ERetCode::RET_PACKAGE_COMPOSE_MATERIAL_LACK);
   player.Settle();
   EXPECT_EQ(player.Alert(), "Not enough materials.");
-  EXPECT_FALSE(page->rows()[1]->attri2);
+  EXPECT_FALSE(page->rows()[0]->attri2);
   EXPECT_FALSE(player.CanTap("ReplaceButton"));
   EXPECT_EQ(Count(kSeerStone), 3);
 
@@ -205,13 +213,16 @@ JOURNEY(Forge, EquipmentScrutiny) {
   EXPECT_EQ(request.attid_list(), List<uint32_t>{kHealth});
   EXPECT_FALSE(request.bind());
   EXPECT_FALSE(request.costToHighAttr());
-  Await("the roll", [&] { return page->rows()[1]->attri2 != nullptr; });
-  EXPECT_EQ(page->rows()[1]->attri2->type, static_cast<int>(kHealth));
-  EXPECT_TRUE(page->rows()[1]->attri2->islock);
-  EXPECT_EQ(page->rows()[1]->attri2->baseValue, 40);
+  Await("the roll", [&] { return page->rows()[0]->attri2 != nullptr; });
+  EXPECT_EQ(page->rows()[0]->attri2->type, static_cast<int>(kHealth));
+  EXPECT_TRUE(page->rows()[0]->attri2->islock);
+  EXPECT_EQ(page->rows()[0]->attri2->baseValue, 40);
   EXPECT_TRUE(player.CanTap("ReplaceButton"));
   EXPECT_EQ(Count(kSeerStone), 1);
-  const AttriData& attackRolled = *page->rows()[0]->attri2;
+  // The sandbox's first roll is of the second kind of the scrutiny row, attack, sent by the player's number.
+  const AttriData& attackRolled = *page->rows()[1]->attri2;
+  EXPECT_EQ(attackRolled.type, static_cast<int>(kAttack));
+  EXPECT_EQ(attackRolled.slotValue, 20);
   EXPECT_TRUE(player.Sees(Format("{0}/{1}", attackRolled.baseValue, attackRolled.slotValue)));
 
   const List<ProtoBuf::Attr> rolled = Carried(kWardensCoat)->scrAttrList;
@@ -224,6 +235,14 @@ JOURNEY(Forge, EquipmentScrutiny) {
     EXPECT_EQ(Carried(kWardensCoat)->refineexList[i].Attrvalue(), rolled[i].Attrvalue());
   }
   EXPECT_FALSE(player.CanTap("ReplaceButton"));
+  // The tips' range preview finds both of the rolled attributes in the coat's row.
+  const auto ranges = EquipInfoYulan::ExtraRanges(Carried(kWardensCoat));
+  ASSERT_EQ(ranges.Count(), 2);
+  EXPECT_EQ(ranges[0]->itemName, "Health");
+  EXPECT_EQ(ranges[0]->itemValue, "10-100");
+  EXPECT_EQ(ranges[1]->itemName, "Attack");
+  EXPECT_EQ(ranges[1]->itemValue, "2-20");
+  EXPECT_EQ(ranges[1]->quality, 3);
 
   // One stone is left, and the lock still asks for two.
   server.ForgetRequests();
@@ -244,6 +263,8 @@ JOURNEY(Forge, EquipmentScrutiny) {
   EXPECT_EQ(unlock.equip_pos(), static_cast<int>(Carried(kWardensCoat)->gid));
   Await("the third slot open", [&] { return page->rows().Count() == 3 && page->rows()[2]->hasopen; });
   EXPECT_FALSE(player.CanTap("Unlock"));
+  // Paid at once, the rows keep the piece's order: the new attribute is the last, and the scrutiny row knows it.
+  EXPECT_GT(page->rows()[2]->attri1->slotValue, 0);
 }
 
 std::vector<int> Counts(const List<Ptr<BagItem>>& cells) {

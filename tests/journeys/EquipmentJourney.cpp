@@ -8,6 +8,7 @@
 #include "protocol/Enums.h"
 #include "protocol/Records.h"
 #include "sandbox/server/SandboxBag.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
@@ -18,24 +19,18 @@
 namespace kelm {
 namespace {
 
-constexpr int kMilitiaSword = 190101001;
-constexpr int kIronSword = 190201001;
+using BagRows::kIronSword;
+using BagRows::kMilitiaSword;
+
 constexpr uint32_t kWeaponSlot = 1;
 
 // As the server sends a piece: its attributes rolled at their best.
 ItemProtoInfo IronSword() {
-  ItemProtoInfo sword;
-  sword.set_item_id(kIronSword);
-  sword.set_item_num(1);
-  sword.set_identify(true);
-  Attr attack;
-  attack.set_AttrNum(11);
-  attack.set_Attrvalue(24);
-  sword.baseattr().Add(attack);
-  Attr health;
-  health.set_AttrNum(7);
-  health.set_Attrvalue(40);
-  sword.refineex().Add(health);
+  ItemProtoInfo sword = BagRows::IronSword(24);
+  Attr endurance;
+  endurance.set_AttrNum(7);
+  endurance.set_Attrvalue(40);
+  sword.refineex().Add(endurance);
   return sword;
 }
 
@@ -47,6 +42,7 @@ JOURNEY(InWorld, Equipment) {
   ASSERT_TRUE(militia);
   BagMgr::Inst().RequestPlayerDress(militia->gid, EEquipPos::EEquipPos_weapon, 1);
   Await("the militia's sword in hand", [&] { return WornWeapon() && WornWeapon()->id() == kMilitiaSword; });
+  EXPECT_EQ(GameData::playerProperty()->resWeapon, "Model/weapon/sword");
 
   // A better sword lands in the bag, and the prompt offers it.
   ASSERT_TRUE(SandboxBag::Of(server).Gain(server, IronSword()));
@@ -63,7 +59,8 @@ JOURNEY(InWorld, Equipment) {
   TipsMgr::Inst().Close();
   player.Settle();
 
-  // Worn, it counts its attack at 3 a point and its extra health at 0.2: 24 × 3 + 40 × 0.2.
+  // Worn, it counts its attack at 3 a point and its extra endurance (7) by the row of its own number, health's 0.2:
+  // 24 × 3 + 40 × 0.2.
   player.Tap("Wear");
   Await("the better sword in hand", [&] { return WornWeapon()->id() == kIronSword; });
   const Ptr<EquipItem> sword = WornWeapon();
@@ -73,6 +70,9 @@ JOURNEY(InWorld, Equipment) {
   EXPECT_FALSE(BagMgr::Inst().GetBagItemFromID(kIronSword, ItemBindType::All));
   EXPECT_TRUE(BagMgr::Inst().GetBagItemFromID(kMilitiaSword, ItemBindType::All));
   EXPECT_FALSE(player.CanTap("Wear"));
+  // And the warrior's figure holds it.
+  Await("the iron sword in the figure's hand",
+        [&] { return GameData::playerProperty()->resWeapon == "Model/weapon/mace"; });
 
   // The equipment window opens on the bag page, with the militia's sword in its list beside the gear worn.
   player.Open(WinID::Equip);

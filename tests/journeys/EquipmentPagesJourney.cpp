@@ -18,6 +18,7 @@
 #include "protocol/Records.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Resources.h"
@@ -31,25 +32,13 @@
 namespace kelm {
 namespace {
 
+using BagRows::kIronSword;
+
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-constexpr int kIronSword = 190201001;
 constexpr uint32_t kWeaponSlot = 1;
-
-ItemProtoInfo IronSword(int refineLevel = 0) {
-  ItemProtoInfo sword;
-  sword.set_item_id(kIronSword);
-  sword.set_item_num(1);
-  sword.set_identify(true);
-  sword.set_refinelv(refineLevel);
-  Attr attack;
-  attack.set_AttrNum(11);
-  attack.set_Attrvalue(24);
-  sword.baseattr().Add(attack);
-  return sword;
-}
 
 class EquipmentPages : public InWorld {
  protected:
@@ -63,7 +52,7 @@ class EquipmentPages : public InWorld {
 
   // A new iron sword, in hand.
   void WearIronSword() {
-    ASSERT_TRUE(SandboxBag::Of(server).Gain(server, IronSword()));
+    ASSERT_TRUE(SandboxBag::Of(server).Gain(server, BagRows::IronSword(24)));
     Await("the sword in the bag",
           [] { return BagMgr::Inst().GetBagItemFromID(kIronSword, ItemBindType::All) != nullptr; });
     const Ptr<BagItem> sword = BagMgr::Inst().GetBagItemFromID(kIronSword, ItemBindType::All);
@@ -140,7 +129,7 @@ JOURNEY(EquipmentPages, EquipmentPages) {
 
   // At level 5 a break-through is due: a fire crystal and the militia's sword. Without the crystal it is refused.
   EXPECT_TRUE(player.Sees("A break-through is due first"));
-  const Ptr<BagItem> militia = BagMgr::Inst().GetBagItemFromID(190101001, ItemBindType::All);
+  const Ptr<BagItem> militia = BagMgr::Inst().GetBagItemFromID(BagRows::kMilitiaSword, ItemBindType::All);
   ASSERT_TRUE(militia);
   const uint32_t militiaPlace = militia->gid;
   const Ptr<BagItem> crystals = BagMgr::Inst().GetBagItemFromID(180102003, ItemBindType::All);
@@ -167,7 +156,7 @@ JOURNEY(EquipmentPages, EquipmentPages) {
   player.Shot("equipment-refine");
 
   // Inheriting from a sword refined to 9: two levels are lost, so the worn one reaches 7.
-  ItemProtoInfo refined = IronSword(9);
+  ItemProtoInfo refined = BagRows::IronSword(24, 9);
   refined.set_break_star(1);
   ASSERT_TRUE(SandboxBag::Of(server).Gain(server, refined));
   Await("the refined sword", [] { return BagMgr::Inst().GetBagItemFromID(kIronSword, ItemBindType::All) != nullptr; });

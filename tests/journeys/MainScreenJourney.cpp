@@ -192,9 +192,12 @@ class MainScreen : public InWorld {
     Touch(0, TouchPhase::Moved, pad + Vec2(60, 0));
     EXPECT_FALSE(FightHelper::Inst().InIntelligenceFight());
 
+    const Vec3 before = GameData::player()->GetPosition();
     Touch(1, TouchPhase::Began, skill);
     Touch(1, TouchPhase::Ended, skill);
     server.Expect<UseSkillReq>();
+    RunSeconds(0.5f);
+    EXPECT_GT(glm::distance(GameData::player()->GetPosition(), before), 1) << "the first finger still walks";
     Touch(0, TouchPhase::Ended, pad);
   }
 

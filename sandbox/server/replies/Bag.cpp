@@ -7,8 +7,10 @@
 #include "config/tables/Item.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
+#include "protocol/Enums.h"
 #include "protocol/Forge.h"
 #include "protocol/ReturnCodes.h"
+#include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxStorage.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -27,6 +29,7 @@ constexpr int kRestoresMana = 37;
 constexpr int kCoolsByItem = 2;
 constexpr int kCoolsByGroup = 3;
 constexpr int kMsgNothingToIdentify = 100847;
+constexpr int kWeaponPosition = static_cast<int>(EEquipPos::EEquipPos_weapon);
 // The sort waits this long before it may run again.
 constexpr double kSortPause = 3;
 
@@ -182,6 +185,12 @@ ANSWER(PackageCoolReq) {
 
 // Puts on the piece at a bag place; what was worn in the slot takes that place. The reply to a single dress goes out
 // before the piece leaves the bag; the one-key dress has no reply of its own, only the updates.
+// The weapon in the player's hand, for everybody to see; 0 is the profession's own.
+void ShowWeapon(SandboxServer& server, uint32_t weapon) {
+  server.State<Accounts>().Playing().info.mutable_facade().set_weapon_id(weapon);
+  SandboxWorld::Of(server).SendPlayerLooks();
+}
+
 bool Dress(SandboxServer& server, SandboxPeer& client, int index, int pos, int equipType, bool withReply) {
   SandboxBag& bag = SandboxBag::Of(server);
   const auto found = bag.items.find(index);
@@ -211,6 +220,8 @@ bool Dress(SandboxServer& server, SandboxPeer& client, int index, int pos, int e
   update.set_equip_type(equipType);
   update.update().Add(worn);
   client.Send(update);
+  // A weapon in hand is seen by everybody.
+  if (slot == kWeaponPosition) ShowWeapon(server, piece.item_id());
   return true;
 }
 
@@ -250,6 +261,7 @@ ANSWER(PlayerEquipUndressReq) {
   if (!place) return Answer<PlayerEquipUndressRet>(client, ERetCode::RET_PACKAGE_SPACE_NOT_ENOUGH);
   ItemProtoInfo piece = worn->second;
   bag.worn.erase(worn);
+  if (request.pos() == kWeaponPosition) ShowWeapon(server, 0);
   PlayerEquipUndressRet reply;
   reply.set_retcode(0);
   reply.set_equip_type(request.equip_type());

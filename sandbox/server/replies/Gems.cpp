@@ -8,6 +8,7 @@
 #include "config/tables/Compose.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
+#include "core/utility/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Forge.h"
 #include "protocol/ReturnCodes.h"
@@ -122,18 +123,18 @@ struct Rolls {
   uint32_t count = 0;
 };
 
-Attr Roll(SandboxServer& server, const EquipClearrandomConfig& rolls, uint32_t keepType, size_t slot) {
+// The table names attribute rows; a piece carries the player's attribute numbers, as the client's lists keep them.
+Attr Roll(SandboxServer& server, const EquipClearrandomConfig& rolls, size_t slot) {
   const List<uint32_t> types = Split32(rolls.refineAttribute_typeLibrary);
   const List<uint32_t> lows = Split32(rolls.refineAttribute_valueMin);
   const List<uint32_t> highs = Split32(rolls.refineAttribute_valueMax);
   const uint32_t step = ++server.State<Rolls>().count;
-  const size_t kind = keepType != 0 && types.IndexOf(keepType) >= 0
-                          ? static_cast<size_t>(types.IndexOf(keepType))
-                          : (step + slot) % std::max<size_t>(types.Count(), 1);
+  const size_t kind = (step + slot) % std::max<size_t>(types.Count(), 1);
   const uint32_t low = lows.GetOr(static_cast<int>(kind));
   const uint32_t high = std::max(low, highs.GetOr(static_cast<int>(kind)));
   Attr attribute;
-  attribute.set_AttrNum(types.GetOr(static_cast<int>(kind)));
+  attribute.set_AttrNum(
+      static_cast<uint32_t>(Utility::GetConfigIdByAttrId(static_cast<int>(types.GetOr(static_cast<int>(kind))))));
   attribute.set_Attrvalue(low + (step * 7 + static_cast<uint32_t>(slot) * 13) % (high - low + 1));
   return attribute;
 }
@@ -187,9 +188,10 @@ ANSWER_TO(CLIENT_TO_LOGIC_EQUIP_SCRUTINY, EquipScrutinyReq) {
   }
   piece->scr_attr().Clear();
   for (size_t slot = 0; slot < static_cast<size_t>(piece->refineex().Count()); ++slot) {
+    // A lock names the attribute as the client's list has it, which is as the piece carries it.
     const uint32_t type = piece->refineex()[static_cast<int>(slot)].AttrNum();
     const bool locked = request.attid_list().IndexOf(type) >= 0;
-    piece->scr_attr().Add(locked ? piece->refineex()[static_cast<int>(slot)] : Roll(server, *rolls, 0, slot));
+    piece->scr_attr().Add(locked ? piece->refineex()[static_cast<int>(slot)] : Roll(server, *rolls, slot));
   }
   reply.set_ret(0);
   client.Send(reply);
@@ -218,7 +220,7 @@ ANSWER(EquipScrutinyUnlockReq) {
     reply.set_retCode(static_cast<int>(ERetCode::RET_PACKAGE_ITEM_NOT_EXITS));
     return client.Send(reply);
   }
-  piece->refineex().Add(Roll(server, *rolls, 0, static_cast<size_t>(piece->refineex().Count())));
+  piece->refineex().Add(Roll(server, *rolls, static_cast<size_t>(piece->refineex().Count())));
   if (!piece->scr_attr().IsEmpty()) piece->scr_attr().Add(piece->refineex().Last());
   reply.set_retCode(0);
   client.Send(reply);

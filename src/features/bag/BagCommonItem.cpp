@@ -135,7 +135,7 @@ void BagCommonItem::SetFund(int value) {
   fund = value;
   if (value == 0) return;
   if (value >= MaxFund()) TrackerMgr::Inst().SetLastTracker(kFundTracker);
-  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Coin, New<CurrencyMgr::CurrencyChange>());
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Coin, New<CurrencyMgr::CoinRetnObj>());
 }
 
 void BagCommonItem::SetActived(bool value) {

@@ -8,6 +8,14 @@
 
 namespace kelm {
 
+// The player's camp honor figures, as the attributes last gave them.
+struct CampHonorInfo {
+  int killNum = 0;
+  int militaryNum = 0;
+  int militaryCoin = 0;
+  int popularity = 0;
+};
+
 class CampMgr : public ISingleton<CampMgr> {
  public:
   void SetCampID();
@@ -22,6 +30,11 @@ class CampMgr : public ISingleton<CampMgr> {
   std::string GetCampName(int campConfigId) const;
   std::string GetOfficerName(uint32_t rank) const;
   std::string GetPeerageName(uint32_t rank) const;
+  // Read anew from the main player's attributes each time it is asked for.
+  const CampHonorInfo& HonorInfo();
+
+ private:
+  CampHonorInfo honorInfo;
 };
 
 }  // namespace kelm

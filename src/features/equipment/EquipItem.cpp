@@ -263,8 +263,11 @@ int EquipItem::maxClearNum(int attributeId) {
   if (!row) return 0;
   const std::vector<std::string> types = Split(row->refineAttribute_typeLibrary, ',');
   const std::vector<std::string> values = Split(row->refineAttribute_valueMax, ',');
+  // The table names attribute rows; the piece's lists, and so `attributeId`, hold the player's attribute numbers.
   for (size_t i = 0; i < types.size(); ++i) {
-    if (ParseInt(types[i]) == attributeId) return i < values.size() ? Utility::ToInt(values[i]) : 0;
+    const auto type = ParseInt(types[i]);
+    if (type && Utility::GetConfigIdByAttrId(*type) == attributeId)
+      return i < values.size() ? Utility::ToInt(values[i]) : 0;
   }
   return 0;
 }

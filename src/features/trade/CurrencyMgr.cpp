@@ -1,8 +1,27 @@
 #include "features/trade/CurrencyMgr.h"
 
+#include <algorithm>
+
+#include "base/Format.h"
+#include "config/tables/Msg.h"
+#include "core/Log.h"
+#include "features/camp/CampMgr.h"
+#include "features/trade/TradeRoadMgr.h"
+#include "protocol/Attributes.h"
+#include "world/actors/GameData.h"
+
 namespace kelm {
 
 namespace {
+
+constexpr int kMsgGold = 100140;
+constexpr int kMsgDiamond = 100142;
+constexpr int kMsgBindDiamond = 100143;
+
+// The camp, guild and trade-road figures are signed; a negative one holds nothing rather than a vast sum.
+uint64_t Held(int value) { return static_cast<uint64_t>(std::max(value, 0)); }
+
+uint64_t Attribute(PlayerAttr attribute) { return GameData::playerProperty()->GetAttr(attribute); }
 
 std::string IconOf(CurrencyType type) {
   switch (type) {
@@ -29,8 +48,60 @@ std::string IconOf(CurrencyType type) {
   }
 }
 
+// The message as it stands in the table, placeholders and all.
+std::string RawMessage(int id) {
+  if (const auto message = ConfigMgr::GetMsgMsgCfg(id)) return message->content;
+  Log::Error("MsgTable don't have id = {0}", id);
+  return ToText(id);
+}
+
 }  // namespace
 
+uint64_t CurrencyMgr::GetMoneyTypeNum(CurrencyType type) {
+  switch (type) {
+    case CurrencyType::Gold:
+      // The coin is the one attribute that can outgrow 32 bits.
+      return GameData::playerProperty()->GetAttr64(PlayerAttr::P_GOLD);
+    case CurrencyType::BindDiamond:
+      return Attribute(PlayerAttr::P_DIAMOND_BIND);
+    case CurrencyType::Diamond:
+      return Attribute(PlayerAttr::P_DIAMOND);
+    case CurrencyType::Camp:
+      return Held(CampMgr::Inst().HonorInfo().militaryCoin);
+    case CurrencyType::Guild:
+      return Held(GameData::playerProperty()->canUseContri);
+    case CurrencyType::Arena:
+      return Attribute(PlayerAttr::P_ARENA_SCORE);
+    case CurrencyType::RunBusiness:
+      return Held(TradeRoadMgr::Inst().GetTradeGold());
+    case CurrencyType::Prestige:
+      return Held(CampMgr::Inst().HonorInfo().popularity);
+    case CurrencyType::Emblem:
+      return Attribute(PlayerAttr::P_EMBLEM_ELITE);
+    default:
+      return 0;
+  }
+}
+
+uint64_t CurrencyMgr::GetMoneyTypeNum(int32_t type) { return GetMoneyTypeNum(static_cast<CurrencyType>(type)); }
+
 std::string CurrencyMgr::GetCurrencyIconByType(CurrencyType type, bool add) { return IconOf(type) + (add ? "1" : ""); }
+
+std::string CurrencyMgr::GetCurrencyIconByType(int32_t type, bool add) {
+  return GetCurrencyIconByType(static_cast<CurrencyType>(type), add);
+}
+
+std::string CurrencyMgr::GetmoneyTypeName(CurrencyType type) {
+  switch (type) {
+    case CurrencyType::Gold:
+      return RawMessage(kMsgGold);
+    case CurrencyType::BindDiamond:
+      return RawMessage(kMsgBindDiamond);
+    case CurrencyType::Diamond:
+      return RawMessage(kMsgDiamond);
+    default:
+      return ToText(static_cast<int>(type));
+  }
+}
 
 }  // namespace kelm

@@ -1,8 +1,10 @@
-// How much of each currency the player holds, and which sprite shows it.
+// How much of each currency the player holds, which sprite shows it and what a few of them are called.
+// Nothing is kept here: every answer is read from its source when it is asked for.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
 #include "base/Object.h"
 #include "features/trade/CurrencyType.h"
 
@@ -10,14 +12,21 @@ namespace kelm {
 
 namespace CurrencyMgr {
 
+enum class CoinRetnType { Runbusiness, Count };
+
 // The argument of UI_Coin.
-struct CurrencyChange : Object {
-  int type = 0;
+struct CoinRetnObj : Object {
+  CoinRetnType type = CoinRetnType::Runbusiness;
 };
 
+// 0 for a type that names no currency, and for experience, which is not spent.
 uint64_t GetMoneyTypeNum(CurrencyType type);
+uint64_t GetMoneyTypeNum(int32_t type);
 // Empty for the coin, which has an icon for each of its parts. `add` asks for the variant whose name ends in "1".
 std::string GetCurrencyIconByType(CurrencyType type, bool add = false);
+std::string GetCurrencyIconByType(int32_t type, bool add = false);
+// The coin and the two diamonds have names; any other currency is shown by its number.
+std::string GetmoneyTypeName(CurrencyType type);
 
 }  // namespace CurrencyMgr
 

@@ -9,6 +9,8 @@ class TradeRoadMgr : public ISingleton<TradeRoadMgr> {
  public:
   bool VerifyNPCIsTrade(int npcId) const;
   bool VerifyGet() const;
+  // The fund of the trade goods the player carries; 0 without any.
+  int GetTradeGold() const;
   static constexpr int ItemType = 19;  // The function type of trade goods.
 };
 

@@ -13,7 +13,6 @@
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "engine/toolkit/sprites/Sprite.h"
-#include "features/guides/Unlocks.h"
 #include "features/instances/InstanceCharInfoLibrary.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/tasks/ExileMgr.h"
@@ -57,8 +56,6 @@ constexpr int kCellWidth = 200;
 constexpr int kLightDelay = 3;
 
 int PlayerLevel() { return static_cast<int>(GameData::playerProperty()->GetAttr(PlayerAttr::P_LEVEL)); }
-
-bool IsTeamOpen() { return Utility::IsOpenSystem(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_SPEEDY_TEAM); }
 
 }  // namespace
 
@@ -126,7 +123,7 @@ void BindTaskAndTeamData::ToggleTaskClickEvent() {
 }
 
 void BindTaskAndTeamData::ToggleTeamClickEvent() {
-  if (!IsTeamOpen()) {
+  if (!MainTeamUI::IsTeamOpen()) {
     m_Tabs->SetSelectedIndex(kTaskTab);
     return;
   }

@@ -31,9 +31,11 @@ namespace {
 
 constexpr int kMsgNoFollowInInstance = 100663;
 
-bool IsTeamOpen() { return Utility::IsOpenSystem(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_SPEEDY_TEAM); }
-
 }  // namespace
+
+bool MainTeamUI::IsTeamOpen() {
+  return Utility::IsOpenSystem(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_SPEEDY_TEAM);
+}
 
 void MainTeamUI::OnShown() {
   WhileShown& events = WhileShown::Of(this);

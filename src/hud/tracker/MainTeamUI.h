@@ -14,6 +14,9 @@ class sp2dUILabel;
 
 class MainTeamUI : public Component {
  public:
+  // Whether the team function has been unlocked.
+  static bool IsTeamOpen();
+
   void Show();
   void ShowTeamInfo(const Ptr<InstanceCharInfoLibrary>& members);
   void ShowAutoMatch();

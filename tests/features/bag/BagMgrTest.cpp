@@ -429,10 +429,11 @@ TEST_F(InBag, TheBuyBackListAlwaysHasItsPlaces) {
 
 TEST_F(InBag, TheSandboxSellsForGoldKeepsWhatWasSoldAndSortsByKind) {
   const Ptr<BagItem> ore = bag.GetBagItemFromID(kOre, ItemBindType::All);
+  const int purse = bag.GetBagItemCount(static_cast<int>(EItemSpecialId::Money));
   bag.RequestSellOne(ore->gid, 5);
   server.Settle();
   EXPECT_EQ(ore->num, 40);
-  EXPECT_EQ(bag.GetBagItemCount(static_cast<int>(EItemSpecialId::Money)), 10);
+  EXPECT_EQ(bag.GetBagItemCount(static_cast<int>(EItemSpecialId::Money)), purse + 10);
   EXPECT_EQ(bag.RecycleBagLibrary()->GetItemAtIndex(0)->id(), kOre);
   EXPECT_EQ(bag.RecycleBagLibrary()->GetItemAtIndex(0)->num, 5);
   EXPECT_EQ(events->changes.Last(), BagMgr::BagRetnType::SellRet);

@@ -5,6 +5,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Records.h"
 #include "sandbox/server/SandboxBag.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -12,20 +13,12 @@
 namespace kelm {
 namespace {
 
-constexpr int kIronSword = 190201001;
+using BagRows::kIronSword;
 
 class BetterEquipment : public InWorld {
  protected:
   void Gain() {
-    ItemProtoInfo sword;
-    sword.set_item_id(kIronSword);
-    sword.set_item_num(1);
-    sword.set_identify(true);
-    Attr attack;
-    attack.set_AttrNum(11);
-    attack.set_Attrvalue(20);
-    sword.baseattr().Add(attack);
-    ASSERT_TRUE(SandboxBag::Of(server).Gain(server, sword));
+    ASSERT_TRUE(SandboxBag::Of(server).Gain(server, BagRows::IronSword(20)));
     ASSERT_TRUE(RunUntil([] { return BagMgr::Inst().GetBagItemFromID(kIronSword, ItemBindType::All) != nullptr; }));
     player.Settle();
   }

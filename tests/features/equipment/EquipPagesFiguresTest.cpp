@@ -6,6 +6,7 @@
 #include "features/equipment/pages/EquipRealRefineUI.h"
 #include "features/equipment/pages/EquipRefineUI.h"
 #include "features/equipment/pages/EquipstrengthenAddInfo.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Tables.h"
 #include "ui/widgets/utility/Colors.h"
@@ -13,7 +14,8 @@
 namespace kelm {
 namespace {
 
-constexpr int kIronSword = 190201001;  // refines as far as its position goes: level 10
+using BagRows::kIronSword;  // refines as far as its position goes: level 10
+
 constexpr int kCappedSword = 190201099;
 
 class EquipPageFigures : public EngineTest {

@@ -6,6 +6,7 @@
 #include "protocol/Enums.h"
 #include "protocol/Records.h"
 #include "sandbox/server/SandboxBag.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/WindowSweep.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -13,7 +14,8 @@
 namespace kelm {
 namespace {
 
-constexpr int kIronSword = 190201001;
+using BagRows::kIronSword;
+
 constexpr uint32_t kWeaponSlot = 1;
 
 Ptr<EquipItem> Weapon() { return As<EquipItem>(GameData::playerProperty()->equipLib->GetItemByGid(kWeaponSlot)); }

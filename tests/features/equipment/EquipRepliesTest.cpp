@@ -5,6 +5,7 @@
 #include "features/equipment/EquipSlotLibrary.h"
 #include "protocol/Bag.h"
 #include "protocol/Forge.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -12,8 +13,9 @@
 namespace kelm {
 namespace {
 
+using BagRows::kIronSword;
+
 constexpr int kBagFull = 400;
-constexpr int kIronSword = 190201001;
 
 class EquipReplies : public InWorld {
  protected:

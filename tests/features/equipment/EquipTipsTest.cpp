@@ -396,15 +396,25 @@ TEST_F(EquipTips, ExtraAttributesShowOnlyOnAPieceThatHasThemInTheColourOfTheirCo
   player.Settle();
 
   ProtoBuf::ItemProtoInfo record = Record(kBlade, 95);
-  // Extra attributes name their rows of the attribute table.
-  record.refineex().Add(Attribute(40, 5));
-  record.refineex().Add(Attribute(42, 3));
-  const Ref<Node> tip = Show(Carry(kBlade, record), BagView())->GetNode();
+  // Extra attributes are the player's numbers, two above their rows of the attribute table (41 and 42).
+  record.refineex().Add(Attribute(43, 5));
+  record.refineex().Add(Attribute(44, 3));
+  const Ptr<EquipItem> piece = Carry(kBlade, record);
+  const Ref<Node> tip = Show(piece, BagView())->GetNode();
   EXPECT_TRUE(player.Sees("Extra attributes"));
   // Two extra attributes take the colour of the third quality.
   EXPECT_THAT(LabelsWith(tip, "[5f9dd4]"),
-              ElementsAre("[5f9dd4]Might[-]", "[5f9dd4]+5[-]", "[5f9dd4]Critical chance[-]", "[5f9dd4]+3[-]"));
+              ElementsAre("[5f9dd4]Guard[-]", "[5f9dd4]+5[-]", "[5f9dd4]Critical chance[-]", "[5f9dd4]+3[-]"));
   player.Shot("tips/equip_extra");
+
+  // The range preview finds both in the blade's row, in the same colour.
+  const auto ranges = EquipInfoYulan::ExtraRanges(piece);
+  ASSERT_EQ(ranges.Count(), 2);
+  EXPECT_EQ(ranges[0]->itemName, "Guard");
+  EXPECT_EQ(ranges[0]->itemValue, "2-9");
+  EXPECT_EQ(ranges[1]->itemName, "Critical chance");
+  EXPECT_EQ(ranges[1]->itemValue, "100-300");
+  EXPECT_EQ(ranges[1]->quality, 3);
 }
 
 TEST_F(EquipTips, TheRangesAndTheMakersAttributesAreWrittenFromTheRows) {

@@ -46,8 +46,9 @@ constexpr int kWardensCoat = 190601003;
 constexpr int kSeerStone = 181601011;
 constexpr int kScrap = 181601010;
 constexpr int kIronIngot = 181601012;
-constexpr uint32_t kHealth = 7;
-constexpr uint32_t kAttack = 9;
+// The player's attribute numbers, as pieces carry them; their table rows are 7 and 9.
+constexpr auto kHealth = static_cast<uint32_t>(PlayerAttr::P_MAX_HP);
+constexpr auto kAttack = static_cast<uint32_t>(PlayerAttr::P_AP);
 
 SWEEP_WINDOW(MaterialCompose) {
   const Ptr<EquipMaterialParam> param = New<EquipMaterialParam>();
@@ -130,7 +131,7 @@ TEST_F(ForgePages, EveryPageFitsASmallScreen) {
   Gain(blade);
   ItemProtoInfo coat = Stack(kWardensCoat, 1);
   Attr health;
-  health.set_AttrNum(7);
+  health.set_AttrNum(kHealth);
   health.set_Attrvalue(40);
   coat.refineex().Add(health);
   coat.scr_attr().Add(health);
@@ -208,24 +209,24 @@ TEST_F(ForgePages, TheRecipeCellsShareWhatTheBagHolds) {
 }
 
 // A slot paid for at once opens with the piece's own order of attributes kept for one drawing; the next sorts them
-// again. Attack sorts first (see the journey), so the stored order, health first, shows that nothing was sorted.
+// again. Health sorts first (see the journey), so the stored order, attack first, shows that nothing was sorted.
 TEST_F(ForgePages, AnUnlockPaidAtOnceKeepsTheStoredOrderForOneDrawing) {
   ItemProtoInfo coat = Stack(kWardensCoat, 1);
-  coat.refineex() = {Attribute(kHealth, 40), Attribute(kAttack, 5)};
+  coat.refineex() = {Attribute(kAttack, 5), Attribute(kHealth, 40)};
   Gain(coat);
   SetAttribute(PlayerAttr::P_DIAMOND, 60);
   const Ref<EquipClearUI> page = OpenOn<EquipClearUI>(EEquipType::EClear, Carried(kWardensCoat));
   ASSERT_TRUE(page);
-  EXPECT_EQ(Shown(*page), (std::vector<int>{kAttack, kHealth}));
+  EXPECT_EQ(Shown(*page), (std::vector<int>{kHealth, kAttack}));
 
   player.Tap("Unlock");
   server.Expect<EquipScrutinyUnlockReq>();
   Await("the third slot open", [&] { return Shown(*page).size() == 3; });
-  EXPECT_EQ(Shown(*page)[0], static_cast<int>(kHealth));
-  EXPECT_EQ(Shown(*page)[1], static_cast<int>(kAttack));
+  EXPECT_EQ(Shown(*page)[0], static_cast<int>(kAttack));
+  EXPECT_EQ(Shown(*page)[1], static_cast<int>(kHealth));
 
   Gain(Stack(kSeerStone, 1));
-  EXPECT_EQ(Shown(*page)[0], static_cast<int>(kAttack));
+  EXPECT_EQ(Shown(*page)[0], static_cast<int>(kHealth));
 }
 
 // The second slot costs bound diamonds: without them the player may pay in diamonds, after a question, and without
@@ -240,6 +241,8 @@ TEST_F(ForgePages, ASlotPaidInBoundDiamondsOffersDiamondsInstead) {
   ASSERT_EQ(page->rows().Count(), 3);
   EXPECT_TRUE(player.Sees("Unlock for"));
 
+  SetAttribute(PlayerAttr::P_DIAMOND_BIND, 0);
+  SetAttribute(PlayerAttr::P_DIAMOND, 0);
   player.Tap("Unlock");
   EXPECT_EQ(player.Alert(), "You need more Bound diamonds.");
   EXPECT_EQ(server.Unexpected<EquipScrutinyUnlockReq>(), 0);

@@ -18,6 +18,7 @@
 #include "protocol/Records.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/Resources.h"
@@ -31,8 +32,9 @@
 namespace kelm {
 namespace {
 
-constexpr int kIronSword = 190201001;
-constexpr int kMilitiaSword = 190101001;
+using BagRows::kIronSword;
+using BagRows::kMilitiaSword;
+
 constexpr int kRuby = 181601001;
 constexpr int kOre = 180102001;
 constexpr int kScroll = 180104010;
@@ -49,16 +51,7 @@ class RefinePage : public InWorld {
   }
 
   void GainSword(int refineLevel) {
-    ItemProtoInfo sword;
-    sword.set_item_id(kIronSword);
-    sword.set_item_num(1);
-    sword.set_identify(true);
-    sword.set_refinelv(refineLevel);
-    Attr attack;
-    attack.set_AttrNum(11);
-    attack.set_Attrvalue(24);
-    sword.baseattr().Add(attack);
-    ASSERT_TRUE(SandboxBag::Of(server).Gain(server, sword));
+    ASSERT_TRUE(SandboxBag::Of(server).Gain(server, BagRows::IronSword(24, refineLevel)));
     Await("the sword in the bag", [] { return Carried() != nullptr; });
   }
 

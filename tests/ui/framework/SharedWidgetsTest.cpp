@@ -289,7 +289,10 @@ TEST_F(SharedWidgets, ASkeletonIsBuiltFromItsThreeAssets) {
   view->buildData();
   EXPECT_EQ(view->GetNode()->ChildCount(), 1);
   EXPECT_EQ(view->getBone("body")->GetLayer(), Layer::kUI);
-  player.Shot("tips/skeleton");
+  // The skeleton's units are a hundredth of a pixel, so a window scales its view up.
+  view->GetNode()->SetLocalScale(Vec3(100));
+  const Ptr<Texture> shot = player.Shot("tips/skeleton");
+  EXPECT_LT(CountPixels(*shot, Rect(608, 312, 64, 96), kBlack, 0.02f), 64 * 96 / 2);
 }
 
 TEST(CircleLayout, StartsAtItsIndexAndRunsClockwise) {

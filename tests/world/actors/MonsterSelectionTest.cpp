@@ -5,6 +5,7 @@
 #include "tests/support/InWorld.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/monsters/Monster.h"
+#include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
@@ -58,6 +59,18 @@ TEST_F(MonsterSelection, WalksToALivingMonsterOnly) {
   world.Remove(leaving);
   Await("the boar to leave", [&] { return !other; });
   left->Selected(true);
+  EXPECT_FALSE(IsRouting());
+}
+
+// The boar stays behind on its map: on the next one the walk has nothing to go to, and ends without a word.
+TEST_F(MonsterSelection, AWalkToAMonsterEndsWhenThePlayerIsTakenToAnotherMap) {
+  constexpr int kField = 100002;
+  const auto [creature, boar] = FarBoar(0);
+  boar->Selected(true);
+  ASSERT_TRUE(IsRouting());
+  world.Transfer(kField, {36, 0, 61});
+  Await("the field", [] { return SceneMgr::Inst().m_sceneID == kField && IsInWorld(); });
+  LetTimePass(2);
   EXPECT_FALSE(IsRouting());
 }
 

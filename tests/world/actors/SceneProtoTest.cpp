@@ -126,18 +126,19 @@ TEST_F(LivingWorld, ABatchOf300IsCreatedFourToAFrameWhileOtherRepliesWait) {
     AddPlayer(batch, 5000 + i);
     AddMonster(batch, 6000 + i, kBoar);
   }
+  const uint32_t purse = me.GetAttr(P_GOLD);
   server.Peer()->Send(batch);
-  world.SetPlayerAttribute(P_GOLD, 77);
+  world.SetPlayerAttribute(P_GOLD, purse + 77);
   ASSERT_TRUE(RunUntil([] { return Present(REMOTEPLAYER) > 0; }));
   EXPECT_TRUE(Find(5147) && !Find(5146));
 
   for (int created = 4; created <= 300; created += 4) {
     ASSERT_EQ(Present(REMOTEPLAYER), std::min(created, 150));
     ASSERT_EQ(Present(REMOTEPLAYER) + Present(MONSTER), created);
-    ASSERT_EQ(me.GetAttr(P_GOLD), 0u);
+    ASSERT_EQ(me.GetAttr(P_GOLD), purse);
     RunFrames();
   }
-  EXPECT_EQ(me.GetAttr(P_GOLD), 77u);
+  EXPECT_EQ(me.GetAttr(P_GOLD), purse + 77);
 }
 
 TEST_F(LivingWorld, BadEntriesAreLoggedAndTheRestOfTheBatchAppears) {

@@ -1,9 +1,8 @@
 #include "features/equipment/pages/EquipClearItemUI.h"
+#include "features/equipment/pages/EquipText.h"
 
 #include "base/Format.h"
-#include "config/tables/Attribute.h"
 #include "config/tables/Equip.h"
-#include "config/tables/Ui.h"
 #include "core/utility/Texts.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
@@ -16,6 +15,7 @@
 #include "ui/widgets/richtext/RichText.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Formats.h"
+#include "ui/widgets/utility/Lookups.h"
 
 namespace kelm {
 
@@ -55,8 +55,8 @@ void EquipClearItemUI::BindData(const Any& data, int index) {
     ShowAttribute(*row.attri1, attriObj1, progressObj1, valueObj1);
   } else {
     obj3item->GetNode()->SetActive(row.unlockconfigid == row.currentlock);
-    const auto text = ConfigMgr::GetUiEquipmentCfg(kTextUnlockCost);
-    obj3text->SetText(Utility::getContentFromString(text ? text->notesContent : "", UnlockCost(row.unlockconfigid)));
+    obj3text->SetText(
+        Utility::getContentFromString(EquipText::UiText(kTextUnlockCost), UnlockCost(row.unlockconfigid)));
   }
   contentObj->SetActive(static_cast<bool>(row.attri2));
   if (row.attri2) {
@@ -70,8 +70,8 @@ void EquipClearItemUI::BindData(const Any& data, int index) {
 
 void EquipClearItemUI::ShowAttribute(const AttriData& attribute, const Ref<sp2dUILabel>& name,
                                      const Ref<ProgressBar>& progress, const Ref<sp2dUILabel>& value) {
-  const auto row = ConfigMgr::GetAttributeAttributeCfg(attribute.type);
-  name->SetText((row ? row->name : "") + ":");
+  // The piece's lists hold the player's attribute numbers, so the name is looked up through them, not as a row id.
+  name->SetText(UIUtility::GetAttrNameById(static_cast<ProtoBuf::PlayerAttr>(attribute.type)) + ":");
   progress->SetValue(attribute.slotValue == 0 ? 0.0f : static_cast<float>(attribute.baseValue) / attribute.slotValue);
   value->SetText(Format("{0}/{1}", attribute.baseValue, attribute.slotValue));
 }

@@ -1,10 +1,10 @@
 #include "features/equipment/pages/EquipClearUI.h"
+#include "features/equipment/pages/EquipText.h"
 
 #include "base/Format.h"
+#include "config/lookups/ConfigMgrEx.h"
 #include "config/lookups/Texts.h"
-#include "config/tables/Constant.h"
 #include "config/tables/Equip.h"
-#include "config/tables/Ui.h"
 #include "core/events/GameEvent.h"
 #include "core/pools/CachePool.h"
 #include "core/utility/Texts.h"
@@ -127,11 +127,9 @@ void EquipClearUI::ShowData(const Ptr<EquipItem>& item) {
 
 void EquipClearUI::ShowAttri() {
   EquipItem& piece = *equipItem;
-  const auto option = ConfigMgr::GetUiEquipmentCfg(kTextHighAttributes);
-  const auto diamonds = ConfigMgr::GetConstantConstantCfg(kConstantHighAttributes);
-  extext->SetText(Utility::getContentFromString(option ? option->notesContent : "",
+  extext->SetText(Utility::getContentFromString(EquipText::UiText(kTextHighAttributes),
                                                 UIUtility::GetMoneyTypeIconInRichText(RichTextSpecialIcon::Diamond) +
-                                                    ToText(diamonds ? diamonds->constantdata : 0)));
+                                                    ToText(ConfigMgrEx::GetConstant(kConstantHighAttributes))));
 
   // The remembered row of an earlier match does not count once the piece no longer matches it.
   const auto slots = ConfigMgr::GetEquipClearrandomCfg(piece.ClearRandomID());

@@ -1,7 +1,7 @@
 #include "features/equipment/pages/EquipInheirtUI.h"
 
 #include "base/Format.h"
-#include "config/tables/Constant.h"
+#include "config/lookups/ConfigMgrEx.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Msg.h"
 #include "core/events/GameEvent.h"
@@ -18,7 +18,7 @@
 #include "features/equipment/EquipMgr.h"
 #include "features/equipment/pages/EquipRealRefineUI.h"
 #include "features/equipment/windows/EquipRefineStarUI.h"
-#include "protocol/Attributes.h"
+#include "features/trade/CurrencyMgr.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/WhileShown.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
@@ -29,8 +29,6 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Controls.h"
 #include "ui/widgets/utility/Lookups.h"
-#include "world/actors/GameData.h"
-#include "world/actors/PlayerProperty.h"
 #include "world/presentation/audio/AudioMgr.h"
 
 namespace kelm {
@@ -54,11 +52,6 @@ constexpr int kMsgInheritBindsGems = 100964;
 constexpr int kMsgAboveCap = 101045;
 constexpr int kMsgWithinCap = 101046;
 constexpr int kSoundInherited = 580140023;
-
-int ConstantLevelsLost() {
-  const auto row = ConfigMgr::GetConstantConstantCfg(kConstLevelsLost);
-  return row ? row->constantdata : 0;
-}
 
 int CapOf(const EquipItem& target) { return EquipRealRefineUI::RefineCap(target); }
 
@@ -108,7 +101,7 @@ void EquipInheirtUI::ShowData(const Ptr<EquipItem>& equipItem, bool isReset) {
     materialItemContainer->GetNode()->SetActive(false);
     materialObj->SetActive(false);
   }
-  decLv = ConstantLevelsLost();
+  decLv = ConfigMgrEx::GetConstant(kConstLevelsLost);
   decLvObj->SetText(ToText(decLv));
   if (mEquipItem) {
     const EquipItem& target = *mEquipItem;
@@ -230,7 +223,7 @@ void EquipInheirtUI::inheirtBtn_OnClick() {
     AlertMgr::Inst().ShowMsg(kMsgCannotRefine);
     return;
   }
-  const uint64_t coin = GameData::playerProperty()->GetAttr64(PlayerAttr::P_GOLD);
+  const uint64_t coin = CurrencyMgr::GetMoneyTypeNum(CurrencyType::Gold);
   if (item1 && coin < static_cast<uint64_t>(std::max(0, item1->needCount))) {
     AlertMgr::Inst().ShowMsg(kMsgShort, item1->bagItem ? item1->bagItem->name() : "");
     return;

@@ -31,6 +31,7 @@
 #include "features/equipment/windows/EquipListUI.h"
 #include "features/equipment/windows/EquipRefineStarUI.h"
 #include "features/equipment/windows/EquipSelUI.h"
+#include "features/trade/CurrencyMgr.h"
 #include "protocol/Attributes.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/WhileShown.h"
@@ -44,8 +45,6 @@
 #include "ui/widgets/utility/Colors.h"
 #include "ui/widgets/utility/Controls.h"
 #include "ui/widgets/utility/Lookups.h"
-#include "world/actors/GameData.h"
-#include "world/actors/PlayerProperty.h"
 #include "world/presentation/audio/AudioMgr.h"
 
 namespace kelm {
@@ -91,8 +90,6 @@ constexpr int kSoundFailed = 580140027;
 ItemBindType FilterOf(const Ref<Toggle>& allowBound) {
   return allowBound->IsOn() ? ItemBindType::All : ItemBindType::NoBind;
 }
-
-uint64_t Coin() { return GameData::playerProperty()->GetAttr64(PlayerAttr::P_GOLD); }
 
 Row<ItemItemConfig> ConfigOf(const BagItem& item) {
   const auto common = dynamic_cast<const BagCommonItem*>(&item);
@@ -429,7 +426,7 @@ bool EquipRealRefineUI::CheckCosts(int shortMessage) {
     return false;
   }
   const auto next = equipItem->refineConfig();
-  if (!next || Coin() < static_cast<uint64_t>(std::max(0, next->gold))) {
+  if (!next || CurrencyMgr::GetMoneyTypeNum(CurrencyType::Gold) < static_cast<uint64_t>(std::max(0, next->gold))) {
     AlertMgr::Inst().ShowMsg(kMsgShort, UIUtility::GetNameBySpecialID(EItemSpecialId::Money));
     return false;
   }

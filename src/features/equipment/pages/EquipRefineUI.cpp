@@ -1,11 +1,11 @@
 #include "features/equipment/pages/EquipRefineUI.h"
+#include "features/equipment/pages/EquipText.h"
 
 #include <algorithm>
 
 #include "base/Checked.h"
 #include "base/Format.h"
 #include "config/tables/Equip.h"
-#include "config/tables/Ui.h"
 #include "core/events/GameEvent.h"
 #include "core/utility/Texts.h"
 #include "engine/scene/Node.h"
@@ -20,7 +20,7 @@
 #include "features/equipment/windows/EquipBarInfo.h"
 #include "features/equipment/windows/EquipListUI.h"
 #include "features/equipment/windows/EquipRefineStarUI.h"
-#include "protocol/Attributes.h"
+#include "features/trade/CurrencyMgr.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/WhileShown.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
@@ -56,13 +56,6 @@ constexpr int kTextLevel = 3;
 constexpr int kTextExpPerRequest = 5;
 constexpr int kTextStoppedByPlayer = 8;
 constexpr int kSoundLevelUp = 580140023;
-
-std::string UiText(int id) {
-  const auto row = ConfigMgr::GetUiEquipmentCfg(id);
-  return row ? row->notesContent : "";
-}
-
-uint64_t Coin() { return GameData::playerProperty()->GetAttr64(PlayerAttr::P_GOLD); }
 
 }  // namespace
 
@@ -149,7 +142,7 @@ bool EquipRefineUI::CheckCanStrengthen() {
     AlertMgr::Inst().ShowMsg(kMsgLevelTooLow);
     return false;
   }
-  if (Coin() < static_cast<uint64_t>(std::max(0, row->gold))) {
+  if (CurrencyMgr::GetMoneyTypeNum(CurrencyType::Gold) < static_cast<uint64_t>(std::max(0, row->gold))) {
     AlertMgr::Inst().ShowMsg(kMsgShort, UIUtility::GetNameBySpecialID(EItemSpecialId::Money));
     return false;
   }
@@ -178,7 +171,8 @@ void EquipRefineUI::AutoRefine() {
   const Ptr<EquipSlotItem> slot = SlotOf(equipItem);
   if (!slot) return;
   const auto row = ConfigMgr::GetEquipStrengthencostCfg(equipItem->strengthenlevel());
-  const int count = BatchSize(Coin(), row->gold, row->exp, row->expUp, slot->exp);
+  const int count =
+      BatchSize(CurrencyMgr::GetMoneyTypeNum(CurrencyType::Gold), row->gold, row->exp, row->expUp, slot->exp);
   // A batch of nothing would leave the page running with nothing to wait for.
   if (count == 0) {
     SetAutoRefine(false);
@@ -191,7 +185,7 @@ void EquipRefineUI::AutoRefine() {
 
 void EquipRefineUI::CloseRefine() {
   barInfo->Stop();
-  AlertMgr::Inst().Show(AlertType::MSG, UiText(kTextStoppedByPlayer));
+  AlertMgr::Inst().Show(AlertType::MSG, EquipText::UiText(kTextStoppedByPlayer));
   SetAutoRefine(false);
   barcount = -1;
 }
@@ -224,12 +218,13 @@ void EquipRefineUI::ShowContent() {
   attriItemContainer->GetNode()->SetActive(true);
   attriItemContainer->ShowNewItems(item.strengthenAttrList());
   equipObj->BindData(equipItem);
-  equiplevel->SetText(level != 0 ? Utility::getContentFromString(UiText(kTextLevel), "+" + ToText(level)) : "");
+  equiplevel->SetText(level != 0 ? Utility::getContentFromString(EquipText::UiText(kTextLevel), "+" + ToText(level))
+                                 : "");
   equipTable->repositionNow();
   starUI->SetStarsCount(item.refinelev, item.maxRefineLv(), item.breakNum, item.equipConfig()->refineLevel);
   const Ptr<EquipSlotItem> slot = SlotOf(equipItem);
   if (row && slot) DrawBar(*row, *slot);
-  if (row) expdesc->SetText(Utility::getContentFromString(UiText(kTextExpPerRequest), row->exp));
+  if (row) expdesc->SetText(Utility::getContentFromString(EquipText::UiText(kTextExpPerRequest), row->exp));
 }
 
 void EquipRefineUI::DrawBar(const EquipStrengthencostConfig& row, const EquipSlotItem& slot) {

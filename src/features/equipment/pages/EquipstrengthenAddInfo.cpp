@@ -1,4 +1,5 @@
 #include "features/equipment/pages/EquipstrengthenAddInfo.h"
+#include "features/equipment/pages/EquipText.h"
 
 #include <string>
 
@@ -6,7 +7,6 @@
 #include "base/Format.h"
 #include "config/lookups/FightPower.h"
 #include "config/tables/Equip.h"
-#include "config/tables/Ui.h"
 #include "core/utility/Attributes.h"
 #include "core/utility/Texts.h"
 #include "engine/scene/Registration.h"
@@ -30,11 +30,6 @@ constexpr int kTextMasterLevel = 1;
 constexpr int kTextMasterBonus = 2;
 constexpr int kTextTotal = 9;
 
-std::string UiText(int id) {
-  const auto row = ConfigMgr::GetUiEquipmentCfg(id);
-  return row ? row->notesContent : "";
-}
-
 }  // namespace
 
 // A bonus names its attribute by the attribute table's key, as the equipment rows do: the name and the fight value
@@ -53,7 +48,8 @@ List<std::string> EquipstrengthenAddInfo::BonusLines(int masterId, bool coloured
     lines.Add(UIUtility::GetAttrNameById(attribute) + paint("+" + ToText(bonus.value)));
     total += Utility::GetComat(bonus.type, static_cast<float>(bonus.value), profession);
   }
-  lines.Insert(0, Utility::getContentFromString(UiText(kTextMasterBonus), paint("+" + ToText(TruncateToInt(total)))));
+  lines.Insert(
+      0, Utility::getContentFromString(EquipText::UiText(kTextMasterBonus), paint("+" + ToText(TruncateToInt(total)))));
   return lines;
 }
 
@@ -81,9 +77,9 @@ void EquipstrengthenAddInfo::BindData() {
   int sum = 0;
   for (const Ptr<EquipSlotItem>& slot : GameData::playerProperty()->equipSlotLib->mList) sum += slot->level;
   const MasterLevels levels = LevelsOf(sum);
-  totaltitle->SetText(Utility::getContentFromString(UiText(kTextTotal), sum));
-  title->SetText(Utility::getContentFromString(UiText(kTextMasterLevel), levels.current));
-  nexttitle->SetText(Utility::getContentFromString(UiText(kTextMasterLevel), levels.next));
+  totaltitle->SetText(Utility::getContentFromString(EquipText::UiText(kTextTotal), sum));
+  title->SetText(Utility::getContentFromString(EquipText::UiText(kTextMasterLevel), levels.current));
+  nexttitle->SetText(Utility::getContentFromString(EquipText::UiText(kTextMasterLevel), levels.next));
   addInfocontainer->ShowNewItems(BonusLines(levels.current, levels.reached));
   nextcontainer->ShowNewItems(BonusLines(levels.next, false));
 }

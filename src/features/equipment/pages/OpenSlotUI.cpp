@@ -1,8 +1,8 @@
 #include "features/equipment/pages/OpenSlotUI.h"
 
 #include "base/Format.h"
+#include "config/lookups/ConfigMgrEx.h"
 #include "config/lookups/Texts.h"
-#include "config/tables/Constant.h"
 #include "core/events/GameEvent.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
@@ -32,10 +32,7 @@ constexpr int kMsgShort = 100138;
 
 void OpenSlotUI::OnShown() { WhileShown::Of(this).Listen(enumGameEvent::Equip, {this, &OpenSlotUI::EquipRes}); }
 
-int OpenSlotUI::cost() const {
-  const auto row = ConfigMgr::GetConstantConstantCfg(kConstantIngotsPerHole);
-  return opennum * (row ? row->constantdata : 0);
-}
+int OpenSlotUI::cost() const { return opennum * ConfigMgrEx::GetConstant(kConstantIngotsPerHole); }
 
 void OpenSlotUI::ShowData(const Ptr<EquipItem>&, int slotindex) {
   opennum = slotindex;

@@ -2,7 +2,6 @@
 
 #include "config/lookups/ConfigMgrEx.h"
 #include "config/lookups/Texts.h"
-#include "config/tables/Constant.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Ui.h"
 #include "core/GlobalSettings.h"
@@ -90,11 +89,6 @@ constexpr float kContentExtra = 25;
 constexpr float kScrollSlack = 1.02f;
 constexpr float kCompareGap = 6;
 constexpr float kShrunk = 0.1f;
-
-int Constant(int id) {
-  const auto row = ConfigMgr::GetConstantConstantCfg(id);
-  return row ? row->constantdata : 0;
-}
 
 bool Holds(const Ptr<BagLibrary>& library, const Ptr<BagItem>& item) {
   return library && library->GetItemIndex(item) >= 0;
@@ -432,7 +426,7 @@ void EquipTipsUI::SellOne() {
 }
 
 void EquipTipsUI::IdentifyEvent() {
-  const int identifier = Constant(kConstIdentifyItem);
+  const int identifier = ConfigMgrEx::GetConstant(kConstIdentifyItem);
   if (BagMgr::Inst().GetBagItemCount(identifier, ItemBindType::All) < 1) {
     UIMallMgr::Inst().ChangeToMallByItemID(identifier);
     return Close();
@@ -461,7 +455,7 @@ void EquipTipsUI::DisintgrateEvent() {
 
 void EquipTipsUI::BtnStoneEvent() {
   if (!misItemOp || equipItem->gid == 0) return;
-  const int level = Constant(kConstInlayLevel);
+  const int level = ConfigMgrEx::GetConstant(kConstInlayLevel);
   if (static_cast<int>(m_PlayerProperty->level()) < level) return AlertMgr::Inst().ShowMsg(kMsgInlayLevel, level);
   const auto param = New<EquipWinparam>();
   param->equipType = EEquipType::EInlay;

@@ -2,6 +2,7 @@
 
 #include "config/tables/Attribute.h"
 #include "core/Log.h"
+#include "core/utility/Attributes.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/equipment/EquipItem.h"
@@ -36,7 +37,9 @@ void RefineAttrInfo::BindData(const Any& data) {
   if (!m_TipUI) m_TipUI = GetNode()->GetComponentInParent<EquipTipsUI>();
   // The more extra attributes a piece has, the rarer the colour of each.
   const int quality = (m_TipUI && m_TipUI->equipItem ? m_TipUI->equipItem->refineexList.Count() : 0) + 1;
-  const auto attribute = ConfigMgr::GetAttributeAttributeCfg(row->type);
+  // The extra attributes are the player's attribute numbers: their row is found the way every other list finds it.
+  const auto attribute =
+      ConfigMgr::GetAttributeAttributeCfg(Utility::GetAttrIdByConfigId(Utility::GetAttrIdById(row->type)));
   if (!attribute) return Log::Error("id为{0}的属性在配置表中未找到！", row->type);
   m_AttrName->SetText(UIUtility::HandlerQuilityTxt(quality, attribute->name));
   m_AttrValue->SetText(UIUtility::HandlerQuilityTxt(quality, "+" + std::to_string(row->baseValue)));

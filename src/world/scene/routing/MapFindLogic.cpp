@@ -184,6 +184,12 @@ bool M_monster::findComplete(MapFindCross& route) {
 bool M_actorid::start(MapFindCross& route) {
   constexpr float kGreetingDistance = 2;
   constexpr float kGreetingPause = 2;
+  // A creature is known only in the view of the map where the walk began. Once the player has been taken to
+  // another, the walk has nothing to go to; otherwise each step would look for it again, and complain.
+  if (route.targetMapId != SceneMgr::Inst().m_sceneID) {
+    PlayerAction::Stop_mapfind(false, true);
+    return false;
+  }
   const auto actor = ActorMgr::Inst().FindActor(route.targetCid, true);
   if (!actor) {
     Log::Error("视野内没有找到目标Actor{0}", route.targetCid);

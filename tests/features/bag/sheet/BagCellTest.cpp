@@ -8,15 +8,17 @@
 #include "protocol/Bag.h"
 #include "protocol/Enums.h"
 #include "sandbox/server/SandboxBag.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
 
 namespace kelm {
 namespace {
 
-constexpr int kMilitiaSword = 190101001;
-constexpr int kIronSword = 190201001;  // better, for the same profession
-constexpr int kBow = 190104001;        // a hunter's
+using BagRows::kIronSword;
+using BagRows::kMilitiaSword;
+
+constexpr int kBow = 190104001;  // a hunter's
 
 class BagCell : public InWorld {
  protected:
@@ -37,15 +39,7 @@ TEST_F(BagCell, MarksWhatTheMainPlayerCannotUseAndWhatIsBetterThanTheWornPiece) 
   bag.RequestPlayerDress(bag.GetBagItemFromID(kMilitiaSword, ItemBindType::All)->gid,
                          ProtoBuf::EEquipPos::EEquipPos_weapon, 1);
   server.Settle();
-  ItemProtoInfo sword;
-  sword.set_item_id(kIronSword);
-  sword.set_item_num(1);
-  sword.set_identify(true);
-  Attr attack;
-  attack.set_AttrNum(11);
-  attack.set_Attrvalue(20);
-  sword.baseattr().Add(attack);
-  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, sword));
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, BagRows::IronSword(20)));
   server.Settle();
   player.Open(WinID::Package);
   RunFrames(3);

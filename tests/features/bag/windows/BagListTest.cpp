@@ -204,6 +204,23 @@ TEST_F(BagList, TheBatchSaleLeavesOutWhatIsTappedAndSellsTheRestAtOnce) {
   EXPECT_FALSE(player.Find("BatchSell"));
 }
 
+TEST_F(BagList, ASaleWithEverythingTappedOutSellsNothingAndCloses) {
+  OpenBag();
+  player.Tap("Sell the cheap");
+  Await("the batch sale", [&] { return bool(player.Find("BatchSell")); });
+  const Ref<BatchSellUI> sale = player.Find("BatchSell")->GetComponent<BatchSellUI>();
+  while (!sale->SellItems().IsEmpty()) {
+    const Ref<BatchItemUI> cell = sale->GetNode()->GetComponentsInChildren<BatchItemUI>().Find(
+        [](const Ref<BatchItemUI>& each) { return each->GetNode()->IsActiveInHierarchy() && each->m_Index == 0; });
+    ASSERT_TRUE(cell);
+    player.Tap(cell->GetNode());
+  }
+  player.Tap("SellAll");
+  server.Settle();
+  EXPECT_THROW(server.Expect<ProtoBuf::PackageSellReq>(), std::exception);
+  EXPECT_FALSE(player.Find("BatchSell"));
+}
+
 TEST_F(BagList, TheBagAndTheWarehouseFitASmallScreen) {
   const OffScreen small(854, 480);
   OpenBag();

@@ -48,8 +48,9 @@ void BatchSellUI::RemoveItem(const Ptr<BagItem>& item) {
   BindData(m_SellItems);
 }
 
+// The player may have tapped every item out of the sale: that asks for nothing, and is no fault to report.
 void BatchSellUI::SureBtnClick() {
-  BagMgr::Inst().RequestSellOneKey(m_SellItems);
+  if (!m_SellItems.IsEmpty()) BagMgr::Inst().RequestSellOneKey(m_SellItems);
   GetNode()->Destroy();
 }
 

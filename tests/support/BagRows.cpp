@@ -1,0 +1,25 @@
+#include "tests/support/BagRows.h"
+
+#include "protocol/Common.h"
+#include "protocol/Records.h"
+
+namespace kelm {
+
+namespace {
+constexpr uint32_t kAttack = 11;
+}  // namespace
+
+ProtoBuf::ItemProtoInfo BagRows::IronSword(uint32_t attack, int refineLevel) {
+  ProtoBuf::ItemProtoInfo sword;
+  sword.set_item_id(kIronSword);
+  sword.set_item_num(1);
+  sword.set_identify(true);
+  sword.set_refinelv(refineLevel);
+  ProtoBuf::Attr value;
+  value.set_AttrNum(kAttack);
+  value.set_Attrvalue(attack);
+  sword.baseattr().Add(value);
+  return sword;
+}
+
+}  // namespace kelm
