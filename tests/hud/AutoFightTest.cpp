@@ -46,6 +46,8 @@ TEST_F(AutoFighting, TheWindowEditsTheSettingsUntilTheFightRuns) {
   const SettingData& settings = SettingData::Inst();
   AddBoar({8, 0, 0});
   player.Tap("AutoFightSettings");
+  // Before any fight the money gained reads as nought in each of its three coins.
+  EXPECT_EQ(std::ranges::count(player.Texts(WinID::AutoFightSet), "0"), 3);
   player.Tap("Any monster").Tap("m_targets/Options/Content/item1");
   EXPECT_EQ(fight.selectTargetId, kBoar);
   player.Tap("Nothing");

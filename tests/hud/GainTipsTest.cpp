@@ -17,12 +17,15 @@
 #include "hud/gaintips/GainItemBaseUI.h"
 #include "hud/gaintips/GainItemShowUI.h"
 #include "hud/gaintips/GainItemTipsUI.h"
+#include "hud/gaintips/GainTipsLibrary.h"
+#include "hud/gaintips/GainTipsUI.h"
 #include "protocol/Attributes.h"
 #include "protocol/Combat.h"
 #include "protocol/World.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
 #include "ui/framework/overlays/UIprefab.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Formats.h"
@@ -135,6 +138,38 @@ TEST_F(GainTips, TheServersExperienceAndAttributeNotices) {
   EXPECT_THAT(Lines(), Not(Contains("A+0")));
 }
 
+// Posts a notice to the library that the pop-up window takes its gains from.
+void PostGain(GainTipsType type, int num, const std::string& name) {
+  const Ptr<GainTipsItem> notice = GainTipsMgr::Inst().GetGainTipsLibrary()->NewItemToEnd();
+  notice->type = type;
+  notice->num = num;
+  notice->name = name;
+  notice->text.clear();
+  notice->itemID = 0;
+  notice->bagItem = nullptr;
+}
+
+TEST_F(GainTips, ThePopUpWindowFloatsEachPostedGainOnce) {
+  player.Open(WinID::GainTips);
+  PostGain(GainTipsType::Item, 5, "Gained 【Healing Draught】x5");
+  PostGain(GainTipsType::Exp, 120, "");
+  const Ref<GainTipsUI> window = player.Window<GainTipsUI>(WinID::GainTips);
+  ASSERT_TRUE(window);
+  const auto texts = [&] {
+    std::vector<std::string> shown;
+    for (const Ref<sp2dUILabel>& label : window->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+      if (label->IsShown()) shown.push_back(label->GetText());
+    }
+    for (const Ref<TextMesh>& mesh : window->GetNode()->GetComponentsInChildren<TextMesh>()) {
+      if (mesh->IsShown()) shown.push_back(mesh->GetText());
+    }
+    return shown;
+  };
+  ASSERT_TRUE(RunUntil([&] { return texts().size() == 2; }, 1)) << ::testing::PrintToString(texts());
+  EXPECT_THAT(texts(), ::testing::UnorderedElementsAre("Gained 【Healing Draught】x5", "A+120"));
+  EXPECT_TRUE(GainTipsMgr::Inst().GetGainTipsLibrary()->mList.IsEmpty());
+}
+
 using GainTipsAtEntry = InWorld;
 
 TEST_F(GainTipsAtEntry, ALineWaitsForItsTemplate) {
@@ -207,4 +242,12 @@ TEST_F(GainTips, PickedUpIconsLeaveOneEveryThirdOfASecondAndFlyToTheBag) {
 }
 
 }  // namespace
+
+// The sweep would otherwise photograph the window with nothing to float.
+SWEEP_WINDOW(GainTips) {
+  PostGain(GainTipsType::Item, 5, "Gained 【Healing Draught】x5");
+  PostGain(GainTipsType::Exp, 120, "");
+  return nullptr;
+}
+
 }  // namespace kelm

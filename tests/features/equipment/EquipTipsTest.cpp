@@ -482,5 +482,19 @@ TEST(EquipTipsText, HundredthsShowSevenSignificantDigitsAndNoTrailingZeros) {
   for (const auto& [value, text] : cases) EXPECT_EQ(Hundredths(value), text) << value;
 }
 
+// On the smallest screen a text under 16 can no longer be read: the fight value's split and "Ranges" were at 14.
+TEST_F(EquipTips, NoTextOfATipIsPrintedTooSmallToRead) {
+  constexpr int kSmallest = 16;
+  const Ref<EquipTipsUI> tip = Show(Carry(kBlade), BagView());
+  ASSERT_TRUE(tip);
+  int seen = 0;
+  for (const auto& label : tip->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+    if (!label->IsShown() || label->GetText().empty()) continue;
+    ++seen;
+    EXPECT_GE(label->PrintedFontSize(), kSmallest) << label->GetText();
+  }
+  EXPECT_GT(seen, 10);
+}
+
 }  // namespace
 }  // namespace kelm

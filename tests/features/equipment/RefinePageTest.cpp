@@ -1,6 +1,7 @@
 // The refine page against the sandbox: which piece its tabs work on when the player picks another in the list.
 #include <gmock/gmock.h>
 
+#include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Toggle.h"
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
@@ -303,6 +304,22 @@ TEST_F(RefinePage, TheBreakThroughPieceCanBePickedFromItsTip) {
   player.Tap("Put in");
   player.Tap("breakBtn");
   EXPECT_EQ(server.Expect<EquipBreakReq>().item_idx(), static_cast<int>(other->gid));
+}
+
+// The stars, the power and the attribute rows sat right under the tabs, which then looked like their caption.
+TEST_F(RefinePage, TheDetailKeepsClearOfItsTabs) {
+  constexpr float kRoom = 12;
+  TwoSwords(3);
+  OpenRefine(Worn());
+  const Ref<Node> tabs = player.Find("refineToggleBtn");
+  ASSERT_TRUE(tabs);
+  const Ref<Node> space = tabs->Parent();
+  const float tabsBottom = SubtreeBounds(*tabs, *space).Min().y;
+  for (const char* part : {"starUI", "equipObj", "RefineTab/Attributes"}) {
+    const Ref<Node> node = player.Find(part);
+    ASSERT_TRUE(node) << part;
+    EXPECT_GE(tabsBottom - SubtreeBounds(*node, *space).Max().y, kRoom) << part;
+  }
 }
 
 TEST_F(RefinePage, TheStrengthenAndRefinePagesFitASmallScreen) {

@@ -96,6 +96,33 @@ TEST_F(MapWindow, ZoomingOutKeepsOnlyTheLabelsOfPlacesAndMovesTheMarks) {
             0.01f);
 }
 
+// Labels closer than about a line's height read as one: "Marta Bram" over "Market Square".
+TEST_F(MapWindow, TheTownsLabelsKeepApart) {
+  constexpr float kGap = 12;  // interface units
+  player.Open(WinID::MapUI);
+  const Ref<OneMapUI> view = player.Window<OneMapUI>(WinID::OneMap);
+  ASSERT_TRUE(view);
+  player.Settle();
+  struct Shown {
+    std::string name;
+    Bounds bounds;
+  };
+  std::vector<Shown> labels;
+  for (int i = 0; i < view->ShownPoints().Count(); ++i) {
+    const auto label = view->Points()->getBaseItem(i)->GetNode()->RequireChild("Name")->GetComponent<sp2dUILabel>();
+    if (label->IsShown()) labels.push_back({label->GetText(), label->WorldBounds()});
+  }
+  ASSERT_GE(labels.size(), 4u);
+  for (size_t a = 0; a < labels.size(); ++a) {
+    for (size_t b = a + 1; b < labels.size(); ++b) {
+      const Vec3 apart = glm::abs(labels[a].bounds.center - labels[b].bounds.center) - labels[a].bounds.Extents() -
+                         labels[b].bounds.Extents();
+      EXPECT_TRUE(apart.x >= kGap || apart.y >= kGap)
+          << labels[a].name << " and " << labels[b].name << " are " << apart.x << " by " << apart.y << " apart";
+    }
+  }
+}
+
 // The smallest zoom comes from the map's larger side, or from the height shown when that is larger; the initial zoom
 // lowers it.
 TEST_F(MapWindow, TheSmallestZoomFollowsTheMapsSize) {
