@@ -116,18 +116,19 @@ class MonkeySweep : public InWorld {
     EnterWorld();
   }
 
-  // What a dropped line makes the client say is expected, and so is the missing template of the task window, which
-  // the tracker's tab asks for by itself. Anything else is not: what is not built yet stays locked or does nothing.
+  // What a dropped line makes the client say is expected, and so are the missing templates of two windows of features
+  // not built yet that the main screen opens by itself: the task window, from the tracker's tab, and the interaction
+  // menu, from another player's portrait. Anything else is not: what is not built yet stays locked or does nothing.
   void ClaimErrors() {
     const bool cut = std::exchange(m_cut, false);
     for (const std::string& line : TakeErrors()) {
       if (cut && std::regex_search(line, kLossOfLine)) continue;
-      if (!std::regex_search(line, kTaskWindow)) ADD_FAILURE() << line;
+      if (!std::regex_search(line, kUnbuiltWindow)) ADD_FAILURE() << line;
     }
   }
 
   const std::regex kLossOfLine{"DisConnect with Server|socket send error|dont Get Player EquipData"};
-  const std::regex kTaskWindow{"ui/prefab/task/uitaskmain", std::regex::icase};
+  const std::regex kUnbuiltWindow{"ui/prefab/(task/uitaskmain|chat/uiinteract)", std::regex::icase};
 
   std::mt19937 m_random;
   int m_map = kTown;
