@@ -222,9 +222,13 @@ void Node::SetLocal(Vec3 position, Quat rotation, Vec3 scale) {
   MarkWorldStale();
 }
 
+// Most of a moving tree is not read between one move and the next. Marking skips those parts without touching them,
+// which in a large scene saves a cache miss for each node.
 void Node::MarkWorldStale() {
   if (std::exchange(m_worldStale, true)) return;
-  for (const auto& child : m_children) child->MarkWorldStale();
+  if (!std::exchange(m_belowStale, true)) {
+    for (const auto& child : m_children) child->MarkWorldStale();
+  }
 }
 
 void Node::RefreshWorld() const {
@@ -232,6 +236,11 @@ void Node::RefreshWorld() const {
   m_world = m_parent ? m_parent->WorldMatrix() * local : local;
   m_worldStale = false;
   ++m_worldVersion;
+  // All below were stale with this node, and still are. Above, the first ancestor found clear has had a current node
+  // below it already, and so have all its own ancestors.
+  m_belowStale = true;
+  for (const Node* above = m_parent; above && std::exchange(above->m_belowStale, false); above = above->m_parent) {
+  }
 }
 
 Quat Node::Rotation() const { return m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation; }

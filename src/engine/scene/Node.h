@@ -212,6 +212,9 @@ class Node final : public Object {
   mutable Mat4 m_world;
   mutable unsigned m_worldVersion = 0;
   mutable bool m_worldStale = true;  // If set, it is set in all below as well.
+  // If set in a current node, all below it are stale, so that marking it need not visit them. A refresh clears it in
+  // the ancestors.
+  mutable bool m_belowStale = true;
   bool m_activeSelf = true;
   bool m_activeInHierarchy;
   bool m_dying = false;

@@ -147,6 +147,27 @@ TEST_F(Nodes, WorldValuesAreCurrentAndReparentingKeepsWhatIsAsked) {
   EXPECT_THROW(a->SetParent(b), Fault);
 }
 
+// Moves and reads in every order, each read the only one since the move before it: a move reaches every node below,
+// whichever of them were read since.
+TEST_F(Nodes, AMoveReachesAllBelowWhateverWasReadBefore) {
+  const Ref<Node> c = Node::Create("c", b);
+  const Ref<Node> d = Node::Create("d", a);
+  const Ref<Node> tree[] = {a, b, c, d};
+  constexpr int kParent[] = {-1, 0, 1, 0};
+  const auto expected = [&](int node) {
+    Vec3 sum = kZero;
+    for (; node >= 0; node = kParent[node]) sum += tree[node]->LocalPosition();
+    return sum;
+  };
+  for (int round = 0; round < 48; ++round) {
+    const int moved = round % 3;
+    const int read = (round / 3 + round) % 4;
+    tree[moved]->SetLocalX(tree[moved]->LocalPosition().x + 1);
+    EXPECT_EQ(tree[read]->Position(), expected(read)) << "round " << round;
+  }
+  for (int node = 0; node < 4; ++node) EXPECT_EQ(tree[node]->Position(), expected(node));
+}
+
 TEST_F(Nodes, SearchesRespectActivity) {
   Start();
   Node::Create("c", b)->AddComponent("Probe");
