@@ -26,6 +26,7 @@
 #include "protocol/Records.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "ui/framework/UIMgr.h"
@@ -35,19 +36,9 @@
 namespace kelm {
 namespace {
 
-constexpr int kBronzeBlade = 190601001;
+using namespace BagRows;
+
 constexpr int kGildedBlade = 190601002;
-constexpr int kRuby = 181601001;
-constexpr int kRuby2 = 181601002;
-constexpr int kGarnet = 181601004;
-constexpr int kEdgeRune = 181601021;
-constexpr int kWallRune = 181601023;
-constexpr int kMilitiaSword = 190101001;
-constexpr int kScrap = 181601010;
-constexpr int kSeerStone = 181601011;
-constexpr int kWardensCoat = 190601003;
-constexpr int kIronIngot = 181601012;
-constexpr int kSteelBar = 181601013;
 // As the pieces carry them: the player's attribute numbers, whose table rows are 7 and 9.
 constexpr auto kHealth = static_cast<uint32_t>(PlayerAttr::P_MAX_HP);
 constexpr auto kAttack = static_cast<uint32_t>(PlayerAttr::P_AP);

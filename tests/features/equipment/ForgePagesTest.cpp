@@ -27,6 +27,7 @@
 #include "protocol/Records.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
@@ -38,14 +39,8 @@
 namespace kelm {
 namespace {
 
-constexpr int kRuby = 181601001;
-constexpr int kRuby3 = 181601003;
-constexpr int kSteelBar = 181601013;
-constexpr int kBronzeBlade = 190601001;
-constexpr int kWardensCoat = 190601003;
-constexpr int kSeerStone = 181601011;
-constexpr int kScrap = 181601010;
-constexpr int kIronIngot = 181601012;
+using namespace BagRows;
+
 // The player's attribute numbers, as pieces carry them; their table rows are 7 and 9.
 constexpr auto kHealth = static_cast<uint32_t>(PlayerAttr::P_MAX_HP);
 constexpr auto kAttack = static_cast<uint32_t>(PlayerAttr::P_AP);

@@ -32,10 +32,8 @@
 namespace kelm {
 namespace {
 
-using BagRows::kIronSword;
-using BagRows::kMilitiaSword;
+using namespace BagRows;
 
-constexpr int kRuby = 181601001;
 constexpr int kOre = 180102001;
 constexpr int kScroll = 180104010;
 constexpr int kGreaterScroll = 180104011;
