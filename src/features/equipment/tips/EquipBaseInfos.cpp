@@ -5,7 +5,9 @@
 #include "core/Log.h"
 #include "core/utility/Attributes.h"
 #include "engine/scene/Registration.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/equipment/tips/EquipTipsUI.h"
+#include "ui/widgets/lists/ItemContainer.h"
 
 namespace kelm {
 
@@ -23,6 +25,14 @@ EquipTipsUI& EquipBaseInfos::Tips() {
 
 void EquipBaseInfos::Handler() {
   for (const Ref<Node>& part : m_Components) part->SetActive(flag);
+}
+
+void EquipBaseInfos::ShowRows(const List<Ptr<AttriData>>& rows, ItemContainer& container, Sprite* separator) {
+  flag = !rows.IsEmpty();
+  Handler();
+  if (separator) separator->SetActive(flag);
+  container.SetActive(true);
+  container.ShowNewItems(rows);
 }
 
 List<Ptr<AttriData>> SortByAttributePriority(const List<Ptr<AttriData>>& rows) {

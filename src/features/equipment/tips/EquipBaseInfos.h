@@ -8,6 +8,9 @@
 
 namespace kelm {
 
+class ItemContainer;
+class Sprite;
+
 class EquipTipsUI;
 
 class EquipBaseInfos : public Component {
@@ -23,6 +26,8 @@ class EquipBaseInfos : public Component {
 
  protected:
   void OnStarted() override;
+  // Lists attribute rows: the panel and its separator show exactly when there are some.
+  void ShowRows(const List<Ptr<AttriData>>& rows, ItemContainer& container, Sprite* separator);
 };
 
 // The rows in the order of the attribute table's priority. Rows whose attribute has no row are left out; no row

@@ -27,11 +27,7 @@ COMPONENT(EquipRefineAttrInofsUI, EquipBaseInfos, FIELDS(m_Container), OPTIONAL(
 void EquipRefineAttrInofsUI::ShowData() {
   m_Item = Tips().equipItem;
   attriDatas = m_Item->refineAttrList();
-  flag = !attriDatas.IsEmpty();
-  Handler();
-  if (line) line->SetActive(flag);
-  m_Container->SetActive(true);
-  m_Container->ShowNewItems(attriDatas);
+  ShowRows(attriDatas, *m_Container, line.Get());
 }
 
 COMPONENT(RefineAttrInfoUI, BaseItem, FIELDS(m_AttrName, m_Value, m_RefineValue));

@@ -20,11 +20,7 @@ void RefineAttInfosUI::ShowData() {
   m_Item = Tips().equipItem;
   m_Attrs = m_Item->refineexList;
   attriDatas = m_Item->additionalAttriList();
-  flag = !attriDatas.IsEmpty();
-  Handler();
-  if (line) line->SetActive(flag);
-  m_Container->SetActive(true);
-  m_Container->ShowNewItems(attriDatas);
+  ShowRows(attriDatas, *m_Container, line.Get());
 }
 
 COMPONENT(RefineAttrInfo, BaseItem, FIELDS(m_AttrName, m_AttrValue, m_AddValue), OPTIONAL(m_TipUI));
