@@ -8,12 +8,15 @@
 #include "base/Dict.h"
 #include "base/List.h"
 #include "base/Ptr.h"
+#include "base/Ref.h"
 #include "features/tasks/enumTaskStatus.h"
 
 namespace kelm {
 
 enum class CurrencyType;
 struct TaskComplex;
+class BaseItemUi;
+class IconAndText;
 class TaskItemData;
 
 class TaskTypeInfo {
@@ -42,6 +45,12 @@ class TaskTypeInfo {
   static std::string getMapName(const TaskItemData& task);
   // "(progress ...)" for the side panel, or empty.
   static std::string getCount(const TaskItemData& task);
+  // Fill the value and the item reward slots of a task, or of its chapter, and answer the rewards shown. The value
+  // slots move to height y with `move`; `option` tells whether the items are a choice.
+  static List<Ptr<TaskComplex>> renderValue(const Ptr<TaskItemData>& task, const List<Ref<IconAndText>>& slots,
+                                            float y, bool move, bool chapter);
+  static List<Ptr<TaskComplex>> renderItem(const Ptr<TaskItemData>& task, const List<Ref<BaseItemUi>>& slots,
+                                           bool& option, int profession, bool chapter);
   static bool NeedAttack(const TaskComplex& reward);
   // An item for everyone, or for the player's profession.
   static bool IsSelfItemOrEquip(const TaskComplex& reward);

@@ -65,7 +65,7 @@ void TaskDynamic_102_Bounty::initData() {
       if (!npc) continue;
       const auto map = ConfigMgr::GetMapMapCfg(npc->belongToSceneID);
       if (!map) continue;
-      if (!mapNpcId.ContainsKey(map->mapNumber)) mapNpcId.Set(map->mapNumber, {});
+      if (!mapNpcId.Contains(map->mapNumber)) mapNpcId.Set(map->mapNumber, {});
       mapNpcId[map->mapNumber].Add(npc->npcID);
     }
   }
@@ -128,9 +128,10 @@ void TaskDynamic_102_Bounty::pbPool(const List<ProtoBuf::CMissionTrack>& list) {
     }
     ProtoBuf::MissionAllAttrProto award;
     for (const Ptr<TaskComplex>& reward : rewards) {
-      ProtoBuf::MissionAttrProto& attr = award.attr().Add();
+      ProtoBuf::MissionAttrProto attr;
       attr.set_attrid(reward->id_1);
       attr.set_attrval(reward->finValue_2);
+      award.attr().Add(attr);
     }
     const auto record =
         TaskDynamic::GetTaskItemData(static_cast<int>(track.missionId()), dynamicId, static_cast<int>(track.textid()),
@@ -141,12 +142,12 @@ void TaskDynamic_102_Bounty::pbPool(const List<ProtoBuf::CMissionTrack>& list) {
     m_listed.Add(dynamicId);
   }
   for (const Ptr<TaskItemData>& held : TaskMgr::Inst().dynamic.getList()) {
-    if (held->progressData.get() == this && !m_listed.Contains(held->dynamicId)) pools.Insert(0, held);
+    if (held->progressData.Get() == this && !m_listed.Contains(held->dynamicId)) pools.Insert(0, held);
   }
 }
 
 int TaskDynamic_102_Bounty::getTaskNPC(int mapgroup, int camp) const {
-  if (!mapNpcId.ContainsKey(mapgroup)) return bountyNpcInMainCity;
+  if (!mapNpcId.Contains(mapgroup)) return bountyNpcInMainCity;
   for (const int npcId : mapNpcId[mapgroup]) {
     const auto npc = ConfigMgr::GetNpcNpcCfg(npcId);
     if (npc && (npc->npcCamp == camp || npc->npcCamp == 0)) return npcId;
@@ -182,7 +183,7 @@ void TaskDynamic_102_Bounty::SetMultiSign(const TaskItemData& task) {
   // The slot is the task's place in the server's list, as the preview reads it; held tasks put in front of the board
   // take no slot.
   for (int k = 0; k < m_listed.Count(); ++k) {
-    if (m_listed[k] != task.dynamicId || !Signs().ContainsKey(k)) continue;
+    if (m_listed[k] != task.dynamicId || !Signs().Contains(k)) continue;
     const Ptr<Task102GridInfo>& sign = Signs()[k];
     sign->isMultiReward = tasktypeConfig && current < tasktypeConfig->Counttimes ? 1 : 0;
     sign->receivedLev = PlayerLevel();
@@ -192,7 +193,7 @@ void TaskDynamic_102_Bounty::SetMultiSign(const TaskItemData& task) {
 }
 
 bool TaskDynamic_102_Bounty::ReadMultiSign(int index, int taskState) {
-  if (!Signs().ContainsKey(index)) return false;
+  if (!Signs().Contains(index)) return false;
   const Ptr<Task102GridInfo>& sign = Signs()[index];
   if (taskState == static_cast<int>(enumTaskStatus::CanGet)) {
     sign->isMultiReward = tasktypeConfig && current < tasktypeConfig->Counttimes ? 1 : 0;
@@ -202,7 +203,7 @@ bool TaskDynamic_102_Bounty::ReadMultiSign(int index, int taskState) {
 }
 
 int TaskDynamic_102_Bounty::ReadReceiveLev(int index, int taskState) {
-  if (!Signs().ContainsKey(index)) return PlayerLevel();
+  if (!Signs().Contains(index)) return PlayerLevel();
   const Ptr<Task102GridInfo>& sign = Signs()[index];
   if (taskState == static_cast<int>(enumTaskStatus::CanGet) || sign->receivedLev == 1) sign->receivedLev = PlayerLevel();
   return sign->receivedLev;

@@ -6,6 +6,7 @@
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/categories/CategoryProgress.h"
 #include "world/actors/ActorMgr.h"
+#include "world/actors/NPC.h"
 
 namespace kelm {
 

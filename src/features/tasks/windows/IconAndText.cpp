@@ -1,6 +1,7 @@
 #include "features/tasks/windows/IconAndText.h"
 
 #include "engine/scene/Registration.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Icons.h"
 

@@ -56,8 +56,8 @@ constexpr int kMsgNoSkipPrice = 100979;
 // The layout of the accepted face, with the chapter's rewards shown and without.
 constexpr float kChapterRewardsWithItems = -104;
 constexpr float kChapterRewardsWithoutItems = -124;
-constexpr int kContentHeightWithChapter = 254;
-constexpr int kContentHeightAlone = 405;
+constexpr float kContentHeightWithChapter = 254;
+constexpr float kContentHeightAlone = 405;
 constexpr float kMapNameWithChapter = -42;
 constexpr float kMapNameAlone = -184;
 constexpr float kTaskRewardsBelowChapter = 0;
@@ -145,7 +145,7 @@ void TaskRightSideUILogic::UpdatePanel() {
     face.m_mapName_canget->SetText(map);
   } else {
     TaskRightSideHasGetTask& face = *m_hasgetTaskRightPanel;
-    face.m_title_hasget->SetText("[f0ebbc]" + chapter + task->config->name + "[-] " + TaskTypeInfo::getCount(task));
+    face.m_title_hasget->SetText("[f0ebbc]" + chapter + task->config->name + "[-] " + TaskTypeInfo::getCount(*task));
     ShowLabel(face.m_taskDesc_hasget, Utility::changeEnterString(task->config->desc));
     face.m_mapName_hasget->SetText(map);
     const auto& tracker = task->mainTracker;
@@ -191,8 +191,8 @@ void TaskRightSideUILogic::UpdateAwards(const Ptr<TaskItemData>& task) {
     face.m_chapterRewardObj_hasget->SetActive(false);
   }
   face.m_chapterT_hasget->SetActive(chapterShown);
-  const glm::ivec2 size = face.m_taskContentBg_hasget->Size();
-  face.m_taskContentBg_hasget->SetSize({size.x, chapterShown ? kContentHeightWithChapter : kContentHeightAlone});
+  const Vec2 size = face.m_taskContentBg_hasget->Dimensions();
+  face.m_taskContentBg_hasget->SetDimensions({size.x, chapterShown ? kContentHeightWithChapter : kContentHeightAlone});
   SetLocalY(face.m_mapName_hasget->GetNode(), chapterShown ? kMapNameWithChapter : kMapNameAlone);
 
   const auto items = TaskTypeInfo::renderItem(task, face.m_taskBaseItemUI_hasget, option, profession, false);
@@ -249,7 +249,7 @@ void TaskRightSideUILogic::onClick(int code) {
       UIMgr::Inst().Close(WinID::Task);
       task->DoTracker(-1);
       break;
-    case kGiveUpAsking: TaskNet::TryGiveUpTips(task, nullptr); break;
+    case kGiveUpAsking: TaskNet::TryGiveUpTips(task); break;
     case kGiveUpAtOnce: TaskNet::TryGiveUp(task->dynamicId); break;
     case kAccept: TaskNet::TryGet(task); break;
     case kSubmit: TaskNet::TrySubmit(task->dynamicId, 0); break;

@@ -1,5 +1,6 @@
 #include "features/tasks/windows/TaskUIMgr.h"
 
+#include "core/events/GameEvent.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
@@ -46,7 +47,7 @@ void TaskUIMgr::OnCreated() {
 
 void TaskUIMgr::OnDestroyed() {
   if (m_clostBtn) m_clostBtn->clicked -= {this, &TaskUIMgr::CloseBtnCallBack};
-  if (script.get() == this) script = nullptr;
+  if (script.Get() == this) script = nullptr;
   IWin::OnDestroyed();
 }
 

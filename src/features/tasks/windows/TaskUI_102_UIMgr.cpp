@@ -11,6 +11,7 @@
 #include "config/tables/Tasktype.h"
 #include "core/time/GameTimer.h"
 #include "core/utility/Texts.h"
+#include "core/events/GameEvent.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -103,7 +104,7 @@ void TaskUI_102_UIMgr::OnCreated() {
 }
 
 void TaskUI_102_UIMgr::OnDestroyed() {
-  if (script.get() == this) script = nullptr;
+  if (script.Get() == this) script = nullptr;
   if (m_refreshBtn) m_refreshBtn->clicked -= {this, &TaskUI_102_UIMgr::OnRefreshBtn};
   GameEvent::Inst().RemoveEventListener(enumGameEvent::Task_Update, {this, &TaskUI_102_UIMgr::RequestUIinfo});
   IWin::OnDestroyed();
@@ -127,7 +128,7 @@ void TaskUI_102_UIMgr::Close() {
   IWin::Close();
   GameTimer::Inst().FreeTimer(m_timer);
   PlayerAction::Reset(true);
-  MainTrackerMgr::Inst().selectId = 0;
+  MainTrackerMgr::selectId(0);
 }
 
 void TaskUI_102_UIMgr::UpdateUI() {

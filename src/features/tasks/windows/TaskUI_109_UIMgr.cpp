@@ -105,7 +105,7 @@ bool TaskUI_109_UIMgr::CanGetAdvanceAdventure(bool showLink) {
 
 void TaskUI_109_UIMgr::AdjustifyLeftIndent(const Ref<Node>& block, const Ref<SlicedSprite>& reference) {
   const Bounds bounds = UIUtility::GetRendererBoundsInChildren(block);
-  const float width = static_cast<float>(reference->Width());
+  const float width = reference->Dimensions().x;
   Vec3 at = block->LocalPosition();
   at.x = at.x + ((_rewardLeftJustify - width / 2 + bounds.size.x / 2) - (at.x + bounds.center.x));
   block->SetLocalPosition(at);
