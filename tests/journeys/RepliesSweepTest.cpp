@@ -33,6 +33,15 @@ enum class Place { RoleList, World };
 constexpr WinID kOpenWindows[] = {WinID::Package,      WinID::Bag,           WinID::Warehouse,
                                   WinID::AutoFightSet, WinID::SystemSetting, WinID::MapUI};
 
+// The task replies meet each task window as well, in turn.
+constexpr WinID kTaskWindows[] = {WinID::Task, WinID::TaskUI_102};
+
+bool IsTaskReply(ServerToClientCmd command) {
+  const int n = static_cast<int>(command);
+  return n == 58 || n == 235 || (n >= 271 && n <= 290) || n == 1553 || n == 1556 || n == 1559 || n == 1651 ||
+         (n >= 1851 && n <= 1853);
+}
+
 int Rounds() {
   const char* rounds = std::getenv("KELM_SWEEP_ROUNDS");
   return rounds ? std::max(1, std::atoi(rounds)) : 1;
@@ -64,6 +73,11 @@ class RepliesSweep : public LoggingIn {
     for (int i = m_share; i < commands.Count(); i += kShares) {
       if (m_place == Place::World) ShowWindow(kOpenWindows[(i / kShares + FirstRound()) % std::size(kOpenWindows)]);
       Feed(commands[i]);
+      if (m_place != Place::World || !IsTaskReply(commands[i])) continue;
+      for (const WinID window : kTaskWindows) {
+        ShowWindow(window);
+        Feed(commands[i]);
+      }
     }
     RecordProperty("bodies", m_fed);
   }
