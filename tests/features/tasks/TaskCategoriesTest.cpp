@@ -42,7 +42,7 @@ TEST_F(TaskCategories, ARefreshNoticeResetsTheCountersOfItsKindOnly) {
     int key;
     bool byKind1;
     bool byKind2;
-  } cases[] = {{1, false, false},  {2, false, false},  {101, false, true}, {102, true, false}, {104, false, true},
+  } cases[] = {{1, false, false},  {2, false, false},  {101, false, true}, {102, true, false},  {104, false, true},
                {105, true, false}, {106, true, false}, {107, true, false}, {108, false, false}, {109, true, false}};
   for (const auto& c : cases) {
     for (const int kind : {1, 2}) {

@@ -46,8 +46,8 @@ ON_REPLY(OnGetDailyTaskReward, CGMissionDailyInfoRsp) {
 
 ON_REPLY(OnMissionRechargeSkip, CGMissionRechargeSkipRsp) {
   if (Refused(reply.retcode())) return;
-  const auto category = TaskMgr::Inst().dynamic.getDynamicType(
-      static_cast<enumTaskDynamic>(TaskDynamicByType::lastSkipDynamicTaskType));
+  const auto category =
+      TaskMgr::Inst().dynamic.getDynamicType(static_cast<enumTaskDynamic>(TaskDynamicByType::lastSkipDynamicTaskType));
   if (category) ++category->skipCompleteTimes;
 }
 

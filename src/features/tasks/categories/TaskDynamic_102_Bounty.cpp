@@ -6,19 +6,19 @@
 #include "config/lookups/Texts.h"
 #include "config/quests/TaskDataConfig.h"
 #include "config/tables/Link.h"
-#include "config/tables/Taskdynamic.h"
 #include "config/tables/Map.h"
 #include "config/tables/Npc.h"
+#include "config/tables/Taskdynamic.h"
 #include "config/tables/Tasktype.h"
 #include "features/camp/CampMgr.h"
 #include "features/guides/Unlocks.h"
 #include "features/settings/SettingData.h"
 #include "features/tasks/MainTrackerMgr.h"
+#include "features/tasks/NpcLogic.h"
 #include "features/tasks/Task102GridInfo.h"
 #include "features/tasks/TaskDynamic.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
-#include "features/tasks/NpcLogic.h"
 #include "features/tasks/windows/TaskUI_102_UIMgr.h"
 #include "net/GameNetWork.h"
 #include "protocol/Attributes.h"
@@ -205,7 +205,8 @@ bool TaskDynamic_102_Bounty::ReadMultiSign(int index, int taskState) {
 int TaskDynamic_102_Bounty::ReadReceiveLev(int index, int taskState) {
   if (!Signs().Contains(index)) return PlayerLevel();
   const Ptr<Task102GridInfo>& sign = Signs()[index];
-  if (taskState == static_cast<int>(enumTaskStatus::CanGet) || sign->receivedLev == 1) sign->receivedLev = PlayerLevel();
+  if (taskState == static_cast<int>(enumTaskStatus::CanGet) || sign->receivedLev == 1)
+    sign->receivedLev = PlayerLevel();
   return sign->receivedLev;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/quests/TaskDataConfig.h"
+#include "config/tables/Map.h"
 #include "engine/scene/Registration.h"
 #include "features/tasks/MainTrackerData.h"
 #include "features/tasks/TaskItemData.h"
@@ -11,7 +12,6 @@
 #include "features/tasks/windows/TaskUIMgr.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "world/scene/SceneMgr.h"
-#include "config/tables/Map.h"
 
 namespace kelm {
 
@@ -26,10 +26,14 @@ int SortKey(const TaskItemData& task) { return task.config->iscsv ? task.config-
 // The special keys come first, in this order.
 int Rank(int key) {
   switch (key) {
-    case 1: return 0;
-    case 5: return 1;
-    case 7: return 2;
-    default: return 3;
+    case 1:
+      return 0;
+    case 5:
+      return 1;
+    case 7:
+      return 2;
+    default:
+      return 3;
   }
 }
 
@@ -55,9 +59,12 @@ int TaskListUI::GroupOf(const TaskItemData& task) {
     case 1:
     case 2:
     case 5:
-    case 7: return 0;
-    case 6: return 2;
-    default: return 1;
+    case 7:
+      return 0;
+    case 6:
+      return 2;
+    default:
+      return 1;
   }
 }
 
@@ -122,7 +129,7 @@ void TaskListUI::SelectTask(int dynamicId) {
 void TaskListUI::UpdatePanel() {
   TaskMgr& tasks = TaskMgr::Inst();
   needList = m_TaskUIMgr->TaskUICurStatus() == TaskUIMgr::EnumTaskUIStatus::unreceived ? tasks.GetListCan()
-                                                                                      : tasks.GetList(true, false);
+                                                                                       : tasks.GetList(true, false);
   ShowList();
 }
 
@@ -140,7 +147,7 @@ void TaskListUI::ShowList() {
 
 List<Ptr<TaskUIItemData>> TaskListUI::FilterList(const List<Ptr<TaskItemData>>& tasks) {
   return m_TaskUIMgr->TaskUICurStatus() == TaskUIMgr::EnumTaskUIStatus::unreceived ? UnReceivedTaskFilter(tasks)
-                                                                                    : AcceptedTaskFilter(tasks);
+                                                                                   : AcceptedTaskFilter(tasks);
 }
 
 void TaskListUI::SelectAmong(const List<Ptr<TaskItemData>>& group, int& selected, bool afresh,

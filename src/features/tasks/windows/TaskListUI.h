@@ -65,7 +65,8 @@ class TaskListUI : public Component {
   List<Ptr<TaskUIItemData>> AcceptedTaskFilter(const List<Ptr<TaskItemData>>& tasks);
   List<Ptr<TaskUIItemData>> UnReceivedTaskFilter(const List<Ptr<TaskItemData>>& tasks);
   // Selects among the rows of the open group, and puts them in the list after its header.
-  void SelectAmong(const List<Ptr<TaskItemData>>& group, int& selected, bool afresh, const Ptr<TaskItemData>& appointed);
+  void SelectAmong(const List<Ptr<TaskItemData>>& group, int& selected, bool afresh,
+                   const Ptr<TaskItemData>& appointed);
   void ScrollToAppointed(const List<Ptr<TaskUIItemData>>& rows, const Ptr<TaskItemData>& appointed);
   const List<std::string>& GroupNames();
 

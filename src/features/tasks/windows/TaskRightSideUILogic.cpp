@@ -34,8 +34,8 @@ namespace kelm {
 COMPONENT(TaskRightSideHasGetTask, Component,
           FIELDS(m_title_hasget, m_taskDesc_hasget, m_taskTargets_hasget, m_taskRewardObj_hasget, m_taskValues_hasget,
                  m_taskRewardTip_hasget, m_taskBaseItemUI_hasget, m_mapName_hasget, m_chapterRewardObj_hasget,
-                 m_chapterValues_hasget, m_chapterRewardTip_hasget, m_chapterBaseItemUI_hasget,
-                 m_taskContentBg_hasget, m_taskAwardT_hasget, m_chapterAwardT_hasget, m_chapterT_hasget));
+                 m_chapterValues_hasget, m_chapterRewardTip_hasget, m_chapterBaseItemUI_hasget, m_taskContentBg_hasget,
+                 m_taskAwardT_hasget, m_chapterAwardT_hasget, m_chapterT_hasget));
 COMPONENT(TaskRightSideCanGetTask, Component,
           FIELDS(m_title_canget, m_chapterDesc_canget, m_mapName_canget, m_chapterRewardObj_canget,
                  m_chapterValues_canget, m_chapterBaseItemUi_canget));
@@ -101,8 +101,7 @@ void TaskRightSideUILogic::OnShown() {
 }
 
 void TaskRightSideUILogic::OnHidden() {
-  RichTextManager::Inst().RemoveEventListener(enumRichTextLinkType::TaskTracker,
-                                              {this, &TaskRightSideUILogic::onTask});
+  RichTextManager::Inst().RemoveEventListener(enumRichTextLinkType::TaskTracker, {this, &TaskRightSideUILogic::onTask});
 }
 
 void TaskRightSideUILogic::ShowContent() { m_content->SetActive(true); }
@@ -199,8 +198,7 @@ void TaskRightSideUILogic::UpdateAwards(const Ptr<TaskItemData>& task) {
   const auto values = TaskTypeInfo::renderValue(task, face.m_taskValues_hasget, y_value, true, false);
   setText(face.m_taskRewardTip_hasget, items.IsEmpty() ? 0 : option ? kTaskMsgOptionalRewards : kTaskMsgTaskRewards);
   face.m_taskRewardObj_hasget->SetActive(!items.IsEmpty() || !values.IsEmpty());
-  SetLocalY(face.m_taskAwardT_hasget,
-            chapterShown && !items.IsEmpty() ? kTaskRewardsBelowChapter : kTaskRewardsAlone);
+  SetLocalY(face.m_taskAwardT_hasget, chapterShown && !items.IsEmpty() ? kTaskRewardsBelowChapter : kTaskRewardsAlone);
 }
 
 void TaskRightSideUILogic::UpdateBtn(enumTaskStatus status, const Ptr<TaskItemData>& task) {
@@ -230,7 +228,8 @@ void TaskRightSideUILogic::UpdateBtn(enumTaskStatus status, const Ptr<TaskItemDa
       if (task->config->failexec == 1) taskStatusRight = kGiveUpAtOnce;
       if (task->config->failexec == 0) taskStatusLeft = kGiveUpAsking;
       break;
-    default: break;
+    default:
+      break;
   }
   setText(left, taskStatusLeft);
   setText(right, taskStatusRight);
@@ -249,12 +248,23 @@ void TaskRightSideUILogic::onClick(int code) {
       UIMgr::Inst().Close(WinID::Task);
       task->DoTracker(-1);
       break;
-    case kGiveUpAsking: TaskNet::TryGiveUpTips(task); break;
-    case kGiveUpAtOnce: TaskNet::TryGiveUp(task->dynamicId); break;
-    case kAccept: TaskNet::TryGet(task); break;
-    case kSubmit: TaskNet::TrySubmit(task->dynamicId, 0); break;
-    case kPaidSkip: AskForPaidSkip(task); break;
-    default: break;
+    case kGiveUpAsking:
+      TaskNet::TryGiveUpTips(task);
+      break;
+    case kGiveUpAtOnce:
+      TaskNet::TryGiveUp(task->dynamicId);
+      break;
+    case kAccept:
+      TaskNet::TryGet(task);
+      break;
+    case kSubmit:
+      TaskNet::TrySubmit(task->dynamicId, 0);
+      break;
+    case kPaidSkip:
+      AskForPaidSkip(task);
+      break;
+    default:
+      break;
   }
 }
 
@@ -267,9 +277,8 @@ void TaskRightSideUILogic::AskForPaidSkip(const Ptr<TaskItemData>& task) {
     return;
   }
   // "/n" stays as it is: the alert's text is rich text, in which it breaks the line.
-  const std::string text =
-      TaskStatic::getTaskmsg(kTaskMsgSkipPrice, std::to_string(kTaskMsgSkipPrice)) + "/n" +
-      TaskStatic::getTaskmsg(kTaskMsgSkipsLeft, std::to_string(kTaskMsgSkipsLeft));
+  const std::string text = TaskStatic::getTaskmsg(kTaskMsgSkipPrice, std::to_string(kTaskMsgSkipPrice)) + "/n" +
+                           TaskStatic::getTaskmsg(kTaskMsgSkipsLeft, std::to_string(kTaskMsgSkipsLeft));
   const int left = ConfigMgr::Inst().TasktypeCompletion.configs().Count() - category->skipCompleteTimes;
   const int type = category->taskType;
   AlertMgr::Inst().Show(

@@ -18,8 +18,7 @@
 namespace kelm {
 
 COMPONENT(TaskUIMgr, IWin,
-          FIELDS(m_taskUIRightSide, m_taskListUI, m_ToggleButtonGroup, m_clostBtn, m_getToggleWord,
-                 m_cangetToggleWord),
+          FIELDS(m_taskUIRightSide, m_taskListUI, m_ToggleButtonGroup, m_clostBtn, m_getToggleWord, m_cangetToggleWord),
           HANDLERS(selectShowTaskType, CloseBtnCallBack, OnClickFame));
 
 namespace {

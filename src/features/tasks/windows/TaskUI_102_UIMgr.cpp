@@ -9,9 +9,9 @@
 #include "config/quests/TaskDataConfig.h"
 #include "config/tables/Item.h"
 #include "config/tables/Tasktype.h"
+#include "core/events/GameEvent.h"
 #include "core/time/GameTimer.h"
 #include "core/utility/Texts.h"
-#include "core/events/GameEvent.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -257,7 +257,9 @@ void BountyTaskUIItem::BindData(const Any& data) {
     case enumTaskStatus::Complete:
       m_count->SetText(countTitle + (condition ? condition->GetProgress("/", true) : ""));
       break;
-    default: m_count->SetText(countTitle); break;
+    default:
+      m_count->SetText(countTitle);
+      break;
   }
   m_condObj->SetActive(goal);
   m_countObj->SetActive(!goal);

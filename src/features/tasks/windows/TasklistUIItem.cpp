@@ -28,28 +28,49 @@ void TasklistUIItem::BindData(const Any& data) {
   m_taskItemUI->GetNode()->SetActive(mode == TaskUIItemData::kTask);
   m_taskMapItemUI->GetNode()->SetActive(mode == TaskUIItemData::kAreaHeader);
   switch (mode) {
-    case TaskUIItemData::kGroupHeader: m_taskSearchItemUI->Bind(*row, m_taskListUI); break;
-    case TaskUIItemData::kTask: m_taskItemUI->Bind(*row, m_taskListUI); break;
-    case TaskUIItemData::kAreaHeader: m_taskMapItemUI->Bind(*row, m_taskListUI); break;
-    default: break;
+    case TaskUIItemData::kGroupHeader:
+      m_taskSearchItemUI->Bind(*row, m_taskListUI);
+      break;
+    case TaskUIItemData::kTask:
+      m_taskItemUI->Bind(*row, m_taskListUI);
+      break;
+    case TaskUIItemData::kAreaHeader:
+      m_taskMapItemUI->Bind(*row, m_taskListUI);
+      break;
+    default:
+      break;
   }
 }
 
 void TasklistUIItem::ClickSelItem() {
   switch (mode) {
-    case TaskUIItemData::kGroupHeader: m_taskSearchItemUI->Tapped(); break;
-    case TaskUIItemData::kTask: m_taskItemUI->Tapped(); break;
-    case TaskUIItemData::kAreaHeader: m_taskMapItemUI->Tapped(); break;
-    default: break;
+    case TaskUIItemData::kGroupHeader:
+      m_taskSearchItemUI->Tapped();
+      break;
+    case TaskUIItemData::kTask:
+      m_taskItemUI->Tapped();
+      break;
+    case TaskUIItemData::kAreaHeader:
+      m_taskMapItemUI->Tapped();
+      break;
+    default:
+      break;
   }
 }
 
 void TasklistUIItem::SetUnSelected() {
   switch (mode) {
-    case TaskUIItemData::kGroupHeader: m_taskSearchItemUI->Deselected(); break;
-    case TaskUIItemData::kTask: m_taskItemUI->Deselected(); break;
-    case TaskUIItemData::kAreaHeader: m_taskMapItemUI->Deselected(); break;
-    default: break;
+    case TaskUIItemData::kGroupHeader:
+      m_taskSearchItemUI->Deselected();
+      break;
+    case TaskUIItemData::kTask:
+      m_taskItemUI->Deselected();
+      break;
+    case TaskUIItemData::kAreaHeader:
+      m_taskMapItemUI->Deselected();
+      break;
+    default:
+      break;
   }
 }
 
