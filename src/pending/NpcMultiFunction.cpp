@@ -7,4 +7,8 @@ void NpcMultiFunction::openUI(int) {}
 void NpcMultiFunction::OpenLink(int, Delegate<void(bool)>, int) {}
 void NpcMultiFunction::OpenItemLink(int) {}
 
+bool NpcMultiFunction::FilterData(int, enumNPCdlgType&, List<Ptr<NPCMultData>>&) { return false; }
+void NpcMultiFunction::GetMultData(List<Ptr<NPCMultData>>&, int) {}
+bool NpcMultiFunction::SendCMD(int) { return false; }
+
 }  // namespace kelm

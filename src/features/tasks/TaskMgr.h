@@ -27,6 +27,7 @@ class MissionAllAttrProto;
 namespace kelm {
 
 struct TaskDataConfig;
+class NPCMultData;
 class TaskItemData;
 
 class TaskMgr : public ISingleton<TaskMgr>, public IModule {
@@ -84,6 +85,8 @@ class TaskMgr : public ISingleton<TaskMgr>, public IModule {
   void onTaskSign();
   int getIconSign(int npcId);
   Ptr<TaskItemData> getNPCTask(int npcId, bool g) const;
+  // Appends the tasks that the NPC has to do with: the accepted ones, then those on offer.
+  void getNPCTask(List<Ptr<NPCMultData>>& list, int npcId) const;
 
   void LevelUp(uint32_t level, uint32_t oldLevel);
   void campChange();

@@ -3,11 +3,15 @@
 
 #include <string>
 
+#include "base/List.h"
 #include "base/Ptr.h"
+#include "base/Ref.h"
 #include "features/tasks/enumTaskStatus.h"
 
 namespace kelm {
 
+struct TaskComplex;
+class BaseItemUi;
 class TaskItemData;
 
 class TaskTypeInfo {
@@ -16,6 +20,10 @@ class TaskTypeInfo {
   static std::string GetTaskSign(enumTaskStatus status);
   // The words for a task's state, as the tracker shows them.
   static std::string getStatus(enumTaskStatus status, bool tracker, const Ptr<TaskItemData>& task);
+  // Binds the item rewards that the player can get to the slots and answers them; isOptional tells whether they are
+  // a choice. The chapter's rewards in place of the task's with `chapter`.
+  static List<Ptr<TaskComplex>> renderItem(const TaskItemData& task, const List<Ref<BaseItemUi>>& slots,
+                                           bool& isOptional, int prof, bool chapter);
 };
 
 }  // namespace kelm
