@@ -41,7 +41,6 @@ void TaskMgr::campChange() {}
 void TaskMgr::guildChange() {}
 void TaskMgr::LoadSceneFinished() {}
 void TaskMgr::tryChange(int, int) {}
-void TaskMgr::getNPCTask(List<Ptr<NPCMultData>>&, int) const {}
 void TaskMgr::addMapCreat(const Ptr<TaskItemData>&) {}
 
 }  // namespace kelm

@@ -99,7 +99,7 @@ void ChoiceData::getTaskCond(const TaskComplex& condition, ChoiceData& target) {
   _addChoiceItem(target, target.choices,
                  {condition.id_1, condition.finValue_2, condition.param1_3, condition.param2_4, condition.param3_5});
   target.yesChoiceIndex = -1;
-  if (task) TaskNet::id2Server = task->dynamicId;
+  if (task) TaskNet::id2Server(task->dynamicId);
 }
 
 void ChoiceData::_addChoiceItem(ChoiceData& target, List<Ptr<ChoiceDataItem>>& list, const List<int>& ids) {

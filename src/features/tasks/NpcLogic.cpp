@@ -122,7 +122,7 @@ void NpcLogic::OnAction(const Ptr<TaskItemData>& ut, int npcId) {
 }
 
 void NpcLogic::ExecNPCmult(int npcId) {
-  TaskMgr::Inst().getNPCTask(m_datas, npcId);
+  for (const Ptr<TaskItemData>& task : TaskMgr::Inst().getNPCTask(npcId)) NPCMultData::add(m_datas, task);
   NpcMultiFunction::GetMultData(m_datas, npcId);
   if (!_send) {
     if (NpcMultiFunction::SendCMD(npcId)) {

@@ -60,7 +60,7 @@ bool TaskAutoLogic::updateActiveCall() {
     return true;
   }
   const Ptr<TaskItemData> task = PlayerAction::getTrackTask();
-  if (!task || TaskNet::id2Server != 0) return false;
+  if (!task || TaskNet::id2Server() != 0) return false;
   const bool windowShown = NpcWindowShown();
   if (task->status() == enumTaskStatus::Complete) {
     if (windowShown && task->config && task->config->m_subOptional.Count() > 1) return false;

@@ -10,6 +10,8 @@
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskNet.h"
 #include "tests/support/Errors.h"
+#include "features/tasks/TaskAutoLogic.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -102,6 +104,7 @@ TEST(ChoiceData, BranchesAreTheTasksChoicesForThePlayersCampInTheirOrder) {
   task->dynamicId = 939001;
   const Ptr<TaskComplex> condition = Condition(1201, {9391, 9392, 0, 9393});
   condition->task = task;
+  PlayerAction::state_task()._setTask(task, false);
   ChoiceData branches;
   ChoiceData::getTaskCond(*condition, branches);
   EXPECT_EQ(branches.id, 939001);
@@ -112,7 +115,9 @@ TEST(ChoiceData, BranchesAreTheTasksChoicesForThePlayersCampInTheirOrder) {
   EXPECT_EQ(branches.choices[0]->getTextStartA(), "Left");
   EXPECT_EQ(branches.choices[1]->dataid, 9393);
   EXPECT_EQ(branches.choices[1]->index, 4) << "its place among the condition's five numbers";
-  EXPECT_EQ(TaskNet::id2Server, 939001u) << "the task waits for the server's answer";
+  EXPECT_EQ(TaskNet::id2Server(), 939001) << "the task waits for the server's answer";
+  PlayerAction::state_task().reset();
+  TaskNet::id2Server0(-1);
 
   const Ptr<TaskComplex> nothing = Condition(1201, {9399});
   nothing->task = task;
