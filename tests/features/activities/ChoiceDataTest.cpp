@@ -7,10 +7,10 @@
 #include "config/tables/Answer.h"
 #include "config/tables/Choice.h"
 #include "features/activities/ChoiceData.h"
+#include "features/tasks/TaskAutoLogic.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskNet.h"
 #include "tests/support/Errors.h"
-#include "features/tasks/TaskAutoLogic.h"
 #include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
