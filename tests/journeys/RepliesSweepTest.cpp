@@ -9,7 +9,9 @@
 #include <optional>
 
 #include "base/Format.h"
+#include "config/quests/TaskMsg.h"
 #include "features/bag/windows/WinBagParam.h"
+#include "features/tasks/NpcLogic.h"
 #include "login/LoginMgr.h"
 #include "net/GameNetWork.h"
 #include "net/transport/NetPack.h"
@@ -33,13 +35,14 @@ enum class Place { RoleList, World };
 constexpr WinID kOpenWindows[] = {WinID::Package,      WinID::Bag,           WinID::Warehouse,
                                   WinID::AutoFightSet, WinID::SystemSetting, WinID::MapUI};
 
-// The task replies meet each task window as well, in turn.
-constexpr WinID kTaskWindows[] = {WinID::Task, WinID::TaskUI_102};
+// The task code reaches into these windows, so each task reply is fed once more with each of them open.
+constexpr int kSpeaker = 140100004;  // Edda
+constexpr WinID kTaskWindows[] = {WinID::NPC, WinID::Task, WinID::TaskUI_102};
 
 bool IsTaskReply(ServerToClientCmd command) {
-  const int n = static_cast<int>(command);
-  return n == 58 || n == 235 || (n >= 271 && n <= 290) || n == 1553 || n == 1556 || n == 1559 || n == 1651 ||
-         (n >= 1851 && n <= 1853);
+  const int number = static_cast<int>(command);
+  return number == 58 || number == 235 || (number >= 271 && number <= 290) || number == 1553 || number == 1556 ||
+         number == 1559 || number == 1651 || (number >= 1851 && number <= 1853);
 }
 
 int Rounds() {
@@ -105,6 +108,14 @@ class RepliesSweep : public LoggingIn {
   void ShowWindow(WinID id) {
     if (m_window && *m_window != id) player.Close(*m_window);
     m_window = id;
+    // The NPC window shows only while there is something to say.
+    if (id == WinID::NPC) {
+      const auto line = New<TaskMsg>();
+      line->id = kSpeaker;
+      line->msg = "The vale road is safe by day.";
+      NpcLogic::Inst().effectTalk = {line, line};
+      NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::effectTalk, false);
+    }
     player.Open(id, ParamOf(id));
     EXPECT_TRUE(UIMgr::Inst().GetWinShow(id)) << "window " << static_cast<int>(id) << " does not open";
     server.ForgetRequests();

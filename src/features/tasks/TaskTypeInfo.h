@@ -42,15 +42,16 @@ class TaskTypeInfo {
   static std::string GetTaskSign(enumTaskStatus status);
   // The words for a task's state; `tracker` asks for the main screen's form, which is mostly none.
   static std::string getStatus(enumTaskStatus status, bool tracker, const Ptr<TaskItemData>& task);
+  // Binds the item rewards that the player can get to the slots and answers them; isOptional tells whether they are
+  // a choice. The chapter's rewards in place of the task's with `chapter`.
+  static List<Ptr<TaskComplex>> renderItem(const TaskItemData& task, const List<Ref<BaseItemUi>>& slots,
+                                           bool& isOptional, int prof, bool chapter);
   static std::string getMapName(const TaskItemData& task);
   // "(progress ...)" for the side panel, or empty.
   static std::string getCount(const TaskItemData& task);
-  // Fill the value and the item reward slots of a task, or of its chapter, and answer the rewards shown. The value
-  // slots move to height y with `move`; `option` tells whether the items are a choice.
-  static List<Ptr<TaskComplex>> renderValue(const Ptr<TaskItemData>& task, const List<Ref<IconAndText>>& slots,
-                                            float y, bool move, bool chapter);
-  static List<Ptr<TaskComplex>> renderItem(const Ptr<TaskItemData>& task, const List<Ref<BaseItemUi>>& slots,
-                                           bool& option, int profession, bool chapter);
+  // Fills the value reward slots the same way, moved to height y with `move`, and answers the rewards shown.
+  static List<Ptr<TaskComplex>> renderValue(const TaskItemData& task, const List<Ref<IconAndText>>& slots, float y,
+                                            bool move, bool chapter);
   static bool NeedAttack(const TaskComplex& reward);
   // An item for everyone, or for the player's profession.
   static bool IsSelfItemOrEquip(const TaskComplex& reward);

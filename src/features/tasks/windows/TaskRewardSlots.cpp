@@ -28,12 +28,12 @@ void SetLocalY(const Ref<Node>& node, float y) {
 
 }  // namespace
 
-List<Ptr<TaskComplex>> TaskTypeInfo::renderValue(const Ptr<TaskItemData>& task, const List<Ref<IconAndText>>& slots,
+List<Ptr<TaskComplex>> TaskTypeInfo::renderValue(const TaskItemData& task, const List<Ref<IconAndText>>& slots,
                                                  float y, bool move, bool chapter) {
   static const List<Ptr<TaskComplex>> kNone;
-  const List<Ptr<TaskComplex>>* source = &task->config->m_sub;
+  const List<Ptr<TaskComplex>>* source = &task.config->m_sub;
   if (chapter) {
-    source = ChapterRewards(*task);
+    source = ChapterRewards(task);
     if (!source) source = &kNone;
   }
   List<Ptr<TaskComplex>> shown;
@@ -43,7 +43,7 @@ List<Ptr<TaskComplex>> TaskTypeInfo::renderValue(const Ptr<TaskItemData>& task, 
       shown.Add(reward);
     }
   }
-  const bool plain = task->status() == enumTaskStatus::CanGet && task->configChapter;
+  const bool plain = task.status() == enumTaskStatus::CanGet && task.configChapter;
   for (int i = 0; i < slots.Count(); ++i) {
     const Ref<IconAndText>& slot = slots[i];
     if (i >= shown.Count()) {
@@ -53,23 +53,23 @@ List<Ptr<TaskComplex>> TaskTypeInfo::renderValue(const Ptr<TaskItemData>& task, 
     if (move) SetLocalY(slot->GetNode(), y);
     const int amount = shown[i]->finValue_2;
     slot->SetData(GetAwardType(shown[i]->id_1),
-                  plain ? std::to_string(amount) : ToText(static_cast<float>(amount) * task->awardRatio));
+                  plain ? std::to_string(amount) : ToText(static_cast<float>(amount) * task.awardRatio));
     slot->GetNode()->SetActive(true);
   }
   return shown;
 }
 
-List<Ptr<TaskComplex>> TaskTypeInfo::renderItem(const Ptr<TaskItemData>& task, const List<Ref<BaseItemUi>>& slots,
+List<Ptr<TaskComplex>> TaskTypeInfo::renderItem(const TaskItemData& task, const List<Ref<BaseItemUi>>& slots,
                                                 bool& option, int profession, bool chapter) {
   static const List<Ptr<TaskComplex>> kNone;
   const List<Ptr<TaskComplex>>* source;
   if (chapter) {
-    source = ChapterRewards(*task);
+    source = ChapterRewards(task);
     if (!source) source = &kNone;
     option = false;
   } else {
-    option = !task->config->m_subOptional.IsEmpty();
-    source = option ? &task->config->m_subOptional : &task->config->m_sub;
+    option = !task.config->m_subOptional.IsEmpty();
+    source = option ? &task.config->m_subOptional : &task.config->m_sub;
   }
   List<Ptr<TaskComplex>> shown;
   for (const Ptr<TaskComplex>& reward : *source) {

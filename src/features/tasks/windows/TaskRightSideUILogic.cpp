@@ -171,8 +171,8 @@ void TaskRightSideUILogic::UpdateAwards(const Ptr<TaskItemData>& task) {
   bool option = false;
   if (m_taskUIMgr->TaskUICurStatus() == TaskUIMgr::EnumTaskUIStatus::unreceived) {
     TaskRightSideCanGetTask& face = *m_cangetTaskRightPanel;
-    const auto items = TaskTypeInfo::renderItem(task, face.m_chapterBaseItemUi_canget, option, profession, true);
-    const auto values = TaskTypeInfo::renderValue(task, face.m_chapterValues_canget, y_value, true, true);
+    const auto items = TaskTypeInfo::renderItem(*task, face.m_chapterBaseItemUi_canget, option, profession, true);
+    const auto values = TaskTypeInfo::renderValue(*task, face.m_chapterValues_canget, y_value, true, true);
     face.m_chapterRewardObj_canget->SetActive(!items.IsEmpty() || !values.IsEmpty());
     return;
   }
@@ -180,8 +180,8 @@ void TaskRightSideUILogic::UpdateAwards(const Ptr<TaskItemData>& task) {
   TaskRightSideHasGetTask& face = *m_hasgetTaskRightPanel;
   bool chapterShown = false;
   if (!task->dynamic) {
-    const auto items = TaskTypeInfo::renderItem(task, face.m_chapterBaseItemUI_hasget, option, profession, true);
-    const auto values = TaskTypeInfo::renderValue(task, face.m_chapterValues_hasget, y_value, true, true);
+    const auto items = TaskTypeInfo::renderItem(*task, face.m_chapterBaseItemUI_hasget, option, profession, true);
+    const auto values = TaskTypeInfo::renderValue(*task, face.m_chapterValues_hasget, y_value, true, true);
     setText(face.m_chapterRewardTip_hasget, kTaskMsgChapterRewards);
     chapterShown = !items.IsEmpty() || !values.IsEmpty();
     face.m_chapterRewardObj_hasget->SetActive(chapterShown);
@@ -194,8 +194,8 @@ void TaskRightSideUILogic::UpdateAwards(const Ptr<TaskItemData>& task) {
   face.m_taskContentBg_hasget->SetDimensions({size.x, chapterShown ? kContentHeightWithChapter : kContentHeightAlone});
   SetLocalY(face.m_mapName_hasget->GetNode(), chapterShown ? kMapNameWithChapter : kMapNameAlone);
 
-  const auto items = TaskTypeInfo::renderItem(task, face.m_taskBaseItemUI_hasget, option, profession, false);
-  const auto values = TaskTypeInfo::renderValue(task, face.m_taskValues_hasget, y_value, true, false);
+  const auto items = TaskTypeInfo::renderItem(*task, face.m_taskBaseItemUI_hasget, option, profession, false);
+  const auto values = TaskTypeInfo::renderValue(*task, face.m_taskValues_hasget, y_value, true, false);
   setText(face.m_taskRewardTip_hasget, items.IsEmpty() ? 0 : option ? kTaskMsgOptionalRewards : kTaskMsgTaskRewards);
   face.m_taskRewardObj_hasget->SetActive(!items.IsEmpty() || !values.IsEmpty());
   SetLocalY(face.m_taskAwardT_hasget, chapterShown && !items.IsEmpty() ? kTaskRewardsBelowChapter : kTaskRewardsAlone);
