@@ -40,6 +40,13 @@ TEST_F(AutoFighting, ClearsMonstersAndYieldsToASkillButtonWithoutItsWindow) {
   Input::Post(KeyEvent{Key('w'), false});
   RunFrames(2);
   EXPECT_FALSE(Runs());
+  Hero()->CurrentSelectedActorId = AddBoar({0, 0, 3})->GetActorId();
+  FightHelper::Inst().AutoFightNormal();
+  Input::Post(KeyEvent{Key('w'), true});
+  RunFrames(3);
+  Input::Post(KeyEvent{Key('w'), false});
+  RunFrames(2);
+  EXPECT_FALSE(Hero()->AutoFight());
 }
 
 // The boar stands inside a house, beyond reach from its walls: once the player stands at the nearest wall, every

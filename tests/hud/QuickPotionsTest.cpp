@@ -68,7 +68,7 @@ TEST_F(QuickPotions, TheSlotTakesTheFirstChosenPotionThatTheBagHoldsAndDrinksIt)
   EXPECT_TRUE(RunUntil([&] { return !Slot(1)->RequireChild("Mask")->IsActiveSelf(); }, 4));
 }
 
-// The player's own fight drinks from the health slot once a second while health is below the mark, but not once the
+// The player's own fight drinks from the health slot once a second while health is at most the mark, but not once the
 // player has died.
 TEST_F(QuickPotions, TheIntelligentFightDrinksBelowTheMarkWhileAlive) {
   FightHelper& fight = FightHelper::Inst();
@@ -77,14 +77,16 @@ TEST_F(QuickPotions, TheIntelligentFightDrinksBelowTheMarkWhileAlive) {
   EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0) << "no fight, no draught";
 
   SettingData::Inst().reliveToAutoFight = true;
+  SettingData::Inst().recoveryHPvalue = 0.3f;
   fight.AutoFightIntelligence(0);
   const auto use = server.Expect<PackageUseReq>();
   EXPECT_EQ(use.index(), static_cast<int>(BagMgr::Inst().GetBagItemFromID(kHealing, ItemBindType::All)->gid));
   server.Settle();
 
-  SandboxWorld::Of(server).SetPlayerHealth(100);
-  server.Settle();
-  GameData::player()->ToDead();
+  // Once the draught has cooled down, the player falls.
+  LetTimePass(5);
+  SandboxWorld::Of(server).SetPlayerHealth(0);
+  ASSERT_TRUE(RunUntil([] { return GameData::player()->IsDead(); }, 2));
   ASSERT_TRUE(fight.InIntelligenceFight());
   server.ForgetRequests();
   RunSeconds(2.5f);
