@@ -23,10 +23,5 @@ bool TaskStatic::isRelationChoice(int, int) { return false; }
 bool TaskStatic::isRelationChoiceTask(const List<Ptr<TaskComplex>>&, int) { return false; }
 void TaskStatic::checkGuideEnd(int) {}
 void TaskStatic::skipGuide(int) {}
-enumNPCdlgType TaskStatic::execWithNpc(const Ptr<TaskItemData>&, int, bool, Ptr<TaskComplex>& out, bool, bool) {
-  out = nullptr;
-  return enumNPCdlgType{};
-}
-bool TaskStatic::isChoicTask(const TaskItemData&) { return false; }
 
 }  // namespace kelm

@@ -82,8 +82,11 @@ class TaskMgr : public ISingleton<TaskMgr>, public IModule {
   enumTaskStatus GetStatusWithNPC(int npcId, bool g) const;
   enumTaskStatus _GetStatusWithNPC(int npcId, bool g) const;
   void onTaskSign();
-  int getIconSign(int npcId);
-  Ptr<TaskItemData> getNPCTask(int npcId, bool g) const;
+  // The highest sign level of the tasks at the NPC; with `first`, the first one found, where a task that only speaks
+  // there counts 1.
+  int getIconSign(const List<Ptr<TaskItemData>>& tasks, int npcId, bool first);
+  // The accepted, then the acceptable tasks that have a sign at the NPC: what its dialogue lists.
+  List<Ptr<TaskItemData>> getNPCTask(int npcId);
 
   void LevelUp(uint32_t level, uint32_t oldLevel);
   void campChange();

@@ -187,8 +187,8 @@ bool PlayerAction::Update(bool showmsg, bool donow) {
 
 bool PlayerAction::AdvanceTask() {
   TaskAutoLogic& logic = state_task();
-  if (TaskNet::id2Server != 0) {
-    const auto task = TaskNet::id2Server == logic.nowId() ? logic.nowTaskCheck() : nullptr;
+  if (TaskNet::id2Server() != 0) {
+    const auto task = TaskNet::id2Server() == static_cast<int>(logic.nowId()) ? logic.nowTaskCheck() : nullptr;
     if (task && task->status() == enumTaskStatus::Complete) TaskNet::id2Server0(-1);
     return false;
   }
