@@ -10,6 +10,9 @@ void NewGuideManager::CheckUIOpenTrigger(WinID) {}
 void NewGuideManager::StopAllEffect() {}
 void NewGuideManager::StopAll() {}
 void NewGuideManager::CheckMapZoneTrigger() {}
+void NewGuideManager::CheckReceiveTaskTrigger(int) {}
+void NewGuideManager::CheckCompleteTaskTrigger(int) {}
+void NewGuideManager::CheckLevelTrigger() {}
 void NewGuideManager::CheckSkillOpenTrigger(int) {}
 
 }  // namespace kelm

@@ -9,5 +9,8 @@ Ptr<TaskItemData> TaskAutoLogic::nowTaskCheck() { return nullptr; }
 bool TaskAutoLogic::execByAction(bool) { return false; }
 void TaskAutoLogic::setAutoActiveCall(Delegate<void()>, bool) {}
 void TaskAutoLogic::updateActiveTime(float) {}
+bool TaskAutoLogic::updateActiveCall() { return false; }
+void TaskAutoLogic::tryExec(const Ptr<TaskItemData>&, enumTaskStatus, enumTaskStatus) {}
+void TaskAutoLogic::onRemoveComplete(const Ptr<TaskItemData>&) {}
 
 }  // namespace kelm

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include "base/Delegate.h"
 #include "base/Ptr.h"
+#include "features/tasks/enumTaskStatus.h"
 
 namespace kelm {
 
@@ -18,6 +19,12 @@ class TaskAutoLogic {
   bool execByAction(bool byUpdate);
   void setAutoActiveCall(Delegate<void()> call, bool now);
   void updateActiveTime(float seconds);
+  // The activation check of the task manager's tick; true when it started the task's next step.
+  bool updateActiveCall();
+  // A record of the task arrived.
+  void tryExec(const Ptr<TaskItemData>& task, enumTaskStatus oldStatus, enumTaskStatus nowStatus);
+  // The completed task was handed in: keep following what comes after it.
+  void onRemoveComplete(const Ptr<TaskItemData>& task);
 
   bool autoActive = false;
   bool pause = false;
