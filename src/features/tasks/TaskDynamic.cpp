@@ -6,6 +6,7 @@
 #include "config/tables/Taskcontent.h"
 #include "config/tables/Taskdynamic.h"
 #include "config/tables/Tasktype.h"
+#include "core/Log.h"
 #include "features/activities/ChoiceData.h"
 #include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/NpcLogic.h"

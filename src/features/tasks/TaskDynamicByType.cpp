@@ -8,6 +8,7 @@
 #include "config/quests/TaskComplex.h"
 #include "config/tables/Taskdynamic.h"
 #include "config/tables/Tasktype.h"
+#include "core/Log.h"
 #include "features/tasks/TaskDynamic.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"

@@ -26,6 +26,7 @@
 #include "features/tasks/TaskTypeInfo.h"
 #include "features/tasks/windows/TaskChangeTipsUI.h"
 #include "features/tasks/windows/TaskUIMgr.h"
+#include "protocol/Missions.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WinID.h"
 #include "world/actors/GameData.h"
