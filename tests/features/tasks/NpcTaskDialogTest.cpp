@@ -180,7 +180,18 @@ TEST_F(NpcTaskDialog, OptionalRewardsTurnTheEndOfTheSubmitLinesIntoTheChoice) {
   TalkTo(kEdda, task);
   player.Tap("Background");
   EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0) << "nothing is sent before a reward is chosen";
-  EXPECT_TRUE(Window()->m_npcTask->GetNode()->IsActiveInHierarchy()) << "the task panel";
+  const Ref<UInpcTaskMgr> panel = Window()->m_npcTask;
+  ASSERT_TRUE(panel->m_award->IsActiveInHierarchy()) << "the reward choice";
+  EXPECT_TRUE(panel->m_award_items[2]->GetNode()->IsActiveInHierarchy());
+  EXPECT_FALSE(panel->m_award_items[3]->GetNode()->IsActiveInHierarchy()) << "three rewards, four slots";
+  player.Tap("Submit");
+  EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0) << "still none chosen";
+  player.Tap(panel->m_award_items[1]->GetNode());
+  EXPECT_TRUE(panel->m_award_items[1]->m_selectObject->IsActiveSelf());
+  EXPECT_FALSE(panel->m_award_items[0]->m_selectObject->IsActiveSelf());
+  player.Tap("Submit");
+  const auto submit = server.Expect<CGSubmitMissionReq>();
+  EXPECT_EQ(submit.index(), 1u) << "the chosen reward's place in its cell";
 }
 
 TEST_F(NpcTaskDialog, TheHandInListsTheStacksAndSendsWhatIsStillNeeded) {
