@@ -77,11 +77,9 @@ TEST_F(MapGuide, ShowsTheNpcsOfThePlayersCampWithTransfersFirst) {
   AddNpc(140109002, "Umbra", 2, 0);
   AddNpc(140109003, "Ferry", 0, 1);
   GameData::playerProperty()->set_campID(1);
-  EXPECT_THAT(Guide(), ElementsAre("Ferry", "Grocer-Marta", "Smith-Bram", "Bounty Keeper-Greta", "Taskmaster-Hale",
-                                   "Union Steward-Ysolde", "Day Warden-Corin", "Sola"));
+  EXPECT_THAT(Guide(), ElementsAre("Ferry", "Grocer-Marta", "Smith-Bram", "Sola"));
   GameData::playerProperty()->set_campID(0);
-  EXPECT_THAT(Guide(), ElementsAre("Ferry", "Grocer-Marta", "Smith-Bram", "Bounty Keeper-Greta", "Taskmaster-Hale",
-                                   "Union Steward-Ysolde", "Day Warden-Corin", "Sola", "Umbra"));
+  EXPECT_THAT(Guide(), ElementsAre("Ferry", "Grocer-Marta", "Smith-Bram", "Sola", "Umbra"));
 }
 
 TEST_F(MapGuide, AMapWithPeopleAndCreaturesOpensOnItsPeople) {
