@@ -80,7 +80,6 @@ std::optional<uint32_t> SandboxTasks::Role::Accept(SandboxServer& server, uint32
   record.set_quality(1);
   chapters.insert(static_cast<uint32_t>(row->chapter));
   accepted[missionId] = record;
-  ++counters[row->type].accept_num;
   GCReceiveMissionNotify notify;
   notify.receiveList().Add(record);
   Push(server, notify);
@@ -92,6 +91,7 @@ uint32_t SandboxTasks::Role::Take(SandboxServer& server, CMissionTrack record, i
   record.set_dynamicid(dynamicId);
   if (record.accepttime() == 0) record.set_accepttime(kEpoch + static_cast<uint64_t>(server.Now()));
   accepted[dynamicId] = record;
+  categoryOf[dynamicId] = missionType;
   ++counters[missionType].accept_num;
   GCReceiveMissionNotify notify;
   notify.receiveList().Add(record);
@@ -120,6 +120,7 @@ void SandboxTasks::Role::Advance(SandboxServer& server, const std::function<bool
 
 void SandboxTasks::Role::Remove(SandboxServer& server, uint32_t dynamicId) {
   if (accepted.erase(dynamicId) == 0) return;
+  categoryOf.erase(dynamicId);
   GCDeleteMissionNotify notify;
   notify.dynamicid().Add(dynamicId);
   Push(server, notify);
