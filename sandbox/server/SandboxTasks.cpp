@@ -41,7 +41,9 @@ bool SandboxTasks::DeclareCategory(int missionType, MakeCategoryTask make) {
 SandboxTasks& SandboxTasks::Of(SandboxServer& server) { return server.State<SandboxTasks>(); }
 
 SandboxTasks::Role& SandboxTasks::Playing(SandboxServer& server) {
-  return roles[server.State<Accounts>().Playing().info.playerId()];
+  // A test may drive the world with no role in it; its tasks are nobody's.
+  const Ptr<SandboxRole>& playing = server.State<Accounts>().playing;
+  return roles[playing ? playing->info.playerId() : 0];
 }
 
 void SandboxTasks::Killed(SandboxServer& server, int monsterId) {

@@ -58,7 +58,7 @@ class SandboxTasks {
   static constexpr uint32_t kFirstDynamicId = 1000000;  // above every task id of the quest file
 
   static SandboxTasks& Of(SandboxServer& server);
-  // The tasks of the role that is playing.
+  // The tasks of the role that is playing, or of nobody before one has entered.
   Role& Playing(SandboxServer& server);
   // A monster of that row fell to the playing role.
   void Killed(SandboxServer& server, int monsterId);
