@@ -2,7 +2,9 @@
 
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
+#include "core/utility/Attributes.h"
 #include "protocol/Bag.h"
+#include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxServer.h"
 
 namespace kelm {
@@ -11,21 +13,27 @@ namespace {
 
 constexpr int kEquipLabel = 4;
 
-ItemProtoInfo Stack(uint32_t id, int num, bool bound = false) {
-  ItemProtoInfo item;
-  item.set_item_id(id);
-  item.set_item_num(num);
-  item.set_bind(bound ? 1 : 0);
-  if (SandboxBag::LabelOf(id) == kEquipLabel) item.set_identify(true);
+struct Stock {
+  uint32_t id;
+  int num;
+  bool bound = false;
+};
+
+// What a new role carries: potions, materials, a quest item and a few pieces of equipment, which come identified.
+constexpr Stock kStartingStock[] = {
+    {180101001, 20, true}, {180101002, 12}, {180101003, 3}, {180109001, 2}, {180102001, 45},
+    {180102002, 7},        {180102003, 2},  {180103001, 3}, {190101001, 1}, {190101002, 1},
+    {190101003, 1},        {190101004, 1},  {190104001, 1},
+};
+
+// Made when a bag is first stocked, once the tables that say what is equipment have loaded.
+ItemProtoInfo Stack(const Stock& stock) {
+  ItemProtoInfo item = SandboxBag::LabelOf(stock.id) == kEquipLabel ? SandboxBag::Piece(stock.id) : ItemProtoInfo();
+  item.set_item_id(stock.id);
+  item.set_item_num(stock.num);
+  item.set_bind(stock.bound ? 1 : 0);
   return item;
 }
-
-// What a new role carries: potions, materials, a quest item and a few pieces of equipment.
-const ItemProtoInfo kStartingStock[] = {
-    Stack(180101001, 20, true), Stack(180101002, 12), Stack(180101003, 3), Stack(180109001, 2), Stack(180102001, 45),
-    Stack(180102002, 7),        Stack(180102003, 2),  Stack(180103001, 3), Stack(190101001, 1), Stack(190101002, 1),
-    Stack(190101003, 1),        Stack(190101004, 1),  Stack(190104001, 1),
-};
 
 int StackLimitOf(uint32_t id) {
   const auto row = ConfigMgr::GetItemItemCfg(static_cast<int>(id));
@@ -53,16 +61,33 @@ SandboxBag& SandboxBag::Of(SandboxServer& server) {
     SandboxBag bag;
     bool stocked = false;
   };
-  Held& held = server.State<Held>();
+  Held& held = server.State<Accounts>().Playing().State<Held>();
   if (!held.stocked) {
     held.stocked = true;
-    for (ItemProtoInfo item : kStartingStock) {
+    for (const Stock& stock : kStartingStock) {
+      ItemProtoInfo item = Stack(stock);
       const int place = *held.bag.FreePlaceFor(item.item_id());
       item.set_index(place);
       held.bag.items[place] = item;
     }
   }
   return held.bag;
+}
+
+ItemProtoInfo SandboxBag::Piece(uint32_t equipId) {
+  ItemProtoInfo piece;
+  piece.set_item_id(equipId);
+  piece.set_item_num(1);
+  piece.set_identify(true);
+  const auto row = ConfigMgr::GetEquipEquipCfg(static_cast<int>(equipId));
+  if (!row) return piece;
+  for (const auto& attribute : row->attribute) {
+    if (attribute.type == 0) continue;
+    Attr& rolled = piece.baseattr().Emplace();
+    rolled.set_AttrNum(static_cast<uint32_t>(Utility::GetConfigIdByAttrId(attribute.type)));
+    rolled.set_Attrvalue(static_cast<uint32_t>(std::max(attribute.valueMax, 0)));
+  }
+  return piece;
 }
 
 int SandboxBag::LabelOf(uint32_t itemId) {
