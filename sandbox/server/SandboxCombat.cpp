@@ -9,6 +9,7 @@
 #include "protocol/Attributes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxProgress.h"
 #include "sandbox/server/SandboxServer.h"
 
 namespace kelm {
@@ -160,6 +161,7 @@ void SandboxCombat::Aftermath(uint64_t casterId, uint64_t targetId) {
     World().SetHealth(creature, 0);
     if (isMonster) {
       World().DropGold(kGoldPerLevel * creature->level, creature->position);
+      SandboxProgress::GainExperience(*m_server, SandboxProgress::ExperienceOfMonster(creature->configId));
       if (const auto spoil = Spoil()) World().DropItem(*spoil, creature->position + Vec3(kSpoilBesideTheGold, 0, 0));
     }
     EndBout(creature);
@@ -181,11 +183,7 @@ std::optional<ItemProtoInfo> SandboxCombat::Spoil() const {
   };
   for (const auto& row : ConfigMgr::Inst().EquipEquip.configs()) {
     if (row->profession != profession || row->wearLevel > level || holds(row->id)) continue;
-    ItemProtoInfo piece;
-    piece.set_item_id(static_cast<uint32_t>(row->id));
-    piece.set_item_num(1);
-    piece.set_identify(true);
-    return piece;
+    return SandboxBag::Piece(static_cast<uint32_t>(row->id));
   }
   return std::nullopt;
 }

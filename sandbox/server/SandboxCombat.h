@@ -1,6 +1,7 @@
 // Fights in the sandbox. It takes the client's word for whom a skill has hit; a monster that is hit chases the role and
 // hits back until either dies or the role gets away. Nothing is left to chance, so a fight always goes the same way.
-// A monster leaves gold, and a piece of equipment that the role could wear and has not got yet, while there is one.
+// A monster gives experience, and leaves gold and a piece of equipment that the role could wear and has not got yet,
+// while there is one.
 //
 //   SandboxCombat::Of(server).GiveBuff(world.PlayerId(), kStunned, 2);
 #pragma once
