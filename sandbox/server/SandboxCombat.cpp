@@ -44,6 +44,7 @@ constexpr float kHitSeconds = 0.35f;
 constexpr float kBlowSeconds = 1.8f;
 constexpr float kChaseSeconds = 0.6f;
 constexpr float kReviveSeconds = 6;
+constexpr float kRecoverSeconds = 5;
 
 Attr HealthAttribute(bool ofPlayer, uint64_t health) {
   Attr attr;
@@ -141,6 +142,7 @@ bool SandboxCombat::Change(Entry& entry, uint64_t targetId, Number kind, uint32_
     creature->health = health;
   } else {
     m_server->State<Accounts>().Playing().SetAttribute(PlayerAttr::P_HP, static_cast<uint32_t>(health));
+    Recover();
   }
 
   entry.set_targetCid(targetId);
@@ -257,6 +259,21 @@ void SandboxCombat::Act(const Creature& monster) {
 
 void SandboxCombat::EndBout(const Creature& monster) {
   if (m_bouts.Remove(monster->id) && m_bouts.IsEmpty()) SendFightState(false);
+}
+
+void SandboxCombat::Recover() {
+  if (m_recovering) return;
+  m_recovering = true;
+  m_server->Later(kRecoverSeconds, [this] {
+    m_recovering = false;
+    const uint32_t health = World().PlayerAttribute(PlayerAttr::P_HP);
+    const uint32_t most = World().PlayerAttribute(PlayerAttr::P_MAX_HP);
+    const uint32_t step = World().PlayerAttribute(PlayerAttr::P_RESTORE_HP);
+    // The dead get up by themselves.
+    if (health == 0 || health >= most || step == 0) return;
+    if (m_bouts.IsEmpty()) World().SetPlayerHealth(std::min(health + step, most));
+    Recover();
+  });
 }
 
 void SandboxCombat::SendFightState(bool inCombat) {

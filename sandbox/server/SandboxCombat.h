@@ -44,6 +44,8 @@ class SandboxCombat {
   void Act(const Creature& monster);
   void EndBout(const Creature& monster);
   void SendFightState(bool inCombat);
+  // Out of a fight the role's health comes back, a little every few seconds, until it is full.
+  void Recover();
 
   uint64_t HealthOf(uint64_t id) const;
   Vec3 PositionOf(uint64_t id) const;
@@ -56,6 +58,7 @@ class SandboxCombat {
   int m_hits = 0;
   uint32_t m_lastBuff = 0;
   double m_wardedUntil = 0;  // The role's.
+  bool m_recovering = false;
 };
 
 }  // namespace kelm
