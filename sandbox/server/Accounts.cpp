@@ -21,7 +21,7 @@ constexpr std::pair<PlayerAttr, uint32_t> kBirthAttributes[] = {
     {P_MAX_MP, 200},
     {P_MP, 200},
     {P_MSPEED, 6000},
-    {P_FIGHT_POWER, 120},
+    {P_FIGHT_POWER, SandboxRole::kBareFightPower},
     // A purse to spend at the forge and in the shops.
     {P_GOLD, 20000},
     {P_DIAMOND, 100},

@@ -17,6 +17,8 @@ namespace kelm {
 
 struct SandboxRole {
   static constexpr int kTown = 100001;
+  // The fight value of a role that wears nothing.
+  static constexpr uint32_t kBareFightPower = 120;
 
   // A new role, in the town's square.
   SandboxRole(uint64_t id, const std::string& name, int profession, int sex);

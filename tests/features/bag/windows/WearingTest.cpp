@@ -8,6 +8,7 @@
 #include "features/bag/BagMgr.h"
 #include "features/bag/windows/PlayerDetailsInfoUI.h"
 #include "features/bag/windows/UIPackage.h"
+#include "protocol/Attributes.h"
 #include "protocol/Enums.h"
 #include "sandbox/server/SandboxBag.h"
 #include "tests/support/InWorld.h"
@@ -61,6 +62,7 @@ TEST_F(Wearing, WearBestFillsTheSlotsOfTheOpenBag) {
   EXPECT_EQ(InSlot("Weapon_slot"), kMilitiaSword);
   EXPECT_EQ(InSlot("Clothes_slot"), kJerkin);
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kMilitiaSword), 0);
+  EXPECT_GT(GameData::playerProperty()->GetAttr(ProtoBuf::PlayerAttr::P_FIGHT_POWER), 120u) << "what is worn counts";
   player.Shot("bag/worn-best");
 }
 
