@@ -69,7 +69,10 @@ TEST_F(TwoHeroes, ANewHeroStartsWithAFreshBagAndTheFirstKeepsItsOwn) {
   EXPECT_EQ(bag.GetBagItemCount(kIronSword), 0);
   EXPECT_EQ(bag.GetBagItemCount(kMilitiaSword), 1) << "a bag of its own, with the starting stock";
   EXPECT_EQ(Stored(kMoonpetal), 0);
+  EXPECT_EQ(GameData::playerProperty()->resWeapon, "Model/weapon/mace") << "the priest's own";
   player.Open(WinID::Package);
+  Await("the bag's list", [&] { return player.Shows(WinID::BagShow); });
+  player.Settle();
   player.Shot("bag/new-hero");
 
   Enter(first);
