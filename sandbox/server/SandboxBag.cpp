@@ -61,7 +61,9 @@ SandboxBag& SandboxBag::Of(SandboxServer& server) {
     SandboxBag bag;
     bool stocked = false;
   };
-  Held& held = server.State<Accounts>().Playing().State<Held>();
+  // A bare connection that has entered no role yet is answered from a bag of nobody's.
+  const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
+  Held& held = role ? role->State<Held>() : server.State<Held>();
   if (!held.stocked) {
     held.stocked = true;
     for (const Stock& stock : kStartingStock) {

@@ -27,7 +27,7 @@ class SandboxBag {
   static constexpr int kQuestLabel = 3;
 
   // The bag of the role that is playing, filled with a starting stock when it is first asked for. Each role has its
-  // own; it throws before any role has entered.
+  // own; before any role has entered there is one of nobody's.
   static SandboxBag& Of(SandboxServer& server);
 
   int Grids() const { return kInitialGrids + expandGrids; }

@@ -15,7 +15,8 @@ struct SandboxSlots {
   List<EquipSlotProto> slots;
 
   static SandboxSlots& Of(SandboxServer& server) {
-    SandboxSlots& state = server.State<Accounts>().Playing().State<SandboxSlots>();
+    const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
+    SandboxSlots& state = role ? role->State<SandboxSlots>() : server.State<SandboxSlots>();
     if (state.slots.IsEmpty()) {
       for (int slot = 1; slot <= kSlots; ++slot) state.slots.Emplace().set_index(slot);
     }

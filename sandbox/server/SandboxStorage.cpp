@@ -17,7 +17,8 @@ int StackLimit(uint32_t itemId) {
 }  // namespace
 
 SandboxStorage& SandboxStorage::Of(SandboxServer& server) {
-  return server.State<Accounts>().Playing().State<SandboxStorage>();
+  const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
+  return role ? role->State<SandboxStorage>() : server.State<SandboxStorage>();
 }
 
 bool SandboxStorage::Store(SandboxServer& server, const ItemProtoInfo& item) {

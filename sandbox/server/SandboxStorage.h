@@ -17,7 +17,7 @@ class SandboxStorage {
   static constexpr int kExpansion = 5;
   static constexpr int kMaxGrids = 140;
 
-  // The role's own; it throws before any role has entered.
+  // The playing role's own; before any role has entered, nobody's.
   static SandboxStorage& Of(SandboxServer& server);
 
   int Grids() const { return kInitialGrids + expandGrids; }
