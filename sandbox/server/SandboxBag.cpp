@@ -1,8 +1,11 @@
 #include "sandbox/server/SandboxBag.h"
 
+#include <span>
+
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
 #include "core/utility/Attributes.h"
+#include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxServer.h"
@@ -19,16 +22,36 @@ struct Stock {
   bool bound = false;
 };
 
-// What a new role carries: potions, materials, a quest item and a few pieces of equipment, which come identified.
+// What every new role carries: potions, materials and a quest item.
 constexpr Stock kStartingStock[] = {
-    {180101001, 20, true}, {180101002, 12}, {180101003, 3}, {180109001, 2}, {180102001, 45},
-    {180102002, 7},        {180102003, 2},  {180103001, 3}, {190101001, 1}, {190101002, 1},
-    {190101003, 1},        {190101004, 1},  {190104001, 1},
+    {180101001, 20, true}, {180101002, 12}, {180101003, 3}, {180109001, 2},
+    {180102001, 45},       {180102002, 7},  {180102003, 2}, {180103001, 3},
 };
 
-// Made when a bag is first stocked, once the tables that say what is equipment have loaded.
+// And the pieces of its calling, which come identified. A warrior's bag also shows a piece that it cannot wear.
+constexpr uint32_t kWarriorPieces[] = {190101001, 190101002, 190101003, 190101004, 190104001};
+constexpr uint32_t kMagicianPieces[] = {190202001};
+constexpr uint32_t kAssassinPieces[] = {190103001};
+constexpr uint32_t kArcherPieces[] = {190104001, 190104002};
+constexpr uint32_t kPriestPieces[] = {190105001};
+
+std::span<const uint32_t> PiecesOf(uint32_t profession) {
+  switch (profession) {
+    case 2:
+      return kMagicianPieces;
+    case 3:
+      return kAssassinPieces;
+    case 4:
+      return kArcherPieces;
+    case 5:
+      return kPriestPieces;
+    default:
+      return kWarriorPieces;
+  }
+}
+
 ItemProtoInfo Stack(const Stock& stock) {
-  ItemProtoInfo item = SandboxBag::LabelOf(stock.id) == kEquipLabel ? SandboxBag::Piece(stock.id) : ItemProtoInfo();
+  ItemProtoInfo item;
   item.set_item_id(stock.id);
   item.set_item_num(stock.num);
   item.set_bind(stock.bound ? 1 : 0);
@@ -66,8 +89,10 @@ SandboxBag& SandboxBag::Of(SandboxServer& server) {
   Held& held = role ? role->State<Held>() : server.State<Held>();
   if (!held.stocked) {
     held.stocked = true;
-    for (const Stock& stock : kStartingStock) {
-      ItemProtoInfo item = Stack(stock);
+    List<ItemProtoInfo> stock;
+    for (const Stock& stack : kStartingStock) stock.Add(Stack(stack));
+    for (const uint32_t piece : PiecesOf(role ? role->Attribute(PlayerAttr::P_PROF) : 0)) stock.Add(Piece(piece));
+    for (ItemProtoInfo& item : stock) {
       const int place = *held.bag.FreePlaceFor(item.item_id());
       item.set_index(place);
       held.bag.items[place] = item;

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kMilitiaSword = 190101001;
 constexpr int kIronSword = 190201001;
+constexpr int kSunMace = 190105001;
 constexpr int kMoonpetal = 180102002;
 constexpr int kPriest = 5;
 constexpr int kFemale = 2;
@@ -67,7 +68,8 @@ TEST_F(TwoHeroes, ANewHeroStartsWithAFreshBagAndTheFirstKeepsItsOwn) {
   Enter(second);
   EXPECT_EQ(Worn(), 0) << "the first hero's sword";
   EXPECT_EQ(bag.GetBagItemCount(kIronSword), 0);
-  EXPECT_EQ(bag.GetBagItemCount(kMilitiaSword), 1) << "a bag of its own, with the starting stock";
+  EXPECT_EQ(bag.GetBagItemCount(kMilitiaSword), 0);
+  EXPECT_EQ(bag.GetBagItemCount(kSunMace), 1) << "a bag of its own, with a priest's starting stock";
   EXPECT_EQ(Stored(kMoonpetal), 0);
   EXPECT_EQ(GameData::playerProperty()->resWeapon, "Model/weapon/mace") << "the priest's own";
   player.Open(WinID::Package);
