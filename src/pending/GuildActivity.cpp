@@ -1,4 +1,5 @@
 #include "features/guild/GuildActivity.h"
+#include "core/Log.h"
 
 namespace kelm {
 
@@ -13,5 +14,9 @@ void GuildActivity::ActivityLostCitySendZone(uint32_t) {}
 Ptr<GuildData::BadgeData> GuildActivity::ActivityGuildBadge(uint64_t) const { return nullptr; }
 uint32_t GuildActivity::GetNpcInitTime(uint64_t) const { return 0; }
 Ptr<ActNpcStateProto> GuildActivity::GetNpcState(uint64_t) const { return nullptr; }
+
+void GuildActivity::ActivityStartFight(uint64_t) { Log::Info("the guild activity's fight is not built yet"); }
+void GuildActivity::ActivityStartMoney(uint64_t) { Log::Info("the guild activity's money round is not built yet"); }
+void GuildActivity::UnionScoreRankReq() { Log::Info("the guild score ranking is not built yet"); }
 
 }  // namespace kelm

@@ -1,5 +1,7 @@
 #include "features/guild/GuildData.h"
 
+#include "core/Log.h"
+
 namespace kelm {
 
 GuildData& GuildData::Instance() { return Inst(); }
@@ -10,4 +12,9 @@ bool GuildData::RedPointFlagGuild() const { return false; }
 Ptr<InviteLibrary> GuildData::UnionInviteLib() { return {}; }
 
 Ptr<Union_HallRsp> GuildData::UnionHallData() const { return nullptr; }
+void GuildData::ShowWindow(WinID id, const Ptr<IWinParam>&) { Log::Info("the window {0} is not built yet", id); }
+
+void GuildData::OpenGuildSupplies() { Log::Info("the guild supplies is not built yet"); }
+void GuildData::UnionReturnSceneReq() { Log::Info("the return to the guild is not built yet"); }
+
 }  // namespace kelm

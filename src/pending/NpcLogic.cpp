@@ -1,4 +1,5 @@
 #include "features/tasks/NpcLogic.h"
+#include "core/Log.h"
 
 namespace kelm {
 
@@ -10,5 +11,7 @@ void NpcLogic::SelectedNpc(const Ref<Actor>&, bool) {}
 void NpcLogic::SetUI(bool, WinID, bool) {}
 void NpcLogic::execTaskItem(const Ptr<TaskItemData>&, bool) {}
 void NpcLogic::execTaskWin(const Ptr<TaskItemData>&) {}
+
+void NpcLogic::TrySelectNPCRepeat() {}
 
 }  // namespace kelm

@@ -1,9 +1,14 @@
 #include "features/trade/TradeRoadMgr.h"
+#include "core/Log.h"
 
 namespace kelm {
 
 bool TradeRoadMgr::VerifyGet() const { return true; }
 int TradeRoadMgr::GetTradeGold() const { return 0; }
 bool TradeRoadMgr::VerifyNPCIsTrade(int) const { return false; }
+
+void TradeRoadMgr::OpenGuildShop() { Log::Info("the guild shop is not built yet"); }
+void TradeRoadMgr::RequestAllTips() { Log::Info("the trade road's tips is not built yet"); }
+void TradeRoadMgr::SetRunBusinessCurrentLayer(int) { Log::Info("the trade road's layers is not built yet"); }
 
 }  // namespace kelm

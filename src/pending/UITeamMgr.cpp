@@ -1,5 +1,7 @@
 #include "features/team/UITeamMgr.h"
 
+#include "core/Log.h"
+
 namespace kelm {
 
 void UITeamMgr::RequestTeamInfoList() {}
@@ -18,5 +20,7 @@ void UITeamMgr::RequestCreateTeam() {}
 void UITeamMgr::RequestAutoMatch(bool, int) {}
 void UITeamMgr::RequestTeamFollow() {}
 void UITeamMgr::RequestCancelTeamFollow(bool) {}
+
+void UITeamMgr::ShowWindow(WinID id, const Ptr<IWinParam>&) { Log::Info("the window {0} is not built yet", id); }
 
 }  // namespace kelm

@@ -1,4 +1,5 @@
 #include "features/welfare/WelfareData.h"
+#include "core/Log.h"
 
 namespace kelm {
 
@@ -18,5 +19,8 @@ void WelfareData::RequestLegendInfo(int) {}
 
 Ptr<YueKaInfo> WelfareData::YueKaData() const { return nullptr; }
 void WelfareData::JumpOperate(OperateType) {}
+
+void WelfareData::JumpOpenWelfare(WelfareType) { Log::Info("the welfare pages is not built yet"); }
+int WelfareData::FRIndex() const { return -1; }
 
 }  // namespace kelm

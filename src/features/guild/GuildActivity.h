@@ -9,6 +9,10 @@ namespace kelm {
 
 class GuildActivity : public ISingleton<GuildActivity> {
  public:
+  // The guild activity at that NPC actor: its fight, or its money round.
+  void ActivityStartFight(uint64_t npcActorId);
+  void ActivityStartMoney(uint64_t npcActorId);
+  void UnionScoreRankReq();
   Ptr<ActNpcStateProto> GetNpcState(uint64_t npcId) const;
   uint32_t GetNpcInitTime(uint64_t npcId) const;
   Ptr<GuildData::BadgeData> ActivityGuildBadge(uint64_t actorId) const;

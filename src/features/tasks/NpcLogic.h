@@ -40,6 +40,8 @@ enum class enumNPCdlgType {
 
 class NpcLogic : public ISingleton<NpcLogic> {
  public:
+  // Talks to the selected NPC again.
+  void TrySelectNPCRepeat();
   void ClearActor(uint64_t id);
   int configId() const;
   void SetDlgTypeMaster(enumNPCdlgType type, bool execOpenUI);

@@ -8,12 +8,14 @@
 #include "base/Dict.h"
 #include "base/List.h"
 #include "base/Ptr.h"
+#include "base/Ref.h"
 #include "features/tasks/enumTaskStatus.h"
 
 namespace kelm {
 
 enum class CurrencyType;
 struct TaskComplex;
+class BaseItemUi;
 class TaskItemData;
 
 class TaskTypeInfo {
@@ -53,6 +55,8 @@ class TaskTypeInfo {
   // The chat lines of a handed-in task's guild fund rewards.
   static void RewardShowInChatSystemChannel(const TaskItemData& task);
   static void _addChoiceTaskBagItem(int choiceId);
+  // Fills the slots with the rewards in order, and hides the slots left over.
+  static void RenderAllReward(const List<Ref<BaseItemUi>>& slots, const List<Ptr<TaskComplex>>& rewards);
 
  private:
   static void AddSelfItems(const List<Ptr<TaskComplex>>& rewards);

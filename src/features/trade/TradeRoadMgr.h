@@ -7,6 +7,9 @@ namespace kelm {
 
 class TradeRoadMgr : public ISingleton<TradeRoadMgr> {
  public:
+  void OpenGuildShop();
+  void RequestAllTips();
+  void SetRunBusinessCurrentLayer(int layer);
   bool VerifyNPCIsTrade(int npcId) const;
   bool VerifyGet() const;
   // The fund of the trade goods the player carries; 0 without any.

@@ -7,6 +7,8 @@ namespace kelm {
 
 class NPCdlgUI : public IWin {
  public:
+  // Shows the guild battle's panel in the dialogue.
+  void ShowGuildBattleDialog();
   static void ShowMsg();
 };
 

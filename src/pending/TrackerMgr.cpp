@@ -1,8 +1,0 @@
-#include "features/tasks/TrackerMgr.h"
-
-namespace kelm {
-
-void TrackerMgr::RequestAllOperate() {}
-void TrackerMgr::SetLastTracker(int) {}
-
-}  // namespace kelm
