@@ -7,7 +7,7 @@ namespace kelm {
 GuildData& GuildData::Instance() { return Inst(); }
 Ptr<Union_SyncInfoRsp> GuildData::UnionSyncData() const { return nullptr; }
 Row<GuildPositionConfig> GuildData::GetPostConfig(int) const { return nullptr; }
-void GuildData::OpenGuild() {}
+void GuildData::OpenGuild() { Log::Info("the guild is not built yet"); }
 bool GuildData::RedPointFlagGuild() const { return false; }
 Ptr<InviteLibrary> GuildData::UnionInviteLib() { return {}; }
 

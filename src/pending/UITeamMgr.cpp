@@ -16,7 +16,7 @@ Ptr<InviteLibrary> UITeamMgr::TeamInviteLib() { return {}; }
 bool UITeamMgr::isHaveTeam() const { return false; }
 bool UITeamMgr::IsAutoMatchTeam() const { return false; }
 bool UITeamMgr::canCreateTeam() const { return false; }
-void UITeamMgr::RequestCreateTeam() {}
+void UITeamMgr::RequestCreateTeam() { Log::Info("the teams are not built yet"); }
 void UITeamMgr::RequestAutoMatch(bool, int) {}
 void UITeamMgr::RequestTeamFollow() {}
 void UITeamMgr::RequestCancelTeamFollow(bool) {}
