@@ -1,15 +1,24 @@
 #include "features/tasks/TaskMgr.h"
 
+#include "features/tasks/TaskEncounter.h"
 #include "features/tasks/TaskItemData.h"
 #include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 
-bool TaskMgr::Init() { return true; }
-bool TaskMgr::Reset() { return true; }
+bool TaskMgr::Init() {
+  TaskEncounter::Inst().init();
+  return true;
+}
+bool TaskMgr::Reset() {
+  TaskEncounter::Inst().reset();
+  return true;
+}
 bool TaskMgr::UnInit() { return true; }
 void TaskMgr::Update() {
-  if (PlayerAction::CanSceneLogic(false)) PlayerAction::Update(false, false);
+  if (!PlayerAction::CanSceneLogic(false)) return;
+  PlayerAction::Update(false, false);
+  TaskEncounter::Inst().update();
 }
 void TaskMgr::GetAllTask(bool) {}
 Ptr<TaskItemData> TaskMgr::pbExec(const ProtoBuf::CMissionTrack&) { return nullptr; }

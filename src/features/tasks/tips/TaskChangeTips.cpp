@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/text/TextMesh.h"
+#include "features/tasks/tips/TaskChangeTipsUI.h"
 
 namespace kelm {
 namespace {
@@ -50,7 +51,7 @@ void TaskChangeTips::Update() {
   }
   if (running) return;
   s = -1;
-  if (const auto overlay = data<UIprefabMgr>()) overlay->SetActive(false);
+  TaskChangeTipsUI::Inst().SetActive(false);
 }
 
 bool TaskChangeTips::updateExec(tweenItem& item, float deltaTime) {
