@@ -4,5 +4,7 @@ namespace kelm {
 
 bool GuideMgr::isInExec() const { return false; }
 void GuideMgr::readData(const std::string&) {}
+Row<GuideBitemConfig> GuideMgr::getGuideByConfig(int, bool) { return nullptr; }
+bool GuideMgr::canTrigger(const Row<GuideBitemConfig>&, bool) { return false; }
 
 }  // namespace kelm
