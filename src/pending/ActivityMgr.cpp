@@ -18,4 +18,6 @@ bool ActivityMgr::isInQueue() const { return false; }
 void ActivityMgr::RequestKillingInfo() { Log::Info("the killing activity is not built yet"); }
 void ActivityMgr::ShowWindow(WinID id, const Ptr<IWinParam>&) { Log::Info("the window {0} is not built yet", id); }
 
+bool ActivityMgr::IsWorldBossNpc(int) const { return false; }
+
 }  // namespace kelm

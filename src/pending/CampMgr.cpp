@@ -23,4 +23,7 @@ void CampMgr::CampElectionWin() { Log::Info("the camp election is not built yet"
 void CampMgr::CampVoteWin() { Log::Info("the camp vote is not built yet"); }
 void CampMgr::CampChallengeRequest() { Log::Info("the camp challenge is not built yet"); }
 
+int CampMgr::CampLeaderId() const { return 0; }
+bool CampMgr::ShowCampAdmin(int) const { return false; }
+
 }  // namespace kelm

@@ -14,9 +14,12 @@ void GuildActivity::ActivityLostCitySendZone(uint32_t) {}
 Ptr<GuildData::BadgeData> GuildActivity::ActivityGuildBadge(uint64_t) const { return nullptr; }
 uint32_t GuildActivity::GetNpcInitTime(uint64_t) const { return 0; }
 Ptr<ActNpcStateProto> GuildActivity::GetNpcState(uint64_t) const { return nullptr; }
+std::string GuildActivity::GetChatDialog(const Row<NpcNpcConfig>&) const { return {}; }
 
 void GuildActivity::ActivityStartFight(uint64_t) { Log::Info("the guild activity's fight is not built yet"); }
 void GuildActivity::ActivityStartMoney(uint64_t) { Log::Info("the guild activity's money round is not built yet"); }
 void GuildActivity::UnionScoreRankReq() { Log::Info("the guild score ranking is not built yet"); }
+
+int GuildActivity::TeamSameGuildCount() const { return 0; }
 
 }  // namespace kelm

@@ -12,6 +12,7 @@ void NewGuideManager::CheckUIOpenTrigger(WinID) {}
 void NewGuideManager::StopAllEffect() {}
 void NewGuideManager::StopAll() {}
 void NewGuideManager::Execute(const Row<GuideBitemConfig>&) { Log::Info("the guides are not built yet"); }
+void NewGuideManager::SkipGuide() {}
 void NewGuideManager::CheckMapZoneTrigger() {}
 void NewGuideManager::CheckSkillOpenTrigger(int) {}
 

@@ -11,4 +11,6 @@ void TradeRoadMgr::OpenGuildShop() { Log::Info("the guild shop is not built yet"
 void TradeRoadMgr::RequestAllTips() { Log::Info("the trade road's tips is not built yet"); }
 void TradeRoadMgr::SetRunBusinessCurrentLayer(int) { Log::Info("the trade road's layers is not built yet"); }
 
+int TradeRoadMgr::GetTaskNpcID() const { return 0; }
+
 }  // namespace kelm

@@ -13,6 +13,7 @@ namespace kelm {
 
 class ActivityMgr : public ISingleton<ActivityMgr> {
  public:
+  bool IsWorldBossNpc(int npcId) const;
   // Opens one of its windows with that parameter, which may be nothing.
   void ShowWindow(WinID id, const Ptr<IWinParam>& param);
   void RequestActivityInfo(int id);

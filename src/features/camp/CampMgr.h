@@ -20,6 +20,9 @@ struct CampHonorInfo {
 
 class CampMgr : public ISingleton<CampMgr> {
  public:
+  // The NPC of the camp's leader, or 0; and whether an NPC runs the camp's affairs.
+  int CampLeaderId() const;
+  bool ShowCampAdmin(int npcId) const;
   // Whether the player's camp passes its bright check.
   bool VerifyBright() const;
   void OpenWorshipUI(int npcId);

@@ -1,19 +1,28 @@
 // The guild's battle for the flag.
 #pragma once
 
+#include <string>
+
+#include "config/Row.h"
 #include "core/ISingleton.h"
 #include "features/guild/GuildData.h"
 #include "protocol/Activities.h"
 
 namespace kelm {
 
+struct NpcNpcConfig;
+
 class GuildActivity : public ISingleton<GuildActivity> {
  public:
+  // How many members of the player's team are in the player's guild.
+  int TeamSameGuildCount() const;
   // The guild activity at that NPC actor: its fight, or its money round.
   void ActivityStartFight(uint64_t npcActorId);
   void ActivityStartMoney(uint64_t npcActorId);
   void UnionScoreRankReq();
   Ptr<ActNpcStateProto> GetNpcState(uint64_t npcId) const;
+  // What the NPC says of the running activity.
+  std::string GetChatDialog(const Row<NpcNpcConfig>& npc) const;
   uint32_t GetNpcInitTime(uint64_t npcId) const;
   Ptr<GuildData::BadgeData> ActivityGuildBadge(uint64_t actorId) const;
   static GuildActivity& Instance();

@@ -18,7 +18,16 @@
 #include "features/activities/windows/ActivityParam.h"
 #include "features/guides/Unlocks.h"
 #include "features/instances/InstanceMgr.h"
+#include "features/camp/CampMgr.h"
+#include "features/guild/GuildActivity.h"
+#include "features/guild/escort/EscortMgr.h"
+#include "features/instances/RoomMgr.h"
+#include "features/social/MarryMgr.h"
+#include "features/tasks/NPCMultData.h"
 #include "features/tasks/NpcLogic.h"
+#include "features/tasks/enumNPCdlgType.h"
+#include "features/trade/TradeRoadMgr.h"
+#include "protocol/Activities.h"
 #include "features/tasks/TaskDynamic.h"
 #include "features/tasks/TaskDynamicByType.h"
 #include "features/tasks/TaskMgr.h"
@@ -69,6 +78,8 @@ constexpr int kMsgDefaultLink = 100907;   // said by a message link with no mess
 constexpr int kMsgActivityDays = 100906;  // "open on the days {0}"
 constexpr int kLevelSearchReach = 5;      // how far a level search goes either way
 constexpr int kDailyInfoCategory = 109;
+constexpr int kGoblinActivity = 6;  // guild activities that an NPC's strip stands for
+constexpr int kSpiritActivity = 7;
 
 int ToInt(const std::string& text) { return ParseInt(Trim(text)).value_or(0); }
 
@@ -136,6 +147,53 @@ int NpcMultiFunction::getFuncCount(int npcId) { return Inst().Links(npcId).Count
 int NpcMultiFunction::getNpcLinkCount(int) { return 0; }
 
 bool NpcMultiFunction::SendCMD(int) { return false; }
+
+bool NpcMultiFunction::FilterData(int npcId, enumNPCdlgType& dlgType, List<Ptr<NPCMultData>>&) {
+  auto& rooms = RoomMgr::Inst();
+  if (npcId == rooms.roomNavigtionNpc() && rooms.isInAuto()) {
+    rooms.NpcEnterRoom();
+    return true;
+  }
+  std::optional<enumNPCdlgType> strip;
+  if (EscortMgr::Inst().IsEscortNpc(npcId)) {
+    strip = enumNPCdlgType::escort;
+  } else if (npcId == TradeRoadMgr::Inst().GetTaskNpcID()) {
+    strip = enumNPCdlgType::tradeRoad;
+  } else if (ActivityMgr::Inst().IsWorldBossNpc(npcId)) {
+    strip = enumNPCdlgType::WorldBoss;
+  } else if (npcId == CampMgr::Inst().CampLeaderId()) {
+    strip = enumNPCdlgType::CampChallenge;
+  } else if (CampMgr::Inst().ShowCampAdmin(npcId)) {
+    strip = enumNPCdlgType::CampChange;
+  } else if (MarryMgr::Inst().ShowMarry(npcId)) {
+    strip = enumNPCdlgType::Marry;
+  }
+  if (!strip) {
+    const auto state = GuildActivity::Inst().GetNpcState(NpcLogic::Inst().actorId());
+    if (!state) return false;
+    auto& team = UITeamMgr::Inst();
+    if (state->act_type() == kGoblinActivity) {
+      if (team.isHaveTeam() && team.isLeader() && GuildActivity::Inst().TeamSameGuildCount() > 1) return false;
+      strip = enumNPCdlgType::GuildActivityGoblin;
+    } else if (state->act_type() == kSpiritActivity &&
+               (state->npc_type() == 1 || (state->npc_type() == 2 && state->state() == 2))) {
+      strip = enumNPCdlgType::GuildActivitySpirit;
+    } else {
+      return false;
+    }
+  }
+  dlgType = *strip;
+  NpcLogic::Inst().SetUI(true, WinID::NPC);
+  return true;
+}
+
+void NpcMultiFunction::GetMultData(List<Ptr<NPCMultData>>& data, int npcId) {
+  for (const auto& link : Inst().Links(npcId)) {
+    if (link->functionType == kOpenWindow && !verifyUI(ToInt(link->functionParameter), npcId)) continue;
+    if (link->functionType == kTaskCategory && !verifyLogic_3(link->functionParameter, npcId)) continue;
+    NPCMultData::add(data, link->desc, Any(link));
+  }
+}
 
 bool NpcMultiFunction::verifyLogic_3(const std::string& funcParam, int) {
   const int key = ToInt(funcParam);

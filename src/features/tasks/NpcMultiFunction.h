@@ -16,8 +16,10 @@
 
 namespace kelm {
 
+enum class enumNPCdlgType;
 struct LinkLinkConfig;
 struct NpcNpcConfig;
+class NPCMultData;
 class NPCdlgUI;
 class UIPackageParam;
 
@@ -34,7 +36,12 @@ class NpcMultiFunction : public ISingleton<NpcMultiFunction> {
   // The links of the NPC, by their order.
   const List<Row<LinkLinkConfig>>& Links(int npcId) const;
   static int getNpcLinkCount(int npcid);
+  // Whether the NPC's functions want to ask the server first.
   static bool SendCMD(int npcId);
+  // NPCs of rooms and of feature strips: sets the dialogue and opens the window itself, and says so.
+  static bool FilterData(int npcId, enumNPCdlgType& dlgType, List<Ptr<NPCMultData>>& dataList);
+  // Appends the NPC's function links that the player may use now, by their order.
+  static void GetMultData(List<Ptr<NPCMultData>>& data, int npcId);
   // Whether the NPC shows the window link `winid`, and the task category link `funcParam`.
   static bool verifyUI(int winid, int linkNpc);
   static bool verifyLogic_3(const std::string& funcParam, int linkNpc);

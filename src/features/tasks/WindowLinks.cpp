@@ -555,7 +555,7 @@ bool NpcMultiFunction::openUI(int t, const CloseRetn& closeRetn, const Ref<NPCdl
     case 162:
     case 163: {
       CloseNpcWindow();
-      const uint64_t npc = NpcLogic::Inst().actor ? NpcLogic::Inst().actor->GetActorId() : 0;
+      const uint64_t npc = NpcLogic::Inst().actorId();
       if (t == 162) {
         GuildActivity::Inst().ActivityStartFight(npc);
       } else {

@@ -7,6 +7,8 @@ namespace kelm {
 
 class TradeRoadMgr : public ISingleton<TradeRoadMgr> {
  public:
+  // The NPC of the trade road's task, or 0.
+  int GetTaskNpcID() const;
   void OpenGuildShop();
   void RequestAllTips();
   void SetRunBusinessCurrentLayer(int layer);
