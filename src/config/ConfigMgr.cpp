@@ -59,8 +59,6 @@ void ConfigMgr::LoadConfigRetn() {
     m_report(false, 1 - 0.5f * m_configCount / m_maxConfig);
     return;
   }
-  // The quest files' cells become the records that the task code works on.
-  Task.LoadAllComplete();
   Log::Info("ConfigMgr Init Success");
   std::exchange(m_report, nullptr)(true, 1);
 }

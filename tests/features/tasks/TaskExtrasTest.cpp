@@ -36,7 +36,10 @@ using testing::ElementsAre;
 class TaskExtras : public InWorld {
  protected:
   // The task manager reads the encounter rows when it starts.
-  TaskExtras() { TaskEncounter::Inst().init(); }
+  TaskExtras() {
+    ConfigMgr::Inst().Task.LoadAllComplete();
+    TaskEncounter::Inst().init();
+  }
 
   std::vector<std::string> TipLines() {
     std::vector<std::string> lines;

@@ -350,8 +350,8 @@ TEST_F(FunctionLinkTest, ADailyActivityOutOfItsDaysSaysWhichDaysItKeeps) {
 }
 
 TEST_F(FunctionLinkTest, AnItemLinkRunsTheFirstSourceOfTheItem) {
-  EXPECT_TRUE(Try([](Outcome&) { return NpcMultiFunction::OpenItemLink(181601001); }).answer);
-  EXPECT_EQ(MapFindCross::Inst().targetId, 140100003) << "Ruby I is sold by the smith";
+  EXPECT_TRUE(Try([](Outcome&) { return NpcMultiFunction::OpenItemLink(181501006); }).answer);
+  EXPECT_EQ(MapFindCross::Inst().targetId, 140100003) << "the flux is sold by the smith";
   EXPECT_FALSE(NpcMultiFunction::OpenItemLink(181601002)) << "no source";
   EXPECT_FALSE(NpcMultiFunction::OpenItemLink(949404)) << "no item";
   EXPECT_FALSE(NpcMultiFunction::OpenLinkConst(949405));
