@@ -14,6 +14,9 @@ void NewGuideManager::StopAll() {}
 void NewGuideManager::Execute(const Row<GuideBitemConfig>&) { Log::Info("the guides are not built yet"); }
 void NewGuideManager::SkipGuide() {}
 void NewGuideManager::CheckMapZoneTrigger() {}
+void NewGuideManager::CheckReceiveTaskTrigger(int) {}
+void NewGuideManager::CheckCompleteTaskTrigger(int) {}
+void NewGuideManager::CheckLevelTrigger() {}
 void NewGuideManager::CheckSkillOpenTrigger(int) {}
 
 }  // namespace kelm

@@ -1,10 +1,13 @@
 #include "features/trade/TradeRoadMgr.h"
 #include "core/Log.h"
 
+#include "features/bag/BagCommonItem.h"
+
 namespace kelm {
 
 bool TradeRoadMgr::VerifyGet() const { return true; }
 int TradeRoadMgr::GetTradeGold() const { return 0; }
+Ptr<BagCommonItem> TradeRoadMgr::GetTradeItem() const { return nullptr; }
 bool TradeRoadMgr::VerifyNPCIsTrade(int) const { return false; }
 
 void TradeRoadMgr::OpenGuildShop() { Log::Info("the guild shop is not built yet"); }

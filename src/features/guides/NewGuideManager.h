@@ -16,6 +16,9 @@ class NewGuideManager : public Component {
   // Starts the guide at that step.
   void Execute(const Row<GuideBitemConfig>& step);
   void CheckMapZoneTrigger();
+  void CheckReceiveTaskTrigger(int taskId);
+  void CheckCompleteTaskTrigger(int taskId);
+  void CheckLevelTrigger();
 
   // Starts the guide that waits for this window, if there is one.
   void CheckUIOpenTrigger(WinID winid);

@@ -24,6 +24,8 @@ class GuildActivity : public ISingleton<GuildActivity> {
   // What the NPC says of the running activity.
   std::string GetChatDialog(const Row<NpcNpcConfig>& npc) const;
   uint32_t GetNpcInitTime(uint64_t npcId) const;
+  // The answer to the question of the activity's NPC, by the choice's place.
+  void ActivityStartAnswer(int index);
   Ptr<GuildData::BadgeData> ActivityGuildBadge(uint64_t actorId) const;
   static GuildActivity& Instance();
   void ActivityLostCitySendZone(uint32_t zoneId);

@@ -178,7 +178,8 @@ void NpcLogic::execQuestion(int answerConfigId) {
 }
 
 void NpcLogic::execQuestion() {
-  if (!NPCdlgUI::inst) {
+  // A window that the window manager does not hold open could not be closed again, so it is opened through it.
+  if (!NPCdlgUI::inst || !UIMgr::Inst().GetWinShow(WinID::NPC)) {
     SetDlgTypeMaster(enumNPCdlgType::AnswerByTask, true);
     return;
   }

@@ -14,6 +14,9 @@
 #include "features/tasks/windows/NPCdlgUI.h"
 #include "features/tasks/windows/npc/NpcDlgDataItem.h"
 #include "features/tasks/windows/npc/NpcMultDlg.h"
+#include "login/LogicProcessor.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/widgets/lists/ItemContainer.h"
@@ -165,6 +168,31 @@ TEST_F(NpcDialog, TheFunctionListShowsOneButtonPerEntryPlacedForAtMostFiveRows) 
   // A function closes the window and follows its link.
   player.Tap("Errand 1");
   EXPECT_FALSE(player.Shows(WinID::NPC));
+}
+
+// A map load removes every actor and a lost line every record; neither may leave the window unable to talk.
+TEST_F(NpcDialog, TalkGoesOnAfterAMapChangeAndALostLine) {
+  Talk({Line(kEdda, "Before the road.")});
+  player.Close(WinID::NPC);
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.Transfer(100002, {36, 0, 61});
+  Await("the vale", IsInWorld);
+  EXPECT_FALSE(NpcLogic::Inst()._actor) << "the NPC of the town is gone";
+  Talk({Line(kFinn, "Quiet now, the wolves are near.")});
+  EXPECT_TRUE(player.Sees("Quiet now, the wolves are near."));
+  player.Close(WinID::NPC);
+
+  server.Peer()->Cut();
+  LogicProcessor::Inst().ApplyPingServer();
+  LetTimePass(3);
+  for (int second = 0; second < 30 && !IsInWorld(); ++second) {
+    LetTimePass(1);
+    if (player.CanTap("OK")) player.Tap("OK");
+  }
+  ASSERT_TRUE(IsInWorld());
+  TakeErrors();
+  Talk({Line(kFinn, "Back again?")});
+  EXPECT_TRUE(player.Sees("Back again?"));
 }
 
 // Rules without a window.

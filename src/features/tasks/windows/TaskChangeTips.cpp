@@ -1,10 +1,10 @@
-#include "features/tasks/tips/TaskChangeTips.h"
+#include "features/tasks/windows/TaskChangeTips.h"
 
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/text/TextMesh.h"
-#include "features/tasks/tips/TaskChangeTipsUI.h"
+#include "features/tasks/windows/TaskChangeTipsUI.h"
 
 namespace kelm {
 namespace {

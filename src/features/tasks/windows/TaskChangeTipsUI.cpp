@@ -1,6 +1,6 @@
-#include "features/tasks/tips/TaskChangeTipsUI.h"
+#include "features/tasks/windows/TaskChangeTipsUI.h"
 
-#include "features/tasks/tips/TaskChangeTips.h"
+#include "features/tasks/windows/TaskChangeTips.h"
 #include "ui/framework/overlays/UIprefab.h"
 
 namespace kelm {
