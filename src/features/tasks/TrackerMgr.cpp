@@ -61,8 +61,8 @@ void TrackerMgr::SetLastTracker(TrackerType type) {
   const int last = LastStage(type);
   trackerData.Set(type, last + 1);
   RequestOperate(type, last + 1);
-  // With no stage to show, the index is -1, which the tracker panel shows as no stage.
-  Show(type, last);
+  // A row with no stage to show gives -1: there is nothing to show.
+  if (last >= 0) Show(type, last);
 }
 
 void TrackerMgr::CompleteTracker(TrackerType type) {

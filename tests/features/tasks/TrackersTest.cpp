@@ -70,6 +70,7 @@ TEST_F(Trackers, TheTradeRoadSavesEachStageAndTheServerRestoresIt) {
   player.Settle();
   EXPECT_THAT(Saves(), ElementsAre(std::pair(7u, 1u), std::pair(7u, 3u), std::pair(7u, 0u)));
 
+  ConfigMgr::Inst().TrackerTracker.Put({.id = 610120003, .stage = {{.target = "Find the goblins"}}});
   trackers.StartTracker(TrackerType::Goblin);
   player.Settle();
   EXPECT_THAT(Saves(), ElementsAre(std::pair(0u, 1u))) << "only the trade road names its type";
@@ -97,7 +98,7 @@ TEST_F(Trackers, TheLastStageSkipsTrailingStagesWithoutTargetsAndNoStageGivesMin
   EXPECT_TRUE(trackers.NextIsLastTracker(TrackerType::Goblin) == false);
   ConfigMgr::Inst().TrackerTracker.Put({.id = 610120004});
   trackers.SetLastTracker(TrackerType::Spirit);
-  EXPECT_EQ(trackers.GetCurrentTrackerIndex(TrackerType::Spirit), 0) << "no stage: index -1, stage 0";
+  EXPECT_EQ(trackers.GetCurrentTrackerIndex(TrackerType::Spirit), 0) << "no stage: index -1, stage 0, nothing shown";
 }
 
 TEST_F(Trackers, ADungeonStepLeadsWithItsConditionsAndKeepsTheSelectionFromStepToStep) {
