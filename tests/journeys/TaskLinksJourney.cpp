@@ -2,11 +2,15 @@
 #include <gmock/gmock.h>
 
 #include "config/ConfigMgr.h"
+#include "config/quests/TaskComplex.h"
 #include "config/quests/TaskConfigTable.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/bag/BagMgr.h"
 #include "features/tasks/TaskEncounter.h"
+#include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskMgr.h"
+#include "features/tasks/TaskType.h"
 #include "features/tasks/encounters/EncounterTaskBtnControl.h"
 #include "protocol/Missions.h"
 #include "protocol/Welfare.h"
@@ -27,6 +31,62 @@ constexpr int kMarta = 140100002;
 constexpr int kBram = 140100003;
 constexpr int kFlux = 181501006;
 constexpr int kWolfMeadow = 240100007;
+
+// A task record as the server pushes it when the task is accepted.
+GCReceiveMissionNotify Received(uint32_t dynamicId, uint32_t missionId, std::initializer_list<CItemInfo> conditions) {
+  CMissionTrack track;
+  track.set_missionId(missionId);
+  track.set_dynamicid(dynamicId);
+  track.set_status(2);
+  for (const CItemInfo& condition : conditions) track.itemInfo().Add(condition);
+  GCReceiveMissionNotify notice;
+  notice.receiveList().Add(track);
+  return notice;
+}
+
+CItemInfo Condition(uint32_t type, uint64_t id, uint32_t target, uint32_t param1 = 0) {
+  CItemInfo condition;
+  condition.set_type(type);
+  condition.set_id(id);
+  condition.set_finValue(target);
+  condition.set_parma1(param1);
+  return condition;
+}
+
+JOURNEY(InWorld, TaskChoiceAndActionButton) {
+  // Marta's choice: her dialogue asks, and the choice tapped is sent.
+  server.Push(Received(94001, 940010, {Condition(1201, 940200001, 940200002)}));
+  player.Settle();
+  const Ref<NPC> marta = ActorMgr::Inst().GetNPCbyId(kMarta);
+  ASSERT_TRUE(marta);
+  marta->Selected(true);
+  Await("Marta's window", [&] { return player.Shows(WinID::NPC) && player.Sees("Go to Boarwood Vale"); });
+  for (const auto& text : player.Texts(WinID::NPC)) {
+    if (text.ends_with("Honey or Coin")) player.Tap(text);
+  }
+  Await("Marta's question", [&] { return player.Sees("Keep the honey for the winter"); });
+  player.Shot("task-links/choice");
+  player.Tap("Keep the honey for the winter");
+  const auto chosen = server.Expect<CGMissionSelReq>();
+  EXPECT_EQ(chosen.dynamicid(), 94001u);
+  EXPECT_EQ(chosen.sel_id(), 940200002);
+
+  // Mending the fence anywhere: a tap on the tracker offers the button, and completing it reports the action.
+  server.Push(Received(94002, 940020, {Condition(1001, 940300001, 1, 0)}));
+  player.Settle();
+  server.ForgetRequests();
+  const auto task = TaskMgr::Inst().GetTask(94002);
+  ASSERT_TRUE(task);
+  task->needConds[0]->logic->Dotracker(*task->needConds[0]);
+  Await("the button", [&] { return bool(player.Find("Prompt")); });
+  player.Shot("task-links/action-button");
+  player.Tap("Prompt");
+  RunSeconds(3);
+  const auto report = server.Expect<CGTalkWithNpcReq>();
+  EXPECT_EQ(report.dynamicid(), 94002u);
+  EXPECT_EQ(report.npcId(), 940300001u);
+  EXPECT_EQ(report.type(), 1001u);
+}
 
 JOURNEY(InWorld, TaskLinks) {
   // Marta offers her errands and directions in their order; the first sends the player to the vale.
