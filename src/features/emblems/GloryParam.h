@@ -1,13 +1,15 @@
-// How the fame window is opened: which of its pages comes first.
+// The page that the glory window opens on.
 #pragma once
 
 #include "ui/framework/IWinParam.h"
 
 namespace kelm {
 
+enum class GloryType { Glory, Emblem, Title };
+
 class GloryParam : public IWinParam {
  public:
-  int type = 0;
+  GloryType type = GloryType::Glory;
 };
 
 }  // namespace kelm
