@@ -75,6 +75,10 @@ TEST_F(ThingsInTown, TheNearestDropsAreAskedForOnceAndTheRefusedOnesStay) {
   server.Reply(reply);
   EXPECT_FALSE(things.FindDropThings(501));
   EXPECT_FALSE(things.FindDropThings(502)->hasSend);
+  // What has gone unanswered for a second is asked for again.
+  LetTimePass(1.5f);
+  StepTo(kRoad);
+  EXPECT_THAT(server.Expect<PakcagePickupDropReq>().dropLst(), testing::Contains(503u));
 }
 
 TEST_F(ThingsInTown, ADropWaitsForItsOwnerItsProtectionAndThePause) {
