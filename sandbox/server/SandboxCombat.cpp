@@ -10,6 +10,7 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxServer.h"
+#include "sandbox/server/SandboxTasks.h"
 
 namespace kelm {
 namespace {
@@ -161,6 +162,7 @@ void SandboxCombat::Aftermath(uint64_t casterId, uint64_t targetId) {
     if (isMonster) {
       World().DropGold(kGoldPerLevel * creature->level, creature->position);
       if (const auto spoil = Spoil()) World().DropItem(*spoil, creature->position + Vec3(kSpoilBesideTheGold, 0, 0));
+      if (casterId == World().PlayerId()) SandboxTasks::Of(*m_server).Killed(*m_server, creature->configId);
     }
     EndBout(creature);
   } else {
