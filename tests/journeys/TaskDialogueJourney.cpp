@@ -10,10 +10,12 @@
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/windows/NPCdlgUI.h"
 #include "features/tasks/windows/npc/UInpcTaskMgr.h"
+#include "login/LogicProcessor.h"
 #include "protocol/Missions.h"
 #include "sandbox/server/SandboxTasks.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/features/bag/BagRows.h"
+#include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "ui/framework/UIMgr.h"
@@ -142,12 +144,26 @@ JOURNEY(FinnsErrands, TaskOfFinnsErrandsFromWrenToThePelts) {
   AwaitTask(kWolfPelts, enumTaskStatus::Complete);
 }
 
-// 6. A branch task's tracker entry sets the run going: the player walks to Wren, speaks, and once the talk is counted
-// he is on his way to hand it in without another tap.
+// 6. A branch task's tracker entry sets the run going, after a map change and a reconnect too: the player walks to
+// Wren, speaks, and once the talk is counted he is on his way to hand it in without another tap.
 JOURNEY(FinnsErrands, TaskRunByItselfFromTheTracker) {
   ListTheTasks();
   ASSERT_TRUE(SandboxTasks::Of(server).Playing(server).Accept(server, kMillPath));
   AwaitTask(kMillPath, enumTaskStatus::HasGet);
+  // After a trip to the vale and a lost line, the task and its entry are there again.
+  Travel(kVale, {36, 0, 61});
+  Travel(100001, {60, 0, 52});
+  server.Peer()->Cut();
+  LogicProcessor::Inst().ApplyPingServer();
+  LetTimePass(3);
+  for (int second = 0; second < 30 && !IsInWorld(); ++second) {
+    LetTimePass(1);
+    if (player.CanTap("OK")) player.Tap("OK");
+  }
+  ASSERT_TRUE(IsInWorld());
+  TakeErrors();
+  AwaitTask(kMillPath, enumTaskStatus::HasGet);
+  server.ForgetRequests();
   const auto task = TaskMgr::Inst().GetTask(static_cast<int>(kMillPath));
   ASSERT_TRUE(task);
   task->config->subnpc = kFinn;  // handed in on the other map, so that the run has a way to go
