@@ -41,7 +41,9 @@ bool SandboxTasks::DeclareCategory(int missionType, MakeCategoryTask make) {
 SandboxTasks& SandboxTasks::Of(SandboxServer& server) { return server.State<SandboxTasks>(); }
 
 SandboxTasks::Role& SandboxTasks::Playing(SandboxServer& server) {
-  return roles[server.State<Accounts>().Playing().info.playerId()];
+  // A test may drive the world with no role in it; its tasks are nobody's.
+  const Ptr<SandboxRole>& playing = server.State<Accounts>().playing;
+  return roles[playing ? playing->info.playerId() : 0];
 }
 
 void SandboxTasks::Killed(SandboxServer& server, int monsterId) {
@@ -80,7 +82,6 @@ std::optional<uint32_t> SandboxTasks::Role::Accept(SandboxServer& server, uint32
   record.set_quality(1);
   chapters.insert(static_cast<uint32_t>(row->chapter));
   accepted[missionId] = record;
-  ++counters[row->type].accept_num;
   GCReceiveMissionNotify notify;
   notify.receiveList().Add(record);
   Push(server, notify);
@@ -92,6 +93,7 @@ uint32_t SandboxTasks::Role::Take(SandboxServer& server, CMissionTrack record, i
   record.set_dynamicid(dynamicId);
   if (record.accepttime() == 0) record.set_accepttime(kEpoch + static_cast<uint64_t>(server.Now()));
   accepted[dynamicId] = record;
+  categoryOf[dynamicId] = missionType;
   ++counters[missionType].accept_num;
   GCReceiveMissionNotify notify;
   notify.receiveList().Add(record);
@@ -120,6 +122,7 @@ void SandboxTasks::Role::Advance(SandboxServer& server, const std::function<bool
 
 void SandboxTasks::Role::Remove(SandboxServer& server, uint32_t dynamicId) {
   if (accepted.erase(dynamicId) == 0) return;
+  categoryOf.erase(dynamicId);
   GCDeleteMissionNotify notify;
   notify.dynamicid().Add(dynamicId);
   Push(server, notify);

@@ -30,7 +30,8 @@ class SandboxTasks {
   struct Role {
     std::map<uint32_t, CMissionTrack> accepted;  // by dynamic id
     std::set<uint32_t> chapters;                 // taken; a chapter whose tasks are handed in stays
-    std::map<int, Counter> counters;             // by mission type
+    std::map<int, Counter> counters;             // by mission type, of the categories
+    std::map<uint32_t, int> categoryOf;          // the mission type of a category's record, by dynamic id
     uint32_t nextDynamicId = kFirstDynamicId;
 
     CMissionTrack* Find(uint32_t dynamicId);
@@ -57,7 +58,7 @@ class SandboxTasks {
   static constexpr uint32_t kFirstDynamicId = 1000000;  // above every task id of the quest file
 
   static SandboxTasks& Of(SandboxServer& server);
-  // The tasks of the role that is playing.
+  // The tasks of the role that is playing, or of nobody before one has entered.
   Role& Playing(SandboxServer& server);
   // A monster of that row fell to the playing role.
   void Killed(SandboxServer& server, int monsterId);

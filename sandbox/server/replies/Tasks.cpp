@@ -82,7 +82,9 @@ ANSWER(CGSubmitMissionReq) {
   reply.set_ret(0);
   client.Send(reply);
   const auto row = ConfigMgr::Inst().Task.GetData(static_cast<int>(missionId));
-  ++tasks.counters[row ? row->type : 0].count;
+  if (const auto category = tasks.categoryOf.find(request.dynamicid()); category != tasks.categoryOf.end()) {
+    ++tasks.counters[category->second].count;
+  }
   tasks.Remove(server, request.dynamicid());
   if (!row) return;
   Reward(server, *row, request.index());
