@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "config/quests/TaskDataConfig.h"
+#include "features/activities/ChoiceData.h"
+#include "features/tasks/MainTrackerData.h"
 #include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/NpcLogic.h"
 #include "features/tasks/TaskItemData.h"
@@ -32,6 +34,7 @@ constexpr int kWren = 140193001;
 constexpr int kFinn = 140100006;
 constexpr uint32_t kWordFromTheVale = 930001;
 constexpr uint32_t kWolfPelts = 930002;
+constexpr uint32_t kRiddle = 930003;
 constexpr uint32_t kMillPath = 930005;
 constexpr int kVale = 100002;
 
@@ -142,6 +145,42 @@ JOURNEY(FinnsErrands, TaskOfFinnsErrandsFromWrenToThePelts) {
   server.Reply(GCSubmitMissionGoodsRsp());
   Count(502, 3);
   AwaitTask(kWolfPelts, enumTaskStatus::Complete);
+}
+
+// 5. Finn's riddle: a wrong answer shows its mark for two seconds and the question again, reshuffled; the right one
+// goes to the server, which counts it.
+JOURNEY(FinnsErrands, TaskRiddleAnsweredAtFinn) {
+  ListTheTasks();
+  ASSERT_TRUE(SandboxTasks::Of(server).Playing(server).Accept(server, kRiddle));
+  AwaitTask(kRiddle, enumTaskStatus::HasGet);
+  Travel(kVale, {36, 0, 61});
+  WalkTo(kFinn);
+  // Finn has more than one errand: his list names each with its kind.
+  const auto riddle = TaskMgr::Inst().GetTask(static_cast<int>(kRiddle));
+  player.Tap(riddle->mainTracker->typeName + "  Finn's Riddle");
+  ASSERT_TRUE(player.Sees("What do wolves fear most?"));
+  player.Shot("journey/task-dialogue-5-riddle");
+  const ChoiceData& question = *TaskMgr::Inst().dynamic.choice;
+  const auto labelOf = [&](int position) {
+    for (const auto& choice : question.choices) {
+      if (choice->index == position) return choice->getTextStartA();
+    }
+    return std::string();
+  };
+  player.Tap(labelOf(3));  // rain
+  EXPECT_TRUE(player.Find("m_effectWrong"));
+  LetTimePass(2.2f);
+  EXPECT_EQ(server.Unexpected<CGMissionAnswerReq>(), 0) << "a wrong answer is not sent";
+  ASSERT_TRUE(player.Sees("What do wolves fear most?")) << "asked again";
+  player.Tap(labelOf(2));  // fire
+  LetTimePass(2.2f);
+  const auto answer = server.Expect<CGMissionAnswerReq>();
+  EXPECT_EQ(answer.questionId(), 9301u);
+  ASSERT_EQ(answer.answerIds().Count(), 1);
+  EXPECT_EQ(answer.answerIds()[0], 2u);
+  AwaitTask(kRiddle, enumTaskStatus::Complete);
+  // The question closes, and the run goes on to hand the riddle in: Finn's own lines for it.
+  Await("Finn's word on the answer", [&] { return player.Sees("Sharp as a wolf's ear."); });
 }
 
 // 6. A branch task's tracker entry sets the run going, after a map change and a reconnect too: the player walks to
