@@ -35,6 +35,8 @@ namespace kelm {
 namespace {
 
 constexpr int kRowan = 140100001;
+constexpr int kEdda = 140100004;
+constexpr int kFirstStoryTask = 910001;
 constexpr int kBram = 140100003;
 constexpr int kOsric = 140100005;
 constexpr int kHolt = 140192001;
@@ -103,6 +105,9 @@ JOURNEY(Errands, TaskOffersAndFirstSteps) {
   // A new role is offered Bram's errands, and Osric's fort only from level 30.
   Await("the errands on offer", [] { return Offered(kWolves); });
   EXPECT_EQ(Sign(kBram), enumTaskStatus::CanGet);
+  // With no main task held, the story's first one is taken at once, and Edda is needed for it.
+  Await("the story's first task", [] { return Held(kFirstStoryTask); });
+  EXPECT_EQ(Sign(kEdda), enumTaskStatus::Complete);
   EXPECT_FALSE(Offered(kFortWatch));
   EXPECT_FALSE(Offered(920012)) << "a hidden chapter is never offered";
   EXPECT_FALSE(Offered(920016)) << "a party is needed";
