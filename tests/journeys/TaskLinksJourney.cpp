@@ -60,9 +60,12 @@ JOURNEY(InWorld, TaskChoiceAndActionButton) {
   const Ref<NPC> marta = ActorMgr::Inst().GetNPCbyId(kMarta);
   ASSERT_TRUE(marta);
   marta->Selected(true);
-  Await("Marta's window", [&] { return player.Shows(WinID::NPC) && player.Sees("Go to Boarwood Vale"); });
-  for (const auto& text : player.Texts(WinID::NPC)) {
-    if (text.ends_with("Honey or Coin")) player.Tap(text);
+  // The window asks at once, or lists the task among her links first.
+  Await("Marta's window", [&] { return player.Shows(WinID::NPC) && player.Sees("Honey or Coin"); });
+  if (!player.Sees("Keep the honey for the winter")) {
+    for (const auto& text : player.Texts(WinID::NPC)) {
+      if (text.ends_with("Honey or Coin") && player.CanTap(text)) player.Tap(text);
+    }
   }
   Await("Marta's question", [&] { return player.Sees("Keep the honey for the winter"); });
   player.Shot("task-links/choice");
