@@ -9,6 +9,7 @@
 #include "protocol/Attributes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxProgress.h"
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/SandboxTasks.h"
 
@@ -44,6 +45,7 @@ constexpr float kHitSeconds = 0.35f;
 constexpr float kBlowSeconds = 1.8f;
 constexpr float kChaseSeconds = 0.6f;
 constexpr float kReviveSeconds = 6;
+constexpr float kRecoverSeconds = 5;
 
 Attr HealthAttribute(bool ofPlayer, uint64_t health) {
   Attr attr;
@@ -141,6 +143,7 @@ bool SandboxCombat::Change(Entry& entry, uint64_t targetId, Number kind, uint32_
     creature->health = health;
   } else {
     m_server->State<Accounts>().Playing().SetAttribute(PlayerAttr::P_HP, static_cast<uint32_t>(health));
+    Recover();
   }
 
   entry.set_targetCid(targetId);
@@ -161,6 +164,7 @@ void SandboxCombat::Aftermath(uint64_t casterId, uint64_t targetId) {
     World().SetHealth(creature, 0);
     if (isMonster) {
       World().DropGold(kGoldPerLevel * creature->level, creature->position);
+      SandboxProgress::GainExperience(*m_server, SandboxProgress::ExperienceOfMonster(creature->configId));
       if (const auto spoil = Spoil()) World().DropItem(*spoil, creature->position + Vec3(kSpoilBesideTheGold, 0, 0));
       if (casterId == World().PlayerId()) SandboxTasks::Of(*m_server).Killed(*m_server, creature->configId);
     }
@@ -183,11 +187,7 @@ std::optional<ItemProtoInfo> SandboxCombat::Spoil() const {
   };
   for (const auto& row : ConfigMgr::Inst().EquipEquip.configs()) {
     if (row->profession != profession || row->wearLevel > level || holds(row->id)) continue;
-    ItemProtoInfo piece;
-    piece.set_item_id(static_cast<uint32_t>(row->id));
-    piece.set_item_num(1);
-    piece.set_identify(true);
-    return piece;
+    return SandboxBag::Piece(static_cast<uint32_t>(row->id));
   }
   return std::nullopt;
 }
@@ -261,6 +261,21 @@ void SandboxCombat::Act(const Creature& monster) {
 
 void SandboxCombat::EndBout(const Creature& monster) {
   if (m_bouts.Remove(monster->id) && m_bouts.IsEmpty()) SendFightState(false);
+}
+
+void SandboxCombat::Recover() {
+  if (m_recovering) return;
+  m_recovering = true;
+  m_server->Later(kRecoverSeconds, [this] {
+    m_recovering = false;
+    const uint32_t health = World().PlayerAttribute(PlayerAttr::P_HP);
+    const uint32_t most = World().PlayerAttribute(PlayerAttr::P_MAX_HP);
+    const uint32_t step = World().PlayerAttribute(PlayerAttr::P_RESTORE_HP);
+    // The dead get up by themselves.
+    if (health == 0 || health >= most || step == 0) return;
+    if (m_bouts.IsEmpty()) World().SetPlayerHealth(std::min(health + step, most));
+    Recover();
+  });
 }
 
 void SandboxCombat::SendFightState(bool inCombat) {
