@@ -62,7 +62,9 @@ JOURNEY(InWorld, TaskChoiceAndActionButton) {
   marta->Selected(true);
   Await("Marta's window", [&] { return player.Shows(WinID::NPC) && player.Sees("Go to Boarwood Vale"); });
   for (const auto& text : player.Texts(WinID::NPC)) {
-    if (text.ends_with("Honey or Coin")) player.Tap(text);
+    if (!text.ends_with("Honey or Coin")) continue;
+    player.Tap(text);
+    break;
   }
   Await("Marta's question", [&] { return player.Sees("Keep the honey for the winter"); });
   player.Shot("task-links/choice");
