@@ -27,8 +27,10 @@ struct TaskLinks {
   std::map<uint64_t, LinkRole> roles;  // by role id
 };
 
+// A test may drive the world with no role in it; what it asks is then nobody's.
 LinkRole& Playing(SandboxServer& server) {
-  return server.State<TaskLinks>().roles[server.State<Accounts>().Playing().info.playerId()];
+  const Ptr<SandboxRole>& playing = server.State<Accounts>().playing;
+  return server.State<TaskLinks>().roles[playing ? playing->info.playerId() : 0];
 }
 
 // The encounter that entering the area begins.

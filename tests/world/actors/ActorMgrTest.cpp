@@ -238,7 +238,10 @@ TEST_F(Actors, FiftyMapChangesLeaveNodesAndMemoryFlat) {
   // Until the next load, the resource cache keeps whatever was asked for since the last one, and so the loading
   // screen's next picture, drawn at random, and the one that it replaced. Whether one or two pictures of 2 MB are
   // kept at a measure is chance. Each load drops the cache, so a measure drops it too and counts what outlives it.
+  // The figures of a crowd are handed out a couple a frame, so the more a map holds, the longer that takes: a cache
+  // dropped before then would strand the callers still queued.
   const auto heldBeyondTheCache = [&] {
+    Await("the queued loads", [] { return ResMgr::Inst().getWaits().IsEmpty(); });
     ResMgr::Inst().ClearCaches();
     LetTimePass(2);
     return AllocatedBytes();

@@ -100,7 +100,7 @@ class LivingWorld : public InWorld {
 TEST_F(LivingWorld, TheMapsAreFilledAndTheTeleporterLeadsFromOneToTheOther) {
   server.Settle();
   EXPECT_EQ(me.name, kRoleName);
-  EXPECT_EQ(Present(enumSceneSpriteType::NPC), 5);
+  EXPECT_EQ(Present(enumSceneSpriteType::NPC), world.All(SandboxCreature::Kind::Npc).Count());
   EXPECT_EQ(Present(REMOTEPLAYER), 3);
   const auto walker = world.All(SandboxCreature::Kind::Player).First();
   EXPECT_TRUE(RunUntil([&] { return GroundDistance(Find(walker->id), walker->home) > 3; }));
