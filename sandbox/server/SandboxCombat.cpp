@@ -35,6 +35,8 @@ constexpr int kHitsPerCritical = 5;
 constexpr int kBlowsPerStamp = 4;
 constexpr uint32_t kStampingLevel = 10;
 constexpr uint32_t kGoldPerLevel = 6;
+constexpr int kGodPiece = 2;              // an equipment row's `gold`
+constexpr int64_t kNeverEnds = -10000;    // an item's end
 constexpr float kSpoilBesideTheGold = 1;  // Metres to the east.
 
 constexpr float kReach = 2.5f;
@@ -185,6 +187,8 @@ std::optional<ItemProtoInfo> SandboxCombat::Spoil() const {
     piece.set_item_id(static_cast<uint32_t>(row->id));
     piece.set_item_num(1);
     piece.set_identify(true);
+    // The sandbox's god pieces are for good: a piece without an end would count as one that ran out long ago.
+    if (row->gold == kGodPiece) piece.set_end_tick(kNeverEnds);
     return piece;
   }
   return std::nullopt;

@@ -104,7 +104,8 @@ void Game::Update() {
   if (!isInited) return ResMgr::Inst().Update();
   GameEvent::Inst().DispatchEvent(enumGameEvent::GE_Update);
   ModuleList::Update();
-  if (Application::Platform() == PlatformKind::Android && Input::KeyDown(Key::Escape)) OnBackKey();
+  // A phone's back key arrives as Escape, and on a desktop Escape is the back key.
+  if (Input::KeyDown(Key::Escape)) OnBackKey();
 }
 
 void Game::OnDestroyed() { UnInit(); }
