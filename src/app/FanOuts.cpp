@@ -77,7 +77,7 @@ void ModuleList::ReConnect() {
 void ModuleList::LogicSocketClose() {}
 
 void ModuleList::LoadSceneStart() {
-  STEP(ActorMgr::Inst().RemoveAll(false));
+  STEP(ActorMgr::Inst().LoadSceneStart());
   STEP(ResMgr::Inst().ClearCaches());
   STEP(AudioMgr::Inst().Stop(kMusicFadeSeconds));
   STEP(AudioMgr::Inst().StopEffects());

@@ -181,6 +181,43 @@ TEST_F(AutoFight, AStepEndsWhenNoSkillIsOfUseInCombat) {
   EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0);
 }
 
+// The fight area holds in every mode but the task's: a target that leads the player beyond it is let go rather than
+// chased. A normal fight has the widest area, 60 paces from where it began.
+TEST_F(AutoFight, ANormalFightDoesNotChaseBeyondTheFightArea) {
+  const Ref<Actor> boar = AddBoar({0, 0, 10});
+  Me()->CurrentSelectedActorId = boar->GetActorId();
+  FightHelper::Inst().AutoFightNormal();
+  const Vec3 chased = start + kForward * 55.f;
+  Me()->SetPositionMapAuto(chased.x, chased.y, chased.z, true);
+  boar->SetPosition(chased + kForward * 8.f);
+  RunSeconds(2);
+  EXPECT_FALSE(Me()->AutoFight());
+  EXPECT_EQ(Me()->CurrentSelectedActorId, 0u);
+  EXPECT_LT(Length(Flat(Me()->GetPosition() - chased)), 0.5f);
+}
+
+// A map change keeps only the fight that the player switched on, and not where the new map's type ends it.
+TEST_F(AutoFight, AMapChangeKeepsOnlyTheIntelligentFight) {
+  constexpr int kTown = 100001;
+  constexpr int kField = 100002;
+  FightHelper& fight = FightHelper::Inst();
+  const auto goTo = [&](int map) {
+    world.Transfer(map, start);
+    Await("the map", [&] { return SceneMgr::Inst().m_sceneID == map && IsInWorld(); });
+  };
+  fight.AutoFightIntelligence(0);
+  goTo(kField);
+  EXPECT_TRUE(fight.InIntelligenceFight());
+
+  ConfigMgr::GetMapMapCfg(kTown)->mapType = 8;
+  goTo(kTown);
+  EXPECT_FALSE(Me()->AutoFight());
+
+  fight.AutoFightNormal();
+  goTo(kField);
+  EXPECT_FALSE(Me()->AutoFight());
+}
+
 TEST_F(InWorld, AutoFightKillsItsKindAndFetchesTheGold) {
   SandboxWorld& world = SandboxWorld::Of(server);
   world.Clear();

@@ -86,6 +86,8 @@ class TestServer : public Object, public SandboxServer {
 
   // Runs frames until no request waits for its script and no reply for the client.
   void Settle();
+  // The commands of what came and was not expected, each after a space, or " nothing".
+  std::string UnexpectedNames() const;
 
  private:
   struct Entry {
@@ -99,7 +101,6 @@ class TestServer : public Object, public SandboxServer {
   void Deliver(SandboxPeer& peer, std::string_view frame);
   bool IsDelivered(NetConnectType port) const;
   bool IsQuiet() const;
-  std::string UnexpectedNames() const;
 
   List<Ptr<Entry>> m_log;
   List<Ptr<Entry>> m_awaitingScript;

@@ -42,6 +42,7 @@ class ActorMgr : public ISingleton<ActorMgr>, public IModule {
   bool Reset() override;
   bool UnInit() override;
   void Update() override;
+  void LoadSceneStart();
   void LoadSceneFinished();
   void ResSetMainPlayer();
   void cameraComplete();

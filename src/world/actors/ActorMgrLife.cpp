@@ -1,4 +1,4 @@
-// The actor manager's start, its end, and the end of a map's load.
+// The actor manager's start, its end, and the start and end of a map's load.
 #include <algorithm>
 
 #include "combat/autofight/AutoFightSetMgr.h"
@@ -88,6 +88,13 @@ bool ActorMgr::UnInit() {
 }
 
 void ActorMgr::ResSetMainPlayer() { m_pPlayerMain->ReSet(); }
+
+// The fight that the player switched on outlives the load, so what it was must be known before the load's
+// removals and time-outs can touch it.
+void ActorMgr::LoadSceneStart() {
+  if (m_pPlayerMain) m_pPlayerMain->InIntelligenceFight = FightHelper::Inst().InIntelligenceFight();
+  RemoveAll(false);
+}
 
 void ActorMgr::LoadSceneFinished() {
   for (const Ptr<GameSpritePool>& pool : m_ss.Reversed()) {

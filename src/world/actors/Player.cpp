@@ -114,11 +114,12 @@ void Player::AutoFightUpdate() {
   if (!AutoFight()) {
     FixedPointFight = false;
     if (!AllowApproach) return;
-  } else if (const Mode mode = FightHelper::Inst().CurrentAFM; mode == Mode::Normal || mode == Mode::None) {
-    const Ref<Actor> target = ActorMgr::Inst().FindActor(CurrentSelectedActorId);
-    if (!target || target->IsDead()) return set_AutoFight(false);
-    GameHelper::AutoFightLogic(this);
   } else {
+    const Mode mode = FightHelper::Inst().CurrentAFM;
+    if (mode == Mode::Normal || mode == Mode::None) {
+      const Ref<Actor> target = ActorMgr::Inst().FindActor(CurrentSelectedActorId);
+      if (!target || target->IsDead()) return set_AutoFight(false);
+    }
     FixedPointFight = mode != Mode::Mission;
     if (FixedPointFight) GameHelper::ConstraintTraceScope(this);
     GameHelper::AutoFightLogic(this);

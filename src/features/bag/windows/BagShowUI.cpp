@@ -18,6 +18,7 @@
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WhileShown.h"
+#include "ui/framework/models/UIModelModifyLayer.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/views/sp2dUIGridView.h"
@@ -256,6 +257,7 @@ void BagShowUI::OnRecycleLoaded(const std::string&, const Any& loaded) {
   // Over the grid, in front of it.
   panel->SetParent(GetNode());
   panel->SetLocalPosition({0, 0, kRecycleDepth});
+  panel->AddComponent<UIModelModifyLayer>();
   recycleUI = panel->GetComponent<UIRecyclePackage>();
   recycleUI->Init();
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Format.h"
+#include "engine/scene/Layer.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/BagShowParam.h"
@@ -13,9 +14,11 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/SampleItem.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/framework/tips/ItemTipsParam.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/views/sp2dUIGridView.h"
+#include "world/actors/ActorMgr.h"
 
 namespace kelm {
 namespace {
@@ -219,6 +222,19 @@ TEST_F(BagList, ASaleWithEverythingTappedOutSellsNothingAndCloses) {
   server.Settle();
   EXPECT_THROW(server.Expect<ProtoBuf::PackageSellReq>(), std::exception);
   EXPECT_FALSE(player.Find("BatchSell"));
+}
+
+// A model that another window draws sits on the top layer; the buy-back panel goes there with it, or the model would
+// cover it.
+TEST_F(BagList, TheBuyBackPanelRisesAboveAModelOfAnotherWindow) {
+  OpenBag();
+  const Ref<Node> otherWindow = Node::Create("OtherWindow");
+  const Ref<Actor> figure = ActorMgr::Inst().CreatActorUI(enumSceneSpriteType::REMOTEPLAYER);
+  ASSERT_NE(UIModelToTextureMgr::Inst().ShowSingle(figure, {.parent = otherWindow}), UIModelToTextureMgr::kNoSlot);
+  player.Tap("Buy back");
+  Await("the buy-back panel", [&] { return bool(player.Find("RecyclePackage")); });
+  RunFrames(1);
+  EXPECT_EQ(player.Find("RecyclePackage")->GetLayer(), Layer::kUITop);
 }
 
 TEST_F(BagList, TheBagAndTheWarehouseFitASmallScreen) {

@@ -1,0 +1,201 @@
+// Sweep.Refusals/<share> refuses every reply of the handler table whose message carries a return code. The rest of
+// each body is plausible, so a handler that reads on past its refusal changes something: every refusal must show its
+// code's text, and leave the player's record, the bag, the windows and the requests as they were.
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "base/Format.h"
+#include "config/tables/Msg.h"
+#include "core/events/GameEvent.h"
+#include "features/bag/BagMgr.h"
+#include "net/GameNetWork.h"
+#include "net/NetPackHandle.h"
+#include "protocol/Catalog.h"
+#include "protocol/ReturnCodes.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/SampleBodies.h"
+#include "ui/framework/AlertMgr.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/alerts/AlertMsgUi.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Property.h"
+
+namespace kelm {
+namespace {
+
+namespace pb = google::protobuf;
+
+constexpr int kShares = 4;
+// A code that no handler treats in a way of its own, with a text of the sweep's own.
+constexpr ERetCode kCode = ERetCode::RET_DATA_ERROR;
+constexpr char kText[] = "The sweep refuses this.";
+
+// Left to their own tests: a refused reconnection ends the session, and a plane's closing is obeyed whatever its code.
+constexpr ServerToClientCmd kLeftOut[] = {ServerToClientCmd::CENTER_TO_CLIENT_RECONNECT_RESUTL,
+                                          ServerToClientCmd::LOGIC_To_CLIENT_PLANE_CLOSE_RESULT};
+// A refused plane is only logged.
+constexpr ServerToClientCmd kSilent[] = {ServerToClientCmd::LOGIC_TO_CLIENT_PLANE_OPEN_RESUTL};
+// A text of the server's own that a refusal shows in place of the code's, when there is one.
+constexpr std::string_view kServerTexts[] = {"retMsg"};
+
+// The names that the schema gives a reply's return code, in the order in which they are looked for.
+constexpr std::string_view kCodeFields[] = {"retcode", "retCode", "ret", "result", "resutl", "err", "errcode"};
+
+const pb::FieldDescriptor* CodeField(const pb::Descriptor& type) {
+  for (const std::string_view name : kCodeFields) {
+    const pb::FieldDescriptor* field = type.FindFieldByName(std::string(name));
+    if (!field || field->is_repeated()) continue;
+    switch (field->cpp_type()) {
+      case pb::FieldDescriptor::CPPTYPE_INT32:
+      case pb::FieldDescriptor::CPPTYPE_UINT32:
+      case pb::FieldDescriptor::CPPTYPE_INT64:
+      case pb::FieldDescriptor::CPPTYPE_UINT64:
+      case pb::FieldDescriptor::CPPTYPE_ENUM:
+        return field;
+      default:
+        break;
+    }
+  }
+  return nullptr;
+}
+
+// A plausible body whose return code is the sweep's, or nothing for a message without a return code.
+std::optional<std::string> RefusedBody(std::string_view typeName, uint32_t seed) {
+  const std::unique_ptr<pb::Message> message = NewReferenceMessage(typeName);
+  const pb::FieldDescriptor* field = CodeField(*message->GetDescriptor());
+  if (!field) return std::nullopt;
+  if (!message->ParseFromString(SampleBody(typeName, seed))) return std::nullopt;
+  const pb::Reflection& fields = *message->GetReflection();
+  for (const std::string_view name : kServerTexts) {
+    if (const pb::FieldDescriptor* text = message->GetDescriptor()->FindFieldByName(std::string(name))) {
+      fields.ClearField(message.get(), text);
+    }
+  }
+  const auto code = static_cast<int>(kCode);
+  switch (field->cpp_type()) {
+    case pb::FieldDescriptor::CPPTYPE_INT32:
+      fields.SetInt32(message.get(), field, code);
+      break;
+    case pb::FieldDescriptor::CPPTYPE_UINT32:
+      fields.SetUInt32(message.get(), field, code);
+      break;
+    case pb::FieldDescriptor::CPPTYPE_INT64:
+      fields.SetInt64(message.get(), field, code);
+      break;
+    case pb::FieldDescriptor::CPPTYPE_UINT64:
+      fields.SetUInt64(message.get(), field, code);
+      break;
+    default:
+      fields.SetEnumValue(message.get(), field, code);
+      break;
+  }
+  return message->SerializeAsString();
+}
+
+List<ServerToClientCmd> HandledCommands() {
+  List<ServerToClientCmd> commands;
+  const NetPackHandle& handlers = GameNetWork::Inst().Handlers();
+  for (int number = 0; number < static_cast<int>(ServerToClientCmd::LOGIC_TO_CLIENT_PROTOCOL_COUNT); ++number) {
+    const auto command = static_cast<ServerToClientCmd>(number);
+    if (std::ranges::count(kLeftOut, command) != 0) continue;
+    if (handlers.GetNetPackHandle(command) && ProtoBuf::TypeOf(command)) commands.Add(command);
+  }
+  return commands;
+}
+
+// What a refusal must leave as it was.
+struct Snapshot {
+  std::vector<uint64_t> attributes;
+  int bagCells = 0;
+  List<WinID> windows;
+
+  static Snapshot Take() {
+    const auto record = GameData::playerProperty()->GetAttrAll();
+    List<WinID> windows;
+    for (int id = 0; id < static_cast<int>(WinID::MAX); ++id) {
+      const auto window = static_cast<WinID>(id);
+      if (window != WinID::Alert && window != WinID::Msg && UIMgr::Inst().GetWinShow(window)) windows.Add(window);
+    }
+    return {{record.begin(), record.end()}, BagMgr::Inst().curGridCount(), windows};
+  }
+  bool operator==(const Snapshot&) const = default;
+};
+
+class RefusalsSweep : public InWorld {
+ public:
+  explicit RefusalsSweep(int share) : m_share(share) {}
+
+  void TestBody() override {
+    for (int event = 1; event < static_cast<int>(enumGameEvent::Number); ++event) {
+      GameEvent::Inst().AddEventListener(static_cast<enumGameEvent>(event),
+                                         [this, event](const Any&) { m_fired.insert(event); });
+    }
+    // A few replies show their code as a message of the message table, not of the error table.
+    ConfigMgr::Inst().MsgError.Put({.id = static_cast<int>(kCode), .content = kText});
+    ConfigMgr::Inst().MsgMsg.Put({.id = static_cast<int>(kCode), .content = kText});
+    server.ForgetRequests();
+    TakeErrors();
+    // What the frames fire by themselves, and what showing a refusal fires.
+    RunFrames(3);
+    AlertMgr::Inst().ShowSrvRtnError(static_cast<int>(kCode));
+    AlertMgr::Inst().ShowSrvRtnErrorMsg(static_cast<int>(kCode));
+    AlertMgr::Inst().ShowMsg(static_cast<int>(kCode));
+    RunFrames(3);
+    m_ofTheAlert = m_fired;
+    Clear();
+    int refused = 0;
+    const List<ServerToClientCmd> commands = HandledCommands();
+    for (int i = m_share; i < commands.Count(); i += kShares) {
+      const std::optional<std::string> body = RefusedBody(ProtoBuf::TypeOf(commands[i])->Name(), i);
+      if (!body) continue;
+      Refuse(commands[i], *body);
+      ++refused;
+    }
+    EXPECT_GT(refused, 0);
+    RecordProperty("refused", refused);
+  }
+
+ private:
+  void Refuse(ServerToClientCmd command, const std::string& body) {
+    SCOPED_TRACE(Format("command {0} ({1})", static_cast<int>(command), command));
+    const Snapshot before = Snapshot::Take();
+    server.PushBody(command, body);
+    RunFrames(3);
+    TakeErrors();
+    EXPECT_EQ(player.Alert(), std::ranges::count(kSilent, command) != 0 ? "" : kText);
+    EXPECT_TRUE(Snapshot::Take() == before) << "the refusal changed the record, the bag or the windows";
+    EXPECT_EQ(server.UnexpectedNames(), " nothing");
+    for (const int event : std::exchange(m_fired, {})) {
+      EXPECT_TRUE(m_ofTheAlert.contains(event)) << "the refusal fired " << Format("{0}", static_cast<enumGameEvent>(event));
+    }
+    Clear();
+  }
+
+  void Clear() {
+    UIMgr::Inst().ExitAllAlert();
+    if (const Ref<AlertMsgUi> message = UIMgr::Inst().GetWin<AlertMsgUi>(WinID::Msg)) message->Hide();
+    RunFrames(1);
+    ASSERT_EQ(player.Alert(), "");
+    server.ForgetRequests();
+    m_fired.clear();
+  }
+
+  int m_share;
+  std::set<int> m_fired;
+  std::set<int> m_ofTheAlert;
+};
+
+const bool kRegistered = [] {
+  for (int share = 0; share < kShares; ++share) {
+    testing::RegisterTest("Sweep", Format("Refusals/{0}", share).c_str(), nullptr, nullptr, __FILE__, __LINE__,
+                          [share]() -> testing::Test* { return new RefusalsSweep(share); });
+  }
+  return true;
+}();
+
+}  // namespace
+}  // namespace kelm
