@@ -23,6 +23,7 @@ class LoginSrvUI : public Component {
   void OnStarted() override;
   void OnShown() override;
 
+  static bool IsLoggedIn();
   void SetData();
   void LoginRes(const Any& param);
   void ShowQueue(uint32_t waitNum);
