@@ -6,5 +6,6 @@ int NpcMultiFunction::getFuncCount(int) { return {}; }
 void NpcMultiFunction::openUI(int) {}
 void NpcMultiFunction::OpenLink(int, Delegate<void(bool)>, int) {}
 void NpcMultiFunction::OpenItemLink(int) {}
+bool NpcMultiFunction::OpenLinkConst(int) { return false; }
 
 }  // namespace kelm

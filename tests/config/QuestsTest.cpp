@@ -7,16 +7,20 @@ namespace kelm {
 namespace {
 
 using testing::ElementsAre;
-using testing::FieldsAre;
+
+// The numbers of a condition: type, id, target, the three parameters and the place in the cell.
+std::array<int, 7> Numbers(const TaskComplex& c) {
+  return {c.type_0, c.id_1, c.finValue_2, c.param1_3, c.param2_4, c.param3_5, c.index};
+}
 
 TaskConfigTable& Quests() { return ConfigMgr::Inst().Task; }
 
 TEST(Quests, ConditionsKeepTheirPlaceInTheCellWhenOneIsMalformed) {
   const auto list = TaskDataConfig::Conditions("101=7&oops&1==3&2=x&1=2=3=4=5=6=7", 9, "comcond");
   ASSERT_EQ(list.Count(), 3);
-  EXPECT_THAT(*list[0], FieldsAre(101, 7, 0, -1, 0, 0, 0));
-  EXPECT_THAT(*list[1], FieldsAre(1, 0, 3, -1, 0, 0, 2));
-  EXPECT_THAT(*list[2], FieldsAre(1, 2, 3, 4, 5, 6, 4));
+  EXPECT_THAT(Numbers(*list[0]), ElementsAre(101, 7, 0, -1, 0, 0, 0));
+  EXPECT_THAT(Numbers(*list[1]), ElementsAre(1, 0, 3, -1, 0, 0, 2));
+  EXPECT_THAT(Numbers(*list[2]), ElementsAre(1, 2, 3, 4, 5, 6, 4));
   EXPECT_THAT(TakeErrors(), ElementsAre("comcond解析出错,id=9oops=", "comcond解析出错,id=92=x=",
                                         "comcond 9解析：条件长度不能超过6个1=2=3=4=5=6=7"));
 }

@@ -90,10 +90,10 @@ class Tracker : public InWorld {
  protected:
   Tracker() {
     panel = BindTaskAndTeamData::Current();
-    MainTrackerMgr::Inst().selectId = 0;
+    MainTrackerMgr::selectId(0);
   }
 
-  static Ptr<MainTrackerData> Entry(uint64_t id, int lines, const Ptr<TaskItemData>& task = nullptr) {
+  static Ptr<MainTrackerData> Entry(int id, int lines, const Ptr<TaskItemData>& task = nullptr) {
     const auto entry = New<MainTrackerData>();
     entry->id = id;
     entry->typeName = "Main";
@@ -113,7 +113,7 @@ class Tracker : public InWorld {
     RunFrames(2);
   }
 
-  Ref<MainTaskItemInfo> CellOf(uint64_t id) {
+  Ref<MainTaskItemInfo> CellOf(int id) {
     for (const Ref<BaseItem>& cell :
          player.Find("Tracker/m_ContentTask")->GetComponent<ListItemContainer>()->GetAllShow()) {
       if (const auto entry = As<MainTaskItemInfo>(cell); entry && entry->getID() == id) return entry;
@@ -162,7 +162,7 @@ TEST_F(Tracker, ACellGrowsWithItsLinesAndShowsNoMoreThanItsRows) {
 
 TEST_F(Tracker, TheLightFollowsTheSelectionAfterThreeFrames) {
   Track({Entry(1, 1), Entry(2, 2)});
-  MainTrackerMgr::Inst().selectId = 2;
+  MainTrackerMgr::selectId(2);
   RunFrames();
   EXPECT_EQ(Light()->Parent(), CellOf(2)->SelectAnchor());
   EXPECT_FALSE(Light()->IsActiveSelf());
@@ -176,13 +176,13 @@ TEST_F(Tracker, TheLightFollowsTheSelectionAfterThreeFrames) {
   EXPECT_TRUE(place.y == 0 || place.x == 240 || place.x == 0) << place.x << " " << place.y;
   EXPECT_LE(place.y, 0);
 
-  MainTrackerMgr::Inst().selectId = 1;
+  MainTrackerMgr::selectId(1);
   RunFrames();
   EXPECT_EQ(Light()->Parent(), CellOf(1)->SelectAnchor());
   EXPECT_FALSE(Light()->IsActiveSelf());
 
   // A rebuild that leaves its cell keeps the light; clearing the selection parks it.
-  MainTrackerMgr::Inst().selectId = 0;
+  MainTrackerMgr::selectId(0);
   RunFrames();
   EXPECT_EQ(Light()->Parent(), player.Find("Tracker/pathMoveRoot"));
   EXPECT_FALSE(Light()->IsActiveSelf());
@@ -190,7 +190,7 @@ TEST_F(Tracker, TheLightFollowsTheSelectionAfterThreeFrames) {
 
 TEST_F(Tracker, TheLightOutlivesTheCellsOfAHiddenList) {
   Track({Entry(1, 1)});
-  MainTrackerMgr::Inst().selectId = 1;
+  MainTrackerMgr::selectId(1);
   RunFrames();
   ASSERT_EQ(Light()->Parent(), CellOf(1)->SelectAnchor());
   // The team tab hides the list, whose view destroys its cells, while the light still waits to be shown.
@@ -211,7 +211,7 @@ TEST_F(Tracker, ATapSelectsTheEntryAndRunsItsAction) {
   Track({Entry(4, 1), entry});
   player.Tap(CellOf(5)->GetNode());
   EXPECT_EQ(actions, 1);
-  EXPECT_EQ(MainTrackerMgr::Inst().selectId, 5u);
+  EXPECT_EQ(MainTrackerMgr::selectId(), 5);
   EXPECT_EQ(MainTrackerMgr::selectType, 1);
   player.Tap(CellOf(4)->GetNode());
   EXPECT_EQ(MainTrackerMgr::selectType, 2);
@@ -225,7 +225,7 @@ TEST_F(Tracker, ATapSelectsTheEntryAndRunsItsAction) {
 
 TEST_F(Tracker, ACountdownRunsOnlyForAnAcceptedTimedTask) {
   const auto task = New<TaskItemData>();
-  task->status = enumTaskStatus::CanGet;
+  task->status(enumTaskStatus::CanGet);
   const auto entry = Entry(3, 1, task);
   entry->totalTime = 90;
   entry->state = "Waiting";
@@ -235,7 +235,7 @@ TEST_F(Tracker, ACountdownRunsOnlyForAnAcceptedTimedTask) {
   const Ref<MainTaskItemInfo> cell = CellOf(3);
   EXPECT_FALSE(cell->UpdateTime());
 
-  task->status = enumTaskStatus::HasGet;
+  task->status(enumTaskStatus::HasGet);
   RunSeconds(1.1f);
   EXPECT_TRUE(player.Sees("01:05") || player.Sees("01:04"));
 
@@ -273,7 +273,7 @@ TEST_F(Tracker, ACompletionFlashesAndIsReplayedToALaterCell) {
 
 TEST_F(Tracker, TappingTheShownTaskTabAsksForTheTaskWindowAtTheSelectedEntry) {
   Track({Entry(1, 1), Entry(4, 1)});
-  MainTrackerMgr::Inst().selectId = 4;
+  MainTrackerMgr::selectId(4);
   // In exile the window stays shut. It is not built here, so asking for it is what shows.
   ExileMgr::Inst().isIn = true;
   player.Tap("QuestTab");
@@ -352,7 +352,7 @@ TEST_F(Tracker, TheTeamListLeavesOutThePlayerAndWhoeverLeft) {
 }
 
 TEST_F(Tracker, ADungeonTrackClearsTheSelectionAtEveryRefresh) {
-  MainTrackerMgr::Inst().selectId = 2;
+  MainTrackerMgr::selectId(2);
   Track({Entry(1, 1), Entry(2, 1)});
   const Ref<ListItemContainer> list = player.Find("Tracker/m_ContentTask")->GetComponent<ListItemContainer>();
   EXPECT_EQ(list->clickSelIndex, 1);
@@ -360,7 +360,7 @@ TEST_F(Tracker, ADungeonTrackClearsTheSelectionAtEveryRefresh) {
   MainTrackDuplicate::Inst().id = 5;
   BindTaskAndTeamData::updateTrackerData(1);
   RunFrames(4);
-  EXPECT_EQ(MainTrackerMgr::Inst().selectId, 0u);
+  EXPECT_EQ(MainTrackerMgr::selectId(), 0);
   EXPECT_EQ(list->clickSelIndex, 0);
   EXPECT_TRUE(CellOf(1));
   EXPECT_FALSE(Light()->IsActiveInHierarchy());

@@ -19,6 +19,14 @@ class LogicLib {
     }
     return m_kinds.Set(key, New<Kind>());
   }
+  // The same, for an object made elsewhere.
+  Ptr<Base> add(int key, Ptr<Base> object) {
+    if (m_kinds.Contains(key)) {
+      Log::Error("{0} has ContainsKey {1}", TypeName(typeid(*this)), key);
+      return m_kinds[key];
+    }
+    return m_kinds.Set(key, std::move(object));
+  }
 
   Ptr<Base> get(int key, bool useDefault) const { return m_kinds.GetOr(key, useDefault ? def : nullptr); }
 

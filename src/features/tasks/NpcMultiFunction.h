@@ -14,6 +14,8 @@ class NpcMultiFunction {
   static void OpenLink(int linkId, Delegate<void(bool)> closeRetn, int itemId);
   // Follows a row of the link table that says where items of a kind are found.
   static void OpenItemLink(int linkId);
+  // Follows the link that the constant row names.
+  static bool OpenLinkConst(int constantId);
 };
 
 }  // namespace kelm

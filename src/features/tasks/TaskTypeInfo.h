@@ -1,21 +1,65 @@
-// How the kinds and states of tasks are shown.
+// How the kinds and states of tasks are shown: category names and colours, reward icons, status texts and head signs,
+// map names and progress counts, and the bag checks made before a task is handed in.
 #pragma once
 
 #include <string>
 
+#include "base/Color.h"
+#include "base/Dict.h"
+#include "base/List.h"
 #include "base/Ptr.h"
 #include "features/tasks/enumTaskStatus.h"
 
 namespace kelm {
 
+enum class CurrencyType;
+struct TaskComplex;
 class TaskItemData;
 
 class TaskTypeInfo {
  public:
+  // Reward kinds of TaskComplex::type_0.
+  static constexpr int Task_item = 1;
+  static constexpr int Task_value = 2;
+  static constexpr int Task_profItem = 3;
+
+  int type = 0;
+  std::string typeName;
+  Color32 typeColor;
+
+  // Fills the category table and the reward icons, once.
+  static void initAll();
+  static const Dict<int, TaskTypeInfo>& typeInfo() { return m_typeInfo; }
+
+  // The sprite of a value reward; empty for none, as for the texts below.
+  static std::string GetAwardType(int awardType);
+  static CurrencyType GetCurrencyType(int awardType);
+  static std::string getStatusIcon(enumTaskStatus status);
   // The sprite above an NPC's head. Empty for none.
   static std::string GetTaskSign(enumTaskStatus status);
-  // The words for a task's state, as the tracker shows them.
+  // The words for a task's state; `tracker` asks for the main screen's form, which is mostly none.
   static std::string getStatus(enumTaskStatus status, bool tracker, const Ptr<TaskItemData>& task);
+  static std::string getMapName(const TaskItemData& task);
+  // "(progress ...)" for the side panel, or empty.
+  static std::string getCount(const TaskItemData& task);
+  static bool NeedAttack(const TaskComplex& reward);
+  // An item for everyone, or for the player's profession.
+  static bool IsSelfItemOrEquip(const TaskComplex& reward);
+
+  // With `option` each item must fit by itself (one will be picked); else all of them together.
+  static bool CanGetTaskRewards(const List<Ptr<TaskComplex>>& rewards, bool option, bool showMsg);
+  // Whether the bag takes the rewards of the task of that row, and what its successor gives on accepting.
+  static bool canSubmitWithBag(int taskId, bool showMsg);
+  // The chat lines of a handed-in task's guild fund rewards.
+  static void RewardShowInChatSystemChannel(const TaskItemData& task);
+  static void _addChoiceTaskBagItem(int choiceId);
+
+ private:
+  static void AddSelfItems(const List<Ptr<TaskComplex>>& rewards);
+
+  static inline Dict<int, TaskTypeInfo> m_typeInfo;
+  static inline Dict<int, std::string> m_awardTypeIcon;
+  static inline List<Ptr<TaskComplex>> _tmp;
 };
 
 }  // namespace kelm

@@ -115,7 +115,7 @@ void BindTaskAndTeamData::ToggleTaskClickEvent() {
     UpdateShowContent();
   } else {
     const Ptr<TaskUIParam>& param = TaskUIMgr::openParm;
-    const uint64_t selected = MainTrackerMgr::Inst().selectId;
+    const int selected = MainTrackerMgr::selectId();
     if (selected != 0) param->appointedTask = static_cast<int>(selected);
     if (!ExileMgr::Inst().isIn && !SceneMgr::Inst().IsDuplicate()) UIMgr::Inst().Open(WinID::Task, param);
   }
@@ -183,8 +183,7 @@ void BindTaskAndTeamData::UpdateShowContent() {
 }
 
 void BindTaskAndTeamData::UpdateTaskInfo(int state) {
-  MainTrackerMgr& tracker = MainTrackerMgr::Inst();
-  if (tracker.selectId == 0) _resetPathMove({});
+  if (MainTrackerMgr::selectId() == 0) _resetPathMove({});
   if (state == 2) {
     ShowList(true);
   } else {
@@ -202,7 +201,7 @@ void BindTaskAndTeamData::UpdateTaskInfo(int state) {
     }
   }
   if (MainTrackDuplicate::Inst().id != 0) {
-    tracker.selectId = 0;
+    MainTrackerMgr::selectId(0);
     m_ContentTask->selIndex = 0;
     m_ContentTask->clickSelIndex = 0;
     m_ContentTask->Show();
@@ -215,7 +214,7 @@ void BindTaskAndTeamData::ShowList(bool showindex) {
   const List<Ptr<MainTrackerData>>& entries = tracker.resData;
   int sel = ItemContainer::kNoneYet;
   if (showindex) {
-    sel = MainTrackerMgr::indexOf(entries, tracker.selectId);
+    sel = MainTrackerMgr::indexOf(entries, MainTrackerMgr::selectId());
     m_ContentTask->selIndex = sel;
   }
   m_ContentTask->clickSelIndex = sel;
@@ -294,7 +293,7 @@ void BindTaskAndTeamData::ShowGift() {
 
 void BindTaskAndTeamData::LateUpdate() {
   if (!m_ContentTask->GetNode()->IsActiveInHierarchy()) return;
-  const uint64_t selected = MainTrackerMgr::Inst().selectId;
+  const int selected = MainTrackerMgr::selectId();
   if (selected == 0) {
     _resetPathMove({});
     return;
@@ -317,7 +316,7 @@ void BindTaskAndTeamData::LateUpdate() {
 
 void BindTaskAndTeamData::_setpathMove(const Ref<MainTaskItemInfo>& t, float w, float h, bool redo) {
   const Ref<Node> anchor = t->SelectAnchor();
-  const uint64_t selected = MainTrackerMgr::Inst().selectId;
+  const int selected = MainTrackerMgr::selectId();
   if (!redo && pathMove->Parent() == anchor && lastid == selected) {
     pathMove->TrySetRectPath(w, h);
     return;

@@ -96,7 +96,7 @@ class BindTaskAndTeamData : public Component {
   float m_ScrollTime = 0.5f;
   Vec3 m_InitV{0};
   Vec3 m_initBgV{0};
-  uint64_t lastid = 0;
+  int lastid = 0;
   int _eeee = 0;  // frames since the light was placed; it shows once this passes 3
 
   static inline Ref<BindTaskAndTeamData> script;

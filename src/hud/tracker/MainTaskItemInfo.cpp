@@ -84,7 +84,7 @@ void MainTaskItemInfo::UpdateDataView() {
   m_map->SetText(nData->map.empty() ? "" : "(" + nData->map + ")");
   if (!UpdateTime()) {
     const auto task = As<TaskItemData>(nData->data);
-    m_state->SetText(task ? TaskTypeInfo::getStatus(task->status, true, task) : nData->state);
+    m_state->SetText(task ? TaskTypeInfo::getStatus(task->status(), true, task) : nData->state);
   }
   const int lines = nData->trackerbar.Count();
   for (int i = 0; i < m_tracker.Count(); ++i) {
@@ -100,7 +100,7 @@ void MainTaskItemInfo::UpdateDataView() {
 bool MainTaskItemInfo::UpdateTime() {
   if (!nData || nData->totalTime <= 0) return false;
   const auto task = As<TaskItemData>(nData->data);
-  if (task && task->status != enumTaskStatus::HasGet) return false;
+  if (task && task->status() != enumTaskStatus::HasGet) return false;
   // In full width: an accept time a little ahead of the server's clock must not wrap into a huge count.
   const int64_t elapsed = std::max<int64_t>(0, int64_t{GameData::Inst().CurTime()} - int64_t(nData->acceptTime));
   const int64_t remaining = nData->totalTime - elapsed;
@@ -157,7 +157,7 @@ void MainTaskItemInfo::FirstSelectItem() {}
 float MainTaskItemInfo::getGridWidth() const { return kGridWidth; }
 float MainTaskItemInfo::getGridHeight() const { return -getHeight(); }
 float MainTaskItemInfo::getHeight() const { return m_bg->Dimensions().y; }
-uint64_t MainTaskItemInfo::getID() const { return nData ? nData->id : 0; }
+int MainTaskItemInfo::getID() const { return nData ? nData->id : 0; }
 
 bool MainTaskItemInfo::TrackerNumChange() const { return nData && nData->trackerbar.Count() != m_sizedLines; }
 

@@ -33,7 +33,7 @@ class MainTaskItemInfo : public BaseItem {
   float getGridWidth() const;
   float getGridHeight() const;
   float getHeight() const;
-  uint64_t getID() const;
+  int getID() const;
   const Ptr<MainTrackerData>& Entry() const { return nData; }
   Ref<Node> SelectAnchor() const { return m_selectpos; }
 

@@ -98,7 +98,7 @@ bool PlayerAction::_stopmove(uint64_t bits, bool stopMove) {
 }
 
 void PlayerAction::SetAutoTask(const Ptr<TaskItemData>& task, bool autoDo) {
-  MainTrackerMgr::Inst().selectId = task->dynamicId;
+  MainTrackerMgr::selectId(task->dynamicId);
   state_task()._setTask(task, autoDo);
 }
 
@@ -108,9 +108,7 @@ void PlayerAction::tryStoptask(int taskid) {
   Stop_mapfind(false, true);
 }
 
-Ptr<TaskItemData> PlayerAction::getTrackTask() {
-  return TaskMgr::Inst().GetTask(MainTrackerMgr::Inst().selectId, true);
-}
+Ptr<TaskItemData> PlayerAction::getTrackTask() { return TaskMgr::Inst().GetTask(MainTrackerMgr::selectId(), true); }
 
 void PlayerAction::setAutoActiveCall(Delegate<void()> tc, float time) {
   if (!getTrackTask()) return;
@@ -189,9 +187,9 @@ bool PlayerAction::Update(bool showmsg, bool donow) {
 
 bool PlayerAction::AdvanceTask() {
   TaskAutoLogic& logic = state_task();
-  if (TaskNet::id2Server != 0) {
-    const auto task = TaskNet::id2Server == logic.nowId() ? logic.nowTaskCheck() : nullptr;
-    if (task && task->status == enumTaskStatus::Complete) TaskNet::id2Server0(-1);
+  if (TaskNet::id2Server() != 0) {
+    const auto task = TaskNet::id2Server() == static_cast<int>(logic.nowId()) ? logic.nowTaskCheck() : nullptr;
+    if (task && task->status() == enumTaskStatus::Complete) TaskNet::id2Server0(-1);
     return false;
   }
   if (MainPlayer()->AutoFight()) return false;

@@ -1,0 +1,151 @@
+// Where tracking a condition leads, and what talking to an NPC does with a task in each of its states.
+#include <gmock/gmock.h>
+
+#include "config/quests/TaskComplex.h"
+#include "config/quests/TaskDataConfig.h"
+#include "config/quests/TaskMsg.h"
+#include "features/equipment/windows/UseItemTipsUI.h"
+#include "features/tasks/NpcLogic.h"
+#include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskNet.h"
+#include "features/tasks/TaskStatic.h"
+#include "protocol/Missions.h"
+#include "tests/features/bag/BagRows.h"
+#include "tests/support/InWorld.h"
+#include "world/scene/routing/MapFindCross.h"
+#include "world/scene/routing/PlayerAction.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kBoar = 150100001;
+constexpr int kWallow = 240100006;
+constexpr int kRowan = 140100001;
+constexpr int kBram = 140100003;
+
+class TaskActions : public InWorld {
+ protected:
+  // A task of the given state with one condition of the given kind.
+  static Ptr<TaskItemData> Task(enumTaskStatus status, int type, int id, int target, int current = 0, int param1 = 0) {
+    auto row = New<TaskDataConfig>();
+    row->id = 920001;
+    row->type = 2;
+    row->recetype = 3;
+    row->subtype = 3;
+    auto task = New<TaskItemData>();
+    task->config = row;
+    task->dynamicId = 920001;
+    task->status(status);
+    auto condition = New<TaskComplex>();
+    condition->type_0 = type;
+    condition->id_1 = id;
+    condition->finValue_2 = target;
+    condition->curValue = current;
+    condition->param1_3 = param1;
+    condition->logic = TaskStatic::Inst().getCond(type, true);
+    condition->data(task.Get());
+    task->needConds.Add(condition);
+    return task;
+  }
+  static void Track(const Ptr<TaskItemData>& task, int index = -1) {
+    MapFindCross::Inst().reset();
+    task->DoTracker(index);
+  }
+  static MapFindCross& Route() { return MapFindCross::Inst(); }
+};
+
+TEST_F(TaskActions, AKillLeadsToTheMonstersAreaUntilOneIsInSight) {
+  Track(Task(enumTaskStatus::HasGet, 101, kBoar, 3));
+  EXPECT_EQ(Route().type, enumMapFindCrossType::MonsterTask);
+  EXPECT_EQ(Route().targetId, kBoar);
+
+  Track(Task(enumTaskStatus::HasGet, 101, kBoar, 3, 0, kWallow));
+  EXPECT_EQ(Route().type, enumMapFindCrossType::Area) << "no boar is in sight from the town";
+  EXPECT_EQ(Route().targetId, kWallow);
+}
+
+TEST_F(TaskActions, TrackingSkipsAFinishedConditionAndTalksLeadToTheirNpc) {
+  const auto task = Task(enumTaskStatus::HasGet, 101, kBoar, 3, 3);
+  auto talk = New<TaskComplex>();
+  talk->type_0 = 201;
+  talk->id_1 = kRowan;
+  talk->finValue_2 = 1;
+  talk->logic = TaskStatic::Inst().getCond(201, true);
+  talk->data(task.Get());
+  task->needConds.Add(talk);
+
+  Track(task, 0);
+  EXPECT_EQ(Route().type, enumMapFindCrossType::NPC) << "the kills are done: the talk is next";
+  EXPECT_EQ(Route().targetId, kRowan);
+  EXPECT_TRUE(TaskNet::noTips) << "a run that decided shuts the item tips again";
+}
+
+TEST_F(TaskActions, ATalkMovesOnOnlyAtItsNpc) {
+  const auto task = Task(enumTaskStatus::HasGet, 201, kRowan, 1);
+  EXPECT_EQ(task->TryChange(kBram), nullptr);
+  EXPECT_EQ(server.Unexpected<CGTalkWithNpcReq>(), 0);
+  EXPECT_EQ(task->TryChange(kRowan), task->needConds[0]);
+  const auto talk = server.Expect<CGTalkWithNpcReq>();
+  EXPECT_EQ(talk.npcId(), static_cast<uint64_t>(kRowan));
+  EXPECT_EQ(talk.dynamicid(), 920001u);
+}
+
+TEST_F(TaskActions, AnItemToUseIsOfferedWhereverNoAreaIsNamed) {
+  const auto task = Task(enumTaskStatus::HasGet, 501, BagRows::kHealing, 1);
+  EXPECT_TRUE(task->needConds[0]->logic->MoveUpdate(*task->needConds[0])) << "the bag holds draughts";
+  EXPECT_TRUE(UseItemTipsUI::IsVisible());
+  task->needConds[0]->logic->serverUpdateCond(*task->needConds[0]);
+}
+
+// What talking to NPC n does with a task: the dialogue to show, and the request sent where the talk acts at once.
+TEST_F(TaskActions, TalkingToAnNpcActsOrPicksTheDialogue) {
+  struct Case {
+    const char* what;
+    enumTaskStatus status;
+    int subnpc;
+    int recenpc;
+    int recetype;
+    int subtype;
+    bool lines;
+    bool wantMsg;
+    int npc;
+    enumNPCdlgType expected;
+  };
+  using S = enumTaskStatus;
+  using D = enumNPCdlgType;
+  const Case cases[] = {
+      {"finished, at another NPC", S::Complete, kBram, 0, 3, 3, false, true, kRowan, D::none},
+      {"finished, with lines to say", S::Complete, kBram, 0, 3, 3, true, true, kBram, D::Complete_dlg},
+      {"finished, handed in by itself", S::Complete, 0, 0, 3, 1, false, true, 0, D::task},
+      {"finished, handed in at the NPC", S::Complete, kBram, 0, 3, 3, false, false, kBram, D::Complete_dlg},
+      {"running, at a stranger", S::HasGet, kBram, 0, 3, 3, false, true, kRowan + 7, D::none},
+      {"running, at its submit NPC", S::HasGet, kBram, 0, 3, 3, false, true, kBram, D::HasGet_no},
+      {"running, where the talk counts", S::HasGet, kBram, 0, 3, 3, false, true, kRowan, D::HasGet_dlg},
+      {"offered, accepted by itself", S::CanGet, 0, 0, 1, 3, false, true, 0, D::task},
+      {"offered, by another NPC", S::CanGet, 0, kBram, 3, 3, false, true, kRowan, D::none},
+      {"offered, with lines", S::CanGet, 0, kBram, 3, 3, true, true, kBram, D::CanGet_dlg},
+      {"offered by panel, no lines", S::CanGet, 0, 0, 2, 3, false, true, 0, D::task},
+  };
+  for (const Case& c : cases) {
+    const auto task = Task(c.status, 201, kRowan, 1);
+    task->config->subnpc = c.subnpc;
+    task->config->recenpc = c.recenpc;
+    task->config->recetype = c.recetype;
+    task->config->subtype = c.subtype;
+    if (c.lines) {
+      auto line = New<TaskMsg>();
+      line->id = kBram;
+      line->msg = "Well met.";
+      (c.status == S::Complete ? task->config->m_subMsg : task->config->m_receMsg).Add(line);
+    }
+    Ptr<TaskComplex> out;
+    EXPECT_EQ(TaskStatic::execWithNpc(task, c.npc, c.wantMsg, out, false, false), c.expected) << c.what;
+    if (c.expected == D::HasGet_no) EXPECT_EQ(out, task->needConds[0]) << c.what;
+  }
+  EXPECT_EQ(server.Expect<CGSubmitMissionReq>().dynamicid(), 920001u) << "the task that hands itself in";
+  EXPECT_EQ(server.Expect<CGNpcAcceptMissionReq>().missionid(), 920001u) << "the panel task without lines";
+  EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>() + server.Unexpected<CGNpcAcceptMissionReq>(), 0);
+}
+
+}  // namespace
+}  // namespace kelm

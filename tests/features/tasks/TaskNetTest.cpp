@@ -1,0 +1,136 @@
+// The task requests, the mark of the awaited answer, planes and what the answers of accepting and giving up do.
+#include <gmock/gmock.h>
+
+#include "config/ConfigMgr.h"
+#include "config/quests/TaskConfigTable.h"
+#include "config/tables/Plane.h"
+#include "config/tables/Tasktype.h"
+#include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskNet.h"
+#include "protocol/Character.h"
+#include "protocol/Missions.h"
+#include "protocol/ReturnCodes.h"
+#include "tests/support/Errors.h"
+#include "tests/support/InWorld.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class TaskRequests : public InWorld {
+ protected:
+  static Ptr<TaskItemData> Task(int id, enumTaskStatus status, int type = 2) {
+    auto row = New<TaskDataConfig>();
+    row->id = id;
+    row->name = "Boars at the Wallow";
+    row->type = type;
+    row->recenpc = 140100003;
+    auto task = New<TaskItemData>();
+    task->config = row;
+    task->dynamicId = id;
+    task->status(status);
+    return task;
+  }
+  static void PutTaskRow(int id, int recetype) {
+    TaskDataConfig row;
+    row.id = id;
+    row.recetype = recetype;
+    row.openplane = 929501;
+    ConfigMgr::Inst().Task.Put(row);
+  }
+};
+
+TEST_F(TaskRequests, AcceptingSendsTheCategoryTaskAndNpc) {
+  TaskNet::TryGet(Task(920001, enumTaskStatus::CanGet));
+  auto accept = server.Expect<CGNpcAcceptMissionReq>();
+  EXPECT_EQ(accept.missionid(), 920001u);
+  EXPECT_EQ(accept.missiontype(), 2);
+  EXPECT_EQ(accept.npcid(), 140100003u);
+  EXPECT_EQ(accept.daily_reward_type(), 0);
+
+  TaskNet::TryGet(Task(920002, enumTaskStatus::HasGet));
+  TaskNet::TryGetDynamic(109, 0, 240150160, 2);
+  accept = server.Expect<CGNpcAcceptMissionReq>();
+  EXPECT_EQ(accept.missiontype(), 109) << "an accepted task is not asked for again";
+  EXPECT_EQ(accept.daily_reward_type(), 2);
+}
+
+TEST_F(TaskRequests, OnlyTheAutomaticallyRunTaskIsMarkedAsAwaited) {
+  TaskNet::TryGiveUp(920001);
+  EXPECT_EQ(server.Expect<CGAbandonMissionReq>().dynamicid(), 920001u);
+  EXPECT_EQ(TaskNet::id2Server(), 0) << "no task runs by itself";
+  TaskNet::TryNPC(920001, 140100001, 201);
+  const auto talk = server.Expect<CGTalkWithNpcReq>();
+  EXPECT_EQ(talk.npcId(), 140100001u);
+  EXPECT_EQ(talk.type(), 201u);
+  EXPECT_TRUE(talk.has_pos());
+}
+
+TEST_F(TaskRequests, HandingInGoodsNamesTheStackAndTheCount) {
+  TaskNet::RequestSubmitGoods(7, 3, 920005);
+  const auto goods = server.Expect<CGSubmitMissionGoodsReq>();
+  ASSERT_EQ(goods.infoList().Count(), 1);
+  EXPECT_EQ(goods.infoList()[0].index(), 7u);
+  EXPECT_EQ(goods.infoList()[0].goodsNum(), 3u);
+  EXPECT_EQ(goods.dynamicid(), 920005u);
+}
+
+TEST_F(TaskRequests, APlaneOpensAtOnceOnlyWhereItsAreaIs) {
+  server.Mute<OpenPlaneReq>();
+  ConfigMgr::Inst().PlanePlane.Put({.id = 929501});
+  ConfigMgr::Inst().PlanePlane.Put({.id = 929502, .areaid = 240100003});
+
+  EXPECT_FALSE(TaskNet::OpenPlane(0, 0)) << "the player is in no plane";
+  EXPECT_FALSE(TaskNet::OpenPlane(929599, 0));
+  EXPECT_EQ(server.Unexpected<OpenPlaneReq>(), 0);
+
+  EXPECT_FALSE(TaskNet::OpenPlane(929501, 0));
+  EXPECT_EQ(server.Expect<OpenPlaneReq>().planeConfigID(), 929501u);
+
+  ASSERT_FALSE(GameData::isInArea(240100003));
+  EXPECT_TRUE(TaskNet::OpenPlane(929502, 0)) << "a walk to Mill Farm first";
+  EXPECT_EQ(TaskNet::toPlaneId, 929502u);
+  EXPECT_EQ(server.Unexpected<OpenPlaneReq>(), 0);
+
+  GameData::playerProperty()->NetSetPlaneId(929501);
+  EXPECT_FALSE(TaskNet::TryClosePlane(0));
+  EXPECT_FALSE(TaskNet::TryClosePlane(929502));
+  EXPECT_TRUE(TaskNet::TryClosePlane(929501));
+  EXPECT_EQ(server.Expect<OpenPlaneReq>().planeConfigID(), 0u) << "plane 0 leaves the plane";
+}
+
+TEST_F(TaskRequests, AFailedAutomaticAcceptStaysQuiet) {
+  PutTaskRow(929601, 1);
+  PutTaskRow(929602, 3);
+  GCAcceptMissionRsp refused;
+  refused.set_dynamicid(929601);
+  refused.set_ret(static_cast<uint32_t>(ERetCode::RET_MISSION_LEVEL_ERROR));
+  server.Push(refused);
+  EXPECT_THAT(player.Alert(), IsEmpty());
+
+  CGNpcAcceptMissionRsp npcRefused;
+  npcRefused.set_missionid(929602);
+  npcRefused.set_retcode(static_cast<uint32_t>(ERetCode::RET_MISSION_LEVEL_ERROR));
+  server.Push(npcRefused);
+  EXPECT_THAT(player.Alert(), testing::Not(IsEmpty()));
+}
+
+TEST_F(TaskRequests, GivingUpAsksFirstWhenTheCategorySaysSo) {
+  ConfigMgr::Inst().TasktypeTasktype.Put({.tasktypeID = 2, .giveupMsg = "Give up {0}?"});
+  int confirmed = 0;
+  const Delegate<void(int)> confirm = [&](int id) { confirmed = id; };
+  TaskNet::TryGiveUpTips(Task(920001, enumTaskStatus::Fail), confirm);
+  EXPECT_EQ(confirmed, 920001) << "a failed task goes at once";
+
+  confirmed = 0;
+  TaskNet::TryGiveUpTips(Task(920001, enumTaskStatus::HasGet), confirm);
+  EXPECT_EQ(confirmed, 0);
+  EXPECT_THAT(player.Alert(), HasSubstr("Give up Boars at the Wallow?"));
+}
+
+}  // namespace
+}  // namespace kelm

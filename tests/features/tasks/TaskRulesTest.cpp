@@ -1,0 +1,154 @@
+// The rules of tasks that need no server: the compact chapter set, the condition base's names and guards, the accept
+// requirements and what the hand-in condition counts.
+#include <gmock/gmock.h>
+
+#include <array>
+
+#include "config/ConfigMgr.h"
+#include "config/quests/TaskComplex.h"
+#include "config/quests/TaskDataConfig.h"
+#include "config/tables/Area.h"
+#include "config/tables/Map.h"
+#include "features/bag/BagMgr.h"
+#include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskStatic.h"
+#include "features/tasks/TaskType.h"
+#include "features/tasks/uintc.h"
+#include "protocol/Attributes.h"
+#include "tests/features/bag/BagRows.h"
+#include "tests/support/InWorld.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<uint32_t> Std(const List<uint32_t>& list) { return {list.begin(), list.end()}; }
+
+TEST(TaskChapterSet, DecodesEncodesAndAddsInPlace) {
+  List<uint32_t> ids;
+  uintc::decode({}, ids);
+  EXPECT_EQ(ids.Count(), 0);
+  uintc::decode({32, 5, 32, (1u << 31) | 1u, 64}, ids);
+  EXPECT_THAT(Std(ids), ElementsAre(32, 34, 32, 63)) << "pairs in order, bits from 0 up, a lone key ignored";
+
+  List<uint32_t> raw = {70, 3, 64, 5};
+  List<uint32_t> encoded;
+  uintc::encode(raw, encoded);
+  EXPECT_THAT(Std(encoded), ElementsAre(0, 40, 64, 65));
+  EXPECT_THAT(Std(raw), ElementsAre(3, 5, 64, 70));
+
+  List<uint32_t> kv = {0, 32, 32, 1};
+  uintc::decodeAdd(kv, 33);
+  EXPECT_THAT(Std(kv), ElementsAre(0, 32, 32, 3)) << "only the even places are keys";
+  List<uint32_t> fresh;
+  uintc::decodeAdd(fresh, 100);
+  EXPECT_THAT(Std(fresh), ElementsAre(96, 16));
+}
+
+class TaskRules : public InWorld {
+ protected:
+  static Ptr<TaskComplex> Condition(int type, int id, int target, int current = 0, int param1 = 0) {
+    auto condition = New<TaskComplex>();
+    condition->type_0 = type;
+    condition->id_1 = id;
+    condition->finValue_2 = target;
+    condition->curValue = current;
+    condition->param1_3 = param1;
+    condition->logic = TaskStatic::Inst().getCond(type, true);
+    return condition;
+  }
+  // A task handed in at that NPC, owning the condition.
+  static Ptr<TaskItemData> OwnerOf(const Ptr<TaskComplex>& condition, int subnpc) {
+    auto task = New<TaskItemData>();
+    auto row = New<TaskDataConfig>();
+    row->id = 920001;
+    row->subnpc = subnpc;
+    task->config = row;
+    task->dynamicId = 920001;
+    task->status(enumTaskStatus::HasGet);
+    task->needConds.Add(condition);
+    condition->data(task.Get());
+    return task;
+  }
+  static bool Requirement(int type, int id, int param3 = 0, std::array<int, 3> more = {}) {
+    TaskComplex requirement;
+    requirement.type_0 = type;
+    requirement.id_1 = id;
+    requirement.finValue_2 = more[0];
+    requirement.param1_3 = more[1];
+    requirement.param2_4 = more[2];
+    requirement.param3_5 = param3;
+    return TaskStatic::Inst().getRece(type, true)->CanGet(requirement);
+  }
+};
+
+TEST_F(TaskRules, MapNamesFallBackToTheKindAndTheId) {
+  ConfigMgr::Inst().MapMap.Put({.mapId = 929001, .mapName = "Mill Farm"});
+  ConfigMgr::Inst().AreaArea.Put({.id = 929101, .belongToSceneID = 929001});
+  ConfigMgr::Inst().AreaArea.Put({.id = 929102, .belongToSceneID = 929009});
+  EXPECT_EQ(TaskType::_mapbyarea(0), "");
+  EXPECT_EQ(TaskType::_mapbyarea(929101), "Mill Farm");
+  EXPECT_EQ(TaskType::_mapbyarea(929199), "area929199");
+  EXPECT_EQ(TaskType::_mapbyarea(929102), "map929009");
+  EXPECT_EQ(TaskType::_mapbynpc(929199), "npc929199");
+  EXPECT_EQ(TaskType::_mapbymonster(929199), "monster929199");
+}
+
+TEST_F(TaskRules, TrackerTextsNameTheirThingsInColour) {
+  EXPECT_EQ(TaskType::replaceu("none", "x"), "none");
+  EXPECT_EQ(TaskType::replaceu("{u} and {u}", "Boar"), "[36ff67]Boar[-] and [36ff67]Boar[-]");
+  // A monster without a row is named by its id; the kill count fills "{v}".
+  const auto kill = Condition(101, 929999, 10);
+  EXPECT_EQ(kill->logic->execTracker("Kill {u}: {v}", *kill), "Kill [36ff67]929999[-]: [36ff67]10[-]");
+}
+
+TEST_F(TaskRules, TheLevelMapIsTheSceneOnlyUpToLevelTen) {
+  auto& player = *GameData::playerProperty();
+  player.SetAttr(PlayerAttr::P_LEVEL, 10);
+  EXPECT_NE(TaskType::levMapId(), 0);
+  player.SetAttr(PlayerAttr::P_LEVEL, 11);
+  EXPECT_EQ(TaskType::levMapId(), 0);
+  EXPECT_TRUE(TaskType::transMap(0, TaskType::mapDuplicateMsgid)) << "outside a dungeon any map will do";
+}
+
+TEST_F(TaskRules, RequirementsReadThePlayersData) {
+  auto& player = *GameData::playerProperty();
+  EXPECT_TRUE(Requirement(2, static_cast<int>(player.prof())));
+  EXPECT_FALSE(Requirement(2, static_cast<int>(player.prof()) + 1));
+  EXPECT_TRUE(Requirement(11, 0)) << "a new role has no guild";
+  EXPECT_FALSE(Requirement(11, 1));
+  EXPECT_FALSE(Requirement(11, 2)) << "any other value never holds";
+  EXPECT_TRUE(Requirement(21, 0, 0)) << "no power asked";
+  EXPECT_FALSE(Requirement(22, 0, 1 << 30));
+  EXPECT_FALSE(Requirement(1, 0)) << "no chapter listed: none is finished";
+  EXPECT_TRUE(Requirement(7, 0)) << "no chapter listed: all are finished";
+  EXPECT_FALSE(Requirement(23, 0)) << "alone";
+  EXPECT_TRUE(Requirement(6, 0)) << "a type without a kind blocks nothing";
+}
+
+// After a partial hand-in the server holds some of the items: the bag need only hold the rest.
+TEST_F(TaskRules, AHandInCountsWhatTheServerHasTakenAlready) {
+  const int inBag = BagMgr::Inst().GetBagItemCount(BagRows::kHealing, ItemBindType::All);
+  ASSERT_GT(inBag, 0);
+  constexpr int kMarta = 929301;
+  const auto handIn = Condition(502, BagRows::kHealing, inBag + 2, 2);
+  const auto task = OwnerOf(handIn, kMarta);
+  TaskType& kind = *handIn->logic;
+
+  EXPECT_EQ(kind.getCurVale(*handIn), inBag + 2);
+  EXPECT_TRUE(kind.CanChange(kMarta, *handIn));
+  EXPECT_FALSE(kind.CanChange(kMarta + 1, *handIn)) << "only the submit NPC takes them";
+  handIn->curValue = 1;
+  EXPECT_FALSE(kind.CanChange(kMarta, *handIn)) << "one short";
+  EXPECT_TRUE(kind.relationID(*handIn, kMarta));
+
+  task->config->subnpc = 0;
+  handIn->curValue = 2;
+  EXPECT_TRUE(kind.CanChange(929777, *handIn)) << "without a submit NPC anyone takes them";
+}
+
+}  // namespace
+}  // namespace kelm
