@@ -83,7 +83,8 @@ TEST_F(InWorld, EveryEntryOfTheMainScreenOpensABuiltWindowOrNothing) {
   };
   std::set<WinID> opened;
   const auto tap = [&](const Ref<Node>& entry) {
-    TapAt(ScreenPointOf(*entry));
+    // At the middle of what takes the press: a pane's corner may lie under another entry.
+    TapAt(ScreenPointOf(*entry, Vec2(entry->GetComponent<BoxCollider>()->center)));
     player.Settle();
     for (const WindowTable::Entry& window : WindowTable::All()) {
       if (window.id == WinID::Main || !player.Shows(window.id)) continue;

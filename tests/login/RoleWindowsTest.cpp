@@ -108,7 +108,7 @@ TEST_F(RoleWindows, ADeletionHitsTheRoleThatWasAskedAbout) {
   player.Tap(player.Find("Meant")->Parent()->Parent()->FindChild("Delete"));
   MarkDeleted(0, 1);
   LetTimePass(3);
-  player.Type("inputObj", "DELETE").Tap("Delete for good");
+  player.Type("inputObj", "DELETE").Tap("Delete hero");
   Await("the deletion", [&] { return meant->deletedAt != 0; });
 }
 
