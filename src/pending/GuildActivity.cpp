@@ -12,6 +12,8 @@ GuildActivity& GuildActivity::Instance() {
 void GuildActivity::ActivityLostCitySendZone(uint32_t) {}
 Ptr<GuildData::BadgeData> GuildActivity::ActivityGuildBadge(uint64_t) const { return nullptr; }
 uint32_t GuildActivity::GetNpcInitTime(uint64_t) const { return 0; }
+void GuildActivity::ActivityStartAnswer(int) {}
 Ptr<ActNpcStateProto> GuildActivity::GetNpcState(uint64_t) const { return nullptr; }
+std::string GuildActivity::GetChatDialog(const Row<NpcNpcConfig>&) const { return {}; }
 
 }  // namespace kelm

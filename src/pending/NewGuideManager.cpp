@@ -9,6 +9,7 @@ NewGuideManager& NewGuideManager::Instance() {
 void NewGuideManager::CheckUIOpenTrigger(WinID) {}
 void NewGuideManager::StopAllEffect() {}
 void NewGuideManager::StopAll() {}
+void NewGuideManager::SkipGuide() {}
 void NewGuideManager::CheckMapZoneTrigger() {}
 void NewGuideManager::CheckSkillOpenTrigger(int) {}
 

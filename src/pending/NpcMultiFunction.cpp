@@ -8,4 +8,8 @@ void NpcMultiFunction::OpenLink(int, Delegate<void(bool)>, int) {}
 void NpcMultiFunction::OpenItemLink(int) {}
 bool NpcMultiFunction::OpenLinkConst(int) { return false; }
 
+bool NpcMultiFunction::FilterData(int, enumNPCdlgType&, List<Ptr<NPCMultData>>&) { return false; }
+void NpcMultiFunction::GetMultData(List<Ptr<NPCMultData>>&, int) {}
+bool NpcMultiFunction::SendCMD(int) { return false; }
+
 }  // namespace kelm

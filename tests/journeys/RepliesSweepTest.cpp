@@ -9,7 +9,9 @@
 #include <optional>
 
 #include "base/Format.h"
+#include "config/quests/TaskMsg.h"
 #include "features/bag/windows/WinBagParam.h"
+#include "features/tasks/NpcLogic.h"
 #include "login/LoginMgr.h"
 #include "net/GameNetWork.h"
 #include "net/transport/NetPack.h"
@@ -32,6 +34,16 @@ enum class Place { RoleList, World };
 // In the world the replies meet one of these windows beside the main screen, the next one for each command.
 constexpr WinID kOpenWindows[] = {WinID::Package,      WinID::Bag,           WinID::Warehouse,
                                   WinID::AutoFightSet, WinID::SystemSetting, WinID::MapUI};
+
+// The task code reaches into these windows, so each task reply is fed once more with each of them open.
+constexpr int kSpeaker = 140100004;  // Edda
+constexpr WinID kTaskWindows[] = {WinID::NPC};
+
+bool IsTaskReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number == 58 || number == 235 || (number >= 271 && number <= 290) || number == 1553 || number == 1556 ||
+         number == 1559 || number == 1651 || (number >= 1851 && number <= 1853);
+}
 
 int Rounds() {
   const char* rounds = std::getenv("KELM_SWEEP_ROUNDS");
@@ -64,6 +76,11 @@ class RepliesSweep : public LoggingIn {
     for (int i = m_share; i < commands.Count(); i += kShares) {
       if (m_place == Place::World) ShowWindow(kOpenWindows[(i / kShares + FirstRound()) % std::size(kOpenWindows)]);
       Feed(commands[i]);
+      if (m_place != Place::World || !IsTaskReply(commands[i])) continue;
+      for (const WinID window : kTaskWindows) {
+        ShowWindow(window);
+        Feed(commands[i]);
+      }
     }
     RecordProperty("bodies", m_fed);
   }
@@ -91,6 +108,14 @@ class RepliesSweep : public LoggingIn {
   void ShowWindow(WinID id) {
     if (m_window && *m_window != id) player.Close(*m_window);
     m_window = id;
+    // The NPC window shows only while there is something to say.
+    if (id == WinID::NPC) {
+      const auto line = New<TaskMsg>();
+      line->id = kSpeaker;
+      line->msg = "The vale road is safe by day.";
+      NpcLogic::Inst().effectTalk = {line, line};
+      NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::effectTalk, false);
+    }
     player.Open(id, ParamOf(id));
     EXPECT_TRUE(UIMgr::Inst().GetWinShow(id)) << "window " << static_cast<int>(id) << " does not open";
     server.ForgetRequests();

@@ -17,6 +17,8 @@ class NewGuideManager : public Component {
   void StopAllEffect();
   // Removes whatever blocks clicks.
   void StopAll();
+  // Ends the running guide as if the player had skipped it.
+  void SkipGuide();
 
   // A step is running, and the player has to follow it.
   bool IsRun = false;

@@ -1,16 +1,25 @@
 // The guild's battle for the flag.
 #pragma once
 
+#include <string>
+
+#include "config/Row.h"
 #include "core/ISingleton.h"
 #include "features/guild/GuildData.h"
 #include "protocol/Activities.h"
 
 namespace kelm {
 
+struct NpcNpcConfig;
+
 class GuildActivity : public ISingleton<GuildActivity> {
  public:
   Ptr<ActNpcStateProto> GetNpcState(uint64_t npcId) const;
+  // What the NPC says of the running activity.
+  std::string GetChatDialog(const Row<NpcNpcConfig>& npc) const;
   uint32_t GetNpcInitTime(uint64_t npcId) const;
+  // The answer to the question of the activity's NPC, by the choice's place.
+  void ActivityStartAnswer(int index);
   Ptr<GuildData::BadgeData> ActivityGuildBadge(uint64_t actorId) const;
   static GuildActivity& Instance();
   void ActivityLostCitySendZone(uint32_t zoneId);

@@ -2,11 +2,22 @@
 #pragma once
 
 #include "base/Delegate.h"
+#include "base/List.h"
+#include "base/Ptr.h"
 
 namespace kelm {
 
+enum class enumNPCdlgType;
+class NPCMultData;
+
 class NpcMultiFunction {
  public:
+  // NPCs of rooms and of feature strips: sets the dialogue and opens the window itself, and says so.
+  static bool FilterData(int npcId, enumNPCdlgType& type, List<Ptr<NPCMultData>>& datas);
+  // Appends the NPC's function links that the player may use now.
+  static void GetMultData(List<Ptr<NPCMultData>>& datas, int npcId);
+  // Whether the NPC's functions want to ask the server first.
+  static bool SendCMD(int npcId);
   static int getFuncCount(int npcId);
   // Opens the window of a link function, if the function is unlocked and the place allows it.
   static void openUI(int functionId);

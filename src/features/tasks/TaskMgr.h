@@ -27,6 +27,7 @@ class MissionAllAttrProto;
 namespace kelm {
 
 struct TaskDataConfig;
+class NPCMultData;
 class TaskItemData;
 
 class TaskMgr : public ISingleton<TaskMgr>, public IModule {

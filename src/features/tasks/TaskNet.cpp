@@ -7,7 +7,10 @@
 #include "config/tables/Tasktype.h"
 #include "core/Log.h"
 #include "core/events/GameEvent.h"
+#include "features/activities/ChoiceData.h"
+#include "features/guild/GuildActivity.h"
 #include "features/tasks/MainTrackerMgr.h"
+#include "features/tasks/NpcLogic.h"
 #include "features/tasks/TaskAutoLogic.h"
 #include "features/tasks/TaskDynamicByType.h"
 #include "features/tasks/TaskItemData.h"
@@ -114,6 +117,33 @@ void TaskNet::TryGet(const Ptr<TaskItemData>& task) {
   if (!task || static_cast<int>(task->status()) >= static_cast<int>(enumTaskStatus::HasGet)) return;
   const int npc = task->config ? task->config->recenpc : 0;
   TryGetDynamic(task->taskType(), task->dynamicId, npc, 0);
+}
+
+bool TaskNet::SendTaskAnswer(const Ptr<ChoiceDataItem>& choice) {
+  GuildActivity& guild = GuildActivity::Instance();
+  if (guild.GetNpcState(NpcLogic::Inst().actorId())) {
+    guild.ActivityStartAnswer(choice->index);
+    return true;
+  }
+  CGMissionAnswerReq request;
+  request.set_questionId(Unsigned(choice->dataid));
+  request.answerIds().Add(Unsigned(choice->index));
+  Send(request);
+  return true;
+}
+
+bool TaskNet::SendTaskSelect(const Ptr<ChoiceDataItem>& choice) {
+  const Ptr<TaskItemData> task = choice->parent ? As<TaskItemData>(choice->parent->data) : nullptr;
+  if (!task) {
+    Log::Error("任务选择对象没有存储任务对象{0}", choice->parent ? choice->parent->name : std::string());
+    return false;
+  }
+  CGMissionSelReq request;
+  request.set_dynamicid(Unsigned(task->dynamicId));
+  request.set_sel_id(choice->dataid);
+  Send(request);
+  id2Server(task->dynamicId);
+  return true;
 }
 
 void TaskNet::TryGiveUpTips(const Ptr<TaskItemData>& task, Delegate<void(int)> confirm) {

@@ -13,6 +13,7 @@
 #include "config/tables/Choice.h"
 #include "config/tables/Msg.h"
 #include "core/utility/Texts.h"
+#include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/chat/ChatMgr.h"
 #include "features/tasks/TaskDynamicByType.h"
@@ -20,6 +21,7 @@
 #include "features/tasks/TaskStatic.h"
 #include "features/trade/CurrencyType.h"
 #include "ui/framework/AlertMgr.h"
+#include "ui/framework/items/BaseItemUi.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -173,6 +175,40 @@ std::string TaskTypeInfo::getCount(const TaskItemData& task) {
   }
   if (count.empty()) return {};
   return "(" + Msg(kMsgProgress) + count + ")";
+}
+
+List<Ptr<TaskComplex>> TaskTypeInfo::renderItem(const TaskItemData& task, const List<Ref<BaseItemUi>>& slots,
+                                                bool& isOptional, int prof, bool chapter) {
+  static const List<Ptr<TaskComplex>> kNone;
+  const List<Ptr<TaskComplex>>* source = &kNone;
+  isOptional = false;
+  if (chapter) {
+    if (task.configChapter) {
+      source = task.status() == enumTaskStatus::CanGet ? &task.configChapter->m_award : &task.configChapter->m_comAward;
+    }
+  } else if (task.config) {
+    isOptional = task.config->m_subOptional.Count() > 0;
+    source = isOptional ? &task.config->m_subOptional : &task.config->m_sub;
+  }
+  List<Ptr<TaskComplex>> shown;
+  for (const auto& reward : *source) {
+    if (shown.Count() >= slots.Count()) break;
+    const bool forAll = reward->type_0 == Task_item;
+    const bool forProfession = reward->type_0 == Task_profItem && (reward->param3_5 == 0 || reward->param3_5 == prof);
+    if (forAll || forProfession) shown.Add(reward);
+  }
+  // Items for one profession come first.
+  shown.Sort([](const Ptr<TaskComplex>& a, const Ptr<TaskComplex>& b) { return a->type_0 > b->type_0; });
+  for (int i = 0; i < slots.Count(); ++i) {
+    const Ref<BaseItemUi>& slot = slots[i];
+    if (!slot) continue;
+    slot->GetNode()->SetActive(i < shown.Count());
+    if (i >= shown.Count()) continue;
+    const Ptr<BagItem> item = BagMgr::Inst().NewBagItemFromId(shown[i]->id_1, 0, ItemBindType::OutBind);
+    if (item && shown[i]->finValue_2 > 1) item->num = shown[i]->finValue_2;
+    slot->BindData(item);
+  }
+  return shown;
 }
 
 bool TaskTypeInfo::NeedAttack(const TaskComplex& reward) {

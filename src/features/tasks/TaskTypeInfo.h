@@ -8,12 +8,14 @@
 #include "base/Dict.h"
 #include "base/List.h"
 #include "base/Ptr.h"
+#include "base/Ref.h"
 #include "features/tasks/enumTaskStatus.h"
 
 namespace kelm {
 
 enum class CurrencyType;
 struct TaskComplex;
+class BaseItemUi;
 class TaskItemData;
 
 class TaskTypeInfo {
@@ -39,6 +41,10 @@ class TaskTypeInfo {
   static std::string GetTaskSign(enumTaskStatus status);
   // The words for a task's state; `tracker` asks for the main screen's form, which is mostly none.
   static std::string getStatus(enumTaskStatus status, bool tracker, const Ptr<TaskItemData>& task);
+  // Binds the item rewards that the player can get to the slots and answers them; isOptional tells whether they are
+  // a choice. The chapter's rewards in place of the task's with `chapter`.
+  static List<Ptr<TaskComplex>> renderItem(const TaskItemData& task, const List<Ref<BaseItemUi>>& slots,
+                                           bool& isOptional, int prof, bool chapter);
   static std::string getMapName(const TaskItemData& task);
   // "(progress ...)" for the side panel, or empty.
   static std::string getCount(const TaskItemData& task);

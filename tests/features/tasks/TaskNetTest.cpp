@@ -5,6 +5,7 @@
 #include "config/quests/TaskConfigTable.h"
 #include "config/tables/Plane.h"
 #include "config/tables/Tasktype.h"
+#include "features/activities/ChoiceData.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskNet.h"
 #include "protocol/Character.h"
@@ -130,6 +131,27 @@ TEST_F(TaskRequests, GivingUpAsksFirstWhenTheCategorySaysSo) {
   TaskNet::TryGiveUpTips(Task(920001, enumTaskStatus::HasGet), confirm);
   EXPECT_EQ(confirmed, 0);
   EXPECT_THAT(player.Alert(), HasSubstr("Give up Boars at the Wallow?"));
+}
+
+TEST_F(TaskRequests, AnAnswerAndABranchGoToTheServer) {
+  auto question = New<ChoiceData>();
+  auto choice = New<ChoiceDataItem>();
+  choice->dataid = 929701;
+  choice->index = 2;
+  choice->parent = question;
+  EXPECT_TRUE(TaskNet::SendTaskAnswer(choice));
+  const auto answer = server.Expect<CGMissionAnswerReq>();
+  EXPECT_EQ(answer.questionId(), 929701u);
+  ASSERT_EQ(answer.answerIds().Count(), 1);
+  EXPECT_EQ(answer.answerIds()[0], 2u);
+
+  EXPECT_FALSE(TaskNet::SendTaskSelect(choice)) << "the question carries no task";
+  EXPECT_TRUE(Logged("任务选择对象没有存储任务对象"));
+  question->data = Any(Task(920001, enumTaskStatus::HasGet));
+  EXPECT_TRUE(TaskNet::SendTaskSelect(choice));
+  const auto branch = server.Expect<CGMissionSelReq>();
+  EXPECT_EQ(branch.dynamicid(), 920001u);
+  EXPECT_EQ(branch.sel_id(), 929701);
 }
 
 }  // namespace

@@ -303,7 +303,7 @@ bool MapFindCross::_istaskFind() const {
   if (SceneMgr::isDuplicateMap(CurrentMap()) || GameData::Inst().m_playerProperty->plane_id != 0) return false;
   const auto task = PlayerAction::getTrackTask();
   return task && task->taskType() == kMainQuest && PlayerAction::Has(PlayerAction::enum_task) &&
-         PlayerAction::state_task().nowId() == static_cast<uint64_t>(task->dynamicId);
+         PlayerAction::state_task().nowId() == task->dynamicId;
 }
 
 void MapFindCross::TryTransitTransfer() {

@@ -103,7 +103,7 @@ void PlayerAction::SetAutoTask(const Ptr<TaskItemData>& task, bool autoDo) {
 }
 
 void PlayerAction::tryStoptask(int taskid) {
-  if (state_task().nowId() != static_cast<uint64_t>(taskid)) return;
+  if (state_task().nowId() != taskid) return;
   Stop_task(false, true);
   Stop_mapfind(false, true);
 }
@@ -117,7 +117,8 @@ void PlayerAction::setAutoActiveCall(Delegate<void()> tc, float time) {
 }
 
 void PlayerAction::setAutoActiveNull(const Delegate<void()>& tc) {
-  if (state_task().autoActiveCall == tc) state_task().autoActiveCall = nullptr;
+  // Only the caller's own callback goes; with none given, only when none is stored. Either way the wait starts over.
+  if (state_task()._autoActiveCall == tc) state_task().setAutoActiveCall({}, false);
 }
 
 void PlayerAction::setAutoAciveStatus(bool pause, float time) {
@@ -188,14 +189,14 @@ bool PlayerAction::Update(bool showmsg, bool donow) {
 bool PlayerAction::AdvanceTask() {
   TaskAutoLogic& logic = state_task();
   if (TaskNet::id2Server() != 0) {
-    const auto task = TaskNet::id2Server() == static_cast<int>(logic.nowId()) ? logic.nowTaskCheck() : nullptr;
+    const auto task = TaskNet::id2Server() == logic.nowId() ? logic.nowTaskCheck() : nullptr;
     if (task && task->status() == enumTaskStatus::Complete) TaskNet::id2Server0(-1);
     return false;
   }
   if (MainPlayer()->AutoFight()) return false;
   if (logic.autoActive) {
     if (UseItemTipsUI::IsVisible()) return true;
-    if (MainTipsMgr::Inst().showStatus() == kPromptShown && (NpcLogic::Inst().actor || IsPromptOtherThanTalk()))
+    if (MainTipsMgr::Inst().showStatus() == kPromptShown && (NpcLogic::Inst()._actor || IsPromptOtherThanTalk()))
       return true;
   }
   logic.execByAction(true);

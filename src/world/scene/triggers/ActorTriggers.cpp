@@ -77,7 +77,7 @@ void OpenDialog(int lineId, Speakers speakers) {
   if (!line || line->type != kDialogLine) return;
   StopPlayer();
   NpcLogic& dialog = NpcLogic::Inst();
-  dialog.actor = nullptr;
+  dialog._actor = nullptr;
   dialog.effectTalk = ParseMsg(TaskStatic::Dlg(line->content), speakers);
   dialog.SetDlgTypeMaster(enumNPCdlgType::effectTalk, true);
 }

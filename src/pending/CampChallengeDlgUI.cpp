@@ -1,0 +1,7 @@
+#include "features/camp/windows/CampChallengeDlgUI.h"
+
+namespace kelm {
+
+void CampChallengeDlgUI::UpdateShow(int) {}
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "features/camp/windows/CampChangeDlgUI.h"
+
+namespace kelm {
+
+void CampChangeDlgUI::UpdateShow(int) {}
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "features/trade/windows/NpcTradeRoadDlgUI.h"
+
+namespace kelm {
+
+void NpcTradeRoadDlgUI::UpdateShow(int) {}
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "features/guild/windows/UIGuildBattleDialog.h"
+
+namespace kelm {
+
+void UIGuildBattleDialog::AddModelModifyLayer() {}
+
+}  // namespace kelm

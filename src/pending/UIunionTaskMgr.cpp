@@ -1,0 +1,7 @@
+#include "features/tasks/windows/UIunionTaskMgr.h"
+
+namespace kelm {
+
+void UIunionTaskMgr::UpdateShow(bool) {}
+
+}  // namespace kelm

@@ -1,0 +1,259 @@
+// The conditions that the NPC dialogue serves: the hand-ins counted in the bag (equipment, and items from a giver),
+// the area report, the question, and the automatic run that moves on by itself.
+#include <gmock/gmock.h>
+
+#include "config/ConfigMgr.h"
+#include "config/quests/TaskComplex.h"
+#include "config/quests/TaskDataConfig.h"
+#include "config/tables/Area.h"
+#include "features/bag/BagMgr.h"
+#include "features/tasks/NpcLogic.h"
+#include "features/tasks/TaskAutoLogic.h"
+#include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskNet.h"
+#include "features/tasks/TaskStatic.h"
+#include "features/tasks/TaskType.h"
+#include "features/tasks/conditions/C_504_subitemnpcgive.h"
+#include "protocol/Missions.h"
+#include "tests/features/bag/BagRows.h"
+#include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
+#include "world/actors/Property.h"
+#include "world/scene/SJO.h"
+#include "world/scene/routing/PlayerAction.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kEdda = 140100004;
+constexpr int kFinn = 140100006;
+
+class DialogConditions : public InWorld {
+ protected:
+  static Ptr<TaskComplex> Condition(int type, int id, int target, int current = 0, int param1 = 0) {
+    auto condition = New<TaskComplex>();
+    condition->type_0 = type;
+    condition->id_1 = id;
+    condition->finValue_2 = target;
+    condition->curValue = current;
+    condition->param1_3 = param1;
+    condition->logic = TaskStatic::Inst().getCond(type, true);
+    return condition;
+  }
+  // A task of the quest file that owns the condition.
+  static Ptr<TaskItemData> OwnerOf(const Ptr<TaskComplex>& condition, int taskId, int subnpc) {
+    auto task = New<TaskItemData>();
+    auto row = New<TaskDataConfig>();
+    row->id = taskId;
+    row->subnpc = subnpc;
+    row->iscsv = true;
+    row->m_cond.Add(condition);
+    task->config = row;
+    task->dynamicId = taskId;
+    task->status(enumTaskStatus::HasGet);
+    task->needConds.Add(condition);
+    condition->data(task.Get());
+    return task;
+  }
+  static int InBag(int item) { return BagMgr::Inst().GetBagItemCount(item, ItemBindType::All); }
+};
+
+TEST_F(DialogConditions, EquipmentIsHandedInAtTheSubmitNpcOnceTheBagHoldsWhatTheServerStillLacks) {
+  ASSERT_EQ(InBag(BagRows::kSword), 1);
+  // Three swords, of which the server has two: the one in the bag is enough.
+  const auto swords = Condition(503, BagRows::kSword, 3, 2);
+  const auto task = OwnerOf(swords, 930101, kEdda);
+  TaskType& kind = *swords->logic;
+  EXPECT_EQ(kind.getCurVale(*swords), 3);
+  EXPECT_TRUE(kind.CanChange(kEdda, *swords));
+  EXPECT_FALSE(kind.CanChange(kFinn, *swords)) << "only the submit NPC takes them";
+  EXPECT_TRUE(kind.relationID(*swords, kEdda));
+  swords->curValue = 1;
+  EXPECT_FALSE(kind.CanChange(kEdda, *swords)) << "one short";
+  EXPECT_TRUE(kind.canPlayerCompleteEffect());
+  EXPECT_FALSE(kind.changeNeedTracker());
+}
+
+TEST_F(DialogConditions, AGiversItemsAreFetchedFirstAndThenHandedIn) {
+  const int pelts = InBag(BagRows::kPelt);
+  ASSERT_EQ(pelts, 3);
+  struct Case {
+    int target, current;
+    bool fetching;  // the bag still lacks what the server lacks
+  };
+  for (const Case& c : {Case{5, 2, false}, Case{5, 1, true}, Case{3, 0, false}, Case{4, 0, true}}) {
+    SCOPED_TRACE(testing::Message() << c.target << " wanted, " << c.current << " taken");
+    const auto pelt = Condition(504, BagRows::kPelt, c.target, c.current, kFinn);
+    const auto task = OwnerOf(pelt, 930102, kEdda);
+    auto& kind = static_cast<C_504_subitemnpcgive&>(*pelt->logic);
+    EXPECT_EQ(kind.CanChange(kFinn, *pelt), c.fetching);
+    EXPECT_EQ(kind.CanChange(kEdda, *pelt), !c.fetching);
+    EXPECT_EQ(kind.relationID(*pelt, kFinn), c.fetching);
+    EXPECT_EQ(kind.relationID(*pelt, kEdda), !c.fetching);
+    EXPECT_EQ(kind.isSubNPCAction(kEdda, *pelt), !c.fetching) << "the dialogue goes straight to the panel";
+    EXPECT_FALSE(kind.isSubNPCAction(kFinn, *pelt));
+    EXPECT_EQ(kind.getCurVale(*pelt), pelts + c.current);
+  }
+}
+
+TEST_F(DialogConditions, TalkingToTheGiverAsksTheServerAndTheSubmitNpcOpensTheHandIn) {
+  const auto pelt = Condition(504, BagRows::kPelt, 5, 0, kFinn);
+  const auto task = OwnerOf(pelt, 930103, kEdda);
+  TaskType& kind = *pelt->logic;
+  EXPECT_TRUE(kind.TryChange(kFinn, *pelt));
+  const auto talk = server.Expect<CGTalkWithNpcReq>();
+  EXPECT_EQ(talk.dynamicid(), 930103u);
+  EXPECT_EQ(talk.npcId(), static_cast<uint64_t>(kFinn));
+  EXPECT_EQ(talk.type(), 504u);
+
+  pelt->curValue = 2;  // the giver has handed over what the bag lacked
+  TaskNet::id2Server0(-1);
+  for (const Ref<Actor>& npc : ActorMgr::Inst().GetActorList(enumSceneSpriteType::NPC)) {
+    if (npc->GetProperty()->configId == kEdda) NpcLogic::Inst()._actor = npc;
+  }
+  EXPECT_FALSE(kind.TryChange(kEdda, *pelt)) << "later conditions may still take the NPC";
+  EXPECT_TRUE(player.Shows(WinID::NPC)) << "the hand-in panel";
+  EXPECT_EQ(server.Unexpected<CGTalkWithNpcReq>(), 0);
+  EXPECT_FALSE(Condition(504, BagRows::kPelt, 5, 0, kFinn)->logic->TryChange(kFinn, *Condition(504, 1, 1)))
+      << "a condition of no task does nothing";
+}
+
+TEST_F(DialogConditions, StandingInTheAreaReportsItWithTheTasksRowInPlaceOfItsDynamicId) {
+  const auto reach = Condition(801, 240100003, 1);
+  const auto task = OwnerOf(reach, 930104, 0);
+  task->dynamicId = 5001;  // as a task of a category would have
+  TaskType& kind = *reach->logic;
+  EXPECT_FALSE(kind.MoveUpdate(*reach)) << "not there yet";
+  const Ref<Player> hero = GameData::player();
+  const Vec3 square = hero->GetPosition();
+  hero->SetPosition({30, square.y, 41});  // Mill Farm
+  GameData::updateArea(hero, false);
+  ASSERT_TRUE(GameData::isInArea(240100003));
+  server.ForgetRequests();
+  EXPECT_TRUE(kind.MoveUpdate(*reach));
+  const auto report = server.Expect<CGTalkWithNpcReq>();
+  EXPECT_EQ(report.dynamicid(), 930104u);
+  EXPECT_EQ(report.npcId(), 240100003u);
+  EXPECT_EQ(report.type(), 801u);
+  EXPECT_TRUE(kind.MoveUpdate(*reach)) << "again with every check until the server counts it";
+  EXPECT_TRUE(kind.CanChange(kFinn, *reach)) << "any NPC will do";
+  EXPECT_EQ(kind.getFinValue(*reach), 1);
+  hero->SetPosition(square);
+  GameData::updateArea(hero, false);
+}
+
+TEST_F(DialogConditions, TheQuestionIsAskedOnlyByItsNpc) {
+  const auto riddle = Condition(701, 9301, 1, 0, kFinn);
+  const auto task = OwnerOf(riddle, 930105, kFinn);
+  TaskType& kind = *riddle->logic;
+  EXPECT_FALSE(kind.TryChange(kEdda, *riddle));
+  EXPECT_TRUE(kind.relationID(*riddle, kFinn));
+  EXPECT_TRUE(kind.relationID(*riddle, 9301)) << "also the question's own id";
+  EXPECT_EQ(kind.relationNpc(*riddle), kFinn);
+  riddle->param1_3 = 0;
+  EXPECT_TRUE(kind.CanChange(kEdda, *riddle)) << "a question of no NPC is asked by anyone";
+}
+
+TEST_F(DialogConditions, TheTrackerTextsNameTheirThings) {
+  EXPECT_THAT(Condition(503, BagRows::kSword, 2)->logic->uvc("Bring {u} x{v}", *Condition(503, BagRows::kSword, 2)),
+              testing::AllOf(testing::HasSubstr("Militia Sword"), testing::HasSubstr("2")));
+  EXPECT_THAT(Condition(901, 150100001, 1)->logic->uvc("Face {u}", *Condition(901, 150100001, 1)),
+              testing::HasSubstr("Wild Boar"));
+  EXPECT_EQ(Condition(901, 0, 1)->logic->uvc("Face {u}", *Condition(901, 0, 1)), "Face {u}") << "no id, no name";
+  EXPECT_THAT(Condition(701, 9301, 1, 0, kFinn)->logic->uvc("Answer {u}", *Condition(701, 9301, 1, 0, kFinn)),
+              testing::HasSubstr("Finn"));
+}
+
+// The automatic run.
+
+class AutoRun : public DialogConditions {
+ protected:
+  TaskAutoLogic& logic = PlayerAction::state_task();
+};
+
+TEST_F(AutoRun, TheActivationWaitsAtLeastTheDefaultTimeAndAHoldStopsIt) {
+  int fired = 0;
+  const Delegate<void()> press = [&] { ++fired; };
+  logic.setAutoActiveCall(press, false);
+  logic.updateActiveTime(0.5f);
+  RunSeconds(0.8f);
+  EXPECT_FALSE(logic.updateActiveCall()) << "half a second counts as the default second";
+  RunSeconds(0.4f);
+  EXPECT_TRUE(logic.updateActiveCall());
+  EXPECT_EQ(fired, 1);
+  EXPECT_FALSE(logic.updateActiveCall()) << "once";
+
+  logic.setAutoActiveCall(press, true);
+  RunSeconds(2);
+  EXPECT_FALSE(logic.updateActiveCall()) << "held";
+  logic.updateActiveTime(3);
+  EXPECT_FALSE(logic.pause);
+  RunSeconds(2.5f);
+  EXPECT_FALSE(logic.updateActiveCall());
+  RunSeconds(1);
+  EXPECT_TRUE(logic.updateActiveCall());
+  EXPECT_EQ(fired, 2);
+
+  logic.autoActive = false;
+  logic.setAutoActiveCall(press, false);
+  EXPECT_FALSE(logic._autoActiveCall) << "nothing is kept while activation is off";
+  logic.autoActive = true;
+}
+
+TEST_F(AutoRun, OnlyTheCallersOwnCallbackIsDropped) {
+  int fired = 0;
+  const Delegate<void()> mine = [&] { ++fired; };
+  const Delegate<void()> theirs = [&] { fired += 10; };
+  logic.setAutoActiveCall(mine, false);
+  PlayerAction::setAutoActiveNull(theirs);
+  EXPECT_TRUE(logic._autoActiveCall == mine);
+  PlayerAction::setAutoActiveNull({});
+  EXPECT_TRUE(logic._autoActiveCall == mine) << "no callback given drops only an empty one";
+  PlayerAction::setAutoActiveNull(mine);
+  EXPECT_FALSE(logic._autoActiveCall);
+}
+
+TEST_F(AutoRun, TasksAreRelatedBySameIdSuccessorAndKind) {
+  const auto first = OwnerOf(Condition(101, 150100001, 3), 930201, 0);
+  const auto next = OwnerOf(Condition(101, 150100001, 3), 930202, 0);
+  first->config->nexttask = 930202;
+  EXPECT_EQ(TaskAutoLogic::relation(*first, *first), 1);
+  EXPECT_EQ(TaskAutoLogic::relation(*next, *first), 2);
+  EXPECT_EQ(TaskAutoLogic::relation(*first, *next), 0) << "tasks of the quest file are not related by kind";
+  first->config->iscsv = false;
+  next->config->iscsv = false;
+  EXPECT_EQ(TaskAutoLogic::relation(*first, *next), 3) << "both main-line";
+}
+
+TEST_F(AutoRun, AProgressUpdateRestartsTheRunOnlyWhenItsConditionAsksOrStandsAtNothing) {
+  const auto kill = Condition(101, 150100001, 3, 2);
+  const auto task = OwnerOf(kill, 930203, 0);
+  logic._setTask(task, false);
+  const auto restarted = [&] {
+    PlayerAction::Stop_task(false, false);
+    logic.tryExec(task, enumTaskStatus::HasGet, enumTaskStatus::HasGet);
+    return PlayerAction::Has(PlayerAction::enum_task);
+  };
+  EXPECT_FALSE(restarted()) << "a kill at 2 goes on as it was";
+  kill->curValue = 0;
+  EXPECT_TRUE(restarted()) << "at 0";
+  const auto giver = Condition(504, BagRows::kPelt, 9, 1, kFinn);
+  task->needConds = {giver};
+  EXPECT_TRUE(restarted()) << "a kind that asks for a run on every change";
+}
+
+TEST_F(AutoRun, ATaskThatIsCompleteWithNoRunGoingBecomesTheRun) {
+  const auto task = OwnerOf(Condition(101, 150100001, 3, 3), 930204, 0);
+  logic.reset();
+  logic.tryExec(task, enumTaskStatus::None, enumTaskStatus::Complete);
+  EXPECT_EQ(logic.nowId(), 0) << "a record that was not there before";
+  logic.tryExec(task, enumTaskStatus::HasGet, enumTaskStatus::Complete);
+  EXPECT_EQ(logic.nowId(), 930204);
+  EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_task));
+}
+
+}  // namespace
+}  // namespace kelm
