@@ -14,6 +14,7 @@
 #include "hud/MainUI.h"
 #include "login/LoginMgr.h"
 #include "login/sdk/SDKService.h"
+#include "login/windows/LoginUI.h"
 #include "resources/ABResMgr.h"
 #include "resources/ResMgr.h"
 #include "resources/bundles/ShippedBundles.h"
@@ -122,6 +123,9 @@ void Game::OnPauseChanged(bool paused) {
 
 void Game::OnBackKey() {
   if (PlotTimeLine::IsRun || CloseTopWindow()) return;
+  // The login screen is one window, whose panels close one by one before it asks to quit.
+  const Ref<LoginUI> login = UIMgr::Inst().GetWin<LoginUI>(WinID::UILogin);
+  if (login && login->GetNode()->IsActiveInHierarchy() && login->CloseInnerPanel()) return;
   const Ref<MainUI> main = UIMgr::Inst().GetWin<MainUI>(WinID::Main);
   if (UIStack::Inst().IsOnTop(WinID::Main) && main && main->IsSecondLayerShown()) return main->HandlerActive(true);
   ExitApplication(false);

@@ -94,6 +94,23 @@ TEST_F(LoginWindows, BeforeALoginThePanelAsksForOne) {
   EXPECT_TRUE(player.CanTap("Log out"));
 }
 
+// Escape closes the login screen's panels one by one, and only then asks to quit.
+TEST_F(LoggingIn, EscapeClosesTheNewsAndTheServerListBeforeAskingToQuit) {
+  Await("the news", [&] { return player.Sees("Its gates are open"); });
+  player.Press(Key::Escape);
+  EXPECT_FALSE(player.Sees("Its gates are open"));
+  EXPECT_FALSE(player.CanTap("Stay"));
+  LogIn();
+  Await("the server panel", [&] { return player.CanTap("Play"); });
+  player.Tap("m_selSrvBtn");
+  ASSERT_TRUE(player.Sees("Quiet"));
+  player.Press(Key::Escape);
+  EXPECT_FALSE(player.Sees("Quiet"));
+  EXPECT_FALSE(player.CanTap("Stay"));
+  player.Press(Key::Escape).Tap("Stay");
+  EXPECT_TRUE(player.CanTap("Play"));
+}
+
 TEST_F(LoginWindows, AComingServerCountsDown) {
   ReachServerPanel();
   const Ptr<LoginSrvData> coming = LoginMgr::Inst().CurServer();
