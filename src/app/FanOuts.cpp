@@ -7,6 +7,10 @@
 #include "combat/skills/UISkillMgr.h"
 #include "features/equipment/windows/UseItemTipsUI.h"
 #include "features/settings/SettingData.h"
+#include "features/tasks/ExileMgr.h"
+#include "features/tasks/NpcLogic.h"
+#include "features/tasks/TaskMgr.h"
+#include "features/tasks/TrackerMgr.h"
 #include "hud/RedpointMgr.h"
 #include "hud/loading/LoadingMgr.h"
 #include "hud/minimap/MapPoint.h"
@@ -71,6 +75,8 @@ void ModuleList::ReConnect() {
   STEP(BlockMgr::Inst().ReConnect());
   STEP(UseItemTipsUI::TryClose(0));
   STEP(UIeffectState::Inst().reset());
+  STEP(TaskMgr::reqStatus = 0);
+  STEP(TaskMgr::Inst().GetAllTask(true));
   STEP(SettingData::Inst().ReConnect());
 }
 
@@ -82,6 +88,7 @@ void ModuleList::LoadSceneStart() {
   STEP(AudioMgr::Inst().Stop(kMusicFadeSeconds));
   STEP(AudioMgr::Inst().StopEffects());
   STEP(UseItemTipsUI::TryClose(0));
+  STEP(NpcLogic::Inst().SelectedNpc(nullptr, true));
   STEP(SkillMgr::Inst().GC());
   STEP(EffectTrigger::RemoveAll());
   AreaTipUIMgr::intoNewMap = true;
@@ -97,7 +104,10 @@ void ModuleList::LoadSceneFinished() {
   STEP(DefaultLogic::Inst().loadMemResCache());
   STEP(SettingData::Inst().InitSettingData());
   STEP(UIMgr::Inst().ExitAllAlertExptMsg(WinID::AlertBegin, true));
+  STEP(TaskMgr::Inst().LoadSceneFinished());
   STEP(ActorMgr::Inst().LoadSceneFinished());
+  STEP(TrackerMgr::Inst().LoadSceneFinished());
+  STEP(ExileMgr::Inst().updateTask());
   STEP(SubPackageMgr::Inst().SceneLoadFinish());
   STEP(UIprefab::LoadSceneFinished());
   STEP(UIprefabInst::Inst().ShowUI());
@@ -120,6 +130,7 @@ void ModuleList::LevelChange(uint32_t nowLevel, uint32_t lastLevel) {
   STEP(UISkillMgr::Announce(UISkillMgr::SkillReturnType::PlayerLevel));
   STEP(ShareMgr::Inst().ShareLevel(nowLevel));
   STEP(VorskSDKManager::Inst().track().NormalTrack("IncreaseLevel/" + std::to_string(nowLevel)));
+  STEP(TrackerMgr::Inst().LevelUp());
   STEP(ActorMgr::Inst().OnLevelUp());
   STEP(SubPackageMgr::Inst().LevelUp(nowLevel, false));
   STEP(RedpointMgr::Inst().Refresh());

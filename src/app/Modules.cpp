@@ -11,6 +11,7 @@
 #include "features/bag/BagOperateDataMgr.h"
 #include "features/bag/warehouse/WarehouseMgr.h"
 #include "features/settings/SettingMgr.h"
+#include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/TaskMgr.h"
 #include "hud/GainTipsMgr.h"
 #include "hud/minimap/MapPoint.h"
@@ -88,6 +89,7 @@ void ModuleList::Init() {
   modules.Add<BuffMgr>();
   modules.Add<DamageNumMgr>();
   modules.Add<BagOperateDataMgr>();
+  modules.Add<TaskMgr>();
   modules.Add<PreLoad>();
   modules.Add<UIEffectMgr>();
   modules.Add<UIModelToTextureMgr>();
@@ -113,6 +115,8 @@ void ModuleList::Reset() {
   modules.Add<BagOperateDataMgr>();
   modules.Add<WarehouseMgr>();
   modules.Add<GainTipsMgr>();
+  modules.Add<TaskMgr>();
+  modules.Add<MainTrackerMgr>();
   modules.Reset();
 }
 
@@ -135,6 +139,7 @@ void ModuleList::UnInit() {
   modules.Add<DamageNumMgr>();
   modules.Add<BagMgr>();
   modules.Add<BagOperateDataMgr>();
+  modules.Add<TaskMgr>();
   modules.Add<UIEffectMgr>();
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();

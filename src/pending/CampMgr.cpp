@@ -7,6 +7,7 @@ void CampMgr::SetCampID() {}
 void CampMgr::CampBaseInfoRequest() {}
 
 std::string CampMgr::GetCampNameByIndex(int) const { return {}; }
+std::string CampMgr::GetCurrentCampName() const { return {}; }
 
 int CampMgr::GetCampConfigByCampType(uint32_t) const { return 0; }
 std::string CampMgr::GetCampName(int) const { return {}; }

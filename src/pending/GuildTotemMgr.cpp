@@ -4,5 +4,6 @@ namespace kelm {
 
 void GuildTotemMgr::RequestPlayerTotem() {}
 void GuildTotemMgr::SetTotemInfo(const PlayerClientInfo&) {}
+void GuildTotemMgr::ResetData() {}
 
 }  // namespace kelm

@@ -11,6 +11,9 @@ void NewGuideManager::StopAllEffect() {}
 void NewGuideManager::StopAll() {}
 void NewGuideManager::SkipGuide() {}
 void NewGuideManager::CheckMapZoneTrigger() {}
+void NewGuideManager::CheckReceiveTaskTrigger(int) {}
+void NewGuideManager::CheckCompleteTaskTrigger(int) {}
+void NewGuideManager::CheckLevelTrigger() {}
 void NewGuideManager::CheckSkillOpenTrigger(int) {}
 
 }  // namespace kelm

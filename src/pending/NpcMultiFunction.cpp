@@ -2,6 +2,11 @@
 
 namespace kelm {
 
+bool NpcMultiFunction::exec(int, const std::string&, const CloseRetn&, const Ref<NPCdlgUI>&, const Any&, int) {
+  return false;
+}
+std::string NpcMultiFunction::GetFunctionTargetName(int, const std::string&) { return {}; }
+
 int NpcMultiFunction::getFuncCount(int) { return {}; }
 void NpcMultiFunction::openUI(int) {}
 void NpcMultiFunction::OpenLink(int, Delegate<void(bool)>, int) {}

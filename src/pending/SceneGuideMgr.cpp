@@ -4,5 +4,6 @@ namespace kelm {
 
 Ptr<SceneGuide> SceneGuideMgr::CreateSceneGuide(int) { return New<SceneGuide>(); }
 void SceneGuideMgr::GetIntoNewArea() {}
+void SceneGuideMgr::DeleteSceneGuide(const List<int>&) {}
 
 }  // namespace kelm

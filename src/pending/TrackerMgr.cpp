@@ -4,5 +4,7 @@ namespace kelm {
 
 void TrackerMgr::RequestAllOperate() {}
 void TrackerMgr::SetLastTracker(int) {}
+void TrackerMgr::LoadSceneFinished() {}
+void TrackerMgr::LevelUp() {}
 
 }  // namespace kelm

@@ -205,6 +205,7 @@ TEST_F(Tracker, TheLightOutlivesTheCellsOfAHiddenList) {
 
 TEST_F(Tracker, ATapSelectsTheEntryAndRunsItsAction) {
   const auto task = New<TaskItemData>();
+  task->dynamicId = 5;  // the tap hands the task to the automatic run, whose task then counts as the selection
   const auto entry = Entry(5, 1, task);
   int actions = 0;
   entry->selectedAction = [&actions](const Ptr<MainTrackerData>&) { ++actions; };

@@ -24,6 +24,8 @@ class CampMgr : public ISingleton<CampMgr> {
   int CampID() const;
   // Of camp 1 or 2; empty for any other.
   std::string GetCampNameByIndex(int index) const;
+  // The player's camp's name; empty without one.
+  std::string GetCurrentCampName() const;
   // The camp's row id of a camp (1 or 2), or 0.
   int GetCampConfigByCampType(uint32_t campType) const;
   // These give the empty text for what they do not know.

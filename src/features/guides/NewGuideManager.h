@@ -11,6 +11,9 @@ class NewGuideManager : public Component {
   void CheckSkillOpenTrigger(int skillId);
   static NewGuideManager& Instance();
   void CheckMapZoneTrigger();
+  void CheckReceiveTaskTrigger(int taskId);
+  void CheckCompleteTaskTrigger(int taskId);
+  void CheckLevelTrigger();
 
   // Starts the guide that waits for this window, if there is one.
   void CheckUIOpenTrigger(WinID winid);

@@ -10,6 +10,9 @@ class PlotAnimation : public ISingleton<PlotAnimation> {
   void AnalysisPlot(const std::string& text);
   void FilterOutEnterZone(int zoneId);
   void FilterOutAccessTaskAndEnterZone(int zoneId);
+  void FilterOutAccessTask(int taskId);
+  void FilterOutCompleteTask(int taskId);
+  void FilterOutSubmitTask(int taskId);
 };
 
 }  // namespace kelm

@@ -10,6 +10,8 @@ class GuildTotemMgr : public ISingleton<GuildTotemMgr> {
  public:
   void RequestPlayerTotem();
   void SetTotemInfo(const PlayerClientInfo& info);
+  // The guild data changed on the server's daily refresh.
+  void ResetData();
 };
 
 }  // namespace kelm

@@ -8,6 +8,10 @@ namespace kelm {
 class TaskEncounter : public ISingleton<TaskEncounter> {
  public:
   bool execType(int type, int param1, int param2, int param3);
+  void init();
+  void reset();
+  // The frame's step.
+  void update();
 };
 
 }  // namespace kelm

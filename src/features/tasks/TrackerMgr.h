@@ -10,6 +10,8 @@ class TrackerMgr : public ISingleton<TrackerMgr> {
   void RequestAllOperate();
   // Moves a tracker to its last stage.
   void SetLastTracker(int trackerId);
+  void LoadSceneFinished();
+  void LevelUp();
 };
 
 }  // namespace kelm

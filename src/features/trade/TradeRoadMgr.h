@@ -1,9 +1,12 @@
 // Runs the trade roads.
 #pragma once
 
+#include "base/Ptr.h"
 #include "core/ISingleton.h"
 
 namespace kelm {
+
+class BagCommonItem;
 
 class TradeRoadMgr : public ISingleton<TradeRoadMgr> {
  public:
@@ -11,6 +14,8 @@ class TradeRoadMgr : public ISingleton<TradeRoadMgr> {
   bool VerifyGet() const;
   // The fund of the trade goods the player carries; 0 without any.
   int GetTradeGold() const;
+  // The first trade goods in the bag, or nothing.
+  Ptr<BagCommonItem> GetTradeItem() const;
   static constexpr int ItemType = 19;  // The function type of trade goods.
 };
 

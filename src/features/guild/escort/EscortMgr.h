@@ -61,6 +61,8 @@ class EscortMgr : public ISingleton<EscortMgr> {
   bool EscortRepair();
   void Stop();
 
+  // The NPC that the current run heads for; 0 without a run.
+  int targetNpc = 0;
   // By the cart's monster id.
   Dict<int, Row<GuildescortEscortConfig>> guildConfigDict;
 

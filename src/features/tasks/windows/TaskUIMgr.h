@@ -14,6 +14,12 @@ class TaskUIParam : public IWinParam {
 
 class TaskUIMgr : public IWin {
  public:
+  // Set by the task manager's reset: the next opening starts on the accepted tab with a fresh list.
+  static inline bool hasBackToLogin = false;
+  // Set after a paid skip; the task manager turns it into lastTaskType when the skipped task goes.
+  static inline bool logLastType = false;
+  // The type whose next new task the window selects when it arrives, or -1.
+  static inline int lastTaskType = -1;
   // The parameter with which the main screen opens the window.
   static inline Ptr<TaskUIParam> openParm = New<TaskUIParam>();
 };

@@ -70,7 +70,10 @@ void ArriveAfterTeleport(Player& player, TeleportMove::moveType type) {
   player.SetMoveUpdate(true, true);
   InstanceMgr::Inst().UpdatePlayerPos(player.GetPosition());
   SceneCameraMgr::Inst().renderNow();
-  if (type == TeleportMove::moveType::enMoveType_RandTran) PlayerAction::chuansongResult();
+  if (type == TeleportMove::moveType::enMoveType_RandTran) {
+    PlayerAction::pause = false;
+    PlayerAction::chuansongResult();
+  }
 }
 
 // The main player's own entry counts only while it follows its leader.

@@ -56,6 +56,8 @@ class PlayerAction {
   static bool Update(bool showmsg, bool donow);
 
   static inline bool taskAutoAll = false;  // What Update answers during a forced guide.
+  // Set while the random scroll moves the player; cleared on arrival and by a new scene.
+  static inline bool pause = false;
 
  private:
   static bool _stopmove(uint64_t bits, bool stopMove);

@@ -1,0 +1,7 @@
+#include "features/tasks/windows/TaskChangeTipsUI.h"
+
+namespace kelm {
+
+void TaskChangeTipsUI::addText(const std::string&) {}
+
+}  // namespace kelm
