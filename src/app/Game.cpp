@@ -40,7 +40,7 @@ int CountShownWindows() {
 // Closes the pop-ups, or else the top screen. False if there was nothing to close.
 bool CloseTopWindow() {
   const int shown = CountShownWindows();
-  UIMgr::Inst().ExitAllAlert();
+  UIMgr::Inst().ExitStandingAlerts();
   if (CountShownWindows() < shown) return true;
   const int top = UIStack::Inst().TopUIState();
   UIStack::Inst().ExitUIState(top);

@@ -50,6 +50,8 @@ TEST_F(InWorld, EscapeClosesTheWindowsOnTopOneByOne) {
   player.Press(Key::Escape);
   EXPECT_EQ(player.Alert(), "");
   EXPECT_TRUE(player.Shows(WinID::Package));
+  // The bag's list is a pop-up of its own inside the bag, and stays with it.
+  EXPECT_TRUE(player.Shows(WinID::BagShow));
   player.Press(Key::Escape);
   EXPECT_FALSE(player.Shows(WinID::Package));
   EXPECT_TRUE(player.Shows(WinID::Main));
