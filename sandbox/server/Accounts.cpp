@@ -21,11 +21,25 @@ constexpr std::pair<PlayerAttr, uint32_t> kBirthAttributes[] = {
     {P_MAX_MP, 200},
     {P_MP, 200},
     {P_MSPEED, 6000},
-    {P_FIGHT_POWER, 120},
+    {P_FIGHT_POWER, SandboxRole::kBareFightPower},
     // A purse to spend at the forge and in the shops.
     {P_GOLD, 20000},
     {P_DIAMOND, 100},
     {P_DIAMOND_BIND, 50},
+    // Out of a fight, every few seconds.
+    {P_RESTORE_HP, 15},
+    {P_RESTORE_MP, 6},
+};
+
+// The six primary attributes that each calling is born with: strength, intellect, agility, vigour, stamina and
+// precision, by profession from 1.
+constexpr PlayerAttr kPrimaries[] = {P_POWER, P_INTELLIGENCE, P_AGILITY, P_PHYSIQUE, P_ENDURANCE, P_PRECISION};
+constexpr uint32_t kBirthPrimaries[][6] = {
+    {14, 4, 6, 12, 10, 6},  // warrior
+    {4, 14, 6, 8, 8, 8},    // magician
+    {8, 4, 14, 8, 6, 10},   // assassin
+    {8, 6, 10, 8, 6, 14},   // archer
+    {6, 12, 6, 10, 10, 6},  // priest
 };
 
 int IndexOf(const List<Attr>& attributes, PlayerAttr wanted) {
@@ -46,6 +60,9 @@ SandboxRole::SandboxRole(uint64_t id, const std::string& name, int profession, i
   info.set_unlockInfo({});
   for (const auto& [attribute, value] : kBirthAttributes) SetAttribute(attribute, value);
   SetAttribute(P_PROF, profession);
+  if (profession >= 1 && profession <= static_cast<int>(std::size(kBirthPrimaries))) {
+    for (size_t i = 0; i < std::size(kPrimaries); ++i) SetAttribute(kPrimaries[i], kBirthPrimaries[profession - 1][i]);
+  }
   SetAttribute(P_GENDER, sex);
   for (const auto& row : ConfigMgr::Inst().SkillSkill.configs()) {
     if (row->profession != profession) continue;

@@ -1,6 +1,11 @@
 // The sandbox's accounts and their roles, which last while it runs. It serves one player at a time, so a feature's
-// script finds the role that is asking in `server.State<Accounts>().Playing()`.
+// script finds the role that is asking in `server.State<Accounts>().Playing()`, and what it keeps of that role (its
+// bag, its warehouse) in `Playing().State<T>()`.
 #pragma once
+
+#include <map>
+#include <memory>
+#include <typeindex>
 
 #include "base/Dict.h"
 #include "base/Ptr.h"
@@ -12,6 +17,8 @@ namespace kelm {
 
 struct SandboxRole {
   static constexpr int kTown = 100001;
+  // The fight value of a role that wears nothing.
+  static constexpr uint32_t kBareFightPower = 120;
 
   // A new role, in the town's square.
   SandboxRole(uint64_t id, const std::string& name, int profession, int sex);
@@ -21,9 +28,20 @@ struct SandboxRole {
   // As the role list shows it.
   CharacterDBSimpleInfo Summary() const;
 
+  // What a feature's scripts remember of this role: one T for each role, made on first use.
+  template <class T>
+  T& State() {
+    std::shared_ptr<void>& state = m_states[typeid(T)];
+    if (!state) state = std::make_shared<T>();
+    return *static_cast<T*>(state.get());
+  }
+
   // What an entry or a reconnect sends. Scripts and tests change it at will: its map, its place, its skills.
   PlayerClientInfo info;
   uint64_t deletedAt = 0;
+
+ private:
+  std::map<std::type_index, std::shared_ptr<void>> m_states;
 };
 
 struct SandboxAccount {

@@ -1,8 +1,13 @@
 #include "sandbox/server/SandboxBag.h"
 
+#include <span>
+
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
+#include "core/utility/Attributes.h"
+#include "protocol/Attributes.h"
 #include "protocol/Bag.h"
+#include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxServer.h"
 
 namespace kelm {
@@ -10,22 +15,50 @@ namespace kelm {
 namespace {
 
 constexpr int kEquipLabel = 4;
+constexpr int kGodPiece = 2;            // an equipment row's `gold`
+constexpr int64_t kNeverEnds = -10000;  // an item's `end_tick`
 
-ItemProtoInfo Stack(uint32_t id, int num, bool bound = false) {
-  ItemProtoInfo item;
-  item.set_item_id(id);
-  item.set_item_num(num);
-  item.set_bind(bound ? 1 : 0);
-  if (SandboxBag::LabelOf(id) == kEquipLabel) item.set_identify(true);
-  return item;
+struct Stock {
+  uint32_t id;
+  int num;
+  bool bound = false;
+};
+
+// What every new role carries: potions, materials and a quest item.
+constexpr Stock kStartingStock[] = {
+    {180101001, 20, true}, {180101002, 12}, {180101003, 3}, {180109001, 2},
+    {180102001, 45},       {180102002, 7},  {180102003, 2}, {180103001, 3},
+};
+
+// And the pieces of its calling, which come identified. A warrior's bag also shows a piece that it cannot wear.
+constexpr uint32_t kWarriorPieces[] = {190101001, 190101002, 190101003, 190101004, 190104001};
+constexpr uint32_t kMagicianPieces[] = {190202001};
+constexpr uint32_t kAssassinPieces[] = {190103001};
+constexpr uint32_t kArcherPieces[] = {190104001, 190104002};
+constexpr uint32_t kPriestPieces[] = {190105001};
+
+std::span<const uint32_t> PiecesOf(uint32_t profession) {
+  switch (profession) {
+    case 2:
+      return kMagicianPieces;
+    case 3:
+      return kAssassinPieces;
+    case 4:
+      return kArcherPieces;
+    case 5:
+      return kPriestPieces;
+    default:
+      return kWarriorPieces;
+  }
 }
 
-// What a new role carries: potions, materials, a quest item and a few pieces of equipment.
-const ItemProtoInfo kStartingStock[] = {
-    Stack(180101001, 20, true), Stack(180101002, 12), Stack(180101003, 3), Stack(180109001, 2), Stack(180102001, 45),
-    Stack(180102002, 7),        Stack(180102003, 2),  Stack(180103001, 3), Stack(190101001, 1), Stack(190101002, 1),
-    Stack(190101003, 1),        Stack(190101004, 1),  Stack(190104001, 1),
-};
+ItemProtoInfo Stack(const Stock& stock) {
+  ItemProtoInfo item;
+  item.set_item_id(stock.id);
+  item.set_item_num(stock.num);
+  item.set_bind(stock.bound ? 1 : 0);
+  return item;
+}
 
 int StackLimitOf(uint32_t id) {
   const auto row = ConfigMgr::GetItemItemCfg(static_cast<int>(id));
@@ -53,16 +86,39 @@ SandboxBag& SandboxBag::Of(SandboxServer& server) {
     SandboxBag bag;
     bool stocked = false;
   };
-  Held& held = server.State<Held>();
+  // A bare connection that has entered no role yet is answered from a bag of nobody's.
+  const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
+  Held& held = role ? role->State<Held>() : server.State<Held>();
   if (!held.stocked) {
     held.stocked = true;
-    for (ItemProtoInfo item : kStartingStock) {
+    List<ItemProtoInfo> stock;
+    for (const Stock& stack : kStartingStock) stock.Add(Stack(stack));
+    for (const uint32_t piece : PiecesOf(role ? role->Attribute(PlayerAttr::P_PROF) : 0)) stock.Add(Piece(piece));
+    for (ItemProtoInfo& item : stock) {
       const int place = *held.bag.FreePlaceFor(item.item_id());
       item.set_index(place);
       held.bag.items[place] = item;
     }
   }
   return held.bag;
+}
+
+ItemProtoInfo SandboxBag::Piece(uint32_t equipId) {
+  ItemProtoInfo piece;
+  piece.set_item_id(equipId);
+  piece.set_item_num(1);
+  piece.set_identify(true);
+  const auto row = ConfigMgr::GetEquipEquipCfg(static_cast<int>(equipId));
+  if (!row) return piece;
+  // The sandbox's god pieces are for good: a piece without an end would count as one that ran out long ago.
+  if (row->gold == kGodPiece) piece.set_end_tick(kNeverEnds);
+  for (const auto& attribute : row->attribute) {
+    if (attribute.type == 0) continue;
+    Attr& rolled = piece.baseattr().Emplace();
+    rolled.set_AttrNum(static_cast<uint32_t>(Utility::GetConfigIdByAttrId(attribute.type)));
+    rolled.set_Attrvalue(static_cast<uint32_t>(std::max(attribute.valueMax, 0)));
+  }
+  return piece;
 }
 
 int SandboxBag::LabelOf(uint32_t itemId) {

@@ -1,5 +1,5 @@
-// The sandbox's bag: the stacks by place, the worn equipment by slot, the bag's size and the buy-back list. Scripts
-// change it through these operations, which tell the client as the server would.
+// The playing role's bag: the stacks by place, the worn equipment by slot, the bag's size and the buy-back list.
+// Scripts change it through these operations, which tell the client as the server would.
 //
 //   SandboxBag& bag = SandboxBag::Of(server);
 //   bag.Gain(item);   // finds a place, and pushes the update
@@ -26,10 +26,13 @@ class SandboxBag {
   static constexpr int kFirstQuestPlace = kInitialGrids + kMaxExpansion + 1;
   static constexpr int kQuestLabel = 3;
 
-  // The bag of the server, filled with a starting stock when it is first asked for.
+  // The bag of the role that is playing, filled with a starting stock when it is first asked for. Each role has its
+  // own; before any role has entered there is one of nobody's.
   static SandboxBag& Of(SandboxServer& server);
 
   int Grids() const { return kInitialGrids + expandGrids; }
+  // A piece of equipment as the server makes it: identified, with the base attributes of its row at their best.
+  static ItemProtoInfo Piece(uint32_t equipId);
   // The package label of an item id: the item table's kind, or 4 for equipment; 0 for an unknown id.
   static int LabelOf(uint32_t itemId);
   // The lowest free grid, if any.

@@ -9,6 +9,7 @@
 #include "protocol/Attributes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxProgress.h"
 #include "sandbox/server/SandboxServer.h"
 
 namespace kelm {
@@ -35,8 +36,6 @@ constexpr int kHitsPerCritical = 5;
 constexpr int kBlowsPerStamp = 4;
 constexpr uint32_t kStampingLevel = 10;
 constexpr uint32_t kGoldPerLevel = 6;
-constexpr int kGodPiece = 2;              // an equipment row's `gold`
-constexpr int64_t kNeverEnds = -10000;    // an item's end
 constexpr float kSpoilBesideTheGold = 1;  // Metres to the east.
 
 constexpr float kReach = 2.5f;
@@ -45,6 +44,7 @@ constexpr float kHitSeconds = 0.35f;
 constexpr float kBlowSeconds = 1.8f;
 constexpr float kChaseSeconds = 0.6f;
 constexpr float kReviveSeconds = 6;
+constexpr float kRecoverSeconds = 5;
 
 Attr HealthAttribute(bool ofPlayer, uint64_t health) {
   Attr attr;
@@ -142,6 +142,7 @@ bool SandboxCombat::Change(Entry& entry, uint64_t targetId, Number kind, uint32_
     creature->health = health;
   } else {
     m_server->State<Accounts>().Playing().SetAttribute(PlayerAttr::P_HP, static_cast<uint32_t>(health));
+    Recover();
   }
 
   entry.set_targetCid(targetId);
@@ -162,6 +163,7 @@ void SandboxCombat::Aftermath(uint64_t casterId, uint64_t targetId) {
     World().SetHealth(creature, 0);
     if (isMonster) {
       World().DropGold(kGoldPerLevel * creature->level, creature->position);
+      SandboxProgress::GainExperience(*m_server, SandboxProgress::ExperienceOfMonster(creature->configId));
       if (const auto spoil = Spoil()) World().DropItem(*spoil, creature->position + Vec3(kSpoilBesideTheGold, 0, 0));
     }
     EndBout(creature);
@@ -183,13 +185,7 @@ std::optional<ItemProtoInfo> SandboxCombat::Spoil() const {
   };
   for (const auto& row : ConfigMgr::Inst().EquipEquip.configs()) {
     if (row->profession != profession || row->wearLevel > level || holds(row->id)) continue;
-    ItemProtoInfo piece;
-    piece.set_item_id(static_cast<uint32_t>(row->id));
-    piece.set_item_num(1);
-    piece.set_identify(true);
-    // The sandbox's god pieces are for good: a piece without an end would count as one that ran out long ago.
-    if (row->gold == kGodPiece) piece.set_end_tick(kNeverEnds);
-    return piece;
+    return SandboxBag::Piece(static_cast<uint32_t>(row->id));
   }
   return std::nullopt;
 }
@@ -263,6 +259,21 @@ void SandboxCombat::Act(const Creature& monster) {
 
 void SandboxCombat::EndBout(const Creature& monster) {
   if (m_bouts.Remove(monster->id) && m_bouts.IsEmpty()) SendFightState(false);
+}
+
+void SandboxCombat::Recover() {
+  if (m_recovering) return;
+  m_recovering = true;
+  m_server->Later(kRecoverSeconds, [this] {
+    m_recovering = false;
+    const uint32_t health = World().PlayerAttribute(PlayerAttr::P_HP);
+    const uint32_t most = World().PlayerAttribute(PlayerAttr::P_MAX_HP);
+    const uint32_t step = World().PlayerAttribute(PlayerAttr::P_RESTORE_HP);
+    // The dead get up by themselves.
+    if (health == 0 || health >= most || step == 0) return;
+    if (m_bouts.IsEmpty()) World().SetPlayerHealth(std::min(health + step, most));
+    Recover();
+  });
 }
 
 void SandboxCombat::SendFightState(bool inCombat) {

@@ -1,6 +1,7 @@
 // Fights in the sandbox. It takes the client's word for whom a skill has hit; a monster that is hit chases the role and
 // hits back until either dies or the role gets away. Nothing is left to chance, so a fight always goes the same way.
-// A monster leaves gold, and a piece of equipment that the role could wear and has not got yet, while there is one.
+// A monster gives experience, and leaves gold and a piece of equipment that the role could wear and has not got yet,
+// while there is one.
 //
 //   SandboxCombat::Of(server).GiveBuff(world.PlayerId(), kStunned, 2);
 #pragma once
@@ -43,6 +44,8 @@ class SandboxCombat {
   void Act(const Creature& monster);
   void EndBout(const Creature& monster);
   void SendFightState(bool inCombat);
+  // Out of a fight the role's health comes back, a little every few seconds, until it is full.
+  void Recover();
 
   uint64_t HealthOf(uint64_t id) const;
   Vec3 PositionOf(uint64_t id) const;
@@ -55,6 +58,7 @@ class SandboxCombat {
   int m_hits = 0;
   uint32_t m_lastBuff = 0;
   double m_wardedUntil = 0;  // The role's.
+  bool m_recovering = false;
 };
 
 }  // namespace kelm

@@ -1,9 +1,10 @@
-// The strengthen level and experience of each of the role's equipment slots, all 0 at first. Strengthening belongs to
-// the slot, so it stays when the piece in it changes.
+// The strengthen level and experience of each of the playing role's equipment slots, all 0 at first. Strengthening
+// belongs to the slot, so it stays when the piece in it changes.
 #pragma once
 
 #include "base/List.h"
 #include "protocol/Records.h"
+#include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxServer.h"
 
 namespace kelm {
@@ -14,7 +15,8 @@ struct SandboxSlots {
   List<EquipSlotProto> slots;
 
   static SandboxSlots& Of(SandboxServer& server) {
-    SandboxSlots& state = server.State<SandboxSlots>();
+    const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
+    SandboxSlots& state = role ? role->State<SandboxSlots>() : server.State<SandboxSlots>();
     if (state.slots.IsEmpty()) {
       for (int slot = 1; slot <= kSlots; ++slot) state.slots.Emplace().set_index(slot);
     }

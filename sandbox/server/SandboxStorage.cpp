@@ -3,6 +3,7 @@
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
 #include "protocol/Bag.h"
+#include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxServer.h"
 
 namespace kelm {
@@ -15,7 +16,10 @@ int StackLimit(uint32_t itemId) {
 
 }  // namespace
 
-SandboxStorage& SandboxStorage::Of(SandboxServer& server) { return server.State<SandboxStorage>(); }
+SandboxStorage& SandboxStorage::Of(SandboxServer& server) {
+  const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
+  return role ? role->State<SandboxStorage>() : server.State<SandboxStorage>();
+}
 
 bool SandboxStorage::Store(SandboxServer& server, const ItemProtoInfo& item) {
   for (auto& [grid, stack] : items) {

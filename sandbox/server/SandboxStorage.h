@@ -1,4 +1,4 @@
-// The sandbox's warehouse: the stacks by grid and how many grids are open. Scripts change it through these
+// The playing role's warehouse: the stacks by grid and how many grids are open. Scripts change it through these
 // operations, which tell the client as the server would.
 #pragma once
 
@@ -17,6 +17,7 @@ class SandboxStorage {
   static constexpr int kExpansion = 5;
   static constexpr int kMaxGrids = 140;
 
+  // The playing role's own; before any role has entered, nobody's.
   static SandboxStorage& Of(SandboxServer& server);
 
   int Grids() const { return kInitialGrids + expandGrids; }

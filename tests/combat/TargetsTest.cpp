@@ -1,18 +1,26 @@
 #include "combat/ActorSkill.h"
 #include "combat/GameHelper.h"
+#include "combat/autofight/AutoFightSetMgr.h"
 #include "combat/autofight/FightHelper.h"
 #include "combat/skills/SkillData.h"
 #include "combat/skills/SkillMgr.h"
 #include "combat/targets/TargetSearch.h"
 #include "config/tables/Map.h"
 #include "engine/scene/Random.h"
+#include "features/bag/BagItem.h"
+#include "features/bag/BagLibrary.h"
+#include "features/bag/BagMgr.h"
 #include "features/camp/pk/PkMode.h"
+#include "features/settings/SettingData.h"
 #include "protocol/Attributes.h"
+#include "protocol/Bag.h"
+#include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxCombat.h"
 #include "tests/combat/skills/CastTest.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Property.h"
+#include "world/actors/things/ThingsResourceMgr.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -173,12 +181,95 @@ TEST_F(AutoFight, TheRotationSkipsWhatCoolsDown) {
   EXPECT_THAT(slots, testing::ElementsAre(0, 2, 4, 5, 0, 2));
 }
 
+// In combat a skill of process type 8 is of no use, so the attack moves on to the next free slot; with none, the
+// step ends without a cast. Out of combat the same attack strikes.
 TEST_F(AutoFight, AStepEndsWhenNoSkillIsOfUseInCombat) {
-  Me()->CurrentSelectedActorId = AddBoar({0, 0, 2})->GetActorId();
+  const uint64_t boar = AddBoar({0, 0, 2})->GetActorId();
+  Me()->CurrentSelectedActorId = boar;
   Me()->IsFightState = true;
   SkillMgr::Inst().GetSkillDB(kStrike)->processtype = 8;
   GameHelper::AutoAttack(Me(), 0);
   EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0);
+
+  Me()->IsFightState = false;
+  GameHelper::AutoAttack(Me(), 0);
+  const UseSkillReq strike = server.Expect<UseSkillReq>();
+  EXPECT_EQ(strike.skillId(), kStrike);
+  EXPECT_THAT(strike.targetCids(), testing::ElementsAre(boar));
+}
+
+// Death ends the fight, but for the player's own fight when the settings say to fight on after revival: then the
+// player walks back to where the fight began.
+TEST_F(AutoFight, DeathEndsTheFightUnlessThePlayerChoseToFightOn) {
+  FightHelper& fight = FightHelper::Inst();
+  struct Case {
+    bool intelligent;
+    bool fightOn;
+    bool goesOn;
+  };
+  for (const Case& test : {Case{false, true, false}, {true, false, false}, {true, true, true}}) {
+    SCOPED_TRACE(testing::Message() << test.intelligent << test.fightOn);
+    SettingData::Inst().reliveToAutoFight = test.fightOn;
+    Me()->CurrentSelectedActorId = AddBoar({0, 0, 20})->GetActorId();
+    test.intelligent ? fight.AutoFightIntelligence(kWolf) : fight.AutoFightNormal();
+    Me()->ToDead();
+    EXPECT_EQ(Me()->AutoFight(), test.goesOn);
+    EXPECT_EQ(fight.ReliveToAutoFight, test.goesOn);
+    const Vec3 revival = start + kRight * 8.f;
+    Me()->SetPositionMapAuto(revival.x, revival.y, revival.z, true);
+    Me()->ToReLive();
+    RunSeconds(4);
+    EXPECT_LT(Length(Flat(Me()->GetPosition() - (test.goesOn ? start : revival))), 1) << "where the player stands";
+    fight.StopPlayerAutoFight();
+    world.Clear();
+    PutBack(Me());
+    RunFrames(2);
+  }
+}
+
+// Unless the player chose to fight first, a drop within the fight area is fetched before the next blow.
+TEST_F(AutoFight, ADropGoesFirstUnlessThePlayerChoseToFightFirst) {
+  const Ref<Actor> boar = AddBoar({0, 0, 2});
+  world.DropGold(25, start + kRight * 6.f);
+  Await("the drop", [] { return !ThingsResourceMgr::Inst().DropThingsList().IsEmpty(); });
+  SettingData::Inst().pickupPriority = 1;
+  FightHelper::Inst().AutoFightIntelligence(0);
+  Me()->CurrentSelectedActorId = boar->GetActorId();
+  RunSeconds(1);
+  EXPECT_LT(Length(Flat(Me()->GetPosition() - start)), 0.5f);
+
+  SettingData::Inst().pickupPriority = 0;
+  RunSeconds(1);
+  EXPECT_GT(Me()->GetPosition().x - start.x, 1);
+}
+
+// During the player's own fight a change of the bag sells the equipment that the settings call poor, in one request.
+TEST_F(AutoFight, TheIntelligentFightSellsPoorEquipment) {
+  constexpr uint32_t kSword = 190201001;  // Of quality 3.
+  SettingData::Inst().sellEquipQuality = 3;
+  ItemProtoInfo sword;
+  sword.set_item_id(kSword);
+  sword.set_item_num(1);
+  SandboxBag::Of(server).Gain(server, sword);
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<PackageSellReq>(), 0) << "no fight, no sale";
+  const Ptr<BagItem> piece = BagMgr::Inst().GetBagItemFromID(kSword, ItemBindType::All);
+  ASSERT_TRUE(piece);
+
+  FightHelper::Inst().AutoFightIntelligence(0);
+  LetTimePass(3);
+  SandboxBag::Of(server).Gain(server, sword);
+  const PackageSellReq sale = server.Expect<PackageSellReq>();
+  List<uint32_t> sold;
+  for (const auto& one : sale.sell()) sold.Add(static_cast<uint32_t>(one.index()));
+  List<uint32_t> poor;
+  for (const Ptr<BagItem>& item : *BagMgr::Inst().EquipLibrary()) {
+    if (item->Quality() <= 3) poor.Add(static_cast<uint32_t>(item->gid));
+  }
+  EXPECT_TRUE(sold.Contains(static_cast<uint32_t>(piece->gid)));
+  EXPECT_THAT(sold, testing::UnorderedElementsAreArray(poor));
+  EXPECT_TRUE(AutoFightSetMgr::Inst().infos.Exists(
+      [](const auto& line) { return line->content.find("Sold equipment") != std::string::npos; }));
 }
 
 // The fight area holds in every mode but the task's: a target that leads the player beyond it is let go rather than

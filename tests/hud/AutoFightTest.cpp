@@ -3,6 +3,8 @@
 #include "base/Format.h"
 #include "combat/autofight/AutoFightSetMgr.h"
 #include "combat/autofight/FightHelper.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Key.h"
 #include "engine/toolkit/AlphaGroup.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/settings/SettingData.h"
@@ -36,6 +38,21 @@ TEST_F(AutoFighting, ClearsMonstersAndYieldsToASkillButtonWithoutItsWindow) {
   EXPECT_FALSE(Runs());
   EXPECT_EQ(fight.fightArea(), 60);
   EXPECT_THAT(fight.infos.First()->content, AllOf(HasSubstr("Stopped"), HasSubstr("1gold0silver5copper")));
+  // Steering takes over too.
+  player.Tap("StartAutoFight");
+  ASSERT_TRUE(Runs());
+  Input::Post(KeyEvent{Key('w'), true});
+  RunFrames(3);
+  Input::Post(KeyEvent{Key('w'), false});
+  RunFrames(2);
+  EXPECT_FALSE(Runs());
+  Hero()->CurrentSelectedActorId = AddBoar({0, 0, 3})->GetActorId();
+  FightHelper::Inst().AutoFightNormal();
+  Input::Post(KeyEvent{Key('w'), true});
+  RunFrames(3);
+  Input::Post(KeyEvent{Key('w'), false});
+  RunFrames(2);
+  EXPECT_FALSE(Hero()->AutoFight());
 }
 
 // The boar stands inside a house, beyond reach from its walls: once the player stands at the nearest wall, every

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "combat/autofight/BottleSetData.h"
+#include "combat/autofight/FightHelper.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Item.h"
 #include "engine/platform/Key.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
+#include "features/settings/SettingData.h"
 #include "hud/bottles/QuickBottleItem.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
@@ -18,6 +20,8 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 
 namespace kelm {
 namespace {
@@ -62,6 +66,31 @@ TEST_F(QuickPotions, TheSlotTakesTheFirstChosenPotionThatTheBagHoldsAndDrinksIt)
   EXPECT_EQ(Count(1), "19");
   EXPECT_TRUE(Slot(1)->RequireChild("Mask")->IsActiveSelf()) << "the draught cools down";
   EXPECT_TRUE(RunUntil([&] { return !Slot(1)->RequireChild("Mask")->IsActiveSelf(); }, 4));
+}
+
+// The player's own fight drinks from the health slot once a second while health is at most the mark, but not once the
+// player has died.
+TEST_F(QuickPotions, TheIntelligentFightDrinksBelowTheMarkWhileAlive) {
+  FightHelper& fight = FightHelper::Inst();
+  Choose(BottleSetData::HPKey, Format("{0}", kHealing));
+  RunSeconds(1.5f);
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0) << "no fight, no draught";
+
+  SettingData::Inst().reliveToAutoFight = true;
+  SettingData::Inst().recoveryHPvalue = 0.3f;
+  fight.AutoFightIntelligence(0);
+  const auto use = server.Expect<PackageUseReq>();
+  EXPECT_EQ(use.index(), static_cast<int>(BagMgr::Inst().GetBagItemFromID(kHealing, ItemBindType::All)->gid));
+  server.Settle();
+
+  // Once the draught has cooled down, the player falls.
+  LetTimePass(5);
+  SandboxWorld::Of(server).SetPlayerHealth(0);
+  ASSERT_TRUE(RunUntil([] { return GameData::player()->IsDead(); }, 2));
+  ASSERT_TRUE(fight.InIntelligenceFight());
+  server.ForgetRequests();
+  RunSeconds(2.5f);
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0) << "the dead do not drink";
 }
 
 TEST_F(QuickPotions, TheKeysDrinkHealthAndManaThoughTheManaSlotComesFirst) {

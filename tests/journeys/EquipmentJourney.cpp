@@ -72,7 +72,7 @@ JOURNEY(InWorld, Equipment) {
   EXPECT_FALSE(player.CanTap("Wear"));
   // And the warrior's figure holds it.
   Await("the iron sword in the figure's hand",
-        [&] { return GameData::playerProperty()->resWeapon == "Model/weapon/mace"; });
+        [&] { return GameData::playerProperty()->resWeapon == "Model/weapon/iron_sword"; });
 
   // The equipment window opens on the bag page, with the militia's sword in its list beside the gear worn.
   player.Open(WinID::Equip);

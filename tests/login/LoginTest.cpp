@@ -3,6 +3,7 @@
 
 #include "base/Files.h"
 #include "base/Text.h"
+#include "config/tables/Msg.h"
 #include "core/GlobalSettings.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
@@ -115,6 +116,10 @@ TEST_F(Login, TheQueueOutlastsTheTimeOut) {
   LetTimePass(25);
   EXPECT_EQ(places, List({7u}));
   EXPECT_EQ(player.Alert(), "");
+  // A place of nought says nothing of a queue.
+  server.Push(ServerToClientQueue_RSP{});
+  RunFrames(3);
+  EXPECT_EQ(places, List({7u}));
 
   server.Push(WithReturnCode<ServerToClientQueue_RSP>(RET_LOGIN_QUEUE_ENOUGHT_NUM));
   AwaitAlert("full");
@@ -136,6 +141,24 @@ TEST_F(Login, ARefusedNameOrEntryCanBeTriedAgain) {
   login.RequestCreateRole("Brynn", 2, 2);
   Await("the world", IsInWorld);
   EXPECT_EQ(login.GetLastSelRoleId(), Account().roles.Last()->info.playerId());
+}
+
+// A taken name is told by its row, or by its bare code; an entry before the server opens says when it does, and its OK
+// leads back to the login.
+TEST_F(Login, ATakenNameAndAServerNotYetOpenAreToldInTheirOwnWords) {
+  Role();
+  ChooseServer();
+  ConfigMgr::Inst().MsgError.Clear();
+  login.RequestCreateRole(kRoleName, 2, 2);
+  AwaitAlert("error:104");
+  EXPECT_FALSE(IsBusy());
+
+  CenterToClientEnterRsp early;
+  early.set_result(static_cast<int>(RET_NOT_OPEN_TIME));
+  server.Push(early);
+  Await("the opening time", [&] { return player.Sees("This server opens on"); });
+  player.Tap("OK");
+  Await("the login scene", IsAtLoginScene);
 }
 
 TEST_F(Login, ARoleIsDeletedAndRestored) {

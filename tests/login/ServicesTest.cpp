@@ -210,6 +210,13 @@ TEST_F(InWorld, TheBalancePaysFirstAndALostConfirmationIsSentAgain) {
   EXPECT_EQ(server.Expect<GamePayOrderReq>().productId(), "gems60");
   server.Reply(order);
   EXPECT_EQ(server.Expect<GamePayReq>().myoder(), "o1");
+  // A refusal in the server's own words shows them.
+  GamePayOrderRsp refused;
+  refused.set_retCode(1);
+  refused.set_retMsg("The store is closed tonight.");
+  server.Push(refused);
+  RunFrames(3);
+  EXPECT_EQ(player.Alert(), "The store is closed tonight.");
 
   SDKService& store = SDKService::Instance();
   store.OnPayCallback(R"({"result":"success","myorder":"o2","productid":"gems60"}junk)");

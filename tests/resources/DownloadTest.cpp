@@ -247,6 +247,38 @@ TEST_F(Downloads, LaterPrioritiesComeInTheBackgroundAndShareTransfersWithLoads) 
   EXPECT_EQ(std::ranges::count(TakeDownloads(), later.md5 + ".zip"), 3);
 }
 
+// A stalled bundle holds one of the update's two transfers; the next bundle comes through the other. The listener
+// hears of progress only when some has been made.
+TEST_F(Downloads, AnUpdateFetchesTwoAtOnceAndTellsOnlyOfGrowth) {
+  struct Listener : download_listener {
+    void on_progress(float value) override {
+      download_listener::on_progress(value);
+      told.Add(value);
+    }
+    List<float> told;
+  };
+  Install();
+  const ab_infile slow = Put("Slow.txt", kLongText);
+  const ab_infile quick = Put("Quick.txt", "quick");
+  Publish();
+  HttpStream::readTimeout = 400ms;
+  http.Inject(slow.md5, HttpFault::Stalled);
+  ASSERT_EQ(CheckVersion(), none);
+  const auto listener = New<Listener>();
+  listener->schedule = Schedule::download;
+  std::optional<errcode> end;
+  Bundles().updates([&](float, bool complete, errcode error) { end = complete ? std::optional(error) : end; }, 10,
+                    listener);
+  EXPECT_TRUE(RunUntilReally([&] { return fs::exists(CachePath(quick)); }, 0.3f));
+  ASSERT_TRUE(RunUntilReally([&] { return end.has_value(); }));
+  EXPECT_EQ(end, load_file_failed);
+  ASSERT_FALSE(listener->told.IsEmpty());
+  for (int i = 1; i < listener->told.Count(); ++i) EXPECT_GT(listener->told[i], listener->told[i - 1]) << i;
+  http.ClearFaults();
+  HttpStream::readTimeout = 40s;
+  TakeErrors();
+}
+
 TEST_F(Downloads, TwoNamesForTheSameBytesDoNotSpoilEachOther) {
   Install();
   ab_infile twin = Put("Twin.txt", kLongText);

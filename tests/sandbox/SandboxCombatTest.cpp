@@ -1,7 +1,10 @@
 #include "config/tables/Equip.h"
+#include "protocol/Attributes.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxCombat.h"
 #include "tests/support/InWorld.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
@@ -10,6 +13,7 @@ using Kind = SandboxCreature::Kind;
 
 constexpr int kWolf = 150100002;
 constexpr int kStrike = 290000111;
+constexpr int kBite = 290000901;
 constexpr int kWarrior = 1;
 constexpr uint32_t kMilitiaSword = 190101001;
 
@@ -67,6 +71,22 @@ TEST_F(Spoils, MonstersLeaveEachPieceThatTheRoleCanWearAndLacksOnce) {
   }
   EXPECT_THAT(spoils, testing::UnorderedElementsAreArray(lacking));
   EXPECT_TRUE(KillAWolf().IsEmpty());
+}
+
+// A bitten role gets its health back once nothing fights it, a little every few seconds.
+TEST_F(InWorld, HealthComesBackOutOfAFight) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.Clear();
+  const auto wolf = world.AddMonster(kWolf, world.PlayerPosition() + Vec3(2, 0, 0));
+  const auto full = world.PlayerAttribute(PlayerAttr::P_MAX_HP);
+  SandboxCombat::Of(server).Cast(wolf, kBite, world.PlayerId());
+  RunSeconds(1);
+  const auto bitten = world.PlayerAttribute(PlayerAttr::P_HP);
+  ASSERT_LT(bitten, full);
+  world.Remove(wolf);
+  RunSeconds(6);
+  EXPECT_GT(GameData::playerProperty()->GetAttr(PlayerAttr::P_HP), bitten) << "the client sees it come back";
+  EXPECT_TRUE(RunUntil([&] { return world.PlayerAttribute(PlayerAttr::P_HP) == full; }, 120));
 }
 
 }  // namespace

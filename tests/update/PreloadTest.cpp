@@ -1,9 +1,13 @@
+#include "config/tables/Skill.h"
 #include "resources/ResMgr.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/Resources.h"
+#include "update/preload/DefaultLogic.h"
 #include "update/preload/PreLoad.h"
 #include "update/preload/PrefabLoad.h"
 #include "update/preload/ResLoadLsnMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
@@ -33,6 +37,34 @@ TEST_F(Preloading, TheLoadingScreenWaitsForTheSharedObjects) {
   EXPECT_FALSE(awaited.isLoaded());
   awaited.RemovePath(kCrate);
   EXPECT_TRUE(awaited.isLoaded());
+}
+
+// The bar fills by weight out of forty, whatever else is awaited.
+TEST_F(Preloading, TheBarCountsEachArrivalByItsWeightOutOfForty) {
+  ResLoadLsnMgr& awaited = ResLoadLsnMgr::Inst();
+  awaited.AddResPath(kCrate, 8);
+  awaited.AddResPath("Scene/Props/never-asked-for");
+  LoadAndWait(kCrate);
+  EXPECT_FALSE(awaited.isLoaded());
+  EXPECT_FLOAT_EQ(awaited.progress(), 8.0f / 40);
+}
+
+TEST_F(Preloading, ThePlaceholderIsRenamedAndOnlyThePlayersEffectsStay) {
+  DefaultLogic& logic = DefaultLogic::Inst();
+  logic.init();
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(ResMgr::Inst().m_unknown); }));
+  EXPECT_TRUE(ResMgr::Inst().m_unknown->Name().starts_with("default"));
+  EXPECT_FALSE(ResMgr::Inst().m_unknown->IsActiveSelf());
+
+  constexpr char kOwn[] = "Effect/Player/own-strike";
+  constexpr char kBorrowed[] = "Effect/Monster/borrowed-bite";
+  const int profession = static_cast<int>(GameData::Inst().m_playerProperty->prof());
+  ConfigMgr::Inst().SkillDisplay.Put({.id = 77, .atkeffect = {kBorrowed, kOwn}});
+  ConfigMgr::Inst().SkillSkill.Put({.skillID = 77, .profession = profession, .skillResources = 77});
+  logic.loadMemResCache(true);
+  EXPECT_TRUE(ResMgr::Inst().getLoadData(kOwn));
+  EXPECT_FALSE(ResMgr::Inst().getLoadData(kBorrowed));
+  TakeErrors();
 }
 
 TEST_F(Preloading, AResidentTemplateOutlivesTheCachesButIsNotTakenFromItsUser) {

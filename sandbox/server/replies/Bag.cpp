@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "base/Text.h"
+#include "config/tables/Attribute.h"
 #include "config/tables/Equip.h"
+#include "core/utility/Attributes.h"
 #include "config/tables/Item.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
@@ -183,6 +185,20 @@ ANSWER(PackageCoolReq) {
   client.Send(reply);
 }
 
+// The role's fight value: the bare role's, and what each worn piece's attributes are worth.
+void SendFightPower(SandboxServer& server) {
+  double worth = 0;
+  for (const auto& [slot, piece] : SandboxBag::Of(server).worn) {
+    for (const Attr& attribute : piece.baseattr()) {
+      const int row = Utility::GetAttrIdByConfigId(static_cast<int>(attribute.AttrNum()));
+      if (const auto config = ConfigMgr::GetAttributeAttributeCfg(row)) worth += attribute.Attrvalue() * config->powerAmend;
+    }
+  }
+  const auto power = SandboxRole::kBareFightPower + static_cast<uint32_t>(std::max(worth, 0.0));
+  SandboxWorld& world = SandboxWorld::Of(server);
+  if (world.PlayerAttribute(PlayerAttr::P_FIGHT_POWER) != power) world.SetPlayerAttribute(PlayerAttr::P_FIGHT_POWER, power);
+}
+
 // Puts on the piece at a bag place; what was worn in the slot takes that place. The reply to a single dress goes out
 // before the piece leaves the bag; the one-key dress has no reply of its own, only the updates.
 // The weapon in the player's hand, for everybody to see; 0 is the profession's own.
@@ -222,6 +238,7 @@ bool Dress(SandboxServer& server, SandboxPeer& client, int index, int pos, int e
   client.Send(update);
   // A weapon in hand is seen by everybody.
   if (slot == kWeaponPosition) ShowWeapon(server, piece.item_id());
+  SendFightPower(server);
   return true;
 }
 
@@ -278,6 +295,7 @@ ANSWER(PlayerEquipUndressReq) {
   gone.set_item_num(0);
   gone.set_index(request.pos());
   client.Send(update);
+  SendFightPower(server);
 }
 
 }  // namespace

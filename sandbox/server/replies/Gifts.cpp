@@ -3,6 +3,7 @@
 #include "config/tables/Item.h"
 #include "protocol/ReturnCodes.h"
 #include "protocol/Trade.h"
+#include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/Script.h"
 
@@ -24,7 +25,7 @@ void Refuse(SandboxPeer& client, ERetCode code) {
 
 ANSWER(PackageHandselReq) {
   SandboxBag& bag = SandboxBag::Of(server);
-  Gifts& gifts = server.State<Gifts>();
+  Gifts& gifts = server.State<Accounts>().Playing().State<Gifts>();
   const auto found = bag.items.find(static_cast<int>(request.item_idx()));
   if (found == bag.items.end()) return Refuse(client, ERetCode::RET_PACKAGE_ITEM_NOT_EXITS);
   const auto limit = ConfigMgr::GetConstantConstantCfg(kConstGiftsADay);

@@ -123,6 +123,24 @@ TEST_F(Skills, ABarrageWithTooFewPointsEnds) {
   Finish(skill);
 }
 
+// Each point is an angle from the caster's facing, a distance and a radius; its burst stands there.
+TEST_F(Skills, EruptionsBurstAtEachOfTheirPoints) {
+  constexpr int kEruptions = kSamples + SkillProcess::Points;
+  SkillMgr::Inst().GetSkillDB(kEruptions)->rangetypevalues = {0, 4, 1, 90, 3, 1};
+  const Ref<ISkill> skill = CastAt(kEruptions, Me(), {AddBoar({0, 0, 4})});
+  const auto bursts = [] {
+    return EffectMgr::Inst().GetListUI<Effect>().Where(
+        [](const Ref<Effect>& one) { return one->loadPath() == "Effect/Common/Blast"; });
+  };
+  ASSERT_TRUE(RunUntil([&] { return bursts().Count() == 2; }, 2));
+  List<float> distances;
+  for (const Ref<Effect>& burst : bursts()) distances.Add(Length(Flat(burst->GetPosition() - start)));
+  distances.Sort([](float a, float b) { return a < b; });
+  EXPECT_NEAR(distances[0], 3, 0.05f);
+  EXPECT_NEAR(distances[1], 4, 0.05f);
+  Finish(skill);
+}
+
 TEST_F(Skills, AHookWithoutItsModelStillCatchesAndReleasesTheCaster) {
   const Ref<Actor> boar = AddBoar({0, 0, 5});
   SkillMgr::Inst().GetSkillDB(kSamples + SkillProcess::Hook)->flyeffect = "Effect/Common/Fireball";

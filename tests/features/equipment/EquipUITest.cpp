@@ -8,7 +8,10 @@
 #include "features/equipment/EquipSlotLibrary.h"
 #include "tests/features/equipment/EquipmentRows.h"
 #include "tests/support/InterfaceTest.h"
+#include "tests/support/Resources.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/models/UIModelItemUI.h"
+#include "ui/framework/models/UIModelToTextureMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -22,7 +25,12 @@ constexpr int kDecomposeUnlock = 640109005;
 
 class EquipWindow : public InterfaceTest {
  protected:
-  EquipWindow() { EquipmentRows::Put(); }
+  EquipWindow() {
+    EquipmentRows::Put();
+    // The bag page shows the figure among the worn pieces, in one of these.
+    const auto cameras = As<Node>(LoadAndWait(std::string(UIModelToTextureMgr::kTemplatePath)));
+    UIModelToTextureMgr::Inst().InitData(cameras->GetComponent<UIModelToTextureObj>());
+  }
 
   void Open(EEquipType page, const Ptr<EquipItem>& piece = nullptr) {
     const auto param = New<EquipWinparam>();

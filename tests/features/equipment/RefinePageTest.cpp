@@ -114,7 +114,9 @@ TEST_F(RefinePage, APieceUsedUpLeavesTheList) {
                                     ->GetComponentInChildren<EquipRealRefineUI>()
                                     ->GetNode()
                                     ->GetComponentInChildren<EquipListUI>();
-  ASSERT_EQ(list->Shown()->GetItemCount(), 2);
+  // The two swords, beside the starting pieces.
+  const int listed = list->Shown()->GetItemCount();
+  ASSERT_GE(listed, 2);
 
   player.Tap(player.Find("refineToggleBtn")->Child(1));
   player.Tap("equipSelBtn");
@@ -125,7 +127,7 @@ TEST_F(RefinePage, APieceUsedUpLeavesTheList) {
   server.Settle();
   Await("the inherited level", [&] { return target->refinelev == 1; });
   player.Settle();
-  EXPECT_EQ(list->Shown()->GetItemCount(), 1);
+  EXPECT_EQ(list->Shown()->GetItemCount(), listed - 1);
   EXPECT_FALSE(list->Shown()->mList.Exists(
       [](const Ptr<BagItem>& piece) { return BagMgr::Inst().EquipLibrary()->GetItemIndex(piece) < 0; }));
 }

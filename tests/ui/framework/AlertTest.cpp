@@ -70,6 +70,28 @@ TEST_F(Alerts, OnlyTheLatestDialogIsAnswered) {
   EXPECT_EQ(player.Alert(), "");
 }
 
+// Callers tap by caption, so only the places tell a swapped pair.
+TEST_F(Alerts, EachPairOfAnswersStandsInItsOrder) {
+  using enum AlertReturnType;
+  struct Case {
+    AlertType type;
+    const char* left;
+    const char* right;
+    AlertReturnType leftAnswer;
+  };
+  for (const Case& pair : {Case{AlertType::OKANDCANCEL, "OK", "Cancel", OK},
+                           {AlertType::CANCELANDOK, "Cancel", "OK", CANCEL},
+                           {AlertType::CANCELPAY, "Cancel", "Pay", CANCEL},
+                           {AlertType::NOANDYES, "No", "Yes", NO},
+                           {AlertType::YESANDNO, "Yes", "No", YES}}) {
+    alerts.Show(pair.type, "Which?", record);
+    player.Settle();
+    EXPECT_LT(player.Find(pair.left)->Position().x, player.Find(pair.right)->Position().x) << pair.left;
+    player.Tap(pair.left);
+    EXPECT_EQ(answers.back(), pair.leftAnswer) << pair.left;
+  }
+}
+
 TEST_F(Alerts, AnInsistentDialogOutlastsOthersAndItsCloseButtonGivesNoAnswer) {
   alerts.Show(AlertReturnType::OK, AlertReturnType::NONE, 100222, record, true, false);
   player.Settle();
@@ -154,6 +176,9 @@ TEST_F(Alerts, MissingMoneyIsToldByItsKind) {
   EXPECT_THAT(player.Texts(WinID::Msg), ElementsAre(HasSubstr("enough gold")));
   alerts.ShowMoneyNoEnough(2);
   EXPECT_THAT(player.Alert(), HasSubstr("/ig998"));
+  player.Tap("Cancel");
+  alerts.ShowMoneyNoEnough(3);
+  EXPECT_THAT(player.Alert(), HasSubstr("/ig992"));
   player.Shot("alerts/money");
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "config/tables/Npc.h"
 #include "tests/support/Walking.h"
+#include "world/actors/ActorLogicState.h"
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
 #include "world/actors/movement/MoveByMap.h"
@@ -118,7 +120,11 @@ TEST_F(Movement, ARollOutlastsAPlainStopAndCoolsDown) {
   EXPECT_TRUE(hero->CanRockerMove(false));
   EXPECT_FALSE(hero->TryRoll());
   LetTimePass(6);
+  // Walking backwards, the roll goes backwards too.
+  Steer(State::Back, -kEast);
+  Reports();
   EXPECT_TRUE(hero->TryRoll());
+  EXPECT_EQ(hero->GetCurrentState(), enumActorState::ROLL_BACK);
 }
 
 TEST_F(Movement, WalkingBackwardsIsPossibleAroundTheSouth) {
@@ -127,6 +133,31 @@ TEST_F(Movement, WalkingBackwardsIsPossibleAroundTheSouth) {
   EXPECT_FALSE(hero->canMoveBack(HeadingDirection(120)));
   hero->SetDirector(HeadingDirection(10));
   EXPECT_TRUE(hero->canMoveBack(HeadingDirection(-10)));
+}
+
+// A mover outlives no state: an actor that has fallen idle by other means loses its walk at the next step.
+TEST_F(Movement, AnActorThatFallsIdleLosesItsWalk) {
+  ASSERT_TRUE(moves.Map_Search(kRoad + Vec3(8, 0, 0), hero));
+  RunFrames(3);
+  hero->GetLogicState()->SetLogicState(enumActorLogicState::Move, false);
+  hero->ToIdle();
+  RunFrames(2);
+  EXPECT_FALSE(moves.GetMove(hero));
+  const float stoppedAt = Travelled();
+  RunSeconds(1);
+  EXPECT_NEAR(Travelled(), stoppedAt, 0.01f);
+}
+
+// A joystick move that takes over from a path keeps the path's end, and a pause turns the walker to it.
+TEST_F(Movement, AMoveThatTakesOverKeepsTheOldEnd) {
+  const Ref<Actor> other = Meet(world.AddPlayer("Wren", 2, 2, kRoad));
+  const Vec3 north = kRoad + Vec3(0, 0, 8);
+  ASSERT_TRUE(moves.Map_SetMoveData({kRoad, north}, other));
+  moves.Rocker_SetMoveData(other, kEast, State::Forward, kRoad);
+  EXPECT_TRUE(moves.GetMove(other)->isLastMove);
+  moves.SleepActorMove(other, 0.2f);
+  RunSeconds(0.5f);
+  EXPECT_GT(other->GetForwad().z, 0.9f);
 }
 
 TEST_F(Movement, ADashReportsAsItGoesAndCallsBackOnceHoweverItEnds) {
@@ -188,6 +219,18 @@ TEST_F(Movement, AnNpcGreetsThoseWhoComeNearButNotAgainAtOnce) {
   StepTo(kRoad + Vec3(6, 0, 0));
   EXPECT_EQ(elder->GetCurrentState(), enumActorState::NEAR);
   ASSERT_TRUE(RunUntil([&] { return elder->GetCurrentState() == enumActorState::IDLE; }, 5));
+  StepTo(kRoad + Vec3(6, 0, 0));
+  EXPECT_EQ(elder->GetCurrentState(), enumActorState::IDLE);
+  // Six seconds after the last greeting it greets again, but only those of its own camp.
+  LetTimePass(6);
+  StepTo(kRoad);
+  StepTo(kRoad + Vec3(6, 0, 0));
+  EXPECT_EQ(elder->GetCurrentState(), enumActorState::NEAR);
+  ASSERT_TRUE(RunUntil([&] { return elder->GetCurrentState() == enumActorState::IDLE; }, 5));
+  ConfigMgr::GetNpcNpcCfg(kElder)->npcCamp = 2;
+  GameData::playerProperty()->set_campID(1);
+  LetTimePass(6);
+  StepTo(kRoad);
   StepTo(kRoad + Vec3(6, 0, 0));
   EXPECT_EQ(elder->GetCurrentState(), enumActorState::IDLE);
 }

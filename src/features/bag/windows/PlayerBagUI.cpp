@@ -5,6 +5,8 @@
 #include "features/bag/BagShowParam.h"
 #include "features/bag/windows/PlayerDetailsInfoUI.h"
 #include "ui/framework/UIMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 
@@ -19,6 +21,7 @@ void PlayerBagUI::InitData(int tabIndex, BagShowType type) {
   param->viewLength = bagview;
   // The panel around it is laid out first.
   GameTimer::Inst().AddCallBack({this, &PlayerBagUI::OpenList}, 1);
+  if (m_detail) m_detail->InitData(GameData::playerProperty(), true, true);
 }
 
 void PlayerBagUI::OpenList() { UIMgr::Inst().Open(WinID::BagShow, param); }

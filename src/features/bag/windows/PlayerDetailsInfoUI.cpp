@@ -311,8 +311,11 @@ void PlayerDetailsInfoUI::OnDressState(const Any& type) {
   if (const auto kind = As<int>(type)) JumpTo(static_cast<Kind>(*kind));
 }
 
+// The worn pieces change after the answer to a dress, and "Wear best" has no answer at all, so the normal tab
+// follows the changes themselves, or it would show what was worn before.
 void PlayerDetailsInfoUI::OnEquipUpdate(const Any&) {
-  if (CurrentWorkEquipmentType == Kind::GEquip) JumpTo(Kind::GEquip);
+  if (CurrentWorkEquipmentType == Kind::GEquip) return JumpTo(Kind::GEquip);
+  if (CurrentWorkEquipmentType == Kind::NEquip && m_PlayerProperty) RefreshWorn();
 }
 
 void PlayerDetailsInfoUI::OnInfoUpdate(const Any&) {

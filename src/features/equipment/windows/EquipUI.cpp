@@ -100,12 +100,7 @@ void EquipUI::ReShow() {
 void EquipUI::btnGroup_OnChange(const Ref<ToggleGroup>& group) {
   const int index = group->SelectedIndex();
   if (!contentObjs.HasIndex(index)) return;
-  if (index == kBagPage) {
-    if (const auto page = bag->GetComponent<PlayerBagUI>()) {
-      page->InitData(kBagTab, BagShowType::Equip);
-      if (const auto details = page->detail()) details->ShowTabs(FashionData::EquipmentType::NEquip);
-    }
-  } else if (!Utility::IsOpenSystem(kUnlocks[index], true)) {
+  if (index != kBagPage && !Utility::IsOpenSystem(kUnlocks[index], true)) {
     btnGroup->changed -= {this, &EquipUI::btnGroup_OnChange};
     btnGroup->SetSelectedIndex(lastIndex);
     btnGroup->changed += {this, &EquipUI::btnGroup_OnChange};
@@ -114,6 +109,12 @@ void EquipUI::btnGroup_OnChange(const Ref<ToggleGroup>& group) {
   for (const Ref<Node>& page : contentObjs) page->SetActive(false);
   contentObjs[index]->SetActive(true);
   lastIndex = index;
+  // The bag page is filled once it is shown: a hidden worn-equipment panel can show no figure.
+  if (index != kBagPage) return;
+  if (const auto page = bag->GetComponent<PlayerBagUI>()) {
+    page->InitData(kBagTab, BagShowType::Equip);
+    if (const auto details = page->detail()) details->ShowTabs(FashionData::EquipmentType::NEquip);
+  }
 }
 
 }  // namespace kelm

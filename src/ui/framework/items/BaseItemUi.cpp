@@ -45,6 +45,8 @@ COMPONENT(BaseItemUi, CommonItemUi, FIELDS(fixedShow, fixedOffset, numAddTxt, is
           OPTIONAL(levelObj, qualityObj, nameObj, numObj, descObj, m_WillDressIcon, vocationObj, bindObj));
 
 void BaseItemUi::BindData(const Any& data) {
+  // A cell is reused for another item, which may well be usable.
+  SetMaskRed(false);
   CommonItemUi::BindData(data);
   mItem = As<BagItem>(data);
   const bool filled = mItem && !As<LockedBagItem>(mItem);

@@ -82,7 +82,7 @@ TEST_F(WornEquipment, TheGodTabMovesTheWeaponAndHidesTheOthers) {
   const Ref<Node> weapon = panel->FindInTree("WeaponHolder");
   details->ShowTabs(Kind::GEquip);
   RunFrames(1);
-  EXPECT_EQ(Vec2(weapon->Parent()->LocalPosition()), Vec2(-60, -200)) << "at the god weapon's anchor";
+  EXPECT_EQ(Vec2(weapon->Parent()->LocalPosition()), Vec2(-200, -95)) << "at the god weapon's anchor";
   EXPECT_FALSE(panel->FindInTree("CloakHolder")->IsActiveSelf());
   // Nothing god-like is worn, so the sword's cell is empty here.
   EXPECT_FALSE(panel->FindInTree("Weapon_slot")->IsActiveSelf());

@@ -1,0 +1,97 @@
+#include "sandbox/server/SandboxProgress.h"
+
+#include "base/Text.h"
+#include "config/tables/Monster.h"
+#include "config/tables/Role.h"
+#include "protocol/Attributes.h"
+#include "protocol/Combat.h"
+#include "protocol/World.h"
+#include "sandbox/server/Accounts.h"
+#include "sandbox/server/SandboxServer.h"
+
+namespace kelm {
+namespace {
+
+using enum PlayerAttr;
+
+constexpr uint32_t kExperiencePerMonsterLevel = 10;
+// Kills count in the statistics of the automatic fight.
+constexpr uint32_t kFightExperience = 1;
+// What each level adds to the role's health and mana.
+constexpr uint32_t kHealthPerLevel = 40;
+constexpr uint32_t kManaPerLevel = 15;
+
+// 0 for the last level, which has no row.
+uint32_t ExperienceOfLevel(uint32_t level) {
+  const auto row = ConfigMgr::GetRoleExpCfg(static_cast<int>(level));
+  return row ? static_cast<uint32_t>(std::max(row->exp, 0)) : 0;
+}
+
+Attr MakeAttr(PlayerAttr number, uint32_t value) {
+  Attr attr;
+  attr.set_AttrNum(static_cast<uint32_t>(number));
+  attr.set_Attrvalue(value);
+  return attr;
+}
+
+}  // namespace
+
+void SandboxProgress::GainExperience(SandboxServer& server, uint32_t amount) {
+  if (amount == 0) return;
+  SandboxRole& role = server.State<Accounts>().Playing();
+  const Ptr<SandboxPeer> client = server.Peer();
+  if (client) {
+    NoticeShowExpRsp notice;
+    notice.set_baseExp(amount);
+    notice.set_otherExp(0);
+    notice.set_expType(kFightExperience);
+    client->Send(notice);
+  }
+
+  uint32_t level = std::max(role.Attribute(P_LEVEL), 1u);
+  uint64_t experience = uint64_t{role.Attribute(P_EXP)} + amount;
+  List<uint32_t> reached;
+  for (uint32_t full = ExperienceOfLevel(level); full > 0 && ExperienceOfLevel(level + 1) > 0 && experience >= full;
+       full = ExperienceOfLevel(level)) {
+    experience -= full;
+    reached.Add(++level);
+  }
+  // At the last level the bar stays full.
+  const uint32_t full = ExperienceOfLevel(level);
+  if (full > 0 && ExperienceOfLevel(level + 1) == 0) experience = std::min<uint64_t>(experience, full);
+
+  SynAttrsToSingleClient sync;
+  sync.set_cid(role.info.playerId());
+  const auto set = [&](PlayerAttr attribute, uint32_t value) {
+    role.SetAttribute(attribute, value);
+    sync.creatureAttrs().Add(MakeAttr(attribute, value));
+  };
+  if (!reached.IsEmpty()) {
+    const uint32_t levels = static_cast<uint32_t>(reached.Count());
+    set(P_LEVEL, level);
+    set(P_MAX_HP, role.Attribute(P_MAX_HP) + kHealthPerLevel * levels);
+    set(P_MAX_MP, role.Attribute(P_MAX_MP) + kManaPerLevel * levels);
+    // A new level heals.
+    set(P_HP, role.Attribute(P_MAX_HP));
+    set(P_MP, role.Attribute(P_MAX_MP));
+  }
+  set(P_EXPMAX, full);
+  set(P_EXP, static_cast<uint32_t>(experience));
+  if (!client) return;
+  client->Send(sync);
+  for (const uint32_t reachedLevel : reached) {
+    CreaturesLevUp levelUp;
+    levelUp.set_cid(role.info.playerId());
+    levelUp.set_level(reachedLevel);
+    client->Send(levelUp);
+  }
+}
+
+uint32_t SandboxProgress::ExperienceOfMonster(int configId) {
+  const auto row = ConfigMgr::GetMonsterMonsterCfg(configId);
+  if (!row) return 0;
+  if (const auto own = ParseInt(row->exp); own && *own > 0) return static_cast<uint32_t>(*own);
+  return kExperiencePerMonsterLevel * static_cast<uint32_t>(std::max(row->monsterLV, 1));
+}
+
+}  // namespace kelm

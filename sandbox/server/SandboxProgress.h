@@ -1,0 +1,22 @@
+// How the playing role grows: experience, and the levels that it reaches. Each change is told to the client as the
+// server would: a notice of the gain, the role's new attributes, and at each new level a level-up.
+//
+//   SandboxProgress::GainExperience(server, 40);
+#pragma once
+
+#include <cstdint>
+
+namespace kelm {
+
+class SandboxServer;
+
+class SandboxProgress {
+ public:
+  // Experience for a kill, a task or a gift. Past the experience of its level the role rises, as often as it has
+  // enough, and stops at the last level of the experience table.
+  static void GainExperience(SandboxServer& server, uint32_t amount);
+  // What a monster of that row gives for its kill: the row's own figure, else a little for each of its levels.
+  static uint32_t ExperienceOfMonster(int configId);
+};
+
+}  // namespace kelm

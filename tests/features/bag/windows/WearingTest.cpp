@@ -1,0 +1,114 @@
+// What is put on shows at once: in the slots of the open bag, in the bag's list, in the figure's hand and in the
+// world, whether by "Wear best" or by wearing one piece over another.
+#include <gmock/gmock.h>
+
+#include "engine/scene/Node.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/bag/BagItem.h"
+#include "features/bag/BagMgr.h"
+#include "features/bag/windows/PlayerDetailsInfoUI.h"
+#include "features/bag/windows/UIPackage.h"
+#include "protocol/Attributes.h"
+#include "protocol/Enums.h"
+#include "sandbox/server/SandboxBag.h"
+#include "tests/support/InWorld.h"
+#include "ui/framework/items/BaseItemUi.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
+#include "world/actors/PlayerProperty.h"
+#include "world/presentation/DisplayObject.h"
+#include "world/presentation/model/ActorRes.h"
+
+namespace kelm {
+namespace {
+
+using ProtoBuf::EEquipPos;
+
+constexpr int kMilitiaSword = 190101001;
+constexpr int kJerkin = 190101002;
+constexpr int kIronSword = 190201001;
+
+class Wearing : public InWorld {
+ protected:
+  Ref<PlayerDetailsInfoUI> Details() {
+    return player.Window<UIPackage>(WinID::Package)->GetNode()->GetComponentInChildren<PlayerDetailsInfoUI>();
+  }
+  // The piece that a slot's cell shows, or 0 while it shows its "+".
+  int InSlot(std::string_view cellName) {
+    player.Settle();
+    const Ref<Node> cell = Details()->GetNode()->FindInTree(cellName);
+    const Ref<BaseItemUi> slot = cell ? cell->GetComponent<BaseItemUi>() : nullptr;
+    return slot && cell->IsActiveInHierarchy() && slot->mItem ? slot->mItem->id() : 0;
+  }
+  // The quality border that a slot's cell shows.
+  std::string BorderOf(std::string_view cellName) {
+    const Ref<BaseItemUi> slot = Details()->GetNode()->FindInTree(cellName)->GetComponent<BaseItemUi>();
+    return slot->qualityObj ? slot->qualityObj->SpriteName() : std::string();
+  }
+  // The model in the hand of the hero in the world, or an empty path.
+  static std::string InHand() {
+    const Ref<DisplayObject> weapon = ActorMgr::Inst().GetPlayerMain()->GetRes()->GetActorAsset(enumActorPos::WEAPON_R);
+    return weapon && weapon->loadGameObject() ? weapon->loadPath() : std::string();
+  }
+};
+
+TEST_F(Wearing, WearBestFillsTheSlotsOfTheOpenBag) {
+  player.Open(WinID::Package);
+  Await("the bag's list", [&] { return player.CanTap("Wear best"); });
+  ASSERT_EQ(InSlot("Weapon_slot"), 0);
+  player.Tap("Wear best");
+  server.Settle();
+  EXPECT_EQ(InSlot("Weapon_slot"), kMilitiaSword);
+  EXPECT_EQ(InSlot("Clothes_slot"), kJerkin);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kMilitiaSword), 0);
+  EXPECT_GT(GameData::playerProperty()->GetAttr(ProtoBuf::PlayerAttr::P_FIGHT_POWER), 120u) << "what is worn counts";
+  player.Shot("bag/worn-best");
+}
+
+TEST_F(Wearing, ABetterSwordTakesTheOldOnesPlaceEverywhere) {
+  BagMgr& bag = BagMgr::Inst();
+  player.Open(WinID::Package);
+  bag.RequestPlayerDress(bag.GetBagItemFromID(kMilitiaSword, ItemBindType::All)->gid, EEquipPos::EEquipPos_weapon, 1);
+  server.Settle();
+  EXPECT_EQ(InSlot("Weapon_slot"), kMilitiaSword) << "the slot of the open bag fills";
+  const std::string militiaBorder = BorderOf("Weapon_slot");
+  Await("the militia's sword in the hero's hand", [] { return InHand() == "Model/weapon/sword"; });
+  ProtoBuf::ItemProtoInfo iron;
+  iron.set_item_id(kIronSword);
+  iron.set_item_num(1);
+  iron.set_identify(true);
+  SandboxBag::Of(server).Gain(server, iron);
+  server.Settle();
+
+  bag.RequestPlayerDress(bag.GetBagItemFromID(kIronSword, ItemBindType::All)->gid, EEquipPos::EEquipPos_weapon, 1);
+  server.Settle();
+  EXPECT_EQ(InSlot("Weapon_slot"), kIronSword);
+  EXPECT_NE(BorderOf("Weapon_slot"), militiaBorder) << "the slot still draws the militia's sword";
+  EXPECT_EQ(bag.GetBagItemCount(kMilitiaSword), 1) << "the old sword goes back to the bag";
+  EXPECT_EQ(bag.GetBagItemCount(kIronSword), 0);
+  EXPECT_EQ(GameData::playerProperty()->resWeapon, "Model/weapon/iron_sword");
+  // The hero in the world takes it in hand as soon as its model has loaded.
+  ASSERT_TRUE(RunUntil([] { return InHand() == "Model/weapon/iron_sword"; }, 0.5f));
+  EXPECT_EQ(Role().Summary().facade().weapon_id(), static_cast<uint32_t>(kIronSword)) << "the hero list's look";
+  player.Shot("bag/iron-sword-worn");
+}
+
+// The tip of a better piece shows the worn one beside it, filled in, and both with their power and score.
+TEST_F(Wearing, TheTipOfABetterPieceComparesItWithTheWornOne) {
+  BagMgr& bag = BagMgr::Inst();
+  bag.RequestPlayerDress(bag.GetBagItemFromID(kMilitiaSword, ItemBindType::All)->gid, EEquipPos::EEquipPos_weapon, 1);
+  server.Settle();
+  SandboxBag::Of(server).Gain(server, SandboxBag::Piece(kIronSword));
+  Await("the better-equipment prompt", [&] { return player.CanTap("Wear"); });
+  player.Tap("Piece");
+  Await("the tip", [&] { return player.Shows(WinID::EquiptTips); });
+  RunFrames(3);
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Militia Sword")) << "the worn panel is filled in";
+  EXPECT_TRUE(player.Sees("Iron Sword"));
+  player.Shot("bag/compare-tip");
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,68 @@
+// Kills give the role experience, and enough of it a level, as the client sees them.
+#include <gmock/gmock.h>
+
+#include "protocol/Attributes.h"
+#include "sandbox/server/SandboxCombat.h"
+#include "sandbox/server/SandboxProgress.h"
+#include "tests/support/InWorld.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+using enum PlayerAttr;
+
+constexpr int kBoar = 150100001;
+constexpr int kStrike = 290000111;
+// As the tables have them.
+constexpr uint32_t kBoarExperience = 25;
+constexpr uint32_t kFirstLevelExperience = 100;
+constexpr uint32_t kLastLevel = 30;
+
+class Growing : public InWorld {
+ protected:
+  void KillABoar() {
+    SandboxWorld& world = SandboxWorld::Of(server);
+    const auto boar = world.AddMonster(kBoar, world.PlayerPosition() + Vec3(2, 0, 0));
+    boar->health = 1;
+    SandboxCombat::Of(server).RoleHits(kStrike, {boar->id});
+    server.Settle();
+    player.Settle();
+  }
+  static uint32_t Seen(PlayerAttr attribute) { return GameData::playerProperty()->GetAttr(attribute); }
+};
+
+TEST_F(Growing, EachKillGivesExperienceAndEnoughOfItALevel) {
+  KillABoar();
+  EXPECT_EQ(Seen(P_EXP), kBoarExperience);
+  EXPECT_EQ(Seen(P_LEVEL), 1u);
+  // The experience overlay's font draws "A" as its sign.
+  Await("the notice of the gain", [&] { return player.Sees("A+25"); });
+
+  const uint32_t maxHealth = Seen(P_MAX_HP);
+  for (int kill = 1; kill < 5; ++kill) KillABoar();
+  // 125 of the 100 that the first level takes.
+  EXPECT_EQ(Seen(P_LEVEL), 2u);
+  EXPECT_EQ(Seen(P_EXP), 5 * kBoarExperience - kFirstLevelExperience);
+  EXPECT_GT(Seen(P_MAX_HP), maxHealth);
+  EXPECT_EQ(Seen(P_HP), Seen(P_MAX_HP)) << "a new level heals";
+  EXPECT_EQ(Role().Attribute(P_LEVEL), 2u) << "the server keeps it";
+  player.Shot("sandbox/level-two");
+}
+
+TEST_F(Growing, AGreatGainRisesSeveralLevelsAndStopsAtTheLast) {
+  SandboxProgress::GainExperience(server, 700);
+  server.Settle();
+  // 100 + 300 + 600 would be three levels; 700 makes two, with 300 towards the third.
+  EXPECT_EQ(Seen(P_LEVEL), 3u);
+  EXPECT_EQ(Seen(P_EXP), 300u);
+
+  SandboxProgress::GainExperience(server, 10'000'000);
+  server.Settle();
+  EXPECT_EQ(Seen(P_LEVEL), kLastLevel);
+  EXPECT_EQ(Seen(P_EXP), Seen(P_EXPMAX)) << "the bar of the last level stays full";
+}
+
+}  // namespace
+}  // namespace kelm
