@@ -11,6 +11,7 @@
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxProgress.h"
 #include "sandbox/server/SandboxServer.h"
+#include "sandbox/server/SandboxTasks.h"
 
 namespace kelm {
 namespace {
@@ -165,6 +166,7 @@ void SandboxCombat::Aftermath(uint64_t casterId, uint64_t targetId) {
       World().DropGold(kGoldPerLevel * creature->level, creature->position);
       SandboxProgress::GainExperience(*m_server, SandboxProgress::ExperienceOfMonster(creature->configId));
       if (const auto spoil = Spoil()) World().DropItem(*spoil, creature->position + Vec3(kSpoilBesideTheGold, 0, 0));
+      if (casterId == World().PlayerId()) SandboxTasks::Of(*m_server).Killed(*m_server, creature->configId);
     }
     EndBout(creature);
   } else {

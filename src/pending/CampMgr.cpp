@@ -1,5 +1,7 @@
 #include "features/camp/CampMgr.h"
 
+#include "core/Log.h"
+
 namespace kelm {
 
 int CampMgr::CampID() const { return 0; }
@@ -13,5 +15,16 @@ int CampMgr::GetCampConfigByCampType(uint32_t) const { return 0; }
 std::string CampMgr::GetCampName(int) const { return {}; }
 std::string CampMgr::GetOfficerName(uint32_t) const { return {}; }
 std::string CampMgr::GetPeerageName(uint32_t) const { return {}; }
+
+void CampMgr::ShowWindow(WinID id, const Ptr<IWinParam>&) { Log::Info("the window {0} is not built yet", id); }
+
+bool CampMgr::VerifyBright() const { return false; }
+void CampMgr::OpenWorshipUI(int) { Log::Info("the camp's worship is not built yet"); }
+void CampMgr::CampElectionWin() { Log::Info("the camp election is not built yet"); }
+void CampMgr::CampVoteWin() { Log::Info("the camp vote is not built yet"); }
+void CampMgr::CampChallengeRequest() { Log::Info("the camp challenge is not built yet"); }
+
+int CampMgr::CampLeaderId() const { return 0; }
+bool CampMgr::ShowCampAdmin(int) const { return false; }
 
 }  // namespace kelm

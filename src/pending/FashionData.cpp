@@ -1,4 +1,5 @@
 #include "features/mounts/fashion/FashionData.h"
+#include "core/Log.h"
 
 namespace kelm {
 
@@ -12,4 +13,7 @@ void FashionData::OpenSurface() {}
 void FashionData::SurfaceSelectReq(int, int) {}
 
 void FashionData::JumpGodEquipCompose(bool) {}
+void FashionData::JumpRide() { Log::Info("the mounts is not built yet"); }
+void FashionData::JumpFashion() { Log::Info("the fashion is not built yet"); }
+
 }  // namespace kelm

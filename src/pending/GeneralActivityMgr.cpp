@@ -7,4 +7,8 @@ bool GeneralActivityMgr::IsRewradRecvd(int) const { return false; }
 void GeneralActivityMgr::RequestRewardInfo(int) {}
 void GeneralActivityMgr::RequestActivityInfo() {}
 
+bool GeneralActivityActivityData::isOpenAndInTime() const { return false; }
+bool GeneralActivityActivityData::isFinishGoTime() const { return false; }
+Ptr<GeneralActivityActivityData> GeneralActivityActivityDataLibrary::GetItemByID(int) const { return nullptr; }
+
 }  // namespace kelm

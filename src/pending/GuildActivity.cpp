@@ -1,4 +1,5 @@
 #include "features/guild/GuildActivity.h"
+#include "core/Log.h"
 
 namespace kelm {
 
@@ -15,5 +16,11 @@ uint32_t GuildActivity::GetNpcInitTime(uint64_t) const { return 0; }
 void GuildActivity::ActivityStartAnswer(int) {}
 Ptr<ActNpcStateProto> GuildActivity::GetNpcState(uint64_t) const { return nullptr; }
 std::string GuildActivity::GetChatDialog(const Row<NpcNpcConfig>&) const { return {}; }
+
+void GuildActivity::ActivityStartFight(uint64_t) { Log::Info("the guild activity's fight is not built yet"); }
+void GuildActivity::ActivityStartMoney(uint64_t) { Log::Info("the guild activity's money round is not built yet"); }
+void GuildActivity::UnionScoreRankReq() { Log::Info("the guild score ranking is not built yet"); }
+
+int GuildActivity::TeamSameGuildCount() const { return 0; }
 
 }  // namespace kelm

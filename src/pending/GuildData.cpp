@@ -1,13 +1,20 @@
 #include "features/guild/GuildData.h"
 
+#include "core/Log.h"
+
 namespace kelm {
 
 GuildData& GuildData::Instance() { return Inst(); }
 Ptr<Union_SyncInfoRsp> GuildData::UnionSyncData() const { return nullptr; }
 Row<GuildPositionConfig> GuildData::GetPostConfig(int) const { return nullptr; }
-void GuildData::OpenGuild() {}
+void GuildData::OpenGuild() { Log::Info("the guild is not built yet"); }
 bool GuildData::RedPointFlagGuild() const { return false; }
 Ptr<InviteLibrary> GuildData::UnionInviteLib() { return {}; }
 
 Ptr<Union_HallRsp> GuildData::UnionHallData() const { return nullptr; }
+void GuildData::ShowWindow(WinID id, const Ptr<IWinParam>&) { Log::Info("the window {0} is not built yet", id); }
+
+void GuildData::OpenGuildSupplies() { Log::Info("the guild supplies is not built yet"); }
+void GuildData::UnionReturnSceneReq() { Log::Info("the return to the guild is not built yet"); }
+
 }  // namespace kelm

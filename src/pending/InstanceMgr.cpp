@@ -1,5 +1,7 @@
 #include "features/instances/InstanceMgr.h"
 
+#include "core/Log.h"
+
 #include "login/LogicProcessor.h"
 #include "net/GameNetWork.h"
 #include "protocol/Instances.h"
@@ -22,5 +24,10 @@ bool InstanceMgr::IsCloudTrain() const { return false; }
 bool InstanceMgr::IsNewRoleInstance() const { return false; }
 bool InstanceMgr::IsShop(int) const { return false; }
 void InstanceMgr::RequestInstanceLeave() {}
+
+Ptr<InstanceItem> InstanceMgr::GetInstanceByID(int) const { return nullptr; }
+bool InstanceItem::IsOpen() const { return false; }
+std::string InstanceItem::OpenDesc() const { return {}; }
+void InstanceMgr::ShowWindow(WinID id, const Ptr<IWinParam>&) { Log::Info("the window {0} is not built yet", id); }
 
 }  // namespace kelm

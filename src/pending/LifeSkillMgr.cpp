@@ -1,5 +1,7 @@
 #include "features/lifeskills/LifeSkillMgr.h"
 
+#include "core/Log.h"
+
 namespace kelm {
 
 List<LifeSkillCount> LifeSkillMgr::SkillCountList() { return {}; }
@@ -16,4 +18,6 @@ bool LifeSkillMgr::FindFormula(int) const { return false; }
 int LifeSkillMgr::GetMakeSkillLevel(int) const { return 0; }
 std::string LifeSkillMgr::GetMakeSkillNameByType(int) const { return {}; }
 void LifeSkillMgr::ActiveFormulaRequest(uint32_t) {}
+void LifeSkillMgr::ShowWindow(WinID id, const Ptr<IWinParam>&) { Log::Info("the window {0} is not built yet", id); }
+
 }  // namespace kelm

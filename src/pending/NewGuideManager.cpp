@@ -1,5 +1,7 @@
 #include "features/guides/NewGuideManager.h"
 
+#include "core/Log.h"
+
 namespace kelm {
 
 NewGuideManager& NewGuideManager::Instance() {
@@ -9,6 +11,7 @@ NewGuideManager& NewGuideManager::Instance() {
 void NewGuideManager::CheckUIOpenTrigger(WinID) {}
 void NewGuideManager::StopAllEffect() {}
 void NewGuideManager::StopAll() {}
+void NewGuideManager::Execute(const Row<GuideBitemConfig>&) { Log::Info("the guides are not built yet"); }
 void NewGuideManager::SkipGuide() {}
 void NewGuideManager::CheckMapZoneTrigger() {}
 void NewGuideManager::CheckReceiveTaskTrigger(int) {}

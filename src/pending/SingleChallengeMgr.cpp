@@ -1,7 +1,13 @@
 #include "features/instances/SingleChallengeMgr.h"
 
+#include "core/Log.h"
+
 namespace kelm {
 
 void SingleChallengeMgr::ReqLadderInfo() {}
+
+void SingleChallengeMgr::ShowWindow(WinID id, const Ptr<IWinParam>&) {
+  Log::Info("the window {0} is not built yet", id);
+}
 
 }  // namespace kelm

@@ -1,5 +1,7 @@
 #include "features/social/SocialMgr.h"
 
+#include "core/Log.h"
+
 namespace kelm {
 
 Ptr<BaseLibrary<SocialItem>> SocialMgr::FriendLibrary() const { return New<BaseLibrary<SocialItem>>(); }
@@ -15,5 +17,7 @@ void SocialMgr::ApplyRelationRequest(uint64_t, SocialGroupType, const std::strin
 void SocialMgr::DelelteRelationRequest(uint64_t, SocialGroupType) {}
 
 Ptr<SocialItem> SocialMgr::GetSocialItemByID(uint64_t) const { return nullptr; }
+
+void SocialMgr::ShowWindow(WinID id, const Ptr<IWinParam>&) { Log::Info("the window {0} is not built yet", id); }
 
 }  // namespace kelm

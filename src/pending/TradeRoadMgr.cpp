@@ -1,4 +1,5 @@
 #include "features/trade/TradeRoadMgr.h"
+#include "core/Log.h"
 
 #include "features/bag/BagCommonItem.h"
 
@@ -8,5 +9,11 @@ bool TradeRoadMgr::VerifyGet() const { return true; }
 int TradeRoadMgr::GetTradeGold() const { return 0; }
 Ptr<BagCommonItem> TradeRoadMgr::GetTradeItem() const { return nullptr; }
 bool TradeRoadMgr::VerifyNPCIsTrade(int) const { return false; }
+
+void TradeRoadMgr::OpenGuildShop() { Log::Info("the guild shop is not built yet"); }
+void TradeRoadMgr::RequestAllTips() { Log::Info("the trade road's tips is not built yet"); }
+void TradeRoadMgr::SetRunBusinessCurrentLayer(int) { Log::Info("the trade road's layers is not built yet"); }
+
+int TradeRoadMgr::GetTaskNpcID() const { return 0; }
 
 }  // namespace kelm

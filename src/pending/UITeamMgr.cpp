@@ -1,5 +1,7 @@
 #include "features/team/UITeamMgr.h"
 
+#include "core/Log.h"
+
 namespace kelm {
 
 void UITeamMgr::RequestTeamInfoList() {}
@@ -14,9 +16,11 @@ Ptr<InviteLibrary> UITeamMgr::TeamInviteLib() { return {}; }
 bool UITeamMgr::isHaveTeam() const { return false; }
 bool UITeamMgr::IsAutoMatchTeam() const { return false; }
 bool UITeamMgr::canCreateTeam() const { return false; }
-void UITeamMgr::RequestCreateTeam() {}
+void UITeamMgr::RequestCreateTeam() { Log::Info("the teams are not built yet"); }
 void UITeamMgr::RequestAutoMatch(bool, int) {}
 void UITeamMgr::RequestTeamFollow() {}
 void UITeamMgr::RequestCancelTeamFollow(bool) {}
+
+void UITeamMgr::ShowWindow(WinID id, const Ptr<IWinParam>&) { Log::Info("the window {0} is not built yet", id); }
 
 }  // namespace kelm

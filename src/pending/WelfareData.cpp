@@ -1,4 +1,5 @@
 #include "features/welfare/WelfareData.h"
+#include "core/Log.h"
 
 namespace kelm {
 
@@ -6,17 +7,20 @@ WelfareData& WelfareData::Instance() {
   static auto* const instance = new WelfareData;
   return *instance;
 }
-void WelfareData::OpenPurchase() {}
+void WelfareData::OpenPurchase() { Log::Info("the purchase page is not built yet"); }
 void WelfareData::OnlineGiftInfoReq() {}
-void WelfareData::OpenWelfare() {}
-void WelfareData::OpenOperate() {}
+void WelfareData::OpenWelfare() { Log::Info("the welfare pages are not built yet"); }
+void WelfareData::OpenOperate() { Log::Info("the events are not built yet"); }
 void WelfareData::OpenTodayLimitUI() {}
-void WelfareData::OpenFirstRechargeUI() {}
+void WelfareData::OpenFirstRechargeUI() { Log::Info("the first top-up is not built yet"); }
 void WelfareData::CheckMainUIOnlineGift() {}
 bool WelfareData::OperateIconShow() const { return false; }
 void WelfareData::RequestLegendInfo(int) {}
 
 Ptr<YueKaInfo> WelfareData::YueKaData() const { return nullptr; }
-void WelfareData::JumpOperate(OperateType) {}
+void WelfareData::JumpOperate(OperateType) { Log::Info("the events are not built yet"); }
+
+void WelfareData::JumpOpenWelfare(WelfareType) { Log::Info("the welfare pages is not built yet"); }
+int WelfareData::FRIndex() const { return -1; }
 
 }  // namespace kelm

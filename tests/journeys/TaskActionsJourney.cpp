@@ -5,6 +5,8 @@
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
 #include "config/quests/TaskConfigTable.h"
+#include "features/bag/BagItem.h"
+#include "features/bag/BagMgr.h"
 #include "features/equipment/windows/UseItemTipsUI.h"
 #include "features/tasks/ExileMgr.h"
 #include "features/tasks/MainTrackerMgr.h"
@@ -14,6 +16,8 @@
 #include "hud/tracker/MainTaskItemInfo.h"
 #include "protocol/Attributes.h"
 #include "protocol/Missions.h"
+#include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxTasks.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
@@ -31,6 +35,8 @@ namespace kelm {
 namespace {
 
 constexpr int kRowan = 140100001;
+constexpr int kEdda = 140100004;
+constexpr int kFirstStoryTask = 910001;
 constexpr int kBram = 140100003;
 constexpr int kOsric = 140100005;
 constexpr int kHolt = 140192001;
@@ -49,47 +55,22 @@ constexpr int kWarden = 920014;
 
 class Errands : public InWorld {
  protected:
-  Errands() {
-    server.Mute<CGQueryMissionListReq>();
-    server.Push(GCQueryMissionListRsp());
-    RunFrames(3);
-  }
-  // The server's record of the task, as taken: its conditions from the row, at 0.
-  static CMissionTrack Record(uint32_t task, uint32_t status = 2) {
-    CMissionTrack record;
-    record.set_missionId(task);
-    record.set_dynamicid(task);
-    record.set_status(status);
-    const auto row = ConfigMgr::Inst().Task.GetData(static_cast<int>(task));
-    for (const auto& condition : row->m_cond) {
-      CItemInfo info;
-      info.set_type(static_cast<uint32_t>(condition->type_0));
-      info.set_id(static_cast<uint64_t>(condition->id_1));
-      info.set_finValue(static_cast<uint32_t>(condition->finValue_2));
-      info.set_parma1(static_cast<uint32_t>(condition->param1_3));
-      info.set_parma2(static_cast<uint32_t>(condition->param2_4));
-      info.set_parma3(static_cast<uint32_t>(condition->param3_5));
-      info.set_curValue(status == 3 ? info.finValue() : 0);
-      record.itemInfo().Add(info);
-    }
-    return record;
-  }
+  SandboxTasks::Role& Tasks() { return SandboxTasks::Of(server).Playing(server); }
   void Accept(uint32_t task) {
-    GCReceiveMissionNotify notice;
-    notice.receiveList().Add(Record(task));
-    server.Push(notice);
+    Await("the task list", [] { return TaskMgr::reqStatus == 2; });
+    ASSERT_TRUE(Tasks().Accept(server, task));
+    server.Settle();
     RunFrames(3);
   }
-  void Complete(uint32_t task) {
-    GCUpdateMissionStatusNotify notice;
-    notice.updateList().Add(Record(task, 3));
-    server.Push(notice);
-    RunFrames(3);
-  }
-  void Remove(uint32_t task) {
-    GCDeleteMissionNotify notice;
-    notice.dynamicid().Add(task);
-    server.Push(notice);
+  // The server finds Rowan talked to.
+  void TalkedTo(int npc) {
+    Tasks().Advance(
+        server,
+        [npc](const CItemInfo& condition) {
+          return condition.type() == 201 && condition.id() == static_cast<uint64_t>(npc);
+        },
+        1);
+    server.Settle();
     RunFrames(3);
   }
   static enumTaskStatus Sign(int npc) { return TaskMgr::Inst().GetStatusWithNPC(npc, false); }
@@ -124,6 +105,9 @@ JOURNEY(Errands, TaskOffersAndFirstSteps) {
   // A new role is offered Bram's errands, and Osric's fort only from level 30.
   Await("the errands on offer", [] { return Offered(kWolves); });
   EXPECT_EQ(Sign(kBram), enumTaskStatus::CanGet);
+  // With no main task held, the story's first one is taken at once, and Edda is needed for it.
+  Await("the story's first task", [] { return Held(kFirstStoryTask); });
+  EXPECT_EQ(Sign(kEdda), enumTaskStatus::Complete);
   EXPECT_FALSE(Offered(kFortWatch));
   EXPECT_FALSE(Offered(920012)) << "a hidden chapter is never offered";
   EXPECT_FALSE(Offered(920016)) << "a party is needed";
@@ -145,6 +129,8 @@ JOURNEY(Errands, TaskTrackerTapsLeadToNpcsTipsAndPlaces) {
   TapEntry(kGreeting);
   Await("the way to Rowan", [] { return Route().targetId == kRowan; });
   EXPECT_EQ(Route().type, enumMapFindCrossType::NPC);
+  MainTrackerMgr::clearSelectData(true);
+  PlayerAction::Stop_mapfind(true, true);
 
   Accept(kOre);
   TapEntry(kOre);
@@ -152,6 +138,9 @@ JOURNEY(Errands, TaskTrackerTapsLeadToNpcsTipsAndPlaces) {
   player.Shot("task_item_source");
   player.Close(WinID::ItemTips);
 
+  // The tracker shows two entries at a time: these are done with.
+  Tasks().Remove(server, kGreeting);
+  Tasks().Remove(server, kOre);
   Accept(kDraught);
   TapEntry(kDraught);
   Await("the way to the farm", [] { return Route().targetId == kMillFarm; });
@@ -170,11 +159,6 @@ JOURNEY(Errands, TaskLevelThirtyAndGivingUpOffersAgain) {
   Accept(kWolves);
   EXPECT_FALSE(Offered(kWolves));
   TaskNet::TryGiveUp(kWolves);
-  EXPECT_EQ(server.Expect<CGAbandonMissionReq>().dynamicid(), static_cast<uint32_t>(kWolves));
-  GCAbandonMissionRsp given;
-  given.set_dynamicid(kWolves);
-  server.Reply(given);
-  Remove(kWolves);
   Await("the wolves on offer again", [] { return Offered(kWolves) && !Held(kWolves); });
 }
 
@@ -197,10 +181,39 @@ JOURNEY(Errands, TaskStockadeShowsOnlyItsOwn) {
 
 JOURNEY(Errands, TaskThatHandsItselfIn) {
   Accept(kGreeting);
-  Complete(kGreeting);
+  TalkedTo(kRowan);
   EXPECT_EQ(server.Expect<CGSubmitMissionReq>().dynamicid(), static_cast<uint32_t>(kGreeting)) << "by itself";
-  Remove(kGreeting);
   Await("the greeting gone", [&] { return !Held(kGreeting) && !Entry(kGreeting); });
+}
+
+// The sandbox's side: a talk reported moves the task on, and goods handed in leave the bag and count.
+TEST_F(Errands, TalksAndHandInsReachTheServer) {
+  Accept(kGreeting);
+  TaskNet::TryNPC(kGreeting, kRowan, 201);
+  EXPECT_EQ(server.Expect<CGSubmitMissionReq>().dynamicid(), static_cast<uint32_t>(kGreeting))
+      << "done, and handed in by itself";
+
+  constexpr int kPelt = 180103001;
+  constexpr int kPelts = 920005;
+  ItemProtoInfo pelts;
+  pelts.set_item_id(kPelt);
+  pelts.set_item_num(1);
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, pelts));
+  Accept(kPelts);
+  server.Settle();
+  const int held = BagMgr::Inst().GetBagItemCount(kPelt);
+  const auto stack = BagMgr::Inst().GetBagItemFromID(kPelt, ItemBindType::All);
+  ASSERT_TRUE(stack);
+  TaskNet::RequestSubmitGoods(static_cast<int>(stack->gid), 2, kPelts);
+  server.Settle();
+  RunFrames(3);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kPelt), held - 2);
+  const auto task = TaskMgr::Inst().GetTask(kPelts);
+  ASSERT_TRUE(task);
+  EXPECT_EQ(task->needConds[0]->curValue, 2);
+  EXPECT_EQ(task->status(), enumTaskStatus::HasGet) << "one more pelt is wanted";
+  // The bag need hold only the one still wanted for the NPC to take it.
+  EXPECT_TRUE(task->CanChange(140100006));
 }
 
 }  // namespace

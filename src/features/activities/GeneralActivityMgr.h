@@ -1,9 +1,26 @@
 // The day's activities, and the points that they earn.
 #pragma once
 
+#include "base/Ptr.h"
 #include "core/ISingleton.h"
 
 namespace kelm {
+
+// One of the day's activities, as the server reports it.
+class GeneralActivityActivityData : public Object {
+ public:
+  bool isOpenAndInTime() const;
+  // Its time of the day is over.
+  bool isFinishGoTime() const;
+
+  int id = 0;
+  int progress = 0;
+};
+
+class GeneralActivityActivityDataLibrary : public Object {
+ public:
+  Ptr<GeneralActivityActivityData> GetItemByID(int id) const;
+};
 
 class GeneralActivityMgr : public ISingleton<GeneralActivityMgr> {
  public:
@@ -13,6 +30,7 @@ class GeneralActivityMgr : public ISingleton<GeneralActivityMgr> {
   void RequestRewardInfo(int index);
 
   int huoYuedu = 0;
+  Ptr<GeneralActivityActivityDataLibrary> ActivityDataLib = New<GeneralActivityActivityDataLibrary>();
 };
 
 }  // namespace kelm

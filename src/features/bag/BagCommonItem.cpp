@@ -21,7 +21,6 @@ namespace {
 // The row's rule for an item that may not be traded, sold, or given.
 constexpr int kForbidden = 1;
 // The tracker that a full fund note finishes.
-constexpr int kFundTracker = 610100001;
 
 // The first comma-separated field of a row's function value, when it is an integer.
 std::optional<int> FirstField(const std::string& functionValue) {
@@ -134,7 +133,7 @@ int BagCommonItem::MaxFund() {
 void BagCommonItem::SetFund(int value) {
   fund = value;
   if (value == 0) return;
-  if (value >= MaxFund()) TrackerMgr::Inst().SetLastTracker(kFundTracker);
+  if (value >= MaxFund()) TrackerMgr::Inst().SetLastTracker(TrackerType::Runbusiness);
   GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Coin, New<CurrencyMgr::CoinRetnObj>());
 }
 

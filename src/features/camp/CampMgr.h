@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Ptr.h"
 #include "core/ISingleton.h"
+#include "ui/framework/IWinParam.h"
 
 namespace kelm {
 
@@ -18,6 +20,17 @@ struct CampHonorInfo {
 
 class CampMgr : public ISingleton<CampMgr> {
  public:
+  // The NPC of the camp's leader, or 0; and whether an NPC runs the camp's affairs.
+  int CampLeaderId() const;
+  bool ShowCampAdmin(int npcId) const;
+  // Whether the player's camp passes its bright check.
+  bool VerifyBright() const;
+  void OpenWorshipUI(int npcId);
+  void CampElectionWin();
+  void CampVoteWin();
+  void CampChallengeRequest();
+  // Opens one of its windows with that parameter, which may be nothing.
+  void ShowWindow(WinID id, const Ptr<IWinParam>& param);
   void SetCampID();
   void CampBaseInfoRequest();
   // 0 without a camp.

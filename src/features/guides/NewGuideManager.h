@@ -1,15 +1,20 @@
 // Leads a new player through the interface, step by step.
 #pragma once
 
+#include "config/Row.h"
 #include "engine/scene/Component.h"
 #include "ui/framework/WinID.h"
 
 namespace kelm {
 
+struct GuideBitemConfig;
+
 class NewGuideManager : public Component {
  public:
   void CheckSkillOpenTrigger(int skillId);
   static NewGuideManager& Instance();
+  // Starts the guide at that step.
+  void Execute(const Row<GuideBitemConfig>& step);
   void CheckMapZoneTrigger();
   void CheckReceiveTaskTrigger(int taskId);
   void CheckCompleteTaskTrigger(int taskId);

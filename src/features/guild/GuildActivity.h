@@ -14,6 +14,12 @@ struct NpcNpcConfig;
 
 class GuildActivity : public ISingleton<GuildActivity> {
  public:
+  // How many members of the player's team are in the player's guild.
+  int TeamSameGuildCount() const;
+  // The guild activity at that NPC actor: its fight, or its money round.
+  void ActivityStartFight(uint64_t npcActorId);
+  void ActivityStartMoney(uint64_t npcActorId);
+  void UnionScoreRankReq();
   Ptr<ActNpcStateProto> GetNpcState(uint64_t npcId) const;
   // What the NPC says of the running activity.
   std::string GetChatDialog(const Row<NpcNpcConfig>& npc) const;

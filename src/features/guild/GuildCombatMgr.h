@@ -10,6 +10,7 @@
 #include "base/Signal.h"
 #include "core/ISingleton.h"
 #include "protocol/Forward.h"
+#include "ui/framework/IWinParam.h"
 
 namespace kelm {
 
@@ -18,6 +19,11 @@ class NPCProperty;
 
 class GuildCombatMgr : public ISingleton<GuildCombatMgr> {
  public:
+  bool IsRegisterTime() const;
+  bool IsEnterTime() const;
+  void ReqSubmit();
+  // Opens one of its windows with that parameter, which may be nothing.
+  void ShowWindow(WinID id, const Ptr<IWinParam>& param);
   // The minimap's pictures of a base or a tower, and of a depot. Empty for none.
   std::string GetMapIcon(const Ptr<MonsterProperty>& building) const;
   std::string GetNPCSign(const Ptr<NPCProperty>& depot) const;

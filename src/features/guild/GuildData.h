@@ -1,10 +1,12 @@
 // What the client knows of the player's guild.
 #pragma once
 
+#include "base/Ptr.h"
 #include "base/Signal.h"
 #include "config/Row.h"
 #include "core/ISingleton.h"
 #include "protocol/Forward.h"
+#include "ui/framework/IWinParam.h"
 
 namespace kelm {
 
@@ -14,6 +16,11 @@ struct GuildPositionConfig;
 
 class GuildData : public ISingleton<GuildData> {
  public:
+  void OpenGuildSupplies();
+  // Asks to go back to the guild's scene.
+  void UnionReturnSceneReq();
+  // Opens one of its windows with that parameter, which may be nothing.
+  void ShowWindow(WinID id, const Ptr<IWinParam>& param);
   // The two sprites of a badge.
   struct BadgeData {
     std::string Back;

@@ -2,10 +2,12 @@
 #pragma once
 
 #include "base/Any.h"
+#include "base/Ptr.h"
 #include "base/Ref.h"
 #include "core/ISingleton.h"
 #include "features/instances/InstanceCharInfoLibrary.h"
 #include "protocol/Forward.h"
+#include "ui/framework/IWinParam.h"
 #include "world/scene/SJO.h"
 
 namespace kelm {
@@ -13,8 +15,20 @@ namespace kelm {
 class Actor;
 class MonsterProperty;
 
+// One instance as the instance table and the server describe it.
+class InstanceItem : public Object {
+ public:
+  bool IsOpen() const;
+  // Says when it opens.
+  std::string OpenDesc() const;
+};
+
 class InstanceMgr : public ISingleton<InstanceMgr> {
  public:
+  // Nothing for an id that is no instance.
+  Ptr<InstanceItem> GetInstanceByID(int id) const;
+  // Opens one of its windows with that parameter, which may be nothing.
+  void ShowWindow(WinID id, const Ptr<IWinParam>& param);
   bool IsChallengeInstance() const;
   bool IsCompeteInstance() const;
   // The last request of an entry into the world. Its reply tells LogicProcessor that the entry is complete.

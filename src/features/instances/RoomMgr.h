@@ -10,6 +10,10 @@ class InviteLibrary;
 
 class RoomMgr : public ISingleton<RoomMgr> {
  public:
+  // The NPC that leads into the rooms, and whether the room runs by itself; then the way in.
+  int roomNavigtionNpc() const;
+  bool isInAuto() const;
+  void NpcEnterRoom();
   enum class RoomRetnType { RecvInvite = 10, MemberLeft = 14 };
   // The argument of the event Room.
   struct RoomRetnObj {

@@ -5,7 +5,9 @@
 #include "protocol/Forward.h"
 
 #include "base/List.h"
+#include "base/Ptr.h"
 #include "core/ISingleton.h"
+#include "ui/framework/IWinParam.h"
 
 namespace kelm {
 
@@ -18,6 +20,8 @@ struct LifeSkillCount {
 
 class LifeSkillMgr : public ISingleton<LifeSkillMgr> {
  public:
+  // Opens one of its windows with that parameter, which may be nothing.
+  void ShowWindow(WinID id, const Ptr<IWinParam>& param);
   void RequestCollectSkillInfo();
   void RequestMakeSkillInfo();
   void RequestFightAttrInfo();

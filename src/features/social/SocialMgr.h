@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string>
+#include "base/Ptr.h"
 #include "core/ISingleton.h"
 #include "core/collections/BaseLibrary.h"
+#include "ui/framework/IWinParam.h"
 
 namespace kelm {
 
@@ -26,6 +28,8 @@ class SocialItem : public Object {
 
 class SocialMgr : public ISingleton<SocialMgr> {
  public:
+  // Opens one of its windows with that parameter, which may be nothing.
+  void ShowWindow(WinID id, const Ptr<IWinParam>& param);
   enum class SocialRetnType { BlackList = 3, TemporaryList, FriendList = 6 };
   // The argument of UI_SocialDataRefresh_Event: which list has changed.
   struct SocialRetnObj : Object {

@@ -13,6 +13,7 @@
 #include "config/tables/Choice.h"
 #include "config/tables/Msg.h"
 #include "core/utility/Texts.h"
+#include "engine/scene/Node.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/chat/ChatMgr.h"
@@ -284,6 +285,29 @@ void TaskTypeInfo::_addChoiceTaskBagItem(int choiceId) {
   if (!choice) return;
   if (const auto task = ConfigMgr::Inst().Task.GetData(choice->nexttask)) {
     for (const auto& item : task->m_receAdd) _tmp.Add(item);
+  }
+}
+
+void TaskTypeInfo::RenderAllReward(const List<Ref<BaseItemUi>>& slots, const List<Ptr<TaskComplex>>& rewards) {
+  // Experience and coin show as the items that stand for them.
+  constexpr int kExpAward = 106, kCoinAward = 108;
+  constexpr int kExpItem = 180111001, kCoinItem = 180111002;
+  List<Ptr<BagItem>> items;
+  for (const auto& reward : rewards) {
+    int itemId = 0;
+    if (reward->type_0 == Task_item || reward->type_0 == Task_profItem) {
+      itemId = reward->id_1;
+    } else if (reward->type_0 == Task_value && reward->id_1 == kExpAward) {
+      itemId = kExpItem;
+    } else if (reward->type_0 == Task_value && reward->id_1 == kCoinAward) {
+      itemId = kCoinItem;
+    }
+    if (itemId != 0) items.Add(BagMgr::Inst().NewBagItemFromId(itemId, 1, ItemBindType::OutBind));
+  }
+  for (int i = 0; i < slots.Count(); ++i) {
+    const bool used = i < items.Count();
+    slots[i]->GetNode()->SetActive(used);
+    if (used) slots[i]->BindData(Any(items[i]));
   }
 }
 

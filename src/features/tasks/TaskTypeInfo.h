@@ -59,6 +59,8 @@ class TaskTypeInfo {
   // The chat lines of a handed-in task's guild fund rewards.
   static void RewardShowInChatSystemChannel(const TaskItemData& task);
   static void _addChoiceTaskBagItem(int choiceId);
+  // Fills the slots with the rewards in order, and hides the slots left over.
+  static void RenderAllReward(const List<Ref<BaseItemUi>>& slots, const List<Ptr<TaskComplex>>& rewards);
 
  private:
   static void AddSelfItems(const List<Ptr<TaskComplex>>& rewards);

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "base/Any.h"
+#include "base/Ptr.h"
 #include "base/Ref.h"
 #include "core/ISingleton.h"
 #include "features/instances/InstanceCharInfoLibrary.h"
+#include "ui/framework/IWinParam.h"
 
 namespace kelm {
 
@@ -14,6 +16,8 @@ class Actor;
 
 class UITeamMgr : public ISingleton<UITeamMgr> {
  public:
+  // Opens one of its windows with that parameter, which may be nothing.
+  void ShowWindow(WinID id, const Ptr<IWinParam>& param);
   // Asks where the members are that the client has no actor of; nothing is sent without such a member.
   void RequestOtherTeamPos();
   bool isTeamMember(const Ref<Actor>& actor) const;

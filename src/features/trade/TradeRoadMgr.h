@@ -10,6 +10,11 @@ class BagCommonItem;
 
 class TradeRoadMgr : public ISingleton<TradeRoadMgr> {
  public:
+  // The NPC of the trade road's task, or 0.
+  int GetTaskNpcID() const;
+  void OpenGuildShop();
+  void RequestAllTips();
+  void SetRunBusinessCurrentLayer(int layer);
   bool VerifyNPCIsTrade(int npcId) const;
   bool VerifyGet() const;
   // The fund of the trade goods the player carries; 0 without any.

@@ -1,13 +1,19 @@
 // The client's copy of every shop that is built on the mall tables.
 #pragma once
 
+#include "base/Ptr.h"
 #include "core/IModule.h"
 #include "core/ISingleton.h"
+#include "ui/framework/IWinParam.h"
 
 namespace kelm {
 
 class UIMallMgr : public ISingleton<UIMallMgr>, public IModule {
  public:
+  // Opens the mall at that page.
+  void OpenMall(int page);
+  // Opens one of its windows with that parameter, which may be nothing.
+  void ShowWindow(WinID id, const Ptr<IWinParam>& param);
   // Opens the mall on an offer of items with that function.
   void ChangeToMallByFuncType(int functionType, bool prompt);
   void RequsetMallData(int pageId);

@@ -11,6 +11,8 @@ class Node;
 
 class FestivalMgr : public ISingleton<FestivalMgr> {
  public:
+  // Opens the festival's page at that item; false if it cannot.
+  bool JumpFestival(int festivalId, int itemId);
   void MainInitialized();
 
   Delegate<Ref<Node>()> AddFestivalAction;

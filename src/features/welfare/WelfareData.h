@@ -15,8 +15,13 @@ class YueKaInfo : public Object {
 
 class WelfareData : public Object {
  public:
+  // The pages that JumpOpenWelfare opens.
+  enum class WelfareType { CUMCOST = 3 };
+  void JumpOpenWelfare(WelfareType page);
+  // The first-recharge offer, or -1 when there is none.
+  int FRIndex() const;
   // The pages that JumpOperate opens.
-  enum class OperateType { MONTHCARD = 2 };
+  enum class OperateType { CUMRECHARGE = 3, MONTHCARD = 2 };
   static WelfareData& Instance();
   void OnlineGiftInfoReq();
 

@@ -11,6 +11,7 @@ class ActivityParam : public IWinParam {
 
   int m_Type = 0;
   bool isShowCalendar = false;
+  int id = 0;  // the activity or instance to show
 };
 
 }  // namespace kelm

@@ -5,6 +5,7 @@
 #include "base/Ref.h"
 #include "core/ISingleton.h"
 #include "features/mounts/compass/CompassItemData.h"
+#include "ui/framework/IWinParam.h"
 
 namespace kelm {
 
@@ -12,6 +13,8 @@ class Actor;
 
 class CompassMgr : public ISingleton<CompassMgr> {
  public:
+  // Opens one of its windows with that parameter, which may be nothing.
+  void ShowWindow(WinID id, const Ptr<IWinParam>& param);
   void RemoveEffect();
   // The glow around an actor who is about to be carried to another place.
   void ShowTransEffect(const Ref<Actor>& actor);

@@ -8,6 +8,9 @@ namespace kelm {
 
 class FashionData : public Object {
  public:
+  // Opens the mounts, and the fashion.
+  void JumpRide();
+  void JumpFashion();
   // Which worn equipment a page works on.
   enum class EquipmentType { NEquip, GEquip, FEquip };
   // The parts whose look can be chosen.

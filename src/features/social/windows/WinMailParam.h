@@ -7,6 +7,7 @@ namespace kelm {
 
 class WinMailParam : public IWinParam {
  public:
+  bool write = false;  // opens on a new letter
 };
 
 }  // namespace kelm

@@ -1,0 +1,118 @@
+// Answers the task list, taking a task, handing one in and giving one up. Kills count through SandboxCombat; the
+// other kinds of step report themselves through the scripts of their own files.
+#include "config/quests/TaskConfigTable.h"
+#include "protocol/Attributes.h"
+#include "protocol/Missions.h"
+#include "protocol/Records.h"
+#include "protocol/ReturnCodes.h"
+#include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxTasks.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "sandbox/server/Script.h"
+
+namespace kelm {
+namespace {
+
+constexpr uint32_t kComplete = 3;
+constexpr int kItemReward = 1;
+constexpr int kProfessionItemReward = 3;
+
+SandboxTasks::Role& Tasks(SandboxServer& server) { return SandboxTasks::Of(server).Playing(server); }
+
+void Answer(SandboxPeer& client, const CGNpcAcceptMissionReq& request, ERetCode code) {
+  CGNpcAcceptMissionRsp reply;
+  reply.set_retcode(static_cast<uint32_t>(code));
+  reply.set_npcid(request.npcid());
+  reply.set_missiontype(request.missiontype());
+  reply.set_missionid(request.missionid());
+  reply.set_daily_reward_type(request.daily_reward_type());
+  client.Send(reply);
+}
+
+// The items of the row's rewards, and the optional one at that place of its cell.
+void Reward(SandboxServer& server, const TaskDataConfig& row, uint32_t index) {
+  const int profession = static_cast<int>(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_PROF));
+  List<Ptr<TaskComplex>> rewards = TaskDataConfig::Conditions(row.subaward, row.id);
+  for (const Ptr<TaskComplex>& optional : TaskDataConfig::Conditions(row.subawardrand, row.id)) {
+    if (std::cmp_equal(optional->index, index)) rewards.Add(optional);
+  }
+  for (const Ptr<TaskComplex>& reward : rewards) {
+    const bool forAll = reward->type_0 == kItemReward;
+    const bool forMe =
+        reward->type_0 == kProfessionItemReward && (reward->param3_5 == 0 || reward->param3_5 == profession);
+    if (!forAll && !forMe) continue;
+    ItemProtoInfo item;
+    item.set_item_id(static_cast<uint32_t>(reward->id_1));
+    item.set_item_num(std::max(reward->finValue_2, 1));
+    SandboxBag::Of(server).Gain(server, item);
+  }
+}
+
+ANSWER(CGQueryMissionListReq) { client.Send(Tasks(server).List()); }
+
+ANSWER(CGNpcAcceptMissionReq) {
+  SandboxTasks::Role& tasks = Tasks(server);
+  const auto row = ConfigMgr::Inst().Task.GetData(static_cast<int>(request.missionid()));
+  if (row) {
+    if (tasks.Find(request.missionid())) return Answer(client, request, ERetCode::RET_MISSION_HAVE_ACCEPT);
+    Answer(client, request, ERetCode::RET_SUCCESS);
+    tasks.Accept(server, request.missionid());
+    return;
+  }
+  const auto& categories = SandboxTasks::Categories();
+  const auto category = categories.find(request.missiontype());
+  if (category == categories.end()) return Answer(client, request, ERetCode::RET_MISSION_NOT_EXIST);
+  std::optional<CMissionTrack> record = category->second(server, tasks, request);
+  if (!record) return Answer(client, request, ERetCode::RET_MISSION_CAN_NOT_ACCEPT);
+  Answer(client, request, ERetCode::RET_SUCCESS);
+  tasks.Take(server, *record, request.missiontype());
+}
+
+ANSWER(CGSubmitMissionReq) {
+  SandboxTasks::Role& tasks = Tasks(server);
+  GCSubmitMissionRsp reply;
+  reply.set_dynamicid(request.dynamicid());
+  const CMissionTrack* record = tasks.Find(request.dynamicid());
+  if (!record || record->status() != kComplete) {
+    reply.set_ret(
+        static_cast<uint32_t>(record ? ERetCode::RET_MISSION_STATE_NOT_MATCH : ERetCode::RET_MISSION_NOT_EXIST));
+    return client.Send(reply);
+  }
+  const uint32_t missionId = record->missionId();
+  reply.set_ret(0);
+  client.Send(reply);
+  const auto row = ConfigMgr::Inst().Task.GetData(static_cast<int>(missionId));
+  if (const auto category = tasks.categoryOf.find(request.dynamicid()); category != tasks.categoryOf.end()) {
+    ++tasks.counters[category->second].count;
+  }
+  tasks.Remove(server, request.dynamicid());
+  if (!row) return;
+  Reward(server, *row, request.index());
+  if (row->nexttask > 0) tasks.Accept(server, static_cast<uint32_t>(row->nexttask));
+}
+
+ANSWER(CGAbandonMissionReq) {
+  SandboxTasks::Role& tasks = Tasks(server);
+  GCAbandonMissionRsp reply;
+  reply.set_dynamicid(request.dynamicid());
+  const CMissionTrack* record = tasks.Find(request.dynamicid());
+  if (!record) {
+    reply.set_ret(static_cast<uint32_t>(ERetCode::RET_MISSION_NOT_EXIST));
+    return client.Send(reply);
+  }
+  const auto row = ConfigMgr::Inst().Task.GetData(static_cast<int>(record->missionId()));
+  const auto chapter = row ? ConfigMgr::Inst().Task.taskChapter.GetData(row->chapter) : nullptr;
+  reply.set_ret(0);
+  client.Send(reply);
+  tasks.Remove(server, request.dynamicid());
+  // A chapter that is not kept once begun is offered again.
+  if (!chapter || chapter->savetype != 0) return;
+  const bool stillHeld = std::ranges::any_of(tasks.accepted, [&](const auto& held) {
+    const auto other = ConfigMgr::Inst().Task.GetData(static_cast<int>(held.second.missionId()));
+    return other && other->chapter == chapter->id;
+  });
+  if (!stillHeld) tasks.chapters.erase(static_cast<uint32_t>(chapter->id));
+}
+
+}  // namespace
+}  // namespace kelm

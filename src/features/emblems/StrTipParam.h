@@ -1,0 +1,15 @@
+// The kind of advice that the strengthen advice window opens on.
+#pragma once
+
+#include "ui/framework/IWinParam.h"
+
+namespace kelm {
+
+enum class StrTipType { All, Equip, Exp, Gold, Material };
+
+class StrTipParam : public IWinParam {
+ public:
+  StrTipType type = StrTipType::All;
+};
+
+}  // namespace kelm

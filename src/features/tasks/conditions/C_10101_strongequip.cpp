@@ -1,0 +1,28 @@
+// Strengthening a god weapon: the server counts, the tracker shows the target, and a tap opens the window where it is
+// done.
+#include "base/Format.h"
+#include "config/ConfigMgr.h"
+#include "config/quests/TaskComplex.h"
+#include "config/tables/God.h"
+#include "features/tasks/TaskStatic.h"
+#include "features/tasks/conditions/GrowthKind.h"
+
+namespace kelm {
+
+class C_10101_strongequip : public GrowthKind {
+ public:
+  void Dotracker(TaskComplex& tc) override;
+  std::string uvc(const std::string& s, const TaskComplex& tc) override;
+};
+
+TASK_CONDITION(C_10101_strongequip, 10101);
+
+void C_10101_strongequip::Dotracker(TaskComplex& tc) { OpenWindow(tc); }
+
+std::string C_10101_strongequip::uvc(const std::string& s, const TaskComplex& tc) {
+  const auto row = ConfigMgr::GetGodGodCfg(tc.id_1);
+  std::string text = replaceu(s, row ? row->name : ToText(tc.id_1));
+  return replacev(text, tc.finValue_2);
+}
+
+}  // namespace kelm

@@ -1,0 +1,25 @@
+// Earning activity points: the server counts, the tracker shows the target, and a tap opens the window where it is
+// done.
+#include "base/Format.h"
+#include "config/quests/TaskComplex.h"
+#include "features/tasks/TaskStatic.h"
+#include "features/tasks/conditions/GrowthKind.h"
+
+namespace kelm {
+
+class C_13101_hyd : public GrowthKind {
+ public:
+  void Dotracker(TaskComplex& tc) override;
+  std::string uvc(const std::string& s, const TaskComplex& tc) override;
+};
+
+TASK_CONDITION(C_13101_hyd, 13101);
+
+void C_13101_hyd::Dotracker(TaskComplex& tc) { OpenWindow(tc); }
+
+std::string C_13101_hyd::uvc(const std::string& s, const TaskComplex& tc) {
+  std::string text = s;
+  return replacev(text, tc.finValue_2);
+}
+
+}  // namespace kelm

@@ -1,0 +1,24 @@
+// Refining in the guild: the server counts, the tracker shows the target, and a tap opens the window where it is done.
+#include "base/Format.h"
+#include "config/quests/TaskComplex.h"
+#include "features/tasks/TaskStatic.h"
+#include "features/tasks/conditions/GrowthKind.h"
+
+namespace kelm {
+
+class C_15102_unionRefine_toUI : public GrowthKind {
+ public:
+  void Dotracker(TaskComplex& tc) override;
+  std::string uvc(const std::string& s, const TaskComplex& tc) override;
+};
+
+TASK_CONDITION(C_15102_unionRefine_toUI, 15102);
+
+void C_15102_unionRefine_toUI::Dotracker(TaskComplex& tc) { OpenWindow(tc); }
+
+std::string C_15102_unionRefine_toUI::uvc(const std::string& s, const TaskComplex& tc) {
+  std::string text = s;
+  return replacev(text, tc.finValue_2);
+}
+
+}  // namespace kelm

@@ -1,0 +1,7 @@
+#include "features/social/MarryMgr.h"
+
+namespace kelm {
+
+bool MarryMgr::ShowMarry(int) const { return false; }
+
+}  // namespace kelm

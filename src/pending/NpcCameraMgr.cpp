@@ -1,8 +1,0 @@
-#include "features/tasks/NpcCameraMgr.h"
-
-namespace kelm {
-
-void NpcCameraMgr::Start(const Ref<Actor>&) {}
-void NpcCameraMgr::Stop() {}
-
-}  // namespace kelm

@@ -1,0 +1,9 @@
+#include "features/emblems/StrengthenTipMgr.h"
+
+#include "core/Log.h"
+
+namespace kelm {
+
+void StrengthenTipMgr::ShowWindow(WinID id, const Ptr<IWinParam>&) { Log::Info("the window {0} is not built yet", id); }
+
+}  // namespace kelm

@@ -1,0 +1,144 @@
+// The condition kinds that the server counts outside the task system, the level, the action button and the guide:
+// what the tracker says of them, and what a tap on it does.
+#include <gmock/gmock.h>
+
+#include "base/Fault.h"
+#include "config/ConfigMgr.h"
+#include "config/quests/TaskComplex.h"
+#include "config/tables/God.h"
+#include "config/tables/Skill.h"
+#include "config/tables/Tasktracker.h"
+#include "core/GlobalSettings.h"
+#include "features/tasks/TaskStatic.h"
+#include "features/tasks/TaskType.h"
+#include "features/tasks/interfaceTaskComplexData.h"
+#include "hud/prompts/MainTipsMgr.h"
+#include "tests/support/InWorld.h"
+#include "world/scene/routing/MapFindCross.h"
+#include "world/scene/routing/PlayerAction.h"
+
+namespace kelm {
+namespace {
+
+std::string Green(std::string_view text) { return fmt::format("[36ff67]{}[-]", text); }
+
+class ConditionKinds : public InWorld {
+ protected:
+  static Ptr<TaskComplex> Condition(int type, int id, int target, int param) {
+    auto condition = New<TaskComplex>();
+    condition->type_0 = type;
+    condition->id_1 = id;
+    condition->finValue_2 = target;
+    condition->param1_3 = param;
+    condition->logic = TaskStatic::Inst().getCond(type, false);
+    return condition;
+  }
+
+  static std::string Text(const TaskComplex& condition) { return condition.logic->uvc("{u}|{v}", condition); }
+};
+
+TEST_F(ConditionKinds, GrowthChecksNameTheirThingAndTargetAndATapOpensOrRoutes) {
+  ConfigMgr::Inst().GodGod.Put({.id = 949501, .name = "Dawnblade"});
+  ConfigMgr::Inst().SkillSkill.Put({.skillID = 949502, .name = "Cleave"});
+  ConfigMgr::Inst().TasktrackerEquipposition.Put({.id = 949503, .equipposition = "the blade"});
+  ConfigMgr::Inst().TasktrackerMake.Put({.id = 949504, .equipposition = "potions"});
+  ConfigMgr::Inst().TasktrackerCollection.Put({.id = 949505, .equipposition = "herbs"});
+  enum Tap { Opens, Routes, Nothing };
+  struct Case {
+    int type;
+    int id;
+    std::string text;  // of "{u}|{v}" with a target of 5
+    Tap tap;
+  };
+  const Case cases[] = {
+      {10101, 949501, Green("Dawnblade") + "|" + Green("5"), Opens},
+      {10201, 949503, Green("the blade") + "|{v}", Opens},
+      {10301, 0, Green("5") + "|{v}", Opens},
+      {10401, 949505, Green("herbs") + "|" + Green("5"), Nothing},
+      {10501, 949504, Green("potions") + "|" + Green("5"), Routes},
+      {10502, 949504, Green("potions") + "|" + Green("5"), Opens},
+      {10601, 949502, Green("Cleave") + "|" + Green("5"), Opens},
+      {10601, 949599, Green("949599") + "|" + Green("5"), Opens},
+      {10701, 0, "{u}|" + Green("5"), Opens},
+      {10801, 0, "{u}|" + Green("5"), Opens},
+      {10901, 0, "{u}|" + Green("5"), Opens},
+      {11001, 0, "{u}|" + Green("5"), Opens},
+      {11101, 0, "{u}|" + Green("5"), Opens},
+      {11201, 0, "{u}|" + Green("5"), Opens},
+      {11301, 0, "{u}|" + Green("5"), Opens},
+      {12001, 0, "{u}|" + Green("5"), Opens},
+      {13001, 0, "{u}|" + Green("5"), Opens},
+      {13101, 0, "{u}|" + Green("5"), Opens},
+      {14001, 0, "{u}|" + Green("5"), Opens},
+      {15001, 0, "{u}|" + Green("5"), Opens},
+      {15101, 0, "{u}|" + Green("5"), Routes},
+      {15102, 0, "{u}|" + Green("5"), Opens},
+      {15201, 0, "{u}|" + Green("5"), Routes},
+      {15301, 0, "{u}|" + Green("5"), Routes},
+      {15401, 0, "{u}|" + Green("5"), Opens},
+      {15501, 0, "{u}|" + Green("5"), Opens},
+      {15601, 0, "{u}|" + Green("5"), Opens},
+  };
+  GlobalSettings::logLevel = 3;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    const auto condition = Condition(c.type, c.id, 5, c.tap == Routes ? 140100003 : 213);
+    ASSERT_TRUE(condition->logic);
+    EXPECT_EQ(condition->logic->typeId, c.type);
+    EXPECT_EQ(Text(*condition), c.text);
+    EXPECT_EQ(TaskStatic::Inst().checkOpenUI(c.type), c.tap == Opens) << "the automatic run leaves these to a tap";
+
+    bool opened = false;
+    {
+      const LogSink sink([&](LogLevel, std::string_view line) { opened |= line == "Openid == MapUI"; });
+      condition->logic->Dotracker(*condition);
+    }
+    EXPECT_EQ(opened, c.tap == Opens);
+    EXPECT_EQ(MapFindCross::Inst().targetId == 140100003, c.tap == Routes);
+    EXPECT_EQ(!condition->logic->mapName(*condition).empty(), c.tap == Routes) << "only the routes name a map";
+    PlayerAction::Reset(true);
+    UIMgr::Inst().CloseAll();
+    player.Settle();
+  }
+  EXPECT_EQ(Text(*Condition(10401, 949505, 0, 0)), Green("herbs") + "|{v}") << "a target of 0 leaves {v}";
+  EXPECT_EQ(Text(*Condition(10701, 0, 0, 0)), "{u}|" + Green("0"));
+  int npc = 0, status = 0;
+  const auto escort = Condition(15301, 0, 5, 140100003);
+  escort->logic->npcSign(*escort, npc, status);
+  EXPECT_EQ(npc, 140100003);
+  EXPECT_EQ(status, 3);
+}
+
+TEST_F(ConditionKinds, TheLevelNamesItsLevelAndATapDoesNothing) {
+  const auto level = Condition(1101, 30, 30, 0);
+  EXPECT_EQ(Text(*level), Green("30") + "|{v}");
+  EXPECT_EQ(level->logic->getFinValue(*level), 1);
+  level->logic->Dotracker(*level);
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None);
+  EXPECT_EQ(Text(*Condition(1101, 0, 0, 0)), "{u}|{v}");
+}
+
+TEST_F(ConditionKinds, TheActionButtonShowsWhereItCountsAndRoutesThereOtherwise) {
+  // A holder that is not a task: its id stands for the task's dynamic id.
+  const auto holder = New<interfaceTaskComplexData>();
+  holder->id = 77;
+  const auto anywhere = Condition(1001, 940300001, 1, 0);
+  anywhere->data(holder.Get());
+  EXPECT_EQ(Text(*anywhere), Green("Mend the fence") + "|{v}");
+  EXPECT_FALSE(anywhere->logic->MoveUpdate(*anywhere)) << "with no area only a tap shows it";
+  anywhere->logic->Dotracker(*anywhere);
+  EXPECT_TRUE(player.Find("Prompt")) << "the button";
+
+  const auto farm = Condition(1001, 940300001, 1, 240100003);
+  EXPECT_EQ(Text(*farm), Green("Mend the fence") + "|" + Green("Mill Farm"));
+  EXPECT_FALSE(farm->logic->MoveUpdate(*farm)) << "the player stands in the square";
+  EXPECT_FALSE(farm->logic->CanChange(140100002, *farm));
+  EXPECT_TRUE(farm->logic->relationID(*farm, 240100003));
+  farm->logic->Dotracker(*farm);
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::Area);
+  EXPECT_EQ(MapFindCross::Inst().targetId, 240100003);
+  EXPECT_EQ(farm->logic->mapName(*farm), "Kelmford");
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,217 @@
+// The feedback of tasks on the main screen: the progress tips, the finish effect, the encounter's button and window,
+// and the camera that closes in on an NPC.
+#include <gmock/gmock.h>
+
+#include "config/ConfigMgr.h"
+#include "config/quests/TaskConfigTable.h"
+#include "config/tables/Npc.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/text/TextMesh.h"
+#include "features/tasks/NpcCameraMgr.h"
+#include "features/tasks/TaskEncounter.h"
+#include "features/tasks/encounters/EncounterTaskBtnControl.h"
+#include "features/tasks/windows/TaskChangeTips.h"
+#include "features/tasks/windows/TaskChangeTipsUI.h"
+#include "features/tasks/windows/TaskStateEffectUIMgr.h"
+#include "hud/panels/AutoEffectUI.h"
+#include "protocol/Missions.h"
+#include "protocol/Welfare.h"
+#include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/NPC.h"
+#include "world/presentation/LayerStatic.h"
+#include "world/scene/camera/SceneCameraMgr.h"
+#include "world/scene/routing/PlayerAction.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+
+class TaskExtras : public InWorld {
+ protected:
+  // The task manager reads the encounter rows when it starts.
+  TaskExtras() {
+    ConfigMgr::Inst().Task.LoadAllComplete();
+    TaskEncounter::Inst().init();
+  }
+
+  std::vector<std::string> TipLines() {
+    std::vector<std::string> lines;
+    const auto tips = TaskChangeTipsUI::Inst().script();
+    if (!tips) return lines;
+    for (const auto& text : tips->GetNode()->GetComponentsInChildren<TextMesh>()) {
+      if (text->GetNode()->IsActiveInHierarchy()) lines.push_back(text->GetText());
+    }
+    return lines;
+  }
+
+  // An adventure that started `ago` seconds before now.
+  void Adventure(uint32_t id, int ago, bool known) {
+    AdventureProto adventure;
+    adventure.set_adventure_id(id);
+    adventure.set_adventure_time(static_cast<int32_t>(GameData::Inst().CurTime()) - ago);
+    if (known) {
+      Adventure_InfoRsp reply;
+      reply.mutable_info() = adventure;
+      server.Push(reply);
+    } else {
+      Adventure_UpdateRsp reply;
+      reply.mutable_update() = adventure;
+      server.Push(reply);
+    }
+    player.Settle();
+  }
+
+  static Ref<Node> Button() { return EncounterTaskBtnControl::script->m_btnUIItem->GetNode(); }
+  static Ref<Node> Arrival() { return EncounterTaskBtnControl::script->m_triggerEffect; }
+
+  std::string Countdown() {
+    return Cast<sp2dUILabel>(player.Find("EncounterButton/Countdown")->GetComponent<sp2dUILabel>())->GetText();
+  }
+};
+
+TEST_F(TaskExtras, ProgressTipsTakeThreeLabelsInTurnHoldTwoSecondsAndFade) {
+  TaskChangeTipsUI::addText("Kill Wild Boar:0/3");
+  Await("the tips' template", [] { return bool(TaskChangeTipsUI::Inst().script()); });
+  RunSeconds(2.5f);
+  ASSERT_FALSE(TaskChangeTipsUI::Inst().visible) << "a line that waited for the template was shown, and went";
+  for (const char* line : {"Kill Wild Boar:1/3", "Kill Wild Boar:2/3", "Kill Grey Wolf:1/2", "Kill Wild Boar:3/3"}) {
+    TaskChangeTipsUI::addText(line);
+  }
+  RunFrames(3);
+  EXPECT_THAT(TipLines(), ElementsAre("Kill Wild Boar:3/3", "Kill Wild Boar:2/3", "Kill Grey Wolf:1/2"))
+      << "the fourth line takes the first label";
+  RunSeconds(1.9f);
+  EXPECT_EQ(TipLines().size(), 3u);
+  RunSeconds(0.3f);
+  EXPECT_TRUE(TipLines().empty());
+  EXPECT_FALSE(TaskChangeTipsUI::Inst().visible) << "the overlay hides with its last line";
+
+  TaskChangeTipsUI::addText("Kill Wild Boar:1/3");
+  TaskChangeTipsUI::TryClose();
+  RunFrames(2);
+  EXPECT_TRUE(TipLines().empty());
+}
+
+TEST_F(TaskExtras, TheFinishEffectFadesOverASecondAndStartsAgainWhenShownAgain) {
+  AutoEffectUI::ShowTaskFinishEffect();
+  RunFrames(3);
+  const auto effect = UIMgr::Inst().GetWin<TaskStateEffectUIMgr>(WinID::TaskStateEffect);
+  ASSERT_TRUE(effect);
+  EXPECT_FLOAT_EQ(effect->opacity(), 1);
+  RunSeconds(0.55f);
+  EXPECT_LT(effect->opacity(), 0.9f);
+  AutoEffectUI::ShowTaskFinishEffect();
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(effect->opacity(), 1) << "opened again, at full strength";
+  RunSeconds(0.9f);
+  EXPECT_TRUE(UIMgr::Inst().GetWinShow(WinID::TaskStateEffect));
+  RunSeconds(0.4f);
+  EXPECT_FALSE(UIMgr::Inst().GetWinShow(WinID::TaskStateEffect));
+  player.Shot("task-finish-effect");
+}
+
+TEST_F(TaskExtras, NumbersOfTheCountdownAndTheCurve) {
+  EXPECT_EQ(EncounterTaskBtnControl::NumString(-1), "");
+  EXPECT_EQ(EncounterTaskBtnControl::NumString(0), "00");
+  EXPECT_EQ(EncounterTaskBtnControl::NumString(9), "09");
+  EXPECT_EQ(EncounterTaskBtnControl::NumString(10), "10");
+  const Vec3 end{8, 4, 0};
+  EXPECT_EQ(EncounterTaskBtnControl::CalculateBezierPoint(0, Vec3{0}, end / 2.0f, end / 2.0f, end), Vec3{0});
+  EXPECT_EQ(EncounterTaskBtnControl::CalculateBezierPoint(1, Vec3{0}, end / 2.0f, end / 2.0f, end), end);
+  EXPECT_EQ(EncounterTaskBtnControl::CalculateBezierPoint(0.5f, Vec3{0}, end / 2.0f, end / 2.0f, end), end / 2.0f);
+}
+
+TEST_F(TaskExtras, AnAreaWithAnEncounterIsReportedOnlyWhileNoneRuns) {
+  auto& encounters = TaskEncounter::Inst();
+  encounters.init();
+  EXPECT_TRUE(encounters.execType(1, 240100007, 0, 0)) << "the meadow's encounter row";
+  EXPECT_FALSE(encounters.execType(2, 240100007, 0, 0)) << "no row leaves by an exit";
+  EXPECT_FALSE(encounters.execType(11, 0, 0, 0));
+  Adventure(9401, 10, true);
+  EXPECT_FALSE(encounters.execType(1, 240100007, 0, 0)) << "one at a time";
+  server.Push(Adventure_AcceptRsp{});
+  player.Settle();
+  EXPECT_TRUE(encounters.execType(1, 240100007, 0, 0));
+  EXPECT_EQ(TaskEncounter::timeout(), 300);
+}
+
+TEST_F(TaskExtras, AnEncounterArrivesCountsDownOpensItsWindowAndIsAnswered) {
+  Adventure(9401, 0, false);
+  EXPECT_TRUE(Arrival()->IsActiveInHierarchy()) << "the arrival";
+  EXPECT_FALSE(Button()->IsActiveInHierarchy());
+  // The sign shows for 2 s and flies for 1 s, in steps of 10 and 1 ms that a tick takes one at a time.
+  RunSeconds(10);
+  EXPECT_TRUE(Arrival()->IsActiveInHierarchy()) << "still on its way";
+  for (int waited = 10; waited < 60 && !Button()->IsActiveInHierarchy(); ++waited) RunSeconds(1);
+  ASSERT_TRUE(Button()->IsActiveInHierarchy());
+  EXPECT_FALSE(Arrival()->IsActiveInHierarchy());
+  RunSeconds(1.5f);
+  EXPECT_THAT(Countdown(), testing::MatchesRegex("0[45]:[0-5][0-9]"));
+
+  player.Tap("EncounterButton");
+  EXPECT_TRUE(player.Shows(WinID::EncounterTask));
+  EXPECT_TRUE(player.Sees("Tracks in the Meadow"));
+  player.Shot("encounter-window");
+  player.Tap("Accept");
+  const auto answer = server.Expect<Adventure_AcceptReq>();
+  EXPECT_EQ(answer.adventure_id(), 9401u);
+  EXPECT_EQ(answer.type(), 1);
+  server.Reply<Adventure_AcceptRsp>();
+  RunFrames(2);
+  EXPECT_FALSE(player.Shows(WinID::EncounterTask));
+  EXPECT_FALSE(Button()->IsActiveInHierarchy()) << "the server took the answer";
+}
+
+TEST_F(TaskExtras, AKnownEncounterShowsItsButtonAtOnceWithTheTimeLeftAndARefusalAsksTheServer) {
+  Adventure(9401, 290, true);
+  RunFrames(2);
+  ASSERT_TRUE(Button()->IsActiveInHierarchy());
+  EXPECT_EQ(Countdown(), "00:12") << "300 + 1 + 2 - 290, shown a second lower";
+  player.Tap("EncounterButton").Tap("Refuse");
+  EXPECT_EQ(server.Expect<Adventure_AcceptReq>().type(), 2);
+  server.Reply<Adventure_AcceptRsp>();
+
+  Adventure(9401, 400, true);
+  RunFrames(3);
+  EXPECT_FALSE(Button()->IsActiveInHierarchy()) << "timed out";
+  EXPECT_FALSE(TaskEncounter::Inst().execType(1, 240100007, 0, 0)) << "until the server says so";
+}
+
+TEST_F(TaskExtras, TheCameraClosesInOnAnNpcAndGoesBack) {
+  const auto camera = SceneCameraMgr::Inst().camera();
+  ASSERT_TRUE(camera);
+  NpcCameraMgr::Stop();
+  EXPECT_FALSE(NpcCameraMgr::isLooking) << "nothing to end";
+  const Vec3 before = camera->GetNode()->LocalPosition();
+  const uint32_t mask = camera->cullingMask;
+
+  const Ref<NPC> marta = ActorMgr::Inst().GetNPCbyId(140100002);
+  ASSERT_TRUE(marta);
+  ConfigMgr::GetNpcNpcCfg(140100002)->cameraDistance = 3500;
+  NpcCameraMgr::Start(marta);
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(NpcCameraMgr::cameraDistance, 3.5f);
+  EXPECT_FLOAT_EQ(NpcCameraMgr::cameraViewPoint, 1.2f) << "0 in the row keeps the default";
+  const Vec3 npc = marta->GetPosition();
+  const Vec3 at = camera->GetNode()->LocalPosition();
+  EXPECT_NEAR(at.y, npc.y + 1.9f, 0.01f);
+  EXPECT_NEAR(glm::distance(Vec2(at.x, at.z), Vec2(npc.x, npc.z)), 3.5f, 0.05f);
+  player.Shot("npc-close-view");
+
+  NpcCameraMgr::Stop();
+  RunFrames(2);
+  EXPECT_FALSE(NpcCameraMgr::m_actor);
+  EXPECT_EQ(camera->cullingMask & (1u << LayerStatic::layerActor), 1u << LayerStatic::layerActor);
+  EXPECT_EQ(camera->cullingMask & (1u << LayerStatic::layerActorUI), mask & (1u << LayerStatic::layerActorUI));
+  EXPECT_LT(glm::distance(camera->GetNode()->LocalPosition(), before), 2.0f) << "back near where it was";
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,289 @@
+// The task records and their keeper: progress texts, the server's records and what they set off, removals, the
+// categories' counts and rewards, and the tracker's order and pending updates.
+#include <gmock/gmock.h>
+
+#include "config/ConfigMgr.h"
+#include "config/quests/TaskComplex.h"
+#include "config/quests/TaskConfigTable.h"
+#include "config/tables/Taskdynamic.h"
+#include "config/tables/Tasktracker.h"
+#include "config/tables/Tasktype.h"
+#include "config/tables/Tracker.h"
+#include "features/tasks/MainTrackerData.h"
+#include "features/tasks/MainTrackerMgr.h"
+#include "features/tasks/TaskDynamicByType.h"
+#include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskMgr.h"
+#include "features/tasks/TaskStatic.h"
+#include "features/tasks/TaskType.h"
+#include "features/tasks/interfaceTaskComplexData.h"
+#include "protocol/Attributes.h"
+#include "protocol/Missions.h"
+#include "tests/support/InWorld.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kKill = 101;
+constexpr int kTalk = 201;
+constexpr int kBoar = 150100001;
+
+// A kind that counts by itself, as the hand-in kinds count the bag.
+class CountsSeven : public TaskType {
+ public:
+  int getCurVale(const TaskComplex&) override { return 7; }
+};
+
+TaskComplex Condition(int type, int current, int target, Ptr<TaskType> kind = nullptr) {
+  TaskComplex condition;
+  condition.type_0 = type;
+  condition.curValue = current;
+  condition.finValue_2 = target;
+  condition.logic = kind ? kind : TaskStatic::Inst().getCond(type, true);
+  return condition;
+}
+
+TEST(TaskProgress, ShowsCountsDoneOrNothing) {
+  ConfigMgr::Inst().TasktrackerTaskmsg.Put({.id = 2001, .content = "Done"});
+  struct Case {
+    TaskComplex condition;
+    bool full;
+    std::string text;
+    bool on;
+  };
+  const Case cases[] = {
+      {Condition(kKill, 0, 0), false, "", true},    {Condition(kKill, 3, 2), false, "Done", false},
+      {Condition(kKill, 3, 2), true, "2/2", false}, {Condition(kKill, 1, 3), false, "1/3", true},
+      {Condition(kTalk, 0, 1), false, "", true},    {Condition(502, 2, 5, New<CountsSeven>()), false, "5/5", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.condition.GetProgress("/", c.full), c.text) << c.condition.type_0 << " " << c.condition.curValue;
+    EXPECT_EQ(c.condition.isOn(), c.on);
+  }
+}
+
+TEST(TaskProgress, CopyKeepsItsValueAndTheOwnerNamesTheIds) {
+  TaskComplex row = Condition(kKill, 0, 3);
+  row.trackerbar = "Kill boars";
+  TaskComplex held = Condition(kTalk, 2, 1);
+  held.copy(row);
+  EXPECT_EQ(held.type_0, kKill);
+  EXPECT_EQ(held.trackerbar, "Kill boars");
+  EXPECT_EQ(held.curValue, 2);
+
+  auto dungeon = New<interfaceTaskComplexData>();
+  dungeon->id = 77;
+  dungeon->configId = 610120007;
+  held.data(dungeon.Get());
+  EXPECT_FALSE(held.task);
+  EXPECT_EQ(held.id(), 77);
+  EXPECT_EQ(held.configId(), 610120007);
+  EXPECT_EQ(held.fly(), 0);
+}
+
+TEST(TaskTexts, FallBackWhereTheRowsAreMissing) {
+  EXPECT_EQ(TaskStatic::Get(424242), "[ ]");
+  ConfigMgr::Inst().TasktrackerTaskmsg.Put({.id = 7, .content = "{Story} for {u}"});
+  EXPECT_EQ(TaskStatic::Get(7), "[Story] for [u]");
+  EXPECT_EQ(TaskStatic::getTaskmsg(7, "x"), "{Story} for {u}") << "no value leaves the marker";
+  EXPECT_EQ(TaskStatic::getTaskmsg(7, "x", "Edda"), "{Story} for Edda");
+  EXPECT_EQ(TaskStatic::getTaskmsg(8, "fallback", "Edda"), "fallback");
+  EXPECT_EQ(TaskStatic::getstrToNpc(999), "reply to [36ff67]999[-]");
+  EXPECT_EQ(TaskStatic::NoSub(31337), "errorCondType 31337");
+  EXPECT_EQ(TaskStatic::Dlg(""), "");
+  EXPECT_EQ(TaskStatic::Dlg("Plain words."), "Plain words.");
+}
+
+TEST(TaskRegistry, UnknownTypesGetThePlainKind) {
+  const TaskStatic& rules = TaskStatic::Inst();
+  EXPECT_EQ(rules.getCond(31337, true), rules.cond_logic.def);
+  EXPECT_FALSE(rules.getCond(31337, false));
+  EXPECT_EQ(rules.getCond(kKill, false)->typeId, kKill) << "a declared kind knows its type";
+  EXPECT_TRUE(rules.checkOpenUI(11301));
+  EXPECT_FALSE(TaskStatic::canShowTips(*rules.cond_logic.def));
+}
+
+class TaskRecords : public InWorld {
+ protected:
+  static ProtoBuf::CMissionTrack Record(int id, enumTaskStatus status, List<ProtoBuf::CItemInfo> conds = {}) {
+    ProtoBuf::CMissionTrack record;
+    record.set_missionId(static_cast<uint32_t>(id));
+    record.set_dynamicid(static_cast<uint32_t>(id));
+    record.set_status(static_cast<uint32_t>(status));
+    record.itemInfo() = std::move(conds);
+    return record;
+  }
+  static ProtoBuf::CItemInfo Kill(uint32_t current, uint32_t target) {
+    ProtoBuf::CItemInfo info;
+    info.set_type(kKill);
+    info.set_id(kBoar);
+    info.set_curValue(current);
+    info.set_finValue(target);
+    return info;
+  }
+  // A row of the quest file, in a chapter of its type (the task takes its type from there).
+  static int QuestRow(int id, int type, const std::string& comcond = {}) {
+    TaskchapterConfig chapter;
+    chapter.id = 91900 + type;
+    chapter.type = type;
+    ConfigMgr::Inst().Task.taskChapter.Put(chapter);
+    TaskDataConfig row;
+    row.chapter = chapter.id;
+    row.id = id;
+    row.name = "Errand";
+    row.comcond = comcond;
+    row.subtype = 3;
+    ConfigMgr::Inst().Task.Put(row)->parseComplete();
+    return id;
+  }
+  TaskMgr& tasks = TaskMgr::Inst();
+};
+
+TEST_F(TaskRecords, ARecordFillsTheSameObjectAndItsRatio) {
+  const int id = QuestRow(919100001, 2, "101=150100001=3");
+  ProtoBuf::CMissionTrack record = Record(id, enumTaskStatus::HasGet, {Kill(1, 3)});
+  record.set_ration(0);
+  const Ptr<TaskItemData> task = tasks.pbExec(record);
+  ASSERT_TRUE(task);
+  EXPECT_EQ(task->awardRatio, 1.0f) << "a ratio of 0 is no ratio";
+  EXPECT_EQ(task->mainTracker->id, id);
+  EXPECT_THAT(task->mainTracker->trackerState, ElementsAre("1/3"));
+
+  record.set_ration(15);
+  record.itemInfo()[0].set_curValue(2);
+  EXPECT_EQ(tasks.pbExec(record), task) << "windows and the tracker keep their object";
+  EXPECT_EQ(task->awardRatio, 1.5f);
+  EXPECT_THAT(task->mainTracker->trackerState, ElementsAre("2/3"));
+  int held = 0;
+  for (const Ptr<TaskItemData>& each : tasks.GetList(false, false)) held += each->dynamicId == id ? 1 : 0;
+  EXPECT_EQ(held, 1);
+}
+
+// The role holds the story's first task, which it took at once on entry (see the task journeys).
+TEST_F(TaskRecords, AnAcceptableMainTaskWaitsWhileOneIsHeld) {
+  Await("the story's first task", [&] { return tasks.dynamic.GetTaskCount(1) == 1; });
+  const int second = QuestRow(919100003, 1, "201=140100004=1");
+  TaskMgr::pbExecCan(second);
+  EXPECT_TRUE(tasks.GetTaskCan(second));
+  EXPECT_FALSE(tasks.dynamic.Get(second));
+  EXPECT_EQ(tasks.GetTask(second, false), nullptr);
+  EXPECT_EQ(tasks.GetTask(second, true), tasks.GetTaskCan(second));
+}
+
+TEST_F(TaskRecords, RemovalsRunTheReactionsOfTheirStatus) {
+  const int id = QuestRow(919100004, 2, "1201=9301=9302");
+  tasks.pbExec(Record(id, enumTaskStatus::HasGet, {}));
+  EXPECT_EQ(TaskMgr::pbRem(424242), nullptr) << "an unknown id removes nothing";
+  const Ptr<TaskItemData> removed = TaskMgr::pbRem(id);
+  ASSERT_TRUE(removed);
+  EXPECT_FALSE(tasks.GetTask(id, true));
+  EXPECT_EQ(MainTrackerMgr::Inst().updateState, 2);
+}
+
+// The change tip reads the lines of the record before, which may have had fewer conditions.
+TEST_F(TaskRecords, AProgressWithMoreConditionsThanLinesShowsNoTipAndGoesOn) {
+  const int id = QuestRow(919100005, 2, "101=150100001=3");
+  tasks.pbExec(Record(id, enumTaskStatus::HasGet, {Kill(1, 3)}));
+  const Ptr<TaskItemData> task = tasks.GetTask(id);
+  task->mainTracker->trackerbar.Clear();
+  EXPECT_NO_THROW(tasks.pbExec(Record(id, enumTaskStatus::HasGet, {Kill(3, 3), Kill(1, 2)})));
+  EXPECT_THAT(task->mainTracker->trackerState, ElementsAre("Done", "1/2"));
+}
+
+TEST_F(TaskRecords, ATaskAboveThePlayersLevelShowsOneLine) {
+  ConfigMgr::Inst().TasktrackerTaskmsg.Put({.id = 1029, .content = "Reach level {u} to go on."});
+  const int id = QuestRow(919100006, 2, "101=150100001=3");
+  ConfigMgr::Inst().Task.GetData(id)->truelv = 40;
+  const Ptr<TaskItemData> task = tasks.pbExec(Record(id, enumTaskStatus::HasGet, {Kill(0, 3), Kill(0, 2)}));
+  EXPECT_TRUE(task->CanNot());
+  EXPECT_THAT(task->mainTracker->trackerbar, ElementsAre("Reach level 40 to go on."));
+  EXPECT_THAT(task->mainTracker->trackerState, ElementsAre(""));
+  EXPECT_FALSE(tasks.HasTask(id));
+}
+
+TEST_F(TaskRecords, TheTrackerListsTheRanksAndRebuildsOncePerFrame) {
+  MainTrackerMgr& tracker = MainTrackerMgr::Inst();
+  const int types[] = {7, 1, 6, 3, 3};
+  int id = 919100010;
+  for (int type : types) {
+    ProtoBuf::CMissionTrack record = Record(QuestRow(++id, type), enumTaskStatus::HasGet);
+    record.set_accepttime(static_cast<uint64_t>(id));
+    tasks.pbExec(record);
+  }
+  tracker.SetUpdateState(1);
+  tracker.SetUpdateState(2);
+  tracker.SetUpdateState(1);
+  EXPECT_EQ(tracker.updateState, 2) << "a lower level never replaces a higher one";
+  EXPECT_TRUE(tracker._Update());
+  EXPECT_EQ(tracker.updateState, 0);
+  EXPECT_FALSE(tracker._Update());
+  std::vector<int> order;
+  for (const Ptr<MainTrackerData>& entry : tracker.resData) {
+    if (entry->id > 919100010) order.push_back(entry->id - 919100010);  // the story's own first task aside
+  }
+  EXPECT_THAT(order, ElementsAre(3, 1, 2, 5, 4)) << "6, 7, the main line, then the rest newest first";
+}
+
+TEST_F(TaskRecords, ActivityCountsAreBoundByTheirTargets) {
+  MainTrackerMgr& tracker = MainTrackerMgr::Inst();
+  ConfigMgr::Inst().TrackerTracker.Put(
+      {.id = 610100001,
+       .topTitle = "Escort",
+       .stage = {{}, {.target = "0;0", .title = "Second", .targetCount = "5;4", .targetType = "101;101"}}});
+  const List<int> progress = {3};
+  tracker.InitTracker(610100001, 1, &progress, nullptr, nullptr, {}, TrackState::None, 0, 0);
+  EXPECT_EQ(tracker.GetCurStage(610100001), 1) << "the stage by its place, after an empty one";
+  const Ptr<MainTrackerData> entry = tracker.GetTaskTrackerID(610100001);
+  EXPECT_THAT(entry->trackerState, ElementsAre("3/5", "0/4"));
+  tracker.UpdateTracker(610100001, 1, 1, 2, 0, TrackState::None);
+  EXPECT_THAT(entry->trackerState, ElementsAre("3/5", "2/4"));
+  tracker.UpdateTracker(610100001, 1, 9, 2, 0, TrackState::None);
+  EXPECT_THAT(TakeErrors(), ElementsAre("the tracker 610100001 has no target 9"));
+  tracker.UpdateTracker(424242, 0, 0, 1, 0, TrackState::None);
+  EXPECT_THAT(TakeErrors(), ElementsAre("before updateTracker please InitTracker trackerid = 424242"));
+  tracker.RemoveTracker(610100001);
+  EXPECT_EQ(tracker.GetCurStage(610100001), -1);
+}
+
+class Category : public TaskDynamicByType {};
+
+TEST_F(TaskRecords, ACategoryPicksItsLevelRowAndComputesRewards) {
+  ConfigMgr::Inst().TasktypeTasktype.Put(
+      {.tasktypeID = 919, .GiveReturn = 1, .reward = {{.type = 106, .info = "0,0,10,500,1", .ratio = "1,1.5"}}});
+  ConfigMgr::Inst().TaskdynamicTask.Put(
+      {.taskID = 919001, .taskType = 919, .minlv = 1, .maxlv = 30, .completeCount = 5});
+  ConfigMgr::Inst().TaskdynamicTask.Put(
+      {.taskID = 919002, .taskType = 919, .minlv = 31, .maxlv = 60, .completeCount = 8});
+  auto category = New<Category>();
+  category->taskType = 919;
+  category->baseInit();
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 30);
+  category->LevelUp();
+  EXPECT_EQ(category->dynamic->taskID, 919001);
+  EXPECT_EQ(category->max, 5);
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 31);
+  category->LevelUp();
+  EXPECT_EQ(category->dynamic->taskID, 919002);
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 99);
+  category->LevelUp();
+  EXPECT_EQ(category->max, 8) << "above every row the last one stays";
+
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 30);
+  const auto value = [&](int quality) { return category->CalculateRewardsBeforeGet(quality, 0, 0, 1)[0]->finValue_2; };
+  EXPECT_EQ(value(1), 800);
+  EXPECT_EQ(value(2), 1200);
+  EXPECT_EQ(value(3), 800) << "a quality past the ratios multiplies by 1";
+
+  category->onGiveUp(nullptr);
+  EXPECT_EQ(category->current, 0);
+  category->onGet(nullptr);
+  category->onGiveUp(nullptr);
+  EXPECT_EQ(category->current, 0);
+}
+
+}  // namespace
+}  // namespace kelm
