@@ -7,6 +7,7 @@
 #include "engine/toolkit/controls/Button.h"
 #include "hud/CtrolMove.h"
 #include "hud/RedpointMgr.h"
+#include "hud/tracker/BindTaskAndTeamData.h"
 #include "protocol/Activities.h"
 #include "protocol/World.h"
 #include "tests/support/Gestures.h"
@@ -94,7 +95,12 @@ TEST_F(InWorld, EveryEntryOfTheMainScreenOpensABuiltWindowOrNothing) {
   };
 
   for (const Ref<Node>& entry : buttonsOf("FirstLayer")) {
-    if (entry && entry->IsActiveInHierarchy() && entry->Name() != "Portrait" && entry->Name() != "QuestTab") tap(entry);
+    // The tracker's cells start their tasks, which walk the hero off to talk: Tracker's tests have them.
+    const bool tracked = entry && entry->GetComponentInParent<BindTaskAndTeamData>();
+    if (entry && entry->IsActiveInHierarchy() && entry->Name() != "Portrait" && entry->Name() != "QuestTab" &&
+        !tracked) {
+      tap(entry);
+    }
   }
   player.Tap("Portrait");
   const int entries = buttonsOf("CharacterMenu").Count();
