@@ -2,10 +2,13 @@
 #include "combat/GameHelper.h"
 #include "combat/autofight/AutoFightSetMgr.h"
 #include "combat/autofight/FightHelper.h"
+#include "combat/buffs/BuffMgr.h"
 #include "combat/skills/SkillData.h"
 #include "combat/skills/SkillMgr.h"
 #include "combat/targets/TargetSearch.h"
 #include "config/tables/Map.h"
+#include "config/tables/Skill.h"
+#include "core/events/GameEvent.h"
 #include "engine/scene/Random.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagLibrary.h"
@@ -132,6 +135,7 @@ TEST_F(Targets, PlayersAreEnemiesByMapLevelAndMode) {
     theirs.set_campID(test.camp);
     theirs.pkKillingValue = test.kills;
     EXPECT_EQ(GameHelper::Relation(Me(), other), test.relation) << mine.pkModeId << " against camp " << test.camp;
+    EXPECT_EQ(GameHelper::Relation(Me(), Me()), Friendly) << "whatever the mode, the player is its own friend";
   }
 }
 
@@ -171,14 +175,42 @@ TEST_F(Targets, ACastOnSeveralGoesRoundThoseThatThereAre) {
   EXPECT_FALSE(skills.IsSkillInCD(2));
 }
 
-TEST_F(AutoFight, TheRotationSkipsWhatCoolsDown) {
+TEST_F(AutoFight, TheRotationSkipsWhatCoolsDownOrCostsMoreManaThanThereIs) {
   ActorSkill& skills = *Me()->GetActorSkill();
   for (int slot = 0; slot <= skills.MaxSkillIndex; ++slot) skills.RegisterSkillCD(slot, 5);
   skills.SetSkillInCD(3);
+  // Slots 2, 4 and 5 cost mana, which the player has not got.
+  const auto dear = GameData::Inst().m_playerSkillData->GetSkillCellDataByIndex(5);
+  ASSERT_GT(SkillMgr::Inst().GetSkillCost(dear->skillId, dear->skillLevel), 0);
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_MP, 0);
   FightHelper::Inst().AutoFightIntelligence(0);
-  List<int> slots;
-  for (int i = 0; i < 6; ++i) slots.Add(GameHelper::GetFreeSkillIndex(Me()));
-  EXPECT_THAT(slots, testing::ElementsAre(0, 2, 4, 5, 0, 2));
+  const auto rotation = [] {
+    List<int> slots;
+    for (int i = 0; i < 6; ++i) slots.Add(GameHelper::GetFreeSkillIndex(Me()));
+    return slots;
+  };
+  EXPECT_THAT(rotation(), testing::Each(0));
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_MP, 1000);
+  EXPECT_THAT(rotation(), testing::ElementsAre(2, 4, 5, 0, 2, 4));
+}
+
+// A task's fight lets go of a target of another kind; arriving where the fight was sends the next blow.
+TEST_F(AutoFight, ATaskFightDropsAStrangerAndAnArrivalStrikes) {
+  const Ref<Actor> boar = AddBoar({0, 0, 2});
+  Me()->CurrentSelectedActorId = boar->GetActorId();
+  FightHelper::Inst().AutoFightMission(kWolf);
+  EXPECT_EQ(Me()->CurrentSelectedActorId, 0u);
+  FightHelper::Inst().StopPlayerAutoFight();
+  RunFrames(2);
+  server.ForgetRequests();
+
+  Me()->CurrentSelectedActorId = boar->GetActorId();
+  Me()->Approach = true;
+  Me()->GetActorSkill()->CurrentSkillIndex = 0;
+  Me()->GetActorSkill()->CurrentSkill = SkillMgr::Inst().CreateSkillPtr(kStrike);
+  GameEvent::Inst().DispatchEvent(enumGameEvent::ArrivedFightPosition, Me()->GetActorId());
+  EXPECT_FALSE(Me()->Approach);
+  EXPECT_THAT(server.Expect<UseSkillReq>().targetCids(), testing::ElementsAre(boar->GetActorId()));
 }
 
 // In combat a skill of process type 8 is of no use, so the attack moves on to the next free slot; with none, the
@@ -196,6 +228,21 @@ TEST_F(AutoFight, AStepEndsWhenNoSkillIsOfUseInCombat) {
   const UseSkillReq strike = server.Expect<UseSkillReq>();
   EXPECT_EQ(strike.skillId(), kStrike);
   EXPECT_THAT(strike.targetCids(), testing::ElementsAre(boar));
+}
+
+// Stunned, frozen, paralysed, silenced or confused, the player's own fight strikes no blow until the effect ends.
+TEST_F(AutoFight, NoBlowIsStruckUnderAnEffectThatForbidsIt) {
+  Me()->CurrentSelectedActorId = AddBoar({0, 0, 2})->GetActorId();
+  FightHelper::Inst().AutoFightIntelligence(0);
+  for (const int effect : {BuffMgr::dizzy, BuffMgr::frozen, BuffMgr::paralysis, BuffMgr::silent, BuffMgr::chaos}) {
+    const int bit = effect - 1;
+    Me()->BBUFF[bit / 64] |= uint64_t{1} << (bit % 64);
+    RunSeconds(1);
+    EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0) << effect;
+    Me()->BBUFF = {};
+  }
+  RunSeconds(1);
+  EXPECT_GT(server.Unexpected<UseSkillReq>(), 0);
 }
 
 // Death ends the fight, but for the player's own fight when the settings say to fight on after revival: then the
@@ -231,6 +278,8 @@ TEST_F(AutoFight, DeathEndsTheFightUnlessThePlayerChoseToFightOn) {
 TEST_F(AutoFight, ADropGoesFirstUnlessThePlayerChoseToFightFirst) {
   const Ref<Actor> boar = AddBoar({0, 0, 2});
   world.DropGold(25, start + kRight * 6.f);
+  // Beyond the fight area of 25 paces, this one stays where it lies.
+  world.DropGold(25, start + kLeft * 30.f);
   Await("the drop", [] { return !ThingsResourceMgr::Inst().DropThingsList().IsEmpty(); });
   SettingData::Inst().pickupPriority = 1;
   FightHelper::Inst().AutoFightIntelligence(0);
@@ -241,6 +290,11 @@ TEST_F(AutoFight, ADropGoesFirstUnlessThePlayerChoseToFightFirst) {
   SettingData::Inst().pickupPriority = 0;
   RunSeconds(1);
   EXPECT_GT(Me()->GetPosition().x - start.x, 1);
+  Me()->CurrentSelectedActorId = 0;
+  world.Remove(world.Find(boar->GetActorId()));
+  Await("the near drop to be picked up", [] { return ThingsResourceMgr::Inst().DropThingsList().Count() == 1; });
+  RunSeconds(3);
+  EXPECT_GT(Me()->GetPosition().x, start.x - 1) << "the far drop was fetched";
 }
 
 // During the player's own fight a change of the bag sells the equipment that the settings call poor, in one request.

@@ -275,17 +275,17 @@ TEST_F(Tracker, ACompletionFlashesAndIsReplayedToALaterCell) {
 TEST_F(Tracker, TappingTheShownTaskTabAsksForTheTaskWindowAtTheSelectedEntry) {
   Track({Entry(1, 1), Entry(4, 1)});
   MainTrackerMgr::selectId(4);
-  // In exile the window stays shut. It is not built here, so asking for it is what shows.
+  // In exile the window stays shut.
   ExileMgr::Inst().isIn = true;
   player.Tap("QuestTab");
   EXPECT_EQ(TaskUIMgr::openParm->appointedTask, 4);
-  EXPECT_TRUE(TakeErrors().empty());
+  EXPECT_FALSE(player.Shows(WinID::Task));
 
   ExileMgr::Inst().isIn = false;
   player.Tap("QuestTab");
-  EXPECT_TRUE(Logged("UI/Prefab/Task/UITaskMain"));
-  TakeErrors();
+  EXPECT_TRUE(player.Shows(WinID::Task));
   EXPECT_EQ(UIMgr::Inst().GetWinParam<TaskUIParam>(WinID::Task), TaskUIMgr::openParm);
+  player.Close(WinID::Task);
   EXPECT_EQ(panel->ClickIndex(), BindTaskAndTeamData::kTaskTab);
 }
 

@@ -117,8 +117,9 @@ class MonkeySweep : public InWorld {
   }
 
   // What a dropped line makes the client say is expected, and so are the missing templates of two windows of features
-  // not built yet that the main screen opens by itself: the task window, from the tracker's tab, and the interaction
-  // menu, from another player's portrait. Anything else is not: what is not built yet stays locked or does nothing.
+  // not built yet that built windows open by themselves: the fame window, from the task window's button, and the
+  // interaction menu, from another player's portrait. Anything else is not: what is not built yet stays locked or does
+  // nothing.
   void ClaimErrors() {
     const bool cut = std::exchange(m_cut, false);
     for (const std::string& line : TakeErrors()) {
@@ -128,7 +129,7 @@ class MonkeySweep : public InWorld {
   }
 
   const std::regex kLossOfLine{"DisConnect with Server|socket send error|dont Get Player EquipData"};
-  const std::regex kUnbuiltWindow{"ui/prefab/(task/uitaskmain|chat/uiinteract)", std::regex::icase};
+  const std::regex kUnbuiltWindow{"ui/prefab/(uiglory|chat/uiinteract)", std::regex::icase};
 
   std::mt19937 m_random;
   int m_map = kTown;

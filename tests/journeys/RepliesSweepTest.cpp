@@ -37,7 +37,7 @@ constexpr WinID kOpenWindows[] = {WinID::Package,      WinID::Bag,           Win
 
 // The task code reaches into these windows, so each task reply is fed once more with each of them open.
 constexpr int kSpeaker = 140100004;  // Edda
-constexpr WinID kTaskWindows[] = {WinID::NPC};
+constexpr WinID kTaskWindows[] = {WinID::NPC, WinID::Task, WinID::TaskUI_102};
 
 bool IsTaskReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);

@@ -55,27 +55,30 @@ CItemInfo Condition(uint32_t type, uint64_t id, uint32_t target, uint32_t param1
 
 JOURNEY(InWorld, TaskChoiceAndActionButton) {
   // Marta's choice: her dialogue asks, and the choice tapped is sent.
-  server.Push(Received(94001, 940010, {Condition(1201, 940200001, 940200002)}));
+  server.Push(Received(940010, 940010, {Condition(1201, 940200001, 940200002)}));
   player.Settle();
   const Ref<NPC> marta = ActorMgr::Inst().GetNPCbyId(kMarta);
   ASSERT_TRUE(marta);
   marta->Selected(true);
-  Await("Marta's window", [&] { return player.Shows(WinID::NPC) && player.Sees("Go to Boarwood Vale"); });
-  for (const auto& text : player.Texts(WinID::NPC)) {
-    if (text.ends_with("Honey or Coin")) player.Tap(text);
+  // The window asks at once, or lists the task among her links first.
+  Await("Marta's window", [&] { return player.Shows(WinID::NPC) && player.Sees("Honey or Coin"); });
+  if (!player.Sees("Keep the honey for the winter")) {
+    for (const auto& text : player.Texts(WinID::NPC)) {
+      if (text.ends_with("Honey or Coin") && player.CanTap(text)) player.Tap(text);
+    }
   }
   Await("Marta's question", [&] { return player.Sees("Keep the honey for the winter"); });
   player.Shot("task-links/choice");
   player.Tap("Keep the honey for the winter");
   const auto chosen = server.Expect<CGMissionSelReq>();
-  EXPECT_EQ(chosen.dynamicid(), 94001u);
+  EXPECT_EQ(chosen.dynamicid(), 940010u);
   EXPECT_EQ(chosen.sel_id(), 940200002);
 
   // Mending the fence anywhere: a tap on the tracker offers the button, and completing it reports the action.
-  server.Push(Received(94002, 940020, {Condition(1001, 940300001, 1, 0)}));
+  server.Push(Received(940020, 940020, {Condition(1001, 940300001, 1, 0)}));
   player.Settle();
   server.ForgetRequests();
-  const auto task = TaskMgr::Inst().GetTask(94002);
+  const auto task = TaskMgr::Inst().GetTask(940020);
   ASSERT_TRUE(task);
   task->needConds[0]->logic->Dotracker(*task->needConds[0]);
   Await("the button", [&] { return bool(player.Find("Prompt")); });
@@ -83,7 +86,7 @@ JOURNEY(InWorld, TaskChoiceAndActionButton) {
   player.Tap("Prompt");
   RunSeconds(3);
   const auto report = server.Expect<CGTalkWithNpcReq>();
-  EXPECT_EQ(report.dynamicid(), 94002u);
+  EXPECT_EQ(report.dynamicid(), 940020u);
   EXPECT_EQ(report.npcId(), 940300001u);
   EXPECT_EQ(report.type(), 1001u);
 }

@@ -12,6 +12,7 @@
 #include "world/actors/movement/MoveByMap.h"
 #include "world/actors/things/NormalThings.h"
 #include "world/actors/things/ThingsResourceMgr.h"
+#include "world/scene/SceneJsonMgr.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 
@@ -30,7 +31,8 @@ class Stroll : public InWorld {
   void StandAmongOthers() {
     Await("the player's model", [&] { return bool(hero->GetAnimator()); });
     RunSeconds(1);
-    EXPECT_EQ(ActorMgr::Inst().GetCount(enumSceneSpriteType::NPC), 5);
+    EXPECT_EQ(ActorMgr::Inst().GetCount(enumSceneSpriteType::NPC),
+              SceneJsonMgr::Inst().getScene(SandboxRole::kTown)->npc.Count());
     EXPECT_GT(ActorMgr::Inst().GetCount(enumSceneSpriteType::REMOTEPLAYER), 0);
     player.Shot("walk-1-town");
   }

@@ -9,6 +9,7 @@
 #include "features/bag/BagMgr.h"
 #include "features/chat/ChatMgr.h"
 #include "features/developer/DebugConsole.h"
+#include "features/tasks/windows/TaskUIMgr.h"
 #include "login/LoginMgr.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
@@ -83,6 +84,9 @@ bool GMUI::RunLocally(const std::string& line) {
     m_Hint->SetText(DateTime::FromUnixSeconds(login.allLastTime.at(index)).ToString());
   } else if (parts[0] == "PrintLastData") {
     m_Hint->SetText(std::to_string(login.allLastData.at(index)));
+  } else if (parts[0] == "ShowAllCanGetTask") {
+    TaskUIMgr::showAllCanGetTask = !TaskUIMgr::showAllCanGetTask;
+    m_Hint->SetText(std::string("可接状态更改:") + (TaskUIMgr::showAllCanGetTask ? "true" : "false"));
   } else {
     return false;
   }

@@ -19,7 +19,8 @@ class GMUI : public IWin {
   void OnCommandPicked(const Ref<BaseItem>& cell);
   void OnBundlePicked(const Ref<BaseItem>& cell);
   void sendBtn_OnClick();
-  // "PrintLastTime=1" and its like, which only look at the client.
+  // "PrintLastTime=1" and its like, which only look at the client. "ShowAllCanGetTask" flips whether the task
+  // window offers the tasks of every map or of the current one.
   bool RunLocally(const std::string& line);
 
   Ref<ItemContainer> m_Commands;

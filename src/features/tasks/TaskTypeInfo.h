@@ -16,6 +16,7 @@ namespace kelm {
 enum class CurrencyType;
 struct TaskComplex;
 class BaseItemUi;
+class IconAndText;
 class TaskItemData;
 
 class TaskTypeInfo {
@@ -48,6 +49,9 @@ class TaskTypeInfo {
   static std::string getMapName(const TaskItemData& task);
   // "(progress ...)" for the side panel, or empty.
   static std::string getCount(const TaskItemData& task);
+  // Fills the value reward slots the same way, moved to height y with `move`, and answers the rewards shown.
+  static List<Ptr<TaskComplex>> renderValue(const TaskItemData& task, const List<Ref<IconAndText>>& slots, float y,
+                                            bool move, bool chapter);
   static bool NeedAttack(const TaskComplex& reward);
   // An item for everyone, or for the player's profession.
   static bool IsSelfItemOrEquip(const TaskComplex& reward);

@@ -1,6 +1,7 @@
 #include "core/GlobalSettings.h"
 #include "engine/scene/Scene.h"
 #include "features/developer/DebugConsole.h"
+#include "features/tasks/windows/TaskUIMgr.h"
 #include "protocol/Character.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
@@ -27,6 +28,13 @@ TEST_F(InWorld, TheGameMastersConsoleOpensOnlyForDevelopersAndSendsItsCommands) 
   const LogicGM typed = expectCommand();
   EXPECT_EQ(typed.gmCmd(), "additem");
   EXPECT_THAT(typed.agrs(), ElementsAre("7", "2"));
+
+  player.Type("m_Line", "ShowAllCanGetTask").Tap("Send");
+  EXPECT_FALSE(TaskUIMgr::showAllCanGetTask);
+  EXPECT_TRUE(player.Sees("可接状态更改:false"));
+  player.Tap("Send");
+  EXPECT_TRUE(TaskUIMgr::showAllCanGetTask);
+  EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_GM), 0) << "nothing goes to the server";
 
   player.Tap("A veteran in company");
   EXPECT_EQ(expectCommand().gmCmd(), "level");

@@ -174,28 +174,27 @@ class AutoRun : public DialogConditions {
   TaskAutoLogic& logic = PlayerAction::state_task();
 };
 
+// The task manager's frame asks for the activation too, so what counts is whether the callback has run by then.
 TEST_F(AutoRun, TheActivationWaitsAtLeastTheDefaultTimeAndAHoldStopsIt) {
   int fired = 0;
   const Delegate<void()> press = [&] { ++fired; };
+  const auto after = [&](float seconds) {
+    RunSeconds(seconds);
+    logic.updateActiveCall();
+    return fired;
+  };
   logic.setAutoActiveCall(press, false);
   logic.updateActiveTime(0.5f);
-  RunSeconds(0.8f);
-  EXPECT_FALSE(logic.updateActiveCall()) << "half a second counts as the default second";
-  RunSeconds(0.4f);
-  EXPECT_TRUE(logic.updateActiveCall());
-  EXPECT_EQ(fired, 1);
-  EXPECT_FALSE(logic.updateActiveCall()) << "once";
+  EXPECT_EQ(after(0.8f), 0) << "half a second counts as the default second";
+  EXPECT_EQ(after(0.4f), 1);
+  EXPECT_EQ(after(2), 1) << "once";
 
   logic.setAutoActiveCall(press, true);
-  RunSeconds(2);
-  EXPECT_FALSE(logic.updateActiveCall()) << "held";
+  EXPECT_EQ(after(2), 1) << "held";
   logic.updateActiveTime(3);
   EXPECT_FALSE(logic.pause);
-  RunSeconds(2.5f);
-  EXPECT_FALSE(logic.updateActiveCall());
-  RunSeconds(1);
-  EXPECT_TRUE(logic.updateActiveCall());
-  EXPECT_EQ(fired, 2);
+  EXPECT_EQ(after(2.5f), 1);
+  EXPECT_EQ(after(1), 2);
 
   logic.autoActive = false;
   logic.setAutoActiveCall(press, false);

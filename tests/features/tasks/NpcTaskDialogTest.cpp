@@ -11,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "features/activities/ChoiceData.h"
 #include "features/bag/BagMgr.h"
+#include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/NPCMultData.h"
 #include "features/tasks/NpcLogic.h"
 #include "features/tasks/TaskItemData.h"
@@ -261,6 +262,74 @@ TEST_F(NpcTaskDialog, AWrongAnswerShowsItsMarkThenTheQuestionAgainAndTheRightOne
   RunSeconds(2.2f);
   EXPECT_EQ(sent, 2);
   EXPECT_FALSE(player.Shows(WinID::NPC));
+}
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+// Automatic execution of every task has no switch in the game; these are the branches it would take.
+class AllTasksAutomatic : public NpcTaskDialog {
+ protected:
+  void SetUp() override {
+    NpcTaskDialog::SetUp();
+    PlayerAction::taskAutoAll = true;
+  }
+  void TearDown() override {
+    PlayerAction::taskAutoAll = false;
+    NpcTaskDialog::TearDown();
+  }
+  // The server hands the role a task of Finn's errands, which becomes the tracked one.
+  Ptr<TaskItemData> Receive(uint32_t id, enumTaskStatus status) {
+    GCReceiveMissionNotify notify;
+    CMissionTrack track;
+    track.set_missionId(id);
+    track.set_dynamicid(id);
+    track.set_status(static_cast<uint32_t>(status));
+    notify.receiveList().Add(track);
+    server.Push(notify);
+    const Ptr<TaskItemData> task = TaskMgr::Inst().GetTask(static_cast<int>(id), true);
+    if (task) MainTrackerMgr::selectId(task->dynamicId);
+    return task;
+  }
+};
+
+TEST_F(AllTasksAutomatic, EachLineMovesOnByItselfAfterThreeSeconds) {
+  ASSERT_TRUE(Receive(930001, enumTaskStatus::HasGet));
+  const auto line = [](std::string text) {
+    const auto msg = New<TaskMsg>();
+    msg->id = kEdda;
+    msg->msg = std::move(text);
+    return msg;
+  };
+  NpcLogic::Inst().effectTalk = {line("The first."), line("The second.")};
+  NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::effectTalk, true);
+  player.Settle();
+  ASSERT_TRUE(player.Sees("The first."));
+  RunSeconds(2.5f);
+  EXPECT_TRUE(player.Sees("The first."));
+  RunSeconds(1);
+  EXPECT_TRUE(player.Sees("The second."));
+}
+
+TEST_F(AllTasksAutomatic, TheOneRewardForThePlayerIsTakenByItself) {
+  const Ptr<TaskItemData> task = Receive(930001, enumTaskStatus::Complete);
+  ASSERT_TRUE(task);
+  // Of the three, only the last is for the player's profession.
+  const List<Ptr<TaskComplex>>& rewards = task->config->m_subOptional;
+  ASSERT_EQ(rewards.Count(), 3);
+  rewards[0]->type_0 = rewards[1]->type_0 = 3;
+  rewards[0]->param3_5 = rewards[1]->param3_5 = 99;
+  Select(kEdda);
+  NpcLogic::Inst().execTaskWin(task);
+  player.Settle();
+  RunSeconds(1.5f);
+  const auto submit = server.Expect<CGSubmitMissionReq>();
+  EXPECT_EQ(submit.index(), static_cast<uint32_t>(rewards[2]->index));
+  rewards[0]->type_0 = rewards[1]->type_0 = 1;
+  rewards[0]->param3_5 = rewards[1]->param3_5 = 0;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "config/tables/Functionunlock.h"
 #include "config/tables/Huoyuedu.h"
 #include "config/tables/Link.h"
+#include "config/tables/Map.h"
 #include "core/GlobalSettings.h"
 #include "features/tasks/NpcMultiFunction.h"
 #include "protocol/Combat.h"
@@ -22,6 +23,7 @@
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
 #include "world/actors/GameData.h"
+#include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
@@ -380,6 +382,14 @@ TEST_F(LinkTest, ALockedWindowLinkKeepsTheDialogueOpenAndTheDungeonRuleComesFirs
   EXPECT_EQ(NpcMultiFunction::GetFunctionByType(213), 949201);
   EXPECT_FALSE(Window(175).answer) << "inside the range, not in the table";
   EXPECT_FALSE(Window(99).answer);
+
+  // Inside a dungeon only the map, the materials and the guild combat's hand-in open.
+  SceneMgr::Inst().mapConfig->mapInitScript = "DuplicateScene";
+  const Outcome tasks = Window(160);
+  EXPECT_TRUE(tasks.answer);
+  EXPECT_TRUE(tasks.windows.empty());
+  EXPECT_THAT(tasks.alerts, testing::ElementsAre("That cannot be opened here."));
+  EXPECT_THAT(Window(132).windows, testing::Contains("Package"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "combat/buffs/BuffMgr.h"
 #include "config/tables/Npc.h"
 #include "tests/support/Walking.h"
 #include "world/actors/ActorLogicState.h"
@@ -125,6 +126,18 @@ TEST_F(Movement, ARollOutlastsAPlainStopAndCoolsDown) {
   Reports();
   EXPECT_TRUE(hero->TryRoll());
   EXPECT_EQ(hero->GetCurrentState(), enumActorState::ROLL_BACK);
+}
+
+// Each binding effect holds the player where it stands, the joystick and the roll alike.
+TEST_F(Movement, BindingEffectsHoldThePlayer) {
+  for (const int effect : {BuffMgr::dizzy, BuffMgr::frozen, BuffMgr::Winding, BuffMgr::paralysis}) {
+    const int bit = effect - 1;
+    hero->BBUFF[bit / 64] |= uint64_t{1} << (bit % 64);
+    EXPECT_FALSE(hero->CanRockerMove(false)) << effect;
+    EXPECT_FALSE(hero->TryRoll()) << effect;
+    hero->BBUFF = {};
+  }
+  EXPECT_TRUE(hero->CanRockerMove(false));
 }
 
 TEST_F(Movement, WalkingBackwardsIsPossibleAroundTheSouth) {

@@ -64,10 +64,19 @@ TEST_F(ThingsInTown, TheNearestDropsAreAskedForOnceAndTheRefusedOnesStay) {
   ConfigMgr::GetConstantConstantCfg(130100253)->constantdata = 3;
   server.Mute<PakcagePickupDropReq>();
   for (const uint64_t id : {504, 502, 505, 501, 503}) Lay(Gold(id, DropType::Alone));
+  auto beyondReach = Gold(509, DropType::Alone);
+  beyondReach.set_posX(kRoad.x + 2 * ThingsResourceMgr::PickArea());
+  Lay(beyondReach);
   StepTo(kRoad);
   EXPECT_EQ(server.Expect<PakcagePickupDropReq>().dropLst(), (List<uint64_t>{501, 502, 503}));
   StepTo(kRoad);
   EXPECT_EQ(server.Expect<PakcagePickupDropReq>().dropLst(), (List<uint64_t>{504, 505}));
+  StepTo(kRoad);
+  EXPECT_EQ(server.Unexpected<PakcagePickupDropReq>(), 0) << "all are asked for already";
+  // What has gone unanswered for a second is asked for again.
+  LetTimePass(1.5f);
+  StepTo(kRoad);
+  EXPECT_EQ(server.Expect<PakcagePickupDropReq>().dropLst(), (List<uint64_t>{501, 502, 503}));
 
   PakcagePickupDropRet reply;
   reply.drop_list() = {501};

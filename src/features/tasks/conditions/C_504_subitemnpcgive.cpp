@@ -2,34 +2,20 @@
 
 #include "config/quests/TaskComplex.h"
 #include "config/quests/TaskDataConfig.h"
-#include "features/bag/BagMgr.h"
 #include "features/tasks/NpcLogic.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskNet.h"
 #include "features/tasks/TaskStatic.h"
 #include "features/tasks/conditions/ConditionNames.h"
-#include "ui/framework/AlertMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
-namespace {
-
-constexpr int kMsgCannotHandIn = 100457;
-
-int InBag(const TaskComplex& tc) { return BagMgr::Inst().GetBagItemCount(tc.id_1, ItemBindType::All); }
-
-// What the server has taken counts: the bag need only hold the rest.
-bool StillShort(const TaskComplex& tc) { return InBag(tc) < tc.finValue_2 - tc.curValue; }
-
-}  // namespace
 
 TASK_CONDITION(C_504_subitemnpcgive, 504);
 
 std::string C_504_subitemnpcgive::uvc(const std::string& s, const TaskComplex& tc) {
   return replacev(tc.id_1 == 0 ? s : replaceu(s, ConditionNames::Item(tc.id_1)), tc.finValue_2);
 }
-
-int C_504_subitemnpcgive::getCurVale(const TaskComplex& tc) { return InBag(tc) + tc.curValue; }
 
 bool C_504_subitemnpcgive::CanChange(int cId, TaskComplex& tc) {
   if (StillShort(tc)) return cId == tc.param1_3;
@@ -53,20 +39,9 @@ bool C_504_subitemnpcgive::TryChange(int cId, TaskComplex& tc) {
 void C_504_subitemnpcgive::Dotracker(TaskComplex& tc) {
   if (tc.finValue_2 - getCurVale(tc) > 0) {
     MapFindCross::Inst().StartNpc(tc.param1_3, 0, 0);
-    return;
-  }
-  if (const int subnpc = _subnpcid(tc)) {
-    MapFindCross::Inst().StartNpc(subnpc, tc.fly(), mapDuplicateMsgid);
-  } else if (CanChange(0, tc)) {
-    TryChange(0, tc);
   } else {
-    AlertMgr::Inst().Show(AlertType::MSG, kMsgCannotHandIn);
+    HandIn(tc);
   }
-}
-
-bool C_504_subitemnpcgive::MoveUpdate(TaskComplex& tc) {
-  if (tc.task) tc.task->UpdateCondTracker();
-  return false;
 }
 
 bool C_504_subitemnpcgive::changeNeedTracker() { return true; }
@@ -74,17 +49,6 @@ bool C_504_subitemnpcgive::changeNeedTracker() { return true; }
 bool C_504_subitemnpcgive::relationID(const TaskComplex& tc, int sceneConfigId) {
   return StillShort(tc) ? sceneConfigId == tc.param1_3 : sceneConfigId == _subnpcid(tc);
 }
-
-std::string C_504_subitemnpcgive::mapName(const TaskComplex& tc) { return _mapbynpc(_subnpcid(tc)); }
-
-void C_504_subitemnpcgive::npcSign(const TaskComplex& tc, int& npcid, int& status) {
-  npcid = _subnpcid(tc);
-  status = InBag(tc) < tc.finValue_2 ? 2 : 3;
-}
-
-bool C_504_subitemnpcgive::canComplete(const TaskComplex& tc) { return tc.finValue_2 - getCurVale(tc) >= 0; }
-
-bool C_504_subitemnpcgive::canPlayerCompleteEffect() { return true; }
 
 bool C_504_subitemnpcgive::isSubNPCAction(int cId, const TaskComplex& tc) {
   if (StillShort(tc)) return false;

@@ -1,7 +1,0 @@
-#include "features/tasks/windows/TaskUI_102_UIMgr.h"
-
-namespace kelm {
-
-void TaskUI_102_UIMgr::UpdateUI() {}
-
-}  // namespace kelm

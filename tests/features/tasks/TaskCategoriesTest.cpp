@@ -1,0 +1,162 @@
+// The thin categories' counters and progress texts, and the bounty board's prices, countdown and slot signs.
+#include <gmock/gmock.h>
+
+#include "config/ConfigMgr.h"
+#include "config/lookups/Texts.h"
+#include "config/tables/Npc.h"
+#include "config/tables/Taskdynamic.h"
+#include "config/tables/Tasktype.h"
+#include "features/settings/SettingData.h"
+#include "features/tasks/Task102GridInfo.h"
+#include "features/tasks/TaskDynamicByType.h"
+#include "features/tasks/categories/TaskDynamic_102_Bounty.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Tables.h"
+
+namespace kelm {
+namespace {
+
+Ptr<TaskDynamicByType> Category(int key) {
+  for (const TaskDynamicByType::Declared& declared : TaskDynamicByType::DeclaredCategories()) {
+    if (declared.key == key) {
+      const Ptr<TaskDynamicByType> category = declared.make();
+      category->taskType = key;
+      return category;
+    }
+  }
+  return nullptr;
+}
+
+class TaskCategories : public EngineTest {
+ protected:
+  TaskCategories() { LoadSandboxTables(); }
+};
+
+TEST_F(TaskCategories, EveryKeyOfTheFamilyIsDeclared) {
+  for (const int key : {1, 2, 101, 102, 104, 105, 106, 107, 108, 109}) EXPECT_TRUE(Category(key)) << key;
+}
+
+TEST_F(TaskCategories, ARefreshNoticeResetsTheCountersOfItsKindOnly) {
+  // Kind 1 is the daily refresh, kind 2 the weekly one; main, branch and collecting tasks are never reset by either.
+  const struct {
+    int key;
+    bool byKind1;
+    bool byKind2;
+  } cases[] = {{1, false, false},  {2, false, false},  {101, false, true}, {102, true, false},  {104, false, true},
+               {105, true, false}, {106, true, false}, {107, true, false}, {108, false, false}, {109, true, false}};
+  for (const auto& c : cases) {
+    for (const int kind : {1, 2}) {
+      const auto category = Category(c.key);
+      category->current = 7;
+      category->DataFresh(kind);
+      EXPECT_EQ(category->current, (kind == 1 ? c.byKind1 : c.byKind2) ? 0 : 7) << c.key << " kind " << kind;
+    }
+  }
+}
+
+TEST_F(TaskCategories, ProgressReadsAsACountOfTheLevelRowOrARingOfTen) {
+  const auto loop = Category(101);
+  loop->dynamic = ConfigMgr::GetTaskdynamicTaskCfg(950101);
+  loop->current = 4;
+  EXPECT_EQ(loop->progress(), "4/10");
+  const struct {
+    int key;
+    int row;
+    const char* text;
+  } counts[] = {{104, 950401, "2/10"}, {105, 950501, "2/5"}, {108, 950801, "2/5"}};
+  for (const auto& c : counts) {
+    const auto category = Category(c.key);
+    category->dynamic = ConfigMgr::GetTaskdynamicTaskCfg(c.row);
+    category->current = 2;
+    EXPECT_EQ(category->progress(), c.text) << c.key;
+  }
+  const struct {
+    int current;
+    const char* text;
+  } rings[] = {{0, "0/10"}, {1, "1/10"}, {10, "10/10"}, {11, "1/10"}, {20, "10/10"}, {30, "10/10"}, {31, "1/10"}};
+  for (const int key : {106, 107, 109}) {
+    for (const auto& ring : rings) {
+      const auto category = Category(key);
+      category->current = ring.current;
+      EXPECT_EQ(category->progress(), ring.text) << key << " at " << ring.current;
+    }
+  }
+  for (const int key : {1, 2, 102}) EXPECT_EQ(Category(key)->progress(), "") << key;
+}
+
+class Bounty : public TaskCategories {
+ protected:
+  Ptr<TaskDynamic_102_Bounty> bounty = Cast<TaskDynamic_102_Bounty>(Category(102));
+};
+
+TEST_F(Bounty, TheRefreshPriceIsThatOfTheLastTierStartedAtTheNextRefresh) {
+  bounty->refreshPriceList = {{1, 3, 0}, {4, 6, 10}, {7, 99, 20}};
+  const struct {
+    int used;
+    int price;
+  } cases[] = {{0, 10}, {3, 10}, {5, 10}, {6, 20}, {99, 20}};
+  for (const auto& c : cases) {
+    bounty->refreshTimes = c.used;
+    EXPECT_EQ(bounty->GetFreshCost(), c.price) << c.used << " used";
+  }
+  bounty->refreshPriceList = {{3, 5, 15}};
+  bounty->refreshTimes = 0;
+  EXPECT_EQ(bounty->GetFreshCost(), 15) << "before the first tier";
+  bounty->refreshPriceList.Clear();
+  EXPECT_EQ(bounty->GetFreshCost(), 0);
+}
+
+TEST_F(Bounty, SetUpReadsTheRowsAndTheKeepersByMapGroup) {
+  bounty->initData();
+  EXPECT_EQ(bounty->maxRefreshTimes, 3);
+  EXPECT_EQ(bounty->diamondCost, 20);
+  EXPECT_EQ(bounty->bountyNpcInMainCity, 240150170);
+  ASSERT_EQ(bounty->refreshPriceList.Count(), 3);
+  EXPECT_EQ(bounty->refreshPriceList[1].minTimes, 4);
+  EXPECT_EQ(bounty->refreshPriceList[1].cost, 10);
+  ASSERT_TRUE(bounty->mapNpcId.Contains(0));
+  EXPECT_EQ(bounty->mapNpcId[0], List<int>{240150170});
+}
+
+TEST_F(Bounty, AKeeperOfTheOtherCampIsPassedOver) {
+  ConfigMgr::Inst().NpcNpc.Put({.npcID = 7001, .npcCamp = 2});
+  ConfigMgr::Inst().NpcNpc.Put({.npcID = 7002, .npcCamp = 0});
+  bounty->mapNpcId.Set(5, {7001});
+  EXPECT_EQ(bounty->getTaskNPC(5, 2), 7001);
+  EXPECT_EQ(bounty->getTaskNPC(5, 1), bounty->bountyNpcInMainCity) << "all of the other camp";
+  bounty->mapNpcId.Set(5, {7001, 7002});
+  EXPECT_EQ(bounty->getTaskNPC(5, 1), 7002) << "camp 0 serves both";
+  EXPECT_EQ(bounty->getTaskNPC(6, 1), bounty->bountyNpcInMainCity) << "a group without keepers";
+}
+
+TEST_F(Bounty, TheCountdownNamesHoursAndMinutesOnlyWhenThereAreAny) {
+  const auto text = [](int id, int n) { return Utility::getMsgContentFromId(id, n); };
+  EXPECT_EQ(TaskDynamic_102_Bounty::GetLeftTimeHMS(3725), text(100106, 1) + text(100105, 2) + text(100104, 5));
+  EXPECT_EQ(TaskDynamic_102_Bounty::GetLeftTimeHMS(59), text(100104, 59));
+  EXPECT_EQ(TaskDynamic_102_Bounty::GetLeftTimeHMS(60), text(100105, 1) + text(100104, 0));
+  EXPECT_EQ(TaskDynamic_102_Bounty::GetLeftTimeHMS(-8), text(100104, 0));
+}
+
+TEST_F(Bounty, AnOfferedSlotFollowsThePresentMultiplierAndLevelAndAStoredLevelOfOneToo) {
+  Dict<int, Ptr<Task102GridInfo>>& signs = SettingData::Inst().bountyTaskReceiveSigns;
+  signs.Clear();
+  for (const int slot : {0, 1}) signs.Set(slot, New<Task102GridInfo>());
+  signs[1]->isMultiReward = 1;
+  signs[1]->receivedLev = 12;
+  bounty->tasktypeConfig = ConfigMgr::GetTasktypeTasktypeCfg(102);  // doubled twice a day
+  bounty->current = 2;
+  EXPECT_FALSE(bounty->ReadMultiSign(0, 1)) << "offered, with the doubled ones used up";
+  EXPECT_TRUE(bounty->ReadMultiSign(1, 2)) << "taken when it was doubled";
+  bounty->current = 1;
+  EXPECT_TRUE(bounty->ReadMultiSign(0, 1));
+  EXPECT_FALSE(bounty->ReadMultiSign(5, 1)) << "no sign for a sixth slot";
+
+  const int level = bounty->ReadReceiveLev(5, 2);
+  EXPECT_EQ(bounty->ReadReceiveLev(1, 2), 12) << "kept from the moment it was taken";
+  signs[1]->receivedLev = 1;
+  EXPECT_EQ(bounty->ReadReceiveLev(1, 2), level) << "1 means not recorded";
+  EXPECT_EQ(bounty->ReadReceiveLev(0, 1), level);
+}
+
+}  // namespace
+}  // namespace kelm

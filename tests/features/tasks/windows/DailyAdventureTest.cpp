@@ -1,0 +1,114 @@
+// The daily adventure window: the two reward sets of the server's reply, the advanced one's price, and the choice that
+// asks for the daily task and offers to start it.
+#include <gmock/gmock.h>
+
+#include "config/quests/TaskComplex.h"
+#include "features/tasks/windows/TaskUIMgr.h"
+#include "features/tasks/windows/TaskUI_109_UIMgr.h"
+#include "protocol/Bag.h"
+#include "protocol/Missions.h"
+#include "sandbox/server/SandboxBag.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr uint32_t kAdventureMap = 180195002;
+
+CGMissionDailyInfoRsp Rewards(int exp, int coins, int advancedExp, int advancedCoins) {
+  const auto set = [](MissionAllAttrProto& rewards, int exp, int coins) {
+    for (const auto& [type, value] : {std::pair{106, exp}, std::pair{108, coins}}) {
+      if (value == 0) continue;
+      MissionAttrProto attr;
+      attr.set_attrid(type);
+      attr.set_attrval(value);
+      rewards.attr().Add(attr);
+    }
+  };
+  CGMissionDailyInfoRsp reply;
+  set(reply.mutable_normal(), exp, coins);
+  set(reply.mutable_advance(), advancedExp, advancedCoins);
+  return reply;
+}
+
+class DailyAdventure : public InWorld {
+ protected:
+  Ref<TaskUI_109_UIMgr> Window() { return player.Window<TaskUI_109_UIMgr>(WinID::TaskUI_109); }
+  std::string Text(std::string_view path) { return player.Find(path)->GetComponent<sp2dUILabel>()->GetText(); }
+};
+
+TEST_F(DailyAdventure, TheReplyOpensTheWindowWithBothRewardSetsAndALaterOneChangesNothing) {
+  server.Push(Rewards(1234567, 800, 0, 1600));
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::TaskUI_109));
+  EXPECT_EQ(Text("m_exp_normal"), "1,234,567");
+  EXPECT_EQ(Text("m_exp_advance"), "") << "a set without experience";
+  EXPECT_EQ(Text("m_money_normal/Coin/Silver/Text"), "8");
+  EXPECT_EQ(Text("m_money_advance/Coin/Silver/Text"), "16");
+  player.Shot("daily-adventure");
+
+  server.Push(Rewards(5, 5, 5, 5));
+  player.Settle();
+  EXPECT_EQ(Text("m_exp_normal"), "1,234,567") << "the open window keeps what it shows";
+}
+
+TEST_F(DailyAdventure, WithoutTheMapTheAdvancedOneIsRedAndAsksNothingOfTheServer) {
+  server.Push(Rewards(100, 50, 200, 100));
+  player.Settle();
+  EXPECT_EQ(player.Find("m_advanceCost")->GetComponent<sp2dUILabel>()->GetColor(), Color(1, 0, 0, 1));
+  player.Tap("Advanced");
+  EXPECT_EQ(server.Unexpected<CGNpcAcceptMissionReq>(), 0);
+  EXPECT_TRUE(player.Shows(WinID::TaskUI_109));
+  player.Close(WinID::TaskUI_109);
+
+  ItemProtoInfo map;
+  map.set_item_id(kAdventureMap);
+  map.set_item_num(1);
+  SandboxBag::Of(server).Gain(server, map);
+  RunFrames(3);
+  player.Open(WinID::TaskUI_109);
+  EXPECT_EQ(player.Find("m_advanceCost")->GetComponent<sp2dUILabel>()->GetColor(), Color(1, 1, 1, 1));
+  player.Tap("Advanced");
+  const auto request = server.Expect<CGNpcAcceptMissionReq>();
+  EXPECT_EQ(request.daily_reward_type(), 2);
+}
+
+TEST_F(DailyAdventure, TheChoiceAsksForTheDailyTaskAtCorinClosesAndOffersToStart) {
+  server.Push(Rewards(100, 50, 200, 100));
+  player.Settle();
+  player.Tap("Primary");
+  const auto request = server.Expect<CGNpcAcceptMissionReq>();
+  EXPECT_EQ(request.npcid(), 240150160u);
+  EXPECT_EQ(request.missiontype(), 109);
+  EXPECT_EQ(request.missionid(), 0u);
+  EXPECT_EQ(request.daily_reward_type(), 1);
+  EXPECT_FALSE(player.Shows(WinID::TaskUI_109));
+  EXPECT_THAT(player.Alert(), HasSubstr("Set out on the daily adventure now?"));
+  // Without the daily task in the list, OK does nothing.
+  player.Tap("OK");
+  EXPECT_EQ(player.Alert(), "");
+}
+
+}  // namespace
+
+SWEEP_WINDOW(TaskUI_109) {
+  const auto param = New<AdventureTaskWinParam>();
+  for (const auto& [set, exp, coins] :
+       {std::tuple{&param->normalRewards, 1520, 760}, {&param->advanceRewards, 3040, 1520}}) {
+    for (const auto& [type, value] : {std::pair{106, exp}, std::pair{108, coins}}) {
+      const auto reward = New<TaskComplex>();
+      reward->type_0 = 2;
+      reward->id_1 = type;
+      reward->finValue_2 = value;
+      set->Add(reward);
+    }
+  }
+  return param;
+}
+
+}  // namespace kelm
