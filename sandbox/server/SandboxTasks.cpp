@@ -89,7 +89,8 @@ std::optional<uint32_t> SandboxTasks::Role::Accept(SandboxServer& server, uint32
 }
 
 uint32_t SandboxTasks::Role::Take(SandboxServer& server, CMissionTrack record, int missionType) {
-  const uint32_t dynamicId = nextDynamicId++;
+  // A record that has its id already (a bounty card) keeps it.
+  const uint32_t dynamicId = record.dynamicid() != 0 ? record.dynamicid() : nextDynamicId++;
   record.set_dynamicid(dynamicId);
   if (record.accepttime() == 0) record.set_accepttime(kEpoch + static_cast<uint64_t>(server.Now()));
   accepted[dynamicId] = record;

@@ -38,7 +38,7 @@ class SandboxTasks {
     // Takes a task of the quest file under its own id: its conditions at 0, status 2 (3 when it has none), pushed
     // as 277. Nothing for a task that has no row or is held already.
     std::optional<uint32_t> Accept(SandboxServer& server, uint32_t missionId);
-    // Takes a record that a category made, under a new dynamic id, and pushes it as 277.
+    // Takes a record that a category made, under a new dynamic id unless it has one, and pushes it as 277.
     uint32_t Take(SandboxServer& server, CMissionTrack record, int missionType);
     // Raises the unfinished conditions that the test accepts by the amount, up to their target. The changed records
     // are pushed as 275; one whose conditions are all met turns to status 3.

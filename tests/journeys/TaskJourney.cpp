@@ -82,6 +82,7 @@ JOURNEY(StoryInTheVale, TaskTrackerFollowsTheMainStory) {
   Await("the tracker", [] { return !Rows().empty(); });
   EXPECT_THAT(Rows(), ElementsAre(Row{"The Restless Vale", "Kill 3 Wild Boar", {"0/3"}}));
   EXPECT_TRUE(player.Sees("Kill 3 Wild Boar"));
+  EXPECT_TRUE(player.Sees("Story")) << "the kind of the task, by its chapter";
   player.Shot("task-1-tracker");
 
   // 2. A boar falls in the vale.

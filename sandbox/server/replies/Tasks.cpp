@@ -54,8 +54,13 @@ ANSWER(CGNpcAcceptMissionReq) {
   SandboxTasks::Role& tasks = Tasks(server);
   const auto row = ConfigMgr::Inst().Task.GetData(static_cast<int>(request.missionid()));
   if (row) {
-    if (tasks.Find(request.missionid())) return Answer(client, request, ERetCode::RET_MISSION_HAVE_ACCEPT);
     Answer(client, request, ERetCode::RET_SUCCESS);
+    // A client that lost its list asks again for what it holds: it hears the record once more.
+    if (const CMissionTrack* held = tasks.Find(request.missionid())) {
+      GCReceiveMissionNotify notify;
+      notify.receiveList().Add(*held);
+      return client.Send(notify);
+    }
     tasks.Accept(server, request.missionid());
     return;
   }

@@ -20,6 +20,7 @@
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/TaskStatic.h"
+#include "features/tasks/TaskStringDefine.h"
 #include "features/tasks/TaskType.h"
 #include "features/trade/TradeRoadMgr.h"
 #include "hud/tracker/BindTaskAndTeamData.h"
@@ -29,7 +30,7 @@ namespace kelm {
 
 namespace {
 
-constexpr int kMsgCanSubmit = 1003;
+constexpr int kMsgCanSubmit = TaskStringDefine::TASK_STATE_CanSubmit;
 constexpr int kTargetDungeonGroup = 101;
 constexpr int kTargetEscort = 102;
 constexpr int kTargetTradeGoods = 106;

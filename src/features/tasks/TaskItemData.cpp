@@ -23,6 +23,7 @@
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/TaskNet.h"
 #include "features/tasks/TaskStatic.h"
+#include "features/tasks/TaskStringDefine.h"
 #include "features/tasks/TaskTypeInfo.h"
 #include "features/tasks/windows/TaskChangeTipsUI.h"
 #include "features/tasks/windows/TaskUIMgr.h"
@@ -40,7 +41,7 @@ namespace kelm {
 
 namespace {
 
-constexpr int kMsgLevelBlocked = 1029;
+constexpr int kMsgLevelBlocked = TaskStringDefine::TASK_TIP_NeedLevel;
 
 // The text of a task's own tracker column and of the tracker rows drop their counts; the tracker adds its own.
 std::string WithoutCounts(const std::string& text) { return ReplaceAll(ReplaceAll(text, "(n/m)", ""), "n/m", ""); }

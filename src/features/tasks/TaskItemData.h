@@ -32,6 +32,17 @@ enum class enumTask_recetype { auto_ = 1, panel = 2, npc = 3 };
 enum class enumTaskSubmitType { auto_ = 1, panel = 2, npc = 3 };
 enum class enumTaskType { main = 1, branch = 2, loop = 3, everyday = 4 };
 enum class enumTaskUIShow { None, TaskRece, TaskCond, TaskCom, IdleDlg, MultDlg };
+enum class enumTaskCommitType { auto_ = 1, npc = 2, plane = 3 };
+enum class enumTaskDefaultAwardType {
+  exp = 1,
+  gold = 2,
+  diamond = 3,
+  credit = 4,
+  contribution = 5,
+  military = 6,
+  integral = 7
+};
+enum class enumTaskOptionalAwardType { item = 1, equip = 2, pet = 3, still = 4, function = 5, constant = 6, task = 7 };
 
 class TaskItemData : public DataItem {
  public:

@@ -31,13 +31,16 @@ constexpr std::string_view kNameColour = "[69b62c]";
 constexpr std::string_view kColourEnd = "[-]";
 
 // Files declare in the order the linker lays them out; the key order keeps the registry the same on every build.
-void MakeKinds(const List<TaskStatic::Declared>& declared, LogicLib<TaskType>& into) {
+List<TaskStatic::Declared> InKeyOrder(const List<TaskStatic::Declared>& declared) {
   List<TaskStatic::Declared> ordered = declared;
   ordered.Sort([](const TaskStatic::Declared& a, const TaskStatic::Declared& b) { return a.type < b.type; });
-  for (const TaskStatic::Declared& kind : ordered) {
-    Ptr<TaskType> made = kind.make();
-    if (into.add(kind.type, made) == made) made->typeId = kind.type;
-  }
+  return ordered;
+}
+
+Ptr<TaskType> Add(LogicLib<TaskType>& into, int type, TaskStatic::MakeKind make) {
+  Ptr<TaskType> made = make();
+  if (into.add(type, made) == made) made->typeId = type;
+  return into.get(type, false);
 }
 
 std::string Coloured(std::string_view value) { return Format("{0}{1}{2}", kNameColour, value, kColourEnd); }
@@ -75,9 +78,12 @@ TaskStatic::TaskStatic()
 }
 
 void TaskStatic::Init() {
-  MakeKinds(DeclaredConditions(), cond_logic);
-  MakeKinds(DeclaredRequirements(), rece_logic);
+  for (const Declared& kind : InKeyOrder(DeclaredConditions())) cond_add(kind.type, kind.make);
+  for (const Declared& kind : InKeyOrder(DeclaredRequirements())) rece_add(kind.type, kind.make);
 }
+
+Ptr<TaskType> TaskStatic::cond_add(int type, MakeKind make) { return Add(cond_logic, type, make); }
+Ptr<TaskType> TaskStatic::rece_add(int type, MakeKind make) { return Add(rece_logic, type, make); }
 
 Ptr<TaskType> TaskStatic::getCond(int type, bool useDefault) const { return cond_logic.get(type, useDefault); }
 Ptr<TaskType> TaskStatic::getRece(int type, bool useDefault) const { return rece_logic.get(type, useDefault); }

@@ -39,6 +39,9 @@ class TaskStatic : public ISingleton<TaskStatic> {
 
   static constexpr int newGuideId = 10001;  // the condition type of guides
 
+  // One object of the kind for the type; a type taken already keeps its first.
+  Ptr<TaskType> cond_add(int type, MakeKind make);
+  Ptr<TaskType> rece_add(int type, MakeKind make);
   Ptr<TaskType> getCond(int type, bool useDefault) const;
   Ptr<TaskType> getRece(int type, bool useDefault) const;
   // Whether tracking a condition of the type opens a window.

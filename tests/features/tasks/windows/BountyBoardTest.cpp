@@ -1,0 +1,214 @@
+// The bounty board: the cards of the server's board, the counters, the refresh and its price, taking a card, and the
+// slot signs that keep a taken bounty's rewards.
+#include <gmock/gmock.h>
+
+#include "features/settings/SettingData.h"
+#include "features/tasks/NpcLogic.h"
+#include "features/tasks/Task102GridInfo.h"
+#include "features/tasks/TaskDynamic.h"
+#include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskMgr.h"
+#include "features/tasks/categories/TaskDynamic_102_Bounty.h"
+#include "features/tasks/windows/TaskUI_102_UIMgr.h"
+#include "protocol/Attributes.h"
+#include "protocol/Missions.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr uint32_t kGreta = 240150170;
+constexpr uint32_t kBountyRow = 950201;
+constexpr uint32_t kBoarBounty = 95003;
+
+CMissionTrack Card(uint32_t dynamicId, uint32_t status, int quality) {
+  CMissionTrack track;
+  track.set_missionId(kBountyRow);
+  track.set_dynamicid(dynamicId);
+  track.set_textid(kBoarBounty);
+  track.set_status(status);
+  track.set_quality(quality);
+  CItemInfo kill;
+  kill.set_type(101);
+  kill.set_id(150100001);
+  kill.set_finValue(3);
+  track.itemInfo().Add(kill);
+  return track;
+}
+
+GCGetBountyMissionInfoRsp Board(const List<CMissionTrack>& cards, uint32_t freshTimes = 0) {
+  GCGetBountyMissionInfoRsp reply;
+  reply.set_retcode(0);
+  for (const CMissionTrack& card : cards) reply.missionInfoList().Add(card);
+  reply.set_freshTime(75);
+  reply.set_diamondCost(20);
+  reply.set_freshTimes(freshTimes);
+  return reply;
+}
+
+class BountyBoard : public InWorld {
+ protected:
+  Ptr<TaskDynamic_102_Bounty> Category() {
+    return TaskMgr::Inst().dynamic.getDynamicType<TaskDynamic_102_Bounty>(enumTaskDynamic::Bounty);
+  }
+  // Opens the board and answers its request with these cards.
+  void Show(const List<CMissionTrack>& cards, uint32_t freshTimes = 0) {
+    server.Mute<CGGetBountyMissionInfoReq>();
+    player.Open(WinID::TaskUI_102);
+    EXPECT_EQ(server.Expect<CGGetBountyMissionInfoReq>().npcId(), kGreta);
+    server.Reply(Board(cards, freshTimes));
+    player.Settle();
+  }
+  List<Ref<BountyTaskUIItem>> Cards() {
+    List<Ref<BountyTaskUIItem>> cards;
+    for (const Ref<BountyTaskUIItem>& card :
+         player.Window<TaskUI_102_UIMgr>(WinID::TaskUI_102)->GetNode()->GetComponentsInChildren<BountyTaskUIItem>()) {
+      if (card->GetNode()->IsActiveInHierarchy()) cards.Add(card);
+    }
+    return cards;
+  }
+  // The names of the status objects that a card shows.
+  std::vector<std::string> StatusShown(const Ref<BountyTaskUIItem>& card) {
+    std::vector<std::string> shown;
+    for (const std::string name : {"Accept", "HandIn"}) {
+      if (const Ref<Node> node = card->GetNode()->FindInTree(name); node && node->IsActiveSelf()) shown.push_back(name);
+    }
+    for (const Ref<sp2dUILabel>& label : card->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+      const std::string& text = label->GetText();
+      if (text == "In progress" || text == "Handed in" || text == "Failed" || text == "Given up") shown.push_back(text);
+    }
+    return shown;
+  }
+  std::string Text(std::string_view path) { return player.Find(path)->GetComponent<sp2dUILabel>()->GetText(); }
+  void Diamonds(uint32_t held) {
+    SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, held);
+    SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND_BIND, 0);
+    RunFrames(3);
+  }
+};
+
+TEST_F(BountyBoard, OpensOnTheKeepersBoardWithACardForEachBounty) {
+  player.Open(WinID::TaskUI_102);
+  EXPECT_EQ(server.Expect<CGGetBountyMissionInfoReq>().npcId(), kGreta);
+  player.Settle();
+  const auto cards = Cards();
+  ASSERT_EQ(cards.Count(), 5) << "the sandbox's board";
+  for (int i = 0; i < cards.Count(); ++i) EXPECT_EQ(cards[i]->shownTask()->quality, i + 1);
+  EXPECT_TRUE(player.Sees("Legendary"));
+  EXPECT_EQ(Text("m_freeRefreshTimes"), "3");
+  EXPECT_THAT(Text("m_RefreshLeftTime"), HasSubstr("min"));
+  player.Shot("bounty-board");
+}
+
+TEST_F(BountyBoard, ACardShowsTheStatusObjectOfItsStatusAndNoneForAnOffer) {
+  // Status 0 is a documented offer status that has no object: showing entry -1 would throw.
+  Show({Card(7001, 0, 2), Card(7002, 1, 2), Card(7003, 5, 2), Card(7004, 6, 2), Card(7005, 4, 2)});
+  const auto cards = Cards();
+  ASSERT_EQ(cards.Count(), 5);
+  EXPECT_THAT(StatusShown(cards[0]), testing::IsEmpty());
+  EXPECT_THAT(StatusShown(cards[1]), testing::ElementsAre("Accept"));
+  EXPECT_THAT(StatusShown(cards[2]), testing::ElementsAre("Failed"));
+  EXPECT_THAT(StatusShown(cards[3]), testing::ElementsAre("Given up"));
+  EXPECT_THAT(StatusShown(cards[4]), testing::ElementsAre("Handed in"));
+  EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(BountyBoard, AQualityOutsideOneToFiveShowsAsCommonAndStaysSo) {
+  Show({Card(7001, 1, 0), Card(7002, 1, 9)});
+  for (const auto& card : Cards()) EXPECT_EQ(card->shownTask()->quality, 1);
+  EXPECT_TRUE(player.Sees("Common"));
+}
+
+TEST_F(BountyBoard, TheCountersNeverGoBelowNought) {
+  Show({Card(7001, 1, 1)});
+  const auto bounty = Category();
+  bounty->current = 12;
+  bounty->max = 10;
+  TaskUI_102_UIMgr::UpdateUI();
+  EXPECT_EQ(Text("m_multiRatioLeft"), "0/2");
+  EXPECT_EQ(Text("m_acceptTipCount"), "0/10");
+  EXPECT_EQ(player.Find("m_multiRatioLeft")->Parent()->LocalPosition().x, -50);
+
+  bounty->max = -1;
+  TaskUI_102_UIMgr::UpdateUI();
+  EXPECT_FALSE(player.Find("m_acceptTipCount")) << "no limit, no row";
+  EXPECT_EQ(player.Find("m_multiRatioLeft")->Parent()->LocalPosition().x, 100);
+}
+
+TEST_F(BountyBoard, ThePriceShowsTheFreeRefreshesThenTheWritThenTheDiamondsRedWhenShort) {
+  Diamonds(0);
+  Show({Card(7001, 1, 1)}, 3);
+  EXPECT_FALSE(player.Find("m_freeRefreshTimes"));
+  EXPECT_EQ(Text("m_refreshDiamondCost"), "[fc5858]10[-]") << "no diamonds";
+
+  Diamonds(50);
+  player.Close(WinID::TaskUI_102);
+  Show({Card(7001, 1, 1)}, 3);
+  EXPECT_EQ(Text("m_refreshDiamondCost"), "10");
+}
+
+TEST_F(BountyBoard, RefreshingAsksOnceAndRefusesABoardThatIsAllTakenOrAnEmptyPurse) {
+  Diamonds(0);
+  Show({Card(7001, 1, 1), Card(7002, 1, 2)});
+  server.Mute<CGRefreshBountyMissionReq>();
+  player.Tap("Refresh").Tap("Refresh");
+  EXPECT_EQ(server.Expect<CGRefreshBountyMissionReq>().npcId(), static_cast<uint32_t>(NpcLogic::Inst().configId()));
+  EXPECT_EQ(server.Unexpected<CGRefreshBountyMissionReq>(), 0) << "the second waits for the board";
+  server.Push(Board({Card(7003, 1, 3)}, 3));
+  EXPECT_FALSE(TaskUI_102_UIMgr::sendRefreshMessage);
+
+  player.Tap("Refresh");
+  EXPECT_EQ(server.Unexpected<CGRefreshBountyMissionReq>(), 0);
+  EXPECT_FALSE(player.Alert().empty()) << "no free refresh, no writ, no diamonds";
+
+  player.Close(WinID::TaskUI_102);
+  Show({Card(7004, 2, 1), Card(7005, 3, 1)});
+  player.Tap("Refresh");
+  EXPECT_THAT(player.Alert(), HasSubstr("taken already"));
+  EXPECT_EQ(server.Unexpected<CGRefreshBountyMissionReq>(), 0);
+}
+
+TEST_F(BountyBoard, TakingACardAsksForItUntilTheDaysLimit) {
+  Show({Card(7001, 1, 1), Card(7002, 1, 2)});
+  server.Mute<CGNpcAcceptMissionReq>();
+  player.Tap("Accept");
+  const auto request = server.Expect<CGNpcAcceptMissionReq>();
+  EXPECT_EQ(request.missiontype(), 102);
+  EXPECT_EQ(request.missionid(), 7001u);
+
+  Category()->current = Category()->max;
+  player.Tap("Accept");
+  EXPECT_EQ(server.Unexpected<CGNpcAcceptMissionReq>(), 0);
+  EXPECT_THAT(player.Alert(), HasSubstr("bounties in a day"));
+}
+
+TEST_F(BountyBoard, ATakenBountyIsSignedAtItsPlaceOnTheServersBoard) {
+  // A held bounty that the board no longer lists goes in front of the cards; the slot of a card is still its place in
+  // the server's list, where the rewards are read.
+  Dict<int, Ptr<Task102GridInfo>>& signs = SettingData::Inst().bountyTaskReceiveSigns;
+  for (const auto& [slot, sign] : signs) sign->isMultiReward = 0;
+  GCReceiveMissionNotify held;
+  CMissionTrack old = Card(6001, 2, 1);
+  held.receiveList().Add(old);
+  server.Push(held);
+  Show({Card(7001, 1, 1), Card(7002, 1, 2)});
+  ASSERT_EQ(Category()->pools.Count(), 3);
+  EXPECT_EQ(Category()->pools[0]->dynamicId, 6001);
+  Category()->current = 0;
+  GCReceiveMissionNotify taken;
+  taken.receiveList().Add(Card(7002, 2, 2));
+  server.Push(taken);
+  EXPECT_EQ(signs[1]->isMultiReward, 1) << "the second card of the server's board";
+  EXPECT_EQ(signs[1]->receivedLev, static_cast<int>(GameData::playerProperty()->level()));
+  EXPECT_EQ(signs[2]->isMultiReward, 0) << "not its place among the cards";
+}
+
+}  // namespace
+}  // namespace kelm
