@@ -8,6 +8,7 @@
 #include "base/Text.h"
 #include "core/ErrorReporter.h"
 #include "core/GlobalSettings.h"
+#include "core/LogFile.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/render/Graphics.h"
@@ -46,6 +47,7 @@ void Describe(CLI::App& cli, Options& options) {
   cli.add_option("--home", options.home, "Like --data, and use no keyring, browser or sound")->excludes(data);
   cli.add_option_function<std::string>("--login-server", &ChooseLoginServer, "Log in at this host:port");
   cli.add_option_function<std::pair<int, int>>("--size", setSize, "The window's width and height")
+      ->delimiter(',')
       ->check(CLI::Range(1, 16384));
   cli.add_flag_callback("--offscreen", [&window] { window.mode = DisplayMode::OffScreen; }, "Draw without a display");
   CLI::Option* headless =
@@ -88,6 +90,7 @@ int Run(const std::string& program, const Options& options) {
   if (!options.home.empty()) Application::Isolate(options.home);
   if (!options.data.empty()) Application::SetHome(options.data);
   if (!options.package.empty()) Application::SetPackageFolder(options.package);
+  const LogFile logFile(Application::DataFolder() + "/kelm.log");
   // The desktop login expects the token as the one argument, so our own options are left out.
   Application::SetCommandLine(options.token.empty() ? std::vector{program} : std::vector{program, options.token});
 

@@ -15,6 +15,8 @@ namespace kelm {
 namespace {
 
 constexpr int kEquipLabel = 4;
+constexpr int kGodPiece = 2;            // an equipment row's `gold`
+constexpr int64_t kNeverEnds = -10000;  // an item's `end_tick`
 
 struct Stock {
   uint32_t id;
@@ -108,6 +110,8 @@ ItemProtoInfo SandboxBag::Piece(uint32_t equipId) {
   piece.set_identify(true);
   const auto row = ConfigMgr::GetEquipEquipCfg(static_cast<int>(equipId));
   if (!row) return piece;
+  // The sandbox's god pieces are for good: a piece without an end would count as one that ran out long ago.
+  if (row->gold == kGodPiece) piece.set_end_tick(kNeverEnds);
   for (const auto& attribute : row->attribute) {
     if (attribute.type == 0) continue;
     Attr& rolled = piece.baseattr().Emplace();

@@ -14,6 +14,7 @@
 #include "hud/MainUI.h"
 #include "login/LoginMgr.h"
 #include "login/sdk/SDKService.h"
+#include "login/windows/LoginUI.h"
 #include "resources/ABResMgr.h"
 #include "resources/ResMgr.h"
 #include "resources/bundles/ShippedBundles.h"
@@ -39,7 +40,7 @@ int CountShownWindows() {
 // Closes the pop-ups, or else the top screen. False if there was nothing to close.
 bool CloseTopWindow() {
   const int shown = CountShownWindows();
-  UIMgr::Inst().ExitAllAlert();
+  UIMgr::Inst().ExitStandingAlerts();
   if (CountShownWindows() < shown) return true;
   const int top = UIStack::Inst().TopUIState();
   UIStack::Inst().ExitUIState(top);
@@ -104,7 +105,8 @@ void Game::Update() {
   if (!isInited) return ResMgr::Inst().Update();
   GameEvent::Inst().DispatchEvent(enumGameEvent::GE_Update);
   ModuleList::Update();
-  if (Application::Platform() == PlatformKind::Android && Input::KeyDown(Key::Escape)) OnBackKey();
+  // A phone's back key arrives as Escape, and on a desktop Escape is the back key.
+  if (Input::KeyDown(Key::Escape)) OnBackKey();
 }
 
 void Game::OnDestroyed() { UnInit(); }
@@ -121,6 +123,9 @@ void Game::OnPauseChanged(bool paused) {
 
 void Game::OnBackKey() {
   if (PlotTimeLine::IsRun || CloseTopWindow()) return;
+  // The login screen is one window, whose panels close one by one before it asks to quit.
+  const Ref<LoginUI> login = UIMgr::Inst().GetWin<LoginUI>(WinID::UILogin);
+  if (login && login->GetNode()->IsActiveInHierarchy() && login->CloseInnerPanel()) return;
   const Ref<MainUI> main = UIMgr::Inst().GetWin<MainUI>(WinID::Main);
   if (UIStack::Inst().IsOnTop(WinID::Main) && main && main->IsSecondLayerShown()) return main->HandlerActive(true);
   ExitApplication(false);

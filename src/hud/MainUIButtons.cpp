@@ -128,7 +128,9 @@ void MainUI::EquipBtnEvent() {
   Track("CharacterButton/Equipment");
 }
 
+// An entry whose function is locked says so, as those that open a window of this screen do.
 void MainUI::RideBtnEvent() {
+  if (!IsOpenSystem(FunctionUnlock_ID_TYPE_FASHION_CLOTHES)) return;
   FashionData::Instance().OpenSurface();
   Track("CharacterButton/Appearance");
 }
@@ -151,11 +153,13 @@ void MainUI::CampBtnEvent() {
 }
 
 void MainUI::SportsBtnEvent() {
+  if (!IsOpenSystem(FunctionUnlock_ID_TYPE_EMBLEM)) return;
   EmblemMgr::Inst().OpenEmblemInfo(EmblemMgr::EModuleType::EInlay);
   Track("CharacterButton/Arena");
 }
 
 void MainUI::GuildBtnEvent() {
+  if (!IsOpenSystem(FunctionUnlock_ID_TYPE_UNION)) return;
   GuildData::Instance().OpenGuild();
   Track("CharacterButton/Guild");
 }

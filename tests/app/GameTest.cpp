@@ -9,6 +9,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/InWorld.h"
 #include "tests/support/ScriptedPhone.h"
 #include "ui/framework/AlertMgr.h"
 
@@ -40,6 +41,23 @@ TEST_F(StartedClient, TheBackKeyClosesADialogAndThenAsksToQuit) {
   EXPECT_FALSE(Application::IsQuitRequested());
   player.Press(Key::Escape).Tap("Quit");
   EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+// On a desktop, Escape is the back key: it closes the window on top, one at a time.
+TEST_F(InWorld, EscapeClosesTheWindowsOnTopOneByOne) {
+  player.Open(WinID::Package);
+  AlertMgr::Inst().Show(AlertType::OK, "Title", "A dialog");
+  player.Press(Key::Escape);
+  EXPECT_EQ(player.Alert(), "");
+  EXPECT_TRUE(player.Shows(WinID::Package));
+  // The bag's list is a pop-up of its own inside the bag, and stays with it.
+  EXPECT_TRUE(player.Shows(WinID::BagShow));
+  player.Press(Key::Escape);
+  EXPECT_FALSE(player.Shows(WinID::Package));
+  EXPECT_TRUE(player.Shows(WinID::Main));
+  EXPECT_FALSE(player.CanTap("Stay"));
+  player.Press(Key::Escape).Tap("Stay");
+  EXPECT_FALSE(Application::IsQuitRequested());
 }
 
 TEST_F(StartedClient, AQueryPollsUntilThereIsAnAnswer) {

@@ -4,9 +4,12 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "base/Files.h"
 #include "core/ErrorReporter.h"
 #include "core/GlobalSettings.h"
+#include "core/LogFile.h"
 #include "tests/support/Errors.h"
+#include "tests/support/Folders.h"
 
 namespace kelm {
 namespace {
@@ -65,6 +68,22 @@ TEST(ErrorReporterTest, SendsEachNewErrorOnceInAscii) {
   EXPECT_EQ(endpoint.Receive(), "127.0.0.1: ?? wrong");
   EXPECT_EQ(endpoint.Receive(), "ada: from below");
   EXPECT_THROW(ErrorReporter("no port"), Fault);
+  TakeErrors();
+}
+
+TEST(LogFileTest, KeepsTheLinesOfThisRunOnly) {
+  const auto path = ScratchFolder() / "kelm.log";
+  Files::WriteAtomically(path, "error: of the run before\n");
+  {
+    const LogFile file(path.string());
+    Log::Error("no row {0}", 7);
+    Log::Info("not written as shipped");
+  }
+  Log::Error("after the file has closed");
+  EXPECT_EQ(Files::ReadText(path), "error: no row 7\n");
+
+  const LogFile nowhere((ScratchFolder() / "missing" / "kelm.log").string());
+  EXPECT_TRUE(Logged("the log cannot be kept"));
   TakeErrors();
 }
 

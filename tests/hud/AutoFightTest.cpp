@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "combat/autofight/AutoFightSetMgr.h"
 #include "combat/autofight/FightHelper.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Key.h"
+#include "engine/toolkit/AlphaGroup.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/settings/SettingData.h"
+#include "protocol/Combat.h"
 #include "protocol/World.h"
 #include "tests/combat/controls/SkillControlsTest.h"
 
@@ -27,7 +31,9 @@ TEST_F(AutoFighting, ClearsMonstersAndYieldsToASkillButtonWithoutItsWindow) {
   const auto lives = [](const Ref<Actor>& boar) { return boar && !boar->IsDead(); };
   EXPECT_TRUE(RunUntil([&] { return !boars.Exists(lives); }, 30));
 
-  fight.CountExpAndGold(77, 10005);
+  // The boars' gold has been picked up and counted.
+  EXPECT_TRUE(RunUntil([&] { return fight.fightedMoney > 0; }));
+  fight.CountExpAndGold(77, 10005 - fight.fightedMoney);
   player.Tap("Skill1");
   EXPECT_FALSE(Runs());
   EXPECT_EQ(fight.fightArea(), 60);
@@ -88,6 +94,47 @@ TEST_F(AutoFighting, TheWindowEditsTheSettingsUntilTheFightRuns) {
 
   for (int i = 0; i < AutoFightSetMgr::infoCount; ++i) fight.AddInfo(EnumAutofightInfoType::End);
   EXPECT_EQ(fight.infos.Count(), AutoFightSetMgr::infoCount);
+}
+
+// While the fight runs, every setting looks as dead as it is, and the summary counts what the fight brought.
+TEST_F(AutoFighting, TheSettingsAreGreyWhileTheFightRunsAndTheSummaryCountsItsGains) {
+  AddBoar({8, 0, 0});
+  player.Tap("AutoFightSettings");
+  const auto greys = [&] {
+    std::vector<std::string> shown;
+    for (const auto& sprite : player.Find("UIAutoFightSet/Settings")->GetComponentsInChildren<Sprite>()) {
+      if (sprite->Definition() && sprite->IsGrey()) shown.push_back(sprite->GetNode()->Path());
+    }
+    return shown.size();
+  };
+  ASSERT_EQ(greys(), 0u);
+  fight.StartAutoFight();
+  player.Settle();
+  const auto sprites = player.Find("UIAutoFightSet/Settings")->GetComponentsInChildren<Sprite>();
+  for (const auto& sprite : sprites) {
+    if (sprite->Definition()) EXPECT_TRUE(sprite->IsGrey()) << sprite->GetNode()->Path();
+  }
+  const Ref<AlphaGroup> fade = player.Find("UIAutoFightSet/Settings")->GetComponent<AlphaGroup>();
+  ASSERT_TRUE(fade);
+  EXPECT_LT(fade->Alpha(), 0.5f);
+  server.Push([] {
+    ProtoBuf::NoticeShowExpGold gold;
+    gold.set_gold(10203);
+    return gold;
+  }());
+  // The boar is killed and its gold picked up meanwhile, and that is counted too.
+  RunSeconds(61);
+  ASSERT_GT(fight.fightedMoney, 10203);
+  ASSERT_LT(fight.fightedMoney, 10297);
+  player.Shot("autofight-running");
+  // The spaces between the counts are kept behind zero-width spaces.
+  EXPECT_TRUE(player.Sees("0 d\u200b 0 h\u200b 1 min"));
+  EXPECT_THAT(player.Texts(WinID::AutoFightSet),
+              testing::IsSupersetOf(std::vector<std::string>{"1", "2", ToText(fight.fightedMoney - 10200)}));
+  fight.StopAutoFight();
+  player.Settle();
+  EXPECT_EQ(greys(), 0u);
+  EXPECT_EQ(fade->Alpha(), 1);
 }
 
 }  // namespace

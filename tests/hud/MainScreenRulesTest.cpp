@@ -7,6 +7,7 @@
 #include "engine/toolkit/controls/Button.h"
 #include "hud/CtrolMove.h"
 #include "hud/RedpointMgr.h"
+#include "hud/tracker/BindTaskAndTeamData.h"
 #include "protocol/Activities.h"
 #include "protocol/World.h"
 #include "tests/support/Gestures.h"
@@ -83,7 +84,8 @@ TEST_F(InWorld, EveryEntryOfTheMainScreenOpensABuiltWindowOrNothing) {
   };
   std::set<WinID> opened;
   const auto tap = [&](const Ref<Node>& entry) {
-    TapAt(ScreenPointOf(*entry));
+    // At the middle of what takes the press: a pane's corner may lie under another entry.
+    TapAt(ScreenPointOf(*entry, Vec2(entry->GetComponent<BoxCollider>()->center)));
     player.Settle();
     for (const WindowTable::Entry& window : WindowTable::All()) {
       if (window.id == WinID::Main || !player.Shows(window.id)) continue;
@@ -93,7 +95,12 @@ TEST_F(InWorld, EveryEntryOfTheMainScreenOpensABuiltWindowOrNothing) {
   };
 
   for (const Ref<Node>& entry : buttonsOf("FirstLayer")) {
-    if (entry && entry->IsActiveInHierarchy() && entry->Name() != "Portrait" && entry->Name() != "QuestTab") tap(entry);
+    // The tracker's cells start their tasks, which walk the hero off to talk: Tracker's tests have them.
+    const bool tracked = entry && entry->GetComponentInParent<BindTaskAndTeamData>();
+    if (entry && entry->IsActiveInHierarchy() && entry->Name() != "Portrait" && entry->Name() != "QuestTab" &&
+        !tracked) {
+      tap(entry);
+    }
   }
   player.Tap("Portrait");
   const int entries = buttonsOf("CharacterMenu").Count();

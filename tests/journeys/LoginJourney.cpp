@@ -88,7 +88,7 @@ void LoginJourney::LogOutAndComeBack(const std::string& name) {
 void LoginJourney::DeleteTheRole(const std::string& name) {
   player.Tap("Delete");
   EXPECT_TRUE(player.Sees("Delete " + name + ", level 1?"));
-  player.Type("inputObj", "DELETE").Tap("Delete for good");
+  player.Type("inputObj", "DELETE").Tap("Delete hero");
   Await("the countdown", [&] { return player.Sees("will be gone in"); });
   EXPECT_THAT(player.Alert(), HasSubstr(name + " will be deleted"));
   EXPECT_NE(Role().deletedAt, 0u);

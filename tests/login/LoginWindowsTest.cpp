@@ -75,18 +75,40 @@ TEST_F(LoginWindows, NeitherABlankAccountNorTheCodeWordLogsIn) {
   EXPECT_EQ(LoginMgr::Inst().sname, "");
 }
 
-// The server panel stands beside the account panel from the start; before a login it has no server to enter and
-// no login to end, so both of its buttons leave the screen as it is.
-TEST_F(LoginWindows, BeforeALoginPlayAndLogOutChangeNothing) {
+// The server panel stands beside the account panel from the start; before a login it has no server to enter, no
+// list to choose from and no login to end: it says so, and offers no "Log out".
+TEST_F(LoginWindows, BeforeALoginThePanelAsksForOne) {
   EXPECT_TRUE(player.Sees("No server yet"));
-  player.Tap("Play").Tap("Log out");
-  RunSeconds(1);
-  EXPECT_EQ(player.Alert(), "");
+  EXPECT_FALSE(player.CanTap("Log out"));
+  player.Tap("Play");
+  EXPECT_EQ(player.Alert(), "Log in first.");
   EXPECT_EQ(LoginMgr::Inst().mCurSrvId, 0) << "no game server is asked";
+  RunSeconds(3);
+  player.Tap("m_selSrvBtn");
+  EXPECT_EQ(player.Alert(), "Log in first.");
+  EXPECT_FALSE(player.Sees("Quiet")) << "the empty list of servers";
   EXPECT_TRUE(player.CanTap("Log in"));
 
   ReachServerPanel();
   EXPECT_FALSE(player.Sees("No server yet"));
+  EXPECT_TRUE(player.CanTap("Log out"));
+}
+
+// Escape closes the login screen's panels one by one, and only then asks to quit.
+TEST_F(LoggingIn, EscapeClosesTheNewsAndTheServerListBeforeAskingToQuit) {
+  Await("the news", [&] { return player.Sees("Its gates are open"); });
+  player.Press(Key::Escape);
+  EXPECT_FALSE(player.Sees("Its gates are open"));
+  EXPECT_FALSE(player.CanTap("Stay"));
+  LogIn();
+  Await("the server panel", [&] { return player.CanTap("Play"); });
+  player.Tap("m_selSrvBtn");
+  ASSERT_TRUE(player.Sees("Quiet"));
+  player.Press(Key::Escape);
+  EXPECT_FALSE(player.Sees("Quiet"));
+  EXPECT_FALSE(player.CanTap("Stay"));
+  player.Press(Key::Escape).Tap("Stay");
+  EXPECT_TRUE(player.CanTap("Play"));
 }
 
 TEST_F(LoginWindows, AComingServerCountsDown) {

@@ -78,6 +78,16 @@ TEST_F(RoleWindows, ANameIsCheckedBeforeItIsSent) {
   EXPECT_EQ(server.Expect<ClientCreateCharacterReq>().name(), "éé");
 }
 
+// What the window lets through, the sandbox still refuses unless it is letters and digits.
+TEST_F(RoleWindows, TheSandboxTakesOnlyLettersAndDigitsForAName) {
+  ReachRoleView();
+  GoToTheNameStep();
+  player.Type("Name", "<b>Zed<b>%s").Tap("Begin the journey");
+  Await("the refusal", [&] { return !player.Alert().empty(); });
+  EXPECT_THAT(player.Alert(), HasSubstr("only letters and digits"));
+  EXPECT_TRUE(Account().roles.IsEmpty());
+}
+
 TEST_F(RoleWindows, ARoleWhoseWeekEndsIsNoLongerChosen) {
   AddRole("Goner");
   const Ptr<SandboxRole> survivor = AddRole("Stayer");
@@ -98,7 +108,7 @@ TEST_F(RoleWindows, ADeletionHitsTheRoleThatWasAskedAbout) {
   player.Tap(player.Find("Meant")->Parent()->Parent()->FindChild("Delete"));
   MarkDeleted(0, 1);
   LetTimePass(3);
-  player.Type("inputObj", "DELETE").Tap("Delete for good");
+  player.Type("inputObj", "DELETE").Tap("Delete hero");
   Await("the deletion", [&] { return meant->deletedAt != 0; });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/ClipArea.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/Graphic.h"
 #include "engine/toolkit/InterfaceCamera.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/InputManager.h"
@@ -205,6 +206,17 @@ TestPlayer& TestPlayer::Press(Key key) {
 bool TestPlayer::CanTap(std::string_view what) {
   Settle();
   return static_cast<bool>(ReachableNode(what));
+}
+
+std::vector<std::string> TestPlayer::PartsPassingTo(WinID id, const Ref<Button>& behind) {
+  Settle();
+  std::vector<std::string> passing;
+  for (const auto& graphic : UIMgr::Inst().GetWin<IWin>(id)->GetNode()->GetComponentsInChildren<Graphic>()) {
+    if (graphic->IsVisible() && InputManager::ButtonAt(OnScreen(graphic->WorldBounds().center)) == behind) {
+      passing.push_back(graphic->GetNode()->Path());
+    }
+  }
+  return passing;
 }
 
 Ref<Node> TestPlayer::Find(std::string_view what) {

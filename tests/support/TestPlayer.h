@@ -16,6 +16,7 @@
 
 namespace kelm {
 
+class Button;
 class OffScreen;
 class Texture;
 
@@ -42,6 +43,9 @@ class TestPlayer {
   TestPlayer& Press(Key key);
 
   bool CanTap(std::string_view what);
+  // The shown parts of a window under which a press would go to `behind` instead: a button of another window, or the
+  // world's.
+  std::vector<std::string> PartsPassingTo(WinID id, const Ref<Button>& behind);
   // The first shown node of that name, or nothing.
   Ref<Node> Find(std::string_view what);
   bool Shows(WinID id);

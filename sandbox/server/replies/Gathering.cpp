@@ -3,6 +3,7 @@
 #include "engine/scene/Clock.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
+#include "protocol/Combat.h"
 #include "protocol/Progress.h"
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/PackedContent.h"
@@ -39,8 +40,13 @@ ANSWER(PakcagePickupDropReq) {
     const SandboxWorld::Creature drop = world.Find(id);
     if (!drop) continue;
     world.Remove(drop);
-    if (drop->gold != 0)
+    if (drop->gold != 0) {
       world.SetPlayerAttribute(PlayerAttr::P_GOLD, world.PlayerAttribute(PlayerAttr::P_GOLD) + drop->gold);
+      // What the automatic fight counts as its takings.
+      NoticeShowExpGold takings;
+      takings.set_gold(drop->gold);
+      client.Send(takings);
+    }
     if (drop->item.item_id() != 0) SandboxBag::Of(server).Gain(server, drop->item);
   }
 }

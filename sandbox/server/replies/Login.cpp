@@ -2,6 +2,8 @@
 // is refused, and "queue" has to wait.
 #include "protocol/Login.h"
 
+#include <algorithm>
+
 #include "base/Digest.h"
 #include "engine/scene/Clock.h"
 #include "protocol/Bag.h"
@@ -72,8 +74,17 @@ void SendPlayer(SandboxPeer& client, SandboxRole& role) {
   client.Send(role.info);
 }
 
+// A name is letters and digits: markup, placeholders and punctuation have no place on a name plate.
+bool IsNameLike(std::string_view name) {
+  return std::ranges::all_of(name, [](char c) {
+    return static_cast<unsigned char>(c) >= 0x80 || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+           (c >= 'a' && c <= 'z');
+  });
+}
+
 ERetCode CheckNewRole(const Accounts& accounts, const std::string& name) {
   if (name.empty()) return RET_LOGIN_CHARACTER_NAME_LEN_ERROR;
+  if (!IsNameLike(name)) return RET_LOGIN_CHARACTER_ILLEGAL;
   if (accounts.IsNameTaken(name)) return RET_LOGIN_CHARACTER_NAME_EXISTS;
   return accounts.admitted->roles.Count() < kMaxRoles ? RET_SUCCESS : RET_LOGIN_CHARACTER_NUM_LIMIT;
 }

@@ -8,6 +8,7 @@
 #include "combat/autofight/FightHelper.h"
 #include "config/tables/Monster.h"
 #include "engine/scene/Registration.h"
+#include "engine/toolkit/AlphaGroup.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/ScrollBar.h"
 #include "engine/toolkit/controls/Toggle.h"
@@ -33,6 +34,7 @@ constexpr int kNoList = 0;
 // Of BottleSetData's quick slots.
 constexpr int kManaSlot = 0;
 constexpr int kHealthSlot = 1;
+constexpr float kLockedAlpha = 0.45f;
 
 AutoFightSetMgr& Manager() { return AutoFightSetMgr::Inst(); }
 
@@ -201,6 +203,8 @@ void AutoFightSetUIMgr::UpdateUIAllInfo() {
 void AutoFightSetUIMgr::LockSettingsWhileFighting() {
   const bool locked = FightHelper::Inst().InIntelligenceFight();
   UIUtility::SetObjState(m_settings, locked);
+  // On this dark theme a grey control looks much like a live one, so the locked ones fade as well.
+  m_settings->GetOrAddComponent<AlphaGroup>()->SetAlpha(locked ? kLockedAlpha : 1);
   for (const Ref<Button>& control : m_settings->GetComponentsInChildren<Button>(Inactive::Include)) {
     control->SetClickable(!locked);
   }

@@ -46,6 +46,9 @@ constexpr int kAppStoreChannel = 25;
 
 void Skip(std::string_view operation) { Log::Info("{0} in editor! Nothing happend~", operation); }
 
+// What the player asks of a kit that only a phone build carries.
+constexpr int kMsgNeedsThePhoneApp = 109002;
+
 // Runs `onFirstButton` when the player accepts.
 void ShowStartUpError(const std::string& text, Delegate<void()> onFirstButton) {
   const auto answered = [onFirstButton](DLAlertUI::DLAlertType, int button) {
@@ -124,10 +127,13 @@ void SDKService::MissingPay(const std::string&) {}
 void SDKService::SubmitExtendData(const RoleReport&) { Skip("SubmitExtendData"); }
 void SDKService::SubmitExtendData(const std::string&) { Skip("SubmitExtendData"); }
 void SDKService::SubmitUserInfo(const std::string&) {}
-void SDKService::ShowCenter(int) { Skip("ShowCenter"); }
+void SDKService::ShowCenter(int) {
+  Skip("ShowCenter");
+  AlertMgr::Inst().ShowMsg(kMsgNeedsThePhoneApp);
+}
 void SDKService::CanselNotification(const std::string&) { Skip("CanselNotification"); }
 void SDKService::SetLight(float) { Skip("SetLight"); }
-void SDKService::ShareImage(const std::string&) {}
+void SDKService::ShareImage(const std::string&) { AlertMgr::Inst().ShowMsg(kMsgNeedsThePhoneApp); }
 
 void SDKService::ScheduleNotification(const std::string&, const std::string&, const std::string&, const std::string&) {
   Skip("ScheduleNotification");

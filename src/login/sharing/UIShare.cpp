@@ -41,13 +41,19 @@ namespace {
 
 constexpr int kMsgLevel = 100146;
 constexpr int kMsgPictureSaved = 100941;
+constexpr int kMsgPictureSavedIn = 109003;
 constexpr int kTextCraftCount = 28;
 constexpr float kPhotographWidth = 0.6f * GlobalSettings::GameWidth;
 
 void SaveToGallery(const std::vector<uint8_t>& png) {
   const std::string data = Application::DataFolder();
   const size_t android = data.find("Android");
-  if (android == data.npos) return;
+  if (android == data.npos) {
+    // A desktop has no gallery: the picture goes beside the client's other files, and the player is told where.
+    const std::string path = data + "/Pictures/KELM-" + Clock::Now().ToString("yyyyMMdd-HHmmss") + ".png";
+    Files::WriteAtomically(path, png);
+    return AlertMgr::Inst().ShowMsg(kMsgPictureSavedIn, path);
+  }
   const std::string path =
       data.substr(0, android) + "Pictures/KELM-" + Clock::Now().ToString("yyyyMMdd-hhmmss") + ".png";
   Files::WriteAtomically(path, png);

@@ -122,6 +122,14 @@ void LoginUI::SetUI(bool isSDK) {
   hanguoObj->SetActive(korean);
 }
 
+bool LoginUI::CloseInnerPanel() {
+  if (noticeObj->GetNode()->IsActiveInHierarchy()) {
+    noticeObj->Close();
+    return true;
+  }
+  return loginSrvObj->GetNode()->IsActiveInHierarchy() && loginSrvObj->CloseServerList();
+}
+
 void LoginUI::ShowLoginView() {
   roleCreateObj->SetActive(false);
   loginObj->SetActive(true);

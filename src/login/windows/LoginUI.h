@@ -28,6 +28,8 @@ class LoginUI : public IWin {
   void Close() override;
 
   void SetUI(bool isSDK);
+  // For the back key: closes the news or the list of servers, whichever is shown, and says whether one was.
+  bool CloseInnerPanel();
   void LoginDeal(LoginEventType type);
   // The login of the Korean channels: 1 as a guest, 2 with Google, 3 with Naver.
   void Login(int platform);

@@ -135,6 +135,13 @@ void UIMgr::ExitAllAlert() {
   UIprefabInst::Inst().HideAllUI();
 }
 
+void UIMgr::ExitStandingAlerts() {
+  for (const WinID id : Band(WinID::AlertBegin, WinID::MAX)) {
+    if (StandsAlone(id) && MayBeClosedByOthers(id)) Close(id);
+  }
+  UIprefabInst::Inst().HideAllUI();
+}
+
 void UIMgr::ExitAllAlertExptMsg(WinID curWinid, bool delSceneMsg) {
   for (const WinID id : Band(WinID::AlertBegin, delSceneMsg ? kFirstOverlay : WinID::SceneAlertBegin)) {
     if (id != curWinid && StandsAlone(id) && MayBeClosedByOthers(id)) Close(id);

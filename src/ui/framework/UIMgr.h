@@ -29,6 +29,9 @@ class UIMgr : public ISingleton<UIMgr>, public IModule {
   void CloseAll();
   // Every pop-up and overlay.
   void ExitAllAlert();
+  // For the back key: as ExitAllAlert, but a pop-up that a window holds inside itself, such as the bag's list, is
+  // left to close with that window.
+  void ExitStandingAlerts();
   // The pop-ups but one; with `delSceneMsg` the scene pop-ups too.
   void ExitAllAlertExptMsg(WinID curWinid = WinID::AlertBegin, bool delSceneMsg = false);
 

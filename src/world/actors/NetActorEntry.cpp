@@ -205,6 +205,9 @@ void SetPlayerClientInfo(const PlayerClientInfo& info, PlayerProperty& record, S
   if (info.playerId() == 0) Log::Error("主玩家的id竟然为0！@！！！！");
   LogicProcessor::Inst().cid = info.playerId();
 
+  // A reconnection goes on with the same role; any other entry starts from nothing, so that no piece, attribute or
+  // look of the role before reaches this one.
+  if (!isReconnection) record.Reset();
   RunEach({
       [&] { FillRecord(info, record); },
       [&] { TakeState(*GameData::player(), static_cast<CreatureState>(info.curstate())); },

@@ -56,6 +56,7 @@ void Property::UnInit() {
 void Property::Reset() {
   m_attr.fill(0);
   equipLib->ClearAllToCache();
+  GEquipLib->ClearAllToCache();
   equipSlotLib->ClearAllToCache();
   ClearCharFacadeProto();
   id = 0;

@@ -2,6 +2,7 @@
 // and what its panels make of the rows.
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "config/tables/Equip.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
@@ -10,6 +11,7 @@
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/warehouse/WarehouseMgr.h"
+#include "features/bag/windows/PlayerBagItemData.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/EquipSlotLibrary.h"
 #include "features/equipment/tips/EquipForingAttr.h"
@@ -21,14 +23,17 @@
 #include "protocol/Common.h"
 #include "protocol/Forge.h"
 #include "protocol/Records.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/models/RotateActor.h"
 #include "ui/framework/tips/TipsButton.h"
 #include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Layout.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/presentation/GameSprite.h"
 
 namespace kelm {
 namespace {
@@ -344,7 +349,7 @@ TEST_F(EquipTips, TheRunePanelIsOnlyForWeaponsAndClothesAndNamesTheRune) {
   const Case cases[] = {
       {kRing, 0, false, false, ""},
       {kBlade, 0, true, false, "No rune is set."},
-      {kBlade, 181501005, true, true, "Gem of Might（Lv. 3）"},
+      {kBlade, 181501005, true, true, "Gem of Might（Lv 3）"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -494,6 +499,44 @@ TEST_F(EquipTips, NoTextOfATipIsPrintedTooSmallToRead) {
     EXPECT_GE(label->PrintedFontSize(), kSmallest) << label->GetText();
   }
   EXPECT_GT(seen, 10);
+}
+
+// Over the bag, a press anywhere on a tip or its comparison stays with the tip, and never turns the figure.
+TEST_F(EquipTips, APressOnATipDoesNotReachTheFigureBehindIt) {
+  player.Open(WinID::Package);
+  RunFrames(2);
+  const Ref<Button> figure =
+      player.Window<IWin>(WinID::Package)->GetNode()->GetComponentInChildren<RotateActor>()->roateBgBtn;
+  ASSERT_TRUE(figure);
+  const Ref<RotateActor> turner = player.Window<IWin>(WinID::Package)->GetNode()->GetComponentInChildren<RotateActor>();
+  Wear(kMace, 1);
+  TipsMgr::Inst().ShowTips(enumTipsType::EquipTips, kZero, {-300, 100, 0}, ETipsShowAlign::Auto, Carry(kBlade),
+                           Any(BagView()));
+  player.Settle();
+  ASSERT_TRUE(CompareWindow()->IsActiveSelf());
+  EXPECT_THAT(player.PartsPassingTo(WinID::EquiptTips, figure), testing::IsEmpty());
+  player.Shot("tips/over-the-figure");
+  TipsMgr::Inst().Close();
+  // And the tip of every item of the bag, as a tap on its cell places it.
+  const auto cells = player.Window<IWin>(WinID::BagShow)->GetNode()->GetComponentsInChildren<PlayerBagItemData>();
+  for (int i = 0; i < 12 && i < cells.Count(); ++i) {
+    player.Tap(cells[i]->GetNode());
+    for (const WinID tip : {WinID::ItemTips, WinID::EquiptTips}) {
+      if (!player.Shows(tip)) continue;
+      EXPECT_THAT(player.PartsPassingTo(tip, figure), testing::IsEmpty());
+      player.Shot(Format("tips/over-the-figure-{0}", i));
+      const Quat facing = turner->actor()->rotation();
+      // Across the middle of what the tip says.
+      const Ref<Node> words = player.Find("Not identified") ? player.Find("Not identified") : player.Find("Sell");
+      ASSERT_TRUE(words);
+      const Vec2 from = ScreenPointOf(*words, {0, -40});
+      DragAcross(from, from + Vec2(90, 0));
+      RunFrames(2);
+      EXPECT_LT(Angle(facing * kForward, turner->actor()->rotation() * kForward), 1) << i;
+    }
+    TipsMgr::Inst().Close();
+    player.Settle();
+  }
 }
 
 }  // namespace

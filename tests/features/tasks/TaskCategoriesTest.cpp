@@ -1,6 +1,7 @@
 // The thin categories' counters and progress texts, and the bounty board's prices, countdown and slot signs.
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/lookups/Texts.h"
 #include "config/tables/Npc.h"
@@ -130,7 +131,7 @@ TEST_F(Bounty, AKeeperOfTheOtherCampIsPassedOver) {
 }
 
 TEST_F(Bounty, TheCountdownNamesHoursAndMinutesOnlyWhenThereAreAny) {
-  const auto text = [](int id, int n) { return Utility::getMsgContentFromId(id, n); };
+  const auto text = [](int id, int n) { return Format(Utility::getMsgContentFromId(id, n), n); };
   EXPECT_EQ(TaskDynamic_102_Bounty::GetLeftTimeHMS(3725), text(100106, 1) + text(100105, 2) + text(100104, 5));
   EXPECT_EQ(TaskDynamic_102_Bounty::GetLeftTimeHMS(59), text(100104, 59));
   EXPECT_EQ(TaskDynamic_102_Bounty::GetLeftTimeHMS(60), text(100105, 1) + text(100104, 0));

@@ -90,9 +90,9 @@ TEST_F(MapGuide, AMapWithPeopleAndCreaturesOpensOnItsPeople) {
   const Ref<CurMapUI> page = player.Window<MapUI>(WinID::MapUI)->CurMap();
   EXPECT_THAT(page->BtnList(), ElementsAre(SHOWTYPE::NPC, SHOWTYPE::MONSTER));
   EXPECT_TRUE(player.Sees("Hunter-Finn"));
-  EXPECT_FALSE(player.Sees("Wild Boar(Lv. 2)"));
+  EXPECT_FALSE(player.Sees("Wild Boar(Lv 2)"));
   player.Tap("Creatures");
-  EXPECT_TRUE(player.Sees("Wild Boar(Lv. 2)"));
+  EXPECT_TRUE(player.Sees("Wild Boar(Lv 2)"));
 }
 
 TEST_F(MapGuide, AnEntrySendsThePlayerToItsNpc) {

@@ -174,7 +174,7 @@ TEST_F(MapWindow, APointsLabelFollowsItsKind) {
     Color colour;
     bool shownAtOne;
   } cases[] = {
-      {Kind::Monster, 4, "icon_map_elite", "Newt(Lv. 4)", kWhite, false},
+      {Kind::Monster, 4, "icon_map_elite", "Newt(Lv 4)", kWhite, false},
       {Kind::NPC, 0, "ditu_biaos15", "Newt", kWhite, false},
       {Kind::Tele, 0, "ditu_biaos3", "Newt", Color(0.95686275f, 0.43137255f, 0.21176471f, 1), true},
       {Kind::Area, 0, "", "Newt", Color32(201, 187, 143, 255), true},  // the town's row shows its areas

@@ -1,7 +1,11 @@
 // Models in windows, with the real actors behind them.
+#include "base/Format.h"
+#include "engine/scene/Layer.h"
 #include "engine/toolkit/controls/Button.h"
+#include "features/bag/ItemOperate.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/SampleItem.h"
 #include "tests/support/ShortElements.h"
 #include "ui/framework/models/RotateActor.h"
 #include "ui/framework/models/UIModelItemUI.h"
@@ -54,6 +58,34 @@ TEST_F(InWorld, AWindowShowsTurnsAndGivesBackItsModels) {
   RunFrames(2);
   EXPECT_FALSE(figure || mount);
   EXPECT_LT(CountChanges(*empty, *player.Shot("models/none"), kLeftStand), 100);
+}
+
+// The dialogs that a bag's item opens lie over the bag's figure, and their backdrop dims it.
+TEST_F(InWorld, TheDialogsOfTheBagAreDrawnOverItsFigure) {
+  const auto herb = New<SampleItem>("Herb", 7);
+  herb->gid = 4;
+  const struct {
+    WinID id;
+    std::function<void()> open;
+  } dialogs[] = {
+      {WinID::ChoiceNumUI, [&] { ItemOperate::ShowOperateItem(7, herb, ItemOperate::kCallBack, nullptr); }},
+      {WinID::SellRareItemUI, [&] { ItemOperate::ShowSellRareUI(herb, ItemOperate::kRareItem, 7, 120); }},
+      {WinID::SellCommondItemUI, [&] { ItemOperate::ShowSellCommondUI(herb, 7, 120); }},
+  };
+  player.Open(WinID::Package);
+  RunSeconds(1);
+  ASSERT_TRUE(UIModelToTextureMgr::Inst().HasModelShow());
+  for (const auto& dialog : dialogs) {
+    dialog.open();
+    player.Settle();
+    const Ref<Node> root = UIMgr::Inst().GetWin<IWin>(dialog.id)->GetNode();
+    EXPECT_EQ(root->GetLayer(), Layer::kUITop) << Format("{0}", dialog.id);
+    const Ref<Node> backdrop = root->FindInTree("Backdrop");
+    ASSERT_TRUE(backdrop) << Format("{0}", dialog.id);
+    EXPECT_EQ(backdrop->GetLayer(), Layer::kUITop) << Format("{0}", dialog.id);
+    player.Shot(Format("models/dialog-{0}", dialog.id));
+    player.Close(dialog.id);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "features/tasks/categories/TaskDynamic_102_Bounty.h"
 
+#include "base/Format.h"
 #include "base/Text.h"
 #include "config/ConfigMgr.h"
 #include "config/lookups/ConfigMgrEx.h"
@@ -243,15 +244,22 @@ int TaskDynamic_102_Bounty::GetCurrentMapBountyTaskNpcId() {
   return bounty ? bounty->BoardNpc() : 0;
 }
 
+namespace {
+
+// The texts of the table put their number where "xxx" stands, or where "{0}" does.
+std::string TimeText(int id, int number) { return Format(Utility::getMsgContentFromId(id, number), number); }
+
+}  // namespace
+
 std::string TaskDynamic_102_Bounty::GetLeftTimeHMS(int time) {
   const int t = std::max(time, 0);
   const int h = t / 3600;
   const int m = (t - 3600 * h) / 60;
   const int s = t - 3600 * h - 60 * m;
   std::string text;
-  if (h > 0) text += Utility::getMsgContentFromId(kMsgHours, h);
-  if (h > 0 || m > 0) text += Utility::getMsgContentFromId(kMsgMinutes, m);
-  return text + Utility::getMsgContentFromId(kMsgSeconds, s);
+  if (h > 0) text += TimeText(kMsgHours, h);
+  if (h > 0 || m > 0) text += TimeText(kMsgMinutes, m);
+  return text + TimeText(kMsgSeconds, s);
 }
 
 }  // namespace kelm

@@ -15,6 +15,9 @@ class LoginSrvSelUI : public Component {
  public:
   Delegate<void()> CloseRetn;  // The player has gone back without a choice.
 
+  // As the back button does.
+  void GoBack() { backBtn_OnClick(); }
+
  private:
   void OnCreated() override;
   void OnShown() override;

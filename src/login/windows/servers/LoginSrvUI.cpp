@@ -26,6 +26,7 @@ namespace kelm {
 namespace {
 
 constexpr int kMsgRestartToUpdate = 100872;
+constexpr int kNoteLogInFirst = 23;
 constexpr int kNoteQueue = 22;  // The server's name, and the place in its queue.
 constexpr float kQueueQuerySeconds = 120;
 constexpr double kVersionFreshSeconds = 600;  // For so long, the start-up's version check still counts.
@@ -64,7 +65,17 @@ void LoginSrvUI::ShowData() {
   SetData();
 }
 
+// The servers come with the account's login, and go with its end.
+bool LoginSrvUI::IsLoggedIn() { return LoginMgr::Inst().LoginAreaLibaray()->GetItemCount() > 0; }
+
+// The login screen has the login texts, not yet the game's messages.
+void LoginSrvUI::AskToLogInFirst() {
+  AlertMgr::Inst().Show(AlertType::MSG, ConfigMgr::GetUiLoginCfg(kNoteLogInFirst)->notesContent);
+}
+
 void LoginSrvUI::SetData() {
+  // There is no login to end before the first.
+  m_accountBtn->SetActive(IsLoggedIn());
   m_arenaName->SetText(m_srvdata ? m_srvdata->areaName() : "");
   m_srvName->SetText(m_srvdata ? m_srvdata->m_srvName : "");
   m_srvName->SetActive(m_srvdata != nullptr);
@@ -102,6 +113,7 @@ void LoginSrvUI::QuitWaiting() {
 }
 
 void LoginSrvUI::enterBtn_OnClick() {
+  if (!IsLoggedIn()) return AskToLogInFirst();
   if (!m_srvdata || (m_srvdata->m_srvId == 0 && m_srvdata->ip.empty())) return;
   LoginMgr& login = LoginMgr::Inst();
   const int serverId = m_srvdata->m_srvId;
@@ -137,8 +149,16 @@ void LoginSrvUI::accountBtn_OnClick() {
 }
 
 void LoginSrvUI::selSrvBtn_OnClick() {
+  // Before a login the list would be empty.
+  if (!IsLoggedIn()) return AskToLogInFirst();
   m_srvSelObj->SetActive(true);
   ShowCodeEffect(false);
+}
+
+bool LoginSrvUI::CloseServerList() {
+  if (!m_srvSelObj->GetNode()->IsActiveInHierarchy()) return false;
+  m_srvSelObj->GoBack();
+  return true;
 }
 
 void LoginSrvUI::SrvSelCloseRetn() { ShowCodeEffect(true); }

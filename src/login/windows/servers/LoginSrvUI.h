@@ -12,6 +12,8 @@ class sp2dUILabel;
 
 class LoginSrvUI : public Component {
  public:
+  // Closes the list of servers when it is shown, and says whether it was.
+  bool CloseServerList();
   using LoginBtnRes = Delegate<void()>;
 
   void ShowData();
@@ -23,6 +25,8 @@ class LoginSrvUI : public Component {
   void OnStarted() override;
   void OnShown() override;
 
+  static bool IsLoggedIn();
+  static void AskToLogInFirst();
   void SetData();
   void LoginRes(const Any& param);
   void ShowQueue(uint32_t waitNum);

@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::string_view sDir = "UI/Prefab/";
 
+// The dialogs that the bag, the sheet and the forge open lie over their figures: drawn below them, a figure would hide
+// their buttons and stay bright beside their dimmed backdrop.
 constexpr Entry kWindows[] = {
     {WinID::UILogin, "Login", kReopens},
     {WinID::Main, "Main/UIMain", kReopens | kUncounted},
@@ -109,8 +111,8 @@ constexpr Entry kWindows[] = {
     {WinID::StrengthenOnRelive, "StrengthenOnRelive", kHidesMain},
     {WinID::MarryMsg, "Chat/UIMarryMsg"},
     {WinID::Alert, "AlertItemUI", kReopens | kAboveModels | kSparesPopups},
-    {WinID::MaterialCompose, "MaterialCompose"},
-    {WinID::MaterialSource, "MaterialSourceUI"},
+    {WinID::MaterialCompose, "MaterialCompose", kAboveModels},
+    {WinID::MaterialSource, "MaterialSourceUI", kAboveModels},
     {WinID::InstanceInfo, "Instance/InstanceItemInfoUI", kReopens | kPopsUp},
     {WinID::SocialInteract, "Chat/UIInteract"},
     {WinID::InstanceHurt, "Instance/InstanceHurtUI", kReopens | kSparesPopups},
@@ -118,7 +120,7 @@ constexpr Entry kWindows[] = {
     {WinID::PetInfo, "PetInfo/UIPetInfo"},
     {WinID::Qte, "Escort/QteUI", kReopens | kAboveModels | kSparesPopups},
     {WinID::ItemTips, "ItemTips/UIItemTips", kAboveModels | kSparesPopups},
-    {WinID::ItemSelect, "ItemSelect/UIItemSelect", kSparesPopups},
+    {WinID::ItemSelect, "ItemSelect/UIItemSelect", kAboveModels | kSparesPopups},
     {WinID::PetItemSelect, "PetItemSelect/UIPetItemSelect"},
     {WinID::EquiptTips, "EquipTips/UIEquipTips", kAboveModels | kSparesPopups},
     {WinID::PetSkillTips, "PetSkillTips/UIPetSkillTips", kAboveModels | kSparesPopups},
@@ -135,10 +137,10 @@ constexpr Entry kWindows[] = {
     {WinID::UIBottleSet, "Main/UIBottleSet", kAboveModels | kPopsUp},
     {WinID::BuffList, "UIBuffList"},
     {WinID::HelpTips, "HelpTips", kReopens | kUncounted | kAboveModels | kSparesPopups},
-    {WinID::ChoiceNumUI, "OperateItem/ChoiceNumUI"},
-    {WinID::SellRareItemUI, "OperateItem/SellRareItemUI"},
-    {WinID::SellCommondItemUI, "OperateItem/SellCommondItemUI"},
-    {WinID::EmblemTips, "ItemTips/UIEmblemTips"},
+    {WinID::ChoiceNumUI, "OperateItem/ChoiceNumUI", kAboveModels},
+    {WinID::SellRareItemUI, "OperateItem/SellRareItemUI", kAboveModels},
+    {WinID::SellCommondItemUI, "OperateItem/SellCommondItemUI", kAboveModels},
+    {WinID::EmblemTips, "ItemTips/UIEmblemTips", kAboveModels},
     {WinID::DeathInfo, "WildRelive/DeathInfoUI"},
     {WinID::LoginTerm, "LoginTerm/UILoginTerm"},
     {WinID::EmergencyInformation, "EmergencyInformation/UIEmergencyInformation", kHidesMain | kPopsUp},

@@ -137,7 +137,8 @@ TEST_F(SettingsWindow, StuckOutWaitsForItsCooldown) {
   player.Tap("Get unstuck");
   EXPECT_FALSE(player.Shows(WinID::SystemSetting));
   Await("the Refuge", [] { return IsInWorld() && SceneMgr::Inst().mapConfig->mapId == kRefuge; });
-  EXPECT_EQ(Settings().stuckOutLastTime, tapped);
+  // The time of the release, which the tap's own frames may carry past a second's end.
+  EXPECT_NEAR(Settings().stuckOutLastTime, tapped, 1);
   RunSeconds(3);
   player.Shot("settings-refuge");
   OpenOn(0);
