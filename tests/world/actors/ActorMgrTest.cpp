@@ -218,7 +218,9 @@ int CountAllNodes() {
 
 TEST_F(Actors, FiftyMapChangesLeaveNodesAndMemoryFlat) {
   constexpr int kCrowd = 100;
-  constexpr int kWarmUp = 6;
+  // The first visits still fill what is kept for good once it has been read (rows, figures, texts), and the more a
+  // map holds, the longer that takes; so the measure starts once the maps have been crossed twenty times.
+  constexpr int kWarmUp = 20;
   constexpr int64_t kMostBytesAChange = 4096;
   world.crowd = kCrowd;
   SettingData::Inst().sameScreenNumber = 2 * kCrowd;
