@@ -66,6 +66,8 @@ bool TaskMgr::Reset() {
   MainTrackerMgr::selectId(0);
   _mapCreat.Clear();
   _inMapCreat.clear();
+  // The list is asked for anew; until it comes, a level reported by the next role's entry offers nothing.
+  reqStatus = 0;
   return true;
 }
 
