@@ -14,7 +14,7 @@ using testing::HasSubstr;
 
 // The character menu's entries of functions that are not built yet say so, as Team, Friends and Mail do.
 TEST_F(InWorld, TheCharacterMenuSaysWhichFunctionsAreNotOpen) {
-  for (const char* entry : {"Crafts", "Looks", "Emblems", "Guild", "Glory", "Camp"}) {
+  for (const char* entry : {"Looks", "Emblems", "Guild", "Glory", "Camp"}) {
     if (!player.Find("CharacterMenu")) player.Tap("Portrait");
     player.Tap(entry);
     EXPECT_EQ(player.Alert(), "This is not open yet.") << entry;
