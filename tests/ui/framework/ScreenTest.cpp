@@ -100,6 +100,9 @@ TEST_F(ScreenParts, ACaptureIsStoredAsAPicture) {
   PrintScreenMgr::Inst().CaptureScreenShot();
   RunFrames();
   EXPECT_THAT(Files::ReadText(Application::DataFolder() + "/kelmscreenshot.png"), testing::StartsWith("\x89PNG"));
+  // This fixture has neither tables nor bundles, so the notice that follows a capture on a desktop cannot show.
+  EXPECT_TRUE(Logged("109002"));
+  EXPECT_TRUE(Logged("ABResMgr"));
 }
 
 }  // namespace
