@@ -170,7 +170,8 @@ class RefusalsSweep : public InWorld {
     EXPECT_TRUE(Snapshot::Take() == before) << "the refusal changed the record, the bag or the windows";
     EXPECT_EQ(server.UnexpectedNames(), " nothing");
     for (const int event : std::exchange(m_fired, {})) {
-      EXPECT_TRUE(m_ofTheAlert.contains(event)) << "the refusal fired " << Format("{0}", static_cast<enumGameEvent>(event));
+      EXPECT_TRUE(m_ofTheAlert.contains(event))
+          << "the refusal fired " << Format("{0}", static_cast<enumGameEvent>(event));
     }
     Clear();
   }

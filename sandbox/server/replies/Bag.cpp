@@ -5,8 +5,8 @@
 #include "base/Text.h"
 #include "config/tables/Attribute.h"
 #include "config/tables/Equip.h"
-#include "core/utility/Attributes.h"
 #include "config/tables/Item.h"
+#include "core/utility/Attributes.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Enums.h"
@@ -191,12 +191,14 @@ void SendFightPower(SandboxServer& server) {
   for (const auto& [slot, piece] : SandboxBag::Of(server).worn) {
     for (const Attr& attribute : piece.baseattr()) {
       const int row = Utility::GetAttrIdByConfigId(static_cast<int>(attribute.AttrNum()));
-      if (const auto config = ConfigMgr::GetAttributeAttributeCfg(row)) worth += attribute.Attrvalue() * config->powerAmend;
+      if (const auto config = ConfigMgr::GetAttributeAttributeCfg(row))
+        worth += attribute.Attrvalue() * config->powerAmend;
     }
   }
   const auto power = SandboxRole::kBareFightPower + static_cast<uint32_t>(std::max(worth, 0.0));
   SandboxWorld& world = SandboxWorld::Of(server);
-  if (world.PlayerAttribute(PlayerAttr::P_FIGHT_POWER) != power) world.SetPlayerAttribute(PlayerAttr::P_FIGHT_POWER, power);
+  if (world.PlayerAttribute(PlayerAttr::P_FIGHT_POWER) != power)
+    world.SetPlayerAttribute(PlayerAttr::P_FIGHT_POWER, power);
 }
 
 // Puts on the piece at a bag place; what was worn in the slot takes that place. The reply to a single dress goes out

@@ -1,6 +1,6 @@
 // What the server says of random encounters.
-#include "features/tasks/TaskEncounter.h"
 #include "net/Replies.h"
+#include "features/tasks/TaskEncounter.h"
 #include "protocol/Missions.h"
 
 namespace kelm::LogicNetHandle {

@@ -18,8 +18,8 @@ class TaskChangeTips : public UIPrefabScript {
     int index = 0;
     float start = 0;
     float total = 1;
-    float time = 0;       // fade time gone
-    float wait = 2.5f;    // hold time left
+    float time = 0;     // fade time gone
+    float wait = 2.5f;  // hold time left
     float alpha = 1;
     bool isStart = false;
     float tweenTime = 0.1f;

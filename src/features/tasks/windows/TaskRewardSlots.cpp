@@ -25,8 +25,8 @@ void SetLocalY(const Ref<Node>& node, float y) {
 
 }  // namespace
 
-List<Ptr<TaskComplex>> TaskTypeInfo::renderValue(const TaskItemData& task, const List<Ref<IconAndText>>& slots,
-                                                 float y, bool move, bool chapter) {
+List<Ptr<TaskComplex>> TaskTypeInfo::renderValue(const TaskItemData& task, const List<Ref<IconAndText>>& slots, float y,
+                                                 bool move, bool chapter) {
   static const List<Ptr<TaskComplex>> kNone;
   const List<Ptr<TaskComplex>>* source = &task.config->m_sub;
   if (chapter) {
