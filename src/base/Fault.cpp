@@ -24,7 +24,9 @@ LogState& State() {
   return state;
 }
 
-std::string_view Label(LogLevel level) {
+}  // namespace
+
+std::string_view LogLabel(LogLevel level) {
   switch (level) {
     case LogLevel::Error:
       return "error";
@@ -35,8 +37,6 @@ std::string_view Label(LogLevel level) {
   }
   return "info";
 }
-
-}  // namespace
 
 void ThrowFault(std::string message) { throw Fault(message); }
 
@@ -64,7 +64,7 @@ void WriteLog(LogLevel level, std::string_view line) {
   LogState& state = State();
   const std::lock_guard lock(state.mutex);
   if (state.printing) {
-    const std::string text = fmt::format("{}: {}\n", Label(level), line);
+    const std::string text = fmt::format("{}: {}\n", LogLabel(level), line);
     std::fwrite(text.data(), 1, text.size(), stderr);
   }
   if (state.delivering) return;  // A sink's own complaint must not come back to it.

@@ -29,6 +29,9 @@ std::string TypeName(const std::type_info& type);
 
 enum class LogLevel { Error, Warning, Info };
 
+// "error", "warning" or "info", as a line of the log is marked.
+std::string_view LogLabel(LogLevel level);
+
 // Receives every log line for as long as it lives. Lines may come from any thread, but one at a time.
 class LogSink {
  public:

@@ -5,22 +5,6 @@
 #include "core/Log.h"
 
 namespace kelm {
-namespace {
-
-std::string_view Label(LogLevel level) {
-  switch (level) {
-    case LogLevel::Error:
-      return "error";
-    case LogLevel::Warning:
-      return "warning";
-    case LogLevel::Info:
-      break;
-  }
-  return "info";
-}
-
-}  // namespace
-
 LogFile::LogFile(const std::string& path) : m_file(std::fopen(path.c_str(), "w"), &std::fclose) {
   if (!m_file) {
     Log::Error("the log cannot be kept in {0}", path);
@@ -30,7 +14,7 @@ LogFile::LogFile(const std::string& path) : m_file(std::fopen(path.c_str(), "w")
 }
 
 void LogFile::Keep(LogLevel level, std::string_view line) {
-  const std::string text = fmt::format("{}: {}\n", Label(level), line);
+  const std::string text = fmt::format("{}: {}\n", LogLabel(level), line);
   std::fwrite(text.data(), 1, text.size(), m_file.get());
   // A run that ends in a crash leaves its last lines too.
   std::fflush(m_file.get());

@@ -17,6 +17,7 @@
 #include "protocol/Missions.h"
 #include "tests/features/bag/BagRows.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/TaskConditions.h"
 #include "ui/framework/UIMgr.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
@@ -34,14 +35,7 @@ constexpr int kFinn = 140100006;
 class DialogConditions : public InWorld {
  protected:
   static Ptr<TaskComplex> Condition(int type, int id, int target, int current = 0, int param1 = 0) {
-    auto condition = New<TaskComplex>();
-    condition->type_0 = type;
-    condition->id_1 = id;
-    condition->finValue_2 = target;
-    condition->curValue = current;
-    condition->param1_3 = param1;
-    condition->logic = TaskStatic::Inst().getCond(type, true);
-    return condition;
+    return MakeCondition(type, id, target, current, param1);
   }
   // A task of the quest file that owns the condition.
   static Ptr<TaskItemData> OwnerOf(const Ptr<TaskComplex>& condition, int taskId, int subnpc) {

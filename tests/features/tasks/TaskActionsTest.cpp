@@ -12,6 +12,7 @@
 #include "protocol/Missions.h"
 #include "tests/features/bag/BagRows.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/TaskConditions.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
@@ -36,13 +37,7 @@ class TaskActions : public InWorld {
     task->config = row;
     task->dynamicId = 920001;
     task->status(status);
-    auto condition = New<TaskComplex>();
-    condition->type_0 = type;
-    condition->id_1 = id;
-    condition->finValue_2 = target;
-    condition->curValue = current;
-    condition->param1_3 = param1;
-    condition->logic = TaskStatic::Inst().getCond(type, true);
+    const auto condition = MakeCondition(type, id, target, current, param1);
     condition->data(task.Get());
     task->needConds.Add(condition);
     return task;

@@ -17,6 +17,7 @@
 #include "protocol/Attributes.h"
 #include "tests/features/bag/BagRows.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/TaskConditions.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -51,14 +52,7 @@ TEST(TaskChapterSet, DecodesEncodesAndAddsInPlace) {
 class TaskRules : public InWorld {
  protected:
   static Ptr<TaskComplex> Condition(int type, int id, int target, int current = 0, int param1 = 0) {
-    auto condition = New<TaskComplex>();
-    condition->type_0 = type;
-    condition->id_1 = id;
-    condition->finValue_2 = target;
-    condition->curValue = current;
-    condition->param1_3 = param1;
-    condition->logic = TaskStatic::Inst().getCond(type, true);
-    return condition;
+    return MakeCondition(type, id, target, current, param1);
   }
   // A task handed in at that NPC, owning the condition.
   static Ptr<TaskItemData> OwnerOf(const Ptr<TaskComplex>& condition, int subnpc) {
