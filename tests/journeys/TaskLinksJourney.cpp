@@ -31,6 +31,7 @@ constexpr int kMarta = 140100002;
 constexpr int kBram = 140100003;
 constexpr int kFlux = 181501006;
 constexpr int kWolfMeadow = 240100007;
+constexpr int kFollowTheTracks = 940040;  // the first task of the encounter's chapter
 
 // A task record as the server pushes it when the task is accepted.
 GCReceiveMissionNotify Received(uint32_t dynamicId, uint32_t missionId, std::initializer_list<CItemInfo> conditions) {
@@ -145,6 +146,8 @@ JOURNEY(InWorld, TaskLinks) {
   RunSeconds(1);
   EXPECT_FALSE(player.Shows(WinID::EncounterTask));
   EXPECT_FALSE(button()->IsActiveInHierarchy()) << "the sandbox took it up";
+  Await("the encounter's task", [] { return TaskMgr::Inst().GetTask(kFollowTheTracks) != nullptr; });
+  EXPECT_TRUE(player.Sees("Follow the Tracks")) << "the chapter's first task reaches the tracker";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "protocol/Missions.h"
 #include "protocol/Welfare.h"
 #include "sandbox/server/Accounts.h"
+#include "sandbox/server/SandboxTasks.h"
 #include "sandbox/server/Script.h"
 
 namespace kelm {
@@ -16,6 +17,7 @@ namespace {
 
 constexpr uint32_t kRunbusinessType = 7;  // the only stage that the client keeps on the server
 constexpr int kAreaEntry = 1;
+constexpr uint32_t kTakeUp = 1;  // the answer that accepts an encounter; 2 turns it down
 
 struct LinkRole {
   std::map<uint32_t, uint32_t> stages;  // by operate-limit type
@@ -79,10 +81,18 @@ ANSWER(Adventure_AcceptReq) {
     client.Send(reply);
     return;
   }
+  const uint32_t adventure = role.adventure;
   role.adventure = 0;
   role.adventureTime = 0;
   reply.set_retcode(0);
   client.Send(reply);
+  // Taking it up gives the first task of the chapter that the encounter offers.
+  if (request.type() != kTakeUp) return;
+  const auto row = ConfigMgr::Inst().Task.encounter.GetData(static_cast<int>(adventure));
+  const auto chapter = row ? ConfigMgr::Inst().Task.taskChapter.GetData(row->chapter) : nullptr;
+  if (chapter && chapter->begin > 0) {
+    SandboxTasks::Of(server).Playing(server).Accept(server, static_cast<uint32_t>(chapter->begin));
+  }
 }
 
 // The adventure that runs is told at every entry.
