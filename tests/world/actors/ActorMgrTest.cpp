@@ -219,8 +219,10 @@ int CountAllNodes() {
 TEST_F(Actors, FiftyMapChangesLeaveNodesAndMemoryFlat) {
   constexpr int kCrowd = 100;
   // The first visits still fill what is kept for good once it has been read (rows, figures, texts), and the more a
-  // map holds, the longer that takes; so the measure starts once the maps have been crossed twenty times.
-  constexpr int kWarmUp = 20;
+  // map holds, the longer that takes (with the town's task keepers, some 400 KB still arrive between the twentieth
+  // and the thirtieth crossing, and no more after); so the measure starts once the maps have been crossed thirty
+  // times.
+  constexpr int kWarmUp = 30;
   constexpr int64_t kMostBytesAChange = 4096;
   world.crowd = kCrowd;
   SettingData::Inst().sameScreenNumber = 2 * kCrowd;
@@ -243,15 +245,22 @@ TEST_F(Actors, FiftyMapChangesLeaveNodesAndMemoryFlat) {
   // The figures of a crowd are handed out a couple a frame, so the more a map holds, the longer that takes: a cache
   // dropped before then would strand the callers still queued.
   const auto heldBeyondTheCache = [&] {
-    Await("the queued loads", [] { return ResMgr::Inst().getWaits().IsEmpty(); });
+    Await("the queued loads", [&] {
+      if (!ResMgr::Inst().getWaits().IsEmpty()) return false;
+      for (const auto& actor : actors.GetActorList(Kind::REMOTEPLAYER)) {
+        if (!actor->GetAnimator()) return false;
+      }
+      return true;
+    });
     ResMgr::Inst().ClearCaches();
     LetTimePass(2);
     return AllocatedBytes();
   };
 
   changeMaps(kWarmUp);
-  const int nodes = CountAllNodes();
+  // Both counts are taken once every figure of the crowd is on.
   const int64_t bytes = heldBeyondTheCache();
+  const int nodes = CountAllNodes();
   changeMaps(50 - kWarmUp);
   const int64_t growth = heldBeyondTheCache() - bytes;
   EXPECT_LE(CountAllNodes(), nodes * 1.02);
