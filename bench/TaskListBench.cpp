@@ -1,5 +1,6 @@
 // What the held tasks cost by how many there are: the check that runs after each step of the player, with every task
-// waiting for goods from a bag of 200 stacks, and applying the whole task list as the server sends it after entry.
+// waiting for goods from a bag of 200 stacks, applying the whole task list as the server sends it after entry, and
+// the task window's list shown again after a change.
 #include <benchmark/benchmark.h>
 
 #include "base/Format.h"
@@ -9,8 +10,10 @@
 #include "features/bag/BagMgr.h"
 #include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/TaskMgr.h"
+#include "features/tasks/windows/TaskUIMgr.h"
 #include "protocol/Bag.h"
 #include "protocol/Missions.h"
+#include "ui/framework/UIMgr.h"
 
 namespace kelm {
 namespace {
@@ -42,7 +45,7 @@ void FillBag() {
 }
 
 // Quest rows, each with one condition, and the server's list that holds all of them half done.
-ProtoBuf::GCQueryMissionListRsp HeldTasks(int count, int type, int id, uint32_t target) {
+ProtoBuf::GCQueryMissionListRsp HeldTasks(int count, int type, int id, uint32_t target, int showtype = 0) {
   auto& quests = ConfigMgr::Inst().Task;
   ProtoBuf::GCQueryMissionListRsp list;
   for (int i = 0; i < count; ++i) {
@@ -51,6 +54,7 @@ ProtoBuf::GCQueryMissionListRsp HeldTasks(int count, int type, int id, uint32_t 
     row.name = Format("Errand {0}", i);
     row.comcond = Format("{0}={1}={2}", type, id, target);
     row.subtype = 3;
+    row.showtype = showtype;
     quests.Put(row)->parseComplete();
 
     ProtoBuf::CMissionTrack record;
@@ -108,6 +112,20 @@ void ListFrame(benchmark::State& state) {
   Forget();
 }
 BENCHMARK(ListFrame)->Name("Task/ListFrame")->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The task window open on the accepted tab while the tasks change: each change rebuilds, sorts and shows its list,
+// here with every task in the group that is open.
+void WindowShow(benchmark::State& state) {
+  BenchClient::Get();
+  constexpr int kStory = 1;
+  Apply(HeldTasks(static_cast<int>(state.range(0)), kKill, kBoar, 10, kStory));
+  UIMgr::Inst().Open(WinID::Task);
+  const Ref<TaskUIMgr> window = TaskUIMgr::script;
+  for (auto _ : state) window->UpdateTaskInfo({});
+  UIMgr::Inst().Close(WinID::Task);
+  Forget();
+}
+BENCHMARK(WindowShow)->Name("TaskList/Show")->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kelm

@@ -200,7 +200,9 @@ JOURNEY(FinnsErrands, TaskRunByItselfFromTheTracker) {
     if (player.CanTap("OK")) player.Tap("OK");
   }
   ASSERT_TRUE(IsInWorld());
-  TakeErrors();
+  for (const std::string& line : TakeErrors()) {
+    EXPECT_THAT(line, testing::ContainsRegex("DisConnect with Server|socket send error")) << "only the lost line";
+  }
   AwaitTask(kMillPath, enumTaskStatus::HasGet);
   server.ForgetRequests();
   const auto task = TaskMgr::Inst().GetTask(static_cast<int>(kMillPath));

@@ -53,6 +53,7 @@ class BindTaskAndTeamData : public Component {
  private:
   void OnCreated() override;
   void OnDestroyed() override;
+  void OnShown() override;
   void LateUpdate() override;
 
   void _setIndex(int i);

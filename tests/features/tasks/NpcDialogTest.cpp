@@ -190,7 +190,9 @@ TEST_F(NpcDialog, TalkGoesOnAfterAMapChangeAndALostLine) {
     if (player.CanTap("OK")) player.Tap("OK");
   }
   ASSERT_TRUE(IsInWorld());
-  TakeErrors();
+  for (const std::string& line : TakeErrors()) {
+    EXPECT_THAT(line, testing::ContainsRegex("DisConnect with Server|socket send error")) << "only the lost line";
+  }
   Talk({Line(kFinn, "Back again?")});
   EXPECT_TRUE(player.Sees("Back again?"));
 }

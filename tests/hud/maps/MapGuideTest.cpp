@@ -25,6 +25,7 @@ namespace kelm {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 TEST(GuideOrder, ChineseNamesGoByTheirInitialsAndOthersKeepTheirPlace) {
   const struct {
@@ -77,9 +78,15 @@ TEST_F(MapGuide, ShowsTheNpcsOfThePlayersCampWithTransfersFirst) {
   AddNpc(140109002, "Umbra", 2, 0);
   AddNpc(140109003, "Ferry", 0, 1);
   GameData::playerProperty()->set_campID(1);
-  EXPECT_THAT(Guide(), ElementsAre("Ferry", "Grocer-Marta", "Smith-Bram", "Sola"));
+  const std::vector<std::string> keepers = {"Taskmaster-Hale", "Union Steward-Ysolde", "Day Warden-Corin",
+                                            "Bounty Keeper-Greta"};
+  std::vector<std::string> expected = {"Ferry", "Grocer-Marta", "Smith-Bram"};
+  expected.insert(expected.end(), keepers.begin(), keepers.end());
+  expected.push_back("Sola");
+  EXPECT_THAT(Guide(), ElementsAreArray(expected));
   GameData::playerProperty()->set_campID(0);
-  EXPECT_THAT(Guide(), ElementsAre("Ferry", "Grocer-Marta", "Smith-Bram", "Sola", "Umbra"));
+  expected.push_back("Umbra");
+  EXPECT_THAT(Guide(), ElementsAreArray(expected));
 }
 
 TEST_F(MapGuide, AMapWithPeopleAndCreaturesOpensOnItsPeople) {
