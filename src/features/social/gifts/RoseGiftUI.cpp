@@ -90,7 +90,7 @@ void RoseGiftUI::OnclickMax() {
 }
 
 int RoseGiftUI::GetRoseType() {
-  m_curRoseId = m_allGiftItemId.GetOr(m_dataList->clickSelIndex);
+  m_curRoseId = m_allGiftItemId.GetOr(m_curSelItem);
   switch (m_curRoseId) {
     case ONEROSE:
       return 1;

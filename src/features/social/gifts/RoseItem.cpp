@@ -41,6 +41,9 @@ void RoseItem::SetSelected() {
   BaseItem::SetSelected();
 }
 
-void RoseItem::SetUnSelected() { m_check->SetActive(false); }
+void RoseItem::SetUnSelected() {
+  m_check->SetActive(false);
+  BaseItem::SetUnSelected();
+}
 
 }  // namespace kelm

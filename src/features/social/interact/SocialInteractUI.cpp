@@ -6,12 +6,13 @@
 #include "config/lookups/ConfigMgrEx.h"
 #include "config/tables/Guild.h"
 #include "config/tables/Ui.h"
+#include "core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Registration.h"
-#include "engine/toolkit/sprites/Sprite.h"
 #include "engine/toolkit/ScreenAnchor.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/SlicedSprite.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/bag/gifts/BagGiftUI.h"
 #include "features/bag/sheet/PlayerBaseAttrsUI.h"
@@ -121,7 +122,8 @@ void SocialInteractUI::BindData() {
   actorName = record.name;
   level->SetText(ToText(record.level()));
   guild->SetText(record.unionName);
-  UIUtility::SetSpriteName(head, UIUtility::GetHeadStringByVocation(RoleVocation(record.prof()), static_cast<int>(record.sex()), true));
+  UIUtility::SetSpriteName(
+      head, UIUtility::GetHeadStringByVocation(RoleVocation(record.prof()), static_cast<int>(record.sex()), true));
   UIUtility::SetSpriteName(vocation, UIUtility::GetIconByRoleVocation(static_cast<int>(record.prof())));
   head->SetGrey(!entry->realOnline);
 
@@ -141,7 +143,8 @@ void SocialInteractUI::ShowData() {
   id->SetText(ToText(other.actorID));
   level->SetText(ToText(other.level));
   guild->SetText(other.guildName);
-  UIUtility::SetSpriteName(head, UIUtility::GetHeadStringByVocation(RoleVocation(other.vocation), static_cast<int>(other.sex), true));
+  UIUtility::SetSpriteName(
+      head, UIUtility::GetHeadStringByVocation(RoleVocation(other.vocation), static_cast<int>(other.sex), true));
   UIUtility::SetSpriteName(vocation, UIUtility::GetIconByRoleVocation(static_cast<int>(other.vocation)));
   head->SetGrey(!other.online);
   const bool sameCamp = static_cast<int>(other.campID) == CampMgr::Inst().CampID();
@@ -211,7 +214,7 @@ List<InteractType> SocialInteractUI::ShownTypes() const {
 }
 
 void SocialInteractUI::Layout() {
-  const Bounds bounds = UIUtility::GetRendererBoundsInChildren(container->GetNode());
+  const Bounds bounds = UIUtility::GetRendererBoundsInChildren(anchorTransform, container->GetNode(), true, false);
   const Vec2 size = bg->Dimensions();
   bg->SetDimensions(Vec2(size.x, std::abs(bounds.size.y + offset.y) + 100 + 40));
   bgCollider->size = Vec3(bg->Dimensions().x, 100, 0);
@@ -253,7 +256,8 @@ void SocialInteractUI::BindClickedEvent(InteractType type, const Ref<Button>& bu
 }
 
 void SocialInteractUI::OpenChat() {
-  if (interactParam && interactParam->item) SocialMgr::Inst().OpenSocial(interactParam->item->actorID, interactParam->item->name);
+  if (interactParam && interactParam->item)
+    SocialMgr::Inst().OpenSocial(interactParam->item->actorID, interactParam->item->name);
   CloseMenu();
 }
 

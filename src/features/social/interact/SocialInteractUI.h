@@ -88,7 +88,7 @@ class SocialInteractUI : public IWin {
   Ref<ItemContainer> container;
   Ref<SlicedSprite> bg;
   Ref<BoxCollider> bgCollider;
-  Vec2 offset{0, -60};
+  Vec2 offset{0, 16};  // the margin under the last button
 };
 
 }  // namespace kelm

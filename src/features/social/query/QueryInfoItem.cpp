@@ -56,6 +56,12 @@ void SetRobotStats(QueryCharacterDetailInfo& info, uint32_t level, int professio
 
 QueryInfoItem::QueryInfoItem() : property(New<PlayerProperty>()) {}
 
+// Worn pieces and their slots point at each other; emptying both lets a replaced entry go.
+QueryInfoItem::~QueryInfoItem() {
+  property->equipLib->ClearAllToCache();
+  property->equipSlotLib->ClearAllToCache();
+}
+
 void QueryInfoItem::InitNetData(const QueryCharacterDetailInfo* characterInfo, const QueryPetDetailInfo*) {
   if (!characterInfo) {
     Log::Info("没有角色数据！！！");
@@ -123,7 +129,8 @@ void QueryInfoItem::InitPlayerData(const QueryCharacterDetailInfo& info) {
   if (info.equips().IsEmpty()) return;
   record.equipLib->ClearAllToCache();
   const int count = std::min(info.equips().Count(), kMaxEquips);
-  if (count < info.equips().Count()) Log::Warning("a query names {0} worn pieces; {1} are shown", info.equips().Count(), count);
+  if (count < info.equips().Count())
+    Log::Warning("a query names {0} worn pieces; {1} are shown", info.equips().Count(), count);
   for (int i = 0; i < count; ++i) {
     const Ptr<EquipItem> piece = record.equipLib->getItemAtIndexWillSetData<EquipItem>(i);
     piece->InitNetData(info.equips()[i], false, record.equipSlotLib);

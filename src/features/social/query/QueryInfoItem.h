@@ -17,6 +17,7 @@ class QueryInfoItem : public Object {
   static constexpr int kMaxEquips = 64;
 
   QueryInfoItem();
+  ~QueryInfoItem() override;
 
   void InitNetData(const QueryCharacterDetailInfo* characterInfo, const QueryPetDetailInfo* petInfo);
   void InitPlayerData(const QueryCharacterDetailInfo& info);
