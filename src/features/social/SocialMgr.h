@@ -55,6 +55,10 @@ class SocialMgr : public ISingleton<SocialMgr> {
 
   void RoseGifeRequest(int giftType, int giftId, int giftCount, uint64_t friendID);
   void RoseGiftResponse(const HandselRoseRsp& reply);
+  // Whether the player has put that character on the blacklist.
+  bool VerifyBlackList(uint64_t id) const;
+  // Files a received whisper under its conversation.
+  void UpdateChatLibrary(const GCChatMsgRsp& reply);
 
   int BagPresentCount = 0;  // Gifts made today, as the gift window last learnt.
 };
