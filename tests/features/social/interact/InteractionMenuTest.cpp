@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/events/GameEvent.h"
 #include "engine/toolkit/ScreenAnchor.h"
 #include "features/bag/sheet/PlayerBaseAttrsUI.h"
 #include "features/social/SocialMgr.h"
@@ -10,7 +11,9 @@
 #include "protocol/Social.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
+#include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
 
 namespace kelm {
@@ -183,6 +186,25 @@ TEST_F(InteractionMenu, BlacklistingAsksFirstAndACancelKeepsTheMenu) {
   EXPECT_THAT(player.Alert(), HasSubstr("Put Tomas Reed on your blacklist?"));
   player.Tap("Cancel");
   EXPECT_TRUE(player.Shows(WinID::SocialInteract));
+}
+
+TEST_F(InteractionMenu, TheHeadBesideTheTargetFollowsTheChosenPlayerAndOpensTheMenu) {
+  ASSERT_TRUE(RunUntil([] { return bool(ActorMgr::Inst().FindActor(kTomas, enumSceneSpriteType::REMOTEPLAYER)); }));
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UISelectedActorEvent, kTomas);
+  GameData::player()->CurrentSelectedActorId = kTomas;
+  ASSERT_TRUE(player.CanTap("InteractHead"));
+  EXPECT_TRUE(player.Sees("28"));
+  player.Tap("InteractHead");
+  EXPECT_EQ(server.Expect<CWCharacterDetailReq>().charID(), kTomas);
+  EXPECT_TRUE(player.Shows(WinID::SocialInteract));
+  EXPECT_FALSE(player.CanTap("InteractHead"));
+
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UISelectedActorEvent, kTomas);
+  player.Close(WinID::SocialInteract);
+  ASSERT_TRUE(player.CanTap("InteractHead"));
+  GameData::player()->CurrentSelectedActorId = 0;
+  RunFrames(2);
+  EXPECT_FALSE(player.CanTap("InteractHead")) << "nobody chosen: the head goes";
 }
 
 }  // namespace

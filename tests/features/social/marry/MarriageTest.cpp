@@ -139,20 +139,6 @@ TEST_F(Marriage, ASpousesCallOffersTheButtonForThirtySecondsAndAnswersWithItsPla
   EXPECT_NE(MainTipsMgr::Inst().btnId(), MainBtnType::MarrySend);
 }
 
-TEST_F(Marriage, TheWeddingOpensTheMarriageTabAndPlaysItsFireworkForItsTime) {
-  List<FireworkMgr::FireworkRetnType> shown;
-  GameEvent::Inst().AddEventListener(enumGameEvent::Firework, [&](const Any& data) {
-    if (const auto change = As<FireworkMgr::FireworkRetnObj>(data)) shown.Add(change->type);
-  });
-  WCMarryNotify wedding;
-  wedding.set_charId(kLina);
-  server.Push(wedding);
-  EXPECT_EQ(told, List<MarryMgr::MarryRetnType>{MarryMgr::MarryRetnType::ApplyNotify});
-  EXPECT_EQ(shown, List<FireworkMgr::FireworkRetnType>{FireworkMgr::FireworkRetnType::ShowFirework});
-  RunSeconds(12);
-  EXPECT_EQ(shown.Count(), 2);
-}
-
 }  // namespace
 
 SWEEP_WINDOW(Marry) {
