@@ -2,8 +2,8 @@
 // proposal of marriage.
 #include <gmock/gmock.h>
 
-#include "core/GlobalSettings.h"
 #include "base/Format.h"
+#include "core/GlobalSettings.h"
 #include "features/social/MarryMgr.h"
 #include "features/social/interact/SocialInteractUI.h"
 #include "protocol/Social.h"

@@ -1,5 +1,5 @@
-// Marriage with the sandbox's people: a proposal to a bot who accepts (or not), a bot's proposal to the player, divorce,
-// and calls between the spouses. The GM verbs "propose", "spousecall" and "spousechange" make the bots act.
+// Marriage with the sandbox's people: a proposal to a bot who accepts (or not), a bot's proposal to the player,
+// divorce, and calls between the spouses. The GM verbs "propose", "spousecall" and "spousechange" make the bots act.
 #include "protocol/ReturnCodes.h"
 #include "protocol/Social.h"
 #include "sandbox/server/Accounts.h"
@@ -20,10 +20,14 @@ struct SandboxMarriage {
   uint64_t proposer = 0;  // a bot whose proposal waits for the player's answer
 };
 
-SandboxMarriage& MarriageOf(SandboxServer& server) { return server.State<Accounts>().Playing().State<SandboxMarriage>(); }
+SandboxMarriage& MarriageOf(SandboxServer& server) {
+  return server.State<Accounts>().Playing().State<SandboxMarriage>();
+}
 
 // Server seconds, from the same fixed moment as the people's offline times.
-uint32_t Now(const SandboxServer& server) { return static_cast<uint32_t>(1'767'225'600 + static_cast<uint64_t>(server.Now())); }
+uint32_t Now(const SandboxServer& server) {
+  return static_cast<uint32_t>(1'767'225'600 + static_cast<uint64_t>(server.Now()));
+}
 
 void Wed(SandboxServer& server, SandboxPeer& client, uint64_t partner) {
   SandboxMarriage& marriage = MarriageOf(server);

@@ -15,7 +15,8 @@ void Answer(SandboxPeer& client, ERetCode code) {
 }
 
 ANSWER(HandselRoseReq) {
-  if (!SandboxPeople::Of(server).Find(request.dst_char_id())) return Answer(client, ERetCode::RET_RELATION_HAVE_NO_DATA);
+  if (!SandboxPeople::Of(server).Find(request.dst_char_id()))
+    return Answer(client, ERetCode::RET_RELATION_HAVE_NO_DATA);
   SandboxBag& bag = SandboxBag::Of(server);
   int owned = 0;
   for (const auto& [place, stack] : bag.items) {

@@ -31,7 +31,14 @@ class SocialMgr : public ISingleton<SocialMgr> {
  public:
   // Opens one of its windows with that parameter, which may be nothing.
   void ShowWindow(WinID id, const Ptr<IWinParam>& param);
-  enum class SocialRetnType { BlackList = 3, TemporaryList, FriendList = 6, TrackEnemy = 11, RoseGift = 12, Marry = 14 };
+  enum class SocialRetnType {
+    BlackList = 3,
+    TemporaryList,
+    FriendList = 6,
+    TrackEnemy = 11,
+    RoseGift = 12,
+    Marry = 14
+  };
   // The argument of UI_SocialDataRefresh_Event: which list has changed.
   struct SocialRetnObj : Object {
     SocialRetnType type = SocialRetnType::FriendList;

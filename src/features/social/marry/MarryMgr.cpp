@@ -1,5 +1,6 @@
 #include "features/social/MarryMgr.h"
 
+#include "base/Text.h"
 #include "config/lookups/ConfigMgrEx.h"
 #include "config/lookups/Texts.h"
 #include "config/tables/Efx.h"
@@ -7,7 +8,6 @@
 #include "core/Log.h"
 #include "core/events/GameEvent.h"
 #include "core/time/GameTimer.h"
-#include "base/Text.h"
 #include "core/utility/Texts.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/camp/CampMgr.h"
@@ -227,8 +227,8 @@ const List<Ptr<MarryItemData>>& MarryMgr::GetMarryInfo() {
     }
   }
   const std::string closeness = ToText(ConfigMgrEx::GetConstant(kConstNeedCloseness));
-  marryInfo[4]->desc =
-      Utility::changeEnterString(Utility::getContentFromString(pieces.size() > 4 ? pieces[4] : std::string(), closeness));
+  marryInfo[4]->desc = Utility::changeEnterString(
+      Utility::getContentFromString(pieces.size() > 4 ? pieces[4] : std::string(), closeness));
 
   auto& team = UITeamMgr::Inst();
   if (team.TeamId() == 0) {
@@ -248,7 +248,8 @@ const List<Ptr<MarryItemData>>& MarryMgr::GetMarryInfo() {
     return marryInfo;
   }
   const auto& self = *GameData::Inst().m_playerProperty;
-  const Ref<RemotePlayer> partner = ActorMgr::Inst().FindActor<RemotePlayer>(second->cid, enumSceneSpriteType::REMOTEPLAYER);
+  const Ref<RemotePlayer> partner =
+      ActorMgr::Inst().FindActor<RemotePlayer>(second->cid, enumSceneSpriteType::REMOTEPLAYER);
   if (partner) {
     const Property& record = *partner->GetProperty();
     marryInfo[2]->showtrue =

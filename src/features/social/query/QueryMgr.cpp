@@ -45,8 +45,8 @@ void QueryMgr::ReceiveCharacterInfo(const WCCharacterDetailRsp& reply) {
 }
 
 void QueryMgr::AddRobotInfo(int id) {
-  Ptr<QueryInfoItem> entry =
-      queryInfoLib->mList.Find([id](const Ptr<QueryInfoItem>& item) { return item->property->id == static_cast<uint64_t>(id); });
+  Ptr<QueryInfoItem> entry = queryInfoLib->mList.Find(
+      [id](const Ptr<QueryInfoItem>& item) { return item->property->id == static_cast<uint64_t>(id); });
   if (!entry) {
     entry = New<QueryInfoItem>();
     queryInfoLib->AddItem(entry);

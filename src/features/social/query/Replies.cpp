@@ -1,6 +1,6 @@
 // Another character's details are judged by the query manager, which shows a refusal itself.
-#include "features/social/query/QueryMgr.h"
 #include "net/Replies.h"
+#include "features/social/query/QueryMgr.h"
 #include "protocol/Social.h"
 
 namespace kelm::LogicNetHandle {
