@@ -7,9 +7,11 @@
 #include "bench/BenchClient.h"
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskConfigTable.h"
+#include "config/quests/TaskchapterConfig.h"
 #include "features/bag/BagMgr.h"
 #include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/TaskMgr.h"
+#include "features/tasks/windows/TaskListUI.h"
 #include "features/tasks/windows/TaskUIMgr.h"
 #include "protocol/Bag.h"
 #include "protocol/Missions.h"
@@ -19,6 +21,7 @@ namespace kelm {
 namespace {
 
 constexpr int kFirstTask = 919000000;
+constexpr int kChapter = 919900;
 constexpr int kOre = 180102001;
 constexpr int kBoar = 150100001;
 constexpr int kHandIn = 502;
@@ -47,6 +50,13 @@ void FillBag() {
 // Quest rows, each with one condition, and the server's list that holds all of them half done.
 ProtoBuf::GCQueryMissionListRsp HeldTasks(int count, int type, int id, uint32_t target, int showtype = 0) {
   auto& quests = ConfigMgr::Inst().Task;
+  // The task takes its kind from its chapter.
+  TaskchapterConfig chapter;
+  chapter.id = kChapter;
+  chapter.name = "Errands";
+  chapter.showtype = showtype;
+  chapter.type = 2;
+  quests.taskChapter.Put(chapter);
   ProtoBuf::GCQueryMissionListRsp list;
   for (int i = 0; i < count; ++i) {
     TaskDataConfig row;
@@ -54,6 +64,7 @@ ProtoBuf::GCQueryMissionListRsp HeldTasks(int count, int type, int id, uint32_t 
     row.name = Format("Errand {0}", i);
     row.comcond = Format("{0}={1}={2}", type, id, target);
     row.subtype = 3;
+    row.chapter = kChapter;
     row.showtype = showtype;
     quests.Put(row)->parseComplete();
 
@@ -116,12 +127,14 @@ BENCHMARK(ListFrame)->Name("Task/ListFrame")->Arg(1000)->Unit(benchmark::kMillis
 // The task window open on the accepted tab while the tasks change: each change rebuilds, sorts and shows its list,
 // here with every task in the group that is open.
 void WindowShow(benchmark::State& state) {
-  BenchClient::Get();
+  BenchClient& client = BenchClient::Get();
   constexpr int kStory = 1;
   Apply(HeldTasks(static_cast<int>(state.range(0)), kKill, kBoar, 10, kStory));
   UIMgr::Inst().Open(WinID::Task);
+  client.Await("the task window", [] { return UIMgr::Inst().GetWinShow(WinID::Task) && TaskUIMgr::script; });
   const Ref<TaskUIMgr> window = TaskUIMgr::script;
   for (auto _ : state) window->UpdateTaskInfo({});
+  state.counters["rows"] = static_cast<double>(window->taskList()->FilterList(window->taskList()->needList).Count());
   UIMgr::Inst().Close(WinID::Task);
   Forget();
 }

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Format.h"
+#include "config/quests/TaskComplex.h"
 #include "config/quests/TaskDataConfig.h"
 #include "config/tables/Taskdynamic.h"
 #include "features/tasks/MainTrackerData.h"
@@ -44,6 +45,7 @@ constexpr int kYsolde = 240189901;
 constexpr int kCorin = 240150160;
 constexpr int kGreta = 240150170;
 constexpr uint32_t kLoopRows[] = {950101, 950102};
+constexpr int kExperience = 106;
 
 bool Contains(const std::vector<std::string>& texts, std::string_view part) {
   return std::ranges::any_of(texts, [&](const std::string& text) { return text.find(part) != std::string::npos; });
@@ -149,7 +151,7 @@ JOURNEY(TaskWindow, TaskWindowOnTheTrackedTaskOffersAcceptsAndGivesUp) {
 
 // Hale gives a loop task; the window offers to skip it for diamonds and then selects the next one.
 JOURNEY(TaskWindow, TaskLoopSkippedForDiamonds) {
-  AskAt(kHale, "A loop task");
+  AskAt(kHale, "Loop tasks");
   Await("the loop task", [&] { return HeldLoopTask() != nullptr; });
   const Ptr<TaskItemData> first = HeldLoopTask();
   StopRunning();
@@ -202,6 +204,12 @@ JOURNEY(TaskWindow, TaskBountyBoardAtGreta) {
   Await("the bounty held", [&] { return TaskMgr::Inst().GetTask(static_cast<int>(take.missionid())) != nullptr; });
   player.Settle();
   server.Expect<CGGetBountyMissionInfoReq>();
+  // The taken card keeps the rewards that it had when it was taken.
+  const Ptr<TaskItemData> held = TaskMgr::Inst().GetTask(static_cast<int>(take.missionid()));
+  ASSERT_TRUE(held);
+  EXPECT_TRUE(held->config->m_sub.Exists([](const Ptr<TaskComplex>& reward) {
+    return reward->id_1 == kExperience && reward->finValue_2 > 0;
+  })) << "the server's record carries them";
   player.Shot("task-window/bounty-taken");
 }
 
@@ -214,19 +222,22 @@ bool HoldsOfType(int taskType) {
 
 // Ysolde's union panel gives the union task.
 JOURNEY(TaskWindow, TaskUnionAtYsolde) {
+  // She keeps the union's corner, north of the square.
+  world.Transfer(kTown, {44, 0, 80});
+  Await("her corner", [&] { return IsInWorld() && SceneMgr::Inst().IsLoadComplete() && player.CanTap("Quests"); });
   const Ref<NPC> ysolde = ActorMgr::Inst().GetNPCbyId(kYsolde);
   ASSERT_TRUE(ysolde);
   ysolde->Selected(true);
-  Await("the union panel", [&] { return player.Shows(WinID::NPC) && player.Sees("A union task"); });
+  Await("the union panel", [&] { return player.Shows(WinID::NPC) && player.Sees("Guild tasks"); });
   player.Shot("task-window/union");
-  player.Tap("A union task");
+  player.Tap("Guild tasks");
   EXPECT_EQ(server.Expect<CGNpcAcceptMissionReq>().missiontype(), 104u);
   Await("the union task", [&] { return HoldsOfType(104); });
 }
 
 // Corin's daily adventure asks which rewards, and then offers to set out.
 JOURNEY(TaskWindow, TaskDailyAdventureAtCorin) {
-  AskAt(kCorin, "The daily adventure");
+  AskAt(kCorin, "The day's task");
   Await("the adventure window", [&] { return player.Shows(WinID::TaskUI_109); });
   player.Shot("task-window/daily");
   server.ForgetRequests();

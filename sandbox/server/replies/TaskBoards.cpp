@@ -2,8 +2,13 @@
 // tasks, Corin's daily adventure with its two reward sets, and Hale's loop
 // tasks with their paid skip. Accepted records join the role's tasks, which
 // count kills and take hand-ins like any other.
+#include <cmath>
 #include <map>
+#include <vector>
 
+#include "base/Text.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/Tasktype.h"
 #include "engine/scene/Clock.h"
 #include "protocol/Missions.h"
 #include "protocol/ReturnCodes.h"
@@ -122,6 +127,36 @@ const Errand& NextLoopTask(SandboxServer& server) {
   return errand;
 }
 
+// What a taken bounty pays, kept with its record as the server fixes it at the taking: the category's formula,
+// L^a0 * a1 + L * a2 + a3, times the card's quality ratio and a4, and twice that for the day's first ones.
+MissionAllAttrProto KeptRewards(SandboxServer& server, SandboxTasks::Role& tasks, int quality) {
+  MissionAllAttrProto rewards;
+  const auto type = ConfigMgr::GetTasktypeTasktypeCfg(kBounty);
+  if (!type) return rewards;
+  const auto floats = [](const std::string& text) {
+    std::vector<float> values;
+    for (const std::string& piece : Split(text, ',')) values.push_back(ParseFloat(piece).value_or(0));
+    return values;
+  };
+  const float level = static_cast<float>(std::max<uint32_t>(Role(server).Attribute(PlayerAttr::P_LEVEL), 1));
+  const bool doubled = tasks.counters[kBounty].accept_num < type->Counttimes;
+  for (const TasktypeTasktypeRewardConfig& row : type->reward) {
+    const std::vector<float> a = floats(row.info);
+    const auto at = [&](size_t k) { return k < a.size() ? a[k] : 0.0f; };
+    const std::vector<float> ratios = floats(row.ratio);
+    const float ratio = quality >= 1 && static_cast<size_t>(quality) <= ratios.size() ? ratios[quality - 1] : 1.0f;
+    int times = 1;
+    if (doubled && row.type == kAwardExperience && type->Exptimes >= 2) times = type->Exptimes;
+    if (doubled && row.type == kAwardCoins && type->Goldtimes >= 2) times = type->Goldtimes;
+    const float amount = (std::pow(level, at(0)) * at(1) + level * at(2) + at(3)) * ratio * at(4) * times;
+    MissionAttrProto attr;
+    attr.set_attrid(static_cast<uint32_t>(row.type));
+    attr.set_attrval(static_cast<int32_t>(std::floor(amount)));
+    rewards.attr().Add(attr);
+  }
+  return rewards;
+}
+
 }  // namespace
 
 ANSWER(CGGetBountyMissionInfoReq) { client.Send(BoardReply(server, BoardOf(server))); }
@@ -154,19 +189,20 @@ namespace {
 
 // Category tasks are asked for with their category as the mission type: a bounty by its place on the board, the
 // others with no id at all. The task script hands out what these make.
-const bool kBountyDeclared =
-    SandboxTasks::DeclareCategory(kBounty,
-                                  [](SandboxServer& server, SandboxTasks::Role& tasks,
-                                     const CGNpcAcceptMissionReq& request) -> std::optional<CMissionTrack> {
-                                    for (const CMissionTrack& card : BoardOf(server).offered) {
-                                      if (card.dynamicid() == request.missionid() && !tasks.Find(card.dynamicid())) {
-                                        CMissionTrack record = card;
-                                        record.set_status(kStatusHasGet);
-                                        return record;
-                                      }
-                                    }
-                                    return std::nullopt;
-                                  });
+const bool kBountyDeclared = SandboxTasks::DeclareCategory(
+    kBounty,
+    [](SandboxServer& server, SandboxTasks::Role& tasks,
+       const CGNpcAcceptMissionReq& request) -> std::optional<CMissionTrack> {
+      for (const CMissionTrack& card : BoardOf(server).offered) {
+        if (card.dynamicid() == request.missionid() && !tasks.Find(card.dynamicid())) {
+          CMissionTrack record = card;
+          record.set_status(kStatusHasGet);
+          record.mutable_attr_reward() = KeptRewards(server, tasks, static_cast<int>(card.quality()));
+          return record;
+        }
+      }
+      return std::nullopt;
+    });
 
 const bool kLoopDeclared = SandboxTasks::DeclareCategory(
     kLoop,

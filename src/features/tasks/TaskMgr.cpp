@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "core/events/GameEvent.h"
 #include "engine/scene/Clock.h"
+#include "features/bag/BagMgr.h"
 #include "features/camp/CampMgr.h"
 #include "features/guides/NewGuideManager.h"
 #include "features/guides/PlotAnimation.h"
@@ -322,10 +323,25 @@ bool TaskMgr::relationID(int configId) const {
 }
 
 bool TaskMgr::MoveUpdate() {
+  // Nothing changes the bag while the tasks look at it, and many of them may wait for the same goods.
+  _bagCounts.emplace();
+  struct Forget {
+    std::optional<Dict<int, int>>& counts;
+    ~Forget() { counts.reset(); }
+  } forget{_bagCounts};
   for (const Ptr<TaskItemData>& task : dynamic.getList()) {
     if (task->MoveUpdate()) return true;
   }
   return false;
+}
+
+int TaskMgr::BagCount(int itemId) {
+  std::optional<Dict<int, int>>& counts = Inst()._bagCounts;
+  if (!counts) return BagMgr::Inst().GetBagItemCount(itemId, ItemBindType::All);
+  if (const int* known = counts->Find(itemId)) return *known;
+  const int count = BagMgr::Inst().GetBagItemCount(itemId, ItemBindType::All);
+  counts->Set(itemId, count);
+  return count;
 }
 
 bool TaskMgr::canGetTask_104(bool) const {

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <unordered_set>
 
+#include "base/Dict.h"
 #include "base/Object.h"
 #include "base/Ptr.h"
 #include "core/IModule.h"
@@ -77,6 +79,8 @@ class TaskMgr : public ISingleton<TaskMgr>, public IModule {
   bool relationID(int configId) const;
   // True if a task reacted to the player's position.
   bool MoveUpdate();
+  // How many of the item the bag holds. During MoveUpdate each item is counted once for all the tasks that ask.
+  static int BagCount(int itemId);
   bool canGetTask_104(bool showmsg) const;
 
   // Head signs over NPCs.
@@ -115,6 +119,7 @@ class TaskMgr : public ISingleton<TaskMgr>, public IModule {
   bool _canNext = false;
   List<Ptr<TaskItemData>> _mapCreat;
   std::unordered_set<const TaskItemData*> _inMapCreat;  // what _mapCreat holds, so that adding is not a search
+  std::optional<Dict<int, int>> _bagCounts;             // by item, while MoveUpdate runs
 };
 
 }  // namespace kelm

@@ -51,8 +51,8 @@ TEST_F(MapWindow, ShowsTheTownsPointsAndItsGuide) {
   player.Open(WinID::MapUI);
   const Ref<OneMapUI> view = player.Window<OneMapUI>(WinID::OneMap);
   ASSERT_TRUE(view);
-  EXPECT_THAT(Names(view->ShownPoints()),
-              ElementsAre("Marta", "Bram", "Boarwood Vale", "Market Square", "The Keep", "Mill Farm"));
+  EXPECT_THAT(Names(view->ShownPoints()), ElementsAre("Marta", "Bram", "Hale", "Ysolde", "Corin", "Greta",
+                                                      "Boarwood Vale", "Market Square", "The Keep", "Mill Farm"));
   EXPECT_TRUE(player.Sees("Grocer-Marta"));
   EXPECT_TRUE(player.Sees("Kelmford"));
   const Ref<Node> picture = Scene::FindNode("Picture");
@@ -85,12 +85,18 @@ TEST_F(MapWindow, ZoomingOutKeepsOnlyTheLabelsOfPlacesAndMovesTheMarks) {
   player.Tap("ZoomOut");
   RunSeconds(1);
   EXPECT_EQ(view->CurScale(), 1);  // the smallest for a map of 128
+  const auto pointOf = [&](std::string_view name) {
+    for (int i = 0; i < view->ShownPoints().Count(); ++i) {
+      if (view->ShownPoints()[i].Name == name) return i;
+    }
+    return -1;
+  };
   EXPECT_EQ(view->ShownPoints()[0].Name, "Marta");
   EXPECT_FALSE(labelShown(0));
-  EXPECT_EQ(view->ShownPoints()[2].Name, "Boarwood Vale");
-  EXPECT_TRUE(labelShown(2));
-  EXPECT_EQ(view->ShownPoints()[3].Name, "Market Square");
-  EXPECT_TRUE(labelShown(3));
+  ASSERT_GE(pointOf("Boarwood Vale"), 0);
+  EXPECT_TRUE(labelShown(pointOf("Boarwood Vale")));
+  ASSERT_GE(pointOf("Market Square"), 0);
+  EXPECT_TRUE(labelShown(pointOf("Market Square")));
   const Ref<BaseItem> marta = view->Points()->getBaseItem(0);
   EXPECT_LT(Distance(Vec2(marta->GetNode()->Position()), Vec2(view->convertCrood(view->ShownPoints()[0].mapPos))),
             0.01f);

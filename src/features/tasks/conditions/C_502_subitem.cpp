@@ -1,9 +1,9 @@
 // Handing items in to the task's submit NPC. The one condition of its family whose shown progress comes from the
 // bag: what the server has taken so far plus what the bag holds.
 #include "config/quests/TaskComplex.h"
-#include "features/bag/BagMgr.h"
 #include "features/tasks/NpcLogic.h"
 #include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskMgr.h"
 #include "features/tasks/TaskNet.h"
 #include "features/tasks/TaskStatic.h"
 #include "features/tasks/conditions/ConditionNames.h"
@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kMsgCannotHandIn = 100457;
 
-int InBag(const TaskComplex& tc) { return BagMgr::Inst().GetBagItemCount(tc.id_1, ItemBindType::All); }
+int InBag(const TaskComplex& tc) { return TaskMgr::BagCount(tc.id_1); }
 
 }  // namespace
 
