@@ -10,6 +10,8 @@
 #include "features/bag/BagMgr.h"
 #include "features/bag/BagOperateDataMgr.h"
 #include "features/bag/warehouse/WarehouseMgr.h"
+#include "features/chat/broadcast/HornMgr.h"
+#include "features/chat/broadcast/RumorMgr.h"
 #include "features/settings/SettingMgr.h"
 #include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/TaskMgr.h"
@@ -57,8 +59,10 @@ ModuleGroup EveryFrame() {
   modules.Add<TaskMgr>();
   modules.Add<GameSpriteModule>();
   modules.Add<TimerMgr>();
+  modules.Add<RumorMgr>();
   modules.Add<GainTipsMgr>();
   modules.Add<MainTipsMgr>();
+  modules.Add<HornMgr>();
   modules.Add<UIEffectMgr>();
   modules.Add<SubPackageMgr>();
   modules.Add<ActorMoveMgr>();

@@ -9,6 +9,7 @@ void UITeamMgr::RequestOtherTeamPos() {}
 void UITeamMgr::CancelTeamLeaderFollow() {}
 void UITeamMgr::RequestTeamEnsureFollow(bool) {}
 uint32_t UITeamMgr::TeamId() const { return 0; }
+void UITeamMgr::RequestApplyJoin(uint64_t) {}
 void UITeamMgr::MoveStopLeader() {}
 bool UITeamMgr::isTeamMember(const Ref<Actor>&) const { return false; }
 bool UITeamMgr::isLeader() const { return false; }
