@@ -10,6 +10,7 @@
 #include "features/bag/BagMgr.h"
 #include "features/bag/BagOperateDataMgr.h"
 #include "features/bag/warehouse/WarehouseMgr.h"
+#include "features/chat/ChatMgr.h"
 #include "features/chat/broadcast/HornMgr.h"
 #include "features/chat/broadcast/RumorMgr.h"
 #include "features/settings/SettingMgr.h"
@@ -94,6 +95,7 @@ void ModuleList::Init() {
   modules.Add<DamageNumMgr>();
   modules.Add<BagOperateDataMgr>();
   modules.Add<TaskMgr>();
+  modules.Add<ChatMgr>();
   modules.Add<PreLoad>();
   modules.Add<UIEffectMgr>();
   modules.Add<UIModelToTextureMgr>();
@@ -120,6 +122,7 @@ void ModuleList::Reset() {
   modules.Add<WarehouseMgr>();
   modules.Add<GainTipsMgr>();
   modules.Add<TaskMgr>();
+  modules.Add<ChatMgr>();
   modules.Add<MainTrackerMgr>();
   modules.Reset();
 }
@@ -144,6 +147,7 @@ void ModuleList::UnInit() {
   modules.Add<BagMgr>();
   modules.Add<BagOperateDataMgr>();
   modules.Add<TaskMgr>();
+  modules.Add<ChatMgr>();
   modules.Add<UIEffectMgr>();
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();
