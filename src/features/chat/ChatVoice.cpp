@@ -29,6 +29,9 @@ constexpr ChannelType kAutoPlayChannels[] = {ChannelType::World, ChannelType::Ca
 
 uint32_t ChannelNumber(ChannelType channel) { return static_cast<uint32_t>(channel); }
 
+// The switches are the character's own.
+std::string AutoPlayKey() { return kAutoPlayKey + std::to_string(GameData::playerProperty()->id); }
+
 // The last "_" piece as a player id, 0 when it is none.
 uint64_t TailId(const std::string& text) {
   const std::vector<std::string> pieces = Split(text, '_');
@@ -70,7 +73,7 @@ void ChatMgr::NotifyByVoice(IMModuleType kind, const Any& data) {
         item->actorID = self->id;
         item->senderID = self->id;
         item->name = self->name;
-        item->vocation = static_cast<int>(self->vocation());
+        item->vocation = static_cast<int>(self->prof());
         item->sex = static_cast<int>(self->sex());
       }
       const bool whisper = Split(record->roomID, '_').size() < 2;
@@ -92,11 +95,19 @@ void ChatMgr::NotifyByVoice(IMModuleType kind, const Any& data) {
       item->voiceText = record->strText;
       switch (channel) {
         case ChannelType::World:
+          worldLibrary->AddItem(item);
+          break;
         case ChannelType::Camp:
+          campLibrary->AddItem(item);
+          break;
         case ChannelType::Guild:
+          guildLibrary->AddItem(item);
+          break;
         case ChannelType::Team:
+          teamLibrary->AddItem(item);
+          break;
         case ChannelType::Current:
-          GetChatLibraryByChannel(channel)->AddItem(item);
+          currentLibrary->AddItem(item);
           break;
         case ChannelType::Whisper:
           SocialMgr::Inst().SetVoiceDataToSocial(item, received);
@@ -232,7 +243,7 @@ void ChatMgr::AnalysisRoomId(const std::string& roomID, ChatItem& item) const {
 Dict<ChannelType, bool>& ChatMgr::AutoPlayDict() {
   if (autoPlayDict.Count() > 0) return autoPlayDict;
   for (const ChannelType channel : kAutoPlayChannels) autoPlayDict.Set(channel, false);
-  const std::string stored = Preferences::GetString(PlayerKey(kAutoPlayKey));
+  const std::string stored = Preferences::GetString(AutoPlayKey());
   for (const std::string& entry : Split(stored, ';')) {
     const std::vector<std::string> pieces = Split(entry, ',');
     const auto channel = pieces.size() >= 2 ? ParseInt(pieces[0]) : std::nullopt;
@@ -249,7 +260,7 @@ void ChatMgr::SetAutoPlayDict() {
     if (!stored.empty()) stored += ";";
     stored += std::to_string(static_cast<int>(channel)) + "," + (on ? "1" : "0");
   }
-  Preferences::SetString(PlayerKey(kAutoPlayKey), stored);
+  Preferences::SetString(AutoPlayKey(), stored);
 }
 
 }  // namespace kelm

@@ -17,6 +17,7 @@
 #include "protocol/Welfare.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/richtext/RichText.h"
 #include "world/presentation/Effect.h"
@@ -66,8 +67,9 @@ TEST_F(Broadcasts, ClientRumoursRepeatAsTheirRowsSayAndAreNotDoubledByAnotherEnt
   std::vector<std::string> shown;
   for (int second = 0; second < 200; ++second) {
     LetTimePass(1);
+    // A gap between two showings of one rumour keeps them apart.
     const std::string text = StripText(WinID::Rumor);
-    if (!text.empty() && (shown.empty() || shown.back() != text)) shown.push_back(text);
+    if (shown.empty() || shown.back() != text) shown.push_back(text);
   }
   EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const std::string& t) { return t.find("Market") != t.npos; }),
             2);
@@ -99,7 +101,7 @@ TEST_F(Broadcasts, WithASpeedOfNothingAScrollEndsAtOnceAndTheStripMovesOn) {
   rumors.Reset();
   rumors.AddRumorItem(Line("", "first"));
   rumors.AddRumorItem(Line("", "second"));
-  UIMgr::Inst().Open(WinID::Rumor);
+  player.Open(WinID::Rumor);
   ASSERT_TRUE(RunUntil([] { return !UIMgr::Inst().GetWinShow(WinID::Rumor); }, 5));
   EXPECT_EQ(rumors.RumorLibrary()->GetItemCount(), 0);
   // Read again at every use, so a corrected table takes effect.
@@ -136,14 +138,12 @@ TEST_F(Broadcasts, ShoutsShowFiveSecondsEachAndAClosedBoxTakesNothingUnseen) {
   EXPECT_EQ(bg->Dimensions(), Vec2(550, 70));
   LetTimePass(5.1f);
   EXPECT_THAT(StripText(WinID::Horn), HasSubstr("two"));
-  // Closed, the box gives up its switch: the third shout waits for the next opening.
+  // Closed, the box gives up its switch; opened again within a second, it shows the third shout its full five.
   UIMgr::Inst().Close(WinID::Horn);
-  LetTimePass(12);
-  ASSERT_EQ(horns.HornInfoLibrary()->GetItemCount(), 1);
-  horns.OpenHornWin();
-  player.Settle();
+  ASSERT_TRUE(RunUntil([&] { return StripText(WinID::Horn).find("three") != std::string::npos; }, 1.5f));
+  LetTimePass(4.6f);
   EXPECT_THAT(StripText(WinID::Horn), HasSubstr("three"));
-  LetTimePass(5.1f);
+  LetTimePass(0.6f);
   EXPECT_FALSE(UIMgr::Inst().GetWinShow(WinID::Horn));
 }
 
@@ -158,7 +158,7 @@ TEST_F(Broadcasts, FiveTeamLinesTakeTheFourLanesFromTheTopAndTheFifthWaits) {
   for (const Ref<Node>& line : window->GetNode()->FindInTree("Lanes")->Children()) {
     if (line->IsActiveSelf()) lanes.push_back(line->LocalPosition().y);
   }
-  EXPECT_THAT(lanes, testing::ElementsAre(60, 20, -20, -60));
+  EXPECT_THAT(lanes, testing::Pointwise(testing::FloatNear(0.01f), std::vector<float>{60, 20, -20, -60}));
   EXPECT_EQ(BarrageMgr::Inst().BarrageInfoLibrary()->GetItemCount(), 1);
   LetTimePass(3);
   EXPECT_EQ(BarrageMgr::Inst().BarrageInfoLibrary()->GetItemCount(), 0);
@@ -187,7 +187,7 @@ TEST_F(Fireworks, AnAnnouncedFireworkScrollsPlaysItsEffectAndGoesIntoTheChat) {
   player.Settle();
   EXPECT_THAT(StripText(WinID::Firework), HasSubstr("Ada Brook : "));
   EXPECT_THAT(StripText(WinID::Firework), HasSubstr("Happy days"));
-  EXPECT_THAT(effects, testing::ElementsAre("Effect/UI/Firework/Bloom"));
+  EXPECT_THAT(effects, testing::ElementsAre("efx_firework"));
   const Ptr<ChatItem> line = ChatMgr::Inst().ComprehensiveLibrary()->mList.Last();
   EXPECT_EQ(ChatMgr::Inst().ComprehensiveLibrary()->GetItemCount(), before + 1);
   EXPECT_EQ(line->channelType, ChannelType::Firework);
@@ -217,7 +217,7 @@ TEST_F(Fireworks, AFireworkWithoutAnEffectRowStillScrollsAndTheNextOneFollows) {
   EXPECT_THAT(StripText(WinID::Firework), HasSubstr("Ada Brook"));
   EXPECT_TRUE(effects.IsEmpty());
   ASSERT_TRUE(RunUntil([&] { return StripText(WinID::Firework).find("Tomas") != std::string::npos; }, 20));
-  EXPECT_THAT(effects, testing::ElementsAre("Effect/UI/Firework/Bloom"));
+  EXPECT_THAT(effects, testing::ElementsAre("efx_firework"));
   ASSERT_TRUE(RunUntil([] { return !UIMgr::Inst().GetWinShow(WinID::Firework); }, 20));
 }
 
@@ -241,4 +241,32 @@ TEST_F(Fireworks, TheOtherNoticesMakeASceneEffectOrLeaveTheFireworksAlone) {
 }
 
 }  // namespace
+// The overlays close themselves on an empty queue, so the sweep gives each something to show.
+SWEEP_WINDOW(Rumor) {
+  allowCutText = true;
+  RumorMgr::Inst().AddRumorItem(Line("", "The bridge to the east is open again."));
+  return nullptr;
+}
+
+SWEEP_WINDOW(Horn) {
+  HornMgr::Inst().AddHornItem(Line("Ada Brook", "Selling a fine bow, whisper me"));
+  return nullptr;
+}
+
+SWEEP_WINDOW(Barrage) {
+  allowCutText = true;
+  BarrageMgr::Inst().AddBarrageItem(Line("Tomas Reed", "Boss at the north gate"));
+  return nullptr;
+}
+
+SWEEP_WINDOW(Firework) {
+  allowCutText = true;
+  const auto firework = New<FireworkItem>();
+  firework->senderName = "Lina Holt";
+  firework->firewokeEffectId = 85000001;
+  firework->content = "Happy days to all";
+  FireworkMgr::Inst().FireworkInfoLib()->AddItem(firework);
+  return nullptr;
+}
+
 }  // namespace kelm

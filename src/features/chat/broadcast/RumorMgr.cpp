@@ -170,12 +170,12 @@ std::string RumorMgr::GetMapName(const std::string& stringID) const {
   return row->mapName;
 }
 
-Ptr<RumorLibrary> RumorMgr::RumorLibrary() {
+Ptr<kelm::RumorLibrary> RumorMgr::RumorLibrary() {
   if (!rumorLibrary) rumorLibrary = New<kelm::RumorLibrary>();
   return rumorLibrary;
 }
 
-Ptr<RumorLibrary> RumorMgr::TempLibrary() {
+Ptr<kelm::RumorLibrary> RumorMgr::TempLibrary() {
   if (!tempLibrary) tempLibrary = New<kelm::RumorLibrary>();
   return tempLibrary;
 }

@@ -40,8 +40,8 @@ class RumorMgr : public ISingleton<RumorMgr>, public IModule {
   float ScrollSeconds(float distance);
   std::string GetMapName(const std::string& stringID) const;
 
-  Ptr<RumorLibrary> RumorLibrary();
-  Ptr<RumorLibrary> TempLibrary();
+  Ptr<kelm::RumorLibrary> RumorLibrary();
+  Ptr<kelm::RumorLibrary> TempLibrary();
 
  private:
   float time = 0;

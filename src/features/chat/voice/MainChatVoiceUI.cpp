@@ -66,13 +66,13 @@ void MainChatVoiceUI::ChatRefresh(const Any& notice) {
   Ptr<MainChatVoiceItemData> chosen = channels[0];
   if (found >= 0 && found + 1 < channels.Count()) chosen = channels[next ? found + 1 : found];
   ChatMgr::Inst().SetVoiceType(chosen->channel);
-  item->BindData(chosen, 0);
+  item->BaseItem::BindData(Any(chosen), 0);
 }
 
 void MainChatVoiceUI::SelItem(int, const Any& data) {
   const auto chosen = As<MainChatVoiceItemData>(data);
   if (!chosen) return;
-  item->BindData(chosen, 0);
+  item->BaseItem::BindData(Any(chosen), 0);
   ChatMgr::Inst().SetVoiceType(chosen->channel);
   containerObj->SetActive(false);
 }
