@@ -14,7 +14,6 @@ bool UITeamMgr::isTeamMember(const Ref<Actor>&) const { return false; }
 bool UITeamMgr::isLeader() const { return false; }
 Ptr<InviteLibrary> UITeamMgr::TeamInviteLib() { return {}; }
 bool UITeamMgr::isHaveTeam() const { return false; }
-void UITeamMgr::RequestApplyJoin(uint64_t) {}
 bool UITeamMgr::IsAutoMatchTeam() const { return false; }
 bool UITeamMgr::canCreateTeam() const { return false; }
 void UITeamMgr::RequestCreateTeam() { Log::Info("the teams are not built yet"); }

@@ -5,6 +5,7 @@
 #include "core/GlobalSettings.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/controls/TextInput.h"
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"

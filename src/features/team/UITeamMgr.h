@@ -34,8 +34,6 @@ class UITeamMgr : public ISingleton<UITeamMgr> {
   Ptr<Object> nowInviteItem;  // The request to follow, while it is shown.
 
   bool isHaveTeam() const;
-  // Asks to join the team of that player.
-  void RequestApplyJoin(uint64_t playerId);
   bool IsAutoMatchTeam() const;
   // Outside instances, and inside only the guild's cloud training.
   bool canCreateTeam() const;

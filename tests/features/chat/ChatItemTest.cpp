@@ -9,7 +9,7 @@
 namespace kelm {
 namespace {
 
-using Chat = InterfaceTest;
+using ChatLines = InterfaceTest;
 
 Ptr<ChatItem> Received(std::string text) {
   const auto item = New<ChatItem>();
@@ -27,7 +27,7 @@ Ptr<LinkInfo> Link(enumRichTextLinkType type, std::string name, std::string data
   return link;
 }
 
-TEST_F(Chat, TheSizePrefixTruncatesTheMeasuredBubble) {
+TEST_F(ChatLines, TheSizePrefixTruncatesTheMeasuredBubble) {
   ChatItem item;
   EXPECT_EQ(item.GetSizeText(), "0,0.");
   item.size = {120.9f, 45.5f};
@@ -36,7 +36,7 @@ TEST_F(Chat, TheSizePrefixTruncatesTheMeasuredBubble) {
 }
 
 // Another player's client writes the prefix; whatever it says, the message keeps its text.
-TEST_F(Chat, AReceivedPrefixIsCutOffAndOnlyABelievableSizeIsKept) {
+TEST_F(ChatLines, AReceivedPrefixIsCutOffAndOnlyABelievableSizeIsKept) {
   struct Case {
     std::string wire;
     std::string text;
@@ -64,7 +64,7 @@ TEST_F(Chat, AReceivedPrefixIsCutOffAndOnlyABelievableSizeIsKept) {
   }
 }
 
-TEST_F(Chat, LinksTakeTheirNamesInOrderAndEmojiOnlyKnownIds) {
+TEST_F(ChatLines, LinksTakeTheirNamesInOrderAndEmojiOnlyKnownIds) {
   ChatItem item;
   item.text = "【Sword】 and 【Sword】";
   item.linkInfos = {Link(enumRichTextLinkType::BagItem, "【Sword】", "7", "ffc600"),
@@ -81,7 +81,7 @@ TEST_F(Chat, LinksTakeTheirNamesInOrderAndEmojiOnlyKnownIds) {
   EXPECT_EQ(item.GetRichText(), "hi/ig007 /an101! & there&1&12");
 }
 
-TEST_F(Chat, TheBubbleOverAPlayerLosesTheFirstLinksMarkup) {
+TEST_F(ChatLines, TheBubbleOverAPlayerLosesTheFirstLinksMarkup) {
   ChatItem item;
   item.text = "look 【Sword】 here";
   item.linkInfos = {Link(enumRichTextLinkType::BagItem, "【Sword】", "7", "ffc600")};
@@ -92,7 +92,7 @@ TEST_F(Chat, TheBubbleOverAPlayerLosesTheFirstLinksMarkup) {
   EXPECT_EQ(ChatItem::ClearRichText("<", ">", "a<b>c"), "ac");
 }
 
-TEST_F(Chat, MarkupComesOffForThePlainText) {
+TEST_F(ChatLines, MarkupComesOffForThePlainText) {
   EXPECT_EQ(ChatItem::ClearMarkup("[ff0000]Hi[-]"), "Hi");
   EXPECT_EQ(ChatItem::ClearMarkup("a/b"), "ab");
   EXPECT_EQ(ChatItem::ClearMarkup("/ev0,5/eveSword"), "Sword");
@@ -101,7 +101,7 @@ TEST_F(Chat, MarkupComesOffForThePlainText) {
   EXPECT_EQ(item.GetNormalText(), "Hi");
 }
 
-TEST_F(Chat, AFullLibraryDropsBackToOneBelowItsCap) {
+TEST_F(ChatLines, AFullLibraryDropsBackToOneBelowItsCap) {
   ChatLibrary library;
   for (int i = 0; i < ChatLibrary::kMaxChatData; ++i) {
     const auto item = New<ChatItem>();

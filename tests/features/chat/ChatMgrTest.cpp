@@ -69,10 +69,10 @@ TEST_F(Chat, EachChannelHasItsCooldownAndWhispersNone) {
   const auto now = static_cast<float>(Clock::GameTime());
   slots[1] = now - 3.7f;
   EXPECT_FALSE(chat.VerifyTime(ChannelType::World, false));
-  EXPECT_THAT(player.Alert(), HasSubstr("Wait 6 s"));
   EXPECT_EQ(slots[1], now - 3.7f) << "a refusal keeps the stamp";
   EXPECT_TRUE(chat.VerifyTime(ChannelType::World, true)) << "a forced send passes and restamps";
   EXPECT_EQ(slots[1], now);
+  EXPECT_THAT(player.Alert(), HasSubstr("Wait 6 s"));
 
   slots[8] = now;
   EXPECT_TRUE(chat.VerifyTime(ChannelType::Whisper, false));

@@ -79,7 +79,7 @@ class HostilePeers : public InWorld {
   HostilePeers() {
     ChatMgr::Inst().mainType = ChannelType::World;
     player.Open(WinID::Chat);
-    RunUntil([] { return ChatMgr::Inst().CacheType() == ChannelType::World; });
+    EXPECT_TRUE(RunUntil([] { return ChatMgr::Inst().CacheType() == ChannelType::World; }));
     server.Push(World("0,0.a friendly line"));
     server.Settle();
   }
