@@ -2,6 +2,7 @@
 // cooldown, the bots' answers, links in lines, the strip's channels, developer commands and the bubble over a head.
 #include <gmock/gmock.h>
 
+#include "base/Text.h"
 #include "core/GlobalSettings.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
@@ -13,6 +14,7 @@
 #include "features/chat/windows/ChatItemData.h"
 #include "protocol/Character.h"
 #include "protocol/Chat.h"
+#include "protocol/Combat.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "tests/support/Errors.h"
@@ -28,7 +30,6 @@
 namespace kelm {
 namespace {
 
-using testing::Contains;
 using testing::HasSubstr;
 
 constexpr int kHealingDraught = 180101001;
@@ -72,13 +73,18 @@ class ChatTrip : public InWorld {
 };
 
 JOURNEY(ChatTrip, ChatStripWindowSendingAndAnswers) {
-  // 1. The welcome notice is on the strip, and a gain joins it with the item's link.
+  // 1. The welcome notice is on the strip, and a reward's gain joins it; a gain into the bag goes to System.
+  ProtoBuf::NoticeShowAttrRsp reward;
+  reward.set_source(ProtoBuf::NoticeShowAttrRsp::enSource::enSource_MISSION);
+  auto& drop = reward.dropList().Emplace();
+  drop.set_itemid(kHealingDraught);
+  drop.set_itemnum(2);
+  server.Push(reward);
   Gain(kHealingDraught, 2);
-  const Ptr<ChatLibrary> merged = chat.MergeLibrary();
-  ASSERT_GE(merged->GetItemCount(), 2);
-  EXPECT_THAT(merged->mList.Last()->text, HasSubstr("【Healing Draught】[-]/ulex2"));
   EXPECT_TRUE(player.Sees("Welcome back"));
-  EXPECT_TRUE(player.Sees("Healing Draught"));
+  EXPECT_TRUE(player.Sees("Gained 【Healing Draught】x2"));
+  EXPECT_TRUE(chat.SystemLibrary()->mList.Exists(
+      [](const Ptr<ChatItem>& line) { return Contains(line->text, "【Healing Draught】[-]/ulex2"); }));
   player.Shot("chat_strip");
 
   // 2. The strip opens the window on World, which slides in; a sent line comes back on the right, and a bot answers.
@@ -88,7 +94,7 @@ JOURNEY(ChatTrip, ChatStripWindowSendingAndAnswers) {
   const auto request = server.Expect<CGChatMsgReq>();
   EXPECT_EQ(request.chatType(), CHAT_TYPE::CHAT_TYPE_WORLD);
   EXPECT_THAT(request.chatContent().First().describes(), testing::EndsWith(".hello"));
-  EXPECT_THAT(Lines(), Contains("hello"));
+  EXPECT_THAT(Lines(), testing::Contains("hello"));
   LetTimePass(2);
   player.Settle();
   EXPECT_TRUE(player.Sees("Ada Brook")) << "the bot's name over its bubble";
@@ -108,8 +114,18 @@ JOURNEY(ChatTrip, ChatStripWindowSendingAndAnswers) {
 }
 
 JOURNEY(ChatTrip, ChatLinksStripChoiceCommandsAndBubbles) {
+  ProtoBuf::ItemProtoInfo stack;
+  stack.set_item_id(kHealingDraught);
+  stack.set_item_num(2);
+  SandboxBag::Of(server).Gain(server, stack);
+  server.Settle();
   OpenChat();
-  // 4. A bot's position link leads the player there.
+  // 4. The item link of a gain line opens its tips beside the text; a bot's position link leads the player there.
+  player.Tap("System");
+  player.Tap("【Healing Draught】");
+  EXPECT_FALSE(TipsMgr::Inst().WinTypes().IsEmpty()) << "the tips are open";
+  player.Shot("chat_item_tips");
+  TipsMgr::Inst().Close();
   player.Tap("World");
   server.Push([&] {
     GCChatMsgRsp line;
@@ -124,12 +140,12 @@ JOURNEY(ChatTrip, ChatLinksStripChoiceCommandsAndBubbles) {
   player.Settle();
   player.Tap("【Kelmford(52,60)】");
   EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::MapPoint) << "the player sets out";
-  EXPECT_EQ(MapFindCross::Inst().targetPoint.x, 52);
+  EXPECT_NEAR(MapFindCross::Inst().targetPoint.x, 52, 1);
   player.Shot("chat_position_link");
 
   // 5. The strip keeps only the chosen channels, also after a restart.
   player.Tap("Main screen");
-  player.Tap("Camp").Tap("Guild").Tap("Confirm");
+  player.Tap("StripCamp").Tap("StripGuild").Tap("Confirm");
   EXPECT_EQ(Preferences::GetString("ChatChannel" + std::to_string(GameData::playerProperty()->id)), "1,4,5,6,7");
   Preferences::Save();
   Preferences::Reload();

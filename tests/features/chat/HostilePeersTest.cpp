@@ -64,7 +64,7 @@ const HostileRow kChatRows[] = {
        return reply;
      },
      [](const ChatItem& line) { EXPECT_EQ(line.text.size(), 200u * 51); }},
-    {"a channel that does not exist", [] { return From(static_cast<CHAT_TYPE>(99), "0,0.where"); }, nullptr},
+    {"a channel that the chat does not have", [] { return From(CHAT_TYPE::CHAT_TYPE_LIMIT, "0,0.where"); }, nullptr},
     {"no sender",
      [] {
        GCChatMsgRsp reply = World("0,0.anonymous");
@@ -96,16 +96,22 @@ class HostilePeers : public InWorld {
     RunFrames(3);
     player.Settle();
 
-    ASSERT_LE(world->GetItemCount(), before.Count() + 1);
-    for (int i = 0; i < before.Count(); ++i) {
-      EXPECT_EQ(world->GetItemAtIndex(i), before[i]);
-      EXPECT_EQ(world->GetItemAtIndex(i)->text, texts[static_cast<size_t>(i)]);
+    // The library may drop its oldest lines, and the server's own rumours may arrive meanwhile: what was there stays
+    // as it was, and of the players' lines only this one is new.
+    List<Ptr<ChatItem>> added;
+    for (const Ptr<ChatItem>& line : world->mList) {
+      const int at = before.IndexOf(line);
+      if (at >= 0) {
+        EXPECT_EQ(line->text, texts[static_cast<size_t>(at)]);
+      } else if (!line->is_sys) {
+        added.Add(line);
+      }
     }
     if (row.shows) {
-      ASSERT_EQ(world->GetItemCount(), before.Count() + 1) << "the line is filed";
-      row.shows(*world->mList.Last());
+      ASSERT_EQ(added.Count(), 1) << "the line is filed";
+      row.shows(*added.First());
     } else {
-      EXPECT_EQ(world->GetItemCount(), before.Count());
+      EXPECT_TRUE(added.IsEmpty());
     }
     for (const Ptr<ChatItem>& line : world->mList) {
       EXPECT_LE(line->size.x, ChatItem::kMaxWidth);
