@@ -141,7 +141,10 @@ Vec2 ChatItemData::GetItemSize(const Ptr<ChatItem>& line) {
   }
   text->SetText(line->GetRichText());
   text->Refresh();
-  return RepairTextAreaSize(text->GetNode());
+  const Vec2 size = RepairTextAreaSize(text->GetNode());
+  // The measuring cell is no line of its own, and keeps nothing of what it measured.
+  text->SetText("");
+  return size;
 }
 
 void ChatItemData::SocialOperate() {

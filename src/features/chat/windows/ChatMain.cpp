@@ -56,6 +56,8 @@ COMPONENT(ChatMain, BindBaseData, FIELDS(empty, bottom, btnCompete, sound, sendI
 
 void ChatMain::AddEvent() {
   GameEvent::Inst().AddEventListener(enumGameEvent::UI_ChatRefresh, {this, &ChatMain::RefreshDataBySocial});
+  // What was being written is the manager's to keep; after a new login it has none, and the input starts empty.
+  if (!Chat().lastInputChatItem) DropInput();
 }
 
 void ChatMain::RemoveEvent() {
