@@ -11,6 +11,7 @@
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxCamps.h"
 #include "sandbox/server/SandboxTasks.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
@@ -49,21 +50,6 @@ constexpr Errand kErrands[] = {{96001, kKill, 150100001, 3},
                                {96002, kKill, 150100002, 2},
                                {96003, kTalk, 140100006, 1},
                                {96004, kKill, 150100001, 5}};
-
-struct CampDeal {
-  List<CMissionTrack> cards;
-  int crowns = 0;
-  int deals = 0;
-  uint32_t drawn = 0;  // the dynamic id of the card taken, while it is
-  int drawnQuality = 0;
-  int handedIn = 0;  // the camp tasks handed in, when the deal last looked
-};
-
-struct Intelligence {
-  int quality = 1;
-  int handedIn = 0;
-  uint32_t carried = 0;  // the dynamic id of the intelligence task, while it is held
-};
 
 SandboxRole& Role(SandboxServer& server) { return server.State<Accounts>().Playing(); }
 SandboxTasks::Role& TasksOf(SandboxServer& server) { return SandboxTasks::Of(server).Playing(server); }
@@ -186,7 +172,7 @@ ANSWER(CGGetCampBoxRewardReq) {
 
 namespace {
 
-Intelligence& IntelligenceOf(SandboxServer& server) { return Role(server).State<Intelligence>(); }
+CampIntelligence& IntelligenceOf(SandboxServer& server) { return Role(server).State<CampIntelligence>(); }
 
 bool Carries(SandboxServer& server) {
   for (const auto& [place, stack] : SandboxBag::Of(server).items) {
@@ -196,7 +182,7 @@ bool Carries(SandboxServer& server) {
 }
 
 // An intelligence that is no longer held and no longer carried was handed in.
-void Settle(SandboxServer& server, Intelligence& intelligence) {
+void Settle(SandboxServer& server, CampIntelligence& intelligence) {
   if (intelligence.carried == 0 || TasksOf(server).Find(intelligence.carried)) return;
   if (!Carries(server)) ++intelligence.handedIn;
   intelligence.carried = 0;
@@ -219,7 +205,7 @@ IntellReward RewardOf(int quality) {
 }  // namespace
 
 ANSWER(GetIntellRewardInfoReq) {
-  Intelligence& intelligence = IntelligenceOf(server);
+  CampIntelligence& intelligence = IntelligenceOf(server);
   Settle(server, intelligence);
   GetIntellRewardInfoRsp reply;
   reply.set_retCode(0);
@@ -233,7 +219,7 @@ ANSWER(GetIntellRewardInfoReq) {
 
 // Type 1 takes the intelligence of the present quality, type 2 draws another quality.
 ANSWER(GetIntellReq) {
-  Intelligence& intelligence = IntelligenceOf(server);
+  CampIntelligence& intelligence = IntelligenceOf(server);
   Settle(server, intelligence);
   GetIntellRsp reply;
   const auto refuse = [&] {
