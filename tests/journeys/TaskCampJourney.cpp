@@ -175,8 +175,7 @@ JOURNEY(CampJourney, TaskIntelligenceAndRandomScroll) {
   Await("the intelligence changed", [&] { return player.Shows(WinID::EmergencyInformation); });
   const auto change = server.Expect<GetIntellReq>();
   EXPECT_EQ(change.type(), 2);
-  const auto intelligence =
-      TaskMgr::Inst().dynamic.getDynamicType<TaskDynamic_110_qingbao>(enumTaskDynamic::qingbao);
+  const auto intelligence = TaskMgr::Inst().dynamic.getDynamicType<TaskDynamic_110_qingbao>(enumTaskDynamic::qingbao);
   EXPECT_GT(intelligence->curQuality, 1) << "another quality than the first";
   EXPECT_TRUE(window->m_infoRefreshEffect->IsActiveSelf());
   player.Shot("journey/task-intelligence-5-changed");

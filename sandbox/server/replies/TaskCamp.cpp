@@ -21,8 +21,8 @@ namespace {
 
 constexpr int kCamp = 103;
 constexpr int kCards = 10;
-constexpr int kChestSize = 9;      // as the constant of the crowns that fill it says
-constexpr int kDicePerDay = 10;    // as the category's row allows
+constexpr int kChestSize = 9;    // as the constant of the crowns that fill it says
+constexpr int kDicePerDay = 10;  // as the category's row allows
 constexpr uint32_t kSuperDiceCost = 20;
 constexpr uint32_t kCardRow = 960301;
 constexpr uint32_t kStatusCanGet = 1;
@@ -136,7 +136,8 @@ ANSWER(CGDiceCampMissionReq) {
     const uint32_t fromBound = std::min(bound, kSuperDiceCost);
     SandboxWorld& world = SandboxWorld::Of(server);
     if (fromBound > 0) world.SetPlayerAttribute(PlayerAttr::P_DIAMOND_BIND, bound - fromBound);
-    if (fromBound < kSuperDiceCost) world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, diamonds - (kSuperDiceCost - fromBound));
+    if (fromBound < kSuperDiceCost)
+      world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, diamonds - (kSuperDiceCost - fromBound));
     for (int i = 0; i < deal.cards.Count(); ++i) {
       if (deal.cards[i].quality() > deal.cards[chosen].quality()) chosen = i;
     }
@@ -240,7 +241,8 @@ ANSWER(GetIntellReq) {
   item.set_item_id(kFirstIntelligence + static_cast<uint32_t>(intelligence.quality) - 1);
   item.set_item_num(1);
   if (!SandboxBag::Of(server).Gain(server, item)) return refuse();
-  const auto taken = TasksOf(server).Accept(server, kFirstIntelligenceTask + static_cast<uint32_t>(intelligence.quality) - 1);
+  const auto taken =
+      TasksOf(server).Accept(server, kFirstIntelligenceTask + static_cast<uint32_t>(intelligence.quality) - 1);
   intelligence.carried = taken.value_or(0);
   reply.set_retCode(0);
   reply.set_intellQuality(-1);

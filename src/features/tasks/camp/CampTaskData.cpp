@@ -27,8 +27,8 @@ void CampTaskData::SetContent(const std::string&, const std::string& iconPic2, c
                               int taskDynamicId, const List<Ptr<TaskComplex>>&) {
   m_name->SetText(name);
   UIUtility::SetSprite(m_icon, iconPic2, kNoIcon);
-  UIUtility::SetSprite(m_bg, quality >= 1 && quality <= static_cast<int>(qualityBgs.size()) ? qualityBgs[quality - 1]
-                                                                                          : qualityBgs[0]);
+  UIUtility::SetSprite(
+      m_bg, quality >= 1 && quality <= static_cast<int>(qualityBgs.size()) ? qualityBgs[quality - 1] : qualityBgs[0]);
   dynamicId = taskDynamicId;
   this->quality = quality;
   // The crowns stand centred about x 25: three at 0, 25, 50, two at 12.5 and 37.5, one at 25.

@@ -17,8 +17,8 @@ COMPONENT(CrownMove, Component);
 
 namespace {
 
-constexpr float kStep = 0.01f;        // seconds of one step of the flight
-constexpr float kFirstStep = 0.05f;   // seconds before it
+constexpr float kStep = 0.01f;       // seconds of one step of the flight
+constexpr float kFirstStep = 0.05f;  // seconds before it
 
 }  // namespace
 

@@ -232,7 +232,8 @@ void TaskUI_103_UIMgr::UpdateBtns(const Any&) {
   if (rightBtnId == kSuperDice) {
     m_cost->SetText(std::to_string(camp->diamondCost));
     const bool bound = Attribute(PlayerAttr::P_DIAMOND_BIND) >= 1;
-    UIUtility::SetSprite(m_costPic, CurrencyMgr::GetCurrencyIconByType(bound ? CurrencyType::BindDiamond : CurrencyType::Diamond));
+    UIUtility::SetSprite(m_costPic,
+                         CurrencyMgr::GetCurrencyIconByType(bound ? CurrencyType::BindDiamond : CurrencyType::Diamond));
   }
   m_leftTimes->SetText(Utility::getContentFromString(MsgText(kTaskMsgTimesLeft), camp->max - camp->current, camp->max));
 
@@ -258,9 +259,8 @@ bool TaskUI_103_UIMgr::CanClick(int btnId) {
     Float(kTaskMsgBagFull);
     return false;
   }
-  if (btnId == kSuperDice &&
-      Attribute(PlayerAttr::P_DIAMOND) + Attribute(PlayerAttr::P_DIAMOND_BIND) <
-          static_cast<uint64_t>(std::max(camp->diamondCost, 0))) {
+  if (btnId == kSuperDice && Attribute(PlayerAttr::P_DIAMOND) + Attribute(PlayerAttr::P_DIAMOND_BIND) <
+                                 static_cast<uint64_t>(std::max(camp->diamondCost, 0))) {
     AlertMgr::Inst().ShowMoneyNoEnough(static_cast<int>(CurrencyType::Diamond));
     return false;
   }

@@ -156,10 +156,9 @@ void TaskDynamic_103_Camp::pbPool(const List<ProtoBuf::CMissionTrack>& list) {
   selectedDynamicId = held ? held->dynamicId : -1;
   List<int> listed;
   for (const ProtoBuf::CMissionTrack& track : list) {
-    const auto card = TaskDynamic::GetTaskItemData(static_cast<int>(track.missionId()),
-                                                   static_cast<int>(track.dynamicid()), static_cast<int>(track.textid()),
-                                                   &track.itemInfo(), static_cast<enumTaskStatus>(track.status()),
-                                                   nullptr, nullptr);
+    const auto card = TaskDynamic::GetTaskItemData(
+        static_cast<int>(track.missionId()), static_cast<int>(track.dynamicid()), static_cast<int>(track.textid()),
+        &track.itemInfo(), static_cast<enumTaskStatus>(track.status()), nullptr, nullptr);
     card->execMaintracker();
     card->quality = static_cast<int>(track.quality());
     pools.Add(card);

@@ -36,13 +36,13 @@ class TaskDynamic_103_Camp : public TaskDynamicByType {
   // The order of rewards: by award type, experience last. Three-way.
   static int Task103_RewardsCompare(const Ptr<TaskComplex>& a, const Ptr<TaskComplex>& b);
 
-  int currentBoxes = 0;         // crowns in the chest
-  int maxBoxes = 9;             // crowns that fill it
-  int maxRefreshTimes = 10;     // dice of a period
-  int selectedDynamicId = -1;   // the drawn or held card, -1 for none
+  int currentBoxes = 0;          // crowns in the chest
+  int maxBoxes = 9;              // crowns that fill it
+  int maxRefreshTimes = 10;      // dice of a period
+  int selectedDynamicId = -1;    // the drawn or held card, -1 for none
   Signal<> getCampTaskCallBack;  // a draw succeeded
   Signal<> resetUIdataCallBack;
-  Signal<> UpUIDataCallBack;  // the cards or the held task changed
+  Signal<> UpUIDataCallBack;     // the cards or the held task changed
   bool closeDataUpdate = false;  // the window animates: lists of cards wait
   bool needFreshCards = false;   // the next list also refills the window's cards
   bool hasBackToLogin = false;   // set by a reset: the window skips its hand-in animation

@@ -24,7 +24,7 @@ class TaskDynamic_110_qingbao : public TaskDynamicByType {
 
   int curQuality = 0;  // 1 to 5; 0 before the server has said
   List<ProtoBuf::IntellReward> items;
-  bool needFreshEffect = false;  // the window shows the new quality once
+  bool needFreshEffect = false;    // the window shows the new quality once
   int initInfoItemId = 180121208;  // the item of quality 1; quality q is this + q - 1
   Ptr<List<Ptr<BagItem>>> _items;  // what the last check found
 };
