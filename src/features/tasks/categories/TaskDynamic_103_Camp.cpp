@@ -32,10 +32,11 @@ TASK_CATEGORY(TaskDynamic_103_Camp, 103);
 
 namespace {
 
-constexpr int kConstSuperDiceCost = 130100037;
-constexpr int kConstMaxDiceUse = 130100089;
-constexpr int kConstMaxCampBoxCollect = 130100090;
-constexpr int kConstCampTaskNpcs = 130100238;  // the link row whose parameter lists the camp task NPCs
+// Constants of the camp tasks.
+constexpr int SuperDiceCost = 130100037;
+constexpr int MaxDiceUse = 130100089;
+constexpr int MaxCampBoxCollect = 130100090;
+constexpr int CampTaskNPCs = 130100238;  // the link row whose parameter lists the camp task NPCs
 constexpr int kTaskMsgNoCamp = 1033;
 constexpr int kExperience = 106;
 constexpr int kRewardOfAttribute = 2;
@@ -60,11 +61,11 @@ List<float> Floats(const std::string& text) {
 }  // namespace
 
 void TaskDynamic_103_Camp::initData() {
-  diamondCost = ConfigMgrEx::GetConstant(kConstSuperDiceCost, diamondCost);
-  maxRefreshTimes = ConfigMgrEx::GetConstant(kConstMaxDiceUse, maxRefreshTimes);
-  maxBoxes = ConfigMgrEx::GetConstant(kConstMaxCampBoxCollect, maxBoxes);
+  diamondCost = ConfigMgrEx::GetConstant(SuperDiceCost, diamondCost);
+  maxRefreshTimes = ConfigMgrEx::GetConstant(MaxDiceUse, maxRefreshTimes);
+  maxBoxes = ConfigMgrEx::GetConstant(MaxCampBoxCollect, maxBoxes);
   mapNpcId.Clear();
-  const auto link = ConfigMgr::GetLinkLinkCfg(ConfigMgrEx::GetConstant(kConstCampTaskNpcs, 0));
+  const auto link = ConfigMgr::GetLinkLinkCfg(ConfigMgrEx::GetConstant(CampTaskNPCs, 0));
   if (!link) return;
   const std::vector<std::string> pieces = Split(link->functionParameter, ',');
   for (const std::string& piece : pieces) {
@@ -118,7 +119,7 @@ Ptr<TaskItemData> TaskDynamic_103_Camp::hasGetCampTask() const {
   return nullptr;
 }
 
-int TaskDynamic_103_Camp::Task103_RewardsCompare(const Ptr<TaskComplex>& a, const Ptr<TaskComplex>& b) {
+int Task103_RewardsCompare::operator()(const Ptr<TaskComplex>& a, const Ptr<TaskComplex>& b) const {
   if (a->id_1 != kExperience && b->id_1 != kExperience) return a->id_1 < b->id_1 ? -1 : (a->id_1 > b->id_1 ? 1 : 0);
   return a->id_1 == kExperience ? 1 : -1;
 }
@@ -145,7 +146,7 @@ List<Ptr<TaskComplex>>& TaskDynamic_103_Camp::GetTaskRewardByQuality(List<Ptr<Ta
       rewards.Add(reward);
     }
   }
-  rewards.Sort(&TaskDynamic_103_Camp::Task103_RewardsCompare);
+  rewards.Sort(r_compare);
   list.AddAll(rewards);
   return list;
 }
@@ -170,7 +171,7 @@ void TaskDynamic_103_Camp::pbPool(const List<ProtoBuf::CMissionTrack>& list) {
 }
 
 void TaskDynamic_103_Camp::SortRewards(const Ptr<TaskItemData>& task) {
-  if (task && task->config) task->config->m_sub.Sort(&TaskDynamic_103_Camp::Task103_RewardsCompare);
+  if (task && task->config) task->config->m_sub.Sort(r_compare);
 }
 
 void TaskDynamic_103_Camp::onSubmit(const Ptr<TaskItemData>& task) {

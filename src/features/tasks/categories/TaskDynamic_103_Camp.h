@@ -9,6 +9,11 @@
 
 namespace kelm {
 
+// The order of rewards: by award type, experience last. Three-way.
+struct Task103_RewardsCompare {
+  int operator()(const Ptr<TaskComplex>& a, const Ptr<TaskComplex>& b) const;
+};
+
 class TaskDynamic_103_Camp : public TaskDynamicByType {
  public:
   void initData() override;
@@ -33,8 +38,6 @@ class TaskDynamic_103_Camp : public TaskDynamicByType {
   Ptr<TaskItemData> hasGetCampTask() const;
   // Appends the rewards of a card of that quality, experience last, and returns the list.
   List<Ptr<TaskComplex>>& GetTaskRewardByQuality(List<Ptr<TaskComplex>>& list, int quality);
-  // The order of rewards: by award type, experience last. Three-way.
-  static int Task103_RewardsCompare(const Ptr<TaskComplex>& a, const Ptr<TaskComplex>& b);
 
   int currentBoxes = 0;          // crowns in the chest
   int maxBoxes = 9;              // crowns that fill it
@@ -48,6 +51,7 @@ class TaskDynamic_103_Camp : public TaskDynamicByType {
   bool hasBackToLogin = false;   // set by a reset: the window skips its hand-in animation
   bool needOpenWindow = false;   // the next list opens the window
   Dict<int, int> mapNpcId;       // camp to its camp task NPC
+  Task103_RewardsCompare r_compare;
 };
 
 }  // namespace kelm

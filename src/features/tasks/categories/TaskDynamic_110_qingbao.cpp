@@ -16,7 +16,7 @@ TASK_CATEGORY(TaskDynamic_110_qingbao, 110);
 
 namespace {
 
-constexpr int kIntelligenceActivity = 530200020;  // emergencyInformation
+constexpr int emergencyInformation = 530200020;  // the daily activity
 constexpr int kQualities = 5;
 constexpr int kMsgCarriesOne = 101030;
 
@@ -40,9 +40,9 @@ void TaskDynamic_110_qingbao::initData() {
   needFreshEffect = false;
 }
 
-bool TaskDynamic_110_qingbao::canShowButton(int npcid) { return CampActivityEntry(npcid, kIntelligenceActivity); }
+bool TaskDynamic_110_qingbao::canShowButton(int npcid) { return CampActivityEntry(npcid, emergencyInformation); }
 
-bool TaskDynamic_110_qingbao::isInTime() const { return ActivityInTime(kIntelligenceActivity); }
+bool TaskDynamic_110_qingbao::isInTime() const { return ActivityInTime(emergencyInformation); }
 
 void TaskDynamic_110_qingbao::pbPool(const List<ProtoBuf::IntellReward>& list) {
   if (list.IsEmpty()) return;

@@ -5,13 +5,13 @@ namespace kelm {
 
 namespace {
 
-constexpr int kOverthrowActivity = 530200021;  // dianfu
+constexpr int dianfu = 530200021;  // the daily activity
 
 class TaskDynamic_111_dianfu : public TaskDynamicByType {
  public:
   void initData() override {}
-  bool canShowButton(int npcid) override { return CampActivityEntry(npcid, kOverthrowActivity); }
-  bool isInTime() const { return ActivityInTime(kOverthrowActivity); }
+  bool canShowButton(int npcid) override { return CampActivityEntry(npcid, dianfu); }
+  bool isInTime() const { return ActivityInTime(dianfu); }
 };
 
 }  // namespace
