@@ -34,17 +34,6 @@ class ChatWindow : public InWorld {
     player.Settle();
   }
 
-  void Enter(const SandboxRole& role) {
-    LoginMgr::Inst().ReGoToLoginScene(true);
-    Await("the login scene", IsAtLoginScene);
-    ChooseServer();
-    LoginMgr& login = LoginMgr::Inst();
-    login.RequestEnterRole(login.RoleLibrary()->GetRoleData(role.info.playerId()));
-    Await("the world", IsInWorld);
-    server.Settle();
-    player.Settle();
-  }
-
   static std::string LastInput(int slot) {
     return Preferences::GetString(std::to_string(slot) + "LastInput" + std::to_string(GameData::playerProperty()->id));
   }
@@ -105,7 +94,7 @@ TEST_F(ChatWindow, ANewRoleSeesAndKeepsNothingOfTheFormerRolesChat) {
   const uint64_t first = GameData::playerProperty()->id;
 
   const SandboxRole& second = *server.State<Accounts>().AddRole(Account(), "Brenna", 5, 2);
-  Enter(second);
+  EnterAgainAs(second);
   ASSERT_NE(GameData::playerProperty()->id, first);
   EXPECT_TRUE(chat.LastList().IsEmpty());
   EXPECT_FALSE(chat.lastInputChatItem);
