@@ -12,6 +12,7 @@
 #include "config/tables/Msg.h"
 #include "core/events/GameEvent.h"
 #include "features/bag/BagMgr.h"
+#include "features/chat/broadcast/RumorMgr.h"
 #include "net/GameNetWork.h"
 #include "net/NetPackHandle.h"
 #include "protocol/Catalog.h"
@@ -137,6 +138,8 @@ class RefusalsSweep : public InWorld {
       GameEvent::Inst().AddEventListener(static_cast<enumGameEvent>(event),
                                          [this, event](const Any&) { m_fired.insert(event); });
     }
+    // The client's own rumours come back by the clock, and would be taken for what a refusal did.
+    RumorMgr::Inst().Reset();
     // A few replies show their code as a message of the message table, not of the error table.
     ConfigMgr::Inst().MsgError.Put({.id = static_cast<int>(kCode), .content = kText});
     ConfigMgr::Inst().MsgMsg.Put({.id = static_cast<int>(kCode), .content = kText});
