@@ -43,6 +43,8 @@ class GuildData : public ISingleton<GuildData> {
   void OpenGuild();
   bool RedPointFlagGuild() const;
   Ptr<InviteLibrary> UnionInviteLib();
+  // The guild has been renamed.
+  void ChangeName(const std::string& name);
 
   Signal<> RefreshRedPoint;
   Delegate<void()> CloseMainSecondLayer;

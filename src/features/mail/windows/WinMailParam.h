@@ -1,5 +1,8 @@
-// What the mail window is opened with.
+// What the mail window is opened with: the inbox, or a letter to someone.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 #include "ui/framework/IWinParam.h"
 
@@ -8,6 +11,8 @@ namespace kelm {
 class WinMailParam : public IWinParam {
  public:
   bool write = false;  // opens on a new letter
+  uint64_t target = 0;
+  std::string targetName;
 };
 
 }  // namespace kelm
