@@ -60,13 +60,13 @@ enum class HeadFrom { List, Notice };
 Ptr<MailItem> FromHead(const ProtoBuf::MailHead& head, HeadFrom from) {
   const std::optional<int32_t> id = MailId(head.mailId());
   if (!id) {
-    Log::Warning("a mail head has the id {0}, which stands for none", head.mailId());
+    Log::Error("a mail head has the id {0}, which stands for none", head.mailId());
     return nullptr;
   }
   const auto mail = New<MailItem>();
   mail->mailID = *id;
   mail->mailType = static_cast<MailType>(head.type());
-  const ProtoBuf::MailStrProto& topic = head.topic();
+  const ProtoBuf::MailStrProto topic = head.has_topic() ? head.topic() : ProtoBuf::MailStrProto();
   if (from == HeadFrom::List) {
     if (topic.has_str() && !topic.str().empty()) {
       mail->title = topic.str();
@@ -181,7 +181,7 @@ void MailMgr::RequestRefuseMail(int32_t mailID) {
 void MailMgr::ResponseMailItemList(const ProtoBuf::WCGetMailItemListRsp& reply) {
   mailInfo->ClearAll();
   if (reply.mailHead().Count() > kSaneMailCount) {
-    Log::Warning("the mail list has {0} heads; the first {1} are kept", reply.mailHead().Count(), kSaneMailCount);
+    Log::Error("the mail list has {0} heads; the first {1} are kept", reply.mailHead().Count(), kSaneMailCount);
   }
   for (const ProtoBuf::MailHead& head : reply.mailHead()) {
     if (mailInfo->GetItemCount() >= kSaneMailCount) break;
@@ -193,7 +193,7 @@ void MailMgr::ResponseMailInfo(const ProtoBuf::WCAskMailRsp& reply) {
   const std::optional<int32_t> id = MailId(reply.mailId());
   const Ptr<MailItem> mail = id ? mailInfo->Find(*id) : nullptr;
   if (!mail) return;
-  const ProtoBuf::MailStrProto& content = reply.content();
+  const ProtoBuf::MailStrProto content = reply.has_content() ? reply.content() : ProtoBuf::MailStrProto();
   if (HasParameters(content)) {
     const ProtoBuf::MailParamProto& param = content.param();
     SystemChatInfoHelper::AnasysMailInfo(static_cast<int>(param.cfgid()), Texts(param), Numbers(param), *mail);
@@ -207,10 +207,11 @@ void MailMgr::ResponseMailInfo(const ProtoBuf::WCAskMailRsp& reply) {
   mail->state = true;
   List<Ptr<BagItem>>& items = mail->Items();
   items.Clear();
-  const auto& infos = reply.attachmentList().itemInfo();
+  const List<ProtoBuf::ItemProtoInfo> infos =
+      reply.has_attachmentList() ? reply.attachmentList().itemInfo() : List<ProtoBuf::ItemProtoInfo>();
   if (infos.Count() > kSaneAttachmentCount) {
-    Log::Warning("mail {0} has {1} attachments; the first {2} are shown", mail->mailID, infos.Count(),
-                 kSaneAttachmentCount);
+    Log::Error("mail {0} has {1} attachments; the first {2} are shown", mail->mailID, infos.Count(),
+               kSaneAttachmentCount);
   }
   for (const ProtoBuf::ItemProtoInfo& info : infos) {
     if (items.Count() >= kSaneAttachmentCount) break;
@@ -252,6 +253,7 @@ void MailMgr::ResponseAllAttachMail(const ProtoBuf::GCGetAllMailAttachmentRsp& r
 }
 
 void MailMgr::MailNotify(const ProtoBuf::WCNewMailNotify& notice) {
+  if (!notice.has_mailHead()) return;
   const Ptr<MailItem> mail = FromHead(notice.mailHead(), HeadFrom::Notice);
   if (!mail) return;
   mailInfo->AddItem(mail);
