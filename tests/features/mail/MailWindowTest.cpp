@@ -13,6 +13,7 @@
 #include "features/mail/write/MailAddItemUI.h"
 #include "features/mail/write/MailWrite.h"
 #include "features/mail/write/MailWriteItem.h"
+#include "features/trade/windows/NumInputPanel.h"
 #include "protocol/Chat.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
@@ -253,6 +254,29 @@ TEST_F(MailWindow, ATradeMailSendsItsGoodsAndPrice) {
   EXPECT_EQ(sent.mailAttachment()[0].num(), 5u);
   EXPECT_EQ(sent.mailAttachment()[1].num(), 3u);
   EXPECT_FALSE(sent.has_content()) << "a trade carries no body";
+}
+
+TEST_F(MailWindow, TheKeypadWritesGroupedDigits) {
+  const Ref<MailWrite> page = WritePage();
+  page->GoldInputClicked();
+  EXPECT_THAT(player.Alert(), HasSubstr("item in a slot first"));
+  PutInSlot(page, "Slot1", kIronOrePlace, 1);
+  player.Tap("GoldField");
+  for (const char* key : {"Key1", "Key2", "Key3", "Key4"}) player.Tap(key);
+  EXPECT_EQ(page->gold->GetText(), "1,234");
+  player.Tap("KeyDel");
+  EXPECT_EQ(page->gold->GetText(), "123");
+  for (int i = 0; i < 8; ++i) player.Tap("Key9");
+  EXPECT_EQ(page->gold->GetText(), "999999") << "gold stops at its bound";
+  player.Tap("KeyClear");
+  player.Tap("Key5");
+  player.Tap("KeyDel");
+  EXPECT_EQ(page->gold->GetText(), "");
+  page->numPanel->Hide();
+  player.Settle();
+  player.Tap("DiamondField");
+  for (int i = 0; i < 11; ++i) player.Tap("Key8");
+  EXPECT_EQ(page->tradeNum->GetText(), "888,888,888") << "nine digits at most";
 }
 
 SWEEP_WINDOW(Mail) {
