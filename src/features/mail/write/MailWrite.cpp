@@ -77,6 +77,7 @@ void MailWrite::OnShown() {
   }
   MailMgr::Inst().itemIndex = -1;
   MailMgr::Inst().SetDataList();
+  InitMove();
   empty->SetActive(true);
   bg->SetActive(false);
   contacts->SetActive(false);
@@ -99,6 +100,7 @@ void MailWrite::OnHidden() {
   sender->changed -= {this, &MailWrite::SenderInput};
   content->changed -= {this, &MailWrite::ContentInput};
   ClearMailInfo({});
+  if (move) move->Uninit();
 }
 
 // Texts.

@@ -17,7 +17,7 @@ std::string Grouped(std::string_view digits) {
 }  // namespace
 
 COMPONENT(NumInputValue, Component, FIELDS(value));
-COMPONENT(NumInputPanel, Component, FIELDS(Nums, background), HANDLERS(Hide));
+COMPONENT(NumInputPanel, Component, FIELDS(Nums), HANDLERS(Hide));
 
 void NumInputPanel::OnStarted() {
   Component::OnStarted();

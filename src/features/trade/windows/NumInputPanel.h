@@ -33,7 +33,6 @@ class NumInputPanel : public Component {
 
   // The key at place k has the value k.
   List<Ref<Button>> Nums;
-  Ref<Button> background;
 
  private:
   void OnStarted() override;
