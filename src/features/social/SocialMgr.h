@@ -5,6 +5,7 @@
 #include "base/Ptr.h"
 #include "core/ISingleton.h"
 #include "core/collections/BaseLibrary.h"
+#include "protocol/Forward.h"
 #include "ui/framework/IWinParam.h"
 
 namespace kelm {
@@ -54,6 +55,11 @@ class SocialMgr : public ISingleton<SocialMgr> {
   void DelelteRelationRequest(uint64_t id, SocialGroupType group);
   // Among the friends, then the blacklist, then the recent contacts; nothing for a stranger.
   Ptr<SocialItem> GetSocialItemByID(uint64_t id) const;
+
+  // Whether the player has put that character on the blacklist.
+  bool VerifyBlackList(uint64_t id) const;
+  // Files a received whisper under its conversation.
+  void UpdateChatLibrary(const GCChatMsgRsp& reply);
 
   int BagPresentCount = 0;  // Gifts made today, as the gift window last learnt.
 };
