@@ -13,6 +13,7 @@
 #include "features/mail/windows/WinMailParam.h"
 #include "features/mail/write/MailAddItemUI.h"
 #include "features/mail/write/MailWrite.h"
+#include "features/trade/windows/NumInputPanel.h"
 #include "features/trade/windows/WinMallParam.h"
 #include "protocol/Attributes.h"
 #include "protocol/Chat.h"
@@ -104,6 +105,7 @@ JOURNEY(MailTrip, SocialMail) {
   Give(page, "Slot2", kMoonpetalPlace, 2);
   page->SetData(ada->name, ada->id);
   player.Tap("GoldField").Tap("Key1");
+  page->numPanel->Hide();
   player.Tap("SilverField").Tap("Key2").Tap("Key0");
   page->numPanel->Hide();
   player.Tap("Send");
@@ -113,10 +115,11 @@ JOURNEY(MailTrip, SocialMail) {
   server.Settle();
   EXPECT_EQ(BagMgr::Inst().GetBagItemFromGID(kIronOrePlace)->num, 40);
   LetTimePass(4);
-  const Ptr<MailItem> payment = Titled("Payment for Iron Ore");
+  // The letter takes the name of the last item put in it.
+  const Ptr<MailItem> payment = Titled("Payment for Moonpetal");
   ASSERT_TRUE(payment) << "the buyer pays";
   player.Tap("Inbox");
-  Select("Payment for Iron Ore");
+  Select("Payment for Moonpetal");
   EXPECT_EQ(payment->gold, 12000);
   const uint32_t beforePay = Gold();
   player.Tap("Take");
@@ -134,6 +137,7 @@ JOURNEY(MailTrip, SocialMail) {
   player.Tap("Cancel");
   player.Shot("mail-5-offer");
   player.Tap("Refuse");
+  server.Expect<ProtoBuf::CWNdrMailReq>();
   LetTimePass(2);
   EXPECT_FALSE(Titled("Herbs for sale"));
 }

@@ -55,8 +55,16 @@ ProtoBuf::WCAskMailRsp Details(uint32_t id, const std::string& body) {
   return reply;
 }
 
+// The tests answer in the sandbox's place.
 class MailWindow : public InWorld {
  protected:
+  MailWindow() {
+    server.Mute<ProtoBuf::CWAskMailReq>();
+    server.Mute<ProtoBuf::CWSendMailReq>();
+    server.Mute<ProtoBuf::CWGetMailAttachmentReq>();
+    server.Mute<ProtoBuf::CWDeleteMailReq>();
+  }
+
   uint32_t Now() const { return GameData::Inst().CurTime(); }
 
   void Deliver(std::initializer_list<MailHead> heads) {

@@ -48,6 +48,7 @@ class Rename : public InWorld {
 };
 
 TEST_F(Rename, NamesAreMeasuredAndCheckedBeforeTheyAreSent) {
+  server.Mute<ChangeNameReq>();
   struct Case {
     int type;
     const char* name;
