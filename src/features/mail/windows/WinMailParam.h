@@ -10,8 +10,8 @@ namespace kelm {
 
 class WinMailParam : public IWinParam {
  public:
-  bool write = false;  // opens on a new letter
-  uint64_t target = 0;
+  bool write = false;   // opens on a new letter
+  uint64_t target = 0;  // to whom, on a new letter
   std::string targetName;
 };
 
