@@ -59,7 +59,7 @@ TEST_F(Rename, NamesAreMeasuredAndCheckedBeforeTheyAreSent) {
            Case{0, "八个汉字的名字呀", "too long"},
            Case{0, "名", "4 to 14"},
            Case{0, "abcd", ""},
-           Case{0, "  ", "type a name"},
+           Case{0, "  ", "Write something"},
            Case{0, "badword", "not allowed"},
            Case{0, "bad", "4 to 14"},
            Case{0, "badwordbad", "not allowed"},
