@@ -139,12 +139,11 @@ class RefusalsSweep : public InWorld {
       GameEvent::Inst().AddEventListener(static_cast<enumGameEvent>(event),
                                          [this, event](const Any&) { m_fired.insert(event); });
     }
-    // The client's own rumours come back by the clock, and would be taken for what a refusal did.
-    RumorMgr::Inst().Reset();
     // A few replies show their code as a message of the message table, not of the error table.
     ConfigMgr::Inst().MsgError.Put({.id = static_cast<int>(kCode), .content = kText});
     ConfigMgr::Inst().MsgMsg.Put({.id = static_cast<int>(kCode), .content = kText});
-    // The rumours that entering the world queued would show in the middle of the sweep.
+    // The rumours that entering the world queued, and those that come back by the clock, would show in the middle of
+    // the sweep.
     RumorMgr::Inst().Reset();
     UIMgr::Inst().Close(WinID::Rumor);
     server.ForgetRequests();
