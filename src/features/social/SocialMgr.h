@@ -10,6 +10,8 @@
 
 namespace kelm {
 
+class ChatItem;
+
 enum class SocialGroupType { Friend, BlackList };
 
 class SocialItem : public Object {
@@ -25,6 +27,7 @@ class SocialItem : public Object {
   uint32_t level = 0;
   uint32_t vocation = 0;
   uint32_t sex = 0;
+  int fightForce = 0;
 };
 
 class SocialMgr : public ISingleton<SocialMgr> {
@@ -49,6 +52,8 @@ class SocialMgr : public ISingleton<SocialMgr> {
   void ApplyListRequset();
   Ptr<BaseLibrary<SocialItem>> FriendLibrary() const;
   Ptr<BaseLibrary<SocialItem>> BlacklistLibrary() const;
+  // The recent contacts.
+  Ptr<BaseLibrary<SocialItem>> TemporaryLibrary() const;
   void TrackEnemySuccess();
   uint64_t trackEnemyID = 0;
   int GetSocialInteractType(uint64_t id) const;
@@ -66,6 +71,9 @@ class SocialMgr : public ISingleton<SocialMgr> {
   bool VerifyBlackList(uint64_t id) const;
   // Files a received whisper under its conversation.
   void UpdateChatLibrary(const GCChatMsgRsp& reply);
+  // Files a voice whisper under its conversation; `newVoice` for one received rather than sent.
+  void SetVoiceDataToSocial(const Ptr<ChatItem>& item, bool newVoice);
+  uint64_t currentUserID = 0;  // whose conversation the social window shows
 
   int BagPresentCount = 0;  // Gifts made today, as the gift window last learnt.
 };
