@@ -28,6 +28,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "ui/framework/UIMgr.h"
+#include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
@@ -120,7 +121,8 @@ JOURNEY(CampJourney, TaskCampCardsDiceCrownsAndChest) {
   player.Settle();
   if (MapFindCross::Inst().targetMapId != 0 || !player.Sees("Kelmford")) {
     SandboxWorld::Of(server).Transfer(kTown, {60, 0, 52});
-    Await("the town", IsInWorld);
+    Await("the town",
+          [] { return IsInWorld() && SceneMgr::Inst().m_sceneID == kTown && SceneMgr::Inst().IsLoadComplete(); });
   }
   TalkTo(kHilde);
   // The captain lists the finished task among his links, and a tap on it hands it in.

@@ -103,11 +103,6 @@ void BindTaskAndTeamData::OnDestroyed() {
   if (script == this) script = nullptr;
 }
 
-// A window that covers the main screen hides the tracker, and its list lets go of its rows then: show them again.
-void BindTaskAndTeamData::OnShown() {
-  if (m_ContentTask->GetNode()->IsActiveSelf()) m_ContentTask->Show();
-}
-
 void BindTaskAndTeamData::ShowTip() { tip->SetActive(true); }
 void BindTaskAndTeamData::HideTip() { tip->SetActive(false); }
 

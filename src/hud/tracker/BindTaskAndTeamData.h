@@ -53,7 +53,6 @@ class BindTaskAndTeamData : public Component {
  private:
   void OnCreated() override;
   void OnDestroyed() override;
-  void OnShown() override;
   void LateUpdate() override;
 
   void _setIndex(int i);
