@@ -11,6 +11,7 @@
 #include "features/bag/BagOperateDataMgr.h"
 #include "features/bag/warehouse/WarehouseMgr.h"
 #include "features/chat/ChatMgr.h"
+#include "features/social/MarryMgr.h"
 #include "features/settings/SettingMgr.h"
 #include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/TaskMgr.h"
@@ -119,6 +120,7 @@ void ModuleList::Reset() {
   modules.Add<GainTipsMgr>();
   modules.Add<TaskMgr>();
   modules.Add<ChatMgr>();
+  modules.Add<MarryMgr>();
   modules.Add<MainTrackerMgr>();
   modules.Reset();
 }
