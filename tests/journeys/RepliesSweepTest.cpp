@@ -37,7 +37,8 @@ constexpr WinID kOpenWindows[] = {WinID::Package,      WinID::Bag,           Win
 
 // The task code reaches into these windows, so each task reply is fed once more with each of them open.
 constexpr int kSpeaker = 140100004;  // Edda
-constexpr WinID kTaskWindows[] = {WinID::NPC, WinID::Task, WinID::TaskUI_102};
+constexpr WinID kTaskWindows[] = {WinID::NPC, WinID::Task, WinID::TaskUI_102, WinID::TaskUI_103,
+                                  WinID::EmergencyInformation};
 
 bool IsTaskReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
