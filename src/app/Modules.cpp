@@ -12,6 +12,7 @@
 #include "features/bag/warehouse/WarehouseMgr.h"
 #include "features/chat/ChatMgr.h"
 #include "features/settings/SettingMgr.h"
+#include "features/social/SocialMgr.h"
 #include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/TaskMgr.h"
 #include "hud/GainTipsMgr.h"
@@ -56,6 +57,7 @@ ModuleGroup EveryFrame() {
   modules.Add<ZoneProcessor>();
   modules.Add<SceneMgr>();
   modules.Add<TaskMgr>();
+  modules.Add<SocialMgr>();
   modules.Add<GameSpriteModule>();
   modules.Add<TimerMgr>();
   modules.Add<GainTipsMgr>();
@@ -119,6 +121,7 @@ void ModuleList::Reset() {
   modules.Add<GainTipsMgr>();
   modules.Add<TaskMgr>();
   modules.Add<ChatMgr>();
+  modules.Add<SocialMgr>();
   modules.Add<MainTrackerMgr>();
   modules.Reset();
 }

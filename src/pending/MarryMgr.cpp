@@ -3,5 +3,7 @@
 namespace kelm {
 
 bool MarryMgr::ShowMarry(int) const { return false; }
+void MarryMgr::RequestSpouseInfo() {}
+void MarryMgr::RequestCallSpouse() {}
 
 }  // namespace kelm

@@ -1,25 +1,22 @@
 #include "features/social/SocialMgr.h"
 
-#include "core/Log.h"
+#include "features/chat/ChatItem.h"
 
 namespace kelm {
 
-Ptr<BaseLibrary<SocialItem>> SocialMgr::FriendLibrary() const { return New<BaseLibrary<SocialItem>>(); }
-Ptr<BaseLibrary<SocialItem>> SocialMgr::BlacklistLibrary() const { return New<BaseLibrary<SocialItem>>(); }
-void SocialMgr::TrackEnemySuccess() {}
-void SocialMgr::RelationInfoRequest(SocialGroupType) {}
-void SocialMgr::RequestOffline() {}
-void SocialMgr::ApplyListRequset() {}
-int SocialMgr::GetSocialInteractType(uint64_t) const { return {}; }
-void SocialMgr::ShowIntimacyMsg() {}
-void SocialMgr::OpenSocial(uint64_t, const std::string&) {}
-void SocialMgr::ApplyRelationRequest(uint64_t, SocialGroupType, const std::string&) {}
-void SocialMgr::DelelteRelationRequest(uint64_t, SocialGroupType) {}
-
-Ptr<SocialItem> SocialMgr::GetSocialItemByID(uint64_t) const { return nullptr; }
-bool SocialMgr::VerifyBlackList(uint64_t) const { return false; }
 void SocialMgr::UpdateChatLibrary(const GCChatMsgRsp&) {}
-
-void SocialMgr::ShowWindow(WinID id, const Ptr<IWinParam>&) { Log::Info("the window {0} is not built yet", id); }
+void SocialMgr::SetVoiceDataToSocial(const Ptr<ChatItem>&, bool) {}
+void SocialMgr::RequestOffline() {}
+void SocialMgr::OfflineResponse(const WCAskOfflineMsgRsp&) {}
+void SocialMgr::IntrvalOfflineResponse(const WCIntrvalAskOfflineMsgRsp&) {}
+void SocialMgr::OnLineNotify(const WCRealtionOnlineNotify&) {}
+void SocialMgr::RequestTrackEnemy(uint64_t) {}
+void SocialMgr::RequestTrackPosList(const List<uint64_t>&) {}
+void SocialMgr::ResponseTrackEnemy(const WCTrackHateRsp&) {}
+Ptr<PlacedArea> SocialMgr::getArea(int, Vec3) { return nullptr; }
+void SocialMgr::TrackNotify(const TraceHateStatusNotify&) {}
+void SocialMgr::TrackEnemySuccess() {}
+void SocialMgr::RoseGifeRequest(int, int, int, uint64_t) {}
+void SocialMgr::RoseGiftResponse(const HandselRoseRsp&) {}
 
 }  // namespace kelm
