@@ -67,10 +67,11 @@ JOURNEY(SocialTrip, SocialFriendsFromTheMainScreen) {
 }
 
 JOURNEY(SocialTrip, SocialApplicationsAnsweredOneAndAll) {
-  OpenFromTheMainScreen();
-  player.Tap("AddTab");
   Bot("apply", "Ben Alder");
   Bot("apply", "Oskar Vane");
+  EXPECT_TRUE(player.Find("FriendsDot/Dot")) << "the main screen's social dot is lit";
+  OpenFromTheMainScreen();
+  player.Tap("AddTab");
   EXPECT_TRUE(social.ApplyRed());
   EXPECT_TRUE(player.Find("ApplicationsDot")) << "the applications' red point is shown";
   player.Tap("ApplicationsTab");

@@ -641,9 +641,11 @@ void SocialMgr::ApplyListResponse(const WCApplyListRsp& reply) {
   Raise(SocialRetnType::ApplyList);
 }
 
+// The application panel plays its clear sound on ApplyListClear, which nothing else would ever tell.
 void SocialMgr::ClearApplyListResponse(const WCClearApplyListRsp&) {
   applyLibrary->ClearAll();
   Raise(SocialRetnType::ApplyList);
+  Raise(SocialRetnType::ApplyListClear);
 }
 
 void SocialMgr::AgreeApplyListResponse(const WCOneKeyAgreeRelationRsp& reply) { RefusedWithMessage(reply.ret()); }

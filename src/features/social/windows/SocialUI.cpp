@@ -16,6 +16,7 @@
 #include "features/social/windows/SocialRightControl.h"
 #include "features/social/windows/WinSocialParam.h"
 #include "protocol/Attributes.h"
+#include "protocol/Enums.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/screen/FullScreen.h"
 #include "ui/framework/windows/UISideAnimation.h"
@@ -25,7 +26,6 @@
 namespace kelm {
 namespace {
 
-constexpr int kRoleQuery = 1;       // CLIENT_QUERY_TYPE_E_CQTE_ROLE_TYPE; the request carries 1 << 1
 constexpr uint32_t kRoleReply = 2;  // the query library's entry of a role
 
 enum Tab { kContact, kAddFriend, kGifts, kBlacklist, kEnemies, kMarriage };
@@ -82,7 +82,8 @@ void SocialUI::SetParam(const Ptr<WinSocialParam>& param) {
 }
 
 void SocialUI::RequestData(bool request, uint64_t actorID) {
-  if (request) QueryMgr::Inst().RequestCharacterInfo(actorID, kRoleQuery, "");
+  if (request)
+    QueryMgr::Inst().RequestCharacterInfo(actorID, static_cast<int>(ProtoBuf::CLIENT_QUERY_TYPE_E::CQTE_ROLE_TYPE), "");
 }
 
 void SocialUI::Close() {
