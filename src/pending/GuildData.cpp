@@ -10,6 +10,7 @@ Row<GuildPositionConfig> GuildData::GetPostConfig(int) const { return nullptr; }
 void GuildData::OpenGuild() { Log::Info("the guild is not built yet"); }
 bool GuildData::RedPointFlagGuild() const { return false; }
 Ptr<InviteLibrary> GuildData::UnionInviteLib() { return {}; }
+void GuildData::UnionInviteReq(uint64_t) { Log::Info("the guild is not built yet"); }
 
 Ptr<Union_HallRsp> GuildData::UnionHallData() const { return nullptr; }
 Ptr<Union_MemberListRsp> GuildData::UnionMemberListData() const { return nullptr; }

@@ -16,7 +16,5 @@ void SocialMgr::ResponseTrackEnemy(const WCTrackHateRsp&) {}
 Ptr<PlacedArea> SocialMgr::getArea(int, Vec3) { return nullptr; }
 void SocialMgr::TrackNotify(const TraceHateStatusNotify&) {}
 void SocialMgr::TrackEnemySuccess() {}
-void SocialMgr::RoseGifeRequest(int, int, int, uint64_t) {}
-void SocialMgr::RoseGiftResponse(const HandselRoseRsp&) {}
 
 }  // namespace kelm

@@ -54,19 +54,20 @@ struct SandboxSocial {
 
 SandboxPeople& People(SandboxServer& server) { return SandboxPeople::Of(server); }
 
-// A new role has three friends (one of them offline), a recent contact, a blacklisted player and two enemies.
+// A new role has three friends (one of them offline), a recent contact, a blacklisted player and two enemies; of
+// the people in the town only Ada Brook is a friend.
 SandboxSocial& Social(SandboxServer& server) {
   SandboxSocial& social = server.State<Accounts>().Playing().State<SandboxSocial>();
   if (social.started) return social;
   social.started = true;
   SandboxPeople& people = People(server);
-  for (const char* name : {"Ada Brook", "Tomas Reed", "Mara Quill"}) social.friends.Add(people.Get(name).id);
+  for (const char* name : {"Ada Brook", "Oskar Vane", "Mara Quill"}) social.friends.Add(people.Get(name).id);
   social.closeness[people.Get("Ada Brook").id] = 420;
-  social.closeness[people.Get("Tomas Reed").id] = 60;
+  social.closeness[people.Get("Oskar Vane").id] = 60;
   social.recent.Add(people.Get("Lina Holt").id);
   social.blacklist.Add(people.Get("Nora Pike").id);
-  social.enemies[people.Get("Oskar Vane").id] = 3;
-  social.enemies[people.Get("Ben Alder").id] = 1;
+  social.enemies[people.Get("Ben Alder").id] = 3;
+  social.enemies[people.Get("Ivy Marsh").id] = 1;
   return social;
 }
 

@@ -133,7 +133,7 @@ TEST_F(SocialWindow, TheProgressBarIsHiddenAtNothingAndFullPastTheBox) {
 
 TEST_F(SocialWindow, TrackingAnEnemyAsksForTheScrollAndAConfirmationUnlessItRuns) {
   Open(Page(4, 0));
-  const auto enemy = social.EnemyLibrary()->GetItemById(Id("Oskar Vane"));
+  const auto enemy = social.EnemyLibrary()->GetItemById(Id("Ben Alder"));
   ASSERT_TRUE(enemy);
   const auto cell = [&] {
     for (const auto& found : player.Find("enemyList")->GetComponentsInChildren<SocialItemData>()) {

@@ -1,7 +1,5 @@
-// The answers to the character queries, one per kind of query.
+// The characters that the last query reply told of, by the kind of query.
 #pragma once
-
-#include <cstdint>
 
 #include "core/collections/BaseLibrary.h"
 #include "features/social/query/QueryInfoItem.h"
@@ -10,6 +8,7 @@ namespace kelm {
 
 class QueryDataLibrary : public BaseLibrary<QueryInfoItem> {
  public:
+  // The first entry of that kind, or nothing.
   Ptr<QueryInfoItem> GetItemByType(uint32_t type) const;
 };
 
