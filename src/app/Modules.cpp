@@ -13,6 +13,7 @@
 #include "features/chat/ChatMgr.h"
 #include "features/social/MarryMgr.h"
 #include "features/settings/SettingMgr.h"
+#include "features/social/SocialMgr.h"
 #include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/TaskMgr.h"
 #include "hud/GainTipsMgr.h"
@@ -57,6 +58,7 @@ ModuleGroup EveryFrame() {
   modules.Add<ZoneProcessor>();
   modules.Add<SceneMgr>();
   modules.Add<TaskMgr>();
+  modules.Add<SocialMgr>();
   modules.Add<GameSpriteModule>();
   modules.Add<TimerMgr>();
   modules.Add<GainTipsMgr>();
@@ -120,6 +122,7 @@ void ModuleList::Reset() {
   modules.Add<GainTipsMgr>();
   modules.Add<TaskMgr>();
   modules.Add<ChatMgr>();
+  modules.Add<SocialMgr>();
   modules.Add<MarryMgr>();
   modules.Add<MainTrackerMgr>();
   modules.Reset();

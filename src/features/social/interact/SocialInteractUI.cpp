@@ -336,7 +336,7 @@ void SocialInteractUI::BagGift() {
   const int days = monthCard ? monthCard->ykleftdays : static_cast<int>(GameData::Inst().ykCount);
   int limit = ConfigMgrEx::GetConstant(kConstHandselTimes);
   if (days != 0) limit += ConfigMgrEx::GetConstant(kConstHandselYkTimes);
-  const int given = SocialMgr::Inst().BagPresentCount;
+  const int given = SocialMgr::Inst().BagPresentCount();
   if (given < limit) return OpenGift();
   AlertMgr::Inst().ShowMsg(kMsgPresentLimit, ToText(given) + "/" + ToText(limit));
 }
