@@ -13,6 +13,7 @@
 #include "sandbox/server/ResourceService.h"
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "sandbox/server/VoiceRelay.h"
 
 namespace kelm {
 namespace {
@@ -66,6 +67,7 @@ void Serve(const Options& options) {
   HttpServer http(options.httpPort);
   ResourceService::Serve(http, options.content, options.version, server.Ports());
   AccountService::Serve(http);
+  VoiceRelay::Serve(http);
   fmt::print("Listening on {}: login {}, zone {}, game {}; web at {}\n", SandboxServer::kHost,
              server.Port(NET_CONNECT_LOGIN_SERVER), server.Port(NET_CONNECT_ZONE_SERVER),
              server.Port(NET_CONNECT_GAME_SERVER), http.Url());

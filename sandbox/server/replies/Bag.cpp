@@ -131,6 +131,7 @@ ANSWER(PackageSellReq) {
 
 ANSWER(PackageUseReq) {
   SandboxBag& bag = SandboxBag::Of(server);
+  bag.lastUsed = 0;
   const auto found = bag.items.find(request.index());
   if (found == bag.items.end()) return Answer<PackageUseRet>(client, ERetCode::RET_PACKAGE_ITEM_NOT_EXITS);
   ItemProtoInfo stack = found->second;
@@ -172,6 +173,7 @@ ANSWER(PackageUseReq) {
   if (key) bag.coolUntil[*key] = now + row->coolingTime / 1000.0;
   stack.set_item_num(stack.item_num() - count);
   bag.Put(server, stack);
+  bag.lastUsed = stack.item_id();
   Answer<PackageUseRet>(client, ERetCode::RET_SUCCESS);
 }
 
