@@ -75,6 +75,7 @@ TEST_F(Whispers, EachWhisperIsFiledUnderItsSenderAndToldAsThatList) {
   social.UpdateChatLibrary(Whisper(kFriend, "120,40.hello"));
   EXPECT_EQ(heard, (List<std::string>{"chat", "6"}));
   ASSERT_EQ(Friend()->library()->GetItemCount(), 1);
+  EXPECT_EQ(Friend()->library()->GetItemAtIndex(0)->text, "hello");
   EXPECT_TRUE(Friend()->redShow);
 
   heard = {};
@@ -145,6 +146,7 @@ TEST_F(Whispers, OfflineWhispersAreFiledWithoutTheirSizeAndAStrangersAreSkipped)
   social.IntrvalOfflineResponse(batch);
   EXPECT_EQ(Friend()->library()->GetItemCount(), 15);
   const Ptr<ChatItem> last = Friend()->library()->mList.Last();
+  EXPECT_EQ(last->text, "while you were away");
   EXPECT_EQ(last->name, "Ada Brook");
   EXPECT_EQ(last->latestTime, 0u);
   EXPECT_TRUE(Friend()->redShow);
