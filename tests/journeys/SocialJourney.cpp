@@ -8,6 +8,7 @@
 #include "features/social/MarryMgr.h"
 #include "features/social/SocialMgr.h"
 #include "features/social/interact/SocialInteractUI.h"
+#include "hud/prompts/MainTipsMgr.h"
 #include "login/LoginMgr.h"
 #include "protocol/Social.h"
 #include "sandbox/server/SandboxPeople.h"
@@ -104,6 +105,32 @@ JOURNEY(InWorld, SocialTrackAnEnemy) {
   player.Shot("journey-social-tracking");
   Command(player, "@trackstop");
   Await("the end of the tracking", [&] { return SocialMgr::Inst().trackEnemyID == 0; });
+}
+
+JOURNEY(InWorld, SocialMarriageAcceptedAndCalls) {
+  const SandboxPerson& lina = SandboxPeople::Of(server).Get("Lina Holt");
+  SocialMgr::Inst().ApplyRelationRequest(lina.id, SocialGroupType::Friend, "");
+  Await("Lina's friendship", [&] { return SocialMgr::Inst().FriendLibrary()->Contains(lina.id); });
+
+  Command(player, "@propose,Lina Holt");
+  Await("the proposal", [&] { return player.Shows(WinID::Marry); });
+  player.Tap("Accept");
+  Await("the wedding", [&] { return MarryMgr::Inst().spouse && player.Shows(WinID::Social); });
+  EXPECT_EQ(MarryMgr::Inst().spouse->actorID, lina.id);
+  EXPECT_TRUE(player.Sees("Lina Holt"));
+  player.Shot("journey-social-wedding");
+
+  player.Tap("Call");
+  EXPECT_TRUE(server.Expect<CWCallSpouseReq>().has_pos());
+  server.Settle();
+  player.Shot("journey-social-call");
+  player.Close(WinID::Social);
+
+  Command(player, "@spousecall");
+  Await("the spouse's call", [] { return MainTipsMgr::Inst().btnId() == MainBtnType::MarrySend; });
+  player.Shot("journey-social-called");
+  player.Tap("Prompt");
+  EXPECT_EQ(server.Expect<CLEchoSpouseCallReq>().mapId(), 100001u) << "the prompt's progress answers the call";
 }
 
 }  // namespace
