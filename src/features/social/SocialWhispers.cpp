@@ -64,6 +64,11 @@ void RefreshChat(const Ptr<SocialItem>& entry) {
 }  // namespace
 
 void SocialMgr::UpdateChatLibrary(const GCChatMsgRsp& message) {
+  // A whisper that names no sender has no conversation to go to, nor anybody to answer.
+  if (!message.has_fromPlayerInfo() || message.fromPlayerInfo().playerId() == 0) {
+    Log::Warning("a whisper without a sender is left out");
+    return;
+  }
   const CharacterPlayerMiniInfo& from = message.fromPlayerInfo();
   const auto item = New<ChatItem>();
   item->latestTime = GameData::Inst().CurTime();
