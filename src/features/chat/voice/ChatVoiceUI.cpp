@@ -66,7 +66,8 @@ bool ChatVoiceUI::VerifyOpenSystem() {
   }
   ChatMgr& chat = ChatMgr::Inst();
   const ChannelType channel = needClick ? chat.VoiceType() : chat.CacheType();
-  if (channel == ChannelType::World && !Utility::IsOpenSystem(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_WORLD_CHAT_LEVEL)) {
+  if (channel == ChannelType::World &&
+      !Utility::IsOpenSystem(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_WORLD_CHAT_LEVEL)) {
     forbiddenState = ChatVoiceState::LevelForbidden;
     return false;
   }
