@@ -8,6 +8,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Clock.h"
 #include "sandbox/server/AccountService.h"
+#include "sandbox/server/Accounts.h"
 #include "sandbox/server/PackedContent.h"
 #include "sandbox/server/ResourceService.h"
 #include "sandbox/server/SandboxServer.h"
@@ -27,6 +28,7 @@ struct Options {
   std::string content = std::filesystem::path(Application::PackageFolder()).parent_path() / "service";
   std::string version = ResourceService::kCurrent;
   int crowd = 0;
+  uint32_t camp = 0;
   LineFaults faults;
 };
 
@@ -41,6 +43,7 @@ void Describe(CLI::App& cli, Options& options) {
   cli.add_option("--content", options.content, "The folder that the packer has published into");
   cli.add_option("--crowd", options.crowd, "How many more players stroll about on every map")
       ->check(CLI::NonNegativeNumber);
+  cli.add_option("--camp", options.camp, "The camp that new roles join, 1 or 2; 0 for none")->check(CLI::Range(0, 2));
   cli.add_option("--version", options.version, "Which version of the content to offer")
       ->check(CLI::IsMember({ResourceService::kCurrent, ResourceService::kNewer}));
   cli.option_defaults()->always_capture_default(false);
@@ -60,6 +63,7 @@ void Serve(const Options& options) {
   PackedContent::folder = std::filesystem::path(Application::PackageFolder()).parent_path() / "assets";
   PackedContent::LoadTables();
   SandboxWorld::Of(server).crowd = options.crowd;
+  server.State<Accounts>().campOfNewRoles = options.camp;
   HttpServer http(options.httpPort);
   ResourceService::Serve(http, options.content, options.version, server.Ports());
   AccountService::Serve(http);

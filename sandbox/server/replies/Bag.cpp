@@ -25,6 +25,7 @@ constexpr int kEquipLabel = 4;
 constexpr int kLabels[] = {1, kEquipLabel, 2, 3};
 constexpr uint32_t kBagExpansion = 180109001;
 constexpr uint32_t kWarehouseExpansion = 180109038;
+constexpr uint32_t kRandomScroll = 180116070;
 constexpr int kPotion = 1;
 constexpr int kRestoresHealth = 36;
 constexpr int kRestoresMana = 37;
@@ -155,6 +156,8 @@ ANSWER(PackageUseReq) {
     if (!SandboxStorage::Of(server).Expand(server, count)) {
       return Answer<PackageUseRet>(client, ERetCode::RET_PACKAGE_STORAGE_EXPAND_LIMIT);
     }
+  } else if (stack.item_id() == kRandomScroll) {
+    world.RandomTeleport();
   } else if (row->functionType == kPotion) {
     const std::vector<std::string> fields = Split(row->functionValue, ',');
     const int kind = fields.empty() ? 0 : ParseInt(fields[0]).value_or(0);

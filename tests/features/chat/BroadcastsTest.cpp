@@ -59,7 +59,7 @@ TEST_F(Broadcasts, ClientRumoursRepeatAsTheirRowsSayAndAreNotDoubledByAnotherEnt
   rumors.Init();
   rumors.Init();
   EXPECT_EQ(rumors.TempLibrary()->GetItemCount(), 3);
-  const Ptr<RumorItem> market = Repeating("Market day");
+  const Ptr<RumorItem> market = Repeating("Fair day");
   const Ptr<RumorItem> wolves = Repeating("wolves");
   const Ptr<RumorItem> once = Repeating("written once");
   ASSERT_TRUE(market && wolves && once);
@@ -71,8 +71,8 @@ TEST_F(Broadcasts, ClientRumoursRepeatAsTheirRowsSayAndAreNotDoubledByAnotherEnt
     const std::string text = StripText(WinID::Rumor);
     if (shown.empty() || shown.back() != text) shown.push_back(text);
   }
-  EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const std::string& t) { return t.find("Market") != t.npos; }),
-            2);
+  EXPECT_EQ(
+      std::count_if(shown.begin(), shown.end(), [](const std::string& t) { return t.find("Fair day") != t.npos; }), 2);
   EXPECT_GE(std::count_if(shown.begin(), shown.end(), [](const std::string& t) { return t.find("wolves") != t.npos; }),
             3);
   EXPECT_LT(wolves->loopTimes, 0);
