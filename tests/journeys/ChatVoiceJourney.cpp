@@ -34,13 +34,16 @@ class Talking : public InWorld {
     const Ref<Node> panel = player.Find(name);
     return panel && panel->IsActiveInHierarchy();
   }
+  // The sandbox's rumours scroll into the world's channel too; these are its voice messages.
+  static List<Ptr<ChatItem>> Voices() {
+    return ChatMgr::Inst().WorldLibrary()->mList.Where([](const Ptr<ChatItem>& line) { return line->isVoice; });
+  }
   std::string Letter() { return player.Find("VoiceButton/Channel")->GetComponentInChildren<sp2dUILabel>()->GetText(); }
 
   std::shared_ptr<DesktopVoiceKit> kit;
 };
 
 JOURNEY(Talking, ChatVoiceRecordedSentReceivedAndPlayed) {
-  ChatLibrary& world = *ChatMgr::Inst().WorldLibrary();
   // A hold of more than a second records; the indicator says that letting go sends, and the meter moves.
   MouseDownAt(Button());
   RunSeconds(1.2f);
@@ -51,8 +54,8 @@ JOURNEY(Talking, ChatVoiceRecordedSentReceivedAndPlayed) {
   ReleaseMouse();
   RunFrames(3);
   EXPECT_FALSE(Panel("Normal"));
-  ASSERT_EQ(world.GetItemCount(), 1);
-  const Ptr<ChatItem> mine = world.mList.Last();
+  ASSERT_EQ(Voices().Count(), 1);
+  const Ptr<ChatItem> mine = Voices().Last();
   EXPECT_TRUE(mine->isVoice);
   EXPECT_EQ(mine->senderID, GameData::playerProperty()->id);
   EXPECT_GE(mine->duration, 1);
@@ -66,13 +69,13 @@ JOURNEY(Talking, ChatVoiceRecordedSentReceivedAndPlayed) {
   EXPECT_TRUE(player.Sees("Release to cancel"));
   ReleaseMouse();
   RunFrames(3);
-  EXPECT_EQ(world.GetItemCount(), 1);
+  EXPECT_EQ(Voices().Count(), 1);
 
   // A bot speaks in the room the player has recorded into; with auto-play on, it plays at once.
   ChatMgr::Inst().AutoPlayDict().Set(ChannelType::World, true);
   ChatMgr::Inst().RequestGM("voice", {"Tomas Reed", "3", "1"});
-  ASSERT_TRUE(RunUntil([&] { return world.GetItemCount() == 2; }, 5));
-  const Ptr<ChatItem> heard = world.mList.Last();
+  ASSERT_TRUE(RunUntil([&] { return Voices().Count() == 2; }, 5));
+  const Ptr<ChatItem> heard = Voices().Last();
   EXPECT_EQ(heard->name, "Tomas Reed");
   EXPECT_EQ(heard->duration, 3);
   EXPECT_TRUE(heard->isPlay);
@@ -85,13 +88,13 @@ JOURNEY(Talking, ChatVoiceRecordedSentReceivedAndPlayed) {
 
 JOURNEY(Talking, ChatVoiceChannelTapsAndARefusedMicrophone) {
   // A short tap moves the voice channel on: World, then Current, then World again.
-  EXPECT_EQ(Letter(), "W");
+  EXPECT_THAT(Letter(), testing::HasSubstr("]W["));
   TapAt(Button());
   EXPECT_EQ(ChatMgr::Inst().VoiceType(), ChannelType::Current);
-  EXPECT_EQ(Letter(), "C");
+  EXPECT_THAT(Letter(), testing::HasSubstr("]C["));
   TapAt(Button());
   EXPECT_EQ(ChatMgr::Inst().VoiceType(), ChannelType::World);
-  EXPECT_EQ(ChatMgr::Inst().WorldLibrary()->GetItemCount(), 0);
+  EXPECT_TRUE(Voices().IsEmpty());
 
   // A microphone that may not be used: the refusal shows, and nothing is recorded.
   kit->microphone = MicrophoneStatus::NoPermission;
@@ -104,7 +107,7 @@ JOURNEY(Talking, ChatVoiceChannelTapsAndARefusedMicrophone) {
   EXPECT_TRUE(Panel("Forbidden"));
   player.Tap("Dismiss");
   EXPECT_FALSE(Panel("Forbidden"));
-  EXPECT_EQ(ChatMgr::Inst().WorldLibrary()->GetItemCount(), 0);
+  EXPECT_TRUE(Voices().IsEmpty());
 }
 
 }  // namespace
