@@ -1,4 +1,5 @@
 #include "features/mounts/fashion/FashionData.h"
+#include "core/Log.h"
 #include "ui/widgets/utility/Controls.h"
 
 namespace kelm {
@@ -11,10 +12,19 @@ void FashionData::UnInit() {}
 void FashionData::Init() {}
 void FashionData::OpenSurface() {}
 // A look is chosen, and the looks and mounts are opened, only by a tap, which is told why nothing changes.
-void FashionData::SurfaceSelectReq(int, int) { UIUtility::WaitOpen(); }
+void FashionData::SurfaceSelectReq(int, int) {
+  Log::Info("the looks are not built yet");
+  UIUtility::WaitOpen();
+}
 
 void FashionData::JumpGodEquipCompose(bool) {}
-void FashionData::JumpRide() { UIUtility::WaitOpen(); }
-void FashionData::JumpFashion() { UIUtility::WaitOpen(); }
+void FashionData::JumpRide() {
+  Log::Info("the mounts are not built yet");
+  UIUtility::WaitOpen();
+}
+void FashionData::JumpFashion() {
+  Log::Info("the fashion is not built yet");
+  UIUtility::WaitOpen();
+}
 
 }  // namespace kelm

@@ -1,5 +1,6 @@
 #include "features/lifeskills/LifeSkillMgr.h"
 
+#include "core/Log.h"
 #include "ui/widgets/utility/Controls.h"
 
 namespace kelm {
@@ -19,6 +20,9 @@ int LifeSkillMgr::GetMakeSkillLevel(int) const { return 0; }
 std::string LifeSkillMgr::GetMakeSkillNameByType(int) const { return {}; }
 void LifeSkillMgr::ActiveFormulaRequest(uint32_t) {}
 // The crafts' windows open only on a tap, which is told why nothing opens.
-void LifeSkillMgr::ShowWindow(WinID, const Ptr<IWinParam>&) { UIUtility::WaitOpen(); }
+void LifeSkillMgr::ShowWindow(WinID id, const Ptr<IWinParam>&) {
+  Log::Info("the window {0} is not built yet", id);
+  UIUtility::WaitOpen();
+}
 
 }  // namespace kelm

@@ -49,7 +49,9 @@ TEST_F(InWorld, WhatLeadsToAFunctionNotBuiltSaysSo) {
   EXPECT_FALSE(player.CanTap("Weapon_slot"));
 
   Await("the ore in the bag", [&] { return bool(BagCell(player, kIronOre)); });
-  player.Tap(BagCell(player, kIronOre)).Tap("Consign");
+  player.Tap(BagCell(player, kIronOre));
+  if (!player.CanTap("Consign")) player.Tap("More");
+  player.Tap("Consign");
   EXPECT_EQ(player.Alert(), "This is not open yet.") << "the consignment";
 }
 

@@ -116,6 +116,19 @@ TEST_F(MapWindow, TheGuideButtonIsReachableOnlyWhileTheGuideIsClosed) {
   EXPECT_FALSE(player.CanTap("ShowGuide"));
 }
 
+// The guide that outlives its closing is still filled anew for each map: the Refuge has no people to list.
+TEST_F(MapWindow, AMapWithoutPeopleKeepsNoneOfTheLastMapsGuide) {
+  constexpr int kRefuge = 210107001;
+  player.Open(WinID::MapUI);
+  Await("the guide", [&] { return player.Sees("Grocer-Marta"); });
+  player.Close(WinID::MapUI);
+  const auto refuge = New<MapParam>();
+  refuge->sceneid = kRefuge;
+  player.Open(WinID::MapUI, refuge);
+  Await("the Refuge's map", [&] { return player.Sees("Refuge"); });
+  EXPECT_FALSE(player.Sees("Grocer-Marta"));
+}
+
 // Labels closer than about a line's height read as one: "Marta Bram" over "Market Square".
 TEST_F(MapWindow, TheTownsLabelsKeepApart) {
   constexpr float kGap = 12;  // interface units
