@@ -21,12 +21,6 @@ constexpr uint32_t kFightExperience = 1;
 constexpr uint32_t kHealthPerLevel = 40;
 constexpr uint32_t kManaPerLevel = 15;
 
-// 0 for the last level, which has no row.
-uint32_t ExperienceOfLevel(uint32_t level) {
-  const auto row = ConfigMgr::GetRoleExpCfg(static_cast<int>(level));
-  return row ? static_cast<uint32_t>(std::max(row->exp, 0)) : 0;
-}
-
 Attr MakeAttr(PlayerAttr number, uint32_t value) {
   Attr attr;
   attr.set_AttrNum(static_cast<uint32_t>(number));
@@ -35,6 +29,11 @@ Attr MakeAttr(PlayerAttr number, uint32_t value) {
 }
 
 }  // namespace
+
+uint32_t SandboxProgress::ExperienceOfLevel(uint32_t level) {
+  const auto row = ConfigMgr::GetRoleExpCfg(static_cast<int>(level));
+  return row ? static_cast<uint32_t>(std::max(row->exp, 0)) : 0;
+}
 
 void SandboxProgress::GainExperience(SandboxServer& server, uint32_t amount) {
   if (amount == 0) return;

@@ -17,6 +17,8 @@ class SandboxProgress {
   static void GainExperience(SandboxServer& server, uint32_t amount);
   // What a monster of that row gives for its kill: the row's own figure, else a little for each of its levels.
   static uint32_t ExperienceOfMonster(int configId);
+  // What fills a level's bar; 0 for the last level, which has no row.
+  static uint32_t ExperienceOfLevel(uint32_t level);
 };
 
 }  // namespace kelm

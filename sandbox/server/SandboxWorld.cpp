@@ -1,5 +1,7 @@
 #include "sandbox/server/SandboxWorld.h"
 
+#include <vector>
+
 #include "config/tables/Monster.h"
 #include "engine/scene/Clock.h"
 #include "protocol/Attributes.h"
@@ -13,6 +15,11 @@ namespace kelm {
 namespace {
 
 using Kind = SandboxCreature::Kind;
+
+std::vector<SandboxWorld::Furnishing>& Furnishings() {
+  static std::vector<SandboxWorld::Furnishing> furnishings;
+  return furnishings;
+}
 
 constexpr const char* kNames[] = {"Brenna", "Corin", "Dagny", "Elric", "Freya", "Garrick", "Hilde", "Ivo"};
 constexpr int kProfessions = 5;
@@ -157,8 +164,14 @@ SandboxWorld::Creature SandboxWorld::Show(const Creature& creature) {
   return creature;
 }
 
-SandboxWorld::Creature SandboxWorld::AddPlayer(const std::string& name, int profession, int sex, Vec3 position) {
-  const Creature player = Make(Kind::Player, 0, position);
+SandboxWorld::Creature SandboxWorld::AddPlayer(const std::string& name, int profession, int sex, Vec3 position,
+                                               uint64_t id) {
+  Creature player = Make(Kind::Player, 0, position);
+  if (id != 0) {
+    m_creatures.Remove(player->id);
+    player->id = id;
+    m_creatures.Set(id, player);
+  }
   player->name = name;
   player->profession = profession;
   player->sex = sex;
@@ -382,7 +395,13 @@ void SandboxWorld::EnterMap() {
       Later(walker, kPatrolPause, [=, this] { Patrol(walker, path.points, i + 1); });
     }
   }
+  for (const Furnishing furnishing : Furnishings()) furnishing(*m_server, *this);
   MakeCrowd(crowd);
+}
+
+bool SandboxWorld::Furnish(Furnishing furnishing) {
+  Furnishings().push_back(furnishing);
+  return true;
 }
 
 void SandboxWorld::ShowAll() {

@@ -54,7 +54,8 @@ class SandboxWorld {
   Creature Find(uint64_t id) const;
   List<Creature> All(Kind kind) const;
 
-  Creature AddPlayer(const std::string& name, int profession, int sex, Vec3 position);
+  // A fixed id keeps a player the same one on every map and in every other feature's records; 0 takes a new one.
+  Creature AddPlayer(const std::string& name, int profession, int sex, Vec3 position, uint64_t id = 0);
   Creature AddMonster(int configId, Vec3 position);
   Creature AddNpc(int configId, Vec3 position);
   Creature AddCollectable(int configId, Vec3 position);
@@ -95,6 +96,10 @@ class SandboxWorld {
 
   // Added to every map that is entered from now on.
   int crowd = 0;
+
+  // What a feature puts on each map that is entered, after the map's own placements. For static initialisers.
+  using Furnishing = void (*)(SandboxServer& server, SandboxWorld& world);
+  static bool Furnish(Furnishing furnishing);
 
  private:
   Creature Make(Kind kind, int configId, Vec3 position);

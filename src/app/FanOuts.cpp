@@ -5,6 +5,7 @@
 #include "combat/autofight/AutoFightSetMgr.h"
 #include "combat/skills/SkillMgr.h"
 #include "combat/skills/UISkillMgr.h"
+#include "features/chat/ChatMgr.h"
 #include "features/equipment/windows/UseItemTipsUI.h"
 #include "features/settings/SettingData.h"
 #include "features/tasks/ExileMgr.h"
@@ -108,6 +109,7 @@ void ModuleList::LoadSceneFinished() {
   STEP(ActorMgr::Inst().LoadSceneFinished());
   STEP(TrackerMgr::Inst().LoadSceneFinished());
   STEP(ExileMgr::Inst().updateTask());
+  STEP(ChatMgr::Inst().ChangeVoiceChannel());
   STEP(SubPackageMgr::Inst().SceneLoadFinish());
   STEP(UIprefab::LoadSceneFinished());
   STEP(UIprefabInst::Inst().ShowUI());

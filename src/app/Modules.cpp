@@ -10,6 +10,7 @@
 #include "features/bag/BagMgr.h"
 #include "features/bag/BagOperateDataMgr.h"
 #include "features/bag/warehouse/WarehouseMgr.h"
+#include "features/chat/ChatMgr.h"
 #include "features/settings/SettingMgr.h"
 #include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/TaskMgr.h"
@@ -90,6 +91,7 @@ void ModuleList::Init() {
   modules.Add<DamageNumMgr>();
   modules.Add<BagOperateDataMgr>();
   modules.Add<TaskMgr>();
+  modules.Add<ChatMgr>();
   modules.Add<PreLoad>();
   modules.Add<UIEffectMgr>();
   modules.Add<UIModelToTextureMgr>();
@@ -116,6 +118,7 @@ void ModuleList::Reset() {
   modules.Add<WarehouseMgr>();
   modules.Add<GainTipsMgr>();
   modules.Add<TaskMgr>();
+  modules.Add<ChatMgr>();
   modules.Add<MainTrackerMgr>();
   modules.Reset();
 }
@@ -140,6 +143,7 @@ void ModuleList::UnInit() {
   modules.Add<BagMgr>();
   modules.Add<BagOperateDataMgr>();
   modules.Add<TaskMgr>();
+  modules.Add<ChatMgr>();
   modules.Add<UIEffectMgr>();
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();

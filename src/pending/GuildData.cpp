@@ -10,6 +10,7 @@ Row<GuildPositionConfig> GuildData::GetPostConfig(int) const { return nullptr; }
 void GuildData::OpenGuild() { Log::Info("the guild is not built yet"); }
 bool GuildData::RedPointFlagGuild() const { return false; }
 Ptr<InviteLibrary> GuildData::UnionInviteLib() { return {}; }
+void GuildData::UnionInviteReq(uint64_t) { Log::Info("the guild is not built yet"); }
 
 Ptr<Union_HallRsp> GuildData::UnionHallData() const { return nullptr; }
 void GuildData::ShowWindow(WinID id, const Ptr<IWinParam>&) { Log::Info("the window {0} is not built yet", id); }

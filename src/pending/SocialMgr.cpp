@@ -17,6 +17,8 @@ void SocialMgr::ApplyRelationRequest(uint64_t, SocialGroupType, const std::strin
 void SocialMgr::DelelteRelationRequest(uint64_t, SocialGroupType) {}
 
 Ptr<SocialItem> SocialMgr::GetSocialItemByID(uint64_t) const { return nullptr; }
+bool SocialMgr::VerifyBlackList(uint64_t) const { return false; }
+void SocialMgr::UpdateChatLibrary(const GCChatMsgRsp&) {}
 
 void SocialMgr::ShowWindow(WinID id, const Ptr<IWinParam>&) { Log::Info("the window {0} is not built yet", id); }
 

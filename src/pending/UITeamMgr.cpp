@@ -20,6 +20,8 @@ void UITeamMgr::RequestCreateTeam() { Log::Info("the teams are not built yet"); 
 void UITeamMgr::RequestAutoMatch(bool, int) {}
 void UITeamMgr::RequestTeamFollow() {}
 void UITeamMgr::RequestCancelTeamFollow(bool) {}
+void UITeamMgr::RequestApplyJoin(uint64_t) { Log::Info("the teams are not built yet"); }
+void UITeamMgr::RequestInviteJoin(uint64_t, int) { Log::Info("the teams are not built yet"); }
 
 void UITeamMgr::ShowWindow(WinID id, const Ptr<IWinParam>&) { Log::Info("the window {0} is not built yet", id); }
 

@@ -39,6 +39,9 @@ constexpr ServerToClientCmd kLeftOut[] = {ServerToClientCmd::CENTER_TO_CLIENT_RE
                                           ServerToClientCmd::LOGIC_To_CLIENT_PLANE_CLOSE_RESULT};
 // A refused plane is only logged.
 constexpr ServerToClientCmd kSilent[] = {ServerToClientCmd::LOGIC_TO_CLIENT_PLANE_OPEN_RESUTL};
+// A refused marriage application is told to the marriage's listeners as well, refused or not.
+constexpr std::pair<ServerToClientCmd, enumGameEvent> kAnnounced[] = {
+    {ServerToClientCmd::CENTER_TO_CLIENT_APPLY_MARRY, enumGameEvent::UI_Marry}};
 // A text of the server's own that a refusal shows in place of the code's, when there is one.
 constexpr std::string_view kServerTexts[] = {"retMsg"};
 
@@ -170,6 +173,7 @@ class RefusalsSweep : public InWorld {
     EXPECT_TRUE(Snapshot::Take() == before) << "the refusal changed the record, the bag or the windows";
     EXPECT_EQ(server.UnexpectedNames(), " nothing");
     for (const int event : std::exchange(m_fired, {})) {
+      if (std::ranges::count(kAnnounced, std::pair(command, static_cast<enumGameEvent>(event))) != 0) continue;
       EXPECT_TRUE(m_ofTheAlert.contains(event))
           << "the refusal fired " << Format("{0}", static_cast<enumGameEvent>(event));
     }

@@ -20,7 +20,10 @@ enum class ChannelType {
   BackendRumor,
   Firework,
   Count,
-  Msg,
+  Msg,  // a notice shown as a floating message rather than a line
 };
+
+// The wire's kind of a message; the chat neither reads nor writes it.
+enum class ChatMsgType { None, Firework };
 
 }  // namespace kelm

@@ -1,17 +1,71 @@
-// One line of the chat.
+// One line of the chat, whatever it came from: a player's message, a whisper, a voice message, a notice, a rumour, a
+// horn, a firework or a gain. Libraries share items rather than copy them. On the wire a message is a size prefix
+// ("width,height.") in front of a rich text that carries the link and emoji markup.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-#include "base/Object.h"
+#include "base/DateTime.h"
+#include "base/List.h"
+#include "base/Math.h"
+#include "base/Ptr.h"
 #include "features/chat/ChannelType.h"
+#include "features/chat/LinkInfo.h"
 
 namespace kelm {
 
+struct IMRecordData;
+
 class ChatItem : public Object {
  public:
-  ChannelType channelType = ChannelType::System;
+  // The bubble's size on the wire is checked against the design's screen; a larger one is not believed.
+  static constexpr int kMaxWidth = 1280;
+  static constexpr int kMaxHeight = 720;
+
+  bool showSize() const { return size.x != 0 || size.y != 0; }
+  // "width,height." of `size`, each truncated toward zero.
+  std::string GetSizeText() const;
+  // Takes the size prefix off a received `text`, and keeps the size if it is believable.
+  void SetSizeValue();
+  // The text with its links and emoji turned into markup; the item is not changed.
+  std::string GetRichText() const;
+  // `content` without the span from the first `participleStart` to the end of the first `participleEnd`.
+  static std::string ClearRichText(const std::string& participleStart, const std::string& participleEnd,
+                                   const std::string& content);
+  // For the bubble over a player: the first link's event and all underlines gone.
+  std::string GetShowText() const;
+  // The text without markup. Rewrites `text`'s square brackets as markup first.
+  std::string GetNormalText();
+  // The voice record of a voice message.
+  Ptr<IMRecordData> GetRecordData() const;
+
+  int id = 0;
+  ChannelType channelType = ChannelType::Comprehensive;
   std::string text;
+  List<Ptr<LinkInfo>> linkInfos;  // of a message being written, in the order of insertion
+  uint64_t actorID = 0;           // the sender; of a whisper being sent, the addressee
+  std::string name;
+  int vocation = 0;
+  int sex = 0;
+  DateTime time;
+  uint64_t senderID = 0;
+  int rumorID = 0;  // the Chat row it was made from
+  List<std::string> rumorParam;
+  List<std::string> playerParm;
+  uint32_t level = 0;
+  bool is_sys = false;
+  uint64_t latestTime = 0;  // server seconds at receipt
+  float recvTime = 0;       // real seconds since start at receipt
+  bool isVoice = false;
+  std::string roomID;
+  uint64_t requestID = 0;
+  int duration = 0;
+  std::string voiceText;
+  bool isShowClick = false;
+  bool isReaded = false;
+  bool isPlay = false;
+  Vec2 size{0, 0};  // as the sender's window measured it
 };
 
 }  // namespace kelm

@@ -43,6 +43,8 @@ class GuildData : public ISingleton<GuildData> {
   void OpenGuild();
   bool RedPointFlagGuild() const;
   Ptr<InviteLibrary> UnionInviteLib();
+  // Invites that player into the player's guild.
+  void UnionInviteReq(uint64_t id);
 
   Signal<> RefreshRedPoint;
   Delegate<void()> CloseMainSecondLayer;

@@ -5,6 +5,7 @@
 #include "base/Ptr.h"
 #include "core/ISingleton.h"
 #include "core/collections/BaseLibrary.h"
+#include "protocol/Forward.h"
 #include "ui/framework/IWinParam.h"
 
 namespace kelm {
@@ -30,7 +31,14 @@ class SocialMgr : public ISingleton<SocialMgr> {
  public:
   // Opens one of its windows with that parameter, which may be nothing.
   void ShowWindow(WinID id, const Ptr<IWinParam>& param);
-  enum class SocialRetnType { BlackList = 3, TemporaryList, FriendList = 6 };
+  enum class SocialRetnType {
+    BlackList = 3,
+    TemporaryList,
+    FriendList = 6,
+    TrackEnemy = 11,
+    RoseGift = 12,
+    Marry = 14
+  };
   // The argument of UI_SocialDataRefresh_Event: which list has changed.
   struct SocialRetnObj : Object {
     SocialRetnType type = SocialRetnType::FriendList;
@@ -51,6 +59,13 @@ class SocialMgr : public ISingleton<SocialMgr> {
   void DelelteRelationRequest(uint64_t id, SocialGroupType group);
   // Among the friends, then the blacklist, then the recent contacts; nothing for a stranger.
   Ptr<SocialItem> GetSocialItemByID(uint64_t id) const;
+
+  void RoseGifeRequest(int giftType, int giftId, int giftCount, uint64_t friendID);
+  void RoseGiftResponse(const HandselRoseRsp& reply);
+  // Whether the player has put that character on the blacklist.
+  bool VerifyBlackList(uint64_t id) const;
+  // Files a received whisper under its conversation.
+  void UpdateChatLibrary(const GCChatMsgRsp& reply);
 
   int BagPresentCount = 0;  // Gifts made today, as the gift window last learnt.
 };

@@ -43,6 +43,10 @@ class UITeamMgr : public ISingleton<UITeamMgr> {
   void RequestAutoMatch(bool isAutoMatch, int target);
   void RequestTeamFollow();
   void RequestCancelTeamFollow(bool fromButton);
+  // Asks to join the team of that player.
+  void RequestApplyJoin(uint64_t id);
+  // Invites that player, of that camp, into the player's team.
+  void RequestInviteJoin(uint64_t id, int camp);
 
   // What UI_Team_Event says has changed; for UpdateTeamPos, obj is the server's TeamMemPosRsp.
   enum class TeamRetnType { Info = 0, Created = 1, Members = 5, AutoMatch = 13, Follow = 14, UpdateTeamPos = 17 };

@@ -250,8 +250,8 @@ TEST_F(Actors, FiftyMapChangesLeaveNodesAndMemoryFlat) {
   };
 
   changeMaps(kWarmUp);
-  const int nodes = CountAllNodes();
   const int64_t bytes = heldBeyondTheCache();
+  const int nodes = CountAllNodes();
   changeMaps(50 - kWarmUp);
   const int64_t growth = heldBeyondTheCache() - bytes;
   EXPECT_LE(CountAllNodes(), nodes * 1.02);

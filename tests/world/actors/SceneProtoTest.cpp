@@ -6,6 +6,7 @@
 #include "protocol/Bag.h"
 #include "protocol/Character.h"
 #include "protocol/Enums.h"
+#include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/ActorMgr.h"
@@ -101,7 +102,8 @@ TEST_F(LivingWorld, TheMapsAreFilledAndTheTeleporterLeadsFromOneToTheOther) {
   server.Settle();
   EXPECT_EQ(me.name, kRoleName);
   EXPECT_EQ(Present(enumSceneSpriteType::NPC), world.All(SandboxCreature::Kind::Npc).Count());
-  EXPECT_EQ(Present(REMOTEPLAYER), 3);
+  EXPECT_EQ(Present(REMOTEPLAYER), 3 + SandboxPeople::Of(server).InTown().Count())
+      << "the walkers, and the people who stand in the town";
   const auto walker = world.All(SandboxCreature::Kind::Player).First();
   EXPECT_TRUE(RunUntil([&] { return GroundDistance(Find(walker->id), walker->home) > 3; }));
   AwaitFigures(enumSceneSpriteType::NPC);

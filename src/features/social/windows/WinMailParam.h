@@ -1,13 +1,18 @@
 // What the mail window is opened with.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "ui/framework/IWinParam.h"
 
 namespace kelm {
 
 class WinMailParam : public IWinParam {
  public:
-  bool write = false;  // opens on a new letter
+  bool write = false;   // opens on a new letter
+  uint64_t target = 0;  // to whom, on a new letter
+  std::string targetName;
 };
 
 }  // namespace kelm

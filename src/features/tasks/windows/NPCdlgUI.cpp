@@ -18,7 +18,7 @@
 #include "features/guild/GuildActivity.h"
 #include "features/guild/escort/EscortDlgUI.h"
 #include "features/guild/windows/UIGuildBattleDialog.h"
-#include "features/social/windows/MarryDlgUI.h"
+#include "features/social/marry/MarryDlgUI.h"
 #include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/NPCMultData.h"
 #include "features/tasks/NpcLogic.h"

@@ -1,0 +1,113 @@
+#include "sandbox/server/SandboxPeople.h"
+
+#include "base/Fault.h"
+#include "sandbox/server/Accounts.h"
+#include "sandbox/server/PackedContent.h"
+#include "sandbox/server/SandboxServer.h"
+#include "sandbox/server/SandboxWorld.h"
+
+namespace kelm {
+namespace {
+
+struct Entry {
+  const char* name;
+  int profession;
+  int sex;
+  uint32_t level;
+  uint32_t camp;
+  uint32_t fightPower;
+  bool online;
+  const char* guild;
+  uint64_t offlineFor;  // seconds before the sandbox's start
+  bool inTown;
+  Vec3 offset;
+  bool marriable;
+};
+
+// Three stand near the town's birth place, in view of a new role.
+constexpr Entry kRoster[] = {
+    {"Ada Brook", 1, 2, 32, 1, 5400, true, "Riverwatch", 0, true, {4, 0, 2}, false},
+    {"Tomas Reed", 2, 1, 28, 2, 4300, true, "", 0, true, {-3, 0, 4}, false},
+    {"Lina Holt", 3, 2, 41, 1, 8800, true, "Riverwatch", 0, true, {2, 0, -4}, true},
+    {"Mara Quill", 4, 2, 19, 2, 2100, false, "", 3 * 3600, false, {}, false},
+    {"Oskar Vane", 5, 1, 55, 1, 15200, true, "Iron Oath", 0, false, {}, false},
+    {"Ivy Marsh", 1, 2, 23, 0, 2900, false, "", 2 * 86400, false, {}, false},
+    {"Ben Alder", 2, 1, 37, 2, 6100, true, "Iron Oath", 0, false, {}, false},
+    {"Nora Pike", 3, 2, 12, 0, 900, false, "", 9 * 86400, false, {}, false},
+};
+
+// Puts the town's people in their places on every entry of the town.
+void PlaceInTown(SandboxServer& server, SandboxWorld& world) {
+  const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
+  if (!role || role->info.mapId() != SandboxRole::kTown) return;
+  const PackedContent::Map town = PackedContent::ReadMap(SandboxRole::kTown);
+  if (town.births.IsEmpty() || town.births.First().points.IsEmpty()) return;
+  const Vec3 birth = town.births.First().points.First();
+  for (const Ptr<SandboxPerson>& person : SandboxPeople::Of(server).InTown()) {
+    const auto shown =
+        world.AddPlayer(person->name, person->profession, person->sex, birth + person->offset, person->id);
+    shown->level = person->level;
+  }
+}
+
+const bool kPlacesInTown = SandboxWorld::Furnish(PlaceInTown);
+
+}  // namespace
+
+CharacterPlayerMiniInfo SandboxPerson::MiniInfo() const {
+  CharacterPlayerMiniInfo info;
+  info.set_playerId(id);
+  info.set_playerName(name);
+  info.set_sex(static_cast<uint32_t>(sex));
+  info.set_level(level);
+  info.set_prof(static_cast<uint32_t>(profession));
+  info.set_online(online);
+  info.set_fightPower(fightPower);
+  info.set_camp(camp);
+  return info;
+}
+
+SandboxPeople& SandboxPeople::Of(SandboxServer& server) { return server.State<SandboxPeople>(); }
+
+SandboxPeople::SandboxPeople() {
+  // A fixed moment, so that "offline for" texts are the same on every run.
+  constexpr uint64_t kStart = 1'767'225'600;  // 2026-01-01
+  uint64_t id = kFirstId;
+  for (const Entry& entry : kRoster) {
+    const auto person = New<SandboxPerson>();
+    person->id = id++;
+    person->name = entry.name;
+    person->profession = entry.profession;
+    person->sex = entry.sex;
+    person->level = entry.level;
+    person->camp = entry.camp;
+    person->fightPower = entry.fightPower;
+    person->online = entry.online;
+    person->guildName = entry.guild;
+    person->offlineTime = entry.online ? 0 : kStart - entry.offlineFor;
+    person->inTown = entry.inTown;
+    person->offset = entry.offset;
+    person->marriable = entry.marriable;
+    m_people.Add(person);
+  }
+}
+
+Ptr<SandboxPerson> SandboxPeople::Find(uint64_t id) const {
+  return m_people.Find([id](const Ptr<SandboxPerson>& person) { return person->id == id; });
+}
+
+Ptr<SandboxPerson> SandboxPeople::Named(const std::string& name) const {
+  return m_people.Find([&](const Ptr<SandboxPerson>& person) { return person->name == name; });
+}
+
+SandboxPerson& SandboxPeople::Get(const std::string& name) const {
+  const Ptr<SandboxPerson> person = Named(name);
+  if (!person) Fail("the sandbox has nobody named {}", name);
+  return *person;
+}
+
+List<Ptr<SandboxPerson>> SandboxPeople::InTown() const {
+  return m_people.Where([](const Ptr<SandboxPerson>& person) { return person->inTown; });
+}
+
+}  // namespace kelm

@@ -1,0 +1,139 @@
+// Marriage with the sandbox's people: a proposal to a bot who accepts (or not), a bot's proposal to the player,
+// divorce, and calls between the spouses. The GM verbs "propose", "spousecall" and "spousechange" make the bots act.
+#include "protocol/ReturnCodes.h"
+#include "protocol/Social.h"
+#include "sandbox/server/Accounts.h"
+#include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxPeople.h"
+#include "sandbox/server/Script.h"
+
+namespace kelm {
+namespace {
+
+constexpr double kAnswerSeconds = 1.5;
+constexpr uint32_t kTownMap = 100001;
+
+// What the server keeps of a role's marriage.
+struct SandboxMarriage {
+  uint64_t spouse = 0;
+  uint32_t marryTime = 0;
+  uint64_t proposer = 0;  // a bot whose proposal waits for the player's answer
+};
+
+SandboxMarriage& MarriageOf(SandboxServer& server) {
+  return server.State<Accounts>().Playing().State<SandboxMarriage>();
+}
+
+// Server seconds, from the same fixed moment as the people's offline times.
+uint32_t Now(const SandboxServer& server) {
+  return static_cast<uint32_t>(1'767'225'600 + static_cast<uint64_t>(server.Now()));
+}
+
+void Wed(SandboxServer& server, SandboxPeer& client, uint64_t partner) {
+  SandboxMarriage& marriage = MarriageOf(server);
+  marriage.spouse = partner;
+  marriage.marryTime = Now(server);
+  marriage.proposer = 0;
+  WCMarryNotify notice;
+  notice.set_charId(partner);
+  client.Send(notice);
+}
+
+template <class Reply>
+void Answer(SandboxPeer& client, ERetCode code) {
+  Reply reply;
+  reply.set_retcode(static_cast<uint32_t>(code));
+  client.Send(reply);
+}
+
+ANSWER(CWSpouseInfoReq) {
+  const SandboxMarriage& marriage = MarriageOf(server);
+  WCSpouseInfoRsp reply;
+  reply.set_spouseCharId(marriage.spouse);
+  reply.set_marryTime(marriage.marryTime);
+  client.Send(reply);
+}
+
+ANSWER(CWMarryApplyReq) {
+  const SandboxMarriage& marriage = MarriageOf(server);
+  if (marriage.spouse != 0) return Answer<WCMarryApplyRsp>(client, ERetCode::RET_RELATION_HAS_MARRY);
+  const Ptr<SandboxPerson> partner = SandboxPeople::Of(server).Find(request.charId());
+  if (!partner) return Answer<WCMarryApplyRsp>(client, ERetCode::RET_RELATION_HAVE_NO_DATA);
+  if (!partner->marriable) return Answer<WCMarryApplyRsp>(client, ERetCode::RET_RELATION_MARRY_REFUSE);
+  Answer<WCMarryApplyRsp>(client, ERetCode::RET_SUCCESS);
+  const Ptr<SandboxPeer> peer = server.Peer();
+  const uint64_t id = partner->id;
+  server.Later(kAnswerSeconds, [&server, peer, id] {
+    if (peer && peer->IsOpen()) Wed(server, *peer, id);
+  });
+}
+
+ANSWER(CWMarryEchoRsp) {
+  SandboxMarriage& marriage = MarriageOf(server);
+  if (marriage.proposer == 0 || marriage.proposer != request.charId()) return;
+  if (request.retcode() == CWMarryEchoRsp::EChoType::Agree) {
+    Wed(server, client, marriage.proposer);
+  } else {
+    marriage.proposer = 0;
+  }
+}
+
+ANSWER(CWDivorceApplyReq) {
+  SandboxMarriage& marriage = MarriageOf(server);
+  if (marriage.spouse == 0) return Answer<WCDivorceApplyRsp>(client, ERetCode::RET_RELATION_NOT_MARRY);
+  marriage = {};
+  Answer<WCDivorceApplyRsp>(client, ERetCode::RET_SUCCESS);
+}
+
+ANSWER(CWCallSpouseReq) {
+  const bool married = MarriageOf(server).spouse != 0;
+  Answer<WCCallSpouseRsp>(client, married ? ERetCode::RET_SUCCESS : ERetCode::RET_RELATION_NOT_MARRY);
+}
+
+ANSWER(CLEchoSpouseCallReq) {
+  const bool married = MarriageOf(server).spouse != 0;
+  Answer<LCEchoSpouseCallRsp>(client, married ? ERetCode::RET_SUCCESS : ERetCode::RET_RELATION_NOT_MARRY);
+}
+
+// "@propose,<name>": that bot asks for the player's hand.
+GM_VERB(propose, "a bot proposes to the player: propose,<name>") {
+  const Ptr<SandboxPerson> bot = SandboxPeople::Of(server).Named(args.GetOr(0));
+  if (!bot) return static_cast<uint32_t>(ERetCode::RET_RELATION_HAVE_NO_DATA);
+  MarriageOf(server).proposer = bot->id;
+  WCMarryEchoReq proposal;
+  proposal.set_charId(bot->id);
+  proposal.set_charName(bot->name);
+  client.Send(proposal);
+  return 0;
+}
+
+// "@spousecall": the spouse calls the player to the town's square.
+GM_VERB(spousecall, "the spouse calls the player to the town") {
+  if (MarriageOf(server).spouse == 0) return static_cast<uint32_t>(ERetCode::RET_RELATION_NOT_MARRY);
+  WCECallSpouseNotify call;
+  call.set_mapId(kTownMap);
+  Vector3PB pos;
+  pos.set_x(60);
+  pos.set_y(0);
+  pos.set_z(60);
+  call.set_pos(pos);
+  client.Send(call);
+  return 0;
+}
+
+// "@spousechange,<name>[,<spouse>]": a bot in sight takes another spouse, or none.
+GM_VERB(spousechange, "a bot's spouse changes: spousechange,<name>[,<spouse>]") {
+  const auto& people = SandboxPeople::Of(server);
+  const Ptr<SandboxPerson> bot = people.Named(args.GetOr(0));
+  if (!bot) return static_cast<uint32_t>(ERetCode::RET_RELATION_HAVE_NO_DATA);
+  const Ptr<SandboxPerson> spouse = people.Named(args.GetOr(1));
+  LCSpouseChange change;
+  change.set_playerId(bot->id);
+  change.set_spouseId(spouse ? spouse->id : 0);
+  change.set_spouseName(spouse ? spouse->name : std::string());
+  client.Send(change);
+  return 0;
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "config/tables/Item.h"
+#include "features/social/gifts/GiftMgr.h"
+#include "features/social/gifts/RoseGiftUI.h"
+#include "features/social/gifts/WinRoseGiftParme.h"
+#include "protocol/Social.h"
+#include "sandbox/server/SandboxBag.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/widgets/lists/ListItemContainer.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr uint64_t kAda = 500001;
+constexpr uint32_t kRose = 180109031;
+constexpr uint32_t kBunch = 180109032;
+constexpr uint32_t kWhite = 180109034;
+
+Ptr<WinRoseGiftParme> To(uint64_t id) {
+  const auto param = New<WinRoseGiftParme>();
+  param->m_friendId = id;
+  return param;
+}
+
+class RoseGifts : public InWorld {
+ protected:
+  void Own(uint32_t id, int count) {
+    ItemProtoInfo stack;
+    stack.set_item_id(id);
+    stack.set_item_num(count);
+    SandboxBag::Of(server).Gain(server, stack);
+    server.Settle();
+    player.Settle();
+  }
+  Ref<RoseGiftUI> OpenOn(const std::string& rose) {
+    player.Open(WinID::RoseGiftWin, To(kAda)).Tap(rose);
+    return player.Window<RoseGiftUI>(WinID::RoseGiftWin);
+  }
+};
+
+TEST_F(RoseGifts, TheWindowListsEveryRoseOfTheItemTableInItsOrder) {
+  EXPECT_EQ(GiftMgr::Inst().GetAllRoseGiftId(), (List<int>{180109031, 180109032, 180109033, 180109034}));
+  ConfigMgr::Inst().ItemItem.Put({.id = 180109090, .name = "Paper Rose", .functionType = GiftMgr::ROSETYPE});
+  EXPECT_EQ(GiftMgr::Inst().GetAllRoseGiftId().Count(), 5);
+  EXPECT_FALSE(GiftMgr::Inst().GetGiftItemById(180101001));
+}
+
+TEST_F(RoseGifts, GivingNinetyNineOfTheBunchSendsItsKindAndCount) {
+  Own(kBunch, 120);
+  OpenOn("Ninety-nine Roses");
+  player.Shot("roses");
+  for (int i = 0; i < 98; ++i) player.Tap("More");
+  player.Tap("Give");
+  const auto gift = server.Expect<HandselRoseReq>();
+  EXPECT_EQ(gift.type(), 2u);
+  EXPECT_EQ(gift.item_id(), kBunch);
+  EXPECT_EQ(gift.item_count(), 99u);
+  EXPECT_EQ(gift.dst_char_id(), kAda);
+}
+
+TEST_F(RoseGifts, TheAmountStaysBetweenOneAndWhatIsOwnedAndAnotherRoseHasKindNought) {
+  Own(kWhite, 5);
+  const auto window = OpenOn("White Rose");
+  EXPECT_EQ(window->ClickCount(), 1);
+  for (int i = 0; i < 7; ++i) player.Tap("More");
+  EXPECT_EQ(window->ClickCount(), 5);
+  for (int i = 0; i < 7; ++i) player.Tap("Less");
+  EXPECT_EQ(window->ClickCount(), 1);
+  player.Tap("Max");
+  EXPECT_EQ(window->ClickCount(), 5);
+  EXPECT_TRUE(player.Sees("5"));
+  EXPECT_EQ(window->GetRoseType(), 0);
+}
+
+TEST_F(RoseGifts, WithNoneOwnedTheBuyButtonStandsInForTheGiveButton) {
+  const auto window = OpenOn("Rose");
+  EXPECT_EQ(window->ClickCount(), 0);
+  EXPECT_FALSE(player.CanTap("Give"));
+  EXPECT_TRUE(player.CanTap("Buy roses"));
+}
+
+// A refused gift shows the server's reason and never the thanks that only a gift given deserves.
+TEST_F(RoseGifts, OnlyAGiftThatWentThroughIsThanked) {
+  Own(kRose, 3);
+  OpenOn("Rose");
+  server.Mute<HandselRoseReq>();
+  player.Tap("Give");
+  server.Expect<HandselRoseReq>();
+  server.Reply<HandselRoseRsp>(ERetCode::RET_PACKAGE_ITEM_NUM_LACK);
+  EXPECT_THAT(player.Alert(), HasSubstr("You do not have that many"));
+  EXPECT_FALSE(player.Sees("Your gift is on its way."));
+  player.Tap("Give");
+  server.Expect<HandselRoseReq>();
+  server.Reply<HandselRoseRsp>();
+  EXPECT_THAT(player.Alert(), HasSubstr("Your gift is on its way."));
+}
+
+TEST_F(RoseGifts, ReopeningSelectsTheRoseChosenLast) {
+  Own(kWhite, 2);
+  OpenOn("White Rose");
+  player.Close(WinID::RoseGiftWin).Open(WinID::RoseGiftWin, To(kAda));
+  EXPECT_EQ(player.Find("Roses")->GetComponent<ListItemContainer>()->clickSelIndex, 3);
+}
+
+}  // namespace
+
+SWEEP_WINDOW(RoseGiftWin) { return To(kAda); }
+
+}  // namespace kelm

@@ -1,0 +1,214 @@
+#include <gmock/gmock.h>
+
+#include "core/events/GameEvent.h"
+#include "engine/toolkit/ScreenAnchor.h"
+#include "features/bag/sheet/PlayerBaseAttrsUI.h"
+#include "features/social/SocialMgr.h"
+#include "features/social/interact/SocialInteractUI.h"
+#include "features/social/query/QueryMgr.h"
+#include "features/social/windows/WinInteractUIParam.h"
+#include "protocol/Attributes.h"
+#include "protocol/Social.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+using IT = InteractType;
+using Relation = SocialInteractType;
+
+constexpr uint64_t kTomas = 500002;
+
+Ptr<WinInteractUIParam> MenuOn(Relation relation, int anchor = SocialInteractUI::kMiddleCenter) {
+  const auto item = New<SocialItem>();
+  item->actorID = kTomas;
+  item->name = "Tomas Reed";
+  const auto param = New<WinInteractUIParam>();
+  param->interactType = static_cast<int>(relation);
+  param->anchor = anchor;
+  param->item = item;
+  return param;
+}
+
+WCCharacterDetailRsp Card(uint32_t camp, bool online, uint32_t team, const std::string& guild, uint32_t level = 28) {
+  WCCharacterDetailRsp reply;
+  reply.set_type(2);
+  QueryCharacterDetailInfo& info = reply.mutable_characterInfo();
+  info.set_id(kTomas);
+  info.set_name("Tomas Reed");
+  info.set_level(level);
+  info.set_prof(2);
+  info.set_camp(camp);
+  info.set_guildName(guild);
+  info.set_isRelOnline(online);
+  info.set_teamId(team);
+  return reply;
+}
+
+class InteractionMenu : public InWorld {
+ protected:
+  Ref<SocialInteractUI> OpenOn(Relation relation, const WCCharacterDetailRsp& card) {
+    player.Open(WinID::SocialInteract, MenuOn(relation));
+    EXPECT_EQ(server.Expect<CWCharacterDetailReq>().type(), 2u);
+    server.Reply(card);
+    return player.Window<SocialInteractUI>(WinID::SocialInteract);
+  }
+  void SetOwn(PlayerAttr attribute, uint32_t value) { GameData::Inst().m_playerProperty->SetAttr(attribute, value); }
+};
+
+// The player has no camp (0), so a card of camp 0 is of the same camp and one of camp 2 of another.
+struct Case {
+  const char* name;
+  Relation relation;
+  uint32_t camp;
+  bool online;
+  uint32_t team;
+  const char* guild;
+  uint32_t ownGuild;
+  List<IT> shown;  // in the order of the rows' `order`
+};
+
+TEST_F(InteractionMenu, TheButtonsFollowRelationCampTeamAndGuild) {
+  const Case cases[] = {
+      {"stranger of the camp, offline, in a team",
+       Relation::Normal,
+       0,
+       false,
+       9,
+       "",
+       0,
+       {IT::Chat, IT::View, IT::AddTeam, IT::AddFriend, IT::AddBlacklist}},
+      {"friend, no team, guild to invite into",
+       Relation::Friend,
+       0,
+       true,
+       0,
+       "",
+       4,
+       {IT::Chat, IT::View, IT::JoinTeam, IT::DelFriend, IT::AddBlacklist, IT::AddUnion, IT::Present}},
+      {"blacklisted of the camp",
+       Relation::BlackList,
+       0,
+       true,
+       0,
+       "",
+       4,
+       {IT::View, IT::JoinTeam, IT::DelBlacklist, IT::AddUnion}},
+      {"blacklisted of another camp",
+       Relation::BlackList,
+       2,
+       true,
+       0,
+       "",
+       4,
+       {IT::View, IT::JoinTeam, IT::DelBlacklist}},
+      {"friend of another camp, offline",
+       Relation::Friend,
+       2,
+       false,
+       0,
+       "Iron Oath",
+       4,
+       {IT::Chat, IT::View, IT::DelFriend, IT::AddBlacklist, IT::Present}},
+      {"stranger of another camp",
+       Relation::Normal,
+       2,
+       true,
+       0,
+       "",
+       0,
+       {IT::Chat, IT::View, IT::JoinTeam, IT::AddFriend, IT::AddBlacklist}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    SetOwn(PlayerAttr::P_UNION_ID, test.ownGuild);
+    const auto menu = OpenOn(test.relation, Card(test.camp, test.online, test.team, test.guild));
+    EXPECT_EQ(menu->ShownTypes(), test.shown);
+    player.Close(WinID::SocialInteract);
+  }
+}
+
+TEST_F(InteractionMenu, TheCardComesFromTheQueryAndTheMenuHangsAtItsAnchor) {
+  player.Open(WinID::SocialInteract, MenuOn(Relation::Normal, SocialInteractUI::kUpperCenter));
+  server.Expect<CWCharacterDetailReq>();
+  EXPECT_FALSE(player.Sees("Tomas Reed")) << "the card waits for the reply";
+  server.Reply(Card(0, true, 0, "Iron Oath"));
+  EXPECT_TRUE(player.Sees("Tomas Reed"));
+  EXPECT_TRUE(player.Sees("Iron Oath"));
+  EXPECT_TRUE(player.Sees("500002"));
+  const Ref<ScreenAnchor> anchor = player.Find("Anchor")->GetComponent<ScreenAnchor>();
+  EXPECT_EQ(anchor->anchor, Anchor::UpperCenter);
+  EXPECT_EQ(anchor->offset, Vec2(-200, -280));
+  player.Shot("interaction-menu");
+}
+
+TEST_F(InteractionMenu, AnEmptyParameterClosesTheMenuAtOnce) {
+  player.Open(WinID::SocialInteract, New<WinInteractUIParam>());
+  EXPECT_FALSE(player.Shows(WinID::SocialInteract));
+  EXPECT_EQ(server.Unexpected<CWCharacterDetailReq>(), 0);
+}
+
+TEST_F(InteractionMenu, ViewOpensTheQueryWindowOnThePlayer) {
+  OpenOn(Relation::Normal, Card(0, true, 0, ""));
+  player.Tap("View details");
+  EXPECT_FALSE(player.Shows(WinID::SocialInteract));
+  EXPECT_TRUE(player.Shows(WinID::Query));
+  const auto asked = server.Expect<CWCharacterDetailReq>();
+  EXPECT_EQ(asked.charID(), kTomas);
+  EXPECT_EQ(asked.type(), 6u);
+}
+
+TEST_F(InteractionMenu, AGuildInviteNeedsTheGuildsLevelAndGiftsStopAtTheDailyLimit) {
+  SetOwn(PlayerAttr::P_UNION_ID, 4);
+  const auto menu = OpenOn(Relation::Friend, Card(0, true, 0, "", 3));
+  player.Tap("Invite to guild");
+  EXPECT_THAT(player.Alert(), HasSubstr("not yet of a level"));
+  EXPECT_TRUE(player.Shows(WinID::SocialInteract));
+
+  SocialMgr::Inst().BagPresentCount = 5;
+  player.Tap("Give a gift");
+  EXPECT_THAT(player.Alert(), HasSubstr("5/5"));
+  EXPECT_FALSE(player.Shows(WinID::BagGift));
+  SocialMgr::Inst().BagPresentCount = 4;
+  player.Tap("Give a gift");
+  EXPECT_TRUE(player.Shows(WinID::BagGift));
+}
+
+TEST_F(InteractionMenu, BlacklistingAsksFirstAndACancelKeepsTheMenu) {
+  OpenOn(Relation::Normal, Card(0, true, 0, ""));
+  player.Tap("Blacklist");
+  EXPECT_THAT(player.Alert(), HasSubstr("Put Tomas Reed on your blacklist?"));
+  player.Tap("Cancel");
+  EXPECT_TRUE(player.Shows(WinID::SocialInteract));
+}
+
+TEST_F(InteractionMenu, TheHeadBesideTheTargetFollowsTheChosenPlayerAndOpensTheMenu) {
+  ASSERT_TRUE(RunUntil([] { return bool(ActorMgr::Inst().FindActor(kTomas, enumSceneSpriteType::REMOTEPLAYER)); }));
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UISelectedActorEvent, kTomas);
+  GameData::player()->CurrentSelectedActorId = kTomas;
+  ASSERT_TRUE(player.CanTap("InteractHead"));
+  EXPECT_TRUE(player.Sees("28"));
+  player.Tap("InteractHead");
+  EXPECT_EQ(server.Expect<CWCharacterDetailReq>().charID(), kTomas);
+  EXPECT_TRUE(player.Shows(WinID::SocialInteract));
+  EXPECT_FALSE(player.CanTap("InteractHead"));
+
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UISelectedActorEvent, kTomas);
+  player.Close(WinID::SocialInteract);
+  ASSERT_TRUE(player.CanTap("InteractHead"));
+  GameData::player()->CurrentSelectedActorId = 0;
+  RunFrames(2);
+  EXPECT_FALSE(player.CanTap("InteractHead")) << "nobody chosen: the head goes";
+}
+
+}  // namespace
+
+SWEEP_WINDOW(SocialInteract) { return MenuOn(SocialInteractType::Friend); }
+
+}  // namespace kelm

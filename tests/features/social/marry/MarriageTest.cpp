@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "core/events/GameEvent.h"
+#include "features/chat/FireworkMgr.h"
+#include "features/instances/InstanceCharInfoItem.h"
+#include "features/social/MarryMgr.h"
+#include "features/social/marry/MarryItemData.h"
+#include "features/social/marry/MarryMainUI.h"
+#include "features/team/UITeamMgr.h"
+#include "hud/prompts/MainTipsMgr.h"
+#include "protocol/Social.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/NPC.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr uint64_t kLina = 500003;
+constexpr int kMarriageNpc = 240170038;
+
+WCMarryEchoReq Proposal() {
+  WCMarryEchoReq proposal;
+  proposal.set_charId(kLina);
+  proposal.set_charName("Lina Holt");
+  return proposal;
+}
+
+class Marriage : public InWorld {
+ protected:
+  MarryMgr& marry = MarryMgr::Inst();
+  List<MarryMgr::MarryRetnType> told;
+
+  Marriage() {
+    GameEvent::Inst().AddEventListener(enumGameEvent::UI_Marry, [this](const Any& data) {
+      if (const auto change = As<MarryMgr::MarryRetnObj>(data)) told.Add(change->type);
+    });
+  }
+};
+
+TEST_F(Marriage, AProposalCountsDownFromThirtyAndRefusesByItselfWhenItShowsNought) {
+  server.Push(Proposal());
+  ASSERT_TRUE(player.Shows(WinID::Marry));
+  EXPECT_TRUE(player.Sees("Lina Holt asks for your hand in marriage. Do you accept?"));
+  EXPECT_TRUE(player.Sees("Refuse (30)"));
+  player.Shot("proposal");
+  RunSeconds(29.5f);
+  EXPECT_TRUE(player.Sees("Refuse (1)"));
+  EXPECT_EQ(server.Unexpected<CWMarryEchoRsp>(), 0);
+  RunSeconds(1);
+  const auto answer = server.Expect<CWMarryEchoRsp>();
+  EXPECT_EQ(answer.charId(), kLina);
+  EXPECT_EQ(answer.retcode(), CWMarryEchoRsp::EChoType::Reject);
+  EXPECT_FALSE(player.Shows(WinID::Marry));
+}
+
+TEST_F(Marriage, AcceptingAnswersAgreeAndTheCountdownStopsWithTheWindow) {
+  server.Push(Proposal());
+  player.Tap("Accept");
+  EXPECT_EQ(server.Expect<CWMarryEchoRsp>().retcode(), CWMarryEchoRsp::EChoType::Agree);
+  EXPECT_FALSE(player.Shows(WinID::Marry));
+  RunSeconds(35);
+  EXPECT_EQ(server.Unexpected<CWMarryEchoRsp>(), 0);
+}
+
+// Outside a team nothing can be judged: marks left from an earlier team must not let an application through.
+TEST_F(Marriage, OutsideATeamEveryConditionIsUnmetAndConfirmingSendsNothing) {
+  auto member = New<InstanceCharInfoItem>();
+  UITeamMgr::Inst().TeamInfoLib->AddItem(New<InstanceCharInfoItem>());
+  member->cid = kLina;
+  UITeamMgr::Inst().TeamInfoLib->AddItem(member);
+  for (const auto& condition : marry.GetMarryInfo()) condition->showtrue = MarryItemData::kMet;
+
+  player.Open(WinID::MarryMsg);
+  EXPECT_TRUE(player.Sees("Your closeness is at least 100"));
+  player.Shot("conditions");
+  for (const auto& condition : marry.GetMarryInfo()) EXPECT_EQ(condition->showtrue, MarryItemData::kNotMet);
+  for (const auto& condition : marry.GetMarryInfo()) condition->showtrue = MarryItemData::kMet;
+  player.Tap("Apply");
+  EXPECT_THAT(player.Alert(), HasSubstr("Not every condition is met"));
+  EXPECT_EQ(server.Unexpected<CWMarryApplyReq>(), 0);
+  EXPECT_TRUE(player.Shows(WinID::MarryMsg));
+}
+
+TEST_F(Marriage, TheNpcOffersMarriageAndHoldsASecondApplicationBackForAWhile) {
+  const Ref<NPC> matchmaker = ActorMgr::Inst().GetNPCbyId(kMarriageNpc);
+  ASSERT_TRUE(matchmaker);
+  matchmaker->Selected(true);
+  Await("the matchmaker's strip", [&] { return player.Shows(WinID::NPC) && player.CanTap("We wish to marry."); });
+  EXPECT_TRUE(player.Sees("Two hearts, one road."));
+  player.Shot("matchmaker");
+  player.Tap("We wish to marry.");
+  EXPECT_TRUE(player.Shows(WinID::MarryMsg));
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+
+  player.Close(WinID::MarryMsg);
+  marry.requestTime = GameData::Inst().CurTime();
+  matchmaker->Selected(true);
+  Await("the matchmaker's strip again", [&] { return player.Shows(WinID::NPC) && player.CanTap("We wish to marry."); });
+  player.Tap("We wish to marry.");
+  EXPECT_THAT(player.Alert(), HasSubstr("applied not long ago"));
+  EXPECT_FALSE(player.Shows(WinID::MarryMsg));
+}
+
+TEST_F(Marriage, ADivorceForgetsTheSpouseAndARefusalOnlyShowsWhy) {
+  WCDivorceApplyRsp refused;
+  refused.set_retcode(832);
+  server.Push(refused);
+  EXPECT_THAT(player.Alert(), HasSubstr("not married"));
+  EXPECT_TRUE(told.IsEmpty());
+
+  server.Push(WCDivorceApplyRsp());
+  EXPECT_THAT(player.Alert(), HasSubstr("You are divorced"));
+  EXPECT_FALSE(marry.spouse);
+  EXPECT_EQ(told, List<MarryMgr::MarryRetnType>{MarryMgr::MarryRetnType::Divorce});
+}
+
+TEST_F(Marriage, ASpousesCallOffersTheButtonForThirtySecondsAndAnswersWithItsPlace) {
+  WCECallSpouseNotify call;
+  call.set_mapId(100002);
+  Vector3PB pos;
+  pos.set_x(12);
+  pos.set_y(1);
+  pos.set_z(30);
+  call.set_pos(pos);
+  server.Push(call);
+  EXPECT_EQ(MainTipsMgr::Inst().btnId(), MainBtnType::MarrySend);
+  marry.MainBtnCallback({}, MainBtnState::Complete);
+  const auto answer = server.Expect<CLEchoSpouseCallReq>();
+  EXPECT_EQ(answer.mapId(), 100002u);
+  EXPECT_FLOAT_EQ(answer.pos().z(), 30);
+
+  server.Push(call);
+  RunSeconds(31);
+  EXPECT_NE(MainTipsMgr::Inst().btnId(), MainBtnType::MarrySend);
+}
+
+}  // namespace
+
+SWEEP_WINDOW(Marry) {
+  MarryMgr::Inst().proposeName = "Lina Holt";
+  return nullptr;
+}
+
+}  // namespace kelm

@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "config/tables/Arena.h"
+#include "config/tables/Equip.h"
+#include "core/events/GameEvent.h"
+#include "features/bag/BagLibrary.h"
+#include "features/social/query/QueryDataLibrary.h"
+#include "features/social/query/QueryMainUI.h"
+#include "features/social/query/QueryMgr.h"
+#include "features/social/query/QueryWinParam.h"
+#include "protocol/Attributes.h"
+#include "protocol/Social.h"
+#include "tests/support/Errors.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr uint64_t kOther = 500003;
+constexpr int kRobot = 8300101;
+
+WCCharacterDetailRsp Details(uint32_t type, float speed = 5.6f) {
+  WCCharacterDetailRsp reply;
+  reply.set_ret(0);
+  reply.set_type(type);
+  QueryCharacterDetailInfo& info = reply.mutable_characterInfo();
+  info.set_id(kOther);
+  info.set_name("Lina Holt");
+  info.set_level(41);
+  info.set_prof(3);
+  info.set_camp(1);
+  info.set_guildName("Riverwatch");
+  info.set_speed(speed);
+  info.set_companyname("Tomas Reed");
+  info.set_isRelOnline(true);
+  info.set_teamId(7);
+  return reply;
+}
+
+class Query : public InWorld {
+ protected:
+  QueryMgr& query = QueryMgr::Inst();
+  int announced = 0;
+
+  Query() {
+    GameEvent::Inst().AddEventListener(enumGameEvent::UI_Query_Event, [this](const Any&) { ++announced; });
+  }
+  Ptr<QueryInfoItem> Entry(uint32_t type) const { return query.QueryInfoLib()->GetItemByType(type); }
+};
+
+TEST_F(Query, AsksForTheRoleAloneOrWithThePetAndByNameWhenNoIdIsKnown) {
+  query.RequestCharacterInfo(kOther, QueryMgr::CQTE_ROLE_TYPE, "");
+  const auto role = server.Expect<CWCharacterDetailReq>();
+  EXPECT_EQ(role.charID(), kOther);
+  EXPECT_EQ(role.type(), 2u);
+  query.RequestCharacterAndPetInfo(0, "Ada Brook");
+  const auto byName = server.Expect<CWCharacterDetailReq>();
+  EXPECT_EQ(byName.charID(), 0u);
+  EXPECT_EQ(byName.name(), "Ada Brook");
+  EXPECT_EQ(byName.type(), 6u);
+}
+
+TEST_F(Query, FilesTheReplyUnderItsKindAndReplacesWhatCameBefore) {
+  query.ReceiveCharacterInfo(Details(2, 2.5f));
+  ASSERT_TRUE(Entry(2));
+  const PlayerProperty& record = *Entry(2)->property;
+  EXPECT_EQ(record.name, "Lina Holt");
+  EXPECT_EQ(record.unionName, "Riverwatch");
+  EXPECT_EQ(record.spauseName, "Tomas Reed");
+  EXPECT_EQ(record.GetAttr(PlayerAttr::P_MSPEED), 2500u);
+  EXPECT_EQ(record.GetAttr(PlayerAttr::P_CAMP_ID), 1u);
+  EXPECT_TRUE(Entry(2)->realOnline);
+  EXPECT_EQ(Entry(2)->teamID, 7);
+  EXPECT_EQ(announced, 1);
+
+  query.ReceiveCharacterInfo(Details(6, 0.0005f));
+  EXPECT_FALSE(Entry(2));
+  EXPECT_EQ(Entry(6)->property->GetAttr(PlayerAttr::P_MSPEED), 0u);
+  EXPECT_EQ(query.QueryInfoLib()->GetItemCount(), 1);
+}
+
+TEST_F(Query, ARefusalEmptiesTheLibraryAndTellsNobody) {
+  query.ReceiveCharacterInfo(Details(2));
+  WCCharacterDetailRsp refused;
+  refused.set_ret(828);
+  refused.set_type(2);
+  query.ReceiveCharacterInfo(refused);
+  player.Settle();
+  EXPECT_EQ(query.QueryInfoLib()->GetItemCount(), 0);
+  EXPECT_EQ(announced, 1);
+  EXPECT_THAT(player.Alert(), HasSubstr("cannot be found"));
+}
+
+TEST_F(Query, AReplyWithoutTheCharacterStillFilesAnEntryAndTellsIt) {
+  WCCharacterDetailRsp empty;
+  empty.set_type(2);
+  query.ReceiveCharacterInfo(empty);
+  ASSERT_TRUE(Entry(2));
+  EXPECT_EQ(Entry(2)->property->name, "");
+  EXPECT_EQ(announced, 1);
+}
+
+// A peer's absurd speed stops at the limit, and an endless list of worn pieces is cut at what any body can wear.
+TEST_F(Query, AbsurdSpeedsAndEquipmentListsStayBounded) {
+  WCCharacterDetailRsp reply = Details(6, 1e12f);
+  QueryCharacterDetailInfo& info = reply.mutable_characterInfo();
+  for (int i = 0; i < 5000; ++i) {
+    ItemProtoInfo& piece = info.equips().Emplace();
+    piece.set_item_id(190101001);
+    piece.set_item_num(1);
+    piece.set_index(1);
+    info.slots().Emplace().set_index(1);
+  }
+  query.ReceiveCharacterInfo(reply);
+  const PlayerProperty& record = *Entry(6)->property;
+  EXPECT_EQ(record.GetAttr(PlayerAttr::P_MSPEED), static_cast<uint32_t>(std::numeric_limits<int32_t>::max()));
+  EXPECT_EQ(record.equipLib->GetItemCount(), QueryInfoItem::kMaxEquips);
+
+  reply = Details(6, -std::numeric_limits<float>::quiet_NaN());
+  query.ReceiveCharacterInfo(reply);
+  EXPECT_EQ(Entry(6)->property->GetAttr(PlayerAttr::P_MSPEED), 0u);
+}
+
+TEST_F(Query, ARobotSheetComesFromItsRowWithStatsOfItsLevel) {
+  ConfigMgr::Inst().ArenaRobot.Put({.arenaId = kRobot,
+                                    .robotname = "Sparring Post",
+                                    .camp = 2,
+                                    .robotProfession = 1,
+                                    .sex = 1,
+                                    .robotLv = 10,
+                                    .sword = 900,
+                                    .maxHP = 1200,
+                                    .equip = {190101001, 190101002}});
+  query.AddRobotInfo(kRobot);
+  const Ptr<QueryInfoItem> robot = Entry(6);
+  ASSERT_TRUE(robot);
+  const PlayerProperty& record = *robot->property;
+  EXPECT_EQ(record.name, "Sparring Post");
+  EXPECT_EQ(record.GetAttr(PlayerAttr::P_POWER), 181u);
+  EXPECT_EQ(record.GetAttr(PlayerAttr::P_PHYSIQUE), 87u);
+  EXPECT_EQ(record.GetAttr(PlayerAttr::P_PRECISION), 43u);
+  EXPECT_EQ(record.GetAttr(PlayerAttr::P_ENDURANCE), 43u);
+  EXPECT_EQ(record.GetAttr(PlayerAttr::P_HP), 1200u);
+  EXPECT_EQ(record.equipLib->GetItemCount(), 2);
+  EXPECT_FALSE(robot->online);
+  EXPECT_EQ(announced, 0);
+}
+
+TEST_F(Query, TheWindowShowsItsOwnReplyAndNotTheMenus) {
+  const auto param = New<QueryWinParam>();
+  param->cid = kOther;
+  player.Open(WinID::Query, param);
+  EXPECT_EQ(server.Expect<CWCharacterDetailReq>().type(), 6u);
+  server.Reply(Details(6));
+  EXPECT_TRUE(player.Sees("Lina Holt"));
+  player.Shot("query");
+
+  param->m_Type = QueryWinParam::kRobot;
+  param->cid = 999;  // no such robot: nothing is filed, and nothing asked
+  player.Close(WinID::Query).Open(WinID::Query, param);
+  EXPECT_EQ(server.Unexpected<CWCharacterDetailReq>(), 0);
+}
+
+}  // namespace
+
+SWEEP_WINDOW(Query) {
+  const auto param = New<QueryWinParam>();
+  param->cid = 500001;
+  return param;
+}
+
+}  // namespace kelm
