@@ -123,6 +123,9 @@ void Game::OnPauseChanged(bool paused) {
 
 void Game::OnBackKey() {
   if (PlotTimeLine::IsRun || CloseTopWindow()) return;
+  // The back key on the question whether to quit is the answer to stay.
+  const DLAlertUI::DLAlertType question = DLAlertUI::DLAlertType::ExitGame;
+  if (DynUpdate::msInst && DynUpdate::msInst->dlAlertUI->Answer(question, DLAlertUI::kFirstButton)) return;
   // The login screen is one window, whose panels close one by one before it asks to quit.
   const Ref<LoginUI> login = UIMgr::Inst().GetWin<LoginUI>(WinID::UILogin);
   if (login && login->GetNode()->IsActiveInHierarchy() && login->CloseInnerPanel()) return;
