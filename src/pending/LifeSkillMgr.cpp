@@ -1,6 +1,7 @@
 #include "features/lifeskills/LifeSkillMgr.h"
 
 #include "core/Log.h"
+#include "features/lifeskills/MakeSkillInfo.h"
 #include "ui/widgets/utility/Controls.h"
 
 namespace kelm {
@@ -18,6 +19,7 @@ void LifeSkillMgr::RequestLifeSkillRefinement() {}
 bool LifeSkillMgr::FindFormula(int) const { return false; }
 int LifeSkillMgr::GetMakeSkillLevel(int) const { return 0; }
 std::string LifeSkillMgr::GetMakeSkillNameByType(int) const { return {}; }
+Ptr<MakeSkillInfo> LifeSkillMgr::GetMakeLifeSkillInfo(int, int) const { return nullptr; }
 void LifeSkillMgr::ActiveFormulaRequest(uint32_t) {}
 // The crafts' windows open only on a tap, which is told why nothing opens.
 void LifeSkillMgr::ShowWindow(WinID id, const Ptr<IWinParam>&) {

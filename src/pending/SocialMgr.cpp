@@ -18,6 +18,7 @@ void SocialMgr::DelelteRelationRequest(uint64_t, SocialGroupType) {}
 
 Ptr<SocialItem> SocialMgr::GetSocialItemByID(uint64_t) const { return nullptr; }
 bool SocialMgr::VerifyBlackList(uint64_t) const { return false; }
+void SocialMgr::SetVoiceDataToSocial(const Ptr<ChatItem>&, bool) {}
 void SocialMgr::UpdateChatLibrary(const GCChatMsgRsp&) {}
 
 void SocialMgr::ShowWindow(WinID id, const Ptr<IWinParam>&) { Log::Info("the window {0} is not built yet", id); }

@@ -10,6 +10,8 @@
 
 namespace kelm {
 
+class ChatItem;
+
 enum class SocialGroupType { Friend, BlackList };
 
 class SocialItem : public Object {
@@ -66,6 +68,9 @@ class SocialMgr : public ISingleton<SocialMgr> {
   bool VerifyBlackList(uint64_t id) const;
   // Files a received whisper under its conversation.
   void UpdateChatLibrary(const GCChatMsgRsp& reply);
+  // Files a voice whisper under its conversation; `newVoice` for one received rather than sent.
+  void SetVoiceDataToSocial(const Ptr<ChatItem>& item, bool newVoice);
+  uint64_t currentUserID = 0;  // whose conversation the social window shows
 
   int BagPresentCount = 0;  // Gifts made today, as the gift window last learnt.
 };
