@@ -6,6 +6,7 @@ namespace kelm {
 
 Ptr<BaseLibrary<SocialItem>> SocialMgr::FriendLibrary() const { return New<BaseLibrary<SocialItem>>(); }
 Ptr<BaseLibrary<SocialItem>> SocialMgr::BlacklistLibrary() const { return New<BaseLibrary<SocialItem>>(); }
+Ptr<BaseLibrary<SocialItem>> SocialMgr::TemporaryLibrary() const { return New<BaseLibrary<SocialItem>>(); }
 void SocialMgr::TrackEnemySuccess() {}
 void SocialMgr::RelationInfoRequest(SocialGroupType) {}
 void SocialMgr::RequestOffline() {}

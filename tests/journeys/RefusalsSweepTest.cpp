@@ -12,6 +12,7 @@
 #include "config/tables/Msg.h"
 #include "core/events/GameEvent.h"
 #include "features/bag/BagMgr.h"
+#include "features/chat/broadcast/RumorMgr.h"
 #include "net/GameNetWork.h"
 #include "net/NetPackHandle.h"
 #include "protocol/Catalog.h"
@@ -41,7 +42,8 @@ constexpr ServerToClientCmd kLeftOut[] = {ServerToClientCmd::CENTER_TO_CLIENT_RE
 constexpr ServerToClientCmd kSilent[] = {ServerToClientCmd::LOGIC_TO_CLIENT_PLANE_OPEN_RESUTL};
 // A refused marriage application is told to the marriage's listeners as well, refused or not.
 constexpr std::pair<ServerToClientCmd, enumGameEvent> kAnnounced[] = {
-    {ServerToClientCmd::CENTER_TO_CLIENT_APPLY_MARRY, enumGameEvent::UI_Marry}};
+    {ServerToClientCmd::CENTER_TO_CLIENT_APPLY_MARRY, enumGameEvent::UI_Marry},
+    {ServerToClientCmd::LOGIC_TO_CLIENT_CHATMSGREQ, enumGameEvent::UI_ChatRefresh}};
 // A text of the server's own that a refusal shows in place of the code's, when there is one.
 constexpr std::string_view kServerTexts[] = {"retMsg"};
 
@@ -140,6 +142,9 @@ class RefusalsSweep : public InWorld {
     // A few replies show their code as a message of the message table, not of the error table.
     ConfigMgr::Inst().MsgError.Put({.id = static_cast<int>(kCode), .content = kText});
     ConfigMgr::Inst().MsgMsg.Put({.id = static_cast<int>(kCode), .content = kText});
+    // The rumours that entering the world queued would show in the middle of the sweep.
+    RumorMgr::Inst().Reset();
+    UIMgr::Inst().Close(WinID::Rumor);
     server.ForgetRequests();
     TakeErrors();
     // What the frames fire by themselves, and what showing a refusal fires.

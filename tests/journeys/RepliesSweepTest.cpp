@@ -40,6 +40,14 @@ constexpr int kSpeaker = 140100004;  // Edda
 constexpr WinID kTaskWindows[] = {WinID::NPC, WinID::Task, WinID::TaskUI_102, WinID::TaskUI_103,
                                   WinID::EmergencyInformation};
 
+// The mail replies reach into the mail and rename windows, so each is fed once more with each of them open.
+constexpr WinID kMailWindows[] = {WinID::Mail, WinID::ChangeName};
+
+bool IsMailReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number == 60 || (number >= 401 && number <= 408);
+}
+
 bool IsTaskReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number == 58 || number == 235 || (number >= 271 && number <= 290) || number == 1553 || number == 1556 ||
@@ -77,6 +85,12 @@ class RepliesSweep : public LoggingIn {
     for (int i = m_share; i < commands.Count(); i += kShares) {
       if (m_place == Place::World) ShowWindow(kOpenWindows[(i / kShares + FirstRound()) % std::size(kOpenWindows)]);
       Feed(commands[i]);
+      if (m_place == Place::World && IsMailReply(commands[i])) {
+        for (const WinID window : kMailWindows) {
+          ShowWindow(window);
+          Feed(commands[i]);
+        }
+      }
       if (m_place != Place::World || !IsTaskReply(commands[i])) continue;
       for (const WinID window : kTaskWindows) {
         ShowWindow(window);

@@ -27,6 +27,7 @@ class SocialItem : public Object {
   uint32_t level = 0;
   uint32_t vocation = 0;
   uint32_t sex = 0;
+  int fightForce = 0;
 };
 
 class SocialMgr : public ISingleton<SocialMgr> {
@@ -51,6 +52,8 @@ class SocialMgr : public ISingleton<SocialMgr> {
   void ApplyListRequset();
   Ptr<BaseLibrary<SocialItem>> FriendLibrary() const;
   Ptr<BaseLibrary<SocialItem>> BlacklistLibrary() const;
+  // The recent contacts.
+  Ptr<BaseLibrary<SocialItem>> TemporaryLibrary() const;
   void TrackEnemySuccess();
   uint64_t trackEnemyID = 0;
   int GetSocialInteractType(uint64_t id) const;
