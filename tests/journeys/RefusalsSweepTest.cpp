@@ -144,7 +144,8 @@ class RefusalsSweep : public InWorld {
     // A few replies show their code as a message of the message table, not of the error table.
     ConfigMgr::Inst().MsgError.Put({.id = static_cast<int>(kCode), .content = kText});
     ConfigMgr::Inst().MsgMsg.Put({.id = static_cast<int>(kCode), .content = kText});
-    // The rumours that entering the world queued would show in the middle of the sweep.
+    // The rumours that entering the world queued, and those that come back by the clock, would show in the middle of
+    // the sweep.
     RumorMgr::Inst().Reset();
     UIMgr::Inst().Close(WinID::Rumor);
     server.ForgetRequests();

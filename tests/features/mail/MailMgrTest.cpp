@@ -248,7 +248,8 @@ TEST_F(Mailbox, TheInboxOrderPutsWhatIsWaitingFirst) {
   };
   const MailItemCmp cmp;
   for (const Case& c : {
-           Case{mail(true, false, true, 1), mail(true, true, false, 9), -1},    // untaken leads among attachments
+           Case{mail(true, false, true, 1), mail(true, true, false, 9), -1},  // untaken leads among attachments
+           Case{mail(true, true, false, 9), mail(true, false, true, 1), 1},
            Case{mail(true, true, false, 1), mail(true, true, true, 9), -1},     // then unread
            Case{mail(false, false, false, 1), mail(false, false, true, 9), 1},  // plain mails: time alone
            Case{mail(false, false, false, 1), mail(true, true, true, 9), -1},   // unread plain before a taken one
