@@ -89,31 +89,41 @@ struct HostileVoiceRow {
 };
 
 const HostileVoiceRow kVoiceRows[] = {
-    {.what = "a record of an absurd length", .duration = 2'000'000'000,
+    {.what = "a record of an absurd length",
+     .duration = 2'000'000'000,
      .shows = [](const ChatItem& line) { EXPECT_EQ(line.duration, 60); }},
     {.what = "a negative length", .duration = -30, .shows = [](const ChatItem& line) { EXPECT_EQ(line.duration, 0); }},
-    {.what = "a name with commas", .info = "Ann,the Bold,3,2",
-     .shows = [](const ChatItem& line) {
-       EXPECT_EQ(line.name, "Ann,the Bold");
-       EXPECT_EQ(line.vocation, 3);
-       EXPECT_EQ(line.sex, 2);
-     }},
-    {.what = "a name alone", .info = "Mallory",
-     .shows = [](const ChatItem& line) {
-       EXPECT_EQ(line.name, "Mallory");
-       EXPECT_EQ(line.vocation, 0);
-     }},
-    {.what = "numbers that are not numbers", .info = "M,x,99999999999",
-     .shows = [](const ChatItem& line) {
-       EXPECT_EQ(line.name, "M");
-       EXPECT_EQ(line.vocation, 0);
-       EXPECT_EQ(line.sex, 0);
-     }},
-    {.what = "a name of markup and great length", .info = "[ff0000]" + std::string(3000, 'N') + "/ev0,1/eve,1,1",
+    {.what = "a name with commas",
+     .info = "Ann,the Bold,3,2",
+     .shows =
+         [](const ChatItem& line) {
+           EXPECT_EQ(line.name, "Ann,the Bold");
+           EXPECT_EQ(line.vocation, 3);
+           EXPECT_EQ(line.sex, 2);
+         }},
+    {.what = "a name alone",
+     .info = "Mallory",
+     .shows =
+         [](const ChatItem& line) {
+           EXPECT_EQ(line.name, "Mallory");
+           EXPECT_EQ(line.vocation, 0);
+         }},
+    {.what = "numbers that are not numbers",
+     .info = "M,x,99999999999",
+     .shows =
+         [](const ChatItem& line) {
+           EXPECT_EQ(line.name, "M");
+           EXPECT_EQ(line.vocation, 0);
+           EXPECT_EQ(line.sex, 0);
+         }},
+    {.what = "a name of markup and great length",
+     .info = "[ff0000]" + std::string(3000, 'N') + "/ev0,1/eve,1,1",
      .shows = [](const ChatItem& line) { EXPECT_EQ(line.name.size(), 3018u); }},
-    {.what = "a sender without a player id", .sender = "mallory",
+    {.what = "a sender without a player id",
+     .sender = "mallory",
      .shows = [](const ChatItem& line) { EXPECT_EQ(line.senderID, 0u); }},
-    {.what = "recognised words full of markup", .words = "/ev0,1/eve/ul[ff0000]【X】[-]/ule&zzz",
+    {.what = "recognised words full of markup",
+     .words = "/ev0,1/eve/ul[ff0000]【X】[-]/ule&zzz",
      .shows = [](const ChatItem& line) { EXPECT_EQ(line.voiceText, "/ev0,1/eve/ul[ff0000]【X】[-]/ule&zzz"); }},
 };
 
