@@ -130,7 +130,9 @@ struct Snapshot {
     List<WinID> windows;
     for (int id = 0; id < static_cast<int>(WinID::MAX); ++id) {
       const auto window = static_cast<WinID>(id);
-      if (window != WinID::Alert && window != WinID::Msg && UIMgr::Inst().GetWinShow(window)) windows.Add(window);
+      // The rumour strip comes and goes by itself, on the rumours' own clock.
+      if (window == WinID::Alert || window == WinID::Msg || window == WinID::Rumor) continue;
+      if (UIMgr::Inst().GetWinShow(window)) windows.Add(window);
     }
     return {{record.begin(), record.end()}, BagMgr::Inst().curGridCount(), windows};
   }
