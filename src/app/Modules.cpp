@@ -14,6 +14,8 @@
 #include "features/chat/broadcast/HornMgr.h"
 #include "features/chat/broadcast/RumorMgr.h"
 #include "features/settings/SettingMgr.h"
+#include "features/social/MarryMgr.h"
+#include "features/social/SocialMgr.h"
 #include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/TaskMgr.h"
 #include "hud/GainTipsMgr.h"
@@ -58,6 +60,7 @@ ModuleGroup EveryFrame() {
   modules.Add<ZoneProcessor>();
   modules.Add<SceneMgr>();
   modules.Add<TaskMgr>();
+  modules.Add<SocialMgr>();
   modules.Add<GameSpriteModule>();
   modules.Add<TimerMgr>();
   modules.Add<RumorMgr>();
@@ -123,6 +126,8 @@ void ModuleList::Reset() {
   modules.Add<GainTipsMgr>();
   modules.Add<TaskMgr>();
   modules.Add<ChatMgr>();
+  modules.Add<SocialMgr>();
+  modules.Add<MarryMgr>();
   modules.Add<MainTrackerMgr>();
   modules.Reset();
 }

@@ -18,6 +18,7 @@ void GuildData::ChangeName(const std::string&) {}
 void GuildData::UnionInviteReq(uint64_t) { Log::Info("the guild is not built yet"); }
 
 Ptr<Union_HallRsp> GuildData::UnionHallData() const { return nullptr; }
+Ptr<Union_MemberListRsp> GuildData::UnionMemberListData() const { return nullptr; }
 void GuildData::ShowWindow(WinID id, const Ptr<IWinParam>&) { Log::Info("the window {0} is not built yet", id); }
 
 void GuildData::OpenGuildSupplies() { Log::Info("the guild supplies is not built yet"); }

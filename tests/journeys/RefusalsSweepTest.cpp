@@ -9,6 +9,7 @@
 #include <set>
 
 #include "base/Format.h"
+#include "config/lookups/Texts.h"
 #include "config/tables/Msg.h"
 #include "core/events/GameEvent.h"
 #include "features/bag/BagMgr.h"
@@ -38,11 +39,17 @@ constexpr char kText[] = "The sweep refuses this.";
 // Left to their own tests: a refused reconnection ends the session, and a plane's closing is obeyed whatever its code.
 constexpr ServerToClientCmd kLeftOut[] = {ServerToClientCmd::CENTER_TO_CLIENT_RECONNECT_RESUTL,
                                           ServerToClientCmd::LOGIC_To_CLIENT_PLANE_CLOSE_RESULT};
-// A refused plane is only logged.
-constexpr ServerToClientCmd kSilent[] = {ServerToClientCmd::LOGIC_TO_CLIENT_PLANE_OPEN_RESUTL};
+// A refused plane is only logged, and a refused friend application of the player's own is dropped.
+constexpr ServerToClientCmd kSilent[] = {ServerToClientCmd::LOGIC_TO_CLIENT_PLANE_OPEN_RESUTL,
+                                         ServerToClientCmd::CENTER_TO_CLIENT_APPLY_RELATION};
+// A failed search says so in a message of its own.
+constexpr std::pair<ServerToClientCmd, int> kOwnMessages[] = {
+    {ServerToClientCmd::CENTER_TO_CLIENT_SEARCH_USER, 100192}};
 // A refused marriage application is told to the marriage's listeners as well, refused or not.
+// So is a failed search, to the add-friend panel.
 constexpr std::pair<ServerToClientCmd, enumGameEvent> kAnnounced[] = {
     {ServerToClientCmd::CENTER_TO_CLIENT_APPLY_MARRY, enumGameEvent::UI_Marry},
+    {ServerToClientCmd::CENTER_TO_CLIENT_SEARCH_USER, enumGameEvent::UI_SocialDataRefresh_Event},
     {ServerToClientCmd::LOGIC_TO_CLIENT_CHATMSGREQ, enumGameEvent::UI_ChatRefresh}};
 // A text of the server's own that a refusal shows in place of the code's, when there is one.
 constexpr std::string_view kServerTexts[] = {"retMsg"};
@@ -177,7 +184,7 @@ class RefusalsSweep : public InWorld {
     server.PushBody(command, body);
     RunFrames(3);
     TakeErrors();
-    EXPECT_EQ(player.Alert(), std::ranges::count(kSilent, command) != 0 ? "" : kText);
+    EXPECT_EQ(player.Alert(), ExpectedAlert(command));
     EXPECT_TRUE(Snapshot::Take() == before) << "the refusal changed the record, the bag or the windows";
     EXPECT_EQ(server.UnexpectedNames(), " nothing");
     for (const int event : std::exchange(m_fired, {})) {
@@ -186,6 +193,14 @@ class RefusalsSweep : public InWorld {
           << "the refusal fired " << Format("{0}", static_cast<enumGameEvent>(event));
     }
     Clear();
+  }
+
+  static std::string ExpectedAlert(ServerToClientCmd command) {
+    if (std::ranges::count(kSilent, command) != 0) return "";
+    for (const auto& [owner, message] : kOwnMessages) {
+      if (owner == command) return Utility::getMsgContentFromId(message);
+    }
+    return kText;
   }
 
   void Clear() {

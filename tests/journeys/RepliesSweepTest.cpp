@@ -40,6 +40,14 @@ constexpr int kSpeaker = 140100004;  // Edda
 constexpr WinID kTaskWindows[] = {WinID::NPC, WinID::Task, WinID::TaskUI_102, WinID::TaskUI_103,
                                   WinID::EmergencyInformation};
 
+// The relation replies reach into the social window, so each of them is fed once more with it open.
+constexpr WinID kSocialWindows[] = {WinID::Social};
+
+bool IsSocialReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number >= 351 && number <= 375;
+}
+
 // The mail replies reach into the mail and rename windows, so each is fed once more with each of them open.
 constexpr WinID kMailWindows[] = {WinID::Mail, WinID::ChangeName};
 
@@ -85,13 +93,20 @@ class RepliesSweep : public LoggingIn {
     for (int i = m_share; i < commands.Count(); i += kShares) {
       if (m_place == Place::World) ShowWindow(kOpenWindows[(i / kShares + FirstRound()) % std::size(kOpenWindows)]);
       Feed(commands[i]);
-      if (m_place == Place::World && IsMailReply(commands[i])) {
+      if (m_place != Place::World) continue;
+      if (IsSocialReply(commands[i])) {
+        for (const WinID window : kSocialWindows) {
+          ShowWindow(window);
+          Feed(commands[i]);
+        }
+      }
+      if (IsMailReply(commands[i])) {
         for (const WinID window : kMailWindows) {
           ShowWindow(window);
           Feed(commands[i]);
         }
       }
-      if (m_place != Place::World || !IsTaskReply(commands[i])) continue;
+      if (!IsTaskReply(commands[i])) continue;
       for (const WinID window : kTaskWindows) {
         ShowWindow(window);
         Feed(commands[i]);

@@ -41,6 +41,8 @@ class GuildData : public ISingleton<GuildData> {
   Ptr<Union_SyncInfoRsp> UnionSyncData() const;
   // The last description of the guild's hall; nothing until it has arrived.
   Ptr<Union_HallRsp> UnionHallData() const;
+  // The last member list; nothing until it has arrived.
+  Ptr<Union_MemberListRsp> UnionMemberListData() const;
   Row<GuildPositionConfig> GetPostConfig(int post) const;
   // The building row of each building type.
   const Dict<int, Row<GuildBuildingConfig>>& BuildingTypeDict() const;

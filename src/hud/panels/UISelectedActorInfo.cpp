@@ -214,7 +214,7 @@ void UISelectedActorInfo::HeadClicked() {
   item->guildName = record.unionName;
 
   const auto param = New<WinInteractUIParam>();
-  param->interactType = SocialMgr::Inst().GetSocialInteractType(id);
+  param->interactType = static_cast<int>(SocialMgr::Inst().GetSocialInteractType(id));
   param->anchor = kUpperCenter;
   param->item = item;
   UIMgr::Inst().Open(WinID::SocialInteract, param);

@@ -29,10 +29,11 @@ std::string FriendsText() {
   List<Json> friends;
   const auto library = SocialMgr::Inst().FriendLibrary();
   for (const Ptr<SocialItem>& other : library->mList) {
+    const int relation = static_cast<int>(other->socialType);
     friends.Add(Json::Object({{"roleid", ToText(other->actorID)},
-                              {"intimacy", ToText(other->Intimacy)},
-                              {"nexusid", ToText(other->socialType)},
-                              {"nexusname", kRelations.GetOr(other->socialType, kRelations[0])}}));
+                              {"intimacy", ToText(other->Intimacy())},
+                              {"nexusid", ToText(relation)},
+                              {"nexusname", kRelations.GetOr(relation, kRelations[0])}}));
   }
   return friends.IsEmpty() ? kNone : Json::Array(friends).Text();
 }

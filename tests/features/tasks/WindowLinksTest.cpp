@@ -128,7 +128,7 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {156, pending},
       {157, pending},
       {158, locked},
-      {159, pending},
+      {159, opens("Social")},
       {160, opens("Task")},
       {161, pending},
       {162, pending},

@@ -36,7 +36,7 @@ void BagGiftUI::Open(const Ptr<IWinParam>& winParam) {
   BagGiftMrg::Inst().giftObj = param->m_FriendId;
   m_friendItem = SocialMgr::Inst().GetSocialItemByID(param->m_FriendId);
   m_txtGiftObj->SetText(m_friendItem ? m_friendItem->name : "");
-  todayGiftCount = SocialMgr::Inst().BagPresentCount;
+  todayGiftCount = SocialMgr::Inst().BagPresentCount();
   InitBag();
 }
 
@@ -60,7 +60,7 @@ void BagGiftUI::InitBag() {
 void BagGiftUI::TipButtonEvent(ItemOpType type, const Ptr<BagItem>& item) {
   if (type != ItemOpType::Op_Gift || !item) return;
   PlayerAction::Reset(true);
-  const int count = SocialMgr::Inst().BagPresentCount;
+  const int count = SocialMgr::Inst().BagPresentCount();
   const int limit = BagGiftMrg::DailyLimit();
   if (count >= limit) {
     AlertMgr::Inst().ShowMsg(kMsgNoGiftsLeft, ToText(count) + "/" + ToText(limit));
@@ -75,7 +75,7 @@ void BagGiftUI::BagDataChange(const Any& change) {
   const Ptr<BagMgr::BagRetnObj> retn = As<BagMgr::BagRetnObj>(change);
   if (!retn || retn->type != BagMgr::BagRetnType::BagGift) return;
   const int count = BagGiftMrg::Inst().presentCount;
-  SocialMgr::Inst().BagPresentCount = count;
+  SocialMgr::Inst().SetBagPresentCount(count);
   todayGiftCount = count;
   InitBag();
 }

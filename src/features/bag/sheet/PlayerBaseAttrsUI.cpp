@@ -29,10 +29,6 @@ constexpr char kPointsTemplate[] = "UI/Prefab/AttributePoints/UIAttributePoints"
 
 std::string Spaced(const auto& value) { return " " + ToText(value); }
 
-bool Holds(const Ptr<BaseLibrary<SocialItem>>& list, uint64_t id) {
-  return std::ranges::any_of(list->mList, [id](const Ptr<SocialItem>& entry) { return entry && entry->actorID == id; });
-}
-
 // A share of a bar; nothing of nothing is an empty bar.
 float Share(uint32_t part, uint32_t whole) {
   return whole == 0 ? 0 : static_cast<float>(part) / static_cast<float>(whole);
@@ -59,7 +55,7 @@ void PlayerBaseAttrsUI::InitData(const Ptr<PlayerProperty>& property, bool mainP
   m_PlayerProperty = property;
   isMainPlayer = mainPlayer;
   if (!isMainPlayer) {
-    currentType = static_cast<SocialInteractType>(SocialMgr::Inst().GetSocialInteractType(property->id));
+    currentType = SocialMgr::Inst().GetSocialInteractType(property->id);
     ShowBtnsGo();
   }
   ShowPoints();
@@ -163,11 +159,12 @@ void PlayerBaseAttrsUI::OnRelationChange(const Any& change) {
   auto& social = SocialMgr::Inst();
   switch (notice->type) {
     case SocialMgr::SocialRetnType::BlackList:
-      currentType = Holds(social.BlacklistLibrary(), id) ? SocialInteractType::BlackList : SocialInteractType::Normal;
+      currentType =
+          social.BlacklistLibrary()->Contains(id) ? SocialInteractType::BlackList : SocialInteractType::Normal;
       break;
     case SocialMgr::SocialRetnType::TemporaryList:
     case SocialMgr::SocialRetnType::FriendList:
-      currentType = Holds(social.FriendLibrary(), id) ? SocialInteractType::Friend : SocialInteractType::Normal;
+      currentType = social.FriendLibrary()->Contains(id) ? SocialInteractType::Friend : SocialInteractType::Normal;
       break;
     default:
       break;

@@ -6,14 +6,13 @@
 
 #include "base/Any.h"
 #include "engine/scene/Component.h"
+#include "features/social/SocialEnums.h"
 
 namespace kelm {
 
 class PlayerProperty;
 class ProgressBar;
 class sp2dUILabel;
-
-enum class SocialInteractType { Normal, Friend, BlackList, HostileBlackList, Hostile, HostileFriend };
 
 class PlayerBaseAttrsUI : public Component {
  public:

@@ -155,15 +155,15 @@ void ChatItemData::SocialOperate() {
   const auto person = New<SocialItem>();
   person->actorID = item->actorID;
   person->name = item->name;
-  person->vocation = static_cast<uint32_t>(item->vocation);
+  person->vocation = item->vocation;
   person->level = item->level;
-  person->sex = static_cast<uint32_t>(item->sex);
+  person->sex = item->sex;
   person->campID = 0;
   person->onTeam = false;
   person->online = true;
   const auto param = New<WinInteractUIParam>();
   param->item = person;
-  param->interactType = SocialMgr::Inst().GetSocialInteractType(item->actorID);
+  param->interactType = static_cast<int>(SocialMgr::Inst().GetSocialInteractType(item->actorID));
   param->anchor = kMenuAnchor;
   UIMgr::Inst().Open(WinID::SocialInteract, param);
 }

@@ -256,8 +256,7 @@ void SocialInteractUI::BindClickedEvent(InteractType type, const Ref<Button>& bu
 }
 
 void SocialInteractUI::OpenChat() {
-  if (interactParam && interactParam->item)
-    SocialMgr::Inst().OpenSocial(interactParam->item->actorID, interactParam->item->name);
+  if (interactParam) SocialMgr::Inst().OpenSocial(interactParam->item);
   CloseMenu();
 }
 
@@ -336,7 +335,7 @@ void SocialInteractUI::BagGift() {
   const int days = monthCard ? monthCard->ykleftdays : static_cast<int>(GameData::Inst().ykCount);
   int limit = ConfigMgrEx::GetConstant(kConstHandselTimes);
   if (days != 0) limit += ConfigMgrEx::GetConstant(kConstHandselYkTimes);
-  const int given = SocialMgr::Inst().BagPresentCount;
+  const int given = SocialMgr::Inst().BagPresentCount();
   if (given < limit) return OpenGift();
   AlertMgr::Inst().ShowMsg(kMsgPresentLimit, ToText(given) + "/" + ToText(limit));
 }

@@ -25,7 +25,7 @@ Ptr<BagGiftParam> ToFriend() {
 
 class Gifts : public InWorld {
  protected:
-  Gifts() { SocialMgr::Inst().BagPresentCount = 0; }
+  Gifts() { SocialMgr::Inst().SetBagPresentCount(0); }
 
   void Given(uint32_t times) {
     ProtoBuf::PackageHandselRsp reply;

@@ -171,11 +171,11 @@ TEST_F(InteractionMenu, AGuildInviteNeedsTheGuildsLevelAndGiftsStopAtTheDailyLim
   EXPECT_THAT(player.Alert(), HasSubstr("not yet of a level"));
   EXPECT_TRUE(player.Shows(WinID::SocialInteract));
 
-  SocialMgr::Inst().BagPresentCount = 5;
+  SocialMgr::Inst().SetBagPresentCount(5);
   player.Tap("Give a gift");
   EXPECT_THAT(player.Alert(), HasSubstr("5/5"));
   EXPECT_FALSE(player.Shows(WinID::BagGift));
-  SocialMgr::Inst().BagPresentCount = 4;
+  SocialMgr::Inst().SetBagPresentCount(4);
   player.Tap("Give a gift");
   EXPECT_TRUE(player.Shows(WinID::BagGift));
 }
