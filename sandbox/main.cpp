@@ -8,10 +8,12 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Clock.h"
 #include "sandbox/server/AccountService.h"
+#include "sandbox/server/Accounts.h"
 #include "sandbox/server/PackedContent.h"
 #include "sandbox/server/ResourceService.h"
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "sandbox/server/VoiceRelay.h"
 
 namespace kelm {
 namespace {
@@ -26,6 +28,7 @@ struct Options {
   std::string content = std::filesystem::path(Application::PackageFolder()).parent_path() / "service";
   std::string version = ResourceService::kCurrent;
   int crowd = 0;
+  uint32_t camp = 0;
   LineFaults faults;
 };
 
@@ -40,6 +43,7 @@ void Describe(CLI::App& cli, Options& options) {
   cli.add_option("--content", options.content, "The folder that the packer has published into");
   cli.add_option("--crowd", options.crowd, "How many more players stroll about on every map")
       ->check(CLI::NonNegativeNumber);
+  cli.add_option("--camp", options.camp, "The camp that new roles join, 1 or 2; 0 for none")->check(CLI::Range(0, 2));
   cli.add_option("--version", options.version, "Which version of the content to offer")
       ->check(CLI::IsMember({ResourceService::kCurrent, ResourceService::kNewer}));
   cli.option_defaults()->always_capture_default(false);
@@ -59,9 +63,11 @@ void Serve(const Options& options) {
   PackedContent::folder = std::filesystem::path(Application::PackageFolder()).parent_path() / "assets";
   PackedContent::LoadTables();
   SandboxWorld::Of(server).crowd = options.crowd;
+  server.State<Accounts>().campOfNewRoles = options.camp;
   HttpServer http(options.httpPort);
   ResourceService::Serve(http, options.content, options.version, server.Ports());
   AccountService::Serve(http);
+  VoiceRelay::Serve(http);
   fmt::print("Listening on {}: login {}, zone {}, game {}; web at {}\n", SandboxServer::kHost,
              server.Port(NET_CONNECT_LOGIN_SERVER), server.Port(NET_CONNECT_ZONE_SERVER),
              server.Port(NET_CONNECT_GAME_SERVER), http.Url());

@@ -75,6 +75,7 @@ void Describe(CLI::App& cli, Options& options) {
                  "Run downloaded scripts that this public key has signed");
   cli.add_option("--account-service", ServiceSettings::accountService, "The publisher's account service");
   cli.add_option("--account-token", ServiceSettings::accountServiceToken, "Its access token");
+  cli.add_option("--voice-service", ServiceSettings::voiceService, "Where the desktop voice kit hears others");
   cli.add_option("--log-upload-host", ServiceSettings::logUploadHost, "The host of the log service");
   cli.add_option("--log-upload-secret", ServiceSettings::logSigningSecret, "What reports to it are signed with");
   cli.set_config("--settings", "", "Read options from this file, one `name = value` a line");

@@ -124,7 +124,21 @@ bool Accounts::IsNameTaken(const std::string& roleName) const {
 }
 
 Ptr<SandboxRole> Accounts::AddRole(SandboxAccount& owner, const std::string& name, int profession, int sex) {
-  return owner.roles.Add(New<SandboxRole>(++m_lastRoleId, name, profession, sex));
+  const auto role = owner.roles.Add(New<SandboxRole>(++m_lastRoleId, name, profession, sex));
+  if (campOfNewRoles != 0) role->JoinCamp(campOfNewRoles);
+  return role;
+}
+
+void SandboxRole::JoinCamp(uint32_t camp) {
+  SetAttribute(P_CAMP_ID, camp);
+  List<FunctionUnlockData>& unlocked = info.mutable_unlockInfo().unlockInfo();
+  unlocked.RemoveIf([](const FunctionUnlockData& data) {
+    return data.functionId() == static_cast<uint32_t>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_CAMP);
+  });
+  FunctionUnlockData open;
+  open.set_functionId(static_cast<uint32_t>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_CAMP));
+  open.set_isUnlock(camp != 0);
+  unlocked.Add(open);
 }
 
 }  // namespace kelm

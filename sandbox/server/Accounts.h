@@ -27,6 +27,8 @@ struct SandboxRole {
   void SetAttribute(PlayerAttr attribute, uint32_t value);
   // As the role list shows it.
   CharacterDBSimpleInfo Summary() const;
+  // Makes the role a member of camp 1 or 2, which opens the camp's functions for it; 0 leaves its camp.
+  void JoinCamp(uint32_t camp);
 
   // What a feature's scripts remember of this role: one T for each role, made on first use.
   template <class T>
@@ -62,6 +64,8 @@ class Accounts {
   Ptr<SandboxAccount> Check(uint32_t uid, const std::string& token) const;
   bool IsNameTaken(const std::string& roleName) const;
   Ptr<SandboxRole> AddRole(SandboxAccount& owner, const std::string& name, int profession, int sex);
+
+  uint32_t campOfNewRoles = 0;  // the camp that a new role joins at once; 0 for none
 
   // Throws before any role has entered.
   SandboxRole& Playing() const { return *playing; }

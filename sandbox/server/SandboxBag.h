@@ -50,6 +50,7 @@ class SandboxBag {
   int expandGrids = 0;
   List<ItemProtoInfo> buyBack;           // the newest last
   std::map<uint32_t, double> coolUntil;  // by item id or cooling group, in seconds of the server's clock
+  uint32_t lastUsed = 0;                 // the item of the last use, while it is answered; 0 after a refusal
 };
 
 }  // namespace kelm

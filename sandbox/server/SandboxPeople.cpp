@@ -54,6 +54,18 @@ const bool kPlacesInTown = SandboxWorld::Furnish(PlaceInTown);
 
 }  // namespace
 
+CharacterPlayerMiniInfo MiniInfoOf(const SandboxRole& role) {
+  CharacterPlayerMiniInfo info;
+  info.set_playerId(role.info.playerId());
+  info.set_playerName(role.info.playername());
+  info.set_sex(role.Attribute(PlayerAttr::P_GENDER));
+  info.set_level(role.Attribute(PlayerAttr::P_LEVEL));
+  info.set_prof(role.Attribute(PlayerAttr::P_PROF));
+  info.set_online(true);
+  info.set_fightPower(role.Attribute(PlayerAttr::P_FIGHT_POWER));
+  return info;
+}
+
 CharacterPlayerMiniInfo SandboxPerson::MiniInfo() const {
   CharacterPlayerMiniInfo info;
   info.set_playerId(id);

@@ -18,6 +18,10 @@ namespace kelm {
 
 class SandboxServer;
 class SandboxWorld;
+struct SandboxRole;
+
+// The playing role as chat and the relation lists carry it.
+CharacterPlayerMiniInfo MiniInfoOf(const SandboxRole& role);
 
 struct SandboxPerson : Object {
   uint64_t id = 0;

@@ -359,6 +359,21 @@ void SandboxWorld::CorrectPlayer(Vec3 position) {
   Send(teleport);
 }
 
+void SandboxWorld::RandomTeleport() {
+  const List<Creature> npcs = All(Kind::Npc);
+  Vec3 position = PlayerPosition();
+  if (!npcs.IsEmpty()) {
+    const int pick = std::min(static_cast<int>(Random(0, static_cast<float>(npcs.Count()))), npcs.Count() - 1);
+    position = Around(npcs[pick]->position, 2, 4);
+  }
+  PlayerReports(position);
+  TeleportMove teleport;
+  teleport.set_type(TeleportMove::moveType::enMoveType_RandTran);
+  teleport.mutable_movedata().set_cid(PlayerId());
+  teleport.mutable_movedata().set_currentPos(ToMessage(position));
+  Send(teleport);
+}
+
 void SandboxWorld::Transfer(int mapId, Vec3 position) {
   if (std::cmp_equal(mapId, PlayerInfo().mapId())) return CorrectPlayer(position);
   PlayerInfo().set_mapId(mapId);

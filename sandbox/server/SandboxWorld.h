@@ -85,6 +85,8 @@ class SandboxWorld {
   void CorrectPlayer(Vec3 position);
   // To a point of this map or of another.
   void Transfer(int mapId, Vec3 position);
+  // As a random scroll does: beside one of the map's NPCs, chosen by chance, or where it stands on a map of none.
+  void RandomTeleport();
 
   // For the world's own script.
   void EnterMap();

@@ -5,6 +5,7 @@
 #include "core/events/GameEvent.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/NativeBridge.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Url.h"
 #include "engine/scene/Clock.h"
@@ -14,6 +15,7 @@
 #include "hud/MainUI.h"
 #include "login/LoginMgr.h"
 #include "login/sdk/SDKService.h"
+#include "login/voice/DesktopVoiceKit.h"
 #include "login/windows/LoginUI.h"
 #include "resources/ABResMgr.h"
 #include "resources/ResMgr.h"
@@ -94,6 +96,8 @@ void Game::OnCreated() {
   Application::Quitting() += {&AutoFightSetMgr::Inst(), &AutoFightSetMgr::logQuitGame};
   Application::Quitting() += {this, &Game::UnInit};
   SubPackageMgr::Inst().InitLsn();
+  // A desktop has no phone's voice kit; it has one of its own, which leaves everything else on its desktop path.
+  if (!NativeBridge::IsAvailable() && !DesktopVoiceKit::Installed()) DesktopVoiceKit::Install();
   ABResMgr::init();
 }
 

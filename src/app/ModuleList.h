@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/DeveloperFlags.h"
 
@@ -27,5 +28,8 @@ void LoadSceneFinished();
 void LoginSceneLoadFinished();
 // Does nothing unless the level rose.
 void LevelChange(uint32_t nowLevel, uint32_t lastLevel);
+// A text typed into chat, after the developer console has run the command it names; the console's reply, or the
+// text itself when it names none.
+std::string chatInputGM(const std::string& text);
 
 }  // namespace kelm::ModuleList

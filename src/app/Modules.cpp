@@ -11,6 +11,8 @@
 #include "features/bag/BagOperateDataMgr.h"
 #include "features/bag/warehouse/WarehouseMgr.h"
 #include "features/chat/ChatMgr.h"
+#include "features/chat/broadcast/HornMgr.h"
+#include "features/chat/broadcast/RumorMgr.h"
 #include "features/settings/SettingMgr.h"
 #include "features/social/SocialMgr.h"
 #include "features/tasks/MainTrackerMgr.h"
@@ -60,8 +62,10 @@ ModuleGroup EveryFrame() {
   modules.Add<SocialMgr>();
   modules.Add<GameSpriteModule>();
   modules.Add<TimerMgr>();
+  modules.Add<RumorMgr>();
   modules.Add<GainTipsMgr>();
   modules.Add<MainTipsMgr>();
+  modules.Add<HornMgr>();
   modules.Add<UIEffectMgr>();
   modules.Add<SubPackageMgr>();
   modules.Add<ActorMoveMgr>();

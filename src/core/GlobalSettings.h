@@ -35,7 +35,9 @@ inline int logLevel = 1;
 inline std::string logEndpoint;
 
 // Developer switches.
-inline bool ShowLoginChange = false;       // Shows the server switch and the game master's buttons.
+inline bool ShowLoginChange = false;  // Shows the server switch and the game master's buttons.
+// Typed into chat while ShowLoginChange is on, it opens the game master's console. Never logged, shown or kept.
+inline std::string developerAccessWord = "kelmgm";
 inline bool resIsLocal = false;            // Takes the local test site for resources and login files.
 inline bool IsUseResourcePublish = false;  // Refuses to load scenes.
 

@@ -1,10 +1,16 @@
 #include "features/camp/CampMgr.h"
 
 #include "core/Log.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 
-int CampMgr::CampID() const { return 0; }
+// Until the camp keeps its own record, the camp is the one that the player's attributes name.
+int CampMgr::CampID() const {
+  const auto self = GameData::playerProperty();
+  return self ? static_cast<int>(self->campID()) : 0;
+}
 void CampMgr::SetCampID() {}
 void CampMgr::CampBaseInfoRequest() {}
 

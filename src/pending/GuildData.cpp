@@ -7,6 +7,10 @@ namespace kelm {
 GuildData& GuildData::Instance() { return Inst(); }
 Ptr<Union_SyncInfoRsp> GuildData::UnionSyncData() const { return nullptr; }
 Row<GuildPositionConfig> GuildData::GetPostConfig(int) const { return nullptr; }
+const Dict<int, Row<GuildBuildingConfig>>& GuildData::BuildingTypeDict() const {
+  static const Dict<int, Row<GuildBuildingConfig>> none;
+  return none;
+}
 void GuildData::OpenGuild() { Log::Info("the guild is not built yet"); }
 bool GuildData::RedPointFlagGuild() const { return false; }
 Ptr<InviteLibrary> GuildData::UnionInviteLib() { return {}; }

@@ -1,6 +1,7 @@
 #include "features/lifeskills/LifeSkillMgr.h"
 
 #include "core/Log.h"
+#include "features/lifeskills/MakeSkillInfo.h"
 
 namespace kelm {
 
@@ -17,6 +18,7 @@ void LifeSkillMgr::RequestLifeSkillRefinement() {}
 bool LifeSkillMgr::FindFormula(int) const { return false; }
 int LifeSkillMgr::GetMakeSkillLevel(int) const { return 0; }
 std::string LifeSkillMgr::GetMakeSkillNameByType(int) const { return {}; }
+Ptr<MakeSkillInfo> LifeSkillMgr::GetMakeLifeSkillInfo(int, int) const { return nullptr; }
 void LifeSkillMgr::ActiveFormulaRequest(uint32_t) {}
 void LifeSkillMgr::ShowWindow(WinID id, const Ptr<IWinParam>&) { Log::Info("the window {0} is not built yet", id); }
 

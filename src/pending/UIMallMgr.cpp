@@ -1,6 +1,7 @@
 #include "features/trade/UIMallMgr.h"
 
 #include "core/Log.h"
+#include "features/trade/MallPageDataLibrary.h"
 
 namespace kelm {
 
@@ -10,6 +11,10 @@ void UIMallMgr::GetWelfareMallDateAtInit() {}
 void UIMallMgr::ChangeToMallByFuncType(int, bool) {}
 void UIMallMgr::ChangeToMallByItemID(int) {}
 void UIMallMgr::OpenNpcMall(int, int) {}
+Ptr<MallPageDataLibrary> UIMallMgr::AllMallPageLib() const { return New<MallPageDataLibrary>(); }
+void UIMallMgr::RequsetMallBuy(int, int) {}
+Ptr<MallInfoItem> MallDataLibrary::GetItemByID(int) const { return nullptr; }
+Ptr<MallPageInfoItem> MallPageDataLibrary::GetItemByID(int) const { return nullptr; }
 
 void UIMallMgr::ShowWindow(WinID id, const Ptr<IWinParam>&) { Log::Info("the window {0} is not built yet", id); }
 

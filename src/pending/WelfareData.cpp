@@ -13,6 +13,7 @@ void WelfareData::OpenWelfare() { Log::Info("the welfare pages are not built yet
 void WelfareData::OpenOperate() { Log::Info("the events are not built yet"); }
 void WelfareData::OpenTodayLimitUI() {}
 void WelfareData::OpenFirstRechargeUI() { Log::Info("the first top-up is not built yet"); }
+void WelfareData::NotityOpenFR() {}
 void WelfareData::CheckMainUIOnlineGift() {}
 bool WelfareData::OperateIconShow() const { return false; }
 void WelfareData::RequestLegendInfo(int) {}

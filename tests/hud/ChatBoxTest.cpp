@@ -15,13 +15,13 @@ TEST_F(InWorld, TheBagButtonOpensTheBag) {
   EXPECT_TRUE(player.Shows(WinID::Package));
 }
 
-// A press on the chat box, a panel or a caption of the main screen stays there, and never walks the hero.
+// A press on the chat strip, a panel or a caption of the main screen stays there, and never walks the hero.
 TEST_F(InWorld, NoPressOnTheMainScreenReachesTheWorld) {
   const Ref<Button> world = Scene::FindComponents<SceneLookAction>().First()->m_box;
   EXPECT_THAT(player.PartsPassingTo(WinID::Main, world), testing::IsEmpty());
 
   const Vec3 standing = ActorMgr::Inst().GetPlayerMain()->GetPosition();
-  player.Tap("No messages");
+  player.Tap("Lines/Open");
   RunSeconds(1);
   EXPECT_LT(glm::distance(standing, ActorMgr::Inst().GetPlayerMain()->GetPosition()), 0.01f);
 }

@@ -32,12 +32,13 @@ constexpr size_t kLargestBody = MAX_NET_PACK_LENGTH - 64;
 enum class Place { RoleList, World };
 
 // In the world the replies meet one of these windows beside the main screen, the next one for each command.
-constexpr WinID kOpenWindows[] = {WinID::Package,      WinID::Bag,           WinID::Warehouse,
-                                  WinID::AutoFightSet, WinID::SystemSetting, WinID::MapUI};
+constexpr WinID kOpenWindows[] = {WinID::Package,       WinID::Bag,   WinID::Warehouse, WinID::AutoFightSet,
+                                  WinID::SystemSetting, WinID::MapUI, WinID::Chat};
 
 // The task code reaches into these windows, so each task reply is fed once more with each of them open.
 constexpr int kSpeaker = 140100004;  // Edda
-constexpr WinID kTaskWindows[] = {WinID::NPC, WinID::Task, WinID::TaskUI_102};
+constexpr WinID kTaskWindows[] = {WinID::NPC, WinID::Task, WinID::TaskUI_102, WinID::TaskUI_103,
+                                  WinID::EmergencyInformation};
 
 // The relation replies reach into the social window, so each of them is fed once more with it open.
 constexpr WinID kSocialWindows[] = {WinID::Social};

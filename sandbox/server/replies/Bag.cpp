@@ -25,6 +25,7 @@ constexpr int kEquipLabel = 4;
 constexpr int kLabels[] = {1, kEquipLabel, 2, 3};
 constexpr uint32_t kBagExpansion = 180109001;
 constexpr uint32_t kWarehouseExpansion = 180109038;
+constexpr uint32_t kRandomScroll = 180116070;
 constexpr int kPotion = 1;
 constexpr int kRestoresHealth = 36;
 constexpr int kRestoresMana = 37;
@@ -130,6 +131,7 @@ ANSWER(PackageSellReq) {
 
 ANSWER(PackageUseReq) {
   SandboxBag& bag = SandboxBag::Of(server);
+  bag.lastUsed = 0;
   const auto found = bag.items.find(request.index());
   if (found == bag.items.end()) return Answer<PackageUseRet>(client, ERetCode::RET_PACKAGE_ITEM_NOT_EXITS);
   ItemProtoInfo stack = found->second;
@@ -154,6 +156,8 @@ ANSWER(PackageUseReq) {
     if (!SandboxStorage::Of(server).Expand(server, count)) {
       return Answer<PackageUseRet>(client, ERetCode::RET_PACKAGE_STORAGE_EXPAND_LIMIT);
     }
+  } else if (stack.item_id() == kRandomScroll) {
+    world.RandomTeleport();
   } else if (row->functionType == kPotion) {
     const std::vector<std::string> fields = Split(row->functionValue, ',');
     const int kind = fields.empty() ? 0 : ParseInt(fields[0]).value_or(0);
@@ -169,6 +173,7 @@ ANSWER(PackageUseReq) {
   if (key) bag.coolUntil[*key] = now + row->coolingTime / 1000.0;
   stack.set_item_num(stack.item_num() - count);
   bag.Put(server, stack);
+  bag.lastUsed = stack.item_id();
   Answer<PackageUseRet>(client, ERetCode::RET_SUCCESS);
 }
 

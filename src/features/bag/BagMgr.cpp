@@ -19,7 +19,7 @@
 #include "features/bag/BagOperateDataMgr.h"
 #include "features/bag/BagPlayerAttriItem.h"
 #include "features/bag/EItemSpecialId.h"
-#include "features/chat/FireworkMgr.h"
+#include "features/chat/broadcast/FireworkMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "features/mounts/treasure/TreasureMgr.h"
 #include "features/team/UITeamMgr.h"

@@ -37,6 +37,8 @@ class ChatItem : public Object {
   std::string GetShowText() const;
   // The text without markup. Rewrites `text`'s square brackets as markup first.
   std::string GetNormalText();
+  // A text without its tags, colours and links' events.
+  static std::string ClearMarkup(std::string_view marked);
   // The voice record of a voice message.
   Ptr<IMRecordData> GetRecordData() const;
 

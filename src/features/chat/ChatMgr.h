@@ -166,11 +166,11 @@ class ChatMgr : public ISingleton<ChatMgr>, public IModule {
   // What the chat input handed over last, to be remembered once the server has taken it.
   Ptr<ChatItem> lastInputChatItem;
 
-  // Raises UI_ChatRefresh with the manager's one object.
+  // Raise UI_ChatRefresh and UI_Chat with the manager's one object of each.
   void RaiseRefresh(ChatRefreshType type, Any obj);
+  void RaiseRetn(ChatRetnType type, Any obj);
 
  private:
-  void RaiseRetn(ChatRetnType type, Any obj);
   // Files a prepared line: cooldown check, libraries, refresh.
   void FileLine(const Ptr<ChatItem>& item, bool own, bool merge, bool comprehensive);
   void AddToMerge(ChannelType channel, const Ptr<ChatItem>& item);

@@ -1,6 +1,7 @@
 // What the client knows of the player's guild.
 #pragma once
 
+#include "base/Dict.h"
 #include "base/Ptr.h"
 #include "base/Signal.h"
 #include "config/Row.h"
@@ -12,6 +13,7 @@ namespace kelm {
 
 class InviteLibrary;
 
+struct GuildBuildingConfig;
 struct GuildPositionConfig;
 
 class GuildData : public ISingleton<GuildData> {
@@ -42,6 +44,8 @@ class GuildData : public ISingleton<GuildData> {
   // The last member list; nothing until it has arrived.
   Ptr<Union_MemberListRsp> UnionMemberListData() const;
   Row<GuildPositionConfig> GetPostConfig(int post) const;
+  // The building row of each building type.
+  const Dict<int, Row<GuildBuildingConfig>>& BuildingTypeDict() const;
   void OpenGuild();
   bool RedPointFlagGuild() const;
   Ptr<InviteLibrary> UnionInviteLib();

@@ -2,13 +2,20 @@
 #pragma once
 
 #include <cstdint>
+
+#include "base/Ptr.h"
 #include "core/ISingleton.h"
 
 namespace kelm {
 
+class ChatItem;
+
 class ArenaMgr : public ISingleton<ArenaMgr> {
  public:
   void ArenaInfoRequset();
+  // Sends a duel challenge to the world channel, and accepts another player's.
+  void CompeteReq(const Ptr<ChatItem>& item);
+  void CompeteReplyReq(uint64_t challengerId);
   // The server's seconds.
   uint32_t LeftTime = 0;
   uint32_t EnterTime = 0;

@@ -12,6 +12,7 @@
 namespace kelm {
 
 enum class CollectSkillType;
+class MakeSkillInfo;
 
 struct LifeSkillCount {
   std::string SkillName;
@@ -43,6 +44,8 @@ class LifeSkillMgr : public ISingleton<LifeSkillMgr> {
   bool FindFormula(int formulaId) const;
   int GetMakeSkillLevel(int makeType) const;
   std::string GetMakeSkillNameByType(int makeType) const;
+  // The making skill of that type and level, or nothing.
+  Ptr<MakeSkillInfo> GetMakeLifeSkillInfo(int makeType, int level) const;
   void ActiveFormulaRequest(uint32_t gid);
 };
 

@@ -8,6 +8,8 @@
 
 namespace kelm {
 
+class MallPageDataLibrary;
+
 class UIMallMgr : public ISingleton<UIMallMgr>, public IModule {
  public:
   // Opens the mall at that page.
@@ -23,6 +25,9 @@ class UIMallMgr : public ISingleton<UIMallMgr>, public IModule {
   void ChangeToMallByItemID(int itemId);
   // The shop of one of the merchants that the mall lists.
   void OpenNpcMall(int mallType, int shopIndex);
+  // Every page, with its offers.
+  Ptr<MallPageDataLibrary> AllMallPageLib() const;
+  void RequsetMallBuy(int mallId, int count);
 
   // The argument of UI_Mall_Event.
   struct MallRetnObj : Object {

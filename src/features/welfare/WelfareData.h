@@ -30,6 +30,9 @@ class WelfareData : public Object {
   void OpenOperate();
   void OpenTodayLimitUI();
   void OpenFirstRechargeUI();
+  // The first-recharge offer that the server asked for, unless a plot, the newbie guide, death or an instance is in
+  // the way.
+  void NotityOpenFR();
   void CheckMainUIOnlineGift();
   bool OperateIconShow() const;
   void RequestLegendInfo(int type);

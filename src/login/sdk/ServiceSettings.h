@@ -18,6 +18,9 @@ inline std::string gameAnalyticsAppId;
 inline std::string attributionKeyOfChannel9;
 inline std::string attributionKey;
 
+// Where a desktop's voice kit finds the other players' voice messages: scheme and host.
+inline std::string voiceService;
+
 inline std::string appStorePage;
 inline std::string downloadPage;
 inline std::string bundleIdentifier = "game.kelm";

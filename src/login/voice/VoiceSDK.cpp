@@ -1,5 +1,7 @@
 #include "login/voice/VoiceSDK.h"
 
+#include <optional>
+
 #include "base/Json.h"
 #include "base/Text.h"
 #include "core/GlobalSettings.h"
@@ -11,17 +13,30 @@
 namespace kelm {
 namespace {
 
-constexpr int kNotLoggedIn = 2;
+std::shared_ptr<NativeLayer>& OwnKit() {
+  static std::shared_ptr<NativeLayer> kit;
+  return kit;
+}
+
+std::optional<NativeValue> Invoke(const char* method, std::vector<NativeValue> arguments) {
+  if (NativeBridge::IsAvailable()) return NativeBridge::Call(VoiceSDK::kNativeKit, method, std::move(arguments));
+  if (const auto& kit = OwnKit()) return kit->Invoke({VoiceSDK::kNativeKit, method, std::move(arguments)});
+  return std::nullopt;
+}
 
 int64_t CallKit(const char* method, std::vector<NativeValue> arguments = {}) {
-  if (!NativeBridge::IsAvailable()) return VoiceSDK::kNoKit;
-  return NativeBridge::Call<int64_t>(VoiceSDK::kNativeKit, method, std::move(arguments));
+  const std::optional<NativeValue> answer = Invoke(method, std::move(arguments));
+  if (!answer) return VoiceSDK::kNoKit;
+  if (const auto* code = std::get_if<int64_t>(&*answer)) return *code;
+  throw NativeError(std::string("native method ") + method + " answered with the wrong type");
 }
 
 // For the calls that answer with more than a code.
 Json AskKit(const char* method, std::vector<NativeValue> arguments = {}) {
-  if (!NativeBridge::IsAvailable()) return Json::Object({{"code", VoiceSDK::kNoKit}});
-  return Json::Parse(NativeBridge::Call<std::string>(VoiceSDK::kNativeKit, method, std::move(arguments)));
+  const std::optional<NativeValue> answer = Invoke(method, std::move(arguments));
+  if (!answer) return Json::Object({{"code", VoiceSDK::kNoKit}});
+  if (const auto* text = std::get_if<std::string>(&*answer)) return Json::Parse(*text);
+  throw NativeError(std::string("native method ") + method + " answered with the wrong type");
 }
 
 void Complete(IMRecordData& record, const Json& message) {
@@ -52,6 +67,29 @@ VoiceSDK::VoiceSDK() {
 }
 
 VoiceSDK& VoiceSDK::Instance() { return Inst(); }
+
+void VoiceSDK::UseKit(std::shared_ptr<NativeLayer> kit) { OwnKit() = std::move(kit); }
+
+std::string VoiceSDK::ErrorName(int code) {
+  switch (code) {
+    case 0:
+      return "OK";
+    case kNoKit:
+      return "NO_VOICE_KIT";
+    case kNotLoggedIn:
+      return "NOT_LOGGED_IN";
+    case kNoRecord:
+      return "NO_RECORD";
+    case kBusy:
+      return "RECORD_BUSY";
+    default:
+      return "VOICE_ERROR_" + std::to_string(code);
+  }
+}
+
+void VoiceSDK::EnterRoom(const std::string&) {}
+
+void VoiceSDK::ExitRoom(const std::string&) {}
 
 std::string VoiceSDK::GetRoomID(uint32_t channel, uint32_t chanelparam) {
   return fmt::format("{}_{}_{}_{}_{}", ReplaceAll(GlobalSettings::LoginServerIP(), ".", "_"),

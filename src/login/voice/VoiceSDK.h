@@ -2,6 +2,8 @@
 // callbacks come by name, each with one JSON object.
 #pragma once
 
+#include <memory>
+
 #include "base/Any.h"
 #include "base/Signal.h"
 #include "core/ISingleton.h"
@@ -10,6 +12,7 @@
 namespace kelm {
 
 class Json;
+class NativeLayer;
 
 // What a notice is about, or which step failed.
 enum class IMModuleType {
@@ -25,7 +28,7 @@ enum class IMModuleType {
   RECORD_VOLUMN,  // int
 };
 
-enum class MicrophoneStatus { Available, NoPermission };
+enum class MicrophoneStatus { Available, NoPermission, Muted, Unavailable };
 
 class VoiceSDK : public ISingleton<VoiceSDK> {
  public:
@@ -33,12 +36,24 @@ class VoiceSDK : public ISingleton<VoiceSDK> {
   static constexpr const char* kReceiver = "VoiceSDK";
   // The error of every call where there is no kit.
   static constexpr int kNoKit = 1;
+  static constexpr int kNotLoggedIn = 2;
+  static constexpr int kNoRecord = 3;  // nothing to stop, send, download or play
+  static constexpr int kBusy = 4;      // a record is running already
+
+  // A kit of the wrapper's own for a machine without a native layer: the voice calls go to it, and the rest of the
+  // client goes on seeing no native layer. A native layer, once there, takes the calls.
+  static void UseKit(std::shared_ptr<NativeLayer> kit);
+  // What the error is called, for a code that the table does not word.
+  static std::string ErrorName(int code);
 
   VoiceSDK();
   static VoiceSDK& Instance();
   // The channel is always the last field but one.
   static std::string GetRoomID(uint32_t channel, uint32_t chanelparam);
   static void DeleteHistoryMessage(uint64_t requestID);
+  // The kit needs no rooms to be entered or left.
+  void EnterRoom(const std::string& roomID);
+  void ExitRoom(const std::string& roomID);
 
   void StartRoomRecord(const std::string& roomID);
   void StartPrivateRecord(const std::string& userID);

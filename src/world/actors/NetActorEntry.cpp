@@ -15,7 +15,7 @@
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
 #include "features/camp/CampMgr.h"
-#include "features/chat/RumorMgr.h"
+#include "features/chat/broadcast/RumorMgr.h"
 #include "features/emblems/UIAchievementMgr.h"
 #include "features/emblems/UIGodshipMgr.h"
 #include "features/equipment/EquipItem.h"

@@ -87,7 +87,7 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {101, pending},
       {107, pending},
       {108, pending},
-      {109, nothing},
+      {109, opens("Main")},  // and, without a camp, says that one is needed
       {110, pending},
       {111, pending},
       {113, pending},

@@ -125,6 +125,10 @@ Signal<>& InputUpdated() {
   return signal;
 }
 
+bool IsAnyTouchOver(const Button& button) {
+  return presses.Exists([&](const Ptr<Press>& press) { return ButtonAt(press->Position()).Get() == &button; });
+}
+
 void ClaimPress(const Button& dragged) {
   for (const Ptr<Press>& press : presses) {
     if (press->Holds(dragged)) press->GiveTo(dragged);

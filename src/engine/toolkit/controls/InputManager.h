@@ -28,6 +28,8 @@ Signal<Ref<Button>>& AnyPress();
 // Raised in every frame, after the buttons have had their events.
 Signal<>& InputUpdated();
 
+// Whether any pointer that is down lies over the button now, wherever it came down.
+bool IsAnyTouchOver(const Button& button);
 // The press that `dragged` hears has become its drag: the other buttons are released, and nothing will be clicked.
 void ClaimPress(const Button& dragged);
 

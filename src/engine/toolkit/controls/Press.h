@@ -10,6 +10,7 @@ class Press {
   Press(int fingerId, Vec2 position);
 
   int FingerId() const { return m_pointer.fingerId; }
+  Vec2 Position() const { return m_pointer.position; }
   const Ref<Button>& Target() const { return m_target; }
   bool IsNew() const;
   bool Holds(const Button& button) const;

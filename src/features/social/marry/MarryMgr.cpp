@@ -11,7 +11,7 @@
 #include "core/utility/Texts.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/camp/CampMgr.h"
-#include "features/chat/FireworkMgr.h"
+#include "features/chat/broadcast/FireworkMgr.h"
 #include "features/instances/InstanceCharInfoItem.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/social/SocialMgr.h"

@@ -91,6 +91,7 @@ inline constexpr char QualityRedEffect[] = "efx140005";
 inline constexpr char TreasureEffect[] = "efx430002";
 inline constexpr char CampBrightEffect[] = "efx120002_1";
 inline constexpr char CampDarkEffect[] = "efx120002_2";
+inline constexpr char CrownArrive[] = "efx120010";  // a camp crown reaches the chest
 inline constexpr char CompassLocate[] = "efx250021";
 inline constexpr char CompassUnlock[] = "efx250022";
 inline constexpr char ShowItem[] = "efx250023";

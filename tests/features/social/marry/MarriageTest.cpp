@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/events/GameEvent.h"
-#include "features/chat/FireworkMgr.h"
+#include "features/chat/broadcast/FireworkMgr.h"
 #include "features/instances/InstanceCharInfoItem.h"
 #include "features/social/MarryMgr.h"
 #include "features/social/marry/MarryItemData.h"

@@ -1,0 +1,16 @@
+// One making skill at one level, with its row.
+#pragma once
+
+#include "base/Object.h"
+#include "config/Row.h"
+
+namespace kelm {
+
+struct AvocationAvocationskillConfig;
+
+class MakeSkillInfo : public Object {
+ public:
+  Row<AvocationAvocationskillConfig> config;
+};
+
+}  // namespace kelm

@@ -1,7 +1,0 @@
-#include "features/chat/FireworkMgr.h"
-
-namespace kelm {
-
-std::string FireworkMgr::GetFireworkContent() const { return {}; }
-
-}  // namespace kelm

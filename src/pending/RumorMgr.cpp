@@ -1,7 +1,0 @@
-#include "features/chat/RumorMgr.h"
-
-namespace kelm {
-
-void RumorMgr::Init() {}
-
-}  // namespace kelm

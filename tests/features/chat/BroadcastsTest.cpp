@@ -1,0 +1,272 @@
+// The overlays for the whole server: rumours and their repeats, horn shouts, the barrage's lanes and fireworks.
+#include "config/tables/Chat.h"
+#include "config/tables/Constant.h"
+#include "config/tables/Efx.h"
+#include "core/events/GameEvent.h"
+#include "engine/animation/Tween.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/chat/ChatItem.h"
+#include "features/chat/ChatLibrary.h"
+#include "features/chat/ChatMgr.h"
+#include "features/chat/broadcast/BarrageMgr.h"
+#include "features/chat/broadcast/FireworkMgr.h"
+#include "features/chat/broadcast/HornMgr.h"
+#include "features/chat/broadcast/HornUI.h"
+#include "features/chat/broadcast/RumorMgr.h"
+#include "features/settings/SettingData.h"
+#include "protocol/Welfare.h"
+#include "tests/support/Errors.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/widgets/richtext/RichText.h"
+#include "world/presentation/Effect.h"
+#include "world/presentation/EffectMgr.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+Ptr<ChatItem> Line(const std::string& name, const std::string& text) {
+  const auto item = New<ChatItem>();
+  item->name = name;
+  item->text = text;
+  return item;
+}
+
+class Broadcasts : public InWorld {
+ protected:
+  // What a shown window's rich text says.
+  std::string StripText(WinID id) {
+    const auto window = UIMgr::Inst().GetWin(id);
+    if (!window || !UIMgr::Inst().GetWinShow(id)) return {};
+    const Ref<RichText> text = window->GetNode()->GetComponentInChildren<RichText>();
+    return text ? text->GetText() : std::string();
+  }
+
+  // The client rumours that Init made: the rows of the sandbox, by text.
+  Ptr<RumorItem> Repeating(std::string_view text) {
+    for (const Ptr<RumorItem>& item : RumorMgr::Inst().TempLibrary()->mList) {
+      if (item->text.find(text) != std::string::npos) return item;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(Broadcasts, ClientRumoursRepeatAsTheirRowsSayAndAreNotDoubledByAnotherEntry) {
+  RumorMgr& rumors = RumorMgr::Inst();
+  rumors.Init();
+  rumors.Init();
+  EXPECT_EQ(rumors.TempLibrary()->GetItemCount(), 3);
+  const Ptr<RumorItem> market = Repeating("Fair day");
+  const Ptr<RumorItem> wolves = Repeating("wolves");
+  const Ptr<RumorItem> once = Repeating("written once");
+  ASSERT_TRUE(market && wolves && once);
+  // Due at the first check after entering, then every minute: three showings become two scrolls.
+  std::vector<std::string> shown;
+  for (int second = 0; second < 200; ++second) {
+    LetTimePass(1);
+    // A gap between two showings of one rumour keeps them apart.
+    const std::string text = StripText(WinID::Rumor);
+    if (shown.empty() || shown.back() != text) shown.push_back(text);
+  }
+  EXPECT_EQ(
+      std::count_if(shown.begin(), shown.end(), [](const std::string& t) { return t.find("Fair day") != t.npos; }), 2);
+  EXPECT_GE(std::count_if(shown.begin(), shown.end(), [](const std::string& t) { return t.find("wolves") != t.npos; }),
+            3);
+  EXPECT_LT(wolves->loopTimes, 0);
+  EXPECT_EQ(once->loopTimes, 1);
+  // The fourth row is posted into the chat once, and never scrolls.
+  EXPECT_TRUE(
+      std::none_of(shown.begin(), shown.end(), [](const std::string& t) { return t.find("Welcome") != t.npos; }));
+}
+
+TEST_F(Broadcasts, ARumourThatRepeatsEverySecondWaitsInTheQueueOnlyOnce) {
+  RumorMgr& rumors = RumorMgr::Inst();
+  rumors.Reset();
+  const Ptr<RumorItem> rumor = rumors.AddRumorItem(Line("", "Half price at the smithy"));
+  rumor->loopTimes = 1000;
+  rumors.OpenRumorWinByAdd(rumor);
+  for (int second = 0; second < 30; ++second) {
+    LetTimePass(1);
+    EXPECT_LE(rumors.RumorLibrary()->GetItemCount(), 2);
+  }
+  EXPECT_THAT(StripText(WinID::Rumor), HasSubstr("Half price"));
+}
+
+TEST_F(Broadcasts, WithASpeedOfNothingAScrollEndsAtOnceAndTheStripMovesOn) {
+  ConfigMgr::Inst().ConstantConstant.Put({.constantid = RumorMgr::kSpeedConst, .constantdata = 0});
+  RumorMgr& rumors = RumorMgr::Inst();
+  rumors.Reset();
+  rumors.AddRumorItem(Line("", "first"));
+  rumors.AddRumorItem(Line("", "second"));
+  player.Open(WinID::Rumor);
+  ASSERT_TRUE(RunUntil([] { return !UIMgr::Inst().GetWinShow(WinID::Rumor); }, 5));
+  EXPECT_EQ(rumors.RumorLibrary()->GetItemCount(), 0);
+  // Read again at every use, so a corrected table takes effect.
+  ConfigMgr::Inst().ConstantConstant.Put({.constantid = RumorMgr::kSpeedConst, .constantdata = 150});
+  EXPECT_EQ(rumors.Speed(), 150);
+}
+
+TEST_F(Broadcasts, ARumourWithALinkRunsItWhenTheStripIsTapped) {
+  RumorMgr& rumors = RumorMgr::Inst();
+  rumors.Reset();
+  const auto item = Line("", "Seen at 【the mill】");
+  const auto link = New<LinkInfo>();
+  link->linkType = enumRichTextLinkType::PlayPosition;
+  link->linkData = "10,0,12,100001";
+  item->linkInfos.Add(link);
+  rumors.AddRumorItem(item);
+  std::string heard;
+  RichTextManager::Inst().AddEventListener(enumRichTextLinkType::PlayPosition, [&](const Any& callback) {
+    heard = Cast<RichTextCallBack>(callback)->param;
+  });
+  UIMgr::Inst().Open(WinID::Rumor);
+  player.Settle();
+  player.Tap("UIRumor/Tap");
+  EXPECT_EQ(heard, "10,0,12,100001");
+}
+
+TEST_F(Broadcasts, ShoutsShowFiveSecondsEachAndAClosedBoxTakesNothingUnseen) {
+  HornMgr& horns = HornMgr::Inst();
+  for (const char* text : {"one", "two", "three"}) horns.OpenHornWinByAdd(Line("Ada Brook", text));
+  player.Settle();
+  EXPECT_THAT(StripText(WinID::Horn), HasSubstr("one"));
+  const auto box = player.Window<HornUI>(WinID::Horn);
+  const Ref<Sprite> bg = box->GetNode()->FindInTree("bg")->GetComponent<Sprite>();
+  EXPECT_EQ(bg->Dimensions(), Vec2(550, 70));
+  LetTimePass(5.1f);
+  EXPECT_THAT(StripText(WinID::Horn), HasSubstr("two"));
+  // Closed, the box gives up its switch; opened again within a second, it shows the third shout its full five.
+  UIMgr::Inst().Close(WinID::Horn);
+  ASSERT_TRUE(RunUntil([&] { return StripText(WinID::Horn).find("three") != std::string::npos; }, 1.5f));
+  LetTimePass(4.6f);
+  EXPECT_THAT(StripText(WinID::Horn), HasSubstr("three"));
+  LetTimePass(0.6f);
+  EXPECT_FALSE(UIMgr::Inst().GetWinShow(WinID::Horn));
+}
+
+TEST_F(Broadcasts, FiveTeamLinesTakeTheFourLanesFromTheTopAndTheFifthWaits) {
+  for (int i = 0; i < 5; ++i) BarrageMgr::Inst().OpenBarrageWinByAdd(Line("Tomas Reed", "line " + std::to_string(i)));
+  player.Settle();
+  LetTimePass(0.6f);
+  RunFrames(4);
+  const auto window = UIMgr::Inst().GetWin(WinID::Barrage);
+  ASSERT_TRUE(window);
+  std::vector<float> lanes;
+  for (const Ref<Node>& line : window->GetNode()->FindInTree("Lanes")->Children()) {
+    if (line->IsActiveSelf()) lanes.push_back(line->LocalPosition().y);
+  }
+  EXPECT_THAT(lanes, testing::Pointwise(testing::FloatNear(0.01f), std::vector<float>{60, 20, -20, -60}));
+  EXPECT_EQ(BarrageMgr::Inst().BarrageInfoLibrary()->GetItemCount(), 1);
+  LetTimePass(3);
+  EXPECT_EQ(BarrageMgr::Inst().BarrageInfoLibrary()->GetItemCount(), 0);
+}
+
+class Fireworks : public Broadcasts {
+ protected:
+  static CGOperateClientNotify Notice(const std::string& name, uint64_t effect) {
+    CGOperateClientNotify notice;
+    notice.set_type(3);
+    notice.set_type_val(effect);
+    notice.set_name(name);
+    notice.set_str("Happy days");
+    notice.set_cid(500001);
+    return notice;
+  }
+};
+
+TEST_F(Fireworks, AnAnnouncedFireworkScrollsPlaysItsEffectAndGoesIntoTheChat) {
+  List<std::string> effects;
+  GameEvent::Inst().AddEventListener(enumGameEvent::Firework, [&effects](const Any& notice) {
+    if (const auto path = As<std::string>(Cast<FireworkMgr::FireworkRetnObj>(notice)->obj)) effects.Add(*path);
+  });
+  const int before = ChatMgr::Inst().ComprehensiveLibrary()->GetItemCount();
+  server.Push(Notice("Ada Brook", 85000001));
+  player.Settle();
+  EXPECT_THAT(StripText(WinID::Firework), HasSubstr("Ada Brook : "));
+  EXPECT_THAT(StripText(WinID::Firework), HasSubstr("Happy days"));
+  EXPECT_THAT(effects, testing::ElementsAre("efx_firework"));
+  const Ptr<ChatItem> line = ChatMgr::Inst().ComprehensiveLibrary()->mList.Last();
+  EXPECT_EQ(ChatMgr::Inst().ComprehensiveLibrary()->GetItemCount(), before + 1);
+  EXPECT_EQ(line->channelType, ChannelType::Firework);
+
+  // Hidden: another's firework still scrolls, without its effect; the player's own always plays.
+  SettingData::Inst().hideFireworkOtherPlayer = true;
+  ASSERT_TRUE(RunUntil([] { return !UIMgr::Inst().GetWinShow(WinID::Firework); }, 20));
+  server.Push(Notice("Tomas Reed", 85000001));
+  player.Settle();
+  EXPECT_THAT(StripText(WinID::Firework), HasSubstr("Tomas Reed"));
+  EXPECT_EQ(effects.Count(), 1);
+  ASSERT_TRUE(RunUntil([] { return !UIMgr::Inst().GetWinShow(WinID::Firework); }, 20));
+  server.Push(Notice(kRoleName, 85000001));
+  player.Settle();
+  EXPECT_EQ(effects.Count(), 2);
+  SettingData::Inst().hideFireworkOtherPlayer = false;
+}
+
+TEST_F(Fireworks, AFireworkWithoutAnEffectRowStillScrollsAndTheNextOneFollows) {
+  List<std::string> effects;
+  GameEvent::Inst().AddEventListener(enumGameEvent::Firework, [&effects](const Any& notice) {
+    if (const auto path = As<std::string>(Cast<FireworkMgr::FireworkRetnObj>(notice)->obj)) effects.Add(*path);
+  });
+  server.Push(Notice("Ada Brook", 99999));
+  server.Push(Notice("Tomas Reed", 85000001));
+  player.Settle();
+  EXPECT_THAT(StripText(WinID::Firework), HasSubstr("Ada Brook"));
+  EXPECT_TRUE(effects.IsEmpty());
+  ASSERT_TRUE(RunUntil([&] { return StripText(WinID::Firework).find("Tomas") != std::string::npos; }, 20));
+  EXPECT_THAT(effects, testing::ElementsAre("efx_firework"));
+  ASSERT_TRUE(RunUntil([] { return !UIMgr::Inst().GetWinShow(WinID::Firework); }, 20));
+}
+
+TEST_F(Fireworks, TheOtherNoticesMakeASceneEffectOrLeaveTheFireworksAlone) {
+  CGOperateClientNotify effect;
+  effect.set_type(5);
+  effect.mutable_dstpos().set_x(1);
+  effect.mutable_dstpos().set_y(0);
+  effect.mutable_dstpos().set_z(2);
+  server.Push(effect);
+  CGOperateClientNotify offer;
+  offer.set_type(0);
+  server.Push(offer);
+  RunFrames(3);
+  const auto made = EffectMgr::Inst().GetListUI<Effect>().Find(
+      [](const Ref<Effect>& one) { return one->loadPath() == "Effect/UI/Burst"; });
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->GetPosition(), Vec3(1, 0, 2));
+  EXPECT_FALSE(UIMgr::Inst().GetWinShow(WinID::Firework));
+  EXPECT_EQ(FireworkMgr::Inst().FireworkInfoLib()->GetItemCount(), 0);
+}
+
+}  // namespace
+// The overlays close themselves on an empty queue, so the sweep gives each something to show.
+SWEEP_WINDOW(Rumor) {
+  allowCutText = true;
+  RumorMgr::Inst().AddRumorItem(Line("", "The bridge to the east is open again."));
+  return nullptr;
+}
+
+SWEEP_WINDOW(Horn) {
+  HornMgr::Inst().AddHornItem(Line("Ada Brook", "Selling a fine bow, whisper me"));
+  return nullptr;
+}
+
+SWEEP_WINDOW(Barrage) {
+  allowCutText = true;
+  BarrageMgr::Inst().AddBarrageItem(Line("Tomas Reed", "Boss at the north gate"));
+  return nullptr;
+}
+
+SWEEP_WINDOW(Firework) {
+  allowCutText = true;
+  const auto firework = New<FireworkItem>();
+  firework->senderName = "Lina Holt";
+  firework->firewokeEffectId = 85000001;
+  firework->content = "Happy days to all";
+  FireworkMgr::Inst().FireworkInfoLib()->AddItem(firework);
+  return nullptr;
+}
+
+}  // namespace kelm

@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "core/GlobalSettings.h"
+#include "engine/platform/Preferences.h"
+#include "engine/toolkit/controls/TextInput.h"
+#include "features/chat/ChatItem.h"
+#include "features/chat/ChatLibrary.h"
+#include "features/chat/ChatMgr.h"
+#include "login/LoginMgr.h"
+#include "login/RoleData.h"
+#include "protocol/Chat.h"
+#include "tests/support/Errors.h"
+#include "tests/support/InWorld.h"
+#include "world/actors/GameData.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+class ChatWindow : public InWorld {
+ protected:
+  ChatWindow() {
+    player.Open(WinID::Chat);
+    LetTimePass(0.5f);
+    player.Settle();
+  }
+
+  std::string Input() { return player.Find("Input")->GetComponent<TextInput>()->GetText(); }
+
+  void Send(const std::string& text) {
+    player.Type("Input", text).Tap("Send");
+    server.Settle();
+    player.Settle();
+  }
+
+  void Enter(const SandboxRole& role) {
+    LoginMgr::Inst().ReGoToLoginScene(true);
+    Await("the login scene", IsAtLoginScene);
+    ChooseServer();
+    LoginMgr& login = LoginMgr::Inst();
+    login.RequestEnterRole(login.RoleLibrary()->GetRoleData(role.info.playerId()));
+    Await("the world", IsInWorld);
+    server.Settle();
+    player.Settle();
+  }
+
+  static std::string LastInput(int slot) {
+    return Preferences::GetString(std::to_string(slot) + "LastInput" + std::to_string(GameData::playerProperty()->id));
+  }
+
+  ChatMgr& chat = ChatMgr::Inst();
+};
+
+// The length check refuses the message, and the send ends there.
+TEST_F(ChatWindow, ATextTooLongIsRefusedAndNotSent) {
+  server.ForgetRequests();
+  // A hundred letters are as long as the input may be; one more is too long.
+  const std::string wide(100, 'a');
+  chat.ChannelState()[1] = -100;
+  const Ref<TextInput> field = player.Find("Input")->GetComponent<TextInput>();
+  field->SetText(wide + "x");
+  player.Tap("Send");
+  server.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("too long"));
+  EXPECT_EQ(server.Unexpected<CGChatMsgReq>(), 0) << "nothing is sent";
+
+  field->SetText(wide);
+  player.Tap("Send");
+  server.Settle();
+  EXPECT_THAT(server.Expect<CGChatMsgReq>().chatContent().First().describes(), testing::EndsWith(wide));
+}
+
+// The word is a setting: only while the developer switches are on does it open the console, and it is never kept.
+TEST_F(ChatWindow, TheAccessWordOpensTheConsoleOnlyForDevelopersAndIsNeverKept) {
+  const std::string word = GlobalSettings::developerAccessWord;
+  GlobalSettings::ShowLoginChange = true;
+  Send(word);
+  EXPECT_TRUE(player.Shows(WinID::GM));
+  EXPECT_EQ(server.Unexpected<CGChatMsgReq>(), 0);
+  player.Close(WinID::GM);
+  EXPECT_EQ(Input(), "");
+  EXPECT_FALSE(chat.lastInputChatItem);
+  Send("after");
+  server.Expect<CGChatMsgReq>();
+  EXPECT_EQ(LastInput(0), "after") << "the word is not among the last inputs";
+  for (const Ptr<ChatItem>& input : chat.LastList()) EXPECT_NE(input->text, word);
+
+  GlobalSettings::ShowLoginChange = false;
+  chat.ChannelState()[1] = -100;
+  Send(word);
+  EXPECT_FALSE(player.Shows(WinID::GM));
+  EXPECT_EQ(server.Expect<CGChatMsgReq>().chatType(), CHAT_TYPE::CHAT_TYPE_WORLD) << "an ordinary message otherwise";
+
+  chat.ChannelState()[1] = -100;
+  Send("@");
+  EXPECT_EQ(server.Expect<CGChatMsgReq>().chatType(), CHAT_TYPE::CHAT_TYPE_WORLD) << "a lone @ is a message";
+}
+
+TEST_F(ChatWindow, ANewRoleSeesAndKeepsNothingOfTheFormerRolesChat) {
+  Send("my secret plan");
+  server.Expect<CGChatMsgReq>();
+  ASSERT_EQ(LastInput(0), "my secret plan");
+  player.Type("Input", "half typed");
+  const uint64_t first = GameData::playerProperty()->id;
+
+  const SandboxRole& second = *server.State<Accounts>().AddRole(Account(), "Brenna", 5, 2);
+  Enter(second);
+  ASSERT_NE(GameData::playerProperty()->id, first);
+  EXPECT_TRUE(chat.LastList().IsEmpty());
+  EXPECT_FALSE(chat.lastInputChatItem);
+  for (const Ptr<ChatItem>& line : chat.WorldLibrary()->mList) EXPECT_NE(line->text, "my secret plan");
+  player.Open(WinID::Chat);
+  LetTimePass(0.5f);
+  player.Settle();
+  EXPECT_FALSE(player.Sees("my secret plan"));
+  player.Shot("chat_new_role");
+  EXPECT_EQ(Input(), "");
+  Send("hello from Brenna");
+  server.Expect<CGChatMsgReq>();
+  EXPECT_EQ(LastInput(0), "hello from Brenna");
+  EXPECT_EQ(LastInput(1), "") << "the first role's inputs are not saved under the second";
+}
+
+}  // namespace
+}  // namespace kelm

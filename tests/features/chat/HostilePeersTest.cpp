@@ -1,0 +1,131 @@
+// Other players are strangers: whatever they put into what reaches this client may change what their own message
+// shows, and nothing else. Each row sends one hostile message into the chat window's channel; the other lines, the
+// list and the player's own state must come through unchanged. Each feature that carries others' input adds its rows.
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "features/chat/ChatItem.h"
+#include "features/chat/ChatLibrary.h"
+#include "features/chat/ChatMgr.h"
+#include "protocol/Chat.h"
+#include "tests/support/Errors.h"
+#include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
+
+namespace kelm {
+namespace {
+
+struct HostileRow {
+  const char* what;
+  std::function<GCChatMsgRsp()> message;
+  // What the one line shows, once filed; null when nothing may be filed.
+  std::function<void(const ChatItem& line)> shows;
+  const char* logged = nullptr;  // the one error line that the row may cause
+};
+
+GCChatMsgRsp From(CHAT_TYPE channel, const std::string& describes, const std::string& name = "Mallory") {
+  GCChatMsgRsp reply;
+  reply.set_chatType(channel);
+  reply.set_ret(0);
+  reply.chatContent().Emplace().set_describes(describes);
+  reply.mutable_fromPlayerInfo().set_playerId(880001);
+  reply.mutable_fromPlayerInfo().set_playerName(name);
+  return reply;
+}
+
+GCChatMsgRsp World(const std::string& describes) { return From(CHAT_TYPE::CHAT_TYPE_WORLD, describes); }
+
+const HostileRow kChatRows[] = {
+    {"a size taller than any screen", [] { return World("0,1000000.tall"); },
+     [](const ChatItem& line) {
+       EXPECT_EQ(line.size, Vec2(0, 0));
+       EXPECT_EQ(line.text, "tall");
+     }},
+    {"a negative size", [] { return World("-4000,-1.small"); },
+     [](const ChatItem& line) { EXPECT_EQ(line.size, Vec2(0, 0)); }},
+    {"a prefix that is not numbers", [] { return World("999999999999,x.whole"); },
+     [](const ChatItem& line) { EXPECT_EQ(line.text, "999999999999,x.whole"); }, "数据错误"},
+    {"no prefix at all", [] { return World("just words"); },
+     [](const ChatItem& line) { EXPECT_EQ(line.text, "just words"); }},
+    {"emoji codes that no table has", [] { return World("0,0.R&D &zzz &&&"); },
+     [](const ChatItem& line) { EXPECT_EQ(line.GetRichText(), "R&D &zzz &&&"); }},
+    {"links with nonsense data",
+     [] { return World("0,0./ev0,abc/eve/ul[zzzzzz]【X】[-]/ule /ev2,1/eve/ul【Here】[-]/ule"); },
+     [](const ChatItem& line) { EXPECT_THAT(line.text, testing::HasSubstr("【Here】")); }},
+    {"unclosed markup", [] { return World("0,0./ev/ul[ff0000/an/ig"); }, [](const ChatItem&) {}},
+    {"a name of markup and great length",
+     [] { return From(CHAT_TYPE::CHAT_TYPE_WORLD, "0,0.hi", "[ff0000]" + std::string(3000, 'N') + "/ev0,1/eve"); },
+     [](const ChatItem& line) { EXPECT_EQ(line.name.size(), 3018u); }},
+    {"a very long message in many pieces",
+     [] {
+       GCChatMsgRsp reply = World("0,0.");
+       for (int i = 0; i < 200; ++i) reply.chatContent().Emplace().set_describes(std::string(50, 'w') + " ");
+       return reply;
+     },
+     [](const ChatItem& line) { EXPECT_EQ(line.text.size(), 200u * 51); }},
+    {"a channel that the chat does not have", [] { return From(CHAT_TYPE::CHAT_TYPE_LIMIT, "0,0.where"); }, nullptr},
+    {"no sender",
+     [] {
+       GCChatMsgRsp reply = World("0,0.anonymous");
+       reply.clear_fromPlayerInfo();
+       return reply;
+     },
+     [](const ChatItem& line) { EXPECT_EQ(line.actorID, 0u); }},
+};
+
+class HostilePeers : public InWorld {
+ protected:
+  HostilePeers() {
+    ChatMgr::Inst().mainType = ChannelType::World;
+    player.Open(WinID::Chat);
+    EXPECT_TRUE(RunUntil([] { return ChatMgr::Inst().CacheType() == ChannelType::World; }));
+    server.Push(World("0,0.a friendly line"));
+    server.Settle();
+  }
+
+  void Check(const HostileRow& row) {
+    SCOPED_TRACE(row.what);
+    const Ptr<ChatLibrary> world = ChatMgr::Inst().WorldLibrary();
+    const List<Ptr<ChatItem>> before = world->mList;
+    std::vector<std::string> texts;
+    for (const Ptr<ChatItem>& line : before) texts.push_back(line->text);
+
+    server.Push(row.message());
+    server.Settle();
+    RunFrames(3);
+    player.Settle();
+
+    // The library may drop its oldest lines, and the server's own rumours may arrive meanwhile: what was there stays
+    // as it was, and of the players' lines only this one is new.
+    List<Ptr<ChatItem>> added;
+    for (const Ptr<ChatItem>& line : world->mList) {
+      const int at = before.IndexOf(line);
+      if (at >= 0) {
+        EXPECT_EQ(line->text, texts[static_cast<size_t>(at)]);
+      } else if (!line->is_sys) {
+        added.Add(line);
+      }
+    }
+    if (row.shows) {
+      ASSERT_EQ(added.Count(), 1) << "the line is filed";
+      row.shows(*added.First());
+    } else {
+      EXPECT_TRUE(added.IsEmpty());
+    }
+    for (const Ptr<ChatItem>& line : world->mList) {
+      EXPECT_LE(line->size.x, ChatItem::kMaxWidth);
+      EXPECT_LE(line->size.y, ChatItem::kMaxHeight);
+    }
+    if (row.logged) EXPECT_TRUE(Logged(row.logged));
+    EXPECT_TRUE(player.Shows(WinID::Chat));
+  }
+};
+
+TEST_F(HostilePeers, ChatLinesChangeOnlyWhatTheyThemselvesShow) {
+  for (const HostileRow& row : kChatRows) Check(row);
+  player.Shot("chat_hostile_lines");
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "config/tables/Chat.h"
+#include "config/tables/Equip.h"
+#include "config/tables/Item.h"
+#include "config/tables/Map.h"
+#include "features/chat/ChatItem.h"
+#include "features/chat/ChatLibrary.h"
+#include "features/chat/ChatMgr.h"
+#include "features/chat/SystemChatInfoHelper.h"
+#include "protocol/Chat.h"
+#include "tests/support/Errors.h"
+#include "tests/support/InterfaceTest.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kRow = 8199001;
+constexpr int kSword = 190199001;
+constexpr int kHerb = 180199001;
+constexpr int kMap = 100001;
+
+class Notices : public InterfaceTest {
+ protected:
+  Notices() {
+    ConfigMgr::Inst().ItemItem.Put({.id = kHerb, .name = "Herb", .itemQuality = 2});
+    ConfigMgr::Inst().EquipEquip.Put({.id = kSword, .name = "Sword", .quality = 4});
+  }
+
+  static void Row(std::string text, List<int> codes, int channel = 6) {
+    codes.Resize(10, 0);
+    ConfigMgr::Inst().ChatChat.Put(
+        {.chatId = kRow, .chatType = 6, .channel = channel, .chatContent = std::move(text), .type = codes});
+  }
+
+  static CharacterPlayerMiniInfo Player(const std::string& name) {
+    CharacterPlayerMiniInfo player;
+    player.set_playerId(900);
+    player.set_playerName(name);
+    player.set_level(12);
+    return player;
+  }
+
+  static ChatItem Expand(const List<std::string>& texts, const List<uint32_t>& numbers,
+                         const List<CharacterPlayerMiniInfo>& players = {}, const List<ItemProtoInfo>& items = {}) {
+    ChatItem item;
+    SystemChatInfoHelper::AnasysChat(kRow, texts, numbers, players, items, item);
+    return item;
+  }
+};
+
+TEST_F(Notices, EachKindOfParameterHasItsOwnCounter) {
+  Row("xxx says xxx", {103, 100});
+  const ChatItem said = Expand({"hello"}, {}, {Player("Ada")});
+  EXPECT_EQ(said.text, "Ada says hello");
+  EXPECT_EQ(said.actorID, 900u);
+  EXPECT_EQ(said.name, "Ada");
+  EXPECT_EQ(said.level, 12u);
+  EXPECT_TRUE(said.is_sys);
+  EXPECT_EQ(said.channelType, ChannelType::System);
+
+  Row("xxx, xxx, xxx", {101, 100, 101}, 0);
+  const ChatItem counted = Expand({"T"}, {5, 7});
+  EXPECT_EQ(counted.text, "5, T, 7");
+  EXPECT_EQ(counted.channelType, ChannelType::Msg) << "a row of no channel is a floating message";
+}
+
+TEST_F(Notices, ItemsBecomeLinksAndEquipmentWithoutItsRecordItsColouredName) {
+  Row("xxx", {110});
+  EXPECT_EQ(Expand({}, {kHerb}).text, "/ev0," + std::to_string(kHerb) + "/eve/ul[26c55e]【Herb】[-]/ule");
+  EXPECT_EQ(Expand({}, {kSword}).text, "[b36cda]Sword[-]");
+  ItemProtoInfo record;
+  record.set_item_id(kSword);
+  EXPECT_THAT(Expand({}, {kSword}, {}, {record}).text, testing::StartsWith("/ev1,"));
+  EXPECT_THAT(Expand({}, {kSword}, {}, {record}).text, HasSubstr("【Sword】"));
+
+  Row("xxx in xxx", {109, 102});
+  EXPECT_EQ(Expand({}, {3, kMap}).text, " in " + ConfigMgr::GetMapMapCfg(kMap)->mapName) << "camp 3 has no name";
+}
+
+// A notice that cannot be filled is dropped, with its id in the log, and the chat goes on.
+TEST_F(Notices, AMissingParameterRowOrSlotFailsTheWholeLine) {
+  Row("xxx and xxx", {100, 100});
+  EXPECT_ANY_THROW(Expand({"one"}, {}));
+  Row("xxx", {108});
+  EXPECT_ANY_THROW(Expand({}, {4}));
+  Row("xxx and xxx", {100, 0, 100});
+  EXPECT_ANY_THROW(Expand({"a", "b"}, {})) << "the second placeholder meets the empty slot";
+  Row("xxx xxx xxx", {100, 100});
+  EXPECT_EQ(Expand({"a", "b"}, {}).text, "");
+  EXPECT_TRUE(Logged("arg.length error"));
+
+  GCSystemChatMsgNotify notice;
+  notice.set_chatType(CHAT_TYPE::CHAT_TYPE_SYSTEM);
+  notice.set_msgType(kRow);
+  ChatMgr::Inst().UpdateSystemChatNotify(notice);
+  EXPECT_TRUE(Logged(std::to_string(kRow)));
+  EXPECT_EQ(ChatMgr::Inst().SystemLibrary()->GetItemCount(), 0);
+}
+
+TEST_F(Notices, TheNoticesChannelIsTheRowsAndNoneMeansAFloatingMessage) {
+  Row("The gates close in xxx minutes.", {101}, 0);
+  GCSystemChatMsgNotify notice;
+  notice.set_chatType(CHAT_TYPE::CHAT_TYPE_NONE);
+  notice.set_msgType(kRow);
+  notice.parmas().Add(5);
+  ChatMgr::Inst().UpdateSystemChatNotify(notice);
+  EXPECT_EQ(player.Alert(), "The gates close in 5 minutes.");
+  EXPECT_EQ(ChatMgr::Inst().ComprehensiveLibrary()->GetItemCount(), 0);
+
+  Row("A camp rumour of xxx.", {100}, 2);
+  notice.set_chatType(CHAT_TYPE::CHAT_TYPE_CAMP_RUMOR);
+  notice.text().Add("the north");
+  ChatMgr::Inst().UpdateSystemChatNotify(notice);
+  ASSERT_EQ(ChatMgr::Inst().CampLibrary()->GetItemCount(), 1);
+  const Ptr<ChatItem> line = ChatMgr::Inst().CampLibrary()->GetItemAtIndex(0);
+  EXPECT_EQ(line->text, "A camp rumour of the north.");
+  EXPECT_EQ(line->rumorID, kRow);
+}
+
+TEST_F(Notices, TheTotemNoticeEndsWithItsLink) {
+  const std::string text = SystemChatInfoHelper::GuildTotemToString("Grown. ");
+  EXPECT_EQ(text, "Grown. /ev11,11/eve/ulVisit the totem/ule");
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,405 @@
+// The camp category's rewards, captains and card lists, the card window's buttons, draws and crowns, and the urgent
+// intelligence with its window and the random scroll.
+#include <gmock/gmock.h>
+
+#include "config/ConfigMgr.h"
+#include "config/quests/TaskComplex.h"
+#include "config/tables/Taskdynamic.h"
+#include "config/tables/Tasktype.h"
+#include "engine/scene/Node.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/bag/BagItem.h"
+#include "features/bag/BagMgr.h"
+#include "features/tasks/TaskDynamic.h"
+#include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskMgr.h"
+#include "features/tasks/camp/CampTaskData.h"
+#include "features/tasks/camp/CardsOperate.h"
+#include "features/tasks/camp/TaskUI_103_UIMgr.h"
+#include "features/tasks/categories/TaskDynamic_103_Camp.h"
+#include "features/tasks/categories/TaskDynamic_110_qingbao.h"
+#include "features/tasks/intelligence/EmergencyInformationUIMgr.h"
+#include "features/team/UITeamMgr.h"
+#include "hud/prompts/MainBtnTipsParam.h"
+#include "protocol/Bag.h"
+#include "protocol/GuildWar.h"
+#include "protocol/Missions.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/items/BaseItemUi.h"
+#include "ui/widgets/sp2dUILabel.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kHilde = 240196001;
+constexpr int kOsmund = 240196002;
+constexpr int kCorin = 240150160;  // of no camp
+constexpr int kFirstIntelligence = 180121208;
+
+CMissionTrack Card(uint32_t dynamicId, uint32_t quality, uint32_t status = 1) {
+  CMissionTrack card;
+  card.set_missionId(960301);
+  card.set_textid(96001);
+  card.set_dynamicid(dynamicId);
+  card.set_quality(quality);
+  card.set_status(status);
+  CItemInfo kill;
+  kill.set_type(101);
+  kill.set_id(150100001);
+  kill.set_finValue(3);
+  card.itemInfo().Add(kill);
+  return card;
+}
+
+GCGetCampMissionInfoRsp Deal(int cards, uint32_t crowns, uint32_t firstId = 7000) {
+  GCGetCampMissionInfoRsp reply;
+  for (int i = 0; i < cards; ++i) reply.missionInfoList().Add(Card(firstId + i, i % 3 + 1));
+  reply.set_boxPorgress(crowns);
+  return reply;
+}
+
+class CampTasks : public LoggingIn {
+ protected:
+  CampTasks() : LoggingIn(LoginScene::Skipped) {
+    Role().JoinCamp(1);
+    EnterWorld();
+    server.Mute<CGGetCampMissionInfoReq>();
+    server.Mute<CGDiceCampMissionReq>();
+    server.Mute<GetIntellReq>();
+    server.ForgetRequests();
+  }
+
+  static Ptr<TaskDynamic_103_Camp> Camp() { return CampCategory(); }
+  static Ptr<TaskDynamic_110_qingbao> Intelligence() {
+    return TaskMgr::Inst().dynamic.getDynamicType<TaskDynamic_110_qingbao>(enumTaskDynamic::qingbao);
+  }
+  Ref<TaskUI_103_UIMgr> OpenCards(int cards = 10, uint32_t crowns = 0) {
+    Camp()->TryOpenWindow();
+    server.Expect<CGGetCampMissionInfoReq>();
+    server.Push(Deal(cards, crowns));
+    player.Settle();
+    return player.Window<TaskUI_103_UIMgr>(WinID::TaskUI_103);
+  }
+  void Hold(uint32_t dynamicId, uint32_t quality) {
+    GCReceiveMissionNotify notice;
+    notice.receiveList().Add(Card(dynamicId, quality, 2));
+    server.Push(notice);
+    player.Settle();
+  }
+  static bool Grey(const Ref<Button>& button) { return button->GetNode()->GetComponent<Sprite>()->IsGrey(); }
+};
+
+TEST_F(CampTasks, RewardsComeByAwardTypeWithExperienceLastAndTheQualitysRatio) {
+  const auto camp = Camp();
+  auto type = New<TasktypeTasktypeConfig>();
+  type->reward = {{.type = 108, .info = "0,0,0,100,1", .ratio = "1,1.2"},
+                  {.type = 106, .info = "0,0,0,100,1", .ratio = "1,1.2"},
+                  {.type = 110, .info = "0,0,0,100,1", .ratio = "1,1.2"}};
+  camp->tasktypeConfig = Row<TasktypeTasktypeConfig>(type);
+  List<Ptr<TaskComplex>> rewards;
+  camp->GetTaskRewardByQuality(rewards, 2);
+  ASSERT_EQ(rewards.Count(), 3);
+  EXPECT_EQ(rewards[0]->id_1, 108);
+  EXPECT_EQ(rewards[1]->id_1, 110);
+  EXPECT_EQ(rewards[2]->id_1, 106);
+  EXPECT_EQ(rewards[0]->finValue_2, 120) << "1.2 times the base, rounded down";
+  camp->GetTaskRewardByQuality(rewards, 5);
+  ASSERT_EQ(rewards.Count(), 6) << "appended to the list given";
+  EXPECT_EQ(rewards[3]->finValue_2, 100) << "a quality beyond the ratios gets the base";
+}
+
+TEST_F(CampTasks, EachCampHasItsCaptainAndNoOtherCampsCaptainShowsItsCards) {
+  const auto camp = Camp();
+  EXPECT_EQ(camp->mapNpcId[1], kHilde);
+  EXPECT_EQ(camp->mapNpcId[2], kOsmund);
+  const auto task = New<TaskItemData>();
+  EXPECT_EQ(camp->getSubNPC(*task), kHilde);
+  EXPECT_TRUE(camp->canShowButton(kHilde));
+  EXPECT_FALSE(camp->canShowButton(kOsmund));
+  EXPECT_TRUE(camp->canShowButton(kCorin));
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 2);
+  server.Settle();
+  EXPECT_EQ(camp->getSubNPC(*task), kOsmund);
+  camp->mapNpcId.Clear();
+  EXPECT_EQ(camp->getSubNPC(*task), camp->dynamic->tasknpc) << "without a captain, the level row's NPC";
+}
+
+TEST_F(CampTasks, WithoutACampTheCardsAreNotAskedFor) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 0);
+  server.Settle();
+  Camp()->TryOpenWindow();
+  EXPECT_THAT(player.Alert(), HasSubstr("Join a camp"));
+  EXPECT_EQ(server.Unexpected<CGGetCampMissionInfoReq>(), 0);
+}
+
+TEST_F(CampTasks, ACardListWaitsWhileTheWindowAnimatesAndAnEmptyOneOpensNothing) {
+  const auto camp = Camp();
+  camp->TryOpenWindow();
+  server.Expect<CGGetCampMissionInfoReq>();
+  server.Push(Deal(0, 0));
+  player.Settle();
+  EXPECT_FALSE(camp->needOpenWindow);
+  EXPECT_FALSE(player.Shows(WinID::TaskUI_103));
+
+  server.Push(Deal(10, 4));
+  player.Settle();
+  EXPECT_EQ(camp->pools.Count(), 10) << "a list without an opening request is kept";
+  EXPECT_FALSE(player.Shows(WinID::TaskUI_103));
+
+  camp->closeDataUpdate = true;
+  camp->needOpenWindow = true;
+  server.Push(Deal(10, 7, 8000));
+  player.Settle();
+  EXPECT_EQ(camp->currentBoxes, 4) << "not applied while the window animates";
+  EXPECT_EQ(camp->pools[0]->dynamicId, 7000);
+  EXPECT_TRUE(player.Shows(WinID::TaskUI_103)) << "but the window opens";
+}
+
+TEST_F(CampTasks, AHeldCampTaskStaysFirstAndSelected) {
+  Hold(6000, 3);
+  Camp()->pbPool(Deal(10, 0).missionInfoList());
+  EXPECT_EQ(Camp()->pools.Count(), 11);
+  EXPECT_EQ(Camp()->pools[0]->dynamicId, 6000);
+  EXPECT_EQ(Camp()->selectedDynamicId, 6000);
+}
+
+TEST_F(CampTasks, TheButtonsFollowTheChestTheHeldTaskAndTheDaysLimit) {
+  const auto window = OpenCards(10, 9);
+  EXPECT_EQ(window->leftBtnId, 5007);
+  EXPECT_FALSE(window->m_rightBtn->GetNode()->IsActiveSelf());
+  EXPECT_EQ(window->m_leftBtn->GetNode()->LocalPosition().x, 300);
+  EXPECT_TRUE(window->m_collectFullEffect->IsActiveSelf());
+
+  const auto camp = Camp();
+  camp->currentBoxes = 2;
+  camp->current = camp->max;
+  window->UpdateBtns();
+  EXPECT_EQ(window->leftBtnId, 5004);
+  EXPECT_EQ(window->m_leftBtn->GetNode()->LocalPosition().x, 210);
+  EXPECT_TRUE(Grey(window->m_leftBtn));
+  EXPECT_FALSE(window->m_leftBtn->IsClickable());
+  EXPECT_TRUE(Grey(window->m_rightBtn));
+
+  Hold(6000, 2);
+  window->UpdateBtns();
+  EXPECT_EQ(window->leftBtnId, 5006);
+  EXPECT_FALSE(Grey(window->m_leftBtn)) << "giving up stays open at the limit";
+  EXPECT_TRUE(window->m_leftBtn->IsClickable());
+}
+
+TEST_F(CampTasks, ADrawIsAskedOnceAndTheSuperDiceNamesTheFirstCardMade) {
+  const auto window = OpenCards();
+  player.Tap("Dice");
+  EXPECT_TRUE(server.Expect<CGDiceCampMissionReq>().isNormal());
+  player.Tap("Dice");
+  EXPECT_EQ(server.Unexpected<CGDiceCampMissionReq>(), 0) << "nothing while a draw is shown";
+
+  window->selectType = 0;
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 50);
+  server.Settle();
+  player.Tap("Super dice");
+  const auto super = server.Expect<CGDiceCampMissionReq>();
+  EXPECT_FALSE(super.isNormal());
+  EXPECT_EQ(super.dynamicid(), static_cast<uint32_t>(window->m_cardOperate->cards[0]->dynamicId));
+
+  window->selectType = 0;
+  Hold(6000, 1);
+  window->OnclickBtn(5004);
+  EXPECT_THAT(player.Alert(), HasSubstr("You hold a camp task already"));
+  EXPECT_EQ(server.Unexpected<CGDiceCampMissionReq>(), 0);
+}
+
+TEST_F(CampTasks, TheNormalDiceFlashesTheFirstNineCardsBeforeItMarksTheDrawnOne) {
+  const auto window = OpenCards();
+  Hold(7003, 1);
+  window->selectType = 1;
+  CGDiceCampMissionRsp drawn;
+  drawn.set_dynamicid(7003);
+  server.Push(drawn);
+  const auto& cards = window->m_cardOperate->cards;
+  int flashes = 0;
+  bool lastEverFlashed = false;
+  for (int tick = 0; tick < 100 && window->m_cardOperate->countRa <= 14; ++tick) {
+    const int before = window->m_cardOperate->countRa;
+    RunFrames(1);
+    if (window->m_cardOperate->countRa != before && window->m_cardOperate->countRa <= 14) ++flashes;
+    lastEverFlashed |= cards[9]->m_selectedPic->GetNode()->IsActiveSelf() && cards[9]->dynamicId != 7003;
+  }
+  EXPECT_EQ(flashes, 14);
+  EXPECT_FALSE(lastEverFlashed) << "the tenth card never flashes";
+  int marked = 0;
+  for (const auto& card : cards) marked += card->m_selectedEffect->IsActiveSelf() ? 1 : 0;
+  EXPECT_EQ(marked, 1);
+  RunSeconds(5.4f);
+  EXPECT_FALSE(player.Shows(WinID::TaskUI_103)) << "the window closes for the walk";
+}
+
+TEST_F(CampTasks, CrownsFlyOnlyAsManyAsTheCardHasAndTheChestNeverOverflows) {
+  // A quality of five flies the card's three crowns; the chest stops at its size.
+  auto window = OpenCards(10, 7);
+  const auto camp = Camp();
+  window->m_cardOperate->cards[0]->SetContent("", "", "", 5, 4242, {});
+  camp->selectedDynamicId = 4242;
+  window->PlayCrownAnimation();
+  EXPECT_TRUE(window->m_cardOperate->isPlayingCompleteAnimation);
+  EXPECT_TRUE(RunUntil([&] { return !window->m_cardOperate->isPlayingCompleteAnimation; }, 10));
+  EXPECT_EQ(camp->currentBoxes, 9);
+  EXPECT_FALSE(window->m_cardOperate->isPlayingCompleteAnimation) << "the cards are dealt and answer again";
+  EXPECT_GE(server.Unexpected<CGGetCampMissionInfoReq>(), 1) << "and asked for anew";
+
+  // A card of no crown flies none, and the window does not stay locked.
+  camp->currentBoxes = 1;
+  window->m_cardOperate->cards[0]->SetContent("", "", "", 0, 4343, {});
+  camp->selectedDynamicId = 4343;
+  window->PlayCrownAnimation();
+  RunSeconds(1.5f);
+  EXPECT_FALSE(window->m_cardOperate->isPlayingCompleteAnimation);
+  EXPECT_EQ(camp->currentBoxes, 1);
+}
+
+TEST_F(CampTasks, MoreTasksThanCardsFillTheCardsThereAre) {
+  const auto window = OpenCards(12, 0);
+  EXPECT_EQ(Camp()->pools.Count(), 12);
+  std::set<int> shown;
+  for (const auto& card : window->m_cardOperate->cards) shown.insert(card->dynamicId);
+  EXPECT_EQ(shown.size(), 10u);
+  EXPECT_FALSE(shown.contains(7010));
+}
+
+TEST_F(CampTasks, QualityCrownsStandCentred) {
+  const auto window = OpenCards();
+  const auto& card = window->m_cardOperate->cards[0];
+  const struct {
+    int quality;
+    std::vector<float> xs;
+  } cases[] = {{1, {25}}, {2, {12.5f, 37.5f}}, {3, {0, 25, 50}}};
+  for (const auto& c : cases) {
+    card->SetContent("", "", "", c.quality, 1, {});
+    for (int k = 0; k < 3; ++k) {
+      ASSERT_EQ(card->m_qualitys[k]->IsActiveSelf(), k < c.quality) << c.quality;
+      if (k < c.quality) EXPECT_EQ(card->m_qualitys[k]->LocalPosition().x, c.xs[k]) << c.quality;
+    }
+  }
+}
+
+// The urgent intelligence.
+
+TEST_F(CampTasks, AnIntelligenceTakenAgainLeavesTheQualityAndAnEmptyRewardListKeepsTheTable) {
+  const auto intelligence = Intelligence();
+  GetIntellRewardInfoRsp info;
+  info.set_retCode(0);
+  IntellReward reward;
+  reward.set_quality(1);
+  info.rewards().Add(reward);
+  info.set_curQuality(2);
+  info.set_curSubmitTimes(1);
+  info.set_maxSubmitTimes(3);
+  server.Push(info);
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::EmergencyInformation));
+  EXPECT_EQ(intelligence->items.Count(), 1);
+
+  GetIntellRewardInfoRsp again;
+  again.set_retCode(0);
+  again.set_curQuality(4);
+  again.set_curSubmitTimes(2);
+  again.set_maxSubmitTimes(3);
+  server.Push(again);
+  player.Settle();
+  EXPECT_EQ(intelligence->items.Count(), 1) << "the table stays";
+  EXPECT_EQ(intelligence->current, 2);
+  EXPECT_EQ(intelligence->curQuality, 4);
+
+  intelligence->needFreshEffect = false;
+  GetIntellRsp taken;
+  taken.set_retCode(0);
+  taken.set_intellQuality(-1);
+  server.Push(taken);
+  player.Settle();
+  EXPECT_EQ(intelligence->curQuality, 4);
+  EXPECT_FALSE(intelligence->needFreshEffect);
+}
+
+TEST_F(CampTasks, OnlyTheBestIntelligenceCarriedIsFoundAndToldOnce) {
+  const auto intelligence = Intelligence();
+  EXPECT_FALSE(intelligence->HasEmergencyInfoItem(true));
+  BagMgr::Inst().OtherSystemAddItem(961, kFirstIntelligence + 4, 1, false);
+  player.Settle();
+  EXPECT_TRUE(intelligence->HasEmergencyInfoItem(true));
+  EXPECT_THAT(player.Alert(), HasSubstr("You carry intelligence"));
+  EXPECT_TRUE(intelligence->HasEmergencyInfoItem(false));
+}
+
+TEST_F(CampTasks, TheActivitiesShowAtNoCaptainOfTheOtherCampAndNeedTheCampUnlocked) {
+  for (const int key : {110, 111}) {
+    const auto category = TaskMgr::Inst().dynamic.getDynamicType(static_cast<enumTaskDynamic>(key));
+    ASSERT_TRUE(category) << key;
+    EXPECT_TRUE(category->canShowButton(kHilde)) << key;
+    EXPECT_TRUE(category->canShowButton(kCorin)) << key;
+    EXPECT_FALSE(category->canShowButton(kOsmund)) << key;
+  }
+  FunctionUnlockInfo locked;
+  FunctionUnlockData camp;
+  camp.set_functionId(640111001);
+  camp.set_isUnlock(false);
+  locked.unlockInfo().Add(camp);
+  server.Push(locked);
+  player.Settle();
+  EXPECT_FALSE(Intelligence()->canShowButton(kCorin));
+}
+
+TEST_F(CampTasks, TheIntelligenceWindowShowsTheFirstQualityAtFirstAndNoNegativeHandIns) {
+  const auto intelligence = Intelligence();
+  intelligence->curQuality = 0;
+  intelligence->current = 5;
+  intelligence->max = 3;
+  player.Open(WinID::EmergencyInformation);
+  const auto window = player.Window<EmergencyInformationUIMgr>(WinID::EmergencyInformation);
+  ASSERT_TRUE(window->m_info->mItem);
+  EXPECT_EQ(window->m_info->mItem->id(), kFirstIntelligence);
+  EXPECT_EQ(window->m_leftTimesCount->GetText(), "0/3");
+}
+
+TEST_F(CampTasks, WithAnIntelligenceTaskHeldTheChangeButtonIsGreyAndDoesNothing) {
+  const auto intelligence = Intelligence();
+  intelligence->current = 0;
+  intelligence->max = 3;
+  CMissionTrack task;
+  task.set_missionId(960001);
+  task.set_dynamicid(960001);
+  task.set_status(2);
+  GCReceiveMissionNotify notice;
+  notice.receiveList().Add(task);
+  server.Push(notice);
+  player.Settle();
+  player.Open(WinID::EmergencyInformation);
+  const auto window = player.Window<EmergencyInformationUIMgr>(WinID::EmergencyInformation);
+  EXPECT_TRUE(Grey(window->m_changeInfoBtn));
+  EXPECT_FALSE(Grey(window->m_getInfoBtn));
+  player.Tap("Change");
+  EXPECT_TRUE(player.Shows(WinID::EmergencyInformation)) << "the click does nothing at all";
+  EXPECT_EQ(player.Alert(), "");
+
+  window->MainBtnCallback({}, MainBtnState::Break);
+  window->MainBtnCallback({}, MainBtnState::Click);
+  EXPECT_EQ(server.Unexpected<GetIntellReq>(), 0) << "a broken prompt changes nothing";
+  window->MainBtnCallback({}, MainBtnState::Complete);
+  EXPECT_EQ(server.Expect<GetIntellReq>().type(), 2);
+}
+
+TEST_F(CampTasks, TheRandomScrollIsNotReadWhileFollowingALeader) {
+  BagMgr::Inst().OtherSystemAddItem(962, 180116070, 1, false);
+  UITeamMgr::Inst().isFollow = true;
+  player.Tap("RandomScroll");
+  EXPECT_THAT(player.Alert(), HasSubstr("You follow your team's leader"));
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+  UITeamMgr::Inst().isFollow = false;
+}
+
+}  // namespace
+}  // namespace kelm
