@@ -163,7 +163,7 @@ void ChatItemData::SocialOperate() {
   person->online = true;
   const auto param = New<WinInteractUIParam>();
   param->item = person;
-  param->interactType = SocialMgr::Inst().GetSocialInteractType(item->actorID);
+  param->interactType = static_cast<int>(SocialMgr::Inst().GetSocialInteractType(item->actorID));
   param->anchor = kMenuAnchor;
   UIMgr::Inst().Open(WinID::SocialInteract, param);
 }
