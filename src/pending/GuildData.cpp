@@ -14,6 +14,7 @@ const Dict<int, Row<GuildBuildingConfig>>& GuildData::BuildingTypeDict() const {
 void GuildData::OpenGuild() { Log::Info("the guild is not built yet"); }
 bool GuildData::RedPointFlagGuild() const { return false; }
 Ptr<InviteLibrary> GuildData::UnionInviteLib() { return {}; }
+void GuildData::ChangeName(const std::string&) {}
 void GuildData::UnionInviteReq(uint64_t) { Log::Info("the guild is not built yet"); }
 
 Ptr<Union_HallRsp> GuildData::UnionHallData() const { return nullptr; }

@@ -13,6 +13,7 @@
 #include "config/tables/Msg.h"
 #include "core/events/GameEvent.h"
 #include "features/bag/BagMgr.h"
+#include "features/chat/broadcast/RumorMgr.h"
 #include "net/GameNetWork.h"
 #include "net/NetPackHandle.h"
 #include "protocol/Catalog.h"
@@ -44,11 +45,12 @@ constexpr ServerToClientCmd kSilent[] = {ServerToClientCmd::LOGIC_TO_CLIENT_PLAN
 // A failed search says so in a message of its own.
 constexpr std::pair<ServerToClientCmd, int> kOwnMessages[] = {
     {ServerToClientCmd::CENTER_TO_CLIENT_SEARCH_USER, 100192}};
-// A refused marriage application is told to the marriage's listeners as well, refused or not.
-// So is a failed search, to the add-friend panel.
+// A refused marriage application is told to the marriage's listeners as well, refused or not; so are a failed
+// search, to the add-friend panel, and a refused chat line, to the chat.
 constexpr std::pair<ServerToClientCmd, enumGameEvent> kAnnounced[] = {
     {ServerToClientCmd::CENTER_TO_CLIENT_APPLY_MARRY, enumGameEvent::UI_Marry},
-    {ServerToClientCmd::CENTER_TO_CLIENT_SEARCH_USER, enumGameEvent::UI_SocialDataRefresh_Event}};
+    {ServerToClientCmd::CENTER_TO_CLIENT_SEARCH_USER, enumGameEvent::UI_SocialDataRefresh_Event},
+    {ServerToClientCmd::LOGIC_TO_CLIENT_CHATMSGREQ, enumGameEvent::UI_ChatRefresh}};
 // A text of the server's own that a refusal shows in place of the code's, when there is one.
 constexpr std::string_view kServerTexts[] = {"retMsg"};
 
@@ -147,6 +149,9 @@ class RefusalsSweep : public InWorld {
     // A few replies show their code as a message of the message table, not of the error table.
     ConfigMgr::Inst().MsgError.Put({.id = static_cast<int>(kCode), .content = kText});
     ConfigMgr::Inst().MsgMsg.Put({.id = static_cast<int>(kCode), .content = kText});
+    // The rumours that entering the world queued would show in the middle of the sweep.
+    RumorMgr::Inst().Reset();
+    UIMgr::Inst().Close(WinID::Rumor);
     server.ForgetRequests();
     TakeErrors();
     // What the frames fire by themselves, and what showing a refusal fires.

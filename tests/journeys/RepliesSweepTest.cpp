@@ -48,6 +48,14 @@ bool IsSocialReply(ServerToClientCmd command) {
   return number >= 351 && number <= 375;
 }
 
+// The mail replies reach into the mail and rename windows, so each is fed once more with each of them open.
+constexpr WinID kMailWindows[] = {WinID::Mail, WinID::ChangeName};
+
+bool IsMailReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number == 60 || (number >= 401 && number <= 408);
+}
+
 bool IsTaskReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number == 58 || number == 235 || (number >= 271 && number <= 290) || number == 1553 || number == 1556 ||
@@ -88,6 +96,12 @@ class RepliesSweep : public LoggingIn {
       if (m_place != Place::World) continue;
       if (IsSocialReply(commands[i])) {
         for (const WinID window : kSocialWindows) {
+          ShowWindow(window);
+          Feed(commands[i]);
+        }
+      }
+      if (IsMailReply(commands[i])) {
+        for (const WinID window : kMailWindows) {
           ShowWindow(window);
           Feed(commands[i]);
         }

@@ -39,6 +39,7 @@ using testing::HasSubstr;
 constexpr int kHilde = 240196001;
 constexpr int kTown = 100001;
 constexpr int kIntelligenceItem = 180121208;
+constexpr int kRowan = 140100001;
 constexpr uint32_t kRandomScroll = 180116070;
 
 class CampJourney : public LoggingIn {
@@ -209,12 +210,24 @@ JOURNEY(CampJourney, TaskIntelligenceAndRandomScroll) {
   player.Settle();
   Await("the intelligence task", [] { return TaskMgr::Inst().dynamic.GetTaskByType(6, 110) != nullptr; });
   EXPECT_GT(BagMgr::Inst().GetBagItemCount(kIntelligenceItem + intelligence->curQuality - 1), 0);
-  EXPECT_EQ(MapFindCross::Inst().targetId, 140100001) << "on the way to the elder";
+  EXPECT_EQ(MapFindCross::Inst().targetId, kRowan) << "on the way to the elder";
   PlayerAction::Reset(true);
   server.ForgetRequests();
   player.Tap("RandomScroll");
   EXPECT_THAT(player.Alert(), HasSubstr("You carry intelligence"));
   EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0) << "the scroll is not read";
+
+  // The elder takes the letter.
+  TalkTo(kRowan);
+  for (const auto& text : player.Texts(WinID::NPC)) {
+    if (text.ends_with("Intelligence") && player.CanTap(text)) player.Tap(text);
+  }
+  player.Tap("Hand in");
+  server.Expect<CGSubmitMissionGoodsReq>();
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kIntelligenceItem + intelligence->curQuality - 1), 0);
+  player.Shot("journey/task-intelligence-6-handed-in");
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ class GuildData : public ISingleton<GuildData> {
   void OpenGuild();
   bool RedPointFlagGuild() const;
   Ptr<InviteLibrary> UnionInviteLib();
+  // The guild has been renamed.
+  void ChangeName(const std::string& name);
   // Invites that player into the player's guild.
   void UnionInviteReq(uint64_t id);
 

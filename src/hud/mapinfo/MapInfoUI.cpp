@@ -9,7 +9,7 @@
 #include "engine/scene/Registration.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/instances/InstanceMgr.h"
-#include "features/social/windows/WinMailParam.h"
+#include "features/mail/windows/WinMailParam.h"
 #include "hud/minimap/MiniMap.h"
 #include "resources/ResMgr.h"
 #include "ui/framework/AlertMgr.h"

@@ -1,4 +1,4 @@
-// What the mail window is opened with.
+// What the mail window is opened with: the inbox, or a letter to someone.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,45 @@
+// An on-screen number keypad that edits the text of one label at a time: digits, delete and clear. The number is
+// written with thousands separators, and the owner hears each change and the keypad's closing.
+#pragma once
+
+#include "base/Delegate.h"
+#include "engine/scene/Component.h"
+
+namespace kelm {
+
+class Button;
+class sp2dUILabel;
+
+// The value of one key: 0 to 9 a digit, 10 delete, 11 clear.
+class NumInputValue : public Component {
+ public:
+  int32_t value = 0;
+};
+
+class NumInputPanel : public Component {
+ public:
+  using Action = Delegate<void()>;
+
+  static constexpr int32_t kDelete = 10;
+  static constexpr int32_t kClear = 11;
+  // Nine digits at most.
+  static constexpr size_t kMaxDigits = 9;
+
+  // A new Show replaces the label and both actions; either action may be none.
+  void Show(const Ref<sp2dUILabel>& label, Action changeAction, Action HideAction);
+  // Also what a tap on the keypad's own background does.
+  void Hide();
+  void numClickEvent(const Ref<Button>& key);
+
+  // The key at place k has the value k.
+  List<Ref<Button>> Nums;
+
+ private:
+  void OnStarted() override;
+
+  Ref<sp2dUILabel> _controlLabel;
+  Action _changeAction;
+  Action _HideAction;
+};
+
+}  // namespace kelm

@@ -1,0 +1,301 @@
+#include <gmock/gmock.h>
+
+#include "engine/toolkit/controls/ToggleGroup.h"
+
+#include "engine/toolkit/controls/TextInput.h"
+#include "features/bag/BagItem.h"
+#include "features/bag/BagMgr.h"
+#include "features/mail/MailItem.h"
+#include "features/mail/MailLibrary.h"
+#include "features/mail/MailMgr.h"
+#include "features/mail/windows/MailUI.h"
+#include "features/mail/windows/WinMailParam.h"
+#include "features/mail/write/MailAddItemUI.h"
+#include "features/mail/write/MailWrite.h"
+#include "features/mail/write/MailWriteItem.h"
+#include "features/trade/windows/NumInputPanel.h"
+#include "protocol/Chat.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Formats.h"
+#include "world/actors/GameData.h"
+
+namespace kelm {
+namespace {
+
+using ProtoBuf::MailHead;
+using testing::HasSubstr;
+
+constexpr uint32_t kIronOrePlace = 5;  // 45 of them in the sandbox's starting bag
+constexpr uint32_t kBrothPlace = 3;    // 3 of them
+
+enum Kind : uint32_t { kTrade, kNormal, kPlayer, kSystem, kPay, kReturn };
+
+MailHead Head(uint32_t id, uint32_t kind, const std::string& title, uint64_t createTime, bool read = false) {
+  MailHead head;
+  head.set_mailId(id);
+  head.set_type(kind);
+  ProtoBuf::MailStrProto topic;
+  topic.set_str(title);
+  head.set_topic(topic);
+  head.set_createTime(createTime);
+  head.set_status(read ? 2 : 0);
+  head.set_sendPlayerName("Ada Brook");
+  head.set_sendPlayerId(500001);
+  return head;
+}
+
+ProtoBuf::WCAskMailRsp Details(uint32_t id, const std::string& body) {
+  ProtoBuf::WCAskMailRsp reply;
+  reply.set_mailId(id);
+  ProtoBuf::MailStrProto text;
+  text.set_str(body);
+  reply.set_content(text);
+  return reply;
+}
+
+// The tests answer in the sandbox's place.
+class MailWindow : public InWorld {
+ protected:
+  MailWindow() {
+    server.Mute<ProtoBuf::CWAskMailReq>();
+    server.Mute<ProtoBuf::CWSendMailReq>();
+    server.Mute<ProtoBuf::CWGetMailAttachmentReq>();
+    server.Mute<ProtoBuf::CWDeleteMailReq>();
+  }
+
+  uint32_t Now() const { return GameData::Inst().CurTime(); }
+
+  void Deliver(std::initializer_list<MailHead> heads) {
+    ProtoBuf::WCGetMailItemListRsp list;
+    for (const MailHead& head : heads) list.mailHead().Add(head);
+    server.Push(list);
+  }
+  // Opens the inbox, which asks for the first mail, and answers that.
+  void OpenInbox(const std::string& firstBody = "Hello there.") {
+    player.Open(WinID::Mail, New<WinMailParam>());
+    const auto asked = server.Expect<ProtoBuf::CWAskMailReq>();
+    server.Reply(Details(asked.mailId(), firstBody));
+    server.Settle();
+  }
+  Ptr<MailItem> Mail(int32_t id) const { return mails.MailInfo()->Find(id); }
+  Ref<MailWrite> WritePage() {
+    player.Open(WinID::Mail, New<WinMailParam>());
+    player.Tap("Write");
+    return player.Window<MailUI>(WinID::Mail)->write;
+  }
+  // Puts `count` of the bag's stack at `place` in the next free slot.
+  void PutInSlot(const Ref<MailWrite>& page, const std::string& slot, uint32_t place, int count) {
+    player.Tap(slot + "/item");
+    const Ptr<BagItem> offered = mails.GetItemByGid(place);
+    ASSERT_TRUE(offered) << "place " << place << " is not offered";
+    page->addItem->SelIndex(0, offered);
+    page->addItem->MaxClick();
+    while (page->addItem->countNum > count) page->addItem->MinusClick();
+    page->addItem->CommitClick();
+    player.Settle();
+  }
+
+  MailMgr& mails = MailMgr::Inst();
+};
+
+TEST_F(MailWindow, OpensOnTheFirstMailAndMarksItRead) {
+  Deliver({Head(1, kPlayer, "Market day", Now() - 3600, true), Head(2, kSystem, "Welcome", Now() - 60),
+           Head(3, kPlayer, "A question", Now() - 600)});
+  player.Open(WinID::Mail, New<WinMailParam>());
+  // Unread mails lead; among them the newer.
+  const auto asked = server.Expect<ProtoBuf::CWAskMailReq>();
+  EXPECT_EQ(asked.mailId(), 2u);
+  server.Reply(Details(2, "The town council greets you."));
+  server.Settle();
+  EXPECT_TRUE(player.Sees("3/100"));
+  EXPECT_TRUE(player.Sees("The town council greets you."));
+  EXPECT_TRUE(player.Sees("(" + UIUtility::getStringFromTime(Now() - 60) + ")"));
+  EXPECT_TRUE(Mail(2)->state);
+  player.Shot("mail-inbox");
+
+  // Delete all keeps the unread mail, and says so.
+  player.Tap("Delete all");
+  const auto deleted = server.Expect<ProtoBuf::CWDeleteMailReq>();
+  EXPECT_EQ(deleted.idList(), (List<uint32_t>{2, 1}));
+  EXPECT_THAT(player.Alert(), HasSubstr("Unread letters were kept"));
+  ProtoBuf::WCDeleteMailRsp gone;
+  gone.idList() = deleted.idList();
+  server.Reply(gone);
+  server.Settle();
+  EXPECT_TRUE(player.Sees("1/100"));
+
+  player.Tap("Take all");
+  EXPECT_THAT(player.Alert(), HasSubstr("nothing to take"));
+}
+
+TEST_F(MailWindow, ANewMailWhileOpenKeepsTheSelection) {
+  Deliver({Head(1, kPlayer, "First", Now() - 100), Head(2, kPlayer, "Second", Now() - 50)});
+  OpenInbox();
+  const int32_t selected = mails.SelID;
+  MailHead fresh = Head(3, kPlayer, "Third", Now());
+  ProtoBuf::WCNewMailNotify notice;
+  notice.set_mailHead(fresh);
+  server.Push(notice);
+  const auto asked = server.Expect<ProtoBuf::CWAskMailReq>();
+  EXPECT_EQ(static_cast<int32_t>(asked.mailId()), selected) << "the selected mail opens again";
+  server.Settle();
+  EXPECT_TRUE(player.Sees("3/100"));
+  EXPECT_TRUE(player.Sees("Third"));
+}
+
+TEST_F(MailWindow, AFullBoxIsTrimmedToTheNewestHundred) {
+  ProtoBuf::WCGetMailItemListRsp list;
+  for (uint32_t i = 1; i <= 105; ++i) list.mailHead().Add(Head(i, kNormal, "Letter", Now() - 1000 + i, true));
+  server.Push(list);
+  player.Open(WinID::Mail, New<WinMailParam>());
+  server.Expect<ProtoBuf::CWAskMailReq>();
+  EXPECT_THAT(player.Alert(), HasSubstr("mailbox is full"));
+  EXPECT_EQ(mails.MailInfo()->GetItemCount(), 100);
+  EXPECT_FALSE(Mail(5)) << "the oldest go";
+  EXPECT_TRUE(Mail(6));
+}
+
+TEST_F(MailWindow, ATradeMailCountsDownItsHour) {
+  MailHead trade = Head(7, kTrade, "Ore for sale", Now() - 3500);
+  trade.set_has_attach(1);
+  Deliver({trade});
+  OpenInbox("Good ore, cheap.");
+  EXPECT_TRUE(player.Sees("01:40 left to pay or refuse"));
+  LetTimePass(3);
+  EXPECT_TRUE(player.Sees("01:37 left to pay or refuse"));
+  EXPECT_TRUE(player.CanTap("Refuse"));
+  player.Tap("Refuse");
+  EXPECT_EQ(server.Expect<ProtoBuf::CWNdrMailReq>().mailId(), 7u);
+  // No reply names the price of a received trade: the question shows none.
+  player.Tap("Pay");
+  EXPECT_THAT(player.Alert(), HasSubstr("pay the seller"));
+  player.Tap("OK");
+  EXPECT_EQ(server.Expect<ProtoBuf::CWGetMailAttachmentReq>().mailId(), 7u);
+  ProtoBuf::GCGetMailAttachmentRsp paid;
+  paid.set_mailId(7);
+  server.Reply(paid);
+  server.Expect<ProtoBuf::CWAskMailReq>();
+  server.Settle();
+  EXPECT_TRUE(Mail(7)->fetch);
+  EXPECT_FALSE(player.CanTap("Pay")) << "a paid trade greys its button";
+}
+
+TEST_F(MailWindow, APayMailWithoutAttachmentOffersAReply) {
+  Deliver({Head(8, kPay, "Payment", Now() - 10)});
+  OpenInbox("Thank you.");
+  EXPECT_TRUE(player.CanTap("Delete"));
+  EXPECT_TRUE(player.CanTap("Reply"));
+  EXPECT_FALSE(player.Find("Take"));
+  player.Tap("Reply");
+  player.Settle();
+  // The reply opens the write page for the sender, whom a pay mail names by id alone.
+  const Ref<MailUI> window = player.Window<MailUI>(WinID::Mail);
+  EXPECT_EQ(window->group->SelectedIndex(), 1);
+  EXPECT_EQ(window->write->Mail().destPlayerID, 500001u);
+}
+
+TEST_F(MailWindow, ANormalMailCarriesNoPriceLeftFromACancelledTrade) {
+  const Ref<MailWrite> page = WritePage();
+  player.Type("To", "Ada Brook").Type("Title", "Ore");
+  PutInSlot(page, "Slot1", kIronOrePlace, 5);
+  EXPECT_EQ(mails.GetItemByGid(kIronOrePlace)->num, 40);
+  page->gold->SetText("1");
+  page->silver->SetText("20");
+  player.Tap("Send");
+  EXPECT_THAT(player.Alert(), HasSubstr("Send these goods"));
+  player.Tap("Cancel");
+  // Emptied, the slot gives its five back, and the letter is a normal one again.
+  page->item1->DelItem();
+  EXPECT_EQ(mails.GetItemByGid(kIronOrePlace)->num, 45);
+  player.Tap("Send");
+  EXPECT_THAT(player.Alert(), HasSubstr("write something"));
+  player.Type("Body", "Ore?");
+  player.Tap("Send");
+  const auto sent = server.Expect<ProtoBuf::CWSendMailReq>();
+  EXPECT_EQ(sent.mailType(), 1u);
+  EXPECT_EQ(sent.content(), "Ore?");
+  EXPECT_EQ(sent.sellType(), 0u);
+  EXPECT_EQ(sent.sellNum(), 0u);
+  EXPECT_TRUE(sent.mailAttachment().IsEmpty());
+  EXPECT_EQ(sent.targetId(), 0u) << "a typed addressee goes by name";
+  server.Reply(ProtoBuf::WCSendMailRsp());
+  server.Settle();
+  EXPECT_EQ(page->title->GetText(), "") << "a sent letter clears the page";
+}
+
+TEST_F(MailWindow, ATradeMailSendsItsGoodsAndPrice) {
+  const Ref<MailWrite> page = WritePage();
+  page->SetData("Tomas Reed", 500002);
+  PutInSlot(page, "Slot1", kIronOrePlace, 5);
+  EXPECT_EQ(page->title->GetText(), "Iron Ore") << "the item names the letter";
+  PutInSlot(page, "Slot2", kBrothPlace, 3);
+  EXPECT_FALSE(mails.GetItemByGid(kBrothPlace)) << "a whole stack leaves the list";
+  EXPECT_EQ(mails.itemIndex, 2) << "the next empty slot is offered";
+  struct Price {
+    const char* gold;
+    const char* silver;
+    const char* copper;
+    bool accepted;
+  };
+  // The keypad writes thousands separators.
+  for (const Price& price :
+       {Price{"999,999", "99", "99", false}, Price{"", "", "", false}, Price{"214,748", "36", "47", true}}) {
+    page->gold->SetText(price.gold);
+    page->silver->SetText(price.silver);
+    page->copper->SetText(price.copper);
+    player.Tap("Send");
+    if (!price.accepted) {
+      EXPECT_THAT(player.Alert(), HasSubstr("give a price")) << price.gold;
+      continue;
+    }
+    player.Tap("OK");
+  }
+  const auto sent = server.Expect<ProtoBuf::CWSendMailReq>();
+  EXPECT_EQ(sent.mailType(), 0u);
+  EXPECT_EQ(sent.targetId(), 500002u);
+  EXPECT_EQ(sent.sellType(), 1u);
+  EXPECT_EQ(sent.sellNum(), 2147483647u);
+  ASSERT_EQ(sent.mailAttachment().Count(), 2);
+  EXPECT_EQ(sent.mailAttachment()[0].gridIndex(), kIronOrePlace);
+  EXPECT_EQ(sent.mailAttachment()[0].num(), 5u);
+  EXPECT_EQ(sent.mailAttachment()[1].num(), 3u);
+  EXPECT_FALSE(sent.has_content()) << "a trade carries no body";
+}
+
+TEST_F(MailWindow, TheKeypadWritesGroupedDigits) {
+  const Ref<MailWrite> page = WritePage();
+  page->GoldInputClicked();
+  EXPECT_THAT(player.Alert(), HasSubstr("item in a slot first"));
+  PutInSlot(page, "Slot1", kIronOrePlace, 1);
+  player.Tap("GoldField");
+  for (const char* key : {"Key1", "Key2", "Key3", "Key4"}) player.Tap(key);
+  EXPECT_EQ(page->gold->GetText(), "1,234");
+  player.Tap("KeyDel");
+  EXPECT_EQ(page->gold->GetText(), "123");
+  for (int i = 0; i < 8; ++i) player.Tap("Key9");
+  EXPECT_EQ(page->gold->GetText(), "999999") << "gold stops at its bound";
+  player.Tap("KeyClear");
+  player.Tap("Key5");
+  player.Tap("KeyDel");
+  EXPECT_EQ(page->gold->GetText(), "");
+  page->numPanel->Hide();
+  player.Settle();
+  player.Tap("DiamondField");
+  for (int i = 0; i < 11; ++i) player.Tap("Key8");
+  EXPECT_EQ(page->tradeNum->GetText(), "888,888,888") << "nine digits at most";
+}
+
+SWEEP_WINDOW(Mail) {
+  ProtoBuf::WCGetMailItemListRsp list;
+  MailHead trade = Head(1, kTrade, "Ore for sale", GameData::Inst().CurTime() - 100);
+  trade.set_has_attach(1);
+  list.mailHead().Add(trade);
+  list.mailHead().Add(Head(2, kSystem, "Welcome", GameData::Inst().CurTime() - 60, true));
+  MailMgr::Inst().ResponseMailItemList(list);
+  return New<WinMailParam>();
+}
+
+}  // namespace
+}  // namespace kelm

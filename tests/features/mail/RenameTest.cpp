@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "core/events/GameEvent.h"
+#include "engine/toolkit/controls/TextInput.h"
+#include "features/mail/rename/UIChangeName.h"
+#include "features/trade/windows/WinMallParam.h"
+#include "protocol/Combat.h"
+#include "sandbox/server/SandboxBag.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Property.h"
+
+namespace kelm {
+namespace {
+
+using ProtoBuf::ChangeNameReq;
+using ProtoBuf::ChangeNameRsp;
+using testing::HasSubstr;
+using NameType = ChangeNameReq::ChangeNameType;
+
+constexpr uint32_t kRenameScroll = 8400001;
+constexpr uint32_t kGuildCharter = 8400002;
+
+class Rename : public InWorld {
+ protected:
+  Rename() {
+    for (const uint32_t id : {kRenameScroll, kGuildCharter}) {
+      ProtoBuf::ItemProtoInfo item;
+      item.set_item_id(id);
+      item.set_item_num(1);
+      SandboxBag::Of(server).Gain(server, item);
+    }
+    server.Settle();
+  }
+  Ref<UIChangeName> OpenFor(int type) {
+    const auto param = New<WinMallParam>();
+    param->m_Type = type;
+    player.Open(WinID::ChangeName, param);
+    return player.Window<UIChangeName>(WinID::ChangeName);
+  }
+  // The message the rename gives, or "" when it sent the request.
+  std::string Try(const Ref<UIChangeName>& window, const std::string& name) {
+    window->Input->SetText(name);
+    player.Tap("Rename");
+    return player.Alert();
+  }
+};
+
+TEST_F(Rename, NamesAreMeasuredAndCheckedBeforeTheyAreSent) {
+  server.Mute<ChangeNameReq>();
+  struct Case {
+    int type;
+    const char* name;
+    const char* refusal;  // empty: sent
+  };
+  for (const Case& c : {
+           Case{0, "七个汉字的名字", ""},  // width 14
+           Case{0, "八个汉字的名字呀", "too long"},
+           Case{0, "名", "4 to 14"},
+           Case{0, "abcd", ""},
+           Case{0, "  ", "Write something"},
+           Case{0, "badword", "not allowed"},
+           Case{0, "bad", "4 to 14"},
+           Case{0, "badwordbad", "not allowed"},
+           Case{1, "名", "two letters more"},  // three bytes
+           Case{1, "名字", ""},
+           Case{1, "abc", "two letters more"},
+           Case{1, "xbadword", "not allowed"},
+       }) {
+    const Ref<UIChangeName> window = OpenFor(c.type);
+    const std::string said = Try(window, c.name);
+    if (*c.refusal == 0) {
+      const auto sent = server.Expect<ChangeNameReq>();
+      EXPECT_EQ(sent.name(), c.name);
+      EXPECT_EQ(sent.type(), c.type == 0 ? NameType::ChangeNameType_Player : NameType::ChangeNameType_Clan);
+      EXPECT_EQ(sent.cid(), GameData::playerProperty()->id);
+    } else {
+      EXPECT_THAT(said, HasSubstr(c.refusal)) << c.name;
+    }
+    player.Close(WinID::ChangeName);
+  }
+}
+
+TEST_F(Rename, TypingDropsDotsAndSpaces) {
+  OpenFor(0);
+  player.Type("NewName", "a.b c");
+  EXPECT_EQ(player.Window<UIChangeName>(WinID::ChangeName)->Input->GetText(), "abc");
+}
+
+TEST_F(Rename, WithoutTheItemNothingIsSent) {
+  const Ref<UIChangeName> window = OpenFor(0);
+  SandboxBag& bag = SandboxBag::Of(server);
+  for (const auto& [place, stack] : bag.items) {
+    if (stack.item_id() == kRenameScroll) {
+      bag.Empty(server, place);
+      break;
+    }
+  }
+  server.Settle();
+  Try(window, "Newname");
+  EXPECT_ANY_THROW(server.Expect<ChangeNameReq>());
+  EXPECT_TRUE(player.Shows(WinID::ChangeName));
+}
+
+TEST_F(Rename, TheReplyRenamesThePlayerAndClosesTheWindow) {
+  OpenFor(0);
+  int updates = 0;
+  GameEvent::Inst().AddEventListener(enumGameEvent::Player_Info_Update, [&](const Any&) { ++updates; });
+  ChangeNameRsp refused;
+  refused.set_resutl(104);
+  refused.set_type(NameType::ChangeNameType_Player);
+  refused.set_name("Newname");
+  refused.set_cid(GameData::playerProperty()->id);
+  server.Push(refused);
+  server.Settle();
+  EXPECT_TRUE(player.Shows(WinID::ChangeName)) << "a refusal keeps the window";
+  EXPECT_EQ(GameData::playerProperty()->name, kRoleName);
+
+  ChangeNameRsp done = refused;
+  done.set_resutl(0);
+  server.Push(done);
+  server.Settle();
+  EXPECT_EQ(GameData::playerProperty()->name, "Newname");
+  EXPECT_EQ(updates, 1);
+  EXPECT_FALSE(player.Shows(WinID::ChangeName));
+  EXPECT_THAT(player.Alert(), HasSubstr("Done"));
+
+  // Another guild's new name changes nothing of the player's.
+  OpenFor(1);
+  ChangeNameRsp guild;
+  guild.set_type(NameType::ChangeNameType_Clan);
+  guild.set_name("Other Guild");
+  guild.set_cid(987654);
+  server.Push(guild);
+  server.Settle();
+  EXPECT_TRUE(player.Shows(WinID::ChangeName));
+}
+
+SWEEP_WINDOW(ChangeName) {
+  const auto param = New<WinMallParam>();
+  param->m_Type = 0;
+  return param;
+}
+
+}  // namespace
+}  // namespace kelm
