@@ -30,6 +30,7 @@ constexpr uint64_t kOrdinaryHealth = 500;
 constexpr float kBodySeconds = 4;
 constexpr float kRespawnSeconds = 10;
 constexpr float kStrollRadius = 5;
+constexpr float kPatrolPause = 2;
 constexpr int kDropForAnybody = 2;
 
 uint32_t StateOf(uint64_t health) {
@@ -264,8 +265,10 @@ float SandboxWorld::Walk(const Creature& creature, Vec3 target) {
   return Distance(start, target) / creature->speed;
 }
 
+// The walkers of a path start together from its points and all pause alike, so none catches up with another and
+// their names never run into one another.
 void SandboxWorld::Patrol(const Creature& walker, const List<Vec3>& route, int nextPoint) {
-  const float seconds = Walk(walker, route[nextPoint % route.Count()]) + Random(1, 4);
+  const float seconds = Walk(walker, route[nextPoint % route.Count()]) + kPatrolPause;
   Later(walker, seconds, [=, this] { Patrol(walker, route, nextPoint + 1); });
 }
 
@@ -404,7 +407,7 @@ void SandboxWorld::EnterMap() {
   for (const PackedContent::Placement& path : map.paths) {
     for (int i = 0; i < std::min(kWalkersOnAPath, path.points.Count()); ++i) {
       const Creature walker = MakePlayer(i, path.points[i]);
-      Later(walker, Random(1, 3), [=, this] { Patrol(walker, path.points, i + 1); });
+      Later(walker, kPatrolPause, [=, this] { Patrol(walker, path.points, i + 1); });
     }
   }
   for (const Furnishing furnishing : Furnishings()) furnishing(*m_server, *this);

@@ -126,7 +126,11 @@ void Game::OnPauseChanged(bool paused) {
 }
 
 void Game::OnBackKey() {
-  if (PlotTimeLine::IsRun || CloseTopWindow()) return;
+  if (PlotTimeLine::IsRun) return;
+  // The question whether to quit lies over every window, and the back key on it is the answer to stay.
+  const DLAlertUI::DLAlertType question = DLAlertUI::DLAlertType::ExitGame;
+  if (DynUpdate::msInst && DynUpdate::msInst->dlAlertUI->Answer(question, DLAlertUI::kFirstButton)) return;
+  if (CloseTopWindow()) return;
   // The login screen is one window, whose panels close one by one before it asks to quit.
   const Ref<LoginUI> login = UIMgr::Inst().GetWin<LoginUI>(WinID::UILogin);
   if (login && login->GetNode()->IsActiveInHierarchy() && login->CloseInnerPanel()) return;

@@ -1,5 +1,6 @@
 #include "features/mounts/fashion/FashionData.h"
 #include "core/Log.h"
+#include "ui/widgets/utility/Controls.h"
 
 namespace kelm {
 
@@ -10,10 +11,20 @@ FashionData& FashionData::Instance() {
 void FashionData::UnInit() {}
 void FashionData::Init() {}
 void FashionData::OpenSurface() {}
-void FashionData::SurfaceSelectReq(int, int) {}
+// A look is chosen, and the looks and mounts are opened, only by a tap, which is told why nothing changes.
+void FashionData::SurfaceSelectReq(int, int) {
+  Log::Info("the looks are not built yet");
+  UIUtility::WaitOpen();
+}
 
 void FashionData::JumpGodEquipCompose(bool) {}
-void FashionData::JumpRide() { Log::Info("the mounts is not built yet"); }
-void FashionData::JumpFashion() { Log::Info("the fashion is not built yet"); }
+void FashionData::JumpRide() {
+  Log::Info("the mounts are not built yet");
+  UIUtility::WaitOpen();
+}
+void FashionData::JumpFashion() {
+  Log::Info("the fashion is not built yet");
+  UIUtility::WaitOpen();
+}
 
 }  // namespace kelm

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "features/lifeskills/MakeSkillInfo.h"
+#include "ui/widgets/utility/Controls.h"
 
 namespace kelm {
 
@@ -20,6 +21,10 @@ int LifeSkillMgr::GetMakeSkillLevel(int) const { return 0; }
 std::string LifeSkillMgr::GetMakeSkillNameByType(int) const { return {}; }
 Ptr<MakeSkillInfo> LifeSkillMgr::GetMakeLifeSkillInfo(int, int) const { return nullptr; }
 void LifeSkillMgr::ActiveFormulaRequest(uint32_t) {}
-void LifeSkillMgr::ShowWindow(WinID id, const Ptr<IWinParam>&) { Log::Info("the window {0} is not built yet", id); }
+// The crafts' windows open only on a tap, which is told why nothing opens.
+void LifeSkillMgr::ShowWindow(WinID id, const Ptr<IWinParam>&) {
+  Log::Info("the window {0} is not built yet", id);
+  UIUtility::WaitOpen();
+}
 
 }  // namespace kelm

@@ -19,6 +19,13 @@ void DLAlertUI::Show(DLAlertType type, DLAlertCallback callback, const List<std:
   chosen->Show(type, std::move(callback), args);
 }
 
+bool DLAlertUI::Answer(DLAlertType type, int button) {
+  const Ref<DLAlertItemUI> item = itemObjs[static_cast<int>(type)];
+  if (!GetNode()->IsActiveInHierarchy() || !item->GetNode()->IsActiveSelf()) return false;
+  item->Answer(button);
+  return true;
+}
+
 void DLAlertItemUI::Show(DLAlertUI::DLAlertType type, DLAlertUI::DLAlertCallback callback,
                          const List<std::string>& args) {
   mType = type;

@@ -23,6 +23,8 @@ class DLAlertUI : public Component {
 
   // Replaces the alert that is shown. The arguments fill the "xxx" of the item's text.
   void Show(DLAlertType type, DLAlertCallback callback, const List<std::string>& args = {});
+  // Answers the alert of that type with that button, if it is the one shown. Tells whether it was.
+  bool Answer(DLAlertType type, int button);
 
  private:
   List<Ref<DLAlertItemUI>> itemObjs;  // One for each type.
@@ -32,13 +34,13 @@ class DLAlertUI : public Component {
 class DLAlertItemUI : public Component {
  public:
   void Show(DLAlertUI::DLAlertType type, DLAlertUI::DLAlertCallback callback, const List<std::string>& args);
+  void Answer(int button);
 
  private:
   void OnCreated() override;
   void OnHidden() override;
   void OnClick(const Ref<Button>& button);
   void CloseByItself();
-  void Answer(int button);
 
   Ref<sp2dUILabel> contentTemp;
   Ref<sp2dUILabel> contentObj;

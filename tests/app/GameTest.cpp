@@ -58,6 +58,12 @@ TEST_F(InWorld, EscapeClosesTheWindowsOnTopOneByOne) {
   EXPECT_FALSE(player.CanTap("Stay"));
   player.Press(Key::Escape).Tap("Stay");
   EXPECT_FALSE(Application::IsQuitRequested());
+  // On the question itself, the back key stays.
+  player.Press(Key::Escape);
+  ASSERT_TRUE(player.CanTap("Stay"));
+  player.Press(Key::Escape);
+  EXPECT_FALSE(player.CanTap("Stay"));
+  EXPECT_FALSE(Application::IsQuitRequested());
 }
 
 TEST_F(StartedClient, AQueryPollsUntilThereIsAnAnswer) {

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "engine/platform/Application.h"
+#include "features/bag/BagItem.h"
+#include "features/bag/windows/PlayerBagItemData.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
 
@@ -12,14 +14,45 @@ namespace {
 
 using testing::HasSubstr;
 
+constexpr int kIronOre = 180102001;
+
+// The bag's cell that shows the item.
+Ref<Node> BagCell(TestPlayer& player, int item) {
+  const Ref<Node> bag = player.Window<IWin>(WinID::BagShow)->GetNode();
+  for (const Ref<PlayerBagItemData>& cell : bag->GetComponentsInChildren<PlayerBagItemData>()) {
+    const Ptr<BagItem> shown = As<BagItem>(cell->m_Data);
+    if (shown && shown->ID == item && cell->GetNode()->IsActiveInHierarchy()) return cell->GetNode();
+  }
+  return nullptr;
+}
+
 // The character menu's entries of functions that are not built yet say so, as Team, Friends and Mail do.
 TEST_F(InWorld, TheCharacterMenuSaysWhichFunctionsAreNotOpen) {
-  for (const char* entry : {"Looks", "Emblems", "Guild", "Glory", "Camp"}) {
+  for (const char* entry : {"Looks", "Emblems", "Guild", "Glory", "Camp", "Crafts"}) {
     if (!player.Find("CharacterMenu")) player.Tap("Portrait");
     player.Tap(entry);
     EXPECT_EQ(player.Alert(), "This is not open yet.") << entry;
     RunSeconds(4);
   }
+}
+
+// So do the advice under the portrait, the bag's fashion tab and its looks, and the consignment of an item.
+TEST_F(InWorld, WhatLeadsToAFunctionNotBuiltSaysSo) {
+  player.Tap("Strengthen");
+  EXPECT_EQ(player.Alert(), "This is not open yet.") << "the advice";
+  RunSeconds(4);
+
+  player.Open(WinID::Package);
+  Await("the bag's list", [&] { return player.CanTap("Fashion"); });
+  player.Tap("Fashion");
+  EXPECT_TRUE(player.Sees("Fashion is not open yet."));
+  EXPECT_FALSE(player.CanTap("Weapon_slot"));
+
+  Await("the ore in the bag", [&] { return bool(BagCell(player, kIronOre)); });
+  player.Tap(BagCell(player, kIronOre));
+  if (!player.CanTap("Consign")) player.Tap("More");
+  player.Tap("Consign");
+  EXPECT_EQ(player.Alert(), "This is not open yet.") << "the consignment";
 }
 
 // A page of a function that is not built yet says so, rather than standing empty.

@@ -130,7 +130,9 @@ struct Snapshot {
     List<WinID> windows;
     for (int id = 0; id < static_cast<int>(WinID::MAX); ++id) {
       const auto window = static_cast<WinID>(id);
-      if (window != WinID::Alert && window != WinID::Msg && UIMgr::Inst().GetWinShow(window)) windows.Add(window);
+      // The rumour strip comes and goes by itself, on the rumours' own clock.
+      if (window == WinID::Alert || window == WinID::Msg || window == WinID::Rumor) continue;
+      if (UIMgr::Inst().GetWinShow(window)) windows.Add(window);
     }
     return {{record.begin(), record.end()}, BagMgr::Inst().curGridCount(), windows};
   }
@@ -149,7 +151,8 @@ class RefusalsSweep : public InWorld {
     // A few replies show their code as a message of the message table, not of the error table.
     ConfigMgr::Inst().MsgError.Put({.id = static_cast<int>(kCode), .content = kText});
     ConfigMgr::Inst().MsgMsg.Put({.id = static_cast<int>(kCode), .content = kText});
-    // The rumours that entering the world queued would show in the middle of the sweep.
+    // The rumours that entering the world queued, and those that come back by the clock, would show in the middle of
+    // the sweep.
     RumorMgr::Inst().Reset();
     UIMgr::Inst().Close(WinID::Rumor);
     server.ForgetRequests();

@@ -73,6 +73,8 @@ TEST_F(RoleWindows, ANameIsCheckedBeforeItIsSent) {
   for (const auto& [name, complaint] : cases) {
     player.Type("Name", name).Tap("Begin the journey");
     EXPECT_THAT(player.Alert(), HasSubstr(complaint)) << name;
+    // The refused letters stay in the field, and its prompt shows only when there are none.
+    EXPECT_EQ(bool(player.Find("Name/Prompt")), name.empty()) << name;
   }
   player.Type("Name", "é.[é]").Tap("Begin the journey");
   EXPECT_EQ(server.Expect<ClientCreateCharacterReq>().name(), "éé");

@@ -13,7 +13,8 @@ inline constexpr int kIronSword = 190201001;
 inline constexpr int kBronzeBlade = 190601001;
 inline constexpr int kWardensCoat = 190601003;
 
-// The forge's gems, runes and materials.
+// The forge's gems, runes and materials, and the ore that a new hero carries.
+inline constexpr int kIronOre = 180102001;
 inline constexpr int kRuby = 181601001;
 inline constexpr int kRuby2 = 181601002;
 inline constexpr int kRuby3 = 181601003;

@@ -7,6 +7,7 @@
 #include "hud/loading/LoadingMgr.h"
 #include "login/LogicProcessor.h"
 #include "login/LoginMgr.h"
+#include "login/RoleData.h"
 #include "net/GameNetWork.h"
 #include "update/preload/PreLoad.h"
 #include "world/actors/RoleVocation.h"
@@ -62,6 +63,17 @@ void LoggingIn::EnterWorld() {
   LoginMgr& login = LoginMgr::Inst();
   if (login.isInSrvLogin || !login.RoleLibrary()->GetRoleData(roleId)) ChooseServer();
   login.RequestEnterRole(login.RoleLibrary()->GetRoleData(roleId));
+  Await("the world", IsInWorld);
+  server.Settle();
+  player.Settle();
+}
+
+void LoggingIn::EnterAgainAs(const SandboxRole& role) {
+  LoginMgr::Inst().ReGoToLoginScene(true);
+  Await("the login scene", IsAtLoginScene);
+  ChooseServer();
+  LoginMgr& login = LoginMgr::Inst();
+  login.RequestEnterRole(login.RoleLibrary()->GetRoleData(role.info.playerId()));
   Await("the world", IsInWorld);
   server.Settle();
   player.Settle();

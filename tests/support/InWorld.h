@@ -32,6 +32,8 @@ class LoggingIn : public ClientTest {
   void LogIn();
   void ChooseServer();
   void EnterWorld();
+  // From the world, back to the login scene, and into the world again as that role of the account.
+  void EnterAgainAs(const SandboxRole& role);
 
   // The map is loaded, and all the data of the entry has arrived.
   static bool IsInWorld();

@@ -92,7 +92,8 @@ void CurMapUI::ShowSearchItems() {
     row->Name = showArray[static_cast<int>(type)];
     mSearchItems.Add(row);
   }
-  if (mSearchItems.IsEmpty()) return;
+  // The guide keeps its entries while it is closed, so a map without people must not keep the last map's.
+  if (mSearchItems.IsEmpty()) return treeItemContainer->ShowNewItems(mSearchItems, 0);
   treeItemContainer->treeNodeChildsDeg = {this, &CurMapUI::ShowLeftGuideList};
   treeItemContainer->ShowNewItems(mSearchItems, 0);
 }

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ClipArea.h"
 #include "engine/scene/Registration.h"
+#include "engine/toolkit/AlphaGroup.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/ScrollArea.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -50,6 +51,7 @@ COMPONENT(OneMapUI, IWin,
 
 constexpr float kSmallestZoomSpan = 256;
 constexpr float kLargestZoom = 2;
+constexpr float kSpentZoomAlpha = 0.45f;
 constexpr float kArrowSeconds = 0.05f;
 constexpr float kEscortSeconds = 0.5f;
 constexpr float kRadiansToDegrees = 57.29578f;
@@ -222,6 +224,7 @@ void OneMapUI::EscortSign(const Any& change) {
 }
 
 void OneMapUI::TouchScrollUpdate(const Ref<TouchScroll2Axis>&) {
+  ShowZoomLimits();
   ShowEscortSign(true);
   SetPlayerSign(true);
   for (int i = 0; i < resList.Count(); ++i) {
@@ -279,6 +282,16 @@ void OneMapUI::MaskClickEvent() {
     return false;
   };
   MapTravel::GoOrAsk(there, mapConfig->mapName, leave);
+}
+
+// A zoom button that has no step left to take is faded and takes no tap, rather than doing nothing.
+void OneMapUI::ShowZoomLimits() {
+  const auto allow = [](const Ref<Button>& button, bool open) {
+    button->SetClickable(open);
+    button->GetNode()->GetOrAddComponent<AlphaGroup>()->SetAlpha(open ? 1 : kSpentZoomAlpha);
+  };
+  allow(scaleAdd, CurScale() < touchScroll->MaxTouch());
+  allow(scaleDec, CurScale() > touchScroll->MinTouch());
 }
 
 void OneMapUI::scaleDec_OnClick() { touchScroll->scaleDec_OnClick(playerSignObj->Position()); }

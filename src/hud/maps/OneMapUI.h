@@ -71,6 +71,7 @@ class OneMapUI : public IWin {
   void OnStarted() override;
   void BeginData();
   void Place(const Ref<Node>& mark, Vec3 scenePos) const;
+  void ShowZoomLimits();
   static void MoveAcross(const Ref<Node>& node, const Ref<Node>& corner);
 
   Ref<PicLoadUI> m_spriteTex;

@@ -134,10 +134,10 @@ TEST_F(BagLibraries, TheItemTableDecidesWhatAnItemMayDo) {
   EXPECT_EQ(ore->isGift(), 1);
 
   ConfigMgr::Inst().ComposeCompose.Put({.ID = 180199020, .item = {{.num = 3, .id = 180199021}}});
-  ConfigMgr::Inst().ComposeCompose.Put({.ID = 180199030, .item = {{.num = 2, .id = kOre}}});
-  ConfigMgr::Inst().ComposeCompose.Put({.ID = 180199040, .item = {{.num = 5, .id = kOre}}});
-  EXPECT_EQ(ore->NextLevelItemId(), 180199030) << "the first recipe in the table";
-  EXPECT_EQ(Stack(kMoonpetal, 1)->NextLevelItemId(), 0);
+  ConfigMgr::Inst().ComposeCompose.Put({.ID = 180199030, .item = {{.num = 2, .id = kMoonpetal}}});
+  ConfigMgr::Inst().ComposeCompose.Put({.ID = 180199040, .item = {{.num = 5, .id = kMoonpetal}}});
+  EXPECT_EQ(Stack(kMoonpetal, 1)->NextLevelItemId(), 180199030) << "the first recipe in the table";
+  EXPECT_EQ(crystal->NextLevelItemId(), 0);
 
   ConfigMgr::Inst().ItemItem.Put({.id = kTens, .name = "Note", .functionValue = "500,2", .itemType = 1});
   const auto note = Stack(kTens, 1);

@@ -25,17 +25,6 @@ constexpr int kFemale = 2;
 
 class TwoHeroes : public InWorld {
  protected:
-  void Enter(const SandboxRole& role) {
-    LoginMgr::Inst().ReGoToLoginScene(true);
-    Await("the login scene", IsAtLoginScene);
-    ChooseServer();
-    LoginMgr& login = LoginMgr::Inst();
-    login.RequestEnterRole(login.RoleLibrary()->GetRoleData(role.info.playerId()));
-    Await("the world", IsInWorld);
-    server.Settle();
-    player.Settle();
-  }
-
   static int Worn() { return GameData::playerProperty()->equipLib->GetItemCount(); }
   int Stored(int id) {
     WarehouseMgr::Inst().RequestWarehouseData();
@@ -65,7 +54,7 @@ TEST_F(TwoHeroes, ANewHeroStartsWithAFreshBagAndTheFirstKeepsItsOwn) {
 
   const SandboxRole& first = Role();
   const SandboxRole& second = *server.State<Accounts>().AddRole(Account(), "Brenna", kPriest, kFemale);
-  Enter(second);
+  EnterAgainAs(second);
   EXPECT_EQ(Worn(), 0) << "the first hero's sword";
   EXPECT_EQ(bag.GetBagItemCount(kIronSword), 0);
   EXPECT_EQ(bag.GetBagItemCount(kMilitiaSword), 0);
@@ -77,7 +66,7 @@ TEST_F(TwoHeroes, ANewHeroStartsWithAFreshBagAndTheFirstKeepsItsOwn) {
   player.Settle();
   player.Shot("bag/new-hero");
 
-  Enter(first);
+  EnterAgainAs(first);
   EXPECT_EQ(Worn(), 1);
   EXPECT_EQ(bag.GetBagItemCount(kIronSword), 1);
   EXPECT_EQ(bag.GetBagItemCount(kMilitiaSword), 0);

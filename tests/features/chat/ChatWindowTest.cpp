@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "core/GlobalSettings.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/Clock.h"
 #include "engine/toolkit/controls/TextInput.h"
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
@@ -30,17 +32,6 @@ class ChatWindow : public InWorld {
 
   void Send(const std::string& text) {
     player.Type("Input", text).Tap("Send");
-    server.Settle();
-    player.Settle();
-  }
-
-  void Enter(const SandboxRole& role) {
-    LoginMgr::Inst().ReGoToLoginScene(true);
-    Await("the login scene", IsAtLoginScene);
-    ChooseServer();
-    LoginMgr& login = LoginMgr::Inst();
-    login.RequestEnterRole(login.RoleLibrary()->GetRoleData(role.info.playerId()));
-    Await("the world", IsInWorld);
     server.Settle();
     player.Settle();
   }
@@ -105,7 +96,7 @@ TEST_F(ChatWindow, ANewRoleSeesAndKeepsNothingOfTheFormerRolesChat) {
   const uint64_t first = GameData::playerProperty()->id;
 
   const SandboxRole& second = *server.State<Accounts>().AddRole(Account(), "Brenna", 5, 2);
-  Enter(second);
+  EnterAgainAs(second);
   ASSERT_NE(GameData::playerProperty()->id, first);
   EXPECT_TRUE(chat.LastList().IsEmpty());
   EXPECT_FALSE(chat.lastInputChatItem);
@@ -120,6 +111,34 @@ TEST_F(ChatWindow, ANewRoleSeesAndKeepsNothingOfTheFormerRolesChat) {
   server.Expect<CGChatMsgReq>();
   EXPECT_EQ(LastInput(0), "hello from Brenna");
   EXPECT_EQ(LastInput(1), "") << "the first role's inputs are not saved under the second";
+}
+
+// A duel challenge stands for the constant's seconds, and nobody accepts their own.
+TEST_F(ChatWindow, AChallengeLinkIsRefusedWhenStaleOrOwn) {
+  const auto challenge = [&](uint64_t challenger, uint32_t age, const std::string& name) {
+    GCChatMsgRsp line;
+    line.set_chatType(CHAT_TYPE::CHAT_TYPE_WORLD);
+    line.set_ret(0);
+    line.mutable_fromPlayerInfo().set_playerName("Ada Brook");
+    line.chatContent().Emplace().set_describes(
+        Format("0,0.Duel? /ev10,{0},{1}/eve/ul【{2}】[-]/ule", challenger, GameData::Inst().CurTime() - age, name));
+    server.Push(line);
+    server.Settle();
+    player.Settle();
+    player.Tap("【" + name + "】");
+  };
+  challenge(500001, 61, "Stale");
+  EXPECT_THAT(player.Alert(), HasSubstr("expired"));
+  challenge(GameData::playerProperty()->id, 0, "Mine");
+  EXPECT_THAT(player.Alert(), HasSubstr("your own"));
+  challenge(500001, 55, "Fresh");
+  EXPECT_THAT(player.Alert(), testing::Not(HasSubstr("expired"))) << "accepted";
+
+  player.Tap("Camp");
+  EXPECT_THAT(player.Alert(), HasSubstr("camp"));
+  EXPECT_EQ(chat.CacheType(), ChannelType::World) << "a refused tab changes nothing";
+  player.Tap("Duel");
+  EXPECT_EQ(chat.ChannelState()[1], static_cast<float>(Clock::GameTime())) << "the challenge starts the cooldown";
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
+#include "login/voice/DesktopVoiceKit.h"
+#include "login/voice/VoiceSDK.h"
 #include "protocol/Chat.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
@@ -74,6 +76,57 @@ const HostileRow kChatRows[] = {
      [](const ChatItem& line) { EXPECT_EQ(line.actorID, 0u); }},
 };
 
+// Voice records come from the other player's client through the voice kit: its duration, its text about the sender
+// and the ids it names are theirs to write.
+struct HostileVoiceRow {
+  const char* what;
+  int duration = 2;
+  std::string info = "Mallory,1,1";
+  std::string sender = "kit_880001";
+  std::string room;  // the world's room when empty
+  std::string words;
+  std::function<void(const ChatItem& line)> shows;
+};
+
+const HostileVoiceRow kVoiceRows[] = {
+    {.what = "a record of an absurd length",
+     .duration = 2'000'000'000,
+     .shows = [](const ChatItem& line) { EXPECT_EQ(line.duration, 60); }},
+    {.what = "a negative length", .duration = -30, .shows = [](const ChatItem& line) { EXPECT_EQ(line.duration, 0); }},
+    {.what = "a name with commas",
+     .info = "Ann,the Bold,3,2",
+     .shows =
+         [](const ChatItem& line) {
+           EXPECT_EQ(line.name, "Ann,the Bold");
+           EXPECT_EQ(line.vocation, 3);
+           EXPECT_EQ(line.sex, 2);
+         }},
+    {.what = "a name alone",
+     .info = "Mallory",
+     .shows =
+         [](const ChatItem& line) {
+           EXPECT_EQ(line.name, "Mallory");
+           EXPECT_EQ(line.vocation, 0);
+         }},
+    {.what = "numbers that are not numbers",
+     .info = "M,x,99999999999",
+     .shows =
+         [](const ChatItem& line) {
+           EXPECT_EQ(line.name, "M");
+           EXPECT_EQ(line.vocation, 0);
+           EXPECT_EQ(line.sex, 0);
+         }},
+    {.what = "a name of markup and great length",
+     .info = "[ff0000]" + std::string(3000, 'N') + "/ev0,1/eve,1,1",
+     .shows = [](const ChatItem& line) { EXPECT_EQ(line.name.size(), 3018u); }},
+    {.what = "a sender without a player id",
+     .sender = "mallory",
+     .shows = [](const ChatItem& line) { EXPECT_EQ(line.senderID, 0u); }},
+    {.what = "recognised words full of markup",
+     .words = "/ev0,1/eve/ul[ff0000]【X】[-]/ule&zzz",
+     .shows = [](const ChatItem& line) { EXPECT_EQ(line.voiceText, "/ev0,1/eve/ul[ff0000]【X】[-]/ule&zzz"); }},
+};
+
 class HostilePeers : public InWorld {
  protected:
   HostilePeers() {
@@ -125,6 +178,36 @@ class HostilePeers : public InWorld {
 TEST_F(HostilePeers, ChatLinesChangeOnlyWhatTheyThemselvesShow) {
   for (const HostileRow& row : kChatRows) Check(row);
   player.Shot("chat_hostile_lines");
+}
+
+// Each record arrives in the world's room, which the player has recorded into, through the desktop voice kit.
+TEST_F(HostilePeers, VoiceRecordsChangeOnlyWhatTheyThemselvesShow) {
+  const auto kit = DesktopVoiceKit::Installed();
+  ASSERT_TRUE(kit);
+  const std::string world = VoiceSDK::GetRoomID(1, 0);
+  VoiceSDK::Inst().RoomLib.GetRoomDataWillSetData(world);
+  const Ptr<ChatLibrary> library = ChatMgr::Inst().WorldLibrary();
+  // The rumours of the sandbox scroll into the world's channel meanwhile; only the voice lines are counted.
+  const auto voices = [&] { return library->mList.Where([](const Ptr<ChatItem>& line) { return line->isVoice; }); };
+  for (const HostileVoiceRow& row : kVoiceRows) {
+    SCOPED_TRACE(row.what);
+    const List<Ptr<ChatItem>> before = voices();
+    kit->Deliver({.receiverID = row.room.empty() ? world : row.room,
+                  .senderID = row.sender,
+                  .duration = row.duration,
+                  .text = row.words,
+                  .extra = row.info});
+    RunFrames(3);
+    const List<Ptr<ChatItem>> after = voices();
+    ASSERT_EQ(after.Count(), before.Count() + 1) << "the record is filed";
+    for (int i = 0; i < before.Count(); ++i) EXPECT_EQ(after[i], before[i]);
+    const ChatItem& line = *after.Last();
+    EXPECT_GE(line.duration, 0);
+    EXPECT_LE(line.duration, 60);
+    row.shows(line);
+  }
+  EXPECT_TRUE(player.Shows(WinID::Chat));
+  player.Shot("chat_hostile_voice");
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include "config/tables/Chat.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
+#include "config/tables/Mail.h"
 #include "config/tables/Map.h"
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
 #include "features/chat/SystemChatInfoHelper.h"
+#include "features/mail/MailItem.h"
 #include "protocol/Chat.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InterfaceTest.h"
@@ -118,6 +120,27 @@ TEST_F(Notices, TheNoticesChannelIsTheRowsAndNoneMeansAFloatingMessage) {
   const Ptr<ChatItem> line = ChatMgr::Inst().CampLibrary()->GetItemAtIndex(0);
   EXPECT_EQ(line->text, "A camp rumour of the north.");
   EXPECT_EQ(line->rumorID, kRow);
+}
+
+TEST_F(Notices, MailTextsTakeTextsForPlayersAndFallBackToTheirTemplate) {
+  constexpr int kMail = 8199002;
+  ConfigMgr::Inst().MailMail.Put({.mailID = kMail,
+                                  .mailten = "From xxx",
+                                  .mailcon = "xxx sends xxx and xxx.",
+                                  .mailtenType = {103, 0, 0},
+                                  .mailconType = {103, 110, 101, 0, 0, 0, 0, 0}});
+  MailItem mail;
+  SystemChatInfoHelper::AnasysMailTitle(kMail, {"Ada"}, {}, mail);
+  SystemChatInfoHelper::AnasysMailInfo(kMail, {"Ada"}, {static_cast<uint32_t>(kSword), 3}, mail);
+  EXPECT_EQ(mail.title, "From Ada");
+  EXPECT_EQ(mail.content, "Ada sends Sword and 3.") << "a plain name, no link";
+
+  SystemChatInfoHelper::AnasysMailInfo(kMail, {}, {}, mail);
+  EXPECT_EQ(mail.content, "xxx sends xxx and xxx.") << "too few parameters leave the template";
+  ConfigMgr::Inst().MailMail.Put({.mailID = kMail, .mailten = "xxx xxx xxx xxx", .mailtenType = {103, 0, 0}});
+  SystemChatInfoHelper::AnasysMailTitle(kMail, {"Ada"}, {}, mail);
+  EXPECT_EQ(mail.title, "");
+  EXPECT_TRUE(Logged("arg.length error"));
 }
 
 TEST_F(Notices, TheTotemNoticeEndsWithItsLink) {

@@ -357,9 +357,10 @@ TEST_F(ForgePages, ATabListsItsOwnRecipesAndAProductOnlyCannotBePutIn) {
     std::sort(listed.begin(), listed.end());
     return listed;
   };
-  EXPECT_EQ(ids(), (std::vector<int>{kRuby, kScrap, kSteelBar}));
+  // With the iron ore that every new hero carries, which smelts into scrap.
+  EXPECT_EQ(ids(), (std::vector<int>{kIronOre, kRuby, kScrap, kSteelBar}));
   player.Tap("Materials");
-  EXPECT_EQ(ids(), (std::vector<int>{kScrap, kSteelBar}));
+  EXPECT_EQ(ids(), (std::vector<int>{kIronOre, kScrap, kSteelBar}));
 
   for (const Ref<GemComposeItemUI>& cell : page->GetNode()->GetComponentsInChildren<GemComposeItemUI>()) {
     if (!cell->mItem) continue;

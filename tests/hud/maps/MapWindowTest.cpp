@@ -80,11 +80,19 @@ TEST_F(MapWindow, ZoomingOutKeepsOnlyTheLabelsOfPlacesAndMovesTheMarks) {
   const auto labelShown = [&](int point) {
     return view->Points()->getBaseItem(point)->GetNode()->RequireChild("Name")->IsActiveSelf();
   };
+  // The town's map opens at its largest zoom: the button that would zoom further takes no tap until it can.
   EXPECT_EQ(view->CurScale(), 2);
   EXPECT_TRUE(labelShown(0));
+  EXPECT_FALSE(player.CanTap("ZoomIn"));
   player.Tap("ZoomOut");
   RunSeconds(1);
   EXPECT_EQ(view->CurScale(), 1);  // the smallest for a map of 128
+  EXPECT_FALSE(player.CanTap("ZoomOut"));
+  player.Tap("ZoomIn");
+  RunSeconds(1);
+  EXPECT_EQ(view->CurScale(), 2);
+  player.Tap("ZoomOut");
+  RunSeconds(1);
   EXPECT_EQ(view->ShownPoints()[0].Name, "Marta");
   EXPECT_FALSE(labelShown(0));
   EXPECT_EQ(view->ShownPoints()[2].Name, "Boarwood Vale");
@@ -94,6 +102,31 @@ TEST_F(MapWindow, ZoomingOutKeepsOnlyTheLabelsOfPlacesAndMovesTheMarks) {
   const Ref<BaseItem> marta = view->Points()->getBaseItem(0);
   EXPECT_LT(Distance(Vec2(marta->GetNode()->Position()), Vec2(view->convertCrood(view->ShownPoints()[0].mapPos))),
             0.01f);
+}
+
+// The guide's button is there to open the guide: while the guide is open, it lies under it.
+TEST_F(MapWindow, TheGuideButtonIsReachableOnlyWhileTheGuideIsClosed) {
+  player.Open(WinID::MapUI);
+  Await("the guide", [&] { return player.Sees("Grocer-Marta"); });
+  EXPECT_FALSE(player.CanTap("ShowGuide"));
+  player.Tap("HideGuide");
+  EXPECT_FALSE(player.Sees("Grocer-Marta"));
+  player.Tap("ShowGuide");
+  Await("the guide again", [&] { return player.Sees("Grocer-Marta"); });
+  EXPECT_FALSE(player.CanTap("ShowGuide"));
+}
+
+// The guide that outlives its closing is still filled anew for each map: the Refuge has no people to list.
+TEST_F(MapWindow, AMapWithoutPeopleKeepsNoneOfTheLastMapsGuide) {
+  constexpr int kRefuge = 210107001;
+  player.Open(WinID::MapUI);
+  Await("the guide", [&] { return player.Sees("Grocer-Marta"); });
+  player.Close(WinID::MapUI);
+  const auto refuge = New<MapParam>();
+  refuge->sceneid = kRefuge;
+  player.Open(WinID::MapUI, refuge);
+  Await("the Refuge's map", [&] { return player.Sees("Refuge"); });
+  EXPECT_FALSE(player.Sees("Grocer-Marta"));
 }
 
 // Labels closer than about a line's height read as one: "Marta Bram" over "Market Square".

@@ -2,6 +2,8 @@
 
 #include "combat/buffs/BuffMgr.h"
 #include "config/tables/Npc.h"
+#include "core/GlobalSettings.h"
+#include "engine/script/ScriptRuntime.h"
 #include "tests/support/Walking.h"
 #include "world/actors/ActorLogicState.h"
 #include "world/actors/GameData.h"
@@ -261,6 +263,32 @@ TEST_F(Movement, DeathEndsTheWalkAndNoOtherBeginsUntilRevival) {
   ASSERT_TRUE(moves.Map_Search(kRoad, hero));
   ASSERT_TRUE(ComesToRest(hero));
   EXPECT_NEAR(Travelled(), 0, 0.1f);
+}
+
+// After five seconds of a path the player tries its usual mount, quietly, and again each second; steering never
+// mounts. The mounts themselves are not built yet, so a script stands in for the mount manager and notes each try.
+TEST_F(Movement, ALongPathTriesTheUsualMountQuietly) {
+  ScriptRuntime scripts;
+  ASSERT_TRUE(scripts.Run(R"(
+    override("RideMgr::rideUp", function(original, self, kind, showmsg)
+      game.GlobalSettings.LoginAccount = game.GlobalSettings.LoginAccount .. kind .. tostring(showmsg) .. ";"
+    end)
+  )",
+                          "mounts"));
+  const std::string account = std::exchange(GlobalSettings::LoginAccount, "");
+  Steer(State::Forward);
+  RunSeconds(6);
+  EXPECT_EQ(GlobalSettings::LoginAccount, "");
+  moves.StopMove(hero, true, true, true);
+
+  List<Vec3> path{hero->GetPosition()};
+  for (int i = 0; i < 6; ++i) path.Add(kRoad + Vec3(i % 2 == 0 ? 12 : 0, 0, 0));
+  ASSERT_TRUE(moves.Map_SetMoveData(path, hero));
+  RunSeconds(4.5f);
+  EXPECT_EQ(GlobalSettings::LoginAccount, "");
+  RunSeconds(2);
+  EXPECT_THAT(GlobalSettings::LoginAccount, testing::StartsWith("-1false;-1false;"));
+  GlobalSettings::LoginAccount = account;
 }
 
 TEST(Footsteps, ARandomSetSkipsItsEmptyEntries) {

@@ -1,6 +1,5 @@
 #include "features/chat/broadcast/BarrageUI.h"
 
-#include "core/time/GameTimer.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Registration.h"
 #include "features/chat/ChatItem.h"
@@ -26,18 +25,18 @@ bool BarrageUI::Init() {
 void BarrageUI::Open(const Ptr<IWinParam>& winParam) {
   IWin::Open(winParam);
   destroyFlag = false;
-  GameTimer::Inst().AddCallBack({this, &BarrageUI::FirstShow}, kRest);
+  CallAfter(kRest, {this, &BarrageUI::FirstShow});
 }
 
 void BarrageUI::Close() {
   destroyFlag = true;
-  GameTimer::Inst().DelCallBack({this, &BarrageUI::FirstShow});
+  CancelCall({this, &BarrageUI::FirstShow});
   IWin::Close();
   UIMgr::Inst().Destroy(WinID::Barrage);
 }
 
 void BarrageUI::FirstShow() {
-  GameTimer::Inst().DelCallBack({this, &BarrageUI::FirstShow});
+  CancelCall({this, &BarrageUI::FirstShow});
   Show();
 }
 

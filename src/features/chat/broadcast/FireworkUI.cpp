@@ -4,7 +4,6 @@
 #include "config/tables/Efx.h"
 #include "core/Log.h"
 #include "core/events/GameEvent.h"
-#include "core/time/GameTimer.h"
 #include "core/utility/Texts.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Registration.h"
@@ -50,12 +49,12 @@ void FireworkUI::Open(const Ptr<IWinParam>& winParam) {
   if (!fireworkItem) return UIMgr::Inst().Close(WinID::Firework);
   FireworkMgr::Inst().RemoveCurrentFirework();
   SetFirework();
-  GameTimer::Inst().AddCallBack({this, &FireworkUI::FirstScroll}, kRest);
+  CallAfter(kRest, {this, &FireworkUI::FirstScroll});
 }
 
 void FireworkUI::Close() {
   destroyFlag = true;
-  GameTimer::Inst().DelCallBack({this, &FireworkUI::FirstScroll});
+  CancelCall({this, &FireworkUI::FirstScroll});
   Tween::Stop(m_moveObj);
   IWin::Close();
 }
@@ -77,7 +76,7 @@ void FireworkUI::SetFirework() {
 }
 
 void FireworkUI::FirstScroll() {
-  GameTimer::Inst().DelCallBack({this, &FireworkUI::FirstScroll});
+  CancelCall({this, &FireworkUI::FirstScroll});
   StartScroll();
 }
 

@@ -2,7 +2,6 @@
 
 #include "base/Checked.h"
 #include "base/Text.h"
-#include "core/time/GameTimer.h"
 #include "core/utility/Texts.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -42,7 +41,7 @@ void HornUI::Open(const Ptr<IWinParam>& winParam) {
 }
 
 void HornUI::Close() {
-  GameTimer::Inst().DelCallBack({this, &HornUI::HornDate});
+  CancelCall({this, &HornUI::HornDate});
   IWin::Close();
 }
 
@@ -61,10 +60,10 @@ void HornUI::BindData() {
   titleObj->SetLocalPosition({titleObj->LocalPosition().x, textNode->LocalPosition().y - kTitleBelowText, 0});
 }
 
-void HornUI::Show() { GameTimer::Inst().AddCallBack({this, &HornUI::HornDate}, kShowSeconds); }
+void HornUI::Show() { CallAfter(kShowSeconds, {this, &HornUI::HornDate}); }
 
 void HornUI::HornDate() {
-  GameTimer::Inst().DelCallBack({this, &HornUI::HornDate});
+  CancelCall({this, &HornUI::HornDate});
   item = HornMgr::Inst().GetCurrentHornInfo();
   if (!item) return UIMgr::Inst().Close(WinID::Horn);
   BindData();

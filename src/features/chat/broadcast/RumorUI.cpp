@@ -1,7 +1,6 @@
 #include "features/chat/broadcast/RumorUI.h"
 
 #include "base/Text.h"
-#include "core/time/GameTimer.h"
 #include "core/utility/Texts.h"
 #include "engine/animation/Tween.h"
 #include "engine/physics/BoxCollider.h"
@@ -36,7 +35,7 @@ void RumorUI::Open(const Ptr<IWinParam>& winParam) {
 
 // A scroll cut off by the closing is not taken up again: its rumour has left the queue already.
 void RumorUI::Close() {
-  GameTimer::Inst().DelCallBack({this, &RumorUI::StartScroll});
+  CancelCall({this, &RumorUI::StartScroll});
   Tween::Stop(moveObj);
   IWin::Close();
 }
@@ -55,10 +54,10 @@ void RumorUI::SetRumor() {
   Show();
 }
 
-void RumorUI::Show() { GameTimer::Inst().AddCallBack({this, &RumorUI::StartScroll}, kRest); }
+void RumorUI::Show() { CallAfter(kRest, {this, &RumorUI::StartScroll}); }
 
 void RumorUI::StartScroll() {
-  GameTimer::Inst().DelCallBack({this, &RumorUI::StartScroll});
+  CancelCall({this, &RumorUI::StartScroll});
   if (!IsShown()) return;
   animalEnd = true;
   const float distance = Distance();

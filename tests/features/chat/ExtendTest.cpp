@@ -1,0 +1,96 @@
+// The chat input's extensions in the horn's input: emoji, items, the last inputs and the position, and how the input
+// turns each into text and a link.
+#include "engine/toolkit/controls/TextInput.h"
+#include "features/chat/ChatItem.h"
+#include "features/chat/ChatMgr.h"
+#include "features/chat/broadcast/HornInputUI.h"
+#include "protocol/Records.h"
+#include "sandbox/server/SandboxBag.h"
+#include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/widgets/lists/ListItemContainer.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kHorn = 180109004;
+
+class Extensions : public InWorld {
+ protected:
+  void SetUp() override {
+    InWorld::SetUp();
+    ItemProtoInfo horns;
+    horns.set_item_id(kHorn);
+    horns.set_item_num(3);
+    SandboxBag::Of(server).Gain(server, horns);
+    RunFrames(3);
+    player.Open(WinID::HornInput).Tap("Extend");
+  }
+
+  std::string Input() { return player.Find("m_input")->GetComponent<TextInput>()->GetText(); }
+  Ptr<ChatItem> Pending() { return ChatMgr::Inst().lastInputChatItem; }
+  // The cells of a page of the panel, in order.
+  List<Ref<BaseItem>> Cells(std::string_view page) {
+    return player.Find(page)->GetComponentInChildren<ListItemContainer>()->GetAllShow();
+  }
+};
+
+TEST_F(Extensions, TheSeventhOfFortyEmojiAddsItsCodeToTheInput) {
+  const List<Ref<BaseItem>> emoji = Cells("EmojiPage");
+  ASSERT_EQ(emoji.Count(), 40);
+  player.Shot("extend-emoji");
+  player.Tap(emoji[6]->GetNode());
+  EXPECT_EQ(Input(), "&007");
+  // Pressing the tab of the page that is shown changes nothing.
+  player.Tap("Emoji");
+  EXPECT_EQ(Cells("EmojiPage").Count(), 40);
+}
+
+TEST_F(Extensions, AnItemBecomesOneLinkInPlaceOfTheBracketedOne) {
+  player.Type("m_input", "ab【old】cd");
+  player.Tap("Items");
+  player.Shot("extend-items");
+  const List<Ref<BaseItem>> items = Cells("ItemsPage");
+  ASSERT_FALSE(items.IsEmpty());
+  player.Tap(items[0]->GetNode());
+  EXPECT_THAT(Input(), testing::MatchesRegex("ab【.+】cd"));
+  ASSERT_TRUE(Pending());
+  EXPECT_EQ(Pending()->linkInfos.Count(), 1);
+  player.Tap(items[0]->GetNode());
+  EXPECT_EQ(Pending()->linkInfos.Count(), 1);
+}
+
+TEST_F(Extensions, AHistoryEntryComesBackWholeAndAFourthLinkIsRefused) {
+  List<Ptr<ChatItem>>& last = ChatMgr::Inst().LastList();
+  for (const char* text : {"first", "second", "newest 【a】【b】【c】"}) {
+    const auto item = New<ChatItem>();
+    item->text = text;
+    last.Add(item);
+  }
+  for (int i = 0; i < 3; ++i) last.Last()->linkInfos.Add(New<LinkInfo>());
+  player.Tap("History");
+  player.Shot("extend-history");
+  player.Tap("HistoryPage/0");
+  EXPECT_EQ(Input(), "newest 【a】【b】【c】");
+  EXPECT_EQ(Pending(), last.Last());
+  player.Tap("Items");
+  player.Tap(Cells("ItemsPage")[0]->GetNode());
+  EXPECT_THAT(player.Alert(), HasSubstr("no more links"));
+  EXPECT_EQ(Pending()->linkInfos.Count(), 3);
+}
+
+TEST_F(Extensions, ThePositionReplacesTheInputWithTheMapAndThePlace) {
+  player.Type("m_input", "gone");
+  player.Tap("Position");
+  player.Tap("I am here");
+  EXPECT_THAT(Input(), testing::MatchesRegex(R"(I am here:Kelmford\(-?[0-9]+,-?[0-9]+\))"));
+  ASSERT_TRUE(Pending());
+  ASSERT_EQ(Pending()->linkInfos.Count(), 1);
+  EXPECT_EQ(Pending()->linkInfos[0]->linkType, enumRichTextLinkType::PlayPosition);
+  EXPECT_THAT(Pending()->linkInfos[0]->linkData, testing::EndsWith(",100001"));
+}
+
+}  // namespace
+}  // namespace kelm
