@@ -14,6 +14,7 @@
 #include "features/chat/broadcast/HornMgr.h"
 #include "features/chat/broadcast/RumorMgr.h"
 #include "features/settings/SettingMgr.h"
+#include "features/social/MarryMgr.h"
 #include "features/social/SocialMgr.h"
 #include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/TaskMgr.h"
@@ -126,6 +127,7 @@ void ModuleList::Reset() {
   modules.Add<TaskMgr>();
   modules.Add<ChatMgr>();
   modules.Add<SocialMgr>();
+  modules.Add<MarryMgr>();
   modules.Add<MainTrackerMgr>();
   modules.Reset();
 }

@@ -4,8 +4,12 @@
 
 #include "base/Format.h"
 #include "core/GlobalSettings.h"
+#include "features/chat/ChatLibrary.h"
 #include "features/social/MarryMgr.h"
+#include "features/social/SocialMgr.h"
 #include "features/social/interact/SocialInteractUI.h"
+#include "hud/prompts/MainTipsMgr.h"
+#include "login/LoginMgr.h"
 #include "protocol/Social.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "tests/support/InWorld.h"
@@ -58,6 +62,75 @@ JOURNEY(InWorld, SocialProposalRefusedInTime) {
   EXPECT_FALSE(player.Shows(WinID::Marry));
   server.Settle();
   EXPECT_FALSE(MarryMgr::Inst().spouse);
+}
+
+JOURNEY(InWorld, SocialOfflineWhispersWaitForTheNextLogin) {
+  Command(player, "@offline,Ada Brook,Are you there?");
+  Command(player, "@offline,Ada Brook,Call me back.");
+  Command(player, "@offline,Nora Pike,We never met.");
+  LoginMgr::Inst().ReGoToLoginScene(true);
+  Await("the login scene", IsAtLoginScene);
+  EnterWorld();
+  server.Settle();
+  const SandboxPerson& ada = SandboxPeople::Of(server).Get("Ada Brook");
+  Await("Ada's whispers", [&] {
+    const auto entry = SocialMgr::Inst().FriendLibrary()->GetItemById(ada.id);
+    return entry && entry->HasLibrary() && entry->library()->GetItemCount() == 2;
+  });
+  const auto entry = SocialMgr::Inst().FriendLibrary()->GetItemById(ada.id);
+  EXPECT_TRUE(entry->redShow);
+  EXPECT_EQ(entry->library()->GetItemAtIndex(0)->name, "Ada Brook");
+  EXPECT_FALSE(SocialMgr::Inst().TemporaryLibrary()->GetItemById(SandboxPeople::Of(server).Get("Nora Pike").id))
+      << "a stranger's offline whisper has no conversation to go to";
+  EXPECT_TRUE(TakeErrors().empty());
+  player.Open(WinID::Social);
+  player.Shot("journey-social-offline");
+}
+
+JOURNEY(InWorld, SocialTrackAnEnemy) {
+  Command(player, "@additem,180109030,1");
+  player.Open(WinID::Social).Tap("EnemiesTab");
+  const SandboxPerson& ben = SandboxPeople::Of(server).Get("Ben Alder");
+  Await("Ben's place", [&] {
+    const auto entry = SocialMgr::Inst().EnemyLibrary()->GetItemById(ben.id);
+    return entry && !entry->posInfo.empty();
+  });
+  EXPECT_TRUE(SocialMgr::Inst().EnemyLibrary()->GetItemById(ben.id)->canTrack);
+  player.Shot("journey-social-enemies");
+  player.Tap("Track");
+  EXPECT_THAT(player.Alert(), testing::HasSubstr("Tracking Scroll"));
+  player.Tap("OK");
+  Await("the tracking", [&] { return SocialMgr::Inst().trackEnemyID == ben.id && !player.Shows(WinID::Social); });
+  EXPECT_NE(SocialMgr::Inst().startTrackByCustom, 0u);
+  player.Shot("journey-social-tracking");
+  Command(player, "@trackstop");
+  Await("the end of the tracking", [&] { return SocialMgr::Inst().trackEnemyID == 0; });
+}
+
+JOURNEY(InWorld, SocialMarriageAcceptedAndCalls) {
+  const SandboxPerson& lina = SandboxPeople::Of(server).Get("Lina Holt");
+  SocialMgr::Inst().ApplyRelationRequest(lina.id, SocialGroupType::Friend, "");
+  Await("Lina's friendship", [&] { return SocialMgr::Inst().FriendLibrary()->Contains(lina.id); });
+
+  Command(player, "@propose,Lina Holt");
+  Await("the proposal", [&] { return player.Shows(WinID::Marry); });
+  player.Tap("Accept");
+  Await("the wedding", [&] { return MarryMgr::Inst().spouse && player.Shows(WinID::Social); });
+  EXPECT_EQ(MarryMgr::Inst().spouse->actorID, lina.id);
+  EXPECT_TRUE(player.Sees("Lina Holt"));
+  player.Shot("journey-social-wedding");
+
+  player.Tap("Call");
+  EXPECT_TRUE(server.Expect<CWCallSpouseReq>().has_pos());
+  server.Settle();
+  player.Shot("journey-social-call");
+  player.Close(WinID::Social);
+
+  Command(player, "@spousecall");
+  Await("the spouse's call", [] { return MainTipsMgr::Inst().btnId() == MainBtnType::MarrySend; });
+  player.Shot("journey-social-called");
+  player.Tap("Prompt");
+  EXPECT_EQ(server.Expect<CLEchoSpouseCallReq>().mapId(), 100001u) << "the prompt's progress answers the call";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
+#include "features/social/SocialMgr.h"
 #include "login/voice/DesktopVoiceKit.h"
 #include "login/voice/VoiceSDK.h"
 #include "protocol/Chat.h"
@@ -74,6 +75,43 @@ const HostileRow kChatRows[] = {
        return reply;
      },
      [](const ChatItem& line) { EXPECT_EQ(line.actorID, 0u); }},
+};
+
+constexpr uint64_t kWhisperer = 880002;
+
+GCChatMsgRsp Whisper(const std::string& describes, const std::string& name = "Mallory") {
+  GCChatMsgRsp reply = From(CHAT_TYPE::CHAT_TYPE_PRIVATE, describes, name);
+  reply.mutable_fromPlayerInfo().set_playerId(kWhisperer);
+  return reply;
+}
+
+const HostileRow kWhisperRows[] = {
+    {"a whispered size taller than any screen", [] { return Whisper("0,1000000.tall"); },
+     [](const ChatItem& line) {
+       EXPECT_EQ(line.size, Vec2(0, 0));
+       EXPECT_EQ(line.text, "tall");
+     }},
+    {"a whisper whose prefix is not numbers", [] { return Whisper("999999999999,x.whole"); },
+     [](const ChatItem& line) { EXPECT_EQ(line.text, "999999999999,x.whole"); }, "数据错误"},
+    {"a whisper of nonsense links and markup", [] { return Whisper("0,0./ev0,abc/eve/ul[zzzzzz]【X】[-]/ule /an/ig"); },
+     [](const ChatItem& line) { EXPECT_THAT(line.text, testing::HasSubstr("【X】")); }},
+    {"a whisperer's name of markup and great length",
+     [] { return Whisper("0,0.psst", "[ff0000]" + std::string(3000, 'N')); },
+     [](const ChatItem& line) { EXPECT_EQ(line.name.size(), 3008u); }},
+    {"a whisper in many pieces",
+     [] {
+       GCChatMsgRsp reply = Whisper("0,0.");
+       for (int i = 0; i < 200; ++i) reply.chatContent().Emplace().set_describes(std::string(50, 'w'));
+       return reply;
+     },
+     [](const ChatItem& line) { EXPECT_EQ(line.text.size(), 200u * 50); }},
+    {"a whisper from nobody",
+     [] {
+       GCChatMsgRsp reply = Whisper("0,0.who am I");
+       reply.clear_fromPlayerInfo();
+       return reply;
+     },
+     nullptr},
 };
 
 // Voice records come from the other player's client through the voice kit: its duration, its text about the sender
@@ -174,6 +212,43 @@ class HostilePeers : public InWorld {
     EXPECT_TRUE(player.Shows(WinID::Chat));
   }
 };
+
+// A whisper goes to its sender's conversation, and leaves the other conversations and the lists as they were.
+TEST_F(HostilePeers, WhispersChangeOnlyTheirOwnConversation) {
+  SocialMgr& social = SocialMgr::Inst();
+  SocialMgr::Inst().RelationInfoRequest(SocialGroupType::Friend);
+  server.Settle();
+  ASSERT_GT(social.FriendLibrary()->GetItemCount(), 0);
+  const Ptr<SocialItem> someone = social.FriendLibrary()->GetItemAtIndex(0);
+  someone->library()->AddItem(New<ChatItem>());
+  someone->library()->mList.Last()->text = "an old line";
+  const int friends = social.FriendLibrary()->GetItemCount();
+  for (const HostileRow& row : kWhisperRows) {
+    SCOPED_TRACE(row.what);
+    const Ptr<SocialItem> sender = social.TemporaryLibrary()->GetItemById(kWhisperer);
+    const int before = sender ? sender->library()->GetItemCount() : 0;
+    const int recent = social.TemporaryLibrary()->GetItemCount();
+    server.Push(row.message());
+    server.Settle();
+    RunFrames(2);
+    const Ptr<SocialItem> after = social.TemporaryLibrary()->GetItemById(kWhisperer);
+    if (row.shows) {
+      ASSERT_TRUE(after);
+      ASSERT_EQ(after->library()->GetItemCount(), before + 1);
+      const ChatItem& line = *after->library()->mList.Last();
+      row.shows(line);
+      EXPECT_LE(line.size.x, ChatItem::kMaxWidth);
+      EXPECT_LE(line.size.y, ChatItem::kMaxHeight);
+      EXPECT_LE(social.TemporaryLibrary()->GetItemCount(), recent + 1);
+    } else {
+      EXPECT_EQ(social.TemporaryLibrary()->GetItemCount(), recent) << "nobody to file it under";
+    }
+    EXPECT_EQ(social.FriendLibrary()->GetItemCount(), friends);
+    ASSERT_EQ(someone->library()->GetItemCount(), 1);
+    EXPECT_EQ(someone->library()->GetItemAtIndex(0)->text, "an old line");
+    if (row.logged) EXPECT_TRUE(Logged(row.logged));
+  }
+}
 
 TEST_F(HostilePeers, ChatLinesChangeOnlyWhatTheyThemselvesShow) {
   for (const HostileRow& row : kChatRows) Check(row);

@@ -155,9 +155,9 @@ void ChatItemData::SocialOperate() {
   const auto person = New<SocialItem>();
   person->actorID = item->actorID;
   person->name = item->name;
-  person->vocation = static_cast<uint32_t>(item->vocation);
+  person->vocation = item->vocation;
   person->level = item->level;
-  person->sex = static_cast<uint32_t>(item->sex);
+  person->sex = item->sex;
   person->campID = 0;
   person->onTeam = false;
   person->online = true;

@@ -256,8 +256,7 @@ void SocialInteractUI::BindClickedEvent(InteractType type, const Ref<Button>& bu
 }
 
 void SocialInteractUI::OpenChat() {
-  if (interactParam && interactParam->item)
-    SocialMgr::Inst().OpenSocial(interactParam->item->actorID, interactParam->item->name);
+  if (interactParam) SocialMgr::Inst().OpenSocial(interactParam->item);
   CloseMenu();
 }
 

@@ -262,7 +262,7 @@ const List<Ptr<MarryItemData>>& MarryMgr::GetMarryInfo() {
     marryInfo[3]->showtrue = MarryItemData::kUnknown;
   }
   const Ptr<SocialItem> friendEntry = FindFriend(second->cid);
-  marryInfo[4]->showtrue = friendEntry && friendEntry->Intimacy() >= ConfigMgrEx::GetConstant(kConstNeedCloseness)
+  marryInfo[4]->showtrue = friendEntry && friendEntry->intimacy >= ConfigMgrEx::GetConstant(kConstNeedCloseness)
                                ? MarryItemData::kMet
                                : MarryItemData::kNotMet;
   return marryInfo;

@@ -1,21 +1,28 @@
-// The whisper panel beside a contact list: the conversation with one contact, and its input.
+// The whisper panel beside a contact list: the conversation with one contact, and the input that whispers to them.
 #pragma once
 
 #include <cstdint>
 
-#include "base/Ptr.h"
-#include "engine/scene/Component.h"
+#include "features/chat/windows/BindBaseData.h"
 
 namespace kelm {
 
 class SocialItem;
 
-class BindSocialChatData : public Component {
+class BindSocialChatData : public BindBaseData {
  public:
-  // Shows the conversation with that contact.
+  void AddEvent() override;
+  void RemoveEvent() override;
+  // Whispers the input to the contact. False when nothing was sent.
+  bool SendItemClick() override;
+  // With the SocialItem whose conversation changed: shows it when it is this panel's contact.
+  void RefreshData(const Any& obj) override;
   void RefreshData(const Ptr<SocialItem>& item);
 
-  uint64_t actorID = 0;  // whose conversation is shown, 0 for nobody
+ private:
+  void OnSocialChatRefresh(const Any& obj);
+
+  Ref<Node> voiceObj;
 };
 
 }  // namespace kelm

@@ -4,16 +4,20 @@
 #include "features/chat/broadcast/FireworkMgr.h"
 #include "features/instances/InstanceCharInfoItem.h"
 #include "features/social/MarryMgr.h"
+#include "features/social/SocialMgr.h"
 #include "features/social/marry/MarryItemData.h"
 #include "features/social/marry/MarryMainUI.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Social.h"
+#include "sandbox/server/SandboxPeople.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
+#include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
+#include "world/actors/Property.h"
 
 namespace kelm {
 namespace {
@@ -137,6 +141,66 @@ TEST_F(Marriage, ASpousesCallOffersTheButtonForThirtySecondsAndAnswersWithItsPla
   server.Push(call);
   RunSeconds(31);
   EXPECT_NE(MainTipsMgr::Inst().btnId(), MainBtnType::MarrySend);
+}
+
+TEST_F(Marriage, TheWeddingOpensTheMarriageTabAndPlaysItsFireworkForItsTime) {
+  List<FireworkMgr::FireworkRetnType> shown;
+  GameEvent::Inst().AddEventListener(enumGameEvent::Firework, [&](const Any& data) {
+    if (const auto change = As<FireworkMgr::FireworkRetnObj>(data)) shown.Add(change->type);
+  });
+  WCMarryNotify wedding;
+  wedding.set_charId(kLina);
+  server.Push(wedding);
+  EXPECT_EQ(told, List<MarryMgr::MarryRetnType>{MarryMgr::MarryRetnType::ApplyNotify});
+  EXPECT_EQ(shown, List<FireworkMgr::FireworkRetnType>{FireworkMgr::FireworkRetnType::ShowFirework});
+  RunSeconds(12);
+  EXPECT_EQ(shown.Count(), 2);
+}
+
+Ptr<SocialItem> Friend(uint64_t id, bool online) {
+  const auto entry = New<SocialItem>();
+  entry->actorID = id;
+  entry->name = "Lina Holt";
+  entry->online = online;
+  SocialMgr::Inst().FriendLibrary()->AddItem(entry);
+  return entry;
+}
+
+TEST_F(Marriage, TheSpouseOnlineIsAnnouncedOnlyAtTheFirstSpouseInformationOfALogin) {
+  const auto lina = Friend(kLina, false);
+  WCSpouseInfoRsp info;
+  info.set_spouseCharId(kLina);
+  server.Push(info);
+  EXPECT_EQ(marry.spouse, lina);
+  EXPECT_EQ(player.Alert(), "");
+  lina->online = true;
+  server.Push(info);
+  EXPECT_EQ(player.Alert(), "") << "the first information of the login found the spouse offline";
+  marry.Reset();
+  server.Push(info);
+  EXPECT_THAT(player.Alert(), HasSubstr("Your spouse Lina Holt is online"));
+  info.set_spouseCharId(424242);
+  server.Push(info);
+  EXPECT_FALSE(marry.spouse) << "a spouse who is no friend reads as none";
+}
+
+TEST_F(Marriage, ASpouseChangeNamesTheSpouseOverAPlayerInSightAndOfThePlayer) {
+  const SandboxPerson& tomas = SandboxPeople::Of(server).Get("Tomas Reed");
+  ASSERT_TRUE(RunUntil([&] { return bool(ActorMgr::Inst().FindActor(tomas.id, enumSceneSpriteType::REMOTEPLAYER)); }));
+  LCSpouseChange change;
+  change.set_playerId(tomas.id);
+  change.set_spouseId(500001);
+  change.set_spouseName("Ada Brook");
+  server.Push(change);
+  EXPECT_EQ(ActorMgr::Inst().FindActor(tomas.id, enumSceneSpriteType::REMOTEPLAYER)->GetProperty()->spauseName,
+            "Ada Brook");
+  EXPECT_FALSE(marry.spouse);
+
+  const auto lina = Friend(kLina, true);
+  change.set_playerId(GameData::Inst().m_playerProperty->id);
+  change.set_spouseId(kLina);
+  server.Push(change);
+  EXPECT_EQ(marry.spouse, lina);
 }
 
 }  // namespace

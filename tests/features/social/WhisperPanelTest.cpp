@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "core/events/GameEvent.h"
+#include "features/chat/ChatItem.h"
+#include "features/chat/ChatLibrary.h"
+#include "features/chat/ChatMgr.h"
+#include "features/social/SocialMgr.h"
+#include "protocol/Chat.h"
+#include "sandbox/server/SandboxPeople.h"
+#include "tests/support/InWorld.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+class WhisperPanel : public InWorld {
+ protected:
+  // Opens the conversation with Ada, a friend of every new role.
+  Ptr<SocialItem> OpenOnAda() {
+    const uint64_t id = SandboxPeople::Of(server).Get("Ada Brook").id;
+    SocialMgr::Inst().RelationInfoRequest(SocialGroupType::Friend);
+    server.Settle();
+    ada = SocialMgr::Inst().FriendLibrary()->GetItemById(id);
+    EXPECT_TRUE(ada);
+    SocialMgr::Inst().OpenSocial(ada);
+    player.Settle();
+    EXPECT_TRUE(player.CanTap("WhisperSend"));
+    server.ForgetRequests();
+    return ada;
+  }
+  int Lines() const { return ada->library()->GetItemCount(); }
+
+  Ptr<SocialItem> ada;
+};
+
+TEST_F(WhisperPanel, AWhisperIsShownAtOnceSentToTheContactAndTheBotAnswers) {
+  OpenOnAda();
+  List<int> told;
+  GameEvent::Inst().AddEventListener(enumGameEvent::UI_SocialDataRefresh_Event, [&](const Any& data) {
+    if (const auto change = As<SocialMgr::SocialRetnObj>(data)) told.Add(static_cast<int>(change->type));
+  });
+  player.Type("WhisperInput", "  are you around?").Tap("WhisperSend");
+  const auto sent = server.Expect<CGChatMsgReq>();
+  EXPECT_EQ(sent.chatType(), CHAT_TYPE::CHAT_TYPE_PRIVATE);
+  EXPECT_EQ(sent.targetId(), ada->actorID);
+  ASSERT_EQ(Lines(), 1);
+  EXPECT_EQ(ada->library()->GetItemAtIndex(0)->text, "  are you around?") << "a whisper is not trimmed";
+  EXPECT_TRUE(player.Sees("are you around?"));
+  EXPECT_TRUE(told.Contains(static_cast<int>(SocialMgr::SocialRetnType::TemporaryList)));
+  EXPECT_NE(ada->recentTime, 0u);
+  EXPECT_FALSE(ChatMgr::Inst().lastInputChatItem);
+
+  Await("Ada's answer", [&] { return Lines() == 2; });
+  EXPECT_EQ(ada->library()->GetItemAtIndex(1)->name, "Ada Brook");
+  EXPECT_FALSE(ada->redShow) << "the shown conversation is read";
+  player.Shot("whispers");
+}
+
+// The base step refuses an over-long text, and the panel then sends nothing, nor files it.
+TEST_F(WhisperPanel, AnEmptyOrOverLongWhisperIsNeitherSentNorFiled) {
+  OpenOnAda();
+  player.Type("WhisperInput", "    ").Tap("WhisperSend");
+  EXPECT_THAT(player.Alert(), HasSubstr("Write something first"));
+  player.Type("WhisperInput", std::string(101, 'a')).Tap("WhisperSend");
+  EXPECT_FALSE(player.Alert().empty());
+  RunFrames(5);
+  EXPECT_EQ(server.Unexpected<CGChatMsgReq>(), 0);
+  EXPECT_EQ(Lines(), 0);
+}
+
+TEST_F(WhisperPanel, AnotherContactsWhisperLeavesTheShownConversationAlone) {
+  OpenOnAda();
+  GCChatMsgRsp whisper;
+  whisper.set_chatType(CHAT_TYPE::CHAT_TYPE_PRIVATE);
+  whisper.mutable_fromPlayerInfo() = SandboxPeople::Of(server).Get("Oskar Vane").MiniInfo();
+  whisper.chatContent().Emplace().set_describes("0,0.a word, friend");
+  server.Push(whisper);
+  EXPECT_FALSE(player.Sees("a word, friend"));
+  const auto oskar = SocialMgr::Inst().FriendLibrary()->GetItemById(whisper.fromPlayerInfo().playerId());
+  ASSERT_TRUE(oskar);
+  EXPECT_TRUE(oskar->redShow);
+  EXPECT_EQ(Lines(), 0);
+}
+
+}  // namespace
+}  // namespace kelm

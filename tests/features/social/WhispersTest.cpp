@@ -1,0 +1,267 @@
+#include <gmock/gmock.h>
+
+#include "config/tables/Area.h"
+#include "config/tables/Map.h"
+#include "core/events/GameEvent.h"
+#include "features/chat/ChatItem.h"
+#include "features/chat/ChatLibrary.h"
+#include "features/social/MarryMgr.h"
+#include "features/social/SocialMgr.h"
+#include "protocol/Chat.h"
+#include "protocol/Social.h"
+#include "tests/support/Errors.h"
+#include "tests/support/InWorld.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+using Retn = SocialMgr::SocialRetnType;
+
+constexpr uint64_t kFriend = 700001;
+constexpr uint64_t kRecent = 700002;
+constexpr uint64_t kStranger = 700003;
+constexpr uint64_t kEnemy = 700004;
+constexpr int kTown = 100001;
+constexpr int kArena = 8300201;
+
+CharacterPlayerMiniInfo Record(uint64_t id, const std::string& name) {
+  CharacterPlayerMiniInfo record;
+  record.set_playerId(id);
+  record.set_playerName(name);
+  record.set_prof(2);
+  record.set_sex(2);
+  return record;
+}
+
+GCChatMsgRsp Whisper(uint64_t from, const std::string& text) {
+  GCChatMsgRsp message;
+  message.set_chatType(CHAT_TYPE::CHAT_TYPE_PRIVATE);
+  message.set_fromPlayerInfo(Record(from, "Sender"));
+  message.chatContent().Emplace().set_describes(text);
+  return message;
+}
+
+Ptr<SocialItem> Entry(uint64_t id, const std::string& name) {
+  const auto entry = New<SocialItem>();
+  entry->actorID = id;
+  entry->name = name;
+  return entry;
+}
+
+class Whispers : public InWorld {
+ protected:
+  SocialMgr& social = SocialMgr::Inst();
+  // The social refreshes as "chat" or the list event's type, in the order heard.
+  List<std::string> heard;
+
+  Whispers() {
+    social.FriendLibrary()->AddItem(Entry(kFriend, "Ada Brook"));
+    social.TemporaryLibrary()->AddItem(Entry(kRecent, "Tomas Reed"));
+    GameEvent::Inst().AddEventListener(enumGameEvent::UI_SocialChatRefresh_Event,
+                                       [this](const Any&) { heard.Add("chat"); });
+    GameEvent::Inst().AddEventListener(enumGameEvent::UI_SocialDataRefresh_Event, [this](const Any& data) {
+      if (const auto change = As<SocialMgr::SocialRetnObj>(data)) heard.Add(ToText(static_cast<int>(change->type)));
+    });
+  }
+  Ptr<SocialItem> Friend() const { return social.FriendLibrary()->GetItemById(kFriend); }
+};
+
+TEST_F(Whispers, EachWhisperIsFiledUnderItsSenderAndToldAsThatList) {
+  social.UpdateChatLibrary(Whisper(kFriend, "120,40.hello"));
+  EXPECT_EQ(heard, (List<std::string>{"chat", "6"}));
+  ASSERT_EQ(Friend()->library()->GetItemCount(), 1);
+  EXPECT_EQ(Friend()->library()->GetItemAtIndex(0)->text, "hello");
+  EXPECT_TRUE(Friend()->redShow);
+
+  heard = {};
+  social.UpdateChatLibrary(Whisper(kRecent, "hi"));
+  EXPECT_EQ(heard, (List<std::string>{"chat", "4"}));
+
+  heard = {};
+  social.UpdateChatLibrary(Whisper(kStranger, "who are you"));
+  EXPECT_EQ(heard, (List<std::string>{"4", "chat", "4"}));
+  const Ptr<SocialItem> stranger = social.TemporaryLibrary()->mList.Last();
+  EXPECT_EQ(stranger->actorID, kStranger);
+  EXPECT_FALSE(stranger->online);
+}
+
+TEST_F(Whispers, ABlacklistedStrangerIsDroppedButARecentContactIsHeard) {
+  social.BlacklistLibrary()->AddItem(Entry(kStranger, "Pest"));
+  social.UpdateChatLibrary(Whisper(kStranger, "let me in"));
+  EXPECT_TRUE(heard.IsEmpty());
+  social.BlacklistLibrary()->AddItem(Entry(kRecent, "Tomas Reed"));
+  social.UpdateChatLibrary(Whisper(kRecent, "still here"));
+  EXPECT_EQ(heard, (List<std::string>{"chat", "4"}));
+}
+
+TEST_F(Whispers, AVoiceWhisperToAStrangerMakesANamelessRecentEntry) {
+  const auto voice = New<ChatItem>();
+  voice->actorID = GameData::Inst().m_playerProperty->id;
+  voice->senderID = kStranger;
+  social.SetVoiceDataToSocial(voice, false);
+  const Ptr<SocialItem> entry = social.TemporaryLibrary()->GetItemById(kStranger);
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->name, "");
+  EXPECT_FALSE(entry->redShow);
+  EXPECT_EQ(heard, (List<std::string>{"chat", "4"}));
+}
+
+TEST_F(Whispers, OfflineMessagesAreAskedForInBatchesOfFiveHundredAndAnAbsurdCountIsCapped) {
+  const struct {
+    uint32_t waiting;
+    List<uint32_t> sizes;
+  } cases[] = {{1234, {500, 500, 234}}, {1000, {500, 500, 0}}, {0, {}}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.waiting);
+    WCAskOfflineMsgRsp reply;
+    reply.set_msgSize(test.waiting);
+    social.OfflineResponse(reply);
+    List<uint32_t> sizes;
+    for (int i = 0; i < test.sizes.Count(); ++i) sizes.Add(server.Expect<CWIntrvalAskOfflineMsgReq>().size());
+    EXPECT_EQ(sizes, test.sizes);
+    EXPECT_EQ(server.Unexpected<CWIntrvalAskOfflineMsgReq>(), 0);
+  }
+  WCAskOfflineMsgRsp flood;
+  flood.set_msgSize(4'000'000'000u);
+  social.OfflineResponse(flood);
+  RunFrames(3);
+  EXPECT_EQ(server.Unexpected<CWIntrvalAskOfflineMsgReq>(), 20);
+}
+
+// Offline whispers lose their bubble size as live ones do; a sender in no list is passed over and the rest filed.
+TEST_F(Whispers, OfflineWhispersAreFiledWithoutTheirSizeAndAStrangersAreSkipped) {
+  for (int i = 0; i < 15; ++i) Friend()->library()->AddItem(New<ChatItem>());
+  WCIntrvalAskOfflineMsgRsp batch;
+  for (const uint64_t sender : {kFriend, kStranger, kRecent}) {
+    OfflineMsg& message = batch.offlineMsgList().Emplace();
+    message.set_playerInfo(Record(sender, "Sender"));
+    message.chatContent().Emplace().set_describes("240,40.");
+    message.chatContent().Emplace().set_describes("while you were away");
+  }
+  social.IntrvalOfflineResponse(batch);
+  EXPECT_EQ(Friend()->library()->GetItemCount(), 15);
+  const Ptr<ChatItem> last = Friend()->library()->mList.Last();
+  EXPECT_EQ(last->text, "while you were away");
+  EXPECT_EQ(last->name, "Ada Brook");
+  EXPECT_EQ(last->latestTime, 0u);
+  EXPECT_TRUE(Friend()->redShow);
+  EXPECT_EQ(social.TemporaryLibrary()->GetItemById(kRecent)->library()->GetItemCount(), 1);
+  EXPECT_FALSE(social.TemporaryLibrary()->GetItemById(kStranger));
+  EXPECT_TRUE(heard.IsEmpty());
+}
+
+TEST_F(Whispers, OnlineNoticesUpdateTheContactAndAnnounceTheSpouse) {
+  social.EnemyLibrary()->AddItem(Entry(kEnemy, "Brute"));
+  WCRealtionOnlineNotify notice;
+  notice.set_charId(kEnemy);
+  notice.set_isOnline(true);
+  social.OnLineNotify(notice);
+  EXPECT_TRUE(heard.IsEmpty()) << "an enemy alone is nobody's contact";
+  EXPECT_FALSE(social.EnemyLibrary()->GetItemById(kEnemy)->online);
+
+  MarryMgr::Inst().spouse = Friend();
+  notice.set_charId(kFriend);
+  notice.set_offlineTime(0x1'0000'0005ull);
+  social.OnLineNotify(notice);
+  EXPECT_EQ(heard, (List<std::string>{"14", "6", "4", "3", "11"}));
+  EXPECT_TRUE(Friend()->online);
+  EXPECT_EQ(Friend()->offlineTime, 5u);
+  EXPECT_THAT(player.Alert(), HasSubstr("Ada Brook has come online"));
+}
+
+WCTrackHateRsp Place(uint64_t id, int scene, Vec3 where, bool inPlane = false) {
+  WCTrackHateRsp reply;
+  reply.set_hatdId(id);
+  reply.set_sceneId(static_cast<uint32_t>(scene));
+  Vector3PB pos;
+  pos.set_x(where.x);
+  pos.set_y(where.y);
+  pos.set_z(where.z);
+  reply.set_dstPos(pos);
+  reply.set_isInPlane(inPlane);
+  return reply;
+}
+
+TEST_F(Whispers, AnEnemysPlaceIsColouredByWhetherItCanBeReached) {
+  const auto enemy = Entry(kEnemy, "Brute");
+  enemy->online = true;
+  social.EnemyLibrary()->AddItem(enemy);
+  ConfigMgr::Inst().MapMap.Put({.mapId = kArena, .mapName = "Arena", .mapType = 8});
+  // The square holds the place, but only an area of kind 1 is chosen for holding it: the scene's last comes instead.
+  ConfigMgr::GetAreaAreaCfg(240100001)->safeAreaType = 2;
+  ConfigMgr::GetAreaAreaCfg(240100004)->safeAreaType = 2;
+  social.ResponseTrackEnemy(Place(kEnemy, kTown, {60, 0, 60}));
+  EXPECT_TRUE(enemy->canTrack);
+  EXPECT_EQ(enemy->posInfo, "Kelmford [FFEB04]East Bank[-]");
+
+  ConfigMgr::GetAreaAreaCfg(240100001)->safeAreaType = 1;
+  social.ResponseTrackEnemy(Place(kEnemy, kTown, {60, 0, 60}));
+  EXPECT_EQ(enemy->posInfo, "Kelmford [FFEB04]Market Square[-]");
+
+  ConfigMgr::GetAreaAreaCfg(240100001)->safeAreaType = 0;
+  ConfigMgr::GetAreaAreaCfg(240100004)->safeAreaType = 0;
+  social.ResponseTrackEnemy(Place(kEnemy, kTown, {60, 0, 60}, true));
+  EXPECT_FALSE(enemy->canTrack);
+  EXPECT_THAT(enemy->posInfo, HasSubstr("[FF0000]"));
+
+  enemy->online = false;
+  social.ResponseTrackEnemy(Place(kEnemy, kArena, {1, 0, 1}));
+  EXPECT_FALSE(enemy->canTrack);
+  EXPECT_EQ(enemy->posInfo, "Offline");
+  EXPECT_EQ(heard.Count(), 4);
+}
+
+TEST_F(Whispers, PlacesOfNobodyOrNowhereAreSkipped) {
+  const auto enemy = Entry(kEnemy, "Brute");
+  enemy->online = true;
+  social.EnemyLibrary()->AddItem(enemy);
+  social.ResponseTrackEnemy(Place(kStranger, kTown, {0, 0, 0}));
+  social.ResponseTrackEnemy(Place(kEnemy, 999999, {0, 0, 0}));
+  EXPECT_TRUE(heard.IsEmpty());
+  EXPECT_EQ(enemy->posInfo, "");
+}
+
+// The tracked enemy's place is kept, so that arriving there and finding nobody says so.
+TEST_F(Whispers, ArrivingWhereTheTrackedEnemyWasAndFindingNobodySaysSo) {
+  social.EnemyLibrary()->AddItem(Entry(kEnemy, "Brute"));
+  social.RequestTrackEnemy(kEnemy);
+  const auto asked = server.Expect<CWTrackHateReq>();
+  EXPECT_EQ(asked.hatdId(), kEnemy);
+  EXPECT_TRUE(asked.isTrans());
+  const Vec3 here = ActorMgr::Inst().GetPlayerMain()->GetPosition();
+  social.ResponseTrackEnemy(Place(kEnemy, kTown, here + Vec3(1, 0, 1)));
+  social.TrackEnemySuccess();
+  EXPECT_THAT(player.Alert(), HasSubstr("no longer here"));
+}
+
+TEST_F(Whispers, TrackingStatusesSetAndClearTheTrackingAndARefusalOnlyShowsWhy) {
+  TraceHateStatusNotify notice;
+  notice.set_hateId(kEnemy);
+  notice.set_status(TraceHateStatusNotify::TraceStatus::ContinueTrace);
+  notice.set_beginTime(1000);
+  notice.set_durationTime(60);
+  social.TrackNotify(notice);
+  EXPECT_EQ(social.trackEnemyID, kEnemy);
+  EXPECT_EQ(social.trackDistance, 60);
+  EXPECT_NE(social.startTrackByCustom, 0u);
+
+  notice.set_status(TraceHateStatusNotify::TraceStatus::StopTrace);
+  social.TrackNotify(notice);
+  EXPECT_EQ(social.trackEnemyID, 0u);
+  EXPECT_EQ(social.startTrack, 0u);
+  EXPECT_EQ(social.startTrackByCustom, 0u);
+  EXPECT_EQ(heard, (List<std::string>{"11", "11"}));
+
+  notice.set_retcode(826);
+  social.TrackNotify(notice);
+  EXPECT_EQ(heard.Count(), 2);
+  EXPECT_THAT(player.Alert(), HasSubstr("cannot be tracked"));
+}
+
+}  // namespace
+}  // namespace kelm
