@@ -12,6 +12,7 @@
 #include "features/chat/broadcast/FireworkMgr.h"
 #include "features/chat/broadcast/HornMgr.h"
 #include "features/chat/broadcast/HornUI.h"
+#include "features/chat/broadcast/RumorHelper.h"
 #include "features/chat/broadcast/RumorMgr.h"
 #include "features/settings/SettingData.h"
 #include "protocol/Welfare.h"
@@ -241,6 +242,11 @@ TEST_F(Fireworks, TheOtherNoticesMakeASceneEffectOrLeaveTheFireworksAlone) {
 }
 
 }  // namespace
+TEST(RumorTexts, EachPlaceholderTakesTheNextParameterAndTheEscapesBecomeBreaks) {
+  EXPECT_EQ(RumorHelper::GetRumorString("xxx was seen in xxx.\\nBeware {{{xxx}}}", {"Ada", "the mill", "1"}),
+            "Ada was seen in the mill.\nBeware [1]");
+}
+
 // The overlays close themselves on an empty queue, so the sweep gives each something to show.
 SWEEP_WINDOW(Rumor) {
   allowCutText = true;
