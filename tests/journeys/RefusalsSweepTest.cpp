@@ -45,8 +45,8 @@ constexpr ServerToClientCmd kSilent[] = {ServerToClientCmd::LOGIC_TO_CLIENT_PLAN
 // A failed search says so in a message of its own.
 constexpr std::pair<ServerToClientCmd, int> kOwnMessages[] = {
     {ServerToClientCmd::CENTER_TO_CLIENT_SEARCH_USER, 100192}};
-// A refused marriage application is told to the marriage's listeners as well, refused or not.
-// So is a failed search, to the add-friend panel.
+// A refused marriage application is told to the marriage's listeners as well, refused or not; so are a failed
+// search, to the add-friend panel, and a refused chat line, to the chat.
 constexpr std::pair<ServerToClientCmd, enumGameEvent> kAnnounced[] = {
     {ServerToClientCmd::CENTER_TO_CLIENT_APPLY_MARRY, enumGameEvent::UI_Marry},
     {ServerToClientCmd::CENTER_TO_CLIENT_SEARCH_USER, enumGameEvent::UI_SocialDataRefresh_Event},
