@@ -33,9 +33,11 @@ constexpr char kStartScene[] = "UI/Start";
 constexpr float kQueryIntervalSeconds = 0.3f;
 constexpr char kNotYet[] = "1";
 
+// Overlays (rumours, gains, tips) come and go by the clock, so only screens and pop-ups are counted.
 int CountShownWindows() {
   int count = 0;
-  for (int id = 0; id < static_cast<int>(WinID::MAX); ++id) count += UIMgr::Inst().GetWinShow(static_cast<WinID>(id));
+  for (int id = 0; id < static_cast<int>(WinID::AreaTip); ++id)
+    count += UIMgr::Inst().GetWinShow(static_cast<WinID>(id));
   return count;
 }
 
