@@ -10,6 +10,7 @@
 #include "features/bag/BagMgr.h"
 #include "features/bag/BagOperateDataMgr.h"
 #include "features/bag/warehouse/WarehouseMgr.h"
+#include "features/instances/rooms/RoomMgr.h"
 #include "features/chat/ChatMgr.h"
 #include "features/chat/broadcast/HornMgr.h"
 #include "features/chat/broadcast/RumorMgr.h"
@@ -104,6 +105,7 @@ void ModuleList::Init() {
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();
   modules.Add<GameSpriteModule>();
+  modules.Add<RoomMgr>();
   modules.Add<TeleportCircleMgr>();
   modules.Add<WarehouseMgr>();
   modules.Add<BlockMgr>();
@@ -119,6 +121,7 @@ void ModuleList::DelayInit() {
 
 void ModuleList::Reset() {
   ModuleGroup modules;
+  modules.Add<RoomMgr>();
   modules.Add<UIMgr>();
   modules.Add<BagMgr>();
   modules.Add<BagOperateDataMgr>();
