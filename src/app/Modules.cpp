@@ -18,6 +18,8 @@
 #include "features/social/SocialMgr.h"
 #include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/TaskMgr.h"
+#include "features/team/TeamFollowMgr.h"
+#include "features/team/UITeamMgr.h"
 #include "hud/GainTipsMgr.h"
 #include "hud/minimap/MapPoint.h"
 #include "hud/prompts/MainTipsMgr.h"
@@ -62,6 +64,7 @@ ModuleGroup EveryFrame() {
   modules.Add<TaskMgr>();
   modules.Add<SocialMgr>();
   modules.Add<GameSpriteModule>();
+  modules.Add<TeamFollowMgr>();
   modules.Add<TimerMgr>();
   modules.Add<RumorMgr>();
   modules.Add<GainTipsMgr>();
@@ -101,9 +104,11 @@ void ModuleList::Init() {
   modules.Add<ChatMgr>();
   modules.Add<PreLoad>();
   modules.Add<UIEffectMgr>();
+  modules.Add<UITeamMgr>();
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();
   modules.Add<GameSpriteModule>();
+  modules.Add<TeamFollowMgr>();
   modules.Add<TeleportCircleMgr>();
   modules.Add<WarehouseMgr>();
   modules.Add<BlockMgr>();
@@ -120,6 +125,7 @@ void ModuleList::DelayInit() {
 void ModuleList::Reset() {
   ModuleGroup modules;
   modules.Add<UIMgr>();
+  modules.Add<UITeamMgr>();
   modules.Add<BagMgr>();
   modules.Add<BagOperateDataMgr>();
   modules.Add<WarehouseMgr>();
@@ -129,6 +135,7 @@ void ModuleList::Reset() {
   modules.Add<SocialMgr>();
   modules.Add<MarryMgr>();
   modules.Add<MainTrackerMgr>();
+  modules.Add<TeamFollowMgr>();
   modules.Reset();
 }
 
@@ -154,10 +161,12 @@ void ModuleList::UnInit() {
   modules.Add<TaskMgr>();
   modules.Add<ChatMgr>();
   modules.Add<UIEffectMgr>();
+  modules.Add<UITeamMgr>();
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();
   modules.Add<WarehouseMgr>();
   modules.Add<GameSpriteModule>();
+  modules.Add<TeamFollowMgr>();
   modules.UnInit();
 }
 

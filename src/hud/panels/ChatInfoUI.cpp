@@ -9,8 +9,8 @@
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/RoomMgr.h"
 #include "features/mail/windows/WinMailParam.h"
-#include "features/social/InviteLibrary.h"
 #include "features/social/windows/WinSocialParam.h"
+#include "features/team/InviteLibrary.h"
 #include "features/team/UITeamMgr.h"
 #include "features/trade/UIMallMgr.h"
 #include "features/welfare/WelfareData.h"
@@ -46,9 +46,10 @@ void SetAllActive(const List<Ref<Node>>& nodes, bool active) {
 
 // Drops those that have expired.
 bool IsAnyInvitationPending() {
-  bool pending = static_cast<bool>(UITeamMgr::Inst().nowInviteItem);
+  bool pending = static_cast<bool>(UITeamMgr::Inst().nowInviteItem());
   for (const Ptr<InviteLibrary>& invitations :
-       {RoomMgr::Inst().InviteLib(), UITeamMgr::Inst().TeamInviteLib(), GuildData::Instance().UnionInviteLib()}) {
+       {RoomMgr::Inst().InviteLib(), Ptr<InviteLibrary>(UITeamMgr::Inst().TeamInviteLib()),
+        GuildData::Instance().UnionInviteLib()}) {
     if (!invitations) continue;
     invitations->ClearOutTimeItem();
     pending |= invitations->Count() > 0;
