@@ -19,6 +19,8 @@
 #include "features/social/SocialMgr.h"
 #include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/TaskMgr.h"
+#include "features/team/TeamFollowMgr.h"
+#include "features/team/UITeamMgr.h"
 #include "hud/GainTipsMgr.h"
 #include "hud/minimap/MapPoint.h"
 #include "hud/prompts/MainTipsMgr.h"
@@ -63,6 +65,7 @@ ModuleGroup EveryFrame() {
   modules.Add<TaskMgr>();
   modules.Add<SocialMgr>();
   modules.Add<GameSpriteModule>();
+  modules.Add<TeamFollowMgr>();
   modules.Add<TimerMgr>();
   modules.Add<RumorMgr>();
   modules.Add<GainTipsMgr>();
@@ -102,10 +105,12 @@ void ModuleList::Init() {
   modules.Add<ChatMgr>();
   modules.Add<PreLoad>();
   modules.Add<UIEffectMgr>();
+  modules.Add<UITeamMgr>();
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();
   modules.Add<GameSpriteModule>();
   modules.Add<RoomMgr>();
+  modules.Add<TeamFollowMgr>();
   modules.Add<TeleportCircleMgr>();
   modules.Add<WarehouseMgr>();
   modules.Add<BlockMgr>();
@@ -123,6 +128,7 @@ void ModuleList::Reset() {
   ModuleGroup modules;
   modules.Add<RoomMgr>();
   modules.Add<UIMgr>();
+  modules.Add<UITeamMgr>();
   modules.Add<BagMgr>();
   modules.Add<BagOperateDataMgr>();
   modules.Add<WarehouseMgr>();
@@ -132,6 +138,7 @@ void ModuleList::Reset() {
   modules.Add<SocialMgr>();
   modules.Add<MarryMgr>();
   modules.Add<MainTrackerMgr>();
+  modules.Add<TeamFollowMgr>();
   modules.Reset();
 }
 
@@ -157,10 +164,12 @@ void ModuleList::UnInit() {
   modules.Add<TaskMgr>();
   modules.Add<ChatMgr>();
   modules.Add<UIEffectMgr>();
+  modules.Add<UITeamMgr>();
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();
   modules.Add<WarehouseMgr>();
   modules.Add<GameSpriteModule>();
+  modules.Add<TeamFollowMgr>();
   modules.UnInit();
 }
 

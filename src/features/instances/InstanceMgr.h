@@ -5,7 +5,7 @@
 #include "base/Ptr.h"
 #include "base/Ref.h"
 #include "core/ISingleton.h"
-#include "features/instances/InstanceCharInfoLibrary.h"
+#include "features/team/InstanceCharInfoLibrary.h"
 #include "protocol/Forward.h"
 #include "ui/framework/IWinParam.h"
 #include "world/scene/SJO.h"

@@ -173,7 +173,7 @@ bool NpcMultiFunction::FilterData(int npcId, enumNPCdlgType& dlgType, List<Ptr<N
     if (!state) return false;
     auto& team = UITeamMgr::Inst();
     if (state->act_type() == kGoblinActivity) {
-      if (team.isHaveTeam() && team.isLeader() && GuildActivity::Inst().TeamSameGuildCount() > 1) return false;
+      if (team.isHaveTeam && team.isLeader() && GuildActivity::Inst().TeamSameGuildCount() > 1) return false;
       strip = enumNPCdlgType::GuildActivityGoblin;
     } else if (state->act_type() == kSpiritActivity &&
                (state->npc_type() == 1 || (state->npc_type() == 2 && state->state() == 2))) {
@@ -209,7 +209,7 @@ bool NpcMultiFunction::canDlgWithNPC(const Row<NpcNpcConfig>& npc) {
 
 void NpcMultiFunction::ClearPlayerAction() {
   auto& team = UITeamMgr::Inst();
-  if (team.isHaveTeam() && team.TeamInfoLib->MemberIds().Count() > 1 && !team.isLeader())
+  if (team.isHaveTeam && team.TeamInfoLib()->MemberIds().Count() > 1 && !team.isLeader())
     team.RequestTeamEnsureFollow(false);
   PlayerAction::Reset(true);
 }

@@ -9,9 +9,9 @@
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/rooms/RoomMgr.h"
 #include "features/mail/windows/WinMailParam.h"
-#include "features/team/InviteLibrary.h"
 #include "features/instances/rooms/RoomInviteItem.h"
 #include "features/social/windows/WinSocialParam.h"
+#include "features/team/InviteLibrary.h"
 #include "features/team/UITeamMgr.h"
 #include "features/trade/UIMallMgr.h"
 #include "features/welfare/WelfareData.h"
@@ -47,10 +47,10 @@ void SetAllActive(const List<Ref<Node>>& nodes, bool active) {
 
 // Drops those that have expired.
 bool IsAnyInvitationPending() {
-  bool pending = static_cast<bool>(UITeamMgr::Inst().nowInviteItem);
-  for (const Ptr<InviteLibrary>& invitations : {Ptr<InviteLibrary>(RoomMgr::Inst().InviteLib()),
-                                                UITeamMgr::Inst().TeamInviteLib(),
-                                                GuildData::Instance().UnionInviteLib()}) {
+  bool pending = static_cast<bool>(UITeamMgr::Inst().nowInviteItem());
+  for (const Ptr<InviteLibrary>& invitations :
+       {Ptr<InviteLibrary>(RoomMgr::Inst().InviteLib()), Ptr<InviteLibrary>(UITeamMgr::Inst().TeamInviteLib()),
+        GuildData::Instance().UnionInviteLib()}) {
     if (!invitations) continue;
     invitations->ClearOutTimeItem();
     pending |= invitations->Count() > 0;
