@@ -7,6 +7,7 @@
 #include "combat/skills/UISkillMgr.h"
 #include "features/chat/ChatMgr.h"
 #include "features/equipment/windows/UseItemTipsUI.h"
+#include "features/instances/arena/ArenaMgr.h"
 #include "features/instances/rooms/RoomMgr.h"
 #include "features/settings/SettingData.h"
 #include "features/tasks/ExileMgr.h"
@@ -111,6 +112,7 @@ void ModuleList::LoadSceneFinished() {
   STEP(ActorMgr::Inst().LoadSceneFinished());
   STEP(TrackerMgr::Inst().LoadSceneFinished());
   STEP(ExileMgr::Inst().updateTask());
+  STEP(ArenaMgr::Inst().LoadSceneFinished());
   STEP(ChatMgr::Inst().ChangeVoiceChannel());
   STEP(SubPackageMgr::Inst().SceneLoadFinish());
   STEP(UIprefab::LoadSceneFinished());

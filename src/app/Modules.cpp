@@ -14,6 +14,7 @@
 #include "features/chat/ChatMgr.h"
 #include "features/chat/broadcast/HornMgr.h"
 #include "features/chat/broadcast/RumorMgr.h"
+#include "features/instances/bosses/WorldBossMgr.h"
 #include "features/settings/SettingMgr.h"
 #include "features/social/MarryMgr.h"
 #include "features/social/SocialMgr.h"
@@ -115,6 +116,7 @@ void ModuleList::Init() {
   modules.Add<WarehouseMgr>();
   modules.Add<BlockMgr>();
   modules.Add<SettingMgr>();
+  modules.Add<WorldBossMgr>();
   modules.Init();
 }
 
@@ -170,6 +172,7 @@ void ModuleList::UnInit() {
   modules.Add<WarehouseMgr>();
   modules.Add<GameSpriteModule>();
   modules.Add<TeamFollowMgr>();
+  modules.Add<WorldBossMgr>();
   modules.UnInit();
 }
 

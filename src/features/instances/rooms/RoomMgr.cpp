@@ -254,7 +254,7 @@ void RoomMgr::RoomNotifyMemberKickRetn(const Room_NotifyMemberKick& notice) {
 
 void RoomMgr::RoomNotifyLeaveRetn(const Room_NotifyLeave& notice) {
   if (SceneMgr::Inst().IsDuplicate()) {
-    if (const auto member = InstanceMgr::Inst().CharInfoLib->GetItemByID(notice.cid())) member->isLeave = true;
+    if (const auto member = InstanceMgr::Inst().CharInfoLib()->GetItemByID(notice.cid())) member->isLeave = true;
   }
   m_CurRoom->RemoveMember(notice.cid());
   Raise(RoomRetnType::NotifyLeave);
