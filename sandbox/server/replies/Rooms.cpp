@@ -144,6 +144,11 @@ ANSWER(Room_SetPwdReq) {
     reply.set_retcode(0);
     reply.set_type(request.type());
     reply.pwd() = room->pwd;
+    client.Send(reply);
+    // Every member hears of the change, the master too.
+    Room_NotifyUpdate update;
+    update.set_update(room->Detail());
+    return client.Send(update);
   }
   client.Send(reply);
 }
