@@ -8,6 +8,7 @@
 #include "features/chat/ChatMgr.h"
 #include "features/equipment/windows/UseItemTipsUI.h"
 #include "features/guides/NewDuplicateSkip.h"
+#include "features/instances/arena/ArenaMgr.h"
 #include "features/instances/pk/UIPkMgr.h"
 #include "features/settings/SettingData.h"
 #include "features/tasks/ExileMgr.h"
@@ -112,6 +113,7 @@ void ModuleList::LoadSceneFinished() {
   STEP(TrackerMgr::Inst().LoadSceneFinished());
   STEP(ExileMgr::Inst().updateTask());
   STEP(UIPkMgr::Inst().LoadSceneFinished());
+  STEP(ArenaMgr::Inst().LoadSceneFinished());
   STEP(ChatMgr::Inst().ChangeVoiceChannel());
   STEP(SubPackageMgr::Inst().SceneLoadFinish());
   STEP(UIprefab::LoadSceneFinished());

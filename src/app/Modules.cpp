@@ -14,6 +14,7 @@
 #include "features/chat/broadcast/HornMgr.h"
 #include "features/chat/broadcast/RumorMgr.h"
 #include "features/instances/WildReliveMgr.h"
+#include "features/instances/bosses/WorldBossMgr.h"
 #include "features/instances/pk/UIPkMgr.h"
 #include "features/settings/SettingMgr.h"
 #include "features/social/MarryMgr.h"
@@ -112,6 +113,7 @@ void ModuleList::Init() {
   modules.Add<BlockMgr>();
   modules.Add<SettingMgr>();
   modules.Add<WildReliveMgr>();
+  modules.Add<WorldBossMgr>();
   modules.Init();
 }
 
@@ -164,6 +166,7 @@ void ModuleList::UnInit() {
   modules.Add<UIAutoEffectMgr>();
   modules.Add<WarehouseMgr>();
   modules.Add<GameSpriteModule>();
+  modules.Add<WorldBossMgr>();
   modules.UnInit();
 }
 

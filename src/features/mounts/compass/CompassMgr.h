@@ -23,6 +23,8 @@ class CompassMgr : public ISingleton<CompassMgr> {
   void TryTransport(int index);
   // After a relive: the compass may offer to take the player back to where the death happened.
   void ShowRebornTip();
+  // Ends an automatic journey by compass.
+  void Stop();
 
   Ptr<CompassDataLibrary> Data = New<CompassDataLibrary>();
   int curItemIndex = 0;       // the selected record, 0 for none
