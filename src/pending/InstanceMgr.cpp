@@ -4,6 +4,8 @@
 #include "core/events/GameEvent.h"
 #include "features/team/InstanceCharInfoLibrary.h"
 #include "features/instances/InstanceData.h"
+#include "features/instances/InstanceGroupLibrary.h"
+#include "features/instances/InstanceLibrary.h"
 #include "features/instances/InstanceResultData.h"
 #include "login/LogicProcessor.h"
 #include "net/GameNetWork.h"
@@ -11,7 +13,10 @@
 
 namespace kelm {
 
-InstanceMgr::InstanceMgr() : charInfoLib(New<InstanceCharInfoLibrary>()) {}
+InstanceMgr::InstanceMgr()
+    : m_instanceLibrary(New<kelm::InstanceLibrary>()),
+      m_instanceGroupLibrary(New<kelm::InstanceGroupLibrary>()),
+      charInfoLib(New<InstanceCharInfoLibrary>()) {}
 InstanceMgr::~InstanceMgr() = default;
 bool InstanceMgr::Init() { return true; }
 bool InstanceMgr::Reset() { return true; }
@@ -44,5 +49,9 @@ void InstanceMgr::InstanceResultRetn(const Duplicate_ResultRsp& reply) {
 
 Ptr<InstanceItem> InstanceMgr::GetInstanceByID(int) { return nullptr; }
 void InstanceMgr::ShowWindow(WinID id, const Ptr<IWinParam>&) { Log::Info("the window {0} is not built yet", id); }
+void InstanceMgr::RequestEnterInstance(int, int, int) { Log::Info("entering instances is not built yet"); }
+Ptr<InstanceGroupItem> InstanceMgr::towerGroup() { return nullptr; }
+int InstanceMgr::CurTowerLayer() const { return 0; }
+void InstanceMgr::RequestInstanceAutoChallenge() {}
 
 }  // namespace kelm

@@ -4,8 +4,8 @@
 
 #include "base/Format.h"
 #include "engine/scene/Registration.h"
-#include "ui/widgets/sp2dFilledSprite.h"
 #include "ui/framework/WhileShown.h"
+#include "ui/widgets/sp2dFilledSprite.h"
 #include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {

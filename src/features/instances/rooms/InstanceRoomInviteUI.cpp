@@ -36,9 +36,8 @@ void InstanceRoomInviteUI::Show() {
   SetActive(true);
   const auto row = RoomMgr::Inst().CurRoom()->config();
   const int level = row ? row->levelLimit : 0;
-  list = friends->mList.Where([level](const Ptr<SocialItem>& person) {
-    return person->online && static_cast<int>(person->level) >= level;
-  });
+  list = friends->mList.Where(
+      [level](const Ptr<SocialItem>& person) { return person->online && static_cast<int>(person->level) >= level; });
   itemContainer->ShowNewItems(list, 0);
 }
 

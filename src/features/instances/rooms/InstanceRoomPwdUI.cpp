@@ -18,8 +18,7 @@ constexpr int kDigits = 10;
 
 }  // namespace
 
-void InstanceRoomPwdUI::Show(bool isCreatePwd, const List<int32_t>* digits, Confirmed confirm,
-                             Delegate<void()> close) {
+void InstanceRoomPwdUI::Show(bool isCreatePwd, const List<int32_t>* digits, Confirmed confirm, Delegate<void()> close) {
   SetActive(true);
   itemList = List<int32_t>::Filled(kDigits, 0);
   for (int i = 0; i < contianers.Count(); ++i) {

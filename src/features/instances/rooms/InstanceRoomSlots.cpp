@@ -1,5 +1,6 @@
 #include "features/instances/rooms/InstanceRoomSlots.h"
 
+#include "config/lookups/Texts.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/instances/rooms/InstanceRoomMemInfoUI.h"
@@ -12,7 +13,6 @@
 #include "features/social/query/QueryWinParam.h"
 #include "features/team/InstanceCharInfoLibrary.h"
 #include "features/team/UITeamMgr.h"
-#include "config/lookups/Texts.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WhileShown.h"

@@ -59,8 +59,7 @@ void InstanceRoomUI::OnHidden() {
   isRequestLeave = false;
 }
 
-void InstanceRoomUI::Show(const Ptr<RoomItem>& room, const Ptr<InstanceGroupItem>&,
-                          const Ptr<InstanceItem>& instance) {
+void InstanceRoomUI::Show(const Ptr<RoomItem>& room, const Ptr<InstanceGroupItem>&, const Ptr<InstanceItem>& instance) {
   SetActive(true);
   mItem = room;
   mInstanceItem = instance;
@@ -150,8 +149,8 @@ void InstanceRoomUI::broadcastBtn_OnClick() {
     return;
   }
   AlertMgr::Inst().ShowMsg(kMsgBroadcast);
-  const std::string link =
-      Format("/ev{0},{1};{2}/eve", static_cast<int>(enumRichTextLinkType::RoomInstance), mItem->dupid(), mItem->roomid());
+  const std::string link = Format("/ev{0},{1};{2}/eve", static_cast<int>(enumRichTextLinkType::RoomInstance),
+                                  mItem->dupid(), mItem->roomid());
   const auto row = mItem->config();
   const std::string text = Utility::getMsgContentFromId(kMsgRecruit, row ? row->duplicateName : std::string(),
                                                         row ? row->levelLimit : 0, link);

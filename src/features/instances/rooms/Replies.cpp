@@ -1,8 +1,8 @@
 // The room replies: a refusal is shown instead of reaching the manager, as an alert or as a floating message as each
 // reply's kind of request suits; the notices always reach it.
+#include "net/Replies.h"
 #include "features/instances/rooms/RoomMgr.h"
 #include "hud/loading/LoadingMgr.h"
-#include "net/Replies.h"
 #include "protocol/Arena.h"
 
 namespace kelm::LogicNetHandle {

@@ -13,7 +13,7 @@ namespace kelm {
 
 class RoomInviteItem : public InviteItem {
  public:
-  const Ptr<RoomSelfInfo> info = New<RoomSelfInfo>();     // the room, with its password
+  const Ptr<RoomSelfInfo> info = New<RoomSelfInfo>();       // the room, with its password
   const Ptr<RoomMemberItem> owner = New<RoomMemberItem>();  // the inviting player, of no room
 
   void InitNetData(const Room_NotifyRecvInvite& notice);

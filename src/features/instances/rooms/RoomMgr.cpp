@@ -21,12 +21,12 @@
 namespace kelm {
 namespace {
 
-constexpr int kMsgNewMaster = 100314;    // "xxx is the room master now."
-constexpr int kMsgKicked = 100315;       // the player was removed from the room
-constexpr int kMsgMemberKicked = 100316; // "xxx was removed from the room."
+constexpr int kMsgNewMaster = 100314;     // "xxx is the room master now."
+constexpr int kMsgKicked = 100315;        // the player was removed from the room
+constexpr int kMsgMemberKicked = 100316;  // "xxx was removed from the room."
 constexpr int kMsgPwdCancelled = 100319;
 constexpr int kMsgPwdSet = 100320;
-constexpr int kMsgRefused = 100322;      // "xxx declined the invitation."
+constexpr int kMsgRefused = 100322;  // "xxx declined the invitation."
 
 constexpr int kReplyAccept = 1;
 constexpr int kReplyRefuse = 2;

@@ -19,6 +19,7 @@
 #include "features/instances/windows/InstanceGroupShowItemUI.h"
 #include "features/instances/windows/InstanceGroupTimersUI.h"
 #include "features/instances/windows/InstanceItemInfoUI.h"
+#include "features/instances/windows/InstancePictures.h"
 #include "features/tasks/NpcMultiFunction.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
@@ -32,16 +33,14 @@ namespace kelm {
 COMPONENT(GuideUI, IWin, FIELDS(instanceGroupObj), HANDLERS(closeBtn_OnClick));
 COMPONENT(InstanceGuideUI, Component, FIELDS(instanceGroupPos, instanceUI, instanceItemContainer));
 COMPONENT(InstanceGuideItemUI, BaseItem, FIELDS(nameObj, bgBtn, picLoadObj, descObj, levelObj));
-COMPONENT(InstanceGuideDetailUI, Component, FIELDS(infoUI),
-          HANDLERS(goBtn_OnClick, teamBtn_OnClick, closeBtn_OnClick));
+COMPONENT(InstanceGuideDetailUI, Component, FIELDS(infoUI), HANDLERS(goBtn_OnClick, teamBtn_OnClick, closeBtn_OnClick));
 COMPONENT(InstanceActivityOneListUI, Component, FIELDS(instanceItemContainer, instanceInfoObj, groupTimersUI, nameObj),
           HANDLERS(enterBtn_OnClick, closeBtn_OnClick));
 COMPONENT(ChapterItemUI, BaseItem, FIELDS(itemContainer, titleObj));
 
 namespace {
 
-constexpr char kPictures[] = "UI/Texture/GenerailActivity/";
-constexpr int kLevelText = 30;  // Ui_ActivityUI: "from level xxx"
+constexpr int kLevelText = 30;   // Ui_ActivityUI: "from level xxx"
 constexpr int kGoToDungeon = 4;  // NpcMultiFunction: the way to an instance's entry
 constexpr int kFly = 1;
 
@@ -64,8 +63,8 @@ void GuideUI::closeBtn_OnClick() { UIMgr::Inst().Close(WinID::Guide); }
 void InstanceGuideUI::OnShown() { ShowInstanceGroup(); }
 
 void InstanceGuideUI::ShowInstanceGroup() {
-  const auto groups = InstanceMgr::Inst().InstanceGroupLibrary()->getInstanceGroupList(
-      static_cast<int>(EnterType::NormalInstance));
+  const auto groups =
+      InstanceMgr::Inst().InstanceGroupLibrary()->getInstanceGroupList(static_cast<int>(EnterType::NormalInstance));
   if (groups->GetItemCount() == 0) {
     Log::Error("No Instance EnterType.NormalInstance");
     return;
@@ -98,7 +97,7 @@ void InstanceGuideItemUI::BindData(const Any& data, int index) {
   if (!row) return;
   const bool open = mItem->isOpen();
   picLoadObj->set_IsGray(!open);
-  picLoadObj->set_iconPath(kPictures + row->smallPic);
+  picLoadObj->set_iconPath(InstancePicture(row->smallPic));
   nameObj->SetText(row->duplicateName);
   descObj->SetText(row->duplicateDesc);
   if (open) {

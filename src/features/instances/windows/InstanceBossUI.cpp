@@ -8,6 +8,7 @@
 #include "config/tables/Monster.h"
 #include "config/tables/Skill.h"
 #include "core/Log.h"
+#include "core/utility/Nodes.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/ScrollArea.h"
@@ -42,7 +43,7 @@ COMPONENT(InstanceBossStageItemUI, BaseItem, FIELDS(stageObj, skillItemContainer
 
 namespace {
 
-constexpr int kMsgStage = 100292;     // "Stage xxx: below xxx% health"
+constexpr int kMsgStage = 100292;      // "Stage xxx: below xxx% health"
 constexpr int kMsgOnBossMap = 101151;  // already on the boss's map
 constexpr int kAlive = 1;
 constexpr float kModelDepth = -300;
@@ -69,6 +70,7 @@ void InstanceBossUI::Open(const Ptr<IWinParam>& winParam) {
   if (!param) return;
   if (param->parent) {
     GetNode()->SetParent(param->parent);
+    Utility::SetLayer(GetNode(), param->parent->GetLayer());
     GetNode()->SetLocalPosition({0, 0, 0});
   } else {
     GetNode()->SetParent(ResMgr::Inst().root());

@@ -5,6 +5,7 @@
 #include "config/lookups/Texts.h"
 #include "config/tables/Activity.h"
 #include "config/tables/Duplicate.h"
+#include "core/utility/Nodes.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/activities/ActivityMgr.h"
@@ -12,6 +13,7 @@
 #include "features/instances/InstanceGroupLibrary.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/windows/InstanceGroupParam.h"
+#include "features/instances/windows/InstancePictures.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/widgets/lists/ItemContainer.h"
@@ -29,7 +31,6 @@ namespace {
 
 constexpr int kMsgOpensAtLevel = 100210;
 constexpr int kMsgClosedNow = 100502;
-constexpr char kPictures[] = "UI/Texture/GenerailActivity/";
 
 }  // namespace
 
@@ -37,7 +38,11 @@ void InstanceGroupUI::Open(const Ptr<IWinParam>& param) {
   IWin::Open(param);
   m_param = As<InstanceGroupParam>(param);
   if (!m_param) return;
-  if (m_param->parent) GetNode()->SetParent(m_param->parent);
+  // The host may be drawn by another camera: the list goes onto its layer, so that it is drawn and pressed there.
+  if (m_param->parent) {
+    GetNode()->SetParent(m_param->parent);
+    Utility::SetLayer(GetNode(), m_param->parent->GetLayer());
+  }
   GetNode()->SetLocalPosition({0, 0, 0});
   GetNode()->SetLocalScale({1, 1, 1});
   Show(m_param->groupID);
@@ -85,7 +90,7 @@ void InstanceGroupItemUI::BindData(const Any& data, int index) {
   if (!row) return;
   const bool unlocked = mItem->isUnlock();
   picLoadObj->set_IsGray(!unlocked);
-  picLoadObj->set_iconPath(kPictures + row->groupPicRes);
+  picLoadObj->set_iconPath(InstancePicture(row->groupPicRes));
   nameObj->SetText(row->name);
   descObj->SetText(row->desc);
   levelObj->SetText(unlocked ? row->dropDesc : Utility::getMsgContentFromId(kMsgOpensAtLevel, row->unlockLevel));

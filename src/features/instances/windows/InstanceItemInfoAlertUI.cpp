@@ -1,5 +1,6 @@
 #include "features/instances/windows/InstanceItemInfoAlertUI.h"
 
+#include "core/utility/Nodes.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/instances/InstanceItem.h"
@@ -37,6 +38,7 @@ void InstanceItemInfoAlertUI::Open(const Ptr<IWinParam>& param) {
   }
   if (m_param->parent) {
     GetNode()->SetParent(m_param->parent);
+    Utility::SetLayer(GetNode(), m_param->parent->GetLayer());
     GetNode()->SetLocalPosition({0, 0, 0});
   }
 }

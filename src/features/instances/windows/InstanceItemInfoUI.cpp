@@ -16,6 +16,7 @@
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/windows/BossParam.h"
 #include "features/instances/windows/InstanceGroupTimersUI.h"
+#include "features/instances/windows/InstancePictures.h"
 #include "features/team/HelperGift.h"
 #include "protocol/Attributes.h"
 #include "ui/framework/UIMgr.h"
@@ -30,15 +31,12 @@
 
 namespace kelm {
 
-COMPONENT(InstanceItemInfoUI, Component,
-          FIELDS(rewardContainer, bossParent, gift, giftDesc, giftItem),
+COMPONENT(InstanceItemInfoUI, Component, FIELDS(rewardContainer, bossParent, gift, giftDesc, giftItem),
           OPTIONAL(titleObj, titleSprite, levelObj, descObj, picLoadObj, entryObj, comatObj, monsterContainer,
                    groupTimersUI));
 COMPONENT(InstanceMonsterItemUI, BaseItem, FIELDS(iconObj, monsterNameObj), HANDLERS(clickBtn_OnClick));
 
 namespace {
-
-constexpr char kPictures[] = "UI/Texture/GenerailActivity/";
 
 int PlayerAttr(ProtoBuf::PlayerAttr attr) {
   const auto self = GameData::playerProperty();
@@ -57,7 +55,7 @@ void InstanceItemInfoUI::Show(const Ptr<InstanceItem>& instance) {
   if (titleSprite) titleSprite->SetSprite(row->duplicateTitlePic);
   if (levelObj) levelObj->SetText(ToText(row->levelLimit));
   if (descObj) descObj->SetText(row->duplicateDesc);
-  if (picLoadObj) picLoadObj->set_iconPath(kPictures + row->smallPic);
+  if (picLoadObj) picLoadObj->set_iconPath(InstancePicture(row->smallPic));
   if (entryObj) entryObj->SetText(row->enterDesc);
   if (comatObj) {
     const bool met = PlayerAttr(ProtoBuf::PlayerAttr::P_FIGHT_POWER) >= row->recommendPower;
@@ -126,8 +124,8 @@ void InstanceItemInfoUI::ShowGift(const Ptr<InstanceItem>& instance) {
     return;
   }
   giftDesc->SetText(HelperGift::getDesc(row->levelLimit));
-  giftItem->BindData(Any(BagMgr::Inst().NewBagItemFromId2(static_cast<uint64_t>(row->helpreward), 0,
-                                                          ItemBindType::OutBind)));
+  giftItem->BindData(
+      Any(BagMgr::Inst().NewBagItemFromId2(static_cast<uint64_t>(row->helpreward), 0, ItemBindType::OutBind)));
   if (const auto table = gift->GetComponent<UITable>()) table->Reposition();
   gift->SetActive(true);
 }

@@ -7,6 +7,7 @@
 #include "engine/toolkit/controls/Button.h"
 #include "features/instances/InstanceItem.h"
 #include "features/instances/windows/InstanceInfoParam.h"
+#include "features/instances/windows/InstancePictures.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/widgets/lists/ItemContainer.h"
@@ -22,7 +23,6 @@ COMPONENT(InstanceListItemUI, BaseItem, FIELDS(levelObj, nameObj, picLoadObj, lo
 namespace {
 
 constexpr int kMsgOpensAtLevel = 100210;
-constexpr char kPictures[] = "UI/Texture/GenerailActivity/";
 
 }  // namespace
 
@@ -33,7 +33,7 @@ void InstanceItemUI::BindData(const Any& data, int index) {
   if (!row) return;
   const bool ready = mItem->isPreInstanceWin();
   picLoadObj->set_IsGray(!ready);
-  picLoadObj->set_iconPath(kPictures + row->smallPic);
+  picLoadObj->set_iconPath(InstancePicture(row->smallPic));
   nameObj->SetText(row->duplicateName);
   descObj->SetText(row->duplicateDesc);
   levelObj->SetActive(!ready);
@@ -56,7 +56,7 @@ void InstanceListItemUI::BindData(const Any& data, int index) {
   picLoadObj->set_IsGray(!open);
   lockObj->SetActive(!open);
   UIUtility::SetUIItemState(bgBtn, !open, true);
-  picLoadObj->set_iconPath(kPictures + row->smallPic);
+  picLoadObj->set_iconPath(InstancePicture(row->smallPic));
   if (!vOrign) vOrign = GetNode()->LocalPosition();
   const Vec3 now = GetNode()->LocalPosition();
   GetNode()->SetLocalPosition({now.x, now.y, vOrign->z - (index % 2 ? 5.0f : 0.0f)});

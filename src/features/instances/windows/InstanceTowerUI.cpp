@@ -10,6 +10,7 @@
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/windows/InstanceGroupTimersUI.h"
 #include "features/instances/windows/InstanceItemInfoUI.h"
+#include "features/instances/windows/InstancePictures.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/WhileShown.h"
 #include "ui/framework/pictures/PicLoadUI.h"
@@ -29,7 +30,6 @@ COMPONENT(InstanceTowerItemUI, BaseItem, FIELDS(iconObj, nameObj, stateObjs, cur
 namespace {
 
 constexpr int kMsgBestFloorReached = 100504;
-constexpr char kPictures[] = "UI/Texture/GenerailActivity/";
 constexpr int kStateLocked = 0;
 constexpr int kStateCurrent = 1;
 constexpr int kStatePassed = 2;
@@ -106,7 +106,7 @@ void InstanceTowerItemUI::BindData(const Any& data, int index) {
   nameObj->SetText(row ? row->duplicateName : std::string());
   const int state = floor->isCurTowerInstance ? kStateCurrent : (floor->isUnlock ? kStatePassed : kStateLocked);
   for (int i = 0; i < stateObjs.Count(); ++i) stateObjs[i]->SetActive(i == state);
-  iconObj->set_iconPath(kPictures + (row ? row->smallPic : std::string()));
+  iconObj->set_iconPath(row ? InstancePicture(row->smallPic) : std::string());
   iconObj->set_IsGray(state != kStateCurrent);
   if (state == kStateCurrent) {
     const auto tower = InstanceMgr::Inst().towerGroup();

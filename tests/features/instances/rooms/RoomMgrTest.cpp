@@ -49,11 +49,10 @@ class Rooms : public InterfaceTest {
  protected:
   Rooms() {
     GameData::playerProperty()->id = 1001;
-    ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = kDungeon, .duplicateName = "Old Fort",
-                                              .playerAmountTopLimit = 3});
-    GameEvent::Inst().AddEventListener(enumGameEvent::Room, [this](const Any& notice) {
-      events.push_back(Cast<RoomMgr::RoomRetnObj>(notice)->type);
-    });
+    ConfigMgr::Inst().DuplicateDuplicate.Put(
+        {.duplicateID = kDungeon, .duplicateName = "Old Fort", .playerAmountTopLimit = 3});
+    GameEvent::Inst().AddEventListener(
+        enumGameEvent::Room, [this](const Any& notice) { events.push_back(Cast<RoomMgr::RoomRetnObj>(notice)->type); });
   }
 
   uint64_t Self() const { return GameData::playerProperty()->id; }
@@ -136,8 +135,8 @@ TEST_F(Rooms, CreatingJoiningAndAcceptingPutThePlayerInTheRoomAndLeavingOrAKickT
   rooms.RoomNotifyMemberKickRetn(kick);
   EXPECT_FALSE(rooms.isInRoom());
   EXPECT_EQ(rooms.CurRoom()->GetMember(Self()), nullptr);
-  EXPECT_THAT(events, ElementsAre(Type::Create, Type::Leave, Type::ReplyInvite, Type::NotifyMemberKick,
-                                  Type::NotifyKick));
+  EXPECT_THAT(events,
+              ElementsAre(Type::Create, Type::Leave, Type::ReplyInvite, Type::NotifyMemberKick, Type::NotifyKick));
 }
 
 TEST_F(Rooms, AnUpdateTellsANewMasterAndAPasswordChange) {
