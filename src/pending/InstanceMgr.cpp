@@ -2,11 +2,11 @@
 
 #include "core/Log.h"
 #include "core/events/GameEvent.h"
-#include "features/team/InstanceCharInfoLibrary.h"
 #include "features/instances/InstanceData.h"
 #include "features/instances/InstanceGroupLibrary.h"
 #include "features/instances/InstanceLibrary.h"
 #include "features/instances/InstanceResultData.h"
+#include "features/team/InstanceCharInfoLibrary.h"
 #include "login/LogicProcessor.h"
 #include "net/GameNetWork.h"
 #include "protocol/Instances.h"
