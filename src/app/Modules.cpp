@@ -13,6 +13,7 @@
 #include "features/chat/ChatMgr.h"
 #include "features/chat/broadcast/HornMgr.h"
 #include "features/chat/broadcast/RumorMgr.h"
+#include "features/instances/bosses/WorldBossMgr.h"
 #include "features/settings/SettingMgr.h"
 #include "features/social/MarryMgr.h"
 #include "features/social/SocialMgr.h"
@@ -108,6 +109,7 @@ void ModuleList::Init() {
   modules.Add<WarehouseMgr>();
   modules.Add<BlockMgr>();
   modules.Add<SettingMgr>();
+  modules.Add<WorldBossMgr>();
   modules.Init();
 }
 
@@ -158,6 +160,7 @@ void ModuleList::UnInit() {
   modules.Add<UIAutoEffectMgr>();
   modules.Add<WarehouseMgr>();
   modules.Add<GameSpriteModule>();
+  modules.Add<WorldBossMgr>();
   modules.UnInit();
 }
 
