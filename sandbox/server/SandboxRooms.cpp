@@ -11,8 +11,6 @@
 namespace kelm {
 namespace {
 
-constexpr double kCountDown = 5;
-
 SandboxRoomMember MemberOf(const SandboxPerson& person) {
   SandboxRoomMember member;
   member.id = person.id;
@@ -112,14 +110,10 @@ SandboxRoom& SandboxRooms::Create(int32_t dupid) {
 
 void SandboxRooms::Remove(const SandboxRoom& room) { m_rooms[room.dupid].erase(room.roomid); }
 
-bool SandboxRooms::Begin(SandboxServer& server, SandboxPeer& client, int32_t dupid, std::function<void()> enter) {
-  SandboxRooms& rooms = Of(server);
+bool SandboxRooms::StartsRoom(SandboxServer& server, int32_t dupid) {
   const uint64_t self = server.State<Accounts>().Playing().info.playerId();
-  SandboxRoom* room = rooms.RoomOf(self);
-  if (!room || room->dupid != dupid || room->master != self) return false;
-  client.Send(Room_NotifyCountDown());
-  server.Later(kCountDown, std::move(enter));
-  return true;
+  const SandboxRoom* room = Of(server).RoomOf(self);
+  return room && room->dupid == dupid && room->master == self;
 }
 
 }  // namespace kelm

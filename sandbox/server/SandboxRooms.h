@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 
@@ -56,10 +55,11 @@ class SandboxRooms {
   SandboxRoom& Create(int32_t dupid);
   void Remove(const SandboxRoom& room);
 
-  // The role's start of a room instance, as master: every member hears the count-down, and 5 s later the enter step
-  // runs for the role. Answers false where the role is not the master of a room of that instance, so that the caller
-  // enters alone.
-  static bool Begin(SandboxServer& server, SandboxPeer& client, int32_t dupid, std::function<void()> enter);
+  static constexpr double kCountDown = 5;
+
+  // Whether an entry into that instance is the start of the role's room, which the role masters: the members then
+  // hear the count-down (this file's script does that), and the entry follows kCountDown seconds later.
+  static bool StartsRoom(SandboxServer& server, int32_t dupid);
 
  private:
   std::map<int32_t, std::map<uint32_t, SandboxRoom>> m_rooms;

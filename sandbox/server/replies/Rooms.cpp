@@ -3,6 +3,7 @@
 // The GM verbs roomjoin, roomleave, roommaster and roominvite make a bot act.
 #include "base/Text.h"
 #include "protocol/Arena.h"
+#include "protocol/Instances.h"
 #include "protocol/ReturnCodes.h"
 #include "protocol/World.h"
 #include "sandbox/server/Accounts.h"
@@ -260,6 +261,11 @@ ANSWER(Room_LeaveReq) {
   reply.set_retcode(room ? 0 : Code(ERetCode::RET_ROOM_NOT_JOIN));
   if (room) TakeOut(Rooms(server), *room, RoleId(server));
   client.Send(reply);
+}
+
+// The master's entry starts the room: everyone hears the count-down. The entry itself is the instances' answer.
+AFTER(Duplicate_EnterReq) {
+  if (SandboxRooms::StartsRoom(server, request.duplicate_id())) client.Send(Room_NotifyCountDown());
 }
 
 // --- What the bots do, on a game master's word.

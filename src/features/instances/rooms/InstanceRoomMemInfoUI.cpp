@@ -18,7 +18,8 @@ COMPONENT(InstanceRoomMemInfoUI, Component, FIELDS(stateObjs, masterObj, lvObj, 
 
 namespace {
 
-constexpr float kModelScale = 1.6f;
+// The figure fits a slot of the room panel: our models are drawn in the interface, at 120 units a metre.
+constexpr float kModelScale = 0.75f;
 
 }  // namespace
 
