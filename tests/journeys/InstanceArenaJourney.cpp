@@ -33,8 +33,6 @@ using testing::HasSubstr;
 using testing::IsSupersetOf;
 
 constexpr uint32_t kArenaFunction = 640128001;
-constexpr int kArenaMap = 7400101;
-constexpr int kDuelMap = 7400102;
 
 class ArenaTrip : public InWorld {
  protected:
