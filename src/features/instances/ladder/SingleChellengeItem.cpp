@@ -25,6 +25,9 @@ void SingleChellengeItem::BindData(const Any& data) {
   const bool locked = next < position;
   slock->SetActive(locked);
   spass->SetActive(position < next);
+  // A stage of no picture shows none, rather than asking for the folder.
+  sicon->GetNode()->SetActive(!stage->smallPic.empty());
+  if (stage->smallPic.empty()) return;
   sicon->set_iconPath(kPictures + stage->smallPic);
   sicon->set_IsGray(locked);
   sicon->ShowData();

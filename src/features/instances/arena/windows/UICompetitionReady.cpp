@@ -47,10 +47,10 @@ void UICompetitionReady::StartAnimation() {
   left->SetLocalPosition(left->LocalPosition() + Vec3(0, height, 0));
   right->SetLocalPosition(right->LocalPosition() - Vec3(0, height, 0));
   ShowCountDown(false);
-  Tween::MoveTo(left, Vec3(0), {.time = animationTime, .ease = Ease::InBack, .local = true});
+  Tween::MoveTo(left, Vec3(0), {.time = animationTime, .ease = easetype, .local = true});
   Tween::MoveTo(right, Vec3(0),
                 {.time = animationTime,
-                 .ease = Ease::InBack,
+                 .ease = easetype,
                  .local = true,
                  .onComplete = {this, &UICompetitionReady::OnAnimationDone}});
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/time/TimeUnit.h"
+#include "engine/animation/Ease.h"
 #include "ui/framework/IWin.h"
 
 namespace kelm {
@@ -22,6 +23,7 @@ class UICompetitionReady : public IWin {
   void Counting();
 
   float animationTime = 0.5f;
+  Ease easetype = Ease::InBack;
   int countSecond = 5;
 
  private:
