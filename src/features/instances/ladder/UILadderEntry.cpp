@@ -29,7 +29,7 @@ bool UILadderEntry::IsOpen() {
 
 void UILadderEntry::OnCreated() {
   // Missing ladder data counts as a ladder not yet climbed.
-  if (Ladder().HasLadder() && Ladder().NextDup() == 0) {
+  if (Ladder().HasLadder() && Ladder().NextStage() == 0) {
     GetNode()->SetActive(false);
     return;
   }
@@ -43,7 +43,7 @@ void UILadderEntry::OnShown() {
     GetNode()->SetActive(false);
     return;
   }
-  if (Ladder().HasLadder() && Ladder().NextDup() == 0) {
+  if (Ladder().HasLadder() && Ladder().NextStage() == 0) {
     Ladder().OnLadderUpdate -= {this, &UILadderEntry::RefreshUI};
     GetNode()->Destroy();
     return;
@@ -60,7 +60,7 @@ void UILadderEntry::OnDestroyed() {
 }
 
 void UILadderEntry::RefreshUI() {
-  if (Ladder().HasLadder() && Ladder().NextDup() == 0) {
+  if (Ladder().HasLadder() && Ladder().NextStage() == 0) {
     GetNode()->SetActive(false);
     return;
   }
