@@ -1,4 +1,4 @@
-// What the boss window opens on.
+// Which boss the boss window shows, and where.
 #pragma once
 
 #include <optional>
@@ -14,9 +14,9 @@ class Node;
 
 class BossParam : public IWinParam {
  public:
-  int bossid = 0;  // the monster
+  int bossid = 0;  // a monster
   float scale = 1;
-  std::optional<List<std::string>> rewards;  // item ids to show; only the world boss list gives them
+  std::optional<List<std::string>> rewards;  // item ids; only the world boss list gives them
   Ref<Node> parent;
 };
 
