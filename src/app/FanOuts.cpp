@@ -7,6 +7,7 @@
 #include "combat/skills/UISkillMgr.h"
 #include "features/chat/ChatMgr.h"
 #include "features/equipment/windows/UseItemTipsUI.h"
+#include "features/instances/arena/ArenaMgr.h"
 #include "features/settings/SettingData.h"
 #include "features/tasks/ExileMgr.h"
 #include "features/tasks/NpcLogic.h"
@@ -109,6 +110,7 @@ void ModuleList::LoadSceneFinished() {
   STEP(ActorMgr::Inst().LoadSceneFinished());
   STEP(TrackerMgr::Inst().LoadSceneFinished());
   STEP(ExileMgr::Inst().updateTask());
+  STEP(ArenaMgr::Inst().LoadSceneFinished());
   STEP(ChatMgr::Inst().ChangeVoiceChannel());
   STEP(SubPackageMgr::Inst().SceneLoadFinish());
   STEP(UIprefab::LoadSceneFinished());

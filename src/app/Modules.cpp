@@ -13,6 +13,7 @@
 #include "features/chat/ChatMgr.h"
 #include "features/chat/broadcast/HornMgr.h"
 #include "features/chat/broadcast/RumorMgr.h"
+#include "features/instances/bosses/WorldBossMgr.h"
 #include "features/settings/SettingMgr.h"
 #include "features/social/MarryMgr.h"
 #include "features/social/SocialMgr.h"
@@ -113,6 +114,7 @@ void ModuleList::Init() {
   modules.Add<WarehouseMgr>();
   modules.Add<BlockMgr>();
   modules.Add<SettingMgr>();
+  modules.Add<WorldBossMgr>();
   modules.Init();
 }
 
@@ -167,6 +169,7 @@ void ModuleList::UnInit() {
   modules.Add<WarehouseMgr>();
   modules.Add<GameSpriteModule>();
   modules.Add<TeamFollowMgr>();
+  modules.Add<WorldBossMgr>();
   modules.UnInit();
 }
 

@@ -5,8 +5,10 @@
 #include "config/tables/Team.h"
 #include "engine/scene/Clock.h"
 #include "protocol/Attributes.h"
+#include "protocol/Combat.h"
 #include "protocol/Common.h"
 #include "protocol/Forge.h"
+#include "protocol/Login.h"
 #include "protocol/ReturnCodes.h"
 #include "protocol/World.h"
 #include "sandbox/server/Accounts.h"
@@ -89,6 +91,17 @@ List<Ptr<SandboxTeam>> PeoplesTeams(SandboxServer& server) {
 
 Ptr<SandboxPerson> Person(SandboxServer& server, const List<std::string>& args, int at = 0) {
   return args.Count() > at ? SandboxPeople::Of(server).Named(args[at]) : nullptr;
+}
+
+// Finding and making teams are open to every role from the start.
+AFTER(EnterGame) {
+  for (const auto function : {FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_SPEEDY_TEAM,
+                              FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_CREATE_TEAM}) {
+    FunctionUnlockNotify open;
+    open.mutable_data().set_functionId(static_cast<uint32_t>(function));
+    open.mutable_data().set_isUnlock(true);
+    client.Send(open);
+  }
 }
 
 // --- Creating, querying and leaving.

@@ -11,9 +11,11 @@
 #include "protocol/Attributes.h"
 #include "protocol/Common.h"
 #include "protocol/Forge.h"
+#include "protocol/Instances.h"
 #include "protocol/Team.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/features/team/TeamWindow.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -64,10 +66,15 @@ class TeamMgr : public InWorld {
     objs.Clear();
   }
 
+  static bool CallShown() {
+    const Ptr<MainBtnTipsParam>& shown = MainTipsMgr::Inst().mainBtnTipsParam();
+    return shown && shown->btnType == MainBtnType::ResponseTeam;
+  }
+
   List<uint64_t> Order() const { return team.TeamInfoLib()->MemberIds(); }
 
-  static constexpr uint64_t kTomas = 500002;
-  static constexpr uint64_t kLina = 500003;
+  static constexpr uint64_t kTomas = 500005;  // of the people who stand nowhere near
+  static constexpr uint64_t kLina = 500007;
   UITeamMgr& team = UITeamMgr::Inst();
   List<Code> raised;
   List<int> objs;
@@ -78,6 +85,7 @@ TEST_F(TeamMgr, CreatingATeamMakesThePlayerItsLeader) {
   server.Expect<CWCreateTeamReq>();
   server.Settle();
   player.Settle();
+  ClaimTeamWindow();
   EXPECT_TRUE(team.isHaveTeam);
   EXPECT_TRUE(team.isLeader());
   EXPECT_THAT(Order(), ElementsAre(Self()));
@@ -212,6 +220,7 @@ TEST_F(TeamMgr, InvitingWithoutATeamMakesOneFirstAndAFullTeamInvitesNobody) {
   EXPECT_EQ(server.Expect<CWInviteJoinReq>().playerId(), kLina);
   server.Settle();
   player.Settle();
+  ClaimTeamWindow();
   for (uint64_t id = 1; id <= 4; ++id) team.TeamInfoLib()->NewItemToEnd()->cid = 9000 + id;
   GameData::playerProperty()->SetAttr(PlayerAttr::P_TEAM_ID, 7);
   team.RequestInviteJoin(kTomas, 0);
@@ -259,10 +268,9 @@ TEST_F(TeamMgr, ASecondCallKeepsItsPromptForItsOwnHalfMinute) {
   RunSeconds(20);
   server.Push(call);
   RunSeconds(15);
-  EXPECT_EQ(MainTipsMgr::Inst().mainBtnTipsParam()->btnType, MainBtnType::ResponseTeam)
-      << "the first call's time-out closed the second";
+  EXPECT_TRUE(CallShown()) << "the first call's time-out closed the second";
   RunSeconds(16);
-  EXPECT_NE(MainTipsMgr::Inst().mainBtnTipsParam()->btnType, MainBtnType::ResponseTeam);
+  EXPECT_FALSE(CallShown());
 
   server.Push(call);
   team.MainBtnCallback({}, MainBtnState::Complete);

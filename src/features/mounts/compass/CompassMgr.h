@@ -21,6 +21,8 @@ class CompassMgr : public ISingleton<CompassMgr> {
   void RequestCompassData();
   // Travels to the record of that index, once the travel cast completes.
   void TryTransport(int index);
+  // Ends an automatic journey by compass.
+  void Stop();
 
   Ptr<CompassDataLibrary> Data = New<CompassDataLibrary>();
   int curItemIndex = 0;  // the selected record, 0 for none
