@@ -517,16 +517,24 @@ void UITeamMgr::ReceiveTeamEnsureFollowNotify(const WCTeamEnsureFollowNotify& no
 void UITeamMgr::ReceiveLeaderPosInfo(const WCLeaderPosInfoRsp& reply) {
   if (TeamFollowMgr::Inst().IsInTeamMemFollow()) return;
   if (reply.ret() == kRetLeaderPosAgain && reply.again()) {
-    // Asked again at once by the rule, but at most once a second, so a server that always says "again" does not
-    // keep the client sending.
-    const double now = Clock::RealTime();
-    if (lastPosRetry >= 0 && now - lastPosRetry < kLeaderPosRetrySeconds) return;
-    lastPosRetry = now;
-    RequestLeaderPosInfo();
+    // Asked again at once by the rule, but at most once a second, so that a server which always says "again"
+    // cannot keep the client sending.
+    const double wait = lastPosRetry < 0 ? 0 : lastPosRetry + kLeaderPosRetrySeconds - Clock::RealTime();
+    GameTimer::Inst().DelCallBack({this, &UITeamMgr::RetryLeaderPosInfo});
+    if (wait <= 0) {
+      RetryLeaderPosInfo();
+    } else {
+      GameTimer::Inst().AddCallBack({this, &UITeamMgr::RetryLeaderPosInfo}, static_cast<float>(wait));
+    }
     return;
   }
   if (reply.ret() != 0) return ShowError(static_cast<int>(reply.ret()));
   DoLeaderPosInfo(reply);
+}
+
+void UITeamMgr::RetryLeaderPosInfo() {
+  lastPosRetry = Clock::RealTime();
+  RequestLeaderPosInfo();
 }
 
 void UITeamMgr::DoLeaderPosInfo(const WCLeaderPosInfoRsp& reply) {

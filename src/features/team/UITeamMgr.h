@@ -220,6 +220,7 @@ class UITeamMgr : public ISingleton<UITeamMgr>, public IModule {
   void RemoveMember(uint64_t id, bool showName);
   void FillHp(const WCMemberHpUpdateNotify& notice);
   void DoLeaderPosInfo(const WCLeaderPosInfoRsp& reply);
+  void RetryLeaderPosInfo();
 
   Ptr<TeamInviteLibrary> teamInviteLib;
   Ptr<FollowInviteItem> item;

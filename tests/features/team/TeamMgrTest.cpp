@@ -134,6 +134,18 @@ TEST_F(TeamMgr, BeingRemovedEndsTheTeamButStillRaisesTheMembersCode) {
   EXPECT_FALSE(raised.Contains(Code::ExitTeam));
 }
 
+// The answer to leaving carries the query's message, and still reaches its own entry point.
+TEST_F(TeamMgr, LeavingTellsTheMembersTheApplicantsAndThenTheLeaving) {
+  HaveTeam(kTomas);
+  server.Push(ServerToClientCmd::CENTER_TO_CLIENT_QUIT_TEAM, CWQueryTeamInfoRsp());
+  EXPECT_FALSE(team.isHaveTeam);
+  EXPECT_THAT(player.Alert(), HasSubstr("You left the team."));
+  ASSERT_TRUE(raised.Contains(Code::ExitTeam));
+  EXPECT_EQ(raised.Last(), Code::ExitTeam);
+  EXPECT_TRUE(raised.Contains(Code::UpdateRequestTeam));
+  EXPECT_FALSE(raised.Contains(Code::InitTeamInfo));
+}
+
 TEST_F(TeamMgr, StatusNoticesChangeOnlyWhatTheyName) {
   HaveTeam(Self());
   const auto tomas = team.TeamInfoLib()->GetItemByID(kTomas);
@@ -288,7 +300,8 @@ TEST_F(TeamMgr, AskingAgainForTheLeadersPlaceIsThrottled) {
   for (int i = 0; i < 5; ++i) server.Push(again);
   EXPECT_EQ(server.Unexpected<CWLeaderPosInfoReq>(), 1);
   RunSeconds(1.1f);
-  server.Push(again);
+  EXPECT_EQ(server.Unexpected<CWLeaderPosInfoReq>(), 2) << "the last \"again\" is not lost, only put off";
+  RunSeconds(3);
   EXPECT_EQ(server.Unexpected<CWLeaderPosInfoReq>(), 2);
   EXPECT_EQ(player.Alert(), "") << "asking again shows nothing";
 }
