@@ -31,7 +31,6 @@ namespace {
 using testing::HasSubstr;
 
 constexpr int kField = 100002;
-constexpr int kOldFort = 350100011;
 const Vec3 kTeleporter{106, 0, 60};
 
 class TeamTrip : public InWorld {
@@ -56,11 +55,6 @@ class TeamTrip : public InWorld {
       if (data && wanted(*data)) return container->getBaseItem(i)->GetNode();
     }
     return nullptr;
-  }
-
-  Ref<Node> TargetRow(int target) {
-    return Row<UITeamTaskTargetInfoItem>("Targets/container",
-                                         [target](const auto& node) { return node.TeamObjectID() == target; });
   }
 
   void Answer() {
@@ -95,8 +89,8 @@ JOURNEY(TeamTrip, TeamFoundByTargetAndJoined) {
   ShowTeamTab();
   player.Tap("FindTeam");
   ASSERT_TRUE(player.Shows(WinID::FindTeam));
-  player.Tap(TargetRow(350100010));
-  player.Tap(TargetRow(kOldFort));
+  player.Tap("Dungeons");
+  player.Tap("Old Fort");
   server.Expect<CWQueryOtherTeamReq>();
   server.Settle();
   player.Settle();
@@ -134,15 +128,15 @@ JOURNEY(TeamTrip, TeamFoundByTargetAndJoined) {
 JOURNEY(TeamTrip, TeamMatchedForATarget) {
   ShowTeamTab();
   player.Tap("FindTeam");
-  player.Tap(TargetRow(350100001));
+  player.Tap("All teams");
   EXPECT_FALSE(player.CanTap("StartMatching")) << "all teams cannot be matched";
-  player.Tap(TargetRow(350100020));
-  player.Tap(TargetRow(350100021));
+  player.Tap("Field bosses");
+  player.Tap("Stone Troll");
   player.Tap("StartMatching");
   EXPECT_THAT(player.Alert(), HasSubstr("cannot be matched"));
 
-  player.Tap(TargetRow(350100010));
-  player.Tap(TargetRow(kOldFort));
+  player.Tap("Dungeons");
+  player.Tap("Old Fort");
   server.Mute<WCAutoMatchReq>();
   player.Tap("StartMatching");
   server.Expect<WCAutoMatchReq>();
@@ -240,11 +234,10 @@ JOURNEY(TeamTrip, TeamCalledToGather) {
   ASSERT_TRUE(prompt);
   EXPECT_EQ(prompt->btnType, MainBtnType::ResponseTeam);
   player.Shot("team-6-called");
-  team.MainBtnCallback({}, MainBtnState::Complete);
+  player.Tap("Prompt");
+  RunSeconds(2.5f);
   EXPECT_EQ(server.Expect<StarSoulSendReq>().type(), 2u);
-  RunSeconds(31);
-  EXPECT_FALSE(MainTipsMgr::Inst().mainBtnTipsParam() &&
-               MainTipsMgr::Inst().mainBtnTipsParam()->btnType == MainBtnType::ResponseTeam);
+  EXPECT_FALSE(MainTipsMgr::Inst().mainBtnTipsParam()) << "answered, the prompt is gone";
 }
 
 }  // namespace

@@ -49,6 +49,12 @@ void Tell(SandboxServer& server, const std::function<void(SandboxPeer&)>& send) 
   if (const Ptr<SandboxPeer> peer = server.Peer()) send(*peer);
 }
 
+// The role's record names its team, as the client asks it before an invitation.
+void NoteTeam(SandboxServer& server) {
+  const Ptr<SandboxTeam> team = Own(server);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_TEAM_ID, team ? team->id : 0);
+}
+
 void SendTeam(SandboxServer& server, SandboxPeer& client, const SandboxTeam& team) {
   WCUpdateTeamInfoNotify notice;
   notice.mutable_teamInfo() = InfoOf(server, team);
@@ -77,6 +83,7 @@ void BotJoins(SandboxServer& server, uint64_t id) {
 void RoleJoins(SandboxServer& server, const Ptr<SandboxTeam>& team) {
   Join(server, *team, RoleId(server));
   Teams(server).matching = false;
+  NoteTeam(server);
   Tell(server, [&](SandboxPeer& client) { SendTeam(server, client, *team); });
 }
 
@@ -112,10 +119,12 @@ ANSWER(CWCreateTeamReq) {
   if (teams.Own(role)) return client.Send(WithCode<WCCreateTeamRsp>(static_cast<uint32_t>(ERetCode::RET_FAIL)));
   const Ptr<SandboxTeam> team = teams.Make(role, 350100000);
   teams.matching = false;
+  NoteTeam(server);
   client.Send(WCCreateTeamRsp());
   WCCreateTeamNotify created;
   created.mutable_teamInfo() = InfoOf(server, *team);
   client.Send(created);
+  SendTeam(server, client, *team);
 }
 
 ANSWER(CWQueryTeamInfoReq) {
@@ -149,7 +158,9 @@ ANSWER(CWQuitTeamReq) {
   CWQueryTeamInfoRsp reply;
   reply.set_ret(team ? 0 : kRetNoTeam);
   client.Send(ServerToClientCmd::CENTER_TO_CLIENT_QUIT_TEAM, reply);
-  if (team) Teams(server).Leave(RoleId(server));
+  if (!team) return;
+  Teams(server).Leave(RoleId(server));
+  NoteTeam(server);
 }
 
 // --- Applications.

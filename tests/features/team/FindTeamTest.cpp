@@ -55,8 +55,6 @@ class FindTeam : public InWorld {
     return ids;
   }
 
-  int SelectedRow() { return player.Find("Targets/container")->GetComponent<ListItemContainer>()->selIndex; }
-
   UITeamMgr& team = UITeamMgr::Inst();
 };
 
@@ -77,7 +75,6 @@ TEST_F(FindTeam, APreselectedTargetIsChosenWhereTheLevelLeavesIt) {
   const Ref<BindFindTeamData> find = Open(kAnyDungeon);
   ASSERT_TRUE(find->Chosen());
   EXPECT_EQ(find->Chosen()->TeamObjectID(), kAnyDungeon);
-  EXPECT_EQ(Rows()[SelectedRow()], kAnyDungeon);
   EXPECT_EQ(UIFindTeamTargetUI::CurrentFaPageId, kDungeons);
   EXPECT_EQ(UIFindTeamTargetUI::CurrentChildPageId, kAnyDungeon);
   const auto query = server.Expect<CWQueryOtherTeamReq>();

@@ -42,9 +42,6 @@ class UIFindTeamTargetListChildItemUI : public Component {
 class UIFindTeamTargetListItemUI : public BaseItem {
  public:
   void BindData(const Any& data) override;
-  // The highlight follows the tree's shared marks, not the list's selection.
-  void SetSelected() override {}
-  void SetUnSelected() override {}
 
  private:
   void OnShown() override;
