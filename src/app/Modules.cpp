@@ -13,7 +13,9 @@
 #include "features/chat/ChatMgr.h"
 #include "features/chat/broadcast/HornMgr.h"
 #include "features/chat/broadcast/RumorMgr.h"
+#include "features/instances/WildReliveMgr.h"
 #include "features/instances/bosses/WorldBossMgr.h"
+#include "features/instances/pk/UIPkMgr.h"
 #include "features/settings/SettingMgr.h"
 #include "features/social/MarryMgr.h"
 #include "features/social/SocialMgr.h"
@@ -103,6 +105,7 @@ void ModuleList::Init() {
   modules.Add<BagOperateDataMgr>();
   modules.Add<TaskMgr>();
   modules.Add<ChatMgr>();
+  modules.Add<UIPkMgr>();
   modules.Add<PreLoad>();
   modules.Add<UIEffectMgr>();
   modules.Add<UITeamMgr>();
@@ -114,6 +117,7 @@ void ModuleList::Init() {
   modules.Add<WarehouseMgr>();
   modules.Add<BlockMgr>();
   modules.Add<SettingMgr>();
+  modules.Add<WildReliveMgr>();
   modules.Add<WorldBossMgr>();
   modules.Init();
 }
@@ -138,6 +142,7 @@ void ModuleList::Reset() {
   modules.Add<MarryMgr>();
   modules.Add<MainTrackerMgr>();
   modules.Add<TeamFollowMgr>();
+  modules.Add<WildReliveMgr>();
   modules.Reset();
 }
 
@@ -161,6 +166,7 @@ void ModuleList::UnInit() {
   modules.Add<BagMgr>();
   modules.Add<BagOperateDataMgr>();
   modules.Add<TaskMgr>();
+  modules.Add<UIPkMgr>();
   modules.Add<ChatMgr>();
   modules.Add<UIEffectMgr>();
   modules.Add<UITeamMgr>();
