@@ -77,11 +77,7 @@ void MainTeamUI::InstanceRetn(const Any& change) {
 
 void MainTeamUI::RoomRetn(const Any& change) {
   const auto notice = As<RoomMgr::RoomRetnObj>(change);
-<<<<<<< HEAD
   if (notice && notice->type == RoomMgr::RoomRetnType::NotifyLeave && !UITeamMgr::Inst().isHaveTeam) {
-=======
-  if (notice && notice->type == RoomMgr::RoomRetnType::MemberLeft && !UITeamMgr::Inst().isHaveTeam) {
->>>>>>> s1
     ShowTeamInfo(InstanceMgr::Inst().CharInfoLib());
   }
 }

@@ -4,11 +4,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/sprites/Sprite.h"
-<<<<<<< HEAD
-=======
-#include "features/team/InstanceCharInfoItem.h"
-#include "features/team/InstanceCharInfoLibrary.h"
->>>>>>> s1
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceSceneDataLibrary.h"
 #include "features/team/InstanceCharInfoItem.h"
