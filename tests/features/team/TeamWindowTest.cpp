@@ -4,10 +4,11 @@
 #include "features/team/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
 #include "features/team/windows/BindCreateTeamInviteJoinData.h"
+#include "features/team/windows/CreateTeamMainUI.h"
 #include "features/team/windows/UICreateTeamInviteJoinUI.h"
 #include "features/team/windows/UICreateTeamMemberInfoItem.h"
-#include "protocol/Attributes.h"
 #include "protocol/Arena.h"
+#include "protocol/Attributes.h"
 #include "protocol/Team.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -79,21 +80,35 @@ TEST_F(WithATeam, TheNearbyTabListsPlayersWithoutATeamAndRefusesThoseOutOfTheRan
   RunSeconds(3);
   player.Tap("InviteCandidate");
   EXPECT_EQ(server.Expect<CWInviteJoinReq>().playerId(), lina.id);
-  EXPECT_FALSE(player.CanTap("InviteCandidate"));
+  const auto panel = player.Window<CreateTeamMainUI>(WinID::CreateTeam)
+                         ->GetNode()
+                         ->GetComponentInChildren<BindCreateTeamInviteJoinData>();
+  bool invited = false;
+  for (const auto& record : *panel->Candidates()) invited |= record->cid == lina.id && record->isTeamInvited;
+  EXPECT_TRUE(invited);
 
   player.Tap("Guild");
-  EXPECT_THAT(player.Alert(), HasSubstr("not in a guild"));
+  EXPECT_THAT(player.Alert(), HasSubstr("Join a guild first"));
+  EXPECT_EQ(player.Window<CreateTeamMainUI>(WinID::CreateTeam)
+                ->GetNode()
+                ->GetComponentInChildren<UICreateTeamInviteJoinUI>()
+                ->ShownTab(),
+            UICreateTeamInviteJoinUI::NearBy);
 }
 
 TEST_F(WithATeam, AChangeOfHitPointsAloneKeepsTheMembersFigures) {
   player.Open(WinID::CreateTeam, TeamInfoTab());
-  const Ref<Node> row = player.Find("Members/Cell");
-  ASSERT_TRUE(row);
-  const int before = row->GetComponent<UICreateTeamMemberInfoItem>()->ModelIndex();
+  const auto rows = player.Window<CreateTeamMainUI>(WinID::CreateTeam)
+                        ->GetNode()
+                        ->GetComponentsInChildren<UICreateTeamMemberInfoItem>();
+  ASSERT_FALSE(rows.IsEmpty());
+  const Ref<UICreateTeamMemberInfoItem> row = rows.First();
+  const int before = row->ModelIndex();
+  ASSERT_NE(before, -1);
   WCMemberHpUpdateNotify tick;
   tick.set_memberId(GameData::playerProperty()->id);
   server.Push(tick);
-  EXPECT_EQ(row->GetComponent<UICreateTeamMemberInfoItem>()->ModelIndex(), before);
+  EXPECT_EQ(row->ModelIndex(), before);
 }
 
 class WithoutATeam : public InWorld {};

@@ -26,6 +26,7 @@
 #include "features/team/HelperGift.h"
 #include "features/team/UITeamMgr.h"
 #include "features/team/windows/UICreateTeamInviteJoinUI.h"
+#include "features/team/windows/UICreateTeamSetTargetUI.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
@@ -72,7 +73,7 @@ int WaitOf(uint32_t last) {
 }  // namespace
 
 COMPONENT(UICreateTeamInfoUI, Component,
-          FIELDS(inviteUI, normalContainer, matchTeamObj, cancekMathcTeamObj, goSubObj, teamObjcet_Text,
+          FIELDS(inviteUI, setTargetUI, normalContainer, matchTeamObj, cancekMathcTeamObj, goSubObj, teamObjcet_Text,
                  teamLevel_Text, inviteJoinBtns, groupTimersUI, gift),
           HANDLERS(OnclickOutTeam, OnclickTeamFollow, OnclickCancelTeamFollow, OnclickInviteTeam1, OnclickInviteTeam2,
                    OnclickInviteTeam3, OnclickInviteTeam4, OnclickCallOut, OnclickSetTeamTarget, OnclickAutoMatch,
@@ -251,7 +252,7 @@ void UICreateTeamInfoUI::OnclickSetTeamTarget() {
   const UITeamMgr& team = UITeamMgr::Inst();
   if (!team.isLeader()) return AlertMgr::Inst().ShowMsg(kMsgOnlyLeaderSets);
   if (team.IsAutoMatchTeam()) return AlertMgr::Inst().ShowMsg(kMsgStopMatching);
-  // TARGETPANEL
+  setTargetUI->InitData();
 }
 
 void UICreateTeamInfoUI::OnclickAutoMatch() {

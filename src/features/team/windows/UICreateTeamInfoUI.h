@@ -55,6 +55,7 @@ class UICreateTeamInfoUI : public Component {
   void OnLeaveAnswered(AlertReturnType answer);
 
   Ref<UICreateTeamInviteJoinUI> inviteUI;
+  Ref<UICreateTeamSetTargetUI> setTargetUI;
   Ref<ItemContainer> normalContainer;
   Ref<Node> matchTeamObj;
   Ref<Node> cancekMathcTeamObj;
