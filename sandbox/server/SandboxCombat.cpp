@@ -9,6 +9,7 @@
 #include "protocol/Attributes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxInstances.h"
 #include "sandbox/server/SandboxProgress.h"
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/SandboxTasks.h"
@@ -167,10 +168,13 @@ void SandboxCombat::Aftermath(uint64_t casterId, uint64_t targetId) {
       SandboxProgress::GainExperience(*m_server, SandboxProgress::ExperienceOfMonster(creature->configId));
       if (const auto spoil = Spoil()) World().DropItem(*spoil, creature->position + Vec3(kSpoilBesideTheGold, 0, 0));
       if (casterId == World().PlayerId()) SandboxTasks::Of(*m_server).Killed(*m_server, creature->configId);
+      SandboxInstances::Of(*m_server).Killed(*m_server, creature->id);
     }
     EndBout(creature);
   } else {
     World().SetPlayerHealth(0);
+    // Inside an instance the role waits for the relive that it asks for.
+    if (SandboxInstances::Of(*m_server).PlayerDied(*m_server)) return;
     m_server->Later(kReviveSeconds, [this, targetId] {
       if (HealthOf(targetId) == 0) World().SetPlayerHealth(World().PlayerAttribute(PlayerAttr::P_MAX_HP));
     });

@@ -7,6 +7,8 @@
 #include "combat/skills/UISkillMgr.h"
 #include "features/chat/ChatMgr.h"
 #include "features/equipment/windows/UseItemTipsUI.h"
+#include "features/instances/InstanceMgr.h"
+#include "features/instances/UIGlobalEventLsn.h"
 #include "features/settings/SettingData.h"
 #include "features/tasks/ExileMgr.h"
 #include "features/tasks/NpcLogic.h"
@@ -60,6 +62,7 @@ void ModuleList::ReLoginGame() {
   STEP(UIMgr::Inst().Destroy(WinID::Main));
   STEP(UIMgr::Inst().Destroy(WinID::DuplicateMain));
   STEP(UseItemTipsUI::TryClose(0));
+  STEP(UIGlobalEventLsn::Clear());
   STEP(MainTipsMgr::Inst().CloseAll());
   STEP(RedpointMgr::Inst().ClearAll());
   STEP(UIAutoEffectMgr::Inst().RemoveAll());
@@ -105,6 +108,7 @@ void ModuleList::LoadSceneFinished() {
   STEP(DefaultLogic::Inst().loadMemResCache());
   STEP(SettingData::Inst().InitSettingData());
   STEP(UIMgr::Inst().ExitAllAlertExptMsg(WinID::AlertBegin, true));
+  STEP(InstanceMgr::Inst().ClearSceneTran());
   STEP(TaskMgr::Inst().LoadSceneFinished());
   STEP(ActorMgr::Inst().LoadSceneFinished());
   STEP(TrackerMgr::Inst().LoadSceneFinished());

@@ -13,6 +13,7 @@
 #include "features/chat/ChatMgr.h"
 #include "features/chat/broadcast/HornMgr.h"
 #include "features/chat/broadcast/RumorMgr.h"
+#include "features/instances/InstanceMgr.h"
 #include "features/settings/SettingMgr.h"
 #include "features/social/MarryMgr.h"
 #include "features/social/SocialMgr.h"
@@ -61,6 +62,7 @@ ModuleGroup EveryFrame() {
   modules.Add<SceneMgr>();
   modules.Add<TaskMgr>();
   modules.Add<SocialMgr>();
+  modules.Add<InstanceMgr>();
   modules.Add<GameSpriteModule>();
   modules.Add<TimerMgr>();
   modules.Add<RumorMgr>();
@@ -107,6 +109,7 @@ void ModuleList::Init() {
   modules.Add<TeleportCircleMgr>();
   modules.Add<WarehouseMgr>();
   modules.Add<BlockMgr>();
+  modules.Add<InstanceMgr>();
   modules.Add<SettingMgr>();
   modules.Init();
 }
@@ -119,6 +122,7 @@ void ModuleList::DelayInit() {
 
 void ModuleList::Reset() {
   ModuleGroup modules;
+  modules.Add<InstanceMgr>();
   modules.Add<UIMgr>();
   modules.Add<BagMgr>();
   modules.Add<BagOperateDataMgr>();

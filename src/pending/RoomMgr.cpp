@@ -5,6 +5,7 @@
 namespace kelm {
 
 void RoomMgr::ClearAuto() {}
+void RoomMgr::BeginNavigationRoom(int32_t, uint32_t, const List<int32_t>*) { Log::Info("the rooms are not built yet"); }
 Ptr<InviteLibrary> RoomMgr::InviteLib() { return {}; }
 
 int RoomMgr::roomNavigtionNpc() const { return 0; }

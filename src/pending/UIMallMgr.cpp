@@ -9,7 +9,7 @@ bool UIMallMgr::ChangeToMallByItemIDWithoutMsg(int) { return false; }
 void UIMallMgr::RequsetMallData(int) {}
 void UIMallMgr::GetWelfareMallDateAtInit() {}
 void UIMallMgr::ChangeToMallByFuncType(int, bool) {}
-void UIMallMgr::ChangeToMallByItemID(int) {}
+bool UIMallMgr::ChangeToMallByItemID(int) { return false; }
 void UIMallMgr::OpenNpcMall(int, int) {}
 Ptr<MallPageDataLibrary> UIMallMgr::AllMallPageLib() const { return New<MallPageDataLibrary>(); }
 void UIMallMgr::RequsetMallBuy(int, int) {}

@@ -17,6 +17,7 @@ bool UITeamMgr::isHaveTeam() const { return false; }
 bool UITeamMgr::IsAutoMatchTeam() const { return false; }
 bool UITeamMgr::canCreateTeam() const { return false; }
 void UITeamMgr::RequestCreateTeam() { Log::Info("the teams are not built yet"); }
+void UITeamMgr::RequestQuitTeam() {}
 void UITeamMgr::RequestAutoMatch(bool, int) {}
 void UITeamMgr::RequestTeamFollow() {}
 void UITeamMgr::RequestCancelTeamFollow(bool) {}

@@ -5,6 +5,7 @@
 
 #include "base/Ptr.h"
 #include "core/ISingleton.h"
+#include "protocol/Forward.h"
 
 namespace kelm {
 
@@ -16,6 +17,8 @@ class ArenaMgr : public ISingleton<ArenaMgr> {
   // Sends a duel challenge to the world channel, and accepts another player's.
   void CompeteReq(const Ptr<ChatItem>& item);
   void CompeteReplyReq(uint64_t challengerId);
+  // The arena part of an instance's enter reply, or nothing.
+  void EnterDuplicateResult(const DupArenaProto* arena);
   // The server's seconds.
   uint32_t LeftTime = 0;
   uint32_t EnterTime = 0;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "protocol/Forward.h"
+
 namespace kelm {
 
 struct InstanceCharInfoItem {
@@ -20,6 +22,13 @@ struct InstanceCharInfoItem {
   bool isDie = false;
   bool isFollow = false;
   bool isLeave = false;  // has left the room or the team
+
+  void InitNetData(const DupCharProto& member);
+  void InitNetData(const CharFacadeProto& look);
+  void InitNetData(const DupCharLevProto& change);
+  void InitNetData(const DupCharHpProto& change);
+  void InitNetData(const DupCharDieProto& change);
+  void InitNetData(const DupCharOnlineProto& change);
 };
 
 }  // namespace kelm

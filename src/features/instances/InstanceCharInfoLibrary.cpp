@@ -8,6 +8,10 @@ Ptr<InstanceCharInfoItem> InstanceCharInfoLibrary::GetItemByID(uint64_t cid) con
   return mList.Find([cid](const Ptr<InstanceCharInfoItem>& member) { return member->cid == cid; });
 }
 
+Ptr<InstanceCharInfoItem> InstanceCharInfoLibrary::GetLeader() const {
+  return mList.Find([](const Ptr<InstanceCharInfoItem>& member) { return member->isLeader; });
+}
+
 List<uint64_t> InstanceCharInfoLibrary::MemberIds() const {
   List<uint64_t> ids;
   for (const Ptr<InstanceCharInfoItem>& member : mList) ids.Add(member->cid);

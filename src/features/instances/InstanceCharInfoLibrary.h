@@ -14,6 +14,8 @@ class InstanceCharInfoLibrary : public BaseLibrary<InstanceCharInfoItem> {
   // Nothing when no member has that character id.
   Ptr<InstanceCharInfoItem> GetItemByID(uint64_t cid) const;
   List<uint64_t> MemberIds() const;
+  // The first member marked as the leader, or nothing.
+  Ptr<InstanceCharInfoItem> GetLeader() const;
 };
 
 }  // namespace kelm

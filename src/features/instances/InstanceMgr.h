@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_set>
 
 #include "base/Any.h"
 #include "base/Dict.h"
@@ -247,6 +248,7 @@ class InstanceMgr : public ISingleton<InstanceMgr>, public IModule {
   Ptr<InstanceData> m_instanceData;
   List<uint64_t> monsterEnterList;
   List<int> monsterButtonList;
+  std::unordered_set<uint64_t> monstersInRange;  // what monsterEnterList holds, for a quick test
   uint32_t lastSetTime = 0;
   int configid = 0;
   Ptr<MainBtnTipsParam> mainBtnTipsParam;

@@ -1,6 +1,9 @@
 // The rooms in which groups meet before an instance.
 #pragma once
 
+#include <cstdint>
+
+#include "base/List.h"
 #include "base/Ptr.h"
 #include "core/ISingleton.h"
 
@@ -21,6 +24,8 @@ class RoomMgr : public ISingleton<RoomMgr> {
   };
 
   void ClearAuto();
+  // Walks to the room NPC and joins that room of the instance on arrival.
+  void BeginNavigationRoom(int32_t dupid, uint32_t roomid, const List<int32_t>* pwd);
   Ptr<InviteLibrary> InviteLib();
 };
 

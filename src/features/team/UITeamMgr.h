@@ -40,6 +40,7 @@ class UITeamMgr : public ISingleton<UITeamMgr> {
   int TeamObjectId = 0;          // the team's target
   bool isOnclickFollow = false;  // following was asked from the button
   void RequestCreateTeam();
+  void RequestQuitTeam();
   void RequestAutoMatch(bool isAutoMatch, int target);
   void RequestTeamFollow();
   void RequestCancelTeamFollow(bool fromButton);

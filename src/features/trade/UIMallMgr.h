@@ -22,7 +22,8 @@ class UIMallMgr : public ISingleton<UIMallMgr>, public IModule {
   void GetWelfareMallDateAtInit();
   // Opens the first page that sells the item. False if none does.
   bool ChangeToMallByItemIDWithoutMsg(int itemId);
-  void ChangeToMallByItemID(int itemId);
+  // False when the mall sells no such item.
+  bool ChangeToMallByItemID(int itemId);
   // The shop of one of the merchants that the mall lists.
   void OpenNpcMall(int mallType, int shopIndex);
   // Every page, with its offers.
