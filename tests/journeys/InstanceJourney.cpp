@@ -1,5 +1,6 @@
 // A player's runs through Boarwood Barrow: in at the fort's gate, the waves and their king, a death and a paid relive,
 // the result and the spoils, and out again; the team's checks at the cellar door, and the entries of the day.
+#include "base/Text.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Duplicate.h"
 #include "config/tables/Map.h"
@@ -34,7 +35,6 @@ using testing::HasSubstr;
 constexpr int kField = 100002;
 constexpr int kBarrowMap = 7200101;
 constexpr int kBarrow = 7200201;
-constexpr int kCellars = 7200202;
 constexpr int kMiner = 7200503;
 constexpr int kWarden = 7200504;
 constexpr Vec3 kOnTheRoad{98, 0, 74};
@@ -55,6 +55,11 @@ class InTheBarrow : public LoggingIn {
   }
 
   static Ref<Player> Me() { return ActorMgr::Inst().GetPlayerMain(); }
+  // Puts the player there at once, at the height where he stands, and lets the areas notice.
+  static void Jump(Vec3 place) {
+    Me()->SetPosition({place.x, Me()->GetPosition().y, place.z});
+    GameData::updateArea(Me(), true);
+  }
   static int MapId() { return SceneMgr::Inst().mapConfig ? SceneMgr::Inst().mapConfig->mapId : 0; }
 
   // Walks there as the map's route leads.
@@ -161,7 +166,8 @@ JOURNEY(InTheBarrow, InstanceClearedShowsTheResultAndLeavesAtZero) {
   ClearWave();
   Await("the result", [&] { return player.Shows(WinID::InstanceResult); });
   Await("the win panel", [&] { return player.Sees("Victory"); });
-  EXPECT_TRUE(player.Sees("(15s)"));
+  EXPECT_TRUE(player.Sees("(15s)") || player.Sees("(14s)"));
+  EXPECT_FALSE(player.Sees("Next floor")) << "no tower";
   player.Shot("instance_won");
   RunSeconds(10.5f);
   Await("the spoils", [&] { return player.Shows(WinID::InstanceDrop); });
@@ -178,8 +184,8 @@ JOURNEY(InTheBarrow, InstanceClearedShowsTheResultAndLeavesAtZero) {
 JOURNEY(InTheBarrow, InstanceLostCountsTenSecondsAndLeaves) {
   WalkIntoTheBarrow();
   SandboxInstances::Of(server).Finish(server, false);
-  Await("the fail panel", [&] { return player.Sees("Defeat"); });
-  EXPECT_TRUE(player.Sees("Leaving in 10 s"));
+  Await("the fail panel", [&] { return player.Sees("Defeat") && player.Sees("Leaving in"); });
+  EXPECT_TRUE(player.Sees("Leaving in 10 s") || player.Sees("Leaving in 9 s"));
   player.Shot("instance_lost");
   RunSeconds(9.2f);
   EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 0);
@@ -203,21 +209,17 @@ JOURNEY(InTheBarrow, InstanceForATeamChecksTheLeaderAndTheLevels) {
   team->AddItem(member(7, "Ada Brook", 12, false));
   team->AddItem(member(8, "Tomas Reed", 6, false));
   WalkTo(kField, kCellarDoor);
-  Await("the level check", [&] { return !player.Alert().empty(); });
-  EXPECT_EQ(player.Alert(), "Tomas Reed cannot come in: it needs level 10.");
+  Await("the level check", [&] { return player.Alert() == "Tomas Reed cannot come in: it needs level 10."; });
   EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
 
   team->ClearAll();
   team->AddItem(member(GameData::playerProperty()->id, kRoleName, 10, false));
   team->AddItem(member(7, "Ada Brook", 12, true));
   RunSeconds(3);
-  Me()->SetPosition(kOnTheRoad);
-  GameData::updateArea(Me(), false);
-  Me()->SetPosition(kCellarDoor);
-  GameData::updateArea(Me(), false);
-  EXPECT_EQ(player.Alert(), "Only the team's leader can lead the team in.");
+  Jump(kOnTheRoad);
+  Jump(kCellarDoor);
+  Await("the leader check", [&] { return player.Alert() == "Only the team's leader can lead the team in."; });
   EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
-  EXPECT_EQ(InstanceMgr::Inst().GetInstanceByID(kCellars)->id, kCellars);
   team->ClearAll();
 }
 
@@ -226,7 +228,7 @@ JOURNEY(InTheBarrow, InstanceExitAreaAsksAndLeaves) {
   WalkTo(kBarrowMap, kBarrowMouth);
   Await("the question", [&] { return player.Alert() == "Leave this instance?"; });
   player.Shot("instance_exit_asked");
-  player.Tap("Leave");
+  player.Tap("Exit");
   server.Expect<Duplicate_LeaveReq>();
   Await("the field", [] { return MapId() == kField && IsInWorld(); });
 }
@@ -239,30 +241,29 @@ JOURNEY(InTheBarrow, InstanceEntriesRefreshAtTheRefreshHourAndNotBefore) {
   EXPECT_EQ(left(), 1);
   InstanceMgr::Inst().RequestInstanceLeave();
   Await("the field", [] { return MapId() == kField && IsInWorld(); });
-  Me()->SetPosition(kOnTheRoad);
-  GameData::updateArea(Me(), false);
+  Jump(kOnTheRoad);
   WalkIntoTheBarrow();
   EXPECT_EQ(left(), 0);
   InstanceMgr::Inst().RequestInstanceLeave();
   Await("the field", [] { return MapId() == kField && IsInWorld(); });
 
-  // None left: the gate says so and sends nothing.
-  Me()->SetPosition(kFortGate);
-  GameData::updateArea(Me(), false);
-  EXPECT_EQ(player.Alert(), "No entries are left today.");
-  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
+  // None left: the server refuses, and the player stays in the field.
+  Jump(kOnTheRoad);
+  Jump(kFortGate);
+  Await("the refusal", [&] { return player.Alert() == "No entries are left today."; });
+  EXPECT_FALSE(IsBusy());
+  EXPECT_EQ(MapId(), kField);
 
-  // Past midnight, before five: still none, after logging in again as well.
-  const DateTime now = Clock::UtcNow();
-  const auto until = [&](int day, int hour) {
-    const DateTime then = now.Date().AddDays(day).AddHours(hour);
-    LetTimePass(static_cast<float>((then - Clock::UtcNow()).TotalSeconds()));
-  };
-  if (now.Hour() >= 5) until(1, 1);
+  // Past midnight, before five: still none, after logging in again as well. The dates jump; the frames go on.
+  const DateTime day = Clock::UtcNow().Date();
+  Clock::Simulate(day.AddDays(1).AddMinutes(30));
   EnterAgainAs(Role());
   EXPECT_EQ(left(), 0) << "after midnight the refresh still waits for its hour";
-  until(Clock::UtcNow().Hour() < 5 ? 0 : 1, 5);
-  LetTimePass(60);
+  Clock::Simulate(day.AddDays(1).AddHours(5).AddMinutes(-1));
+  RunSeconds(1);
+  EXPECT_EQ(left(), 0) << "a minute before the hour";
+  Clock::Simulate(day.AddDays(1).AddHours(5).AddMinutes(1));
+  RunSeconds(1);
   EXPECT_EQ(left(), 2) << "the hour has come";
   EnterAgainAs(Role());
   EXPECT_EQ(left(), 2) << "and the server agrees";

@@ -861,17 +861,23 @@ void InstanceMgr::InstanceReplyFailedRsp(const Duplicate_RepyFailedReasonRsp& re
 void InstanceMgr::UpdatePlayerPos(Vec3) { UpdatePlayerPos(); }
 
 void InstanceMgr::UpdatePlayerPos() {
+  // The same for every monster of the step.
+  const bool inInstance = SceneMgr::Inst().IsDuplicate() && !IsNewRoleInstance();
   const auto monsters = ActorMgr::Inst().GetActorList(enumSceneSpriteType::MONSTER);
   for (int index = monsters.Count() - 1; index >= 0; --index) {
     const Ref<Actor>& monster = monsters[index];
     if (!monster) continue;
-    if (const auto record = monster->GetProperty<MonsterProperty>()) UpdateMonsterAttri(*record, monster);
+    if (const auto record = monster->GetProperty<MonsterProperty>()) UpdateMonster(*record, monster, inInstance);
   }
 }
 
 bool InstanceMgr::InRelatedTask(int monsterConfigId) const { return TaskMgr::Inst().relationID(monsterConfigId); }
 
 void InstanceMgr::UpdateMonsterAttri(const MonsterProperty& record, Ref<Actor> actor) {
+  UpdateMonster(record, actor, SceneMgr::Inst().IsDuplicate() && !IsNewRoleInstance());
+}
+
+void InstanceMgr::UpdateMonster(const MonsterProperty& record, Ref<Actor> actor, bool inInstance) {
   if (!actor) actor = ActorMgr::Inst().FindActor(record.id, enumSceneSpriteType::MONSTER);
   if (!actor || actor->IsDead()) return;
   const auto& row = record.config();
@@ -879,12 +885,11 @@ void InstanceMgr::UpdateMonsterAttri(const MonsterProperty& record, Ref<Actor> a
   const Ref<Player> self = GameData::player();
   if (!self) return;
   const float distance = ActorMgr::distance(self->GetPosition() - actor->GetPosition(), 2);
-  const auto view = ParseInt(Trim(row->view));
+  const auto view = ParseInt(TrimView(row->view));
   if (!view || static_cast<float>(*view) < (distance - 0.1f) * 1000) {
     RemoveEnterMonster(record.id);
     return;
   }
-  const bool inInstance = SceneMgr::Inst().IsDuplicate() && !IsNewRoleInstance();
   if (!inInstance && !InRelatedTask(record.configId)) {
     RemoveEnterMonster(record.id);
     return;

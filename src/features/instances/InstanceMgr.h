@@ -235,6 +235,8 @@ class InstanceMgr : public ISingleton<InstanceMgr>, public IModule {
   // The first group of the instance's own group row, or else the first group of its `uiEnterType`.
   Ptr<InstanceGroupItem> GroupOf(const Ptr<InstanceItem>& item);
   bool InRelatedTask(int monsterConfigId) const;
+  // `inInstance`: an instance scene other than the newcomer's, where a monster needs no task.
+  void UpdateMonster(const MonsterProperty& record, Ref<Actor> actor, bool inInstance);
 
   Ptr<kelm::InstanceLibrary> m_instanceLibrary;
   Ptr<kelm::InstanceGroupLibrary> m_instanceGroupLibrary;

@@ -103,7 +103,8 @@ bool UIGlobalEventLsn::ParseRoomLink(std::string_view param, int32_t& duplicateI
   List<int32_t> numbers;
   for (const auto& field : fields) {
     // Decimal integers within int32 only: a link is text that any player can post.
-    const auto number = ParseInt(field);
+    const bool decimal = !field.empty() && field.find_first_not_of("-0123456789") == std::string::npos;
+    const auto number = decimal ? ParseInt(field) : std::nullopt;
     if (!number) return false;
     numbers.Add(*number);
   }

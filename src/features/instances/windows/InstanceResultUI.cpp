@@ -1,5 +1,6 @@
 #include "features/instances/windows/InstanceResultUI.h"
 
+#include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/lookups/Texts.h"
 #include "config/tables/Duplicate.h"
@@ -84,7 +85,8 @@ void InstanceWinUI::TimeShow() {
   }
   const auto row = mData->config();
   const bool early = !row || left > row->timesChange;
-  descObj->SetText(UIUtility::setTextColor(Utility::getMsgContentFromId(kMsgLeavingIn, left),
+  // The row is shared with the line choice, whose text takes its number as {0}.
+  descObj->SetText(UIUtility::setTextColor(Format(Utility::getMsgContentFromId(kMsgLeavingIn), left),
                                            early ? TextType::LittleTitle : TextType::NoCondition));
 }
 
