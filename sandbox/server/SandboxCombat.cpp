@@ -10,6 +10,7 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxInstances.h"
+#include "sandbox/server/SandboxPk.h"
 #include "sandbox/server/SandboxProgress.h"
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/SandboxTasks.h"
@@ -45,7 +46,6 @@ constexpr float kLeash = 25;
 constexpr float kHitSeconds = 0.35f;
 constexpr float kBlowSeconds = 1.8f;
 constexpr float kChaseSeconds = 0.6f;
-constexpr float kReviveSeconds = 6;
 constexpr float kRecoverSeconds = 5;
 
 Attr HealthAttribute(bool ofPlayer, uint64_t health) {
@@ -170,14 +170,18 @@ void SandboxCombat::Aftermath(uint64_t casterId, uint64_t targetId) {
       if (casterId == World().PlayerId()) SandboxTasks::Of(*m_server).Killed(*m_server, creature->configId);
       SandboxInstances::Of(*m_server).Killed(*m_server, creature->id);
     }
+    if (creature->kind == Kind::Player && casterId == World().PlayerId()) SandboxPk::Of(*m_server).RoleKilled(creature);
     EndBout(creature);
   } else {
-    World().SetPlayerHealth(0);
-    // Inside an instance the role waits for the relive that it asks for.
-    if (SandboxInstances::Of(*m_server).PlayerDied(*m_server)) return;
-    m_server->Later(kReviveSeconds, [this, targetId] {
-      if (HealthOf(targetId) == 0) World().SetPlayerHealth(World().PlayerAttribute(PlayerAttr::P_MAX_HP));
-    });
+    SandboxInstances& instances = SandboxInstances::Of(*m_server);
+    if (instances.run && !instances.run->ended) {
+      // Inside an instance the role waits for the relive that it asks for there.
+      World().SetPlayerHealth(0);
+      instances.PlayerDied(*m_server);
+    } else {
+      // The role stays dead until the client asks to get up.
+      SandboxPk::Of(*m_server).RoleDies(casterId);
+    }
   }
 }
 
@@ -275,7 +279,7 @@ void SandboxCombat::Recover() {
     const uint32_t health = World().PlayerAttribute(PlayerAttr::P_HP);
     const uint32_t most = World().PlayerAttribute(PlayerAttr::P_MAX_HP);
     const uint32_t step = World().PlayerAttribute(PlayerAttr::P_RESTORE_HP);
-    // The dead get up by themselves.
+    // The dead wait for their relive.
     if (health == 0 || health >= most || step == 0) return;
     if (m_bouts.IsEmpty()) World().SetPlayerHealth(std::min(health + step, most));
     Recover();

@@ -10,7 +10,8 @@
 #include "features/activities/ActivityMgr.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceResultData.h"
-#include "features/instances/SingleChallengeMgr.h"
+#include "features/instances/ladder/SingleChallengeMgr.h"
+#include "protocol/Instances.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -248,8 +249,9 @@ void InstanceResultUI::TimeBegin() { isBegin = true; }
 
 void InstanceResultUI::TimeEnd() {
   InstanceMgr& instances = InstanceMgr::Inst();
-  if (instances.IsLadderInstance() && isBegin && SingleChallengeMgr::Inst().GoNext()) {
-    instances.RequestEnterInstance(SingleChallengeMgr::Inst().NextStage(), 0, 1);
+  SingleChallengeMgr& ladder = SingleChallengeMgr::Inst();
+  if (instances.IsLadderInstance() && isBegin && ladder.GoNext() && ladder.HasLadder()) {
+    instances.RequestEnterInstance(static_cast<int>(ladder.SingleLadder->next_dup()), 0, 1);
     return;
   }
   if (!instances.IsLadderInstance() && instances.isTowerInstance() && instances.NextTowerInstanceId() != 0) {
