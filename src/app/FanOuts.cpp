@@ -12,6 +12,7 @@
 #include "features/instances/UIGlobalEventLsn.h"
 #include "features/instances/arena/ArenaMgr.h"
 #include "features/instances/pk/UIPkMgr.h"
+#include "features/instances/rooms/RoomMgr.h"
 #include "features/settings/SettingData.h"
 #include "features/tasks/ExileMgr.h"
 #include "features/tasks/NpcLogic.h"
@@ -110,6 +111,7 @@ void ModuleList::LoadSceneFinished() {
   STEP(PreLoad::Inst().LoadSceneFinished());
   STEP(DefaultLogic::Inst().loadMemResCache());
   STEP(SettingData::Inst().InitSettingData());
+  if (!SceneMgr::Inst().IsDuplicate()) STEP(RoomMgr::Inst().set_isInRoom(false));
   STEP(UIMgr::Inst().ExitAllAlertExptMsg(WinID::AlertBegin, true));
   STEP(InstanceMgr::Inst().ClearSceneTran());
   STEP(TaskMgr::Inst().LoadSceneFinished());

@@ -6,8 +6,8 @@
 #include "base/Text.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
-#include "features/instances/InstanceCharInfoItem.h"
-#include "features/instances/InstanceCharInfoLibrary.h"
+#include "features/team/InstanceCharInfoItem.h"
+#include "features/team/InstanceCharInfoLibrary.h"
 #include "features/team/UITeamMgr.h"
 #include "protocol/Instances.h"
 #include "protocol/Records.h"
@@ -74,7 +74,7 @@ const List<Ptr<BagItem>>& InstanceDropItem::sortList() {
 
 void InstanceDropLib::InitNetData(const List<DupSingleDropProto>& drops) {
   for (const auto& drop : drops) NewItemToEnd()->InitNetData(drop);
-  const auto& team = UITeamMgr::Inst().TeamInfoLib;
+  const auto& team = UITeamMgr::Inst().TeamInfoLib();
   if (!team) return;
   for (const auto& member : *team) {
     if (!GetItemByCid(member->cid)) NewItemToEnd()->InitNetData(*member);

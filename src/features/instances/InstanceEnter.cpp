@@ -4,10 +4,10 @@
 #include "config/tables/Duplicate.h"
 #include "core/events/GameEvent.h"
 #include "features/bag/BagMgr.h"
-#include "features/instances/InstanceCharInfoLibrary.h"
 #include "features/instances/InstanceGroupItem.h"
 #include "features/instances/InstanceItem.h"
 #include "features/instances/InstanceMgr.h"
+#include "features/team/InstanceCharInfoLibrary.h"
 #include "features/team/UITeamMgr.h"
 #include "features/trade/UIMallMgr.h"
 #include "ui/framework/AlertMgr.h"
@@ -21,10 +21,9 @@ constexpr int kMsgInAttack = 100278;
 constexpr int kMsgNoEntriesLeft = 100562;
 constexpr int kMsgQuitTeamFirst = 100423;  // "xxx is entered alone: leave your team?"
 constexpr int kDirectUiEnterType = 2;
-constexpr int kTeamLeft = 16;  // the team code of having left the team
 
 bool TeamIsEmpty() {
-  const auto& team = UITeamMgr::Inst().TeamInfoLib;
+  const auto& team = UITeamMgr::Inst().TeamInfoLib();
   return !team || team->GetItemCount() == 0;
 }
 
@@ -94,7 +93,7 @@ void InstanceEnter::EnterInstance() {
 
 void InstanceEnter::TeamCallback(const Any& change) {
   const auto notice = As<UITeamMgr::TeamRetnObj>(change);
-  if (!notice || static_cast<int>(notice->m_Type) != kTeamLeft) return;
+  if (!notice || notice->m_Type != UITeamMgr::TeamRetnType::ExitTeam) return;
   if (TeamIsEmpty() && mtype == 1) {
     mtype = -1;
     EnterInstance();

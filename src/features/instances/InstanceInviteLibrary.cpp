@@ -1,14 +1,14 @@
 #include "features/instances/InstanceInviteLibrary.h"
 
-#include "features/instances/InstanceCharInfoItem.h"
-#include "features/instances/InstanceCharInfoLibrary.h"
+#include "features/team/InstanceCharInfoItem.h"
+#include "features/team/InstanceCharInfoLibrary.h"
 #include "features/team/UITeamMgr.h"
 #include "protocol/Instances.h"
 
 namespace kelm {
 
 Ptr<InstanceCharInfoItem> InstanceInviteItem::charInfo() const {
-  const auto& team = UITeamMgr::Inst().TeamInfoLib;
+  const auto& team = UITeamMgr::Inst().TeamInfoLib();
   return team ? team->GetItemByID(cid) : nullptr;
 }
 

@@ -29,8 +29,6 @@
 #include "features/guild/GuildCombatMgr.h"
 #include "features/guild/UICloudResult.h"
 #include "features/guild/UIGuildCombatRelive.h"
-#include "features/instances/InstanceCharInfoItem.h"
-#include "features/instances/InstanceCharInfoLibrary.h"
 #include "features/instances/InstanceData.h"
 #include "features/instances/InstanceDropLib.h"
 #include "features/instances/InstanceGroupLibrary.h"
@@ -43,6 +41,8 @@
 #include "features/tasks/MainTrackDuplicate.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/team/FindTeamIwinParam.h"
+#include "features/team/InstanceCharInfoItem.h"
+#include "features/team/InstanceCharInfoLibrary.h"
 #include "features/team/UITeamMgr.h"
 #include "features/trade/UIMallMgr.h"
 #include "hud/loading/LoadingMgr.h"
@@ -244,7 +244,7 @@ void InstanceMgr::EnterInstanceFromArea(int instanceId, int areaId) {
   const auto groupRow = item->groupConfig();
   const bool teamInstance = groupRow && IsTeamGroupType(groupRow->groupType);
   UITeamMgr& team = UITeamMgr::Inst();
-  const auto members = team.TeamInfoLib;
+  const auto members = team.TeamInfoLib();
   const auto send = [this, instanceId, areaId] {
     SceneMgr::Inst().sendCMDTime = Clock::RealTime();
     RequestEnterInstance(instanceId, areaId, 0);
@@ -275,7 +275,7 @@ void InstanceMgr::EnterInstanceFromArea(int instanceId, int areaId) {
   }
   if (teamInstance) {
     if (!hasTimes(item)) return;
-    if (!team.isHaveTeam()) {
+    if (!team.isHaveTeam) {
       PlayerAction::Stop_mapfind(true, true);
       const std::string name = row ? row->duplicateName : std::string();
       const int fewest = row ? row->playerAmountLowerLimit : 0;

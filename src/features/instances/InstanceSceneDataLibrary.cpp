@@ -1,8 +1,8 @@
 #include "features/instances/InstanceSceneDataLibrary.h"
 
-#include "features/instances/InstanceCharInfoItem.h"
-#include "features/instances/InstanceCharInfoLibrary.h"
 #include "features/instances/InstanceMgr.h"
+#include "features/team/InstanceCharInfoItem.h"
+#include "features/team/InstanceCharInfoLibrary.h"
 #include "protocol/Instances.h"
 
 namespace kelm {

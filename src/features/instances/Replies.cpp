@@ -20,7 +20,7 @@ InstanceMgr& Instances() { return InstanceMgr::Inst(); }
 
 }  // namespace
 
-ON_REPLY(OnUseMonster, PlayerUseMonsterRep) {
+ON_REPLY(OnPlayerUseMonster, PlayerUseMonsterRep) {
   if (RefusedWithMessage(reply.retcode())) return;
   Instances().PlayerUseMonsterRetn();
 }
@@ -38,14 +38,14 @@ ON_REPLY(OnInstanceEnter, Duplicate_EnterRsp) {
 
 ON_REPLY(OnInstanceResult, Duplicate_ResultRsp) { Instances().InstanceResultRetn(reply); }
 
-ON_REPLY(OnInstanceAutoFight, Duplicate_AutoFightRsp) {
+ON_REPLY(OnAutoFight, Duplicate_AutoFightRsp) {
   if (Refused(reply.result())) return;
   Instances().AutoFightRetn();
 }
 
 ON_REPLY(OnInstanceUpdate, Duplicate_UpdateRsp) { Instances().InstanceInfoUpdate(reply); }
 
-ON_REPLY(OnInstanceRelive, Duplicate_ReliveRsp) {
+ON_REPLY(OnRelive, Duplicate_ReliveRsp) {
   if (Refused(reply.retcode())) return;
   Instances().InstanceReliveRetn(reply);
 }
@@ -55,18 +55,18 @@ ON_REPLY(OnInstanceLeave, Duplicate_LeaveRsp) {
   Instances().InstanceLeaveRetn(reply);
 }
 
-ON_REPLY(OnInstanceEnterArea, Duplicate_EnterAreaRsp) {
+ON_REPLY(OnEnterArea, Duplicate_EnterAreaRsp) {
   if (reply.retcode() == 0) Instances().InstanceEnterAreaRetn(reply);
 }
 
 ON_REPLY(OnInstanceFightData, Duplicate_FightDataRsp) { Instances().InstanceFightData(reply); }
-ON_REPLY(OnInstanceMonsterWave, Duplicate_MonsWaveRsp) { Instances().InstanceMonsterWaveRetn(reply); }
-ON_REPLY(OnInstanceMonsterNum, Duplicate_MonsNumRsp) { Instances().InstanceMonsterNumRetn(reply); }
-ON_REPLY(OnInstanceDead, Duplicate_NotifyDieRsp) { Instances().InstanceReliveNumRetn(); }
-ON_REPLY(OnInstanceTowerHp, Duplicate_TowerHpRsp) { Instances().InstanceTowerHpRetn(reply); }
-ON_REPLY(OnInstanceMonsterSkip, Duplicate_TransMonsNumRsp) { Instances().InstanceMonsterSkipRetn(reply); }
-ON_REPLY(OnInstanceMonsterState, Duplicate_MonsStateRsp) { Instances().InstanceMonsterStateRetn(reply); }
-ON_REPLY(OnInstanceTowerUpdate, Duplicate_LadderUpdate) { Instances().InstanceTowerUpdate(reply); }
+ON_REPLY(OnMonsterWave, Duplicate_MonsWaveRsp) { Instances().InstanceMonsterWaveRetn(reply); }
+ON_REPLY(OnMonsterNum, Duplicate_MonsNumRsp) { Instances().InstanceMonsterNumRetn(reply); }
+ON_REPLY(OnReliveNum, Duplicate_NotifyDieRsp) { Instances().InstanceReliveNumRetn(); }
+ON_REPLY(OnTowerHp, Duplicate_TowerHpRsp) { Instances().InstanceTowerHpRetn(reply); }
+ON_REPLY(OnMonsterSkip, Duplicate_TransMonsNumRsp) { Instances().InstanceMonsterSkipRetn(reply); }
+ON_REPLY(OnMonsterState, Duplicate_MonsStateRsp) { Instances().InstanceMonsterStateRetn(reply); }
+ON_REPLY(OnTowerUpdate, Duplicate_LadderUpdate) { Instances().InstanceTowerUpdate(reply); }
 
 ON_REPLY(OnInstanceInvite, Duplicate_InviteRsp) {
   if (reply.retcode() == 0) {
@@ -90,12 +90,12 @@ ON_REPLY(OnInstanceInviteState, Duplicate_InviteStateUpdate) { Instances().Insta
 ON_REPLY(OnInstanceCharInfo, Duplicate_NotifyCharRsp) { Instances().InstanceCharNotify(reply); }
 ON_REPLY(OnInstanceCharHp, Duplicate_NotifyCharHpRsp) { Instances().InstanceCharHpNotify(reply); }
 ON_REPLY(OnInstanceCharLevel, Duplicate_NotifyCharLevRsp) { Instances().InstanceCharLevelNotify(reply); }
-ON_REPLY(OnInstanceCharFacade, Duplicate_NotifyCharFacadeRsp) { Instances().InstanceCharFaceNotify(reply); }
+ON_REPLY(OnInstanceCharFace, Duplicate_NotifyCharFacadeRsp) { Instances().InstanceCharFaceNotify(reply); }
 ON_REPLY(OnInstanceCharOnline, Duplicate_NotifyCharOnlineRsp) { Instances().InstanceCharOnlineNotify(reply); }
 ON_REPLY(OnInstanceCharDie, Duplicate_NotifyCharDieRsp) { Instances().InstanceCharDieNotify(reply); }
 
 // A shown invitation hears of the cancellation twice, once here and once from the manager.
-ON_REPLY(OnInstanceCancelState, Duplicate_CancelStateNotify) {
+ON_REPLY(OnInstanceTeamCancel, Duplicate_CancelStateNotify) {
   Instances().InstanceTeamStateCancelNotify(reply);
   if (reply.retcode() != 0) {
     AlertMgr::Inst().ShowSrvRtnErrorMsg(reply.retcode());
@@ -104,20 +104,20 @@ ON_REPLY(OnInstanceCancelState, Duplicate_CancelStateNotify) {
   }
 }
 
-ON_REPLY(OnInstanceHistoryLayer, Duplicate_NotifyHistoryLayerRsp) {
+ON_REPLY(OnInstanceLadderHistoryLayer, Duplicate_NotifyHistoryLayerRsp) {
   Instances().InstanceTowerHistoryLayerUpdate(reply);
 }
 
-ON_REPLY(OnInstanceBossAppear, Duplicate_NotifyBossAppearRsp) { Instances().OnNotifyBossAppear(reply); }
-ON_REPLY(OnInstanceTips, Duplicate_NotifyTipsRsp) { Instances().InstanceTipsNotify(reply); }
+ON_REPLY(OnNotifyBossAppear, Duplicate_NotifyBossAppearRsp) { Instances().OnNotifyBossAppear(reply); }
+ON_REPLY(OnDuplicateNotifyTips, Duplicate_NotifyTipsRsp) { Instances().InstanceTipsNotify(reply); }
 
-ON_REPLY(OnInstanceWaveInfo, Duplicate_NotifyWaveInfoRsp) {
+ON_REPLY(OnNotifyCloudWaveInfo, Duplicate_NotifyWaveInfoRsp) {
   Instances().OnNotifyCloudWaveInfo(reply.has_wave_info() ? reply.wave_info() : DupCloudWaveProto());
 }
 
-ON_REPLY(OnInstanceFailedReason, Duplicate_RepyFailedReasonRsp) { Instances().InstanceReplyFailedRsp(reply); }
-ON_REPLY(OnInstanceDrop, Duplicate_DropRsp) { Instances().InstanceDropDataRetn(reply); }
+ON_REPLY(OnDuplicateReplyFailedReason, Duplicate_RepyFailedReasonRsp) { Instances().InstanceReplyFailedRsp(reply); }
+ON_REPLY(OnDuplicateDropData, Duplicate_DropRsp) { Instances().InstanceDropDataRetn(reply); }
 
-ON_REPLY(OnInstanceAnimation, Duplicate_AnimationRsp) { RefusedWithMessage(reply.retcode()); }
+ON_REPLY(OnDuplicateAnimation, Duplicate_AnimationRsp) { RefusedWithMessage(reply.retcode()); }
 
 }  // namespace kelm::LogicNetHandle

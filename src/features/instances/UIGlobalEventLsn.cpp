@@ -8,7 +8,9 @@
 #include "features/guides/NewGuideManager.h"
 #include "features/guides/plots/PlotTimeLine.h"
 #include "features/instances/InstanceMgr.h"
-#include "features/instances/RoomMgr.h"
+#include "features/instances/InstanceParam.h"
+#include "features/instances/rooms/RoomItem.h"
+#include "features/instances/rooms/RoomMgr.h"
 #include "features/team/windows/InstanceInviteParam.h"
 #include "protocol/Instances.h"
 #include "ui/framework/UIMgr.h"
@@ -93,7 +95,23 @@ void UIGlobalEventLsn::InstanceResultCallback(const Any& change) {
   }
 }
 
-void UIGlobalEventLsn::InstanceRoomInviteCallback(const Any&) {}
+void UIGlobalEventLsn::InstanceRoomInviteCallback(const Any& change) {
+  const auto notice = As<RoomMgr::RoomRetnObj>(change);
+  if (!notice || notice->type != RoomMgr::RoomRetnType::ReplyInvite || As<int>(notice->obj) != 1) return;
+  const auto& room = RoomMgr::Inst().CurRoom();
+  const auto param = New<InstanceParam>();
+  param->showType = 1;
+  param->instanceID = room ? room->dupid() : 0;
+  param->isInRoom = true;
+  if (!UIMgr::Inst().GetWinShow(WinID::Instance)) {
+    UIMgr::Inst().Open(WinID::Instance, param);
+    return;
+  }
+  // The open instance window turns to the room by itself.
+  const auto news = New<RoomMgr::RoomRetnObj>();
+  news->type = RoomMgr::RoomRetnType::FindNpc;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::Room, news);
+}
 
 bool UIGlobalEventLsn::ParseRoomLink(std::string_view param, int32_t& duplicateId, uint32_t& roomId,
                                      List<int32_t>& digits) {

@@ -8,8 +8,6 @@
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
 #include "features/bag/BagItem.h"
-#include "features/instances/InstanceCharInfoItem.h"
-#include "features/instances/InstanceCharInfoLibrary.h"
 #include "features/instances/InstanceData.h"
 #include "features/instances/InstanceDropLib.h"
 #include "features/instances/InstanceGroupLibrary.h"
@@ -17,6 +15,8 @@
 #include "features/instances/InstanceResultData.h"
 #include "features/instances/InstanceSceneDataLibrary.h"
 #include "features/instances/UIGlobalEventLsn.h"
+#include "features/team/InstanceCharInfoItem.h"
+#include "features/team/InstanceCharInfoLibrary.h"
 #include "features/team/UITeamMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Instances.h"
@@ -233,7 +233,7 @@ TEST_F(Instances, DropsMergeStacksAndAddTheTeamsOthers) {
   const auto member = New<InstanceCharInfoItem>();
   member->cid = 6;
   member->name = "Ada Brook";
-  UITeamMgr::Inst().TeamInfoLib->AddItem(member);
+  UITeamMgr::Inst().TeamInfoLib()->AddItem(member);
   instances.InstanceDropDataRetn(reply);
   const auto drops = instances.DropLib();
   ASSERT_EQ(drops->GetItemCount(), 2) << "the team's other member follows with nothing";
@@ -245,7 +245,7 @@ TEST_F(Instances, DropsMergeStacksAndAddTheTeamsOthers) {
   EXPECT_EQ(first->sortList().Count(), 3);
   EXPECT_EQ(drops->GetItemAtIndex(1)->name, "Ada Brook");
   EXPECT_TRUE(drops->GetItemAtIndex(1)->list.IsEmpty());
-  UITeamMgr::Inst().TeamInfoLib->ClearAll();
+  UITeamMgr::Inst().TeamInfoLib()->ClearAll();
 }
 
 TEST_F(Instances, AFailedMemberIsNamedByTheReason) {
