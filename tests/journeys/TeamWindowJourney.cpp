@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "features/team/UITeamMgr.h"
+#include "features/team/windows/InstanceInviteParam.h"
 #include "protocol/Arena.h"
+#include "protocol/Instances.h"
 #include "protocol/Team.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -11,6 +13,7 @@
 #include "tests/support/Journey.h"
 #include "ui/framework/UIMgr.h"
 #include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
 
 namespace kelm {
 namespace {
@@ -95,6 +98,40 @@ JOURNEY(TeamJourney, TeamAndRoomInvitationsAnsweredInOneWindow) {
   EXPECT_EQ(answer.echoList().playerId(), tomas.id);
   EXPECT_EQ(answer.echoList().result(), 1u);
   EXPECT_FALSE(player.Shows(WinID::RecvRoomInvite));
+}
+
+JOURNEY(TeamJourney, InstanceTeamInvitationAskedAnsweredAndCounted) {
+  constexpr int kFortCellars = 7200202;
+  constexpr int kCellarsDoor = 7200124;
+  UITeamMgr::Inst().RequestCreateTeam();
+  server.Settle();
+  player.Close(WinID::CreateTeam);
+  const auto question = New<InstanceInviteParam>();
+  question->instanceid = kFortCellars;
+  question->areaid = kCellarsDoor;
+  player.Open(WinID::InstanceInvite, question);
+  EXPECT_TRUE(player.Sees("Invite your team into Fort Cellars?"));
+  player.Shot("team-5-instance-question");
+
+  server.Mute<Duplicate_InviteReq>();
+  player.Tap("Invite");
+  const Duplicate_InviteReq asked = server.Expect<Duplicate_InviteReq>();
+  EXPECT_EQ(asked.dupid(), static_cast<uint32_t>(kFortCellars));
+  EXPECT_EQ(asked.area_id(), static_cast<uint32_t>(kCellarsDoor));
+  server.Reply(Duplicate_InviteRsp());
+  ASSERT_TRUE(player.Shows(WinID::InstanceInvite));
+  EXPECT_TRUE(player.Sees("Waiting for the team"));
+  EXPECT_TRUE(player.Sees("10"));
+
+  Duplicate_InviteStateUpdate answers;
+  DupInviteStateProto& mine = answers.mutable_state_lst().all_state().Emplace();
+  mine.set_cid(GameData::playerProperty()->id);
+  mine.set_state(1);
+  server.Push(answers);
+  EXPECT_TRUE(player.Sees("Aldric"));
+  player.Shot("team-6-instance-answers");
+  RunSeconds(10.5f);
+  EXPECT_FALSE(player.Shows(WinID::InstanceInvite));
 }
 
 }  // namespace
