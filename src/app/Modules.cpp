@@ -19,6 +19,7 @@
 #include "features/social/SocialMgr.h"
 #include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/TaskMgr.h"
+#include "features/trade/UIMallMgr.h"
 #include "hud/GainTipsMgr.h"
 #include "hud/minimap/MapPoint.h"
 #include "hud/prompts/MainTipsMgr.h"
@@ -100,6 +101,7 @@ void ModuleList::Init() {
   modules.Add<BagOperateDataMgr>();
   modules.Add<TaskMgr>();
   modules.Add<ChatMgr>();
+  modules.Add<UIMallMgr>();
   modules.Add<PreLoad>();
   modules.Add<UIEffectMgr>();
   modules.Add<UIModelToTextureMgr>();
@@ -131,6 +133,7 @@ void ModuleList::Reset() {
   modules.Add<SocialMgr>();
   modules.Add<MarryMgr>();
   modules.Add<MainTrackerMgr>();
+  modules.Add<UIMallMgr>();
   modules.Reset();
 }
 
@@ -154,6 +157,7 @@ void ModuleList::UnInit() {
   modules.Add<BagMgr>();
   modules.Add<BagOperateDataMgr>();
   modules.Add<TaskMgr>();
+  modules.Add<UIMallMgr>();
   modules.Add<ChatMgr>();
   modules.Add<UIEffectMgr>();
   modules.Add<UIModelToTextureMgr>();
