@@ -46,7 +46,11 @@ constexpr int kTextGemsGoToo = 18;
 constexpr int kConstantBoundDiamondRate = 130100029;
 constexpr int kLongestMessage = 100;
 
-uint64_t Held(PlayerAttr attribute) { return GameData::playerProperty()->GetAttr64(attribute); }
+// Only the coin is kept in 64 bits; the other holdings are 32-bit attributes.
+uint64_t Held(PlayerAttr attribute) {
+  const auto& player = *GameData::playerProperty();
+  return attribute == PlayerAttr::P_GOLD ? player.GetAttr64(attribute) : player.GetAttr(attribute);
+}
 
 int ShownAmount(int64_t amount) {
   return static_cast<int>(std::clamp<int64_t>(amount, 0, std::numeric_limits<int32_t>::max()));

@@ -144,8 +144,7 @@ void MallFashionUI::ListEvent(int, const Any& data) {
     if (!line) continue;
     const auto bonus = fashion->attribute.GetOr(i);
     const auto attribute = bonus.type >= 1 ? ConfigMgr::GetAttributeAttributeCfg(bonus.type) : nullptr;
-    line->SetText(attribute ? attribute->name + UIUtility::HandlerQuilityTxt(
-                                                    kBonusQuality, Utility::getContentFromString("+{0}", bonus.value))
+    line->SetText(attribute ? attribute->name + UIUtility::HandlerQuilityTxt(kBonusQuality, "+" + ToText(bonus.value))
                             : "");
   }
   BPresent->GetNode()->SetActive(false);
@@ -237,15 +236,12 @@ void MallFashionUI::PreviewEvent(const Row<EquipFashionConfig>& fashion, int) {
   DeleteModel();
   manActor = ActorMgr::Inst().CreatActorUI<RemotePlayer>(enumSceneSpriteType::REMOTEPLAYER, ActorMgr::kInterfaceLayer,
                                                          enumActorShowType::UI);
-  ActorMgr::Inst().SetUI(manActor, m_modelPictureNode, 500, 120, ActorMgr::kInterfaceLayer, enumActorShowType::UI);
   manActor->prevView(Ref<FacadeProp>(GameData::playerProperty()), true);
   prevFashion(fashion, true);
   ModelPlacement placement;
   placement.parent = m_modelPictureNode;
   placement.modelScale = 1.5f;
   placement.rotationy = 150;
-  placement.topRightVector = Vec3(580, 288, 0);
-  placement.bottomLeftVector = Vec3(-580, -288, 0);
   placement.isShowPlatform = true;
   modelIndex = SheetModel::Show(manActor, placement);
   m_rotateActor->set_actor(manActor);

@@ -65,7 +65,11 @@ int PageGroup(const Ptr<MallInfoItem>& offer) {
   return page ? page->groupType : 0;
 }
 
-uint64_t Held(PlayerAttr attribute) { return GameData::playerProperty()->GetAttr64(attribute); }
+// Only the coin is kept in 64 bits; the other holdings are 32-bit attributes.
+uint64_t Held(PlayerAttr attribute) {
+  const auto& player = *GameData::playerProperty();
+  return attribute == PlayerAttr::P_GOLD ? player.GetAttr64(attribute) : player.GetAttr(attribute);
+}
 
 int Capped(uint64_t count) { return static_cast<int>(std::min<uint64_t>(count, kInt32Max)); }
 
