@@ -13,7 +13,9 @@
 #include "features/chat/ChatMgr.h"
 #include "features/chat/broadcast/HornMgr.h"
 #include "features/chat/broadcast/RumorMgr.h"
+#include "features/instances/WildReliveMgr.h"
 #include "features/instances/bosses/WorldBossMgr.h"
+#include "features/instances/pk/UIPkMgr.h"
 #include "features/settings/SettingMgr.h"
 #include "features/social/MarryMgr.h"
 #include "features/social/SocialMgr.h"
@@ -101,6 +103,7 @@ void ModuleList::Init() {
   modules.Add<BagOperateDataMgr>();
   modules.Add<TaskMgr>();
   modules.Add<ChatMgr>();
+  modules.Add<UIPkMgr>();
   modules.Add<UIMallMgr>();
   modules.Add<PreLoad>();
   modules.Add<UIEffectMgr>();
@@ -111,6 +114,7 @@ void ModuleList::Init() {
   modules.Add<WarehouseMgr>();
   modules.Add<BlockMgr>();
   modules.Add<SettingMgr>();
+  modules.Add<WildReliveMgr>();
   modules.Add<WorldBossMgr>();
   modules.Init();
 }
@@ -133,6 +137,7 @@ void ModuleList::Reset() {
   modules.Add<SocialMgr>();
   modules.Add<MarryMgr>();
   modules.Add<MainTrackerMgr>();
+  modules.Add<WildReliveMgr>();
   modules.Add<UIMallMgr>();
   modules.Reset();
 }
@@ -157,6 +162,7 @@ void ModuleList::UnInit() {
   modules.Add<BagMgr>();
   modules.Add<BagOperateDataMgr>();
   modules.Add<TaskMgr>();
+  modules.Add<UIPkMgr>();
   modules.Add<UIMallMgr>();
   modules.Add<ChatMgr>();
   modules.Add<UIEffectMgr>();
