@@ -240,7 +240,7 @@ JOURNEY(MallTrip, MallIsReachedFromEveryWindowThatOffersAnItem) {
   };
   // The chat box's horn button, without a horn, asks first.
   player.Tap("Horn");
-  EXPECT_THAT(player.Alert(), HasSubstr("Look for one in the shop?"));
+  EXPECT_THAT(player.Alert(), HasSubstr("You have no Town Crier's Horn"));
   player.Tap("OK");
   server.Settle();
   expectOffer(kHorn, 0);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "base/Text.h"
 #include "config/tables/Item.h"
@@ -43,6 +45,18 @@ constexpr int kMsgGiftSent = 100651;
 constexpr int kMsgPayConfirm = 100253;
 constexpr int kMsgGoToTopUp = 100006;
 
+// Stable, like the list's own sort, but each priority is read from its row once rather than at every comparison.
+void SortByPriority(List<Ptr<MallInfoItem>>& offers) {
+  std::vector<std::pair<int, int>> keyed;  // priority, then place
+  keyed.reserve(static_cast<size_t>(offers.Count()));
+  for (int i = 0; i < offers.Count(); ++i) keyed.emplace_back(offers[i]->priority(), i);
+  std::sort(keyed.begin(), keyed.end());
+  List<Ptr<MallInfoItem>> sorted;
+  sorted.Reserve(offers.Count());
+  for (const auto& [priority, place] : keyed) sorted.Add(offers[place]);
+  offers = std::move(sorted);
+}
+
 bool ShutsUnlistedOffers(int groupType) {
   return groupType == kSocietyBuy || groupType == kSocietySell || groupType == 2;
 }
@@ -75,6 +89,9 @@ void UIMallMgr::ReadMallTypeConfig() {
   allMallPageLib->ClearAll();
   pagesById.clear();
   offersById.clear();
+  // The bands hold offers of the pages, which are made anew here.
+  welfareMallLevelList.reset();
+  allWelfareMallList.Clear();
   for (const auto& row : ConfigMgr::Inst().MallMalltype.configs()) {
     auto& page = pagesById[row->id];
     if (!page) page = allMallPageLib->NewItemToEnd();
@@ -90,7 +107,7 @@ void UIMallMgr::ReadMallTypeConfig() {
     if (!offer) offer = page->second->mallLib->NewItemToEnd();
     offer->InitConfigData(row);
   }
-  for (const auto& page : *allMallPageLib) page->mallLib->mList.Sort(&UIMallMgr::CompareMallPriority);
+  for (const auto& page : *allMallPageLib) SortByPriority(page->mallLib->mList);
 }
 
 Ptr<MallPageDataLibrary> UIMallMgr::AllMallPageLib() const { return allMallPageLib; }
