@@ -210,7 +210,7 @@ JOURNEY(MallTrip, MallRefusesWhatThePlayerCannotPayOrCarry) {
   player.Tap("Mall");
   player.Tap("Materials");
   server.Settle();
-  Pick("Crown of Keys");
+  Pick("Instance Pass");
   player.Tap("Buy");
   EXPECT_THAT(player.Alert(), HasSubstr("not have enough gold"));
   EXPECT_EQ(server.Unexpected<Mall_BuyReq>(), 0);
