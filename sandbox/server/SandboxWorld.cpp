@@ -60,6 +60,8 @@ void Describe(const SandboxCreature& creature, CreaturesCreateData::Player& entr
   entry.set_maxhp(static_cast<uint32_t>(creature.maxHealth));
   entry.set_curstate(StateOf(creature.health));
   entry.set_mspeed(creature.speed);
+  entry.set_pk_mode(creature.pkMode);
+  entry.set_pk_killing_value(creature.killValue);
   entry.set_facade({});
 }
 
@@ -344,6 +346,15 @@ void SandboxWorld::SetPlayerHealth(uint32_t health) {
   sync.set_curstate(StateOf(health));
   sync.creatureAttrs().Add(MakeAttr(PlayerAttr::P_HP, health));
   Send(sync);
+}
+
+void SandboxWorld::KillPlayer(SynAttrsAllClient death) {
+  m_server->State<Accounts>().Playing().SetAttribute(PlayerAttr::P_HP, 0);
+  PlayerInfo().set_curstate(StateOf(0));
+  death.set_cid(PlayerId());
+  death.set_curstate(StateOf(0));
+  death.creatureAttrs().Add(MakeAttr(PlayerAttr::P_HP, 0));
+  Send(death);
 }
 
 void SandboxWorld::SendPlayerLooks() {

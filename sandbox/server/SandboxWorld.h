@@ -37,6 +37,8 @@ struct SandboxCreature {
   std::string name;
   int profession = 0;
   int sex = 0;
+  uint32_t pkMode = 0;
+  uint32_t killValue = 0;
 
   // A drop's: gold, or else an item.
   uint32_t gold = 0;
@@ -79,6 +81,8 @@ class SandboxWorld {
   void SetPlayerAttribute(PlayerAttr attribute, uint32_t value);
   // Dies at 0, and is revived by more.
   void SetPlayerHealth(uint32_t health);
+  // Dies, as told with who or what was the killer and what was lost.
+  void KillPlayer(SynAttrsAllClient death);
   // Shows the role's `info.facade()`, after a script has changed it.
   void SendPlayerLooks();
   // Puts the role where the server says that it is.
