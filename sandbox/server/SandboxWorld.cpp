@@ -167,7 +167,7 @@ SandboxWorld::Creature SandboxWorld::Show(const Creature& creature) {
 }
 
 SandboxWorld::Creature SandboxWorld::AddPlayer(const std::string& name, int profession, int sex, Vec3 position,
-                                               uint64_t id) {
+                                               uint64_t id, const std::function<void(SandboxCreature&)>& describe) {
   Creature player = Make(Kind::Player, 0, position);
   if (id != 0) {
     m_creatures.Remove(player->id);
@@ -177,6 +177,7 @@ SandboxWorld::Creature SandboxWorld::AddPlayer(const std::string& name, int prof
   player->name = name;
   player->profession = profession;
   player->sex = sex;
+  if (describe) describe(*player);
   return Show(player);
 }
 

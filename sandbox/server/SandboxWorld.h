@@ -7,6 +7,7 @@
 // Each change is sent to the client at once; a test follows it with `server.Settle()`.
 #pragma once
 
+#include <functional>
 #include <random>
 
 #include "base/Dict.h"
@@ -57,7 +58,9 @@ class SandboxWorld {
   List<Creature> All(Kind kind) const;
 
   // A fixed id keeps a player the same one on every map and in every other feature's records; 0 takes a new one.
-  Creature AddPlayer(const std::string& name, int profession, int sex, Vec3 position, uint64_t id = 0);
+  // `describe` may change the rest (level, health, PK) before the player is shown.
+  Creature AddPlayer(const std::string& name, int profession, int sex, Vec3 position, uint64_t id = 0,
+                     const std::function<void(SandboxCreature&)>& describe = {});
   Creature AddMonster(int configId, Vec3 position);
   Creature AddNpc(int configId, Vec3 position);
   Creature AddCollectable(int configId, Vec3 position);

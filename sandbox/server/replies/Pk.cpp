@@ -22,6 +22,7 @@ constexpr uint32_t kFeather = 180115033;
 constexpr uint32_t kInplaceDiamonds = 100;
 constexpr uint32_t kHunterLevel = 30;
 constexpr uint32_t kVictimHealth = 60;
+constexpr uint32_t kVictimLevel = 22;
 constexpr float kAhead = 4;
 
 ANSWER(PvpSetModeRequest) {
@@ -78,9 +79,11 @@ Vec3 InFront(SandboxWorld& world) { return world.PlayerPosition() + Vec3(0, 0, k
 GM_VERB(pkhunter, "bot: that bot comes and attacks the role until one of them falls") {
   const SandboxPerson& person = SandboxPeople::Of(server).Get(args[0]);
   SandboxWorld& world = SandboxWorld::Of(server);
-  const auto bot = world.AddPlayer(person.name, person.profession, person.sex, InFront(world), person.id);
-  bot->level = kHunterLevel;
-  bot->pkMode = SandboxPk::kKillMode;
+  const auto bot = world.AddPlayer(person.name, person.profession, person.sex, InFront(world), person.id,
+                                   [](SandboxCreature& hunter) {
+                                     hunter.level = kHunterLevel;
+                                     hunter.pkMode = SandboxPk::kKillMode;
+                                   });
   SandboxPk::Of(server).Hunt(bot);
   return 0;
 }
@@ -88,10 +91,14 @@ GM_VERB(pkhunter, "bot: that bot comes and attacks the role until one of them fa
 GM_VERB(pkvictim, "bot, killing value: that bot stands before the role, wanted with that value, for it to kill") {
   const SandboxPerson& person = SandboxPeople::Of(server).Get(args[0]);
   SandboxWorld& world = SandboxWorld::Of(server);
-  const auto bot = world.AddPlayer(person.name, person.profession, person.sex, InFront(world), person.id);
-  bot->health = bot->maxHealth = kVictimHealth;
-  bot->killValue = args.Count() > 1 ? ParseUInt(args[1]).value_or(0) : 0;
-  if (bot->killValue != 0) SandboxPk::Of(server).MarkRed(bot->id, true);
+  const uint32_t killValue = args.Count() > 1 ? ParseUInt(args[1]).value_or(0) : 0;
+  world.AddPlayer(person.name, person.profession, person.sex, InFront(world), person.id,
+                  [killValue](SandboxCreature& victim) {
+                    victim.level = kVictimLevel;
+                    victim.health = victim.maxHealth = kVictimHealth;
+                    victim.killValue = killValue;
+                  });
+  if (killValue != 0) SandboxPk::Of(server).MarkRed(person.id, true);
   return 0;
 }
 
