@@ -16,6 +16,7 @@
 #include "features/instances/WildReliveMgr.h"
 #include "features/instances/bosses/WorldBossMgr.h"
 #include "features/instances/pk/UIPkMgr.h"
+#include "features/instances/rooms/RoomMgr.h"
 #include "features/settings/SettingMgr.h"
 #include "features/social/MarryMgr.h"
 #include "features/social/SocialMgr.h"
@@ -112,6 +113,7 @@ void ModuleList::Init() {
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();
   modules.Add<GameSpriteModule>();
+  modules.Add<RoomMgr>();
   modules.Add<TeamFollowMgr>();
   modules.Add<TeleportCircleMgr>();
   modules.Add<WarehouseMgr>();
@@ -130,6 +132,7 @@ void ModuleList::DelayInit() {
 
 void ModuleList::Reset() {
   ModuleGroup modules;
+  modules.Add<RoomMgr>();
   modules.Add<UIMgr>();
   modules.Add<UITeamMgr>();
   modules.Add<BagMgr>();

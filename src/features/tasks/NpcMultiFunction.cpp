@@ -22,7 +22,7 @@
 #include "features/guild/escort/EscortMgr.h"
 #include "features/instances/InstanceItem.h"
 #include "features/instances/InstanceMgr.h"
-#include "features/instances/RoomMgr.h"
+#include "features/instances/rooms/RoomMgr.h"
 #include "features/social/MarryMgr.h"
 #include "features/tasks/NPCMultData.h"
 #include "features/tasks/NpcLogic.h"
@@ -151,7 +151,7 @@ bool NpcMultiFunction::SendCMD(int) { return false; }
 
 bool NpcMultiFunction::FilterData(int npcId, enumNPCdlgType& dlgType, List<Ptr<NPCMultData>>&) {
   auto& rooms = RoomMgr::Inst();
-  if (npcId == rooms.roomNavigtionNpc() && rooms.isInAuto()) {
+  if (npcId == rooms.roomNavigtionNpc() && rooms.isInAuto) {
     rooms.NpcEnterRoom();
     return true;
   }

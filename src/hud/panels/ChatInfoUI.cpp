@@ -7,7 +7,8 @@
 #include "features/guides/Unlocks.h"
 #include "features/guild/GuildData.h"
 #include "features/instances/InstanceMgr.h"
-#include "features/instances/RoomMgr.h"
+#include "features/instances/rooms/RoomInviteItem.h"
+#include "features/instances/rooms/RoomMgr.h"
 #include "features/mail/windows/WinMailParam.h"
 #include "features/social/windows/WinSocialParam.h"
 #include "features/team/InviteLibrary.h"
@@ -48,7 +49,7 @@ void SetAllActive(const List<Ref<Node>>& nodes, bool active) {
 bool IsAnyInvitationPending() {
   bool pending = static_cast<bool>(UITeamMgr::Inst().nowInviteItem());
   for (const Ptr<InviteLibrary>& invitations :
-       {RoomMgr::Inst().InviteLib(), Ptr<InviteLibrary>(UITeamMgr::Inst().TeamInviteLib()),
+       {Ptr<InviteLibrary>(RoomMgr::Inst().InviteLib()), Ptr<InviteLibrary>(UITeamMgr::Inst().TeamInviteLib()),
         GuildData::Instance().UnionInviteLib()}) {
     if (!invitations) continue;
     invitations->ClearOutTimeItem();
@@ -113,7 +114,7 @@ void ChatInfoUI::ShowSubPackage() { SetAllActive(subPackageGift, SubPackageMgr::
 void ChatInfoUI::BagNewObject(const Any&) { bagEffect1->grid->SetActive(BagMgr::Inst().IsFull()); }
 
 void ChatInfoUI::RoomRetn(const Any& notice) {
-  if (Cast<RoomMgr::RoomRetnObj>(notice)->type == RoomMgr::RoomRetnType::RecvInvite) ShowInviteList();
+  if (Cast<RoomMgr::RoomRetnObj>(notice)->type == RoomMgr::RoomRetnType::NotifyRecvInvite) ShowInviteList();
 }
 
 void ChatInfoUI::SubPackageRetn(const Any& notice) {

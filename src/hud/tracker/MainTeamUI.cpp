@@ -5,7 +5,7 @@
 #include "engine/scene/Registration.h"
 #include "features/guides/Unlocks.h"
 #include "features/instances/InstanceMgr.h"
-#include "features/instances/RoomMgr.h"
+#include "features/instances/rooms/RoomMgr.h"
 #include "features/team/CreateTeamIwinParam.h"
 #include "features/team/InstanceCharInfoItem.h"
 #include "features/team/InstanceCharInfoLibrary.h"
@@ -77,7 +77,7 @@ void MainTeamUI::InstanceRetn(const Any& change) {
 
 void MainTeamUI::RoomRetn(const Any& change) {
   const auto notice = As<RoomMgr::RoomRetnObj>(change);
-  if (notice && notice->type == RoomMgr::RoomRetnType::MemberLeft && !UITeamMgr::Inst().isHaveTeam) {
+  if (notice && notice->type == RoomMgr::RoomRetnType::NotifyLeave && !UITeamMgr::Inst().isHaveTeam) {
     ShowTeamInfo(InstanceMgr::Inst().CharInfoLib());
   }
 }
