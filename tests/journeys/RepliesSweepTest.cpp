@@ -61,6 +61,15 @@ bool IsMailReply(ServerToClientCmd command) {
 // The player-killing and open-world death replies reach into the PK window and the death log.
 constexpr WinID kPkWindows[] = {WinID::Pk, WinID::DeathInfo};
 
+// The arena's, the duels', the ladder's and the world bosses' replies reach into the arena, ladder and damage windows.
+constexpr WinID kArenaWindows[] = {WinID::Arena, WinID::SingleChallenge, WinID::InstanceHurt};
+
+bool IsArenaReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return (number >= 981 && number <= 985) || number == 234 || (number >= 1821 && number <= 1825) || number == 205 ||
+         number == 206 || number == 248 || number == 2420;
+}
+
 bool IsPkReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number == 62 || number == 104 || number == 108 || (number >= 631 && number <= 634);
@@ -121,6 +130,12 @@ class RepliesSweep : public LoggingIn {
       if (m_place != Place::World) continue;
       if (IsSocialReply(commands[i])) {
         for (const WinID window : kSocialWindows) {
+          ShowWindow(window);
+          Feed(commands[i]);
+        }
+      }
+      if (IsArenaReply(commands[i])) {
+        for (const WinID window : kArenaWindows) {
           ShowWindow(window);
           Feed(commands[i]);
         }
