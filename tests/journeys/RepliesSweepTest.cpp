@@ -12,6 +12,7 @@
 #include "config/quests/TaskMsg.h"
 #include "features/bag/windows/WinBagParam.h"
 #include "features/tasks/NpcLogic.h"
+#include "features/trade/windows/WinMallParam.h"
 #include "login/LoginMgr.h"
 #include "net/GameNetWork.h"
 #include "net/transport/NetPack.h"
@@ -54,6 +55,12 @@ constexpr WinID kMailWindows[] = {WinID::Mail, WinID::ChangeName};
 bool IsMailReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number == 60 || (number >= 401 && number <= 408);
+}
+
+// The auction replies reach into the auction window, so each is fed once more with its buy side and its sale side.
+bool IsAuctionReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number >= 932 && number <= 941;
 }
 
 bool IsTaskReply(ServerToClientCmd command) {
@@ -106,6 +113,13 @@ class RepliesSweep : public LoggingIn {
           Feed(commands[i]);
         }
       }
+      if (IsAuctionReply(commands[i])) {
+        ShowWindow(WinID::AuctionHouse);
+        Feed(commands[i]);
+        // An item id of 0 opens the sale side.
+        ShowWindow(WinID::AuctionHouse, New<WinMallParam>());
+        Feed(commands[i]);
+      }
       if (!IsTaskReply(commands[i])) continue;
       for (const WinID window : kTaskWindows) {
         ShowWindow(window);
@@ -135,7 +149,7 @@ class RepliesSweep : public LoggingIn {
   }
 
   // Opened again whether or not a reply closed it.
-  void ShowWindow(WinID id) {
+  void ShowWindow(WinID id, const Ptr<IWinParam>& param = nullptr) {
     if (m_window && *m_window != id) player.Close(*m_window);
     m_window = id;
     // The NPC window shows only while there is something to say.
@@ -146,7 +160,7 @@ class RepliesSweep : public LoggingIn {
       NpcLogic::Inst().effectTalk = {line, line};
       NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::effectTalk, false);
     }
-    player.Open(id, ParamOf(id));
+    player.Open(id, param ? param : ParamOf(id));
     EXPECT_TRUE(UIMgr::Inst().GetWinShow(id)) << "window " << static_cast<int>(id) << " does not open";
     server.ForgetRequests();
   }

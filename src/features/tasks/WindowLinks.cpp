@@ -53,7 +53,7 @@
 #include "features/tasks/windows/NPCdlgUI.h"
 #include "features/team/CreateTeamIwinParam.h"
 #include "features/team/UITeamMgr.h"
-#include "features/trade/AuctionHouseData.h"
+#include "features/trade/auction/AuctionHouseData.h"
 #include "features/trade/CurrencyWinParam.h"
 #include "features/trade/NpcShopWinParam.h"
 #include "features/trade/SocietyMallWinParam.h"

@@ -6,7 +6,7 @@
 #include "features/bag/BagMgr.h"
 #include "features/bag/ItemOperate.h"
 #include "features/guides/Unlocks.h"
-#include "features/trade/AuctionHouseData.h"
+#include "features/trade/auction/AuctionHouseData.h"
 #include "features/trade/UIMallMgr.h"
 #include "protocol/Attributes.h"
 #include "ui/framework/items/BaseItemUi.h"

@@ -8,6 +8,7 @@ namespace kelm {
 class WinMallParam : public IWinParam {
  public:
   int m_Type = 0;  // The page.
+  int m_ItemId = 0;
 };
 
 }  // namespace kelm
