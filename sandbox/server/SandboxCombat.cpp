@@ -9,6 +9,7 @@
 #include "protocol/Attributes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxPk.h"
 #include "sandbox/server/SandboxProgress.h"
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/SandboxTasks.h"
@@ -44,7 +45,6 @@ constexpr float kLeash = 25;
 constexpr float kHitSeconds = 0.35f;
 constexpr float kBlowSeconds = 1.8f;
 constexpr float kChaseSeconds = 0.6f;
-constexpr float kReviveSeconds = 6;
 constexpr float kRecoverSeconds = 5;
 
 Attr HealthAttribute(bool ofPlayer, uint64_t health) {
@@ -168,12 +168,11 @@ void SandboxCombat::Aftermath(uint64_t casterId, uint64_t targetId) {
       if (const auto spoil = Spoil()) World().DropItem(*spoil, creature->position + Vec3(kSpoilBesideTheGold, 0, 0));
       if (casterId == World().PlayerId()) SandboxTasks::Of(*m_server).Killed(*m_server, creature->configId);
     }
+    if (creature->kind == Kind::Player && casterId == World().PlayerId()) SandboxPk::Of(*m_server).RoleKilled(creature);
     EndBout(creature);
   } else {
-    World().SetPlayerHealth(0);
-    m_server->Later(kReviveSeconds, [this, targetId] {
-      if (HealthOf(targetId) == 0) World().SetPlayerHealth(World().PlayerAttribute(PlayerAttr::P_MAX_HP));
-    });
+    // The role stays dead until the client asks to get up.
+    SandboxPk::Of(*m_server).RoleDies(casterId);
   }
 }
 
@@ -271,7 +270,7 @@ void SandboxCombat::Recover() {
     const uint32_t health = World().PlayerAttribute(PlayerAttr::P_HP);
     const uint32_t most = World().PlayerAttribute(PlayerAttr::P_MAX_HP);
     const uint32_t step = World().PlayerAttribute(PlayerAttr::P_RESTORE_HP);
-    // The dead get up by themselves.
+    // The dead wait for their relive.
     if (health == 0 || health >= most || step == 0) return;
     if (m_bouts.IsEmpty()) World().SetPlayerHealth(std::min(health + step, most));
     Recover();

@@ -1,5 +1,6 @@
 // Fights in the sandbox. It takes the client's word for whom a skill has hit; a monster that is hit chases the role and
 // hits back until either dies or the role gets away. Nothing is left to chance, so a fight always goes the same way.
+// A role that falls stays down until the client asks for a relive (replies/Pk.cpp).
 // A monster gives experience, and leaves gold and a piece of equipment that the role could wear and has not got yet,
 // while there is one.
 //

@@ -1,6 +1,7 @@
 #include "sandbox/server/SandboxPeople.h"
 
 #include "base/Fault.h"
+#include "engine/scene/Clock.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/PackedContent.h"
 #include "sandbox/server/SandboxServer.h"
@@ -82,8 +83,9 @@ CharacterPlayerMiniInfo SandboxPerson::MiniInfo() const {
 SandboxPeople& SandboxPeople::Of(SandboxServer& server) { return server.State<SandboxPeople>(); }
 
 SandboxPeople::SandboxPeople() {
-  // A fixed moment, so that "offline for" texts are the same on every run.
-  constexpr uint64_t kStart = 1'767'225'600;  // 2026-01-01
+  // Offline times count back from the clock that the client is given at login, so "offline for" reads the same
+  // on every run.
+  const uint64_t start = static_cast<uint64_t>(Clock::UtcNow().UnixSeconds());
   uint64_t id = kFirstId;
   for (const Entry& entry : kRoster) {
     const auto person = New<SandboxPerson>();
@@ -96,7 +98,7 @@ SandboxPeople::SandboxPeople() {
     person->fightPower = entry.fightPower;
     person->online = entry.online;
     person->guildName = entry.guild;
-    person->offlineTime = entry.online ? 0 : kStart - entry.offlineFor;
+    person->offlineTime = entry.online ? 0 : start - entry.offlineFor;
     person->inTown = entry.inTown;
     person->offset = entry.offset;
     person->marriable = entry.marriable;

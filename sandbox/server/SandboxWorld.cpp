@@ -60,6 +60,8 @@ void Describe(const SandboxCreature& creature, CreaturesCreateData::Player& entr
   entry.set_maxhp(static_cast<uint32_t>(creature.maxHealth));
   entry.set_curstate(StateOf(creature.health));
   entry.set_mspeed(creature.speed);
+  entry.set_pk_mode(creature.pkMode);
+  entry.set_pk_killing_value(creature.killValue);
   entry.set_facade({});
 }
 
@@ -165,7 +167,7 @@ SandboxWorld::Creature SandboxWorld::Show(const Creature& creature) {
 }
 
 SandboxWorld::Creature SandboxWorld::AddPlayer(const std::string& name, int profession, int sex, Vec3 position,
-                                               uint64_t id) {
+                                               uint64_t id, const std::function<void(SandboxCreature&)>& describe) {
   Creature player = Make(Kind::Player, 0, position);
   if (id != 0) {
     m_creatures.Remove(player->id);
@@ -175,6 +177,7 @@ SandboxWorld::Creature SandboxWorld::AddPlayer(const std::string& name, int prof
   player->name = name;
   player->profession = profession;
   player->sex = sex;
+  if (describe) describe(*player);
   return Show(player);
 }
 
@@ -344,6 +347,15 @@ void SandboxWorld::SetPlayerHealth(uint32_t health) {
   sync.set_curstate(StateOf(health));
   sync.creatureAttrs().Add(MakeAttr(PlayerAttr::P_HP, health));
   Send(sync);
+}
+
+void SandboxWorld::KillPlayer(SynAttrsAllClient death) {
+  m_server->State<Accounts>().Playing().SetAttribute(PlayerAttr::P_HP, 0);
+  PlayerInfo().set_curstate(StateOf(0));
+  death.set_cid(PlayerId());
+  death.set_curstate(StateOf(0));
+  death.creatureAttrs().Add(MakeAttr(PlayerAttr::P_HP, 0));
+  Send(death);
 }
 
 void SandboxWorld::SendPlayerLooks() {

@@ -7,6 +7,7 @@
 // Each change is sent to the client at once; a test follows it with `server.Settle()`.
 #pragma once
 
+#include <functional>
 #include <random>
 
 #include "base/Dict.h"
@@ -37,6 +38,8 @@ struct SandboxCreature {
   std::string name;
   int profession = 0;
   int sex = 0;
+  uint32_t pkMode = 0;
+  uint32_t killValue = 0;
 
   // A drop's: gold, or else an item.
   uint32_t gold = 0;
@@ -55,7 +58,9 @@ class SandboxWorld {
   List<Creature> All(Kind kind) const;
 
   // A fixed id keeps a player the same one on every map and in every other feature's records; 0 takes a new one.
-  Creature AddPlayer(const std::string& name, int profession, int sex, Vec3 position, uint64_t id = 0);
+  // `describe` may change the rest (level, health, PK) before the player is shown.
+  Creature AddPlayer(const std::string& name, int profession, int sex, Vec3 position, uint64_t id = 0,
+                     const std::function<void(SandboxCreature&)>& describe = {});
   Creature AddMonster(int configId, Vec3 position);
   Creature AddNpc(int configId, Vec3 position);
   Creature AddCollectable(int configId, Vec3 position);
@@ -79,6 +84,8 @@ class SandboxWorld {
   void SetPlayerAttribute(PlayerAttr attribute, uint32_t value);
   // Dies at 0, and is revived by more.
   void SetPlayerHealth(uint32_t health);
+  // Dies, as told with who or what was the killer and what was lost.
+  void KillPlayer(SynAttrsAllClient death);
   // Shows the role's `info.facade()`, after a script has changed it.
   void SendPlayerLooks();
   // Puts the role where the server says that it is.

@@ -7,6 +7,9 @@
 #include "combat/skills/UISkillMgr.h"
 #include "features/chat/ChatMgr.h"
 #include "features/equipment/windows/UseItemTipsUI.h"
+#include "features/guides/NewDuplicateSkip.h"
+#include "features/instances/arena/ArenaMgr.h"
+#include "features/instances/pk/UIPkMgr.h"
 #include "features/settings/SettingData.h"
 #include "features/tasks/ExileMgr.h"
 #include "features/tasks/NpcLogic.h"
@@ -109,6 +112,8 @@ void ModuleList::LoadSceneFinished() {
   STEP(ActorMgr::Inst().LoadSceneFinished());
   STEP(TrackerMgr::Inst().LoadSceneFinished());
   STEP(ExileMgr::Inst().updateTask());
+  STEP(UIPkMgr::Inst().LoadSceneFinished());
+  STEP(ArenaMgr::Inst().LoadSceneFinished());
   STEP(ChatMgr::Inst().ChangeVoiceChannel());
   STEP(SubPackageMgr::Inst().SceneLoadFinish());
   STEP(UIprefab::LoadSceneFinished());
@@ -116,6 +121,7 @@ void ModuleList::LoadSceneFinished() {
   STEP(SettingData::Inst().LoadSceneFinished());
   if (LoginMgr::Inst().loginFlag != LOGOUT_FLAG::LOGOUT_FLAG_NULL) STEP(LoginMgr::Inst().ShowLoginOut());
   STEP(VorskSDKManager::Inst().track().NormalTrack("ChangeMap"));
+  STEP(NewDuplicateSkip::show());
 }
 
 void ModuleList::LoginSceneLoadFinished() {
@@ -134,6 +140,7 @@ void ModuleList::LevelChange(uint32_t nowLevel, uint32_t lastLevel) {
   STEP(VorskSDKManager::Inst().track().NormalTrack("IncreaseLevel/" + std::to_string(nowLevel)));
   STEP(TrackerMgr::Inst().LevelUp());
   STEP(ActorMgr::Inst().OnLevelUp());
+  STEP(UIPkMgr::Inst().UpdateAllPlayerPk());
   STEP(SubPackageMgr::Inst().LevelUp(nowLevel, false));
   STEP(RedpointMgr::Inst().Refresh());
 }

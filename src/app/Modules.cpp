@@ -13,6 +13,9 @@
 #include "features/chat/ChatMgr.h"
 #include "features/chat/broadcast/HornMgr.h"
 #include "features/chat/broadcast/RumorMgr.h"
+#include "features/instances/WildReliveMgr.h"
+#include "features/instances/bosses/WorldBossMgr.h"
+#include "features/instances/pk/UIPkMgr.h"
 #include "features/settings/SettingMgr.h"
 #include "features/social/MarryMgr.h"
 #include "features/social/SocialMgr.h"
@@ -99,6 +102,7 @@ void ModuleList::Init() {
   modules.Add<BagOperateDataMgr>();
   modules.Add<TaskMgr>();
   modules.Add<ChatMgr>();
+  modules.Add<UIPkMgr>();
   modules.Add<PreLoad>();
   modules.Add<UIEffectMgr>();
   modules.Add<UIModelToTextureMgr>();
@@ -108,6 +112,8 @@ void ModuleList::Init() {
   modules.Add<WarehouseMgr>();
   modules.Add<BlockMgr>();
   modules.Add<SettingMgr>();
+  modules.Add<WildReliveMgr>();
+  modules.Add<WorldBossMgr>();
   modules.Init();
 }
 
@@ -129,6 +135,7 @@ void ModuleList::Reset() {
   modules.Add<SocialMgr>();
   modules.Add<MarryMgr>();
   modules.Add<MainTrackerMgr>();
+  modules.Add<WildReliveMgr>();
   modules.Reset();
 }
 
@@ -152,12 +159,14 @@ void ModuleList::UnInit() {
   modules.Add<BagMgr>();
   modules.Add<BagOperateDataMgr>();
   modules.Add<TaskMgr>();
+  modules.Add<UIPkMgr>();
   modules.Add<ChatMgr>();
   modules.Add<UIEffectMgr>();
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();
   modules.Add<WarehouseMgr>();
   modules.Add<GameSpriteModule>();
+  modules.Add<WorldBossMgr>();
   modules.UnInit();
 }
 

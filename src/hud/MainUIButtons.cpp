@@ -5,7 +5,7 @@
 #include "features/emblems/EmblemMgr.h"
 #include "features/guides/Unlocks.h"
 #include "features/guild/GuildData.h"
-#include "features/instances/ArenaMgr.h"
+#include "features/instances/arena/ArenaMgr.h"
 #include "features/mail/windows/WinMailParam.h"
 #include "features/mounts/fashion/FashionData.h"
 #include "features/social/windows/WinSocialParam.h"

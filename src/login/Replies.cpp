@@ -5,7 +5,7 @@
 #include "config/tables/Msg.h"
 #include "core/time/ServerClock.h"
 #include "engine/scene/Clock.h"
-#include "features/camp/pk/UIPkMgr.h"
+#include "features/instances/pk/UIPkMgr.h"
 #include "hud/loading/LoadingMgr.h"
 #include "login/LogicProcessor.h"
 #include "login/LoginEventParam.h"

@@ -19,5 +19,8 @@ void ActivityMgr::RequestKillingInfo() { Log::Info("the killing activity is not 
 void ActivityMgr::ShowWindow(WinID id, const Ptr<IWinParam>&) { Log::Info("the window {0} is not built yet", id); }
 
 bool ActivityMgr::IsWorldBossNpc(int) const { return false; }
+int ActivityMgr::GetActivityIDFromInstance(int) const { return 0; }
+int ActivityMgr::GetActivityIDFromInstanceGroup(int) const { return 0; }
+void ActivityMgr::RequestEnterActivity(int, int) {}
 
 }  // namespace kelm

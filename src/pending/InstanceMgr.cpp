@@ -1,18 +1,28 @@
 #include "features/instances/InstanceMgr.h"
 
 #include "core/Log.h"
-
+#include "core/events/GameEvent.h"
+#include "features/instances/InstanceCharInfoLibrary.h"
+#include "features/instances/InstanceData.h"
+#include "features/instances/InstanceResultData.h"
 #include "login/LogicProcessor.h"
 #include "net/GameNetWork.h"
 #include "protocol/Instances.h"
 
 namespace kelm {
 
+InstanceMgr::InstanceMgr() : charInfoLib(New<InstanceCharInfoLibrary>()) {}
+InstanceMgr::~InstanceMgr() = default;
+bool InstanceMgr::Init() { return true; }
+bool InstanceMgr::Reset() { return true; }
+void InstanceMgr::Update() {}
+bool InstanceMgr::UnInit() { return true; }
+
 bool InstanceMgr::IsArenaInstance() const { return false; }
 void InstanceMgr::RemoveEnterMonster(uint64_t) {}
 bool InstanceMgr::IsGuildCombatInstance() const { return {}; }
 void InstanceMgr::EnterArea(const Ptr<PlacedArea>&) {}
-void InstanceMgr::UpdateMonsterAttri(const MonsterProperty&, const Ref<Actor>&) {}
+void InstanceMgr::UpdateMonsterAttri(const MonsterProperty&, Ref<Actor>) {}
 void InstanceMgr::UpdatePlayerPos(Vec3) {}
 void InstanceMgr::UpdatePlayerPos() {}
 void InstanceMgr::RequestInstanceInfo() { GameNetWork::Inst().SendDataToLogicServer(Duplicate_InfoReq()); }
@@ -22,12 +32,17 @@ bool InstanceMgr::IsChallengeInstance() const { return false; }
 bool InstanceMgr::IsPlagueInstance() const { return false; }
 bool InstanceMgr::IsCloudTrain() const { return false; }
 bool InstanceMgr::IsNewRoleInstance() const { return false; }
-bool InstanceMgr::IsShop(int) const { return false; }
+bool InstanceMgr::IsShop(int) { return false; }
 void InstanceMgr::RequestInstanceLeave() {}
+void InstanceMgr::InstanceResultRetn(const Duplicate_ResultRsp& reply) {
+  if (!m_ResultData) m_ResultData = New<InstanceResultData>();
+  m_ResultData->result = reply.result();
+  m_ResultData->instanceid = reply.duplicate_id();
+  instanceRetnObj->type = InstanceRetnType::InstanceResult;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::Instance, instanceRetnObj);
+}
 
-Ptr<InstanceItem> InstanceMgr::GetInstanceByID(int) const { return nullptr; }
-bool InstanceItem::IsOpen() const { return false; }
-std::string InstanceItem::OpenDesc() const { return {}; }
+Ptr<InstanceItem> InstanceMgr::GetInstanceByID(int) { return nullptr; }
 void InstanceMgr::ShowWindow(WinID id, const Ptr<IWinParam>&) { Log::Info("the window {0} is not built yet", id); }
 
 }  // namespace kelm

@@ -13,6 +13,8 @@ void NewGuideManager::StopAllEffect() {}
 void NewGuideManager::StopAll() {}
 void NewGuideManager::Execute(const Row<GuideBitemConfig>&) { Log::Info("the guides are not built yet"); }
 void NewGuideManager::SkipGuide() {}
+void NewGuideManager::InterruptGuide() {}
+void NewGuideManager::ContinueGuide() {}
 void NewGuideManager::CheckMapZoneTrigger() {}
 void NewGuideManager::CheckReceiveTaskTrigger(int) {}
 void NewGuideManager::CheckCompleteTaskTrigger(int) {}

@@ -11,4 +11,6 @@ void StrengthenTipMgr::ShowWindow(WinID id, const Ptr<IWinParam>&) {
   UIUtility::WaitOpen();
 }
 
+void StrengthenTipMgr::SetWildDeath(const std::string&) {}
+
 }  // namespace kelm

@@ -6,6 +6,7 @@
 namespace kelm {
 
 bool TradeRoadMgr::VerifyGet() const { return true; }
+bool TradeRoadMgr::VerifySubmit() const { return false; }
 int TradeRoadMgr::GetTradeGold() const { return 0; }
 Ptr<BagCommonItem> TradeRoadMgr::GetTradeItem() const { return nullptr; }
 bool TradeRoadMgr::VerifyNPCIsTrade(int) const { return false; }

@@ -13,7 +13,7 @@
 #include "features/bag/BagItem.h"
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
-#include "features/camp/pk/PkMode.h"
+#include "features/instances/pk/PkMode.h"
 #include "features/settings/SettingData.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"

@@ -8,6 +8,7 @@
 #include "hud/mapinfo/ChoiceLineUI.h"
 #include "hud/mapinfo/MapInfoUI.h"
 #include "hud/minimap/MiniMap.h"
+#include "protocol/Instances.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "ui/widgets/lists/ItemContainer.h"
@@ -123,11 +124,11 @@ TEST_F(MapInfo, AfterAWonResultTheLeaveButtonRestsForThreeSecondsAndStaysHidden)
   const Ref<MapInfoUI> panel = player.Find("MapInfo")->GetComponent<MapInfoUI>();
   panel->HandlerObjEnabled(true);
   ASSERT_TRUE(player.Find("LeaveInstance"));
-  InstanceMgr& instance = InstanceMgr::Inst();
   const auto result = [](bool won) {
-    InstanceMgr::Inst().ResultData = InstanceMgr::InstanceResultData{.iswin = won};
-    GameEvent::Inst().DispatchEvent(enumGameEvent::Instance,
-                                    InstanceMgr::InstanceRetnObj{.type = InstanceMgr::InstanceRetnType::Result});
+    Duplicate_ResultRsp reply;
+    reply.set_result(won ? 0 : 1);
+    reply.set_duplicate_id(100010);
+    InstanceMgr::Inst().InstanceResultRetn(reply);
   };
   result(false);  // a loss changes nothing
   EXPECT_TRUE(player.Find("LeaveInstance"));
@@ -139,7 +140,6 @@ TEST_F(MapInfo, AfterAWonResultTheLeaveButtonRestsForThreeSecondsAndStaysHidden)
   panel->ExitFuBenClickEvent();
   EXPECT_EQ(player.Alert(), "Leave this instance?");
   EXPECT_FALSE(player.Find("LeaveInstance"));
-  instance.ResultData.reset();
   scene.mapConfig = town;
 }
 

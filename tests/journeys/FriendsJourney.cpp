@@ -47,7 +47,7 @@ JOURNEY(SocialTrip, SocialFriendsFromTheMainScreen) {
   ASSERT_EQ(friends.Count(), 3);
   EXPECT_TRUE(friends[0]->online);
   EXPECT_FALSE(friends[2]->online) << "the one who is offline comes last";
-  EXPECT_TRUE(player.Sees("Offline"));
+  EXPECT_TRUE(player.Sees("Offline 3 h")) << "counted from the clock the client was given";
   player.Shot("social-friends");
 
   // A bot found by name, asked, and a moment later a friend.

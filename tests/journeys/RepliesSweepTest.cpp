@@ -63,6 +63,14 @@ bool IsAuctionReply(ServerToClientCmd command) {
   return number >= 932 && number <= 941;
 }
 
+// The player-killing and open-world death replies reach into the PK window and the death log.
+constexpr WinID kPkWindows[] = {WinID::Pk, WinID::DeathInfo};
+
+bool IsPkReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number == 62 || number == 104 || number == 108 || (number >= 631 && number <= 634);
+}
+
 bool IsTaskReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number == 58 || number == 235 || (number >= 271 && number <= 290) || number == 1553 || number == 1556 ||
@@ -103,6 +111,12 @@ class RepliesSweep : public LoggingIn {
       if (m_place != Place::World) continue;
       if (IsSocialReply(commands[i])) {
         for (const WinID window : kSocialWindows) {
+          ShowWindow(window);
+          Feed(commands[i]);
+        }
+      }
+      if (IsPkReply(commands[i])) {
+        for (const WinID window : kPkWindows) {
           ShowWindow(window);
           Feed(commands[i]);
         }

@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "core/GlobalSettings.h"
 #include "engine/scene/FrameLoop.h"
+#include "features/guides/NewDuplicateSkip.h"
 #include "login/sdk/Channel.h"
 #include "resources/ABResMgr.h"
 #include "tests/support/Resources.h"
@@ -16,6 +17,9 @@ ClientTest::ClientTest() {
   GlobalSettings::platformType = Channel::kDeveloper;
   GlobalSettings::chosenLoginHost = SandboxServer::kHost;
   GlobalSettings::chosenLoginPort = server.Port(NetConnectType::NET_CONNECT_LOGIN_SERVER);
+  // The tests' roles are newcomers, whom the newcomer trial's question would meet after every map. It counts as asked;
+  // a test of the question clears this.
+  NewDuplicateSkip::isRun = true;
 }
 
 // The download threads have to end before their server does.

@@ -1,6 +1,7 @@
 // Whispers to and from the sandbox's people, those that wait while the player is offline, the online notices of the
 // sandbox's people, and the tracking of an enemy to where it stands. The GM verbs "whisper", "offline", "online" and
 // "trackstop" make the people act.
+#include "engine/scene/Clock.h"
 #include "protocol/Chat.h"
 #include "protocol/ReturnCodes.h"
 #include "protocol/Social.h"
@@ -17,7 +18,6 @@ constexpr uint32_t kTrackingItem = 180109030;
 constexpr int kTrackSeconds = 60;
 constexpr uint32_t kTown = 100001;
 constexpr uint32_t kField = 100002;
-constexpr uint64_t kEpoch = 1'767'225'600;  // the people's fixed moment
 constexpr double kAnswerDelay = 1.5;
 
 // What the server keeps of a role's whispers and tracking.
@@ -32,7 +32,8 @@ SandboxWhispers& WhispersOf(SandboxServer& server) {
   return server.State<Accounts>().Playing().State<SandboxWhispers>();
 }
 
-uint64_t Now(const SandboxServer& server) { return kEpoch + static_cast<uint64_t>(server.Now()); }
+// The moment on the clock that the client is given at login, so that its "ago" texts come out right.
+uint64_t Now(const SandboxServer&) { return static_cast<uint64_t>(Clock::UtcNow().UnixSeconds()); }
 
 // Where a person stands: the town's people by the square, the others in the vale.
 WCTrackHateRsp PlaceOf(const SandboxPerson& person) {

@@ -9,7 +9,7 @@
 #include "core/Log.h"
 #include "core/events/GameEvent.h"
 #include "core/time/GameTimer.h"
-#include "features/camp/pk/UIPkMgr.h"
+#include "features/instances/pk/UIPkMgr.h"
 #include "net/GameNetWork.h"
 #include "protocol/Combat.h"
 #include "world/actors/ActorMgr.h"
@@ -131,7 +131,7 @@ void SkillHurt::NetHurtBalance(const UseSkillResult& skillResult) const {
   if (IsRemotePlayer(caster) && mSkillDB->processtype == SkillProcess::Hook) {
     SkillMgr::Inst().UpdateCasts(skillResult.userCid(), mSkillDB->id);
   }
-  if (caster && caster->IsPlayerOwner()) UIPkMgr::Inst().AttackOthers(skillResult);
+  if (caster && caster->IsPlayerOwner()) UIPkMgr::Inst().AttackOthers(skillResult.targets());
 
   bool pickNearest = false;
   for (int turn = 0; turn < skillResult.targets().Count(); ++turn) {

@@ -27,6 +27,8 @@ class TargetLock : public Component {
   Ref<Node> Red;
   Ref<Node> Green;
   List<Ref<Projector>> Projects;
+  // The marked actor; 0 makes the next selection mark it afresh.
+  uint64_t CurrentCid = 0;
 
  private:
   static constexpr int kLayerCount = 6;
@@ -37,7 +39,6 @@ class TargetLock : public Component {
   void ShowColor(bool isRed);
   void Place();
 
-  uint64_t CurrentCid = 0;
   Ref<Node> Target;
   std::array<float, kLayerCount> ratio{};  // Each layer's size against the last one's.
   float r = 0;                             // The phase of the pulse, in radians.

@@ -29,6 +29,11 @@ class ActivityMgr : public ISingleton<ActivityMgr> {
   Ptr<ProtoBuf::ActivitySonOfKillingTrackRsp> BossInfoList(int activityId) const;
   bool isInQueue() const;
   void RequestKillingInfo();
+  // The daily activity that an instance or an instance group belongs to, or 0.
+  int GetActivityIDFromInstance(int instanceId) const;
+  int GetActivityIDFromInstanceGroup(int groupId) const;
+  // Asks the centre server to enter that activity's instance.
+  void RequestEnterActivity(int activityId, int instanceId);
 };
 
 }  // namespace kelm

@@ -206,7 +206,7 @@ Ptr<MallInfoItem> ChatMgr::HornMallID() {
     const Ptr<MallPageInfoItem> page = pages->GetItemByID(type->id);
     if (!page) continue;
     for (const Ptr<MallInfoItem>& entry : *page->mallLib) {
-      if (entry->itemID == kBigHorn) return hornMallID = entry;
+      if (entry->itemID() == kBigHorn) return hornMallID = entry;
     }
   }
   return nullptr;
@@ -370,7 +370,7 @@ void ChatMgr::UpdateChatLibrary(const GCChatMsgRsp& reply) {
 
 void ChatMgr::ChatMessage(const Ptr<MallInfoItem>& entry) {
   RaiseRefresh(ChatRefreshType::Refresh, ChannelType::Comprehensive);
-  if (entry) UIMallMgr::Inst().ChangeToMallByItemID(entry->itemID);
+  if (entry) UIMallMgr::Inst().ChangeToMallByItemID(entry->itemID());
   ChannelState()[static_cast<int>(ChannelType::World)] = 0;
 }
 
@@ -380,7 +380,7 @@ void AnswerMallPrompt(const Ptr<MallInfoItem>& entry, AlertReturnType answer) {
   if (!entry) return;
   if (answer == AlertReturnType::GOTO) AlertMgr::Inst().ShowMsg(kMsgGoToMall);
   if (answer != AlertReturnType::PAY) return;
-  if (BagMgr::Inst().IsFullInBag(entry->itemID, 1)) return AlertMgr::Inst().ShowMsg(kMsgBagFull);
+  if (BagMgr::Inst().IsFullInBag(entry->itemID(), 1)) return AlertMgr::Inst().ShowMsg(kMsgBagFull);
   UIMallMgr::Inst().RequsetMallBuy(entry->id, 1);
 }
 

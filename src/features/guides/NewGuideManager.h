@@ -27,6 +27,9 @@ class NewGuideManager : public Component {
   void StopAll();
   // Ends the running guide as if the player had skipped it.
   void SkipGuide();
+  // Guide steps that start after an interruption wait until the guide continues.
+  void InterruptGuide();
+  void ContinueGuide();
 
   // A step is running, and the player has to follow it.
   bool IsRun = false;

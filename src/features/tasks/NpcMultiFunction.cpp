@@ -20,6 +20,7 @@
 #include "features/guides/Unlocks.h"
 #include "features/guild/GuildActivity.h"
 #include "features/guild/escort/EscortMgr.h"
+#include "features/instances/InstanceItem.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/RoomMgr.h"
 #include "features/social/MarryMgr.h"

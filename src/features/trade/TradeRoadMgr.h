@@ -17,6 +17,8 @@ class TradeRoadMgr : public ISingleton<TradeRoadMgr> {
   void SetRunBusinessCurrentLayer(int layer);
   bool VerifyNPCIsTrade(int npcId) const;
   bool VerifyGet() const;
+  // Whether the trade goods the player carries hold a full fund.
+  bool VerifySubmit() const;
   // The fund of the trade goods the player carries; 0 without any.
   int GetTradeGold() const;
   // The first trade goods in the bag, or nothing.

@@ -21,8 +21,6 @@ constexpr float kArrivalRadius = 100;  // Around the middle of the screen.
 constexpr float kArrivalPause = 1;
 constexpr float kFlightSeconds = 1;
 // The mall's notices that concern the welfare mall.
-constexpr int kWelfareMallData = 4;
-constexpr int kWelfareMallPurchase = 5;
 
 bool MainDynamicEntry::IsOpen() const { return Utility::IsOpenSystem(FunctionUnlock_ID_TYPE(id), false); }
 
@@ -101,7 +99,9 @@ void MainDynamicEntry::RefrshWelfareBtn() { SetActive(isOpened && UIWelfaremallB
 
 void MainDynamicEntry::RefreshData(const Any& notice) {
   const auto news = As<UIMallMgr::MallRetnObj>(notice);
-  if (news && (news->m_Type == kWelfareMallData || news->m_Type == kWelfareMallPurchase)) RefrshWelfareBtn();
+  if (news && (news->m_Type == UIMallMgr::MallRetnType::welfareMallSuccess ||
+               news->m_Type == UIMallMgr::MallRetnType::refreshByMallType))
+    RefrshWelfareBtn();
 }
 
 void MainDynamicEntry::UpDataEvent() {

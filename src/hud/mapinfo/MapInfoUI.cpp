@@ -9,6 +9,7 @@
 #include "engine/scene/Registration.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/instances/InstanceMgr.h"
+#include "features/instances/InstanceResultData.h"
 #include "features/mail/windows/WinMailParam.h"
 #include "hud/minimap/MiniMap.h"
 #include "resources/ResMgr.h"
@@ -88,14 +89,14 @@ void MapInfoUI::ShowExitButton() { exitBtnObj->SetActive(!InstanceMgr::Inst().Is
 void MapInfoUI::InstanceRetn(const Any& change) {
   const auto notice = As<InstanceMgr::InstanceRetnObj>(change);
   if (!notice) return;
-  if (notice->type == InstanceMgr::InstanceRetnType::Enter) ShowExitButton();
+  if (notice->type == InstanceMgr::InstanceRetnType::EnterRetn) ShowExitButton();
   if (notice->type == InstanceMgr::InstanceRetnType::AutoFight) ShowAutoBattle();
 }
 
 void MapInfoUI::InstnaceResultEventCallBack(const Any& change) {
   const auto notice = As<InstanceMgr::InstanceRetnObj>(change);
-  const auto& result = InstanceMgr::Inst().ResultData;
-  if (!notice || notice->type != InstanceMgr::InstanceRetnType::Result || !result || !result->iswin) return;
+  const auto result = InstanceMgr::Inst().ResultData();
+  if (!notice || notice->type != InstanceMgr::InstanceRetnType::InstanceResult || !result || !result->iswin()) return;
   isResultBegin = true;
   exitBtnObj->SetActive(false);
   CallAfter(kResultSeconds, {this, &MapInfoUI::InstanceResultEnd});
@@ -152,7 +153,7 @@ void MapInfoUI::ExitFuBenClickEvent() {
   const bool duel = instance.IsCompeteInstance();
   if (!arena && !duel) {
     const auto row = ConfigMgr::GetDuplicateDuplicateCfg(instance.curInstanceId);
-    if (row && row->isShowEnd == 1 && instance.ResultData && instance.ResultData->iswin) {
+    if (row && row->isShowEnd == 1 && instance.ResultData() && instance.ResultData()->iswin()) {
       UIMgr::Inst().Open(WinID::InstanceDrop);
       return;
     }

@@ -73,8 +73,7 @@ void AutoEffectUI::CreateEffect(AutoType state) {
 
 void AutoEffectUI::Fight(const Any& notice) {
   const auto news = Cast<InstanceMgr::InstanceRetnObj>(notice);
-  if (news->type == InstanceMgr::InstanceRetnType::AutoFight && news->obj)
-    ExecuteFight(InstanceMgr::Inst().curFightType);
+  if (news->type == InstanceMgr::InstanceRetnType::AutoFight) ExecuteFight(InstanceMgr::Inst().curFightType);
 }
 
 void AutoEffectUI::ExecuteFight(int kind) {

@@ -51,7 +51,7 @@ void MainTeamUI::Show() {
   if (team.isHaveTeam()) {
     members = team.TeamInfoLib;
   } else if (SceneMgr::Inst().IsDuplicate()) {
-    members = InstanceMgr::Inst().CharInfoLib;
+    members = InstanceMgr::Inst().CharInfoLib();
   }
   ShowTeamInfo(members);
   haveTeamObj->SetActive(team.isHaveTeam());
@@ -70,15 +70,15 @@ int MainTeamUI::ListedCount() const { return teamListObj->m_ItemDatas.Count(); }
 
 void MainTeamUI::InstanceRetn(const Any& change) {
   const auto notice = As<InstanceMgr::InstanceRetnObj>(change);
-  if (notice && notice->type == InstanceMgr::InstanceRetnType::Members && !UITeamMgr::Inst().isHaveTeam()) {
-    ShowTeamInfo(InstanceMgr::Inst().CharInfoLib);
+  if (notice && notice->type == InstanceMgr::InstanceRetnType::CharInfo && !UITeamMgr::Inst().isHaveTeam()) {
+    ShowTeamInfo(InstanceMgr::Inst().CharInfoLib());
   }
 }
 
 void MainTeamUI::RoomRetn(const Any& change) {
   const auto notice = As<RoomMgr::RoomRetnObj>(change);
   if (notice && notice->type == RoomMgr::RoomRetnType::MemberLeft && !UITeamMgr::Inst().isHaveTeam()) {
-    ShowTeamInfo(InstanceMgr::Inst().CharInfoLib);
+    ShowTeamInfo(InstanceMgr::Inst().CharInfoLib());
   }
 }
 

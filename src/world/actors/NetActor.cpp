@@ -2,8 +2,8 @@
 #include "world/actors/NetActor.h"
 
 #include "base/Checked.h"
-#include "features/camp/pk/UIPkMgr.h"
 #include "features/instances/InstanceMgr.h"
+#include "features/instances/pk/UIPkMgr.h"
 #include "protocol/Attributes.h"
 #include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"

@@ -13,9 +13,9 @@
 #include "core/events/GameEvent.h"
 #include "engine/render/ShaderValues.h"
 #include "features/activities/ActivityMgr.h"
-#include "features/camp/pk/UIPkMgr.h"
 #include "features/guides/NewGuideManager.h"
 #include "features/guild/GuildMgr.h"
+#include "features/instances/pk/UIPkMgr.h"
 #include "features/instances/windows/WildReliveUIMgr.h"
 #include "features/mounts/RideMgr.h"
 #include "features/settings/SettingData.h"
@@ -185,8 +185,8 @@ void Player::ToRollBack() {
 // Fighting and dying.
 
 void Player::InHitedState(bool hit) {
-  UIPkMgr::PkModeRetnObj notice;
-  notice.m_Type = UIPkMgr::PkModeRetnType::Hit;
+  const Ptr<UIPkMgr::PkModeRetnObj>& notice = UIPkMgr::Inst().m_RetnOjb;
+  notice->m_Type = UIPkMgr::PkModeRetnType::Hit;
   isPlayerHit = hit;
   GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Pk_Event, notice);
   isPlayerHit = false;

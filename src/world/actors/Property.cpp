@@ -2,10 +2,10 @@
 
 #include "core/Log.h"
 #include "features/bag/BagLibrary.h"
-#include "features/camp/pk/UIPkMgr.h"
 #include "features/emblems/TitleMgr.h"
 #include "features/equipment/EquipSlotLibrary.h"
 #include "features/guild/GuildActivity.h"
+#include "features/instances/pk/UIPkMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Common.h"
 #include "protocol/Records.h"

@@ -6,6 +6,8 @@
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
+#include "features/social/SocialItem.h"
+#include "features/social/SocialMgr.h"
 #include "login/voice/DesktopVoiceKit.h"
 #include "login/voice/VoiceSDK.h"
 #include "tests/support/InWorld.h"
@@ -114,6 +116,29 @@ TEST_F(Voice, ABotsMessageIsFiledInItsChannelAndPlaysAtOnceWhereAutoPlayIsOn) {
     completed |= Cast<ChatMgr::ChatRetnObj>(notice)->type == ChatMgr::ChatRetnType::Complete;
   });
   EXPECT_TRUE(RunUntil([&] { return completed; }, 70));
+}
+
+TEST_F(Voice, ABlacklistedSendersMessageIsNeitherFiledNorPlayedNorAnnounced) {
+  ChatMgr& chat = ChatMgr::Inst();
+  chat.AutoPlayDict().Set(ChannelType::World, true);
+  const auto pest = New<SocialItem>();
+  pest->actorID = 500002;
+  pest->name = "Tomas Reed";
+  SocialMgr::Inst().BlacklistLibrary()->AddItem(pest);
+  int voiceNotices = 0;
+  GameEvent::Inst().AddEventListener(enumGameEvent::UI_Chat, [&](const Any& notice) {
+    voiceNotices += Cast<ChatMgr::ChatRetnObj>(notice)->type == ChatMgr::ChatRetnType::New_Voice;
+  });
+  const int world = chat.WorldLibrary()->mList.Count();
+  const int all = chat.ComprehensiveLibrary()->mList.Count();
+  BotSpeaks("kelm_500002", 3, "Tomas Reed,1,1");
+  EXPECT_EQ(chat.WorldLibrary()->mList.Count(), world);
+  EXPECT_EQ(chat.ComprehensiveLibrary()->mList.Count(), all);
+  EXPECT_EQ(voiceNotices, 0);
+  // Someone not on the list still gets through, into the same room.
+  BotSpeaks("kelm_500001", 3);
+  EXPECT_EQ(chat.WorldLibrary()->mList.Count(), world + 1);
+  EXPECT_EQ(voiceNotices, 1);
 }
 
 TEST_F(Voice, ARecordThatIsStoppedIsSentAndFiledAsThePlayersOwn) {

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "core/events/GameEvent.h"
+#include "engine/scene/Scene.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
+#include "features/chat/windows/ChatItemData.h"
 #include "features/social/SocialMgr.h"
 #include "protocol/Chat.h"
 #include "sandbox/server/SandboxPeople.h"
@@ -54,6 +57,16 @@ TEST_F(WhisperPanel, AWhisperIsShownAtOnceSentToTheContactAndTheBotAnswers) {
   Await("Ada's answer", [&] { return Lines() == 2; });
   EXPECT_EQ(ada->library()->GetItemAtIndex(1)->name, "Ada Brook");
   EXPECT_FALSE(ada->redShow) << "the shown conversation is read";
+  // A whisper belongs to no channel, so its lines wear no channel badge.
+  int badges = 0;
+  for (const auto& cell : Scene::FindComponents<ChatItemData>()) {
+    if (!cell->GetNode()->IsActiveInHierarchy()) continue;
+    const auto badge = cell->GetNode()->FindChild("Channel");
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->GetComponent<Sprite>()->SpriteName(), "");
+    ++badges;
+  }
+  EXPECT_GE(badges, 2);
   player.Shot("whispers");
 }
 

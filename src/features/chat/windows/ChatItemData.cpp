@@ -12,7 +12,7 @@
 #include "features/chat/voice/VoiceItemUI.h"
 #include "features/chat/windows/ChatSpriteHelper.h"
 #include "features/equipment/EquipItem.h"
-#include "features/instances/ArenaMgr.h"
+#include "features/instances/arena/ArenaMgr.h"
 #include "features/social/SocialMgr.h"
 #include "features/social/windows/WinInteractUIParam.h"
 #include "features/tasks/NpcMultiFunction.h"

@@ -17,7 +17,7 @@
 #include "features/chat/LinkColor.h"
 #include "features/chat/windows/ChatItemData.h"
 #include "features/guides/Unlocks.h"
-#include "features/instances/ArenaMgr.h"
+#include "features/instances/arena/ArenaMgr.h"
 #include "features/team/UITeamMgr.h"
 #include "protocol/Attributes.h"
 #include "ui/framework/AlertMgr.h"

@@ -21,9 +21,14 @@ class CompassMgr : public ISingleton<CompassMgr> {
   void RequestCompassData();
   // Travels to the record of that index, once the travel cast completes.
   void TryTransport(int index);
+  // After a relive: the compass may offer to take the player back to where the death happened.
+  void ShowRebornTip();
+  // Ends an automatic journey by compass.
+  void Stop();
 
   Ptr<CompassDataLibrary> Data = New<CompassDataLibrary>();
-  int curItemIndex = 0;  // the selected record, 0 for none
+  int curItemIndex = 0;       // the selected record, 0 for none
+  bool rebornByFree = false;  // the last relive in the open was the free one, at the relive point
 };
 
 }  // namespace kelm

@@ -1,7 +1,7 @@
 // The script of an ordinary map.
 #include "engine/scene/Registration.h"
-#include "features/instances/ArenaMgr.h"
 #include "features/instances/InstanceMgr.h"
+#include "features/instances/arena/ArenaMgr.h"
 #include "ui/framework/IWinParam.h"
 #include "ui/framework/UIMgr.h"
 #include "update/preload/ResLoadLsnMgr.h"

@@ -1,0 +1,106 @@
+// Player killing and getting up after a death in the open. The bots that fight the role are set on it by the game
+// master's verbs: "@pkhunter,name" makes a bot attack the role, "@pkvictim,name,value" puts a bot before it that it
+// may kill, wanted with that killing value.
+#include <algorithm>
+
+#include "base/Text.h"
+#include "protocol/Attributes.h"
+#include "protocol/Character.h"
+#include "protocol/ReturnCodes.h"
+#include "sandbox/server/Accounts.h"
+#include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxPeople.h"
+#include "sandbox/server/SandboxPk.h"
+#include "sandbox/server/Script.h"
+
+namespace kelm {
+namespace {
+
+constexpr uint32_t kPeace = 5;
+constexpr uint32_t kFeather = 180115033;
+constexpr uint32_t kInplaceDiamonds = 100;
+constexpr uint32_t kHunterLevel = 30;
+constexpr uint32_t kVictimHealth = 60;
+constexpr uint32_t kVictimLevel = 22;
+constexpr float kAhead = 4;
+
+ANSWER(PvpSetModeRequest) {
+  PlayerClientInfo& info = server.State<Accounts>().Playing().info;
+  PvpSetModeRespone reply;
+  reply.set_cid(info.playerId());
+  reply.set_pk_mode(request.pk_mode());
+  if (request.pk_mode() == info.pk_mode()) {
+    reply.set_retcode(static_cast<int32_t>(ERetCode::RET_PK_SAME_PKMODE));
+  } else if (request.pk_mode() == 0 || request.pk_mode() > kPeace) {
+    reply.set_retcode(static_cast<int32_t>(ERetCode::RET_PK_CANNOT_CHANGE_PKMODE));
+  } else {
+    info.set_pk_mode(request.pk_mode());
+    reply.set_retcode(0);
+  }
+  client.Send(PvpSetModeRespone::kReply, reply);
+}
+
+// The free relive and the guide's get up where the role fell; the one in place costs a feather or diamonds.
+ANSWER(PlayerReliveRequest) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  SandboxRole& role = server.State<Accounts>().Playing();
+  PlayerReliveResponse reply;
+  reply.set_retcode(0);
+  if (world.PlayerAttribute(PlayerAttr::P_HP) != 0) return client.Send(PlayerReliveResponse::kReply, reply);
+  if (request.reliveType() == PlayerReliveRequest::Type::enRelive_inplace) {
+    SandboxBag& bag = SandboxBag::Of(server);
+    const auto feather =
+        std::ranges::find_if(bag.items, [](const auto& place) { return place.second.item_id() == kFeather; });
+    if (feather != bag.items.end()) {
+      ItemProtoInfo stack = feather->second;
+      stack.set_item_num(stack.item_num() - 1);
+      bag.Put(server, stack);
+    } else if (world.PlayerAttribute(PlayerAttr::P_DIAMOND) >= kInplaceDiamonds) {
+      world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, world.PlayerAttribute(PlayerAttr::P_DIAMOND) - kInplaceDiamonds);
+    } else {
+      reply.set_retcode(static_cast<int32_t>(ERetCode::RET_RELIVE_NOT_ENOUGH_DIAMOND));
+      return client.Send(PlayerReliveResponse::kReply, reply);
+    }
+  }
+  client.Send(PlayerReliveResponse::kReply, reply);
+  world.SetPlayerHealth(role.Attribute(PlayerAttr::P_MAX_HP));
+}
+
+ANSWER(SkipGuideDupReq) {
+  SkipGuideDupRsp reply;
+  reply.set_retcode(0);
+  client.Send(SkipGuideDupRsp::kReply, reply);
+}
+
+// Before the role, a little to the north.
+Vec3 InFront(SandboxWorld& world) { return world.PlayerPosition() + Vec3(0, 0, kAhead); }
+
+GM_VERB(pkhunter, "bot: that bot comes and attacks the role until one of them falls") {
+  const SandboxPerson& person = SandboxPeople::Of(server).Get(args[0]);
+  SandboxWorld& world = SandboxWorld::Of(server);
+  const auto bot = world.AddPlayer(person.name, person.profession, person.sex, InFront(world), person.id,
+                                   [](SandboxCreature& hunter) {
+                                     hunter.level = kHunterLevel;
+                                     hunter.pkMode = SandboxPk::kKillMode;
+                                   });
+  SandboxPk::Of(server).Hunt(bot);
+  return 0;
+}
+
+GM_VERB(pkvictim, "bot, killing value: that bot stands before the role, wanted with that value, for it to kill") {
+  const SandboxPerson& person = SandboxPeople::Of(server).Get(args[0]);
+  SandboxWorld& world = SandboxWorld::Of(server);
+  const uint32_t killValue = args.Count() > 1 ? ParseUInt(args[1]).value_or(0) : 0;
+  world.AddPlayer(person.name, person.profession, person.sex, InFront(world), person.id,
+                  [killValue](SandboxCreature& victim) {
+                    victim.level = kVictimLevel;
+                    victim.health = victim.maxHealth = kVictimHealth;
+                    victim.killValue = killValue;
+                  });
+  if (killValue != 0) SandboxPk::Of(server).MarkRed(person.id, true);
+  return 0;
+}
+
+}  // namespace
+}  // namespace kelm

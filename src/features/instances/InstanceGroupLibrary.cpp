@@ -1,0 +1,60 @@
+#include "features/instances/InstanceGroupLibrary.h"
+
+#include "config/ConfigMgr.h"
+#include "config/tables/Duplicate.h"
+
+namespace kelm {
+
+int InstanceGroupLibrary::InstanceGroupCmp::Compare(const Ptr<InstanceGroupItem>& x,
+                                                    const Ptr<InstanceGroupItem>& y) const {
+  if (x->id == y->id) return 0;
+  const auto a = x->config();
+  const auto b = y->config();
+  const int levelA = a ? a->unlockLevel : 0;
+  const int levelB = b ? b->unlockLevel : 0;
+  if (levelA != levelB) return levelA < levelB ? -1 : 1;
+  return x->id < y->id ? -1 : 1;
+}
+
+bool InstanceGroupLibrary::isOpen(int groupId) const { return getGroupItemByID(groupId) != nullptr; }
+
+Ptr<InstanceGroupItem> InstanceGroupLibrary::getGroupItemByID(int groupId) const {
+  return mList.Find([groupId](const Ptr<InstanceGroupItem>& item) { return item->id == groupId; });
+}
+
+Ptr<InstanceGroupLibrary> InstanceGroupLibrary::getInstanceGroupList(int type) {
+  if (!instanceGroupLibDict.Contains(type)) {
+    instanceGroupLibDictCache.Add(type, New<InstanceGroupLibrary>());
+    instanceGroupLibDict.Add(type, New<InstanceGroupLibrary>());
+  }
+  const auto pool = instanceGroupLibDictCache[type];
+  const auto result = instanceGroupLibDict[type];
+  pool->ClearAllToCache();
+  result->ClearAll();
+  for (const auto& row : ConfigMgr::Inst().DuplicateGroup.configs()) {
+    if (row->uiEnterType != type) continue;
+    auto item = getGroupItemByID(row->id);
+    if (!item) {
+      item = pool->NewItemToEnd();
+      item->InitToNew(row->id);
+    }
+    result->AddItem(item);
+  }
+  result->mList.Sort(cmp);
+  return result;
+}
+
+void InstanceGroupLibrary::ClearAllByType(int type) {
+  if (const auto pool = instanceGroupLibDictCache.GetOr(type)) pool->ClearAllToCache();
+}
+
+int InstanceGroupLibrary::GetGroupIndexByInstanceID(int instanceId) const {
+  const auto row = ConfigMgr::GetDuplicateDuplicateCfg(instanceId);
+  return row ? GetGroupIndexByGroupID(row->groupID) : -1;
+}
+
+int InstanceGroupLibrary::GetGroupIndexByGroupID(int groupId) const {
+  return mList.FindIndex([groupId](const Ptr<InstanceGroupItem>& item) { return item->id == groupId; });
+}
+
+}  // namespace kelm

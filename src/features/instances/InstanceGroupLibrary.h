@@ -1,0 +1,33 @@
+// The instance groups the server listed, pooled, with the groups offered under each way of entering.
+#pragma once
+
+#include "base/Dict.h"
+#include "core/collections/BaseCacheLibrary.h"
+#include "features/instances/InstanceGroupItem.h"
+
+namespace kelm {
+
+class InstanceGroupLibrary : public BaseCacheLibrary<InstanceGroupItem> {
+ public:
+  // By the rows' `unlockLevel`, then by id.
+  struct InstanceGroupCmp {
+    int Compare(const Ptr<InstanceGroupItem>& x, const Ptr<InstanceGroupItem>& y) const;
+    int operator()(const Ptr<InstanceGroupItem>& x, const Ptr<InstanceGroupItem>& y) const { return Compare(x, y); }
+  };
+
+  bool isOpen(int groupId) const;
+  Ptr<InstanceGroupItem> getGroupItemByID(int groupId) const;
+  // The groups of one `uiEnterType`, sorted; the same library object on every call.
+  Ptr<InstanceGroupLibrary> getInstanceGroupList(int type);
+  void ClearAllByType(int type);
+  int GetGroupIndexByInstanceID(int instanceId) const;
+  int GetGroupIndexByGroupID(int groupId) const;
+
+  InstanceGroupCmp cmp;
+
+ private:
+  Dict<int, Ptr<InstanceGroupLibrary>> instanceGroupLibDictCache;
+  Dict<int, Ptr<InstanceGroupLibrary>> instanceGroupLibDict;
+};
+
+}  // namespace kelm

@@ -1,0 +1,34 @@
+// What the server says of player killing and of reviving in the open.
+#include "net/Replies.h"
+
+#include "features/instances/pk/UIPkMgr.h"
+#include "features/mounts/compass/CompassMgr.h"
+#include "protocol/Character.h"
+#include "protocol/Combat.h"
+#include "ui/framework/AlertMgr.h"
+#include "world/actors/NetActor.h"
+
+namespace kelm::LogicNetHandle {
+
+ON_REPLY(OnUpdatePkMode, PvpSetModeRespone) {
+  if (reply.retcode() != 0) return AlertMgr::Inst().ShowSrvRtnErrorMsg(reply.retcode());
+  UIPkMgr::Inst().GetPkMode(reply);
+}
+
+ON_REPLY(OnKillingValue, PvpKillingValueBroadCast) {
+  NetActor::UpdatePlayerKillValue(reply.charId(), reply.pk_killing_value());
+}
+
+ON_REPLY(OnUpdateRedPlayerList, PvpRedPlayer) { UIPkMgr::Inst().AddRedPlayer(reply); }
+
+ON_REPLY(OnPkNotify, PkMessageNotify) { UIPkMgr::Inst().OnPKNotify(reply); }
+
+ON_REPLY(OnReliveResult, PlayerReliveResponse) {
+  if (reply.retcode() != 0) {
+    AlertMgr::Inst().ShowSrvRtnError(reply.retcode());
+    return;
+  }
+  CompassMgr::Inst().ShowRebornTip();
+}
+
+}  // namespace kelm::LogicNetHandle

@@ -1,0 +1,19 @@
+#include "features/instances/windows/ReliveUI.h"
+
+#include "base/Format.h"
+#include "engine/scene/Registration.h"
+#include "ui/widgets/sp2dUILabel.h"
+
+namespace kelm {
+
+COMPONENT(ReliveUI, Component, FIELDS(m_ReliveCost, m_ReliveTimeTip), HANDLERS(ReliveClickEvent, LeaveFuBenClickEvent));
+
+void ReliveUI::SetReliveCost(std::string_view cost) { m_ReliveCost->SetText(Format("( 消耗{0}      )", cost)); }
+
+void ReliveUI::SetReliveTimeTip(int seconds) {
+  m_ReliveTimeTip->SetText(Format("你已经死亡，{0}秒后将在副本入口复活", seconds));
+}
+
+void ReliveUI::SetReliveActive(bool active) { GetNode()->SetActive(active); }
+
+}  // namespace kelm

@@ -1,0 +1,416 @@
+#include <gmock/gmock.h>
+
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/chat/ChatLibrary.h"
+#include "features/chat/ChatMgr.h"
+#include "features/guides/NewDuplicateSkip.h"
+#include "features/instances/WildReliveMgr.h"
+#include "features/instances/pk/UIPkMgr.h"
+#include "features/instances/pk/windows/PkMainUI.h"
+#include "features/instances/pk/windows/PlayerHitEffectUI.h"
+#include "features/instances/windows/WildReliveUIMgr.h"
+#include "protocol/Attributes.h"
+#include "protocol/Character.h"
+#include "protocol/Combat.h"
+#include "protocol/World.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/Errors.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
+#include "world/actors/RedPlayerData.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int kField = 100002;
+constexpr uint32_t kPeace = 5;
+constexpr int kPrison = 210111001;
+constexpr int kBoar = 150100001;
+constexpr uint64_t kLina = 500003;
+constexpr Vec3 kClearing{36, 0, 61};
+
+void UnlockPk(SandboxRole& role) {
+  FunctionUnlockData& open = role.info.mutable_unlockInfo().unlockInfo().Emplace();
+  open.set_functionId(static_cast<uint32_t>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_PK));
+  open.set_isUnlock(true);
+}
+
+// A warrior of level 10 in the vale, where players may fight.
+class InTheVale : public LoggingIn {
+ protected:
+  explicit InTheVale(int map = kField, uint32_t killValue = 0) {
+    Role().info.set_mapId(map);
+    Role().info.set_posX(kClearing.x);
+    Role().info.set_posZ(kClearing.z);
+    Role().info.set_pk_killing_value(killValue);
+    Role().info.set_pk_mode(kPeace);
+    Role().SetAttribute(PlayerAttr::P_LEVEL, 10);
+    Role().SetAttribute(PlayerAttr::P_EXP, 50);
+    UnlockPk(Role());
+    EnterWorld();
+    world.Clear();
+    server.ForgetRequests();
+  }
+
+  static Ref<Player> Me() { return ActorMgr::Inst().GetPlayerMain(); }
+
+  SynAttrsAllClient DeathBy(const std::string& killer, uint32_t monster = 0) {
+    SynAttrsAllClient death;
+    death.set_cid(world.PlayerId());
+    death.set_curstate(2);
+    death.set_name(killer);
+    death.set_killerConfigid(monster);
+    Attr& health = death.creatureAttrs().Emplace();
+    health.set_AttrNum(static_cast<uint32_t>(PlayerAttr::P_HP));
+    health.set_Attrvalue(0);
+    return death;
+  }
+
+  void Die(const SynAttrsAllClient& death) {
+    world.KillPlayer(death);
+    Await("the death", [] { return Me()->IsDead(); });
+  }
+
+  std::vector<std::string> SystemLines() {
+    std::vector<std::string> lines;
+    for (const auto& item : ChatMgr::Inst().SystemLibrary()->GetChatItemsByChannelType(ChannelType::System)) {
+      lines.push_back(item->text);
+    }
+    return lines;
+  }
+
+  SandboxWorld& world = SandboxWorld::Of(server);
+};
+
+// The mode.
+
+TEST_F(InTheVale, AModeIsSentOnConfirmationAndShowsOnTheMainScreen) {
+  player.Tap("PkMode");
+  ASSERT_TRUE(player.Shows(WinID::Pk));
+  EXPECT_TRUE(player.Sees("Peace: you attack nobody"));
+  player.Tap("Kill");
+  EXPECT_TRUE(player.Sees("Kill: you may attack anyone"));
+  player.Tap("Confirm");
+  EXPECT_EQ(server.Expect<PvpSetModeRequest>().pk_mode(), 3u);
+  EXPECT_FALSE(player.Shows(WinID::Pk));
+  server.Settle();
+  EXPECT_EQ(UIPkMgr::Inst().mode(), 3);
+  EXPECT_EQ(player.Find("PkMode")->GetComponent<Sprite>()->SpriteName(), "pk_mode_kill");
+}
+
+// The throttle counts from the last request sent, on the server's clock.
+TEST_F(InTheVale, AnotherModeWithinTenSecondsIsRefusedHere) {
+  UIPkMgr& pk = UIPkMgr::Inst();
+  pk.lastChgPkTime = GameData::Inst().CurMilliTime() - 9999;
+  pk.RequestPkMode(PkMode::Kill);
+  EXPECT_THAT(player.Alert(), HasSubstr("You changed your mode a moment ago"));
+  EXPECT_EQ(server.Unexpected<PvpSetModeRequest>(), 0);
+  pk.lastChgPkTime = GameData::Inst().CurMilliTime() - 10000;
+  pk.RequestPkMode(PkMode::Kill);
+  EXPECT_EQ(server.Expect<PvpSetModeRequest>().pk_mode(), 3u);
+}
+
+TEST_F(InTheVale, ConfirmingTheModeInForceSendsNothingAndAGuildModeNeedsAGuild) {
+  player.Open(WinID::Pk);
+  player.Shot("pk-window");
+  // Without a camp there is peace and no camp mode.
+  EXPECT_FALSE(player.CanTap("Camp"));
+  player.Tap("Confirm");
+  EXPECT_TRUE(player.Shows(WinID::Pk));
+  player.Tap("Guild");
+  EXPECT_THAT(player.Alert(), HasSubstr("Join a guild first"));
+  EXPECT_EQ(player.Window<PkMainUI>(WinID::Pk)->ShownMode(), PkMode::Peace);
+  EXPECT_EQ(server.Unexpected<PvpSetModeRequest>(), 0);
+}
+
+TEST_F(InTheVale, ARefusedModeShowsTheServersTextAndChangesNothing) {
+  server.Mute<PvpSetModeRequest>();
+  UIPkMgr::Inst().RequestPkMode(PkMode::Kill);
+  server.Expect<PvpSetModeRequest>();
+  PvpSetModeRespone refusal;
+  refusal.set_retcode(4200);
+  refusal.set_cid(world.PlayerId());
+  refusal.set_pk_mode(3);
+  server.Reply(refusal);
+  EXPECT_THAT(player.Alert(), HasSubstr("You cannot change your mode now"));
+  EXPECT_EQ(UIPkMgr::Inst().mode(), 5);
+}
+
+// Killing values and red names.
+
+TEST_F(InTheVale, ARisingKillingValueTellsOfEachWantedLevel) {
+  const struct {
+    uint32_t from, to;
+    std::string says;
+  } cases[] = {{2, 3, "Your killing value is 3. Other players may now attack you freely."},
+               {9, 10, "Your killing value is 10: you are now known as Outlaw."},
+               {3, 4, "Your killing value has risen."},
+               {4, 3, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    GameData::playerProperty()->pkKillingValue = c.from;
+    PvpKillingValueBroadCast value;
+    value.set_charId(world.PlayerId());
+    value.set_pk_killing_value(c.to);
+    server.Push(value);
+    EXPECT_EQ(player.Alert(), c.says);
+    EXPECT_EQ(GameData::playerProperty()->pkKillingValue, c.to);
+    UIMgr::Inst().ExitAllAlertExptMsg(WinID::AlertBegin, true);
+    RunSeconds(4);
+  }
+}
+
+TEST_F(InTheVale, TheRedListIsReplacedAtEntryAndChangedOneAtATimeForPlayersOutOfSight) {
+  PvpRedPlayer change;
+  change.set_is_add(true);
+  change.set_player_cid(kLina);
+  server.Push(change);
+  const RedPlayerData& red = *GameData::Inst().m_redPlayerData;
+  EXPECT_THAT(red.GetRedPlayerList(), ElementsAre(kLina));
+
+  List<RedPlayerInfo> entry;
+  entry.Emplace().set_cid(7);
+  entry.Emplace().set_cid(8);
+  UIPkMgr::Inst().AddRedPlayer(entry);
+  EXPECT_THAT(red.GetRedPlayerList(), ElementsAre(7u, 8u));
+  change.set_is_add(false);
+  change.set_player_cid(7);
+  server.Push(change);
+  EXPECT_THAT(red.GetRedPlayerList(), ElementsAre(8u));
+}
+
+TEST_F(InTheVale, AKillNoticeNamesTheVictimAndAWantedOneAddsTheBountyASecondLater) {
+  PkMessageNotify notice;
+  notice.set_notifyType(3);
+  notice.set_relatedName("Lina Holt");
+  server.Push(notice);
+  EXPECT_EQ(player.Alert(), "You defeated Lina Holt.");
+  RunSeconds(1.1f);
+  EXPECT_EQ(player.Alert(), "Lina Holt was wanted; the bounty is yours.");
+  RunSeconds(4);
+  notice.set_notifyType(2);
+  server.Push(notice);
+  EXPECT_EQ(player.Alert(), "");
+}
+
+// The hit flash follows the share of health left, and a dead or unknown one never flashes.
+TEST_F(InTheVale, TheFlashComesBelowThirtyPercentOfHealth) {
+  const struct {
+    uint32_t health, most;
+    bool flashes;
+  } cases[] = {{29, 100, true}, {30, 100, false}, {0, 100, false}, {10, 0, false}};
+  for (const auto& c : cases) {
+    GameData::playerProperty()->SetAttr(PlayerAttr::P_HP, c.health);
+    GameData::playerProperty()->SetAttr(PlayerAttr::P_MAX_HP, c.most);
+    EXPECT_EQ(UIPkMgr::Inst().showHitEffect(), c.flashes) << c.health << " of " << c.most;
+  }
+}
+
+TEST_F(InTheVale, TheFlashPulsesWhileHealthIsLowAndStopsOnceItIsBack) {
+  world.SetPlayerHealth(100);
+  server.Settle();
+  Me()->InHitedState(false);
+  const auto flash = [] { return PlayerHitEffect::Inst().script(); };
+  ASSERT_TRUE(RunUntil([&] { return flash() && flash()->IsFlashing(); }));
+  player.Shot("hit-flash");
+  RunSeconds(2.5f);
+  EXPECT_TRUE(flash()->IsFlashing());
+  world.SetPlayerHealth(500);
+  server.Settle();
+  RunSeconds(2.5f);
+  EXPECT_FALSE(flash()->IsFlashing());
+}
+
+// Deaths in the open.
+
+TEST_F(InTheVale, APlayersKillIsToldInTheChatAndLoggedWithTheLostItems) {
+  SynAttrsAllClient death = DeathBy("Lina Holt");
+  stDropInfo& lost = death.dropInfo().Emplace();
+  lost.set_itemid(180101001);
+  lost.set_itemnum(2);
+  death.dropInfo().Emplace().set_itemid(1);  // no such item
+  Die(death);
+  const WildReliveMgr& deaths = WildReliveMgr::Inst();
+  EXPECT_EQ(deaths.deathDrops.Count(), 1);
+  EXPECT_THAT(deaths.deathTip, HasSubstr("You were defeated by the player [ff0909]Lina Holt[-]."));
+  EXPECT_THAT(SystemLines().back(), HasSubstr("Killed by the player [46ffff]Lina Holt[-].，lost"));
+  EXPECT_THAT(SystemLines().back(), HasSubstr("Healing Draught"));
+  ASSERT_EQ(WildReliveMgr::Inst().DeathInfoList().Count(), 1);
+  EXPECT_TRUE(deaths.ShowDeathTips);
+
+  ASSERT_TRUE(player.Shows(WinID::WildRelive));
+  EXPECT_TRUE(player.Sees("You get up in 10 seconds."));
+  EXPECT_TRUE(player.Sees("Lost"));
+  player.Open(WinID::DeathInfo);
+  EXPECT_TRUE(player.Sees("Killed by the player Lina Holt."));
+}
+
+TEST_F(InTheVale, TheProtectionCharmKeepsTheItemsAndSaysSo) {
+  SynAttrsAllClient death = DeathBy("", kBoar);
+  death.set_useDeadItem(1);
+  death.dropInfo().Emplace().set_itemid(180101001);
+  Die(death);
+  EXPECT_THAT(WildReliveMgr::Inst().deathDrops, IsEmpty());
+  EXPECT_THAT(SystemLines().back(), HasSubstr("your [46ffff]Warding Charm[-] kept your belongings safe"));
+  EXPECT_TRUE(player.Shows(WinID::WildRelive));
+  EXPECT_FALSE(player.Sees("Lost"));
+}
+
+class InTheValeWanted : public InTheVale {
+ protected:
+  InTheValeWanted() : InTheVale(kField, 10) {}
+};
+
+TEST_F(InTheValeWanted, AnExiledKillerIsToldOfThePrisonAndCannotGetUpInPlace) {
+  Die(DeathBy("Lina Holt"));
+  EXPECT_THAT(WildReliveMgr::Inst().deathTip, HasSubstr("With a killing value of [ff0909]10[-] you are a "
+                                                        "[ff0909]Outlaw-L2[-]."));
+  EXPECT_THAT(WildReliveMgr::Inst().deathTip, HasSubstr("taken to [46ffff]Stockade[-]"));
+  ASSERT_TRUE(player.Shows(WinID::WildRelive));
+  EXPECT_TRUE(player.Sees("You are wanted."));
+  EXPECT_FALSE(player.CanTap("Relive here"));
+  EXPECT_NEAR(player.Find("Leave")->LocalPosition().x, 0, 0.01f);
+}
+
+class InThePrison : public InTheVale {
+ protected:
+  InThePrison() : InTheVale(kPrison, 10) {}
+};
+
+TEST_F(InThePrison, ADeathHereRecordsTheLossesButNoTipNorLine) {
+  EXPECT_THAT(player.Alert(), HasSubstr("You are held here as Outlaw"));
+  UIMgr::Inst().ExitAllAlertExptMsg(WinID::AlertBegin, true);
+  const size_t before = SystemLines().size();
+  SynAttrsAllClient death = DeathBy("Lina Holt");
+  death.dropInfo().Emplace().set_itemid(180101001);
+  Die(death);
+  EXPECT_EQ(WildReliveMgr::Inst().deathDrops.Count(), 1);
+  EXPECT_EQ(WildReliveMgr::Inst().deathTip, "");
+  EXPECT_EQ(SystemLines().size(), before);
+  EXPECT_TRUE(player.Sees("You have fallen."));
+
+  player.Open(WinID::Pk).Tap("Kill").Tap("Confirm");
+  EXPECT_THAT(player.Alert(), HasSubstr("You cannot change your mode in the prison"));
+  EXPECT_EQ(server.Unexpected<PvpSetModeRequest>(), 0);
+}
+
+// The relive window.
+
+TEST_F(InTheVale, TheCountDownEndsInFreeRelivesEveryThreeSecondsUntilThePlayerLives) {
+  server.Mute<PlayerReliveRequest>();
+  Die(DeathBy("", kBoar));
+  ASSERT_TRUE(player.Shows(WinID::WildRelive));
+  EXPECT_FALSE(player.CanTap("Relive point"));
+  RunSeconds(3.1f);
+  EXPECT_TRUE(player.CanTap("Relive point"));
+  EXPECT_EQ(server.Unexpected<PlayerReliveRequest>(), 0);
+  // Ten seconds show 10 to 1, and the relive follows the last a tenth of a second later.
+  RunSeconds(5.5f);
+  EXPECT_EQ(server.Unexpected<PlayerReliveRequest>(), 0);
+  EXPECT_EQ(server.Expect<PlayerReliveRequest>().reliveType(), PlayerReliveRequest::Type::enRelive_free);
+  RunSeconds(2.8f);
+  EXPECT_EQ(server.Unexpected<PlayerReliveRequest>(), 0);
+  RunSeconds(0.4f);
+  server.Expect<PlayerReliveRequest>();
+  EXPECT_EQ(WildReliveUIMgr::lastReliveType, WildReliveUIMgr::kFreeRelive);
+
+  world.SetPlayerHealth(world.PlayerAttribute(PlayerAttr::P_MAX_HP));
+  Await("the relive", [] { return !Me()->IsDead(); });
+  EXPECT_TRUE(RunUntil([this] { return !player.Shows(WinID::WildRelive) && player.Shows(WinID::Main); }));
+  RunSeconds(4);
+  EXPECT_EQ(server.Unexpected<PlayerReliveRequest>(), 0);
+}
+
+TEST_F(InTheVale, GettingUpInPlaceAsksToPayDiamondsOrRefusesWithoutThem) {
+  Role().SetAttribute(PlayerAttr::P_DIAMOND, 20);
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_DIAMOND, 20);
+  Die(DeathBy("", kBoar));
+  player.Tap("Relive here");
+  EXPECT_THAT(player.Alert(), HasSubstr("You do not have enough diamonds"));
+  EXPECT_EQ(server.Unexpected<PlayerReliveRequest>(), 0);
+
+  world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, 500);
+  server.Settle();
+  RunSeconds(4);
+  player.Tap("Relive here");
+  EXPECT_THAT(player.Alert(), HasSubstr("Get up here for 100 diamonds?"));
+  player.Tap("OK");
+  EXPECT_EQ(server.Expect<PlayerReliveRequest>().reliveType(), PlayerReliveRequest::Type::enRelive_inplace);
+  Await("the relive", [] { return !Me()->IsDead(); });
+  EXPECT_EQ(WildReliveUIMgr::lastReliveType, WildReliveUIMgr::kInplaceRelive);
+  EXPECT_TRUE(RunUntil([this] { return !player.Shows(WinID::WildRelive); }));
+}
+
+// More losses than cells must not stop the window before its buttons and count-down.
+TEST_F(InTheVale, AHundredLostItemsFillTheCellsAndTheWindowStillCountsDown) {
+  SynAttrsAllClient death = DeathBy("Lina Holt");
+  for (int i = 0; i < 100; ++i) death.dropInfo().Emplace().set_itemid(180101001);
+  Die(death);
+  ASSERT_TRUE(player.Shows(WinID::WildRelive));
+  EXPECT_TRUE(player.Sees("You get up in 10 seconds."));
+  RunSeconds(1.1f);
+  EXPECT_TRUE(player.Sees("You get up in 9 seconds."));
+  EXPECT_TRUE(player.Find("Lost5"));
+}
+
+// The newcomer skip.
+
+class ANewcomer : public LoggingIn {
+ protected:
+  ANewcomer() {
+    NewDuplicateSkip::isRun = false;
+    EnterWorld();
+  }
+};
+
+TEST_F(ANewcomer, IsAskedToSkipTheTrialAndTheWindowClosesOnTheServersYes) {
+  ASSERT_TRUE(player.Shows(WinID::FreshManDuplicateSkip));
+  EXPECT_TRUE(player.Sees("This trial teaches the first steps of a fight."));
+  server.Mute<SkipGuideDupReq>();
+  player.Tap("Skip it");
+  server.Expect<SkipGuideDupReq>();
+  EXPECT_TRUE(player.Shows(WinID::FreshManDuplicateSkip));
+  SkipGuideDupRsp refusal;
+  refusal.set_retcode(400);
+  server.Reply(refusal);
+  EXPECT_THAT(player.Alert(), HasSubstr("Your bag is full"));
+  EXPECT_TRUE(player.Shows(WinID::FreshManDuplicateSkip));
+  player.Tap("Skip it");
+  server.Expect<SkipGuideDupReq>();
+  server.Reply(SkipGuideDupRsp());
+  EXPECT_FALSE(player.Shows(WinID::FreshManDuplicateSkip));
+  EXPECT_FALSE(NewDuplicateSkip::isRun);
+}
+
+TEST_F(ANewcomer, WhoKeepsTheTrialIsAskedAgainAfterTheNextMapButNotWhileAsked) {
+  NewDuplicateSkip::show();
+  player.Tap("Play it");
+  EXPECT_FALSE(player.Shows(WinID::FreshManDuplicateSkip));
+  EXPECT_EQ(server.Unexpected<SkipGuideDupReq>(), 0);
+  NewDuplicateSkip::show();
+  EXPECT_TRUE(player.Shows(WinID::FreshManDuplicateSkip));
+}
+
+SWEEP_WINDOW(WildRelive) {
+  SandboxWorld::Of(server).SetPlayerHealth(0);
+  server.Settle();
+  return nullptr;
+}
+
+SWEEP_WINDOW(DeathInfo) {
+  auto entry = New<DeathInfoItemData>();
+  entry->time = "10:42:07";
+  entry->content = "Killed by the player [46ffff]Lina Holt[-].， lost [ffffff]Healing Draught[-] ×[46ffff]2[-]";
+  WildReliveMgr::Inst().DeathInfoList() = {entry};
+  return nullptr;
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,122 @@
+// Player killing in the vale: the mode is changed in the PK window, a bot is killed, and another bot kills the player,
+// who gets up again at the end of the count-down.
+#include <gmock/gmock.h>
+
+#include "engine/render/Camera.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/chat/ChatLibrary.h"
+#include "features/chat/ChatMgr.h"
+#include "features/instances/pk/UIPkMgr.h"
+#include "protocol/Attributes.h"
+#include "protocol/Character.h"
+#include "protocol/Combat.h"
+#include "sandbox/server/SandboxPeople.h"
+#include "sandbox/server/SandboxPk.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/Gestures.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/Journey.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
+#include "world/scene/camera/SceneCameraMgr.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kField = 100002;
+constexpr uint32_t kPeace = 5;
+constexpr Vec3 kClearing{36, 0, 61};
+
+class InstancePkVale : public LoggingIn {
+ protected:
+  InstancePkVale() {
+    Role().info.set_mapId(kField);
+    Role().info.set_posX(kClearing.x);
+    Role().info.set_posZ(kClearing.z);
+    Role().info.set_pk_mode(kPeace);
+    Role().SetAttribute(PlayerAttr::P_LEVEL, 20);
+    FunctionUnlockData& open = Role().info.mutable_unlockInfo().unlockInfo().Emplace();
+    open.set_functionId(static_cast<uint32_t>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_PK));
+    open.set_isUnlock(true);
+    EnterWorld();
+    world.Clear();
+    Await("the skill buttons", [&] { return player.CanTap("Attack"); });
+  }
+
+  static Ref<Player> Me() { return ActorMgr::Inst().GetPlayerMain(); }
+
+  Ref<Actor> Meet(const SandboxWorld::Creature& creature) {
+    const auto find = [&] { return ActorMgr::Inst().FindActor(creature->id); };
+    Await("a player", [&] { return find() && find()->GetAnimator(); });
+    return find();
+  }
+
+  static std::string LastSystemLine() {
+    const auto lines = ChatMgr::Inst().SystemLibrary()->GetChatItemsByChannelType(ChannelType::System);
+    return lines.IsEmpty() ? "" : lines.Last()->text;
+  }
+
+  SandboxWorld& world = SandboxWorld::Of(server);
+  SandboxPeople& people = SandboxPeople::Of(server);
+};
+
+JOURNEY(InstancePkVale, InstancePkModeChangedAndAKillSeenOnBothSides) {
+  player.Tap("PkMode");
+  ASSERT_TRUE(player.Shows(WinID::Pk));
+  player.Shot("pk-1-window");
+  player.Tap("Kill").Tap("Confirm");
+  EXPECT_EQ(server.Expect<PvpSetModeRequest>().pk_mode(), 3u);
+  server.Settle();
+  EXPECT_EQ(player.Find("PkMode")->GetComponent<Sprite>()->SpriteName(), "pk_mode_kill");
+  player.Shot("pk-2-kill-mode");
+  player.Tap("PkMode").Tap("Justice").Tap("Confirm");
+  EXPECT_THAT(player.Alert(), HasSubstr("You changed your mode a moment ago"));
+  EXPECT_EQ(server.Unexpected<PvpSetModeRequest>(), 0);
+
+  // A bot stands before the player, who strikes it down.
+  const SandboxPerson& lina = people.Get("Lina Holt");
+  const auto bot = world.AddPlayer(lina.name, lina.profession, lina.sex, world.PlayerPosition() + Vec3(0, 0, 3),
+                                   lina.id, [](SandboxCreature& victim) {
+                                     victim.level = 22;
+                                     victim.health = victim.maxHealth = 60;
+                                   });
+  const Ref<Actor> victim = Meet(bot);
+  Me()->CurrentSelectedActorId = 0;
+  victim->SelectedEvent();
+  player.Tap("Attack");
+  Await("the bot's fall", [&] { return victim->IsDead(); });
+  server.Settle();
+  EXPECT_EQ(GameData::playerProperty()->pkKillingValue, 1u);
+  EXPECT_THAT(player.Alert(), HasSubstr("You defeated Lina Holt."));
+  player.Shot("pk-3-a-kill");
+}
+
+JOURNEY(InstancePkVale, InstancePkKilledInTheFieldAndUpAgain) {
+  const SandboxPerson& tomas = people.Get("Tomas Reed");
+  const auto hunter = world.AddPlayer(tomas.name, tomas.profession, tomas.sex, world.PlayerPosition() + Vec3(0, 0, 4),
+                                      tomas.id, [](SandboxCreature& bot) { bot.level = 30; });
+  SandboxPk::Of(server).Hunt(hunter);
+  Await("the death", [] { return Me()->IsDead(); });
+  server.Settle();
+  EXPECT_THAT(LastSystemLine(), HasSubstr("Killed by the player [46ffff]Tomas Reed[-]"));
+  ASSERT_TRUE(player.Shows(WinID::WildRelive));
+  EXPECT_TRUE(player.Sees("You were defeated by the player Tomas Reed."));
+  EXPECT_TRUE(player.Sees("You get up in 10 seconds."));
+  EXPECT_TRUE(player.Find("Lost1"));
+  EXPECT_FALSE(player.CanTap("Relive point"));
+  player.Shot("pk-4-fallen");
+
+  // The count-down runs out, and the free relive is asked for until the player lives.
+  RunSeconds(9);
+  const PlayerReliveRequest relive = server.Expect<PlayerReliveRequest>();
+  EXPECT_EQ(relive.reliveType(), PlayerReliveRequest::Type::enRelive_free);
+  Await("the relive", [] { return !Me()->IsDead(); });
+  EXPECT_TRUE(RunUntil([this] { return player.Shows(WinID::Main) && !player.Shows(WinID::WildRelive); }));
+  player.Shot("pk-5-up-again");
+}
+
+}  // namespace
+}  // namespace kelm
