@@ -39,9 +39,16 @@ constexpr char kText[] = "The sweep refuses this.";
 // Left to their own tests: a refused reconnection ends the session, and a plane's closing is obeyed whatever its code.
 constexpr ServerToClientCmd kLeftOut[] = {ServerToClientCmd::CENTER_TO_CLIENT_RECONNECT_RESUTL,
                                           ServerToClientCmd::LOGIC_To_CLIENT_PLANE_CLOSE_RESULT};
-// A refused plane is only logged, and a refused friend application of the player's own is dropped.
+// A refused plane is only logged, and a refused friend application of the player's own is dropped. The auction's
+// replies go to its open views whatever their code, and only those show it.
 constexpr ServerToClientCmd kSilent[] = {ServerToClientCmd::LOGIC_TO_CLIENT_PLANE_OPEN_RESUTL,
-                                         ServerToClientCmd::CENTER_TO_CLIENT_APPLY_RELATION};
+                                         ServerToClientCmd::CENTER_TO_CLIENT_APPLY_RELATION,
+                                         ServerToClientCmd::LOGIC_TO_CLIENT_AUCTIONEER_SALE_RESULT,
+                                         ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_BUY_RESULT,
+                                         ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_SOLD_OUT_RESULT,
+                                         ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_FOCUS_ADD_RESULT,
+                                         ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_FOCUS_DELETE_RESULT,
+                                         ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_GET_ITEM_PRICE_RESULT};
 // A failed search says so in a message of its own.
 constexpr std::pair<ServerToClientCmd, int> kOwnMessages[] = {
     {ServerToClientCmd::CENTER_TO_CLIENT_SEARCH_USER, 100192}};
@@ -49,6 +56,12 @@ constexpr std::pair<ServerToClientCmd, int> kOwnMessages[] = {
 // search, to the add-friend panel, and a refused chat line, to the chat.
 constexpr std::pair<ServerToClientCmd, enumGameEvent> kAnnounced[] = {
     {ServerToClientCmd::CENTER_TO_CLIENT_APPLY_MARRY, enumGameEvent::UI_Marry},
+    {ServerToClientCmd::LOGIC_TO_CLIENT_AUCTIONEER_SALE_RESULT, enumGameEvent::UIAuctionEvent},
+    {ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_BUY_RESULT, enumGameEvent::UIAuctionEvent},
+    {ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_SOLD_OUT_RESULT, enumGameEvent::UIAuctionEvent},
+    {ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_FOCUS_ADD_RESULT, enumGameEvent::UIAuctionEvent},
+    {ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_FOCUS_DELETE_RESULT, enumGameEvent::UIAuctionEvent},
+    {ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_GET_ITEM_PRICE_RESULT, enumGameEvent::UIAuctionEvent},
     {ServerToClientCmd::CENTER_TO_CLIENT_SEARCH_USER, enumGameEvent::UI_SocialDataRefresh_Event},
     {ServerToClientCmd::LOGIC_TO_CLIENT_CHATMSGREQ, enumGameEvent::UI_ChatRefresh}};
 // A text of the server's own that a refusal shows in place of the code's, when there is one.

@@ -83,7 +83,8 @@ void AuctionBuySearchPanel::FillValue() {
 }
 
 void AuctionBuySearchPanel::ShowPadOn(const Ref<Button>& button, float x, bool silver) {
-  NumPanel->GetNode()->SetLocalX(x);
+  const Ref<Node> pad = NumPanel->GetNode();
+  pad->SetLocalPosition({x, 0, pad->LocalPosition().z});
   NumInputPanel::Action change;
   if (silver) change = {this, &AuctionBuySearchPanel::SilverNumChange};
   NumPanel->Show(button->GetNode()->GetComponentInChildren<sp2dUILabel>(), change, nullptr);

@@ -150,7 +150,12 @@ void AuctionBuyView::AuctionDataHandler(const Any& payload) {
     case NetDataType::BuyResult: {
       const auto reply = Cast<ProtoBuf::AuctioneerBuyItemRsp>(data->Data);
       if (reply->retCode() == static_cast<int>(ProtoBuf::ERetCode::RET_AUCTIONEER_NOT_THE_CHEAPEST)) {
-        ShowBetterDialog(*reply);
+        // A cheaper listing that the reply does not show cannot be gone to: its text alone says why.
+        if (reply->has_tarPageInfo() && !reply->tarPageInfo().itemInfo().IsEmpty()) {
+          ShowBetterDialog(*reply);
+        } else {
+          AlertMgr::Inst().ShowSrvRtnErrorMsg(reply->retCode());
+        }
         break;
       }
       AlertMgr::Inst().ShowSrvRtnErrorMsg(reply->retCode());
@@ -376,7 +381,7 @@ void AuctionBuyView::OnBetterAnswer(AlertReturnType answer) {
   if (answer == AlertReturnType::GOTO && _better) BuyBetter(*_better);
 }
 
-// A reply whose page holds no listing of the item leaves the page shown and opens no dialog.
+// A page that holds no listing of the item opens no dialog.
 void AuctionBuyView::BuyBetter(const ProtoBuf::AuctioneerBuyItemRsp& reply) {
   const CategoriesType category = AuctionHouseData::TransType(static_cast<int>(reply.itemid()));
   CurrentMainCate = CurrentSubCate = CategoriesType::NONE;

@@ -120,7 +120,8 @@ void BuyDialogPanel::NumEvent() {
   NumS(0);
   NumPrice();
   NumS(0);
-  NumPanel->GetNode()->SetLocalX(kPadX);
+  const Ref<Node> pad = NumPanel->GetNode();
+  pad->SetLocalPosition({kPadX, 0, pad->LocalPosition().z});
   NumPanel->Show(LNum, {this, &BuyDialogPanel::NumChange}, {this, &BuyDialogPanel::NumPanelHide});
 }
 

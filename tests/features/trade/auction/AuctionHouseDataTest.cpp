@@ -2,6 +2,7 @@
 
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
+#include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
 #include "features/trade/auction/AuctionHouseData.h"
 #include "features/trade/auction/AuctionShelvesPanel.h"
@@ -132,6 +133,26 @@ TEST_F(AuctionData, TimeLeftCountsFromTheArrivalOfTheList) {
   EXPECT_EQ(data.GetLeftTimeHM(3'725), "01h 01m");
   ServerClock::Synchronize(1'800'043'261'000.0);
   EXPECT_EQ(data.GetLeftTimeHM(43'200), "00h 00m");
+}
+
+TEST_F(AuctionData, EveryReplyIsItsOwnEventInTheOrderItCame) {
+  List<Ptr<AuctionHouseData::AuctionNetData>> heard;
+  struct Ear : Object {
+    List<Ptr<AuctionHouseData::AuctionNetData>>* heard;
+    void Hear(const Any& payload) { heard->Add(As<AuctionHouseData::AuctionNetData>(payload)); }
+  };
+  const auto ear = New<Ear>();
+  ear->heard = &heard;
+  GameEvent::Inst().AddEventListener(enumGameEvent::UIAuctionEvent, {ear.Get(), &Ear::Hear});
+  ProtoBuf::AuctioneerBuyItemRsp refused;
+  refused.set_retCode(1901);
+  data.DispatchAuctioneerBuyItemRsp(refused);
+  data.DispatchSearchResult({});
+  ASSERT_EQ(heard.Count(), 2);
+  EXPECT_EQ(heard[0]->DataType, AuctionHouseData::AuctionNetDataType::BuyResult);
+  EXPECT_EQ(Cast<ProtoBuf::AuctioneerBuyItemRsp>(heard[0]->Data)->retCode(), 1901);
+  EXPECT_EQ(heard[1]->DataType, AuctionHouseData::AuctionNetDataType::SearchResult);
+  EXPECT_NE(heard[0], heard[1]);
 }
 
 // What a balance buys of a listing, against 64-bit arithmetic worked by hand. Single precision would round the

@@ -16,12 +16,15 @@
 #include "features/trade/auction/LeftCoin.h"
 #include "features/trade/windows/WinMallParam.h"
 #include "protocol/Attributes.h"
+#include "protocol/Forge.h"
 #include "protocol/Trade.h"
 #include "sandbox/server/SandboxAuction.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Resources.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/InterfaceRoot.h"
 #include "ui/framework/tips/ItemTipsParam.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -335,6 +338,23 @@ TEST_F(AuctionWindow, ADearerListingLeadsToTheCheapestOneInTheBuyDialog) {
   EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 1'000'000u - 12'000);
 }
 
+TEST_F(AuctionWindow, ACheaperListingThatTheReplyDoesNotShowIsOnlyNamed) {
+  OpenFromMarket();
+  TapCategory("Potions");
+  server.Mute<ProtoBuf::AuctioneerBuyItemReq>();
+  Pick(Rows(Buying()->GoodsList)[0], "Buy");
+  player.Tap("BtnComfirm");
+  server.Expect<ProtoBuf::AuctioneerBuyItemReq>();
+  ProtoBuf::AuctioneerBuyItemRsp refused;
+  refused.set_retCode(static_cast<int>(ERetCode::RET_AUCTIONEER_NOT_THE_CHEAPEST));
+  refused.set_itemid(180101001);
+  refused.set_tarPageInfo({});
+  server.Reply(refused);
+  EXPECT_EQ(player.Alert(), "Someone sells this cheaper.");
+  EXPECT_FALSE(player.Sees("Go"));
+  EXPECT_FALSE(Buying()->BuyDialog->IsActiveSelf());
+}
+
 TEST_F(AuctionWindow, EquipmentCanBeWatchedAndTheWatchedListShowsIt) {
   OpenFromMarket();
   TapCategory("Armour");
@@ -430,6 +450,10 @@ TEST_F(AuctionWindow, TheLadderStopsAtTheBoundsAndThePanelRefusesWhatCannotBeSol
   for (int i = 0; i < 80; ++i) panel->PriceReduceEvent();
   EXPECT_EQ(panel->PriceIndex, 0);
   EXPECT_EQ(panel->FinalPrice, 350u);
+  // Prices beyond the int32 range keep their steps.
+  panel->Init(petals, 4'000'000'000u, 0, UINT32_MAX, 3'999'999'000u);
+  panel->PriceAddEvent();
+  EXPECT_EQ(panel->FinalPrice, 4'000'000'250u);
   // A fixed price above the suggestion gives no steps.
   panel->Init(petals, 100, 0, 1'000, 120);
   panel->PriceAddEvent();
@@ -487,7 +511,10 @@ TEST_F(AuctionWindow, EveryWayInOpensTheRightSide) {
   server.ForgetRequests();
 
   // The auto-fight cards' link: the buy side on the card's category.
-  AuctionHouseData::Instance().OpenAuction(180109036);
+  const Ref<Node> cards = As<Node>(LoadAndWait("UI/Prefab/AutoFightSet/Cards"));
+  cards->SetPosition({0, 0, InterfaceDepth::kPopups});
+  RunFrames(2);
+  player.Tap("Auctions");
   EXPECT_EQ(server.Expect<ProtoBuf::AuctioneerFilterItemReq>().type(), Filter::en_Big_Other);
   server.Settle();
   EXPECT_EQ(AuctionBuyView::CurrentSubCate, CategoriesType::其他);
@@ -505,6 +532,35 @@ TEST_F(AuctionWindow, ALockedMarketStaysShut) {
   AuctionHouseData::Instance().OpenAuction(0);
   EXPECT_EQ(player.Alert(), "This is not open yet.");
   EXPECT_FALSE(player.Shows(WinID::AuctionHouse));
+}
+
+TEST_F(AuctionWindow, APieceWithGemsIsPricedOnlyOnceTheyAreTakenOut) {
+  ProtoBuf::ItemProtoInfo ring = SandboxBag::Piece(190101003);
+  ring.set_item_num(1);
+  ring.inlay().Add(185000001);
+  ring.inlay().Add(0);
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, ring));
+  server.Settle();
+  OpenSellSide();
+  const Ptr<BagItem> piece = BagMgr::Inst().GetBagItemFromID(190101003, ItemBindType::All);
+  const auto choose = [&] {
+    As<ItemOpParam>(player.Window<BagShowUI>(WinID::BagShow)->TipsCallback(piece, 0))
+        ->opRetn(ItemOpType::Op_AuctionSell, piece);
+    player.Settle();
+  };
+  choose();
+  EXPECT_THAT(player.Alert(), HasSubstr("gems"));
+  player.Tap("Cancel");
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::AuctioneerItemPriceReq>(), 0);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::EquipForge_TakeOffAllReq>(), 0);
+
+  choose();
+  player.Tap("OK");
+  server.Expect<ProtoBuf::EquipForge_TakeOffAllReq>();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::AuctioneerItemPriceReq>(), 0);
+  server.Reply<ProtoBuf::EquipForge_TakeOffAllRsp>();
+  EXPECT_EQ(server.Expect<ProtoBuf::AuctioneerItemPriceReq>().itemid(), 190101003u);
 }
 
 }  // namespace
