@@ -12,6 +12,8 @@ constexpr uint32_t kFirstUid = 5001;
 constexpr float kSquareX = 60;
 constexpr float kSquareZ = 52;
 constexpr uint32_t kStanding = 1;
+// A new role fights no other player until it chooses to.
+constexpr uint32_t kPeaceMode = 5;
 
 constexpr std::pair<PlayerAttr, uint32_t> kBirthAttributes[] = {
     {P_RACE, 1},
@@ -58,11 +60,15 @@ SandboxRole::SandboxRole(uint64_t id, const std::string& name, int profession, i
   info.set_curstate(kStanding);
   info.set_facade({});
   info.set_unlockInfo({});
+<<<<<<< HEAD
   // The market is open to every role.
   FunctionUnlockData market;
   market.set_functionId(static_cast<uint32_t>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_AUCTIONEER));
   market.set_isUnlock(true);
   info.mutable_unlockInfo().unlockInfo().Add(market);
+=======
+  info.set_pk_mode(kPeaceMode);
+>>>>>>> main
   for (const auto& [attribute, value] : kBirthAttributes) SetAttribute(attribute, value);
   SetAttribute(P_PROF, profession);
   if (profession >= 1 && profession <= static_cast<int>(std::size(kBirthPrimaries))) {

@@ -116,10 +116,17 @@ void SandboxCombat::Land(uint64_t casterId, int skillId, const List<uint64_t>& t
     UseSkillResult::Target entry;
     if (Change(entry, id, kind, isCritical ? 2 * strength : strength)) result.targets().Add(entry);
   }
+  // The role's death, with its killer and losses, comes before the blow that shows it, as the relive window opens on
+  // the blow.
+  const uint64_t role = World().PlayerId();
+  const bool roleFalls = result.targets().Exists(
+      [role](const UseSkillResult::Target& entry) { return entry.targetCid() == role && entry.BeDead(); });
+  if (roleFalls) SandboxPk::Of(*m_server).RoleDies(casterId);
   Send(result);
 
   for (const UseSkillResult::Target& entry : result.targets()) {
     const uint64_t id = entry.targetCid();
+    if (id == role && roleFalls) continue;
     if (entry.BeDead() || (!heals && HealthOf(id) > 0)) Aftermath(casterId, id);
     for (const auto& bag : skill->stateBag) GiveBuff(id, bag.ID, ParseFloat(bag.Time).value_or(0) / 1000);
   }

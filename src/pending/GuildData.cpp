@@ -16,6 +16,8 @@ bool GuildData::RedPointFlagGuild() const { return false; }
 Ptr<InviteLibrary> GuildData::UnionInviteLib() { return {}; }
 void GuildData::ChangeName(const std::string&) {}
 void GuildData::UnionInviteReq(uint64_t) { Log::Info("the guild is not built yet"); }
+void GuildData::UnionOnlineMemberReq() {}
+Ptr<Union_OnlineMemberRsp> GuildData::UnionOnlineMemberData() const { return nullptr; }
 
 Ptr<Union_HallRsp> GuildData::UnionHallData() const { return nullptr; }
 Ptr<Union_MemberListRsp> GuildData::UnionMemberListData() const { return nullptr; }

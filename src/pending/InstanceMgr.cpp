@@ -5,6 +5,7 @@
 #include "features/instances/InstanceCharInfoLibrary.h"
 #include "features/instances/InstanceData.h"
 #include "features/instances/InstanceResultData.h"
+#include "features/instances/InstanceSceneDataLibrary.h"
 #include "login/LogicProcessor.h"
 #include "net/GameNetWork.h"
 #include "protocol/Instances.h"
@@ -43,6 +44,17 @@ void InstanceMgr::InstanceResultRetn(const Duplicate_ResultRsp& reply) {
 }
 
 Ptr<InstanceItem> InstanceMgr::GetInstanceByID(int) { return nullptr; }
+void InstanceMgr::RequestEnterInstance(int, int, int) { Log::Info("instances are not built yet"); }
+bool InstanceMgr::IsMultiInstance() const { return false; }
+void InstanceMgr::RequestInstanceFlop() {}
+int InstanceData::instanceLeftTime() const { return -1; }
+const List<Ptr<BagItem>>& InstanceResultData::RewardList() { return mRewardList; }
+Ptr<InstanceCharInfoItem> InstanceSceneHurtItem::item() const { return nullptr; }
+std::string InstanceSceneHurtItem::name() const { return {}; }
+int InstanceSceneHurtItem::vocation() const { return 1; }
+void InstanceSceneHurtItem::Clear() {}
+int SceneDataCmp::Compare(const Ptr<InstanceSceneHurtItem>&, const Ptr<InstanceSceneHurtItem>&) const { return 0; }
+Ptr<InstanceSceneHurtItem> InstanceSceneDataLibrary::GetItemByID(uint64_t) const { return nullptr; }
 void InstanceMgr::ShowWindow(WinID id, const Ptr<IWinParam>&) { Log::Info("the window {0} is not built yet", id); }
 
 }  // namespace kelm

@@ -116,6 +116,15 @@ JOURNEY(InstancePkVale, InstancePkKilledInTheFieldAndUpAgain) {
   Await("the relive", [] { return !Me()->IsDead(); });
   EXPECT_TRUE(RunUntil([this] { return player.Shows(WinID::Main) && !player.Shows(WinID::WildRelive); }));
   player.Shot("pk-5-up-again");
+
+  // A second death tells of its own killer, not of the first.
+  const SandboxPerson& lina = people.Get("Lina Holt");
+  const auto second = world.AddPlayer(lina.name, lina.profession, lina.sex, world.PlayerPosition() + Vec3(4, 0, 0),
+                                      lina.id, [](SandboxCreature& bot) { bot.level = 30; });
+  SandboxPk::Of(server).Hunt(second);
+  Await("the second death", [] { return Me()->IsDead(); });
+  ASSERT_TRUE(player.Shows(WinID::WildRelive));
+  EXPECT_TRUE(player.Sees("You were defeated by the player Lina Holt."));
 }
 
 }  // namespace

@@ -37,12 +37,16 @@ constexpr ERetCode kCode = ERetCode::RET_DATA_ERROR;
 constexpr char kText[] = "The sweep refuses this.";
 
 // Left to their own tests: a refused reconnection ends the session, and a plane's closing is obeyed whatever its code.
-constexpr ServerToClientCmd kLeftOut[] = {ServerToClientCmd::CENTER_TO_CLIENT_RECONNECT_RESUTL,
-                                          ServerToClientCmd::LOGIC_To_CLIENT_PLANE_CLOSE_RESULT};
-// A refused plane is only logged, and a refused friend application of the player's own is dropped. The auction's
-// replies go to its open views whatever their code, and only those show it.
+// The arena's and the duel's results carry the fight's outcome where others carry a code.
+constexpr ServerToClientCmd kLeftOut[] = {
+    ServerToClientCmd::CENTER_TO_CLIENT_RECONNECT_RESUTL, ServerToClientCmd::LOGIC_To_CLIENT_PLANE_CLOSE_RESULT,
+    ServerToClientCmd::CENTER_TO_CLIENT_ARENA_CHALL_RESULT, ServerToClientCmd::LOGIC_TO_CLIENT_COMPETE_RESULT};
+// A refused plane is only logged, a refused friend application of the player's own is dropped, and a refused start
+// of an arena fight only leaves the fight unstarted. The auction's replies go to its open views whatever their code,
+// and only those show it.
 constexpr ServerToClientCmd kSilent[] = {ServerToClientCmd::LOGIC_TO_CLIENT_PLANE_OPEN_RESUTL,
                                          ServerToClientCmd::CENTER_TO_CLIENT_APPLY_RELATION,
+                                         ServerToClientCmd::LOGIC_TO_CLIENT_DUPLICATE_START_CHALLENGE,
                                          ServerToClientCmd::LOGIC_TO_CLIENT_AUCTIONEER_SALE_RESULT,
                                          ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_BUY_RESULT,
                                          ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_SOLD_OUT_RESULT,

@@ -1,11 +1,12 @@
 // Player killing and getting up after a death in the open. The bots that fight the role are set on it by the game
-// master's verbs: "@pkhunter,name" makes a bot attack the role, "@pkvictim,name,value" puts a bot before it that it
-// may kill, wanted with that killing value.
+// master's verbs: "@pkvale" takes the role where players fight, "@pkhunter,name" makes a bot attack the role, and
+// "@pkvictim,name,value" puts a bot before it that it may kill, wanted with that killing value.
 #include <algorithm>
 
 #include "base/Text.h"
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"
+#include "protocol/Combat.h"
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
@@ -24,6 +25,9 @@ constexpr uint32_t kHunterLevel = 30;
 constexpr uint32_t kVictimHealth = 60;
 constexpr uint32_t kVictimLevel = 22;
 constexpr float kAhead = 4;
+constexpr int kVale = 100002;
+constexpr uint32_t kPkLevel = 20;
+constexpr Vec3 kValeClearing{36, 0, 61};
 
 ANSWER(PvpSetModeRequest) {
   PlayerClientInfo& info = server.State<Accounts>().Playing().info;
@@ -75,6 +79,30 @@ ANSWER(SkipGuideDupReq) {
 
 // Before the role, a little to the north.
 Vec3 InFront(SandboxWorld& world) { return world.PlayerPosition() + Vec3(0, 0, kAhead); }
+
+// Player killing opens to a role from the unlocking level, at entry or as the role reaches it in the vale.
+void UnlockPk(SandboxServer& server) {
+  SandboxRole& role = server.State<Accounts>().Playing();
+  const auto pk = static_cast<uint32_t>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_PK);
+  List<FunctionUnlockData>& unlocked = role.info.mutable_unlockInfo().unlockInfo();
+  if (role.Attribute(PlayerAttr::P_LEVEL) < kPkLevel ||
+      unlocked.Exists([&](const FunctionUnlockData& data) { return data.functionId() == pk && data.isUnlock(); })) {
+    return;
+  }
+  FunctionUnlockNotify notice;
+  notice.mutable_data().set_functionId(pk);
+  notice.mutable_data().set_isUnlock(true);
+  unlocked.Add(notice.data());
+  if (const Ptr<SandboxPeer> client = server.Peer()) client->Send(FunctionUnlockNotify::kReply, notice);
+}
+
+AFTER(EnterGame) { UnlockPk(server); }
+
+GM_VERB(pkvale, "takes the role to the clearing of the vale, where players may fight one another") {
+  UnlockPk(server);
+  SandboxWorld::Of(server).Transfer(kVale, kValeClearing);
+  return 0;
+}
 
 GM_VERB(pkhunter, "bot: that bot comes and attacks the role until one of them falls") {
   const SandboxPerson& person = SandboxPeople::Of(server).Get(args[0]);

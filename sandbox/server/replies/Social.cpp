@@ -12,6 +12,7 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxPeople.h"
+#include "sandbox/server/SandboxSocial.h"
 #include "sandbox/server/Script.h"
 
 namespace kelm {
@@ -434,4 +435,9 @@ GM_VERB(camp, "name, camp: a friend changes camp") {
 }
 
 }  // namespace
+
+CharacterPlayerMiniInfo RelationRecord(SandboxServer& server, const SandboxPerson& person) {
+  return Record(server, person);
+}
+
 }  // namespace kelm

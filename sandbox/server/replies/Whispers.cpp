@@ -9,6 +9,7 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxPeople.h"
+#include "sandbox/server/SandboxSocial.h"
 #include "sandbox/server/Script.h"
 
 namespace kelm {
@@ -72,11 +73,12 @@ void StopTracking(SandboxPeer& client, uint64_t id) {
 const char* const kWhisperAnswers[] = {"Yes? I am listening.", "Good to hear from you.",
                                        "Let us talk later, I am busy.", "Thank you, friend."};
 
-// A whisper from a person as the server sends it: no measured size, so the receiver measures it.
-GCChatMsgRsp Whispered(const SandboxPerson& from, const std::string& text) {
+// A whisper from a person as the server sends it: no measured size, so the receiver measures it. The sender comes as
+// the role's relations know them, since the receiver files what the record says.
+GCChatMsgRsp Whispered(SandboxServer& server, const SandboxPerson& from, const std::string& text) {
   GCChatMsgRsp line;
   line.set_chatType(CHAT_TYPE::CHAT_TYPE_PRIVATE);
-  line.mutable_fromPlayerInfo() = from.MiniInfo();
+  line.mutable_fromPlayerInfo() = RelationRecord(server, from);
   line.chatContent().Emplace().set_describes("0,0." + text);
   line.set_ret(0);
   return line;
@@ -89,9 +91,9 @@ AFTER(CGChatMsgReq) {
   if (!to || !to->online) return;
   const int turn = WhispersOf(server).answered++;
   const Ptr<SandboxPeer> peer = server.Peer();
-  server.Later(kAnswerDelay, [peer, to, turn] {
+  server.Later(kAnswerDelay, [&server, peer, to, turn] {
     if (peer && peer->IsOpen()) {
-      peer->Send(Whispered(*to, kWhisperAnswers[static_cast<size_t>(turn) % std::size(kWhisperAnswers)]));
+      peer->Send(Whispered(server, *to, kWhisperAnswers[static_cast<size_t>(turn) % std::size(kWhisperAnswers)]));
     }
   });
 }
@@ -156,7 +158,7 @@ GM_VERB(offline, "a whisper that waits for the next login: offline,<name>,<text>
   const Ptr<SandboxPerson> sender = SandboxPeople::Of(server).Named(args.GetOr(0));
   if (!sender) return static_cast<uint32_t>(ERetCode::RET_RELATION_HAVE_NO_DATA);
   OfflineMsg& message = WhispersOf(server).waiting.Emplace();
-  message.mutable_playerInfo() = sender->MiniInfo();
+  message.mutable_playerInfo() = RelationRecord(server, *sender);
   ChatContentInfo& content = message.chatContent().Emplace();
   // As another client sends it: the size of its bubble first.
   content.set_describes("240,40." + args.GetOr(1, "Are you there?"));
@@ -168,7 +170,7 @@ GM_VERB(offline, "a whisper that waits for the next login: offline,<name>,<text>
 GM_VERB(whisper, "a person whispers to the player: whisper,<name>,<text>") {
   const Ptr<SandboxPerson> sender = SandboxPeople::Of(server).Named(args.GetOr(0));
   if (!sender) return static_cast<uint32_t>(ERetCode::RET_RELATION_HAVE_NO_DATA);
-  client.Send(Whispered(*sender, args.GetOr(1, "Hello!")));
+  client.Send(Whispered(server, *sender, args.GetOr(1, "Hello!")));
   return 0;
 }
 

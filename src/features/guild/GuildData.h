@@ -29,7 +29,7 @@ class GuildData : public ISingleton<GuildData> {
     std::string Front;
   };
 
-  enum class GuildUIEventType { ReFreshMyJurisdiction = 8 };
+  enum class GuildUIEventType { ReFreshMyJurisdiction = 8, OnlineMemUpdate = 17, Invite = 18 };
   // The argument of UIGuildEvent.
   struct GuildUIEvent : Object {
     GuildUIEventType EventType = GuildUIEventType::ReFreshMyJurisdiction;
@@ -53,6 +53,10 @@ class GuildData : public ISingleton<GuildData> {
   void ChangeName(const std::string& name);
   // Invites that player into the player's guild.
   void UnionInviteReq(uint64_t id);
+  // Asks which members are online; the answer is UnionOnlineMemberData, told with OnlineMemUpdate.
+  void UnionOnlineMemberReq();
+  // Nothing until the first answer.
+  Ptr<Union_OnlineMemberRsp> UnionOnlineMemberData() const;
 
   Signal<> RefreshRedPoint;
   Delegate<void()> CloseMainSecondLayer;

@@ -64,6 +64,8 @@ TEST_F(Broadcasts, ClientRumoursRepeatAsTheirRowsSayAndAreNotDoubledByAnotherEnt
   const Ptr<RumorItem> wolves = Repeating("wolves");
   const Ptr<RumorItem> once = Repeating("written once");
   ASSERT_TRUE(market && wolves && once);
+  EXPECT_EQ(wolves->interval, 600);
+  wolves->interval = 60;  // the endless one, hurried so that it comes round within the test
   // Due at the first check after entering, then every minute: three showings become two scrolls.
   std::vector<std::string> shown;
   for (int second = 0; second < 200; ++second) {

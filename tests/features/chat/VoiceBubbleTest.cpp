@@ -78,5 +78,25 @@ TEST_F(VoiceBubble, APlayedMessageShowsItsGreyMarkAndAnotherStartingStopsItsAnim
   EXPECT_FALSE(Shown("Mark"));
 }
 
+// The player's own bubble grows leftwards from beside the head; its tap area lies on it and its length left of it.
+TEST_F(VoiceBubble, TheOwnSideTapsWhereItIsDrawnAndShowsItsLengthBesideIt) {
+  const auto own = As<Node>(LoadAndWait("UI/Prefab/Chat/VoiceBubbleRight"));
+  own->SetParent(UIMgr::Inst().GetWin(WinID::Main)->GetNode());
+  ChatMgr::Inst().SetCacheType(ChannelType::World);
+  for (const int seconds : {3, 20, 60}) {
+    own->GetComponent<VoiceItemUI>()->BindData(Message(seconds, true));
+    const float origin = own->Position().x;
+    const auto bubble = own->GetComponentInChildren<Sprite>();
+    const float width = bubble->Dimensions().x;
+    const auto tap = own->FindInTree("Tap")->GetComponent<BoxCollider>();
+    EXPECT_FLOAT_EQ(tap->center.x - tap->size.x / 2, -width) << seconds;
+    EXPECT_FLOAT_EQ(tap->center.x + tap->size.x / 2, 0) << seconds;
+    const Ref<Node> length = own->FindInTree("Lengths")->Child(0);
+    EXPECT_LT(length->Position().x - origin, -width) << "the length stands left of the bubble, " << seconds;
+    EXPECT_GT(length->Position().x - origin, -width - 40) << seconds;
+  }
+  own->Destroy();
+}
+
 }  // namespace
 }  // namespace kelm

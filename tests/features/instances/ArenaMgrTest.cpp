@@ -90,6 +90,7 @@ TEST_F(Arena, TheOwnCardFollowsThePlayerButKeepsTheServersRank) {
 }
 
 TEST_F(Arena, TheDailyRewardIsTheFirstBracketHoldingTheRankAndNoneInAGap) {
+  ConfigMgr::Inst().ArenaRankaward.Clear();
   ConfigMgr::Inst().ArenaRankaward.Put({.PrizeId = 3, .arenaDown = 11, .arenaUp = 50});
   ConfigMgr::Inst().ArenaRankaward.Put({.PrizeId = 1, .arenaDown = 1, .arenaUp = 10});
   ConfigMgr::Inst().ArenaRankaward.Put({.PrizeId = 7, .arenaDown = 101, .arenaUp = 500});
@@ -121,6 +122,7 @@ TEST_F(Arena, OnlyAnAcceptedStartBeginsTheFight) {
 class Ladder : public InterfaceTest {
  protected:
   Ladder() {
+    ConfigMgr::Inst().DuplicateDuplicate.Clear();
     for (const int id : {3005, 3001, 3003}) {
       ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = id, .duplicateType = 63, .levelLimit = id - 2990});
     }

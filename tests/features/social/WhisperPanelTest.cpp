@@ -54,8 +54,11 @@ TEST_F(WhisperPanel, AWhisperIsShownAtOnceSentToTheContactAndTheBotAnswers) {
   EXPECT_NE(ada->recentTime, 0u);
   EXPECT_FALSE(ChatMgr::Inst().lastInputChatItem);
 
+  const int closeness = ada->Intimacy();
+  EXPECT_GT(closeness, 0);
   Await("Ada's answer", [&] { return Lines() == 2; });
   EXPECT_EQ(ada->library()->GetItemAtIndex(1)->name, "Ada Brook");
+  EXPECT_EQ(ada->Intimacy(), closeness) << "an answer keeps what the friendship has built";
   EXPECT_FALSE(ada->redShow) << "the shown conversation is read";
   // A whisper belongs to no channel, so its lines wear no channel badge.
   int badges = 0;

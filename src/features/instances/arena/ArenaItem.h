@@ -28,6 +28,12 @@ class ArenaItem : public Object {
   float modelScale = 1.2f;
 };
 
+// Rank order: 1 before 2. Equal ranks compare equal.
+struct ArenaCompare {
+  int Compare(const Ptr<ArenaItem>& x, const Ptr<ArenaItem>& y) const;
+  int operator()(const Ptr<ArenaItem>& x, const Ptr<ArenaItem>& y) const { return Compare(x, y); }
+};
+
 // The offered opponents.
 class ArenaLibrary : public Object {
  public:

@@ -304,8 +304,12 @@ void ArenaMgr::Announce(ArenaRetnType type) {
   GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Arena, retnObj);
 }
 
-void ArenaLibrary::SortByRank() {
-  mList.Sort([](const Ptr<ArenaItem>& x, const Ptr<ArenaItem>& y) { return x->rank < y->rank; });
+int ArenaCompare::Compare(const Ptr<ArenaItem>& x, const Ptr<ArenaItem>& y) const {
+  if (y->rank < x->rank) return 1;
+  if (x->rank < y->rank) return -1;
+  return 0;
 }
+
+void ArenaLibrary::SortByRank() { mList.Sort(ArenaCompare()); }
 
 }  // namespace kelm

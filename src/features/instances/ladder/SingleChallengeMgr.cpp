@@ -46,16 +46,16 @@ const List<Row<DuplicateDuplicateConfig>>& SingleChallengeMgr::TotalStages() {
 }
 
 bool SingleChallengeMgr::GoNext() {
-  const uint32_t next = NextDup();
+  const int next = NextStage();
   if (next == 0) return false;
-  const Row<DuplicateDuplicateConfig> stage = TotalStages().Find(
-      [&](const Row<DuplicateDuplicateConfig>& row) { return static_cast<uint32_t>(row->duplicateID) == next; });
+  const Row<DuplicateDuplicateConfig> stage =
+      TotalStages().Find([&](const Row<DuplicateDuplicateConfig>& row) { return row->duplicateID == next; });
   return stage && GameData::playerProperty()->level() >= static_cast<uint32_t>(stage->levelLimit);
 }
 
 int SingleChallengeMgr::SingleLayer() const { return SingleLadder ? SingleLadder->single_layer() : 0; }
 
-uint32_t SingleChallengeMgr::NextDup() const { return SingleLadder ? SingleLadder->next_dup() : 0; }
+int SingleChallengeMgr::NextStage() const { return SingleLadder ? static_cast<int>(SingleLadder->next_dup()) : 0; }
 
 Row<DuplicateDuplicateConfig> SingleChallengeMgr::StageAt(int index) { return TotalStages().GetOr(index); }
 

@@ -37,8 +37,8 @@ class SingleChallengeMgr : public ISingleton<SingleChallengeMgr> {
 
   // The position of the next stage in TotalStages, which is the number passed; 0 before any ladder state.
   int SingleLayer() const;
-  // The next stage's instance id: 0 when all are passed, and before any ladder state.
-  uint32_t NextDup() const;
+  // The instance id of the stage that a won stage leads to: 0 when all are passed, and before any ladder state.
+  int NextStage() const;
   bool HasLadder() const { return static_cast<bool>(SingleLadder); }
   // The stage at that position, or nothing.
   Row<DuplicateDuplicateConfig> StageAt(int index);

@@ -1,0 +1,90 @@
+// The world bosses: each lives until it is killed and comes back after its cool-down, on the server's clock; the role
+// watches one. Every change of state is told to the client.
+#include "base/Text.h"
+#include "config/tables/Mapboss.h"
+#include "engine/scene/Clock.h"
+#include "protocol/Activities.h"
+#include "protocol/ReturnCodes.h"
+#include "sandbox/server/Accounts.h"
+#include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxArena.h"
+#include "sandbox/server/SandboxServer.h"
+#include "sandbox/server/Script.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kField = 100002;
+
+uint64_t Now() { return Clock::UtcNow().UnixSeconds(); }
+
+GetMBInfoNotify Notice(SandboxServer& server) {
+  SandboxBosses& bosses = SandboxBosses::Of(server);
+  GetMBInfoNotify notice;
+  notice.set_retCode(0);
+  for (const SandboxBosses::Boss& boss : bosses.All()) {
+    MBInfo& info = notice.bossInfos().Emplace();
+    info.set_bossId(boss.id);
+    info.set_status(boss.alive ? 1 : 0);
+    info.set_bossMap(kField);
+    info.set_reliveTime(boss.alive ? 0 : boss.reliveTime);
+  }
+  notice.set_myWatchMBId(bosses.watched);
+  return notice;
+}
+
+ANSWER(GetMBInfoReq) { client.Send(Notice(server)); }
+
+// No answer: the next notice carries the watched boss.
+ANSWER(SetWatchMBReq) {
+  SandboxBosses::Of(server).watched = request.bossId();
+  server.Later(1, [&server] { SandboxBosses::Of(server).Notify(server); });
+}
+
+GM_VERB(boss, "id, seconds: that world boss dies and returns after so many seconds") {
+  const auto id = ParseUInt(args.GetOr(0));
+  const auto seconds = ParseUInt(args.GetOr(1, "600"));
+  if (!id || !seconds || !ConfigMgr::GetMapbossBosslistCfg(static_cast<int>(*id))) {
+    return static_cast<uint32_t>(ERetCode::RET_GM_PRAMA_COUNT_ERROR);
+  }
+  SandboxBosses::Of(server).Kill(server, *id, *seconds);
+  return 0;
+}
+
+}  // namespace
+
+SandboxBosses& SandboxBosses::Of(SandboxServer& server) { return server.State<SandboxBosses>(); }
+
+std::vector<SandboxBosses::Boss>& SandboxBosses::All() {
+  if (bosses.empty()) {
+    for (const auto& row : ConfigMgr::Inst().MapbossBosslist.configs()) {
+      bosses.push_back({.id = static_cast<uint32_t>(row->bosid)});
+    }
+  }
+  return bosses;
+}
+
+void SandboxBosses::Kill(SandboxServer& server, uint32_t bossId, uint32_t returnsIn) {
+  int death = 0;
+  for (Boss& boss : All()) {
+    if (boss.id != bossId) continue;
+    boss.alive = false;
+    boss.reliveTime = Now() + returnsIn;
+    death = ++boss.deaths;
+  }
+  Notify(server);
+  server.Later(returnsIn, [&server, bossId, death] {
+    SandboxBosses& bosses = SandboxBosses::Of(server);
+    for (Boss& boss : bosses.All()) {
+      if (boss.id == bossId && boss.deaths == death) boss.alive = true;
+    }
+    bosses.Notify(server);
+  });
+}
+
+void SandboxBosses::Notify(SandboxServer& server) {
+  const Ptr<SandboxPeer> peer = server.Peer();
+  if (peer && peer->IsOpen() && server.State<Accounts>().playing) peer->Send(Notice(server));
+}
+
+}  // namespace kelm

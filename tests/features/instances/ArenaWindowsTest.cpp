@@ -1,0 +1,204 @@
+#include <gmock/gmock.h>
+
+#include "config/tables/Constant.h"
+#include "core/events/GameEvent.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/instances/arena/ArenaMgr.h"
+#include "features/instances/arena/ArenaResultWinParam.h"
+#include "features/instances/arena/CompetitionParam.h"
+#include "features/instances/arena/windows/UICompetitionReady.h"
+#include "protocol/Arena.h"
+#include "protocol/Instances.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/Resources.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/presentation/blocks/BlockMgr.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+
+constexpr uint64_t kTomas = 500002;
+
+ProtoBuf::CompeteReadyNotify Ready(bool ensure) {
+  ProtoBuf::CompeteReadyNotify notice;
+  notice.mutable_charInfo().set_dstId(kTomas);
+  notice.mutable_charInfo().set_dstName("Tomas Reed");
+  notice.mutable_charInfo().set_lv(12);
+  notice.set_ensure(ensure);
+  return notice;
+}
+
+class ArenaWindows : public InWorld {
+ protected:
+  void HoldRank(uint32_t rank) {
+    ProtoBuf::WCArenaUpdateOpponentInfoRsp reply;
+    reply.set_rank(rank);
+    arena.ArenaRefreshOppResponse(reply);
+  }
+  void ShowResult(bool win, int rank) {
+    const auto param = New<ArenaResultWinParam>();
+    param->win = win;
+    param->rank = rank;
+    param->point = 30;
+    player.Open(WinID::ArenaResult, param);
+  }
+  std::string Digit() { return player.Find("countdown")->GetComponent<Sprite>()->SpriteName(); }
+
+  ArenaMgr& arena = ArenaMgr::Inst();
+};
+
+TEST_F(ArenaWindows, TheResultComparesTheNewRankWithTheOneBeforeTheFight) {
+  HoldRank(15);
+  ShowResult(true, 12);
+  EXPECT_THAT(player.Texts(WinID::ArenaResult), IsSupersetOf({"You rose in the ranks!", "12", "+30"}));
+  EXPECT_TRUE(player.Find("rankUp"));
+  player.Close(WinID::ArenaResult);
+  ShowResult(false, 15);
+  EXPECT_TRUE(player.Sees("Your rank stays as it was."));
+  EXPECT_FALSE(player.Find("rankUp"));
+}
+
+TEST_F(ArenaWindows, TheResultLeavesTheInstanceAfterItsCountDown) {
+  HoldRank(15);
+  ShowResult(true, 12);
+  EXPECT_TRUE(player.Sees("Leaving in 15 s"));
+  LetTimePass(14.5f);
+  EXPECT_TRUE(player.Shows(WinID::ArenaResult));
+  LetTimePass(1.5f);
+  EXPECT_FALSE(player.Shows(WinID::ArenaResult));
+}
+
+TEST_F(ArenaWindows, ChallengingNeedsAFreeChallengeOrATicket) {
+  ProtoBuf::WCArenaRankInfoRsp info;
+  info.set_rankId(30);
+  info.set_times(5);  // all five free ones used
+  ProtoBuf::ArenaRankInfo other;
+  other.set_dstId(7400601);
+  other.set_type(2);
+  other.set_rankId(20);
+  info.arenaRankInfo().Add(other);
+  server.Push(info);
+  ASSERT_TRUE(player.Shows(WinID::Arena));
+  // The ticket row shows that none is held, and the card's button finds no mall page.
+  EXPECT_TRUE(player.Sees("Tickets"));
+  player.Tap("Challenge");
+  EXPECT_EQ(player.Alert(), "This is not the map you are following.");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CWArenaChallReq>(), 0);
+
+  info.set_times(4);
+  server.Push(info);
+  player.Tap("Challenge");
+  const auto challenge = server.Expect<ProtoBuf::CWArenaChallReq>();
+  EXPECT_EQ(challenge.dstId(), 7400601u);
+  EXPECT_EQ(challenge.rankId(), 20u);
+}
+
+TEST_F(ArenaWindows, TheCountDownOpensTheBarriersAndAsksForTheFightOnce) {
+  server.Mute<ProtoBuf::Duplicate_StartChallengeReq>();
+  const Ref<Node> panel = As<Node>(LoadAndWait("UI/Prefab/Arena/ArenaLeftTime"));
+  ASSERT_TRUE(panel);
+  // Shown with nothing to count, it starts no timer and asks for nothing.
+  panel->SetActive(false);
+  arena.LeftTime = 0;
+  panel->SetActive(true);
+  LetTimePass(2);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_StartChallengeReq>(), 0);
+
+  panel->SetActive(false);
+  BlockMgr::Inst().isOpenArenaUI = true;
+  arena.LeftTime = GameData::Inst().CurTime() + 3;
+  panel->SetActive(true);
+  std::vector<std::string> shown;
+  const Ref<sp2dUILabel> seconds = panel->FindInTree("timeObj")->GetComponent<sp2dUILabel>();
+  for (int i = 0; i < 5; ++i) {
+    if (seconds->GetNode()->IsActiveInHierarchy()) shown.push_back(seconds->GetText());
+    RunSeconds(1);
+  }
+  EXPECT_THAT(shown, testing::ElementsAre("3", "2", "1", "0"));
+  EXPECT_EQ(arena.LeftTime, 0u);
+  LetTimePass(3);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_StartChallengeReq>(), 1);
+
+  // The server's start shows the marker and ends the wait for barriers.
+  arena.SendStartMessage();
+  EXPECT_TRUE(panel->FindInTree("downObj")->IsActiveSelf());
+  EXPECT_FALSE(BlockMgr::Inst().isOpenArenaUI);
+  panel->Destroy();
+}
+
+TEST_F(ArenaWindows, AReadyNoticeForTheOtherSideCountsDownButDoesNotConfirm) {
+  ConfigMgr::Inst().ConstantConstant.Put({.constantid = 130100195, .constantdata = 12});
+  server.Push(Ready(false));
+  EXPECT_THAT(player.Alert(), HasSubstr("Tomas Reed accepted your challenge"));
+  ASSERT_TRUE(player.Shows(WinID::Compete));
+  LetTimePass(1.5f);
+  EXPECT_EQ(Digit(), "qiecuo_sz9") << "a count above 9 shows 9";
+  LetTimePass(12);
+  EXPECT_EQ(Digit(), "qiecuo_sz1");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CompeteEnsureReq>(), 0);
+  EXPECT_FALSE(arena.isCompeteChallenger);
+  EXPECT_EQ(arena.competerName, "Tomas Reed");
+}
+
+TEST_F(ArenaWindows, TheChallengerConfirmsASecondAfterTheCountDown) {
+  server.Mute<ProtoBuf::CompeteEnsureReq>();
+  server.Push(Ready(true));
+  LetTimePass(5.5f);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CompeteEnsureReq>(), 0);
+  LetTimePass(1);
+  const auto ensure = server.Expect<ProtoBuf::CompeteEnsureReq>();
+  EXPECT_EQ(ensure.charid(), kTomas);
+  // A refused confirmation closes the ready window.
+  server.Reply<ProtoBuf::CompeteEnsureRsp>(ERetCode::RET_COMPETE_INVALID);
+  TakeErrors();
+  EXPECT_FALSE(player.Shows(WinID::Compete));
+}
+
+TEST_F(ArenaWindows, AnOutcomeOutsideADuelIsDropped) {
+  ProtoBuf::CompeteResult outcome;
+  outcome.set_result(1);
+  server.Push(outcome);
+  LetTimePass(1);
+  EXPECT_FALSE(player.Sees("You won the duel."));
+}
+
+SWEEP_WINDOW(ArenaResult) {
+  const auto param = New<ArenaResultWinParam>();
+  param->win = true;
+  param->rank = 3;
+  param->point = 30;
+  return param;
+}
+
+SWEEP_WINDOW(Arena) {
+  ProtoBuf::WCArenaUpdateOpponentInfoRsp reply;
+  reply.set_rank(12);
+  for (const uint64_t robot : {7400601, 7400602, 7400603, 7400604}) {
+    ProtoBuf::ArenaRankInfo entry;
+    entry.set_dstId(robot);
+    entry.set_type(2);
+    entry.set_rankId(static_cast<uint32_t>(robot - 7400600 + 7));
+    reply.arenaRankInfo().Add(entry);
+  }
+  ArenaMgr::Inst().ArenaRefreshOppResponse(reply);
+  return nullptr;
+}
+
+SWEEP_WINDOW(Compete) {
+  const auto param = New<CompetitionParam>();
+  param->otherInfo = New<ArenaItem>();
+  param->otherInfo->name = "Tomas Reed";
+  param->otherInfo->level = 12;
+  param->otherInfo->vocation = 2;
+  param->otherInfo->modelScale = ArenaMgr::kDuelModelScale;
+  return param;
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,223 @@
+#include <gmock/gmock.h>
+
+#include "config/lookups/Texts.h"
+#include "config/tables/Duplicate.h"
+#include "config/tables/Monster.h"
+#include "config/tables/Ui.h"
+#include "core/events/GameEvent.h"
+#include "engine/scene/Node.h"
+#include "features/instances/InstanceMgr.h"
+#include "features/instances/ladder/SingleChallengeMgr.h"
+#include "features/instances/ladder/SingleChellengeItem.h"
+#include "features/instances/rewards/CommonRewardUI.h"
+#include "features/instances/rewards/InstanceFlopUI.h"
+#include "features/instances/scene/InstnaceBossKillLib.h"
+#include "protocol/Attributes.h"
+#include "protocol/Instances.h"
+#include "tests/support/InterfaceTest.h"
+#include "tests/support/Resources.h"
+#include "ui/widgets/lists/ListItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+
+class Panels : public InterfaceTest {
+ protected:
+  // The sandbox's own ladder stays out of the way.
+  Panels() { ConfigMgr::Inst().DuplicateDuplicate.Clear(); }
+  static void Reach(int layer, uint32_t next) {
+    ProtoBuf::Duplicate_SingleLadderUpdateRsp notice;
+    notice.mutable_single_ladder().set_single_layer(layer);
+    notice.mutable_single_ladder().set_next_dup(next);
+    SingleChallengeMgr::Inst().RecvLadderUpdate(notice);
+  }
+  static bool Shown(const Ref<Node>& node, std::string_view part) {
+    const Ref<Node> found = node->FindInTree(part);
+    return found && found->IsActiveInHierarchy();
+  }
+};
+
+TEST_F(Panels, LadderStagesArePassedUpToTheLayerAndLockedBeyondTheNext) {
+  for (const int id : {3005, 3001, 3003, 3004}) {
+    ConfigMgr::Inst().DuplicateDuplicate.Put(
+        {.duplicateID = id, .duplicateName = std::to_string(id), .duplicateType = 63});
+  }
+  Reach(2, 3004);
+  player.Open(WinID::SingleChallenge);
+  const Ref<ListItemContainer> stages = player.Find("stageList")->GetComponent<ListItemContainer>();
+  std::vector<std::string> marks;
+  for (int i = 0; i < 4; ++i) {
+    const Ref<BaseItem> cell = stages->getBaseItem(i);
+    ASSERT_TRUE(cell) << i;
+    marks.push_back(Shown(cell->GetNode(), "spass") ? "passed" : Shown(cell->GetNode(), "slock") ? "locked" : "next");
+  }
+  EXPECT_THAT(marks, ElementsAre("passed", "passed", "next", "locked"));
+  EXPECT_EQ(stages->clickSelIndex, 2);
+  EXPECT_TRUE(player.Sees("3004"));
+
+  // A layer that the tables do not reach chooses the last stage.
+  player.Close(WinID::SingleChallenge);
+  Reach(40, 3005);
+  player.Open(WinID::SingleChallenge);
+  EXPECT_EQ(stages->clickSelIndex, 3);
+}
+
+TEST_F(Panels, TheLadderWindowListensOnlyWhileShownAndShowsEachLayersRecord) {
+  ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = 3001, .duplicateName = "First", .duplicateType = 63});
+  ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = 3002, .duplicateName = "Second", .duplicateType = 63});
+  SingleChallengeMgr& ladder = SingleChallengeMgr::Inst();
+  Reach(0, 3001);
+  for (int i = 0; i < 3; ++i) {
+    player.Open(WinID::SingleChallenge);
+    player.Close(WinID::SingleChallenge);
+  }
+  EXPECT_FALSE(ladder.OnLadderUpdate.HasListeners());
+  EXPECT_FALSE(ladder.OnRecordUpdate.HasListeners());
+
+  player.Open(WinID::SingleChallenge);
+  EXPECT_FALSE(player.Find("pname")) << "no record for the first layer";
+  ProtoBuf::Duplicate_NotifySLadderPassInfo update;
+  ProtoBuf::DupPassInfoProto record;
+  record.set_layer(1);
+  record.set_name("Ada Brook");
+  update.mutable_pass_info().info().Add(record);
+  ladder.RevRecordUpdate(update);
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Ada Brook"));
+}
+
+TEST_F(Panels, TheLadderEntryNamesTheNextStagesLevelAndGoesWhenAllArePassed) {
+  ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = 3001, .duplicateType = 63, .levelLimit = 10});
+  ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = 3002, .duplicateType = 63, .levelLimit = 20});
+  ConfigMgr::Inst().UiCommon.Put({.notesId = 33, .notesContent = "Next at xxx"});
+  const Ref<Node> entry = As<Node>(LoadAndWait("UI/Prefab/Main/Places/Ladder"));
+  ASSERT_TRUE(entry);
+  const Ref<sp2dUILabel> tip = entry->FindInTree("tip")->GetComponent<sp2dUILabel>();
+  Reach(1, 3002);
+  RunFrames(2);
+  EXPECT_EQ(tip->GetText(), "Next at 20");
+  Reach(9, 3002);  // a layer past the stages names no level
+  EXPECT_EQ(tip->GetText(), "");
+  Reach(2, 0);
+  EXPECT_FALSE(entry->IsActiveSelf());
+}
+
+TEST_F(Panels, TheNamedBossesArePartsTwoFourAndSixOfTheGoal) {
+  ConfigMgr::Inst().DuplicateDuplicate.Put(
+      {.duplicateID = 7400299, .duplicateConditionType = "1,Defeat,7001,and,7002,x"});
+  InstanceMgr::Inst().curInstanceId = 7400299;
+  List<ProtoBuf::DupMonsStateProto> states;
+  for (const auto& [boss, state] : {std::pair{7002, 1}, {7002, 0}, {9, 1}}) {
+    ProtoBuf::DupMonsStateProto entry;
+    entry.set_mons_id(static_cast<uint32_t>(boss));
+    entry.set_state(state);
+    states.Add(entry);
+  }
+  InstnaceBossKillLib lib;
+  lib.Init(states);
+  ASSERT_EQ(lib.GetItemCount(), 2);
+  EXPECT_EQ(lib.mList[0]->bossId, 7001);
+  EXPECT_EQ(lib.mList[0]->state, 0) << "none was sent";
+  EXPECT_EQ(lib.mList[1]->bossId, 7002);
+  EXPECT_EQ(lib.mList[1]->state, 1) << "its first entry counts";
+  InstanceMgr::Inst().curInstanceId = 0;
+}
+
+TEST_F(Panels, ANewTipReplacesTheShownOneAndKeepsItsOwnTime) {
+  ConfigMgr::Inst().UiDuplicateTipsUI.Put({.notesId = 1, .notesContent = "First tip"});
+  ConfigMgr::Inst().UiDuplicateTipsUI.Put({.notesId = 2, .notesContent = "Second tip"});
+  const Ref<Node> tips = As<Node>(LoadAndWait("UI/Prefab/Instance/InstanceTips"));
+  const Ref<sp2dUILabel> content = tips->FindInTree("contentObj")->GetComponent<sp2dUILabel>();
+  const auto code = New<InstanceMgr::InstanceRetnObj>();
+  code->type = InstanceMgr::InstanceRetnType::NotifyTips;
+  const auto Tip = [&](int id, int seconds) {
+    const auto tip = New<ProtoBuf::Duplicate_NotifyTipsRsp>();
+    tip->set_tip_id(id);
+    tip->set_sec(seconds);
+    code->obj = tip;
+    GameEvent::Inst().DispatchEvent(enumGameEvent::Instance, code);
+  };
+  EXPECT_FALSE(content->GetNode()->IsActiveSelf());
+  Tip(1, 2);
+  EXPECT_EQ(content->GetText(), "First tip");
+  RunSeconds(1.5f);
+  Tip(2, 3);
+  EXPECT_EQ(content->GetText(), "Second tip");
+  RunSeconds(1);
+  EXPECT_TRUE(content->GetNode()->IsActiveSelf()) << "the first tip's time does not end the second";
+  RunSeconds(2.5f);
+  EXPECT_FALSE(content->GetNode()->IsActiveSelf());
+}
+
+TEST_F(Panels, ADurationIsMinutesAndSeconds) {
+  const auto minutes = [](int n) { return Utility::getMsgContentFromId(100105, n); };
+  const auto seconds = [](int n) { return Utility::getMsgContentFromId(100104, n); };
+  EXPECT_EQ(TimeScrollUI::Text(125), minutes(2) + seconds(5));
+  EXPECT_EQ(TimeScrollUI::Text(120), minutes(2));
+  EXPECT_EQ(TimeScrollUI::Text(59), seconds(59));
+}
+
+TEST_F(Panels, StarsLightOneAfterAnotherAndNoMoreThanTheRowHas) {
+  const Ref<Node> panels = As<Node>(LoadAndWait("UI/Prefab/Instance/EndPanels"));
+  const Ref<InstanceStarUI> stars = panels->FindInTree("Stars")->GetComponent<InstanceStarUI>();
+  const auto Lit = [&] {
+    int lit = 0;
+    for (const Ref<Node>& star : panels->FindInTree("Stars")->FindInTree("Row")->Children())
+      lit += star->IsActiveSelf();
+    return lit;
+  };
+  stars->SetStarsCount(3);
+  EXPECT_EQ(Lit(), 0);
+  RunFrames(1);
+  std::vector<int> steps = {Lit()};
+  for (int i = 0; i < 3; ++i) {
+    RunSeconds(0.2f);
+    steps.push_back(Lit());
+  }
+  EXPECT_THAT(steps, ElementsAre(1, 2, 3, 3));
+  stars->SetStarsCount(9);
+  RunSeconds(2);
+  EXPECT_EQ(stars->MaxCount, 3);
+  EXPECT_EQ(Lit(), 3);
+}
+
+TEST_F(Panels, AClickDuringTheTurnShowsTheCardsAtOnceAndEndsIt) {
+  const Ref<Node> panels = As<Node>(LoadAndWait("UI/Prefab/Instance/EndPanels"));
+  const Ref<InstanceFlopUI> cards = panels->FindInTree("Cards")->GetComponent<InstanceFlopUI>();
+  int ended = 0;
+  cards->FlopEndRetn = [&] { ++ended; };
+  List<Ptr<BagItem>> items = {nullptr, nullptr, nullptr};
+  cards->SetData(items);
+  RunSeconds(2.5f);  // turning now
+  EXPECT_TRUE(cards->isShowBack);
+  EXPECT_FALSE(cards->isClicked);
+  cards->bgBtn_OnClick();
+  EXPECT_TRUE(cards->isClicked);
+  EXPECT_EQ(ended, 1);
+  cards->bgBtn_OnClick();
+  RunSeconds(3);
+  EXPECT_EQ(ended, 1) << "a second click and the cancelled turn change nothing";
+}
+
+TEST_F(Panels, CurrenciesOfNoneAreHidden) {
+  const Ref<Node> panels = As<Node>(LoadAndWait("UI/Prefab/Instance/EndPanels"));
+  const Ref<CommonRewardUI> row = panels->FindInTree("commonRewardObj")->GetComponent<CommonRewardUI>();
+  row->SetData(0, 0, 0, 0, 0, 0, true);
+  for (const char* part : {"expObj", "goldObj", "bindGoldObj", "dimanondObj", "bindDimanondObj"}) {
+    EXPECT_FALSE(panels->FindInTree(part)->IsActiveSelf()) << part;
+  }
+  row->SetData(250, 0, 0, 0, 0, 0, true);
+  const Ref<sp2dUILabel> exp = panels->FindInTree("expObj")->GetComponent<sp2dUILabel>();
+  EXPECT_TRUE(exp->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(panels->FindInTree("goldObj")->IsActiveSelf());
+  RunSeconds(2.5f);
+  EXPECT_EQ(exp->GetText(), "250");
+}
+
+}  // namespace
+}  // namespace kelm

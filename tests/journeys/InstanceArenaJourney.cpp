@@ -1,0 +1,106 @@
+// The arena, duels and world bosses from the player's side: the arena window from the main screen, a challenge fought
+// to its result and back to the window, a duel from its ready notice to its outcome, and the watched world boss on
+// the main screen.
+#include <gmock/gmock.h>
+
+#include "config/tables/Mapboss.h"
+#include "core/time/ServerClock.h"
+#include "features/instances/arena/ArenaMgr.h"
+#include "features/instances/arena/windows/ArenaItemUI.h"
+#include "features/instances/bosses/WorldBossMgr.h"
+#include "protocol/Activities.h"
+#include "protocol/Arena.h"
+#include "protocol/Attributes.h"
+#include "protocol/Combat.h"
+#include "protocol/Instances.h"
+#include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxArena.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/Journey.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/widgets/lists/ItemContainer.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+#include "world/presentation/blocks/BlockMgr.h"
+#include "world/scene/SceneMgr.h"
+
+namespace kelm {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+
+constexpr uint32_t kArenaFunction = 640128001;
+
+class ArenaTrip : public InWorld {
+ protected:
+  void Gm(const std::string& verb, const List<std::string>& args) {
+    ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), verb, args), 0u) << verb;
+    server.Settle();
+    player.Settle();
+  }
+  void AwaitMap(int map) {
+    Await("the map",
+          [map] { return IsInWorld() && SceneMgr::Inst().m_sceneID == map && SceneMgr::Inst().IsLoadComplete(); });
+    player.Settle();
+  }
+  void OpenTheArena() {
+    Gm("unlock", {std::to_string(kArenaFunction)});
+    player.Tap("Arena");
+    server.Expect<ProtoBuf::CWArenaRankInfoReq>();
+    server.Settle();
+    ASSERT_TRUE(player.Shows(WinID::Arena));
+  }
+};
+
+JOURNEY(ArenaTrip, InstanceArenaWindow) {
+  OpenTheArena();
+  const SandboxArena& arena = SandboxArena::Of(server);
+  const uint32_t ownRank = arena.ranks.back().rank;
+  EXPECT_TRUE(player.Sees(std::to_string(ownRank)));
+  // The four above the player, best rank first; the robots are named from their table.
+  const Ptr<ArenaLibrary> opponents = ArenaMgr::Inst().Lib();
+  ASSERT_EQ(opponents->GetItemCount(), 4);
+  for (int i = 1; i < opponents->GetItemCount(); ++i) {
+    EXPECT_LT(opponents->mList[i - 1]->rank, opponents->mList[i]->rank);
+  }
+  EXPECT_THAT(player.Texts(WinID::Arena), IsSupersetOf({"Iron Duelist", "Challenge"}));
+  // The bottom rank earns nothing.
+  EXPECT_TRUE(player.Sees("No reward at this rank"));
+  player.Shot("arena");
+
+  player.Tap("Rewards");
+  EXPECT_THAT(player.Texts(WinID::Arena), IsSupersetOf({"1~3", "4~10", "21~100"}));
+  player.Shot("arena-rewards");
+  player.Tap("Rewards/Close");
+
+  player.Tap("New opponents");
+  server.Expect<ProtoBuf::CWArenaUpdateOpponentInfoReq>();
+  server.Settle();
+  EXPECT_TRUE(player.Shows(WinID::Arena));
+}
+
+JOURNEY(ArenaTrip, InstanceWorldBossNotice) {
+  // Reaching the first boss's watch level watches it; the next notice names it.
+  Gm("level", {"5"});
+  const auto watch = server.Expect<ProtoBuf::SetWatchMBReq>();
+  EXPECT_EQ(watch.bossId(), 1u);
+  server.Settle();
+  Await("the notice", [this] { return player.Sees("Old Tusk"); });
+  EXPECT_TRUE(player.Sees("On the field now"));
+  player.Shot("worldboss-alive");
+
+  // Dead and back within ten minutes: a count-down.
+  Gm("boss", {"1", "300"});
+  EXPECT_TRUE(player.Sees("Old Tusk"));
+  EXPECT_FALSE(player.Sees("On the field now"));
+  player.Shot("worldboss-returning");
+  // Dead for longer: no notice.
+  Gm("boss", {"1", "900"});
+  EXPECT_FALSE(player.Sees("Old Tusk"));
+}
+
+}  // namespace
+}  // namespace kelm
