@@ -36,6 +36,7 @@ using testing::HasSubstr;
 using Filter = ProtoBuf::AuctioneerFilterItemReq::FilterType;
 
 constexpr int kMoonpetalPlace = 6;  // seven of them in the sandbox's starting bag
+constexpr int kJerkin = 190104002;  // not in a warrior's starting bag
 
 SWEEP_WINDOW(AuctionHouse) { return nullptr; }
 
@@ -514,7 +515,7 @@ TEST_F(AuctionWindow, EveryWayInOpensTheRightSide) {
   const Ref<Node> cards = As<Node>(LoadAndWait("UI/Prefab/AutoFightSet/Cards"));
   cards->SetPosition({0, 0, InterfaceDepth::kPopups});
   RunFrames(2);
-  player.Tap("Auctions");
+  player.Tap("Auction house");
   EXPECT_EQ(server.Expect<ProtoBuf::AuctioneerFilterItemReq>().type(), Filter::en_Big_Other);
   server.Settle();
   EXPECT_EQ(AuctionBuyView::CurrentSubCate, CategoriesType::其他);
@@ -535,14 +536,14 @@ TEST_F(AuctionWindow, ALockedMarketStaysShut) {
 }
 
 TEST_F(AuctionWindow, APieceWithGemsIsPricedOnlyOnceTheyAreTakenOut) {
-  ProtoBuf::ItemProtoInfo ring = SandboxBag::Piece(190101003);
+  ProtoBuf::ItemProtoInfo ring = SandboxBag::Piece(kJerkin);
   ring.set_item_num(1);
   ring.inlay().Add(185000001);
   ring.inlay().Add(0);
   ASSERT_TRUE(SandboxBag::Of(server).Gain(server, ring));
   server.Settle();
   OpenSellSide();
-  const Ptr<BagItem> piece = BagMgr::Inst().GetBagItemFromID(190101003, ItemBindType::All);
+  const Ptr<BagItem> piece = BagMgr::Inst().GetBagItemFromID(kJerkin, ItemBindType::All);
   const auto choose = [&] {
     As<ItemOpParam>(player.Window<BagShowUI>(WinID::BagShow)->TipsCallback(piece, 0))
         ->opRetn(ItemOpType::Op_AuctionSell, piece);
@@ -560,7 +561,7 @@ TEST_F(AuctionWindow, APieceWithGemsIsPricedOnlyOnceTheyAreTakenOut) {
   server.Expect<ProtoBuf::EquipForge_TakeOffAllReq>();
   EXPECT_EQ(server.Unexpected<ProtoBuf::AuctioneerItemPriceReq>(), 0);
   server.Reply<ProtoBuf::EquipForge_TakeOffAllRsp>();
-  EXPECT_EQ(server.Expect<ProtoBuf::AuctioneerItemPriceReq>().itemid(), 190101003u);
+  EXPECT_EQ(server.Expect<ProtoBuf::AuctioneerItemPriceReq>().itemid(), static_cast<uint32_t>(kJerkin));
 }
 
 }  // namespace
