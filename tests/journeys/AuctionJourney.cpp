@@ -18,6 +18,7 @@
 #include "protocol/Trade.h"
 #include "sandbox/server/SandboxAuction.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/features/trade/auction/AuctionPages.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "ui/framework/items/BaseItemUi.h"
@@ -37,28 +38,12 @@ constexpr int kOrePlace = 5;
 
 class AuctionTrip : public InWorld {
  protected:
-  // A tap beside the keypad closes it.
-  void Beside() { player.TapAt({-620, -340}); }
-  void Press(std::string_view what) {
-    if (what == "beside") {
-      Beside();
-    } else {
-      player.Tap(what);
-    }
-  }
+  void Beside() { AuctionPages::Beside(player); }
   Ref<AuctionHouseUI> Window() { return player.Window<AuctionHouseUI>(WinID::AuctionHouse); }
   Ref<AuctionBuyView> Buying() { return Window()->BuyViewInst; }
   Ref<AuctionSellView> Selling() { return Window()->SellViewInst; }
 
-  List<Ref<AuctionBuyGoodsItem>> Rows(const Ref<ItemContainer>& list) {
-    player.Settle();
-    List<Ref<AuctionBuyGoodsItem>> rows;
-    for (const Ref<BaseItem>& cell : Cast<ListItemContainer>(list)->GetAllShow()) {
-      if (const auto row = As<AuctionBuyGoodsItem>(cell); row && row->IsActiveSelf()) rows.Add(row);
-    }
-    rows.Sort([](const auto& a, const auto& b) { return a->m_Index < b->m_Index; });
-    return rows;
-  }
+  List<Ref<AuctionBuyGoodsItem>> Rows(const Ref<ItemContainer>& list) { return AuctionPages::Rows(player, list); }
 
   void Answered() {
     server.Settle();

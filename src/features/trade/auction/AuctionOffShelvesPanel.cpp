@@ -27,12 +27,6 @@ namespace {
 
 constexpr int kTaxConstant = 130100058;  // percent
 constexpr int kCoinGap = 20;
-constexpr uint64_t kCopperInGold = 10000;
-constexpr uint64_t kCopperInSilver = 100;
-
-void ShowCoins(const Ref<LeftCoin>& coin, uint64_t amount) {
-  coin->ShowGoldSilver(ToText(amount / kCopperInGold), ToText(amount % kCopperInGold / kCopperInSilver), kCoinGap);
-}
 
 }  // namespace
 
@@ -84,9 +78,9 @@ void AuctionOffShelvesPanel::InitCoinType(int32_t pType) {
   LNum->SetText(ToText(count));
   const bool gold = pType == 1;
   if (gold) {
-    ShowCoins(PriceGold, unit);
-    ShowCoins(TotalGold, total);
-    ShowCoins(TexGold, fee);
+    PriceGold->ShowGoldSilver(unit, kCoinGap);
+    TotalGold->ShowGoldSilver(total, kCoinGap);
+    TexGold->ShowGoldSilver(fee, kCoinGap);
   } else {
     PriceDiamond->ShowDiamond(ToText(unit));
     TotalDiamond->ShowDiamond(ToText(total));

@@ -41,13 +41,9 @@ constexpr int kTotalGap = 20;
 constexpr uint64_t kCopperInGold = 10000;
 constexpr uint64_t kCopperInSilver = 100;
 
-void ShowCoins(const Ref<LeftCoin>& coin, uint64_t amount, int gap) {
-  coin->ShowGoldSilver(ToText(amount / kCopperInGold), ToText(amount % kCopperInGold / kCopperInSilver), gap);
-}
-
 // A bound of whole gold hides its silver.
 void ShowBound(const Ref<LeftCoin>& coin, uint64_t amount) {
-  ShowCoins(coin, amount, kBoundGap);
+  coin->ShowGoldSilver(amount, kBoundGap);
   const bool silver = amount % kCopperInGold / kCopperInSilver != 0;
   coin->LSilver->SetActive(silver);
   coin->ImgSilver->SetActive(silver);
@@ -159,8 +155,8 @@ void AuctionShelvesPanel::NumPrice() {
   LPriceDiamond->SetText(Format("{0:N0}", PriceDiamond));
   LNum->SetText(ToText(Num));
   if (CurrentPriceType == PriceType::en_gold) {
-    ShowCoins(TotalCoin, Total(), kTotalGap);
-    ShowCoins(TexCoin, TotalFee(), kTotalGap);
+    TotalCoin->ShowGoldSilver(Total(), kTotalGap);
+    TexCoin->ShowGoldSilver(TotalFee(), kTotalGap);
   } else {
     TotalCoin->ShowDiamond(ToText(Total()));
     TexCoin->ShowDiamond(ToText(TotalFee()));

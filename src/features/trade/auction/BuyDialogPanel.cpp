@@ -27,12 +27,6 @@ namespace {
 constexpr int kMsgNoCount = 100881;
 constexpr float kPadX = -340;
 constexpr int kCoinGap = 20;
-constexpr uint64_t kCopperInGold = 10000;
-constexpr uint64_t kCopperInSilver = 100;
-
-void ShowCoins(const Ref<LeftCoin>& coin, uint64_t amount) {
-  coin->ShowGoldSilver(ToText(amount / kCopperInGold), ToText(amount % kCopperInGold / kCopperInSilver), kCoinGap);
-}
 
 }  // namespace
 
@@ -87,8 +81,8 @@ void BuyDialogPanel::NumS(int value) {
 void BuyDialogPanel::NumPrice() {
   LNum->SetText(ToText(_num));
   if (_priceType == kGoldSilver) {
-    ShowCoins(PriceGold, _price);
-    ShowCoins(TotalGold, Total());
+    PriceGold->ShowGoldSilver(_price, kCoinGap);
+    TotalGold->ShowGoldSilver(Total(), kCoinGap);
   } else {
     PriceDiamond->ShowDiamond(ToText(_price));
     TotalDiamond->ShowDiamond(ToText(Total()));

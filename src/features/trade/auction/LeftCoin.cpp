@@ -13,6 +13,8 @@ namespace {
 constexpr float kGoldDigit = 12;
 constexpr float kSilverDigit = 11;
 constexpr float kDiamondGap = 20;
+constexpr uint64_t kCopperInGold = 10000;
+constexpr uint64_t kCopperInSilver = 100;
 
 std::string Grouped(std::string_view digits) { return Format("{0:N0}", ParseUInt64(digits).value_or(0)); }
 
@@ -31,6 +33,10 @@ void LeftCoin::ShowGoldSilver(std::string_view gold, std::string_view silver, in
   for (const Ref<Node>& part : {LGold->GetNode(), LSilver->GetNode(), ImgGold, ImgSilver}) part->SetActive(true);
   LDiamond->SetActive(false);
   ImgDiamond->SetActive(false);
+}
+
+void LeftCoin::ShowGoldSilver(uint64_t amount, int gap) {
+  ShowGoldSilver(ToText(amount / kCopperInGold), ToText(amount % kCopperInGold / kCopperInSilver), gap);
 }
 
 void LeftCoin::ShowDiamond(std::string_view diamond) {

@@ -21,6 +21,7 @@
 #include "sandbox/server/SandboxAuction.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/features/trade/auction/AuctionPages.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Resources.h"
 #include "tests/support/WindowSweep.h"
@@ -42,15 +43,7 @@ SWEEP_WINDOW(AuctionHouse) { return nullptr; }
 
 class AuctionWindow : public InWorld {
  protected:
-  // A tap beside the keypad closes it.
-  void Beside() { player.TapAt({-620, -340}); }
-  void Press(std::string_view what) {
-    if (what == "beside") {
-      Beside();
-    } else {
-      player.Tap(what);
-    }
-  }
+  void Beside() { AuctionPages::Beside(player); }
   Ref<AuctionHouseUI> Window() { return player.Window<AuctionHouseUI>(WinID::AuctionHouse); }
   Ref<AuctionBuyView> Buying() { return Window()->BuyViewInst; }
   Ref<AuctionSellView> Selling() { return Window()->SellViewInst; }
@@ -62,16 +55,7 @@ class AuctionWindow : public InWorld {
     return asked;
   }
 
-  // The rows shown, top first.
-  List<Ref<AuctionBuyGoodsItem>> Rows(const Ref<ItemContainer>& list) {
-    player.Settle();
-    List<Ref<AuctionBuyGoodsItem>> rows;
-    for (const Ref<BaseItem>& cell : Cast<ListItemContainer>(list)->GetAllShow()) {
-      if (const auto row = As<AuctionBuyGoodsItem>(cell); row && row->IsActiveSelf()) rows.Add(row);
-    }
-    rows.Sort([](const auto& a, const auto& b) { return a->m_Index < b->m_Index; });
-    return rows;
-  }
+  List<Ref<AuctionBuyGoodsItem>> Rows(const Ref<ItemContainer>& list) { return AuctionPages::Rows(player, list); }
 
   ProtoBuf::AuctioneerFilterItemReq TapCategory(std::string_view name) {
     player.Tap(name);
@@ -210,20 +194,16 @@ TEST_F(AuctionWindow, TheNameSearchAndTheFullSearchAskWithWhatWasChosen) {
 
   player.Tap("BtnMore");
   // Each field takes its digits from the pad, which a tap beside it closes.
-  for (const char* key :
-       {"BtnLevelLowerLimit", "Key3", "Key0", "beside", "BtnLevelUpperLimit", "Key1", "Key0", "beside"}) {
-    Press(key);
-  }
+  AuctionPages::Press(player,
+                      {"BtnLevelLowerLimit", "Key3", "Key0", "beside", "BtnLevelUpperLimit", "Key1", "Key0", "beside"});
   player.Tap("Form/BtnSearch");
   EXPECT_EQ(player.Alert(), "The lowest level lies above the highest.");
   EXPECT_EQ(server.Unexpected<ProtoBuf::AuctioneerSearchItemReq>(), 0);
   EXPECT_EQ(Buying()->SearchPanel->ILevelLowerLimit->GetText(), "");
 
-  for (const char* key :
-       {"BtnLevelLowerLimit", "Key1", "beside", "BtnLevelUpperLimit", "Key1", "Key0", "beside",
-        "BtnGoldPriceUpperLimit", "Key2", "beside", "BtnSilverPriceUpperLimit", "Key2", "Key5", "Key0"}) {
-    Press(key);
-  }
+  AuctionPages::Press(player,
+                      {"BtnLevelLowerLimit", "Key1", "beside", "BtnLevelUpperLimit", "Key1", "Key0", "beside",
+                       "BtnGoldPriceUpperLimit", "Key2", "beside", "BtnSilverPriceUpperLimit", "Key2", "Key5", "Key0"});
   EXPECT_EQ(Buying()->SearchPanel->ISilverPriceUpperLimit->GetText(), "99");
   Beside();
   player.Tap("BtnType").Tap("Warrior gear");
