@@ -10,6 +10,7 @@
 #include "features/guides/NewDuplicateSkip.h"
 #include "features/instances/arena/ArenaMgr.h"
 #include "features/instances/pk/UIPkMgr.h"
+#include "features/instances/rooms/RoomMgr.h"
 #include "features/settings/SettingData.h"
 #include "features/tasks/ExileMgr.h"
 #include "features/tasks/NpcLogic.h"
@@ -107,6 +108,7 @@ void ModuleList::LoadSceneFinished() {
   STEP(PreLoad::Inst().LoadSceneFinished());
   STEP(DefaultLogic::Inst().loadMemResCache());
   STEP(SettingData::Inst().InitSettingData());
+  if (!SceneMgr::Inst().IsDuplicate()) STEP(RoomMgr::Inst().set_isInRoom(false));
   STEP(UIMgr::Inst().ExitAllAlertExptMsg(WinID::AlertBegin, true));
   STEP(TaskMgr::Inst().LoadSceneFinished());
   STEP(ActorMgr::Inst().LoadSceneFinished());

@@ -16,11 +16,14 @@
 #include "features/instances/WildReliveMgr.h"
 #include "features/instances/bosses/WorldBossMgr.h"
 #include "features/instances/pk/UIPkMgr.h"
+#include "features/instances/rooms/RoomMgr.h"
 #include "features/settings/SettingMgr.h"
 #include "features/social/MarryMgr.h"
 #include "features/social/SocialMgr.h"
 #include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/TaskMgr.h"
+#include "features/team/TeamFollowMgr.h"
+#include "features/team/UITeamMgr.h"
 #include "hud/GainTipsMgr.h"
 #include "hud/minimap/MapPoint.h"
 #include "hud/prompts/MainTipsMgr.h"
@@ -65,6 +68,7 @@ ModuleGroup EveryFrame() {
   modules.Add<TaskMgr>();
   modules.Add<SocialMgr>();
   modules.Add<GameSpriteModule>();
+  modules.Add<TeamFollowMgr>();
   modules.Add<TimerMgr>();
   modules.Add<RumorMgr>();
   modules.Add<GainTipsMgr>();
@@ -105,9 +109,12 @@ void ModuleList::Init() {
   modules.Add<UIPkMgr>();
   modules.Add<PreLoad>();
   modules.Add<UIEffectMgr>();
+  modules.Add<UITeamMgr>();
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();
   modules.Add<GameSpriteModule>();
+  modules.Add<RoomMgr>();
+  modules.Add<TeamFollowMgr>();
   modules.Add<TeleportCircleMgr>();
   modules.Add<WarehouseMgr>();
   modules.Add<BlockMgr>();
@@ -125,7 +132,9 @@ void ModuleList::DelayInit() {
 
 void ModuleList::Reset() {
   ModuleGroup modules;
+  modules.Add<RoomMgr>();
   modules.Add<UIMgr>();
+  modules.Add<UITeamMgr>();
   modules.Add<BagMgr>();
   modules.Add<BagOperateDataMgr>();
   modules.Add<WarehouseMgr>();
@@ -135,6 +144,7 @@ void ModuleList::Reset() {
   modules.Add<SocialMgr>();
   modules.Add<MarryMgr>();
   modules.Add<MainTrackerMgr>();
+  modules.Add<TeamFollowMgr>();
   modules.Add<WildReliveMgr>();
   modules.Reset();
 }
@@ -162,10 +172,12 @@ void ModuleList::UnInit() {
   modules.Add<UIPkMgr>();
   modules.Add<ChatMgr>();
   modules.Add<UIEffectMgr>();
+  modules.Add<UITeamMgr>();
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();
   modules.Add<WarehouseMgr>();
   modules.Add<GameSpriteModule>();
+  modules.Add<TeamFollowMgr>();
   modules.Add<WorldBossMgr>();
   modules.UnInit();
 }

@@ -12,7 +12,7 @@
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
-#include "features/instances/RoomMgr.h"
+#include "features/instances/rooms/RoomMgr.h"
 #include "features/mounts/RideMgr.h"
 #include "features/settings/ShortKey.h"
 #include "features/settings/ShortKeyUI.h"

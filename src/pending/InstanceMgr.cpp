@@ -2,17 +2,22 @@
 
 #include "core/Log.h"
 #include "core/events/GameEvent.h"
-#include "features/instances/InstanceCharInfoLibrary.h"
 #include "features/instances/InstanceData.h"
+#include "features/instances/InstanceGroupLibrary.h"
+#include "features/instances/InstanceLibrary.h"
 #include "features/instances/InstanceResultData.h"
 #include "features/instances/InstanceSceneDataLibrary.h"
+#include "features/team/InstanceCharInfoLibrary.h"
 #include "login/LogicProcessor.h"
 #include "net/GameNetWork.h"
 #include "protocol/Instances.h"
 
 namespace kelm {
 
-InstanceMgr::InstanceMgr() : charInfoLib(New<InstanceCharInfoLibrary>()) {}
+InstanceMgr::InstanceMgr()
+    : m_instanceLibrary(New<kelm::InstanceLibrary>()),
+      m_instanceGroupLibrary(New<kelm::InstanceGroupLibrary>()),
+      charInfoLib(New<InstanceCharInfoLibrary>()) {}
 InstanceMgr::~InstanceMgr() = default;
 bool InstanceMgr::Init() { return true; }
 bool InstanceMgr::Reset() { return true; }
@@ -56,5 +61,8 @@ void InstanceSceneHurtItem::Clear() {}
 int SceneDataCmp::Compare(const Ptr<InstanceSceneHurtItem>&, const Ptr<InstanceSceneHurtItem>&) const { return 0; }
 Ptr<InstanceSceneHurtItem> InstanceSceneDataLibrary::GetItemByID(uint64_t) const { return nullptr; }
 void InstanceMgr::ShowWindow(WinID id, const Ptr<IWinParam>&) { Log::Info("the window {0} is not built yet", id); }
+Ptr<InstanceGroupItem> InstanceMgr::towerGroup() { return nullptr; }
+int InstanceMgr::CurTowerLayer() const { return 0; }
+void InstanceMgr::RequestInstanceAutoChallenge() {}
 
 }  // namespace kelm

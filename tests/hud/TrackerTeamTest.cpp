@@ -1,5 +1,5 @@
-#include "features/instances/InstanceCharInfoItem.h"
-#include "features/instances/InstanceCharInfoLibrary.h"
+#include "features/team/InstanceCharInfoItem.h"
+#include "features/team/InstanceCharInfoLibrary.h"
 #include "hud/tracker/BindTaskAndTeamData.h"
 #include "hud/tracker/MainTeamItemUI.h"
 #include "hud/tracker/MainTeamUI.h"
@@ -18,7 +18,7 @@ TEST_F(Walking, AMembersSearchButtonTargetsItOnlyWithinReach) {
   const auto members = New<InstanceCharInfoLibrary>();
   for (const Ref<Actor>& member : {near, far}) {
     members->mList.Add(New<InstanceCharInfoItem>(InstanceCharInfoItem{
-        .cid = member->GetActorId(), .name = "M", .level = 9, .hp = 1, .maxhp = 1, .isOnline = true}));
+        .cid = member->GetActorId(), .name = "M", .level = 9, .hp = 1, .maxhp = 1, ._isOnline = true}));
   }
   content->ShowTeamInfo(members);
   RunFrames(2);

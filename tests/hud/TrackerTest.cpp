@@ -4,14 +4,14 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Clock.h"
 #include "engine/toolkit/sprites/Sprite.h"
-#include "features/instances/InstanceCharInfoItem.h"
-#include "features/instances/InstanceCharInfoLibrary.h"
 #include "features/tasks/ExileMgr.h"
 #include "features/tasks/MainTrackDuplicate.h"
 #include "features/tasks/MainTrackerData.h"
 #include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/windows/TaskUIMgr.h"
+#include "features/team/InstanceCharInfoItem.h"
+#include "features/team/InstanceCharInfoLibrary.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/tracker/BindTaskAndTeamData.h"
 #include "hud/tracker/MainTaskItemInfo.h"
@@ -311,7 +311,7 @@ TEST_F(Tracker, TheTeamTabIsLockedAndTheCountIsEmptyWithoutATeam) {
   EXPECT_EQ(panel->ClickIndex(), BindTaskAndTeamData::kTaskTab);
   EXPECT_TRUE(player.Find("Tracker/m_ContentTask")->IsActiveInHierarchy());
 
-  const auto team = UITeamMgr::Inst().TeamInfoLib;
+  const auto team = UITeamMgr::Inst().TeamInfoLib();
   for (uint64_t id : {11, 12, 13}) team->mList.Add(New<InstanceCharInfoItem>(InstanceCharInfoItem{.cid = id}));
   BindTaskAndTeamData::setSelectIndex(BindTaskAndTeamData::kTeamTab);
   GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Team_Event, UITeamMgr::TeamRetnObj{});
@@ -341,7 +341,7 @@ TEST_F(Tracker, TheTeamListLeavesOutThePlayerAndWhoeverLeft) {
   EXPECT_FALSE(player.Sees("Gone"));
 
   // Alone in a team and not matching: the hint to look for more, which a second member takes away.
-  const auto team = UITeamMgr::Inst().TeamInfoLib;
+  const auto team = UITeamMgr::Inst().TeamInfoLib();
   team->mList.Add(members->mList[0]);
   content->ShowAutoMatch();
   EXPECT_TRUE(player.Sees("Look for more in Find"));

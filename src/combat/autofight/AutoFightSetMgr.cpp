@@ -125,7 +125,7 @@ std::string SaleText(const AutofightInfoParam& sale) {
 
 void AutoFightSetMgr::StartAutoFight() {
   if (!Utility::IsOpenSystem(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_FIGHT_HELP)) return;
-  if (UITeamMgr::Inst().isFollow) UITeamMgr::Inst().RequestTeamEnsureFollow(false);
+  if (UITeamMgr::Inst().isFollow()) UITeamMgr::Inst().RequestTeamEnsureFollow(false);
   StartTimer(true);
 
   targetLists.Clear();

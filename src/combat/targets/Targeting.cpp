@@ -77,7 +77,7 @@ bool Fits(const Ref<Actor>& actor, const Ref<Actor>& target, const SkillDB& skil
 }
 
 Ref<Actor> TeamMateInReach(const Ref<Actor>& actor, float reach) {
-  for (const uint64_t memberId : UITeamMgr::Inst().TeamInfoLib->MemberIds()) {
+  for (const uint64_t memberId : UITeamMgr::Inst().TeamInfoLib()->MemberIds()) {
     const Ref<Actor> mate = ActorMgr::Inst().FindActor(memberId);
     if (!mate || mate == actor || mate->IsDead()) continue;
     if (FightHelper::ActorInRadius(mate, reach, actor->GetPosition())) return mate;

@@ -263,7 +263,7 @@ void ChatMgr::PrefChannelType() {
 
 bool ChatMgr::VerifySendMessage(ChannelType channel) {
   int refusal = 0;
-  if (channel == ChannelType::Team && !UITeamMgr::Inst().isHaveTeam()) refusal = kMsgNoTeam;
+  if (channel == ChannelType::Team && !UITeamMgr::Inst().isHaveTeam) refusal = kMsgNoTeam;
   if (channel == ChannelType::Guild && GameData::playerProperty()->unionID() == 0) refusal = kMsgNoGuild;
   if (channel == ChannelType::Camp && CampMgr::Inst().CampID() == 0) refusal = kMsgNoCamp;
   if (refusal != 0) AlertMgr::Inst().ShowMsg(refusal);

@@ -146,7 +146,7 @@ void ChatMgr::EnterVoiceChannel() {
   lastSceneID = static_cast<uint32_t>(std::max(SceneMgr::Inst().m_sceneID, 0));
   lastCampID = static_cast<uint32_t>(CampMgr::Inst().CampID());
   lastUnionID = GameData::playerProperty()->unionID();
-  lastTeamID = UITeamMgr::Inst().TeamId();
+  lastTeamID = UITeamMgr::Inst().TeamId;
   VoiceSDK& voice = VoiceSDK::Inst();
   if (worldID != 0) {
     worldID = 0;

@@ -7,8 +7,10 @@ namespace kelm {
 
 class InstanceParam : public IWinParam {
  public:
-  int groupID = 0;   // the group to show, or 0
-  int showType = 0;  // 1 shows the group list, 0 the group itself
+  int instanceID = 0;     // the instance of the player's room
+  int showType = 0;       // 0 lists the single-player activity groups, any other value the multi-player ones
+  int groupID = 0;        // the group to show, or 0
+  bool isInRoom = false;  // the player is in a room of instanceID
 };
 
 }  // namespace kelm

@@ -14,11 +14,11 @@
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/guild/GuildData.h"
-#include "features/instances/InstanceCharInfoItem.h"
-#include "features/instances/InstanceCharInfoLibrary.h"
 #include "features/social/MarryMgr.h"
 #include "features/social/windows/SocialUI.h"
 #include "features/social/windows/WinSocialParam.h"
+#include "features/team/InstanceCharInfoItem.h"
+#include "features/team/InstanceCharInfoLibrary.h"
 #include "features/team/UITeamMgr.h"
 #include "net/GameNetWork.h"
 #include "net/Refusal.h"
@@ -802,7 +802,7 @@ void SocialMgr::ShowIntimacyMsg() { ShowMsg(kMsgIntimacy); }
 
 void SocialMgr::ShowIntimacyMsg(const Ptr<SocialItem>& item) {
   if (!item) return;
-  const auto& team = UITeamMgr::Inst().TeamInfoLib;
+  const auto& team = UITeamMgr::Inst().TeamInfoLib();
   if (!team || !team->GetItemByID(item->actorID)) return;
   // A band that no row holds gives nothing to compare: the message shows.
   const auto own = GetFriendshipConfigByIntimacy(item->Intimacy());

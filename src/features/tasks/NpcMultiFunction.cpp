@@ -22,7 +22,7 @@
 #include "features/guild/escort/EscortMgr.h"
 #include "features/instances/InstanceItem.h"
 #include "features/instances/InstanceMgr.h"
-#include "features/instances/RoomMgr.h"
+#include "features/instances/rooms/RoomMgr.h"
 #include "features/social/MarryMgr.h"
 #include "features/tasks/NPCMultData.h"
 #include "features/tasks/NpcLogic.h"
@@ -151,7 +151,7 @@ bool NpcMultiFunction::SendCMD(int) { return false; }
 
 bool NpcMultiFunction::FilterData(int npcId, enumNPCdlgType& dlgType, List<Ptr<NPCMultData>>&) {
   auto& rooms = RoomMgr::Inst();
-  if (npcId == rooms.roomNavigtionNpc() && rooms.isInAuto()) {
+  if (npcId == rooms.roomNavigtionNpc() && rooms.isInAuto) {
     rooms.NpcEnterRoom();
     return true;
   }
@@ -174,7 +174,7 @@ bool NpcMultiFunction::FilterData(int npcId, enumNPCdlgType& dlgType, List<Ptr<N
     if (!state) return false;
     auto& team = UITeamMgr::Inst();
     if (state->act_type() == kGoblinActivity) {
-      if (team.isHaveTeam() && team.isLeader() && GuildActivity::Inst().TeamSameGuildCount() > 1) return false;
+      if (team.isHaveTeam && team.isLeader() && GuildActivity::Inst().TeamSameGuildCount() > 1) return false;
       strip = enumNPCdlgType::GuildActivityGoblin;
     } else if (state->act_type() == kSpiritActivity &&
                (state->npc_type() == 1 || (state->npc_type() == 2 && state->state() == 2))) {
@@ -210,7 +210,7 @@ bool NpcMultiFunction::canDlgWithNPC(const Row<NpcNpcConfig>& npc) {
 
 void NpcMultiFunction::ClearPlayerAction() {
   auto& team = UITeamMgr::Inst();
-  if (team.isHaveTeam() && team.TeamInfoLib->MemberIds().Count() > 1 && !team.isLeader())
+  if (team.isHaveTeam && team.TeamInfoLib()->MemberIds().Count() > 1 && !team.isLeader())
     team.RequestTeamEnsureFollow(false);
   PlayerAction::Reset(true);
 }

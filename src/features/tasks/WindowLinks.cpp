@@ -456,7 +456,7 @@ bool NpcMultiFunction::openUI(int t, const CloseRetn& closeRetn, const Ref<NPCdl
     case 217:
       if (UIMgr::Inst().GetWinShow(WinID::InstanceInvite)) {
         AlertMgr::Inst().ShowMsg(kMsgInvitationShown);
-      } else if (UITeamMgr::Inst().isHaveTeam()) {
+      } else if (UITeamMgr::Inst().isHaveTeam) {
         const auto param = Param<CreateTeamIwinParam>();
         param->m_Type = 1;
         UITeamMgr::Inst().ShowWindow(WinID::CreateTeam, param);

@@ -2,7 +2,7 @@
 
 #include "core/utility/Nodes.h"
 #include "engine/scene/Registration.h"
-#include "features/instances/InstanceCharInfoItem.h"
+#include "features/team/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/maps/OneMapUI.h"
 #include "protocol/Team.h"
@@ -51,7 +51,7 @@ void ShowNearPlayer::TeamPlayerCallback(const Any& change) {
   const auto answer = As<TeamMemPosRsp>(retn->obj);
   if (!answer) return;
   // A member may leave between the request and the answer, and the two lists may differ in length.
-  const InstanceCharInfoLibrary& team = *UITeamMgr::Inst().TeamInfoLib;
+  const InstanceCharInfoLibrary& team = *UITeamMgr::Inst().TeamInfoLib();
   const int count = std::min(answer->charId_lst().Count(), answer->pos_lst().Count());
   m_TeamParam.Clear();
   for (int i = 0; i < count; ++i) {

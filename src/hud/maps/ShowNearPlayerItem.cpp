@@ -21,7 +21,7 @@ void ShowNearPlayerItem::BindData(const Any& data) {
   const Vec3 at = ConfigMgrEx::GetTransToPicPos(mark->m_MapConfig, parentObj, mark->pos);
   GetNode()->SetPosition({at.x, at.y, GetNode()->Position().z});
   std::string icon;
-  if (UITeamMgr::Inst().TeamInfoLib->GetItemByID(mark->uid)) {
+  if (UITeamMgr::Inst().TeamInfoLib()->GetItemByID(mark->uid)) {
     icon = "ditu_duiytb";
   } else if (mark->m_Actor) {
     const uint32_t own = GameData::playerProperty()->campID();

@@ -7,10 +7,11 @@
 #include "features/guides/Unlocks.h"
 #include "features/guild/GuildData.h"
 #include "features/instances/InstanceMgr.h"
-#include "features/instances/RoomMgr.h"
+#include "features/instances/rooms/RoomInviteItem.h"
+#include "features/instances/rooms/RoomMgr.h"
 #include "features/mail/windows/WinMailParam.h"
-#include "features/social/InviteLibrary.h"
 #include "features/social/windows/WinSocialParam.h"
+#include "features/team/InviteLibrary.h"
 #include "features/team/UITeamMgr.h"
 #include "features/trade/UIMallMgr.h"
 #include "features/welfare/WelfareData.h"
@@ -46,9 +47,10 @@ void SetAllActive(const List<Ref<Node>>& nodes, bool active) {
 
 // Drops those that have expired.
 bool IsAnyInvitationPending() {
-  bool pending = static_cast<bool>(UITeamMgr::Inst().nowInviteItem);
+  bool pending = static_cast<bool>(UITeamMgr::Inst().nowInviteItem());
   for (const Ptr<InviteLibrary>& invitations :
-       {RoomMgr::Inst().InviteLib(), UITeamMgr::Inst().TeamInviteLib(), GuildData::Instance().UnionInviteLib()}) {
+       {Ptr<InviteLibrary>(RoomMgr::Inst().InviteLib()), Ptr<InviteLibrary>(UITeamMgr::Inst().TeamInviteLib()),
+        GuildData::Instance().UnionInviteLib()}) {
     if (!invitations) continue;
     invitations->ClearOutTimeItem();
     pending |= invitations->Count() > 0;
@@ -112,7 +114,7 @@ void ChatInfoUI::ShowSubPackage() { SetAllActive(subPackageGift, SubPackageMgr::
 void ChatInfoUI::BagNewObject(const Any&) { bagEffect1->grid->SetActive(BagMgr::Inst().IsFull()); }
 
 void ChatInfoUI::RoomRetn(const Any& notice) {
-  if (Cast<RoomMgr::RoomRetnObj>(notice)->type == RoomMgr::RoomRetnType::RecvInvite) ShowInviteList();
+  if (Cast<RoomMgr::RoomRetnObj>(notice)->type == RoomMgr::RoomRetnType::NotifyRecvInvite) ShowInviteList();
 }
 
 void ChatInfoUI::SubPackageRetn(const Any& notice) {

@@ -13,7 +13,6 @@
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "engine/toolkit/sprites/Sprite.h"
-#include "features/instances/InstanceCharInfoLibrary.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/tasks/ExileMgr.h"
 #include "features/tasks/MainTrackDuplicate.h"
@@ -22,6 +21,7 @@
 #include "features/tasks/windows/TaskUIMgr.h"
 #include "features/team/CreateTeamIwinParam.h"
 #include "features/team/HelperGift.h"
+#include "features/team/InstanceCharInfoLibrary.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/tracker/MainTaskItemInfo.h"
 #include "hud/tracker/MainTeamUI.h"
@@ -128,7 +128,7 @@ void BindTaskAndTeamData::ToggleTeamClickEvent() {
     return;
   }
   const UITeamMgr& team = UITeamMgr::Inst();
-  if (team.isHaveTeam()) {
+  if (team.isHaveTeam) {
     if (UIMgr::Inst().GetWinShow(WinID::InstanceInvite)) {
       AlertMgr::Inst().ShowMsg(kMsgTeamInInvite);
     } else {
@@ -247,13 +247,13 @@ void BindTaskAndTeamData::UpdateTeamInfoCallback(const Any& change) {
   using enum UITeamMgr::TeamRetnType;
   const UITeamMgr& team = UITeamMgr::Inst();
   if (const auto notice = As<UITeamMgr::TeamRetnObj>(change)) {
-    if (notice->m_Type == AutoMatch) {
+    if (notice->m_Type == UpdateAutoMatch) {
       if (const auto button = m_TaskObj->GetComponent<Button>()) {
-        button->SetClickable(team.isHaveTeam() || !team.IsAutoMatchTeam());
+        button->SetClickable(team.isHaveTeam || !team.IsAutoMatchTeam());
       }
-    } else if (notice->m_Type == Created) {
+    } else if (notice->m_Type == CreateTeam) {
       clickIndex = -1;
-      if (team.isHaveTeam() && team.isLeader()) {
+      if (team.isHaveTeam && team.isLeader()) {
         const auto param = New<CreateTeamIwinParam>();
         param->m_Type = 1;
         UIMgr::Inst().Open(WinID::CreateTeam, param);
@@ -268,7 +268,7 @@ void BindTaskAndTeamData::OnSceneChange(const Any&) { ShowGift(); }
 
 void BindTaskAndTeamData::ShowTeamCount() {
   const auto content = m_ContentTeam->GetComponent<MainTeamUI>();
-  const int members = UITeamMgr::Inst().TeamInfoLib->GetItemCount();
+  const int members = UITeamMgr::Inst().TeamInfoLib()->GetItemCount();
   if (content) content->teamCountText->SetText(members > 0 ? Format("{0}/{1}", members, kMaxMembers) : "");
   ShowGift();
 }

@@ -6,7 +6,7 @@
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/sprites/Sprite.h"
-#include "features/instances/InstanceCharInfoItem.h"
+#include "features/team/InstanceCharInfoItem.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Lookups.h"
@@ -41,9 +41,9 @@ void MainTeamItemUI::BindData(const Any& data) {
   vocationSelObj->SetSprite(
       UIUtility::GetHeadStringByVocation(static_cast<RoleVocation>(member->vocation), member->sex, true));
   hpObj->SetValue(member->maxhp > 0 ? static_cast<float>(member->hp) / static_cast<float>(member->maxhp) : 0);
-  noOnlineObj->SetActive(!member->isOnline);
-  dieObj->SetActive(member->isOnline && member->isDie);
-  if (gensuiObj) gensuiObj->SetActive(!member->isLeader && member->isFollow);
+  noOnlineObj->SetActive(!member->isOnline());
+  dieObj->SetActive(member->isOnline() && member->isDie());
+  if (gensuiObj) gensuiObj->SetActive(!member->isLeader && member->isFollow());
 }
 
 void MainTeamItemUI::OnSelectButton() {

@@ -4,11 +4,11 @@
 #include "config/tables/Team.h"
 #include "engine/scene/Registration.h"
 #include "features/guides/Unlocks.h"
-#include "features/instances/InstanceCharInfoItem.h"
-#include "features/instances/InstanceCharInfoLibrary.h"
 #include "features/instances/InstanceMgr.h"
-#include "features/instances/RoomMgr.h"
+#include "features/instances/rooms/RoomMgr.h"
 #include "features/team/CreateTeamIwinParam.h"
+#include "features/team/InstanceCharInfoItem.h"
+#include "features/team/InstanceCharInfoLibrary.h"
 #include "features/team/UITeamMgr.h"
 #include "protocol/Attributes.h"
 #include "ui/framework/AlertMgr.h"
@@ -48,13 +48,13 @@ void MainTeamUI::OnShown() {
 void MainTeamUI::Show() {
   const UITeamMgr& team = UITeamMgr::Inst();
   Ptr<InstanceCharInfoLibrary> members;
-  if (team.isHaveTeam()) {
-    members = team.TeamInfoLib;
+  if (team.isHaveTeam) {
+    members = team.TeamInfoLib();
   } else if (SceneMgr::Inst().IsDuplicate()) {
     members = InstanceMgr::Inst().CharInfoLib();
   }
   ShowTeamInfo(members);
-  haveTeamObj->SetActive(team.isHaveTeam());
+  haveTeamObj->SetActive(team.isHaveTeam);
   SetFollow();
   ShowAutoMatch();
 }
@@ -70,14 +70,14 @@ int MainTeamUI::ListedCount() const { return teamListObj->m_ItemDatas.Count(); }
 
 void MainTeamUI::InstanceRetn(const Any& change) {
   const auto notice = As<InstanceMgr::InstanceRetnObj>(change);
-  if (notice && notice->type == InstanceMgr::InstanceRetnType::CharInfo && !UITeamMgr::Inst().isHaveTeam()) {
+  if (notice && notice->type == InstanceMgr::InstanceRetnType::CharInfo && !UITeamMgr::Inst().isHaveTeam) {
     ShowTeamInfo(InstanceMgr::Inst().CharInfoLib());
   }
 }
 
 void MainTeamUI::RoomRetn(const Any& change) {
   const auto notice = As<RoomMgr::RoomRetnObj>(change);
-  if (notice && notice->type == RoomMgr::RoomRetnType::MemberLeft && !UITeamMgr::Inst().isHaveTeam()) {
+  if (notice && notice->type == RoomMgr::RoomRetnType::NotifyLeave && !UITeamMgr::Inst().isHaveTeam) {
     ShowTeamInfo(InstanceMgr::Inst().CharInfoLib());
   }
 }
@@ -87,21 +87,21 @@ void MainTeamUI::TeamRetn(const Any& change) {
   const auto notice = As<UITeamMgr::TeamRetnObj>(change);
   if (!notice) return;
   switch (notice->m_Type) {
-    case Info:
-    case Members:
+    case InitTeamInfo:
+    case UpdateInfoTeam:
       Show();
       break;
-    case Created:
+    case CreateTeam:
       if (UITeamMgr::Inst().isLeader()) {
         const auto param = New<CreateTeamIwinParam>();
         param->m_Type = 1;
         UIMgr::Inst().Open(WinID::CreateTeam, param);
       }
       break;
-    case AutoMatch:
+    case UpdateAutoMatch:
       ShowAutoMatch();
       break;
-    case Follow:
+    case UpdateFollow:
       SetFollow();
       break;
     default:
@@ -113,26 +113,26 @@ void MainTeamUI::ShowAutoMatch() {
   const UITeamMgr& team = UITeamMgr::Inst();
   const bool matching = team.IsAutoMatchTeam();
   // Counted with the player: the hint is for whoever stands alone in a team.
-  const int members = team.TeamInfoLib->GetItemCount();
+  const int members = team.TeamInfoLib()->GetItemCount();
   gotoMatchText->SetActive(members == 1 && !matching);
   matchText->SetActive(members <= 1 && matching);
   if (matching && team.TeamObjectId > 0) {
     if (const auto target = ConfigMgr::GetTeamTeamCfg(team.TeamObjectId)) matchText->SetText(target->TeamName);
   }
-  cancelAutoMatchObj->SetActive(matching && (!team.isHaveTeam() || team.isLeader()));
-  noTeamObj->SetActive(!matching && !team.isHaveTeam() && team.canCreateTeam());
+  cancelAutoMatchObj->SetActive(matching && (!team.isHaveTeam || team.isLeader()));
+  noTeamObj->SetActive(!matching && !team.isHaveTeam && team.canCreateTeam());
 }
 
 void MainTeamUI::SetFollow() {
   const UITeamMgr& team = UITeamMgr::Inst();
   leaderTeamFollowObj->SetActive(team.isLeader());
   memberFollowObj->SetActive(!team.isLeader());
-  M_teamFollowBtnObj->SetActive(!team.isFollow);
-  M_cancelTeamFollowBtnObj->SetActive(team.isFollow);
+  M_teamFollowBtnObj->SetActive(!team.isFollow());
+  M_cancelTeamFollowBtnObj->SetActive(team.isFollow());
 }
 
 void MainTeamUI::OnclickCreateTeam() {
-  if (!UITeamMgr::Inst().isHaveTeam()) UITeamMgr::Inst().RequestCreateTeam();
+  if (!UITeamMgr::Inst().isHaveTeam) UITeamMgr::Inst().RequestCreateTeam();
 }
 
 void MainTeamUI::OnclickFindTeam() {

@@ -65,7 +65,7 @@ void GameData::StopAllAction() {
 void GameData::OnPlayerRelive() { onPlayerRelive(); }
 
 bool GameData::needShowModel(uint64_t id) {
-  return UITeamMgr::Inst().TeamInfoLib->GetItemByID(id) || Inst().m_redPlayerData->Find(id);
+  return UITeamMgr::Inst().TeamInfoLib()->GetItemByID(id) || Inst().m_redPlayerData->Find(id);
 }
 
 DateTime GameData::CurDateTime() const { return ServerClock::CurDateTime(); }

@@ -30,7 +30,7 @@ constexpr int kFightingNpc = 1;
 
 bool IsAmong(int kind, std::span<const int> kinds) { return std::ranges::find(kinds, kind) != kinds.end(); }
 
-bool IsTeamMate(uint64_t id) { return static_cast<bool>(UITeamMgr::Inst().TeamInfoLib->GetItemByID(id)); }
+bool IsTeamMate(uint64_t id) { return static_cast<bool>(UITeamMgr::Inst().TeamInfoLib()->GetItemByID(id)); }
 
 }  // namespace
 

@@ -394,11 +394,11 @@ TEST_F(CampTasks, WithAnIntelligenceTaskHeldTheChangeButtonIsGreyAndDoesNothing)
 
 TEST_F(CampTasks, TheRandomScrollIsNotReadWhileFollowingALeader) {
   BagMgr::Inst().OtherSystemAddItem(962, 180116070, 1, false);
-  UITeamMgr::Inst().isFollow = true;
+  UITeamMgr::Inst().set_isFollow(true);
   player.Tap("RandomScroll");
   EXPECT_THAT(player.Alert(), HasSubstr("You follow your team's leader"));
   EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
-  UITeamMgr::Inst().isFollow = false;
+  UITeamMgr::Inst().set_isFollow(false);
 }
 
 }  // namespace

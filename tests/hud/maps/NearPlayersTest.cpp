@@ -4,7 +4,7 @@
 #include "core/events/GameEvent.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/sprites/Sprite.h"
-#include "features/instances/InstanceCharInfoItem.h"
+#include "features/team/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/maps/OneMapUI.h"
 #include "hud/maps/ShowMapPointUI.h"
@@ -28,11 +28,11 @@ class NearPlayers : public Walking {
     const auto member = New<InstanceCharInfoItem>();
     member->cid = kMember;
     member->name = "Wren";
-    UITeamMgr::Inst().TeamInfoLib->AddItem(member);
+    UITeamMgr::Inst().TeamInfoLib()->AddItem(member);
     player.Open(WinID::MapUI);
     overlay = Scene::FindComponents<ShowNearPlayer>().First();
   }
-  ~NearPlayers() override { UITeamMgr::Inst().TeamInfoLib->ClearAll(); }
+  ~NearPlayers() override { UITeamMgr::Inst().TeamInfoLib()->ClearAll(); }
 
   std::string IconOf(int cell) {
     return overlay->m_NearPlayerContainer->getBaseItem(cell)
@@ -50,8 +50,10 @@ TEST_F(NearPlayers, TheTeamsAnswerIsReadOnlyAsFarAsBothListsGoAndForMembersStill
   TeamMemPosRsp answer;
   answer.charId_lst() = List<uint64_t>{kMember, 7002, 7003};  // 7002 has left; 7003 has no position
   answer.pos_lst() = List<Vector3PB>{ActorStatic::ToVector3PB({10, 0, 10}), ActorStatic::ToVector3PB({20, 0, 20})};
-  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Team_Event,
-                                  UITeamMgr::TeamRetnObj{UITeamMgr::TeamRetnType::UpdateTeamPos, answer});
+  const auto notice = New<UITeamMgr::TeamRetnObj>();
+  notice->m_Type = UITeamMgr::TeamRetnType::UpdateTeamPos;
+  notice->obj = answer;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Team_Event, notice);
   ASSERT_EQ(overlay->m_Params.Count(), 1);
   EXPECT_EQ(overlay->m_Params[0]->name, "Wren");
   EXPECT_EQ(overlay->m_Params[0]->pos, Vec3(10, 0, 10));

@@ -2,7 +2,7 @@
 #include "combat/autofight/FightHelper.h"
 #include "combat/skills/stages/IAttackStage.h"
 #include "combat/targets/TargetSearch.h"
-#include "features/instances/InstanceCharInfoLibrary.h"
+#include "features/team/InstanceCharInfoLibrary.h"
 #include "features/team/UITeamMgr.h"
 #include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
@@ -168,7 +168,7 @@ List<uint64_t> IAttackStage::CommonCircularSearch(Vec3 cc, const Ref<Actor>& mAt
 List<uint64_t> IAttackStage::SearchTeam(Vec3 centre, const Ref<Actor>& caster) {
   List<uint64_t>& team = CastTargets();
   team = {caster->GetActorId()};
-  for (const uint64_t id : UITeamMgr::Inst().TeamInfoLib->MemberIds()) {
+  for (const uint64_t id : UITeamMgr::Inst().TeamInfoLib()->MemberIds()) {
     const Ref<Actor> member = ActorMgr::Inst().FindActor(id);
     if (!member || member == caster || member->IsDead()) continue;
     if (FightHelper::ActorInRadius(member, Size(*mSkillDB, 0), centre)) team.Add(id);

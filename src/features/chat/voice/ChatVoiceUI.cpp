@@ -52,7 +52,7 @@ void ChatVoiceUI::Raise(RetnType type) {
 }
 
 void ChatVoiceUI::OnPressDown() {
-  if (UITeamMgr::Inst().TeamId() != 0) return AlertMgr::Inst().Show(AlertType::MSG, kMsgInTeam);
+  if (UITeamMgr::Inst().TeamId != 0) return AlertMgr::Inst().Show(AlertType::MSG, kMsgInTeam);
   voiceState = ChatVoiceState::Down;
   if (!needClick && VerifyOpenSystem()) AskMicrophone();
 }

@@ -49,7 +49,7 @@ List<Ptr<MainChatVoiceItemData>> MainChatVoiceUI::SpeakableChannels() {
   if (GameData::playerProperty()->unionID() != 0) {
     channels.Add(CreateItemData(Letter::Letter(kMsgGuild), ChannelType::Guild));
   }
-  if (UITeamMgr::Inst().TeamId() != 0) channels.Add(CreateItemData(Letter::Letter(kMsgTeam), ChannelType::Team));
+  if (UITeamMgr::Inst().TeamId != 0) channels.Add(CreateItemData(Letter::Letter(kMsgTeam), ChannelType::Team));
   channels.Add(CreateItemData(Letter::Letter(kMsgCurrent), ChannelType::Current));
   return channels;
 }

@@ -70,7 +70,7 @@ void ChatChannelButton::GuildClick() {
 }
 
 void ChatChannelButton::TeamClick() {
-  if (!UITeamMgr::Inst().isHaveTeam()) {
+  if (!UITeamMgr::Inst().isHaveTeam) {
     AlertMgr::Inst().ShowMsg(kMsgNoTeam);
     return SelectTab(ChatMgr::Inst().mainType);
   }

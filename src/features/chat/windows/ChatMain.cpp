@@ -193,7 +193,7 @@ void ChatMain::OnClickCompete() {
   if (!Chat().VerifyTime(ChannelType::World, false)) return;
   if (SceneMgr::Inst().IsPrison()) return AlertMgr::Inst().ShowMsg(kMsgInPrison);
   if (SceneMgr::Inst().IsDuplicate()) return AlertMgr::Inst().ShowMsg(kMsgInInstance);
-  if (UITeamMgr::Inst().isHaveTeam()) return AlertMgr::Inst().ShowMsg(kMsgInTeam);
+  if (UITeamMgr::Inst().isHaveTeam) return AlertMgr::Inst().ShowMsg(kMsgInTeam);
   const std::string name = UiText(kRowChallengeLink);
   const auto item = New<ChatItem>();
   item->text = UiText(kRowChallenge) + "【" + name + "】";

@@ -518,7 +518,7 @@ void ItemTipsUI::Dispatch() {
       if (const auto first = FirstMark(*bagItem)) bag.RequestUse(bagItem->gid, 1, *first);
       if (!SceneMgr::Inst().IsDuplicate()) UIMgr::Inst().Open(WinID::Main);
     } else if (sub == kSubStarSoulTeam) {
-      if (UITeamMgr::Inst().TeamId() == 0 || !UITeamMgr::Inst().isLeader())
+      if (UITeamMgr::Inst().TeamId == 0 || !UITeamMgr::Inst().isLeader())
         return AlertMgr::Inst().ShowMsg(kMsgNotTeamLeader);
       if (!MapAllowsTravel()) return AlertMgr::Inst().ShowMsg(kMsgNoTeamTravelHere);
       MainTipsMgr::Inst().Break();

@@ -12,11 +12,11 @@
 #include "features/activities/ActivityMgr.h"
 #include "features/camp/CampMgr.h"
 #include "features/chat/broadcast/FireworkMgr.h"
-#include "features/instances/InstanceCharInfoItem.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/social/SocialMgr.h"
 #include "features/social/marry/MarryItemData.h"
 #include "features/social/windows/WinSocialParam.h"
+#include "features/team/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "net/GameNetWork.h"
@@ -212,7 +212,7 @@ void MarryMgr::CloseEffect() {
 bool MarryMgr::ShowMarry(int npcId) const { return npcId == kMarryNpc; }
 
 uint64_t MarryMgr::PartnerId() {
-  const auto member = UITeamMgr::Inst().TeamInfoLib->GetItemAtIndex(1);
+  const auto member = UITeamMgr::Inst().TeamInfoLib()->GetItemAtIndex(1);
   return member ? member->cid : 0;
 }
 
@@ -231,16 +231,16 @@ const List<Ptr<MarryItemData>>& MarryMgr::GetMarryInfo() {
       Utility::getContentFromString(pieces.size() > 4 ? pieces[4] : std::string(), closeness));
 
   auto& team = UITeamMgr::Inst();
-  if (team.TeamId() == 0) {
+  if (team.TeamId == 0) {
     // Outside a team nothing can be judged, and the marks of an earlier team must not let an application through.
     for (const auto& condition : marryInfo) condition->showtrue = MarryItemData::kNotMet;
     return marryInfo;
   }
-  const auto& members = *team.TeamInfoLib;
+  const auto& members = *team.TeamInfoLib();
   marryInfo[0]->showtrue = team.isLeader() ? MarryItemData::kMet : MarryItemData::kNotMet;
   const auto second = members.GetItemAtIndex(1);
   marryInfo[1]->showtrue =
-      members.GetItemCount() == 2 && second && second->isFollow ? MarryItemData::kMet : MarryItemData::kNotMet;
+      members.GetItemCount() == 2 && second && second->isFollow() ? MarryItemData::kMet : MarryItemData::kNotMet;
   if (!second) {
     marryInfo[2]->showtrue = MarryItemData::kNotMet;
     marryInfo[3]->showtrue = MarryItemData::kUnknown;

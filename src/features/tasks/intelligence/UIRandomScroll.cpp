@@ -54,7 +54,7 @@ void UIRandomScroll::BagChange(const Any& param) {
 void UIRandomScroll::ClickScroll() {
   const auto intelligence = TaskMgr::Inst().dynamic.getDynamicType<TaskDynamic_110_qingbao>(enumTaskDynamic::qingbao);
   if (intelligence && intelligence->HasEmergencyInfoItem(true)) return;
-  if (UITeamMgr::Inst().isFollow) {
+  if (UITeamMgr::Inst().isFollow()) {
     AlertMgr::Inst().ShowMsg(kMsgFollowing);
     return;
   }

@@ -12,6 +12,6 @@ class R_23_team : public TaskType {
 
 TASK_REQUIREMENT(R_23_team, 23);
 
-bool R_23_team::CanGet(TaskComplex&) { return UITeamMgr::Inst().isHaveTeam(); }
+bool R_23_team::CanGet(TaskComplex&) { return UITeamMgr::Inst().isHaveTeam; }
 
 }  // namespace kelm

@@ -53,7 +53,7 @@ bool BelongsToPlayer(const DropThings& drop) {
     case DropType::Private:
       return owners.Contains(GameData::player()->GetActorId());
     case DropType::Team:
-      return owners.Contains(UITeamMgr::Inst().TeamId());
+      return owners.Contains(UITeamMgr::Inst().TeamId);
     case DropType::Camp:
       return owners.Contains(static_cast<uint64_t>(CampMgr::Inst().CampID()));
     case DropType::Union:

@@ -2,11 +2,11 @@
 
 #include "core/events/GameEvent.h"
 #include "features/chat/broadcast/FireworkMgr.h"
-#include "features/instances/InstanceCharInfoItem.h"
 #include "features/social/MarryMgr.h"
 #include "features/social/SocialMgr.h"
 #include "features/social/marry/MarryItemData.h"
 #include "features/social/marry/MarryMainUI.h"
+#include "features/team/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Social.h"
@@ -74,9 +74,9 @@ TEST_F(Marriage, AcceptingAnswersAgreeAndTheCountdownStopsWithTheWindow) {
 // Outside a team nothing can be judged: marks left from an earlier team must not let an application through.
 TEST_F(Marriage, OutsideATeamEveryConditionIsUnmetAndConfirmingSendsNothing) {
   auto member = New<InstanceCharInfoItem>();
-  UITeamMgr::Inst().TeamInfoLib->AddItem(New<InstanceCharInfoItem>());
+  UITeamMgr::Inst().TeamInfoLib()->AddItem(New<InstanceCharInfoItem>());
   member->cid = kLina;
-  UITeamMgr::Inst().TeamInfoLib->AddItem(member);
+  UITeamMgr::Inst().TeamInfoLib()->AddItem(member);
   for (const auto& condition : marry.GetMarryInfo()) condition->showtrue = MarryItemData::kMet;
 
   player.Open(WinID::MarryMsg);

@@ -58,7 +58,7 @@ void ArenaItemUI::FreeModel() {
 
 void ArenaItemUI::OnClick() {
   if (!item) return;
-  if (UITeamMgr::Inst().isHaveTeam()) return AlertMgr::Inst().ShowMsg(kMsgInTeam);
+  if (UITeamMgr::Inst().isHaveTeam) return AlertMgr::Inst().ShowMsg(kMsgInTeam);
   if (SceneMgr::Inst().IsPrison()) return AlertMgr::Inst().ShowMsg(kMsgInPrison);
   ArenaMgr& arena = ArenaMgr::Inst();
   if (BagMgr::Inst().GetBagItemFromID(kChannelId, ItemBindType::All) ||

@@ -1,11 +1,15 @@
-#include "features/instances/InstanceCharInfoLibrary.h"
+#include "features/team/InstanceCharInfoLibrary.h"
 
-#include "features/instances/InstanceCharInfoItem.h"
+#include "features/team/InstanceCharInfoItem.h"
 
 namespace kelm {
 
 Ptr<InstanceCharInfoItem> InstanceCharInfoLibrary::GetItemByID(uint64_t cid) const {
   return mList.Find([cid](const Ptr<InstanceCharInfoItem>& member) { return member->cid == cid; });
+}
+
+Ptr<InstanceCharInfoItem> InstanceCharInfoLibrary::GetLeader() const {
+  return mList.Find([](const Ptr<InstanceCharInfoItem>& member) { return member->isLeader; });
 }
 
 List<uint64_t> InstanceCharInfoLibrary::MemberIds() const {

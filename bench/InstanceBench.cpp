@@ -1,0 +1,48 @@
+// What showing the instance window costs by the size of the duplicate table: the group list, and the chosen group's
+// instance with its information panel, read the instance records derived from the table.
+#include <benchmark/benchmark.h>
+
+#include "bench/BenchClient.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/Duplicate.h"
+#include "features/instances/InstanceParam.h"
+#include "features/instances/windows/InstanceUI.h"
+#include "tests/support/InstanceRows.h"
+#include "ui/framework/UIMgr.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kFirstExtraRow = 7390001;
+constexpr int kExtraGroups = 50;
+
+// The table's own rows stay; the rest belong to groups that the player has not been told of. They stay for the
+// benchmarks after this one, as a larger table.
+void FillDuplicateTable(int rows) {
+  auto& table = ConfigMgr::Inst().DuplicateDuplicate;
+  for (int i = 0; i < rows; ++i) {
+    table.Put({.duplicateID = kFirstExtraRow + i,
+               .duplicateName = "Extra " + std::to_string(i),
+               .groupID = 7391000 + i % kExtraGroups,
+               .levelLimit = 1});
+  }
+}
+
+void GroupWindow(benchmark::State& state) {
+  BenchClient& client = BenchClient::Get();
+  KnowInstanceGroups();
+  FillDuplicateTable(static_cast<int>(state.range(0)));
+  const auto param = New<InstanceParam>();
+  param->showType = 0;
+  param->groupID = kMineGroup;
+  UIMgr::Inst().Open(WinID::Instance, param);
+  client.Await("the instance window",
+               [] { return static_cast<bool>(UIMgr::Inst().GetWin<InstanceUI>(WinID::Instance)); });
+  const Ref<InstanceUI> window = UIMgr::Inst().GetWin<InstanceUI>(WinID::Instance);
+  for (auto _ : state) window->Open(param);
+  UIMgr::Inst().Close(WinID::Instance);
+}
+BENCHMARK(GroupWindow)->Name("Instance/GroupWindow")->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kelm

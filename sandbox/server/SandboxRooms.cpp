@@ -1,0 +1,119 @@
+#include "sandbox/server/SandboxRooms.h"
+
+#include "config/ConfigMgr.h"
+#include "config/tables/Duplicate.h"
+#include "protocol/Arena.h"
+#include "protocol/World.h"
+#include "sandbox/server/Accounts.h"
+#include "sandbox/server/SandboxPeople.h"
+#include "sandbox/server/SandboxServer.h"
+
+namespace kelm {
+namespace {
+
+SandboxRoomMember MemberOf(const SandboxPerson& person) {
+  SandboxRoomMember member;
+  member.id = person.id;
+  member.name = person.name;
+  member.prof = person.profession;
+  member.sex = person.sex;
+  member.level = static_cast<int32_t>(person.level);
+  member.fight = static_cast<int32_t>(person.fightPower);
+  return member;
+}
+
+}  // namespace
+
+int SandboxRoom::Limit() const {
+  const auto row = ConfigMgr::GetDuplicateDuplicateCfg(dupid);
+  return row && row->playerAmountTopLimit > 0 ? std::min(row->playerAmountTopLimit, kSlots) : kSlots;
+}
+
+int SandboxRoom::FreeSlot() const {
+  for (int slot = 1; slot <= Limit(); ++slot) {
+    if (!slots.contains(slot)) return slot;
+  }
+  return 0;
+}
+
+int SandboxRoom::SlotOf(uint64_t id) const {
+  for (const auto& [slot, member] : slots) {
+    if (member.id == id) return slot;
+  }
+  return 0;
+}
+
+RoomDetailProto SandboxRoom::Detail() const {
+  RoomDetailProto detail;
+  auto& room = detail.mutable_room();
+  room.set_room_id(roomid);
+  room.set_dup_id(static_cast<uint32_t>(dupid));
+  room.pwd() = pwd;
+  auto& members = detail.mutable_member();
+  for (const auto& [slot, member] : slots) {
+    RoomMemberProto& record = members.member().Add(RoomMemberProto());
+    record.set_cid(member.id);
+    record.set_name(member.name);
+    record.set_prof(member.prof);
+    record.set_sex(member.sex);
+    record.set_level(member.level);
+    record.set_fight(member.fight);
+    record.set_idx(slot);
+    record.set_type(member.id == master ? kMasterType : 1);
+  }
+  return detail;
+}
+
+SandboxRooms& SandboxRooms::Of(SandboxServer& server) { return server.State<SandboxRooms>(); }
+
+List<SandboxRoom*> SandboxRooms::Rooms(SandboxServer& server, int32_t dupid) {
+  if (!m_seeded[dupid]) {
+    m_seeded[dupid] = true;
+    SandboxPeople& people = SandboxPeople::Of(server);
+    SandboxRoom& open = Create(dupid);
+    open.slots[1] = MemberOf(people.Get("Tomas Reed"));
+    open.slots[2] = MemberOf(people.Get("Lina Holt"));
+    open.master = open.slots[1].id;
+    SandboxRoom& locked = Create(dupid);
+    locked.slots[1] = MemberOf(people.Get("Oskar Vane"));
+    locked.master = locked.slots[1].id;
+    locked.pwd = {1, 2, 3};
+  }
+  List<SandboxRoom*> rooms;
+  for (auto& [id, room] : m_rooms[dupid]) rooms.Add(&room);
+  return rooms;
+}
+
+SandboxRoom* SandboxRooms::Find(int32_t dupid, uint32_t roomid) {
+  const auto instance = m_rooms.find(dupid);
+  if (instance == m_rooms.end()) return nullptr;
+  const auto room = instance->second.find(roomid);
+  return room == instance->second.end() ? nullptr : &room->second;
+}
+
+SandboxRoom* SandboxRooms::RoomOf(uint64_t id) {
+  for (auto& [dupid, rooms] : m_rooms) {
+    for (auto& [roomid, room] : rooms) {
+      if (room.SlotOf(id)) return &room;
+    }
+  }
+  return nullptr;
+}
+
+SandboxRoom& SandboxRooms::Create(int32_t dupid) {
+  const uint32_t id = m_nextId++;
+  SandboxRoom& room = m_rooms[dupid][id];
+  room.dupid = dupid;
+  room.roomid = id;
+  return room;
+}
+
+void SandboxRooms::Remove(const SandboxRoom& room) { m_rooms[room.dupid].erase(room.roomid); }
+
+bool SandboxRooms::StartsRoom(SandboxServer& server, int32_t dupid) {
+  const uint64_t self = server.State<Accounts>().Playing().info.playerId();
+  const SandboxRoom* room = Of(server).RoomOf(self);
+  return room && room->dupid == dupid && room->master == self;
+}
+
+}  // namespace kelm

@@ -1,0 +1,334 @@
+// The room requests. The role's room is one of SandboxRooms; its other members are bots, so what the server would
+// tell them is left out, and what they do (join, leave, accept an invitation) reaches the role as the notices.
+// The GM verbs roomjoin, roomleave, roommaster and roominvite make a bot act.
+#include "base/Text.h"
+#include "protocol/Arena.h"
+#include "protocol/Instances.h"
+#include "protocol/ReturnCodes.h"
+#include "protocol/World.h"
+#include "sandbox/server/Accounts.h"
+#include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxPeople.h"
+#include "sandbox/server/SandboxRooms.h"
+#include "sandbox/server/Script.h"
+
+namespace kelm {
+namespace {
+
+constexpr double kBotAnswers = 1.0;  // seconds before an invited bot joins
+constexpr uint32_t kWrongArguments = static_cast<uint32_t>(ERetCode::RET_GM_PRAMA_COUNT_ERROR);
+constexpr int kReplyAccept = 1;
+constexpr int kPwdSet = 1;
+constexpr int kMaxDigits = 6;
+
+int32_t Code(ERetCode code) { return static_cast<int32_t>(code); }
+
+SandboxRooms& Rooms(SandboxServer& server) { return SandboxRooms::Of(server); }
+
+SandboxRole& Role(SandboxServer& server) { return server.State<Accounts>().Playing(); }
+
+uint64_t RoleId(SandboxServer& server) { return Role(server).info.playerId(); }
+
+SandboxRoomMember RoleMember(SandboxServer& server) {
+  const SandboxRole& role = Role(server);
+  SandboxRoomMember member;
+  member.id = role.info.playerId();
+  member.name = role.info.playername();
+  member.prof = static_cast<int32_t>(role.Attribute(PlayerAttr::P_PROF));
+  member.sex = static_cast<int32_t>(role.Attribute(PlayerAttr::P_GENDER));
+  member.level = static_cast<int32_t>(role.Attribute(PlayerAttr::P_LEVEL));
+  member.fight = static_cast<int32_t>(role.Attribute(PlayerAttr::P_FIGHT_POWER));
+  member.bot = false;
+  return member;
+}
+
+SandboxRoomMember BotMember(const SandboxPerson& person) {
+  SandboxRoomMember member;
+  member.id = person.id;
+  member.name = person.name;
+  member.prof = person.profession;
+  member.sex = person.sex;
+  member.level = static_cast<int32_t>(person.level);
+  member.fight = static_cast<int32_t>(person.fightPower);
+  return member;
+}
+
+RoomMemberProto Record(const SandboxRoom& room, int slot) {
+  const SandboxRoomMember& member = room.slots.at(slot);
+  RoomMemberProto record;
+  record.set_cid(member.id);
+  record.set_name(member.name);
+  record.set_prof(member.prof);
+  record.set_sex(member.sex);
+  record.set_level(member.level);
+  record.set_fight(member.fight);
+  record.set_idx(slot);
+  record.set_type(member.id == room.master ? SandboxRoom::kMasterType : 1);
+  return record;
+}
+
+bool ValidDigits(const List<int32_t>& pwd) {
+  if (pwd.Count() > kMaxDigits) return false;
+  return !pwd.Exists([](int32_t digit) { return digit < 0 || digit > 9; });
+}
+
+// Takes a member out; the next member becomes master when the master left. An empty room goes.
+void TakeOut(SandboxRooms& rooms, SandboxRoom& room, uint64_t id) {
+  room.slots.erase(room.SlotOf(id));
+  if (room.slots.empty()) {
+    rooms.Remove(room);
+    return;
+  }
+  if (room.master == id) room.master = room.slots.begin()->second.id;
+}
+
+// The role's own room, where a bot's step is told.
+SandboxRoom* RoleRoom(SandboxServer& server) { return Rooms(server).RoomOf(RoleId(server)); }
+
+void BotJoins(SandboxPeer& client, SandboxRoom& room, const SandboxPerson& person) {
+  const int slot = room.FreeSlot();
+  if (!slot || room.SlotOf(person.id)) return;
+  room.slots[slot] = BotMember(person);
+  Room_NotifyJoin notice;
+  notice.set_join(Record(room, slot));
+  client.Send(notice);
+}
+
+template <class Reply>
+Reply WithDetail(const SandboxRoom& room) {
+  Reply reply;
+  reply.set_retcode(0);
+  reply.set_detail(room.Detail());
+  return reply;
+}
+
+template <class Reply>
+Reply Refusal(ERetCode code) {
+  Reply reply;
+  reply.set_retcode(Code(code));
+  return reply;
+}
+
+ANSWER(Room_ListReq) {
+  Room_ListRsp reply;
+  reply.set_retcode(0);
+  reply.set_dup_id(request.dup_id());
+  for (const SandboxRoom* room : Rooms(server).Rooms(server, static_cast<int32_t>(request.dup_id()))) {
+    reply.room_lst().Add(room->Detail());
+  }
+  client.Send(reply);
+}
+
+ANSWER(Room_CreateReq) {
+  SandboxRooms& rooms = Rooms(server);
+  if (rooms.RoomOf(RoleId(server))) return client.Send(Refusal<Room_CreateRsp>(ERetCode::RET_ROOM_ALREADY_JOIN));
+  if (!ValidDigits(request.pwd())) return client.Send(Refusal<Room_CreateRsp>(ERetCode::RET_ROOM_PWD_FORMAT_ERROR));
+  rooms.Rooms(server, static_cast<int32_t>(request.dup_id()));
+  SandboxRoom& room = rooms.Create(static_cast<int32_t>(request.dup_id()));
+  room.pwd = request.pwd();
+  room.slots[1] = RoleMember(server);
+  room.master = RoleId(server);
+  client.Send(WithDetail<Room_CreateRsp>(room));
+}
+
+ANSWER(Room_SetPwdReq) {
+  SandboxRoom* room = RoleRoom(server);
+  Room_SetPwdRsp reply;
+  if (!room) {
+    reply.set_retcode(Code(ERetCode::RET_ROOM_NOT_JOIN));
+  } else if (room->master != RoleId(server)) {
+    reply.set_retcode(Code(ERetCode::RET_ROOM_NOT_OWNER));
+  } else if (request.type() == kPwdSet && (request.pwd().IsEmpty() || !ValidDigits(request.pwd()))) {
+    reply.set_retcode(Code(ERetCode::RET_ROOM_PWD_FORMAT_ERROR));
+  } else {
+    room->pwd = request.type() == kPwdSet ? request.pwd() : List<int32_t>();
+    reply.set_retcode(0);
+    reply.set_type(request.type());
+    reply.pwd() = room->pwd;
+    client.Send(reply);
+    // Every member hears of the change, the master too.
+    Room_NotifyUpdate update;
+    update.set_update(room->Detail());
+    return client.Send(update);
+  }
+  client.Send(reply);
+}
+
+ANSWER(Room_JoinReq) {
+  SandboxRooms& rooms = Rooms(server);
+  SandboxRoom* room = rooms.Find(static_cast<int32_t>(request.dup_id()), request.room_id());
+  if (rooms.RoomOf(RoleId(server))) return client.Send(Refusal<Room_JoinRsp>(ERetCode::RET_ROOM_ALREADY_JOIN_OTHER));
+  if (!room) return client.Send(Refusal<Room_JoinRsp>(ERetCode::RET_ROOM_NOT_EXIST));
+  if (room->pwd.View() != request.pwd().View()) return client.Send(Refusal<Room_JoinRsp>(ERetCode::RET_ROOM_PWD_ERROR));
+  const int slot = room->FreeSlot();
+  if (!slot) return client.Send(Refusal<Room_JoinRsp>(ERetCode::RET_ROOM_ALREADY_MAX_NUM));
+  room->slots[slot] = RoleMember(server);
+  client.Send(WithDetail<Room_JoinRsp>(*room));
+}
+
+ANSWER(Room_AutoJoinReq) {
+  SandboxRooms& rooms = Rooms(server);
+  if (rooms.RoomOf(RoleId(server))) {
+    return client.Send(Refusal<Room_AutoJoinRsp>(ERetCode::RET_ROOM_ALREADY_JOIN_OTHER));
+  }
+  for (SandboxRoom* room : rooms.Rooms(server, static_cast<int32_t>(request.dupid()))) {
+    const int slot = room->FreeSlot();
+    if (!room->pwd.IsEmpty() || !slot) continue;
+    room->slots[slot] = RoleMember(server);
+    return client.Send(WithDetail<Room_AutoJoinRsp>(*room));
+  }
+  client.Send(Refusal<Room_AutoJoinRsp>(ERetCode::RET_ROOM_NO_ROOM_CAN_JOIN));
+}
+
+// An online bot joins a moment later; one who is offline cannot be invited.
+ANSWER(Room_InviteReq) {
+  SandboxRoom* room = RoleRoom(server);
+  const auto person = SandboxPeople::Of(server).Find(request.friend_cid());
+  Room_InviteRsp reply;
+  if (!room) {
+    reply.set_retcode(Code(ERetCode::RET_ROOM_NOT_JOIN));
+  } else if (!person || !person->online) {
+    reply.set_retcode(Code(ERetCode::RET_ROOM_FRIEND_NOT_ONLINE));
+  } else if (room->invited.Contains(person->id) || room->SlotOf(person->id)) {
+    reply.set_retcode(Code(ERetCode::RET_ROOM_ALREAY_INVITE));
+  } else {
+    room->invited.Add(person->id);
+    reply.set_retcode(0);
+    const int32_t dupid = room->dupid;
+    const uint32_t roomid = room->roomid;
+    server.Later(kBotAnswers, [&server, &client, dupid, roomid, person] {
+      if (SandboxRoom* still = Rooms(server).Find(dupid, roomid)) BotJoins(client, *still, *person);
+    });
+  }
+  client.Send(reply);
+}
+
+ANSWER(Room_ReplyInviteReq) {
+  SandboxRooms& rooms = Rooms(server);
+  SandboxRoom* room = rooms.Find(static_cast<int32_t>(request.dup_id()), request.room_id());
+  Room_ReplyInviteRsp reply;
+  reply.set_reply(request.reply());
+  if (request.reply() != kReplyAccept) {
+    reply.set_retcode(0);
+    RoomDetailProto detail;
+    detail.mutable_room().set_dup_id(request.dup_id());
+    detail.mutable_room().set_room_id(request.room_id());
+    reply.set_detail(detail);
+    return client.Send(reply);
+  }
+  if (rooms.RoomOf(RoleId(server))) {
+    reply.set_retcode(Code(ERetCode::RET_ROOM_ALREADY_JOIN_OTHER));
+  } else if (!room) {
+    reply.set_retcode(Code(ERetCode::RET_ROOM_NOT_EXIST));
+  } else if (room->pwd.View() != request.pwd().View()) {
+    reply.set_retcode(Code(ERetCode::RET_ROOM_PWD_ERROR));
+  } else if (const int slot = room->FreeSlot(); !slot) {
+    reply.set_retcode(Code(ERetCode::RET_ROOM_ALREADY_MAX_NUM));
+  } else {
+    room->slots[slot] = RoleMember(server);
+    reply.set_retcode(0);
+    reply.set_detail(room->Detail());
+  }
+  client.Send(reply);
+}
+
+ANSWER(Room_KickReq) {
+  SandboxRoom* room = RoleRoom(server);
+  Room_KickRsp reply;
+  if (!room) {
+    reply.set_retcode(Code(ERetCode::RET_ROOM_NOT_JOIN));
+  } else if (room->master != RoleId(server)) {
+    reply.set_retcode(Code(ERetCode::RET_ROOM_NOT_ROOM_OWNER));
+  } else if (request.cid() == RoleId(server)) {
+    reply.set_retcode(Code(ERetCode::RET_ROOM_NOT_KICK_SELF));
+  } else if (!room->SlotOf(request.cid())) {
+    reply.set_retcode(Code(ERetCode::RET_ROOM_NOT_ROOM_MEMBER));
+  } else {
+    reply.set_retcode(0);
+    client.Send(reply);
+    TakeOut(Rooms(server), *room, request.cid());
+    room->invited.Remove(request.cid());
+    Room_NotifyMemberKick notice;
+    notice.set_kick(request.cid());
+    return client.Send(notice);
+  }
+  client.Send(reply);
+}
+
+ANSWER(Room_LeaveReq) {
+  SandboxRoom* room = RoleRoom(server);
+  Room_LeaveRsp reply;
+  reply.set_retcode(room ? 0 : Code(ERetCode::RET_ROOM_NOT_JOIN));
+  if (room) TakeOut(Rooms(server), *room, RoleId(server));
+  client.Send(reply);
+}
+
+// The master's entry starts the room: everyone hears the count-down. The entry itself is the instances' answer.
+AFTER(Duplicate_EnterReq) {
+  if (SandboxRooms::StartsRoom(server, request.duplicate_id())) client.Send(Room_NotifyCountDown());
+}
+
+// --- What the bots do, on a game master's word.
+
+Ptr<SandboxPerson> Named(SandboxServer& server, const List<std::string>& args) {
+  return SandboxPeople::Of(server).Named(args.GetOr(0));
+}
+
+GM_VERB(roomjoin, "name: that person joins the role's room") {
+  const auto person = Named(server, args);
+  SandboxRoom* room = RoleRoom(server);
+  if (!person || !room || !room->FreeSlot() || room->SlotOf(person->id)) return kWrongArguments;
+  BotJoins(client, *room, *person);
+  return 0;
+}
+
+GM_VERB(roomleave, "name: that person leaves the role's room") {
+  const auto person = Named(server, args);
+  SandboxRoom* room = RoleRoom(server);
+  if (!person || !room || !room->SlotOf(person->id)) return kWrongArguments;
+  const bool wasMaster = room->master == person->id;
+  TakeOut(Rooms(server), *room, person->id);
+  Room_NotifyLeave notice;
+  notice.set_cid(person->id);
+  client.Send(notice);
+  if (wasMaster) {
+    Room_NotifyUpdate update;
+    update.set_update(room->Detail());
+    client.Send(update);
+  }
+  return 0;
+}
+
+GM_VERB(roommaster, "name: that member becomes the master of the role's room") {
+  const auto person = Named(server, args);
+  SandboxRoom* room = RoleRoom(server);
+  const uint64_t id = person ? person->id : (args.GetOr(0) == "me" ? RoleId(server) : 0);
+  if (!room || !id || !room->SlotOf(id)) return kWrongArguments;
+  room->master = id;
+  Room_NotifyUpdate update;
+  update.set_update(room->Detail());
+  client.Send(update);
+  return 0;
+}
+
+GM_VERB(roominvite, "name, instance: that person invites the role into a room of that instance of theirs") {
+  const auto person = Named(server, args);
+  const auto dupid = ParseInt(args.GetOr(1));
+  if (!person || !dupid) return kWrongArguments;
+  SandboxRooms& rooms = Rooms(server);
+  SandboxRoom* room = rooms.RoomOf(person->id);
+  if (!room) {
+    SandboxRoom& made = rooms.Create(*dupid);
+    made.slots[1] = BotMember(*person);
+    made.master = person->id;
+    room = &made;
+  }
+  Room_NotifyRecvInvite notice;
+  notice.mutable_room() = room->Detail().room();
+  notice.set_owner(Record(*room, room->SlotOf(person->id)));
+  client.Send(notice);
+  return 0;
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,77 @@
+#include "features/instances/windows/InstanceGroupMultiUI.h"
+
+#include "config/tables/Duplicate.h"
+#include "engine/scene/Registration.h"
+#include "features/instances/InstanceGroupItem.h"
+#include "features/instances/InstanceItem.h"
+#include "features/instances/rooms/InstanceActivityMultiListUI.h"
+#include "features/instances/rooms/RoomMgr.h"
+#include "features/instances/windows/InstanceGroupParam.h"
+#include "features/instances/windows/InstanceGroupShowItemUI.h"
+#include "features/instances/windows/InstanceTowerUI.h"
+#include "ui/framework/UIMgr.h"
+
+namespace kelm {
+
+COMPONENT(InstanceGroupMultiUI, Component,
+          FIELDS(groupPosObj, groupShowItemUI, towerUI, roomsUI, oneActivityTitle, multiActivityTitle),
+          HANDLERS(ShowRooms));
+
+namespace {
+
+constexpr int kTowerGroup = 61;
+constexpr int kLadderGroup = 63;
+
+}  // namespace
+
+InstanceGroupMultiUI::InstanceGroupMultiUI() : param(New<InstanceGroupParam>()) {}
+
+void InstanceGroupMultiUI::ShowInstanceGroup(EnterType type) {
+  groupShowItemUI->SetActive(false);
+  towerUI->SetActive(false);
+  roomsUI->SetActive(false);
+  param->groupType = static_cast<int>(type);
+  param->groupID = groupID;
+  param->parent = groupPosObj;
+  param->selGroupRetn = {this, &InstanceGroupMultiUI::SelGroupRetn};
+  multiActivityTitle->SetActive(type == EnterType::ActivityMulti);
+  oneActivityTitle->SetActive(type != EnterType::ActivityMulti);
+  UIMgr::Inst().Open(WinID::InstanceGroup, param);
+}
+
+void InstanceGroupMultiUI::SelGroupRetn(const Ptr<InstanceGroupItem>& group) {
+  const auto row = group->config();
+  const int type = row ? row->groupType : 0;
+  roomsUI->SetActive(false);
+  if (type == kTowerGroup) {
+    groupShowItemUI->SetActive(false);
+    towerUI->SetActive(true);
+    towerUI->Show(group);
+  } else if (type == kLadderGroup) {
+    UIMgr::Inst().Open(WinID::SingleChallenge, nullptr);
+    groupShowItemUI->SetActive(false);
+    towerUI->SetActive(false);
+  } else {
+    towerUI->SetActive(false);
+    groupShowItemUI->SetActive(true);
+    groupShowItemUI->Show(group);
+    // Opened for the room the player is in: its room panel, at once.
+    if (isInRoom && RoomMgr::Inst().isInRoom()) {
+      isInRoom = false;
+      groupShowItemUI->SetActive(false);
+      roomsUI->SetActive(true);
+      roomsUI->Show(group, instanceID, true);
+    }
+  }
+}
+
+void InstanceGroupMultiUI::ShowRooms() {
+  const auto group = groupShowItemUI->mGroupData;
+  const auto instance = groupShowItemUI->mData;
+  if (!group || !instance) return;
+  groupShowItemUI->SetActive(false);
+  roomsUI->SetActive(true);
+  roomsUI->Show(group, instance->id, RoomMgr::Inst().isInRoom());
+}
+
+}  // namespace kelm

@@ -1,0 +1,47 @@
+#include "features/instances/windows/InstanceUI.h"
+
+#include "engine/scene/Registration.h"
+#include "features/instances/InstanceParam.h"
+#include "features/instances/rooms/RoomItem.h"
+#include "features/instances/rooms/RoomMgr.h"
+#include "features/instances/windows/InstanceGroupMultiUI.h"
+#include "features/instances/windows/InstanceGroupParam.h"
+#include "ui/framework/UIMgr.h"
+
+namespace kelm {
+
+COMPONENT(InstanceUI, IWin, FIELDS(multiUI), HANDLERS(closeBtn_OnClick));
+
+void InstanceUI::Open(const Ptr<IWinParam>& param) {
+  IWin::Open(param);
+  if (!GetNode()->IsActiveSelf()) GetNode()->SetActive(true);
+  m_param = As<InstanceParam>(param);
+  // The main screen's button passes nothing: the window shows what it showed before.
+  if (!m_param) return;
+  multiUI->groupID = m_param->groupID;
+  multiUI->isInRoom = m_param->isInRoom;
+  multiUI->instanceID = m_param->instanceID;
+  if (m_param->showType != 0) {
+    multiUI->SetActive(true);
+    multiUI->ShowInstanceGroup(EnterType::ActivityMulti);
+  } else {
+    multiUI->ShowInstanceGroup(EnterType::ActivityOne);
+  }
+}
+
+void InstanceUI::Register() { Listen(enumGameEvent::Room, {this, &InstanceUI::Callback}); }
+
+void InstanceUI::Close() { IWin::Close(); }
+
+void InstanceUI::closeBtn_OnClick() { UIMgr::Inst().Close(WinID::Instance); }
+
+void InstanceUI::Callback(const Any& change) {
+  const auto notice = As<RoomMgr::RoomRetnObj>(change);
+  if (!notice || notice->type != RoomMgr::RoomRetnType::FindNpc || !m_param) return;
+  m_param->showType = 1;
+  m_param->instanceID = RoomMgr::Inst().CurRoom()->dupid();
+  m_param->isInRoom = true;
+  Open(m_param);
+}
+
+}  // namespace kelm

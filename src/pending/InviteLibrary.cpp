@@ -1,8 +1,0 @@
-#include "features/social/InviteLibrary.h"
-
-namespace kelm {
-
-void InviteLibrary::ClearOutTimeItem() {}
-int InviteLibrary::Count() const { return {}; }
-
-}  // namespace kelm

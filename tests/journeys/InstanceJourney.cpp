@@ -1,0 +1,149 @@
+// The instance window from the player's side: the groups and what the information panel says of one, the boss
+// window, and the rooms of a multi-player instance with the sandbox's bots: a room made with a password, a bot who
+// joins and is removed, and the broadcast.
+#include <gmock/gmock.h>
+
+#include "base/Format.h"
+#include "engine/scene/Scene.h"
+#include "features/chat/ChannelType.h"
+#include "features/instances/InstanceParam.h"
+#include "features/instances/rooms/InstanceRoomMemInfoUI.h"
+#include "features/instances/rooms/InstanceRoomPwdUI.h"
+#include "features/instances/rooms/RoomItem.h"
+#include "features/instances/rooms/RoomMgr.h"
+#include "protocol/Arena.h"
+#include "protocol/Chat.h"
+#include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxPeople.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/InstanceRows.h"
+#include "tests/support/Journey.h"
+#include "ui/widgets/lists/ScrollSelItemContainer.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+class InstanceTrip : public InWorld {
+ protected:
+  // Until the entry's instance list names them, the groups are the rows'.
+  InstanceTrip() { KnowInstanceGroups(); }
+
+  void OpenTheWindow(int showType) {
+    const auto param = New<InstanceParam>();
+    param->showType = showType;
+    player.Open(WinID::Instance, param);
+  }
+  void OpenTheRooms() {
+    OpenTheWindow(1);
+    player.Tap("Sunken Crypt");
+    player.Tap("Rooms");
+    server.Expect<ProtoBuf::Room_ListReq>();
+    server.Settle();
+    player.Settle();
+  }
+  // Turns the wheels to those digits and confirms.
+  void TypeDigits(std::initializer_list<int> digits) {
+    const auto wheels = Scene::FindComponents<InstanceRoomPwdUI>().First();
+    ASSERT_TRUE(wheels && wheels->IsShown());
+    int place = 0;
+    for (const int digit : digits) wheels->contianers[place++]->scrollSelView()->SetCurrentPage(digit, false);
+    RunFrames(2);
+    player.Tap("PasswordOk");
+  }
+  void MakeRoom(std::initializer_list<int> digits) {
+    player.Tap("Make a room");
+    EXPECT_THAT(player.Alert(), HasSubstr("Lock the room with a password?"));
+    player.Tap("OK");
+    TypeDigits(digits);
+    server.Expect<ProtoBuf::Room_CreateReq>();
+    server.Settle();
+    player.Settle();
+  }
+  void Bot(const std::string& verb, const std::string& name) {
+    ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), verb, {name}), 0u) << verb;
+    server.Settle();
+    player.Settle();
+  }
+  const Ptr<RoomItem>& Room() { return RoomMgr::Inst().CurRoom(); }
+};
+
+JOURNEY(InstanceTrip, InstanceWindowGroupsInformationAndBoss) {
+  OpenTheWindow(0);
+  EXPECT_TRUE(player.Sees("Hollow Mine"));
+  EXPECT_TRUE(player.Sees("Opens at level 40.")) << "a locked group says when it opens";
+  EXPECT_FALSE(player.CanTap("Dragon Roost")) << "a locked group cannot be chosen";
+  player.Tap("Hollow Mine");
+  EXPECT_TRUE(player.Sees("Tunnels, rats and something bigger at the bottom."));
+  EXPECT_TRUE(player.Sees("5/5"));
+  EXPECT_TRUE(player.Sees("300")) << "the recommended power";
+  player.Shot("journey/instance-groups");
+
+  player.Tap("Crypt Lord");
+  ASSERT_TRUE(player.Shows(WinID::BossUI));
+  EXPECT_TRUE(player.Sees("It has slept under the hill for a long time."));
+  EXPECT_TRUE(player.Sees("Stage 1: below 50% health"));
+  EXPECT_FALSE(player.CanTap("Travel")) << "only a living world boss can be travelled to";
+  player.Shot("journey/instance-boss");
+  player.Tap("BossClose");
+  EXPECT_FALSE(player.Shows(WinID::BossUI));
+}
+
+JOURNEY(InstanceTrip, InstanceRoomMadeWithAPassword) {
+  OpenTheRooms();
+  EXPECT_TRUE(player.Sees("Tomas Reed")) << "the bots' rooms are listed";
+  player.Shot("journey/instance-rooms");
+
+  MakeRoom({3, 0, 7});
+  ASSERT_TRUE(RoomMgr::Inst().isInRoom());
+  EXPECT_TRUE(player.Sees("307"));
+  EXPECT_EQ(Room()->memLib->GetItemCount(), 5);
+  EXPECT_EQ(Room()->memLib->mList.Where([](const auto& slot) { return slot->isForbid; }).Count(), 2)
+      << "the crypt takes three";
+  EXPECT_TRUE(player.Find("MasterButtons/Begin")) << "the master's buttons";
+  player.Shot("journey/instance-room");
+
+  player.Tap("No password");
+  server.Expect<ProtoBuf::Room_SetPwdReq>();
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(Room()->hasPwd());
+  player.Tap("Password");
+  EXPECT_THAT(player.Alert(), HasSubstr("Wait 10 more seconds")) << "a change a moment ago";
+}
+
+JOURNEY(InstanceTrip, InstanceRoomABotJoinsIsRemovedAndTheRoomIsBroadcast) {
+  OpenTheRooms();
+  player.Tap("Make a room");
+  player.Tap("Cancel");  // no password
+  server.Expect<ProtoBuf::Room_CreateReq>();
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(RoomMgr::Inst().isInRoom());
+
+  Bot("roomjoin", "Tomas Reed");
+  EXPECT_TRUE(player.Sees("Tomas Reed"));
+  const auto looks = Scene::FindComponents<InstanceRoomMemInfoUI>().Where(
+      [](const Ref<InstanceRoomMemInfoUI>& look) { return look->IsShown() && look->mItem && !look->mItem->IsEmpty(); });
+  EXPECT_TRUE(looks.Exists([](const auto& look) { return look->modelIndex >= 0; })) << "the members' figures show";
+  player.Shot("journey/instance-room-joined");
+
+  player.Tap("Tomas Reed");
+  player.Tap("Remove from room");
+  server.Expect<ProtoBuf::Room_KickReq>();
+  server.Settle();
+  player.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("Tomas Reed was removed from the room."));
+  EXPECT_FALSE(Room()->GetMember(SandboxPeople::Of(server).Get("Tomas Reed").id));
+
+  player.Tap("Broadcast");
+  const auto line = server.Expect<ProtoBuf::CGChatMsgReq>();
+  EXPECT_EQ(line.chatType(), static_cast<ProtoBuf::CHAT_TYPE>(ChannelType::Room_Enlist));
+  EXPECT_THAT(line.chatContent()[0].describes(), HasSubstr(Format("/ev5,{0};{1}/eve", kCrypt, Room()->roomid())));
+  player.Tap("Broadcast");
+  EXPECT_THAT(player.Alert(), HasSubstr("Wait")) << "a second broadcast within 10 seconds";
+}
+
+}  // namespace
+}  // namespace kelm
