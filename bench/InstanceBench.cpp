@@ -5,7 +5,11 @@
 #include "bench/BenchClient.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Duplicate.h"
+#include "features/instances/InstanceGroupItem.h"
+#include "features/instances/InstanceGroupLibrary.h"
+#include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
+#include "features/instances/windows/InstanceGroupMultiUI.h"
 #include "features/instances/windows/InstanceUI.h"
 #include "tests/support/InstanceRows.h"
 #include "ui/framework/UIMgr.h"
@@ -39,7 +43,12 @@ void GroupWindow(benchmark::State& state) {
   client.Await("the instance window",
                [] { return static_cast<bool>(UIMgr::Inst().GetWin<InstanceUI>(WinID::Instance)); });
   const Ref<InstanceUI> window = UIMgr::Inst().GetWin<InstanceUI>(WinID::Instance);
-  for (auto _ : state) window->Open(param);
+  const auto mine = InstanceMgr::Inst().InstanceGroupLibrary()->getGroupItemByID(kMineGroup);
+  // Each time: the list again, and the chosen group's instance with its information panel.
+  for (auto _ : state) {
+    window->Open(param);
+    window->multiUI->SelGroupRetn(mine);
+  }
   UIMgr::Inst().Close(WinID::Instance);
 }
 BENCHMARK(GroupWindow)->Name("Instance/GroupWindow")->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);

@@ -11,6 +11,7 @@
 #include "base/Format.h"
 #include "config/quests/TaskMsg.h"
 #include "features/bag/windows/WinBagParam.h"
+#include "features/instances/InstanceParam.h"
 #include "features/tasks/NpcLogic.h"
 #include "features/trade/windows/WinMallParam.h"
 #include "login/LoginMgr.h"
@@ -19,6 +20,7 @@
 #include "protocol/Catalog.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/InstanceRows.h"
 #include "tests/support/SampleBodies.h"
 #include "ui/framework/UIMgr.h"
 
@@ -71,6 +73,14 @@ bool IsPkReply(ServerToClientCmd command) {
   return number == 62 || number == 104 || number == 108 || (number >= 631 && number <= 634);
 }
 
+// The room replies reach into the instance window and its group list.
+constexpr WinID kRoomWindows[] = {WinID::Instance, WinID::InstanceGroup};
+
+bool IsRoomReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number >= 681 && number <= 698;
+}
+
 bool IsTaskReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number == 58 || number == 235 || (number >= 271 && number <= 290) || number == 1553 || number == 1556 ||
@@ -121,6 +131,12 @@ class RepliesSweep : public LoggingIn {
           Feed(commands[i]);
         }
       }
+      if (IsRoomReply(commands[i])) {
+        for (const WinID window : kRoomWindows) {
+          ShowWindow(window);
+          Feed(commands[i]);
+        }
+      }
       if (IsMailReply(commands[i])) {
         for (const WinID window : kMailWindows) {
           ShowWindow(window);
@@ -156,6 +172,14 @@ class RepliesSweep : public LoggingIn {
   }
 
   static Ptr<IWinParam> ParamOf(WinID id) {
+    // The instance window on its multi-player groups, where the room panels are.
+    if (id == WinID::Instance) {
+      KnowInstanceGroups();
+      const auto groups = New<InstanceParam>();
+      groups->showType = 1;
+      groups->groupID = kCryptGroup;
+      return groups;
+    }
     if (id != WinID::Bag) return nullptr;
     const auto page = New<WinBagParam>();
     page->m_Type = WinBagParam::ModuleType::PlayerAttrsInfo;
