@@ -73,6 +73,13 @@ bool IsPkReply(ServerToClientCmd command) {
   return number == 62 || number == 104 || number == 108 || (number >= 631 && number <= 634);
 }
 
+// The mall's replies reach into the mall and its gift window, so each is fed once more with each of them open.
+constexpr WinID kMallWindows[] = {WinID::Mall, WinID::GiftMallTips};
+bool IsMallReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number >= 651 && number <= 658;
+}
+
 // The room replies reach into the instance window and its group list.
 constexpr WinID kRoomWindows[] = {WinID::Instance, WinID::InstanceGroup};
 
@@ -149,6 +156,12 @@ class RepliesSweep : public LoggingIn {
         // An item id of 0 opens the sale side.
         ShowWindow(WinID::AuctionHouse, New<WinMallParam>());
         Feed(commands[i]);
+      }
+      if (IsMallReply(commands[i])) {
+        for (const WinID window : kMallWindows) {
+          ShowWindow(window);
+          Feed(commands[i]);
+        }
       }
       if (!IsTaskReply(commands[i])) continue;
       for (const WinID window : kTaskWindows) {
