@@ -278,14 +278,14 @@ TEST_F(AuctionWindow, NoCountBuysNothingAndTheServerRefusesWhatThePurseCannotPay
   player.Tap("BNum").Tap("KeyClear");
   // The pad still open: confirming is the dialog's own button, behind it.
   Buying()->BuyDialog->ComfirmEvent();
-  EXPECT_EQ(player.Alert(), "Choose how many to buy.");
+  EXPECT_EQ(player.Alert(), "Choose how many first.");
   EXPECT_EQ(server.Unexpected<ProtoBuf::AuctioneerBuyItemReq>(), 0);
   player.Tap("Key5");
   Beside();
   player.Tap("BtnComfirm");
   server.Expect<ProtoBuf::AuctioneerBuyItemReq>();
   server.Settle();
-  EXPECT_EQ(player.Alert(), "You have too little gold for that.");
+  EXPECT_EQ(player.Alert(), "You do not have enough gold.");
   EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 1'000u);
 }
 
