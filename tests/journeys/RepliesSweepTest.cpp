@@ -13,6 +13,7 @@
 #include "features/bag/windows/WinBagParam.h"
 #include "features/instances/InstanceParam.h"
 #include "features/tasks/NpcLogic.h"
+#include "features/trade/windows/WinMallParam.h"
 #include "login/LoginMgr.h"
 #include "net/GameNetWork.h"
 #include "net/transport/NetPack.h"
@@ -56,6 +57,12 @@ constexpr WinID kMailWindows[] = {WinID::Mail, WinID::ChangeName};
 bool IsMailReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number == 60 || (number >= 401 && number <= 408);
+}
+
+// The auction replies reach into the auction window, so each is fed once more with its buy side and its sale side.
+bool IsAuctionReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number >= 932 && number <= 941;
 }
 
 // The player-killing and open-world death replies reach into the PK window and the death log.
@@ -158,6 +165,13 @@ class RepliesSweep : public LoggingIn {
           Feed(commands[i]);
         }
       }
+      if (IsAuctionReply(commands[i])) {
+        ShowWindow(WinID::AuctionHouse);
+        Feed(commands[i]);
+        // An item id of 0 opens the sale side.
+        ShowWindow(WinID::AuctionHouse, New<WinMallParam>());
+        Feed(commands[i]);
+      }
       if (IsMallReply(commands[i])) {
         for (const WinID window : kMallWindows) {
           ShowWindow(window);
@@ -201,7 +215,7 @@ class RepliesSweep : public LoggingIn {
   }
 
   // Opened again whether or not a reply closed it.
-  void ShowWindow(WinID id) {
+  void ShowWindow(WinID id, const Ptr<IWinParam>& param = nullptr) {
     if (m_window && *m_window != id) player.Close(*m_window);
     m_window = id;
     // The NPC window shows only while there is something to say.
@@ -212,7 +226,7 @@ class RepliesSweep : public LoggingIn {
       NpcLogic::Inst().effectTalk = {line, line};
       NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::effectTalk, false);
     }
-    player.Open(id, ParamOf(id));
+    player.Open(id, param ? param : ParamOf(id));
     EXPECT_TRUE(UIMgr::Inst().GetWinShow(id)) << "window " << static_cast<int>(id) << " does not open";
     server.ForgetRequests();
   }
