@@ -13,6 +13,7 @@
 #include "protocol/World.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/PackedContent.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxTeams.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -378,7 +379,15 @@ void LeaderWalks(SandboxServer& server) {
   const auto leader = world.Find(team->leader);
   if (!leader) return;
   const Vec3 start = world.PlayerPosition();
-  const Vec3 away = leader->position + Vec3(static_cast<float>(kLeaderWalks), 0, 0);
+  // Across the town's square, so that neither walks into a house.
+  const PackedContent::Map map =
+      PackedContent::ReadMap(static_cast<int>(server.State<Accounts>().Playing().info.mapId()));
+  const Vec3 centre = map.births.IsEmpty() || map.births.First().points.IsEmpty() ? leader->position
+                                                                                  : map.births.First().points.First();
+  const Vec3 towards = centre - leader->position;
+  const Vec3 away = Length(towards) > 1
+                        ? leader->position + towards * (static_cast<float>(kLeaderWalks) / Length(towards))
+                        : leader->position + Vec3(0, 0, static_cast<float>(kLeaderWalks));
   world.Walk(leader, away);
   TeamMove moves;
   ActorMove& own = moves.movedate().Emplace();
