@@ -20,7 +20,9 @@ namespace {
 
 constexpr int kReliveGoldConstant = 130100031;
 constexpr int kReliveInPlace = 1;
-constexpr uint32_t kLastUseOfMonster = 149;  // the monster's attribute that its cool-down counts from
+constexpr uint32_t kLastUseOfMonster = 149;
+constexpr int kField = 100002;
+constexpr Vec3 kBelowTheFort{98, 0, 70};  // the monster's attribute that its cool-down counts from
 
 uint64_t Now() { return static_cast<uint64_t>(Clock::UtcNow().UnixSeconds()); }
 
@@ -96,6 +98,11 @@ ANSWER(PlayerUseMonsterReq) {
   used.set_Attrvalue(static_cast<uint32_t>(Now()));
   sync.creatureAttrs().Add(used);
   client.Send(sync);
+}
+
+GM_VERB(fort, "takes the role to the vale's road below the old fort, a few steps from the gate of Boarwood Barrow") {
+  SandboxWorld::Of(server).Transfer(kField, kBelowTheFort);
+  return 0;
 }
 
 GM_VERB(die, "the role falls where it stands; inside an instance it waits for a relive") {
