@@ -193,7 +193,7 @@ TEST_F(Tracker, TheLightOutlivesTheCellsOfAHiddenList) {
   MainTrackerMgr::selectId(1);
   RunFrames();
   ASSERT_EQ(Light()->Parent(), CellOf(1)->SelectAnchor());
-  // The team tab hides the list, whose view destroys its cells, while the light still waits to be shown.
+  // The team tab hides the list while the light still waits to be shown.
   BindTaskAndTeamData::setSelectIndex(BindTaskAndTeamData::kTeamTab);
   RunFrames(5);
   ASSERT_TRUE(Light());
@@ -222,6 +222,29 @@ TEST_F(Tracker, ATapSelectsTheEntryAndRunsItsAction) {
   BindTaskAndTeamData::updateTrackerData(2);
   RunFrames(2);
   EXPECT_EQ(actions, 2);
+}
+
+// A window that covers the main screen hides the tracker; when it closes, the rows are there and a tap still works.
+TEST_F(Tracker, ACoveredTrackerShowsItsRowsAgainAndTakesTaps) {
+  const auto task = New<TaskItemData>();
+  task->dynamicId = 5;
+  const auto entry = Entry(5, 1, task);
+  int actions = 0;
+  entry->selectedAction = [&actions](const Ptr<MainTrackerData>&) { ++actions; };
+  Track({Entry(4, 1), entry});
+  for (const WinID cover : {WinID::Package, WinID::Task}) {
+    player.Open(cover);
+    ASSERT_FALSE(panel->GetNode()->IsActiveInHierarchy()) << "covered by " << static_cast<int>(cover);
+    player.Close(cover);
+    RunFrames(2);
+    EXPECT_TRUE(player.Sees("Entry 4")) << "after " << static_cast<int>(cover);
+    ASSERT_TRUE(CellOf(5)) << "after " << static_cast<int>(cover);
+    const int before = actions;
+    player.Tap(CellOf(5)->GetNode());
+    EXPECT_EQ(actions, before + 1) << "after " << static_cast<int>(cover);
+    EXPECT_EQ(MainTrackerMgr::selectId(), 5);
+  }
+  EXPECT_EQ(actions, 2) << "uncovering is no tap";
 }
 
 TEST_F(Tracker, ACountdownRunsOnlyForAnAcceptedTimedTask) {

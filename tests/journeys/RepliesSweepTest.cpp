@@ -13,6 +13,7 @@
 #include "config/quests/TaskMsg.h"
 #include "features/bag/windows/WinBagParam.h"
 #include "features/instances/InstanceMgr.h"
+#include "features/instances/InstanceParam.h"
 #include "features/tasks/NpcLogic.h"
 #include "login/LoginMgr.h"
 #include "net/GameNetWork.h"
@@ -20,6 +21,7 @@
 #include "protocol/Catalog.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/InstanceRows.h"
 #include "tests/support/SampleBodies.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/alerts/AlertParam.h"
@@ -76,6 +78,21 @@ constexpr WinID kPkWindows[] = {WinID::Pk, WinID::DeathInfo};
 bool IsPkReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number == 62 || number == 104 || number == 108 || (number >= 631 && number <= 634);
+}
+
+// The mall's replies reach into the mall and its gift window, so each is fed once more with each of them open.
+constexpr WinID kMallWindows[] = {WinID::Mall, WinID::GiftMallTips};
+bool IsMallReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number >= 651 && number <= 658;
+}
+
+// The room replies reach into the instance window and its group list.
+constexpr WinID kRoomWindows[] = {WinID::Instance, WinID::InstanceGroup};
+
+bool IsRoomReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number >= 681 && number <= 698;
 }
 
 bool IsTaskReply(ServerToClientCmd command) {
@@ -140,8 +157,20 @@ class RepliesSweep : public LoggingIn {
           Feed(commands[i]);
         }
       }
+      if (IsRoomReply(commands[i])) {
+        for (const WinID window : kRoomWindows) {
+          ShowWindow(window);
+          Feed(commands[i]);
+        }
+      }
       if (IsMailReply(commands[i])) {
         for (const WinID window : kMailWindows) {
+          ShowWindow(window);
+          Feed(commands[i]);
+        }
+      }
+      if (IsMallReply(commands[i])) {
+        for (const WinID window : kMallWindows) {
           ShowWindow(window);
           Feed(commands[i]);
         }
@@ -179,6 +208,14 @@ class RepliesSweep : public LoggingIn {
       const auto relive = New<InstanceReliveParam>();
       relive->instanceid = kTowerFloor;
       return relive;
+    }
+    // The instance window on its multi-player groups, where the room panels are.
+    if (id == WinID::Instance) {
+      KnowInstanceGroups();
+      const auto groups = New<InstanceParam>();
+      groups->showType = 1;
+      groups->groupID = kCryptGroup;
+      return groups;
     }
     if (id != WinID::Bag) return nullptr;
     const auto page = New<WinBagParam>();

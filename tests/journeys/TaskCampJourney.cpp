@@ -119,7 +119,8 @@ JOURNEY(CampJourney, TaskCampCardsDiceCrownsAndChest) {
   const int dynamicId = HeldCampTask()->dynamicId;
   SandboxTasks::Of(server).Playing(server).Advance(server, [](const CItemInfo&) { return true; }, 99);
   player.Settle();
-  if (MapFindCross::Inst().targetMapId != 0 || !player.Sees("Kelmford")) {
+  // The tracker's rows name their maps too, so the town is told by the scene and not by what the screen says.
+  if (MapFindCross::Inst().targetMapId != 0 || SceneMgr::Inst().m_sceneID != kTown) {
     SandboxWorld::Of(server).Transfer(kTown, {60, 0, 52});
     Await("the town",
           [] { return IsInWorld() && SceneMgr::Inst().m_sceneID == kTown && SceneMgr::Inst().IsLoadComplete(); });

@@ -146,6 +146,7 @@ JOURNEY(TaskWindow, TaskWindowOnTheTrackedTaskOffersAcceptsAndGivesUp) {
   player.Settle();
   EXPECT_THAT(Shown(), testing::Not(Contains("[1] The Notice Board"))) << "not on the accepted tab any more";
   player.Close(WinID::Task);
+  EXPECT_TRUE(player.Sees("Kill Wild Boar at the Wallow")) << "the tracker shows its rows again";
 }
 
 // Hale gives a loop task; the window offers to skip it for diamonds and then selects the next one.
@@ -300,16 +301,16 @@ JOURNEY(TaskWindow, TaskWindowAndTrackerOutlastALostLineAMapChangeAndALogOut) {
     StopRunning();
   };
   const std::vector<std::string> rows = tracker();
-  tapLeads();
   const std::vector<std::string> listed = window();
   ASSERT_FALSE(listed.empty());
+  tapLeads();
 
   server.Peer()->Cut();
   LogicProcessor::Inst().ApplyPingServer();
   server.Expect<CGQueryMissionListReq>();
   Await("the rows again", [&] { return tracker() == rows; });
-  tapLeads();
   EXPECT_EQ(window(), listed) << "after a lost line";
+  tapLeads();
   for (const std::string& line : TakeErrors()) {
     EXPECT_THAT(line, testing::ContainsRegex("DisConnect with Server|socket send error"));
   }
@@ -321,8 +322,8 @@ JOURNEY(TaskWindow, TaskWindowAndTrackerOutlastALostLineAMapChangeAndALogOut) {
            player.CanTap("Quests");
   });
   Await("the rows on the other map", [&] { return tracker() == rows; });
-  tapLeads();
   EXPECT_EQ(window(), listed) << "after a map change";
+  tapLeads();
 
   player.Tap("Portrait").Tap("Settings").Tap("Log out");
   Await("the login scene", IsAtLoginScene);

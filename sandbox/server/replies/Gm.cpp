@@ -38,6 +38,14 @@ GM_VERB(additem, "item, count: puts that many of the item in the bag") {
   return SandboxBag::Of(server).Gain(server, stack) ? 0 : static_cast<uint32_t>(ERetCode::RET_PACKAGE_SPACE_NOT_ENOUGH);
 }
 
+GM_VERB(rawpiece, "piece: puts a piece of equipment in the bag that is still to be identified") {
+  const auto item = ParseUInt(args.GetOr(0));
+  if (!item || SandboxBag::LabelOf(*item) != 4) return kWrongArguments;
+  ItemProtoInfo piece = SandboxBag::Piece(*item);
+  piece.set_identify(false);
+  return SandboxBag::Of(server).Gain(server, piece) ? 0 : static_cast<uint32_t>(ERetCode::RET_PACKAGE_SPACE_NOT_ENOUGH);
+}
+
 GM_VERB(level, "level: gains the experience that reaches it") {
   const auto level = ParseUInt(args.GetOr(0));
   if (!level) return kWrongArguments;

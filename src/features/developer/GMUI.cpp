@@ -1,6 +1,7 @@
 #include "features/developer/GMUI.h"
 
 #include "base/DateTime.h"
+#include "base/Format.h"
 #include "base/Text.h"
 #include "config/tables/GMCommand.h"
 #include "core/GlobalSettings.h"
@@ -9,6 +10,7 @@
 #include "features/bag/BagMgr.h"
 #include "features/chat/ChatMgr.h"
 #include "features/developer/DebugConsole.h"
+#include "features/developer/GameDebug.h"
 #include "features/tasks/windows/TaskUIMgr.h"
 #include "login/LoginMgr.h"
 #include "ui/framework/AlertMgr.h"
@@ -87,6 +89,12 @@ bool GMUI::RunLocally(const std::string& line) {
   } else if (parts[0] == "ShowAllCanGetTask") {
     TaskUIMgr::showAllCanGetTask = !TaskUIMgr::showAllCanGetTask;
     m_Hint->SetText(std::string("可接状态更改:") + (TaskUIMgr::showAllCanGetTask ? "true" : "false"));
+  } else if (parts[0] == "GameDebug") {
+    const Ref<GameDebug> tuning = GameDebug::Attach();
+    const List<std::string> values(Split(parts.GetOr(1), ','));
+    if (const auto on = ParseUInt(values.GetOr(0))) tuning->autoTask = *on != 0;
+    if (const auto seconds = ParseFloat(values.GetOr(1))) tuning->autoTime = *seconds;
+    m_Hint->SetText(Format("autoTask {0} autoTime {1}", tuning->autoTask ? "on" : "off", tuning->autoTime));
   } else {
     return false;
   }

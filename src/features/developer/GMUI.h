@@ -20,7 +20,8 @@ class GMUI : public IWin {
   void OnBundlePicked(const Ref<BaseItem>& cell);
   void sendBtn_OnClick();
   // "PrintLastTime=1" and its like, which only look at the client. "ShowAllCanGetTask" flips whether the task
-  // window offers the tasks of every map or of the current one.
+  // window offers the tasks of every map or of the current one. "GameDebug=0" switches the automatic activation of
+  // tasks off and "GameDebug=1,2" on, with 2 s between activations.
   bool RunLocally(const std::string& line);
 
   Ref<ItemContainer> m_Commands;

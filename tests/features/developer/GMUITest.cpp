@@ -1,10 +1,12 @@
 #include "core/GlobalSettings.h"
 #include "engine/scene/Scene.h"
 #include "features/developer/DebugConsole.h"
+#include "features/tasks/TaskAutoLogic.h"
 #include "features/tasks/windows/TaskUIMgr.h"
 #include "protocol/Character.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 
@@ -47,6 +49,27 @@ TEST_F(InWorld, TheGameMastersConsoleOpensOnlyForDevelopersAndSendsItsCommands) 
   player.Shot("developer_console");
   EXPECT_TRUE(player.Sees("something to see"));
   EXPECT_TRUE(Logged("something to see"));
+}
+
+// The developer's switch of the automatic run of tasks holds across frames and scene loads until it is flipped back.
+TEST_F(InWorld, TheConsoleSwitchesTheAutomaticRunOfTasksOffAndOn) {
+  GlobalSettings::ShowLoginChange = true;
+  player.Open(WinID::GM);
+  TaskAutoLogic& run = PlayerAction::state_task();
+  player.Type("m_Line", "GameDebug=0").Tap("Send");
+  EXPECT_TRUE(player.Sees("autoTask off autoTime 1"));
+  run.autoActive = true;  // whatever else writes it, the switch wins at the next frame
+  RunFrames(2);
+  EXPECT_FALSE(run.autoActive);
+  run.setAutoActiveCall({}, false);
+  RunSeconds(1.5f);
+  EXPECT_FALSE(run.updateActiveCall()) << "nothing runs by itself";
+
+  player.Type("m_Line", "GameDebug=1,2").Tap("Send");
+  RunFrames(2);
+  EXPECT_TRUE(run.autoActive);
+  EXPECT_FLOAT_EQ(run.autoTime, 2);
+  EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_GM), 0) << "nothing goes to the server";
 }
 
 }  // namespace kelm

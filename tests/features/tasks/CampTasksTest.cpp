@@ -30,6 +30,8 @@
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Layout.h"
+#include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
 namespace {
@@ -399,6 +401,21 @@ TEST_F(CampTasks, TheRandomScrollIsNotReadWhileFollowingALeader) {
   EXPECT_THAT(player.Alert(), HasSubstr("You follow your team's leader"));
   EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
   UITeamMgr::Inst().set_isFollow(false);
+}
+
+// The badge of the automatic run comes up over the bottom of the screen; the scroll keeps out of its way.
+TEST_F(CampTasks, TheRandomScrollLeavesTheAutomaticRunsBadgeClear) {
+  ASSERT_TRUE(MapFindCross::Inst().StartNpc(kCorin, 0, 0));
+  Await("the badge", [&] { return player.Sees("Finding the way"); });
+  const Ref<Node> screen = player.Find("FirstLayer");
+  const Bounds badge = UIUtility::GetRendererBoundsInChildren(screen, player.Find("AutoBadge"), true, false);
+  const Bounds scroll = UIUtility::GetRendererBoundsInChildren(screen, player.Find("RandomScroll"), true, false);
+  ASSERT_GT(badge.size.x, 0);
+  const bool apart = badge.Max().x <= scroll.Min().x || scroll.Max().x <= badge.Min().x ||
+                     badge.Max().y <= scroll.Min().y || scroll.Max().y <= badge.Min().y;
+  EXPECT_TRUE(apart) << "badge " << badge.Min().x << "," << badge.Min().y << " to " << badge.Max().x << ","
+                     << badge.Max().y << "; scroll " << scroll.Min().x << "," << scroll.Min().y << " to "
+                     << scroll.Max().x << "," << scroll.Max().y;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "config/tables/Tasktracker.h"
 #include "config/tables/Tasktype.h"
 #include "config/tables/Tracker.h"
+#include "engine/toolkit/text/TextMesh.h"
 #include "features/tasks/MainTrackerData.h"
 #include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/TaskDynamicByType.h"
@@ -17,6 +18,8 @@
 #include "features/tasks/TaskStatic.h"
 #include "features/tasks/TaskType.h"
 #include "features/tasks/interfaceTaskComplexData.h"
+#include "features/tasks/windows/TaskChangeTips.h"
+#include "features/tasks/windows/TaskChangeTipsUI.h"
 #include "protocol/Attributes.h"
 #include "protocol/Missions.h"
 #include "tests/support/InWorld.h"
@@ -161,6 +164,28 @@ TEST_F(TaskRecords, ARecordFillsTheSameObjectAndItsRatio) {
   int held = 0;
   for (const Ptr<TaskItemData>& each : tasks.GetList(false, false)) held += each->dynamicId == id ? 1 : 0;
   EXPECT_EQ(held, 1);
+}
+
+// A count raised by the server floats the condition's line with its progress; the first record of a task floats none.
+TEST_F(TaskRecords, ACountRaisedByTheServerFloatsItsProgress) {
+  const auto tipLines = [] {
+    std::vector<std::string> lines;
+    if (const auto tips = TaskChangeTipsUI::Inst().script()) {
+      for (const auto& text : tips->GetNode()->GetComponentsInChildren<TextMesh>()) {
+        if (text->GetNode()->IsActiveInHierarchy() && !text->GetText().empty()) lines.push_back(text->GetText());
+      }
+    }
+    return lines;
+  };
+  const int id = QuestRow(919100002, 2, "101=150100001=3");
+  ProtoBuf::CMissionTrack record = Record(id, enumTaskStatus::HasGet, {Kill(0, 3)});
+  tasks.pbExec(record);
+  RunFrames(3);
+  EXPECT_THAT(tipLines(), testing::IsEmpty()) << "a task just taken";
+  record.itemInfo()[0].set_curValue(2);
+  tasks.pbExec(record);
+  Await("the progress", [&] { return !tipLines().empty(); });
+  EXPECT_THAT(tipLines(), ElementsAre("Kill Wild Boar:2/3"));
 }
 
 // The role holds the story's first task, which it took at once on entry (see the task journeys).

@@ -76,8 +76,9 @@ constexpr int kDeleteFromBag = 1;
 constexpr int kDeleteFromWarehouse = 2;
 constexpr int kDeleteWorn = 3;
 
-constexpr float kDepth = -480;
-constexpr float kDepthOverDownload = -780;
+// A tip keeps the place among the pop-ups that opening gave it, in front of the window it was opened from, however
+// high that one stands; while the download window shows, it stands in front of that too, though behind the alerts.
+constexpr float kDepthOverDownload = -4150;
 constexpr float kHeightWithButtons = 506;
 constexpr float kHeightWithout = 456;
 // Below the header the attribute panels scroll; a maker's line takes the foot of that room.
@@ -143,8 +144,7 @@ void EquipTipsUI::Open(const Ptr<IWinParam>& winParam) {
     GetNode()->SetLocalScale(Vec3(kShrunk));
     Tween::ScaleTo(GetNode(), full, {.time = animationTime, .onComplete = {this, &EquipTipsUI::Complete}});
   }
-  const float depth = SubPackageMgr::Inst().IsOpenPackage() ? kDepthOverDownload : kDepth;
-  GetNode()->SetLocalZ(depth);
+  if (SubPackageMgr::Inst().IsOpenPackage()) GetNode()->SetLocalZ(kDepthOverDownload);
 }
 
 void EquipTipsUI::Complete() {}
@@ -276,7 +276,7 @@ void EquipTipsUI::ShowLimitGod() {
   }
   gold->SetActive(false);
   timeCount->SetActive(true);
-  timeCount->Init(equipItem->limitGodTime, {this, &EquipTipsUI::OnExpired});
+  timeCount->Init(static_cast<uint32_t>(equipItem->limitGodTime), {this, &EquipTipsUI::OnExpired});
 }
 
 // The server is asked to take the piece back only from where the player keeps it. A piece of another player, of a

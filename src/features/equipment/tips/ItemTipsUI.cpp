@@ -137,8 +137,9 @@ constexpr int kLifeSkillAccompanies = 18;
 constexpr int kLifeSkillMade = 19;
 constexpr int kEmblemLevelLine = 14;
 
-constexpr float kDepth = -480;
-constexpr float kDepthOverDownload = -780;
+// A tip keeps the place among the pop-ups that opening gave it, in front of the window it was opened from, however
+// high that one stands; while the download window shows, it stands in front of that too, though behind the alerts.
+constexpr float kDepthOverDownload = -4150;
 constexpr float kContentExtra = 15;
 
 bool IsStarSoul(int subType) { return subType == kSubStarSoulGo || subType == kSubStarSoulSet; }
@@ -206,8 +207,7 @@ void ItemTipsUI::Open(const Ptr<IWinParam>& winParam) {
   configID = bagItem->id();
   itemData = bagItem->itemConfig();
   BaseTipsUi::Open(winParam);
-  const float depth = SubPackageMgr::Inst().IsOpenPackage() ? kDepthOverDownload : kDepth;
-  GetNode()->SetLocalZ(depth);
+  if (SubPackageMgr::Inst().IsOpenPackage()) GetNode()->SetLocalZ(kDepthOverDownload);
 }
 
 void ItemTipsUI::OnHidden() {

@@ -11,6 +11,7 @@
 #include "features/bag/BagMgr.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/ladder/SingleChallengeMgr.h"
+#include "features/instances/windows/InstanceItemInfoUI.h"
 #include "protocol/Attributes.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WhileShown.h"
@@ -22,7 +23,7 @@
 
 namespace kelm {
 
-COMPONENT(SingleChallenge, IWin, FIELDS(stageList, rewardList, title, pname, slevel, sfight),
+COMPONENT(SingleChallenge, IWin, FIELDS(stageList, rewardList, title, pname, slevel, sfight), OPTIONAL(boss),
           HANDLERS(OnClickStart, OnClickClose));
 
 void SingleChallenge::Open(const Ptr<IWinParam>& winParam) {
@@ -57,6 +58,7 @@ void SingleChallenge::OnSelectStage(int index, const Any& data) {
   const auto stage = As<DuplicateDuplicateConfig>(data);
   if (!stage) return;
   crtStage = stage;
+  if (boss) boss->ShowBoss(stage->bossDesc);
   ShowRecord(index);
   title->SetText(stage->duplicateName);
   const Ptr<PlayerProperty> self = GameData::playerProperty();

@@ -7,6 +7,7 @@
 
 namespace kelm {
 
+class InstanceItemInfoUI;
 class ItemContainer;
 class ListItemContainer;
 class sp2dUILabel;
@@ -31,6 +32,7 @@ class SingleChallenge : public IWin {
   Ref<sp2dUILabel> pname;
   Ref<sp2dUILabel> slevel;
   Ref<sp2dUILabel> sfight;
+  Ref<InstanceItemInfoUI> boss;  // may be absent
   Row<DuplicateDuplicateConfig> crtStage;
 };
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/toolkit/controls/Button.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/gifts/BagGiftMrg.h"
 #include "features/bag/gifts/BagGiftUI.h"
@@ -74,6 +75,24 @@ TEST_F(Gifts, AGiftLeavesTheBagAndCountsForTheDay) {
   server.Settle();
   EXPECT_EQ(BagGiftMrg::Inst().presentCount, 1);
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kMoonpetal), held - 1);
+}
+
+TEST_F(Gifts, AChosenPiecesTipLiesAboveTheGiftWindowWithItsButtonInReach) {
+  player.Open(WinID::BagGift, ToFriend());
+  const auto cells = player.Find("Grid");
+  ASSERT_TRUE(cells);
+  // Every cell: the flask's item tip and the sword's equipment tip alike.
+  int tapped = 0;
+  for (const auto& cell : cells->GetComponentsInChildren<Button>()) {
+    if (cell->GetNode() == cells || !cell->GetNode()->FindChild("Icon")) continue;
+    player.Tap(cell->GetNode());
+    const bool equipment = player.Shows(WinID::EquiptTips);
+    if (!equipment && !player.Shows(WinID::ItemTips)) break;  // the first empty cell
+    ++tapped;
+    EXPECT_TRUE(player.CanTap("button")) << "the tip's gift button is covered, " << cell->GetNode()->Path();
+    player.Close(equipment ? WinID::EquiptTips : WinID::ItemTips);
+  }
+  EXPECT_GT(tapped, 1);
 }
 
 TEST_F(Gifts, ARefusedGiftChangesNoCount) {

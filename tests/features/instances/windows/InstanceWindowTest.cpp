@@ -1,17 +1,25 @@
 #include <gmock/gmock.h>
 
+#include "core/events/GameEvent.h"
+#include "engine/scene/Scene.h"
 #include "features/instances/InstanceGroupItem.h"
 #include "features/instances/InstanceGroupLibrary.h"
 #include "features/instances/InstanceItem.h"
 #include "features/instances/InstanceLibrary.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
+#include "features/instances/rooms/InstanceActivityMultiListUI.h"
+#include "features/instances/rooms/InstanceRoomPwdUI.h"
+#include "features/instances/rooms/RoomMgr.h"
 #include "features/instances/windows/BossParam.h"
 #include "features/instances/windows/InstanceBossUI.h"
 #include "features/instances/windows/InstanceInfoParam.h"
+#include "features/team/UITeamMgr.h"
+#include "protocol/Arena.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/InstanceRows.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/widgets/lists/ScrollSelItemContainer.h"
 
 namespace kelm {
 namespace {
@@ -69,6 +77,20 @@ TEST_F(InstanceWindow, ListsTheGroupsByUnlockLevelAndDescribesTheOneChosen) {
   player.Shot("instance-window");
 }
 
+// The main screen's button names no groups: the first time the window lists those to enter alone, later it shows what
+// it showed last.
+TEST_F(InstanceWindow, TheMainScreensButtonOpensTheAloneGroupsFirstAndTheLastViewAfter) {
+  player.Open(WinID::Instance);
+  EXPECT_TRUE(player.Sees("Hollow Mine"));
+  player.Close(WinID::Instance);
+  player.Open(WinID::Instance, Listing(1));
+  EXPECT_TRUE(player.Sees("Sunken Crypt"));
+  player.Close(WinID::Instance);
+  player.Open(WinID::Instance);
+  EXPECT_TRUE(player.Sees("Sunken Crypt"));
+  EXPECT_FALSE(player.Sees("Hollow Mine"));
+}
+
 TEST_F(InstanceWindow, TheBossWindowListsTheSkillsAndTheStagesOfItsHealth) {
   player.Open(WinID::Instance, Listing(0));
   player.Tap("Hollow Mine");
@@ -79,6 +101,55 @@ TEST_F(InstanceWindow, TheBossWindowListsTheSkillsAndTheStagesOfItsHealth) {
   EXPECT_TRUE(player.Sees("Stage 1: below 50% health")) << "the stage of 0% is left out";
   EXPECT_FALSE(player.CanTap("Travel")) << "the crypt's lord is no world boss";
   player.Shot("instance-boss");
+}
+
+// The rooms panel of the crypt, open on its instance.
+class RoomsWindow : public InstanceWindow {
+ protected:
+  Ref<InstanceActivityMultiListUI> OpenTheRooms() {
+    player.Open(WinID::Instance, Listing(1));
+    player.Tap("Sunken Crypt");
+    player.Tap("Rooms");
+    server.Settle();
+    player.Settle();
+    return Scene::FindComponents<InstanceActivityMultiListUI>().First();
+  }
+  static void TeamChanged() {
+    const auto change = New<UITeamMgr::TeamRetnObj>();
+    change->m_Type = UITeamMgr::TeamRetnType::UpdateInfoTeam;
+    GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Team_Event, change);
+    RunFrames(2);
+  }
+};
+
+// The step that waits for the player to have left the team runs once: a later team change with no members must not
+// make another room.
+TEST_F(RoomsWindow, TheStepAfterLeavingTheTeamRunsOnce) {
+  const auto rooms = OpenTheRooms();
+  ASSERT_TRUE(rooms && rooms->IsShown());
+  rooms->type = InstanceActivityMultiListUI::kCreateAfterTeam;
+  TeamChanged();
+  EXPECT_THAT(player.Alert(), HasSubstr("Lock the room with a password?"));
+  player.Tap("Cancel");
+  server.Expect<ProtoBuf::Room_CreateReq>();
+  server.Settle();
+  player.Settle();
+  RoomMgr::Inst().RoomLeaveRetn({});
+  TeamChanged();
+  EXPECT_EQ(player.Alert(), "") << "nothing the player did not ask for";
+  EXPECT_EQ(rooms->type, InstanceActivityMultiListUI::kNoStep);
+}
+
+// Digits come from the server or a link; out of 0-9 they stop at the wheel's ends.
+TEST_F(RoomsWindow, PasswordDigitsOutsideTheWheelStopAtItsEnds) {
+  const auto wheels = OpenTheRooms()->pwdUI;
+  const List<int32_t> digits{12, -3, 7};
+  wheels->Show(true, &digits, nullptr);
+  RunFrames(2);
+  EXPECT_EQ(wheels->contianers[0]->clickSelIndex, 9);
+  EXPECT_EQ(wheels->contianers[1]->clickSelIndex, 0);
+  EXPECT_EQ(wheels->contianers[2]->clickSelIndex, 7);
+  player.Shot("room-password");
 }
 
 }  // namespace
