@@ -22,6 +22,8 @@ constexpr int kReliveGoldConstant = 130100031;
 constexpr int kReliveInPlace = 1;
 constexpr uint32_t kLastUseOfMonster = 149;
 constexpr int kField = 100002;
+constexpr double kAnswerSeconds = 1;
+constexpr int kAccepted = 1;
 constexpr Vec3 kBelowTheFort{98, 0, 70};  // the monster's attribute that its cool-down counts from
 
 uint64_t Now() { return static_cast<uint64_t>(Clock::UtcNow().UnixSeconds()); }
@@ -80,6 +82,30 @@ ANSWER(Duplicate_ReliveReq) {
   reply.set_retcode(0);
   client.Send(reply);
   world.SetPlayerHealth(world.PlayerAttribute(PlayerAttr::P_MAX_HP));
+}
+
+// The leader's invitation of the team: the sandbox's team has no other players, so the leader's own acceptance is the
+// whole answer, and the team goes in a moment later.
+ANSWER(Duplicate_InviteReq) {
+  Duplicate_InviteRsp reply;
+  reply.set_retcode(0);
+  client.Send(reply);
+  const int instanceId = static_cast<int>(request.dupid());
+  const int areaId = static_cast<int>(request.area_id());
+  server.Later(kAnswerSeconds, [&server, instanceId, areaId] {
+    Duplicate_InviteStateUpdate states;
+    DupInviteStateProto& leader = states.mutable_state_lst().all_state().Emplace();
+    leader.set_cid(SandboxWorld::Of(server).PlayerId());
+    leader.set_state(kAccepted);
+    if (const auto peer = server.Peer()) peer->Send(states);
+    SandboxInstances::Of(server).Enter(server, instanceId, areaId);
+  });
+}
+
+ANSWER(Duplicate_ReplyInviteReq) {
+  Duplicate_ReplyInviteRsp reply;
+  reply.set_retcode(0);
+  client.Send(reply);
 }
 
 ANSWER(PlayerUseMonsterReq) {
