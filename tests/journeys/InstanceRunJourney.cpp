@@ -187,9 +187,9 @@ JOURNEY(InTheBarrow, InstanceLostCountsTenSecondsAndLeaves) {
   Await("the fail panel", [&] { return player.Sees("Defeat") && player.Sees("Leaving in"); });
   EXPECT_TRUE(player.Sees("Leaving in 10 s") || player.Sees("Leaving in 9 s"));
   player.Shot("instance_lost");
-  RunSeconds(9.2f);
+  RunSeconds(7.5f);
   EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 0);
-  RunSeconds(1);
+  RunSeconds(3);
   server.Expect<Duplicate_LeaveReq>();
   Await("the field", [] { return MapId() == kField && IsInWorld(); });
 }

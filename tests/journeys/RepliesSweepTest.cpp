@@ -20,6 +20,7 @@
 #include "net/GameNetWork.h"
 #include "net/transport/NetPack.h"
 #include "protocol/Catalog.h"
+#include "protocol/Instances.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/InstanceRows.h"
@@ -247,6 +248,14 @@ class RepliesSweep : public LoggingIn {
   static bool IsInInstance() { return IsInWorld() && SceneMgr::Inst().IsDuplicate(); }
 
   static Ptr<IWinParam> ParamOf(WinID id) {
+    // The result window counts down from a result, and leaves at once without a fresh one.
+    if (id == WinID::InstanceResult) {
+      Duplicate_ResultRsp lost;
+      lost.set_result(1);
+      lost.set_duplicate_id(kTowerFloor);
+      InstanceMgr::Inst().InstanceResultRetn(lost);
+      return nullptr;
+    }
     if (id == WinID::InstanceRelive) {
       const auto relive = New<InstanceReliveParam>();
       relive->instanceid = kTowerFloor;

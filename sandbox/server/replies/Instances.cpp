@@ -20,7 +20,11 @@ namespace {
 
 constexpr int kReliveGoldConstant = 130100031;
 constexpr int kReliveInPlace = 1;
-constexpr uint32_t kLastUseOfMonster = 149;  // the monster's attribute that its cool-down counts from
+constexpr uint32_t kLastUseOfMonster = 149;
+constexpr int kField = 100002;
+constexpr double kAnswerSeconds = 1;
+constexpr int kAccepted = 1;
+constexpr Vec3 kBelowTheFort{98, 0, 70};  // the monster's attribute that its cool-down counts from
 
 uint64_t Now() { return static_cast<uint64_t>(Clock::UtcNow().UnixSeconds()); }
 
@@ -80,6 +84,30 @@ ANSWER(Duplicate_ReliveReq) {
   world.SetPlayerHealth(world.PlayerAttribute(PlayerAttr::P_MAX_HP));
 }
 
+// The leader's invitation of the team: the sandbox's team has no other players, so the leader's own acceptance is the
+// whole answer, and the team goes in a moment later.
+ANSWER(Duplicate_InviteReq) {
+  Duplicate_InviteRsp reply;
+  reply.set_retcode(0);
+  client.Send(reply);
+  const int instanceId = static_cast<int>(request.dupid());
+  const int areaId = static_cast<int>(request.area_id());
+  server.Later(kAnswerSeconds, [&server, instanceId, areaId] {
+    Duplicate_InviteStateUpdate states;
+    DupInviteStateProto& leader = states.mutable_state_lst().all_state().Emplace();
+    leader.set_cid(SandboxWorld::Of(server).PlayerId());
+    leader.set_state(kAccepted);
+    if (const auto peer = server.Peer()) peer->Send(states);
+    SandboxInstances::Of(server).Enter(server, instanceId, areaId);
+  });
+}
+
+ANSWER(Duplicate_ReplyInviteReq) {
+  Duplicate_ReplyInviteRsp reply;
+  reply.set_retcode(0);
+  client.Send(reply);
+}
+
 ANSWER(PlayerUseMonsterReq) {
   SandboxWorld& world = SandboxWorld::Of(server);
   PlayerUseMonsterRep reply;
@@ -96,6 +124,11 @@ ANSWER(PlayerUseMonsterReq) {
   used.set_Attrvalue(static_cast<uint32_t>(Now()));
   sync.creatureAttrs().Add(used);
   client.Send(sync);
+}
+
+GM_VERB(fort, "takes the role to the vale's road below the old fort, a few steps from the gate of Boarwood Barrow") {
+  SandboxWorld::Of(server).Transfer(kField, kBelowTheFort);
+  return 0;
 }
 
 GM_VERB(die, "the role falls where it stands; inside an instance it waits for a relive") {

@@ -119,6 +119,32 @@ TEST_F(InstanceWindows, TheWinCountDownTurnsColourAndTheLastSecondsOpenTheSpoils
   EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 0) << "once";
 }
 
+// The damage panel names the member who dealt the most and holds the ranking window.
+TEST_F(InstanceWindows, TheDamagePanelShowsTheTopDealer) {
+  Entered();
+  Duplicate_NotifyCharRsp members;
+  for (const auto& [id, name] : {std::pair<uint64_t, std::string>{7, "Ada Brook"}, {8, "Tomas Reed"}}) {
+    DupCharProto& member = members.mutable_char_info().all_char().Emplace();
+    member.set_cid(id);
+    member.set_name(name);
+  }
+  InstanceMgr::Inst().InstanceCharNotify(members);
+  Duplicate_FightDataRsp fight;
+  for (const auto& [id, dealt] : {std::pair<uint64_t, uint64_t>{7, 300}, {8, 900}}) {
+    DupFightDataProto& row = fight.fight_data().Emplace();
+    row.set_cid(id);
+    row.set_atk(dealt);
+  }
+  InstanceMgr::Inst().InstanceFightData(fight);
+  Result(0);
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Victory"); }));
+  player.Tap("Damage");
+  EXPECT_TRUE(player.Sees("Damage dealt"));
+  EXPECT_TRUE(player.Sees("Tomas Reed"));
+  EXPECT_TRUE(UIMgr::Inst().GetWinShow(WinID::InstanceHurt));
+  player.Shot("instance_result_damage");
+}
+
 }  // namespace
 
 SWEEP_WINDOW(InstanceResult) {

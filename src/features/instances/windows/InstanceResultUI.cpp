@@ -43,7 +43,8 @@ void AskToLeave(int message) {
 COMPONENT(InstanceWinUI, Component, FIELDS(descObj, normalTitleObj, towerContinueTitleObj, closeBtn),
           HANDLERS(closeBtn_OnClick));
 COMPONENT(InstanceFailUI, Component, FIELDS(descObj));
-COMPONENT(InstanceResultUI, IWin, FIELDS(winObj, failObj), HANDLERS(bgBtn_OnClick, towerContinueBtn));
+COMPONENT(InstanceResultUI, IWin, FIELDS(winObj, failObj, hurtObj),
+          HANDLERS(bgBtn_OnClick, towerContinueBtn, hurtBtn_OnClick));
 
 // The win panel.
 
@@ -178,6 +179,7 @@ bool InstanceResultUI::Init() {
 void InstanceResultUI::Open(const Ptr<IWinParam>& winParam) {
   isBegin = false;
   IWin::Open(winParam);
+  hurtObj->SetActive(false);
   const auto result = InstanceMgr::Inst().ResultData();
   if (!result || !result->iswin()) {
     isBegin = true;
@@ -262,5 +264,7 @@ void InstanceResultUI::TimeEnd() {
 }
 
 void InstanceResultUI::TimeEnd1() { bgBtn_OnClick(); }
+
+void InstanceResultUI::hurtBtn_OnClick() { hurtObj->SetActive(!hurtObj->IsActiveSelf()); }
 
 }  // namespace kelm

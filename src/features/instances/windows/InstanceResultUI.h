@@ -75,9 +75,12 @@ class InstanceResultUI : public IWin {
   void TimeBegin();
   void TimeEnd();
   void TimeEnd1();
+  // The damage panel, from the win panel's button.
+  void hurtBtn_OnClick();
 
   Ref<InstanceWinUI> winObj;
   Ref<InstanceFailUI> failObj;
+  Ref<Node> hurtObj;
   bool isBegin = false;
 };
 
