@@ -8,6 +8,8 @@
 #include "features/chat/ChatMgr.h"
 #include "features/equipment/windows/UseItemTipsUI.h"
 #include "features/guides/NewDuplicateSkip.h"
+#include "features/instances/InstanceMgr.h"
+#include "features/instances/UIGlobalEventLsn.h"
 #include "features/instances/arena/ArenaMgr.h"
 #include "features/instances/pk/UIPkMgr.h"
 #include "features/instances/rooms/RoomMgr.h"
@@ -64,6 +66,7 @@ void ModuleList::ReLoginGame() {
   STEP(UIMgr::Inst().Destroy(WinID::Main));
   STEP(UIMgr::Inst().Destroy(WinID::DuplicateMain));
   STEP(UseItemTipsUI::TryClose(0));
+  STEP(UIGlobalEventLsn::Clear());
   STEP(MainTipsMgr::Inst().CloseAll());
   STEP(RedpointMgr::Inst().ClearAll());
   STEP(UIAutoEffectMgr::Inst().RemoveAll());
@@ -110,6 +113,7 @@ void ModuleList::LoadSceneFinished() {
   STEP(SettingData::Inst().InitSettingData());
   if (!SceneMgr::Inst().IsDuplicate()) STEP(RoomMgr::Inst().set_isInRoom(false));
   STEP(UIMgr::Inst().ExitAllAlertExptMsg(WinID::AlertBegin, true));
+  STEP(InstanceMgr::Inst().ClearSceneTran());
   STEP(TaskMgr::Inst().LoadSceneFinished());
   STEP(ActorMgr::Inst().LoadSceneFinished());
   STEP(TrackerMgr::Inst().LoadSceneFinished());
