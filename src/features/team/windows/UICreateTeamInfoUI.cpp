@@ -6,6 +6,7 @@
 #include "config/ConfigMgr.h"
 #include "config/lookups/ConfigMgrEx.h"
 #include "config/lookups/Texts.h"
+#include "config/tables/Duplicate.h"
 #include "config/tables/Team.h"
 #include "config/tables/Ui.h"
 #include "core/Log.h"
@@ -17,13 +18,12 @@
 #include "features/bag/BagMgr.h"
 #include "features/chat/ChatMgr.h"
 #include "features/chat/LinkColor.h"
-#include "config/tables/Duplicate.h"
 #include "features/instances/InstanceGroupLibrary.h"
 #include "features/instances/InstanceItem.h"
-#include "features/team/InstanceCharInfoItem.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/windows/InstanceGroupTimersUI.h"
 #include "features/team/HelperGift.h"
+#include "features/team/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
 #include "features/team/windows/UICreateTeamInviteJoinUI.h"
 #include "features/team/windows/UICreateTeamSetTargetUI.h"
@@ -176,7 +176,8 @@ void UICreateTeamInfoUI::ShowGift() {
 void UICreateTeamInfoUI::OnclickOutTeam() {
   if (InviteWindowShown()) return AlertMgr::Inst().ShowMsg(kMsgInviteOpen);
   const InstanceMgr& instances = InstanceMgr::Inst();
-  const bool inTeamInstance = SceneMgr::Inst().IsDuplicate() && instances.IsMultiInstance() && !instances.IsCloudTrain();
+  const bool inTeamInstance =
+      SceneMgr::Inst().IsDuplicate() && instances.IsMultiInstance() && !instances.IsCloudTrain();
   AlertMgr::Inst().Show(AlertType::CANCELANDOK, inTeamInstance ? kMsgLeaveInInstance : kMsgLeave,
                         {this, &UICreateTeamInfoUI::OnLeaveAnswered});
 }
@@ -233,9 +234,9 @@ void UICreateTeamInfoUI::CallOutBtn(int row) {
   const std::string text =
       target ? Utility::getContentFromString(target->Text, target->TeamName, team.minLevel, team.maxLevel) : "";
   const auto caption = ConfigMgr::GetUiChatUICfg(kChatLinkCaption);
-  const std::string line = Format("{0} /ev{1},{2}/eve/ul[{3}]【{4}】[-]/ule", text, kTeamLink,
-                                  GameData::playerProperty()->id, LinkColor::GetQualityColor(kLinkQuality),
-                                  caption ? caption->notesContent : "");
+  const std::string line =
+      Format("{0} /ev{1},{2}/eve/ul[{3}]【{4}】[-]/ule", text, kTeamLink, GameData::playerProperty()->id,
+             LinkColor::GetQualityColor(kLinkQuality), caption ? caption->notesContent : "");
   // The wait starts whether or not the chat takes the line.
   if (row == 0) {
     lastSocityTime = GameData::Inst().CurTime();

@@ -42,8 +42,9 @@ void UICreateTeamRequestInfoItem::BindData(const Any& data, int index) {
     placement.rotationy = 180;
     placement.topRightVector = topMaskObj->Position();
     placement.bottomLeftVector = bottomMaskObj->Position();
-    modelIndex = UIModelToTextureMgr::Inst().ShowPlayer(memberInfo->facade.Get(), static_cast<uint32_t>(memberInfo->sex),
-                                                        static_cast<uint32_t>(memberInfo->vocation), placement);
+    modelIndex =
+        UIModelToTextureMgr::Inst().ShowPlayer(memberInfo->facade.Get(), static_cast<uint32_t>(memberInfo->sex),
+                                               static_cast<uint32_t>(memberInfo->vocation), placement);
   }
   BaseItem::BindData(data, index);
 }
