@@ -18,6 +18,8 @@
 #include "features/tasks/NpcLogic.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/TrackerMgr.h"
+#include "features/team/TeamFollowMgr.h"
+#include "features/team/UITeamMgr.h"
 #include "hud/RedpointMgr.h"
 #include "hud/loading/LoadingMgr.h"
 #include "hud/minimap/MapPoint.h"
@@ -73,6 +75,7 @@ void ModuleList::ReLoginGame() {
   STEP(UIeffectState::Inst().reset());
   STEP(MapPoint::Inst().ClearPoints());
   STEP(SubPackageMgr::Inst().Clear());
+  STEP(UITeamMgr::Inst().ReLogin());
   STEP(SettingData::Inst().ReLoginGame());
   STEP(LoginMgr::Inst().ReLoginGame());
 }
@@ -85,10 +88,12 @@ void ModuleList::ReConnect() {
   STEP(UIeffectState::Inst().reset());
   STEP(TaskMgr::reqStatus = 0);
   STEP(TaskMgr::Inst().GetAllTask(true));
+  STEP(UITeamMgr::Inst().ReConnect());
+  STEP(TeamFollowMgr::Inst().Reset());
   STEP(SettingData::Inst().ReConnect());
 }
 
-void ModuleList::LogicSocketClose() {}
+void ModuleList::LogicSocketClose() { STEP(UITeamMgr::Inst().Reset()); }
 
 void ModuleList::LoadSceneStart() {
   STEP(ActorMgr::Inst().LoadSceneStart());

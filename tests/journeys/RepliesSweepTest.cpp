@@ -118,6 +118,14 @@ bool IsTaskReply(ServerToClientCmd command) {
          number == 1559 || number == 1651 || (number >= 1851 && number <= 1853);
 }
 
+// The team replies reach into the team windows, so each is fed once more with each of them open.
+constexpr WinID kTeamWindows[] = {WinID::FindTeam};
+
+bool IsTeamReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number == 185 || (number >= 801 && number <= 839);
+}
+
 int Rounds() {
   const char* rounds = std::getenv("KELM_SWEEP_ROUNDS");
   return rounds ? std::max(1, std::atoi(rounds)) : 1;
@@ -188,6 +196,12 @@ class RepliesSweep : public LoggingIn {
       }
       if (IsMailReply(commands[i])) {
         for (const WinID window : kMailWindows) {
+          ShowWindow(window);
+          Feed(commands[i]);
+        }
+      }
+      if (IsTeamReply(commands[i])) {
+        for (const WinID window : kTeamWindows) {
           ShowWindow(window);
           Feed(commands[i]);
         }

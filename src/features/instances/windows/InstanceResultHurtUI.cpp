@@ -14,7 +14,7 @@
 namespace kelm {
 namespace {
 
-constexpr float kModelScale = 1.8f;
+constexpr float kModelScale = 1.8f;  // as tall as the panel's well allows
 constexpr float kModelTurn = 180;
 
 }  // namespace
