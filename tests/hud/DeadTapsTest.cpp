@@ -52,7 +52,7 @@ TEST_F(InWorld, WhatLeadsToAFunctionNotBuiltSaysSo) {
   player.Tap(BagCell(player, kIronOre));
   if (!player.CanTap("Consign")) player.Tap("More");
   player.Tap("Consign");
-  EXPECT_EQ(player.Alert(), "This is not open yet.") << "the consignment";
+  EXPECT_TRUE(player.Shows(WinID::AuctionHouse)) << "the consignment is built now";
 }
 
 // A page of a function that is not built yet says so, rather than standing empty.

@@ -1,5 +1,6 @@
 #include "features/team/InstanceCharInfoItem.h"
 #include "features/team/InstanceCharInfoLibrary.h"
+#include "features/team/UITeamMgr.h"
 #include "hud/tracker/BindTaskAndTeamData.h"
 #include "hud/tracker/MainTeamItemUI.h"
 #include "hud/tracker/MainTeamUI.h"
@@ -12,6 +13,7 @@ TEST_F(Walking, AMembersSearchButtonTargetsItOnlyWithinReach) {
   const Ref<Actor> near = Meet(world.AddPlayer("Brena", 1, 1, hero->GetPosition() + Vec3(12, 0, 0)));
   // Beyond the reach of 30 and the member's own 0.6.
   const Ref<Actor> far = Meet(world.AddPlayer("Odo", 1, 1, hero->GetPosition() + Vec3(0, 0, 30.8f)));
+  UITeamMgr::Inst().isHaveTeam = true;  // members are shown only in a team; without one the tab offers to make one
   BindTaskAndTeamData::setSelectIndex(BindTaskAndTeamData::kTeamTab);
   RunFrames();
   const Ref<MainTeamUI> content = player.Find("Tracker/m_ContentTeam")->GetComponent<MainTeamUI>();
