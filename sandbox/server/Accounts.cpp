@@ -61,6 +61,11 @@ SandboxRole::SandboxRole(uint64_t id, const std::string& name, int profession, i
   info.set_facade({});
   info.set_unlockInfo({});
   info.set_pk_mode(kPeaceMode);
+  // The market is open to every role.
+  FunctionUnlockData market;
+  market.set_functionId(static_cast<uint32_t>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_AUCTIONEER));
+  market.set_isUnlock(true);
+  info.mutable_unlockInfo().unlockInfo().Add(market);
   for (const auto& [attribute, value] : kBirthAttributes) SetAttribute(attribute, value);
   SetAttribute(P_PROF, profession);
   if (profession >= 1 && profession <= static_cast<int>(std::size(kBirthPrimaries))) {

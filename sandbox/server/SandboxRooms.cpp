@@ -9,9 +9,9 @@
 #include "sandbox/server/SandboxServer.h"
 
 namespace kelm {
-namespace {
+namespace {}  // namespace
 
-SandboxRoomMember MemberOf(const SandboxPerson& person) {
+SandboxRoomMember SandboxRoomMember::Of(const SandboxPerson& person) {
   SandboxRoomMember member;
   member.id = person.id;
   member.name = person.name;
@@ -21,8 +21,6 @@ SandboxRoomMember MemberOf(const SandboxPerson& person) {
   member.fight = static_cast<int32_t>(person.fightPower);
   return member;
 }
-
-}  // namespace
 
 int SandboxRoom::Limit() const {
   const auto row = ConfigMgr::GetDuplicateDuplicateCfg(dupid);
@@ -50,18 +48,22 @@ RoomDetailProto SandboxRoom::Detail() const {
   room.set_dup_id(static_cast<uint32_t>(dupid));
   room.pwd() = pwd;
   auto& members = detail.mutable_member();
-  for (const auto& [slot, member] : slots) {
-    RoomMemberProto& record = members.member().Add(RoomMemberProto());
-    record.set_cid(member.id);
-    record.set_name(member.name);
-    record.set_prof(member.prof);
-    record.set_sex(member.sex);
-    record.set_level(member.level);
-    record.set_fight(member.fight);
-    record.set_idx(slot);
-    record.set_type(member.id == master ? kMasterType : 1);
-  }
+  for (const auto& [slot, member] : slots) members.member().Add(Record(slot));
   return detail;
+}
+
+RoomMemberProto SandboxRoom::Record(int slot) const {
+  const SandboxRoomMember& member = slots.at(slot);
+  RoomMemberProto record;
+  record.set_cid(member.id);
+  record.set_name(member.name);
+  record.set_prof(member.prof);
+  record.set_sex(member.sex);
+  record.set_level(member.level);
+  record.set_fight(member.fight);
+  record.set_idx(slot);
+  record.set_type(member.id == master ? kMasterType : 1);
+  return record;
 }
 
 SandboxRooms& SandboxRooms::Of(SandboxServer& server) { return server.State<SandboxRooms>(); }
@@ -71,11 +73,11 @@ List<SandboxRoom*> SandboxRooms::Rooms(SandboxServer& server, int32_t dupid) {
     m_seeded[dupid] = true;
     SandboxPeople& people = SandboxPeople::Of(server);
     SandboxRoom& open = Create(dupid);
-    open.slots[1] = MemberOf(people.Get("Tomas Reed"));
-    open.slots[2] = MemberOf(people.Get("Lina Holt"));
+    open.slots[1] = SandboxRoomMember::Of(people.Get("Tomas Reed"));
+    open.slots[2] = SandboxRoomMember::Of(people.Get("Lina Holt"));
     open.master = open.slots[1].id;
     SandboxRoom& locked = Create(dupid);
-    locked.slots[1] = MemberOf(people.Get("Oskar Vane"));
+    locked.slots[1] = SandboxRoomMember::Of(people.Get("Oskar Vane"));
     locked.master = locked.slots[1].id;
     locked.pwd = {1, 2, 3};
   }

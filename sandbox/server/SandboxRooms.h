@@ -15,7 +15,11 @@ namespace kelm {
 class SandboxServer;
 class SandboxPeer;
 
+struct SandboxPerson;
+
 struct SandboxRoomMember {
+  static SandboxRoomMember Of(const SandboxPerson& person);
+
   uint64_t id = 0;
   std::string name;
   int32_t prof = 1;
@@ -41,6 +45,8 @@ struct SandboxRoom {
   int FreeSlot() const;
   int SlotOf(uint64_t id) const;
   RoomDetailProto Detail() const;
+  // The member of that slot, as the notices carry it.
+  RoomMemberProto Record(int slot) const;
 };
 
 class SandboxRooms {

@@ -24,6 +24,7 @@
 #include "features/tasks/TaskMgr.h"
 #include "features/team/TeamFollowMgr.h"
 #include "features/team/UITeamMgr.h"
+#include "features/trade/UIMallMgr.h"
 #include "hud/GainTipsMgr.h"
 #include "hud/minimap/MapPoint.h"
 #include "hud/prompts/MainTipsMgr.h"
@@ -107,6 +108,7 @@ void ModuleList::Init() {
   modules.Add<TaskMgr>();
   modules.Add<ChatMgr>();
   modules.Add<UIPkMgr>();
+  modules.Add<UIMallMgr>();
   modules.Add<PreLoad>();
   modules.Add<UIEffectMgr>();
   modules.Add<UITeamMgr>();
@@ -146,6 +148,7 @@ void ModuleList::Reset() {
   modules.Add<MainTrackerMgr>();
   modules.Add<TeamFollowMgr>();
   modules.Add<WildReliveMgr>();
+  modules.Add<UIMallMgr>();
   modules.Reset();
 }
 
@@ -170,6 +173,7 @@ void ModuleList::UnInit() {
   modules.Add<BagOperateDataMgr>();
   modules.Add<TaskMgr>();
   modules.Add<UIPkMgr>();
+  modules.Add<UIMallMgr>();
   modules.Add<ChatMgr>();
   modules.Add<UIEffectMgr>();
   modules.Add<UITeamMgr>();

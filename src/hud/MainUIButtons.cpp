@@ -10,7 +10,7 @@
 #include "features/mounts/fashion/FashionData.h"
 #include "features/social/windows/WinSocialParam.h"
 #include "features/tasks/NpcMultiFunction.h"
-#include "features/trade/AuctionHouseData.h"
+#include "features/trade/auction/AuctionHouseData.h"
 #include "features/trade/windows/WinMallParam.h"
 #include "features/welfare/WelfareData.h"
 #include "hud/MainUI.h"

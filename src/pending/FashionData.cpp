@@ -1,5 +1,6 @@
 #include "features/mounts/fashion/FashionData.h"
 #include "core/Log.h"
+#include "protocol/Records.h"
 #include "ui/widgets/utility/Controls.h"
 
 namespace kelm {
@@ -11,6 +12,7 @@ FashionData& FashionData::Instance() {
 void FashionData::UnInit() {}
 void FashionData::Init() {}
 void FashionData::OpenSurface() {}
+Ptr<FashionProtoInfo> FashionData::GetFashionInfo(uint32_t) const { return nullptr; }
 // A look is chosen, and the looks and mounts are opened, only by a tap, which is told why nothing changes.
 void FashionData::SurfaceSelectReq(int, int) {
   Log::Info("the looks are not built yet");

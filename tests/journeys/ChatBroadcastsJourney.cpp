@@ -73,6 +73,8 @@ JOURNEY(Overlays, ChatHornShoutFromTheBag) {
   // Without a horn the chat bar's button offers the mall.
   player.Tap("Horn");
   EXPECT_FALSE(player.Shows(WinID::HornInput));
+  EXPECT_THAT(player.Alert(), HasSubstr("Town Crier's Horn"));
+  player.Tap("Cancel");
   Verb("additem", {std::to_string(kHorn), "2"});
   ASSERT_EQ(BagMgr::Inst().GetBagItemCount(kHorn), 2) << player.Alert();
   player.Tap("Horn");

@@ -73,8 +73,10 @@ JOURNEY(ArenaTrip, InstanceArenaWindow) {
 
   player.Tap("Rewards");
   EXPECT_THAT(player.Texts(WinID::Arena), IsSupersetOf({"1~3", "4~10", "21~100"}));
+  EXPECT_FALSE(player.Find("Challenge")) << "the cards and their models make way for the table";
   player.Shot("arena-rewards");
   player.Tap("Rewards/Close");
+  EXPECT_TRUE(player.Find("Challenge"));
 
   player.Tap("New opponents");
   server.Expect<ProtoBuf::CWArenaUpdateOpponentInfoReq>();

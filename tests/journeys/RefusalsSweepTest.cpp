@@ -42,10 +42,17 @@ constexpr ServerToClientCmd kLeftOut[] = {
     ServerToClientCmd::CENTER_TO_CLIENT_RECONNECT_RESUTL, ServerToClientCmd::LOGIC_To_CLIENT_PLANE_CLOSE_RESULT,
     ServerToClientCmd::CENTER_TO_CLIENT_ARENA_CHALL_RESULT, ServerToClientCmd::LOGIC_TO_CLIENT_COMPETE_RESULT};
 // A refused plane is only logged, a refused friend application of the player's own is dropped, and a refused start
-// of an arena fight only leaves the fight unstarted.
+// of an arena fight only leaves the fight unstarted. The auction's replies go to its open views whatever their code,
+// and only those show it.
 constexpr ServerToClientCmd kSilent[] = {ServerToClientCmd::LOGIC_TO_CLIENT_PLANE_OPEN_RESUTL,
                                          ServerToClientCmd::CENTER_TO_CLIENT_APPLY_RELATION,
-                                         ServerToClientCmd::LOGIC_TO_CLIENT_DUPLICATE_START_CHALLENGE};
+                                         ServerToClientCmd::LOGIC_TO_CLIENT_DUPLICATE_START_CHALLENGE,
+                                         ServerToClientCmd::LOGIC_TO_CLIENT_AUCTIONEER_SALE_RESULT,
+                                         ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_BUY_RESULT,
+                                         ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_SOLD_OUT_RESULT,
+                                         ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_FOCUS_ADD_RESULT,
+                                         ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_FOCUS_DELETE_RESULT,
+                                         ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_GET_ITEM_PRICE_RESULT};
 // A failed search says so in a message of its own.
 constexpr std::pair<ServerToClientCmd, int> kOwnMessages[] = {
     {ServerToClientCmd::CENTER_TO_CLIENT_SEARCH_USER, 100192}};
@@ -53,6 +60,12 @@ constexpr std::pair<ServerToClientCmd, int> kOwnMessages[] = {
 // search, to the add-friend panel, and a refused chat line, to the chat.
 constexpr std::pair<ServerToClientCmd, enumGameEvent> kAnnounced[] = {
     {ServerToClientCmd::CENTER_TO_CLIENT_APPLY_MARRY, enumGameEvent::UI_Marry},
+    {ServerToClientCmd::LOGIC_TO_CLIENT_AUCTIONEER_SALE_RESULT, enumGameEvent::UIAuctionEvent},
+    {ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_BUY_RESULT, enumGameEvent::UIAuctionEvent},
+    {ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_SOLD_OUT_RESULT, enumGameEvent::UIAuctionEvent},
+    {ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_FOCUS_ADD_RESULT, enumGameEvent::UIAuctionEvent},
+    {ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_FOCUS_DELETE_RESULT, enumGameEvent::UIAuctionEvent},
+    {ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_GET_ITEM_PRICE_RESULT, enumGameEvent::UIAuctionEvent},
     {ServerToClientCmd::CENTER_TO_CLIENT_SEARCH_USER, enumGameEvent::UI_SocialDataRefresh_Event},
     {ServerToClientCmd::LOGIC_TO_CLIENT_CHATMSGREQ, enumGameEvent::UI_ChatRefresh}};
 // A text of the server's own that a refusal shows in place of the code's, when there is one.

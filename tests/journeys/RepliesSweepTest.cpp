@@ -13,6 +13,7 @@
 #include "features/bag/windows/WinBagParam.h"
 #include "features/instances/InstanceParam.h"
 #include "features/tasks/NpcLogic.h"
+#include "features/trade/windows/WinMallParam.h"
 #include "login/LoginMgr.h"
 #include "net/GameNetWork.h"
 #include "net/transport/NetPack.h"
@@ -58,12 +59,34 @@ bool IsMailReply(ServerToClientCmd command) {
   return number == 60 || (number >= 401 && number <= 408);
 }
 
+// The auction replies reach into the auction window, so each is fed once more with its buy side and its sale side.
+bool IsAuctionReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number >= 932 && number <= 941;
+}
+
 // The player-killing and open-world death replies reach into the PK window and the death log.
 constexpr WinID kPkWindows[] = {WinID::Pk, WinID::DeathInfo};
+
+// The arena's, the duels', the ladder's and the world bosses' replies reach into the arena, ladder and damage windows.
+constexpr WinID kArenaWindows[] = {WinID::Arena, WinID::SingleChallenge, WinID::InstanceHurt};
+
+bool IsArenaReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return (number >= 981 && number <= 985) || number == 234 || (number >= 1821 && number <= 1825) || number == 205 ||
+         number == 206 || number == 248 || number == 2420;
+}
 
 bool IsPkReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number == 62 || number == 104 || number == 108 || (number >= 631 && number <= 634);
+}
+
+// The mall's replies reach into the mall and its gift window, so each is fed once more with each of them open.
+constexpr WinID kMallWindows[] = {WinID::Mall, WinID::GiftMallTips};
+bool IsMallReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number >= 651 && number <= 658;
 }
 
 // The room replies reach into the instance window and its group list.
@@ -118,6 +141,12 @@ class RepliesSweep : public LoggingIn {
           Feed(commands[i]);
         }
       }
+      if (IsArenaReply(commands[i])) {
+        for (const WinID window : kArenaWindows) {
+          ShowWindow(window);
+          Feed(commands[i]);
+        }
+      }
       if (IsPkReply(commands[i])) {
         for (const WinID window : kPkWindows) {
           ShowWindow(window);
@@ -132,6 +161,19 @@ class RepliesSweep : public LoggingIn {
       }
       if (IsMailReply(commands[i])) {
         for (const WinID window : kMailWindows) {
+          ShowWindow(window);
+          Feed(commands[i]);
+        }
+      }
+      if (IsAuctionReply(commands[i])) {
+        ShowWindow(WinID::AuctionHouse);
+        Feed(commands[i]);
+        // An item id of 0 opens the sale side.
+        ShowWindow(WinID::AuctionHouse, New<WinMallParam>());
+        Feed(commands[i]);
+      }
+      if (IsMallReply(commands[i])) {
+        for (const WinID window : kMallWindows) {
           ShowWindow(window);
           Feed(commands[i]);
         }
@@ -173,7 +215,7 @@ class RepliesSweep : public LoggingIn {
   }
 
   // Opened again whether or not a reply closed it.
-  void ShowWindow(WinID id) {
+  void ShowWindow(WinID id, const Ptr<IWinParam>& param = nullptr) {
     if (m_window && *m_window != id) player.Close(*m_window);
     m_window = id;
     // The NPC window shows only while there is something to say.
@@ -184,7 +226,7 @@ class RepliesSweep : public LoggingIn {
       NpcLogic::Inst().effectTalk = {line, line};
       NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::effectTalk, false);
     }
-    player.Open(id, ParamOf(id));
+    player.Open(id, param ? param : ParamOf(id));
     EXPECT_TRUE(UIMgr::Inst().GetWinShow(id)) << "window " << static_cast<int>(id) << " does not open";
     server.ForgetRequests();
   }

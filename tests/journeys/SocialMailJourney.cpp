@@ -148,9 +148,9 @@ JOURNEY(MailTrip, SocialRename) {
   scroll.set_item_num(1);
   SandboxBag::Of(server).Gain(server, scroll);
   server.Settle();
-  const auto param = New<WinMallParam>();
-  param->m_Type = 0;
-  player.Open(WinID::ChangeName, param);
+  // From the character sheet, where the player's own name stands.
+  player.Tap("Portrait").Tap("Attributes").Tap("ChangeName");
+  ASSERT_TRUE(player.Shows(WinID::ChangeName));
   EXPECT_TRUE(player.Find("ItemIcon"));
   player.Type("NewName", "名");
   player.Tap("Rename");

@@ -42,31 +42,6 @@ SandboxRoomMember RoleMember(SandboxServer& server) {
   return member;
 }
 
-SandboxRoomMember BotMember(const SandboxPerson& person) {
-  SandboxRoomMember member;
-  member.id = person.id;
-  member.name = person.name;
-  member.prof = person.profession;
-  member.sex = person.sex;
-  member.level = static_cast<int32_t>(person.level);
-  member.fight = static_cast<int32_t>(person.fightPower);
-  return member;
-}
-
-RoomMemberProto Record(const SandboxRoom& room, int slot) {
-  const SandboxRoomMember& member = room.slots.at(slot);
-  RoomMemberProto record;
-  record.set_cid(member.id);
-  record.set_name(member.name);
-  record.set_prof(member.prof);
-  record.set_sex(member.sex);
-  record.set_level(member.level);
-  record.set_fight(member.fight);
-  record.set_idx(slot);
-  record.set_type(member.id == room.master ? SandboxRoom::kMasterType : 1);
-  return record;
-}
-
 bool ValidDigits(const List<int32_t>& pwd) {
   if (pwd.Count() > kMaxDigits) return false;
   return !pwd.Exists([](int32_t digit) { return digit < 0 || digit > 9; });
@@ -88,9 +63,9 @@ SandboxRoom* RoleRoom(SandboxServer& server) { return Rooms(server).RoomOf(RoleI
 void BotJoins(SandboxPeer& client, SandboxRoom& room, const SandboxPerson& person) {
   const int slot = room.FreeSlot();
   if (!slot || room.SlotOf(person.id)) return;
-  room.slots[slot] = BotMember(person);
+  room.slots[slot] = SandboxRoomMember::Of(person);
   Room_NotifyJoin notice;
-  notice.set_join(Record(room, slot));
+  notice.set_join(room.Record(slot));
   client.Send(notice);
 }
 
@@ -319,13 +294,13 @@ GM_VERB(roominvite, "name, instance: that person invites the role into a room of
   SandboxRoom* room = rooms.RoomOf(person->id);
   if (!room) {
     SandboxRoom& made = rooms.Create(*dupid);
-    made.slots[1] = BotMember(*person);
+    made.slots[1] = SandboxRoomMember::Of(*person);
     made.master = person->id;
     room = &made;
   }
   Room_NotifyRecvInvite notice;
   notice.mutable_room() = room->Detail().room();
-  notice.set_owner(Record(*room, room->SlotOf(person->id)));
+  notice.set_owner(room->Record(room->SlotOf(person->id)));
   client.Send(notice);
   return 0;
 }

@@ -1,41 +1,79 @@
 #include "features/trade/ShopTimerCount.h"
 
+#include "base/Format.h"
+#include "config/tables/Ui.h"
 #include "core/time/GameTimer.h"
-#include "core/time/ServerClock.h"
+#include "core/utility/Texts.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Formats.h"
+#include "world/actors/GameData.h"
 
 namespace kelm {
-
 namespace {
 
+constexpr int kTextDaysHoursMinutes = 2;  // of the common texts
 constexpr float kSecond = 1;
+
+std::string TwoDigits(int value) { return Format("{0:D2}", value); }
 
 }  // namespace
 
-COMPONENT(ShopTimerCount, Component, FIELDS(label));
+COMPONENT(ShopTimerCount, Component, FIELDS(timeText));
 
-void ShopTimerCount::Init(int64_t endTime, Delegate<void()> callback) {
-  m_end = endTime;
-  m_done = std::move(callback);
-  GameTimer::Inst().DelCallBack({this, &ShopTimerCount::Tick});
-  Tick();
+void ShopTimerCount::Init(uint32_t time, Action action) {
+  Init(UIUtility::getDateTimeFromTime(time), std::move(action));
 }
 
-void ShopTimerCount::Tick() {
-  const int64_t left = m_end - static_cast<int64_t>(ServerClock::CurTime());
-  ShowLeft(std::max<int64_t>(left, 0));
-  if (left > 0) {
-    GameTimer::Inst().AddCallBack({this, &ShopTimerCount::Tick}, kSecond);
+void ShopTimerCount::Init(DateTime target, Action action) {
+  datetime = target;
+  callback = std::move(action);
+  SetData();
+}
+
+void ShopTimerCount::OnShown() { SetData(); }
+
+void ShopTimerCount::OnHidden() { GameTimer::Inst().FreeTimer(m_Time); }
+
+void ShopTimerCount::OnDestroyed() { GameTimer::Inst().FreeTimer(m_Time); }
+
+void ShopTimerCount::SetData() {
+  if (!GetNode()->IsActiveInHierarchy()) return;
+  GameTimer::Inst().FreeTimer(m_Time);
+  ShowTimer();
+  m_Time = GameTimer::Inst().CreateTimer({this, &ShopTimerCount::RefreshDataTime}, kSecond, kSecond);
+}
+
+TimeSpan ShopTimerCount::Remaining() const { return datetime - GameData::Inst().CurDateTime(); }
+
+void ShopTimerCount::ShowTimer() {
+  if (!timeText) return;
+  const TimeSpan left = std::max(Remaining(), TimeSpan());
+  std::string text;
+  if (left.Days() >= 1) {
+    const auto row = ConfigMgr::GetUiCommonCfg(kTextDaysHoursMinutes);
+    text = UIUtility::changeEnterString(Utility::getContentFromString(
+        row ? row->notesContent : "", left.Days(), TwoDigits(left.Hours()), TwoDigits(left.Minutes())));
+  } else if (left.Hours() >= 1) {
+    text = TwoDigits(left.Hours()) + ":" + TwoDigits(left.Minutes()) + ":" + TwoDigits(left.Seconds());
+  } else {
+    text = TwoDigits(left.Minutes()) + ":" + TwoDigits(left.Seconds());
+  }
+  timeText->SetText(text);
+}
+
+void ShopTimerCount::RefreshDataTime() {
+  if (!timeText) {
+    GetNode()->Destroy();
     return;
   }
-  const Delegate<void()> done = std::exchange(m_done, nullptr);
-  if (done) done();
+  if (Remaining().TotalSeconds() <= 0 && m_Time) {
+    GameTimer::Inst().FreeTimer(m_Time);
+    if (callback) callback();
+    return;
+  }
+  if (timeText->GetNode()->IsActiveInHierarchy() && timeText->IsEnabled()) ShowTimer();
 }
-
-void ShopTimerCount::ShowLeft(int64_t seconds) { label->SetText(UIUtility::GetTimeFormat(static_cast<int>(seconds))); }
-
-void ShopTimerCount::OnHidden() { GameTimer::Inst().DelCallBack({this, &ShopTimerCount::Tick}); }
 
 }  // namespace kelm

@@ -1,27 +1,41 @@
-// A label that counts down, once a second, to a time, and then says so.
+// A label that counts down, once a second, to a moment on the server's wall clock, and calls back once when it is
+// reached. The countdown runs while the component is enabled; a countdown whose label is gone removes its object.
 #pragma once
 
 #include <cstdint>
+
+#include "base/DateTime.h"
 #include "base/Delegate.h"
 #include "engine/scene/Component.h"
 
 namespace kelm {
 
+class TimeUnit;
 class sp2dUILabel;
 
 class ShopTimerCount : public Component {
  public:
-  // `endTime` is in Unix seconds.
-  void Init(int64_t endTime, Delegate<void()> callback);
+  using Action = Delegate<void()>;
+
+  // To a Unix time in seconds.
+  void Init(uint32_t time, Action action);
+  // To a moment already on the server's wall clock.
+  void Init(DateTime target, Action action);
+
+  Ref<sp2dUILabel> timeText;
 
  private:
+  void OnShown() override;
   void OnHidden() override;
-  void Tick();
-  void ShowLeft(int64_t seconds);
+  void OnDestroyed() override;
+  void SetData();
+  void ShowTimer();
+  void RefreshDataTime();
+  TimeSpan Remaining() const;
 
-  Ref<sp2dUILabel> label;
-  int64_t m_end = 0;
-  Delegate<void()> m_done;
+  Ref<TimeUnit> m_Time;
+  DateTime datetime;
+  Action callback;
 };
 
 }  // namespace kelm

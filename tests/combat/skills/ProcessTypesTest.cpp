@@ -41,11 +41,12 @@ class ProcessTypes : public CastTest {
     Finish(skill);
 
     EXPECT_EQ(SkillEffects(), effectsBefore);
-    EXPECT_EQ(GameTimer::Inst().PendingCount(), timersBefore) << "a timer is left over";
+    // A dead caster is brought back first: death has timers of its own, which the relive ends.
     if (caster && caster->IsDead()) {
       caster->ToReLive();
       RunFrames(2);
     }
+    EXPECT_EQ(GameTimer::Inst().PendingCount(), timersBefore) << "a timer is left over";
     EXPECT_TRUE(!caster || (caster->CanSkill() && !caster->IsMove() && !caster->SBall));
     return Reports().Count();
   }

@@ -152,6 +152,10 @@ TEST_F(Panels, ANewTipReplacesTheShownOneAndKeepsItsOwnTime) {
   EXPECT_TRUE(content->GetNode()->IsActiveSelf()) << "the first tip's time does not end the second";
   RunSeconds(2.5f);
   EXPECT_FALSE(content->GetNode()->IsActiveSelf());
+  // A tip that the table lacks leaves the box hidden, rather than showing the last one again.
+  Tip(2, 3);
+  Tip(99, 3);
+  EXPECT_FALSE(content->GetNode()->IsActiveSelf());
 }
 
 TEST_F(Panels, ADurationIsMinutesAndSeconds) {

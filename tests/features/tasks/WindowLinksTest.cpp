@@ -85,7 +85,7 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
   const Expected noUnion{Does::Says, "guild"};
   std::map<int, Expected> table = {
       {101, pending},
-      {107, pending},
+      {107, opens("AuctionHouse")},
       {108, pending},
       {109, opens("Main")},  // and, without a camp, says that one is needed
       {110, pending},

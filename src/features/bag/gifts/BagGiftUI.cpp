@@ -9,7 +9,7 @@
 #include "features/bag/gifts/BagGiftMrg.h"
 #include "features/mounts/treasure/TreasureMgr.h"
 #include "features/social/SocialMgr.h"
-#include "features/trade/windows/VerifyGiftTips.h"
+#include "features/trade/gifts/VerifyGiftTips.h"
 #include "features/welfare/WelfareData.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"

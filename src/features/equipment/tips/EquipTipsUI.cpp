@@ -278,7 +278,7 @@ void EquipTipsUI::ShowLimitGod() {
   }
   gold->SetActive(false);
   timeCount->SetActive(true);
-  timeCount->Init(equipItem->limitGodTime, {this, &EquipTipsUI::OnExpired});
+  timeCount->Init(static_cast<uint32_t>(equipItem->limitGodTime), {this, &EquipTipsUI::OnExpired});
 }
 
 // The server is asked to take the piece back only from where the player keeps it. A piece of another player, of a

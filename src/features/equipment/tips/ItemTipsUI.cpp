@@ -38,7 +38,7 @@
 #include "features/mounts/windows/TreasureWinParm.h"
 #include "features/tasks/NpcMultiFunction.h"
 #include "features/team/UITeamMgr.h"
-#include "features/trade/AuctionHouseData.h"
+#include "features/trade/auction/AuctionHouseData.h"
 #include "features/trade/windows/WinMallParam.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Attributes.h"

@@ -45,7 +45,7 @@ void LimitGodEquipUI::BindData() {
     if (left.Days() > 0 || left.Hours() > 0 || left.Minutes() > kShownMinutes) break;
     anchor->SetActive(true);
     const uint32_t gid = piece->gid;
-    countDown->Init(piece->limitGodTime,
+    countDown->Init(static_cast<uint32_t>(piece->limitGodTime),
                     [gid] { BagMgr::Inst().RequestDeleteGodEquip(kWornPiece, static_cast<int>(gid)); });
     ShowByVocation(static_cast<int>(player->prof()));
     return;

@@ -15,9 +15,12 @@ COMPONENT(InstanceUI, IWin, FIELDS(multiUI), HANDLERS(closeBtn_OnClick));
 void InstanceUI::Open(const Ptr<IWinParam>& param) {
   IWin::Open(param);
   if (!GetNode()->IsActiveSelf()) GetNode()->SetActive(true);
+  // The main screen's button passes nothing: the window shows what it showed before, and the first time, having
+  // shown nothing yet, the groups to enter alone.
   m_param = As<InstanceParam>(param);
-  // The main screen's button passes nothing: the window shows what it showed before.
-  if (!m_param) return;
+  if (!m_param && shownOnce) return;
+  if (!m_param) m_param = New<InstanceParam>();
+  shownOnce = true;
   multiUI->groupID = m_param->groupID;
   multiUI->isInRoom = m_param->isInRoom;
   multiUI->instanceID = m_param->instanceID;

@@ -25,6 +25,7 @@ class InstanceUI : public IWin {
   void Register() override;
 
   Ptr<InstanceParam> m_param;
+  bool shownOnce = false;  // some group list has been asked for
 };
 
 }  // namespace kelm

@@ -3,6 +3,8 @@
 
 #include "base/Delegate.h"
 #include "base/Object.h"
+#include "base/Ptr.h"
+#include "protocol/Forward.h"
 
 namespace kelm {
 
@@ -32,6 +34,8 @@ class FashionData : public Object {
   // Called after each change of the chosen looks.
   Delegate<void()> SufRefresh;
   void OpenSurface();
+  // The player's own record of that fashion, or nothing when it is not owned.
+  Ptr<FashionProtoInfo> GetFashionInfo(uint32_t fashionId) const;
   // The compose page of the god weapon, or of the god armour.
   static void JumpGodEquipCompose(bool weapon);
 };

@@ -183,7 +183,7 @@ void SocialItemData::ShowSpouseCall(const SocialItem& entry) {
 void SocialItemData::SetTimer(int64_t end) {
   if (!trackTimer) return;
   Show(trackTimer, true);
-  trackTimer->Init(end, nullptr);
+  trackTimer->Init(static_cast<uint32_t>(end), nullptr);
 }
 
 void SocialItemData::Update() {

@@ -77,6 +77,20 @@ TEST_F(InstanceWindow, ListsTheGroupsByUnlockLevelAndDescribesTheOneChosen) {
   player.Shot("instance-window");
 }
 
+// The main screen's button names no groups: the first time the window lists those to enter alone, later it shows what
+// it showed last.
+TEST_F(InstanceWindow, TheMainScreensButtonOpensTheAloneGroupsFirstAndTheLastViewAfter) {
+  player.Open(WinID::Instance);
+  EXPECT_TRUE(player.Sees("Hollow Mine"));
+  player.Close(WinID::Instance);
+  player.Open(WinID::Instance, Listing(1));
+  EXPECT_TRUE(player.Sees("Sunken Crypt"));
+  player.Close(WinID::Instance);
+  player.Open(WinID::Instance);
+  EXPECT_TRUE(player.Sees("Sunken Crypt"));
+  EXPECT_FALSE(player.Sees("Hollow Mine"));
+}
+
 TEST_F(InstanceWindow, TheBossWindowListsTheSkillsAndTheStagesOfItsHealth) {
   player.Open(WinID::Instance, Listing(0));
   player.Tap("Hollow Mine");

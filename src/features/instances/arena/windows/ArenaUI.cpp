@@ -34,8 +34,9 @@ constexpr int kNoneColour = 3;  // of HandlerFontColor
 }  // namespace
 
 COMPONENT(ArenaUI, IWin,
-          FIELDS(playerInfo, container, helpBtn, arenaAlert, goldReward, coinReward, txt, channelItem, channelObj),
-          HANDLERS(RefreshOpp, ExchangeReward, HelpBtn, ViewRankingBtn, AddChannelTimes));
+          FIELDS(playerInfo, container, opponents, helpBtn, arenaAlert, goldReward, coinReward, txt, channelItem,
+                 channelObj),
+          HANDLERS(RefreshOpp, ExchangeReward, HelpBtn, CloseHelp, ViewRankingBtn, AddChannelTimes));
 
 void ArenaUI::Register() {
   BindData();
@@ -49,7 +50,7 @@ void ArenaUI::RefreshData(const Any&) {
 
 void ArenaUI::BindData() {
   ArenaMgr& arena = ArenaMgr::Inst();
-  helpBtn->GetNode()->SetActive(false);
+  CloseHelp();
   const Ptr<ArenaItem> own = arena.MyArenaInfo();
   playerInfo->BindData(own);
 
@@ -84,7 +85,18 @@ void ArenaUI::ExchangeReward() {
   UIMallMgr::Inst().ShowWindow(WinID::CampShop, param);
 }
 
-void ArenaUI::HelpBtn() { helpBtn->GetNode()->SetActive(true); }
+void ArenaUI::HelpBtn() {
+  opponents->SetActive(false);
+  helpBtn->GetNode()->SetActive(true);
+}
+
+void ArenaUI::CloseHelp() {
+  helpBtn->Close();
+  if (opponents->IsActiveSelf()) return;
+  // The list let its cells go while it was hidden.
+  opponents->SetActive(true);
+  ShowOpponents();
+}
 
 void ArenaUI::ViewRankingBtn() {
   UIMgr::Inst().Close(WinID::Arena);

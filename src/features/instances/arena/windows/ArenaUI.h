@@ -18,6 +18,7 @@ class ArenaUI : public IWin {
   void RefreshOpp();
   void ExchangeReward();
   void HelpBtn();
+  void CloseHelp();
   void ViewRankingBtn();
   void AddChannelTimes();
 
@@ -28,6 +29,7 @@ class ArenaUI : public IWin {
 
   Ref<ArenaInfoUI> playerInfo;
   Ref<ItemContainer> container;
+  Ref<Node> opponents;  // the cards' models would show through the panels in front of them
   Ref<ArenaHelpUI> helpBtn;
   Ref<ArenaAlertUI> arenaAlert;
   Ref<CurrencyItemUI> goldReward;

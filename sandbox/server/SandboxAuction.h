@@ -1,0 +1,81 @@
+// The auction house as the server keeps it, the same for every role: the listings of the bots and of the roles, and
+// what each role watches. A role's listing is bought by a bot a while after it goes on sale, on the server's clock.
+//
+//   SandboxAuction& auction = SandboxAuction::Of(server);
+//   auction.ListForBot(server, ada, sword, 1200, SandboxAuction::kGold);
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+#include "base/List.h"
+#include "base/Ptr.h"
+#include "protocol/Records.h"
+#include "protocol/Trade.h"
+
+namespace kelm {
+
+class SandboxServer;
+struct SandboxPerson;
+struct SandboxRole;
+
+struct SandboxListing {
+  uint64_t globalId = 0;
+  uint64_t sellerId = 0;
+  std::string sellerName;
+  Ptr<SandboxRole> seller;  // nothing for a bot
+  ItemProtoInfo item;       // what is left of it
+  uint64_t price = 0;       // of one piece
+  uint32_t moneyType = 0;
+  double endsAt = 0;  // on the server's clock
+};
+
+// The price rule of an item: what the house suggests, its bounds, and the price its steps are reckoned from.
+struct SandboxPriceRule {
+  uint32_t sellPrice = 0;
+  uint32_t minPrice = 0;
+  uint32_t maxPrice = 0;
+  uint32_t fixPrice = 0;
+};
+
+class SandboxAuction {
+ public:
+  static constexpr uint32_t kGold = 1;
+  static constexpr uint32_t kDiamond = 2;
+  static constexpr int kPageSize = 5;
+  static constexpr int kMostOnSale = 30;
+  static constexpr double kListingSeconds = 12 * 3600;
+  // How long a role's listing waits for a bot.
+  static constexpr double kBotBuysAfter = 90;
+  static constexpr uint32_t kTaxPercent = 5;
+
+  // Stocked with the bots' goods on first use.
+  static SandboxAuction& Of(SandboxServer& server);
+
+  static SandboxPriceRule RuleOf(uint32_t itemId, uint32_t refineLevel);
+  // What the seller keeps of a sale: the total less the tax, rounded in the house's favour.
+  static uint64_t Proceeds(uint64_t total);
+
+  SandboxListing& ListForBot(const SandboxPerson& bot, const ItemProtoInfo& item, uint64_t price, uint32_t moneyType,
+                             double now);
+  // A role's own, which a bot buys kBotBuysAfter later.
+  SandboxListing& ListForRole(SandboxServer& server, const Ptr<SandboxRole>& role, const ItemProtoInfo& item,
+                              uint64_t price, uint32_t moneyType);
+  // A bot buys it now, and pays its seller; false when it is no longer on sale.
+  bool BotBuys(SandboxServer& server, uint64_t globalId);
+  // Gives the playing role back what of its own has run out of time.
+  void ReturnExpired(SandboxServer& server);
+
+  // As the client sees it: time left from now, and the viewer's watch mark.
+  ProtoBuf::AuctioneerItemData Shown(const SandboxListing& listing, uint64_t viewer, double now) const;
+  int OnSaleBy(uint64_t roleId) const;
+
+  std::map<uint64_t, SandboxListing> listings;     // by global id
+  std::map<uint64_t, std::set<uint64_t>> watched;  // by role id
+  uint64_t nextId = 7700001;
+  bool stocked = false;
+};
+
+}  // namespace kelm

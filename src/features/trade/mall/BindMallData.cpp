@@ -1,0 +1,108 @@
+#include "features/trade/mall/BindMallData.h"
+
+#include "config/tables/Mall.h"
+#include "core/Log.h"
+#include "core/events/GameEvent.h"
+#include "engine/scene/Registration.h"
+#include "features/trade/MallPageDataLibrary.h"
+#include "features/trade/UIMallMgr.h"
+#include "features/trade/mall/MallInfoDescriptionUI.h"
+#include "features/trade/windows/WinMallParam.h"
+#include "ui/widgets/lists/ItemContainer.h"
+
+namespace kelm {
+
+COMPONENT(BindMallData, Component, FIELDS(container, infoDescription));
+COMPONENT(BindMallPageItemBtnData, Component, FIELDS(container));
+
+void BindMallData::OnShown() {
+  if (!isOpen && m_MallData) {
+    container->isReset = false;
+    container->selIndex = ItemContainer::kNone;
+    container->Show();
+  }
+  GameEvent::Inst().AddEventListener(enumGameEvent::UI_Mall_Event, {this, &BindMallData::RefreshData});
+}
+
+void BindMallData::OnHidden() {
+  currentSel = -1;
+  isOpen = false;
+  GameEvent::Inst().RemoveEventListener(enumGameEvent::UI_Mall_Event, {this, &BindMallData::RefreshData});
+}
+
+void BindMallData::Bind(const Ptr<MallPageInfoItem>& page) {
+  m_MallData = page;
+  container->m_selIndexRes += {this, &BindMallData::MallIndexRes};
+  showDataList = New<MallDataLibrary>();
+  for (const auto& offer : *page->mallLib) {
+    if (offer->isClose != 1) showDataList->AddItem(offer);
+  }
+  container->BindData(showDataList->mList);
+  container->Show();
+}
+
+void BindMallData::BindData(const Ptr<MallPageInfoItem>& page) {
+  infoDescription->SetDescription(nullptr);
+  container->isReset = true;
+  if (currentSel == -1) {
+    container->selIndex = 0;
+    container->clickSelIndex = ItemContainer::kNoneYet;
+  } else {
+    container->selIndex = currentSel;
+    container->clickSelIndex = currentSel;
+  }
+  Bind(page);
+}
+
+void BindMallData::RefreshDataByMessage(const Ptr<MallPageInfoItem>& page) {
+  container->isReset = false;
+  container->selIndex = ItemContainer::kNone;
+  container->clickSelIndex = currentSel == -1 ? ItemContainer::kNoneYet : currentSel;
+  Bind(page);
+}
+
+void BindMallData::MallIndexRes(int index, const Any& data) {
+  const auto offer = As<MallInfoItem>(data);
+  if (!offer) return;
+  currentSel = index;
+  infoDescription->SetDescription(offer);
+  UIMallMgr::Inst().RequsetMallInfo(offer->id);
+}
+
+void BindMallData::RefreshData(const Any& change) {
+  const auto news = As<UIMallMgr::MallRetnObj>(change);
+  if (!news) return;
+  int pageId = 0;
+  if (news->m_Type == UIMallMgr::MallRetnType::success) {
+    const auto row = ConfigMgr::GetMallMallCfg(As<int>(news->obj).value_or(0));
+    pageId = row ? row->mallType : 0;
+  } else if (news->m_Type == UIMallMgr::MallRetnType::refreshByMallType) {
+    pageId = As<int>(news->obj).value_or(0);
+  } else {
+    return;
+  }
+  const auto page = UIMallMgr::Inst().AllMallPageLib()->GetItemByID(pageId);
+  if (!page || !m_MallData || page->id != m_MallData->id) {
+    Log::Info("MallPageItemData no find , id = {0}", pageId);
+    return;
+  }
+  if (news->m_Type == UIMallMgr::MallRetnType::success) {
+    RefreshDataByMessage(page);
+  } else {
+    BindData(page);
+  }
+}
+
+void BindMallPageItemBtnData::BindData(const Ptr<WinMallParam>& param) {
+  container->selIndex = param->m_Type;
+  container->clickSelIndex = param->m_Type;
+  container->m_selIndexRes += {this, &BindMallPageItemBtnData::MallSelIndexRes};
+  container->BindData(UIMallMgr::Inst().MallMallPageLib()->mList);
+  container->Show();
+}
+
+void BindMallPageItemBtnData::MallSelIndexRes(int, const Any& data) {
+  if (callback) callback(As<MallPageInfoItem>(data));
+}
+
+}  // namespace kelm

@@ -1,0 +1,400 @@
+#include "features/trade/mall/MallInfoDescriptionUI.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "base/Text.h"
+#include "config/lookups/Texts.h"
+#include "config/tables/Mall.h"
+#include "core/events/GameEvent.h"
+#include "core/utility/Texts.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Registration.h"
+#include "engine/toolkit/SubtreeBounds.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/controls/ScrollArea.h"
+#include "features/bag/BagMgr.h"
+#include "features/mail/MailMgr.h"
+#include "features/social/SocialMgr.h"
+#include "features/trade/CurrencyMgr.h"
+#include "features/trade/GiftMallParam.h"
+#include "features/trade/MallInfoItem.h"
+#include "features/trade/TradeRoadMgr.h"
+#include "features/trade/UIMallMgr.h"
+#include "features/trade/mall/MallInfoTimer.h"
+#include "features/welfare/WelfareData.h"
+#include "login/sdk/VorskSDKManager.h"
+#include "protocol/Attributes.h"
+#include "ui/framework/AlertMgr.h"
+#include "ui/framework/ContentIds.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/currency/CurrencyItemUI.h"
+#include "ui/widgets/layout/UITable.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Controls.h"
+#include "ui/widgets/utility/Formats.h"
+#include "ui/widgets/utility/Lookups.h"
+#include "world/actors/GameData.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kMsgGoToTopUp = 100006;
+constexpr int kMsgLevel = 100220;
+constexpr int kMsgPay = 100253;
+constexpr int kMsgPayShortfall = 100255;
+constexpr int kMsgNoOffer = 100256;
+constexpr int kMsgVip = 100257;
+constexpr int kMsgStock = 100259;
+constexpr int kMsgBought = 100261;
+constexpr int kMsgBoughtToMail = 100283;
+constexpr int kMsgMailboxFull = 100813;
+constexpr int kMsgFundFull = 100833;
+constexpr int kMsgNoTradeGoods = 100861;
+constexpr int kMsgBuyLimit = 100862;
+constexpr int kMsgNoCount = 100881;
+constexpr int kMsgBagFull = 100895;
+constexpr int kConstantBoundDiamondRate = 130100029;
+constexpr int kSocietyBuyPage = 4;
+constexpr int kSocietySellPage = 5;
+constexpr int kMaxTypedChars = 3;
+constexpr int kInt32Max = std::numeric_limits<int32_t>::max();
+
+int PageGroup(const Ptr<MallInfoItem>& offer) {
+  const auto page = ConfigMgr::GetMallMalltypeCfg(offer->mallType());
+  return page ? page->groupType : 0;
+}
+
+// Only the coin is kept in 64 bits; the other holdings are 32-bit attributes.
+uint64_t Held(PlayerAttr attribute) {
+  const auto& player = *GameData::playerProperty();
+  return attribute == PlayerAttr::P_GOLD ? player.GetAttr64(attribute) : player.GetAttr(attribute);
+}
+
+int Capped(uint64_t count) { return static_cast<int>(std::min<uint64_t>(count, kInt32Max)); }
+
+}  // namespace
+
+COMPONENT(MallInfoDescriptionUI, Component, FIELDS(sName, moneyItem, curItem, calculate_num, refreshTime, calculateUI),
+          OPTIONAL(otherCalculate_num, limitTime, limitCount, descriptionFunction, description, table, area,
+                   descriptionTextUI, descriptionSpriteUI, calculateItemS, main, gift),
+          HANDLERS(OnclickBuy, OnclickGift, OnclickAdd, OnclickSub, OnclickMax, OpenCalculateUI, CloseCalculateUI,
+                   Purchase));
+
+void MallInfoDescriptionUI::set_m_clickCount(int count) {
+  clickCount = count;
+  UIMallMgr::Inst().clickCount = count;
+}
+
+int64_t MallInfoDescriptionUI::Total(int64_t count) const {
+  return m_mallData ? count * static_cast<int64_t>(m_mallData->totalPrice()) : 0;
+}
+
+void MallInfoDescriptionUI::OnShown() {
+  isBagFull = false;
+  for (const auto& key : calculateItemS) {
+    key->clicked -= {this, &MallInfoDescriptionUI::OnClickUIItem};
+    key->clicked += {this, &MallInfoDescriptionUI::OnClickUIItem};
+  }
+  SetCurItem();
+  GameEvent::Inst().AddEventListener(enumGameEvent::UI_Mall_Event, {this, &MallInfoDescriptionUI::RefreshMall});
+  GameEvent::Inst().AddEventListener(enumGameEvent::Player_Info_Update,
+                                     {this, &MallInfoDescriptionUI::ShowPlayerAsset});
+}
+
+void MallInfoDescriptionUI::OnHidden() {
+  for (const auto& key : calculateItemS) {
+    if (key) key->clicked -= {this, &MallInfoDescriptionUI::OnClickUIItem};
+  }
+  GameEvent::Inst().RemoveEventListener(enumGameEvent::UI_Mall_Event, {this, &MallInfoDescriptionUI::RefreshMall});
+  GameEvent::Inst().RemoveEventListener(enumGameEvent::Player_Info_Update,
+                                        {this, &MallInfoDescriptionUI::ShowPlayerAsset});
+}
+
+void MallInfoDescriptionUI::ShowCountText(const std::string& text) {
+  calculate_num->SetText(text);
+  if (otherCalculate_num) otherCalculate_num->SetText(text);
+}
+
+void MallInfoDescriptionUI::ShowCount(int count) {
+  set_m_clickCount(count);
+  ShowCountText(ToText(count));
+  SetMoneyNumColor(Total(count));
+}
+
+void MallInfoDescriptionUI::SetDescription(const Ptr<MallInfoItem>& offer) {
+  const auto show = [](const Ref<Node>& node, bool shown) {
+    if (node) node->SetActive(shown);
+  };
+  if (!offer) {
+    show(descriptionTextUI, false);
+    show(main, false);
+    show(descriptionSpriteUI, true);
+    return;
+  }
+  m_mallData = offer;
+  index = offer->id;
+  set_m_clickCount(m_reset);
+  calculateUI->SetActive(false);
+  if (limitCount) limitCount->SetActive(false);
+  show(descriptionTextUI, true);
+  show(main, true);
+  show(descriptionSpriteUI, false);
+  if (description) description->SetText(offer->desc());
+  if (descriptionFunction) descriptionFunction->SetText(offer->descriptionFun());
+  if (limitCount) {
+    limitCount->SetText("");
+    const auto limitLine = [&](int text) {
+      limitCount->SetActive(true);
+      limitCount->SetText(
+          UIUtility::changeEnterString(Utility::getUIMallContentFromId(text, static_cast<int64_t>(offer->amount))));
+    };
+    if (offer->limitBuyAmount()) limitLine(MallUIContentID::MALLUI_LIMIT_BUY_NUM);
+    if (offer->limitGoodsAmount()) limitLine(MallUIContentID::MALLUI_LIMIT_GOODS_NUM);
+  }
+  if (limitTime) {
+    if (offer->openTimeConfig()) {
+      limitTime->Init(offer, Utility::getUIMallContentFromId(MallUIContentID::MALLUI_LIMIT_LIMIT_TIME));
+    } else {
+      limitTime->SetEnable(false);
+    }
+  }
+  const int group = PageGroup(offer);
+  if (offer->limitGoodsRefreshTime() || offer->limitRefreshTime() || group == kSocietyBuyPage ||
+      group == kSocietySellPage) {
+    refreshTime->Init(offer, Utility::getUIMallContentFromId(MallUIContentID::MALLUI_LIMIT_REFRESH_TIME));
+  } else {
+    refreshTime->SetEnable(false);
+  }
+  if (table) {
+    table->repositionNow();
+    if (area) area->SetContentLength(SubtreeBounds(*table->GetNode()).size.y);
+  }
+  sName->SetText(offer->name());
+  SetCurItem();
+  ShowCount(clickCount);
+  ShowCurMoney();
+  if (gift) {
+    UIUtility::SetUIItemState(gift, offer->moneyType() == static_cast<int>(CurrencyType::BindDiamond),
+                              offer->moneyType() != static_cast<int>(CurrencyType::BindDiamond));
+  }
+}
+
+void MallInfoDescriptionUI::ShowCurMoney() {
+  const CurrencyType type = m_mallData ? static_cast<CurrencyType>(m_mallData->moneyType()) : CurrencyType::Gold;
+  curItem->BindData(type, CurrencyMgr::GetMoneyTypeNum(type));
+}
+
+void MallInfoDescriptionUI::SetMoneyNumColor(int64_t total) {
+  const CurrencyType type = m_mallData ? static_cast<CurrencyType>(m_mallData->moneyType()) : CurrencyType::Gold;
+  moneyItem->BindData(type, total);
+}
+
+void MallInfoDescriptionUI::SetCurItem() {
+  if (m_mallData) {
+    const auto type = static_cast<CurrencyType>(m_mallData->moneyType());
+    curItem->BindData(type, CurrencyMgr::GetMoneyTypeNum(type));
+    SetMoneyNumColor(Total(clickCount));
+    return;
+  }
+  curItem->BindData(CurrencyType::Gold, CurrencyMgr::GetMoneyTypeNum(CurrencyType::Gold));
+  moneyItem->BindData(CurrencyType::Gold, 0);
+}
+
+void MallInfoDescriptionUI::Reset() {
+  if (descriptionTextUI) descriptionTextUI->SetActive(false);
+  if (main) main->SetActive(false);
+  if (descriptionSpriteUI) descriptionSpriteUI->SetActive(true);
+  m_mallData = nullptr;
+  ShowCountText("1");
+}
+
+int MallInfoDescriptionUI::Cap() const {
+  return m_mallData->isUseStackLimit() ? m_mallData->stackLimit() : Capped(m_mallData->amount);
+}
+
+int MallInfoDescriptionUI::MaxCount() const {
+  uint64_t held = CurrencyMgr::GetMoneyTypeNum(m_mallData->moneyType());
+  if (m_mallData->moneyType() == static_cast<int>(CurrencyType::BindDiamond)) {
+    held += CurrencyMgr::GetMoneyTypeNum(CurrencyType::Diamond);
+  }
+  if (m_mallData->isUseStackLimit()) {
+    const int price = m_mallData->price();
+    const int affordable = price > 0 ? Capped(held / static_cast<uint64_t>(price)) : 0;
+    return std::min(affordable, m_mallData->stackLimit());
+  }
+  const int64_t unit = m_mallData->totalPrice();
+  if (Total(m_mallData->amount) > 0 && static_cast<uint64_t>(Total(m_mallData->amount)) > held) {
+    return unit > 0 ? Capped(held / static_cast<uint64_t>(unit)) : 0;
+  }
+  return Capped(m_mallData->amount);
+}
+
+void MallInfoDescriptionUI::OnclickAdd() {
+  if (!m_mallData) return AlertMgr::Inst().ShowMsg(kMsgNoOffer);
+  ShowCount(std::min(clickCount + 1, Cap()));
+}
+
+void MallInfoDescriptionUI::OnclickSub() {
+  if (!m_mallData) return AlertMgr::Inst().ShowMsg(kMsgNoOffer);
+  ShowCount(clickCount >= 1 ? clickCount - 1 : 0);
+}
+
+void MallInfoDescriptionUI::OnclickMax() {
+  if (!m_mallData) return AlertMgr::Inst().ShowMsg(kMsgNoOffer);
+  ShowCount(MaxCount());
+}
+
+void MallInfoDescriptionUI::OnClickUIItem(const Ref<Button>& key) {
+  const std::string name = key->GetNode()->Name();
+  std::string text = calculate_num->GetText();
+  if (name == "delete") {
+    if (!text.empty()) text.pop_back();
+  } else if (name == "clear") {
+    text.clear();
+  } else if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') {
+    if (name == "0" && text.empty()) return;
+    if (static_cast<int>(text.size()) < kMaxTypedChars) text += name;
+  } else {
+    return;
+  }
+  if (text.empty()) {
+    set_m_clickCount(0);
+    ShowCountText("0");
+    SetCurItem();
+    return;
+  }
+  int count = ParseInt(text).value_or(0);
+  if (m_mallData && count >= Cap()) count = Cap();
+  set_m_clickCount(count);
+  ShowCountText(ToText(count));
+  SetMoneyNumColor(Total(count));
+}
+
+void MallInfoDescriptionUI::SetCalculateUIEnable(bool enabled) {
+  if (enabled) {
+    set_m_clickCount(0);
+    ShowCountText("");
+    SetCurItem();
+    calculateUI->SetActive(true);
+    return;
+  }
+  calculateUI->SetActive(false);
+  SetMoneyNumColor(Total(ParseInt(calculate_num->GetText()).value_or(0)));
+}
+
+void MallInfoDescriptionUI::OpenCalculateUI() {
+  if (!m_mallData) return AlertMgr::Inst().ShowMsg(kMsgNoOffer);
+  SetCalculateUIEnable(true);
+}
+
+void MallInfoDescriptionUI::CloseCalculateUI() {
+  const std::string& text = calculate_num->GetText();
+  if (text.empty() || text == "0") {
+    set_m_clickCount(0);
+    ShowCountText("0");
+  }
+  SetCalculateUIEnable(false);
+}
+
+void MallInfoDescriptionUI::KeepConfirmed() {
+  m_confirmedMallId = index;
+  m_confirmedCount = clickCount;
+}
+
+void MallInfoDescriptionUI::OnclickBuy() {
+  if (clickCount == 0) return AlertMgr::Inst().ShowMsg(kMsgNoCount);
+  if (!m_mallData) return AlertMgr::Inst().ShowMsg(kMsgNoOffer);
+  if (m_mallData->levelLimit()) return AlertMgr::Inst().ShowMsg(kMsgLevel);
+  if (m_mallData->vipLimit()) return AlertMgr::Inst().ShowMsg(kMsgVip);
+  const bool tooMany = static_cast<int64_t>(m_mallData->amount) < clickCount;
+  if (tooMany && m_mallData->limitBuyAmount()) return AlertMgr::Inst().ShowMsg(kMsgBuyLimit);
+  if (tooMany && m_mallData->limitGoodsAmount()) return AlertMgr::Inst().ShowMsg(kMsgStock);
+  isBagFull = BagMgr::Inst().IsFullInBag(m_mallData->itemID(), clickCount);
+  if (isBagFull) return AlertMgr::Inst().ShowMsg(kMsgBagFull);
+
+  const int64_t total = Total(clickCount);
+  const auto currency = static_cast<CurrencyType>(m_mallData->moneyType());
+  const std::string icon = UIUtility::GetMoneyTypeIconInRichText(m_mallData->moneyType());
+  const auto pay = [&] {
+    KeepConfirmed();
+    AlertMgr::Inst().Show(AlertType::CANCELPAY, kMsgPay, {this, &MallInfoDescriptionUI::MallRetn}, total, icon,
+                          clickCount, m_mallData->name());
+  };
+  switch (currency) {
+    case CurrencyType::Gold:
+      if (Held(PlayerAttr::P_GOLD) < static_cast<uint64_t>(std::max<int64_t>(total, 0))) {
+        return AlertMgr::Inst().ShowMoneyNoEnough(m_mallData->moneyType());
+      }
+      return Buy();
+    case CurrencyType::BindDiamond: {
+      const int64_t shortfall = total - static_cast<int64_t>(Held(PlayerAttr::P_DIAMOND_BIND));
+      if (shortfall <= 0) return pay();
+      const auto rate = static_cast<uint64_t>(UIUtility::GetMallConstantConfig(kConstantBoundDiamondRate));
+      if (static_cast<uint64_t>(shortfall) > Held(PlayerAttr::P_DIAMOND) / rate) {
+        return AlertMgr::Inst().ShowMoneyNoEnough(m_mallData->moneyType());
+      }
+      KeepConfirmed();
+      AlertMgr::Inst().Show(AlertType::CANCELPAY, kMsgPayShortfall, {this, &MallInfoDescriptionUI::MallRetn}, icon,
+                            shortfall, UIUtility::GetMoneyTypeIconInRichText(RichTextSpecialIcon::Diamond));
+      return;
+    }
+    case CurrencyType::Diamond:
+      if (Held(PlayerAttr::P_DIAMOND) >= static_cast<uint64_t>(std::max<int64_t>(total, 0))) return pay();
+      return AlertMgr::Inst().ShowMoneyNoEnough(m_mallData->moneyType());
+    case CurrencyType::RunBusiness:
+      if (TradeRoadMgr::Inst().VerifyGet()) return AlertMgr::Inst().ShowMsg(kMsgNoTradeGoods);
+      if (TradeRoadMgr::Inst().VerifySubmit()) return AlertMgr::Inst().ShowMsg(kMsgFundFull);
+      return Buy();
+    default:
+      return Buy();
+  }
+}
+
+void MallInfoDescriptionUI::Buy() {
+  UIMallMgr::Inst().RequsetMallBuy(static_cast<uint32_t>(m_mallData->id), static_cast<uint32_t>(clickCount));
+  VorskSDKManager::Inst().track().NormalTrack("Mall/Buy" + m_mallData->name());
+}
+
+void MallInfoDescriptionUI::MallRetn(AlertReturnType answer) {
+  if (answer == AlertReturnType::GOTO) return AlertMgr::Inst().ShowMsg(kMsgGoToTopUp);
+  if (answer != AlertReturnType::PAY) return;
+  if (isBagFull && MailMgr::Inst().IsMailMax()) AlertMgr::Inst().ShowMsg(kMsgMailboxFull);
+  // What was confirmed, not what the panel shows now: a refresh may have changed both meanwhile.
+  UIMallMgr::Inst().RequsetMallBuy(static_cast<uint32_t>(m_confirmedMallId), static_cast<uint32_t>(m_confirmedCount));
+}
+
+void MallInfoDescriptionUI::OnclickGift() {
+  auto param = New<GiftMallParam>();
+  param->m_mallData = m_mallData;
+  param->m_count = clickCount;
+  SocialMgr::Inst().currentUserID = 0;
+  UIMgr::Inst().Open(WinID::GiftMallTips, param);
+}
+
+void MallInfoDescriptionUI::ShowPlayerAsset(const Any&) { ShowCurMoney(); }
+
+void MallInfoDescriptionUI::RefreshMall(const Any& change) {
+  const auto news = As<UIMallMgr::MallRetnObj>(change);
+  if (!news || !news->obj || !m_mallData) return;
+  switch (news->m_Type) {
+    case UIMallMgr::MallRetnType::updateTime:
+    case UIMallMgr::MallRetnType::updateNotify:
+      if (const auto offer = As<MallInfoItem>(news->obj); offer && offer->id == m_mallData->id) SetDescription(offer);
+      return;
+    case UIMallMgr::MallRetnType::success:
+      if (!calculate_num->GetText().empty()) SetMoneyNumColor(Total(ParseInt(calculate_num->GetText()).value_or(0)));
+      if (isBagFull) return AlertMgr::Inst().ShowMsg(kMsgBoughtToMail);
+      if (PageGroup(m_mallData) == kSocietyBuyPage) return;
+      return AlertMgr::Inst().ShowMsg(kMsgBought);
+    default:
+      return;
+  }
+}
+
+void MallInfoDescriptionUI::Purchase() {
+  WelfareData::Instance().OpenPurchase();
+  VorskSDKManager::Inst().track().NormalTrack("TopUpButton");
+}
+
+}  // namespace kelm

@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include "features/trade/GiftMallParam.h"
+#include "features/trade/MallInfoItem.h"
+#include "features/trade/UIMallMgr.h"
+#include "features/trade/mall/BindMallData.h"
+#include "features/trade/mall/MallInfoDescriptionUI.h"
+#include "features/trade/mall/MallMainUI.h"
+#include "features/trade/windows/WinMallParam.h"
+#include "protocol/Attributes.h"
+#include "protocol/Trade.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+
+namespace kelm {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr int kHornOffer = 7600001;
+constexpr int kPouchOffer = 7600002;
+constexpr int kLanternOffer = 7600003;
+constexpr int kSalesPage = 200210001;
+constexpr uint64_t kMonth = 30 * 86400;
+
+SWEEP_WINDOW(Mall) { return New<WinMallParam>(); }
+
+SWEEP_WINDOW(GiftMallTips) {
+  auto param = New<GiftMallParam>();
+  param->m_mallData = UIMallMgr::Inst().GetMallInfoByID(kHornOffer);
+  param->m_count = 1;
+  return param;
+}
+
+class MallPanel : public InWorld {
+ protected:
+  void SetUp() override {
+    InWorld::SetUp();
+    SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 1000);
+    player.Open(WinID::Mall, New<WinMallParam>());
+    server.Settle();
+  }
+  Ref<MallInfoDescriptionUI> Panel() { return player.Window<MallMainUI>(WinID::Mall)->mallData->infoDescription; }
+  void Pick(std::string_view offer) {
+    player.Tap(offer);
+    server.Settle();
+    player.Settle();
+  }
+  std::string Count() { return Panel()->calculate_num->GetText(); }
+};
+
+// What PAY buys is what the confirmation asked about, whatever arrives while it is open.
+TEST_F(MallPanel, ARefreshWhileAConfirmationIsOpenBuysWhatWasConfirmed) {
+  Pick("Town Crier's Horn");
+  player.Tap("+").Tap("+");
+  player.Tap("Buy");
+  ASSERT_THAT(player.Alert(), HasSubstr("Town Crier's Horn"));
+
+  Mall_GetTimeRsp time;
+  time.set_mall_id(kHornOffer);
+  time.set_time(3600);
+  time.set_count(4);
+  server.Push(time);
+  C2C_Mall_Fresh refresh;
+  refresh.set_mall_type(kSalesPage);
+  server.Push(refresh);
+  player.Settle();
+  EXPECT_EQ(Panel()->m_clickCount(), 1);  // the panel starts the offer afresh
+  Panel()->SetDescription(UIMallMgr::Inst().GetMallInfoByID(kPouchOffer));
+  Panel()->set_m_clickCount(7);
+
+  player.Tap("Pay");
+  const auto bought = server.Expect<Mall_BuyReq>();
+  EXPECT_EQ(bought.mall_id(), static_cast<uint32_t>(kHornOffer));
+  EXPECT_EQ(bought.count(), 3u);
+  EXPECT_EQ(bought.char_id(), GameData::playerProperty()->id);
+}
+
+TEST_F(MallPanel, TheCountIsChangedWithinTheOffersLimits) {
+  // Without an offer the buy button is hidden; pressed all the same, it refuses.
+  Panel()->OnclickBuy();
+  EXPECT_THAT(player.Alert(), HasSubstr("Choose how many first"));
+  Panel()->set_m_clickCount(1);
+  Panel()->OnclickBuy();
+  EXPECT_THAT(player.Alert(), HasSubstr("Pick something first"));
+  Pick("Town Crier's Horn");
+  // Minus stops at nothing, and nothing is not bought.
+  player.Tap("-").Tap("-");
+  EXPECT_EQ(Count(), "0");
+  player.Tap("Buy");
+  EXPECT_THAT(player.Alert(), HasSubstr("Choose how many first"));
+  // Plus stops at what is left: five horns a day.
+  for (int i = 0; i < 7; ++i) player.Tap("+");
+  EXPECT_EQ(Count(), "5");
+
+  // The keypad: no leading nought, three digits at most, the cap, and clearing to nothing.
+  player.Tap("Count");
+  EXPECT_EQ(Count(), "");
+  player.Tap("0");
+  EXPECT_EQ(Count(), "");
+  player.Tap("4");
+  EXPECT_EQ(Count(), "4");
+  EXPECT_TRUE(player.Sees("68"));
+  player.Tap("9");
+  EXPECT_EQ(Count(), "5");  // 49 is more than is left
+  player.Tap("delete");
+  EXPECT_EQ(Count(), "0");
+  player.Tap("clear");
+  EXPECT_EQ(Count(), "0");
+  player.Tap("OK");
+  EXPECT_EQ(Panel()->m_clickCount(), 0);
+
+  // Without a limit the stack is the cap.
+  Pick("Coin Pouch");
+  player.Tap("Count").Tap("1").Tap("2").Tap("3");
+  EXPECT_EQ(Count(), "99");
+  player.Tap("OK").Tap("Count").Tap("1").Tap("2").Tap("OK");
+  EXPECT_EQ(Count(), "12");
+  EXPECT_EQ(UIMallMgr::Inst().clickCount, 12);
+  EXPECT_TRUE(player.Sees("108"));
+}
+
+TEST_F(MallPanel, TheGiftButtonIsGreyForOffersInBoundDiamonds) {
+  Pick("Town Crier's Horn");
+  EXPECT_TRUE(player.CanTap("Give"));
+  player.Tap("Bound diamonds");
+  server.Settle();
+  Pick("Mana Draught");
+  EXPECT_FALSE(player.CanTap("Give"));
+}
+
+// A sale of a month is more milliseconds than 32 bits hold; it still shows its days.
+TEST_F(MallPanel, TimersCountAMonthLongSaleAndAskAgainWhenARefreshEnds) {
+  Pick("Lantern of the Fair");
+  EXPECT_THAT(player.Texts(WinID::Mall), Contains(HasSubstr("Sale ends in 29d 23h")));
+  Mall_GetTimeRsp time;
+  time.set_mall_id(kLanternOffer);
+  time.set_open_time(kMonth);
+  server.Push(time);
+  player.Settle();
+  EXPECT_THAT(player.Texts(WinID::Mall), Contains(HasSubstr("Sale ends in 30d 0h 0m")));
+
+  Pick("Town Crier's Horn");
+  time.set_mall_id(kHornOffer);
+  time.set_time(90);
+  time.set_count(5);
+  server.Push(time);
+  player.Settle();
+  EXPECT_THAT(player.Texts(WinID::Mall), Contains("Refreshes in 01:30"));
+  const int asked = server.Unexpected<Mall_AskData>();
+  LetTimePass(85);
+  EXPECT_EQ(server.Unexpected<Mall_AskData>(), asked);
+  LetTimePass(7);
+  EXPECT_EQ(server.Unexpected<Mall_AskData>(), asked + 1);
+}
+
+}  // namespace
+}  // namespace kelm

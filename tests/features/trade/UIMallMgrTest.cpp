@@ -1,0 +1,240 @@
+#include <gmock/gmock.h>
+
+#include "config/tables/Equip.h"
+#include "config/tables/Item.h"
+#include "config/tables/Mall.h"
+#include "core/events/GameEvent.h"
+#include "features/trade/MallInfoItem.h"
+#include "features/trade/MallPageDataLibrary.h"
+#include "features/trade/UIMallMgr.h"
+#include "features/trade/WelfareMallLimitLevel.h"
+#include "protocol/Attributes.h"
+#include "protocol/ReturnCodes.h"
+#include "protocol/Trade.h"
+#include "tests/support/InWorld.h"
+#include "world/actors/GameData.h"
+
+namespace kelm {
+namespace {
+
+using Kind = UIMallMgr::MallRetnType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kSocietyPage = 7698001;  // sells to the player, and shows only what the server lists
+constexpr int kListed = 7698101;
+constexpr int kUnlisted = 7698102;
+constexpr int kWelfarePage = 200219001;
+constexpr int kWelfareOffer = 7600901;
+constexpr int kHornOffer = 7600001;
+constexpr int kSalesPage = 200210001;
+constexpr int kWolfPelt = 180103001;  // sold by no page of the main mall
+
+// Hears the mall's news as the windows do.
+class Listener : public Object {
+ public:
+  Listener() { GameEvent::Inst().AddEventListener(enumGameEvent::UI_Mall_Event, {this, &Listener::Heard}); }
+  ~Listener() override { GameEvent::Inst().RemoveListenersOf(this); }
+  void Heard(const Any& news) { kinds.push_back(Cast<UIMallMgr::MallRetnObj>(news)->m_Type); }
+  std::vector<Kind> kinds;
+};
+
+class MallManager : public InWorld {
+ protected:
+  void SetUp() override {
+    InWorld::SetUp();
+    ConfigMgr::Inst().MallMalltype.Put({.id = kSocietyPage, .priority = 40, .groupType = 5});
+    for (const int offer : {kListed, kUnlisted}) {
+      ConfigMgr::Inst().MallMall.Put(
+          {.id = offer, .itemID = kWolfPelt, .mallType = kSocietyPage, .moneyType = 1, .price = 7});
+    }
+    mall.ReadMallTypeConfig();
+  }
+  static MallProtoInfo Entry(int mallId, uint32_t amount, uint32_t closed = 0) {
+    MallProtoInfo entry;
+    entry.set_mall_id(static_cast<uint32_t>(mallId));
+    entry.set_amount(amount);
+    entry.set_is_close(closed);
+    return entry;
+  }
+  Ptr<MallInfoItem> Offer(int mallId) { return mall.GetMallInfoByID(mallId); }
+
+  UIMallMgr& mall = UIMallMgr::Inst();
+};
+
+TEST_F(MallManager, PageDataShutsWhatAPageOfChangingOffersDoesNotList) {
+  Listener heard;
+  Mall_AskDataRsp data;
+  data.set_mall_type(kSocietyPage);
+  data.data().Add(Entry(kListed, 4));
+  mall.ReceiveMallData(data);
+  EXPECT_EQ(Offer(kListed)->isClose, 0);
+  EXPECT_EQ(Offer(kListed)->amount, 4u);
+  EXPECT_TRUE(Offer(kListed)->hasRefresh);
+  EXPECT_EQ(Offer(kUnlisted)->isClose, 1);
+  // A refresh of the same page shuts nothing.
+  Offer(kUnlisted)->isClose = 0;
+  C2C_Mall_Fresh refresh;
+  refresh.set_mall_type(kSocietyPage);
+  refresh.data().Add(Entry(kListed, 2));
+  mall.MallRefreshByMallType(refresh);
+  EXPECT_EQ(Offer(kUnlisted)->isClose, 0);
+  EXPECT_EQ(Offer(kListed)->amount, 2u);
+  // An entry of no offer, and a page of another kind, are passed over.
+  Mall_AskDataRsp other;
+  other.set_mall_type(kSalesPage);
+  other.data().Add(Entry(9999999, 3));
+  other.data().Add(Entry(kUnlisted, 6));
+  mall.ReceiveMallData(other);
+  EXPECT_EQ(Offer(kUnlisted)->amount, 6u);  // one reply may fill several pages
+  EXPECT_EQ(Offer(kUnlisted)->isClose, 0);
+  EXPECT_THAT(heard.kinds, ElementsAre(Kind::refreshByMallType, Kind::refreshByMallType, Kind::refreshByMallType));
+}
+
+TEST_F(MallManager, BuyAnswersTellTheWindowsAndAskAgainAfterTheLimit) {
+  Listener heard;
+  mall.RequsetMallBuy(kHornOffer, 9);
+  server.Mute<Mall_BuyReq>();
+  Mall_BuyRsp refused;
+  refused.set_retcode(static_cast<int>(ERetCode::RET_MALL_BUY_COUNT_LIMIT));
+  const int asked = server.Unexpected<Mall_AskData>();
+  mall.ReceiveMallBuy(refused);
+  EXPECT_THAT(player.Alert(), HasSubstr("as many as you may today"));
+  ASSERT_EQ(server.Unexpected<Mall_AskData>(), asked + 1);
+  EXPECT_TRUE(heard.kinds.empty());
+
+  // A welfare offer asks for its page again, and tells of the welfare purchase before the purchase itself.
+  Mall_BuyRsp bought;
+  bought.set_retcode(0);
+  bought.set_mall_id(kWelfareOffer);
+  bought.set_count(2);
+  mall.ReceiveMallBuy(bought);
+  EXPECT_THAT(heard.kinds, ElementsAre(Kind::welfareMallSuccess, Kind::success));
+  EXPECT_THAT(player.Alert(), HasSubstr("Healing Draught × 2 is in your bag"));
+
+  // Buying from a society page says so in its own words.
+  bought.set_mall_id(kListed);
+  mall.ReceiveMallBuy(bought);
+  EXPECT_THAT(player.Alert(), HasSubstr("Sold Wolf Pelt × 2"));
+  bought.set_mall_id(0);
+  heard.kinds.clear();
+  mall.ReceiveMallBuy(bought);
+  EXPECT_TRUE(heard.kinds.empty());
+}
+
+TEST_F(MallManager, ChangeNotificationsAndTimesUpdateTheirOffer) {
+  Listener heard;
+  Mall_Chang_Notify change;
+  change.set_mall_id(kHornOffer);
+  change.set_count(2);
+  change.set_time(500);
+  change.set_operate_type(2);
+  mall.ReceiveMallUpdateData(change);
+  change.set_operate_type(1);
+  mall.ReceiveMallUpdateData(change);
+  EXPECT_EQ(Offer(kHornOffer)->isClose, 1);
+  EXPECT_EQ(Offer(kHornOffer)->time, 500u);
+  Mall_GetTimeRsp time;
+  time.set_mall_id(kHornOffer);
+  time.set_open_time(77);
+  time.set_count(3);
+  mall.ReceiveMallInfoTime(time);
+  EXPECT_EQ(Offer(kHornOffer)->openTime, 77u);
+  EXPECT_EQ(Offer(kHornOffer)->amount, 3u);
+  change.set_mall_id(9999999);
+  mall.ReceiveMallUpdateData(change);
+  EXPECT_THAT(heard.kinds, ElementsAre(Kind::updateNotify, Kind::updateActive, Kind::updateTime));
+}
+
+TEST_F(MallManager, TheWelfareMallFallsIntoLevelBands) {
+  EXPECT_EQ(mall.WelfareMallTypeId(), kWelfarePage);
+  const auto& bands = mall.WelfareMallLevelList();
+  ASSERT_EQ(bands.Count(), 2);
+  EXPECT_EQ(bands[0]->minLevel, 1);
+  EXPECT_EQ(bands[0]->maxLevel, 10);
+  // Written high first, the second band still runs from 10 to 29.
+  EXPECT_EQ(bands[1]->minLevel, 10);
+  EXPECT_EQ(bands[1]->maxLevel, 30);
+  EXPECT_EQ(mall.GetNextLevel(), 9);  // a new role is of level 1
+  ASSERT_EQ(mall.GetCurWelfaremallList().Count(), 1);
+  EXPECT_EQ(mall.GetCurWelfaremallList()[0]->id, kWelfareOffer);
+  mall.CurLevelWelfareMallDate();
+  EXPECT_TRUE(mall.isHadCurWelfareMall);
+
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 29);
+  EXPECT_EQ(mall.GetNextLevel(), -1);  // the last band
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 30);
+  EXPECT_TRUE(mall.GetCurWelfaremallList().IsEmpty());
+  EXPECT_FALSE(mall.IsAllSoldOut());
+
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 1);
+  Offer(kWelfareOffer)->hasRefresh = false;
+  EXPECT_FALSE(mall.IsAllSoldOut());  // nothing is known before the server speaks
+  Mall_AskDataRsp data;
+  data.set_mall_type(kWelfarePage);
+  data.data().Add(Entry(kWelfareOffer, 2));
+  mall.ReceiveMallData(data);
+  EXPECT_TRUE(mall.IsAllSoldOut());
+  data.data().Clear();
+  data.data().Add(Entry(kWelfareOffer, 0));
+  mall.ReceiveMallData(data);
+  EXPECT_FALSE(mall.IsAllSoldOut());
+}
+
+TEST_F(MallManager, OffersReadTheirRowsLimitsAndOrder) {
+  ConfigMgr::Inst().MallMall.Put({.id = 7698201, .itemID = 180102001, .mallType = kSalesPage, .levelLimit = "10;30"});
+  const auto allowed = [&](int level) {
+    GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, static_cast<uint64_t>(level));
+    auto offer = New<MallInfoItem>();
+    offer->InitConfigData(ConfigMgr::GetMallMallCfg(7698201));
+    return !offer->levelLimit();
+  };
+  EXPECT_FALSE(allowed(9));
+  EXPECT_TRUE(allowed(10));
+  EXPECT_TRUE(allowed(29));
+  EXPECT_FALSE(allowed(30));
+  ConfigMgr::GetMallMallCfg(7698201)->levelLimit = "30;10";
+  EXPECT_FALSE(allowed(20));
+  ConfigMgr::GetMallMallCfg(7698201)->levelLimit = "20";
+  EXPECT_FALSE(allowed(19));
+  EXPECT_TRUE(allowed(20));
+  EXPECT_TRUE(allowed(99));
+  ConfigMgr::GetMallMallCfg(7698201)->levelLimit = "ten;30";
+  EXPECT_TRUE(allowed(1));
+
+  // A timed sale starts shut, until the server opens it.
+  ConfigMgr::GetMallMallCfg(7698201)->openTime = 1;
+  auto timed = New<MallInfoItem>();
+  timed->InitConfigData(ConfigMgr::GetMallMallCfg(7698201));
+  EXPECT_EQ(timed->isClose, 1);
+
+  // Fashions of the player's own profession first, then by profession.
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_PROF, 2);
+  List<Ptr<MallInfoItem>> fashions;
+  for (const int profession : {3, 2, 1}) {
+    const int fashion = 7698300 + profession;
+    const int item = 7698310 + profession;
+    const int offer = 7698320 + profession;
+    ConfigMgr::Inst().EquipFashion.Put({.id = fashion, .profession = profession, .position = 1});
+    ConfigMgr::Inst().ItemItem.Put({.id = item, .functionValue = std::to_string(fashion)});
+    ConfigMgr::Inst().MallMall.Put({.id = offer, .itemID = item, .mallType = kSalesPage});
+    fashions.Add(New<MallInfoItem>());
+    fashions[fashions.Count() - 1]->InitConfigData(ConfigMgr::GetMallMallCfg(offer));
+  }
+  fashions.Sort(&MallItemCmp::Compare);
+  std::vector<int> order;
+  for (const auto& offer : fashions) order.push_back(offer->id);
+  EXPECT_THAT(order, ElementsAre(7698322, 7698321, 7698323));
+
+  // A copy of a page shares its offers, so later server data shows in it too.
+  const auto copy = mall.MallMallPageLib()->GetItemByID(kSalesPage);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->mallLib, mall.AllMallPageLib()->GetItemByID(kSalesPage)->mallLib);
+  EXPECT_EQ(copy->mallLib->GetMallItemIndexByItemID(190101001), -1);
+  EXPECT_FALSE(mall.ChangeToMallByItemID(kWolfPelt));  // sold, but only by a society
+  mall.ChangeToMallByFuncType(12345, true);
+  EXPECT_THAT(player.Alert(), HasSubstr("This is not the map"));  // 100748, whose text another feature wrote
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,548 @@
+#include <gmock/gmock.h>
+
+#include "engine/toolkit/controls/Button.h"
+#include "features/bag/BagItem.h"
+#include "features/bag/BagMgr.h"
+#include "features/bag/windows/BagShowUI.h"
+#include "features/trade/auction/AuctionBuyGoodsItem.h"
+#include "features/trade/auction/AuctionBuySearchPanel.h"
+#include "features/trade/auction/AuctionBuyView.h"
+#include "features/trade/auction/AuctionHouseData.h"
+#include "features/trade/auction/AuctionHouseUI.h"
+#include "features/trade/auction/AuctionOffShelvesPanel.h"
+#include "features/trade/auction/AuctionSellView.h"
+#include "features/trade/auction/AuctionShelvesPanel.h"
+#include "features/trade/auction/BuyDialogPanel.h"
+#include "features/trade/auction/LeftCoin.h"
+#include "features/trade/windows/WinMallParam.h"
+#include "protocol/Attributes.h"
+#include "protocol/Forge.h"
+#include "protocol/Trade.h"
+#include "sandbox/server/SandboxAuction.h"
+#include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/features/trade/auction/AuctionPages.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/Resources.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/framework/InterfaceRoot.h"
+#include "ui/framework/tips/ItemTipsParam.h"
+#include "ui/widgets/lists/ListItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+using Filter = ProtoBuf::AuctioneerFilterItemReq::FilterType;
+
+constexpr int kMoonpetalPlace = 6;  // seven of them in the sandbox's starting bag
+constexpr int kJerkin = 190104002;  // not in a warrior's starting bag
+
+SWEEP_WINDOW(AuctionHouse) { return nullptr; }
+
+class AuctionWindow : public InWorld {
+ protected:
+  void Beside() { AuctionPages::Beside(player); }
+  Ref<AuctionHouseUI> Window() { return player.Window<AuctionHouseUI>(WinID::AuctionHouse); }
+  Ref<AuctionBuyView> Buying() { return Window()->BuyViewInst; }
+  Ref<AuctionSellView> Selling() { return Window()->SellViewInst; }
+
+  ProtoBuf::AuctioneerFilterItemReq OpenFromMarket() {
+    player.Tap("Market");
+    const auto asked = server.Expect<ProtoBuf::AuctioneerFilterItemReq>();
+    server.Settle();
+    return asked;
+  }
+
+  List<Ref<AuctionBuyGoodsItem>> Rows(const Ref<ItemContainer>& list) { return AuctionPages::Rows(player, list); }
+
+  ProtoBuf::AuctioneerFilterItemReq TapCategory(std::string_view name) {
+    player.Tap(name);
+    const auto asked = server.Expect<ProtoBuf::AuctioneerFilterItemReq>();
+    server.Settle();
+    return asked;
+  }
+
+  void SetPurse(uint32_t gold, uint32_t diamonds) {
+    SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, gold);
+    SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, diamonds);
+    server.Settle();
+  }
+
+  // Opens the row's tip and picks that action in it.
+  void Pick(const Ref<AuctionBuyGoodsItem>& row, std::string_view action) {
+    player.Tap(row->GetNode());
+    player.Settle();
+    player.Tap(action);
+  }
+
+  void ChooseForSale(int place) {
+    const Ptr<BagItem> item = BagMgr::Inst().GetBagItemFromGID(place);
+    const Ptr<ItemOpParam> tip = As<ItemOpParam>(player.Window<BagShowUI>(WinID::BagShow)->TipsCallback(item, 0));
+    ASSERT_TRUE(tip);
+    ASSERT_EQ(tip->opList, List<ItemOpType>{ItemOpType::Op_AuctionSell});
+    tip->opRetn(ItemOpType::Op_AuctionSell, item);
+    server.Expect<ProtoBuf::AuctioneerItemPriceReq>();
+    server.Settle();
+  }
+
+  void OpenSellSide() {
+    player.Open(WinID::AuctionHouse);
+    server.Settle();
+    player.Tap("Sell goods");
+    server.Expect<ProtoBuf::AuctioneerMySaleItemListReq>();
+    server.Settle();
+  }
+};
+
+TEST_F(AuctionWindow, TheMarketButtonOpensTheBuySideOnEveryCategoryWithThePurse) {
+  SetPurse(1'234'567, 88);
+  const auto asked = OpenFromMarket();
+  EXPECT_EQ(asked.type(), Filter::NONE);
+  EXPECT_EQ(asked.level(), 0u);
+  EXPECT_EQ(asked.pageNum(), 0u);
+  EXPECT_EQ(asked.charid(), static_cast<int64_t>(SandboxWorld::Of(server).PlayerId()));
+  EXPECT_TRUE(Buying()->IsActiveSelf());
+  EXPECT_FALSE(Selling()->IsActiveSelf());
+  for (const char* category :
+       {"Weapons", "Armour", "Jewellery", "Potions", "Gathering", "Crafting", "Growth", "Other", "Watched"}) {
+    EXPECT_TRUE(player.Sees(category)) << category;
+  }
+  EXPECT_EQ(Window()->LGold->GetText(), "123");
+  EXPECT_EQ(Window()->LSilver->GetText(), "45");
+  EXPECT_EQ(Window()->LDiamond->GetText(), "88");
+  EXPECT_EQ(Rows(Buying()->GoodsList).Count(), SandboxAuction::kPageSize);
+  EXPECT_EQ(Buying()->TxtPage->GetText(), "1/5");
+  player.Shot("auction-buy");
+}
+
+TEST_F(AuctionWindow, CategoriesFilterTheGoodsAndThePagesTurnWithinTheResult) {
+  OpenFromMarket();
+  EXPECT_EQ(TapCategory("Weapons").type(), Filter::en_Big_Equip);
+  EXPECT_TRUE(player.Sees("Great swords"));
+  const auto swords = TapCategory("Great swords");
+  EXPECT_EQ(swords.type(), Filter::DaJian);
+  EXPECT_EQ(swords.pageNum(), 0u);
+  EXPECT_EQ(Buying()->TxtPage->GetText(), "1/3");
+  // At the first page there is nothing before it.
+  player.Tap("BtnPagePrev");
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::AuctioneerFilterItemReq>(), 0);
+  player.Tap("BtnPageNext");
+  EXPECT_EQ(server.Expect<ProtoBuf::AuctioneerFilterItemReq>().pageNum(), 1u);
+  server.Settle();
+  EXPECT_EQ(Buying()->TxtPage->GetText(), "2/3");
+  player.Tap("BtnPageNext");
+  server.Settle();
+  EXPECT_EQ(Buying()->TxtPage->GetText(), "3/3");
+  EXPECT_EQ(Rows(Buying()->GoodsList).Count(), 2);
+  server.ForgetRequests();
+  player.Tap("BtnPageNext");
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::AuctioneerFilterItemReq>(), 0);
+  EXPECT_EQ(Buying()->TxtPage->GetText(), "3/3");
+  player.Tap("BtnPagePrev");
+  EXPECT_EQ(server.Expect<ProtoBuf::AuctioneerFilterItemReq>().type(), Filter::DaJian);
+  server.Settle();
+  EXPECT_EQ(Buying()->TxtPage->GetText(), "2/3");
+  player.Shot("auction-swords");
+
+  // The open main category closes again, and the goods stay.
+  player.Tap("Weapons");
+  server.Settle();
+  EXPECT_FALSE(player.Sees("Great swords"));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::AuctioneerFilterItemReq>(), 0);
+  EXPECT_EQ(Rows(Buying()->GoodsList).Count(), SandboxAuction::kPageSize);
+}
+
+TEST_F(AuctionWindow, ALevelChoiceAsksAgainAndAnEmptyAnswerSaysSo) {
+  OpenFromMarket();
+  TapCategory("Weapons");
+  player.Tap("BtnLevel");
+  EXPECT_TRUE(player.Sees("Level 60"));
+  player.Shot("auction-levels");
+  player.Tap("Level 20");
+  const auto asked = server.Expect<ProtoBuf::AuctioneerFilterItemReq>();
+  EXPECT_EQ(asked.level(), 20u);
+  EXPECT_EQ(asked.type(), Filter::en_Big_Equip);
+  server.Settle();
+  EXPECT_EQ(player.Alert(), "Nothing on sale matches.");
+  EXPECT_EQ(Buying()->TxtPage->GetText(), "1/1");
+  EXPECT_EQ(Buying()->BtnLevelTxt->GetText(), "Level 20");
+
+  // Gathered goods choose single levels, and a new category starts again from all of them.
+  TapCategory("Gathering");
+  EXPECT_EQ(Buying()->BtnLevelTxt->GetText(), "All levels");
+  player.Tap("BtnLevel");
+  EXPECT_TRUE(player.Sees("Level 9"));
+  EXPECT_FALSE(player.Sees("Level 60"));
+}
+
+TEST_F(AuctionWindow, TheNameSearchAndTheFullSearchAskWithWhatWasChosen) {
+  OpenFromMarket();
+  player.Type("LSearchName", "bow");
+  player.Tap("BtnSearch");
+  const auto byName = server.Expect<ProtoBuf::AuctioneerSearchItemReq>();
+  EXPECT_EQ(byName.itemname(), "bow");
+  EXPECT_EQ(byName.type(), ProtoBuf::AuctioneerSearchItemReq::AuctionSearchType::en_searchAll);
+  server.Settle();
+  const auto found = Rows(Buying()->GoodsList);
+  ASSERT_EQ(found.Count(), 1);
+  EXPECT_EQ(found[0]->auctioneerItemData.data().item_id(), 190104001u);
+  EXPECT_FALSE(Buying()->BtnLevel->IsActiveSelf());
+
+  player.Tap("BtnMore");
+  // Each field takes its digits from the pad, which a tap beside it closes.
+  AuctionPages::Press(player,
+                      {"BtnLevelLowerLimit", "Key3", "Key0", "beside", "BtnLevelUpperLimit", "Key1", "Key0", "beside"});
+  player.Tap("Form/BtnSearch");
+  EXPECT_EQ(player.Alert(), "The lowest level lies above the highest.");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::AuctioneerSearchItemReq>(), 0);
+  EXPECT_EQ(Buying()->SearchPanel->ILevelLowerLimit->GetText(), "");
+
+  AuctionPages::Press(player,
+                      {"BtnLevelLowerLimit", "Key1", "beside", "BtnLevelUpperLimit", "Key1", "Key0", "beside",
+                       "BtnGoldPriceUpperLimit", "Key2", "beside", "BtnSilverPriceUpperLimit", "Key2", "Key5", "Key0"});
+  EXPECT_EQ(Buying()->SearchPanel->ISilverPriceUpperLimit->GetText(), "99");
+  Beside();
+  player.Tap("BtnType").Tap("Warrior gear");
+  player.Shot("auction-search");
+  player.Tap("Form/BtnSearch");
+  const auto full = server.Expect<ProtoBuf::AuctioneerSearchItemReq>();
+  EXPECT_EQ(full.levelmin(), 1u);
+  EXPECT_EQ(full.levelmax(), 10u);
+  EXPECT_EQ(full.moneymax(), 2u * 10'000 + 99 * 100);
+  EXPECT_EQ(full.type(), ProtoBuf::AuctioneerSearchItemReq::AuctionSearchType::en_searchZhanShiEquip);
+  server.Settle();
+  EXPECT_EQ(Rows(Buying()->GoodsList).Count(), SandboxAuction::kPageSize);
+  // Its pages repeat the same search.
+  player.Tap("BtnPageNext");
+  const auto next = server.Expect<ProtoBuf::AuctioneerSearchItemReq>();
+  EXPECT_EQ(next.currpage(), 1u);
+  EXPECT_EQ(next.moneymax(), full.moneymax());
+}
+
+TEST_F(AuctionWindow, BuyingAStackTakesTheCountAndPaysTheTotal) {
+  SetPurse(100'000, 0);
+  OpenFromMarket();
+  TapCategory("Potions");
+  const auto rows = Rows(Buying()->GoodsList);
+  ASSERT_GE(rows.Count(), 1);
+  EXPECT_EQ(rows[0]->auctioneerItemData.price(), 450u);
+  Pick(rows[0], "Buy");
+  const Ref<BuyDialogPanel> dialog = Buying()->BuyDialog;
+  ASSERT_TRUE(dialog->IsActiveSelf());
+  EXPECT_EQ(dialog->LDesFunc->GetText(), "40");
+  player.Tap("BtnAdd");
+  EXPECT_EQ(dialog->Count(), 2);
+  player.Tap("BtnMax");
+  EXPECT_EQ(dialog->Count(), 40);
+  EXPECT_EQ(dialog->Total(), 18'000u);
+  player.Tap("BNum").Tap("Key5").Tap("Key0").Tap("Key0");
+  EXPECT_EQ(dialog->Count(), 40);
+  EXPECT_EQ(dialog->LNum->GetText(), "40");
+  player.Tap("KeyClear");
+  EXPECT_EQ(dialog->Count(), 0);
+  Beside();
+  EXPECT_EQ(dialog->Count(), 1);
+  player.Tap("BNum").Tap("Key3");
+  Beside();
+  player.Shot("auction-buy-dialog");
+  player.Tap("BtnComfirm");
+  const auto bought = server.Expect<ProtoBuf::AuctioneerBuyItemReq>();
+  EXPECT_EQ(bought.itemnum(), 3u);
+  EXPECT_EQ(bought.itemprice(), 450u);
+  EXPECT_EQ(bought.globalId(), rows[0]->auctioneerItemData.globalid());
+  server.Settle();
+  EXPECT_EQ(player.Alert(), "Done.");
+  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 100'000u - 1'350);
+  EXPECT_EQ(Window()->LGold->GetText(), "9");
+  EXPECT_EQ(Window()->LSilver->GetText(), "86");
+  // The page comes again, with what is left.
+  server.Expect<ProtoBuf::AuctioneerFilterItemReq>();
+  server.Settle();
+  EXPECT_EQ(Rows(Buying()->GoodsList)[0]->auctioneerItemData.data().item_num(), 37);
+}
+
+TEST_F(AuctionWindow, NoCountBuysNothingAndTheServerRefusesWhatThePurseCannotPay) {
+  SetPurse(1'000, 0);
+  OpenFromMarket();
+  TapCategory("Potions");
+  const auto rows = Rows(Buying()->GoodsList);
+  Pick(rows[0], "Buy");
+  player.Tap("BtnMax");
+  EXPECT_EQ(Buying()->BuyDialog->Count(), 2);
+  player.Tap("BNum").Tap("KeyClear");
+  Beside();
+  player.Tap("BNum").Tap("KeyClear");
+  // The pad still open: confirming is the dialog's own button, behind it.
+  Buying()->BuyDialog->ComfirmEvent();
+  EXPECT_EQ(player.Alert(), "Choose how many first.");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::AuctioneerBuyItemReq>(), 0);
+  player.Tap("Key5");
+  Beside();
+  player.Tap("BtnComfirm");
+  server.Expect<ProtoBuf::AuctioneerBuyItemReq>();
+  server.Settle();
+  EXPECT_EQ(player.Alert(), "You do not have enough gold.");
+  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 1'000u);
+}
+
+TEST_F(AuctionWindow, ADearerListingLeadsToTheCheapestOneInTheBuyDialog) {
+  SetPurse(1'000'000, 0);
+  OpenFromMarket();
+  TapCategory("Weapons");
+  TapCategory("Great swords");
+  player.Tap("BtnPageNext");
+  server.Settle();
+  const auto dear = Rows(Buying()->GoodsList)[0];
+  Pick(dear, "Buy");
+  player.Tap("BtnComfirm");
+  server.Expect<ProtoBuf::AuctioneerBuyItemReq>();
+  server.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("cheaper"));
+  player.Shot("auction-cheaper");
+  player.Tap("Go");
+  player.Settle();
+  const Ref<BuyDialogPanel> dialog = Buying()->BuyDialog;
+  ASSERT_TRUE(dialog->IsActiveSelf());
+  EXPECT_EQ(dialog->Total(), 12'000u);
+  EXPECT_EQ(AuctionBuyView::CurrentSubCate, CategoriesType::大剑);
+  EXPECT_EQ(Buying()->TxtPage->GetText(), "1/3");
+  EXPECT_EQ(Buying()->BtnLevelTxt->GetText(), "Level 1");
+  EXPECT_TRUE(Rows(Buying()->GoodsList)[0]->Selected->IsActiveSelf());
+  player.Tap("BtnComfirm");
+  server.Expect<ProtoBuf::AuctioneerBuyItemReq>();
+  server.Settle();
+  EXPECT_EQ(player.Alert(), "Done.");
+  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 1'000'000u - 12'000);
+}
+
+TEST_F(AuctionWindow, ACheaperListingThatTheReplyDoesNotShowIsOnlyNamed) {
+  OpenFromMarket();
+  TapCategory("Potions");
+  server.Mute<ProtoBuf::AuctioneerBuyItemReq>();
+  Pick(Rows(Buying()->GoodsList)[0], "Buy");
+  player.Tap("BtnComfirm");
+  server.Expect<ProtoBuf::AuctioneerBuyItemReq>();
+  ProtoBuf::AuctioneerBuyItemRsp refused;
+  refused.set_retCode(static_cast<int>(ERetCode::RET_AUCTIONEER_NOT_THE_CHEAPEST));
+  refused.set_itemid(180101001);
+  refused.set_tarPageInfo({});
+  server.Reply(refused);
+  EXPECT_EQ(player.Alert(), "Someone sells this cheaper.");
+  EXPECT_FALSE(player.Sees("Go"));
+  EXPECT_FALSE(Buying()->BuyDialog->IsActiveSelf());
+}
+
+TEST_F(AuctionWindow, EquipmentCanBeWatchedAndTheWatchedListShowsIt) {
+  OpenFromMarket();
+  TapCategory("Armour");
+  Pick(Rows(Buying()->GoodsList)[0], "Watch");
+  EXPECT_EQ(server.Expect<ProtoBuf::AuctioneerAddFocusIdReq>().globalId(),
+            Rows(Buying()->GoodsList)[0]->auctioneerItemData.globalid());
+  server.Settle();
+  EXPECT_EQ(player.Alert(), "Done.");
+  EXPECT_TRUE(Rows(Buying()->GoodsList)[0]->IconFocus->IsActiveSelf());
+  player.Tap("Armour");
+  server.ForgetRequests();
+  EXPECT_EQ(TapCategory("Watched").type(), Filter::en_Big_GuanZhu);
+  const auto watched = Rows(Buying()->GoodsList);
+  ASSERT_EQ(watched.Count(), 1);
+  Pick(watched[0], "Unwatch");
+  server.Expect<ProtoBuf::AuctioneerDeleteFocusIdReq>();
+  server.Settle();
+  EXPECT_TRUE(Rows(Buying()->GoodsList).IsEmpty());
+  // A potion has no watch.
+  TapCategory("Potions");
+  player.Tap(Rows(Buying()->GoodsList)[0]->GetNode());
+  EXPECT_FALSE(player.Sees("Watch"));
+}
+
+// The price rule of a Moonpetal: 40 suggested, 20 to 80, steps of 2 from the fixed 32.
+TEST_F(AuctionWindow, AnItemGoesOnSaleAtAPriceOfTheLadderAndComesOffAgain) {
+  OpenSellSide();
+  EXPECT_EQ(Selling()->LTitle->GetText(), "On sale 0/30");
+  ChooseForSale(kMoonpetalPlace);
+  const Ref<AuctionShelvesPanel> panel = Selling()->ShelvesPanel;
+  ASSERT_TRUE(panel->IsActiveSelf());
+  server.Expect<ProtoBuf::AuctioneerSamItemReq>();
+  server.Settle();
+  EXPECT_EQ(panel->FinalPrice, 40u);
+  EXPECT_EQ(panel->DownLimitPrice->LDiamond->GetText(), "20");
+  EXPECT_EQ(panel->UpLimitPrice->LDiamond->GetText(), "80");
+  EXPECT_TRUE(player.Sees("4"));  // the bots' moonpetals at 4
+  player.Tap("BtnPriceAdd").Tap("BtnPriceAdd");
+  EXPECT_EQ(panel->FinalPrice, 44u);
+  player.Tap("BtnPriceReduce");
+  EXPECT_EQ(panel->FinalPrice, 42u);
+  player.Tap("BtnMax");
+  EXPECT_EQ(panel->Num, 7u);
+  EXPECT_EQ(panel->TotalCoin->LDiamond->GetText(), "294");
+  EXPECT_EQ(panel->TexCoin->LDiamond->GetText(), "15");
+  player.Tap("BtnNumReduce");
+  EXPECT_EQ(panel->Num, 6u);
+  player.Shot("auction-shelve");
+  player.Tap("BtnShelves");
+  const auto sale = server.Expect<ProtoBuf::AuctioneerSaleItemReq>();
+  EXPECT_EQ(sale.index(), kMoonpetalPlace);
+  EXPECT_EQ(sale.itemnum(), 6);
+  EXPECT_EQ(sale.price(), 42u);
+  EXPECT_EQ(sale.hour(), 12);
+  EXPECT_EQ(sale.type(), ProtoBuf::AuctioneerSaleItemReq::enmoneytype::en_diamod);
+  server.Settle();
+  EXPECT_EQ(player.Alert(), "Done.");
+  EXPECT_EQ(Selling()->LTitle->GetText(), "On sale 1/30");
+  EXPECT_EQ(BagMgr::Inst().GetBagItemFromGID(kMoonpetalPlace)->num, 1);
+
+  player.Tap(Rows(Selling()->GoodsList)[0]->GetNode());
+  const auto offPanel = Selling()->OffShelvesPanel;
+  ASSERT_TRUE(offPanel->IsActiveSelf());
+  server.Settle();
+  EXPECT_EQ(offPanel->LNum->GetText(), "6");
+  EXPECT_EQ(offPanel->TotalDiamond->LDiamond->GetText(), "252");
+  EXPECT_EQ(offPanel->TexDiamond->LDiamond->GetText(), "13");
+  EXPECT_THAT(offPanel->LTime->GetText(), testing::AnyOf("12h 00m", "11h 59m"));
+  player.Shot("auction-on-sale");
+  player.Tap("BtnOffShelves");
+  server.Expect<ProtoBuf::AuctioneerSoldOutReq>();
+  server.Settle();
+  EXPECT_EQ(Selling()->LTitle->GetText(), "On sale 0/30");
+  EXPECT_EQ(BagMgr::Inst().GetBagItemFromGID(kMoonpetalPlace)->num, 7);
+}
+
+TEST_F(AuctionWindow, TheLadderStopsAtTheBoundsAndThePanelRefusesWhatCannotBeSold) {
+  OpenSellSide();
+  ChooseForSale(kMoonpetalPlace);
+  const Ref<AuctionShelvesPanel> panel = Selling()->ShelvesPanel;
+  for (int i = 0; i < 25; ++i) player.Tap("BtnPriceAdd");
+  EXPECT_EQ(panel->FinalPrice, 80u);
+  EXPECT_EQ(player.Alert(), "That is the highest price allowed.");
+  for (int i = 0; i < 40; ++i) player.Tap("BtnPriceReduce");
+  EXPECT_EQ(panel->FinalPrice, 20u);
+  EXPECT_EQ(player.Alert(), "That is the lowest price allowed.");
+  // Past the ends of the ladder the price stays at its end.
+  const Ptr<BagItem> petals = BagMgr::Inst().GetBagItemFromGID(kMoonpetalPlace);
+  panel->Init(petals, 500, 0, 1'000, 480);
+  for (int i = 0; i < 40; ++i) panel->PriceAddEvent();
+  EXPECT_EQ(panel->PriceIndex, AuctionShelvesPanel::kLadderSize - 1);
+  EXPECT_EQ(panel->FinalPrice, 650u);
+  for (int i = 0; i < 80; ++i) panel->PriceReduceEvent();
+  EXPECT_EQ(panel->PriceIndex, 0);
+  EXPECT_EQ(panel->FinalPrice, 350u);
+  // Prices beyond the int32 range keep their steps.
+  panel->Init(petals, 4'000'000'000u, 0, UINT32_MAX, 3'999'999'000u);
+  panel->PriceAddEvent();
+  EXPECT_EQ(panel->FinalPrice, 4'000'000'250u);
+  // A fixed price above the suggestion gives no steps.
+  panel->Init(petals, 100, 0, 1'000, 120);
+  panel->PriceAddEvent();
+  EXPECT_EQ(panel->FinalPrice, 100u);
+  panel->Init(petals, 40, 20, 80, 32);
+  // A typed price is the server's to judge.
+  player.Tap("PriceDiamondField").Tap("KeyClear");
+  Beside();
+  EXPECT_EQ(panel->FinalPrice, 0u);
+  player.Tap("BtnShelves");
+  EXPECT_EQ(player.Alert(), "Set a price first.");
+  player.Tap("PriceDiamondField").Tap("Key9").Tap("Key9");
+  Beside();
+  player.Tap("BtnShelves");
+  server.Expect<ProtoBuf::AuctioneerSaleItemReq>();
+  server.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("cannot be put on sale"));
+  EXPECT_EQ(Selling()->LTitle->GetText(), "On sale 0/30");
+
+  AuctionSellView::MySellNum = AuctionSellView::kMostOnSale;
+  ChooseForSale(kMoonpetalPlace);
+  player.Tap("BtnShelves");
+  EXPECT_EQ(player.Alert(), "You have 30 listings on sale already.");
+  EXPECT_FALSE(panel->IsActiveSelf());
+}
+
+TEST_F(AuctionWindow, ABotBuysTheListingAfterAWhileAndPaysLessTheTax) {
+  SetPurse(0, 10);
+  OpenSellSide();
+  ChooseForSale(kMoonpetalPlace);
+  player.Tap("BtnMax").Tap("BtnShelves");
+  server.Expect<ProtoBuf::AuctioneerSaleItemReq>();
+  server.Settle();
+  EXPECT_EQ(Selling()->LTitle->GetText(), "On sale 1/30");
+  LetTimePass(SandboxAuction::kBotBuysAfter + 1);
+  server.Settle();
+  // 7 at 40 is 280, less 5%.
+  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_DIAMOND), 10u + 266);
+  EXPECT_EQ(Window()->LDiamond->GetText(), "276");
+  player.Tap("Buy goods").Tap("Sell goods");
+  server.Settle();
+  EXPECT_EQ(Selling()->LTitle->GetText(), "On sale 0/30");
+}
+
+TEST_F(AuctionWindow, EveryWayInOpensTheRightSide) {
+  // The item tips' consign button: the sale side, with that item's price rules already asked.
+  const Ptr<BagItem> petal = BagMgr::Inst().GetBagItemFromGID(kMoonpetalPlace);
+  AuctionHouseData::Instance().JumpToSell(petal);
+  EXPECT_EQ(server.Expect<ProtoBuf::AuctioneerItemPriceReq>().itemid(), static_cast<uint32_t>(petal->id()));
+  server.Settle();
+  EXPECT_TRUE(Selling()->IsActiveSelf());
+  EXPECT_TRUE(Selling()->ShelvesPanel->IsActiveSelf());
+  EXPECT_FALSE(AuctionSellView::AutoSellItem);
+  player.Close(WinID::AuctionHouse);
+  server.ForgetRequests();
+
+  // The auto-fight cards' link: the buy side on the card's category.
+  const Ref<Node> cards = As<Node>(LoadAndWait("UI/Prefab/AutoFightSet/Cards"));
+  cards->SetPosition({0, 0, InterfaceDepth::kPopups});
+  RunFrames(2);
+  player.Tap("Auction house");
+  EXPECT_EQ(server.Expect<ProtoBuf::AuctioneerFilterItemReq>().type(), Filter::en_Big_Other);
+  server.Settle();
+  EXPECT_EQ(AuctionBuyView::CurrentSubCate, CategoriesType::其他);
+  player.Close(WinID::AuctionHouse);
+
+  // The quick bottles' market button: the buy side on nothing.
+  player.Open(WinID::UIBottleSet).Tap("Market");
+  EXPECT_EQ(server.Expect<ProtoBuf::AuctioneerFilterItemReq>().type(), Filter::NONE);
+  EXPECT_TRUE(Buying()->IsActiveSelf());
+}
+
+TEST_F(AuctionWindow, ALockedMarketStaysShut) {
+  Role().info.mutable_unlockInfo().unlockInfo().Clear();
+  EnterAgainAs(Role());
+  AuctionHouseData::Instance().OpenAuction(0);
+  EXPECT_EQ(player.Alert(), "This is not open yet.");
+  EXPECT_FALSE(player.Shows(WinID::AuctionHouse));
+}
+
+TEST_F(AuctionWindow, APieceWithGemsIsPricedOnlyOnceTheyAreTakenOut) {
+  ProtoBuf::ItemProtoInfo ring = SandboxBag::Piece(kJerkin);
+  ring.set_item_num(1);
+  ring.inlay().Add(185000001);
+  ring.inlay().Add(0);
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, ring));
+  server.Settle();
+  OpenSellSide();
+  const Ptr<BagItem> piece = BagMgr::Inst().GetBagItemFromID(kJerkin, ItemBindType::All);
+  const auto choose = [&] {
+    As<ItemOpParam>(player.Window<BagShowUI>(WinID::BagShow)->TipsCallback(piece, 0))
+        ->opRetn(ItemOpType::Op_AuctionSell, piece);
+    player.Settle();
+  };
+  choose();
+  EXPECT_THAT(player.Alert(), HasSubstr("gems"));
+  player.Tap("Cancel");
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::AuctioneerItemPriceReq>(), 0);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::EquipForge_TakeOffAllReq>(), 0);
+
+  choose();
+  player.Tap("OK");
+  server.Expect<ProtoBuf::EquipForge_TakeOffAllReq>();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::AuctioneerItemPriceReq>(), 0);
+  server.Reply<ProtoBuf::EquipForge_TakeOffAllRsp>();
+  EXPECT_EQ(server.Expect<ProtoBuf::AuctioneerItemPriceReq>().itemid(), static_cast<uint32_t>(kJerkin));
+}
+
+}  // namespace
+}  // namespace kelm
