@@ -9,6 +9,7 @@
 #include "protocol/Attributes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxInstances.h"
 #include "sandbox/server/SandboxPk.h"
 #include "sandbox/server/SandboxProgress.h"
 #include "sandbox/server/SandboxServer.h"
@@ -174,12 +175,20 @@ void SandboxCombat::Aftermath(uint64_t casterId, uint64_t targetId) {
       SandboxProgress::GainExperience(*m_server, SandboxProgress::ExperienceOfMonster(creature->configId));
       if (const auto spoil = Spoil()) World().DropItem(*spoil, creature->position + Vec3(kSpoilBesideTheGold, 0, 0));
       if (casterId == World().PlayerId()) SandboxTasks::Of(*m_server).Killed(*m_server, creature->configId);
+      SandboxInstances::Of(*m_server).Killed(*m_server, creature->id);
     }
     if (creature->kind == Kind::Player && casterId == World().PlayerId()) SandboxPk::Of(*m_server).RoleKilled(creature);
     EndBout(creature);
   } else {
-    // The role stays dead until the client asks to get up.
-    SandboxPk::Of(*m_server).RoleDies(casterId);
+    SandboxInstances& instances = SandboxInstances::Of(*m_server);
+    if (instances.run && !instances.run->ended) {
+      // Inside an instance the role waits for the relive that it asks for there.
+      World().SetPlayerHealth(0);
+      instances.PlayerDied(*m_server);
+    } else {
+      // The role stays dead until the client asks to get up.
+      SandboxPk::Of(*m_server).RoleDies(casterId);
+    }
   }
 }
 

@@ -8,6 +8,8 @@
 #include "features/chat/ChatMgr.h"
 #include "features/equipment/windows/UseItemTipsUI.h"
 #include "features/guides/NewDuplicateSkip.h"
+#include "features/instances/InstanceMgr.h"
+#include "features/instances/UIGlobalEventLsn.h"
 #include "features/instances/arena/ArenaMgr.h"
 #include "features/instances/pk/UIPkMgr.h"
 #include "features/instances/rooms/RoomMgr.h"
@@ -16,6 +18,8 @@
 #include "features/tasks/NpcLogic.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/TrackerMgr.h"
+#include "features/team/TeamFollowMgr.h"
+#include "features/team/UITeamMgr.h"
 #include "hud/RedpointMgr.h"
 #include "hud/loading/LoadingMgr.h"
 #include "hud/minimap/MapPoint.h"
@@ -64,12 +68,14 @@ void ModuleList::ReLoginGame() {
   STEP(UIMgr::Inst().Destroy(WinID::Main));
   STEP(UIMgr::Inst().Destroy(WinID::DuplicateMain));
   STEP(UseItemTipsUI::TryClose(0));
+  STEP(UIGlobalEventLsn::Clear());
   STEP(MainTipsMgr::Inst().CloseAll());
   STEP(RedpointMgr::Inst().ClearAll());
   STEP(UIAutoEffectMgr::Inst().RemoveAll());
   STEP(UIeffectState::Inst().reset());
   STEP(MapPoint::Inst().ClearPoints());
   STEP(SubPackageMgr::Inst().Clear());
+  STEP(UITeamMgr::Inst().ReLogin());
   STEP(SettingData::Inst().ReLoginGame());
   STEP(LoginMgr::Inst().ReLoginGame());
 }
@@ -82,10 +88,12 @@ void ModuleList::ReConnect() {
   STEP(UIeffectState::Inst().reset());
   STEP(TaskMgr::reqStatus = 0);
   STEP(TaskMgr::Inst().GetAllTask(true));
+  STEP(UITeamMgr::Inst().ReConnect());
+  STEP(TeamFollowMgr::Inst().Reset());
   STEP(SettingData::Inst().ReConnect());
 }
 
-void ModuleList::LogicSocketClose() {}
+void ModuleList::LogicSocketClose() { STEP(UITeamMgr::Inst().Reset()); }
 
 void ModuleList::LoadSceneStart() {
   STEP(ActorMgr::Inst().LoadSceneStart());
@@ -110,6 +118,7 @@ void ModuleList::LoadSceneFinished() {
   STEP(SettingData::Inst().InitSettingData());
   if (!SceneMgr::Inst().IsDuplicate()) STEP(RoomMgr::Inst().set_isInRoom(false));
   STEP(UIMgr::Inst().ExitAllAlertExptMsg(WinID::AlertBegin, true));
+  STEP(InstanceMgr::Inst().ClearSceneTran());
   STEP(TaskMgr::Inst().LoadSceneFinished());
   STEP(ActorMgr::Inst().LoadSceneFinished());
   STEP(TrackerMgr::Inst().LoadSceneFinished());

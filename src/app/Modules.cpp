@@ -13,6 +13,7 @@
 #include "features/chat/ChatMgr.h"
 #include "features/chat/broadcast/HornMgr.h"
 #include "features/chat/broadcast/RumorMgr.h"
+#include "features/instances/InstanceMgr.h"
 #include "features/instances/WildReliveMgr.h"
 #include "features/instances/bosses/WorldBossMgr.h"
 #include "features/instances/pk/UIPkMgr.h"
@@ -68,6 +69,7 @@ ModuleGroup EveryFrame() {
   modules.Add<SceneMgr>();
   modules.Add<TaskMgr>();
   modules.Add<SocialMgr>();
+  modules.Add<InstanceMgr>();
   modules.Add<GameSpriteModule>();
   modules.Add<TeamFollowMgr>();
   modules.Add<TimerMgr>();
@@ -120,6 +122,7 @@ void ModuleList::Init() {
   modules.Add<TeleportCircleMgr>();
   modules.Add<WarehouseMgr>();
   modules.Add<BlockMgr>();
+  modules.Add<InstanceMgr>();
   modules.Add<SettingMgr>();
   modules.Add<WildReliveMgr>();
   modules.Add<WorldBossMgr>();
@@ -135,6 +138,7 @@ void ModuleList::DelayInit() {
 void ModuleList::Reset() {
   ModuleGroup modules;
   modules.Add<RoomMgr>();
+  modules.Add<InstanceMgr>();
   modules.Add<UIMgr>();
   modules.Add<UITeamMgr>();
   modules.Add<BagMgr>();

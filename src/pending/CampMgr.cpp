@@ -12,6 +12,7 @@ int CampMgr::CampID() const {
   return self ? static_cast<int>(self->campID()) : 0;
 }
 void CampMgr::SetCampID() {}
+void CampMgr::EnterDuplicateResult(const DupCampProto&) {}
 void CampMgr::CampBaseInfoRequest() {}
 
 std::string CampMgr::GetCampNameByIndex(int) const { return {}; }

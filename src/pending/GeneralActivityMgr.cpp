@@ -3,6 +3,7 @@
 namespace kelm {
 
 int GeneralActivityMgr::totalActivity() const { return 0; }
+void GeneralActivityMgr::InstanceRetn() {}
 bool GeneralActivityMgr::IsRewradRecvd(int) const { return false; }
 void GeneralActivityMgr::RequestRewardInfo(int) {}
 void GeneralActivityMgr::RequestActivityInfo() {}

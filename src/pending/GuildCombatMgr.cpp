@@ -10,6 +10,8 @@ std::string GuildCombatMgr::GetMapIcon(const Ptr<MonsterProperty>&) const { retu
 std::string GuildCombatMgr::GetNPCSign(const Ptr<NPCProperty>&) const { return {}; }
 std::string GuildCombatMgr::GetMapIcon(const UnionWarBuilding&) const { return {}; }
 void GuildCombatMgr::ReqMemberSign() {}
+void GuildCombatMgr::OnRelive() {}
+void GuildCombatMgr::RevResult(const DupUnionWarResultProto&) {}
 
 void GuildCombatMgr::ShowWindow(WinID id, const Ptr<IWinParam>&) { Log::Info("the window {0} is not built yet", id); }
 

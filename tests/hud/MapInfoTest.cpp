@@ -1,4 +1,5 @@
 #include "base/Text.h"
+#include "config/tables/Duplicate.h"
 #include "config/tables/Map.h"
 #include "core/events/GameEvent.h"
 #include "engine/platform/Preferences.h"
@@ -121,6 +122,7 @@ TEST_F(MapInfo, AfterAWonResultTheLeaveButtonRestsForThreeSecondsAndStaysHidden)
   SceneMgr& scene = SceneMgr::Inst();
   const auto town = scene.mapConfig;
   scene.mapConfig = ConfigMgr::Inst().MapMap.Put({.mapId = 100010, .mapInitScript = "DuplicateScene"});
+  ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = 100010, .endTimes = 30});
   const Ref<MapInfoUI> panel = player.Find("MapInfo")->GetComponent<MapInfoUI>();
   panel->HandlerObjEnabled(true);
   ASSERT_TRUE(player.Find("LeaveInstance"));
@@ -138,7 +140,7 @@ TEST_F(MapInfo, AfterAWonResultTheLeaveButtonRestsForThreeSecondsAndStaysHidden)
   EXPECT_EQ(player.Alert(), "");
   RunSeconds(3.1f);
   panel->ExitFuBenClickEvent();
-  EXPECT_EQ(player.Alert(), "Leave this instance?");
+  EXPECT_EQ(player.Alert(), "Leave this instance?") << Join(player.Texts(), "|");
   EXPECT_FALSE(player.Find("LeaveInstance"));
   scene.mapConfig = town;
 }

@@ -17,6 +17,7 @@
 #include "hud/tracker/MainTaskItemInfo.h"
 #include "hud/tracker/MainTeamUI.h"
 #include "hud/tracker/PathMove.h"
+#include "tests/features/team/TeamWindow.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
@@ -328,11 +329,12 @@ TEST_F(Tracker, TwoFoldClicksInATenthFoldOnce) {
   EXPECT_EQ(list->LocalPosition(), home);
 }
 
-TEST_F(Tracker, TheTeamTabIsLockedAndTheCountIsEmptyWithoutATeam) {
+// The sandbox opens the teams to every role, so the tab shows the team's content, which counts nobody yet.
+TEST_F(Tracker, TheTeamTabIsOpenAndTheCountIsEmptyWithoutATeam) {
   player.Tap("TeamTab");
-  EXPECT_EQ(player.Alert(), "This is not open yet.");
-  EXPECT_EQ(panel->ClickIndex(), BindTaskAndTeamData::kTaskTab);
-  EXPECT_TRUE(player.Find("Tracker/m_ContentTask")->IsActiveInHierarchy());
+  ClaimTeamWindow();
+  EXPECT_EQ(panel->ClickIndex(), BindTaskAndTeamData::kTeamTab);
+  EXPECT_TRUE(player.Find("Tracker/m_ContentTeam")->IsActiveInHierarchy());
 
   const auto team = UITeamMgr::Inst().TeamInfoLib();
   for (uint64_t id : {11, 12, 13}) team->mList.Add(New<InstanceCharInfoItem>(InstanceCharInfoItem{.cid = id}));

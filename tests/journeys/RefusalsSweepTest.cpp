@@ -43,7 +43,8 @@ constexpr ServerToClientCmd kLeftOut[] = {
     ServerToClientCmd::CENTER_TO_CLIENT_ARENA_CHALL_RESULT, ServerToClientCmd::LOGIC_TO_CLIENT_COMPETE_RESULT};
 // A refused plane is only logged, a refused friend application of the player's own is dropped, and a refused start
 // of an arena fight only leaves the fight unstarted. The auction's replies go to its open views whatever their code,
-// and only those show it.
+// and only those show it. The answer to a team invitation carries the invitee's choice, not a code, and only a
+// refusal (0) is told.
 constexpr ServerToClientCmd kSilent[] = {ServerToClientCmd::LOGIC_TO_CLIENT_PLANE_OPEN_RESUTL,
                                          ServerToClientCmd::CENTER_TO_CLIENT_APPLY_RELATION,
                                          ServerToClientCmd::LOGIC_TO_CLIENT_DUPLICATE_START_CHALLENGE,
@@ -52,12 +53,13 @@ constexpr ServerToClientCmd kSilent[] = {ServerToClientCmd::LOGIC_TO_CLIENT_PLAN
                                          ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_SOLD_OUT_RESULT,
                                          ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_FOCUS_ADD_RESULT,
                                          ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_FOCUS_DELETE_RESULT,
-                                         ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_GET_ITEM_PRICE_RESULT};
+                                         ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_GET_ITEM_PRICE_RESULT,
+                                         ServerToClientCmd::CENTER_TO_CLIENT_INVITE_JOIN_ECHO_NOTIFY};
 // A failed search says so in a message of its own.
 constexpr std::pair<ServerToClientCmd, int> kOwnMessages[] = {
     {ServerToClientCmd::CENTER_TO_CLIENT_SEARCH_USER, 100192}};
 // A refused marriage application is told to the marriage's listeners as well, refused or not; so are a failed
-// search, to the add-friend panel, and a refused chat line, to the chat.
+// search, to the add-friend panel, a refused chat line, to the chat, and a refused team query, to the team's.
 constexpr std::pair<ServerToClientCmd, enumGameEvent> kAnnounced[] = {
     {ServerToClientCmd::CENTER_TO_CLIENT_APPLY_MARRY, enumGameEvent::UI_Marry},
     {ServerToClientCmd::LOGIC_TO_CLIENT_AUCTIONEER_SALE_RESULT, enumGameEvent::UIAuctionEvent},
@@ -67,7 +69,9 @@ constexpr std::pair<ServerToClientCmd, enumGameEvent> kAnnounced[] = {
     {ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_FOCUS_DELETE_RESULT, enumGameEvent::UIAuctionEvent},
     {ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_GET_ITEM_PRICE_RESULT, enumGameEvent::UIAuctionEvent},
     {ServerToClientCmd::CENTER_TO_CLIENT_SEARCH_USER, enumGameEvent::UI_SocialDataRefresh_Event},
-    {ServerToClientCmd::LOGIC_TO_CLIENT_CHATMSGREQ, enumGameEvent::UI_ChatRefresh}};
+    {ServerToClientCmd::LOGIC_TO_CLIENT_CHATMSGREQ, enumGameEvent::UI_ChatRefresh},
+    // The team's query settles whether there is a team whatever its answer, and says so.
+    {ServerToClientCmd::CENTER_TO_CLIENT_QUERY_TEAM_INFO, enumGameEvent::UI_Team_Event}};
 // A text of the server's own that a refusal shows in place of the code's, when there is one.
 constexpr std::string_view kServerTexts[] = {"retMsg"};
 

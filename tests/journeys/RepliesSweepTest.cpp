@@ -1,5 +1,6 @@
 // Sweep.Replies/<place>/<share> feeds every reply command that has a handler bodies that no honest server would send:
-// empty ones, plausible ones with random values, and absurd ones, at the role list and in the world with a window open.
+// empty ones, plausible ones with random values, and absurd ones, at the role list, in the world with a window open,
+// and inside an instance.
 // The client may log what it makes of them, but it must not crash, hang or lose its way. The commands come from the
 // handler table and the bodies from the schema, so a new feature's replies join the sweep by themselves.
 //
@@ -11,6 +12,7 @@
 #include "base/Format.h"
 #include "config/quests/TaskMsg.h"
 #include "features/bag/windows/WinBagParam.h"
+#include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
 #include "features/tasks/NpcLogic.h"
 #include "features/trade/windows/WinMallParam.h"
@@ -18,11 +20,14 @@
 #include "net/GameNetWork.h"
 #include "net/transport/NetPack.h"
 #include "protocol/Catalog.h"
+#include "protocol/Instances.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/InstanceRows.h"
 #include "tests/support/SampleBodies.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/alerts/AlertParam.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -32,7 +37,7 @@ constexpr int kShares = 8;
 // What a frame can carry, less its header.
 constexpr size_t kLargestBody = MAX_NET_PACK_LENGTH - 64;
 
-enum class Place { RoleList, World };
+enum class Place { RoleList, World, Instance };
 
 // In the world the replies meet one of these windows beside the main screen, the next one for each command.
 constexpr WinID kOpenWindows[] = {WinID::Package,       WinID::Bag,   WinID::Warehouse, WinID::AutoFightSet,
@@ -57,6 +62,16 @@ constexpr WinID kMailWindows[] = {WinID::Mail, WinID::ChangeName};
 bool IsMailReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number == 60 || (number >= 401 && number <= 408);
+}
+
+// The instance replies reach into the instance's windows, so each is fed once more with each of them open; inside an
+// instance, where only they are fed, the windows take turns.
+constexpr WinID kInstanceWindows[] = {WinID::InstanceResult, WinID::InstanceDrop, WinID::InstanceRelive};
+constexpr int kTowerFloor = 7200211;  // an instance of the sandbox that may be entered without end
+
+bool IsInstanceReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number == 52 || (number >= 201 && number <= 248);
 }
 
 // The auction replies reach into the auction window, so each is fed once more with its buy side and its sale side.
@@ -103,6 +118,14 @@ bool IsTaskReply(ServerToClientCmd command) {
          number == 1559 || number == 1651 || (number >= 1851 && number <= 1853);
 }
 
+// The team replies reach into the team windows, so each is fed once more with each of them open.
+constexpr WinID kTeamWindows[] = {WinID::FindTeam};
+
+bool IsTeamReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number == 185 || (number >= 801 && number <= 839);
+}
+
 int Rounds() {
   const char* rounds = std::getenv("KELM_SWEEP_ROUNDS");
   return rounds ? std::max(1, std::atoi(rounds)) : 1;
@@ -132,9 +155,21 @@ class RepliesSweep : public LoggingIn {
     const List<ServerToClientCmd> commands = HandledCommands();
     ASSERT_FALSE(commands.IsEmpty()) << "the handler table is empty";
     for (int i = m_share; i < commands.Count(); i += kShares) {
+      if (m_place == Place::Instance) {
+        if (!IsInstanceReply(commands[i])) continue;
+        ShowWindow(kInstanceWindows[(i / kShares + FirstRound()) % std::size(kInstanceWindows)]);
+        Feed(commands[i]);
+        continue;
+      }
       if (m_place == Place::World) ShowWindow(kOpenWindows[(i / kShares + FirstRound()) % std::size(kOpenWindows)]);
       Feed(commands[i]);
       if (m_place != Place::World) continue;
+      if (IsInstanceReply(commands[i])) {
+        for (const WinID window : kInstanceWindows) {
+          ShowWindow(window);
+          Feed(commands[i]);
+        }
+      }
       if (IsSocialReply(commands[i])) {
         for (const WinID window : kSocialWindows) {
           ShowWindow(window);
@@ -165,6 +200,12 @@ class RepliesSweep : public LoggingIn {
           Feed(commands[i]);
         }
       }
+      if (IsTeamReply(commands[i])) {
+        for (const WinID window : kTeamWindows) {
+          ShowWindow(window);
+          Feed(commands[i]);
+        }
+      }
       if (IsAuctionReply(commands[i])) {
         ShowWindow(WinID::AuctionHouse);
         Feed(commands[i]);
@@ -189,7 +230,12 @@ class RepliesSweep : public LoggingIn {
 
  private:
   void Arrive() {
-    if (m_place == Place::World) {
+    if (m_place == Place::Instance) {
+      EnterWorld();
+      InstanceMgr::Inst().RequestEnterInstance(kTowerFloor, 0, 0);
+      Await("the tower", [] { return IsInInstance(); });
+      if (m_window) player.Open(*m_window, ParamOf(*m_window));
+    } else if (m_place == Place::World) {
       EnterWorld();
       if (m_window) player.Open(*m_window, ParamOf(*m_window));
     } else {
@@ -199,7 +245,22 @@ class RepliesSweep : public LoggingIn {
     TakeErrors();
   }
 
+  static bool IsInInstance() { return IsInWorld() && SceneMgr::Inst().IsDuplicate(); }
+
   static Ptr<IWinParam> ParamOf(WinID id) {
+    // The result window counts down from a result, and leaves at once without a fresh one.
+    if (id == WinID::InstanceResult) {
+      Duplicate_ResultRsp lost;
+      lost.set_result(1);
+      lost.set_duplicate_id(kTowerFloor);
+      InstanceMgr::Inst().InstanceResultRetn(lost);
+      return nullptr;
+    }
+    if (id == WinID::InstanceRelive) {
+      const auto relive = New<InstanceReliveParam>();
+      relive->instanceid = kTowerFloor;
+      return relive;
+    }
     // The instance window on its multi-player groups, where the room panels are.
     if (id == WinID::Instance) {
       KnowInstanceGroups();
@@ -233,6 +294,7 @@ class RepliesSweep : public LoggingIn {
 
   bool IsWhereItWas() const {
     if (!server.Peer() || !server.Peer()->IsOpen()) return false;
+    if (m_place == Place::Instance) return IsInInstance();
     return m_place == Place::World ? IsInWorld() : !LoginMgr::Inst().isInSrvLogin && IsAtLoginScene();
   }
 
@@ -277,9 +339,10 @@ class RepliesSweep : public LoggingIn {
 };
 
 const bool kRegistered = [] {
-  for (const Place place : {Place::RoleList, Place::World}) {
+  for (const Place place : {Place::RoleList, Place::World, Place::Instance}) {
     for (int share = 0; share < kShares; ++share) {
-      const std::string name = Format("Replies/{0}/{1}", place == Place::World ? "World" : "RoleList", share);
+      const char* where = place == Place::World ? "World" : place == Place::Instance ? "Instance" : "RoleList";
+      const std::string name = Format("Replies/{0}/{1}", where, share);
       testing::RegisterTest("Sweep", name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
                             [place, share]() -> testing::Test* { return new RepliesSweep(place, share); });
     }

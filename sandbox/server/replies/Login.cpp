@@ -178,10 +178,5 @@ ANSWER(ClientToLoginDeleteAccountCancleReq) {
   client.Send(LoginToClientDeleteAccountCancleRsp());
 }
 
-// An entry is complete only with this, and with the worn equipment (replies/Equipment.cpp). The features that have
-// something to put into them take them over.
-
-ANSWER(Duplicate_InfoReq) { client.Send(Duplicate_InfoRsp()); }
-
 }  // namespace
 }  // namespace kelm

@@ -96,7 +96,11 @@ void UnlockPk(SandboxServer& server) {
   if (const Ptr<SandboxPeer> client = server.Peer()) client->Send(FunctionUnlockNotify::kReply, notice);
 }
 
-AFTER(EnterGame) { UnlockPk(server); }
+// Only after an entry that went through: a refused one leaves no role playing.
+AFTER(EnterGame) {
+  const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
+  if (role && role->info.playerId() == request.charId()) UnlockPk(server);
+}
 
 GM_VERB(pkvale, "takes the role to the clearing of the vale, where players may fight one another") {
   UnlockPk(server);

@@ -26,6 +26,8 @@ class GeneralActivityMgr : public ISingleton<GeneralActivityMgr> {
  public:
   void RequestActivityInfo();
   int totalActivity() const;
+  // The player's instances have come.
+  void InstanceRetn();
   bool IsRewradRecvd(int index) const;
   void RequestRewardInfo(int index);
 

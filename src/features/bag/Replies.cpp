@@ -70,9 +70,6 @@ ON_REPLY(OnStarSoulMark, MarkStarSoulRsp) {
   BagMgr::Inst().MarkStarSoulRetn(reply);
 }
 
-// The server only confirms the send; a refusal is all there is to show.
-ON_REPLY(OnStarSoulResp, StarSoulSendRsp) { RefusedWithMessage(reply.retcode()); }
-
 ON_REPLY(OnEquipIdentify, EquipIdentifyRsp) { BagMgr::Inst().ResponseIdentify(reply); }
 
 ON_REPLY(OnPakcageDel, PackageDelRsp) { BagMgr::Inst().PackageDelNotify(reply); }

@@ -6,6 +6,7 @@
 
 #include "base/Ptr.h"
 #include "core/ISingleton.h"
+#include "protocol/Forward.h"
 #include "ui/framework/IWinParam.h"
 
 namespace kelm {
@@ -20,6 +21,8 @@ struct CampHonorInfo {
 
 class CampMgr : public ISingleton<CampMgr> {
  public:
+  // The camp challenge part of an instance's enter reply.
+  void EnterDuplicateResult(const DupCampProto& challenge);
   // The NPC of the camp's leader, or 0; and whether an NPC runs the camp's affairs.
   int CampLeaderId() const;
   bool ShowCampAdmin(int npcId) const;

@@ -7,6 +7,7 @@
 #include "core/ISingleton.h"
 #include "features/guild/GuildData.h"
 #include "protocol/Activities.h"
+#include "protocol/Instances.h"
 
 namespace kelm {
 
@@ -34,6 +35,8 @@ class GuildActivity : public ISingleton<GuildActivity> {
   void DisposeFlagSpriteL();
 
   ActivityLostCityInfoChange LostCityInfo;
+  // The last result of the cloud train.
+  DupCloudResultProto CloudResultData;
 };
 
 }  // namespace kelm

@@ -31,6 +31,9 @@ class GuildCombatMgr : public ISingleton<GuildCombatMgr> {
   std::string GetMapIcon(const UnionWarBuilding& building) const;
   // Asks where the members of the player's guild are.
   void ReqMemberSign();
+  // The player died in the guild war, and its result.
+  void OnRelive();
+  void RevResult(const DupUnionWarResultProto& result);
 
   Signal<> OnRevBuildingSign;
   Signal<> OnRevMemberSign;

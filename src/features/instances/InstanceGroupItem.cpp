@@ -56,9 +56,13 @@ bool InstanceGroupItem::isTimeOpen() const {
 }
 
 Ptr<InstanceLibrary> InstanceGroupItem::instanceLib() {
+  const auto& known = *InstanceMgr::Inst().InstanceLibrary();
+  // The same group, library and table give the same list; windows read it for every row they bind.
+  const std::tuple built{id, known.Changes(), ConfigMgr::Inst().DuplicateDuplicate.RowCount()};
+  if (instancesBuiltAt == built) return instanceList;
+  instancesBuiltAt = built;
   instanceList->ClearAll();
   instanceLibCache->ClearAllToCache();
-  const auto& known = *InstanceMgr::Inst().InstanceLibrary();
   for (const auto& row : ConfigMgr::Inst().DuplicateDuplicate.configs()) {
     if (row->groupID != id) continue;
     auto item = known.GetItemById(row->duplicateID);

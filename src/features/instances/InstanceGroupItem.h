@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <tuple>
 
 #include "base/List.h"
 #include "base/Ptr.h"
@@ -53,6 +55,7 @@ class InstanceGroupItem : public Object {
   Ptr<InstanceLibrary> instanceLibCache;
   List<Ptr<InstanceItem>> mTowerList;
   List<Ptr<InstanceItem>> cacheList;
+  std::optional<std::tuple<int, uint64_t, int>> instancesBuiltAt;
 };
 
 }  // namespace kelm

@@ -16,6 +16,16 @@ int InstanceGroupLibrary::InstanceGroupCmp::Compare(const Ptr<InstanceGroupItem>
   return x->id < y->id ? -1 : 1;
 }
 
+Ptr<InstanceGroupItem> InstanceGroupLibrary::NewItemToEnd() {
+  ++changes;
+  return BaseCacheLibrary::NewItemToEnd();
+}
+
+void InstanceGroupLibrary::ClearAllToCache() {
+  ++changes;
+  BaseCacheLibrary::ClearAllToCache();
+}
+
 bool InstanceGroupLibrary::isOpen(int groupId) const { return getGroupItemByID(groupId) != nullptr; }
 
 Ptr<InstanceGroupItem> InstanceGroupLibrary::getGroupItemByID(int groupId) const {
@@ -29,6 +39,9 @@ Ptr<InstanceGroupLibrary> InstanceGroupLibrary::getInstanceGroupList(int type) {
   }
   const auto pool = instanceGroupLibDictCache[type];
   const auto result = instanceGroupLibDict[type];
+  const std::pair built{changes, ConfigMgr::Inst().DuplicateGroup.RowCount()};
+  if (builtAt.Contains(type) && builtAt[type] == built) return result;
+  builtAt.GetOrAdd(type) = built;
   pool->ClearAllToCache();
   result->ClearAll();
   for (const auto& row : ConfigMgr::Inst().DuplicateGroup.configs()) {

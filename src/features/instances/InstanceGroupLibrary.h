@@ -15,6 +15,10 @@ class InstanceGroupLibrary : public BaseCacheLibrary<InstanceGroupItem> {
     int operator()(const Ptr<InstanceGroupItem>& x, const Ptr<InstanceGroupItem>& y) const { return Compare(x, y); }
   };
 
+  // These count the changes, so that the lists by way of entering are built again only after one.
+  Ptr<InstanceGroupItem> NewItemToEnd();
+  void ClearAllToCache();
+
   bool isOpen(int groupId) const;
   Ptr<InstanceGroupItem> getGroupItemByID(int groupId) const;
   // The groups of one `uiEnterType`, sorted; the same library object on every call.
@@ -28,6 +32,8 @@ class InstanceGroupLibrary : public BaseCacheLibrary<InstanceGroupItem> {
  private:
   Dict<int, Ptr<InstanceGroupLibrary>> instanceGroupLibDictCache;
   Dict<int, Ptr<InstanceGroupLibrary>> instanceGroupLibDict;
+  Dict<int, std::pair<uint64_t, int>> builtAt;  // by type: the changes and the table's rows of the last list
+  uint64_t changes = 0;
 };
 
 }  // namespace kelm

@@ -6,6 +6,31 @@
 
 namespace kelm {
 
+Ptr<InstanceItem> InstanceLibrary::NewItemToEnd() {
+  ++changes;
+  return BaseCacheLibrary::NewItemToEnd();
+}
+
+void InstanceLibrary::AddItem(Ptr<InstanceItem> item) {
+  ++changes;
+  BaseCacheLibrary::AddItem(std::move(item));
+}
+
+void InstanceLibrary::ClearAll() {
+  ++changes;
+  BaseCacheLibrary::ClearAll();
+}
+
+void InstanceLibrary::RemoveToCache(Ptr<InstanceItem> item) {
+  ++changes;
+  BaseCacheLibrary::RemoveToCache(std::move(item));
+}
+
+void InstanceLibrary::ClearAllToCache() {
+  ++changes;
+  BaseCacheLibrary::ClearAllToCache();
+}
+
 Ptr<InstanceItem> InstanceLibrary::GetItemById(int id) const {
   return mList.Find([id](const Ptr<InstanceItem>& item) { return item->id == id; });
 }
@@ -26,8 +51,11 @@ int InstanceLibrary::openLastIndex() const {
 }
 
 const List<Ptr<InstanceItem>>& InstanceLibrary::gutInstance() {
-  list.Clear();
   const auto& known = *InstanceMgr::Inst().InstanceLibrary();
+  const std::pair built{known.Changes(), ConfigMgr::Inst().DuplicateDuplicate.RowCount()};
+  if (gutBuiltAt == built) return list;
+  gutBuiltAt = built;
+  list.Clear();
   for (const auto& row : ConfigMgr::Inst().DuplicateDuplicate.configs()) {
     if (row->duplicateType != static_cast<int>(InstanceMgr::DuplicateType::Gut)) continue;
     auto item = known.GetItemById(row->duplicateID);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_set>
 
 #include "base/Any.h"
 #include "base/Dict.h"
@@ -234,6 +235,8 @@ class InstanceMgr : public ISingleton<InstanceMgr>, public IModule {
   // The first group of the instance's own group row, or else the first group of its `uiEnterType`.
   Ptr<InstanceGroupItem> GroupOf(const Ptr<InstanceItem>& item);
   bool InRelatedTask(int monsterConfigId) const;
+  // `inInstance`: an instance scene other than the newcomer's, where a monster needs no task.
+  void UpdateMonster(const MonsterProperty& record, Ref<Actor> actor, bool inInstance);
 
   Ptr<kelm::InstanceLibrary> m_instanceLibrary;
   Ptr<kelm::InstanceGroupLibrary> m_instanceGroupLibrary;
@@ -247,6 +250,7 @@ class InstanceMgr : public ISingleton<InstanceMgr>, public IModule {
   Ptr<InstanceData> m_instanceData;
   List<uint64_t> monsterEnterList;
   List<int> monsterButtonList;
+  std::unordered_set<uint64_t> monstersInRange;  // what monsterEnterList holds, for a quick test
   uint32_t lastSetTime = 0;
   int configid = 0;
   Ptr<MainBtnTipsParam> mainBtnTipsParam;

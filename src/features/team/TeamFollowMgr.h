@@ -90,7 +90,7 @@ class TeamFollowMgr : public ISingleton<TeamFollowMgr>, public IModule {
   void CheckFollow();
   ActorMove GetActorMove(const Ref<Movebase>& move, Actor& actor, bool isPet) const;
 
-  // The movement hooks of the leader.
+  // The movement hooks of the leader. A joystick move of the leader needs nothing of the followers.
   void SendRocker(enumMoveRockerState state, float moveRad);
   void SendMove(const List<Vec3>& path, int count);
   void SendPos();

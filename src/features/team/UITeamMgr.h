@@ -13,6 +13,7 @@
 #include "core/IModule.h"
 #include "core/ISingleton.h"
 #include "core/time/TimeUnit.h"
+#include "features/team/CreateTeamIwinParam.h"
 #include "features/team/FollowInviteItem.h"
 #include "features/team/InstanceCharInfoLibrary.h"
 #include "features/team/OtherTeamDataLibrary.h"
@@ -217,7 +218,9 @@ class UITeamMgr : public ISingleton<UITeamMgr>, public IModule {
   void UpadteTeamMemberState(uint64_t id);
   void CloseFindWindows();
   void RemoveMember(uint64_t id, bool showName);
+  void FillHp(const WCMemberHpUpdateNotify& notice);
   void DoLeaderPosInfo(const WCLeaderPosInfoRsp& reply);
+  void RetryLeaderPosInfo();
 
   Ptr<TeamInviteLibrary> teamInviteLib;
   Ptr<FollowInviteItem> item;

@@ -61,6 +61,11 @@ int MainTipsMgr::showStatus() const {
 
 int MainTipsMgr::btnId() const { return btnTipsParam ? btnTipsParam->btnType : 0; }
 
+bool MainTipsMgr::IsQueued(int id) const {
+  if (btnTipsParam && btnTipsParam->btnType == id) return true;
+  return paramList.Exists([id](const Ptr<MainBtnTipsParam>& queued) { return queued->btnType == id; });
+}
+
 uint64_t MainTipsMgr::uid() const { return btnTipsParam ? btnTipsParam->uid : 0; }
 
 void MainTipsMgr::Show(const Ptr<MainBtnTipsParam>& prompt) {

@@ -33,6 +33,8 @@ class MainTipsMgr : public ISingleton<MainTipsMgr>, public IModule {
   const Ptr<MainBtnTipsParam>& mainBtnTipsParam() const { return btnTipsParam; }
   const Ptr<MainBtnProgressParam>& mainBtnProgressParam() const { return btnProgressParam; }
   int btnId() const;
+  // Whether a prompt of that row shows or waits its turn.
+  bool IsQueued(int btnId) const;
   uint64_t uid() const;
 
   // For the views.

@@ -1,0 +1,288 @@
+#include "sandbox/server/SandboxInstances.h"
+
+#include "base/DateTime.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/Constant.h"
+#include "config/tables/Duplicate.h"
+#include "config/tables/Item.h"
+#include "engine/scene/Clock.h"
+#include "protocol/Attributes.h"
+#include "protocol/ReturnCodes.h"
+#include "protocol/World.h"
+#include "sandbox/server/Accounts.h"
+#include "sandbox/server/PackedContent.h"
+#include "sandbox/server/SandboxServer.h"
+#include "sandbox/server/SandboxWorld.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kRefreshHourConstant = 130100143;
+constexpr int kTowerGroupType = 61;
+constexpr int kRat = 7200501;
+constexpr int kKing = 7200502;
+constexpr int kRatsPerWave = 3;
+constexpr int kRatsPerFloor = 2;
+constexpr int kWaveWaitSeconds = 3;
+constexpr int kRunSeconds = 300;
+constexpr float kLoadPollSeconds = 0.5f;
+constexpr int kField = 100002;
+constexpr Vec3 kBesideTheFort{96, 0, 74};  // back in the field, clear of the entry areas
+constexpr Vec3 kArena{20, 0, 22};          // where the waves come from, on the barrow's map
+constexpr int kFirstSpoils = 2;            // how many kinds of stacking items a run leaves
+
+uint64_t Now() { return static_cast<uint64_t>(Clock::UtcNow().UnixSeconds()); }
+
+bool IsTowerFloor(const DuplicateDuplicateConfig& row) {
+  const auto group = ConfigMgr::GetDuplicateGroupCfg(row.groupID);
+  return group && group->groupType == kTowerGroupType;
+}
+
+// The floors from the bottom.
+List<int> TowerFloors() {
+  List<int> floors;
+  for (const auto& row : ConfigMgr::Inst().DuplicateDuplicate.configs()) {
+    if (IsTowerFloor(*row) && row->linkDuplicateRequest == 0) floors.Add(row->duplicateID);
+  }
+  while (!floors.IsEmpty()) {
+    int next = 0;
+    for (const auto& row : ConfigMgr::Inst().DuplicateDuplicate.configs()) {
+      if (row->linkDuplicateRequest == floors[floors.Count() - 1] && !floors.Contains(row->duplicateID)) {
+        next = row->duplicateID;
+      }
+    }
+    if (next == 0) break;
+    floors.Add(next);
+  }
+  return floors;
+}
+
+DuplicateSingleProto Single(int id, const SandboxInstances::Entries& entries) {
+  DuplicateSingleProto single;
+  single.set_dupliate_id(id);
+  single.set_enter_num(entries.enterNum);
+  single.set_use_item_num(entries.useItemNum);
+  single.set_last_fresh(entries.lastFresh);
+  return single;
+}
+
+template <class T>
+void Send(SandboxServer& server, const T& message) {
+  if (const auto peer = server.Peer()) peer->Send(message);
+}
+
+}  // namespace
+
+SandboxInstances& SandboxInstances::Of(SandboxServer& server) {
+  const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
+  return role ? role->State<SandboxInstances>() : server.State<SandboxInstances>();
+}
+
+bool SandboxInstances::RefreshDue(uint64_t lastFresh, uint64_t now) {
+  // The sandbox keeps universal time, so its day begins at midnight UTC.
+  const int hour = ConfigMgr::GetConstantConstantCfg(kRefreshHourConstant)
+                       ? ConfigMgr::GetConstantConstantCfg(kRefreshHourConstant)->constantdata
+                       : 0;
+  const DateTime wall = DateTime::FromUnixSeconds(static_cast<int64_t>(now));
+  DateTime moment = wall.Date().AddHours(hour);
+  if (moment > wall) moment = moment.AddDays(-1);
+  return static_cast<int64_t>(lastFresh) < moment.UnixSeconds();
+}
+
+SandboxInstances::Entries& SandboxInstances::InstanceEntries(int instanceId, uint64_t now) {
+  Entries& entries = instances[instanceId];
+  if (RefreshDue(entries.lastFresh, now)) entries = {.lastFresh = now};
+  return entries;
+}
+
+SandboxInstances::Entries& SandboxInstances::GroupEntries(int groupId, uint64_t now) {
+  Entries& entries = groups[groupId];
+  if (RefreshDue(entries.lastFresh, now)) entries = {.lastFresh = now};
+  return entries;
+}
+
+Duplicate_InfoRsp SandboxInstances::Info(uint64_t now) {
+  Duplicate_InfoRsp reply;
+  reply.set_retcode(0);
+  for (const auto& row : ConfigMgr::Inst().DuplicateDuplicate.configs()) {
+    if (!IsTowerFloor(*row)) reply.info().Add(Single(row->duplicateID, InstanceEntries(row->duplicateID, now)));
+  }
+  for (const auto& row : ConfigMgr::Inst().DuplicateGroup.configs()) {
+    const Entries& entries = GroupEntries(row->id, now);
+    DuplicateGroupProto group;
+    group.set_group_id(row->id);
+    group.set_enter_num(entries.enterNum);
+    group.set_use_item_num(entries.useItemNum);
+    group.set_last_fresh(entries.lastFresh);
+    reply.group().Add(group);
+  }
+  const List<int> floors = TowerFloors();
+  if (!floors.IsEmpty()) {
+    DupLadderProto& ladder = reply.mutable_ladder();
+    // Past the top floor the tower is cleared, which the server says with no floor.
+    const int floor = towerFloor < floors.Count() ? floors[towerFloor] : 0;
+    ladder.mutable_dup() = Single(floor, InstanceEntries(floor, now));
+    ladder.set_history_layer(historyLayer);
+    reply.set_serv_layer(std::max(historyLayer, 2));
+    reply.set_serv_name("Ada Brook");
+  }
+  return reply;
+}
+
+void SandboxInstances::Enter(SandboxServer& server, int instanceId, int areaId) {
+  (void)areaId;
+  const auto row = ConfigMgr::GetDuplicateDuplicateCfg(instanceId);
+  Duplicate_EnterRsp reply;
+  if (!row) {
+    reply.set_retcode(static_cast<int>(ERetCode::RET_DUPLICATE_CAN_NOT_ENTER));
+    return Send(server, reply);
+  }
+  const uint64_t now = Now();
+  Entries& entries = InstanceEntries(instanceId, now);
+  if (row->dupTimes >= 0 && entries.enterNum >= row->dupTimes) {
+    reply.set_retcode(static_cast<int>(ERetCode::RET_DUPLICATE_LACK_ENTER_NUM));
+    return Send(server, reply);
+  }
+  ++entries.enterNum;
+  run = Run{.instanceId = instanceId, .totalWaves = IsTowerFloor(*row) ? 1 : 2, .visit = ++visits};
+  reply.set_retcode(0);
+  reply.set_duplicate_id(instanceId);
+  reply.set_dup_sec(kRunSeconds);
+  reply.set_dup_flag(1);
+  reply.set_relive_num(0);
+  Send(server, reply);
+  Duplicate_UpdateRsp update;
+  update.info().Add(Single(instanceId, entries));
+  Send(server, update);
+
+  SandboxWorld& world = SandboxWorld::Of(server);
+  const PackedContent::Map map = PackedContent::ReadMap(row->sceneResource);
+  const Vec3 born = map.births.IsEmpty() ? kArena : map.births[0].points.First();
+  world.Transfer(row->sceneResource, born);
+  const int visit = run->visit;
+  server.Later(kLoadPollSeconds, [this, &server, visit] { StartWave(server, visit); });
+  server.Later(kRunSeconds, [this, &server, visit] {
+    if (run && run->visit == visit && !run->ended) Finish(server, false);
+  });
+}
+
+void SandboxInstances::StartWave(SandboxServer& server, int visit) {
+  if (!run || run->visit != visit || run->ended) return;
+  if (!SandboxWorld::Of(server).IsShown()) {
+    server.Later(kLoadPollSeconds, [this, &server, visit] { StartWave(server, visit); });
+    return;
+  }
+  ++run->wave;
+  const bool boss = run->totalWaves > 1 && run->wave == run->totalWaves;
+  Duplicate_MonsWaveRsp wave;
+  wave.set_wave(run->wave);
+  wave.set_sec(kWaveWaitSeconds);
+  wave.set_total_wave(run->totalWaves);
+  wave.set_total_mons(boss ? 1 : run->totalWaves == 1 ? kRatsPerFloor : kRatsPerWave);
+  if (boss) wave.boss_lst().Add(kKing);
+  Send(server, wave);
+  server.Later(kWaveWaitSeconds, [this, &server, visit] { Spawn(server, visit); });
+}
+
+void SandboxInstances::Spawn(SandboxServer& server, int visit) {
+  if (!run || run->visit != visit || run->ended) return;
+  SandboxWorld& world = SandboxWorld::Of(server);
+  const bool boss = run->totalWaves > 1 && run->wave == run->totalWaves;
+  if (boss) {
+    run->alive.Add(world.AddMonster(kKing, kArena)->id);
+    Duplicate_NotifyBossAppearRsp appear;
+    appear.set_boss_id(kKing);
+    Send(server, appear);
+  } else {
+    const int count = run->totalWaves == 1 ? kRatsPerFloor : kRatsPerWave;
+    for (int i = 0; i < count; ++i) {
+      run->alive.Add(world.AddMonster(kRat, kArena + Vec3(static_cast<float>(i - 1) * 2.5f, 0, 0))->id);
+    }
+  }
+  SendCount(server);
+}
+
+void SandboxInstances::SendCount(SandboxServer& server) {
+  Duplicate_MonsNumRsp count;
+  count.set_num(run->alive.Count());
+  Send(server, count);
+}
+
+void SandboxInstances::Killed(SandboxServer& server, uint64_t monsterId) {
+  if (!run || run->ended || !run->alive.Contains(monsterId)) return;
+  run->alive.Remove(monsterId);
+  SendCount(server);
+  if (!run->alive.IsEmpty()) return;
+  if (run->wave < run->totalWaves) {
+    StartWave(server, run->visit);
+  } else {
+    Finish(server, true);
+  }
+}
+
+void SandboxInstances::Finish(SandboxServer& server, bool won) {
+  if (!run || run->ended) return;
+  run->ended = true;
+  run->won = won;
+  Duplicate_ResultRsp result;
+  result.set_result(won ? 0 : 1);
+  result.set_duplicate_id(run->instanceId);
+  Send(server, result);
+  const auto row = ConfigMgr::GetDuplicateDuplicateCfg(run->instanceId);
+  if (won && row && IsTowerFloor(*row)) {
+    const List<int> floors = TowerFloors();
+    const int reached = floors.IndexOf(run->instanceId) + 1;
+    towerFloor = std::max(towerFloor, reached);
+    historyLayer = std::max(historyLayer, reached);
+    Duplicate_LadderUpdate update;
+    const int next = towerFloor < floors.Count() ? floors[towerFloor] : 0;
+    update.mutable_ladder_update().mutable_dup() = Single(next, InstanceEntries(next, Now()));
+    update.mutable_ladder_update().set_history_layer(historyLayer);
+    Send(server, update);
+  }
+  if (!won) return;
+  // The spoils: the first stacking items of the table, two of each, the way a boss leaves them.
+  for (const auto& item : ConfigMgr::Inst().ItemItem.configs()) {
+    if (run->picked.Count() >= kFirstSpoils) break;
+    if (item->stackLimit <= 1) continue;
+    ItemProtoInfo picked;
+    picked.set_item_id(static_cast<uint32_t>(item->id));
+    picked.set_item_num(2);
+    run->picked.Add(picked);
+  }
+}
+
+Duplicate_DropRsp SandboxInstances::Drops(SandboxServer& server) const {
+  Duplicate_DropRsp reply;
+  if (!run || !run->won) return reply;
+  const SandboxRole& role = server.State<Accounts>().Playing();
+  DupSingleDropProto& mine = reply.mutable_info().drop_info().Emplace();
+  mine.set_charid(role.info.playerId());
+  mine.set_name(role.info.playername());
+  mine.set_prof(static_cast<int>(role.Attribute(PlayerAttr::P_PROF)));
+  mine.set_sex(static_cast<int>(role.Attribute(PlayerAttr::P_GENDER)));
+  for (const auto& picked : run->picked) mine.pick().Add(picked);
+  return reply;
+}
+
+void SandboxInstances::Leave(SandboxServer& server) {
+  run.reset();
+  Duplicate_LeaveRsp reply;
+  reply.set_retcode(0);
+  Send(server, reply);
+  SandboxWorld::Of(server).Transfer(kField, kBesideTheFort);
+}
+
+bool SandboxInstances::PlayerDied(SandboxServer& server) {
+  if (!run || run->ended) return false;
+  ++run->deaths;
+  Send(server, Duplicate_NotifyDieRsp());
+  return true;
+}
+
+void SandboxInstances::KillPlayer(SandboxServer& server) {
+  SandboxWorld::Of(server).SetPlayerHealth(0);
+  PlayerDied(server);
+}
+
+}  // namespace kelm

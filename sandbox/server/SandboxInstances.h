@@ -1,0 +1,77 @@
+// The instances of the sandbox. Per role it keeps the entries used of each instance and group with the time they were
+// last refreshed, and the tower's floor; per run, the waves and their monsters, the deaths and the result. A run
+// plays by itself: two waves of rats, then their king, then the result and the drops.
+//
+//   SandboxInstances::Of(server).KillPlayer(server);   // a death inside, as the boss would deal it
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+
+#include "base/List.h"
+#include "protocol/Instances.h"
+#include "protocol/Records.h"
+
+namespace kelm {
+
+class SandboxServer;
+
+class SandboxInstances {
+ public:
+  struct Entries {
+    int enterNum = 0;
+    int useItemNum = 0;
+    uint64_t lastFresh = 0;  // server seconds
+  };
+
+  struct Run {
+    int instanceId = 0;
+    int wave = 0;
+    int totalWaves = 2;
+    List<uint64_t> alive;  // the monsters of the wave
+    int deaths = 0;
+    bool ended = false;
+    bool won = false;
+    int visit = 0;  // tells a run from the one before it, for what was scheduled
+    List<ItemProtoInfo> picked;
+  };
+
+  // The playing role's own; before any role has entered, nobody's.
+  static SandboxInstances& Of(SandboxServer& server);
+
+  // The entries of an instance or a group, refreshed when the refresh hour has passed since the last refresh.
+  Entries& InstanceEntries(int instanceId, uint64_t now);
+  Entries& GroupEntries(int groupId, uint64_t now);
+  // Whether the refresh hour has come since that time.
+  static bool RefreshDue(uint64_t lastFresh, uint64_t now);
+
+  Duplicate_InfoRsp Info(uint64_t now);
+
+  // Begins a run of the instance, and takes the role there.
+  void Enter(SandboxServer& server, int instanceId, int areaId);
+  void Leave(SandboxServer& server);
+  // A monster of the run has died.
+  void Killed(SandboxServer& server, uint64_t monsterId);
+  // The role has died; false outside an instance, where the world's own revival goes on.
+  bool PlayerDied(SandboxServer& server);
+  void KillPlayer(SandboxServer& server);
+  // What the run left, for the drop window.
+  Duplicate_DropRsp Drops(SandboxServer& server) const;
+  // Ends the run now.
+  void Finish(SandboxServer& server, bool won);
+
+  std::map<int, Entries> instances;
+  std::map<int, Entries> groups;
+  int towerFloor = 0;    // the floor to climb next, 0 before the first
+  int historyLayer = 0;  // the best floor reached
+  std::optional<Run> run;
+
+ private:
+  void StartWave(SandboxServer& server, int visit);
+  void Spawn(SandboxServer& server, int visit);
+  void SendCount(SandboxServer& server);
+  int visits = 0;
+};
+
+}  // namespace kelm

@@ -1,0 +1,270 @@
+#include "features/instances/windows/InstanceResultUI.h"
+
+#include "base/Format.h"
+#include "config/ConfigMgr.h"
+#include "config/lookups/Texts.h"
+#include "config/tables/Duplicate.h"
+#include "core/time/GameTimer.h"
+#include "engine/scene/Registration.h"
+#include "engine/toolkit/controls/Button.h"
+#include "features/activities/ActivityMgr.h"
+#include "features/instances/InstanceMgr.h"
+#include "features/instances/InstanceResultData.h"
+#include "features/instances/ladder/SingleChallengeMgr.h"
+#include "protocol/Instances.h"
+#include "ui/framework/AlertMgr.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Colors.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kMsgLeavingIn = 100104;  // the win panel's count-down
+constexpr int kMsgFailLeavingIn = 100112;
+constexpr int kMsgLeaveArena = 100419;
+constexpr int kMsgLeaveInstance = 100273;
+constexpr float kDelayShowSeconds = 0.1f;
+constexpr int kDropsBeforeTheEnd = 5;  // the drop window opens this long before the win panel's end
+
+bool ShowsEnd() {
+  const auto row = ConfigMgr::GetDuplicateDuplicateCfg(InstanceMgr::Inst().curInstanceId);
+  return row && row->isShowEnd == 1;
+}
+
+void AskToLeave(int message) {
+  AlertMgr::Inst().Show(AlertType::CANCELEXIT, message, [](AlertReturnType answer) {
+    if (answer == AlertReturnType::EXIT) InstanceMgr::Inst().RequestInstanceLeave();
+  });
+}
+
+}  // namespace
+
+COMPONENT(InstanceWinUI, Component, FIELDS(descObj, normalTitleObj, towerContinueTitleObj, closeBtn),
+          HANDLERS(closeBtn_OnClick));
+COMPONENT(InstanceFailUI, Component, FIELDS(descObj));
+COMPONENT(InstanceResultUI, IWin, FIELDS(winObj, failObj, hurtObj),
+          HANDLERS(bgBtn_OnClick, towerContinueBtn, hurtBtn_OnClick));
+
+// The win panel.
+
+void InstanceWinUI::SetData(const Ptr<InstanceResultData>& data) {
+  mData = data;
+  TimeBegin();
+  if (!running) {
+    running = true;
+    GameTimer::Inst().AddCallBack({this, &InstanceWinUI::Tick}, 1.0f);
+  }
+  InstanceMgr& instances = InstanceMgr::Inst();
+  bool goesOn = false;
+  if (instances.IsLadderInstance()) {
+    goesOn = SingleChallengeMgr::Inst().GoNext();
+  } else {
+    goesOn = instances.isTowerInstance() && instances.NextTowerInstanceId() != 0;
+  }
+  towerContinueTitleObj->SetActive(goesOn);
+  normalTitleObj->SetActive(!goesOn);
+}
+
+void InstanceWinUI::TimeBegin() {
+  timeBeginRes();
+  TimeShow();
+}
+
+void InstanceWinUI::Tick() {
+  if (!running) return;
+  TimeShow();
+  if (running) GameTimer::Inst().AddCallBack({this, &InstanceWinUI::Tick}, 1.0f);
+}
+
+void InstanceWinUI::TimeShow() {
+  if (!mData) return;
+  const int left = mData->leftTime();
+  if (left < 1) {
+    CancelInvoke();
+    timeRes();
+    return;
+  }
+  const auto row = mData->config();
+  const bool early = !row || left > row->timesChange;
+  // The row is shared with the line choice, whose text takes its number as {0}.
+  descObj->SetText(UIUtility::setTextColor(Format(Utility::getMsgContentFromId(kMsgLeavingIn), left),
+                                           early ? TextType::LittleTitle : TextType::NoCondition));
+}
+
+void InstanceWinUI::Reshow() {
+  TimeShow();
+  if (!running && mData && mData->leftTime() >= 1) {
+    running = true;
+    GameTimer::Inst().AddCallBack({this, &InstanceWinUI::Tick}, 1.0f);
+  }
+}
+
+void InstanceWinUI::CancelInvoke() {
+  running = false;
+  GameTimer::Inst().DelCallBack({this, &InstanceWinUI::Tick});
+}
+
+void InstanceWinUI::OnHidden() {
+  Component::OnHidden();
+  CancelInvoke();
+}
+
+void InstanceWinUI::closeBtn_OnClick() {
+  InstanceMgr& instances = InstanceMgr::Inst();
+  if (ActivityMgr::Inst().IsInCampWarScene()) {
+    ActivityMgr::Inst().RequestLeaveCampWar();
+  } else if (instances.IsArenaInstance()) {
+    AskToLeave(kMsgLeaveArena);
+  } else if (ShowsEnd() && instances.ResultData() && instances.ResultData()->iswin()) {
+    UIMgr::Inst().Open(WinID::InstanceDrop);
+  } else {
+    AskToLeave(kMsgLeaveInstance);
+  }
+}
+
+// The fail panel.
+
+void InstanceFailUI::SetData(const Ptr<InstanceResultData>& data) {
+  mData = data;
+  descObj->GetNode()->SetActive(false);
+  TimeBegin();
+}
+
+void InstanceFailUI::TimeBegin() {
+  if (!running) {
+    running = true;
+    GameTimer::Inst().AddCallBack({this, &InstanceFailUI::Tick}, 0.0f);
+  }
+  timeBeginRes();
+}
+
+void InstanceFailUI::Tick() {
+  if (!running) return;
+  TimeShow();
+  if (running) GameTimer::Inst().AddCallBack({this, &InstanceFailUI::Tick}, 1.0f);
+}
+
+void InstanceFailUI::TimeShow() {
+  // Without a result there is nothing to count from but the ten seconds themselves.
+  const int left = mData ? mData->leftFailTime() : 0;
+  descObj->GetNode()->SetActive(true);
+  descObj->SetText(Utility::getMsgContentFromId(kMsgFailLeavingIn, std::max(left, 0)));
+  if (left < 1) {
+    CancelInvoke();
+    timeRes();
+  }
+}
+
+void InstanceFailUI::CancelInvoke() {
+  running = false;
+  GameTimer::Inst().DelCallBack({this, &InstanceFailUI::Tick});
+}
+
+void InstanceFailUI::OnHidden() {
+  Component::OnHidden();
+  CancelInvoke();
+}
+
+// The window.
+
+bool InstanceResultUI::Init() {
+  winObj->timeBeginRes = {this, &InstanceResultUI::TimeBegin};
+  failObj->timeBeginRes = {this, &InstanceResultUI::TimeBegin};
+  winObj->timeRes = {this, &InstanceResultUI::TimeEnd};
+  failObj->timeRes = {this, &InstanceResultUI::TimeEnd1};
+  return IWin::Init();
+}
+
+void InstanceResultUI::Open(const Ptr<IWinParam>& winParam) {
+  isBegin = false;
+  IWin::Open(winParam);
+  hurtObj->SetActive(false);
+  const auto result = InstanceMgr::Inst().ResultData();
+  if (!result || !result->iswin()) {
+    isBegin = true;
+    winObj->GetNode()->SetActive(false);
+    failObj->GetNode()->SetActive(true);
+    failObj->SetData(result);
+    return;
+  }
+  isBegin = true;
+  const auto param = As<InstanceResultParam>(winParam);
+  if (param && param->isShowDrop) return;
+  if (ShowsEnd()) {
+    GameTimer::Inst().DelCallBack({this, &InstanceResultUI::ShowDropData});
+    GameTimer::Inst().AddCallBack({this, &InstanceResultUI::ShowDropData},
+                                  static_cast<float>(result->leftTime() - kDropsBeforeTheEnd));
+  }
+  GameTimer::Inst().DelCallBack({this, &InstanceResultUI::DelayShow});
+  GameTimer::Inst().AddCallBack({this, &InstanceResultUI::DelayShow}, kDelayShowSeconds);
+  winObj->GetNode()->SetActive(false);
+  failObj->GetNode()->SetActive(false);
+  winObj->SetData(result);
+}
+
+void InstanceResultUI::ReShow() {
+  IWin::ReShow();
+  const auto result = InstanceMgr::Inst().ResultData();
+  if (result && result->iswin()) winObj->Reshow();
+}
+
+void InstanceResultUI::Close() {
+  GameTimer::Inst().DelCallBack({this, &InstanceResultUI::DelayShow});
+  IWin::Close();
+}
+
+void InstanceResultUI::Register() { Listen(enumGameEvent::Instance, {this, &InstanceResultUI::LeaveCallback}); }
+
+void InstanceResultUI::UnRegister() { GameTimer::Inst().DelCallBack({this, &InstanceResultUI::ShowDropData}); }
+
+void InstanceResultUI::LeaveCallback(const Any& change) {
+  const auto notice = As<InstanceMgr::InstanceRetnObj>(change);
+  if (notice && notice->type == InstanceMgr::InstanceRetnType::InstanceLeave) GetNode()->SetActive(false);
+}
+
+void InstanceResultUI::ShowDropData() {
+  if (InstanceMgr::Inst().ResultData() && !UIMgr::Inst().GetWinShow(WinID::InstanceDrop)) {
+    UIMgr::Inst().Open(WinID::InstanceDrop);
+  }
+}
+
+void InstanceResultUI::DelayShow() {
+  GameTimer::Inst().DelCallBack({this, &InstanceResultUI::DelayShow});
+  winObj->GetNode()->SetActive(true);
+}
+
+void InstanceResultUI::bgBtn_OnClick() {
+  if (!isBegin) return;
+  InstanceMgr::Inst().RequestInstanceLeave();
+  winObj->CancelInvoke();
+  failObj->CancelInvoke();
+}
+
+void InstanceResultUI::towerContinueBtn() {
+  InstanceMgr& instances = InstanceMgr::Inst();
+  if (isBegin && instances.NextTowerInstanceId() != 0)
+    instances.RequestEnterInstance(instances.NextTowerInstanceId(), 0, 1);
+}
+
+void InstanceResultUI::TimeBegin() { isBegin = true; }
+
+void InstanceResultUI::TimeEnd() {
+  InstanceMgr& instances = InstanceMgr::Inst();
+  SingleChallengeMgr& ladder = SingleChallengeMgr::Inst();
+  if (instances.IsLadderInstance() && isBegin && ladder.GoNext() && ladder.HasLadder()) {
+    instances.RequestEnterInstance(static_cast<int>(ladder.SingleLadder->next_dup()), 0, 1);
+    return;
+  }
+  if (!instances.IsLadderInstance() && instances.isTowerInstance() && instances.NextTowerInstanceId() != 0) {
+    towerContinueBtn();
+    return;
+  }
+  bgBtn_OnClick();
+}
+
+void InstanceResultUI::TimeEnd1() { bgBtn_OnClick(); }
+
+void InstanceResultUI::hurtBtn_OnClick() { hurtObj->SetActive(!hurtObj->IsActiveSelf()); }
+
+}  // namespace kelm

@@ -1,0 +1,87 @@
+// The end of an instance: the win panel counts down to the exit, or to the next tower floor or ladder stage; the fail
+// panel counts ten seconds to the exit. Either end may be hurried by the background or the close button.
+#pragma once
+
+#include "base/Delegate.h"
+#include "ui/framework/IWin.h"
+
+namespace kelm {
+
+class sp2dUILabel;
+class Button;
+class InstanceResultData;
+
+class InstanceResultParam : public IWinParam {
+ public:
+  bool isShowDrop = false;
+};
+
+// The win panel.
+class InstanceWinUI : public Component {
+ public:
+  void SetData(const Ptr<InstanceResultData>& data);
+  void TimeBegin();
+  void TimeShow();
+  void Reshow();
+  void CancelInvoke();
+  void closeBtn_OnClick();
+
+  Ref<sp2dUILabel> descObj;
+  Ref<Node> normalTitleObj;
+  Ref<Node> towerContinueTitleObj;
+  Ref<Button> closeBtn;
+  Ptr<InstanceResultData> mData;
+  Delegate<void()> timeRes;
+  Delegate<void()> timeBeginRes;
+
+ private:
+  void OnHidden() override;
+  void Tick();
+  bool running = false;
+};
+
+// The fail panel.
+class InstanceFailUI : public Component {
+ public:
+  void SetData(const Ptr<InstanceResultData>& data);
+  void TimeBegin();
+  void TimeShow();
+  void CancelInvoke();
+
+  Ref<sp2dUILabel> descObj;
+  Ptr<InstanceResultData> mData;
+  Delegate<void()> timeRes;
+  Delegate<void()> timeBeginRes;
+
+ private:
+  void OnHidden() override;
+  void Tick();
+  bool running = false;
+};
+
+class InstanceResultUI : public IWin {
+ public:
+  bool Init() override;
+  void Open(const Ptr<IWinParam>& winParam) override;
+  void ReShow() override;
+  void Close() override;
+  void Register() override;
+  void UnRegister() override;
+  void LeaveCallback(const Any& change);
+  void ShowDropData();
+  void DelayShow();
+  void bgBtn_OnClick();
+  void towerContinueBtn();
+  void TimeBegin();
+  void TimeEnd();
+  void TimeEnd1();
+  // The damage panel, from the win panel's button.
+  void hurtBtn_OnClick();
+
+  Ref<InstanceWinUI> winObj;
+  Ref<InstanceFailUI> failObj;
+  Ref<Node> hurtObj;
+  bool isBegin = false;
+};
+
+}  // namespace kelm

@@ -1,7 +1,0 @@
-#include "features/instances/UIGlobalEventLsn.h"
-
-namespace kelm {
-
-void UIGlobalEventLsn::OnStarted() {}
-
-}  // namespace kelm

@@ -1,0 +1,293 @@
+#include "features/instances/InstanceMgr.h"
+
+#include "base/Text.h"
+#include "config/ConfigMgr.h"
+#include "config/quests/TaskConfigTable.h"
+#include "config/tables/Duplicate.h"
+#include "config/tables/Item.h"
+#include "core/events/GameEvent.h"
+#include "core/time/ServerClock.h"
+#include "features/bag/BagItem.h"
+#include "features/instances/InstanceData.h"
+#include "features/instances/InstanceDropLib.h"
+#include "features/instances/InstanceGroupLibrary.h"
+#include "features/instances/InstanceLibrary.h"
+#include "features/instances/InstanceResultData.h"
+#include "features/instances/InstanceSceneDataLibrary.h"
+#include "features/instances/UIGlobalEventLsn.h"
+#include "features/team/InstanceCharInfoItem.h"
+#include "features/team/InstanceCharInfoLibrary.h"
+#include "features/team/UITeamMgr.h"
+#include "protocol/Attributes.h"
+#include "protocol/Instances.h"
+#include "tests/support/InWorld.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+ConfigMgr& Tables() { return ConfigMgr::Inst(); }
+
+// The sandbox's Spire: floors 7200211 (bottom) to 7200214 (top).
+constexpr int kFloors[] = {7200211, 7200212, 7200213, 7200214};
+
+class Instances : public InWorld {
+ protected:
+  InstanceMgr& instances = InstanceMgr::Inst();
+
+  // Records every code of the event Instance.
+  List<InstanceMgr::InstanceRetnType> codes;
+  void Listen() {
+    GameEvent::Inst().AddEventListener(enumGameEvent::Instance, [this](const Any& change) { Heard(change); });
+  }
+  void Heard(const Any& change) {
+    if (const auto notice = As<InstanceMgr::InstanceRetnObj>(change)) codes.Add(notice->type);
+  }
+
+  static DuplicateSingleProto Single(int id, int entered, uint64_t fresh) {
+    DuplicateSingleProto single;
+    single.set_dupliate_id(id);
+    single.set_enter_num(entered);
+    single.set_last_fresh(fresh);
+    return single;
+  }
+};
+
+TEST_F(Instances, EntriesLeftFollowTheLimitAndADueRefreshResetsThem) {
+  Tables().DuplicateDuplicate.Put({.duplicateID = 7299001, .groupID = 7200301, .dupTimes = -1});
+  Tables().DuplicateDuplicate.Put({.duplicateID = 7299002, .groupID = 7200301, .dupTimes = 3});
+  const uint32_t now = ServerClock::CurTime();
+  Duplicate_InfoRsp info;
+  info.set_retcode(0);
+  info.info().Add(Single(7299001, 9, now));
+  info.info().Add(Single(7299002, 2, now));
+  info.info().Add(Single(7200201, 1, 1));  // refreshed long ago
+  instances.InstanceInfoRetn(info);
+  EXPECT_EQ(instances.GetInstanceByID(7299001)->leftTimes(), -1) << "no limit, whatever is used";
+  EXPECT_EQ(instances.GetInstanceByID(7299002)->leftTimes(), 1);
+  const auto stale = instances.GetInstanceByID(7200201);
+  EXPECT_EQ(stale->leftTimes(), 2) << "a due refresh gives the full count";
+  EXPECT_EQ(stale->enterNum, 0);
+  EXPECT_EQ(stale->lastRefreshTime, ServerClock::CurTime());
+  EXPECT_FALSE(stale->isNextRefresh());
+}
+
+TEST_F(Instances, OpeningWaitsForLevelPreviousWinAndTheRacesTask) {
+  // A single task id is no list by race: only the level and the instance before decide.
+  Tables().DuplicateDuplicate.Put({.duplicateID = 7299011, .levelLimit = 1, .unlockTask = "930104"});
+  const auto lone = instances.GetInstanceByID(7299011);
+  EXPECT_EQ(lone->OpenLevel(), 0);
+  EXPECT_FALSE(lone->isOpen()) << "a task is named, and the server has not opened it";
+  // A list by race, with a race the list does not reach: no opening task rather than a fault.
+  Tables().DuplicateDuplicate.Put({.duplicateID = 7299012, .levelLimit = 1, .unlockTask = "930104,930105"});
+  GameData::playerProperty()->SetAttr(ProtoBuf::PlayerAttr::P_RACE, 7);
+  EXPECT_EQ(instances.GetInstanceByID(7299012)->OpenLevel(), 0);
+  GameData::playerProperty()->SetAttr(ProtoBuf::PlayerAttr::P_RACE, 0);
+  EXPECT_EQ(instances.GetInstanceByID(7299012)->OpenLevel(), 0);
+  // A task the table lacks is logged.
+  GameData::playerProperty()->SetAttr(ProtoBuf::PlayerAttr::P_RACE, 1);
+  Tables().DuplicateDuplicate.Put({.duplicateID = 7299013, .levelLimit = 1, .unlockTask = "1,2"});
+  EXPECT_EQ(instances.GetInstanceByID(7299013)->OpenLevel(), 0);
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("不包含任务1,2")));
+  // An instance waits for the one before it to be won.
+  Tables().DuplicateDuplicate.Put({.duplicateID = 7299014, .levelLimit = 5, .linkDuplicateRequest = 7299011});
+  const auto next = instances.GetInstanceByID(7299014);
+  EXPECT_FALSE(next->isPreInstanceWin());
+  EXPECT_EQ(next->OpenDesc(), "Opens at level 5.");
+}
+
+TEST_F(Instances, LibrariesFindIndexAndOrder) {
+  const auto library = New<InstanceLibrary>();
+  EXPECT_EQ(library->openLastIndex(), 0) << "empty";
+  Tables().DuplicateDuplicate.Put({.duplicateID = 7299021, .levelLimit = 1});
+  Tables().DuplicateDuplicate.Put({.duplicateID = 7299022, .levelLimit = 1});
+  Tables().DuplicateDuplicate.Put({.duplicateID = 7299023, .levelLimit = 999});
+  for (const int id : {7299021, 7299022, 7299023}) library->NewItemToEnd()->InitToNew(id, true);
+  EXPECT_EQ(library->openLastIndex(), 1) << "open, open, closed";
+  EXPECT_EQ(library->GetInstanceIndex(7299023), 2);
+  EXPECT_EQ(library->GetInstanceIndex(1), 0) << "absent";
+  Tables().DuplicateDuplicate.Put({.duplicateID = 7299023, .levelLimit = 1});
+  EXPECT_EQ(library->openLastIndex(), 2) << "all open";
+  Tables().DuplicateDuplicate.Put({.duplicateID = 7299021, .levelLimit = 999});
+  EXPECT_EQ(library->openLastIndex(), 0) << "the first is closed";
+
+  Tables().DuplicateGroup.Put({.id = 7299101, .unlockLevel = 20, .uiEnterType = 9});
+  Tables().DuplicateGroup.Put({.id = 7299102, .unlockLevel = 10, .uiEnterType = 9});
+  Tables().DuplicateGroup.Put({.id = 7299100, .unlockLevel = 20, .uiEnterType = 9});
+  const auto groups = instances.InstanceGroupLibrary()->getInstanceGroupList(9);
+  ASSERT_EQ(groups->GetItemCount(), 3);
+  EXPECT_EQ(groups->GetItemAtIndex(0)->id, 7299102) << "the lower level first";
+  EXPECT_EQ(groups->GetItemAtIndex(1)->id, 7299100) << "then by id";
+  EXPECT_EQ(instances.InstanceGroupLibrary()->getInstanceGroupList(9), groups) << "the same list each time";
+}
+
+// The instance's own group decides, not the first group offered the same way.
+TEST_F(Instances, EntriesAreJudgedByTheInstancesOwnGroup) {
+  Tables().DuplicateGroup.Put({.id = 7299201, .unlockLevel = 1, .uiEnterType = 8, .groupTimes = 1});
+  Tables().DuplicateGroup.Put({.id = 7299202, .unlockLevel = 2, .uiEnterType = 8, .groupTimes = 1});
+  Tables().DuplicateDuplicate.Put({.duplicateID = 7299203, .groupID = 7299202, .dupTimes = -1});
+  const uint32_t now = ServerClock::CurTime();
+  Duplicate_UpdateRsp update;
+  DuplicateGroupProto spent;
+  spent.set_group_id(7299201);
+  spent.set_enter_num(1);
+  spent.set_last_fresh(now);
+  update.group().Add(spent);
+  DuplicateGroupProto fresh;
+  fresh.set_group_id(7299202);
+  fresh.set_last_fresh(now);
+  update.group().Add(fresh);
+  instances.InstanceInfoUpdate(update);
+  EXPECT_TRUE(instances.hasTimes(instances.GetInstanceByID(7299203)));
+  EXPECT_EQ(player.Alert(), "");
+}
+
+TEST_F(Instances, TheTowerWindowShowsThreeFloorsAroundTheCurrentOne) {
+  Listen();
+  const auto ladder = [&](int floor) {
+    Duplicate_LadderUpdate update;
+    update.mutable_ladder_update().mutable_dup() = Single(floor, 0, ServerClock::CurTime());
+    update.mutable_ladder_update().set_history_layer(2);
+    instances.InstanceTowerUpdate(update);
+    List<int> shown;
+    for (const auto& item : instances.towerGroup()->TowerList()) shown.Add(item ? item->id : 0);
+    return shown;
+  };
+  ASSERT_EQ(instances.TowerList(), List<int>({kFloors[0], kFloors[1], kFloors[2], kFloors[3]}));
+  EXPECT_EQ(ladder(kFloors[1]), List<int>({kFloors[2], kFloors[1], kFloors[0]}));
+  const auto window = instances.towerGroup()->TowerList();
+  EXPECT_TRUE(window[0]->isUnlock && window[2]->isUnlock) << "the current floor is not the top";
+  EXPECT_EQ(ladder(kFloors[3]), List<int>({0, kFloors[3], kFloors[2]}));
+  EXPECT_FALSE(instances.towerGroup()->TowerList()[2]->isUnlock);
+  EXPECT_EQ(ladder(kFloors[0]), List<int>({kFloors[1], kFloors[0]}));
+  EXPECT_EQ(ladder(0), List<int>({0, kFloors[3], kFloors[2]})) << "cleared: the top floor stands";
+  EXPECT_TRUE(instances.towerGroup()->isAllAttack);
+  EXPECT_EQ(codes.Count(), 4);
+  EXPECT_TRUE(codes.Exists([](auto code) { return code == InstanceMgr::InstanceRetnType::TowerUpdate; }));
+  EXPECT_EQ(instances.CurTowerLayer(), 3);
+}
+
+TEST_F(Instances, AnEnterReplyFillsTheRunAndAResultCountsFromIt) {
+  Listen();
+  Duplicate_EnterRsp enter;
+  enter.set_retcode(0);
+  enter.set_duplicate_id(7200201);
+  enter.set_tower_hp(500);
+  enter.set_dup_sec(300);
+  enter.set_relive_num(1);
+  enter.animation().Add(4);
+  DupFightDataProto fight;
+  fight.set_cid(77);
+  fight.set_atk(900);
+  enter.fight_data().Add(fight);
+  instances.InstanceEnterRetn(enter);
+  EXPECT_EQ(instances.CurInstanceData()->towerMaxHp, 500) << "no maximum: the hit points are it";
+  EXPECT_EQ(instances.reliveNum, 1);
+  EXPECT_FALSE(instances.ResultData());
+  const auto hurt = instances.SceneDataLib()->GetItemByID(77);
+  ASSERT_TRUE(hurt);
+  EXPECT_EQ(hurt->name(), "") << "no member record";
+  EXPECT_EQ(hurt->vocation(), 1);
+  ASSERT_FALSE(codes.IsEmpty());
+  EXPECT_EQ(codes[0], InstanceMgr::InstanceRetnType::EnterRetn);
+
+  // Only the animations that the instance announced are reported.
+  server.ForgetRequests();
+  instances.RequestAnimation(5);
+  instances.RequestAnimation(4);
+  EXPECT_EQ(server.Expect<Duplicate_AnimationReq>().animation_id(), 4);
+  EXPECT_EQ(server.Unexpected<Duplicate_AnimationReq>(), 0);
+
+  Duplicate_ResultRsp lost;
+  lost.set_result(1);
+  lost.set_duplicate_id(7200201);
+  instances.InstanceResultRetn(lost);
+  ASSERT_TRUE(instances.ResultData());
+  EXPECT_FALSE(instances.ResultData()->iswin());
+  EXPECT_EQ(instances.ResultData()->leftFailTime(), 10);
+  RunSeconds(3);
+  EXPECT_EQ(instances.ResultData()->leftFailTime(), 7);
+  EXPECT_EQ(instances.ResultData()->leftTime(), 12) << "the row's fifteen seconds";
+  EXPECT_EQ(codes.Last(), InstanceMgr::InstanceRetnType::InstanceResult) << "a loss raises the result too";
+}
+
+TEST_F(Instances, DropsMergeStacksAndAddTheTeamsOthers) {
+  Tables().ItemItem.Put({.id = 7299301, .name = "Rat tail", .itemType = 2, .stackLimit = 99});
+  Tables().ItemItem.Put({.id = 7299302, .name = "Bone", .itemType = 2, .stackLimit = 99});
+  Tables().ItemItem.Put({.id = 7299303, .name = "Ring", .itemType = 2, .stackLimit = 1});
+  const auto picked = [](uint32_t id, int count) {
+    ItemProtoInfo item;
+    item.set_item_id(id);
+    item.set_item_num(count);
+    return item;
+  };
+  Duplicate_DropRsp reply;
+  DupSingleDropProto& mine = reply.mutable_info().drop_info().Emplace();
+  mine.set_charid(5);
+  mine.set_name(std::string("Al\xff", 3));  // not UTF-8
+  for (const auto& item :
+       {picked(7299301, 2), picked(7299302, 1), picked(7299301, 3), picked(7299303, 1), picked(7299303, 1)}) {
+    mine.pick().Add(item);
+  }
+  const auto member = New<InstanceCharInfoItem>();
+  member->cid = 6;
+  member->name = "Ada Brook";
+  UITeamMgr::Inst().TeamInfoLib()->AddItem(member);
+  instances.InstanceDropDataRetn(reply);
+  const auto drops = instances.DropLib();
+  ASSERT_EQ(drops->GetItemCount(), 2) << "the team's other member follows with nothing";
+  const auto first = drops->GetItemAtIndex(0);
+  EXPECT_TRUE(IsValidUtf8(first->name));
+  List<std::pair<int, int>> items;
+  for (const auto& item : first->list) items.Add({item->id(), item->num});
+  EXPECT_EQ(items, (List<std::pair<int, int>>{{7299301, 5}, {7299302, 1}, {7299303, 1}, {7299303, 1}}));
+  EXPECT_EQ(first->sortList().Count(), 3);
+  EXPECT_EQ(drops->GetItemAtIndex(1)->name, "Ada Brook");
+  EXPECT_TRUE(drops->GetItemAtIndex(1)->list.IsEmpty());
+  UITeamMgr::Inst().TeamInfoLib()->ClearAll();
+}
+
+TEST_F(Instances, AFailedMemberIsNamedByTheReason) {
+  Duplicate_RepyFailedReasonRsp reply;
+  reply.set_char_name("Tomas Reed");
+  reply.set_resason(748);
+  instances.InstanceReplyFailedRsp(reply);
+  EXPECT_EQ(player.Alert(), "Tomas Reed cannot enter from where they stand.");
+  reply.set_resason(0);
+  instances.InstanceReplyFailedRsp(reply);
+  EXPECT_EQ(player.Alert(), "Tomas Reed cannot enter from where they stand.") << "0 says nothing";
+}
+
+// A room link is text that any player can post: only decimal int32 fields start a walk.
+TEST(RoomLinks, FieldsParseStrictly) {
+  struct Case {
+    std::string_view link;
+    bool parsed;
+    List<int32_t> digits;
+  };
+  const Case cases[] = {
+      {"2001;15;1;2;3;4", true, {1, 2, 3, 4}},
+      {"2001;15", true, {}},
+      {"2001", false, {}},
+      {"", false, {}},
+      {"2001;15;x", false, {}},
+      {"2001;15;2147483648", false, {}},
+      {"2001; 15", false, {}},
+      {"2001;-1", false, {}},
+      {"0x10;15", false, {}},
+  };
+  for (const Case& c : cases) {
+    int32_t duplicate = 0;
+    uint32_t room = 0;
+    List<int32_t> digits{99};
+    EXPECT_EQ(UIGlobalEventLsn::ParseRoomLink(c.link, duplicate, room, digits), c.parsed) << c.link;
+    if (!c.parsed) continue;
+    EXPECT_EQ(duplicate, 2001);
+    EXPECT_EQ(room, 15u);
+    EXPECT_EQ(digits, c.digits) << c.link;
+  }
+}
+
+}  // namespace
+}  // namespace kelm

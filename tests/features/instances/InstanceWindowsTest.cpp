@@ -1,0 +1,166 @@
+#include "config/ConfigMgr.h"
+#include "config/tables/Duplicate.h"
+#include "features/instances/InstanceMgr.h"
+#include "features/instances/windows/InstanceReliveUI.h"
+#include "features/instances/windows/InstanceResultUI.h"
+#include "protocol/Attributes.h"
+#include "protocol/Instances.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/alerts/AlertParam.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kBarrow = 7200201;  // two relives, a revive time of 5 s, a result that stays 15 s
+
+void Result(int result, int instanceId = kBarrow) {
+  Duplicate_ResultRsp reply;
+  reply.set_result(result);
+  reply.set_duplicate_id(instanceId);
+  InstanceMgr::Inst().InstanceResultRetn(reply);
+}
+
+void Entered(int relivesBefore = 0) {
+  Duplicate_EnterRsp enter;
+  enter.set_retcode(0);
+  enter.set_duplicate_id(kBarrow);
+  enter.set_relive_num(relivesBefore);
+  InstanceMgr::Inst().InstanceEnterRetn(enter);
+}
+
+void Died(int relivesBefore) {
+  Entered(relivesBefore);
+  const auto param = New<InstanceReliveParam>();
+  param->instanceid = kBarrow;
+  // As the death notice counts it.
+  ++InstanceMgr::Inst().reliveNum;
+  UIMgr::Inst().Open(WinID::InstanceRelive, param);
+}
+
+using InstanceWindows = InWorld;
+
+// The relives left count this death too, so the paid button goes grey when the server would refuse it.
+TEST_F(InstanceWindows, TheReliveWindowCountsTheInstancesDeaths) {
+  struct Case {
+    int before;
+    std::string left;
+  };
+  for (const Case& c : {Case{0, "1"}, Case{1, "0"}, Case{5, "0"}}) {
+    Died(c.before);
+    const auto window = player.Window<InstanceReliveUI>(WinID::InstanceRelive);
+    EXPECT_EQ(window->reliveLeftTimesObj->GetText(), c.left) << c.before;
+    player.Close(WinID::InstanceRelive);
+  }
+  Died(1);
+  player.Tap("Relive here");
+  EXPECT_EQ(player.Alert(), "No relives are left in this instance.");
+  EXPECT_EQ(server.Unexpected<Duplicate_ReliveReq>(), 0);
+  player.Close(WinID::InstanceRelive);
+
+  // Gold exactly the price is enough; a copper less is not.
+  GameData::playerProperty()->SetAttr(ProtoBuf::PlayerAttr::P_GOLD, 19);
+  Died(0);
+  player.Tap("Relive here");
+  EXPECT_EQ(player.Alert(), "You do not have enough gold.");
+  GameData::playerProperty()->SetAttr(ProtoBuf::PlayerAttr::P_GOLD, 20);
+  player.Tap("Relive here");
+  EXPECT_EQ(server.Expect<Duplicate_ReliveReq>().reliveType(), Duplicate_ReliveReq::Type::enRelive_inplace);
+}
+
+TEST_F(InstanceWindows, TheReliveCountDownSendsTheFreeReliveAtZero) {
+  server.Mute<Duplicate_ReliveReq>();  // the answers are the test's
+  Died(0);
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Free relive in 5 s"));
+  RunSeconds(4.1f);
+  EXPECT_TRUE(player.Sees("Free relive in 1 s"));
+  EXPECT_EQ(server.Unexpected<Duplicate_ReliveReq>(), 0);
+  RunSeconds(1.1f);
+  EXPECT_EQ(server.Expect<Duplicate_ReliveReq>().reliveType(), Duplicate_ReliveReq::Type::enRelive_free);
+  EXPECT_FALSE(player.Shows(WinID::InstanceRelive));
+
+  // A refused free relive leaves the window open, its count-down stopped.
+  Died(0);
+  player.Tap("Back to the start");
+  server.Expect<Duplicate_ReliveReq>();
+  server.Push(WithReturnCode<Duplicate_ReliveRsp>(ERetCode::RET_DUPLICATE_RELIVE_NO_DEAD));
+  RunSeconds(6);
+  EXPECT_TRUE(player.Shows(WinID::InstanceRelive));
+  EXPECT_EQ(server.Unexpected<Duplicate_ReliveReq>(), 0);
+  server.Push(WithReturnCode<Duplicate_ReliveRsp>(ERetCode::RET_SUCCESS));
+  EXPECT_FALSE(player.Shows(WinID::InstanceRelive)) << "an accepted relive closes it";
+}
+
+TEST_F(InstanceWindows, TheWinCountDownTurnsColourAndTheLastSecondsOpenTheSpoils) {
+  Entered();
+  Result(0);
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Victory"); }));
+  const auto window = player.Window<InstanceResultUI>(WinID::InstanceResult);
+  EXPECT_THAT(window->winObj->descObj->GetText(), testing::HasSubstr("(15s)"));
+  const auto shows = [&](std::string_view text) {
+    return window->winObj->descObj->GetText().find(text) != std::string::npos;
+  };
+  ASSERT_TRUE(RunUntil([&] { return shows("(6s)"); }, 12));
+  EXPECT_FALSE(shows("FF0000")) << "above the row's five seconds";
+  EXPECT_FALSE(UIMgr::Inst().GetWinShow(WinID::InstanceDrop));
+  ASSERT_TRUE(RunUntil([&] { return shows("(5s)"); }, 2));
+  EXPECT_TRUE(shows("FF0000"));
+  EXPECT_TRUE(RunUntil([] { return UIMgr::Inst().GetWinShow(WinID::InstanceDrop); }, 1.5f))
+      << "five seconds before the end";
+  server.Expect<Duplicate_DropReq>();
+  player.Close(WinID::InstanceDrop);
+  RunSeconds(5);
+  server.Expect<Duplicate_LeaveReq>();
+  EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 0) << "once";
+}
+
+// The damage panel names the member who dealt the most and holds the ranking window.
+TEST_F(InstanceWindows, TheDamagePanelShowsTheTopDealer) {
+  Entered();
+  Duplicate_NotifyCharRsp members;
+  for (const auto& [id, name] : {std::pair<uint64_t, std::string>{7, "Ada Brook"}, {8, "Tomas Reed"}}) {
+    DupCharProto& member = members.mutable_char_info().all_char().Emplace();
+    member.set_cid(id);
+    member.set_name(name);
+  }
+  InstanceMgr::Inst().InstanceCharNotify(members);
+  Duplicate_FightDataRsp fight;
+  for (const auto& [id, dealt] : {std::pair<uint64_t, uint64_t>{7, 300}, {8, 900}}) {
+    DupFightDataProto& row = fight.fight_data().Emplace();
+    row.set_cid(id);
+    row.set_atk(dealt);
+  }
+  InstanceMgr::Inst().InstanceFightData(fight);
+  Result(0);
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Victory"); }));
+  player.Tap("Damage");
+  EXPECT_TRUE(player.Sees("Damage dealt"));
+  EXPECT_TRUE(player.Sees("Tomas Reed"));
+  EXPECT_TRUE(UIMgr::Inst().GetWinShow(WinID::InstanceHurt));
+  player.Shot("instance_result_damage");
+}
+
+}  // namespace
+
+SWEEP_WINDOW(InstanceResult) {
+  Result(0);
+  return nullptr;
+}
+
+SWEEP_WINDOW(InstanceDrop) {
+  Result(0);
+  return nullptr;
+}
+
+SWEEP_WINDOW(InstanceRelive) {
+  const auto param = New<InstanceReliveParam>();
+  param->instanceid = kBarrow;
+  return param;
+}
+
+}  // namespace kelm

@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+
+#include "engine/toolkit/controls/Button.h"
+#include "features/team/FindTeamIwinParam.h"
+#include "features/team/TeamObjectDataLibrary.h"
+#include "features/team/UITeamMgr.h"
+#include "features/team/windows/BindFindTeamData.h"
+#include "features/team/windows/UIFindTeamRequestItemUI.h"
+#include "features/team/windows/UIFindTeamTargetUI.h"
+#include "protocol/Team.h"
+#include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/widgets/lists/ListItemContainer.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// The sandbox's targets, in the order of their teamnumber: no target, all teams, the dungeons (the Old Fort, its
+// hard form from level 30, any dungeon) and the field bosses (the Stone Troll). A new role is of level 1.
+constexpr int kNoTarget = 350100000;
+constexpr int kAllTeams = 350100001;
+constexpr int kDungeons = 350100010;
+constexpr int kOldFort = 350100011;
+constexpr int kAnyDungeon = 350100113;
+constexpr int kBosses = 350100020;
+constexpr int kTroll = 350100021;
+
+List<int> Ids(const List<Ptr<UITeamTaskTargetInfoItem>>& nodes) {
+  List<int> ids;
+  for (const auto& node : nodes) ids.Add(node->TeamObjectID());
+  return ids;
+}
+
+class FindTeam : public InWorld {
+ protected:
+  Ref<BindFindTeamData> Open(int target) {
+    Ptr<FindTeamIwinParam> param;
+    if (target != 0) {
+      param = New<FindTeamIwinParam>();
+      param->teamObjId = target;
+    }
+    player.Open(WinID::FindTeam, param);
+    server.Settle();
+    player.Settle();
+    return player.Find("Find")->GetComponent<BindFindTeamData>();
+  }
+
+  List<int> Rows() {
+    const auto container = player.Find("Targets/container")->GetComponent<ListItemContainer>();
+    List<int> ids;
+    for (const Any& row : container->m_ItemDatas) ids.Add(Cast<UITeamTaskTargetInfoItem>(row)->TeamObjectID());
+    return ids;
+  }
+
+  UITeamMgr& team = UITeamMgr::Inst();
+};
+
+TEST_F(FindTeam, TheTreesAreSortedByNumberAndTheSettingsTreeLeavesOutAllTeams) {
+  EXPECT_THAT(Ids(team.GetTeamObjectDataLib(1)->mList), ElementsAre(kNoTarget, kAllTeams, kDungeons, kBosses));
+  EXPECT_THAT(Ids(team.GetTeamObjectDataLib(0)->mList), ElementsAre(kNoTarget, kDungeons, kBosses));
+  EXPECT_THAT(Ids(team.GetSubLib(2, 1)->ShowRangeLevelData()),
+              ElementsAre(kNoTarget, kAllTeams, kDungeons, kOldFort, kAnyDungeon, kBosses))
+      << "the hard Old Fort is above the player's level";
+  EXPECT_EQ(team.GetSubLib(9, 1)->GetItemCount(), 0);
+  EXPECT_TRUE(UITeamMgr::isHaveTeamObject(kOldFort));
+  EXPECT_FALSE(UITeamMgr::isHaveTeamObject(kNoTarget)) << "category 0 is no target to match";
+}
+
+// The level takes the hard Old Fort out of the list, so the preselected target is found by its id, not by its
+// place in the whole tree, which would be one further on.
+TEST_F(FindTeam, APreselectedTargetIsChosenWhereTheLevelLeavesIt) {
+  const Ref<BindFindTeamData> find = Open(kAnyDungeon);
+  ASSERT_TRUE(find->Chosen());
+  EXPECT_EQ(find->Chosen()->TeamObjectID(), kAnyDungeon);
+  EXPECT_EQ(UIFindTeamTargetUI::CurrentFaPageId, kDungeons);
+  EXPECT_EQ(UIFindTeamTargetUI::CurrentChildPageId, kAnyDungeon);
+  const auto query = server.Expect<CWQueryOtherTeamReq>();
+  EXPECT_EQ(query.type(), 1u);
+  EXPECT_EQ(query.subType(), 3u);
+}
+
+TEST_F(FindTeam, WithNoTargetTheFirstRowIsChosenAndTappingOpensAndClosesACategory) {
+  const Ref<BindFindTeamData> find = Open(0);
+  EXPECT_EQ(find->Chosen()->TeamObjectID(), kNoTarget);
+  EXPECT_THAT(Rows(), ElementsAre(kNoTarget, kAllTeams, kDungeons, kBosses));
+  server.ForgetRequests();
+
+  const auto tree = player.Find("Targets")->GetComponent<UIFindTeamTargetUI>();
+  const auto bosses = team.GetTeamObjectDataLib(1)->GetItemByID(kBosses);
+  tree->TeamSetItems(3, bosses);
+  EXPECT_THAT(Rows(), ElementsAre(kNoTarget, kAllTeams, kDungeons, kBosses, kTroll));
+  EXPECT_EQ(UIFindTeamTargetUI::CurrentFaPageId, kBosses);
+  EXPECT_EQ(find->Chosen()->TeamObjectID(), kNoTarget) << "a category with targets chooses none of them yet";
+  tree->TeamSetItems(3, bosses);
+  EXPECT_THAT(Rows(), ElementsAre(kNoTarget, kAllTeams, kDungeons, kBosses));
+  EXPECT_EQ(UIFindTeamTargetUI::CurrentFaPageId, 0) << "closing it takes the highlight away";
+
+  // A target with nothing to open is chosen; tapped again it keeps its highlight and chooses nothing.
+  const auto all = team.GetTeamObjectDataLib(1)->GetItemByID(kAllTeams);
+  tree->TeamSetItems(1, all);
+  EXPECT_EQ(find->Chosen()->TeamObjectID(), kAllTeams);
+  server.Expect<CWQueryTeamListReq>();
+  tree->TeamSetItems(1, all);
+  EXPECT_EQ(UIFindTeamTargetUI::CurrentFaPageId, kAllTeams);
+  EXPECT_EQ(server.Unexpected<CWQueryTeamListReq>(), 0);
+}
+
+TEST_F(FindTeam, MatchingIsGreyForAllTeamsAndRefusedForBosses) {
+  Open(kAllTeams);
+  const auto start = player.Find("StartMatching")->GetComponent<Button>();
+  EXPECT_FALSE(start->IsClickable());
+  player.Close(WinID::FindTeam);
+
+  Open(kTroll);
+  EXPECT_TRUE(player.Find("StartMatching")->GetComponent<Button>()->IsClickable());
+  player.Tap("StartMatching");
+  EXPECT_THAT(player.Alert(), HasSubstr("cannot be matched"));
+  EXPECT_EQ(server.Unexpected<WCAutoMatchReq>(), 0);
+}
+
+TEST_F(FindTeam, MatchingForAnotherTargetStopsTheFirst) {
+  Open(kOldFort);
+  team.set_IsAutoMatchTeam(true);
+  team.TeamObjectId = kNoTarget;
+  player.Settle();
+  player.Tap("StartMatching");
+  const auto stop = server.Expect<WCAutoMatchReq>();
+  EXPECT_EQ(stop.isAutoMatch(), 0u);
+  EXPECT_EQ(stop.teamObject(), 0u);
+  const auto start = server.Expect<WCAutoMatchReq>();
+  EXPECT_EQ(start.isAutoMatch(), 1u);
+  EXPECT_EQ(start.teamObject(), static_cast<uint32_t>(kOldFort));
+}
+
+TEST_F(FindTeam, LookingAgainWaitsFiveSeconds) {
+  Open(kOldFort);
+  server.ForgetRequests();
+  player.Tap("Refresh");
+  player.Tap("Refresh");
+  EXPECT_THAT(player.Alert(), HasSubstr("Not so fast"));
+  EXPECT_EQ(server.Unexpected<CWQueryOtherTeamReq>(), 1);
+  RunSeconds(5.1f);
+  player.Tap("Refresh");
+  EXPECT_EQ(server.Unexpected<CWQueryOtherTeamReq>(), 2);
+}
+
+// The row shows four places whatever the team has; the server's record keeps its own members only.
+TEST_F(FindTeam, ATeamOfOneShowsThreePlacesToApplyAndKeepsItsRecord) {
+  Open(kOldFort);
+  const auto& teams = team.OtherTeamInfoLib()->mList;
+  ASSERT_EQ(teams.Count(), 3);
+  EXPECT_EQ(teams[0]->memberList().Count(), 5) << "the full team first";
+  EXPECT_EQ(teams[1]->name(), "Lina Holt") << "then by level";
+  EXPECT_EQ(teams[2]->name(), "Tomas Reed");
+  const auto row =
+      player.Find("Teams/container")->GetComponent<ListItemContainer>()->CellAt<UIFindTeamRequestItemUI>(1);
+  ASSERT_TRUE(row);
+  row->ShowTeam();
+  EXPECT_EQ(teams[1]->memberList().Count(), 1) << "the places are the row's, not the record's";
+}
+
+}  // namespace
+}  // namespace kelm

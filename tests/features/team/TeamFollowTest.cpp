@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "features/team/InstanceCharInfoItem.h"
+#include "features/team/TeamFollowMgr.h"
+#include "features/team/UITeamMgr.h"
+#include "protocol/Team.h"
+#include "protocol/World.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+// The player leads, and members stand beside it in view.
+class Leading : public InWorld {
+ protected:
+  void Lead(const List<float>& distances) {
+    const uint64_t self = GameData::playerProperty()->id;
+    WCUpdateTeamInfoNotify notice;
+    TeamInfo& info = notice.mutable_teamInfo();
+    info.set_id(9);
+    info.set_leaderId(self);
+    TeamMemberInfo& own = info.memberList().Emplace();
+    own.set_playerId(self);
+    own.set_online(true);
+    SandboxWorld& world = SandboxWorld::Of(server);
+    for (int i = 0; i < distances.Count(); ++i) {
+      const uint64_t id = kFirst + static_cast<uint64_t>(i);
+      world.AddPlayer("Member " + std::to_string(i), 2, 1, world.PlayerPosition() + Vec3(distances[i], 0, 0), id);
+      TeamMemberInfo& member = info.memberList().Emplace();
+      member.set_playerId(id);
+      member.set_joinTime(static_cast<uint32_t>(i + 1));
+      member.set_online(true);
+      ids.Add(id);
+    }
+    server.Push(notice);
+    ASSERT_TRUE(RunUntil([&] { return !ids.Exists([](uint64_t id) { return !ActorMgr::Inst().FindActor(id); }); }));
+    for (const uint64_t id : ids) UITeamMgr::Inst().TeamInfoLib()->GetItemByID(id)->set_isFollow(true);
+    server.ForgetRequests();
+  }
+
+  static constexpr uint64_t kFirst = 810001;
+  TeamFollowMgr& follow = TeamFollowMgr::Inst();
+  List<uint64_t> ids;
+};
+
+// Each stands between its stop and its start distance (1 and 2.5 times its place), so nobody needs a move.
+TEST_F(Leading, AnIdleLeadersFramesSendNothingWithFourFollowers) {
+  Lead({1.5f, 3, 4.5f, 6});
+  EXPECT_EQ(follow.Followers().Count(), 4);
+  RunFrames(30);
+  EXPECT_EQ(server.Unexpected<TeamMove>(), 0);
+}
+
+// 10 away is beyond 5 for the first and 7.5 for the second: both are sent on, faster than they walk, in one message.
+TEST_F(Leading, FollowersFarBehindAreSentOnTogether) {
+  Lead({10, -10});
+  RunFrames(1);
+  const TeamMove moves = server.Expect<TeamMove>();
+  ASSERT_EQ(moves.movedate().Count(), 2);
+  for (const ActorMove& move : moves.movedate()) {
+    const Ref<Actor> follower = ActorMgr::Inst().FindActor(move.cid());
+    EXPECT_GT(move.speed(), follower->GetProperty()->mspeed());
+    EXPECT_FALSE(move.path().IsEmpty());
+  }
+}
+
+TEST_F(Leading, AFollowerWhoStopsFollowingIsStoppedAndLeftOut) {
+  Lead({1.5f, 3});
+  UITeamMgr::Inst().TeamInfoLib()->GetItemByID(kFirst)->set_isFollow(false);
+  const TeamRockerMove stop = server.Expect<TeamRockerMove>();
+  ASSERT_EQ(stop.movedate().Count(), 1);
+  EXPECT_EQ(stop.movedate()[0].cid(), kFirst);
+  EXPECT_FALSE(follow.Followers().Contains(kFirst));
+}
+
+TEST_F(Leading, AMapPathOfTheLeaderIsRecordedFromWhereItStands) {
+  Lead({1.5f});
+  const Vec3 here = GameData::player()->GetPosition();
+  follow.SendMove({here + Vec3(1, 0, 0), here + Vec3(2, 0, 0), here + Vec3(3, 0, 0)}, 2);
+  ASSERT_EQ(follow.MoveList().Count(), 3) << "the position, then the first two points";
+  EXPECT_EQ(follow.MoveList()[0], here);
+  follow.SendPos();
+  const auto report = server.Expect<ActorPosUpDate>(ClientToServerCmd::CLIENT_TO_LOGIC_TEAM_POS_UPDATE);
+  EXPECT_EQ(report.isend(), 1u);
+}
+
+// A member is moved by the leader's client: its own reports stop until it no longer follows.
+TEST_F(InWorld, ARelayedMoveOfAFollowerHoldsBackItsOwnReports) {
+  TeamFollowMgr& follow = TeamFollowMgr::Inst();
+  follow.set_IsInTeamMemFollow(true);
+  EXPECT_FALSE(follow.IsInTeamMemFollow()) << "only while following";
+  follow.SetFollowState(GameData::playerProperty()->id, 1);
+  EXPECT_TRUE(follow.IsFollow());
+  follow.set_IsInTeamMemFollow(true);
+  EXPECT_TRUE(follow.IsInTeamMemFollow());
+  follow.SetFollowState(GameData::playerProperty()->id, 0);
+  EXPECT_FALSE(follow.IsInTeamMemFollow());
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,394 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "core/events/GameEvent.h"
+#include "core/time/GameTimer.h"
+#include "features/team/InstanceCharInfoItem.h"
+#include "features/team/TeamFollowMgr.h"
+#include "features/team/UITeamMgr.h"
+#include "hud/prompts/MainTipsMgr.h"
+#include "protocol/Attributes.h"
+#include "protocol/Common.h"
+#include "protocol/Forge.h"
+#include "protocol/Instances.h"
+#include "protocol/Team.h"
+#include "sandbox/server/SandboxPeople.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/features/team/TeamWindow.h"
+#include "tests/support/InWorld.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+using Code = UITeamMgr::TeamRetnType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TeamMemberInfo Member(uint64_t id, std::string name, uint32_t joined = 1, bool online = true) {
+  TeamMemberInfo info;
+  info.set_playerId(id);
+  info.set_name(std::move(name));
+  info.set_level(20);
+  info.set_profession(2);
+  info.set_joinTime(joined);
+  info.set_online(online);
+  return info;
+}
+
+class TeamMgr : public InWorld {
+ protected:
+  TeamMgr() {
+    GameEvent::Inst().AddEventListener(enumGameEvent::UI_Team_Event, [this](const Any& change) {
+      if (const auto notice = As<UITeamMgr::TeamRetnObj>(change)) {
+        raised.Add(notice->m_Type);
+        if (const auto flag = As<int>(notice->obj)) objs.Add(*flag);
+      }
+    });
+  }
+
+  uint64_t Self() const { return GameData::playerProperty()->id; }
+
+  // A team of the player and two others, led by `leader`.
+  void HaveTeam(uint64_t leader) {
+    WCUpdateTeamInfoNotify notice;
+    TeamInfo& info = notice.mutable_teamInfo();
+    info.set_id(7);
+    info.set_leaderId(leader);
+    info.memberList().Add(Member(Self(), "Me", 3));
+    info.memberList().Add(Member(kTomas, "Tomas", 2));
+    info.memberList().Add(Member(kLina, "Lina", 1));
+    server.Push(notice);
+    player.Settle();
+    raised.Clear();
+    objs.Clear();
+  }
+
+  static bool CallShown() {
+    const Ptr<MainBtnTipsParam>& shown = MainTipsMgr::Inst().mainBtnTipsParam();
+    return shown && shown->btnType == MainBtnType::ResponseTeam;
+  }
+
+  List<uint64_t> Order() const { return team.TeamInfoLib()->MemberIds(); }
+
+  static constexpr uint64_t kTomas = 500005;  // of the people who stand nowhere near
+  static constexpr uint64_t kLina = 500007;
+  UITeamMgr& team = UITeamMgr::Inst();
+  List<Code> raised;
+  List<int> objs;
+};
+
+TEST_F(TeamMgr, CreatingATeamMakesThePlayerItsLeader) {
+  team.RequestCreateTeam();
+  server.Expect<CWCreateTeamReq>();
+  server.Settle();
+  player.Settle();
+  ClaimTeamWindow();
+  EXPECT_TRUE(team.isHaveTeam);
+  EXPECT_TRUE(team.isLeader());
+  EXPECT_THAT(Order(), ElementsAre(Self()));
+  EXPECT_THAT(player.Alert(), HasSubstr("You made a team"));
+}
+
+TEST_F(TeamMgr, TheQueryOfTheTeamSettlesWhetherThereIsOne) {
+  team.isHaveTeam = true;
+  server.Push(ServerToClientCmd::CENTER_TO_CLIENT_QUERY_TEAM_INFO, WithReturnCode<CWQueryTeamInfoRsp>(ERetCode(1705)));
+  EXPECT_FALSE(team.isHaveTeam) << "1705 means no team, and is not shown";
+  EXPECT_EQ(player.Alert(), "");
+  EXPECT_THAT(raised, ElementsAre(Code::InitTeamInfo));
+}
+
+// 803 for a new team of the player's own says nothing; for somebody else's it welcomes the player.
+TEST_F(TeamMgr, JoiningSomebodysTeamIsAnnouncedAndMembersAreSortedLeaderFirst) {
+  HaveTeam(kTomas);
+  EXPECT_TRUE(team.isHaveTeam);
+  EXPECT_THAT(player.Alert(), HasSubstr("You joined the team"));
+  EXPECT_THAT(Order(), ElementsAre(kTomas, kLina, Self())) << "the leader, then by the time they joined";
+
+  // A notice that lists fewer members removes nobody; they leave by their own notices.
+  WCUpdateTeamInfoNotify fewer;
+  fewer.mutable_teamInfo().set_id(7);
+  fewer.mutable_teamInfo().set_leaderId(kTomas);
+  fewer.mutable_teamInfo().memberList().Add(Member(Self(), "Me", 3));
+  server.Push(fewer);
+  EXPECT_EQ(Order().Count(), 3);
+
+  WCMemberQuitNotify quit;
+  quit.set_playerId(kLina);
+  server.Push(quit);
+  EXPECT_THAT(Order(), ElementsAre(kTomas, Self()));
+  EXPECT_THAT(player.Alert(), HasSubstr("Lina left the team"));
+}
+
+TEST_F(TeamMgr, BeingRemovedEndsTheTeamButStillRaisesTheMembersCode) {
+  HaveTeam(kTomas);
+  WCDeleteNotify removed;
+  removed.set_playerId(Self());
+  server.Push(removed);
+  EXPECT_FALSE(team.isHaveTeam);
+  EXPECT_EQ(team.TeamId, 0u);
+  EXPECT_EQ(team.TeamObjectId, UITeamMgr::kNoTarget);
+  EXPECT_TRUE(raised.Contains(Code::UpdateInfoTeam));
+  EXPECT_FALSE(raised.Contains(Code::ExitTeam));
+}
+
+// The answer to leaving carries the query's message, and still reaches its own entry point.
+TEST_F(TeamMgr, LeavingTellsTheMembersTheApplicantsAndThenTheLeaving) {
+  HaveTeam(kTomas);
+  server.Push(ServerToClientCmd::CENTER_TO_CLIENT_QUIT_TEAM, CWQueryTeamInfoRsp());
+  EXPECT_FALSE(team.isHaveTeam);
+  EXPECT_THAT(player.Alert(), HasSubstr("You left the team."));
+  ASSERT_TRUE(raised.Contains(Code::ExitTeam));
+  EXPECT_EQ(raised.Last(), Code::ExitTeam);
+  EXPECT_TRUE(raised.Contains(Code::UpdateRequestTeam));
+  EXPECT_FALSE(raised.Contains(Code::InitTeamInfo));
+}
+
+TEST_F(TeamMgr, StatusNoticesChangeOnlyWhatTheyName) {
+  HaveTeam(Self());
+  const auto tomas = team.TeamInfoLib()->GetItemByID(kTomas);
+  WCMemberStatusNotify notice;
+  notice.set_playerId(kTomas);
+  notice.set_status(7);
+  server.Push(notice);
+  EXPECT_TRUE(tomas->isOnline());
+  EXPECT_THAT(raised, ElementsAre(Code::UpdateInfoTeam));
+
+  notice.set_status(3);
+  server.Push(notice);
+  EXPECT_TRUE(tomas->isFollow());
+  EXPECT_FALSE(TeamFollowMgr::Inst().Followers().Contains(kTomas)) << "Tomas is not in view";
+
+  notice.set_playerId(999);
+  raised.Clear();
+  server.Push(notice);
+  EXPECT_TRUE(raised.IsEmpty()) << "a stranger's status raises nothing";
+}
+
+TEST_F(TeamMgr, HitPointsOfSeveralMembersAreOneRedrawMarkedAsHitPointsOnly) {
+  HaveTeam(Self());
+  WCMemberAttrUpdateToMeNotify notice;
+  for (const uint64_t id : {kTomas, kLina}) {
+    WCMemberHpUpdateNotify& each = notice.notifys().Emplace();
+    each.set_memberId(id);
+    Attr& hp = each.attrChange().Emplace();
+    hp.set_AttrNum(static_cast<uint32_t>(PlayerAttr::P_HP));
+    hp.set_Attrvalue(0);
+  }
+  server.Push(notice);
+  EXPECT_THAT(raised, ElementsAre(Code::UpdateInfoTeam));
+  EXPECT_THAT(objs, ElementsAre(1));
+  EXPECT_TRUE(team.TeamInfoLib()->GetItemByID(kLina)->isDie());
+
+  // A notice for a member the client does not know yet adds it.
+  WCMemberHpUpdateNotify stranger;
+  stranger.set_memberId(4242);
+  server.Push(stranger);
+  EXPECT_TRUE(team.TeamInfoLib()->GetItemByID(4242));
+}
+
+TEST_F(TeamMgr, AnApplicantAlreadyListedIsRefreshedWithoutASecondRedPoint) {
+  HaveTeam(Self());
+  WCApplyJoinNotify notice;
+  notice.mutable_applicant() = Member(kLina, "Lina");
+  server.Push(notice);
+  EXPECT_TRUE(team.isShowRed());
+  EXPECT_EQ(std::count(raised.begin(), raised.end(), Code::UpdateTeamRed), 2);
+  raised.Clear();
+  server.Push(notice);
+  EXPECT_THAT(raised, ElementsAre(Code::UpdateRequestTeam));
+  EXPECT_THAT(player.Alert(), HasSubstr("Lina"));
+  EXPECT_EQ(team.RequestTeamInfoLib()->GetItemCount(), 1);
+}
+
+TEST_F(TeamMgr, RequestsCarryWhatTheServerNeeds) {
+  team.RequestQueryOtherTeam(3, 5);
+  server.Expect<CWQueryTeamListReq>();
+  team.RequestQueryOtherTeam(1, 2);
+  const auto query = server.Expect<CWQueryOtherTeamReq>();
+  EXPECT_EQ(query.type(), 1u);
+  EXPECT_EQ(query.subType(), 2u);
+
+  HaveTeam(Self());
+  team.RequestTeamSetting(10, 60, UITeamMgr::kUnsetTarget);
+  const auto setting = server.Expect<CWTeamSettingReq>();
+  EXPECT_EQ(setting.teamObject(), static_cast<uint32_t>(UITeamMgr::kNoTarget));
+  server.Reply<WCTeamSettingRsp>();
+  EXPECT_EQ(team.TeamObjectId, UITeamMgr::kUnsetTarget) << "the pending target is kept";
+  EXPECT_EQ(team.minLevel, 10);
+  EXPECT_EQ(team.maxLevel, 60);
+
+  team.RequestApplyList();
+  server.Expect(ClientToServerCmd::CLIENT_TO_CENTER_APPLY_LIST);
+  team.RequestClearApplyList();
+  server.Expect(ClientToServerCmd::CLIENT_TO_CENTER_CLEAR_APPLY_LIST);
+}
+
+TEST_F(TeamMgr, InvitingWithoutATeamMakesOneFirstAndAFullTeamInvitesNobody) {
+  team.RequestInviteJoin(kLina, 0);
+  server.Expect<CWCreateTeamReq>();
+  EXPECT_EQ(server.Expect<CWInviteJoinReq>().playerId(), kLina);
+  server.Settle();
+  player.Settle();
+  ClaimTeamWindow();
+  for (uint64_t id = 1; id <= 4; ++id) team.TeamInfoLib()->NewItemToEnd()->cid = 9000 + id;
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_TEAM_ID, 7);
+  team.RequestInviteJoin(kTomas, 0);
+  EXPECT_THAT(player.Alert(), HasSubstr("Your team is full"));
+  EXPECT_EQ(server.Unexpected<CWInviteJoinReq>(), 0);
+}
+
+TEST_F(TeamMgr, MatchingAloneChangesTheTargetButOpensNothing) {
+  team.RequestAutoMatch(true, 350100011);
+  server.Expect<WCAutoMatchReq>();
+  WCAutoMatchRsp reply;
+  reply.set_isAutoMatch(1);
+  server.Reply(reply);
+  EXPECT_TRUE(team.IsAutoMatchTeam());
+  EXPECT_EQ(team.TeamObjectId, 350100011);
+  EXPECT_FALSE(raised.Contains(Code::CreateTeam));
+  EXPECT_FALSE(IsBusy()) << "the busy indicator closes on every answer";
+}
+
+TEST_F(TeamMgr, PositionsAreAskedOnlyForMembersOutOfView) {
+  team.RequestOtherTeamPos();
+  HaveTeam(Self());
+  team.TeamInfoLib()->mList.RemoveIf([](const auto& member) { return member->cid == kLina; });
+  SandboxWorld::Of(server).AddPlayer("Tomas", 2, 1, SandboxWorld::Of(server).PlayerPosition(), kTomas);
+  server.Settle();
+  RunFrames(8);
+  team.RequestOtherTeamPos();
+  EXPECT_EQ(server.Unexpected<TeamMemPosReq>(), 0) << "everybody is in view";
+
+  TeamMemPosRsp refused;
+  refused.set_ret(1706);
+  refused.charId_lst().Add(kTomas);
+  server.Push(refused);
+  EXPECT_FALSE(raised.Contains(Code::UpdateTeamPos)) << "a refusal reaches no listener";
+  player.Settle();
+}
+
+// A second call to gather replaces the first, whose time-out must not close the new prompt.
+TEST_F(TeamMgr, ASecondCallKeepsItsPromptForItsOwnHalfMinute) {
+  HaveTeam(kTomas);
+  WCCallMembers call;
+  call.set_mapId(100001);
+  call.set_leader_id(kTomas);
+  server.Push(call);
+  RunSeconds(20);
+  server.Push(call);
+  RunSeconds(15);
+  EXPECT_TRUE(CallShown()) << "the first call's time-out closed the second";
+  RunSeconds(16);
+  EXPECT_FALSE(CallShown());
+
+  server.Push(call);
+  team.MainBtnCallback({}, MainBtnState::Complete);
+  const auto answer = server.Expect<StarSoulSendReq>();
+  EXPECT_EQ(answer.type(), 2u);
+  EXPECT_EQ(answer.leader_id(), kTomas);
+}
+
+// A server that keeps saying "again" is asked at most once a second.
+TEST_F(TeamMgr, AskingAgainForTheLeadersPlaceIsThrottled) {
+  server.Mute<CWLeaderPosInfoReq>();
+  WCLeaderPosInfoRsp again;
+  again.set_ret(1);
+  again.set_again(true);
+  for (int i = 0; i < 5; ++i) server.Push(again);
+  EXPECT_EQ(server.Unexpected<CWLeaderPosInfoReq>(), 1);
+  RunSeconds(1.1f);
+  EXPECT_EQ(server.Unexpected<CWLeaderPosInfoReq>(), 2) << "the last \"again\" is not lost, only put off";
+  RunSeconds(3);
+  EXPECT_EQ(server.Unexpected<CWLeaderPosInfoReq>(), 2);
+  EXPECT_EQ(player.Alert(), "") << "asking again shows nothing";
+}
+
+TEST_F(TeamMgr, TheLeadersPlaceOnAnotherMapEndsFollowing) {
+  HaveTeam(kTomas);
+  team.set_isFollow(true);
+  WCLeaderPosInfoRsp elsewhere;
+  elsewhere.set_sceneId(100002);
+  server.Push(elsewhere);
+  EXPECT_FALSE(team.isFollow());
+  EXPECT_THAT(player.Alert(), HasSubstr("another map"));
+}
+
+TEST_F(TeamMgr, AStoppedFollowerAsksForTheLeaderOnlyFromTwentyAway) {
+  HaveTeam(kTomas);
+  team.set_isFollow(true);
+  SandboxWorld& world = SandboxWorld::Of(server);
+  const auto leader = world.AddPlayer("Tomas", 2, 1, world.PlayerPosition() + Vec3(19, 0, 0), kTomas);
+  server.Settle();
+  RunFrames(8);
+  team.MoveStopLeader();
+  EXPECT_EQ(server.Unexpected<CWLeaderPosInfoReq>(), 0);
+  world.Walk(leader, world.PlayerPosition() + Vec3(20.5f, 0, 0));
+  RunSeconds(5);
+  team.MoveStopLeader();
+  server.Expect<CWLeaderPosInfoReq>();
+}
+
+// The leader going offline ends following for the whole team; another member only for itself.
+TEST_F(TeamMgr, TheLeaderGoingOfflineEndsEverybodysFollowing) {
+  HaveTeam(kTomas);
+  for (const auto& member : *team.TeamInfoLib()) member->set_isFollow(true);
+  team.TeamInfoLib()->GetItemByID(kLina)->set_isOnline(false);
+  EXPECT_TRUE(team.TeamInfoLib()->GetItemByID(kTomas)->isFollow());
+  team.TeamInfoLib()->GetItemByID(kTomas)->set_isOnline(false);
+  for (const auto& member : *team.TeamInfoLib()) EXPECT_FALSE(member->isFollow()) << member->name;
+  EXPECT_FALSE(team.isFollow());
+}
+
+// The player's own record reaches the manager's flag; being online is written last.
+TEST_F(TeamMgr, FillingThePlayersOwnRecordSetsAndThenClearsItsFollowing) {
+  HaveTeam(kTomas);
+  TeamMemberInfo own = Member(Self(), "Me");
+  own.set_isFollow(1);
+  InstanceCharInfoItem record;
+  record.InitNetData(own);
+  EXPECT_TRUE(team.isFollow());
+  own.set_online(false);
+  record.InitNetData(own);
+  EXPECT_FALSE(team.isFollow());
+
+  DupCharProto instanceMember;
+  instanceMember.set_cid(Self());
+  InstanceCharInfoItem other;
+  other.InitNetData(instanceMember);
+  other.set_isFollow(true);
+  EXPECT_FALSE(team.isFollow()) << "an instance's record is not the team's";
+}
+
+TEST_F(TeamMgr, FollowingIsNotAskedTwiceNorByTheLeader) {
+  team.RequestTeamEnsureFollow(true);
+  EXPECT_EQ(server.Unexpected<CWTeamEnsureFollowReq>(), 0) << "no team";
+  HaveTeam(Self());
+  team.RequestTeamEnsureFollow(true);
+  EXPECT_THAT(player.Alert(), HasSubstr("The leader leads"));
+  EXPECT_EQ(server.Unexpected<CWTeamEnsureFollowReq>(), 0);
+
+  WCCancelFollowNotify stranger;
+  stranger.set_leaderId(kLina);
+  server.Push(stranger);
+  EXPECT_TRUE(raised.IsEmpty()) << "a notice of another leader is ignored";
+}
+
+TEST_F(TeamMgr, TheFollowInvitationLapsesAfterHalfAMinute) {
+  HaveTeam(kTomas);
+  WCTeamFollowNotify notice;
+  notice.set_leaderId(kLina);
+  server.Push(notice);
+  EXPECT_FALSE(team.nowInviteItem()) << "Lina does not lead";
+  notice.set_leaderId(kTomas);
+  server.Push(notice);
+  EXPECT_TRUE(team.nowInviteItem());
+  EXPECT_TRUE(raised.Contains(Code::InviteNotify));
+  RunSeconds(31);
+  EXPECT_FALSE(team.nowInviteItem());
+}
+
+}  // namespace
+}  // namespace kelm

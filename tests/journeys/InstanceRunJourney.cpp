@@ -1,0 +1,273 @@
+// A player's runs through Boarwood Barrow: in at the fort's gate, the waves and their king, a death and a paid relive,
+// the result and the spoils, and out again; the team's checks at the cellar door, and the entries of the day.
+#include "base/Text.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/Duplicate.h"
+#include "config/tables/Map.h"
+#include "engine/scene/Clock.h"
+#include "features/instances/InstanceItem.h"
+#include "features/instances/InstanceLibrary.h"
+#include "features/instances/InstanceMgr.h"
+#include "features/team/InstanceCharInfoItem.h"
+#include "features/team/InstanceCharInfoLibrary.h"
+#include "features/team/UITeamMgr.h"
+#include "hud/prompts/MainTipsMgr.h"
+#include "protocol/Attributes.h"
+#include "protocol/Character.h"
+#include "protocol/Instances.h"
+#include "sandbox/server/SandboxInstances.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/Journey.h"
+#include "ui/framework/UIMgr.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
+#include "world/actors/PlayerProperty.h"
+#include "world/scene/SceneMgr.h"
+#include "world/scene/routing/MapFindCross.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kField = 100002;
+constexpr int kBarrowMap = 7200101;
+constexpr int kBarrow = 7200201;
+constexpr int kMiner = 7200503;
+constexpr int kWarden = 7200504;
+constexpr Vec3 kOnTheRoad{98, 0, 74};
+constexpr Vec3 kFortGate{98, 0, 82};
+constexpr Vec3 kCellarDoor{88, 0, 70};
+constexpr Vec3 kBarrowMouth{20, 0, 8};
+
+class InTheBarrow : public LoggingIn {
+ protected:
+  InTheBarrow() {
+    Role().info.set_mapId(kField);
+    Role().info.set_posX(kOnTheRoad.x);
+    Role().info.set_posZ(kOnTheRoad.z);
+    Role().SetAttribute(PlayerAttr::P_LEVEL, 10);
+    Role().SetAttribute(PlayerAttr::P_GOLD, 500);
+    EnterWorld();
+    world.Clear();
+  }
+
+  static Ref<Player> Me() { return ActorMgr::Inst().GetPlayerMain(); }
+  // Puts the player there at once, at the height where he stands, and lets the areas notice.
+  static void Jump(Vec3 place) {
+    Me()->SetPosition({place.x, Me()->GetPosition().y, place.z});
+    GameData::updateArea(Me(), true);
+  }
+  static int MapId() { return SceneMgr::Inst().mapConfig ? SceneMgr::Inst().mapConfig->mapId : 0; }
+
+  // Walks there as the map's route leads.
+  void WalkTo(int mapId, Vec3 point) {
+    ASSERT_TRUE(MapFindCross::Inst().StartMap(mapId, point, enumCallModule::None, MapFindCross::kWalk, 0));
+  }
+
+  void WalkIntoTheBarrow() {
+    WalkTo(kField, kFortGate);
+    Await("the barrow", [] { return MapId() == kBarrowMap && IsInWorld(); });
+    Await("the instance's banner", [&] { return player.Sees("Instance"); });
+  }
+
+  // Kills every monster of the run that stands, as the player's blows would.
+  void ClearWave() {
+    SandboxInstances& instances = SandboxInstances::Of(server);
+    Await("a wave", [&] { return instances.run && !instances.run->alive.IsEmpty(); });
+    for (const uint64_t id : instances.run->alive) {
+      world.SetHealth(world.Find(id), 0);
+      instances.Killed(server, id);
+    }
+    player.Settle();
+  }
+
+  SandboxWorld& world = SandboxWorld::Of(server);
+};
+
+JOURNEY(InTheBarrow, InstanceEnteredAtTheFortGateLoadsTheBarrow) {
+  WalkTo(kField, kFortGate);
+  Await("the enter request", [&] { return server.Unexpected<Duplicate_EnterReq>() > 0; });
+  EXPECT_TRUE(IsBusy()) << "the busy indicator waits for the answer";
+  Await("the barrow", [] { return MapId() == kBarrowMap && IsInWorld(); });
+  EXPECT_FALSE(IsBusy());
+  EXPECT_EQ(InstanceMgr::Inst().curInstanceId, kBarrow);
+  Await("the instance's banner", [&] { return player.Sees("Instance"); });
+  player.Shot("instance_entered");
+}
+
+JOURNEY(InTheBarrow, InstanceUsableMonstersShowTheirButtonsInRange) {
+  WalkIntoTheBarrow();
+  const Ref<Player> me = Me();
+  const auto miner = world.All(SandboxWorld::Kind::Monster).Find([](const auto& m) { return m->configId == kMiner; });
+  ASSERT_TRUE(miner);
+  Await("the miner", [&] { return bool(ActorMgr::Inst().FindActor(miner->id)); });
+  me->SetPosition(ToVec3(ToMessage(miner->position)) + Vec3(1.5f, 0, 0));
+  InstanceMgr::Inst().UpdatePlayerPos();
+  Await("the miner's button", [] { return MainTipsMgr::Inst().btnId() == 570130003; });
+  player.Shot("instance_usable_monster");
+  MainTipsMgr::Inst().Press(MainBtnState::Click);
+  RunSeconds(2.5f);  // freeing him takes a moment
+  EXPECT_EQ(server.Expect<PlayerUseMonsterReq>().monstercid(), miner->id);
+  me->SetPosition(me->GetPosition() + Vec3(0, 0, 10));
+  InstanceMgr::Inst().UpdatePlayerPos();
+  EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(570130003)) << "out of range, the button goes";
+
+  // The warden cools down once used.
+  const auto warden = world.All(SandboxWorld::Kind::Monster).Find([](const auto& m) { return m->configId == kWarden; });
+  ASSERT_TRUE(warden);
+  me->SetPosition(ToVec3(ToMessage(warden->position)) + Vec3(1.5f, 0, 0));
+  InstanceMgr::Inst().UpdatePlayerPos();
+  Await("the warden's button", [] { return MainTipsMgr::Inst().btnId() == 570130005; });
+  MainTipsMgr::Inst().Press(MainBtnState::Click);
+  server.Expect<PlayerUseMonsterReq>();
+  player.Settle();
+  Await("the cool-down", [] {
+    const auto& prompt = MainTipsMgr::Inst().mainBtnTipsParam();
+    return prompt && prompt->btnType == 570130005 && prompt->maxCDTime > 0;
+  });
+  MainTipsMgr::Inst().Press(MainBtnState::CDing);
+  EXPECT_EQ(player.Alert(), "That is still cooling down.");
+}
+
+JOURNEY(InTheBarrow, InstanceDeathCountsDownAndAGoldReliveClosesTheWindow) {
+  WalkIntoTheBarrow();
+  SandboxInstances::Of(server).KillPlayer(server);
+  Await("the relive window", [&] { return player.Shows(WinID::InstanceRelive); });
+  EXPECT_TRUE(player.Sees("Free relive in 5 s"));
+  EXPECT_TRUE(player.Sees("1")) << "two relives, the first death counted";
+  player.Shot("instance_relive");
+  RunSeconds(2);
+  EXPECT_TRUE(player.Sees("Free relive in 3 s"));
+  const uint64_t gold = GameData::playerProperty()->GetAttr64(ProtoBuf::PlayerAttr::P_GOLD);
+  player.Tap("Relive here");
+  EXPECT_EQ(server.Expect<Duplicate_ReliveReq>().reliveType(), Duplicate_ReliveReq::Type::enRelive_inplace);
+  Await("the relive", [&] { return !player.Shows(WinID::InstanceRelive); });
+  EXPECT_FALSE(Me()->IsDead());
+  Await("the gold paid",
+        [&] { return GameData::playerProperty()->GetAttr64(ProtoBuf::PlayerAttr::P_GOLD) == gold - 20; });
+
+  // The second death uses the last relive: the paid button goes grey and says so, and the free one still comes.
+  SandboxInstances::Of(server).KillPlayer(server);
+  Await("the relive window", [&] { return player.Shows(WinID::InstanceRelive); });
+  player.Tap("Relive here");
+  EXPECT_EQ(player.Alert(), "No relives are left in this instance.");
+  EXPECT_EQ(server.Unexpected<Duplicate_ReliveReq>(), 0);
+  RunSeconds(6);
+  EXPECT_EQ(server.Expect<Duplicate_ReliveReq>().reliveType(), Duplicate_ReliveReq::Type::enRelive_free);
+  Await("the free relive", [] { return !Me()->IsDead(); });
+}
+
+JOURNEY(InTheBarrow, InstanceClearedShowsTheResultAndLeavesAtZero) {
+  WalkIntoTheBarrow();
+  ClearWave();
+  ClearWave();
+  Await("the result", [&] { return player.Shows(WinID::InstanceResult); });
+  Await("the win panel", [&] { return player.Sees("Victory"); });
+  EXPECT_TRUE(player.Sees("(15s)") || player.Sees("(14s)"));
+  EXPECT_FALSE(player.Sees("Next floor")) << "no tower";
+  player.Shot("instance_won");
+  RunSeconds(10.5f);
+  Await("the spoils", [&] { return player.Shows(WinID::InstanceDrop); });
+  EXPECT_TRUE(player.Sees(kRoleName));
+  player.Shot("instance_drops");
+  player.Close(WinID::InstanceDrop);
+  RunSeconds(5);
+  server.Expect<Duplicate_LeaveReq>();
+  Await("the field", [] { return MapId() == kField && IsInWorld(); });
+  EXPECT_FALSE(player.Shows(WinID::InstanceResult));
+  EXPECT_EQ(InstanceMgr::Inst().curInstanceId, 0);
+}
+
+JOURNEY(InTheBarrow, InstanceLostCountsTenSecondsAndLeaves) {
+  WalkIntoTheBarrow();
+  SandboxInstances::Of(server).Finish(server, false);
+  Await("the fail panel", [&] { return player.Sees("Defeat") && player.Sees("Leaving in"); });
+  EXPECT_TRUE(player.Sees("Leaving in 10 s") || player.Sees("Leaving in 9 s"));
+  player.Shot("instance_lost");
+  RunSeconds(7.5f);
+  EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 0);
+  RunSeconds(3);
+  server.Expect<Duplicate_LeaveReq>();
+  Await("the field", [] { return MapId() == kField && IsInWorld(); });
+}
+
+JOURNEY(InTheBarrow, InstanceForATeamChecksTheLeaderAndTheLevels) {
+  // A team of three, led by the player, with one member below the cellars' level.
+  const auto member = [](uint64_t id, const std::string& name, int level, bool leader) {
+    const auto record = New<InstanceCharInfoItem>();
+    record->cid = id;
+    record->name = name;
+    record->level = level;
+    record->isLeader = leader;
+    return record;
+  };
+  const auto& team = UITeamMgr::Inst().TeamInfoLib();
+  team->AddItem(member(GameData::playerProperty()->id, kRoleName, 10, true));
+  team->AddItem(member(7, "Ada Brook", 12, false));
+  team->AddItem(member(8, "Tomas Reed", 6, false));
+  WalkTo(kField, kCellarDoor);
+  Await("the level check", [&] { return player.Alert() == "Tomas Reed cannot come in: it needs level 10."; });
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
+
+  team->ClearAll();
+  team->AddItem(member(GameData::playerProperty()->id, kRoleName, 10, false));
+  team->AddItem(member(7, "Ada Brook", 12, true));
+  RunSeconds(3);
+  Jump(kOnTheRoad);
+  Jump(kCellarDoor);
+  Await("the leader check", [&] { return player.Alert() == "Only the team's leader can lead the team in."; });
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
+  team->ClearAll();
+}
+
+JOURNEY(InTheBarrow, InstanceExitAreaAsksAndLeaves) {
+  WalkIntoTheBarrow();
+  WalkTo(kBarrowMap, kBarrowMouth);
+  Await("the question", [&] { return player.Alert() == "Leave this instance?"; });
+  player.Shot("instance_exit_asked");
+  player.Tap("Exit");
+  server.Expect<Duplicate_LeaveReq>();
+  Await("the field", [] { return MapId() == kField && IsInWorld(); });
+}
+
+// Two entries a day, refreshed at five in the morning on the server's clock, kept across logins.
+JOURNEY(InTheBarrow, InstanceEntriesRefreshAtTheRefreshHourAndNotBefore) {
+  const auto left = [] { return InstanceMgr::Inst().GetInstanceByID(kBarrow)->leftTimes(); };
+  EXPECT_EQ(left(), 2);
+  WalkIntoTheBarrow();
+  EXPECT_EQ(left(), 1);
+  InstanceMgr::Inst().RequestInstanceLeave();
+  Await("the field", [] { return MapId() == kField && IsInWorld(); });
+  Jump(kOnTheRoad);
+  WalkIntoTheBarrow();
+  EXPECT_EQ(left(), 0);
+  InstanceMgr::Inst().RequestInstanceLeave();
+  Await("the field", [] { return MapId() == kField && IsInWorld(); });
+
+  // None left: the server refuses, and the player stays in the field.
+  Jump(kOnTheRoad);
+  Jump(kFortGate);
+  Await("the refusal", [&] { return player.Alert() == "No entries are left today."; });
+  EXPECT_FALSE(IsBusy());
+  EXPECT_EQ(MapId(), kField);
+
+  // Past midnight, before five: still none, after logging in again as well. The dates jump; the frames go on.
+  const DateTime day = Clock::UtcNow().Date();
+  Clock::Simulate(day.AddDays(1).AddMinutes(30));
+  EnterAgainAs(Role());
+  EXPECT_EQ(left(), 0) << "after midnight the refresh still waits for its hour";
+  Clock::Simulate(day.AddDays(1).AddHours(5).AddMinutes(-1));
+  RunSeconds(1);
+  EXPECT_EQ(left(), 0) << "a minute before the hour";
+  Clock::Simulate(day.AddDays(1).AddHours(5).AddMinutes(1));
+  RunSeconds(1);
+  EXPECT_EQ(left(), 2) << "the hour has come";
+  EnterAgainAs(Role());
+  EXPECT_EQ(left(), 2) << "and the server agrees";
+}
+
+}  // namespace
+}  // namespace kelm
