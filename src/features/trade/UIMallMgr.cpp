@@ -171,7 +171,9 @@ bool UIMallMgr::OpenMall(int pageIndex, int itemId) {
   return true;
 }
 
-void UIMallMgr::ShowWindow(WinID id, const Ptr<IWinParam>& param) { UIMgr::Inst().Open(id, param); }
+void UIMallMgr::ShowWindow(WinID id, const Ptr<IWinParam>& param) {
+  if (!ShowUnbuiltShop(id, param)) UIMgr::Inst().Open(id, param);
+}
 
 void UIMallMgr::AskToGo(const Ptr<MallPageInfoItem>& page, int itemId) {
   const auto item = ConfigMgr::GetItemItemCfg(itemId);
@@ -241,10 +243,11 @@ void UIMallMgr::OpenGiftByMallID(int mallId, int count) {
 void UIMallMgr::OpenNpcMall(int npcIndex, int shopIndex) {
   auto param = New<NpcShopWinParam>();
   static const List<int> merchants{240150156, 240160011, 240160010, 240160009};
+  if (npcIndex < 0 || npcIndex >= merchants.Count()) return;
   param->m_npcId = merchants[npcIndex];
   param->m_Type = 1;
   param->shopIndex = shopIndex;
-  UIMgr::Inst().Open(WinID::NPCShop, param);
+  ShowWindow(WinID::NPCShop, param);
 }
 
 void UIMallMgr::RequsetMallData(int mallType) {

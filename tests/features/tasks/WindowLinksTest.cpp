@@ -15,9 +15,11 @@
 #include "config/tables/Map.h"
 #include "core/GlobalSettings.h"
 #include "features/tasks/NpcMultiFunction.h"
+#include "protocol/Arena.h"
 #include "protocol/Combat.h"
 #include "protocol/GuildWar.h"
 #include "protocol/Missions.h"
+#include "protocol/Team.h"
 #include "protocol/World.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
@@ -84,7 +86,7 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
   const Expected nothing{Does::Nothing, {}};
   const Expected noUnion{Does::Says, "guild"};
   std::map<int, Expected> table = {
-      {101, pending},
+      {101, opens("Instance")},
       {107, opens("AuctionHouse")},
       {108, pending},
       {109, opens("Main")},  // and, without a camp, says that one is needed
@@ -120,17 +122,17 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {147, locked},
       {148, locked},
       {150, pending},
-      {151, pending},
-      {152, pending},
-      {153, pending},
-      {154, pending},
+      {151, opens("Mall")},
+      {152, opens("Mall")},
+      {153, opens("Mall")},
+      {154, opens("Mall")},
       {155, pending},
       {156, pending},
       {157, pending},
       {158, locked},
       {159, opens("Social")},
       {160, opens("Task")},
-      {161, pending},
+      {161, opens("Instance")},
       {162, pending},
       {163, pending},
       {164, nothing},
@@ -146,8 +148,8 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {180, opens("Warehouse")},
       {181, opens("TeleportCircle")},
       {184, opens("AutoFightSet")},
-      {185, pending},
-      {186, pending},
+      {185, opens("Mall")},
+      {186, opens("Mall")},
       {187, nothing},
       {188, pending},
       {189, pending},
@@ -175,7 +177,7 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {213, opens("MapUI")},
       {215, pending},
       {216, {Does::Says, "top-up"}},
-      {217, pending},
+      {217, {Does::Asks, {}}},
       {218, pending},
       {219, pending},
       {220, pending},
@@ -183,7 +185,7 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {222, pending},
       {223, pending},
       {224, pending},
-      {225, pending},
+      {225, {Does::Asks, {}}},
       {226, pending},
       {227, pending},
       {228, pending},
@@ -197,7 +199,7 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {236, pending},
       {237, pending},
       {238, {Does::Says, "circle sleeps"}},
-      {239, pending},
+      {239, opens("SingleChallenge")},
       {240, opens("Equip")},
       {241, locked},
       {302, pending},
@@ -206,8 +208,8 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
   };
   ASSERT_EQ(table.size(), 119u) << "the links of the window table";
   const std::map<int, ClientToServerCmd> requests = {
-      {116, CGRefreshGuildMissionReq::kRequest},
-      {303, GetIntellRewardInfoReq::kRequest},
+      {116, CGRefreshGuildMissionReq::kRequest}, {217, CWCreateTeamReq::kRequest},
+      {225, CWArenaRankInfoReq::kRequest},       {303, GetIntellRewardInfoReq::kRequest},
       {304, ReceiveAtiMissionReq::kRequest},
   };
 
