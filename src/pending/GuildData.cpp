@@ -1,6 +1,7 @@
 #include "features/guild/GuildData.h"
 
 #include "core/Log.h"
+#include "features/guild/UnionInviteItem.h"
 
 namespace kelm {
 
@@ -13,7 +14,8 @@ const Dict<int, Row<GuildBuildingConfig>>& GuildData::BuildingTypeDict() const {
 }
 void GuildData::OpenGuild() { Log::Info("the guild is not built yet"); }
 bool GuildData::RedPointFlagGuild() const { return false; }
-Ptr<InviteLibrary> GuildData::UnionInviteLib() { return {}; }
+Ptr<UnionInviteLibrary> GuildData::UnionInviteLib() { return {}; }
+void GuildData::UnionJoinReq(const List<uint32_t>&) { Log::Info("the guild is not built yet"); }
 void GuildData::ChangeName(const std::string&) {}
 void GuildData::UnionInviteReq(uint64_t) { Log::Info("the guild is not built yet"); }
 void GuildData::UnionOnlineMemberReq() {}

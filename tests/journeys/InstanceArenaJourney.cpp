@@ -33,6 +33,8 @@ using testing::HasSubstr;
 using testing::IsSupersetOf;
 
 constexpr uint32_t kArenaFunction = 640128001;
+constexpr int kArenaMap = 7400101;
+constexpr int kDuelMap = 7400102;
 
 class ArenaTrip : public InWorld {
  protected:
@@ -82,6 +84,78 @@ JOURNEY(ArenaTrip, InstanceArenaWindow) {
   server.Expect<ProtoBuf::CWArenaUpdateOpponentInfoReq>();
   server.Settle();
   EXPECT_TRUE(player.Shows(WinID::Arena));
+}
+
+JOURNEY(ArenaTrip, InstanceArenaChallenge) {
+  OpenTheArena();
+  // The best of the four, whose card comes first.
+  const Ptr<ArenaItem> target = ArenaMgr::Inst().Lib()->mList[0];
+  const uint32_t before = SandboxArena::Of(server).ranks.back().rank;
+  const Ref<ItemContainer> cards =
+      player.Window<IWin>(WinID::Arena)->GetNode()->FindInTree("container")->GetComponent<ItemContainer>();
+  const Ref<ArenaItemUI> first = cards->CellAt<ArenaItemUI>(0);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->Item(), target);
+  EXPECT_GE(first->ModelIndex(), 0);
+  player.Tap(first->GetNode()->FindInTree("Challenge"));
+  const auto request = server.Expect<ProtoBuf::CWArenaChallReq>();
+  EXPECT_EQ(request.dstId(), target->id);
+  server.Settle();
+  AwaitMap(kArenaMap);
+  EXPECT_TRUE(ArenaMgr::Inst().lastUIisArena);
+  EXPECT_TRUE(BlockMgr::Inst().isOpenArenaUI);
+
+  // The count-down runs 3, 2, 1, 0, the barrier opens, and the fight is asked for.
+  RunSeconds(0.5f);
+  EXPECT_TRUE(player.Sees("3") || player.Sees("2"));
+  player.Shot("arena-countdown");
+  server.Expect<ProtoBuf::Duplicate_StartChallengeReq>();
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Fight!"));
+  EXPECT_FALSE(BlockMgr::Inst().isOpenArenaUI);
+  EXPECT_EQ(ArenaMgr::Inst().LeftTime, 0u);
+
+  // A win moves the player up, with points and a count-down out.
+  Await("the result", [this] { return player.Shows(WinID::ArenaResult); });
+  EXPECT_THAT(player.Texts(WinID::ArenaResult), IsSupersetOf({"Victory", "You rose in the ranks!", "+30"}));
+  EXPECT_TRUE(player.Sees(std::to_string(target->rank)));
+  EXPECT_LT(SandboxArena::Of(server).Own(GameData::playerProperty()->id).rank, before);
+  player.Shot("arena-result");
+  LetTimePass(16);
+  server.Expect<ProtoBuf::Duplicate_LeaveReq>();
+  server.Settle();
+  Await("the field",
+        [] { return IsInWorld() && !SceneMgr::Inst().IsDuplicate() && SceneMgr::Inst().IsLoadComplete(); });
+  // Back outside, the arena opens again.
+  server.Expect<ProtoBuf::CWArenaRankInfoReq>();
+  server.Settle();
+  EXPECT_TRUE(player.Shows(WinID::Arena));
+  EXPECT_FALSE(ArenaMgr::Inst().lastUIisArena);
+}
+
+JOURNEY(ArenaTrip, InstanceDuel) {
+  Gm("duel", {"Tomas Reed"});
+  EXPECT_THAT(player.Alert(), HasSubstr("You challenged Tomas Reed"));
+  ASSERT_TRUE(player.Shows(WinID::Compete));
+  EXPECT_THAT(player.Texts(WinID::Compete), Contains("Tomas Reed"));
+  LetTimePass(1);
+  player.Shot("duel-ready");
+  // The challenger's side confirms a second after the count-down.
+  const auto ensure = server.Expect<ProtoBuf::CompeteEnsureReq>();
+  EXPECT_EQ(ensure.charid(), ArenaMgr::Inst().competerID);
+  server.Settle();
+  AwaitMap(kDuelMap);
+  EXPECT_TRUE(player.Sees("Duel"));
+  Await("the outcome", [this] { return player.Sees("You won the duel."); });
+  RunSeconds(1.5f);
+  EXPECT_TRUE(player.Sees("Leaving in 14 s") || player.Sees("Leaving in 13 s"));
+  player.Shot("duel-result");
+  LetTimePass(16);
+  server.Expect<ProtoBuf::Duplicate_LeaveReq>();
+  server.Settle();
+  Await("the field",
+        [] { return IsInWorld() && !SceneMgr::Inst().IsDuplicate() && SceneMgr::Inst().IsLoadComplete(); });
 }
 
 JOURNEY(ArenaTrip, InstanceWorldBossNotice) {

@@ -1,6 +1,6 @@
 // The instance window from the player's side: the groups and what the information panel says of one, the boss
 // window, and the rooms of a multi-player instance with the sandbox's bots: a room made with a password, a bot who
-// joins and is removed, and the broadcast.
+// joins and is removed, the broadcast and the start's count-down.
 #include <gmock/gmock.h>
 
 #include "base/Format.h"
@@ -13,12 +13,14 @@
 #include "features/instances/rooms/RoomMgr.h"
 #include "protocol/Arena.h"
 #include "protocol/Chat.h"
+#include "protocol/Instances.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/InstanceRows.h"
 #include "tests/support/Journey.h"
 #include "ui/widgets/lists/ScrollSelItemContainer.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -143,6 +145,23 @@ JOURNEY(InstanceTrip, InstanceRoomABotJoinsIsRemovedAndTheRoomIsBroadcast) {
   EXPECT_THAT(line.chatContent()[0].describes(), HasSubstr(Format("/ev5,{0};{1}/eve", kCrypt, Room()->roomid())));
   player.Tap("Broadcast");
   EXPECT_THAT(player.Alert(), HasSubstr("Wait")) << "a second broadcast within 10 seconds";
+}
+
+JOURNEY(InstanceTrip, InstanceRoomBeginsWithACountDown) {
+  OpenTheRooms();
+  player.Tap("Make a room");
+  player.Tap("Cancel");
+  server.Settle();
+  player.Settle();
+  player.Tap("Begin");
+  EXPECT_EQ(server.Expect<ProtoBuf::Duplicate_EnterReq>().duplicate_id(), kCrypt);
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(player.Sees("5")) << "the count-down starts at five";
+  player.Shot("journey/instance-room-begins");
+  RunSeconds(2);
+  EXPECT_TRUE(player.Sees("3"));
+  Await("the instance", [] { return SceneMgr::Inst().IsDuplicate(); });
 }
 
 }  // namespace

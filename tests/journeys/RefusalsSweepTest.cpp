@@ -40,7 +40,9 @@ constexpr char kText[] = "The sweep refuses this.";
 // The arena's and the duel's results carry the fight's outcome where others carry a code.
 constexpr ServerToClientCmd kLeftOut[] = {
     ServerToClientCmd::CENTER_TO_CLIENT_RECONNECT_RESUTL, ServerToClientCmd::LOGIC_To_CLIENT_PLANE_CLOSE_RESULT,
-    ServerToClientCmd::CENTER_TO_CLIENT_ARENA_CHALL_RESULT, ServerToClientCmd::LOGIC_TO_CLIENT_COMPETE_RESULT};
+    ServerToClientCmd::CENTER_TO_CLIENT_ARENA_CHALL_RESULT, ServerToClientCmd::LOGIC_TO_CLIENT_COMPETE_RESULT,
+    // So does an instance's result; and a refused entry area of an instance is dropped without a word.
+    ServerToClientCmd::LOGIC_TO_CLIENT_DUPLICATE_RESULT, ServerToClientCmd::LOGIC_TO_CLIENT_DUPLICATE_ENTER_AREA};
 // A refused plane is only logged, a refused friend application of the player's own is dropped, and a refused start
 // of an arena fight only leaves the fight unstarted. The auction's replies go to its open views whatever their code,
 // and only those show it. The answer to a team invitation carries the invitee's choice, not a code, and only a
@@ -62,6 +64,8 @@ constexpr std::pair<ServerToClientCmd, int> kOwnMessages[] = {
 // search, to the add-friend panel, a refused chat line, to the chat, and a refused team query, to the team's.
 constexpr std::pair<ServerToClientCmd, enumGameEvent> kAnnounced[] = {
     {ServerToClientCmd::CENTER_TO_CLIENT_APPLY_MARRY, enumGameEvent::UI_Marry},
+    // The answer to the player's reply to an instance invitation reaches the instance's listeners before its code.
+    {ServerToClientCmd::LOGIC_TO_CLIENT_DUPLICATE_REPLY_INVITE, enumGameEvent::Instance},
     {ServerToClientCmd::LOGIC_TO_CLIENT_AUCTIONEER_SALE_RESULT, enumGameEvent::UIAuctionEvent},
     {ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_BUY_RESULT, enumGameEvent::UIAuctionEvent},
     {ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_SOLD_OUT_RESULT, enumGameEvent::UIAuctionEvent},

@@ -119,7 +119,7 @@ bool IsTaskReply(ServerToClientCmd command) {
 }
 
 // The team replies reach into the team windows, so each is fed once more with each of them open.
-constexpr WinID kTeamWindows[] = {WinID::FindTeam};
+constexpr WinID kTeamWindows[] = {WinID::FindTeam, WinID::CreateTeam, WinID::RecvRoomInvite};
 
 bool IsTeamReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);

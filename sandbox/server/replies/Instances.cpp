@@ -12,6 +12,7 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxInstances.h"
+#include "sandbox/server/SandboxRooms.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
 
@@ -31,7 +32,14 @@ uint64_t Now() { return static_cast<uint64_t>(Clock::UtcNow().UnixSeconds()); }
 // An entry into the world is complete only with this, and with the worn equipment (replies/Equipment.cpp).
 ANSWER(Duplicate_InfoReq) { client.Send(SandboxInstances::Of(server).Info(Now())); }
 
-ANSWER(Duplicate_EnterReq) { SandboxInstances::Of(server).Enter(server, request.duplicate_id(), request.area_id()); }
+// The start of the role's room is entered after its count-down, which replies/Rooms.cpp tells the members.
+ANSWER(Duplicate_EnterReq) {
+  const int instance = request.duplicate_id();
+  const int area = request.area_id();
+  if (!SandboxRooms::StartsRoom(server, instance)) return SandboxInstances::Of(server).Enter(server, instance, area);
+  server.Later(SandboxRooms::kCountDown,
+               [&server, instance, area] { SandboxInstances::Of(server).Enter(server, instance, area); });
+}
 
 ANSWER(Duplicate_LeaveReq) { SandboxInstances::Of(server).Leave(server); }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Dict.h"
+#include "base/List.h"
 #include "base/Ptr.h"
 #include "base/Signal.h"
 #include "config/Row.h"
@@ -11,7 +12,7 @@
 
 namespace kelm {
 
-class InviteLibrary;
+class UnionInviteLibrary;
 
 struct GuildBuildingConfig;
 struct GuildPositionConfig;
@@ -48,7 +49,9 @@ class GuildData : public ISingleton<GuildData> {
   const Dict<int, Row<GuildBuildingConfig>>& BuildingTypeDict() const;
   void OpenGuild();
   bool RedPointFlagGuild() const;
-  Ptr<InviteLibrary> UnionInviteLib();
+  Ptr<UnionInviteLibrary> UnionInviteLib();
+  // Accepts the invitations of those guilds.
+  void UnionJoinReq(const List<uint32_t>& unionIds);
   // The guild has been renamed.
   void ChangeName(const std::string& name);
   // Invites that player into the player's guild.

@@ -6,6 +6,7 @@
 #include "features/emblems/StrengthenTipMgr.h"
 #include "features/guides/Unlocks.h"
 #include "features/guild/GuildData.h"
+#include "features/guild/UnionInviteItem.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/rooms/RoomInviteItem.h"
 #include "features/instances/rooms/RoomMgr.h"
@@ -50,7 +51,7 @@ bool IsAnyInvitationPending() {
   bool pending = static_cast<bool>(UITeamMgr::Inst().nowInviteItem());
   for (const Ptr<InviteLibrary>& invitations :
        {Ptr<InviteLibrary>(RoomMgr::Inst().InviteLib()), Ptr<InviteLibrary>(UITeamMgr::Inst().TeamInviteLib()),
-        GuildData::Instance().UnionInviteLib()}) {
+        Ptr<InviteLibrary>(GuildData::Instance().UnionInviteLib())}) {
     if (!invitations) continue;
     invitations->ClearOutTimeItem();
     pending |= invitations->Count() > 0;

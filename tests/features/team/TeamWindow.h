@@ -1,22 +1,17 @@
-// A new team opens the team's own window, and the tracker's team tab the window of a player without one. Their
-// templates come with another part of the team's work; until they are there, opening one logs that it is missing,
-// which these tests expect.
+// A new team opens the team's own window, and the tracker's team tab the window of a player without one. Both hide
+// the main screen; a test that goes on on the main screen closes them first.
 #pragma once
 
-#include <string>
-
-#include "tests/support/Errors.h"
+#include "tests/support/EngineTest.h"
+#include "ui/framework/UIMgr.h"
 
 namespace kelm {
 
 inline void ClaimTeamWindow() {
-  for (const std::string& line : TakeErrors()) {
-    bool missing = false;
-    for (const char* name : {"UICreateTeam", "uicreateteam", "Team/TeamUI", "team/teamui"}) {
-      missing |= line.find(name) != std::string::npos;
-    }
-    EXPECT_TRUE(missing) << "unexpected error: " << line;
+  for (const WinID id : {WinID::CreateTeam, WinID::Team}) {
+    if (UIMgr::Inst().GetWinShow(id)) UIMgr::Inst().Close(id);
   }
+  RunFrames(3);
 }
 
 }  // namespace kelm

@@ -17,9 +17,12 @@ void InstanceUI::Open(const Ptr<IWinParam>& param) {
   if (!GetNode()->IsActiveSelf()) GetNode()->SetActive(true);
   // The main screen's button passes nothing: the window shows what it showed before, and the first time, having
   // shown nothing yet, the groups to enter alone.
-  m_param = As<InstanceParam>(param);
-  if (!m_param && shownOnce) return;
-  if (!m_param) m_param = New<InstanceParam>();
+  // Its lists lost their cells when it was hidden, so the last view is shown anew.
+  if (const auto given = As<InstanceParam>(param)) {
+    m_param = given;
+  } else if (!shownOnce || !m_param) {
+    m_param = New<InstanceParam>();
+  }
   shownOnce = true;
   multiUI->groupID = m_param->groupID;
   multiUI->isInRoom = m_param->isInRoom;
