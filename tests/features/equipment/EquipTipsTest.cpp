@@ -293,6 +293,13 @@ TEST_F(EquipTips, IdentifyingAsksTheServerAndReopensTheTipOnItsAnswer) {
   ProtoBuf::ItemProtoInfo record = Record(kBlade, 98);
   record.set_identify(false);
   const Ptr<EquipItem> piece = Carry(kBlade, record);
+  // Without a scroll, and with no shop that sells one, the player is told what is missing.
+  Show(piece, BagView());
+  player.Tap("Identify");
+  EXPECT_EQ(player.Alert(), "You need more Seer's Scroll.");
+  EXPECT_EQ(server.Unexpected<EquipIdentifyReq>(), 0);
+  player.Settle();
+
   BagMgr::Inst().OtherSystemAddItem(99, kSeersScroll, 1, false);
   Show(piece, BagView());
   player.Tap("Identify");

@@ -188,6 +188,12 @@ TEST_F(TaskRecords, ACountRaisedByTheServerFloatsItsProgress) {
   EXPECT_THAT(tipLines(), ElementsAre("Kill Wild Boar:2/3"));
 }
 
+// The story's second chapter asks for the first one finished, so a new role is not offered it.
+TEST_F(TaskRecords, AChapterIsOfferedOnlyOnceItsRequirementsHold) {
+  Await("the story's first task", [&] { return tasks.dynamic.GetTaskCount(1) == 1; });
+  EXPECT_FALSE(tasks.GetTaskCan(910005)) << "the wolves wait for the boars' chapter";
+}
+
 // The role holds the story's first task, which it took at once on entry (see the task journeys).
 TEST_F(TaskRecords, AnAcceptableMainTaskWaitsWhileOneIsHeld) {
   Await("the story's first task", [&] { return tasks.dynamic.GetTaskCount(1) == 1; });

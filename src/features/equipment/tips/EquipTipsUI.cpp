@@ -3,6 +3,7 @@
 #include "config/lookups/ConfigMgrEx.h"
 #include "config/lookups/Texts.h"
 #include "config/tables/Equip.h"
+#include "config/tables/Item.h"
 #include "config/tables/Ui.h"
 #include "core/GlobalSettings.h"
 #include "core/utility/Texts.h"
@@ -60,6 +61,7 @@ constexpr int kConstIdentifyItem = 130100136;
 constexpr int kConstInlayLevel = 130100105;
 
 constexpr int kMsgBagFull = 100094;
+constexpr int kMsgShort = 100138;  // "You need more ..."
 constexpr int kMsgLevelTooLow = 100089;
 constexpr int kMsgWrongSex = 100091;
 constexpr int kMsgWrongProfession = 100092;
@@ -428,7 +430,11 @@ void EquipTipsUI::SellOne() {
 void EquipTipsUI::IdentifyEvent() {
   const int identifier = ConfigMgrEx::GetConstant(kConstIdentifyItem);
   if (BagMgr::Inst().GetBagItemCount(identifier, ItemBindType::All) < 1) {
-    UIMallMgr::Inst().ChangeToMallByItemID(identifier);
+    // Where no shop offers the scroll, the tap would close the tip and say nothing.
+    if (!UIMallMgr::Inst().ChangeToMallByItemID(identifier)) {
+      const auto scroll = ConfigMgr::GetItemItemCfg(identifier);
+      AlertMgr::Inst().ShowMsg(kMsgShort, scroll ? scroll->name : "");
+    }
     return Close();
   }
   BagMgr::Inst().RequestIdentify(static_cast<int>(equipItem->gid));
