@@ -99,6 +99,14 @@ int DuplicateTypeOf(int instanceId) {
   return row ? row->duplicateType : 0;
 }
 
+// Each member a notice names takes up its part of it; one the list lacks is skipped.
+template <class Entries>
+void UpdateMembers(InstanceCharInfoLibrary& members, const Entries& entries) {
+  for (const auto& entry : entries) {
+    if (const auto record = members.GetItemByID(entry.cid())) record->InitNetData(entry);
+  }
+}
+
 }  // namespace
 
 InstanceMgr::InstanceMgr()
@@ -630,20 +638,12 @@ void InstanceMgr::InstanceCharNotify(const Duplicate_NotifyCharRsp& reply) {
 }
 
 void InstanceMgr::InstanceCharHpNotify(const Duplicate_NotifyCharHpRsp& reply) {
-  if (reply.has_char_hp()) {
-    for (const auto& entry : reply.char_hp().all_hp()) {
-      if (const auto record = charInfoLib->GetItemByID(entry.cid())) record->InitNetData(entry);
-    }
-  }
+  if (reply.has_char_hp()) UpdateMembers(*charInfoLib, reply.char_hp().all_hp());
   Raise(InstanceRetnType::CharInfo);
 }
 
 void InstanceMgr::InstanceCharLevelNotify(const Duplicate_NotifyCharLevRsp& reply) {
-  if (reply.has_char_lev()) {
-    for (const auto& entry : reply.char_lev().all_lev()) {
-      if (const auto record = charInfoLib->GetItemByID(entry.cid())) record->InitNetData(entry);
-    }
-  }
+  if (reply.has_char_lev()) UpdateMembers(*charInfoLib, reply.char_lev().all_lev());
   Raise(InstanceRetnType::CharInfo);
 }
 
@@ -661,20 +661,12 @@ void InstanceMgr::InstanceCharFaceNotify(const Duplicate_NotifyCharFacadeRsp& re
 }
 
 void InstanceMgr::InstanceCharOnlineNotify(const Duplicate_NotifyCharOnlineRsp& reply) {
-  if (reply.has_char_online()) {
-    for (const auto& entry : reply.char_online().all_online()) {
-      if (const auto record = charInfoLib->GetItemByID(entry.cid())) record->InitNetData(entry);
-    }
-  }
+  if (reply.has_char_online()) UpdateMembers(*charInfoLib, reply.char_online().all_online());
   Raise(InstanceRetnType::CharInfo);
 }
 
 void InstanceMgr::InstanceCharDieNotify(const Duplicate_NotifyCharDieRsp& reply) {
-  if (reply.has_char_die()) {
-    for (const auto& entry : reply.char_die().all_die()) {
-      if (const auto record = charInfoLib->GetItemByID(entry.cid())) record->InitNetData(entry);
-    }
-  }
+  if (reply.has_char_die()) UpdateMembers(*charInfoLib, reply.char_die().all_die());
   Raise(InstanceRetnType::CharInfo);
 }
 
