@@ -23,6 +23,8 @@ class CampFightResult : public IWin {
   void CloseBtn();
   void ShowBtn(AlertReturnType answer);
 
+  Ref<UIEffect> effect;  // none while no effect plays
+
  private:
   Ref<ItemContainer> container;
   Ref<CampFightInfoItem> myInfo;
@@ -35,7 +37,6 @@ class CampFightResult : public IWin {
   Ref<PicLoadUI> darkPic;
   Ref<Node> brightEffect;
   Ref<Node> darkEffect;
-  Ref<UIEffect> effect;
 };
 
 }  // namespace kelm
