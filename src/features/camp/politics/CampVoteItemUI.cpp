@@ -29,8 +29,8 @@ constexpr int kMsgVoteLevel = 100864;
 
 }  // namespace
 
-COMPONENT(CampVoteItemUI, BaseItem,
-          FIELDS(head, level, name, content, desc, tickets, voteButton, hasVote, consume), HANDLERS(VoteButton));
+COMPONENT(CampVoteItemUI, BaseItem, FIELDS(head, level, name, content, desc, tickets, voteButton, hasVote, consume),
+          HANDLERS(VoteButton));
 
 void CampVoteItemUI::BindData(const Any& data) {
   BaseItem::BindData(data);
@@ -40,8 +40,8 @@ void CampVoteItemUI::BindData(const Any& data) {
     level->SetText(ToText(candidate->level));
     name->SetText(candidate->name);
     content->SetText(candidate->content);
-    desc->SetText(UIUtility::changeEnterString(Utility::getMsgContentFromId(
-        kMsgPromise, UIUtility::getCoinRichText(candidate->rewardNum, CurrencyType::Gold))));
+    desc->SetText(UIUtility::changeEnterString(
+        Utility::getMsgContentFromId(kMsgPromise, Utility::getCoinRichText(candidate->rewardNum, CurrencyType::Gold))));
     tickets->SetText(ToText(candidate->voteNum));
     voteButton->GetNode()->SetActive(!candidate->voted);
     hasVote->SetActive(candidate->voted);

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "config/ConfigMgr.h"
+#include "config/lookups/Texts.h"
 #include "config/tables/Camp.h"
 #include "config/tables/Item.h"
 #include "core/utility/Texts.h"
@@ -110,8 +111,8 @@ std::string CampChangeDlgUI::ShowDlg(DlgType type) {
   if (type != DlgType::ChangeCampNeed) return page;
   const auto rules = ConfigMgr::GetCampConstantCfg(kRulesRow);
   if (!rules) return UIUtility::changeEnterString(page);
-  return UIUtility::changeEnterString(Utility::getContentFromString(page, rules->ChangeCampItenNum,
-                                                                    ItemName(rules->ChangeCampIten), rules->ChangeCampCD));
+  return UIUtility::changeEnterString(Utility::getContentFromString(
+      page, rules->ChangeCampItenNum, ItemName(rules->ChangeCampIten), rules->ChangeCampCD));
 }
 
 void CampChangeDlgUI::ShowData() {
