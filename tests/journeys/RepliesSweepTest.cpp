@@ -11,6 +11,8 @@
 
 #include "base/Format.h"
 #include "config/quests/TaskMsg.h"
+#include "features/camp/CampDupResultWinParam.h"
+#include "features/camp/CampWorshipWinParam.h"
 #include "features/bag/windows/WinBagParam.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
@@ -126,6 +128,16 @@ bool IsTeamReply(ServerToClientCmd command) {
   return number == 185 || (number >= 801 && number <= 839);
 }
 
+// The camp's and the camp war's replies reach into the politics, worship, duel and war windows.
+constexpr WinID kCampWindows[] = {WinID::CampVote,      WinID::CampElecton,      WinID::Worship,        WinID::CampDupResult,
+                                  WinID::CampFightInfo, WinID::CampFightRanking, WinID::CampFightResult};
+constexpr int kCampStatue = 8000101;
+
+bool IsCampReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return (number >= 461 && number <= 479) || number == 986 || (number >= 1524 && number <= 1530);
+}
+
 int Rounds() {
   const char* rounds = std::getenv("KELM_SWEEP_ROUNDS");
   return rounds ? std::max(1, std::atoi(rounds)) : 1;
@@ -219,6 +231,12 @@ class RepliesSweep : public LoggingIn {
           Feed(commands[i]);
         }
       }
+      if (IsCampReply(commands[i])) {
+        for (const WinID window : kCampWindows) {
+          ShowWindow(window);
+          Feed(commands[i]);
+        }
+      }
       if (!IsTaskReply(commands[i])) continue;
       for (const WinID window : kTaskWindows) {
         ShowWindow(window);
@@ -268,6 +286,17 @@ class RepliesSweep : public LoggingIn {
       groups->showType = 1;
       groups->groupID = kCryptGroup;
       return groups;
+    }
+    if (id == WinID::Worship) {
+      const auto statue = New<CampWorshipWinParam>();
+      statue->npcID = kCampStatue;
+      return statue;
+    }
+    // Long enough not to leave during the feed.
+    if (id == WinID::CampDupResult) {
+      const auto result = New<CampDupResultWinParam>();
+      result->backTime = 3600;
+      return result;
     }
     if (id != WinID::Bag) return nullptr;
     const auto page = New<WinBagParam>();
