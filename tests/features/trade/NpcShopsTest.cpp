@@ -2,19 +2,25 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/Constant.h"
+#include "config/tables/Item.h"
 #include "config/tables/Mall.h"
 #include "features/bag/BagCommonItem.h"
+#include "features/tasks/TrackerMgr.h"
+#include "features/tasks/windows/NPCdlgUI.h"
 #include "features/trade/MallInfoItem.h"
+#include "features/trade/MallPageDataLibrary.h"
 #include "features/trade/NpcShopWinParam.h"
 #include "features/trade/SocietyMallWinParam.h"
 #include "features/trade/TradeRoadMgr.h"
 #include "features/trade/UIMallMgr.h"
 #include "features/trade/shops/NpcMallUI.h"
+#include "features/trade/shops/NpcShopInfoDescriptionUI.h"
 #include "features/trade/shops/NpcShopMgr.h"
 #include "features/trade/shops/NpcShopUI.h"
 #include "features/trade/society/SocietMallInfoDescriptionUI.h"
 #include "features/trade/society/SocietyMallUI.h"
 #include "features/trade/welfare/WelfareMallUI.h"
+#include "features/trade/windows/NpcTradeRoadDlgUI.h"
 #include "protocol/Attributes.h"
 #include "protocol/Trade.h"
 #include "sandbox/server/SandboxBag.h"
@@ -22,6 +28,9 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/widgets/lists/ItemContainer.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/NPC.h"
 
 namespace kelm {
 namespace {
@@ -204,6 +213,127 @@ TEST_F(Shops, TheShopPagesOfAnNpcListTheirOffersAtTheirKindOfPrice) {
   server.ForgetRequests();
   window->m_shopUI->ButtonClicked();
   EXPECT_EQ(server.Unexpected<Mall_AskData>(), 0);
+}
+
+TEST_F(Shops, TheTradeRoadRepliesFillTheKindsAndSayWhatWasPaid) {
+  const auto open = [&](std::initializer_list<uint32_t> ids) {
+    GCOpenRunBusinessRsp reply;
+    for (const uint32_t id : ids) reply.businessId().Add(id);
+    server.Push(reply);
+    Settle();
+  };
+  open({7900101, 7900102});
+  EXPECT_THAT(TradeRoadMgr::Inst().TradeType(), ElementsAre(7900101, 7900102));
+  open({});
+  EXPECT_TRUE(TradeRoadMgr::Inst().TradeType().IsEmpty());
+
+  // The exchange's reply names the currency of the last exchange sent.
+  Carry(100);
+  server.Mute<CGExchangeRunBusinessReq>();
+  TradeRoadMgr::Inst().ExchangeTradeRoadRequest(490, kSaltLedger, true);
+  server.Push(GCExchangeRunBusinessRsp());
+  Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("paid in gold"));
+  TradeRoadMgr::Inst().ExchangeTradeRoadRequest(98, kSaltLedger, false);
+  server.Push(GCExchangeRunBusinessRsp());
+  Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("paid in diamonds"));
+
+  // A refused hand-in shows its code's text and leaves the tracker running.
+  TrackerMgr::Inst().StartTracker(TrackerType::Runbusiness);
+  GCSubmitRunBusinessRsp refused;
+  refused.set_ret(3303);
+  server.Push(refused);
+  Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("The fund is not full yet"));
+  EXPECT_EQ(TrackerMgr::Inst().GetCurrentTrackerIndex(TrackerType::Runbusiness), 1);
+}
+
+TEST_F(Shops, TheStripShowsOnlyAtWendelAndAtMostItsButtons) {
+  TradeRoadMgr::Inst().ReceiveTradeRoadRequest(kSaltLedger);
+  Settle();
+  const Ref<NPC> wendel = ActorMgr::Inst().GetNPCbyId(TradeRoadMgr::kTaskNpcID);
+  ASSERT_TRUE(wendel);
+  wendel->Selected(true);
+  Await("Wendel's greeting", [&] { return player.Sees("The guild's trade roads are open"); });
+  const Ref<NpcTradeRoadDlgUI> strip = NPCdlgUI::inst->m_tradeRoadDlgUI;
+  ASSERT_TRUE(strip);
+
+  // More kinds than buttons: the first four are shown.
+  GCOpenRunBusinessRsp reply;
+  for (uint32_t id = 7900101; id < 7900107; ++id) reply.businessId().Add(id);
+  server.Push(reply);
+  Settle();
+  int shown = 0;
+  for (const auto& button : strip->Btns) shown += button->GetNode()->IsActiveSelf() ? 1 : 0;
+  EXPECT_EQ(shown, 4);
+
+  // Goods whose fund is above its maximum cost less than nothing: gold says so, diamonds say nothing.
+  TradeRoadMgr::Inst().GetTradeItem()->fund = 6000;
+  strip->TradeRoadExchangeByDiamond();
+  EXPECT_EQ(player.Alert(), "");
+  strip->TradeRoadExchangeByGold();
+  EXPECT_THAT(player.Alert(), HasSubstr("There is no fund to fill"));
+
+  strip->UpdateShow(0);
+  EXPECT_FALSE(strip->GetNode()->IsActiveSelf());
+  strip->UpdateShow(kSaltworks);
+  EXPECT_FALSE(strip->GetNode()->IsActiveSelf());
+}
+
+TEST_F(Shops, AnNpcMallOfOnePageShowsNoTabsAndAsksForNothing) {
+  constexpr int kHermit = 7990200;
+  ConfigMgr::Inst().MallMalltype.Put(
+      {.id = 7990010, .tab = "Herbs", .priority = 1, .groupType = 3, .groupParam = "7990200"});
+  ConfigMgr::Inst().MallMall.Put({.id = 7990011, .itemID = 180101001, .mallType = 7990010, .moneyType = 1, .price = 7});
+  ConfigMgr::Inst().MallMall.Put(
+      {.id = 7990012, .itemID = 180101002, .mallType = 7990010, .moneyType = 1, .price = 7, .isClose = 1});
+  UIMallMgr::Inst().ReadMallTypeConfig();
+  auto param = New<NpcShopWinParam>();
+  param->m_npcId = kHermit;
+  param->m_Type = 1;
+  server.ForgetRequests();
+  player.Open(WinID::NPCShop, param);
+  RunFrames(2);
+  const auto window = player.Window<NpcMallUI>(WinID::NPCShop);
+  EXPECT_FALSE(window->m_pageContainer->GetNode()->IsActiveSelf());
+  EXPECT_EQ(server.Unexpected<Mall_AskData>(), 0);
+  ASSERT_TRUE(window->m_BindMallData->showDataList);
+  ASSERT_EQ(window->m_BindMallData->showDataList->GetItemCount(), 1);  // the closed offer is not listed
+
+  // Perrin's second page opens on its tab.
+  param->m_npcId = kPotionSeller;
+  param->shopIndex = 1;
+  player.Open(WinID::NPCShop, param);
+  Settle();
+  EXPECT_EQ(window->m_BindMallData->m_MallData->id, 7900306);
+  EXPECT_TRUE(player.Sees("Mana Draught"));
+}
+
+TEST_F(Shops, TheNpcShopMaximumKeepsToTheStackAndTheHolding) {
+  player.Open(WinID::NPCShop, [] {
+    auto param = New<NpcShopWinParam>();
+    param->m_npcId = kPotionSeller;
+    param->m_Type = 1;
+    return param;
+  }());
+  Settle();
+  const auto panel = player.Window<NpcMallUI>(WinID::NPCShop)->m_BindMallData->npcShopinfoDescription;
+  ConfigMgr::Inst().ItemItem.Put({.id = 7990020, .name = "Pinch of Salt", .stackLimit = 5});
+  ConfigMgr::Inst().MallMall.Put({.id = 7990021, .itemID = 7990020, .mallType = 7900305, .moneyType = 1, .price = 10});
+  struct Case {
+    uint32_t gold;
+    int expected;
+  };
+  for (const Case& c : {Case{80, 5}, Case{30, 3}, Case{0, 0}, Case{4'000'000'000u, 5}}) {
+    SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, c.gold);
+    Settle();
+    auto offer = New<MallInfoItem>();
+    offer->InitConfigData(ConfigMgr::GetMallMallCfg(7990021));
+    panel->SetDescription(offer);
+    SCOPED_TRACE(c.gold);
+    EXPECT_EQ(panel->MaxShopCount(), c.expected);
+  }
 }
 
 }  // namespace
