@@ -11,9 +11,9 @@
 
 #include "base/Format.h"
 #include "config/quests/TaskMsg.h"
+#include "features/bag/windows/WinBagParam.h"
 #include "features/camp/CampDupResultWinParam.h"
 #include "features/camp/CampWorshipWinParam.h"
-#include "features/bag/windows/WinBagParam.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
 #include "features/instances/arena/ArenaItem.h"
@@ -149,8 +149,9 @@ bool IsTeamReply(ServerToClientCmd command) {
 }
 
 // The camp's and the camp war's replies reach into the politics, worship, duel and war windows.
-constexpr WinID kCampWindows[] = {WinID::CampVote,      WinID::CampElecton,      WinID::Worship,        WinID::CampDupResult,
-                                  WinID::CampFightInfo, WinID::CampFightRanking, WinID::CampFightResult};
+constexpr WinID kCampWindows[] = {WinID::CampVote,       WinID::CampElecton,   WinID::Worship,
+                                  WinID::CampDupResult,  WinID::CampFightInfo, WinID::CampFightRanking,
+                                  WinID::CampFightResult};
 constexpr int kCampStatue = 8000101;
 
 bool IsCampReply(ServerToClientCmd command) {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "base/List.h"
 #include "base/Color.h"
+#include "base/List.h"
 #include "base/Math.h"
 #include "ui/framework/overlays/UIprefabData.h"
 
@@ -36,7 +36,7 @@ class comboItem {
   float start = 0;           // into the pop-in
   float startTweenTime = 0;  // how long the pop-in lasts
   float total = 1;
-  float time = 0;    // into the fade
+  float time = 0;     // into the fade
   float wait = 2.5f;  // of the hold, left
   float alpha = 1;
   bool isStart = false;  // started and not reset since

@@ -26,10 +26,11 @@ void CampiagnDlgUI::BindData() {
   };
   level->SetText(mark(CampTexts::PlayerAttribute(PlayerAttr::P_LEVEL) < levelNeed, Format("{0:N0}", levelNeed)));
   const auto officeRow = ConfigMgr::GetCampOfficialCfg(office);
-  offcial->SetText(mark(CampTexts::PlayerAttribute(PlayerAttr::P_OFFICIAL) > office, officeRow ? officeRow->officialName : ""));
+  offcial->SetText(
+      mark(CampTexts::PlayerAttribute(PlayerAttr::P_OFFICIAL) > office, officeRow ? officeRow->officialName : ""));
   const auto peerageRow = ConfigMgr::GetCampKnighthoodCfg(peerageNeed);
-  peerage->SetText(
-      mark(CampTexts::PlayerAttribute(PlayerAttr::P_KNIGHT) < peerageNeed, peerageRow ? peerageRow->knighthoodName : ""));
+  peerage->SetText(mark(CampTexts::PlayerAttribute(PlayerAttr::P_KNIGHT) < peerageNeed,
+                        peerageRow ? peerageRow->knighthoodName : ""));
 }
 
 void CampiagnDlgUI::SetDlgText(const std::string& text) { dlg->SetText(text); }

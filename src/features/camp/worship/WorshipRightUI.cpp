@@ -87,8 +87,7 @@ void WorshipRightUI::BindData() {
   }
   UIUtility::SetItemIcon(highIcon, icon);
   UIUtility::SetItemIcon(currentIcon, icon);
-  currentNum->SetText(
-      ToText(offering ? BagMgr::Inst().GetBagItemCount(offering->sacrificeId, ItemBindType::All) : 0));
+  currentNum->SetText(ToText(offering ? BagMgr::Inst().GetBagItemCount(offering->sacrificeId, ItemBindType::All) : 0));
   currentDiamond->SetText(ToText(CurrencyMgr::GetMoneyTypeNum(CurrencyType::Diamond)));
 }
 
