@@ -66,6 +66,8 @@ SandboxRole::SandboxRole(uint64_t id, const std::string& name, int profession, i
   market.set_functionId(static_cast<uint32_t>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_AUCTIONEER));
   market.set_isUnlock(true);
   info.mutable_unlockInfo().unlockInfo().Add(market);
+  // So is the camp: a role without one chooses one from the main screen.
+  JoinCamp(0);
   for (const auto& [attribute, value] : kBirthAttributes) SetAttribute(attribute, value);
   SetAttribute(P_PROF, profession);
   if (profession >= 1 && profession <= static_cast<int>(std::size(kBirthPrimaries))) {
@@ -145,7 +147,7 @@ void SandboxRole::JoinCamp(uint32_t camp) {
   });
   FunctionUnlockData open;
   open.set_functionId(static_cast<uint32_t>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_CAMP));
-  open.set_isUnlock(camp != 0);
+  open.set_isUnlock(true);
   unlocked.Add(open);
 }
 

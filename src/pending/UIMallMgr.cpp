@@ -6,7 +6,6 @@ namespace kelm {
 
 bool UIMallMgr::ShowUnbuiltShop(WinID id, const Ptr<IWinParam>&) {
   switch (id) {
-    case WinID::CampShop:
     case WinID::NPCShop:
     case WinID::SocietyShop:
     case WinID::AllSocietyMallInfo:

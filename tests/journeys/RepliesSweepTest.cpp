@@ -12,9 +12,11 @@
 #include "base/Format.h"
 #include "config/quests/TaskMsg.h"
 #include "features/bag/windows/WinBagParam.h"
+#include "features/camp/WinCampParam.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
 #include "features/tasks/NpcLogic.h"
+#include "features/trade/CurrencyWinParam.h"
 #include "features/trade/windows/WinMallParam.h"
 #include "login/LoginMgr.h"
 #include "net/GameNetWork.h"
@@ -64,6 +66,15 @@ bool IsMailReply(ServerToClientCmd command) {
   return number == 60 || (number >= 401 && number <= 408);
 }
 
+// The camp replies reach into the camp windows, so each is fed once more with each of them open; the camp window once
+// on each of its pages.
+constexpr WinID kCampWindows[] = {WinID::CampSelect, WinID::Camp};
+
+bool IsCampReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return (number >= 461 && number <= 479) || number == 986;
+}
+
 // The instance replies reach into the instance's windows, so each is fed once more with each of them open; inside an
 // instance, where only they are fed, the windows take turns.
 constexpr WinID kInstanceWindows[] = {WinID::InstanceResult, WinID::InstanceDrop, WinID::InstanceRelive};
@@ -98,7 +109,7 @@ bool IsPkReply(ServerToClientCmd command) {
 }
 
 // The mall's replies reach into the mall and its gift window, so each is fed once more with each of them open.
-constexpr WinID kMallWindows[] = {WinID::Mall, WinID::GiftMallTips};
+constexpr WinID kMallWindows[] = {WinID::Mall, WinID::GiftMallTips, WinID::CampShop};
 bool IsMallReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number >= 651 && number <= 658;
@@ -219,6 +230,16 @@ class RepliesSweep : public LoggingIn {
           Feed(commands[i]);
         }
       }
+      if (IsCampReply(commands[i])) {
+        for (const WinID window : kCampWindows) {
+          ShowWindow(window);
+          Feed(commands[i]);
+        }
+        const auto honor = New<WinCampParam>();
+        honor->page = 1;
+        ShowWindow(WinID::Camp, honor);
+        Feed(commands[i]);
+      }
       if (!IsTaskReply(commands[i])) continue;
       for (const WinID window : kTaskWindows) {
         ShowWindow(window);
@@ -248,6 +269,11 @@ class RepliesSweep : public LoggingIn {
   static bool IsInInstance() { return IsInWorld() && SceneMgr::Inst().IsDuplicate(); }
 
   static Ptr<IWinParam> ParamOf(WinID id) {
+    if (id == WinID::CampShop) {
+      const auto camp = New<CurrencyWinParam>();
+      camp->shopType = 3;
+      return camp;
+    }
     // The result window counts down from a result, and leaves at once without a fresh one.
     if (id == WinID::InstanceResult) {
       Duplicate_ResultRsp lost;

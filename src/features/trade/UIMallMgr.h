@@ -75,7 +75,7 @@ class UIMallMgr : public ISingleton<UIMallMgr>, public IModule {
   bool OpenMall(int pageIndex, int itemId = 0);
   // Opens one of the shops' windows with that parameter, which may be nothing.
   void ShowWindow(WinID id, const Ptr<IWinParam>& param);
-  // The camp's, the NPCs' and the societies' shops, whose windows are not built yet, take the call here instead;
+  // The NPCs' and the societies' shops, whose windows are not built yet, take the call here instead;
   // true when the window is one of them.
   static bool ShowUnbuiltShop(WinID id, const Ptr<IWinParam>& param);
   // Asks whether to go to the main-mall page that sells the item. False, with nothing shown, when none does.
