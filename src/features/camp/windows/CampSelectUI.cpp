@@ -88,7 +88,7 @@ void CampSelectUI::BindData(const Any& change) {
   if (!destiny) return;
   BindData(*destiny);
   if (audio) AudioMgr::Inst().Remove(audio, true);
-  audio = AudioMgr::Inst().PlayAudioUI(kSelectAudio);
+  audio = AudioMgr::Inst().PlayAudioUI(selectAudio);
 }
 
 void CampSelectUI::BindData(int destinyId) {
@@ -114,8 +114,9 @@ void CampSelectUI::Choose(int index) {
   UIEffectMgr::Inst().RemoveEffect(effect);
   effect = UIEffectMgr::Inst().CreateEffect(choice.effect, effectTrans);
   text->SetText(Utility::getMsgContentFromId(choice.question));
-  selectPic->ShowData();
+  // Shown first: a picture that is hidden does not load.
   selectbox->SetActive(true);
+  selectPic->ShowData();
 }
 
 void CampSelectUI::LeftBoxButtonClick() { Choose(0); }

@@ -16,7 +16,7 @@ class sp2dUILabel;
 
 class CampSelectUI : public IWin {
  public:
-  static constexpr int kSelectAudio = 580140019;
+  static constexpr int selectAudio = 580140019;
   // Where the reward area stands on the side of the camp it belongs to.
   static constexpr float kBrightRewardX = -574;
   static constexpr float kDarkRewardX = 96;

@@ -95,7 +95,7 @@ int CampShopUI::GetShopId(int shopType) {
 }
 
 DateTime CampShopUI::RefreshMoment(DateTime now, int hour) {
-  const DateTime midnight = now.Date();
+  const DateTime midnight = DateTime::Parse(now.ToString("yyyy-MM-dd 00:00:00")).value_or(now.Date());
   const DateTime tomorrow = midnight.AddDays(1).AddHours(hour);
   return (tomorrow - now).Days() >= 1 ? midnight.AddHours(hour) : tomorrow;
 }
