@@ -49,21 +49,19 @@ constexpr ServerToClientCmd kLeftOut[] = {
 // of an arena fight only leaves the fight unstarted. The auction's replies go to its open views whatever their code,
 // and only those show it. The answer to a team invitation carries the invitee's choice, not a code, and only a
 // refusal (0) is told.
-constexpr ServerToClientCmd kSilent[] = {ServerToClientCmd::LOGIC_TO_CLIENT_PLANE_OPEN_RESUTL,
-                                         ServerToClientCmd::CENTER_TO_CLIENT_APPLY_RELATION,
-                                         ServerToClientCmd::LOGIC_TO_CLIENT_DUPLICATE_START_CHALLENGE,
-                                         ServerToClientCmd::LOGIC_TO_CLIENT_AUCTIONEER_SALE_RESULT,
-                                         ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_BUY_RESULT,
-                                         ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_SOLD_OUT_RESULT,
-                                         ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_FOCUS_ADD_RESULT,
-                                         ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_FOCUS_DELETE_RESULT,
-                                         ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_GET_ITEM_PRICE_RESULT,
-                                         ServerToClientCmd::CENTER_TO_CLIENT_INVITE_JOIN_ECHO_NOTIFY,
-                                         // The camp's base data, info, rankings and honor keep what they had.
-                                         ServerToClientCmd::CENTER_TO_CLIENT_CAMP_GET_DATA,
-                                         ServerToClientCmd::CENTER_TO_CLIENT_CAMP_INFO,
-                                         ServerToClientCmd::CENTER_TO_CLIENT_CAMP_RANK_INFO,
-                                         ServerToClientCmd::CENTER_TO_CLIENT_CAMP_HONOR_INFO};
+constexpr ServerToClientCmd kSilent[] = {
+    ServerToClientCmd::LOGIC_TO_CLIENT_PLANE_OPEN_RESUTL, ServerToClientCmd::CENTER_TO_CLIENT_APPLY_RELATION,
+    ServerToClientCmd::LOGIC_TO_CLIENT_DUPLICATE_START_CHALLENGE,
+    ServerToClientCmd::LOGIC_TO_CLIENT_AUCTIONEER_SALE_RESULT,
+    ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_BUY_RESULT,
+    ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_SOLD_OUT_RESULT,
+    ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_FOCUS_ADD_RESULT,
+    ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_FOCUS_DELETE_RESULT,
+    ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_GET_ITEM_PRICE_RESULT,
+    ServerToClientCmd::CENTER_TO_CLIENT_INVITE_JOIN_ECHO_NOTIFY,
+    // The camp's base data, info, rankings and honor keep what they had.
+    ServerToClientCmd::CENTER_TO_CLIENT_CAMP_GET_DATA, ServerToClientCmd::CENTER_TO_CLIENT_CAMP_INFO,
+    ServerToClientCmd::CENTER_TO_CLIENT_CAMP_RANK_INFO, ServerToClientCmd::CENTER_TO_CLIENT_CAMP_HONOR_INFO};
 // A failed search says so in a message of its own.
 constexpr std::pair<ServerToClientCmd, int> kOwnMessages[] = {
     {ServerToClientCmd::CENTER_TO_CLIENT_SEARCH_USER, 100192}};
