@@ -12,6 +12,8 @@
 #include "base/Format.h"
 #include "config/quests/TaskMsg.h"
 #include "features/bag/windows/WinBagParam.h"
+#include "features/camp/CampDupResultWinParam.h"
+#include "features/camp/CampWorshipWinParam.h"
 #include "features/camp/WinCampParam.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
@@ -72,15 +74,6 @@ constexpr WinID kMailWindows[] = {WinID::Mail, WinID::ChangeName};
 bool IsMailReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number == 60 || (number >= 401 && number <= 408);
-}
-
-// The camp replies reach into the camp windows, so each is fed once more with each of them open; the camp window once
-// on each of its pages.
-constexpr WinID kCampWindows[] = {WinID::CampSelect, WinID::Camp};
-
-bool IsCampReply(ServerToClientCmd command) {
-  const int number = static_cast<int>(command);
-  return (number >= 461 && number <= 479) || number == 986;
 }
 
 // The instance replies reach into the instance's windows, so each is fed once more with each of them open; inside an
@@ -155,6 +148,18 @@ constexpr WinID kTeamWindows[] = {WinID::FindTeam, WinID::CreateTeam, WinID::Rec
 bool IsTeamReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number == 185 || (number >= 801 && number <= 839);
+}
+
+// The camp's and the camp war's replies reach into the choice of a camp, the camp window (on its main page here and
+// on its honor page below), and the politics, worship, duel and war windows.
+constexpr WinID kCampWindows[] = {
+    WinID::CampSelect,    WinID::Camp,          WinID::CampVote,         WinID::CampElecton,    WinID::Worship,
+    WinID::CampDupResult, WinID::CampFightInfo, WinID::CampFightRanking, WinID::CampFightResult};
+constexpr int kCampStatue = 8000101;
+
+bool IsCampReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return (number >= 461 && number <= 479) || number == 986 || (number >= 1524 && number <= 1530);
 }
 
 int Rounds() {
@@ -349,6 +354,17 @@ class RepliesSweep : public LoggingIn {
       groups->showType = 1;
       groups->groupID = kCryptGroup;
       return groups;
+    }
+    if (id == WinID::Worship) {
+      const auto statue = New<CampWorshipWinParam>();
+      statue->npcID = kCampStatue;
+      return statue;
+    }
+    // Long enough not to leave during the feed.
+    if (id == WinID::CampDupResult) {
+      const auto result = New<CampDupResultWinParam>();
+      result->backTime = 3600;
+      return result;
     }
     if (id == WinID::NPCShop) {
       const auto potions = New<NpcShopWinParam>();
