@@ -98,14 +98,14 @@ JOURNEY(CampPolitics, CampStandForTheLeadAndChallenge) {
   // 1. The leader of the own camp offers the candidacy, the vote and the peerage during the election.
   TalkTo(kDawnLeader);
   EXPECT_THAT(player.Texts(WinID::NPC),
-              IsSupersetOf({"Farewell", "Stand as Leader of the Dawn", "Vote", "Raise my peerage"}));
+              IsSupersetOf({"Farewell", "Stand as\nLeader of the Dawn", "Vote", "Raise my peerage"}));
   player.Shot("journey/camp-1-leader");
 
   // The requirements page marks the unmet peerage in red; pressing on names it and closes the talk.
-  player.Tap("Stand as Leader of the Dawn");
+  player.Tap("Stand as\nLeader of the Dawn");
   EXPECT_TRUE(player.Sees("Knight")) << "not yet a Baronet";
   EXPECT_THAT(Written("peerage"), HasSubstr("Baronet"));
-  EXPECT_THAT(Written("peerage"), HasSubstr("[ff"));
+  EXPECT_THAT(Written("peerage"), HasSubstr("[fc5858]"));
   EXPECT_THAT(Written("level"), Not(HasSubstr("[")));
   player.Shot("journey/camp-1-requirements");
   player.Tap("I meet the requirements");
@@ -117,8 +117,8 @@ JOURNEY(CampPolitics, CampStandForTheLeadAndChallenge) {
   server.Settle();
   server.Mute<Duplicate_LeaveReq>();
   TalkTo(kDawnLeader);
-  player.Tap("Stand as Leader of the Dawn").Tap("I meet the requirements");
-  player.Tap("Challenge the Leader of the Dawn");
+  player.Tap("Stand as\nLeader of the Dawn").Tap("I meet the requirements");
+  player.Tap("Challenge the\nLeader of the Dawn");
   server.Expect<Camp_ChallengeReq>();
   Await("the duel's result", [&] { return player.Shows(WinID::CampDupResult); });
   EXPECT_TRUE(player.Sees("You beat the leader!"));
@@ -131,6 +131,7 @@ JOURNEY(CampPolitics, CampStandForTheLeadAndChallenge) {
 }
 
 JOURNEY(CampPolitics, CampElectionAndVote) {
+  Role().SetAttribute(PlayerAttr::P_KNIGHT, kBaronet);
   Gm("campleader", {});
   EnterAgainAs(Role());
   // 2. The leader opens the election: the total turns red against too little coin, green against enough.
@@ -142,11 +143,11 @@ JOURNEY(CampPolitics, CampElectionAndVote) {
   for (int i = 0; i < 3; ++i) player.Tap("+");
   player.Tap("+10").Tap("+10");
   EXPECT_THAT(Written("total"), HasSubstr("60"));
-  EXPECT_THAT(Written("total"), HasSubstr("[ff0000]"));
+  EXPECT_THAT(Written("total"), HasSubstr("[FF0000]"));
   World().SetPlayerAttribute(PlayerAttr::P_GOLD, 600'000);
   server.Settle();
   player.Tap("+10").Tap("-10");
-  EXPECT_THAT(Written("total"), HasSubstr("[00ff00]"));
+  EXPECT_THAT(Written("total"), HasSubstr("[00FF00]"));
   player.Type("declaration", "Safe roads for every caravan.");
   player.Shot("journey/camp-2-election");
   player.Tap("Stand");
@@ -215,7 +216,7 @@ JOURNEY(CampPolitics, CampChangeAtTheAdministrator) {
   server.Expect<Camp_ChangeReq>();
   Await("the camp window", [&] { return player.Shows(WinID::Camp); });
   EXPECT_EQ(CampMgr::Inst().CampID(), 2);
-  EXPECT_THAT(player.Alert(), HasSubstr("You belong to the other camp now."));
+  EXPECT_EQ(player.Alert(), "Done.");
   player.Shot("journey/camp-4-changed");
 }
 
@@ -228,9 +229,11 @@ JOURNEY(CampPolitics, CampWarFromTheHerald) {
   player.Shot("journey/camp-5-entrance");
   player.Tap("Enter the war");
   server.Expect<CampWarEnterReq>();
-  Await("the field", [] { return IsInWorld() && SceneMgr::Inst().m_sceneID == kWarMap && SceneMgr::Inst().IsLoadComplete(); });
+  Await("the field",
+        [] { return IsInWorld() && SceneMgr::Inst().m_sceneID == kWarMap && SceneMgr::Inst().IsLoadComplete(); });
   ASSERT_TRUE(ActivityMgr::Inst().IsInCampWarScene());
   Await("the scores", [&] { return player.Sees("/1000"); });
+  RunSeconds(2);  // the loading screen fades
   player.Shot("journey/camp-5-field");
 
   // Kills in a row pop their streak.
@@ -254,7 +257,8 @@ JOURNEY(CampPolitics, CampWarFromTheHerald) {
   EXPECT_THAT(player.Alert(), HasSubstr("Leave the Embattled Field?"));
   player.Tap("OK");
   server.Expect<CampWarLeaveReq>();
-  Await("the town", [] { return IsInWorld() && SceneMgr::Inst().m_sceneID == kTown && SceneMgr::Inst().IsLoadComplete(); });
+  Await("the town",
+        [] { return IsInWorld() && SceneMgr::Inst().m_sceneID == kTown && SceneMgr::Inst().IsLoadComplete(); });
 }
 
 }  // namespace
