@@ -15,6 +15,8 @@
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
 #include "features/tasks/NpcLogic.h"
+#include "features/trade/UIMallMgr.h"
+#include "features/trade/quickbuy/QuickToBuyTipParam.h"
 #include "features/trade/windows/WinMallParam.h"
 #include "login/LoginMgr.h"
 #include "net/GameNetWork.h"
@@ -36,6 +38,8 @@ namespace {
 constexpr int kShares = 8;
 // What a frame can carry, less its header.
 constexpr size_t kLargestBody = MAX_NET_PACK_LENGTH - 64;
+// A mount card on the mall's mount page.
+constexpr int kMountCardOffer = 8600201;
 
 enum class Place { RoleList, World, Instance };
 
@@ -102,6 +106,13 @@ constexpr WinID kMallWindows[] = {WinID::Mall, WinID::GiftMallTips};
 bool IsMallReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number >= 651 && number <= 658;
+}
+
+// A mount's expiry reaches into the mall's mount page, and opens the quick-buy tip unless it is shown; so each mount
+// reply is fed once more with each of them open.
+bool IsMountReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number >= 1403 && number <= 1409;
 }
 
 // The room replies reach into the instance window and its group list.
@@ -218,6 +229,16 @@ class RepliesSweep : public LoggingIn {
           ShowWindow(window);
           Feed(commands[i]);
         }
+      }
+      if (IsMountReply(commands[i])) {
+        const auto mounts = New<WinMallParam>();
+        mounts->m_Type = static_cast<int>(MallTypeIndex::Ride);
+        ShowWindow(WinID::Mall, mounts);
+        Feed(commands[i]);
+        const auto tip = New<QuickToBuyTipParam>();
+        tip->item = UIMallMgr::Inst().GetMallInfoByID(kMountCardOffer);
+        ShowWindow(WinID::QuickToBuyTip, tip);
+        Feed(commands[i]);
       }
       if (!IsTaskReply(commands[i])) continue;
       for (const WinID window : kTaskWindows) {
