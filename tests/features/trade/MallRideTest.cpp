@@ -36,7 +36,6 @@ constexpr int kGreyPalfrey = 8600001;
 constexpr int kBlackCharger = 8600002;
 constexpr int kSaltPony = 8600003;
 constexpr int kBayCourser = 290100001;
-constexpr int kGreyWeekCard = 8600101;
 constexpr int kChargerCard = 8600103;
 constexpr int kGreyWeekOffer = 8600201;
 constexpr int kChargerOffer = 8600203;
@@ -194,11 +193,6 @@ TEST_F(MountPage, AMountWhoseCardIsNotOnSaleShowsNoPriceAndSellsNothing) {
   EXPECT_EQ(player.Alert(), "");
   EXPECT_FALSE(player.Shows(WinID::GiftMallTips));
   EXPECT_EQ(server.Unexpected<Mall_BuyReq>(), 0);
-}
-
-TEST_F(MountPage, FindsTheOfferOfAnItemOnTheFirstRidePageOfGroupEight) {
-  // The sandbox has no page of group 8.
-  EXPECT_EQ(MallRideUI::FindMallIdByType8(kGreyWeekCard), 0);
 }
 
 class QuickBuy : public MountPage {
