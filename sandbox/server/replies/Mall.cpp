@@ -275,8 +275,9 @@ ANSWER(Mall_BuyReq) {
     reply.set_retcode(static_cast<int>(code));
     client.Send(reply);
   };
-  // A role buys for itself only.
+  // A role buys for itself only, and never from a page where the society buys.
   if (request.char_id() != world.PlayerId()) return refuse(ERetCode::RET_PARMAR_ERROR);
+  if (row && GroupOf(row->mallType) == kSocietySellPage) return refuse(ERetCode::RET_MALL_GOODS_NOT_EXIST);
   if (const ERetCode judged = Judge(server, mall, row, count); judged != ERetCode::RET_SUCCESS) return refuse(judged);
   SandboxBag& bag = SandboxBag::Of(server);
   ItemProtoInfo goods;
