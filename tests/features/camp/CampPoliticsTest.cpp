@@ -140,6 +140,10 @@ TEST_F(CampPoliticsWindows, TheDeclarationIsCheckedBeforeTheCandidacyIsSent) {
   EXPECT_EQ(stand.votes_gain(), 30'000);
   EXPECT_EQ(stand.num(), 20u);
   EXPECT_EQ(stand.declare(), std::string(80, 'a'));
+  // The cleaning drops what could break a line's markup, and keeps the blanks between the words.
+  player.Type("declaration", "Open roads [and] safe fords");
+  player.Tap("Stand");
+  EXPECT_EQ(server.Expect<Camp_ElectionReq>().declare(), "Open roads and safe fords");
   // Accepted: the window closes and congratulates; a new opening starts from nothing.
   Camp_ElectionRsp accepted;
   accepted.set_retcode(0);
