@@ -137,6 +137,13 @@ JOURNEY(MallTrip, MallGiftAtADiscountToABotFriend) {
   EXPECT_FALSE(player.Sees("Ada Brook"));
   player.Tap("Clear");
   EXPECT_TRUE(player.Sees("Ada Brook"));
+  player.Type("m_input", "Nobody Atall");
+  player.Tap("Search");
+  EXPECT_THAT(player.Alert(), HasSubstr("No one matches"));
+  player.Type("m_input", GameData::playerProperty()->name);
+  player.Tap("Search");
+  EXPECT_THAT(player.Alert(), HasSubstr("your own name"));
+  EXPECT_TRUE(player.Sees("Ada Brook"));
 
   const Ref<Node> adaGive = player.Find("Ada Brook")->Parent()->FindChild("Give");
   ASSERT_TRUE(adaGive);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/toolkit/SubtreeBounds.h"
 #include "features/trade/GiftMallParam.h"
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/UIMallMgr.h"
@@ -12,6 +13,7 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 
@@ -122,6 +124,26 @@ TEST_F(MallPanel, TheCountIsChangedWithinTheOffersLimits) {
   EXPECT_EQ(Count(), "12");
   EXPECT_EQ(UIMallMgr::Inst().clickCount, 12);
   EXPECT_TRUE(player.Sees("108"));
+}
+
+// A coin purse in gold, silver and copper is the widest holding there is; the top-up button stays clear of it and of
+// the total.
+TEST_F(MallPanel, TheHoldingAndTotalStayClearOfTheTopUpButton) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 4'000'000'000u);
+  server.Settle();
+  player.Tap("Materials");
+  server.Settle();
+  Pick("Healing Draught");
+  player.Tap("Count").Tap("9").Tap("9").Tap("OK");
+  const Ref<Node> topUp = player.Find("Top up");
+  ASSERT_TRUE(topUp);
+  const Node& space = *Panel()->GetNode();
+  const Bounds button = SubtreeBounds(*topUp, space);
+  for (const Ref<Node>& amount : {Panel()->curItem->GetNode(), Panel()->moneyItem->GetNode()}) {
+    const Bounds shown = SubtreeBounds(*amount, space);
+    const Vec3 apart = glm::abs(shown.center - button.center) - shown.Extents() - button.Extents();
+    EXPECT_TRUE(apart.x > 0 || apart.y > 0) << amount->Name() << " runs under the button";
+  }
 }
 
 TEST_F(MallPanel, TheGiftButtonIsGreyForOffersInBoundDiamonds) {
