@@ -12,11 +12,14 @@
 #include "features/trade/mall/MallMainUI.h"
 #include "features/trade/windows/WinMallParam.h"
 #include "protocol/Attributes.h"
+#include "protocol/Trade.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
 
 namespace kelm {
 namespace {
+
+using testing::HasSubstr;
 
 constexpr int kInt32Max = std::numeric_limits<int32_t>::max();
 constexpr int kTestItem = 7699001;
@@ -145,6 +148,29 @@ TEST_F(MallMoney, TheLargestAffordableCountAtTheEdges) {
   Hold(PlayerAttr::P_DIAMOND_BIND, 30);
   Hold(PlayerAttr::P_DIAMOND, 20);
   EXPECT_EQ(MaxFor(Offer(kBound, 5, 0, 99)), 10);
+}
+
+// 716 at 3,000,000 is past 32 bits: the holding is compared with the whole total, which the confirmation names.
+TEST_F(MallMoney, ABuyIsCheckedAndConfirmedAtItsWholeTotal) {
+  panel->SetDescription(Offer(kGold, 3'000'000, 0, 9999));
+  panel->set_m_clickCount(716);
+  Hold(PlayerAttr::P_GOLD, 2'000'000'000);
+  panel->OnclickBuy();
+  EXPECT_THAT(player.Alert(), HasSubstr("not have enough gold"));
+  EXPECT_EQ(server.Unexpected<Mall_BuyReq>(), 0);
+  Hold(PlayerAttr::P_GOLD, 3'000'000'000);
+  panel->OnclickBuy();
+  EXPECT_EQ(server.Expect<Mall_BuyReq>().count(), 716u);
+
+  panel->SetDescription(Offer(kDiamonds, 3'000'000, 0, 9999));
+  panel->set_m_clickCount(716);
+  Hold(PlayerAttr::P_DIAMOND, 2'000'000'000);
+  panel->OnclickBuy();
+  EXPECT_THAT(player.Alert(), HasSubstr("not have enough"));
+  player.Tap("Cancel");
+  Hold(PlayerAttr::P_DIAMOND, 4'000'000'000);
+  panel->OnclickBuy();
+  EXPECT_THAT(player.Alert(), HasSubstr("Pay 2148000000"));
 }
 
 }  // namespace
