@@ -73,6 +73,8 @@ JOURNEY(MallTrip, MallBuyAtADiscountUpToTheLimit) {
   for (const char* shown : {"Sales", "Fashion", "Town Crier's Horn", "17", "8.5/10 price", "Timed", "9"}) {
     EXPECT_TRUE(player.Sees(shown)) << shown;
   }
+  // Nothing is sold out yet, and an offer without a limit never is, though the server counts nothing left of it.
+  EXPECT_FALSE(player.Sees("Sold out"));
   player.Shot("mall-sales");
 
   Pick("Town Crier's Horn");
