@@ -4,6 +4,7 @@
 #include "features/trade/GiftMallParam.h"
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/UIMallMgr.h"
+#include "features/trade/gifts/GiftMallTips.h"
 #include "features/trade/mall/BindMallData.h"
 #include "features/trade/mall/MallInfoDescriptionUI.h"
 #include "features/trade/mall/MallMainUI.h"
@@ -144,6 +145,37 @@ TEST_F(MallPanel, TheHoldingAndTotalStayClearOfTheTopUpButton) {
     const Vec3 apart = glm::abs(shown.center - button.center) - shown.Extents() - button.Extents();
     EXPECT_TRUE(apart.x > 0 || apart.y > 0) << amount->Name() << " runs under the button";
   }
+}
+
+// A gift that the diamonds do not cover is refused before it is sent; a message emptied before sending becomes the
+// default one.
+TEST_F(MallPanel, AGiftIsPaidForAndAlwaysCarriesAMessage) {
+  Pick("Town Crier's Horn");
+  player.Tap("+").Tap("Give");
+  server.Settle();
+  ASSERT_TRUE(player.Shows(WinID::GiftMallTips));
+  const auto window = player.Window<GiftMallTips>(WinID::GiftMallTips);
+  const auto giveTo = [&](std::string_view name) {
+    player.Tap(player.Find(name)->Parent()->FindChild("Give"));
+    EXPECT_TRUE(window->m_verifyGiftObj->IsActiveSelf());
+  };
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 30);  // two at 17 are 34
+  server.Settle();
+  giveTo("Ada Brook");
+  player.Tap(window->m_verifyGiftObj->FindInTree("Give"));
+  EXPECT_THAT(player.Alert(), HasSubstr("not have enough"));
+  EXPECT_FALSE(window->m_verifyGiftObj->IsActiveSelf());
+  player.Tap("Cancel");
+  EXPECT_EQ(server.Unexpected<Mall_HandselReq>(), 0);
+
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 1000);
+  server.Settle();
+  giveTo("Ada Brook");
+  player.Type("m_massage", "");
+  player.Tap(window->m_verifyGiftObj->FindInTree("Give"));
+  const auto gift = server.Expect<Mall_HandselReq>();
+  EXPECT_EQ(gift.count(), 2u);
+  EXPECT_EQ(gift.msg(), "From your friend, for Ada Brook.");
 }
 
 TEST_F(MallPanel, TheGiftButtonIsGreyForOffersInBoundDiamonds) {
