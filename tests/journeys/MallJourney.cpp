@@ -39,6 +39,7 @@ constexpr int kStrongboxKey = 180109038;
 constexpr int kCoinPouch = 180100903;
 constexpr int kHuntersCard = 180109036;
 constexpr int kFestivalGown = 7600112;
+constexpr int kStaffOffer = 7600033;
 constexpr int kCardFunction = 30;
 
 class MallTrip : public InWorld {
@@ -206,6 +207,16 @@ JOURNEY(MallTrip, MallFashionPreviewFilterBuyAndGive) {
   // Weapons: the player's own profession first, and a staff the mall does not sell has no price and no buttons.
   player.Tap("Weapons");
   EXPECT_TRUE(player.Sees("Ceremonial Blade"));
+  player.Tap("Filter").Tap("Magician");
+  EXPECT_FALSE(player.Sees("Ceremonial Blade"));
+  EXPECT_TRUE(player.Sees("Ceremonial Staff"));
+  // A magician sees the staff first, and so it is chosen.
+  Property& self = *GameData::playerProperty();
+  const uint64_t profession = self.GetAttr64(PlayerAttr::P_PROF);
+  self.SetAttr(PlayerAttr::P_PROF, 2);
+  player.Tap("Filter").Tap("All");
+  EXPECT_EQ(fashion->MallId, kStaffOffer);
+  self.SetAttr(PlayerAttr::P_PROF, profession);
   player.Tap("Ceremonial Staff");
   EXPECT_FALSE(fashion->BBuy->GetNode()->IsActiveSelf());
   EXPECT_FALSE(fashion->BPresent->GetNode()->IsActiveSelf());
