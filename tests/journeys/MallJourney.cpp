@@ -3,9 +3,13 @@
 // the player to the offer of an item.
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/toolkit/controls/Button.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/warehouse/WarehouseMgr.h"
+#include "features/bag/windows/BagShowUI.h"
+#include "features/bag/windows/BindPlayerBagData.h"
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/UIMallMgr.h"
 #include "features/trade/gifts/GiftMallTips.h"
@@ -21,6 +25,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "ui/framework/AlertMgr.h"
+#include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/utility/Formats.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Property.h"
@@ -270,6 +275,26 @@ JOURNEY(MallTrip, MallIsReachedFromEveryWindowThatOffersAnItem) {
   player.Tap("OK");
   server.Settle();
   expectOffer(kStrongboxKey, 1);
+
+  // The bag's expansion, once the satchels are used up.
+  SandboxBag& bag = SandboxBag::Of(server);
+  for (const auto& [place, stack] : std::map(bag.items)) {
+    if (stack.item_id() == BagMgr::kExpandItem) bag.Empty(server, place);
+  }
+  server.Settle();
+  player.Open(WinID::Package);
+  RunFrames(2);
+  ListItemContainer& cells = *player.Window<BagShowUI>(WinID::BagShow)->GetComponent<BindPlayerBagData>()->m_Container;
+  cells.selIndex = cells.m_ItemDatas.Count() - 1;
+  cells.Show();
+  player.Settle();
+  player.Tap(cells.getBaseItem(cells.m_ItemDatas.Count() - 1)->GetNode());
+  player.Tap("Unlock");
+  EXPECT_THAT(player.Alert(), HasSubstr("You have no Satchel Stitching"));
+  player.Tap("OK");
+  server.Settle();
+  expectOffer(BagMgr::kExpandItem, 1);
+  player.Close(WinID::Package);
 
   // Gold running short: the coin pouch.
   AlertMgr::Inst().ShowMoneyNoEnough(RichTextSpecialIcon::Gold);
