@@ -178,6 +178,13 @@ TEST_F(MallPanel, AGiftIsPaidForAndAlwaysCarriesAMessage) {
   EXPECT_EQ(gift.msg(), "From your friend, for Ada Brook.");
 }
 
+// The top-up page is not open yet, and the button says so.
+TEST_F(MallPanel, TheTopUpButtonAnswers) {
+  Pick("Town Crier's Horn");
+  player.Tap("Top up");
+  EXPECT_THAT(player.Alert(), HasSubstr("not open yet"));
+}
+
 TEST_F(MallPanel, TheGiftButtonIsGreyForOffersInBoundDiamonds) {
   Pick("Town Crier's Horn");
   EXPECT_TRUE(player.CanTap("Give"));
