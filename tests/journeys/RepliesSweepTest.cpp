@@ -12,6 +12,8 @@
 #include "base/Format.h"
 #include "config/quests/TaskMsg.h"
 #include "features/bag/windows/WinBagParam.h"
+#include "features/camp/CampDupResultWinParam.h"
+#include "features/camp/CampWorshipWinParam.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
 #include "features/instances/arena/ArenaItem.h"
@@ -20,6 +22,8 @@
 #include "features/tasks/NpcLogic.h"
 #include "features/trade/NpcShopWinParam.h"
 #include "features/trade/SocietyMallWinParam.h"
+#include "features/trade/UIMallMgr.h"
+#include "features/trade/quickbuy/QuickToBuyTipParam.h"
 #include "features/trade/windows/WinMallParam.h"
 #include "login/LoginMgr.h"
 #include "net/GameNetWork.h"
@@ -42,6 +46,8 @@ namespace {
 constexpr int kShares = 8;
 // What a frame can carry, less its header.
 constexpr size_t kLargestBody = MAX_NET_PACK_LENGTH - 64;
+// A mount card on the mall's mount page.
+constexpr int kMountCardOffer = 8600201;
 
 enum class Place { RoleList, World, Instance, Arena };
 
@@ -117,6 +123,13 @@ bool IsMallReply(ServerToClientCmd command) {
   return number >= 651 && number <= 658;
 }
 
+// A mount's expiry reaches into the mall's mount page, and opens the quick-buy tip unless it is shown; so each mount
+// reply is fed once more with each of them open.
+bool IsMountReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number >= 1403 && number <= 1409;
+}
+
 // The mall's and the trade road's replies also reach into the shops of NPCs and societies and the welfare mall.
 constexpr WinID kShopWindows[] = {WinID::NPCShop, WinID::SocietyShop, WinID::AllSocietyMallInfo, WinID::WelfareMall};
 bool IsTradeRoadReply(ServerToClientCmd command) {
@@ -144,6 +157,17 @@ constexpr WinID kTeamWindows[] = {WinID::FindTeam, WinID::CreateTeam, WinID::Rec
 bool IsTeamReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number == 185 || (number >= 801 && number <= 839);
+}
+
+// The camp's and the camp war's replies reach into the politics, worship, duel and war windows.
+constexpr WinID kCampWindows[] = {WinID::CampVote,       WinID::CampElecton,   WinID::Worship,
+                                  WinID::CampDupResult,  WinID::CampFightInfo, WinID::CampFightRanking,
+                                  WinID::CampFightResult};
+constexpr int kCampStatue = 8000101;
+
+bool IsCampReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return (number >= 461 && number <= 479) || number == 986 || (number >= 1524 && number <= 1530);
 }
 
 int Rounds() {
@@ -245,6 +269,22 @@ class RepliesSweep : public LoggingIn {
           Feed(commands[i]);
         }
       }
+      if (IsMountReply(commands[i])) {
+        const auto mounts = New<WinMallParam>();
+        mounts->m_Type = static_cast<int>(MallTypeIndex::Ride);
+        ShowWindow(WinID::Mall, mounts);
+        Feed(commands[i]);
+        const auto tip = New<QuickToBuyTipParam>();
+        tip->item = UIMallMgr::Inst().GetMallInfoByID(kMountCardOffer);
+        ShowWindow(WinID::QuickToBuyTip, tip);
+        Feed(commands[i]);
+      }
+      if (IsCampReply(commands[i])) {
+        for (const WinID window : kCampWindows) {
+          ShowWindow(window);
+          Feed(commands[i]);
+        }
+      }
       if (IsMallReply(commands[i]) || IsTradeRoadReply(commands[i])) {
         for (const WinID window : kShopWindows) {
           ShowWindow(window);
@@ -323,6 +363,17 @@ class RepliesSweep : public LoggingIn {
       groups->showType = 1;
       groups->groupID = kCryptGroup;
       return groups;
+    }
+    if (id == WinID::Worship) {
+      const auto statue = New<CampWorshipWinParam>();
+      statue->npcID = kCampStatue;
+      return statue;
+    }
+    // Long enough not to leave during the feed.
+    if (id == WinID::CampDupResult) {
+      const auto result = New<CampDupResultWinParam>();
+      result->backTime = 3600;
+      return result;
     }
     if (id == WinID::NPCShop) {
       const auto potions = New<NpcShopWinParam>();
