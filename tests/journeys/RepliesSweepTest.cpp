@@ -24,6 +24,8 @@
 #include "features/trade/CurrencyWinParam.h"
 #include "features/trade/NpcShopWinParam.h"
 #include "features/trade/SocietyMallWinParam.h"
+#include "features/trade/UIMallMgr.h"
+#include "features/trade/quickbuy/QuickToBuyTipParam.h"
 #include "features/trade/windows/WinMallParam.h"
 #include "login/LoginMgr.h"
 #include "net/GameNetWork.h"
@@ -46,6 +48,8 @@ namespace {
 constexpr int kShares = 8;
 // What a frame can carry, less its header.
 constexpr size_t kLargestBody = MAX_NET_PACK_LENGTH - 64;
+// A mount card on the mall's mount page.
+constexpr int kMountCardOffer = 8600201;
 
 enum class Place { RoleList, World, Instance, Arena };
 
@@ -119,6 +123,13 @@ constexpr WinID kMallWindows[] = {WinID::Mall, WinID::GiftMallTips, WinID::CampS
 bool IsMallReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number >= 651 && number <= 658;
+}
+
+// A mount's expiry reaches into the mall's mount page, and opens the quick-buy tip unless it is shown; so each mount
+// reply is fed once more with each of them open.
+bool IsMountReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number >= 1403 && number <= 1409;
 }
 
 // The mall's and the trade road's replies also reach into the shops of NPCs and societies and the welfare mall.
@@ -260,6 +271,16 @@ class RepliesSweep : public LoggingIn {
           ShowWindow(window);
           Feed(commands[i]);
         }
+      }
+      if (IsMountReply(commands[i])) {
+        const auto mounts = New<WinMallParam>();
+        mounts->m_Type = static_cast<int>(MallTypeIndex::Ride);
+        ShowWindow(WinID::Mall, mounts);
+        Feed(commands[i]);
+        const auto tip = New<QuickToBuyTipParam>();
+        tip->item = UIMallMgr::Inst().GetMallInfoByID(kMountCardOffer);
+        ShowWindow(WinID::QuickToBuyTip, tip);
+        Feed(commands[i]);
       }
       if (IsCampReply(commands[i])) {
         for (const WinID window : kCampWindows) {

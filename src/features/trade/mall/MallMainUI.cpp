@@ -13,11 +13,10 @@
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
-#include "ui/widgets/utility/Controls.h"
 
 namespace kelm {
 
-COMPONENT(MallMainUI, IWin, FIELDS(pageContainer, mallData, fashion), OPTIONAL(ride), HANDLERS(ClosedUI));
+COMPONENT(MallMainUI, IWin, FIELDS(pageContainer, mallData, fashion, ride), HANDLERS(ClosedUI));
 COMPONENT(MallPageItemBtn, BaseItem, FIELDS(name, unSelname, check), OPTIONAL(descriptionUI));
 
 bool MallMainUI::Init() {
@@ -40,7 +39,7 @@ void MallMainUI::ShowOfferList(bool shown) {
 
 void MallMainUI::Open(const Ptr<IWinParam>& winParam) {
   fashion->GetNode()->SetActive(false);
-  if (ride) ride->GetNode()->SetActive(false);
+  ride->GetNode()->SetActive(false);
   mallData->GetNode()->SetActive(false);
   IWin::Open(winParam);
   mallData->SetOpen();
@@ -60,6 +59,12 @@ void MallMainUI::Open(const Ptr<IWinParam>& winParam) {
 
 void MallMainUI::Close() { IWin::Close(); }
 
+// Held under a screen that a link opened, the tab list let its cells go; they come back on the tab that was chosen.
+void MallMainUI::ReShow() {
+  IWin::ReShow();
+  pageContainer->Show();
+}
+
 void MallMainUI::ClosedUI() { UIMgr::Inst().Close(WinID::Mall); }
 
 void MallMainUI::OnHidden() {
@@ -69,7 +74,7 @@ void MallMainUI::OnHidden() {
 
 bool MallMainUI::ShowData(int index) {
   fashion->Hide();
-  if (ride) ride->Hide();
+  ride->Hide();
   switch (static_cast<MallTypeIndex>(index)) {
     case MallTypeIndex::Sales:
     case MallTypeIndex::Material:
@@ -84,12 +89,8 @@ bool MallMainUI::ShowData(int index) {
       return false;
     case MallTypeIndex::Ride:
       ShowOfferList(false);
-      if (ride) {
-        ride->SetRideItemID(param ? param->m_ItemId : 0);
-        ride->InitView();
-      } else {
-        UIUtility::WaitOpen();
-      }
+      ride->SetRideItemID(param ? param->m_ItemId : 0);
+      ride->InitView();
       return false;
     default:
       return false;
