@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "base/List.h"
 #include "protocol/Camp.h"
@@ -66,6 +68,9 @@ class SandboxCampState {
   bool DividendTaken(SandboxRole& role) const;
   // The role's camp as the camp messages carry it.
   CampProtoInfo InfoFor(SandboxRole& role);
+  // A member of either camp by id, or by name with id 0, as another player's details are asked for; nothing for one
+  // of the sandbox's people, who answer for themselves.
+  std::optional<std::pair<uint32_t, CampMember>> Member(uint64_t id, const std::string& name) const;
   // Sets the role's camp attribute and tells the client with 466; `changed` marks a change of camp.
   void MoveRole(SandboxServer& server, SandboxPeer& client, uint32_t camp, bool changed);
 

@@ -29,6 +29,7 @@
 namespace kelm {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
 
 constexpr int kDestinyWithAGap = 7803002;  // 2 rations, nothing, 3 draughts
@@ -99,6 +100,12 @@ JOURNEY(CampTrip, CampChosenByHandAfterADestinyDraw) {
   EXPECT_TRUE(player.Sees("Dawn"));
   EXPECT_TRUE(player.Sees("Aurel Dane"));  // the leader, and the first of the level ranking
   player.Shot("camp-window-main");
+  // The leader's details, asked for by name.
+  player.Tap("View");
+  server.Settle();
+  player.Settle();
+  EXPECT_THAT(player.Texts(WinID::Query), Contains(HasSubstr("Aurel Dane")));
+  player.Close(WinID::Query);
 
   // The ranks' medals, and another player's row offers its menu.
   const auto rows = Camp()->camp->container;

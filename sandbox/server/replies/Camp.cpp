@@ -190,6 +190,15 @@ void SandboxCampState::MakeLeader(SandboxRole& role) {
 
 bool SandboxCampState::DividendTaken(SandboxRole& role) const { return StandingOf(role).dividendDay == DividendDay(); }
 
+std::optional<std::pair<uint32_t, CampMember>> SandboxCampState::Member(uint64_t id, const std::string& name) const {
+  for (uint32_t camp = kBright; camp <= kDark; ++camp) {
+    for (const CampMember& member : m_sides[camp - 1].members) {
+      if (member.id == id || (id == 0 && !name.empty() && member.name == name)) return std::pair{camp, member};
+    }
+  }
+  return std::nullopt;
+}
+
 CampProtoInfo SandboxCampState::InfoFor(SandboxRole& role) {
   const uint32_t camp = CampOf(role);
   const CampStanding& standing = StandingOf(role);
