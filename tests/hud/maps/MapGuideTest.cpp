@@ -78,8 +78,9 @@ TEST_F(MapGuide, ShowsTheNpcsOfThePlayersCampWithTransfersFirst) {
   AddNpc(140109002, "Umbra", 2, 0);
   AddNpc(140109003, "Ferry", 0, 1);
   GameData::playerProperty()->set_campID(1);
-  const std::vector<std::string> keepers = {"Taskmaster-Hale", "Union Steward-Ysolde", "Day Warden-Corin",
-                                            "Bounty Keeper-Greta"};
+  const std::vector<std::string> keepers = {
+      "Taskmaster-Hale",     "Union Steward-Ysolde",       "Day Warden-Corin",      "Bounty Keeper-Greta",
+      "Trade Master-Wendel", "Saltworks Society-Bertrand", "Weavers' Society-Ilsa", "Potion Seller-Perrin"};
   std::vector<std::string> expected = {"Ferry", "Grocer-Marta", "Smith-Bram"};
   expected.insert(expected.end(), keepers.begin(), keepers.end());
   expected.push_back("Sola");
