@@ -9,7 +9,10 @@ WelfareData& WelfareData::Instance() {
   return *instance;
 }
 // The top-up page is not built yet; the player is told so rather than left with a button that does nothing.
-void WelfareData::OpenPurchase() { UIUtility::WaitOpen(); }
+void WelfareData::OpenPurchase() {
+  Log::Info("the top-up page is not built yet");
+  UIUtility::WaitOpen();
+}
 void WelfareData::OnlineGiftInfoReq() {}
 void WelfareData::OpenWelfare() { Log::Info("the welfare pages are not built yet"); }
 void WelfareData::OpenOperate() { Log::Info("the events are not built yet"); }

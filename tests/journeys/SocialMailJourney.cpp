@@ -131,7 +131,8 @@ JOURNEY(MailTrip, SocialMail) {
   EXPECT_EQ(GmVerbs::Run(server, *server.Peer(), "mail", {"trade"}), 0u);
   server.Settle();
   Select("Herbs for sale");
-  EXPECT_TRUE(player.Sees("59:5"));
+  // An hour to answer, as it counts down from the moment the letter came.
+  EXPECT_TRUE(player.Sees("60:00") || player.Sees("59:5"));
   player.Tap("Pay");
   EXPECT_THAT(player.Alert(), HasSubstr("pay the seller"));
   player.Tap("Cancel");

@@ -16,6 +16,7 @@
 #include "core/GlobalSettings.h"
 #include "features/tasks/NpcMultiFunction.h"
 #include "protocol/Arena.h"
+#include "protocol/Camp.h"
 #include "protocol/Combat.h"
 #include "protocol/GuildWar.h"
 #include "protocol/Missions.h"
@@ -89,17 +90,17 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
   std::map<int, Expected> table = {
       {101, opens("Instance")},
       {107, opens("AuctionHouse")},
-      {108, pending},
+      {108, nothing},        // no god stands at the NPC,
       {109, opens("Main")},  // and, without a camp, says that one is needed
-      {110, pending},
-      {111, pending},
-      {113, pending},
+      {110, {Does::Says, "Join a camp first."}},
+      {111, {Does::Says, "Join a camp first."}},
+      {113, {Does::Asks, {}}},
       {114, nothing},
       {116, {Does::Asks, {}}},
       {117, pending},
       {119, pending},
       {120, locked},
-      {121, pending},
+      {121, opens("CampShop")},
       {122, pending},
       {125, {Does::Asks, {}}},
       {126, nothing},
@@ -130,7 +131,7 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {155, pending},
       {156, pending},
       {157, opens("NPCShop")},
-      {158, locked},
+      {158, opens("Camp")},
       {159, opens("Social")},
       {160, opens("Task")},
       {161, opens("Instance")},
@@ -157,7 +158,7 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {190, opens("FrameLowTip")},
       {191, pending},
       {192, pending},
-      {193, pending},
+      {193, opens("CampSelect")},
       {194, pending},
       {195, pending},
       {196, opens("Mail")},
@@ -171,9 +172,9 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {204, pending},
       {207, nothing},
       {208, pending},
-      {209, pending},
-      {210, pending},
-      {211, pending},
+      {209, opens("CampShop")},
+      {210, opens("CampShop")},
+      {211, opens("CampShop")},
       {212, pending},
       {213, opens("MapUI")},
       {215, pending},
@@ -209,9 +210,10 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
   };
   ASSERT_EQ(table.size(), 119u) << "the links of the window table";
   const std::map<int, ClientToServerCmd> requests = {
-      {116, CGRefreshGuildMissionReq::kRequest}, {125, CGOpenRunBusinessReq::kRequest},
-      {217, CWCreateTeamReq::kRequest},          {225, CWArenaRankInfoReq::kRequest},
-      {303, GetIntellRewardInfoReq::kRequest},   {304, ReceiveAtiMissionReq::kRequest},
+      {116, CGRefreshGuildMissionReq::kRequest}, {113, Camp_ChallengeReq::kRequest},
+      {125, CGOpenRunBusinessReq::kRequest},     {217, CWCreateTeamReq::kRequest},
+      {225, CWArenaRankInfoReq::kRequest},       {303, GetIntellRewardInfoReq::kRequest},
+      {304, ReceiveAtiMissionReq::kRequest},
   };
 
   for (const auto& [id, expected] : table) {

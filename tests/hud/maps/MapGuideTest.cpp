@@ -85,7 +85,6 @@ TEST_F(MapGuide, ShowsTheNpcsOfThePlayersCampWithTransfersFirst) {
   std::vector<std::string> expected = {"Ferry", "Grocer-Marta", "Smith-Bram"};
   expected.insert(expected.end(), keepers.begin(), keepers.end());
   const std::vector<std::string> dawn = {"Leader of the Dawn-Aurelian", "Dawn Administrator-Cassia",
-                                         "God of the Dawn-Statue of Solenne", "God of the Dawn-Statue of Aurin",
                                          "War Herald-Brannoc"};
   std::vector<std::string> ofTheDawn = expected;
   ofTheDawn.insert(ofTheDawn.end(), dawn.begin(), dawn.end());
@@ -94,10 +93,10 @@ TEST_F(MapGuide, ShowsTheNpcsOfThePlayersCampWithTransfersFirst) {
   EXPECT_THAT(Guide(), ElementsAreArray(ofTheDawn));
   // Without a camp, both camps' people are listed.
   GameData::playerProperty()->set_campID(0);
-  const std::vector<std::string> both = {
-      "Leader of the Dawn-Aurelian",   "Leader of the Dusk-Morwen",         "Dawn Administrator-Cassia",
-      "Dusk Administrator-Dorran",     "God of the Dawn-Statue of Solenne", "God of the Dawn-Statue of Aurin",
-      "God of the Dusk-Statue of Nyx", "God of the Dusk-Statue of Vesper",  "War Herald-Brannoc"};
+  // The gods' statues stand in the square for all to see, and are left out.
+  const std::vector<std::string> both = {"Leader of the Dawn-Aurelian", "Leader of the Dusk-Morwen",
+                                         "Dawn Administrator-Cassia", "Dusk Administrator-Dorran",
+                                         "War Herald-Brannoc"};
   expected.insert(expected.end(), both.begin(), both.end());
   expected.insert(expected.end(), traders.begin(), traders.end());
   expected.push_back("Sola");
