@@ -277,6 +277,14 @@ TEST_F(CampRules, TheDividendsFlagsTellTheRedDotsOnlyWhenTheReminderIsWritten) {
   camps.Reset();
   EXPECT_FALSE(camps.HasShowBonus());
   EXPECT_FALSE(camps.BonusFlag());
+
+  // Taking the dividend marks it taken and ends the reminder, telling nobody.
+  camps.SetBonusFlag(false);
+  ASSERT_TRUE(camps.HasShowBonus());
+  camps.DividendResponse(Camp_DividendRsp());
+  EXPECT_TRUE(camps.BonusFlag());
+  EXPECT_FALSE(camps.HasShowBonus());
+  EXPECT_EQ(heard->kinds.Count(), 3);
 }
 
 TEST_F(CampRules, AChangeOfCampIsToldWithCodeZerosTextAndARefusalChangesNothing) {
