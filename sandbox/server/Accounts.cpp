@@ -61,11 +61,14 @@ SandboxRole::SandboxRole(uint64_t id, const std::string& name, int profession, i
   info.set_facade({});
   info.set_unlockInfo({});
   info.set_pk_mode(kPeaceMode);
-  // The market is open to every role.
-  FunctionUnlockData market;
-  market.set_functionId(static_cast<uint32_t>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_AUCTIONEER));
-  market.set_isUnlock(true);
-  info.mutable_unlockInfo().unlockInfo().Add(market);
+  // The market and the welfare mall are open to every role.
+  for (const auto function : {FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_AUCTIONEER,
+                              FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_WELFARESHOP}) {
+    FunctionUnlockData open;
+    open.set_functionId(static_cast<uint32_t>(function));
+    open.set_isUnlock(true);
+    info.mutable_unlockInfo().unlockInfo().Add(open);
+  }
   for (const auto& [attribute, value] : kBirthAttributes) SetAttribute(attribute, value);
   SetAttribute(P_PROF, profession);
   if (profession >= 1 && profession <= static_cast<int>(std::size(kBirthPrimaries))) {

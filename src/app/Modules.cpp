@@ -10,6 +10,7 @@
 #include "features/bag/BagMgr.h"
 #include "features/bag/BagOperateDataMgr.h"
 #include "features/bag/warehouse/WarehouseMgr.h"
+#include "features/camp/CampMgr.h"
 #include "features/chat/ChatMgr.h"
 #include "features/chat/broadcast/HornMgr.h"
 #include "features/chat/broadcast/RumorMgr.h"
@@ -73,6 +74,7 @@ ModuleGroup EveryFrame() {
   modules.Add<GameSpriteModule>();
   modules.Add<TeamFollowMgr>();
   modules.Add<TimerMgr>();
+  modules.Add<CampMgr>();
   modules.Add<RumorMgr>();
   modules.Add<GainTipsMgr>();
   modules.Add<MainTipsMgr>();
@@ -150,6 +152,7 @@ void ModuleList::Reset() {
   modules.Add<SocialMgr>();
   modules.Add<MarryMgr>();
   modules.Add<MainTrackerMgr>();
+  modules.Add<CampMgr>();
   modules.Add<TeamFollowMgr>();
   modules.Add<WildReliveMgr>();
   modules.Add<UIMallMgr>();

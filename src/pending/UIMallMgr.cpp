@@ -7,9 +7,6 @@ namespace kelm {
 bool UIMallMgr::ShowUnbuiltShop(WinID id, const Ptr<IWinParam>&) {
   switch (id) {
     case WinID::CampShop:
-    case WinID::NPCShop:
-    case WinID::SocietyShop:
-    case WinID::AllSocietyMallInfo:
       Log::Info("the window {0} is not built yet", id);
       return true;
     default:

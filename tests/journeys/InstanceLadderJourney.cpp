@@ -59,7 +59,8 @@ JOURNEY(LadderTrip, InstanceLadderClimb) {
 
   Win();
   EXPECT_TRUE(SingleChallengeMgr::Inst().GoNext());
-  EXPECT_EQ(SingleChallengeMgr::Inst().SingleLayer(), 1);
+  // The server hears of the win when it next looks at the run, a moment later.
+  Await("the climb", [] { return SingleChallengeMgr::Inst().SingleLayer() == 1; });
   RunSeconds(1);
   player.Shot("ladder-won");
   // The next stage is entered when the count-down of the win ends.

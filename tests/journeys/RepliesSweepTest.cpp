@@ -15,6 +15,8 @@
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
 #include "features/tasks/NpcLogic.h"
+#include "features/trade/NpcShopWinParam.h"
+#include "features/trade/SocietyMallWinParam.h"
 #include "features/trade/windows/WinMallParam.h"
 #include "login/LoginMgr.h"
 #include "net/GameNetWork.h"
@@ -45,6 +47,8 @@ constexpr WinID kOpenWindows[] = {WinID::Package,       WinID::Bag,   WinID::War
 
 // The task code reaches into these windows, so each task reply is fed once more with each of them open.
 constexpr int kSpeaker = 140100004;  // Edda
+constexpr int kPotionSeller = 240160011;
+constexpr int kSaltworks = 7900201;
 constexpr WinID kTaskWindows[] = {WinID::NPC, WinID::Task, WinID::TaskUI_102, WinID::TaskUI_103,
                                   WinID::EmergencyInformation};
 
@@ -102,6 +106,13 @@ constexpr WinID kMallWindows[] = {WinID::Mall, WinID::GiftMallTips};
 bool IsMallReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number >= 651 && number <= 658;
+}
+
+// The mall's and the trade road's replies also reach into the shops of NPCs and societies and the welfare mall.
+constexpr WinID kShopWindows[] = {WinID::NPCShop, WinID::SocietyShop, WinID::AllSocietyMallInfo, WinID::WelfareMall};
+bool IsTradeRoadReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number >= 1221 && number <= 1224;
 }
 
 // The room replies reach into the instance window and its group list.
@@ -219,6 +230,12 @@ class RepliesSweep : public LoggingIn {
           Feed(commands[i]);
         }
       }
+      if (IsMallReply(commands[i]) || IsTradeRoadReply(commands[i])) {
+        for (const WinID window : kShopWindows) {
+          ShowWindow(window);
+          Feed(commands[i]);
+        }
+      }
       if (!IsTaskReply(commands[i])) continue;
       for (const WinID window : kTaskWindows) {
         ShowWindow(window);
@@ -268,6 +285,17 @@ class RepliesSweep : public LoggingIn {
       groups->showType = 1;
       groups->groupID = kCryptGroup;
       return groups;
+    }
+    if (id == WinID::NPCShop) {
+      const auto potions = New<NpcShopWinParam>();
+      potions->m_npcId = kPotionSeller;
+      potions->m_Type = 1;
+      return potions;
+    }
+    if (id == WinID::SocietyShop) {
+      const auto society = New<SocietyMallWinParam>();
+      society->m_npcId = kSaltworks;
+      return society;
     }
     if (id != WinID::Bag) return nullptr;
     const auto page = New<WinBagParam>();

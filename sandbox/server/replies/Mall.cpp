@@ -17,6 +17,7 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxPeople.h"
+#include "sandbox/server/SandboxTradeRoad.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
 
@@ -28,7 +29,8 @@ constexpr int kBoundDiamondRateConstant = 130100029;
 constexpr int64_t kDay = 86'400;
 constexpr int64_t kSaleLasts = 30 * kDay;  // a month: longer than 32 bits of milliseconds
 constexpr int64_t kMostAtOnce = 9'999;
-enum Currency { kGold = 1, kBoundDiamonds = 2, kDiamonds = 3 };
+enum Currency { kGold = 1, kBoundDiamonds = 2, kDiamonds = 3, kTradeFund = 7 };
+constexpr int kSocietySellPage = 5;
 
 struct SandboxMall {
   int64_t refilledDay = std::numeric_limits<int64_t>::min();
@@ -150,6 +152,38 @@ ERetCode Pay(SandboxWorld& world, int currency, int64_t total) {
   }
 }
 
+ERetCode PayFromFund(SandboxServer& server, int64_t total) {
+  SandboxBag& bag = SandboxBag::Of(server);
+  const auto place = SandboxTradeRoad::GoodsPlace(bag);
+  if (!place) return ERetCode::RET_MALL_RUN_FUND_ITEM_LACK;
+  const int64_t fund = bag.items[*place].fund();
+  if (fund < total) return ERetCode::RET_MALL_RUN_FUND_LACK;
+  SandboxTradeRoad::SetFund(server, *place, fund - total);
+  return ERetCode::RET_SUCCESS;
+}
+
+// The mean price of what is held and what is bought now, rounded down.
+int64_t MeanPrice(const SandboxBag& bag, uint32_t itemId, int64_t unit, int64_t count) {
+  int64_t held = 0;
+  int64_t paid = 0;
+  for (const auto& [place, stack] : bag.items) {
+    if (stack.item_id() != itemId) continue;
+    held += stack.item_num();
+    paid += int64_t{stack.item_num()} * stack.ave_price();
+  }
+  return held + count > 0 ? (paid + unit * count) / (held + count) : 0;
+}
+
+// Every stack of the goods carries the same mean price.
+void KeepMeanPrice(SandboxServer& server, SandboxBag& bag, const ItemProtoInfo& goods) {
+  for (auto& [place, stack] : bag.items) {
+    if (stack.item_id() != goods.item_id() || stack.ave_price() == goods.ave_price()) continue;
+    ItemProtoInfo changed = stack;
+    changed.set_ave_price(goods.ave_price());
+    bag.Put(server, changed);
+  }
+}
+
 // Everything that a buy or a gift must pass before money moves. `bagCount` is what must fit in the bag.
 ERetCode Judge(SandboxServer& server, SandboxMall& mall, const Row<MallMallConfig>& row, int64_t count) {
   if (!row || GroupOf(row->mallType) == 0 || IsShut(mall, *row)) return ERetCode::RET_MALL_GOODS_NOT_EXIST;
@@ -241,8 +275,9 @@ ANSWER(Mall_BuyReq) {
     reply.set_retcode(static_cast<int>(code));
     client.Send(reply);
   };
-  // A role buys for itself only.
+  // A role buys for itself only, and never from a page where the society buys.
   if (request.char_id() != world.PlayerId()) return refuse(ERetCode::RET_PARMAR_ERROR);
+  if (row && GroupOf(row->mallType) == kSocietySellPage) return refuse(ERetCode::RET_MALL_GOODS_NOT_EXIST);
   if (const ERetCode judged = Judge(server, mall, row, count); judged != ERetCode::RET_SUCCESS) return refuse(judged);
   SandboxBag& bag = SandboxBag::Of(server);
   ItemProtoInfo goods;
@@ -251,10 +286,17 @@ ANSWER(Mall_BuyReq) {
   goods.set_bind(row->isMarkBind == 1 ? 1 : 0);
   // Room first, so that a full bag costs nothing.
   if (!Fits(bag, goods)) return refuse(ERetCode::RET_PACKAGE_SPACE_NOT_ENOUGH);
-  if (const ERetCode paid = Pay(world, row->moneyType, UnitPrice(*row) * count); paid != ERetCode::RET_SUCCESS) {
+  if (row->moneyType == kTradeFund) {
+    // A society's goods are paid from the fund of the trade goods, and keep the mean price paid for them.
+    if (const ERetCode paid = PayFromFund(server, UnitPrice(*row) * count); paid != ERetCode::RET_SUCCESS) {
+      return refuse(paid);
+    }
+    goods.set_ave_price(static_cast<int32_t>(MeanPrice(bag, goods.item_id(), UnitPrice(*row), count)));
+  } else if (const ERetCode paid = Pay(world, row->moneyType, UnitPrice(*row) * count); paid != ERetCode::RET_SUCCESS) {
     return refuse(paid);
   }
   bag.Gain(server, goods);
+  if (row->moneyType == kTradeFund) KeepMeanPrice(server, bag, goods);
   Count(mall, *row, count);
   if (Limited(*row)) Notify(server, client, mall, *row);
   reply.set_retcode(0);
@@ -282,6 +324,45 @@ ANSWER(Mall_HandselReq) {
   }
   Count(mall, *row, count);
   if (Limited(*row)) Notify(server, client, mall, *row);
+  answer(ERetCode::RET_SUCCESS);
+}
+
+// Selling to a society: the offer must be on a sell page, the place must hold at least that many of its item, and the
+// price is the table's. A sale for the fund needs trade goods, and fills their fund no further than its maximum.
+ANSWER(Mall_SellReq) {
+  SandboxMall& mall = Mall(server);
+  const auto row = ConfigMgr::GetMallMallCfg(static_cast<int>(request.mall_id()));
+  const int64_t count = request.count();
+  Mall_SellRsp reply;
+  reply.set_mall_id(request.mall_id());
+  reply.set_count(request.count());
+  const auto answer = [&](ERetCode code) {
+    reply.set_retcode(static_cast<int>(code));
+    client.Send(reply);
+  };
+  if (!row || GroupOf(row->mallType) != kSocietySellPage || IsShut(mall, *row)) {
+    return answer(ERetCode::RET_MALL_GOODS_NOT_EXIST);
+  }
+  if (count < 1 || count > kMostAtOnce) return answer(ERetCode::RET_PARMAR_ERROR);
+  SandboxBag& bag = SandboxBag::Of(server);
+  const auto stack = bag.items.find(request.item_idx());
+  if (stack == bag.items.end() || stack->second.item_id() != static_cast<uint32_t>(row->itemID) ||
+      stack->second.item_num() < count) {
+    return answer(ERetCode::RET_PARMAR_ERROR);
+  }
+  const int64_t earned = std::max<int64_t>(row->sellPrice, 0) * count;
+  if (row->moneyType == kTradeFund) {
+    const auto place = SandboxTradeRoad::GoodsPlace(bag);
+    if (!place) return answer(ERetCode::RET_MALL_RUN_FUND_ITEM_LACK);
+    SandboxTradeRoad::SetFund(server, *place, bag.items[*place].fund() + earned);
+  } else {
+    SandboxWorld& world = SandboxWorld::Of(server);
+    const int64_t gold = int64_t{world.PlayerAttribute(PlayerAttr::P_GOLD)} + earned;
+    world.SetPlayerAttribute(PlayerAttr::P_GOLD, static_cast<uint32_t>(std::min<int64_t>(gold, UINT32_MAX)));
+  }
+  ItemProtoInfo left = stack->second;
+  left.set_item_num(static_cast<int32_t>(left.item_num() - count));
+  bag.Put(server, left);
   answer(ERetCode::RET_SUCCESS);
 }
 

@@ -144,6 +144,7 @@ void BagMgr::InitRecyclePackage() {
 }
 
 void BagMgr::Announce(BagRetnType type, Any obj) {
+  ++Inst().revision;
   const auto change = New<BagRetnObj>();
   change->type = type;
   change->obj = std::move(obj);

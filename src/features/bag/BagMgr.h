@@ -182,6 +182,9 @@ class BagMgr : public ISingleton<BagMgr>, public IModule {
 
   // Fires BagDataChange with an argument of its own.
   static void Announce(BagRetnType type, Any obj = {});
+  // Rises with every change announced, before the listeners hear of it, so that a count kept of the bag can tell that
+  // it is out of date.
+  uint64_t Revision() const { return revision; }
 
  private:
   void InitRecyclePackage();
@@ -198,6 +201,7 @@ class BagMgr : public ISingleton<BagMgr>, public IModule {
   Ptr<BagLibrary> m_allBagAndActorLibrary;
   Ptr<BagLibrary> m_allBagShowLiabrary;
   Ptr<BagCDLibrary> cdLib;
+  uint64_t revision = 0;
   List<Ptr<BagItem>> commonCacheList;
   List<Ptr<BagItem>> equipCacheList;
   List<Ptr<BagItem>> specialCacheList;

@@ -18,6 +18,7 @@
 #include "features/trade/MallPageDataLibrary.h"
 #include "features/trade/NpcShopWinParam.h"
 #include "features/trade/WelfareMallLimitLevel.h"
+#include "features/trade/shops/NpcShopMgr.h"
 #include "features/trade/windows/WinMallParam.h"
 #include "login/sdk/VorskSDKManager.h"
 #include "net/GameNetWork.h"
@@ -113,6 +114,20 @@ void UIMallMgr::ReadMallTypeConfig() {
 Ptr<MallPageDataLibrary> UIMallMgr::AllMallPageLib() const { return allMallPageLib; }
 Ptr<MallPageDataLibrary> UIMallMgr::MallMallPageLib() const { return CopiesOf(allMallPageLib, kMainMall); }
 Ptr<MallPageDataLibrary> UIMallMgr::WelfareMallDataLib() const { return CopiesOf(allMallPageLib, kWelfare); }
+
+Ptr<MallPageDataLibrary> UIMallMgr::NpcMallMallPageLib() const {
+  auto pages = New<MallPageDataLibrary>();
+  const int npc = NpcShopMgr::Inst().CurNpcId();
+  for (const auto& page : *allMallPageLib) {
+    if (page->groupType() != kNpcMall) continue;
+    // A page that names the NPC twice is its tab twice.
+    for (const auto& part : Split(page->groupParam(), ';')) {
+      if (ParseInt(Trim(part)) != npc) continue;
+      pages->NewItemToEnd()->Copy(page);
+    }
+  }
+  return pages;
+}
 
 int UIMallMgr::GetMallType(int mallId) const {
   const auto row = ConfigMgr::GetMallMallCfg(mallId);

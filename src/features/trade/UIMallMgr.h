@@ -59,6 +59,8 @@ class UIMallMgr : public ISingleton<UIMallMgr>, public IModule {
   // Copies of the pages of the main mall, and of the welfare mall, sharing their offers with AllMallPageLib.
   Ptr<MallPageDataLibrary> MallMallPageLib() const;
   Ptr<MallPageDataLibrary> WelfareMallDataLib() const;
+  // Copies of the NPC-mall pages that name the NPC whose shop is open, in page order.
+  Ptr<MallPageDataLibrary> NpcMallMallPageLib() const;
 
   // The page id of that offer's row; 0 when the table has none.
   int GetMallType(int mallId) const;
@@ -75,7 +77,7 @@ class UIMallMgr : public ISingleton<UIMallMgr>, public IModule {
   bool OpenMall(int pageIndex, int itemId = 0);
   // Opens one of the shops' windows with that parameter, which may be nothing.
   void ShowWindow(WinID id, const Ptr<IWinParam>& param);
-  // The camp's, the NPCs' and the societies' shops, whose windows are not built yet, take the call here instead;
+  // The camp's shops, whose window is not built yet, take the call here instead;
   // true when the window is one of them.
   static bool ShowUnbuiltShop(WinID id, const Ptr<IWinParam>& param);
   // Asks whether to go to the main-mall page that sells the item. False, with nothing shown, when none does.

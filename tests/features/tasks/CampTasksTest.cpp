@@ -23,6 +23,7 @@
 #include "features/team/UITeamMgr.h"
 #include "hud/prompts/MainBtnTipsParam.h"
 #include "protocol/Bag.h"
+#include "protocol/Camp.h"
 #include "protocol/GuildWar.h"
 #include "protocol/Missions.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -67,6 +68,15 @@ GCGetCampMissionInfoRsp Deal(int cards, uint32_t crowns, uint32_t firstId = 7000
 
 class CampTasks : public LoggingIn {
  protected:
+  // As the server tells a change of camp: the attribute, then the camp's notice.
+  void MoveToCamp(uint32_t camp) {
+    SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, camp);
+    CampProtoInfo info;
+    info.set_camp_id(static_cast<int>(camp));
+    server.Push(info);
+    server.Settle();
+  }
+
   CampTasks() : LoggingIn(LoginScene::Skipped) {
     Role().JoinCamp(1);
     EnterWorld();
@@ -124,16 +134,14 @@ TEST_F(CampTasks, EachCampHasItsCaptainAndNoOtherCampsCaptainShowsItsCards) {
   EXPECT_TRUE(camp->canShowButton(kHilde));
   EXPECT_FALSE(camp->canShowButton(kOsmund));
   EXPECT_TRUE(camp->canShowButton(kCorin));
-  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 2);
-  server.Settle();
+  MoveToCamp(2);
   EXPECT_EQ(camp->getSubNPC(*task), kOsmund);
   camp->mapNpcId.Clear();
   EXPECT_EQ(camp->getSubNPC(*task), camp->dynamic->tasknpc) << "without a captain, the level row's NPC";
 }
 
 TEST_F(CampTasks, WithoutACampTheCardsAreNotAskedFor) {
-  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 0);
-  server.Settle();
+  MoveToCamp(0);
   Camp()->TryOpenWindow();
   EXPECT_THAT(player.Alert(), HasSubstr("Join a camp"));
   EXPECT_EQ(server.Unexpected<CGGetCampMissionInfoReq>(), 0);

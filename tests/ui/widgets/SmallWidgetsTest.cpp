@@ -1,8 +1,14 @@
 #include "engine/physics/BoxCollider.h"
+#include "engine/toolkit/InterfaceCamera.h"
 #include "engine/toolkit/controls/Toggle.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Gestures.h"
+#include "tests/support/ShortElements.h"
+#include "ui/widgets/SToggleButton.h"
+#include "ui/widgets/SToggleButtonGroup.h"
 #include "ui/widgets/sp2dCheckboxGroup.h"
 #include "ui/widgets/sp2dFilledSprite.h"
+#include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {
 namespace {
@@ -68,6 +74,74 @@ TEST_F(CheckboxGroup, TicksAndSpreadsItsBoxes) {
   row->GetComponent<BoxCollider>()->size.x = 20;
   group->LinearLeftLayoutCheckbox();
   EXPECT_EQ(row->Child(2)->LocalPosition().x, 25);
+}
+
+class ToggleButtons : public EngineTest {
+ protected:
+  ToggleButtons() {
+    MountSandboxAssets();
+    Node::Create("camera")->AddComponent<InterfaceCamera>();
+    // The third tab repeats the second's value.
+    const Ref<Node> row = InstantiateElements(R"(
+        <row>
+          <SToggleButtonGroup Datas="7 9 9" Texts="Day|Week|Month"/>
+          <togglebutton id="Buttons" text="a"/> <togglebutton id="Buttons" text="b"/>
+          <togglebutton id="Buttons" text="c"/>
+        </row>)");
+    group = row->GetComponent<SToggleButtonGroup>();
+    group->action = [this](int value) { called.Add(value); };
+  }
+
+  void Tap(int index) { TapAt(ScreenPointOf(*group->Buttons[index]->GetNode())); }
+  // The tabs that show as chosen.
+  List<int> Chosen() const {
+    List<int> chosen;
+    for (int i = 0; i < group->Buttons.Count(); ++i) {
+      const auto& button = group->Buttons[i];
+      EXPECT_NE(button->Selected->IsActiveSelf(), button->UnSelected->IsActiveSelf());
+      EXPECT_EQ(Color32(button->Txt->GetColor()),
+                button->Selected->IsActiveSelf() ? Color32(254, 254, 254) : Color32(199, 198, 198));
+      if (button->Selected->IsActiveSelf()) chosen.Add(i);
+    }
+    return chosen;
+  }
+  List<std::string> Labels() const {
+    List<std::string> labels;
+    for (const auto& button : group->Buttons) labels.Add(button->Text());
+    return labels;
+  }
+
+  Ref<SToggleButtonGroup> group;
+  List<int> called;
+};
+
+TEST_F(ToggleButtons, AClickChoosesItsTabAndCallsBackEachTimeEvenAfterASecondInit) {
+  group->Init(1);
+  group->Init(0);
+  EXPECT_THAT(Labels(), testing::ElementsAre("Day", "Week", "Month"));
+  EXPECT_THAT(called, testing::ElementsAre(9, 7));
+  EXPECT_THAT(Chosen(), testing::ElementsAre(0));
+
+  called.Clear();
+  Tap(2);
+  EXPECT_EQ(group->Data(), 9);
+  EXPECT_THAT(Chosen(), testing::ElementsAre(2));
+  Tap(2);
+  Tap(0);
+  EXPECT_THAT(called, testing::ElementsAre(9, 9, 7));
+  EXPECT_THAT(Chosen(), testing::ElementsAre(0));
+}
+
+TEST_F(ToggleButtons, KeepsTheTemplatesLabelsWhenAskedAndWorksWithoutACallback) {
+  group->action = nullptr;
+  group->Init(0, true);
+  EXPECT_THAT(Labels(), testing::ElementsAre("a", "b", "c"));
+  Tap(1);
+  group->SetIndex(2);
+  EXPECT_EQ(group->Data(), 9);
+  // Two tabs share a value; what shows follows the tab itself.
+  EXPECT_THAT(Chosen(), testing::ElementsAre(2));
+  EXPECT_TRUE(called.IsEmpty());
 }
 
 }  // namespace

@@ -1,8 +1,0 @@
-#include "features/welfare/UIWelfaremallBtnMgr.h"
-
-namespace kelm {
-
-bool UIWelfaremallBtnMgr::Refresh() { return false; }
-bool UIWelfaremallBtnMgr::IsHadWelfareMall() { return false; }
-
-}  // namespace kelm

@@ -1,0 +1,340 @@
+// The NPC shops, the society malls, the trade road's checks and the welfare mall, each against the sandbox.
+#include <gmock/gmock.h>
+
+#include "config/tables/Constant.h"
+#include "config/tables/Item.h"
+#include "config/tables/Mall.h"
+#include "features/bag/BagCommonItem.h"
+#include "features/tasks/TrackerMgr.h"
+#include "features/tasks/windows/NPCdlgUI.h"
+#include "features/trade/MallInfoItem.h"
+#include "features/trade/MallPageDataLibrary.h"
+#include "features/trade/NpcShopWinParam.h"
+#include "features/trade/SocietyMallWinParam.h"
+#include "features/trade/TradeRoadMgr.h"
+#include "features/trade/UIMallMgr.h"
+#include "features/trade/shops/NpcMallUI.h"
+#include "features/trade/shops/NpcShopInfoDescriptionUI.h"
+#include "features/trade/shops/NpcShopMgr.h"
+#include "features/trade/shops/NpcShopUI.h"
+#include "features/trade/society/SocietMallInfoDescriptionUI.h"
+#include "features/trade/society/SocietyMallUI.h"
+#include "features/trade/welfare/WelfareMallUI.h"
+#include "features/trade/windows/NpcTradeRoadDlgUI.h"
+#include "protocol/Attributes.h"
+#include "protocol/Trade.h"
+#include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxTradeRoad.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/widgets/lists/ItemContainer.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/NPC.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kPotionSeller = 240160011;
+constexpr int kSaltworks = 7900201;
+constexpr int kWeavers = 7900202;
+constexpr int kSaltLedger = 7900101;
+
+SWEEP_WINDOW(NPCShop) {
+  auto param = New<NpcShopWinParam>();
+  param->m_npcId = kPotionSeller;
+  param->m_Type = 1;
+  return param;
+}
+
+SWEEP_WINDOW(SocietyShop) {
+  auto param = New<SocietyMallWinParam>();
+  param->m_npcId = kSaltworks;
+  return param;
+}
+
+SWEEP_WINDOW(AllSocietyMallInfo) { return nullptr; }
+
+SWEEP_WINDOW(WelfareMall) { return nullptr; }
+
+List<int> Ids(const NpcShopMgr::PageRows& rows) {
+  List<int> ids;
+  for (const auto& row : rows) ids.Add(row->id);
+  return ids;
+}
+
+class Shops : public InWorld {
+ protected:
+  void Settle() {
+    server.Settle();
+    player.Settle();
+  }
+  // Trade goods with that fund, whose maximum is the ledger's 5000.
+  void Carry(int64_t fund) {
+    ItemProtoInfo goods;
+    goods.set_item_id(kSaltLedger);
+    goods.set_item_num(1);
+    goods.set_fund(static_cast<int32_t>(fund));
+    SandboxBag::Of(server).Gain(server, goods);
+    Settle();
+  }
+};
+
+TEST_F(Shops, EachNpcHasThePagesThatNameItOncePerMentionInTableOrder) {
+  ConfigMgr::Inst().MallMalltype.Put({.id = 7990001, .groupType = 3, .groupParam = "7990100; 7990100"});
+  ConfigMgr::Inst().MallMalltype.Put({.id = 7990002, .groupType = 5, .groupParam = ";;x;7990100"});
+  ConfigMgr::Inst().MallMalltype.Put({.id = 7990003, .groupType = 4, .groupParam = ""});
+  NpcShopMgr& shops = NpcShopMgr::Inst();
+  EXPECT_THAT(Ids(shops.PagesOf(7990100)), ElementsAre(7990001, 7990001, 7990002));
+  EXPECT_THAT(Ids(shops.PagesOf(kSaltworks)), ElementsAre(7900301, 7900302));
+  EXPECT_TRUE(shops.PagesOf(0).IsEmpty());
+  EXPECT_FALSE(shops.PageAt(kSaltworks, 2));
+  // One list for every caller: the second call's rows replace the first's.
+  const auto& buyPages = shops.GetMallListByType(4);
+  EXPECT_THAT(Ids(buyPages), ElementsAre(7900301, 7900303, 7990003));
+  shops.GetMallListByType(5);
+  EXPECT_THAT(Ids(buyPages), ElementsAre(7900302, 7900304, 7990002));
+  // Only a buy page makes an NPC a trade shop.
+  EXPECT_TRUE(TradeRoadMgr::Inst().VerifyNPCIsTrade(kSaltworks));
+  EXPECT_FALSE(TradeRoadMgr::Inst().VerifyNPCIsTrade(7990100));
+  EXPECT_FALSE(TradeRoadMgr::Inst().VerifyNPCIsTrade(kPotionSeller));
+}
+
+TEST_F(Shops, TheTradeGoodsChecksFollowTheBag) {
+  TradeRoadMgr& road = TradeRoadMgr::Inst();
+  EXPECT_TRUE(road.VerifyGet());
+  EXPECT_FALSE(road.VerifySubmit());
+  EXPECT_EQ(road.GetTradeGold(), 0);
+  EXPECT_FALSE(road.MissingFundIn(130100130));
+  struct Case {
+    int64_t fund;
+    bool full;
+    int64_t gold;     // at 10 a unit
+    int64_t diamond;  // at 50 a diamond
+  };
+  for (const Case& c :
+       {Case{0, false, 500, 100}, Case{4999, false, 0, 0}, Case{5000, true, 0, 0}, Case{95, false, 490, 98}}) {
+    const auto place = SandboxTradeRoad::GoodsPlace(SandboxBag::Of(server));
+    if (place) {
+      SandboxTradeRoad::SetFund(server, *place, c.fund);
+      Settle();
+    } else {
+      Carry(c.fund);
+    }
+    SCOPED_TRACE(c.fund);
+    EXPECT_FALSE(road.VerifyGet());
+    EXPECT_EQ(road.VerifySubmit(), c.full);
+    EXPECT_EQ(road.GetTradeGold(), c.fund);
+    EXPECT_EQ(road.MissingFundIn(130100130), c.gold);
+    EXPECT_EQ(road.MissingFundIn(130100131), c.diamond);
+  }
+  // A rate of 0 costs nothing; no rate row leaves the whole missing fund.
+  ConfigMgr::Inst().ConstantConstant.Put({.constantid = 130100130, .constantdata = 0});
+  EXPECT_EQ(road.MissingFundIn(130100130), 0);
+  EXPECT_EQ(road.MissingFundIn(7999999), 4905);
+}
+
+TEST_F(Shops, TheListOfTradeGoodsIsReadOnlyAfterTheBagChanges) {
+  TradeRoadMgr& road = TradeRoadMgr::Inst();
+  EXPECT_TRUE(road.VerifyGet());
+  Carry(10);
+  EXPECT_FALSE(road.VerifyGet());
+  SandboxBag::Of(server).Empty(server, *SandboxTradeRoad::GoodsPlace(SandboxBag::Of(server)));
+  Settle();
+  EXPECT_TRUE(road.VerifyGet());
+}
+
+TEST_F(Shops, SocietyMaximumAffordsNothingAtNoPriceAndNeverWraps) {
+  Carry(1000);
+  auto param = New<SocietyMallWinParam>();
+  param->m_npcId = kSaltworks;
+  player.Open(WinID::SocietyShop, param);
+  Settle();
+  const auto panel = player.Window<SocietyMallUI>(WinID::SocietyShop)->m_mallInfo;
+  struct Case {
+    int price;
+    int goodsAmount;
+    int moneyType;
+    uint32_t gold;
+    int expected;
+  };
+  int id = 7990101;
+  for (const Case& c : {Case{0, 0, 1, 100, 0}, Case{0, 50, 1, 100, 1}, Case{40, 0, 7, 0, 25}, Case{40, 50, 1, 0, 1},
+                        Case{1, 0, 1, 4'000'000'000u, 99}, Case{3, 10, 1, 4'000'000'000u, 10}}) {
+    ConfigMgr::Inst().MallMall.Put({.id = id,
+                                    .itemID = 180101001,
+                                    .mallType = 7900301,
+                                    .moneyType = c.moneyType,
+                                    .price = c.price,
+                                    .goodsAmount = c.goodsAmount});
+    SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, c.gold);
+    Settle();
+    auto offer = New<MallInfoItem>();
+    offer->InitConfigData(ConfigMgr::GetMallMallCfg(id++));
+    offer->amount = static_cast<uint32_t>(c.goodsAmount);
+    panel->SetDescription(offer);
+    SCOPED_TRACE(c.price);
+    EXPECT_EQ(panel->MaxSocietyCount(), c.expected);
+  }
+}
+
+TEST_F(Shops, TheWelfareConfirmationBuysOnlyTheOfferItAskedAbout) {
+  player.Open(WinID::WelfareMall);
+  Settle();
+  const auto window = player.Window<WelfareMallUI>(WinID::WelfareMall);
+  const auto panel = As<WelfareMallInfoUI>(Ref<Component>(window->infoDescription));
+  ASSERT_TRUE(panel);
+  ASSERT_TRUE(panel->m_mallData);
+  player.Tap("Buy");
+  EXPECT_THAT(player.Alert(), HasSubstr("Pay"));
+  // The page shows another offer by the time the player pays.
+  panel->SetDescription(UIMallMgr::Inst().GetMallInfoByID(7600902));
+  player.Tap("Pay");
+  Settle();
+  EXPECT_EQ(server.Unexpected<Mall_BuyReq>(), 0);
+}
+
+TEST_F(Shops, TheShopPagesOfAnNpcListTheirOffersAtTheirKindOfPrice) {
+  Carry(1000);
+  auto param = New<NpcShopWinParam1>();
+  param->npcID = kWeavers;
+  player.Open(WinID::NPCShop, param);
+  Settle();
+  const auto window = player.Window<NpcMallUI>(WinID::NPCShop);
+  ASSERT_TRUE(window->m_shopUI->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(window->mallPart->IsActiveSelf());
+  ASSERT_EQ(window->m_shopUI->datalist.Count(), 1);
+  EXPECT_EQ(window->m_shopUI->datalist[0]->price(), 60);
+  player.Shot("npc-shop/shop-pages");
+  // Choosing the tab shown again sends nothing.
+  server.ForgetRequests();
+  window->m_shopUI->ButtonClicked();
+  EXPECT_EQ(server.Unexpected<Mall_AskData>(), 0);
+}
+
+TEST_F(Shops, TheTradeRoadRepliesFillTheKindsAndSayWhatWasPaid) {
+  const auto open = [&](std::initializer_list<uint32_t> ids) {
+    GCOpenRunBusinessRsp reply;
+    for (const uint32_t id : ids) reply.businessId().Add(id);
+    server.Push(reply);
+    Settle();
+  };
+  open({7900101, 7900102});
+  EXPECT_THAT(TradeRoadMgr::Inst().TradeType(), ElementsAre(7900101, 7900102));
+  open({});
+  EXPECT_TRUE(TradeRoadMgr::Inst().TradeType().IsEmpty());
+
+  // The exchange's reply names the currency of the last exchange sent.
+  Carry(100);
+  server.Mute<CGExchangeRunBusinessReq>();
+  TradeRoadMgr::Inst().ExchangeTradeRoadRequest(490, kSaltLedger, true);
+  server.Push(GCExchangeRunBusinessRsp());
+  Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("paid in gold"));
+  TradeRoadMgr::Inst().ExchangeTradeRoadRequest(98, kSaltLedger, false);
+  server.Push(GCExchangeRunBusinessRsp());
+  Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("paid in diamonds"));
+
+  // A refused hand-in shows its code's text and leaves the tracker running.
+  TrackerMgr::Inst().StartTracker(TrackerType::Runbusiness);
+  GCSubmitRunBusinessRsp refused;
+  refused.set_ret(3303);
+  server.Push(refused);
+  Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("The fund is not full yet"));
+  EXPECT_EQ(TrackerMgr::Inst().GetCurrentTrackerIndex(TrackerType::Runbusiness), 1);
+}
+
+TEST_F(Shops, TheStripShowsOnlyAtWendelAndAtMostItsButtons) {
+  TradeRoadMgr::Inst().ReceiveTradeRoadRequest(kSaltLedger);
+  Settle();
+  const Ref<NPC> wendel = ActorMgr::Inst().GetNPCbyId(TradeRoadMgr::kTaskNpcID);
+  ASSERT_TRUE(wendel);
+  wendel->Selected(true);
+  Await("Wendel's greeting", [&] { return player.Sees("The guild's trade roads are open"); });
+  const Ref<NpcTradeRoadDlgUI> strip = NPCdlgUI::inst->m_tradeRoadDlgUI;
+  ASSERT_TRUE(strip);
+
+  // More kinds than buttons: the first four are shown.
+  GCOpenRunBusinessRsp reply;
+  for (uint32_t id = 7900101; id < 7900107; ++id) reply.businessId().Add(id);
+  server.Push(reply);
+  Settle();
+  int shown = 0;
+  for (const auto& button : strip->Btns) shown += button->GetNode()->IsActiveSelf() ? 1 : 0;
+  EXPECT_EQ(shown, 4);
+
+  // Goods whose fund is above its maximum cost less than nothing: gold says so, diamonds say nothing.
+  TradeRoadMgr::Inst().GetTradeItem()->fund = 6000;
+  strip->TradeRoadExchangeByDiamond();
+  EXPECT_EQ(player.Alert(), "");
+  strip->TradeRoadExchangeByGold();
+  EXPECT_THAT(player.Alert(), HasSubstr("There is no fund to fill"));
+
+  strip->UpdateShow(0);
+  EXPECT_FALSE(strip->GetNode()->IsActiveSelf());
+  strip->UpdateShow(kSaltworks);
+  EXPECT_FALSE(strip->GetNode()->IsActiveSelf());
+}
+
+TEST_F(Shops, AnNpcMallOfOnePageShowsNoTabsAndAsksForNothing) {
+  constexpr int kHermit = 7990200;
+  ConfigMgr::Inst().MallMalltype.Put(
+      {.id = 7990010, .tab = "Herbs", .priority = 1, .groupType = 3, .groupParam = "7990200"});
+  ConfigMgr::Inst().MallMall.Put({.id = 7990011, .itemID = 180101001, .mallType = 7990010, .moneyType = 1, .price = 7});
+  ConfigMgr::Inst().MallMall.Put(
+      {.id = 7990012, .itemID = 180101002, .mallType = 7990010, .moneyType = 1, .price = 7, .isClose = 1});
+  UIMallMgr::Inst().ReadMallTypeConfig();
+  auto param = New<NpcShopWinParam>();
+  param->m_npcId = kHermit;
+  param->m_Type = 1;
+  server.ForgetRequests();
+  player.Open(WinID::NPCShop, param);
+  RunFrames(2);
+  const auto window = player.Window<NpcMallUI>(WinID::NPCShop);
+  EXPECT_FALSE(window->m_pageContainer->GetNode()->IsActiveSelf());
+  EXPECT_EQ(server.Unexpected<Mall_AskData>(), 0);
+  ASSERT_TRUE(window->m_BindMallData->showDataList);
+  ASSERT_EQ(window->m_BindMallData->showDataList->GetItemCount(), 1);  // the closed offer is not listed
+
+  // Perrin's second page opens on its tab.
+  param->m_npcId = kPotionSeller;
+  param->shopIndex = 1;
+  player.Open(WinID::NPCShop, param);
+  Settle();
+  EXPECT_EQ(window->m_BindMallData->m_MallData->id, 7900306);
+  EXPECT_TRUE(player.Sees("Mana Draught"));
+}
+
+TEST_F(Shops, TheNpcShopMaximumKeepsToTheStackAndTheHolding) {
+  player.Open(WinID::NPCShop, [] {
+    auto param = New<NpcShopWinParam>();
+    param->m_npcId = kPotionSeller;
+    param->m_Type = 1;
+    return param;
+  }());
+  Settle();
+  const auto panel = player.Window<NpcMallUI>(WinID::NPCShop)->m_BindMallData->npcShopinfoDescription;
+  ConfigMgr::Inst().ItemItem.Put({.id = 7990020, .name = "Pinch of Salt", .stackLimit = 5});
+  ConfigMgr::Inst().MallMall.Put({.id = 7990021, .itemID = 7990020, .mallType = 7900305, .moneyType = 1, .price = 10});
+  struct Case {
+    uint32_t gold;
+    int expected;
+  };
+  for (const Case& c : {Case{80, 5}, Case{30, 3}, Case{0, 0}, Case{4'000'000'000u, 5}}) {
+    SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, c.gold);
+    Settle();
+    auto offer = New<MallInfoItem>();
+    offer->InitConfigData(ConfigMgr::GetMallMallCfg(7990021));
+    panel->SetDescription(offer);
+    SCOPED_TRACE(c.gold);
+    EXPECT_EQ(panel->MaxShopCount(), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace kelm
