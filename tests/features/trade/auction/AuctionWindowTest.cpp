@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/toolkit/Graphic.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
@@ -10,6 +12,7 @@
 #include "features/trade/auction/AuctionHouseData.h"
 #include "features/trade/auction/AuctionHouseUI.h"
 #include "features/trade/auction/AuctionOffShelvesPanel.h"
+#include "features/trade/auction/AuctionOtherSellView.h"
 #include "features/trade/auction/AuctionSellView.h"
 #include "features/trade/auction/AuctionShelvesPanel.h"
 #include "features/trade/auction/BuyDialogPanel.h"
@@ -449,6 +452,23 @@ TEST_F(AuctionWindow, AnItemGoesOnSaleAtAPriceOfTheLadderAndComesOffAgain) {
   server.Settle();
   EXPECT_EQ(Selling()->LTitle->GetText(), "On sale 0/30");
   EXPECT_EQ(BagMgr::Inst().GetBagItemFromGID(kMoonpetalPlace)->num, 7);
+}
+
+TEST_F(AuctionWindow, ThePriceControlsOfTheShelvingPanelStayClearOfTheOtherSellers) {
+  OpenSellSide();
+  ChooseForSale(kMoonpetalPlace);
+  const Ref<AuctionShelvesPanel> panel = Selling()->ShelvesPanel;
+  const float others = panel->OtherSellPanel->GetNode()->GetComponentInChildren<Graphic>()->WorldBounds().Min().x;
+  for (const char* control : {"BtnPriceAdd", "PriceDiamondField"}) {
+    EXPECT_LT(player.Find(control)->GetComponent<BoxCollider>()->WorldBounds().Max().x, others) << control;
+  }
+  // In gold and silver, the silver and its coin too.
+  panel->PGoldSilver->SetActive(true);
+  for (const char* control : {"BtnPriceAdd", "PriceSilverField"}) {
+    EXPECT_LT(player.Find(control)->GetComponent<BoxCollider>()->WorldBounds().Max().x, others) << control;
+  }
+  EXPECT_LT(player.Find("PriceSilverField")->GetComponent<BoxCollider>()->WorldBounds().Max().x,
+            player.Find("BtnPriceAdd")->GetComponent<BoxCollider>()->WorldBounds().Min().x);
 }
 
 TEST_F(AuctionWindow, TheLadderStopsAtTheBoundsAndThePanelRefusesWhatCannotBeSold) {
