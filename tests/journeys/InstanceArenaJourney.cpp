@@ -5,9 +5,11 @@
 
 #include "config/tables/Mapboss.h"
 #include "core/time/ServerClock.h"
+#include "engine/scene/Scene.h"
 #include "features/instances/arena/ArenaMgr.h"
 #include "features/instances/arena/windows/ArenaItemUI.h"
 #include "features/instances/bosses/WorldBossMgr.h"
+#include "features/instances/windows/InstanceBossUI.h"
 #include "protocol/Activities.h"
 #include "protocol/Arena.h"
 #include "protocol/Attributes.h"
@@ -167,6 +169,15 @@ JOURNEY(ArenaTrip, InstanceWorldBossNotice) {
   Await("the notice", [this] { return player.Sees("Old Tusk"); });
   EXPECT_TRUE(player.Sees("On the field now"));
   player.Shot("worldboss-alive");
+  // The notice shows the boss in the boss window; its figure comes once its model has loaded.
+  player.Tap("Notice");
+  ASSERT_TRUE(player.Shows(WinID::BossUI));
+  EXPECT_TRUE(player.Sees("Trample"));
+  RunSeconds(1);
+  EXPECT_TRUE(Scene::FindComponents<InstanceBossModelItemUI>().Exists(
+      [](const auto& cell) { return cell->IsShown() && cell->modelIndex >= 0; }));
+  player.Shot("worldboss-window");
+  player.Tap("BossClose");
 
   // Dead and back within ten minutes: a count-down.
   Gm("boss", {"1", "300"});

@@ -92,6 +92,31 @@ JOURNEY(InstanceTrip, InstanceWindowGroupsInformationAndBoss) {
   EXPECT_FALSE(player.Shows(WinID::BossUI));
 }
 
+JOURNEY(InstanceTrip, InstanceWindowReopenedFromTheMainScreenShowsItsLastView) {
+  // The main screen's button shows the group chosen last, and the room lists when they were up.
+  OpenTheRooms();
+  EXPECT_TRUE(player.Sees("Tomas Reed"));
+  player.Close(WinID::Instance);
+  player.Tap("Dungeons");
+  ASSERT_TRUE(player.Shows(WinID::Instance));
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Together"));
+  EXPECT_TRUE(player.Sees("Tomas Reed")) << "the room lists again";
+  EXPECT_TRUE(player.CanTap("Make a room"));
+
+  // Opened for the groups to enter alone and one of them chosen: that group comes back.
+  player.Close(WinID::Instance);
+  OpenTheWindow(0);
+  player.Tap("Hollow Mine");
+  player.Close(WinID::Instance);
+  player.Tap("Dungeons");
+  EXPECT_TRUE(player.Sees("Alone"));
+  EXPECT_TRUE(player.Sees("Tunnels, rats and something bigger at the bottom."));
+  EXPECT_TRUE(player.CanTap("Go")) << "the group's enter button";
+  player.Shot("journey/instance-reopened");
+}
+
 JOURNEY(InstanceTrip, InstanceRoomMadeWithAPassword) {
   OpenTheRooms();
   EXPECT_TRUE(player.Sees("Tomas Reed")) << "the bots' rooms are listed";
@@ -162,6 +187,33 @@ JOURNEY(InstanceTrip, InstanceRoomBeginsWithACountDown) {
   RunSeconds(2);
   EXPECT_TRUE(player.Sees("3"));
   Await("the instance", [] { return SceneMgr::Inst().IsDuplicate(); });
+}
+
+JOURNEY(InstanceTrip, InstanceRoomInvitationAcceptedAtTheRoomKeeper) {
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "roominvite", {"Tomas Reed", std::to_string(kCrypt)}), 0u);
+  server.Settle();
+  player.Tap("Invitations");
+  ASSERT_TRUE(player.Shows(WinID::RecvRoomInvite));
+  EXPECT_TRUE(player.Sees("Tomas Reed"));
+  player.Tap("AcceptInvite");
+  EXPECT_FALSE(player.Shows(WinID::RecvRoomInvite));
+  EXPECT_TRUE(RoomMgr::Inst().isInAuto) << "the player sets out for the Room Keeper";
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Room_ReplyInviteReq>(), 0) << "nothing is answered before the walk ends";
+
+  // At the Room Keeper the invitation is accepted, and the instance window opens on the room.
+  const auto answer = [&] { return server.Unexpected<ProtoBuf::Room_ReplyInviteReq>() > 0; };
+  Await("the Room Keeper", answer);
+  const auto reply = server.Expect<ProtoBuf::Room_ReplyInviteReq>();
+  EXPECT_EQ(reply.reply(), 1u);
+  EXPECT_EQ(reply.dup_id(), static_cast<uint32_t>(kCrypt));
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(RoomMgr::Inst().isInAuto);
+  Await("the room panel", [&] { return player.Shows(WinID::Instance) && player.Sees("Tomas Reed"); });
+  ASSERT_TRUE(RoomMgr::Inst().isInRoom());
+  EXPECT_TRUE(Room()->GetMember(SandboxPeople::Of(server).Get("Tomas Reed").id));
+  EXPECT_FALSE(player.Find("MasterButtons/Begin")) << "the bot is the room's master";
+  player.Shot("journey/instance-room-keeper");
 }
 
 }  // namespace

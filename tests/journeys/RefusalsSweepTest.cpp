@@ -42,21 +42,27 @@ constexpr ServerToClientCmd kLeftOut[] = {
     ServerToClientCmd::CENTER_TO_CLIENT_RECONNECT_RESUTL, ServerToClientCmd::LOGIC_To_CLIENT_PLANE_CLOSE_RESULT,
     ServerToClientCmd::CENTER_TO_CLIENT_ARENA_CHALL_RESULT, ServerToClientCmd::LOGIC_TO_CLIENT_COMPETE_RESULT,
     // So does an instance's result; and a refused entry area of an instance is dropped without a word.
-    ServerToClientCmd::LOGIC_TO_CLIENT_DUPLICATE_RESULT, ServerToClientCmd::LOGIC_TO_CLIENT_DUPLICATE_ENTER_AREA};
+    ServerToClientCmd::LOGIC_TO_CLIENT_DUPLICATE_RESULT, ServerToClientCmd::LOGIC_TO_CLIENT_DUPLICATE_ENTER_AREA,
+    // The camp leader's duel result carries the duel's outcome as well, and the gods' blessings are taken whatever
+    // their code.
+    ServerToClientCmd::LOGIC_TO_CLIENT_ARENA_CAMP_RESULT, ServerToClientCmd::SERVER_TO_CLIENT_CAMP_PRAY_INFO};
 // A refused plane is only logged, a refused friend application of the player's own is dropped, and a refused start
 // of an arena fight only leaves the fight unstarted. The auction's replies go to its open views whatever their code,
 // and only those show it. The answer to a team invitation carries the invitee's choice, not a code, and only a
 // refusal (0) is told.
-constexpr ServerToClientCmd kSilent[] = {ServerToClientCmd::LOGIC_TO_CLIENT_PLANE_OPEN_RESUTL,
-                                         ServerToClientCmd::CENTER_TO_CLIENT_APPLY_RELATION,
-                                         ServerToClientCmd::LOGIC_TO_CLIENT_DUPLICATE_START_CHALLENGE,
-                                         ServerToClientCmd::LOGIC_TO_CLIENT_AUCTIONEER_SALE_RESULT,
-                                         ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_BUY_RESULT,
-                                         ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_SOLD_OUT_RESULT,
-                                         ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_FOCUS_ADD_RESULT,
-                                         ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_FOCUS_DELETE_RESULT,
-                                         ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_GET_ITEM_PRICE_RESULT,
-                                         ServerToClientCmd::CENTER_TO_CLIENT_INVITE_JOIN_ECHO_NOTIFY};
+constexpr ServerToClientCmd kSilent[] = {
+    ServerToClientCmd::LOGIC_TO_CLIENT_PLANE_OPEN_RESUTL, ServerToClientCmd::CENTER_TO_CLIENT_APPLY_RELATION,
+    ServerToClientCmd::LOGIC_TO_CLIENT_DUPLICATE_START_CHALLENGE,
+    ServerToClientCmd::LOGIC_TO_CLIENT_AUCTIONEER_SALE_RESULT,
+    ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_BUY_RESULT,
+    ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_SOLD_OUT_RESULT,
+    ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_FOCUS_ADD_RESULT,
+    ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_FOCUS_DELETE_RESULT,
+    ServerToClientCmd::CENTER_TO_CLIENT_AUCTIONEER_GET_ITEM_PRICE_RESULT,
+    ServerToClientCmd::CENTER_TO_CLIENT_INVITE_JOIN_ECHO_NOTIFY,
+    // A refused camp record, camp or ranking keeps the last one, unsaid, and the honor reply changes nothing.
+    ServerToClientCmd::CENTER_TO_CLIENT_CAMP_GET_DATA, ServerToClientCmd::CENTER_TO_CLIENT_CAMP_INFO,
+    ServerToClientCmd::CENTER_TO_CLIENT_CAMP_RANK_INFO, ServerToClientCmd::CENTER_TO_CLIENT_CAMP_HONOR_INFO};
 // A failed search says so in a message of its own.
 constexpr std::pair<ServerToClientCmd, int> kOwnMessages[] = {
     {ServerToClientCmd::CENTER_TO_CLIENT_SEARCH_USER, 100192}};
@@ -211,13 +217,23 @@ class RefusalsSweep : public InWorld {
     TakeErrors();
     EXPECT_EQ(player.Alert(), ExpectedAlert(command));
     EXPECT_TRUE(Snapshot::Take() == before) << "the refusal changed the record, the bag or the windows";
-    EXPECT_EQ(server.UnexpectedNames(), " nothing");
+    EXPECT_EQ(Unexpected(), " nothing");
     for (const int event : std::exchange(m_fired, {})) {
       if (std::ranges::count(kAnnounced, std::pair(command, static_cast<enumGameEvent>(event))) != 0) continue;
       EXPECT_TRUE(m_ofTheAlert.contains(event))
           << "the refusal fired " << Format("{0}", static_cast<enumGameEvent>(event));
     }
     Clear();
+  }
+
+  // The heartbeat goes out when it is due, whatever the sweep pushes.
+  std::string Unexpected() const {
+    std::string names = server.UnexpectedNames();
+    constexpr std::string_view kHeartbeat = " CLIENT_TO_LOGIC_PING";
+    for (size_t at = names.find(kHeartbeat); at != std::string::npos; at = names.find(kHeartbeat)) {
+      names.erase(at, kHeartbeat.size());
+    }
+    return names.empty() ? " nothing" : names;
   }
 
   static std::string ExpectedAlert(ServerToClientCmd command) {

@@ -1,6 +1,6 @@
 // Sweep.Replies/<place>/<share> feeds every reply command that has a handler bodies that no honest server would send:
 // empty ones, plausible ones with random values, and absurd ones, at the role list, in the world with a window open,
-// and inside an instance.
+// inside an instance, and inside the arena.
 // The client may log what it makes of them, but it must not crash, hang or lose its way. The commands come from the
 // handler table and the bodies from the schema, so a new feature's replies join the sweep by themselves.
 //
@@ -12,17 +12,25 @@
 #include "base/Format.h"
 #include "config/quests/TaskMsg.h"
 #include "features/bag/windows/WinBagParam.h"
+#include "features/camp/CampDupResultWinParam.h"
+#include "features/camp/CampWorshipWinParam.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
+#include "features/instances/arena/ArenaItem.h"
+#include "features/instances/arena/ArenaMgr.h"
+#include "features/instances/arena/ArenaResultWinParam.h"
 #include "features/tasks/NpcLogic.h"
 #include "features/trade/NpcShopWinParam.h"
 #include "features/trade/SocietyMallWinParam.h"
+#include "features/trade/UIMallMgr.h"
+#include "features/trade/quickbuy/QuickToBuyTipParam.h"
 #include "features/trade/windows/WinMallParam.h"
 #include "login/LoginMgr.h"
 #include "net/GameNetWork.h"
 #include "net/transport/NetPack.h"
 #include "protocol/Catalog.h"
 #include "protocol/Instances.h"
+#include "sandbox/server/SandboxArena.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/InstanceRows.h"
@@ -38,8 +46,10 @@ namespace {
 constexpr int kShares = 8;
 // What a frame can carry, less its header.
 constexpr size_t kLargestBody = MAX_NET_PACK_LENGTH - 64;
+// A mount card on the mall's mount page.
+constexpr int kMountCardOffer = 8600201;
 
-enum class Place { RoleList, World, Instance };
+enum class Place { RoleList, World, Instance, Arena };
 
 // In the world the replies meet one of these windows beside the main screen, the next one for each command.
 constexpr WinID kOpenWindows[] = {WinID::Package,       WinID::Bag,   WinID::Warehouse, WinID::AutoFightSet,
@@ -96,6 +106,11 @@ bool IsArenaReply(ServerToClientCmd command) {
          number == 206 || number == 248 || number == 2420;
 }
 
+// Inside the arena its own replies and the instance's are fed, with these windows taking turns.
+constexpr WinID kInArenaWindows[] = {WinID::ArenaResult, WinID::InstanceHurt, WinID::InstanceResult,
+                                     WinID::InstanceRelive};
+constexpr int kArenaMap = 7400101;
+
 bool IsPkReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number == 62 || number == 104 || number == 108 || (number >= 631 && number <= 634);
@@ -106,6 +121,13 @@ constexpr WinID kMallWindows[] = {WinID::Mall, WinID::GiftMallTips};
 bool IsMallReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number >= 651 && number <= 658;
+}
+
+// A mount's expiry reaches into the mall's mount page, and opens the quick-buy tip unless it is shown; so each mount
+// reply is fed once more with each of them open.
+bool IsMountReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number >= 1403 && number <= 1409;
 }
 
 // The mall's and the trade road's replies also reach into the shops of NPCs and societies and the welfare mall.
@@ -135,6 +157,17 @@ constexpr WinID kTeamWindows[] = {WinID::FindTeam, WinID::CreateTeam, WinID::Rec
 bool IsTeamReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number == 185 || (number >= 801 && number <= 839);
+}
+
+// The camp's and the camp war's replies reach into the politics, worship, duel and war windows.
+constexpr WinID kCampWindows[] = {WinID::CampVote,       WinID::CampElecton,   WinID::Worship,
+                                  WinID::CampDupResult,  WinID::CampFightInfo, WinID::CampFightRanking,
+                                  WinID::CampFightResult};
+constexpr int kCampStatue = 8000101;
+
+bool IsCampReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return (number >= 461 && number <= 479) || number == 986 || (number >= 1524 && number <= 1530);
 }
 
 int Rounds() {
@@ -169,6 +202,12 @@ class RepliesSweep : public LoggingIn {
       if (m_place == Place::Instance) {
         if (!IsInstanceReply(commands[i])) continue;
         ShowWindow(kInstanceWindows[(i / kShares + FirstRound()) % std::size(kInstanceWindows)]);
+        Feed(commands[i]);
+        continue;
+      }
+      if (m_place == Place::Arena) {
+        if (!IsInstanceReply(commands[i]) && !IsArenaReply(commands[i])) continue;
+        ShowWindow(kInArenaWindows[(i / kShares + FirstRound()) % std::size(kInArenaWindows)]);
         Feed(commands[i]);
         continue;
       }
@@ -230,6 +269,22 @@ class RepliesSweep : public LoggingIn {
           Feed(commands[i]);
         }
       }
+      if (IsMountReply(commands[i])) {
+        const auto mounts = New<WinMallParam>();
+        mounts->m_Type = static_cast<int>(MallTypeIndex::Ride);
+        ShowWindow(WinID::Mall, mounts);
+        Feed(commands[i]);
+        const auto tip = New<QuickToBuyTipParam>();
+        tip->item = UIMallMgr::Inst().GetMallInfoByID(kMountCardOffer);
+        ShowWindow(WinID::QuickToBuyTip, tip);
+        Feed(commands[i]);
+      }
+      if (IsCampReply(commands[i])) {
+        for (const WinID window : kCampWindows) {
+          ShowWindow(window);
+          Feed(commands[i]);
+        }
+      }
       if (IsMallReply(commands[i]) || IsTradeRoadReply(commands[i])) {
         for (const WinID window : kShopWindows) {
           ShowWindow(window);
@@ -252,6 +307,10 @@ class RepliesSweep : public LoggingIn {
       InstanceMgr::Inst().RequestEnterInstance(kTowerFloor, 0, 0);
       Await("the tower", [] { return IsInInstance(); });
       if (m_window) player.Open(*m_window, ParamOf(*m_window));
+    } else if (m_place == Place::Arena) {
+      EnterWorld();
+      EnterTheArena();
+      if (m_window) player.Open(*m_window, ParamOf(*m_window));
     } else if (m_place == Place::World) {
       EnterWorld();
       if (m_window) player.Open(*m_window, ParamOf(*m_window));
@@ -263,6 +322,19 @@ class RepliesSweep : public LoggingIn {
   }
 
   static bool IsInInstance() { return IsInWorld() && SceneMgr::Inst().IsDuplicate(); }
+  static bool IsInArena() { return IsInInstance() && SceneMgr::Inst().m_sceneID == kArenaMap; }
+
+  // A challenge of the first opponent, as from the arena window. The fight never starts, so that the stay lasts
+  // until a fed reply ends it.
+  void EnterTheArena() {
+    SandboxArena& arena = SandboxArena::Of(server);
+    arena.challengesToday = 0;
+    ArenaMgr::Inst().ArenaInfoRequset();
+    Await("the opponents", [] { return ArenaMgr::Inst().Lib()->GetItemCount() > 0; });
+    ArenaMgr::Inst().ArenaChallRequset(ArenaMgr::Inst().Lib()->mList[0]);
+    Await("the arena", [] { return IsInArena() && SceneMgr::Inst().IsLoadComplete(); });
+    arena.fighting.reset();
+  }
 
   static Ptr<IWinParam> ParamOf(WinID id) {
     // The result window counts down from a result, and leaves at once without a fresh one.
@@ -278,6 +350,12 @@ class RepliesSweep : public LoggingIn {
       relive->instanceid = kTowerFloor;
       return relive;
     }
+    // The arena's result shows the fight's outcome.
+    if (id == WinID::ArenaResult) {
+      const auto result = New<ArenaResultWinParam>();
+      result->win = true;
+      return result;
+    }
     // The instance window on its multi-player groups, where the room panels are.
     if (id == WinID::Instance) {
       KnowInstanceGroups();
@@ -285,6 +363,17 @@ class RepliesSweep : public LoggingIn {
       groups->showType = 1;
       groups->groupID = kCryptGroup;
       return groups;
+    }
+    if (id == WinID::Worship) {
+      const auto statue = New<CampWorshipWinParam>();
+      statue->npcID = kCampStatue;
+      return statue;
+    }
+    // Long enough not to leave during the feed.
+    if (id == WinID::CampDupResult) {
+      const auto result = New<CampDupResultWinParam>();
+      result->backTime = 3600;
+      return result;
     }
     if (id == WinID::NPCShop) {
       const auto potions = New<NpcShopWinParam>();
@@ -323,6 +412,7 @@ class RepliesSweep : public LoggingIn {
   bool IsWhereItWas() const {
     if (!server.Peer() || !server.Peer()->IsOpen()) return false;
     if (m_place == Place::Instance) return IsInInstance();
+    if (m_place == Place::Arena) return IsInArena();
     return m_place == Place::World ? IsInWorld() : !LoginMgr::Inst().isInSrvLogin && IsAtLoginScene();
   }
 
@@ -367,9 +457,12 @@ class RepliesSweep : public LoggingIn {
 };
 
 const bool kRegistered = [] {
-  for (const Place place : {Place::RoleList, Place::World, Place::Instance}) {
+  for (const Place place : {Place::RoleList, Place::World, Place::Instance, Place::Arena}) {
     for (int share = 0; share < kShares; ++share) {
-      const char* where = place == Place::World ? "World" : place == Place::Instance ? "Instance" : "RoleList";
+      const char* where = place == Place::World      ? "World"
+                          : place == Place::Instance ? "Instance"
+                          : place == Place::Arena    ? "Arena"
+                                                     : "RoleList";
       const std::string name = Format("Replies/{0}/{1}", where, share);
       testing::RegisterTest("Sweep", name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
                             [place, share]() -> testing::Test* { return new RepliesSweep(place, share); });

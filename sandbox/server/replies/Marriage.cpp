@@ -4,6 +4,7 @@
 #include "protocol/Social.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxMarriage.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/Script.h"
 
@@ -12,13 +13,6 @@ namespace {
 
 constexpr double kAnswerSeconds = 1.5;
 constexpr uint32_t kTownMap = 100001;
-
-// What the server keeps of a role's marriage.
-struct SandboxMarriage {
-  uint64_t spouse = 0;
-  uint32_t marryTime = 0;
-  uint64_t proposer = 0;  // a bot whose proposal waits for the player's answer
-};
 
 SandboxMarriage& MarriageOf(SandboxServer& server) {
   return server.State<Accounts>().Playing().State<SandboxMarriage>();

@@ -18,4 +18,10 @@ bool Utility::IsNewRefreshTime(uint32_t lastRefreshTime) {
   return int64_t{lastRefreshTime} < momentUnix;
 }
 
+DateTime Utility::NextRefreshTime() {
+  const DateTime now = ServerClock::CurDateTime();
+  const DateTime moment = now.Date().AddHours(ConfigMgrEx::GetConstant(kRefreshHour));
+  return now > moment ? moment.AddDays(1) : moment;
+}
+
 }  // namespace kelm

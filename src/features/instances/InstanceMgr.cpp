@@ -528,7 +528,11 @@ void InstanceMgr::UpdateTower(DupLadderProto ladder) {
   }
   const int id = floor.dupliate_id();
   if (tower->towerInstanceId != 0 && tower->towerInstanceId != id) {
-    if (const auto old = m_instanceLibrary->GetItemById(tower->towerInstanceId)) m_instanceLibrary->RemoveToCache(old);
+    // The floor window may hand the old record out again for a floor around the new one: it is no longer current.
+    if (const auto old = m_instanceLibrary->GetItemById(tower->towerInstanceId)) {
+      old->isCurTowerInstance = false;
+      m_instanceLibrary->RemoveToCache(old);
+    }
   }
   tower->towerInstanceId = id;
   auto item = m_instanceLibrary->GetItemById(id);

@@ -80,11 +80,27 @@ TEST_F(MapGuide, ShowsTheNpcsOfThePlayersCampWithTransfersFirst) {
   GameData::playerProperty()->set_campID(1);
   const std::vector<std::string> keepers = {"Taskmaster-Hale", "Union Steward-Ysolde", "Day Warden-Corin",
                                             "Bounty Keeper-Greta"};
+  const std::vector<std::string> traders = {"Trade Master-Wendel", "Saltworks Society-Bertrand",
+                                            "Weavers' Society-Ilsa", "Potion Seller-Perrin"};
   std::vector<std::string> expected = {"Ferry", "Grocer-Marta", "Smith-Bram"};
   expected.insert(expected.end(), keepers.begin(), keepers.end());
-  expected.push_back("Sola");
-  EXPECT_THAT(Guide(), ElementsAreArray(expected));
+  const std::vector<std::string> dawn = {"Leader of the Dawn-Aurelian", "Dawn Administrator-Cassia",
+                                         "God of the Dawn-Statue of Solenne", "God of the Dawn-Statue of Aurin",
+                                         "War Herald-Brannoc"};
+  std::vector<std::string> ofTheDawn = expected;
+  ofTheDawn.insert(ofTheDawn.end(), dawn.begin(), dawn.end());
+  ofTheDawn.insert(ofTheDawn.end(), traders.begin(), traders.end());
+  ofTheDawn.push_back("Sola");
+  EXPECT_THAT(Guide(), ElementsAreArray(ofTheDawn));
+  // Without a camp, both camps' people are listed.
   GameData::playerProperty()->set_campID(0);
+  const std::vector<std::string> both = {
+      "Leader of the Dawn-Aurelian",   "Leader of the Dusk-Morwen",         "Dawn Administrator-Cassia",
+      "Dusk Administrator-Dorran",     "God of the Dawn-Statue of Solenne", "God of the Dawn-Statue of Aurin",
+      "God of the Dusk-Statue of Nyx", "God of the Dusk-Statue of Vesper",  "War Herald-Brannoc"};
+  expected.insert(expected.end(), both.begin(), both.end());
+  expected.insert(expected.end(), traders.begin(), traders.end());
+  expected.push_back("Sola");
   expected.push_back("Umbra");
   EXPECT_THAT(Guide(), ElementsAreArray(expected));
 }

@@ -3,7 +3,9 @@
 #include "config/tables/Duplicate.h"
 #include "engine/scene/Registration.h"
 #include "features/instances/InstanceGroupItem.h"
+#include "features/instances/InstanceGroupLibrary.h"
 #include "features/instances/InstanceItem.h"
+#include "features/instances/InstanceMgr.h"
 #include "features/instances/rooms/InstanceActivityMultiListUI.h"
 #include "features/instances/rooms/RoomMgr.h"
 #include "features/instances/windows/InstanceGroupParam.h"
@@ -43,6 +45,9 @@ void InstanceGroupMultiUI::SelGroupRetn(const Ptr<InstanceGroupItem>& group) {
   const auto row = group->config();
   const int type = row ? row->groupType : 0;
   roomsUI->SetActive(false);
+  // The ladder has a window of its own, which a plain reopening does not bring back.
+  lastGroup = type == kLadderGroup ? nullptr : group;
+  roomsShown = false;
   if (type == kTowerGroup) {
     groupShowItemUI->SetActive(false);
     towerUI->SetActive(true);
@@ -61,6 +66,7 @@ void InstanceGroupMultiUI::SelGroupRetn(const Ptr<InstanceGroupItem>& group) {
       groupShowItemUI->SetActive(false);
       roomsUI->SetActive(true);
       roomsUI->Show(group, instanceID, true);
+      roomsShown = true;
     }
   }
 }
@@ -72,6 +78,27 @@ void InstanceGroupMultiUI::ShowRooms() {
   groupShowItemUI->SetActive(false);
   roomsUI->SetActive(true);
   roomsUI->Show(group, instance->id, RoomMgr::Inst().isInRoom());
+  roomsShown = true;
+}
+
+// Both show their group themselves: a group preselected in the list would be reported by its row a moment later,
+// and undo the room panel.
+void InstanceGroupMultiUI::ShowLastView(EnterType type) {
+  const Ptr<InstanceGroupItem> group = lastGroup;
+  const bool rooms = roomsShown;
+  if (group) groupID = 0;
+  ShowInstanceGroup(type);
+  if (!group) return;
+  SelGroupRetn(group);
+  if (rooms) ShowRooms();
+}
+
+void InstanceGroupMultiUI::ShowRoomView(EnterType type) {
+  const auto row = InstanceMgr::Inst().GetInstanceByID(instanceID)->groupConfig();
+  const auto group = row ? InstanceMgr::Inst().InstanceGroupLibrary()->getGroupItemByID(row->id) : nullptr;
+  if (group) groupID = 0;
+  ShowInstanceGroup(type);
+  if (group) SelGroupRetn(group);
 }
 
 }  // namespace kelm

@@ -20,6 +20,12 @@ class InstanceGroupMultiUI : public Component {
   void SelGroupRetn(const Ptr<InstanceGroupItem>& group);
   // The room lists of the group shown, from its multi-player button.
   void ShowRooms();
+  // The list again with the group chosen last and its panel, and its room lists when they were up: what a plain
+  // reopening of the window shows. The list alone when no group was chosen.
+  void ShowLastView(EnterType type);
+  // The list with the group of the player's room (instanceID) chosen and its room panel, when the window was opened
+  // for the room; the list alone when the room's instance has no group.
+  void ShowRoomView(EnterType type);
 
   Ref<Node> groupPosObj;
   Ref<InstanceGroupShowItemUI> groupShowItemUI;
@@ -34,6 +40,8 @@ class InstanceGroupMultiUI : public Component {
 
  private:
   const Ptr<InstanceGroupParam> param;
+  Ptr<InstanceGroupItem> lastGroup;  // chosen in the list, for the window's next plain opening
+  bool roomsShown = false;           // its room lists were up
 };
 
 }  // namespace kelm

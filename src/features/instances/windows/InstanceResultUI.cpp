@@ -220,7 +220,11 @@ void InstanceResultUI::UnRegister() { GameTimer::Inst().DelCallBack({this, &Inst
 
 void InstanceResultUI::LeaveCallback(const Any& change) {
   const auto notice = As<InstanceMgr::InstanceRetnObj>(change);
-  if (notice && notice->type == InstanceMgr::InstanceRetnType::InstanceLeave) GetNode()->SetActive(false);
+  if (!notice) return;
+  if (notice->type == InstanceMgr::InstanceRetnType::InstanceLeave) GetNode()->SetActive(false);
+  // A new instance entered without leaving, as the next floor of a tower on the same map, ends this result too:
+  // left up, its count-down would enter the floor after again.
+  if (notice->type == InstanceMgr::InstanceRetnType::EnterRetn) UIMgr::Inst().Close(WinID::InstanceResult);
 }
 
 void InstanceResultUI::ShowDropData() {

@@ -16,22 +16,27 @@ void InstanceUI::Open(const Ptr<IWinParam>& param) {
   IWin::Open(param);
   if (!GetNode()->IsActiveSelf()) GetNode()->SetActive(true);
   // The main screen's button passes nothing: the window shows what it showed before, and the first time, having
-  // shown nothing yet, the groups to enter alone.
-  // Its lists lost their cells when it was hidden, so the last view is shown anew.
-  if (const auto given = As<InstanceParam>(param)) {
+  // shown nothing yet, the groups to enter alone. Its lists lost their cells when it was hidden, so the last view is
+  // shown anew.
+  const auto given = As<InstanceParam>(param);
+  const bool reopened = !given && shownOnce && m_param;
+  if (given) {
     m_param = given;
-  } else if (!shownOnce || !m_param) {
+  } else if (!reopened) {
     m_param = New<InstanceParam>();
   }
   shownOnce = true;
   multiUI->groupID = m_param->groupID;
   multiUI->isInRoom = m_param->isInRoom;
   multiUI->instanceID = m_param->instanceID;
-  if (m_param->showType != 0) {
-    multiUI->SetActive(true);
-    multiUI->ShowInstanceGroup(EnterType::ActivityMulti);
+  const EnterType type = m_param->showType != 0 ? EnterType::ActivityMulti : EnterType::ActivityOne;
+  if (type == EnterType::ActivityMulti) multiUI->SetActive(true);
+  if (reopened) {
+    multiUI->ShowLastView(type);
+  } else if (m_param->isInRoom) {
+    multiUI->ShowRoomView(type);
   } else {
-    multiUI->ShowInstanceGroup(EnterType::ActivityOne);
+    multiUI->ShowInstanceGroup(type);
   }
 }
 

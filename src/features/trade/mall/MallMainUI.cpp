@@ -13,11 +13,10 @@
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
-#include "ui/widgets/utility/Controls.h"
 
 namespace kelm {
 
-COMPONENT(MallMainUI, IWin, FIELDS(pageContainer, mallData, fashion), OPTIONAL(ride), HANDLERS(ClosedUI));
+COMPONENT(MallMainUI, IWin, FIELDS(pageContainer, mallData, fashion, ride), HANDLERS(ClosedUI));
 COMPONENT(MallPageItemBtn, BaseItem, FIELDS(name, unSelname, check), OPTIONAL(descriptionUI));
 
 bool MallMainUI::Init() {
@@ -40,7 +39,7 @@ void MallMainUI::ShowOfferList(bool shown) {
 
 void MallMainUI::Open(const Ptr<IWinParam>& winParam) {
   fashion->GetNode()->SetActive(false);
-  if (ride) ride->GetNode()->SetActive(false);
+  ride->GetNode()->SetActive(false);
   mallData->GetNode()->SetActive(false);
   IWin::Open(winParam);
   mallData->SetOpen();
@@ -69,7 +68,7 @@ void MallMainUI::OnHidden() {
 
 bool MallMainUI::ShowData(int index) {
   fashion->Hide();
-  if (ride) ride->Hide();
+  ride->Hide();
   switch (static_cast<MallTypeIndex>(index)) {
     case MallTypeIndex::Sales:
     case MallTypeIndex::Material:
@@ -84,12 +83,8 @@ bool MallMainUI::ShowData(int index) {
       return false;
     case MallTypeIndex::Ride:
       ShowOfferList(false);
-      if (ride) {
-        ride->SetRideItemID(param ? param->m_ItemId : 0);
-        ride->InitView();
-      } else {
-        UIUtility::WaitOpen();
-      }
+      ride->SetRideItemID(param ? param->m_ItemId : 0);
+      ride->InitView();
       return false;
     default:
       return false;

@@ -1,7 +1,0 @@
-#include "features/camp/CampFightComboInst.h"
-
-namespace kelm {
-
-void CampFightComboInst::TryClose() {}
-
-}  // namespace kelm

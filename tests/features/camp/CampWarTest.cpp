@@ -1,0 +1,288 @@
+// The camp war as the client keeps and shows it: the ranking's order, the end of a war with its rewards and banners,
+// the kill streaks, the count-down out of the field, and the duel's result window.
+#include <gmock/gmock.h>
+
+#include <regex>
+
+#include "engine/toolkit/text/TextMesh.h"
+#include "features/activities/ActivityMgr.h"
+#include "features/bag/BagItem.h"
+#include "features/camp/CampDupResultWinParam.h"
+#include "features/camp/CampFightComboInst.h"
+#include "features/camp/war/CampFightComboUI.h"
+#include "features/camp/war/CampFightResult.h"
+#include "protocol/Camp.h"
+#include "protocol/Instances.h"
+#include "protocol/Records.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/effects/UIEffect.h"
+#include "ui/framework/overlays/UIprefab.h"
+#include "ui/framework/pictures/PicLoadUI.h"
+
+namespace kelm {
+namespace {
+
+using ProtoBuf::CampWarMember;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+
+constexpr int kSpoils = 8000401;
+constexpr int kWarMedal = 180111001;
+
+CampWarMember Member(uint64_t id, uint32_t camp, uint32_t score, uint32_t kills = 0, uint32_t deaths = 0) {
+  CampWarMember member;
+  member.set_charId(id);
+  member.set_campId(camp);
+  member.set_charName("Fighter " + std::to_string(id));
+  member.set_score(score);
+  member.set_killNum(kills);
+  member.set_deathNum(deaths);
+  return member;
+}
+
+ProtoBuf::ItemProtoInfo Stack(uint32_t id, int count) {
+  ProtoBuf::ItemProtoInfo stack;
+  stack.set_item_id(id);
+  stack.set_item_num(count);
+  return stack;
+}
+
+// A Dark fighter.
+class CampWar : public LoggingIn {
+ protected:
+  CampWar() : LoggingIn(LoginScene::Skipped) {
+    Role().JoinCamp(2);
+    EnterWorld();
+    server.ForgetRequests();
+  }
+
+  ProtoBuf::CampWarFinishNotify Finish(uint32_t winner, uint32_t place) {
+    ProtoBuf::CampWarFinishNotify notice;
+    notice.set_winnerCampId(winner);
+    notice.topList().Add(Member(1, 1, 40));
+    notice.topList().Add(Member(2, 2, 70));
+    notice.mutable_selfInfo() = Member(2, 2, 70);
+    notice.set_selfTopIndex(place);
+    notice.mutable_selfRankReward().itemList().Add(Stack(kSpoils, 1));
+    notice.mutable_selfWinnerReward().itemList().Add(Stack(kSpoils, 2));
+    notice.mutable_selfWinnerReward().itemList().Add(Stack(180101001, 3));
+    return notice;
+  }
+
+  std::string Effect() {
+    const Ref<UIEffect> effect = player.Window<CampFightResult>(WinID::CampFightResult)->effect;
+    return effect ? effect->m_path : "";
+  }
+
+  static List<uint64_t> RankedIds() {
+    List<uint64_t> ids;
+    for (const auto& member : ActivityMgr::Inst().CampWarMemberInfo()) ids.Add(member->charId());
+    return ids;
+  }
+
+  static std::vector<std::string> ComboTexts() {
+    std::vector<std::string> texts;
+    for (const Ref<TextMesh>& mesh : UIprefab::root()->GetComponentsInChildren<TextMesh>()) {
+      if (mesh->IsShown() && !mesh->GetText().empty()) texts.push_back(mesh->GetText());
+    }
+    return texts;
+  }
+};
+
+TEST_F(CampWar, TheRankingGoesByScoreKillsFewerDeathsThenTheOwnCamp) {
+  ProtoBuf::CampWarInfoRsp info;
+  info.memberList().Add(Member(1, 1, 40, 9));
+  info.memberList().Add(Member(2, 1, 50, 3, 1));
+  info.memberList().Add(Member(3, 1, 50, 4, 2));
+  info.memberList().Add(Member(4, 1, 50, 3, 0));
+  info.memberList().Add(Member(5, 2, 50, 3, 0));  // the own camp's, as 4 in all else
+  info.mutable_selfInfo() = Member(5, 2, 50, 3, 0);
+  server.Push(info);
+  EXPECT_THAT(RankedIds(), ElementsAre(3, 5, 4, 2, 1));
+  ASSERT_TRUE(ActivityMgr::Inst().myInfo);
+  EXPECT_EQ(ActivityMgr::Inst().myInfo->charId(), 5u);
+
+  // The ranking window shows that order, with the player's own line above it; a score push changes none of it.
+  player.Open(WinID::CampFightRanking);
+  EXPECT_THAT(player.Texts(WinID::CampFightRanking), IsSupersetOf({"Fighter 3", "Fighter 5", "Fighter 1", "40"}));
+  ProtoBuf::CampWarTotalScoreRefresh scores;
+  scores.set_campLightScore(300);
+  scores.set_campDarkScore(250);
+  server.Push(scores);
+  EXPECT_EQ(ActivityMgr::Inst().CampWarBrightScore, 300);
+  EXPECT_EQ(ActivityMgr::Inst().CampWarDarkScore, 250);
+  EXPECT_THAT(RankedIds(), ElementsAre(3, 5, 4, 2, 1));
+}
+
+TEST_F(CampWar, TheEndOfTheWarMergesTheRewardsAndShowsWhoWon) {
+  server.Push(Finish(2, 10));
+  ASSERT_TRUE(player.Shows(WinID::CampFightResult));
+  const auto& rewards = ActivityMgr::Inst().CampWarReward();
+  ASSERT_EQ(rewards.Count(), 3);
+  EXPECT_EQ(rewards[0]->id(), kSpoils);
+  EXPECT_EQ(rewards[0]->num, 3);  // one for the place and two for the win, on one line
+  EXPECT_EQ(rewards[1]->id(), 180101001);
+  EXPECT_EQ(rewards[2]->id(), kWarMedal);  // the tenth place still earns the medal
+  EXPECT_EQ(rewards[2]->num, 0);
+
+  // A Dark player whose camp won: the victory banner and effect, the Bright picture grey, the Dark highlight.
+  EXPECT_TRUE(player.Find("winObj"));
+  EXPECT_FALSE(player.Find("failObj"));
+  EXPECT_TRUE(player.Find("darkEffect"));
+  EXPECT_FALSE(player.Find("brightEffect"));
+  EXPECT_TRUE(player.Find("brightPic")->GetComponent<PicLoadUI>()->IsGray());
+  EXPECT_FALSE(player.Find("darkPic")->GetComponent<PicLoadUI>()->IsGray());
+  EXPECT_EQ(Effect(), "efx_150010");
+  player.Shot("camp-war-result");
+
+  // Leaving asks first; only yes leaves.
+  player.Tap("Leave");
+  EXPECT_THAT(player.Alert(), HasSubstr("Leave the Embattled Field?"));
+  player.Tap("Cancel");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CampWarLeaveReq>(), 0);
+  EXPECT_TRUE(player.Shows(WinID::CampFightResult));
+  player.Tap("Leave").Tap("OK");
+  server.Expect<ProtoBuf::CampWarLeaveReq>();
+  EXPECT_FALSE(player.Shows(WinID::CampFightResult));
+
+  // The eleventh place earns no medal, and a war with no winner shows the player's camp as the loser.
+  server.Push(Finish(0, 11));
+  EXPECT_EQ(ActivityMgr::Inst().CampWarReward().Count(), 2);
+  EXPECT_TRUE(player.Find("failObj"));
+  EXPECT_TRUE(player.Find("brightEffect"));
+  EXPECT_TRUE(player.Find("darkPic")->GetComponent<PicLoadUI>()->IsGray());
+  EXPECT_EQ(Effect(), "efx_150011");
+}
+
+TEST_F(CampWar, TheResultCountsDownAndTakesThePlayerOut) {
+  server.Push(Finish(1, 3));
+  EXPECT_TRUE(RunUntil([&] { return player.Sees("14"); }, 0.5f));  // 15 at once, 14 on the first tick
+  LetTimePass(12.5f);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CampWarLeaveReq>(), 0);
+  LetTimePass(2);
+  server.Expect<ProtoBuf::CampWarLeaveReq>();
+  EXPECT_FALSE(player.Find("timeObj"));
+}
+
+TEST_F(CampWar, OnlyAStreakAboveOnePopsUp) {
+  ASSERT_TRUE(RunUntil([] { return bool(CampFightComboInst::Inst().script()); }, 5));
+  ProtoBuf::CampWarContinuousKiLL streak;
+  streak.set_count(1);
+  server.Push(streak);
+  EXPECT_TRUE(ComboTexts().empty());
+  streak.set_count(2);
+  server.Push(streak);
+  ASSERT_TRUE(RunUntil([] { return ComboTexts() == std::vector<std::string>{"2"}; }, 1));
+  streak.set_count(3);
+  server.Push(streak);
+  ASSERT_TRUE(RunUntil([] { return ComboTexts() == std::vector<std::string>{"3"}; }, 1));  // in the first slot again
+  EXPECT_TRUE(RunUntil([] { return ComboTexts().empty(); }, 2));  // a second's hold and a tenth's fade
+}
+
+TEST_F(CampWar, NumbersOfOneFrameTakeTheSlotsInTurn) {
+  ASSERT_TRUE(RunUntil([] { return bool(CampFightComboInst::Inst().script()); }, 5));
+  for (const char* number : {"2", "3", "4", "5"}) CampFightComboInst::addText(number);
+  ASSERT_TRUE(RunUntil([] { return ComboTexts().size() == 3; }, 1));
+  EXPECT_THAT(ComboTexts(), ElementsAre("2", "3", "4"));
+  ASSERT_TRUE(RunUntil([] { return ComboTexts() == std::vector<std::string>{"5", "3", "4"}; }, 1));
+  // A scene load drops what waits and what shows; a number afterwards shows again.
+  CampFightComboInst::addText("6");
+  CampFightComboInst::TryClose();
+  player.Settle();
+  EXPECT_TRUE(ComboTexts().empty());
+  CampFightComboInst::addText("7");
+  EXPECT_TRUE(RunUntil([] { return ComboTexts() == std::vector<std::string>{"7"}; }, 1));
+}
+
+TEST_F(CampWar, RefusedEntriesAndLeavesShowTheirCode) {
+  ProtoBuf::CampWarLeaveRsp leave;
+  leave.set_result(0);
+  server.Push(leave);
+  EXPECT_EQ(player.Alert(), "");
+  leave.set_result(3518);
+  server.Push(leave);
+  EXPECT_EQ(player.Alert(), "The camp war is over for today.");
+  ProtoBuf::CampWarEnterRsp enter;
+  enter.set_result(3519);
+  server.Push(enter);
+  EXPECT_EQ(player.Alert(), "The camp war is not open at this hour.");
+}
+
+class CampDuel : public InWorld {
+ protected:
+  // Leaving would take the player to the town again, behind the loading screen.
+  CampDuel() { server.Mute<ProtoBuf::Duplicate_LeaveReq>(); }
+
+  void ShowResult(bool win, int backTime) {
+    const auto param = New<CampDupResultWinParam>();
+    param->win = win;
+    param->backTime = backTime;
+    player.Open(WinID::CampDupResult, param);
+  }
+};
+
+TEST_F(CampDuel, TheResultCountsFromFifteenAndLeavesAtNought) {
+  ShowResult(true, 0);
+  EXPECT_TRUE(player.Sees("Leaving in 15 s"));
+  EXPECT_TRUE(RunUntil([&] { return player.Sees("Leaving in 14 s"); }, 0.5f));  // the first tick comes at once
+  EXPECT_TRUE(player.Find("winChildTxt"));
+  LetTimePass(12.5f);
+  EXPECT_TRUE(player.Shows(WinID::CampDupResult));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_LeaveReq>(), 0);
+  LetTimePass(2);
+  EXPECT_FALSE(player.Shows(WinID::CampDupResult));
+  server.Expect<ProtoBuf::Duplicate_LeaveReq>();
+}
+
+TEST_F(CampDuel, OneSecondLeavesAtOnceAndAPressLeavesAnyTime) {
+  ShowResult(false, 1);
+  LetTimePass(0.5f);
+  EXPECT_FALSE(player.Shows(WinID::CampDupResult));
+  server.Expect<ProtoBuf::Duplicate_LeaveReq>();
+  ShowResult(false, 0);
+  EXPECT_TRUE(player.Find("Lost"));
+  player.Tap("LeaveLost");
+  EXPECT_FALSE(player.Shows(WinID::CampDupResult));
+  server.Expect<ProtoBuf::Duplicate_LeaveReq>();
+  // The war's result leaves the war, not an instance.
+  const auto param = New<CampDupResultWinParam>();
+  param->resultType = 1;
+  param->win = true;
+  player.Open(WinID::CampDupResult, param);
+  EXPECT_FALSE(player.Find("winChildTxt"));
+  EXPECT_TRUE(player.Sees("Your camp carried the field!"));
+  player.Tap("LeaveWon");
+  server.Expect<ProtoBuf::CampWarLeaveReq>();
+}
+
+SWEEP_WINDOW(CampDupResult) {
+  const auto param = New<CampDupResultWinParam>();
+  param->win = true;
+  param->backTime = 600;
+  return param;
+}
+
+SWEEP_WINDOW(CampFightResult) {
+  ProtoBuf::CampWarFinishNotify notice;
+  notice.set_winnerCampId(1);
+  for (uint64_t id = 1; id <= 6; ++id) notice.topList().Add(Member(id, id % 2 + 1, 100 - 10 * id, 7 - id, id));
+  notice.mutable_selfInfo() = Member(3, 2, 70, 4, 3);
+  notice.set_selfTopIndex(3);
+  notice.mutable_selfRankReward().itemList().Add(Stack(kSpoils, 2));
+  ActivityMgr::Inst().CampWarFinishNotify(notice);
+  return nullptr;
+}
+
+SWEEP_WINDOW(CampFightRanking) {
+  ProtoBuf::CampWarInfoRsp info;
+  for (uint64_t id = 1; id <= 12; ++id) info.memberList().Add(Member(id, id % 2 + 1, 200 - 10 * id, 13 - id, id));
+  info.mutable_selfInfo() = Member(4, 1, 160, 9, 4);
+  ActivityMgr::Inst().ResponseCampWarInfo(info);
+  return nullptr;
+}
+
+}  // namespace
+}  // namespace kelm

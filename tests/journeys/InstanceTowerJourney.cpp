@@ -1,0 +1,122 @@
+// The Spire from the player's side: its panel in the instance window with the floors around the current one and the
+// best floors, a floor climbed and won, and the next floor entered from the result.
+#include <gmock/gmock.h>
+
+#include "config/tables/Map.h"
+#include "engine/scene/Scene.h"
+#include "features/instances/InstanceGroupItem.h"
+#include "features/instances/InstanceItem.h"
+#include "features/instances/InstanceMgr.h"
+#include "features/instances/InstanceParam.h"
+#include "features/instances/windows/InstanceTowerUI.h"
+#include "protocol/Attributes.h"
+#include "protocol/Instances.h"
+#include "sandbox/server/SandboxInstances.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/Journey.h"
+#include "ui/widgets/lists/ItemContainer.h"
+#include "world/scene/SceneMgr.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kSpireMap = 7200102;
+constexpr int kFloor1 = 7200211;
+constexpr int kFloor2 = 7200212;
+constexpr int kFloor3 = 7200213;
+
+class AtTheSpire : public LoggingIn {
+ protected:
+  AtTheSpire() {
+    Role().SetAttribute(PlayerAttr::P_LEVEL, 10);
+    EnterWorld();
+  }
+
+  static int MapId() { return SceneMgr::Inst().mapConfig ? SceneMgr::Inst().mapConfig->mapId : 0; }
+
+  void OpenTheTower() {
+    player.Open(WinID::Instance, New<InstanceParam>());
+    player.Tap("The Spire");
+    ASSERT_TRUE(player.Find("Tower")) << "the tower group shows its own panel";
+  }
+
+  // The floors the panel shows, by their rows' ids.
+  static List<int> ShownFloors() {
+    List<int> floors;
+    const auto panel = Scene::FindComponents<InstanceTowerUI>().First();
+    if (!panel || !panel->IsShown()) return floors;
+    for (int index = 0; index < 3; ++index) {
+      const auto cell = panel->instanceItemContainer->getBaseItem(index);
+      if (!cell || !cell->GetNode()->IsActiveSelf()) continue;
+      if (const auto floor = As<InstanceItem>(cell->m_Data)) floors.Add(floor->id);
+    }
+    return floors;
+  }
+
+  // The floors whose rows say they are the current one.
+  static List<int> CurrentFloors() {
+    List<int> floors;
+    for (const auto& cell : Scene::FindComponents<InstanceTowerItemUI>()) {
+      const auto floor = As<InstanceItem>(cell->m_Data);
+      if (floor && cell->IsShown() && cell->stateObjs[1]->IsActiveSelf()) floors.Add(floor->id);
+    }
+    return floors;
+  }
+
+  // Kills the floor's rats, as the player's blows would.
+  void ClearTheFloor() {
+    SandboxInstances& instances = SandboxInstances::Of(server);
+    SandboxWorld& world = SandboxWorld::Of(server);
+    Await("the floor's rats", [&] { return instances.run && !instances.run->alive.IsEmpty(); });
+    for (const uint64_t id : List<uint64_t>(instances.run->alive)) {
+      world.SetHealth(world.Find(id), 0);
+      instances.Killed(server, id);
+    }
+    player.Settle();
+  }
+};
+
+JOURNEY(AtTheSpire, InstanceTowerPanelClimbedFloorByFloor) {
+  OpenTheTower();
+  EXPECT_TRUE(player.Sees("No floor passed yet"));
+  EXPECT_TRUE(player.Sees("Ada Brook")) << "the server's best climber";
+  EXPECT_EQ(ShownFloors(), (List<int>{kFloor2, kFloor1})) << "at the bottom, the first floor and the one above it";
+  EXPECT_EQ(CurrentFloors(), List<int>{kFloor1});
+  player.Shot("journey/instance-tower");
+
+  player.Tap("Climb");
+  server.Expect<Duplicate_EnterReq>();
+  Await("the first floor", [] { return MapId() == kSpireMap && IsInWorld(); });
+  EXPECT_EQ(InstanceMgr::Inst().curInstanceId, kFloor1);
+  ClearTheFloor();
+  Await("the win panel", [&] { return player.Sees("Floor cleared"); });
+  ASSERT_TRUE(player.CanTap("Next floor")) << "a won floor below the top goes on";
+  player.Shot("journey/instance-tower-won");
+  player.Tap("Next floor");
+  EXPECT_EQ(server.Expect<Duplicate_EnterReq>().duplicate_id(), kFloor2);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(InstanceMgr::Inst().curInstanceId, kFloor2);
+  EXPECT_FALSE(player.Shows(WinID::InstanceResult)) << "the floor below's result ends with it";
+  Await("the second floor's rats", [&] { return SandboxInstances::Of(server).run->wave == 1; });
+
+  // Lost on the second floor, the panel stands at the second floor between the first and the third.
+  SandboxInstances::Of(server).Finish(server, false);
+  Await("the fail panel", [&] { return player.Sees("Defeat"); });
+  RunSeconds(10.5f);
+  server.Expect<Duplicate_LeaveReq>();
+  Await("the field", [] { return MapId() != kSpireMap && IsInWorld(); });
+  const auto tower = InstanceMgr::Inst().towerGroup();
+  ASSERT_TRUE(tower);
+  EXPECT_EQ(tower->maxFloor, 1);
+  EXPECT_EQ(tower->towerInstanceId, kFloor2);
+  OpenTheTower();
+  EXPECT_EQ(ShownFloors(), (List<int>{kFloor3, kFloor2, kFloor1})) << "three floors, highest first";
+  EXPECT_EQ(CurrentFloors(), List<int>{kFloor2}) << "the floor climbed before is current no more";
+  EXPECT_FALSE(player.Sees("No floor passed yet"));
+  player.Shot("journey/instance-tower-again");
+}
+
+}  // namespace
+}  // namespace kelm
