@@ -1,6 +1,7 @@
 #include "sandbox/server/SandboxInstances.h"
 
 #include "base/DateTime.h"
+#include "base/Text.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Constant.h"
 #include "config/tables/Duplicate.h"
@@ -172,6 +173,10 @@ void SandboxInstances::StartWave(SandboxServer& server, int visit) {
     server.Later(kLoadPollSeconds, [this, &server, visit] { StartWave(server, visit); });
     return;
   }
+  if (run->wave == 0) {
+    const auto row = ConfigMgr::GetDuplicateDuplicateCfg(run->instanceId);
+    if (row && row->pathpursue != 0) BeginStep(server, row->pathpursue);
+  }
   ++run->wave;
   const bool boss = run->totalWaves > 1 && run->wave == run->totalWaves;
   Duplicate_MonsWaveRsp wave;
@@ -208,9 +213,50 @@ void SandboxInstances::SendCount(SandboxServer& server) {
   Send(server, count);
 }
 
+void SandboxInstances::BeginStep(SandboxServer& server, int stepId) {
+  run->step = DupTaskProto();
+  run->step.set_trace_id(static_cast<uint32_t>(stepId));
+  const auto row = ConfigMgr::GetDuplicatePathpursueCfg(stepId);
+  if (row) {
+    for (const std::string& condition : Split(row->condition, '&', EmptyPieces::Drop)) {
+      const std::vector<std::string> cells = Split(condition, '=');
+      DupTaskCondProto& made = run->step.mutable_cond_info().cond_lst().Emplace();
+      made.set_type(cells.size() > 0 ? ParseInt(cells[0]).value_or(0) : 0);
+      made.set_id(cells.size() > 1 ? static_cast<uint32_t>(ParseInt(cells[1]).value_or(0)) : 0);
+      made.set_num(cells.size() > 2 ? static_cast<uint32_t>(ParseInt(cells[2]).value_or(1)) : 1);
+      made.set_cur(0);
+    }
+  }
+  Duplicate_TaskUpdateRsp update;
+  update.mutable_task() = run->step;
+  Send(server, update);
+}
+
+void SandboxInstances::CountForStep(SandboxServer& server, int monsterConfigId) {
+  if (run->step.trace_id() == 0) return;
+  constexpr int kKill = 101;
+  bool counted = false;
+  bool met = true;
+  for (DupTaskCondProto& condition : run->step.mutable_cond_info().cond_lst()) {
+    if (condition.type() == kKill && condition.id() == static_cast<uint32_t>(monsterConfigId) &&
+        condition.cur() < condition.num() && !counted) {
+      condition.set_cur(condition.cur() + 1);
+      counted = true;
+    }
+    met = met && condition.cur() >= condition.num();
+  }
+  if (!counted) return;
+  const auto row = ConfigMgr::GetDuplicatePathpursueCfg(static_cast<int>(run->step.trace_id()));
+  if (met && row && row->nextStep != 0) return BeginStep(server, row->nextStep);
+  Duplicate_TaskUpdateRsp update;
+  update.mutable_task() = run->step;
+  Send(server, update);
+}
+
 void SandboxInstances::Killed(SandboxServer& server, uint64_t monsterId) {
   if (!run || run->ended || !run->alive.Contains(monsterId)) return;
   run->alive.Remove(monsterId);
+  if (const auto monster = SandboxWorld::Of(server).Find(monsterId)) CountForStep(server, monster->configId);
   SendCount(server);
   if (!run->alive.IsEmpty()) return;
   if (run->wave < run->totalWaves) {

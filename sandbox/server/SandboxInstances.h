@@ -1,6 +1,7 @@
 // The instances of the sandbox. Per role it keeps the entries used of each instance and group with the time they were
 // last refreshed, and the tower's floor; per run, the waves and their monsters, the deaths and the result. A run
-// plays by itself: two waves of rats, then their king, then the result and the drops.
+// plays by itself: two waves of rats, then their king, then the result and the drops. An instance with a path
+// tells its steps as the kills meet their conditions.
 //
 //   SandboxInstances::Of(server).KillPlayer(server);   // a death inside, as the boss would deal it
 #pragma once
@@ -35,6 +36,7 @@ class SandboxInstances {
     bool won = false;
     int visit = 0;  // tells a run from the one before it, for what was scheduled
     List<ItemProtoInfo> picked;
+    DupTaskProto step;  // the current step of the instance's path; trace id 0 when it has none
   };
 
   // The playing role's own; before any role has entered, nobody's.
@@ -71,6 +73,10 @@ class SandboxInstances {
   void StartWave(SandboxServer& server, int visit);
   void Spawn(SandboxServer& server, int visit);
   void SendCount(SandboxServer& server);
+  // The step of the path takes its conditions from its row, all at 0, and is told.
+  void BeginStep(SandboxServer& server, int stepId);
+  // A kill counts for the step; a step whose conditions are all met gives way to the next one.
+  void CountForStep(SandboxServer& server, int monsterConfigId);
   int visits = 0;
 };
 

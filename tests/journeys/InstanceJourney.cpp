@@ -137,7 +137,8 @@ JOURNEY(InstanceTrip, InstanceRoomMadeWithAPassword) {
   player.Settle();
   EXPECT_FALSE(Room()->hasPwd());
   player.Tap("Password");
-  EXPECT_THAT(player.Alert(), HasSubstr("Wait 10 more seconds")) << "a change a moment ago";
+  // The seconds are whole ones of the clock, which may have ticked over since the change.
+  EXPECT_THAT(player.Alert(), testing::ContainsRegex("Wait (9|10) more seconds")) << "a change a moment ago";
 }
 
 JOURNEY(InstanceTrip, InstanceRoomABotJoinsIsRemovedAndTheRoomIsBroadcast) {

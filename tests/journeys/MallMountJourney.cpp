@@ -19,7 +19,7 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr int kGreyPalfrey = 8600001;
+constexpr int kGreyPalfrey = 8600002;
 constexpr int kGreyWeekCard = 8600101;
 
 JOURNEY(InWorld, MallMountsPreviewBuyAndOfferTheCardAgainOnExpiry) {

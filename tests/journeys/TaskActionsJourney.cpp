@@ -5,6 +5,7 @@
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
 #include "config/quests/TaskConfigTable.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/equipment/windows/UseItemTipsUI.h"
@@ -25,8 +26,11 @@
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/NPC.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/presentation/plates/PlayerTopInfo.h"
+#include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
@@ -74,6 +78,13 @@ class Errands : public InWorld {
     RunFrames(3);
   }
   static enumTaskStatus Sign(int npc) { return TaskMgr::Inst().GetStatusWithNPC(npc, false); }
+  // The sign on the NPC's plate, empty when none shows.
+  static std::string PlateSign(int npc) {
+    const Ref<NPC> actor = ActorMgr::Inst().GetNPCbyId(npc);
+    if (!actor || !actor->GetTopInfo() || !actor->GetTopInfo()->view()) return "(no plate)";
+    const Ref<Sprite>& sign = actor->GetTopInfo()->view()->m_sign;
+    return sign->GetNode()->IsActiveInHierarchy() ? sign->SpriteName() : "";
+  }
   static bool Offered(int task) { return TaskMgr::Inst().GetDataDict(true).Get(task) != nullptr; }
   static bool Held(int task) { return TaskMgr::Inst().GetTask(task) != nullptr; }
 
@@ -108,6 +119,11 @@ JOURNEY(Errands, TaskOffersAndFirstSteps) {
   // With no main task held, the story's first one is taken at once, and Edda is needed for it.
   Await("the story's first task", [] { return Held(kFirstStoryTask); });
   EXPECT_EQ(Sign(kEdda), enumTaskStatus::Complete);
+  // Their plates say so: "!" over Bram, who offers, "?" over Edda, who is waited for.
+  Await("Bram's \"!\"", [] { return PlateSign(kBram) == "renwu_tanh"; });
+  Await("Edda's \"?\"", [] { return PlateSign(kEdda) == "renwu_wenh"; });
+  EXPECT_EQ(PlateSign(kRowan), "");
+  player.Shot("task_signs");
   EXPECT_FALSE(Offered(kFortWatch));
   EXPECT_FALSE(Offered(920012)) << "a hidden chapter is never offered";
   EXPECT_FALSE(Offered(920016)) << "a party is needed";
@@ -158,8 +174,10 @@ JOURNEY(Errands, TaskLevelThirtyAndGivingUpOffersAgain) {
 
   Accept(kWolves);
   EXPECT_FALSE(Offered(kWolves));
+  Await("the wolves in the tracker", [&] { return static_cast<bool>(Entry(kWolves)); });
   TaskNet::TryGiveUp(kWolves);
   Await("the wolves on offer again", [] { return Offered(kWolves) && !Held(kWolves); });
+  Await("the wolves out of the tracker", [&] { return !Entry(kWolves); });
 }
 
 JOURNEY(Errands, TaskStockadeShowsOnlyItsOwn) {
@@ -184,6 +202,25 @@ JOURNEY(Errands, TaskThatHandsItselfIn) {
   TalkedTo(kRowan);
   EXPECT_EQ(server.Expect<CGSubmitMissionReq>().dynamicid(), static_cast<uint32_t>(kGreeting)) << "by itself";
   Await("the greeting gone", [&] { return !Held(kGreeting) && !Entry(kGreeting); });
+}
+
+// A role that comes back with the greeting done: the list brings it finished, and it hands itself in at once, though
+// the automatic run never followed it.
+class GreetingDoneBeforeLogin : public LoggingIn {
+ protected:
+  GreetingDoneBeforeLogin() {
+    SandboxTasks::Role& tasks = SandboxTasks::Of(server).roles[Role().info.playerId()];
+    tasks.Accept(server, kGreeting);
+    tasks.Advance(
+        server, [](const CItemInfo& condition) { return condition.type() == 201 && condition.id() == kRowan; }, 1);
+    EXPECT_EQ(tasks.Find(kGreeting)->status(), 3u);
+  }
+};
+
+JOURNEY(GreetingDoneBeforeLogin, TaskDoneBeforeLoggingInHandsItselfIn) {
+  EnterWorld();
+  EXPECT_EQ(server.Expect<CGSubmitMissionReq>().dynamicid(), static_cast<uint32_t>(kGreeting));
+  Await("the greeting gone", [] { return TaskMgr::Inst().GetTask(kGreeting) == nullptr; });
 }
 
 // The sandbox's side: a talk reported moves the task on, and goods handed in leave the bag and count.

@@ -121,10 +121,12 @@ JOURNEY(StoryInTheVale, TaskTrackerFollowsTheMainStory) {
 
   // 5. A cut line: the client gets back in, asks for the list again, and shows the same rows.
   const std::vector<Row> before = Rows();
+  server.ForgetRequests();
   server.Peer()->Cut();
   LogicProcessor::Inst().ApplyPingServer();
   server.Expect<CGQueryMissionListReq>();
-  Await("the list again", [&] { return Rows() == before; });
+  Await("the list again", [] { return TaskMgr::reqStatus == 2; });
+  EXPECT_EQ(Rows(), before);
   for (const std::string& line : TakeErrors()) {
     EXPECT_THAT(line, testing::ContainsRegex("DisConnect with Server|socket send error"));
   }

@@ -1,26 +1,41 @@
-// The links of tasks as a player meets them: Marta's function buttons, an item's source, and a chance encounter.
+// The links of tasks as a player meets them: Marta's function buttons, an item's source, a chance encounter, and the
+// path of Boarwood Barrow in the tracker.
 #include <gmock/gmock.h>
 
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
 #include "config/quests/TaskConfigTable.h"
+#include "config/tables/Map.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/bag/BagMgr.h"
+#include "features/instances/InstanceMgr.h"
+#include "features/tasks/MainTrackDuplicate.h"
+#include "features/tasks/MainTrackerData.h"
+#include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/TaskEncounter.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/TaskType.h"
 #include "features/tasks/encounters/EncounterTaskBtnControl.h"
+#include "hud/tracker/MainTaskItemInfo.h"
+#include "protocol/Attributes.h"
+#include "protocol/Instances.h"
 #include "protocol/Missions.h"
 #include "protocol/Welfare.h"
+#include "sandbox/server/SandboxInstances.h"
+#include "sandbox/server/SandboxTasks.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/tips/ItemTipsParam.h"
 #include "ui/framework/tips/TipsMgr.h"
+#include "ui/widgets/lists/ListItemContainer.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/NPC.h"
+#include "world/actors/Player.h"
+#include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
@@ -148,6 +163,113 @@ JOURNEY(InWorld, TaskLinks) {
   EXPECT_FALSE(button()->IsActiveInHierarchy()) << "the sandbox took it up";
   Await("the encounter's task", [] { return TaskMgr::Inst().GetTask(kFollowTheTracks) != nullptr; });
   EXPECT_TRUE(player.Sees("Follow the Tracks")) << "the chapter's first task reaches the tracker";
+}
+
+// Boarwood Barrow's path: the step leads the tracker, above the story's task; chosen there, it runs by itself while
+// the player stands idle; the next step takes its place; once out of the barrow the row is gone.
+class BarrowPath : public LoggingIn {
+ protected:
+  static constexpr int kField = 100002;
+  static constexpr int kBarrowMap = 7200101;
+  static constexpr int kRat = 7200501;
+  static constexpr int kKing = 7200502;
+  static constexpr int kMouth = 940400001;
+  static constexpr int kThrone = 940400002;
+  static constexpr uint32_t kKillBoars = 910003;
+
+  BarrowPath() {
+    Role().info.set_mapId(kField);
+    Role().info.set_posX(98);
+    Role().info.set_posZ(74);
+    Role().SetAttribute(PlayerAttr::P_LEVEL, 10);
+    SandboxTasks::Of(server).roles[Role().info.playerId()].Accept(server, kKillBoars);
+    EnterWorld();
+    Await("the task list", [] { return TaskMgr::reqStatus == 2; });
+  }
+
+  static Ptr<MainTrackerData> FirstRow() {
+    const auto& rows = MainTrackerMgr::Inst().resData;
+    return rows.IsEmpty() ? nullptr : rows[0];
+  }
+  static int MapId() { return SceneMgr::Inst().mapConfig ? SceneMgr::Inst().mapConfig->mapId : 0; }
+  Ref<MainTaskItemInfo> Entry(int id) {
+    const Ref<Node> list = player.Find("Tracker/m_ContentTask");
+    if (!list) return {};
+    for (const Ref<BaseItem>& cell : list->GetComponent<ListItemContainer>()->GetAllShow()) {
+      if (const auto entry = As<MainTaskItemInfo>(cell); entry && entry->getID() == id) return entry;
+    }
+    return {};
+  }
+  // The player's blows, as the server counts them: every monster of the wave falls.
+  void ClearWave() {
+    SandboxInstances& instances = SandboxInstances::Of(server);
+    Await("a wave", [&] { return instances.run && !instances.run->alive.IsEmpty(); });
+    for (const uint64_t id : List<uint64_t>(instances.run->alive)) {
+      world.SetHealth(world.Find(id), 0);
+      instances.Killed(server, id);
+    }
+    player.Settle();
+  }
+  // Whether the player is on his way to a rat, or already at it.
+  static bool GoesForARat() {
+    const MapFindCross& route = MapFindCross::Inst();
+    return route.type == enumMapFindCrossType::MonsterTask && route.targetId == kRat;
+  }
+
+  SandboxWorld& world = SandboxWorld::Of(server);
+};
+
+JOURNEY(BarrowPath, TaskDungeonStepLeadsTheTrackerAndRunsByItself) {
+  ASSERT_TRUE(MapFindCross::Inst().StartMap(kField, {98, 0, 82}, enumCallModule::None, MapFindCross::kWalk, 0));
+  Await("the barrow", [] { return MapId() == kBarrowMap && IsInWorld(); });
+
+  // 1. The step's row comes first: the dungeon's name, the step's name and its count; the story's task below it.
+  Await("the step's row", [] { return FirstRow() && FirstRow()->id == kMouth; });
+  EXPECT_EQ(FirstRow()->typeTitle, "Boarwood Barrow");
+  EXPECT_EQ(FirstRow()->name, "Clear the barrow's mouth");
+  EXPECT_THAT(FirstRow()->trackerState, testing::ElementsAre("0/3"));
+  ASSERT_EQ(MainTrackerMgr::Inst().resData.Count(), 2);
+  EXPECT_EQ(MainTrackerMgr::Inst().resData[1]->id, kKillBoars);
+  Await("the row on the screen", [&] { return static_cast<bool>(Entry(kMouth)); });
+  EXPECT_TRUE(player.Sees("Clear the barrow's mouth"));
+  player.Shot("task-links/barrow-step");
+
+  // 2. Chosen in the tracker, the step sends the player for the rats, and again by itself once he stands idle.
+  Await("the rats", [&] { return ActorMgr::Inst().GetMonsterbyId(kRat) != nullptr; });
+  player.Tap(Entry(kMouth)->GetNode());
+  EXPECT_EQ(MainTrackerMgr::selectId(), kMouth);
+  EXPECT_TRUE(GoesForARat());
+  MapFindCross::Inst().reset();
+  PlayerAction::Stop_mapfind(true, false);
+  ASSERT_FALSE(GoesForARat());
+  RunSeconds(1);
+  EXPECT_TRUE(GoesForARat()) << "the barrow runs its step by itself while it is chosen";
+
+  // 3. The rats fall: the king's step takes the row's place; the tracker's refresh leaves nothing chosen, and a tap
+  //    sends the player for the king.
+  ClearWave();
+  Await("the king's step", [] { return FirstRow() && FirstRow()->id == kThrone; });
+  EXPECT_EQ(FirstRow()->name, "Bring down the Barrow King");
+  EXPECT_THAT(FirstRow()->trackerState, testing::ElementsAre("0/1"));
+  Await("the king", [&] { return ActorMgr::Inst().GetMonsterbyId(kKing) != nullptr; });
+  Await("the row on the screen", [&] { return static_cast<bool>(Entry(kThrone)); });
+  player.Tap(Entry(kThrone)->GetNode());
+  EXPECT_EQ(MainTrackerMgr::selectId(), kThrone);
+  EXPECT_EQ(MapFindCross::Inst().targetId, kKing);
+
+  // 4. The king falls: the step's conditions are met, and its one line says so, without a count.
+  ClearWave();
+  Await("the step met",
+        [] { return FirstRow() && FirstRow()->trackerState.Count() == 1 && FirstRow()->trackerState[0].empty(); });
+  EXPECT_EQ(FirstRow()->id, kThrone);
+  player.Shot("task-links/barrow-done");
+
+  // 5. Out of the barrow, the row is gone and the story's task leads again.
+  InstanceMgr::Inst().RequestInstanceLeave();
+  Await("the vale", [] { return MapId() == kField && IsInWorld(); });
+  Await("the story's task first", [] { return FirstRow() && FirstRow()->id == kKillBoars; });
+  EXPECT_EQ(MainTrackDuplicate::Inst().id, 0);
+  EXPECT_EQ(MainTrackerMgr::Inst().resData.Count(), 1);
 }
 
 }  // namespace

@@ -305,6 +305,7 @@ JOURNEY(TaskWindow, TaskWindowAndTrackerOutlastALostLineAMapChangeAndALogOut) {
   ASSERT_FALSE(listed.empty());
   tapLeads();
 
+  server.ForgetRequests();
   server.Peer()->Cut();
   LogicProcessor::Inst().ApplyPingServer();
   server.Expect<CGQueryMissionListReq>();

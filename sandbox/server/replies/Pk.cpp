@@ -13,12 +13,14 @@
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxPk.h"
+#include "sandbox/server/SandboxProgress.h"
 #include "sandbox/server/Script.h"
 
 namespace kelm {
 namespace {
 
 constexpr uint32_t kPeace = 5;
+constexpr uint32_t kTrialExperience = 10;
 constexpr uint32_t kFeather = 180115033;
 constexpr uint32_t kInplaceDiamonds = 100;
 constexpr uint32_t kHunterLevel = 30;
@@ -71,10 +73,14 @@ ANSWER(PlayerReliveRequest) {
   world.SetPlayerHealth(role.Attribute(PlayerAttr::P_MAX_HP));
 }
 
+// Skipping the trial gives the little it would have taught, so a role that skipped it is not offered it again.
 ANSWER(SkipGuideDupReq) {
   SkipGuideDupRsp reply;
   reply.set_retcode(0);
   client.Send(SkipGuideDupRsp::kReply, reply);
+  if (server.State<Accounts>().Playing().Attribute(PlayerAttr::P_EXP) == 0) {
+    SandboxProgress::GainExperience(server, kTrialExperience);
+  }
 }
 
 // Before the role, a little to the north.

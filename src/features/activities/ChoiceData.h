@@ -1,11 +1,13 @@
 // A question with its choices: a quiz question or an NPC's question from the answer table, or the branches of a task
 // that lets the player choose how the story goes on. The panel that shows it routes clicks through the callbacks.
+// A quiz keeps its question and its totals in a ChoiceAnswerMgr.
 #pragma once
 
 #include <string>
 
 #include "base/Any.h"
 #include "base/Delegate.h"
+#include "base/Dict.h"
 #include "base/List.h"
 #include "base/Object.h"
 #include "base/Ptr.h"
@@ -65,6 +67,31 @@ class ChoiceData : public Object {
   ChoiceDatacallback realCallBack;  // what the NPC's question panel sends the accepted choice to
   List<Ptr<ChoiceDataItem>> choices;
   bool useABC = true;
+};
+
+// The two quizzes, by the key under which each keeps its number of questions.
+enum class enumChoiceAnswer {
+  WorldAnswer = 0,
+  DailyAnswer = 1,
+};
+
+// The state of one quiz: its current question and what the player has won so far.
+class ChoiceAnswerMgr {
+ public:
+  // The number of questions of that quiz.
+  void SetAnswerMax(enumChoiceAnswer kind, int count) { answerMax.Set(kind, count); }
+  const Ptr<ChoiceData>& data() const { return choiceData; }
+  // The next question is chosen by the server alone.
+  static void ResetNextQuestionIs(const ChoiceDataItem&) {}
+
+  Ptr<ChoiceData> choiceData = New<ChoiceData>();
+  Dict<enumChoiceAnswer, int> answerMax;
+  bool getedAddedReward = false;
+  int allExp = 0;
+  int allMoney = 0;
+  int currentQuestionIndex = 1;  // from 0; the question count once the quiz is over
+  int correctNum = 0;
+  int nextQuestionId = 0;  // the answer id of the question after this one, from the last answer's reply
 };
 
 }  // namespace kelm

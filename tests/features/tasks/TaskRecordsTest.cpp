@@ -205,14 +205,21 @@ TEST_F(TaskRecords, AnAcceptableMainTaskWaitsWhileOneIsHeld) {
   EXPECT_EQ(tasks.GetTask(second, true), tasks.GetTaskCan(second));
 }
 
+// A choice task given up has no reaction of its own, so only the removal itself takes its row off the tracker.
 TEST_F(TaskRecords, RemovalsRunTheReactionsOfTheirStatus) {
+  const auto tracked = [](int id) {
+    return MainTrackerMgr::Inst().resData.Exists([id](const Ptr<MainTrackerData>& entry) { return entry->id == id; });
+  };
   const int id = QuestRow(919100004, 2, "1201=9301=9302");
   tasks.pbExec(Record(id, enumTaskStatus::HasGet, {}));
+  RunFrames(2);
+  ASSERT_TRUE(tracked(id));
   EXPECT_EQ(TaskMgr::pbRem(424242), nullptr) << "an unknown id removes nothing";
   const Ptr<TaskItemData> removed = TaskMgr::pbRem(id);
   ASSERT_TRUE(removed);
   EXPECT_FALSE(tasks.GetTask(id, true));
-  EXPECT_EQ(MainTrackerMgr::Inst().updateState, 2);
+  RunFrames(2);
+  EXPECT_FALSE(tracked(id)) << "the tracker is rebuilt without it";
 }
 
 // The change tip reads the lines of the record before, which may have had fewer conditions.

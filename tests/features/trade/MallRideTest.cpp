@@ -32,8 +32,8 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr int kGreyPalfrey = 8600001;
-constexpr int kBlackCharger = 8600002;
+constexpr int kGreyPalfrey = 8600002;
+constexpr int kBlackCharger = 8600001;
 constexpr int kSaltPony = 8600003;
 constexpr int kBayCourser = 290100001;
 constexpr int kChargerCard = 8600103;
@@ -132,7 +132,11 @@ TEST_F(MountPage, ListsEveryShownMountInShopOrderAndShowsTheChosenOne) {
   player.Tap("Get");
   server.Settle();
   EXPECT_TRUE(player.Shows(WinID::AuctionHouse));
+  // Back from the auction house, the mall shows its tabs and the mounts again.
   player.Close(WinID::AuctionHouse);
+  ASSERT_TRUE(player.Shows(WinID::Mall));
+  EXPECT_TRUE(player.Sees("Sales"));
+  EXPECT_TRUE(player.Sees("Grey Palfrey"));
 
   // Hiding the page lets the preview go and forgets the card to choose.
   page->SetRideItemID(kChargerCard);

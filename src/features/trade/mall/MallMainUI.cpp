@@ -59,6 +59,12 @@ void MallMainUI::Open(const Ptr<IWinParam>& winParam) {
 
 void MallMainUI::Close() { IWin::Close(); }
 
+// Held under a screen that a link opened, the tab list let its cells go; they come back on the tab that was chosen.
+void MallMainUI::ReShow() {
+  IWin::ReShow();
+  pageContainer->Show();
+}
+
 void MallMainUI::ClosedUI() { UIMgr::Inst().Close(WinID::Mall); }
 
 void MallMainUI::OnHidden() {

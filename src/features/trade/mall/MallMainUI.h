@@ -20,6 +20,7 @@ class MallMainUI : public IWin {
  public:
   void Open(const Ptr<IWinParam>& winParam) override;
   void Close() override;
+  void ReShow() override;
   bool Init() override;
   bool UnInit() override;
   void Register() override {}

@@ -389,6 +389,16 @@ TEST_F(ANewcomer, IsAskedToSkipTheTrialAndTheWindowClosesOnTheServersYes) {
   EXPECT_FALSE(NewDuplicateSkip::isRun);
 }
 
+TEST_F(ANewcomer, WhoSkippedTheTrialIsNotAskedAgain) {
+  player.Tap("Skip it");
+  server.Expect<SkipGuideDupReq>();
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::FreshManDuplicateSkip));
+  NewDuplicateSkip::show();
+  EXPECT_FALSE(player.Shows(WinID::FreshManDuplicateSkip)) << "the next map asks no more";
+}
+
 TEST_F(ANewcomer, WhoKeepsTheTrialIsAskedAgainAfterTheNextMapButNotWhileAsked) {
   NewDuplicateSkip::show();
   player.Tap("Play it");
