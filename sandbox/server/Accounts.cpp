@@ -69,6 +69,8 @@ SandboxRole::SandboxRole(uint64_t id, const std::string& name, int profession, i
     open.set_isUnlock(true);
     info.mutable_unlockInfo().unlockInfo().Add(open);
   }
+  // So is the camp: a role without one chooses one from the main screen.
+  JoinCamp(0);
   for (const auto& [attribute, value] : kBirthAttributes) SetAttribute(attribute, value);
   SetAttribute(P_PROF, profession);
   if (profession >= 1 && profession <= static_cast<int>(std::size(kBirthPrimaries))) {
@@ -148,7 +150,7 @@ void SandboxRole::JoinCamp(uint32_t camp) {
   });
   FunctionUnlockData open;
   open.set_functionId(static_cast<uint32_t>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_CAMP));
-  open.set_isUnlock(camp != 0);
+  open.set_isUnlock(true);
   unlocked.Add(open);
 }
 

@@ -6,6 +6,7 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxCombat.h"
+#include "sandbox/server/SandboxInstances.h"
 #include "sandbox/server/SandboxServer.h"
 
 namespace kelm {
@@ -88,6 +89,8 @@ void SandboxPk::RoleDies(uint64_t killerId) {
     }
   }
   World().KillPlayer(death);
+  // Inside an instance the role waits for the instance's relive.
+  SandboxInstances::Of(*m_server).PlayerDied(*m_server);
 }
 
 void SandboxPk::Hunt(const SandboxWorld::Creature& bot) {

@@ -1,5 +1,6 @@
 #include "features/welfare/WelfareData.h"
 #include "core/Log.h"
+#include "ui/widgets/utility/Controls.h"
 
 namespace kelm {
 
@@ -7,7 +8,8 @@ WelfareData& WelfareData::Instance() {
   static auto* const instance = new WelfareData;
   return *instance;
 }
-void WelfareData::OpenPurchase() { Log::Info("the purchase page is not built yet"); }
+// The top-up page is not built yet; the player is told so rather than left with a button that does nothing.
+void WelfareData::OpenPurchase() { UIUtility::WaitOpen(); }
 void WelfareData::OnlineGiftInfoReq() {}
 void WelfareData::OpenWelfare() { Log::Info("the welfare pages are not built yet"); }
 void WelfareData::OpenOperate() { Log::Info("the events are not built yet"); }

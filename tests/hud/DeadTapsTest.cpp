@@ -28,7 +28,7 @@ Ref<Node> BagCell(TestPlayer& player, int item) {
 
 // The character menu's entries of functions that are not built yet say so, as Team, Friends and Mail do.
 TEST_F(InWorld, TheCharacterMenuSaysWhichFunctionsAreNotOpen) {
-  for (const char* entry : {"Looks", "Emblems", "Guild", "Glory", "Camp", "Crafts"}) {
+  for (const char* entry : {"Looks", "Emblems", "Guild", "Glory", "Crafts"}) {
     if (!player.Find("CharacterMenu")) player.Tap("Portrait");
     player.Tap(entry);
     EXPECT_EQ(player.Alert(), "This is not open yet.") << entry;

@@ -16,6 +16,7 @@
 #include "protocol/Character.h"
 #include "protocol/Instances.h"
 #include "sandbox/server/SandboxInstances.h"
+#include "sandbox/server/SandboxPk.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
@@ -130,6 +131,14 @@ JOURNEY(InTheBarrow, InstanceUsableMonstersShowTheirButtonsInRange) {
   });
   MainTipsMgr::Inst().Press(MainBtnState::CDing);
   EXPECT_EQ(player.Alert(), "That is still cooling down.");
+}
+
+// A blow that fells the role inside the barrow waits for the barrow's relive, as a death by any other cause does.
+JOURNEY(InTheBarrow, InstanceDeathByABlowOffersTheInstancesRelive) {
+  WalkIntoTheBarrow();
+  SandboxPk::Of(server).RoleDies(0);
+  Await("the relive window", [&] { return player.Shows(WinID::InstanceRelive); });
+  EXPECT_TRUE(Me()->IsDead());
 }
 
 JOURNEY(InTheBarrow, InstanceDeathCountsDownAndAGoldReliveClosesTheWindow) {

@@ -3,9 +3,13 @@
 // the player to the offer of an item.
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/toolkit/controls/Button.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/warehouse/WarehouseMgr.h"
+#include "features/bag/windows/BagShowUI.h"
+#include "features/bag/windows/BindPlayerBagData.h"
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/UIMallMgr.h"
 #include "features/trade/gifts/GiftMallTips.h"
@@ -21,6 +25,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "ui/framework/AlertMgr.h"
+#include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/utility/Formats.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Property.h"
@@ -39,6 +44,7 @@ constexpr int kStrongboxKey = 180109038;
 constexpr int kCoinPouch = 180100903;
 constexpr int kHuntersCard = 180109036;
 constexpr int kFestivalGown = 7600112;
+constexpr int kStaffOffer = 7600033;
 constexpr int kCardFunction = 30;
 
 class MallTrip : public InWorld {
@@ -73,6 +79,8 @@ JOURNEY(MallTrip, MallBuyAtADiscountUpToTheLimit) {
   for (const char* shown : {"Sales", "Fashion", "Town Crier's Horn", "17", "8.5/10 price", "Timed", "9"}) {
     EXPECT_TRUE(player.Sees(shown)) << shown;
   }
+  // Nothing is sold out yet, and an offer without a limit never is, though the server counts nothing left of it.
+  EXPECT_FALSE(player.Sees("Sold out"));
   player.Shot("mall-sales");
 
   Pick("Town Crier's Horn");
@@ -137,6 +145,13 @@ JOURNEY(MallTrip, MallGiftAtADiscountToABotFriend) {
   EXPECT_FALSE(player.Sees("Ada Brook"));
   player.Tap("Clear");
   EXPECT_TRUE(player.Sees("Ada Brook"));
+  player.Type("m_input", "Nobody Atall");
+  player.Tap("Search");
+  EXPECT_THAT(player.Alert(), HasSubstr("No one matches"));
+  player.Type("m_input", GameData::playerProperty()->name);
+  player.Tap("Search");
+  EXPECT_THAT(player.Alert(), HasSubstr("your own name"));
+  EXPECT_TRUE(player.Sees("Ada Brook"));
 
   const Ref<Node> adaGive = player.Find("Ada Brook")->Parent()->FindChild("Give");
   ASSERT_TRUE(adaGive);
@@ -197,6 +212,16 @@ JOURNEY(MallTrip, MallFashionPreviewFilterBuyAndGive) {
   // Weapons: the player's own profession first, and a staff the mall does not sell has no price and no buttons.
   player.Tap("Weapons");
   EXPECT_TRUE(player.Sees("Ceremonial Blade"));
+  player.Tap("Filter").Tap("Magician");
+  EXPECT_FALSE(player.Sees("Ceremonial Blade"));
+  EXPECT_TRUE(player.Sees("Ceremonial Staff"));
+  // A magician sees the staff first, and so it is chosen.
+  Property& self = *GameData::playerProperty();
+  const uint64_t profession = self.GetAttr64(PlayerAttr::P_PROF);
+  self.SetAttr(PlayerAttr::P_PROF, 2);
+  player.Tap("Filter").Tap("All");
+  EXPECT_EQ(fashion->MallId, kStaffOffer);
+  self.SetAttr(PlayerAttr::P_PROF, profession);
   player.Tap("Ceremonial Staff");
   EXPECT_FALSE(fashion->BBuy->GetNode()->IsActiveSelf());
   EXPECT_FALSE(fashion->BPresent->GetNode()->IsActiveSelf());
@@ -250,6 +275,26 @@ JOURNEY(MallTrip, MallIsReachedFromEveryWindowThatOffersAnItem) {
   player.Tap("OK");
   server.Settle();
   expectOffer(kStrongboxKey, 1);
+
+  // The bag's expansion, once the satchels are used up.
+  SandboxBag& bag = SandboxBag::Of(server);
+  for (const auto& [place, stack] : std::map(bag.items)) {
+    if (stack.item_id() == BagMgr::kExpandItem) bag.Empty(server, place);
+  }
+  server.Settle();
+  player.Open(WinID::Package);
+  RunFrames(2);
+  ListItemContainer& cells = *player.Window<BagShowUI>(WinID::BagShow)->GetComponent<BindPlayerBagData>()->m_Container;
+  cells.selIndex = cells.m_ItemDatas.Count() - 1;
+  cells.Show();
+  player.Settle();
+  player.Tap(cells.getBaseItem(cells.m_ItemDatas.Count() - 1)->GetNode());
+  player.Tap("Unlock");
+  EXPECT_THAT(player.Alert(), HasSubstr("You have no Satchel Stitching"));
+  player.Tap("OK");
+  server.Settle();
+  expectOffer(BagMgr::kExpandItem, 1);
+  player.Close(WinID::Package);
 
   // Gold running short: the coin pouch.
   AlertMgr::Inst().ShowMoneyNoEnough(RichTextSpecialIcon::Gold);

@@ -14,12 +14,14 @@
 #include "features/bag/windows/WinBagParam.h"
 #include "features/camp/CampDupResultWinParam.h"
 #include "features/camp/CampWorshipWinParam.h"
+#include "features/camp/WinCampParam.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
 #include "features/instances/arena/ArenaItem.h"
 #include "features/instances/arena/ArenaMgr.h"
 #include "features/instances/arena/ArenaResultWinParam.h"
 #include "features/tasks/NpcLogic.h"
+#include "features/trade/CurrencyWinParam.h"
 #include "features/trade/NpcShopWinParam.h"
 #include "features/trade/SocietyMallWinParam.h"
 #include "features/trade/UIMallMgr.h"
@@ -117,7 +119,7 @@ bool IsPkReply(ServerToClientCmd command) {
 }
 
 // The mall's replies reach into the mall and its gift window, so each is fed once more with each of them open.
-constexpr WinID kMallWindows[] = {WinID::Mall, WinID::GiftMallTips};
+constexpr WinID kMallWindows[] = {WinID::Mall, WinID::GiftMallTips, WinID::CampShop};
 bool IsMallReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number >= 651 && number <= 658;
@@ -159,10 +161,11 @@ bool IsTeamReply(ServerToClientCmd command) {
   return number == 185 || (number >= 801 && number <= 839);
 }
 
-// The camp's and the camp war's replies reach into the politics, worship, duel and war windows.
-constexpr WinID kCampWindows[] = {WinID::CampVote,       WinID::CampElecton,   WinID::Worship,
-                                  WinID::CampDupResult,  WinID::CampFightInfo, WinID::CampFightRanking,
-                                  WinID::CampFightResult};
+// The camp's and the camp war's replies reach into the choice of a camp, the camp window (on its main page here and
+// on its honor page below), and the politics, worship, duel and war windows.
+constexpr WinID kCampWindows[] = {
+    WinID::CampSelect,    WinID::Camp,          WinID::CampVote,         WinID::CampElecton,    WinID::Worship,
+    WinID::CampDupResult, WinID::CampFightInfo, WinID::CampFightRanking, WinID::CampFightResult};
 constexpr int kCampStatue = 8000101;
 
 bool IsCampReply(ServerToClientCmd command) {
@@ -284,6 +287,10 @@ class RepliesSweep : public LoggingIn {
           ShowWindow(window);
           Feed(commands[i]);
         }
+        const auto honor = New<WinCampParam>();
+        honor->page = 1;
+        ShowWindow(WinID::Camp, honor);
+        Feed(commands[i]);
       }
       if (IsMallReply(commands[i]) || IsTradeRoadReply(commands[i])) {
         for (const WinID window : kShopWindows) {
@@ -337,6 +344,11 @@ class RepliesSweep : public LoggingIn {
   }
 
   static Ptr<IWinParam> ParamOf(WinID id) {
+    if (id == WinID::CampShop) {
+      const auto camp = New<CurrencyWinParam>();
+      camp->shopType = 3;
+      return camp;
+    }
     // The result window counts down from a result, and leaves at once without a fresh one.
     if (id == WinID::InstanceResult) {
       Duplicate_ResultRsp lost;

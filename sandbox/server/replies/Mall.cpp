@@ -29,8 +29,9 @@ constexpr int kBoundDiamondRateConstant = 130100029;
 constexpr int64_t kDay = 86'400;
 constexpr int64_t kSaleLasts = 30 * kDay;  // a month: longer than 32 bits of milliseconds
 constexpr int64_t kMostAtOnce = 9'999;
-enum Currency { kGold = 1, kBoundDiamonds = 2, kDiamonds = 3, kTradeFund = 7 };
+enum Currency { kGold = 1, kBoundDiamonds = 2, kDiamonds = 3, kCampCoin = 4, kArenaScore = 6, kTradeFund = 7 };
 constexpr int kSocietySellPage = 5;
+constexpr int kCampShopPage = 200200005;
 
 struct SandboxMall {
   int64_t refilledDay = std::numeric_limits<int64_t>::min();
@@ -146,6 +147,15 @@ ERetCode Pay(SandboxWorld& world, int currency, int64_t total) {
       if (held(PlayerAttr::P_DIAMOND) < total) return ERetCode::RET_DIAMOND_LACK;
       set(PlayerAttr::P_DIAMOND, held(PlayerAttr::P_DIAMOND) - total);
       return ERetCode::RET_SUCCESS;
+    // The camp and arena shops.
+    case kCampCoin:
+      if (held(PlayerAttr::P_CAMP_COIN) < total) return ERetCode::RET_CAMP_COIN_LACK;
+      set(PlayerAttr::P_CAMP_COIN, held(PlayerAttr::P_CAMP_COIN) - total);
+      return ERetCode::RET_SUCCESS;
+    case kArenaScore:
+      if (held(PlayerAttr::P_ARENA_SCORE) < total) return ERetCode::RET_MONEY_LACK;
+      set(PlayerAttr::P_ARENA_SCORE, held(PlayerAttr::P_ARENA_SCORE) - total);
+      return ERetCode::RET_SUCCESS;
     default:
       // The sandbox sells for no other currency.
       return ERetCode::RET_MONEY_LACK;
@@ -190,6 +200,10 @@ ERetCode Judge(SandboxServer& server, SandboxMall& mall, const Row<MallMallConfi
   if (count < 1 || count > kMostAtOnce) return ERetCode::RET_PARMAR_ERROR;
   SandboxWorld& world = SandboxWorld::Of(server);
   if (!LevelAllows(*row, world.PlayerAttribute(PlayerAttr::P_LEVEL))) return ERetCode::RET_LEVEL_LACK;
+  // The camp shop sells to the camps' members only.
+  if (row->mallType == kCampShopPage && world.PlayerAttribute(PlayerAttr::P_CAMP_ID) == 0) {
+    return ERetCode::RET_CAMP_NOT_JOIN_CAMP;
+  }
   if (static_cast<int64_t>(world.PlayerAttribute(PlayerAttr::P_VIP)) < row->vipLimit) {
     return ERetCode::RET_VIP_LEVEL_LACK;
   }

@@ -8,6 +8,7 @@
 #include "protocol/Social.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxCampState.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/Script.h"
 
@@ -73,12 +74,28 @@ ANSWER(CWCharacterDetailReq) {
   reply.set_type(request.type());
   const auto& people = SandboxPeople::Of(server);
   Ptr<SandboxPerson> person = people.Find(request.charID());
+  const SandboxRole& role = server.State<Accounts>().Playing();
   if (!person && request.charID() == 0 && !request.name().empty()) person = people.Named(request.name());
-  const SandboxRole& self = server.State<Accounts>().Playing();
+  // The camps' own members, who stand in their rankings.
+  if (!person) {
+    if (const auto member = SandboxCampState::Of(server).Member(request.charID(), request.name())) {
+      const auto& [camp, who] = *member;
+      person = New<SandboxPerson>();
+      person->id = who.id;
+      person->name = who.name;
+      person->level = static_cast<uint32_t>(who.level);
+      person->fightPower = who.fight;
+      person->camp = camp;
+      person->profession = static_cast<int>(who.id % 5) + 1;
+      person->sex = static_cast<int>(who.id % 2) + 1;
+    }
+  }
+  const bool self = request.charID() == role.info.playerId() ||
+                    (request.charID() == 0 && !request.name().empty() && request.name() == role.info.playername());
   if (person) {
     Describe(*person, reply.mutable_characterInfo());
-  } else if (request.charID() == self.info.playerId()) {
-    DescribeRole(self, reply.mutable_characterInfo());
+  } else if (self) {
+    DescribeRole(role, reply.mutable_characterInfo());
   } else {
     reply.set_ret(static_cast<uint32_t>(ERetCode::RET_RELATION_HAVE_NO_DATA));
   }

@@ -120,8 +120,8 @@ bool CampMgr::ShowCampAdmin(int npcId) const {
   return false;
 }
 
-std::string CampMgr::GetCampName(int campConfigId) const {
-  const auto camp = ConfigMgr::GetCampFree_choiceCfg(campConfigId);
+std::string CampMgr::GetCampName(int campConfigID) const {
+  const auto camp = ConfigMgr::GetCampFree_choiceCfg(campConfigID);
   return camp ? camp->campName : std::string();
 }
 
@@ -239,17 +239,17 @@ void CampMgr::InitPeerageConfig(bool clear) {
   }
 }
 
-const List<Row<CampOfficialConfig>>* CampMgr::GetOfficerConfig(int campConfigId) {
-  if (campConfigId == 0) campConfigId = CampConfigID();
+const List<Row<CampOfficialConfig>>* CampMgr::GetOfficerConfig(int campConfigID) {
+  if (campConfigID == 0) campConfigID = CampConfigID();
   if (m_officer.empty()) InitOfficerConfig(false);
-  const auto found = m_officer.find(campConfigId);
+  const auto found = m_officer.find(campConfigID);
   return found == m_officer.end() ? nullptr : &found->second;
 }
 
-const List<Row<CampKnighthoodConfig>>* CampMgr::GetPeerageConfig(int campConfigId) {
-  if (campConfigId == 0) campConfigId = CampConfigID();
+const List<Row<CampKnighthoodConfig>>* CampMgr::GetPeerageConfig(int campConfigID) {
+  if (campConfigID == 0) campConfigID = CampConfigID();
   if (m_peerage.empty()) InitPeerageConfig(false);
-  const auto found = m_peerage.find(campConfigId);
+  const auto found = m_peerage.find(campConfigID);
   return found == m_peerage.end() ? nullptr : &found->second;
 }
 
@@ -680,9 +680,9 @@ void CampMgr::CampDupResult(const WCArenaCampChallResult& reply) {
   ShowDuelResult(reply.ret() == ARENA_CHALL_RESULT_E::ACRE_WIN);
 }
 
-void CampMgr::EnterDuplicateResult(const DupCampProto& challenge) {
-  if (challenge.result() == 0) return;
-  ShowDuelResult(challenge.result() == 1);
+void CampMgr::EnterDuplicateResult(const DupCampProto& challProto) {
+  if (challProto.result() == 0) return;
+  ShowDuelResult(challProto.result() == 1);
 }
 
 }  // namespace kelm

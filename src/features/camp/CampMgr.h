@@ -96,7 +96,7 @@ class CampMgr : public ISingleton<CampMgr>, public IModule {
   // Whether that NPC runs the player's camp's affairs.
   bool ShowCampAdmin(int npcId) const;
   // These give the empty text for what they do not know.
-  std::string GetCampName(int campConfigId) const;
+  std::string GetCampName(int campConfigID) const;
   std::string GetCurrentCampName() const;
   // Of camp 1 or 2.
   std::string GetCampNameByIndex(int index) const;
@@ -143,8 +143,8 @@ class CampMgr : public ISingleton<CampMgr>, public IModule {
   void InitOfficerConfig(bool clear);
   void InitPeerageConfig(bool clear);
   // 0 for the player's camp; nothing for a camp without rows. Sorted as the tables are read.
-  const List<Row<CampOfficialConfig>>* GetOfficerConfig(int campConfigId);
-  const List<Row<CampKnighthoodConfig>>* GetPeerageConfig(int campConfigId);
+  const List<Row<CampOfficialConfig>>* GetOfficerConfig(int campConfigID);
+  const List<Row<CampKnighthoodConfig>>* GetPeerageConfig(int campConfigID);
   // Whether the player's peerage is the highest of its camp.
   bool KnightMax() const;
   // The next peerage of the player's camp, or the player's own at the top.
@@ -229,7 +229,7 @@ class CampMgr : public ISingleton<CampMgr>, public IModule {
   void CampPromotionResponse(const Camp_KnightUpRsp& reply);
   void CampDupResult(const WCArenaCampChallResult& reply);
   // The duel part of an instance's enter reply.
-  void EnterDuplicateResult(const DupCampProto& challenge);
+  void EnterDuplicateResult(const DupCampProto& challProto);
 
   // Whether the player has beaten the leader in a challenge.
   bool challengeLeader = false;

@@ -186,9 +186,7 @@ bool UIMallMgr::OpenMall(int pageIndex, int itemId) {
   return true;
 }
 
-void UIMallMgr::ShowWindow(WinID id, const Ptr<IWinParam>& param) {
-  if (!ShowUnbuiltShop(id, param)) UIMgr::Inst().Open(id, param);
-}
+void UIMallMgr::ShowWindow(WinID id, const Ptr<IWinParam>& param) { UIMgr::Inst().Open(id, param); }
 
 void UIMallMgr::AskToGo(const Ptr<MallPageInfoItem>& page, int itemId) {
   const auto item = ConfigMgr::GetItemItemCfg(itemId);

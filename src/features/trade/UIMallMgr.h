@@ -77,9 +77,6 @@ class UIMallMgr : public ISingleton<UIMallMgr>, public IModule {
   bool OpenMall(int pageIndex, int itemId = 0);
   // Opens one of the shops' windows with that parameter, which may be nothing.
   void ShowWindow(WinID id, const Ptr<IWinParam>& param);
-  // The camp's shops, whose window is not built yet, take the call here instead;
-  // true when the window is one of them.
-  static bool ShowUnbuiltShop(WinID id, const Ptr<IWinParam>& param);
   // Asks whether to go to the main-mall page that sells the item. False, with nothing shown, when none does.
   bool ChangeToMallByItemID(int itemId);
   // The same without asking.

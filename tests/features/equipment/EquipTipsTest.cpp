@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "base/Format.h"
+#include "config/tables/Constant.h"
 #include "config/tables/Equip.h"
+#include "config/tables/Item.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
 #include "engine/scene/Template.h"
@@ -50,6 +52,8 @@ constexpr int kBoots = 191501004;
 constexpr int kCrown = 191501006;        // god equipment of level 1
 constexpr int kMace = 191501008;         // wear level 10
 constexpr int kSeersScroll = 180109002;  // what identifying takes
+constexpr int kConstIdentify = 130100136;
+constexpr int kUnsoldScroll = 8700101;
 constexpr int64_t kNeverExpires = -10000;
 constexpr int kMight = 42;
 constexpr int kCritical = 44;  // the player's attribute, as a piece carries it
@@ -293,11 +297,23 @@ TEST_F(EquipTips, IdentifyingAsksTheServerAndReopensTheTipOnItsAnswer) {
   ProtoBuf::ItemProtoInfo record = Record(kBlade, 98);
   record.set_identify(false);
   const Ptr<EquipItem> piece = Carry(kBlade, record);
-  // Without a scroll, and with no shop that sells one, the player is told what is missing.
+  // Without a scroll the player is offered the mall's, and sent to it.
   Show(piece, BagView());
   player.Tap("Identify");
-  EXPECT_EQ(player.Alert(), "You need more Seer's Scroll.");
+  EXPECT_THAT(player.Alert(), HasSubstr("You have no Seer's Scroll"));
+  player.Tap("OK");
+  server.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Mall));
+  EXPECT_TRUE(player.Sees("Reveals what a piece of equipment gives."));
+  player.Close(WinID::Mall);
+  // Where no shop offers the item that identifying takes, the player is told what is missing.
+  ConfigMgr::Inst().ItemItem.Put({.id = kUnsoldScroll, .name = "Seer's Lens"});
+  ConfigMgr::Inst().ConstantConstant.Put({.constantid = kConstIdentify, .constantdata = kUnsoldScroll});
+  Show(piece, BagView());
+  player.Tap("Identify");
+  EXPECT_EQ(player.Alert(), "You need more Seer's Lens.");
   EXPECT_EQ(server.Unexpected<EquipIdentifyReq>(), 0);
+  ConfigMgr::Inst().ConstantConstant.Put({.constantid = kConstIdentify, .constantdata = kSeersScroll});
   player.Settle();
 
   BagMgr::Inst().OtherSystemAddItem(99, kSeersScroll, 1, false);

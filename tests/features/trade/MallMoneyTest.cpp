@@ -7,21 +7,26 @@
 #include "config/tables/Item.h"
 #include "config/tables/Mall.h"
 #include "features/trade/MallInfoItem.h"
+#include "features/trade/UIMallMgr.h"
 #include "features/trade/mall/BindMallData.h"
 #include "features/trade/mall/MallInfoDescriptionUI.h"
 #include "features/trade/mall/MallMainUI.h"
 #include "features/trade/windows/WinMallParam.h"
 #include "protocol/Attributes.h"
+#include "protocol/Trade.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
 
 namespace kelm {
 namespace {
 
+using testing::HasSubstr;
+
 constexpr int kInt32Max = std::numeric_limits<int32_t>::max();
 constexpr int kTestItem = 7699001;
 constexpr int kTestOffer = 7699101;
 constexpr int kSalesPage = 200210001;
+constexpr int kHornOffer = 7600001;
 
 enum Currency { kGold = 1, kBound = 2, kDiamonds = 3 };
 
@@ -145,6 +150,51 @@ TEST_F(MallMoney, TheLargestAffordableCountAtTheEdges) {
   Hold(PlayerAttr::P_DIAMOND_BIND, 30);
   Hold(PlayerAttr::P_DIAMOND, 20);
   EXPECT_EQ(MaxFor(Offer(kBound, 5, 0, 99)), 10);
+}
+
+// 716 at 3,000,000 is past 32 bits: the holding is compared with the whole total, which the confirmation names.
+TEST_F(MallMoney, ABuyIsCheckedAndConfirmedAtItsWholeTotal) {
+  panel->SetDescription(Offer(kGold, 3'000'000, 0, 9999));
+  panel->set_m_clickCount(716);
+  Hold(PlayerAttr::P_GOLD, 2'000'000'000);
+  panel->OnclickBuy();
+  EXPECT_THAT(player.Alert(), HasSubstr("not have enough gold"));
+  EXPECT_EQ(server.Unexpected<Mall_BuyReq>(), 0);
+  Hold(PlayerAttr::P_GOLD, 3'000'000'000);
+  panel->OnclickBuy();
+  EXPECT_EQ(server.Expect<Mall_BuyReq>().count(), 716u);
+
+  panel->SetDescription(Offer(kDiamonds, 3'000'000, 0, 9999));
+  panel->set_m_clickCount(716);
+  Hold(PlayerAttr::P_DIAMOND, 2'000'000'000);
+  panel->OnclickBuy();
+  EXPECT_THAT(player.Alert(), HasSubstr("not have enough"));
+  player.Tap("Cancel");
+  Hold(PlayerAttr::P_DIAMOND, 4'000'000'000);
+  panel->OnclickBuy();
+  EXPECT_THAT(player.Alert(), HasSubstr("Pay 2148000000"));
+}
+
+// Bound diamonds that run short are made up from diamonds at the rate of the constants (2 here): the confirmation
+// names the diamonds that go, and buys what it asked about.
+TEST_F(MallMoney, BoundDiamondsThatRunShortAreMadeUpFromDiamonds) {
+  Hold(PlayerAttr::P_DIAMOND_BIND, 10);
+  Hold(PlayerAttr::P_DIAMOND, 20);
+  const auto offer = Offer(kBound, 5, 0, 99);
+  panel->SetDescription(offer);
+  panel->set_m_clickCount(6);  // 30: 20 short, which would take 40 diamonds
+  panel->OnclickBuy();
+  EXPECT_THAT(player.Alert(), HasSubstr("not have enough"));
+  player.Tap("Cancel");
+  panel->set_m_clickCount(4);  // 20: 10 short, for 20 diamonds
+  panel->OnclickBuy();
+  EXPECT_THAT(player.Alert(), HasSubstr("Pay 20"));
+  panel->SetDescription(UIMallMgr::Inst().GetMallInfoByID(kHornOffer));
+  panel->set_m_clickCount(2);
+  player.Tap("Pay");
+  const auto bought = server.Expect<Mall_BuyReq>();
+  EXPECT_EQ(bought.mall_id(), static_cast<uint32_t>(kTestOffer));
+  EXPECT_EQ(bought.count(), 4u);
 }
 
 }  // namespace

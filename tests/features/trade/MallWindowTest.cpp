@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/toolkit/SubtreeBounds.h"
 #include "features/trade/GiftMallParam.h"
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/UIMallMgr.h"
+#include "features/trade/gifts/GiftMallTips.h"
 #include "features/trade/mall/BindMallData.h"
 #include "features/trade/mall/MallInfoDescriptionUI.h"
 #include "features/trade/mall/MallMainUI.h"
@@ -12,6 +14,7 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 
@@ -122,6 +125,64 @@ TEST_F(MallPanel, TheCountIsChangedWithinTheOffersLimits) {
   EXPECT_EQ(Count(), "12");
   EXPECT_EQ(UIMallMgr::Inst().clickCount, 12);
   EXPECT_TRUE(player.Sees("108"));
+}
+
+// A coin purse in gold, silver and copper is the widest holding there is; the top-up button stays clear of it and of
+// the total.
+TEST_F(MallPanel, TheHoldingAndTotalStayClearOfTheTopUpButton) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 4'000'000'000u);
+  server.Settle();
+  player.Tap("Materials");
+  server.Settle();
+  Pick("Healing Draught");
+  player.Tap("Count").Tap("9").Tap("9").Tap("OK");
+  const Ref<Node> topUp = player.Find("Top up");
+  ASSERT_TRUE(topUp);
+  const Node& space = *Panel()->GetNode();
+  const Bounds button = SubtreeBounds(*topUp, space);
+  for (const Ref<Node>& amount : {Panel()->curItem->GetNode(), Panel()->moneyItem->GetNode()}) {
+    const Bounds shown = SubtreeBounds(*amount, space);
+    const Vec3 apart = glm::abs(shown.center - button.center) - shown.Extents() - button.Extents();
+    EXPECT_TRUE(apart.x > 0 || apart.y > 0) << amount->Name() << " runs under the button";
+  }
+}
+
+// A gift that the diamonds do not cover is refused before it is sent; a message emptied before sending becomes the
+// default one.
+TEST_F(MallPanel, AGiftIsPaidForAndAlwaysCarriesAMessage) {
+  Pick("Town Crier's Horn");
+  player.Tap("+").Tap("Give");
+  server.Settle();
+  ASSERT_TRUE(player.Shows(WinID::GiftMallTips));
+  const auto window = player.Window<GiftMallTips>(WinID::GiftMallTips);
+  const auto giveTo = [&](std::string_view name) {
+    player.Tap(player.Find(name)->Parent()->FindChild("Give"));
+    EXPECT_TRUE(window->m_verifyGiftObj->IsActiveSelf());
+  };
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 30);  // two at 17 are 34
+  server.Settle();
+  giveTo("Ada Brook");
+  player.Tap(window->m_verifyGiftObj->FindInTree("Give"));
+  EXPECT_THAT(player.Alert(), HasSubstr("not have enough"));
+  EXPECT_FALSE(window->m_verifyGiftObj->IsActiveSelf());
+  player.Tap("Cancel");
+  EXPECT_EQ(server.Unexpected<Mall_HandselReq>(), 0);
+
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 1000);
+  server.Settle();
+  giveTo("Ada Brook");
+  player.Type("m_massage", "");
+  player.Tap(window->m_verifyGiftObj->FindInTree("Give"));
+  const auto gift = server.Expect<Mall_HandselReq>();
+  EXPECT_EQ(gift.count(), 2u);
+  EXPECT_EQ(gift.msg(), "From your friend, for Ada Brook.");
+}
+
+// The top-up page is not open yet, and the button says so.
+TEST_F(MallPanel, TheTopUpButtonAnswers) {
+  Pick("Town Crier's Horn");
+  player.Tap("Top up");
+  EXPECT_THAT(player.Alert(), HasSubstr("not open yet"));
 }
 
 TEST_F(MallPanel, TheGiftButtonIsGreyForOffersInBoundDiamonds) {

@@ -48,6 +48,13 @@ TEST_F(ShopCountdown, ShowsDaysHoursOrMinutesAndCallsBackOnceAtTheEnd) {
   EXPECT_EQ(called, 1);
   RunSeconds(3);
   EXPECT_EQ(called, 1);
+  // Not a second early.
+  int ended = 0;
+  Countdown()->Init(In(3), [&ended] { ++ended; });
+  RunSeconds(2.2f);
+  EXPECT_EQ(ended, 0);
+  RunSeconds(1.2f);
+  EXPECT_EQ(ended, 1);
 
   // Counting down to a whole Unix second, as the camp window does, from part of the way into this one.
   const Ref<ShopTimerCount> unix = Countdown();

@@ -335,8 +335,10 @@ void MallInfoDescriptionUI::OnclickBuy() {
         return AlertMgr::Inst().ShowMoneyNoEnough(m_mallData->moneyType());
       }
       KeepConfirmed();
+      // The diamonds that go, as the gift's confirmation names them: the shortfall alone would understate the price.
       AlertMgr::Inst().Show(AlertType::CANCELPAY, kMsgPayShortfall, {this, &MallInfoDescriptionUI::MallRetn}, icon,
-                            shortfall, UIUtility::GetMoneyTypeIconInRichText(RichTextSpecialIcon::Diamond));
+                            static_cast<int64_t>(rate) * shortfall,
+                            UIUtility::GetMoneyTypeIconInRichText(RichTextSpecialIcon::Diamond));
       return;
     }
     case CurrencyType::Diamond:

@@ -1,0 +1,323 @@
+// The camp manager's own rules and its replies, fed directly: the election's periods, candidacy, the gods, prayers,
+// rankings, votes, the dividend's flags and the change of camp.
+#include <gmock/gmock.h>
+
+#include "config/ConfigMgr.h"
+#include "config/tables/Camp.h"
+#include "config/tables/Msg.h"
+#include "core/events/GameEvent.h"
+#include "engine/scene/Clock.h"
+#include "features/camp/CampMgr.h"
+#include "protocol/Attributes.h"
+#include "protocol/Camp.h"
+#include "protocol/Instances.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
+#include "world/actors/GameData.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// What UI_CampRefresh_Event carried, in order.
+struct Heard : Object {
+  List<CampMgr::CampRetnType> kinds;
+  List<Any> payloads;
+  void Hear(const Any& change) {
+    const auto refresh = As<CampMgr::CampRetnObj>(change);
+    kinds.Add(refresh->type);
+    payloads.Add(refresh->obj);
+  }
+};
+
+class CampRules : public InWorld {
+ protected:
+  void SetUp() override {
+    InWorld::SetUp();
+    GameEvent::Inst().AddEventListener(enumGameEvent::UI_CampRefresh_Event, {heard.Get(), &Heard::Hear});
+  }
+  void TearDown() override {
+    GameEvent::Inst().RemoveListenersOf(heard.Get());
+    InWorld::TearDown();
+  }
+  void Attribute(PlayerAttr attribute, uint32_t value) {
+    SandboxWorld::Of(server).SetPlayerAttribute(attribute, value);
+    server.Settle();
+  }
+  void JoinCamp(int camp) {
+    CampProtoInfo info;
+    info.set_camp_id(camp);
+    CampMgr::Inst().CampInfoChangeNotify(info);
+  }
+  CampMgr& camps = CampMgr::Inst();
+  Ptr<Heard> heard = New<Heard>();
+};
+
+struct PeriodCase {
+  DateTime at;
+  bool election;  // open on Friday 20:00, closed on Sunday 22:00
+  bool ballot;    // open on Saturday 12:00, closed on Tuesday 12:00
+};
+
+TEST_F(CampRules, ThePeriodsOpenAtTheirOpeningAndCloseAtTheirClosingAlsoOverTheWeeksEnd) {
+  ConfigMgr::Inst().CampConstant.Put({.electionopenCycle = 1,
+                                      .electionopenTime = "20:00:00",
+                                      .electionclosedCycle = 7,
+                                      .electionclosedTime = "22:00:00",
+                                      .BallotopenCycle = 6,
+                                      .BallotopenTime = "12:00:00",
+                                      .BallotclosedCycle = 2,
+                                      .BallotclosedTime = "12:00:00"});
+  // The constants are keyed by the opening weekday, and the periods are those of the Monday row: here the election
+  // opens on that row's Monday, so move the row's opening to Friday for the Part's case.
+  auto row = ConfigMgr::GetCampConstantCfg(1);
+  row->electionopenCycle = 5;
+  const PeriodCase cases[] = {
+      {DateTime(2024, 5, 17, 19, 59, 59), false, false},                                                    // Friday
+      {DateTime(2024, 5, 17, 20, 0, 0), true, false},    {DateTime(2024, 5, 18, 11, 59, 59), true, false},  // Saturday
+      {DateTime(2024, 5, 18, 12, 0, 0), true, true},     {DateTime(2024, 5, 19, 21, 59, 59), true, true},   // Sunday
+      {DateTime(2024, 5, 19, 22, 0, 0), false, true},    {DateTime(2024, 5, 20, 9, 0, 0), false, true},     // Monday
+      {DateTime(2024, 5, 21, 11, 59, 59), false, true},                                                     // Tuesday
+      {DateTime(2024, 5, 21, 12, 0, 0), false, false},   {DateTime(2024, 5, 22, 12, 0, 0), false, false},   // Wednesday
+      {DateTime(2024, 5, 23, 21, 0, 0), false, false},                                                      // Thursday
+  };
+  // The server's clock stands a little apart from the simulated one: set it so that the server's reads each case.
+  const DateTime probe(2024, 5, 15, 12);
+  Clock::Simulate(probe);
+  const TimeSpan apart = probe - GameData::Inst().CurDateTime();
+  const auto at = [&](DateTime moment) { Clock::Simulate(moment + apart); };
+  for (const PeriodCase& test : cases) {
+    at(test.at);
+    const DateTime now = GameData::Inst().CurDateTime();
+    ASSERT_EQ(now, test.at);
+    EXPECT_EQ(camps.IsCampElectionTime(), test.election) << now.ToString();
+    EXPECT_EQ(camps.IsCampBallotoTime(), test.ballot) << now.ToString();
+  }
+  // On one weekday: open between the two times only, and never when the closing comes first.
+  row->electionopenCycle = 3;
+  row->electionclosedCycle = 3;
+  row->electionopenTime = "10:00:00";
+  row->electionclosedTime = "12:00:00";
+  at(DateTime(2024, 5, 22, 11, 0, 0));
+  EXPECT_TRUE(camps.IsCampElectionTime());
+  at(DateTime(2024, 5, 22, 12, 0, 0));
+  EXPECT_FALSE(camps.IsCampElectionTime());
+  row->electionclosedTime = "09:00:00";
+  at(DateTime(2024, 5, 22, 9, 30, 0));
+  EXPECT_FALSE(camps.IsCampElectionTime());
+}
+
+TEST_F(CampRules, ACandidateNeedsACampLevelSixtyAnOfficeAndAPeerage) {
+  EXPECT_FALSE(camps.VerifyCampain());
+  camps.CampElectionWin();
+  EXPECT_THAT(player.Alert(), HasSubstr("Join a camp first."));
+
+  JoinCamp(1);
+  Attribute(PlayerAttr::P_LEVEL, 59);
+  Attribute(PlayerAttr::P_OFFICIAL, 7801005);  // the lowest office that may stand
+  Attribute(PlayerAttr::P_KNIGHT, 7802004);    // the lowest peerage that may
+  EXPECT_FALSE(camps.VerifyCampain());
+  camps.CampElectionWin();
+  EXPECT_THAT(player.Alert(), HasSubstr("Reach level 60 first."));
+
+  Attribute(PlayerAttr::P_LEVEL, 60);
+  EXPECT_TRUE(camps.VerifyCampain());
+  Attribute(PlayerAttr::P_OFFICIAL, 7801006);
+  EXPECT_FALSE(camps.VerifyCampain());
+  camps.CampElectionWin();
+  EXPECT_THAT(player.Alert(), HasSubstr("官职最低为Templar Knight！"));
+  Attribute(PlayerAttr::P_OFFICIAL, 0);  // no office at all
+  Attribute(PlayerAttr::P_KNIGHT, 7802003);
+  EXPECT_FALSE(camps.VerifyCampain());
+  camps.CampElectionWin();
+  EXPECT_THAT(player.Alert(), HasSubstr("爵位最低为Baronet！"));
+}
+
+TEST_F(CampRules, PeeragesStepByIdWithinTheirCamp) {
+  JoinCamp(2);
+  Attribute(PlayerAttr::P_KNIGHT, 7802019);
+  EXPECT_FALSE(camps.KnightMax());
+  EXPECT_EQ(camps.GetNextKnighthood(), 7802020);
+  Attribute(PlayerAttr::P_KNIGHT, 7802020);  // the top of the dusk
+  EXPECT_TRUE(camps.KnightMax());
+  EXPECT_EQ(camps.GetNextKnighthood(), 7802020);
+  Attribute(PlayerAttr::P_KNIGHT, 7802010);  // the top of the dawn: the next row is the dusk's
+  EXPECT_TRUE(camps.KnightMax());
+}
+
+TEST_F(CampRules, NamesOfCampsOfficesAndPeerages) {
+  EXPECT_EQ(camps.GetCampNameByIndex(3), "");
+  EXPECT_EQ(camps.GetCampNameById(1), "Dawn");
+  EXPECT_EQ(camps.GetCampNameById(CampMgr::kDarkCampID), "Dusk");
+  EXPECT_EQ(camps.GetCampConfigByCampType(2), CampMgr::kDarkCampID);
+  EXPECT_EQ(camps.CampConfigID(), 0);
+  EXPECT_EQ(camps.CampLeader(), "");
+  JoinCamp(2);
+  EXPECT_EQ(camps.HostileCampConfigID(), CampMgr::kBrightCampID);
+  EXPECT_EQ(camps.GetOfficerName(7801011), "Witch King");
+  EXPECT_EQ(camps.GetPeerageName(999), "");
+  EXPECT_FALSE(camps.VerifyViewCampLeader());
+  // The officer rows of a camp, highest place first; none for a camp without rows.
+  const auto offices = camps.GetOfficerConfig(0);
+  ASSERT_TRUE(offices);
+  EXPECT_EQ((*offices)[0]->officialId, 7801015);  // the open span -1 is kept as the table gives it
+  EXPECT_EQ(camps.GetOfficerConfig(999), nullptr);
+}
+
+TEST_F(CampRules, APrayerShowsTheGainRaisesTheEffectAndThenTheAttributes) {
+  ConfigMgr::Inst().MsgMsg.Put({.id = 100666, .content = "Devotion xxx"});
+  Camp_GetDataRsp base;
+  base.set_retcode(0);
+  CampProtoPrayInfo god;
+  god.set_godId(31);
+  god.set_devout(40);
+  base.pray_info().Add(god);
+  camps.CampBaseInfoResponse(base);
+
+  camps.CampWorshipRequest(31, 1);
+  Camp_PrayRsp prayed;
+  prayed.set_retcode(0);
+  prayed.set_devout(45);
+  prayed.att().Emplace().set_attrId(7);
+  camps.CampWorshipResponse(prayed);
+  EXPECT_THAT(player.Alert(), HasSubstr("Devotion +5"));
+  ASSERT_THAT(heard->kinds, ElementsAre(CampMgr::CampRetnType::WorshipEffect, CampMgr::CampRetnType::Worship));
+  EXPECT_EQ(As<bool>(heard->payloads[0]), true);
+  const auto attributes = As<List<Camp_PrayRsp::Attr>>(heard->payloads[1]);
+  ASSERT_TRUE(attributes);
+  EXPECT_EQ((*attributes)[0].attrId(), 7u);
+  EXPECT_EQ(camps.DevotionOf(31), 45u);
+  EXPECT_EQ(camps.WorshipGodID(), 31);
+
+  // Unchanged: the gain is 0, without a sign.
+  heard->kinds.Clear();
+  heard->payloads.Clear();
+  camps.CampWorshipResponse(prayed);
+  EXPECT_THAT(player.Alert(), HasSubstr("Devotion 0"));
+  EXPECT_EQ(As<bool>(heard->payloads[0]), false);
+
+  // A god that the base data never named counts from 0, and gets its entry.
+  camps.CampWorshipRequest(32, 1);
+  prayed.set_devout(3);
+  camps.CampWorshipResponse(prayed);
+  EXPECT_THAT(player.Alert(), HasSubstr("+3"));
+  EXPECT_EQ(camps.DevotionOf(32), 3u);
+  EXPECT_EQ(camps.WorshipList().Count(), 2);
+}
+
+TEST_F(CampRules, ARankingReplacesOnlyItsOwnListInTheServersOrder) {
+  Camp_RankInfoRsp fight;
+  fight.set_retcode(0);
+  fight.set_rank_type(2);
+  for (const char* name : {"Cara", "Abel", "Bram"}) fight.info().Emplace().set_name(name);
+  camps.CampRankingInfoResponse(fight);
+  Camp_RankInfoRsp level = fight;
+  level.set_rank_type(7);  // any other type files under the level list
+  level.info().RemoveLast();
+  camps.CampRankingInfoResponse(level);
+
+  const auto& list = camps.FightLibrary()->mList;
+  ASSERT_EQ(list.Count(), 3);
+  EXPECT_EQ(list[0]->name, "Cara");
+  EXPECT_EQ(list[2]->rank, 3u);
+  EXPECT_EQ(camps.LevelLibrary()->GetItemCount(), 2);
+  EXPECT_EQ(camps.GetCurrentLibrary(0), camps.LevelLibrary());
+  EXPECT_EQ(heard->kinds.Count(), 2);
+
+  // A refused one leaves the list.
+  fight.set_retcode(1105);
+  fight.info().Clear();
+  camps.CampRankingInfoResponse(fight);
+  EXPECT_EQ(camps.FightLibrary()->GetItemCount(), 3);
+}
+
+TEST_F(CampRules, TheElectionListMarksTheVotedCandidateAndAVoteCountsForOneOfThem) {
+  Camp_ElectionRankRsp list;
+  list.set_charid(502);
+  for (const uint64_t id : {501, 502}) {
+    CampElectionRankInfo& candidate = list.info().Emplace();
+    candidate.set_char_id(id);
+    candidate.set_votes(static_cast<uint32_t>(id - 500));
+    candidate.set_sex(1);
+  }
+  camps.ElectionRankResponse(list);
+  const auto& candidates = camps.VoteLibrary()->mList;
+  ASSERT_EQ(candidates.Count(), 2);
+  EXPECT_FALSE(candidates[0]->voted);
+  EXPECT_TRUE(candidates[1]->voted);
+  EXPECT_TRUE(candidates[1]->isMale);
+
+  Camp_VoteRsp vote;
+  vote.set_retcode(0);
+  vote.mutable_info().set_char_id(501);
+  vote.mutable_info().set_votes(9);
+  camps.VoteResponse(vote);
+  EXPECT_EQ(candidates[0]->voteNum, 9);
+  EXPECT_TRUE(candidates[0]->voted);
+  camps.VoteLibrary()->SortItem();
+  EXPECT_EQ(candidates[0]->actorId, 501u);
+
+  // Nobody of that id: the event all the same, and nothing else.
+  vote.mutable_info().set_char_id(999);
+  camps.VoteResponse(vote);
+  EXPECT_EQ(heard->kinds.Count(), 3);
+  EXPECT_EQ(camps.VotePlayer(), 502u);
+}
+
+TEST_F(CampRules, TheDividendsFlagsTellTheRedDotsOnlyWhenTheReminderIsWritten) {
+  camps.SetBonusFlag(true);
+  EXPECT_FALSE(camps.HasShowBonus());
+  EXPECT_TRUE(heard->kinds.IsEmpty());
+  camps.SetHasShowBonus(false);
+  camps.SetHasShowBonus(false);
+  EXPECT_EQ(heard->kinds.Count(), 2);  // every time, changed or not
+  camps.Reset();
+  EXPECT_FALSE(camps.HasShowBonus());
+  EXPECT_FALSE(camps.BonusFlag());
+}
+
+TEST_F(CampRules, AChangeOfCampIsToldWithCodeZerosTextAndARefusalChangesNothing) {
+  Camp_ChangeRsp refused;
+  refused.set_retcode(1104);
+  refused.set_change_camp_tick(99);
+  camps.CampChangeResponse(refused);
+  EXPECT_TRUE(heard->kinds.IsEmpty());
+  EXPECT_EQ(camps.changeCampTime, 0);
+
+  Camp_ChangeRsp changed;
+  changed.set_retcode(0);
+  changed.set_change_camp_tick(1'700'000'000);
+  camps.CampChangeResponse(changed);
+  EXPECT_THAT(player.Alert(), HasSubstr("Done."));
+  ASSERT_THAT(heard->kinds, ElementsAre(CampMgr::CampRetnType::ChangeCamp));
+  EXPECT_EQ(camps.changeCampTime, 1'700'000'000);
+
+  // The camp itself comes with the notice, which shows the camp window with the new camp's tip.
+  CampProtoInfo info;
+  info.set_camp_id(2);
+  info.set_camp_change(1);
+  camps.CampInfoChangeNotify(info);
+  EXPECT_EQ(camps.CampID(), 2);
+  EXPECT_TRUE(player.Shows(WinID::Camp));
+  EXPECT_TRUE(player.Sees("The camp of the dusk walks the night roads"));
+  EXPECT_FALSE(camps.LastCampID());
+  player.Close(WinID::Camp).Open(WinID::Camp);
+  EXPECT_FALSE(player.Sees("The camp of the dusk walks the night roads"));  // once per change
+}
+
+TEST_F(CampRules, AChallengesResultIsKeptWhateverItsCode) {
+  Camp_ChallengeRsp result;
+  result.set_retcode(1110);
+  result.set_is_win(true);
+  camps.ResponseCampChallenge(result);
+  EXPECT_TRUE(camps.challengeLeader);
+  // An instance entry without a result opens nothing.
+  camps.EnterDuplicateResult(DupCampProto());
+  EXPECT_FALSE(player.Shows(WinID::CampDupResult));
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,161 @@
+// The camp window's pages, the choice of a camp and the currency shop, played through the window against the sandbox.
+#include <gmock/gmock.h>
+
+#include "config/ConfigMgr.h"
+#include "config/tables/Camp.h"
+#include "engine/scene/Node.h"
+#include "features/bag/BagItem.h"
+#include "features/camp/CampMgr.h"
+#include "features/camp/WinCampParam.h"
+#include "features/camp/windows/CampHonorUI.h"
+#include "features/camp/windows/CampSelectUI.h"
+#include "features/camp/windows/CampUI.h"
+#include "features/camp/windows/CampWinUI.h"
+#include "features/trade/CurrencyWinParam.h"
+#include "features/trade/shops/CampShopUI.h"
+#include "protocol/Attributes.h"
+#include "protocol/Camp.h"
+#include "sandbox/server/Accounts.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/framework/items/BaseItemUi.h"
+#include "ui/widgets/sp2dUILabel.h"
+
+namespace kelm {
+namespace {
+
+SWEEP_WINDOW(CampSelect) { return nullptr; }
+
+SWEEP_WINDOW(Camp) {
+  Role().JoinCamp(1);
+  return New<WinCampParam>();
+}
+
+SWEEP_WINDOW(CampShop) {
+  const auto param = New<CurrencyWinParam>();
+  param->shopType = 3;
+  return param;
+}
+
+TEST(CampHonorSpans, OpenSpansShowAPlusAndClosedOnesATilde) {
+  struct Case {
+    int first, last;
+    const char* shown;
+  };
+  for (const Case& test : {Case{1, 1, "1"}, Case{2, 10, "2~10"}, Case{51, -1, "51+"}, Case{0, 999, "0~999"},
+                           Case{5000, -1, "5000+"}, Case{300, 300, "300"}}) {
+    EXPECT_EQ(HonorLevelUI::SpanText(test.first, test.last), test.shown);
+  }
+}
+
+TEST(CampShopRefresh, TheCountdownAimsAtTodaysHourUntilItHasPassed) {
+  const DateTime day(2024, 5, 15);
+  struct Case {
+    DateTime now;
+    DateTime target;
+  };
+  for (const Case& test :
+       {Case{day.AddHours(4).AddSeconds(3599), day.AddHours(5)}, Case{day.AddHours(5), day.AddHours(5)},
+        Case{day.AddHours(5).AddSeconds(1), day.AddDays(1).AddHours(5)}, Case{day, day.AddHours(5)},
+        Case{day.AddHours(23), day.AddDays(1).AddHours(5)}}) {
+    EXPECT_EQ(CampShopUI::RefreshMoment(test.now, 5), test.target) << test.now.ToString();
+  }
+}
+
+class CampWindows : public InWorld {
+ protected:
+  void JoinDawn() {
+    CampProtoInfo info;
+    info.set_camp_id(1);
+    CampMgr::Inst().CampInfoChangeNotify(info);
+  }
+};
+
+// A change of camp carries no destiny: the window takes the last draw's, or keeps what it shows without one.
+TEST_F(CampWindows, AChangeOfCampWithoutADrawLeavesTheRewards) {
+  player.Open(WinID::CampSelect);
+  server.Settle();
+  const auto select = player.Window<CampSelectUI>(WinID::CampSelect);
+  select->BindData(7803002);
+  ASSERT_EQ(select->bagList.Count(), 2);
+  const auto refresh = New<CampMgr::CampRetnObj>();
+  refresh->type = CampMgr::CampRetnType::ChangeCamp;
+  refresh->obj = std::string("no destiny");
+  select->BindData(Any(refresh));
+  EXPECT_EQ(select->bagList.Count(), 2);
+  refresh->obj = 7803001;
+  select->BindData(Any(refresh));
+  EXPECT_EQ(select->bagList.Count(), 2);  // two draughts of five
+  EXPECT_EQ(select->bagList[0]->num, 5);
+  // Choosing left then right leaves one effect, the dusk's question, and a commit joins the dusk.
+  player.Tap("Dawn");
+  player.Tap("Cancel");
+  player.Tap("Dusk");
+  EXPECT_TRUE(player.Sees("Join the camp of the dusk?"));
+  EXPECT_EQ(select->selectedIndex, 1);
+  player.Tap("Join");
+  EXPECT_EQ(server.Expect<Camp_JoinReq>().type(), 2);
+}
+
+TEST_F(CampWindows, TheWindowOpensOnTheHonorPageWithPageOneOnly) {
+  JoinDawn();
+  for (const int page : {0, 1, 2}) {
+    const auto param = New<WinCampParam>();
+    param->page = page;
+    player.Open(WinID::Camp, param);
+    server.Settle();
+    const auto camp = player.Window<CampWinUI>(WinID::Camp)->camp;
+    EXPECT_EQ(camp->honor->IsActiveSelf(), page == 1) << page;
+    EXPECT_EQ(camp->mainPage->IsActiveSelf(), page != 1) << page;
+    player.Close(WinID::Camp);
+  }
+}
+
+TEST_F(CampWindows, RowsOfTheFirstThreeShowMedalsAndOthersAlternate) {
+  JoinDawn();
+  player.Open(WinID::Camp);
+  server.Settle();
+  const auto own = player.Window<CampWinUI>(WinID::Camp)->camp->campItem;
+  const auto row = New<CampItem>();
+  row->rank = 2;
+  own->BindData(row, 4);
+  EXPECT_TRUE(own->ranks[1]->IsActiveSelf());
+  EXPECT_EQ(own->rank->GetText(), "");
+  row->rank = 4;
+  own->BindData(row, 4);  // the own row has four backgrounds: an even index takes the fourth
+  EXPECT_TRUE(own->bgList[3]->IsActiveSelf());
+  EXPECT_FALSE(own->ranks[1]->IsActiveSelf());
+  EXPECT_EQ(own->rank->GetText(), "4");
+  row->rank = 201;
+  own->BindData(row, 1);
+  EXPECT_EQ(own->rank->GetText(), "Not\nranked");  // outside the list, on two lines
+}
+
+// Twice in a row: as many cells as entries, none stale.
+TEST_F(CampWindows, TheDividendReusesItsCells) {
+  JoinDawn();
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_KNIGHT, 7802004);
+  server.Settle();
+  const auto param = New<WinCampParam>();
+  param->page = 1;
+  player.Open(WinID::Camp, param);
+  server.Settle();
+  player.Tap("Dividend");
+  const auto honor = player.Window<CampWinUI>(WinID::Camp)->camp->honor->GetComponent<CampHonorUI>();
+  const auto bonus = honor->bonus;
+  bonus->BindData();
+  EXPECT_EQ(bonus->currencyItems.Count(), 1);
+  EXPECT_EQ(bonus->items.Count(), 2);
+  EXPECT_EQ(bonus->currencyItems[0]->currencyNum->GetText(), "5,000");
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_KNIGHT, 7802001);  // gold only
+  server.Settle();
+  bonus->BindData();
+  EXPECT_EQ(bonus->items.Count(), 2);
+  EXPECT_FALSE(bonus->items[0]->IsActiveSelf());
+  EXPECT_TRUE(bonus->currencyItems[0]->IsActiveSelf());
+  EXPECT_EQ(bonus->currencyItems[0]->currencyNum->GetText(), "500");
+}
+
+}  // namespace
+}  // namespace kelm
