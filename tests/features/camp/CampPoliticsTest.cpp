@@ -115,11 +115,11 @@ TEST_F(CampPoliticsWindows, TheElectionCountsInStepsAndColoursTheTotalByThePurse
   SetAttribute(PlayerAttr::P_GOLD, 600'000);
   player.Tap("+").Tap("-");
   EXPECT_EQ(Written("total"), "[00FF00]60[-]");
-  // 214,748 gold to each of 10,000 voters is 21.4 billion coin: red, not a wrapped green.
-  Election()->rewardNum = 214'748;
-  Election()->personNum = 10'000;
+  // 429,497 gold is 4,294,970,000 coin, which 32 bits would wrap to 2,704: red, not a wrapped green.
+  Election()->rewardNum = 1;
+  Election()->personNum = 429'497;
   Election()->TotalCount();
-  EXPECT_EQ(Written("total"), "[FF0000]2147480000[-]");
+  EXPECT_EQ(Written("total"), "[FF0000]429497[-]");
 }
 
 TEST_F(CampPoliticsWindows, TheDeclarationIsCheckedBeforeTheCandidacyIsSent) {
@@ -351,6 +351,9 @@ TEST_F(CampPoliticsWindows, TheAdministratorChecksTheChangeInOrder) {
   CampMgr::Inst().changeCampTime = GameData::Inst().CurTime() + 2 * 86400 + 3 * 3600;
   confirm();
   EXPECT_EQ(player.Alert(), "You may change camp again in 3 days.");
+  CampMgr::Inst().changeCampTime = GameData::Inst().CurTime() + 5 * 3600;
+  confirm();
+  EXPECT_EQ(player.Alert(), "You may change camp again in 1 days.");
   EXPECT_EQ(server.Unexpected<Camp_ChangeReq>(), 0);
   // With the token and nothing in the way, the change is asked for.
   CampMgr::Inst().changeCampTime = 0;
