@@ -43,6 +43,15 @@ class ShopTrip : public InWorld {
  protected:
   void TalkTo(int npcId) {
     if (player.Shows(WinID::NPC)) player.Close(WinID::NPC);
+    // A step away, so that the talk does not wait for a walk across the town.
+    SandboxWorld& world = SandboxWorld::Of(server);
+    for (const auto& creature : world.All(SandboxWorld::Kind::Npc)) {
+      if (creature->configId != npcId) continue;
+      const Vec3 toSquare = glm::normalize(Vec3(60, creature->position.y, 60) - creature->position);
+      world.CorrectPlayer(creature->position + toSquare * 3.0f);
+    }
+    server.Settle();
+    player.Settle();
     const Ref<NPC> npc = ActorMgr::Inst().GetNPCbyId(npcId);
     ASSERT_TRUE(npc);
     npc->Selected(true);

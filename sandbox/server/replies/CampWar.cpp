@@ -213,13 +213,15 @@ void Schedule(SandboxServer& server) {
 void PlacePeople(SandboxServer& server, SandboxWorld& world) {
   if (!server.State<Accounts>().playing || Role(server).info.mapId() != kWarMap) return;
   FillPeople(server);
-  int index = 0;
+  int placed[2] = {0, 0};  // of each camp, side by side
   for (const Fighter& fighter : Field(server).people) {
     const Ptr<SandboxPerson> person = SandboxPeople::Of(server).Find(fighter.id);
     if (!person) continue;
-    const Vec3 side = fighter.camp == 1 ? kBrightSide : kDarkSide;
-    world.AddPlayer(person->name, person->profession, person->sex, side + Vec3(-6 + 4 * (index++ % 4), 0, 3),
-                    person->id, [&](SandboxCreature& creature) { creature.level = person->level; });
+    const bool bright = fighter.camp == 1;
+    const int place = placed[bright ? 0 : 1]++;
+    const Vec3 at = (bright ? kBrightSide : kDarkSide) + Vec3(-6 + 4 * place, 0, bright ? 4 : -4);
+    world.AddPlayer(person->name, person->profession, person->sex, at, person->id,
+                    [&](SandboxCreature& creature) { creature.level = person->level; });
   }
 }
 

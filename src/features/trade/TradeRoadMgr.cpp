@@ -13,13 +13,13 @@
 #include "features/tasks/TrackerMgr.h"
 #include "features/trade/CurrencyType.h"
 #include "features/trade/CurrencyWinParam.h"
+#include "features/trade/UIMallMgr.h"
 #include "hud/GainTipsMgr.h"
 #include "hud/gaintips/GainTipsLibrary.h"
 #include "net/GameNetWork.h"
 #include "protocol/Attributes.h"
 #include "protocol/Trade.h"
 #include "ui/framework/AlertMgr.h"
-#include "ui/framework/UIMgr.h"
 #include "ui/widgets/utility/Formats.h"
 #include "ui/widgets/utility/Lookups.h"
 
@@ -207,7 +207,7 @@ void TradeRoadMgr::OpenGuildShop() {
   CloseNpcWindow();
   auto param = New<CurrencyWinParam>();
   param->shopType = kGuildShop;
-  UIMgr::Inst().Open(WinID::CampShop, param);
+  UIMallMgr::Inst().ShowWindow(WinID::CampShop, param);
 }
 
 void TradeRoadMgr::BtnClicked(int index) {

@@ -20,6 +20,7 @@
 #include "protocol/GuildWar.h"
 #include "protocol/Missions.h"
 #include "protocol/Team.h"
+#include "protocol/Trade.h"
 #include "protocol/World.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
@@ -100,10 +101,10 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {120, locked},
       {121, pending},
       {122, pending},
-      {125, pending},
+      {125, {Does::Asks, {}}},
       {126, nothing},
       {127, pending},
-      {128, pending},
+      {128, opens("SocietyShop")},
       {129, opens("Bag")},
       {130, opens("Bag")},
       {131, opens("Package")},
@@ -128,7 +129,7 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {154, opens("Mall")},
       {155, pending},
       {156, pending},
-      {157, pending},
+      {157, opens("NPCShop")},
       {158, locked},
       {159, opens("Social")},
       {160, opens("Task")},
@@ -208,9 +209,9 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
   };
   ASSERT_EQ(table.size(), 119u) << "the links of the window table";
   const std::map<int, ClientToServerCmd> requests = {
-      {116, CGRefreshGuildMissionReq::kRequest}, {217, CWCreateTeamReq::kRequest},
-      {225, CWArenaRankInfoReq::kRequest},       {303, GetIntellRewardInfoReq::kRequest},
-      {304, ReceiveAtiMissionReq::kRequest},
+      {116, CGRefreshGuildMissionReq::kRequest}, {125, CGOpenRunBusinessReq::kRequest},
+      {217, CWCreateTeamReq::kRequest},          {225, CWArenaRankInfoReq::kRequest},
+      {303, GetIntellRewardInfoReq::kRequest},   {304, ReceiveAtiMissionReq::kRequest},
   };
 
   for (const auto& [id, expected] : table) {
@@ -323,7 +324,8 @@ TEST_F(FunctionLinkTest, OtherTypesTransferAskShowOrReachTheirOwners) {
   EXPECT_TRUE(outcome.answer);
   EXPECT_EQ(outcome.alert(), "There is nothing to see here yet.");
 
-  for (const int type : {106, 10003, 10004, 10005}) {
+  EXPECT_THAT(Link(106, "").windows, testing::Contains("AllSocietyMallInfo"));
+  for (const int type : {10003, 10004, 10005}) {
     SCOPED_TRACE(type);
     EXPECT_EQ(Link(type, "1,2").pending, 1);
   }

@@ -51,8 +51,11 @@ TEST_F(MapWindow, ShowsTheTownsPointsAndItsGuide) {
   player.Open(WinID::MapUI);
   const Ref<OneMapUI> view = player.Window<OneMapUI>(WinID::OneMap);
   ASSERT_TRUE(view);
-  EXPECT_THAT(Names(view->ShownPoints()), ElementsAre("Marta", "Bram", "Hale", "Ysolde", "Corin", "Greta",
-                                                      "Boarwood Vale", "Market Square", "The Keep", "Mill Farm"));
+  EXPECT_THAT(
+      Names(view->ShownPoints()),
+      ElementsAre("Marta", "Bram", "Hale", "Ysolde", "Corin", "Greta", "Aurelian", "Morwen", "Cassia", "Dorran",
+                  "Statue of Solenne", "Statue of Aurin", "Statue of Nyx", "Statue of Vesper", "Brannoc", "Wendel",
+                  "Bertrand", "Ilsa", "Perrin", "Boarwood Vale", "Market Square", "The Keep", "Mill Farm"));
   EXPECT_TRUE(player.Sees("Grocer-Marta"));
   EXPECT_TRUE(player.Sees("Kelmford"));
   const Ref<Node> picture = Scene::FindNode("Picture");

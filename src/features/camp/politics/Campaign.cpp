@@ -101,8 +101,9 @@ void Campaign::TotalCount() {
   total->SetText(UIUtility::setTextColor(ToText(gold), short_ ? Color(1, 0, 0) : Color(0, 1, 0)));
 }
 
+// A declaration is a sentence: the cleaning keeps its blanks and its letters, which the names' form would drop or mask.
 std::string Campaign::Cleaned() {
-  const std::string cleaned = Utility::InputStringRestrict(declaration->GetText(), true);
+  const std::string cleaned = Utility::InputStringRestrict(declaration->GetText(), false);
   if (cleaned != declaration->GetText()) declaration->SetText(cleaned);
   return cleaned;
 }

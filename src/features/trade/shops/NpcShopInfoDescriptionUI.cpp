@@ -103,6 +103,8 @@ int NpcShopInfoDescriptionUI::MaxShopCount() {
 }
 
 void NpcShopInfoDescriptionUI::OnclickMax() {
+  // Without an offer the base has said so already.
+  if (!m_mallData) return MallInfoDescriptionUI::OnclickMax();
   MallInfoDescriptionUI::OnclickMax();
   if (!m_data) return AlertMgr::Inst().ShowMsg(kMsgNoOffer);
   const int count = MaxShopCount();

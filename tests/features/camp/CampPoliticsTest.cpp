@@ -1,0 +1,380 @@
+// The camp's politics in the client: the election window's numbers and checks, the vote list, the worship panels, the
+// leader's strip with its pages and requirements, and the administrator's checks before a change of camp.
+#include <gmock/gmock.h>
+
+#include "engine/toolkit/controls/Button.h"
+#include "features/camp/CampMgr.h"
+#include "features/camp/CampWorshipWinParam.h"
+#include "features/camp/politics/Campaign.h"
+#include "features/camp/windows/CampChangeDlgUI.h"
+#include "features/camp/worship/WorshipLeftUI.h"
+#include "features/social/MarryMgr.h"
+#include "features/social/SocialItem.h"
+#include "features/tasks/windows/NPCdlgUI.h"
+#include "features/team/UITeamMgr.h"
+#include "protocol/Attributes.h"
+#include "protocol/Camp.h"
+#include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+#include "world/scene/routing/MapFindCross.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+
+constexpr int kDawnLeader = 240150139;
+constexpr int kDawnAdministrator = 240150123;
+constexpr int kSolenne = 8000101;
+constexpr uint32_t kSolenneGod = 8000201;
+constexpr int kAurin = 8000102;
+constexpr uint32_t kAurinGod = 8000202;
+constexpr uint32_t kIncense = 8000402;
+constexpr uint32_t kKnight = 7802003;
+constexpr uint32_t kBaronet = 7802004;
+constexpr uint32_t kGrandDuke = 7802010;
+constexpr uint32_t kTemplarKnight = 7801005;
+
+CampElectionRankInfo Candidate(uint64_t id, uint32_t votes) {
+  CampElectionRankInfo candidate;
+  candidate.set_char_id(id);
+  candidate.set_name("Candidate " + std::to_string(votes));
+  candidate.set_level(20);
+  candidate.set_prof(1);
+  candidate.set_sex(1);
+  candidate.set_votes(votes);
+  candidate.set_votes_gain(30000);
+  candidate.set_declare("Open roads.");
+  return candidate;
+}
+
+// A member of the dawn who may stand for election.
+class CampPoliticsWindows : public LoggingIn {
+ protected:
+  CampPoliticsWindows() : LoggingIn(LoginScene::Skipped) {
+    SandboxRole& role = Role();
+    role.JoinCamp(1);
+    role.SetAttribute(PlayerAttr::P_LEVEL, 30);
+    role.SetAttribute(PlayerAttr::P_OFFICIAL, kTemplarKnight);
+    role.SetAttribute(PlayerAttr::P_KNIGHT, kBaronet);
+    EnterWorld();
+    server.ForgetRequests();
+  }
+
+  SandboxWorld& World() { return SandboxWorld::Of(server); }
+  void SetAttribute(PlayerAttr attribute, uint32_t value) {
+    World().SetPlayerAttribute(attribute, value);
+    server.Settle();
+  }
+  std::string Written(std::string_view name) {
+    const Ref<Node> node = player.Find(name);
+    const Ref<sp2dUILabel> label = node ? node->GetComponent<sp2dUILabel>() : nullptr;
+    return label ? label->GetText() : "";
+  }
+  void TalkTo(int npcId) {
+    ASSERT_TRUE(MapFindCross::Inst().StartNpc(npcId, 0, 0));
+    Await("the NPC window", [] {
+      const Ref<NPCdlgUI> window = UIMgr::Inst().GetWin<NPCdlgUI>(WinID::NPC);
+      return window && window->GetNode()->IsActiveInHierarchy() &&
+             window->loadRoot->ChildCount() == static_cast<int>(NPCdlgUI::loader_list.size());
+    });
+    player.Settle();
+  }
+  void Give(uint32_t item, int count) {
+    ItemProtoInfo stack;
+    stack.set_item_id(item);
+    stack.set_item_num(count);
+    ASSERT_TRUE(SandboxBag::Of(server).Gain(server, stack));
+    server.Settle();
+  }
+  Ref<Campaign> Election() { return player.Window<Campaign>(WinID::CampElecton); }
+};
+
+TEST_F(CampPoliticsWindows, TheElectionCountsInStepsAndColoursTheTotalByThePurse) {
+  player.Open(WinID::CampElecton);
+  player.Tap("-").Tap("-10");
+  EXPECT_EQ(Election()->rewardNum, 0);
+  EXPECT_EQ(Election()->personNum, 0);
+  player.Tap("+10").Tap("+10").Tap("+10");
+  EXPECT_EQ(Election()->personNum, 30);
+  player.Tap("-10");
+  for (int i = 0; i < 3; ++i) player.Tap("+");
+  EXPECT_EQ(Election()->rewardNum, 3);
+  SetAttribute(PlayerAttr::P_GOLD, 599'999);
+  player.Tap("+").Tap("-");
+  EXPECT_EQ(Written("total"), "[FF0000]60[-]");
+  SetAttribute(PlayerAttr::P_GOLD, 600'000);
+  player.Tap("+").Tap("-");
+  EXPECT_EQ(Written("total"), "[00FF00]60[-]");
+  // 429,497 gold is 4,294,970,000 coin, which 32 bits would wrap to 2,704: red, not a wrapped green.
+  Election()->rewardNum = 1;
+  Election()->personNum = 429'497;
+  Election()->TotalCount();
+  EXPECT_EQ(Written("total"), "[FF0000]429497[-]");
+}
+
+TEST_F(CampPoliticsWindows, TheDeclarationIsCheckedBeforeTheCandidacyIsSent) {
+  server.Mute<Camp_ElectionReq>();
+  player.Open(WinID::CampElecton);
+  for (int i = 0; i < 3; ++i) player.Tap("+");
+  player.Tap("+10").Tap("+10");
+  player.Type("declaration", "   ");
+  player.Tap("Stand");
+  EXPECT_EQ(player.Alert(), "Write something first.");
+  player.Type("declaration", std::string(81, 'a'));
+  EXPECT_EQ(player.Alert(), "That is too long.");
+  player.Tap("Stand");
+  EXPECT_EQ(server.Unexpected<Camp_ElectionReq>(), 0);
+  player.Type("declaration", std::string(80, 'a'));
+  player.Tap("Stand");
+  const auto stand = server.Expect<Camp_ElectionReq>();
+  EXPECT_EQ(stand.votes_gain(), 30'000);
+  EXPECT_EQ(stand.num(), 20u);
+  EXPECT_EQ(stand.declare(), std::string(80, 'a'));
+  // The cleaning drops what could break a line's markup, and keeps the blanks between the words.
+  player.Type("declaration", "Open roads [and] safe fords");
+  player.Tap("Stand");
+  EXPECT_EQ(server.Expect<Camp_ElectionReq>().declare(), "Open roads and safe fords");
+  // Accepted: the window closes and congratulates; a new opening starts from nothing.
+  Camp_ElectionRsp accepted;
+  accepted.set_retcode(0);
+  server.Reply(accepted);
+  EXPECT_FALSE(player.Shows(WinID::CampElecton));
+  EXPECT_EQ(player.Alert(), "You stand as Leader of the Dawn. May the camp choose well!");
+  player.Open(WinID::CampElecton);
+  EXPECT_EQ(Election()->rewardNum, 0);
+  EXPECT_EQ(Election()->personNum, 0);
+}
+
+TEST_F(CampPoliticsWindows, TheVoteListsTheMostVotesFirstAndMarksTheOwnVote) {
+  server.Mute<Camp_ElectionRankReq>();
+  player.Open(WinID::CampVote);
+  server.Expect<Camp_ElectionRankReq>();
+  Camp_ElectionRankRsp list;
+  list.info().Add(Candidate(501, 5));
+  list.info().Add(Candidate(502, 12));
+  list.info().Add(Candidate(503, 7));
+  list.set_charid(503);
+  server.Reply(list);
+  List<int> votes;
+  for (const auto& item : CampMgr::Inst().VoteLibrary()->mList) votes.Add(item->voteNum);
+  EXPECT_THAT(votes, ElementsAre(12, 7, 5));
+  EXPECT_TRUE(player.Sees("Voted"));
+  player.Shot("camp-vote");
+
+  // Below the level to vote nothing is sent.
+  SetAttribute(PlayerAttr::P_LEVEL, 5);
+  player.Tap("Vote");
+  EXPECT_EQ(player.Alert(), "Reach level 10 to vote.");
+  EXPECT_EQ(server.Unexpected<Camp_VoteReq>(), 0);
+
+  // No candidate: the empty text names the camp.
+  server.Push(Camp_ElectionRankRsp());
+  EXPECT_TRUE(player.Sees("No one stands as Leader of the Dawn yet."));
+}
+
+TEST(WorshipBonus, IsTheDevotionsShareOfTheGodsGain) {
+  EXPECT_EQ(WorshipLeftUI::CurrentAdd(25, 10), "2.5%");
+  EXPECT_EQ(WorshipLeftUI::CurrentAdd(33, 10), "3.3%");
+  EXPECT_EQ(WorshipLeftUI::CurrentAdd(100, 8), "8%");
+  EXPECT_EQ(WorshipLeftUI::CurrentAdd(0, 8), "0%");
+}
+
+TEST_F(CampPoliticsWindows, WorshipAsksForTheOfferingItselfAndOneGodADay) {
+  server.Mute<Camp_PrayReq>();
+  const auto param = New<CampWorshipWinParam>();
+  param->npcID = kSolenne;
+  player.Open(WinID::Worship, param);
+  // A god that the base data never named counts as devotion 0.
+  EXPECT_THAT(player.Texts(WinID::Worship), IsSupersetOf({"Solenne", "0%", "10%"}));
+  player.Tap("Worship");
+  EXPECT_EQ(player.Alert(), "You need more Temple Incense.");
+  EXPECT_EQ(server.Unexpected<Camp_PrayReq>(), 0);
+  Give(kIncense, 1);
+  player.Tap("Worship");
+  auto pray = server.Expect<Camp_PrayReq>();
+  EXPECT_EQ(pray.gods_id(), kSolenneGod);
+  EXPECT_EQ(pray.gods_type_id(), 8000301u);
+  player.Tap("Senior").Tap("Worship");
+  pray = server.Expect<Camp_PrayReq>();
+  EXPECT_EQ(pray.gods_type_id(), 8000302u);
+
+  // Once Solenne is worshipped, Aurin waits for the refresh, and Solenne does not.
+  Camp_PrayRsp prayed;
+  prayed.set_retcode(0);
+  prayed.set_devout(3);
+  server.Reply(prayed);
+  EXPECT_EQ(CampMgr::Inst().WorshipGodID(), static_cast<int>(kSolenneGod));
+  player.Close(WinID::Worship);
+  param->npcID = kAurin;
+  player.Open(WinID::Worship, param);
+  EXPECT_TRUE(player.Sees("You have worshipped another god today."));
+  EXPECT_FALSE(player.Find("Offer"));
+  player.Shot("camp-worship-another-god");
+  player.Close(WinID::Worship);
+  param->npcID = kSolenne;
+  player.Open(WinID::Worship, param);
+  EXPECT_TRUE(player.Find("Offer"));
+}
+
+TEST_F(CampPoliticsWindows, FullDevotionGreysTheWorship) {
+  Camp_GetDataRsp data;
+  data.set_retcode(0);
+  CampProtoPrayInfo& full = data.pray_info().Emplace();
+  full.set_godId(kAurinGod);
+  full.set_devout(100);
+  server.Push(data);
+  const auto param = New<CampWorshipWinParam>();
+  param->npcID = kAurin;
+  player.Open(WinID::Worship, param);
+  EXPECT_THAT(player.Texts(WinID::Worship), IsSupersetOf({"100", "8%"}));
+  EXPECT_FALSE(player.CanTap("WorshipButton"));
+}
+
+TEST_F(CampPoliticsWindows, TheLeaderOffersWhatTheStateAllows) {
+  TalkTo(kDawnLeader);
+  EXPECT_THAT(player.Texts(WinID::NPC),
+              IsSupersetOf({"Farewell", "Stand as\nLeader of the Dawn", "Vote", "Raise my peerage"}));
+  EXPECT_FALSE(player.Sees("Open the election"));
+  player.Tap("Farewell");
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+
+  // After a won challenge the election window takes the candidacy's place; at the top peerage there is no promotion.
+  CampMgr::Inst().challengeLeader = true;
+  SetAttribute(PlayerAttr::P_KNIGHT, kGrandDuke);
+  TalkTo(kDawnLeader);
+  EXPECT_TRUE(player.Sees("Open the election"));
+  EXPECT_FALSE(player.Sees("Stand as\nLeader of the Dawn"));
+  EXPECT_FALSE(player.Sees("Raise my peerage"));
+  player.Tap("Open the election");
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_TRUE(player.Shows(WinID::CampElecton));
+}
+
+TEST_F(CampPoliticsWindows, TheCandidacyNamesOnlyTheFirstUnmetRequirement) {
+  SetAttribute(PlayerAttr::P_LEVEL, 10);
+  SetAttribute(PlayerAttr::P_KNIGHT, kKnight);
+  TalkTo(kDawnLeader);
+  player.Tap("Stand as\nLeader of the Dawn");
+  EXPECT_THAT(Written("level"), HasSubstr("[fc5858]"));
+  EXPECT_THAT(Written("peerage"), HasSubstr("[fc5858]"));
+  EXPECT_THAT(Written("offcial"), Not(HasSubstr("[")));  // the office at its limit is enough
+  player.Tap("I meet the requirements");
+  EXPECT_EQ(player.Alert(), "Reach level 20 first.");
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+
+  // Level and peerage at their limits pass, and lead to the challenge, which the manager sends.
+  SetAttribute(PlayerAttr::P_LEVEL, 20);
+  SetAttribute(PlayerAttr::P_KNIGHT, kBaronet);
+  server.Mute<Camp_ChallengeReq>();
+  TalkTo(kDawnLeader);
+  player.Tap("Stand as\nLeader of the Dawn").Tap("I meet the requirements");
+  player.Tap("Challenge the\nLeader of the Dawn");
+  server.Expect<Camp_ChallengeReq>();
+  EXPECT_TRUE(player.Shows(WinID::NPC));
+}
+
+TEST_F(CampPoliticsWindows, PromotionNeedsTheNextPeeragesPrestige) {
+  server.Mute<Camp_KnightUpReq>();
+  SetAttribute(PlayerAttr::P_CAMP_PRESTIGE, 399);  // the Baron costs 400
+  TalkTo(kDawnLeader);
+  player.Tap("Raise my peerage");
+  EXPECT_TRUE(player.Sees("From Baronet to Baron"));
+  player.Tap("Raise it");
+  EXPECT_TRUE(player.Sees("The next peerage costs 400 prestige."));
+  EXPECT_EQ(server.Unexpected<Camp_KnightUpReq>(), 0);
+  player.Tap("OK");
+  SetAttribute(PlayerAttr::P_CAMP_PRESTIGE, 400);
+  TalkTo(kDawnLeader);
+  player.Tap("Raise my peerage").Tap("Raise it");
+  server.Expect<Camp_KnightUpReq>();
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+}
+
+TEST(CampChangeCooldown, CountsServerSecondsAndNamesTheDaysLeftPlusOne) {
+  constexpr int64_t kNow = 1'767'225'600;
+  struct Case {
+    int64_t left;
+    bool running;
+    int64_t days;
+  };
+  for (const Case& c : {Case{2 * 86400 + 3 * 3600, true, 3}, Case{5 * 3600, true, 1}, Case{1, true, 1},
+                        Case{0, false, 1}, Case{-86400, false, 0}}) {
+    const int64_t left = CampChangeDlgUI::CooldownLeft(kNow + c.left, kNow);
+    EXPECT_EQ(left >= 1, c.running) << c.left;
+    if (c.running) EXPECT_EQ(CampChangeDlgUI::CooldownDays(left), c.days) << c.left;
+  }
+  EXPECT_EQ(CampChangeDlgUI::GetTimeChange(-5), "00:00:00");
+  EXPECT_EQ(CampChangeDlgUI::GetTimeChange(3725), "01:02:05");
+  EXPECT_EQ(CampChangeDlgUI::GetTimeChange(90061), "1天\n01:01:01");
+}
+
+TEST_F(CampPoliticsWindows, TheAdministratorChecksTheChangeInOrder) {
+  server.Mute<Camp_ChangeReq>();
+  const auto confirm = [&] {
+    TalkTo(kDawnAdministrator);
+    player.Tap("Change camp").Tap("Change for good");
+    EXPECT_FALSE(player.Shows(WinID::NPC));
+  };
+  // Married beats everything.
+  MarryMgr::Inst().spouse = New<SocialItem>();
+  GameData::playerProperty()->set_unionID(9);
+  UITeamMgr::Inst().isHaveTeam = true;
+  confirm();
+  EXPECT_EQ(player.Alert(), "You may not change camp while you are married.");
+  // In a guild and a team: only the guild is named.
+  MarryMgr::Inst().spouse = nullptr;
+  confirm();
+  EXPECT_EQ(player.Alert(), "Leave your guild before you change camp.");
+  GameData::playerProperty()->set_unionID(0);
+  confirm();
+  EXPECT_EQ(player.Alert(), "Leave your team before you change camp.");
+  UITeamMgr::Inst().isHaveTeam = false;
+  // No cooldown and no token: the token is named. A cooldown over, no token: the mall's offer is looked up.
+  confirm();
+  EXPECT_EQ(player.Alert(), "You need a Camp Change Token to change camp.");
+  CampMgr::Inst().changeCampTime = GameData::Inst().CurTime() - 10;
+  confirm();
+  EXPECT_THAT(player.Alert(), HasSubstr("Camp Change Token"));
+  EXPECT_THAT(player.Alert(), HasSubstr("shop"));
+  player.Tap("Cancel");
+  // A cooldown of two days and three hours names three days.
+  CampMgr::Inst().changeCampTime = GameData::Inst().CurTime() + 2 * 86400 + 3 * 3600;
+  confirm();
+  EXPECT_EQ(player.Alert(), "You may change camp again in 3 days.");
+  CampMgr::Inst().changeCampTime = GameData::Inst().CurTime() + 5 * 3600;
+  confirm();
+  EXPECT_EQ(player.Alert(), "You may change camp again in 1 days.");
+  EXPECT_EQ(server.Unexpected<Camp_ChangeReq>(), 0);
+  // With the token and nothing in the way, the change is asked for.
+  CampMgr::Inst().changeCampTime = 0;
+  Give(180112006, 1);
+  confirm();
+  server.Expect<Camp_ChangeReq>();
+}
+
+SWEEP_WINDOW(Worship) {
+  const auto param = New<CampWorshipWinParam>();
+  param->npcID = kSolenne;
+  return param;
+}
+
+SWEEP_WINDOW(CampVote) {
+  Camp_ElectionRankRsp list;
+  for (uint32_t votes : {4u, 9u, 2u}) list.info().Add(Candidate(600 + votes, votes));
+  list.set_charid(609);
+  CampMgr::Inst().ElectionRankResponse(list);
+  return nullptr;
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,265 @@
+// Camp politics and war from the player's side: standing for the lead at the leader (its requirements and the
+// challenge, whose duel result counts down and closes), the election and the vote, worship at the gods' statues, the
+// change of camp at the administrator, and a camp war from the herald's entrance to its result.
+#include <gmock/gmock.h>
+
+#include "features/activities/ActivityMgr.h"
+#include "features/camp/CampFightComboInst.h"
+#include "features/camp/CampMgr.h"
+#include "features/camp/politics/Campaign.h"
+#include "features/camp/war/CampFightComboUI.h"
+#include "features/social/MarryMgr.h"
+#include "features/social/SocialItem.h"
+#include "features/tasks/NpcCameraMgr.h"
+#include "features/tasks/windows/NPCdlgUI.h"
+#include "protocol/Arena.h"
+#include "protocol/Attributes.h"
+#include "protocol/Camp.h"
+#include "protocol/Instances.h"
+#include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/Journey.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/scene/SceneMgr.h"
+#include "world/scene/routing/MapFindCross.h"
+
+namespace kelm {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+
+constexpr int kDawnLeader = 240150139;
+constexpr int kDawnAdministrator = 240150123;
+constexpr int kSolenne = 8000101;
+constexpr int kAurin = 8000102;
+constexpr int kHerald = 8000110;
+constexpr int kTown = 100001;
+constexpr int kWarMap = 210105003;
+constexpr uint32_t kIncense = 8000402;
+constexpr uint32_t kChangeToken = 180112006;
+constexpr uint32_t kBaronet = 7802004;  // the lowest peerage of the dawn that may stand
+constexpr uint32_t kKnight = 7802003;
+constexpr uint32_t kTemplarKnight = 7801005;
+
+class CampPolitics : public LoggingIn {
+ protected:
+  CampPolitics() : LoggingIn(LoginScene::Skipped) {
+    SandboxRole& role = Role();
+    role.JoinCamp(1);
+    role.SetAttribute(PlayerAttr::P_LEVEL, 30);
+    role.SetAttribute(PlayerAttr::P_OFFICIAL, kTemplarKnight);
+    role.SetAttribute(PlayerAttr::P_KNIGHT, kKnight);
+    role.SetAttribute(PlayerAttr::P_CAMP_PRESTIGE, 400);
+    role.SetAttribute(PlayerAttr::P_DIAMOND, 500);
+    EnterWorld();
+    server.ForgetRequests();
+  }
+
+  SandboxWorld& World() { return SandboxWorld::Of(server); }
+
+  void Give(uint32_t item, int count) {
+    ItemProtoInfo stack;
+    stack.set_item_id(item);
+    stack.set_item_num(count);
+    ASSERT_TRUE(SandboxBag::Of(server).Gain(server, stack));
+    server.Settle();
+  }
+
+  void TalkTo(int npcId) {
+    ASSERT_TRUE(MapFindCross::Inst().StartNpc(npcId, 0, 0));
+    Await("the NPC window", [] {
+      const Ref<NPCdlgUI> window = UIMgr::Inst().GetWin<NPCdlgUI>(WinID::NPC);
+      return window && window->GetNode()->IsActiveInHierarchy() &&
+             window->loadRoot->ChildCount() == static_cast<int>(NPCdlgUI::loader_list.size());
+    });
+    player.Settle();
+  }
+
+  // The text of a label as it is written, colour tags and all.
+  std::string Written(std::string_view name) {
+    const Ref<Node> node = player.Find(name);
+    const Ref<sp2dUILabel> label = node ? node->GetComponent<sp2dUILabel>() : nullptr;
+    return label ? label->GetText() : "";
+  }
+
+  void Gm(const std::string& verb, const List<std::string>& args) {
+    ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), verb, args), 0u) << verb;
+    server.Settle();
+    player.Settle();
+  }
+};
+
+JOURNEY(CampPolitics, CampStandForTheLeadAndChallenge) {
+  // 1. The leader of the own camp offers the candidacy, the vote and the peerage during the election.
+  TalkTo(kDawnLeader);
+  EXPECT_THAT(player.Texts(WinID::NPC),
+              IsSupersetOf({"Farewell", "Stand as\nLeader of the Dawn", "Vote", "Raise my peerage"}));
+  player.Shot("journey/camp-1-leader");
+
+  // The requirements page marks the unmet peerage in red; pressing on names it and closes the talk.
+  player.Tap("Stand as\nLeader of the Dawn");
+  EXPECT_TRUE(player.Sees("Knight")) << "not yet a Baronet";
+  EXPECT_THAT(Written("peerage"), HasSubstr("Baronet"));
+  EXPECT_THAT(Written("peerage"), HasSubstr("[fc5858]"));
+  EXPECT_THAT(Written("level"), Not(HasSubstr("[")));
+  player.Shot("journey/camp-1-requirements");
+  player.Tap("I meet the requirements");
+  EXPECT_EQ(player.Alert(), "Earn the peerage of Baronet first.");
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+
+  // With the peerage, the challenge follows; the duel's result counts down from 15 and closes itself.
+  World().SetPlayerAttribute(PlayerAttr::P_KNIGHT, kBaronet);
+  server.Settle();
+  server.Mute<Duplicate_LeaveReq>();
+  TalkTo(kDawnLeader);
+  player.Tap("Stand as\nLeader of the Dawn").Tap("I meet the requirements");
+  player.Tap("Challenge the\nLeader of the Dawn");
+  server.Expect<Camp_ChallengeReq>();
+  Await("the duel's result", [&] { return player.Shows(WinID::CampDupResult); });
+  EXPECT_TRUE(player.Sees("You beat the leader!"));
+  EXPECT_TRUE(player.Sees("Leaving in 14 s") || player.Sees("Leaving in 15 s"));
+  player.Shot("journey/camp-6-duel-result");
+  LetTimePass(15.5f);
+  EXPECT_FALSE(player.Shows(WinID::CampDupResult));
+  server.Expect<Duplicate_LeaveReq>();
+  EXPECT_TRUE(CampMgr::Inst().challengeLeader);
+}
+
+JOURNEY(CampPolitics, CampElectionAndVote) {
+  Role().SetAttribute(PlayerAttr::P_KNIGHT, kBaronet);
+  Gm("campleader", {});
+  EnterAgainAs(Role());
+  // 2. The leader opens the election: the total turns red against too little coin, green against enough.
+  TalkTo(kDawnLeader);
+  player.Tap("Open the election");
+  ASSERT_TRUE(player.Shows(WinID::CampElecton));
+  World().SetPlayerAttribute(PlayerAttr::P_GOLD, 599'999);
+  server.Settle();
+  for (int i = 0; i < 3; ++i) player.Tap("+");
+  player.Tap("+10").Tap("+10");
+  EXPECT_THAT(Written("total"), HasSubstr("60"));
+  EXPECT_THAT(Written("total"), HasSubstr("[FF0000]"));
+  World().SetPlayerAttribute(PlayerAttr::P_GOLD, 600'000);
+  server.Settle();
+  player.Tap("+10").Tap("-10");
+  EXPECT_THAT(Written("total"), HasSubstr("[00FF00]"));
+  player.Type("declaration", "Safe roads for every caravan.");
+  player.Shot("journey/camp-2-election");
+  player.Tap("Stand");
+  const auto stand = server.Expect<Camp_ElectionReq>();
+  EXPECT_EQ(stand.votes_gain(), 30'000);
+  EXPECT_EQ(stand.num(), 20u);
+  server.Settle();
+  EXPECT_EQ(player.Alert(), "You stand as Leader of the Dawn. May the camp choose well!");
+  EXPECT_FALSE(player.Shows(WinID::CampElecton));
+
+  // The vote lists the candidates with the most votes first; a vote marks its candidate.
+  TalkTo(kDawnLeader);
+  player.Tap("Vote");
+  Await("the candidates", [&] { return player.Shows(WinID::CampVote) && player.Sees("Votes"); });
+  const auto& candidates = CampMgr::Inst().VoteLibrary()->mList;
+  ASSERT_GE(candidates.Count(), 2);
+  for (int i = 1; i < candidates.Count(); ++i) EXPECT_GE(candidates[i - 1]->voteNum, candidates[i]->voteNum);
+  player.Shot("journey/camp-2-vote");
+  player.Tap("Vote");
+  server.Expect<Camp_VoteReq>();
+  server.Settle();
+  EXPECT_TRUE(player.Sees("Voted"));
+}
+
+JOURNEY(CampPolitics, CampWorshipAtTheStatues) {
+  Give(kIncense, 5);
+  // 3. A statue of the own camp opens its worship, and the camera turns to it.
+  TalkTo(kSolenne);
+  player.Tap("Worship Solenne");
+  Await("the worship", [&] { return player.Shows(WinID::Worship); });
+  EXPECT_TRUE(NpcCameraMgr::isLooking);
+  EXPECT_TRUE(player.Sees("Solenne"));
+  EXPECT_TRUE(player.Sees("10%"));
+  player.Tap("Worship");
+  server.Expect<Camp_PrayReq>();
+  server.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("Devotion +"));
+  EXPECT_TRUE(player.Sees("(+")) << "the attribute rows";
+  player.Shot("journey/camp-3-worship");
+  player.Tap("Close");
+  EXPECT_FALSE(NpcCameraMgr::isLooking);
+
+  // Another god of the camp waits for the refresh.
+  TalkTo(kAurin);
+  player.Tap("Worship Aurin");
+  Await("the worship", [&] { return player.Shows(WinID::Worship); });
+  EXPECT_TRUE(player.Sees("You have worshipped another god today."));
+  player.Shot("journey/camp-3-another-god");
+}
+
+JOURNEY(CampPolitics, CampChangeAtTheAdministrator) {
+  // 4. Married, the change is refused; unmarried, with a token, it goes through and the camp window opens anew.
+  MarryMgr::Inst().spouse = New<SocialItem>();
+  TalkTo(kDawnAdministrator);
+  player.Tap("Change camp");
+  EXPECT_TRUE(player.Sees("A change of camp costs 1 Camp Change Token"));
+  player.Shot("journey/camp-4-administrator");
+  player.Tap("Change for good");
+  EXPECT_EQ(player.Alert(), "You may not change camp while you are married.");
+  EXPECT_EQ(server.Unexpected<Camp_ChangeReq>(), 0);
+
+  MarryMgr::Inst().spouse = nullptr;
+  Give(kChangeToken, 1);
+  TalkTo(kDawnAdministrator);
+  player.Tap("Change camp").Tap("Change for good");
+  server.Expect<Camp_ChangeReq>();
+  Await("the camp window", [&] { return player.Shows(WinID::Camp); });
+  EXPECT_EQ(CampMgr::Inst().CampID(), 2);
+  EXPECT_EQ(player.Alert(), "Done.");
+  player.Shot("journey/camp-4-changed");
+}
+
+JOURNEY(CampPolitics, CampWarFromTheHerald) {
+  // 5. The herald's entrance shows the rules and takes the player to the field.
+  TalkTo(kHerald);
+  player.Tap("The camp war");
+  ASSERT_TRUE(player.Shows(WinID::CampFightInfo));
+  EXPECT_TRUE(player.Sees("Embattled Field"));
+  player.Shot("journey/camp-5-entrance");
+  player.Tap("Enter the war");
+  server.Expect<CampWarEnterReq>();
+  Await("the field",
+        [] { return IsInWorld() && SceneMgr::Inst().m_sceneID == kWarMap && SceneMgr::Inst().IsLoadComplete(); });
+  ASSERT_TRUE(ActivityMgr::Inst().IsInCampWarScene());
+  Await("the scores", [&] { return player.Sees("/1000"); });
+  RunSeconds(2);  // the loading screen fades
+  player.Shot("journey/camp-5-field");
+
+  // Kills in a row pop their streak.
+  ASSERT_TRUE(RunUntil([] { return bool(CampFightComboInst::Inst().script()); }, 5));
+  Gm("campwar", {"kill", "3"});
+  EXPECT_GE(ActivityMgr::Inst().CampWarBrightScore, 36);
+  player.Shot("journey/camp-5-streak");
+  player.Tap("Ranking");
+  server.Expect<CampWarInfoReq>();
+  server.Settle();
+  EXPECT_TRUE(player.Sees(Role().info.playername()));
+  player.Close(WinID::CampFightRanking);
+
+  // The war ends: the victory banner and the rewards; leaving asks first.
+  Gm("campwar", {"end", "1"});
+  ASSERT_TRUE(player.Shows(WinID::CampFightResult));
+  EXPECT_TRUE(player.Sees("Victory"));
+  EXPECT_FALSE(ActivityMgr::Inst().CampWarReward().IsEmpty());
+  player.Shot("journey/camp-5-result");
+  player.Tap("Leave");
+  EXPECT_THAT(player.Alert(), HasSubstr("Leave the Embattled Field?"));
+  player.Tap("OK");
+  server.Expect<CampWarLeaveReq>();
+  Await("the town",
+        [] { return IsInWorld() && SceneMgr::Inst().m_sceneID == kTown && SceneMgr::Inst().IsLoadComplete(); });
+}
+
+}  // namespace
+}  // namespace kelm
