@@ -48,6 +48,7 @@ void PlaceInTown(SandboxServer& server, SandboxWorld& world) {
     const auto shown =
         world.AddPlayer(person->name, person->profession, person->sex, birth + person->offset, person->id);
     shown->level = person->level;
+    shown->camp = person->camp;
   }
 }
 

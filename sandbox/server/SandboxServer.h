@@ -54,6 +54,8 @@ class SandboxServer {
   SandboxPorts Ports() const;
   // The latest connection to a port that is still open, or nothing.
   Ptr<SandboxPeer> Peer(NetConnectType port = NetConnectType::NET_CONNECT_GAME_SERVER) const;
+  // Every connection that is still open, the oldest first.
+  const List<Ptr<SandboxPeer>>& Peers() const { return m_peers; }
 
   // What a feature's scripts remember: one T for each server, made on first use. It outlasts connections.
   template <class T>

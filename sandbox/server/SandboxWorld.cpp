@@ -62,6 +62,7 @@ void Describe(const SandboxCreature& creature, CreaturesCreateData::Player& entr
   entry.set_mspeed(creature.speed);
   entry.set_pk_mode(creature.pkMode);
   entry.set_pk_killing_value(creature.killValue);
+  entry.set_camp_id(creature.camp);
   entry.set_facade({});
 }
 

@@ -40,6 +40,7 @@ struct SandboxCreature {
   int sex = 0;
   uint32_t pkMode = 0;
   uint32_t killValue = 0;
+  uint32_t camp = 0;
 
   // A drop's: gold, or else an item.
   uint32_t gold = 0;

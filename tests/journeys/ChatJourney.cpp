@@ -158,6 +158,19 @@ JOURNEY(ChatTrip, ChatLinksStripChoiceCommandsAndBubbles) {
   EXPECT_EQ(server.Expect<LogicGM>().gmCmd(), "gm");
   EXPECT_THAT(player.Alert(), HasSubstr("no such command"));
   EXPECT_TRUE(player.Find("Input")->GetComponent<TextInput>()->GetText().empty());
+  // The command stays sent: neither a line that comes in nor a channel picked again puts it back in the input.
+  player.Tap("World");
+  server.Push([&] {
+    GCChatMsgRsp line;
+    line.set_chatType(CHAT_TYPE::CHAT_TYPE_WORLD);
+    line.set_ret(0);
+    line.mutable_fromPlayerInfo() = SandboxPeople::Of(server).Get("Tomas Reed").MiniInfo();
+    line.chatContent().Emplace().set_describes("0,0.Anyone for the mill road?");
+    return line;
+  }());
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(player.Find("Input")->GetComponent<TextInput>()->GetText(), "");
 
   // Nearby, a line shows over the player's head for five seconds.
   player.Tap("Nearby");

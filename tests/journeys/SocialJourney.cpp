@@ -16,6 +16,8 @@
 #include "tests/support/Journey.h"
 #include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
@@ -117,6 +119,7 @@ JOURNEY(InWorld, SocialMarriageAcceptedAndCalls) {
   player.Tap("Accept");
   Await("the wedding", [&] { return MarryMgr::Inst().spouse && player.Shows(WinID::Social); });
   EXPECT_EQ(MarryMgr::Inst().spouse->actorID, lina.id);
+  EXPECT_EQ(GameData::playerProperty()->spauseName, "Lina Holt") << "the character sheet names the spouse";
   EXPECT_TRUE(player.Sees("Lina Holt"));
   player.Shot("journey-social-wedding");
 

@@ -164,6 +164,15 @@ JOURNEY(MailTrip, SocialRename) {
   EXPECT_FALSE(player.Shows(WinID::ChangeName));
   EXPECT_EQ(server.State<Accounts>().Playing().info.playername(), "Rowena");
   EXPECT_FALSE(BagMgr::Inst().IsEnoughItemInBag(kRenameScroll, 1)) << "the scroll is used up";
+
+  // Without a scroll, the mall offers one.
+  server.ForgetRequests();
+  player.Tap("ChangeName");
+  player.Type("NewName", "Rowan");
+  player.Tap("Rename");
+  EXPECT_THAT(player.Alert(), HasSubstr("Rename Scroll"));
+  player.Shot("rename-1-offer");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::ChangeNameReq>(), 0);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Answers the player's chat: every message is echoed to its sender as the server files it, a horn takes its item,
 // and the bots talk back in the world and nearby. Whispers are the whisper script's (AFTER CGChatMsgReq): this one
 // neither echoes nor answers them. The verbs let the other players speak and the server announce.
-#include "config/tables/Chat.h"
+#include <map>
+
 #include "base/Text.h"
+#include "config/tables/Chat.h"
 #include "protocol/Chat.h"
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/Accounts.h"
@@ -78,18 +80,30 @@ void Answer(SandboxServer& server, CHAT_TYPE channel) {
   });
 }
 
+// Which role entered the world on which connection. Two clients may play against one sandbox at once: a line that
+// one of them says in a channel reaches the other under the speaker's own name.
+struct ChatSeats {
+  std::map<const SandboxPeer*, Ptr<SandboxRole>> roles;
+};
+
 ANSWER(CGChatMsgReq) {
   const CHAT_TYPE channel = request.chatType();
   if (channel == CHAT_TYPE::CHAT_TYPE_PRIVATE) return;
   if (channel == CHAT_TYPE::CHAT_TYPE_HORN && !SpendHorn(server)) {
     return Refuse(client, channel, ERetCode::RET_CHAT_BIG_HORN_LIMIT);
   }
+  const auto& seats = server.State<ChatSeats>().roles;
+  const auto seat = seats.find(&client);
+  const SandboxRole& speaker = seat != seats.end() ? *seat->second : server.State<Accounts>().Playing();
   GCChatMsgRsp echo;
   echo.set_chatType(channel);
-  echo.mutable_fromPlayerInfo() = MiniInfoOf(server.State<Accounts>().Playing());
+  echo.mutable_fromPlayerInfo() = MiniInfoOf(speaker);
   echo.chatContent() = request.chatContent();
   echo.set_ret(0);
   client.Send(echo);
+  for (const Ptr<SandboxPeer>& other : server.Peers()) {
+    if (other.Get() != &client && other->IsOpen() && seats.contains(other.Get())) other->Send(echo);
+  }
   if (channel == CHAT_TYPE::CHAT_TYPE_WORLD || channel == CHAT_TYPE::CHAT_TYPE_SCENE) Answer(server, channel);
 }
 
@@ -112,6 +126,11 @@ GCSystemChatMsgNotify Notice(int chatId, const List<std::string>& args) {
 AFTER(EnterGame) {
   const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
   if (!role || role->info.playerId() != request.charId()) return;
+  auto& seats = server.State<ChatSeats>().roles;
+  std::erase_if(seats, [&](const auto& seat) {
+    return !server.Peers().Exists([&](const Ptr<SandboxPeer>& peer) { return peer.Get() == seat.first; });
+  });
+  seats[&client] = role;
   GCSystemChatMsgNotify welcome = Notice(kWelcomeNotice, {});
   welcome.players().Add(MiniInfoOf(*role));
   client.Send(welcome);

@@ -61,6 +61,14 @@ GM_VERB(level, "level: gains the experience that reaches it") {
   return 0;
 }
 
+GM_VERB(joincamp, "camp (1 or 2, 0 to leave): the role joins that camp") {
+  const auto camp = ParseUInt(args.GetOr(0));
+  if (!camp || *camp > 2) return kWrongArguments;
+  server.State<Accounts>().Playing().JoinCamp(*camp);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, *camp);
+  return 0;
+}
+
 GM_VERB(crowd, "players: that many strangers stroll around the role") {
   const auto size = ParseInt(args.GetOr(0));
   if (!size || *size < 0 || *size > 1000) return kWrongArguments;

@@ -23,6 +23,16 @@ uint32_t Now(const SandboxServer& server) {
   return static_cast<uint32_t>(1'767'225'600 + static_cast<uint64_t>(server.Now()));
 }
 
+// The role's own record names its spouse, or none.
+void NameSpouse(SandboxServer& server, SandboxPeer& client, uint64_t spouse) {
+  const Ptr<SandboxPerson> person = SandboxPeople::Of(server).Find(spouse);
+  LCSpouseChange change;
+  change.set_playerId(server.State<Accounts>().Playing().info.playerId());
+  change.set_spouseId(person ? person->id : 0);
+  change.set_spouseName(person ? person->name : std::string());
+  client.Send(change);
+}
+
 void Wed(SandboxServer& server, SandboxPeer& client, uint64_t partner) {
   SandboxMarriage& marriage = MarriageOf(server);
   marriage.spouse = partner;
@@ -31,6 +41,7 @@ void Wed(SandboxServer& server, SandboxPeer& client, uint64_t partner) {
   WCMarryNotify notice;
   notice.set_charId(partner);
   client.Send(notice);
+  NameSpouse(server, client, partner);
 }
 
 template <class Reply>
@@ -77,6 +88,7 @@ ANSWER(CWDivorceApplyReq) {
   if (marriage.spouse == 0) return Answer<WCDivorceApplyRsp>(client, ERetCode::RET_RELATION_NOT_MARRY);
   marriage = {};
   Answer<WCDivorceApplyRsp>(client, ERetCode::RET_SUCCESS);
+  NameSpouse(server, client, 0);
 }
 
 ANSWER(CWCallSpouseReq) {

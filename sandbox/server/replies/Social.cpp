@@ -422,6 +422,17 @@ GM_VERB(kill, "name: that person kills the role and becomes an enemy") {
   return 0;
 }
 
+GM_VERB(closeness, "name, closeness: that person is the role's friend, as close as that") {
+  const auto person = Named(server, args);
+  const auto closeness = ParseUInt(args.GetOr(1));
+  if (!person || !closeness) return kWrongArguments;
+  SandboxSocial& social = Social(server);
+  BecomeFriends(social, person->id);
+  social.closeness[person->id] = *closeness;
+  client.Send(Notice(server, *person, 2, kGroupFriend, true));
+  return 0;
+}
+
 GM_VERB(camp, "name, camp: a friend changes camp") {
   const auto person = Named(server, args);
   const auto camp = ParseUInt(args.GetOr(1));

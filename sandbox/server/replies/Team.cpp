@@ -233,8 +233,10 @@ ANSWER(CWInviteJoinReq) {
     reply.set_ret(kRetFull);
   else if (!person)
     reply.set_ret(static_cast<uint32_t>(ERetCode::RET_FAIL));
-  else if (Teams(server).Of(person->id))
+  else if (const Ptr<SandboxTeam> theirs = Teams(server).Of(person->id); theirs && theirs->members.Count() > 1)
     reply.set_ret(kRetInviteeInTeam);
+  // One of the people alone in a team of their own gives it up for the role's.
+  if (reply.ret() == 0) Teams(server).Leave(person->id);
   client.Send(reply);
   if (reply.ret() != 0) return;
   const uint64_t id = person->id;

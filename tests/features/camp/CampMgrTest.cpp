@@ -277,6 +277,14 @@ TEST_F(CampRules, TheDividendsFlagsTellTheRedDotsOnlyWhenTheReminderIsWritten) {
   camps.Reset();
   EXPECT_FALSE(camps.HasShowBonus());
   EXPECT_FALSE(camps.BonusFlag());
+
+  // Taking the dividend marks it taken and ends the reminder, telling nobody.
+  camps.SetBonusFlag(false);
+  ASSERT_TRUE(camps.HasShowBonus());
+  camps.DividendResponse(Camp_DividendRsp());
+  EXPECT_TRUE(camps.BonusFlag());
+  EXPECT_FALSE(camps.HasShowBonus());
+  EXPECT_EQ(heard->kinds.Count(), 3);
 }
 
 TEST_F(CampRules, AChangeOfCampIsToldWithCodeZerosTextAndARefusalChangesNothing) {
@@ -306,6 +314,28 @@ TEST_F(CampRules, AChangeOfCampIsToldWithCodeZerosTextAndARefusalChangesNothing)
   EXPECT_FALSE(camps.LastCampID());
   player.Close(WinID::Camp).Open(WinID::Camp);
   EXPECT_FALSE(player.Sees("The camp of the dusk walks the night roads"));  // once per change
+}
+
+TEST_F(CampRules, WorshipGoesToTheOwnGodAnotherOfTheCampOrOneOfTheOtherCamp) {
+  constexpr int kSolenne = 8000101, kAurin = 8000102, kNyx = 8000103;  // statues: two of the dawn, one of the dusk
+  JoinCamp(1);
+  // Worshipping nobody yet, any god of the own camp may be the player's.
+  EXPECT_EQ(camps.GetWorshipType(kSolenne), 0);
+  EXPECT_EQ(camps.GetWorshipType(kAurin), 0);
+  EXPECT_EQ(camps.GetWorshipType(kNyx), 2);
+
+  Camp_GetDataRsp data;
+  data.set_gods_id(8000202);  // Aurin
+  camps.CampBaseInfoResponse(data);
+  EXPECT_EQ(camps.GetWorshipType(kAurin), 0);
+  EXPECT_EQ(camps.GetWorshipType(kSolenne), 1);
+  EXPECT_EQ(camps.GetWorshipType(kNyx), 2);
+}
+
+TEST_F(CampRules, AChangeOfCampNeedsItsTaskInHandUnlessThePlayerHasNoCamp) {
+  EXPECT_TRUE(camps.VerifyCampChange());
+  JoinCamp(1);
+  EXPECT_FALSE(camps.VerifyCampChange());  // the change task has not been taken
 }
 
 TEST_F(CampRules, AChallengesResultIsKeptWhateverItsCode) {

@@ -43,6 +43,9 @@ TEST_F(Extensions, TheSeventhOfFortyEmojiAddsItsCodeToTheInput) {
   player.Shot("extend-emoji");
   player.Tap(emoji[6]->GetNode());
   EXPECT_EQ(Input(), "&007");
+  // The last of each row is as whole as the others: none is cut off at the panel's edge.
+  player.Tap(emoji[9]->GetNode());
+  EXPECT_EQ(Input(), "&007&010");
   // Pressing the tab of the page that is shown changes nothing.
   player.Tap("Emoji");
   EXPECT_EQ(Cells("EmojiPage").Count(), 40);

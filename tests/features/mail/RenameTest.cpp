@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/events/GameEvent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/TextInput.h"
 #include "features/mail/rename/UIChangeName.h"
 #include "features/trade/windows/WinMallParam.h"
@@ -79,6 +81,16 @@ TEST_F(Rename, NamesAreMeasuredAndCheckedBeforeTheyAreSent) {
       EXPECT_THAT(said, HasSubstr(c.refusal)) << c.name;
     }
     player.Close(WinID::ChangeName);
+  }
+}
+
+TEST_F(Rename, TheButtonsSitWithinTheWindow) {
+  const Ref<UIChangeName> window = OpenFor(0);
+  const Bounds frame = window->GetNode()->GetComponent<BoxCollider>()->WorldBounds();
+  for (const Ref<Button>& button : {window->BCancel, window->BModify}) {
+    const Bounds place = button->GetComponent<BoxCollider>()->WorldBounds();
+    EXPECT_GE(place.Min().y, frame.Min().y) << button->GetNode()->Path();
+    EXPECT_LE(place.Max().y, frame.Max().y) << button->GetNode()->Path();
   }
 }
 

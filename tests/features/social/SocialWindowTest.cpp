@@ -68,6 +68,10 @@ TEST_F(SocialWindow, ATabThatIsShownAsksNothingAgainButTheSpouseTabAlwaysRebinds
   player.Tap("MarriageTab");
   EXPECT_TRUE(player.Sees("Find the matchmaker")) << "with no spouse the matchmaking corner shows";
   EXPECT_EQ(social.CacheType(), SocialType::Marry);
+  // The way to the matchmaker leaves the window, or her dialog would open unseen beneath it.
+  player.Tap("Find the matchmaker");
+  EXPECT_FALSE(player.Shows(WinID::Social));
+  Await("the matchmaker's dialog", [&] { return player.Shows(WinID::NPC); });
 }
 
 TEST_F(SocialWindow, TheRecommendationsShowFiveAndLoseWhomThePlayerAsked) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/team/CreateTeamIwinParam.h"
 #include "features/team/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
@@ -10,6 +11,7 @@
 #include "protocol/Arena.h"
 #include "protocol/Attributes.h"
 #include "protocol/Team.h"
+#include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
@@ -62,6 +64,26 @@ TEST_F(WithATeam, LeavingAsksFirstAndOnlyOkSends) {
   EXPECT_EQ(server.Unexpected<CWQuitTeamReq>(), 0);
   player.Tap("Leave").Tap("OK");
   server.Expect<CWQuitTeamReq>();
+}
+
+TEST_F(WithATeam, AnApplicantsCardLiesBelowTheTabs) {
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "teamapply", {"Ada Brook"}), 0u);
+  server.Settle();
+  player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("Applicants");
+  ASSERT_TRUE(player.CanTap("Agree"));
+  player.Shot("team-applicants");
+  float cardTop = -kInfinity;
+  for (const Ref<Sprite>& sprite : player.Find("Applicant")->GetComponentsInChildren<Sprite>()) {
+    cardTop = std::max(cardTop, sprite->WorldBounds().Max().y);
+  }
+  for (const char* tab : {"TeamInfoTab", "RequestTab"}) {
+    EXPECT_LE(cardTop, player.Find(tab)->GetComponentInChildren<Sprite>()->WorldBounds().Min().y) << tab;
+  }
+  // The emptied list keeps its place, and must not cover the way back to the members.
+  player.Tap("Agree");
+  server.Expect<CWJoinTeamEchoReq>();
+  player.Tap("TeamInfoTab");
+  EXPECT_TRUE(player.CanTap("Set target"));
 }
 
 TEST_F(WithATeam, TheNearbyTabListsPlayersWithoutATeamAndRefusesThoseOutOfTheRange) {

@@ -142,8 +142,8 @@ bool ChatMain::SendItemClick() {
       List<std::string> args;
       for (int i = 1; i < parts.Count(); ++i) args.Add(parts[i]);
       Chat().RequestGM(parts[0], args);
-      input->SetText("");
-      set_chatItem(nullptr);
+      // The manager forgets the command too, or the next refresh of the channel would put it back in the input.
+      DropInput();
       return false;
     }
   }

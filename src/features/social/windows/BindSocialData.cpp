@@ -13,6 +13,7 @@
 #include "features/social/windows/BindSocialChatData.h"
 #include "features/social/windows/SocialRightControl.h"
 #include "features/social/windows/SocialUI.h"
+#include "ui/framework/UIMgr.h"
 #include "ui/framework/WhileShown.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -201,7 +202,11 @@ void BindSocialData::ChatExtendClicked() {
   rightControl->ShowChat();
 }
 
-void BindSocialData::ToMarry() { MapFindCross::Inst().StartNpc(kMatchmakerNpc, 0, 0); }
+// The window closes on the way, so that the matchmaker's dialog shows when the player reaches her.
+void BindSocialData::ToMarry() {
+  UIMgr::Inst().Close(WinID::Social);
+  MapFindCross::Inst().StartNpc(kMatchmakerNpc, 0, 0);
+}
 
 void BindSocialData::RefreshSocialData(const Any& change) {
   const auto notice = As<SocialMgr::SocialRetnObj>(change);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/toolkit/Graphic.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
@@ -10,6 +12,7 @@
 #include "features/trade/auction/AuctionHouseData.h"
 #include "features/trade/auction/AuctionHouseUI.h"
 #include "features/trade/auction/AuctionOffShelvesPanel.h"
+#include "features/trade/auction/AuctionOtherSellView.h"
 #include "features/trade/auction/AuctionSellView.h"
 #include "features/trade/auction/AuctionShelvesPanel.h"
 #include "features/trade/auction/BuyDialogPanel.h"
@@ -319,6 +322,45 @@ TEST_F(AuctionWindow, ADearerListingLeadsToTheCheapestOneInTheBuyDialog) {
   EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 1'000'000u - 12'000);
 }
 
+TEST_F(AuctionWindow, TheWayToACheaperListingTakesTheCheapestOfTheItemAndTheFirstOfEqualPrices) {
+  SetPurse(1'000'000, 0);
+  OpenFromMarket();
+  TapCategory("Potions");
+  server.Mute<ProtoBuf::AuctioneerBuyItemReq>();
+  Pick(Rows(Buying()->GoodsList)[0], "Buy");
+  player.Tap("BtnComfirm");
+  server.Expect<ProtoBuf::AuctioneerBuyItemReq>();
+  constexpr uint32_t kDraught = 180101001;
+  struct Listing {
+    uint64_t id;
+    uint32_t item;
+    uint64_t price;
+  };
+  ProtoBuf::AuctioneerSearchItemRsp page;
+  page.set_pageall(1);
+  page.set_currentpage(1);
+  for (const Listing& listing : {Listing{71, 180101002, 100}, Listing{72, kDraught, 900}, Listing{73, kDraught, 700},
+                                 Listing{74, kDraught, 700}}) {
+    ProtoBuf::AuctioneerItemData& row = page.itemInfo().Emplace();
+    row.set_globalid(listing.id);
+    row.set_price(listing.price);
+    row.set_moneytype(1);
+    row.mutable_data().set_item_id(listing.item);
+    row.mutable_data().set_item_num(1);
+  }
+  ProtoBuf::AuctioneerBuyItemRsp refused;
+  refused.set_retCode(static_cast<int>(ERetCode::RET_AUCTIONEER_NOT_THE_CHEAPEST));
+  refused.set_itemid(kDraught);
+  refused.set_tarPageInfo(page);
+  server.Reply(refused);
+  player.Tap("Go");
+  player.Settle();
+  ASSERT_TRUE(Buying()->BuyDialog->IsActiveSelf());
+  EXPECT_EQ(Buying()->BuyDialog->Total(), 700u);
+  player.Tap("BtnComfirm");
+  EXPECT_EQ(server.Expect<ProtoBuf::AuctioneerBuyItemReq>().globalId(), 73u);
+}
+
 TEST_F(AuctionWindow, ACheaperListingThatTheReplyDoesNotShowIsOnlyNamed) {
   OpenFromMarket();
   TapCategory("Potions");
@@ -412,6 +454,23 @@ TEST_F(AuctionWindow, AnItemGoesOnSaleAtAPriceOfTheLadderAndComesOffAgain) {
   EXPECT_EQ(BagMgr::Inst().GetBagItemFromGID(kMoonpetalPlace)->num, 7);
 }
 
+TEST_F(AuctionWindow, ThePriceControlsOfTheShelvingPanelStayClearOfTheOtherSellers) {
+  OpenSellSide();
+  ChooseForSale(kMoonpetalPlace);
+  const Ref<AuctionShelvesPanel> panel = Selling()->ShelvesPanel;
+  const float others = panel->OtherSellPanel->GetNode()->GetComponentInChildren<Graphic>()->WorldBounds().Min().x;
+  for (const char* control : {"BtnPriceAdd", "PriceDiamondField"}) {
+    EXPECT_LT(player.Find(control)->GetComponent<BoxCollider>()->WorldBounds().Max().x, others) << control;
+  }
+  // In gold and silver, the silver and its coin too.
+  panel->PGoldSilver->SetActive(true);
+  for (const char* control : {"BtnPriceAdd", "PriceSilverField"}) {
+    EXPECT_LT(player.Find(control)->GetComponent<BoxCollider>()->WorldBounds().Max().x, others) << control;
+  }
+  EXPECT_LT(player.Find("PriceSilverField")->GetComponent<BoxCollider>()->WorldBounds().Max().x,
+            player.Find("BtnPriceAdd")->GetComponent<BoxCollider>()->WorldBounds().Min().x);
+}
+
 TEST_F(AuctionWindow, TheLadderStopsAtTheBoundsAndThePanelRefusesWhatCannotBeSold) {
   OpenSellSide();
   ChooseForSale(kMoonpetalPlace);
@@ -435,6 +494,14 @@ TEST_F(AuctionWindow, TheLadderStopsAtTheBoundsAndThePanelRefusesWhatCannotBeSol
   panel->Init(petals, 4'000'000'000u, 0, UINT32_MAX, 3'999'999'000u);
   panel->PriceAddEvent();
   EXPECT_EQ(panel->FinalPrice, 4'000'000'250u);
+  // A step that would pass a bound stops on it.
+  panel->Init(petals, 100, 95, 115, 60);
+  panel->PriceAddEvent();
+  panel->PriceAddEvent();
+  EXPECT_EQ(panel->FinalPrice, 115u);
+  panel->Init(petals, 100, 95, 115, 60);
+  panel->PriceReduceEvent();
+  EXPECT_EQ(panel->FinalPrice, 95u);
   // A fixed price above the suggestion gives no steps.
   panel->Init(petals, 100, 0, 1'000, 120);
   panel->PriceAddEvent();
