@@ -194,7 +194,11 @@ uint32_t Devotion(SandboxServer& server, uint32_t godId) {
   return found == devotion.end() ? 0 : found->second;
 }
 
-AFTER(EnterGame) { ForgetYesterday(server); }
+// Only after an entry that went through: a refused one leaves no role playing.
+AFTER(EnterGame) {
+  const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
+  if (role && role->info.playerId() == request.charId()) ForgetYesterday(server);
+}
 
 ANSWER(Camp_PrayAttrInfoReq) {
   Camp_PrayAttrInfoRsp reply;
