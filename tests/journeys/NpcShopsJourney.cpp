@@ -125,6 +125,8 @@ JOURNEY(ShopTrip, TradeRoadSocietiesFillTheFund) {
   EXPECT_EQ(Fund(), 3000);
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kSeaSalt), 0);
   EXPECT_TRUE(player.Sees("You carry none of the goods that this society buys."));
+  EXPECT_FALSE(player.Sees("You get"));  // the panel holds no sale once the goods have gone
+  player.Shot("society/sold-out");
   player.Close(WinID::SocietyShop);
 
   // The overview: the fund against its target, and what the rest costs.

@@ -34,7 +34,8 @@ class MallInfoDescriptionUI : public Component {
   void OnclickSub();
   void OnclickGift();
   void SetCurItem();
-  void Reset();
+  // Back to the placeholder, with no offer.
+  virtual void Reset();
   void RefreshMall(const Any& change);
   void ShowPlayerAsset(const Any& change);
   void OnClickUIItem(const Ref<Button>& key);
