@@ -76,6 +76,14 @@ class Shops : public InWorld {
     server.Settle();
     player.Settle();
   }
+  // Perrin's potion mall, on its first page.
+  void OpenPotionMall() {
+    auto param = New<NpcShopWinParam>();
+    param->m_npcId = kPotionSeller;
+    param->m_Type = 1;
+    player.Open(WinID::NPCShop, param);
+    Settle();
+  }
   // Trade goods with that fund, whose maximum is the ledger's 5000.
   void Carry(int64_t fund) {
     ItemProtoInfo goods;
@@ -315,13 +323,7 @@ TEST_F(Shops, AnNpcMallOfOnePageShowsNoTabsAndAsksForNothing) {
 }
 
 TEST_F(Shops, TheNpcShopMaximumKeepsToTheStackAndTheHolding) {
-  player.Open(WinID::NPCShop, [] {
-    auto param = New<NpcShopWinParam>();
-    param->m_npcId = kPotionSeller;
-    param->m_Type = 1;
-    return param;
-  }());
-  Settle();
+  OpenPotionMall();
   const auto panel = player.Window<NpcMallUI>(WinID::NPCShop)->m_BindMallData->npcShopinfoDescription;
   ConfigMgr::Inst().ItemItem.Put({.id = 7990020, .name = "Pinch of Salt", .stackLimit = 5});
   ConfigMgr::Inst().MallMall.Put({.id = 7990021, .itemID = 7990020, .mallType = 7900305, .moneyType = 1, .price = 10});
@@ -399,13 +401,7 @@ TEST_F(Shops, ThePanelsCaptionsEndBeforeTheirMoney) {
   checkPanel(player.Window<SocietyMallUI>(WinID::SocietyShop)->m_mallInfo->GetNode(), "the society's buy page");
   player.Close(WinID::SocietyShop);
 
-  player.Open(WinID::NPCShop, [] {
-    auto param = New<NpcShopWinParam>();
-    param->m_npcId = kPotionSeller;
-    param->m_Type = 1;
-    return param;
-  }());
-  Settle();
+  OpenPotionMall();
   player.Tap("Healing Draught");
   Settle();
   checkPanel(player.Window<NpcMallUI>(WinID::NPCShop)->m_BindMallData->npcShopinfoDescription->GetNode(),
