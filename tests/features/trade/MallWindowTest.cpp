@@ -13,6 +13,7 @@
 #include "protocol/Trade.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Layout.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -128,8 +129,8 @@ TEST_F(MallPanel, TheCountIsChangedWithinTheOffersLimits) {
 }
 
 // A coin purse in gold, silver and copper is the widest holding there is; the top-up button stays clear of it and of
-// the total.
-TEST_F(MallPanel, TheHoldingAndTotalStayClearOfTheTopUpButton) {
+// the total, and their captions end before them.
+TEST_F(MallPanel, TheHoldingAndTotalStayClearOfTheirCaptionsAndTheTopUpButton) {
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 4'000'000'000u);
   server.Settle();
   player.Tap("Materials");
@@ -145,6 +146,7 @@ TEST_F(MallPanel, TheHoldingAndTotalStayClearOfTheTopUpButton) {
     const Vec3 apart = glm::abs(shown.center - button.center) - shown.Extents() - button.Extents();
     EXPECT_TRUE(apart.x > 0 || apart.y > 0) << amount->Name() << " runs under the button";
   }
+  ExpectCaptionsEndBeforeWhatFollows(Panel()->GetNode(), {"Total", "You have"}, "the mall");
 }
 
 // A gift that the diamonds do not cover is refused before it is sent; a message emptied before sending becomes the

@@ -6,7 +6,6 @@
 #include "config/tables/Constant.h"
 #include "config/tables/Item.h"
 #include "config/tables/Mall.h"
-#include "engine/toolkit/Graphic.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/tasks/TrackerMgr.h"
 #include "features/tasks/windows/NPCdlgUI.h"
@@ -30,6 +29,7 @@
 #include "sandbox/server/SandboxTradeRoad.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Layout.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -375,21 +375,7 @@ TEST_F(Shops, TheSellListHoldsWhatThePlayerCarriedUntilItIsEmptied) {
 TEST_F(Shops, ThePanelsCaptionsEndBeforeTheirMoney) {
   const std::set<std::string> captions = {"Total", "You have", "You paid", "Each brings", "You get"};
   const auto checkPanel = [&](const Ref<Node>& panel, std::string_view name) {
-    int checked = 0;
-    for (const auto& label : panel->GetComponentsInChildren<sp2dUILabel>()) {
-      if (!captions.contains(label->GetText())) continue;
-      const Bounds caption = label->WorldBounds();
-      for (const auto& graphic : panel->GetComponentsInChildren<Graphic>()) {
-        const Bounds other = graphic->WorldBounds();
-        if (Ref<Graphic>(label) == graphic || std::abs(other.center.y - caption.center.y) >= caption.Extents().y ||
-            other.center.x <= caption.center.x) {
-          continue;
-        }
-        ++checked;
-        EXPECT_GE(other.Min().x - caption.Max().x, 2.0f) << label->GetText() << " in " << name;
-      }
-    }
-    EXPECT_GT(checked, 0) << name;
+    ExpectCaptionsEndBeforeWhatFollows(panel, captions, name);
   };
   Carry(1000);
   auto society = New<SocietyMallWinParam>();
