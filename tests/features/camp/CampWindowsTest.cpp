@@ -4,6 +4,8 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Camp.h"
 #include "engine/scene/Node.h"
+#include "engine/toolkit/controls/Toggle.h"
+#include "engine/toolkit/controls/ToggleGroup.h"
 #include "features/bag/BagItem.h"
 #include "features/camp/CampMgr.h"
 #include "features/camp/WinCampParam.h"
@@ -108,7 +110,42 @@ TEST_F(CampWindows, TheWindowOpensOnTheHonorPageWithPageOneOnly) {
     const auto camp = player.Window<CampWinUI>(WinID::Camp)->camp;
     EXPECT_EQ(camp->honor->IsActiveSelf(), page == 1) << page;
     EXPECT_EQ(camp->mainPage->IsActiveSelf(), page != 1) << page;
+    EXPECT_EQ(camp->pageGroup->SelectedIndex(), page == 1 ? 1 : 0) << page;
     player.Close(WinID::Camp);
+  }
+}
+
+// The tab of the page that shows is the one drawn as chosen, however the page was reached.
+TEST_F(CampWindows, TheShownPagesTabIsMarked) {
+  JoinDawn();
+  player.Open(WinID::Camp);
+  server.Settle();
+  const auto camp = player.Window<CampWinUI>(WinID::Camp)->camp;
+  const auto tabs = camp->pageGroup->Toggles();
+  ASSERT_EQ(tabs.Count(), 2);
+  const auto marked = [&](int tab) { return tabs[tab]->GetNode()->FindChild("On")->IsActiveSelf(); };
+  EXPECT_TRUE(marked(0));
+  EXPECT_FALSE(marked(1));
+  player.Tap("Honor");
+  EXPECT_TRUE(camp->honor->IsActiveSelf());
+  EXPECT_TRUE(marked(1));
+  EXPECT_FALSE(marked(0));
+  camp->MainPageClick();
+  EXPECT_TRUE(marked(0));
+  EXPECT_FALSE(marked(1));
+}
+
+// The honor page's figures end on one line, whether or not a help button follows them.
+TEST_F(CampWindows, TheHonorFiguresEndInLine) {
+  JoinDawn();
+  const auto param = New<WinCampParam>();
+  param->page = 1;
+  player.Open(WinID::Camp, param);
+  server.Settle();
+  const auto honor = player.Window<CampWinUI>(WinID::Camp)->camp->honor->GetComponent<CampHonorUI>();
+  const float end = honor->militaryHonor->WorldBounds().Max().x;
+  for (const auto& figure : {honor->killNum, honor->militaryCoin, honor->polularity}) {
+    EXPECT_NEAR(figure->WorldBounds().Max().x, end, 0.5f) << figure->GetNode()->Name();
   }
 }
 

@@ -88,6 +88,7 @@ COMPONENT(CampUI, Component,
                  notifySendButton, container, levelbg, levelSelbg, fightForcebg, fightForceSelbg, officerbg,
                  officerSelbg, peeragebg, peerageSelbg, campItem, bossName, bossTitle, mainPage, honor, gold, timeObj,
                  timeCount, group),
+          OPTIONAL(pageGroup),
           HANDLERS(LevelClick, FightforceClick, OfficerClick, PeerageClick, HonorClick, MainPageClick, ViewClick,
                    EditAD, EditADCancel, EditADCommit, CloseButton, ItemClick));
 
@@ -261,11 +262,13 @@ void CampUI::PeerageClick() { SelectTab(peeragebg, peerageSelbg, 4); }
 void CampUI::HonorClick() {
   mainPage->SetActive(false);
   honor->SetActive(true);
+  if (pageGroup) pageGroup->SetSelectedIndex(1);
 }
 
 void CampUI::MainPageClick() {
   mainPage->SetActive(true);
   honor->SetActive(false);
+  if (pageGroup) pageGroup->SetSelectedIndex(0);
 }
 
 void CampUI::ViewClick() {

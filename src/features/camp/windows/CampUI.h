@@ -108,6 +108,8 @@ class CampUI : public Component {
   Ref<Node> timeObj;
   Ref<ShopTimerCount> timeCount;
   Ref<ToggleGroup> group;
+  // The Camp and Honor tabs above the two pages, when the template has them.
+  Ref<ToggleGroup> pageGroup;
   Ref<UIEffect> effect;
 
  private:
