@@ -3,6 +3,7 @@
 // change of camp at the administrator, and a camp war from the herald's entrance to its result.
 #include <gmock/gmock.h>
 
+#include "engine/scene/Scene.h"
 #include "engine/toolkit/Graphic.h"
 #include "engine/toolkit/SubtreeBounds.h"
 #include "features/activities/ActivityMgr.h"
@@ -13,6 +14,7 @@
 #include "features/social/MarryMgr.h"
 #include "features/social/SocialItem.h"
 #include "features/tasks/NpcCameraMgr.h"
+#include "hud/DuplicateMainUI.h"
 #include "protocol/Arena.h"
 #include "protocol/Attributes.h"
 #include "protocol/Camp.h"
@@ -22,6 +24,7 @@
 #include "tests/features/camp/DawnMember.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
+#include "tests/support/Layout.h"
 #include "ui/framework/UIMgr.h"
 #include "world/scene/SceneMgr.h"
 
@@ -207,6 +210,10 @@ JOURNEY(CampPolitics, CampWarFromTheHerald) {
   ASSERT_TRUE(ActivityMgr::Inst().IsInCampWarScene());
   Await("the scores", [&] { return player.Sees("/1000"); });
   RunSeconds(2);  // the loading screen fades
+  // The fight mark under the leave button stays clear of the field's shop button.
+  const Ref<Node> shop = player.Window<DuplicateMainUI>(WinID::DuplicateMain)->ExploitsShop;
+  ASSERT_TRUE(shop && shop->IsActiveSelf());
+  ExpectApart(*Scene::FindNode("FightMarks"), *shop, 4, "the fight mark and the shop");
   player.Shot("journey/camp-5-field");
 
   // Kills in a row pop their streak.
