@@ -2,6 +2,7 @@
 
 #include "core/events/GameEvent.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/sprites/TextureSprite.h"
 #include "features/instances/InstanceGroupItem.h"
 #include "features/instances/InstanceGroupLibrary.h"
 #include "features/instances/InstanceItem.h"
@@ -13,13 +14,17 @@
 #include "features/instances/rooms/RoomMgr.h"
 #include "features/instances/windows/BossParam.h"
 #include "features/instances/windows/InstanceBossUI.h"
+#include "features/instances/windows/InstanceGroupUI.h"
 #include "features/instances/windows/InstanceInfoParam.h"
 #include "features/team/UITeamMgr.h"
 #include "protocol/Arena.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/InstanceRows.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/widgets/lists/ScrollSelItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {
 namespace {
@@ -100,6 +105,24 @@ TEST_F(InstanceWindow, TheBossWindowListsTheSkillsAndTheStagesOfItsHealth) {
   EXPECT_TRUE(player.Sees("Stage 1: below 50% health")) << "the stage of 0% is left out";
   EXPECT_FALSE(player.CanTap("Travel")) << "the crypt's lord is no world boss";
   player.Shot("instance-boss");
+}
+
+// Every card of the list, the tower's and the ladder's among them, has its picture and says what the group is.
+TEST_F(InstanceWindow, EveryGroupCardHasAPictureAndADescription) {
+  constexpr int kSpireGroup = 7200303;
+  constexpr int kLadderGroup = 7400303;
+  KnowInstanceGroups({kSpireGroup, kLadderGroup});
+  player.Open(WinID::Instance, Listing(0));
+  const auto cards = Scene::FindComponents<InstanceGroupItemUI>().Where(
+      [](const Ref<InstanceGroupItemUI>& card) { return card->IsShown() && card->mItem; });
+  ASSERT_TRUE(cards.Exists([](const auto& card) { return card->mItem->id == kSpireGroup; }));
+  ASSERT_TRUE(cards.Exists([](const auto& card) { return card->mItem->id == kLadderGroup; }));
+  for (const auto& card : cards) {
+    const std::string name = card->nameObj->GetText();
+    EXPECT_FALSE(card->descObj->GetText().empty()) << name;
+    EXPECT_TRUE(RunUntilReally([&] { return !!card->picLoadObj->sprPortrail()->GetTexture(); }, 10)) << name;
+  }
+  player.Shot("instance-group-cards");
 }
 
 // The rooms panel of the crypt, open on its instance.
