@@ -125,6 +125,7 @@ JOURNEY(InstanceTrip, InstanceRoomMadeWithAPassword) {
   MakeRoom({3, 0, 7});
   ASSERT_TRUE(RoomMgr::Inst().isInRoom());
   EXPECT_TRUE(player.Sees("307"));
+  EXPECT_TRUE(player.Find("RoomLockMark")) << "the lock beside the digits";
   EXPECT_EQ(Room()->memLib->GetItemCount(), 5);
   EXPECT_EQ(Room()->memLib->mList.Where([](const auto& slot) { return slot->isForbid; }).Count(), 2)
       << "the crypt takes three";
@@ -136,6 +137,7 @@ JOURNEY(InstanceTrip, InstanceRoomMadeWithAPassword) {
   server.Settle();
   player.Settle();
   EXPECT_FALSE(Room()->hasPwd());
+  EXPECT_FALSE(player.Find("RoomLockMark")) << "no lock without a password";
   player.Tap("Password");
   // The seconds are whole ones of the clock, which may have ticked over since the change.
   EXPECT_THAT(player.Alert(), testing::ContainsRegex("Wait (9|10) more seconds")) << "a change a moment ago";
