@@ -1,6 +1,7 @@
 #include "sandbox/server/SandboxPeople.h"
 
 #include "base/Fault.h"
+#include "config/tables/Equip.h"
 #include "engine/scene/Clock.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/PackedContent.h"
@@ -79,6 +80,17 @@ CharacterPlayerMiniInfo SandboxPerson::MiniInfo() const {
   info.set_fightPower(fightPower);
   info.set_camp(camp);
   return info;
+}
+
+CharFacadeProto SandboxPerson::Look() const {
+  constexpr int kWeaponPlace = 1;
+  CharFacadeProto look;
+  for (const auto& row : ConfigMgr::Inst().EquipEquip.configs()) {
+    if (row->profession != profession || row->gold == 2 || row->position != kWeaponPlace) continue;
+    if (!row->displayModelM.empty()) look.set_weapon_id(static_cast<uint32_t>(row->id));
+    break;
+  }
+  return look;
 }
 
 SandboxPeople& SandboxPeople::Of(SandboxServer& server) { return server.State<SandboxPeople>(); }

@@ -120,7 +120,8 @@ void QueryInfoItem::InitPlayerData(const QueryCharacterDetailInfo& info) {
   record.SetAttr(PlayerAttr::P_PHYDEFCHECK, info.phydefcheck());
   record.SetAttr(PlayerAttr::P_MAGDEFCHECK, info.magdefcheck());
   record.SetAttr(PlayerAttr::P_GENDER, info.sex());
-  if (info.has_facade()) record.SetFacadeProto_Property(info.facade(), false);
+  // Without a look the figure still has its class and sex; a property that was never given one has no body at all.
+  record.SetFacadeProto_Property(info.has_facade() ? info.facade() : CharFacadeProto(), false);
   record.spauseName = info.companyname();
   online = info.isOnline();
   realOnline = info.isRelOnline();
