@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/social/query/QueryMgr.h"
 #include "features/team/CreateTeamIwinParam.h"
@@ -79,6 +81,15 @@ std::string LookIn(int slot) {
   return actor->GetProperty()->resBody + " " + actor->GetProperty()->resWeapon;
 }
 
+int ShownFigures() {
+  int shown = 0;
+  for (int slot = 0; slot < UIModelToTextureMgr::kSlotCount; ++slot) {
+    const auto view = UIModelToTextureMgr::Inst().GetModelItemUIByIndex(slot);
+    shown += view && view->GetNode()->IsActiveSelf() && UIModelToTextureMgr::Inst().GetActorByIndex(slot) ? 1 : 0;
+  }
+  return shown;
+}
+
 std::string OwnLook() { return GameData::playerProperty()->resBody + " " + GameData::playerProperty()->resWeapon; }
 
 Ptr<CreateTeamIwinParam> TeamInfoTab() {
@@ -113,6 +124,15 @@ TEST_F(WithATeam, TheLeaderSeesHisToolsTheTargetAndAnInviteButtonOnEachFreePlace
   EXPECT_EQ(ShownInviteButtons(), 4);
   EXPECT_THAT(TouchingButtons(player.Find("TeamInfo"), {"Back"}), IsEmpty());
   player.Shot("team-window");
+
+  // The figures are drawn over the window, so they give way to the panels opened in it.
+  EXPECT_EQ(ShownFigures(), 1);
+  for (const char* panel : {"SetTargetPanel", "InvitePanel"}) {
+    player.Tap(panel == std::string("SetTargetPanel") ? "Set target" : "InviteSlot1");
+    EXPECT_EQ(ShownFigures(), 0) << panel;
+    player.Tap(std::string(panel) + "/Close");
+    EXPECT_EQ(ShownFigures(), 1) << panel;
+  }
 }
 
 TEST_F(WithATeam, LeavingAsksFirstAndOnlyOkSends) {
@@ -144,6 +164,13 @@ TEST_F(WithATeam, AnApplicantsCardLiesBelowTheTabs) {
     const Vec2 wanted = onScreen(InterfaceRoot::GetCamera(), card->GetNode()->FindInTree(corner));
     EXPECT_LT(Distance(cut, wanted), 1.5f) << corner;
   }
+  // And the whole figure stands inside it, so that nothing of it is cut.
+  Await("the figure", [&] { return !view->modelParent->GetComponentsInChildren<Renderer>().IsEmpty(); });
+  Bounds figure = view->modelParent->GetComponentsInChildren<Renderer>().First()->WorldBounds();
+  for (const Ref<Renderer>& part : view->modelParent->GetComponentsInChildren<Renderer>())
+    figure.Encapsulate(part->WorldBounds());
+  const float head = view->modelCamera->WorldToScreenPoint(figure.Max()).y;
+  EXPECT_LE(head, onScreen(InterfaceRoot::GetCamera(), card->GetNode()->FindInTree("TopCorner")).y);
   float cardTop = -kInfinity;
   for (const Ref<Sprite>& sprite : player.Find("Applicant")->GetComponentsInChildren<Sprite>()) {
     cardTop = std::max(cardTop, sprite->WorldBounds().Max().y);
@@ -294,6 +321,14 @@ TEST_F(WithAMember, AMembersDetailsStandTheMemberOnThePedestal) {
   };
   EXPECT_THAT(shownLooks(), Contains("Model/player/assassin_w Model/weapon/dagger"));
   player.Shot("team-member-details");
+  // The worn-equipment panel cuts its figure below the tabs at its top, so that a hat does not cover them.
+  const Ref<Node> panel = player.Find("EquipDetails");
+  float tabsBottom = kInfinity;
+  for (const Ref<Toggle>& tab : panel->GetComponentsInChildren<Toggle>()) {
+    const Bounds place = tab->GetNode()->GetComponentInChildren<Sprite>()->WorldBounds();
+    if (place.Min().y > panel->Position().y) tabsBottom = std::min(tabsBottom, place.Min().y);
+  }
+  EXPECT_LE(panel->FindInTree("FigureTop")->Position().y, tabsBottom);
 
   // Details that carry no look still stand a figure of the class and sex they give.
   WCCharacterDetailRsp bare;
@@ -312,6 +347,11 @@ class WithoutATeam : public InWorld {};
 TEST_F(WithoutATeam, TheTeamWindowShowsThePlayerAndMakesATeam) {
   player.Open(WinID::Team);
   EXPECT_TRUE(player.Sees("Aldric"));
+  float cardTop = -kInfinity;
+  for (const Ref<Sprite>& sprite : player.Find("Me")->GetComponentsInChildren<Sprite>())
+    cardTop = std::max(cardTop, sprite->WorldBounds().Max().y);
+  EXPECT_LT(cardTop, BoundsOf(player.Find("TeamUI")->FindInTree("TitleBar")).Min().y)
+      << "the card lies below the title";
   player.Shot("no-team");
   player.Tap("Make a team");
   server.Expect<CWCreateTeamReq>();
