@@ -20,6 +20,7 @@
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
+#include "ui/framework/UIMgr.h"
 #include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/richtext/RichText.h"
 #include "ui/widgets/richtext/RichTextManager.h"
@@ -179,6 +180,21 @@ JOURNEY(ChatTrip, ChatLinksStripChoiceCommandsAndBubbles) {
   EXPECT_TRUE(player.Sees("hi"));
   player.Shot("chat_nearby_bubble");
   LetTimePass(6);
+}
+
+// A command that fells the player: the relive window covers the chat, and once the player is up again the chat's
+// input is as empty as the command left it.
+JOURNEY(ChatTrip, ChatCommandThatFellsThePlayerLeavesTheInputEmpty) {
+  OpenChat();
+  Send("@die,1");
+  EXPECT_EQ(server.Expect<LogicGM>().gmCmd(), "die");
+  ASSERT_TRUE(RunUntil([] { return UIMgr::Inst().GetWinShow(WinID::WildRelive); }, 3));
+  player.Shot("chat_die_relive");
+  ASSERT_TRUE(RunUntil([] { return !UIMgr::Inst().GetWinShow(WinID::WildRelive); }, 15));
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Chat));
+  EXPECT_EQ(player.Find("Input")->GetComponent<TextInput>()->GetText(), "");
+  player.Shot("chat_die_after");
 }
 
 }  // namespace

@@ -6,10 +6,14 @@
 #include <map>
 
 #include "engine/toolkit/controls/Button.h"
+#include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/warehouse/WarehouseMgr.h"
 #include "features/bag/windows/BagShowUI.h"
 #include "features/bag/windows/BindPlayerBagData.h"
+#include "features/equipment/EquipItem.h"
+#include "features/equipment/pages/EquipRealRefineUI.h"
+#include "features/equipment/windows/EquipUI.h"
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/UIMallMgr.h"
 #include "features/trade/gifts/GiftMallTips.h"
@@ -22,6 +26,7 @@
 #include "protocol/Trade.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "ui/framework/AlertMgr.h"
@@ -46,6 +51,7 @@ constexpr int kHuntersCard = 180109036;
 constexpr int kFestivalGown = 7600112;
 constexpr int kStaffOffer = 7600033;
 constexpr int kCardFunction = 30;
+constexpr int kIronOre = 180102001;
 
 class MallTrip : public InWorld {
  protected:
@@ -317,6 +323,63 @@ JOURNEY(MallTrip, MallIsReachedFromEveryWindowThatOffersAnItem) {
   player.Close(WinID::Mall);
   EXPECT_FALSE(UIMallMgr::Inst().ChangeToMallByItemID(190101001));
   EXPECT_FALSE(player.Shows(WinID::Mall));
+}
+
+// The forge's refining wants iron ore the player no longer has: the ore's tip says where it is sold, that place opens
+// the mall on the page of the ore, and what is bought there is at once counted on the refine page.
+JOURNEY(MallTrip, MallQuickBuyAMissingMaterialFromTheForge) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.SetPlayerAttribute(PlayerAttr::P_LEVEL, 30);
+  world.SetPlayerAttribute(PlayerAttr::P_DIAMOND_BIND, 50);
+  SandboxBag& bag = SandboxBag::Of(server);
+  for (const auto& [place, stack] : std::map(bag.items)) {
+    if (stack.item_id() == kIronOre) bag.Empty(server, place);
+  }
+  Await("no ore", [] { return BagMgr::Inst().GetBagItemCount(kIronOre) == 0; });
+  // A new iron sword, in hand.
+  ASSERT_TRUE(bag.Gain(server, BagRows::IronSword(24)));
+  Await("the sword", [] { return BagMgr::Inst().GetBagItemFromID(BagRows::kIronSword, ItemBindType::All) != nullptr; });
+  BagMgr::Inst().RequestPlayerDress(BagMgr::Inst().GetBagItemFromID(BagRows::kIronSword, ItemBindType::All)->gid,
+                                    EEquipPos::EEquipPos_weapon, 1);
+  const auto worn = [] { return As<EquipItem>(GameData::playerProperty()->equipLib->GetItemByGid(1)); };
+  Await("the sword in hand", [&] { return worn() && worn()->id() == BagRows::kIronSword; });
+  LetTimePass(4);  // the level's toast goes away
+  const auto param = New<EquipWinparam>();
+  param->equipType = EEquipType::ERefine;
+  param->equipItem = worn();
+  player.Open(WinID::Equip, param);
+  player.Settle();
+  const Ref<EquipRealRefineUI> page =
+      player.Window<EquipUI>(WinID::Equip)->GetNode()->GetComponentInChildren<EquipRealRefineUI>();
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(player.Sees("0/2"));
+
+  player.Shot("forge-refine-no-ore");
+  player.Tap("material2Obj");
+  ASSERT_TRUE(player.Sees("Sold in the mall"));
+  player.Shot("forge-missing-ore-sources");
+  player.Tap("Sold in the mall");
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Mall));
+  EXPECT_FALSE(player.Shows(WinID::ItemTips)) << "the tip that led to the mall stays over it";
+  EXPECT_EQ(Mall()->param->m_Type, 5);
+
+  Pick("Iron Ore");
+  ASSERT_TRUE(Shown());
+  EXPECT_EQ(Shown()->itemID(), kIronOre);
+  player.Tap("+");
+  player.Shot("forge-missing-ore-mall");
+  BuyAndPay();
+  server.Settle();
+  Await("the ore bought", [] { return BagMgr::Inst().GetBagItemCount(kIronOre) == 2; });
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_DIAMOND_BIND), 46u);
+
+  player.Close(WinID::Mall);
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Equip));
+  EXPECT_TRUE(player.Sees("2/2"));
+  player.Shot("forge-ore-bought");
 }
 
 }  // namespace

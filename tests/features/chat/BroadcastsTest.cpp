@@ -1,9 +1,13 @@
 // The overlays for the whole server: rumours and their repeats, horn shouts, the barrage's lanes and fireworks.
+#include <algorithm>
+
 #include "config/tables/Chat.h"
 #include "config/tables/Constant.h"
 #include "config/tables/Efx.h"
+#include "core/GlobalSettings.h"
 #include "core/events/GameEvent.h"
 #include "engine/animation/Tween.h"
+#include "engine/platform/Screen.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
@@ -21,6 +25,7 @@
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/richtext/RichText.h"
+#include "ui/widgets/utility/Layout.h"
 #include "world/presentation/Effect.h"
 #include "world/presentation/EffectMgr.h"
 
@@ -165,6 +170,48 @@ TEST_F(Broadcasts, FiveTeamLinesTakeTheFourLanesFromTheTopAndTheFifthWaits) {
   EXPECT_EQ(BarrageMgr::Inst().BarrageInfoLibrary()->GetItemCount(), 1);
   LetTimePass(3);
   EXPECT_EQ(BarrageMgr::Inst().BarrageInfoLibrary()->GetItemCount(), 0);
+}
+
+// Measured head and text together: the next line of a lane starts behind the last one without touching it, and a
+// line is taken away only once the whole of it has left the screen on the left.
+TEST_F(Broadcasts, ALaneTakesItsNextLineBehindTheLastAndALineGoesOnlyOnceOffTheScreen) {
+  for (int i = 0; i < 5; ++i) BarrageMgr::Inst().OpenBarrageWinByAdd(Line("Tomas Reed", "line " + std::to_string(i)));
+  player.Settle();
+  // Frame by frame, so that the lanes' clocks and the flights' keep step.
+  RunSeconds(0.7f);
+  const auto window = UIMgr::Inst().GetWin(WinID::Barrage);
+  ASSERT_TRUE(window);
+  const Ref<Node> lanes = window->GetNode()->FindInTree("Lanes");
+  const auto box = [&](const Ref<Node>& line) {
+    return UIUtility::GetRendererBoundsInChildren(lanes, line, true, false);
+  };
+  const auto flying = [&] {
+    std::vector<Ref<Node>> lines;
+    for (const Ref<Node>& line : lanes->Children()) {
+      if (line->IsActiveSelf()) lines.push_back(line);
+    }
+    return lines;
+  };
+  ASSERT_EQ(flying().size(), 4u);
+  const Ref<Node> first = flying()[0];
+  float firstRight = box(first).Max().x;
+  bool followed = false;
+  for (int frame = 0; frame < 600 && first; ++frame) {
+    const std::vector<Ref<Node>> lines = flying();
+    if (!followed && lines.size() == 5) {
+      followed = true;
+      const Ref<Node> fifth = lines.back();
+      EXPECT_FLOAT_EQ(fifth->LocalPosition().y, first->LocalPosition().y);
+      EXPECT_GE(box(fifth).Min().x, box(first).Max().x - 0.01f);
+    }
+    firstRight = box(first).Max().x;
+    RunFrames(1);
+  }
+  EXPECT_TRUE(followed);
+  EXPECT_FALSE(first);
+  // The lanes span the screen, centred on it; the last frame drawn is one frame's flight short of the end at most.
+  const float left = -static_cast<float>(std::max(Screen::Width(), GlobalSettings::GameWidth) / 2);
+  EXPECT_LE(firstRight, left + static_cast<float>(RumorMgr::Inst().Speed()) * kTestFrameTime + 0.01f);
 }
 
 class Fireworks : public Broadcasts {

@@ -49,6 +49,13 @@ TEST_F(Extensions, TheSeventhOfFortyEmojiAddsItsCodeToTheInput) {
   // Pressing the tab of the page that is shown changes nothing.
   player.Tap("Emoji");
   EXPECT_EQ(Cells("EmojiPage").Count(), 40);
+  // Every one that the picker offers shows as a picture in the line that carries it, not as its code.
+  for (int i = 1; i <= 40; ++i) {
+    const std::string id = std::string(i < 10 ? "00" : "0") + std::to_string(i);
+    const auto line = New<ChatItem>();
+    line->text = "&" + id;
+    EXPECT_EQ(line->GetRichText(), "/ig" + id) << id;
+  }
 }
 
 TEST_F(Extensions, AnItemBecomesOneLinkInPlaceOfTheBracketedOne) {

@@ -2,6 +2,7 @@
 
 #include "core/events/GameEvent.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/controls/TextInput.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
@@ -11,6 +12,7 @@
 #include "protocol/Chat.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "tests/support/InWorld.h"
+#include "ui/widgets/lists/ListItemContainer.h"
 
 namespace kelm {
 namespace {
@@ -83,6 +85,21 @@ TEST_F(WhisperPanel, AnEmptyOrOverLongWhisperIsNeitherSentNorFiled) {
   RunFrames(5);
   EXPECT_EQ(server.Unexpected<CGChatMsgReq>(), 0);
   EXPECT_EQ(Lines(), 0);
+}
+
+// The conversation's "+" opens the chat input's extensions, and what is picked there goes into the whisper.
+TEST_F(WhisperPanel, TheExtensionsPutAnEmojiIntoTheWhisper) {
+  OpenOnAda();
+  player.Tap("WhisperExtend");
+  ASSERT_TRUE(player.Find("EmojiPage") && player.Find("EmojiPage")->IsActiveInHierarchy());
+  player.Shot("whisper-extend");
+  const List<Ref<BaseItem>> emoji = player.Find("EmojiPage")->GetComponentInChildren<ListItemContainer>()->GetAllShow();
+  ASSERT_EQ(emoji.Count(), 40);
+  player.Tap(emoji[6]->GetNode());
+  EXPECT_EQ(player.Find("WhisperInput")->GetComponent<TextInput>()->GetText(), "&007");
+  player.Tap("WhisperSend");
+  EXPECT_THAT(server.Expect<CGChatMsgReq>().chatContent()[0].describes(), testing::EndsWith("/ig007"));
+  EXPECT_EQ(ada->library()->GetItemAtIndex(0)->GetRichText(), "/ig007");
 }
 
 TEST_F(WhisperPanel, AnotherContactsWhisperLeavesTheShownConversationAlone) {

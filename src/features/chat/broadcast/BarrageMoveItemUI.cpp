@@ -23,12 +23,15 @@ COMPONENT(BarrageMoveItemUI, Component, FIELDS(txt, head, barrage));
 float BarrageMoveItemUI::BindData(const Ptr<ChatItem>& item, int lane) {
   currentIndex = lane;
   txt->SetText(UIUtility::HandlerQuilityTxt(2, item->name) + "：" + item->GetRichText());
-  const float width = UIUtility::GetRendererBoundsInChildren(txt->GetNode()).size.x;
+  UIUtility::SetCommonIcon(
+      head, UIUtility::GetHeadStringByVocation(static_cast<RoleVocation>(item->vocation), item->sex, true));
+  // The head and the text together, from the line's own origin: measured so, the next line of the lane starts just
+  // behind this one without touching it, and this one is gone only once the whole of it has left the screen.
+  const Bounds drawn = UIUtility::GetRendererBoundsInChildren(GetNode());
+  const float width = std::max(drawn.Max().x, 0.0f) - std::min(drawn.Min().x, 0.0f);
   const int screenWidth = std::max(Screen::Width(), GlobalSettings::GameWidth);
   GetNode()->SetLocalPosition({static_cast<float>(screenWidth / 2), static_cast<float>(ySize.at(lane)), 0});
   moveSize = static_cast<float>(screenWidth) + width;
-  UIUtility::SetCommonIcon(
-      head, UIUtility::GetHeadStringByVocation(static_cast<RoleVocation>(item->vocation), item->sex, true));
   const Vec3 from = GetNode()->LocalPosition();
   RumorMgr& rumors = RumorMgr::Inst();
   Tween::MoveTo(GetNode(), {from.x - moveSize, from.y, from.z},
