@@ -46,10 +46,13 @@ void PlaceInTown(SandboxServer& server, SandboxWorld& world) {
   if (town.births.IsEmpty() || town.births.First().points.IsEmpty()) return;
   const Vec3 birth = town.births.First().points.First();
   for (const Ptr<SandboxPerson>& person : SandboxPeople::Of(server).InTown()) {
-    const auto shown =
-        world.AddPlayer(person->name, person->profession, person->sex, birth + person->offset, person->id);
-    shown->level = person->level;
-    shown->camp = person->camp;
+    world.AddPlayer(person->name, person->profession, person->sex, birth + person->offset, person->id,
+                    [&](SandboxCreature& shown) {
+                      shown.level = person->level;
+                      shown.camp = person->camp;
+                      shown.fightPower = person->fightPower;
+                      shown.look = person->Look();
+                    });
   }
 }
 

@@ -192,6 +192,7 @@ TEST_F(WithATeam, TheNearbyTabListsPlayersWithoutATeamAndRefusesThoseOutOfTheRan
   Await("Lina", [&] { return bool(ActorMgr::Inst().FindActor(lina.id)); });
   player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("InviteSlot1");
   EXPECT_TRUE(player.Sees("Lina Holt"));
+  EXPECT_TRUE(player.Sees("5400")) << "Ada Brook, who stands in the town, with her fight power";
   player.Shot("team-invite-panel");
   UITeamMgr::Inst().minLevel = 20;
   player.Tap("InviteCandidate");
@@ -306,6 +307,16 @@ TEST_F(WithAMember, TheLeadersMenuOfAMemberKeepsEachLineInsideItsButton) {
   EXPECT_EQ(server.Expect<CWDeleteMemberReq>().playerId(), lina.id);
 }
 
+TEST_F(WithAMember, HandingTheLeadOverTakesTheLeadersToolsAndTabAway) {
+  player.Open(WinID::CreateTeam, TeamInfoTab()).Tap(CardOf("Lina Holt")).Tap("Make leader");
+  EXPECT_EQ(server.Expect<CWTransferTeamReq>().playerId(), lina.id);
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(UITeamMgr::Inst().isLeader());
+  EXPECT_FALSE(player.CanTap("Set target"));
+  EXPECT_FALSE(player.CanTap("Applicants"));
+}
+
 TEST_F(WithAMember, AMembersDetailsStandTheMemberOnThePedestal) {
   player.Open(WinID::CreateTeam, TeamInfoTab()).Tap(CardOf("Lina Holt")).Tap("Details");
   Await("the details", [this] { return player.Shows(WinID::Query) && player.Sees("Assassin"); });
@@ -329,6 +340,16 @@ TEST_F(WithAMember, AMembersDetailsStandTheMemberOnThePedestal) {
     if (place.Min().y > panel->Position().y) tabsBottom = std::min(tabsBottom, place.Min().y);
   }
   EXPECT_LE(panel->FindInTree("FigureTop")->Position().y, tabsBottom);
+  // And between the columns of slots beside it, so that a blade does not cover them.
+  float leftColumn = -kInfinity;
+  float rightColumn = kInfinity;
+  for (const Ref<Sprite>& slot : panel->FindInTree("Slots")->GetComponentsInChildren<Sprite>()) {
+    const Bounds place = slot->WorldBounds();
+    if (place.Max().x < panel->Position().x) leftColumn = std::max(leftColumn, place.Max().x);
+    if (place.Min().x > panel->Position().x) rightColumn = std::min(rightColumn, place.Min().x);
+  }
+  EXPECT_GE(panel->FindInTree("FigureBottom")->Position().x, leftColumn);
+  EXPECT_LE(panel->FindInTree("FigureTop")->Position().x, rightColumn);
 
   // Details that carry no look still stand a figure of the class and sex they give.
   WCCharacterDetailRsp bare;
