@@ -11,20 +11,17 @@
 #include "features/social/MarryMgr.h"
 #include "features/social/SocialItem.h"
 #include "features/tasks/NpcCameraMgr.h"
-#include "features/tasks/windows/NPCdlgUI.h"
 #include "protocol/Arena.h"
 #include "protocol/Attributes.h"
 #include "protocol/Camp.h"
 #include "protocol/Instances.h"
 #include "sandbox/server/GmVerbs.h"
-#include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/features/camp/DawnMember.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "ui/framework/UIMgr.h"
-#include "ui/widgets/sp2dUILabel.h"
 #include "world/scene/SceneMgr.h"
-#include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
 namespace {
@@ -44,48 +41,10 @@ constexpr uint32_t kIncense = 8000402;
 constexpr uint32_t kChangeToken = 180112006;
 constexpr uint32_t kBaronet = 7802004;  // the lowest peerage of the dawn that may stand
 constexpr uint32_t kKnight = 7802003;
-constexpr uint32_t kTemplarKnight = 7801005;
 
-class CampPolitics : public LoggingIn {
+class CampPolitics : public DawnMember {
  protected:
-  CampPolitics() : LoggingIn(LoginScene::Skipped) {
-    SandboxRole& role = Role();
-    role.JoinCamp(1);
-    role.SetAttribute(PlayerAttr::P_LEVEL, 30);
-    role.SetAttribute(PlayerAttr::P_OFFICIAL, kTemplarKnight);
-    role.SetAttribute(PlayerAttr::P_KNIGHT, kKnight);
-    role.SetAttribute(PlayerAttr::P_CAMP_PRESTIGE, 400);
-    role.SetAttribute(PlayerAttr::P_DIAMOND, 500);
-    EnterWorld();
-    server.ForgetRequests();
-  }
-
-  SandboxWorld& World() { return SandboxWorld::Of(server); }
-
-  void Give(uint32_t item, int count) {
-    ItemProtoInfo stack;
-    stack.set_item_id(item);
-    stack.set_item_num(count);
-    ASSERT_TRUE(SandboxBag::Of(server).Gain(server, stack));
-    server.Settle();
-  }
-
-  void TalkTo(int npcId) {
-    ASSERT_TRUE(MapFindCross::Inst().StartNpc(npcId, 0, 0));
-    Await("the NPC window", [] {
-      const Ref<NPCdlgUI> window = UIMgr::Inst().GetWin<NPCdlgUI>(WinID::NPC);
-      return window && window->GetNode()->IsActiveInHierarchy() &&
-             window->loadRoot->ChildCount() == static_cast<int>(NPCdlgUI::loader_list.size());
-    });
-    player.Settle();
-  }
-
-  // The text of a label as it is written, colour tags and all.
-  std::string Written(std::string_view name) {
-    const Ref<Node> node = player.Find(name);
-    const Ref<sp2dUILabel> label = node ? node->GetComponent<sp2dUILabel>() : nullptr;
-    return label ? label->GetText() : "";
-  }
+  CampPolitics() : DawnMember(kKnight, {{PlayerAttr::P_CAMP_PRESTIGE, 400}, {PlayerAttr::P_DIAMOND, 500}}) {}
 
   void Gm(const std::string& verb, const List<std::string>& args) {
     ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), verb, args), 0u) << verb;
@@ -227,6 +186,14 @@ JOURNEY(CampPolitics, CampWarFromTheHerald) {
   ASSERT_TRUE(player.Shows(WinID::CampFightInfo));
   EXPECT_TRUE(player.Sees("Embattled Field"));
   player.Shot("journey/camp-5-entrance");
+  // The rules open over the entrance, and close again.
+  const Ref<Node> rules = player.Window<IWin>(WinID::CampFightInfo)->GetNode()->FindChild("Rules");
+  EXPECT_FALSE(player.Sees("Every kill earns your camp points"));
+  player.Tap("Rules");
+  EXPECT_TRUE(player.Sees("Every kill earns your camp points"));
+  player.Shot("journey/camp-5-rules");
+  player.Tap(rules->FindInTree("Close"));
+  EXPECT_FALSE(rules->IsActiveSelf());
   player.Tap("Enter the war");
   server.Expect<CampWarEnterReq>();
   Await("the field",

@@ -17,7 +17,6 @@
 #include "features/tasks/categories/TaskDynamic_103_Camp.h"
 #include "features/tasks/categories/TaskDynamic_110_qingbao.h"
 #include "features/tasks/intelligence/EmergencyInformationUIMgr.h"
-#include "features/tasks/windows/NPCdlgUI.h"
 #include "protocol/Bag.h"
 #include "protocol/GuildWar.h"
 #include "protocol/Missions.h"
@@ -49,16 +48,6 @@ class CampJourney : public LoggingIn {
     Role().JoinCamp(1);
     EnterWorld();
     server.ForgetRequests();
-  }
-
-  void TalkTo(int npcId) {
-    ASSERT_TRUE(MapFindCross::Inst().StartNpc(npcId, 0, 0));
-    Await("the NPC window", [] {
-      const Ref<NPCdlgUI> window = UIMgr::Inst().GetWin<NPCdlgUI>(WinID::NPC);
-      return window && window->GetNode()->IsActiveInHierarchy() &&
-             window->loadRoot->ChildCount() == static_cast<int>(NPCdlgUI::loader_list.size());
-    });
-    player.Settle();
   }
 
   Ref<TaskUI_103_UIMgr> Cards() { return player.Window<TaskUI_103_UIMgr>(WinID::TaskUI_103); }

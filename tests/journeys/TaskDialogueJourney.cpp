@@ -24,7 +24,6 @@
 #include "world/actors/ActorMgr.h"
 #include "world/actors/NPC.h"
 #include "world/actors/Player.h"
-#include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
@@ -55,17 +54,6 @@ class FinnsErrands : public InWorld {
       return task && task->status() == status;
     });
   }
-  // As the map's list of people sends the player: he walks up to the NPC and speaks to it.
-  void WalkTo(int npcId) {
-    ASSERT_TRUE(MapFindCross::Inst().StartNpc(npcId, 0, 0));
-    // The first opening waits for the window's panels.
-    Await("the NPC window", [] {
-      const Ref<NPCdlgUI> window = UIMgr::Inst().GetWin<NPCdlgUI>(WinID::NPC);
-      return window && window->GetNode()->IsActiveInHierarchy() &&
-             window->loadRoot->ChildCount() == static_cast<int>(NPCdlgUI::loader_list.size());
-    });
-    player.Settle();
-  }
   // What the server counts of a talk or a hand-in.
   void Count(uint32_t type, int amount) {
     SandboxTasks::Of(server).Playing(server).Advance(
@@ -82,7 +70,7 @@ class FinnsErrands : public InWorld {
 JOURNEY(FinnsErrands, TaskOfFinnsErrandsFromWrenToThePelts) {
   // 1. Wren offers the errand with her lines; the last tap accepts.
   ListTheTasks();
-  WalkTo(kWren);
+  TalkTo(kWren);
   EXPECT_TRUE(player.Sees("Finn the hunter asked after you."));
   EXPECT_TRUE(player.Sees("Wren"));
   player.Shot("journey/task-dialogue-1-wren");
@@ -100,7 +88,7 @@ JOURNEY(FinnsErrands, TaskOfFinnsErrandsFromWrenToThePelts) {
 
   // 2. At Finn the condition's lines play, and their end reports the talk.
   Travel(kVale, {36, 0, 61});
-  WalkTo(kFinn);
+  TalkTo(kFinn);
   EXPECT_TRUE(player.Sees("The boars have grown bold this spring."));
   player.Shot("journey/task-dialogue-2-finn");
   player.Tap("Skip");
@@ -114,7 +102,7 @@ JOURNEY(FinnsErrands, TaskOfFinnsErrandsFromWrenToThePelts) {
   // 3. Back at Wren: her lines, then the choice of three rewards; the chosen one's place goes with the submit.
   AwaitTask(kWordFromTheVale, enumTaskStatus::Complete);
   Travel(100001, {60, 0, 52});
-  WalkTo(kWren);
+  TalkTo(kWren);
   EXPECT_TRUE(player.Sees("So the woods stir again. Take something for the road."));
   player.Tap("Bar");
   player.Tap("Bar");
@@ -134,7 +122,7 @@ JOURNEY(FinnsErrands, TaskOfFinnsErrandsFromWrenToThePelts) {
 
   // 4. Finn takes the pelts: the panel lists the stack, and the hand-in carries the amount.
   Travel(kVale, {36, 0, 61});
-  WalkTo(kFinn);
+  TalkTo(kFinn);
   ASSERT_TRUE(panel->m_submitEquipWindow->IsActiveInHierarchy()) << "the hand-in, with no lines before it";
   player.Shot("journey/task-dialogue-4-pelts");
   player.Tap("Hand in");
@@ -154,7 +142,7 @@ JOURNEY(FinnsErrands, TaskRiddleAnsweredAtFinn) {
   ASSERT_TRUE(SandboxTasks::Of(server).Playing(server).Accept(server, kRiddle));
   AwaitTask(kRiddle, enumTaskStatus::HasGet);
   Travel(kVale, {36, 0, 61});
-  WalkTo(kFinn);
+  TalkTo(kFinn);
   // Finn has more than one errand: his list names each with its kind.
   const auto riddle = TaskMgr::Inst().GetTask(static_cast<int>(kRiddle));
   player.Tap(riddle->mainTracker->typeName + "  Finn's Riddle");

@@ -3,15 +3,19 @@
 #include "app/Game.h"
 #include "base/Text.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Node.h"
+#include "features/tasks/windows/NPCdlgUI.h"
 #include "hud/loading/LoadingChrysanthenm.h"
 #include "hud/loading/LoadingMgr.h"
 #include "login/LogicProcessor.h"
 #include "login/LoginMgr.h"
 #include "login/RoleData.h"
 #include "net/GameNetWork.h"
+#include "ui/framework/UIMgr.h"
 #include "update/preload/PreLoad.h"
 #include "world/actors/RoleVocation.h"
 #include "world/scene/SceneMgr.h"
+#include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
 namespace {
@@ -98,6 +102,16 @@ void LoggingIn::LetTimePass(float seconds) {
 
 void LoggingIn::Await(std::string_view what, const std::function<bool()>& done) {
   if (!RunUntil(done)) Fail("{} has not come. On screen: {}", what, Join(player.Texts(), " | "));
+}
+
+void LoggingIn::TalkTo(int npcId) {
+  if (!MapFindCross::Inst().StartNpc(npcId, 0, 0)) Fail("no way leads to NPC {}", npcId);
+  Await("the NPC window", [] {
+    const Ref<NPCdlgUI> window = UIMgr::Inst().GetWin<NPCdlgUI>(WinID::NPC);
+    return window && window->GetNode()->IsActiveInHierarchy() &&
+           window->loadRoot->ChildCount() == static_cast<int>(NPCdlgUI::loader_list.size());
+  });
+  player.Settle();
 }
 
 InWorld::InWorld() : LoggingIn(LoginScene::Skipped) {

@@ -43,6 +43,9 @@ class LoggingIn : public ClientTest {
   // In long frames, for a test that sits out a time-out.
   static void LetTimePass(float seconds);
   void Await(std::string_view what, const std::function<bool()>& done);
+  // As the map's list of people sends the player: he walks up to the NPC and speaks to it. Returns once the NPC
+  // window shows with all its panels, which the first opening loads.
+  void TalkTo(int npcId);
 };
 
 // The requests of the entry count as expected.

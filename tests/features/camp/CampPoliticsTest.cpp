@@ -2,27 +2,35 @@
 // leader's strip with its pages and requirements, and the administrator's checks before a change of camp.
 #include <gmock/gmock.h>
 
+#include <optional>
+
+#include "config/ConfigMgr.h"
+#include "config/tables/Msg.h"
+#include "engine/toolkit/Graphic.h"
+#include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/camp/CampMgr.h"
 #include "features/camp/CampWorshipWinParam.h"
+#include "features/camp/politics/CampVoteItemUI.h"
 #include "features/camp/politics/Campaign.h"
 #include "features/camp/windows/CampChangeDlgUI.h"
+#include "features/camp/windows/NormalButtonItem.h"
 #include "features/camp/worship/WorshipLeftUI.h"
 #include "features/social/MarryMgr.h"
 #include "features/social/SocialItem.h"
-#include "features/tasks/windows/NPCdlgUI.h"
 #include "features/team/UITeamMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Camp.h"
-#include "sandbox/server/SandboxBag.h"
+#include "protocol/ReturnCodes.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/features/camp/DawnMember.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
-#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/NPC.h"
 #include "world/actors/PlayerProperty.h"
-#include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
 namespace {
@@ -42,7 +50,6 @@ constexpr uint32_t kIncense = 8000402;
 constexpr uint32_t kKnight = 7802003;
 constexpr uint32_t kBaronet = 7802004;
 constexpr uint32_t kGrandDuke = 7802010;
-constexpr uint32_t kTemplarKnight = 7801005;
 
 CampElectionRankInfo Candidate(uint64_t id, uint32_t votes) {
   CampElectionRankInfo candidate;
@@ -58,43 +65,29 @@ CampElectionRankInfo Candidate(uint64_t id, uint32_t votes) {
 }
 
 // A member of the dawn who may stand for election.
-class CampPoliticsWindows : public LoggingIn {
+class CampPoliticsWindows : public DawnMember {
  protected:
-  CampPoliticsWindows() : LoggingIn(LoginScene::Skipped) {
-    SandboxRole& role = Role();
-    role.JoinCamp(1);
-    role.SetAttribute(PlayerAttr::P_LEVEL, 30);
-    role.SetAttribute(PlayerAttr::P_OFFICIAL, kTemplarKnight);
-    role.SetAttribute(PlayerAttr::P_KNIGHT, kBaronet);
-    EnterWorld();
-    server.ForgetRequests();
-  }
+  CampPoliticsWindows() : DawnMember(kBaronet) {}
 
-  SandboxWorld& World() { return SandboxWorld::Of(server); }
   void SetAttribute(PlayerAttr attribute, uint32_t value) {
     World().SetPlayerAttribute(attribute, value);
     server.Settle();
   }
-  std::string Written(std::string_view name) {
-    const Ref<Node> node = player.Find(name);
-    const Ref<sp2dUILabel> label = node ? node->GetComponent<sp2dUILabel>() : nullptr;
-    return label ? label->GetText() : "";
-  }
-  void TalkTo(int npcId) {
-    ASSERT_TRUE(MapFindCross::Inst().StartNpc(npcId, 0, 0));
-    Await("the NPC window", [] {
-      const Ref<NPCdlgUI> window = UIMgr::Inst().GetWin<NPCdlgUI>(WinID::NPC);
-      return window && window->GetNode()->IsActiveInHierarchy() &&
-             window->loadRoot->ChildCount() == static_cast<int>(NPCdlgUI::loader_list.size());
-    });
-    player.Settle();
-  }
-  void Give(uint32_t item, int count) {
-    ItemProtoInfo stack;
-    stack.set_item_id(item);
-    stack.set_item_num(count);
-    ASSERT_TRUE(SandboxBag::Of(server).Gain(server, stack));
-    server.Settle();
+  // The options of an NPC window's strip stand in one column, clear of the edges of the strip's panel.
+  void ExpectOptionsInTheirColumn(std::string_view strip) {
+    const Ref<Node> panel = player.Find(strip);
+    ASSERT_TRUE(panel) << strip;
+    constexpr float kMargin = 4;
+    const Bounds frame = panel->GetComponent<Graphic>()->GetMesh()->LocalBounds();
+    std::optional<float> column;
+    for (const Ref<NormalButtonItem>& cell : panel->GetComponentsInChildren<NormalButtonItem>()) {
+      const Bounds option = SubtreeBounds(*cell->GetNode(), *panel);
+      EXPECT_GE(option.Min().y, frame.Min().y + kMargin) << "the lowest option runs into the panel's edge";
+      EXPECT_LE(option.Max().x, frame.Max().x - kMargin);
+      if (!column) column = option.center.x;
+      EXPECT_NEAR(option.center.x, *column, 0.5f) << "an option stands aside";
+    }
+    EXPECT_TRUE(column) << "no options";
   }
   Ref<Campaign> Election() { return player.Window<Campaign>(WinID::CampElecton); }
 };
@@ -169,6 +162,11 @@ TEST_F(CampPoliticsWindows, TheVoteListsTheMostVotesFirstAndMarksTheOwnVote) {
   for (const auto& item : CampMgr::Inst().VoteLibrary()->mList) votes.Add(item->voteNum);
   EXPECT_THAT(votes, ElementsAre(12, 7, 5));
   EXPECT_TRUE(player.Sees("Voted"));
+  // Each cell's promise stays on its card, which is 110 high.
+  for (const Ref<CampVoteItemUI>& cell : player.Find("container")->GetComponentsInChildren<CampVoteItemUI>()) {
+    const Bounds promise = SubtreeBounds(*cell->GetNode()->FindInTree("desc"), *cell->GetNode());
+    EXPECT_GE(promise.Min().y, -55.0f);
+  }
   player.Shot("camp-vote");
 
   // Below the level to vote nothing is sent.
@@ -196,6 +194,12 @@ TEST_F(CampPoliticsWindows, WorshipAsksForTheOfferingItselfAndOneGodADay) {
   player.Open(WinID::Worship, param);
   // A god that the base data never named counts as devotion 0.
   EXPECT_THAT(player.Texts(WinID::Worship), IsSupersetOf({"Solenne", "0%", "10%"}));
+  // Both sides stand below the title bar.
+  const Ref<Node> window = player.Window<IWin>(WinID::Worship)->GetNode();
+  const float titleBottom = SubtreeBounds(*window->FindInTree("TitleBar"), *window).Min().y;
+  for (const char* side : {"God", "Offerings"}) {
+    EXPECT_LE(SubtreeBounds(*window->FindInTree(side), *window).Max().y, titleBottom) << side;
+  }
   player.Tap("Worship");
   EXPECT_EQ(player.Alert(), "You need more Temple Incense.");
   EXPECT_EQ(server.Unexpected<Camp_PrayReq>(), 0);
@@ -245,6 +249,7 @@ TEST_F(CampPoliticsWindows, TheLeaderOffersWhatTheStateAllows) {
   EXPECT_THAT(player.Texts(WinID::NPC),
               IsSupersetOf({"Farewell", "Stand as\nLeader of the Dawn", "Vote", "Raise my peerage"}));
   EXPECT_FALSE(player.Sees("Open the election"));
+  ExpectOptionsInTheirColumn("UICampChallengeDlg");
   player.Tap("Farewell");
   EXPECT_FALSE(player.Shows(WinID::NPC));
 
@@ -265,6 +270,7 @@ TEST_F(CampPoliticsWindows, TheCandidacyNamesOnlyTheFirstUnmetRequirement) {
   SetAttribute(PlayerAttr::P_KNIGHT, kKnight);
   TalkTo(kDawnLeader);
   player.Tap("Stand as\nLeader of the Dawn");
+  ExpectOptionsInTheirColumn("UICampChallengeDlg");  // the pressed option is laid out with the others
   EXPECT_THAT(Written("level"), HasSubstr("[fc5858]"));
   EXPECT_THAT(Written("peerage"), HasSubstr("[fc5858]"));
   EXPECT_THAT(Written("offcial"), Not(HasSubstr("[")));  // the office at its limit is enough
@@ -322,7 +328,9 @@ TEST_F(CampPoliticsWindows, TheAdministratorChecksTheChangeInOrder) {
   server.Mute<Camp_ChangeReq>();
   const auto confirm = [&] {
     TalkTo(kDawnAdministrator);
-    player.Tap("Change camp").Tap("Change for good");
+    player.Tap("Change camp");
+    ExpectOptionsInTheirColumn("UICampChangeDlg");
+    player.Tap("Change for good");
     EXPECT_FALSE(player.Shows(WinID::NPC));
   };
   // Married beats everything.
@@ -360,6 +368,57 @@ TEST_F(CampPoliticsWindows, TheAdministratorChecksTheChangeInOrder) {
   Give(180112006, 1);
   confirm();
   server.Expect<Camp_ChangeReq>();
+}
+
+// What the server may refuse of the camp's politics reaches the player in words, not as a bare code.
+TEST_F(CampPoliticsWindows, EveryRefusalOfThePoliticsHasItsText) {
+  using Ret = ERetCode;
+  for (const Ret code : {Ret::RET_DIAMOND_LACK,
+                         Ret::RET_LEVEL_LACK,
+                         Ret::RET_MISSION_MUST_QUIT_TEAM,
+                         Ret::RET_CAMP_NOT_EXIST,
+                         Ret::RET_CAMP_NOT_JOIN_CAMP,
+                         Ret::RET_CAMP_PRAY_OTHER_GOD,
+                         Ret::RET_CAMP_PRAY_ENEMY_GOD,
+                         Ret::RET_CAMP_PRESTIGE_LACK,
+                         Ret::RET_CAMP_KNIGHT_LIMIT,
+                         Ret::RET_CAMP_OFFICIAL_LIMIT,
+                         Ret::RET_CAMP_JOIN_ECLETION,
+                         Ret::RET_CAMP_HAS_NOT_CHALLENGE,
+                         Ret::RET_CAMP_HAS_VOTE,
+                         Ret::RET_CAMP_COIN_LACK,
+                         Ret::RET_CAMP_CANDIDATE_NOT_EXIST,
+                         Ret::RET_CAMP_ERROR_ELECTIONT_TIME,
+                         Ret::RET_CAMP_ERROR_VOTE_TIME,
+                         Ret::RET_CAMP_DEVOUT_FULL,
+                         Ret::RET_CAMP_TOP_KNIGHT_NOW,
+                         Ret::RET_CAMP_CHANGE_UNION_ERROR,
+                         Ret::RET_CAMP_CHANGE_LEADER_ERROR,
+                         Ret::RET_CAMP_CHANGE_ITEM_ERROR,
+                         Ret::RET_CAMP_CHANGE_IN_CD,
+                         Ret::RET_CAMP_NOT_SAME,
+                         Ret::RET_CAMP_CHANGE_HAVE_MARRY,
+                         Ret::RET_ACTIVITY_CAMP_WAP_IN_TEAM,
+                         Ret::RET_ACTIVITY_CLOSE,
+                         Ret::RET_ACTIVITY_NOT_IN_ACTIVITY_TIME}) {
+    EXPECT_TRUE(ConfigMgr::GetMsgErrorCfg(static_cast<int>(code))) << static_cast<int>(code);
+  }
+}
+
+// Name plates of NPCs that stand closer run into each other as the camera sees the square.
+TEST_F(CampPoliticsWindows, TheGodsStatuesStandClearOfTheTownsPeople) {
+  constexpr float kClear = 4.5f;
+  const List<Ref<Actor>> people = ActorMgr::Inst().GetActorList(enumSceneSpriteType::NPC);
+  for (const int id : {kSolenne, kAurin, 8000103, 8000104}) {
+    const Ref<NPC> statue = ActorMgr::Inst().GetNPCbyId(id);
+    ASSERT_TRUE(statue) << id;
+    for (const Ref<Actor>& other : people) {
+      if (other == statue) continue;
+      const Vec3 apart = other->GetPosition() - statue->GetPosition();
+      EXPECT_GE(glm::length(Vec2(apart.x, apart.z)), kClear)
+          << "statue " << id << " and the NPC at " << other->GetPosition().x << ", " << other->GetPosition().z;
+    }
+  }
 }
 
 SWEEP_WINDOW(Worship) {

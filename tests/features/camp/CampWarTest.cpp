@@ -163,8 +163,8 @@ TEST_F(CampWar, TheResultCountsDownAndTakesThePlayerOut) {
   LetTimePass(12.5f);
   EXPECT_EQ(server.Unexpected<ProtoBuf::CampWarLeaveReq>(), 0);
   LetTimePass(2);
+  EXPECT_FALSE(player.Find("timeObj")) << "the tick that reaches nought hides the count";
   server.Expect<ProtoBuf::CampWarLeaveReq>();
-  EXPECT_FALSE(player.Find("timeObj"));
 }
 
 TEST_F(CampWar, OnlyAStreakAboveOnePopsUp) {

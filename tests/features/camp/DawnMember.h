@@ -1,0 +1,57 @@
+// The fixture of the camp's politics: a member of the dawn of level 30 who holds the office of Templar Knight, the
+// lowest that may stand, with the peerage and the other attributes that the test gives, in the world.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/scene/Node.h"
+#include "protocol/Attributes.h"
+#include "protocol/Records.h"
+#include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "ui/widgets/sp2dUILabel.h"
+
+namespace kelm {
+
+class DawnMember : public LoggingIn {
+ protected:
+  static constexpr uint32_t kTemplarKnight = 7801005;
+
+  explicit DawnMember(uint32_t peerage, std::initializer_list<std::pair<PlayerAttr, uint32_t>> more = {})
+      : LoggingIn(LoginScene::Skipped) {
+    SandboxRole& role = Role();
+    role.JoinCamp(1);
+    role.SetAttribute(PlayerAttr::P_LEVEL, 30);
+    role.SetAttribute(PlayerAttr::P_OFFICIAL, kTemplarKnight);
+    role.SetAttribute(PlayerAttr::P_KNIGHT, peerage);
+    for (const auto& [attribute, value] : more) role.SetAttribute(attribute, value);
+    EnterWorld();
+    server.ForgetRequests();
+  }
+
+  SandboxWorld& World() { return SandboxWorld::Of(server); }
+
+  void Give(uint32_t item, int count) {
+    ProtoBuf::ItemProtoInfo stack;
+    stack.set_item_id(item);
+    stack.set_item_num(count);
+    ASSERT_TRUE(SandboxBag::Of(server).Gain(server, stack));
+    server.Settle();
+  }
+
+  // The text of a label as it is written, colour tags and all.
+  std::string Written(std::string_view name) {
+    const Ref<Node> node = player.Find(name);
+    const Ref<sp2dUILabel> label = node ? node->GetComponent<sp2dUILabel>() : nullptr;
+    return label ? label->GetText() : "";
+  }
+};
+
+}  // namespace kelm
