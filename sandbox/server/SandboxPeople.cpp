@@ -51,7 +51,6 @@ void PlaceInTown(SandboxServer& server, SandboxWorld& world) {
                       shown.level = person->level;
                       shown.camp = person->camp;
                       shown.fightPower = person->fightPower;
-                      shown.look = person->Look();
                     });
   }
 }

@@ -42,7 +42,6 @@ struct SandboxCreature {
   uint32_t killValue = 0;
   uint32_t camp = 0;
   uint32_t fightPower = 0;
-  CharFacadeProto look;
 
   // A drop's: gold, or else an item.
   uint32_t gold = 0;
