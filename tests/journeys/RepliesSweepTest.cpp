@@ -64,16 +64,18 @@ constexpr int kSaltworks = 7900201;
 constexpr WinID kTaskWindows[] = {WinID::NPC, WinID::Task, WinID::TaskUI_102, WinID::TaskUI_103,
                                   WinID::EmergencyInformation};
 
-// The relation replies reach into the social window, so each of them is fed once more with it open.
-constexpr WinID kSocialWindows[] = {WinID::Social};
+// The chat, relation, whisper, marriage, query, firework and mail replies reach into the chat, social and mail
+// windows, so each of them is fed once more with each of these open in turn.
+constexpr WinID kSocialWindows[] = {WinID::Chat, WinID::Social, WinID::Mail};
 
 bool IsSocialReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
-  return number >= 351 && number <= 375;
+  return (number >= 311 && number <= 314) || (number >= 351 && number <= 384) || number == 956 || number == 1002 ||
+         number == 1655 || number == 60 || (number >= 401 && number <= 408);
 }
 
-// The mail replies reach into the mail and rename windows, so each is fed once more with each of them open.
-constexpr WinID kMailWindows[] = {WinID::Mail, WinID::ChangeName};
+// The mail replies also reach into the rename window.
+constexpr WinID kMailWindows[] = {WinID::ChangeName};
 
 bool IsMailReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
