@@ -3,6 +3,8 @@
 // change of camp at the administrator, and a camp war from the herald's entrance to its result.
 #include <gmock/gmock.h>
 
+#include "engine/toolkit/Graphic.h"
+#include "engine/toolkit/SubtreeBounds.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/camp/CampFightComboInst.h"
 #include "features/camp/CampMgr.h"
@@ -191,6 +193,10 @@ JOURNEY(CampPolitics, CampWarFromTheHerald) {
   EXPECT_FALSE(player.Sees("Every kill earns your camp points"));
   player.Tap("Rules");
   EXPECT_TRUE(player.Sees("Every kill earns your camp points"));
+  const Ref<Node> popup = rules->FindInTree("Close")->Parent();
+  const Bounds cover = popup->GetComponent<Graphic>()->GetMesh()->LocalBounds();
+  EXPECT_LE(cover.Min().y, SubtreeBounds(*player.Find("Enter the war")->Parent(), *popup).Min().y)
+      << "the entrance's buttons peek out below the rules";
   player.Shot("journey/camp-5-rules");
   player.Tap(rules->FindInTree("Close"));
   EXPECT_FALSE(rules->IsActiveSelf());

@@ -22,10 +22,8 @@
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxTradeRoad.h"
 #include "sandbox/server/SandboxWorld.h"
-#include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
-#include "world/actors/ActorMgr.h"
-#include "world/actors/NPC.h"
+#include "tests/support/TownNpcs.h"
 
 namespace kelm {
 namespace {
@@ -39,29 +37,8 @@ constexpr int kSeaSalt = 7900111;
 constexpr int kBertrand = 7900201;  // the Saltworks Society
 constexpr int kIlsa = 7900202;      // the Weavers' Society
 
-class ShopTrip : public InWorld {
+class ShopTrip : public TownNpcs {
  protected:
-  void TalkTo(int npcId) {
-    if (player.Shows(WinID::NPC)) player.Close(WinID::NPC);
-    // A step away, so that the talk does not wait for a walk across the town.
-    SandboxWorld& world = SandboxWorld::Of(server);
-    for (const auto& creature : world.All(SandboxWorld::Kind::Npc)) {
-      if (creature->configId != npcId) continue;
-      const Vec3 toSquare = glm::normalize(Vec3(60, creature->position.y, 60) - creature->position);
-      world.CorrectPlayer(creature->position + toSquare * 3.0f);
-    }
-    server.Settle();
-    player.Settle();
-    const Ref<NPC> npc = ActorMgr::Inst().GetNPCbyId(npcId);
-    ASSERT_TRUE(npc);
-    npc->Selected(true);
-    Await("the NPC's window", [&] { return player.Shows(WinID::NPC); });
-  }
-  void Settle() {
-    server.Settle();
-    player.Settle();
-  }
-  uint32_t Attribute(PlayerAttr attribute) { return SandboxWorld::Of(server).PlayerAttribute(attribute); }
   int Fund() { return TradeRoadMgr::Inst().GetTradeGold(); }
 };
 
@@ -148,6 +125,8 @@ JOURNEY(ShopTrip, TradeRoadSocietiesFillTheFund) {
   EXPECT_EQ(Fund(), 3000);
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kSeaSalt), 0);
   EXPECT_TRUE(player.Sees("You carry none of the goods that this society buys."));
+  EXPECT_FALSE(player.Sees("You get"));  // the panel holds no sale once the goods have gone
+  player.Shot("society/sold-out");
   player.Close(WinID::SocietyShop);
 
   // The overview: the fund against its target, and what the rest costs.

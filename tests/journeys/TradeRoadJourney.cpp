@@ -2,20 +2,22 @@
 // buying the rest of it and handing the goods in for guild money; and the refusals on the way.
 #include <gmock/gmock.h>
 
+#include "config/tables/Npc.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/tasks/TrackerMgr.h"
 #include "features/trade/TradeRoadMgr.h"
+#include "hud/maps/OneMapUI.h"
 #include "protocol/Attributes.h"
 #include "protocol/Trade.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxTradeRoad.h"
 #include "sandbox/server/SandboxWorld.h"
-#include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
-#include "world/actors/ActorMgr.h"
-#include "world/actors/NPC.h"
+#include "tests/support/TownNpcs.h"
+#include "world/presentation/plates/sp2dMinimapActor.h"
 
 namespace kelm {
 namespace {
@@ -24,26 +26,11 @@ using testing::HasSubstr;
 
 constexpr int kWendel = 240189904;
 constexpr int kSaltLedger = 7900101;
+constexpr int kSaltworks = 7900201;  // a society, which keeps a shop of the road
 constexpr auto kGuildMoney = static_cast<PlayerAttr>(CreatureCommonAttr::C_UNION_MONEY);
 
-class TradeRoadTrip : public InWorld {
+class TradeRoadTrip : public TownNpcs {
  protected:
-  void TalkTo(int npcId) {
-    if (player.Shows(WinID::NPC)) player.Close(WinID::NPC);
-    // A step away, so that the talk does not wait for a walk across the town.
-    SandboxWorld& world = SandboxWorld::Of(server);
-    for (const auto& creature : world.All(SandboxWorld::Kind::Npc)) {
-      if (creature->configId != npcId) continue;
-      const Vec3 toSquare = glm::normalize(Vec3(60, creature->position.y, 60) - creature->position);
-      world.CorrectPlayer(creature->position + toSquare * 3.0f);
-    }
-    server.Settle();
-    player.Settle();
-    const Ref<NPC> npc = ActorMgr::Inst().GetNPCbyId(npcId);
-    ASSERT_TRUE(npc);
-    npc->Selected(true);
-    Await("the NPC's window", [&] { return player.Shows(WinID::NPC); });
-  }
   void AtWendel() {
     TalkTo(kWendel);
     Await("Wendel's greeting", [&] { return player.Sees("The guild's trade roads are open"); });
@@ -53,17 +40,27 @@ class TradeRoadTrip : public InWorld {
     const auto place = SandboxTradeRoad::GoodsPlace(SandboxBag::Of(server));
     ASSERT_TRUE(place);
     SandboxTradeRoad::SetFund(server, *place, fund);
-    server.Settle();
-    player.Settle();
+    Settle();
+  }
+  // The picture of an NPC's point on the world map, as the map lists its points when it opens.
+  std::string MapMarkOf(int npcId) {
+    player.Open(WinID::MapUI);
+    const auto npc = ConfigMgr::GetNpcNpcCfg(npcId);
+    std::string icon;
+    for (const auto& point : player.Window<OneMapUI>(WinID::OneMap)->ShownPoints()) {
+      if (npc && point.Name == npc->npcName) icon = point.Icon;
+    }
+    player.Close(WinID::MapUI);
+    return icon;
   }
   void Gm(const std::string& verb, const List<std::string>& args) {
     ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), verb, args), 0u) << verb;
     server.Settle();
   }
-  uint32_t Attribute(PlayerAttr attribute) { return SandboxWorld::Of(server).PlayerAttribute(attribute); }
 };
 
 JOURNEY(TradeRoadTrip, TradeRoadReceiveAndHandInWithGold) {
+  EXPECT_EQ(MapMarkOf(kSaltworks), "ditu_biaos15");
   AtWendel();
   EXPECT_TRUE(player.Sees("Receive a business"));
   EXPECT_FALSE(player.Sees("Hand in"));
@@ -83,7 +80,8 @@ JOURNEY(TradeRoadTrip, TradeRoadReceiveAndHandInWithGold) {
   EXPECT_EQ(goods->Fund(), 1000);
   EXPECT_EQ(goods->MaxFund(), 5000);
   EXPECT_FALSE(TradeRoadMgr::Inst().VerifyGet());
-  EXPECT_TRUE(TradeRoadMgr::Inst().VerifyNPCIsTrade(7900201));
+  EXPECT_TRUE(TradeRoadMgr::Inst().VerifyNPCIsTrade(kSaltworks));
+  EXPECT_EQ(MapMarkOf(kSaltworks), "ditu_paosbs");
   EXPECT_EQ(TrackerMgr::Inst().GetCurrentTrackerIndex(TrackerType::Runbusiness), 1);
 
   // Another business while carrying one is refused by the client, and the server would refuse it too.
@@ -112,6 +110,7 @@ JOURNEY(TradeRoadTrip, TradeRoadReceiveAndHandInWithGold) {
   EXPECT_FALSE(TradeRoadMgr::Inst().GetTradeItem());
   EXPECT_EQ(TradeRoadMgr::Inst().CurBusinessID(), kSaltLedger);
   EXPECT_EQ(TrackerMgr::Inst().GetCurrentTrackerIndex(TrackerType::Runbusiness), 0);
+  EXPECT_EQ(MapMarkOf(kSaltworks), "ditu_biaos15");
   player.Shot("trade-road/handed-in");
 }
 

@@ -1,6 +1,7 @@
 #include "features/trade/MallPageInfoItem.h"
 
 #include "config/tables/Mall.h"
+#include "features/trade/MallInfoItem.h"
 
 namespace kelm {
 
@@ -27,5 +28,13 @@ std::string MallPageInfoItem::TitleName() {
 }
 
 void MallPageInfoItem::set_TitleName(std::string value) { title = std::move(value); }
+
+Ptr<MallDataLibrary> MallPageInfoItem::OpenOffers() const {
+  auto open = New<MallDataLibrary>();
+  for (const auto& offer : *mallLib) {
+    if (offer->isClose != 1) open->AddItem(offer);
+  }
+  return open;
+}
 
 }  // namespace kelm

@@ -21,6 +21,8 @@ class MallPageInfoItem : public Object {
   int groupType() const;
   int priority() const;
   std::string groupParam() const;
+  // A new library of the offers that the server has not closed, in page order.
+  Ptr<MallDataLibrary> OpenOffers() const;
   // The row's title until a window sets its own.
   std::string TitleName();
   void set_TitleName(std::string value);

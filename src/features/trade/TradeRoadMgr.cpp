@@ -22,6 +22,8 @@
 #include "ui/framework/AlertMgr.h"
 #include "ui/widgets/utility/Formats.h"
 #include "ui/widgets/utility/Lookups.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Property.h"
 
 namespace kelm {
 namespace {
@@ -41,6 +43,8 @@ constexpr int kMsgNoGoods = 100826;
 constexpr int kMsgFundNotFull = 100827;
 constexpr int kMsgNothingToExchange = 100828;
 constexpr int kMsgAlreadyCarrying = 100829;
+constexpr int kMsgGoldShort = 100222;
+constexpr int kMsgDiamondsShort = 100102;
 
 }  // namespace
 
@@ -72,11 +76,10 @@ int TradeRoadMgr::GetTradeGold() const {
 }
 
 std::optional<int64_t> TradeRoadMgr::MissingFundIn(int rateConstant) const {
-  const Ptr<BagCommonItem> item = GetTradeItem();
-  if (!item) return std::nullopt;
-  int64_t missing = static_cast<int64_t>(item->MaxFund()) - item->Fund();
+  std::optional<int64_t> missing = MissingFund();
+  if (!missing) return std::nullopt;
   if (const auto rate = ConfigMgr::GetConstantConstantCfg(rateConstant)) {
-    missing = rate->constantdata == 0 ? 0 : missing / rate->constantdata;
+    *missing = rate->constantdata == 0 ? 0 : *missing / rate->constantdata;
   }
   return missing;
 }
@@ -174,29 +177,55 @@ void TradeRoadMgr::SubmitMsg(AlertReturnType answer) {
   if (answer == AlertReturnType::OK) SubmitTradeRoadRequest();
 }
 
-void TradeRoadMgr::Exchange(bool gold) {
+std::optional<int64_t> TradeRoadMgr::MissingFund() const {
   const Ptr<BagCommonItem> item = GetTradeItem();
-  if (!item) {
+  if (!item) return std::nullopt;
+  return static_cast<int64_t>(item->MaxFund()) - item->Fund();
+}
+
+void TradeRoadMgr::AskToExchange(bool gold, std::optional<int64_t> amount, Delegate<void(AlertReturnType)> answered) {
+  if (!amount) {
     if (!gold) AlertMgr::Inst().ShowMsg(kMsgNothingToExchange);
     return;
   }
-  // The whole missing fund: unlike the NPC's strip, this form applies no exchange rate.
-  const int64_t amount = static_cast<int64_t>(item->MaxFund()) - item->Fund();
-  if (amount < 0) {
+  if (*amount < 0) {
     if (gold) AlertMgr::Inst().ShowMsg(kMsgNothingToExchange);
     return;
   }
+  pending.amount = *amount;
+  pending.business = GetTradeItem()->id();
+  pending.gold = gold;
   CloseNpcWindow();
-  pendingAmount = static_cast<int>(amount);
-  pendingBusiness = item->id();
-  pendingGold = gold;
-  const CurrencyType currency = gold ? CurrencyType::Gold : CurrencyType::Diamond;
   AlertMgr::Inst().Show(
-      AlertType::CANCELANDOK, gold ? kMsgConfirmGold : kMsgConfirmDiamonds,
-      [this](AlertReturnType answer) {
-        if (answer == AlertReturnType::OK) ExchangeTradeRoadRequest(pendingAmount, pendingBusiness, pendingGold);
-      },
-      Utility::getCoinRichText(pendingAmount, currency));
+      AlertType::CANCELANDOK, gold ? kMsgConfirmGold : kMsgConfirmDiamonds, std::move(answered),
+      Utility::getCoinRichText(static_cast<int>(pending.amount), gold ? CurrencyType::Gold : CurrencyType::Diamond));
+}
+
+void TradeRoadMgr::Exchange(bool gold) {
+  // The whole missing fund: unlike the fill buttons, this form applies no exchange rate, checks no money and hands
+  // nothing in.
+  AskToExchange(gold, MissingFund(), {this, [this](AlertReturnType answer) {
+                                        if (answer != AlertReturnType::OK) return;
+                                        ExchangeTradeRoadRequest(static_cast<int>(pending.amount), pending.business,
+                                                                 pending.gold);
+                                      }});
+}
+
+void TradeRoadMgr::FillFundAndSubmit(bool byGold, int rateConstant, Delegate<void()> after) {
+  pending.after = std::move(after);
+  AskToExchange(byGold, MissingFundIn(rateConstant), {this, &TradeRoadMgr::FillAnswered});
+}
+
+void TradeRoadMgr::FillAnswered(AlertReturnType answer) {
+  if (answer != AlertReturnType::OK) return;
+  const auto cost = static_cast<uint64_t>(pending.amount);
+  if (pending.gold && GameData::playerProperty()->GetAttr64(PlayerAttr::P_GOLD) < cost) {
+    return AlertMgr::Inst().ShowMsg(kMsgGoldShort);
+  }
+  if (!pending.gold && UIUtility::CoinTransform().Diamond < cost) return AlertMgr::Inst().ShowMsg(kMsgDiamondsShort);
+  ExchangeTradeRoadRequest(static_cast<int>(pending.amount), pending.business, pending.gold);
+  SubmitTradeRoadRequest();
+  if (pending.after) pending.after();
 }
 
 void TradeRoadMgr::TradeRoadExchangeByGold() { Exchange(true); }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <unordered_set>
 
+#include "base/Delegate.h"
 #include "base/List.h"
 #include "base/Ptr.h"
 #include "core/IModule.h"
@@ -55,6 +56,11 @@ class TradeRoadMgr : public ISingleton<TradeRoadMgr>, public IModule {
   // Hands in the first trade goods; nothing without any.
   void SubmitTradeRoadRequest();
   void ExchangeTradeRoadRequest(int num, int businessId, bool gold);
+  // The fill buttons of the NPC's strip and of the society overview: closes the NPC's window and asks whether to buy
+  // the missing fund at the exchange rate of that constant row. On OK, and with the money at hand, the fund is bought
+  // and the goods are handed in at once, without waiting for the exchange's reply; then `after` runs. Without goods
+  // only the diamond form says so, and a fund past its target only the gold form.
+  void FillFundAndSubmit(bool byGold, int rateConstant, Delegate<void()> after = {});
 
   void ResponseAllTips(const ProtoBuf::GCOpenRunBusinessRsp& reply);
   void ReceiveTradeRoadResponse(const ProtoBuf::GCReceiveRunBusinessRsp& reply);
@@ -84,7 +90,12 @@ class TradeRoadMgr : public ISingleton<TradeRoadMgr>, public IModule {
     Ptr<BagItem> first;
   };
   const Goods& Carried() const;
+  // The whole missing fund of the first trade goods; nothing without any.
+  std::optional<int64_t> MissingFund() const;
   void Exchange(bool gold);
+  // Keeps what is asked about and asks; `answered` gets the player's answer.
+  void AskToExchange(bool gold, std::optional<int64_t> amount, Delegate<void(AlertReturnType)> answered);
+  void FillAnswered(AlertReturnType answer);
   void CloseNpcWindow() const;
 
   List<int> tradeType;
@@ -93,10 +104,14 @@ class TradeRoadMgr : public ISingleton<TradeRoadMgr>, public IModule {
   int curBusinessID = 0;
   bool isGold = false;
   mutable std::optional<Goods> goods;
-  // The exchange asked about by the manager's own form, sent on OK.
-  int pendingAmount = 0;
-  int pendingBusiness = 0;
-  bool pendingGold = false;
+  // The exchange that the open confirmation asks about, worked out when its button was pressed.
+  struct PendingExchange {
+    int64_t amount = 0;
+    int business = 0;
+    bool gold = false;
+    Delegate<void()> after;
+  };
+  PendingExchange pending;
 };
 
 }  // namespace kelm

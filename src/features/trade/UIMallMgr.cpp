@@ -129,6 +129,26 @@ Ptr<MallPageDataLibrary> UIMallMgr::NpcMallMallPageLib() const {
   return pages;
 }
 
+std::optional<UIMallMgr::PageNews> UIMallMgr::NewsOfShownPage(const Any& change,
+                                                              const Ptr<MallPageInfoItem>& shown) const {
+  const auto news = As<MallRetnObj>(change);
+  if (!news) return std::nullopt;
+  int pageId = 0;
+  if (news->m_Type == MallRetnType::success) {
+    pageId = GetMallType(As<int>(news->obj).value_or(0));
+  } else if (news->m_Type == MallRetnType::refreshByMallType) {
+    pageId = As<int>(news->obj).value_or(0);
+  } else {
+    return std::nullopt;
+  }
+  const auto page = allMallPageLib->GetItemByID(pageId);
+  if (!page || !shown || shown->id != page->id) {
+    Log::Info("MallPageItemData no find , id = {0}", pageId);
+    return std::nullopt;
+  }
+  return PageNews{.kind = news->m_Type, .page = page};
+}
+
 int UIMallMgr::GetMallType(int mallId) const {
   const auto row = ConfigMgr::GetMallMallCfg(mallId);
   return row ? row->mallType : 0;

@@ -62,6 +62,15 @@ class UIMallMgr : public ISingleton<UIMallMgr>, public IModule {
   // Copies of the NPC-mall pages that name the NPC whose shop is open, in page order.
   Ptr<MallPageDataLibrary> NpcMallMallPageLib() const;
 
+  // What a mall event means to a list that shows one page: a purchase of one of its offers (success) or its new data
+  // (refreshByMallType), with the page as the mall holds it. Any other kind of event gives nothing; so does an event
+  // about another page, or about a page that the mall does not hold, which is logged.
+  struct PageNews {
+    MallRetnType kind;
+    Ptr<MallPageInfoItem> page;
+  };
+  std::optional<PageNews> NewsOfShownPage(const Any& change, const Ptr<MallPageInfoItem>& shown) const;
+
   // The page id of that offer's row; 0 when the table has none.
   int GetMallType(int mallId) const;
   Ptr<MallInfoItem> GetMallInfoByID(int mallId) const;

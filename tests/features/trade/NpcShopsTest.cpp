@@ -1,9 +1,12 @@
 // The NPC shops, the society malls, the trade road's checks and the welfare mall, each against the sandbox.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "config/tables/Constant.h"
 #include "config/tables/Item.h"
 #include "config/tables/Mall.h"
+#include "engine/toolkit/Graphic.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/tasks/TrackerMgr.h"
 #include "features/tasks/windows/NPCdlgUI.h"
@@ -29,6 +32,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/NPC.h"
 
@@ -71,6 +75,14 @@ class Shops : public InWorld {
   void Settle() {
     server.Settle();
     player.Settle();
+  }
+  // Perrin's potion mall, on its first page.
+  void OpenPotionMall() {
+    auto param = New<NpcShopWinParam>();
+    param->m_npcId = kPotionSeller;
+    param->m_Type = 1;
+    player.Open(WinID::NPCShop, param);
+    Settle();
   }
   // Trade goods with that fund, whose maximum is the ledger's 5000.
   void Carry(int64_t fund) {
@@ -311,13 +323,7 @@ TEST_F(Shops, AnNpcMallOfOnePageShowsNoTabsAndAsksForNothing) {
 }
 
 TEST_F(Shops, TheNpcShopMaximumKeepsToTheStackAndTheHolding) {
-  player.Open(WinID::NPCShop, [] {
-    auto param = New<NpcShopWinParam>();
-    param->m_npcId = kPotionSeller;
-    param->m_Type = 1;
-    return param;
-  }());
-  Settle();
+  OpenPotionMall();
   const auto panel = player.Window<NpcMallUI>(WinID::NPCShop)->m_BindMallData->npcShopinfoDescription;
   ConfigMgr::Inst().ItemItem.Put({.id = 7990020, .name = "Pinch of Salt", .stackLimit = 5});
   ConfigMgr::Inst().MallMall.Put({.id = 7990021, .itemID = 7990020, .mallType = 7900305, .moneyType = 1, .price = 10});
@@ -334,6 +340,77 @@ TEST_F(Shops, TheNpcShopMaximumKeepsToTheStackAndTheHolding) {
     SCOPED_TRACE(c.gold);
     EXPECT_EQ(panel->MaxShopCount(), c.expected);
   }
+}
+
+// The society's sell list is built once with the player's holdings, and kept, for whatever NPC, until its holder
+// empties it.
+TEST_F(Shops, TheSellListHoldsWhatThePlayerCarriedUntilItIsEmptied) {
+  ItemProtoInfo salt;
+  salt.set_item_id(7900111);
+  salt.set_item_num(7);
+  salt.set_ave_price(40);
+  SandboxBag::Of(server).Gain(server, salt);
+  UIMallMgr::Inst().RequsetMallData(7900302);
+  UIMallMgr::Inst().RequsetMallData(7900304);
+  Settle();
+  NpcShopMgr& shops = NpcShopMgr::Inst();
+  List<Ptr<SocietyMallPriceItem>>& weavers = shops.GetItemSocietyMallList(kWeavers);
+  ASSERT_EQ(weavers.Count(), 1);
+  EXPECT_EQ(weavers[0]->mallItemId, 7900404);
+  EXPECT_EQ(weavers[0]->mallInfo->id, 7900404);
+  EXPECT_EQ(weavers[0]->hadAmount, 7);
+  EXPECT_EQ(weavers[0]->buyPrice, 40);  // what the player paid, not the offer's price
+  EXPECT_EQ(weavers[0]->sellPrice, 120);
+  // Another society is answered with the list as it stands.
+  EXPECT_EQ(shops.GetItemSocietyMallList(kSaltworks)[0]->mallItemId, 7900404);
+  weavers.Clear();
+  const List<Ptr<SocietyMallPriceItem>>& saltworks = shops.GetItemSocietyMallList(kSaltworks);
+  ASSERT_EQ(saltworks.Count(), 1);
+  EXPECT_EQ(saltworks[0]->mallItemId, 7900402);
+  EXPECT_EQ(saltworks[0]->hadAmount, 0);
+  EXPECT_EQ(saltworks[0]->buyPrice, 150);  // held nowhere: the offer's own
+}
+
+// A caption of the shops' purchase panels ends before the money beside it begins, on every layout.
+TEST_F(Shops, ThePanelsCaptionsEndBeforeTheirMoney) {
+  const std::set<std::string> captions = {"Total", "You have", "You paid", "Each brings", "You get"};
+  const auto checkPanel = [&](const Ref<Node>& panel, std::string_view name) {
+    int checked = 0;
+    for (const auto& label : panel->GetComponentsInChildren<sp2dUILabel>()) {
+      if (!captions.contains(label->GetText())) continue;
+      const Bounds caption = label->WorldBounds();
+      for (const auto& graphic : panel->GetComponentsInChildren<Graphic>()) {
+        const Bounds other = graphic->WorldBounds();
+        if (Ref<Graphic>(label) == graphic || std::abs(other.center.y - caption.center.y) >= caption.Extents().y ||
+            other.center.x <= caption.center.x) {
+          continue;
+        }
+        ++checked;
+        EXPECT_GE(other.Min().x - caption.Max().x, 2.0f) << label->GetText() << " in " << name;
+      }
+    }
+    EXPECT_GT(checked, 0) << name;
+  };
+  Carry(1000);
+  auto society = New<SocietyMallWinParam>();
+  society->m_npcId = kSaltworks;
+  player.Open(WinID::SocietyShop, society);
+  Settle();
+  player.Tap("Sea Salt");
+  Settle();
+  checkPanel(player.Window<SocietyMallUI>(WinID::SocietyShop)->m_mallInfo->GetNode(), "the society's buy page");
+  player.Close(WinID::SocietyShop);
+
+  OpenPotionMall();
+  player.Tap("Healing Draught");
+  Settle();
+  checkPanel(player.Window<NpcMallUI>(WinID::NPCShop)->m_BindMallData->npcShopinfoDescription->GetNode(),
+             "the NPC mall");
+  player.Close(WinID::NPCShop);
+
+  player.Open(WinID::WelfareMall);
+  Settle();
+  checkPanel(player.Window<WelfareMallUI>(WinID::WelfareMall)->infoDescription->GetNode(), "the welfare mall");
 }
 
 }  // namespace

@@ -33,10 +33,7 @@ void BindMallData::OnHidden() {
 void BindMallData::Bind(const Ptr<MallPageInfoItem>& page) {
   m_MallData = page;
   container->m_selIndexRes += {this, &BindMallData::MallIndexRes};
-  showDataList = New<MallDataLibrary>();
-  for (const auto& offer : *page->mallLib) {
-    if (offer->isClose != 1) showDataList->AddItem(offer);
-  }
+  showDataList = page->OpenOffers();
   container->BindData(showDataList->mList);
   container->Show();
 }
@@ -70,26 +67,12 @@ void BindMallData::MallIndexRes(int index, const Any& data) {
 }
 
 void BindMallData::RefreshData(const Any& change) {
-  const auto news = As<UIMallMgr::MallRetnObj>(change);
+  const auto news = UIMallMgr::Inst().NewsOfShownPage(change, m_MallData);
   if (!news) return;
-  int pageId = 0;
-  if (news->m_Type == UIMallMgr::MallRetnType::success) {
-    const auto row = ConfigMgr::GetMallMallCfg(As<int>(news->obj).value_or(0));
-    pageId = row ? row->mallType : 0;
-  } else if (news->m_Type == UIMallMgr::MallRetnType::refreshByMallType) {
-    pageId = As<int>(news->obj).value_or(0);
+  if (news->kind == UIMallMgr::MallRetnType::success) {
+    RefreshDataByMessage(news->page);
   } else {
-    return;
-  }
-  const auto page = UIMallMgr::Inst().AllMallPageLib()->GetItemByID(pageId);
-  if (!page || !m_MallData || page->id != m_MallData->id) {
-    Log::Info("MallPageItemData no find , id = {0}", pageId);
-    return;
-  }
-  if (news->m_Type == UIMallMgr::MallRetnType::success) {
-    RefreshDataByMessage(page);
-  } else {
-    BindData(page);
+    BindData(news->page);
   }
 }
 

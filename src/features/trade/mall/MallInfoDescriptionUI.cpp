@@ -308,7 +308,7 @@ void MallInfoDescriptionUI::OnclickBuy() {
   if (m_mallData->levelLimit()) return AlertMgr::Inst().ShowMsg(kMsgLevel);
   if (m_mallData->vipLimit()) return AlertMgr::Inst().ShowMsg(kMsgVip);
   const bool tooMany = static_cast<int64_t>(m_mallData->amount) < clickCount;
-  if (tooMany && m_mallData->limitBuyAmount()) return AlertMgr::Inst().ShowMsg(kMsgBuyLimit);
+  if (tooMany && m_mallData->limitBuyAmount()) return AlertMgr::Inst().ShowMsg(BuyLimitMessage());
   if (tooMany && m_mallData->limitGoodsAmount()) return AlertMgr::Inst().ShowMsg(kMsgStock);
   isBagFull = BagMgr::Inst().IsFullInBag(m_mallData->itemID(), clickCount);
   if (isBagFull) return AlertMgr::Inst().ShowMsg(kMsgBagFull);
@@ -352,6 +352,8 @@ void MallInfoDescriptionUI::OnclickBuy() {
       return Buy();
   }
 }
+
+int MallInfoDescriptionUI::BuyLimitMessage() const { return kMsgBuyLimit; }
 
 void MallInfoDescriptionUI::Buy() {
   UIMallMgr::Inst().RequsetMallBuy(static_cast<uint32_t>(m_mallData->id), static_cast<uint32_t>(clickCount));

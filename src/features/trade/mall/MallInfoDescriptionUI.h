@@ -34,11 +34,13 @@ class MallInfoDescriptionUI : public Component {
   void OnclickSub();
   void OnclickGift();
   void SetCurItem();
-  void Reset();
+  // Back to the placeholder, with no offer.
+  virtual void Reset();
   void RefreshMall(const Any& change);
   void ShowPlayerAsset(const Any& change);
   void OnClickUIItem(const Ref<Button>& key);
-  void MallRetn(AlertReturnType answer);
+  // The answer of the purchase confirmations; PAY buys what was confirmed.
+  virtual void MallRetn(AlertReturnType answer);
   void SetCalculateUIEnable(bool enabled);
   void OpenCalculateUI();
   void CloseCalculateUI();
@@ -85,6 +87,8 @@ class MallInfoDescriptionUI : public Component {
   // Remembers what a confirmation is about, since PAY buys that.
   void KeepConfirmed();
   void Buy();
+  // The message that refuses more than a purchase limit leaves.
+  virtual int BuyLimitMessage() const;
 
   int clickCount = 0;
   // The offer and count of the open confirmation.

@@ -94,10 +94,7 @@ void BindNpcMallData::Show(const Ptr<MallPageInfoItem>& page) {
   m_MallData = page;
   container->clickSelIndex = currentSel;
   container->m_selIndexRes += {this, &BindNpcMallData::MallIndexRes};
-  showDataList = New<MallDataLibrary>();
-  for (const auto& offer : *page->mallLib) {
-    if (offer->isClose != 1) showDataList->AddItem(offer);
-  }
+  showDataList = page->OpenOffers();
   container->BindData(showDataList->mList);
   container->Show();
 }
@@ -123,24 +120,10 @@ void BindNpcMallData::MallIndexRes(int index, const Any& data) {
 }
 
 void BindNpcMallData::RefreshData(const Any& change) {
-  const auto news = As<UIMallMgr::MallRetnObj>(change);
+  const auto news = UIMallMgr::Inst().NewsOfShownPage(change, m_MallData);
   if (!news) return;
-  int pageId = 0;
-  if (news->m_Type == UIMallMgr::MallRetnType::success) {
-    const auto row = ConfigMgr::GetMallMallCfg(As<int>(news->obj).value_or(0));
-    pageId = row ? row->mallType : 0;
-  } else if (news->m_Type == UIMallMgr::MallRetnType::refreshByMallType) {
-    pageId = As<int>(news->obj).value_or(0);
-  } else {
-    return;
-  }
-  const auto page = UIMallMgr::Inst().AllMallPageLib()->GetItemByID(pageId);
-  if (!page || !m_MallData || m_MallData->id != page->id) {
-    Log::Info("MallPageItemData no find , id = {0}", pageId);
-    return;
-  }
-  if (news->m_Type == UIMallMgr::MallRetnType::success) return Refresh(page);
-  BindData(page);
+  if (news->kind == UIMallMgr::MallRetnType::success) return Refresh(news->page);
+  BindData(news->page);
 }
 
 void BindNpcMallPageItemBtnData::BindData(const Ptr<NpcShopWinParam>& param) {

@@ -10,7 +10,6 @@
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "features/bag/BagCommonItem.h"
-#include "features/tasks/NpcLogic.h"
 #include "features/trade/CurrencyMgr.h"
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/MallPageDataLibrary.h"
@@ -18,16 +17,11 @@
 #include "features/trade/UIMallMgr.h"
 #include "features/trade/mall/MallInfoTimer.h"
 #include "features/trade/shops/NpcShopMgr.h"
-#include "protocol/Attributes.h"
-#include "ui/framework/AlertMgr.h"
 #include "ui/framework/ContentIds.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
-#include "ui/widgets/utility/Formats.h"
-#include "world/actors/GameData.h"
-#include "world/actors/Property.h"
 #include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
@@ -35,11 +29,6 @@ namespace {
 
 constexpr int kBuyPage = 4;
 constexpr int kSellPage = 5;
-constexpr int kMsgConfirmGold = 100441;
-constexpr int kMsgConfirmDiamonds = 100442;
-constexpr int kMsgNothingToExchange = 100828;
-constexpr int kMsgGoldShort = 100222;
-constexpr int kMsgDiamondsShort = 100102;
 
 }  // namespace
 
@@ -214,42 +203,13 @@ void AllSocietyMallInfoUI::MallRefresh(const Any& change) {
   }
 }
 
-void AllSocietyMallInfoUI::Fill(bool byGold) {
-  TradeRoadMgr& road = TradeRoadMgr::Inst();
-  const std::optional<int64_t> cost = road.MissingFundIn(byGold ? kGoldRadio : kDiamondRadio);
-  if (!cost) {
-    if (!byGold) AlertMgr::Inst().ShowMsg(kMsgNothingToExchange);
-    return;
-  }
-  if (*cost < 0) {
-    if (byGold) AlertMgr::Inst().ShowMsg(kMsgNothingToExchange);
-    return;
-  }
-  m_cost = *cost;
-  m_business = road.GetTradeItem()->id();
-  m_byGold = byGold;
-  NpcLogic::Inst().SetUI(false, WinID::NPC);
-  AlertMgr::Inst().Show(
-      AlertType::CANCELANDOK, byGold ? kMsgConfirmGold : kMsgConfirmDiamonds,
-      {this, &AllSocietyMallInfoUI::FillAnswered},
-      Utility::getCoinRichText(static_cast<int>(m_cost), byGold ? CurrencyType::Gold : CurrencyType::Diamond));
+void AllSocietyMallInfoUI::OnClickTradeRoadExchangeByDiamondBtn() {
+  TradeRoadMgr::Inst().FillFundAndSubmit(false, kDiamondRadio, {this, &AllSocietyMallInfoUI::OnClickCloseBtn});
 }
 
-void AllSocietyMallInfoUI::FillAnswered(AlertReturnType answer) {
-  if (answer != AlertReturnType::OK) return;
-  const auto cost = static_cast<uint64_t>(m_cost);
-  if (m_byGold && GameData::playerProperty()->GetAttr64(PlayerAttr::P_GOLD) < cost) {
-    return AlertMgr::Inst().ShowMsg(kMsgGoldShort);
-  }
-  if (!m_byGold && UIUtility::CoinTransform().Diamond < cost) return AlertMgr::Inst().ShowMsg(kMsgDiamondsShort);
-  TradeRoadMgr::Inst().ExchangeTradeRoadRequest(static_cast<int>(m_cost), m_business, m_byGold);
-  TradeRoadMgr::Inst().SubmitTradeRoadRequest();
-  UIMgr::Inst().Close(WinID::AllSocietyMallInfo);
+void AllSocietyMallInfoUI::OnClickTradeRoadExchangeByGoldBtn() {
+  TradeRoadMgr::Inst().FillFundAndSubmit(true, kGoldRadio, {this, &AllSocietyMallInfoUI::OnClickCloseBtn});
 }
-
-void AllSocietyMallInfoUI::OnClickTradeRoadExchangeByDiamondBtn() { Fill(false); }
-
-void AllSocietyMallInfoUI::OnClickTradeRoadExchangeByGoldBtn() { Fill(true); }
 
 void AllSocietyMallInfoUI::OnClickNPC() {
   MapFindCross::Inst().StartNpc(NpcShopMgr::Inst().CurNpcId(), 0, 0);

@@ -19,7 +19,6 @@ class SocietyMallPriceItem;
 class ToggleGroup;
 class sp2dUILabel;
 struct MallMalltypeConfig;
-enum class AlertReturnType;
 
 class AllSocietyMallInfoUI : public IWin {
  public:
@@ -69,13 +68,6 @@ class AllSocietyMallInfoUI : public IWin {
   void Bind(bool askTime);
   void ShowRefreshTime(const Row<MallMalltypeConfig>& row, bool askTime);
   void AskForCurrentPage() const;
-  void Fill(bool byGold);
-  void FillAnswered(AlertReturnType answer);
-
-  // What the open confirmation is about.
-  int64_t m_cost = 0;
-  int m_business = 0;
-  bool m_byGold = false;
 };
 
 // A society in the overview's list.

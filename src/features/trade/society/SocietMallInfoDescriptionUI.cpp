@@ -61,6 +61,11 @@ void SocietMallInfoDescriptionUI::SetDescription(const Ptr<MallInfoItem>& offer)
   SetDescriptType();
 }
 
+void SocietMallInfoDescriptionUI::Reset() {
+  MallInfoDescriptionUI::Reset();
+  SetDescriptType();
+}
+
 void SocietMallInfoDescriptionUI::SetDescriptType() {
   const bool sell = OnSellPage();
   if (main) main->SetActive(!sell && m_mallData);

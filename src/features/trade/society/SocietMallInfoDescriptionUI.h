@@ -15,6 +15,8 @@ class SocietMallInfoDescriptionUI : public MallInfoDescriptionUI {
   static constexpr float CD = 0.5f;
 
   void SetDescription(const Ptr<MallInfoItem>& offer) override;
+  // The sell layout goes with the offer, as the buy layout does.
+  void Reset() override;
   void ShowCurMoney() override;
   void SetMoneyNumColor(int64_t total) override;
   void OnclickAdd() override;

@@ -12,16 +12,17 @@ class MallDataLibrary;
 class MallPageInfoItem;
 class sp2dUILabel;
 
+// The purchase panel, whose confirmation buys only while the panel still shows the offer it asked about.
 class WelfareMallInfoUI : public MallInfoDescriptionUI {
  public:
   void OnclickBuy() override;
-  void WelfareMallRetn(AlertReturnType answer);
+  void MallRetn(AlertReturnType answer) override;
 
   // The offer of the last buy attempt.
   int m_MallItemId = 0;
 
- private:
-  void AskToPay(int message, const Ptr<MallInfoItem>& offer);
+ protected:
+  int BuyLimitMessage() const override;
 };
 
 class WelfareMallUI : public IWin {

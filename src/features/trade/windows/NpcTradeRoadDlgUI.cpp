@@ -5,18 +5,11 @@
 #include "core/events/GameEvent.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
-#include "features/bag/BagCommonItem.h"
 #include "features/bag/BagMgr.h"
-#include "features/tasks/NpcLogic.h"
-#include "features/trade/CurrencyType.h"
 #include "features/trade/TradeRoadMgr.h"
-#include "protocol/Attributes.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/widgets/layout/UITable.h"
 #include "ui/widgets/sp2dUILabel.h"
-#include "ui/widgets/utility/Formats.h"
-#include "world/actors/GameData.h"
-#include "world/actors/Property.h"
 
 namespace kelm {
 namespace {
@@ -25,11 +18,6 @@ constexpr int kMsgAlreadyCarrying = 100829;
 constexpr int kMsgBagFull = 100753;
 constexpr int kMsgNoGoods = 100826;
 constexpr int kMsgFundNotFull = 100827;
-constexpr int kMsgNothingToExchange = 100828;
-constexpr int kMsgConfirmGold = 100441;
-constexpr int kMsgConfirmDiamonds = 100442;
-constexpr int kMsgGoldShort = 100222;
-constexpr int kMsgDiamondsShort = 100102;
 
 }  // namespace
 
@@ -97,41 +85,9 @@ void NpcTradeRoadDlgUI::SubmitTradeRoadTask() {
   AlertMgr::Inst().ShowMsg(road.VerifyGet() ? kMsgNoGoods : kMsgFundNotFull);
 }
 
-void NpcTradeRoadDlgUI::TradeRoadExchangeByGold() { Exchange(true); }
+void NpcTradeRoadDlgUI::TradeRoadExchangeByGold() { TradeRoadMgr::Inst().FillFundAndSubmit(true, kGoldRadio); }
 
-void NpcTradeRoadDlgUI::TradeRoadExchangeByDiamond() { Exchange(false); }
-
-void NpcTradeRoadDlgUI::Exchange(bool byGold) {
-  TradeRoadMgr& road = TradeRoadMgr::Inst();
-  const std::optional<int64_t> cost = road.MissingFundIn(byGold ? kGoldRadio : kDiamondRadio);
-  if (!cost) {
-    if (!byGold) AlertMgr::Inst().ShowMsg(kMsgNothingToExchange);
-    return;
-  }
-  if (*cost < 0) {
-    if (byGold) AlertMgr::Inst().ShowMsg(kMsgNothingToExchange);
-    return;
-  }
-  m_cost = *cost;
-  m_business = road.GetTradeItem()->id();
-  m_byGold = byGold;
-  NpcLogic::Inst().SetUI(false, WinID::NPC);
-  AlertMgr::Inst().Show(
-      AlertType::CANCELANDOK, byGold ? kMsgConfirmGold : kMsgConfirmDiamonds,
-      {this, &NpcTradeRoadDlgUI::ExchangeAnswered},
-      Utility::getCoinRichText(static_cast<int>(m_cost), byGold ? CurrencyType::Gold : CurrencyType::Diamond));
-}
-
-void NpcTradeRoadDlgUI::ExchangeAnswered(AlertReturnType answer) {
-  if (answer != AlertReturnType::OK) return;
-  const uint64_t cost = static_cast<uint64_t>(m_cost);
-  if (m_byGold && GameData::playerProperty()->GetAttr64(PlayerAttr::P_GOLD) < cost) {
-    return AlertMgr::Inst().ShowMsg(kMsgGoldShort);
-  }
-  if (!m_byGold && UIUtility::CoinTransform().Diamond < cost) return AlertMgr::Inst().ShowMsg(kMsgDiamondsShort);
-  TradeRoadMgr::Inst().ExchangeTradeRoadRequest(static_cast<int>(m_cost), m_business, m_byGold);
-  TradeRoadMgr::Inst().SubmitTradeRoadRequest();
-}
+void NpcTradeRoadDlgUI::TradeRoadExchangeByDiamond() { TradeRoadMgr::Inst().FillFundAndSubmit(false, kDiamondRadio); }
 
 void NpcTradeRoadDlgUI::OpenGuildShop() { TradeRoadMgr::Inst().OpenGuildShop(); }
 

@@ -2,8 +2,6 @@
 // hand in, or buy the missing fund with gold or diamonds), then the business kinds to choose from.
 #pragma once
 
-#include <cstdint>
-
 #include "base/List.h"
 #include "engine/scene/Component.h"
 #include "features/tasks/windows/npc/NpcLoaderbase.h"
@@ -12,7 +10,6 @@ namespace kelm {
 
 class UITable;
 class sp2dUILabel;
-enum class AlertReturnType;
 
 // One business kind's button.
 class TradeRoadTypeItemUI : public Component {
@@ -54,13 +51,6 @@ class NpcTradeRoadDlgUI : public NpcLoaderbase {
  private:
   void OnShown() override;
   void OnHidden() override;
-  void Exchange(bool byGold);
-  void ExchangeAnswered(AlertReturnType answer);
-
-  // What the open confirmation is about; the cost is the one worked out when the button was pressed.
-  int64_t m_cost = 0;
-  int m_business = 0;
-  bool m_byGold = false;
 };
 
 }  // namespace kelm
