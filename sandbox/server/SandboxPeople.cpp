@@ -1,6 +1,7 @@
 #include "sandbox/server/SandboxPeople.h"
 
 #include "base/Fault.h"
+#include "config/tables/Equip.h"
 #include "engine/scene/Clock.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/PackedContent.h"
@@ -45,10 +46,12 @@ void PlaceInTown(SandboxServer& server, SandboxWorld& world) {
   if (town.births.IsEmpty() || town.births.First().points.IsEmpty()) return;
   const Vec3 birth = town.births.First().points.First();
   for (const Ptr<SandboxPerson>& person : SandboxPeople::Of(server).InTown()) {
-    const auto shown =
-        world.AddPlayer(person->name, person->profession, person->sex, birth + person->offset, person->id);
-    shown->level = person->level;
-    shown->camp = person->camp;
+    world.AddPlayer(person->name, person->profession, person->sex, birth + person->offset, person->id,
+                    [&](SandboxCreature& shown) {
+                      shown.level = person->level;
+                      shown.camp = person->camp;
+                      shown.fightPower = person->fightPower;
+                    });
   }
 }
 
@@ -79,6 +82,17 @@ CharacterPlayerMiniInfo SandboxPerson::MiniInfo() const {
   info.set_fightPower(fightPower);
   info.set_camp(camp);
   return info;
+}
+
+CharFacadeProto SandboxPerson::Look() const {
+  constexpr int kWeaponPlace = 1;
+  CharFacadeProto look;
+  for (const auto& row : ConfigMgr::Inst().EquipEquip.configs()) {
+    if (row->profession != profession || row->gold == 2 || row->position != kWeaponPlace) continue;
+    if (!row->displayModelM.empty()) look.set_weapon_id(static_cast<uint32_t>(row->id));
+    break;
+  }
+  return look;
 }
 
 SandboxPeople& SandboxPeople::Of(SandboxServer& server) { return server.State<SandboxPeople>(); }

@@ -40,6 +40,8 @@ struct SandboxPerson : Object {
 
   // As chat and the relation lists carry it.
   CharacterPlayerMiniInfo MiniInfo() const;
+  // What others see it wear: the first weapon of its profession, when that has a figure.
+  CharFacadeProto Look() const;
 };
 
 class SandboxPeople {

@@ -89,6 +89,7 @@ TeamMemberInfo MemberInfo(SandboxServer& server, const SandboxTeam& team, const 
     info.set_fightPower(role.Attribute(PlayerAttr::P_FIGHT_POWER));
     info.set_online(true);
     info.set_sceneId(role.info.mapId());
+    info.set_facade(role.info.facade());
     return info;
   }
   if (const Ptr<SandboxPerson> person = SandboxPeople::Of(server).Find(member.id)) {
@@ -100,6 +101,7 @@ TeamMemberInfo MemberInfo(SandboxServer& server, const SandboxTeam& team, const 
     info.set_campId(person->camp);
     info.set_online(person->online);
     info.set_sceneId(person->inTown ? SandboxRole::kTown : 0);
+    info.set_facade(person->Look());
   }
   return info;
 }

@@ -64,6 +64,7 @@ void Describe(const SandboxCreature& creature, CreaturesCreateData::Player& entr
   entry.set_pk_killing_value(creature.killValue);
   entry.set_camp_id(creature.camp);
   entry.set_facade({});
+  entry.set_fightValue(creature.fightPower);
 }
 
 void Describe(const SandboxCreature& creature, CreaturesCreateData::Monster& entry) {

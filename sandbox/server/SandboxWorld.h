@@ -41,6 +41,7 @@ struct SandboxCreature {
   uint32_t pkMode = 0;
   uint32_t killValue = 0;
   uint32_t camp = 0;
+  uint32_t fightPower = 0;
 
   // A drop's: gold, or else an item.
   uint32_t gold = 0;

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "features/chat/ChannelType.h"
 #include "features/instances/InstanceParam.h"
+#include "features/instances/rooms/InstanceRoomInviteUI.h"
 #include "features/instances/rooms/InstanceRoomMemInfoUI.h"
 #include "features/instances/rooms/InstanceRoomPwdUI.h"
 #include "features/instances/rooms/RoomItem.h"
@@ -19,7 +20,13 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/InstanceRows.h"
 #include "tests/support/Journey.h"
+#include "ui/framework/models/UIModelItemUI.h"
+#include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/widgets/lists/ScrollSelItemContainer.h"
+#include "world/actors/Actor.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+#include "world/actors/Property.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -125,6 +132,7 @@ JOURNEY(InstanceTrip, InstanceRoomMadeWithAPassword) {
   MakeRoom({3, 0, 7});
   ASSERT_TRUE(RoomMgr::Inst().isInRoom());
   EXPECT_TRUE(player.Sees("307"));
+  EXPECT_TRUE(player.Find("RoomLockMark")) << "the lock beside the digits";
   EXPECT_EQ(Room()->memLib->GetItemCount(), 5);
   EXPECT_EQ(Room()->memLib->mList.Where([](const auto& slot) { return slot->isForbid; }).Count(), 2)
       << "the crypt takes three";
@@ -136,6 +144,7 @@ JOURNEY(InstanceTrip, InstanceRoomMadeWithAPassword) {
   server.Settle();
   player.Settle();
   EXPECT_FALSE(Room()->hasPwd());
+  EXPECT_FALSE(player.Find("RoomLockMark")) << "no lock without a password";
   player.Tap("Password");
   // The seconds are whole ones of the clock, which may have ticked over since the change.
   EXPECT_THAT(player.Alert(), testing::ContainsRegex("Wait (9|10) more seconds")) << "a change a moment ago";
@@ -155,6 +164,29 @@ JOURNEY(InstanceTrip, InstanceRoomABotJoinsIsRemovedAndTheRoomIsBroadcast) {
   const auto looks = Scene::FindComponents<InstanceRoomMemInfoUI>().Where(
       [](const Ref<InstanceRoomMemInfoUI>& look) { return look->IsShown() && look->mItem && !look->mItem->IsEmpty(); });
   EXPECT_TRUE(looks.Exists([](const auto& look) { return look->modelIndex >= 0; })) << "the members' figures show";
+  const auto tomas =
+      looks.Find([](const auto& look) { return look->modelIndex >= 0 && look->mItem->name == "Tomas Reed"; });
+  ASSERT_TRUE(tomas);
+  const Ref<Actor> figure = Cast<Actor>(UIModelToTextureMgr::Inst().GetActorByIndex(tomas->modelIndex));
+  ASSERT_TRUE(figure) << "slot " << tomas->modelIndex;
+  EXPECT_NE(figure->GetProperty()->resBody, GameData::playerProperty()->resBody) << "not in the player's looks";
+
+  // The friends' panel opens in front of the figures, which stand aside meanwhile, also one who comes then.
+  const auto shown = [&](const Ref<InstanceRoomMemInfoUI>& look) {
+    return UIModelToTextureMgr::Inst().GetModelItemUIByIndex(look->modelIndex)->GetNode()->IsActiveInHierarchy();
+  };
+  player.Tap("Invite");
+  EXPECT_FALSE(shown(tomas));
+  Bot("roomjoin", "Ada Brook");
+  const auto ada = Scene::FindComponents<InstanceRoomMemInfoUI>().Find(
+      [](const auto& look) { return look->IsShown() && look->modelIndex >= 0 && look->mItem->name == "Ada Brook"; });
+  ASSERT_TRUE(ada);
+  EXPECT_FALSE(shown(ada));
+  player.Shot("journey/instance-room-invite");
+  Scene::FindComponents<InstanceRoomInviteUI>().First()->closeBtn_OnClick();
+  RunFrames(2);
+  EXPECT_TRUE(shown(tomas));
+  EXPECT_TRUE(shown(ada));
   player.Shot("journey/instance-room-joined");
 
   player.Tap("Tomas Reed");

@@ -54,6 +54,7 @@ void Describe(const SandboxPerson& person, QueryCharacterDetailInfo& info) {
   info.set_speed(5.6f);
   info.set_isOnline(person.online);
   info.set_isRelOnline(person.online);
+  info.set_facade(person.Look());
   Dress(info, person.profession);
 }
 
@@ -67,6 +68,7 @@ void DescribeRole(const SandboxRole& role, QueryCharacterDetailInfo& info) {
   info.set_fightPower(role.Attribute(PlayerAttr::P_FIGHT_POWER));
   info.set_isOnline(true);
   info.set_isRelOnline(true);
+  info.set_facade(role.info.facade());
 }
 
 ANSWER(CWCharacterDetailReq) {

@@ -84,6 +84,8 @@ void InstanceCharInfoItem::InitNetData(const DupCharOnlineProto& change) { set_i
 
 void InstanceCharInfoItem::InitNetData(const TeamMemberInfo& member) {
   isTeamItem = true;
+  // A record taken again from the pool still wears the look of the one it held before.
+  if (cid != member.playerId()) facade = nullptr;
   cid = member.playerId();
   level = static_cast<int>(member.level());
   name = member.name();
@@ -147,6 +149,12 @@ void InstanceCharInfoItem::InitNetData(const WCMemberHpUpdateNotify& notice) {
   cid = notice.memberId();
   isTeamItem = true;
   InitNetData(notice.attrChange());
+}
+
+const CharFacadeProto* InstanceCharInfoItem::FigureLook() const {
+  static const CharFacadeProto kBare;
+  if (facade) return facade.Get();
+  return cid == OwnId() ? nullptr : &kBare;
 }
 
 Ptr<InstanceCharInfoItem> InstanceCharInfoItem::GetPlayerCharItem() {

@@ -58,6 +58,10 @@ struct InstanceCharInfoItem {
   void InitNetData(const List<Attr>& changes);
   void InitNetData(const WCMemberHpUpdateNotify& notice);
 
+  // The look that a figure of this character wears: the one its record carries or, with none, the bare look of its
+  // class and sex. Only the player's own record goes without, so that it wears what the player wears.
+  const CharFacadeProto* FigureLook() const;
+
   // A new record of the player, with every flag cleared.
   static Ptr<InstanceCharInfoItem> GetPlayerCharItem();
 };

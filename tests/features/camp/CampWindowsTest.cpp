@@ -194,5 +194,42 @@ TEST_F(CampWindows, TheDividendReusesItsCells) {
   EXPECT_EQ(bonus->currencyItems[0]->currencyNum->GetText(), "500");
 }
 
+// A tab asks for its ranking once: pressing the chosen one again sends nothing. The own row takes its rank from the
+// row of the list that bears its name, and without one shows that it is not ranked.
+TEST_F(CampWindows, TheChosenTabAsksNothingAndTheOwnRowTakesItsRankFromTheList) {
+  JoinDawn();
+  player.Open(WinID::Camp);
+  server.Settle();
+  player.Settle();
+  server.ForgetRequests();
+  player.Tap("Level");
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<Camp_RankInfoReq>(), 0);
+  player.Tap("Fight force");
+  EXPECT_EQ(server.Expect<Camp_RankInfoReq>().rank_type(), 2);
+  server.Settle();
+  player.Tap("Fight force");
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<Camp_RankInfoReq>(), 0);
+
+  const auto page = player.Window<CampWinUI>(WinID::Camp)->camp;
+  auto& list = CampMgr::Inst().GetCurrentLibrary(static_cast<int>(CampMgr::Inst().CampRank()))->mList;
+  list.Clear();
+  for (const char* name : {"Aurel Dane", "Sera Lumen", "Oskar Vane"}) {
+    const auto row = list.Add(New<CampItem>());
+    row->name = name;
+    row->rank = static_cast<uint32_t>(list.Count());
+  }
+  const std::string ownName = CampMgr::Inst().MyselfItem()->name;
+  const std::string stranger = list[2]->name;
+  list[2]->name = ownName;
+  page->BindData();
+  EXPECT_EQ(CampMgr::Inst().MyselfItem()->rank, 3u);
+  list[2]->name = stranger;
+  page->BindData();
+  EXPECT_EQ(CampMgr::Inst().MyselfItem()->rank, 201u);
+  EXPECT_EQ(page->campItem->rank->GetText(), "Not\nranked");
+}
+
 }  // namespace
 }  // namespace kelm

@@ -13,6 +13,7 @@
 #include "config/tables/Huoyuedu.h"
 #include "config/tables/Link.h"
 #include "config/tables/Map.h"
+#include "config/tables/Npc.h"
 #include "core/GlobalSettings.h"
 #include "features/tasks/NpcMultiFunction.h"
 #include "protocol/Arena.h"
@@ -376,6 +377,15 @@ TEST_F(FunctionLinkTest, NpcsOfferTheirLinksByOrderAndNamesResolveAsTheLinksDo) 
   EXPECT_EQ(NpcMultiFunction::GetFunctionTargetName(6, "100002"), "Boarwood Vale");
   EXPECT_EQ(NpcMultiFunction::GetFunctionTargetName(11, "240100003"), "Mill Farm");
   EXPECT_EQ(NpcMultiFunction::GetFunctionTargetName(10002, "1"), "");
+}
+
+// The dialogue of an NPC with links opens on what the NPC says: without a line it would be an empty panel.
+TEST_F(FunctionLinkTest, EveryNpcWithLinksHasSomethingToSay) {
+  for (const auto& npc : ConfigMgr::Inst().NpcNpc.configs()) {
+    if (NpcMultiFunction::getFuncCount(npc->npcID) == 0) continue;
+    EXPECT_TRUE(npc->chatDialog.Exists([](const std::string& line) { return !line.empty(); }))
+        << npc->npcTitle << " " << npc->npcName;
+  }
 }
 
 TEST_F(LinkTest, ALockedWindowLinkKeepsTheDialogueOpenAndTheDungeonRuleComesFirstOnlyForOthers) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/team/FindTeamIwinParam.h"
 #include "features/team/TeamObjectDataLibrary.h"
 #include "features/team/UITeamMgr.h"
@@ -160,6 +161,25 @@ TEST_F(FindTeam, ATeamOfOneShowsThreePlacesToApplyAndKeepsItsRecord) {
   ASSERT_TRUE(row);
   row->ShowTeam();
   EXPECT_EQ(teams[1]->memberList().Count(), 1) << "the places are the row's, not the record's";
+}
+
+TEST_F(FindTeam, AFullTeamShowsAllFiveMembersInsideItsRow) {
+  Open(kOldFort);
+  const auto row =
+      player.Find("Teams/container")->GetComponent<ListItemContainer>()->CellAt<UIFindTeamRequestItemUI>(0);
+  ASSERT_TRUE(row);
+  const Bounds card = row->GetNode()->GetComponent<Sprite>()->WorldBounds();
+  int shown = 0;
+  for (const Ref<UIFindTeamRequestTeamItemUI>& place :
+       row->GetNode()->GetComponentsInChildren<UIFindTeamRequestTeamItemUI>()) {
+    if (!place->GetNode()->IsActiveInHierarchy()) continue;
+    ++shown;
+    const Bounds drawn = place->GetNode()->FindInTree("Member")->GetComponentInChildren<Sprite>()->WorldBounds();
+    EXPECT_GE(drawn.Min().x, card.Min().x) << place->GetNode()->Name();
+    EXPECT_LE(drawn.Max().x, card.Max().x) << place->GetNode()->Name();
+  }
+  EXPECT_EQ(shown, 5);
+  player.Shot("find-team-full");
 }
 
 }  // namespace

@@ -1,29 +1,96 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/social/query/QueryMgr.h"
 #include "features/team/CreateTeamIwinParam.h"
 #include "features/team/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
 #include "features/team/windows/BindCreateTeamInviteJoinData.h"
 #include "features/team/windows/CreateTeamMainUI.h"
+#include "features/team/windows/InstanceRoomRecvInviteUI.h"
 #include "features/team/windows/UICreateTeamInviteJoinUI.h"
 #include "features/team/windows/UICreateTeamMemberInfoItem.h"
+#include "features/team/windows/UICreateTeamRequestInfoItem.h"
 #include "protocol/Arena.h"
 #include "protocol/Attributes.h"
+#include "protocol/Social.h"
 #include "protocol/Team.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/InterfaceRoot.h"
+#include "ui/framework/models/UIModelItemUI.h"
+#include "ui/framework/models/UIModelToTextureMgr.h"
+#include "ui/framework/tips/BtnTipsUi.h"
 #include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Property.h"
 
 namespace kelm {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+Bounds BoundsOf(const Ref<Node>& node) { return node->GetComponent<Sprite>()->WorldBounds(); }
+
+// On the screen's plane, with room between them.
+bool Apart(const Bounds& a, const Bounds& b) {
+  return a.Max().x < b.Min().x || b.Max().x < a.Min().x || a.Max().y < b.Min().y || b.Max().y < a.Min().y;
+}
+
+bool Inside(const Bounds& inner, const Bounds& outer) {
+  return inner.Min().x >= outer.Min().x && inner.Max().x <= outer.Max().x && inner.Min().y >= outer.Min().y &&
+         inner.Max().y <= outer.Max().y;
+}
+
+// The shown buttons of a window's part that touch or cross one another.
+std::vector<std::string> TouchingButtons(const Ref<Node>& part, std::initializer_list<std::string_view> skipped) {
+  List<Ref<Node>> buttons;
+  for (const Ref<Button>& button : part->GetComponentsInChildren<Button>()) {
+    const Ref<Node> node = button->GetNode();
+    if (node == part || !node->IsActiveInHierarchy() || !node->GetComponent<Sprite>()) continue;
+    if (std::find(skipped.begin(), skipped.end(), node->Name()) == skipped.end()) buttons.Add(node);
+  }
+  std::vector<std::string> touching;
+  for (int i = 0; i < buttons.Count(); ++i) {
+    for (int j = i + 1; j < buttons.Count(); ++j) {
+      if (!Apart(BoundsOf(buttons[i]), BoundsOf(buttons[j])))
+        touching.push_back(buttons[i]->Name() + " and " + buttons[j]->Name());
+    }
+  }
+  return touching;
+}
+
+// What the figure in a model slot wears: its body and its weapon.
+std::string LookIn(int slot) {
+  const Ref<GameSprite> figure = UIModelToTextureMgr::Inst().GetActorByIndex(slot);
+  const Ref<Actor> actor = As<Actor>(figure);
+  if (!actor) return "no figure";
+  return actor->GetProperty()->resBody + " " + actor->GetProperty()->resWeapon;
+}
+
+int ShownFigures() {
+  int shown = 0;
+  for (int slot = 0; slot < UIModelToTextureMgr::kSlotCount; ++slot) {
+    const auto view = UIModelToTextureMgr::Inst().GetModelItemUIByIndex(slot);
+    shown += view && view->GetNode()->IsActiveSelf() && UIModelToTextureMgr::Inst().GetActorByIndex(slot) ? 1 : 0;
+  }
+  return shown;
+}
+
+std::string OwnLook() { return GameData::playerProperty()->resBody + " " + GameData::playerProperty()->resWeapon; }
 
 Ptr<CreateTeamIwinParam> TeamInfoTab() {
   const auto param = New<CreateTeamIwinParam>();
@@ -52,9 +119,20 @@ class WithATeam : public InWorld {
 TEST_F(WithATeam, TheLeaderSeesHisToolsTheTargetAndAnInviteButtonOnEachFreePlace) {
   player.Open(WinID::CreateTeam, TeamInfoTab());
   EXPECT_TRUE(player.CanTap("Set target"));
+  EXPECT_TRUE(player.CanTap("Recruit"));
   EXPECT_TRUE(player.CanTap("Applicants"));
   EXPECT_EQ(ShownInviteButtons(), 4);
+  EXPECT_THAT(TouchingButtons(player.Find("TeamInfo"), {"Back"}), IsEmpty());
   player.Shot("team-window");
+
+  // The figures are drawn over the window, so they give way to the panels opened in it.
+  EXPECT_EQ(ShownFigures(), 1);
+  for (const char* panel : {"SetTargetPanel", "InvitePanel"}) {
+    player.Tap(panel == std::string("SetTargetPanel") ? "Set target" : "InviteSlot1");
+    EXPECT_EQ(ShownFigures(), 0) << panel;
+    player.Tap(std::string(panel) + "/Close");
+    EXPECT_EQ(ShownFigures(), 1) << panel;
+  }
 }
 
 TEST_F(WithATeam, LeavingAsksFirstAndOnlyOkSends) {
@@ -72,6 +150,27 @@ TEST_F(WithATeam, AnApplicantsCardLiesBelowTheTabs) {
   player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("Applicants");
   ASSERT_TRUE(player.CanTap("Agree"));
   player.Shot("team-applicants");
+  // The figure is cut to its own card, which the list placed only after binding it.
+  const auto cards = player.Find("TeamRequest")->GetComponentsInChildren<UICreateTeamRequestInfoItem>();
+  ASSERT_FALSE(cards.IsEmpty());
+  const Ref<UICreateTeamRequestInfoItem> card = cards.First();
+  const Ref<UIModelItemUI> view = UIModelToTextureMgr::Inst().GetModelItemUIByIndex(card->ModelIndex());
+  ASSERT_TRUE(view);
+  const auto onScreen = [](const Ref<Camera>& camera, const Ref<Node>& node) {
+    return Vec2(camera->WorldToScreenPoint(node->Position()));
+  };
+  for (const auto& [mask, corner] : {std::pair{"mask4", "TopCorner"}, std::pair{"mask2", "BottomCorner"}}) {
+    const Vec2 cut = onScreen(view->modelCamera, view->GetNode()->RequireChild(mask));
+    const Vec2 wanted = onScreen(InterfaceRoot::GetCamera(), card->GetNode()->FindInTree(corner));
+    EXPECT_LT(Distance(cut, wanted), 1.5f) << corner;
+  }
+  // And the whole figure stands inside it, so that nothing of it is cut.
+  Await("the figure", [&] { return !view->modelParent->GetComponentsInChildren<Renderer>().IsEmpty(); });
+  Bounds figure = view->modelParent->GetComponentsInChildren<Renderer>().First()->WorldBounds();
+  for (const Ref<Renderer>& part : view->modelParent->GetComponentsInChildren<Renderer>())
+    figure.Encapsulate(part->WorldBounds());
+  const float head = view->modelCamera->WorldToScreenPoint(figure.Max()).y;
+  EXPECT_LE(head, onScreen(InterfaceRoot::GetCamera(), card->GetNode()->FindInTree("TopCorner")).y);
   float cardTop = -kInfinity;
   for (const Ref<Sprite>& sprite : player.Find("Applicant")->GetComponentsInChildren<Sprite>()) {
     cardTop = std::max(cardTop, sprite->WorldBounds().Max().y);
@@ -93,6 +192,7 @@ TEST_F(WithATeam, TheNearbyTabListsPlayersWithoutATeamAndRefusesThoseOutOfTheRan
   Await("Lina", [&] { return bool(ActorMgr::Inst().FindActor(lina.id)); });
   player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("InviteSlot1");
   EXPECT_TRUE(player.Sees("Lina Holt"));
+  EXPECT_TRUE(player.Sees("5400")) << "Ada Brook, who stands in the town, with her fight power";
   player.Shot("team-invite-panel");
   UITeamMgr::Inst().minLevel = 20;
   player.Tap("InviteCandidate");
@@ -133,11 +233,146 @@ TEST_F(WithATeam, AChangeOfHitPointsAloneKeepsTheMembersFigures) {
   EXPECT_EQ(row->ModelIndex(), before);
 }
 
+// The player leads a team that Lina Holt, an assassin, has joined.
+class WithAMember : public WithATeam {
+ protected:
+  WithAMember() {
+    EXPECT_EQ(GmVerbs::Run(server, *server.Peer(), "teamapply", {"Lina Holt"}), 0u);
+    server.Settle();
+    UITeamMgr::Inst().RequestJoinTeamEcho({lina.id}, {});
+    server.Settle();
+    Await("Lina in the team", [] { return UITeamMgr::Inst().TeamInfoLib()->GetItemCount() == 2; });
+  }
+
+  List<Ref<UICreateTeamMemberInfoItem>> Cards() {
+    return player.Window<CreateTeamMainUI>(WinID::CreateTeam)
+        ->GetNode()
+        ->GetComponentsInChildren<UICreateTeamMemberInfoItem>()
+        .Where([](const Ref<UICreateTeamMemberInfoItem>& card) { return card->GetNode()->IsActiveInHierarchy(); });
+  }
+
+  Ref<Node> CardOf(const std::string& name) {
+    for (const Ref<UICreateTeamMemberInfoItem>& card : Cards()) {
+      for (const Ref<sp2dUILabel>& label : card->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+        if (label->GetText() == name) return card->GetNode()->FindInTree("Back");
+      }
+    }
+    return nullptr;
+  }
+
+  std::vector<std::string> LooksOnCards() {
+    std::vector<std::string> looks;
+    for (const Ref<UICreateTeamMemberInfoItem>& card : Cards()) looks.push_back(LookIn(card->ModelIndex()));
+    return looks;
+  }
+
+  const SandboxPerson& lina = people.Get("Lina Holt");
+};
+
+TEST_F(WithAMember, EachCardShowsThatMembersOwnLook) {
+  player.Open(WinID::CreateTeam, TeamInfoTab());
+  RunFrames(2);
+  EXPECT_THAT(LooksOnCards(), UnorderedElementsAre(OwnLook(), "Model/player/assassin_w Model/weapon/dagger"));
+
+  // One whose record carries no look is drawn bare in the class and sex it has, not in the player's clothes.
+  WCJoinTeamNotify joined;
+  TeamMemberInfo& tomas = joined.joinList().Emplace();
+  tomas.set_playerId(people.Get("Tomas Reed").id);
+  tomas.set_name("Tomas Reed");
+  tomas.set_profession(2);
+  tomas.set_sex(1);
+  tomas.set_online(true);
+  server.Push(joined);
+  RunFrames(2);
+  EXPECT_THAT(LooksOnCards(), Contains("Model/player/magician Model/weapon/staff"));
+  player.Shot("team-members-looks");
+}
+
+TEST_F(WithAMember, TheLeadersMenuOfAMemberKeepsEachLineInsideItsButton) {
+  player.Open(WinID::CreateTeam, TeamInfoTab());
+  const Ref<Node> card = CardOf("Lina Holt");
+  ASSERT_TRUE(card);
+  player.Tap(card);
+  ASSERT_TRUE(player.Sees("Remove from the team"));
+  player.Shot("team-member-menu");
+  int lines = 0;
+  for (const Ref<BtnTipsItemUI>& line : player.Find("BtnTips")->GetComponentsInChildren<BtnTipsItemUI>()) {
+    if (!line->GetNode()->IsActiveInHierarchy()) continue;
+    ++lines;
+    const Ref<sp2dUILabel> text = line->GetNode()->GetComponentInChildren<sp2dUILabel>();
+    EXPECT_TRUE(Inside(text->WorldBounds(), BoundsOf(line->GetNode()))) << text->GetText();
+  }
+  EXPECT_EQ(lines, 5);
+  player.Tap("Remove from the team");
+  EXPECT_EQ(server.Expect<CWDeleteMemberReq>().playerId(), lina.id);
+}
+
+TEST_F(WithAMember, HandingTheLeadOverTakesTheLeadersToolsAndTabAway) {
+  player.Open(WinID::CreateTeam, TeamInfoTab()).Tap(CardOf("Lina Holt")).Tap("Make leader");
+  EXPECT_EQ(server.Expect<CWTransferTeamReq>().playerId(), lina.id);
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(UITeamMgr::Inst().isLeader());
+  EXPECT_FALSE(player.CanTap("Set target"));
+  EXPECT_FALSE(player.CanTap("Applicants"));
+}
+
+TEST_F(WithAMember, AMembersDetailsStandTheMemberOnThePedestal) {
+  player.Open(WinID::CreateTeam, TeamInfoTab()).Tap(CardOf("Lina Holt")).Tap("Details");
+  Await("the details", [this] { return player.Shows(WinID::Query) && player.Sees("Assassin"); });
+  RunSeconds(1);
+  const auto shownLooks = [] {
+    std::vector<std::string> shown;
+    for (int slot = 0; slot < UIModelToTextureMgr::kSlotCount; ++slot) {
+      const auto view = UIModelToTextureMgr::Inst().GetModelItemUIByIndex(slot);
+      if (view && view->GetNode()->IsActiveSelf() && UIModelToTextureMgr::Inst().GetActorByIndex(slot))
+        shown.push_back(LookIn(slot));
+    }
+    return shown;
+  };
+  EXPECT_THAT(shownLooks(), Contains("Model/player/assassin_w Model/weapon/dagger"));
+  player.Shot("team-member-details");
+  // The worn-equipment panel cuts its figure below the tabs at its top, so that a hat does not cover them.
+  const Ref<Node> panel = player.Find("EquipDetails");
+  float tabsBottom = kInfinity;
+  for (const Ref<Toggle>& tab : panel->GetComponentsInChildren<Toggle>()) {
+    const Bounds place = tab->GetNode()->GetComponentInChildren<Sprite>()->WorldBounds();
+    if (place.Min().y > panel->Position().y) tabsBottom = std::min(tabsBottom, place.Min().y);
+  }
+  EXPECT_LE(panel->FindInTree("FigureTop")->Position().y, tabsBottom);
+  // And between the columns of slots beside it, so that a blade does not cover them.
+  float leftColumn = -kInfinity;
+  float rightColumn = kInfinity;
+  for (const Ref<Sprite>& slot : panel->FindInTree("Slots")->GetComponentsInChildren<Sprite>()) {
+    const Bounds place = slot->WorldBounds();
+    if (place.Max().x < panel->Position().x) leftColumn = std::max(leftColumn, place.Max().x);
+    if (place.Min().x > panel->Position().x) rightColumn = std::min(rightColumn, place.Min().x);
+  }
+  EXPECT_GE(panel->FindInTree("FigureBottom")->Position().x, leftColumn);
+  EXPECT_LE(panel->FindInTree("FigureTop")->Position().x, rightColumn);
+
+  // Details that carry no look still stand a figure of the class and sex they give.
+  WCCharacterDetailRsp bare;
+  bare.set_type(QueryMgr::kRoleAndPetQuery);
+  bare.mutable_characterInfo().set_id(people.Get("Tomas Reed").id);
+  bare.mutable_characterInfo().set_name("Tomas Reed");
+  bare.mutable_characterInfo().set_prof(2);
+  bare.mutable_characterInfo().set_sex(1);
+  server.Push(bare);
+  RunSeconds(1);
+  EXPECT_THAT(shownLooks(), Contains("Model/player/magician Model/weapon/staff"));
+}
+
 class WithoutATeam : public InWorld {};
 
 TEST_F(WithoutATeam, TheTeamWindowShowsThePlayerAndMakesATeam) {
   player.Open(WinID::Team);
   EXPECT_TRUE(player.Sees("Aldric"));
+  float cardTop = -kInfinity;
+  for (const Ref<Sprite>& sprite : player.Find("Me")->GetComponentsInChildren<Sprite>())
+    cardTop = std::max(cardTop, sprite->WorldBounds().Max().y);
+  EXPECT_LT(cardTop, BoundsOf(player.Find("TeamUI")->FindInTree("TitleBar")).Min().y)
+      << "the card lies below the title";
   player.Shot("no-team");
   player.Tap("Make a team");
   server.Expect<CWCreateTeamReq>();
@@ -160,6 +395,9 @@ TEST_F(WithoutATeam, ARoomInvitationShowsItsSecondsAndARefusalClosesTheEmptiedWi
   player.Open(WinID::RecvRoomInvite);
   EXPECT_TRUE(player.Sees("Ada Brook"));
   EXPECT_TRUE(player.Sees("Refuse (30)"));
+  EXPECT_THAT(
+      TouchingButtons(player.Window<InstanceRoomRecvInviteUI>(WinID::RecvRoomInvite)->GetNode(), {"Fold", "Backdrop"}),
+      IsEmpty());
   player.Shot("invitations");
   RunSeconds(2);
   EXPECT_TRUE(player.Sees("Refuse (28)"));

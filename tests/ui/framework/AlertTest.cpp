@@ -1,8 +1,10 @@
 #include "config/tables/Area.h"
 #include "config/tables/Msg.h"
 #include "core/GlobalStatic.h"
+#include "engine/render/Camera.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "net/Refusal.h"
+#include "tests/support/InWorld.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/Resources.h"
 #include "tests/support/WindowSweep.h"
@@ -13,6 +15,10 @@
 #include "ui/framework/alerts/AreaTipUIMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Formats.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
+#include "world/presentation/plates/PlayerTopInfo.h"
+#include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/scene/SJO.h"
 #include "world/scene/SceneLogic.h"
 
@@ -155,6 +161,29 @@ TEST_F(Alerts, AMessageFitsItsTextFadesAndLivesThreeSeconds) {
   EXPECT_TRUE(player.Shows(WinID::Msg));
   RunSeconds(0.4f);
   EXPECT_FALSE(player.Shows(WinID::Msg));
+}
+
+// Where a part is drawn on the screen, seen by the camera of its layer.
+Bounds OnScreen(const Graphic& part) {
+  const Bounds world = part.WorldBounds();
+  const Ref<Camera> camera = Camera::ForLayer(part.GetNode()->GetLayer());
+  const Vec3 one = camera->WorldToScreenPoint(world.Min());
+  const Vec3 other = camera->WorldToScreenPoint(world.Max());
+  return Bounds::FromMinMax({glm::min(Vec2(one), Vec2(other)), 0}, {glm::max(Vec2(one), Vec2(other)), 0});
+}
+
+// The message of a step into a safe zone or out of it comes as the player walks: it must not cover the plate over
+// the player's head.
+TEST_F(InWorld, AMessageLeavesTheNameOverThePlayersHeadInSight) {
+  const Ref<Player> hero = GameData::player();
+  ASSERT_TRUE(RunUntil([&] { return hero->GetTopInfo() && hero->GetTopInfo()->view(); }));
+  const Ref<PlayerTopInfo> plate = hero->GetTopInfo()->view();
+  AlertMgr::Inst().Show(AlertType::MSG, "You are in a safe zone.");
+  RunSeconds(0.7f);
+  const Bounds message = OnScreen(*player.Find("damageSpriteObj")->GetComponent<Sprite>());
+  const Bounds name = OnScreen(*plate->nameObj);
+  EXPECT_FALSE(name.Intersects(message)) << "the name at " << name.center.y << ", the message at " << message.center.y;
+  player.Shot("message-over-the-town");
 }
 
 TEST_F(Alerts, ARoleIsDeletedOnlyAfterTheExactWord) {

@@ -15,7 +15,7 @@ ON_REPLY(OnUpdatePkMode, PvpSetModeRespone) {
   UIPkMgr::Inst().GetPkMode(reply);
 }
 
-ON_REPLY(OnKillingValue, PvpKillingValueBroadCast) {
+ON_REPLY(OnUpdateKillingValue, PvpKillingValueBroadCast) {
   NetActor::UpdatePlayerKillValue(reply.charId(), reply.pk_killing_value());
 }
 
@@ -23,7 +23,7 @@ ON_REPLY(OnUpdateRedPlayerList, PvpRedPlayer) { UIPkMgr::Inst().AddRedPlayer(rep
 
 ON_REPLY(OnPkNotify, PkMessageNotify) { UIPkMgr::Inst().OnPKNotify(reply); }
 
-ON_REPLY(OnReliveResult, PlayerReliveResponse) {
+ON_REPLY(OnPlayerReliveResponse, PlayerReliveResponse) {
   if (reply.retcode() != 0) {
     AlertMgr::Inst().ShowSrvRtnError(reply.retcode());
     return;

@@ -10,6 +10,8 @@
 #include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Icons.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 
@@ -20,6 +22,14 @@ namespace {
 
 // The figure fits a slot of the room panel: our models are drawn in the interface, at 120 units a metre.
 constexpr float kModelScale = 0.75f;
+
+// With no look of its own a figure would wear the player's: only the player's own slot may, another member stands
+// bare in the body of its profession and sex.
+const ProtoBuf::CharFacadeProto* LookOf(const RoomMemberItem& member) {
+  static const ProtoBuf::CharFacadeProto kBare;
+  if (member.facade) return member.facade.Get();
+  return member.playerid == GameData::playerProperty()->id ? nullptr : &kBare;
+}
 
 }  // namespace
 
@@ -41,7 +51,7 @@ void InstanceRoomMemInfoUI::Show(const Ptr<RoomMemberItem>& member) {
   if (modelPosObj) {
     FreeModel();
     modelIndex = UIModelToTextureMgr::Inst().ShowPlayer(
-        member->facade.Get(), static_cast<uint32_t>(member->sex), static_cast<uint32_t>(member->prof),
+        LookOf(*member), static_cast<uint32_t>(member->sex), static_cast<uint32_t>(member->prof),
         {.parent = modelPosObj, .modelScale = kModelScale, .rotationy = 180});
   }
 }

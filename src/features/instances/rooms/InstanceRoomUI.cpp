@@ -54,8 +54,13 @@ void InstanceRoomUI::OnShown() {
   beginUI->SetActive(false);
 }
 
+// Hidden with its window, the panel leaves the room, and stays hidden: shown again with the window before the
+// server's answer, it would show the room it left and ask to leave a second time.
 void InstanceRoomUI::OnHidden() {
-  if (!isRequestLeave && RoomMgr::Inst().isInRoom()) RoomMgr::Inst().RequestRoomLeave();
+  if (!isRequestLeave && RoomMgr::Inst().isInRoom()) {
+    RoomMgr::Inst().RequestRoomLeave();
+    SetActive(false);
+  }
   isRequestLeave = false;
 }
 

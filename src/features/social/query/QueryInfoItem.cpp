@@ -120,7 +120,12 @@ void QueryInfoItem::InitPlayerData(const QueryCharacterDetailInfo& info) {
   record.SetAttr(PlayerAttr::P_PHYDEFCHECK, info.phydefcheck());
   record.SetAttr(PlayerAttr::P_MAGDEFCHECK, info.magdefcheck());
   record.SetAttr(PlayerAttr::P_GENDER, info.sex());
-  if (info.has_facade()) record.SetFacadeProto_Property(info.facade(), false);
+  // Without a look the class and sex still make a figure; a property that was never given one has no body at all.
+  if (info.has_facade()) {
+    record.SetFacadeProto_Property(info.facade(), false);
+  } else if (info.prof() != 0 && info.sex() != 0) {
+    record.SetFacadeProto_Property(CharFacadeProto(), false);
+  }
   record.spauseName = info.companyname();
   online = info.isOnline();
   realOnline = info.isRelOnline();

@@ -36,7 +36,11 @@ void CreateTeamMainUI::Register() {
 
 void CreateTeamMainUI::UITeamEventCall(const Any& notice) {
   const auto team = As<UITeamMgr::TeamRetnObj>(notice);
-  if (team && team->m_Type == UITeamMgr::TeamRetnType::UpdateInfoTeam) ShowRequestTab();
+  // A new leader is told with the applicants' code alone, so both codes may change who sees the tab.
+  if (team && (team->m_Type == UITeamMgr::TeamRetnType::UpdateInfoTeam ||
+               team->m_Type == UITeamMgr::TeamRetnType::UpdateRequestTeam)) {
+    ShowRequestTab();
+  }
 }
 
 void CreateTeamMainUI::ShowRequestTab() {

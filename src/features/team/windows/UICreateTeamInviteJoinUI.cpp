@@ -8,6 +8,7 @@
 #include "features/social/SocialMgr.h"
 #include "features/team/windows/BindCreateTeamInviteJoinData.h"
 #include "ui/framework/AlertMgr.h"
+#include "ui/framework/models/UIModelToTextureMgr.h"
 #include "world/actors/GameData.h"
 
 namespace kelm {
@@ -36,11 +37,14 @@ void UICreateTeamInviteJoinUI::SetEnable(bool enable) { GetNode()->SetActive(ena
 void UICreateTeamInviteJoinUI::OnClosedUI() { SetEnable(false); }
 
 void UICreateTeamInviteJoinUI::OnShown() {
+  // The members' figures are drawn over the window, so they would stand in front of the panel.
+  UIModelToTextureMgr::Inst().HideAllOther(UIModelToTextureMgr::kNoSlot);
   GameEvent::Inst().AddEventListener(enumGameEvent::UI_SocialDataRefresh_Event,
                                      {this, &UICreateTeamInviteJoinUI::UpdateData});
 }
 
 void UICreateTeamInviteJoinUI::OnHidden() {
+  UIModelToTextureMgr::Inst().ShowAllOther(UIModelToTextureMgr::kNoSlot);
   GameEvent::Inst().RemoveEventListener(enumGameEvent::UI_SocialDataRefresh_Event,
                                         {this, &UICreateTeamInviteJoinUI::UpdateData});
 }

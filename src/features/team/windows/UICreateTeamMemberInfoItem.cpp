@@ -76,7 +76,7 @@ void UICreateTeamMemberInfoItem::ShowActor() {
   placement.modelScale = 1;
   placement.rotationy = 180;
   shownLook = memberInfo->facade;
-  modelIndex = UIModelToTextureMgr::Inst().ShowPlayer(memberInfo->facade.Get(), static_cast<uint32_t>(memberInfo->sex),
+  modelIndex = UIModelToTextureMgr::Inst().ShowPlayer(memberInfo->FigureLook(), static_cast<uint32_t>(memberInfo->sex),
                                                       static_cast<uint32_t>(memberInfo->vocation), placement);
 }
 

@@ -40,10 +40,11 @@ void UICreateTeamRequestInfoItem::BindData(const Any& data, int index) {
     placement.parent = textureGridObj;
     placement.modelScale = kApplicantScale;
     placement.rotationy = 180;
-    placement.topRightVector = topMaskObj->Position();
-    placement.bottomLeftVector = bottomMaskObj->Position();
+    // The list places the card after binding it, so the corners are followed rather than read now.
+    placement.topRightMark = topMaskObj;
+    placement.bottomLeftMark = bottomMaskObj;
     modelIndex =
-        UIModelToTextureMgr::Inst().ShowPlayer(memberInfo->facade.Get(), static_cast<uint32_t>(memberInfo->sex),
+        UIModelToTextureMgr::Inst().ShowPlayer(memberInfo->FigureLook(), static_cast<uint32_t>(memberInfo->sex),
                                                static_cast<uint32_t>(memberInfo->vocation), placement);
   }
   BaseItem::BindData(data, index);

@@ -14,6 +14,7 @@ class UICreateTeamRequestInfoItem : public BaseItem {
  public:
   void BindData(const Any& data, int index) override;
   void OnclickAgree();
+  int ModelIndex() const { return modelIndex; }
 
  protected:
   void OnHidden() override;

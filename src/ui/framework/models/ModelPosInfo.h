@@ -18,6 +18,10 @@ struct ModelPlacement {
   // What is outside these world corners is cut off. Give both or neither.
   std::optional<Vec3> topRightVector;
   std::optional<Vec3> bottomLeftVector;
+  // Or the nodes that mark those corners, read each time the model is drawn: a list places its cells only after
+  // binding them, so a corner read at binding time would lie at the list's origin.
+  Ref<Node> topRightMark;
+  Ref<Node> bottomLeftMark;
   bool isShowPlatform = false;
 };
 
@@ -31,6 +35,8 @@ struct ModelPosInfo {
   bool isShowPlatform = false;
   std::optional<Vec3> vTopRight;
   std::optional<Vec3> vBottomLeft;
+  Ref<Node> topRightMark;
+  Ref<Node> bottomLeftMark;
 };
 
 }  // namespace kelm

@@ -23,6 +23,12 @@ constexpr std::string_view kGlowCamera = "__eg__";
 
 void MoveKeepingDepth(const Ref<Node>& node, Vec2 to) { node->SetPosition({to, node->Position().z}); }
 
+// A marking node goes before a fixed corner, and the edge of the screen stands for neither.
+Vec3 Corner(const Ref<Node>& mark, const std::optional<Vec3>& fixed, Vec2 screenCorner) {
+  if (mark) return mark->Position();
+  return fixed.value_or(Vec3(screenCorner, 0));
+}
+
 }  // namespace
 
 COMPONENT(UIModelToTextureObj, Component, FIELDS(topUICamera, modelItems));
@@ -87,8 +93,8 @@ void UIModelItemUI::tryUpdateGlowCamSize() {
 // The masks lie around the rectangle like the sails of a windmill: left, below, above and right.
 void UIModelItemUI::PlaceMasks() {
   const Rect screen = InterfaceCamera::ScreenExtents();
-  const Vec2 low = ToSlotSpace(mData->vBottomLeft.value_or(Vec3(screen.Min(), 0)));
-  const Vec2 high = ToSlotSpace(mData->vTopRight.value_or(Vec3(screen.Max(), 0)));
+  const Vec2 low = ToSlotSpace(Corner(mData->bottomLeftMark, mData->vBottomLeft, screen.Min()));
+  const Vec2 high = ToSlotSpace(Corner(mData->topRightMark, mData->vTopRight, screen.Max()));
   MoveKeepingDepth(GetNode()->RequireChild("mask1"), low - Vec2(0, 4));
   MoveKeepingDepth(GetNode()->RequireChild("mask2"), low);
   MoveKeepingDepth(GetNode()->RequireChild("mask3"), high + Vec2(5, 0));

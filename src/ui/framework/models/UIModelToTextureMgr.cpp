@@ -56,6 +56,8 @@ Ptr<ModelPosInfo> UIModelToTextureMgr::TakeSlot(const ModelPlacement& placement,
   slot->isShowPlatform = placement.isShowPlatform;
   slot->vTopRight = placement.topRightVector;
   slot->vBottomLeft = placement.bottomLeftVector;
+  slot->topRightMark = placement.topRightMark;
+  slot->bottomLeftMark = placement.bottomLeftMark;
   // What the slot's last window wanted to know of its platform is not this one's business.
   slot->go->calllback = nullptr;
   slot->go->SetActive(!isHideAll);

@@ -1,7 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "base/Text.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/Duplicate.h"
+#include "config/tables/Monster.h"
 #include "core/events/GameEvent.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "engine/toolkit/sprites/TextureSprite.h"
 #include "features/instances/InstanceGroupItem.h"
 #include "features/instances/InstanceGroupLibrary.h"
 #include "features/instances/InstanceItem.h"
@@ -9,17 +15,23 @@
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
 #include "features/instances/rooms/InstanceActivityMultiListUI.h"
+#include "features/instances/rooms/InstanceRoomMemInfoUI.h"
 #include "features/instances/rooms/InstanceRoomPwdUI.h"
+#include "features/instances/rooms/InstanceRoomSlots.h"
 #include "features/instances/rooms/RoomMgr.h"
 #include "features/instances/windows/BossParam.h"
 #include "features/instances/windows/InstanceBossUI.h"
+#include "features/instances/windows/InstanceGroupUI.h"
 #include "features/instances/windows/InstanceInfoParam.h"
 #include "features/team/UITeamMgr.h"
 #include "protocol/Arena.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/InstanceRows.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/widgets/lists/ScrollSelItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {
 namespace {
@@ -102,6 +114,37 @@ TEST_F(InstanceWindow, TheBossWindowListsTheSkillsAndTheStagesOfItsHealth) {
   player.Shot("instance-boss");
 }
 
+// Every card of both lists, the tower's, the ladder's and the cellars' among them, has its picture and says what the
+// group is; every boss that an instance names has a head.
+TEST_F(InstanceWindow, EveryGroupCardHasAPictureAndADescriptionAndEveryBossAHead) {
+  constexpr int kSpireGroup = 7200303;
+  constexpr int kLadderGroup = 7400303;
+  constexpr int kCellarsGroup = 7200302;
+  KnowInstanceGroups({kSpireGroup, kLadderGroup, kCellarsGroup});
+  for (const int showType : {0, 1}) {
+    player.Open(WinID::Instance, Listing(showType));
+    const auto cards = Scene::FindComponents<InstanceGroupItemUI>().Where(
+        [](const Ref<InstanceGroupItemUI>& card) { return card->IsShown() && card->mItem; });
+    const int expected = showType == 0 ? kSpireGroup : kCellarsGroup;
+    ASSERT_TRUE(cards.Exists([&](const auto& card) { return card->mItem->id == expected; })) << expected;
+    for (const auto& card : cards) {
+      const std::string name = card->nameObj->GetText();
+      EXPECT_FALSE(card->descObj->GetText().empty()) << name;
+      EXPECT_TRUE(RunUntilReally([&] { return !!card->picLoadObj->sprPortrail()->GetTexture(); }, 10)) << name;
+    }
+    player.Shot(showType == 0 ? "instance-group-cards-alone" : "instance-group-cards-together");
+    player.Close(WinID::Instance);
+  }
+  for (const auto& row : ConfigMgr::Inst().DuplicateDuplicate.configs()) {
+    const auto pieces = Split(row->bossDesc, ',');
+    for (size_t i = 0; i + 1 < pieces.size(); i += 2) {
+      const auto boss = ConfigMgr::GetMonsterMonsterCfg(ParseInt(pieces[i]).value_or(0));
+      ASSERT_TRUE(boss) << row->duplicateID << " names " << pieces[i];
+      EXPECT_FALSE(boss->bossHeadIcon.empty()) << boss->monsterName;
+    }
+  }
+}
+
 // The rooms panel of the crypt, open on its instance.
 class RoomsWindow : public InstanceWindow {
  protected:
@@ -149,6 +192,44 @@ TEST_F(RoomsWindow, PasswordDigitsOutsideTheWheelStopAtItsEnds) {
   EXPECT_EQ(wheels->contianers[1]->clickSelIndex, 0);
   EXPECT_EQ(wheels->contianers[2]->clickSelIndex, 7);
   player.Shot("room-password");
+}
+
+// A member's name stays inside the slot, which the list would otherwise widen and so push the room's other slots
+
+// Closing the window leaves the room, once, even when the window is opened again before the server has answered.
+TEST_F(RoomsWindow, ClosingTheWindowLeavesTheRoomOnce) {
+  OpenTheRooms();
+  player.Tap("Make a room");
+  player.Tap("Cancel");  // no password
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(RoomMgr::Inst().isInRoom());
+  player.Close(WinID::Instance);
+  player.Open(WinID::Instance);
+  RunFrames(2);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Room_LeaveReq>(), 1);
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(RoomMgr::Inst().isInRoom());
+  EXPECT_FALSE(player.Find("MasterButtons/Begin")) << "the room is gone";
+  EXPECT_TRUE(player.CanTap("Make a room")) << "the rooms of the instance again";
+}
+
+// apart.
+TEST_F(RoomsWindow, AMembersNameStaysInsideItsSlot) {
+  OpenTheRooms();
+  const auto taken =
+      Scene::FindComponents<InstanceRoomListMemItemUI>().Where([](const Ref<InstanceRoomListMemItemUI>& slot) {
+        return slot->IsShown() && slot->memInfoUI->nameObj->IsShown() && !slot->memInfoUI->nameObj->GetText().empty();
+      });
+  ASSERT_FALSE(taken.IsEmpty()) << "the bots' rooms have members";
+  for (const auto& slot : taken) {
+    const Bounds cell = slot->GetNode()->GetComponent<Sprite>()->WorldBounds();
+    const Bounds name = slot->memInfoUI->nameObj->WorldBounds();
+    EXPECT_TRUE(name.Min().x >= cell.Min().x && name.Max().x <= cell.Max().x)
+        << slot->memInfoUI->nameObj->GetText() << ": " << name.Min().x << " to " << name.Max().x << " in a slot from "
+        << cell.Min().x << " to " << cell.Max().x;
+  }
 }
 
 }  // namespace

@@ -611,5 +611,51 @@ TEST_F(AuctionWindow, APieceWithGemsIsPricedOnlyOnceTheyAreTakenOut) {
   EXPECT_EQ(server.Expect<ProtoBuf::AuctioneerItemPriceReq>().itemid(), static_cast<uint32_t>(kJerkin));
 }
 
+// Each coin icon stands after its number, however many digits come before it; the other coin's parts are hidden.
+TEST_F(AuctionWindow, CoinAmountsPlaceEachIconAfterItsDigits) {
+  OpenSellSide();
+  const Ref<LeftCoin> coin = Selling()->ShelvesPanel->TotalCoin;
+  coin->ShowGoldSilver("12345", "7", 20);
+  EXPECT_EQ(coin->LGold->GetText(), "12,345");
+  EXPECT_EQ(coin->LSilver->GetText(), "7");
+  EXPECT_FLOAT_EQ(coin->ImgGold->LocalPosition().x, 80);
+  EXPECT_FLOAT_EQ(coin->LSilver->GetNode()->LocalPosition().x, 100);
+  EXPECT_FLOAT_EQ(coin->ImgSilver->LocalPosition().x, 131);
+  EXPECT_FALSE(coin->LDiamond->IsActiveSelf());
+  EXPECT_FALSE(coin->ImgDiamond->IsActiveSelf());
+  coin->ShowDiamond("1234567");
+  EXPECT_EQ(coin->LDiamond->GetText(), "1,234,567");
+  EXPECT_FLOAT_EQ(coin->ImgDiamond->LocalPosition().x, 12 * 7 + 20);
+  EXPECT_TRUE(coin->ImgDiamond->IsActiveSelf());
+  EXPECT_FALSE(coin->ImgGold->IsActiveSelf());
+  EXPECT_FALSE(coin->LSilver->IsActiveSelf());
+}
+
+// A price that nobody asked for opens no shelving panel. The other sellers' view says when there are none, and hides
+// that line once a seller is listed.
+TEST_F(AuctionWindow, AnUnaskedPriceOpensNothingAndTheOtherSellersSayWhenThereAreNone) {
+  OpenSellSide();
+  ProtoBuf::AuctioneerItemPriceRsp price;
+  price.set_itemid(180102002);
+  price.set_sellprice(40);
+  price.set_minprice(20);
+  price.set_maxprice(80);
+  server.Push(price);
+  player.Settle();
+  EXPECT_FALSE(Selling()->ShelvesPanel->IsActiveSelf());
+
+  ChooseForSale(kMoonpetalPlace);
+  server.Expect<ProtoBuf::AuctioneerSamItemReq>();
+  server.Settle();
+  const Ref<AuctionOtherSellView> others = Selling()->ShelvesPanel->OtherSellPanel;
+  ASSERT_TRUE(others->GetNode()->IsActiveInHierarchy());
+  EXPECT_FALSE(others->LTip->IsActiveSelf()) << "the bots sell moonpetals";
+  EXPECT_TRUE(others->LTitle->IsActiveSelf());
+  server.Push(ProtoBuf::AuctioneerSamItemListRsp());
+  player.Settle();
+  EXPECT_TRUE(others->LTip->IsActiveSelf());
+  EXPECT_FALSE(others->LTitle->IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace kelm
