@@ -14,7 +14,6 @@
 #include "features/social/MarryMgr.h"
 #include "features/social/SocialItem.h"
 #include "features/tasks/NpcCameraMgr.h"
-#include "hud/DuplicateMainUI.h"
 #include "protocol/Arena.h"
 #include "protocol/Attributes.h"
 #include "protocol/Camp.h"
@@ -24,8 +23,8 @@
 #include "tests/features/camp/DawnMember.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
-#include "tests/support/Layout.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -210,10 +209,11 @@ JOURNEY(CampPolitics, CampWarFromTheHerald) {
   ASSERT_TRUE(ActivityMgr::Inst().IsInCampWarScene());
   Await("the scores", [&] { return player.Sees("/1000"); });
   RunSeconds(2);  // the loading screen fades
-  // The fight mark under the leave button stays clear of the field's shop button.
-  const Ref<Node> shop = player.Window<DuplicateMainUI>(WinID::DuplicateMain)->ExploitsShop;
-  ASSERT_TRUE(shop && shop->IsActiveSelf());
-  ExpectApart(*Scene::FindNode("FightMarks"), *shop, 4, "the fight mark and the shop");
+  // The fight mark under the leave button stands over the sky, and is outlined to stay legible there.
+  const auto marks = Scene::FindNode("FightMarks")->GetComponentsInChildren<sp2dUILabel>();
+  ASSERT_EQ(marks.Count(), 1);
+  EXPECT_EQ(marks[0]->GetText(), "Manual");
+  EXPECT_EQ(marks[0]->EffectStyle(), sp2dUILabel::Effect::Outline);
   player.Shot("journey/camp-5-field");
 
   // Kills in a row pop their streak.

@@ -6,7 +6,6 @@
 
 #include "engine/scene/Node.h"
 #include "engine/toolkit/Graphic.h"
-#include "engine/toolkit/SubtreeBounds.h"
 #include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {
@@ -28,22 +27,6 @@ void ExpectCaptionsEndBeforeWhatFollows(const Ref<Node>& panel, const std::set<s
     }
   }
   EXPECT_GT(checked, 0) << where;
-}
-
-void ExpectApart(const Node& a, const Node& b, float gap, std::string_view what) {
-  Ref<Node> space = a.Parent();
-  const auto holds = [&b](const Ref<Node>& ancestor) {
-    for (Ref<Node> node = b.Parent(); node; node = node->Parent()) {
-      if (node == ancestor) return true;
-    }
-    return false;
-  };
-  while (space && !holds(space)) space = space->Parent();
-  ASSERT_TRUE(space) << what << ": the two lie in different trees";
-  const Bounds first = SubtreeBounds(a, *space);
-  const Bounds second = SubtreeBounds(b, *space);
-  const Vec3 apart = glm::abs(first.center - second.center) - first.Extents() - second.Extents();
-  EXPECT_TRUE(apart.x >= gap || apart.y >= gap) << what << ": " << apart.x << " across and " << apart.y << " down";
 }
 
 }  // namespace kelm

@@ -16,8 +16,4 @@ class Node;
 void ExpectCaptionsEndBeforeWhatFollows(const Ref<Node>& panel, const std::set<std::string>& captions,
                                         std::string_view where);
 
-// What `a` and `b` draw, with all below them, lies at least `gap` apart across or down, measured in the space of
-// their nearest common ancestor.
-void ExpectApart(const Node& a, const Node& b, float gap, std::string_view what);
-
 }  // namespace kelm
