@@ -34,17 +34,10 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 
-constexpr int kDawnLeader = 240150139;
-constexpr int kDawnAdministrator = 240150123;
-constexpr int kSolenne = 8000101;
-constexpr int kAurin = 8000102;
 constexpr int kHerald = 8000110;
 constexpr int kTown = 100001;
 constexpr int kWarMap = 210105003;
-constexpr uint32_t kIncense = 8000402;
 constexpr uint32_t kChangeToken = 180112006;
-constexpr uint32_t kBaronet = 7802004;  // the lowest peerage of the dawn that may stand
-constexpr uint32_t kKnight = 7802003;
 
 class CampPolitics : public DawnMember {
  protected:

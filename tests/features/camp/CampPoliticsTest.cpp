@@ -40,15 +40,8 @@ using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
 
-constexpr int kDawnLeader = 240150139;
-constexpr int kDawnAdministrator = 240150123;
-constexpr int kSolenne = 8000101;
 constexpr uint32_t kSolenneGod = 8000201;
-constexpr int kAurin = 8000102;
 constexpr uint32_t kAurinGod = 8000202;
-constexpr uint32_t kIncense = 8000402;
-constexpr uint32_t kKnight = 7802003;
-constexpr uint32_t kBaronet = 7802004;
 constexpr uint32_t kGrandDuke = 7802010;
 
 CampElectionRankInfo Candidate(uint64_t id, uint32_t votes) {
@@ -423,7 +416,7 @@ TEST_F(CampPoliticsWindows, TheGodsStatuesStandClearOfTheTownsPeople) {
 
 SWEEP_WINDOW(Worship) {
   const auto param = New<CampWorshipWinParam>();
-  param->npcID = kSolenne;
+  param->npcID = DawnMember::kSolenne;
   return param;
 }
 

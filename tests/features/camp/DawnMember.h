@@ -21,6 +21,16 @@
 namespace kelm {
 
 class DawnMember : public LoggingIn {
+ public:
+  // The dawn's people and things that its members meet.
+  static constexpr int kDawnLeader = 240150139;
+  static constexpr int kDawnAdministrator = 240150123;
+  static constexpr int kSolenne = 8000101;  // the gods' statues
+  static constexpr int kAurin = 8000102;
+  static constexpr uint32_t kIncense = 8000402;
+  static constexpr uint32_t kKnight = 7802003;   // peerages
+  static constexpr uint32_t kBaronet = 7802004;  // the lowest of the dawn that may stand
+
  protected:
   static constexpr uint32_t kTemplarKnight = 7801005;
 
