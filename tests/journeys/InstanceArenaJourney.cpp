@@ -34,7 +34,6 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 
-constexpr uint32_t kArenaFunction = 640128001;
 constexpr int kArenaMap = 7400101;
 constexpr int kDuelMap = 7400102;
 
@@ -50,8 +49,8 @@ class ArenaTrip : public InWorld {
           [map] { return IsInWorld() && SceneMgr::Inst().m_sceneID == map && SceneMgr::Inst().IsLoadComplete(); });
     player.Settle();
   }
+  // The arena is open from the first entry: its button is on the main screen.
   void OpenTheArena() {
-    Gm("unlock", {std::to_string(kArenaFunction)});
     player.Tap("Arena");
     server.Expect<ProtoBuf::CWArenaRankInfoReq>();
     server.Settle();
@@ -134,6 +133,7 @@ JOURNEY(ArenaTrip, InstanceArenaChallenge) {
   server.Settle();
   EXPECT_TRUE(player.Shows(WinID::Arena));
   EXPECT_FALSE(ArenaMgr::Inst().lastUIisArena);
+  EXPECT_EQ(ArenaMgr::Inst().MyArenaInfo()->remainNum, 1) << "one of the five free challenges is used";
 }
 
 JOURNEY(ArenaTrip, InstanceDuel) {
