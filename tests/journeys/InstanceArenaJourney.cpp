@@ -22,6 +22,7 @@
 #include "tests/support/Journey.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/presentation/blocks/BlockMgr.h"
@@ -133,7 +134,8 @@ JOURNEY(ArenaTrip, InstanceArenaChallenge) {
   server.Settle();
   EXPECT_TRUE(player.Shows(WinID::Arena));
   EXPECT_FALSE(ArenaMgr::Inst().lastUIisArena);
-  EXPECT_EQ(ArenaMgr::Inst().MyArenaInfo()->remainNum, 1) << "one of the five free challenges is used";
+  EXPECT_EQ(player.Find("FreeLeft")->GetComponent<sp2dUILabel>()->GetText(), "4")
+      << "one of five free challenges is used";
 }
 
 JOURNEY(ArenaTrip, InstanceDuel) {
