@@ -56,7 +56,7 @@ class ArenaWindows : public InWorld {
   ArenaMgr& arena = ArenaMgr::Inst();
 };
 
-// A robot's card dresses a figure in the robot's weapon and clothes; clothes without a look leave it with no body.
+// A robot's card dresses a figure in the robot's weapon and clothes; a piece without a look leaves it out.
 TEST_F(ArenaWindows, EveryRobotIsDressedInClothesThatHaveALook) {
   ProtoBuf::WCArenaUpdateOpponentInfoRsp reply;
   for (const auto& robot : ConfigMgr::Inst().ArenaRobot.configs()) {
@@ -67,10 +67,14 @@ TEST_F(ArenaWindows, EveryRobotIsDressedInClothesThatHaveALook) {
   arena.ArenaRefreshOppResponse(reply);
   ASSERT_FALSE(arena.Lib()->mList.IsEmpty());
   for (const Ptr<ArenaItem>& card : arena.Lib()->mList) {
+    const auto prof = static_cast<uint32_t>(card->vocation);
+    const auto sex = static_cast<uint32_t>(card->sex);
     FacadePropItem body;
-    ActorStatic::GetCloth(card->facade->clothes_id(), static_cast<uint32_t>(card->vocation),
-                          static_cast<uint32_t>(card->sex), body);
+    FacadePropItem weapon;
+    ActorStatic::GetCloth(card->facade->clothes_id(), prof, sex, body);
+    ActorStatic::GetWeapon(card->facade->weapon_id(), prof, sex, weapon);
     EXPECT_FALSE(body.res.empty()) << card->name;
+    EXPECT_FALSE(weapon.res.empty()) << card->name;
   }
 }
 
