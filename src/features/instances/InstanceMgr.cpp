@@ -63,6 +63,7 @@
 #include "world/actors/MonsterProperty.h"
 #include "world/actors/Player.h"
 #include "world/actors/enumSceneSpriteType.h"
+#include "world/presentation/GameSpritePool.h"
 #include "world/presentation/audio/AudioMgr.h"
 #include "world/presentation/blocks/BlockMgr.h"
 #include "world/scene/SceneMgr.h"
@@ -129,7 +130,10 @@ bool InstanceMgr::Init() {
 }
 
 bool InstanceMgr::Reset() {
+  // The button ids go with the monsters, index for index.
   monsterEnterList.Clear();
+  monsterButtonList.Clear();
+  monstersInRange.clear();
   return true;
 }
 
@@ -857,44 +861,74 @@ void InstanceMgr::InstanceReplyFailedRsp(const Duplicate_RepyFailedReasonRsp& re
 void InstanceMgr::UpdatePlayerPos(Vec3) { UpdatePlayerPos(); }
 
 void InstanceMgr::UpdatePlayerPos() {
-  // The same for every monster of the step.
-  const bool inInstance = SceneMgr::Inst().IsDuplicate() && !IsNewRoleInstance();
-  const auto monsters = ActorMgr::Inst().GetActorList(enumSceneSpriteType::MONSTER);
+  const Ref<Player> self = GameData::player();
+  if (!self) return;
+  const Ref<GameSpritePool> pool = ActorMgr::Inst().GetActorType(enumSceneSpriteType::MONSTER);
+  if (!pool) return;
+  MonsterStep step(SceneMgr::Inst().IsDuplicate() && !IsNewRoleInstance(), self->GetPosition());
+  // Three passes, each reading little of each monster: where its record is and where it stands, from the actor alone;
+  // whether it is alive and usable, from its record; then the lists and buttons of those that are. The first two
+  // loops do so little per monster that the reads of many monsters are under way at once, which in a crowd is most of
+  // the cost. Nothing here adds or removes an actor, so the pool's own list is walked, last to first.
+  seenScratch.clear();
+  usableScratch.clear();
+  const List<Ptr<GameSprite>>& monsters = pool->sprites();
   for (int index = monsters.Count() - 1; index >= 0; --index) {
-    const Ref<Actor>& monster = monsters[index];
-    if (!monster) continue;
-    if (const auto record = monster->GetProperty<MonsterProperty>()) UpdateMonster(*record, monster, inInstance);
+    const auto& monster = static_cast<const Actor&>(*monsters[index]);
+    seenScratch.push_back({&monster, monster.GetProperty().Get(), monster.pos()});
   }
+  for (const SeenMonster& seen : seenScratch) {
+    if (const auto* record = dynamic_cast<const MonsterProperty*>(seen.record))
+      if (const auto usable = ReadMonster(*record, *seen.actor, seen.position, step.from))
+        usableScratch.push_back(*usable);
+  }
+  for (const UsableMonster& usable : usableScratch) UpdateMonster(usable, step);
 }
 
 bool InstanceMgr::InRelatedTask(int monsterConfigId) const { return TaskMgr::Inst().relationID(monsterConfigId); }
 
 void InstanceMgr::UpdateMonsterAttri(const MonsterProperty& record, Ref<Actor> actor) {
-  UpdateMonster(record, actor, SceneMgr::Inst().IsDuplicate() && !IsNewRoleInstance());
+  if (!actor) actor = ActorMgr::Inst().FindActor(record.id, enumSceneSpriteType::MONSTER);
+  const Ref<Player> self = GameData::player();
+  if (!actor || !self) return;
+  MonsterStep step(SceneMgr::Inst().IsDuplicate() && !IsNewRoleInstance(), self->GetPosition());
+  if (const auto usable = ReadMonster(record, *actor, actor->GetPosition(), step.from)) UpdateMonster(*usable, step);
 }
 
-void InstanceMgr::UpdateMonster(const MonsterProperty& record, Ref<Actor> actor, bool inInstance) {
-  if (!actor) actor = ActorMgr::Inst().FindActor(record.id, enumSceneSpriteType::MONSTER);
-  if (!actor || actor->IsDead()) return;
-  const auto& row = record.config();
-  if (!row || row->buttonId == 0) return;
-  const Ref<Player> self = GameData::player();
-  if (!self) return;
-  const float distance = ActorMgr::distance(self->GetPosition() - actor->GetPosition(), 2);
-  const auto view = ParseInt(TrimView(row->view));
-  if (!view || static_cast<float>(*view) < (distance - 0.1f) * 1000) {
-    RemoveEnterMonster(record.id);
+std::optional<int> InstanceMgr::MonsterStep::View(const MonsterMonsterConfig& row) {
+  // The monsters of a crowd mostly share a few rows.
+  if (&row != viewRow) {
+    viewRow = &row;
+    view = ParseInt(TrimView(row.view));
+  }
+  return view;
+}
+
+std::optional<InstanceMgr::UsableMonster> InstanceMgr::ReadMonster(const MonsterProperty& record, const Actor& actor,
+                                                                   Vec3 pos, Vec3 from) {
+  if (actor.IsDead()) return std::nullopt;
+  const Row<MonsterMonsterConfig>& row = record.config();
+  if (!row || row->buttonId == 0) return std::nullopt;
+  return UsableMonster{&record, row.Get(), record.id, ActorMgr::distance(from - pos, 2)};
+}
+
+void InstanceMgr::UpdateMonster(const UsableMonster& usable, MonsterStep& step) {
+  const MonsterProperty& record = *usable.record;
+  const MonsterMonsterConfig* row = usable.row;
+  const auto view = step.View(*row);
+  if (!view || static_cast<float>(*view) < (usable.distance - 0.1f) * 1000) {
+    RemoveEnterMonster(usable.id);
     return;
   }
-  if (!inInstance && !InRelatedTask(record.configId)) {
-    RemoveEnterMonster(record.id);
+  if (!step.inInstance && !InRelatedTask(record.configId)) {
+    RemoveEnterMonster(usable.id);
     return;
   }
-  const bool isNew = !monstersInRange.contains(record.id);
+  const bool isNew = !monstersInRange.contains(usable.id);
   if (isNew) {
-    monsterEnterList.Add(record.id);
+    monsterEnterList.Add(usable.id);
     monsterButtonList.Add(row->buttonId);
-    monstersInRange.insert(record.id);
+    monstersInRange.insert(usable.id);
   }
   MainBtnTipsParam& button = *mainBtnTipsParam;
   if (row->parentType == kCoolDownMonster) {
@@ -908,13 +942,13 @@ void InstanceMgr::UpdateMonster(const MonsterProperty& record, Ref<Actor> actor,
     button.maxCDTime = skill ? static_cast<float>(skill->cd) / 1000 : 0;
     button.beginCDTime = std::min(static_cast<float>(Utility::GetServerTimeGapSec(lastUse)), button.maxCDTime);
     const auto payload = New<MonsterParam>();
-    payload->uid = record.id;
+    payload->uid = usable.id;
     payload->buttonid = row->buttonId;
     button.paramObj = payload;
     button.btnType = row->buttonId;
     Log::Info(">>>>>>>>>>>>{0} b={1} cur={2},cl={3}", button.maxCDTime, button.beginCDTime, ServerClock::CurTime(),
               lastUse);
-    if (!inInstance) {
+    if (!step.inInstance) {
       configid = record.configId;
       GameTimer::Inst().AddCallBack({this, &InstanceMgr::Callback}, 1);
       return;
@@ -926,7 +960,7 @@ void InstanceMgr::UpdateMonster(const MonsterProperty& record, Ref<Actor> actor,
     button.callback = {this, &InstanceMgr::PickBtnClickCallback};
     button.maxCDTime = 0;
     button.beginCDTime = 0;
-    button.paramObj = record.id;
+    button.paramObj = usable.id;
     button.btnType = row->buttonId;
   }
   MainTipsMgr::Inst().Show(mainBtnTipsParam);
@@ -937,11 +971,12 @@ void InstanceMgr::Callback() {
 }
 
 void InstanceMgr::RemoveEnterMonster(uint64_t id) {
+  // Most monsters of a step are out of range, and were so before.
+  if (monstersInRange.erase(id) == 0) return;
   const int index = monsterEnterList.IndexOf(id);
   if (index < 0) return;
   lastSetTime = 0;
   monsterEnterList.RemoveAt(index);
-  monstersInRange.erase(id);
   const int button = monsterButtonList.GetOr(index);
   if (index < monsterButtonList.Count()) monsterButtonList.RemoveAt(index);
   MainTipsMgr::Inst().Close(button);
