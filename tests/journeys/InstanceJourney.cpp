@@ -88,6 +88,7 @@ JOURNEY(InstanceTrip, InstanceWindowGroupsInformationAndBoss) {
   EXPECT_TRUE(player.Sees("Tunnels, rats and something bigger at the bottom."));
   EXPECT_TRUE(player.Sees("5/5"));
   EXPECT_TRUE(player.Sees("300")) << "the recommended power";
+  EXPECT_TRUE(player.Sees("Bosses"));
   player.Shot("journey/instance-groups");
 
   player.Tap("Crypt Lord");

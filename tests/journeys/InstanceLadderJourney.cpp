@@ -3,10 +3,16 @@
 // ranking.
 #include <gmock/gmock.h>
 
+#include "engine/platform/Screen.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/toolkit/Graphic.h"
+#include "features/bag/BagItem.h"
+#include "features/bag/BagMgr.h"
+#include "features/equipment/windows/ChangeEquipTipsUI.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/ladder/SingleChallengeMgr.h"
+#include "features/instances/scene/InstanceSceneBaseUI.h"
 #include "protocol/Instances.h"
 #include "sandbox/server/SandboxInstances.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -19,6 +25,10 @@ namespace kelm {
 namespace {
 
 using testing::IsSupersetOf;
+
+bool Apart(const Bounds& a, const Bounds& b) {
+  return a.Min().y >= b.Max().y || b.Min().y >= a.Max().y || a.Min().x >= b.Max().x || b.Min().x >= a.Max().x;
+}
 
 constexpr int kTrialHall = 7400103;
 constexpr int kGate = 7400211;  // a defence with waves
@@ -33,6 +43,33 @@ class LadderTrip : public InWorld {
              InstanceMgr::Inst().curInstanceId == stage;
     });
     player.Settle();
+  }
+  // A drop's better-equipment prompt leaves the shown goal panel readable, on a large screen and a small one, and
+  // stays on the screen.
+  void ExpectPromptClearOfTheGoal() {
+    Ref<Node> back;
+    for (const auto& panel : Scene::FindComponents<InstanceSceneBaseUI>()) {
+      if (panel->GetNode()->IsActiveInHierarchy()) back = panel->FindChild("Back");
+    }
+    ASSERT_TRUE(back) << "no goal panel is shown";
+    const auto prompts = Scene::FindComponents<ChangeEquipTipsUI>();
+    ASSERT_FALSE(prompts.IsEmpty());
+    prompts.First()->Show(BagMgr::Inst().NewBagItemFromId(180101001, 1, ItemBindType::OutBind));
+    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{854, 480}}) {
+      Screen::Resize(width, height);
+      RunFrames(2);
+      const Ref<Node> offer = player.Find("Offer");
+      ASSERT_TRUE(offer) << "the prompt is not shown";
+      const Bounds prompt = offer->GetComponent<Graphic>()->WorldBounds();
+      const Bounds goal = back->GetComponent<Graphic>()->WorldBounds();
+      EXPECT_TRUE(Apart(prompt, goal)) << "the prompt covers the goal at " << width << "x" << height;
+      EXPECT_THAT(player.CutTexts(), testing::Not(testing::Contains("Better equipment")))
+          << "cut at " << width << "x" << height;
+    }
+    Screen::Resize(1280, 720);
+    RunFrames(2);
+    player.Shot("instance-goal-and-prompt");
+    prompts.First()->Close();
   }
   void Win() {
     SandboxInstances::Of(server).Finish(server, true);
@@ -63,11 +100,10 @@ JOURNEY(LadderTrip, InstanceLadderClimb) {
   ASSERT_TRUE(below);
   const Bounds mark = coming->GetComponent<Graphic>()->WorldBounds();
   const Bounds line = below->GetComponent<Graphic>()->WorldBounds();
-  EXPECT_TRUE(mark.Min().y >= line.Max().y || line.Min().y >= mark.Max().y || mark.Min().x >= line.Max().x ||
-              line.Min().x >= mark.Max().x)
-      << "the mark lies over the line below";
+  EXPECT_TRUE(Apart(mark, line)) << "the mark lies over the line below";
   RunSeconds(1);
   player.Shot("ladder-gate");
+  ExpectPromptClearOfTheGoal();
 
   Win();
   EXPECT_TRUE(SingleChallengeMgr::Inst().GoNext());
@@ -92,6 +128,7 @@ JOURNEY(LadderTrip, InstancePanels) {
   EXPECT_THAT(player.Texts(), IsSupersetOf({"Defeat the bosses", "Warden of Dawn", "Warden of Dusk", "Time left"}));
   RunSeconds(1);
   player.Shot("instance-bosses");
+  ExpectPromptClearOfTheGoal();
 
   ProtoBuf::Duplicate_NotifyTipsRsp tip;
   tip.set_tip_id(7400001);

@@ -10,6 +10,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"
 #include "protocol/Combat.h"
+#include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxPk.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -92,6 +93,16 @@ JOURNEY(InstancePkVale, InstancePkModeChangedAndAKillSeenOnBothSides) {
   EXPECT_EQ(GameData::playerProperty()->pkKillingValue, 1u);
   EXPECT_THAT(player.Alert(), HasSubstr("You defeated Lina Holt."));
   player.Shot("pk-3-a-kill");
+}
+
+// The bots the console brings stand apart from the player and from each other, so their names can be read.
+JOURNEY(InstancePkVale, InstancePkBotsOfTheConsoleStandApart) {
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "pkhunter", {"Tomas Reed"}), 0u);
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "pkvictim", {"Lina Holt", "3"}), 0u);
+  const Ref<Actor> hunter = Meet(world.Find(people.Get("Tomas Reed").id));
+  const Ref<Actor> victim = Meet(world.Find(people.Get("Lina Holt").id));
+  EXPECT_GE(Length(Flat(victim->GetPosition() - Me()->GetPosition())), 3.f);
+  EXPECT_GE(Length(Flat(victim->GetPosition() - hunter->GetPosition())), 3.f);
 }
 
 JOURNEY(InstancePkVale, InstancePkKilledInTheFieldAndUpAgain) {

@@ -27,6 +27,7 @@ constexpr uint32_t kHunterLevel = 30;
 constexpr uint32_t kVictimHealth = 60;
 constexpr uint32_t kVictimLevel = 22;
 constexpr float kAhead = 4;
+constexpr float kAside = 4;
 constexpr int kVale = 100002;
 constexpr uint32_t kPkLevel = 20;
 constexpr Vec3 kValeClearing{36, 0, 61};
@@ -85,6 +86,8 @@ ANSWER(SkipGuideDupReq) {
 
 // Before the role, a little to the north.
 Vec3 InFront(SandboxWorld& world) { return world.PlayerPosition() + Vec3(0, 0, kAhead); }
+// A few steps to the side of the spot in front, where a hunter bot stands, so that the names stay apart.
+Vec3 AsideInFront(SandboxWorld& world) { return world.PlayerPosition() + Vec3(kAside, 0, kAhead); }
 
 // Player killing opens to a role from the unlocking level: at entry, on the way to the vale, or as it rises to it.
 void UnlockPk(SandboxServer& server) {
@@ -126,11 +129,12 @@ GM_VERB(pkhunter, "bot: that bot comes and attacks the role until one of them fa
   return 0;
 }
 
-GM_VERB(pkvictim, "bot, killing value: that bot stands before the role, wanted with that value, for it to kill") {
+GM_VERB(pkvictim,
+        "bot, killing value: that bot stands a few steps before the role, wanted with that value, for it to kill") {
   const SandboxPerson& person = SandboxPeople::Of(server).Get(args[0]);
   SandboxWorld& world = SandboxWorld::Of(server);
   const uint32_t killValue = args.Count() > 1 ? ParseUInt(args[1]).value_or(0) : 0;
-  world.AddPlayer(person.name, person.profession, person.sex, InFront(world), person.id,
+  world.AddPlayer(person.name, person.profession, person.sex, AsideInFront(world), person.id,
                   [killValue](SandboxCreature& victim) {
                     victim.level = kVictimLevel;
                     victim.health = victim.maxHealth = kVictimHealth;
