@@ -6,6 +6,7 @@
 #include "config/tables/Constant.h"
 #include "config/tables/Duplicate.h"
 #include "config/tables/Item.h"
+#include "config/tables/Monster.h"
 #include "engine/scene/Clock.h"
 #include "protocol/Attributes.h"
 #include "protocol/ReturnCodes.h"
@@ -37,6 +38,13 @@ uint64_t Now() { return static_cast<uint64_t>(Clock::UtcNow().UnixSeconds()); }
 bool IsTowerFloor(const DuplicateDuplicateConfig& row) {
   const auto group = ConfigMgr::GetDuplicateGroupCfg(row.groupID);
   return group && group->groupType == kTowerGroupType;
+}
+
+// The boss at the end of a run: the first that the instance's information panel shows, else the barrow's king.
+int RunBoss(const DuplicateDuplicateConfig& row) {
+  const std::vector<std::string> pieces = Split(row.bossDesc, ',', EmptyPieces::Drop);
+  const auto first = pieces.empty() ? std::nullopt : ParseInt(pieces.front());
+  return first && ConfigMgr::GetMonsterMonsterCfg(*first) ? *first : kKing;
 }
 
 // The floors from the bottom.
@@ -153,7 +161,8 @@ void SandboxInstances::Enter(SandboxServer& server, int instanceId, int areaId) 
   }
   ++entries.enterNum;
   if (groupEntries) ++groupEntries->enterNum;
-  run = Run{.instanceId = instanceId, .totalWaves = IsTowerFloor(*row) ? 1 : 2, .visit = ++visits};
+  run =
+      Run{.instanceId = instanceId, .totalWaves = IsTowerFloor(*row) ? 1 : 2, .visit = ++visits, .boss = RunBoss(*row)};
   reply.set_retcode(0);
   reply.set_duplicate_id(instanceId);
   reply.set_dup_sec(kRunSeconds);
@@ -193,7 +202,7 @@ void SandboxInstances::StartWave(SandboxServer& server, int visit) {
   wave.set_sec(kWaveWaitSeconds);
   wave.set_total_wave(run->totalWaves);
   wave.set_total_mons(boss ? 1 : run->totalWaves == 1 ? kRatsPerFloor : kRatsPerWave);
-  if (boss) wave.boss_lst().Add(kKing);
+  if (boss) wave.boss_lst().Add(run->boss);
   Send(server, wave);
   server.Later(kWaveWaitSeconds, [this, &server, visit] { Spawn(server, visit); });
 }
@@ -203,9 +212,9 @@ void SandboxInstances::Spawn(SandboxServer& server, int visit) {
   SandboxWorld& world = SandboxWorld::Of(server);
   const bool boss = run->totalWaves > 1 && run->wave == run->totalWaves;
   if (boss) {
-    run->alive.Add(world.AddMonster(kKing, kArena)->id);
+    run->alive.Add(world.AddMonster(run->boss, kArena)->id);
     Duplicate_NotifyBossAppearRsp appear;
-    appear.set_boss_id(kKing);
+    appear.set_boss_id(run->boss);
     Send(server, appear);
   } else {
     const int count = run->totalWaves == 1 ? kRatsPerFloor : kRatsPerWave;

@@ -37,6 +37,7 @@ class SandboxInstances {
     int visit = 0;  // tells a run from the one before it, for what was scheduled
     List<ItemProtoInfo> picked;
     DupTaskProto step;  // the current step of the instance's path; trace id 0 when it has none
+    int boss = 0;       // the monster of the last wave
   };
 
   // The playing role's own; before any role has entered, nobody's.

@@ -19,6 +19,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "ui/framework/UIMgr.h"
+#include "world/actors/ActorMgr.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -34,6 +35,7 @@ constexpr int kTrialHall = 7400103;
 constexpr int kGate = 7400211;  // a defence with waves
 constexpr int kPit = 7400212;
 constexpr int kWardens = 7400213;  // two named bosses
+constexpr int kDawn = 7400501;     // the first of them
 
 class LadderTrip : public InWorld {
  protected:
@@ -129,6 +131,16 @@ JOURNEY(LadderTrip, InstancePanels) {
   RunSeconds(1);
   player.Shot("instance-bosses");
   ExpectPromptClearOfTheGoal();
+
+  // The last wave brings the first boss that the information panel names, not another instance's.
+  SandboxInstances& instances = SandboxInstances::Of(server);
+  SandboxWorld& world = SandboxWorld::Of(server);
+  Await("the first wave", [&] { return instances.run && !instances.run->alive.IsEmpty(); });
+  for (const uint64_t id : List<uint64_t>(instances.run->alive)) {
+    world.SetHealth(world.Find(id), 0);
+    instances.Killed(server, id);
+  }
+  Await("the warden", [] { return ActorMgr::Inst().GetMonsterbyId(kDawn) != nullptr; });
 
   ProtoBuf::Duplicate_NotifyTipsRsp tip;
   tip.set_tip_id(7400001);
