@@ -9,6 +9,11 @@
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/chat/ChannelType.h"
+#include "features/instances/rooms/RoomInviteItem.h"
+#include "features/instances/rooms/RoomMgr.h"
+#include "features/social/SocialItem.h"
+#include "features/social/SocialLibrary.h"
+#include "features/social/SocialMgr.h"
 #include "features/social/query/QueryMgr.h"
 #include "features/team/CreateTeamIwinParam.h"
 #include "features/team/InstanceCharInfoItem.h"
@@ -228,6 +233,27 @@ TEST_F(WithATeam, TheNearbyTabListsPlayersWithoutATeamAndRefusesThoseOutOfTheRan
             UICreateTeamInviteJoinUI::NearBy);
 }
 
+TEST_F(WithATeam, TheFriendsTabListsOnlyOnlineFriendsWithoutATeam) {
+  player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("InviteSlot1").Tap("Friends");
+  server.Settle();
+  player.Settle();
+  const auto panel = player.Window<CreateTeamMainUI>(WinID::CreateTeam)
+                         ->GetNode()
+                         ->GetComponentInChildren<BindCreateTeamInviteJoinData>();
+  const auto listed = [&] {
+    std::vector<std::string> names;
+    for (const auto& record : *panel->Candidates()) names.push_back(record->name);
+    return names;
+  };
+  ASSERT_THAT(listed(), UnorderedElementsAre("Ada Brook", "Oskar Vane"));
+  for (const Ptr<SocialItem>& known : *SocialMgr::Inst().FriendLibrary()) {
+    if (known->name == "Ada Brook") known->online = false;
+    if (known->name == "Oskar Vane") known->onTeam = true;
+  }
+  panel->BindDataFriend();
+  EXPECT_THAT(listed(), IsEmpty());
+}
+
 TEST_F(WithATeam, TheTargetPanelProposesTheTeamsRangeFirstThenOneAroundThePlayer) {
   UITeamMgr::Inst().minLevel = 20;
   UITeamMgr::Inst().maxLevel = 40;
@@ -434,6 +460,8 @@ TEST_F(WithAMember, EachCardShowsThatMembersOwnLook) {
 
 TEST_F(WithAMember, TheLeadersMenuOfAMemberKeepsEachLineInsideItsButton) {
   player.Open(WinID::CreateTeam, TeamInfoTab());
+  player.Tap(CardOf("Aldric"));
+  EXPECT_FALSE(player.Sees("Chat")) << "the player's own card opens no menu";
   const Ref<Node> card = CardOf("Lina Holt");
   ASSERT_TRUE(card);
   player.Tap(card);
@@ -550,6 +578,32 @@ TEST_F(WithoutATeam, ARoomInvitationShowsItsSecondsAndARefusalClosesTheEmptiedWi
   EXPECT_EQ(answer.reply(), 2);
   server.Settle();
   EXPECT_TRUE(RunUntil([this] { return !player.Shows(WinID::RecvRoomInvite); }, 3));
+}
+
+TEST_F(WithoutATeam, RefusingAllAnswersTheLiveInvitationsAndDropsTheLapsedOnes) {
+  server.Push(RoomInvitation(3));
+  RunSeconds(20);
+  server.Push(RoomInvitation(4));
+  WCInviteJoinNotify team;
+  team.mutable_inviterInfo().set_playerId(500002);
+  team.mutable_inviterInfo().set_name("Tomas Reed");
+  team.mutable_inviterInfo().set_teamId(7);
+  server.Push(team);
+  RunSeconds(11);
+  player.Open(WinID::RecvRoomInvite);
+  EXPECT_THAT(RoomMgr::Inst().InviteLib()->mList, testing::SizeIs(1)) << "the first lapsed at 30 seconds";
+  player.Tap("Refuse all");
+  const Room_ReplyInviteReq room = server.Expect<Room_ReplyInviteReq>();
+  EXPECT_EQ(room.room_id(), 4u);
+  EXPECT_EQ(room.reply(), 2);
+  const CWInviteJoinEchoReq echo = server.Expect<CWInviteJoinEchoReq>();
+  EXPECT_EQ(echo.echoList().playerId(), 500002u);
+  EXPECT_EQ(echo.echoList().result(), 0u);
+  EXPECT_EQ(server.Unexpected<Room_ReplyInviteReq>(), 0);
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::RecvRoomInvite)) << "refusing all leaves the window to the answers";
+  EXPECT_TRUE(player.Sees("No invitations"));
 }
 
 SWEEP_WINDOW(RecvRoomInvite) {
