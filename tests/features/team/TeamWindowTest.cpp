@@ -606,6 +606,23 @@ TEST_F(WithoutATeam, RefusingAllAnswersTheLiveInvitationsAndDropsTheLapsedOnes) 
   EXPECT_TRUE(player.Sees("No invitations"));
 }
 
+TEST_F(WithoutATeam, TheInvitationsButtonStandsClearOfTheQuickSlots) {
+  server.Push(RoomInvitation(5));
+  Await("the invitations button", [this] { return player.CanTap("Invitations"); });
+  const auto placeOf = [this](const char* name) {
+    const Ref<Node> node = player.Find("UIMain")->FindInTree(name);
+    const Ref<Sprite> sprite = node->GetComponent<Sprite>() ? node->GetComponent<Sprite>()
+                                                            : node->GetComponentInChildren<Sprite>(Inactive::Include);
+    return sprite->WorldBounds();
+  };
+  // The button of the advice after a death shares the row, shown or not.
+  for (const char* button : {"Invitations", "Advice"}) {
+    for (const char* other : {"RandomScroll", "Potions", "Friends", "Mail", "Camera"}) {
+      EXPECT_TRUE(Apart(placeOf(button), placeOf(other))) << button << " and " << other;
+    }
+  }
+}
+
 SWEEP_WINDOW(RecvRoomInvite) {
   server.Push(RoomInvitation(4));
   return nullptr;
