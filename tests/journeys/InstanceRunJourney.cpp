@@ -133,6 +133,28 @@ JOURNEY(InTheBarrow, InstanceUsableMonstersShowTheirButtonsInRange) {
   EXPECT_EQ(player.Alert(), "That is still cooling down.");
 }
 
+// A reset on logging in again forgets the monsters in range together with their buttons, so that the next step
+// offers them anew and a step away still takes the button down.
+JOURNEY(InTheBarrow, InstanceResetForgetsTheUsableMonstersInRange) {
+  WalkIntoTheBarrow();
+  const Ref<Player> me = Me();
+  const auto miner = world.All(SandboxWorld::Kind::Monster).Find([](const auto& m) { return m->configId == kMiner; });
+  ASSERT_TRUE(miner);
+  Await("the miner", [&] { return bool(ActorMgr::Inst().FindActor(miner->id)); });
+  me->SetPosition(ToVec3(ToMessage(miner->position)) + Vec3(1.5f, 0, 0));
+  InstanceMgr& instances = InstanceMgr::Inst();
+  instances.UpdatePlayerPos();
+  Await("the miner's button", [] { return MainTipsMgr::Inst().IsQueued(570130003); });
+  instances.Reset();
+  EXPECT_TRUE(instances.MonsterEnterList().IsEmpty());
+  instances.UpdatePlayerPos();
+  EXPECT_EQ(instances.MonsterEnterList().Count(), 1) << "offered again after the reset";
+  me->SetPosition(me->GetPosition() + Vec3(0, 0, 10));
+  instances.UpdatePlayerPos();
+  EXPECT_TRUE(instances.MonsterEnterList().IsEmpty());
+  EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(570130003)) << "out of range, the button goes";
+}
+
 // A blow that fells the role inside the barrow waits for the barrow's relive, as a death by any other cause does.
 JOURNEY(InTheBarrow, InstanceDeathByABlowOffersTheInstancesRelive) {
   WalkIntoTheBarrow();

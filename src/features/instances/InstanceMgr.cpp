@@ -63,6 +63,7 @@
 #include "world/actors/MonsterProperty.h"
 #include "world/actors/Player.h"
 #include "world/actors/enumSceneSpriteType.h"
+#include "world/presentation/GameSpritePool.h"
 #include "world/presentation/audio/AudioMgr.h"
 #include "world/presentation/blocks/BlockMgr.h"
 #include "world/scene/SceneMgr.h"
@@ -129,7 +130,10 @@ bool InstanceMgr::Init() {
 }
 
 bool InstanceMgr::Reset() {
+  // The button ids go with the monsters, index for index.
   monsterEnterList.Clear();
+  monsterButtonList.Clear();
+  monstersInRange.clear();
   return true;
 }
 
@@ -857,44 +861,69 @@ void InstanceMgr::InstanceReplyFailedRsp(const Duplicate_RepyFailedReasonRsp& re
 void InstanceMgr::UpdatePlayerPos(Vec3) { UpdatePlayerPos(); }
 
 void InstanceMgr::UpdatePlayerPos() {
-  // The same for every monster of the step.
-  const bool inInstance = SceneMgr::Inst().IsDuplicate() && !IsNewRoleInstance();
-  const auto monsters = ActorMgr::Inst().GetActorList(enumSceneSpriteType::MONSTER);
+  const Ref<Player> self = GameData::player();
+  if (!self) return;
+  const Ref<GameSpritePool> pool = ActorMgr::Inst().GetActorType(enumSceneSpriteType::MONSTER);
+  if (!pool) return;
+  MonsterStep step(SceneMgr::Inst().IsDuplicate() && !IsNewRoleInstance(), self->GetPosition());
+  // First the few fields of every monster, in a loop that does nothing else, so that the reads of many monsters are
+  // under way at once; then the lists and buttons of those that are usable. Neither adds or removes an actor, so the
+  // pool's own list is walked, last to first.
+  usableScratch.clear();
+  const List<Ptr<GameSprite>>& monsters = pool->sprites();
   for (int index = monsters.Count() - 1; index >= 0; --index) {
-    const Ref<Actor>& monster = monsters[index];
-    if (!monster) continue;
-    if (const auto record = monster->GetProperty<MonsterProperty>()) UpdateMonster(*record, monster, inInstance);
+    const auto& monster = static_cast<const Actor&>(*monsters[index]);
+    if (const auto* record = dynamic_cast<const MonsterProperty*>(monster.GetProperty().Get()))
+      if (const auto usable = ReadMonster(*record, monster, step.from)) usableScratch.push_back(*usable);
   }
+  for (const UsableMonster& usable : usableScratch) UpdateMonster(usable, step);
 }
 
 bool InstanceMgr::InRelatedTask(int monsterConfigId) const { return TaskMgr::Inst().relationID(monsterConfigId); }
 
 void InstanceMgr::UpdateMonsterAttri(const MonsterProperty& record, Ref<Actor> actor) {
-  UpdateMonster(record, actor, SceneMgr::Inst().IsDuplicate() && !IsNewRoleInstance());
+  if (!actor) actor = ActorMgr::Inst().FindActor(record.id, enumSceneSpriteType::MONSTER);
+  const Ref<Player> self = GameData::player();
+  if (!actor || !self) return;
+  MonsterStep step(SceneMgr::Inst().IsDuplicate() && !IsNewRoleInstance(), self->GetPosition());
+  if (const auto usable = ReadMonster(record, *actor, step.from)) UpdateMonster(*usable, step);
 }
 
-void InstanceMgr::UpdateMonster(const MonsterProperty& record, Ref<Actor> actor, bool inInstance) {
-  if (!actor) actor = ActorMgr::Inst().FindActor(record.id, enumSceneSpriteType::MONSTER);
-  if (!actor || actor->IsDead()) return;
-  const auto& row = record.config();
-  if (!row || row->buttonId == 0) return;
-  const Ref<Player> self = GameData::player();
-  if (!self) return;
-  const float distance = ActorMgr::distance(self->GetPosition() - actor->GetPosition(), 2);
-  const auto view = ParseInt(TrimView(row->view));
-  if (!view || static_cast<float>(*view) < (distance - 0.1f) * 1000) {
+std::optional<int> InstanceMgr::MonsterStep::View(const MonsterMonsterConfig& row) {
+  // The monsters of a crowd mostly share a few rows.
+  if (&row != viewRow) {
+    viewRow = &row;
+    view = ParseInt(TrimView(row.view));
+  }
+  return view;
+}
+
+std::optional<InstanceMgr::UsableMonster> InstanceMgr::ReadMonster(const MonsterProperty& record, const Actor& actor,
+                                                                   Vec3 from) {
+  if (actor.IsDead()) return std::nullopt;
+  const Row<MonsterMonsterConfig>& row = record.config();
+  if (!row || row->buttonId == 0) return std::nullopt;
+  return UsableMonster{&record, row.Get(), ActorMgr::distance(from - actor.GetPosition(), 2)};
+}
+
+void InstanceMgr::UpdateMonster(const UsableMonster& usable, MonsterStep& step) {
+  const MonsterProperty& record = *usable.record;
+  const MonsterMonsterConfig* row = usable.row;
+  const auto view = step.View(*row);
+  if (!view || static_cast<float>(*view) < (usable.distance - 0.1f) * 1000) {
     RemoveEnterMonster(record.id);
     return;
   }
-  if (!inInstance && !InRelatedTask(record.configId)) {
+  if (!step.inInstance && !InRelatedTask(record.configId)) {
     RemoveEnterMonster(record.id);
     return;
   }
-  const bool isNew = !monstersInRange.contains(record.id);
+  const auto place = std::ranges::lower_bound(monstersInRange, record.id);
+  const bool isNew = place == monstersInRange.end() || *place != record.id;
   if (isNew) {
     monsterEnterList.Add(record.id);
     monsterButtonList.Add(row->buttonId);
-    monstersInRange.insert(record.id);
+    monstersInRange.insert(place, record.id);
   }
   MainBtnTipsParam& button = *mainBtnTipsParam;
   if (row->parentType == kCoolDownMonster) {
@@ -914,7 +943,7 @@ void InstanceMgr::UpdateMonster(const MonsterProperty& record, Ref<Actor> actor,
     button.btnType = row->buttonId;
     Log::Info(">>>>>>>>>>>>{0} b={1} cur={2},cl={3}", button.maxCDTime, button.beginCDTime, ServerClock::CurTime(),
               lastUse);
-    if (!inInstance) {
+    if (!step.inInstance) {
       configid = record.configId;
       GameTimer::Inst().AddCallBack({this, &InstanceMgr::Callback}, 1);
       return;
@@ -937,11 +966,14 @@ void InstanceMgr::Callback() {
 }
 
 void InstanceMgr::RemoveEnterMonster(uint64_t id) {
+  // Most monsters of a step are out of range, and were so before.
+  const auto place = std::ranges::lower_bound(monstersInRange, id);
+  if (place == monstersInRange.end() || *place != id) return;
+  monstersInRange.erase(place);
   const int index = monsterEnterList.IndexOf(id);
   if (index < 0) return;
   lastSetTime = 0;
   monsterEnterList.RemoveAt(index);
-  monstersInRange.erase(id);
   const int button = monsterButtonList.GetOr(index);
   if (index < monsterButtonList.Count()) monsterButtonList.RemoveAt(index);
   MainTipsMgr::Inst().Close(button);

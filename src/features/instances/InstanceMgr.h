@@ -6,11 +6,12 @@
 
 #include <cstdint>
 #include <optional>
-#include <unordered_set>
+#include <vector>
 
 #include "base/Any.h"
 #include "base/Dict.h"
 #include "base/List.h"
+#include "base/Math.h"
 #include "base/Ptr.h"
 #include "base/Ref.h"
 #include "core/IModule.h"
@@ -23,6 +24,7 @@ namespace kelm {
 
 class Actor;
 class MonsterProperty;
+struct MonsterMonsterConfig;
 class InstanceItem;
 class InstanceGroupItem;
 class InstanceLibrary;
@@ -235,8 +237,26 @@ class InstanceMgr : public ISingleton<InstanceMgr>, public IModule {
   // The first group of the instance's own group row, or else the first group of its `uiEnterType`.
   Ptr<InstanceGroupItem> GroupOf(const Ptr<InstanceItem>& item);
   bool InRelatedTask(int monsterConfigId) const;
-  // `inInstance`: an instance scene other than the newcomer's, where a monster needs no task.
-  void UpdateMonster(const MonsterProperty& record, Ref<Actor> actor, bool inInstance);
+  // What a step among the usable monsters reads once.
+  struct MonsterStep {
+    MonsterStep(bool inInstance, Vec3 from) : inInstance(inInstance), from(from) {}
+    std::optional<int> View(const MonsterMonsterConfig& row);
+
+    bool inInstance;  // an instance scene other than the newcomer's, where a monster needs no task
+    Vec3 from;        // the player
+
+   private:
+    const MonsterMonsterConfig* viewRow = nullptr;
+    std::optional<int> view;
+  };
+  // A live monster whose row has a button, as a step found it.
+  struct UsableMonster {
+    const MonsterProperty* record;
+    const MonsterMonsterConfig* row;
+    float distance;  // from the player, on the ground
+  };
+  static std::optional<UsableMonster> ReadMonster(const MonsterProperty& record, const Actor& actor, Vec3 from);
+  void UpdateMonster(const UsableMonster& usable, MonsterStep& step);
 
   Ptr<kelm::InstanceLibrary> m_instanceLibrary;
   Ptr<kelm::InstanceGroupLibrary> m_instanceGroupLibrary;
@@ -250,7 +270,8 @@ class InstanceMgr : public ISingleton<InstanceMgr>, public IModule {
   Ptr<InstanceData> m_instanceData;
   List<uint64_t> monsterEnterList;
   List<int> monsterButtonList;
-  std::unordered_set<uint64_t> monstersInRange;  // what monsterEnterList holds, for a quick test
+  std::vector<uint64_t> monstersInRange;     // what monsterEnterList holds, sorted, for a quick test
+  std::vector<UsableMonster> usableScratch;  // a step's, kept to spare its allocation
   uint32_t lastSetTime = 0;
   int configid = 0;
   Ptr<MainBtnTipsParam> mainBtnTipsParam;

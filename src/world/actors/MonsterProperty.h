@@ -9,7 +9,7 @@ class Monster;
 class NPC;
 struct MonsterMonsterConfig;
 
-class MonsterProperty : public ActorProperty<MonsterMonsterConfig> {
+class MonsterProperty final : public ActorProperty<MonsterMonsterConfig> {
  public:
   Any getConfig() const override;
   void SetConfigId(int rowId) override;

@@ -1,5 +1,7 @@
 #include "world/actors/Property.h"
 
+#include <algorithm>
+
 #include "core/Log.h"
 #include "features/bag/BagLibrary.h"
 #include "features/emblems/TitleMgr.h"
@@ -49,12 +51,12 @@ Property::~Property() = default;
 
 void Property::UnInit() {
   m_actors.Clear();
-  m_attr.fill(0);
+  std::ranges::fill(m_attr, 0);
   equipLib->ClearAllToCache();
 }
 
 void Property::Reset() {
-  m_attr.fill(0);
+  std::ranges::fill(m_attr, 0);
   equipLib->ClearAllToCache();
   GEquipLib->ClearAllToCache();
   equipSlotLib->ClearAllToCache();

@@ -1,10 +1,10 @@
 // The record behind an actor: who it is, the numbered attributes that the server fills in, and the actors that show it.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "base/Any.h"
 #include "base/List.h"
@@ -147,7 +147,9 @@ class Property : public FacadeProp {
   uint32_t mUnionID = 0;  // While 0, the attribute answers.
   bool isOutSet = false;  // campId holds the camp.
   uint32_t campId = 0;
-  std::array<uint64_t, kAttrCount> m_attr{};
+  // Held apart from the record: scans over a crowd read only a few fields of each record, and should not have to
+  // step over every creature's attributes to reach them.
+  std::vector<uint64_t> m_attr = std::vector<uint64_t>(kAttrCount);
 };
 
 }  // namespace kelm
