@@ -293,6 +293,15 @@ TEST_F(WithATeam, TheTargetPanelProposesTheTeamsRangeFirstThenOneAroundThePlayer
   EXPECT_TRUE(player.Sees("Levels 30 to 50"));
 }
 
+TEST_F(WithATeam, ACategoryOpenedOnAnEarlierVisitOpensAtTheFirstTap) {
+  player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("Set target").Tap("Dungeons");
+  EXPECT_TRUE(player.Sees("Old Fort"));
+  player.Tap("SetTargetPanel/Close").Tap("Set target");
+  EXPECT_FALSE(player.Sees("Old Fort")) << "the team has no target, so no category is open";
+  player.Tap("Dungeons");
+  EXPECT_TRUE(player.Sees("Old Fort"));
+}
+
 TEST_F(WithATeam, MatchingAndTheTargetAreRefusedWhereTheyCannotBe) {
   constexpr uint32_t kOldFort = 350100011;
   player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("Start matching");
