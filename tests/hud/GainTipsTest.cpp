@@ -25,6 +25,7 @@
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/overlays/UIprefab.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -94,6 +95,23 @@ TEST_F(GainTips, AnItemThatReachesTheBagIsOneLineWithItsIcon) {
     withIcon |= icon->IsShown() && icon->SpriteName() == "potion_hp";
   }
   EXPECT_TRUE(withIcon);
+}
+
+// The longest name in the bag still ends within the screen, on the narrow ones too.
+TEST_F(GainTips, ALongLineStaysOnTheScreen) {
+  ItemProtoInfo roses;
+  roses.set_item_id(180109033);
+  roses.set_item_num(99);
+  for (const Vec2& size : {Vec2(1280, 720), Vec2(1024, 600), Vec2(854, 480)}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    OffScreen screen(size.x, size.y);
+    SandboxBag::Of(server).Gain(server, roses);
+    ASSERT_TRUE(RunUntil([] { return Shows("Gained 【Nine Hundred Ninety-nine Roses】x99"); }, 2))
+        << ::testing::PrintToString(Lines());
+    EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+    player.Shot("gains-long-" + std::to_string(int(size.x)));
+    GainItemTipsInst::TryClose();
+  }
 }
 
 TEST_F(GainTips, OnlyARefreshOfTheGuildRightsCountsTheContribution) {

@@ -25,6 +25,8 @@ void navListItemUI::BindData(const Any& data, int index) {
 
 void navListItemUI::navBtn_OnClick() {
   if (!m_navItemData) return;
+  // The entry's button takes the tap before the list does, so it hands the list the row that is now chosen.
+  if (const Ref<BaseItem> row = GetNode()->Parent()->GetComponent<BaseItem>()) row->SelectCell();
   MapTravel::StopAutomatic();
   const NavListItemData& entry = *m_navItemData;
   const MapTarget there{entry.mapId, entry.v, entry.type, entry.id};

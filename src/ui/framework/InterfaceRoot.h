@@ -20,6 +20,8 @@ namespace InterfaceDepth {
 
 inline constexpr float kStep = -100;
 inline constexpr float kScreens = 0;  // The scene's own screen; the others follow step by step.
+// The rumour strip: news for the scene's own screen, which every other window covers.
+inline constexpr float kNews = kStep / 2;
 inline constexpr float kPopups = -1000;
 inline constexpr float kOverlays = -2500;
 inline constexpr float kAlert = -4200;  // In front of the loading screen, which may stand anywhere behind it.

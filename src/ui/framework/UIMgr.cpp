@@ -54,6 +54,7 @@ float DefaultDepth(WinID id) {
   if (id == WinID::Alert) return InterfaceDepth::kAlert;
   if (id == WinID::Msg) return InterfaceDepth::kMessage;
   if (id == WinID::WildRelive) return InterfaceDepth::kStep;
+  if (id == WinID::Rumor) return InterfaceDepth::kNews;
   if (IsScreen(id)) return InterfaceDepth::kScreens;
   return IsPopup(id) ? InterfaceDepth::kPopups : InterfaceDepth::kOverlays;
 }

@@ -136,6 +136,23 @@ TEST_F(Broadcasts, ARumourWithALinkRunsItWhenTheStripIsTapped) {
   EXPECT_EQ(heard, "10,0,12,100001");
 }
 
+// The strip is news for the main screen: a window that the player opens lies over it, and a rumour in the meantime
+// neither covers the window nor takes its taps.
+TEST_F(Broadcasts, TheStripLiesOverTheMainScreenAndUnderAnOpenWindow) {
+  RumorMgr& rumors = RumorMgr::Inst();
+  rumors.Reset();
+  const auto item = Line("", "Seen at 【the mill】");
+  item->linkInfos.Add(New<LinkInfo>());
+  rumors.AddRumorItem(item);
+  UIMgr::Inst().Open(WinID::Rumor);
+  EXPECT_TRUE(player.CanTap("UIRumor/Tap"));
+  player.Open(WinID::MapUI);
+  ASSERT_TRUE(UIMgr::Inst().GetWinShow(WinID::Rumor));
+  EXPECT_FALSE(player.CanTap("UIRumor/Tap"));
+  player.Close(WinID::MapUI);
+  EXPECT_TRUE(player.CanTap("UIRumor/Tap"));
+}
+
 TEST_F(Broadcasts, ShoutsShowFiveSecondsEachAndAClosedBoxTakesNothingUnseen) {
   HornMgr& horns = HornMgr::Inst();
   for (const char* text : {"one", "two", "three"}) horns.OpenHornWinByAdd(Line("Ada Brook", text));

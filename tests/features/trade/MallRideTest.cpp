@@ -199,6 +199,25 @@ TEST_F(MountPage, AMountWhoseCardIsNotOnSaleShowsNoPriceAndSellsNothing) {
   EXPECT_EQ(server.Unexpected<Mall_BuyReq>(), 0);
 }
 
+// A cell's price turns to the warning colour as soon as the player holds less, and back, without opening the page anew.
+TEST_F(MountPage, TheListsPricesFollowWhatThePlayerHolds) {
+  SetDiamonds(1100);
+  OpenOn(0);
+  const auto charger = player.Find("Black Charger")->Parent()->GetComponent<MallRideItemUI>()->diamondIcon;
+  const std::string affordable = "1,088";
+  const std::string short_ = UIUtility::setTextColor(affordable, TextType::NoCondition);
+  EXPECT_EQ(charger->diamondTxt->GetText(), affordable);
+  player.Tap("Buy");
+  player.Tap("Pay");
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_DIAMOND), 1040u);
+  EXPECT_EQ(charger->diamondTxt->GetText(), short_);
+  SetDiamonds(2000);
+  player.Settle();
+  EXPECT_EQ(charger->diamondTxt->GetText(), affordable);
+}
+
 class QuickBuy : public MountPage {
  protected:
   Ref<QuickToBuyTipUIMgr> Tip() { return player.Window<QuickToBuyTipUIMgr>(WinID::QuickToBuyTip); }

@@ -117,10 +117,21 @@ TEST_F(MapGuide, AMapWithPeopleAndCreaturesOpensOnItsPeople) {
   EXPECT_TRUE(player.Sees("Wild Boar(Lv 2)"));
 }
 
-TEST_F(MapGuide, AnEntrySendsThePlayerToItsNpc) {
-  player.Open(WinID::MapUI).Tap("Smith-Bram");
+// The entry tapped last is the one highlighted: the list opens on the first.
+TEST_F(MapGuide, AnEntrySendsThePlayerToItsNpcAndIsTheOneHighlighted) {
+  const auto highlighted = [&](std::string_view entry) {
+    return player.Find(entry)->Parent()->RequireChild("On")->IsActiveSelf();
+  };
+  player.Open(WinID::MapUI);
+  EXPECT_TRUE(highlighted("Grocer-Marta"));
+  player.Tap("Smith-Bram");
   EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
   EXPECT_TRUE(player.Shows(WinID::MapUI));
+  EXPECT_TRUE(highlighted("Smith-Bram"));
+  EXPECT_FALSE(highlighted("Grocer-Marta"));
+  player.Tap("Grocer-Marta");
+  EXPECT_TRUE(highlighted("Grocer-Marta"));
+  EXPECT_FALSE(highlighted("Smith-Bram"));
 }
 
 TEST_F(MapGuide, AWorldCellOpensAMapWithoutBornPointsAndNotThePlayersOwn) {

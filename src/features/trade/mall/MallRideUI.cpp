@@ -5,6 +5,7 @@
 #include "config/tables/Item.h"
 #include "config/tables/Mall.h"
 #include "config/tables/Mount.h"
+#include "core/events/GameEvent.h"
 #include "core/utility/Texts.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
@@ -18,6 +19,7 @@
 #include "features/trade/UIMallMgr.h"
 #include "protocol/Attributes.h"
 #include "ui/framework/AlertMgr.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/framework/models/ModelPosInfo.h"
 #include "ui/framework/models/RotateActor.h"
@@ -238,22 +240,31 @@ void MallRideItemUI::BindData(const Any& data) {
     const auto item = card != 0 ? ConfigMgr::GetItemItemCfg(card) : nullptr;
     if (item && CardNumber(item, 1) == kForGood) quality = std::max(quality, item->itemQuality);
   }
-  if (mount.sourceLink == kMallRoute) {
-    const auto offer = FirstCardOffer(mount);
-    diamondIcon->GetNode()->SetActive(true);
-    if (offer) {
-      diamondIcon->BindData(static_cast<CurrencyType>(offer->moneyType()), std::max(offer->totalPrice(), 0));
-    } else {
-      diamondIcon->BindData(CurrencyType::Diamond, 0, true);
-    }
-    getPath->GetNode()->SetActive(false);
+  const bool sold = mount.sourceLink == kMallRoute;
+  diamondIcon->GetNode()->SetActive(sold);
+  getPath->GetNode()->SetActive(!sold);
+  if (sold) {
+    ShowPrice();
   } else {
-    diamondIcon->GetNode()->SetActive(false);
-    getPath->GetNode()->SetActive(true);
     getPath->SetText(mount.source);
   }
   m_name->SetText(UIUtility::HandlerQuilityTxt(quality, mount.mountName));
   UIUtility::SetCommonIcon(m_rideIconBg, UIUtility::GetQuilityBorder(quality));
+}
+
+// What the player holds changes with every purchase, while the list stays bound.
+void MallRideItemUI::OnShown() {
+  WhileShown::Of(this).Listen(enumGameEvent::Player_Info_Update, {this, &MallRideItemUI::OnPlayerInfo});
+  ShowPrice();
+}
+
+void MallRideItemUI::ShowPrice() {
+  if (!rdata || rdata->cfg->sourceLink != kMallRoute) return;
+  if (const auto offer = FirstCardOffer(*rdata->cfg)) {
+    diamondIcon->BindData(static_cast<CurrencyType>(offer->moneyType()), std::max(offer->totalPrice(), 0));
+  } else {
+    diamondIcon->BindData(CurrencyType::Diamond, 0, true);
+  }
 }
 
 void MallRideItemUI::SetSelected() {

@@ -78,6 +78,12 @@ class MallRideItemUI : public BaseItem {
   Ref<CurrencyItemUI> diamondIcon;
   Ref<sp2dUILabel> getPath;
   Ptr<RideItemData> rdata;
+
+ private:
+  void OnShown() override;
+  // The offer's price, in the warning colour while the player holds less.
+  void ShowPrice();
+  void OnPlayerInfo(const Any&) { ShowPrice(); }
 };
 
 }  // namespace kelm
