@@ -302,6 +302,18 @@ TEST_F(WithATeam, ACategoryOpenedOnAnEarlierVisitOpensAtTheFirstTap) {
   EXPECT_TRUE(player.Sees("Old Fort"));
 }
 
+TEST_F(WithATeam, TheTargetLineCountsTheEntriesOfTheTargetsInstance) {
+  player.Open(WinID::CreateTeam, TeamInfoTab());
+  const Ref<Node> entries = player.Find("TeamInfo")->FindInTree("Entries");
+  EXPECT_FALSE(entries->IsActiveSelf()) << "no target, no instance";
+  UITeamMgr::Inst().RequestTeamSetting(1, 100, 350100011);  // the Old Fort, whose cellars are an instance
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(entries->IsActiveSelf());
+  EXPECT_EQ(entries->FindInTree("EntriesLeft")->GetComponent<sp2dUILabel>()->GetText(), "3/3");
+  player.Shot("team-target-entries");
+}
+
 TEST_F(WithATeam, MatchingAndTheTargetAreRefusedWhereTheyCannotBe) {
   constexpr uint32_t kOldFort = 350100011;
   player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("Start matching");
