@@ -9,7 +9,7 @@ namespace {
 
 void Crowd(benchmark::State& state) {
   Town& town = TheTown();
-  town.Populate(state.range(0));
+  const Town::Crowd crowd = town.Populate(state.range(0));
   for (auto _ : state) {
     town.KeepEverybodyRunning();
     RunFrames();
@@ -21,7 +21,7 @@ void Fight(benchmark::State& state) {
   // Until the pools of skills and effects have stopped growing.
   constexpr int kWarmUpFrames = 200;
   Town& town = TheTown();
-  town.Populate(state.range(0));
+  const Town::Crowd crowd = town.Populate(state.range(0));
   town.StandApart();
   const auto frame = [&] {
     town.KeepEverybodyCasting();

@@ -25,9 +25,16 @@ struct Service {
     }
     ResLocations::resurl = http.Url();
   }
+  // The client of the other benchmarks goes on fetching from its own address.
+  ~Service() { ResLocations::resurl = m_urlBefore; }
+  Service(const Service&) = delete;
+  Service& operator=(const Service&) = delete;
 
   HttpServer http;
   List<ab_infile> bundles;
+
+ private:
+  const std::string m_urlBefore = ResLocations::resurl;
 };
 
 void EmptyCache(benchmark::State& state) {
@@ -41,6 +48,8 @@ void EmptyCache(benchmark::State& state) {
 void Ours(benchmark::State& state) {
   SimulateEngine();
   const Service service;
+  // A client started by an earlier benchmark has its manager already, which the benchmarks after this one still use.
+  const bool ownManager = !ABResMgr::inst;
   const Ref<ABResMgr> manager = ABResMgr::init();
   for (auto _ : state) {
     EmptyCache(state);
@@ -55,7 +64,7 @@ void Ours(benchmark::State& state) {
     }
     if (ab_rt::BytesToDownload(records) != 0) state.SkipWithError("a bundle is missing");
   }
-  manager->GetNode()->Destroy();
+  if (ownManager) manager->GetNode()->Destroy();
 }
 BENCHMARK(Ours)->Name("Download/Ours")->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -16,7 +16,7 @@ PROBE(CrowdMemory) {
   Town& town = TheTown();
   RunFrames();
   report.Add("in_world_MB", Probe::PeakMegabytes());
-  town.Populate(kCrowd);
+  const Town::Crowd crowd = town.Populate(kCrowd);
   for (int i = 0; i < kFramesEach; ++i) {
     town.KeepEverybodyRunning();
     RunFrames();

@@ -9,8 +9,7 @@ namespace kelm {
 namespace {
 
 void UpdateAll(benchmark::State& state) {
-  Town& town = TheTown();
-  town.Populate(static_cast<int>(state.range(0)));
+  const Town::Crowd crowd = TheTown().Populate(static_cast<int>(state.range(0)));
   for (auto _ : state) UIPkMgr::Inst().UpdateAllPlayerPk();
 }
 BENCHMARK(UpdateAll)->Name("Pk/UpdateAll")->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);

@@ -17,11 +17,27 @@ inline constexpr float kGoldenAngle = 137.5f;
 
 class Town {
  public:
-  void Populate(int size) {
+  // Other players in the town for as long as a benchmark runs. When it goes they leave, and the setting of how many
+  // are shown is put back, so that the next benchmark finds the town as the ones before left it.
+  class [[nodiscard]] Crowd {
+   public:
+    explicit Crowd(Town& town) : m_town(town) {}
+    Crowd(const Crowd&) = delete;
+    Crowd& operator=(const Crowd&) = delete;
+    ~Crowd() { m_town.Disperse(); }
+
+   private:
+    Town& m_town;
+  };
+
+  Crowd Populate(int size) {
     SandboxWorld& world = SandboxWorld::Of(BenchClient::Get().server);
+    m_shownBefore = SettingData::Inst().sameScreenNumber;
     SettingData::Inst().sameScreenNumber = size;
     world.Clear();
-    for (int i = 0; i < size; ++i) world.AddPlayer("Runner", 1 + i % 5, 1 + i % 2, world.PlayerPosition());
+    for (int i = 0; i < size; ++i) {
+      m_runners.Add(world.AddPlayer("Runner", 1 + i % 5, 1 + i % 2, world.PlayerPosition()));
+    }
     const auto allShown = [size] {
       const auto players = ActorMgr::Inst().GetActorList(kOthers);
       return players.Count() == size && !players.Exists([](const Ref<Actor>& actor) { return !actor->GetAnimator(); });
@@ -29,6 +45,7 @@ class Town {
     // Bodies come through the load queue, one after another.
     if (!RunUntil(allShown, size)) Fail("the crowd has no models");
     m_centre = world.PlayerPosition();
+    return Crowd(*this);
   }
 
   // Sends whoever has arrived on to another point of a ring.
@@ -86,6 +103,21 @@ class Town {
     SkillMgr::Inst().OnSkillResultBroadCast(result);
   }
 
+  void Disperse() {
+    SandboxWorld& world = SandboxWorld::Of(BenchClient::Get().server);
+    for (const SandboxWorld::Creature& runner : m_runners) world.Remove(runner);
+    const auto allGone = [this] {
+      return !m_runners.Exists([](const SandboxWorld::Creature& runner) {
+        return static_cast<bool>(ActorMgr::Inst().FindActor(runner->id));
+      });
+    };
+    if (!RunUntil(allGone)) Fail("the crowd does not leave");
+    m_runners.Clear();
+    SettingData::Inst().sameScreenNumber = m_shownBefore;
+  }
+
+  List<SandboxWorld::Creature> m_runners;
+  int m_shownBefore = 0;
   Vec3 m_centre{0};
   float m_heading = 0;
   int m_frame = 0;

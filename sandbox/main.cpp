@@ -1,5 +1,6 @@
 // kelm-sandbox: the stand-in servers as a program, on loopback only. It runs until it is interrupted.
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <csignal>
 #include <thread>
 
@@ -73,12 +74,15 @@ void Serve(const Options& options) {
              server.Port(NET_CONNECT_GAME_SERVER), http.Url());
   std::fflush(stdout);
 
-  double pumpedAt = Clock::RealTime();
+  // The dates move with the pumps, so that they go on from wherever the game master's clock verb has set them.
+  auto pumpedAt = std::chrono::steady_clock::now();
   while (!stopRequested) {
     std::this_thread::sleep_for(kPumpInterval);
-    const double now = Clock::RealTime();
-    server.Pump(now - pumpedAt);
+    const auto now = std::chrono::steady_clock::now();
+    const double seconds = std::chrono::duration<double>(now - pumpedAt).count();
     pumpedAt = now;
+    Clock::BeginFrame(static_cast<float>(seconds));
+    server.Pump(seconds);
   }
 }
 

@@ -67,6 +67,15 @@ DuplicateSingleProto Single(int id, const SandboxInstances::Entries& entries) {
   return single;
 }
 
+DuplicateGroupProto Group(int id, const SandboxInstances::Entries& entries) {
+  DuplicateGroupProto group;
+  group.set_group_id(id);
+  group.set_enter_num(entries.enterNum);
+  group.set_use_item_num(entries.useItemNum);
+  group.set_last_fresh(entries.lastFresh);
+  return group;
+}
+
 template <class T>
 void Send(SandboxServer& server, const T& message) {
   if (const auto peer = server.Peer()) peer->Send(message);
@@ -109,13 +118,7 @@ Duplicate_InfoRsp SandboxInstances::Info(uint64_t now) {
     if (!IsTowerFloor(*row)) reply.info().Add(Single(row->duplicateID, InstanceEntries(row->duplicateID, now)));
   }
   for (const auto& row : ConfigMgr::Inst().DuplicateGroup.configs()) {
-    const Entries& entries = GroupEntries(row->id, now);
-    DuplicateGroupProto group;
-    group.set_group_id(row->id);
-    group.set_enter_num(entries.enterNum);
-    group.set_use_item_num(entries.useItemNum);
-    group.set_last_fresh(entries.lastFresh);
-    reply.group().Add(group);
+    reply.group().Add(Group(row->id, GroupEntries(row->id, now)));
   }
   const List<int> floors = TowerFloors();
   if (!floors.IsEmpty()) {
@@ -140,11 +143,16 @@ void SandboxInstances::Enter(SandboxServer& server, int instanceId, int areaId) 
   }
   const uint64_t now = Now();
   Entries& entries = InstanceEntries(instanceId, now);
-  if (row->dupTimes >= 0 && entries.enterNum >= row->dupTimes) {
+  // A group with a limit of its own counts the entries of all its instances together.
+  const auto group = ConfigMgr::GetDuplicateGroupCfg(row->groupID);
+  Entries* groupEntries = group && group->groupTimes >= 0 ? &GroupEntries(row->groupID, now) : nullptr;
+  if ((row->dupTimes >= 0 && entries.enterNum >= row->dupTimes) ||
+      (groupEntries && groupEntries->enterNum >= group->groupTimes)) {
     reply.set_retcode(static_cast<int>(ERetCode::RET_DUPLICATE_LACK_ENTER_NUM));
     return Send(server, reply);
   }
   ++entries.enterNum;
+  if (groupEntries) ++groupEntries->enterNum;
   run = Run{.instanceId = instanceId, .totalWaves = IsTowerFloor(*row) ? 1 : 2, .visit = ++visits};
   reply.set_retcode(0);
   reply.set_duplicate_id(instanceId);
@@ -154,6 +162,7 @@ void SandboxInstances::Enter(SandboxServer& server, int instanceId, int areaId) 
   Send(server, reply);
   Duplicate_UpdateRsp update;
   update.info().Add(Single(instanceId, entries));
+  if (groupEntries) update.group().Add(Group(row->groupID, *groupEntries));
   Send(server, update);
 
   SandboxWorld& world = SandboxWorld::Of(server);

@@ -22,6 +22,7 @@
 #include "tests/support/Journey.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/presentation/blocks/BlockMgr.h"
@@ -34,7 +35,6 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 
-constexpr uint32_t kArenaFunction = 640128001;
 constexpr int kArenaMap = 7400101;
 constexpr int kDuelMap = 7400102;
 
@@ -50,8 +50,8 @@ class ArenaTrip : public InWorld {
           [map] { return IsInWorld() && SceneMgr::Inst().m_sceneID == map && SceneMgr::Inst().IsLoadComplete(); });
     player.Settle();
   }
+  // The arena is open from the first entry: its button is on the main screen.
   void OpenTheArena() {
-    Gm("unlock", {std::to_string(kArenaFunction)});
     player.Tap("Arena");
     server.Expect<ProtoBuf::CWArenaRankInfoReq>();
     server.Settle();
@@ -134,6 +134,8 @@ JOURNEY(ArenaTrip, InstanceArenaChallenge) {
   server.Settle();
   EXPECT_TRUE(player.Shows(WinID::Arena));
   EXPECT_FALSE(ArenaMgr::Inst().lastUIisArena);
+  EXPECT_EQ(player.Find("FreeLeft")->GetComponent<sp2dUILabel>()->GetText(), "4")
+      << "one of five free challenges is used";
 }
 
 JOURNEY(ArenaTrip, InstanceDuel) {

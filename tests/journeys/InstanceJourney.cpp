@@ -6,6 +6,7 @@
 #include "base/Format.h"
 #include "engine/scene/Scene.h"
 #include "features/chat/ChannelType.h"
+#include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
 #include "features/instances/rooms/InstanceRoomInviteUI.h"
 #include "features/instances/rooms/InstanceRoomMemInfoUI.h"
@@ -97,6 +98,23 @@ JOURNEY(InstanceTrip, InstanceWindowGroupsInformationAndBoss) {
   player.Shot("journey/instance-boss");
   player.Tap("BossClose");
   EXPECT_FALSE(player.Shows(WinID::BossUI));
+}
+
+// The mine's five entries a day belong to its group: each run takes one, and the window counts down.
+JOURNEY(InstanceTrip, InstanceEnteredFromTheWindowUsesOneOfTheGroupsEntries) {
+  OpenTheWindow(0);
+  player.Tap("Hollow Mine");
+  EXPECT_TRUE(player.Sees("5/5"));
+  player.Tap("Enter");
+  EXPECT_EQ(server.Expect<ProtoBuf::Duplicate_EnterReq>().duplicate_id(), static_cast<uint32_t>(kMine));
+  server.Settle();
+  Await("the instance", [] { return IsInWorld() && SceneMgr::Inst().IsDuplicate(); });
+  InstanceMgr::Inst().RequestInstanceLeave();
+  server.Settle();
+  Await("the field", [] { return IsInWorld() && !SceneMgr::Inst().IsDuplicate(); });
+  OpenTheWindow(0);
+  player.Tap("Hollow Mine");
+  EXPECT_TRUE(player.Sees("4/5"));
 }
 
 JOURNEY(InstanceTrip, InstanceWindowReopenedFromTheMainScreenShowsItsLastView) {

@@ -3,6 +3,8 @@
 // ranking.
 #include <gmock/gmock.h>
 
+#include "engine/scene/Node.h"
+#include "engine/toolkit/Graphic.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/ladder/SingleChallengeMgr.h"
 #include "protocol/Instances.h"
@@ -54,6 +56,16 @@ JOURNEY(LadderTrip, InstanceLadderClimb) {
   EXPECT_TRUE(player.Sees("Got through"));
   EXPECT_TRUE(player.Sees("Wave"));
   Await("the wave", [this] { return player.Sees("They are coming"); });
+  // The mark takes the count-down's place on the wave's line, clear of the line below it.
+  const Ref<Node> coming = player.Find("Coming");
+  const Ref<Node> below = player.Find("GotThrough");
+  ASSERT_TRUE(coming);
+  ASSERT_TRUE(below);
+  const Bounds mark = coming->GetComponent<Graphic>()->WorldBounds();
+  const Bounds line = below->GetComponent<Graphic>()->WorldBounds();
+  EXPECT_TRUE(mark.Min().y >= line.Max().y || line.Min().y >= mark.Max().y || mark.Min().x >= line.Max().x ||
+              line.Min().x >= mark.Max().x)
+      << "the mark lies over the line below";
   RunSeconds(1);
   player.Shot("ladder-gate");
 

@@ -15,6 +15,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"
 #include "protocol/Instances.h"
+#include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxInstances.h"
 #include "sandbox/server/SandboxPk.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -96,6 +97,10 @@ JOURNEY(InTheBarrow, InstanceEnteredAtTheFortGateLoadsTheBarrow) {
   EXPECT_FALSE(IsBusy());
   EXPECT_EQ(InstanceMgr::Inst().curInstanceId, kBarrow);
   Await("the instance's banner", [&] { return player.Sees("Instance"); });
+  // Its goal: the king to defeat, against the clock.
+  EXPECT_TRUE(player.Sees("Defeat the bosses"));
+  EXPECT_TRUE(player.Sees("Barrow King"));
+  EXPECT_TRUE(player.Sees("Time left"));
   player.Shot("instance_entered");
 }
 
@@ -293,7 +298,8 @@ JOURNEY(InTheBarrow, InstanceEntriesRefreshAtTheRefreshHourAndNotBefore) {
   Clock::Simulate(day.AddDays(1).AddHours(5).AddMinutes(-1));
   RunSeconds(1);
   EXPECT_EQ(left(), 0) << "a minute before the hour";
-  Clock::Simulate(day.AddDays(1).AddHours(5).AddMinutes(1));
+  // The game master's clock moves the server's time on past the hour.
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "clock", {"0", "2"}), 0u);
   RunSeconds(1);
   EXPECT_EQ(left(), 2) << "the hour has come";
   EnterAgainAs(Role());

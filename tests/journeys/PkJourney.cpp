@@ -117,6 +117,15 @@ JOURNEY(InstancePkVale, InstancePkKilledInTheFieldAndUpAgain) {
   EXPECT_TRUE(RunUntil([this] { return player.Shows(WinID::Main) && !player.Shows(WinID::WildRelive); }));
   player.Shot("pk-5-up-again");
 
+  // The death is in the log that the list of enemies opens.
+  player.Open(WinID::Social);
+  player.Tap("Enemies");
+  player.Tap("Deaths");
+  ASSERT_TRUE(player.Shows(WinID::DeathInfo));
+  EXPECT_TRUE(player.Sees("Killed by the player Tomas Reed"));
+  player.Close(WinID::DeathInfo);
+  player.Close(WinID::Social);
+
   // A second death tells of its own killer, not of the first.
   const SandboxPerson& lina = people.Get("Lina Holt");
   const auto second = world.AddPlayer(lina.name, lina.profession, lina.sex, world.PlayerPosition() + Vec3(4, 0, 0),

@@ -89,5 +89,21 @@ TEST_F(InWorld, HealthComesBackOutOfAFight) {
   EXPECT_TRUE(RunUntil([&] { return world.PlayerAttribute(PlayerAttr::P_HP) == full; }, 120));
 }
 
+// The barrow is open from the first level, so a newcomer's plain strikes fell its king before the king fells the
+// newcomer.
+TEST_F(InWorld, ANewcomerOutlastsTheBarrowsKing) {
+  constexpr int kKing = 7200502;
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.Clear();
+  ASSERT_EQ(world.PlayerAttribute(PlayerAttr::P_LEVEL), 1u);
+  const auto king = world.AddMonster(kKing, world.PlayerPosition() + Vec3(2, 0, 0));
+  for (int strike = 0; strike < 120 && king->health > 0 && world.PlayerAttribute(PlayerAttr::P_HP) > 0; ++strike) {
+    SandboxCombat::Of(server).RoleHits(kStrike, {king->id});
+    RunSeconds(1);
+  }
+  EXPECT_EQ(king->health, 0u);
+  EXPECT_GT(world.PlayerAttribute(PlayerAttr::P_HP), 0u);
+}
+
 }  // namespace
 }  // namespace kelm

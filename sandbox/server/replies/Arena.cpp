@@ -240,6 +240,14 @@ GM_VERB(arena, "win or lose: how the next arena fight ends") {
   return 0;
 }
 
+// The arena is open to every role from the start, as the teams are.
+AFTER(EnterGame) {
+  FunctionUnlockNotify open;
+  open.mutable_data().set_functionId(static_cast<uint32_t>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_ARENA));
+  open.mutable_data().set_isUnlock(true);
+  client.Send(open);
+}
+
 GM_VERB(unlock, "function id: the server opens that function to the role") {
   const auto id = ParseUInt(args.GetOr(0));
   if (!id) return static_cast<uint32_t>(ERetCode::RET_GM_PRAMA_COUNT_ERROR);

@@ -1,6 +1,7 @@
 // Answers the instance requests: the list at the entry into the world, entering, the run's waves and result, its
 // drops, relives, leaving, and the usable monsters inside.
 #include "protocol/Instances.h"
+#include "base/Text.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Constant.h"
 #include "config/tables/Duplicate.h"
@@ -141,6 +142,15 @@ GM_VERB(fort, "takes the role to the vale's road below the old fort, a few steps
 
 GM_VERB(die, "the role falls where it stands; inside an instance it waits for a relive") {
   SandboxInstances::Of(server).KillPlayer(server);
+  return 0;
+}
+
+// The client hears the new time with its next ping's answer.
+GM_VERB(clock, "hours, minutes: the server's clock goes on by so long (back, with a minus), for the refresh hour") {
+  const auto hours = ParseInt(args.GetOr(0));
+  const auto minutes = ParseInt(args.GetOr(1, "0"));
+  if (!hours || !minutes) return static_cast<uint32_t>(ERetCode::RET_GM_PRAMA_COUNT_ERROR);
+  Clock::Simulate(Clock::UtcNow().AddHours(*hours).AddMinutes(*minutes));
   return 0;
 }
 

@@ -866,15 +866,21 @@ void InstanceMgr::UpdatePlayerPos() {
   const Ref<GameSpritePool> pool = ActorMgr::Inst().GetActorType(enumSceneSpriteType::MONSTER);
   if (!pool) return;
   MonsterStep step(SceneMgr::Inst().IsDuplicate() && !IsNewRoleInstance(), self->GetPosition());
-  // First the few fields of every monster, in a loop that does nothing else, so that the reads of many monsters are
-  // under way at once; then the lists and buttons of those that are usable. Neither adds or removes an actor, so the
-  // pool's own list is walked, last to first.
+  // Three passes, each reading little of each monster: where its record is and where it stands, from the actor alone;
+  // whether it is alive and usable, from its record; then the lists and buttons of those that are. The first two
+  // loops do so little per monster that the reads of many monsters are under way at once, which in a crowd is most of
+  // the cost. Nothing here adds or removes an actor, so the pool's own list is walked, last to first.
+  seenScratch.clear();
   usableScratch.clear();
   const List<Ptr<GameSprite>>& monsters = pool->sprites();
   for (int index = monsters.Count() - 1; index >= 0; --index) {
     const auto& monster = static_cast<const Actor&>(*monsters[index]);
-    if (const auto* record = dynamic_cast<const MonsterProperty*>(monster.GetProperty().Get()))
-      if (const auto usable = ReadMonster(*record, monster, step.from)) usableScratch.push_back(*usable);
+    seenScratch.push_back({&monster, monster.GetProperty().Get(), monster.pos()});
+  }
+  for (const SeenMonster& seen : seenScratch) {
+    if (const auto* record = dynamic_cast<const MonsterProperty*>(seen.record))
+      if (const auto usable = ReadMonster(*record, *seen.actor, seen.position, step.from))
+        usableScratch.push_back(*usable);
   }
   for (const UsableMonster& usable : usableScratch) UpdateMonster(usable, step);
 }
@@ -886,7 +892,7 @@ void InstanceMgr::UpdateMonsterAttri(const MonsterProperty& record, Ref<Actor> a
   const Ref<Player> self = GameData::player();
   if (!actor || !self) return;
   MonsterStep step(SceneMgr::Inst().IsDuplicate() && !IsNewRoleInstance(), self->GetPosition());
-  if (const auto usable = ReadMonster(record, *actor, step.from)) UpdateMonster(*usable, step);
+  if (const auto usable = ReadMonster(record, *actor, actor->GetPosition(), step.from)) UpdateMonster(*usable, step);
 }
 
 std::optional<int> InstanceMgr::MonsterStep::View(const MonsterMonsterConfig& row) {
@@ -899,11 +905,11 @@ std::optional<int> InstanceMgr::MonsterStep::View(const MonsterMonsterConfig& ro
 }
 
 std::optional<InstanceMgr::UsableMonster> InstanceMgr::ReadMonster(const MonsterProperty& record, const Actor& actor,
-                                                                   Vec3 from) {
+                                                                   Vec3 pos, Vec3 from) {
   if (actor.IsDead()) return std::nullopt;
   const Row<MonsterMonsterConfig>& row = record.config();
   if (!row || row->buttonId == 0) return std::nullopt;
-  return UsableMonster{&record, row.Get(), ActorMgr::distance(from - actor.GetPosition(), 2)};
+  return UsableMonster{&record, row.Get(), record.id, ActorMgr::distance(from - pos, 2)};
 }
 
 void InstanceMgr::UpdateMonster(const UsableMonster& usable, MonsterStep& step) {
@@ -911,19 +917,18 @@ void InstanceMgr::UpdateMonster(const UsableMonster& usable, MonsterStep& step) 
   const MonsterMonsterConfig* row = usable.row;
   const auto view = step.View(*row);
   if (!view || static_cast<float>(*view) < (usable.distance - 0.1f) * 1000) {
-    RemoveEnterMonster(record.id);
+    RemoveEnterMonster(usable.id);
     return;
   }
   if (!step.inInstance && !InRelatedTask(record.configId)) {
-    RemoveEnterMonster(record.id);
+    RemoveEnterMonster(usable.id);
     return;
   }
-  const auto place = std::ranges::lower_bound(monstersInRange, record.id);
-  const bool isNew = place == monstersInRange.end() || *place != record.id;
+  const bool isNew = !monstersInRange.contains(usable.id);
   if (isNew) {
-    monsterEnterList.Add(record.id);
+    monsterEnterList.Add(usable.id);
     monsterButtonList.Add(row->buttonId);
-    monstersInRange.insert(place, record.id);
+    monstersInRange.insert(usable.id);
   }
   MainBtnTipsParam& button = *mainBtnTipsParam;
   if (row->parentType == kCoolDownMonster) {
@@ -937,7 +942,7 @@ void InstanceMgr::UpdateMonster(const UsableMonster& usable, MonsterStep& step) 
     button.maxCDTime = skill ? static_cast<float>(skill->cd) / 1000 : 0;
     button.beginCDTime = std::min(static_cast<float>(Utility::GetServerTimeGapSec(lastUse)), button.maxCDTime);
     const auto payload = New<MonsterParam>();
-    payload->uid = record.id;
+    payload->uid = usable.id;
     payload->buttonid = row->buttonId;
     button.paramObj = payload;
     button.btnType = row->buttonId;
@@ -955,7 +960,7 @@ void InstanceMgr::UpdateMonster(const UsableMonster& usable, MonsterStep& step) 
     button.callback = {this, &InstanceMgr::PickBtnClickCallback};
     button.maxCDTime = 0;
     button.beginCDTime = 0;
-    button.paramObj = record.id;
+    button.paramObj = usable.id;
     button.btnType = row->buttonId;
   }
   MainTipsMgr::Inst().Show(mainBtnTipsParam);
@@ -967,9 +972,7 @@ void InstanceMgr::Callback() {
 
 void InstanceMgr::RemoveEnterMonster(uint64_t id) {
   // Most monsters of a step are out of range, and were so before.
-  const auto place = std::ranges::lower_bound(monstersInRange, id);
-  if (place == monstersInRange.end() || *place != id) return;
-  monstersInRange.erase(place);
+  if (monstersInRange.erase(id) == 0) return;
   const int index = monsterEnterList.IndexOf(id);
   if (index < 0) return;
   lastSetTime = 0;

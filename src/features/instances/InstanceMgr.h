@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "base/Any.h"
@@ -24,6 +25,7 @@ namespace kelm {
 
 class Actor;
 class MonsterProperty;
+class Property;
 struct MonsterMonsterConfig;
 class InstanceItem;
 class InstanceGroupItem;
@@ -249,13 +251,21 @@ class InstanceMgr : public ISingleton<InstanceMgr>, public IModule {
     const MonsterMonsterConfig* viewRow = nullptr;
     std::optional<int> view;
   };
+  // A monster of the pool, as a step first reads it.
+  struct SeenMonster {
+    const Actor* actor;
+    const Property* record;
+    Vec3 position;
+  };
   // A live monster whose row has a button, as a step found it.
   struct UsableMonster {
     const MonsterProperty* record;
     const MonsterMonsterConfig* row;
+    uint64_t id;
     float distance;  // from the player, on the ground
   };
-  static std::optional<UsableMonster> ReadMonster(const MonsterProperty& record, const Actor& actor, Vec3 from);
+  static std::optional<UsableMonster> ReadMonster(const MonsterProperty& record, const Actor& actor, Vec3 pos,
+                                                  Vec3 from);
   void UpdateMonster(const UsableMonster& usable, MonsterStep& step);
 
   Ptr<kelm::InstanceLibrary> m_instanceLibrary;
@@ -270,8 +280,9 @@ class InstanceMgr : public ISingleton<InstanceMgr>, public IModule {
   Ptr<InstanceData> m_instanceData;
   List<uint64_t> monsterEnterList;
   List<int> monsterButtonList;
-  std::vector<uint64_t> monstersInRange;     // what monsterEnterList holds, sorted, for a quick test
-  std::vector<UsableMonster> usableScratch;  // a step's, kept to spare its allocation
+  std::unordered_set<uint64_t> monstersInRange;  // what monsterEnterList holds, for a quick test
+  std::vector<SeenMonster> seenScratch;          // a step's, kept to spare their allocation
+  std::vector<UsableMonster> usableScratch;
   uint32_t lastSetTime = 0;
   int configid = 0;
   Ptr<MainBtnTipsParam> mainBtnTipsParam;

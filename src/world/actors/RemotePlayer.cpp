@@ -15,6 +15,10 @@ void RemotePlayer::OnInit() {
 
 Ptr<sp2dTopInfo> RemotePlayer::creatTopInfo() { return New<sp2dTopInfoRemoterPlayer>(); }
 
+sp2dTopInfoRemoterPlayer* RemotePlayer::Plate() const {
+  return static_cast<sp2dTopInfoRemoterPlayer*>(m_topInfo.Get());
+}
+
 void RemotePlayer::ToRun() {
   if (!NoMixSkillMove) Actor::ToRun();
 }

@@ -5,8 +5,13 @@
 
 namespace kelm {
 
+class sp2dTopInfoRemoterPlayer;
+
 class RemotePlayer : public Actor {
  public:
+  // The plate, which is always the one for other players; null before Init.
+  sp2dTopInfoRemoterPlayer* Plate() const;
+
   void ToRun() override;
   void ToIdle() override;
   void ToHurt() override;
@@ -16,7 +21,7 @@ class RemotePlayer : public Actor {
 
  protected:
   void OnInit() override;
-  Ptr<sp2dTopInfo> creatTopInfo() override;
+  Ptr<sp2dTopInfo> creatTopInfo() final;
 
  private:
   Ref<Actor> FindPet() const;

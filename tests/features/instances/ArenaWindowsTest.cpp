@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "config/tables/Arena.h"
 #include "config/tables/Constant.h"
 #include "core/events/GameEvent.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -14,6 +15,8 @@
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/ActorStatic.h"
+#include "world/actors/FacadeProp.h"
 #include "world/actors/GameData.h"
 #include "world/presentation/blocks/BlockMgr.h"
 
@@ -52,6 +55,28 @@ class ArenaWindows : public InWorld {
 
   ArenaMgr& arena = ArenaMgr::Inst();
 };
+
+// A robot's card dresses a figure in the robot's weapon and clothes; a piece without a look leaves it out.
+TEST_F(ArenaWindows, EveryRobotIsDressedInClothesThatHaveALook) {
+  ProtoBuf::WCArenaUpdateOpponentInfoRsp reply;
+  for (const auto& robot : ConfigMgr::Inst().ArenaRobot.configs()) {
+    ProtoBuf::ArenaRankInfo& entry = reply.arenaRankInfo().Emplace();
+    entry.set_dstId(static_cast<uint64_t>(robot->arenaId));
+    entry.set_type(2);
+  }
+  arena.ArenaRefreshOppResponse(reply);
+  ASSERT_FALSE(arena.Lib()->mList.IsEmpty());
+  for (const Ptr<ArenaItem>& card : arena.Lib()->mList) {
+    const auto prof = static_cast<uint32_t>(card->vocation);
+    const auto sex = static_cast<uint32_t>(card->sex);
+    FacadePropItem body;
+    FacadePropItem weapon;
+    ActorStatic::GetCloth(card->facade->clothes_id(), prof, sex, body);
+    ActorStatic::GetWeapon(card->facade->weapon_id(), prof, sex, weapon);
+    EXPECT_FALSE(body.res.empty()) << card->name;
+    EXPECT_FALSE(weapon.res.empty()) << card->name;
+  }
+}
 
 TEST_F(ArenaWindows, TheResultComparesTheNewRankWithTheOneBeforeTheFight) {
   HoldRank(15);

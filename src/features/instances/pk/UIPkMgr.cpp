@@ -22,7 +22,9 @@
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/actors/RedPlayerData.h"
-#include "world/presentation/plates/sp2dTopInfo.h"
+#include "world/actors/RemotePlayer.h"
+#include "world/presentation/GameSpritePool.h"
+#include "world/presentation/plates/sp2dTopInfoRemoterPlayer.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -152,8 +154,14 @@ void UIPkMgr::UpdateActor(uint64_t characterId, bool isAdd) {
 }
 
 void UIPkMgr::UpdateAllPlayerPk() {
-  for (const Ref<Actor>& actor : ActorMgr::Inst().GetActorList(enumSceneSpriteType::REMOTEPLAYER)) {
-    if (actor) RefreshName(actor);
+  // A crowded town has hundreds of plates: what they have in common is read once, and the players are walked where
+  // they are kept, without a handle made to each.
+  const OtherPlayerNames names = OtherPlayerNames::Now();
+  if (const Ref<GameSpritePool> others = ActorMgr::Inst().GetActorType(enumSceneSpriteType::REMOTEPLAYER)) {
+    for (const Ptr<GameSprite>& sprite : others->sprites()) {
+      // The pool of other players holds nothing else.
+      if (sp2dTopInfoRemoterPlayer* plate = static_cast<RemotePlayer&>(*sprite).Plate()) plate->UpdateName(names);
+    }
   }
   if (const Ref<Player> player = ActorMgr::Inst().GetPlayerMain()) RefreshName(player);
 }

@@ -33,9 +33,16 @@ void PlayerTopInfo::ReSet() {
   dirty = false;
 }
 
+// The plates of a whole crowd are refreshed at once, so these reach the nodes directly: a live part has a live node,
+// and no handle to it need be made.
+
+void PlayerTopInfo::Show(bool shown) { OwnNode().SetActive(shown); }
+
 void PlayerTopInfo::SetHeatState(bool heated) {
-  _tools::SetActive(heatBackProgressBar, heated);
-  if (hpProgressBar) hpProgressBar->fill->SetActive(!heated);
+  if (m_heated == heated) return;
+  m_heated = heated;
+  if (heatBackProgressBar) heatBackProgressBar->OwnNode().SetActive(heated);
+  if (hpProgressBar) hpProgressBar->fill->OwnNode().SetActive(!heated);
 }
 
 void PlayerTopInfo::UpdateSpecialTable() {

@@ -21,6 +21,8 @@ class PlayerTopInfo : public Component {
  public:
   void hideAll();
   void ReSet();
+  // The whole view.
+  void Show(bool shown);
   void SetHeatState(bool heated);
   void UpdateSpecialTable();
   // Shows with the next frame, so that of several changes in one only the last is laid out.
@@ -53,6 +55,9 @@ class PlayerTopInfo : public Component {
   void Update() override;
   void OnDestroyed() override;
 
+  // The heat state last shown. Only SetHeatState shows or hides those two parts, and a refresh of a crowd asks most
+  // plates for the state they already have, so their nodes are not visited then.
+  std::optional<bool> m_heated;
   bool dirty = false;
   std::string tname;
   Color tcolor;

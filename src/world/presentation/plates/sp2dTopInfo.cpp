@@ -82,14 +82,22 @@ void sp2dTopInfo::Destroy() {
   sp2dActor::Destroy();
 }
 
-Ref<Actor> sp2dTopInfo::actor() const { return dynamic_cast<Actor*>(target); }
+Ref<Actor> sp2dTopInfo::actor() const { return owner(); }
+
+Actor* sp2dTopInfo::owner() const {
+  if (m_ownerSeen != target) {
+    m_ownerSeen = target;
+    m_owner = dynamic_cast<Actor*>(target);
+  }
+  return m_owner;
+}
 
 Ref<TopTimeInfo> sp2dTopInfo::titleTime() const { return monoTop ? monoTop->titleTime : nullptr; }
 
-bool sp2dTopInfo::CanFill() const { return monoTop && actor(); }
+bool sp2dTopInfo::CanFill() const { return monoTop && owner(); }
 
 float sp2dTopInfo::Fullness(AttrKey attribute, AttrKey maximum) const {
-  const Property& record = *actor()->GetProperty();
+  const Property& record = *owner()->GetProperty();
   const uint32_t whole = record.GetAttr(maximum);
   return whole == 0 ? 0 : static_cast<float>(record.GetAttr(attribute)) / whole;
 }
@@ -117,23 +125,30 @@ bool sp2dTopInfo::UpdateUnion() { return CanFill(); }
 
 void sp2dTopInfo::ShowBeatBack(bool) {}
 
-void sp2dTopInfo::SetMonoTop(bool shown) { _tools::SetActive(monoTop, shown); }
+void sp2dTopInfo::SetMonoTop(bool shown) {
+  if (monoTop) monoTop->Show(shown);
+}
 
-void sp2dTopInfo::SetCampIcon() { UIUtility::SetCampIcon(monoTop->campSign, actor()->GetProperty()->campID()); }
+void sp2dTopInfo::SetCampIcon() { UIUtility::SetCampIcon(monoTop->campSign, owner()->GetProperty()->campID()); }
 
 void sp2dTopInfo::SetTopInfoState(TopInfoState state) {
   if (!CanFill()) return;
   const StateLook& look = kStateLooks.at(static_cast<size_t>(state));
-  monoTop->SetUpdateData(actor()->GetActorName(), look.name, look.hpSprite);
+  monoTop->SetUpdateData(owner()->GetActorName(), look.name, look.hpSprite);
 }
 
 void sp2dTopInfo::SetDefaultView() {
   if (isPking || !CanFill()) return;
-  SetTopInfoState(UITeamMgr::Inst().isTeamMember(actor()) ? TopInfoState::Team : StateByKills(*actor()->GetProperty()));
+  SetPlainView(UITeamMgr::Inst().isTeamMember(owner()->GetActorId()));
+}
+
+void sp2dTopInfo::SetPlainView(bool teamMember) {
+  if (isPking || !CanFill()) return;
+  SetTopInfoState(teamMember ? TopInfoState::Team : StateByKills(*owner()->GetProperty()));
 }
 
 void sp2dTopInfo::EnterPkState() {
-  if (!CanFill() || InstanceMgr::Inst().IsArenaInstance() || actor()->GetProperty()->pkKillingValue != 0) return;
+  if (!CanFill() || InstanceMgr::Inst().IsArenaInstance() || owner()->GetProperty()->pkKillingValue != 0) return;
   isPking = true;
   SetTopInfoState(TopInfoState::PK);
   GameTimer::Inst().DelCallBack({this, &sp2dTopInfo::OutPkState});
@@ -161,7 +176,7 @@ void sp2dTopInfo::ShowEfx() {
   if (!CanFill()) return;
   const enumSceneSpriteType kind = target->m_enumSceneType;
   if (kind != enumSceneSpriteType::PLAYER && kind != enumSceneSpriteType::REMOTEPLAYER) return;
-  monoTop->SetEfx(actor()->GetProperty()->GetAttr(PlayerAttr::P_ATI_URGENTINTELL_QUALITY));
+  monoTop->SetEfx(owner()->GetProperty()->GetAttr(PlayerAttr::P_ATI_URGENTINTELL_QUALITY));
 }
 
 }  // namespace kelm

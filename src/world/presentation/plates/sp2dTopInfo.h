@@ -57,11 +57,18 @@ class sp2dTopInfo : public sp2dActor {
   bool CanFill() const;
   // How full a bar is that shows one of the owner's attributes against another.
   float Fullness(AttrKey attribute, AttrKey maximum) const;
+  // The owner as an actor, or null, for use within one call: the owner outlives its plate.
+  Actor* owner() const;
+  // The colours of the default view, told whether the owner is in the player's team.
+  void SetPlainView(bool teamMember);
 
   Ref<PlayerTopInfo> monoTop;
 
  private:
   bool isPking = false;
+  // Whether the owner is an actor is worked out once for each owner, not on every refresh.
+  mutable const SceneSprite* m_ownerSeen = nullptr;
+  mutable Actor* m_owner = nullptr;
 };
 
 }  // namespace kelm

@@ -8,10 +8,28 @@
 #include "ui/framework/UIMgr.h"
 #include "world/actors/Actor.h"
 #include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/actors/RedPlayerData.h"
 #include "world/presentation/plates/PlayerTopInfo.h"
 
 namespace kelm {
+
+OtherPlayerNames OtherPlayerNames::Now() {
+  OtherPlayerNames names;
+  const bool inDialogue = UIMgr::Inst().GetWinShow(WinID::NPC) || NpcCameraMgr::m_actor;
+  names.shown = SettingData::Inst().showTopNameOtherPlayer && !inDialogue;
+  const InstanceMgr& instance = InstanceMgr::Inst();
+  if (instance.IsGuildCombatInstance()) {
+    names.scene = Scene::GuildCombat;
+    names.ownGuild = GameData::playerProperty()->unionID();
+  } else if (ActivityMgr::Inst().IsInCampWarScene()) {
+    names.scene = Scene::CampWar;
+    names.ownCamp = GameData::playerProperty()->campID();
+  } else if (instance.IsArenaInstance() || instance.IsCompeteInstance()) {
+    names.scene = Scene::Duel;
+  }
+  return names;
+}
 
 void sp2dTopInfoRemoterPlayer::OnInit() { SetPath("UI/Prefab/TopInfo/RemoteTopInfo"); }
 
@@ -31,17 +49,24 @@ bool sp2dTopInfoRemoterPlayer::UpdateHp() {
   return true;
 }
 
-bool sp2dTopInfoRemoterPlayer::UpdateName() {
+bool sp2dTopInfoRemoterPlayer::UpdateName() { return UpdateName(OtherPlayerNames::Now()); }
+
+bool sp2dTopInfoRemoterPlayer::UpdateName(const OtherPlayerNames& names) {
   if (!CanFill()) return false;
-  ShowBeatBack(GameData::Inst().m_redPlayerData->Find(actor()->GetActorId()));
-  const bool inDialogue = UIMgr::Inst().GetWinShow(WinID::NPC) || NpcCameraMgr::m_actor;
-  SetMonoTop(SettingData::Inst().showTopNameOtherPlayer && !inDialogue);
-  SetDefaultView();
+  const uint64_t id = owner()->GetActorId();
+  const bool teamMember = UITeamMgr::Inst().isTeamMember(id);
+  SetMonoTop(names.shown);
+  // A red name's beat-back mark: in an open scene the default view turns the heat off again at once, so the mark is
+  // set only where it stays.
+  if (names.scene != OtherPlayerNames::Scene::Open && !teamMember) {
+    SetHeatState(GameData::Inst().m_redPlayerData->Find(id));
+  }
+  SetDefaultView(names, teamMember);
   return true;
 }
 
 void sp2dTopInfoRemoterPlayer::ShowBeatBack(bool show) {
-  if (CanFill() && !UITeamMgr::Inst().isTeamMember(actor())) SetHeatState(show);
+  if (CanFill() && !UITeamMgr::Inst().isTeamMember(owner()->GetActorId())) SetHeatState(show);
 }
 
 void sp2dTopInfoRemoterPlayer::SetHeatState(bool heated) {
@@ -49,19 +74,22 @@ void sp2dTopInfoRemoterPlayer::SetHeatState(bool heated) {
 }
 
 void sp2dTopInfoRemoterPlayer::SetDefaultView() {
-  if (!CanFill()) return;
-  const InstanceMgr& instance = InstanceMgr::Inst();
-  const Ptr<Property> other = actor()->GetProperty();
-  if (instance.IsGuildCombatInstance()) {
-    SetTopInfoState(other->unionID() == GameData::playerProperty()->unionID() ? TopInfoState::Green
-                                                                              : TopInfoState::Red);
-  } else if (ActivityMgr::Inst().IsInCampWarScene()) {
-    SetTopInfoState(other->campID() == GameData::playerProperty()->campID() ? TopInfoState::Common : TopInfoState::Red);
-  } else if (instance.IsArenaInstance() || instance.IsCompeteInstance()) {
-    SetTopInfoState(TopInfoState::Red);
-  } else {
-    SetHeatState(false);
-    sp2dTopInfo::SetDefaultView();
+  if (CanFill()) SetDefaultView(OtherPlayerNames::Now(), UITeamMgr::Inst().isTeamMember(owner()->GetActorId()));
+}
+
+void sp2dTopInfoRemoterPlayer::SetDefaultView(const OtherPlayerNames& names, bool teamMember) {
+  const Property& other = *owner()->GetProperty();
+  using enum OtherPlayerNames::Scene;
+  switch (names.scene) {
+    case GuildCombat:
+      return SetTopInfoState(other.unionID() == names.ownGuild ? TopInfoState::Green : TopInfoState::Red);
+    case CampWar:
+      return SetTopInfoState(other.campID() == names.ownCamp ? TopInfoState::Common : TopInfoState::Red);
+    case Duel:
+      return SetTopInfoState(TopInfoState::Red);
+    case Open:
+      SetHeatState(false);
+      return SetPlainView(teamMember);
   }
 }
 

@@ -114,6 +114,16 @@ TEST_F(InstanceWindow, TheBossWindowListsTheSkillsAndTheStagesOfItsHealth) {
   player.Shot("instance-boss");
 }
 
+// The stages of health are counted in tenths of a percent, for the world's bosses as for the instances'.
+TEST_F(InstanceWindow, AWorldBossesStagesOfHealthAreInPercent) {
+  constexpr int kOldTusk = 7400511;
+  const auto param = New<BossParam>();
+  param->bossid = kOldTusk;
+  param->scale = 1;
+  player.Open(WinID::BossUI, param);
+  EXPECT_TRUE(player.Sees("Stage 1: below 50% health"));
+}
+
 // Every card of both lists, the tower's, the ladder's and the cellars' among them, has its picture and says what the
 // group is; every boss that an instance names has a head.
 TEST_F(InstanceWindow, EveryGroupCardHasAPictureAndADescriptionAndEveryBossAHead) {
