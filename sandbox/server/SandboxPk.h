@@ -17,6 +17,8 @@ class SandboxPk {
   static constexpr uint32_t kKillMode = 3;
 
   static SandboxPk& Of(SandboxServer& server);
+  // Opens player killing to the playing role once it has the level for it, and tells the client so, once.
+  static void OpenAtItsLevel(SandboxServer& server);
 
   // The role killed another player.
   void RoleKilled(const SandboxWorld::Creature& victim);

@@ -7,6 +7,7 @@
 #include "protocol/Combat.h"
 #include "protocol/World.h"
 #include "sandbox/server/Accounts.h"
+#include "sandbox/server/SandboxPk.h"
 #include "sandbox/server/SandboxServer.h"
 
 namespace kelm {
@@ -84,6 +85,7 @@ void SandboxProgress::GainExperience(SandboxServer& server, uint32_t amount) {
     levelUp.set_level(reachedLevel);
     client->Send(levelUp);
   }
+  if (!reached.IsEmpty()) SandboxPk::OpenAtItsLevel(server);
 }
 
 uint32_t SandboxProgress::ExperienceOfMonster(int configId) {

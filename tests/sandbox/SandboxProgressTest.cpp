@@ -1,6 +1,7 @@
 // Kills give the role experience, and enough of it a level, as the client sees them.
 #include <gmock/gmock.h>
 
+#include "features/guides/Unlocks.h"
 #include "protocol/Attributes.h"
 #include "sandbox/server/SandboxCombat.h"
 #include "sandbox/server/SandboxProgress.h"
@@ -62,6 +63,18 @@ TEST_F(Growing, AGreatGainRisesSeveralLevelsAndStopsAtTheLast) {
   server.Settle();
   EXPECT_EQ(Seen(P_LEVEL), kLastLevel);
   EXPECT_EQ(Seen(P_EXP), Seen(P_EXPMAX)) << "the bar of the last level stays full";
+}
+
+// Player killing opens at its level, when the role rises to it in play, not only at the next entry.
+TEST_F(Growing, RisingToTheLevelOfPlayerKillingOpensIt) {
+  constexpr uint32_t kPkLevel = 20;
+  EXPECT_FALSE(Utility::IsOpenSystem(ProtoBuf::FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_PK, false));
+  while (Seen(P_LEVEL) < kPkLevel) {
+    SandboxProgress::GainExperience(server, SandboxProgress::ExperienceOfLevel(Seen(P_LEVEL)));
+    server.Settle();
+    player.Settle();
+  }
+  EXPECT_TRUE(Utility::IsOpenSystem(ProtoBuf::FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_PK, false));
 }
 
 }  // namespace

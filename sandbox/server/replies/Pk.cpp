@@ -86,7 +86,7 @@ ANSWER(SkipGuideDupReq) {
 // Before the role, a little to the north.
 Vec3 InFront(SandboxWorld& world) { return world.PlayerPosition() + Vec3(0, 0, kAhead); }
 
-// Player killing opens to a role from the unlocking level, at entry or as the role reaches it in the vale.
+// Player killing opens to a role from the unlocking level: at entry, on the way to the vale, or as it rises to it.
 void UnlockPk(SandboxServer& server) {
   SandboxRole& role = server.State<Accounts>().Playing();
   const auto pk = static_cast<uint32_t>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_PK);
@@ -141,4 +141,7 @@ GM_VERB(pkvictim, "bot, killing value: that bot stands before the role, wanted w
 }
 
 }  // namespace
+
+void SandboxPk::OpenAtItsLevel(SandboxServer& server) { UnlockPk(server); }
+
 }  // namespace kelm

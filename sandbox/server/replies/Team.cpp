@@ -223,14 +223,28 @@ ANSWER_TO(CLIENT_TO_CENTER_CLEAR_APPLY_LIST, CWTeamApplyListReq) {
 
 // --- Invitations.
 
+// One of the players who stroll about the town takes the invitation and, a moment later, turns it down.
+void PasserByRefuses(SandboxServer& server, SandboxPeer& client, const std::string& name) {
+  client.Send(WCInviteJoinRsp());
+  server.Later(kBotAnswers, [&server, name] {
+    WCInviteJoinEchoNotify refused;
+    refused.set_result(0);
+    refused.set_name(name);
+    Tell(server, [&](SandboxPeer& peer) { peer.Send(refused); });
+  });
+}
+
 ANSWER(CWInviteJoinReq) {
   const Ptr<SandboxTeam> team = Own(server);
   const Ptr<SandboxPerson> person = SandboxPeople::Of(server).Find(request.playerId());
+  const SandboxWorld::Creature passer = person ? nullptr : SandboxWorld::Of(server).Find(request.playerId());
   WCInviteJoinRsp reply;
   if (!team)
     reply.set_ret(kRetNoTeam);
   else if (team->members.Count() >= SandboxTeams::kFull)
     reply.set_ret(kRetFull);
+  else if (passer && passer->kind == SandboxWorld::Kind::Player)
+    return PasserByRefuses(server, client, passer->name);
   else if (!person)
     reply.set_ret(static_cast<uint32_t>(ERetCode::RET_FAIL));
   else if (const Ptr<SandboxTeam> theirs = Teams(server).Of(person->id); theirs && theirs->members.Count() > 1)

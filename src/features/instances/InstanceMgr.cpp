@@ -108,6 +108,20 @@ void UpdateMembers(InstanceCharInfoLibrary& members, const Entries& entries) {
   }
 }
 
+// Where `id` is, or would go, in an ascending list.
+std::vector<uint64_t>::iterator SortedPlace(std::vector<uint64_t>& ids, uint64_t id) {
+  size_t low = 0;
+  size_t high = ids.size();
+  while (low < high) {
+    const size_t middle = (low + high) / 2;
+    if (ids[middle] < id)
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  return ids.begin() + static_cast<std::ptrdiff_t>(low);
+}
+
 }  // namespace
 
 InstanceMgr::InstanceMgr()
@@ -924,11 +938,12 @@ void InstanceMgr::UpdateMonster(const UsableMonster& usable, MonsterStep& step) 
     RemoveEnterMonster(usable.id);
     return;
   }
-  const bool isNew = !monstersInRange.contains(usable.id);
+  const auto place = SortedPlace(monstersInRange, usable.id);
+  const bool isNew = place == monstersInRange.end() || *place != usable.id;
   if (isNew) {
     monsterEnterList.Add(usable.id);
     monsterButtonList.Add(row->buttonId);
-    monstersInRange.insert(usable.id);
+    monstersInRange.insert(place, usable.id);
   }
   MainBtnTipsParam& button = *mainBtnTipsParam;
   if (row->parentType == kCoolDownMonster) {
@@ -972,7 +987,9 @@ void InstanceMgr::Callback() {
 
 void InstanceMgr::RemoveEnterMonster(uint64_t id) {
   // Most monsters of a step are out of range, and were so before.
-  if (monstersInRange.erase(id) == 0) return;
+  const auto place = SortedPlace(monstersInRange, id);
+  if (place == monstersInRange.end() || *place != id) return;
+  monstersInRange.erase(place);
   const int index = monsterEnterList.IndexOf(id);
   if (index < 0) return;
   lastSetTime = 0;

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
 #include "base/Any.h"
@@ -280,8 +279,8 @@ class InstanceMgr : public ISingleton<InstanceMgr>, public IModule {
   Ptr<InstanceData> m_instanceData;
   List<uint64_t> monsterEnterList;
   List<int> monsterButtonList;
-  std::unordered_set<uint64_t> monstersInRange;  // what monsterEnterList holds, for a quick test
-  std::vector<SeenMonster> seenScratch;          // a step's, kept to spare their allocation
+  std::vector<uint64_t> monstersInRange;  // what monsterEnterList holds, in ascending order, for a quick test
+  std::vector<SeenMonster> seenScratch;   // a step's, kept to spare their allocation
   std::vector<UsableMonster> usableScratch;
   uint32_t lastSetTime = 0;
   int configid = 0;

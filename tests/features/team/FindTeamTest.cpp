@@ -109,6 +109,16 @@ TEST_F(FindTeam, WithNoTargetTheFirstRowIsChosenAndTappingOpensAndClosesACategor
   EXPECT_EQ(server.Unexpected<CWQueryTeamListReq>(), 0);
 }
 
+// The preselected target's category is shown open, so the first tap on it closes it.
+TEST_F(FindTeam, TheCategoryShownOpenClosesAtTheFirstTap) {
+  Open(kAnyDungeon);
+  EXPECT_THAT(Rows(), ElementsAre(kNoTarget, kAllTeams, kDungeons, kOldFort, kAnyDungeon, kBosses));
+  const auto tree = player.Find("Targets")->GetComponent<UIFindTeamTargetUI>();
+  tree->TeamSetItems(2, team.GetTeamObjectDataLib(1)->GetItemByID(kDungeons));
+  EXPECT_THAT(Rows(), ElementsAre(kNoTarget, kAllTeams, kDungeons, kBosses));
+  EXPECT_EQ(UIFindTeamTargetUI::CurrentFaPageId, 0);
+}
+
 TEST_F(FindTeam, MatchingIsGreyForAllTeamsAndRefusedForBosses) {
   Open(kAllTeams);
   const auto start = player.Find("StartMatching")->GetComponent<Button>();

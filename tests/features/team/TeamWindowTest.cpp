@@ -1,10 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "base/Format.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/chat/ChannelType.h"
+#include "features/instances/rooms/RoomInviteItem.h"
+#include "features/instances/rooms/RoomMgr.h"
+#include "features/social/SocialItem.h"
+#include "features/social/SocialLibrary.h"
+#include "features/social/SocialMgr.h"
 #include "features/social/query/QueryMgr.h"
 #include "features/team/CreateTeamIwinParam.h"
 #include "features/team/InstanceCharInfoItem.h"
@@ -12,11 +21,15 @@
 #include "features/team/windows/BindCreateTeamInviteJoinData.h"
 #include "features/team/windows/CreateTeamMainUI.h"
 #include "features/team/windows/InstanceRoomRecvInviteUI.h"
+#include "features/team/windows/UICreateTeamInfoUI.h"
+#include "features/team/windows/UICreateTeamInviteJoinItem.h"
 #include "features/team/windows/UICreateTeamInviteJoinUI.h"
 #include "features/team/windows/UICreateTeamMemberInfoItem.h"
 #include "features/team/windows/UICreateTeamRequestInfoItem.h"
+#include "features/team/windows/UICreateTeamSetTargetUI.h"
 #include "protocol/Arena.h"
 #include "protocol/Attributes.h"
+#include "protocol/Chat.h"
 #include "protocol/Social.h"
 #include "protocol/Team.h"
 #include "sandbox/server/GmVerbs.h"
@@ -29,7 +42,9 @@
 #include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/framework/tips/BtnTipsUi.h"
 #include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/lists/ScrollSelItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/views/sp2dScrollSelView.h"
 #include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
@@ -218,6 +233,182 @@ TEST_F(WithATeam, TheNearbyTabListsPlayersWithoutATeamAndRefusesThoseOutOfTheRan
             UICreateTeamInviteJoinUI::NearBy);
 }
 
+TEST_F(WithATeam, TheFriendsTabListsOnlyOnlineFriendsWithoutATeam) {
+  player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("InviteSlot1").Tap("Friends");
+  server.Settle();
+  player.Settle();
+  const auto panel = player.Window<CreateTeamMainUI>(WinID::CreateTeam)
+                         ->GetNode()
+                         ->GetComponentInChildren<BindCreateTeamInviteJoinData>();
+  const auto listed = [&] {
+    std::vector<std::string> names;
+    for (const auto& record : *panel->Candidates()) names.push_back(record->name);
+    return names;
+  };
+  ASSERT_THAT(listed(), UnorderedElementsAre("Ada Brook", "Oskar Vane"));
+  for (const Ptr<SocialItem>& known : *SocialMgr::Inst().FriendLibrary()) {
+    if (known->name == "Ada Brook") known->online = false;
+    if (known->name == "Oskar Vane") known->onTeam = true;
+  }
+  panel->BindDataFriend();
+  EXPECT_THAT(listed(), IsEmpty());
+}
+
+TEST_F(WithATeam, TheTargetPanelProposesTheTeamsRangeFirstThenOneAroundThePlayer) {
+  UITeamMgr::Inst().minLevel = 20;
+  UITeamMgr::Inst().maxLevel = 40;
+  player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("Set target");
+  const auto panel =
+      player.Window<CreateTeamMainUI>(WinID::CreateTeam)->GetNode()->GetComponentInChildren<UICreateTeamSetTargetUI>();
+  ASSERT_TRUE(panel && panel->IsShown());
+  EXPECT_EQ(panel->ShownRange(), std::pair(20, 40)) << "the team's own range on the team's own target";
+
+  // Another target proposes five levels either side of the player, who is at level 1: the low end stops at 1.
+  player.Tap("Dungeons").Tap("Old Fort");
+  EXPECT_EQ(panel->ShownRange(), std::pair(1, 6));
+  player.Shot("team-target-panel");
+
+  // Crossed pickers still send an ordered range, and the panel stays until the server has taken it.
+  const auto turn = [&](const char* picker, int page) {
+    player.Find("SetTargetPanel")
+        ->FindInTree(picker)
+        ->GetComponent<ScrollSelItemContainer>()
+        ->scrollSelView()
+        ->SetCurrentPage(page, false);
+  };
+  turn("Lowest", 49);
+  turn("Highest", 29);
+  RunFrames(2);
+  server.Mute<CWTeamSettingReq>();
+  player.Tap("ConfirmTarget");
+  const CWTeamSettingReq setting = server.Expect<CWTeamSettingReq>();
+  EXPECT_EQ(setting.minLv(), 30u);
+  EXPECT_EQ(setting.maxLv(), 50u);
+  EXPECT_EQ(setting.teamObject(), 350100011u);
+  EXPECT_TRUE(panel->IsShown());
+  server.Reply(WCTeamSettingRsp());
+  player.Settle();
+  EXPECT_FALSE(panel->IsShown());
+  EXPECT_TRUE(player.Sees("Old Fort"));
+  EXPECT_TRUE(player.Sees("Levels 30 to 50"));
+}
+
+TEST_F(WithATeam, ACategoryOpenedOnAnEarlierVisitOpensAtTheFirstTap) {
+  player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("Set target").Tap("Dungeons");
+  EXPECT_TRUE(player.Sees("Old Fort"));
+  player.Tap("SetTargetPanel/Close").Tap("Set target");
+  EXPECT_FALSE(player.Sees("Old Fort")) << "the team has no target, so no category is open";
+  player.Tap("Dungeons");
+  EXPECT_TRUE(player.Sees("Old Fort"));
+}
+
+TEST_F(WithATeam, TheTargetLineCountsTheEntriesOfTheTargetsInstance) {
+  player.Open(WinID::CreateTeam, TeamInfoTab());
+  const Ref<Node> entries = player.Find("TeamInfo")->FindInTree("Entries");
+  EXPECT_FALSE(entries->IsActiveSelf()) << "no target, no instance";
+  UITeamMgr::Inst().RequestTeamSetting(1, 100, 350100011);  // the Old Fort, whose cellars are an instance
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(entries->IsActiveSelf());
+  EXPECT_EQ(entries->FindInTree("EntriesLeft")->GetComponent<sp2dUILabel>()->GetText(), "3/3");
+  player.Shot("team-target-entries");
+}
+
+TEST_F(WithATeam, MatchingAndTheTargetAreRefusedWhereTheyCannotBe) {
+  constexpr uint32_t kOldFort = 350100011;
+  player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("Start matching");
+  EXPECT_THAT(player.Alert(), HasSubstr("There is no team to match for that."));
+  EXPECT_EQ(server.Unexpected<WCAutoMatchReq>(), 0) << "no target cannot be matched";
+
+  UITeamMgr::Inst().RequestTeamSetting(1, 100, kOldFort);
+  server.Settle();
+  player.Settle();
+  RunSeconds(3);
+  player.Tap("Start matching");
+  const WCAutoMatchReq start = server.Expect<WCAutoMatchReq>();
+  EXPECT_EQ(start.isAutoMatch(), 1u);
+  EXPECT_EQ(start.teamObject(), kOldFort);
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.CanTap("Stop matching"));
+  EXPECT_FALSE(player.CanTap("Start matching"));
+  RunSeconds(3);
+  player.Tap("Set target");
+  EXPECT_THAT(player.Alert(), HasSubstr("Stop matching before you change the target."));
+  player.Tap("Stop matching");
+  EXPECT_EQ(server.Expect<WCAutoMatchReq>().isAutoMatch(), 0u);
+}
+
+TEST_F(WithATeam, RecruitingPostsTheTargetAndWaitsOnlyOnThatChannel) {
+  UICreateTeamInfoUI::lastSocityTime = 0;
+  UICreateTeamInfoUI::lastTeamTime = 0;
+  UITeamMgr::Inst().RequestTeamSetting(3, 6, 350100011);
+  server.Settle();
+  player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("Recruit").Tap("Recruit in the group channel");
+  const CGChatMsgReq line = server.Expect<CGChatMsgReq>();
+  EXPECT_EQ(line.chatType(), static_cast<CHAT_TYPE>(ChannelType::Group));
+  EXPECT_THAT(line.chatContent()[0].describes(),
+              HasSubstr(Format("A team for the Old Fort, levels 3 to 6 /ev8,{0}/eve/ul[26c55e]",
+                               GameData::playerProperty()->id)));
+  player.Tap("Recruit");
+  const std::vector<std::string> rows = player.Texts();
+  EXPECT_THAT(rows, Contains("Recruit in the guild channel")) << "the other channel may be used at once";
+  EXPECT_TRUE(std::ranges::any_of(rows, [](const std::string& text) {
+    return text.starts_with("Recruit in the group channel(");
+  })) << "this one waits";
+  EXPECT_EQ(UICreateTeamInfoUI::lastSocityTime, 0u);
+}
+
+TEST_F(WithATeam, ApplicantsFillWholePagesOfFive) {
+  struct Case {
+    int applicants;
+    int rows;
+  };
+  player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("Applicants");
+  int sent = 0;
+  for (const Case& c : {Case{0, 5}, Case{5, 5}, Case{6, 10}}) {
+    for (; sent < c.applicants; ++sent) {
+      WCApplyJoinNotify notice;
+      notice.mutable_applicant().set_playerId(700000 + sent);
+      notice.mutable_applicant().set_name("Applicant " + std::to_string(sent));
+      notice.mutable_applicant().set_level(10);
+      notice.mutable_applicant().set_profession(1);
+      notice.mutable_applicant().set_sex(1);
+      server.Push(notice);
+    }
+    RunFrames(2);
+    const List<Any>& rows =
+        player.Find("TeamRequest")->FindInTree("Applicants")->GetComponent<ItemContainer>()->m_ItemDatas;
+    EXPECT_EQ(rows.Count(), c.rows) << c.applicants;
+    EXPECT_EQ(rows.Where([](const Any& row) { return !As<InstanceCharInfoItem>(row); }).Count(), c.rows - c.applicants)
+        << c.applicants;
+    // An empty place shows an empty card.
+    const auto cards =
+        player.Find("TeamRequest")->GetComponentsInChildren<UICreateTeamRequestInfoItem>().Where([](const auto& card) {
+          return card->GetNode()->IsActiveInHierarchy();
+        });
+    EXPECT_EQ(cards.Where([](const auto& card) { return card->GetNode()->FindInTree("Agree")->IsActiveInHierarchy(); })
+                  .Count(),
+              std::min(c.applicants, 5))
+        << c.applicants;
+  }
+}
+
+TEST_F(WithATeam, APasserByTurnsTheInvitationDown) {
+  const auto passer = world.AddPlayer("Pell", 3, 2, world.PlayerPosition() + Vec3(2, 0, 0));
+  Await("Pell", [&] { return bool(ActorMgr::Inst().FindActor(passer->id)); });
+  player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("InviteSlot1");
+  const auto panel = player.Window<CreateTeamMainUI>(WinID::CreateTeam)
+                         ->GetNode()
+                         ->GetComponentInChildren<BindCreateTeamInviteJoinData>();
+  ASSERT_TRUE(panel->Candidates()->mList.Exists([&](const auto& record) { return record->cid == passer->id; }))
+      << "a passer-by is somebody nearby without a team";
+  UITeamMgr::Inst().RequestInviteJoin(passer->id, 0);
+  EXPECT_EQ(server.Expect<CWInviteJoinReq>().playerId(), passer->id);
+  RunSeconds(1.5f);
+  EXPECT_THAT(player.Alert(), HasSubstr("Pell turned down your invitation."));
+}
+
 TEST_F(WithATeam, AChangeOfHitPointsAloneKeepsTheMembersFigures) {
   player.Open(WinID::CreateTeam, TeamInfoTab());
   const auto rows = player.Window<CreateTeamMainUI>(WinID::CreateTeam)
@@ -290,6 +481,8 @@ TEST_F(WithAMember, EachCardShowsThatMembersOwnLook) {
 
 TEST_F(WithAMember, TheLeadersMenuOfAMemberKeepsEachLineInsideItsButton) {
   player.Open(WinID::CreateTeam, TeamInfoTab());
+  player.Tap(CardOf("Aldric"));
+  EXPECT_FALSE(player.Sees("Chat")) << "the player's own card opens no menu";
   const Ref<Node> card = CardOf("Lina Holt");
   ASSERT_TRUE(card);
   player.Tap(card);
@@ -406,6 +599,49 @@ TEST_F(WithoutATeam, ARoomInvitationShowsItsSecondsAndARefusalClosesTheEmptiedWi
   EXPECT_EQ(answer.reply(), 2);
   server.Settle();
   EXPECT_TRUE(RunUntil([this] { return !player.Shows(WinID::RecvRoomInvite); }, 3));
+}
+
+TEST_F(WithoutATeam, RefusingAllAnswersTheLiveInvitationsAndDropsTheLapsedOnes) {
+  server.Push(RoomInvitation(3));
+  RunSeconds(20);
+  server.Push(RoomInvitation(4));
+  WCInviteJoinNotify team;
+  team.mutable_inviterInfo().set_playerId(500002);
+  team.mutable_inviterInfo().set_name("Tomas Reed");
+  team.mutable_inviterInfo().set_teamId(7);
+  server.Push(team);
+  RunSeconds(11);
+  player.Open(WinID::RecvRoomInvite);
+  EXPECT_THAT(RoomMgr::Inst().InviteLib()->mList, testing::SizeIs(1)) << "the first lapsed at 30 seconds";
+  player.Tap("Refuse all");
+  const Room_ReplyInviteReq room = server.Expect<Room_ReplyInviteReq>();
+  EXPECT_EQ(room.room_id(), 4u);
+  EXPECT_EQ(room.reply(), 2);
+  const CWInviteJoinEchoReq echo = server.Expect<CWInviteJoinEchoReq>();
+  EXPECT_EQ(echo.echoList().playerId(), 500002u);
+  EXPECT_EQ(echo.echoList().result(), 0u);
+  EXPECT_EQ(server.Unexpected<Room_ReplyInviteReq>(), 0);
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::RecvRoomInvite)) << "refusing all leaves the window to the answers";
+  EXPECT_TRUE(player.Sees("No invitations"));
+}
+
+TEST_F(WithoutATeam, TheInvitationsButtonStandsClearOfTheQuickSlots) {
+  server.Push(RoomInvitation(5));
+  Await("the invitations button", [this] { return player.CanTap("Invitations"); });
+  const auto placeOf = [this](const char* name) {
+    const Ref<Node> node = player.Find("UIMain")->FindInTree(name);
+    const Ref<Sprite> sprite = node->GetComponent<Sprite>() ? node->GetComponent<Sprite>()
+                                                            : node->GetComponentInChildren<Sprite>(Inactive::Include);
+    return sprite->WorldBounds();
+  };
+  // The button of the advice after a death shares the row, shown or not.
+  for (const char* button : {"Invitations", "Advice"}) {
+    for (const char* other : {"RandomScroll", "Potions", "Friends", "Mail", "Camera"}) {
+      EXPECT_TRUE(Apart(placeOf(button), placeOf(other))) << button << " and " << other;
+    }
+  }
 }
 
 SWEEP_WINDOW(RecvRoomInvite) {

@@ -45,7 +45,8 @@ void UIFindTeamTargetUI::InitData(int mode, int teamObjId) {
   // tree, which the level may have shortened.
   Ptr<UITeamTaskTargetInfoItem> top;
   Ptr<UITeamTaskTargetInfoItem> chosen;
-  if (const Ptr<UITeamTaskTargetInfoItem> whole = tree->GetItemAtIndex(selIndex)) {
+  const Ptr<UITeamTaskTargetInfoItem> whole = tree->GetItemAtIndex(selIndex);
+  if (whole) {
     const int at = PositionOf(shown, whole->TeamObjectID());
     if (at >= 0) {
       top = shown[at];
@@ -67,6 +68,11 @@ void UIFindTeamTargetUI::InitData(int mode, int teamObjId) {
 
   m_teamTarget = top;
   childInfo = chosen;
+  // The category that this fill shows open is the one that the next tap on it closes, and a tap on one of its
+  // targets redraws this list, not one left from an earlier fill.
+  const bool opened = top && whole && top->TeamObjectID() == whole->TeamObjectID() && HasChildren(*top);
+  lastSelTarget = opened ? top : nullptr;
+  m_Lib = team.GetSubLib(selIndex, mode);
   CurrentFaPageId = top ? top->TeamObjectID() : 0;
   CurrentChildPageId = chosen && chosen != top ? chosen->TeamObjectID() : -1;
   if (chosen) callback(chosen);
