@@ -123,7 +123,7 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {142, opens("Equip")},
       {146, opens("Equip")},
       {147, locked},
-      {148, locked},
+      {148, {Does::Asks, {}}},  // the arena is open from the first entry
       {150, pending},
       {151, opens("Mall")},
       {152, opens("Mall")},
@@ -213,8 +213,8 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
   const std::map<int, ClientToServerCmd> requests = {
       {116, CGRefreshGuildMissionReq::kRequest}, {113, Camp_ChallengeReq::kRequest},
       {125, CGOpenRunBusinessReq::kRequest},     {217, CWCreateTeamReq::kRequest},
-      {225, CWArenaRankInfoReq::kRequest},       {303, GetIntellRewardInfoReq::kRequest},
-      {304, ReceiveAtiMissionReq::kRequest},
+      {225, CWArenaRankInfoReq::kRequest},       {148, CWArenaRankInfoReq::kRequest},
+      {303, GetIntellRewardInfoReq::kRequest},   {304, ReceiveAtiMissionReq::kRequest},
   };
 
   for (const auto& [id, expected] : table) {
