@@ -57,7 +57,9 @@ void UpdateWithTheListOpen(benchmark::State& state) {
   }
   UIMgr::Inst().Close(WinID::Package);
   UIMgr::Inst().Close(WinID::BagShow);
-  RunFrames(5);
+  // The role's own bag again.
+  BagMgr::Inst().RequestBagData();
+  client.server.Settle();
 }
 BENCHMARK(UpdateWithTheListOpen)->Name("Bag/Update")->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
 

@@ -40,8 +40,10 @@ void GroupWindow(benchmark::State& state) {
   param->showType = 0;
   param->groupID = kMineGroup;
   UIMgr::Inst().Open(WinID::Instance, param);
-  client.Await("the instance window",
-               [] { return static_cast<bool>(UIMgr::Inst().GetWin<InstanceUI>(WinID::Instance)); });
+  // The instance window shows its group list in a window of its own, whose template comes in a later frame.
+  client.Await("the instance window and its group list", [] {
+    return UIMgr::Inst().GetWin<InstanceUI>(WinID::Instance) && UIMgr::Inst().GetWinShow(WinID::InstanceGroup);
+  });
   const Ref<InstanceUI> window = UIMgr::Inst().GetWin<InstanceUI>(WinID::Instance);
   const auto mine = InstanceMgr::Inst().InstanceGroupLibrary()->getGroupItemByID(kMineGroup);
   // Each time: the list again, and the chosen group's instance with its information panel.
@@ -49,6 +51,8 @@ void GroupWindow(benchmark::State& state) {
     window->Open(param);
     window->multiUI->SelGroupRetn(mine);
   }
+  // Closing the instance window leaves the group list open.
+  UIMgr::Inst().Close(WinID::InstanceGroup);
   UIMgr::Inst().Close(WinID::Instance);
 }
 BENCHMARK(GroupWindow)->Name("Instance/GroupWindow")->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);

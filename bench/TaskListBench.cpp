@@ -11,6 +11,7 @@
 #include "features/bag/BagMgr.h"
 #include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/TaskMgr.h"
+#include "features/tasks/TaskNet.h"
 #include "features/tasks/windows/TaskListUI.h"
 #include "features/tasks/windows/TaskUIMgr.h"
 #include "protocol/Bag.h"
@@ -90,8 +91,10 @@ void Apply(const ProtoBuf::GCQueryMissionListRsp& list) {
   tasks.ApplyList(list);
 }
 
+// The role's own tasks again, as the sandbox sends them.
 void Forget() {
-  TaskMgr::Inst().Clear();
+  TaskNet::GetAllTask();
+  BenchClient::Get().server.Settle();
   MainTrackerMgr::Inst()._Update();
 }
 
@@ -101,6 +104,8 @@ void MoveUpdate(benchmark::State& state) {
   Apply(HeldTasks(static_cast<int>(state.range(0)), kHandIn, kOre, kStacks * 2));
   for (auto _ : state) benchmark::DoNotOptimize(TaskMgr::Inst().MoveUpdate());
   Forget();
+  BagMgr::Inst().RequestBagData();
+  BenchClient::Get().server.Settle();
 }
 BENCHMARK(MoveUpdate)->Name("Task/MoveUpdate")->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
 

@@ -22,9 +22,11 @@ ProtoBuf::WCMemberHpUpdateNotify Tick(uint32_t health) {
   return tick;
 }
 
-void OpenTeamWindow() {
+// Whether it had to make a team, which the benchmark leaves when it ends.
+bool OpenTeamWindow() {
   BenchClient& client = BenchClient::Get();
-  if (!UITeamMgr::Inst().isHaveTeam) {
+  const bool made = !UITeamMgr::Inst().isHaveTeam;
+  if (made) {
     UITeamMgr::Inst().RequestCreateTeam();
     client.server.Settle();
   }
@@ -32,11 +34,12 @@ void OpenTeamWindow() {
   param->m_Type = 1;
   UIMgr::Inst().Open(WinID::CreateTeam, param);
   RunFrames(5);
+  return made;
 }
 
 // The argument is the command: 824 for one member, 835 for the batch.
 void HpNotice(benchmark::State& state) {
-  OpenTeamWindow();
+  const bool made = OpenTeamWindow();
   uint32_t health = 400;
   for (auto _ : state) {
     health = health == 400 ? 401 : 400;
@@ -50,6 +53,12 @@ void HpNotice(benchmark::State& state) {
     RunFrames();
   }
   UIMgr::Inst().Close(WinID::CreateTeam);
+  if (made) {
+    BenchClient& client = BenchClient::Get();
+    UITeamMgr::Inst().RequestQuitTeam();
+    client.Await("the team to be left", [] { return !UITeamMgr::Inst().isHaveTeam; });
+    client.Await("the notice of leaving to fade", [] { return !UIMgr::Inst().GetWinShow(WinID::Msg); });
+  }
 }
 BENCHMARK(HpNotice)->Name("Team/HpNotice")->Arg(824)->Arg(835)->Unit(benchmark::kMicrosecond);
 

@@ -49,6 +49,9 @@ void MinimapMarks(benchmark::State& state, int stacks) {
     }
     benchmark::DoNotOptimize(marked);
   }
+  // The role's own bag again.
+  BagMgr::Inst().RequestBagData();
+  client.server.Settle();
 }
 void Bag50(benchmark::State& state) { MinimapMarks(state, 50); }
 void Bag500(benchmark::State& state) { MinimapMarks(state, 500); }

@@ -1,5 +1,8 @@
 #include "tests/support/TestServer.h"
 
+#include <map>
+
+#include "base/EnumNames.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/FrameLoop.h"
 #include "net/GameNetWork.h"
@@ -84,7 +87,7 @@ void TestServer::Settle() {
     RunFrames(kRequestTravelFrames);
     return IsQuiet();
   };
-  if (!RunUntil(staysQuiet)) Fail("the client and the sandbox do not fall quiet");
+  if (!RunUntil(staysQuiet)) Fail("the client and the sandbox do not fall quiet:{}", Noise());
 }
 
 void TestServer::Deliver(SandboxPeer& peer, std::string_view frame) {
@@ -104,6 +107,21 @@ bool TestServer::IsDelivered(NetConnectType port) const {
 bool TestServer::IsQuiet() const {
   if (GameNetWork::Inst().IsDispatchHeld()) return false;
   return m_awaitingScript.IsEmpty() && std::ranges::all_of(kPorts, [&](auto port) { return IsDelivered(port); });
+}
+
+std::string TestServer::Noise() const {
+  std::string noise;
+  if (GameNetWork::Inst().IsDispatchHeld()) noise += " the client holds back what it has received;";
+  if (!m_awaitingScript.IsEmpty()) noise += fmt::format(" {} requests wait for the sandbox;", m_awaitingScript.Count());
+  for (const NetConnectType port : kPorts) {
+    if (!IsDelivered(port)) noise += fmt::format(" replies wait for the client on {};", EnumName(port));
+  }
+  // A client that sends one request over and over is the usual cause.
+  std::map<ClientToServerCmd, int> sent;
+  for (const auto& entry : m_log) ++sent[entry->request.Command()];
+  const auto most = std::ranges::max_element(sent, {}, [](const auto& pair) { return pair.second; });
+  if (most != sent.end()) noise += fmt::format(" it sent {} most, {} times", EnumName(most->first), most->second);
+  return noise;
 }
 
 std::string TestServer::UnexpectedNames() const {

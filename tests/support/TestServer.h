@@ -101,6 +101,8 @@ class TestServer : public Object, public SandboxServer {
   void Deliver(SandboxPeer& peer, std::string_view frame);
   bool IsDelivered(NetConnectType port) const;
   bool IsQuiet() const;
+  // What keeps the client and the sandbox from falling quiet, each part after a space.
+  std::string Noise() const;
 
   List<Ptr<Entry>> m_log;
   List<Ptr<Entry>> m_awaitingScript;
