@@ -16,6 +16,8 @@ class BenchClient : public InWorld {
   using InWorld::server;
 
  private:
+  BenchClient();
+
   void TestBody() override {}
 };
 
