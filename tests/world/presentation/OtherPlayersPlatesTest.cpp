@@ -10,6 +10,7 @@
 #include "features/team/UITeamMgr.h"
 #include "protocol/Combat.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/WinID.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
@@ -180,6 +181,21 @@ TEST_F(OtherPlates, TheNamesHideWhileTheSettingSaysSo) {
     EXPECT_EQ(plate->view()->IsActiveSelf(), shown);
   }
   settings.showTopNameOtherPlayer = before;
+}
+
+TEST_F(OtherPlates, TheNamesHideWhileTheMainPlayerTalksToAnNpc) {
+  constexpr int kEdda = 140100004;
+  const auto shown = [&] { return plate->view()->IsActiveSelf(); };
+  UIPkMgr::Inst().UpdateAllPlayerPk();
+  ASSERT_TRUE(shown());
+  TalkTo(kEdda);
+  EXPECT_FALSE(shown());
+  UIPkMgr::Inst().UpdateAllPlayerPk();
+  EXPECT_FALSE(shown()) << "a refresh during the talk";
+  player.Close(WinID::NPC);
+  EXPECT_TRUE(RunUntil(shown));
+  UIPkMgr::Inst().UpdateAllPlayerPk();
+  EXPECT_TRUE(shown());
 }
 
 TEST_F(OtherPlates, ACrowdRefreshLaysOutAgainOnlyThePlatesWhoseStandingChanged) {
