@@ -27,7 +27,7 @@ struct EquipFashionConfig;
 // (protocol/Attributes.h); a constant of either converts, as does a plain number.
 struct AttrKey {
   template <class Number>
-  requires std::is_enum_v<Number> || std::is_integral_v<Number>
+    requires std::is_enum_v<Number> || std::is_integral_v<Number>
   constexpr AttrKey(Number key) : number(static_cast<int>(key)) {}
 
   int number;
