@@ -84,14 +84,19 @@ TEST_F(MapWindow, ZoomingOutKeepsOnlyTheLabelsOfPlacesAndMovesTheMarks) {
   const auto labelShown = [&](int point) {
     return view->Points()->getBaseItem(point)->GetNode()->RequireChild("Name")->IsActiveSelf();
   };
-  // The town's map opens at its largest zoom: the button that would zoom further takes no tap until it can.
+  // The town's map opens at its largest zoom: the button that would zoom further does nothing until it can, and
+  // its tap does not go through to the map beneath, which would send the hero to the map's edge.
   EXPECT_EQ(view->CurScale(), 2);
   EXPECT_TRUE(labelShown(0));
-  EXPECT_FALSE(player.CanTap("ZoomIn"));
+  player.Tap("ZoomIn");
+  EXPECT_EQ(view->CurScale(), 2);
   player.Tap("ZoomOut");
   RunSeconds(1);
   EXPECT_EQ(view->CurScale(), 1);  // the smallest for a map of 128
-  EXPECT_FALSE(player.CanTap("ZoomOut"));
+  player.Tap("ZoomOut");
+  RunSeconds(1);
+  EXPECT_EQ(view->CurScale(), 1);
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind));
   player.Tap("ZoomIn");
   RunSeconds(1);
   EXPECT_EQ(view->CurScale(), 2);
