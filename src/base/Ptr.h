@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "base/CrowdHeap.h"
 #include "base/Fault.h"
 #include "base/Object.h"
 
@@ -45,7 +46,11 @@ class Ptr {
 
 template <class T, class... Args>
 Ptr<T> New(Args&&... args) {
-  return Ptr<T>(std::make_shared<T>(std::forward<Args>(args)...));
+  if constexpr (InCrowdHeap<T>) {
+    return Ptr<T>(std::allocate_shared<T>(CrowdAllocator<T>(), std::forward<Args>(args)...));
+  } else {
+    return Ptr<T>(std::make_shared<T>(std::forward<Args>(args)...));
+  }
 }
 
 // A further owner of an object made by New: `Share(this)`. Not from its constructor.

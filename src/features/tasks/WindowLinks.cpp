@@ -31,7 +31,6 @@
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
 #include "features/instances/arena/ArenaMgr.h"
-#include "features/instances/bosses/WorldBossMgr.h"
 #include "features/instances/ladder/SingleChallengeMgr.h"
 #include "features/lifeskills/LifeSkillMgr.h"
 #include "features/lifeskills/LifeSkillWinParam.h"
@@ -265,7 +264,8 @@ bool NpcMultiFunction::openUI(int t, const CloseRetn& closeRetn, const Ref<NPCdl
       Open(WinID::Task);
       return true;
     case 176:
-      WorldBossMgr::Inst().ShowWindow(WinID::WorldBoss, nullptr);
+      // The world boss's ranking window belongs to the activities.
+      ActivityMgr::Inst().ShowWindow(WinID::WorldBoss, nullptr);
       return true;
     case 177:
       Open(WinID::TaskUI_102);

@@ -35,6 +35,9 @@ struct AttrKey {
 
 class Property : public FacadeProp {
  public:
+  // Read for every creature in sight by scans over the crowd.
+  using InCrowdHeap = void;
+
   static constexpr int kAttrCount = 1546;
   // Speeds are stored in thousandths.
   static constexpr float kSpeedScale = 1000;
@@ -113,8 +116,11 @@ class Property : public FacadeProp {
   bool hasRideData() const;
   void _updateRes(const Ref<Actor>& actor);
 
+  // Read for every creature in sight by the scans over a crowd, so kept together.
   uint64_t id = 0;
   std::string name;
+  uint32_t pkModeId = 0;
+  uint32_t pkKillingValue = 0;
   int configId = 0;
   bool isStatic = false;  // It outlives its actors.
   List<Ref<Actor>> m_actors;
@@ -130,8 +136,6 @@ class Property : public FacadeProp {
   int UnionIcon = 0;
   int historyContri = 0;
   int canUseContri = 0;
-  uint32_t pkModeId = 0;
-  uint32_t pkKillingValue = 0;
   bool isFriend = false;
   uint64_t masterid = 0;  // A monster's owner.
   StateBit bitState;

@@ -19,6 +19,11 @@ sp2dTopInfoRemoterPlayer* RemotePlayer::Plate() const {
   return static_cast<sp2dTopInfoRemoterPlayer*>(m_topInfo.Get());
 }
 
+void RemotePlayer::Prefetch() const {
+  __builtin_prefetch(&m_topInfo);
+  __builtin_prefetch(&m_property);
+}
+
 void RemotePlayer::ToRun() {
   if (!NoMixSkillMove) Actor::ToRun();
 }

@@ -11,6 +11,8 @@ class RemotePlayer : public Actor {
  public:
   // The plate, which is always the one for other players; null before Init.
   sp2dTopInfoRemoterPlayer* Plate() const;
+  // Asks for the memory that holds the plate and the record, ahead of a scan over the crowd.
+  void Prefetch() const;
 
   void ToRun() override;
   void ToIdle() override;

@@ -12,6 +12,9 @@ class SpriteL;
 
 class DisplayObject : public GOloader {
  public:
+  // Every creature in sight is a tree of display objects, walked every frame.
+  using InCrowdHeap = void;
+
   // The class's name, unless another was given. The node has a name of its own.
   virtual std::string name() const;
   void set_name(std::string name);

@@ -3,6 +3,7 @@
 #include <malloc.h>
 #include <sanitizer/allocator_interface.h>
 
+#include "base/CrowdHeap.h"
 #include "config/tables/Npc.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Scene.h"
@@ -200,7 +201,8 @@ int64_t AllocatedBytes() {
 #if __has_feature(address_sanitizer)
   return __sanitizer_get_current_allocated_bytes();
 #else
-  return mallinfo2().uordblks;
+  // Sprites and records are counted where they are kept.
+  return mallinfo2().uordblks + CrowdHeap::BytesInUse();
 #endif
 }
 

@@ -1,6 +1,7 @@
 #include <malloc.h>
 #include <sanitizer/allocator_interface.h>
 
+#include "base/CrowdHeap.h"
 #include "tests/support/FigureTest.h"
 #include "world/presentation/EffectMgr.h"
 #include "world/presentation/Stage.h"
@@ -17,7 +18,8 @@ size_t BytesInUse() {
 #if __has_feature(address_sanitizer)
   return __sanitizer_get_current_allocated_bytes();
 #else
-  return mallinfo2().uordblks;
+  // Sprites and records are counted where they are kept.
+  return mallinfo2().uordblks + CrowdHeap::BytesInUse();
 #endif
 }
 

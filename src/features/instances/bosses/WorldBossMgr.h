@@ -10,7 +10,6 @@
 #include "core/IModule.h"
 #include "core/ISingleton.h"
 #include "protocol/Forward.h"
-#include "ui/framework/IWinParam.h"
 
 namespace kelm {
 
@@ -22,8 +21,6 @@ class WorldBossMgr : public ISingleton<WorldBossMgr>, public IModule {
   bool Init() override;
   bool UnInit() override;
 
-  // Opens one of its windows with that parameter, which may be nothing.
-  void ShowWindow(WinID id, const Ptr<IWinParam>& param);
   void RequestBossInfo();
   void RequestSetWatch(uint32_t bossId);
   void BossInfoNotify(const GetMBInfoNotify& notice);

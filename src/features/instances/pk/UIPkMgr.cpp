@@ -158,9 +158,22 @@ void UIPkMgr::UpdateAllPlayerPk() {
   // they are kept, without a handle made to each.
   const OtherPlayerNames names = OtherPlayerNames::Now();
   if (const Ref<GameSpritePool> others = ActorMgr::Inst().GetActorType(enumSceneSpriteType::REMOTEPLAYER)) {
-    for (const Ptr<GameSprite>& sprite : others->sprites()) {
-      // The pool of other players holds nothing else.
-      if (sp2dTopInfoRemoterPlayer* plate = static_cast<RemotePlayer&>(*sprite).Plate()) plate->UpdateName(names);
+    // Each player, its plate, record and view lie on heap blocks of their own, which a large crowd no longer keeps
+    // in the nearest cache. So the memory of the players a few places ahead is asked for in stages, each stage
+    // reading the pointer that the one before brought in.
+    const List<Ptr<GameSprite>>& sprites = others->sprites();
+    const size_t count = sprites.size();
+    // The pool of other players holds nothing else.
+    const auto other = [&sprites](size_t index) -> RemotePlayer& {
+      return static_cast<RemotePlayer&>(*sprites[index]);
+    };
+    constexpr size_t kStage = 4;
+    for (size_t index = 0; index < count; ++index) {
+      if (index + 2 * kStage < count) other(index + 2 * kStage).Prefetch();
+      if (index + kStage < count) {
+        if (const sp2dTopInfoRemoterPlayer* plate = other(index + kStage).Plate()) plate->Prefetch();
+      }
+      if (sp2dTopInfoRemoterPlayer* plate = other(index).Plate()) plate->UpdateName(names);
     }
   }
   if (const Ref<Player> player = ActorMgr::Inst().GetPlayerMain()) RefreshName(player);

@@ -31,12 +31,22 @@ void PlayerTopInfo::ReSet() {
   SetHeatState(false);
   SetEfx(0);
   dirty = false;
+  m_dataShown = false;
 }
 
 // The plates of a whole crowd are refreshed at once, so these reach the nodes directly: a live part has a live node,
 // and no handle to it need be made.
 
-void PlayerTopInfo::Show(bool shown) { OwnNode().SetActive(shown); }
+void PlayerTopInfo::Show(bool shown) {
+  if (m_shown == shown) return;
+  m_shown = shown;
+  OwnNode().SetActive(shown);
+}
+
+void PlayerTopInfo::Prefetch() const {
+  __builtin_prefetch(&m_heated);
+  __builtin_prefetch(tname.data());
+}
 
 void PlayerTopInfo::SetHeatState(bool heated) {
   if (m_heated == heated) return;
@@ -49,8 +59,10 @@ void PlayerTopInfo::UpdateSpecialTable() {
   if (specialTable) specialTable->Reposition();
 }
 
-void PlayerTopInfo::SetUpdateData(std::string name, Color color, std::string_view hpSprite) {
-  tname = std::move(name);
+void PlayerTopInfo::SetUpdateData(std::string_view name, Color color, std::string_view hpSprite) {
+  // What is shown already, or will be with the next frame, is not laid out again.
+  if ((dirty || m_dataShown) && tname == name && tcolor == color && tsprite == hpSprite) return;
+  tname = name;
   tcolor = color;
   tsprite = hpSprite;
   dirty = true;
@@ -58,11 +70,17 @@ void PlayerTopInfo::SetUpdateData(std::string name, Color color, std::string_vie
 
 void PlayerTopInfo::Update() {
   if (!std::exchange(dirty, false)) return;
-  ShowName(tname, tcolor);
+  SetName(tname, tcolor);
   if (hpProgressBar) hpProgressBar->fill->SetSprite(tsprite);
+  m_dataShown = true;
 }
 
 void PlayerTopInfo::ShowName(std::string_view name, Color color) {
+  m_dataShown = false;
+  SetName(name, color);
+}
+
+void PlayerTopInfo::SetName(std::string_view name, Color color) {
   nameObj->SetSupportEncoding(false);
   nameObj->SetIsProcessText(false);
   nameObj->SetText(name);
@@ -70,6 +88,7 @@ void PlayerTopInfo::ShowName(std::string_view name, Color color) {
 }
 
 void PlayerTopInfo::ShowMarkedUpName(std::string_view markup) {
+  m_dataShown = false;
   nameObj->SetSupportEncoding(true);
   nameObj->SetIsProcessText(false);
   nameObj->SetText(markup);

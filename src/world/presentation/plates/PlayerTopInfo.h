@@ -26,12 +26,14 @@ class PlayerTopInfo : public Component {
   void SetHeatState(bool heated);
   void UpdateSpecialTable();
   // Shows with the next frame, so that of several changes in one only the last is laid out.
-  void SetUpdateData(std::string name, Color color, std::string_view hpSprite);
+  void SetUpdateData(std::string_view name, Color color, std::string_view hpSprite);
   // At once, as plain text, and keeping the label's alpha.
   void ShowName(std::string_view name, Color color);
   void ShowMarkedUpName(std::string_view markup);
   // Qualities from 1 to 5 have an effect.
   void SetEfx(uint32_t quality);
+  // Asks for the memory that a refresh of the name reads.
+  void Prefetch() const;
 
   Ref<sp2dUILabel> nameObj;
   Ref<ProgressBar> hpProgressBar;
@@ -54,11 +56,16 @@ class PlayerTopInfo : public Component {
  private:
   void Update() override;
   void OnDestroyed() override;
+  void SetName(std::string_view name, Color color);
 
   // The heat state last shown. Only SetHeatState shows or hides those two parts, and a refresh of a crowd asks most
   // plates for the state they already have, so their nodes are not visited then.
   std::optional<bool> m_heated;
+  // Whether the view stands shown, likewise known after the first call.
+  std::optional<bool> m_shown;
   bool dirty = false;
+  // The label and bar show the data last set, and nothing since.
+  bool m_dataShown = false;
   std::string tname;
   Color tcolor;
   std::string tsprite;

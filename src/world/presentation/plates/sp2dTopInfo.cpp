@@ -57,6 +57,7 @@ void sp2dTopInfo::OnInit() { SetPath("UI/Prefab/PlayerTopInfo"); }
 bool sp2dTopInfo::OnLoadComplete(const Ref<Node>& model) {
   if (!sp2dActor::OnLoadComplete(model)) return false;
   monoTop = model->GetComponent<PlayerTopInfo>();
+  m_lookKept = false;
   if (!monoTop) return false;
   Utility::SetLayer(model, LayerStatic::layerActor);
   monoTop->hideAll();
@@ -73,6 +74,7 @@ void sp2dTopInfo::OnSetVisible(bool visible) {
 }
 
 void sp2dTopInfo::ReSet() {
+  m_lookKept = false;
   if (monoTop) monoTop->ReSet();
   if (std::exchange(isPking, false)) GameTimer::Inst().DelCallBack({this, &sp2dTopInfo::OutPkState});
 }
@@ -126,15 +128,18 @@ bool sp2dTopInfo::UpdateUnion() { return CanFill(); }
 void sp2dTopInfo::ShowBeatBack(bool) {}
 
 void sp2dTopInfo::SetMonoTop(bool shown) {
+  m_lookKept = false;
   if (monoTop) monoTop->Show(shown);
 }
 
 void sp2dTopInfo::SetCampIcon() { UIUtility::SetCampIcon(monoTop->campSign, owner()->GetProperty()->campID()); }
 
 void sp2dTopInfo::SetTopInfoState(TopInfoState state) {
+  m_lookKept = false;
   if (!CanFill()) return;
   const StateLook& look = kStateLooks.at(static_cast<size_t>(state));
-  monoTop->SetUpdateData(owner()->GetActorName(), look.name, look.hpSprite);
+  const Ptr<Property>& record = owner()->GetProperty();
+  monoTop->SetUpdateData(record ? std::string_view(record->name) : std::string_view(), look.name, look.hpSprite);
 }
 
 void sp2dTopInfo::SetDefaultView() {
@@ -143,8 +148,13 @@ void sp2dTopInfo::SetDefaultView() {
 }
 
 void sp2dTopInfo::SetPlainView(bool teamMember) {
-  if (isPking || !CanFill()) return;
-  SetTopInfoState(teamMember ? TopInfoState::Team : StateByKills(*owner()->GetProperty()));
+  if (!CanFill()) return;
+  if (const std::optional<TopInfoState> state = PlainState(teamMember)) SetTopInfoState(*state);
+}
+
+std::optional<TopInfoState> sp2dTopInfo::PlainState(bool teamMember) const {
+  if (isPking) return std::nullopt;
+  return teamMember ? TopInfoState::Team : StateByKills(*owner()->GetProperty());
 }
 
 void sp2dTopInfo::EnterPkState() {

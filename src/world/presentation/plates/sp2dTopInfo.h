@@ -2,6 +2,8 @@
 // This class shows a bare name; each kind of owner has a subclass that fills in its parts.
 #pragma once
 
+#include <optional>
+
 #include "world/presentation/plates/sp2dActor.h"
 
 namespace kelm {
@@ -61,8 +63,13 @@ class sp2dTopInfo : public sp2dActor {
   Actor* owner() const;
   // The colours of the default view, told whether the owner is in the player's team.
   void SetPlainView(bool teamMember);
+  // The state of the default view, or none while the plate shows a fight.
+  std::optional<TopInfoState> PlainState(bool teamMember) const;
 
   Ref<PlayerTopInfo> monoTop;
+  // A subclass may keep what its view last showed, to skip a refresh that would show the same. Every change of the
+  // view made here clears this, so that the next refresh shows in full.
+  bool m_lookKept = false;
 
  private:
   bool isPking = false;

@@ -49,20 +49,35 @@ bool sp2dTopInfoRemoterPlayer::UpdateHp() {
   return true;
 }
 
-bool sp2dTopInfoRemoterPlayer::UpdateName() { return UpdateName(OtherPlayerNames::Now()); }
+bool sp2dTopInfoRemoterPlayer::UpdateName() {
+  m_lookKept = false;
+  return UpdateName(OtherPlayerNames::Now());
+}
 
 bool sp2dTopInfoRemoterPlayer::UpdateName(const OtherPlayerNames& names) {
   if (!CanFill()) return false;
   const uint64_t id = owner()->GetActorId();
   const bool teamMember = UITeamMgr::Inst().isTeamMember(id);
-  SetMonoTop(names.shown);
-  // A red name's beat-back mark: in an open scene the default view turns the heat off again at once, so the mark is
-  // set only where it stays.
-  if (names.scene != OtherPlayerNames::Scene::Open && !teamMember) {
-    SetHeatState(GameData::Inst().m_redPlayerData->Find(id));
-  }
-  SetDefaultView(names, teamMember);
+  PlateLook look = DefaultLook(names, teamMember);
+  look.shown = names.shown;
+  // A red name's beat-back mark: in an open scene the default view turns the heat off, so the mark is read only
+  // where it stays.
+  if (names.scene != OtherPlayerNames::Scene::Open && !teamMember)
+    look.heated = GameData::Inst().m_redPlayerData->Find(id);
+  if (m_lookKept && look == m_look) return true;
+  Show(look);
+  m_look = look;
+  m_lookKept = true;
   return true;
+}
+
+void sp2dTopInfoRemoterPlayer::Prefetch() const {
+  __builtin_prefetch(&monoTop);
+  if (const Actor* other = owner()) {
+    const Property* record = other->GetProperty().Get();
+    __builtin_prefetch(&record->id);
+    __builtin_prefetch(&record->pkKillingValue);
+  }
 }
 
 void sp2dTopInfoRemoterPlayer::ShowBeatBack(bool show) {
@@ -70,6 +85,7 @@ void sp2dTopInfoRemoterPlayer::ShowBeatBack(bool show) {
 }
 
 void sp2dTopInfoRemoterPlayer::SetHeatState(bool heated) {
+  m_lookKept = false;
   if (monoTop) monoTop->SetHeatState(heated);
 }
 
@@ -78,19 +94,29 @@ void sp2dTopInfoRemoterPlayer::SetDefaultView() {
 }
 
 void sp2dTopInfoRemoterPlayer::SetDefaultView(const OtherPlayerNames& names, bool teamMember) {
+  Show(DefaultLook(names, teamMember));
+}
+
+PlateLook sp2dTopInfoRemoterPlayer::DefaultLook(const OtherPlayerNames& names, bool teamMember) const {
   const Property& other = *owner()->GetProperty();
   using enum OtherPlayerNames::Scene;
   switch (names.scene) {
     case GuildCombat:
-      return SetTopInfoState(other.unionID() == names.ownGuild ? TopInfoState::Green : TopInfoState::Red);
+      return {.state = other.unionID() == names.ownGuild ? TopInfoState::Green : TopInfoState::Red};
     case CampWar:
-      return SetTopInfoState(other.campID() == names.ownCamp ? TopInfoState::Common : TopInfoState::Red);
+      return {.state = other.campID() == names.ownCamp ? TopInfoState::Common : TopInfoState::Red};
     case Duel:
-      return SetTopInfoState(TopInfoState::Red);
+      return {.state = TopInfoState::Red};
     case Open:
-      SetHeatState(false);
-      return SetPlainView(teamMember);
+      break;
   }
+  return {.heated = false, .state = PlainState(teamMember)};
+}
+
+void sp2dTopInfoRemoterPlayer::Show(const PlateLook& look) {
+  if (look.shown) SetMonoTop(*look.shown);
+  if (look.heated) SetHeatState(*look.heated);
+  if (look.state) SetTopInfoState(*look.state);
 }
 
 }  // namespace kelm

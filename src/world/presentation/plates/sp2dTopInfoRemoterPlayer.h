@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "world/presentation/plates/sp2dTopInfoHuman.h"
 
@@ -21,12 +22,26 @@ struct OtherPlayerNames {
   uint32_t ownCamp = 0;   // Read in a camp war only.
 };
 
+// What a refresh decides for another player's plate. A part left empty stays as it stands.
+struct PlateLook {
+  std::optional<bool> shown;
+  std::optional<bool> heated;
+  std::optional<TopInfoState> state;
+
+  bool operator==(const PlateLook&) const = default;
+};
+
 class sp2dTopInfoRemoterPlayer : public sp2dTopInfoHuman {
  public:
   void OnInit() override;
   bool UpdateHp() override;
+  // Reads the owner's name anew, with the rest.
   bool UpdateName() override;
+  // The refresh of a crowd: a plate whose look stays as it last set it is not visited further. A change of the
+  // owner's name comes with a refresh of the owner's own, above.
   bool UpdateName(const OtherPlayerNames& names);
+  // Asks for the memory that UpdateName reads, ahead of a refresh of many plates.
+  void Prefetch() const;
   void ShowBeatBack(bool show) override;
   void SetDefaultView() override;
   void SetHeatState(bool heated);
@@ -37,6 +52,10 @@ class sp2dTopInfoRemoterPlayer : public sp2dTopInfoHuman {
 
  private:
   void SetDefaultView(const OtherPlayerNames& names, bool teamMember);
+  PlateLook DefaultLook(const OtherPlayerNames& names, bool teamMember) const;
+  void Show(const PlateLook& look);
+
+  PlateLook m_look;  // Good while m_lookKept.
 };
 
 }  // namespace kelm
