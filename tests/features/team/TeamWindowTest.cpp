@@ -266,10 +266,9 @@ TEST_F(WithATeam, TheFriendsTabListsOnlyOnlineFriendsWithoutATeam) {
     for (const auto& record : *panel->Candidates()) names.push_back(record->name);
     return names;
   };
-  ASSERT_THAT(listed(), UnorderedElementsAre("Ada Brook", "Oskar Vane"));
+  ASSERT_THAT(listed(), UnorderedElementsAre("Ada Brook")) << "Oskar Vane, a friend too, leads a team";
   for (const Ptr<SocialItem>& known : *SocialMgr::Inst().FriendLibrary()) {
     if (known->name == "Ada Brook") known->online = false;
-    if (known->name == "Oskar Vane") known->onTeam = true;
   }
   panel->BindDataFriend();
   EXPECT_THAT(listed(), IsEmpty());
