@@ -10,6 +10,7 @@
 #include "features/team/UITeamMgr.h"
 #include "protocol/Combat.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/WinID.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
@@ -25,9 +26,13 @@ namespace kelm {
 namespace {
 
 constexpr uint64_t kRowan = 77;
+constexpr uint64_t kWren = 78;
 constexpr uint32_t kOwnCamp = 1;
 constexpr uint32_t kOtherCamp = 2;
 constexpr Color kYellow{1, 0.8f, 0};
+constexpr Color kFighting{0.6f, 0.4f, 0.2f};
+// Written into a label by hand: only a refresh that lays the name out again replaces it.
+constexpr std::string_view kUntouched = "untouched";
 
 class OtherPlates : public InWorld {
  protected:
@@ -46,6 +51,18 @@ class OtherPlates : public InWorld {
     UITeamMgr::Inst().TeamInfoLib()->ClearAll();
     GameData::Inst().m_redPlayerData->Clear();
     ActorMgr::Inst().RemoveActor(kRowan);
+    ActorMgr::Inst().RemoveActor(kWren);
+  }
+
+  // Another player near the main player, with a plate ready.
+  static Ptr<sp2dTopInfo> Appear(uint64_t id, std::string name) {
+    const Ref<Actor> actor = ActorMgr::Inst().CreatActor(id, enumSceneSpriteType::REMOTEPLAYER);
+    actor->GetProperty()->name = std::move(name);
+    actor->SetPosition(GameData::player()->GetPosition());
+    const Ptr<sp2dTopInfo> shown = actor->GetTopInfo();
+    shown->set_visible(true);
+    EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(shown->view()); }));
+    return shown;
   }
 
   static void SetRed(bool red) {
@@ -55,12 +72,22 @@ class OtherPlates : public InWorld {
     GameData::Inst().m_redPlayerData->Update(change);
   }
 
-  static void SetInTeam(bool member) {
+  static void SetInTeam(bool member, uint64_t id = kRowan) {
     UITeamMgr::Inst().TeamInfoLib()->ClearAll();
     if (!member) return;
     const auto item = New<InstanceCharInfoItem>();
-    item->cid = kRowan;
+    item->cid = id;
     UITeamMgr::Inst().TeamInfoLib()->AddItem(item);
+  }
+
+  // The name as drawn, with the next frame.
+  static std::string NameOn(const Ptr<sp2dTopInfo>& on) {
+    RunFrames();
+    return on->view()->nameObj->GetText();
+  }
+  static Color NameColorOn(const Ptr<sp2dTopInfo>& on) {
+    RunFrames();
+    return on->view()->nameObj->GetColor().WithAlpha(1);
   }
 
   bool Heated() const {
@@ -76,7 +103,10 @@ class OtherPlates : public InWorld {
     return plate->view()->nameObj->GetColor().WithAlpha(1);
   }
 
-  std::string FillSprite() const { return plate->view()->hpProgressBar->fill->SpriteName(); }
+  std::string FillSprite() const {
+    RunFrames();
+    return plate->view()->hpProgressBar->fill->SpriteName();
+  }
 
   const int sceneBefore = SceneMgr::Inst().m_sceneID;
   Ref<Actor> other;
@@ -151,6 +181,99 @@ TEST_F(OtherPlates, TheNamesHideWhileTheSettingSaysSo) {
     EXPECT_EQ(plate->view()->IsActiveSelf(), shown);
   }
   settings.showTopNameOtherPlayer = before;
+}
+
+TEST_F(OtherPlates, TheNamesHideWhileTheMainPlayerTalksToAnNpc) {
+  constexpr int kEdda = 140100004;
+  const auto shown = [&] { return plate->view()->IsActiveSelf(); };
+  UIPkMgr::Inst().UpdateAllPlayerPk();
+  ASSERT_TRUE(shown());
+  TalkTo(kEdda);
+  EXPECT_FALSE(shown());
+  UIPkMgr::Inst().UpdateAllPlayerPk();
+  EXPECT_FALSE(shown()) << "a refresh during the talk";
+  player.Close(WinID::NPC);
+  EXPECT_TRUE(RunUntil(shown));
+  UIPkMgr::Inst().UpdateAllPlayerPk();
+  EXPECT_TRUE(shown());
+}
+
+TEST_F(OtherPlates, ACrowdRefreshLaysOutAgainOnlyThePlatesWhoseStandingChanged) {
+  const Ptr<sp2dTopInfo> wren = Appear(kWren, "Wren");
+  UIPkMgr::Inst().UpdateAllPlayerPk();
+  RunFrames();
+  const auto untouch = [](const Ptr<sp2dTopInfo>& on) { on->view()->nameObj->SetText(kUntouched); };
+  untouch(plate);
+  untouch(wren);
+  UIPkMgr::Inst().UpdateAllPlayerPk();
+  EXPECT_EQ(NameOn(plate), kUntouched) << "nothing changed";
+  EXPECT_EQ(NameOn(wren), kUntouched);
+
+  const Ptr<Property> wrenRecord = ActorMgr::Inst().FindActor(kWren)->GetProperty();
+  wrenRecord->pkModeId = 3;
+  wrenRecord->pkKillingValue = 3;
+  UIPkMgr::Inst().UpdateAllPlayerPk();
+  EXPECT_EQ(NameOn(wren), "Wren");
+  EXPECT_EQ(NameColorOn(wren), kRed);
+  EXPECT_EQ(wren->view()->hpProgressBar->fill->SpriteName(), "common_renwxtl_4");
+  EXPECT_EQ(NameOn(plate), kUntouched) << "a murderer near by changes nothing on another's plate";
+
+  untouch(wren);
+  SetInTeam(true, kRowan);
+  UIPkMgr::Inst().UpdateAllPlayerPk();
+  EXPECT_EQ(NameOn(plate), "Rowan");
+  EXPECT_EQ(FillSprite(), "common_renwxtl_2");
+  EXPECT_EQ(NameOn(wren), kUntouched);
+  SetInTeam(false);
+  UIPkMgr::Inst().UpdateAllPlayerPk();
+  EXPECT_EQ(FillSprite(), "common_renwxtl");
+}
+
+TEST_F(OtherPlates, ANewNameShowsOnceTheOwnersRecordIsRefreshedAndAPlateTakenAgainShowsItsNewOwner) {
+  UIPkMgr::Inst().UpdateAllPlayerPk();
+  record->name = "Rowan Ash";
+  // The crowd's refresh does not read names; the owner's own update does.
+  UIPkMgr::Inst().UpdateAllPlayerPk();
+  record->Update();
+  EXPECT_EQ(NameOn(plate), "Rowan Ash");
+  UIPkMgr::Inst().UpdateAllPlayerPk();
+  EXPECT_EQ(NameOn(plate), "Rowan Ash");
+
+  // The plate goes back to the pool with its player and comes out again above the next.
+  const sp2dTopInfo* const pooled = plate.Get();
+  plate = nullptr;
+  ASSERT_TRUE(ActorMgr::Inst().RemoveActor(kRowan));
+  const Ptr<sp2dTopInfo> wren = Appear(kWren, "Wren");
+  EXPECT_EQ(wren.Get(), pooled) << "the pool hands the same player out again";
+  UIPkMgr::Inst().UpdateAllPlayerPk();
+  EXPECT_EQ(NameOn(wren), "Wren");
+}
+
+TEST_F(OtherPlates, TheFightColourGivesWayToTheScenesRuleAndOnceOverToTheStandingOfNow) {
+  SceneMgr::Inst().m_sceneID = ActivityMgr::kWarSceneId;
+  record->set_campID(kOwnCamp);
+  UIPkMgr::Inst().UpdateAllPlayerPk();
+  EXPECT_EQ(NameColor(), kWhite);
+  plate->EnterPkState();
+  EXPECT_EQ(NameColor(), kFighting);
+  // At war a comrade's name keeps the war's colour at each refresh, fight or not.
+  UIPkMgr::Inst().UpdateAllPlayerPk();
+  EXPECT_EQ(NameColor(), kWhite);
+  RunSeconds(6);
+
+  SceneMgr::Inst().m_sceneID = sceneBefore;
+  UIPkMgr::Inst().UpdateAllPlayerPk();
+  plate->EnterPkState();
+  // A kill during the fight shows once the fight's colour is over.
+  record->pkModeId = 3;
+  record->pkKillingValue = 1;
+  UIPkMgr::Inst().UpdateAllPlayerPk();
+  EXPECT_EQ(NameColor(), kFighting);
+  RunSeconds(5.5f);
+  EXPECT_EQ(NameColor(), kYellow);
+  UIPkMgr::Inst().UpdateAllPlayerPk();
+  EXPECT_EQ(NameColor(), kYellow);
+  EXPECT_EQ(FillSprite(), "common_renwxtl_1");
 }
 
 }  // namespace

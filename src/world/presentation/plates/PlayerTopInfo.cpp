@@ -43,11 +43,6 @@ void PlayerTopInfo::Show(bool shown) {
   OwnNode().SetActive(shown);
 }
 
-void PlayerTopInfo::Prefetch() const {
-  __builtin_prefetch(&m_heated);
-  __builtin_prefetch(tname.data());
-}
-
 void PlayerTopInfo::SetHeatState(bool heated) {
   if (m_heated == heated) return;
   m_heated = heated;

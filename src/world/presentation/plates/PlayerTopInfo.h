@@ -32,8 +32,6 @@ class PlayerTopInfo : public Component {
   void ShowMarkedUpName(std::string_view markup);
   // Qualities from 1 to 5 have an effect.
   void SetEfx(uint32_t quality);
-  // Asks for the memory that a refresh of the name reads.
-  void Prefetch() const;
 
   Ref<sp2dUILabel> nameObj;
   Ref<ProgressBar> hpProgressBar;

@@ -74,9 +74,10 @@ bool sp2dTopInfoRemoterPlayer::UpdateName(const OtherPlayerNames& names) {
 void sp2dTopInfoRemoterPlayer::Prefetch() const {
   __builtin_prefetch(&monoTop);
   if (const Actor* other = owner()) {
-    const Property* record = other->GetProperty().Get();
-    __builtin_prefetch(&record->id);
-    __builtin_prefetch(&record->pkKillingValue);
+    if (const Property* record = other->GetProperty().Get()) {
+      __builtin_prefetch(&record->id);
+      __builtin_prefetch(&record->pkKillingValue);
+    }
   }
 }
 
