@@ -284,19 +284,27 @@ void OneMapUI::MaskClickEvent() {
   MapTravel::GoOrAsk(there, mapConfig->mapName, leave);
 }
 
-// A zoom button that has no step left to take is faded and takes no tap, rather than doing nothing.
+// A zoom button that has no step left to take is faded, and its tap does nothing. It still takes the tap: the map
+// lies under it, and a tap that went through would send the hero to the map's edge.
 void OneMapUI::ShowZoomLimits() {
-  const auto allow = [](const Ref<Button>& button, bool open) {
-    button->SetClickable(open);
+  const auto fade = [](const Ref<Button>& button, bool open) {
     button->GetNode()->GetOrAddComponent<AlphaGroup>()->SetAlpha(open ? 1 : kSpentZoomAlpha);
   };
-  allow(scaleAdd, CurScale() < touchScroll->MaxTouch());
-  allow(scaleDec, CurScale() > touchScroll->MinTouch());
+  fade(scaleAdd, CanZoomIn());
+  fade(scaleDec, CanZoomOut());
 }
 
-void OneMapUI::scaleDec_OnClick() { touchScroll->scaleDec_OnClick(playerSignObj->Position()); }
+bool OneMapUI::CanZoomIn() const { return CurScale() < touchScroll->MaxTouch(); }
 
-void OneMapUI::scaleAdd_OnClick() { touchScroll->scaleAdd_OnClick(playerSignObj->Position()); }
+bool OneMapUI::CanZoomOut() const { return CurScale() > touchScroll->MinTouch(); }
+
+void OneMapUI::scaleDec_OnClick() {
+  if (CanZoomOut()) touchScroll->scaleDec_OnClick(playerSignObj->Position());
+}
+
+void OneMapUI::scaleAdd_OnClick() {
+  if (CanZoomIn()) touchScroll->scaleAdd_OnClick(playerSignObj->Position());
+}
 
 void OneMapUI::MovePlayerSignToCenter() {
   if (!oneMapParam || !oneMapParam->useConfigScale || !OnPlayersMap()) return;

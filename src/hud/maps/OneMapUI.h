@@ -72,6 +72,8 @@ class OneMapUI : public IWin {
   void BeginData();
   void Place(const Ref<Node>& mark, Vec3 scenePos) const;
   void ShowZoomLimits();
+  bool CanZoomIn() const;
+  bool CanZoomOut() const;
   static void MoveAcross(const Ref<Node>& node, const Ref<Node>& corner);
 
   Ref<PicLoadUI> m_spriteTex;

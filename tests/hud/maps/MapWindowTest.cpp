@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/Map.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/sprites/TextureSprite.h"
 #include "hud/maps/CurMapUI.h"
@@ -13,6 +14,7 @@
 #include "tests/support/Walking.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/touch/TouchScale.h"
 #include "ui/framework/touch/TouchScroll2Axis.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -82,14 +84,19 @@ TEST_F(MapWindow, ZoomingOutKeepsOnlyTheLabelsOfPlacesAndMovesTheMarks) {
   const auto labelShown = [&](int point) {
     return view->Points()->getBaseItem(point)->GetNode()->RequireChild("Name")->IsActiveSelf();
   };
-  // The town's map opens at its largest zoom: the button that would zoom further takes no tap until it can.
+  // The town's map opens at its largest zoom: the button that would zoom further does nothing until it can, and
+  // its tap does not go through to the map beneath, which would send the hero to the map's edge.
   EXPECT_EQ(view->CurScale(), 2);
   EXPECT_TRUE(labelShown(0));
-  EXPECT_FALSE(player.CanTap("ZoomIn"));
+  player.Tap("ZoomIn");
+  EXPECT_EQ(view->CurScale(), 2);
   player.Tap("ZoomOut");
   RunSeconds(1);
   EXPECT_EQ(view->CurScale(), 1);  // the smallest for a map of 128
-  EXPECT_FALSE(player.CanTap("ZoomOut"));
+  player.Tap("ZoomOut");
+  RunSeconds(1);
+  EXPECT_EQ(view->CurScale(), 1);
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind));
   player.Tap("ZoomIn");
   RunSeconds(1);
   EXPECT_EQ(view->CurScale(), 2);
@@ -105,8 +112,9 @@ TEST_F(MapWindow, ZoomingOutKeepsOnlyTheLabelsOfPlacesAndMovesTheMarks) {
   EXPECT_FALSE(labelShown(0));
   ASSERT_GE(pointOf("Boarwood Vale"), 0);
   EXPECT_TRUE(labelShown(pointOf("Boarwood Vale")));
+  // The town's row keeps its areas' names for the closer zooms, where they have room.
   ASSERT_GE(pointOf("Market Square"), 0);
-  EXPECT_TRUE(labelShown(pointOf("Market Square")));
+  EXPECT_FALSE(labelShown(pointOf("Market Square")));
   const Ref<BaseItem> marta = view->Points()->getBaseItem(0);
   EXPECT_LT(Distance(Vec2(marta->GetNode()->Position()), Vec2(view->convertCrood(view->ShownPoints()[0].mapPos))),
             0.01f);
@@ -137,29 +145,37 @@ TEST_F(MapWindow, AMapWithoutPeopleKeepsNoneOfTheLastMapsGuide) {
   EXPECT_FALSE(player.Sees("Grocer-Marta"));
 }
 
-// Labels closer than about a line's height read as one: "Marta Bram" over "Market Square".
+// Labels closer than about a line's height read as one: "Marta Bram" over "Market Square". The wheel and the fingers
+// reach any zoom from the smallest to the largest; the people's labels come at 1.5, where they stand closest, and
+// below it the places' labels stand closest.
 TEST_F(MapWindow, TheTownsLabelsKeepApart) {
   constexpr float kGap = 12;  // interface units
   player.Open(WinID::MapUI);
   const Ref<OneMapUI> view = player.Window<OneMapUI>(WinID::OneMap);
   ASSERT_TRUE(view);
-  player.Settle();
+  const Ref<TouchScale> zoom = view->GetNode()->GetComponentInChildren<TouchScale>();
   struct Shown {
     std::string name;
     Bounds bounds;
   };
-  std::vector<Shown> labels;
-  for (int i = 0; i < view->ShownPoints().Count(); ++i) {
-    const auto label = view->Points()->getBaseItem(i)->GetNode()->RequireChild("Name")->GetComponent<sp2dUILabel>();
-    if (label->IsShown()) labels.push_back({label->GetText(), label->WorldBounds()});
-  }
-  ASSERT_GE(labels.size(), 4u);
-  for (size_t a = 0; a < labels.size(); ++a) {
-    for (size_t b = a + 1; b < labels.size(); ++b) {
-      const Vec3 apart = glm::abs(labels[a].bounds.center - labels[b].bounds.center) - labels[a].bounds.Extents() -
-                         labels[b].bounds.Extents();
-      EXPECT_TRUE(apart.x >= kGap || apart.y >= kGap)
-          << labels[a].name << " and " << labels[b].name << " are " << apart.x << " by " << apart.y << " apart";
+  for (const float scale : {2.0f, 1.75f, 1.5f, 1.25f, 1.0f}) {
+    SCOPED_TRACE(testing::Message() << "at zoom " << scale);
+    zoom->TouchAdd(scale - view->CurScale(), Vec2(Screen::Size() / 2));
+    player.Settle();
+    ASSERT_FLOAT_EQ(view->CurScale(), scale);
+    std::vector<Shown> labels;
+    for (int i = 0; i < view->ShownPoints().Count(); ++i) {
+      const auto label = view->Points()->getBaseItem(i)->GetNode()->RequireChild("Name")->GetComponent<sp2dUILabel>();
+      if (label->IsShown()) labels.push_back({label->GetText(), label->WorldBounds()});
+    }
+    ASSERT_FALSE(labels.empty());
+    for (size_t a = 0; a < labels.size(); ++a) {
+      for (size_t b = a + 1; b < labels.size(); ++b) {
+        const Vec3 apart = glm::abs(labels[a].bounds.center - labels[b].bounds.center) - labels[a].bounds.Extents() -
+                           labels[b].bounds.Extents();
+        EXPECT_TRUE(apart.x >= kGap || apart.y >= kGap)
+            << labels[a].name << " and " << labels[b].name << " are " << apart.x << " by " << apart.y << " apart";
+      }
     }
   }
 }
@@ -214,11 +230,13 @@ TEST_F(MapWindow, APointsLabelFollowsItsKind) {
     std::string icon, text;
     Color colour;
     bool shownAtOne;
+    int map = 100001;
   } cases[] = {
       {Kind::Monster, 4, "icon_map_elite", "Newt(Lv 4)", kWhite, false},
       {Kind::NPC, 0, "ditu_biaos15", "Newt", kWhite, false},
       {Kind::Tele, 0, "ditu_biaos3", "Newt", Color(0.95686275f, 0.43137255f, 0.21176471f, 1), true},
-      {Kind::Area, 0, "", "Newt", Color32(201, 187, 143, 255), true},  // the town's row shows its areas
+      {Kind::Area, 0, "", "Newt", Color32(201, 187, 143, 255), false},         // the town's row keeps them for later
+      {Kind::Area, 0, "", "Newt", Color32(201, 187, 143, 255), true, 100002},  // the field's shows them always
       {Kind::None, 0, "", "Newt", kWhite, true},
   };
   player.Open(WinID::MapUI);
@@ -226,7 +244,7 @@ TEST_F(MapWindow, APointsLabelFollowsItsKind) {
   const Ref<Node> label = cell->GetNode()->RequireChild("Name");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    cell->BindData(ResItemInfo(c.icon, "Newt", c.lv, kZero, kZero, 100001, c.kind, 0, enumResItemType::Normal));
+    cell->BindData(ResItemInfo(c.icon, "Newt", c.lv, kZero, kZero, c.map, c.kind, 0, enumResItemType::Normal));
     EXPECT_EQ(label->GetComponent<sp2dUILabel>()->GetText(), c.text);
     EXPECT_EQ(label->GetComponent<sp2dUILabel>()->GetColor(), c.colour);
     EXPECT_EQ(cell->GetNode()->RequireChild("Icon")->IsActiveSelf(), !c.icon.empty());

@@ -107,5 +107,32 @@ TEST_F(NearPlayers, AViewOfAnotherMapShowsNeitherThePlayersNorTheRoute) {
   EXPECT_FALSE(player.Find("Arrow"));
 }
 
+// The points' names read over the other players' marks and the route's dots; the player's own arrow lies over all.
+TEST_F(NearPlayers, ThePointsNamesLieOverTheOtherMarks) {
+  Meet(world.AddPlayer("Odo", 1, 1, hero->GetPosition() + Vec3(4, 0, 0)));
+  MapTravel::Go({100001, hero->GetPosition() + Vec3(0, 0, -20), enumMapFindCrossType::MapPoint, 0});
+  RunSeconds(0.6f);
+  const Ref<ShowMapPointUI> route = Scene::FindComponents<ShowMapPointUI>().First();
+  ASSERT_TRUE(overlay->m_NearPlayerContainer->getBaseItem(0));
+  ASSERT_TRUE(route->m_PointContainer->getBaseItem(0));
+  const float otherPlayer =
+      overlay->m_NearPlayerContainer->getBaseItem(0)->GetNode()->RequireChild("Icon")->Position().z;
+  const float dot = route->m_PointContainer->getBaseItem(0)->GetNode()->RequireChild("pic")->Position().z;
+  const float arrow = player.Find("Arrow")->Position().z;
+
+  const Ref<OneMapUI> view = player.Window<OneMapUI>(WinID::OneMap);
+  int shown = 0;
+  for (int i = 0; i < view->ShownPoints().Count(); ++i) {
+    const Ref<Node> name = view->Points()->getBaseItem(i)->GetNode()->RequireChild("Name");
+    if (!name->IsActiveInHierarchy()) continue;
+    ++shown;
+    SCOPED_TRACE(view->ShownPoints()[i].Name);
+    EXPECT_LT(name->Position().z, otherPlayer);  // nearer
+    EXPECT_LT(name->Position().z, dot);
+    EXPECT_GT(name->Position().z, arrow);
+  }
+  EXPECT_GT(shown, 4);
+}
+
 }  // namespace
 }  // namespace kelm

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Scene.h"
 #include "features/settings/SettingData.h"
+#include "resources/ABResMgr.h"
 #include "resources/ResMgr.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
@@ -243,7 +244,9 @@ TEST_F(Actors, FiftyMapChangesLeaveNodesAndMemoryFlat) {
 
   // Until the next load, the resource cache keeps whatever was asked for since the last one, and so the loading
   // screen's next picture, drawn at random, and the one that it replaced. Whether one or two pictures of 2 MB are
-  // kept at a measure is chance. Each load drops the cache, so a measure drops it too and counts what outlives it.
+  // kept at a measure is chance: the next picture comes behind the crowd's figures, and when it comes after the last
+  // load, the one it replaced is still among the loaded assets. Each load drops the cache and then the assets that
+  // nothing holds, so a measure does both and counts what outlives them.
   // The figures of a crowd are handed out a couple a frame, so the more a map holds, the longer that takes: a cache
   // dropped before then would strand the callers still queued.
   const auto heldBeyondTheCache = [&] {
@@ -255,6 +258,7 @@ TEST_F(Actors, FiftyMapChangesLeaveNodesAndMemoryFlat) {
       return true;
     });
     ResMgr::Inst().ClearCaches();
+    ABResMgr::inst->unload_unused_assets();  // in the next frame
     LetTimePass(2);
     return AllocatedBytes();
   };
