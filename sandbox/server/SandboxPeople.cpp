@@ -6,6 +6,7 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/PackedContent.h"
 #include "sandbox/server/SandboxServer.h"
+#include "sandbox/server/SandboxTeams.h"
 #include "sandbox/server/SandboxWorld.h"
 
 namespace kelm {
@@ -51,6 +52,8 @@ void PlaceInTown(SandboxServer& server, SandboxWorld& world) {
                       shown.level = person->level;
                       shown.camp = person->camp;
                       shown.fightPower = person->fightPower;
+                      const Ptr<SandboxTeam> team = SandboxTeams::Of(server).Of(person->id);
+                      shown.team = team ? team->id : 0;
                     });
   }
 }

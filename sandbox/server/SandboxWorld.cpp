@@ -65,6 +65,7 @@ void Describe(const SandboxCreature& creature, CreaturesCreateData::Player& entr
   entry.set_camp_id(creature.camp);
   entry.set_facade({});
   entry.set_fightValue(creature.fightPower);
+  entry.set_team_id(creature.team);
 }
 
 void Describe(const SandboxCreature& creature, CreaturesCreateData::Monster& entry) {
@@ -296,6 +297,15 @@ void SandboxWorld::SetHealth(const Creature& creature, uint64_t health) {
   m_server->Later(kBodySeconds, [=, this] {
     if (creature->health == 0) Remove(creature);
   });
+}
+
+void SandboxWorld::SetTeam(const Creature& creature, uint32_t team) {
+  creature->team = team;
+  SynAttrsAllClient sync;
+  sync.set_cid(creature->id);
+  sync.set_curstate(StateOf(creature->health));
+  sync.creatureAttrs().Add(MakeAttr(PlayerAttr::P_TEAM_ID, team));
+  Send(sync);
 }
 
 PlayerClientInfo& SandboxWorld::PlayerInfo() const { return m_server->State<Accounts>().Playing().info; }

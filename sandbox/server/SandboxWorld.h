@@ -42,6 +42,7 @@ struct SandboxCreature {
   uint32_t killValue = 0;
   uint32_t camp = 0;
   uint32_t fightPower = 0;
+  uint32_t team = 0;  // 0 for none
 
   // A drop's: gold, or else an item.
   uint32_t gold = 0;
@@ -78,6 +79,8 @@ class SandboxWorld {
   float Walk(const Creature& creature, Vec3 target);
   // At 0 it dies, and a little later its body goes.
   void SetHealth(const Creature& creature, uint64_t health);
+  // A player's team, 0 for none, as those who see the player learn it.
+  void SetTeam(const Creature& creature, uint32_t team);
 
   // The playing role. What it has is in its `info` (Accounts.h).
   uint64_t PlayerId() const;

@@ -49,14 +49,15 @@ JOURNEY(TeamJourney, TeamWindowMadeABotInvitedAndLeft) {
   EXPECT_FALSE(player.CanTap("InviteSlot0"));
   player.Shot("team-2-window");
 
-  // A bot nearby, invited from a free place.
-  const SandboxPerson& lina = people.Get("Lina Holt");
-  Await("Lina", [&] { return bool(ActorMgr::Inst().FindActor(lina.id)); });
+  // A bot nearby without a team, invited from a free place; those who lead teams of their own are not offered.
+  const SandboxPerson& ada = people.Get("Ada Brook");
+  Await("Ada", [&] { return bool(ActorMgr::Inst().FindActor(ada.id)); });
   player.Tap("InviteSlot2");
-  EXPECT_TRUE(player.Sees("Lina Holt"));
+  EXPECT_TRUE(player.Sees("Ada Brook"));
+  EXPECT_FALSE(player.Sees("Lina Holt"));
   player.Shot("team-3-invite");
   player.Tap("InviteCandidate");
-  EXPECT_EQ(server.Expect<CWInviteJoinReq>().playerId(), lina.id);
+  EXPECT_EQ(server.Expect<CWInviteJoinReq>().playerId(), ada.id);
   server.Settle();
   player.Tap("InvitePanel/Close");
 

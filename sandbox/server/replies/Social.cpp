@@ -13,6 +13,7 @@
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxSocial.h"
+#include "sandbox/server/SandboxTeams.h"
 #include "sandbox/server/Script.h"
 
 namespace kelm {
@@ -76,6 +77,7 @@ CharacterPlayerMiniInfo Record(SandboxServer& server, const SandboxPerson& perso
   SandboxSocial& social = Social(server);
   CharacterPlayerMiniInfo info = person.MiniInfo();
   info.set_offlineTime(person.offlineTime);
+  info.set_inTeam(bool(SandboxTeams::Of(server).Of(person.id)));
   if (const auto found = social.closeness.find(person.id); found != social.closeness.end()) {
     info.set_closeness(found->second);
   }

@@ -28,6 +28,8 @@ constexpr uint32_t kRetNotLeader = 1706;
 constexpr uint32_t kRetFull = 1707;
 constexpr uint32_t kRetInviteeInTeam = 1715;
 constexpr uint32_t kRetAlreadyMatching = 1718;
+constexpr uint32_t kNoTarget = 350100000;
+constexpr uint32_t kAnyDungeon = 350100113;
 constexpr uint32_t kLeaderWalks = 8;  // how far a leader of the people walks a following role
 
 uint64_t RoleId(SandboxServer& server) { return server.State<Accounts>().Playing().info.playerId(); }
@@ -62,9 +64,25 @@ void SendTeam(SandboxServer& server, SandboxPeer& client, const SandboxTeam& tea
   client.Send(notice);
 }
 
+// Those who see a player learn its team, so that nobody is offered an invitation of someone who has one.
+void ShowTeams(SandboxServer& server) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  for (const SandboxWorld::Creature& shown : world.All(SandboxWorld::Kind::Player)) {
+    const Ptr<SandboxTeam> team = Teams(server).Of(shown->id);
+    const uint32_t id = team ? team->id : 0;
+    if (shown->team != id) world.SetTeam(shown, id);
+  }
+}
+
+void Leave(SandboxServer& server, uint64_t id) {
+  Teams(server).Leave(id);
+  ShowTeams(server);
+}
+
 void Join(SandboxServer& server, SandboxTeam& team, uint64_t id) {
   Teams(server).Leave(id);
   team.members.Add({.id = id, .joinTime = Now()});
+  ShowTeams(server);
 }
 
 // One of the people joins the role's team.
@@ -118,7 +136,7 @@ ANSWER(CWCreateTeamReq) {
   SandboxTeams& teams = Teams(server);
   const uint64_t role = RoleId(server);
   if (teams.Own(role)) return client.Send(WithCode<WCCreateTeamRsp>(static_cast<uint32_t>(ERetCode::RET_FAIL)));
-  const Ptr<SandboxTeam> team = teams.Make(role, 350100000);
+  const Ptr<SandboxTeam> team = teams.Make(role, kNoTarget);
   teams.matching = false;
   NoteTeam(server);
   client.Send(WCCreateTeamRsp());
@@ -160,7 +178,7 @@ ANSWER(CWQuitTeamReq) {
   reply.set_ret(team ? 0 : kRetNoTeam);
   client.Send(ServerToClientCmd::CENTER_TO_CLIENT_QUIT_TEAM, reply);
   if (!team) return;
-  Teams(server).Leave(RoleId(server));
+  Leave(server, RoleId(server));
   NoteTeam(server);
 }
 
@@ -250,7 +268,7 @@ ANSWER(CWInviteJoinReq) {
   else if (const Ptr<SandboxTeam> theirs = Teams(server).Of(person->id); theirs && theirs->members.Count() > 1)
     reply.set_ret(kRetInviteeInTeam);
   // One of the people alone in a team of their own gives it up for the role's.
-  if (reply.ret() == 0) Teams(server).Leave(person->id);
+  if (reply.ret() == 0) Leave(server, person->id);
   client.Send(reply);
   if (reply.ret() != 0) return;
   const uint64_t id = person->id;
@@ -316,7 +334,9 @@ ANSWER(CWTransferTeamReq) {
 ANSWER(CWTeamSettingReq) {
   const Ptr<SandboxTeam> team = Own(server);
   if (!team || team->leader != RoleId(server)) return client.Send(WithCode<WCTeamSettingRsp>(kRetNotLeader));
-  team->target = request.teamObject();
+  // A leader who sets any dungeon asks for it as no target, which the wire cannot tell from no target itself. The
+  // people take it as any dungeon, so that the team's data shows what the leader chose and the team is found there.
+  team->target = request.teamObject() == kNoTarget ? kAnyDungeon : request.teamObject();
   team->minLv = request.minLv();
   team->maxLv = request.maxLv();
   client.Send(WCTeamSettingRsp());
@@ -540,7 +560,10 @@ GM_VERB(teaminvite, "one of the people invites the role into their team: name") 
   if (!person) return 1;
   SandboxTeams& teams = Teams(server);
   Ptr<SandboxTeam> team = teams.Of(person->id);
-  if (!team) team = teams.Make(person->id, 350100000);
+  if (!team) {
+    team = teams.Make(person->id, kNoTarget);
+    ShowTeams(server);
+  }
   WCInviteJoinNotify notice;
   notice.mutable_inviterInfo() = MemberInfo(server, *team, *team->Member(person->id));
   notice.set_type(team->target);
@@ -577,7 +600,7 @@ GM_VERB(teamleave, "one of the people leaves the role's team: name") {
   const Ptr<SandboxPerson> person = Person(server, args);
   const Ptr<SandboxTeam> team = Own(server);
   if (!person || !team || !team->Has(person->id)) return 1;
-  Teams(server).Leave(person->id);
+  Leave(server, person->id);
   WCMemberQuitNotify notice;
   notice.set_playerId(person->id);
   client.Send(notice);

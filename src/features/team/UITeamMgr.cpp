@@ -28,6 +28,7 @@
 #include "protocol/Team.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/UIStack.h"
 #include "ui/widgets/utility/Lookups.h"
 #include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
@@ -595,9 +596,11 @@ void UITeamMgr::UpadteTeamMemberState(uint64_t id) {
   if (const Ref<Actor> actor = ActorMgr::Inst().FindActor(id)) actor->UpdateProperty();
 }
 
+// Wherever they lie among the open windows: one under another would come back, for a player who has a team by then,
+// once the one above it closes.
 void UITeamMgr::CloseFindWindows() {
-  UIMgr::Inst().Close(WinID::FindTeam);
-  UIMgr::Inst().Close(WinID::Team);
+  UIStack::Inst().ExitUIState(WinID::FindTeam);
+  UIStack::Inst().ExitUIState(WinID::Team);
 }
 
 void UITeamMgr::ReceiveCreateTeamRetcode(const WCCreateTeamRsp& reply) {
@@ -605,7 +608,7 @@ void UITeamMgr::ReceiveCreateTeamRetcode(const WCCreateTeamRsp& reply) {
   isHaveTeam = true;
   Raise(UpdateInfoTeam);
   AlertMgr::Inst().ShowMsg(kMsgCreated);
-  UIMgr::Inst().Close(WinID::Team);
+  UIStack::Inst().ExitUIState(WinID::Team);
   const auto param = New<CreateTeamIwinParam>();
   param->m_Type = 1;
   UIMgr::Inst().Open(WinID::CreateTeam, param);

@@ -173,6 +173,36 @@ TEST_F(FindTeam, ATeamOfOneShowsThreePlacesToApplyAndKeepsItsRecord) {
   EXPECT_EQ(teams[1]->memberList().Count(), 1) << "the places are the row's, not the record's";
 }
 
+// Both windows lie under the team window by the time the team is made, and must not come back after it.
+TEST_F(FindTeam, MakingATeamLeavesNoWindowOfTheTeamlessBehind) {
+  player.Open(WinID::Team).Tap("Find a team");
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::FindTeam));
+  player.Tap("Make a team");
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(team.isHaveTeam);
+  ASSERT_TRUE(player.Shows(WinID::CreateTeam));
+  player.Tap("UICreateTeam/Close");
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::FindTeam));
+  EXPECT_FALSE(player.Shows(WinID::Team));
+}
+
+TEST_F(FindTeam, AWindowOpenedOverItLeavesItWhole) {
+  Open(kOldFort);
+  ASSERT_TRUE(player.Sees("Oskar Vane"));
+  player.Open(WinID::Task);
+  ASSERT_FALSE(player.Shows(WinID::FindTeam));
+  player.Close(WinID::Task);
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::FindTeam));
+  EXPECT_TRUE(player.Sees("Nearby")) << "the targets";
+  EXPECT_TRUE(player.Sees("Oskar Vane")) << "the teams of the target chosen before";
+}
+
 TEST_F(FindTeam, AFullTeamShowsAllFiveMembersInsideItsRow) {
   Open(kOldFort);
   const auto row =
@@ -187,8 +217,11 @@ TEST_F(FindTeam, AFullTeamShowsAllFiveMembersInsideItsRow) {
     const Bounds drawn = place->GetNode()->FindInTree("Member")->GetComponentInChildren<Sprite>()->WorldBounds();
     EXPECT_GE(drawn.Min().x, card.Min().x) << place->GetNode()->Name();
     EXPECT_LE(drawn.Max().x, card.Max().x) << place->GetNode()->Name();
+    EXPECT_NE(place->GetNode()->FindInTree("Profession")->GetComponent<Sprite>()->SpriteName(), "")
+        << "every member's class has its picture";
   }
   EXPECT_EQ(shown, 5);
+  EXPECT_NE(row->GetNode()->FindInTree("Profession")->GetComponent<Sprite>()->SpriteName(), "") << "nor the leader's";
   player.Shot("find-team-full");
 }
 

@@ -20,6 +20,7 @@
 #include "features/team/UITeamMgr.h"
 #include "features/team/windows/BindCreateTeamInviteJoinData.h"
 #include "features/team/windows/CreateTeamMainUI.h"
+#include "features/team/windows/InstanceRoomRecvInviteItemUI.h"
 #include "features/team/windows/InstanceRoomRecvInviteUI.h"
 #include "features/team/windows/UICreateTeamInfoUI.h"
 #include "features/team/windows/UICreateTeamInviteJoinItem.h"
@@ -233,6 +234,26 @@ TEST_F(WithATeam, TheNearbyTabListsPlayersWithoutATeamAndRefusesThoseOutOfTheRan
             UICreateTeamInviteJoinUI::NearBy);
 }
 
+TEST_F(WithATeam, NobodyNearbyWhoHasATeamIsOffered) {
+  const auto offered = [this](const char* name) {
+    const auto panel = player.Window<CreateTeamMainUI>(WinID::CreateTeam)
+                           ->GetNode()
+                           ->GetComponentInChildren<BindCreateTeamInviteJoinData>();
+    return panel->Candidates()->mList.Exists([&](const auto& record) { return record->name == name; });
+  };
+  player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("InviteSlot1");
+  EXPECT_TRUE(offered("Ada Brook"));
+  EXPECT_FALSE(offered("Tomas Reed")) << "he leads a team of his own";
+
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "teamapply", {"Ada Brook"}), 0u);
+  server.Settle();
+  UITeamMgr::Inst().RequestJoinTeamEcho({people.Get("Ada Brook").id}, {});
+  server.Settle();
+  player.Settle();
+  player.Tap("InvitePanel/Close").Tap("InviteSlot2");
+  EXPECT_FALSE(offered("Ada Brook")) << "she has joined";
+}
+
 TEST_F(WithATeam, TheFriendsTabListsOnlyOnlineFriendsWithoutATeam) {
   player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("InviteSlot1").Tap("Friends");
   server.Settle();
@@ -245,10 +266,9 @@ TEST_F(WithATeam, TheFriendsTabListsOnlyOnlineFriendsWithoutATeam) {
     for (const auto& record : *panel->Candidates()) names.push_back(record->name);
     return names;
   };
-  ASSERT_THAT(listed(), UnorderedElementsAre("Ada Brook", "Oskar Vane"));
+  ASSERT_THAT(listed(), UnorderedElementsAre("Ada Brook")) << "Oskar Vane, a friend too, leads a team";
   for (const Ptr<SocialItem>& known : *SocialMgr::Inst().FriendLibrary()) {
     if (known->name == "Ada Brook") known->online = false;
-    if (known->name == "Oskar Vane") known->onTeam = true;
   }
   panel->BindDataFriend();
   EXPECT_THAT(listed(), IsEmpty());
@@ -291,6 +311,29 @@ TEST_F(WithATeam, TheTargetPanelProposesTheTeamsRangeFirstThenOneAroundThePlayer
   EXPECT_FALSE(panel->IsShown());
   EXPECT_TRUE(player.Sees("Old Fort"));
   EXPECT_TRUE(player.Sees("Levels 30 to 50"));
+}
+
+// Any dungeon goes to the server as no target, and the team's data comes back with the dungeon row, however often.
+TEST_F(WithATeam, AnyDungeonStaysTheTeamsTargetThroughTheServersAnswers) {
+  constexpr int kAnyDungeon = 350100113;
+  player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("Set target").Tap("Dungeons").Tap("Any dungeon");
+  player.Tap("ConfirmTarget");
+  EXPECT_EQ(server.Expect<CWTeamSettingReq>().teamObject(), 350100000u);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(UITeamMgr::Inst().TeamObjectId, kAnyDungeon);
+  EXPECT_TRUE(player.Sees("Any dungeon"));
+  EXPECT_FALSE(player.Sees("No target"));
+
+  // A member who joins brings the team's whole data again.
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "teamapply", {"Ada Brook"}), 0u);
+  server.Settle();
+  UITeamMgr::Inst().RequestJoinTeamEcho({people.Get("Ada Brook").id}, {});
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(UITeamMgr::Inst().TeamInfoLib()->GetItemCount(), 2);
+  EXPECT_EQ(UITeamMgr::Inst().TeamObjectId, kAnyDungeon);
+  EXPECT_TRUE(player.Sees("Any dungeon"));
 }
 
 TEST_F(WithATeam, ACategoryOpenedOnAnEarlierVisitOpensAtTheFirstTap) {
@@ -344,7 +387,7 @@ TEST_F(WithATeam, RecruitingPostsTheTargetAndWaitsOnlyOnThatChannel) {
   UICreateTeamInfoUI::lastTeamTime = 0;
   UITeamMgr::Inst().RequestTeamSetting(3, 6, 350100011);
   server.Settle();
-  player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("Recruit").Tap("Recruit in the group channel");
+  player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("Recruit").Tap("Group channel");
   const CGChatMsgReq line = server.Expect<CGChatMsgReq>();
   EXPECT_EQ(line.chatType(), static_cast<CHAT_TYPE>(ChannelType::Group));
   EXPECT_THAT(line.chatContent()[0].describes(),
@@ -352,10 +395,9 @@ TEST_F(WithATeam, RecruitingPostsTheTargetAndWaitsOnlyOnThatChannel) {
                                GameData::playerProperty()->id)));
   player.Tap("Recruit");
   const std::vector<std::string> rows = player.Texts();
-  EXPECT_THAT(rows, Contains("Recruit in the guild channel")) << "the other channel may be used at once";
-  EXPECT_TRUE(std::ranges::any_of(rows, [](const std::string& text) {
-    return text.starts_with("Recruit in the group channel(");
-  })) << "this one waits";
+  EXPECT_THAT(rows, Contains("Guild channel")) << "the other channel may be used at once";
+  EXPECT_TRUE(std::ranges::any_of(rows, [](const std::string& text) { return text.starts_with("Group channel("); }))
+      << "this one waits";
   EXPECT_EQ(UICreateTeamInfoUI::lastSocityTime, 0u);
 }
 
@@ -391,6 +433,7 @@ TEST_F(WithATeam, ApplicantsFillWholePagesOfFive) {
                   .Count(),
               std::min(c.applicants, 5))
         << c.applicants;
+    EXPECT_EQ(player.Sees("Nobody has applied to the team yet."), c.applicants == 0) << c.applicants;
   }
 }
 
@@ -625,6 +668,85 @@ TEST_F(WithoutATeam, RefusingAllAnswersTheLiveInvitationsAndDropsTheLapsedOnes) 
   player.Settle();
   EXPECT_TRUE(player.Shows(WinID::RecvRoomInvite)) << "refusing all leaves the window to the answers";
   EXPECT_TRUE(player.Sees("No invitations"));
+}
+
+// The texts an unfolded invitation shows: each inside the row's card and clear of the others.
+std::vector<std::string> TextsOfOpenRows(const Ref<Node>& window) {
+  std::vector<std::string> shown;
+  for (const auto& row : window->GetComponentsInChildren<InstanceRoomRecvInviteItemUI>()) {
+    if (row->isNormal()) continue;
+    const Bounds card = row->GetNode()->FindInTree("Open")->GetComponentInChildren<Sprite>()->WorldBounds();
+    List<Ref<sp2dUILabel>> labels;
+    for (const auto& label : row->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+      if (label->GetText().empty()) continue;
+      labels.Add(label);
+      shown.push_back(label->GetText());
+      EXPECT_TRUE(Inside(label->WorldBounds(), card)) << label->GetText() << " leaves the card";
+    }
+    for (int i = 0; i < labels.Count(); ++i) {
+      for (int j = i + 1; j < labels.Count(); ++j) {
+        EXPECT_TRUE(Apart(labels[i]->WorldBounds(), labels[j]->WorldBounds()))
+            << labels[i]->GetText() << " and " << labels[j]->GetText();
+      }
+    }
+  }
+  return shown;
+}
+
+TEST_F(WithoutATeam, AnUnfoldedInvitationListsWhoInvitesAndToWhat) {
+  WCInviteJoinNotify team;
+  team.mutable_inviterInfo().set_playerId(500002);
+  team.mutable_inviterInfo().set_name("Tomas Reed");
+  team.mutable_inviterInfo().set_level(14);
+  team.mutable_inviterInfo().set_profession(2);
+  team.mutable_inviterInfo().set_sex(1);
+  team.mutable_inviterInfo().set_fightPower(930);
+  team.mutable_inviterInfo().set_teamId(7);
+  team.set_type(350100011);
+  server.Push(team);
+  RunSeconds(1);
+  Room_NotifyRecvInvite room = RoomInvitation(3);
+  room.mutable_room().set_dup_id(7300202);
+  for (const int digit : {3, 0, 7}) room.mutable_room().pwd().Add(digit);
+  room.mutable_owner().set_fight(1200);
+  server.Push(room);
+  player.Open(WinID::RecvRoomInvite);
+  const Ref<Node> window = player.Window<InstanceRoomRecvInviteUI>(WinID::RecvRoomInvite)->GetNode();
+  EXPECT_THAT(TextsOfOpenRows(window),
+              testing::IsSupersetOf({"Tomas Reed", "Magician", "14", "930", "Old Fort", "Refuse (29)"}))
+      << "the older team invitation lies open";
+  player.Shot("invitations-team-open");
+
+  // A row's fold of the one from that inviter.
+  const auto foldOf = [&](std::string_view inviter) {
+    for (const auto& row : window->GetComponentsInChildren<InstanceRoomRecvInviteItemUI>()) {
+      if (row->GetNode()->FindInTree("Inviter")->GetComponentInChildren<sp2dUILabel>()->GetText() == inviter)
+        return row->GetNode()->FindInTree("Fold");
+    }
+    return Ref<Node>();
+  };
+  player.Tap(foldOf("Tomas Reed"));
+  player.Settle();
+  EXPECT_THAT(TextsOfOpenRows(window), IsEmpty());
+  std::vector<std::string> folded;
+  for (const auto& label : foldOf("Tomas Reed")->Parent()->GetComponentsInChildren<sp2dUILabel>())
+    folded.push_back(label->GetText());
+  EXPECT_THAT(folded, Contains("Tomas Reed"));
+  EXPECT_THAT(folded, testing::Not(testing::Contains(testing::AnyOf("930", "Old Fort"))))
+      << "the details wait for the unfolding";
+  player.Tap(foldOf("Ada Brook"));
+  player.Settle();
+  EXPECT_THAT(TextsOfOpenRows(window),
+              testing::IsSupersetOf({"Ada Brook", "12", "1200", "Sunken Crypt", "307", "Refuse (30)"}));
+  player.Shot("invitations-room-open");
+
+  // An invitation into a team that has no target yet says so.
+  team.set_type(0);
+  server.Push(team);
+  player.Settle();
+  player.Tap(foldOf("Tomas Reed"));
+  player.Settle();
+  EXPECT_THAT(TextsOfOpenRows(window), Contains("No target chosen yet"));
 }
 
 TEST_F(WithoutATeam, TheInvitationsButtonStandsClearOfTheQuickSlots) {

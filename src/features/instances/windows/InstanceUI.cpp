@@ -40,6 +40,14 @@ void InstanceUI::Open(const Ptr<IWinParam>& param) {
   }
 }
 
+// Back on top after a window that was opened over it, such as the team window of the team button: its lists lost
+// their cells while it was held, so its last view is shown anew.
+void InstanceUI::ReShow() {
+  IWin::ReShow();
+  if (!shownOnce || !m_param) return;
+  multiUI->ShowLastView(m_param->showType != 0 ? EnterType::ActivityMulti : EnterType::ActivityOne);
+}
+
 void InstanceUI::Register() { Listen(enumGameEvent::Room, {this, &InstanceUI::Callback}); }
 
 void InstanceUI::Close() { IWin::Close(); }

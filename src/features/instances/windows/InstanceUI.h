@@ -15,6 +15,7 @@ class InstanceUI : public IWin {
   bool Init() override { return true; }
   bool UnInit() override { return true; }
   void Open(const Ptr<IWinParam>& param) override;
+  void ReShow() override;
   void Close() override;
   void closeBtn_OnClick();
   void Callback(const Any& change);

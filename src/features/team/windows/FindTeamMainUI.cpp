@@ -2,6 +2,7 @@
 
 #include "engine/scene/Registration.h"
 #include "features/team/FindTeamIwinParam.h"
+#include "features/team/TeamObjectDataLibrary.h"
 #include "features/team/UITeamMgr.h"
 #include "features/team/windows/BindFindTeamData.h"
 #include "ui/framework/UIMgr.h"
@@ -19,6 +20,14 @@ void FindTeamMainUI::Open(const Ptr<IWinParam>& winParam) {
   }
   const UITeamMgr& team = UITeamMgr::Inst();
   m_BindData->BindData(team.IsAutoMatchTeam() ? team.TeamObjectId : 0);
+}
+
+// Back on top after a window that was opened over it: its lists lost their cells while it was held, so the target
+// chosen last is shown, and looked for, again.
+void FindTeamMainUI::ReShow() {
+  IWin::ReShow();
+  const auto& chosen = m_BindData->Chosen();
+  m_BindData->BindData(chosen ? chosen->TeamObjectID() : 0);
 }
 
 void FindTeamMainUI::CloseUI() { UIMgr::Inst().Close(WinID::FindTeam); }

@@ -10,6 +10,7 @@ class BindFindTeamData;
 class FindTeamMainUI : public IWin {
  public:
   void Open(const Ptr<IWinParam>& winParam) override;
+  void ReShow() override;
   void CloseUI();
 
  private:

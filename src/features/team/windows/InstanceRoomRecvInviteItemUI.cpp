@@ -39,18 +39,13 @@ constexpr int64_t kCountedSeconds = 99;
 constexpr int kRefused = 0;
 constexpr int kAccepted = 1;
 
-std::string HeadOf(int profession, int sex) {
-  const auto born = ConfigMgrEx::GetBornConfig(profession, sex);
-  return born ? born->icons : std::string();
-}
-
 }  // namespace
 
 COMPONENT(InstanceRoomRecvInviteItemUI, BaseItem,
           FIELDS(roomObj, teamObj, unionObj, unionTitleObj, followObj, followTitleObj, roleObj, nameObj, lvObj,
                  comatObj, instanceNameObj, instanceLvObj, noTargetObj, pwdObj, noPwdObj, unionNameObj, normalObj,
                  openObj, topIconObj, refuseBtn, txtRefuseObj, normalRefuseBtn),
-          OPTIONAL(iconObj), HANDLERS(topBtn_OnClick, acceptBtn_OnClick, refuseBtn_OnClick));
+          OPTIONAL(iconObj, professionObj), HANDLERS(topBtn_OnClick, acceptBtn_OnClick, refuseBtn_OnClick));
 
 Ptr<InviteItem> InstanceRoomRecvInviteItemUI::Invitation() const {
   if (mItem) return mItem;
@@ -78,6 +73,8 @@ void InstanceRoomRecvInviteItemUI::BindData(const Any& data, int index) {
   const bool hasInviter = !mFollowItem;
   roleObj->SetActive(hasInviter);
   lvObj->GetNode()->SetActive(hasInviter);
+  comatObj->GetNode()->SetActive(hasInviter);
+  if (professionObj) professionObj->SetText("");
   roomObj->SetActive(bool(mItem));
   teamObj->SetActive(bool(mTeamItem));
   unionObj->SetActive(bool(mUnionItem));
@@ -95,7 +92,10 @@ void InstanceRoomRecvInviteItemUI::BindData(const Any& data, int index) {
     nameObj->SetText(name);
     lvObj->SetText(ToText(level));
     comatObj->SetText(ToText(fight));
-    if (iconObj) UIUtility::SetCommonIcon(iconObj, HeadOf(profession, sex));
+    const auto born = ConfigMgrEx::GetBornConfig(profession, sex);
+    if (iconObj) UIUtility::SetCommonIcon(iconObj, born ? born->icons : std::string());
+    // The head picture tells the class at a glance; the name beside it says it for those who do not know them yet.
+    if (professionObj) professionObj->SetText(born ? born->professionName : std::string());
   };
   if (mItem) {
     const auto duplicate = ConfigMgr::GetDuplicateDuplicateCfg(mItem->info->dupid);

@@ -54,6 +54,7 @@ class InstanceRoomRecvInviteItemUI : public BaseItem {
   Ref<sp2dUILabel> lvObj;
   Ref<Sprite> iconObj;
   Ref<sp2dUILabel> comatObj;
+  Ref<sp2dUILabel> professionObj;
   Ref<sp2dUILabel> instanceNameObj;
   Ref<sp2dUILabel> instanceLvObj;
   Ref<Node> noTargetObj;

@@ -8,7 +8,7 @@
 
 namespace kelm {
 
-COMPONENT(UICreateTeamRequestUI, Component, FIELDS(clearBtnObj, container), HANDLERS(OnclickClear));
+COMPONENT(UICreateTeamRequestUI, Component, FIELDS(clearBtnObj, container), OPTIONAL(noneObj), HANDLERS(OnclickClear));
 
 void UICreateTeamRequestUI::InitData() {
   SetEnable(true);
@@ -49,6 +49,8 @@ void UICreateTeamRequestUI::UpdateRequestTeam(bool reset) {
   container->clickSelIndex = 0;
   container->BindData(rows);
   container->Show();
+  // The empty places fill the page, so the list itself never looks empty.
+  if (noneObj) noneObj->SetActive(UITeamMgr::Inst().RequestTeamInfoLib()->GetItemCount() == 0);
 }
 
 void UICreateTeamRequestUI::OnclickClear() {

@@ -25,6 +25,7 @@ class UICreateTeamRequestUI : public Component {
 
   Ref<Node> clearBtnObj;
   Ref<ItemContainer> container;
+  Ref<Node> noneObj;  // says that nobody has applied
 };
 
 }  // namespace kelm

@@ -32,7 +32,8 @@ void UIFindTeamRequestItemUI::BindData(const Any& data) {
   info = As<OtherTeamInfo>(data);
   isApplyed = false;
   if (!info) return;
-  prof->SetSprite(UIUtility::GetIconByProf(info->prof()));
+  // The class pictures, of which the other set lacks the fifth class.
+  prof->SetSprite(UIUtility::GetIconByRoleVocation(static_cast<int>(info->prof())));
   playerName->SetText(info->name());
   playerLevel->SetText(Format("Lv.{0}", info->level()));
   ShowTeam();
@@ -66,7 +67,7 @@ void UIFindTeamRequestTeamItemUI::BindData(const Any& data) {
   if (const auto member = As<TeamMemberInfo>(data)) {
     uiItem->SetActive(false);
     normalObj->SetActive(true);
-    prof->SetSprite(UIUtility::GetIconByProf(member->profession()));
+    prof->SetSprite(UIUtility::GetIconByRoleVocation(static_cast<int>(member->profession())));
     playerLevel->SetText(Format("Lv.{0}", member->level()));
     applyedObj->SetActive(false);
     return;

@@ -102,6 +102,18 @@ TEST_F(InstanceWindow, TheMainScreensButtonOpensTheAloneGroupsFirstAndTheLastVie
   EXPECT_FALSE(player.Sees("Hollow Mine")) << "not the first view again";
 }
 
+// The team button opens the find-team window over it; closing that brings the groups and the chosen one back.
+TEST_F(InstanceWindow, AWindowOpenedOverItLeavesItWhole) {
+  player.Open(WinID::Instance, Listing(0)).Tap("Hollow Mine").Tap("Team");
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::FindTeam));
+  player.Close(WinID::FindTeam);
+  ASSERT_TRUE(player.Shows(WinID::Instance));
+  EXPECT_TRUE(player.Sees("Opens at level 40")) << "the groups";
+  EXPECT_TRUE(player.Sees("Crypt Lord")) << "the chosen group's boss";
+}
+
 TEST_F(InstanceWindow, TheBossWindowListsTheSkillsAndTheStagesOfItsHealth) {
   player.Open(WinID::Instance, Listing(0));
   player.Tap("Hollow Mine");
