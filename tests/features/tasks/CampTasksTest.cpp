@@ -4,6 +4,7 @@
 
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
+#include "config/quests/TaskMsg.h"
 #include "config/tables/Taskdynamic.h"
 #include "config/tables/Tasktype.h"
 #include "engine/scene/Node.h"
@@ -11,6 +12,7 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
+#include "features/tasks/NpcLogic.h"
 #include "features/tasks/TaskDynamic.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
@@ -333,6 +335,27 @@ TEST_F(CampTasks, AnIntelligenceTakenAgainLeavesTheQualityAndAnEmptyRewardListKe
   player.Settle();
   EXPECT_EQ(intelligence->curQuality, 4);
   EXPECT_FALSE(intelligence->needFreshEffect);
+}
+
+TEST_F(CampTasks, TheIntelligenceWindowWaitsUntilTheNpcDialogueIsClosed) {
+  const auto line = New<TaskMsg>();
+  line->id = 140100004;
+  line->msg = "The fords are watched tonight.";
+  NpcLogic::Inst().effectTalk = {line};
+  NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::effectTalk, true);
+  Await("the NPC dialogue", [&] { return player.Shows(WinID::NPC); });
+  GetIntellRsp rolled;
+  rolled.set_retCode(0);
+  rolled.set_intellQuality(3);
+  server.Push(rolled);
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::EmergencyInformation)) << "not over the dialogue";
+  EXPECT_TRUE(player.Shows(WinID::NPC));
+
+  player.Close(WinID::NPC);
+  server.Push(rolled);
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::EmergencyInformation));
 }
 
 TEST_F(CampTasks, OnlyTheBestIntelligenceCarriedIsFoundAndToldOnce) {

@@ -4,6 +4,8 @@
 
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskConfigTable.h"
+#include "config/quests/TaskDataConfig.h"
+#include "config/quests/TaskchapterConfig.h"
 #include "config/tables/Npc.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
@@ -11,6 +13,8 @@
 #include "engine/toolkit/text/TextMesh.h"
 #include "features/tasks/NpcCameraMgr.h"
 #include "features/tasks/TaskEncounter.h"
+#include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskMgr.h"
 #include "features/tasks/encounters/EncounterTaskBtnControl.h"
 #include "features/tasks/windows/TaskChangeTips.h"
 #include "features/tasks/windows/TaskChangeTipsUI.h"
@@ -140,6 +144,27 @@ TEST_F(TaskExtras, AnAreaWithAnEncounterIsReportedOnlyWhileNoneRuns) {
   player.Settle();
   EXPECT_TRUE(encounters.execType(1, 240100007, 0, 0));
   EXPECT_EQ(TaskEncounter::timeout(), 300);
+
+  // A branch task of show type 6 holds encounters back while it is held; one of another show type does not.
+  for (const int showType : {5, 6}) {
+    TaskchapterConfig chapter;
+    chapter.id = 91800 + showType;
+    chapter.type = 2;
+    chapter.showtype = showType;
+    ConfigMgr::Inst().Task.taskChapter.Put(chapter);
+    TaskDataConfig row;
+    row.id = 918000 + showType;
+    row.chapter = chapter.id;
+    row.type = 2;
+    row.showtype = showType;
+    ConfigMgr::Inst().Task.Put(row)->parseComplete();
+    CMissionTrack held;
+    held.set_missionId(static_cast<uint32_t>(row.id));
+    held.set_dynamicid(static_cast<uint32_t>(row.id));
+    held.set_status(static_cast<uint32_t>(enumTaskStatus::HasGet));
+    TaskMgr::Inst().pbExec(held);
+    EXPECT_EQ(encounters.execType(1, 240100007, 0, 0), showType != 6) << "show type " << showType;
+  }
 }
 
 TEST_F(TaskExtras, AnEncounterArrivesCountsDownOpensItsWindowAndIsAnswered) {
