@@ -247,8 +247,17 @@ TEST_F(CampTasks, TheNormalDiceFlashesTheFirstNineCardsBeforeItMarksTheDrawnOne)
   int marked = 0;
   for (const auto& card : cards) marked += card->m_selectedEffect->IsActiveSelf() ? 1 : 0;
   EXPECT_EQ(marked, 1);
-  RunSeconds(5.4f);
-  EXPECT_FALSE(player.Shows(WinID::TaskUI_103)) << "the window closes for the walk";
+  const auto markedNow = [&] {
+    return std::ranges::count_if(cards, [](const auto& card) { return card->m_selectedEffect->IsActiveSelf(); });
+  };
+  RunSeconds(2.9f);
+  EXPECT_EQ(markedNow(), 1) << "the mark stays some three seconds";
+  RunSeconds(0.4f);
+  EXPECT_EQ(markedNow(), 0);
+  RunSeconds(1.7f);
+  EXPECT_TRUE(player.Shows(WinID::TaskUI_103));
+  RunSeconds(0.4f);
+  EXPECT_FALSE(player.Shows(WinID::TaskUI_103)) << "the window closes for the walk two seconds later";
 }
 
 TEST_F(CampTasks, CrownsFlyOnlyAsManyAsTheCardHasAndTheChestNeverOverflows) {

@@ -168,6 +168,7 @@ TEST_F(TaskExtras, AnAreaWithAnEncounterIsReportedOnlyWhileNoneRuns) {
 }
 
 TEST_F(TaskExtras, AnEncounterArrivesCountsDownOpensItsWindowAndIsAnswered) {
+  const uint32_t start = GameData::Inst().CurTime();
   Adventure(9401, 0, false);
   EXPECT_TRUE(Arrival()->IsActiveInHierarchy()) << "the arrival";
   EXPECT_FALSE(Button()->IsActiveInHierarchy());
@@ -178,7 +179,10 @@ TEST_F(TaskExtras, AnEncounterArrivesCountsDownOpensItsWindowAndIsAnswered) {
   ASSERT_TRUE(Button()->IsActiveInHierarchy());
   EXPECT_FALSE(Arrival()->IsActiveInHierarchy());
   RunSeconds(1.5f);
-  EXPECT_THAT(Countdown(), testing::MatchesRegex("0[45]:[0-5][0-9]"));
+  // Five minutes from the start, with the three seconds of the arrival, shown a second lower.
+  const int left = 300 + 3 - static_cast<int>(GameData::Inst().CurTime() - start) - 1;
+  const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  EXPECT_EQ(Countdown(), two(left / 60) + ":" + two(left % 60));
 
   player.Tap("EncounterButton");
   EXPECT_TRUE(player.Shows(WinID::EncounterTask));
@@ -203,7 +207,10 @@ TEST_F(TaskExtras, AKnownEncounterShowsItsButtonAtOnceWithTheTimeLeftAndARefusal
   EXPECT_EQ(server.Expect<Adventure_AcceptReq>().type(), 2);
   server.Reply<Adventure_AcceptRsp>();
 
-  Adventure(9401, 400, true);
+  Adventure(9401, 302, true);
+  RunFrames(2);
+  EXPECT_TRUE(Button()->IsActiveInHierarchy()) << "its last second";
+  Adventure(9401, 303, true);
   RunFrames(3);
   EXPECT_FALSE(Button()->IsActiveInHierarchy()) << "timed out";
   EXPECT_FALSE(TaskEncounter::Inst().execType(1, 240100007, 0, 0)) << "until the server says so";
