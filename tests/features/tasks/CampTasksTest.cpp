@@ -281,6 +281,13 @@ TEST_F(CampTasks, MoreTasksThanCardsFillTheCardsThereAre) {
   EXPECT_FALSE(shown.contains(7010));
 }
 
+TEST_F(CampTasks, AShortDealIsLoggedAsAnErrorAndStillShown) {
+  const auto window = OpenCards(9, 0);
+  EXPECT_TRUE(Logged("the number of camptask list is 9 , less than 10"));
+  EXPECT_EQ(Camp()->pools.Count(), 9);
+  ASSERT_TRUE(window);
+}
+
 TEST_F(CampTasks, QualityCrownsStandCentred) {
   const auto window = OpenCards();
   const auto& card = window->m_cardOperate->cards[0];
