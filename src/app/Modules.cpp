@@ -26,7 +26,9 @@
 #include "features/tasks/TaskMgr.h"
 #include "features/team/TeamFollowMgr.h"
 #include "features/team/UITeamMgr.h"
+#include "features/trade/TradeRoadMgr.h"
 #include "features/trade/UIMallMgr.h"
+#include "features/trade/shops/NpcShopMgr.h"
 #include "hud/GainTipsMgr.h"
 #include "hud/minimap/MapPoint.h"
 #include "hud/prompts/MainTipsMgr.h"
@@ -156,6 +158,8 @@ void ModuleList::Reset() {
   modules.Add<TeamFollowMgr>();
   modules.Add<WildReliveMgr>();
   modules.Add<UIMallMgr>();
+  modules.Add<TradeRoadMgr>();
+  modules.Add<NpcShopMgr>();
   modules.Reset();
 }
 
