@@ -1,5 +1,6 @@
 #include "base/Json.h"
 #include "base/Text.h"
+#include "config/tables/Login.h"
 #include "config/tables/Notice.h"
 #include "config/tables/Share.h"
 #include "core/GlobalSettings.h"
@@ -14,6 +15,7 @@
 #include "login/qr/QRCam.h"
 #include "login/qr/QRExchange.h"
 #include "login/sdk/LogInfo.h"
+#include "login/sdk/SDKService.h"
 #include "login/sdk/SDKService_Android.h"
 #include "login/sdk/SDKService_PC.h"
 #include "login/sdk/SDKService_iOS.h"
@@ -21,6 +23,7 @@
 #include "login/sdk/VorskSDKManager.h"
 #include "login/sharing/UIShare.h"
 #include "login/voice/VoiceSDK.h"
+#include "login/wwwLoad.h"
 #include "protocol/Login.h"
 #include "protocol/Trade.h"
 #include "tests/support/InWorld.h"
@@ -157,6 +160,9 @@ TEST_F(EngineTest, NoticesArePlannedForTheComingWeek) {
   notices.Put({.noticeId = 2, .openCycle = "3", .startDay = "2024-06-04", .time = "20:00"});
   notices.Put({.noticeId = 3, .openCycle = "3", .startDay = "2024-05-14", .endDay = "2024-05-18", .time = "13:00"});
   notices.Put({.noticeId = 4, .openCycle = "3", .startDay = "2024-05-01", .endDay = "2024-05-13", .time = "20:00"});
+  // Ends on Friday: that evening, not its morning (earlier than now), and not the Friday after.
+  notices.Put(
+      {.noticeId = 5, .openCycle = "5", .startDay = "2024-05-14", .endDay = "2024-05-17", .time = "11:00,20:00"});
   LocalPushMgr::Inst().PushNotice();
 
   const auto hoursOf = [&](const char* method) {
@@ -166,7 +172,7 @@ TEST_F(EngineTest, NoticesArePlannedForTheComingWeek) {
     return hours;
   };
   EXPECT_THAT(hoursOf("SetRepeatingNotification"), ElementsAre(167, 8, 95, 104));
-  EXPECT_THAT(hoursOf("SetNotification"), ElementsAre(1));
+  EXPECT_THAT(hoursOf("SetNotification"), ElementsAre(1, 56));
   EXPECT_EQ(phone->CallsOf("CancelPendingNotification").back().arguments[0], NativeValue(int64_t{100}));
 }
 
@@ -287,6 +293,23 @@ TEST_F(InWorld, OffersToShareFollowTheirSteps) {
     EXPECT_EQ(player.Sees(fmt::format("Power {}", power)), offered) << power;
     player.Close(WinID::Share);
   }
+}
+
+TEST_F(StartedClient, TheStartedPlatformLayerReportsTheDeviceToTheLogService) {
+  ASSERT_TRUE(wwwLoad::msInst && wwwLoad::msInst->loginErrorTable);
+  wwwLoad::msInst->loginErrorTable->Put({.id = 10000, .content = http.Url() + "/log"});
+  std::vector<Json> reports;
+  http.Route("/log", [&](const HttpRequest& request) {
+    reports.push_back(Json::Parse(request.parameters.find("api")->second));
+    return HttpReply{"ok"};
+  });
+  GlobalSettings::platformType = 1;
+  SDKService::Instance().OnInitCallback("success");
+  ASSERT_TRUE(RunUntil([&] { return !reports.empty(); }));
+  EXPECT_EQ(reports[0]["method"].AsString(), "Backend.jqjihuo");
+  const Json device = reports[0]["param"].Items()[0];
+  EXPECT_EQ(device["chanid"].AsInteger(), 1);
+  EXPECT_TRUE(device.Find("uid").IsNull()) << "no one has logged in yet";
 }
 
 TEST_F(StartedClient, APublisherLoginIsRememberedSafelyUntilItIsRefused) {
