@@ -284,6 +284,31 @@ TEST_F(InWorld, APayCodeThatWeDrawIsReadBackByTheScanner) {
   EXPECT_EQ(phone->CallsOf("Stop").size(), phone->CallsOf("Start").size());
 }
 
+TEST_F(InWorld, AnAndroidScannerAsksForTheCameraOnceAndFilmsWhenAllowed) {
+  const auto phone = ScriptedPhone::Install(PlatformKind::Android);
+  phone->Answer("SDK_INT", int64_t{30});
+  phone->Answer("M", int64_t{23});
+  phone->Answer("PERMISSION_GRANTED", int64_t{0});
+  phone->Answer("checkSelfPermission", int64_t{-1});
+  phone->Answer("shouldShowRequestPermissionRationale", true);
+  phone->Answer("Rotation", int64_t{0});
+  phone->Answer("Width", int64_t{0});
+  phone->Answer("Height", int64_t{0});
+  phone->Answer("TakeFrame", std::string());
+  LoadAndWait("UI/Prefab/QRCam");
+  QRCam::inst->scan_text([](const std::string&) {});
+  RunFrames(2);
+  const size_t asked = phone->CallsOf("requestPermissions").size();
+  EXPECT_GE(asked, 1u) << "at once";
+  RunSeconds(3);
+  EXPECT_EQ(phone->CallsOf("requestPermissions").size(), asked) << "not again while the player answers";
+  EXPECT_TRUE(phone->CallsOf("Start").empty());
+  phone->Answer("checkSelfPermission", int64_t{0});
+  RunSeconds(1);
+  EXPECT_FALSE(phone->CallsOf("Start").empty()) << "allowed: it films";
+  QRCam::inst->close();
+}
+
 TEST_F(InWorld, OffersToShareFollowTheirSteps) {
   ConfigMgr::Inst().ShareShare.Put(
       {.id = 2, .type = 2, .desc = "Power xxx", .pic = "share_card", .param = "1000,500", .ifOpen = 1});
