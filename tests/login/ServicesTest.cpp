@@ -163,6 +163,8 @@ TEST_F(EngineTest, NoticesArePlannedForTheComingWeek) {
   // Ends on Friday: that evening, not its morning (earlier than now), and not the Friday after.
   notices.Put(
       {.noticeId = 5, .openCycle = "5", .startDay = "2024-05-14", .endDay = "2024-05-17", .time = "11:00,20:00"});
+  // Starts fourteen days and a half from now: near enough to be planned already.
+  notices.Put({.noticeId = 6, .openCycle = "3", .startDay = "2024-05-30", .time = "21:00"});
   LocalPushMgr::Inst().PushNotice();
 
   const auto hoursOf = [&](const char* method) {
@@ -171,7 +173,7 @@ TEST_F(EngineTest, NoticesArePlannedForTheComingWeek) {
       hours.push_back(std::get<int64_t>(call.arguments[1]) / 3'600'000);
     return hours;
   };
-  EXPECT_THAT(hoursOf("SetRepeatingNotification"), ElementsAre(167, 8, 95, 104));
+  EXPECT_THAT(hoursOf("SetRepeatingNotification"), ElementsAre(167, 8, 95, 104, 9));
   EXPECT_THAT(hoursOf("SetNotification"), ElementsAre(1, 56));
   EXPECT_EQ(phone->CallsOf("CancelPendingNotification").back().arguments[0], NativeValue(int64_t{100}));
 }
