@@ -104,6 +104,21 @@ JOURNEY(InTheBarrow, InstanceEnteredAtTheFortGateLoadsTheBarrow) {
   player.Shot("instance_entered");
 }
 
+// The character menu stays shut in an instance, so the instance's screen has the settings, and in them the way out;
+// the next entry is outside again, where the player went in.
+JOURNEY(InTheBarrow, InstanceSettingsLogOutAndTheNextEntryIsOutside) {
+  WalkIntoTheBarrow();
+  Await("the instance's screen", [&] { return player.CanTap("Settings"); });
+  player.Shot("instance-settings");
+  player.Tap("Settings");
+  ASSERT_TRUE(player.Shows(WinID::SystemSetting));
+  player.Tap("Log out");
+  Await("the login scene", IsAtLoginScene);
+  EnterAgainAs(Role());
+  EXPECT_EQ(MapId(), kField);
+  EXPECT_FALSE(SceneMgr::Inst().IsDuplicate());
+}
+
 JOURNEY(InTheBarrow, InstanceUsableMonstersShowTheirButtonsInRange) {
   WalkIntoTheBarrow();
   const Ref<Player> me = Me();
