@@ -278,7 +278,18 @@ void SandboxInstances::CountForStep(SandboxServer& server, int monsterConfigId) 
 void SandboxInstances::Killed(SandboxServer& server, uint64_t monsterId) {
   if (!run || run->ended || !run->alive.Contains(monsterId)) return;
   run->alive.Remove(monsterId);
-  if (const auto monster = SandboxWorld::Of(server).Find(monsterId)) CountForStep(server, monster->configId);
+  if (const auto monster = SandboxWorld::Of(server).Find(monsterId)) {
+    CountForStep(server, monster->configId);
+    // The goal panel ticks a boss off when the server says it has fallen.
+    if (monster->configId == run->boss) {
+      Duplicate_MonsStateRsp fallen;
+      DupMonsStateProto& state = fallen.mon_state().Emplace();
+      state.set_mons_id(static_cast<uint32_t>(run->boss));
+      state.set_state(1);
+      state.set_die_num(1);
+      Send(server, fallen);
+    }
+  }
   SendCount(server);
   if (!run->alive.IsEmpty()) return;
   if (run->wave < run->totalWaves) {
