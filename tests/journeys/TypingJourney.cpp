@@ -3,6 +3,7 @@
 
 #include "combat/autofight/BottleSetData.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/toolkit/controls/TextInput.h"
 #include "features/social/SocialMgr.h"
 #include "features/trade/shops/NpcMallUI.h"
@@ -15,8 +16,10 @@
 #include "tests/support/Walking.h"
 #include "ui/framework/UIStack.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/Player.h"
+#include "world/scene/camera/SceneCameraMgr.h"
 
 namespace kelm {
 namespace {
@@ -73,6 +76,32 @@ JOURNEY(TownNpcs, TypingAShopCountOnTheKeyboard) {
   EXPECT_FALSE(panel->calculateUI->IsActiveSelf());
   EXPECT_EQ(panel->m_clickCount(), 1);
   EXPECT_FALSE(Input::IsTyping()) << "a closed keypad gives the keyboard back";
+}
+
+// The speech bubbles over the heads are legible, the player's own as well as the others'.
+JOURNEY(InWorld, ChatSpeechBubblesAreLegibleFromAfar) {
+  const SandboxPerson& tomas = SandboxPeople::Of(server).Get("Tomas Reed");
+  Await("Tomas in the square",
+        [&] { return bool(ActorMgr::Inst().FindActor(tomas.id, enumSceneSpriteType::REMOTEPLAYER)); });
+  const Ref<Actor> other = ActorMgr::Inst().FindActor(tomas.id, enumSceneSpriteType::REMOTEPLAYER);
+  const Ref<Actor> self = ActorMgr::Inst().GetPlayerMain();
+  self->UpdateBubbleData("team?", 5);
+  other->UpdateBubbleData("Fine weather for the road.", 5);
+  const auto lift = [](const Ref<Actor>& speaker) {
+    const Ref<Node> node = speaker->transform()->FindInTree("Lift");
+    return node ? node->WorldScale().x : 0.0f;
+  };
+  Await("both bubbles", [&] { return lift(self) > 0 && lift(other) > 0; });
+  RunFrames(2);
+  // A line of 26 units is drawn at least 14 pixels high, as legible as the plates under the bubbles.
+  const Ref<Camera> camera = SceneCameraMgr::Inst().camera();
+  for (const Ref<Actor>& speaker : {self, other}) {
+    const Node& bubble = *speaker->transform()->FindInTree("Lift");
+    const float lineHeight = camera->WorldToScreenPoint(bubble.ToWorld({0, 26, 0})).y -
+                             camera->WorldToScreenPoint(bubble.ToWorld({0, 0, 0})).y;
+    EXPECT_GE(lineHeight, 14) << (speaker == self ? "the player's own" : "another's");
+  }
+  player.Shot("chat-speech-bubbles");
 }
 
 }  // namespace
