@@ -13,7 +13,6 @@
 #include "features/mail/windows/WinMailParam.h"
 #include "features/mail/write/MailAddItemUI.h"
 #include "features/mail/write/MailWrite.h"
-#include "features/trade/windows/NumInputPanel.h"
 #include "features/trade/windows/WinMallParam.h"
 #include "protocol/Attributes.h"
 #include "protocol/Chat.h"
@@ -24,6 +23,7 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
+#include "ui/framework/parts/NumInputPanel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Property.h"
 
