@@ -95,8 +95,10 @@ TEST_F(ArenaWindows, TheResultLeavesTheInstanceAfterItsCountDown) {
   EXPECT_TRUE(player.Sees("Leaving in 15 s"));
   LetTimePass(14.5f);
   EXPECT_TRUE(player.Shows(WinID::ArenaResult));
-  LetTimePass(1.5f);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_LeaveReq>(), 0);
+  LetTimePass(0.75f);
   EXPECT_FALSE(player.Shows(WinID::ArenaResult));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_LeaveReq>(), 1);
 }
 
 TEST_F(ArenaWindows, ChallengingNeedsAFreeChallengeOrATicket) {
