@@ -112,6 +112,9 @@ TEST_F(ArenaWindows, ChallengingNeedsAFreeChallengeOrATicket) {
   info.arenaRankInfo().Add(other);
   server.Push(info);
   ASSERT_TRUE(player.Shows(WinID::Arena));
+  const Ref<Node> profession = player.Find("vocation");
+  ASSERT_TRUE(profession);
+  EXPECT_FALSE(profession->GetComponent<Sprite>()->IsGrey()) << "the own card's profession";
   // The ticket row shows that none is held, and the card's button finds no mall page.
   EXPECT_TRUE(player.Sees("Tickets"));
   player.Tap("Challenge");

@@ -176,8 +176,8 @@ TEST_F(InstanceWindows, AWonTowerFloorEntersTheNextAtTheEndOfItsCountDown) {
   }
 }
 
-// The player's own row of the spoils is named in gold, the others' plainly.
-TEST_F(InstanceWindows, TheSpoilsNameThePlayerApart) {
+// The spoils count down the result's time, and name the player's own row in gold, the others' plainly.
+TEST_F(InstanceWindows, TheSpoilsCountDownAndNameThePlayerApart) {
   Entered();
   Result(0);
   server.Mute<Duplicate_DropReq>();
@@ -198,6 +198,8 @@ TEST_F(InstanceWindows, TheSpoilsNameThePlayerApart) {
   };
   EXPECT_EQ(label("meObj"), "Aldric");
   EXPECT_EQ(label("nameObj"), "Ada Brook");
+  RunSeconds(1.5f);
+  EXPECT_THAT(player.Texts(WinID::InstanceDrop), testing::Contains("Leaving in 14 s")) << "the result's time left";
 }
 
 // A result that comes while a screen covers the main one brings the main screen back under it.

@@ -335,6 +335,9 @@ TEST_F(InTheVale, GettingUpInPlaceAsksToPayDiamondsOrRefusesWithoutThem) {
   Role().SetAttribute(PlayerAttr::P_DIAMOND, 20);
   GameData::playerProperty()->SetAttr(PlayerAttr::P_DIAMOND, 20);
   Die(DeathBy("", kBoar));
+  const Ref<Node> cost = player.Find("CostIcon");
+  ASSERT_TRUE(cost) << "the price shows the diamond beside it";
+  EXPECT_EQ(cost->GetComponent<Sprite>()->SpriteName(), "icon_bag_money_diamond");
   player.Tap("Relive here");
   EXPECT_THAT(player.Alert(), HasSubstr("You do not have enough diamonds"));
   EXPECT_EQ(server.Unexpected<PlayerReliveRequest>(), 0);

@@ -25,6 +25,9 @@
 #include "features/instances/windows/InstanceInfoParam.h"
 #include "features/team/UITeamMgr.h"
 #include "protocol/Arena.h"
+#include "protocol/Social.h"
+#include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxPeople.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/InstanceRows.h"
@@ -217,6 +220,22 @@ TEST_F(RoomsWindow, PasswordDigitsOutsideTheWheelStopAtItsEnds) {
 }
 
 // A member's name stays inside the slot, which the list would otherwise widen and so push the room's other slots
+
+// A member's menu asks the server for that member's details, by id and by name.
+TEST_F(RoomsWindow, AMembersDetailsAreAskedForByIdAndName) {
+  OpenTheRooms();
+  player.Tap("Make a room");
+  player.Tap("Cancel");  // no password
+  server.Settle();
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "roomjoin", {"Tomas Reed"}), 0u);
+  server.Settle();
+  player.Settle();
+  player.Tap("Tomas Reed");
+  player.Tap("Details");
+  const auto asked = server.Expect<ProtoBuf::CWCharacterDetailReq>();
+  EXPECT_EQ(asked.charID(), SandboxPeople::Of(server).Get("Tomas Reed").id);
+  EXPECT_EQ(asked.name(), "Tomas Reed");
+}
 
 // Closing the window leaves the room, once, even when the window is opened again before the server has answered.
 TEST_F(RoomsWindow, ClosingTheWindowLeavesTheRoomOnce) {
