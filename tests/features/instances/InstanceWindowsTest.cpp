@@ -171,7 +171,10 @@ TEST_F(InstanceWindows, AWonTowerFloorEntersTheNextAtTheEndOfItsCountDown) {
     RunSeconds(0.6f);
     EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), c.next ? 1 : 0) << c.floor;
     EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), c.next ? 0 : 1) << c.floor;
-    if (c.next) EXPECT_EQ(server.Expect<Duplicate_EnterReq>().duplicate_id(), static_cast<uint32_t>(c.next));
+    if (c.next) {
+      EXPECT_EQ(server.Expect<Duplicate_EnterReq>().duplicate_id(), static_cast<uint32_t>(c.next));
+      EXPECT_TRUE(IsBusy()) << "the busy indicator until the server answers";
+    }
     server.ForgetRequests();
   }
 }
