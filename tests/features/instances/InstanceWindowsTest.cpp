@@ -216,6 +216,16 @@ TEST_F(InstanceWindows, AResultOverAnotherScreenOpensTheMainScreenFirst) {
   EXPECT_TRUE(player.Shows(WinID::Main));
 }
 
+// A team member's invitation into an instance opens the question, naming who asks and where.
+TEST_F(InstanceWindows, AnInvitationFromTheTeamOpensItsQuestion) {
+  Duplicate_InviteNotify invitation;
+  invitation.set_dupid(7200202);
+  invitation.set_name("Ada Brook");
+  server.Push(invitation);
+  ASSERT_TRUE(player.Shows(WinID::InstanceInvite));
+  EXPECT_TRUE(player.Sees("Ada Brook invites you into Fort Cellars."));
+}
+
 // The damage panel names the member who dealt the most and holds the ranking window.
 TEST_F(InstanceWindows, TheDamagePanelShowsTheTopDealer) {
   Entered();
