@@ -2,6 +2,8 @@
 // followed as a member and led with a member following, and a leader's call to gather answered.
 #include <gmock/gmock.h>
 
+#include "features/shared/members/InstanceCharInfoItem.h"
+#include "features/shared/members/InstanceCharInfoLibrary.h"
 #include "features/team/TeamFollowMgr.h"
 #include "features/team/TeamObjectDataLibrary.h"
 #include "features/team/UITeamMgr.h"
@@ -122,6 +124,11 @@ JOURNEY(TeamTrip, TeamFoundByTargetAndJoined) {
   EXPECT_FALSE(player.Shows(WinID::FindTeam));
   EXPECT_EQ(team.LeaderId, Id("Lina Holt"));
   EXPECT_TRUE(player.Sees("Lina Holt"));
+  // Her health bar in the tracker is full.
+  const auto member = team.TeamInfoLib()->GetItemByID(Id("Lina Holt"));
+  ASSERT_TRUE(member);
+  EXPECT_GT(member->maxhp, 0);
+  EXPECT_EQ(member->hp, member->maxhp);
   player.Shot("team-2-joined");
 }
 

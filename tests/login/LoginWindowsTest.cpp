@@ -63,6 +63,17 @@ TEST_F(LoginWindows, AGuestIsWarnedAndLaterOfferedALink) {
   EXPECT_FALSE(SDKService::Instance().LoginBindCallback);
 }
 
+TEST_F(LoginWindows, TheLoginPanelsBackHidesTheAccountPanelAndTheRegistrationsGoesBackToIt) {
+  player.Tap("New account");
+  ASSERT_TRUE(player.CanTap("Register"));
+  player.Tap("Close");
+  EXPECT_FALSE(player.CanTap("Register"));
+  ASSERT_TRUE(player.CanTap("Log in")) << "back at the login panel";
+  player.Tap("Close");
+  EXPECT_FALSE(player.CanTap("Log in"));
+  EXPECT_FALSE(player.CanTap("Account"));
+}
+
 TEST_F(LoginWindows, NeitherABlankAccountNorTheCodeWordLogsIn) {
   player.Type("Account", "   ").Tap("Log in");
   player.Tap("New account").Type("Account", "xSRVCHG").Tap("Register").Shot("login-register");
@@ -73,6 +84,15 @@ TEST_F(LoginWindows, NeitherABlankAccountNorTheCodeWordLogsIn) {
   EXPECT_FALSE(player.CanTap("localBtn"));
   EXPECT_FALSE(LoginMgr::Inst().SrvChg());
   EXPECT_EQ(LoginMgr::Inst().sname, "");
+}
+
+// The own-account login sends the name alone, so neither panel asks for a password that nothing would check.
+TEST_F(LoginWindows, TheAccountPanelsAskForNoPassword) {
+  EXPECT_FALSE(player.CanTap("Password"));
+  EXPECT_TRUE(player.Sees("No password is needed"));
+  player.Tap("New account");
+  EXPECT_FALSE(player.CanTap("Password"));
+  EXPECT_TRUE(player.Sees("No password is needed"));
 }
 
 // The server panel stands beside the account panel from the start; before a login it has no server to enter, no

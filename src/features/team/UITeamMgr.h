@@ -13,9 +13,9 @@
 #include "core/IModule.h"
 #include "core/ISingleton.h"
 #include "core/time/TimeUnit.h"
+#include "features/shared/members/InstanceCharInfoLibrary.h"
 #include "features/team/CreateTeamIwinParam.h"
 #include "features/team/FollowInviteItem.h"
-#include "features/team/InstanceCharInfoLibrary.h"
 #include "features/team/OtherTeamDataLibrary.h"
 #include "features/team/TeamInviteItem.h"
 #include "features/team/TeamObjectDataLibrary.h"
@@ -209,6 +209,8 @@ class UITeamMgr : public ISingleton<UITeamMgr>, public IModule {
   float distance = 20;  // beyond this a follower asks where the leader is
 
  private:
+  // Both team searches answer with the teams found: they replace the last ones.
+  void ShowOtherTeams(const List<ProtoBuf::OtherTeamInfo>& teams);
   void Raise(TeamRetnType type);
   void CreateTeamActionTarget();
   void CreateTarget(TeamObjectDataLibrary& library, int kind);

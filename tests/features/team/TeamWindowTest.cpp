@@ -11,17 +11,17 @@
 #include "features/chat/ChannelType.h"
 #include "features/instances/rooms/RoomInviteItem.h"
 #include "features/instances/rooms/RoomMgr.h"
+#include "features/shared/invites/InstanceRoomRecvInviteItemUI.h"
+#include "features/shared/invites/InstanceRoomRecvInviteUI.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/social/SocialItem.h"
 #include "features/social/SocialLibrary.h"
 #include "features/social/SocialMgr.h"
 #include "features/social/query/QueryMgr.h"
 #include "features/team/CreateTeamIwinParam.h"
-#include "features/team/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
 #include "features/team/windows/BindCreateTeamInviteJoinData.h"
 #include "features/team/windows/CreateTeamMainUI.h"
-#include "features/team/windows/InstanceRoomRecvInviteItemUI.h"
-#include "features/team/windows/InstanceRoomRecvInviteUI.h"
 #include "features/team/windows/UICreateTeamInfoUI.h"
 #include "features/team/windows/UICreateTeamInviteJoinItem.h"
 #include "features/team/windows/UICreateTeamInviteJoinUI.h"
@@ -37,6 +37,7 @@
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/InterfaceRoot.h"
 #include "ui/framework/models/UIModelItemUI.h"
@@ -149,6 +150,16 @@ TEST_F(WithATeam, TheLeaderSeesHisToolsTheTargetAndAnInviteButtonOnEachFreePlace
     player.Tap(std::string(panel) + "/Close");
     EXPECT_EQ(ShownFigures(), 1) << panel;
   }
+}
+
+TEST_F(WithATeam, TheTeamWindowFitsASmallScreen) {
+  const OffScreen small(854, 480);
+  player.Open(WinID::CreateTeam, TeamInfoTab());
+  Photograph("team-854");
+  EXPECT_THAT(player.CutTexts(), IsEmpty());
+  player.Tap("Set target");
+  Photograph("team-target-854");
+  EXPECT_THAT(player.CutTexts(), IsEmpty());
 }
 
 TEST_F(WithATeam, LeavingAsksFirstAndOnlyOkSends) {

@@ -1,4 +1,4 @@
-#include "features/social/MarryMgr.h"
+#include "features/social/marry/MarryMgr.h"
 
 #include "base/Text.h"
 #include "config/lookups/ConfigMgrEx.h"
@@ -13,10 +13,10 @@
 #include "features/camp/CampMgr.h"
 #include "features/chat/broadcast/FireworkMgr.h"
 #include "features/instances/InstanceMgr.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/social/SocialMgr.h"
 #include "features/social/marry/MarryItemData.h"
 #include "features/social/windows/WinSocialParam.h"
-#include "features/team/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "net/GameNetWork.h"

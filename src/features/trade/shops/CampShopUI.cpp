@@ -15,12 +15,13 @@
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/MallPageDataLibrary.h"
 #include "features/trade/MallPageInfoItem.h"
-#include "features/trade/ShopTimerCount.h"
 #include "features/trade/UIMallMgr.h"
 #include "features/trade/mall/MallInfoDescriptionUI.h"
 #include "protocol/Attributes.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/framework/currency/TitleCurrencyUI.h"
 #include "ui/framework/items/BaseItemUi.h"
+#include "ui/framework/parts/ShopTimerCount.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
@@ -107,11 +108,7 @@ void CampShopUI::OnCreated() {
 }
 
 void CampShopUI::OnShown() {
-  GameEvent::Inst().AddEventListener(enumGameEvent::UI_Mall_Event, {this, &CampShopUI::RefreshMall});
-}
-
-void CampShopUI::OnHidden() {
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::UI_Mall_Event, {this, &CampShopUI::RefreshMall});
+  WhileShown::Of(this).Listen(enumGameEvent::UI_Mall_Event, {this, &CampShopUI::RefreshMall});
 }
 
 void CampShopUI::BindData(int shopType, int itemId) {
