@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchClient.h"
-#include "features/team/InstanceCharInfoItem.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/team/TeamFollowMgr.h"
 #include "features/team/UITeamMgr.h"
 #include "protocol/Team.h"

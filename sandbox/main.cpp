@@ -30,6 +30,8 @@ struct Options {
   std::string version = ResourceService::kCurrent;
   int crowd = 0;
   uint32_t camp = 0;
+  std::string data;
+  bool fresh = false;
   LineFaults faults;
 };
 
@@ -42,6 +44,10 @@ void Describe(CLI::App& cli, Options& options) {
   cli.add_option("--game-port", options.ports.game);
   cli.add_option("--http-port", options.httpPort);
   cli.add_option("--content", options.content, "The folder that the packer has published into");
+  CLI::Option* data =
+      cli.add_option("--data", options.data, "Keep the world in this folder, and carry on with what it holds");
+  cli.add_flag("--fresh", options.fresh, "Start a new world in the --data folder, forgetting the one it holds")
+      ->needs(data);
   cli.add_option("--crowd", options.crowd, "How many more players stroll about on every map")
       ->check(CLI::NonNegativeNumber);
   cli.add_option("--camp", options.camp, "The camp that new roles join, 1 or 2; 0 for none")->check(CLI::Range(0, 2));
@@ -63,6 +69,7 @@ void Serve(const Options& options) {
   server.faults = options.faults;
   PackedContent::folder = std::filesystem::path(Application::PackageFolder()).parent_path() / "assets";
   PackedContent::LoadTables();
+  if (!options.data.empty()) server.KeepIn(options.data, options.fresh);
   SandboxWorld::Of(server).crowd = options.crowd;
   server.State<Accounts>().campOfNewRoles = options.camp;
   HttpServer http(options.httpPort);
@@ -72,6 +79,8 @@ void Serve(const Options& options) {
   fmt::print("Listening on {}: login {}, zone {}, game {}; web at {}\n", SandboxServer::kHost,
              server.Port(NET_CONNECT_LOGIN_SERVER), server.Port(NET_CONNECT_ZONE_SERVER),
              server.Port(NET_CONNECT_GAME_SERVER), http.Url());
+  fmt::print("{}\n", options.data.empty() ? std::string("The world lasts while the sandbox runs")
+                                          : fmt::format("The world is kept in {}", options.data));
   std::fflush(stdout);
 
   // The dates move with the pumps, so that they go on from wherever the game master's clock verb has set them.

@@ -1,5 +1,9 @@
 #include "sandbox/server/AccountService.h"
 
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
 #include <mutex>
 
 #include "base/Json.h"
@@ -9,6 +13,23 @@ namespace kelm::AccountService {
 namespace {
 
 const std::string kPath = "/api/Account/";
+constexpr int kSaltBytes = 16;
+constexpr int kHashRounds = 20000;
+
+// The password's salted, stretched digest: the service keeps no password.
+std::string Digest(const std::string& password, const std::string& salt) {
+  unsigned char digest[32];
+  PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                    reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()), kHashRounds,
+                    EVP_sha256(), sizeof digest, digest);
+  return {reinterpret_cast<const char*>(digest), sizeof digest};
+}
+
+std::string NewSalt() {
+  unsigned char salt[kSaltBytes];
+  if (RAND_bytes(salt, sizeof salt) != 1) throw std::runtime_error("no random bytes for a salt");
+  return {reinterpret_cast<const char*>(salt), sizeof salt};
+}
 
 std::string ValueOf(const HttpRequest& request, const std::string& key) {
   const auto found = request.parameters.find(key);
@@ -31,13 +52,19 @@ class Service {
 
  private:
   struct Account {
-    std::string password;
+    std::string salt;
+    std::string digest;
     std::string email;
+
+    bool Opens(const std::string& password) const {
+      const std::string tried = Digest(password, salt);
+      return CRYPTO_memcmp(tried.data(), digest.data(), digest.size()) == 0;
+    }
   };
 
   Json Login(const HttpRequest& request) const {
     const auto account = m_accounts.find(ValueOf(request, "UserName"));
-    if (account == m_accounts.end() || account->second.password != ValueOf(request, "Password")) {
+    if (account == m_accounts.end() || !account->second.Opens(ValueOf(request, "Password"))) {
       return Json::Object({{"IsSuccess", false}, {"Message", " the name or the password is wrong."}});
     }
     return Json::Object({{"IsSuccess", true}, {"Token", Json::Object({{"userName", account->first}})}});
@@ -48,10 +75,14 @@ class Service {
       return Json::Object({{"IsSuccess", false}, {"RegisterInfo", Json::Array({reason})}});
     };
     const std::string name = ValueOf(request, "username");
-    const Account account{ValueOf(request, "password"), ValueOf(request, "email")};
-    if (name.empty() || account.password.empty()) return refusal(" a name and a password are needed.");
-    if (account.password != ValueOf(request, "confirmpassword")) return refusal(" the passwords differ.");
-    return m_accounts.emplace(name, account).second ? Outcome(true) : refusal(" that name is taken.");
+    const std::string password = ValueOf(request, "password");
+    if (name.empty() || password.empty()) return refusal(" a name and a password are needed.");
+    if (password != ValueOf(request, "confirmpassword")) return refusal(" the passwords differ.");
+    if (m_accounts.contains(name)) return refusal(" that name is taken.");
+    Account account{.salt = NewSalt(), .email = ValueOf(request, "email")};
+    account.digest = Digest(password, account.salt);
+    m_accounts.emplace(name, std::move(account));
+    return Outcome(true);
   }
 
   bool KnowsAddress(const std::string& email) const {

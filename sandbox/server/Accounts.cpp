@@ -2,6 +2,7 @@
 
 #include "config/tables/Skill.h"
 #include "engine/scene/Clock.h"
+#include "sandbox/server/Kept.h"
 
 namespace kelm {
 namespace {
@@ -128,6 +129,25 @@ Ptr<SandboxAccount> Accounts::Check(uint32_t uid, const std::string& token) cons
   }
   return nullptr;
 }
+
+List<Ptr<SandboxRole>> Accounts::AllRoles() const {
+  List<Ptr<SandboxRole>> all;
+  for (const auto& [name, account] : m_accounts) all.AddAll(account->roles);
+  return all;
+}
+
+// A role's feature states are kept apart, each under its own kind. The queue and the logins are of one run only.
+KEEP_RECORD(SandboxRole, &SandboxRole::info, &SandboxRole::deletedAt)
+KEEP_RECORD(SandboxAccount, &SandboxAccount::uid, &SandboxAccount::token, &SandboxAccount::roles,
+            &SandboxAccount::deletedAt)
+
+void Keep(KeptArchive& archive, Accounts& accounts) {
+  KeepValue(archive, accounts.m_accounts);
+  KeepValue(archive, accounts.m_lastRoleId);
+}
+
+[[maybe_unused]] static const bool kKeptAccounts =
+    Kept::Declare(KindOf<Accounts, false>("Accounts", "m_accounts, m_lastRoleId"));
 
 bool Accounts::IsNameTaken(const std::string& roleName) const {
   for (const auto& [name, account] : m_accounts) {

@@ -1,6 +1,6 @@
-// The sandbox's accounts and their roles, which last while it runs. It serves one player at a time, so a feature's
-// script finds the role that is asking in `server.State<Accounts>().Playing()`, and what it keeps of that role (its
-// bag, its warehouse) in `Playing().State<T>()`.
+// The sandbox's accounts and their roles, which the world file keeps (`Kept.h`). It serves one player at a time, so a
+// feature's script finds the role that is asking in `server.State<Accounts>().Playing()`, and what it keeps of that
+// role (its bag, its warehouse) in `Playing().State<T>()`.
 #pragma once
 
 #include <map>
@@ -15,6 +15,8 @@
 
 namespace kelm {
 
+class KeptArchive;
+
 struct SandboxRole {
   static constexpr int kTown = 100001;
   // The fight value of a role that wears nothing.
@@ -22,6 +24,8 @@ struct SandboxRole {
 
   // A new role, in the town's square.
   SandboxRole(uint64_t id, const std::string& name, int profession, int sex);
+  // A role as the world file gives it back, its fields filled in afterwards.
+  SandboxRole() = default;
 
   uint32_t Attribute(PlayerAttr attribute) const;
   void SetAttribute(PlayerAttr attribute, uint32_t value);
@@ -36,6 +40,12 @@ struct SandboxRole {
     std::shared_ptr<void>& state = m_states[typeid(T)];
     if (!state) state = std::make_shared<T>();
     return *static_cast<T*>(state.get());
+  }
+  // The same, or nothing where it has not been made.
+  template <class T>
+  T* Existing() {
+    const auto found = m_states.find(typeid(T));
+    return found == m_states.end() ? nullptr : static_cast<T*>(found->second.get());
   }
 
   // What an entry or a reconnect sends. Scripts and tests change it at will: its map, its place, its skills.
@@ -63,6 +73,8 @@ class Accounts {
   // Nothing unless the token is that account's.
   Ptr<SandboxAccount> Check(uint32_t uid, const std::string& token) const;
   bool IsNameTaken(const std::string& roleName) const;
+  // Of every account, in the order of their making.
+  List<Ptr<SandboxRole>> AllRoles() const;
   Ptr<SandboxRole> AddRole(SandboxAccount& owner, const std::string& name, int profession, int sex);
 
   uint32_t campOfNewRoles = 0;  // the camp that a new role joins at once; 0 for none
@@ -75,6 +87,8 @@ class Accounts {
   Ptr<SandboxRole> playing;
 
  private:
+  friend void Keep(KeptArchive& archive, Accounts& accounts);
+
   Dict<std::string, Ptr<SandboxAccount>> m_accounts;
   uint64_t m_lastRoleId = 1000;
 };

@@ -14,7 +14,7 @@ constexpr char kTexts[] =
     "1#This server opens on xxx.\n"
     "2#This server is closed for maintenance.\n"
     "10000#{}\n"
-    "10001#The sandbox keeps your account's name and your characters in memory, and forgets them when it stops.\n"
+    "10001#The sandbox keeps your account and your characters in its world file, and has them again when it restarts.\n"
     "10002#This is a sandbox. Nothing here costs money, and nothing leaves your machine.\n"
     "10003#Be kind to the boars, or at least quick.\n"
     "10004#Any account name will do.\n";

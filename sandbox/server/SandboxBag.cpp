@@ -8,9 +8,12 @@
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "sandbox/server/Accounts.h"
+#include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxServer.h"
 
 namespace kelm {
+
+KEEP_RECORD(SandboxBag, &SandboxBag::items, &SandboxBag::worn, &SandboxBag::expandGrids, &SandboxBag::buyBack)
 
 namespace {
 
@@ -79,16 +82,20 @@ void PushUpdate(SandboxServer& server, const ItemProtoInfo& stack, int gained = 
   client->Send(update);
 }
 
+// A role's bag, and whether it has had its starting stock.
+struct HeldBag {
+  SandboxBag bag;
+  bool stocked = false;
+};
+
+KEEP_ROLE_STATE(HeldBag, &HeldBag::bag, &HeldBag::stocked)
+
 }  // namespace
 
 SandboxBag& SandboxBag::Of(SandboxServer& server) {
-  struct Held {
-    SandboxBag bag;
-    bool stocked = false;
-  };
   // A bare connection that has entered no role yet is answered from a bag of nobody's.
   const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
-  Held& held = role ? role->State<Held>() : server.State<Held>();
+  HeldBag& held = role ? role->State<HeldBag>() : server.State<HeldBag>();
   if (!held.stocked) {
     held.stocked = true;
     List<ItemProtoInfo> stock;

@@ -17,6 +17,7 @@
 
 namespace kelm {
 
+class KeptArchive;
 class SandboxPeer;
 class SandboxServer;
 struct SandboxRole;
@@ -75,6 +76,8 @@ class SandboxCampState {
   void MoveRole(SandboxServer& server, SandboxPeer& client, uint32_t camp, bool changed);
 
  private:
+  friend void Keep(KeptArchive& archive, SandboxCampState& camps);
+
   CampSide m_sides[2];
   uint64_t m_leaderRole[2] = {0, 0};  // the role that leads each camp, 0 for an invented leader
 };

@@ -12,6 +12,7 @@
 #include "protocol/ReturnCodes.h"
 #include "protocol/World.h"
 #include "sandbox/server/Accounts.h"
+#include "sandbox/server/Kept.h"
 #include "sandbox/server/PackedContent.h"
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -348,5 +349,12 @@ void SandboxInstances::KillPlayer(SandboxServer& server) {
   SandboxWorld::Of(server).SetPlayerHealth(0);
   PlayerDied(server);
 }
+
+}  // namespace kelm
+
+namespace kelm {
+
+KEEP_ROLE_STATE(SandboxInstances, &SandboxInstances::instances, &SandboxInstances::groups,
+                &SandboxInstances::towerFloor, &SandboxInstances::historyLayer)
 
 }  // namespace kelm

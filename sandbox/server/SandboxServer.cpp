@@ -1,6 +1,7 @@
 #include "sandbox/server/SandboxServer.h"
 
 #include "sandbox/server/Script.h"
+#include "sandbox/server/WorldFile.h"
 
 namespace kelm {
 
@@ -8,6 +9,17 @@ SandboxServer::SandboxServer(SandboxPorts ports) {
   m_listeners.emplace(NetConnectType::NET_CONNECT_LOGIN_SERVER, ports.login);
   m_listeners.emplace(NetConnectType::NET_CONNECT_ZONE_SERVER, ports.zone);
   m_listeners.emplace(NetConnectType::NET_CONNECT_GAME_SERVER, ports.game);
+}
+
+SandboxServer::~SandboxServer() = default;
+
+void SandboxServer::KeepIn(const std::filesystem::path& folder, bool fresh) {
+  m_file = std::make_unique<WorldFile>(folder / WorldFile::kName, fresh);
+  m_file->Load(*this);
+}
+
+void SandboxServer::SaveWorld() {
+  if (m_file) Guarded("the world file", [&] { m_file->Save(*this); });
 }
 
 void SandboxServer::Pump(double seconds) {
@@ -31,7 +43,11 @@ List<SandboxRequest> SandboxServer::Receive() {
   return requests;
 }
 
-bool SandboxServer::Answer(const SandboxRequest& request) { return Script::Run(*this, request); }
+bool SandboxServer::Answer(const SandboxRequest& request) {
+  const bool answered = Script::Run(*this, request);
+  SaveWorld();
+  return answered;
+}
 
 void SandboxServer::Later(double seconds, std::function<void()> step) {
   m_agenda.emplace(m_now + seconds, std::move(step));
@@ -41,6 +57,7 @@ void SandboxServer::Transmit(double seconds) {
   m_now += seconds;
   while (!m_agenda.empty() && m_agenda.begin()->first < m_now) {
     Guarded("sandbox", m_agenda.extract(m_agenda.begin()).mapped());
+    SaveWorld();
   }
   for (const auto& peer : m_peers) peer->Transmit(seconds);
 }

@@ -1,7 +1,9 @@
 // The stand-in for the login, zone and game servers. It has no thread and reads no clock: its owner pumps it.
 #pragma once
 
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <typeindex>
 
 #include "base/List.h"
@@ -29,11 +31,18 @@ struct SandboxRequest {
   std::string body;
 };
 
+class WorldFile;
+
 class SandboxServer {
  public:
   static constexpr const char* kHost = "127.0.0.1";
 
   explicit SandboxServer(SandboxPorts ports = {});
+  ~SandboxServer();
+
+  // From now on the world lasts in that folder: what it holds is read back, and what each answer and each step of
+  // the agenda changes is written there. `fresh` forgets what it held. Without it the world lasts while this does.
+  void KeepIn(const std::filesystem::path& folder, bool fresh = false);
 
   // Receive, Answer each request, Transmit. `seconds` have passed since the last time.
   void Pump(double seconds);
@@ -45,8 +54,9 @@ class SandboxServer {
   // Lets time pass, and sends what is due.
   void Transmit(double seconds);
 
-  // Seconds since the start.
+  // Seconds since the start of the world, which a kept world carries on from.
   double Now() const { return m_now; }
+  void ResumeClock(double now) { m_now = now; }
   // For what a script does of its own accord.
   void Later(double seconds, std::function<void()> step);
 
@@ -64,16 +74,25 @@ class SandboxServer {
     if (!state) state = std::make_shared<T>();
     return *static_cast<T*>(state.get());
   }
+  // The same, or nothing where it has not been made.
+  template <class T>
+  T* Existing() {
+    const auto found = m_states.find(typeid(T));
+    return found == m_states.end() ? nullptr : static_cast<T*>(found->second.get());
+  }
 
   // What each new connection starts with.
   LineFaults faults;
 
  private:
+  void SaveWorld();
+
   std::map<NetConnectType, LoopbackListener> m_listeners;
   List<Ptr<SandboxPeer>> m_peers;
   std::map<std::type_index, std::shared_ptr<void>> m_states;
   std::multimap<double, std::function<void()>> m_agenda;
   double m_now = 0;
+  std::unique_ptr<WorldFile> m_file;
 };
 
 }  // namespace kelm

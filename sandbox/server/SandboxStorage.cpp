@@ -4,6 +4,7 @@
 #include "config/tables/Item.h"
 #include "protocol/Bag.h"
 #include "sandbox/server/Accounts.h"
+#include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxServer.h"
 
 namespace kelm {
@@ -60,5 +61,11 @@ bool SandboxStorage::Expand(SandboxServer& server, int keys) {
   if (const Ptr<SandboxPeer> client = server.Peer()) client->Send(reply);
   return true;
 }
+
+}  // namespace kelm
+
+namespace kelm {
+
+KEEP_ROLE_STATE(SandboxStorage, &SandboxStorage::items, &SandboxStorage::expandGrids)
 
 }  // namespace kelm

@@ -4,6 +4,7 @@
 
 #include "config/quests/TaskConfigTable.h"
 #include "sandbox/server/Accounts.h"
+#include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxServer.h"
 
 namespace kelm {
@@ -156,5 +157,13 @@ List<uint32_t> SandboxTasks::Compact(const std::set<uint32_t>& ids) {
   }
   return pairs;
 }
+
+}  // namespace kelm
+
+namespace kelm {
+
+KEEP_RECORD(SandboxTasks::Role, &SandboxTasks::Role::accepted, &SandboxTasks::Role::chapters,
+            &SandboxTasks::Role::counters, &SandboxTasks::Role::categoryOf, &SandboxTasks::Role::nextDynamicId)
+KEEP_WORLD_STATE(SandboxTasks, &SandboxTasks::roles)
 
 }  // namespace kelm

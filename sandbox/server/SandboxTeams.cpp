@@ -3,6 +3,7 @@
 #include "engine/scene/Clock.h"
 #include "protocol/Attributes.h"
 #include "sandbox/server/Accounts.h"
+#include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxServer.h"
 
@@ -131,5 +132,13 @@ OtherTeamInfo SummaryOf(SandboxServer& server, const SandboxTeam& team) {
   summary.set_sex(leader.sex());
   return summary;
 }
+
+}  // namespace kelm
+
+namespace kelm {
+
+KEEP_RECORD(SandboxTeam, &SandboxTeam::id, &SandboxTeam::leader, &SandboxTeam::members, &SandboxTeam::target,
+            &SandboxTeam::minLv, &SandboxTeam::maxLv, &SandboxTeam::refuses)
+KEEP_ROLE_STATE(SandboxTeams, &SandboxTeams::started, &SandboxTeams::nextId, &SandboxTeams::teams)
 
 }  // namespace kelm

@@ -1,5 +1,5 @@
-#include "features/team/InstanceCharInfoItem.h"
-#include "features/team/InstanceCharInfoLibrary.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
+#include "features/shared/members/InstanceCharInfoLibrary.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/tracker/BindTaskAndTeamData.h"
 #include "hud/tracker/MainTeamItemUI.h"

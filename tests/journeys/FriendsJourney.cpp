@@ -2,11 +2,15 @@
 // applications, giving and collecting physical power up to the gift box, and the blacklist and the enemies.
 #include <gmock/gmock.h>
 
+#include "engine/platform/Input.h"
+#include "engine/scene/Clock.h"
+
 #include "features/social/SocialMgr.h"
 #include "features/social/windows/SocialUI.h"
 #include "protocol/Social.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxPeople.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Pictures.h"
@@ -155,6 +159,29 @@ JOURNEY(SocialTrip, SocialBlacklistAndEnemies) {
   player.Tap("UISocialAll/Close");
   player.Settle();
   EXPECT_FALSE(player.Shows(WinID::Social));
+}
+
+// The asked player leaves the suggestions at once, and the next one moves up under the finger.
+JOURNEY(SocialTrip, SocialADoubleTapOnAddAsksOnePlayer) {
+  OpenFromTheMainScreen();
+  player.Tap("AddTab").Tap("Other players");
+  server.Settle();
+  player.Settle();
+  ASSERT_GE(social.SystemLibrary()->GetItemCount(), 2);
+  const Vec2 add = ScreenPointOf(*player.Find("add"));
+  const double start = Clock::UnscaledTime();
+  Input::PostClick(add);
+  RunFrames(2);
+  server.Settle();
+  RunFrames(2);
+  Input::PostClick(add);
+  RunFrames(2);
+  ASSERT_LT(Clock::UnscaledTime() - start, 0.5) << "a double tap";
+  server.Settle();
+  EXPECT_EQ(social.HasAddLibrary()->GetItemCount(), 1);
+  RunSeconds(1);
+  player.Tap("add");
+  EXPECT_EQ(social.HasAddLibrary()->GetItemCount(), 2) << "a later tap asks the next one";
 }
 
 }  // namespace

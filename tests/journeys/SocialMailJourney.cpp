@@ -13,7 +13,6 @@
 #include "features/mail/windows/WinMailParam.h"
 #include "features/mail/write/MailAddItemUI.h"
 #include "features/mail/write/MailWrite.h"
-#include "features/trade/windows/NumInputPanel.h"
 #include "features/trade/windows/WinMallParam.h"
 #include "protocol/Attributes.h"
 #include "protocol/Chat.h"
@@ -24,6 +23,7 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
+#include "ui/framework/parts/NumInputPanel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Property.h"
 
@@ -92,12 +92,16 @@ JOURNEY(MailTrip, SocialMail) {
   const Ref<MailWrite> page = Window()->write;
   const Ptr<SandboxPerson> ada = SandboxPeople::Of(server).Named("Ada Brook");
   page->SetData(ada->name, ada->id);
-  player.Type("Title", "Hello").Type("Body", "Howareyou?");
+  player.Type("Title", "Hello there").Type("Body", "See you in the vale, friend.");
+  const Ref<Node> body = player.Find("Body");
+  EXPECT_GT(body->FindInTree("Text")->Position().y, body->Position().y + 30) << "a letter begins at the top";
   player.Tap("Send");
+  // A letter keeps its blanks; the full stop goes, as it goes from everything a player writes.
+  EXPECT_EQ(server.Expect<ProtoBuf::CWSendMailReq>().content(), "See you in the vale, friend");
   server.Settle();
   EXPECT_EQ(page->title->GetText(), "") << "the page clears once the letter is gone";
   LetTimePass(4);
-  EXPECT_TRUE(Titled("Re: Hello")) << "the answer arrives";
+  EXPECT_TRUE(Titled("Re: Hello there")) << "the answer arrives";
   player.Shot("mail-2-written");
 
   // Goods for a price: five ore and two petals for 1 gold 20 silver.

@@ -187,6 +187,12 @@ JOURNEY(Errands, TaskStockadeShowsOnlyItsOwn) {
   EXPECT_FALSE(Entry(kWolves)) << "the vale's errand is not shown here";
   EXPECT_TRUE(Offered(kWarden));
   EXPECT_EQ(Sign(kHolt), enumTaskStatus::CanGet);
+  // Holt's dialogue still lists a task of the vale that is handed in to him, though the tracker leaves it out.
+  const Ptr<TaskItemData> wolves = TaskMgr::Inst().GetTask(kWolves);
+  ASSERT_TRUE(wolves);
+  const int handedInAt = std::exchange(wolves->config->subnpc, kHolt);
+  EXPECT_THAT(TaskMgr::Inst().getNPCTask(kHolt), testing::Contains(wolves));
+  wolves->config->subnpc = handedInAt;
   Accept(kWarden);
   Await("the warden's task in the tracker", [&] { return static_cast<bool>(Entry(kWarden)); });
   player.Shot("task_stockade");

@@ -2,8 +2,8 @@
 // of a team and a room answered in one window, and the team left again.
 #include <gmock/gmock.h>
 
+#include "features/shared/invites/InstanceInviteParam.h"
 #include "features/team/UITeamMgr.h"
-#include "features/team/windows/InstanceInviteParam.h"
 #include "protocol/Arena.h"
 #include "protocol/Instances.h"
 #include "protocol/Team.h"

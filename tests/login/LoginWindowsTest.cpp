@@ -75,6 +75,15 @@ TEST_F(LoginWindows, NeitherABlankAccountNorTheCodeWordLogsIn) {
   EXPECT_EQ(LoginMgr::Inst().sname, "");
 }
 
+// The own-account login sends the name alone, so neither panel asks for a password that nothing would check.
+TEST_F(LoginWindows, TheAccountPanelsAskForNoPassword) {
+  EXPECT_FALSE(player.CanTap("Password"));
+  EXPECT_TRUE(player.Sees("No password is needed"));
+  player.Tap("New account");
+  EXPECT_FALSE(player.CanTap("Password"));
+  EXPECT_TRUE(player.Sees("No password is needed"));
+}
+
 // The server panel stands beside the account panel from the start; before a login it has no server to enter, no
 // list to choose from and no login to end: it says so, and offers no "Log out".
 TEST_F(LoginWindows, BeforeALoginThePanelAsksForOne) {

@@ -1,5 +1,7 @@
 #include "tests/support/Gestures.h"
 
+#include <cctype>
+
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "tests/support/EngineTest.h"
@@ -43,6 +45,17 @@ void DragAcross(Vec2 from, Vec2 to) {
 
 void TypeText(std::string_view text) {
   Input::PostText(text);
+  RunFrames();
+}
+
+void TypeOnKeyboard(std::string_view text) {
+  for (const char character : text) {
+    const Key key = KeyOf(static_cast<char>(std::tolower(static_cast<unsigned char>(character))));
+    Input::Post(KeyEvent{key, true});
+    Input::PostText(std::string(1, character));
+    Input::Post(KeyEvent{key, false});
+  }
+  while (Input::HasQueuedEvents()) RunFrames();
   RunFrames();
 }
 

@@ -20,5 +20,7 @@ void TapAt(Vec2 screenPoint);
 // Comes to rest before it lets go, so nothing coasts.
 void DragAcross(Vec2 from, Vec2 to);
 void TypeText(std::string_view text);
+// As a keyboard types ASCII text: each key goes down, brings its character and goes up, all before the next frame.
+void TypeOnKeyboard(std::string_view text);
 
 }  // namespace kelm

@@ -13,6 +13,7 @@
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxArena.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxPeople.h"
@@ -292,5 +293,12 @@ List<Fighter> SandboxArena::Opponents(uint64_t roleId, int shiftBy) const {
   for (int i = 0; i < std::min(kOffered, above.Count()); ++i) offered.Add(above[(start + i) % above.Count()]);
   return offered;
 }
+
+}  // namespace kelm
+
+namespace kelm {
+
+KEEP_ROLE_STATE(SandboxArena, &SandboxArena::ranks, &SandboxArena::challengesToday, &SandboxArena::day,
+                &SandboxArena::shift, &SandboxArena::streak, &SandboxArena::bestRank)
 
 }  // namespace kelm

@@ -10,6 +10,7 @@
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxAuction.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxPeople.h"
@@ -519,5 +520,24 @@ int SandboxAuction::OnSaleBy(uint64_t roleId) const {
   return static_cast<int>(
       std::ranges::count_if(listings, [&](const auto& entry) { return entry.second.sellerId == roleId; }));
 }
+
+}  // namespace kelm
+
+namespace kelm {
+
+// A role's listing names its seller, whom the world file gives back apart; the bots come back for it.
+void Restored(SandboxServer& server, SandboxAuction& auction) {
+  const List<Ptr<SandboxRole>> roles = server.State<Accounts>().AllRoles();
+  for (auto& [id, listing] : auction.listings) {
+    listing.seller = roles.Find([&](const auto& role) { return role->info.playerId() == listing.sellerId; });
+    if (!listing.seller) continue;
+    server.Later(SandboxAuction::kBotBuysAfter, [&server, id] { SandboxAuction::Of(server).BotBuys(server, id); });
+  }
+}
+
+KEEP_RECORD(SandboxListing, &SandboxListing::globalId, &SandboxListing::sellerId, &SandboxListing::sellerName,
+            &SandboxListing::item, &SandboxListing::price, &SandboxListing::moneyType, &SandboxListing::endsAt)
+KEEP_WORLD_STATE(SandboxAuction, &SandboxAuction::listings, &SandboxAuction::watched, &SandboxAuction::nextId,
+                 &SandboxAuction::stocked)
 
 }  // namespace kelm

@@ -13,6 +13,7 @@
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxCampState.h"
 #include "sandbox/server/SandboxPeople.h"
@@ -442,4 +443,22 @@ GM_VERB(campleader, "makes the role the leader of its camp") {
 }
 
 }  // namespace
+}  // namespace kelm
+
+namespace kelm {
+
+KEEP_ROLE_STATE(CampStanding, &CampStanding::destinyId, &CampStanding::destinyCamp, &CampStanding::noticeCd,
+                &CampStanding::dividendDay, &CampStanding::challengeWon, &CampStanding::changeCampTick,
+                &CampStanding::devotion, &CampStanding::godsId)
+KEEP_RECORD(CampMember, &CampMember::id, &CampMember::name, &CampMember::level, &CampMember::fight,
+            &CampMember::official, &CampMember::knight)
+KEEP_RECORD(CampSide, &CampSide::leaderName, &CampSide::notice, &CampSide::members)
+void Keep(KeptArchive& archive, SandboxCampState& camps) {
+  KeepValue(archive, camps.m_sides);
+  KeepValue(archive, camps.m_leaderRole);
+}
+
+[[maybe_unused]] static const bool kKeptCamps =
+    Kept::Declare(KindOf<SandboxCampState, false>("SandboxCampState", "m_sides, m_leaderRole"));
+
 }  // namespace kelm

@@ -16,6 +16,7 @@
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxCampState.h"
 #include "sandbox/server/SandboxMarriage.h"
@@ -437,6 +438,15 @@ GM_VERB(campcooldown, "days: how long the role must wait before it changes camp 
       *days == 0 ? 0 : static_cast<uint64_t>(SandboxCampState::Now() + static_cast<int64_t>(*days) * kDay);
   return 0;
 }
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+KEEP_ROLE_STATE(CampPoliticsPart, &CampPoliticsPart::prayDay, &CampPoliticsPart::votedFor)
+KEEP_WORLD_STATE(CampElection, &CampElection::candidates, &CampElection::peopled)
 
 }  // namespace
 }  // namespace kelm

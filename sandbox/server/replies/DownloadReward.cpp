@@ -3,6 +3,7 @@
 
 #include "protocol/Login.h"
 #include "protocol/ReturnCodes.h"
+#include "sandbox/server/Kept.h"
 #include "sandbox/server/Script.h"
 
 namespace kelm {
@@ -18,6 +19,14 @@ ANSWER(ClientToCenterLoadRewardReq) {
   reply.set_result(static_cast<uint32_t>(isFirst ? ERetCode::RET_SUCCESS : ERetCode::RET_HAS_LOAD_REWARD));
   client.Send(reply);
 }
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+KEEP_WORLD_STATE(DownloadRewards, &DownloadRewards::takenBy)
 
 }  // namespace
 }  // namespace kelm

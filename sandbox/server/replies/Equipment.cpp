@@ -1,6 +1,7 @@
 // The worn equipment and the equipment slots of the role. Dressing and undressing are the bag's (replies/Bag.cpp),
 // which keeps what is worn.
 #include "protocol/Bag.h"
+#include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxSlots.h"
 #include "sandbox/server/Script.h"
@@ -16,4 +17,10 @@ ANSWER(PlayerEquipInfoReq) {
 }
 
 }  // namespace
+}  // namespace kelm
+
+namespace kelm {
+
+KEEP_ROLE_STATE(SandboxSlots, &SandboxSlots::slots)
+
 }  // namespace kelm

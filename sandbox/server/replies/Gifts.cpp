@@ -4,6 +4,7 @@
 #include "protocol/ReturnCodes.h"
 #include "protocol/Trade.h"
 #include "sandbox/server/Accounts.h"
+#include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/Script.h"
 
@@ -42,6 +43,14 @@ ANSWER(PackageHandselReq) {
   reply.set_handselTimes(++gifts.givenToday);
   client.Send(reply);
 }
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+KEEP_ROLE_STATE(Gifts, &Gifts::givenToday)
 
 }  // namespace
 }  // namespace kelm

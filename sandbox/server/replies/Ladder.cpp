@@ -5,6 +5,7 @@
 #include "config/tables/Duplicate.h"
 #include "protocol/Instances.h"
 #include "sandbox/server/Accounts.h"
+#include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxInstances.h"
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/Script.h"
@@ -87,6 +88,14 @@ AFTER(Duplicate_EnterReq) {
   if (!row || row->duplicateType != kLadderType || !run) return;
   Watch(server, row->duplicateID, run->visit);
 }
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+KEEP_ROLE_STATE(SandboxLadder, &SandboxLadder::layer, &SandboxLadder::records)
 
 }  // namespace
 }  // namespace kelm

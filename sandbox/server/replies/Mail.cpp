@@ -9,6 +9,7 @@
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxMail.h"
 #include "sandbox/server/SandboxPeople.h"
@@ -321,5 +322,13 @@ SandboxLetter* SandboxMail::Find(uint32_t id) {
   const auto found = letters.find(id);
   return found == letters.end() ? nullptr : &found->second;
 }
+
+}  // namespace kelm
+
+namespace kelm {
+
+KEEP_RECORD(SandboxLetter, &SandboxLetter::head, &SandboxLetter::content, &SandboxLetter::gold, &SandboxLetter::diamond,
+            &SandboxLetter::items, &SandboxLetter::sellType, &SandboxLetter::sellNum)
+KEEP_ROLE_STATE(SandboxMail, &SandboxMail::letters, &SandboxMail::nextId, &SandboxMail::welcomed)
 
 }  // namespace kelm

@@ -15,6 +15,7 @@
 #include "protocol/Trade.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxTradeRoad.h"
@@ -396,6 +397,15 @@ GM_VERB(mallrefresh, "refills the mall's limits as the refresh hour does") {
   }
   return 0;
 }
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+KEEP_ROLE_STATE(SandboxMall, &SandboxMall::refilledDay, &SandboxMall::bought, &SandboxMall::taken,
+                &SandboxMall::saleEnds)
 
 }  // namespace
 }  // namespace kelm

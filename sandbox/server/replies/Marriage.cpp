@@ -4,6 +4,7 @@
 #include "protocol/Social.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxMarriage.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/Script.h"
@@ -142,4 +143,10 @@ GM_VERB(spousechange, "a bot's spouse changes: spousechange,<name>[,<spouse>]") 
 }
 
 }  // namespace
+}  // namespace kelm
+
+namespace kelm {
+
+KEEP_ROLE_STATE(SandboxMarriage, &SandboxMarriage::spouse, &SandboxMarriage::marryTime)
+
 }  // namespace kelm

@@ -10,6 +10,7 @@
 #include "protocol/Social.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxSocial.h"
@@ -453,4 +454,15 @@ CharacterPlayerMiniInfo RelationRecord(SandboxServer& server, const SandboxPerso
   return Record(server, person);
 }
 
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+KEEP_ROLE_STATE(SandboxSocial, &SandboxSocial::started, &SandboxSocial::friends, &SandboxSocial::blacklist,
+                &SandboxSocial::enemies, &SandboxSocial::recent, &SandboxSocial::applications, &SandboxSocial::applied,
+                &SandboxSocial::gifts, &SandboxSocial::closeness, &SandboxSocial::leftGiveTimes,
+                &SandboxSocial::giftProgress, &SandboxSocial::giftIsGet)
+
+}  // namespace
 }  // namespace kelm

@@ -13,6 +13,7 @@
 #include "protocol/Missions.h"
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/Accounts.h"
+#include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxTasks.h"
 #include "sandbox/server/Script.h"
 
@@ -277,4 +278,13 @@ ANSWER(CGMissionRechargeSkipReq) {
   tasks.Take(server, Track(NextLoopTask(server), kStatusHasGet), kLoop);
 }
 
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+KEEP_RECORD(Board, &Board::offered, &Board::refreshes, &Board::renewsAt, &Board::loopTasks)
+KEEP_WORLD_STATE(Boards, &Boards::byRole)
+
+}  // namespace
 }  // namespace kelm

@@ -10,6 +10,7 @@
 #include "protocol/Missions.h"
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/Accounts.h"
+#include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxCamps.h"
 #include "sandbox/server/SandboxTasks.h"
@@ -259,5 +260,13 @@ ANSWER(ReceiveAtiMissionReq) {
   reply.set_retCode(0);
   client.Send(reply);
 }
+
+}  // namespace kelm
+
+namespace kelm {
+
+KEEP_ROLE_STATE(CampDeal, &CampDeal::cards, &CampDeal::crowns, &CampDeal::deals, &CampDeal::drawn,
+                &CampDeal::drawnQuality, &CampDeal::handedIn)
+KEEP_ROLE_STATE(CampIntelligence, &CampIntelligence::quality, &CampIntelligence::handedIn, &CampIntelligence::carried)
 
 }  // namespace kelm

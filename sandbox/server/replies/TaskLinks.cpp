@@ -9,6 +9,7 @@
 #include "protocol/Missions.h"
 #include "protocol/Welfare.h"
 #include "sandbox/server/Accounts.h"
+#include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxTasks.h"
 #include "sandbox/server/Script.h"
 
@@ -103,6 +104,15 @@ AFTER(CGOperateLimitStageInfoReq) {
   reply.mutable_info().set_adventure_time(role.adventureTime);
   client.Send(reply);
 }
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+KEEP_RECORD(LinkRole, &LinkRole::stages, &LinkRole::adventure, &LinkRole::adventureTime)
+KEEP_WORLD_STATE(TaskLinks, &TaskLinks::roles)
 
 }  // namespace
 }  // namespace kelm

@@ -13,6 +13,7 @@
 #include "protocol/Trade.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxTradeRoad.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -166,4 +167,12 @@ void SandboxTradeRoad::SetFund(SandboxServer& server, int place, int64_t fund) {
   bag.Put(server, goods);
 }
 
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+KEEP_ROLE_STATE(SandboxGuildMembership, &SandboxGuildMembership::member)
+
+}  // namespace
 }  // namespace kelm

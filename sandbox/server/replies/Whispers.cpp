@@ -7,6 +7,7 @@
 #include "protocol/Social.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxSocial.h"
@@ -196,6 +197,14 @@ GM_VERB(trackstop, "the tracking of an enemy ends") {
   StopTracking(client, std::exchange(whispers.tracked, 0));
   return 0;
 }
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+KEEP_ROLE_STATE(SandboxWhispers, &SandboxWhispers::waiting)
 
 }  // namespace
 }  // namespace kelm

@@ -119,12 +119,14 @@ HostWindow::HostWindow(const WindowOptions& options) : m_mode(options.mode), m_p
     SDL_GL_SetSwapInterval(1);
     StopTextInput();  // or an input method would swallow the movement keys
     MeasureSurface();
+    SDL_AddEventWatch(&HostWindow::WatchForPresses, this);
   }
   current = this;
   ++openedCount;
 }
 
 HostWindow::~HostWindow() {
+  if (m_mode == DisplayMode::Windowed) SDL_DelEventWatch(&HostWindow::WatchForPresses, this);
   Cursor::UseSystemPicture();
   current = nullptr;
 }
@@ -206,10 +208,23 @@ void HostWindow::StartTextInput(glm::vec2 fieldLowerLeft, glm::vec2 fieldSize) {
   const glm::ivec2 size = fieldSize / m_pixelDensity;
   const SDL_Rect field{corner.x, corner.y, size.x, size.y};
   if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+  m_typingForPress = false;
   SDL_SetTextInputRect(&field);
 }
 
-void HostWindow::StopTextInput() { SDL_StopTextInput(); }
+void HostWindow::StopTextInput() {
+  m_typingForPress = false;
+  SDL_StopTextInput();
+}
+
+// SDL calls this as it reads each event from the desktop, and decides whether a key brings text as it reads the key.
+int HostWindow::WatchForPresses(void* window, SDL_Event* event) {
+  if (event->type != SDL_MOUSEBUTTONDOWN && event->type != SDL_FINGERDOWN) return 0;
+  if (SDL_IsTextInputActive()) return 0;
+  SDL_StartTextInput();
+  static_cast<HostWindow*>(window)->m_typingForPress = true;
+  return 0;
+}
 
 std::string HostWindow::Clipboard() const {
   const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+union SDL_Event;
+
 namespace kelm {
 
 enum class DisplayMode {
@@ -49,6 +51,11 @@ class HostWindow {
   void KeepAwake(bool awake);
   void StartTextInput(glm::vec2 fieldLowerLeft, glm::vec2 fieldSize);
   void StopTextInput();
+  // A press may be about to give a field the focus, and what is typed right after it must not lose its letters while
+  // the press waits for its frame, so every press turns the text on at once. Input turns it off again once the press
+  // is over and no field took the keyboard.
+  bool IsTypingForPress() const { return m_typingForPress; }
+  void KeepTypingForPress() { m_typingForPress = true; }
   std::string Clipboard() const;
   void SetClipboard(const std::string& text);
 
@@ -56,8 +63,10 @@ class HostWindow {
   struct Native;
 
   void MeasureSurface();
+  static int WatchForPresses(void* window, SDL_Event* event);
 
   DisplayMode m_mode;
+  bool m_typingForPress = false;
   glm::ivec2 m_pixelSize;
   float m_pixelDensity = 1;
   std::unique_ptr<Native> m_native;  // null when headless

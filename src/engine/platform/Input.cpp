@@ -23,6 +23,7 @@ class Switches {
   bool WentUp(Code code) const { return Test(m_changed, code) && !Held(code); }
   bool AnyHeld() const { return m_held.any(); }
   bool AnyChanged() const { return m_changed.any(); }
+  const auto& HeldBits() const { return m_held; }
 
   void BeginFrame() { m_changed.reset(); }
 
@@ -55,8 +56,15 @@ class Switches {
 
 // One frame's input. Each Take answers false when its event has to wait for the next frame.
 struct Frame {
-  void Begin() {
+  void Begin(bool typing) {
+    // A key held while a field had the keyboard stays the field's until it is released.
+    typedKeys = typed ? keys.HeldBits() : typedKeys & keys.HeldBits();
+    typed = typing;
     keys.BeginFrame();
+    for (size_t index = 0; index < releasing.size(); ++index) {
+      if (releasing[index]) keys.Set(static_cast<Key>(index), false);
+    }
+    releasing.reset();
     buttons.BeginFrame();
     firstKeyDown = Key::None;
     mouseDelta = {};
@@ -89,8 +97,16 @@ struct Frame {
   }
 
   bool Take(const KeyEvent& event) {
+    const auto index = static_cast<size_t>(event.key);
+    if (index < releasing.size() && releasing[index]) return false;
     const bool repeated = keys.Held(event.key);
-    if (!keys.Set(event.key, event.down)) return false;
+    if (!keys.Set(event.key, event.down)) {
+      if (event.down || index >= releasing.size()) return false;
+      // A key that went down in this frame goes up in the next, and what comes after it need not wait: a typist
+      // presses more keys in a frame than one.
+      releasing.set(index);
+      return true;
+    }
     if (!event.down) return true;
     if (!repeated && firstKeyDown == Key::None) firstKeyDown = event.key;
     // While it composes, the editing keys are the input method's.
@@ -166,6 +182,14 @@ struct Frame {
   std::optional<int> pointingFinger;
   std::vector<Keystroke> keystrokes;
   std::string composition;
+  bool typed = false;  // a field had the keyboard at some moment of this frame
+  std::bitset<static_cast<size_t>(Key::Count)> typedKeys;
+  std::bitset<static_cast<size_t>(Key::Count)> releasing;  // released in the frame after the one they went down in
+
+  bool IsTyped(Key key) const {
+    const auto index = static_cast<size_t>(key);
+    return typed || (index < typedKeys.size() && typedKeys[index]);
+  }
 };
 
 Frame frame;
@@ -173,14 +197,22 @@ std::deque<InputEvent> queue;
 bool typing = false;
 std::string ownClipboard;  // used when there is no desktop to share one with
 
+// Whether a press is still to be read, or read and not yet let go.
+bool PressIsPending() {
+  if (frame.buttons.AnyHeld()) return true;
+  return std::ranges::any_of(queue, [](const InputEvent& event) {
+    return std::holds_alternative<MouseButtonEvent>(event) || std::holds_alternative<TouchEvent>(event);
+  });
+}
+
 const FrameTask kReadDevices(FramePhase::Input, &BeginFrame);
 
 }  // namespace
 
-bool KeyDown(Key key) { return frame.keys.WentDown(key); }
-bool KeyHeld(Key key) { return frame.keys.Held(key); }
-bool KeyUp(Key key) { return frame.keys.WentUp(key); }
-Key FirstKeyDown() { return frame.firstKeyDown; }
+bool KeyDown(Key key) { return !frame.IsTyped(key) && frame.keys.WentDown(key); }
+bool KeyHeld(Key key) { return !frame.IsTyped(key) && frame.keys.Held(key); }
+bool KeyUp(Key key) { return !frame.IsTyped(key) && frame.keys.WentUp(key); }
+Key FirstKeyDown() { return frame.typed ? Key::None : frame.firstKeyDown; }
 
 bool MouseDown(MouseButton button) { return frame.buttons.WentDown(button); }
 bool MouseHeld(MouseButton button) { return frame.buttons.Held(button); }
@@ -196,13 +228,21 @@ const TouchPoint& TouchAt(int index) { return frame.touches.at(index); }
 
 void StartTyping(glm::vec2 fieldLowerLeft, glm::vec2 fieldSize) {
   typing = true;
+  frame.typed = true;
   if (HostWindow* window = HostWindow::OnDesktop()) window->StartTextInput(fieldLowerLeft, fieldSize);
 }
 
 void StopTyping() {
   typing = false;
   frame.composition.clear();
-  if (HostWindow* window = HostWindow::OnDesktop()) window->StopTextInput();
+  HostWindow* window = HostWindow::OnDesktop();
+  if (!window) return;
+  // A press that takes the focus from one field may be giving it to another.
+  if (PressIsPending()) {
+    window->KeepTypingForPress();
+  } else {
+    window->StopTextInput();
+  }
 }
 
 bool IsTyping() { return typing; }
@@ -240,7 +280,10 @@ void PostText(std::string_view text) { Post(TextEvent{std::string(text)}); }
 bool HasQueuedEvents() { return !queue.empty(); }
 
 void BeginFrame() {
-  frame.Begin();
+  // The last frame's press has been handled: the text that the window turned on for it is wanted only by a field.
+  HostWindow* window = HostWindow::OnDesktop();
+  if (window && window->IsTypingForPress() && !typing && !PressIsPending()) window->StopTextInput();
+  frame.Begin(typing);
   const auto take = [](const auto& event) { return frame.Take(event); };
   while (!queue.empty() && std::visit(take, queue.front())) queue.pop_front();
 }

@@ -30,7 +30,9 @@ struct Keystroke {
 
 namespace Input {
 
-// Down and Up are true for the one frame in which the change happened.
+// Down and Up are true for the one frame in which the change happened. While a text field has the keyboard, the keys
+// are its own: in any frame in which one had it, and for a key held then until it is released, these answer as if
+// the key were up, so that nothing else acts on what is typed.
 bool KeyDown(Key key);
 bool KeyHeld(Key key);
 bool KeyUp(Key key);

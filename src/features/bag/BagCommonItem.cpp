@@ -11,8 +11,8 @@
 #include "features/bag/BagMgr.h"
 #include "features/mounts/treasure/TreasureMgr.h"
 #include "features/tasks/TrackerMgr.h"
-#include "features/trade/CurrencyMgr.h"
 #include "protocol/Records.h"
+#include "ui/framework/currency/CurrencyMgr.h"
 
 namespace kelm {
 

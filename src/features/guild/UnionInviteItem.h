@@ -1,7 +1,7 @@
 // A guild invitation the player has received, and the list of them.
 #pragma once
 
-#include "features/team/InviteLibrary.h"
+#include "features/shared/invites/InviteLibrary.h"
 #include "protocol/Forward.h"
 
 namespace kelm {

@@ -7,7 +7,7 @@
 #include "features/instances/InstanceGroupItem.h"
 #include "features/instances/InstanceItem.h"
 #include "features/instances/InstanceMgr.h"
-#include "features/team/InstanceCharInfoLibrary.h"
+#include "features/shared/members/InstanceCharInfoLibrary.h"
 #include "features/team/UITeamMgr.h"
 #include "features/trade/UIMallMgr.h"
 #include "ui/framework/AlertMgr.h"

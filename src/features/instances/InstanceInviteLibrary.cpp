@@ -1,7 +1,7 @@
 #include "features/instances/InstanceInviteLibrary.h"
 
-#include "features/team/InstanceCharInfoItem.h"
-#include "features/team/InstanceCharInfoLibrary.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
+#include "features/shared/members/InstanceCharInfoLibrary.h"
 #include "features/team/UITeamMgr.h"
 #include "protocol/Instances.h"
 

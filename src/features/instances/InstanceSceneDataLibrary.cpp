@@ -1,8 +1,8 @@
 #include "features/instances/InstanceSceneDataLibrary.h"
 
 #include "features/instances/InstanceMgr.h"
-#include "features/team/InstanceCharInfoItem.h"
-#include "features/team/InstanceCharInfoLibrary.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
+#include "features/shared/members/InstanceCharInfoLibrary.h"
 #include "protocol/Instances.h"
 
 namespace kelm {

@@ -11,7 +11,7 @@
 #include "features/instances/InstanceParam.h"
 #include "features/instances/rooms/RoomItem.h"
 #include "features/instances/rooms/RoomMgr.h"
-#include "features/team/windows/InstanceInviteParam.h"
+#include "features/shared/invites/InstanceInviteParam.h"
 #include "protocol/Instances.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/UIStack.h"

@@ -11,13 +11,13 @@
 #include "features/chat/SystemChatInfoHelper.h"
 #include "features/equipment/EquipItem.h"
 #include "features/mail/MailLibrary.h"
-#include "features/trade/CurrencyType.h"
 #include "hud/loading/LoadingMgr.h"
 #include "net/GameNetWork.h"
 #include "protocol/Attributes.h"
 #include "protocol/Chat.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/currency/CurrencyType.h"
 
 namespace kelm {
 namespace {

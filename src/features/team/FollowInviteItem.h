@@ -1,7 +1,7 @@
 // The leader's invitation to follow. Showing or hiding it tells the team's listeners.
 #pragma once
 
-#include "features/team/InviteItem.h"
+#include "features/shared/invites/InviteItem.h"
 
 namespace kelm {
 

@@ -5,7 +5,7 @@
 #include "config/tables/Team.h"
 #include "config/tables/Ui.h"
 #include "core/utility/Texts.h"
-#include "features/team/InstanceCharInfoItem.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"

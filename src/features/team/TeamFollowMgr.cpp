@@ -1,7 +1,7 @@
 #include "features/team/TeamFollowMgr.h"
 
 #include "core/Log.h"
-#include "features/team/InstanceCharInfoItem.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
 #include "net/GameNetWork.h"
 #include "protocol/World.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "features/team/InviteLibrary.h"
+#include "features/shared/invites/InviteLibrary.h"
 #include "protocol/Forward.h"
 
 namespace kelm {

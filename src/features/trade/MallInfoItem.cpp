@@ -12,9 +12,9 @@
 #include "core/utility/Texts.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
-#include "features/trade/CurrencyMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Trade.h"
+#include "ui/framework/currency/CurrencyMgr.h"
 #include "ui/widgets/utility/Formats.h"
 #include "world/actors/GameData.h"
 

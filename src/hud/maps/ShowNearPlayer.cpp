@@ -2,7 +2,7 @@
 
 #include "core/utility/Nodes.h"
 #include "engine/scene/Registration.h"
-#include "features/team/InstanceCharInfoItem.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/maps/OneMapUI.h"
 #include "protocol/Team.h"

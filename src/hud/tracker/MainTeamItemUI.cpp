@@ -6,7 +6,7 @@
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/sprites/Sprite.h"
-#include "features/team/InstanceCharInfoItem.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Lookups.h"

@@ -7,7 +7,6 @@
 #include "core/DeveloperFlags.h"
 #include "core/Log.h"
 #include "core/utility/Texts.h"
-#include "features/trade/CurrencyType.h"
 #include "features/trade/UIMallMgr.h"
 #include "features/welfare/WelfareData.h"
 #include "hud/loading/LoadingMgr.h"
@@ -15,6 +14,7 @@
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/alerts/AlertMapNav.h"
 #include "ui/framework/alerts/AlertParam.h"
+#include "ui/framework/currency/CurrencyType.h"
 #include "ui/widgets/utility/Formats.h"
 #include "world/presentation/audio/AudioMgr.h"
 

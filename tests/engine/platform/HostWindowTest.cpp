@@ -1,6 +1,7 @@
 #include "engine/platform/HostWindow.h"
 
 #include <GLES3/gl3.h>
+#include <SDL.h>
 
 #include <thread>
 
@@ -87,6 +88,26 @@ TEST_F(RealWindow, TakesTheMouseAndKeysAndFollowsAResize) {
   Screen::Resize(854, 480);
   EXPECT_TRUE(Eventually([] { return Screen::Size() == glm::ivec2(854, 480); }));
   EXPECT_EQ(Screen::DisplaySize(), glm::ivec2(1600, 900));
+}
+
+// The letters typed right after a click on a field are read before the frame that hands the field the focus.
+TEST_F(RealWindow, WhatIsTypedRightAfterAClickReachesTheFieldThatItFocuses) {
+  Input::StopTyping();
+  Do("mousemove 30 40 click 1 type --delay 1 wanderer2");
+  std::string typed;
+  ASSERT_TRUE(Eventually([&] {
+    if (Input::MouseUp()) Input::StartTyping({10, 10}, {100, 20});
+    for (const Keystroke& stroke : Input::Keystrokes()) typed += stroke.text;
+    return typed.size() >= 9;
+  })) << typed;
+  EXPECT_EQ(typed, "wanderer2");
+  Input::StopTyping();
+
+  // A click that gives no field the focus leaves the keys to the game.
+  Do("click 1");
+  ASSERT_TRUE(Eventually([] { return Input::MouseUp(); }));
+  Eventually([] { return !Input::IsTyping() && !HostWindow::Current()->IsTypingForPress(); });
+  EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
 }  // namespace

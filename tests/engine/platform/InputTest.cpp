@@ -54,6 +54,60 @@ TEST(Input, AutoRepeatTypesButIsNoNewPress) {
   EXPECT_FALSE(Input::KeyHeld(static_cast<Key>(-5)) || Input::KeyUp(static_cast<Key>(99999)));
 }
 
+// What a keyboard sends for each character: its key goes down, brings the character, and goes up.
+void PostTyping(std::string_view text) {
+  for (const char character : text) {
+    Input::Post(KeyEvent{KeyOf(character), true});
+    Input::PostText(std::string(1, character));
+    Input::Post(KeyEvent{KeyOf(character), false});
+  }
+}
+
+TEST(Input, QuickTypingArrivesInOneFrameAndEachPressIsStillSeen) {
+  PostTyping("see you");
+  Input::BeginFrame();
+  EXPECT_EQ(Typed(), "[S]s[E]e") << "the second e waits for the release of the first";
+  EXPECT_TRUE(Input::KeyDown(KeyOf('s')));
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::KeyUp(KeyOf('s')) && Input::KeyUp(KeyOf('e')));
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::KeyDown(KeyOf('e')));
+  EXPECT_EQ(Typed(), "[E]e[Space] [Y]y[O]o[U]u");
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::KeyUp(KeyOf('u')));
+  EXPECT_FALSE(Input::KeyHeld(KeyOf('e')));
+}
+
+TEST(Input, WhileAFieldHasTheKeyboardTheKeysAreItsOwn) {
+  Input::Post(KeyEvent{KeyOf('w'), true});
+  Input::BeginFrame();
+  ASSERT_TRUE(Input::KeyDown(KeyOf('w')));
+
+  Input::StartTyping({0, 0}, {100, 20});
+  PostTyping("f");
+  Input::Post(KeyEvent{KeyOf('e'), true});
+  Input::BeginFrame();
+  EXPECT_EQ(Typed(), "[F]f[E]") << "the field gets them";
+  for (const Key key : {KeyOf('w'), KeyOf('f'), KeyOf('e')}) {
+    EXPECT_FALSE(Input::KeyDown(key) || Input::KeyHeld(key) || Input::KeyUp(key)) << KeyName(key);
+  }
+  EXPECT_EQ(Input::FirstKeyDown(), Key::None);
+
+  // The field lets go while w and e are still held: they stay its own until they are released.
+  Input::StopTyping();
+  Input::BeginFrame();
+  Input::BeginFrame();
+  EXPECT_FALSE(Input::KeyHeld(KeyOf('w')) || Input::KeyHeld(KeyOf('e')));
+  Input::Post(KeyEvent{KeyOf('e'), false});
+  Input::BeginFrame();
+  EXPECT_FALSE(Input::KeyUp(KeyOf('e'))) << "a typed key's release acts on nothing";
+  Input::Post(KeyEvent{KeyOf('e'), true});
+  Input::Post(KeyEvent{KeyOf('w'), false});
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::KeyDown(KeyOf('e')));
+  EXPECT_FALSE(Input::KeyUp(KeyOf('w')));
+}
+
 TEST(Input, AnInputMethodKeepsItsKeysUntilItCommits) {
   Input::Post(CompositionEvent{"niha"});
   Input::PostKeyPress(Key::Backspace);

@@ -11,6 +11,7 @@
 #include "engine/toolkit/controls/TextInput.h"
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "engine/toolkit/text/TextMesh.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Gestures.h"
@@ -252,6 +253,45 @@ TEST_F(Controls, ALongTextScrollsWithTheCaret) {
   Strike(Key::Home);
   EXPECT_THAT(input->inputLabel->GetText(), testing::StartsWith("[ff00"));
   EXPECT_LE(input->inputLabel->LocalRect().width, input->fieldWidth);
+}
+
+TEST_F(Controls, ControlASelectsAllForWhatIsTypedOrPastedNext) {
+  Show("<input id='name' limit='8'/>");
+  const auto input = Get<TextInput>("name");
+  const auto withControl = [](char key) {
+    Input::Post(KeyEvent{Key::LeftControl, true});
+    Strike(KeyOf(key));
+    Input::Post(KeyEvent{Key::LeftControl, false});
+    RunFrames();
+  };
+  TapAt(At("name"));
+  TypeText("wanderer");
+  withControl('a');
+  EXPECT_TRUE(input->IsAllSelected());
+  EXPECT_TRUE(input->selection->GetNode()->IsActiveSelf());
+  EXPECT_GT(input->selection->Dimensions().x, 40);
+  TypeText("ro");
+  EXPECT_EQ(input->GetText(), "ro") << "the limit counts what stays, not what is replaced";
+
+  withControl('a');
+  withControl('x');
+  EXPECT_EQ(input->GetText(), "");
+  EXPECT_EQ(Input::Clipboard(), "ro");
+  TypeText("wan");
+  withControl('a');
+  Strike(Key::LeftArrow);
+  TypeText("a");
+  EXPECT_EQ(input->GetText(), "awan") << "an arrow lets the selection go";
+  withControl('a');
+  Strike(Key::Backspace);
+  EXPECT_EQ(input->GetText(), "");
+  EXPECT_FALSE(input->selection->GetNode()->IsActiveSelf());
+
+  input->SetPassword(true);
+  TypeText("secret");
+  withControl('a');
+  withControl('c');
+  EXPECT_EQ(Input::Clipboard(), "ro") << "a password is never copied";
 }
 
 using ShortElements = Controls;

@@ -19,6 +19,7 @@
 #include "features/chat/broadcast/RumorHelper.h"
 #include "features/chat/broadcast/RumorMgr.h"
 #include "features/settings/SettingData.h"
+#include "protocol/Chat.h"
 #include "protocol/Welfare.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
@@ -101,6 +102,26 @@ TEST_F(Broadcasts, ARumourThatRepeatsEverySecondWaitsInTheQueueOnlyOnce) {
     EXPECT_LE(rumors.RumorLibrary()->GetItemCount(), 2);
   }
   EXPECT_THAT(StripText(WinID::Rumor), HasSubstr("Half price"));
+}
+
+// The operators' rumours come with a count and no interval: they repeat at every check, queue up behind the one
+// scrolling, and each showing also lands in the chat.
+TEST_F(Broadcasts, AnOperatorsRumourScrollsAsOftenAsItsCount) {
+  for (const int count : {0, 1, 3, 5}) {
+    RumorMgr::Inst().Reset();
+    ChatMgr::Inst().SystemLibrary()->ClearAll();
+    GCSystemChatMsgNotify notice;
+    notice.set_chatType(CHAT_TYPE::CHAR_TYPE_BACKEND_RUMOR);
+    notice.set_content("The ferry sails at dusk");
+    notice.set_rumorCount(static_cast<uint32_t>(count));
+    server.Push(notice);
+    ASSERT_TRUE(RunUntil([] { return !UIMgr::Inst().GetWinShow(WinID::Rumor); }, 120)) << count;
+    LetTimePass(5);
+    int shown = 0;
+    for (const Ptr<ChatItem>& line : ChatMgr::Inst().SystemLibrary()->mList)
+      shown += line->text == "The ferry sails at dusk";
+    EXPECT_EQ(shown, std::max(count, 1)) << "a count of " << count;
+  }
 }
 
 TEST_F(Broadcasts, WithASpeedOfNothingAScrollEndsAtOnceAndTheStripMovesOn) {

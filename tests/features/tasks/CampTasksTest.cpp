@@ -4,6 +4,7 @@
 
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
+#include "config/quests/TaskMsg.h"
 #include "config/tables/Taskdynamic.h"
 #include "config/tables/Tasktype.h"
 #include "engine/scene/Node.h"
@@ -11,6 +12,7 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
+#include "features/tasks/NpcLogic.h"
 #include "features/tasks/TaskDynamic.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
@@ -245,8 +247,17 @@ TEST_F(CampTasks, TheNormalDiceFlashesTheFirstNineCardsBeforeItMarksTheDrawnOne)
   int marked = 0;
   for (const auto& card : cards) marked += card->m_selectedEffect->IsActiveSelf() ? 1 : 0;
   EXPECT_EQ(marked, 1);
-  RunSeconds(5.4f);
-  EXPECT_FALSE(player.Shows(WinID::TaskUI_103)) << "the window closes for the walk";
+  const auto markedNow = [&] {
+    return std::ranges::count_if(cards, [](const auto& card) { return card->m_selectedEffect->IsActiveSelf(); });
+  };
+  RunSeconds(2.9f);
+  EXPECT_EQ(markedNow(), 1) << "the mark stays some three seconds";
+  RunSeconds(0.4f);
+  EXPECT_EQ(markedNow(), 0);
+  RunSeconds(1.7f);
+  EXPECT_TRUE(player.Shows(WinID::TaskUI_103));
+  RunSeconds(0.4f);
+  EXPECT_FALSE(player.Shows(WinID::TaskUI_103)) << "the window closes for the walk two seconds later";
 }
 
 TEST_F(CampTasks, CrownsFlyOnlyAsManyAsTheCardHasAndTheChestNeverOverflows) {
@@ -333,6 +344,27 @@ TEST_F(CampTasks, AnIntelligenceTakenAgainLeavesTheQualityAndAnEmptyRewardListKe
   player.Settle();
   EXPECT_EQ(intelligence->curQuality, 4);
   EXPECT_FALSE(intelligence->needFreshEffect);
+}
+
+TEST_F(CampTasks, TheIntelligenceWindowWaitsUntilTheNpcDialogueIsClosed) {
+  const auto line = New<TaskMsg>();
+  line->id = 140100004;
+  line->msg = "The fords are watched tonight.";
+  NpcLogic::Inst().effectTalk = {line};
+  NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::effectTalk, true);
+  Await("the NPC dialogue", [&] { return player.Shows(WinID::NPC); });
+  GetIntellRsp rolled;
+  rolled.set_retCode(0);
+  rolled.set_intellQuality(3);
+  server.Push(rolled);
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::EmergencyInformation)) << "not over the dialogue";
+  EXPECT_TRUE(player.Shows(WinID::NPC));
+
+  player.Close(WinID::NPC);
+  server.Push(rolled);
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::EmergencyInformation));
 }
 
 TEST_F(CampTasks, OnlyTheBestIntelligenceCarriedIsFoundAndToldOnce) {

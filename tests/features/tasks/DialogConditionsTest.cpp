@@ -24,6 +24,7 @@
 #include "world/actors/Player.h"
 #include "world/actors/Property.h"
 #include "world/scene/SJO.h"
+#include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
@@ -90,6 +91,10 @@ TEST_F(DialogConditions, AGiversItemsAreFetchedFirstAndThenHandedIn) {
     EXPECT_EQ(kind.isSubNPCAction(kEdda, *pelt), !c.fetching) << "the dialogue goes straight to the panel";
     EXPECT_FALSE(kind.isSubNPCAction(kFinn, *pelt));
     EXPECT_EQ(kind.getCurVale(*pelt), pelts + c.current);
+    MapFindCross::Inst().reset();
+    kind.Dotracker(*pelt);
+    EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::NPC);
+    EXPECT_EQ(MapFindCross::Inst().targetId, c.fetching ? kFinn : kEdda) << "the tracker leads to the giver first";
   }
 }
 

@@ -5,12 +5,14 @@
 #include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/quests/NpcDlgMsg.h"
+#include "config/quests/TaskDataConfig.h"
 #include "config/quests/TaskMsg.h"
 #include "config/tables/Link.h"
 #include "config/tables/Npc.h"
 #include "engine/scene/Node.h"
 #include "features/tasks/NPCMultData.h"
 #include "features/tasks/NpcLogic.h"
+#include "features/tasks/TaskItemData.h"
 #include "features/tasks/windows/NPCdlgUI.h"
 #include "features/tasks/windows/npc/NpcDlgDataItem.h"
 #include "features/tasks/windows/npc/NpcMultDlg.h"
@@ -18,6 +20,7 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/TaskConditions.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/views/sp2dUIGridView.h"
@@ -131,6 +134,25 @@ TEST_F(NpcDialog, TapsDoNothingWhileAGuideBlocksThem) {
 TEST_F(NpcDialog, WithNoKindOfDialogueTheWindowDoesNotStayOpen) {
   NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::none, false);
   player.Open(WinID::NPC);
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+}
+
+TEST_F(NpcDialog, ATaskWithNothingToDoAtTheNpcClosesItsDialogue) {
+  NpcLogic::Inst()._actor = Npc(kEdda);
+  Talk({Line(kEdda, "A scripted line.")});
+  ASSERT_TRUE(player.Shows(WinID::NPC));
+  const auto hunt = New<TaskItemData>();
+  const auto row = New<TaskDataConfig>();
+  row->id = 930301;
+  row->iscsv = true;
+  hunt->config = row;
+  hunt->dynamicId = row->id;
+  hunt->status(enumTaskStatus::HasGet);
+  const auto boars = MakeCondition(101, 150100001, 3);
+  boars->data(hunt.Get());
+  hunt->needConds.Add(boars);
+  NpcLogic::Inst().execTaskItem(hunt, false);
+  player.Settle();
   EXPECT_FALSE(player.Shows(WinID::NPC));
 }
 

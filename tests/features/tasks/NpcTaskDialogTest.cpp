@@ -325,7 +325,9 @@ TEST_F(AllTasksAutomatic, TheOneRewardForThePlayerIsTakenByItself) {
   Select(kEdda);
   NpcLogic::Inst().execTaskWin(task);
   player.Settle();
-  RunSeconds(1.5f);
+  RunSeconds(0.7f);
+  EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0) << "the run waits its second";
+  RunSeconds(0.6f);
   const auto submit = server.Expect<CGSubmitMissionReq>();
   EXPECT_EQ(submit.index(), static_cast<uint32_t>(rewards[2]->index));
   rewards[0]->type_0 = rewards[1]->type_0 = 1;

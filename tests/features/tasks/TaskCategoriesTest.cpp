@@ -8,11 +8,21 @@
 #include "config/tables/Taskdynamic.h"
 #include "config/tables/Tasktype.h"
 #include "features/settings/SettingData.h"
+#include "features/tasks/NpcLogic.h"
 #include "features/tasks/Task102GridInfo.h"
+#include "features/tasks/TaskDynamic.h"
 #include "features/tasks/TaskDynamicByType.h"
+#include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskMgr.h"
 #include "features/tasks/categories/TaskDynamic_102_Bounty.h"
+#include "features/tasks/windows/TaskUIMgr.h"
+#include "protocol/Missions.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/InWorld.h"
 #include "tests/support/Tables.h"
+#include "ui/framework/UIMgr.h"
+#include "world/actors/Actor.h"
+#include "world/actors/Property.h"
 
 namespace kelm {
 namespace {
@@ -157,6 +167,68 @@ TEST_F(Bounty, AnOfferedSlotFollowsThePresentMultiplierAndLevelAndAStoredLevelOf
   signs[1]->receivedLev = 1;
   EXPECT_EQ(bounty->ReadReceiveLev(1, 2), level) << "1 means not recorded";
   EXPECT_EQ(bounty->ReadReceiveLev(0, 1), level);
+}
+
+// The categories' reactions in a running client: what the player sees when one of their tasks comes or goes.
+class HeldCategories : public InWorld {
+ protected:
+  static constexpr int kEdda = 140100004;
+
+  // A task of a category as the server hands it out: its level row, the text of its goal and a kill.
+  void Receive(uint32_t row, uint32_t text, uint32_t dynamicId) {
+    GCReceiveMissionNotify notice;
+    CMissionTrack track;
+    track.set_missionId(row);
+    track.set_dynamicid(dynamicId);
+    track.set_textid(text);
+    track.set_status(static_cast<uint32_t>(enumTaskStatus::HasGet));
+    CItemInfo kill;
+    kill.set_type(101);
+    kill.set_id(150100001);
+    kill.set_finValue(3);
+    track.itemInfo().Add(kill);
+    notice.receiveList().Add(track);
+    server.Push(notice);
+    player.Settle();
+  }
+  int Selected() {
+    const auto window = player.Window<TaskUIMgr>(WinID::Task);
+    return window && window->CurSelectTaskData() ? window->CurSelectTaskData()->dynamicId : 0;
+  }
+};
+
+TEST_F(HeldCategories, ALoopTaskTakenAfterASkipIsSelectedInTheTaskWindowOnlyOnce) {
+  player.Open(WinID::Task);
+  TaskUIMgr::lastTaskType = 101;  // as the window leaves it after a paid skip
+  Receive(950101, 95001, 5101);
+  EXPECT_EQ(Selected(), 5101);
+  Receive(950101, 95002, 5102);
+  EXPECT_EQ(Selected(), 5101) << "the skip was answered";
+
+  TaskUIMgr::lastTaskType = 102;  // a bounty was skipped
+  Receive(950101, 95001, 5103);
+  EXPECT_EQ(Selected(), 5101) << "a loop task is not the answer to that";
+}
+
+TEST_F(HeldCategories, TheTreasureNpcIsTalkedToAgainUntilTheLastTaskOfTheDay) {
+  const auto treasure = TaskMgr::Inst().dynamic.getDynamicType(enumTaskDynamic::treasure);
+  ASSERT_TRUE(treasure);
+  auto row = New<TaskdynamicTaskConfig>();
+  row->taskType = 105;
+  row->completeCount = 5;
+  row->tasknpc = kEdda;
+  treasure->dynamic = Row<TaskdynamicTaskConfig>(row);
+  const auto task = New<TaskItemData>();
+  for (const auto& [current, talks] : {std::pair{4, true}, {5, false}}) {
+    NpcLogic::Inst().SelectedNpc(nullptr, true);
+    UIMgr::Inst().Close(WinID::NPC);
+    treasure->current = current;
+    treasure->onSubmit(task);
+    player.Settle();
+    const Ref<Actor> selected = NpcLogic::Inst()._actor;
+    EXPECT_EQ(selected && selected->GetProperty()->configId == kEdda, talks) << current << " of 5 taken";
+    EXPECT_EQ(player.Shows(WinID::NPC), talks) << current << " of 5 taken";
+  }
 }
 
 }  // namespace

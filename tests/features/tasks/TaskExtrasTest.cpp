@@ -4,6 +4,8 @@
 
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskConfigTable.h"
+#include "config/quests/TaskDataConfig.h"
+#include "config/quests/TaskchapterConfig.h"
 #include "config/tables/Npc.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
@@ -11,6 +13,8 @@
 #include "engine/toolkit/text/TextMesh.h"
 #include "features/tasks/NpcCameraMgr.h"
 #include "features/tasks/TaskEncounter.h"
+#include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskMgr.h"
 #include "features/tasks/encounters/EncounterTaskBtnControl.h"
 #include "features/tasks/windows/TaskChangeTips.h"
 #include "features/tasks/windows/TaskChangeTipsUI.h"
@@ -140,9 +144,31 @@ TEST_F(TaskExtras, AnAreaWithAnEncounterIsReportedOnlyWhileNoneRuns) {
   player.Settle();
   EXPECT_TRUE(encounters.execType(1, 240100007, 0, 0));
   EXPECT_EQ(TaskEncounter::timeout(), 300);
+
+  // A branch task of show type 6 holds encounters back while it is held; one of another show type does not.
+  for (const int showType : {5, 6}) {
+    TaskchapterConfig chapter;
+    chapter.id = 91800 + showType;
+    chapter.type = 2;
+    chapter.showtype = showType;
+    ConfigMgr::Inst().Task.taskChapter.Put(chapter);
+    TaskDataConfig row;
+    row.id = 918000 + showType;
+    row.chapter = chapter.id;
+    row.type = 2;
+    row.showtype = showType;
+    ConfigMgr::Inst().Task.Put(row)->parseComplete();
+    CMissionTrack held;
+    held.set_missionId(static_cast<uint32_t>(row.id));
+    held.set_dynamicid(static_cast<uint32_t>(row.id));
+    held.set_status(static_cast<uint32_t>(enumTaskStatus::HasGet));
+    TaskMgr::Inst().pbExec(held);
+    EXPECT_EQ(encounters.execType(1, 240100007, 0, 0), showType != 6) << "show type " << showType;
+  }
 }
 
 TEST_F(TaskExtras, AnEncounterArrivesCountsDownOpensItsWindowAndIsAnswered) {
+  const uint32_t start = GameData::Inst().CurTime();
   Adventure(9401, 0, false);
   EXPECT_TRUE(Arrival()->IsActiveInHierarchy()) << "the arrival";
   EXPECT_FALSE(Button()->IsActiveInHierarchy());
@@ -153,7 +179,10 @@ TEST_F(TaskExtras, AnEncounterArrivesCountsDownOpensItsWindowAndIsAnswered) {
   ASSERT_TRUE(Button()->IsActiveInHierarchy());
   EXPECT_FALSE(Arrival()->IsActiveInHierarchy());
   RunSeconds(1.5f);
-  EXPECT_THAT(Countdown(), testing::MatchesRegex("0[45]:[0-5][0-9]"));
+  // Five minutes from the start, with the three seconds of the arrival, shown a second lower.
+  const int left = 300 + 3 - static_cast<int>(GameData::Inst().CurTime() - start) - 1;
+  const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  EXPECT_EQ(Countdown(), two(left / 60) + ":" + two(left % 60));
 
   player.Tap("EncounterButton");
   EXPECT_TRUE(player.Shows(WinID::EncounterTask));
@@ -178,7 +207,10 @@ TEST_F(TaskExtras, AKnownEncounterShowsItsButtonAtOnceWithTheTimeLeftAndARefusal
   EXPECT_EQ(server.Expect<Adventure_AcceptReq>().type(), 2);
   server.Reply<Adventure_AcceptRsp>();
 
-  Adventure(9401, 400, true);
+  Adventure(9401, 302, true);
+  RunFrames(2);
+  EXPECT_TRUE(Button()->IsActiveInHierarchy()) << "its last second";
+  Adventure(9401, 303, true);
   RunFrames(3);
   EXPECT_FALSE(Button()->IsActiveInHierarchy()) << "timed out";
   EXPECT_FALSE(TaskEncounter::Inst().execType(1, 240100007, 0, 0)) << "until the server says so";

@@ -5,11 +5,13 @@
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
 #include "config/quests/TaskConfigTable.h"
+#include "config/tables/Role.h"
 #include "config/tables/Taskdynamic.h"
 #include "config/tables/Tasktracker.h"
 #include "config/tables/Tasktype.h"
 #include "config/tables/Tracker.h"
 #include "engine/toolkit/text/TextMesh.h"
+#include "features/camp/CampMgr.h"
 #include "features/tasks/MainTrackerData.h"
 #include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/TaskDynamicByType.h"
@@ -145,6 +147,20 @@ class TaskRecords : public InWorld {
   }
   TaskMgr& tasks = TaskMgr::Inst();
 };
+
+TEST_F(TaskRecords, DialogueMarkersTakeThePlayersOwnWordsInColour) {
+  const auto me = GameData::playerProperty();
+  ASSERT_TRUE(me && me->config());
+  me->name = "Ysolt";
+  me->unionName = "Oakshield";
+  me->config()->zhongzu = {"Vale-born"};
+  me->config()->xingbie = {"Female"};
+  me->SetAttr(PlayerAttr::P_CAMP_ID, 2);
+  CampMgr::Inst().SetCampID();
+  EXPECT_EQ(TaskStatic::Dlg("{name}, {race} {sex} of {camp} and {guild}; {name}."),
+            "[69b62c]Ysolt[-], [69b62c]Vale-born[-] [69b62c]Female[-] of [69b62c]Dusk[-] and [69b62c]Oakshield[-]; "
+            "[69b62c]Ysolt[-].");
+}
 
 TEST_F(TaskRecords, ARecordFillsTheSameObjectAndItsRatio) {
   const int id = QuestRow(919100001, 2, "101=150100001=3");

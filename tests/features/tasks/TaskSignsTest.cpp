@@ -87,6 +87,20 @@ TEST_F(TaskSigns, TheHighestLevelOfAllTasksAtAnNpcWins) {
   EXPECT_EQ(TaskMgr::Inst().getIconSign({offered, running}, kBram, false), 2);
 }
 
+TEST_F(TaskSigns, AHeldChoiceIsListedOnlyAtTheNpcWhoAsksIt) {
+  const auto choice = Add(920004, enumTaskStatus::HasGet);
+  choice->config->subnpc = kOsric;
+  auto ask = New<TaskComplex>();
+  ask->type_0 = 1201;
+  ask->id_1 = 9301;
+  ask->logic = TaskStatic::Inst().getCond(1201, true);
+  ask->data(choice.Get());
+  choice->needConds.Add(ask);
+  EXPECT_EQ(choice->getIconSign(kOsric), 3) << "he waits for the answer";
+  EXPECT_THAT(TaskMgr::Inst().getNPCTask(kOsric), testing::ElementsAre(choice));
+  EXPECT_THAT(TaskMgr::Inst().getNPCTask(kRowan), testing::IsEmpty());
+}
+
 TEST_F(TaskSigns, AChapterIsFinishedOnlyWhenNoneOfItsTasksIsHeld) {
   TaskMgr::reqStatus = 0;
   TaskCanGet& chapters = TaskCanGet::Inst();

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "features/team/InstanceCharInfoItem.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/team/TeamFollowMgr.h"
 #include "features/team/UITeamMgr.h"
 #include "protocol/Team.h"

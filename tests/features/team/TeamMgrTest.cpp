@@ -4,7 +4,7 @@
 
 #include "core/events/GameEvent.h"
 #include "core/time/GameTimer.h"
-#include "features/team/InstanceCharInfoItem.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/team/TeamFollowMgr.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/prompts/MainTipsMgr.h"

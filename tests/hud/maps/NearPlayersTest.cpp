@@ -4,7 +4,7 @@
 #include "core/events/GameEvent.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/sprites/Sprite.h"
-#include "features/team/InstanceCharInfoItem.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/maps/OneMapUI.h"
 #include "hud/maps/ShowMapPointUI.h"

@@ -6,7 +6,7 @@
 #include "features/activities/ActivityMgr.h"
 #include "features/instances/pk/UIPkMgr.h"
 #include "features/settings/SettingData.h"
-#include "features/team/InstanceCharInfoItem.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
 #include "protocol/Combat.h"
 #include "tests/support/InWorld.h"

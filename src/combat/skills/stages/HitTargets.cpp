@@ -2,7 +2,7 @@
 #include "combat/autofight/FightHelper.h"
 #include "combat/skills/stages/IAttackStage.h"
 #include "combat/targets/TargetSearch.h"
-#include "features/team/InstanceCharInfoLibrary.h"
+#include "features/shared/members/InstanceCharInfoLibrary.h"
 #include "features/team/UITeamMgr.h"
 #include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"

@@ -7,6 +7,7 @@
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/InputManager.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "engine/toolkit/text/TextMesh.h"
 
 namespace kelm {
@@ -42,7 +43,7 @@ std::string OneLine(std::string_view text) {
 
 COMPONENT(TextInput, Component,
           FIELDS(m_text, m_password, maxLength, fieldWidth, change, submit, selectionButton, inputLabel),
-          OPTIONAL(prompt, caret, focusState));
+          OPTIONAL(prompt, caret, focusState, selection));
 
 Ref<TextInput> TextInput::Focused() { return focused; }
 
@@ -50,6 +51,7 @@ void TextInput::SetText(std::string_view text) {
   std::string fitted = maxLength > 0 ? Utf16Cut(text, maxLength) : RepairUtf8(text);
   if (fitted == m_text) return;
   m_text = std::move(fitted);
+  m_allSelected = false;
   m_caret = m_text.size();
   m_firstShown = 0;
   Show();
@@ -77,6 +79,7 @@ void TextInput::SetFocus(bool focus) {
     Input::StopTyping();
   }
   m_composition.clear();
+  m_allSelected = false;
   m_caret = m_text.size();
   m_firstShown = 0;
   Show();
@@ -94,6 +97,7 @@ void TextInput::OnHidden() { SetFocus(false); }
 void TextInput::OnClicked() {
   if (!HasFocus()) return SetFocus(true);
   const float x = selectionButton->TouchIn(inputLabel->OwnNode()).x;
+  m_allSelected = false;
   m_caret = m_firstShown;
   while (m_caret < m_text.size()) {
     const size_t next = CharacterAfter(m_text, m_caret);
@@ -125,15 +129,25 @@ void TextInput::Apply(const Keystroke& stroke) {
   if (stroke.control && stroke.key == KeyOf('v')) return Insert(Input::Clipboard());
   // While the input method is composing, the editing keys are its own.
   if (!Input::Composition().empty()) return;
+  if (stroke.control && stroke.key == KeyOf('a')) {
+    MoveCaret(m_text.size());
+    m_allSelected = !m_text.empty();
+    return Show();
+  }
+  if (stroke.control && (stroke.key == KeyOf('c') || stroke.key == KeyOf('x'))) {
+    return CopySelection(stroke.key == KeyOf('x'));
+  }
   switch (stroke.key) {
     case Key::Backspace:
+      if (EraseSelection()) return;
       return Erase(CharacterBefore(m_text, m_caret), m_caret);
     case Key::Delete:
+      if (EraseSelection()) return;
       return Erase(m_caret, CharacterAfter(m_text, m_caret));
     case Key::LeftArrow:
-      return MoveCaret(CharacterBefore(m_text, m_caret));
+      return MoveCaret(m_allSelected ? 0 : CharacterBefore(m_text, m_caret));
     case Key::RightArrow:
-      return MoveCaret(CharacterAfter(m_text, m_caret));
+      return MoveCaret(m_allSelected ? m_text.size() : CharacterAfter(m_text, m_caret));
     case Key::Home:
       return MoveCaret(0);
     case Key::End:
@@ -150,8 +164,14 @@ void TextInput::Apply(const Keystroke& stroke) {
 
 void TextInput::Insert(std::string_view typed) {
   std::string added = OneLine(typed);
-  if (maxLength > 0) added = Utf16Cut(added, std::max(maxLength - Utf16Length(m_text), 0));
+  const std::string_view kept = m_allSelected ? std::string_view() : std::string_view(m_text);
+  if (maxLength > 0) added = Utf16Cut(added, std::max(maxLength - Utf16Length(kept), 0));
   if (added.empty()) return;
+  if (m_allSelected) {
+    m_text.clear();
+    m_caret = 0;
+    m_firstShown = 0;
+  }
   m_text.insert(m_caret, added);
   m_composition.clear();
   MoveCaret(m_caret + added.size());
@@ -166,8 +186,24 @@ void TextInput::Erase(size_t from, size_t to) {
 }
 
 void TextInput::MoveCaret(size_t place) {
+  m_allSelected = false;
   m_caret = place;
   Show();
+}
+
+bool TextInput::EraseSelection() {
+  if (!m_allSelected) return false;
+  m_allSelected = false;
+  m_firstShown = 0;
+  Erase(0, m_text.size());
+  return true;
+}
+
+// A password is never copied.
+void TextInput::CopySelection(bool cut) {
+  if (!m_allSelected || m_password) return;
+  Input::SetClipboard(m_text);
+  if (cut) EraseSelection();
 }
 
 void TextInput::AnnounceChange() {
@@ -225,6 +261,12 @@ void TextInput::Show() {
   if (prompt) prompt->SetActive(m_text.empty() && m_composition.empty());
   if (focusState) focusState->SetActive(HasFocus());
   if (caret) caret->SetActive(HasFocus());
+  if (selection) {
+    selection->GetNode()->SetActive(m_allSelected && HasFocus());
+    if (m_allSelected) {
+      selection->SetDimensions({inputLabel->Layout().Measure(inputLabel->GetText()).x, selection->Dimensions().y});
+    }
+  }
   m_caretMovedAt = Clock::UnscaledTime();
 }
 

@@ -11,6 +11,7 @@
 namespace kelm {
 
 class Button;
+class Sprite;
 class TextMesh;
 struct Keystroke;
 
@@ -22,6 +23,8 @@ class TextInput : public Component {
   const std::string& GetText() const { return m_text; }
   // Cuts to the limit, puts the caret at the end if the text differs, and announces nothing.
   void SetText(std::string_view text);
+  // Ctrl+A selects the whole text, which what is typed or pasted then replaces. Moving the caret lets it go.
+  bool IsAllSelected() const { return m_allSelected; }
   bool IsPassword() const { return m_password; }
   void SetPassword(bool password);
 
@@ -41,6 +44,7 @@ class TextInput : public Component {
   Ref<TextMesh> prompt;      // optional: shown while there is no text
   Ref<Node> caret;           // optional: a child of the label's node
   Ref<Node> focusState;      // optional: shown while it has the focus
+  Ref<Sprite> selection;     // optional: a child of the label's node, drawn under the selected text
 
  protected:
   void OnCreated() override;
@@ -54,6 +58,8 @@ class TextInput : public Component {
   void Insert(std::string_view typed);
   void Erase(size_t from, size_t to);
   void MoveCaret(size_t place);
+  bool EraseSelection();
+  void CopySelection(bool cut);
   void AnnounceChange();
   void Submit();
   void BeginTyping() const;
@@ -65,6 +71,7 @@ class TextInput : public Component {
 
   std::string m_text;
   bool m_password = false;
+  bool m_allSelected = false;
   std::string m_composition;
   size_t m_caret = 0;  // these two count bytes of the text
   size_t m_firstShown = 0;

@@ -7,9 +7,9 @@
 #include "core/Log.h"
 #include "engine/scene/Registration.h"
 #include "features/activities/ActivityMgr.h"
-#include "features/trade/ShopTimerCount.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WhileShown.h"
+#include "ui/framework/parts/ShopTimerCount.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 

@@ -79,10 +79,11 @@ void RumorMgr::Update() {
     if (!item->isLoop && item->loopTimes <= 1) continue;
     item->refreshTime += time;
     if (item->refreshTime < static_cast<float>(item->interval)) continue;
+    // A repeat that falls due while the item still waits, or while the queue is full, stays due: it counts only once
+    // it is queued, so that a rumour shows as many times as its count says.
+    if (RumorLibrary()->GetItemIndex(item) >= 0 || RumorLibrary()->GetItemCount() >= kMaxQueued) continue;
     item->refreshTime = 0;
     --item->loopTimes;
-    // Already waiting: it shows when its turn comes.
-    if (RumorLibrary()->GetItemIndex(item) >= 0) continue;
     OpenRumorWinByAdd(item);
   }
   time = 0;

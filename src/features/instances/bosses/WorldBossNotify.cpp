@@ -6,10 +6,10 @@
 #include "engine/scene/Registration.h"
 #include "features/instances/bosses/WorldBossMgr.h"
 #include "features/instances/windows/BossParam.h"
-#include "features/trade/ShopTimerCount.h"
 #include "protocol/Activities.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WhileShown.h"
+#include "ui/framework/parts/ShopTimerCount.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/scene/SceneMgr.h"
 

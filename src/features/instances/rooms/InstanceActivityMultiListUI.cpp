@@ -12,7 +12,7 @@
 #include "features/instances/rooms/RoomItem.h"
 #include "features/instances/rooms/RoomMgr.h"
 #include "features/instances/windows/InstanceGroupTimersUI.h"
-#include "features/team/InstanceCharInfoLibrary.h"
+#include "features/shared/members/InstanceCharInfoLibrary.h"
 #include "features/team/UITeamMgr.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/WhileShown.h"

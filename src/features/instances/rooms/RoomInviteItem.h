@@ -6,7 +6,7 @@
 
 #include "features/instances/rooms/RoomMemberItem.h"
 #include "features/instances/rooms/RoomSelfInfo.h"
-#include "features/team/InviteLibrary.h"
+#include "features/shared/invites/InviteLibrary.h"
 #include "protocol/Forward.h"
 
 namespace kelm {

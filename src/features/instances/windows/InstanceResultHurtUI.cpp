@@ -5,7 +5,7 @@
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceSceneDataLibrary.h"
 #include "features/instances/scene/InstanceSceneHurtUI.h"
-#include "features/team/InstanceCharInfoItem.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/models/ModelPosInfo.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"

@@ -16,9 +16,9 @@
 #include "features/mail/write/MailAddItemUI.h"
 #include "features/mail/write/MailContactsUI.h"
 #include "features/mail/write/MailWriteItem.h"
-#include "features/trade/CurrencyType.h"
-#include "features/trade/windows/NumInputPanel.h"
 #include "ui/framework/AlertMgr.h"
+#include "ui/framework/currency/CurrencyType.h"
+#include "ui/framework/parts/NumInputPanel.h"
 #include "ui/framework/screen/KeyboardToMove.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Controls.h"
@@ -107,15 +107,17 @@ void MailWrite::OnHidden() {
 
 int MailWrite::GetCharNum(std::string_view text) { return UIUtility::GetCharNum(text); }
 
-void MailWrite::Filter(const Ref<TextInput>& input, int limit) {
-  input->SetText(Utility::InputStringRestrict(input->GetText(), true));
+// The addressee is a name, cleaned as names are. The title and the body are sentences, whose blanks stay: the names'
+// cleaning would run a letter's words together.
+void MailWrite::Filter(const Ref<TextInput>& input, int limit, bool isName) {
+  input->SetText(Utility::InputStringRestrict(input->GetText(), isName));
   // Only a warning: the server judges the lengths.
   if (GetCharNum(input->GetText()) > limit) AlertMgr::Inst().ShowMsg(kMsgTooLong);
 }
 
-void MailWrite::TitleInput(const Ref<TextInput>&) { Filter(title, kTitleWeight); }
-void MailWrite::SenderInput(const Ref<TextInput>&) { Filter(sender, kTitleWeight); }
-void MailWrite::ContentInput(const Ref<TextInput>&) { Filter(content, kContentWeight); }
+void MailWrite::TitleInput(const Ref<TextInput>&) { Filter(title, kTitleWeight, false); }
+void MailWrite::SenderInput(const Ref<TextInput>&) { Filter(sender, kTitleWeight, true); }
+void MailWrite::ContentInput(const Ref<TextInput>&) { Filter(content, kContentWeight, false); }
 
 void MailWrite::SetData(const std::string& name, uint64_t id) {
   Mail().destPlayerID = id;

@@ -93,7 +93,7 @@ class MailWrite : public Component {
  private:
   void OnShown() override;
   void OnHidden() override;
-  void Filter(const Ref<TextInput>& input, int limit);
+  void Filter(const Ref<TextInput>& input, int limit, bool isName);
   void EditPrice(const Ref<sp2dUILabel>& label, void (MailWrite::*verify)());
   List<Ref<MailWriteItem>> Slots() const;
   Ref<MailWriteItem> SlotAt(int index) const;

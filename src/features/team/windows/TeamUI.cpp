@@ -1,7 +1,7 @@
 #include "features/team/windows/TeamUI.h"
 
 #include "engine/scene/Registration.h"
-#include "features/team/InstanceCharInfoItem.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
 #include "features/team/windows/UICreateTeamMemberInfoItem.h"
 #include "ui/framework/UIMgr.h"

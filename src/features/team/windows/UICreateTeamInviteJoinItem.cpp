@@ -4,7 +4,7 @@
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
-#include "features/team/InstanceCharInfoItem.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/widgets/sp2dUILabel.h"

@@ -3,7 +3,7 @@
 #include "base/Format.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/sprites/Sprite.h"
-#include "features/team/InstanceCharInfoItem.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
 #include "ui/framework/models/ModelPosInfo.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"

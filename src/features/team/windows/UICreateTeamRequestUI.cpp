@@ -2,7 +2,7 @@
 
 #include "core/events/GameEvent.h"
 #include "engine/scene/Registration.h"
-#include "features/team/InstanceCharInfoItem.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
 

@@ -8,7 +8,7 @@
 #include "engine/toolkit/controls/TextInput.h"
 #include "features/trade/auction/AuctionHouseData.h"
 #include "features/trade/auction/AuctionSearchTypePanel.h"
-#include "features/trade/windows/NumInputPanel.h"
+#include "ui/framework/parts/NumInputPanel.h"
 #include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {

@@ -8,15 +8,17 @@
 #include "config/tables/Mall.h"
 #include "core/events/GameEvent.h"
 #include "core/utility/Texts.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/controls/InputManager.h"
 #include "engine/toolkit/controls/ScrollArea.h"
 #include "features/bag/BagMgr.h"
 #include "features/mail/MailMgr.h"
 #include "features/social/SocialMgr.h"
-#include "features/trade/CurrencyMgr.h"
 #include "features/trade/GiftMallParam.h"
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/TradeRoadMgr.h"
@@ -29,6 +31,7 @@
 #include "ui/framework/ContentIds.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
+#include "ui/framework/currency/CurrencyMgr.h"
 #include "ui/widgets/layout/UITable.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Controls.h"
@@ -103,6 +106,7 @@ void MallInfoDescriptionUI::OnShown() {
 }
 
 void MallInfoDescriptionUI::OnHidden() {
+  TakeKeyboard(false);
   for (const auto& key : calculateItemS) {
     if (key) key->clicked -= {this, &MallInfoDescriptionUI::OnClickUIItem};
   }
@@ -245,8 +249,9 @@ void MallInfoDescriptionUI::OnclickMax() {
   ShowCount(MaxCount());
 }
 
-void MallInfoDescriptionUI::OnClickUIItem(const Ref<Button>& key) {
-  const std::string name = key->GetNode()->Name();
+void MallInfoDescriptionUI::OnClickUIItem(const Ref<Button>& key) { PressKey(key->GetNode()->Name()); }
+
+void MallInfoDescriptionUI::PressKey(std::string_view name) {
   std::string text = calculate_num->GetText();
   if (name == "delete") {
     if (!text.empty()) text.pop_back();
@@ -254,7 +259,7 @@ void MallInfoDescriptionUI::OnClickUIItem(const Ref<Button>& key) {
     text.clear();
   } else if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') {
     if (name == "0" && text.empty()) return;
-    if (static_cast<int>(text.size()) < kMaxTypedChars) text += name;
+    if (static_cast<int>(text.size()) < kMaxTypedChars) text += std::string(name);
   } else {
     return;
   }
@@ -277,10 +282,43 @@ void MallInfoDescriptionUI::SetCalculateUIEnable(bool enabled) {
     ShowCountText("");
     SetCurItem();
     calculateUI->SetActive(true);
+    TakeKeyboard(true);
     return;
   }
+  TakeKeyboard(false);
   calculateUI->SetActive(false);
   SetMoneyNumColor(Total(ParseInt(calculate_num->GetText()).value_or(0)));
+}
+
+void MallInfoDescriptionUI::TakeKeyboard(bool taken) {
+  if (taken == m_hasKeyboard) return;
+  m_hasKeyboard = taken;
+  if (!taken) {
+    InputManager::InputUpdated() -= {this, &MallInfoDescriptionUI::ReadKeyboard};
+    return Input::StopTyping();
+  }
+  InputManager::InputUpdated() += {this, &MallInfoDescriptionUI::ReadKeyboard};
+  const Bounds pad = SubtreeBounds(*calculateUI, *calculateUI);
+  const Ref<Camera> camera = Camera::ForLayer(calculateUI->GetLayer());
+  const auto onScreen = [&](Vec3 point) {
+    return camera ? Vec2(camera->WorldToScreenPoint(calculateUI->ToWorld(point))) : Vec2(0);
+  };
+  const Vec2 lowerLeft = onScreen(pad.center - pad.size / 2.0f);
+  Input::StartTyping(lowerLeft, onScreen(pad.center + pad.size / 2.0f) - lowerLeft);
+}
+
+void MallInfoDescriptionUI::ReadKeyboard() {
+  const Ref<MallInfoDescriptionUI> self = this;
+  for (const Keystroke& stroke : Input::Keystrokes()) {
+    if (!self || !m_hasKeyboard) return;
+    if (stroke.text.size() == 1 && stroke.text[0] >= '0' && stroke.text[0] <= '9') {
+      PressKey(stroke.text);
+    } else if (stroke.key == Key::Backspace || stroke.key == Key::Delete) {
+      PressKey("delete");
+    } else if (stroke.key == Key::Return || stroke.key == Key::KeypadEnter || stroke.key == Key::Escape) {
+      CloseCalculateUI();
+    }
+  }
 }
 
 void MallInfoDescriptionUI::OpenCalculateUI() {

@@ -3,6 +3,8 @@
 // in 64 bits, and a confirmation buys the offer and count it was asked about, whatever the page does meanwhile.
 #pragma once
 
+#include <string_view>
+
 #include <cstdint>
 
 #include "base/List.h"
@@ -39,6 +41,8 @@ class MallInfoDescriptionUI : public Component {
   void RefreshMall(const Any& change);
   void ShowPlayerAsset(const Any& change);
   void OnClickUIItem(const Ref<Button>& key);
+  // A key of the keypad by its name: "0" to "9", "delete" or "clear".
+  void PressKey(std::string_view name);
   // The answer of the purchase confirmations; PAY buys what was confirmed.
   virtual void MallRetn(AlertReturnType answer);
   void SetCalculateUIEnable(bool enabled);
@@ -84,6 +88,9 @@ class MallInfoDescriptionUI : public Component {
   void OnHidden() override;
   void ShowCount(int count);
   void ShowCountText(const std::string& text);
+  // While the keypad is open it has the keyboard: digits, Backspace, and Return or Escape to close it.
+  void TakeKeyboard(bool taken);
+  void ReadKeyboard();
   // Remembers what a confirmation is about, since PAY buys that.
   void KeepConfirmed();
   void Buy();
@@ -94,6 +101,7 @@ class MallInfoDescriptionUI : public Component {
   // The offer and count of the open confirmation.
   int m_confirmedMallId = 0;
   int m_confirmedCount = 0;
+  bool m_hasKeyboard = false;
 };
 
 }  // namespace kelm

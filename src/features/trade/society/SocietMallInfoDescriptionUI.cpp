@@ -10,12 +10,12 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
 #include "features/bag/BagMgr.h"
-#include "features/trade/CurrencyMgr.h"
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/UIMallMgr.h"
 #include "features/trade/shops/NpcShopMgr.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
+#include "ui/framework/currency/CurrencyMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/sp2dUILabel.h"
 

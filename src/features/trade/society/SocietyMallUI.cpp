@@ -8,7 +8,6 @@
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "features/bag/BagMgr.h"
-#include "features/trade/CurrencyMgr.h"
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/MallPageDataLibrary.h"
 #include "features/trade/SocietyMallWinParam.h"
@@ -17,6 +16,7 @@
 #include "features/trade/society/SocietMallInfoDescriptionUI.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
+#include "ui/framework/currency/CurrencyMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 

@@ -3,7 +3,7 @@
 #include "base/Format.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/sprites/Sprite.h"
-#include "features/trade/CurrencyMgr.h"
+#include "ui/framework/currency/CurrencyMgr.h"
 #include "ui/widgets/layout/UITable.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"

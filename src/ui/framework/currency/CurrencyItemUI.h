@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "features/trade/CurrencyType.h"
+#include "ui/framework/currency/CurrencyType.h"
 
 namespace kelm {
 

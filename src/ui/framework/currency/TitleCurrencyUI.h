@@ -1,7 +1,7 @@
 // The strip of the player's holdings at the top of a window: "UI/Prefab/Common/TitleCurrency".
 #pragma once
 
-#include "features/trade/CurrencyType.h"
+#include "ui/framework/currency/CurrencyType.h"
 #include "ui/widgets/lists/BaseItem.h"
 
 namespace kelm {

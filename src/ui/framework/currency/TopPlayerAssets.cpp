@@ -1,8 +1,8 @@
 #include "ui/framework/currency/TopPlayerAssets.h"
 
 #include "engine/scene/Registration.h"
-#include "features/trade/CurrencyMgr.h"
 #include "ui/framework/WhileShown.h"
+#include "ui/framework/currency/CurrencyMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {

@@ -8,8 +8,8 @@
 #include "config/lookups/Texts.h"
 #include "core/time/ServerClock.h"
 #include "core/utility/Texts.h"
-#include "features/trade/CurrencyType.h"
 #include "protocol/Attributes.h"
+#include "ui/framework/currency/CurrencyType.h"
 #include "world/actors/GameData.h"
 
 namespace kelm {

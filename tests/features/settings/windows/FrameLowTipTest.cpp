@@ -182,5 +182,18 @@ TEST_F(FrameLowTip, TheLadderGoesFromPlayersToLevelsToEffects) {
   EXPECT_EQ(settings.sameScreenNumber, 0);
 }
 
+TEST_F(FrameLowTip, NotAgainAndLaterChangeNothing) {
+  Settings().graphicQuality = 3;
+  FrameLowTipUIMgr::TryOpen();
+  ASSERT_TRUE(Shown());
+  player.Tap("Not again until I restart");
+  EXPECT_TRUE(FrameLowTipUIMgr::noFrameLowTipThisLogin) << "the words tick the box";
+  player.Tap("Later");
+  RunSeconds(12);
+  EXPECT_EQ(Settings().graphicQuality, 3);
+  EXPECT_FALSE(Settings().hideOtherSkillState);
+  EXPECT_EQ(player.Alert(), "");
+}
+
 }  // namespace
 }  // namespace kelm

@@ -2,11 +2,11 @@
 
 #include "core/events/GameEvent.h"
 #include "features/chat/broadcast/FireworkMgr.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/social/MarryMgr.h"
 #include "features/social/SocialMgr.h"
 #include "features/social/marry/MarryItemData.h"
 #include "features/social/marry/MarryMainUI.h"
-#include "features/team/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Social.h"

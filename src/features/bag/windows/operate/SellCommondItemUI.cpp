@@ -5,8 +5,8 @@
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/ItemOperate.h"
-#include "features/trade/CurrencyType.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
+#include "ui/framework/currency/CurrencyType.h"
 #include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {

@@ -1,4 +1,4 @@
-#include "features/trade/CurrencyMgr.h"
+#include "ui/framework/currency/CurrencyMgr.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "features/trade/CurrencyType.h"
 #include "ui/framework/alerts/AlertTypes.h"
+#include "ui/framework/currency/CurrencyType.h"
 
 namespace kelm {
 

@@ -1,4 +1,4 @@
-#include "features/trade/gifts/VerifyGiftTips.h"
+#include "ui/framework/tips/VerifyGiftTips.h"
 
 #include <algorithm>
 #include <limits>

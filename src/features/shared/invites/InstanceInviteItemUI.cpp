@@ -1,4 +1,4 @@
-#include "features/team/windows/InstanceInviteItemUI.h"
+#include "features/shared/invites/InstanceInviteItemUI.h"
 
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/sprites/Sprite.h"

@@ -1,4 +1,4 @@
-#include "features/trade/windows/NumInputPanel.h"
+#include "ui/framework/parts/NumInputPanel.h"
 
 #include "base/Format.h"
 #include "base/Text.h"

@@ -1,4 +1,4 @@
-#include "features/trade/CurrencyMgr.h"
+#include "ui/framework/currency/CurrencyMgr.h"
 
 #include "features/camp/CampMgr.h"
 #include "protocol/Attributes.h"

@@ -1,4 +1,4 @@
-#include "features/team/windows/InstanceInviteUI.h"
+#include "features/shared/invites/InstanceInviteUI.h"
 
 #include "config/lookups/Texts.h"
 #include "config/tables/Duplicate.h"

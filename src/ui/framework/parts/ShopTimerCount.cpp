@@ -1,4 +1,4 @@
-#include "features/trade/ShopTimerCount.h"
+#include "ui/framework/parts/ShopTimerCount.h"
 
 #include "base/Format.h"
 #include "config/tables/Ui.h"

@@ -1,4 +1,4 @@
-#include "features/team/InviteItem.h"
+#include "features/shared/invites/InviteItem.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "features/team/windows/InstanceRoomRecvInviteUI.h"
+#include "features/shared/invites/InstanceRoomRecvInviteUI.h"
 
 #include "core/events/GameEvent.h"
 #include "core/time/GameTimer.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/List.h"
-#include "features/team/windows/InstanceInviteParam.h"
+#include "features/shared/invites/InstanceInviteParam.h"
 #include "ui/framework/IWin.h"
 
 namespace kelm {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/Object.h"
-#include "features/trade/CurrencyType.h"
+#include "ui/framework/currency/CurrencyType.h"
 
 namespace kelm {
 

@@ -1,6 +1,6 @@
-#include "features/team/InstanceCharInfoLibrary.h"
+#include "features/shared/members/InstanceCharInfoLibrary.h"
 
-#include "features/team/InstanceCharInfoItem.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
 
 namespace kelm {
 

@@ -1,4 +1,4 @@
-#include "features/team/InstanceCharInfoItem.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
 
 #include "core/Log.h"
 #include "features/social/SocialItem.h"

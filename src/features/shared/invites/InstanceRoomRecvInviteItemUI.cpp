@@ -1,4 +1,4 @@
-#include "features/team/windows/InstanceRoomRecvInviteItemUI.h"
+#include "features/shared/invites/InstanceRoomRecvInviteItemUI.h"
 
 #include "base/Format.h"
 #include "config/ConfigMgr.h"
@@ -15,10 +15,10 @@
 #include "features/guild/UnionInviteItem.h"
 #include "features/instances/rooms/RoomInviteItem.h"
 #include "features/instances/rooms/RoomMgr.h"
+#include "features/shared/invites/InstanceRoomRecvInviteUI.h"
 #include "features/team/FollowInviteItem.h"
 #include "features/team/TeamInviteItem.h"
 #include "features/team/UITeamMgr.h"
-#include "features/team/windows/InstanceRoomRecvInviteUI.h"
 #include "protocol/Guild.h"
 #include "protocol/Team.h"
 #include "ui/framework/AlertMgr.h"

@@ -2,8 +2,8 @@
 
 #include "core/time/ServerClock.h"
 #include "engine/scene/Node.h"
-#include "features/trade/ShopTimerCount.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/parts/ShopTimerCount.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 

@@ -5,7 +5,7 @@
 #include <concepts>
 
 #include "core/collections/BaseCacheLibrary.h"
-#include "features/team/InviteItem.h"
+#include "features/shared/invites/InviteItem.h"
 
 namespace kelm {
 
