@@ -87,6 +87,11 @@ TEST_F(InstanceWindow, ListsTheGroupsByUnlockLevelAndDescribesTheOneChosen) {
   EXPECT_TRUE(player.Sees("Hollow Mine"));
   EXPECT_TRUE(player.Sees("Opens at level 40")) << "the locked group says when it opens";
   EXPECT_FALSE(player.Sees("Sunken Crypt")) << "a group for rooms is not one to enter alone";
+  for (const auto& card :
+       Scene::FindComponents<InstanceGroupItemUI>().Where([](const auto& c) { return c->IsShown(); })) {
+    EXPECT_EQ(card->picLoadObj->IsGray(), !card->mItem->isUnlock())
+        << card->nameObj->GetText() << ": grey while locked";
+  }
   player.Tap("Hollow Mine");
   EXPECT_TRUE(player.Sees("Tunnels, rats and something bigger at the bottom."));
   EXPECT_TRUE(player.Sees("5/5")) << "five entries a day, none used";
