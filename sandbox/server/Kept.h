@@ -178,6 +178,10 @@ void KeepValue(KeptArchive& archive, T& value) {
       KeepValue(archive, entry);
       value.Set(entry.first, std::move(entry.second));
     }
+  } else if constexpr (requires { value.x + value.y + value.z; }) {
+    KeepValue(archive, value.x);  // a point
+    KeepValue(archive, value.y);
+    KeepValue(archive, value.z);
   } else if constexpr (std::is_array_v<T>) {
     for (auto& item : value) KeepValue(archive, item);
   } else {

@@ -1,6 +1,7 @@
 // What the sandbox keeps of the arena, the duels and the world bosses. The arena's ranks mix the bots with the robots
-// of the robot table; a fight is won unless a test or the game master says otherwise. The world bosses live, die and
-// come back on the server's clock, so that a test advances their schedule by letting time pass.
+// of the robot table; a fight or a duel is fought out (`SandboxBout.h`) unless a test or the game master decides it.
+// The world bosses live, die and come back on the server's clock, so that a test advances their schedule by letting
+// time pass.
 //
 //   SandboxBosses::Of(server).Kill(server, 1, 300);   // boss 1 dies, and returns in five minutes
 #pragma once
@@ -36,8 +37,9 @@ struct SandboxArena {
   int shift = 0;     // a refresh offers the next ones up
   int streak = 0;
   uint32_t bestRank = 0;
-  std::optional<bool> nextWin;  // the next fight's end, by the game master's word; a win otherwise
+  std::optional<bool> nextWin;  // the next fight's end, by the game master's word; fought out otherwise
   std::optional<Fighter> fighting;
+  uint64_t rival = 0;  // the creature of the fight's opponent
 };
 
 struct SandboxDuels {
@@ -45,7 +47,8 @@ struct SandboxDuels {
 
   uint64_t opponent = 0;  // the bot of the pairing, 0 for none
   bool inDuel = false;
-  uint32_t nextResult = 1;  // 0 even, 1 a win, 2 a loss
+  std::optional<uint32_t> nextResult;  // 0 even, 1 a win, 2 a loss, by the game master's word; fought out otherwise
+  uint64_t rival = 0;                  // the creature of the opponent in the Circle
 };
 
 struct SandboxBosses {

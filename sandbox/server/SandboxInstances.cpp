@@ -143,7 +143,6 @@ Duplicate_InfoRsp SandboxInstances::Info(uint64_t now) {
 }
 
 void SandboxInstances::Enter(SandboxServer& server, int instanceId, int areaId) {
-  (void)areaId;
   const auto row = ConfigMgr::GetDuplicateDuplicateCfg(instanceId);
   Duplicate_EnterRsp reply;
   if (!row) {
@@ -175,10 +174,14 @@ void SandboxInstances::Enter(SandboxServer& server, int instanceId, int areaId) 
   if (groupEntries) update.group().Add(Group(row->groupID, *groupEntries));
   Send(server, update);
 
-  SandboxWorld& world = SandboxWorld::Of(server);
   const PackedContent::Map map = PackedContent::ReadMap(row->sceneResource);
   const Vec3 born = map.births.IsEmpty() ? kArena : map.births[0].points.First();
-  world.Transfer(row->sceneResource, born);
+  // A role that walked into the entry area would walk into it again on its way out.
+  if (areaId != 0 && backMap == 0 && server.State<Accounts>().Playing().info.mapId() == kField) {
+    backMap = kField;
+    backAt = kBesideTheFort;
+  }
+  TakeInto(server, row->sceneResource, born);
   const int visit = run->visit;
   server.Later(kLoadPollSeconds, [this, &server, visit] { StartWave(server, visit); });
   server.Later(kRunSeconds, [this, &server, visit] {
@@ -275,7 +278,18 @@ void SandboxInstances::CountForStep(SandboxServer& server, int monsterConfigId) 
 void SandboxInstances::Killed(SandboxServer& server, uint64_t monsterId) {
   if (!run || run->ended || !run->alive.Contains(monsterId)) return;
   run->alive.Remove(monsterId);
-  if (const auto monster = SandboxWorld::Of(server).Find(monsterId)) CountForStep(server, monster->configId);
+  if (const auto monster = SandboxWorld::Of(server).Find(monsterId)) {
+    CountForStep(server, monster->configId);
+    // The goal panel ticks a boss off when the server says it has fallen.
+    if (monster->configId == run->boss) {
+      Duplicate_MonsStateRsp fallen;
+      DupMonsStateProto& state = fallen.mon_state().Emplace();
+      state.set_mons_id(static_cast<uint32_t>(run->boss));
+      state.set_state(1);
+      state.set_die_num(1);
+      Send(server, fallen);
+    }
+  }
   SendCount(server);
   if (!run->alive.IsEmpty()) return;
   if (run->wave < run->totalWaves) {
@@ -330,12 +344,35 @@ Duplicate_DropRsp SandboxInstances::Drops(SandboxServer& server) const {
   return reply;
 }
 
+void SandboxInstances::TakeInto(SandboxServer& server, int mapId, Vec3 position) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  if (backMap == 0) {
+    const PlayerClientInfo& info = server.State<Accounts>().Playing().info;
+    backMap = static_cast<int>(info.mapId());
+    backAt = world.PlayerPosition();
+  }
+  world.Transfer(mapId, position);
+}
+
 void SandboxInstances::Leave(SandboxServer& server) {
   run.reset();
   Duplicate_LeaveRsp reply;
   reply.set_retcode(0);
   Send(server, reply);
-  SandboxWorld::Of(server).Transfer(kField, kBesideTheFort);
+  const int map = std::exchange(backMap, 0);
+  if (map == 0) return SandboxWorld::Of(server).Transfer(kField, kBesideTheFort);
+  SandboxWorld::Of(server).Transfer(map, backAt);
+}
+
+void SandboxInstances::ReturnOnEntry(SandboxServer& server) {
+  run.reset();
+  const int map = std::exchange(backMap, 0);
+  if (map == 0) return;
+  PlayerClientInfo& info = server.State<Accounts>().Playing().info;
+  info.set_mapId(map);
+  info.set_posX(backAt.x);
+  info.set_posY(backAt.y);
+  info.set_posZ(backAt.z);
 }
 
 bool SandboxInstances::PlayerDied(SandboxServer& server) {
@@ -355,6 +392,7 @@ void SandboxInstances::KillPlayer(SandboxServer& server) {
 namespace kelm {
 
 KEEP_ROLE_STATE(SandboxInstances, &SandboxInstances::instances, &SandboxInstances::groups,
-                &SandboxInstances::towerFloor, &SandboxInstances::historyLayer)
+                &SandboxInstances::towerFloor, &SandboxInstances::historyLayer, &SandboxInstances::backMap,
+                &SandboxInstances::backAt)
 
 }  // namespace kelm

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "base/List.h"
+#include "base/Math.h"
 #include "protocol/Instances.h"
 #include "protocol/Records.h"
 
@@ -53,7 +54,11 @@ class SandboxInstances {
 
   // Begins a run of the instance, and takes the role there.
   void Enter(SandboxServer& server, int instanceId, int areaId);
+  // Takes the role into an instance's map, from where it stands, to which leaving brings it back.
+  void TakeInto(SandboxServer& server, int mapId, Vec3 position);
   void Leave(SandboxServer& server);
+  // A role that logged out inside an instance comes back where it went in. Before its entry is sent.
+  void ReturnOnEntry(SandboxServer& server);
   // A monster of the run has died.
   void Killed(SandboxServer& server, uint64_t monsterId);
   // The role has died; false outside an instance, where the world's own revival goes on.
@@ -69,6 +74,9 @@ class SandboxInstances {
   int towerFloor = 0;    // the floor to climb next, 0 before the first
   int historyLayer = 0;  // the best floor reached
   std::optional<Run> run;
+  // Where the role stood before it went into the instance that it is in; map 0 while it is in none.
+  int backMap = 0;
+  Vec3 backAt{0};
 
  private:
   void StartWave(SandboxServer& server, int visit);

@@ -20,13 +20,15 @@
 #include "features/instances/pk/UIPkMgr.h"
 #include "features/instances/rooms/RoomMgr.h"
 #include "features/settings/SettingMgr.h"
-#include "features/social/MarryMgr.h"
 #include "features/social/SocialMgr.h"
+#include "features/social/marry/MarryMgr.h"
 #include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/team/TeamFollowMgr.h"
 #include "features/team/UITeamMgr.h"
+#include "features/trade/TradeRoadMgr.h"
 #include "features/trade/UIMallMgr.h"
+#include "features/trade/shops/NpcShopMgr.h"
 #include "hud/GainTipsMgr.h"
 #include "hud/minimap/MapPoint.h"
 #include "hud/prompts/MainTipsMgr.h"
@@ -156,6 +158,8 @@ void ModuleList::Reset() {
   modules.Add<TeamFollowMgr>();
   modules.Add<WildReliveMgr>();
   modules.Add<UIMallMgr>();
+  modules.Add<TradeRoadMgr>();
+  modules.Add<NpcShopMgr>();
   modules.Reset();
 }
 

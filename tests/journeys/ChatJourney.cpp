@@ -82,7 +82,7 @@ JOURNEY(ChatTrip, ChatStripWindowSendingAndAnswers) {
   drop.set_itemnum(2);
   server.Push(reward);
   Gain(kHealingDraught, 2);
-  EXPECT_TRUE(player.Sees("Welcome back"));
+  EXPECT_TRUE(player.Sees("Welcome to Kelm, Aldric.")) << "a new role is greeted as one";
   EXPECT_TRUE(player.Sees("Gained 【Healing Draught】x2"));
   EXPECT_TRUE(chat.SystemLibrary()->mList.Exists(
       [](const Ptr<ChatItem>& line) { return Contains(line->text, "【Healing Draught】[-]/ulex2"); }));
@@ -112,6 +112,12 @@ JOURNEY(ChatTrip, ChatStripWindowSendingAndAnswers) {
   EXPECT_TRUE(player.Sees("This channel is for reading."));
   EXPECT_FALSE(player.CanTap("Send"));
   player.Shot("chat_system");
+}
+
+JOURNEY(ChatTrip, ChatGreetsARoleBackOnlyWhenItReturns) {
+  EXPECT_TRUE(player.Sees("Welcome to Kelm, Aldric."));
+  EnterAgainAs(Role());
+  Await("the greeting", [&] { return player.Sees("Welcome back, Aldric."); });
 }
 
 JOURNEY(ChatTrip, ChatLinksStripChoiceCommandsAndBubbles) {

@@ -23,7 +23,9 @@
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/presentation/blocks/BlockMgr.h"
 #include "world/scene/SceneMgr.h"
@@ -50,6 +52,12 @@ class ArenaTrip : public InWorld {
           [map] { return IsInWorld() && SceneMgr::Inst().m_sceneID == map && SceneMgr::Inst().IsLoadComplete(); });
     player.Settle();
   }
+  // The role is far stronger than any rival, or far weaker.
+  void Strength(uint32_t power) {
+    SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_FIGHT_POWER, power);
+    server.Settle();
+  }
+  static Vec3 Position() { return ActorMgr::Inst().GetPlayerMain()->GetPosition(); }
   // The arena is open from the first entry: its button is on the main screen.
   void OpenTheArena() {
     player.Tap("Arena");
@@ -89,10 +97,13 @@ JOURNEY(ArenaTrip, InstanceArenaWindow) {
 }
 
 JOURNEY(ArenaTrip, InstanceArenaChallenge) {
+  Strength(1000000);
+  const int map = SceneMgr::Inst().m_sceneID;
+  const Vec3 before = Position();
   OpenTheArena();
   // The best of the four, whose card comes first.
   const Ptr<ArenaItem> target = ArenaMgr::Inst().Lib()->mList[0];
-  const uint32_t before = SandboxArena::Of(server).ranks.back().rank;
+  const uint32_t rankBefore = SandboxArena::Of(server).ranks.back().rank;
   const Ref<ItemContainer> cards =
       player.Window<IWin>(WinID::Arena)->GetNode()->FindInTree("container")->GetComponent<ItemContainer>();
   const Ref<ArenaItemUI> first = cards->CellAt<ArenaItemUI>(0);
@@ -122,14 +133,16 @@ JOURNEY(ArenaTrip, InstanceArenaChallenge) {
   Await("the result", [this] { return player.Shows(WinID::ArenaResult); });
   EXPECT_THAT(player.Texts(WinID::ArenaResult), IsSupersetOf({"Victory", "You rose in the ranks!", "+30"}));
   EXPECT_TRUE(player.Sees(std::to_string(target->rank)));
-  EXPECT_LT(SandboxArena::Of(server).Own(GameData::playerProperty()->id).rank, before);
+  EXPECT_LT(SandboxArena::Of(server).Own(GameData::playerProperty()->id).rank, rankBefore);
   player.Shot("arena-result");
   LetTimePass(16);
   server.Expect<ProtoBuf::Duplicate_LeaveReq>();
   server.Settle();
   Await("the field",
         [] { return IsInWorld() && !SceneMgr::Inst().IsDuplicate() && SceneMgr::Inst().IsLoadComplete(); });
-  // Back outside, the arena opens again.
+  // Back where the player stood, the arena opens again.
+  EXPECT_EQ(SceneMgr::Inst().m_sceneID, map);
+  EXPECT_LT(Distance(Position(), before), 1.0f);
   server.Expect<ProtoBuf::CWArenaRankInfoReq>();
   server.Settle();
   EXPECT_TRUE(player.Shows(WinID::Arena));
@@ -138,7 +151,32 @@ JOURNEY(ArenaTrip, InstanceArenaChallenge) {
       << "one of five free challenges is used";
 }
 
+// A bare newcomer against the best of the four: the two fight, and the rival's health falls, but the newcomer loses.
+JOURNEY(ArenaTrip, InstanceArenaFightIsFoughtAndTheStrongerWins) {
+  OpenTheArena();
+  const Ref<ItemContainer> cards =
+      player.Window<IWin>(WinID::Arena)->GetNode()->FindInTree("container")->GetComponent<ItemContainer>();
+  player.Tap(cards->CellAt<ArenaItemUI>(0)->GetNode()->FindInTree("Challenge"));
+  server.Expect<ProtoBuf::CWArenaChallReq>();
+  server.Settle();
+  AwaitMap(kArenaMap);
+  server.Expect<ProtoBuf::Duplicate_StartChallengeReq>();
+  server.Settle();
+  const uint64_t rivalId = SandboxArena::Of(server).rival;
+  const auto rival = SandboxWorld::Of(server).Find(rivalId);
+  ASSERT_TRUE(rival);
+  const uint64_t rivalHealth = rival->health;
+  RunSeconds(2);
+  EXPECT_FALSE(player.Shows(WinID::ArenaResult)) << "a fight takes its time";
+  EXPECT_LT(GameData::playerProperty()->GetAttr(PlayerAttr::P_HP),
+            GameData::playerProperty()->GetAttr(PlayerAttr::P_MAX_HP));
+  EXPECT_LT(rival->health, rivalHealth);
+  Await("the result", [this] { return player.Shows(WinID::ArenaResult); });
+  EXPECT_THAT(player.Texts(WinID::ArenaResult), Contains("Defeat"));
+}
+
 JOURNEY(ArenaTrip, InstanceDuel) {
+  Strength(1000000);
   Gm("duel", {"Tomas Reed"});
   EXPECT_THAT(player.Alert(), HasSubstr("You challenged Tomas Reed"));
   ASSERT_TRUE(player.Shows(WinID::Compete));

@@ -5,6 +5,7 @@
 #include "config/tables/Duplicate.h"
 #include "config/tables/Map.h"
 #include "engine/scene/Clock.h"
+#include "features/instances/InstanceData.h"
 #include "features/instances/InstanceItem.h"
 #include "features/instances/InstanceLibrary.h"
 #include "features/instances/InstanceMgr.h"
@@ -22,6 +23,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
@@ -102,6 +104,21 @@ JOURNEY(InTheBarrow, InstanceEnteredAtTheFortGateLoadsTheBarrow) {
   EXPECT_TRUE(player.Sees("Barrow King"));
   EXPECT_TRUE(player.Sees("Time left"));
   player.Shot("instance_entered");
+}
+
+// The character menu stays shut in an instance, so the instance's screen has the settings, and in them the way out;
+// the next entry is outside again, where the player went in.
+JOURNEY(InTheBarrow, InstanceSettingsLogOutAndTheNextEntryIsOutside) {
+  WalkIntoTheBarrow();
+  Await("the instance's screen", [&] { return player.CanTap("Settings"); });
+  player.Shot("instance-settings");
+  player.Tap("Settings");
+  ASSERT_TRUE(player.Shows(WinID::SystemSetting));
+  player.Tap("Log out");
+  Await("the login scene", IsAtLoginScene);
+  EnterAgainAs(Role());
+  EXPECT_EQ(MapId(), kField);
+  EXPECT_FALSE(SceneMgr::Inst().IsDuplicate());
 }
 
 JOURNEY(InTheBarrow, InstanceUsableMonstersShowTheirButtonsInRange) {
@@ -202,10 +219,17 @@ JOURNEY(InTheBarrow, InstanceClearedShowsTheResultAndLeavesAtZero) {
   ClearWave();
   Await("the result", [&] { return player.Shows(WinID::InstanceResult); });
   Await("the win panel", [&] { return player.Sees("Victory"); });
+  // The king is ticked off, and the time left stands still, under the result and after it.
+  const List<DupMonsStateProto>& bosses = InstanceMgr::Inst().CurInstanceData()->bossStateList;
+  ASSERT_EQ(bosses.Count(), 1);
+  EXPECT_EQ(bosses[0].state(), 1);
+  const Ref<sp2dUILabel> timeLeft = player.Find("timeText")->GetComponent<sp2dUILabel>();
+  const std::string stopped = timeLeft->GetText();
   EXPECT_TRUE(player.Sees("(15s)") || player.Sees("(14s)"));
   EXPECT_FALSE(player.Sees("Next floor")) << "no tower";
   player.Shot("instance_won");
   RunSeconds(10.5f);
+  EXPECT_EQ(timeLeft->GetText(), stopped);
   Await("the spoils", [&] { return player.Shows(WinID::InstanceDrop); });
   EXPECT_TRUE(player.Sees(kRoleName));
   player.Shot("instance_drops");

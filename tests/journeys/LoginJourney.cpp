@@ -37,7 +37,7 @@ void LoginJourney::ReadTheNews() {
 }
 
 void LoginJourney::LogInAndChooseAServer() {
-  player.Type("Account", kAccount).Type("Password", "secret").Shot("login-2-account");
+  player.Type("Account", kAccount).Shot("login-2-account");
   player.Tap("Log in");
   Await("a server", [&] { return player.Sees("Kelmford"); });
   TapWhenReady("m_selSrvBtn");

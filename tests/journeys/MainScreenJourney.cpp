@@ -72,7 +72,7 @@ class MainScreen : public InWorld {
     const Vec2 fold = ScreenPointOf(*player.Find("FoldChat"));
     Touch(1, TouchPhase::Began, fold);
     Touch(1, TouchPhase::Ended, fold);
-    EXPECT_FALSE(player.Sees("Welcome back")) << "the chat strip is folded away";
+    EXPECT_FALSE(player.Sees("Each channel keeps")) << "the chat strip is folded away";
     EXPECT_TRUE(GameData::player()->IsMove());
 
     Touch(0, TouchPhase::Ended, pad);

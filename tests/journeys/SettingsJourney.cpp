@@ -116,7 +116,7 @@ class SettingsJourney : public InWorld {
     EXPECT_EQ(Settings().sightDistance, 0);
     Await("the news", [&] { return player.Sees("Its gates are open"); });
     player.Tap("Close");
-    player.Type("Account", kAccount).Type("Password", "secret");
+    player.Type("Account", kAccount);
     TapWhenReady("Log in");
     TapWhenReady("Play");
     TapWhenReady(kRoleName);

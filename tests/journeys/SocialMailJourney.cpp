@@ -62,6 +62,10 @@ class MailTrip : public InWorld {
 JOURNEY(MailTrip, SocialMail) {
   // The letters of a new role: a reward from the town, one read and one unread.
   Await("the mailbox", [&] { return mails.MailInfo()->GetItemCount() == 3; });
+  for (const Ptr<MailItem>& mail : mails.MailInfo()->mList) {
+    EXPECT_GE(int64_t{mail->createTime}, static_cast<int64_t>(Role().info.createTime()))
+        << mail->title << " is dated before the role was made";
+  }
   player.Close(WinID::Mail);
   EXPECT_TRUE(player.Find("MailDot/redObject")) << "the dot shows while a letter waits";
 

@@ -2,6 +2,8 @@
 // followed as a member and led with a member following, and a leader's call to gather answered.
 #include <gmock/gmock.h>
 
+#include "features/shared/members/InstanceCharInfoItem.h"
+#include "features/shared/members/InstanceCharInfoLibrary.h"
 #include "features/team/TeamFollowMgr.h"
 #include "features/team/TeamObjectDataLibrary.h"
 #include "features/team/UITeamMgr.h"
@@ -83,6 +85,11 @@ JOURNEY(TeamTrip, TeamMadeFromTheMainScreen) {
   EXPECT_TRUE(player.Find("leaderFlag")->IsActiveInHierarchy());
   EXPECT_TRUE(player.Sees("1/5"));
   player.Shot("team-1-made");
+  // Alone, the leader has nobody to lead.
+  player.Open(WinID::CreateTeam).Tap("Follow");
+  server.Expect<CWTeamFollowReq>();
+  server.Settle();
+  EXPECT_EQ(player.Alert(), "Nobody in your team can follow you yet.");
 }
 
 JOURNEY(TeamTrip, TeamFoundByTargetAndJoined) {
@@ -122,6 +129,11 @@ JOURNEY(TeamTrip, TeamFoundByTargetAndJoined) {
   EXPECT_FALSE(player.Shows(WinID::FindTeam));
   EXPECT_EQ(team.LeaderId, Id("Lina Holt"));
   EXPECT_TRUE(player.Sees("Lina Holt"));
+  // Her health bar in the tracker is full.
+  const auto member = team.TeamInfoLib()->GetItemByID(Id("Lina Holt"));
+  ASSERT_TRUE(member);
+  EXPECT_GT(member->maxhp, 0);
+  EXPECT_EQ(member->hp, member->maxhp);
   player.Shot("team-2-joined");
 }
 

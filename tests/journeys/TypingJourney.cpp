@@ -3,10 +3,16 @@
 
 #include "combat/autofight/BottleSetData.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/toolkit/Graphic.h"
+#include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/TextInput.h"
+#include "features/chat/ChatItem.h"
+#include "features/chat/windows/ChatItemData.h"
 #include "features/social/SocialMgr.h"
 #include "features/trade/shops/NpcMallUI.h"
 #include "features/trade/shops/NpcShopInfoDescriptionUI.h"
+#include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
@@ -15,8 +21,10 @@
 #include "tests/support/Walking.h"
 #include "ui/framework/UIStack.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/Player.h"
+#include "world/scene/camera/SceneCameraMgr.h"
 
 namespace kelm {
 namespace {
@@ -73,6 +81,81 @@ JOURNEY(TownNpcs, TypingAShopCountOnTheKeyboard) {
   EXPECT_FALSE(panel->calculateUI->IsActiveSelf());
   EXPECT_EQ(panel->m_clickCount(), 1);
   EXPECT_FALSE(Input::IsTyping()) << "a closed keypad gives the keyboard back";
+}
+
+// The speech bubbles over the heads are legible, the player's own as well as the others'.
+JOURNEY(InWorld, ChatSpeechBubblesAreLegibleFromAfar) {
+  const SandboxPerson& tomas = SandboxPeople::Of(server).Get("Tomas Reed");
+  Await("Tomas in the square",
+        [&] { return bool(ActorMgr::Inst().FindActor(tomas.id, enumSceneSpriteType::REMOTEPLAYER)); });
+  const Ref<Actor> other = ActorMgr::Inst().FindActor(tomas.id, enumSceneSpriteType::REMOTEPLAYER);
+  const Ref<Actor> self = ActorMgr::Inst().GetPlayerMain();
+  self->UpdateBubbleData("team?", 5);
+  other->UpdateBubbleData("Fine weather for the road.", 5);
+  const auto lift = [](const Ref<Actor>& speaker) {
+    const Ref<Node> node = speaker->transform()->FindInTree("Lift");
+    return node ? node->WorldScale().x : 0.0f;
+  };
+  Await("both bubbles", [&] { return lift(self) > 0 && lift(other) > 0; });
+  RunFrames(2);
+  // A line of 26 units is drawn at least 14 pixels high, as legible as the plates under the bubbles.
+  const Ref<Camera> camera = SceneCameraMgr::Inst().camera();
+  for (const Ref<Actor>& speaker : {self, other}) {
+    const Node& bubble = *speaker->transform()->FindInTree("Lift");
+    const float lineHeight = camera->WorldToScreenPoint(bubble.ToWorld({0, 26, 0})).y -
+                             camera->WorldToScreenPoint(bubble.ToWorld({0, 0, 0})).y;
+    EXPECT_GE(lineHeight, 14) << (speaker == self ? "the player's own" : "another's");
+  }
+  player.Shot("chat-speech-bubbles");
+}
+
+// A line that wraps takes the height it needs, and the head beside it stays in its own row.
+JOURNEY(InWorld, ChatRowsHoldTheirLines) {
+  player.Open(WinID::Chat);
+  LetTimePass(0.5f);
+  player.Tap("World");
+  const auto say = [&](const std::string& line) {
+    ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "say", {"Ada Brook", "1", line}), 0u);
+    server.Settle();
+    LetTimePass(0.3f);
+  };
+  say("Hello there, and welcome.");
+  player.Type("Input", "Hello all, new here! I have come a long way to see the vale.").Tap("Send");
+  server.Settle();
+  LetTimePass(0.3f);
+  say("Good to see a new face in town, and a good day to you as well.");
+  say("Short.");
+  LetTimePass(0.5f);
+  player.Settle();
+  player.Shot("chat-rows");
+  // What a row shows stays in the row, and its bubble and head leave the channel's tag clear.
+  const auto overlap = [](const Bounds& a, const Bounds& b) {
+    const Vec3 gap = glm::abs(a.center - b.center) - (a.size + b.size) / 2.0f;
+    return gap.x < -0.5f && gap.y < -0.5f;
+  };
+  const auto shown = [](const Ref<Node>& cell, std::string_view path) -> std::optional<Bounds> {
+    const Ref<Node> node = cell->FindChild(path);
+    if (!node || !node->IsActiveInHierarchy()) return std::nullopt;
+    return node->GetComponent<Graphic>()->WorldBounds();
+  };
+  List<Bounds> rows;
+  for (const Ref<ChatItemData>& cell :
+       player.Window<IWin>(WinID::Chat)->GetNode()->GetComponentsInChildren<ChatItemData>()) {
+    if (!cell->GetNode()->IsActiveInHierarchy() || !cell->Item()) continue;
+    const Ref<Node> node = cell->GetNode();
+    const std::optional<Bounds> tag = shown(node, "Channel");
+    for (const char* part : {"Left/Head", "Left/Chat/Bubble", "Right/Head", "Right/Chat/Bubble"}) {
+      const std::optional<Bounds> bounds = shown(node, part);
+      if (tag && bounds) EXPECT_FALSE(overlap(*tag, *bounds)) << part << " covers the tag of " << cell->Item()->text;
+    }
+    rows.Add(SubtreeBounds(*node, *node->Parent()));
+  }
+  ASSERT_GE(rows.Count(), 5);
+  for (int i = 1; i < rows.Count(); ++i) {
+    const float above = rows[i - 1].center.y - rows[i - 1].size.y / 2;
+    const float top = rows[i].center.y + rows[i].size.y / 2;
+    EXPECT_LE(top, above + 0.5f) << "row " << i << " runs into the one above it";
+  }
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 
 #include "core/time/ServerClock.h"
 #include "features/bag/BagLibrary.h"
+#include "features/trade/TradeRoadMgr.h"
+#include "features/trade/shops/NpcShopMgr.h"
 #include "login/LoginMgr.h"
 #include "protocol/Bag.h"
+#include "protocol/Trade.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -52,6 +55,34 @@ TEST_F(AnotherRole, KeepsNoneOfTheGodEquipmentNorTheCountdownOfTheLast) {
   EXPECT_TRUE(GameData::playerProperty()->GEquipLib->mList.IsEmpty());
   EXPECT_FALSE(player.Sees("The god weapon fades in"));
   player.Shot("login/another-role");
+}
+
+TEST_F(AnotherRole, KeepsNoneOfTheTradeRoadNorTheShopsOfTheLast) {
+  constexpr int kSaltLedger = 7900101;
+  constexpr int kSaltworks = 7900201;
+  ProtoBuf::GCOpenRunBusinessRsp open;
+  open.businessId().Add(kSaltLedger);
+  server.Push(open);
+  player.Settle();
+  TradeRoadMgr& road = TradeRoadMgr::Inst();
+  server.Mute<ProtoBuf::CGExchangeRunBusinessReq>();
+  road.ExchangeTradeRoadRequest(490, kSaltLedger, true);
+  road.SetRunBusinessCurrentLayer(2);
+  NpcShopMgr& shops = NpcShopMgr::Inst();
+  shops.set_CurNpcId(kSaltworks);
+  shops.set_CurMallType(1);
+  shops.set_CurSocietyMallType(1);
+  ASSERT_FALSE(shops.GetItemSocietyMallList(kSaltworks).IsEmpty());
+  ASSERT_FALSE(road.TradeType().IsEmpty());
+  ASSERT_TRUE(road.IsGold());
+
+  EnterAsAnotherRole();
+  EXPECT_TRUE(road.TradeType().IsEmpty());
+  EXPECT_FALSE(road.IsGold());
+  EXPECT_EQ(shops.CurNpcId(), 0);
+  EXPECT_EQ(shops.CurMallType(), 0);
+  EXPECT_EQ(shops.CurSocietyMallType(), 0);
+  EXPECT_TRUE(shops.TempMallItemList().IsEmpty());
 }
 
 }  // namespace

@@ -63,6 +63,17 @@ TEST_F(LoginWindows, AGuestIsWarnedAndLaterOfferedALink) {
   EXPECT_FALSE(SDKService::Instance().LoginBindCallback);
 }
 
+TEST_F(LoginWindows, TheLoginPanelsBackHidesTheAccountPanelAndTheRegistrationsGoesBackToIt) {
+  player.Tap("New account");
+  ASSERT_TRUE(player.CanTap("Register"));
+  player.Tap("Close");
+  EXPECT_FALSE(player.CanTap("Register"));
+  ASSERT_TRUE(player.CanTap("Log in")) << "back at the login panel";
+  player.Tap("Close");
+  EXPECT_FALSE(player.CanTap("Log in"));
+  EXPECT_FALSE(player.CanTap("Account"));
+}
+
 TEST_F(LoginWindows, NeitherABlankAccountNorTheCodeWordLogsIn) {
   player.Type("Account", "   ").Tap("Log in");
   player.Tap("New account").Type("Account", "xSRVCHG").Tap("Register").Shot("login-register");

@@ -69,6 +69,13 @@ TEST_F(InWorld, ALevelIsReportedToTheChannelAndOfferedForSharing) {
   LoginMgr& login = LoginMgr::Inst();
   // After a login lent by a phone the report is kept, to be handed over.
   login.AccountLogin(ClientLoginRsp().Encode(), "", nullptr, true);
+  // From level 10 on, every fifth level.
+  for (const auto [level, offered] : {std::pair(5, false), {10, true}, {12, false}}) {
+    ModuleList::LevelChange(level, level - 1);
+    RunFrames(2);
+    EXPECT_EQ(player.Sees(fmt::format("level {}!", level)), offered) << level;
+    player.Close(WinID::Share);
+  }
   ModuleList::LevelChange(15, 14);
   EXPECT_THAT(login.SDKExtentParam(), HasSubstr(kRoleName));
   Await("the picture", [&] { return player.Sees("Save"); });

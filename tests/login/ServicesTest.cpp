@@ -1,5 +1,6 @@
 #include "base/Json.h"
 #include "base/Text.h"
+#include "config/tables/Login.h"
 #include "config/tables/Notice.h"
 #include "config/tables/Share.h"
 #include "core/GlobalSettings.h"
@@ -14,6 +15,7 @@
 #include "login/qr/QRCam.h"
 #include "login/qr/QRExchange.h"
 #include "login/sdk/LogInfo.h"
+#include "login/sdk/SDKService.h"
 #include "login/sdk/SDKService_Android.h"
 #include "login/sdk/SDKService_PC.h"
 #include "login/sdk/SDKService_iOS.h"
@@ -21,6 +23,7 @@
 #include "login/sdk/VorskSDKManager.h"
 #include "login/sharing/UIShare.h"
 #include "login/voice/VoiceSDK.h"
+#include "login/wwwLoad.h"
 #include "protocol/Login.h"
 #include "protocol/Trade.h"
 #include "tests/support/InWorld.h"
@@ -157,6 +160,11 @@ TEST_F(EngineTest, NoticesArePlannedForTheComingWeek) {
   notices.Put({.noticeId = 2, .openCycle = "3", .startDay = "2024-06-04", .time = "20:00"});
   notices.Put({.noticeId = 3, .openCycle = "3", .startDay = "2024-05-14", .endDay = "2024-05-18", .time = "13:00"});
   notices.Put({.noticeId = 4, .openCycle = "3", .startDay = "2024-05-01", .endDay = "2024-05-13", .time = "20:00"});
+  // Ends on Friday: that evening, not its morning (earlier than now), and not the Friday after.
+  notices.Put(
+      {.noticeId = 5, .openCycle = "5", .startDay = "2024-05-14", .endDay = "2024-05-17", .time = "11:00,20:00"});
+  // Starts fourteen days and a half from now: near enough to be planned already.
+  notices.Put({.noticeId = 6, .openCycle = "3", .startDay = "2024-05-30", .time = "21:00"});
   LocalPushMgr::Inst().PushNotice();
 
   const auto hoursOf = [&](const char* method) {
@@ -165,8 +173,8 @@ TEST_F(EngineTest, NoticesArePlannedForTheComingWeek) {
       hours.push_back(std::get<int64_t>(call.arguments[1]) / 3'600'000);
     return hours;
   };
-  EXPECT_THAT(hoursOf("SetRepeatingNotification"), ElementsAre(167, 8, 95, 104));
-  EXPECT_THAT(hoursOf("SetNotification"), ElementsAre(1));
+  EXPECT_THAT(hoursOf("SetRepeatingNotification"), ElementsAre(167, 8, 95, 104, 9));
+  EXPECT_THAT(hoursOf("SetNotification"), ElementsAre(1, 56));
   EXPECT_EQ(phone->CallsOf("CancelPendingNotification").back().arguments[0], NativeValue(int64_t{100}));
 }
 
@@ -278,6 +286,31 @@ TEST_F(InWorld, APayCodeThatWeDrawIsReadBackByTheScanner) {
   EXPECT_EQ(phone->CallsOf("Stop").size(), phone->CallsOf("Start").size());
 }
 
+TEST_F(InWorld, AnAndroidScannerAsksForTheCameraOnceAndFilmsWhenAllowed) {
+  const auto phone = ScriptedPhone::Install(PlatformKind::Android);
+  phone->Answer("SDK_INT", int64_t{30});
+  phone->Answer("M", int64_t{23});
+  phone->Answer("PERMISSION_GRANTED", int64_t{0});
+  phone->Answer("checkSelfPermission", int64_t{-1});
+  phone->Answer("shouldShowRequestPermissionRationale", true);
+  phone->Answer("Rotation", int64_t{0});
+  phone->Answer("Width", int64_t{0});
+  phone->Answer("Height", int64_t{0});
+  phone->Answer("TakeFrame", std::string());
+  LoadAndWait("UI/Prefab/QRCam");
+  QRCam::inst->scan_text([](const std::string&) {});
+  RunFrames(2);
+  const size_t asked = phone->CallsOf("requestPermissions").size();
+  EXPECT_GE(asked, 1u) << "at once";
+  RunSeconds(3);
+  EXPECT_EQ(phone->CallsOf("requestPermissions").size(), asked) << "not again while the player answers";
+  EXPECT_TRUE(phone->CallsOf("Start").empty());
+  phone->Answer("checkSelfPermission", int64_t{0});
+  RunSeconds(1);
+  EXPECT_FALSE(phone->CallsOf("Start").empty()) << "allowed: it films";
+  QRCam::inst->close();
+}
+
 TEST_F(InWorld, OffersToShareFollowTheirSteps) {
   ConfigMgr::Inst().ShareShare.Put(
       {.id = 2, .type = 2, .desc = "Power xxx", .pic = "share_card", .param = "1000,500", .ifOpen = 1});
@@ -287,6 +320,23 @@ TEST_F(InWorld, OffersToShareFollowTheirSteps) {
     EXPECT_EQ(player.Sees(fmt::format("Power {}", power)), offered) << power;
     player.Close(WinID::Share);
   }
+}
+
+TEST_F(StartedClient, TheStartedPlatformLayerReportsTheDeviceToTheLogService) {
+  ASSERT_TRUE(wwwLoad::msInst && wwwLoad::msInst->loginErrorTable);
+  wwwLoad::msInst->loginErrorTable->Put({.id = 10000, .content = http.Url() + "/log"});
+  std::vector<Json> reports;
+  http.Route("/log", [&](const HttpRequest& request) {
+    reports.push_back(Json::Parse(request.parameters.find("api")->second));
+    return HttpReply{"ok"};
+  });
+  GlobalSettings::platformType = 1;
+  SDKService::Instance().OnInitCallback("success");
+  ASSERT_TRUE(RunUntil([&] { return !reports.empty(); }));
+  EXPECT_EQ(reports[0]["method"].AsString(), "Backend.jqjihuo");
+  const Json device = reports[0]["param"].Items()[0];
+  EXPECT_EQ(device["chanid"].AsInteger(), 1);
+  EXPECT_TRUE(device.Find("uid").IsNull()) << "no one has logged in yet";
 }
 
 TEST_F(StartedClient, APublisherLoginIsRememberedSafelyUntilItIsRefused) {

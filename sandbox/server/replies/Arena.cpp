@@ -16,6 +16,8 @@
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxArena.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxBout.h"
+#include "sandbox/server/SandboxInstances.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
@@ -40,6 +42,7 @@ constexpr uint32_t kPointsForALoss = 5;
 constexpr uint32_t kBestRankDiamonds = 50;
 constexpr int kOffered = 4;
 constexpr uint64_t kSecondsADay = 86400;
+constexpr uint32_t kRobotPowerPerLevel = 150;
 
 uint64_t Now() { return Clock::UtcNow().UnixSeconds(); }
 SandboxRole& Role(SandboxServer& server) { return server.State<Accounts>().Playing(); }
@@ -111,27 +114,44 @@ void CountTheDay(SandboxArena& arena) {
   arena.challengesToday = 0;
 }
 
+// A rival's level and fight value: a bot's own, or a robot's, whose value grows with its level.
+std::pair<uint32_t, uint32_t> Strength(SandboxServer& server, const Fighter& other) {
+  if (other.type == kPlayerType) {
+    const Ptr<SandboxPerson> person = SandboxPeople::Of(server).Find(other.id);
+    return person ? std::pair(person->level, person->fightPower) : std::pair(1u, SandboxRole::kBareFightPower);
+  }
+  const auto robot = ConfigMgr::GetArenaRobotCfg(static_cast<int>(other.id));
+  const auto level = static_cast<uint32_t>(robot ? std::max(robot->robotLv, 1) : 1);
+  return {level, SandboxRole::kBareFightPower + kRobotPowerPerLevel * level};
+}
+
 void PlaceOpponent(SandboxServer& server, SandboxWorld& world) {
-  const SandboxArena& arena = SandboxArena::Of(server);
+  SandboxArena& arena = SandboxArena::Of(server);
   if (!server.State<Accounts>().playing || Role(server).info.mapId() != kArenaMap || !arena.fighting) return;
   const Fighter& other = *arena.fighting;
+  const auto [level, power] = Strength(server, other);
+  const auto describe = [level, power](SandboxCreature& rival) {
+    rival.level = level;
+    rival.fightPower = power;
+    rival.health = rival.maxHealth = SandboxBout::RivalHealth(level);
+  };
+  SandboxWorld::Creature rival;
   if (other.type == kPlayerType) {
     if (const Ptr<SandboxPerson> person = SandboxPeople::Of(server).Find(other.id)) {
-      world.AddPlayer(person->name, person->profession, person->sex, kOtherSide);
+      rival = world.AddPlayer(person->name, person->profession, person->sex, kOtherSide, 0, describe);
     }
   } else if (const auto robot = ConfigMgr::GetArenaRobotCfg(static_cast<int>(other.id))) {
-    world.AddPlayer(robot->robotname, robot->robotProfession, robot->sex == 0 ? 2 : 1, kOtherSide);
+    rival = world.AddPlayer(robot->robotname, robot->robotProfession, robot->sex == 0 ? 2 : 1, kOtherSide, 0, describe);
   }
+  arena.rival = rival ? rival->id : 0;
 }
 
 const bool kFurnishes = SandboxWorld::Furnish(&PlaceOpponent);
 
-void EndFight(SandboxServer& server, SandboxPeer& client) {
+void EndFight(SandboxServer& server, SandboxPeer& client, bool won) {
   SandboxArena& arena = SandboxArena::Of(server);
   if (!arena.fighting) return;
   const Fighter other = *std::exchange(arena.fighting, std::nullopt);
-  const bool won = arena.nextWin.value_or(true);
-  arena.nextWin.reset();
   Fighter& own = arena.Own(RoleId(server));
   WCArenaChallResult result;
   result.set_ret(won ? ARENA_CHALL_RESULT_E::ACRE_WIN : ARENA_CHALL_RESULT_E::ACRE_LOSE);
@@ -218,20 +238,27 @@ ANSWER(CWArenaChallReq) {
   enter.set_dup_flag(1);
   enter.mutable_arena().set_result(0);
   client.Send(enter);
-  SandboxWorld::Of(server).Transfer(kArenaMap, kOwnSide);
+  SandboxInstances::Of(server).TakeInto(server, kArenaMap, kOwnSide);
 }
 
-// The count-down has ended in the client: the fight begins, and ends a few seconds later.
+// The count-down has ended in the client: the fight begins, and the two fight it out, unless the game master has
+// said how it ends.
 ANSWER(Duplicate_StartChallengeReq) {
+  SandboxArena& arena = SandboxArena::Of(server);
   Duplicate_StartChallengeRsp reply;
-  const bool fighting = SandboxArena::Of(server).fighting.has_value();
+  const bool fighting = arena.fighting.has_value();
   reply.set_retcode(fighting ? 0 : static_cast<int>(ERetCode::RET_FAIL));
   client.Send(reply);
   if (!fighting) return;
   const Ptr<SandboxPeer> peer = server.Peer();
-  server.Later(kFightSeconds, [&server, peer] {
-    if (peer && peer->IsOpen()) EndFight(server, *peer);
-  });
+  const auto end = [&server, peer](bool won) {
+    if (peer && peer->IsOpen()) EndFight(server, *peer, won);
+  };
+  if (const std::optional<bool> decided = std::exchange(arena.nextWin, std::nullopt)) {
+    server.Later(kFightSeconds, [end, won = *decided] { end(won); });
+    return;
+  }
+  SandboxBout::Start(server, arena.rival, Strength(server, *arena.fighting).second, end);
 }
 
 GM_VERB(arena, "win or lose: how the next arena fight ends") {

@@ -9,6 +9,7 @@
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/Script.h"
@@ -19,7 +20,13 @@ namespace {
 constexpr uint32_t kBigHorn = 180109004;
 constexpr uint32_t kWrongArguments = static_cast<uint32_t>(ERetCode::RET_GM_PRAMA_COUNT_ERROR);
 constexpr double kAnswerDelay = 1.5;
-constexpr int kWelcomeNotice = 8100001;
+constexpr int kWelcomeBackNotice = 8100001;
+constexpr int kWelcomeNotice = 8100006;  // at a role's first entry
+
+// Whether the role has been greeted at an entry before.
+struct Greeting {
+  bool greeted = false;
+};
 
 const char* const kWorldAnswers[] = {"Hello there, and welcome.", "Good to see a new face in town.",
                                      "The square is busy today.", "Ask away, someone will know."};
@@ -131,7 +138,8 @@ AFTER(EnterGame) {
     return !server.Peers().Exists([&](const Ptr<SandboxPeer>& peer) { return peer.Get() == seat.first; });
   });
   seats[&client] = role;
-  GCSystemChatMsgNotify welcome = Notice(kWelcomeNotice, {});
+  const bool returns = std::exchange(role->State<Greeting>().greeted, true);
+  GCSystemChatMsgNotify welcome = Notice(returns ? kWelcomeBackNotice : kWelcomeNotice, {});
   welcome.players().Add(MiniInfoOf(*role));
   client.Send(welcome);
 }
@@ -154,6 +162,14 @@ GM_VERB(notice, "chat row, then its parameters (numbers and texts in order; the 
   client.Send(notice);
   return 0;
 }
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+KEEP_ROLE_STATE(Greeting, &Greeting::greeted)
 
 }  // namespace
 }  // namespace kelm

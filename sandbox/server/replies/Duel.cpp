@@ -1,5 +1,5 @@
 // Duels: the role posts a challenge to the world channel, a bot takes it up, both get ready, and the challenger's
-// confirmation takes them into the Circle, where the duel ends a few seconds later.
+// confirmation takes them into the Circle, where they fight it out.
 #include "base/Text.h"
 #include "engine/scene/Clock.h"
 #include "protocol/Arena.h"
@@ -9,6 +9,8 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxArena.h"
+#include "sandbox/server/SandboxBout.h"
+#include "sandbox/server/SandboxInstances.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
@@ -22,6 +24,9 @@ constexpr Vec3 kOwnSide{16, 0, 10};
 constexpr Vec3 kOtherSide{16, 0, 20};
 constexpr double kAcceptSeconds = 2;
 constexpr double kDuelSeconds = 8;
+constexpr double kFaceOffSeconds = 2;
+constexpr uint32_t kWin = 1;
+constexpr uint32_t kLoss = 2;
 constexpr const char* kTaker = "Tomas Reed";
 
 SandboxRole& Role(SandboxServer& server) { return server.State<Accounts>().Playing(); }
@@ -49,9 +54,16 @@ void Ready(SandboxServer& server, SandboxPeer& client, const SandboxPerson& othe
 
 void PlaceOpponent(SandboxServer& server, SandboxWorld& world) {
   if (!server.State<Accounts>().playing || Role(server).info.mapId() != kDuelMap) return;
-  const SandboxDuels& duels = SandboxDuels::Of(server);
+  SandboxDuels& duels = SandboxDuels::Of(server);
+  duels.rival = 0;
   if (const Ptr<SandboxPerson> other = SandboxPeople::Of(server).Find(duels.opponent)) {
-    world.AddPlayer(other->name, other->profession, other->sex, kOtherSide);
+    const auto rival =
+        world.AddPlayer(other->name, other->profession, other->sex, kOtherSide, 0, [&](SandboxCreature& rival) {
+          rival.level = other->level;
+          rival.fightPower = other->fightPower;
+          rival.health = rival.maxHealth = SandboxBout::RivalHealth(other->level);
+        });
+    duels.rival = rival->id;
   }
 }
 
@@ -66,15 +78,26 @@ void Fight(SandboxServer& server, SandboxPeer& client) {
   enter.set_dup_sec(120);
   enter.set_dup_flag(1);
   client.Send(enter);
-  SandboxWorld::Of(server).Transfer(kDuelMap, kOwnSide);
+  SandboxInstances::Of(server).TakeInto(server, kDuelMap, kOwnSide);
   const Ptr<SandboxPeer> peer = server.Peer();
-  server.Later(kDuelSeconds, [&server, peer] {
+  const auto end = [&server, peer](uint32_t outcome) {
     SandboxDuels& duels = SandboxDuels::Of(server);
     if (!peer || !peer->IsOpen() || !duels.inDuel) return;
     duels.inDuel = false;
     CompeteResult result;
-    result.set_result(std::exchange(duels.nextResult, 1));
+    result.set_result(outcome);
     peer->Send(result);
+  };
+  if (const std::optional<uint32_t> decided = std::exchange(duels.nextResult, std::nullopt)) {
+    server.Later(kDuelSeconds, [end, outcome = *decided] { end(outcome); });
+    return;
+  }
+  // The two face each other for a moment once the Circle has loaded, then fight it out.
+  server.Later(kFaceOffSeconds, [&server, end] {
+    SandboxDuels& duels = SandboxDuels::Of(server);
+    const Ptr<SandboxPerson> other = SandboxPeople::Of(server).Find(duels.opponent);
+    if (!duels.inDuel || !other) return;
+    SandboxBout::Start(server, duels.rival, other->fightPower, [end](bool won) { end(won ? kWin : kLoss); });
   });
 }
 

@@ -11,6 +11,7 @@
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/LoginSite.h"
+#include "sandbox/server/SandboxInstances.h"
 #include "sandbox/server/Script.h"
 
 namespace kelm {
@@ -151,6 +152,7 @@ ANSWER(EnterGame) {
   const Ptr<SandboxRole> role = accounts.admitted->FindRole(request.charId());
   if (role && role->deletedAt == 0) {
     accounts.playing = role;
+    SandboxInstances::Of(server).ReturnOnEntry(server);
     return SendPlayer(client, *role);
   }
   CenterToClientEnterRsp refusal;

@@ -72,22 +72,28 @@ void Push(SandboxServer& server, const ProtoBuf::Message& message, ServerToClien
 // A new role finds a reward from the town, a read letter and an unread one.
 void Welcome(SandboxServer& server, SandboxMail& mail) {
   if (std::exchange(mail.welcomed, true)) return;
+  // None is dated before the role was made.
+  const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
+  const int64_t made = role ? static_cast<int64_t>(role->info.createTime()) : 0;
+  const auto since = [&](int64_t secondsAgo) {
+    return static_cast<uint32_t>(std::max(static_cast<int64_t>(Now()) - secondsAgo, made));
+  };
   const List<Ptr<SandboxPerson>>& people = SandboxPeople::Of(server).All();
   SandboxLetter reward =
       Letter(kSystem, "Welcome to Kelmford", "The town council greets you. Take these supplies for the road ahead.");
   reward.gold = 5000;
   reward.items.Add(Stack(kHealingDraught, 2));
   WithAttachment(reward);
-  reward.head.set_createTime(Now() - 60);
+  reward.head.set_createTime(since(60));
   mail.Deliver(server, reward, false);
   if (people.Count() >= 2) {
     SandboxLetter read = From(*people[0], kPlayer, "Market day", "The stalls open at noon. Bring your spare herbs.");
     read.head.set_status(kRead);
-    read.head.set_createTime(Now() - 3600);
+    read.head.set_createTime(since(3600));
     mail.Deliver(server, read, false);
     SandboxLetter unread =
         From(*people[1], kPlayer, "A question", "Have you seen the old fort in the vale? I hear it is empty now.");
-    unread.head.set_createTime(Now() - 600);
+    unread.head.set_createTime(since(600));
     mail.Deliver(server, unread, false);
   }
 }

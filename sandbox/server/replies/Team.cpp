@@ -23,8 +23,12 @@ namespace kelm {
 namespace {
 
 constexpr double kBotAnswers = 1.0;  // seconds before one of the people answers
+// A person's health, which grows with the level.
+constexpr uint32_t kHealthAtFirstLevel = 500;
+constexpr uint32_t kHealthPerLevel = 40;
 constexpr uint32_t kRetNoTeam = 1705;
 constexpr uint32_t kRetNotLeader = 1706;
+constexpr uint32_t kRetNobodyToFollow = 1732;  // a team of the leader alone
 constexpr uint32_t kRetFull = 1707;
 constexpr uint32_t kRetInviteeInTeam = 1715;
 constexpr uint32_t kRetAlreadyMatching = 1718;
@@ -58,10 +62,33 @@ void NoteTeam(SandboxServer& server) {
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_TEAM_ID, team ? team->id : 0);
 }
 
+Attr HealthAttr(PlayerAttr attribute, uint32_t value) {
+  Attr attr;
+  attr.set_AttrNum(static_cast<uint32_t>(attribute));
+  attr.set_Attrvalue(value);
+  return attr;
+}
+
+// The team's record carries no health, so the other members' follows it, as the server tells a member's changes.
+void SendHealth(SandboxServer& server, SandboxPeer& client, const SandboxTeam& team) {
+  WCMemberAttrUpdateToMeNotify health;
+  for (const SandboxTeamMember& member : team.members) {
+    const Ptr<SandboxPerson> person = SandboxPeople::Of(server).Find(member.id);
+    if (!person) continue;
+    WCMemberHpUpdateNotify& each = health.notifys().Emplace();
+    each.set_memberId(member.id);
+    const uint32_t whole = kHealthAtFirstLevel + kHealthPerLevel * person->level;
+    each.attrChange().Add(HealthAttr(PlayerAttr::P_MAX_HP, whole));
+    each.attrChange().Add(HealthAttr(PlayerAttr::P_HP, whole));
+  }
+  if (!health.notifys().IsEmpty()) client.Send(health);
+}
+
 void SendTeam(SandboxServer& server, SandboxPeer& client, const SandboxTeam& team) {
   WCUpdateTeamInfoNotify notice;
   notice.mutable_teamInfo() = InfoOf(server, team);
   client.Send(notice);
+  SendHealth(server, client, team);
 }
 
 // Those who see a player learn its team, so that nobody is offered an invitation of someone who has one.
@@ -367,8 +394,10 @@ ANSWER(WCAutoMatchReq) {
     SandboxTeams& teams = Teams(server);
     if (const Ptr<SandboxTeam> own = Own(server)) {
       if (!own->matching) return;
+      // Only one whose level the team's range holds.
       for (const Ptr<SandboxPerson>& person : SandboxPeople::Of(server).All()) {
-        if (person->online && !teams.Of(person->id)) return BotJoins(server, person->id);
+        const bool fits = person->level >= own->minLv && person->level <= own->maxLv;
+        if (person->online && fits && !teams.Of(person->id)) return BotJoins(server, person->id);
       }
       return;
     }
@@ -395,6 +424,7 @@ void SetFollows(SandboxPeer& client, SandboxTeam& team, uint64_t id, bool follow
 ANSWER(CWTeamFollowReq) {
   const Ptr<SandboxTeam> team = Own(server);
   if (!team || team->leader != RoleId(server)) return client.Send(WithCode<WCTeamFollowRsp>(kRetNotLeader));
+  if (team->members.Count() < 2) return client.Send(WithCode<WCTeamFollowRsp>(kRetNobodyToFollow));
   client.Send(WCTeamFollowRsp());
   server.Later(kBotAnswers, [&server, team] {
     Tell(server, [&](SandboxPeer& client) {
@@ -463,6 +493,7 @@ ANSWER(CWLeaderPosInfoReq) {
 ANSWER(CWCancelFollowReq) {
   const Ptr<SandboxTeam> team = Own(server);
   if (!team || team->leader != RoleId(server)) return client.Send(WithCode<WCCancelFollowRsp>(kRetNotLeader));
+  if (team->members.Count() < 2) return client.Send(WithCode<WCCancelFollowRsp>(kRetNobodyToFollow));
   for (SandboxTeamMember& member : team->members) member.follows = false;
   client.Send(WCCancelFollowRsp());
   WCCancelFollowNotify notice;

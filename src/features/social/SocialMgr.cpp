@@ -16,7 +16,7 @@
 #include "features/guild/GuildData.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/shared/members/InstanceCharInfoLibrary.h"
-#include "features/social/MarryMgr.h"
+#include "features/social/marry/MarryMgr.h"
 #include "features/social/windows/SocialUI.h"
 #include "features/social/windows/WinSocialParam.h"
 #include "features/team/UITeamMgr.h"

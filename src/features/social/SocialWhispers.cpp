@@ -11,8 +11,8 @@
 #include "engine/scene/Clock.h"
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
-#include "features/social/MarryMgr.h"
 #include "features/social/SocialMgr.h"
+#include "features/social/marry/MarryMgr.h"
 #include "net/GameNetWork.h"
 #include "protocol/Chat.h"
 #include "protocol/Social.h"
@@ -170,6 +170,7 @@ void SocialMgr::IntrvalOfflineResponse(const WCIntrvalAskOfflineMsgRsp& reply) {
     item->vocation = entry->vocation;
     item->sex = entry->sex;
     item->text = Joined(message.chatContent());
+    // A whisper is stored as its sender's client sent it, with the size prefix in front: left on, it would show.
     item->SetSizeValue();
     entry->redShow = true;
     const Ptr<ChatLibrary>& conversation = entry->library();

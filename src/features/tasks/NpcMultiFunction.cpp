@@ -23,7 +23,7 @@
 #include "features/instances/InstanceItem.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/rooms/RoomMgr.h"
-#include "features/social/MarryMgr.h"
+#include "features/social/marry/MarryMgr.h"
 #include "features/tasks/NPCMultData.h"
 #include "features/tasks/NpcLogic.h"
 #include "features/tasks/TaskDynamic.h"

@@ -1,18 +1,13 @@
 #include "features/team/OtherTeamDataLibrary.h"
 
+#include "features/team/UITeamMgr.h"
 #include "protocol/Team.h"
 
 namespace kelm {
 
-namespace {
-
-constexpr int kFull = 5;
-
-}  // namespace
-
 int OtherTeamCmp::Compare(const OtherTeamInfo& x, const OtherTeamInfo& y) const {
-  const bool xFull = x.memberList().Count() >= kFull;
-  const bool yFull = y.memberList().Count() >= kFull;
+  const bool xFull = x.memberList().Count() >= UITeamMgr::kMaxMembers;
+  const bool yFull = y.memberList().Count() >= UITeamMgr::kMaxMembers;
   if (xFull != yFull) return xFull ? -1 : 1;
   if (x.level() == y.level()) return 0;
   return x.level() > y.level() ? -1 : 1;

@@ -23,6 +23,7 @@
 #include "hud/prompts/MainTipsMgr.h"
 #include "hud/tracker/BindTaskAndTeamData.h"
 #include "net/GameNetWork.h"
+#include "net/Refusal.h"
 #include "protocol/Attributes.h"
 #include "protocol/Forge.h"
 #include "protocol/Team.h"
@@ -90,8 +91,6 @@ constexpr int kMsgAlreadyMatching = 100371;
 uint64_t OwnId() { return GameData::playerProperty()->id; }
 
 bool InOtherInstance() { return SceneMgr::Inst().IsDuplicate() && !InstanceMgr::Inst().IsCloudTrain(); }
-
-void ShowError(int code) { AlertMgr::Inst().ShowSrvRtnError(code); }
 
 void SendCenter(const Message& request, ClientToServerCmd command) {
   GameNetWork::Inst().SendDataToCenterServer(command, request);
@@ -490,7 +489,7 @@ void UITeamMgr::OnTeamFollowAlertCallback(AlertReturnType answer) {
 }
 
 void UITeamMgr::ReceiveTeamFollow(const WCTeamFollowRsp& reply) {
-  if (reply.ret() != 0) return ShowError(static_cast<int>(reply.ret()));
+  if (Refused(reply.ret())) return;
   Raise(UpdateInfoTeam);
 }
 
@@ -502,7 +501,7 @@ void UITeamMgr::ReceiveTeamFollowNotify(const WCTeamFollowNotify& notice) {
 }
 
 void UITeamMgr::ReceiveTeamEnsureFollow(const WCTeamEnsureFollowRsp& reply) {
-  if (reply.ret() != 0) return ShowError(static_cast<int>(reply.ret()));
+  if (Refused(reply.ret())) return;
   if (const Ptr<InstanceCharInfoItem> own = teamInfoLib->GetItemByID(OwnId())) own->set_isFollow(false);
   set_isFollow(false);
 }
@@ -529,7 +528,7 @@ void UITeamMgr::ReceiveLeaderPosInfo(const WCLeaderPosInfoRsp& reply) {
     }
     return;
   }
-  if (reply.ret() != 0) return ShowError(static_cast<int>(reply.ret()));
+  if (Refused(reply.ret())) return;
   DoLeaderPosInfo(reply);
 }
 
@@ -555,7 +554,7 @@ void UITeamMgr::DoLeaderPosInfo(const WCLeaderPosInfoRsp& reply) {
 }
 
 void UITeamMgr::ReceiveCancelFollow(const WCCancelFollowRsp& reply) {
-  if (reply.ret() != 0) return ShowError(static_cast<int>(reply.ret()));
+  if (Refused(reply.ret())) return;
   set_isFollow(false);
   if (isBtnCancel) AlertMgr::Inst().ShowMsg(kMsgLeaderCancelled);
 }
@@ -604,7 +603,7 @@ void UITeamMgr::CloseFindWindows() {
 }
 
 void UITeamMgr::ReceiveCreateTeamRetcode(const WCCreateTeamRsp& reply) {
-  if (reply.ret() != 0) return ShowError(static_cast<int>(reply.ret()));
+  if (Refused(reply.ret())) return;
   isHaveTeam = true;
   Raise(UpdateInfoTeam);
   AlertMgr::Inst().ShowMsg(kMsgCreated);
@@ -663,28 +662,25 @@ void UITeamMgr::ReceiveQueryTeamInfo(const CWQueryTeamInfoRsp& reply) {
   } else if (reply.ret() == kRetTeamNoExist) {
     isHaveTeam = false;
   } else {
-    ShowError(static_cast<int>(reply.ret()));
+    Refused(reply.ret());
   }
   Raise(InitTeamInfo);
 }
 
-void UITeamMgr::ReceiveQueryAllTeam(const CWQueryTeamListRsp& reply) {
+void UITeamMgr::ShowOtherTeams(const List<OtherTeamInfo>& teams) {
   teamInviteLib->ClearAllToCache();
   otherTeamInfoLib->ClearAll();
-  for (const OtherTeamInfo& team : reply.teamList()) otherTeamInfoLib->AddItem(New<OtherTeamInfo>(team));
+  for (const OtherTeamInfo& team : teams) otherTeamInfoLib->AddItem(New<OtherTeamInfo>(team));
   Raise(OtherTeam);
 }
 
-void UITeamMgr::ReceiveQueryOtherTeam(const WCQueryOhterTeamRsp& reply) {
-  teamInviteLib->ClearAllToCache();
-  otherTeamInfoLib->ClearAll();
-  for (const OtherTeamInfo& team : reply.teamList()) otherTeamInfoLib->AddItem(New<OtherTeamInfo>(team));
-  Raise(OtherTeam);
-}
+void UITeamMgr::ReceiveQueryAllTeam(const CWQueryTeamListRsp& reply) { ShowOtherTeams(reply.teamList()); }
+
+void UITeamMgr::ReceiveQueryOtherTeam(const WCQueryOhterTeamRsp& reply) { ShowOtherTeams(reply.teamList()); }
 
 void UITeamMgr::ReceiveApplyJoin(const WCApplyJoinRsp& reply) {
   if (reply.ret() == kRetApplyLevel) return AlertMgr::Inst().ShowMsg(kMsgApplyLevel);
-  if (reply.ret() != 0) return ShowError(static_cast<int>(reply.ret()));
+  if (Refused(reply.ret())) return;
   AlertMgr::Inst().ShowMsg(kMsgApplied);
   Raise(UpdateOtherTeamDisable);
 }
@@ -704,7 +700,7 @@ void UITeamMgr::ReceiveApplyJoinNotify(const WCApplyJoinNotify& notice) {
 }
 
 void UITeamMgr::ReceiveJoinTeamEcho(const CWJoinTeamEchoRsp& reply) {
-  if (reply.ret() != 0) return ShowError(static_cast<int>(reply.ret()));
+  if (Refused(reply.ret())) return;
   for (const Ptr<InstanceCharInfoItem>& member : m_agreeList) {
     const Ptr<InstanceCharInfoItem> applicant = requestTeamInfoLib->GetItemByID(member->cid);
     if (!applicant) continue;
@@ -754,7 +750,7 @@ void UITeamMgr::ReceiveMemberQuitNotify(const WCMemberQuitNotify& notice) {
 }
 
 void UITeamMgr::ReceiveQuitTeam(const CWQueryTeamInfoRsp& reply) {
-  if (reply.ret() != 0) return ShowError(static_cast<int>(reply.ret()));
+  if (Refused(reply.ret())) return;
   AlertMgr::Inst().ShowMsg(teamInfoLib->GetItemCount() == 0 ? kMsgLeftAlone : kMsgLeft);
   const List<uint64_t> kept = teamInfoLib->MemberIds();
   ResetData();
@@ -778,7 +774,7 @@ void UITeamMgr::ReceiveInviteJoinNotify(const WCInviteJoinNotify& notice) {
 
 void UITeamMgr::ReceiveInviteJoin(const WCInviteJoinRsp& reply) {
   if (reply.ret() == kRetInviteeInTeam) return AlertMgr::Inst().ShowMsg(kMsgInviteeInTeam);
-  if (reply.ret() != 0) return ShowError(static_cast<int>(reply.ret()));
+  if (Refused(reply.ret())) return;
   Raise(UpdateInviteDisable);
 }
 
@@ -787,7 +783,7 @@ void UITeamMgr::ReceiveInviteJoinEchoNotify(const WCInviteJoinEchoNotify& notice
 }
 
 void UITeamMgr::ReceiveInviteJoinEcho(const CWInviteJoinEchoRsp& reply) {
-  if (reply.ret() != 0) return ShowError(static_cast<int>(reply.ret()));
+  if (Refused(reply.ret())) return;
   if (!reply.has_echoList()) return;
   if (reply.echoList().result() == 1) {
     AlertMgr::Inst().ShowMsg(isHaveTeam ? kMsgJoined : kMsgJoinedNoTeam);
@@ -812,9 +808,7 @@ void UITeamMgr::ReceiveDeleteNotify(const WCDeleteNotify& notice) {
   Raise(UpdateInfoTeam);
 }
 
-void UITeamMgr::ReceiveDeleteMember(const CWDeleteMemberRsp& reply) {
-  if (reply.ret() != 0) ShowError(static_cast<int>(reply.ret()));
-}
+void UITeamMgr::ReceiveDeleteMember(const CWDeleteMemberRsp& reply) { Refused(reply.ret()); }
 
 void UITeamMgr::ReceiveChangeLeaderNotify(const WCChangeLeaderNotify& notice) {
   for (const Ptr<InstanceCharInfoItem>& member : *teamInfoLib) {
@@ -838,7 +832,7 @@ void UITeamMgr::ReceiveChangeLeaderNotify(const WCChangeLeaderNotify& notice) {
 }
 
 void UITeamMgr::ReceiveTransferTeam(const CWTransferTeamRsp& reply) {
-  if (reply.ret() != 0) return ShowError(static_cast<int>(reply.ret()));
+  if (Refused(reply.ret())) return;
   set_IsAutoMatchTeam(false);
   set_isShowRed(false);
   set_isFollow(false);
@@ -848,7 +842,7 @@ void UITeamMgr::ReceiveTransferTeam(const CWTransferTeamRsp& reply) {
 }
 
 void UITeamMgr::ReceiveTeamSetting(const WCTeamSettingRsp& reply) {
-  if (reply.ret() != 0) return ShowError(static_cast<int>(reply.ret()));
+  if (Refused(reply.ret())) return;
   minLevel = _minLv;
   maxLevel = _maxLv;
   TeamObjectId = _teamObjectId;
@@ -858,7 +852,7 @@ void UITeamMgr::ReceiveTeamSetting(const WCTeamSettingRsp& reply) {
 void UITeamMgr::ReceiveAutoMatch(const WCAutoMatchRsp& reply) {
   LoadingMgr::Inst().CloseChrysanthenum();
   if (reply.ret() == kRetAlreadyMatching) return AlertMgr::Inst().ShowMsg(kMsgAlreadyMatching);
-  if (reply.ret() != 0) return ShowError(static_cast<int>(reply.ret()));
+  if (Refused(reply.ret())) return;
   TeamObjectId = lastTeamObjectID;
   set_IsAutoMatchTeam(reply.isAutoMatch() != 0);
   if (!isHaveTeam) return;
@@ -895,14 +889,14 @@ void UITeamMgr::ReceiveMemberLogoffNotify(const WCMemberStatusNotify& notice) {
 }
 
 void UITeamMgr::ReceiveApplyList(const WCTeamApplyListRsp& reply) {
-  if (reply.ret() != 0) return ShowError(static_cast<int>(reply.ret()));
+  if (Refused(reply.ret())) return;
   requestTeamInfoLib->ClearAll();
   for (const TeamMemberInfo& info : reply.applyList()) requestTeamInfoLib->NewItemToEnd()->InitNetData(info);
   Raise(UpdateRequestTeam);
 }
 
 void UITeamMgr::ReceiveClearApplyList(const CWClearTeamApplyListRsp& reply) {
-  if (reply.ret() != 0) return ShowError(static_cast<int>(reply.ret()));
+  if (Refused(reply.ret())) return;
   requestTeamInfoLib->ClearAll();
   Raise(UpdateRequestTeam);
 }

@@ -209,6 +209,8 @@ class UITeamMgr : public ISingleton<UITeamMgr>, public IModule {
   float distance = 20;  // beyond this a follower asks where the leader is
 
  private:
+  // Both team searches answer with the teams found: they replace the last ones.
+  void ShowOtherTeams(const List<ProtoBuf::OtherTeamInfo>& teams);
   void Raise(TeamRetnType type);
   void CreateTeamActionTarget();
   void CreateTarget(TeamObjectDataLibrary& library, int kind);

@@ -12,6 +12,7 @@
 #include "features/tasks/NpcLogic.h"
 #include "features/tasks/TrackerMgr.h"
 #include "features/trade/CurrencyWinParam.h"
+#include "features/trade/TradeRules.h"
 #include "features/trade/UIMallMgr.h"
 #include "hud/GainTipsMgr.h"
 #include "hud/gaintips/GainTipsLibrary.h"
@@ -29,7 +30,6 @@ namespace kelm {
 namespace {
 
 constexpr int kSubmitTakesAlong = 621;  // the sub type of items that a hand-in takes with the goods
-constexpr int kSocietyBuyPage = 4;
 constexpr int kGuildShop = 2;
 // The guild money is a creature attribute, named as the player's attributes are.
 constexpr auto kGuildMoney = static_cast<PlayerAttr>(CreatureCommonAttr::C_UNION_MONEY);
@@ -55,6 +55,16 @@ const TradeRoadMgr::Goods& TradeRoadMgr::Carried() const {
   const List<Ptr<BagItem>> items = BagMgr::Inst().GetBagItemsByFunctionType(ItemType);
   goods = Goods{.revision = revision, .count = items.Count(), .first = items.IsEmpty() ? nullptr : items[0]};
   return *goods;
+}
+
+bool TradeRoadMgr::Reset() {
+  tradeType.Clear();
+  currentLayer = 0;
+  curBusinessID = 0;
+  isGold = false;
+  goods.reset();
+  pending = {};
+  return true;
 }
 
 bool TradeRoadMgr::VerifyGet() const { return Carried().count == 0; }
@@ -88,7 +98,7 @@ bool TradeRoadMgr::VerifyNPCIsTrade(int npcId) const {
   if (!npcShopList) {
     npcShopList.emplace();
     for (const auto& row : ConfigMgr::Inst().MallMalltype.configs()) {
-      if (row->groupType != kSocietyBuyPage) continue;
+      if (row->groupType != TradeRules::kSocietyBuy) continue;
       for (const auto& part : Split(row->groupParam, ';')) {
         if (const auto id = ParseInt(Trim(part))) npcShopList->insert(*id);
       }

@@ -25,10 +25,8 @@ class TradeRoadMgr : public ISingleton<TradeRoadMgr>, public IModule {
   static constexpr int ItemType = 19;  // The function type of trade goods.
   static constexpr int kTaskNpcID = 240189904;
 
-  // In no module list: these four are never called.
-  bool Init() override { return true; }
-  bool Reset() override { return true; }
-  bool UnInit() override { return true; }
+  // Forgets the role's businesses, the exchange asked about and the goods last read, on a logout or a change of role.
+  bool Reset() override;
 
   int GetTaskNpcID() const { return kTaskNpcID; }
 

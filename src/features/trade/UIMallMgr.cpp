@@ -17,6 +17,7 @@
 #include "features/trade/GiftMallParam.h"
 #include "features/trade/MallPageDataLibrary.h"
 #include "features/trade/NpcShopWinParam.h"
+#include "features/trade/TradeRules.h"
 #include "features/trade/WelfareMallLimitLevel.h"
 #include "features/trade/shops/NpcShopMgr.h"
 #include "features/trade/windows/WinMallParam.h"
@@ -33,8 +34,6 @@
 
 namespace kelm {
 namespace {
-
-enum GroupType { kMainMall = 1, kNpcMall = 3, kSocietyBuy = 4, kSocietySell = 5, kWelfare = 9 };
 
 constexpr int kRidePage = 200210006;
 constexpr int kMsgInInstance = 101006;
@@ -59,12 +58,8 @@ void SortByPriority(List<Ptr<MallInfoItem>>& offers) {
 }
 
 bool ShutsUnlistedOffers(int groupType) {
-  return groupType == kSocietyBuy || groupType == kSocietySell || groupType == 2;
-}
-
-int GroupOf(int mallType) {
-  const auto row = ConfigMgr::GetMallMalltypeCfg(mallType);
-  return row ? row->groupType : 0;
+  return groupType == TradeRules::kSocietyBuy || groupType == TradeRules::kSocietySell ||
+         groupType == TradeRules::kListedOnly;
 }
 
 Ptr<MallPageDataLibrary> CopiesOf(const Ptr<MallPageDataLibrary>& pages, int groupType) {
@@ -112,14 +107,16 @@ void UIMallMgr::ReadMallTypeConfig() {
 }
 
 Ptr<MallPageDataLibrary> UIMallMgr::AllMallPageLib() const { return allMallPageLib; }
-Ptr<MallPageDataLibrary> UIMallMgr::MallMallPageLib() const { return CopiesOf(allMallPageLib, kMainMall); }
-Ptr<MallPageDataLibrary> UIMallMgr::WelfareMallDataLib() const { return CopiesOf(allMallPageLib, kWelfare); }
+Ptr<MallPageDataLibrary> UIMallMgr::MallMallPageLib() const { return CopiesOf(allMallPageLib, TradeRules::kMainMall); }
+Ptr<MallPageDataLibrary> UIMallMgr::WelfareMallDataLib() const {
+  return CopiesOf(allMallPageLib, TradeRules::kWelfare);
+}
 
 Ptr<MallPageDataLibrary> UIMallMgr::NpcMallMallPageLib() const {
   auto pages = New<MallPageDataLibrary>();
   const int npc = NpcShopMgr::Inst().CurNpcId();
   for (const auto& page : *allMallPageLib) {
-    if (page->groupType() != kNpcMall) continue;
+    if (page->groupType() != TradeRules::kNpcMall) continue;
     // A page that names the NPC twice is its tab twice.
     for (const auto& part : Split(page->groupParam(), ';')) {
       if (ParseInt(Trim(part)) != npc) continue;
@@ -169,7 +166,7 @@ Ptr<MallInfoItem> UIMallMgr::GetMallInfoByMallID(int mallId) const { return Offe
 
 Ptr<MallPageInfoItem> UIMallMgr::MainMallPageSelling(int itemId) const {
   for (const auto& page : *allMallPageLib) {
-    if (page->groupType() == kMainMall && page->mallLib->GetMallItemByItemID(itemId)) return page;
+    if (page->groupType() == TradeRules::kMainMall && page->mallLib->GetMallItemByItemID(itemId)) return page;
   }
   return nullptr;
 }
@@ -188,7 +185,7 @@ int UIMallMgr::GetMallIDByItemID(int itemId) const {
 
 int UIMallMgr::GetMallIDByItemIDWithRide(int itemId) const {
   const auto page = pagesById.find(kRidePage);
-  if (page == pagesById.end() || page->second->groupType() != kMainMall) return 0;
+  if (page == pagesById.end() || page->second->groupType() != TradeRules::kMainMall) return 0;
   const auto offer = page->second->mallLib->GetMallItemByItemID(itemId);
   return offer ? offer->id : 0;
 }
@@ -233,7 +230,7 @@ bool UIMallMgr::ChangeToMallByItemIDWithoutMsg(int itemId) {
 
 void UIMallMgr::ChangeToMallByFuncType(int functionType, bool needTip) {
   for (const auto& page : *allMallPageLib) {
-    if (page->groupType() != kMainMall) continue;
+    if (page->groupType() != TradeRules::kMainMall) continue;
     for (const auto& offer : *page->mallLib) {
       const auto item = offer->itemConfig();
       if (!item || item->functionType != functionType) continue;
@@ -340,7 +337,7 @@ void UIMallMgr::Dispatch(MallRetnType type, Any payload) {
 
 void UIMallMgr::ReceiveMallData(const Mall_AskDataRsp& reply) {
   const int mallType = static_cast<int>(reply.mall_type());
-  if (ShutsUnlistedOffers(GroupOf(mallType))) {
+  if (ShutsUnlistedOffers(TradeRules::PageGroupOf(mallType))) {
     const auto page = pagesById.find(mallType);
     if (page != pagesById.end()) {
       for (const auto& offer : *page->second->mallLib) offer->isClose = 1;
@@ -363,12 +360,12 @@ void UIMallMgr::ReceiveMallBuy(const Mall_BuyRsp& reply) {
   const int mallId = static_cast<int>(reply.mall_id());
   if (mallId == 0) return;
   if (const auto offer = PageOf(mallId) ? OfferOf(mallId) : nullptr) {
-    const int group = GroupOf(offer->mallType());
-    if (group == kWelfare) {
+    const int group = TradeRules::PageGroupOf(offer->mallType());
+    if (group == TradeRules::kWelfare) {
       RequsetMallData(offer->mallType());
       Dispatch(MallRetnType::welfareMallSuccess, mallId);
     }
-    if (group == kSocietySell) {
+    if (group == TradeRules::kSocietySell) {
       AlertMgr::Inst().ShowMsg(kMsgBoughtFromSociety, offer->name(), reply.count());
     } else {
       const auto text = ConfigMgr::GetMsgMsgCfg(kMsgBought);
@@ -403,7 +400,7 @@ void UIMallMgr::ResponseMallSell(const Mall_SellRsp& reply) {
   if (reply.retcode() != 0) return;
   const int mallId = static_cast<int>(reply.mall_id());
   const auto offer = PageOf(mallId) ? OfferOf(mallId) : nullptr;
-  if (offer && GroupOf(offer->mallType()) == kSocietySell) {
+  if (offer && TradeRules::PageGroupOf(offer->mallType()) == TradeRules::kSocietySell) {
     AlertMgr::Inst().ShowMsg(kMsgBoughtFromSociety, offer->name(), reply.count());
   }
   Dispatch(MallRetnType::updateSell);
@@ -438,7 +435,7 @@ void UIMallMgr::ReceiveMallGift(const Mall_HandselRsp& reply) {
 
 int UIMallMgr::WelfareMallTypeId() const {
   for (const auto& page : *allMallPageLib) {
-    if (page->groupType() == kWelfare) return page->id;
+    if (page->groupType() == TradeRules::kWelfare) return page->id;
   }
   return 0;
 }

@@ -150,6 +150,20 @@ TEST_F(BagLibraries, TheItemTableDecidesWhatAnItemMayDo) {
   EXPECT_EQ(note->MaxFund(), 10) << "an unreadable value keeps the last one";
 }
 
+TEST_F(BagLibraries, GemsBelowTheirTopAreTheSubTypesTwentyOneToFiftyThatStillCompose) {
+  // Sub-types 20, 21, 50 and 51 that compose upward, and a 30 that has no recipe.
+  const std::pair<int, int> gems[] = {{20, 1}, {21, 2}, {50, 3}, {51, 4}, {30, 5}};
+  for (const auto& [subType, offset] : gems) {
+    ConfigMgr::Inst().ItemItem.Put({.id = kTens + offset, .name = "Gem", .itemType = 2, .subType = subType});
+    if (subType != 30)
+      ConfigMgr::Inst().ComposeCompose.Put({.ID = 180199100 + offset, .item = {{.num = 3, .id = kTens + offset}}});
+    library.AddItem(Stack(kTens + offset, 1, offset));
+  }
+  List<int> ids;
+  for (const Ptr<BagItem>& gem : library.GetAllNoMaxGemItem()) ids.Add(gem->id());
+  EXPECT_THAT(ids.View(), ElementsAre(kTens + 2, kTens + 3));
+}
+
 // Counts the bag's announcements of an expansion.
 struct Expansions : Object {
   Expansions() { GameEvent::Inst().AddEventListener(enumGameEvent::BagDataChange, {this, &Expansions::On}); }

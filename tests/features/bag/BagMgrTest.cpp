@@ -27,6 +27,7 @@ namespace kelm {
 using namespace BagRows;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 // Counts what the bag announces.
 struct BagEvents : Object {
@@ -157,6 +158,10 @@ TEST_F(InBag, GridCountsBeyondReasonAreLoggedAndIgnored) {
 }
 
 TEST_F(InBag, AUseIsRefusedHereForAFullGaugeACooldownOrTheLevelAndOtherwiseCoolsOnItsReply) {
+  // A reply before this client used anything cools nothing and is still told.
+  server.Push(PackageUseRet{});
+  ASSERT_FALSE(events->changes.IsEmpty());
+  EXPECT_EQ(events->changes.Last(), BagMgr::BagRetnType::UseRet);
   bag.RequestUse(PlaceOf(kHealing), 1);
   EXPECT_THAT(player.Alert(), HasSubstr("health is already full"));
   bag.RequestUse(PlaceOf(kMana), 1);
@@ -176,6 +181,7 @@ TEST_F(InBag, AUseIsRefusedHereForAFullGaugeACooldownOrTheLevelAndOtherwiseCools
   server.Settle();
   EXPECT_EQ(bag.GetBagItemCount(kHealing), 18);
   EXPECT_EQ(events->changes.Last(), BagMgr::BagRetnType::UseRet);
+  EXPECT_THAT(player.Alert(), Not(HasSubstr("days"))) << "a potion's two values are not a lasting time";
   bag.RequestUse(PlaceOf(kHealing), 1);
   EXPECT_THAT(player.Alert(), HasSubstr("cooling down"));
   server.Settle();

@@ -211,6 +211,17 @@ TEST_F(BagDecisions, TheOneKeyDressPutsOnTheBestPieceOfEachEmptySlot) {
   Ptr<EquipItem> worn;
   EXPECT_FALSE(decisions.IsWear(EEquipPos::EEquipPos_ring, worn, *GameData::playerProperty()));
   EXPECT_FALSE(decisions.IsWear(EEquipPos::EEquipPos_ring_ex, worn, *GameData::playerProperty())) << "not a part";
+
+  // A worn ring as good as the bag's stays on.
+  const Ptr<EquipItem> ring = GameData::playerProperty()->equipLib->NewItemToEnd<EquipItem>();
+  ring->set_id(kRing);
+  ring->num = 1;
+  ring->gid = static_cast<uint32_t>(EEquipPos::EEquipPos_ring);
+  ring->isPlayerEquip = true;
+  BagOperateDataMgr::DressPlan again;
+  decisions.DressOperate(again, *GameData::playerProperty());
+  EXPECT_EQ(again.count(EEquipPos::EEquipPos_ring), 0u);
+  EXPECT_EQ(again.count(EEquipPos::EEquipPos_weapon), 1u);
 }
 
 TEST_F(BagDecisions, AnItemWithAnUnreadablePlaceRuleIsLoggedAndSkipped) {
@@ -221,6 +232,21 @@ TEST_F(BagDecisions, AnItemWithAnUnreadablePlaceRuleIsLoggedAndSkipped) {
   decisions.EnterAreaAddTips();
   EXPECT_TRUE(Logged("物品180199999额外条件配置错误"));
   EXPECT_TRUE(Logged("物品180200000额外条件配置错误"));
+}
+
+TEST_F(BagDecisions, TheBatchSaleOffersEquipmentUpToQualityThreeAndOtherItemsUpToTwo) {
+  Push({Record(kRing, 1, 40)});
+  const auto ring = ConfigMgr::GetEquipEquipCfg(kRing);
+  const auto petal = ConfigMgr::GetItemItemCfg(kMoonpetal);
+  const std::tuple<int, int, bool> cases[] = {{3, 2, true}, {4, 3, false}};
+  for (const auto& [ringQuality, petalQuality, offered] : cases) {
+    ring->quality = ringQuality;
+    petal->itemQuality = petalQuality;
+    decisions.HandlerLibrarys(BagShowType::PlayerBag);
+    const List<Ptr<BagItem>> sale = decisions.BatchSellItems();
+    EXPECT_EQ(sale.Exists([](const Ptr<BagItem>& item) { return item->id() == kRing; }), offered) << ringQuality;
+    EXPECT_EQ(sale.Exists([](const Ptr<BagItem>& item) { return item->id() == kMoonpetal; }), offered) << petalQuality;
+  }
 }
 
 TEST_F(BagDecisions, AnExtraOrAGemMakesEquipmentRareAndAddsHalfItsPrice) {

@@ -71,8 +71,8 @@ TEST_F(CampRules, ThePeriodsOpenAtTheirOpeningAndCloseAtTheirClosingAlsoOverTheW
                                       .BallotopenTime = "12:00:00",
                                       .BallotclosedCycle = 2,
                                       .BallotclosedTime = "12:00:00"});
-  // The constants are keyed by the opening weekday, and the periods are those of the Monday row: here the election
-  // opens on that row's Monday, so move the row's opening to Friday for the Part's case.
+  // The constants are keyed by the opening weekday, and the periods are those of the Monday row. Its election would
+  // open on the Monday itself; moved to Friday, the election runs over the week's end, which is what this checks.
   auto row = ConfigMgr::GetCampConstantCfg(1);
   row->electionopenCycle = 5;
   const PeriodCase cases[] = {

@@ -268,6 +268,15 @@ TEST_F(CampTasks, CrownsFlyOnlyAsManyAsTheCardHasAndTheChestNeverOverflows) {
   camp->selectedDynamicId = 4242;
   window->PlayCrownAnimation();
   EXPECT_TRUE(window->m_cardOperate->isPlayingCompleteAnimation);
+  // Each crown leaves 0.3 s after the one before, flies 50 ticks and is counted half a second after it lands.
+  std::vector<float> counted;
+  for (int tick = 1; tick <= 120; ++tick) {
+    RunFrames(1);
+    if (camp->currentBoxes > 7 + static_cast<int>(counted.size())) counted.push_back(tick * kTestFrameTime);
+  }
+  ASSERT_EQ(counted.size(), 2u) << "the chest is full after two";
+  EXPECT_NEAR(counted[0], 0.3f + 0.05f + 52 * kTestFrameTime + 0.5f, 0.1f);
+  EXPECT_NEAR(counted[1] - counted[0], 0.3f, 0.05f);
   EXPECT_TRUE(RunUntil([&] { return !window->m_cardOperate->isPlayingCompleteAnimation; }, 10));
   EXPECT_EQ(camp->currentBoxes, 9);
   EXPECT_FALSE(window->m_cardOperate->isPlayingCompleteAnimation) << "the cards are dealt and answer again";
@@ -290,6 +299,13 @@ TEST_F(CampTasks, MoreTasksThanCardsFillTheCardsThereAre) {
   for (const auto& card : window->m_cardOperate->cards) shown.insert(card->dynamicId);
   EXPECT_EQ(shown.size(), 10u);
   EXPECT_FALSE(shown.contains(7010));
+}
+
+TEST_F(CampTasks, AShortDealIsLoggedAsAnErrorAndStillShown) {
+  const auto window = OpenCards(9, 0);
+  EXPECT_TRUE(Logged("the number of camptask list is 9 , less than 10"));
+  EXPECT_EQ(Camp()->pools.Count(), 9);
+  ASSERT_TRUE(window);
 }
 
 TEST_F(CampTasks, QualityCrownsStandCentred) {

@@ -37,6 +37,7 @@
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/InterfaceRoot.h"
 #include "ui/framework/models/UIModelItemUI.h"
@@ -149,6 +150,16 @@ TEST_F(WithATeam, TheLeaderSeesHisToolsTheTargetAndAnInviteButtonOnEachFreePlace
     player.Tap(std::string(panel) + "/Close");
     EXPECT_EQ(ShownFigures(), 1) << panel;
   }
+}
+
+TEST_F(WithATeam, TheTeamWindowFitsASmallScreen) {
+  const OffScreen small(854, 480);
+  player.Open(WinID::CreateTeam, TeamInfoTab());
+  Photograph("team-854");
+  EXPECT_THAT(player.CutTexts(), IsEmpty());
+  player.Tap("Set target");
+  Photograph("team-target-854");
+  EXPECT_THAT(player.CutTexts(), IsEmpty());
 }
 
 TEST_F(WithATeam, LeavingAsksFirstAndOnlyOkSends) {

@@ -14,6 +14,7 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Layout.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -56,6 +57,13 @@ class MallPanel : public InWorld {
   }
   std::string Count() { return Panel()->calculate_num->GetText(); }
 };
+
+TEST_F(MallPanel, TheMallAndItsPurchasePanelFitASmallScreen) {
+  const OffScreen small(854, 480);
+  Pick("Town Crier's Horn");
+  Photograph("mall-854");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+}
 
 // What PAY buys is what the confirmation asked about, whatever arrives while it is open.
 TEST_F(MallPanel, ARefreshWhileAConfirmationIsOpenBuysWhatWasConfirmed) {

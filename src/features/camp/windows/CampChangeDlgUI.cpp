@@ -12,7 +12,7 @@
 #include "features/camp/CampMgr.h"
 #include "features/camp/politics/CampTexts.h"
 #include "features/camp/windows/NormalButtonItemData.h"
-#include "features/social/MarryMgr.h"
+#include "features/social/marry/MarryMgr.h"
 #include "features/team/UITeamMgr.h"
 #include "features/trade/UIMallMgr.h"
 #include "ui/framework/AlertMgr.h"

@@ -43,6 +43,8 @@ void InstanceSceneLeftTimeBaseUI::OnPaused(bool paused) {
 
 void InstanceSceneLeftTimeBaseUI::ShowTime() {
   GameTimer::Inst().FreeTimer(timer);
+  // Once the run has its result the clock has stopped, also when the panel is shown again afterwards.
+  if (InstanceMgr::Inst().ResultData()) return;
   timer = GameTimer::Inst().CreateTimer({this, &InstanceSceneLeftTimeBaseUI::ShowLeftTime}, 0, 1);
 }
 

@@ -5,7 +5,7 @@
 #include "core/utility/Texts.h"
 #include "engine/scene/Registration.h"
 #include "features/camp/windows/NormalButtonItemData.h"
-#include "features/social/MarryMgr.h"
+#include "features/social/marry/MarryMgr.h"
 #include "features/tasks/NpcLogic.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"

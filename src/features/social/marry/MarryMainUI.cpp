@@ -5,7 +5,7 @@
 #include "core/time/GameTimer.h"
 #include "core/utility/Texts.h"
 #include "engine/scene/Registration.h"
-#include "features/social/MarryMgr.h"
+#include "features/social/marry/MarryMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
 

@@ -1,4 +1,4 @@
-#include "features/social/MarryMgr.h"
+#include "features/social/marry/MarryMgr.h"
 
 #include "base/Text.h"
 #include "config/lookups/ConfigMgrEx.h"

@@ -1,6 +1,6 @@
 // The marriage manager judges the return codes of these itself.
 #include "net/Replies.h"
-#include "features/social/MarryMgr.h"
+#include "features/social/marry/MarryMgr.h"
 #include "protocol/Social.h"
 #include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"

@@ -21,7 +21,7 @@ ON_REPLY(onCampInfo, GCGetCampMissionInfoRsp) {
   const auto camp = CampCategory();
   if (camp && reply.missionInfoList().Count() > 0) {
     if (reply.missionInfoList().Count() < kFullDeal) {
-      Log::Info("the number of camptask list is {0} , less than 10", reply.missionInfoList().Count());
+      Log::Error("the number of camptask list is {0} , less than 10", reply.missionInfoList().Count());
     }
     // While the window animates a hand-in, it owns the cards; it asks again when it is done.
     if (!camp->closeDataUpdate) {

@@ -1,34 +1,11 @@
-// Running the guild's trade: the server counts, the tracker shows the target, and a tap routes to the NPC who offers
-// it.
-#include "base/Format.h"
-#include "config/quests/TaskComplex.h"
+// Running the guild's trade: one of the guild's errands.
 #include "features/tasks/TaskStatic.h"
-#include "features/tasks/conditions/GrowthKind.h"
+#include "features/tasks/conditions/GuildErrandKind.h"
 
 namespace kelm {
 
-class C_15201_unionpaoshang : public GrowthKind {
- public:
-  void Dotracker(TaskComplex& tc) override;
-  std::string uvc(const std::string& s, const TaskComplex& tc) override;
-  std::string mapName(const TaskComplex& tc) override;
-  void npcSign(const TaskComplex& tc, int& npcid, int& status) override;
-};
+class C_15201_unionpaoshang : public GuildErrandKind {};
 
 TASK_CONDITION(C_15201_unionpaoshang, 15201);
-
-void C_15201_unionpaoshang::Dotracker(TaskComplex& tc) { RouteToNpc(tc); }
-
-std::string C_15201_unionpaoshang::uvc(const std::string& s, const TaskComplex& tc) {
-  std::string text = s;
-  return replacev(text, tc.finValue_2);
-}
-
-std::string C_15201_unionpaoshang::mapName(const TaskComplex& tc) { return _mapbynpc(tc.param1_3); }
-
-void C_15201_unionpaoshang::npcSign(const TaskComplex& tc, int& npcid, int& status) {
-  npcid = tc.param1_3;
-  status = 3;
-}
 
 }  // namespace kelm

@@ -9,8 +9,8 @@
 
 namespace kelm {
 
-COMPONENT(UIFindTeamTargetListFaItemUI, Component, FIELDS(sName, check, uncheck, dir1, dir2));
 COMPONENT(UIFindTeamTargetListChildItemUI, Component, FIELDS(sName, check, uncheck));
+COMPONENT(UIFindTeamTargetListFaItemUI, UIFindTeamTargetListChildItemUI, FIELDS(dir1, dir2));
 COMPONENT(UIFindTeamTargetListItemUI, BaseItem, FIELDS(faPapeItemUI, childPageItemUI), OPTIONAL(matchObj));
 
 namespace {
@@ -19,19 +19,14 @@ constexpr int kSettingMode = 0;
 
 }  // namespace
 
-void UIFindTeamTargetListFaItemUI::SetText(const std::string& text) { sName->SetText(text); }
-void UIFindTeamTargetListFaItemUI::SetEnabled(bool shown) { GetNode()->SetActive(shown); }
-
 void UIFindTeamTargetListFaItemUI::SetSelected() {
-  check->SetActive(true);
-  uncheck->SetActive(false);
+  UIFindTeamTargetListChildItemUI::SetSelected();
   dir1->SetActive(true);
   dir2->SetActive(false);
 }
 
 void UIFindTeamTargetListFaItemUI::SetUnSelected() {
-  check->SetActive(false);
-  uncheck->SetActive(true);
+  UIFindTeamTargetListChildItemUI::SetUnSelected();
   dir1->SetActive(false);
   dir2->SetActive(true);
 }

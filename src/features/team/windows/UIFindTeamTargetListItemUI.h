@@ -9,23 +9,7 @@ namespace kelm {
 
 class sp2dUILabel;
 
-// The look of a category, with the arrows that tell whether it is open.
-class UIFindTeamTargetListFaItemUI : public Component {
- public:
-  void SetText(const std::string& text);
-  void SetEnabled(bool shown);
-  void SetSelected();
-  void SetUnSelected();
-  void SetDirHide();
-
- private:
-  Ref<sp2dUILabel> sName;
-  Ref<Node> check;
-  Ref<Node> uncheck;
-  Ref<Node> dir1;  // open
-  Ref<Node> dir2;  // closed
-};
-
+// The look of a sub-target: its name and whether it is chosen.
 class UIFindTeamTargetListChildItemUI : public Component {
  public:
   void SetText(const std::string& text);
@@ -33,10 +17,22 @@ class UIFindTeamTargetListChildItemUI : public Component {
   void SetSelected();
   void SetUnSelected();
 
- private:
+ protected:
   Ref<sp2dUILabel> sName;
   Ref<Node> check;
   Ref<Node> uncheck;
+};
+
+// The look of a category: a sub-target's, with the arrows that tell whether it is open.
+class UIFindTeamTargetListFaItemUI : public UIFindTeamTargetListChildItemUI {
+ public:
+  void SetSelected();
+  void SetUnSelected();
+  void SetDirHide();
+
+ private:
+  Ref<Node> dir1;  // open
+  Ref<Node> dir2;  // closed
 };
 
 class UIFindTeamTargetListItemUI : public BaseItem {

@@ -15,6 +15,7 @@
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
+#include "ui/widgets/utility/Formats.h"
 #include "ui/widgets/utility/Icons.h"
 
 namespace kelm {
@@ -61,8 +62,9 @@ void AuctionBuyGoodsItem::BindData(const Any& data, int index) {
   PGoldSilver->SetActive(coins);
   PDiamond->SetActive(!coins);
   if (coins) {
-    LGoldPrice->SetText(Format("{0:N0}", price / 10000));
-    LSilverPrice->SetText(ToText(price % 10000 / 100));
+    const auto coin = UIUtility::CoinTransform(price);
+    LGoldPrice->SetText(Format("{0:N0}", coin.Gold));
+    LSilverPrice->SetText(ToText(coin.Silver));
   } else {
     LDiamondPrice->SetText(Format("{0:N0}", price));
   }

@@ -10,6 +10,7 @@
 #include "features/trade/auction/AuctionSearchTypePanel.h"
 #include "ui/framework/parts/NumInputPanel.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Formats.h"
 
 namespace kelm {
 namespace {
@@ -20,8 +21,6 @@ constexpr int kQualityTexts = 60;
 // Where the pad opens: beside the field, or on its left for the upper level.
 constexpr float kPadRight = 200;
 constexpr float kPadLeft = -110;
-constexpr uint64_t kCopperInGold = 10000;
-constexpr uint64_t kCopperInSilver = 100;
 
 std::string TextOf(int key) {
   const auto row = ConfigMgr::GetUiAuctionCategoriesUICfg(key);
@@ -78,8 +77,8 @@ void AuctionBuySearchPanel::FillValue() {
   maxLevel = AuctionHouseData::TextToUInt(ILevelUpperLimit->GetText());
   minPriceZ = minPriceG = 0;
   maxPriceZ = AuctionHouseData::TextToUInt64(IDiamondPriceUpperLimit->GetText());
-  maxPriceG = AuctionHouseData::TextToUInt64(IGoldPriceUpperLimit->GetText()) * kCopperInGold +
-              AuctionHouseData::TextToUInt64(ISilverPriceUpperLimit->GetText()) * kCopperInSilver;
+  maxPriceG = AuctionHouseData::TextToUInt64(IGoldPriceUpperLimit->GetText()) * UIUtility::kCopperInGold +
+              AuctionHouseData::TextToUInt64(ISilverPriceUpperLimit->GetText()) * UIUtility::kCopperInSilver;
 }
 
 void AuctionBuySearchPanel::ShowPadOn(const Ref<Button>& button, float x, bool silver) {

@@ -8,6 +8,7 @@
 #include "engine/scene/Registration.h"
 #include "features/bag/BagItem.h"
 #include "features/mail/MailMgr.h"
+#include "features/trade/TradeRules.h"
 #include "features/trade/auction/AuctionBuyGoodsItem.h"
 #include "features/trade/auction/AuctionHouseData.h"
 #include "features/trade/auction/AuctionOtherSellView.h"
@@ -25,7 +26,6 @@
 namespace kelm {
 namespace {
 
-constexpr int kTaxConstant = 130100058;  // percent
 constexpr int kCoinGap = 20;
 
 }  // namespace
@@ -41,7 +41,8 @@ void AuctionOffShelvesPanel::OnShown() {
 }
 
 void AuctionOffShelvesPanel::Init(const Ref<AuctionBuyGoodsItem>& goodsItem) {
-  texRate = static_cast<uint32_t>(std::max(ConfigMgrEx::GetConstant(kTaxConstant, static_cast<int>(texRate)), 0));
+  texRate =
+      static_cast<uint32_t>(std::max(ConfigMgrEx::GetConstant(TradeRules::kAuctionTax, static_cast<int>(texRate)), 0));
   TipPanel->SetActive(false);
   _auctioneerItemData = goodsItem->auctioneerItemData;
   const Ptr<BagItem> item = goodsItem->bagItem;

@@ -11,6 +11,7 @@
 #include "engine/scene/Registration.h"
 #include "features/bag/BagItem.h"
 #include "features/equipment/EquipItem.h"
+#include "features/trade/TradeRules.h"
 #include "features/trade/auction/AuctionHouseData.h"
 #include "features/trade/auction/AuctionOtherSellView.h"
 #include "features/trade/auction/AuctionSellView.h"
@@ -22,6 +23,7 @@
 #include "ui/framework/parts/NumInputPanel.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
+#include "ui/widgets/utility/Formats.h"
 #include "ui/widgets/utility/Lookups.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -29,7 +31,6 @@
 namespace kelm {
 namespace {
 
-constexpr int kTaxConstant = 130100058;  // percent
 constexpr int kMsgAtTop = 100961;
 constexpr int kMsgAtBottom = 100962;
 constexpr int kMsgTooMany = 100609;
@@ -38,13 +39,11 @@ constexpr int kShortDescription = 15;
 constexpr float kPadX = -150;
 constexpr int kBoundGap = 14;
 constexpr int kTotalGap = 20;
-constexpr uint64_t kCopperInGold = 10000;
-constexpr uint64_t kCopperInSilver = 100;
 
 // A bound of whole gold hides its silver.
 void ShowBound(const Ref<LeftCoin>& coin, uint64_t amount) {
   coin->ShowGoldSilver(amount, kBoundGap);
-  const bool silver = amount % kCopperInGold / kCopperInSilver != 0;
+  const bool silver = UIUtility::CoinTransform(amount).Silver != 0;
   coin->LSilver->SetActive(silver);
   coin->ImgSilver->SetActive(silver);
 }
@@ -81,7 +80,8 @@ std::string AuctionShelvesPanel::ShortDescription(const BagItem& item) {
 
 void AuctionShelvesPanel::Init(const Ptr<BagItem>& bagItem, uint32_t sellPrice, uint32_t minPrice, uint32_t maxPrice,
                                uint32_t fixPrice) {
-  texRate = static_cast<uint32_t>(std::max(ConfigMgrEx::GetConstant(kTaxConstant, static_cast<int>(texRate)), 0));
+  texRate =
+      static_cast<uint32_t>(std::max(ConfigMgrEx::GetConstant(TradeRules::kAuctionTax, static_cast<int>(texRate)), 0));
   DownLimit = minPrice;
   UpLimit = maxPrice;
   InitPrice = sellPrice;
@@ -135,15 +135,16 @@ void AuctionShelvesPanel::InitCoinType() {
 }
 
 void AuctionShelvesPanel::InitData() {
-  PriceGold = InitPrice / kCopperInGold;
-  PriceSilver = InitPrice % kCopperInGold / kCopperInSilver;
+  PriceGold = UIUtility::CoinTransform(InitPrice).Gold;
+  PriceSilver = UIUtility::CoinTransform(InitPrice).Silver;
   PriceDiamond = InitPrice;
   Num = 1;
   NumPrice();
 }
 
 uint64_t AuctionShelvesPanel::UnitPrice() const {
-  if (CurrentPriceType == PriceType::en_gold) return PriceGold * kCopperInGold + PriceSilver * kCopperInSilver;
+  if (CurrentPriceType == PriceType::en_gold)
+    return PriceGold * UIUtility::kCopperInGold + PriceSilver * UIUtility::kCopperInSilver;
   return PriceDiamond;
 }
 
@@ -166,8 +167,8 @@ void AuctionShelvesPanel::NumPrice() {
 
 void AuctionShelvesPanel::StorePrice(uint64_t price) {
   if (CurrentPriceType == PriceType::en_gold) {
-    PriceGold = price / kCopperInGold;
-    PriceSilver = price % kCopperInGold / kCopperInSilver;
+    PriceGold = UIUtility::CoinTransform(price).Gold;
+    PriceSilver = UIUtility::CoinTransform(price).Silver;
   } else {
     PriceDiamond = price;
   }

@@ -1,6 +1,7 @@
 #include "features/trade/auction/BuyDialogPanel.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/Format.h"
 #include "config/tables/Equip.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/bag/BagItem.h"
+#include "features/trade/TradeRules.h"
 #include "features/trade/auction/AuctionHouseData.h"
 #include "features/trade/auction/LeftCoin.h"
 #include "net/GameNetWork.h"
@@ -37,8 +39,8 @@ COMPONENT(BuyDialogPanel, Component,
 
 int BuyDialogPanel::MaxAffordable(uint64_t balance, uint64_t price, int maxNum) {
   if (price == 0) return maxNum;
-  const uint64_t pieces = balance / price;
-  return static_cast<int>(std::min<uint64_t>(pieces, static_cast<uint64_t>(std::max(maxNum, 0))));
+  const int64_t unit = static_cast<int64_t>(std::min<uint64_t>(price, std::numeric_limits<int64_t>::max()));
+  return std::min(TradeRules::Affordable(balance, unit), std::max(maxNum, 0));
 }
 
 void BuyDialogPanel::Init(int maxNum, uint64_t id, uint64_t price, uint32_t priceType, int configId,

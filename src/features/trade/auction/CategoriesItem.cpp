@@ -22,13 +22,10 @@ void Choose(const Ref<Node>& selected, const Ref<Node>& unselected, bool chosen)
 
 }  // namespace
 
-COMPONENT(CategoriesItemMode1, Component, FIELDS(UnSelected, Selected, Txt, UpArrow, DownArrow));
 COMPONENT(CategoriesItemMode2, Component, FIELDS(UnSelected, Selected, Txt));
+COMPONENT(CategoriesItemMode1, CategoriesItemMode2, FIELDS(UpArrow, DownArrow));
 COMPONENT(CategoriesItem, BaseItem, FIELDS(mode1, mode2));
 
-void CategoriesItemMode1::SetText(std::string_view text) { Txt->SetText(text); }
-void CategoriesItemMode1::DoSelected() { Choose(Selected, UnSelected, true); }
-void CategoriesItemMode1::DoUnSelected() { Choose(Selected, UnSelected, false); }
 void CategoriesItemMode1::DoOpen() { Choose(UpArrow, DownArrow, true); }
 void CategoriesItemMode1::DoClose() { Choose(UpArrow, DownArrow, false); }
 
@@ -36,9 +33,6 @@ void CategoriesItemMode1::HideOpenAndClose() {
   UpArrow->SetActive(false);
   DownArrow->SetActive(false);
 }
-
-void CategoriesItemMode1::Show() { SetActive(true); }
-void CategoriesItemMode1::Hide() { SetActive(false); }
 
 void CategoriesItemMode2::SetText(std::string_view text) { Txt->SetText(text); }
 void CategoriesItemMode2::DoSelected() { Choose(Selected, UnSelected, true); }

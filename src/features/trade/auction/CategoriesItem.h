@@ -8,26 +8,7 @@ namespace kelm {
 
 class sp2dUILabel;
 
-// The look of a main category.
-class CategoriesItemMode1 : public Component {
- public:
-  void SetText(std::string_view text);
-  void DoSelected();
-  void DoUnSelected();
-  void DoOpen();
-  void DoClose();
-  void HideOpenAndClose();
-  void Show();
-  void Hide();
-
-  Ref<Node> UnSelected;
-  Ref<Node> Selected;
-  Ref<sp2dUILabel> Txt;
-  Ref<Node> UpArrow;
-  Ref<Node> DownArrow;
-};
-
-// The look of a sub-category.
+// The look of a sub-category: its name and whether it is chosen.
 class CategoriesItemMode2 : public Component {
  public:
   void SetText(std::string_view text);
@@ -39,6 +20,17 @@ class CategoriesItemMode2 : public Component {
   Ref<Node> UnSelected;
   Ref<Node> Selected;
   Ref<sp2dUILabel> Txt;
+};
+
+// The look of a main category: a sub-category's, with its open or closed mark.
+class CategoriesItemMode1 : public CategoriesItemMode2 {
+ public:
+  void DoOpen();
+  void DoClose();
+  void HideOpenAndClose();
+
+  Ref<Node> UpArrow;
+  Ref<Node> DownArrow;
 };
 
 class CategoriesItem : public BaseItem {

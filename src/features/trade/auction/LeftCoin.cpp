@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Formats.h"
 
 namespace kelm {
 namespace {
@@ -13,8 +14,6 @@ namespace {
 constexpr float kGoldDigit = 12;
 constexpr float kSilverDigit = 11;
 constexpr float kDiamondGap = 20;
-constexpr uint64_t kCopperInGold = 10000;
-constexpr uint64_t kCopperInSilver = 100;
 
 std::string Grouped(std::string_view digits) { return Format("{0:N0}", ParseUInt64(digits).value_or(0)); }
 
@@ -36,7 +35,8 @@ void LeftCoin::ShowGoldSilver(std::string_view gold, std::string_view silver, in
 }
 
 void LeftCoin::ShowGoldSilver(uint64_t amount, int gap) {
-  ShowGoldSilver(ToText(amount / kCopperInGold), ToText(amount % kCopperInGold / kCopperInSilver), gap);
+  const auto coin = UIUtility::CoinTransform(amount);
+  ShowGoldSilver(ToText(coin.Gold), ToText(coin.Silver), gap);
 }
 
 void LeftCoin::ShowDiamond(std::string_view diamond) {

@@ -8,6 +8,7 @@
 #include "features/trade/UIMallMgr.h"
 #include "features/trade/mall/MallInfoDescriptionUI.h"
 #include "features/trade/windows/WinMallParam.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/widgets/lists/ItemContainer.h"
 
 namespace kelm {
@@ -21,13 +22,12 @@ void BindMallData::OnShown() {
     container->selIndex = ItemContainer::kNone;
     container->Show();
   }
-  GameEvent::Inst().AddEventListener(enumGameEvent::UI_Mall_Event, {this, &BindMallData::RefreshData});
+  WhileShown::Of(this).Listen(enumGameEvent::UI_Mall_Event, {this, &BindMallData::RefreshData});
 }
 
 void BindMallData::OnHidden() {
   currentSel = -1;
   isOpen = false;
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::UI_Mall_Event, {this, &BindMallData::RefreshData});
 }
 
 void BindMallData::Bind(const Ptr<MallPageInfoItem>& page) {

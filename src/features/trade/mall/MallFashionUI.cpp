@@ -19,6 +19,7 @@
 #include "features/bag/sheet/SheetModel.h"
 #include "features/mounts/fashion/FashionData.h"
 #include "features/trade/MallPageDataLibrary.h"
+#include "features/trade/TradeRules.h"
 #include "features/trade/UIMallMgr.h"
 #include "login/sdk/VorskSDKManager.h"
 #include "protocol/Records.h"
@@ -48,7 +49,6 @@ constexpr int kNameQuality = 5;
 constexpr int kTextAll = 19;
 constexpr int kProfessions = 5;
 constexpr int kMsgOwnedForGood = 101040;
-constexpr int kForGood = -10000;
 constexpr float kChoiceHeight = 36;
 constexpr float kPresentX = -280;
 constexpr float kBuyX = -110;
@@ -297,7 +297,7 @@ void MallFashionUI::BuyEvent() {
   const auto fashion = FashionOf(offer);
   if (!fashion) return;
   const auto owned = FashionData::Instance().GetFashionInfo(static_cast<uint32_t>(fashion->id));
-  if (owned && owned->left_time() == kForGood) {
+  if (owned && owned->left_time() == TradeRules::kOwnedForGood) {
     AlertMgr::Inst().ShowMsg(kMsgOwnedForGood);
     return;
   }

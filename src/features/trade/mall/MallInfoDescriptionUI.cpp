@@ -22,6 +22,7 @@
 #include "features/trade/GiftMallParam.h"
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/TradeRoadMgr.h"
+#include "features/trade/TradeRules.h"
 #include "features/trade/UIMallMgr.h"
 #include "features/trade/mall/MallInfoTimer.h"
 #include "features/welfare/WelfareData.h"
@@ -30,6 +31,7 @@
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/ContentIds.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/framework/currency/CurrencyMgr.h"
 #include "ui/widgets/layout/UITable.h"
@@ -57,22 +59,8 @@ constexpr int kMsgNoTradeGoods = 100861;
 constexpr int kMsgBuyLimit = 100862;
 constexpr int kMsgNoCount = 100881;
 constexpr int kMsgBagFull = 100895;
-constexpr int kConstantBoundDiamondRate = 130100029;
-constexpr int kSocietyBuyPage = 4;
-constexpr int kSocietySellPage = 5;
 constexpr int kMaxTypedChars = 3;
 constexpr int kInt32Max = std::numeric_limits<int32_t>::max();
-
-int PageGroup(const Ptr<MallInfoItem>& offer) {
-  const auto page = ConfigMgr::GetMallMalltypeCfg(offer->mallType());
-  return page ? page->groupType : 0;
-}
-
-// Only the coin is kept in 64 bits; the other holdings are 32-bit attributes.
-uint64_t Held(PlayerAttr attribute) {
-  const auto& player = *GameData::playerProperty();
-  return attribute == PlayerAttr::P_GOLD ? player.GetAttr64(attribute) : player.GetAttr(attribute);
-}
 
 int Capped(uint64_t count) { return static_cast<int>(std::min<uint64_t>(count, kInt32Max)); }
 
@@ -100,9 +88,8 @@ void MallInfoDescriptionUI::OnShown() {
     key->clicked += {this, &MallInfoDescriptionUI::OnClickUIItem};
   }
   SetCurItem();
-  GameEvent::Inst().AddEventListener(enumGameEvent::UI_Mall_Event, {this, &MallInfoDescriptionUI::RefreshMall});
-  GameEvent::Inst().AddEventListener(enumGameEvent::Player_Info_Update,
-                                     {this, &MallInfoDescriptionUI::ShowPlayerAsset});
+  WhileShown::Of(this).Listen(enumGameEvent::UI_Mall_Event, {this, &MallInfoDescriptionUI::RefreshMall});
+  WhileShown::Of(this).Listen(enumGameEvent::Player_Info_Update, {this, &MallInfoDescriptionUI::ShowPlayerAsset});
 }
 
 void MallInfoDescriptionUI::OnHidden() {
@@ -110,9 +97,6 @@ void MallInfoDescriptionUI::OnHidden() {
   for (const auto& key : calculateItemS) {
     if (key) key->clicked -= {this, &MallInfoDescriptionUI::OnClickUIItem};
   }
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::UI_Mall_Event, {this, &MallInfoDescriptionUI::RefreshMall});
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::Player_Info_Update,
-                                        {this, &MallInfoDescriptionUI::ShowPlayerAsset});
 }
 
 void MallInfoDescriptionUI::ShowCountText(const std::string& text) {
@@ -163,9 +147,9 @@ void MallInfoDescriptionUI::SetDescription(const Ptr<MallInfoItem>& offer) {
       limitTime->SetEnable(false);
     }
   }
-  const int group = PageGroup(offer);
-  if (offer->limitGoodsRefreshTime() || offer->limitRefreshTime() || group == kSocietyBuyPage ||
-      group == kSocietySellPage) {
+  const int group = TradeRules::PageGroupOf(offer->mallType());
+  if (offer->limitGoodsRefreshTime() || offer->limitRefreshTime() || group == TradeRules::kSocietyBuy ||
+      group == TradeRules::kSocietySell) {
     refreshTime->Init(offer, Utility::getUIMallContentFromId(MallUIContentID::MALLUI_LIMIT_REFRESH_TIME));
   } else {
     refreshTime->SetEnable(false);
@@ -223,13 +207,10 @@ int MallInfoDescriptionUI::MaxCount() const {
     held += CurrencyMgr::GetMoneyTypeNum(CurrencyType::Diamond);
   }
   if (m_mallData->isUseStackLimit()) {
-    const int price = m_mallData->price();
-    const int affordable = price > 0 ? Capped(held / static_cast<uint64_t>(price)) : 0;
-    return std::min(affordable, m_mallData->stackLimit());
+    return std::min(TradeRules::Affordable(held, m_mallData->price()), m_mallData->stackLimit());
   }
-  const int64_t unit = m_mallData->totalPrice();
   if (Total(m_mallData->amount) > 0 && static_cast<uint64_t>(Total(m_mallData->amount)) > held) {
-    return unit > 0 ? Capped(held / static_cast<uint64_t>(unit)) : 0;
+    return TradeRules::Affordable(held, m_mallData->totalPrice());
   }
   return Capped(m_mallData->amount);
 }
@@ -343,11 +324,18 @@ void MallInfoDescriptionUI::KeepConfirmed() {
 void MallInfoDescriptionUI::OnclickBuy() {
   if (clickCount == 0) return AlertMgr::Inst().ShowMsg(kMsgNoCount);
   if (!m_mallData) return AlertMgr::Inst().ShowMsg(kMsgNoOffer);
-  if (m_mallData->levelLimit()) return AlertMgr::Inst().ShowMsg(kMsgLevel);
-  if (m_mallData->vipLimit()) return AlertMgr::Inst().ShowMsg(kMsgVip);
-  const bool tooMany = static_cast<int64_t>(m_mallData->amount) < clickCount;
-  if (tooMany && m_mallData->limitBuyAmount()) return AlertMgr::Inst().ShowMsg(BuyLimitMessage());
-  if (tooMany && m_mallData->limitGoodsAmount()) return AlertMgr::Inst().ShowMsg(kMsgStock);
+  switch (TradeRules::Refusing(*m_mallData, clickCount)) {
+    case TradeRules::Limit::Level:
+      return AlertMgr::Inst().ShowMsg(kMsgLevel);
+    case TradeRules::Limit::Vip:
+      return AlertMgr::Inst().ShowMsg(kMsgVip);
+    case TradeRules::Limit::BuyLimit:
+      return AlertMgr::Inst().ShowMsg(BuyLimitMessage());
+    case TradeRules::Limit::Stock:
+      return AlertMgr::Inst().ShowMsg(kMsgStock);
+    case TradeRules::Limit::None:
+      break;
+  }
   isBagFull = BagMgr::Inst().IsFullInBag(m_mallData->itemID(), clickCount);
   if (isBagFull) return AlertMgr::Inst().ShowMsg(kMsgBagFull);
 
@@ -361,27 +349,21 @@ void MallInfoDescriptionUI::OnclickBuy() {
   };
   switch (currency) {
     case CurrencyType::Gold:
-      if (Held(PlayerAttr::P_GOLD) < static_cast<uint64_t>(std::max<int64_t>(total, 0))) {
-        return AlertMgr::Inst().ShowMoneyNoEnough(m_mallData->moneyType());
-      }
+      if (!TradeRules::Holds(currency, total)) return AlertMgr::Inst().ShowMoneyNoEnough(m_mallData->moneyType());
       return Buy();
     case CurrencyType::BindDiamond: {
-      const int64_t shortfall = total - static_cast<int64_t>(Held(PlayerAttr::P_DIAMOND_BIND));
-      if (shortfall <= 0) return pay();
-      const auto rate = static_cast<uint64_t>(UIUtility::GetMallConstantConfig(kConstantBoundDiamondRate));
-      if (static_cast<uint64_t>(shortfall) > Held(PlayerAttr::P_DIAMOND) / rate) {
-        return AlertMgr::Inst().ShowMoneyNoEnough(m_mallData->moneyType());
-      }
+      const auto diamonds = TradeRules::DiamondsForShortfall(total);
+      if (!diamonds) return AlertMgr::Inst().ShowMoneyNoEnough(m_mallData->moneyType());
+      if (*diamonds == 0) return pay();
       KeepConfirmed();
       // The diamonds that go, as the gift's confirmation names them: the shortfall alone would understate the price.
       AlertMgr::Inst().Show(AlertType::CANCELPAY, kMsgPayShortfall, {this, &MallInfoDescriptionUI::MallRetn}, icon,
-                            static_cast<int64_t>(rate) * shortfall,
-                            UIUtility::GetMoneyTypeIconInRichText(RichTextSpecialIcon::Diamond));
+                            *diamonds, UIUtility::GetMoneyTypeIconInRichText(RichTextSpecialIcon::Diamond));
       return;
     }
     case CurrencyType::Diamond:
-      if (Held(PlayerAttr::P_DIAMOND) >= static_cast<uint64_t>(std::max<int64_t>(total, 0))) return pay();
-      return AlertMgr::Inst().ShowMoneyNoEnough(m_mallData->moneyType());
+      if (!TradeRules::Holds(currency, total)) return AlertMgr::Inst().ShowMoneyNoEnough(m_mallData->moneyType());
+      return pay();
     case CurrencyType::RunBusiness:
       if (TradeRoadMgr::Inst().VerifyGet()) return AlertMgr::Inst().ShowMsg(kMsgNoTradeGoods);
       if (TradeRoadMgr::Inst().VerifySubmit()) return AlertMgr::Inst().ShowMsg(kMsgFundFull);
@@ -427,7 +409,7 @@ void MallInfoDescriptionUI::RefreshMall(const Any& change) {
     case UIMallMgr::MallRetnType::success:
       if (!calculate_num->GetText().empty()) SetMoneyNumColor(Total(ParseInt(calculate_num->GetText()).value_or(0)));
       if (isBagFull) return AlertMgr::Inst().ShowMsg(kMsgBoughtToMail);
-      if (PageGroup(m_mallData) == kSocietyBuyPage) return;
+      if (TradeRules::PageGroupOf(m_mallData->mallType()) == TradeRules::kSocietyBuy) return;
       return AlertMgr::Inst().ShowMsg(kMsgBought);
     default:
       return;

@@ -10,6 +10,7 @@
 #include "engine/scene/Registration.h"
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/UIMallMgr.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 
@@ -24,7 +25,7 @@ int32_t ClampToInt32(int64_t value) {
 
 }  // namespace
 
-COMPONENT(MallInfoTimer, Component, FIELDS(time, m_timeType));
+COMPONENT(MallInfoTimer, CountDown, FIELDS(time, m_timeType));
 
 void MallInfoTimer::Init(const Ptr<MallInfoItem>& offer, const std::string& prefix) {
   SetActive(true);
@@ -35,12 +36,7 @@ void MallInfoTimer::Init(const Ptr<MallInfoItem>& offer, const std::string& pref
 void MallInfoTimer::SetEnable(bool enabled) { SetActive(enabled); }
 
 void MallInfoTimer::OnShown() {
-  GameEvent::Inst().AddEventListener(enumGameEvent::UI_Mall_Event, {this, &MallInfoTimer::RefreshMall});
-}
-
-void MallInfoTimer::OnHidden() {
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::UI_Mall_Event, {this, &MallInfoTimer::RefreshMall});
-  GameTimer::Inst().FreeTimer(m_Time);
+  WhileShown::Of(this).Listen(enumGameEvent::UI_Mall_Event, {this, &MallInfoTimer::RefreshMall});
 }
 
 void MallInfoTimer::RefreshMall(const Any& change) {
@@ -78,7 +74,7 @@ void MallInfoTimer::Update() {
   if (timeNum < 0) return;
   const int64_t left = RemainingMilliseconds();
   timeNum = left > -1000 ? ClampToInt32(left / 1000) : 0;
-  if (time && time->GetNode()->IsActiveInHierarchy() && time->IsEnabled()) ShowTimer();
+  if (Showing(time)) ShowTimer();
 }
 
 void MallInfoTimer::AskAgain() {
@@ -94,12 +90,12 @@ void MallInfoTimer::ShowTimer() {
 
 void MallInfoTimer::RefreshDataTime() {
   if (timeNum < 1 && m_Time) {
-    GameTimer::Inst().FreeTimer(m_Time);
+    StopTimer();
     if (m_Data) UIMallMgr::Inst().RequsetMallData(m_Data->mallType());
     return;
   }
   timeNum = ClampToInt32(RemainingMilliseconds() / 1000);
-  if (time && time->GetNode()->IsActiveInHierarchy() && time->IsEnabled()) ShowTimer();
+  if (Showing(time)) ShowTimer();
 }
 
 }  // namespace kelm

@@ -1,19 +1,18 @@
-// The countdown of a mall offer's sale or refresh time. It starts when the time of its offer arrives, counts down every
-// frame, and one second after reaching nothing asks for the offer's page again.
+// The count-down of a mall offer's sale or refresh time. It starts when the time of its offer arrives, counts down
+// every frame, and one second after reaching nothing asks for the offer's page again.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "engine/scene/Component.h"
+#include "ui/framework/parts/CountDown.h"
 
 namespace kelm {
 
 class MallInfoItem;
-class TimeUnit;
 class sp2dUILabel;
 
-class MallInfoTimer : public Component {
+class MallInfoTimer : public CountDown {
  public:
   enum TimeType { none = 0, limitTime = 1, refreshTime = 2 };
 
@@ -31,13 +30,11 @@ class MallInfoTimer : public Component {
 
  private:
   void OnShown() override;
-  void OnHidden() override;
   void Update() override;
   void ShowTimer();
   void AskAgain();
   int64_t RemainingMilliseconds() const;
 
-  Ref<TimeUnit> m_Time;
   Ptr<MallInfoItem> m_Data;
   std::string add;
   uint64_t curTime = 0;

@@ -109,9 +109,11 @@ void MallPageItemBtn::BindData(const Any& data) {
   BaseItem::BindData(data);
   m_MallData = As<MallPageInfoItem>(data);
   if (!m_MallData) return;
-  name->SetText(m_MallData->TitleName());
-  unSelname->SetText(m_MallData->TitleName());
+  name->SetText(Title());
+  unSelname->SetText(Title());
 }
+
+std::string MallPageItemBtn::Title() const { return m_MallData->TitleName(); }
 
 void MallPageItemBtn::SetSelected() {
   check->SetActive(true);

@@ -2,6 +2,8 @@
 // panel, the fashion page or the mount page.
 #pragma once
 
+#include <string>
+
 #include "ui/framework/IWin.h"
 #include "ui/widgets/lists/BaseItem.h"
 
@@ -44,6 +46,7 @@ class MallMainUI : public IWin {
 };
 
 // A tab of the mall window.
+// A page's tab; the NPC mall's tab is the same cell under its own title.
 class MallPageItemBtn : public BaseItem {
  public:
   void BindData(const Any& data) override;
@@ -55,6 +58,10 @@ class MallPageItemBtn : public BaseItem {
   Ref<Node> check;
   Ref<MallInfoDescriptionUI> descriptionUI;
   Ptr<MallPageInfoItem> m_MallData;
+
+ protected:
+  // What the tab says of its page.
+  virtual std::string Title() const;
 };
 
 }  // namespace kelm

@@ -16,6 +16,7 @@
 #include "features/mounts/RideMgr.h"
 #include "features/tasks/NpcMultiFunction.h"
 #include "features/trade/MallInfoItem.h"
+#include "features/trade/TradeRules.h"
 #include "features/trade/UIMallMgr.h"
 #include "protocol/Attributes.h"
 #include "ui/framework/AlertMgr.h"
@@ -39,8 +40,6 @@ namespace {
 constexpr int kMallRoute = 540100033;  // the mount is sold in the mall
 constexpr int kMsgOwnedForGood = 101040;
 constexpr int kFirstQuality = 1;
-constexpr int kForGood = -1;  // the duration of a permanent card
-constexpr int kRideGroup = 8;
 constexpr float kButtonX[] = {-280, -195, -110};
 // The preview: the figure's own scale and facing, and how the model view frames it.
 constexpr float kFigureScale = 500;
@@ -217,7 +216,7 @@ void MallRideUI::OnBuyButton() {
 
 int MallRideUI::FindMallIdByType8(int itemId) {
   const auto page = ConfigMgr::Inst().MallMalltype.configs().FirstWhere(
-      [](const MallMalltypeConfig& row) { return row.groupType == kRideGroup; });
+      [](const MallMalltypeConfig& row) { return row.groupType == TradeRules::kRideCards; });
   if (!page || page->groupParam.empty()) return 0;
   for (const std::string& part : Split(page->groupParam, ';')) {
     const auto mallId = ParseInt(Trim(part));
@@ -238,7 +237,7 @@ void MallRideItemUI::BindData(const Any& data) {
   int quality = kFirstQuality;
   for (const int card : mount.needItem) {
     const auto item = card != 0 ? ConfigMgr::GetItemItemCfg(card) : nullptr;
-    if (item && CardNumber(item, 1) == kForGood) quality = std::max(quality, item->itemQuality);
+    if (item && CardNumber(item, 1) == TradeRules::kPermanentCard) quality = std::max(quality, item->itemQuality);
   }
   const bool sold = mount.sourceLink == kMallRoute;
   diamondIcon->GetNode()->SetActive(sold);

@@ -18,6 +18,7 @@
 #include "features/trade/UIMallMgr.h"
 #include "features/trade/mall/MallInfoDescriptionUI.h"
 #include "protocol/Attributes.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/framework/currency/TitleCurrencyUI.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/framework/parts/ShopTimerCount.h"
@@ -107,11 +108,7 @@ void CampShopUI::OnCreated() {
 }
 
 void CampShopUI::OnShown() {
-  GameEvent::Inst().AddEventListener(enumGameEvent::UI_Mall_Event, {this, &CampShopUI::RefreshMall});
-}
-
-void CampShopUI::OnHidden() {
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::UI_Mall_Event, {this, &CampShopUI::RefreshMall});
+  WhileShown::Of(this).Listen(enumGameEvent::UI_Mall_Event, {this, &CampShopUI::RefreshMall});
 }
 
 void CampShopUI::BindData(int shopType, int itemId) {

@@ -73,7 +73,6 @@ class CampShopUI : public Component {
  private:
   void OnCreated() override;
   void OnShown() override;
-  void OnHidden() override;
   void StartCountdown();
   // Steps shared by Show and RefreshShow: the countdown, the sprites, the page and the offers shown.
   void Fill(bool withIcon);

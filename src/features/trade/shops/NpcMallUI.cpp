@@ -13,6 +13,7 @@
 #include "features/trade/shops/NpcShopMgr.h"
 #include "features/trade/shops/NpcShopUI.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/widgets/lists/ItemContainer.h"
 
 namespace kelm {
@@ -83,11 +84,7 @@ void NpcMallUI::OnClickPage(int, const Any& data) {
 
 void BindNpcMallData::OnShown() {
   if (currentSel != -1) container->Show();
-  GameEvent::Inst().AddEventListener(enumGameEvent::UI_Mall_Event, {this, &BindNpcMallData::RefreshData});
-}
-
-void BindNpcMallData::OnHidden() {
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::UI_Mall_Event, {this, &BindNpcMallData::RefreshData});
+  WhileShown::Of(this).Listen(enumGameEvent::UI_Mall_Event, {this, &BindNpcMallData::RefreshData});
 }
 
 void BindNpcMallData::Show(const Ptr<MallPageInfoItem>& page) {

@@ -38,7 +38,6 @@ class BindNpcMallData : public Component {
 
  private:
   void OnShown() override;
-  void OnHidden() override;
   void Show(const Ptr<MallPageInfoItem>& page);
 };
 

@@ -9,8 +9,10 @@
 #include "engine/scene/Registration.h"
 #include "features/bag/BagMgr.h"
 #include "features/trade/MallInfoItem.h"
+#include "features/trade/TradeRules.h"
 #include "features/trade/UIMallMgr.h"
 #include "ui/framework/AlertMgr.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/framework/currency/CurrencyMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -22,7 +24,6 @@ namespace {
 constexpr int kMsgNoOffer = 100256;
 constexpr int kMsgNothingChosen = 100834;
 constexpr int kMsgNotHeld = 100835;
-constexpr int kSellPage = 5;
 
 Row<MallMalltypeConfig> PageRow(const Ptr<MallInfoItem>& offer) {
   return ConfigMgr::GetMallMalltypeCfg(offer->mallType());
@@ -35,13 +36,8 @@ COMPONENT(NpcShopInfoDescriptionUI, MallInfoDescriptionUI, FIELDS(mainShow, othe
 
 void NpcShopInfoDescriptionUI::OnShown() {
   ShowLayout(nullptr);
-  GameEvent::Inst().AddEventListener(enumGameEvent::BagDataChange, {this, &NpcShopInfoDescriptionUI::SellRefresh});
+  WhileShown::Of(this).Listen(enumGameEvent::BagDataChange, {this, &NpcShopInfoDescriptionUI::SellRefresh});
   MallInfoDescriptionUI::OnShown();
-}
-
-void NpcShopInfoDescriptionUI::OnHidden() {
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::BagDataChange, {this, &NpcShopInfoDescriptionUI::SellRefresh});
-  MallInfoDescriptionUI::OnHidden();
 }
 
 void NpcShopInfoDescriptionUI::ShowLayout(const Ptr<MallInfoItem>& offer) {
@@ -89,13 +85,9 @@ void NpcShopInfoDescriptionUI::OnClickSel() {
 }
 
 int NpcShopInfoDescriptionUI::MaxShopCount() {
-  const auto page = PageRow(m_data);
-  if (page && page->groupType == kSellPage) return sellNum();
-  const uint64_t owned = CurrencyMgr::GetMoneyTypeNum(m_data->moneyType());
-  const int64_t unit = m_data->totalPrice();
+  if (TradeRules::PageGroupOf(m_data->mallType()) == TradeRules::kSocietySell) return sellNum();
   // Clamped to 32 bits before the caps, so that a vast holding never wraps.
-  const uint64_t affordable = unit > 0 ? owned / static_cast<uint64_t>(unit) : 0;
-  const int count = static_cast<int>(std::min<uint64_t>(affordable, std::numeric_limits<int32_t>::max()));
+  const int count = TradeRules::Affordable(CurrencyMgr::GetMoneyTypeNum(m_data->moneyType()), m_data->totalPrice());
   if (m_data->limitBuyAmount() || m_data->limitGoodsAmount()) {
     return static_cast<int>(std::min<int64_t>(count, m_data->amount));
   }

@@ -29,7 +29,6 @@ class NpcShopInfoDescriptionUI : public MallInfoDescriptionUI {
 
  protected:
   void OnShown() override;
-  void OnHidden() override;
 
  private:
   void ShowLayout(const Ptr<MallInfoItem>& offer);

@@ -5,14 +5,20 @@
 #include "features/bag/BagMgr.h"
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/MallPageDataLibrary.h"
+#include "features/trade/TradeRules.h"
 #include "features/trade/UIMallMgr.h"
 
 namespace kelm {
-namespace {
+namespace {}  // namespace
 
-constexpr int kSocietySellPage = 5;
-
-}  // namespace
+bool NpcShopMgr::Reset() {
+  curNpcId = 0;
+  curMallType = 0;
+  curSocietyMallType = 0;
+  curSocietyList.Clear();
+  tempMallItemList.reset();
+  return true;
+}
 
 const std::unordered_map<int, NpcShopMgr::PageRows>& NpcShopMgr::NpcMallConfig() {
   if (npcMallConfig) return *npcMallConfig;
@@ -51,7 +57,7 @@ List<Ptr<SocietyMallPriceItem>>& NpcShopMgr::GetItemSocietyMallList(int npcid) {
   if (tempMallItemList && !tempMallItemList->IsEmpty()) return *tempMallItemList;
   int sellPage = 0;
   for (const auto& row : PagesOf(npcid)) {
-    if (row->groupType == kSocietySellPage) {
+    if (row->groupType == TradeRules::kSocietySell) {
       sellPage = row->id;
       break;
     }

@@ -34,10 +34,8 @@ class NpcShopMgr : public ISingleton<NpcShopMgr>, public IModule {
  public:
   using PageRows = List<Row<MallMalltypeConfig>>;
 
-  // In no module list: these four are never called.
-  bool Init() override { return true; }
-  bool Reset() override { return true; }
-  bool UnInit() override { return true; }
+  // Forgets the shop the role had open and the holdings of the society's sell list; the pages of the tables stay.
+  bool Reset() override;
 
   int CurNpcId() const { return curNpcId; }
   void set_CurNpcId(int value) { curNpcId = value; }

@@ -10,10 +10,12 @@
 #include "features/tasks/NpcCameraMgr.h"
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/MallPageDataLibrary.h"
+#include "features/trade/TradeRules.h"
 #include "features/trade/UIMallMgr.h"
 #include "features/trade/shops/NpcShopInfoDescriptionUI.h"
 #include "features/trade/shops/NpcShopMgr.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -22,20 +24,11 @@
 #include "world/actors/NPC.h"
 
 namespace kelm {
-namespace {
-
-enum PageGroup { kNpcMall = 3, kSocietyBuy = 4, kSocietySell = 5 };
-
-int GroupOf(int pageId) {
-  const auto row = ConfigMgr::GetMallMalltypeCfg(pageId);
-  return row ? row->groupType : 0;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 COMPONENT(NpcShopUI, IWin, FIELDS(container, buttonGroup, right), HANDLERS(ButtonClicked, ClosedUI));
 COMPONENT(NpcShopItem, MallItem, FIELDS(remainObj, remainNum));
-COMPONENT(NpcShopPageItemBtn, BaseItem, FIELDS(name, unSelname, check), OPTIONAL(descriptionUI));
+COMPONENT(NpcShopPageItemBtn, MallPageItemBtn);
 
 int NpcShopUI::SelectedTab() const { return buttonGroup->SelectedIndex(); }
 
@@ -60,14 +53,12 @@ void NpcShopUI::ClosedUI() { UIMgr::Inst().Close(WinID::NPCShop); }
 
 void NpcShopUI::OnShown() {
   IWin::OnShown();
-  GameEvent::Inst().AddEventListener(enumGameEvent::UI_Mall_Event, {this, &NpcShopUI::RefreshMall});
-  GameEvent::Inst().AddEventListener(enumGameEvent::BagDataChange, {this, &NpcShopUI::SellRefresh});
+  WhileShown::Of(this).Listen(enumGameEvent::UI_Mall_Event, {this, &NpcShopUI::RefreshMall});
+  WhileShown::Of(this).Listen(enumGameEvent::BagDataChange, {this, &NpcShopUI::SellRefresh});
 }
 
 void NpcShopUI::OnHidden() {
   NpcCameraMgr::Stop();
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::UI_Mall_Event, {this, &NpcShopUI::RefreshMall});
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::BagDataChange, {this, &NpcShopUI::SellRefresh});
   IWin::OnHidden();
 }
 
@@ -90,12 +81,12 @@ void NpcShopUI::BindData() {
   for (const auto& offer : *page->mallLib) {
     if (offer->isClose == 1) continue;
     switch (row->groupType) {
-      case kNpcMall:
+      case TradeRules::kNpcMall:
         break;
-      case kSocietyBuy:
+      case TradeRules::kSocietyBuy:
         offer->set_price(static_cast<int>(offer->buyPrice));
         break;
-      case kSocietySell: {
+      case TradeRules::kSocietySell: {
         const auto held = BagMgr::Inst().GetBagItemFromID(offer->itemID(), ItemBindType::All);
         offer->amount = held ? static_cast<uint32_t>(held->num) : 0;
         offer->set_price(static_cast<int>(offer->sellPrice));
@@ -150,7 +141,7 @@ void NpcShopItem::BindData(const Any& data) {
       moneyItem->setColorbyCustom = false;
       moneyItem->BindData(type, price);
     }
-    const bool societyBuy = GroupOf(m_Malldata->mallType()) == kSocietyBuy;
+    const bool societyBuy = TradeRules::PageGroupOf(m_Malldata->mallType()) == TradeRules::kSocietyBuy;
     remainObj->SetActive(societyBuy);
     if (societyBuy) remainNum->SetText(ToText(m_Malldata->amount));
     return;
@@ -166,27 +157,11 @@ void NpcShopItem::SetSelected() {
   MallItem::SetSelected();
 }
 
-void NpcShopPageItemBtn::BindData(const Any& data) {
-  BaseItem::BindData(data);
-  m_MallData = As<MallPageInfoItem>(data);
-  if (!m_MallData) return;
-  const std::string tab = m_MallData->config ? m_MallData->config->tab : std::string();
-  name->SetText(tab);
-  unSelname->SetText(tab);
-}
+std::string NpcShopPageItemBtn::Title() const { return m_MallData->config ? m_MallData->config->tab : std::string(); }
 
 void NpcShopPageItemBtn::SetSelected() {
   if (!m_Container || !m_Container->m_selIndexRes.HasListeners()) return;
-  unSelname->GetNode()->SetActive(false);
-  check->SetActive(true);
-  if (descriptionUI) descriptionUI->Reset();
-  BaseItem::SetSelected();
-}
-
-void NpcShopPageItemBtn::SetUnSelected() {
-  unSelname->GetNode()->SetActive(true);
-  check->SetActive(false);
-  BaseItem::SetUnSelected();
+  MallPageItemBtn::SetSelected();
 }
 
 }  // namespace kelm

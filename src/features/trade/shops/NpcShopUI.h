@@ -4,6 +4,7 @@
 
 #include "base/List.h"
 #include "features/trade/mall/MallItem.h"
+#include "features/trade/mall/MallMainUI.h"
 #include "ui/framework/IWin.h"
 #include "ui/framework/IWinParam.h"
 #include "ui/widgets/lists/BaseItem.h"
@@ -70,17 +71,14 @@ class NpcShopItem : public MallItem {
 };
 
 // A page tab of the NPC mall.
-class NpcShopPageItemBtn : public BaseItem {
+class NpcShopPageItemBtn : public MallPageItemBtn {
  public:
-  void BindData(const Any& data) override;
+  // Only a tab whose list hears the choice is chosen.
   void SetSelected() override;
-  void SetUnSelected() override;
 
-  Ref<sp2dUILabel> name;
-  Ref<sp2dUILabel> unSelname;
-  Ref<Node> check;
-  Ptr<MallPageInfoItem> m_MallData;
-  Ref<NpcShopInfoDescriptionUI> descriptionUI;
+ protected:
+  // The page's tab label rather than its title.
+  std::string Title() const override;
 };
 
 }  // namespace kelm

@@ -13,11 +13,13 @@
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/MallPageDataLibrary.h"
 #include "features/trade/TradeRoadMgr.h"
+#include "features/trade/TradeRules.h"
 #include "features/trade/UIMallMgr.h"
 #include "features/trade/mall/MallInfoTimer.h"
 #include "features/trade/shops/NpcShopMgr.h"
 #include "ui/framework/ContentIds.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/framework/currency/CurrencyMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
@@ -25,12 +27,7 @@
 #include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
-namespace {
-
-constexpr int kBuyPage = 4;
-constexpr int kSellPage = 5;
-
-}  // namespace
+namespace {}  // namespace
 
 COMPONENT(AllSocietyMallInfoUI, IWin,
           FIELDS(refreshTime, m_buttonGroup, m_allMallContainer, m_itemContainer, sellLab, buyLab, targetValue,
@@ -63,13 +60,10 @@ void AllSocietyMallInfoUI::OnClickCloseBtn() { UIMgr::Inst().Close(WinID::AllSoc
 
 void AllSocietyMallInfoUI::OnShown() {
   IWin::OnShown();
-  GameEvent::Inst().AddEventListener(enumGameEvent::UI_Mall_Event, {this, &AllSocietyMallInfoUI::MallRefresh});
+  WhileShown::Of(this).Listen(enumGameEvent::UI_Mall_Event, {this, &AllSocietyMallInfoUI::MallRefresh});
 }
 
-void AllSocietyMallInfoUI::OnHidden() {
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::UI_Mall_Event, {this, &AllSocietyMallInfoUI::MallRefresh});
-  IWin::OnHidden();
-}
+void AllSocietyMallInfoUI::OnHidden() { IWin::OnHidden(); }
 
 void AllSocietyMallInfoUI::ShowTitleLab(int index) {
   sellLab->SetActive(index != 0);
@@ -125,7 +119,7 @@ void AllSocietyMallInfoUI::Bind(bool askTime) {
   } else {
     m_dataList.Clear();
     const auto page = row ? UIMallMgr::Inst().AllMallPageLib()->GetItemByID(row->id) : nullptr;
-    if (!page || row->groupType != kBuyPage) return;
+    if (!page || row->groupType != TradeRules::kSocietyBuy) return;
     for (const auto& offer : *page->mallLib) {
       if (offer->isClose == 1) continue;
       offer->set_price(static_cast<int>(offer->buyPrice));
@@ -142,7 +136,7 @@ void AllSocietyMallInfoUI::ShowRefreshTime(const Row<MallMalltypeConfig>& row, b
   const auto page = UIMallMgr::Inst().AllMallPageLib()->GetItemByID(row->id);
   const Ptr<MallInfoItem> first = page ? page->mallLib->GetItemAtIndex(0) : nullptr;
   if (!first) return;
-  const bool society = row->groupType == kBuyPage || row->groupType == kSellPage;
+  const bool society = row->groupType == TradeRules::kSocietyBuy || row->groupType == TradeRules::kSocietySell;
   if (!first->limitGoodsRefreshTime() && !first->limitRefreshTime() && !society) {
     refreshTime->SetEnable(false);
     return;
@@ -272,7 +266,7 @@ void SocietyMallInfoItem::BindData(const Any& data, int index) {
     moneyItem->BindData(static_cast<CurrencyType>(offer->moneyType()), static_cast<uint64_t>(offer->buyPrice));
   }
   const auto page = ConfigMgr::GetMallMalltypeCfg(offer->mallType());
-  if (page && page->groupType == kBuyPage) remainNum->SetText(ToText(offer->amount));
+  if (page && page->groupType == TradeRules::kSocietyBuy) remainNum->SetText(ToText(offer->amount));
 }
 
 void SocietyMallInfoItem::SetSelected() {

@@ -5,6 +5,7 @@
 
 #include "base/List.h"
 #include "config/Row.h"
+#include "features/trade/TradeRules.h"
 #include "features/trade/mall/MallItem.h"
 #include "ui/framework/IWin.h"
 #include "ui/widgets/lists/BaseItem.h"
@@ -37,7 +38,9 @@ class AllSocietyMallInfoUI : public IWin {
   void BindData();
   void ShowRefreshTime(const Row<MallMalltypeConfig>& row);
   void ShowTradeRoadExchangeByGold(int type);
-  static int GetSocietyGroupType(int btnsel) { return btnsel == 0 ? 4 : 5; }
+  static int GetSocietyGroupType(int btnsel) {
+    return btnsel == 0 ? TradeRules::kSocietyBuy : TradeRules::kSocietySell;
+  }
   void MallIndexRes(int index, const Any& row);
   void OnClickBtnGroup();
   void MallRefresh(const Any& change);

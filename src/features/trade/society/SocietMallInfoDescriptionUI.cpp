@@ -11,6 +11,7 @@
 #include "engine/scene/Registration.h"
 #include "features/bag/BagMgr.h"
 #include "features/trade/MallInfoItem.h"
+#include "features/trade/TradeRules.h"
 #include "features/trade/UIMallMgr.h"
 #include "features/trade/shops/NpcShopMgr.h"
 #include "ui/framework/AlertMgr.h"
@@ -25,12 +26,6 @@ namespace {
 constexpr int kMsgNoOffer = 100256;
 constexpr int kMsgNothingChosen = 100834;
 constexpr int kMsgNotHeld = 100835;
-constexpr int kSellPage = 5;
-
-int Group(const Ptr<MallInfoItem>& offer) {
-  const auto page = ConfigMgr::GetMallMalltypeCfg(offer->mallType());
-  return page ? page->groupType : 0;
-}
 
 }  // namespace
 
@@ -96,7 +91,7 @@ void SocietMallInfoDescriptionUI::OnClickSel() {
 void SocietMallInfoDescriptionUI::OnclickAdd() {
   if (!m_mallData) return AlertMgr::Inst().ShowMsg(kMsgNoOffer);
   int count = clickCount;
-  if (Group(m_mallData) == kSellPage) {
+  if (TradeRules::PageGroupOf(m_mallData->mallType()) == TradeRules::kSocietySell) {
     count = count < sellNum() ? count + 1 : sellNum();
   } else {
     ++count;
@@ -108,12 +103,10 @@ void SocietMallInfoDescriptionUI::OnclickAdd() {
 }
 
 int SocietMallInfoDescriptionUI::MaxSocietyCount() {
-  if (Group(m_mallData) == kSellPage) return sellNum();
-  const uint64_t owned = CurrencyMgr::GetMoneyTypeNum(m_mallData->moneyType());
-  const int64_t unit = m_mallData->totalPrice();
+  if (TradeRules::PageGroupOf(m_mallData->mallType()) == TradeRules::kSocietySell) return sellNum();
   // A free offer, or one whose price has not come yet, affords nothing rather than dividing by it.
-  const uint64_t quotient = unit > 0 ? owned / static_cast<uint64_t>(unit) : 0;
-  const int count = static_cast<int>(std::min<uint64_t>(quotient, std::numeric_limits<int32_t>::max()));
+  const int count =
+      TradeRules::Affordable(CurrencyMgr::GetMoneyTypeNum(m_mallData->moneyType()), m_mallData->totalPrice());
   if (m_mallData->limitBuyAmount() || m_mallData->limitGoodsAmount()) {
     return static_cast<int>(std::min<int64_t>(std::max(count, 1), m_mallData->amount));
   }

@@ -11,10 +11,12 @@
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/MallPageDataLibrary.h"
 #include "features/trade/SocietyMallWinParam.h"
+#include "features/trade/TradeRules.h"
 #include "features/trade/UIMallMgr.h"
 #include "features/trade/shops/NpcShopMgr.h"
 #include "features/trade/society/SocietMallInfoDescriptionUI.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/framework/currency/CurrencyMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
@@ -23,8 +25,6 @@
 namespace kelm {
 namespace {
 
-constexpr int kBuyPage = 4;
-constexpr int kSellPage = 5;
 constexpr int kChatTextNothingHeld = 7;
 
 }  // namespace
@@ -53,15 +53,11 @@ void SocietyMallUI::OnClickCloseBtn() { UIMgr::Inst().Close(WinID::SocietyShop);
 
 void SocietyMallUI::OnShown() {
   IWin::OnShown();
-  GameEvent::Inst().AddEventListener(enumGameEvent::UI_Mall_Event, {this, &SocietyMallUI::MallRefresh});
-  GameEvent::Inst().AddEventListener(enumGameEvent::BagDataChange, {this, &SocietyMallUI::SellRefresh});
+  WhileShown::Of(this).Listen(enumGameEvent::UI_Mall_Event, {this, &SocietyMallUI::MallRefresh});
+  WhileShown::Of(this).Listen(enumGameEvent::BagDataChange, {this, &SocietyMallUI::SellRefresh});
 }
 
-void SocietyMallUI::OnHidden() {
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::UI_Mall_Event, {this, &SocietyMallUI::MallRefresh});
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::BagDataChange, {this, &SocietyMallUI::SellRefresh});
-  IWin::OnHidden();
-}
+void SocietyMallUI::OnHidden() { IWin::OnHidden(); }
 
 void SocietyMallUI::BindData() {
   m_datalist.Clear();
@@ -72,7 +68,7 @@ void SocietyMallUI::BindData() {
   const auto page = UIMallMgr::Inst().AllMallPageLib()->GetItemByID(row->id);
   if (!page) return;
   Ref<ItemContainer> list;
-  if (row->groupType == kBuyPage) {
+  if (row->groupType == TradeRules::kSocietyBuy) {
     m_bagContainer->GetNode()->SetActive(false);
     m_mallContainer->GetNode()->SetActive(true);
     bagEmpty->GetNode()->SetActive(false);
@@ -82,7 +78,7 @@ void SocietyMallUI::BindData() {
       m_datalist.Add(offer);
     }
     list = m_mallContainer;
-  } else if (row->groupType == kSellPage) {
+  } else if (row->groupType == TradeRules::kSocietySell) {
     m_bagContainer->GetNode()->SetActive(true);
     m_mallContainer->GetNode()->SetActive(false);
     for (const auto& offer : *page->mallLib) {
@@ -166,7 +162,7 @@ void SocietyMallItem::BindData(const Any& data) {
       moneyItem->BindData(type, price);
     }
     const auto page = ConfigMgr::GetMallMalltypeCfg(m_Malldata->mallType());
-    if (page && page->groupType == kBuyPage) remainNum->SetText(ToText(m_Malldata->amount));
+    if (page && page->groupType == TradeRules::kSocietyBuy) remainNum->SetText(ToText(m_Malldata->amount));
     return;
   }
   if (moneyItem) moneyItem->BindData(type, price, true);

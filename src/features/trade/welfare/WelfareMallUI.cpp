@@ -10,6 +10,7 @@
 #include "features/trade/UIMallMgr.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
@@ -40,13 +41,12 @@ void WelfareMallUI::OnClickCloseBtn() { UIMgr::Inst().Close(WinID::WelfareMall);
 
 void WelfareMallUI::OnShown() {
   IWin::OnShown();
-  GameEvent::Inst().AddEventListener(enumGameEvent::UI_Mall_Event, {this, &WelfareMallUI::RefreshData});
+  WhileShown::Of(this).Listen(enumGameEvent::UI_Mall_Event, {this, &WelfareMallUI::RefreshData});
   if (const auto player = GameData::playerProperty()) player->OnLevelUp += {this, &WelfareMallUI::ReadData};
 }
 
 void WelfareMallUI::OnHidden() {
   if (const auto player = GameData::playerProperty()) player->OnLevelUp -= {this, &WelfareMallUI::ReadData};
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::UI_Mall_Event, {this, &WelfareMallUI::RefreshData});
   IWin::OnHidden();
 }
 

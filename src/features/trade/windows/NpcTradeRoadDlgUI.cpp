@@ -8,6 +8,7 @@
 #include "features/bag/BagMgr.h"
 #include "features/trade/TradeRoadMgr.h"
 #include "ui/framework/AlertMgr.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/widgets/layout/UITable.h"
 #include "ui/widgets/sp2dUILabel.h"
 
@@ -41,11 +42,7 @@ void TradeRoadTypeItemUI::BtnClicked() {
 
 void NpcTradeRoadDlgUI::OnShown() {
   for (const auto& button : Btns) button->GetNode()->SetActive(false);
-  GameEvent::Inst().AddEventListener(enumGameEvent::UITradeRoad, {this, &NpcTradeRoadDlgUI::RefreshBtn});
-}
-
-void NpcTradeRoadDlgUI::OnHidden() {
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::UITradeRoad, {this, &NpcTradeRoadDlgUI::RefreshBtn});
+  WhileShown::Of(this).Listen(enumGameEvent::UITradeRoad, {this, &NpcTradeRoadDlgUI::RefreshBtn});
 }
 
 void NpcTradeRoadDlgUI::UpdateShow(int npcId) {

@@ -50,7 +50,6 @@ class NpcTradeRoadDlgUI : public NpcLoaderbase {
 
  private:
   void OnShown() override;
-  void OnHidden() override;
 };
 
 }  // namespace kelm

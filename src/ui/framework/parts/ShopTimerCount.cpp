@@ -20,7 +20,7 @@ std::string TwoDigits(int value) { return Format("{0:D2}", value); }
 
 }  // namespace
 
-COMPONENT(ShopTimerCount, Component, FIELDS(timeText));
+COMPONENT(ShopTimerCount, CountDown, FIELDS(timeText));
 
 void ShopTimerCount::Init(uint32_t time, Action action) {
   Init(UIUtility::getDateTimeFromTime(time), std::move(action));
@@ -34,13 +34,9 @@ void ShopTimerCount::Init(DateTime target, Action action) {
 
 void ShopTimerCount::OnShown() { SetData(); }
 
-void ShopTimerCount::OnHidden() { GameTimer::Inst().FreeTimer(m_Time); }
-
-void ShopTimerCount::OnDestroyed() { GameTimer::Inst().FreeTimer(m_Time); }
-
 void ShopTimerCount::SetData() {
   if (!GetNode()->IsActiveInHierarchy()) return;
-  GameTimer::Inst().FreeTimer(m_Time);
+  StopTimer();
   ShowTimer();
   m_Time = GameTimer::Inst().CreateTimer({this, &ShopTimerCount::RefreshDataTime}, kSecond, kSecond);
 }
@@ -69,11 +65,11 @@ void ShopTimerCount::RefreshDataTime() {
     return;
   }
   if (Remaining().TotalSeconds() <= 0 && m_Time) {
-    GameTimer::Inst().FreeTimer(m_Time);
+    StopTimer();
     if (callback) callback();
     return;
   }
-  if (timeText->GetNode()->IsActiveInHierarchy() && timeText->IsEnabled()) ShowTimer();
+  if (Showing(timeText)) ShowTimer();
 }
 
 }  // namespace kelm

@@ -6,14 +6,13 @@
 
 #include "base/DateTime.h"
 #include "base/Delegate.h"
-#include "engine/scene/Component.h"
+#include "ui/framework/parts/CountDown.h"
 
 namespace kelm {
 
-class TimeUnit;
 class sp2dUILabel;
 
-class ShopTimerCount : public Component {
+class ShopTimerCount : public CountDown {
  public:
   using Action = Delegate<void()>;
 
@@ -26,14 +25,11 @@ class ShopTimerCount : public Component {
 
  private:
   void OnShown() override;
-  void OnHidden() override;
-  void OnDestroyed() override;
   void SetData();
   void ShowTimer();
   void RefreshDataTime();
   TimeSpan Remaining() const;
 
-  Ref<TimeUnit> m_Time;
   DateTime datetime;
   Action callback;
 };

@@ -17,15 +17,16 @@
 #include "features/equipment/EquipItem.h"
 #include "features/social/SocialItem.h"
 #include "features/trade/MallInfoItem.h"
+#include "features/trade/TradeRules.h"
 #include "features/trade/UIMallMgr.h"
 #include "protocol/Attributes.h"
 #include "ui/framework/AlertMgr.h"
+#include "ui/framework/WhileShown.h"
 #include "ui/widgets/richtext/RichText.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
 #include "ui/widgets/utility/Formats.h"
 #include "ui/widgets/utility/Lookups.h"
-#include "world/actors/GameData.h"
 
 namespace kelm {
 namespace {
@@ -43,14 +44,7 @@ constexpr int kMsgDefault = 100876;
 constexpr int kMsgSummary = 100878;
 constexpr int kMsgNoCount = 100881;
 constexpr int kTextGemsGoToo = 18;
-constexpr int kConstantBoundDiamondRate = 130100029;
 constexpr int kLongestMessage = 100;
-
-// Only the coin is kept in 64 bits; the other holdings are 32-bit attributes.
-uint64_t Held(PlayerAttr attribute) {
-  const auto& player = *GameData::playerProperty();
-  return attribute == PlayerAttr::P_GOLD ? player.GetAttr64(attribute) : player.GetAttr(attribute);
-}
 
 int ShownAmount(int64_t amount) {
   return static_cast<int>(std::clamp<int64_t>(amount, 0, std::numeric_limits<int32_t>::max()));
@@ -70,12 +64,11 @@ void VerifyGiftTips::ShowFor(const Ref<Node>& host, const Ptr<SocialItem>& recei
 
 void VerifyGiftTips::OnShown() {
   m_massage->changed += {this, &VerifyGiftTips::ContentInput};
-  GameEvent::Inst().AddEventListener(enumGameEvent::UI_Mall_Event, {this, &VerifyGiftTips::GiftMall});
+  WhileShown::Of(this).Listen(enumGameEvent::UI_Mall_Event, {this, &VerifyGiftTips::GiftMall});
 }
 
 void VerifyGiftTips::OnHidden() {
   if (m_massage) m_massage->changed -= {this, &VerifyGiftTips::ContentInput};
-  GameEvent::Inst().RemoveEventListener(enumGameEvent::UI_Mall_Event, {this, &VerifyGiftTips::GiftMall});
 }
 
 std::string VerifyGiftTips::DefaultMessage() const {
@@ -161,35 +154,41 @@ void VerifyGiftTips::ShowConfirmOf(bool mallForm) {
 
 void VerifyGiftTips::OnClickConfrimBtn() {
   if (!m_mallData) return AlertMgr::Inst().ShowMsg(kMsgNoOffer);
-  if (m_mallData->levelLimit()) return AlertMgr::Inst().ShowMsg(kMsgLevel);
-  if (m_mallData->vipLimit()) return AlertMgr::Inst().ShowMsg(kMsgVip);
-  const bool tooMany = static_cast<int64_t>(m_mallData->amount) < m_giftCount;
-  if (tooMany && m_mallData->limitBuyAmount()) return AlertMgr::Inst().ShowMsg(kMsgGiftLimit);
+  switch (TradeRules::Refusing(*m_mallData, m_giftCount)) {
+    case TradeRules::Limit::Level:
+      return AlertMgr::Inst().ShowMsg(kMsgLevel);
+    case TradeRules::Limit::Vip:
+      return AlertMgr::Inst().ShowMsg(kMsgVip);
+    case TradeRules::Limit::BuyLimit:
+      return AlertMgr::Inst().ShowMsg(kMsgGiftLimit);
+    case TradeRules::Limit::Stock:
+      return AlertMgr::Inst().ShowMsg(kMsgStock);
+    case TradeRules::Limit::None:
+      break;
+  }
+  // No count is more than the offer has, so this comes after the limits.
   if (m_giftCount < 1) return AlertMgr::Inst().ShowMsg(kMsgNoCount);
-  if (tooMany && m_mallData->limitGoodsAmount()) return AlertMgr::Inst().ShowMsg(kMsgStock);
   const int64_t total = static_cast<int64_t>(m_mallData->totalPrice()) * m_giftCount;
-  const uint64_t due = static_cast<uint64_t>(std::max<int64_t>(total, 0));
-  switch (static_cast<CurrencyType>(m_mallData->moneyType())) {
+  const auto currency = static_cast<CurrencyType>(m_mallData->moneyType());
+  switch (currency) {
     case CurrencyType::Gold:
-      if (Held(PlayerAttr::P_GOLD) < due) return AlertMgr::Inst().ShowMoneyNoEnough(m_mallData->moneyType());
+      if (!TradeRules::Holds(currency, total)) return AlertMgr::Inst().ShowMoneyNoEnough(m_mallData->moneyType());
       break;
     case CurrencyType::BindDiamond: {
-      const int64_t shortfall = total - static_cast<int64_t>(Held(PlayerAttr::P_DIAMOND_BIND));
-      if (shortfall <= 0) break;
-      const auto rate = static_cast<uint64_t>(UIUtility::GetMallConstantConfig(kConstantBoundDiamondRate));
+      const auto diamonds = TradeRules::DiamondsForShortfall(total);
+      if (diamonds == 0) break;
       m_giftMassage = TypedMessage();
-      if (static_cast<uint64_t>(shortfall) > Held(PlayerAttr::P_DIAMOND) / rate) {
+      if (!diamonds) {
         AlertMgr::Inst().ShowMoneyNoEnough(m_mallData->moneyType());
       } else {
         AlertMgr::Inst().Show(AlertType::CANCELPAY, kMsgPayShortfall, {this, &VerifyGiftTips::MallRetn},
-                              UIUtility::GetMoneyTypeIconInRichText(m_mallData->moneyType()),
-                              static_cast<int64_t>(rate) * shortfall,
+                              UIUtility::GetMoneyTypeIconInRichText(m_mallData->moneyType()), *diamonds,
                               UIUtility::GetMoneyTypeIconInRichText(RichTextSpecialIcon::Diamond));
       }
       return Hide();
     }
     case CurrencyType::Diamond:
-      if (Held(PlayerAttr::P_DIAMOND) < due) {
+      if (!TradeRules::Holds(currency, total)) {
         AlertMgr::Inst().ShowMoneyNoEnough(m_mallData->moneyType());
         return Hide();
       }
@@ -222,7 +221,7 @@ int VerifyGiftTips::GetNeedcurrencyType() const {
 }
 
 void VerifyGiftTips::OnClickGiftBtn() {
-  if (Held(static_cast<PlayerAttr>(GetNeedcurrencyType())) < static_cast<uint64_t>(std::max<int64_t>(m_price, 0))) {
+  if (!TradeRules::Holds(static_cast<PlayerAttr>(GetNeedcurrencyType()), m_price)) {
     AlertMgr::Inst().ShowMoneyNoEnough(static_cast<int>(m_curType));
   } else if (m_giftItem) {
     m_giftMassage = TypedMessage();

@@ -24,15 +24,12 @@ constexpr int kMinute = 60;
 constexpr int kHour = 60 * kMinute;
 constexpr int kDay = 24 * kHour;
 
-constexpr int kCopperInSilver = 100;
-constexpr int kCopperInGold = 100 * kCopperInSilver;
+constexpr int kSilver = static_cast<int>(UIUtility::kCopperInSilver);
+constexpr int kGold = static_cast<int>(UIUtility::kCopperInGold);
 
 // Each part of a debt is negative.
 struct SignedCoin {
-  explicit SignedCoin(int amount)
-      : gold(amount / kCopperInGold),
-        silver(amount % kCopperInGold / kCopperInSilver),
-        copper(amount % kCopperInSilver) {}
+  explicit SignedCoin(int amount) : gold(amount / kGold), silver(amount % kGold / kSilver), copper(amount % kSilver) {}
 
   int gold;
   int silver;

@@ -42,6 +42,10 @@ uint32_t GetSpanTime(uint32_t time);
 // A countdown: "HH:mm:ss", or whole days.
 std::string GetTimeFormat(int seconds);
 
+// The coin's units: a silver is 100 copper, a gold 100 silver.
+constexpr uint64_t kCopperInSilver = 100;
+constexpr uint64_t kCopperInGold = 100 * kCopperInSilver;
+
 struct Coin {
   uint64_t Gold = 0;
   uint64_t Silver = 0;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/Clock.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
@@ -88,9 +89,21 @@ TEST_F(WarehouseWindow, ASingleStackMovesAtOnce) {
 
 TEST_F(WarehouseWindow, SortingAgainWithinTheCooldownOnlySaysSoUntilTheWindowCloses) {
   const Ref<WarehouseUI> window = OpenWarehouse();
+  const double start = Clock::RealTime();
   player.Tap("btnSort").Tap("btnSort");
   server.Expect<ProtoBuf::StorageSortReq>();
   EXPECT_THAT(player.Alert(), HasSubstr("Too soon"));
+  // The cooldown lasts three seconds.
+  const auto sortAt = [&](double second) {
+    RunSeconds(static_cast<float>(std::max(second - (Clock::RealTime() - start), 0.0)));
+    player.Tap("btnSort");
+    server.Settle();
+  };
+  sortAt(2.5);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::StorageSortReq>(), 0);
+  sortAt(3.1);
+  server.Expect<ProtoBuf::StorageSortReq>();
+  player.Tap("btnSort");
   EXPECT_TRUE(window->SortCoolsDown());
   player.Close(WinID::Warehouse);
   EXPECT_FALSE(window->SortCoolsDown());

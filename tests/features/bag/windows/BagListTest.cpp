@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Format.h"
+#include "engine/scene/Clock.h"
 #include "engine/scene/Layer.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
@@ -179,11 +180,20 @@ TEST_F(BagList, SteppingBackShowsThePageNowNumbered) {
 
 TEST_F(BagList, SortingAgainWithinTheCooldownOnlySaysSo) {
   OpenBag();
+  const double start = Clock::RealTime();
   player.Tap("Sort").Tap("Sort");
   server.Expect<ProtoBuf::PackageSortReq>();
   EXPECT_THAT(player.Alert(), HasSubstr("Too soon"));
-  server.Settle();
-  EXPECT_THROW(server.Expect<ProtoBuf::PackageSortReq>(), std::exception);
+  // The cooldown lasts three seconds.
+  const auto sortAt = [&](double second) {
+    RunSeconds(static_cast<float>(std::max(second - (Clock::RealTime() - start), 0.0)));
+    player.Tap("Sort");
+    server.Settle();
+  };
+  sortAt(2.5);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PackageSortReq>(), 0);
+  sortAt(3.1);
+  server.Expect<ProtoBuf::PackageSortReq>();
 }
 
 TEST_F(BagList, TheBatchSaleLeavesOutWhatIsTappedAndSellsTheRestAtOnce) {

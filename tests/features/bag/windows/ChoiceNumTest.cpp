@@ -3,9 +3,11 @@
 #include "config/tables/Item.h"
 #include "engine/toolkit/controls/TextInput.h"
 #include "features/bag/BagCommonItem.h"
+#include "features/bag/BagMgr.h"
 #include "features/bag/ItemOperate.h"
 #include "features/bag/windows/operate/ChoiceNumUI.h"
 #include "protocol/Bag.h"
+#include "sandbox/server/SandboxBag.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/SampleItem.h"
@@ -67,6 +69,34 @@ TEST_F(NumberChoice, SellingAndUsingAskTheServerForTheChosenCount) {
   ASSERT_EQ(sale.sell().Count(), 1);
   EXPECT_EQ(sale.sell()[0].index(), 4u);
   EXPECT_EQ(sale.sell()[0].num(), 4);
+}
+
+TEST_F(NumberChoice, AUseAsksForTheChosenCountAndAKillingValueItemForNoMoreThanItNeeds) {
+  GameData::playerProperty()->pkKillingValue = 25;
+  // Both lower by ten, but only the first is a killing-value item.
+  const std::tuple<int, int, int> cases[] = {{180199101, 23, 3}, {180199102, 22, 5}};
+  for (const auto& [id, functionType, sent] : cases) {
+    ConfigMgr::Inst().ItemItem.Put({.id = id,
+                                    .name = "Penance",
+                                    .functionType = functionType,
+                                    .functionValue = "10",
+                                    .itemType = 1,
+                                    .stackLimit = 99,
+                                    .isCanUse = 1});
+    ProtoBuf::ItemProtoInfo record;
+    record.set_item_id(id);
+    record.set_item_num(5);
+    SandboxBag::Of(server).Gain(server, record);
+    server.Settle();
+    const Ptr<BagItem> stack = BagMgr::Inst().GetBagItemFromID(id, ItemBindType::All);
+    ASSERT_TRUE(stack);
+    ItemOperate::ShowOperateItem(5, stack, ItemOperate::kUse, nullptr);
+    player.Settle().Tap("Confirm");
+    const auto use = server.Expect<ProtoBuf::PackageUseReq>();
+    EXPECT_EQ(use.index(), static_cast<int>(stack->gid));
+    EXPECT_EQ(use.num(), sent) << functionType;
+    server.Settle();
+  }
 }
 
 TEST_F(NumberChoice, ARareSaleShowsThePriceOfAllThePiecesAndSellsThem) {

@@ -103,6 +103,23 @@ TEST_F(BountyBoard, OpensOnTheKeepersBoardWithACardForEachBounty) {
   for (int i = 0; i < cards.Count(); ++i) EXPECT_EQ(cards[i]->shownTask()->quality, i + 1);
   EXPECT_TRUE(player.Sees("Legendary"));
   EXPECT_EQ(Text("m_freeRefreshTimes"), "3");
+  player.Close(WinID::TaskUI_102);
+
+  // A card shows the experience and the coins of its task's rewards, each in its own place.
+  CMissionTrack paid = Card(7001, 1, 1);
+  for (const auto [attr, value] : {std::pair(106, 1200), {108, 50}}) {
+    MissionAttrProto reward;
+    reward.set_attrid(attr);
+    reward.set_attrval(value);
+    paid.mutable_attr_reward().attr().Add(reward);
+  }
+  Show({paid});
+  const Ref<Node> card = Cards()[0]->GetNode();
+  ASSERT_TRUE(card->FindInTree("m_expNum"));
+  EXPECT_EQ(card->FindInTree("m_expNum")->GetComponent<sp2dUILabel>()->GetText(), "720")
+      << "1,200 as a common card pays it";
+  EXPECT_TRUE(card->FindInTree("m_exp")->IsActiveSelf());
+  EXPECT_TRUE(card->FindInTree("m_moneyPanel")->IsActiveSelf());
   EXPECT_THAT(Text("m_RefreshLeftTime"), HasSubstr("min"));
   player.Shot("bounty-board");
 }

@@ -1,0 +1,27 @@
+// A fight between the playing role and one rival on an arena's or a duel's map. Every round each strikes the other,
+// harder the greater its fight value is beside the other's, with some luck either way, until one is down or the
+// rounds are over; then the one with more of its health left wins. The stronger side therefore usually wins.
+// The role is never struck below 1 health: it yields, and walks out whole.
+//
+//   SandboxBout::Start(server, rival->id, rivalPower, [&server](bool won) { ... });
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace kelm {
+
+class SandboxServer;
+
+namespace SandboxBout {
+
+constexpr double kRoundSeconds = 1.5;
+constexpr int kRounds = 12;
+
+// A rival's health, which grows with its level.
+uint64_t RivalHealth(uint32_t level);
+// Plays the rounds while the rival stands in the world; `ended` is told once, unless the role leaves first.
+void Start(SandboxServer& server, uint64_t rivalId, uint32_t rivalPower, std::function<void(bool won)> ended);
+
+}  // namespace SandboxBout
+}  // namespace kelm
