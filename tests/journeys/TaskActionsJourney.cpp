@@ -163,6 +163,17 @@ JOURNEY(Errands, TaskTrackerTapsLeadToNpcsTipsAndPlaces) {
   WalkUntil("the farm", [] { return GameData::isInArea(kMillFarm); });
   WalkUntil("the quick-use tip", [] { return UseItemTipsUI::IsVisible(); });
   player.Shot("task_use_item_at_the_farm");
+
+  // The tip lies behind every window, and the player may let it go.
+  MainTrackerMgr::clearSelectData(true);
+  PlayerAction::Stop_mapfind(true, true);
+  EXPECT_TRUE(player.CanTap("UseItem"));
+  player.Open(WinID::Social);
+  EXPECT_FALSE(player.CanTap("UseItem")) << "the friends window covers the tip";
+  EXPECT_FALSE(player.CanTap("DismissUseItem"));
+  player.Close(WinID::Social);
+  player.Tap("DismissUseItem");
+  EXPECT_FALSE(UseItemTipsUI::IsVisible());
 }
 
 JOURNEY(Errands, TaskLevelThirtyAndGivingUpOffersAgain) {
