@@ -89,13 +89,13 @@ TEST_F(Buffs, EachKindOfTickShowsItsNumber) {
 
 TEST_F(DamageNumbers, ThoseBeforeTheTemplateAllShowAndThenFade) {
   using enum enumDamageType;
-  for (const enumDamageType type : {damage, cirtDamage, hure, immune, selfImmune}) {
+  for (const enumDamageType type : {damage, cirtDamage, hure, immune, selfImmune, block}) {
     DamageNumMgr::Inst().ShowDamage(type, 42, Me());
   }
   ASSERT_TRUE(RunUntil([] { return !ShownNumbers().IsEmpty(); }));
-  EXPECT_THAT(ShownNumbers(), ElementsAre("42", "Crit!42", "+42", "Miss", "Immune"));
+  EXPECT_THAT(ShownNumbers(), ElementsAre("42", "Crit!42", "+42", "Miss", "Immune", "Blocked"));
   RunSeconds(0.85f);
-  EXPECT_THAT(ShownNumbers(), ElementsAre("+42", "Miss", "Immune"));
+  EXPECT_THAT(ShownNumbers(), ElementsAre("+42", "Miss", "Immune", "Blocked"));
   RunSeconds(0.4f);
   EXPECT_THAT(ShownNumbers(), ElementsAre());
 }

@@ -146,6 +146,7 @@ TEST_F(SkillButtons, FollowTheListAndUnlockWithAFlyingIcon) {
   EXPECT_FALSE(Shows(2, "moveIcon"));
   RunSeconds(0.3f);
   EXPECT_TRUE(Shows(2, "moveIcon"));
+  EXPECT_EQ(Panel()->GetTransform(2)->RequireChild("moveIcon")->GetComponent<Sprite>()->SpriteName(), "skill_charge");
   RunSeconds(2.1f);
   EXPECT_TRUE(Shows(2, "lock"));
   RunSeconds(0.2f);

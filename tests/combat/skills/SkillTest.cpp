@@ -122,6 +122,34 @@ TEST_F(Skills, AnUnaimedCastOfThePlayerGoesItsDisplacementAhead) {
   }
 }
 
+// A skill cast on the selected actor goes only to one that suits it: a skill for friends never to the caster, an attack
+// never to a friend.
+TEST_F(Skills, ASelectedTargetMustSuitTheSkill) {
+  const Ref<Actor> friendly = AddPlayer({0, 0, 2});
+  const Ref<Actor> boar = AddBoar({1, 0, 2});
+  const struct {
+    int type;
+    Ref<Actor> target;
+    bool casts;
+  } cases[] = {
+      {1, boar, true},
+      {1, friendly, false},
+      {SkillType::Friends, friendly, true},
+      {SkillType::Friends, boar, false},
+      {SkillType::FriendsDeadOrAlive, friendly, true},
+      {SkillType::FriendsDeadOrAlive, boar, false},
+  };
+  ActorSkill& own = *Me()->GetActorSkill();
+  for (const auto& [type, target, casts] : cases) {
+    Me()->CurrentSelectedActorId = target->GetActorId();
+    own.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(
+        Define({.type = type, .attackDistance = 5000, .rangeType = SkillRange::Target}));
+    own.DoSkill();
+    EXPECT_EQ(server.Unexpected<UseSkillReq>(), casts ? 1 : 0) << type << " on " << target->GetActorName();
+    server.ForgetRequests();
+  }
+}
+
 TEST_F(Skills, AnObjectThatWasLentMeanwhileIsNotCastOver) {
   const Ref<Actor> boar = AddBoar({0, 0, 2});
   const Ref<ISkill> held = SkillMgr::Inst().CreateSkillPtr(kSamples);
