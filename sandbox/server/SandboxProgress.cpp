@@ -9,6 +9,7 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxPk.h"
 #include "sandbox/server/SandboxServer.h"
+#include "sandbox/server/SandboxTasks.h"
 
 namespace kelm {
 namespace {
@@ -85,7 +86,9 @@ void SandboxProgress::GainExperience(SandboxServer& server, uint32_t amount) {
     levelUp.set_level(reachedLevel);
     client->Send(levelUp);
   }
-  if (!reached.IsEmpty()) SandboxPk::OpenAtItsLevel(server);
+  if (reached.IsEmpty()) return;
+  SandboxPk::OpenAtItsLevel(server);
+  SandboxTasks::Of(server).LevelReached(server, level);
 }
 
 uint32_t SandboxProgress::ExperienceOfMonster(int configId) {

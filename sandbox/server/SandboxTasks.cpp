@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/quests/TaskConfigTable.h"
+#include "protocol/Attributes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxServer.h"
@@ -16,6 +17,7 @@ constexpr uint32_t kComplete = 3;
 // The records carry the server's clock in seconds; the sandbox counts from a fixed day.
 constexpr uint64_t kEpoch = 1767225600;
 constexpr int kMonsterKinds[] = {101, 102, 103};
+constexpr uint32_t kReachLevel = 1101;
 
 template <class T>
 void Push(SandboxServer& server, const T& message) {
@@ -25,6 +27,21 @@ void Push(SandboxServer& server, const T& message) {
 bool AllMet(const CMissionTrack& record) {
   return std::ranges::all_of(record.itemInfo(),
                              [](const CItemInfo& c) { return c.curValue() >= SandboxTasks::Target(c); });
+}
+
+// A level condition names the level in its id: below it, it counts the level, short of its target; at it, it is met.
+bool CountLevel(CItemInfo& condition, uint32_t level) {
+  if (condition.type() != kReachLevel) return false;
+  const uint32_t target = SandboxTasks::Target(condition);
+  const uint32_t count = level >= condition.id() ? target : std::min(level, target - 1);
+  if (count == condition.curValue()) return false;
+  condition.set_curValue(count);
+  return true;
+}
+
+uint32_t LevelOf(SandboxServer& server) {
+  const Ptr<SandboxRole>& playing = server.State<Accounts>().playing;
+  return playing ? std::max(playing->Attribute(PlayerAttr::P_LEVEL), 1u) : 1;
 }
 
 }  // namespace
@@ -57,6 +74,19 @@ void SandboxTasks::Killed(SandboxServer& server, int monsterId) {
       1);
 }
 
+void SandboxTasks::LevelReached(SandboxServer& server, uint32_t level) {
+  GCUpdateMissionStatusNotify notify;
+  for (auto& [dynamicId, record] : Playing(server).accepted) {
+    if (record.status() != kAccepted) continue;
+    bool changed = false;
+    for (CItemInfo& condition : record.itemInfo()) changed = CountLevel(condition, level) || changed;
+    if (!changed) continue;
+    if (AllMet(record)) record.set_status(kComplete);
+    notify.updateList().Add(record);
+  }
+  if (notify.updateList().Count() > 0) Push(server, notify);
+}
+
 CMissionTrack* SandboxTasks::Role::Find(uint32_t dynamicId) {
   const auto found = accepted.find(dynamicId);
   return found == accepted.end() ? nullptr : &found->second;
@@ -76,9 +106,10 @@ std::optional<uint32_t> SandboxTasks::Role::Accept(SandboxServer& server, uint32
     info.set_parma1(static_cast<uint32_t>(condition->param1_3));
     info.set_parma2(static_cast<uint32_t>(condition->param2_4));
     info.set_parma3(static_cast<uint32_t>(condition->param3_5));
+    CountLevel(info, LevelOf(server));
     record.itemInfo().Add(info);
   }
-  record.set_status(record.itemInfo().Count() == 0 ? kComplete : kAccepted);
+  record.set_status(AllMet(record) ? kComplete : kAccepted);
   record.set_accepttime(kEpoch + static_cast<uint64_t>(server.Now()) + accepted.size());
   record.set_quality(1);
   chapters.insert(static_cast<uint32_t>(row->chapter));

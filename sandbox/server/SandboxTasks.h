@@ -35,8 +35,8 @@ class SandboxTasks {
     uint32_t nextDynamicId = kFirstDynamicId;
 
     CMissionTrack* Find(uint32_t dynamicId);
-    // Takes a task of the quest file under its own id: its conditions at 0, status 2 (3 when it has none), pushed
-    // as 277. Nothing for a task that has no row or is held already.
+    // Takes a task of the quest file under its own id: its conditions at 0 (a level's at the role's level), status 2
+    // (3 when they are all met), pushed as 277. Nothing for a task that has no row or is held already.
     std::optional<uint32_t> Accept(SandboxServer& server, uint32_t missionId);
     // Takes a record that a category made, under a new dynamic id unless it has one, and pushes it as 277.
     uint32_t Take(SandboxServer& server, CMissionTrack record, int missionType);
@@ -62,6 +62,8 @@ class SandboxTasks {
   Role& Playing(SandboxServer& server);
   // A monster of that row fell to the playing role.
   void Killed(SandboxServer& server, int monsterId);
+  // The playing role stands at this level now: its level conditions count it.
+  void LevelReached(SandboxServer& server, uint32_t level);
 
   // The chapter set as the list reply sends it: pairs of (base, mask), base a multiple of 32, in ascending order.
   static List<uint32_t> Compact(const std::set<uint32_t>& ids);

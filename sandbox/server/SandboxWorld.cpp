@@ -10,6 +10,7 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/PackedContent.h"
 #include "sandbox/server/SandboxServer.h"
+#include "sandbox/server/SandboxTasks.h"
 
 namespace kelm {
 namespace {
@@ -349,6 +350,7 @@ void SandboxWorld::SetPlayerAttribute(PlayerAttr attribute, uint32_t value) {
   sync.set_cid(PlayerId());
   sync.creatureAttrs().Add(MakeAttr(attribute, value));
   Send(sync);
+  if (attribute == PlayerAttr::P_LEVEL) SandboxTasks::Of(*m_server).LevelReached(*m_server, value);
 }
 
 void SandboxWorld::SetPlayerHealth(uint32_t health) {

@@ -2,6 +2,8 @@
 #include "combat/numbers/DamageNumMgr.h"
 #include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
+#include "protocol/Combat.h"
+#include "protocol/World.h"
 #include "sandbox/server/SandboxCombat.h"
 #include "tests/combat/ShownNumbers.h"
 #include "tests/combat/skills/CastTest.h"
@@ -65,15 +67,35 @@ TEST_F(Buffs, TicksShowNumbersAndKill) {
   EXPECT_TRUE(boar->IsDead());
 }
 
+// Each kind of tick on the player shows its number, or its word; a monster's tick shows only what the player caused.
+TEST_F(Buffs, EachKindOfTickShowsItsNumber) {
+  using enum DigPerfor::Type;
+  const auto tick = [](const Ref<Actor>& target, std::initializer_list<std::pair<DigPerfor::Type, uint32_t>> numbers) {
+    UseBuffResult result;
+    UseBuffResult::Target& entry = result.targets().Emplace();
+    entry.set_targetCid(target->GetActorId());
+    for (const auto& [type, value] : numbers) {
+      DigPerfor& number = entry.digPerfors().Emplace();
+      number.set_type(static_cast<uint32_t>(type));
+      number.set_value(value);
+    }
+    return result;
+  };
+  server.Push(tick(AddBoar({0, 0, 3}), {{reduceHp, 30}}));
+  server.Push(tick(Me(), {{addHp, 20}, {reduceHp, 30}, {cirit, 40}, {immune, 50}}));
+  ASSERT_TRUE(RunUntil([] { return !ShownNumbers().IsEmpty(); }));
+  EXPECT_THAT(ShownNumbers(), ElementsAre("+20", "30", "Crit!40", "Immune"));
+}
+
 TEST_F(DamageNumbers, ThoseBeforeTheTemplateAllShowAndThenFade) {
   using enum enumDamageType;
-  for (const enumDamageType type : {damage, cirtDamage, hure, immune, selfImmune}) {
+  for (const enumDamageType type : {damage, cirtDamage, hure, immune, selfImmune, block}) {
     DamageNumMgr::Inst().ShowDamage(type, 42, Me());
   }
   ASSERT_TRUE(RunUntil([] { return !ShownNumbers().IsEmpty(); }));
-  EXPECT_THAT(ShownNumbers(), ElementsAre("42", "Crit!42", "+42", "Miss", "Immune"));
+  EXPECT_THAT(ShownNumbers(), ElementsAre("42", "Crit!42", "+42", "Miss", "Immune", "Blocked"));
   RunSeconds(0.85f);
-  EXPECT_THAT(ShownNumbers(), ElementsAre("+42", "Miss", "Immune"));
+  EXPECT_THAT(ShownNumbers(), ElementsAre("+42", "Miss", "Immune", "Blocked"));
   RunSeconds(0.4f);
   EXPECT_THAT(ShownNumbers(), ElementsAre());
 }

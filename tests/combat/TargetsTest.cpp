@@ -175,6 +175,29 @@ TEST_F(Targets, ACastOnSeveralGoesRoundThoseThatThereAre) {
   EXPECT_FALSE(skills.IsSkillInCD(2));
 }
 
+// A walk towards a target ends when the target goes: the skill is not turned on another enemy that stands near.
+TEST_F(Targets, AnApproachEndsWithItsTarget) {
+  const Ref<Actor> far = AddBoar({0, 0, 9});
+  const uint64_t near = AddBoar({1, 0, 1})->GetActorId();
+  ActorSkill& skills = *Me()->GetActorSkill();
+  skills.CurrentSkillIndex = 0;
+  skills.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(kStrike);
+  skills.CurrentSkill->GetSkillDB()->attackMinDistance = 3;
+  const auto approach = [&](uint64_t target) {
+    Me()->CurrentSelectedActorId = target;
+    Me()->AllowApproach = true;
+    Me()->Approach = true;
+    RunFrames(3);
+  };
+  approach(far->GetActorId());
+  Remove(far);
+  RunFrames(3);
+  EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0);
+
+  approach(near);
+  EXPECT_EQ(server.Expect<UseSkillReq>().skillId(), kStrike) << "a target in reach is struck";
+}
+
 TEST_F(AutoFight, TheRotationSkipsWhatCoolsDownOrCostsMoreManaThanThereIs) {
   ActorSkill& skills = *Me()->GetActorSkill();
   for (int slot = 0; slot <= skills.MaxSkillIndex; ++slot) skills.RegisterSkillCD(slot, 5);
@@ -194,12 +217,17 @@ TEST_F(AutoFight, TheRotationSkipsWhatCoolsDownOrCostsMoreManaThanThereIs) {
   EXPECT_THAT(rotation(), testing::ElementsAre(2, 4, 5, 0, 2, 4));
 }
 
-// A task's fight lets go of a target of another kind; arriving where the fight was sends the next blow.
+// A task's fight lets go of a target of another kind, even one that an earlier task fought; arriving where the fight
+// was sends the next blow.
 TEST_F(AutoFight, ATaskFightDropsAStrangerAndAnArrivalStrikes) {
   const Ref<Actor> boar = AddBoar({0, 0, 2});
+  FightHelper::Inst().AutoFightMission(kBoar);
+  FightHelper::Inst().StopPlayerAutoFight();
   Me()->CurrentSelectedActorId = boar->GetActorId();
   FightHelper::Inst().AutoFightMission(kWolf);
   EXPECT_EQ(Me()->CurrentSelectedActorId, 0u);
+  RunSeconds(1);
+  EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0) << "the boar is not of the task's kind";
   FightHelper::Inst().StopPlayerAutoFight();
   RunFrames(2);
   server.ForgetRequests();

@@ -58,6 +58,7 @@ JOURNEY(Talking, ChatVoiceRecordedSentReceivedAndPlayed) {
   const Ptr<ChatItem> mine = Voices().Last();
   EXPECT_TRUE(mine->isVoice);
   EXPECT_EQ(mine->senderID, GameData::playerProperty()->id);
+  EXPECT_EQ(mine->name, GameData::playerProperty()->name) << "the message carries who spoke it";
   EXPECT_GE(mine->duration, 1);
 
   // Sliding off before letting go cancels; the World channel's cooldown has passed by then.

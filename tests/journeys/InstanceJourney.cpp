@@ -18,6 +18,7 @@
 #include "protocol/Instances.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxPeople.h"
+#include "sandbox/server/SandboxRooms.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/InstanceRows.h"
 #include "tests/support/Journey.h"
@@ -241,12 +242,14 @@ JOURNEY(InstanceTrip, InstanceRoomBeginsWithACountDown) {
   Await("the instance", [] { return SceneMgr::Inst().IsDuplicate(); });
 }
 
+// The invitation is to a locked room: the acceptance carries its digits, which the server checks.
 JOURNEY(InstanceTrip, InstanceRoomInvitationAcceptedAtTheRoomKeeper) {
-  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "roominvite", {"Tomas Reed", std::to_string(kCrypt)}), 0u);
+  SandboxRooms::Of(server).Rooms(server, kCrypt);  // the bots' rooms, Oskar Vane's locked with 1, 2, 3
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "roominvite", {"Oskar Vane", std::to_string(kCrypt)}), 0u);
   server.Settle();
   player.Tap("Invitations");
   ASSERT_TRUE(player.Shows(WinID::RecvRoomInvite));
-  EXPECT_TRUE(player.Sees("Tomas Reed"));
+  EXPECT_TRUE(player.Sees("Oskar Vane"));
   player.Tap("AcceptInvite");
   EXPECT_FALSE(player.Shows(WinID::RecvRoomInvite));
   EXPECT_TRUE(RoomMgr::Inst().isInAuto) << "the player sets out for the Room Keeper";
@@ -258,12 +261,13 @@ JOURNEY(InstanceTrip, InstanceRoomInvitationAcceptedAtTheRoomKeeper) {
   const auto reply = server.Expect<ProtoBuf::Room_ReplyInviteReq>();
   EXPECT_EQ(reply.reply(), 1u);
   EXPECT_EQ(reply.dup_id(), static_cast<uint32_t>(kCrypt));
+  EXPECT_THAT(reply.pwd().View(), testing::ElementsAre(1, 2, 3));
   server.Settle();
   player.Settle();
   EXPECT_FALSE(RoomMgr::Inst().isInAuto);
-  Await("the room panel", [&] { return player.Shows(WinID::Instance) && player.Sees("Tomas Reed"); });
+  Await("the room panel", [&] { return player.Shows(WinID::Instance) && player.Sees("Oskar Vane"); });
   ASSERT_TRUE(RoomMgr::Inst().isInRoom());
-  EXPECT_TRUE(Room()->GetMember(SandboxPeople::Of(server).Get("Tomas Reed").id));
+  EXPECT_TRUE(Room()->GetMember(SandboxPeople::Of(server).Get("Oskar Vane").id));
   EXPECT_FALSE(player.Find("MasterButtons/Begin")) << "the bot is the room's master";
   player.Shot("journey/instance-room-keeper");
 }

@@ -14,6 +14,7 @@
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/TaskNet.h"
+#include "features/tasks/windows/TaskUIMgr.h"
 #include "hud/tracker/MainTaskItemInfo.h"
 #include "protocol/Attributes.h"
 #include "protocol/Missions.h"
@@ -56,6 +57,7 @@ constexpr int kDraught = 920006;   // drink a draught at Mill Farm
 constexpr int kOre = 920007;       // own five lumps of ore
 constexpr int kFortWatch = 920010;
 constexpr int kWarden = 920014;
+constexpr int kGrownHand = 940030;  // Marta's: reach level 3
 
 class Errands : public InWorld {
  protected:
@@ -163,6 +165,46 @@ JOURNEY(Errands, TaskTrackerTapsLeadToNpcsTipsAndPlaces) {
   WalkUntil("the farm", [] { return GameData::isInArea(kMillFarm); });
   WalkUntil("the quick-use tip", [] { return UseItemTipsUI::IsVisible(); });
   player.Shot("task_use_item_at_the_farm");
+
+  // The tip lies behind every window, and the player may let it go.
+  MainTrackerMgr::clearSelectData(true);
+  PlayerAction::Stop_mapfind(true, true);
+  EXPECT_TRUE(player.CanTap("UseItem"));
+  player.Open(WinID::Social);
+  EXPECT_FALSE(player.CanTap("UseItem")) << "the friends window covers the tip";
+  EXPECT_FALSE(player.CanTap("DismissUseItem"));
+  player.Close(WinID::Social);
+  player.Tap("DismissUseItem");
+  EXPECT_FALSE(UseItemTipsUI::IsVisible());
+}
+
+JOURNEY(Errands, TaskLevelCountsTheLevelAndLeadsNowhere) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 2);
+  Accept(kGrownHand);
+  const Ptr<TaskItemData> task = TaskMgr::Inst().GetTask(kGrownHand);
+  ASSERT_TRUE(task);
+  EXPECT_EQ(task->status(), enumTaskStatus::HasGet);
+  EXPECT_EQ(Tasks().Find(kGrownHand)->itemInfo()[0].curValue(), 2u) << "the level the role stands at";
+
+  const Vec3 before = SandboxWorld::Of(server).PlayerPosition();
+  TapEntry(kGrownHand);
+  LetTimePass(2);
+  EXPECT_EQ(Route().type, enumMapFindCrossType::None) << "a level is not a place";
+  EXPECT_LT(Distance(SandboxWorld::Of(server).PlayerPosition(), before), 0.5f);
+  // Nor does the task window's Go; the window lists the errand with the story, under a name that says so.
+  TaskUIMgr::openParm->appointedTask = kGrownHand;
+  player.Open(WinID::Task, TaskUIMgr::openParm);
+  EXPECT_TRUE(player.Sees("Story and errands"));
+  const auto counted = [&] { return player.Sees("Reach level 3 2/3") || player.Sees("Reach level 3 2|sprit3"); };
+  EXPECT_TRUE(counted()) << testing::PrintToString(player.Texts(WinID::Task));
+  player.Tap("Go");
+  LetTimePass(2);
+  EXPECT_EQ(Route().type, enumMapFindCrossType::None);
+  EXPECT_LT(Distance(SandboxWorld::Of(server).PlayerPosition(), before), 0.5f);
+  player.Close(WinID::Task);
+
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 3);
+  Await("the level reached", [&] { return task->status() == enumTaskStatus::Complete; });
 }
 
 JOURNEY(Errands, TaskLevelThirtyAndGivingUpOffersAgain) {

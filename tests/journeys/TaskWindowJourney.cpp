@@ -134,7 +134,7 @@ JOURNEY(TaskWindow, TaskWindowOnTheTrackedTaskOffersAcceptsAndGivesUp) {
 
   // 3. Giving it up asks first, in the words of its kind, and the list loses it once the server agrees.
   player.Tap("Accepted");
-  if (!player.CanTap("[1] The Notice Board")) player.Tap("Errands");
+  if (!player.CanTap("[1] The Notice Board")) player.Tap("Repeatable");
   player.Tap("[1] The Notice Board");
   EXPECT_TRUE(Contains(Shown(), "Call on Rowan"));
   ASSERT_TRUE(player.CanTap("Give up"));

@@ -85,6 +85,11 @@ JOURNEY(TeamTrip, TeamMadeFromTheMainScreen) {
   EXPECT_TRUE(player.Find("leaderFlag")->IsActiveInHierarchy());
   EXPECT_TRUE(player.Sees("1/5"));
   player.Shot("team-1-made");
+  // Alone, the leader has nobody to lead.
+  player.Open(WinID::CreateTeam).Tap("Follow");
+  server.Expect<CWTeamFollowReq>();
+  server.Settle();
+  EXPECT_EQ(player.Alert(), "Nobody in your team can follow you yet.");
 }
 
 JOURNEY(TeamTrip, TeamFoundByTargetAndJoined) {

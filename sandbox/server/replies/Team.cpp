@@ -28,6 +28,7 @@ constexpr uint32_t kHealthAtFirstLevel = 500;
 constexpr uint32_t kHealthPerLevel = 40;
 constexpr uint32_t kRetNoTeam = 1705;
 constexpr uint32_t kRetNotLeader = 1706;
+constexpr uint32_t kRetNobodyToFollow = 1732;  // a team of the leader alone
 constexpr uint32_t kRetFull = 1707;
 constexpr uint32_t kRetInviteeInTeam = 1715;
 constexpr uint32_t kRetAlreadyMatching = 1718;
@@ -423,6 +424,7 @@ void SetFollows(SandboxPeer& client, SandboxTeam& team, uint64_t id, bool follow
 ANSWER(CWTeamFollowReq) {
   const Ptr<SandboxTeam> team = Own(server);
   if (!team || team->leader != RoleId(server)) return client.Send(WithCode<WCTeamFollowRsp>(kRetNotLeader));
+  if (team->members.Count() < 2) return client.Send(WithCode<WCTeamFollowRsp>(kRetNobodyToFollow));
   client.Send(WCTeamFollowRsp());
   server.Later(kBotAnswers, [&server, team] {
     Tell(server, [&](SandboxPeer& client) {
@@ -491,6 +493,7 @@ ANSWER(CWLeaderPosInfoReq) {
 ANSWER(CWCancelFollowReq) {
   const Ptr<SandboxTeam> team = Own(server);
   if (!team || team->leader != RoleId(server)) return client.Send(WithCode<WCCancelFollowRsp>(kRetNotLeader));
+  if (team->members.Count() < 2) return client.Send(WithCode<WCCancelFollowRsp>(kRetNobodyToFollow));
   for (SandboxTeamMember& member : team->members) member.follows = false;
   client.Send(WCCancelFollowRsp());
   WCCancelFollowNotify notice;

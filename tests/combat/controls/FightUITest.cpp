@@ -12,6 +12,7 @@
 #include "config/tables/Skill.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Projector.h"
+#include "engine/scene/Layer.h"
 #include "engine/toolkit/text/TextMesh.h"
 #include "protocol/Combat.h"
 #include "protocol/World.h"
@@ -57,6 +58,9 @@ JOURNEY(SkillButtons, AimedSkill) {
   HoldAndPull(2, {-100, 0});
   player.Shot("aim-lane");
   EXPECT_THAT(Flat(SkillScopeProjector::Instance->GetNode()->Position() - start), Near(left * 3.5f, 0.1f));
+  const Ref<Node> second = SkillScopeProjector::Instance->GetNode()->FindInTree("Second");
+  EXPECT_TRUE(second->IsActiveSelf());
+  EXPECT_THAT(Flat(second->Position() - start), Near(kZero, 0.1f)) << "a lane's second mark stays at the caster";
 
   MoveMouseTo(ScreenPointOf(*player.Find("FightUI/Cancel")), 2);
   ReleaseMouse();
@@ -67,6 +71,8 @@ JOURNEY(SkillButtons, AimedSkill) {
   // However far the finger goes, the aim ends at the skill's range.
   HoldAndPull(4, {-200, 0});
   EXPECT_THAT(Hero()->CurrentSelectedPoint, Near(start + left * 8.0f, 0.2f));
+  EXPECT_TRUE(second->IsActiveSelf());
+  EXPECT_THAT(Flat(second->Position() - start), Near(left * 8.0f, 0.3f)) << "the second mark is where the leap lands";
   MoveMouseTo(ScreenPointOf(*Panel()->GetTransform(4), {-25, 0}), 2);
   RunFrames(2);
   EXPECT_THAT(Hero()->CurrentSelectedPoint, Near(start + left * 4.0f, 0.4f));
@@ -135,9 +141,16 @@ TEST_F(SkillButtons, FollowTheListAndUnlockWithAFlyingIcon) {
   CreaturesLevUp levelUp;
   levelUp.mutable_character().skills().Add(Cell(kCharge));
   server.Push(levelUp);
-  RunSeconds(1.2f);
+  // The icon shows after a second, flies and flashes, and the button opens 3.4 s after the level.
+  RunSeconds(0.9f);
+  EXPECT_FALSE(Shows(2, "moveIcon"));
+  RunSeconds(0.3f);
   EXPECT_TRUE(Shows(2, "moveIcon"));
-  EXPECT_TRUE(RunUntil([&] { return !Shows(2, "lock"); }, 3));
+  EXPECT_EQ(Panel()->GetTransform(2)->RequireChild("moveIcon")->GetComponent<Sprite>()->SpriteName(), "skill_charge");
+  RunSeconds(2.1f);
+  EXPECT_TRUE(Shows(2, "lock"));
+  RunSeconds(0.2f);
+  EXPECT_FALSE(Shows(2, "lock"));
   EXPECT_FALSE(Shows(2, "moveIcon"));
   EXPECT_FALSE(Hero()->GetActorSkill()->IsSkillInCD(1)) << "the rebuild began the old cooldown again";
 }
@@ -180,6 +193,7 @@ TEST_F(SkillButtons, WarningsTakeTheShapeOfTheSkill) {
     EXPECT_THAT(Flat(mark->Position() - here), Near(test.centre));
     EXPECT_FLOAT_EQ(mark->GetComponent<Projector>()->orthographicSize, test.size);
     EXPECT_EQ(mark->GetComponent<Projector>()->material, SkillScopeProjector::Instance->RedProjMats[test.material]);
+    EXPECT_EQ(mark->GetComponent<Projector>()->ignoreLayers, ~Layer::Mask(Layer::kGround)) << "red on the ground only";
     RunSeconds(0.2f);
     EXPECT_FALSE(mark);
   }

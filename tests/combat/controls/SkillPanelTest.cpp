@@ -1,14 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "combat/skills/SkillData.h"
 #include "combat/skills/SkillItemData.h"
 #include "combat/windows/PlayerSkillInfoUI.h"
+#include "config/tables/Item.h"
 #include "config/tables/Skill.h"
+#include "features/bag/BagLibrary.h"
+#include "features/equipment/EquipItem.h"
 #include "protocol/Combat.h"
 #include "tests/combat/controls/SkillControlsTest.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Resources.h"
 #include "ui/framework/InterfaceRoot.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
@@ -57,6 +62,21 @@ TEST_F(SkillPanel, ShowsLockedAndFinishedSkillsAndBearsShortLists) {
   EXPECT_EQ(server.Unexpected<LevUpSkillReq>(), 0);
   EXPECT_FALSE(SkillItemData(kWhirlwind, 1).isMoreGold());
   EXPECT_FALSE(SkillItemData(kEarthshaker, 0).isMoreGold());
+}
+
+// A rune on the weapon lists its skill, which opens a page of its own.
+TEST_F(SkillPanel, ARuneOnTheWeaponShowsItsSkill) {
+  constexpr int kRune = 180900001;
+  constexpr int kFireball = 290000220;
+  ConfigMgr::Inst().ItemItem.Put({.id = kRune, .functionValue = Format("{0},1", kFireball)});
+  constexpr int kGildedBlade = 190601002;
+  const auto weapon = MakeBagItem<EquipItem>(kGildedBlade, 1, 1);
+  weapon->holy = kRune;
+  GameData::playerProperty()->equipLib->AddItem(weapon);
+  OpenPanel();
+  EXPECT_FALSE(player.Sees("A ball of fire"));
+  player.Tap("Fireball");
+  EXPECT_TRUE(player.Sees("A ball of fire that bursts on its target."));
 }
 
 }  // namespace

@@ -81,8 +81,30 @@ TEST_F(Flights, AnUnknownCurveIsLoggedAndLandsInTime) {
   ThrowOut_P2PCurve trace(8, FlightPlan::ByTime(TOFT_FixPoint, 0.2f));
   Shoot(trace, 1, kRight);
   EXPECT_TRUE(Logged("Un-defined Bezier curve: 8"));
-  Fly(8);
+  Fly(4);
+  EXPECT_TRUE(watcher.landings.IsEmpty()) << "the flight waits out its time";
+  EXPECT_EQ(watcher.ways[1].Last(), kZero) << "without a curve the bullet stays where it was";
+  Fly(4);
+  EXPECT_THAT(watcher.landings, ElementsAre(1));
   EXPECT_EQ(watcher.ways[1].Last(), kRight);
+}
+
+// A straight flight by time keeps to its line while the target shifts a little, and turns onto it once it has gone
+// more than three units away.
+TEST_F(Flights, AStraightFlightByTimeTurnsOnlyForATargetThatWentFar) {
+  ThrowOut_P2PLine trace(FlightPlan::ByTime(TOFT_FixActor, 1));
+  const Ref<Node> target = Node::Create("target");
+  target->SetPosition({0, 0, 10});
+  Shoot(trace, 1, kZero, target);
+  Fly(3);
+  target->SetPosition({1, 0, 10});
+  Fly(3);
+  EXPECT_NEAR(watcher.ways[1].Last().x, 0, 0.01f) << "a small shift leaves the line";
+  target->SetPosition({10, 0, 10});
+  Fly(3);
+  const Vec3 now = watcher.ways[1].Last();
+  EXPECT_GT(now.x, 1);
+  EXPECT_NEAR(now.x, now.z, 0.01f) << "the bullet flies from where it began to where the target is";
 }
 
 TEST(SkillRows, BecomeSecondsListsAndCombos) {

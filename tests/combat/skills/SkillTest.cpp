@@ -1,10 +1,12 @@
 // What casts report and show: the hits' timing and shapes, the mishaps of single stages, and the server's broadcasts.
 #include "base/Format.h"
+#include "combat/ActorSkill.h"
 #include "combat/AttackLib.h"
 #include "combat/skills/SkillMgr.h"
 #include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
 #include "tests/combat/skills/CastTest.h"
+#include "tests/support/Near.h"
 #include "tests/support/Pictures.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
@@ -100,6 +102,51 @@ TEST_F(Skills, EachRangeTypeHitsItsShape) {
   for (const auto& [range, sizes, dash, hit] : cases) {
     CastAt(Define({.type = 1, .displaceDistance = dash, .rangeType = range, .rangeTypeValue = sizes}), Me(), {far});
     EXPECT_THAT(server.Expect<SyncSkillTargetList>().targetCids(), UnorderedElementsAreArray(IdsOf(hit))) << range;
+  }
+}
+
+// The player's own cast of a skill that is aimed at nothing goes as far ahead as the skill moves the caster.
+TEST_F(Skills, AnUnaimedCastOfThePlayerGoesItsDisplacementAhead) {
+  ActorSkill& own = *Me()->GetActorSkill();
+  const struct {
+    const char* dash;
+    float ahead;
+  } cases[] = {{"3000", 3}, {"", 0}};
+  for (const auto& [dash, ahead] : cases) {
+    PutBack(Me());
+    own.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(Define({.type = 1, .displaceDistance = dash}));
+    ASSERT_TRUE(own.DoSkill());
+    EXPECT_THAT(Flat(ToVec3(server.Expect<UseSkillReq>().targetPos())), Near(Flat(start + kForward * ahead), 0.05f))
+        << dash;
+    Finish(own.CurrentSkill);
+  }
+}
+
+// A skill cast on the selected actor goes only to one that suits it: a skill for friends never to the caster, an attack
+// never to a friend.
+TEST_F(Skills, ASelectedTargetMustSuitTheSkill) {
+  const Ref<Actor> friendly = AddPlayer({0, 0, 2});
+  const Ref<Actor> boar = AddBoar({1, 0, 2});
+  const struct {
+    int type;
+    Ref<Actor> target;
+    bool casts;
+  } cases[] = {
+      {1, boar, true},
+      {1, friendly, false},
+      {SkillType::Friends, friendly, true},
+      {SkillType::Friends, boar, false},
+      {SkillType::FriendsDeadOrAlive, friendly, true},
+      {SkillType::FriendsDeadOrAlive, boar, false},
+  };
+  ActorSkill& own = *Me()->GetActorSkill();
+  for (const auto& [type, target, casts] : cases) {
+    Me()->CurrentSelectedActorId = target->GetActorId();
+    own.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(
+        Define({.type = type, .attackDistance = 5000, .rangeType = SkillRange::Target}));
+    own.DoSkill();
+    EXPECT_EQ(server.Unexpected<UseSkillReq>(), casts ? 1 : 0) << type << " on " << target->GetActorName();
+    server.ForgetRequests();
   }
 }
 

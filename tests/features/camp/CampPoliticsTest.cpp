@@ -356,11 +356,21 @@ TEST_F(CampPoliticsWindows, TheAdministratorChecksTheChangeInOrder) {
   confirm();
   EXPECT_EQ(player.Alert(), "You may change camp again in 1 days.");
   EXPECT_EQ(server.Unexpected<Camp_ChangeReq>(), 0);
-  // With the token and nothing in the way, the change is asked for.
-  CampMgr::Inst().changeCampTime = 0;
+  // With the token and nothing in the way, the change is asked for, also once a cooldown is over.
   Give(180112006, 1);
-  confirm();
-  server.Expect<Camp_ChangeReq>();
+  for (const int64_t until : {int64_t{0}, int64_t{GameData::Inst().CurTime()} - 10}) {
+    CampMgr::Inst().changeCampTime = until;
+    confirm();
+    server.Expect<Camp_ChangeReq>();
+  }
+}
+
+// Only the news of a change tells the player of the new camp: the open dialog hears the camp's other news too.
+TEST_F(CampPoliticsWindows, TheChangeDialogTellsOfTheNewCampOnlyAfterAChange) {
+  TalkTo(kDawnAdministrator);
+  player.Tap("Change camp");
+  CampMgr::Inst().ElectionResponse(Camp_ElectionRsp());
+  EXPECT_EQ(player.Alert(), "");
 }
 
 // What the server may refuse of the camp's politics reaches the player in words, not as a bare code.

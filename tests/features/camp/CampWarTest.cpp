@@ -160,10 +160,11 @@ TEST_F(CampWar, TheEndOfTheWarMergesTheRewardsAndShowsWhoWon) {
 TEST_F(CampWar, TheResultCountsDownAndTakesThePlayerOut) {
   server.Push(Finish(1, 3));
   EXPECT_TRUE(RunUntil([&] { return player.Sees("14"); }, 0.5f));  // 15 at once, 14 on the first tick
-  LetTimePass(12.5f);
+  LetTimePass(13.5f);
   EXPECT_EQ(server.Unexpected<ProtoBuf::CampWarLeaveReq>(), 0);
-  LetTimePass(2);
+  LetTimePass(0.75f);
   EXPECT_FALSE(player.Find("timeObj")) << "the tick that reaches nought hides the count";
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CampWarLeaveReq>(), 1);
   server.Expect<ProtoBuf::CampWarLeaveReq>();
 }
 
@@ -229,11 +230,12 @@ TEST_F(CampDuel, TheResultCountsFromFifteenAndLeavesAtNought) {
   EXPECT_TRUE(player.Sees("Leaving in 15 s"));
   EXPECT_TRUE(RunUntil([&] { return player.Sees("Leaving in 14 s"); }, 0.5f));  // the first tick comes at once
   EXPECT_TRUE(player.Find("winChildTxt"));
-  LetTimePass(12.5f);
+  LetTimePass(13.5f);
   EXPECT_TRUE(player.Shows(WinID::CampDupResult));
   EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_LeaveReq>(), 0);
-  LetTimePass(2);
+  LetTimePass(0.75f);
   EXPECT_FALSE(player.Shows(WinID::CampDupResult));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_LeaveReq>(), 1);
   server.Expect<ProtoBuf::Duplicate_LeaveReq>();
 }
 

@@ -109,7 +109,11 @@ TEST_F(Broadcasts, ARumourThatRepeatsEverySecondWaitsInTheQueueOnlyOnce) {
 TEST_F(Broadcasts, AnOperatorsRumourScrollsAsOftenAsItsCount) {
   for (const int count : {0, 1, 3, 5}) {
     RumorMgr::Inst().Reset();
-    ChatMgr::Inst().SystemLibrary()->ClearAll();
+    ChatMgr& chat = ChatMgr::Inst();
+    chat.SetMergeChannelType({ChannelType::System});
+    for (const auto& library : {chat.SystemLibrary(), chat.ComprehensiveLibrary(), chat.MergeLibrary()}) {
+      library->ClearAll();
+    }
     GCSystemChatMsgNotify notice;
     notice.set_chatType(CHAT_TYPE::CHAR_TYPE_BACKEND_RUMOR);
     notice.set_content("The ferry sails at dusk");
@@ -117,10 +121,12 @@ TEST_F(Broadcasts, AnOperatorsRumourScrollsAsOftenAsItsCount) {
     server.Push(notice);
     ASSERT_TRUE(RunUntil([] { return !UIMgr::Inst().GetWinShow(WinID::Rumor); }, 120)) << count;
     LetTimePass(5);
-    int shown = 0;
-    for (const Ptr<ChatItem>& line : ChatMgr::Inst().SystemLibrary()->mList)
-      shown += line->text == "The ferry sails at dusk";
-    EXPECT_EQ(shown, std::max(count, 1)) << "a count of " << count;
+    // In the system channel, in all channels together, and on the strip of the main screen.
+    for (const auto& library : {chat.SystemLibrary(), chat.ComprehensiveLibrary(), chat.MergeLibrary()}) {
+      int shown = 0;
+      for (const Ptr<ChatItem>& line : library->mList) shown += line->text == "The ferry sails at dusk";
+      EXPECT_EQ(shown, std::max(count, 1)) << "a count of " << count;
+    }
   }
 }
 
@@ -208,6 +214,27 @@ TEST_F(Broadcasts, FiveTeamLinesTakeTheFourLanesFromTheTopAndTheFifthWaits) {
   EXPECT_EQ(BarrageMgr::Inst().BarrageInfoLibrary()->GetItemCount(), 1);
   LetTimePass(3);
   EXPECT_EQ(BarrageMgr::Inst().BarrageInfoLibrary()->GetItemCount(), 0);
+}
+
+// A lane is free again once the end of its line has cleared the start, so a short line frees its lane before a long
+// one; the lines after the first four take the lanes in the order in which they came free.
+TEST_F(Broadcasts, AfterTheFirstFourLinesTheLanesGoInTheOrderTheyCameFree) {
+  // Lanes 0 to 3 from the top; lane 2 comes free first, then lanes 0, 3 and 1.
+  for (const int length : {20, 80, 5, 50}) {
+    BarrageMgr::Inst().OpenBarrageWinByAdd(Line("Tomas Reed", std::string(static_cast<size_t>(length), 'w')));
+  }
+  player.Settle();
+  RunSeconds(0.7f);
+  RunSeconds(12);
+  for (int i = 0; i < 4; ++i) BarrageMgr::Inst().OpenBarrageWinByAdd(Line("Tomas Reed", "next"));
+  RunFrames(4);
+  std::vector<float> lanes;
+  for (const Ref<Node>& line : UIMgr::Inst().GetWin(WinID::Barrage)->GetNode()->FindInTree("Lanes")->Children()) {
+    const Ref<RichText> text = line->GetComponentInChildren<RichText>();
+    if (line->IsActiveSelf() && text && text->GetText().find("next") != std::string::npos)
+      lanes.push_back(line->LocalPosition().y);
+  }
+  EXPECT_THAT(lanes, testing::Pointwise(testing::FloatNear(0.01f), std::vector<float>{-20, 60, -60, 20}));
 }
 
 // Measured head and text together: the next line of a lane starts behind the last one without touching it, and a

@@ -46,6 +46,7 @@ TEST_F(ChatLines, AReceivedPrefixIsCutOffAndOnlyABelievableSizeIsKept) {
       {"120,45.Hi. How are you.", "Hi. How are you.", {120, 45}},
       {"120,45,7.three numbers", "three numbers", {120, 45}},
       {"1280,720.the largest", "the largest", {1280, 720}},
+      {"0,45.the narrowest", "the narrowest", {0, 45}},
       {"0,1000000.tall", "tall", {0, 0}},
       {"1281,10.wide", "wide", {0, 0}},
       {"-5,20.negative", "negative", {0, 0}},
@@ -93,9 +94,14 @@ TEST_F(ChatLines, TheBubbleOverAPlayerLosesTheFirstLinksMarkup) {
 }
 
 TEST_F(ChatLines, MarkupComesOffForThePlainText) {
-  EXPECT_EQ(ChatItem::ClearMarkup("[ff0000]Hi[-]"), "Hi");
-  EXPECT_EQ(ChatItem::ClearMarkup("a/b"), "ab");
-  EXPECT_EQ(ChatItem::ClearMarkup("/ev0,5/eveSword"), "Sword");
+  const std::pair<const char*, const char*> cases[] = {
+      {"[ff0000]Hi[-]", "Hi"},
+      {"a/b", "ab"},
+      {"/ev0,5/eveSword", "Sword"},
+      {"Meet at the mill", "Meet at the mill"},
+      {"up/n2/nethe hill", "upthe hill"},
+  };
+  for (const auto& [marked, plain] : cases) EXPECT_EQ(ChatItem::ClearMarkup(marked), plain) << marked;
   ChatItem item;
   item.text = "[ff0000]Hi[-]";
   EXPECT_EQ(item.GetNormalText(), "Hi");

@@ -1,19 +1,27 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "base/Format.h"
 #include "core/GlobalSettings.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Clock.h"
 #include "engine/toolkit/controls/TextInput.h"
+#include "features/camp/CampMgr.h"
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
+#include "features/team/UITeamMgr.h"
 #include "login/LoginMgr.h"
 #include "login/RoleData.h"
+#include "protocol/Attributes.h"
 #include "protocol/Chat.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
+#include "ui/widgets/lists/ListItemContainer.h"
 #include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+#include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
 namespace {
@@ -114,6 +122,86 @@ TEST_F(ChatWindow, ANewRoleSeesAndKeepsNothingOfTheFormerRolesChat) {
 }
 
 // A duel challenge stands for the constant's seconds, and nobody accepts their own.
+// Camp, guild and team speak only to their members: the tab of one the player is not in says so and stays on the
+// channel shown; once he is in, the tab shows its channel.
+TEST_F(ChatWindow, TheCampGuildAndTeamTabsAreForTheirMembersOnly) {
+  const struct {
+    const char* tab;
+    ChannelType channel;
+    const char* refusal;
+    std::function<void()> join;
+  } tabs[] = {
+      {"Camp", ChannelType::Camp, "Join a camp first.",
+       [] {
+         GameData::Inst().m_playerProperty->SetAttr(PlayerAttr::P_CAMP_ID, 1);
+         CampMgr::Inst().SetCampID();
+       }},
+      {"Guild", ChannelType::Guild, "Join a guild first.", [] { GameData::playerProperty()->set_unionID(4); }},
+      {"Team", ChannelType::Team, "Join a team to speak there.", [] { UITeamMgr::Inst().isHaveTeam = true; }},
+  };
+  for (const auto& test : tabs) {
+    SCOPED_TRACE(test.tab);
+    player.Tap("World");
+    player.Tap(test.tab);
+    EXPECT_EQ(player.Alert(), test.refusal);
+    EXPECT_EQ(chat.CacheType(), ChannelType::World);
+    test.join();
+    player.Tap(test.tab);
+    EXPECT_EQ(chat.CacheType(), test.channel);
+  }
+}
+
+// The "+" beside the input opens the extensions, and what is picked there goes into the chat's own input.
+TEST_F(ChatWindow, ThePlusOpensTheExtensionsForTheChatsInput) {
+  player.Tap("Bottom/Extend");
+  const List<Ref<BaseItem>> emoji = player.Find("EmojiPage")->GetComponentInChildren<ListItemContainer>()->GetAllShow();
+  ASSERT_EQ(emoji.Count(), 40);
+  player.Tap(emoji[2]->GetNode());
+  EXPECT_EQ(Input(), "&003");
+}
+
+// Lines that other features send for the player keep the channel's cooldown as his own do.
+TEST_F(ChatWindow, ALineSentForAnotherFeatureWaitsForTheChannelsCooldown) {
+  const std::function<void()> sends[] = {
+      [] { ChatMgr::Inst().SendMessageFromOther("Room 4 needs a healer", ChannelType::World); },
+      [] {
+        const auto line = New<ChatItem>();
+        line->channelType = ChannelType::World;
+        line->text = "The guild's supplies are in";
+        ChatMgr::Inst().SendMessageFromOther(line);
+      },
+  };
+  for (const auto& send : sends) {
+    LetTimePass(11);
+    send();
+    EXPECT_EQ(server.Expect<CGChatMsgReq>().chatType(), CHAT_TYPE::CHAT_TYPE_WORLD);
+    send();
+    EXPECT_THAT(player.Alert(), HasSubstr("before you speak here again"));
+    EXPECT_EQ(server.Unexpected<CGChatMsgReq>(), 0);
+  }
+}
+
+// A place that a player's line names leads there; the same link in a system line is only text.
+TEST_F(ChatWindow, APositionLinkLeadsThereOnlyFromAPlayersLine) {
+  for (const bool system : {true, false}) {
+    const std::string place = system ? "【the mill】" : "【the well】";
+    const auto line = New<ChatItem>();
+    line->channelType = ChannelType::World;
+    line->is_sys = system;
+    line->name = "Ada Brook";
+    line->actorID = line->senderID = 500001;
+    line->text = "Meet me /ev2," + std::string(system ? "30" : "52") + ",0,60,100001/eve/ul" + place + "/ule";
+    chat.AddChatByOtherFunction(line);
+    player.Settle();
+    player.Tap(place);
+    if (system) {
+      EXPECT_GT(std::abs(MapFindCross::Inst().targetPoint.x - 30), 1) << "no way to the mill";
+    } else {
+      EXPECT_NEAR(MapFindCross::Inst().targetPoint.x, 52, 1) << "on the way to the well";
+    }
+  }
+}
+
 TEST_F(ChatWindow, AChallengeLinkIsRefusedWhenStaleOrOwn) {
   const auto challenge = [&](uint64_t challenger, uint32_t age, const std::string& name) {
     GCChatMsgRsp line;

@@ -1,6 +1,7 @@
 // The chat input's extensions in the horn's input: emoji, items, the last inputs and the position, and how the input
 // turns each into text and a link.
 #include "engine/toolkit/controls/TextInput.h"
+#include "features/bag/BagItem.h"
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatMgr.h"
 #include "features/chat/broadcast/HornInputUI.h"
@@ -59,17 +60,26 @@ TEST_F(Extensions, TheSeventhOfFortyEmojiAddsItsCodeToTheInput) {
 }
 
 TEST_F(Extensions, AnItemBecomesOneLinkInPlaceOfTheBracketedOne) {
-  player.Type("m_input", "ab【old】cd");
   player.Tap("Items");
   player.Shot("extend-items");
   const List<Ref<BaseItem>> items = Cells("ItemsPage");
-  ASSERT_FALSE(items.IsEmpty());
-  player.Tap(items[0]->GetNode());
-  EXPECT_THAT(Input(), testing::MatchesRegex("ab【.+】cd"));
-  ASSERT_TRUE(Pending());
-  EXPECT_EQ(Pending()->linkInfos.Count(), 1);
-  player.Tap(items[0]->GetNode());
-  EXPECT_EQ(Pending()->linkInfos.Count(), 1);
+  for (const bool gear : {true, false}) {
+    SCOPED_TRACE(gear ? "a piece of gear" : "an item");
+    const List<Ref<BaseItem>> cells = items.Where(
+        [&](const Ref<BaseItem>& cell) { return (cell->Data<BagItem>()->type() == BagItem::kEquipType) == gear; });
+    ASSERT_FALSE(cells.IsEmpty());
+    const Ptr<BagItem> item = cells.First()->Data<BagItem>();
+    player.Type("m_input", "ab【old】cd");
+    player.Tap(cells.First()->GetNode());
+    ASSERT_TRUE(Pending());
+    ASSERT_EQ(Pending()->linkInfos.Count(), 1);
+    EXPECT_EQ(Input(), "ab【" + item->name() + "】cd");
+    const Ptr<LinkInfo> link = Pending()->linkInfos[0];
+    EXPECT_EQ(link->linkType, gear ? enumRichTextLinkType::EquipItem : enumRichTextLinkType::BagItem);
+    if (!gear) EXPECT_EQ(link->linkData, std::to_string(item->id()));
+    player.Tap(cells.First()->GetNode());
+    EXPECT_EQ(Pending()->linkInfos.Count(), 1);
+  }
 }
 
 TEST_F(Extensions, AHistoryEntryComesBackWholeAndAFourthLinkIsRefused) {

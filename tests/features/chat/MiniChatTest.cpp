@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/chat/ChatItem.h"
@@ -44,6 +46,20 @@ class MiniChat : public InWorld {
     return rows;
   }
 
+  // The lines as the strip shows them, from its top down.
+  static std::vector<std::string> OnScreen() {
+    std::vector<Ref<MiniChatItemData>> cells;
+    for (const Ref<MiniChatItemData>& cell : Scene::FindComponents<MiniChatItemData>()) {
+      if (cell->Item() && cell->GetNode()->IsActiveInHierarchy()) cells.push_back(cell);
+    }
+    std::sort(cells.begin(), cells.end(), [](const Ref<MiniChatItemData>& a, const Ref<MiniChatItemData>& b) {
+      return a->GetNode()->Position().y > b->GetNode()->Position().y;
+    });
+    std::vector<std::string> rows;
+    for (const Ref<MiniChatItemData>& cell : cells) rows.push_back(cell->Item()->text);
+    return rows;
+  }
+
   ChatMgr& chat = ChatMgr::Inst();
 };
 
@@ -51,10 +67,12 @@ TEST_F(MiniChat, TheStripShowsTheFourNewestLinesNewestFirst) {
   Say("one");
   Say("two");
   Say("three");
-  EXPECT_THAT(Rows(), ElementsAre("one", "two", "three")) << "a short list reads down to its end";
+  EXPECT_THAT(Rows(), ElementsAre("one", "two", "three"));
+  EXPECT_THAT(OnScreen(), ElementsAre("one", "two", "three")) << "a short list reads down to its end";
   Say("four");
   Say("five");
   EXPECT_THAT(Rows(), ElementsAre("five", "four", "three", "two"));
+  EXPECT_THAT(OnScreen(), ElementsAre("two", "three", "four", "five")) << "a full one grows up from the bottom";
   EXPECT_TRUE(player.Sees("Ada Brook：five"));
   player.Shot("minichat_newest");
 

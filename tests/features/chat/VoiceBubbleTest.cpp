@@ -67,6 +67,8 @@ TEST_F(VoiceBubble, APlayedMessageShowsItsGreyMarkAndAnotherStartingStopsItsAnim
   const Ref<VoiceItemUI> cell = bubble->GetComponent<VoiceItemUI>();
   cell->BindData(item);
   EXPECT_TRUE(Shown("Anim"));
+  EXPECT_FALSE(Shown("Played")) << "no mark while it plays";
+  EXPECT_FALSE(Shown("Mark"));
   EXPECT_TRUE(item->isReaded);
   const auto another = New<ChatMgr::ChatRetnObj>();
   another->type = ChatMgr::ChatRetnType::PlayAudio;
@@ -75,6 +77,10 @@ TEST_F(VoiceBubble, APlayedMessageShowsItsGreyMarkAndAnotherStartingStopsItsAnim
   EXPECT_FALSE(Shown("Anim"));
   EXPECT_FALSE(Shown("GrayAnim"));
   EXPECT_TRUE(Shown("Played"));
+  EXPECT_FALSE(Shown("Mark"));
+  // Played again, it loses its mark.
+  player.Tap(bubble->FindInTree("Tap"));
+  EXPECT_FALSE(Shown("Played"));
   EXPECT_FALSE(Shown("Mark"));
 }
 

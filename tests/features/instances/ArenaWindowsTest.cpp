@@ -95,8 +95,10 @@ TEST_F(ArenaWindows, TheResultLeavesTheInstanceAfterItsCountDown) {
   EXPECT_TRUE(player.Sees("Leaving in 15 s"));
   LetTimePass(14.5f);
   EXPECT_TRUE(player.Shows(WinID::ArenaResult));
-  LetTimePass(1.5f);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_LeaveReq>(), 0);
+  LetTimePass(0.75f);
   EXPECT_FALSE(player.Shows(WinID::ArenaResult));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_LeaveReq>(), 1);
 }
 
 TEST_F(ArenaWindows, ChallengingNeedsAFreeChallengeOrATicket) {
@@ -110,6 +112,9 @@ TEST_F(ArenaWindows, ChallengingNeedsAFreeChallengeOrATicket) {
   info.arenaRankInfo().Add(other);
   server.Push(info);
   ASSERT_TRUE(player.Shows(WinID::Arena));
+  const Ref<Node> profession = player.Find("vocation");
+  ASSERT_TRUE(profession);
+  EXPECT_FALSE(profession->GetComponent<Sprite>()->IsGrey()) << "the own card's profession";
   // The ticket row shows that none is held, and the card's button finds no mall page.
   EXPECT_TRUE(player.Sees("Tickets"));
   player.Tap("Challenge");

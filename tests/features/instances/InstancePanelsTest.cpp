@@ -218,6 +218,8 @@ TEST_F(Panels, CurrenciesOfNoneAreHidden) {
   row->SetData(250, 0, 0, 0, 0, 0, true);
   const Ref<sp2dUILabel> exp = panels->FindInTree("expObj")->GetComponent<sp2dUILabel>();
   EXPECT_TRUE(exp->GetNode()->IsActiveSelf());
+  RunFrames(2);
+  EXPECT_NE(exp->GetText(), "250") << "the amount rolls up to its value";
   EXPECT_FALSE(panels->FindInTree("goldObj")->IsActiveSelf());
   RunSeconds(2.5f);
   EXPECT_EQ(exp->GetText(), "250");

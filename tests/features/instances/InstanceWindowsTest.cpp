@@ -1,5 +1,9 @@
+#include <functional>
+
 #include "config/ConfigMgr.h"
 #include "config/tables/Duplicate.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/windows/InstanceReliveUI.h"
 #include "features/instances/windows/InstanceResultUI.h"
@@ -8,6 +12,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/UIStack.h"
 #include "ui/framework/alerts/AlertParam.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
@@ -16,7 +21,10 @@
 namespace kelm {
 namespace {
 
-constexpr int kBarrow = 7200201;  // two relives, a revive time of 5 s, a result that stays 15 s
+constexpr int kBarrow = 7200201;       // two relives, a revive time of 5 s, a result that stays 15 s
+constexpr int kSpireFloor1 = 7200211;  // the tower's floors stay 8 s each
+constexpr int kSpireFloor2 = 7200212;
+constexpr int kSpireTop = 7200214;
 
 void Result(int result, int instanceId = kBarrow) {
   Duplicate_ResultRsp reply;
@@ -25,10 +33,10 @@ void Result(int result, int instanceId = kBarrow) {
   InstanceMgr::Inst().InstanceResultRetn(reply);
 }
 
-void Entered(int relivesBefore = 0) {
+void Entered(int relivesBefore = 0, int instanceId = kBarrow) {
   Duplicate_EnterRsp enter;
   enter.set_retcode(0);
-  enter.set_duplicate_id(kBarrow);
+  enter.set_duplicate_id(instanceId);
   enter.set_relive_num(relivesBefore);
   InstanceMgr::Inst().InstanceEnterRetn(enter);
 }
@@ -49,11 +57,13 @@ TEST_F(InstanceWindows, TheReliveWindowCountsTheInstancesDeaths) {
   struct Case {
     int before;
     std::string left;
+    bool grey;
   };
-  for (const Case& c : {Case{0, "1"}, Case{1, "0"}, Case{5, "0"}}) {
+  for (const Case& c : {Case{0, "1", false}, Case{1, "0", true}, Case{5, "0", true}}) {
     Died(c.before);
     const auto window = player.Window<InstanceReliveUI>(WinID::InstanceRelive);
     EXPECT_EQ(window->reliveLeftTimesObj->GetText(), c.left) << c.before;
+    EXPECT_EQ(window->reliveBtn->GetNode()->GetComponent<Sprite>()->IsGrey(), c.grey) << c.before;
     player.Close(WinID::InstanceRelive);
   }
   Died(1);
@@ -110,13 +120,110 @@ TEST_F(InstanceWindows, TheWinCountDownTurnsColourAndTheLastSecondsOpenTheSpoils
   EXPECT_FALSE(UIMgr::Inst().GetWinShow(WinID::InstanceDrop));
   ASSERT_TRUE(RunUntil([&] { return shows("(5s)"); }, 2));
   EXPECT_TRUE(shows("FF0000"));
-  EXPECT_TRUE(RunUntil([] { return UIMgr::Inst().GetWinShow(WinID::InstanceDrop); }, 1.5f))
-      << "five seconds before the end";
   server.Expect<Duplicate_DropReq>();
   player.Close(WinID::InstanceDrop);
   RunSeconds(5);
   server.Expect<Duplicate_LeaveReq>();
   EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 0) << "once";
+}
+
+// Both count from the second the result arrived: the spoils of the Barrow's fifteen seconds at ten, the leave at
+// fifteen; the leave after a loss at ten.
+TEST_F(InstanceWindows, TheCountDownsEndOnTheirSecond) {
+  struct Case {
+    int result;
+    float spoils;  // 0 for none
+    float leave;
+  };
+  server.Mute<Duplicate_LeaveReq>();  // the run stays, for the next case
+  for (const Case& c : {Case{0, 10, 15}, Case{1, 0, 10}}) {
+    Entered();
+    Result(c.result);
+    float elapsed = 0;
+    const auto until = [&](float second, const std::function<bool()>& done) {
+      RunSeconds(second - elapsed - 0.2f);
+      EXPECT_FALSE(done()) << c.result << ": before " << second << " s";
+      EXPECT_TRUE(RunUntil(done, 0.4f)) << c.result << ": at " << second << " s";
+      elapsed = second + 0.2f;
+    };
+    if (c.spoils > 0) until(c.spoils, [] { return UIMgr::Inst().GetWinShow(WinID::InstanceDrop); });
+    until(c.leave, [&] { return server.Unexpected<Duplicate_LeaveReq>() > 0; });
+    server.Expect<Duplicate_LeaveReq>();
+    UIMgr::Inst().Close(WinID::InstanceDrop);
+    UIMgr::Inst().Close(WinID::InstanceResult);
+  }
+}
+
+// A won floor below the top goes on to the next floor by itself at the end of its count-down; the top floor leaves.
+TEST_F(InstanceWindows, AWonTowerFloorEntersTheNextAtTheEndOfItsCountDown) {
+  server.Mute<Duplicate_EnterReq>();
+  server.Mute<Duplicate_LeaveReq>();
+  struct Case {
+    int floor;
+    int next;  // 0: none, the run leaves
+  };
+  for (const Case& c : {Case{kSpireFloor1, kSpireFloor2}, Case{kSpireTop, 0}}) {
+    Entered(0, c.floor);
+    Result(0, c.floor);
+    ASSERT_TRUE(RunUntil([&] { return player.Sees(c.next ? "Next floor" : "Victory"); }, 1)) << c.floor;
+    RunSeconds(7.6f);
+    EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>() + server.Unexpected<Duplicate_LeaveReq>(), 0) << c.floor;
+    RunSeconds(0.6f);
+    EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), c.next ? 1 : 0) << c.floor;
+    EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), c.next ? 0 : 1) << c.floor;
+    if (c.next) {
+      EXPECT_EQ(server.Expect<Duplicate_EnterReq>().duplicate_id(), static_cast<uint32_t>(c.next));
+      EXPECT_TRUE(IsBusy()) << "the busy indicator until the server answers";
+    }
+    server.ForgetRequests();
+  }
+}
+
+// The spoils count down the result's time, and name the player's own row in gold, the others' plainly.
+TEST_F(InstanceWindows, TheSpoilsCountDownAndNameThePlayerApart) {
+  Entered();
+  Result(0);
+  server.Mute<Duplicate_DropReq>();
+  player.Open(WinID::InstanceDrop);
+  server.Expect<Duplicate_DropReq>();
+  Duplicate_DropRsp reply;
+  for (const auto& [id, name] :
+       {std::pair<uint64_t, std::string>{GameData::playerProperty()->id, "Aldric"}, {7, "Ada Brook"}}) {
+    DupSingleDropProto& row = reply.mutable_info().drop_info().Emplace();
+    row.set_charid(id);
+    row.set_name(name);
+  }
+  server.Reply(reply);
+  player.Settle();
+  const auto label = [&](std::string_view name) {
+    const auto node = player.Find(name);
+    return node ? node->GetComponent<sp2dUILabel>()->GetText() : std::string("(none)");
+  };
+  EXPECT_EQ(label("meObj"), "Aldric");
+  EXPECT_EQ(label("nameObj"), "Ada Brook");
+  RunSeconds(1.5f);
+  EXPECT_THAT(player.Texts(WinID::InstanceDrop), testing::Contains("Leaving in 14 s")) << "the result's time left";
+}
+
+// A result that comes while a screen covers the main one brings the main screen back under it.
+TEST_F(InstanceWindows, AResultOverAnotherScreenOpensTheMainScreenFirst) {
+  player.Open(WinID::Package);
+  ASSERT_FALSE(UIStack::Inst().IsOnTop(WinID::Main));
+  Entered();
+  Result(0);
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Victory"); }));
+  EXPECT_FALSE(player.Shows(WinID::Package));
+  EXPECT_TRUE(player.Shows(WinID::Main));
+}
+
+// A team member's invitation into an instance opens the question, naming who asks and where.
+TEST_F(InstanceWindows, AnInvitationFromTheTeamOpensItsQuestion) {
+  Duplicate_InviteNotify invitation;
+  invitation.set_dupid(7200202);
+  invitation.set_name("Ada Brook");
+  server.Push(invitation);
+  ASSERT_TRUE(player.Shows(WinID::InstanceInvite));
+  EXPECT_TRUE(player.Sees("Ada Brook invites you into Fort Cellars."));
 }
 
 // The damage panel names the member who dealt the most and holds the ranking window.

@@ -135,9 +135,10 @@ TEST_F(Whispers, OfflineMessagesAreAskedForInBatchesOfFiveHundredAndAnAbsurdCoun
 
 // Offline whispers lose their bubble size as live ones do; a sender in no list is passed over and the rest filed.
 TEST_F(Whispers, OfflineWhispersAreFiledWithoutTheirSizeAndAStrangersAreSkipped) {
-  for (int i = 0; i < 15; ++i) Friend()->library()->AddItem(New<ChatItem>());
+  // A conversation keeps its last 15 lines: 14 and two offline lines make 15.
+  for (int i = 0; i < 14; ++i) Friend()->library()->AddItem(New<ChatItem>());
   WCIntrvalAskOfflineMsgRsp batch;
-  for (const uint64_t sender : {kFriend, kStranger, kRecent}) {
+  for (const uint64_t sender : {kFriend, kFriend, kStranger, kRecent}) {
     OfflineMsg& message = batch.offlineMsgList().Emplace();
     message.set_playerInfo(Record(sender, "Sender"));
     message.chatContent().Emplace().set_describes("240,40.");
@@ -155,25 +156,6 @@ TEST_F(Whispers, OfflineWhispersAreFiledWithoutTheirSizeAndAStrangersAreSkipped)
   EXPECT_TRUE(heard.IsEmpty());
 }
 
-TEST_F(Whispers, OnlineNoticesUpdateTheContactAndAnnounceTheSpouse) {
-  social.EnemyLibrary()->AddItem(Entry(kEnemy, "Brute"));
-  WCRealtionOnlineNotify notice;
-  notice.set_charId(kEnemy);
-  notice.set_isOnline(true);
-  social.OnLineNotify(notice);
-  EXPECT_TRUE(heard.IsEmpty()) << "an enemy alone is nobody's contact";
-  EXPECT_FALSE(social.EnemyLibrary()->GetItemById(kEnemy)->online);
-
-  MarryMgr::Inst().spouse = Friend();
-  notice.set_charId(kFriend);
-  notice.set_offlineTime(0x1'0000'0005ull);
-  social.OnLineNotify(notice);
-  EXPECT_EQ(heard, (List<std::string>{"14", "6", "4", "3", "11"}));
-  EXPECT_TRUE(Friend()->online);
-  EXPECT_EQ(Friend()->offlineTime, 5u);
-  EXPECT_THAT(player.Alert(), HasSubstr("Ada Brook has come online"));
-}
-
 WCTrackHateRsp Place(uint64_t id, int scene, Vec3 where, bool inPlane = false) {
   WCTrackHateRsp reply;
   reply.set_hatdId(id);
@@ -185,6 +167,34 @@ WCTrackHateRsp Place(uint64_t id, int scene, Vec3 where, bool inPlane = false) {
   reply.set_dstPos(pos);
   reply.set_isInPlane(inPlane);
   return reply;
+}
+
+TEST_F(Whispers, OnlineNoticesUpdateTheContactAndAnnounceTheSpouse) {
+  social.EnemyLibrary()->AddItem(Entry(kEnemy, "Brute"));
+  WCRealtionOnlineNotify notice;
+  notice.set_charId(kEnemy);
+  notice.set_isOnline(true);
+  social.OnLineNotify(notice);
+  EXPECT_TRUE(heard.IsEmpty()) << "an enemy alone is nobody's contact";
+  EXPECT_FALSE(social.EnemyLibrary()->GetItemById(kEnemy)->online);
+
+  // The spouse is also an enemy: the enemy list's entry follows the notice, so tracking finds her where she is.
+  MarryMgr::Inst().spouse = Friend();
+  const auto enemy = Entry(kFriend, "Ada Brook");
+  social.EnemyLibrary()->AddItem(enemy);
+  notice.set_charId(kFriend);
+  notice.set_offlineTime(0x1'0000'0005ull);
+  social.OnLineNotify(notice);
+  EXPECT_EQ(heard, (List<std::string>{"14", "6", "4", "3", "11"}));
+  EXPECT_TRUE(Friend()->online);
+  EXPECT_EQ(Friend()->offlineTime, 5u);
+  EXPECT_THAT(player.Alert(), HasSubstr("Ada Brook has come online"));
+  social.ResponseTrackEnemy(Place(kFriend, kTown, {60, 0, 60}));
+  EXPECT_THAT(enemy->posInfo, HasSubstr("Kelmford"));
+  notice.set_isOnline(false);
+  social.OnLineNotify(notice);
+  social.ResponseTrackEnemy(Place(kFriend, kTown, {60, 0, 60}));
+  EXPECT_EQ(enemy->posInfo, "Offline");
 }
 
 TEST_F(Whispers, AnEnemysPlaceIsColouredByWhetherItCanBeReached) {

@@ -100,7 +100,7 @@ void UseItemTipsUI::next() {
   updateDataAndStatus();
 }
 
-COMPONENT(UseItemTipsScript, UIPrefabScript, FIELDS(item, btn));
+COMPONENT(UseItemTipsScript, UIPrefabScript, FIELDS(item, btn), HANDLERS(Dismiss));
 
 void UseItemTipsScript::OnStarted() { btn->clicked += {this, &UseItemTipsScript::OnBtn}; }
 
@@ -122,6 +122,11 @@ void UseItemTipsScript::OnBtn() {
   const auto tips = data<UseItemTipsUI>();
   if (!item->mItem) return tips->clearAll();
   tips->Use(m_count);
+}
+
+void UseItemTipsScript::Dismiss() {
+  PlayerAction::setAutoActiveNull(Press());
+  UseItemTipsUI::TryClose(0);
 }
 
 }  // namespace kelm

@@ -48,6 +48,8 @@ class UseItemTipsUI : public UIprefabData<UseItemTipsUI, UseItemTipsScript> {
 class UseItemTipsScript : public UIPrefabScript {
  public:
   void OnBtn();
+  // The close button: lets every offer go, as the bag window does when it opens.
+  void Dismiss();
   // Shows the item, or nothing.
   void Show(const Ptr<BagItem>& item, int count);
   Delegate<void()> Press() { return {this, &UseItemTipsScript::OnBtn}; }

@@ -314,10 +314,13 @@ TEST_F(InTheVale, TheCountDownEndsInFreeRelivesEveryThreeSecondsUntilThePlayerLi
   // Ten seconds show 10 to 1, and the relive follows the last a tenth of a second later.
   RunSeconds(5.5f);
   EXPECT_EQ(server.Unexpected<PlayerReliveRequest>(), 0);
+  RunSeconds(0.6f);
+  ASSERT_EQ(server.Unexpected<PlayerReliveRequest>(), 1);
   EXPECT_EQ(server.Expect<PlayerReliveRequest>().reliveType(), PlayerReliveRequest::Type::enRelive_free);
-  RunSeconds(2.8f);
+  RunSeconds(2.2f);
   EXPECT_EQ(server.Unexpected<PlayerReliveRequest>(), 0);
-  RunSeconds(0.4f);
+  RunSeconds(0.6f);
+  EXPECT_EQ(server.Unexpected<PlayerReliveRequest>(), 1);
   server.Expect<PlayerReliveRequest>();
   EXPECT_EQ(WildReliveUIMgr::lastReliveType, WildReliveUIMgr::kFreeRelive);
 
@@ -332,6 +335,9 @@ TEST_F(InTheVale, GettingUpInPlaceAsksToPayDiamondsOrRefusesWithoutThem) {
   Role().SetAttribute(PlayerAttr::P_DIAMOND, 20);
   GameData::playerProperty()->SetAttr(PlayerAttr::P_DIAMOND, 20);
   Die(DeathBy("", kBoar));
+  const Ref<Node> cost = player.Find("CostIcon");
+  ASSERT_TRUE(cost) << "the price shows the diamond beside it";
+  EXPECT_EQ(cost->GetComponent<Sprite>()->SpriteName(), "icon_bag_money_diamond");
   player.Tap("Relive here");
   EXPECT_THAT(player.Alert(), HasSubstr("You do not have enough diamonds"));
   EXPECT_EQ(server.Unexpected<PlayerReliveRequest>(), 0);

@@ -142,10 +142,16 @@ TEST_F(Rooms, CreatingJoiningAndAcceptingPutThePlayerInTheRoomAndLeavingOrAKickT
 TEST_F(Rooms, AnUpdateTellsANewMasterAndAPasswordChange) {
   Create({Member(Self(), 1, true), Member(kOther, 2, false, "Tomas Reed")});
   ProtoBuf::Room_NotifyUpdate update;
-  update.set_update(Detail({Member(Self(), 1), Member(kOther, 2, true, "Tomas Reed")}, {1, 2}));
-  rooms.RoomNotifyUpdateRetn(update);
+  const auto tells = [&](std::initializer_list<int> pwd) {
+    update.set_update(Detail({Member(Self(), 1), Member(kOther, 2, true, "Tomas Reed")}, pwd));
+    rooms.RoomNotifyUpdateRetn(update);
+    return player.Alert();
+  };
+  EXPECT_EQ(tells({}), "Tomas Reed is the room master now.");
   EXPECT_FALSE(rooms.CurRoom()->isMeMaster());
+  EXPECT_EQ(tells({1, 2}), "The room is locked with a password now.");
   EXPECT_TRUE(rooms.CurRoom()->hasPwd());
+  EXPECT_EQ(tells({}), "The room has no password any more.");
   EXPECT_EQ(events.back(), Type::NotifyUpdate);
 
   // A room that has lost the player is not updated.

@@ -25,6 +25,10 @@
 #include "features/instances/windows/InstanceInfoParam.h"
 #include "features/team/UITeamMgr.h"
 #include "protocol/Arena.h"
+#include "protocol/Attributes.h"
+#include "protocol/Social.h"
+#include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxPeople.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/InstanceRows.h"
@@ -32,6 +36,8 @@
 #include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/widgets/lists/ScrollSelItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
@@ -87,6 +93,17 @@ TEST_F(InstanceWindow, ListsTheGroupsByUnlockLevelAndDescribesTheOneChosen) {
   EXPECT_TRUE(player.Sees("Crypt Lord"));
   EXPECT_TRUE(player.Find("AloneButtons/Go"));
   player.Shot("instance-window");
+}
+
+// A team instance's gift for helpers shows only to a player at least the helpers' margin above its level.
+TEST_F(InstanceWindow, TheHelpersGiftShowsOnlyToThoseWellAboveTheLevel) {
+  KnowInstanceGroups({7200302});  // the Fort Cellars, of level 10, whose helpers must be 20 above it
+  for (const auto& [level, shown] : {std::pair{29u, false}, std::pair{30u, true}}) {
+    GameData::playerProperty()->SetAttr(ProtoBuf::PlayerAttr::P_LEVEL, level);
+    player.Open(WinID::Instance, Listing(1)).Tap("Fort Cellars");
+    EXPECT_EQ(static_cast<bool>(player.Find("Gift")), shown) << level;
+    player.Close(WinID::Instance);
+  }
 }
 
 // The main screen's button names no groups: the first time the window lists those to enter alone, later it asks for
@@ -217,6 +234,22 @@ TEST_F(RoomsWindow, PasswordDigitsOutsideTheWheelStopAtItsEnds) {
 }
 
 // A member's name stays inside the slot, which the list would otherwise widen and so push the room's other slots
+
+// A member's menu asks the server for that member's details, by id and by name.
+TEST_F(RoomsWindow, AMembersDetailsAreAskedForByIdAndName) {
+  OpenTheRooms();
+  player.Tap("Make a room");
+  player.Tap("Cancel");  // no password
+  server.Settle();
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "roomjoin", {"Tomas Reed"}), 0u);
+  server.Settle();
+  player.Settle();
+  player.Tap("Tomas Reed");
+  player.Tap("Details");
+  const auto asked = server.Expect<ProtoBuf::CWCharacterDetailReq>();
+  EXPECT_EQ(asked.charID(), SandboxPeople::Of(server).Get("Tomas Reed").id);
+  EXPECT_EQ(asked.name(), "Tomas Reed");
+}
 
 // Closing the window leaves the room, once, even when the window is opened again before the server has answered.
 TEST_F(RoomsWindow, ClosingTheWindowLeavesTheRoomOnce) {

@@ -5,6 +5,7 @@
 #include "features/bag/sheet/PlayerBaseAttrsUI.h"
 #include "features/social/SocialMgr.h"
 #include "features/social/interact/SocialInteractUI.h"
+#include "features/social/marry/MarryMgr.h"
 #include "features/social/query/QueryMgr.h"
 #include "features/social/windows/WinInteractUIParam.h"
 #include "protocol/Attributes.h"
@@ -72,6 +73,7 @@ struct Case {
   const char* guild;
   uint32_t ownGuild;
   List<IT> shown;  // in the order of the rows' `order`
+  bool spouse = false;
 };
 
 TEST_F(InteractionMenu, TheButtonsFollowRelationCampTeamAndGuild) {
@@ -124,10 +126,20 @@ TEST_F(InteractionMenu, TheButtonsFollowRelationCampTeamAndGuild) {
        "",
        0,
        {IT::Chat, IT::View, IT::JoinTeam, IT::AddFriend, IT::AddBlacklist}},
+      {"the spouse, a friend, is neither removed nor blacklisted",
+       Relation::Friend,
+       0,
+       true,
+       0,
+       "",
+       4,
+       {IT::Chat, IT::View, IT::JoinTeam, IT::AddUnion, IT::Present},
+       true},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     SetOwn(PlayerAttr::P_UNION_ID, test.ownGuild);
+    MarryMgr::Inst().spouse = test.spouse ? MenuOn(test.relation)->item : nullptr;
     const auto menu = OpenOn(test.relation, Card(test.camp, test.online, test.team, test.guild));
     EXPECT_EQ(menu->ShownTypes(), test.shown);
     player.Close(WinID::SocialInteract);
