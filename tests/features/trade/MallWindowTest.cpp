@@ -188,6 +188,37 @@ TEST_F(MallPanel, AGiftIsPaidForAndAlwaysCarriesAMessage) {
   EXPECT_EQ(gift.msg(), "From your friend, for Ada Brook.");
 }
 
+// A closed offer leaves no gap: the next offer takes its place.
+TEST_F(MallPanel, AnOfferThatTheServerClosesLeavesTheListAtTheNextRefresh) {
+  const Vec3 pouchAt = player.Find("Coin Pouch")->Position();
+  C2C_Mall_Fresh refresh;
+  refresh.set_mall_type(kSalesPage);
+  MallProtoInfo closed;
+  closed.set_mall_id(kPouchOffer);
+  closed.set_is_close(1);
+  refresh.data().Add(closed);
+  server.Push(refresh);
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Coin Pouch"));
+  const Ref<Node> lantern = player.Find("Lantern of the Fair");
+  ASSERT_TRUE(lantern);
+  EXPECT_LT(glm::length(lantern->Position() - pouchAt), 0.5f);
+}
+
+// A purchase redraws the list in place: the cells on screen stay, and the bought offer stays chosen.
+TEST_F(MallPanel, APurchaseRedrawsTheListInPlace) {
+  Pick("Coin Pouch");
+  const Ref<Node> cell = player.Find("Coin Pouch");
+  ASSERT_TRUE(cell);
+  player.Tap("+").Tap("Buy").Tap("Pay");
+  server.Expect<Mall_BuyReq>();
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(cell);
+  EXPECT_EQ(player.Find("Coin Pouch"), cell);
+  EXPECT_EQ(Panel()->sName->GetText(), "Coin Pouch");
+}
+
 // The top-up page is not open yet, and the button says so.
 TEST_F(MallPanel, TheTopUpButtonAnswers) {
   Pick("Town Crier's Horn");
@@ -223,9 +254,9 @@ TEST_F(MallPanel, TimersCountAMonthLongSaleAndAskAgainWhenARefreshEnds) {
   player.Settle();
   EXPECT_THAT(player.Texts(WinID::Mall), Contains("Refreshes in 01:30"));
   const int asked = server.Unexpected<Mall_AskData>();
-  LetTimePass(85);
+  LetTimePass(89.2f);
   EXPECT_EQ(server.Unexpected<Mall_AskData>(), asked);
-  LetTimePass(7);
+  LetTimePass(1.5f);
   EXPECT_EQ(server.Unexpected<Mall_AskData>(), asked + 1);
 }
 

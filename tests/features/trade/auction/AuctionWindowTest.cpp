@@ -122,6 +122,15 @@ TEST_F(AuctionWindow, TheMarketButtonOpensTheBuySideOnEveryCategoryWithThePurse)
 
 TEST_F(AuctionWindow, CategoriesFilterTheGoodsAndThePagesTurnWithinTheResult) {
   OpenFromMarket();
+  // Only a category that opens a list has an arrow.
+  for (const std::string_view name : {"Weapons", "Other", "Watched"}) {
+    const Ref<Node> found = player.Find(name);
+    ASSERT_TRUE(found) << name;
+    const Ref<Node> main = found->Parent();
+    EXPECT_EQ(main->RequireChild("UpArrow")->IsActiveSelf() || main->RequireChild("DownArrow")->IsActiveSelf(),
+              name == "Weapons")
+        << name;
+  }
   EXPECT_EQ(TapCategory("Weapons").type(), Filter::en_Big_Equip);
   EXPECT_TRUE(player.Sees("Great swords"));
   const auto swords = TapCategory("Great swords");
@@ -425,6 +434,13 @@ TEST_F(AuctionWindow, AnItemGoesOnSaleAtAPriceOfTheLadderAndComesOffAgain) {
   EXPECT_EQ(panel->TexCoin->LDiamond->GetText(), "15");
   player.Tap("BtnNumReduce");
   EXPECT_EQ(panel->Num, 6u);
+  // The keypad holds the count to the stack, and closed untouched leaves one.
+  const Vec2 beside{-600, 330};
+  player.Tap("BtnNum").Tap("Key9").Tap("Key9").TapAt(beside);
+  EXPECT_EQ(panel->TotalCoin->LDiamond->GetText(), "294");
+  player.Tap("BtnNum").TapAt(beside);
+  EXPECT_EQ(panel->TotalCoin->LDiamond->GetText(), "42");
+  player.Tap("BtnNum").Tap("Key6").TapAt(beside);
   player.Shot("auction-shelve");
   player.Tap("BtnShelves");
   const auto sale = server.Expect<ProtoBuf::AuctioneerSaleItemReq>();
