@@ -157,6 +157,18 @@ TEST_F(InBag, GridCountsBeyondReasonAreLoggedAndIgnored) {
   EXPECT_EQ(bag.maxGridCount(), SandboxBag::kInitialGrids + 300);
 }
 
+TEST_F(InBag, AStarSoulSaysWhereItCarriesTheHeroOrWhatItTurnsInto) {
+  StarSoulNotify carried;
+  carried.set_map_id(100002);
+  server.Push(carried);
+  EXPECT_THAT(player.Alert(), HasSubstr("carries you to Boarwood Vale"));
+
+  StarSoulNotify turned;
+  turned.set_item_id(kOre);
+  server.Push(turned);
+  EXPECT_THAT(player.Alert(), HasSubstr("turns into " + ConfigMgr::GetItemItemCfg(kOre)->name));
+}
+
 TEST_F(InBag, AUseIsRefusedHereForAFullGaugeACooldownOrTheLevelAndOtherwiseCoolsOnItsReply) {
   // A reply before this client used anything cools nothing and is still told.
   server.Push(PackageUseRet{});
