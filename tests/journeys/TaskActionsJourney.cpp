@@ -8,7 +8,7 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
-#include "features/equipment/windows/UseItemTipsUI.h"
+#include "features/shared/quickuse/UseItemTipsUI.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/TaskNet.h"
