@@ -51,6 +51,15 @@ TEST_F(InWorld, ARedDotWaitsForItsFunctionAndAnnouncesOnlyChanges) {
   EXPECT_EQ(*changes, 2);
 }
 
+// Whatever opens the main screen again, a link or a map's start, brings back its ordinary display.
+TEST_F(InWorld, TheMainScreenOpenedAgainLeavesTheCharacterMenu) {
+  player.Tap("Portrait");
+  ASSERT_TRUE(player.Find("CharacterMenu"));
+  player.Open(WinID::Main);
+  EXPECT_FALSE(player.Find("CharacterMenu"));
+  EXPECT_TRUE(player.CanTap("Portrait"));
+}
+
 // The sale entry shows while an offer of the player's welfare band has stock, and follows each refresh of that page.
 TEST_F(InWorld, TheSaleEntryFollowsEachRefreshOfTheWelfarePage) {
   constexpr uint32_t kWelfarePage = 200219001;
