@@ -174,6 +174,7 @@ TEST_F(GainTips, ThePopUpWindowFloatsEachPostedGainOnce) {
   player.Open(WinID::GainTips);
   PostGain(GainTipsType::Item, 5, "Gained 【Healing Draught】x5");
   PostGain(GainTipsType::Exp, 120, "");
+  PostGain(GainTipsType::Gold, 30, "");
   const Ref<GainTipsUI> window = player.Window<GainTipsUI>(WinID::GainTips);
   ASSERT_TRUE(window);
   const auto texts = [&] {
@@ -186,8 +187,8 @@ TEST_F(GainTips, ThePopUpWindowFloatsEachPostedGainOnce) {
     }
     return shown;
   };
-  ASSERT_TRUE(RunUntil([&] { return texts().size() == 2; }, 1)) << ::testing::PrintToString(texts());
-  EXPECT_THAT(texts(), ::testing::UnorderedElementsAre("Gained 【Healing Draught】x5", "A+120"));
+  ASSERT_TRUE(RunUntil([&] { return texts().size() == 3; }, 1)) << ::testing::PrintToString(texts());
+  EXPECT_THAT(texts(), ::testing::UnorderedElementsAre("Gained 【Healing Draught】x5", "A+120", "Gained 30 copper"));
   EXPECT_TRUE(GainTipsMgr::Inst().GetGainTipsLibrary()->mList.IsEmpty());
 }
 
