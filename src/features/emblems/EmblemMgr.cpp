@@ -362,7 +362,8 @@ int EmblemMgr::ChangeSlotValue(EmblemSlotType type) {
 
 Dict<EmblemType, Ptr<EmblemLibrary>>& EmblemMgr::GetAllBagItemList() {
   bagItemDict.Clear();
-  for (const Ptr<BagItem>& item : *BagMgr::Inst().AllBagShowLibrary()) {
+  const Ptr<BagLibrary> bag = BagMgr::Inst().AllBagShowLibrary();
+  for (const Ptr<BagItem>& item : *bag) {
     const Ptr<BagCommonItem> common = As<BagCommonItem>(item);
     if (!common) continue;
     const auto itemRow = ConfigMgr::GetItemItemCfg(common->id());
@@ -450,6 +451,17 @@ List<Ptr<EmblemSuit>> EmblemMgr::GetRecommendList() {
     }
   }
   return suits;
+}
+
+bool EmblemMgr::GradeIsOpen(int grade) {
+  using ProtoBuf::FunctionUnlock_ID_TYPE;
+  if (grade == static_cast<int>(EmblemSlotType::Middle)) {
+    return Utility::IsOpenSystem(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_MIDDLE_EMBLEM, true);
+  }
+  if (grade == static_cast<int>(EmblemSlotType::High)) {
+    return Utility::IsOpenSystem(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_ADVANCE_EMBLEM, true);
+  }
+  return true;
 }
 
 void EmblemMgr::InitUnlockDict() {

@@ -121,6 +121,8 @@ class EmblemMgr : public ISingleton<EmblemMgr> {
   int GetEmblemItemNumByID(const EmblemEmblemConfig& config);
   List<Ptr<EmblemSuit>> GetRecommendList();
 
+  // Whether the player may look at that grade; a locked one says why.
+  static bool GradeIsOpen(int grade);
   // Counts the open slots of each type in each grade.
   void InitUnlockDict();
   // True when the open slots of the grade `curSlotType` cannot hold the suit.
