@@ -55,13 +55,13 @@ TEST_F(EmblemWindow, TheInlayPageStartsFromTheFirstOpenEmptySlotAndListsTheEmble
 TEST_F(EmblemWindow, EveryPageFitsASmallScreen) {
   const OffScreen small(854, 480);
   const Ref<EmblemUI> window = Open();
-  for (const auto& [tab, name] : {std::pair{"Inlay", "inlay"}, std::pair{"Strengthen", "strengthen"},
+  for (const auto& [tab, name] : {std::pair{"Slots", "inlay"}, std::pair{"Strengthen", "strengthen"},
                                   std::pair{"Melt", "melt"}, std::pair{"Rebirth", "rebirth"}}) {
     player.Tap(tab);
     Photograph(std::string("emblems/") + name + "-854");
     EXPECT_THAT(player.CutTexts(), testing::IsEmpty()) << tab;
   }
-  player.Tap("Inlay").Tap("Suits");
+  player.Tap("Slots").Tap("Suits");
   Photograph("emblems/suits-854");
   EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
 }

@@ -19,6 +19,8 @@ class EInlayUI : public Component {
   void GetEmblemItem();
   void SelIndex(int index, const Any& data);
 
+  const Ref<ItemContainer>& list() const { return container; }
+
  private:
   void OnShown() override;
   void OnEmblem(const Any& change);

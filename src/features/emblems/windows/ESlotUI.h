@@ -29,6 +29,9 @@ class ESlotUI : public Component {
   void SelIndex(int index, const Any& data);
   void Refresh(const Any& param);
 
+  // The slot list of a grade.
+  Ref<ItemContainer> ListOf(EmblemSlotType grade) const;
+
   EmblemSlotType m_curGradeType = EmblemSlotType::Primary;
   Ref<UIEffect> effect;
 
@@ -38,7 +41,6 @@ class ESlotUI : public Component {
   void OnHidden() override;
   void BaseGradeBtnsEven();
   void PlayEffect(EmblemMgr::EmblemRetnType retn);
-  Ref<ItemContainer> ListOf(EmblemSlotType grade) const;
   EmblemUI& mainUI() const;
 
   Ref<ToggleGroup> m_gradeBtns;

@@ -20,6 +20,8 @@ class EmblemCompose : public Component {
   void Refresh(const Any& param);
   void CloseBtn();
 
+  const Ref<ItemContainer>& suits() const { return composeContainer; }
+
   int selToggle = 0;
 
  private:
