@@ -127,6 +127,8 @@ void EAttributeUI::ShowGroupAttr() {
         const auto text = ConfigMgr::GetUiEmblemUICfg(kTextPreview);
         composeEmpty->SetText(text ? text->notesContent : std::string());
         composeEmpty->SetActive(true);
+        // A preview gives no bonus yet; the lines of a suit shown before it go.
+        m_groupAttributelist->ShowNewItems(List<std::string>());
       } else {
         const bool skilled = row->skillID != 0;
         if (skilled) {
