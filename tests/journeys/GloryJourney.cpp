@@ -156,6 +156,12 @@ JOURNEY(Glory, TitlesAreShownWornAndOneRunsOut) {
   server.Settle();
   player.Settle();
   EXPECT_TRUE(player.Sees("Titles with a bonus: 3 / 5"));
+  // The bonus of the owned titles, summed by attribute.
+  player.Tap("See the bonus");
+  EXPECT_TRUE(player.Sees("Health: +80"));
+  EXPECT_TRUE(player.Sees("Attack: +8"));
+  Photograph("glory-journey-bonus");
+  player.Tap("BonusWindow/Back/Close");
 
   // 1. An opened type lists its owned titles first; a title shown over the head is in the set panel too.
   player.Tap("Renown");

@@ -49,14 +49,20 @@ void SendTitle(int titleId) {
 }  // namespace
 
 bool TitleMgr::Init() {
-  if (m_titles.IsEmpty()) {
-    for (const auto& row : ConfigMgr::Inst().TitleType.configs())
-      m_titles.Set(row->type, New<DataDict<TitleItemData>>());
-  }
-  if (m_titleIds.IsEmpty()) {
-    for (const auto& row : ConfigMgr::Inst().TitleType.configs()) m_titleIds.Set(row->type, {});
-  }
+  CreateTitleDict();
+  CreateTitleIdDict();
   return true;
+}
+
+// Each is filled once; a second start changes nothing.
+void TitleMgr::CreateTitleDict() {
+  if (!m_titles.IsEmpty()) return;
+  for (const auto& row : ConfigMgr::Inst().TitleType.configs()) m_titles.Set(row->type, New<DataDict<TitleItemData>>());
+}
+
+void TitleMgr::CreateTitleIdDict() {
+  if (!m_titleIds.IsEmpty()) return;
+  for (const auto& row : ConfigMgr::Inst().TitleType.configs()) m_titleIds.Set(row->type, {});
 }
 
 bool TitleMgr::Reset() {

@@ -90,6 +90,8 @@ class TitleMgr : public ISingleton<TitleMgr>, public IModule {
   int totalColAttrTitle = 0;
 
  private:
+  void CreateTitleDict();
+  void CreateTitleIdDict();
   void TitleSystemDataReset();
   const List<int>* NewIdsOf(int type) const;
 

@@ -19,7 +19,6 @@
 namespace kelm {
 namespace {
 
-constexpr std::array<const char*, 3> kPageNames = {"chengjiu_chengjz", "shengwang_mingw_biaot", "beibao_chenghbt"};
 constexpr int kAchievementPage = static_cast<int>(GloryType::Achievement);
 constexpr int kFamePage = static_cast<int>(GloryType::Fame);
 constexpr int kTitlePage = static_cast<int>(GloryType::Title);
@@ -37,7 +36,7 @@ void UIGlory::Open(const Ptr<IWinParam>& param) {
   IWin::Open(param);
   const auto glory = As<GloryParam>(param);
   curIndex = glory ? static_cast<int>(glory->type) : kAchievementPage;
-  if (curIndex < 0 || curIndex >= static_cast<int>(kPageNames.size())) curIndex = kAchievementPage;
+  if (curIndex < 0 || curIndex >= static_cast<int>(pageNames.size())) curIndex = kAchievementPage;
   OnSelect(curIndex);
   if (glory && glory->acType != AchievementModuleType::None) achievement->m_Type = glory->acType;
 }
@@ -46,7 +45,7 @@ void UIGlory::Close() { IWin::Close(); }
 
 void UIGlory::OnSelect(int idx) {
   group->SetSelectedIndex(idx);
-  UIUtility::SetSpriteName(pageName, kPageNames.at(static_cast<size_t>(idx)));
+  UIUtility::SetSpriteName(pageName, pageNames.at(static_cast<size_t>(idx)));
   for (int page = 0; page < pageItems.Count(); ++page) {
     if (pageItems[page]) pageItems[page]->SetActive(page == idx);
   }

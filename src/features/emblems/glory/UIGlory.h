@@ -1,6 +1,8 @@
 // The glory window: the player's achievements, fame rewards and titles, as three pages behind one row of tabs.
 #pragma once
 
+#include <array>
+
 #include "base/List.h"
 #include "ui/framework/IWin.h"
 
@@ -28,6 +30,9 @@ class UIGlory : public IWin {
   Ref<Node> famePage;
   Ref<Node> titlePage;
   List<Ref<Node>> pageItems;
+  // The title sprite of each page.
+  static constexpr std::array<const char*, 3> pageNames = {"chengjiu_chengjz", "shengwang_mingw_biaot",
+                                                           "beibao_chenghbt"};
   int curIndex = 0;
 };
 

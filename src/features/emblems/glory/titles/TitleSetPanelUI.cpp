@@ -136,7 +136,7 @@ void TitleSetPanelUI::ShowTitleAttributeList() {
   OnShowSelectListWindow();
 }
 
-List<Ptr<TitleItemData>> TitleSetPanelUI::Candidates(int kind) {
+List<Ptr<TitleItemData>> TitleSetPanelUI::Candidates(int kind) const {
   TitleMgr& titles = TitleMgr::Inst();
   List<Ptr<TitleItemData>> entries;
   for (const auto& type : ConfigMgr::Inst().TitleType.configs()) {
@@ -148,9 +148,9 @@ List<Ptr<TitleItemData>> TitleSetPanelUI::Candidates(int kind) {
   }
   if (entries.IsEmpty()) return entries;
   if (kind == kShownList) {
-    entries.Sort(TitleName_compare());
+    entries.Sort(t_name_compare);
   } else {
-    entries.Sort(TitleAttr_compare());
+    entries.Sort(t_attr_compare);
   }
   if (Current(kind) != 0) {
     const auto none = New<TitleItemData>();

@@ -39,7 +39,7 @@ class TitleSetPanelUI : public Component {
   Vec2 GetSizeDel(const Ref<TableItemContainer>& table, int index);
   void OnTouchBg();
   // The entries of the pick list of the kind chosen, in order.
-  static List<Ptr<TitleItemData>> Candidates(int kind);
+  List<Ptr<TitleItemData>> Candidates(int kind) const;
 
   Ref<Button> m_plusBtn_showTitle;
   Ref<Button> m_swithBtn_showTitle;
@@ -57,6 +57,8 @@ class TitleSetPanelUI : public Component {
   Ref<TableItemContainer> m_containerList;
   Ref<TitleSelectUIItem> m_getItemSize;
   List<Ptr<TitleItemData>> m_entries;
+  TitleName_compare t_name_compare;
+  TitleAttr_compare t_attr_compare;
 
  private:
   void OnCreated() override;
