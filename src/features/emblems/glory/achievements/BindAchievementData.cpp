@@ -1,5 +1,8 @@
 #include "features/emblems/glory/achievements/BindAchievementData.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "config/lookups/Texts.h"
 #include "config/tables/Achievement.h"
 #include "engine/scene/Node.h"
@@ -77,11 +80,23 @@ void BindAchievementData::BindData(AchievementModuleType kind) {
 }
 
 List<Ptr<AchievementInfoItem>> BindAchievementData::Listed(const AchievementAssembleInfoItem& group) {
-  List<Ptr<AchievementInfoItem>> shown = group.achievementLib.mList.Where([](const Ptr<AchievementInfoItem>& item) {
-    return item->isOpenAchievement() && item->IsPrevComplete() && item->config() && item->config()->google != 0;
-  });
-  shown.Sort(&UIAchievementMgr::SortByInfo);
-  return shown;
+  // The order of SortByInfo, packed into one number per achievement so that a long list sorts quickly.
+  std::vector<std::pair<uint64_t, Ptr<AchievementInfoItem>>> shown;
+  shown.reserve(static_cast<size_t>(group.achievementLib.GetItemCount()));
+  for (const Ptr<AchievementInfoItem>& item : group.achievementLib) {
+    if (!item->isOpenAchievement() || !item->IsPrevComplete() || !item->config() || item->config()->google == 0) {
+      continue;
+    }
+    const uint64_t key = uint64_t(UIAchievementMgr::ConvertState(item->state)) << 34 |
+                         uint64_t(UIAchievementMgr::ConvertLinkState(item->isHaveLinkID())) << 33 |
+                         uint64_t(item->hiddenAchievement()) << 32 | (static_cast<uint32_t>(item->id) ^ 0x80000000u);
+    shown.emplace_back(key, item);
+  }
+  std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  List<Ptr<AchievementInfoItem>> listed;
+  listed.Reserve(static_cast<int>(shown.size()));
+  for (auto& [key, item] : shown) listed.Add(std::move(item));
+  return listed;
 }
 
 void BindAchievementData::SetUpdateUI(const Ptr<AchievementAssembleInfoItem>& group) {

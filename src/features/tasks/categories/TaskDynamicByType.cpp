@@ -1,4 +1,4 @@
-#include "features/tasks/TaskDynamicByType.h"
+#include "features/tasks/categories/TaskDynamicByType.h"
 
 #include <cmath>
 #include <unordered_set>
@@ -13,8 +13,8 @@
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/TaskNet.h"
-#include "features/tasks/TaskTypeInfo.h"
 #include "features/tasks/categories/TaskDynamic_102_Bounty.h"
+#include "features/tasks/kinds/TaskTypeInfo.h"
 #include "protocol/Missions.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"

@@ -1,4 +1,4 @@
-#include "features/tasks/TaskStatic.h"
+#include "features/tasks/kinds/TaskStatic.h"
 
 #include "base/Format.h"
 #include "base/Text.h"
@@ -11,10 +11,10 @@
 #include "config/tables/Tasktracker.h"
 #include "features/camp/CampMgr.h"
 #include "features/guides/GuideMgr.h"
-#include "features/tasks/NpcLogic.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/TaskNet.h"
+#include "features/tasks/npc/NpcLogic.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WinID.h"
 #include "world/actors/GameData.h"

@@ -8,7 +8,7 @@
 #include "features/tasks/TaskCanGet.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
-#include "features/tasks/TaskStatic.h"
+#include "features/tasks/kinds/TaskStatic.h"
 #include "tests/support/InWorld.h"
 
 namespace kelm {

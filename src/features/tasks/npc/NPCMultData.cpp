@@ -1,4 +1,4 @@
-#include "features/tasks/NPCMultData.h"
+#include "features/tasks/npc/NPCMultData.h"
 
 #include "config/quests/TaskDataConfig.h"
 #include "config/tables/Link.h"

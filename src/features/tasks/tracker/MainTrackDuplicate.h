@@ -5,7 +5,7 @@
 
 #include "base/List.h"
 #include "base/Ptr.h"
-#include "features/tasks/interfaceTaskComplexData.h"
+#include "features/tasks/kinds/interfaceTaskComplexData.h"
 
 namespace ProtoBuf {
 class DupTaskProto;

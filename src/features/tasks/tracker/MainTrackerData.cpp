@@ -1,4 +1,4 @@
-#include "features/tasks/MainTrackerData.h"
+#include "features/tasks/tracker/MainTrackerData.h"
 
 #include "features/tasks/TaskItemData.h"
 

@@ -1,4 +1,4 @@
-#include "features/tasks/TaskEncounter.h"
+#include "features/tasks/encounters/TaskEncounter.h"
 
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
@@ -9,9 +9,9 @@
 #include "features/guides/plots/PlotTimeLine.h"
 #include "features/tasks/TaskCanGet.h"
 #include "features/tasks/TaskMgr.h"
-#include "features/tasks/TaskStatic.h"
-#include "features/tasks/TaskType.h"
 #include "features/tasks/encounters/EncounterTaskBtnControl.h"
+#include "features/tasks/kinds/TaskStatic.h"
+#include "features/tasks/kinds/TaskType.h"
 #include "net/GameNetWork.h"
 #include "protocol/Missions.h"
 #include "ui/framework/AlertMgr.h"

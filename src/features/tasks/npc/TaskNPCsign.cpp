@@ -1,10 +1,10 @@
-#include "features/tasks/TaskNPCsign.h"
+#include "features/tasks/npc/TaskNPCsign.h"
 
 #include "config/quests/TaskComplex.h"
 #include "config/quests/TaskDataConfig.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
-#include "features/tasks/TaskStatic.h"
+#include "features/tasks/kinds/TaskStatic.h"
 #include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
 

@@ -1,12 +1,12 @@
-#include "features/tasks/ExileMgr.h"
+#include "features/tasks/tracker/ExileMgr.h"
 
 #include "config/ConfigMgr.h"
 #include "config/lookups/ConfigMgrEx.h"
 #include "config/quests/TaskConfigTable.h"
 #include "config/tables/Map.h"
-#include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {

@@ -6,9 +6,9 @@
 #include "base/Format.h"
 #include "config/quests/TaskDataConfig.h"
 #include "features/tasks/TaskItemData.h"
-#include "features/tasks/TaskStatic.h"
-#include "features/tasks/TaskType.h"
-#include "features/tasks/interfaceTaskComplexData.h"
+#include "features/tasks/kinds/TaskStatic.h"
+#include "features/tasks/kinds/TaskType.h"
+#include "features/tasks/kinds/interfaceTaskComplexData.h"
 
 namespace kelm {
 

@@ -15,7 +15,7 @@
 #include "config/Row.h"
 #include "core/ISingleton.h"
 #include "core/collections/LogicLib.h"
-#include "features/tasks/TaskType.h"
+#include "features/tasks/kinds/TaskType.h"
 
 namespace kelm {
 

@@ -15,7 +15,7 @@
 #include "config/tables/Map.h"
 #include "config/tables/Npc.h"
 #include "core/GlobalSettings.h"
-#include "features/tasks/NpcMultiFunction.h"
+#include "features/tasks/npc/NpcMultiFunction.h"
 #include "protocol/Arena.h"
 #include "protocol/Camp.h"
 #include "protocol/Combat.h"

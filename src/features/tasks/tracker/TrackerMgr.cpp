@@ -1,10 +1,10 @@
-#include "features/tasks/TrackerMgr.h"
+#include "features/tasks/tracker/TrackerMgr.h"
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Tracker.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/activities/GeneralActivityMgr.h"
-#include "features/tasks/MainTrackerMgr.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
 #include "net/GameNetWork.h"
 #include "protocol/Activities.h"
 #include "protocol/Welfare.h"

@@ -1,4 +1,4 @@
-#include "features/tasks/NpcBubble.h"
+#include "features/tasks/npc/NpcBubble.h"
 
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/sprites/Sprite.h"

@@ -1,4 +1,4 @@
-#include "features/tasks/TaskTypeInfo.h"
+#include "features/tasks/kinds/TaskTypeInfo.h"
 
 #include <array>
 #include <utility>
@@ -17,9 +17,9 @@
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/chat/ChatMgr.h"
-#include "features/tasks/TaskDynamicByType.h"
 #include "features/tasks/TaskItemData.h"
-#include "features/tasks/TaskStatic.h"
+#include "features/tasks/categories/TaskDynamicByType.h"
+#include "features/tasks/kinds/TaskStatic.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/currency/CurrencyType.h"
 #include "ui/framework/items/BaseItemUi.h"

@@ -1,4 +1,4 @@
-#include "features/tasks/MainTrackerMgr.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
 
 #include <algorithm>
 
@@ -12,16 +12,16 @@
 #include "core/utility/Texts.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/guild/escort/EscortMgr.h"
-#include "features/tasks/ExileMgr.h"
-#include "features/tasks/MainTrackDuplicate.h"
-#include "features/tasks/MainTrackerData.h"
-#include "features/tasks/NpcMultiFunction.h"
 #include "features/tasks/TaskAutoLogic.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
-#include "features/tasks/TaskStatic.h"
 #include "features/tasks/TaskStringDefine.h"
-#include "features/tasks/TaskType.h"
+#include "features/tasks/kinds/TaskStatic.h"
+#include "features/tasks/kinds/TaskType.h"
+#include "features/tasks/npc/NpcMultiFunction.h"
+#include "features/tasks/tracker/ExileMgr.h"
+#include "features/tasks/tracker/MainTrackDuplicate.h"
+#include "features/tasks/tracker/MainTrackerData.h"
 #include "features/trade/TradeRoadMgr.h"
 #include "hud/tracker/BindTaskAndTeamData.h"
 #include "world/scene/routing/PlayerAction.h"

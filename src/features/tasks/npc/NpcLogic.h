@@ -11,7 +11,7 @@
 #include "base/Ref.h"
 #include "config/Row.h"
 #include "core/ISingleton.h"
-#include "features/tasks/enumNPCdlgType.h"
+#include "features/tasks/npc/enumNPCdlgType.h"
 #include "ui/framework/WinID.h"
 
 namespace kelm {

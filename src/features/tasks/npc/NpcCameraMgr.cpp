@@ -1,4 +1,4 @@
-#include "features/tasks/NpcCameraMgr.h"
+#include "features/tasks/npc/NpcCameraMgr.h"
 
 #include "config/tables/Npc.h"
 #include "core/utility/Nodes.h"

@@ -1,7 +1,7 @@
 // What the server says of the tracker's rows that are not tasks: the trade road's stage and the dungeon's step.
-#include "features/tasks/MainTrackDuplicate.h"
-#include "features/tasks/TrackerMgr.h"
 #include "net/Replies.h"
+#include "features/tasks/tracker/MainTrackDuplicate.h"
+#include "features/tasks/tracker/TrackerMgr.h"
 #include "protocol/Instances.h"
 #include "protocol/Welfare.h"
 
