@@ -1,6 +1,6 @@
 // The replies that end a step of the NPC dialogue.
-#include "features/tasks/windows/npc/UInpcQuestionMgr.h"
 #include "net/Replies.h"
+#include "features/tasks/windows/npc/UInpcQuestionMgr.h"
 #include "protocol/Missions.h"
 
 namespace kelm::LogicNetHandle {
