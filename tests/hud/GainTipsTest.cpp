@@ -73,7 +73,10 @@ TEST_F(GainTips, ARiseOfGoldIsOneNoticeAndAFallNone) {
   const std::string notice = "Gained " + UIUtility::GetGoldName(500);
   ASSERT_TRUE(RunUntil([&] { return Shows(notice); }, 2)) << ::testing::PrintToString(Lines());
   player.Shot("gains-gold");
-  EXPECT_TRUE(RunUntil([&] { return Lines().empty(); }, 4));
+  // A line stays two seconds and fades for a tenth.
+  RunSeconds(1.9f);
+  EXPECT_TRUE(Shows(notice));
+  EXPECT_TRUE(RunUntil([&] { return Lines().empty(); }, 0.4f));
 
   // A fall is silent, and the next rise is counted from the lower value.
   World().SetPlayerAttribute(PlayerAttr::P_GOLD, 100);
@@ -204,7 +207,9 @@ TEST_F(GainTips, LinesWaitForAFreeSlotAndASceneLoadDropsThem) {
   for (int i = 1; i <= 5; ++i) GainItemTipsInst::addText(Format("Line {0}", i), 0);
   RunFrames(2);
   EXPECT_THAT(Lines(), ::testing::UnorderedElementsAre("Line 1", "Line 2", "Line 3"));
-  EXPECT_TRUE(RunUntil([&] { return Shows("Line 4"); }, 2.5f));
+  RunSeconds(1.9f);
+  EXPECT_THAT(Lines(), ::testing::UnorderedElementsAre("Line 1", "Line 2", "Line 3"));
+  EXPECT_TRUE(RunUntil([&] { return Shows("Line 4"); }, 0.4f));
   EXPECT_THAT(Lines(), ::testing::UnorderedElementsAre("Line 4", "Line 5"));
 
   for (int i = 6; i <= 9; ++i) GainItemTipsInst::addText(Format("Line {0}", i), 0);

@@ -65,7 +65,10 @@ TEST_F(QuickPotions, TheSlotTakesTheFirstChosenPotionThatTheBagHoldsAndDrinksIt)
   server.Settle();
   EXPECT_EQ(Count(1), "19");
   EXPECT_TRUE(Slot(1)->RequireChild("Mask")->IsActiveSelf()) << "the draught cools down";
-  EXPECT_TRUE(RunUntil([&] { return !Slot(1)->RequireChild("Mask")->IsActiveSelf(); }, 4));
+  // for its three seconds
+  RunSeconds(2.6f);
+  EXPECT_TRUE(Slot(1)->RequireChild("Mask")->IsActiveSelf());
+  EXPECT_TRUE(RunUntil([&] { return !Slot(1)->RequireChild("Mask")->IsActiveSelf(); }, 0.6f));
 }
 
 // The player's own fight drinks from the health slot once a second while health is at most the mark, but not once the

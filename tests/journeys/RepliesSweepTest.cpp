@@ -21,7 +21,7 @@
 #include "features/instances/arena/ArenaItem.h"
 #include "features/instances/arena/ArenaMgr.h"
 #include "features/instances/arena/ArenaResultWinParam.h"
-#include "features/tasks/NpcLogic.h"
+#include "features/tasks/npc/NpcLogic.h"
 #include "features/trade/CurrencyWinParam.h"
 #include "features/trade/NpcShopWinParam.h"
 #include "features/trade/SocietyMallWinParam.h"

@@ -9,7 +9,7 @@
 #include "features/bag/BagItem.h"
 #include "features/emblems/AchievementInfoItem.h"
 #include "features/emblems/UIAchievementMgr.h"
-#include "features/tasks/NpcMultiFunction.h"
+#include "features/tasks/npc/NpcMultiFunction.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/framework/currency/CurrencyType.h"
