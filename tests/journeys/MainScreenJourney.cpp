@@ -271,7 +271,7 @@ JOURNEY(MainScreen, MainScreen) {
 
   player.Tap("Portrait").Shot("main-menu");
   EXPECT_FALSE(player.Sees("300/400"));
-  player.Tap("Glory");
+  player.Tap("Guild");
   EXPECT_EQ(player.Alert(), "This is not open yet.");
   player.Tap("CharacterMenu/Close");
   EXPECT_TRUE(player.Sees("300/400"));

@@ -676,8 +676,13 @@ bool NPCdlgUI::TryCloseUI(float delay) {
   return true;
 }
 
+// Closing ends the talk as a tap beside it does: a task that was running by itself stops with it, or the hero, who
+// still stands at the NPC, would speak to it again at once.
 void NPCdlgUI::CloseBtn() {
-  if (!GuideBlocks()) NpcLogic::Inst().SetUI(false);
+  if (GuideBlocks()) return;
+  if (!NewGuideManager::Instance().IsRun) PlayerAction::Stop_task(false, true);
+  NpcLogic::Inst().SetUI(false);
+  MainTrackerMgr::Inst().clearSelectData(true);
 }
 
 }  // namespace kelm

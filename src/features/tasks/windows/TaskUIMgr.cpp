@@ -123,7 +123,7 @@ void TaskUIMgr::CloseBtnCallBack() { UIMgr::Inst().Close(WinID::Task); }
 
 void TaskUIMgr::OnClickFame() {
   const auto param = New<GloryParam>();
-  param->type = GloryType::Emblem;
+  param->type = GloryType::Fame;
   UIMgr::Inst().Open(WinID::Glory, param);
 }
 

@@ -21,6 +21,7 @@
 #include "protocol/Combat.h"
 #include "protocol/GuildWar.h"
 #include "protocol/Missions.h"
+#include "protocol/Progress.h"
 #include "protocol/Team.h"
 #include "protocol/Trade.h"
 #include "protocol/World.h"
@@ -115,14 +116,14 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {134, opens("Package")},
       {135, opens("Bag")},
       {136, opens("Bag")},
-      {137, pending},
+      {137, opens("Glory")},
       {138, opens("Equip")},
       {139, opens("Equip")},
       {140, opens("Equip")},
       {141, opens("Equip")},
       {142, opens("Equip")},
       {146, opens("Equip")},
-      {147, locked},
+      {147, opens("Glory")},
       {148, {Does::Asks, {}}},  // the arena is open from the first entry
       {150, pending},
       {151, opens("Mall")},
@@ -189,12 +190,12 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {223, pending},
       {224, pending},
       {225, {Does::Asks, {}}},
-      {226, pending},
-      {227, pending},
-      {228, pending},
-      {229, pending},
-      {230, pending},
-      {231, pending},
+      {226, {Does::Asks, {}}},
+      {227, {Does::Asks, {}}},
+      {228, {Does::Asks, {}}},
+      {229, {Does::Asks, {}}},
+      {230, {Does::Asks, {}}},
+      {231, {Does::Asks, {}}},
       {232, noUnion},
       {233, noUnion},
       {234, noUnion},
@@ -211,10 +212,20 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
   };
   ASSERT_EQ(table.size(), 119u) << "the links of the window table";
   const std::map<int, ClientToServerCmd> requests = {
-      {116, CGRefreshGuildMissionReq::kRequest}, {113, Camp_ChallengeReq::kRequest},
-      {125, CGOpenRunBusinessReq::kRequest},     {217, CWCreateTeamReq::kRequest},
-      {225, CWArenaRankInfoReq::kRequest},       {148, CWArenaRankInfoReq::kRequest},
-      {303, GetIntellRewardInfoReq::kRequest},   {304, ReceiveAtiMissionReq::kRequest},
+      {116, CGRefreshGuildMissionReq::kRequest},
+      {113, Camp_ChallengeReq::kRequest},
+      {125, CGOpenRunBusinessReq::kRequest},
+      {217, CWCreateTeamReq::kRequest},
+      {225, CWArenaRankInfoReq::kRequest},
+      {148, CWArenaRankInfoReq::kRequest},
+      {303, GetIntellRewardInfoReq::kRequest},
+      {304, ReceiveAtiMissionReq::kRequest},
+      {226, EmblemInfoReq::kRequest},
+      {227, EmblemInfoReq::kRequest},
+      {228, EmblemInfoReq::kRequest},
+      {229, EmblemInfoReq::kRequest},
+      {230, EmblemInfoReq::kRequest},
+      {231, EmblemInfoReq::kRequest},
   };
 
   for (const auto& [id, expected] : table) {
