@@ -19,6 +19,7 @@
 #include "features/instances/bosses/WorldBossMgr.h"
 #include "features/instances/pk/UIPkMgr.h"
 #include "features/instances/rooms/RoomMgr.h"
+#include "features/mounts/RideMgr.h"
 #include "features/settings/SettingMgr.h"
 #include "features/social/SocialMgr.h"
 #include "features/social/marry/MarryMgr.h"
@@ -156,6 +157,7 @@ void ModuleList::Reset() {
   modules.Add<MainTrackerMgr>();
   modules.Add<CampMgr>();
   modules.Add<TeamFollowMgr>();
+  modules.Add<RideMgr>();
   modules.Add<WildReliveMgr>();
   modules.Add<UIMallMgr>();
   modules.Add<TradeRoadMgr>();
