@@ -15,13 +15,14 @@
 #include "features/camp/CampDupResultWinParam.h"
 #include "features/camp/CampWorshipWinParam.h"
 #include "features/camp/WinCampParam.h"
+#include "features/emblems/GloryParam.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
 #include "features/instances/arena/ArenaItem.h"
 #include "features/instances/arena/ArenaMgr.h"
 #include "features/instances/arena/ArenaResultWinParam.h"
 #include "features/mounts/surface/UISurface.h"
-#include "features/tasks/NpcLogic.h"
+#include "features/tasks/npc/NpcLogic.h"
 #include "features/trade/CurrencyWinParam.h"
 #include "features/trade/NpcShopWinParam.h"
 #include "features/trade/SocietyMallWinParam.h"
@@ -126,6 +127,14 @@ constexpr WinID kMallWindows[] = {WinID::Mall, WinID::GiftMallTips, WinID::CampS
 bool IsMallReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number >= 651 && number <= 658;
+}
+
+// The title, achievement and fame replies reach into the glory window, so each is fed once more with each of its
+// pages open.
+bool IsGloryReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number == 59 || number == 531 || number == 532 || number == 534 || number == 535 ||
+         (number >= 1252 && number <= 1258);
 }
 
 // A mount's expiry reaches into the mall's mount page, and opens the quick-buy tip unless it is shown; so each mount
@@ -280,6 +289,14 @@ class RepliesSweep : public LoggingIn {
       if (IsMallReply(commands[i])) {
         for (const WinID window : kMallWindows) {
           ShowWindow(window);
+          Feed(commands[i]);
+        }
+      }
+      if (IsGloryReply(commands[i])) {
+        for (const GloryType page : {GloryType::Achievement, GloryType::Fame, GloryType::Title}) {
+          const auto glory = New<GloryParam>();
+          glory->type = page;
+          ShowWindow(WinID::Glory, glory);
           Feed(commands[i]);
         }
       }

@@ -15,8 +15,8 @@
 #include "core/collections/DataDict.h"
 #include "core/collections/Dic.h"
 #include "features/tasks/TaskDynamic.h"
-#include "features/tasks/TaskNPCsign.h"
 #include "features/tasks/enumTaskStatus.h"
+#include "features/tasks/npc/TaskNPCsign.h"
 
 namespace ProtoBuf {
 class CItemInfo;

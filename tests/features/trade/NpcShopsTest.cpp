@@ -7,7 +7,7 @@
 #include "config/tables/Item.h"
 #include "config/tables/Mall.h"
 #include "features/bag/BagCommonItem.h"
-#include "features/tasks/TrackerMgr.h"
+#include "features/tasks/tracker/TrackerMgr.h"
 #include "features/tasks/windows/NPCdlgUI.h"
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/MallPageDataLibrary.h"

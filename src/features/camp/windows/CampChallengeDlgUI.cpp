@@ -13,7 +13,7 @@
 #include "features/camp/windows/CampiagnDlgUI.h"
 #include "features/camp/windows/NormalButtonItemData.h"
 #include "features/camp/windows/PromotionDlgUI.h"
-#include "features/tasks/NpcLogic.h"
+#include "features/tasks/npc/NpcLogic.h"
 #include "protocol/Attributes.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"

@@ -24,7 +24,7 @@
 #include "features/mounts/windows/RideFeedPanel.h"
 #include "features/mounts/windows/RideListUIItem.h"
 #include "features/mounts/windows/RideUnlockCardUIMgr.h"
-#include "features/tasks/NpcMultiFunction.h"
+#include "features/tasks/npc/NpcMultiFunction.h"
 #include "net/GameNetWork.h"
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/Registration.h"
 #include "features/camp/windows/NormalButtonItemData.h"
 #include "features/social/marry/MarryMgr.h"
-#include "features/tasks/NpcLogic.h"
+#include "features/tasks/npc/NpcLogic.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"

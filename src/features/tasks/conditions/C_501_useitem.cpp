@@ -3,8 +3,8 @@
 #include "config/quests/TaskComplex.h"
 #include "features/equipment/windows/UseItemTipsUI.h"
 #include "features/tasks/TaskItemData.h"
-#include "features/tasks/TaskStatic.h"
 #include "features/tasks/conditions/ConditionNames.h"
+#include "features/tasks/kinds/TaskStatic.h"
 #include "world/actors/GameData.h"
 #include "world/scene/routing/MapFindCross.h"
 

@@ -8,7 +8,7 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/mounts/fashion/FashionData.h"
 #include "features/mounts/fashion/windows/UIFashion.h"
-#include "features/tasks/NpcMultiFunction.h"
+#include "features/tasks/npc/NpcMultiFunction.h"
 #include "protocol/Records.h"
 #include "ui/framework/WhileShown.h"
 #include "ui/framework/effects/UIEffectMgr.h"

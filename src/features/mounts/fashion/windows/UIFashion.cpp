@@ -10,7 +10,7 @@
 #include "engine/toolkit/controls/Button.h"
 #include "features/mounts/fashion/FashionData.h"
 #include "features/mounts/fashion/windows/UIModelPanel.h"
-#include "features/tasks/NpcMultiFunction.h"
+#include "features/tasks/npc/NpcMultiFunction.h"
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/UIMallMgr.h"
 #include "protocol/Records.h"
