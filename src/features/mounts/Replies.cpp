@@ -8,13 +8,14 @@
 namespace kelm::LogicNetHandle {
 
 ON_REPLY(OnGetRideInfoRsp, PlayerGetHorseInfoRep) {
+  if (!reply.has_horse_info()) return;
   const auto& info = reply.horse_info();
   RideMgr::Inst().idLast = static_cast<int>(info.last_horse_id());
   RideMgr::Inst().execProtobuf(info);
 }
 
 ON_REPLY(OnActiveRideRsp, PlayerActiveHorseRep) {
-  if (RefusedWithMessage(reply.ret())) return;
+  if (RefusedWithMessage(reply.ret()) || !reply.has_horse_info()) return;
   RideMgr::Inst().ActiveRide(reply.horse_info());
 }
 

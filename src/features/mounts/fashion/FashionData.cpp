@@ -9,6 +9,8 @@
 #include "config/tables/Msg.h"
 #include "core/events/GameEvent.h"
 #include "core/time/GameTimer.h"
+#include "features/bag/BagLibrary.h"
+#include "features/equipment/EquipItem.h"
 #include "features/guides/Unlocks.h"
 #include "features/mounts/fashion/windows/UIFashion.h"
 #include "features/mounts/surface/GodEquipPanel.h"
@@ -178,7 +180,7 @@ void FashionData::NotifyRefresh() {
 
 void FashionData::OnFashionChangeNotify(const ProtoBuf::FashionChangeNotify& notice) {
   const int operate = notice.operate();
-  if (operate != kGained && operate != kTimeChanged && operate != kLost) return;
+  if ((operate != kGained && operate != kTimeChanged && operate != kLost) || !notice.has_fashion()) return;
   const FashionProtoInfo& fashion = notice.fashion();
   auto& records = Records();
   const auto last = [&] {
@@ -334,6 +336,18 @@ List<Ptr<FashionData::GodEquipComposeData>> FashionData::GetGodEquipComposeList(
   list.Add(weapon);
   list.Add(clothes);
   return list;
+}
+
+Ptr<EquipItem> FashionData::WornGodPiece(int position) {
+  const auto property = GameData::playerProperty();
+  if (!property || !property->GEquipLib) return nullptr;
+  for (const Ptr<BagItem>& entry : *property->GEquipLib) {
+    const auto piece = As<EquipItem>(entry);
+    // A piece that the equipment table does not know is worn nowhere.
+    const auto row = piece ? ConfigMgr::GetEquipEquipCfg(piece->id()) : nullptr;
+    if (row && row->position == position) return piece;
+  }
+  return nullptr;
 }
 
 void FashionData::OpenSurface() { OpenOn(0, std::nullopt); }

@@ -19,6 +19,7 @@
 
 namespace kelm {
 
+class EquipItem;
 class TimeUnit;
 struct EquipCollectConfig;
 struct EquipFashionConfig;
@@ -79,6 +80,8 @@ class FashionData : public Object {
   static std::string TimeDHM(int leftSec);
   // The offer that sells an item on the mall's first fashion page, or 0.
   static int FindMallId7(int itemId);
+  // The god equipment that the player wears at a position, or nothing.
+  static Ptr<EquipItem> WornGodPiece(int position);
   // The god weapon and the god clothes of the player's profession; empty without a row.
   List<Ptr<GodEquipComposeData>> GetGodEquipComposeList() const;
 

@@ -10,7 +10,6 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
-#include "features/bag/BagOperateDataMgr.h"
 #include "features/bag/windows/materials/MaterialItem.h"
 #include "features/bag/windows/materials/MaterialItemUI.h"
 #include "features/equipment/EquipItem.h"
@@ -129,12 +128,8 @@ void GodEquipPanelItem::BindData(const Any& data) {
   LName->SetText(UIUtility::HandlerQuilityTxt(kNameQuality, conf ? conf->name : std::string()));
   bool owned = BagMgr::Inst().GetBagItemCount(entry->equipItemId, ItemBindType::All) > 0;
   if (!owned) {
-    const auto property = GameData::playerProperty();
-    Ptr<EquipItem> worn;
-    owned = property &&
-            BagOperateDataMgr::Inst().IsPartEquip(entry->equipItemType, worn, *property,
-                                                  FashionData::EquipmentType::GEquip) &&
-            worn && worn->id() == entry->equipItemId;
+    const auto worn = FashionData::WornGodPiece(static_cast<int>(entry->equipItemType));
+    owned = worn && worn->id() == entry->equipItemId;
   }
   UIUtility::SetSpriteGray(IMGIcon, !owned);
   UIUtility::SetSpriteGray(IMGQuality, !owned);

@@ -5,7 +5,6 @@
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
-#include "features/bag/BagOperateDataMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "features/mounts/fashion/FashionData.h"
 #include "features/mounts/fashion/windows/UIModelPanel.h"
@@ -26,9 +25,7 @@ constexpr int kTextIds[] = {16, 17, 18};  // normal equipment, god equipment, fa
 int TabOf(uint32_t look) { return look <= static_cast<uint32_t>(Look::FEquip) ? static_cast<int>(look) : 0; }
 
 bool WearsGodPiece(ProtoBuf::EEquipPos position) {
-  const auto property = GameData::playerProperty();
-  Ptr<EquipItem> worn;
-  return property && BagOperateDataMgr::Inst().IsPartEquip(position, worn, *property, Look::GEquip);
+  return static_cast<bool>(FashionData::WornGodPiece(static_cast<int>(position)));
 }
 
 void SetTabState(const Ref<SToggleButtonGroup>& tabs, int index, bool enabled) {
