@@ -12,6 +12,7 @@
 #include "features/instances/arena/ArenaMgr.h"
 #include "features/instances/pk/UIPkMgr.h"
 #include "features/instances/rooms/RoomMgr.h"
+#include "features/mounts/RideMgr.h"
 #include "features/settings/SettingData.h"
 #include "features/shared/quickuse/UseItemTipsUI.h"
 #include "features/tasks/TaskMgr.h"
@@ -76,6 +77,7 @@ void ModuleList::ReLoginGame() {
   STEP(MapPoint::Inst().ClearPoints());
   STEP(SubPackageMgr::Inst().Clear());
   STEP(UITeamMgr::Inst().ReLogin());
+  STEP(RideMgr::Inst().ClearData());
   STEP(SettingData::Inst().ReLoginGame());
   STEP(LoginMgr::Inst().ReLoginGame());
 }
