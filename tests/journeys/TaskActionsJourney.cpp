@@ -164,6 +164,8 @@ JOURNEY(Errands, TaskTrackerTapsLeadToNpcsTipsAndPlaces) {
   Await("the way to the farm", [] { return Route().targetId == kMillFarm; });
   WalkUntil("the farm", [] { return GameData::isInArea(kMillFarm); });
   WalkUntil("the quick-use tip", [] { return UseItemTipsUI::IsVisible(); });
+  // Its template loads in its turn after the first scene, which may be a few frames after the offer.
+  Await("the tip on the screen", [&] { return bool(player.Find("UseItem")); });
   player.Shot("task_use_item_at_the_farm");
 
   // The tip lies behind every window, and the player may let it go.
