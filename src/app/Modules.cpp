@@ -21,6 +21,7 @@
 #include "features/instances/bosses/WorldBossMgr.h"
 #include "features/instances/pk/UIPkMgr.h"
 #include "features/instances/rooms/RoomMgr.h"
+#include "features/mounts/RideMgr.h"
 #include "features/settings/SettingMgr.h"
 #include "features/social/SocialMgr.h"
 #include "features/social/marry/MarryMgr.h"
@@ -161,6 +162,7 @@ void ModuleList::Reset() {
   modules.Add<CampMgr>();
   modules.Add<TeamFollowMgr>();
   modules.Add<UIAchievementMgr>();
+  modules.Add<RideMgr>();
   modules.Add<TitleMgr>();
   modules.Add<WildReliveMgr>();
   modules.Add<UIMallMgr>();

@@ -22,6 +22,7 @@
 #include "features/instances/arena/ArenaItem.h"
 #include "features/instances/arena/ArenaMgr.h"
 #include "features/instances/arena/ArenaResultWinParam.h"
+#include "features/mounts/surface/UISurface.h"
 #include "features/tasks/npc/NpcLogic.h"
 #include "features/trade/CurrencyWinParam.h"
 #include "features/trade/NpcShopWinParam.h"
@@ -152,6 +153,14 @@ constexpr EmblemLibrary::EModuleType kEmblemModules[] = {
 bool IsEmblemReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number >= 2301 && number <= 2310;
+}
+
+// The mount, fashion and look replies reach into the appearance window's four pages, so each of them is fed once more
+// with each page open.
+bool IsSurfaceReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number == 162 || number == 163 || (number >= 181 && number <= 183) || number == 194 || number == 2380 ||
+         (number >= 1403 && number <= 1409);
 }
 
 // The mall's and the trade road's replies also reach into the shops of NPCs and societies and the welfare mall.
@@ -317,6 +326,14 @@ class RepliesSweep : public LoggingIn {
           const auto emblems = New<EmblemWinparam>();
           emblems->m_moduleType = module;
           ShowWindow(WinID::Emblem, emblems);
+          Feed(commands[i]);
+        }
+      }
+      if (IsSurfaceReply(commands[i])) {
+        for (const int page : {0, 1, 2, 3}) {
+          if (m_window == WinID::Surface) player.Close(WinID::Surface);
+          UISurface::DefaultIndex = page;
+          ShowWindow(WinID::Surface);
           Feed(commands[i]);
         }
       }
