@@ -2,6 +2,7 @@
 
 #include "core/events/GameEvent.h"
 #include "engine/scene/Clock.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/emblems/EmblemMgr.h"
@@ -47,6 +48,10 @@ TEST_F(EmblemFlight, MoreIconsThanSpritesFlyInTurnAndTheEffectFollowsTheLast) {
   EXPECT_EQ(refreshes, 1);
   RunFrames(1);
   EXPECT_EQ(Flying(), 4);
+  // Each icon flies in its own colours, shown where its cell was.
+  const Ref<Sprite> first = AnimationItemInst::Inst().script()->sprites()[0];
+  EXPECT_TRUE(first->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(first->IsGrey());
   EXPECT_EQ(AnimationItemInst::Inst().script()->waiting(), 2);
   RunSeconds(0.55f);
   EXPECT_EQ(AnimationItemInst::Inst().script()->waiting(), 0);
