@@ -7,7 +7,7 @@
 #include "config/tables/Item.h"
 #include "config/tables/Mall.h"
 #include "features/bag/BagCommonItem.h"
-#include "features/tasks/TrackerMgr.h"
+#include "features/tasks/tracker/TrackerMgr.h"
 #include "features/tasks/windows/NPCdlgUI.h"
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/MallPageDataLibrary.h"
@@ -30,6 +30,7 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Layout.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -397,6 +398,13 @@ TEST_F(Shops, ThePanelsCaptionsEndBeforeTheirMoney) {
   player.Open(WinID::WelfareMall);
   Settle();
   checkPanel(player.Window<WelfareMallUI>(WinID::WelfareMall)->infoDescription->GetNode(), "the welfare mall");
+}
+
+TEST_F(Shops, TheNpcMallFitsASmallScreen) {
+  const OffScreen small(854, 480);
+  OpenPotionMall();
+  Photograph("npc-mall-854");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
 }
 
 }  // namespace

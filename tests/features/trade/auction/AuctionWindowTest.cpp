@@ -26,6 +26,7 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/features/trade/auction/AuctionPages.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/Resources.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/InterfaceRoot.h"
@@ -671,6 +672,17 @@ TEST_F(AuctionWindow, AnUnaskedPriceOpensNothingAndTheOtherSellersSayWhenThereAr
   player.Settle();
   EXPECT_TRUE(others->LTip->IsActiveSelf());
   EXPECT_FALSE(others->LTitle->IsActiveSelf());
+}
+
+TEST_F(AuctionWindow, BothSidesFitASmallScreen) {
+  const OffScreen small(854, 480);
+  OpenFromMarket();
+  Photograph("auction-buy-854");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  player.Tap("Sell goods");
+  server.Settle();
+  Photograph("auction-sell-854");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
 }
 
 }  // namespace
