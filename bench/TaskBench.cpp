@@ -12,7 +12,7 @@
 #include "features/tasks/TaskCanGet.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
-#include "features/tasks/TaskStatic.h"
+#include "features/tasks/kinds/TaskStatic.h"
 #include "features/tasks/uintc.h"
 
 namespace kelm {

@@ -9,6 +9,7 @@
 #include "protocol/Attributes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxGlory.h"
 #include "sandbox/server/SandboxInstances.h"
 #include "sandbox/server/SandboxPk.h"
 #include "sandbox/server/SandboxProgress.h"
@@ -175,6 +176,7 @@ void SandboxCombat::Aftermath(uint64_t casterId, uint64_t targetId) {
       SandboxProgress::GainExperience(*m_server, SandboxProgress::ExperienceOfMonster(creature->configId));
       if (const auto spoil = Spoil()) World().DropItem(*spoil, creature->position + Vec3(kSpoilBesideTheGold, 0, 0));
       if (casterId == World().PlayerId()) SandboxTasks::Of(*m_server).Killed(*m_server, creature->configId);
+      if (casterId == World().PlayerId()) SandboxAchievements::Killed(*m_server, creature->configId);
       SandboxInstances::Of(*m_server).Killed(*m_server, creature->id);
     }
     if (creature->kind == Kind::Player && casterId == World().PlayerId()) SandboxPk::Of(*m_server).RoleKilled(creature);

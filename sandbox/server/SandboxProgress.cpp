@@ -7,6 +7,7 @@
 #include "protocol/Combat.h"
 #include "protocol/World.h"
 #include "sandbox/server/Accounts.h"
+#include "sandbox/server/SandboxGlory.h"
 #include "sandbox/server/SandboxPk.h"
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/SandboxTasks.h"
@@ -89,6 +90,7 @@ void SandboxProgress::GainExperience(SandboxServer& server, uint32_t amount) {
   if (reached.IsEmpty()) return;
   SandboxPk::OpenAtItsLevel(server);
   SandboxTasks::Of(server).LevelReached(server, level);
+  SandboxAchievements::LevelReached(server, level);
 }
 
 uint32_t SandboxProgress::ExperienceOfMonster(int configId) {

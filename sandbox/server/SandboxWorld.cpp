@@ -9,6 +9,7 @@
 #include "protocol/Forge.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/PackedContent.h"
+#include "sandbox/server/SandboxGlory.h"
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/SandboxTasks.h"
 
@@ -351,6 +352,7 @@ void SandboxWorld::SetPlayerAttribute(PlayerAttr attribute, uint32_t value) {
   sync.creatureAttrs().Add(MakeAttr(attribute, value));
   Send(sync);
   if (attribute == PlayerAttr::P_LEVEL) SandboxTasks::Of(*m_server).LevelReached(*m_server, value);
+  if (attribute == PlayerAttr::P_LEVEL) SandboxAchievements::LevelReached(*m_server, value);
 }
 
 void SandboxWorld::SetPlayerHealth(uint32_t health) {

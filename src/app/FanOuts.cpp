@@ -6,18 +6,19 @@
 #include "combat/skills/SkillMgr.h"
 #include "combat/skills/UISkillMgr.h"
 #include "features/chat/ChatMgr.h"
-#include "features/equipment/windows/UseItemTipsUI.h"
 #include "features/guides/NewDuplicateSkip.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/UIGlobalEventLsn.h"
 #include "features/instances/arena/ArenaMgr.h"
 #include "features/instances/pk/UIPkMgr.h"
 #include "features/instances/rooms/RoomMgr.h"
+#include "features/mounts/RideMgr.h"
 #include "features/settings/SettingData.h"
-#include "features/tasks/ExileMgr.h"
-#include "features/tasks/NpcLogic.h"
+#include "features/shared/quickuse/UseItemTipsUI.h"
 #include "features/tasks/TaskMgr.h"
-#include "features/tasks/TrackerMgr.h"
+#include "features/tasks/npc/NpcLogic.h"
+#include "features/tasks/tracker/ExileMgr.h"
+#include "features/tasks/tracker/TrackerMgr.h"
 #include "features/team/TeamFollowMgr.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/RedpointMgr.h"
@@ -76,6 +77,7 @@ void ModuleList::ReLoginGame() {
   STEP(MapPoint::Inst().ClearPoints());
   STEP(SubPackageMgr::Inst().Clear());
   STEP(UITeamMgr::Inst().ReLogin());
+  STEP(RideMgr::Inst().ClearData());
   STEP(SettingData::Inst().ReLoginGame());
   STEP(LoginMgr::Inst().ReLoginGame());
 }

@@ -14,16 +14,19 @@
 #include "features/chat/ChatMgr.h"
 #include "features/chat/broadcast/HornMgr.h"
 #include "features/chat/broadcast/RumorMgr.h"
+#include "features/emblems/TitleMgr.h"
+#include "features/emblems/UIAchievementMgr.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/WildReliveMgr.h"
 #include "features/instances/bosses/WorldBossMgr.h"
 #include "features/instances/pk/UIPkMgr.h"
 #include "features/instances/rooms/RoomMgr.h"
+#include "features/mounts/RideMgr.h"
 #include "features/settings/SettingMgr.h"
 #include "features/social/SocialMgr.h"
 #include "features/social/marry/MarryMgr.h"
-#include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/TaskMgr.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/team/TeamFollowMgr.h"
 #include "features/team/UITeamMgr.h"
 #include "features/trade/TradeRoadMgr.h"
@@ -114,6 +117,7 @@ void ModuleList::Init() {
   modules.Add<TaskMgr>();
   modules.Add<ChatMgr>();
   modules.Add<UIPkMgr>();
+  modules.Add<UIAchievementMgr>();
   modules.Add<UIMallMgr>();
   modules.Add<PreLoad>();
   modules.Add<UIEffectMgr>();
@@ -125,6 +129,7 @@ void ModuleList::Init() {
   modules.Add<TeamFollowMgr>();
   modules.Add<TeleportCircleMgr>();
   modules.Add<WarehouseMgr>();
+  modules.Add<TitleMgr>();
   modules.Add<BlockMgr>();
   modules.Add<InstanceMgr>();
   modules.Add<SettingMgr>();
@@ -156,6 +161,9 @@ void ModuleList::Reset() {
   modules.Add<MainTrackerMgr>();
   modules.Add<CampMgr>();
   modules.Add<TeamFollowMgr>();
+  modules.Add<UIAchievementMgr>();
+  modules.Add<RideMgr>();
+  modules.Add<TitleMgr>();
   modules.Add<WildReliveMgr>();
   modules.Add<UIMallMgr>();
   modules.Add<TradeRoadMgr>();
@@ -184,6 +192,7 @@ void ModuleList::UnInit() {
   modules.Add<BagOperateDataMgr>();
   modules.Add<TaskMgr>();
   modules.Add<UIPkMgr>();
+  modules.Add<UIAchievementMgr>();
   modules.Add<UIMallMgr>();
   modules.Add<ChatMgr>();
   modules.Add<UIEffectMgr>();
@@ -191,6 +200,7 @@ void ModuleList::UnInit() {
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();
   modules.Add<WarehouseMgr>();
+  modules.Add<TitleMgr>();
   modules.Add<GameSpriteModule>();
   modules.Add<TeamFollowMgr>();
   modules.Add<WorldBossMgr>();

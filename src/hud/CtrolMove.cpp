@@ -16,7 +16,7 @@
 #include "features/mounts/RideMgr.h"
 #include "features/settings/ShortKey.h"
 #include "features/settings/ShortKeyUI.h"
-#include "features/tasks/MainTrackerMgr.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/team/TeamFollowMgr.h"
 #include "hud/autofight/AutoFightSetUIMgr.h"
 #include "ui/framework/AlertMgr.h"

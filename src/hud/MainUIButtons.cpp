@@ -9,7 +9,7 @@
 #include "features/mail/windows/WinMailParam.h"
 #include "features/mounts/fashion/FashionData.h"
 #include "features/social/windows/WinSocialParam.h"
-#include "features/tasks/NpcMultiFunction.h"
+#include "features/tasks/npc/NpcMultiFunction.h"
 #include "features/trade/auction/AuctionHouseData.h"
 #include "features/trade/windows/WinMallParam.h"
 #include "features/welfare/WelfareData.h"

@@ -41,7 +41,8 @@ void RedpointMgr::CheckAchv() {
 }
 
 void RedpointMgr::CheckAchievement(int kind) {
-  if (UIAchievementMgr::Inst().CanCollectAchievementToSingle(kind)) AddNotice(AchvMap(kind));
+  if (UIAchievementMgr::Inst().CanCollectAchievementToSingle(static_cast<AchievementModuleType>(kind)))
+    AddNotice(AchvMap(kind));
 }
 
 void RedpointMgr::RemoveAchvNotice(int kind) { RemoveNotice(AchvMap(kind)); }

@@ -50,7 +50,11 @@ TEST_F(BuffList, StaysOnScreenCountsDownAndClosesWithTheLastBuff) {
   EXPECT_NEAR(back.Max().y, 300, 1);
   EXPECT_NEAR(back.size.y, 8 * 56 + 20, 1);
   EXPECT_TRUE(player.Sees("for ever"));
-  EXPECT_TRUE(RunUntil([&] { return player.Sees("00:01:28"); }, 3));
+  // 90.9 s show as 90 and tick once a second.
+  EXPECT_TRUE(player.Sees("00:01:30"));
+  RunSeconds(1.9f);
+  EXPECT_TRUE(player.Sees("00:01:29"));
+  EXPECT_TRUE(RunUntil([&] { return player.Sees("00:01:28"); }, 0.3f));
 
   for (int id = 1; id <= kBuffs; ++id) {
     Hero()->BUFFBagDict.Remove(id);

@@ -73,7 +73,10 @@ TEST_F(GainTips, ARiseOfGoldIsOneNoticeAndAFallNone) {
   const std::string notice = "Gained " + UIUtility::GetGoldName(500);
   ASSERT_TRUE(RunUntil([&] { return Shows(notice); }, 2)) << ::testing::PrintToString(Lines());
   player.Shot("gains-gold");
-  EXPECT_TRUE(RunUntil([&] { return Lines().empty(); }, 4));
+  // A line stays two seconds and fades for a tenth.
+  RunSeconds(1.9f);
+  EXPECT_TRUE(Shows(notice));
+  EXPECT_TRUE(RunUntil([&] { return Lines().empty(); }, 0.4f));
 
   // A fall is silent, and the next rise is counted from the lower value.
   World().SetPlayerAttribute(PlayerAttr::P_GOLD, 100);
@@ -171,6 +174,7 @@ TEST_F(GainTips, ThePopUpWindowFloatsEachPostedGainOnce) {
   player.Open(WinID::GainTips);
   PostGain(GainTipsType::Item, 5, "Gained 【Healing Draught】x5");
   PostGain(GainTipsType::Exp, 120, "");
+  PostGain(GainTipsType::Gold, 30, "");
   const Ref<GainTipsUI> window = player.Window<GainTipsUI>(WinID::GainTips);
   ASSERT_TRUE(window);
   const auto texts = [&] {
@@ -183,8 +187,8 @@ TEST_F(GainTips, ThePopUpWindowFloatsEachPostedGainOnce) {
     }
     return shown;
   };
-  ASSERT_TRUE(RunUntil([&] { return texts().size() == 2; }, 1)) << ::testing::PrintToString(texts());
-  EXPECT_THAT(texts(), ::testing::UnorderedElementsAre("Gained 【Healing Draught】x5", "A+120"));
+  ASSERT_TRUE(RunUntil([&] { return texts().size() == 3; }, 1)) << ::testing::PrintToString(texts());
+  EXPECT_THAT(texts(), ::testing::UnorderedElementsAre("Gained 【Healing Draught】x5", "A+120", "Gained 30 copper"));
   EXPECT_TRUE(GainTipsMgr::Inst().GetGainTipsLibrary()->mList.IsEmpty());
 }
 
@@ -200,11 +204,25 @@ TEST_F(GainTipsAtEntry, ALineWaitsForItsTemplate) {
   EXPECT_TRUE(std::ranges::any_of(shown, [](const auto& label) { return label->GetText() == "Early"; }));
 }
 
+// Closeness is told when it rises, and not again with each later change of the player's values.
+TEST_F(GainTips, ARiseOfClosenessIsToldOnce) {
+  World().SetPlayerAttribute(PlayerAttr::P_CLOSENESS_LEVEL, 3);
+  server.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("closeness"));
+  ASSERT_TRUE(RunUntil([&] { return player.Alert().empty(); }, 5));
+  World().SetPlayerAttribute(PlayerAttr::P_GOLD, World().PlayerAttribute(PlayerAttr::P_GOLD) + 5);
+  server.Settle();
+  ASSERT_TRUE(RunUntil([&] { return Shows("Gained " + UIUtility::GetGoldName(5)); }, 2));
+  EXPECT_EQ(player.Alert(), "");
+}
+
 TEST_F(GainTips, LinesWaitForAFreeSlotAndASceneLoadDropsThem) {
   for (int i = 1; i <= 5; ++i) GainItemTipsInst::addText(Format("Line {0}", i), 0);
   RunFrames(2);
   EXPECT_THAT(Lines(), ::testing::UnorderedElementsAre("Line 1", "Line 2", "Line 3"));
-  EXPECT_TRUE(RunUntil([&] { return Shows("Line 4"); }, 2.5f));
+  RunSeconds(1.9f);
+  EXPECT_THAT(Lines(), ::testing::UnorderedElementsAre("Line 1", "Line 2", "Line 3"));
+  EXPECT_TRUE(RunUntil([&] { return Shows("Line 4"); }, 0.4f));
   EXPECT_THAT(Lines(), ::testing::UnorderedElementsAre("Line 4", "Line 5"));
 
   for (int i = 6; i <= 9; ++i) GainItemTipsInst::addText(Format("Line {0}", i), 0);

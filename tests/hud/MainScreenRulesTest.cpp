@@ -9,6 +9,7 @@
 #include "hud/RedpointMgr.h"
 #include "hud/tracker/BindTaskAndTeamData.h"
 #include "protocol/Activities.h"
+#include "protocol/Trade.h"
 #include "protocol/World.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
@@ -48,6 +49,36 @@ TEST_F(InWorld, ARedDotWaitsForItsFunctionAndAnnouncesOnlyChanges) {
   dots.RemoveAchvNotice(3);
   EXPECT_FALSE(player.Find("Dot"));
   EXPECT_EQ(*changes, 2);
+}
+
+// Whatever opens the main screen again, a link or a map's start, brings back its ordinary display.
+TEST_F(InWorld, TheMainScreenOpenedAgainLeavesTheCharacterMenu) {
+  player.Tap("Portrait");
+  ASSERT_TRUE(player.Find("CharacterMenu"));
+  player.Open(WinID::Main);
+  EXPECT_FALSE(player.Find("CharacterMenu"));
+  EXPECT_TRUE(player.CanTap("Portrait"));
+}
+
+// The sale entry shows while an offer of the player's welfare band has stock, and follows each refresh of that page.
+TEST_F(InWorld, TheSaleEntryFollowsEachRefreshOfTheWelfarePage) {
+  constexpr uint32_t kWelfarePage = 200219001;
+  constexpr uint32_t kFirstBand = 7600901;
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Sale"); }, 2));
+  const auto refresh = [&](uint32_t amount) {
+    C2C_Mall_Fresh fresh;
+    fresh.set_mall_type(kWelfarePage);
+    MallProtoInfo offer;
+    offer.set_mall_id(kFirstBand);
+    offer.set_amount(amount);
+    fresh.data().Add(offer);
+    server.Push(fresh);
+    RunFrames(2);
+  };
+  refresh(0);
+  EXPECT_FALSE(player.Sees("Sale"));
+  refresh(2);
+  EXPECT_TRUE(player.Sees("Sale"));
 }
 
 TEST_F(InWorld, AFailedTransferEndsTheWaitAndBoxCountsAreAnnounced) {

@@ -4,13 +4,16 @@
 #include "combat/autofight/BottleSetData.h"
 #include "combat/autofight/FightHelper.h"
 #include "config/ConfigMgr.h"
+#include "config/tables/Duplicate.h"
 #include "config/tables/Item.h"
+#include "config/tables/Map.h"
 #include "engine/platform/Key.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Node.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
+#include "features/instances/InstanceMgr.h"
 #include "features/settings/SettingData.h"
 #include "hud/bottles/QuickBottleItem.h"
 #include "protocol/Attributes.h"
@@ -22,6 +25,7 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -65,7 +69,26 @@ TEST_F(QuickPotions, TheSlotTakesTheFirstChosenPotionThatTheBagHoldsAndDrinksIt)
   server.Settle();
   EXPECT_EQ(Count(1), "19");
   EXPECT_TRUE(Slot(1)->RequireChild("Mask")->IsActiveSelf()) << "the draught cools down";
-  EXPECT_TRUE(RunUntil([&] { return !Slot(1)->RequireChild("Mask")->IsActiveSelf(); }, 4));
+  // for its three seconds
+  RunSeconds(2.6f);
+  EXPECT_TRUE(Slot(1)->RequireChild("Mask")->IsActiveSelf());
+  EXPECT_TRUE(RunUntil([&] { return !Slot(1)->RequireChild("Mask")->IsActiveSelf(); }, 0.6f));
+}
+
+// Neither the arena nor the competition lets a slot drink.
+TEST_F(QuickPotions, ASlotDrinksNothingInTheArenaOrTheCompetition) {
+  Choose(BottleSetData::HPKey, Format("{0}", kHealing));
+  SceneMgr::Inst().mapConfig->mapInitScript = "DuplicateScene";
+  for (const auto kind : {InstanceMgr::DuplicateType::Arena, InstanceMgr::DuplicateType::Compete}) {
+    constexpr int kInstance = 949301;
+    ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = kInstance, .duplicateType = static_cast<int>(kind)});
+    InstanceMgr::Inst().curInstanceId = kInstance;
+    player.Tap(Slot(1));
+    EXPECT_EQ(player.Alert(), "Potions cannot be drunk here.") << static_cast<int>(kind);
+    server.Settle();
+    EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+    EXPECT_EQ(Count(1), "20");
+  }
 }
 
 // The player's own fight drinks from the health slot once a second while health is at most the mark, but not once the

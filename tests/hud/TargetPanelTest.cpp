@@ -112,7 +112,7 @@ TEST_F(TargetPanel, ATargetBeyondTheSelectionRangeIsIgnoredOrDropped) {
   const uint64_t boarId = near->GetActorId();
   World().Remove(World().Find(boarId));
   server.Settle();
-  EXPECT_TRUE(RunUntil([&] { return !Panel(); }, 2));
+  EXPECT_TRUE(RunUntil([&] { return !Panel(); }, 0.1f));
   EXPECT_EQ(Hero()->CurrentSelectedActorId, 0u);
 }
 

@@ -2,6 +2,7 @@
 // row menu, the honor page with the dividend, the camp shop with its daily refresh, and the leader's notice.
 #include <gmock/gmock.h>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "features/bag/BagMgr.h"
@@ -19,12 +20,16 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxCampState.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/NPC.h"
+#include "world/scene/camera/SceneCameraMgr.h"
 
 namespace kelm {
 namespace {
@@ -35,6 +40,8 @@ using testing::HasSubstr;
 constexpr int kDestinyWithAGap = 7803002;  // 2 rations, nothing, 3 draughts
 constexpr int kRation = 180196001;
 constexpr int kDraught = 180101001;
+constexpr int kDawnLeader = 240150139;
+constexpr int kDawnCaptain = 240196001;
 
 class CampTrip : public LoggingIn {
  protected:
@@ -61,6 +68,23 @@ class CampTrip : public LoggingIn {
     player.Settle();
   }
   Ref<CampSelectUI> Select() { return player.Window<CampSelectUI>(WinID::CampSelect); }
+  SandboxWorld& World() { return SandboxWorld::Of(server); }
+  // Stands the hero at that offset from the NPC, waits for its figure, and clicks it twice, as a mouse does.
+  void DoubleClick(int npcId, Vec3 offset) {
+    for (const auto& creature : World().All(SandboxWorld::Kind::Npc)) {
+      if (creature->configId == npcId) World().CorrectPlayer(creature->position + offset);
+    }
+    server.Settle();
+    player.Settle();
+    const Ref<NPC> npc = ActorMgr::Inst().GetNPCbyId(npcId);
+    ASSERT_TRUE(npc) << npcId;
+    Await("the NPC's figure", [&] { return static_cast<bool>(npc->GetAnimator()); });
+    LetTimePass(0.5f);
+    const Vec3 middle = npc->GetPosition() + kUp * npc->colliderSize.y / 2.f;
+    const Vec2 onScreen(SceneCameraMgr::Inst().camera()->WorldToScreenPoint(middle));
+    TapAt(onScreen);
+    TapAt(onScreen);
+  }
   Ref<CampWinUI> Camp() { return player.Window<CampWinUI>(WinID::Camp); }
 };
 
@@ -144,6 +168,40 @@ JOURNEY(CampTrip, CampChosenByDestinyBringsItsRewards) {
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kRation), 2);
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kDraught), draughts + 3);
   EXPECT_TRUE(player.Shows(WinID::Camp));
+}
+
+// A new role of level 3 joins by destiny, as the player meets it: the camp window follows the join, the leader in the
+// town answers a double click with the camp's politics and says who deals the camp's tasks, and that captain deals
+// them.
+JOURNEY(CampTrip, CampNewMemberFindsTheLeaderAndTheTasks) {
+  World().SetPlayerAttribute(PlayerAttr::P_LEVEL, 3);
+  server.Settle();
+  OpenFromTheMainScreen();
+  Destine(kDestinyWithAGap, 1);
+  player.Tap("Follow destiny");
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Camp));
+  EXPECT_TRUE(player.Sees("Leader of the Dawn"));
+  player.Tap("Close");
+  // The sheet names the camp and the lowest peerage, which a new member holds.
+  player.Tap("Attributes");
+  EXPECT_THAT(player.Texts(), testing::IsSupersetOf({" Dawn", " Civilian"}));
+  player.Shot("journey/camp-new-member-sheet");
+  while (!player.Sees("Quests")) player.Press(Key::Escape);
+
+  DoubleClick(kDawnLeader, {-5, 0, 1});
+  Await("the leader's talk", [&] { return player.Shows(WinID::NPC) && player.Sees("I speak for"); });
+  EXPECT_TRUE(player.Sees("Farewell"));
+  EXPECT_TRUE(player.Sees("Our captain by the fountain deals the camp's tasks."));
+  player.Shot("journey/camp-new-member-leader");
+  player.Tap("Farewell");
+
+  DoubleClick(kDawnCaptain, {0, 0, -4});
+  Await("the captain's talk", [&] { return player.CanTap("Camp tasks"); });
+  player.Tap("Camp tasks");
+  Await("the camp's cards", [&] { return player.Shows(WinID::TaskUI_103); });
+  EXPECT_TRUE(player.Sees("Camp tasks left today: 10/10"));
 }
 
 // A member of the dawn of some standing: an office, a peerage with a dividend, camp coin and honor.

@@ -13,7 +13,7 @@
 #include "features/camp/war/CampFightComboUI.h"
 #include "features/social/SocialItem.h"
 #include "features/social/marry/MarryMgr.h"
-#include "features/tasks/NpcCameraMgr.h"
+#include "features/tasks/npc/NpcCameraMgr.h"
 #include "protocol/Arena.h"
 #include "protocol/Attributes.h"
 #include "protocol/Camp.h"

@@ -13,8 +13,8 @@
 #include "engine/render/Camera.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/sprites/ClippedSprite.h"
-#include "features/tasks/MainTrackerData.h"
-#include "features/tasks/MainTrackerMgr.h"
+#include "features/tasks/tracker/MainTrackerData.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
 #include "hud/mapinfo/ChoiceLineUI.h"
 #include "hud/minimap/MiniMap.h"
 #include "hud/prompts/MainTipsMgr.h"
@@ -271,7 +271,7 @@ JOURNEY(MainScreen, MainScreen) {
 
   player.Tap("Portrait").Shot("main-menu");
   EXPECT_FALSE(player.Sees("300/400"));
-  player.Tap("Glory");
+  player.Tap("Guild");
   EXPECT_EQ(player.Alert(), "This is not open yet.");
   player.Tap("CharacterMenu/Close");
   EXPECT_TRUE(player.Sees("300/400"));

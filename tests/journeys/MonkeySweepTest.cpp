@@ -2,12 +2,14 @@
 // server moves the role between maps and the line now and then drops. Nothing may log an error, and every loss of
 // the line must end back in the world, by itself or through the login screen.
 //
-// KELM_MONKEY_MINUTES=n plays n simulated minutes per seed (CI plays a short while).
+// KELM_MONKEY_MINUTES=n plays n simulated minutes per seed (CI plays a short while); KELM_MONKEY_SEEDS=7,11 adds
+// those seeds to the four that always play.
 #include <cstdlib>
 #include <random>
 #include <regex>
 
 #include "base/Format.h"
+#include "base/Text.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -136,8 +138,19 @@ class MonkeySweep : public InWorld {
   bool m_cut = false;
 };
 
+List<uint32_t> Seeds() {
+  List<uint32_t> seeds;
+  for (uint32_t seed = 1; seed <= kSeeds; ++seed) seeds.Add(seed);
+  const char* more = std::getenv("KELM_MONKEY_SEEDS");
+  for (const std::string& piece : Split(more ? more : "", ',', EmptyPieces::Drop)) {
+    const std::optional<int> seed = ParseInt(piece);
+    if (seed && *seed > 0 && !seeds.Contains(static_cast<uint32_t>(*seed))) seeds.Add(static_cast<uint32_t>(*seed));
+  }
+  return seeds;
+}
+
 const bool kRegistered = [] {
-  for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+  for (const uint32_t seed : Seeds()) {
     testing::RegisterTest("Sweep", Format("Monkey/{0}", seed).c_str(), nullptr, nullptr, __FILE__, __LINE__,
                           [seed]() -> testing::Test* { return new MonkeySweep(seed); });
   }

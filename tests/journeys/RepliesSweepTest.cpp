@@ -15,12 +15,15 @@
 #include "features/camp/CampDupResultWinParam.h"
 #include "features/camp/CampWorshipWinParam.h"
 #include "features/camp/WinCampParam.h"
+#include "features/emblems/EmblemWinparam.h"
+#include "features/emblems/GloryParam.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
 #include "features/instances/arena/ArenaItem.h"
 #include "features/instances/arena/ArenaMgr.h"
 #include "features/instances/arena/ArenaResultWinParam.h"
-#include "features/tasks/NpcLogic.h"
+#include "features/mounts/surface/UISurface.h"
+#include "features/tasks/npc/NpcLogic.h"
 #include "features/trade/CurrencyWinParam.h"
 #include "features/trade/NpcShopWinParam.h"
 #include "features/trade/SocietyMallWinParam.h"
@@ -127,11 +130,37 @@ bool IsMallReply(ServerToClientCmd command) {
   return number >= 651 && number <= 658;
 }
 
+// The title, achievement and fame replies reach into the glory window, so each is fed once more with each of its
+// pages open.
+bool IsGloryReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number == 59 || number == 531 || number == 532 || number == 534 || number == 535 ||
+         (number >= 1252 && number <= 1258);
+}
+
 // A mount's expiry reaches into the mall's mount page, and opens the quick-buy tip unless it is shown; so each mount
 // reply is fed once more with each of them open.
 bool IsMountReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number >= 1403 && number <= 1409;
+}
+
+// The emblem replies reach into every panel of the emblem window, so each is fed once more with each module open.
+constexpr EmblemLibrary::EModuleType kEmblemModules[] = {
+    EmblemLibrary::EModuleType::EInlay, EmblemLibrary::EModuleType::EIntensify,
+    EmblemLibrary::EModuleType::EDisintegrate, EmblemLibrary::EModuleType::ERebirth,
+    EmblemLibrary::EModuleType::ComposeList};
+bool IsEmblemReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number >= 2301 && number <= 2310;
+}
+
+// The mount, fashion and look replies reach into the appearance window's four pages, so each of them is fed once more
+// with each page open.
+bool IsSurfaceReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number == 162 || number == 163 || (number >= 181 && number <= 183) || number == 194 || number == 2380 ||
+         (number >= 1403 && number <= 1409);
 }
 
 // The mall's and the trade road's replies also reach into the shops of NPCs and societies and the welfare mall.
@@ -274,6 +303,14 @@ class RepliesSweep : public LoggingIn {
           Feed(commands[i]);
         }
       }
+      if (IsGloryReply(commands[i])) {
+        for (const GloryType page : {GloryType::Achievement, GloryType::Fame, GloryType::Title}) {
+          const auto glory = New<GloryParam>();
+          glory->type = page;
+          ShowWindow(WinID::Glory, glory);
+          Feed(commands[i]);
+        }
+      }
       if (IsMountReply(commands[i])) {
         const auto mounts = New<WinMallParam>();
         mounts->m_Type = static_cast<int>(MallTypeIndex::Ride);
@@ -283,6 +320,22 @@ class RepliesSweep : public LoggingIn {
         tip->item = UIMallMgr::Inst().GetMallInfoByID(kMountCardOffer);
         ShowWindow(WinID::QuickToBuyTip, tip);
         Feed(commands[i]);
+      }
+      if (IsEmblemReply(commands[i])) {
+        for (const auto module : kEmblemModules) {
+          const auto emblems = New<EmblemWinparam>();
+          emblems->m_moduleType = module;
+          ShowWindow(WinID::Emblem, emblems);
+          Feed(commands[i]);
+        }
+      }
+      if (IsSurfaceReply(commands[i])) {
+        for (const int page : {0, 1, 2, 3}) {
+          if (m_window == WinID::Surface) player.Close(WinID::Surface);
+          UISurface::DefaultIndex = page;
+          ShowWindow(WinID::Surface);
+          Feed(commands[i]);
+        }
       }
       if (IsCampReply(commands[i])) {
         for (const WinID window : kCampWindows) {

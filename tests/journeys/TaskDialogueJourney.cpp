@@ -5,11 +5,11 @@
 
 #include "config/quests/TaskDataConfig.h"
 #include "features/activities/ChoiceData.h"
-#include "features/tasks/MainTrackerData.h"
-#include "features/tasks/MainTrackerMgr.h"
-#include "features/tasks/NpcLogic.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
+#include "features/tasks/npc/NpcLogic.h"
+#include "features/tasks/tracker/MainTrackerData.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/windows/NPCdlgUI.h"
 #include "features/tasks/windows/npc/UInpcTaskMgr.h"
 #include "login/LogicProcessor.h"
@@ -21,6 +21,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/UIStack.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/NPC.h"
 #include "world/actors/Player.h"
@@ -203,6 +204,17 @@ JOURNEY(FinnsErrands, TaskRunByItselfFromTheTracker) {
   RunSeconds(2);
   EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind) || ActorMgr::Inst().GetPlayerMain()->IsMove())
       << "on his way to the next NPC";
+}
+
+// The close button ends the talk that the tracker walked to: the run stops with it, so the hero, who stands beside
+// the NPC, does not speak to it again at once.
+JOURNEY(InWorld, TaskTalkClosedFromTheTrackerStaysClosed) {
+  player.Tap("A Word with Edda");
+  Await("Edda's words", [&] { return player.Shows(WinID::NPC) && player.CanTap("Close"); });
+  player.Tap("Close");
+  RunSeconds(3);
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_EQ(UIStack::Inst().TopUIState(), static_cast<int>(WinID::Main));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The main story as the tracker of the main screen follows it: the rows of the held tasks, their counts as boars fall,
 // the change to done, the next task arriving, and the same rows after a reconnect and after logging in again.
-#include "features/tasks/MainTrackerData.h"
-#include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
+#include "features/tasks/tracker/MainTrackerData.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
 #include "login/LogicProcessor.h"
 #include "protocol/Attributes.h"
 #include "protocol/Missions.h"

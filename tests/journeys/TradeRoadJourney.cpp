@@ -6,7 +6,7 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/bag/BagMgr.h"
-#include "features/tasks/TrackerMgr.h"
+#include "features/tasks/tracker/TrackerMgr.h"
 #include "features/trade/TradeRoadMgr.h"
 #include "hud/maps/OneMapUI.h"
 #include "protocol/Attributes.h"

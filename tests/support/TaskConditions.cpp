@@ -1,7 +1,7 @@
 #include "tests/support/TaskConditions.h"
 
-#include "features/tasks/TaskStatic.h"
-#include "features/tasks/TaskType.h"
+#include "features/tasks/kinds/TaskStatic.h"
+#include "features/tasks/kinds/TaskType.h"
 
 namespace kelm {
 

@@ -3,6 +3,7 @@
 #include "protocol/Bag.h"
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxFashion.h"
 #include "sandbox/server/SandboxSlots.h"
 #include "sandbox/server/Script.h"
 
@@ -13,6 +14,7 @@ ANSWER(PlayerEquipInfoReq) {
   PlayerEquipInfoRet reply;
   for (const auto& [slot, piece] : SandboxBag::Of(server).worn) reply.equip_info().Add(piece);
   reply.equip_slot_info() = SandboxSlots::Of(server).slots;
+  SandboxFashion::FillLooks(server, reply);
   client.Send(reply);
 }
 

@@ -17,6 +17,7 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxGlory.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxTradeRoad.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -311,6 +312,7 @@ ANSWER(Mall_BuyReq) {
     return refuse(paid);
   }
   bag.Gain(server, goods);
+  SandboxAchievements::Bought(server, goods.item_id(), count);
   if (row->moneyType == kTradeFund) KeepMeanPrice(server, bag, goods);
   Count(mall, *row, count);
   if (Limited(*row)) Notify(server, client, mall, *row);

@@ -10,7 +10,7 @@
 #include "features/bag/BagCDLibrary.h"
 #include "features/bag/BagMgr.h"
 #include "features/mounts/treasure/TreasureMgr.h"
-#include "features/tasks/TrackerMgr.h"
+#include "features/tasks/tracker/TrackerMgr.h"
 #include "protocol/Records.h"
 #include "ui/framework/currency/CurrencyMgr.h"
 

@@ -8,7 +8,7 @@
 #include "features/settings/PerformanceSet.h"
 #include "features/settings/SettingMgr.h"
 #include "features/settings/ShortKey.h"
-#include "features/tasks/Task102GridInfo.h"
+#include "features/tasks/categories/Task102GridInfo.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"

@@ -6,7 +6,7 @@
 #include "features/bag/windows/UIPackageParam.h"
 #include "features/bag/windows/WinBagParam.h"
 #include "features/guides/Unlocks.h"
-#include "features/tasks/NpcMultiFunction.h"
+#include "features/tasks/npc/NpcMultiFunction.h"
 #include "login/LoginMgr.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"

@@ -6,7 +6,7 @@
 #include "core/collections/DataDict.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
-#include "features/tasks/TaskStatic.h"
+#include "features/tasks/kinds/TaskStatic.h"
 #include "features/tasks/uintc.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"

@@ -9,7 +9,7 @@
 #include "base/Ptr.h"
 #include "config/Row.h"
 #include "core/collections/DataDict.h"
-#include "features/tasks/TaskDynamicByType.h"
+#include "features/tasks/categories/TaskDynamicByType.h"
 #include "features/tasks/enumTaskStatus.h"
 
 namespace ProtoBuf {

@@ -12,16 +12,16 @@
 #include "features/guides/PlotAnimation.h"
 #include "features/guides/SceneGuideMgr.h"
 #include "features/guild/GuildData.h"
-#include "features/tasks/ExileMgr.h"
-#include "features/tasks/MainTrackerData.h"
-#include "features/tasks/MainTrackerMgr.h"
 #include "features/tasks/TaskAutoLogic.h"
 #include "features/tasks/TaskCanGet.h"
-#include "features/tasks/TaskEncounter.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskNet.h"
-#include "features/tasks/TaskStatic.h"
-#include "features/tasks/TaskTypeInfo.h"
+#include "features/tasks/encounters/TaskEncounter.h"
+#include "features/tasks/kinds/TaskStatic.h"
+#include "features/tasks/kinds/TaskTypeInfo.h"
+#include "features/tasks/tracker/ExileMgr.h"
+#include "features/tasks/tracker/MainTrackerData.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/windows/TaskListUI.h"
 #include "features/tasks/windows/TaskUIMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
@@ -333,6 +333,11 @@ bool TaskMgr::MoveUpdate() {
     if (task->MoveUpdate()) return true;
   }
   return false;
+}
+
+bool TaskMgr::FlipShowAllCanGetTask() {
+  TaskUIMgr::showAllCanGetTask = !TaskUIMgr::showAllCanGetTask;
+  return TaskUIMgr::showAllCanGetTask;
 }
 
 int TaskMgr::BagCount(int itemId) {

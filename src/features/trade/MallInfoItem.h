@@ -18,6 +18,7 @@ struct MallMallConfig;
 
 class MallInfoItem : public Object {
  public:
+  using InCrowdHeap = void;
   // Takes the row's id and forgets the server's state; an offer with a sale time starts closed.
   void InitConfigData(const Row<MallMallConfig>& row);
   // Page data (651) and page refreshes (656).
@@ -71,19 +72,20 @@ class MallInfoItem : public Object {
   // The item that shows the offer in slots, made on first read.
   Ptr<BagItem> bagItem();
 
+  // What a page's reply sets comes first, so that taking in a long page touches one cache line of each offer.
   int id = 0;  // its mall id
   // What is left to buy under the offer's limits.
   uint32_t amount = 0;
-  // Seconds to the next refresh of the amounts, and of the sale still to run, as the server last sent them.
-  uint64_t time = 0;
-  uint64_t openTime = 0;
   // 1 hides the offer; change notifications also send 2.
   int isClose = 0;
-  bool hasRefresh = false;
-  int showPrice = -1;
   uint32_t buyPrice = 0;
   uint32_t sellPrice = 0;
   bool soldOut = false;
+  bool hasRefresh = false;
+  // Seconds to the next refresh of the amounts, and of the sale still to run, as the server last sent them.
+  uint64_t time = 0;
+  uint64_t openTime = 0;
+  int showPrice = -1;
 
  private:
   Ptr<BagItem> mItem;

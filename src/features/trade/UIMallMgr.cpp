@@ -84,7 +84,7 @@ bool UIMallMgr::Init() {
 void UIMallMgr::ReadMallTypeConfig() {
   allMallPageLib->ClearAll();
   pagesById.clear();
-  offersById.clear();
+  offersById.Clear();
   // The bands hold offers of the pages, which are made anew here.
   welfareMallLevelList.reset();
   allWelfareMallList.Clear();
@@ -99,7 +99,7 @@ void UIMallMgr::ReadMallTypeConfig() {
   for (const auto& row : ConfigMgr::Inst().MallMall.configs()) {
     const auto page = pagesById.find(row->mallType);
     if (page == pagesById.end()) continue;
-    auto& offer = offersById[row->id];
+    auto& offer = offersById.GetOrAdd(row->id);
     if (!offer) offer = page->second->mallLib->NewItemToEnd();
     offer->InitConfigData(row);
   }
@@ -157,8 +157,8 @@ Ptr<MallPageInfoItem> UIMallMgr::PageOf(int mallId) const {
 }
 
 Ptr<MallInfoItem> UIMallMgr::OfferOf(int mallId) const {
-  const auto offer = offersById.find(mallId);
-  return offer == offersById.end() ? nullptr : offer->second;
+  const auto* offer = offersById.Find(mallId);
+  return offer ? *offer : nullptr;
 }
 
 Ptr<MallInfoItem> UIMallMgr::GetMallInfoByID(int mallId) const { return OfferOf(mallId); }
@@ -343,8 +343,17 @@ void UIMallMgr::ReceiveMallData(const Mall_AskDataRsp& reply) {
       for (const auto& offer : *page->second->mallLib) offer->isClose = 1;
     }
   }
+  // The server lists offers in the tables' order, which is the order they were indexed in, and a page's offers stand
+  // together there. So each entry is looked for first just after the one before, and by its hash only when that
+  // misses: a long reply then reads the index from front to back instead of at random.
+  int next = 0;
   for (const auto& entry : reply.data()) {
-    if (const auto offer = OfferOf(static_cast<int>(entry.mall_id()))) offer->InitNetData(entry);
+    const int mallId = static_cast<int>(entry.mall_id());
+    const bool inOrder = next < offersById.Count() && offersById.EntryAt(next).first == mallId;
+    const int place = inOrder ? next : offersById.IndexOf(mallId);
+    if (place < 0) continue;
+    offersById.EntryAt(place).second->InitNetData(entry);
+    next = place + 1;
   }
   Dispatch(MallRetnType::refreshByMallType, mallType);
 }

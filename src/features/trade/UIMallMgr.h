@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "base/Any.h"
+#include "base/Dict.h"
 #include "base/List.h"
 #include "base/Ptr.h"
 #include "config/Row.h"
@@ -154,7 +155,7 @@ class UIMallMgr : public ISingleton<UIMallMgr>, public IModule {
   Ptr<MallPageDataLibrary> allMallPageLib;
   // The pages and offers by id, so that replies and look-ups need no search.
   std::unordered_map<int, Ptr<MallPageInfoItem>> pagesById;
-  std::unordered_map<int, Ptr<MallInfoItem>> offersById;
+  Dict<int, Ptr<MallInfoItem>> offersById;
   std::optional<List<Ptr<WelfareMallLimitLevel>>> welfareMallLevelList;
   List<Ptr<MallInfoItem>> allWelfareMallList;
   Ptr<MallRetnObj> retnObj;

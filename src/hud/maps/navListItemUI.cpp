@@ -1,7 +1,7 @@
 #include "hud/maps/navListItemUI.h"
 
 #include "engine/scene/Registration.h"
-#include "features/tasks/NpcLogic.h"
+#include "features/tasks/npc/NpcLogic.h"
 #include "hud/maps/NavListItemMgr.h"
 #include "hud/minimap/MapTravel.h"
 #include "ui/framework/UIMgr.h"

@@ -15,7 +15,7 @@
 #include "features/activities/windows/ActivityParam.h"
 #include "features/guides/Unlocks.h"
 #include "features/instances/pk/UIPkMgr.h"
-#include "features/tasks/NpcMultiFunction.h"
+#include "features/tasks/npc/NpcMultiFunction.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/MainUI.h"
 #include "login/sdk/SDKService.h"

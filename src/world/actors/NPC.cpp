@@ -6,7 +6,7 @@
 #include "core/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Clock.h"
-#include "features/tasks/NpcLogic.h"
+#include "features/tasks/npc/NpcLogic.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/ActorMoveMgr.h"
 #include "world/actors/NPCProperty.h"

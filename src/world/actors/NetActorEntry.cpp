@@ -35,7 +35,7 @@
 #include "features/mounts/treasure/TreasureMgr.h"
 #include "features/social/SocialMgr.h"
 #include "features/tasks/TaskMgr.h"
-#include "features/tasks/TrackerMgr.h"
+#include "features/tasks/tracker/TrackerMgr.h"
 #include "features/team/UITeamMgr.h"
 #include "features/trade/UIMallMgr.h"
 #include "features/welfare/LoginSysNotify.h"

@@ -249,7 +249,7 @@ void Player::rideDown() {
   if (m_showtype != enumActorShowType::SceneMap || !m_pRes->hasRideData()) return;
   m_property->resRide.clear();
   m_pRes->UpdateData(false);
-  RideMgr::Inst().rideDown(false);
+  RideMgr::Inst().rideDown(0);
 }
 
 void Player::rideUp(bool showmsg) {

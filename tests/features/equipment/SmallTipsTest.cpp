@@ -1,13 +1,14 @@
 // The quick-use offer, the tip of trade goods and the tip of an emblem combination.
 #include <gmock/gmock.h>
 
+#include "config/tables/Emblem.h"
 #include "config/tables/Skill.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/emblems/EmblemMgr.h"
 #include "features/equipment/tips/TipsPlacement.h"
 #include "features/equipment/tips/VoucherItemTipsUI.h"
-#include "features/equipment/windows/UseItemTipsUI.h"
+#include "features/shared/quickuse/UseItemTipsUI.h"
 #include "protocol/Bag.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
@@ -120,8 +121,12 @@ TEST_F(InWorld, AnEmblemLevelShowsItsAttributesAndItsSkillOnlyWhereItHasOne) {
 }
 
 TEST_F(InWorld, AnEmblemLevelIsMadeOfTheEmblemsOfItsLevelOfEachPart) {
-  // The combination names the parts 11 and 12, and zeros for the rest.
-  EmblemMgr::Inst().ConfigItemDict = {{11, {kRoll, kCake, kRoll}}, {12, {kCake, kRoll, kCake}}};
+  // The combination names the parts 11 and 12, and zeros for the rest; the rows of a part are its levels in order.
+  auto& emblems = ConfigMgr::Inst().EmblemEmblem;
+  emblems.Put({.emblemID = 1, .subID = 11});
+  emblems.Put({.emblemID = 2, .subID = 12});
+  emblems.Put({.emblemID = kCake, .subID = 11});
+  emblems.Put({.emblemID = kRoll, .subID = 12});
   TipsMgr::Inst().ShowTips(enumTipsType::EmblemTips, kZero, kZero, ETipsShowAlign::Auto, 281500002, Any());
   player.Settle();
   const Ref<Node> members = player.Find("E Members");
@@ -130,7 +135,6 @@ TEST_F(InWorld, AnEmblemLevelIsMadeOfTheEmblemsOfItsLevelOfEachPart) {
   for (const Any& cell : members->GetComponent<ItemContainer>()->m_ItemDatas) ids.Add(Cast<BagItem>(cell)->id());
   EXPECT_EQ(ids, (List<int>{kCake, kRoll}));
   player.Shot("tips/emblem_members");
-  EmblemMgr::Inst().ConfigItemDict.Clear();
 }
 
 }  // namespace

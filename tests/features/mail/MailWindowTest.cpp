@@ -2,6 +2,7 @@
 
 #include "engine/toolkit/controls/ToggleGroup.h"
 
+#include "engine/platform/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/TextInput.h"
 #include "features/bag/BagItem.h"
@@ -16,7 +17,9 @@
 #include "features/mail/write/MailWrite.h"
 #include "features/mail/write/MailWriteItem.h"
 #include "protocol/Chat.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/parts/NumInputPanel.h"
 #include "ui/widgets/lists/ListItemContainer.h"
@@ -322,6 +325,31 @@ TEST_F(MailWindow, TheKeypadWritesGroupedDigits) {
   EXPECT_EQ(page->tradeNum->GetText(), "888,888,888") << "nine digits at most";
 }
 
+// The keypad has the keyboard while it shows: digits type, Backspace deletes, Return closes it and gives the keyboard
+// back, and the digits reach none of the game's keys meanwhile.
+TEST_F(MailWindow, TheKeypadTakesTheKeyboardsDigits) {
+  const Ref<MailWrite> page = WritePage();
+  PutInSlot(page, "Slot1", kIronOrePlace, 1);
+  player.Tap("GoldField");
+  ASSERT_TRUE(page->numPanel->IsActiveSelf());
+  EXPECT_TRUE(Input::IsTyping());
+  TypeOnKeyboard("1204");
+  EXPECT_EQ(page->gold->GetText(), "1,204");
+  player.Press(Key::Backspace);
+  EXPECT_EQ(page->gold->GetText(), "120");
+  EXPECT_FALSE(player.Shows(WinID::Package)) << "2 is not a shortcut while the keypad types";
+  player.Press(Key::Return);
+  EXPECT_FALSE(page->numPanel->IsActiveSelf());
+  EXPECT_FALSE(Input::IsTyping());
+  TypeOnKeyboard("7");
+  EXPECT_EQ(page->gold->GetText(), "120") << "a closed keypad takes no more digits";
+  player.Tap("DiamondField");
+  TypeOnKeyboard("5");
+  player.Press(Key::Escape);
+  EXPECT_EQ(page->tradeNum->GetText(), "5");
+  EXPECT_FALSE(page->numPanel->IsActiveSelf());
+}
+
 SWEEP_WINDOW(Mail) {
   ProtoBuf::WCGetMailItemListRsp list;
   MailHead trade = Head(1, kTrade, "Ore for sale", GameData::Inst().CurTime() - 100);
@@ -330,6 +358,17 @@ SWEEP_WINDOW(Mail) {
   list.mailHead().Add(Head(2, kSystem, "Welcome", GameData::Inst().CurTime() - 60, true));
   MailMgr::Inst().ResponseMailItemList(list);
   return New<WinMailParam>();
+}
+
+TEST_F(MailWindow, TheInboxAndTheWritePageFitASmallScreen) {
+  const OffScreen small(854, 480);
+  Deliver({Head(1, kPlayer, "Market day", Now() - 3600), Head(2, kSystem, "Welcome", Now() - 60)});
+  OpenInbox("The town council greets you.");
+  Photograph("mail-854");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  player.Tap("Write");
+  Photograph("mail-write-854");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "sandbox/server/SandboxPeople.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -216,6 +217,13 @@ TEST_F(SocialWindow, ASecondCloseDuringTheExitDoesNothing) {
 }
 
 SWEEP_WINDOW(Social) { return Page(0, 0); }
+
+TEST_F(SocialWindow, TheContactsFitASmallScreen) {
+  const OffScreen small(854, 480);
+  Open(Page(0, 1, Id("Lina Holt")));
+  Photograph("social-854");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+}
 
 }  // namespace
 }  // namespace kelm

@@ -88,7 +88,17 @@ TEST_F(MallManager, PageDataShutsWhatAPageOfChangingOffersDoesNotList) {
   mall.ReceiveMallData(other);
   EXPECT_EQ(Offer(kUnlisted)->amount, 6u);  // one reply may fill several pages
   EXPECT_EQ(Offer(kUnlisted)->isClose, 0);
-  EXPECT_THAT(heard.kinds, ElementsAre(Kind::refreshByMallType, Kind::refreshByMallType, Kind::refreshByMallType));
+  // Offers listed against the tables' order, and twice, are all found; the last word on one holds.
+  Mall_AskDataRsp reversed;
+  reversed.set_mall_type(kSalesPage);
+  for (const auto& [offer, amount] : {std::pair{kUnlisted, 8u}, {kListed, 9u}, {kUnlisted, 5u}, {kListed, 3u}}) {
+    reversed.data().Add(Entry(offer, amount));
+  }
+  mall.ReceiveMallData(reversed);
+  EXPECT_EQ(Offer(kUnlisted)->amount, 5u);
+  EXPECT_EQ(Offer(kListed)->amount, 3u);
+  EXPECT_THAT(heard.kinds, ElementsAre(Kind::refreshByMallType, Kind::refreshByMallType, Kind::refreshByMallType,
+                                       Kind::refreshByMallType));
 }
 
 TEST_F(MallManager, BuyAnswersTellTheWindowsAndAskAgainAfterTheLimit) {

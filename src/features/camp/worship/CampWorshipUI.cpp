@@ -4,7 +4,7 @@
 #include "features/camp/CampWorshipWinParam.h"
 #include "features/camp/worship/WorshipLeftUI.h"
 #include "features/camp/worship/WorshipRightUI.h"
-#include "features/tasks/NpcCameraMgr.h"
+#include "features/tasks/npc/NpcCameraMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/NPC.h"

@@ -15,7 +15,7 @@
 #include "features/instances/arena/ArenaMgr.h"
 #include "features/social/SocialMgr.h"
 #include "features/social/windows/WinInteractUIParam.h"
-#include "features/tasks/NpcMultiFunction.h"
+#include "features/tasks/npc/NpcMultiFunction.h"
 #include "protocol/Enums.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"

@@ -20,7 +20,7 @@
 #include "features/equipment/pages/EquipNoGemItem.h"
 #include "features/equipment/pages/ForgeTips.h"
 #include "features/equipment/windows/EquipUI.h"
-#include "features/tasks/NpcMultiFunction.h"
+#include "features/tasks/npc/NpcMultiFunction.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/WhileShown.h"

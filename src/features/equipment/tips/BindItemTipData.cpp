@@ -3,7 +3,7 @@
 #include "config/tables/Link.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/sprites/Sprite.h"
-#include "features/tasks/NpcMultiFunction.h"
+#include "features/tasks/npc/NpcMultiFunction.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/tips/BaseTipsUi.h"
 #include "ui/widgets/lists/ItemContainer.h"

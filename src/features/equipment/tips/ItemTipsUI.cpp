@@ -36,7 +36,7 @@
 #include "features/mounts/treasure/TreasureMgr.h"
 #include "features/mounts/windows/CompassWinParam.h"
 #include "features/mounts/windows/TreasureWinParm.h"
-#include "features/tasks/NpcMultiFunction.h"
+#include "features/tasks/npc/NpcMultiFunction.h"
 #include "features/team/UITeamMgr.h"
 #include "features/trade/auction/AuctionHouseData.h"
 #include "features/trade/windows/WinMallParam.h"

@@ -92,9 +92,10 @@ void EmblemItemTipsUI::ShowData() {
   if (const auto suit = ConfigMgr::GetEmblemZuheCfg(level->suitType)) {
     for (const int sub : suit->needEmblemSubID) {
       if (sub == 0) continue;
-      const List<int>* ids = EmblemMgr::Inst().ConfigItemDict.Find(sub);
-      if (!ids || !ids->HasIndex(level->suitLv - 1)) continue;
-      if (auto item = BagMgr::Inst().NewBagItemFromId((*ids)[level->suitLv - 1], 0, ItemBindType::OutBind)) {
+      const Ptr<EmblemTypeID> kind = EmblemMgr::Inst().ConfigItemDict().GetOr(sub);
+      if (!kind || !kind->emblemIDList.HasIndex(level->suitLv - 1)) continue;
+      if (auto item =
+              BagMgr::Inst().NewBagItemFromId(kind->emblemIDList[level->suitLv - 1], 0, ItemBindType::OutBind)) {
         members.Add(item);
       }
     }

@@ -20,7 +20,7 @@
 #include "features/instances/windows/InstanceGroupTimersUI.h"
 #include "features/instances/windows/InstanceItemInfoUI.h"
 #include "features/instances/windows/InstancePictures.h"
-#include "features/tasks/NpcMultiFunction.h"
+#include "features/tasks/npc/NpcMultiFunction.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/pictures/PicLoadUI.h"

@@ -14,7 +14,7 @@
 #include "features/activities/ActivityMgr.h"
 #include "features/settings/SettingData.h"
 #include "features/settings/SettingMgr.h"
-#include "features/tasks/ExileMgr.h"
+#include "features/tasks/tracker/ExileMgr.h"
 #include "features/team/UITeamMgr.h"
 #include "login/LoginMgr.h"
 #include "login/sdk/SDKService.h"

@@ -6,7 +6,7 @@
 #include "features/bag/BagMgr.h"
 #include "features/social/marry/MarryItemData.h"
 #include "features/social/marry/MarryMgr.h"
-#include "features/tasks/NpcLogic.h"
+#include "features/tasks/npc/NpcLogic.h"
 #include "features/trade/UIMallMgr.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"

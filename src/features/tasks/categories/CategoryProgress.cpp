@@ -1,7 +1,7 @@
 #include "features/tasks/categories/CategoryProgress.h"
 
 #include "config/tables/Taskdynamic.h"
-#include "features/tasks/TaskDynamicByType.h"
+#include "features/tasks/categories/TaskDynamicByType.h"
 
 namespace kelm {
 

@@ -3,8 +3,8 @@
 
 #include "config/quests/TaskComplex.h"
 #include "features/tasks/TaskDynamic.h"
-#include "features/tasks/TaskDynamicByType.h"
 #include "features/tasks/TaskMgr.h"
+#include "features/tasks/categories/TaskDynamicByType.h"
 #include "features/tasks/windows/TaskUIMgr.h"
 #include "features/tasks/windows/TaskUI_102_UIMgr.h"
 #include "protocol/Missions.h"

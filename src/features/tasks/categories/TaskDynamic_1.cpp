@@ -1,6 +1,6 @@
 // The main story's category: its tasks are not counted, and one offered by the category is asked for at once.
-#include "features/tasks/TaskDynamicByType.h"
 #include "features/tasks/TaskItemData.h"
+#include "features/tasks/categories/TaskDynamicByType.h"
 
 namespace kelm {
 

@@ -1,8 +1,8 @@
 // Loop tasks: counted per week-long period (refresh kind 2), started at once, and the next one of a skipped task is
 // shown in the task window when it arrives.
-#include "features/tasks/TaskDynamicByType.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/categories/CategoryProgress.h"
+#include "features/tasks/categories/TaskDynamicByType.h"
 #include "features/tasks/windows/TaskUIMgr.h"
 
 namespace kelm {

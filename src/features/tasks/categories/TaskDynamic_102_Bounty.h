@@ -7,7 +7,7 @@
 
 #include "base/Dict.h"
 #include "base/List.h"
-#include "features/tasks/TaskDynamicByType.h"
+#include "features/tasks/categories/TaskDynamicByType.h"
 
 namespace kelm {
 

@@ -5,7 +5,7 @@
 
 #include "base/Dict.h"
 #include "base/Signal.h"
-#include "features/tasks/TaskDynamicByType.h"
+#include "features/tasks/categories/TaskDynamicByType.h"
 
 namespace kelm {
 

@@ -1,7 +1,7 @@
 // Union tasks: counted per period of refresh kind 2 and started at once.
-#include "features/tasks/TaskDynamicByType.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/categories/CategoryProgress.h"
+#include "features/tasks/categories/TaskDynamicByType.h"
 
 namespace kelm {
 

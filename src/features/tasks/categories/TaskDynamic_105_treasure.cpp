@@ -1,10 +1,10 @@
 // Treasure tasks: counted per day, started at once, and after a hand-in the category's NPC is talked to again while
 // the day's tasks are not all done, so that the next one can be taken at once.
 #include "config/tables/Taskdynamic.h"
-#include "features/tasks/NpcLogic.h"
-#include "features/tasks/TaskDynamicByType.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/categories/CategoryProgress.h"
+#include "features/tasks/categories/TaskDynamicByType.h"
+#include "features/tasks/npc/NpcLogic.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/NPC.h"
 

@@ -1,6 +1,6 @@
 // The union's daily tasks: counted per day, and shown in the tracker within a ring of ten.
-#include "features/tasks/TaskDynamicByType.h"
 #include "features/tasks/categories/CategoryProgress.h"
+#include "features/tasks/categories/TaskDynamicByType.h"
 
 namespace kelm {
 

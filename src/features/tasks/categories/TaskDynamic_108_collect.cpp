@@ -1,7 +1,7 @@
 // Collecting tasks: counted, never reset by a refresh notice, and started at once.
-#include "features/tasks/TaskDynamicByType.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/categories/CategoryProgress.h"
+#include "features/tasks/categories/TaskDynamicByType.h"
 
 namespace kelm {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "base/List.h"
-#include "features/tasks/TaskDynamicByType.h"
+#include "features/tasks/categories/TaskDynamicByType.h"
 #include "protocol/GuildWar.h"
 
 namespace kelm {

@@ -1,5 +1,5 @@
 // The branch stories' category, which keeps every default.
-#include "features/tasks/TaskDynamicByType.h"
+#include "features/tasks/categories/TaskDynamicByType.h"
 
 namespace kelm {
 

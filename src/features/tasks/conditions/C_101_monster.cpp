@@ -2,8 +2,8 @@
 
 #include "combat/autofight/FightHelper.h"
 #include "config/quests/TaskComplex.h"
-#include "features/tasks/TaskStatic.h"
 #include "features/tasks/conditions/ConditionNames.h"
+#include "features/tasks/kinds/TaskStatic.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/scene/routing/MapFindCross.h"

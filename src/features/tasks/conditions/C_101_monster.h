@@ -1,7 +1,7 @@
 // Killing monsters of a row, anywhere or where they live. The server counts the kills.
 #pragma once
 
-#include "features/tasks/TaskType.h"
+#include "features/tasks/kinds/TaskType.h"
 
 namespace kelm {
 

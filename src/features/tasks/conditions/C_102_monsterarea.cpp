@@ -1,8 +1,8 @@
 #include "config/quests/TaskComplex.h"
 #include "engine/scene/Clock.h"
 #include "features/tasks/TaskNet.h"
-#include "features/tasks/TaskStatic.h"
 #include "features/tasks/conditions/C_101_monster.h"
+#include "features/tasks/kinds/TaskStatic.h"
 #include "world/actors/GameData.h"
 
 namespace kelm {

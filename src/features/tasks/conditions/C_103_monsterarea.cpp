@@ -1,9 +1,9 @@
 // Monsters of an area that the player fights where he stands: tracking leads him into the area, and to the monsters
 // only while the dungeon's tracker fights by itself.
 #include "config/quests/TaskComplex.h"
-#include "features/tasks/MainTrackDuplicate.h"
-#include "features/tasks/TaskStatic.h"
 #include "features/tasks/conditions/C_101_monster.h"
+#include "features/tasks/kinds/TaskStatic.h"
+#include "features/tasks/tracker/MainTrackDuplicate.h"
 #include "world/actors/GameData.h"
 
 namespace kelm {

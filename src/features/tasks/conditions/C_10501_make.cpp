@@ -4,7 +4,7 @@
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
 #include "config/tables/Tasktracker.h"
-#include "features/tasks/TaskStatic.h"
+#include "features/tasks/kinds/TaskStatic.h"
 
 namespace kelm {
 

@@ -1,7 +1,7 @@
 // Making things in the making window: the tracker reads as for C_10501_make, but a tap opens the window.
 #include "config/quests/TaskComplex.h"
-#include "features/tasks/TaskStatic.h"
 #include "features/tasks/conditions/C_10501_make.h"
+#include "features/tasks/kinds/TaskStatic.h"
 
 namespace kelm {
 

@@ -3,8 +3,8 @@
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
 #include "config/tables/Skill.h"
-#include "features/tasks/TaskStatic.h"
 #include "features/tasks/conditions/GrowthKind.h"
+#include "features/tasks/kinds/TaskStatic.h"
 
 namespace kelm {
 

@@ -1,8 +1,8 @@
 // Setting gems: the server counts, the tracker shows the target, and a tap opens the window where it is done.
 #include "base/Format.h"
 #include "config/quests/TaskComplex.h"
-#include "features/tasks/TaskStatic.h"
 #include "features/tasks/conditions/GrowthKind.h"
+#include "features/tasks/kinds/TaskStatic.h"
 
 namespace kelm {
 

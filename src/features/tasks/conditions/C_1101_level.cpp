@@ -1,8 +1,8 @@
 // Reaching a level. The server counts it; the tracker only names the level, and a tap does nothing.
 #include "base/Format.h"
 #include "config/quests/TaskComplex.h"
-#include "features/tasks/TaskStatic.h"
-#include "features/tasks/TaskType.h"
+#include "features/tasks/kinds/TaskStatic.h"
+#include "features/tasks/kinds/TaskType.h"
 
 namespace kelm {
 

@@ -2,8 +2,8 @@
 // tap opens the window where it is done.
 #include "base/Format.h"
 #include "config/quests/TaskComplex.h"
-#include "features/tasks/TaskStatic.h"
 #include "features/tasks/conditions/GrowthKind.h"
+#include "features/tasks/kinds/TaskStatic.h"
 
 namespace kelm {
 

@@ -1,6 +1,6 @@
 // Training at the guild: one of the guild's errands.
-#include "features/tasks/TaskStatic.h"
 #include "features/tasks/conditions/GuildErrandKind.h"
+#include "features/tasks/kinds/TaskStatic.h"
 
 namespace kelm {
 

@@ -1,6 +1,6 @@
 // Running the guild's trade: one of the guild's errands.
-#include "features/tasks/TaskStatic.h"
 #include "features/tasks/conditions/GuildErrandKind.h"
+#include "features/tasks/kinds/TaskStatic.h"
 
 namespace kelm {
 

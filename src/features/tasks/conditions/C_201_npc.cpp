@@ -1,9 +1,9 @@
 // Talking to an NPC. The server completes the condition once the client reports the talk.
 #include "config/quests/TaskComplex.h"
-#include "features/tasks/NpcLogic.h"
 #include "features/tasks/TaskNet.h"
-#include "features/tasks/TaskStatic.h"
 #include "features/tasks/conditions/ConditionNames.h"
+#include "features/tasks/kinds/TaskStatic.h"
+#include "features/tasks/npc/NpcLogic.h"
 #include "ui/framework/WinID.h"
 #include "world/scene/routing/MapFindCross.h"
 

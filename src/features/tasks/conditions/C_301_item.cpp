@@ -1,8 +1,8 @@
 // Items the player must own. The server counts them; tracking shows where the missing ones come from.
 #include "config/quests/TaskComplex.h"
 #include "features/tasks/TaskNet.h"
-#include "features/tasks/TaskStatic.h"
 #include "features/tasks/conditions/ConditionNames.h"
+#include "features/tasks/kinds/TaskStatic.h"
 
 namespace kelm {
 

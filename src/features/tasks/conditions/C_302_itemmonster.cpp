@@ -2,9 +2,9 @@
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
 #include "config/tables/Item.h"
-#include "features/tasks/NpcMultiFunction.h"
-#include "features/tasks/TaskStatic.h"
 #include "features/tasks/conditions/ConditionNames.h"
+#include "features/tasks/kinds/TaskStatic.h"
+#include "features/tasks/npc/NpcMultiFunction.h"
 #include "world/actors/GameData.h"
 #include "world/scene/routing/MapFindCross.h"
 

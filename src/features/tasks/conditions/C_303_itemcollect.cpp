@@ -1,6 +1,6 @@
 // Gathered items, exactly as the placed collectibles of C_304_itemlocal.
-#include "features/tasks/TaskStatic.h"
 #include "features/tasks/conditions/C_304_itemlocal.h"
+#include "features/tasks/kinds/TaskStatic.h"
 
 namespace kelm {
 

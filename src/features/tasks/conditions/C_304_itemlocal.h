@@ -2,7 +2,7 @@
 // counts the items.
 #pragma once
 
-#include "features/tasks/TaskType.h"
+#include "features/tasks/kinds/TaskType.h"
 
 namespace kelm {
 

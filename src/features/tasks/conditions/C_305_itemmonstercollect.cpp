@@ -4,9 +4,9 @@
 #include "config/quests/TaskComplex.h"
 #include "config/tables/Item.h"
 #include "core/Log.h"
-#include "features/tasks/NpcMultiFunction.h"
-#include "features/tasks/TaskStatic.h"
 #include "features/tasks/conditions/ConditionNames.h"
+#include "features/tasks/kinds/TaskStatic.h"
+#include "features/tasks/npc/NpcMultiFunction.h"
 #include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {

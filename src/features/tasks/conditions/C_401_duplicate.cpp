@@ -1,7 +1,7 @@
 // Clearing a dungeon, entered through an area when one is given. The server counts the clears.
 #include "config/quests/TaskComplex.h"
-#include "features/tasks/TaskStatic.h"
 #include "features/tasks/conditions/ConditionNames.h"
+#include "features/tasks/kinds/TaskStatic.h"
 #include "world/actors/GameData.h"
 #include "world/scene/routing/MapFindCross.h"
 

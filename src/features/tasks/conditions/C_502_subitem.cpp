@@ -1,12 +1,12 @@
 // Handing items in to the task's submit NPC. The one condition of its family whose shown progress comes from the
 // bag: what the server has taken so far plus what the bag holds.
 #include "config/quests/TaskComplex.h"
-#include "features/tasks/NpcLogic.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/TaskNet.h"
-#include "features/tasks/TaskStatic.h"
 #include "features/tasks/conditions/ConditionNames.h"
+#include "features/tasks/kinds/TaskStatic.h"
+#include "features/tasks/npc/NpcLogic.h"
 #include "ui/framework/AlertMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 

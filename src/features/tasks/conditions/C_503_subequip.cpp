@@ -2,11 +2,11 @@
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
 #include "config/tables/Equip.h"
-#include "features/tasks/NpcLogic.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskNet.h"
-#include "features/tasks/TaskStatic.h"
 #include "features/tasks/conditions/HandInKind.h"
+#include "features/tasks/kinds/TaskStatic.h"
+#include "features/tasks/npc/NpcLogic.h"
 
 namespace kelm {
 namespace {

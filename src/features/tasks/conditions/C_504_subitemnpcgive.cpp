@@ -2,11 +2,11 @@
 
 #include "config/quests/TaskComplex.h"
 #include "config/quests/TaskDataConfig.h"
-#include "features/tasks/NpcLogic.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskNet.h"
-#include "features/tasks/TaskStatic.h"
 #include "features/tasks/conditions/ConditionNames.h"
+#include "features/tasks/kinds/TaskStatic.h"
+#include "features/tasks/npc/NpcLogic.h"
 #include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {

@@ -1,10 +1,10 @@
 // A question that an NPC asks. Only the right answer reaches the server.
 #include "config/quests/TaskComplex.h"
 #include "features/activities/ChoiceData.h"
-#include "features/tasks/NpcLogic.h"
 #include "features/tasks/TaskMgr.h"
-#include "features/tasks/TaskStatic.h"
 #include "features/tasks/conditions/ConditionNames.h"
+#include "features/tasks/kinds/TaskStatic.h"
+#include "features/tasks/npc/NpcLogic.h"
 #include "ui/framework/AlertMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 

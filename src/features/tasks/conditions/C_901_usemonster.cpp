@@ -1,7 +1,7 @@
 // A monster that the player has to deal with; the server counts, the tracker leads to it.
 #include "config/quests/TaskComplex.h"
-#include "features/tasks/TaskStatic.h"
 #include "features/tasks/conditions/ConditionNames.h"
+#include "features/tasks/kinds/TaskStatic.h"
 #include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {

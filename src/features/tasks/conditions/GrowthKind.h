@@ -2,7 +2,7 @@
 // tracker either opens the window where it is done or routes to the NPC who offers it (param1_3 in both cases).
 #pragma once
 
-#include "features/tasks/TaskType.h"
+#include "features/tasks/kinds/TaskType.h"
 
 namespace kelm {
 

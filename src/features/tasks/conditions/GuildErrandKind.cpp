@@ -1,7 +1,7 @@
 #include "features/tasks/conditions/GuildErrandKind.h"
 
 #include "config/quests/TaskComplex.h"
-#include "features/tasks/TaskStatic.h"
+#include "features/tasks/kinds/TaskStatic.h"
 
 namespace kelm {
 

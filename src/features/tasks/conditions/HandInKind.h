@@ -3,7 +3,7 @@
 // none.
 #pragma once
 
-#include "features/tasks/TaskType.h"
+#include "features/tasks/kinds/TaskType.h"
 
 namespace kelm {
 

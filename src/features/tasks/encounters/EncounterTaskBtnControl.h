@@ -6,7 +6,7 @@
 #include "base/Ptr.h"
 #include "base/Ref.h"
 #include "engine/scene/Component.h"
-#include "features/tasks/TaskEncounter.h"
+#include "features/tasks/encounters/TaskEncounter.h"
 #include "ui/framework/IWinParam.h"
 
 namespace kelm {

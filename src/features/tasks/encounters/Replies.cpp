@@ -1,6 +1,6 @@
 // What the server says of random encounters.
 #include "net/Replies.h"
-#include "features/tasks/TaskEncounter.h"
+#include "features/tasks/encounters/TaskEncounter.h"
 #include "protocol/Missions.h"
 
 namespace kelm::LogicNetHandle {

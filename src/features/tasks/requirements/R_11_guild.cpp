@@ -1,6 +1,6 @@
 // An accept requirement. With 0, the player has no guild; with 1, he has one; any other value never holds.
 #include "config/quests/TaskComplex.h"
-#include "features/tasks/TaskStatic.h"
+#include "features/tasks/kinds/TaskStatic.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 

@@ -1,7 +1,7 @@
 // An accept requirement. At least one of the listed chapters is finished.
 #include "config/quests/TaskComplex.h"
 #include "features/tasks/TaskCanGet.h"
-#include "features/tasks/TaskStatic.h"
+#include "features/tasks/kinds/TaskStatic.h"
 
 namespace kelm {
 

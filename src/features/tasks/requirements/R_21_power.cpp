@@ -1,6 +1,6 @@
 // An accept requirement. Fight power of at least the third parameter.
 #include "config/quests/TaskComplex.h"
-#include "features/tasks/TaskStatic.h"
+#include "features/tasks/kinds/TaskStatic.h"
 #include "protocol/Attributes.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"

@@ -1,6 +1,6 @@
 // An accept requirement. The player is in a team, of any size, as leader or member.
 #include "config/quests/TaskComplex.h"
-#include "features/tasks/TaskStatic.h"
+#include "features/tasks/kinds/TaskStatic.h"
 #include "features/team/UITeamMgr.h"
 
 namespace kelm {

@@ -1,6 +1,6 @@
 // An accept requirement. The player's camp.
 #include "config/quests/TaskComplex.h"
-#include "features/tasks/TaskStatic.h"
+#include "features/tasks/kinds/TaskStatic.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 

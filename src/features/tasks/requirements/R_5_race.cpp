@@ -2,7 +2,7 @@
 #include "config/lookups/ConfigMgrEx.h"
 #include "config/quests/TaskComplex.h"
 #include "config/tables/Role.h"
-#include "features/tasks/TaskStatic.h"
+#include "features/tasks/kinds/TaskStatic.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 

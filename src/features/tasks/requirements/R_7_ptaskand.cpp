@@ -1,7 +1,7 @@
 // An accept requirement. Every listed chapter is finished.
 #include "config/quests/TaskComplex.h"
 #include "features/tasks/TaskCanGet.h"
-#include "features/tasks/TaskStatic.h"
+#include "features/tasks/kinds/TaskStatic.h"
 
 namespace kelm {
 

@@ -19,13 +19,13 @@
 #include "features/guild/escort/EscortDlgUI.h"
 #include "features/guild/windows/UIGuildBattleDialog.h"
 #include "features/social/marry/MarryDlgUI.h"
-#include "features/tasks/MainTrackerMgr.h"
-#include "features/tasks/NPCMultData.h"
-#include "features/tasks/NpcLogic.h"
 #include "features/tasks/TaskItemData.h"
-#include "features/tasks/TaskStatic.h"
-#include "features/tasks/TaskType.h"
 #include "features/tasks/conditions/C_504_subitemnpcgive.h"
+#include "features/tasks/kinds/TaskStatic.h"
+#include "features/tasks/kinds/TaskType.h"
+#include "features/tasks/npc/NPCMultData.h"
+#include "features/tasks/npc/NpcLogic.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/windows/UIunionTaskMgr.h"
 #include "features/tasks/windows/npc/NpcDlgDataItem.h"
 #include "features/tasks/windows/npc/NpcMultDlg.h"
@@ -676,8 +676,13 @@ bool NPCdlgUI::TryCloseUI(float delay) {
   return true;
 }
 
+// Closing ends the talk as a tap beside it does: a task that was running by itself stops with it, or the hero, who
+// still stands at the NPC, would speak to it again at once.
 void NPCdlgUI::CloseBtn() {
-  if (!GuideBlocks()) NpcLogic::Inst().SetUI(false);
+  if (GuideBlocks()) return;
+  if (!NewGuideManager::Instance().IsRun) PlayerAction::Stop_task(false, true);
+  NpcLogic::Inst().SetUI(false);
+  MainTrackerMgr::Inst().clearSelectData(true);
 }
 
 }  // namespace kelm

@@ -13,7 +13,7 @@
 #include "base/Dict.h"
 #include "base/List.h"
 #include "config/Row.h"
-#include "features/tasks/enumNPCdlgType.h"
+#include "features/tasks/npc/enumNPCdlgType.h"
 #include "ui/framework/IWin.h"
 
 namespace kelm {

@@ -5,7 +5,7 @@
 #include "config/quests/TaskDataConfig.h"
 #include "config/quests/TaskchapterConfig.h"
 #include "features/tasks/TaskItemData.h"
-#include "features/tasks/TaskTypeInfo.h"
+#include "features/tasks/kinds/TaskTypeInfo.h"
 #include "features/tasks/windows/IconAndText.h"
 
 namespace kelm {

@@ -8,7 +8,7 @@
 #include "features/tasks/TaskAutoLogic.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
-#include "features/tasks/TaskStatic.h"
+#include "features/tasks/kinds/TaskStatic.h"
 #include "features/tasks/windows/TaskListUI.h"
 #include "features/tasks/windows/TaskRightSideUILogic.h"
 #include "ui/framework/UIMgr.h"
@@ -123,7 +123,7 @@ void TaskUIMgr::CloseBtnCallBack() { UIMgr::Inst().Close(WinID::Task); }
 
 void TaskUIMgr::OnClickFame() {
   const auto param = New<GloryParam>();
-  param->type = GloryType::Emblem;
+  param->type = GloryType::Fame;
   UIMgr::Inst().Open(WinID::Glory, param);
 }
 

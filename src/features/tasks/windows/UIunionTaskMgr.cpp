@@ -2,10 +2,10 @@
 
 #include "base/Text.h"
 #include "engine/scene/Registration.h"
-#include "features/tasks/NpcLogic.h"
 #include "features/tasks/TaskDynamic.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
+#include "features/tasks/npc/NpcLogic.h"
 #include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {

@@ -14,7 +14,7 @@
 #include "features/bag/sheet/SheetModel.h"
 #include "features/guides/Unlocks.h"
 #include "features/mounts/RideMgr.h"
-#include "features/tasks/NpcMultiFunction.h"
+#include "features/tasks/npc/NpcMultiFunction.h"
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/TradeRules.h"
 #include "features/trade/UIMallMgr.h"

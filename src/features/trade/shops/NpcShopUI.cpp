@@ -7,7 +7,7 @@
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "features/bag/BagMgr.h"
-#include "features/tasks/NpcCameraMgr.h"
+#include "features/tasks/npc/NpcCameraMgr.h"
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/MallPageDataLibrary.h"
 #include "features/trade/TradeRules.h"

@@ -2,8 +2,13 @@
 
 #include "base/Format.h"
 #include "base/Text.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
+#include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/controls/InputManager.h"
 #include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {
@@ -35,30 +40,69 @@ void NumInputPanel::Show(const Ref<sp2dUILabel>& label, Action changeAction, Act
   _changeAction = changeAction;
   _HideAction = HideAction;
   SetActive(true);
+  TakeKeyboard(true);
 }
 
 void NumInputPanel::Hide() {
+  TakeKeyboard(false);
   SetActive(false);
   _controlLabel = nullptr;
   _changeAction = nullptr;
   if (const Action hidden = std::exchange(_HideAction, nullptr)) hidden();
 }
 
+void NumInputPanel::OnHidden() { TakeKeyboard(false); }
+
 void NumInputPanel::numClickEvent(const Ref<Button>& pressed) {
+  if (const Ref<NumInputValue> key = pressed->GetComponent<NumInputValue>()) Press(key->value);
+}
+
+void NumInputPanel::Press(int32_t value) {
   if (!_controlLabel) return;
-  const Ref<NumInputValue> key = pressed->GetComponent<NumInputValue>();
-  if (!key) return;
   std::string text = ReplaceAll(_controlLabel->GetText(), ",", "");
-  if (key->value == kDelete) {
+  if (value == kDelete) {
     text = text.size() >= 2 ? Grouped(std::string_view(text).substr(0, text.size() - 1)) : "";
-  } else if (key->value == kClear) {
+  } else if (value == kClear) {
     text.clear();
   } else {
-    if (text.size() <= kMaxDigits - 1) text += std::to_string(key->value);
+    if (text.size() <= kMaxDigits - 1) text += std::to_string(value);
     text = Grouped(text);
   }
   _controlLabel->SetText(text);
   if (_changeAction) _changeAction();
+}
+
+// The input method opens beside the keypad, so that it covers neither the keys nor the label they edit.
+void NumInputPanel::TakeKeyboard(bool taken) {
+  if (taken == m_hasKeyboard) return;
+  m_hasKeyboard = taken;
+  if (!taken) {
+    InputManager::InputUpdated() -= {this, &NumInputPanel::ReadKeyboard};
+    return Input::StopTyping();
+  }
+  InputManager::InputUpdated() += {this, &NumInputPanel::ReadKeyboard};
+  const Node& pad = *GetNode();
+  const Bounds bounds = SubtreeBounds(pad, pad);
+  const Ref<Camera> camera = Camera::ForLayer(pad.GetLayer());
+  const auto onScreen = [&](Vec3 point) {
+    return camera ? Vec2(camera->WorldToScreenPoint(pad.ToWorld(point))) : Vec2(0);
+  };
+  const Vec2 lowerLeft = onScreen(bounds.center - bounds.size / 2.0f);
+  Input::StartTyping(lowerLeft, onScreen(bounds.center + bounds.size / 2.0f) - lowerLeft);
+}
+
+void NumInputPanel::ReadKeyboard() {
+  const Ref<NumInputPanel> self = this;
+  for (const Keystroke& stroke : Input::Keystrokes()) {
+    if (!self || !m_hasKeyboard) return;
+    if (stroke.text.size() == 1 && stroke.text[0] >= '0' && stroke.text[0] <= '9') {
+      Press(stroke.text[0] - '0');
+    } else if (stroke.key == Key::Backspace || stroke.key == Key::Delete) {
+      Press(kDelete);
+    } else if (stroke.key == Key::Return || stroke.key == Key::KeypadEnter || stroke.key == Key::Escape) {
+      Hide();
+    }
+  }
 }
 
 }  // namespace kelm

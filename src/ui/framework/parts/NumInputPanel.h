@@ -1,5 +1,6 @@
 // An on-screen number keypad that edits the text of one label at a time: digits, delete and clear. The number is
-// written with thousands separators, and the owner hears each change and the keypad's closing.
+// written with thousands separators, and the owner hears each change and the keypad's closing. While it is shown it
+// has the keyboard: the digits type, Backspace deletes, and Return or Escape close it.
 #pragma once
 
 #include "base/Delegate.h"
@@ -30,16 +31,22 @@ class NumInputPanel : public Component {
   // Also what a tap on the keypad's own background does.
   void Hide();
   void numClickEvent(const Ref<Button>& key);
+  // The key of that value: a digit, kDelete or kClear.
+  void Press(int32_t value);
 
   // The key at place k has the value k.
   List<Ref<Button>> Nums;
 
  private:
   void OnStarted() override;
+  void OnHidden() override;
+  void TakeKeyboard(bool taken);
+  void ReadKeyboard();
 
   Ref<sp2dUILabel> _controlLabel;
   Action _changeAction;
   Action _HideAction;
+  bool m_hasKeyboard = false;
 };
 
 }  // namespace kelm

@@ -7,7 +7,7 @@
 #include "core/events/GameEvent.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/WildReliveMgr.h"
-#include "features/tasks/NpcLogic.h"
+#include "features/tasks/npc/NpcLogic.h"
 #include "features/team/TeamFollowMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"

@@ -47,7 +47,7 @@ bool ActorRes::_onloadRide(const Ref<GOloader>&, const Ref<Node>& model) {
   if (!mpOwner.IsMain() || hasRideData() == hasRideTransform()) return true;
 
   if (hasRideData()) {
-    RideMgr::Inst().rideDown(false);
+    RideMgr::Inst().rideDown(0);
   } else {
     updateRideState(false);
   }

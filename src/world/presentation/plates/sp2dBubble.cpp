@@ -3,7 +3,7 @@
 #include "core/Log.h"
 #include "core/utility/Nodes.h"
 #include "engine/render/Camera.h"
-#include "features/tasks/NpcBubble.h"
+#include "features/tasks/npc/NpcBubble.h"
 #include "world/actors/SceneSprite.h"
 #include "world/presentation/plates/sp2dActor.h"
 #include "world/scene/camera/SceneCameraMgr.h"

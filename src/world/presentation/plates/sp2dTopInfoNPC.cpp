@@ -4,7 +4,7 @@
 #include "core/utility/Nodes.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/tasks/TaskMgr.h"
-#include "features/tasks/TaskTypeInfo.h"
+#include "features/tasks/kinds/TaskTypeInfo.h"
 #include "ui/widgets/UIUtility.h"
 #include "world/actors/Actor.h"
 #include "world/actors/NPCProperty.h"

@@ -3,7 +3,7 @@
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/settings/SettingData.h"
-#include "features/tasks/NpcCameraMgr.h"
+#include "features/tasks/npc/NpcCameraMgr.h"
 #include "protocol/Attributes.h"
 #include "world/actors/Actor.h"
 #include "world/actors/Property.h"

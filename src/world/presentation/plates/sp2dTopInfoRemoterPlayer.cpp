@@ -3,7 +3,7 @@
 #include "features/activities/ActivityMgr.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/settings/SettingData.h"
-#include "features/tasks/NpcCameraMgr.h"
+#include "features/tasks/npc/NpcCameraMgr.h"
 #include "features/team/UITeamMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "world/actors/Actor.h"

@@ -12,7 +12,7 @@
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/InputManager.h"
-#include "features/tasks/MainTrackerMgr.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
 #include "hud/CtrolMove.h"
 #include "ui/framework/UIMgr.h"
 #include "world/actors/ActorMgr.h"

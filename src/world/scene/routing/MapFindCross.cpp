@@ -12,7 +12,7 @@
 #include "features/mounts/compass/CompassMgr.h"
 #include "features/tasks/TaskAutoLogic.h"
 #include "features/tasks/TaskItemData.h"
-#include "features/tasks/TaskType.h"
+#include "features/tasks/kinds/TaskType.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/ActorMoveMgr.h"

@@ -3,12 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "features/settings/SettingData.h"
-#include "features/tasks/NpcLogic.h"
-#include "features/tasks/Task102GridInfo.h"
 #include "features/tasks/TaskDynamic.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
+#include "features/tasks/categories/Task102GridInfo.h"
 #include "features/tasks/categories/TaskDynamic_102_Bounty.h"
+#include "features/tasks/npc/NpcLogic.h"
 #include "features/tasks/windows/TaskUI_102_UIMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Missions.h"

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/sprites/Sprite.h"
-#include "features/tasks/TaskStatic.h"
+#include "features/tasks/kinds/TaskStatic.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/BaseItem.h"
 #include "ui/widgets/sp2dUILabel.h"

@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include "config/tables/Achievement.h"
+#include "features/emblems/UIAchievementMgr.h"
+#include "features/emblems/glory/achievements/BindAchievementData.h"
+#include "features/emblems/glory/achievements/BindAchievementItemData.h"
+#include "hud/RedpointMgr.h"
+#include "protocol/Progress.h"
+#include "tests/support/InWorld.h"
+
+namespace kelm {
+namespace {
+
+using Kind = AchievementModuleType;
+using testing::ElementsAre;
+
+constexpr int kSideKind = 5;      // boxes at 10, 30 and 60 points
+constexpr int kEverydayKind = 4;  // "First Blood" is its first
+
+ClientAchievementInfo Entry(int id, uint32_t status, uint32_t count = 0) {
+  ClientAchievementInfo info;
+  info.set_id(static_cast<uint32_t>(id));
+  info.set_status(status);
+  info.set_completeCount(count);
+  return info;
+}
+
+class Achievements : public InWorld {
+ protected:
+  UIAchievementMgr& achievements = UIAchievementMgr::Inst();
+  void SetUp() override {
+    InWorld::SetUp();
+    server.Settle();
+    player.Settle();
+  }
+  // Rows of a kind of the test's own, built afresh.
+  void Rows(std::initializer_list<AchievementAchievementConfig> rows) {
+    for (AchievementAchievementConfig row : rows) {
+      if (row.achievementType == 0) row.achievementType = 9;
+      row.google = 1;
+      row.hiddenAchievement = 1;
+      ConfigMgr::Inst().AchievementAchievement.Put(std::move(row));
+    }
+    achievements.Reset();
+  }
+  void Data(int kind, uint32_t progress, uint32_t taken, std::initializer_list<ClientAchievementInfo> entries) {
+    GCGetAchievementInfoRsp reply;
+    ClientAchievementSortInfo sort;
+    sort.set_sortType(static_cast<uint32_t>(kind));
+    sort.set_achievementProgress(progress);
+    sort.set_achievementReward(taken);
+    for (const auto& entry : entries) sort.achievementInfoList().Add(entry);
+    reply.achievementList().Add(sort);
+    server.Push(reply);
+    player.Settle();
+  }
+  void Notify(std::initializer_list<ClientAchievementInfo> entries) {
+    GCAchievementNotify notice;
+    for (const auto& entry : entries) notice.changeAchievementList().Add(entry);
+    server.Push(notice);
+    player.Settle();
+  }
+  Ptr<AchievementAssembleInfoItem> Group(int kind) {
+    return achievements.AchievementAssembleLib().GetItemByType(static_cast<Kind>(kind));
+  }
+  std::vector<int> BoxStates(int kind) {
+    std::vector<int> states;
+    for (const auto& box : Group(kind)->achievementRewarBoxLib) states.push_back(box->state);
+    return states;
+  }
+};
+
+TEST_F(Achievements, PointsOpenTheBoxesThatTheyReachAndTakingARewardAddsItsPoints) {
+  Rows({{.achievementId = 3299001, .achievementType = kSideKind, .achievementObjectValue = 1, .achievementPoint = 25}});
+  Data(kSideKind, 35, 1, {Entry(3299001, 2, 1), Entry(3200505, 1, 4)});
+  EXPECT_THAT(BoxStates(kSideKind), ElementsAre(3, 2, 1));
+  EXPECT_EQ(Group(kSideKind)->NextRewardItem()->id, 3300502);
+  EXPECT_EQ(Group(kSideKind)->achievementLib.mList[0]->id, 3200501);
+
+  GCGetAchievementRewardRsp taken;
+  taken.set_sortType(kSideKind);
+  taken.set_achievementId(3299001);
+  server.Push(taken);
+  player.Settle();
+  EXPECT_EQ(Group(kSideKind)->achievementProgress, 60u);
+  EXPECT_THAT(BoxStates(kSideKind), ElementsAre(3, 2, 2));
+  // Taken comes after everything still to do.
+  EXPECT_EQ(Group(kSideKind)->achievementLib.mList.Last()->id, 3299001);
+
+  // A box reply marks its box, and leaves the points and bits to the next full reply.
+  CGGetAchievementBoxRewardRsp box;
+  box.set_prizeId(3300502);
+  server.Push(box);
+  player.Settle();
+  EXPECT_THAT(BoxStates(kSideKind), ElementsAre(3, 3, 2));
+  EXPECT_EQ(Group(kSideKind)->achievementReward, 1u);
+}
+
+TEST_F(Achievements, OnlyAnAchievementSeenUnderWayAndThenDoneIsAnnounced) {
+  Data(kEverydayKind, 0, 0, {Entry(3200401, 1, 0), Entry(3200402, 0, 0)});
+  RedpointMgr::Inst().RemoveAchvNotice(kEverydayKind);
+  Notify({Entry(3200402, 2, 5)});  // never reported under way
+  EXPECT_FALSE(player.Sees("Hunter"));
+  Notify({Entry(3200401, 2, 1)});
+  Await("the finished achievement's tip", [&] { return player.Sees("First Blood"); });
+  EXPECT_TRUE(RedpointMgr::Inst().Contain(RedpointMgr::AchvMap(kEverydayKind)));
+  // An id of no achievement changes nothing, and is no fault.
+  Notify({Entry(3999999, 2, 1)});
+}
+
+TEST_F(Achievements, OnlyTheFirstFinishedAchievementOfAKindDecidesWhetherItCanBeTaken) {
+  Rows({{.achievementId = 3299011, .beforeAchievement = 3299012},
+        {.achievementId = 3299012},
+        {.achievementId = 3299013}});
+  Data(9, 0, 0, {Entry(3299011, 2), Entry(3299012, 2), Entry(3299013, 2)});
+  EXPECT_FALSE(achievements.CanCollectAchievementToSingle(static_cast<Kind>(9)));
+  Data(9, 0, 0, {Entry(3299012, 3)});
+  EXPECT_TRUE(achievements.CanCollectAchievementToSingle(static_cast<Kind>(9)));
+  EXPECT_FALSE(achievements.CanCollectAchievementToSingle(Kind::Sideline));  // nothing finished there
+}
+
+// A table whose earlier achievements go round in a circle must not hang the red points or the list.
+TEST_F(Achievements, ACircleOfEarlierAchievementsEndsTheWalk) {
+  Rows({{.achievementId = 3299021, .beforeAchievement = 3299022},
+        {.achievementId = 3299022, .beforeAchievement = 3299023},
+        {.achievementId = 3299023, .beforeAchievement = 3299022}});
+  Data(9, 0, 0, {Entry(3299021, 2), Entry(3299022, 3), Entry(3299023, 3)});
+  EXPECT_TRUE(achievements.CanCollectAchievementToSingle(static_cast<Kind>(9)));
+  EXPECT_EQ(BindAchievementData::Listed(*Group(9)).Count(), 3);
+}
+
+// After a new login every group starts again from the tables, whatever the pool hands back.
+TEST_F(Achievements, ALoginAgainForgetsTheServersDataOfEveryKind) {
+  Data(kSideKind, 35, 3, {Entry(3200501, 3, 2), Entry(3200502, 2, 3)});
+  ASSERT_THAT(BoxStates(kSideKind), ElementsAre(3, 3, 1));
+  achievements.Reset();
+  const auto group = Group(kSideKind);
+  EXPECT_EQ(group->achievementProgress, 0u);
+  EXPECT_EQ(group->achievementReward, 0u);
+  EXPECT_THAT(BoxStates(kSideKind), ElementsAre(1, 1, 1));
+  for (const auto& item : group->achievementLib) EXPECT_EQ(item->state, 0u) << item->id;
+  EXPECT_EQ(group->achievementLib.GetItemCount(), 5);
+}
+
+TEST_F(Achievements, AMoneyAchievementCountsInWholeGoldAndAHiddenOneHidesItsCondition) {
+  Data(2, 0, 0, {Entry(3200203, 1, 1234567)});
+  const auto hoarder = achievements.AchievementAssembleLib().FindItem(3200203);
+  EXPECT_EQ(hoarder->CurCompleteNum(), 123u);
+  EXPECT_EQ(hoarder->completeCount(), 50);
+  EXPECT_THAT(BindAchievementItemData::ConditionText(*hoarder), testing::HasSubstr("[fc5858]123[-]"));
+  EXPECT_THAT(BindAchievementItemData::ConditionText(*hoarder), testing::HasSubstr("[ffffff]50[-]"));
+  EXPECT_EQ(BindAchievementItemData::ConditionText(*achievements.AchievementAssembleLib().FindItem(3200106)), "??????");
+}
+
+TEST_F(Achievements, TheListLeavesOutWhatIsAboveTheLevelWaitsOnAnotherOrIsNeverListed) {
+  Data(1, 0, 0, {Entry(3200101, 2, 1), Entry(3200102, 1, 0), Entry(3200103, 1, 0)});
+  std::vector<int> listed;
+  for (const auto& item : BindAchievementData::Listed(*Group(1))) listed.push_back(item->id);
+  // Finished first; then with a link before without; shown before hidden; by id.
+  EXPECT_THAT(listed, ElementsAre(3200101, 3200102, 3200104, 3200106));
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,310 @@
+#include <gmock/gmock.h>
+
+#include "config/tables/Emblem.h"
+#include "config/tables/Skill.h"
+#include "engine/toolkit/controls/Toggle.h"
+#include "engine/toolkit/controls/ToggleGroup.h"
+#include "features/bag/BagItem.h"
+#include "features/bag/BagMgr.h"
+#include "features/emblems/EmblemMgr.h"
+#include "features/emblems/EmblemWinparam.h"
+#include "features/emblems/windows/AnimationItemInst.h"
+#include "features/emblems/windows/EIntensityUI.h"
+#include "features/emblems/windows/ESlotUI.h"
+#include "features/emblems/windows/EmblemBaseItemUI.h"
+#include "features/emblems/windows/EmblemCompose.h"
+#include "features/emblems/windows/EmblemComposeItemUI.h"
+#include "features/emblems/windows/EmblemFusion.h"
+#include "features/emblems/windows/EmblemReborn.h"
+#include "features/emblems/windows/EmblemSelectItemData.h"
+#include "features/emblems/windows/EmblemSelectItemUI.h"
+#include "features/emblems/windows/EmblemUI.h"
+#include "protocol/Attributes.h"
+#include "protocol/Progress.h"
+#include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/Errors.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/TestServer.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/framework/effects/UIEffect.h"
+#include "ui/framework/tips/ItemTipsParam.h"
+#include "ui/framework/tips/TipsMgr.h"
+#include "ui/widgets/lists/ItemContainer.h"
+
+namespace kelm {
+namespace {
+
+using Module = EmblemLibrary::EModuleType;
+using testing::HasSubstr;
+
+[[maybe_unused]] constexpr int Emblem(int kind, int level) { return 282000000 + kind * 1000 + level; }
+
+class EmblemWindow : public InWorld {
+ protected:
+  Ref<EmblemUI> Open(Module module = Module::EInlay) {
+    EmblemMgr::Inst().OpenEmblemInfo(module);
+    server.Expect<ProtoBuf::EmblemInfoReq>();
+    server.Settle();
+    player.Settle();
+    return player.Window<EmblemUI>(WinID::Emblem);
+  }
+  // The emblems of the pouch that a first visit gives, by kind and level, and how many.
+  int Held(int id) { return BagMgr::Inst().GetBagItemCount(id); }
+};
+
+TEST_F(EmblemWindow, TheInlayPageStartsFromTheFirstOpenEmptySlotAndListsTheEmblemsOfItsType) {
+  const Ref<EmblemUI> window = Open();
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->m_curModule, Module::EInlay);
+  EXPECT_EQ(window->selSlotID, 10101);
+  EXPECT_TRUE(player.Sees("Fits: Attack"));
+  EXPECT_TRUE(player.Sees("Where emblems come from"));
+  player.Shot("emblems/inlay");
+}
+
+TEST_F(EmblemWindow, EveryPageFitsASmallScreen) {
+  const OffScreen small(854, 480);
+  const Ref<EmblemUI> window = Open();
+  for (const auto& [tab, name] : {std::pair{"Slots", "inlay"}, std::pair{"Strengthen", "strengthen"},
+                                  std::pair{"Melt", "melt"}, std::pair{"Rebirth", "rebirth"}}) {
+    player.Tap(tab);
+    Photograph(std::string("emblems/") + name + "-854");
+    EXPECT_THAT(player.CutTexts(), testing::IsEmpty()) << tab;
+  }
+  player.Tap("Slots").Tap("Suits");
+  Photograph("emblems/suits-854");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+}
+
+ProtoBuf::EmblemSlot SlotRecord(int slotId, bool open, int itemId = 0) {
+  ProtoBuf::EmblemSlot slot;
+  slot.set_slotId(static_cast<uint32_t>(slotId));
+  slot.set_groupId(static_cast<uint32_t>(slotId / 100));
+  slot.set_posId(static_cast<uint32_t>(slotId % 100));
+  slot.set_attrType(0);
+  slot.set_open(open);
+  slot.set_itemId(static_cast<uint32_t>(itemId));
+  return slot;
+}
+
+void PushSlots(TestServer& server, std::initializer_list<ProtoBuf::EmblemSlot> slots) {
+  ProtoBuf::EmblemSlotUpdate update;
+  for (const auto& slot : slots) update.slot().Add(slot);
+  server.Push(update);
+  server.Settle();
+}
+
+// With the first slot locked and the others filled, nothing is chosen: no opening is explained unasked, and the page
+// shows that no slot is chosen rather than offering the emblems of another slot.
+TEST_F(EmblemWindow, AnInlayPageWithNoFreeSlotAndTheFirstLockedChoosesNone) {
+  const Ref<EmblemUI> window = Open();
+  PushSlots(server, {SlotRecord(10101, false), SlotRecord(10102, true, Emblem(2, 1)),
+                     SlotRecord(10103, true, Emblem(3, 1)), SlotRecord(10104, false)});
+  player.Settle();
+  EXPECT_EQ(player.Alert(), "");
+  EXPECT_FALSE(player.Find("OpenSlot"));
+  EXPECT_EQ(window->selSlotID, 0);
+  EXPECT_TRUE(player.Sees("Choose an open slot."));
+  // With the first slot open and filled, it is the one chosen.
+  PushSlots(server, {SlotRecord(10101, true, Emblem(1, 1))});
+  player.Settle();
+  EXPECT_EQ(window->selSlotID, 10101);
+}
+
+// A suit level above the levels of its members' kinds leaves the members out; the rest of the suit still shows.
+TEST_F(EmblemWindow, ASuitWhoseMembersLackItsLevelStillShowsItsNameAndBonus) {
+  ConfigMgr::Inst().EmblemZuhe_shengji.Put({.suitID = 283010119,
+                                            .suiName = "Ember Ward",
+                                            .suitType = 1011,
+                                            .suitLv = 9,
+                                            .attribute = {{.Value = 99, .ID = 9}}});
+  Open();
+  PushSlots(server, {SlotRecord(10101, true, Emblem(1, 1))});
+  ProtoBuf::EmblemGroupSuitUpdate woken;
+  woken.mutable_groupSuit().set_groupId(101);
+  woken.mutable_groupSuit().set_suitId(283010119);
+  server.Push(woken);
+  server.Settle();
+  player.Settle();
+  EXPECT_GE(TakeErrors().size(), 3u);
+  EXPECT_TRUE(player.Sees("Attack:99"));
+  EXPECT_FALSE(player.Sees("These emblems form no suit."));
+}
+
+TEST_F(EmblemWindow, ALockedSlotExplainsItsOpeningAndTheKeyOpensIt) {
+  const Ref<EmblemUI> window = Open();
+  player.Tap("Middle");
+  // A slot of a level tells the level.
+  const Ref<ItemContainer> middle = window->slotPanel()->ListOf(EmblemSlotType::Middle);
+  EXPECT_TRUE(player.Sees("Level 20"));
+  player.Tap(middle->getBaseItem(4)->FindChild("Touch"));
+  EXPECT_THAT(player.Alert(), HasSubstr("level 20"));
+  RunSeconds(3);
+  // A slot of a key offers the key, which opens it; the opening plays on its cell and the pop-up goes.
+  player.Tap("Primary");
+  const Ref<ItemContainer> primary = window->slotPanel()->ListOf(EmblemSlotType::Primary);
+  player.Tap(primary->getBaseItem(3)->FindChild("Touch"));
+  ASSERT_TRUE(player.Find("OpenSlot"));
+  EXPECT_TRUE(player.Sees("2/1"));
+  EXPECT_TRUE(player.Sees("From level 0 this Balance slot opens with Emblem Key."));
+  player.Shot("emblems/open-slot");
+  player.Tap("Unlock");
+  EXPECT_EQ(server.Expect<ProtoBuf::EmblemOpenSlotReq>().slotId(), 10104u);
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(player.Find("OpenSlot"));
+  ASSERT_TRUE(window->slotPanel()->effect);
+  EXPECT_EQ(window->slotPanel()->effect->m_path, "efx150013");
+  EXPECT_FALSE(EmblemMgr::Inst().EmblemLib()[101][3]->lockState);
+  EXPECT_EQ(Held(180117001), 1);
+}
+
+TEST_F(EmblemWindow, TheStrengthenPageShowsTheNextLevelOrTheTopAndTakesOffInTheInlayModuleOnly) {
+  PushSlots(server, {});
+  const Ref<EmblemUI> window = Open();
+  PushSlots(server, {SlotRecord(10101, true, Emblem(1, 4)), SlotRecord(10102, true, Emblem(2, 1))});
+  player.Tap("Strengthen");
+  EXPECT_EQ(window->selSlotID, 10101);
+  EXPECT_TRUE(player.Sees("This emblem is at its highest level."));
+  EXPECT_FALSE(player.Sees("Costs"));
+  // A strengthen module's slot opens no tips; in the inlay module the tips offer taking the emblem off.
+  player.Tap(window->slotPanel()->ListOf(EmblemSlotType::Primary)->getBaseItem(1)->FindChild("Touch"));
+  EXPECT_TRUE(TipsMgr::Inst().WinTypes().IsEmpty());
+  EXPECT_EQ(window->selSlotID, 10102);
+  EXPECT_TRUE(player.Sees("Defence  20"));
+  player.Tap("Slots");
+  player.Tap(window->slotPanel()->ListOf(EmblemSlotType::Primary)->getBaseItem(1)->FindChild("Touch"));
+  player.Tap("Take off");
+  EXPECT_EQ(server.Expect<ProtoBuf::EmblemTakeOffReq>().slotId(), 10102u);
+}
+
+TEST_F(EmblemWindow, OpeningOnTheSuitsShowsTheCompositionWithNoSlotChosen) {
+  const Ref<EmblemUI> window = Open(Module::ComposeList);
+  EXPECT_TRUE(window->composePanel()->IsShown());
+  EXPECT_EQ(window->selSlotID, 0);
+  // The suits that the open slots cannot hold come first; the first two that are not worn are recommended.
+  const Ref<ItemContainer> suits = window->composePanel()->suits();
+  ASSERT_EQ(suits->m_ItemDatas.Count(), 3);
+  EXPECT_EQ(Cast<int>(suits->m_ItemDatas[0]), 1012);
+  // A locked grade springs back here too.
+  const auto grades = window->composePanel()->GetNode()->GetComponentInChildren<ToggleGroup>();
+  player.Tap(grades->Toggles()[2]->GetNode());
+  EXPECT_THAT(player.Alert(), HasSubstr("level 30"));
+  EXPECT_EQ(window->composePanel()->selToggle, 0);
+  player.Shot("emblems/suits");
+}
+
+TEST_F(EmblemWindow, MeltingNothingSaysSoAndLeavingDuringAFlightDropsItsEffect) {
+  const Ref<EmblemUI> window = Open(Module::EDisintegrate);
+  player.Tap("Melt chosen");
+  EXPECT_THAT(player.Alert(), HasSubstr("Choose the emblems to melt"));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::EmblemMeltingReq>(), 0);
+  // The quality box sets the chosen ones of its qualities and leaves the others.
+  const Ref<EmblemFusion> fusion = window->fusionPanel();
+  player.Tap("By quality").Tap("white").Tap("green").Tap("Choose");
+  int chosen = 0;
+  for (const auto& entry : fusion->entries()) chosen += entry->sel ? 1 : 0;
+  EXPECT_EQ(chosen, 11);  // the white and green emblems of the pouch
+  player.Tap("Melt chosen");
+  server.Expect<ProtoBuf::EmblemMeltingReq>();
+  server.Settle();
+  EXPECT_TRUE(AnimationItemInst::Inst().visible);
+  player.Tap("Rebirth");
+  EXPECT_FALSE(AnimationItemInst::Inst().visible);
+  RunSeconds(1);
+  EXPECT_FALSE(player.Find("efx290007"));
+}
+
+TEST_F(EmblemWindow, ResettingNothingSaysSoAndARebuildThatWaitsEndsWithThePage) {
+  const Ref<EmblemUI> window = Open(Module::ERebirth);
+  player.Tap("Reset");
+  EXPECT_THAT(player.Alert(), HasSubstr("Choose the emblems to reset"));
+  const Ref<EmblemReborn> reborn = window->rebornPanel();
+  // Confirming a rare one, and with the question off a second needs no asking.
+  const auto cellOf = [&](int id) -> Ref<Node> {
+    for (const auto& cell : window->rebornPanel()->GetNode()->GetComponentsInChildren<EmblemSelectItemUI>()) {
+      const auto entry = As<EmblemSelectItemData>(cell->m_Data);
+      if (entry && entry->itemdata->emblemID == id) return cell->GetNode();
+    }
+    return nullptr;
+  };
+  player.Tap(cellOf(Emblem(6, 4)));
+  player.Tap("Cancel");
+  EXPECT_FALSE(reborn->entries().Exists([](const auto& entry) { return entry->sel; }));
+  player.Tap(cellOf(Emblem(7, 2)));
+  EXPECT_EQ(reborn->returned().Count(), 1);
+  player.Tap("Reset");
+  const auto reset = server.Expect<ProtoBuf::EmblemResetReq>();
+  ASSERT_EQ(reset.item_list().Count(), 1);
+  EXPECT_EQ(reset.item_list()[0].itemNum(), 1u);
+  server.Settle();
+  EXPECT_TRUE(reborn->RebuildWaits());
+  player.Tap("Melt");
+  EXPECT_FALSE(reborn->RebuildWaits());
+}
+
+// A group whose emblems would form a suit that is not awake shows it as a preview, marked as such.
+TEST_F(EmblemWindow, EmblemsThatWouldFormASuitShowItAsAPreview) {
+  const Ref<EmblemUI> window = Open();
+  PushSlots(server, {SlotRecord(10101, true, Emblem(1, 1)), SlotRecord(10102, true, Emblem(2, 1)),
+                     SlotRecord(10103, true, Emblem(3, 1))});
+  player.Settle();
+  EXPECT_EQ(EmblemMgr::Inst().EmblemCompose()[101], 0);
+  EXPECT_TRUE(player.Sees("Ember Ward"));
+  EXPECT_TRUE(player.Sees("No suit is awake in this grade."));
+  EXPECT_TRUE(player.Find("Preview"));
+  EXPECT_TRUE(player.Sees("Inlay every member to wake the suit."));
+  // The suit list shows each member: the inlaid one plainly, the others as still to inlay.
+  player.Tap("Suits");
+  Ref<Node> ward;
+  for (const auto& cell : window->composePanel()->GetNode()->GetComponentsInChildren<EmblemComposeItemUI>()) {
+    if (Cast<int>(cell->m_Data) == 1013) ward = cell->GetNode();
+  }
+  ASSERT_TRUE(ward);
+  int inlaid = 0;
+  int members = 0;
+  for (const auto& member : ward->GetComponentsInChildren<EmblemBaseItemUI>()) {
+    const auto entry = As<EmblemBaseItem>(member->m_Data);
+    if (!entry) continue;
+    ++members;
+    inlaid += entry->mask ? 0 : 1;
+  }
+  EXPECT_EQ(members, 3);
+  EXPECT_EQ(inlaid, 2);
+}
+
+// An awake suit's skill: its text quotes the player's level where the formula asks for it, with its cooldown.
+TEST_F(EmblemWindow, AnAwakeSuitShowsItsSkillWithThePlayersLevelInItsText) {
+  ConfigMgr::GetSkillSkillCfg(290000120)->desc = "Strikes for <6,(0,100)>.";
+  Open();
+  PushSlots(server, {SlotRecord(10101, true, Emblem(1, 2)), SlotRecord(10102, true, Emblem(2, 2)),
+                     SlotRecord(10103, true, Emblem(3, 2))});
+  ProtoBuf::EmblemGroupSuitUpdate woken;
+  woken.mutable_groupSuit().set_groupId(101);
+  woken.mutable_groupSuit().set_suitId(283010112);
+  server.Push(woken);
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Strikes for 100."));
+  EXPECT_TRUE(player.Sees("4 s"));
+  EXPECT_TRUE(player.Sees("Attack:16"));
+  EXPECT_FALSE(player.Sees("No suit is awake in this grade."));
+  // Taken apart, the grade has no suit again.
+  PushSlots(server, {SlotRecord(10101, true), SlotRecord(10102, true), SlotRecord(10103, true)});
+  woken.mutable_groupSuit().set_suitId(0);
+  server.Push(woken);
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(player.Sees("No suit is awake in this grade."));
+}
+
+SWEEP_WINDOW(Emblem) {
+  const auto param = New<EmblemWinparam>();
+  param->m_moduleType = EmblemLibrary::EModuleType::EInlay;
+  return param;
+}
+
+}  // namespace
+}  // namespace kelm

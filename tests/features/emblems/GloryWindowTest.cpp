@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "config/tables/Functionunlock.h"
+#include "engine/toolkit/controls/ToggleGroup.h"
+#include "features/emblems/GloryParam.h"
+#include "features/emblems/TitleMgr.h"
+#include "features/emblems/UIAchievementMgr.h"
+#include "features/emblems/glory/UIGlory.h"
+#include "features/emblems/glory/achievements/AchievementUI.h"
+#include "hud/RedpointMgr.h"
+#include "protocol/Attributes.h"
+#include "protocol/Character.h"
+#include "protocol/Combat.h"
+#include "protocol/Progress.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
+#include "world/actors/FameData.h"
+#include "world/actors/GameData.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+Ptr<GloryParam> Page(GloryType type) {
+  const auto param = New<GloryParam>();
+  param->type = type;
+  return param;
+}
+
+class GloryWindow : public InWorld {
+ protected:
+  void SetUp() override {
+    InWorld::SetUp();
+    server.Settle();
+  }
+  Ref<UIGlory> Glory() { return player.Window<UIGlory>(WinID::Glory); }
+  void Open(GloryType type) {
+    player.Close(WinID::Glory);
+    player.Open(WinID::Glory, Page(type));
+    server.Settle();
+    player.Settle();
+  }
+};
+
+TEST_F(GloryWindow, EachPageFitsAScreenAndASmallOne) {
+  const char* names[] = {"glory-achievements", "glory-fame", "glory-titles"};
+  for (const GloryType type : {GloryType::Achievement, GloryType::Fame, GloryType::Title}) {
+    {
+      const OffScreen screen;
+      Open(type);
+      Photograph(names[static_cast<int>(type)]);
+    }
+    {
+      const OffScreen small(854, 480);
+      Open(type);
+      Photograph(std::string(names[static_cast<int>(type)]) + "-854");
+      EXPECT_THAT(player.CutTexts(), IsEmpty()) << names[static_cast<int>(type)];
+    }
+  }
+}
+
+TEST_F(GloryWindow, OpeningWithoutAPageShowsThePersonalAchievementsWithTheFinishedFirst) {
+  player.Open(WinID::Glory);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(Glory()->curIndex, 0);
+  EXPECT_EQ(Glory()->achievement->m_Type, AchievementModuleType::Personal);
+  EXPECT_TRUE(player.Sees("First Steps"));
+  EXPECT_TRUE(player.CanTap("Take"));
+  EXPECT_TRUE(player.Sees("0 / 20"));  // the points against the first box
+}
+
+TEST_F(GloryWindow, ALockedTitleTabSpringsBackAndTheFameTabClearsTheFameRedPoint) {
+  ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
+      {.functionId = static_cast<int>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_TITLE),
+       .functionName = "Titles",
+       .openTips = "Titles open later."});
+  Open(GloryType::Achievement);
+  player.Tap("Titles");
+  EXPECT_THAT(player.Alert(), HasSubstr("Titles open later."));
+  EXPECT_EQ(Glory()->curIndex, 0);
+  EXPECT_EQ(Glory()->group->SelectedIndex(), 0);
+
+  RedpointMgr::Inst().AddNotice(RedpointType::Fame);
+  Open(GloryType::Fame);  // opening on the page leaves the point alone
+  EXPECT_TRUE(RedpointMgr::Inst().Contain(RedpointType::Fame));
+  player.Tap("Achievements").Tap("Fame");
+  EXPECT_FALSE(RedpointMgr::Inst().Contain(RedpointType::Fame));
+}
+
+TEST_F(GloryWindow, AFameRewardIsClaimedOnceAndShowsFetchedWithoutARebind) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_MISSION_PRESTIGE, 15);
+  server.Settle();
+  Open(GloryType::Fame);
+  Open(GloryType::Fame);  // shown twice, still one request a press
+  EXPECT_TRUE(player.Sees("15"));
+  EXPECT_TRUE(player.Sees("Ring of Renown"));
+  const auto texts = player.Texts(WinID::Glory);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Claim"), 1);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Not yet"), 2);
+  player.Tap("Claim");
+  server.Expect<FetchMissionPrestigeReq>();
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(GameData::Inst().FameRewards()[0]->state(), FameRewardState::Claimed);
+  EXPECT_TRUE(player.Sees("Fetched"));
+  EXPECT_EQ(server.Unexpected<FetchMissionPrestigeReq>(), 0);
+}
+
+TEST_F(GloryWindow, TheListFollowsTheServersNewsWhileItIsOpen) {
+  Open(GloryType::Achievement);
+  GCAchievementNotify notice;
+  ClientAchievementInfo boars;
+  boars.set_id(3200102);
+  boars.set_status(1);
+  boars.set_completeCount(2);
+  notice.changeAchievementList().Add(boars);
+  server.Push(notice);
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Slay wild boars: 2 of 3."));
+}
+
+TEST_F(GloryWindow, APickedTitleIsAskedForAtOnceAndLeavingThePageFreesTheSwitches) {
+  Open(GloryType::Title);
+  player.Tap("Worn/ChooseWorn");
+  player.Tap("Health  +200");
+  EXPECT_EQ(server.Expect<AddAttrTitleReq>().titleID(), 3100105);
+  server.Settle();
+  player.Settle();
+
+  // A request whose answer never came blocks the switches only until the page is left.
+  TitleMgr::Inst().hasSendMsg = true;
+  player.Tap("Achievements").Tap("Titles");
+  server.Settle();
+  player.Settle();
+  player.Tap("Renown").Tap("Traveller").Tap("Show over head");
+  EXPECT_EQ(server.Expect<UseTitleReq>().titleID(), 3100104);
+}
+
+}  // namespace
+}  // namespace kelm

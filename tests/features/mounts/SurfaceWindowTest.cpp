@@ -1,0 +1,243 @@
+// The appearance window in the real client against the sandbox: its four pages, the look tabs that nothing worn can
+// use, the mount page's buttons, level block and feed panel, and the fashion page's buttons and dress effect.
+#include <gmock/gmock.h>
+
+#include "engine/scene/Node.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/bag/BagItem.h"
+#include "features/bag/BagMgr.h"
+#include "features/mounts/RideMgr.h"
+#include "features/mounts/fashion/FashionData.h"
+#include "features/mounts/fashion/windows/UIFashion.h"
+#include "features/mounts/surface/GodEquipPanel.h"
+#include "features/mounts/surface/SurfacePanel.h"
+#include "features/mounts/surface/UISurface.h"
+#include "features/mounts/windows/RideFeedPanel.h"
+#include "features/mounts/windows/RideUIMgr.h"
+#include "protocol/Bag.h"
+#include "protocol/Character.h"
+#include "protocol/Forge.h"
+#include "sandbox/server/SandboxBag.h"
+#include "tests/support/Errors.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
+#include "ui/widgets/SToggleButton.h"
+#include "ui/widgets/SToggleButtonGroup.h"
+#include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kGrey = 8600002, kBlack = 8600001, kBay = 290100001;
+constexpr int kChargerCard = 8600103, kHay = 180106001;
+constexpr int kHuntersGarb = 7600204, kHuntersCoat = 7600115;
+
+class SurfaceWindow : public InWorld {
+ protected:
+  Ref<UISurface> OpenOn(int page) {
+    UISurface::DefaultIndex = page;
+    player.Open(WinID::Surface);
+    server.Settle();
+    player.Settle();
+    return player.Window<UISurface>(WinID::Surface);
+  }
+  void Give(int itemId, int count) {
+    ItemProtoInfo item;
+    item.set_item_id(static_cast<uint32_t>(itemId));
+    item.set_item_num(count);
+    SandboxBag::Of(server).Gain(server, item);
+    server.Settle();
+  }
+  void Push(const HorseItemInfo& horse) {
+    HorseInfoUpdateNotify update;
+    update.set_retCode(0);
+    update.horsesInfo().Add(horse);
+    server.Push(update);
+    player.Settle();
+  }
+  static HorseItemInfo Horse(int id, int level, int exp) {
+    HorseItemInfo horse;
+    horse.set_horse_id(static_cast<uint32_t>(id));
+    horse.set_horse_unlock(true);
+    horse.set_forever(true);
+    horse.set_level(static_cast<uint32_t>(level));
+    horse.set_exp(static_cast<uint32_t>(exp));
+    return horse;
+  }
+  static bool Shown(const Ref<Button>& button) { return button->GetNode()->IsActiveSelf(); }
+  static bool Clickable(const Ref<SToggleButtonGroup>& tabs, int index) {
+    return tabs->Buttons[index]->GetComponent<Button>()->IsClickable();
+  }
+};
+
+TEST_F(SurfaceWindow, TheMainScreenOpensTheLookPageWhereOnlyWhatIsWornCanBeShown) {
+  player.Tap("Portrait").Tap("Looks");
+  server.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Surface));
+  const auto window = player.Window<UISurface>(WinID::Surface);
+  EXPECT_EQ(window->curIndex, 0);
+  EXPECT_TRUE(window->PSurface->GetNode()->IsActiveSelf());
+  for (const auto& tabs : {window->PSurface->WTabs, window->PSurface->CTabs}) {
+    EXPECT_TRUE(Clickable(tabs, 0));
+    EXPECT_FALSE(Clickable(tabs, 1)) << "no god equipment is worn";
+    EXPECT_FALSE(Clickable(tabs, 2)) << "no fashion is dressed";
+  }
+  EXPECT_TRUE(player.Sees("God gear"));
+  RunSeconds(1);
+  player.Shot("surface-looks");
+
+  // A look tab of the server's choice shows as chosen even when it could not be clicked.
+  FashionData::CurDressC = kHuntersGarb;
+  FacadeNotify looks;
+  looks.set_clothes(2);
+  server.Push(looks);
+  EXPECT_EQ(window->PSurface->CTabs->Data(), 2);
+  EXPECT_TRUE(Clickable(window->PSurface->CTabs, 2));
+  EXPECT_EQ(server.Unexpected<FacadeSelectReq>(), 0) << "the redraw asks for nothing";
+}
+
+TEST_F(SurfaceWindow, EveryPageFitsASmallScreen) {
+  const OffScreen small(854, 480);
+  for (const int page : {0, 1, 2, 3}) {
+    OpenOn(page);
+    RunFrames(2);
+    Photograph("surface-page-" + std::to_string(page) + "-854");
+    EXPECT_THAT(player.CutTexts(), testing::IsEmpty()) << page;
+    player.Close(WinID::Surface);
+  }
+}
+
+TEST_F(SurfaceWindow, TheMountPagePlacesItsButtonsByWhatTheMountNeeds) {
+  const auto page = OpenOn(2)->RideView;
+  ASSERT_TRUE(page->selectedRideInfo);
+  RunSeconds(1);
+  player.Shot("surface-mounts");
+  // A compose mount with no card: compose at the first place, get at the third.
+  player.Tap("Bay Courser");
+  EXPECT_EQ(page->selectedRideInfo->id, kBay);
+  EXPECT_TRUE(page->m_compoundButton->IsActiveSelf());
+  EXPECT_EQ(page->m_compoundButton->LocalPosition().x, -276);
+  ASSERT_TRUE(Shown(page->m_getButton));
+  EXPECT_EQ(page->m_getButton->GetNode()->LocalPosition().x, -110);
+  EXPECT_EQ(page->m_unlockCond->GetText(), "Three horseshoes(0/1)");
+  // Too few pieces say so and send nothing.
+  player.Tap("Compose");
+  EXPECT_TRUE(player.Sees("You need more Courser Horseshoe."));
+  EXPECT_EQ(server.Unexpected<PlayerComposeHorseReq>(), 0);
+
+  // Without composing, the get button keeps the middle; one card makes it the unlock button.
+  player.Tap("Black Charger");
+  EXPECT_EQ(page->m_getButton->GetNode()->LocalPosition().x, -195);
+  Give(kChargerCard, 1);
+  player.Tap("Grey Palfrey").Tap("Black Charger");
+  EXPECT_TRUE(Shown(page->m_unlockButton));
+  EXPECT_FALSE(Shown(page->m_getButton));
+  EXPECT_EQ(page->m_unlockCond->GetText(), "A Black Charger card(1/1)");
+}
+
+TEST_F(SurfaceWindow, TheFeedPanelShowsTheLevelsExperienceAndTurnsToTheUpgradeWhenFull) {
+  const auto page = OpenOn(2)->RideView;
+  Push(Horse(kGrey, 1, 50));
+  player.Tap("Grey Palfrey");
+  const auto feed = page->rideFeedPanel;
+  ASSERT_TRUE(feed->GetNode()->IsActiveSelf());
+  EXPECT_EQ(feed->m_expTxt->GetText(), "50/100");
+  EXPECT_FLOAT_EQ(feed->m_expSpr->Dimensions().x, feed->m_expBg->Dimensions().x / 2);
+  EXPECT_TRUE(feed->m_feedPanel->IsActiveSelf());
+  EXPECT_EQ(page->m_curLevel->GetText(), "1Lv");
+  EXPECT_EQ(page->m_nextLevel->GetText(), "2Lv");
+  // Nothing chosen: feeding says so, and the slot opens the chooser.
+  player.Tap("Feed");
+  EXPECT_TRUE(player.Sees("Choose something to feed it first."));
+  EXPECT_EQ(server.Unexpected<FeedMountReq>(), 0);
+  feed->CostItemByClicked();
+  EXPECT_TRUE(feed->m_itemChooser->IsActiveSelf());
+  // A feed item that the bag lacks cannot be chosen; one it holds can.
+  feed->OnSelectCostItem(0, BagMgr::Inst().NewBagItemFromId(kHay, 0, ItemBindType::OutBind));
+  EXPECT_EQ(RideMgr::Inst().curCelectFeeditemId, 0);
+  Give(kHay, 3);
+  feed->OnSelectCostItem(0, BagMgr::Inst().NewBagItemFromId(kHay, 3, ItemBindType::OutBind));
+  EXPECT_EQ(RideMgr::Inst().curCelectFeeditemId, kHay);
+  EXPECT_EQ(feed->m_item->numObj->GetText(), "3/1");
+  RunSeconds(1);
+  player.Shot("surface-mount-feed");
+
+  // Full experience: the upgrade block; the highest level: one column and no feed panel.
+  Push(Horse(kGrey, 1, 100));
+  EXPECT_FALSE(feed->m_feedPanel->IsActiveSelf());
+  EXPECT_TRUE(feed->m_upLevelPanel->IsActiveSelf());
+  Push(Horse(kGrey, 3, 300));
+  EXPECT_FALSE(feed->GetNode()->IsActiveSelf());
+  EXPECT_EQ(page->m_curLevel->GetText(), "Max Lv");
+  EXPECT_FALSE(page->go_attr_right->IsActiveSelf());
+  EXPECT_EQ(page->go_attr_left->LocalPosition().x, 70);
+  EXPECT_TRUE(player.Sees("Max Lv"));
+}
+
+// A level that the upgrade table lacks hides the feed panel instead of breaking the page.
+TEST_F(SurfaceWindow, AnUnlockedMountWithoutAnUpgradeRowShowsNoFeedPanel) {
+  const auto page = OpenOn(2)->RideView;
+  player.Tap("Black Charger");
+  Push(Horse(kBlack, 0, 0));
+  EXPECT_TRUE(Logged("no upgrade row"));
+  EXPECT_FALSE(page->rideFeedPanel->GetNode()->IsActiveSelf());
+  EXPECT_TRUE(Shown(page->m_ridingButton));
+  EXPECT_TRUE(page->m_permanent->IsActiveSelf());
+}
+
+TEST_F(SurfaceWindow, TheFashionPageDressesPlaysTheEffectOnceAndShowsItsButtons) {
+  Give(kHuntersCoat, 1);
+  // Using the item grants the fashion.
+  BagMgr::Inst().RequestUse(BagMgr::Inst().GetBagItemFromID(kHuntersCoat, ItemBindType::All)->gid, 1);
+  server.Settle();
+  ASSERT_TRUE(FashionData::Instance().GetFashionInfo(kHuntersGarb));
+
+  const auto page = OpenOn(1)->FashionView;
+  EXPECT_EQ(page->CurrentFashionId, static_cast<uint32_t>(kHuntersGarb)) << "owned fashions come first";
+  EXPECT_TRUE(Shown(page->BSuitup));
+  EXPECT_FALSE(Shown(page->BGet));
+
+  RunSeconds(1);
+  player.Shot("surface-fashion");
+  player.Tap("Dress");
+  server.Settle();
+  EXPECT_EQ(FashionData::CurDressC, static_cast<uint32_t>(kHuntersGarb));
+  EXPECT_FALSE(UIFashion::FireEffect) << "one cell took the effect";
+  EXPECT_TRUE(Shown(page->BSuitoff));
+  EXPECT_TRUE(UIFashion::Preview) << "the redraw skipped its one preview";
+
+  player.Tap("Weapons");
+  EXPECT_EQ(page->GetCurrentEquipType(), FashionData::WeaponPosition);
+  EXPECT_TRUE(Shown(page->BGet)) << "a weapon fashion not owned";
+}
+
+TEST_F(SurfaceWindow, TheGodEquipmentPageComposesOnlyWithEnoughChips) {
+  FashionData::JumpGodEquipCompose(false);
+  server.Settle();
+  player.Settle();
+  const auto page = player.Window<UISurface>(WinID::Surface)->GodEquipView;
+  EXPECT_EQ(page->curIndex, 1) << "the clothes";
+  EXPECT_FALSE(page->BCompose->IsClickable());
+  Give(7610002, 3);
+  page->Refresh();
+  EXPECT_TRUE(page->BCompose->IsClickable());
+  RunSeconds(1);
+  player.Shot("surface-god");
+  player.Tap("Compose");
+  server.Settle();
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(7610201), 1);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(7610002), 0);
+  EXPECT_FALSE(page->BCompose->IsClickable()) << "the page read the bag again";
+  // Opening again from the main screen's way starts on the look page.
+  player.Close(WinID::Surface);
+  FashionData::Instance().OpenSurface();
+  player.Settle();
+  EXPECT_EQ(player.Window<UISurface>(WinID::Surface)->curIndex, 0);
+}
+
+}  // namespace
+}  // namespace kelm

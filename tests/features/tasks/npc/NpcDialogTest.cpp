@@ -1,0 +1,264 @@
+// The NPC window from the player's side: lines paged by their speakers, the skip, the NPC's list, and the question
+// panel; and the rules beneath it that need no window.
+#include <gmock/gmock.h>
+
+#include "base/Format.h"
+#include "config/ConfigMgr.h"
+#include "config/quests/NpcDlgMsg.h"
+#include "config/quests/TaskDataConfig.h"
+#include "config/quests/TaskMsg.h"
+#include "config/tables/Link.h"
+#include "config/tables/Npc.h"
+#include "engine/scene/Node.h"
+#include "features/tasks/TaskItemData.h"
+#include "features/tasks/npc/NPCMultData.h"
+#include "features/tasks/npc/NpcLogic.h"
+#include "features/tasks/windows/NPCdlgUI.h"
+#include "features/tasks/windows/npc/NpcDlgDataItem.h"
+#include "features/tasks/windows/npc/NpcMultDlg.h"
+#include "login/LogicProcessor.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/Errors.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/TaskConditions.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/views/sp2dUIGridView.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/NPC.h"
+#include "world/actors/Property.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kEdda = 140100004;
+constexpr int kFinn = 140100006;
+
+Ptr<TaskMsg> Line(int speaker, std::string text) {
+  const auto line = New<TaskMsg>();
+  line->id = speaker;
+  line->msg = std::move(text);
+  return line;
+}
+
+// A scripted talk, which needs no task.
+void Talk(List<Ptr<TaskMsg>> lines) {
+  NpcLogic& talk = NpcLogic::Inst();
+  talk.effectTalk = std::move(lines);
+  talk.SetDlgTypeMaster(enumNPCdlgType::effectTalk, true);
+}
+
+class NpcDialog : public InWorld {
+ protected:
+  Ref<NPCdlgUI> Window() { return player.Window<NPCdlgUI>(WinID::NPC); }
+  // The first opening waits for the panels' templates.
+  void Talk(List<Ptr<TaskMsg>> lines) {
+    kelm::Talk(std::move(lines));
+    Await("the panels of the NPC window", [&] {
+      const Ref<NPCdlgUI> window = Window();
+      return window && window->loadRoot->ChildCount() == static_cast<int>(NPCdlgUI::loader_list.size());
+    });
+  }
+  bool SkipShown() { return Window()->m_skipButton->IsActiveInHierarchy(); }
+  Ref<Actor> Npc(int configId) {
+    for (const Ref<Actor>& npc : ActorMgr::Inst().GetActorList(enumSceneSpriteType::NPC)) {
+      if (npc->GetProperty()->configId == configId) return npc;
+    }
+    return nullptr;
+  }
+};
+
+SWEEP_WINDOW(NPC) {
+  Talk({Line(kEdda, "The vale road is safe by day."), Line(0, "Then I will go by day.")});
+  return nullptr;
+}
+
+TEST_F(NpcDialog, LinesArePagedOneTapAtATimeEachInItsSpeakersStrip) {
+  Talk({Line(kEdda, "The vale road is safe by day."), Line(0, "Then I will go by day."),
+        Line(kFinn, "Mind the wolves.")});
+  ASSERT_TRUE(player.Shows(WinID::NPC));
+  EXPECT_TRUE(player.Sees("The vale road is safe by day."));
+  EXPECT_TRUE(player.Sees("Edda"));
+  EXPECT_TRUE(SkipShown()) << "more than one line remains";
+
+  player.Tap("Bar");
+  EXPECT_TRUE(player.Sees("Then I will go by day."));
+  EXPECT_TRUE(player.Sees(kRoleName)) << "the player speaks his own line";
+  EXPECT_TRUE(Window()->m_dlg_player->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(Window()->m_dlg_npc->GetNode()->IsActiveSelf());
+
+  player.Tap("Bar");
+  EXPECT_TRUE(player.Sees("Mind the wolves."));
+  EXPECT_TRUE(player.Sees("Finn")) << "another NPC than the one selected speaks with its row's name";
+  EXPECT_FALSE(Window()->m_dlg_player->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(SkipShown()) << "the last line";
+
+  // The bar never closes the window; the background does once the lines are over.
+  player.Tap("Bar");
+  player.Tap("Bar");
+  EXPECT_TRUE(player.Shows(WinID::NPC));
+  player.Tap("Background");
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+}
+
+TEST_F(NpcDialog, SkipShowsTheLastLineAndItsEndWaitsForTheNextTap) {
+  List<Ptr<TaskMsg>> lines;
+  for (int i = 1; i <= 5; ++i) lines.Add(Line(kEdda, Format("Line {0} of the road.", i)));
+  Talk(lines);
+  player.Tap("Skip");
+  EXPECT_TRUE(player.Sees("Line 5 of the road."));
+  EXPECT_FALSE(SkipShown());
+  // The first tap after the skip runs the end of the lines, which keeps the window; the next one may close it.
+  player.Tap("Background");
+  EXPECT_TRUE(player.Shows(WinID::NPC));
+  player.Tap("Background");
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+}
+
+TEST_F(NpcDialog, TapsDoNothingWhileAGuideBlocksThem) {
+  Talk({Line(kEdda, "First."), Line(kEdda, "Second.")});
+  const Ref<Node> blocker = Node::Create("quillonbraskBoxBlock");
+  RunFrames();
+  Window()->BgBarTouch();
+  Window()->Finish();
+  Window()->BgTouch();
+  RunFrames();
+  EXPECT_TRUE(player.Sees("First."));
+  EXPECT_TRUE(player.Shows(WinID::NPC));
+  blocker->Destroy();
+  RunFrames();
+  player.Tap("Bar");
+  EXPECT_TRUE(player.Sees("Second."));
+}
+
+TEST_F(NpcDialog, WithNoKindOfDialogueTheWindowDoesNotStayOpen) {
+  NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::none, false);
+  player.Open(WinID::NPC);
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+}
+
+TEST_F(NpcDialog, ATaskWithNothingToDoAtTheNpcClosesItsDialogue) {
+  NpcLogic::Inst()._actor = Npc(kEdda);
+  Talk({Line(kEdda, "A scripted line.")});
+  ASSERT_TRUE(player.Shows(WinID::NPC));
+  const auto hunt = New<TaskItemData>();
+  const auto row = New<TaskDataConfig>();
+  row->id = 930301;
+  row->iscsv = true;
+  hunt->config = row;
+  hunt->dynamicId = row->id;
+  hunt->status(enumTaskStatus::HasGet);
+  const auto boars = MakeCondition(101, 150100001, 3);
+  boars->data(hunt.Get());
+  hunt->needConds.Add(boars);
+  NpcLogic::Inst().execTaskItem(hunt, false);
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+}
+
+TEST_F(NpcDialog, TheMessageBoardIsForOneOpeningOnly) {
+  Talk({Line(kEdda, "A scripted line.")});
+  player.Close(WinID::NPC);
+  NpcDlgMsg::inst.msg = "The board says: market day.";
+  NpcDlgMsg::inst.name = "Notice";
+  NpcDlgMsg::inst.configId = kEdda;
+  NPCdlgUI::ShowMsg();
+  EXPECT_TRUE(player.Sees("The board says: market day."));
+  player.Close(WinID::NPC);
+  player.Open(WinID::NPC);
+  EXPECT_TRUE(player.Sees("A scripted line."));
+}
+
+TEST_F(NpcDialog, TheFunctionListShowsOneButtonPerEntryPlacedForAtMostFiveRows) {
+  NpcLogic& talk = NpcLogic::Inst();
+  talk._actor = Npc(kEdda);
+  ASSERT_TRUE(talk._actor);
+  for (int i = 1; i <= 7; ++i) {
+    const auto link = New<LinkLinkConfig>();
+    link->id = 540100000 + i;
+    NPCMultData::add(talk.GetNPCmultData(), Format("Errand {0}", i), Any(link));
+  }
+  Talk({Line(kEdda, "Let me see what I have for you.")});
+  player.Close(WinID::NPC);
+  talk.SetDlgTypeMaster(enumNPCdlgType::mult, true);
+  ASSERT_TRUE(player.Shows(WinID::NPC));
+  EXPECT_TRUE(player.Sees("Errand 1"));
+  const Ref<ItemContainer> list = Window()->m_mult->m_btnContainer;
+  const Ref<sp2dUIGridView> grid = list->GetNode()->GetComponent<sp2dUIGridView>();
+  EXPECT_FLOAT_EQ(list->GetNode()->LocalPosition().y, 5 * (static_cast<float>(grid->spacing) + grid->cellSize.y));
+
+  // A function closes the window and follows its link.
+  player.Tap("Errand 1");
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+}
+
+// A map load removes every actor and a lost line every record; neither may leave the window unable to talk.
+TEST_F(NpcDialog, TalkGoesOnAfterAMapChangeAndALostLine) {
+  Talk({Line(kEdda, "Before the road.")});
+  player.Close(WinID::NPC);
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.Transfer(100002, {36, 0, 61});
+  Await("the vale", IsInWorld);
+  EXPECT_FALSE(NpcLogic::Inst()._actor) << "the NPC of the town is gone";
+  Talk({Line(kFinn, "Quiet now, the wolves are near.")});
+  EXPECT_TRUE(player.Sees("Quiet now, the wolves are near."));
+  player.Close(WinID::NPC);
+
+  server.Peer()->Cut();
+  LogicProcessor::Inst().ApplyPingServer();
+  LetTimePass(3);
+  for (int second = 0; second < 30 && !IsInWorld(); ++second) {
+    LetTimePass(1);
+    if (player.CanTap("OK")) player.Tap("OK");
+  }
+  ASSERT_TRUE(IsInWorld());
+  for (const std::string& line : TakeErrors()) {
+    EXPECT_THAT(line, testing::ContainsRegex("DisConnect with Server|socket send error")) << "only the lost line";
+  }
+  Talk({Line(kFinn, "Back again?")});
+  EXPECT_TRUE(player.Sees("Back again?"));
+}
+
+// Rules without a window.
+
+TEST(NpcBubbles, LinesAreSaidInTurnSkippingEmptyOnesWithOneTurnForAllNpcs) {
+  NpcLogic logic;
+  const auto three = New<NpcNpcConfig>();
+  three->chatDialog = {"Morning.", "", "Fine weather."};
+  three->chatAudio = {0, 0, 0};
+  const auto other = New<NpcNpcConfig>();
+  other->chatDialog = {"A", "B", "C"};
+  other->chatAudio = {0, 0, 0};
+  EXPECT_EQ(logic.bubbleOne(three), "Morning.");
+  EXPECT_EQ(logic.bubbleOne(three), "Fine weather.");
+  EXPECT_EQ(logic.bubbleOne(three), "Morning.");
+  EXPECT_EQ(logic.bubbleOne(other), "B") << "another NPC takes the next turn of the same rotation";
+  EXPECT_EQ(logic.bubbleOne(three), "Fine weather.");
+
+  const auto silent = New<NpcNpcConfig>();
+  silent->chatDialog = {"", "", ""};
+  silent->chatAudio = {0, 0, 0};
+  int index = -1;
+  EXPECT_EQ(logic.bubbleOne(silent, index), "");
+  EXPECT_EQ(index, 0);
+  EXPECT_EQ(logic.bubbleOne(Row<NpcNpcConfig>()), "");
+}
+
+TEST(NpcEntries, TheSameEntryTwiceKeepsOneAndTakesTheNewCallback) {
+  List<Ptr<NPCMultData>> list;
+  const auto link = New<LinkLinkConfig>();
+  int called = 0;
+  const auto first = [&] { called = 1; };
+  const auto second = [&] { called = 2; };
+  EXPECT_TRUE(NPCMultData::add(list, "Shop", Any(link), Delegate<void()>(first)));
+  EXPECT_FALSE(NPCMultData::add(list, "Shop", Any(link), Delegate<void()>(second)));
+  EXPECT_TRUE(NPCMultData::add(list, "Shop", Any(New<LinkLinkConfig>()))) << "another row is another entry";
+  ASSERT_EQ(list.Count(), 2);
+  list[0]->callback();
+  EXPECT_EQ(called, 2);
+  EXPECT_EQ(list[0]->link(), Row<LinkLinkConfig>(link));
+  EXPECT_FALSE(list[0]->task());
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,338 @@
+// A task's dialogue in the NPC window: accepting, a talk that advances its condition, submitting, the task panel, the
+// hand-in and the question.
+#include <gmock/gmock.h>
+
+#include "config/ConfigMgr.h"
+#include "config/quests/TaskComplex.h"
+#include "config/quests/TaskDataConfig.h"
+#include "config/quests/TaskMsg.h"
+#include "config/tables/Answer.h"
+#include "config/tables/Item.h"
+#include "engine/scene/Node.h"
+#include "features/activities/ChoiceData.h"
+#include "features/bag/BagMgr.h"
+#include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskMgr.h"
+#include "features/tasks/TaskNet.h"
+#include "features/tasks/kinds/TaskStatic.h"
+#include "features/tasks/npc/NPCMultData.h"
+#include "features/tasks/npc/NpcLogic.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
+#include "features/tasks/windows/NPCdlgUI.h"
+#include "features/tasks/windows/npc/UInpcQuestionMgr.h"
+#include "features/tasks/windows/npc/UInpcTaskMgr.h"
+#include "protocol/Missions.h"
+#include "tests/features/bag/BagRows.h"
+#include "tests/support/InWorld.h"
+#include "world/actors/Actor.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/Property.h"
+#include "world/scene/routing/PlayerAction.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kEdda = 140100004;
+constexpr int kRowan = 140100001;  // both stand in the town
+
+class NpcTaskDialog : public InWorld {
+ protected:
+  void SetUp() override {
+    InWorld::SetUp();
+    // The window's panels load on its first opening.
+    const auto line = New<TaskMsg>();
+    line->id = kEdda;
+    line->msg = "Welcome.";
+    NpcLogic::Inst().effectTalk = {line};
+    NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::effectTalk, true);
+    Await("the panels of the NPC window", [&] {
+      const Ref<NPCdlgUI> window = Window();
+      return window && window->loadRoot->ChildCount() == static_cast<int>(NPCdlgUI::loader_list.size());
+    });
+    player.Close(WinID::NPC);
+    server.ForgetRequests();
+  }
+
+  Ref<NPCdlgUI> Window() { return UIMgr::Inst().GetWin<NPCdlgUI>(WinID::NPC); }
+
+  static List<Ptr<TaskMsg>> Lines(std::initializer_list<std::pair<int, std::string>> lines) {
+    List<Ptr<TaskMsg>> list;
+    for (const auto& [speaker, text] : lines) {
+      const auto line = New<TaskMsg>();
+      line->id = speaker;
+      line->msg = text;
+      list.Add(line);
+    }
+    return list;
+  }
+
+  // A task of the quest file whose NPC is `npc`, with one condition.
+  Ptr<TaskItemData> Task(int id, enumTaskStatus status, int type, int condId, int target, int npc) {
+    const auto row = New<TaskDataConfig>();
+    row->id = id;
+    row->name = "Word from the Vale";
+    row->desc = "Hear Finn out.";
+    row->iscsv = true;
+    row->recenpc = npc;
+    row->recetype = 3;
+    row->subnpc = npc;
+    row->subtype = 3;
+    const auto condition = New<TaskComplex>();
+    condition->type_0 = type;
+    condition->id_1 = condId;
+    condition->finValue_2 = target;
+    condition->logic = TaskStatic::Inst().getCond(type, true);
+    row->m_cond.Add(condition);
+    const auto task = New<TaskItemData>();
+    task->config = row;
+    task->dynamicId = id;
+    task->status(status);
+    const auto own = New<TaskComplex>();
+    own->copy(*condition);
+    own->data(task.Get());
+    task->needConds.Add(own);
+    m_tasks.Add(task);
+    return task;
+  }
+
+  static void Select(int npcId) {
+    for (const Ref<Actor>& npc : ActorMgr::Inst().GetActorList(enumSceneSpriteType::NPC)) {
+      if (npc->GetProperty()->configId == npcId) NpcLogic::Inst()._actor = npc;
+    }
+  }
+
+  // As a tap on the NPC does when this is the task to run.
+  void TalkTo(int npcId, const Ptr<TaskItemData>& task) {
+    NpcLogic& talk = NpcLogic::Inst();
+    Select(npcId);
+    talk.GetNPCmultData().Clear();
+    talk.OnAction(task, npcId);
+    player.Settle();
+  }
+
+  List<Ptr<TaskItemData>> m_tasks;
+};
+
+TEST_F(NpcTaskDialog, TheTapAfterTheLastAcceptLineClosesTheWindowAndAccepts) {
+  const auto task = Task(930001, enumTaskStatus::CanGet, 201, kRowan, 1, kRowan);
+  task->config->m_receMsg = Lines({{kRowan, "A word before you go on."}, {0, "I am listening."}});
+  TalkTo(kRowan, task);
+  ASSERT_TRUE(player.Shows(WinID::NPC));
+  EXPECT_TRUE(player.Sees("A word before you go on."));
+  player.Tap("Bar");
+  EXPECT_TRUE(player.Sees("I am listening."));
+  EXPECT_EQ(server.Unexpected<CGNpcAcceptMissionReq>(), 0);
+  player.Tap("Bar");
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+  const auto accept = server.Expect<CGNpcAcceptMissionReq>();
+  EXPECT_EQ(accept.missionid(), 930001u);
+  EXPECT_EQ(accept.npcid(), static_cast<uint32_t>(kRowan));
+}
+
+TEST_F(NpcTaskDialog, WithoutAcceptLinesThePanelOffersTheTask) {
+  const auto task = Task(930002, enumTaskStatus::CanGet, 201, kRowan, 1, kRowan);
+  TalkTo(kRowan, task);
+  ASSERT_TRUE(player.Shows(WinID::NPC));
+  EXPECT_TRUE(player.Sees("Word from the Vale"));
+  EXPECT_TRUE(player.Sees("Hear Finn out."));
+  EXPECT_FALSE(player.CanTap("Submit"));
+  player.Tap("Accept");
+  server.Expect<CGNpcAcceptMissionReq>();
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+}
+
+TEST_F(NpcTaskDialog, ALineOfTalkAdvancesTheCondition) {
+  const auto task = Task(930003, enumTaskStatus::HasGet, 201, kRowan, 1, kEdda);
+  task->config->m_condMsg = Lines({{kRowan, "The boars have grown bold this spring."}});
+  TalkTo(kRowan, task);
+  ASSERT_TRUE(player.Sees("The boars have grown bold this spring."));
+  EXPECT_FALSE(player.CanTap("Skip")) << "one line";
+  player.Tap("Background");
+  const auto talk = server.Expect<CGTalkWithNpcReq>();
+  EXPECT_EQ(talk.npcId(), static_cast<uint64_t>(kRowan));
+  EXPECT_EQ(talk.type(), 201u);
+  EXPECT_FALSE(player.Shows(WinID::NPC)) << "a talk that is reported ends the conversation";
+}
+
+TEST_F(NpcTaskDialog, TheSubmitLinesEndInTheSubmit) {
+  const auto task = Task(930004, enumTaskStatus::Complete, 201, kEdda, 1, kEdda);
+  task->config->m_subMsg = Lines({{kEdda, "So the woods stir again."}});
+  TalkTo(kEdda, task);
+  ASSERT_TRUE(player.Sees("So the woods stir again."));
+  player.Tap("Background");
+  const auto submit = server.Expect<CGSubmitMissionReq>();
+  EXPECT_EQ(submit.dynamicid(), 930004u);
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+}
+
+TEST_F(NpcTaskDialog, OptionalRewardsTurnTheEndOfTheSubmitLinesIntoTheChoice) {
+  const auto task = Task(930005, enumTaskStatus::Complete, 201, kEdda, 1, kEdda);
+  task->config->m_subMsg = Lines({{kEdda, "Take something for the road."}});
+  for (const int item : {BagRows::kHealing, BagRows::kMana, BagRows::kMoonpetal}) {
+    const auto reward = New<TaskComplex>();
+    reward->type_0 = 1;
+    reward->id_1 = item;
+    reward->finValue_2 = 2;
+    reward->index = task->config->m_subOptional.Count();
+    task->config->m_subOptional.Add(reward);
+  }
+  TalkTo(kEdda, task);
+  player.Tap("Background");
+  EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0) << "nothing is sent before a reward is chosen";
+  const Ref<UInpcTaskMgr> panel = Window()->m_npcTask;
+  ASSERT_TRUE(panel->m_award->IsActiveInHierarchy()) << "the reward choice";
+  EXPECT_TRUE(panel->m_award_items[2]->GetNode()->IsActiveInHierarchy());
+  EXPECT_FALSE(panel->m_award_items[3]->GetNode()->IsActiveInHierarchy()) << "three rewards, four slots";
+  player.Tap("Submit");
+  EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0) << "still none chosen";
+  player.Tap(panel->m_award_items[1]->GetNode());
+  EXPECT_TRUE(panel->m_award_items[1]->m_selectObject->IsActiveSelf());
+  EXPECT_FALSE(panel->m_award_items[0]->m_selectObject->IsActiveSelf());
+  player.Tap("Submit");
+  const auto submit = server.Expect<CGSubmitMissionReq>();
+  EXPECT_EQ(submit.index(), 1u) << "the chosen reward's place in its cell";
+}
+
+TEST_F(NpcTaskDialog, TheHandInListsTheStacksAndSendsWhatIsStillNeeded) {
+  const auto task = Task(930006, enumTaskStatus::HasGet, 502, BagRows::kPelt, 5, kRowan);
+  task->needConds[0]->curValue = 3;  // two more
+  Select(kRowan);
+  NpcLogic::Inst().execTaskWin(task);
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::NPC));
+  const Ref<UInpcTaskMgr> panel = Window()->m_npcTask;
+  EXPECT_TRUE(panel->m_submitEquipWindow->IsActiveInHierarchy());
+  EXPECT_NE(panel->gid, 0u) << "the first stack is chosen";
+  player.Tap("Hand in");
+  const auto handIn = server.Expect<CGSubmitMissionGoodsReq>();
+  EXPECT_EQ(handIn.dynamicid(), 930006u);
+  ASSERT_EQ(handIn.infoList().Count(), 1);
+  EXPECT_EQ(handIn.infoList()[0].goodsNum(), 2u) << "three in the stack, two wanted";
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+}
+
+TEST_F(NpcTaskDialog, AHandInWithNothingInTheBagSaysSo) {
+  ItemItemConfig key;
+  key.id = 180199998;
+  key.name = "Old Key";
+  key.itemType = 3;  // a quest item, like the pelts
+  ConfigMgr::Inst().ItemItem.Put(std::move(key));
+  const auto task = Task(930007, enumTaskStatus::HasGet, 502, 180199998, 2, kRowan);
+  Select(kRowan);
+  NpcLogic::Inst().execTaskWin(task);
+  player.Settle();
+  player.Tap("Hand in");
+  EXPECT_THAT(player.Alert(), HasSubstr("nothing here to hand in"));
+  EXPECT_EQ(server.Unexpected<CGSubmitMissionGoodsReq>(), 0);
+}
+
+TEST_F(NpcTaskDialog, AWrongAnswerShowsItsMarkThenTheQuestionAgainAndTheRightOneCloses) {
+  ConfigMgr::Inst().AnswerAnswer.Put({.id = 9301,
+                                      .name = "Finn's Riddle",
+                                      .content = "What do wolves fear most?",
+                                      .option = {"A sharp stick", "Fire", "Rain", "Silence"},
+                                      .corectAnswer = {2}});
+  int sent = 0;
+  Select(kRowan);
+  if (!TaskMgr::Inst().dynamic.choice) TaskMgr::Inst().dynamic.choice = New<ChoiceData>();
+  NpcLogic::Inst().execQuestion(9301);
+  const Ptr<ChoiceData> question = TaskMgr::Inst().dynamic.choice;
+  question->onlyYesSend = true;
+  question->realCallBack = [&](const Ptr<ChoiceDataItem>& choice) {
+    sent = choice->index;
+    return true;
+  };
+  player.Settle();
+  ASSERT_TRUE(player.Sees("What do wolves fear most?"));
+  const auto textOf = [&](int position) {
+    for (const auto& choice : question->choices) {
+      if (choice->index == position) return choice->getTextStartA();
+    }
+    return std::string();
+  };
+  player.Tap(textOf(3));
+  EXPECT_TRUE(player.Find("m_effectWrong")) << "the wrong mark";
+  RunSeconds(2.2f);
+  EXPECT_EQ(sent, 0) << "only the right answer is sent";
+  EXPECT_TRUE(player.Sees("What do wolves fear most?"));
+  player.Tap(textOf(2));
+  EXPECT_TRUE(player.Find("m_effectRight"));
+  RunSeconds(2.2f);
+  EXPECT_EQ(sent, 2);
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+}
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+// Automatic execution of every task has no switch in the game; these are the branches it would take.
+class AllTasksAutomatic : public NpcTaskDialog {
+ protected:
+  void SetUp() override {
+    NpcTaskDialog::SetUp();
+    PlayerAction::taskAutoAll = true;
+  }
+  void TearDown() override {
+    PlayerAction::taskAutoAll = false;
+    NpcTaskDialog::TearDown();
+  }
+  // The server hands the role a task of Finn's errands, which becomes the tracked one.
+  Ptr<TaskItemData> Receive(uint32_t id, enumTaskStatus status) {
+    GCReceiveMissionNotify notify;
+    CMissionTrack track;
+    track.set_missionId(id);
+    track.set_dynamicid(id);
+    track.set_status(static_cast<uint32_t>(status));
+    notify.receiveList().Add(track);
+    server.Push(notify);
+    const Ptr<TaskItemData> task = TaskMgr::Inst().GetTask(static_cast<int>(id), true);
+    if (task) MainTrackerMgr::selectId(task->dynamicId);
+    return task;
+  }
+};
+
+TEST_F(AllTasksAutomatic, EachLineMovesOnByItselfAfterThreeSeconds) {
+  ASSERT_TRUE(Receive(930001, enumTaskStatus::HasGet));
+  const auto line = [](std::string text) {
+    const auto msg = New<TaskMsg>();
+    msg->id = kEdda;
+    msg->msg = std::move(text);
+    return msg;
+  };
+  NpcLogic::Inst().effectTalk = {line("The first."), line("The second.")};
+  NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::effectTalk, true);
+  player.Settle();
+  ASSERT_TRUE(player.Sees("The first."));
+  RunSeconds(2.5f);
+  EXPECT_TRUE(player.Sees("The first."));
+  RunSeconds(1);
+  EXPECT_TRUE(player.Sees("The second."));
+}
+
+TEST_F(AllTasksAutomatic, TheOneRewardForThePlayerIsTakenByItself) {
+  const Ptr<TaskItemData> task = Receive(930001, enumTaskStatus::Complete);
+  ASSERT_TRUE(task);
+  // Of the three, only the last is for the player's profession.
+  const List<Ptr<TaskComplex>>& rewards = task->config->m_subOptional;
+  ASSERT_EQ(rewards.Count(), 3);
+  rewards[0]->type_0 = rewards[1]->type_0 = 3;
+  rewards[0]->param3_5 = rewards[1]->param3_5 = 99;
+  Select(kEdda);
+  NpcLogic::Inst().execTaskWin(task);
+  player.Settle();
+  RunSeconds(0.7f);
+  EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0) << "the run waits its second";
+  RunSeconds(0.6f);
+  const auto submit = server.Expect<CGSubmitMissionReq>();
+  EXPECT_EQ(submit.index(), static_cast<uint32_t>(rewards[2]->index));
+  rewards[0]->type_0 = rewards[1]->type_0 = 1;
+  rewards[0]->param3_5 = rewards[1]->param3_5 = 0;
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,423 @@
+// Every window link and every kind of function link: each opens its window, routes the player, sends its request,
+// says why not, or reaches the pending entry of the feature that is not built yet. None logs an error.
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "base/Fault.h"
+#include "base/Format.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/Activity.h"
+#include "config/tables/Duplicate.h"
+#include "config/tables/Functionunlock.h"
+#include "config/tables/Huoyuedu.h"
+#include "config/tables/Link.h"
+#include "config/tables/Map.h"
+#include "config/tables/Npc.h"
+#include "core/GlobalSettings.h"
+#include "features/tasks/npc/NpcMultiFunction.h"
+#include "protocol/Arena.h"
+#include "protocol/Camp.h"
+#include "protocol/Combat.h"
+#include "protocol/GuildWar.h"
+#include "protocol/Missions.h"
+#include "protocol/Progress.h"
+#include "protocol/Team.h"
+#include "protocol/Trade.h"
+#include "protocol/World.h"
+#include "tests/support/Errors.h"
+#include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
+#include "world/actors/GameData.h"
+#include "world/scene/SceneMgr.h"
+#include "world/scene/routing/MapFindCross.h"
+#include "world/scene/routing/PlayerAction.h"
+
+namespace kelm {
+namespace {
+
+// What a link did, as the log and the server saw it.
+struct Outcome {
+  std::vector<std::string> windows;  // asked of the window manager
+  int pending = 0;                   // lines of features that are not built yet
+  std::vector<std::string> alerts;   // the messages, in order
+  std::string alert() const { return alerts.empty() ? "" : alerts.front(); }
+  bool answer = false;
+  std::optional<bool> close;  // what the NPC window was told
+};
+
+class LinkTest : public InWorld {
+ protected:
+  LinkTest() { GlobalSettings::logLevel = 3; }
+
+  template <class Run>
+  Outcome Try(Run run) {
+    Outcome outcome;
+    {
+      const LogSink sink([&](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Info) return;
+        if (line.starts_with("Openid == ") && line != "Openid == Msg") outcome.windows.emplace_back(line.substr(10));
+        if (line.find("not built yet") != std::string_view::npos) ++outcome.pending;
+        if (line.starts_with(">>>Msg=")) outcome.alerts.emplace_back(line.substr(7));
+      });
+      outcome.answer = run(outcome);
+      player.Settle();
+    }
+    UIMgr::Inst().ExitAllAlert();
+    UIMgr::Inst().CloseAll();
+    player.Settle();
+    return outcome;
+  }
+
+  Outcome Window(int id) {
+    return Try([&](Outcome& outcome) {
+      return NpcMultiFunction::openUI(id, [&outcome](bool close) { outcome.close = close; });
+    });
+  }
+};
+
+// One line per link: the window that opens, or what else happens.
+enum class Does { Opens, Pending, Says, Asks, Locked, Nothing };
+struct Expected {
+  Does does;
+  std::string what;  // the window, the words of the message, or nothing
+};
+
+TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
+  const auto opens = [](std::string window) { return Expected{Does::Opens, std::move(window)}; };
+  const Expected pending{Does::Pending, {}};
+  const Expected locked{Does::Locked, "not open yet"};
+  const Expected nothing{Does::Nothing, {}};
+  const Expected noUnion{Does::Says, "guild"};
+  std::map<int, Expected> table = {
+      {101, opens("Instance")},
+      {107, opens("AuctionHouse")},
+      {108, nothing},        // no god stands at the NPC,
+      {109, opens("Main")},  // and, without a camp, says that one is needed
+      {110, {Does::Says, "Join a camp first."}},
+      {111, {Does::Says, "Join a camp first."}},
+      {113, {Does::Asks, {}}},
+      {114, nothing},
+      {116, {Does::Asks, {}}},
+      {117, pending},
+      {119, pending},
+      {120, locked},
+      {121, opens("CampShop")},
+      {122, pending},
+      {125, {Does::Asks, {}}},
+      {126, nothing},
+      {127, pending},
+      {128, opens("SocietyShop")},
+      {129, opens("Bag")},
+      {130, opens("Bag")},
+      {131, opens("Package")},
+      {132, opens("Package")},
+      {133, opens("Package")},
+      {134, opens("Package")},
+      {135, opens("Bag")},
+      {136, opens("Bag")},
+      {137, opens("Glory")},
+      {138, opens("Equip")},
+      {139, opens("Equip")},
+      {140, opens("Equip")},
+      {141, opens("Equip")},
+      {142, opens("Equip")},
+      {146, opens("Equip")},
+      {147, opens("Glory")},
+      {148, {Does::Asks, {}}},  // the arena is open from the first entry
+      {150, pending},
+      {151, opens("Mall")},
+      {152, opens("Mall")},
+      {153, opens("Mall")},
+      {154, opens("Mall")},
+      {155, pending},
+      {156, pending},
+      {157, opens("NPCShop")},
+      {158, opens("Camp")},
+      {159, opens("Social")},
+      {160, opens("Task")},
+      {161, opens("Instance")},
+      {162, pending},
+      {163, pending},
+      {164, nothing},
+      {165, {Does::Says, "camp"}},
+      {170, pending},
+      {171, pending},
+      {172, pending},
+      {173, pending},
+      {174, pending},
+      {176, pending},
+      {177, opens("TaskUI_102")},
+      {179, pending},
+      {180, opens("Warehouse")},
+      {181, opens("TeleportCircle")},
+      {184, opens("AutoFightSet")},
+      {185, opens("Mall")},
+      {186, opens("Mall")},
+      {187, nothing},
+      {188, pending},
+      {189, opens("Surface")},
+      {190, opens("FrameLowTip")},
+      {191, pending},
+      {192, pending},
+      {193, opens("CampSelect")},
+      {194, pending},
+      {195, pending},
+      {196, opens("Mail")},
+      {197, opens("Mail")},
+      {198, pending},
+      {199, pending},
+      {200, pending},
+      {201, pending},
+      {202, pending},
+      {203, pending},
+      {204, pending},
+      {207, nothing},
+      {208, opens("Surface")},
+      {209, opens("CampShop")},
+      {210, opens("CampShop")},
+      {211, opens("CampShop")},
+      {212, pending},
+      {213, opens("MapUI")},
+      {215, pending},
+      {216, {Does::Says, "top-up"}},
+      {217, {Does::Asks, {}}},
+      {218, pending},
+      {219, pending},
+      {220, pending},
+      {221, pending},
+      {222, pending},
+      {223, pending},
+      {224, opens("Surface")},
+      {225, {Does::Asks, {}}},
+      {226, {Does::Asks, {}}},
+      {227, {Does::Asks, {}}},
+      {228, {Does::Asks, {}}},
+      {229, {Does::Asks, {}}},
+      {230, {Does::Asks, {}}},
+      {231, {Does::Asks, {}}},
+      {232, noUnion},
+      {233, noUnion},
+      {234, noUnion},
+      {235, noUnion},
+      {236, pending},
+      {237, pending},
+      {238, {Does::Says, "circle sleeps"}},
+      {239, opens("SingleChallenge")},
+      {240, opens("Equip")},
+      {241, locked},
+      {302, pending},
+      {303, {Does::Asks, {}}},
+      {304, {Does::Asks, {}}},
+  };
+  ASSERT_EQ(table.size(), 119u) << "the links of the window table";
+  const std::map<int, ClientToServerCmd> requests = {
+      {116, CGRefreshGuildMissionReq::kRequest},
+      {113, Camp_ChallengeReq::kRequest},
+      {125, CGOpenRunBusinessReq::kRequest},
+      {217, CWCreateTeamReq::kRequest},
+      {225, CWArenaRankInfoReq::kRequest},
+      {148, CWArenaRankInfoReq::kRequest},
+      {303, GetIntellRewardInfoReq::kRequest},
+      {304, ReceiveAtiMissionReq::kRequest},
+      {226, EmblemInfoReq::kRequest},
+      {227, EmblemInfoReq::kRequest},
+      {228, EmblemInfoReq::kRequest},
+      {229, EmblemInfoReq::kRequest},
+      {230, EmblemInfoReq::kRequest},
+      {231, EmblemInfoReq::kRequest},
+  };
+
+  for (const auto& [id, expected] : table) {
+    SCOPED_TRACE(id);
+    server.ForgetRequests();
+    const Outcome outcome = Window(id);
+    switch (expected.does) {
+      case Does::Opens:
+        EXPECT_THAT(outcome.windows, testing::Contains(expected.what));
+        EXPECT_TRUE(outcome.answer);
+        break;
+      case Does::Pending:
+        EXPECT_GE(outcome.pending, 1);
+        EXPECT_TRUE(outcome.windows.empty());
+        break;
+      case Does::Says:
+      case Does::Locked:
+        EXPECT_THAT(outcome.alert(), testing::HasSubstr(expected.what));
+        EXPECT_TRUE(outcome.windows.empty());
+        EXPECT_EQ(outcome.pending, 0);
+        break;
+      case Does::Asks:
+        EXPECT_EQ(outcome.pending, 0);
+        EXPECT_TRUE(outcome.windows.empty());
+        server.Expect(requests.at(id));
+        break;
+      case Does::Nothing:
+        EXPECT_TRUE(outcome.windows.empty());
+        EXPECT_EQ(outcome.pending, 0);
+        EXPECT_TRUE(outcome.alerts.empty());
+        break;
+    }
+    // The windows of the task categories are not in this package yet.
+    TakeErrors();
+  }
+}
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+// The other function types, each from its own row of the link table.
+class FunctionLinkTest : public LinkTest {
+ protected:
+  // Runs a link row of that type and parameter, as an NPC's button would.
+  Outcome Link(int type, std::string parameter) {
+    ConfigMgr::Inst().LinkLink.Put({.id = 949000001,
+                                    .desc = "Test",
+                                    .functionType = type,
+                                    .functionParameter = std::move(parameter),
+                                    .rtnmsg = "That led nowhere."});
+    return Try([&](Outcome& outcome) {
+      return NpcMultiFunction::OpenLink(949000001, [&outcome](bool close) { outcome.close = close; });
+    });
+  }
+};
+
+TEST_F(FunctionLinkTest, RouteLinksWalkToTheirTargetAndTellTheDialogueFirst) {
+  struct Case {
+    int type;
+    std::string parameter;
+    enumMapFindCrossType kind;
+    int target;  // the target's id, or its map for a map link
+  };
+  const Case cases[] = {
+      {6, "100002", enumMapFindCrossType::MapPoint, 100002},
+      {7, "", enumMapFindCrossType::MapPoint, 100002},  // the vale's levels are 1 to 10; the town names one
+      {8, "150100002,150100001", enumMapFindCrossType::Monster, 150100002},
+      {9, "", enumMapFindCrossType::Monster, 150100001},  // level 1 finds nothing, level 0 neither, level 2 the boar
+      {10, "140100006", enumMapFindCrossType::NPC, 140100006},
+      {11, "240100003", enumMapFindCrossType::Area, 240100003},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    const Outcome outcome = Link(c.type, c.parameter);
+    EXPECT_EQ(outcome.close, true);
+    auto& cross = MapFindCross::Inst();
+    EXPECT_EQ(cross.type, c.kind);
+    EXPECT_EQ(c.kind == enumMapFindCrossType::MapPoint ? cross.targetMapId : cross.targetId, c.target);
+    PlayerAction::Reset(true);
+  }
+}
+
+TEST_F(FunctionLinkTest, ARouteWithNoTargetTellsTheDialogueAndLeavesThePlayerAlone) {
+  ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = 949001, .adviceLv = "1,5", .trigEntry = "949999"});
+  for (const int type : {4, 5}) {
+    SCOPED_TRACE(type);
+    const Outcome outcome = Link(type, type == 4 ? "949001" : "");
+    EXPECT_FALSE(outcome.answer);
+    EXPECT_EQ(outcome.close, false);
+    EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None);
+    EXPECT_EQ(outcome.alert(), "That led nowhere.") << "the row's own words";
+    EXPECT_TRUE(Logged("多功能连接问题，Area没有id = 949999,duplicateid =949001"));
+  }
+}
+
+TEST_F(FunctionLinkTest, OtherTypesTransferAskShowOrReachTheirOwners) {
+  Outcome outcome = Link(2, "100002");
+  EXPECT_TRUE(outcome.answer);
+  EXPECT_EQ(outcome.close, true);
+  EXPECT_EQ(server.Expect<TransSceneReq>().instanceId(), 100002u);
+
+  outcome = Link(3, "109");
+  EXPECT_FALSE(outcome.answer) << "the daily task answers with its own window";
+  server.Expect<CGMissionDailyInfoReq>();
+
+  outcome = Link(10002, "");
+  EXPECT_TRUE(outcome.answer);
+  EXPECT_EQ(outcome.alert(), "There is nothing to see here yet.");
+
+  EXPECT_THAT(Link(106, "").windows, testing::Contains("AllSocietyMallInfo"));
+  for (const int type : {10003, 10004, 10005}) {
+    SCOPED_TRACE(type);
+    EXPECT_EQ(Link(type, "1,2").pending, 1);
+  }
+  outcome = Link(10001, "7");
+  EXPECT_TRUE(outcome.answer) << "the activities are locked";
+  EXPECT_EQ(outcome.close, false);
+  EXPECT_EQ(Link(77, "").answer, false) << "no such type";
+}
+
+TEST_F(FunctionLinkTest, ADailyActivityOutOfItsDaysSaysWhichDaysItKeeps) {
+  FunctionUnlockNotify notice;
+  notice.mutable_data().set_functionId(640140001);
+  notice.mutable_data().set_isUnlock(true);
+  server.Push(notice);
+  ConfigMgr::Inst().HuoyueduActive.Put({.id = 949101, .type = 1, .args = "949102"});
+  // Days counted from Sunday as 0; the message counts from Monday as 1.
+  const int today = static_cast<int>(GameData::Inst().CurDateTime().DayOfWeek());
+  const int other = (today + 1) % 7, another = (today + 3) % 7;
+  ConfigMgr::Inst().ActivityDaily.Put({.activeId = 949102, .openCycle = Format("{0},{1}", other, another)});
+  const Outcome outcome = Link(10001, "949101");
+  EXPECT_FALSE(outcome.answer);
+  EXPECT_THAT(outcome.alerts,
+              testing::ElementsAre(Format("That is open on days {0},{1} of the week.", other + 1, another + 1),
+                                   "That led nowhere."));
+
+  ConfigMgr::Inst().ActivityDaily.Put({.activeId = 949102, .openCycle = Format("{0}", today + 7)});
+  EXPECT_EQ(Link(10001, "949101").pending, 1) << "today, a week on, opens the activity window";
+}
+
+TEST_F(FunctionLinkTest, AnItemLinkRunsTheFirstSourceOfTheItem) {
+  EXPECT_TRUE(Try([](Outcome&) { return NpcMultiFunction::OpenItemLink(181501006); }).answer);
+  EXPECT_EQ(MapFindCross::Inst().targetId, 140100003) << "the flux is sold by the smith";
+  EXPECT_FALSE(NpcMultiFunction::OpenItemLink(181601002)) << "no source";
+  EXPECT_FALSE(NpcMultiFunction::OpenItemLink(949404)) << "no item";
+  EXPECT_FALSE(NpcMultiFunction::OpenLinkConst(949405));
+  EXPECT_TRUE(Logged("has no GetConstantConstantCfg id949405"));
+}
+
+TEST_F(FunctionLinkTest, NpcsOfferTheirLinksByOrderAndNamesResolveAsTheLinksDo) {
+  const auto& links = NpcMultiFunction::Inst().Links(140100002);
+  ASSERT_GE(links.Count(), 2);
+  EXPECT_EQ(links[0]->desc, "Go to Boarwood Vale");
+  for (int i = 1; i < links.Count(); ++i) EXPECT_LE(links[i - 1]->order, links[i]->order);
+  EXPECT_EQ(NpcMultiFunction::getFuncCount(140100004), 0);
+  EXPECT_EQ(NpcMultiFunction::GetFunctionTargetName(8, "150100001"), "Wild Boar");
+  EXPECT_EQ(NpcMultiFunction::GetFunctionTargetName(6, "100002"), "Boarwood Vale");
+  EXPECT_EQ(NpcMultiFunction::GetFunctionTargetName(11, "240100003"), "Mill Farm");
+  EXPECT_EQ(NpcMultiFunction::GetFunctionTargetName(10002, "1"), "");
+}
+
+// The dialogue of an NPC with links opens on what the NPC says: without a line it would be an empty panel.
+TEST_F(FunctionLinkTest, EveryNpcWithLinksHasSomethingToSay) {
+  for (const auto& npc : ConfigMgr::Inst().NpcNpc.configs()) {
+    if (NpcMultiFunction::getFuncCount(npc->npcID) == 0) continue;
+    EXPECT_TRUE(npc->chatDialog.Exists([](const std::string& line) { return !line.empty(); }))
+        << npc->npcTitle << " " << npc->npcName;
+  }
+}
+
+TEST_F(LinkTest, ALockedWindowLinkKeepsTheDialogueOpenAndTheDungeonRuleComesFirstOnlyForOthers) {
+  ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
+      {.functionId = 949201, .functionName = "Test", .linkUi = {213, 0, 0, 0, 0, 0}});
+  const Outcome outcome = Window(213);
+  EXPECT_TRUE(outcome.answer);
+  EXPECT_EQ(outcome.close, false);
+  EXPECT_TRUE(outcome.windows.empty());
+  EXPECT_EQ(NpcMultiFunction::GetFunctionByType(213), 949201);
+  EXPECT_FALSE(Window(175).answer) << "inside the range, not in the table";
+  EXPECT_FALSE(Window(99).answer);
+
+  // Inside a dungeon only the map, the materials and the guild combat's hand-in open.
+  SceneMgr::Inst().mapConfig->mapInitScript = "DuplicateScene";
+  const Outcome tasks = Window(160);
+  EXPECT_TRUE(tasks.answer);
+  EXPECT_TRUE(tasks.windows.empty());
+  EXPECT_THAT(tasks.alerts, testing::ElementsAre("That cannot be opened here."));
+  EXPECT_THAT(Window(132).windows, testing::Contains("Package"));
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,142 @@
+// The tracker's rows that are not tasks: the trade road's stages kept on the server, and the dungeon's step.
+#include <gmock/gmock.h>
+
+#include "config/ConfigMgr.h"
+#include "config/quests/TaskComplex.h"
+#include "config/tables/Duplicate.h"
+#include "config/tables/Map.h"
+#include "config/tables/Tracker.h"
+#include "features/instances/InstanceMgr.h"
+#include "features/tasks/tracker/MainTrackDuplicate.h"
+#include "features/tasks/tracker/MainTrackerData.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
+#include "features/tasks/tracker/TrackerMgr.h"
+#include "protocol/Instances.h"
+#include "protocol/Welfare.h"
+#include "tests/support/Errors.h"
+#include "tests/support/InWorld.h"
+#include "world/scene/SceneMgr.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+
+class Trackers : public InWorld {
+ protected:
+  std::vector<std::pair<uint32_t, uint32_t>> Saves() {
+    std::vector<std::pair<uint32_t, uint32_t>> saves;
+    while (server.Unexpected<CGSetOperateLimitStageReq>() > 0) {
+      const auto save = server.Expect<CGSetOperateLimitStageReq>();
+      saves.emplace_back(save.type(), save.val());
+    }
+    return saves;
+  }
+
+  // The town plays a dungeon: the test's own map row says so.
+  void InDungeon(bool autoFight) {
+    SceneMgr::Inst().mapConfig->mapInitScript = "DuplicateScene";
+    InstanceMgr::Inst().curInstanceId = 949301;
+    ConfigMgr::Inst().DuplicateDuplicate.Put(
+        {.duplicateID = 949301, .duplicateName = "The Barrow", .isAutoFight = autoFight ? 1 : 0});
+    ConfigMgr::Inst().DuplicatePathpursue.Put({.pathpurseId = 7, .duplicateDescribeName = "Into the barrow"});
+    ConfigMgr::Inst().DuplicatePathpursue.Put({.pathpurseId = 8, .duplicateDescribeName = "The inner hall"});
+  }
+
+  static void Apply(const DupTaskProto& step) { MainTrackDuplicate::Inst().setNetData(&step); }
+
+  static DupTaskProto Step(uint32_t trace, std::initializer_list<std::pair<uint32_t, uint32_t>> conditions) {
+    DupTaskProto step;
+    step.set_trace_id(trace);
+    for (const auto& [cur, num] : conditions) {
+      DupTaskCondProto condition;
+      condition.set_type(101);
+      condition.set_id(150100001);
+      condition.set_cur(cur);
+      condition.set_num(num);
+      step.mutable_cond_info().cond_lst().Add(condition);
+    }
+    return step;
+  }
+};
+
+TEST_F(Trackers, TheTradeRoadSavesEachStageAndTheServerRestoresIt) {
+  auto& trackers = TrackerMgr::Inst();
+  trackers.StartTracker(TrackerType::Runbusiness);
+  trackers.SetLastTracker(TrackerType::Runbusiness);
+  EXPECT_EQ(trackers.GetCurrentTrackerIndex(TrackerType::Runbusiness), 3) << "the last of three stages with targets";
+  EXPECT_TRUE(trackers.IsLastTracker(TrackerType::Runbusiness));
+  trackers.CompleteTracker(TrackerType::Runbusiness);
+  player.Settle();
+  EXPECT_THAT(Saves(), ElementsAre(std::pair(7u, 1u), std::pair(7u, 3u), std::pair(7u, 0u)));
+
+  ConfigMgr::Inst().TrackerTracker.Put({.id = 610120003, .stage = {{.target = "Find the goblins"}}});
+  trackers.StartTracker(TrackerType::Goblin);
+  player.Settle();
+  EXPECT_THAT(Saves(), ElementsAre(std::pair(0u, 1u))) << "only the trade road names its type";
+
+  // A new login asks, and the reply restores the stage; other types are the server's.
+  CGOperateLimitStageInfoRsp reply;
+  for (const auto& [type, stage] : {std::pair(3u, 9u), std::pair(7u, 2u)}) {
+    OperateLimitStageInfo info;
+    info.set_type(type);
+    info.set_stage(stage);
+    reply.stageInfo().Add(info);
+  }
+  server.Push(reply);
+  player.Settle();
+  EXPECT_EQ(trackers.GetCurrentTrackerIndex(TrackerType::Runbusiness), 2);
+  EXPECT_EQ(trackers.TrackerData().Count(), 2);
+}
+
+TEST_F(Trackers, TheLastStageSkipsTrailingStagesWithoutTargetsAndNoStageGivesMinusOne) {
+  auto& trackers = TrackerMgr::Inst();
+  ConfigMgr::Inst().TrackerTracker.Put(
+      {.id = 610120003, .stage = {{.target = "One", .title = "A"}, {.target = "Two", .title = "B"}, {.title = "C"}}});
+  trackers.SetLastTracker(TrackerType::Goblin);
+  EXPECT_EQ(trackers.GetCurrentTrackerIndex(TrackerType::Goblin), 2);
+  EXPECT_TRUE(trackers.NextIsLastTracker(TrackerType::Goblin) == false);
+  ConfigMgr::Inst().TrackerTracker.Put({.id = 610120004});
+  trackers.SetLastTracker(TrackerType::Spirit);
+  EXPECT_EQ(trackers.GetCurrentTrackerIndex(TrackerType::Spirit), 0) << "no stage: index -1, stage 0, nothing shown";
+}
+
+TEST_F(Trackers, ADungeonStepLeadsWithItsConditionsAndKeepsTheSelectionFromStepToStep) {
+  auto& duplicate = MainTrackDuplicate::Inst();
+  server.Push(Duplicate_TaskUpdateRsp{});
+  player.Settle();
+  EXPECT_EQ(duplicate.id, 0);
+
+  Duplicate_TaskUpdateRsp outside;
+  outside.mutable_task() = Step(7, {{0, 3}});
+  server.Push(outside);
+  player.Settle();
+  EXPECT_TRUE(Logged("it is not duplicate trace_id>>7"));
+  EXPECT_EQ(duplicate.id, 0);
+
+  InDungeon(false);
+  Apply(Step(7, {{1, 3}, {0, 2}, {4, 4}}));
+  EXPECT_EQ(duplicate.id, 7);
+  EXPECT_EQ(duplicate.mainTracker->typeTitle, "The Barrow");
+  EXPECT_EQ(duplicate.mainTracker->name, "Into the barrow");
+  EXPECT_THAT(std::vector(duplicate.mainTracker->trackerState.begin(), duplicate.mainTracker->trackerState.end()),
+              ElementsAre("1/3", "0/2", testing::Not(testing::HasSubstr("/"))));
+  EXPECT_EQ(duplicate.GetNeedTrackLogic()->curValue, 1);
+
+  MainTrackerMgr::selectId(7);
+  Apply(Step(8, {{2, 3}, {0, 2}}));
+  EXPECT_EQ(MainTrackerMgr::selectId(), 8) << "a selected row stays selected";
+  EXPECT_EQ(duplicate.needConds.Count(), 2);
+  EXPECT_EQ(duplicate.mainTracker->tracker.Count(), 2);
+
+  Apply(Step(9, {{3, 3}}));
+  ASSERT_EQ(duplicate.mainTracker->trackerState.Count(), 1);
+  EXPECT_EQ(duplicate.mainTracker->trackerState[0], "") << "all met: the submit line, without a count";
+  EXPECT_EQ(duplicate.GetNeedTrackLogic(), nullptr);
+
+  duplicate.setNetData(nullptr);
+  EXPECT_EQ(duplicate.id, 0);
+}
+
+}  // namespace
+}  // namespace kelm

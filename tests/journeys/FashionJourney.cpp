@@ -1,0 +1,142 @@
+// Fashion from the player's side: a fashion gained from its item, previewed and dressed on the appearance window's
+// figure, its look chosen and seen on the player in the world, undressed again from the character window's fashion
+// panel, and god clothes composed from chips and worn, which opens their look.
+#include <gmock/gmock.h>
+
+#include "engine/scene/Node.h"
+#include "engine/toolkit/controls/Button.h"
+#include "features/bag/BagItem.h"
+#include "features/bag/BagMgr.h"
+#include "features/mounts/fashion/FashionData.h"
+#include "features/mounts/fashion/windows/BagFashionPanel.h"
+#include "features/mounts/fashion/windows/UIFashion.h"
+#include "features/mounts/fashion/windows/UIModelPanel.h"
+#include "features/mounts/surface/GodEquipPanel.h"
+#include "features/mounts/surface/SurfacePanel.h"
+#include "features/mounts/surface/UISurface.h"
+#include "protocol/Bag.h"
+#include "protocol/Enums.h"
+#include "protocol/Forge.h"
+#include "sandbox/server/SandboxBag.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/Journey.h"
+#include "tests/support/Pictures.h"
+#include "ui/framework/IWin.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/widgets/SToggleButton.h"
+#include "ui/widgets/SToggleButtonGroup.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
+#include "world/actors/PlayerProperty.h"
+#include "world/actors/RemotePlayer.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kHuntersGarb = 7600204, kHuntersCoat = 7600115;
+constexpr int kSilkScrap = 7610002, kDawnPlate = 7610201;
+constexpr int kFashionLook = 2, kGodLook = 1;
+
+void Give(TestServer& server, int itemId, int count) {
+  ItemProtoInfo item;
+  item.set_item_id(static_cast<uint32_t>(itemId));
+  item.set_item_num(count);
+  SandboxBag::Of(server).Gain(server, item);
+  server.Settle();
+}
+
+Ptr<BagItem> Held(int itemId) { return BagMgr::Inst().GetBagItemFromID(itemId, ItemBindType::All); }
+
+JOURNEY(InWorld, FashionGainedPreviewedDressedShownInTheWorldAndTakenOff) {
+  const std::string ownBody = GameData::player()->GetProperty()->resBody;
+  Give(server, kHuntersCoat, 1);
+  BagMgr::Inst().RequestUse(Held(kHuntersCoat)->gid, 1);
+  server.Settle();
+  ASSERT_TRUE(FashionData::Instance().GetFashionInfo(kHuntersGarb));
+
+  player.Tap("Portrait").Tap("Looks");
+  server.Settle();
+  // Nothing dressed: the fashion look of the clothes cannot be chosen yet.
+  const auto window = player.Window<UISurface>(WinID::Surface);
+  EXPECT_FALSE(window->PSurface->CTabs->Buttons[kFashionLook]->GetComponent<Button>()->IsClickable());
+  player.Tap("Fashion");
+  server.Settle();
+  const auto page = window->FashionView;
+  ASSERT_EQ(page->CurrentFashionId, static_cast<uint32_t>(kHuntersGarb));
+  // The preview dresses the figure of the page, and the player too until the page closes.
+  const auto figure = page->GetNode()->GetComponent<UIModelPanel>()->mPlayerOnUI;
+  ASSERT_TRUE(figure);
+  EXPECT_EQ(figure->GetProperty()->resBody, "Model/player/archer");
+  EXPECT_TRUE(page->LTime->GetNode()->IsActiveSelf()) << "a timed fashion shows its time";
+  RunSeconds(1);
+  player.Shot("journey-fashion-preview");
+
+  player.Tap("Dress");
+  server.Settle();
+  EXPECT_EQ(FashionData::CurDressC, static_cast<uint32_t>(kHuntersGarb));
+  EXPECT_TRUE(player.Sees("Undress"));
+
+  // The look page now lets the clothes show the fashion, which everybody sees.
+  player.Tap("Looks");
+  const auto looks = window->PSurface;
+  ASSERT_TRUE(looks->CTabs->Buttons[kFashionLook]->GetComponent<Button>()->IsClickable());
+  player.Tap(looks->CTabs->Buttons[kFashionLook]->GetNode());
+  EXPECT_EQ(server.Expect<FacadeSelectReq>().equip_type(), kFashionLook);
+  server.Settle();
+  EXPECT_EQ(FashionData::CurDipC, static_cast<uint32_t>(kFashionLook));
+  player.Close(WinID::Surface);
+  player.Settle();
+  if (player.Find("CharacterMenu")) player.Tap("CharacterMenu/Close");
+  EXPECT_EQ(GameData::player()->GetProperty()->resBody, "Model/player/archer");
+  RunSeconds(1);
+  player.Shot("journey-fashion-in-the-world");
+
+  // The character window's fashion tab lists it with its undress button; undressing brings the own clothes back.
+  player.Open(WinID::Package);
+  server.Settle();
+  player.Tap("Fashion");
+  player.Settle();
+  Ref<BagFashionPanel> panel;
+  for (const auto& found :
+       UIMgr::Inst().GetWin(WinID::Package)->GetNode()->GetComponentsInChildren<BagFashionPanel>()) {
+    panel = found;
+  }
+  ASSERT_TRUE(panel && panel->GetNode()->IsActiveInHierarchy());
+  EXPECT_EQ(panel->CurrentFashionId, static_cast<uint32_t>(kHuntersGarb));
+  RunSeconds(1);
+  player.Shot("journey-fashion-character-window");
+  player.Tap("Undress");
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(FashionData::CurDressC, 0u);
+  EXPECT_EQ(FashionData::CurDipC, 0u) << "the fashion look went with the fashion";
+  EXPECT_EQ(GameData::player()->GetProperty()->resBody, ownBody);
+}
+
+JOURNEY(InWorld, FashionGodClothesComposedAndWornOpenTheirLook) {
+  Give(server, kSilkScrap, 3);
+  FashionData::JumpGodEquipCompose(false);
+  player.Settle();
+  server.Settle();
+  const auto window = player.Window<UISurface>(WinID::Surface);
+  ASSERT_EQ(window->curIndex, 3);
+  player.Tap("Compose");
+  server.Settle();
+  ASSERT_TRUE(Held(kDawnPlate));
+  EXPECT_FALSE(window->GodEquipView->BCompose->IsClickable());
+
+  BagMgr::Inst().RequestPlayerDress(Held(kDawnPlate)->gid, ProtoBuf::EEquipPos::EEquipPos_clothes, 2);
+  server.Settle();
+  player.Tap("Looks");
+  const auto looks = window->PSurface;
+  ASSERT_TRUE(looks->CTabs->Buttons[kGodLook]->GetComponent<Button>()->IsClickable());
+  player.Tap(looks->CTabs->Buttons[kGodLook]->GetNode());
+  server.Settle();
+  EXPECT_EQ(FashionData::CurDipC, static_cast<uint32_t>(kGodLook));
+  RunSeconds(1);
+  player.Shot("journey-god-look");
+}
+
+}  // namespace
+}  // namespace kelm
