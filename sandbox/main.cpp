@@ -72,6 +72,7 @@ void Serve(const Options& options) {
   if (!options.data.empty()) server.KeepIn(options.data, options.fresh);
   SandboxWorld::Of(server).crowd = options.crowd;
   server.State<Accounts>().campOfNewRoles = options.camp;
+  server.State<Accounts>().newRolesTakeTheTrial = true;
   HttpServer http(options.httpPort);
   ResourceService::Serve(http, options.content, options.version, server.Ports());
   AccountService::Serve(http);

@@ -1,5 +1,7 @@
 #include "sandbox/server/Accounts.h"
 
+#include "sandbox/server/SandboxInstances.h"
+
 #include "config/tables/Skill.h"
 #include "engine/scene/Clock.h"
 #include "sandbox/server/Kept.h"
@@ -159,6 +161,7 @@ bool Accounts::IsNameTaken(const std::string& roleName) const {
 Ptr<SandboxRole> Accounts::AddRole(SandboxAccount& owner, const std::string& name, int profession, int sex) {
   const auto role = owner.roles.Add(New<SandboxRole>(++m_lastRoleId, name, profession, sex));
   if (campOfNewRoles != 0) role->JoinCamp(campOfNewRoles);
+  if (newRolesTakeTheTrial) SandboxInstances::PlaceInTrial(*role);
   return role;
 }
 

@@ -78,6 +78,8 @@ class Accounts {
   Ptr<SandboxRole> AddRole(SandboxAccount& owner, const std::string& name, int profession, int sex);
 
   uint32_t campOfNewRoles = 0;  // the camp that a new role joins at once; 0 for none
+  // A new role begins in the newcomer trial, which it may play or skip; otherwise in the town.
+  bool newRolesTakeTheTrial = false;
 
   // Throws before any role has entered.
   SandboxRole& Playing() const { return *playing; }

@@ -30,11 +30,22 @@ constexpr int kWaveWaitSeconds = 3;
 constexpr int kRunSeconds = 300;
 constexpr float kLoadPollSeconds = 0.5f;
 constexpr int kField = 100002;
+constexpr int kTown = 100001;
+constexpr int kNewcomerType = 6;
+constexpr int kTrial = 7200231;            // the newcomer instance
 constexpr Vec3 kBesideTheFort{96, 0, 74};  // back in the field, clear of the entry areas
 constexpr Vec3 kArena{20, 0, 22};          // where the waves come from, on the barrow's map
-constexpr int kFirstSpoils = 2;            // how many kinds of stacking items a run leaves
+constexpr Vec3 kTownSquare{60, 0, 52};
+constexpr int kFirstSpoils = 2;  // how many kinds of stacking items a run leaves
 
 uint64_t Now() { return static_cast<uint64_t>(Clock::UtcNow().UnixSeconds()); }
+
+bool IsTrial(const DuplicateDuplicateConfig& row) { return row.duplicateType == kNewcomerType; }
+
+Vec3 BornPoint(int mapId, Vec3 otherwise) {
+  const PackedContent::Map map = PackedContent::ReadMap(mapId);
+  return map.births.IsEmpty() ? otherwise : map.births[0].points.First();
+}
 
 bool IsTowerFloor(const DuplicateDuplicateConfig& row) {
   const auto group = ConfigMgr::GetDuplicateGroupCfg(row.groupID);
@@ -161,8 +172,10 @@ void SandboxInstances::Enter(SandboxServer& server, int instanceId, int areaId) 
   }
   ++entries.enterNum;
   if (groupEntries) ++groupEntries->enterNum;
-  run =
-      Run{.instanceId = instanceId, .totalWaves = IsTowerFloor(*row) ? 1 : 2, .visit = ++visits, .boss = RunBoss(*row)};
+  run = Run{.instanceId = instanceId,
+            .totalWaves = IsTowerFloor(*row) || IsTrial(*row) ? 1 : 2,
+            .visit = ++visits,
+            .boss = RunBoss(*row)};
   reply.set_retcode(0);
   reply.set_duplicate_id(instanceId);
   reply.set_dup_sec(kRunSeconds);
@@ -188,6 +201,48 @@ void SandboxInstances::Enter(SandboxServer& server, int instanceId, int areaId) 
     if (run && run->visit == visit && !run->ended) Finish(server, false);
   });
 }
+
+void SandboxInstances::PlaceInTrial(SandboxRole& role) {
+  const auto row = ConfigMgr::GetDuplicateDuplicateCfg(kTrial);
+  if (!row) return;
+  const Vec3 start = BornPoint(row->sceneResource, kArena);
+  role.info.set_mapId(static_cast<uint32_t>(row->sceneResource));
+  role.info.set_posX(start.x);
+  role.info.set_posY(start.y);
+  role.info.set_posZ(start.z);
+}
+
+// The role entered the world on the trial's map, so the map is loading already: the run is told once it shows.
+void SandboxInstances::BeginTrialOnEntry(SandboxServer& server) {
+  const SandboxRole& role = server.State<Accounts>().Playing();
+  const auto row = ConfigMgr::GetDuplicateDuplicateCfg(kTrial);
+  if (!row || run || static_cast<int>(role.info.mapId()) != row->sceneResource) return;
+  if (role.Attribute(PlayerAttr::P_LEVEL) > 1 || role.Attribute(PlayerAttr::P_EXP) != 0) return;
+  run = Run{.instanceId = kTrial, .totalWaves = 1, .visit = ++visits, .boss = RunBoss(*row)};
+  backMap = kTown;
+  backAt = BornPoint(kTown, kTownSquare);
+  const int visit = run->visit;
+  const auto announce = [this, &server, visit](const auto& self) -> void {
+    if (!run || run->visit != visit) return;
+    if (!SandboxWorld::Of(server).IsShown()) {
+      server.Later(kLoadPollSeconds, [self] { self(self); });
+      return;
+    }
+    Duplicate_EnterRsp entered;
+    entered.set_retcode(0);
+    entered.set_duplicate_id(kTrial);
+    entered.set_dup_sec(kRunSeconds);
+    entered.set_dup_flag(1);
+    Send(server, entered);
+    StartWave(server, visit);
+    server.Later(kRunSeconds, [this, &server, visit] {
+      if (run && run->visit == visit && !run->ended) Finish(server, false);
+    });
+  };
+  server.Later(kLoadPollSeconds, [announce] { announce(announce); });
+}
+
+bool SandboxInstances::InTrial() const { return run && run->instanceId == kTrial; }
 
 void SandboxInstances::StartWave(SandboxServer& server, int visit) {
   if (!run || run->visit != visit || run->ended) return;

@@ -17,6 +17,7 @@
 
 namespace kelm {
 
+struct SandboxRole;
 class SandboxServer;
 
 class SandboxInstances {
@@ -54,6 +55,11 @@ class SandboxInstances {
 
   // Begins a run of the instance, and takes the role there.
   void Enter(SandboxServer& server, int instanceId, int areaId);
+  // The newcomer trial: a new role stands at its start, and its run begins when the role enters the world there, a
+  // level-1 role that has not fought yet. Winning, skipping or leaving it brings the role to the town.
+  static void PlaceInTrial(SandboxRole& role);
+  void BeginTrialOnEntry(SandboxServer& server);
+  bool InTrial() const;
   // Takes the role into an instance's map, from where it stands, to which leaving brings it back.
   void TakeInto(SandboxServer& server, int mapId, Vec3 position);
   void Leave(SandboxServer& server);

@@ -24,6 +24,7 @@
 #include "tests/support/Journey.h"
 #include "ui/framework/models/UIModelItemUI.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
+#include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/widgets/lists/ScrollSelItemContainer.h"
 #include "world/actors/Actor.h"
 #include "world/actors/GameData.h"
@@ -79,6 +80,20 @@ class InstanceTrip : public InWorld {
   }
   const Ptr<RoomItem>& Room() { return RoomMgr::Inst().CurRoom(); }
 };
+
+// The guide's card of the barrow says what is inside and shows its picture.
+JOURNEY(InWorld, InstanceGuideCardOfTheBarrow) {
+  player.Tap("Guide");
+  ASSERT_TRUE(player.Shows(WinID::Guide));
+  EXPECT_TRUE(player.Sees("Boarwood Barrow"));
+  EXPECT_TRUE(player.Sees("Rats, and their king below."));
+  const Ref<Node> picture = player.Find("GuidePicture");
+  ASSERT_TRUE(picture);
+  EXPECT_THAT(picture->GetComponent<PicLoadUI>()->loadPath, testing::HasSubstr("barrow"));
+  RunSeconds(1);
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  player.Shot("journey/instance-guide");
+}
 
 JOURNEY(InstanceTrip, InstanceWindowGroupsInformationAndBoss) {
   OpenTheWindow(0);

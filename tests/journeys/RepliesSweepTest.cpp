@@ -15,6 +15,7 @@
 #include "features/camp/CampDupResultWinParam.h"
 #include "features/camp/CampWorshipWinParam.h"
 #include "features/camp/WinCampParam.h"
+#include "features/emblems/EmblemWinparam.h"
 #include "features/emblems/GloryParam.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
@@ -142,6 +143,16 @@ bool IsGloryReply(ServerToClientCmd command) {
 bool IsMountReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number >= 1403 && number <= 1409;
+}
+
+// The emblem replies reach into every panel of the emblem window, so each is fed once more with each module open.
+constexpr EmblemLibrary::EModuleType kEmblemModules[] = {
+    EmblemLibrary::EModuleType::EInlay, EmblemLibrary::EModuleType::EIntensify,
+    EmblemLibrary::EModuleType::EDisintegrate, EmblemLibrary::EModuleType::ERebirth,
+    EmblemLibrary::EModuleType::ComposeList};
+bool IsEmblemReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number >= 2301 && number <= 2310;
 }
 
 // The mount, fashion and look replies reach into the appearance window's four pages, so each of them is fed once more
@@ -309,6 +320,14 @@ class RepliesSweep : public LoggingIn {
         tip->item = UIMallMgr::Inst().GetMallInfoByID(kMountCardOffer);
         ShowWindow(WinID::QuickToBuyTip, tip);
         Feed(commands[i]);
+      }
+      if (IsEmblemReply(commands[i])) {
+        for (const auto module : kEmblemModules) {
+          const auto emblems = New<EmblemWinparam>();
+          emblems->m_moduleType = module;
+          ShowWindow(WinID::Emblem, emblems);
+          Feed(commands[i]);
+        }
       }
       if (IsSurfaceReply(commands[i])) {
         for (const int page : {0, 1, 2, 3}) {

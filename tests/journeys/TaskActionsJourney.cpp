@@ -8,7 +8,7 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
-#include "features/equipment/windows/UseItemTipsUI.h"
+#include "features/shared/quickuse/UseItemTipsUI.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/TaskNet.h"
@@ -164,6 +164,8 @@ JOURNEY(Errands, TaskTrackerTapsLeadToNpcsTipsAndPlaces) {
   Await("the way to the farm", [] { return Route().targetId == kMillFarm; });
   WalkUntil("the farm", [] { return GameData::isInArea(kMillFarm); });
   WalkUntil("the quick-use tip", [] { return UseItemTipsUI::IsVisible(); });
+  // Its template loads in its turn after the first scene, which may be a few frames after the offer.
+  Await("the tip on the screen", [&] { return bool(player.Find("UseItem")); });
   player.Shot("task_use_item_at_the_farm");
 
   // The tip lies behind every window, and the player may let it go.

@@ -152,8 +152,10 @@ ANSWER(EnterGame) {
   const Ptr<SandboxRole> role = accounts.admitted->FindRole(request.charId());
   if (role && role->deletedAt == 0) {
     accounts.playing = role;
-    SandboxInstances::Of(server).ReturnOnEntry(server);
-    return SendPlayer(client, *role);
+    SandboxInstances& instances = SandboxInstances::Of(server);
+    instances.ReturnOnEntry(server);
+    SendPlayer(client, *role);
+    return instances.BeginTrialOnEntry(server);
   }
   CenterToClientEnterRsp refusal;
   refusal.set_result(Code(role ? RET_LOGIN_HAS_DELETE_CHAR : RET_LOGIN_CHARACTER_NOT_EXITS));

@@ -11,6 +11,7 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxInstances.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxPk.h"
 #include "sandbox/server/SandboxProgress.h"
@@ -74,7 +75,8 @@ ANSWER(PlayerReliveRequest) {
   world.SetPlayerHealth(role.Attribute(PlayerAttr::P_MAX_HP));
 }
 
-// Skipping the trial gives the little it would have taught, so a role that skipped it is not offered it again.
+// Skipping the trial gives the little it would have taught, so a role that skipped it is not offered it again, and
+// takes a role that stands in it to the town.
 ANSWER(SkipGuideDupReq) {
   SkipGuideDupRsp reply;
   reply.set_retcode(0);
@@ -82,6 +84,8 @@ ANSWER(SkipGuideDupReq) {
   if (server.State<Accounts>().Playing().Attribute(PlayerAttr::P_EXP) == 0) {
     SandboxProgress::GainExperience(server, kTrialExperience);
   }
+  SandboxInstances& instances = SandboxInstances::Of(server);
+  if (instances.InTrial()) instances.Leave(server);
 }
 
 // Before the role, a little to the north.

@@ -11,7 +11,7 @@
 #include "features/chat/ChatMgr.h"
 #include "features/developer/DebugConsole.h"
 #include "features/developer/GameDebug.h"
-#include "features/tasks/windows/TaskUIMgr.h"
+#include "features/tasks/TaskMgr.h"
 #include "login/LoginMgr.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
@@ -87,8 +87,7 @@ bool GMUI::RunLocally(const std::string& line) {
   } else if (parts[0] == "PrintLastData") {
     m_Hint->SetText(std::to_string(login.allLastData.at(index)));
   } else if (parts[0] == "ShowAllCanGetTask") {
-    TaskUIMgr::showAllCanGetTask = !TaskUIMgr::showAllCanGetTask;
-    m_Hint->SetText(std::string("可接状态更改:") + (TaskUIMgr::showAllCanGetTask ? "true" : "false"));
+    m_Hint->SetText(std::string("可接状态更改:") + (TaskMgr::FlipShowAllCanGetTask() ? "true" : "false"));
   } else if (parts[0] == "GameDebug") {
     const Ref<GameDebug> tuning = GameDebug::Attach();
     const List<std::string> values(Split(parts.GetOr(1), ','));

@@ -440,7 +440,7 @@ List<Ptr<EmblemSuit>> EmblemMgr::GetRecommendList() {
       const Ptr<EmblemTypeID> kind = ConfigItemDict().GetOr(sub);
       const auto first = kind && !kind->emblemIDList.IsEmpty() ? EmblemRow(kind->emblemIDList.First()) : nullptr;
       if (!first) {
-        Log::Error("suit {0} needs emblem kind {1}, which the emblem table lacks", row->suitType, sub);
+        Log::Error("配置错误:{0}", sub);
         continue;
       }
       const auto item = New<EmblemItemData>();
@@ -499,7 +499,7 @@ bool EmblemMgr::VerifySuitInfo(const EmblemZuheConfig& config) {
     const Ptr<EmblemTypeID> kind = ConfigItemDict().GetOr(sub);
     const auto first = kind && !kind->emblemIDList.IsEmpty() ? EmblemRow(kind->emblemIDList.First()) : nullptr;
     if (!first) {
-      Log::Error("suit {0} needs in column {1} an emblem kind that the emblem table lacks", config.suitType, i);
+      Log::Error("0组合表配错了：{0}第{1}列", config.suitType, i);
       continue;
     }
     ++needed.GetOrAdd(TypeOf(first->attrType));
@@ -509,8 +509,8 @@ bool EmblemMgr::VerifySuitInfo(const EmblemZuheConfig& config) {
   for (int type = static_cast<int>(EmblemType::Attack); type < static_cast<int>(EmblemType::Count); ++type) {
     const int need = needed.GetOr(TypeOf(type));
     if (need == 0) {
-      // The suit tables give every suit some of each kind.
-      Log::Warning("suit {0} needs no emblem of kind {1}", config.suitType, type);
+      // The suit tables give every suit some of each kind; one that needs none is told, quietly.
+      Log::Warning("配置错了{0}", config.suitType);
       continue;
     }
     if (need > open.GetOr(TypeOf(type))) return true;

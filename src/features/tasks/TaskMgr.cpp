@@ -335,6 +335,11 @@ bool TaskMgr::MoveUpdate() {
   return false;
 }
 
+bool TaskMgr::FlipShowAllCanGetTask() {
+  TaskUIMgr::showAllCanGetTask = !TaskUIMgr::showAllCanGetTask;
+  return TaskUIMgr::showAllCanGetTask;
+}
+
 int TaskMgr::BagCount(int itemId) {
   std::optional<Dict<int, int>>& counts = Inst()._bagCounts;
   if (!counts) return BagMgr::Inst().GetBagItemCount(itemId, ItemBindType::All);

@@ -82,6 +82,9 @@ class TaskMgr : public ISingleton<TaskMgr>, public IModule {
   // How many of the item the bag holds. During MoveUpdate each item is counted once for all the tasks that ask.
   static int BagCount(int itemId);
   bool canGetTask_104(bool showmsg) const;
+  // The developer's switch of the task window's acceptable tab between every map's tasks and the current map's. Gives
+  // the new state.
+  static bool FlipShowAllCanGetTask();
 
   // Head signs over NPCs.
   enumTaskStatus GetStatusWithNPC(int npcId, bool g) const;

@@ -343,9 +343,9 @@ void UIMallMgr::ReceiveMallData(const Mall_AskDataRsp& reply) {
       for (const auto& offer : *page->second->mallLib) offer->isClose = 1;
     }
   }
-  // The server lists a page's offers in the tables' order, which is the order they were indexed in. So each entry is
-  // looked for first just after the one before, and by its hash only when that misses: a page of thousands then
-  // reads the index from front to back instead of at random.
+  // The server lists offers in the tables' order, which is the order they were indexed in, and a page's offers stand
+  // together there. So each entry is looked for first just after the one before, and by its hash only when that
+  // misses: a long reply then reads the index from front to back instead of at random.
   int next = 0;
   for (const auto& entry : reply.data()) {
     const int mallId = static_cast<int>(entry.mall_id());

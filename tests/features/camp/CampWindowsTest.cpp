@@ -20,6 +20,7 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -229,6 +230,20 @@ TEST_F(CampWindows, TheChosenTabAsksNothingAndTheOwnRowTakesItsRankFromTheList) 
   page->BindData();
   EXPECT_EQ(CampMgr::Inst().MyselfItem()->rank, 201u);
   EXPECT_EQ(page->campItem->rank->GetText(), "Not\nranked");
+}
+
+TEST_F(CampWindows, TheMainAndHonorPagesFitASmallScreen) {
+  JoinDawn();
+  const OffScreen small(854, 480);
+  for (const int page : {0, 1}) {
+    const auto param = New<WinCampParam>();
+    param->page = page;
+    player.Open(WinID::Camp, param);
+    server.Settle();
+    Photograph(page == 0 ? "camp-854" : "camp-honor-854");
+    EXPECT_THAT(player.CutTexts(), testing::IsEmpty()) << page;
+    player.Close(WinID::Camp);
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "protocol/Chat.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -227,6 +228,13 @@ TEST_F(ChatWindow, AChallengeLinkIsRefusedWhenStaleOrOwn) {
   EXPECT_EQ(chat.CacheType(), ChannelType::World) << "a refused tab changes nothing";
   player.Tap("Duel");
   EXPECT_EQ(chat.ChannelState()[1], static_cast<float>(Clock::GameTime())) << "the challenge starts the cooldown";
+}
+
+TEST_F(ChatWindow, TheChatFitsASmallScreen) {
+  const OffScreen small(854, 480);
+  Send("Well met at the crossing.");
+  Photograph("chat-854");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "features/tasks/windows/TaskUIMgr.h"
 #include "protocol/Character.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "world/scene/routing/PlayerAction.h"
 
@@ -70,6 +71,14 @@ TEST_F(InWorld, TheConsoleSwitchesTheAutomaticRunOfTasksOffAndOn) {
   EXPECT_TRUE(run.autoActive);
   EXPECT_FLOAT_EQ(run.autoTime, 2);
   EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_GM), 0) << "nothing goes to the server";
+}
+
+TEST_F(InWorld, TheConsoleFitsASmallScreen) {
+  GlobalSettings::ShowLoginChange = true;
+  const OffScreen small(854, 480);
+  ASSERT_TRUE(player.Open(WinID::GM).Shows(WinID::GM));
+  Photograph("gm-854");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
 }
 
 }  // namespace kelm

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/Emblem.h"
+#include "config/tables/Skill.h"
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "features/bag/BagItem.h"
@@ -10,7 +11,9 @@
 #include "features/emblems/windows/AnimationItemInst.h"
 #include "features/emblems/windows/EIntensityUI.h"
 #include "features/emblems/windows/ESlotUI.h"
+#include "features/emblems/windows/EmblemBaseItemUI.h"
 #include "features/emblems/windows/EmblemCompose.h"
+#include "features/emblems/windows/EmblemComposeItemUI.h"
 #include "features/emblems/windows/EmblemFusion.h"
 #include "features/emblems/windows/EmblemReborn.h"
 #include "features/emblems/windows/EmblemSelectItemData.h"
@@ -145,7 +148,7 @@ TEST_F(EmblemWindow, ALockedSlotExplainsItsOpeningAndTheKeyOpensIt) {
   player.Tap(primary->getBaseItem(3)->FindChild("Touch"));
   ASSERT_TRUE(player.Find("OpenSlot"));
   EXPECT_TRUE(player.Sees("2/1"));
-  EXPECT_TRUE(player.Sees("Needs level 0. A key opens this Balance slot: Emblem Key"));
+  EXPECT_TRUE(player.Sees("From level 0 this Balance slot opens with Emblem Key."));
   player.Shot("emblems/open-slot");
   player.Tap("Unlock");
   EXPECT_EQ(server.Expect<ProtoBuf::EmblemOpenSlotReq>().slotId(), 10104u);
@@ -240,6 +243,61 @@ TEST_F(EmblemWindow, ResettingNothingSaysSoAndARebuildThatWaitsEndsWithThePage) 
   EXPECT_TRUE(reborn->RebuildWaits());
   player.Tap("Melt");
   EXPECT_FALSE(reborn->RebuildWaits());
+}
+
+// A group whose emblems would form a suit that is not awake shows it as a preview, marked as such.
+TEST_F(EmblemWindow, EmblemsThatWouldFormASuitShowItAsAPreview) {
+  const Ref<EmblemUI> window = Open();
+  PushSlots(server, {SlotRecord(10101, true, Emblem(1, 1)), SlotRecord(10102, true, Emblem(2, 1)),
+                     SlotRecord(10103, true, Emblem(3, 1))});
+  player.Settle();
+  EXPECT_EQ(EmblemMgr::Inst().EmblemCompose()[101], 0);
+  EXPECT_TRUE(player.Sees("Ember Ward"));
+  EXPECT_TRUE(player.Sees("No suit is awake in this grade."));
+  EXPECT_TRUE(player.Find("Preview"));
+  EXPECT_TRUE(player.Sees("Inlay every member to wake the suit."));
+  // The suit list shows each member: the inlaid one plainly, the others as still to inlay.
+  player.Tap("Suits");
+  Ref<Node> ward;
+  for (const auto& cell : window->composePanel()->GetNode()->GetComponentsInChildren<EmblemComposeItemUI>()) {
+    if (Cast<int>(cell->m_Data) == 1013) ward = cell->GetNode();
+  }
+  ASSERT_TRUE(ward);
+  int inlaid = 0;
+  int members = 0;
+  for (const auto& member : ward->GetComponentsInChildren<EmblemBaseItemUI>()) {
+    const auto entry = As<EmblemBaseItem>(member->m_Data);
+    if (!entry) continue;
+    ++members;
+    inlaid += entry->mask ? 0 : 1;
+  }
+  EXPECT_EQ(members, 3);
+  EXPECT_EQ(inlaid, 2);
+}
+
+// An awake suit's skill: its text quotes the player's level where the formula asks for it, with its cooldown.
+TEST_F(EmblemWindow, AnAwakeSuitShowsItsSkillWithThePlayersLevelInItsText) {
+  ConfigMgr::GetSkillSkillCfg(290000120)->desc = "Strikes for <6,(0,100)>.";
+  Open();
+  PushSlots(server, {SlotRecord(10101, true, Emblem(1, 2)), SlotRecord(10102, true, Emblem(2, 2)),
+                     SlotRecord(10103, true, Emblem(3, 2))});
+  ProtoBuf::EmblemGroupSuitUpdate woken;
+  woken.mutable_groupSuit().set_groupId(101);
+  woken.mutable_groupSuit().set_suitId(283010112);
+  server.Push(woken);
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Strikes for 100."));
+  EXPECT_TRUE(player.Sees("4 s"));
+  EXPECT_TRUE(player.Sees("Attack:16"));
+  EXPECT_FALSE(player.Sees("No suit is awake in this grade."));
+  // Taken apart, the grade has no suit again.
+  PushSlots(server, {SlotRecord(10101, true), SlotRecord(10102, true), SlotRecord(10103, true)});
+  woken.mutable_groupSuit().set_suitId(0);
+  server.Push(woken);
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(player.Sees("No suit is awake in this grade."));
 }
 
 SWEEP_WINDOW(Emblem) {

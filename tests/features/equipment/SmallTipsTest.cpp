@@ -8,7 +8,7 @@
 #include "features/emblems/EmblemMgr.h"
 #include "features/equipment/tips/TipsPlacement.h"
 #include "features/equipment/tips/VoucherItemTipsUI.h"
-#include "features/equipment/windows/UseItemTipsUI.h"
+#include "features/shared/quickuse/UseItemTipsUI.h"
 #include "protocol/Bag.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"

@@ -10,6 +10,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Instances.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/UIStack.h"
@@ -268,6 +269,19 @@ SWEEP_WINDOW(InstanceRelive) {
   const auto param = New<InstanceReliveParam>();
   param->instanceid = kBarrow;
   return param;
+}
+
+TEST_F(InstanceWindows, TheReliveAndResultWindowsFitASmallScreen) {
+  const OffScreen small(854, 480);
+  Died(0);
+  RunFrames(2);
+  Photograph("instance-relive-854");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  player.Close(WinID::InstanceRelive);
+  Result(0);
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Victory"); }));
+  Photograph("instance-result-854");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
 }
 
 }  // namespace kelm

@@ -17,6 +17,7 @@
 #include "protocol/Chat.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/parts/NumInputPanel.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -322,6 +323,17 @@ SWEEP_WINDOW(Mail) {
   list.mailHead().Add(Head(2, kSystem, "Welcome", GameData::Inst().CurTime() - 60, true));
   MailMgr::Inst().ResponseMailItemList(list);
   return New<WinMailParam>();
+}
+
+TEST_F(MailWindow, TheInboxAndTheWritePageFitASmallScreen) {
+  const OffScreen small(854, 480);
+  Deliver({Head(1, kPlayer, "Market day", Now() - 3600), Head(2, kSystem, "Welcome", Now() - 60)});
+  OpenInbox("The town council greets you.");
+  Photograph("mail-854");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  player.Tap("Write");
+  Photograph("mail-write-854");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
 }
 
 }  // namespace

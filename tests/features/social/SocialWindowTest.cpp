@@ -15,6 +15,7 @@
 #include "sandbox/server/SandboxPeople.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -56,6 +57,27 @@ TEST_F(SocialWindow, OpensOnTheGivenTabWithTheContactSelectedOnceItHasSlidIn) {
   EXPECT_EQ(social.CacheType(), SocialType::Temporary);
   EXPECT_EQ(social.currentUserID, Id("Lina Holt"));
   EXPECT_TRUE(player.Sees("1/50"));
+}
+
+// A screen opened above the window hides it; when that one closes, the page that was shown comes back.
+TEST_F(SocialWindow, AScreenOpenedAboveGivesThePageBackWhenItCloses) {
+  struct Case {
+    Ptr<WinSocialParam> param;
+    std::string shownTab;
+  };
+  for (const Case& c : {Case{nullptr, "RecentTab"}, Case{Page(4, 0), "DeathLog"}}) {
+    SCOPED_TRACE(c.shownTab);
+    Open(c.param);
+    ASSERT_TRUE(player.CanTap(c.shownTab));
+    player.Open(WinID::Mail);
+    server.Settle();
+    ASSERT_FALSE(player.CanTap(c.shownTab));
+    player.Close(WinID::Mail);
+    server.Settle();
+    ASSERT_TRUE(player.Shows(WinID::Social));
+    EXPECT_TRUE(player.CanTap(c.shownTab));
+    player.Close(WinID::Social);
+  }
 }
 
 TEST_F(SocialWindow, ATabThatIsShownAsksNothingAgainButTheSpouseTabAlwaysRebinds) {
@@ -195,6 +217,13 @@ TEST_F(SocialWindow, ASecondCloseDuringTheExitDoesNothing) {
 }
 
 SWEEP_WINDOW(Social) { return Page(0, 0); }
+
+TEST_F(SocialWindow, TheContactsFitASmallScreen) {
+  const OffScreen small(854, 480);
+  Open(Page(0, 1, Id("Lina Holt")));
+  Photograph("social-854");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+}
 
 }  // namespace
 }  // namespace kelm

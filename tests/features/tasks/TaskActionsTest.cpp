@@ -4,7 +4,7 @@
 #include "config/quests/TaskComplex.h"
 #include "config/quests/TaskDataConfig.h"
 #include "config/quests/TaskMsg.h"
-#include "features/equipment/windows/UseItemTipsUI.h"
+#include "features/shared/quickuse/UseItemTipsUI.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskNet.h"
 #include "features/tasks/kinds/TaskStatic.h"

@@ -10,6 +10,8 @@
 #include "config/tables/Tasktracker.h"
 #include "config/tables/Tasktype.h"
 #include "config/tables/Tracker.h"
+#include "engine/scene/Scene.h"
+#include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/text/TextMesh.h"
 #include "features/camp/CampMgr.h"
 #include "features/tasks/TaskItemData.h"
@@ -24,6 +26,7 @@
 #include "features/tasks/windows/TaskChangeTipsUI.h"
 #include "protocol/Attributes.h"
 #include "protocol/Missions.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -202,6 +205,30 @@ TEST_F(TaskRecords, ACountRaisedByTheServerFloatsItsProgress) {
   tasks.pbExec(record);
   Await("the progress", [&] { return !tipLines().empty(); });
   EXPECT_THAT(tipLines(), ElementsAre("Kill Wild Boar:2/3"));
+}
+
+// A level gained while a kill counts: the level's tip and the progress line stand apart, one below the hero and the
+// other above him.
+TEST_F(TaskRecords, TheLevelsTipKeepsClearOfTheProgressLines) {
+  const int id = QuestRow(919100002, 2, "101=150100001=3");
+  ProtoBuf::CMissionTrack record = Record(id, enumTaskStatus::HasGet, {Kill(0, 3)});
+  tasks.pbExec(record);
+  RunFrames(3);
+  record.itemInfo()[0].set_curValue(2);
+  tasks.pbExec(record);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 2);
+  server.Settle();
+  const auto levelTip = [] { return Scene::FindNode("LevelTip"); };
+  Await("both tips", [&] {
+    const auto tips = TaskChangeTipsUI::Inst().script();
+    return tips && tips->GetNode()->IsActiveInHierarchy() && levelTip() && levelTip()->IsActiveInHierarchy();
+  });
+  const Node& root = *levelTip()->Root();
+  const Bounds level = SubtreeBounds(*levelTip(), root);
+  const Bounds lines = SubtreeBounds(*TaskChangeTipsUI::Inst().script()->GetNode(), root);
+  EXPECT_TRUE(level.Max().y < lines.Min().y || lines.Max().y < level.Min().y)
+      << "the level's tip spans " << level.Min().y << " to " << level.Max().y << ", the lines " << lines.Min().y
+      << " to " << lines.Max().y;
 }
 
 // The story's second chapter asks for the first one finished, so a new role is not offered it.

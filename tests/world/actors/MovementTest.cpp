@@ -272,6 +272,7 @@ TEST_F(Movement, ALongPathTriesTheUsualMountQuietly) {
   ASSERT_TRUE(scripts.Run(R"(
     override("RideMgr::rideUp", function(original, self, kind, showmsg)
       game.GlobalSettings.LoginAccount = game.GlobalSettings.LoginAccount .. kind .. tostring(showmsg) .. ";"
+      return false
     end)
   )",
                           "mounts"));

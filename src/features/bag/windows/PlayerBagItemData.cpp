@@ -49,6 +49,8 @@ void PlayerBagItemData::OnShown() {
 void PlayerBagItemData::BindData(const Any& data) {
   BaseItemUi::BindData(data);
   for (const Ref<Node>& part : {m_CheckIcon, selClick, cellLockedIcon, newFlag}) part->SetActive(false);
+  // A glint belongs to the item it was made for: the cell may be bound to another one, or to none, now.
+  if (effect) UIEffectMgr::Inst().RemoveEffect(effect);
   for (const Ref<Node>& part : {m_WillDressIcon, levelLimitObj}) {
     if (part) part->SetActive(false);
   }
@@ -73,7 +75,6 @@ void PlayerBagItemData::BindData(const Any& data) {
 // The mark and the effect show on the first binding only.
 void PlayerBagItemData::ShowNew(BagItem& item) {
   newFlag->SetActive(item.isNew);
-  if (effect) UIEffectMgr::Inst().RemoveEffect(effect);
   if (item.isNew && effectTrans)
     effect = UIEffectMgr::Inst().CreateEffect(UIEffectDefine::PlayerBagItemEffect, effectTrans);
   item.isNew = false;

@@ -16,6 +16,7 @@ class AnimationItemUI : public UIPrefabScript {
   void Clear();
 
   const List<emblemItem>& slots() const { return _list; }
+  const List<Ref<Sprite>>& sprites() const { return _sprites; }
   int waiting() const { return _datalist.Count(); }
 
  private:

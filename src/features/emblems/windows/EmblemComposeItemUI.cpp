@@ -49,7 +49,7 @@ void EmblemComposeItemUI::BindData(const Any& data, int index) {
     }
     const Ptr<EmblemTypeID> kind = emblems.ConfigItemDict().GetOr(sub);
     if (!kind || kind->emblemIDList.IsEmpty()) {
-      Log::Error("the emblem suit {0} names kind {1}, which the emblem table lacks", suit->suitType, sub);
+      Log::Error("纹章组合找不到对应的ID:{0}", sub);
       continue;
     }
     if (!slots) continue;

@@ -4,12 +4,12 @@
 #include "config/tables/Ui.h"
 #include "core/utility/Texts.h"
 #include "engine/scene/Registration.h"
-#include "features/camp/windows/NormalButtonItemData.h"
 #include "features/social/marry/MarryMgr.h"
 #include "features/tasks/npc/NpcLogic.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/lists/NormalButtonItemData.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 

@@ -1,7 +1,7 @@
 // Using an item, anywhere or inside an area. The server counts the uses; the client offers the item's quick-use tip
 // while the player stands where it is to be used.
 #include "config/quests/TaskComplex.h"
-#include "features/equipment/windows/UseItemTipsUI.h"
+#include "features/shared/quickuse/UseItemTipsUI.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/conditions/ConditionNames.h"
 #include "features/tasks/kinds/TaskStatic.h"

@@ -1,5 +1,6 @@
 // The replies that end a step of the NPC dialogue.
 #include "net/Replies.h"
+
 #include "features/tasks/windows/npc/UInpcQuestionMgr.h"
 #include "protocol/Missions.h"
 

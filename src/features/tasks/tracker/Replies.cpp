@@ -1,5 +1,6 @@
 // What the server says of the tracker's rows that are not tasks: the trade road's stage and the dungeon's step.
 #include "net/Replies.h"
+
 #include "features/tasks/tracker/MainTrackDuplicate.h"
 #include "features/tasks/tracker/TrackerMgr.h"
 #include "protocol/Instances.h"

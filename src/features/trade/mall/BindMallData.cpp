@@ -1,14 +1,10 @@
 #include "features/trade/mall/BindMallData.h"
 
-#include "config/tables/Mall.h"
-#include "core/Log.h"
-#include "core/events/GameEvent.h"
 #include "engine/scene/Registration.h"
 #include "features/trade/MallPageDataLibrary.h"
 #include "features/trade/UIMallMgr.h"
 #include "features/trade/mall/MallInfoDescriptionUI.h"
 #include "features/trade/windows/WinMallParam.h"
-#include "ui/framework/WhileShown.h"
 #include "ui/widgets/lists/ItemContainer.h"
 
 namespace kelm {
@@ -17,25 +13,18 @@ COMPONENT(BindMallData, Component, FIELDS(container, infoDescription));
 COMPONENT(BindMallPageItemBtnData, Component, FIELDS(container));
 
 void BindMallData::OnShown() {
+  // The window's opening binds the list itself; a later showing, from the window stack, redraws it in place.
   if (!isOpen && m_MallData) {
     container->isReset = false;
     container->selIndex = ItemContainer::kNone;
     container->Show();
   }
-  WhileShown::Of(this).Listen(enumGameEvent::UI_Mall_Event, {this, &BindMallData::RefreshData});
+  MallOfferList::OnShown();
 }
 
 void BindMallData::OnHidden() {
   currentSel = -1;
   isOpen = false;
-}
-
-void BindMallData::Bind(const Ptr<MallPageInfoItem>& page) {
-  m_MallData = page;
-  container->m_selIndexRes += {this, &BindMallData::MallIndexRes};
-  showDataList = page->OpenOffers();
-  container->BindData(showDataList->mList);
-  container->Show();
 }
 
 void BindMallData::BindData(const Ptr<MallPageInfoItem>& page) {
@@ -48,33 +37,18 @@ void BindMallData::BindData(const Ptr<MallPageInfoItem>& page) {
     container->selIndex = currentSel;
     container->clickSelIndex = currentSel;
   }
-  Bind(page);
+  Show(page);
 }
 
 void BindMallData::RefreshDataByMessage(const Ptr<MallPageInfoItem>& page) {
   container->isReset = false;
   container->selIndex = ItemContainer::kNone;
   container->clickSelIndex = currentSel == -1 ? ItemContainer::kNoneYet : currentSel;
-  Bind(page);
+  Show(page);
 }
 
-void BindMallData::MallIndexRes(int index, const Any& data) {
-  const auto offer = As<MallInfoItem>(data);
-  if (!offer) return;
-  currentSel = index;
-  infoDescription->SetDescription(offer);
-  UIMallMgr::Inst().RequsetMallInfo(offer->id);
-}
-
-void BindMallData::RefreshData(const Any& change) {
-  const auto news = UIMallMgr::Inst().NewsOfShownPage(change, m_MallData);
-  if (!news) return;
-  if (news->kind == UIMallMgr::MallRetnType::success) {
-    RefreshDataByMessage(news->page);
-  } else {
-    BindData(news->page);
-  }
-}
+void BindMallData::Redraw(const Ptr<MallPageInfoItem>& page) { RefreshDataByMessage(page); }
+void BindMallData::Describe(const Ptr<MallInfoItem>& offer) { infoDescription->SetDescription(offer); }
 
 void BindMallPageItemBtnData::BindData(const Ptr<WinMallParam>& param) {
   container->selIndex = param->m_Type;

@@ -1,41 +1,34 @@
-// Shows the offers of one mall page in a list, keeps the chosen offer across rebuilds, hands it to the purchase panel
-// and follows the mall's news of that page.
+// The main mall's offer list: one page's open offers, the chosen one kept across rebuilds and shown on the purchase
+// panel, and the page's news followed.
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "features/trade/mall/MallOfferList.h"
 
 namespace kelm {
 
 class ItemContainer;
-class MallDataLibrary;
 class MallInfoDescriptionUI;
 class MallInfoItem;
 class MallPageInfoItem;
 class WinMallParam;
 
-class BindMallData : public Component {
+class BindMallData : public MallOfferList {
  public:
-  void SetCurrentSel(int index) { currentSel = index; }
   void SetOpen() { isOpen = true; }
   // A new page: the list from the top, with the remembered offer chosen again.
-  void BindData(const Ptr<MallPageInfoItem>& page);
+  void BindData(const Ptr<MallPageInfoItem>& page) override;
   // The same page changed: cells and scrolling stay.
   void RefreshDataByMessage(const Ptr<MallPageInfoItem>& page);
-  void MallIndexRes(int index, const Any& offer);
-  void RefreshData(const Any& change);
 
-  Ref<ItemContainer> container;
   Ref<MallInfoDescriptionUI> infoDescription;
-  Ptr<MallDataLibrary> showDataList;
-  // The chosen offer's place in the shown list; -1 for none.
-  int currentSel = -1;
   bool isOpen = false;
-  Ptr<MallPageInfoItem> m_MallData;
 
  private:
   void OnShown() override;
   void OnHidden() override;
-  void Bind(const Ptr<MallPageInfoItem>& page);
+  void Redraw(const Ptr<MallPageInfoItem>& page) override;
+  void Describe(const Ptr<MallInfoItem>& offer) override;
 };
 
 // Binds the main mall's pages as tabs and tells a callback which page was chosen.

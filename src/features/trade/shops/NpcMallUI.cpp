@@ -1,8 +1,6 @@
 #include "features/trade/shops/NpcMallUI.h"
 
 #include "config/tables/Mall.h"
-#include "core/Log.h"
-#include "core/events/GameEvent.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -13,7 +11,6 @@
 #include "features/trade/shops/NpcShopMgr.h"
 #include "features/trade/shops/NpcShopUI.h"
 #include "ui/framework/UIMgr.h"
-#include "ui/framework/WhileShown.h"
 #include "ui/widgets/lists/ItemContainer.h"
 
 namespace kelm {
@@ -84,44 +81,25 @@ void NpcMallUI::OnClickPage(int, const Any& data) {
 
 void BindNpcMallData::OnShown() {
   if (currentSel != -1) container->Show();
-  WhileShown::Of(this).Listen(enumGameEvent::UI_Mall_Event, {this, &BindNpcMallData::RefreshData});
-}
-
-void BindNpcMallData::Show(const Ptr<MallPageInfoItem>& page) {
-  m_MallData = page;
-  container->clickSelIndex = currentSel;
-  container->m_selIndexRes += {this, &BindNpcMallData::MallIndexRes};
-  showDataList = page->OpenOffers();
-  container->BindData(showDataList->mList);
-  container->Show();
+  MallOfferList::OnShown();
 }
 
 void BindNpcMallData::BindData(const Ptr<MallPageInfoItem>& page) {
   container->selIndex = 0;
   container->isReset = true;
+  container->clickSelIndex = currentSel;
   Show(page);
 }
 
 void BindNpcMallData::Refresh(const Ptr<MallPageInfoItem>& page) {
   container->selIndex = ItemContainer::kNone;
   container->isReset = false;
+  container->clickSelIndex = currentSel;
   Show(page);
 }
 
-void BindNpcMallData::MallIndexRes(int index, const Any& data) {
-  const auto offer = As<MallInfoItem>(data);
-  if (!offer) return;
-  currentSel = index;
-  npcShopinfoDescription->SetDescription(offer);
-  UIMallMgr::Inst().RequsetMallInfo(offer->id);
-}
-
-void BindNpcMallData::RefreshData(const Any& change) {
-  const auto news = UIMallMgr::Inst().NewsOfShownPage(change, m_MallData);
-  if (!news) return;
-  if (news->kind == UIMallMgr::MallRetnType::success) return Refresh(news->page);
-  BindData(news->page);
-}
+void BindNpcMallData::Redraw(const Ptr<MallPageInfoItem>& page) { Refresh(page); }
+void BindNpcMallData::Describe(const Ptr<MallInfoItem>& offer) { npcShopinfoDescription->SetDescription(offer); }
 
 void BindNpcMallPageItemBtnData::BindData(const Ptr<NpcShopWinParam>& param) {
   if (!param || param->m_Type != 1) return;

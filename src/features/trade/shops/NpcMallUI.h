@@ -5,12 +5,12 @@
 #include "base/Delegate.h"
 #include "config/Row.h"
 #include "engine/scene/Component.h"
+#include "features/trade/mall/MallOfferList.h"
 #include "ui/framework/IWin.h"
 
 namespace kelm {
 
 class ItemContainer;
-class MallDataLibrary;
 class MallInfoItem;
 class MallPageInfoItem;
 class NpcShopInfoDescriptionUI;
@@ -20,25 +20,19 @@ class Sprite;
 struct MallMalltypeConfig;
 
 // The offer list of the NPC mall, which follows the mall's news of its page.
-class BindNpcMallData : public Component {
+class BindNpcMallData : public MallOfferList {
  public:
-  void SetCurrentSel(int index) { currentSel = index; }
   // A page from the top.
-  void BindData(const Ptr<MallPageInfoItem>& page);
+  void BindData(const Ptr<MallPageInfoItem>& page) override;
   // The same page again, cells and scrolling kept.
   void Refresh(const Ptr<MallPageInfoItem>& page);
-  void MallIndexRes(int index, const Any& offer);
-  void RefreshData(const Any& change);
 
-  Ref<ItemContainer> container;
   Ref<NpcShopInfoDescriptionUI> npcShopinfoDescription;
-  Ptr<MallDataLibrary> showDataList;
-  int currentSel = -1;
-  Ptr<MallPageInfoItem> m_MallData;
 
  private:
   void OnShown() override;
-  void Show(const Ptr<MallPageInfoItem>& page);
+  void Redraw(const Ptr<MallPageInfoItem>& page) override;
+  void Describe(const Ptr<MallInfoItem>& offer) override;
 };
 
 // Binds an NPC's mall pages as tabs for whoever sets the callback.

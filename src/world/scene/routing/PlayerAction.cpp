@@ -2,10 +2,10 @@
 
 #include "combat/buffs/BuffMgr.h"
 #include "engine/scene/Clock.h"
-#include "features/equipment/windows/UseItemTipsUI.h"
 #include "features/guides/GuideMgr.h"
 #include "features/guides/NewGuideManager.h"
 #include "features/guides/plots/PlotTimeLine.h"
+#include "features/shared/quickuse/UseItemTipsUI.h"
 #include "features/tasks/TaskAutoLogic.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"

@@ -57,5 +57,37 @@ TEST_F(BagCell, MarksWhatTheMainPlayerCannotUseAndWhatIsBetterThanTheWornPiece) 
   player.Shot("bag-cells");
 }
 
+// A new item glints in its cell on its first showing; once it has left the bag, the cell that showed it glints no
+// more, though nothing else comes to it.
+TEST_F(BagCell, TheNewGlintLeavesWithItsItem) {
+  player.Open(WinID::Package);
+  RunFrames(3);
+  SandboxBag& bag = SandboxBag::Of(server);
+  ProtoBuf::ItemProtoInfo bow;
+  bow.set_item_id(kBow);
+  bow.set_item_num(1);
+  ASSERT_TRUE(bag.Gain(server, bow));
+  server.Settle();
+  RunFrames(3);
+  const auto glinting = [&] {
+    int count = 0;
+    for (const auto& cell :
+         player.Window<IWin>(WinID::BagShow)->GetNode()->GetComponentsInChildren<PlayerBagItemData>()) {
+      const Ref<Node> effect = cell->GetNode()->FindChild("Effect");
+      if (effect && effect->ChildCount() > 0) ++count;
+    }
+    return count;
+  };
+  ASSERT_EQ(glinting(), 1) << "the new bow glints";
+  int place = 0;
+  for (const auto& [at, stack] : bag.items) {
+    if (stack.item_id() == static_cast<uint32_t>(kBow)) place = at;
+  }
+  bag.Empty(server, place);
+  server.Settle();
+  RunFrames(3);
+  EXPECT_EQ(glinting(), 0);
+}
+
 }  // namespace
 }  // namespace kelm

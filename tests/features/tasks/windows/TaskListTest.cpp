@@ -8,6 +8,7 @@
 #include "features/tasks/windows/TaskListUI.h"
 #include "features/tasks/windows/TaskUIMgr.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
 
 namespace kelm {
 namespace {
@@ -49,6 +50,14 @@ TEST_F(InWorld, TheOpenGroupsTasksGoUnderItsOwnHeaderEvenWhenAnotherGroupHasNone
   rows = list->FilterList({Task(3, 3), story});
   EXPECT_EQ(rows.Count(), 2);
   EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(InWorld, TheTaskWindowFitsASmallScreen) {
+  const OffScreen small(854, 480);
+  player.Open(WinID::Task);
+  server.Settle();
+  Photograph("tasks-854");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
 }
 
 }  // namespace

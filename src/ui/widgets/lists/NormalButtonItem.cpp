@@ -1,8 +1,8 @@
-#include "features/camp/windows/NormalButtonItem.h"
+#include "ui/widgets/lists/NormalButtonItem.h"
 
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
-#include "features/camp/windows/NormalButtonItemData.h"
+#include "ui/widgets/lists/NormalButtonItemData.h"
 #include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {

@@ -1,4 +1,4 @@
-#include "features/equipment/windows/UseItemTipsUI.h"
+#include "features/shared/quickuse/UseItemTipsUI.h"
 
 #include "config/tables/Item.h"
 #include "engine/scene/Registration.h"

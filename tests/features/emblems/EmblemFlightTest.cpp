@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include "core/events/GameEvent.h"
+#include "engine/scene/Clock.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/bag/BagCommonItem.h"
+#include "features/bag/BagMgr.h"
+#include "features/emblems/EmblemMgr.h"
+#include "features/emblems/windows/AnimationItemInst.h"
+#include "features/emblems/windows/AnimationItemUI.h"
+#include "protocol/Progress.h"
+#include "tests/support/InWorld.h"
+#include "ui/framework/tips/TipsMgr.h"
+
+namespace kelm {
+namespace {
+
+using Step = EmblemMgr::EmblemRetnType;
+
+class EmblemFlight : public InWorld {
+ protected:
+  EmblemFlight() {
+    Await("the flight's overlay", [] { return bool(AnimationItemInst::Inst().script()); });
+    GameEvent::Inst().AddEventListener(enumGameEvent::Emblem, [this](const Any& change) {
+      const Step step = Cast<EmblemMgr::EmblemRetnObj>(change)->type;
+      if (step == Step::MeltingDataRefresh) ++refreshes;
+      if (step == Step::MeltingEffect) landedAt.Add(Clock::GameTime());
+    });
+  }
+  static void Queue(int flights) {
+    for (int i = 0; i < flights; ++i)
+      AnimationItemInst::addText({"emblem_ember", Vec3(-300, 100, 0), Vec3(300, 300, 0)});
+  }
+  static int Flying() {
+    const auto flight = AnimationItemInst::Inst().script();
+    return flight ? flight->slots().Where([](const emblemItem& slot) { return slot.isStart; }).Count() : -1;
+  }
+
+  int refreshes = 0;
+  List<double> landedAt;
+};
+
+// The template has four sprites: six icons fly four at a time, and the effect waits for the sixth.
+TEST_F(EmblemFlight, MoreIconsThanSpritesFlyInTurnAndTheEffectFollowsTheLast) {
+  Queue(6);
+  const double start = Clock::GameTime();
+  AnimationItemInst::TryStart();
+  EXPECT_EQ(refreshes, 1);
+  RunFrames(1);
+  EXPECT_EQ(Flying(), 4);
+  // Each icon flies in its own colours, shown where its cell was.
+  const Ref<Sprite> first = AnimationItemInst::Inst().script()->sprites()[0];
+  EXPECT_TRUE(first->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(first->IsGrey());
+  EXPECT_EQ(AnimationItemInst::Inst().script()->waiting(), 2);
+  RunSeconds(0.55f);
+  EXPECT_EQ(AnimationItemInst::Inst().script()->waiting(), 0);
+  EXPECT_TRUE(landedAt.IsEmpty());
+  RunSeconds(0.6f);
+  ASSERT_EQ(landedAt.Count(), 1);
+  EXPECT_GE(landedAt[0] - start, 1.0);
+  EXPECT_FALSE(AnimationItemInst::Inst().visible);
+}
+
+TEST_F(EmblemFlight, ClosingDuringAFlightHidesItAtOnceWithNoEffect) {
+  Queue(2);
+  AnimationItemInst::TryStart();
+  RunFrames(2);
+  AnimationItemInst::TryClose();
+  EXPECT_FALSE(AnimationItemInst::Inst().visible);
+  EXPECT_EQ(AnimationItemInst::Inst().queued(), 0);
+  RunSeconds(1);
+  EXPECT_TRUE(landedAt.IsEmpty());
+  // Started with nothing queued, it raises the effect in its first idle frame.
+  AnimationItemInst::TryStart();
+  RunSeconds(1);
+  EXPECT_EQ(landedAt.Count(), 1);
+}
+
+class EmblemTips : public InWorld {};
+
+// The emblem's part of an item's tips: its power over its first level's, and the suit of a group it is inlaid in.
+TEST_F(EmblemTips, ShowTheEmblemsPowerAndTheSuitItIsWornIn) {
+  const auto show = [&](const Ptr<BagItem>& item) {
+    TipsMgr::Inst().Close();
+    TipsMgr::Inst().ShowTips(enumTipsType::ItemTips, Vec3(0), Vec3(0), ETipsShowAlign::Auto, Any(item), Any());
+    player.Settle();
+  };
+  const Ptr<BagItem> loose = BagMgr::Inst().NewBagItemFromId(282001002, 1, ItemBindType::NoBind);
+  show(loose);
+  const auto emblem = Cast<BagCommonItem>(loose);
+  EXPECT_TRUE(player.Sees("Base:" + std::to_string(emblem->base_comat())));
+  EXPECT_TRUE(player.Sees("/Refining:" + std::to_string(emblem->total_comat() - emblem->base_comat())));
+  EXPECT_TRUE(player.Sees("Attack+12"));
+  EXPECT_FALSE(player.Sees("In the suit"));
+
+  ProtoBuf::EmblemSlotUpdate update;
+  ProtoBuf::EmblemSlot& slot = update.slot().Emplace();
+  slot.set_slotId(10101);
+  slot.set_groupId(101);
+  slot.set_posId(1);
+  slot.set_attrType(952);
+  slot.set_open(true);
+  slot.set_itemId(282001002);
+  EmblemMgr::Inst().NotifyEmblemSlot(update);
+  EmblemMgr::Inst().EmblemCompose().Set(101, 283010111);
+  show(EmblemMgr::Inst().EmblemLib()[101][0]->item->bagItem);
+  EXPECT_TRUE(player.Sees("In the suit"));
+  EXPECT_TRUE(player.Sees("Ember Ward"));
+  player.Shot("emblems/tips");
+  player.Tap("Suit");
+  EXPECT_EQ(TipsMgr::Inst().WinTypes(), List<enumTipsType>{enumTipsType::EmblemTips});
+}
+
+}  // namespace
+}  // namespace kelm
