@@ -68,15 +68,17 @@ class BagTrip : public InWorld {
     ASSERT_TRUE(ActorMoveMgr::Inst().Map_Search(drop->position, hero));
 
     Ref<Node> icon;
-    // The notice names what was picked up, not the stack that it joined.
-    Await("the notice of the gain", [&] { return player.Sees("Moonpetal") && player.Sees("x2"); });
+    const Vec2 target = ScreenPointOf(*bagButton);
+    float start = 0;
+    // The icon is measured on the frame it appears, whether or not the notice is up yet.
     Await("the drop's icon to set off", [&] {
       const auto flying = flights->GetComponentsInChildren<GainItemShowUI>();
       if (!flying.IsEmpty()) icon = flying[0]->GetNode();
+      if (icon) start = Length(ScreenPointOf(*icon) - target);
       return bool(icon);
     });
-    const Vec2 target = ScreenPointOf(*bagButton);
-    const float start = Length(ScreenPointOf(*icon) - target);
+    // The notice names what was picked up, not the stack that it joined.
+    Await("the notice of the gain", [&] { return player.Sees("Moonpetal") && player.Sees("x2"); });
     EXPECT_GT(start, 100) << "it sets off away from the bag button";
     float nearest = start;
     bool shot = false;

@@ -3,10 +3,14 @@
 // shown over the head, worn for their attributes, and one that runs out.
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
+#include "core/GlobalSettings.h"
 #include "features/bag/BagMgr.h"
 #include "features/emblems/TitleMgr.h"
 #include "features/emblems/UIAchievementMgr.h"
 #include "features/emblems/glory/UIGlory.h"
+#include "features/emblems/glory/achievements/AchievementUI.h"
+#include "features/emblems/glory/achievements/BindAchievementData.h"
 #include "net/GameNetWork.h"
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"
@@ -72,6 +76,15 @@ class Glory : public LoggingIn {
     const auto held = BagMgr::Inst().GetBagItemFromID(kPotion, ItemBindType::All);
     return held ? held->num : 0;
   }
+  // The next box's slot glows while the box can be opened.
+  bool Glows() { return static_cast<bool>(Window()->achievement->info->effect); }
+  void Command(std::string_view line) {
+    GlobalSettings::ShowLoginChange = true;
+    if (!player.Shows(WinID::GM)) player.Open(WinID::GM);
+    player.Type("m_Line", line).Tap("Send").Close(WinID::GM);
+    server.Settle();
+    player.Settle();
+  }
   std::string OverHead() { return GameData::player()->GetTopInfo()->view()->titleName->GetText(); }
 
   SandboxWorld& world = SandboxWorld::Of(server);
@@ -96,12 +109,14 @@ JOURNEY(Glory, AchievementsFinishedInTheWorldAreTakenAndOpenABoxAndFame) {
   // 3. Both rewards taken, the one with a way to it first: they are marked taken and the points rise, and the first
   //    box is reached.
   OpenFromTheMainScreen();
+  EXPECT_FALSE(Glows());
   const int potions = Potions();
   player.Tap("Take");
   EXPECT_EQ(server.Expect<CGGetAchievementRewardReq>().achievementId(), 3200102u);
   server.Settle();
   player.Settle();
   EXPECT_TRUE(player.Sees("20 / 20"));
+  EXPECT_TRUE(Glows());
   EXPECT_EQ(Potions(), potions + 1);
   player.Tap("Take");
   EXPECT_EQ(server.Expect<CGGetAchievementRewardReq>().achievementId(), 3200101u);
@@ -118,6 +133,7 @@ JOURNEY(Glory, AchievementsFinishedInTheWorldAreTakenAndOpenABoxAndFame) {
   server.Settle();
   player.Settle();
   EXPECT_TRUE(player.Sees("30 / 50"));
+  EXPECT_FALSE(Glows());
   EXPECT_EQ(Potions(), potions + 2 + 1 + 3);
   Photograph("glory-journey-box");
 
@@ -165,6 +181,11 @@ JOURNEY(Glory, TitlesAreShownWornAndOneRunsOut) {
 
   // 1. An opened type lists its owned titles first; a title shown over the head is in the set panel too.
   player.Tap("Renown");
+  EXPECT_TRUE(player.Find("Renown")->Parent()->FindInTree("Open")->IsActiveInHierarchy());
+  // A title not owned is neither shown nor worn.
+  player.Tap("Legend").Tap("Show over head");
+  EXPECT_THAT(player.Alert(), HasSubstr("You do not own this title yet."));
+  EXPECT_EQ(server.Unexpected<UseTitleReq>(), 0);
   player.Tap("Traveller");
   EXPECT_TRUE(player.Sees("For ever"));
   player.Tap("Show over head");
@@ -186,16 +207,19 @@ JOURNEY(Glory, TitlesAreShownWornAndOneRunsOut) {
   EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_MAX_HP), health + 200);
 
   // 3. A new title floats its tip and lights the tab; wearing it in place of one that gives attributes asks first.
-  SandboxTitles::Grant(server, kWolfbane);
-  server.Settle();
+  Command(fmt::format("@title,{}", kWolfbane));
   Await("the new title's tip", [&] { return player.Sees("Wolfbane"); });
   EXPECT_TRUE(TitleMgr::Inst().needShowTitle);
   EXPECT_TRUE(player.Sees("Titles with a bonus: 4 / 5"));
-  player.Tap("Deeds").Tap("Wolfbane");
-  EXPECT_FALSE(TitleMgr::Inst().GetTitleObject(kWolfbane)->isNew);
+  // The best owned title of the opened type is chosen for the player, and switching it counts as having seen it.
+  player.Tap("Deeds");
+  EXPECT_TRUE(TitleMgr::Inst().GetTitleObject(kWolfbane)->isNew);
   player.Tap("Wear it");
+  EXPECT_FALSE(TitleMgr::Inst().GetTitleObject(kWolfbane)->isNew);
   EXPECT_THAT(player.Alert(), HasSubstr("instead"));
+  player.Tap("Cancel");
   EXPECT_EQ(server.Unexpected<AddAttrTitleReq>(), 0);
+  player.Tap("Wear it");
   player.Tap("OK");
   EXPECT_EQ(server.Expect<AddAttrTitleReq>().titleID(), static_cast<int>(kWolfbane));
   server.Settle();

@@ -126,6 +126,10 @@ JOURNEY(InWorld, SocialMarriageAcceptedAndCalls) {
   player.Tap("Call");
   EXPECT_TRUE(server.Expect<CWCallSpouseReq>().has_pos());
   server.Settle();
+  // The next call waits a minute, counted down on the button.
+  EXPECT_TRUE(player.Sees("00:59"));
+  LetTimePass(1);
+  EXPECT_TRUE(player.Sees("00:58"));
   player.Shot("journey-social-call");
   player.Close(WinID::Social);
 

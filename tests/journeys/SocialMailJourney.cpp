@@ -140,7 +140,9 @@ JOURNEY(MailTrip, SocialMail) {
   server.Settle();
   Select("Herbs for sale");
   // An hour to answer, as it counts down from the moment the letter came.
-  EXPECT_TRUE(player.Sees("60:00") || player.Sees("59:5"));
+  EXPECT_TRUE(player.Sees("60:00 left to pay or refuse"));
+  LetTimePass(1);
+  EXPECT_TRUE(player.Sees("59:59 left to pay or refuse"));
   player.Tap("Pay");
   EXPECT_THAT(player.Alert(), HasSubstr("pay the seller"));
   player.Tap("Cancel");

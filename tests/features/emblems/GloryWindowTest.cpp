@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "config/tables/Functionunlock.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "features/emblems/GloryParam.h"
@@ -10,6 +12,8 @@
 #include "hud/RedpointMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"
+#include "protocol/Combat.h"
+#include "protocol/Progress.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
@@ -95,6 +99,10 @@ TEST_F(GloryWindow, AFameRewardIsClaimedOnceAndShowsFetchedWithoutARebind) {
   Open(GloryType::Fame);
   Open(GloryType::Fame);  // shown twice, still one request a press
   EXPECT_TRUE(player.Sees("15"));
+  EXPECT_TRUE(player.Sees("Ring of Renown"));
+  const auto texts = player.Texts(WinID::Glory);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Claim"), 1);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Not yet"), 2);
   player.Tap("Claim");
   server.Expect<FetchMissionPrestigeReq>();
   server.Settle();
@@ -102,6 +110,36 @@ TEST_F(GloryWindow, AFameRewardIsClaimedOnceAndShowsFetchedWithoutARebind) {
   EXPECT_EQ(GameData::Inst().FameRewards()[0]->state(), FameRewardState::Claimed);
   EXPECT_TRUE(player.Sees("Fetched"));
   EXPECT_EQ(server.Unexpected<FetchMissionPrestigeReq>(), 0);
+}
+
+TEST_F(GloryWindow, TheListFollowsTheServersNewsWhileItIsOpen) {
+  Open(GloryType::Achievement);
+  GCAchievementNotify notice;
+  ClientAchievementInfo boars;
+  boars.set_id(3200102);
+  boars.set_status(1);
+  boars.set_completeCount(2);
+  notice.changeAchievementList().Add(boars);
+  server.Push(notice);
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Slay wild boars: 2 of 3."));
+}
+
+TEST_F(GloryWindow, APickedTitleIsAskedForAtOnceAndLeavingThePageFreesTheSwitches) {
+  Open(GloryType::Title);
+  player.Tap("Worn/ChooseWorn");
+  player.Tap("Health  +200");
+  EXPECT_EQ(server.Expect<AddAttrTitleReq>().titleID(), 3100105);
+  server.Settle();
+  player.Settle();
+
+  // A request whose answer never came blocks the switches only until the page is left.
+  TitleMgr::Inst().hasSendMsg = true;
+  player.Tap("Achievements").Tap("Titles");
+  server.Settle();
+  player.Settle();
+  player.Tap("Renown").Tap("Traveller").Tap("Show over head");
+  EXPECT_EQ(server.Expect<UseTitleReq>().titleID(), 3100104);
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include "config/lookups/Texts.h"
 #include "config/tables/Title.h"
 #include "core/time/ServerClock.h"
+#include "features/camp/CampMgr.h"
 #include "features/emblems/TitleMgr.h"
+#include "protocol/Attributes.h"
 #include "protocol/Combat.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "ui/widgets/utility/Colors.h"
 
@@ -81,6 +84,8 @@ TEST_F(Titles, ANameIsColouredByItsQualityAndOverAHeadGoesBetweenAngles) {
             UIUtility::HandlerQuilityTxt(4, "<") + "[ff0000]Rich[-]" + UIUtility::HandlerQuilityTxt(4, ">"));
   EXPECT_EQ(titles.GetTitleName(3199003, nullptr, false), UIUtility::HandlerQuilityTxt(2, "[ffffff]Braced"));
   EXPECT_EQ(titles.GetTitleName(3199999, nullptr, true), "");
+  EXPECT_EQ(titles.GetTitleName(Ptr<TitleItemData>()), "");
+  EXPECT_EQ(titles.GetTitleName(New<TitleItemData>()), "");  // the pick list's entry of none
   // A picture stands in only for a title of value 0 with a role.
   Put({.id = 3199004, .name = "Pictured", .role = "title_crown"});
   Put({.id = 3199005, .name = "Valued", .role = "title_crown", .value = 3});
@@ -92,8 +97,15 @@ TEST_F(Titles, TheOwnedListCountsTheBonusAndDropsWhatTheCampMayNotHold) {
   Put({.id = 3199011, .name = "Held", .collect = {{.type = kHealth, .value = 50}}});
   Put({.id = 3199012, .name = "Offered", .collect = {{.type = kHealth, .value = 30}}});
   Put({.id = 3199013, .name = "Dark only", .riORbl = 2, .collect = {{.type = kHealth, .value = 70}}});
+  Put({.id = 3199014, .name = "Bright only", .riORbl = 1});
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 1);
+  server.Settle();
+  player.Settle();
+  CampMgr::Inst().SetCampID();
+  ASSERT_EQ(CampMgr::Inst().CampID(), 1);
   titles.ReturnNewTitle(Owned(3199012, 0));  // new, then reported as not owned
-  List({Owned(3199011, 1000), Owned(3199012, 0), Owned(3199013, 1000)});
+  List({Owned(3199011, 1000), Owned(3199012, 0), Owned(3199013, 1000), Owned(3199014, 1000)});
+  EXPECT_TRUE(titles.GetTitleObject(3199014)->hasGot);
   EXPECT_TRUE(titles.GetTitleObject(3199011)->hasGot);
   const auto offered = titles.GetTitleObject(3199012);
   EXPECT_FALSE(offered->hasGot);

@@ -59,6 +59,27 @@ TEST_F(SocialWindow, OpensOnTheGivenTabWithTheContactSelectedOnceItHasSlidIn) {
   EXPECT_TRUE(player.Sees("1/50"));
 }
 
+// A screen opened above the window hides it; when that one closes, the page that was shown comes back.
+TEST_F(SocialWindow, AScreenOpenedAboveGivesThePageBackWhenItCloses) {
+  struct Case {
+    Ptr<WinSocialParam> param;
+    std::string shownTab;
+  };
+  for (const Case& c : {Case{nullptr, "RecentTab"}, Case{Page(4, 0), "DeathLog"}}) {
+    SCOPED_TRACE(c.shownTab);
+    Open(c.param);
+    ASSERT_TRUE(player.CanTap(c.shownTab));
+    player.Open(WinID::Mail);
+    server.Settle();
+    ASSERT_FALSE(player.CanTap(c.shownTab));
+    player.Close(WinID::Mail);
+    server.Settle();
+    ASSERT_TRUE(player.Shows(WinID::Social));
+    EXPECT_TRUE(player.CanTap(c.shownTab));
+    player.Close(WinID::Social);
+  }
+}
+
 TEST_F(SocialWindow, ATabThatIsShownAsksNothingAgainButTheSpouseTabAlwaysRebinds) {
   Open(Page(3, 0));
   EXPECT_TRUE(player.Sees("1/50"));

@@ -10,6 +10,7 @@
 #include "features/chat/windows/ChatItemData.h"
 #include "features/social/SocialMgr.h"
 #include "protocol/Chat.h"
+#include "protocol/Social.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "tests/support/InWorld.h"
 #include "ui/widgets/lists/ListItemContainer.h"
@@ -114,6 +115,21 @@ TEST_F(WhisperPanel, AnotherContactsWhisperLeavesTheShownConversationAlone) {
   ASSERT_TRUE(oskar);
   EXPECT_TRUE(oskar->redShow);
   EXPECT_EQ(Lines(), 0);
+
+  // Until the player picks him in the list: then his conversation shows, and it is read.
+  player.Tap("Oskar Vane");
+  EXPECT_TRUE(player.Sees("a word, friend"));
+  EXPECT_FALSE(oskar->redShow);
+}
+
+// A friend who is removed while her conversation shows takes it with her.
+TEST_F(WhisperPanel, AFriendRemovedWhileHerConversationShowsTakesItAlong) {
+  OpenOnAda();
+  CWDeleteRelationRsp removed;
+  removed.playerId().Add(ada->actorID);
+  server.Push(removed);
+  EXPECT_FALSE(SocialMgr::Inst().FriendLibrary()->Contains(ada->actorID));
+  EXPECT_FALSE(player.CanTap("WhisperSend"));
 }
 
 }  // namespace

@@ -72,15 +72,23 @@ class Whispers : public InWorld {
 };
 
 TEST_F(Whispers, EachWhisperIsFiledUnderItsSenderAndToldAsThatList) {
+  EXPECT_FALSE(social.FriendRedShow() || social.TempRedShow()) << "no tab has a dot while nothing is unread";
   social.UpdateChatLibrary(Whisper(kFriend, "120,40.hello"));
   EXPECT_EQ(heard, (List<std::string>{"chat", "6"}));
   ASSERT_EQ(Friend()->library()->GetItemCount(), 1);
-  EXPECT_EQ(Friend()->library()->GetItemAtIndex(0)->text, "hello");
+  const Ptr<ChatItem> line = Friend()->library()->GetItemAtIndex(0);
+  EXPECT_EQ(line->text, "hello");
+  // The line's head is drawn from the sender's profession and sex.
+  EXPECT_EQ(line->vocation, 2);
+  EXPECT_EQ(line->sex, 2);
   EXPECT_TRUE(Friend()->redShow);
+  EXPECT_TRUE(social.FriendRedShow());
+  EXPECT_FALSE(social.TempRedShow());
 
   heard = {};
   social.UpdateChatLibrary(Whisper(kRecent, "hi"));
   EXPECT_EQ(heard, (List<std::string>{"chat", "4"}));
+  EXPECT_TRUE(social.TempRedShow());
 
   heard = {};
   social.UpdateChatLibrary(Whisper(kStranger, "who are you"));

@@ -119,8 +119,12 @@ TEST_F(MapGuide, AMapWithPeopleAndCreaturesOpensOnItsPeople) {
 
 // The entry tapped last is the one highlighted: the list opens on the first.
 TEST_F(MapGuide, AnEntrySendsThePlayerToItsNpcAndIsTheOneHighlighted) {
+  // A row wears one of its two looks at a time.
   const auto highlighted = [&](std::string_view entry) {
-    return player.Find(entry)->Parent()->RequireChild("On")->IsActiveSelf();
+    const Ref<Node> row = player.Find(entry)->Parent();
+    const bool on = row->RequireChild("On")->IsActiveSelf();
+    EXPECT_NE(on, row->RequireChild("Off")->IsActiveSelf()) << entry;
+    return on;
   };
   player.Open(WinID::MapUI);
   EXPECT_TRUE(highlighted("Grocer-Marta"));

@@ -6,6 +6,7 @@
 #include "config/tables/Equip.h"
 #include "core/events/GameEvent.h"
 #include "features/bag/BagLibrary.h"
+#include "features/equipment/EquipItem.h"
 #include "features/social/query/QueryDataLibrary.h"
 #include "features/social/query/QueryMainUI.h"
 #include "features/social/query/QueryMgr.h"
@@ -24,6 +25,7 @@ using testing::HasSubstr;
 
 constexpr uint64_t kOther = 500003;
 constexpr int kRobot = 8300101;
+constexpr int kMilitiaSword = 190101001;
 
 WCCharacterDetailRsp Details(uint32_t type, float speed = 5.6f) {
   WCCharacterDetailRsp reply;
@@ -128,27 +130,55 @@ TEST_F(Query, AbsurdSpeedsAndEquipmentListsStayBounded) {
 }
 
 TEST_F(Query, ARobotSheetComesFromItsRowWithStatsOfItsLevel) {
-  ConfigMgr::Inst().ArenaRobot.Put({.arenaId = kRobot,
-                                    .robotname = "Sparring Post",
-                                    .camp = 2,
-                                    .robotProfession = 1,
-                                    .sex = 1,
-                                    .robotLv = 10,
-                                    .sword = 900,
-                                    .maxHP = 1200,
-                                    .equip = {190101001, 190101002}});
-  query.AddRobotInfo(kRobot);
-  const Ptr<QueryInfoItem> robot = Entry(6);
-  ASSERT_TRUE(robot);
-  const PlayerProperty& record = *robot->property;
-  EXPECT_EQ(record.name, "Sparring Post");
-  EXPECT_EQ(record.GetAttr(PlayerAttr::P_POWER), 181u);
-  EXPECT_EQ(record.GetAttr(PlayerAttr::P_PHYSIQUE), 87u);
-  EXPECT_EQ(record.GetAttr(PlayerAttr::P_PRECISION), 43u);
-  EXPECT_EQ(record.GetAttr(PlayerAttr::P_ENDURANCE), 43u);
-  EXPECT_EQ(record.GetAttr(PlayerAttr::P_HP), 1200u);
-  EXPECT_EQ(record.equipLib->GetItemCount(), 2);
-  EXPECT_FALSE(robot->online);
+  // The sword's row gives one base attribute and, of its refinements, the first two at their lowest.
+  EquipEquipConfig sword = *ConfigMgr::GetEquipEquipCfg(kMilitiaSword);
+  sword.refineAttributeDown = 2;
+  sword.refineAttribute_typeLibrary = "5,11,12";
+  sword.refineAttribute_valueMin = "20,30,40";
+  ConfigMgr::Inst().EquipEquip.Put(sword);
+  // At level 10 the main stat is 181, a quarter 87 and an eighth 43; each profession has its own main and quarter.
+  struct Case {
+    int profession;
+    PlayerAttr main, quarter, eighthA, eighthB;
+  };
+  for (const Case& c :
+       {Case{1, PlayerAttr::P_POWER, PlayerAttr::P_PHYSIQUE, PlayerAttr::P_PRECISION, PlayerAttr::P_ENDURANCE},
+        Case{2, PlayerAttr::P_INTELLIGENCE, PlayerAttr::P_PRECISION, PlayerAttr::P_PHYSIQUE, PlayerAttr::P_ENDURANCE},
+        Case{3, PlayerAttr::P_POWER, PlayerAttr::P_AGILITY, PlayerAttr::P_PHYSIQUE, PlayerAttr::P_ENDURANCE},
+        Case{4, PlayerAttr::P_POWER, PlayerAttr::P_PRECISION, PlayerAttr::P_PHYSIQUE, PlayerAttr::P_ENDURANCE}}) {
+    SCOPED_TRACE(c.profession);
+    ConfigMgr::Inst().ArenaRobot.Put({.arenaId = kRobot,
+                                      .robotname = "Sparring Post",
+                                      .camp = 2,
+                                      .robotProfession = c.profession,
+                                      .sex = 1,
+                                      .robotLv = 10,
+                                      .sword = 900,
+                                      .maxHP = 1200,
+                                      .equip = {kMilitiaSword, 190101002}});
+    query.AddRobotInfo(kRobot);
+    const Ptr<QueryInfoItem> robot = Entry(6);
+    ASSERT_TRUE(robot);
+    const PlayerProperty& record = *robot->property;
+    EXPECT_EQ(record.name, "Sparring Post");
+    EXPECT_EQ(record.GetAttr(c.main), 181u);
+    EXPECT_EQ(record.GetAttr(c.quarter), 87u);
+    EXPECT_EQ(record.GetAttr(c.eighthA), 43u);
+    EXPECT_EQ(record.GetAttr(c.eighthB), 43u);
+    EXPECT_EQ(record.GetAttr(PlayerAttr::P_HP), 1200u);
+    EXPECT_EQ(record.equipLib->GetItemCount(), 2);
+    const auto piece = As<EquipItem>(record.equipLib->GetItemById(kMilitiaSword, ItemBindType::All));
+    ASSERT_TRUE(piece);
+    ASSERT_EQ(piece->baseAttrList.Count(), 1);
+    EXPECT_EQ(piece->baseAttrList[0].AttrNum(), 9u);
+    EXPECT_EQ(piece->baseAttrList[0].Attrvalue(), 10u);
+    ASSERT_EQ(piece->refineexList.Count(), 2);
+    EXPECT_EQ(piece->refineexList[0].AttrNum(), 5u);
+    EXPECT_EQ(piece->refineexList[0].Attrvalue(), 20u);
+    EXPECT_EQ(piece->refineexList[1].AttrNum(), 11u);
+    EXPECT_EQ(piece->refineexList[1].Attrvalue(), 30u);
+    EXPECT_FALSE(robot->online);
+  }
   EXPECT_EQ(announced, 0);
 }
 
@@ -157,6 +187,8 @@ TEST_F(Query, TheWindowShowsItsOwnReplyAndNotTheMenus) {
   param->cid = kOther;
   player.Open(WinID::Query, param);
   EXPECT_EQ(server.Expect<CWCharacterDetailReq>().type(), 6u);
+  player.Tap("Player");  // before the answer there is nobody to show
+  EXPECT_FALSE(player.Sees("Lina Holt"));
   server.Reply(Details(6));
   EXPECT_TRUE(player.Sees("Lina Holt"));
   player.Shot("query");
