@@ -117,6 +117,8 @@ TEST_F(InWorld, EveryEntryOfTheMainScreenOpensABuiltWindowOrNothing) {
   const auto tap = [&](const Ref<Node>& entry) {
     // At the middle of what takes the press: a pane's corner may lie under another entry.
     TapAt(ScreenPointOf(*entry, Vec2(entry->GetComponent<BoxCollider>()->center)));
+    // Some entries ask the server first and open their window with its answer.
+    RunSeconds(1);
     player.Settle();
     for (const WindowTable::Entry& window : WindowTable::All()) {
       if (window.id == WinID::Main || !player.Shows(window.id)) continue;
@@ -136,8 +138,12 @@ TEST_F(InWorld, EveryEntryOfTheMainScreenOpensABuiltWindowOrNothing) {
   player.Tap("Portrait");
   const int entries = buttonsOf("CharacterMenu").Count();
   for (int index = 0; index < entries; ++index) {
-    if (!player.Find("CharacterMenu")) player.Tap("Portrait");
-    tap(buttonsOf("CharacterMenu")[index]);
+    // A window opened from the menu closes it, and so does the main screen coming back.
+    const Ref<Node> menu = player.Find("CharacterMenu");
+    if (!menu || !menu->IsActiveInHierarchy()) player.Tap("Portrait");
+    const List<Ref<Node>> shown = buttonsOf("CharacterMenu");
+    ASSERT_EQ(shown.Count(), entries) << "the character menu comes back whole";
+    tap(shown[index]);
   }
   EXPECT_THAT(opened, testing::IsSupersetOf({WinID::Bag, WinID::Equip, WinID::SystemSetting, WinID::MapUI,
                                              WinID::AutoFightSet, WinID::UIBottleSet}));
