@@ -6,6 +6,7 @@
 #include "combat/skills/SkillMgr.h"
 #include "combat/skills/UISkillMgr.h"
 #include "features/chat/ChatMgr.h"
+#include "features/emblems/UIGodshipMgr.h"
 #include "features/guides/NewDuplicateSkip.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/UIGlobalEventLsn.h"
@@ -155,6 +156,7 @@ void ModuleList::LevelChange(uint32_t nowLevel, uint32_t lastLevel) {
   STEP(ActorMgr::Inst().OnLevelUp());
   STEP(UIPkMgr::Inst().UpdateAllPlayerPk());
   STEP(SubPackageMgr::Inst().LevelUp(nowLevel, false));
+  STEP(UIGodshipMgr::Inst().OnLevelUp());
   STEP(RedpointMgr::Inst().Refresh());
 }
 

@@ -16,6 +16,7 @@
 #include "features/chat/broadcast/RumorMgr.h"
 #include "features/emblems/TitleMgr.h"
 #include "features/emblems/UIAchievementMgr.h"
+#include "features/emblems/UIGodshipMgr.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/WildReliveMgr.h"
 #include "features/instances/bosses/WorldBossMgr.h"
@@ -132,6 +133,7 @@ void ModuleList::Init() {
   modules.Add<TitleMgr>();
   modules.Add<BlockMgr>();
   modules.Add<InstanceMgr>();
+  modules.Add<UIGodshipMgr>();
   modules.Add<SettingMgr>();
   modules.Add<WildReliveMgr>();
   modules.Add<WorldBossMgr>();
@@ -165,6 +167,7 @@ void ModuleList::Reset() {
   modules.Add<RideMgr>();
   modules.Add<TitleMgr>();
   modules.Add<WildReliveMgr>();
+  modules.Add<UIGodshipMgr>();
   modules.Add<UIMallMgr>();
   modules.Add<TradeRoadMgr>();
   modules.Add<NpcShopMgr>();

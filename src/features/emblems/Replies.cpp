@@ -1,6 +1,8 @@
 // The emblem manager judges the return codes itself.
 #include "net/Replies.h"
 #include "features/emblems/EmblemMgr.h"
+#include "features/emblems/UIGodshipMgr.h"
+#include "protocol/Character.h"
 #include "protocol/Progress.h"
 
 namespace kelm::LogicNetHandle {
@@ -24,5 +26,9 @@ ON_REPLY(OnEmblemReset, EmblemResetRsp) { EmblemMgr::Inst().ResponseEmblemReset(
 ON_REPLY(OnEmblemSlotUpdate, EmblemSlotUpdate) { EmblemMgr::Inst().NotifyEmblemSlot(reply); }
 
 ON_REPLY(OnEmblemSuitUpdate, EmblemGroupSuitUpdate) { EmblemMgr::Inst().NotifyEmblemSuit(reply); }
+
+ON_REPLY(OnGodshipListRsp, PlayerGodListRsp) { UIGodshipMgr::Inst().RecieveGodshipData(reply); }
+
+ON_REPLY(OnGodshipUpgrade, PlayerGodLevelRsp) { UIGodshipMgr::Inst().RecieveItemUpgrade(reply); }
 
 }  // namespace kelm::LogicNetHandle
