@@ -36,13 +36,16 @@ TEST(Joystick, WalkingBackStartsOnlyFromRest) {
 
 TEST_F(InWorld, ARedDotWaitsForItsFunctionAndAnnouncesOnlyChanges) {
   RedpointMgr& dots = RedpointMgr::Inst();
+  // The sandbox opens the achievements at the entry: this test closes them again.
+  const int achievements = RedpointMgr::UnlockMap(RedpointType::Achv_Equip);
+  GameData::Inst().unlockData.RemoveIf([&](int function) { return function == achievements; });
   dots.ClearAll();
   const auto changes = std::make_shared<int>();
   dots.OnDataChange += [changes] { ++*changes; };
   dots.AddNotice(RedpointType::Achv_Equip);
   EXPECT_FALSE(player.Find("Dot"));
 
-  GameData::Inst().unlockData.Add(RedpointMgr::UnlockMap(RedpointType::Achv_Equip));
+  GameData::Inst().unlockData.Add(achievements);
   dots.AddNotice(RedpointType::Achv_Equip);
   dots.AddNotice(RedpointType::Achv_Equip);
   EXPECT_TRUE(player.Find("Dot"));
