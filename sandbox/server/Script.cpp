@@ -24,6 +24,8 @@ bool Run(SandboxServer& server, const SandboxRequest& request) {
 
   const auto first = Declared().lower_bound({command, Turn::Answer});
   const auto end = Declared().upper_bound({command, Turn::After});
+  // A request whose connection has closed meanwhile has nobody to answer, as on a real server.
+  if (!request.peer) return first != end;
   for (auto step = first; step != end; ++step) {
     Guarded(what, [&] { step->second(server, *request.peer, request.body); });
   }

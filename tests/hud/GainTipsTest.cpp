@@ -204,6 +204,18 @@ TEST_F(GainTipsAtEntry, ALineWaitsForItsTemplate) {
   EXPECT_TRUE(std::ranges::any_of(shown, [](const auto& label) { return label->GetText() == "Early"; }));
 }
 
+// Closeness is told when it rises, and not again with each later change of the player's values.
+TEST_F(GainTips, ARiseOfClosenessIsToldOnce) {
+  World().SetPlayerAttribute(PlayerAttr::P_CLOSENESS_LEVEL, 3);
+  server.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("closeness"));
+  ASSERT_TRUE(RunUntil([&] { return player.Alert().empty(); }, 5));
+  World().SetPlayerAttribute(PlayerAttr::P_GOLD, World().PlayerAttribute(PlayerAttr::P_GOLD) + 5);
+  server.Settle();
+  ASSERT_TRUE(RunUntil([&] { return Shows("Gained " + UIUtility::GetGoldName(5)); }, 2));
+  EXPECT_EQ(player.Alert(), "");
+}
+
 TEST_F(GainTips, LinesWaitForAFreeSlotAndASceneLoadDropsThem) {
   for (int i = 1; i <= 5; ++i) GainItemTipsInst::addText(Format("Line {0}", i), 0);
   RunFrames(2);

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "config/ConfigMgr.h"
+#include "config/tables/Duplicate.h"
+#include "config/tables/Map.h"
 #include "core/events/GameEvent.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Clock.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/instances/InstanceMgr.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/shared/members/InstanceCharInfoLibrary.h"
 #include "features/tasks/TaskItemData.h"
@@ -26,6 +30,7 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -344,6 +349,20 @@ TEST_F(Tracker, TheTeamTabIsOpenAndTheCountIsEmptyWithoutATeam) {
   team->mList.Clear();
   GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Team_Event, UITeamMgr::TeamRetnObj{});
   EXPECT_EQ(player.Find("teamCountText")->GetComponent<sp2dUILabel>()->GetText(), "");
+}
+
+// In an instance the helper's gift shows only to a player twenty levels or more above the instance's own.
+TEST_F(Tracker, TheHelpersGiftShowsOnlyToAPlayerFarAboveTheInstance) {
+  constexpr int kInstance = 949301;
+  SceneMgr::Inst().mapConfig->mapInitScript = "DuplicateScene";
+  InstanceMgr::Inst().curInstanceId = kInstance;
+  const int level = static_cast<int>(GameData::playerProperty()->GetAttr(PlayerAttr::P_LEVEL));
+  for (const auto& [above, shown] : {std::pair{19, false}, {20, true}}) {
+    ConfigMgr::Inst().DuplicateDuplicate.Put(
+        {.duplicateID = kInstance, .levelLimit = level - above, .helpreward = 180101001});
+    GameEvent::Inst().DispatchEvent(enumGameEvent::SceneLoad, Any());
+    EXPECT_EQ(bool(player.Find("Tracker/gift")), shown) << above;
+  }
 }
 
 TEST_F(Tracker, TheTeamListLeavesOutThePlayerAndWhoeverLeft) {

@@ -62,7 +62,9 @@ constexpr ServerToClientCmd kSilent[] = {
     ServerToClientCmd::CENTER_TO_CLIENT_INVITE_JOIN_ECHO_NOTIFY,
     // A refused camp record, camp or ranking keeps the last one, unsaid, and the honor reply changes nothing.
     ServerToClientCmd::CENTER_TO_CLIENT_CAMP_GET_DATA, ServerToClientCmd::CENTER_TO_CLIENT_CAMP_INFO,
-    ServerToClientCmd::CENTER_TO_CLIENT_CAMP_RANK_INFO, ServerToClientCmd::CENTER_TO_CLIENT_CAMP_HONOR_INFO};
+    ServerToClientCmd::CENTER_TO_CLIENT_CAMP_RANK_INFO, ServerToClientCmd::CENTER_TO_CLIENT_CAMP_HONOR_INFO,
+    // A refused mount compose shows nothing, and the equipment display's choice is not read at all.
+    ServerToClientCmd::LOGIC_TO_CLIENT_COMPOSE_HORSE, ServerToClientCmd::LOGIC_TO_CLIENT_EQUIP_SHOW_SELECT};
 // A failed search says so in a message of its own.
 constexpr std::pair<ServerToClientCmd, int> kOwnMessages[] = {
     {ServerToClientCmd::CENTER_TO_CLIENT_SEARCH_USER, 100192}};

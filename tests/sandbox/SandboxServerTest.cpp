@@ -75,6 +75,14 @@ TEST_F(Sandbox, ATestMayReplyInTheScriptsPlaceButNotAfterIt) {
   EXPECT_THAT([&] { server.Expect<LeaveGame>(); }, ThrowsMessage<Fault>(HasSubstr("It sent: CLIENT_TO_CENTER_QAVO")));
 }
 
+// A request passed on for a connection that has closed, as a team's transfer is after a cut, is dropped unanswered.
+TEST_F(Sandbox, ARequestWithoutItsConnectionIsDropped) {
+  SandboxRequest orphan;
+  orphan.header.SetCmd(static_cast<uint16_t>(Question::kRequest));
+  EXPECT_TRUE(Script::Run(server, orphan));
+  EXPECT_EQ(server.State<Tally>().asked, 0u);
+}
+
 TEST_F(Sandbox, EachPortIsItsOwnConnection) {
   uint64_t serverTime = 0;
   net.Handlers().RegistNetPackHandle(ServerToClientCmd::LOGIN_TO_CLIENT_PING, [&](std::string_view body, NetSession&) {

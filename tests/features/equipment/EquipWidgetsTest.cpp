@@ -73,7 +73,10 @@ TEST_F(Bar, TheWidthIsTheValuesShareAndANothingMaximumFillsIt) {
 TEST_F(Bar, AMovingBarEndsWhereTheValueStandsAndSaysSo) {
   Show(60, 120, true);
   EXPECT_TRUE(bar->IsMoving());
-  RunSeconds(1.5f);
+  RunSeconds(0.9f);
+  EXPECT_TRUE(bar->IsMoving()) << "it moves for a second";
+  EXPECT_EQ(ended, 0);
+  RunSeconds(0.2f);
   EXPECT_FALSE(bar->IsMoving());
   EXPECT_EQ(fill->Dimensions().x, 100);
   EXPECT_EQ(ended, 1);

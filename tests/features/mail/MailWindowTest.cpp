@@ -3,12 +3,14 @@
 #include "engine/toolkit/controls/ToggleGroup.h"
 
 #include "engine/platform/Input.h"
+#include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/TextInput.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/mail/MailItem.h"
 #include "features/mail/MailLibrary.h"
 #include "features/mail/MailMgr.h"
+#include "features/mail/windows/MailItemData.h"
 #include "features/mail/windows/MailUI.h"
 #include "features/mail/windows/WinMailParam.h"
 #include "features/mail/write/MailAddItemUI.h"
@@ -20,6 +22,7 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/parts/NumInputPanel.h"
+#include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Formats.h"
 #include "world/actors/GameData.h"
@@ -95,6 +98,8 @@ class MailWindow : public InWorld {
     ASSERT_TRUE(offered) << "place " << place << " is not offered";
     page->addItem->SelIndex(0, offered);
     page->addItem->MaxClick();
+    page->addItem->PlusClick();
+    EXPECT_EQ(page->addItem->num->GetText(), std::to_string(offered->num)) << "no more than the stack";
     while (page->addItem->countNum > count) page->addItem->MinusClick();
     page->addItem->CommitClick();
     player.Settle();
@@ -116,6 +121,11 @@ TEST_F(MailWindow, OpensOnTheFirstMailAndMarksItRead) {
   EXPECT_TRUE(player.Sees("The town council greets you."));
   EXPECT_TRUE(player.Sees("(" + UIUtility::getStringFromTime(Now() - 60) + ")"));
   EXPECT_TRUE(Mail(2)->state);
+  // The tick marks a mail read with nothing left to take.
+  for (const Ref<MailItemData>& row : Scene::FindComponents<MailItemData>()) {
+    if (!row->GetNode()->IsActiveInHierarchy()) continue;
+    if (row->mailID != 2) EXPECT_EQ(row->isRead->IsActiveSelf(), row->mailID == 1) << row->mailID;
+  }
   player.Shot("mail-inbox");
 
   // Delete all keeps the unread mail, and says so.
@@ -185,6 +195,26 @@ TEST_F(MailWindow, ATradeMailCountsDownItsHour) {
   EXPECT_FALSE(player.CanTap("Pay")) << "a paid trade greys its button";
 }
 
+// A payment shows its gold (3700 copper reads 37 silver), or its gems where it pays no gold.
+TEST_F(MailWindow, APaymentShowsWhatItPays) {
+  struct Case {
+    uint32_t gold, diamond;
+    const char* shown;
+  };
+  for (const Case& c : {Case{3700, 0, "37"}, Case{0, 250, "250"}}) {
+    SCOPED_TRACE(c.shown);
+    Deliver({Head(9, kPay, "Payment", Now() - 10)});
+    player.Open(WinID::Mail, New<WinMailParam>());
+    ProtoBuf::WCAskMailRsp details = Details(server.Expect<ProtoBuf::CWAskMailReq>().mailId(), "For the herbs.");
+    details.set_gold(c.gold);
+    details.set_diamond(c.diamond);
+    server.Reply(details);
+    server.Settle();
+    EXPECT_THAT(player.Texts(WinID::Mail), testing::Contains(c.shown));
+    player.Close(WinID::Mail);
+  }
+}
+
 TEST_F(MailWindow, APayMailWithoutAttachmentOffersAReply) {
   Deliver({Head(8, kPay, "Payment", Now() - 10)});
   OpenInbox("Thank you.");
@@ -233,8 +263,13 @@ TEST_F(MailWindow, ATradeMailSendsItsGoodsAndPrice) {
   page->SetData("Tomas Reed", 500002);
   PutInSlot(page, "Slot1", kIronOrePlace, 5);
   EXPECT_EQ(page->title->GetText(), "Iron Ore") << "the item names the letter";
+  EXPECT_FALSE(player.Sees("tap a slot to add an item")) << "the hint gives way to the goods";
+  EXPECT_FALSE(player.Sees("Put an item in a slot to ask a price"));
+  const int offered = Cast<ListItemContainer>(page->addItem->container)->GetAllShow().Count();
   PutInSlot(page, "Slot2", kBrothPlace, 3);
   EXPECT_FALSE(mails.GetItemByGid(kBrothPlace)) << "a whole stack leaves the list";
+  EXPECT_EQ(Cast<ListItemContainer>(page->addItem->container)->GetAllShow().Count(), offered - 1)
+      << "and the shown choice at once";
   EXPECT_EQ(mails.itemIndex, 2) << "the next empty slot is offered";
   struct Price {
     const char* gold;

@@ -10,12 +10,16 @@
 #include "engine/toolkit/controls/Button.h"
 #include "features/mounts/RideMgr.h"
 #include "features/mounts/fashion/FashionData.h"
+#include "features/mounts/fashion/windows/BagFashionPanel.h"
 #include "features/mounts/fashion/windows/UIFashion.h"
 #include "features/mounts/surface/UISurface.h"
 #include "protocol/Forge.h"
 #include "protocol/Records.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/IWin.h"
+#include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {
 namespace {
@@ -168,6 +172,27 @@ TEST_F(FashionRules, AMallLinkWithoutAFashionOfferShowsOnlyTheWayToGetIt) {
   EXPECT_FALSE(page->BBuy->GetNode()->IsActiveSelf());
   EXPECT_FALSE(page->BPresent->GetNode()->IsActiveSelf());
   EXPECT_TRUE(player.Sees("Sold in the mall"));
+}
+
+TEST_F(FashionRules, TheCharacterWindowsPanelShowsWhereAFashionNotOwnedIsGot) {
+  player.Open(WinID::Package);
+  server.Settle();
+  player.Tap("Fashion");
+  player.Settle();
+  Ref<BagFashionPanel> panel;
+  for (const auto& found :
+       UIMgr::Inst().GetWin(WinID::Package)->GetNode()->GetComponentsInChildren<BagFashionPanel>()) {
+    panel = found;
+  }
+  ASSERT_TRUE(panel);
+  const int index = panel->LI->m_ItemDatas.FindIndex([](const Any& row) {
+    const auto config = As<EquipFashionConfig>(row);
+    return config && std::cmp_equal(config->id, kHuntersGarb);
+  });
+  ASSERT_GE(index, 0);
+  panel->ListEvent(index, {});
+  EXPECT_TRUE(panel->LGet->GetNode()->IsActiveSelf());
+  EXPECT_EQ(panel->LGet->GetText(), "The scroll shop");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/lookups/Texts.h"
+#include "config/tables/Mall.h"
 #include "config/tables/Mount.h"
 #include "core/events/GameEvent.h"
 #include "engine/scene/Clock.h"
@@ -119,6 +120,13 @@ TEST_F(MountRules, RidingAsksForTheRightMountAndDismountingOnlyForTheOneRidden) 
   // The last ridden mount is the automatic choice while it is unlocked.
   mounts.idLast = kBay;
   EXPECT_EQ(mounts.getAutoRideId(), kBay);
+  // A change gets up on foot and down when riding.
+  mounts.rideChange(-1, false);
+  EXPECT_EQ(server.Expect<PlayerMountHorseReq>().horse_id(), static_cast<uint32_t>(kBay));
+  Riding(kBay);
+  mounts.rideChange(-1, false);
+  server.Expect<PlayerDisMountHorseReq>();
+  EXPECT_EQ(server.Unexpected<PlayerMountHorseReq>(), 0);
 }
 
 struct LeftCase {
@@ -150,6 +158,13 @@ TEST_F(MountRules, AnExpiryLocksTheMountForgetsItAsTheLastAndOffersItsCard) {
   EXPECT_EQ(mounts.idLast, 0);
   EXPECT_TRUE(player.Sees("Your Grey Palfrey's time is up."));
   EXPECT_TRUE(UIMgr::Inst().GetWinShow(WinID::QuickToBuyTip));
+}
+
+TEST_F(MountRules, TheCardOfferIsLookedUpOnTheFirstMountCardPage) {
+  EXPECT_EQ(RideMgr::FindMallIdByType8(8600101), 0) << "no page of mount cards";
+  ConfigMgr::Inst().MallMalltype.Put({.id = 7698000, .groupType = 8, .groupParam = "8600203;8600201"});
+  EXPECT_EQ(RideMgr::FindMallIdByType8(8600101), 8600201);
+  EXPECT_EQ(RideMgr::FindMallIdByType8(8600104), 0);
 }
 
 TEST_F(MountRules, TheUpgradeTableIsReadPerMountAsAFreshReadWould) {

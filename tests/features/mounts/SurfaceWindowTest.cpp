@@ -9,12 +9,15 @@
 #include "features/bag/BagMgr.h"
 #include "features/mounts/RideMgr.h"
 #include "features/mounts/fashion/FashionData.h"
+#include "features/mounts/fashion/windows/FashionItem.h"
 #include "features/mounts/fashion/windows/UIFashion.h"
 #include "features/mounts/surface/GodEquipPanel.h"
 #include "features/mounts/surface/SurfacePanel.h"
 #include "features/mounts/surface/UISurface.h"
 #include "features/mounts/windows/RideFeedPanel.h"
+#include "features/mounts/windows/RideListUIItem.h"
 #include "features/mounts/windows/RideUIMgr.h"
+#include "features/mounts/windows/RideUnlockCardUIMgr.h"
 #include "protocol/Bag.h"
 #include "protocol/Character.h"
 #include "protocol/Forge.h"
@@ -176,6 +179,72 @@ TEST_F(SurfaceWindow, TheFeedPanelShowsTheLevelsExperienceAndTurnsToTheUpgradeWh
   EXPECT_FALSE(page->go_attr_right->IsActiveSelf());
   EXPECT_EQ(page->go_attr_left->LocalPosition().x, 70);
   EXPECT_TRUE(player.Sees("Max Lv"));
+  // Below the top again, the next level's column is back.
+  Push(Horse(kBlack, 1, 0));
+  player.Tap("Black Charger");
+  EXPECT_TRUE(page->go_attr_right->IsActiveSelf());
+  EXPECT_EQ(page->go_attr_left->LocalPosition().x, 0);
+}
+
+TEST_F(SurfaceWindow, TwoCardsShowTheCardPanelWhichUnlocksWithTheChosenCardAtOnce) {
+  Give(8600101, 1);
+  Give(8600102, 1);
+  const auto page = OpenOn(2)->RideView;
+  const auto cards = page->m_unlockCardUIMgr;
+  const auto pickGrey = [&] {
+    const int grey = page->m_listItemContainer->m_ItemDatas.FindIndex(
+        [](const Any& ride) { return As<RideItemData>(ride)->id == kGrey; });
+    page->m_listItemContainer->ClickCell(page->m_listItemContainer->getBaseItem(grey));
+    player.Settle();
+  };
+  pickGrey();
+  ASSERT_TRUE(cards->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(Shown(page->m_unlockButton));
+  EXPECT_EQ(cards->GetNode()->LocalPosition().x, -195);
+  ASSERT_TRUE(cards->selectedBagitem);
+  EXPECT_EQ(cards->selectedBagitem->id(), 8600101);
+  cards->m_listItemContainer->ClickCell(cards->m_listItemContainer->getBaseItem(1));
+  EXPECT_EQ(cards->selectedBagitem->id(), 8600102);
+  // Another mount and back: the first card again.
+  player.Tap("Black Charger");
+  pickGrey();
+  EXPECT_EQ(cards->selectedBagitem->id(), 8600101);
+  cards->OnUnlockButton();
+  EXPECT_EQ(server.Expect<PlayerActiveHorseReq>().item_id(), 8600101u);
+  EXPECT_EQ(player.Alert(), "") << "no question first";
+}
+
+TEST_F(SurfaceWindow, TheMountCellsMarkLockAndLevelAndTheCollectPreviewListsTheThresholds) {
+  const auto page = OpenOn(2)->RideView;
+  PlayerGetHorseInfoRep list;
+  list.mutable_horse_info().horse_info().Add(Horse(kGrey, 2, 150));
+  server.Push(list);
+  player.Settle();
+  Ref<RideListUIItem> grey, black;
+  for (int i = 0; i < 4; ++i) {
+    const auto cell = page->m_listItemContainer->CellAt<RideListUIItem>(i);
+    if (cell && cell->rdata && cell->rdata->id == kGrey) grey = cell;
+    if (cell && cell->rdata && cell->rdata->id == kBlack) black = cell;
+  }
+  ASSERT_TRUE(grey && black);
+  EXPECT_TRUE(grey->m_stateUnlock->IsActiveSelf());
+  EXPECT_FALSE(grey->m_stateLock->IsActiveSelf());
+  EXPECT_TRUE(grey->m_level->GetNode()->IsActiveSelf());
+  EXPECT_EQ(grey->m_level->GetText(), "2Lv");
+  EXPECT_TRUE(black->m_stateLock->IsActiveSelf());
+  EXPECT_FALSE(black->m_level->GetNode()->IsActiveSelf());
+
+  // A threshold newly reached makes the button glow until the list is opened.
+  RideMgr::Inst().getNewCollectAttribute = true;
+  page->ShowSelectRideInfo();
+  EXPECT_TRUE(page->m_lookBtnEffect->IsActiveSelf());
+  player.Tap("CollectButton");
+  EXPECT_FALSE(page->m_lookBtnEffect->IsActiveSelf());
+  EXPECT_TRUE(page->m_collectPrivewTable->IsActiveSelf());
+  EXPECT_EQ(page->m_count->GetText(), "1/4");
+  EXPECT_TRUE(player.Sees("1 mounts"));
+  EXPECT_TRUE(player.Sees("3 mounts"));
+  EXPECT_FALSE(RideMgr::Inst().getNewCollectAttribute);
 }
 
 // A level that the upgrade table lacks hides the feed panel instead of breaking the page.
@@ -198,6 +267,10 @@ TEST_F(SurfaceWindow, TheFashionPageDressesPlaysTheEffectOnceAndShowsItsButtons)
 
   const auto page = OpenOn(1)->FashionView;
   EXPECT_EQ(page->CurrentFashionId, static_cast<uint32_t>(kHuntersGarb)) << "owned fashions come first";
+  const auto first = page->LI->CellAt<FashionItem>(0);
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->IMGSelected->IsActiveSelf());
+  EXPECT_EQ(first->IMGIcon->SpriteName(), "equip_jerkin") << "the item of the player's sex";
   EXPECT_TRUE(Shown(page->BSuitup));
   EXPECT_FALSE(Shown(page->BGet));
 

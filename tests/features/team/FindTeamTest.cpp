@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "config/ConfigMgr.h"
+#include "config/tables/Team.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/team/FindTeamIwinParam.h"
@@ -56,6 +58,21 @@ class FindTeam : public InWorld {
     return ids;
   }
 
+  // The arrows that each row of a category shows: "down" when it is open, "right" when it can be opened.
+  List<std::string> Arrows() {
+    const auto container = player.Find("Targets/container")->GetComponent<ListItemContainer>();
+    List<std::string> arrows;
+    for (int i = 0; i < container->m_ItemDatas.Count(); ++i) {
+      const auto cell = container->getBaseItem(i)->GetNode();
+      if (!cell->RequireChild("Category")->IsActiveSelf()) continue;
+      std::string shown;
+      if (cell->FindInTree("dir1")->IsActiveInHierarchy()) shown += "down";
+      if (cell->FindInTree("dir2")->IsActiveInHierarchy()) shown += "right";
+      arrows.Add(shown);
+    }
+    return arrows;
+  }
+
   UITeamMgr& team = UITeamMgr::Inst();
 };
 
@@ -68,6 +85,14 @@ TEST_F(FindTeam, TheTreesAreSortedByNumberAndTheSettingsTreeLeavesOutAllTeams) {
   EXPECT_EQ(team.GetSubLib(9, 1)->GetItemCount(), 0);
   EXPECT_TRUE(UITeamMgr::isHaveTeamObject(kOldFort));
   EXPECT_FALSE(UITeamMgr::isHaveTeamObject(kNoTarget)) << "category 0 is no target to match";
+
+  // Rows that the table lists out of their number's order: the smallest number comes first, and of equal numbers the
+  // one that the table lists first.
+  ConfigMgr::Inst().TeamTeam.Put({.TeamObjectID = 350100030, .FObjectNameID = 5, .teamnumber = 0});
+  ConfigMgr::Inst().TeamTeam.Put({.TeamObjectID = 350100040, .FObjectNameID = 6, .teamnumber = 3});
+  team.Init();
+  EXPECT_THAT(Ids(team.GetTeamObjectDataLib(1)->mList),
+              ElementsAre(350100030, kNoTarget, kAllTeams, kDungeons, 350100040, kBosses));
 }
 
 // The level takes the hard Old Fort out of the list, so the preselected target is found by its id, not by its
@@ -87,12 +112,14 @@ TEST_F(FindTeam, WithNoTargetTheFirstRowIsChosenAndTappingOpensAndClosesACategor
   const Ref<BindFindTeamData> find = Open(0);
   EXPECT_EQ(find->Chosen()->TeamObjectID(), kNoTarget);
   EXPECT_THAT(Rows(), ElementsAre(kNoTarget, kAllTeams, kDungeons, kBosses));
+  EXPECT_THAT(Arrows(), ElementsAre("", "", "right", "right")) << "nearby and all teams have nothing to open";
   server.ForgetRequests();
 
   const auto tree = player.Find("Targets")->GetComponent<UIFindTeamTargetUI>();
   const auto bosses = team.GetTeamObjectDataLib(1)->GetItemByID(kBosses);
   tree->TeamSetItems(3, bosses);
   EXPECT_THAT(Rows(), ElementsAre(kNoTarget, kAllTeams, kDungeons, kBosses, kTroll));
+  EXPECT_THAT(Arrows(), ElementsAre("", "", "right", "down"));
   EXPECT_EQ(UIFindTeamTargetUI::CurrentFaPageId, kBosses);
   EXPECT_EQ(find->Chosen()->TeamObjectID(), kNoTarget) << "a category with targets chooses none of them yet";
   tree->TeamSetItems(3, bosses);
@@ -153,7 +180,10 @@ TEST_F(FindTeam, LookingAgainWaitsFiveSeconds) {
   player.Tap("Refresh");
   EXPECT_THAT(player.Alert(), HasSubstr("Not so fast"));
   EXPECT_EQ(server.Unexpected<CWQueryOtherTeamReq>(), 1);
-  RunSeconds(5.1f);
+  RunSeconds(4.5f);
+  player.Tap("Refresh");
+  EXPECT_EQ(server.Unexpected<CWQueryOtherTeamReq>(), 1) << "within the five seconds";
+  RunSeconds(0.6f);
   player.Tap("Refresh");
   EXPECT_EQ(server.Unexpected<CWQueryOtherTeamReq>(), 2);
 }
@@ -166,6 +196,11 @@ TEST_F(FindTeam, ATeamOfOneShowsThreePlacesToApplyAndKeepsItsRecord) {
   EXPECT_EQ(teams[0]->memberList().Count(), 5) << "the full team first";
   EXPECT_EQ(teams[1]->name(), "Lina Holt") << "then by level";
   EXPECT_EQ(teams[2]->name(), "Tomas Reed");
+  int marks = 0;
+  for (const auto& place : player.Find("Teams/container")->GetComponentsInChildren<UIFindTeamRequestTeamItemUI>()) {
+    marks += place->GetNode()->RequireChild("Applied")->IsActiveInHierarchy() ? 1 : 0;
+  }
+  EXPECT_EQ(marks, 0) << "no place says applied before the player has";
   const auto row =
       player.Find("Teams/container")->GetComponent<ListItemContainer>()->CellAt<UIFindTeamRequestItemUI>(1);
   ASSERT_TRUE(row);

@@ -98,8 +98,12 @@ TEST_F(InWorld, ARelayedMoveOfAFollowerHoldsBackItsOwnReports) {
   EXPECT_TRUE(follow.IsFollow());
   follow.set_IsInTeamMemFollow(true);
   EXPECT_TRUE(follow.IsInTeamMemFollow());
+  const Ref<Player> self = GameData::player();
+  const float ownSpeed = self->GetMoveSpeed();
+  self->speedRatio = 3;  // as a relayed move hurries a member on
   follow.SetFollowState(GameData::playerProperty()->id, 0);
   EXPECT_FALSE(follow.IsInTeamMemFollow());
+  EXPECT_EQ(self->GetMoveSpeed(), ownSpeed) << "the player walks at its own pace again";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/events/GameEvent.h"
 #include "core/time/GameTimer.h"
+#include "engine/render/Camera.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/team/TeamFollowMgr.h"
 #include "features/team/UITeamMgr.h"
@@ -17,8 +18,12 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/features/team/TeamWindow.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/alerts/AlertTypes.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/scene/SceneMgr.h"
+#include "world/scene/camera/SceneCameraMgr.h"
 
 namespace kelm {
 namespace {
@@ -281,7 +286,9 @@ TEST_F(TeamMgr, ASecondCallKeepsItsPromptForItsOwnHalfMinute) {
   server.Push(call);
   RunSeconds(15);
   EXPECT_TRUE(CallShown()) << "the first call's time-out closed the second";
-  RunSeconds(16);
+  RunSeconds(14.5f);
+  EXPECT_TRUE(CallShown()) << "the second's half minute is not over";
+  RunSeconds(1);
   EXPECT_FALSE(CallShown());
 
   server.Push(call);
@@ -314,6 +321,27 @@ TEST_F(TeamMgr, TheLeadersPlaceOnAnotherMapEndsFollowing) {
   server.Push(elsewhere);
   EXPECT_FALSE(team.isFollow());
   EXPECT_THAT(player.Alert(), HasSubstr("another map"));
+}
+
+// On this map the player walks to its leader and stops 2.5 short for each member listed before it; the camera keeps
+// its own bearing on the way.
+TEST_F(TeamMgr, TheLeadersPlaceOnThisMapWalksThePlayerThere) {
+  HaveTeam(kTomas);  // Tomas, Lina, then the player
+  const Ref<Player> self = GameData::player();
+  const Vec3 leader = self->GetPosition() + Vec3(0, 0, 14);
+  const auto eye = [] { return DeltaAngle(0, SceneCameraMgr::Inst().camera()->GetNode()->Euler().y); };
+  const float bearing = eye();
+  WCLeaderPosInfoRsp here;
+  here.set_sceneId(static_cast<uint32_t>(SceneMgr::Inst().m_sceneID));
+  here.mutable_dstPos().set_x(leader.x);
+  here.mutable_dstPos().set_y(leader.y);
+  here.mutable_dstPos().set_z(leader.z);
+  server.Push(here);
+  EXPECT_TRUE(team.isFollow());
+  EXPECT_TRUE(team.TeamInfoLib()->GetItemByID(Self())->isFollow());
+  RunSeconds(8);
+  EXPECT_NEAR(Distance(self->GetPosition(), leader), 5, 0.3);
+  EXPECT_NEAR(eye(), bearing, 1);
 }
 
 TEST_F(TeamMgr, AStoppedFollowerAsksForTheLeaderOnlyFromTwentyAway) {
@@ -386,8 +414,33 @@ TEST_F(TeamMgr, TheFollowInvitationLapsesAfterHalfAMinute) {
   server.Push(notice);
   EXPECT_TRUE(team.nowInviteItem());
   EXPECT_TRUE(raised.Contains(Code::InviteNotify));
-  RunSeconds(31);
+  RunSeconds(29);
+  EXPECT_TRUE(team.nowInviteItem()) << "half a minute is not over";
+  RunSeconds(1.2f);
   EXPECT_FALSE(team.nowInviteItem());
+}
+
+// The answer to no longer following clears the player's own card and its steering as well as the manager's flag.
+TEST_F(TeamMgr, TheAnswerToStopFollowingClearsThePlayersOwnRecord) {
+  HaveTeam(kTomas);
+  const auto own = team.TeamInfoLib()->GetItemByID(Self());
+  own->set_isFollow(true);
+  ASSERT_TRUE(team.isFollow());
+  server.Push(WCTeamEnsureFollowRsp());
+  EXPECT_FALSE(own->isFollow());
+  EXPECT_FALSE(team.isFollow());
+  EXPECT_FALSE(TeamFollowMgr::Inst().IsFollow()) << "relayed moves no longer steer the player";
+}
+
+// No alert of the game asks this yet: its answer follows or stops following.
+TEST_F(TeamMgr, TheFollowAlertsAnswerFollowsOrStops) {
+  HaveTeam(kTomas);
+  team.OnTeamFollowAlertCallback(AlertReturnType::OK);
+  EXPECT_TRUE(server.Expect<CWTeamEnsureFollowReq>().isFollow());
+  team.set_isFollow(true);
+  team.OnTeamFollowAlertCallback(AlertReturnType::CANCEL);
+  EXPECT_FALSE(server.Expect<CWTeamEnsureFollowReq>().isFollow());
+  EXPECT_EQ(server.Unexpected<CWTeamEnsureFollowReq>(), 0);
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "core/events/GameEvent.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/chat/ChannelType.h"
+#include "features/guild/GuildData.h"
 #include "features/instances/rooms/RoomInviteItem.h"
 #include "features/instances/rooms/RoomMgr.h"
 #include "features/shared/invites/InstanceRoomRecvInviteItemUI.h"
@@ -221,6 +223,11 @@ TEST_F(WithATeam, TheNearbyTabListsPlayersWithoutATeamAndRefusesThoseOutOfTheRan
   EXPECT_TRUE(player.Sees("Lina Holt"));
   EXPECT_TRUE(player.Sees("5400")) << "Ada Brook, who stands in the town, with her fight power";
   player.Shot("team-invite-panel");
+  // Only the guild's list of who is online redraws the candidates as guild members.
+  const auto news = New<GuildData::GuildUIEvent>();
+  news->EventType = GuildData::GuildUIEventType::Invite;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UIGuildEvent, news);
+  EXPECT_TRUE(player.Sees("Lina Holt")) << "other guild news leaves the nearby players";
   UITeamMgr::Inst().minLevel = 20;
   player.Tap("InviteCandidate");
   EXPECT_THAT(player.Alert(), HasSubstr("outside the team's level range"));

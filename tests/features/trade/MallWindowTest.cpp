@@ -110,8 +110,10 @@ TEST_F(MallPanel, TheCountIsChangedWithinTheOffersLimits) {
   EXPECT_EQ(Count(), "5");
 
   // The keypad: no leading nought, three digits at most, the cap, and clearing to nothing.
+  EXPECT_TRUE(player.Sees("85"));
   player.Tap("Count");
   EXPECT_EQ(Count(), "");
+  EXPECT_FALSE(player.Sees("85")) << "the total starts again from nothing";
   player.Tap("0");
   EXPECT_EQ(Count(), "");
   player.Tap("4");
@@ -125,6 +127,8 @@ TEST_F(MallPanel, TheCountIsChangedWithinTheOffersLimits) {
   EXPECT_EQ(Count(), "0");
   player.Tap("OK");
   EXPECT_EQ(Panel()->m_clickCount(), 0);
+  player.Tap("Count").Tap("OK");
+  EXPECT_EQ(Count(), "0") << "a keypad closed untouched says nothing is to be bought";
 
   // Without a limit the stack is the cap.
   Pick("Coin Pouch");
@@ -217,6 +221,7 @@ TEST_F(MallPanel, APurchaseRedrawsTheListInPlace) {
   EXPECT_TRUE(cell);
   EXPECT_EQ(player.Find("Coin Pouch"), cell);
   EXPECT_EQ(Panel()->sName->GetText(), "Coin Pouch");
+  EXPECT_EQ(player.Alert(), "Bought.");
 }
 
 // The top-up page is not open yet, and the button says so.

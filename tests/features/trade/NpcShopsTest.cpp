@@ -47,6 +47,9 @@ constexpr int kPotionSeller = 240160011;
 constexpr int kSaltworks = 7900201;
 constexpr int kWeavers = 7900202;
 constexpr int kSaltLedger = 7900101;
+constexpr int kSeaSalt = 7900111;
+constexpr int kSaltworksBuys = 7900301;   // the page where the player buys from the society
+constexpr int kSaltworksSells = 7900302;  // and where it sells to it
 
 SWEEP_WINDOW(NPCShop) {
   auto param = New<NpcShopWinParam>();
@@ -192,6 +195,34 @@ TEST_F(Shops, SocietyMaximumAffordsNothingAtNoPriceAndNeverWraps) {
     SCOPED_TRACE(c.price);
     EXPECT_EQ(panel->MaxSocietyCount(), c.expected);
   }
+}
+
+// "+" is held to what the bag holds only where the society buys from the player, and a sale of goods that the bag
+// does not hold is refused before anything is sent.
+TEST_F(Shops, TheSocietyCountAndSaleFollowWhatTheBagHolds) {
+  Carry(1000);
+  auto param = New<SocietyMallWinParam>();
+  param->m_npcId = kSaltworks;
+  player.Open(WinID::SocietyShop, param);
+  Settle();
+  const auto panel = player.Window<SocietyMallUI>(WinID::SocietyShop)->m_mallInfo;
+  const auto salt = [](int id, int page) {
+    ConfigMgr::Inst().MallMall.Put({.id = id, .itemID = kSeaSalt, .mallType = page, .moneyType = 7, .price = 40});
+    auto offer = New<MallInfoItem>();
+    offer->InitConfigData(ConfigMgr::GetMallMallCfg(id));
+    offer->amount = 50;
+    return offer;
+  };
+  panel->SetDescription(salt(7990201, kSaltworksBuys));
+  panel->OnclickAdd();
+  EXPECT_EQ(panel->m_clickCount(), 2) << "buying is held by the stack, not by the bag";
+  panel->SetDescription(salt(7990202, kSaltworksSells));
+  panel->OnclickAdd();
+  EXPECT_EQ(panel->m_clickCount(), 1) << "the bag holds no salt";
+  RunSeconds(0.6f);
+  panel->OnClickSel();
+  EXPECT_THAT(player.Alert(), HasSubstr("You may not give that many"));
+  EXPECT_EQ(server.Unexpected<Mall_SellReq>(), 0);
 }
 
 TEST_F(Shops, TheWelfareConfirmationBuysOnlyTheOfferItAskedAbout) {

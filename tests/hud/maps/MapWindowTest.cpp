@@ -10,6 +10,7 @@
 #include "hud/maps/ResItemUI.h"
 #include "hud/minimap/MapParam.h"
 #include "tests/hud/maps/MapScreens.h"
+#include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/Walking.h"
 #include "tests/support/WindowSweep.h"
@@ -289,6 +290,21 @@ TEST_F(MapWindow, TheWorldPageOpensTheFieldAndAsksBeforeTheJourney) {
 TEST_F(MapWindow, TheWorldMapTakesThePlayerToTheField) {
   MapScreens::TravelByWorldMap(100002, {40, 0, 40});
   Await("the field", [] { return SceneMgr::Inst().m_sceneID == 100002 && IsInWorld(); });
+}
+
+class Imprisoned : public LoggingIn {
+ protected:
+  Imprisoned() {
+    Role().info.set_mapId(SceneMgr::kPrisonMap);
+    EnterWorld();
+  }
+};
+
+// From the prison the world map may be looked at, but it walks nowhere.
+TEST_F(Imprisoned, TheWorldMapTakesThePlayerNowhere) {
+  MapScreens::TravelByWorldMap(100002, {40, 0, 40});
+  EXPECT_EQ(player.Alert(), "You cannot leave the prison.");
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind));
 }
 
 }  // namespace

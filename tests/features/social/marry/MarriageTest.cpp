@@ -9,6 +9,7 @@
 #include "features/social/marry/MarryMgr.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
+#include "protocol/Attributes.h"
 #include "protocol/Social.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "tests/support/InWorld.h"
@@ -88,6 +89,39 @@ TEST_F(Marriage, OutsideATeamEveryConditionIsUnmetAndConfirmingSendsNothing) {
   EXPECT_THAT(player.Alert(), HasSubstr("Not every condition is met"));
   EXPECT_EQ(server.Unexpected<CWMarryApplyReq>(), 0);
   EXPECT_TRUE(player.Shows(WinID::MarryMsg));
+}
+
+// In a team of two the third condition wants the follower in sight to be of the other sex and unmarried.
+TEST_F(Marriage, TheFollowerInSightMustBeOfTheOtherSexAndUnmarried) {
+  const SandboxPerson& tomas = SandboxPeople::Of(server).Get("Tomas Reed");
+  const auto inSight = [&] { return ActorMgr::Inst().FindActor(tomas.id, enumSceneSpriteType::REMOTEPLAYER); };
+  Await("Tomas in the square", [&] { return bool(inSight()); });
+  auto& team = UITeamMgr::Inst();
+  const uint64_t self = GameData::playerProperty()->id;
+  team.TeamId = 9;
+  team.LeaderId = self;
+  const auto leader = New<InstanceCharInfoItem>();
+  leader->cid = self;
+  leader->isLeader = true;
+  const auto follower = New<InstanceCharInfoItem>();
+  follower->cid = tomas.id;
+  follower->set_isFollow(true);
+  team.TeamInfoLib()->AddItem(leader);
+  team.TeamInfoLib()->AddItem(follower);
+  Property& partner = *inSight()->GetProperty();
+  const uint32_t own = GameData::playerProperty()->sex();
+  const uint32_t other = own == 1 ? 2 : 1;
+  struct Case {
+    uint32_t sex;
+    std::string spouse;
+    int shown;
+  };
+  for (const Case& c : {Case{other, "", MarryItemData::kMet}, Case{own, "", MarryItemData::kNotMet},
+                        Case{other, "Lina Holt", MarryItemData::kNotMet}}) {
+    partner.SetAttr(PlayerAttr::P_GENDER, c.sex);
+    partner.spauseName = c.spouse;
+    EXPECT_EQ(marry.GetMarryInfo()[2]->showtrue, c.shown) << c.sex << " " << c.spouse;
+  }
 }
 
 TEST_F(Marriage, TheNpcOffersMarriageAndHoldsASecondApplicationBackForAWhile) {

@@ -3,10 +3,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/toolkit/Graphic.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/windows/BagShowUI.h"
 #include "features/trade/auction/AuctionBuyGoodsItem.h"
+#include "features/trade/auction/AuctionBuyLevelPanel.h"
 #include "features/trade/auction/AuctionBuySearchPanel.h"
 #include "features/trade/auction/AuctionBuyView.h"
 #include "features/trade/auction/AuctionHouseData.h"
@@ -16,6 +18,7 @@
 #include "features/trade/auction/AuctionSellView.h"
 #include "features/trade/auction/AuctionShelvesPanel.h"
 #include "features/trade/auction/BuyDialogPanel.h"
+#include "features/trade/auction/CategoriesItem.h"
 #include "features/trade/auction/LeftCoin.h"
 #include "features/trade/windows/WinMallParam.h"
 #include "protocol/Attributes.h"
@@ -30,6 +33,7 @@
 #include "tests/support/Resources.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/InterfaceRoot.h"
+#include "ui/framework/items/BaseItemUi.h"
 #include "ui/framework/tips/ItemTipsParam.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -60,6 +64,25 @@ class AuctionWindow : public InWorld {
   }
 
   List<Ref<AuctionBuyGoodsItem>> Rows(const Ref<ItemContainer>& list) { return AuctionPages::Rows(player, list); }
+
+  // The names of the categories that show the chosen look.
+  List<std::string> ChosenCategories() {
+    List<std::string> chosen;
+    for (const auto& look : Buying()->CateList->GetNode()->GetComponentsInChildren<CategoriesItemMode2>()) {
+      if (look->GetNode()->IsActiveInHierarchy() && look->Selected->IsActiveSelf()) chosen.Add(look->Txt->GetText());
+    }
+    return chosen;
+  }
+
+  // How each side's tab looks: "on" for the side shown, "off" for the other.
+  List<std::string> Tabs() {
+    List<std::string> looks;
+    for (const auto& tab : Window()->GetNode()->GetComponentsInChildren<OperationCategoriesItem>()) {
+      looks.Add(std::string(tab->Selected->IsActiveSelf() ? "on" : "") +
+                (tab->UnSelected->IsActiveSelf() ? "off" : ""));
+    }
+    return looks;
+  }
 
   ProtoBuf::AuctioneerFilterItemReq TapCategory(std::string_view name) {
     player.Tap(name);
@@ -136,6 +159,7 @@ TEST_F(AuctionWindow, CategoriesFilterTheGoodsAndThePagesTurnWithinTheResult) {
   EXPECT_TRUE(player.Sees("Great swords"));
   const auto swords = TapCategory("Great swords");
   EXPECT_EQ(swords.type(), Filter::DaJian);
+  EXPECT_THAT(ChosenCategories(), testing::ElementsAre("Weapons", "Great swords"));
   EXPECT_EQ(swords.pageNum(), 0u);
   EXPECT_EQ(Buying()->TxtPage->GetText(), "1/3");
   // At the first page there is nothing before it.
@@ -234,6 +258,20 @@ TEST_F(AuctionWindow, TheNameSearchAndTheFullSearchAskWithWhatWasChosen) {
   const auto next = server.Expect<ProtoBuf::AuctioneerSearchItemReq>();
   EXPECT_EQ(next.currpage(), 1u);
   EXPECT_EQ(next.moneymax(), full.moneymax());
+
+  // The window comes back without the form or the level choice that were open when it closed.
+  server.Settle();
+  player.Tap("BtnMore");
+  ASSERT_TRUE(Buying()->SearchPanel->IsActiveSelf());
+  player.Close(WinID::AuctionHouse);
+  OpenFromMarket();
+  EXPECT_FALSE(Buying()->SearchPanel->IsActiveSelf());
+  TapCategory("Weapons");
+  player.Tap("BtnLevel");
+  ASSERT_TRUE(Buying()->LevelPanel->IsActiveSelf() || Buying()->LevelSigPanel->IsActiveSelf());
+  player.Close(WinID::AuctionHouse);
+  OpenFromMarket();
+  EXPECT_FALSE(Buying()->LevelPanel->IsActiveSelf() || Buying()->LevelSigPanel->IsActiveSelf());
 }
 
 TEST_F(AuctionWindow, BuyingAStackTakesTheCountAndPaysTheTotal) {
@@ -243,10 +281,13 @@ TEST_F(AuctionWindow, BuyingAStackTakesTheCountAndPaysTheTotal) {
   const auto rows = Rows(Buying()->GoodsList);
   ASSERT_GE(rows.Count(), 1);
   EXPECT_EQ(rows[0]->auctioneerItemData.price(), 450u);
+  EXPECT_FALSE(rows[0]->ImgProf->IsActiveSelf()) << "a potion is for every class";
   Pick(rows[0], "Buy");
   const Ref<BuyDialogPanel> dialog = Buying()->BuyDialog;
   ASSERT_TRUE(dialog->IsActiveSelf());
   EXPECT_EQ(dialog->LDesFunc->GetText(), "40");
+  ASSERT_TRUE(dialog->Item->numObj);
+  EXPECT_FALSE(dialog->Item->numObj->GetNode()->IsActiveInHierarchy()) << "the count is the dialog's, not the cell's";
   player.Tap("BtnAdd");
   EXPECT_EQ(dialog->Count(), 2);
   player.Tap("BtnMax");
@@ -310,12 +351,20 @@ TEST_F(AuctionWindow, ADearerListingLeadsToTheCheapestOneInTheBuyDialog) {
   player.Tap("BtnPageNext");
   server.Settle();
   const auto dear = Rows(Buying()->GoodsList)[0];
+  EXPECT_TRUE(dear->ImgProf->IsActiveSelf()) << "a sword shows its class";
   Pick(dear, "Buy");
   player.Tap("BtnComfirm");
   server.Expect<ProtoBuf::AuctioneerBuyItemReq>();
   server.Settle();
   EXPECT_THAT(player.Alert(), HasSubstr("cheaper"));
   player.Shot("auction-cheaper");
+  player.Tap("Cancel");
+  player.Settle();
+  EXPECT_EQ(Buying()->TxtPage->GetText(), "2/3") << "refused, the way to the cheaper one is not taken";
+  Pick(dear, "Buy");
+  player.Tap("BtnComfirm");
+  server.Expect<ProtoBuf::AuctioneerBuyItemReq>();
+  server.Settle();
   player.Tap("Go");
   player.Settle();
   const Ref<BuyDialogPanel> dialog = Buying()->BuyDialog;
@@ -469,6 +518,7 @@ TEST_F(AuctionWindow, AnItemGoesOnSaleAtAPriceOfTheLadderAndComesOffAgain) {
   server.Settle();
   EXPECT_EQ(Selling()->LTitle->GetText(), "On sale 0/30");
   EXPECT_EQ(BagMgr::Inst().GetBagItemFromGID(kMoonpetalPlace)->num, 7);
+  EXPECT_FALSE(offPanel->IsActiveSelf()) << "the listing it showed is gone";
 }
 
 TEST_F(AuctionWindow, ThePriceControlsOfTheShelvingPanelStayClearOfTheOtherSellers) {
@@ -561,6 +611,7 @@ TEST_F(AuctionWindow, ABotBuysTheListingAfterAWhileAndPaysLessTheTax) {
   player.Tap("Buy goods").Tap("Sell goods");
   server.Settle();
   EXPECT_EQ(Selling()->LTitle->GetText(), "On sale 0/30");
+  EXPECT_THAT(Tabs(), testing::ElementsAre("off", "on"));
 }
 
 TEST_F(AuctionWindow, EveryWayInOpensTheRightSide) {
