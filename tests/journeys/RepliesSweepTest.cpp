@@ -155,6 +155,12 @@ bool IsEmblemReply(ServerToClientCmd command) {
   return number >= 2301 && number <= 2310;
 }
 
+// The god replies redraw the godship page of the character window, so each is fed once more with that page open.
+bool IsGodshipReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number == 1661 || number == 1662;
+}
+
 // The mount, fashion and look replies reach into the appearance window's four pages, so each of them is fed once more
 // with each page open.
 bool IsSurfaceReply(ServerToClientCmd command) {
@@ -328,6 +334,12 @@ class RepliesSweep : public LoggingIn {
           ShowWindow(WinID::Emblem, emblems);
           Feed(commands[i]);
         }
+      }
+      if (IsGodshipReply(commands[i])) {
+        const auto godship = New<WinBagParam>();
+        godship->m_Type = WinBagParam::ModuleType::Godship;
+        ShowWindow(WinID::Bag, godship);
+        Feed(commands[i]);
       }
       if (IsSurfaceReply(commands[i])) {
         for (const int page : {0, 1, 2, 3}) {

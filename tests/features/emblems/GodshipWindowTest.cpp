@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include "features/bag/sheet/BagUI.h"
+#include "features/bag/windows/WinBagParam.h"
+#include "features/emblems/UIGodshipMgr.h"
+#include "features/emblems/windows/UIGodship.h"
+#include "protocol/Character.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
+#include "ui/widgets/sp2dUILabel.h"
+
+namespace kelm {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr int kSun = 101;
+
+Ptr<WinBagParam> GodshipPage() {
+  const auto param = New<WinBagParam>();
+  param->m_Type = WinBagParam::ModuleType::Godship;
+  return param;
+}
+
+class GodshipWindow : public InWorld {
+ protected:
+  Ref<UIGodship> Panel() {
+    player.Open(WinID::Bag, GodshipPage());
+    RunFrames(2);
+    return player.Window<BagUI>(WinID::Bag)->GetNode()->GetComponentInChildren<UIGodship>();
+  }
+  bool Showing(std::string_view name) {
+    const auto node = player.Find(name);
+    return node && node->IsActiveInHierarchy();
+  }
+  void Raised(int id, int level) {
+    PlayerGodLevelRsp reply;
+    reply.set_ret(0);
+    reply.set_godid(static_cast<uint32_t>(id));
+    reply.set_level(static_cast<uint32_t>(level));
+    server.Push(reply);
+  }
+};
+
+TEST_F(GodshipWindow, OpensOnTheFirstRootGodAndRaisesItWithTheButton) {
+  const OffScreen screen;
+  const auto panel = Panel();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->datas.Count(), 5);
+  EXPECT_EQ(panel->selectedItem->id, kSun);
+  EXPECT_THAT(player.Texts(), Contains("Sun God"));
+  EXPECT_THAT(player.Texts(), Contains("Player level 1"));
+  EXPECT_TRUE(Showing("Cost"));
+  EXPECT_FALSE(Showing("autoUnlockObj"));
+  Photograph("godship");
+  player.Tap("btnUpgrade");
+  EXPECT_EQ(server.Expect<PlayerGodLevelReq>().godID(), static_cast<uint32_t>(kSun));
+  server.Settle();
+  LetTimePass(2);
+  EXPECT_FALSE(panel->efxShowing);
+  EXPECT_EQ(panel->selectedItem->level->GetNode()->IsActiveInHierarchy(), true);
+  EXPECT_THAT(player.Texts(), Contains(HasSubstr("Strength  5")));
+}
+
+TEST_F(GodshipWindow, ALockedGodAwakensByItselfAndTheButtonNamesTheGodStillTooLow) {
+  const auto panel = Panel();
+  player.Tap("Star/Press");
+  EXPECT_EQ(panel->selectedItem->id, 301);
+  EXPECT_TRUE(Showing("autoUnlockObj"));
+  EXPECT_FALSE(Showing("Cost"));
+  EXPECT_THAT(player.Texts(), Contains("St at level 1"));
+  player.Tap("btnUpgrade");
+  EXPECT_THAT(player.Alert(), HasSubstr("Storm Lord must be raised first"));
+  EXPECT_EQ(server.Unexpected<PlayerGodLevelReq>(), 0);
+}
+
+TEST_F(GodshipWindow, ASecondRaiseCutsTheFirstSequenceShortAndTheThirdPlaysAgain) {
+  const auto panel = Panel();
+  Raised(kSun, 1);
+  EXPECT_TRUE(panel->efxShowing);
+  Raised(kSun, 2);
+  EXPECT_FALSE(panel->efxShowing);
+  EXPECT_EQ(panel->selectedItem->level->GetText(), "2");
+  Raised(kSun, 3);
+  EXPECT_TRUE(panel->efxShowing);
+}
+
+// Raising both roots awakens the god above them: its lines grow and the tree tells of it.
+TEST_F(GodshipWindow, RaisingTheLastGodThatHeldAnotherBackAwakensIt) {
+  const auto panel = Panel();
+  Raised(kSun, 1);
+  LetTimePass(2);
+  Raised(102, 1);
+  LetTimePass(2.3f);
+  EXPECT_THAT(player.Alert(), HasSubstr("A new god has awoken"));
+  LetTimePass(1);
+  EXPECT_FALSE(panel->efxShowing);
+  const auto cell = [&](int id) {
+    for (const auto& each : panel->datas) {
+      if (each->id == id) return each;
+    }
+    return Ref<UIGodshipItem>();
+  };
+  EXPECT_TRUE(cell(kSun)->highlightLine->IsActiveSelf());
+  EXPECT_EQ(cell(kSun)->highlightLine->LocalScale(), cell(kSun)->highlightLineScale);
+  EXPECT_FALSE(cell(201)->isLocked());
+}
+
+TEST_F(GodshipWindow, FitsASmallScreen) {
+  const OffScreen small(854, 480);
+  Panel();
+  Photograph("godship-854");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace kelm
