@@ -26,39 +26,46 @@ Ref<Node> BagCell(TestPlayer& player, int item) {
   return nullptr;
 }
 
-// The character menu's entries of functions that are not built yet say so, as Team, Friends and Mail do.
+// The character menu's entries of functions that are not built yet say so, as Team, Friends and Mail do; the built
+// ones open their windows.
 TEST_F(InWorld, TheCharacterMenuSaysWhichFunctionsAreNotOpen) {
-  for (const char* entry : {"Looks", "Emblems", "Guild", "Glory", "Crafts"}) {
-    if (!player.Find("CharacterMenu")) player.Tap("Portrait");
+  const auto menu = [&] {
+    const Ref<Node> shown = player.Find("CharacterMenu");
+    if (!shown || !shown->IsActiveInHierarchy()) player.Tap("Portrait");
+  };
+  for (const char* entry : {"Guild", "Crafts"}) {
+    menu();
     player.Tap(entry);
     EXPECT_EQ(player.Alert(), "This is not open yet.") << entry;
     RunSeconds(4);
   }
+  for (const auto& [entry, window] :
+       {std::pair{"Looks", WinID::Surface}, std::pair{"Emblems", WinID::Emblem}, std::pair{"Glory", WinID::Glory}}) {
+    menu();
+    player.Tap(entry);
+    Await(entry, [&] { return player.Shows(window); });
+    player.Close(window);
+  }
 }
 
-// So do the advice under the portrait, the bag's fashion tab and its looks, and the consignment of an item.
+// So does the advice under the portrait; the consignment of an item is built.
 TEST_F(InWorld, WhatLeadsToAFunctionNotBuiltSaysSo) {
   player.Tap("Strengthen");
   EXPECT_EQ(player.Alert(), "This is not open yet.") << "the advice";
   RunSeconds(4);
 
   player.Open(WinID::Package);
-  Await("the bag's list", [&] { return player.CanTap("Fashion"); });
-  player.Tap("Fashion");
-  EXPECT_TRUE(player.Sees("Fashion is not open yet."));
-  EXPECT_FALSE(player.CanTap("Weapon_slot"));
-
-  Await("the ore in the bag", [&] { return bool(BagCell(player, kIronOre)); });
+  Await("the ore in the bag", [&] { return player.Shows(WinID::BagShow) && bool(BagCell(player, kIronOre)); });
   player.Tap(BagCell(player, kIronOre));
   if (!player.CanTap("Consign")) player.Tap("More");
   player.Tap("Consign");
   EXPECT_TRUE(player.Shows(WinID::AuctionHouse)) << "the consignment is built now";
 }
 
-// A page of a function that is not built yet says so, rather than standing empty.
-TEST_F(InWorld, TheGodshipPageSaysThatItIsNotOpen) {
+// The godship page is built: it shows its tree, not a word that it is closed.
+TEST_F(InWorld, TheGodshipPageShowsItsTree) {
   player.Tap("Portrait").Tap("Attributes").Tap("Godship");
-  EXPECT_TRUE(player.Sees("The godship is not open yet."));
+  EXPECT_FALSE(player.Sees("The godship is not open yet."));
   player.Shot("character-sheet-godship");
 }
 
