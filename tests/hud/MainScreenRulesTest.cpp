@@ -36,13 +36,16 @@ TEST(Joystick, WalkingBackStartsOnlyFromRest) {
 
 TEST_F(InWorld, ARedDotWaitsForItsFunctionAndAnnouncesOnlyChanges) {
   RedpointMgr& dots = RedpointMgr::Inst();
+  // The sandbox opens the achievements at the entry: this test closes them again.
+  const int achievements = RedpointMgr::UnlockMap(RedpointType::Achv_Equip);
+  GameData::Inst().unlockData.RemoveIf([&](int function) { return function == achievements; });
   dots.ClearAll();
   const auto changes = std::make_shared<int>();
   dots.OnDataChange += [changes] { ++*changes; };
   dots.AddNotice(RedpointType::Achv_Equip);
   EXPECT_FALSE(player.Find("Dot"));
 
-  GameData::Inst().unlockData.Add(RedpointMgr::UnlockMap(RedpointType::Achv_Equip));
+  GameData::Inst().unlockData.Add(achievements);
   dots.AddNotice(RedpointType::Achv_Equip);
   dots.AddNotice(RedpointType::Achv_Equip);
   EXPECT_TRUE(player.Find("Dot"));
@@ -117,6 +120,8 @@ TEST_F(InWorld, EveryEntryOfTheMainScreenOpensABuiltWindowOrNothing) {
   const auto tap = [&](const Ref<Node>& entry) {
     // At the middle of what takes the press: a pane's corner may lie under another entry.
     TapAt(ScreenPointOf(*entry, Vec2(entry->GetComponent<BoxCollider>()->center)));
+    // Some entries ask the server first and open their window with its answer.
+    RunSeconds(1);
     player.Settle();
     for (const WindowTable::Entry& window : WindowTable::All()) {
       if (window.id == WinID::Main || !player.Shows(window.id)) continue;
@@ -136,8 +141,12 @@ TEST_F(InWorld, EveryEntryOfTheMainScreenOpensABuiltWindowOrNothing) {
   player.Tap("Portrait");
   const int entries = buttonsOf("CharacterMenu").Count();
   for (int index = 0; index < entries; ++index) {
-    if (!player.Find("CharacterMenu")) player.Tap("Portrait");
-    tap(buttonsOf("CharacterMenu")[index]);
+    // A window opened from the menu closes it, and so does the main screen coming back.
+    const Ref<Node> menu = player.Find("CharacterMenu");
+    if (!menu || !menu->IsActiveInHierarchy()) player.Tap("Portrait");
+    const List<Ref<Node>> shown = buttonsOf("CharacterMenu");
+    ASSERT_EQ(shown.Count(), entries) << "the character menu comes back whole";
+    tap(shown[index]);
   }
   EXPECT_THAT(opened, testing::IsSupersetOf({WinID::Bag, WinID::Equip, WinID::SystemSetting, WinID::MapUI,
                                              WinID::AutoFightSet, WinID::UIBottleSet}));

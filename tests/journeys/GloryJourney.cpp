@@ -101,14 +101,16 @@ JOURNEY(Glory, AchievementsFinishedInTheWorldAreTakenAndOpenABoxAndFame) {
 
   // 2. Three boars slain: the achievement floats its tip, and the kind's dot lights.
   player.Close(WinID::Glory);
-  for (int i = 0; i < 3; ++i) KillABoar();
+  for (int i = 0; i < 4; ++i) KillABoar();
   Await("the finished achievement's tip", [&] { return player.Sees("Boar Slayer"); });
   Photograph("glory-journey-tip");
   EXPECT_TRUE(UIAchievementMgr::Inst().CanCollectAchievementToSingle(AchievementModuleType::Personal));
 
+  // A finished achievement counts no further.
+  OpenFromTheMainScreen();
+  EXPECT_TRUE(player.Sees("Slay wild boars: 3 of 3."));
   // 3. Both rewards taken, the one with a way to it first: they are marked taken and the points rise, and the first
   //    box is reached.
-  OpenFromTheMainScreen();
   EXPECT_FALSE(Glows());
   const int potions = Potions();
   player.Tap("Take");
@@ -172,6 +174,9 @@ JOURNEY(Glory, TitlesAreShownWornAndOneRunsOut) {
   server.Settle();
   player.Settle();
   EXPECT_TRUE(player.Sees("Titles with a bonus: 3 / 5"));
+  EXPECT_FALSE(player.Find("My titles")->Parent()->FindInTree("Arrow")->IsActiveInHierarchy());
+  player.Tap("Deeds").Tap("Boar Hunter");
+  EXPECT_TRUE(player.Sees("Complete Boar Slayer (0/3)"));
   // The bonus of the owned titles, summed by attribute.
   player.Tap("See the bonus");
   EXPECT_TRUE(player.Sees("Health: +80"));
@@ -185,9 +190,11 @@ JOURNEY(Glory, TitlesAreShownWornAndOneRunsOut) {
   // A title not owned is neither shown nor worn.
   player.Tap("Legend").Tap("Show over head");
   EXPECT_THAT(player.Alert(), HasSubstr("You do not own this title yet."));
+  server.Settle();
   EXPECT_EQ(server.Unexpected<UseTitleReq>(), 0);
   player.Tap("Traveller");
   EXPECT_TRUE(player.Sees("For ever"));
+  EXPECT_TRUE(player.Sees("Wearing it gives nothing more."));
   player.Tap("Show over head");
   EXPECT_EQ(server.Expect<UseTitleReq>().titleID(), 3100104);
   server.Settle();
@@ -200,7 +207,10 @@ JOURNEY(Glory, TitlesAreShownWornAndOneRunsOut) {
 
   // 2. Worn for its attributes, a title raises them.
   const uint32_t health = world.PlayerAttribute(PlayerAttr::P_MAX_HP);
-  player.Tap("Renown").Tap("Seasoned").Tap("Wear it");
+  player.Tap("Renown").Tap("Seasoned");
+  EXPECT_TRUE(player.Sees("Health  +200"));
+  EXPECT_FALSE(player.Sees("Wearing it gives nothing more."));
+  player.Tap("Wear it");
   EXPECT_EQ(server.Expect<AddAttrTitleReq>().titleID(), 3100105);
   server.Settle();
   player.Settle();
@@ -218,6 +228,7 @@ JOURNEY(Glory, TitlesAreShownWornAndOneRunsOut) {
   EXPECT_FALSE(TitleMgr::Inst().GetTitleObject(kWolfbane)->isNew);
   EXPECT_THAT(player.Alert(), HasSubstr("instead"));
   player.Tap("Cancel");
+  server.Settle();
   EXPECT_EQ(server.Unexpected<AddAttrTitleReq>(), 0);
   player.Tap("Wear it");
   player.Tap("OK");
@@ -226,8 +237,16 @@ JOURNEY(Glory, TitlesAreShownWornAndOneRunsOut) {
   player.Settle();
   EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_MAX_HP), health);
 
+  Command("@title,3100106");
+  Await("the second new title's tip", [&] { return player.Sees("Legend"); });
+  player.Tap("Renown");
+  const auto newMark = [&] { return player.Find("Renown")->Parent()->FindInTree("New")->IsActiveInHierarchy(); };
+  EXPECT_TRUE(newMark());
+  player.Tap("Legend");
+  EXPECT_FALSE(newMark());
+
   // 4. The timed title counts down, and when it runs out it is no longer owned and the bonus count falls.
-  player.Tap("Renown").Tap("Fleeting Glory");
+  player.Tap("Fleeting Glory");
   EXPECT_TRUE(player.Sees("3 min"));
   Photograph("glory-journey-timed");
   LetTimePass(181);

@@ -106,6 +106,10 @@ TEST_F(Achievements, OnlyAnAchievementSeenUnderWayAndThenDoneIsAnnounced) {
   EXPECT_TRUE(RedpointMgr::Inst().Contain(RedpointMgr::AchvMap(kEverydayKind)));
   // An id of no achievement changes nothing, and is no fault.
   Notify({Entry(3999999, 2, 1)});
+  // A full reply that holds a finished one lights the notice as well.
+  RedpointMgr::Inst().RemoveAchvNotice(kEverydayKind);
+  Data(kEverydayKind, 0, 0, {Entry(3200401, 2, 1)});
+  EXPECT_TRUE(RedpointMgr::Inst().Contain(RedpointMgr::AchvMap(kEverydayKind)));
 }
 
 TEST_F(Achievements, OnlyTheFirstFinishedAchievementOfAKindDecidesWhetherItCanBeTaken) {

@@ -200,6 +200,8 @@ TEST_F(EmblemWindow, MeltingNothingSaysSoAndLeavingDuringAFlightDropsItsEffect) 
   const Ref<EmblemUI> window = Open(Module::EDisintegrate);
   player.Tap("Melt chosen");
   EXPECT_THAT(player.Alert(), HasSubstr("Choose the emblems to melt"));
+  // Each emblem of the list shows what it gives.
+  EXPECT_TRUE(player.Sees("Defence+40"));
   EXPECT_EQ(server.Unexpected<ProtoBuf::EmblemMeltingReq>(), 0);
   // The quality box sets the chosen ones of its qualities and leaves the others.
   const Ref<EmblemFusion> fusion = window->fusionPanel();

@@ -132,6 +132,9 @@ TEST_F(GloryWindow, APickedTitleIsAskedForAtOnceAndLeavingThePageFreesTheSwitche
   EXPECT_EQ(server.Expect<AddAttrTitleReq>().titleID(), 3100105);
   server.Settle();
   player.Settle();
+  // The set panel shows the worn title's attributes as soon as the answer comes.
+  EXPECT_TRUE(player.Sees("Health  +200"));
+  EXPECT_TRUE(player.CanTap("Worn/SwitchWorn"));
 
   // A request whose answer never came blocks the switches only until the page is left.
   TitleMgr::Inst().hasSendMsg = true;

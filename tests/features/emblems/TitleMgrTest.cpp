@@ -159,6 +159,12 @@ TEST_F(Titles, ANewTitleIsMarkedNewFloatsItsNameAndIsSeenOnce) {
   player.Settle();
   EXPECT_TRUE(titles.CheckTitleNew(0));
   EXPECT_FALSE(titles.CheckTitleNew(-1));
+  // A login again forgets the titles and their marks, and puts out the tab's dot.
+  titles.Reset();
+  EXPECT_FALSE(titles.needShowTitle);
+  EXPECT_FALSE(titles.CheckTitleNew(0));
+  EXPECT_EQ(titles.GetDic(1)->count(), 0);
+  EXPECT_TRUE(titles.hasBackToLogin);
 }
 
 TEST_F(Titles, ARefusedResultKeepsTheRequestWaitingAndASuccessFreesIt) {
