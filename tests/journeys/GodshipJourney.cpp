@@ -1,6 +1,6 @@
-// The godship from the player's side: the character window from the main screen, both root gods raised with the
-// essence that the first visit brings, the god above them awakening, a god that is still held back, and the levels
-// found again after logging in anew.
+// The godship from the player's side: the character window from the main screen, both root gods raised (the first
+// for gold alone, bringing essence for the rest), the god above them awakening, a god that is still held back, and
+// the levels found again after logging in anew.
 #include <gmock/gmock.h>
 
 #include "features/bag/BagMgr.h"
@@ -65,7 +65,7 @@ JOURNEY(GodshipTrip, GodshipRootsRaisedAwakenTheGodAboveAndTheLevelsStay) {
   EXPECT_THAT(player.Alert(), HasSubstr("A new god has awoken"));
   LetTimePass(1);
   EXPECT_FALSE(Cell(panel, 201)->isLocked());
-  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kEssence), 10);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kEssence), 11);
 
   // The god of the top rank still waits on the Storm Lord.
   player.Tap(Cell(panel, 301)->GetNode()->FindChild("Press"));

@@ -1,5 +1,5 @@
 // The godship: the levels of the role's gods, raised one step at a time against the god table's conditions and
-// costs. A role that asks for its gods for the first time finds some divine essence in its bag.
+// costs. A role that raises its first god finds some divine essence in its bag, for the steps that follow.
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -96,13 +96,6 @@ ERetCode Refusal(SandboxServer& server, const GodGodConfig& god, uint32_t level)
 
 ANSWER(PlayerGodListReq) {
   SandboxGods& gods = Gods(server);
-  if (!gods.stocked) {
-    gods.stocked = true;
-    ItemProtoInfo essence;
-    essence.set_item_id(kEssence);
-    essence.set_item_num(kStartingEssence);
-    SandboxBag::Of(server).Gain(server, essence);
-  }
   PlayerGodListRsp reply;
   for (const auto& row : ConfigMgr::Inst().GodGod.configs()) {
     CharacterGodStruct god;
@@ -127,6 +120,14 @@ ANSWER(PlayerGodLevelReq) {
     world.SetPlayerAttribute(PlayerAttr::P_GOLD, world.PlayerAttribute(PlayerAttr::P_GOLD) -
                                                      static_cast<uint32_t>(Entry(god->jinBiShu, level).value_or(0)));
     reply.set_level(++level);
+    SandboxGods& gods = Gods(server);
+    if (!gods.stocked) {
+      gods.stocked = true;
+      ItemProtoInfo essence;
+      essence.set_item_id(kEssence);
+      essence.set_item_num(kStartingEssence);
+      SandboxBag::Of(server).Gain(server, essence);
+    }
   }
   client.Send(reply);
 }

@@ -142,13 +142,14 @@ TEST_F(Gods, GodsWhoseConditionsLoopStillAnswerHowFarTheyReach) {
 TEST_F(Gods, TheListStoresTheLevelsSkipsUnknownGodsAndLightsTheRedPointWhenOneCanRise) {
   RedpointMgr::Inst().RemoveNotice(RedpointType::Godship);
   events.Clear();
-  Levels({Level(kSun, 1), Level(777, 5)});
-  EXPECT_EQ(God(kSun).level, 1);
+  Levels({Level(kMoon, 1), Level(777, 5)});
+  EXPECT_EQ(God(kMoon).level, 1);
   EXPECT_EQ(mgr.Data().GetItemByID(777), nullptr);
   EXPECT_EQ(events, (List<Event>{{Kind::All, 0}}));
-  // The Moon can take its first step at level 1, and the sandbox gave essence and gold.
-  EXPECT_FALSE(God(kMoon).isLocked());
-  EXPECT_TRUE(God(kMoon).CanUpdate());
+  // The Moon's next step needs level 10. The Sun's first costs only gold, which the role has.
+  EXPECT_FALSE(God(kMoon).CanUpdate());
+  EXPECT_FALSE(God(kSun).isLocked());
+  EXPECT_TRUE(God(kSun).CanUpdate());
   EXPECT_TRUE(RedpointMgr::Inst().Contain(RedpointType::Godship));
 }
 
@@ -160,6 +161,9 @@ TEST_F(Gods, ARaiseIsStoredAndToldWhileARefusalShowsTheServersTextAndChangesNoth
   EXPECT_EQ(God(kSun).level, 1);
   EXPECT_EQ(events, (List<Event>{{Kind::Single, kSun}}));
   EXPECT_THAT(player.Alert(), HasSubstr("grown stronger"));
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kEssence), 12);
+  mgr.RequestUpgrade(kMoon);
+  server.Settle();
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kEssence), 11);
 
   events.Clear();

@@ -64,6 +64,10 @@ TEST_F(GodshipWindow, OpensOnTheFirstRootGodAndRaisesItWithTheButton) {
 }
 
 TEST_F(GodshipWindow, ALockedGodAwakensByItselfAndTheButtonNamesTheGodStillTooLow) {
+  // With essence enough, it is the god below that is missing.
+  UIGodshipMgr::Inst().RequestUpgrade(kSun);
+  server.Settle();
+  server.ForgetRequests();
   const auto panel = Panel();
   player.Tap("Star/Press");
   EXPECT_EQ(panel->selectedItem->id, 301);
