@@ -1,5 +1,6 @@
 #include "sandbox/server/SandboxBag.h"
 
+#include <algorithm>
 #include <span>
 
 #include "config/tables/Equip.h"
@@ -184,6 +185,25 @@ void SandboxBag::Empty(SandboxServer& server, int place) {
   items.erase(found);
   gone.set_item_num(0);
   PushUpdate(server, gone);
+}
+
+int SandboxBag::Held(uint32_t itemId) const {
+  int held = 0;
+  for (const auto& [place, stack] : items) {
+    if (stack.item_id() == itemId) held += stack.item_num();
+  }
+  return held;
+}
+
+void SandboxBag::Take(SandboxServer& server, uint32_t itemId, int count) {
+  for (auto [place, stack] : std::map<int, ItemProtoInfo>(items)) {
+    if (count == 0) break;
+    if (stack.item_id() != itemId) continue;
+    const int taken = std::min(count, stack.item_num());
+    stack.set_item_num(stack.item_num() - taken);
+    count -= taken;
+    Put(server, stack);
+  }
 }
 
 }  // namespace kelm

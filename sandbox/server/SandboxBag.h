@@ -44,6 +44,10 @@ class SandboxBag {
   // Sets a place's stack, or empties it with a count of 0, and pushes the update.
   void Put(SandboxServer& server, const ItemProtoInfo& stack);
   void Empty(SandboxServer& server, int place);
+  // How many pieces of an item the bag holds, of any binding.
+  int Held(uint32_t itemId) const;
+  // Takes pieces from the stacks of an item, first place first; the caller has counted them.
+  void Take(SandboxServer& server, uint32_t itemId, int count);
 
   std::map<int, ItemProtoInfo> items;  // by place, from 1
   std::map<int, ItemProtoInfo> worn;   // by slot

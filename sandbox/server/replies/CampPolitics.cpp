@@ -89,27 +89,6 @@ void ForgetYesterday(SandboxServer& server) {
   if (part.prayDay != RefreshDay()) Standing(server).godsId = 0;
 }
 
-int Held(SandboxServer& server, uint32_t itemId) {
-  int held = 0;
-  for (const auto& [place, stack] : SandboxBag::Of(server).items) {
-    if (stack.item_id() == itemId) held += stack.item_num();
-  }
-  return held;
-}
-
-void Take(SandboxServer& server, uint32_t itemId, int count) {
-  SandboxBag& bag = SandboxBag::Of(server);
-  std::map<int, ItemProtoInfo> stacks = bag.items;
-  for (auto& [place, stack] : stacks) {
-    if (count <= 0) break;
-    if (stack.item_id() != itemId) continue;
-    const int taken = std::min(count, stack.item_num());
-    stack.set_item_num(stack.item_num() - taken);
-    count -= taken;
-    bag.Put(server, stack);
-  }
-}
-
 // Whether the period that opens on `openDay` at `openTime` and closes on `closeDay` at `closeTime` holds now.
 // Weekdays run from 1 (Monday) to 7.
 bool InPeriod(int openDay, const std::string& openTime, int closeDay, const std::string& closeTime) {
@@ -236,14 +215,14 @@ ANSWER(Camp_PrayReq) {
   if (!fete) return refuse(ERet::RET_CAMP_NOT_SAME);
   const uint32_t before = Devotion(server, request.gods_id());
   if (before >= kMostDevotion) return refuse(ERet::RET_CAMP_DEVOUT_FULL);
-  if (Held(server, static_cast<uint32_t>(fete->sacrificeId)) < fete->sacrificeSpend) {
+  if (SandboxBag::Of(server).Held(static_cast<uint32_t>(fete->sacrificeId)) < fete->sacrificeSpend) {
     return refuse(ERet::RET_CAMP_CHANGE_ITEM_ERROR);
   }
   const uint32_t diamonds = Attribute(server, PlayerAttr::P_DIAMOND);
   if (fete->diamondSpend < 0 || diamonds < static_cast<uint32_t>(fete->diamondSpend)) {
     return refuse(ERet::RET_DIAMOND_LACK);
   }
-  Take(server, static_cast<uint32_t>(fete->sacrificeId), fete->sacrificeSpend);
+  SandboxBag::Of(server).Take(server, static_cast<uint32_t>(fete->sacrificeId), fete->sacrificeSpend);
   SetAttribute(server, PlayerAttr::P_DIAMOND, diamonds - static_cast<uint32_t>(fete->diamondSpend));
   const int low = std::max(fete->minGain, 0);
   const int gain = Random::Range(low, std::max(fete->maxGain, low) + 1);
@@ -412,8 +391,8 @@ ANSWER(Camp_ChangeReq) {
   const auto rules = ConfigMgr::GetCampConstantCfg(kRulesRow);
   if (!rules) return answer(ERet::RET_CAMP_NOT_EXIST);
   const auto token = static_cast<uint32_t>(rules->ChangeCampIten);
-  if (Held(server, token) < rules->ChangeCampItenNum) return answer(ERet::RET_CAMP_CHANGE_ITEM_ERROR);
-  Take(server, token, rules->ChangeCampItenNum);
+  if (SandboxBag::Of(server).Held(token) < rules->ChangeCampItenNum) return answer(ERet::RET_CAMP_CHANGE_ITEM_ERROR);
+  SandboxBag::Of(server).Take(server, token, rules->ChangeCampItenNum);
   standing.changeCampTick = static_cast<uint64_t>(now + int64_t{std::max(rules->ChangeCampCD, 0)} * kDay);
   standing.challengeWon = false;
   standing.godsId = 0;

@@ -106,26 +106,6 @@ void SendLooks(SandboxPeer& client, const SandboxFashion& fashion) {
   client.Send(notice);
 }
 
-int Held(SandboxServer& server, uint32_t itemId) {
-  int held = 0;
-  for (const auto& [place, stack] : SandboxBag::Of(server).items) {
-    if (stack.item_id() == itemId) held += stack.item_num();
-  }
-  return held;
-}
-
-void Take(SandboxServer& server, uint32_t itemId, int count) {
-  SandboxBag& bag = SandboxBag::Of(server);
-  for (auto [place, stack] : std::map<int, ItemProtoInfo>(bag.items)) {
-    if (count == 0) break;
-    if (stack.item_id() != itemId) continue;
-    const int taken = std::min(count, stack.item_num());
-    stack.set_item_num(stack.item_num() - taken);
-    count -= taken;
-    bag.Put(server, stack);
-  }
-}
-
 }  // namespace
 
 void SandboxFashion::FillLooks(SandboxServer& server, PlayerEquipInfoRet& reply) {
@@ -242,11 +222,11 @@ ANSWER(CompoundGodEquReq) {
     return client.Send(reply);
   }
   SandboxBag& bag = SandboxBag::Of(server);
-  if (Held(server, request.chipId()) < need || !bag.FreePlace()) {
+  if (SandboxBag::Of(server).Held(request.chipId()) < need || !bag.FreePlace()) {
     reply.set_retCode(static_cast<int>(ERetCode::RET_PACKAGE_ITEM_NUM_LACK));
     return client.Send(reply);
   }
-  Take(server, request.chipId(), need);
+  SandboxBag::Of(server).Take(server, request.chipId(), need);
   bag.Gain(server, SandboxBag::Piece(request.targetId()));
   reply.set_retCode(0);
   client.Send(reply);

@@ -57,27 +57,6 @@ Row<MountUpgradeConfig> LevelRow(uint32_t mount, uint32_t level) {
   });
 }
 
-int Held(SandboxServer& server, uint32_t itemId) {
-  int held = 0;
-  for (const auto& [place, stack] : SandboxBag::Of(server).items) {
-    if (stack.item_id() == itemId) held += stack.item_num();
-  }
-  return held;
-}
-
-// Takes pieces from the stacks of an item, first place first; the caller has counted them.
-void Take(SandboxServer& server, uint32_t itemId, int count) {
-  SandboxBag& bag = SandboxBag::Of(server);
-  for (auto [place, stack] : std::map<int, ItemProtoInfo>(bag.items)) {
-    if (count == 0) break;
-    if (stack.item_id() != itemId) continue;
-    const int taken = std::min(count, stack.item_num());
-    stack.set_item_num(stack.item_num() - taken);
-    count -= taken;
-    bag.Put(server, stack);
-  }
-}
-
 void Dismount(SandboxServer& server) {
   Looks(server).set_cur_horse_id(0);
   if (server.State<Accounts>().playing) SandboxWorld::Of(server).SendPlayerLooks();
@@ -205,11 +184,11 @@ ANSWER(PlayerComposeHorseReq) {
   const auto row = ConfigMgr::GetMountMountCfg(static_cast<int>(request.horse_id()));
   PlayerComposeHorseRsp reply;
   if (!row || row->composeId == 0 || row->composeNum <= 0 ||
-      Held(server, static_cast<uint32_t>(row->composeId)) < row->composeNum) {
+      SandboxBag::Of(server).Held(static_cast<uint32_t>(row->composeId)) < row->composeNum) {
     reply.set_ret(static_cast<uint32_t>(ERetCode::RET_PACKAGE_ITEM_NUM_LACK));
     return client.Send(reply);
   }
-  Take(server, static_cast<uint32_t>(row->composeId), row->composeNum);
+  SandboxBag::Of(server).Take(server, static_cast<uint32_t>(row->composeId), row->composeNum);
   PlayerActiveHorseRep unlocked;
   unlocked.set_ret(0);
   unlocked.mutable_horse_info() = Unlock(server, request.horse_id(), -1);
@@ -232,12 +211,12 @@ ANSWER(FeedMountReq) {
   const auto item = ConfigMgr::GetItemItemCfg(static_cast<int>(food.itemId()));
   const auto worth = item ? ParseInt(Trim(item->functionValue)) : std::nullopt;
   const int count = static_cast<int>(food.itemNum());
-  if (!worth || *worth <= 0 || count <= 0 || Held(server, food.itemId()) < count) {
+  if (!worth || *worth <= 0 || count <= 0 || SandboxBag::Of(server).Held(food.itemId()) < count) {
     return SendUpdate(client, static_cast<int>(ERetCode::RET_PACKAGE_ITEM_NUM_LACK), nullptr);
   }
   const auto full = static_cast<uint32_t>(next->totalexp);
   if (horse.exp() >= full) return SendUpdate(client, static_cast<int>(ERetCode::RET_HORSE_EXP_MAX), nullptr);
-  Take(server, food.itemId(), count);
+  SandboxBag::Of(server).Take(server, food.itemId(), count);
   horse.set_exp(std::min(full, horse.exp() + static_cast<uint32_t>(*worth * count)));
   SendUpdate(client, 0, &horse);
 }
@@ -256,11 +235,12 @@ ANSWER(UpgradeMountReq) {
     return SendUpdate(client, static_cast<int>(ERetCode::RET_HORSE_EXP_NOT_EMOUGH), nullptr);
   }
   for (const auto& need : level->upgradeitem) {
-    if (Held(server, static_cast<uint32_t>(need.id)) < need.num) {
+    if (SandboxBag::Of(server).Held(static_cast<uint32_t>(need.id)) < need.num) {
       return SendUpdate(client, static_cast<int>(ERetCode::RET_PACKAGE_ITEM_NUM_LACK), nullptr);
     }
   }
-  for (const auto& need : level->upgradeitem) Take(server, static_cast<uint32_t>(need.id), need.num);
+  for (const auto& need : level->upgradeitem)
+    SandboxBag::Of(server).Take(server, static_cast<uint32_t>(need.id), need.num);
   horse.set_level(horse.level() + 1);
   SendUpdate(client, 0, &horse);
 }
