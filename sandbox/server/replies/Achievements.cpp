@@ -14,6 +14,7 @@
 #include "protocol/Login.h"
 #include "protocol/Progress.h"
 #include "protocol/ReturnCodes.h"
+#include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
@@ -243,6 +244,8 @@ ANSWER(FetchMissionPrestigeReq) {
 
 // The achievement system is open to every role.
 AFTER(EnterGame) {
+  const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
+  if (!role || role->info.playerId() != request.charId()) return;
   FunctionUnlockNotify open;
   open.mutable_data().set_functionId(static_cast<uint32_t>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_ACHIEVEMENT));
   open.mutable_data().set_isUnlock(true);

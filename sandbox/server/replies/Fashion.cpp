@@ -253,7 +253,8 @@ AFTER(PlayerEquipUndressReq) {
 
 // The fashions and the looks are opened to every role.
 AFTER(EnterGame) {
-  if (!server.State<Accounts>().playing) return;
+  const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
+  if (!role || role->info.playerId() != request.charId()) return;
   FunctionUnlockNotify open;
   open.mutable_data().set_functionId(
       static_cast<uint32_t>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_FASHION_CLOTHES));

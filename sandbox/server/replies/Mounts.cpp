@@ -247,7 +247,8 @@ ANSWER(UpgradeMountReq) {
 
 // At each entry, the timed unlocks that are still running are watched again.
 AFTER(EnterGame) {
-  if (!server.State<Accounts>().playing) return;
+  const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
+  if (!role || role->info.playerId() != request.charId()) return;
   for (const auto& [id, horse] : SandboxMounts::Of(server).horses) WatchExpiry(server, id);
 }
 

@@ -10,6 +10,7 @@
 #include "protocol/Combat.h"
 #include "protocol/Login.h"
 #include "protocol/ReturnCodes.h"
+#include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxGlory.h"
@@ -110,6 +111,8 @@ bool Owns(SandboxServer& server, int32_t titleId) {
 }
 
 AFTER(EnterGame) {
+  const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
+  if (!role || role->info.playerId() != request.charId()) return;
   SandboxTitles& titles = SandboxTitles::Of(server);
   SandboxTitles::Owned& fleeting = titles.owned[kFleeting];
   fleeting.start = Now() - (3600 - kFleetingLeft);
