@@ -43,6 +43,44 @@ TEST(SettingData, AFreshDeviceStoresEveryDefaultButTheFourFlagsOfTheTerms) {
   EXPECT_EQ(settings.sameScreenNumber, 100);
 }
 
+// Each flag of the device reads what an earlier run stored, and its default on a fresh device.
+TEST(SettingData, EachFlagReadsWhatWasStoredOrItsDefault) {
+  using Flag = SettingData::Option<bool> SettingData::*;
+  const std::pair<Flag, bool> flags[] = {
+      {&SettingData::disabledEffect, false},
+      {&SettingData::disabled, false},
+      {&SettingData::refuseTeam, false},
+      {&SettingData::refuseHouse, false},
+      {&SettingData::refuseUnion, false},
+      {&SettingData::refuseBullFight, false},
+      {&SettingData::voiceCamp, true},
+      {&SettingData::voiceUnion, true},
+      {&SettingData::voiceTeam, true},
+      {&SettingData::voiceNear, true},
+      {&SettingData::voiceWhisper, true},
+      {&SettingData::showTopNameSelf, true},
+      {&SettingData::showTopNameMonster, false},
+      {&SettingData::showTopNameOtherPlayer, true},
+      {&SettingData::hideFireworkOtherPlayer, false},
+      {&SettingData::hideOtherBuffState, false},
+      {&SettingData::hideOtherSkillState, false},
+      {&SettingData::hideSelfBuffState, false},
+      {&SettingData::hideSelfSkillState, false},
+      {&SettingData::antingAliasing, false},
+      {&SettingData::pushEnable, false},
+      {&SettingData::nightPushEnable, false},
+      {&SettingData::readLoginTerm, false},
+      {&SettingData::readPushInfo, false},
+      {&SettingData::guideSystemSettingOptimize, false},
+      {&SettingData::guidePerformanceSetting, false},
+  };
+  SettingData& settings = Settings();
+  for (const auto& [flag, fallback] : flags) EXPECT_EQ((settings.*flag).get(), fallback) << (settings.*flag).key();
+  for (const auto& [flag, fallback] : flags) Preferences::SetInt((settings.*flag).key(), fallback ? 0 : 1);
+  settings.ReadDeviceOptions();
+  for (const auto& [flag, fallback] : flags) EXPECT_EQ((settings.*flag).get(), !fallback) << (settings.*flag).key();
+}
+
 // What an earlier run stored is heard from the start of the next.
 TEST_F(ClientTest, TheStoredSoundHoldsFromTheStart) {
   Preferences::SetFloat("C_volume", 0.2f);

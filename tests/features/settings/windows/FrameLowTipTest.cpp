@@ -1,7 +1,11 @@
 // The tip that slow frames bring up, its ladder of optimisations and the guide that marks its buttons.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "config/tables/Guide.h"
+#include "config/tables/Map.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/guides/NewGuideManager.h"
@@ -11,6 +15,7 @@
 #include "features/settings/windows/FrameLowTipUIMgr.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -38,6 +43,9 @@ class FrameLowTip : public InWorld {
 
 TEST_F(FrameLowTip, SixSecondsOfSlowFramesOfferItAndItsGuide) {
   const Ref<PerformanceCheck> check = Node::Create("Check")->AddComponent<PerformanceCheck>();
+  // Off screen and headless the frames are drawn on demand: their length says nothing of the graphics.
+  for (int frame = 0; frame < 28; ++frame) FrameLoop::Step(0.25f);
+  EXPECT_FALSE(Shown());
   for (int frame = 0; frame < 24; ++frame) check->Measure(0.25f);
   check->Measure(5.5f);  // A pause, not a slow frame.
   EXPECT_FALSE(Shown());
@@ -77,6 +85,10 @@ TEST_F(FrameLowTip, TheGuideWaitsForItsTargetsAndMarksThemWithinHalfASecond) {
   player.Open(WinID::FrameLowTip);
   RunSeconds(0.5f);
   EXPECT_TRUE(player.Find("SureBtn/GuideRect"));
+  // Later rounds of the guide leave a marked button as it is.
+  RunSeconds(1.1f);
+  const List<Ref<Node>> marks = player.Find("SureBtn")->Children();
+  EXPECT_EQ(std::ranges::count(marks, std::string("GuideRect"), [](const Ref<Node>& n) { return n->Name(); }), 1);
   EXPECT_FALSE(player.Find("SureBtn/GuideWord"));  // The row asks for no words.
   EXPECT_TRUE(player.Find("OptimizeBtn/GuideWord"));
 
@@ -104,6 +116,12 @@ TEST_F(FrameLowTip, OpensOnlyWhenItCanHelpAndNothingElseGoesOn) {
   FrameLowTipUIMgr::TryOpen();
   EXPECT_FALSE(Shown());
   player.Close(WinID::SystemSetting);
+  // Nor in an instance, with its window closed.
+  const Row<MapMapConfig> town = SceneMgr::Inst().mapConfig;
+  SceneMgr::Inst().mapConfig = ConfigMgr::Inst().MapMap.Put({.mapId = 100010, .mapInitScript = "DuplicateScene"});
+  FrameLowTipUIMgr::TryOpen();
+  EXPECT_FALSE(Shown());
+  SceneMgr::Inst().mapConfig = town;
 
   FrameLowTipUIMgr::TryOpen();
   ASSERT_TRUE(Shown());

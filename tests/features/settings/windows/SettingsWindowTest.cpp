@@ -7,12 +7,14 @@
 #include "engine/platform/Screen.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/ScrollBar.h"
+#include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "features/settings/PerformanceSet.h"
 #include "features/settings/SettingData.h"
 #include "features/settings/ShortKey.h"
 #include "features/settings/windows/OperationSettingUI.h"
 #include "features/settings/windows/SystemSettingUIMgr.h"
+#include "features/tasks/categories/Task102GridInfo.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -119,6 +121,47 @@ TEST_F(SettingsWindow, TheSameScreenSliderSnapsToWholePlayers) {
   EXPECT_FLOAT_EQ(Slider("m_sameScreenNumberSlider")->Value(), 0.2f);
 }
 
+// Each page shows the options as they stand when it opens, whichever way they were set.
+TEST_F(SettingsWindow, TheTogglesShowTheOptionsAsTheyStand) {
+  using Flag = SettingData::Option<bool> SettingData::*;
+  const std::pair<Flag, const char*> basic[] = {
+      {&SettingData::voiceCamp, "m_voiceCamp"},
+      {&SettingData::voiceUnion, "m_voiceUnion"},
+      {&SettingData::voiceTeam, "m_voiceTeam"},
+      {&SettingData::voiceNear, "m_voiceNear"},
+      {&SettingData::voiceWhisper, "m_voiceWhisper"},
+      {&SettingData::refuseTeam, "m_refuseTeam"},
+      {&SettingData::refuseHouse, "m_refuseHouse"},
+      {&SettingData::refuseUnion, "m_refuseUnion"},
+      {&SettingData::refuseBullFight, "m_refuseBullFight"},
+      {&SettingData::showTopNameSelf, "m_showSelfTopName"},
+      {&SettingData::showTopNameMonster, "m_showMonsterTopName"},
+      {&SettingData::showTopNameOtherPlayer, "m_showOtherPlayerTopName"},
+      {&SettingData::hideFireworkOtherPlayer, "m_hideOtherPlayerFirework"},
+  };
+  const std::pair<Flag, const char*> graphic[] = {
+      {&SettingData::hideOtherSkillState, "m_hideOtherSkillEffect"},
+      {&SettingData::hideOtherBuffState, "m_hideOtherBuffEffect"},
+      {&SettingData::hideSelfSkillState, "m_hideSelfSkillEffect"},
+      {&SettingData::hideSelfBuffState, "m_hideSelfBuffEffect"},
+      {&SettingData::antingAliasing, "m_antiAliasing"},
+  };
+  SettingData& settings = Settings();
+  const auto on = [&](const char* name) { return player.Find(name)->GetComponent<Toggle>()->IsOn(); };
+  for (const bool value : {true, false}) {
+    for (const auto& [flag, name] : basic) settings.*flag = value;
+    for (const auto& [flag, name] : graphic) settings.*flag = value;
+    // With other players hidden, the mark beside their plates' toggle goes.
+    settings.hideOtherPlayer = value;
+    OpenOn(0);
+    for (const auto& [flag, name] : basic) EXPECT_EQ(on(name), value) << name;
+    EXPECT_EQ(static_cast<bool>(player.Find("m_showOtherPlayerTopNameObj")), !value);
+    player.Tap("Graphics");
+    for (const auto& [flag, name] : graphic) EXPECT_EQ(on(name), value) << name;
+    player.Close(WinID::SystemSetting);
+  }
+}
+
 TEST_F(SettingsWindow, StuckOutWaitsForItsCooldown) {
   const int now = static_cast<int>(GameData::Inst().CurTime());
   for (const auto& [since, minutes] : {std::pair{61, "9 min"}, {1, "10 min"}}) {
@@ -213,8 +256,13 @@ TEST_F(SettingsWindow, TheKeyEditorSavesAndResetsTheBindings) {
   LetMessagesFade();
   player.Tap("Save");
   EXPECT_EQ(player.Alert(), "");
+  // The defaults end setting mode too.
+  player.Tap("Change keys").Tap(up->m_btnUIItem->GetNode());
   player.Tap("Defaults");
   EXPECT_EQ(player.Alert(), "");
+  EXPECT_FALSE(up->m_settingEffect->IsActiveSelf());
+  player.Tap(up->m_btnUIItem->GetNode());
+  EXPECT_FALSE(up->m_settingEffect->IsActiveSelf());
   EXPECT_EQ(ShortKey::get(enumShortKey::move_up), List<int>{'w'});
   EXPECT_EQ(Preferences::GetInt("sysOperamove_down"), 's');
 
@@ -267,6 +315,20 @@ TEST_F(InWorld, EachCharacterKeepsItsOwnOptions) {
   GameData::playerProperty()->name = kRoleName;
   settings.SelfDataRead();
   EXPECT_EQ(settings.fightArea, 3);
+}
+
+// The bounty board's slots, "slot=doubled=level" pieces, come back with the character's options; a broken piece is
+// passed over.
+TEST_F(InWorld, TheBountySlotsComeBackPieceByPiece) {
+  SettingData& settings = Settings();
+  settings.save("C_task102_ReceiveInfo", std::string("2=1=12,3=x=1,y=0=1,4=0,5=0=z,6=0=7"), true);
+  settings.SelfDataRead();
+  const Dict<int, Ptr<Task102GridInfo>>& signs = settings.bountyTaskReceiveSigns;
+  ASSERT_EQ(signs.Keys(), (List<int>{2, 6}));
+  EXPECT_EQ(signs[2]->isMultiReward, 1);
+  EXPECT_EQ(signs[2]->receivedLev, 12);
+  EXPECT_EQ(signs[6]->isMultiReward, 0);
+  EXPECT_EQ(signs[6]->receivedLev, 7);
 }
 
 }  // namespace
