@@ -147,6 +147,8 @@ TEST_F(JourneyWindowsTips, OperationsAreSortedAndAnswerTheCallerOrTheWindow) {
   ShowItemTip(kZero, {Op_Show, Op_Gift, Op_Use});
   EXPECT_FALSE(player.Sees("Give"));
   player.Tap("More");
+  EXPECT_TRUE(tip->buttonCtrl->GetNode()->FindInTree("bg")->IsActiveInHierarchy())
+      << "the further operations have a backdrop";
   player.Shot("tips/more");
   player.Tap("Show");
   EXPECT_EQ(tip->shown, 1);

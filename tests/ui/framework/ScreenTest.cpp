@@ -54,11 +54,15 @@ TEST_F(ScreenParts, FullScreenFitsEachKindOfThing) {
 }
 
 TEST_F(ScreenParts, ASidePanelSlidesByItsWidthAndIsNeverLeftHalfway) {
-  const auto panel = Make(R"(<SlicedSprite sprite="veil" dimensions="300 100"/><UISideAnimation/>)");
+  const auto panel = Make(R"(<SlicedSprite sprite="veil" dimensions="300 100"/><UISideAnimation/>
+                             <node name="Pin"><ScreenAnchor anchor="UpperLeft"/></node>)");
   const auto slide = panel->GetComponent<UISideAnimation>();
   panel->SetLocalZ(-100);
   EXPECT_LE(panel->LocalPosition().x, -250);
+  const Ref<Node> pin = panel->RequireChild("Pin");
+  const Vec3 pinned = pin->Position() - panel->Position();
   RunFrames(3);
+  EXPECT_EQ(pin->Position() - panel->Position(), pinned) << "a part pinned to the screen slides with its panel";
   panel->SetActive(false);
   EXPECT_EQ(panel->LocalPosition(), Vec3(0, 0, -100));
 

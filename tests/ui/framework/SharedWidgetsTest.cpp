@@ -83,6 +83,8 @@ TEST_F(SharedWidgets, ASlotShowsWhatItsItemHasAndForgetsTheLastOne) {
   slot->numAddTxt = "x";
   slot->BindData(New<SampleItem>("Ore", 0));
   EXPECT_THAT(slot->numObj->GetText(), testing::MatchesRegex("x\\[.{6}\\]0\\[-\\]"));
+  slot->BindData(New<SampleItem>("Ore", 3));
+  EXPECT_EQ(slot->numObj->GetText(), "x3") << "only a count below one is red";
 
   slot->BindData(New<LockedBagItem>());
   EXPECT_TRUE(TextsOf(slot).empty());
@@ -269,6 +271,9 @@ TEST_F(SharedWidgets, AnOverlayKeepsItsDataUntilItsTemplateComes) {
   menu._load(UIprefab::actionMenuPath);
   ASSERT_TRUE(RunUntilReally([&] { return !!menu.script(); }));
   EXPECT_EQ(menu.parent->Name(), "ActionMenuUI_bak");
+  menu.SetTaskButton(570120001, 0);
+  EXPECT_THAT(TextsOf(menu.script()), ElementsAre("Gather", "Gathering"));
+  menu.SetNPCtalk(7);
   UIprefabInst::Inst().HideUI();
   EXPECT_TRUE(menu.script()->IsShown());
   UIprefabInst::Inst().HideAllUI();
