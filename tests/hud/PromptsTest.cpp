@@ -1,9 +1,11 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Button.h"
 #include "engine/scene/Clock.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 
@@ -47,6 +49,38 @@ TEST_F(Prompts, TheSmallestPriorityShowsAndTheOthersWait) {
   Post(42);
   EXPECT_TRUE(Logged("error btnType = 42"));
   EXPECT_EQ(tips.showStatus(), 0);
+}
+
+// A prompt may bring its own icon and words; the row's stand in for whichever it leaves empty. A row without an icon is
+// a timed action, unless the prompt gives one.
+TEST_F(Prompts, APromptsOwnIconAndWordsStandOverItsRows) {
+  struct Case {
+    int row;
+    const char* icon;
+    const char* words;
+    const char* shownIcon;
+    const char* shownWords;
+  };
+  const Case cases[] = {
+      {MainBtnType::Mining, "", "", "main_mine", "Mine"},
+      {MainBtnType::Mining, "main_fish", "Dig", "main_fish", "Dig"},
+      {MainBtnType::Mining, "main_fish", "", "main_fish", "Mine"},
+      {MainBtnType::TranMaping, "main_talk", "Go", "main_talk", "Go"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shownWords);
+    const auto prompt = New<MainBtnTipsParam>();
+    prompt->btnType = c.row;
+    prompt->iconObj = c.icon;
+    prompt->btnDesc = c.words;
+    tips.Show(prompt);
+    const Ref<Node> shown = player.Find("Prompt");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->RequireChild("bgIcon")->GetComponent<Sprite>()->SpriteName(), c.shownIcon);
+    EXPECT_EQ(shown->RequireChild("descObj")->GetComponent<sp2dUILabel>()->GetText(), c.shownWords);
+    tips.Close(c.row);
+    ASSERT_EQ(tips.showStatus(), 0);
+  }
 }
 
 TEST_F(Prompts, AnActionThatFollowsItsAnimationLastsAsLong) {

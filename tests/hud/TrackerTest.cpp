@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "config/ConfigMgr.h"
 #include "config/tables/Duplicate.h"
 #include "config/tables/Map.h"
 #include "core/events/GameEvent.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Clock.h"
+#include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
@@ -349,6 +352,20 @@ TEST_F(Tracker, TheTeamTabIsOpenAndTheCountIsEmptyWithoutATeam) {
   team->mList.Clear();
   GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Team_Event, UITeamMgr::TeamRetnObj{});
   EXPECT_EQ(player.Find("teamCountText")->GetComponent<sp2dUILabel>()->GetText(), "");
+}
+
+// A player who matches alone for a team keeps to the team tab: the quest tab takes no tap until the matching ends.
+TEST_F(Tracker, TheQuestTabIsShutOnlyWhileMatchingWithoutATeam) {
+  UITeamMgr& team = UITeamMgr::Inst();
+  for (const auto& [inTeam, matching, open] :
+       {std::tuple{false, true, false}, {false, false, true}, {true, true, true}}) {
+    team.isHaveTeam = inTeam;
+    team.set_IsAutoMatchTeam(matching);
+    EXPECT_EQ(player.Find("QuestTab")->GetComponent<Button>()->IsClickable(), open)
+        << (inTeam ? "in a team, " : "alone, ") << (matching ? "matching" : "not matching");
+  }
+  team.isHaveTeam = false;
+  team.set_IsAutoMatchTeam(false);
 }
 
 // In an instance the helper's gift shows only to a player twenty levels or more above the instance's own.

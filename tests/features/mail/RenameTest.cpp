@@ -4,12 +4,14 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/TextInput.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/mail/rename/UIChangeName.h"
 #include "features/trade/windows/WinMallParam.h"
 #include "protocol/Combat.h"
 #include "sandbox/server/SandboxBag.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Property.h"
 
@@ -80,6 +82,23 @@ TEST_F(Rename, NamesAreMeasuredAndCheckedBeforeTheyAreSent) {
     } else {
       EXPECT_THAT(said, HasSubstr(c.refusal)) << c.name;
     }
+    player.Close(WinID::ChangeName);
+  }
+}
+
+// The window names what is renamed and shows the item that the rename takes.
+TEST_F(Rename, EachKindShowsItsTitleAndTheItemItTakes) {
+  struct Case {
+    int type;
+    const char* icon;
+    bool guild;
+  };
+  for (const Case& c : {Case{0, "scroll_rename", false}, Case{1, "scroll_charter", true}}) {
+    SCOPED_TRACE(c.icon);
+    const Ref<UIChangeName> window = OpenFor(c.type);
+    EXPECT_EQ(window->ItemIcon->SpriteName(), c.icon);
+    EXPECT_EQ(window->LTitleGuild->GetNode()->IsActiveInHierarchy(), c.guild);
+    EXPECT_EQ(window->LTitlePlayer->GetNode()->IsActiveInHierarchy(), !c.guild);
     player.Close(WinID::ChangeName);
   }
 }

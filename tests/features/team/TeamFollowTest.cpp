@@ -69,6 +69,47 @@ TEST_F(Leading, FollowersFarBehindAreSentOnTogether) {
   }
 }
 
+// The first follower rests within 2.5 of the leader, walks at the leader's pace beyond that and hurries at twice it
+// beyond 5; one already under way walks on down to 1.1 and hurries again only past 5.1. The second has twice each
+// distance. A leader's new path sends on at once whoever is beyond the start.
+TEST_F(Leading, EachFollowerRestsWalksOnOrHurriesByItsDistanceAndWhatItWasDoing) {
+  using enum LockFollowState;
+  enum Answer { Rests, Walks, Hurries, HurriesOn };
+  struct Case {
+    float distance;
+    LockFollowState before;
+    int place;
+    bool newPath;
+    Answer answer;
+  };
+  const List<Case> cases = {
+      {2.f, NONE, 0, false, Rests},      {3.f, NONE, 0, false, Walks},   {6.f, NONE, 0, false, Hurries},
+      {4.f, ACCE, 0, false, Walks},      {2.8f, ACCE, 0, false, Walks},  {5.05f, ACCE, 0, false, HurriesOn},
+      {5.3f, NORMAL, 0, false, Hurries}, {2.f, NORMAL, 0, false, Walks}, {1.05f, NORMAL, 0, false, Rests},
+      {4.f, NONE, 1, false, Rests},      {6.f, NONE, 1, false, Walks},   {11.f, NONE, 1, false, Hurries},
+      {3.f, NONE, 0, true, Hurries},     {2.f, NONE, 0, true, Rests},
+  };
+  List<float> distances;
+  for (const Case& c : cases) distances.Add(c.distance);
+  Lead(distances);
+  const float pace = GameData::player()->GetMoveSpeed();
+  for (int i = 0; i < cases.Count(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(testing::Message() << c.distance << " away, state " << static_cast<int>(c.before) << ", place "
+                                    << c.place << (c.newPath ? ", new path" : ""));
+    const Ref<Actor> follower = ActorMgr::Inst().FindActor(ids[i]);
+    ASSERT_NEAR(Distance(follower->GetPosition(), GameData::player()->GetPosition()), c.distance, 0.01f);
+    const float ownPace = follower->GetMoveSpeed();
+    FollowItem item;
+    item.cid = ids[i];
+    item.lockState = c.before;
+    const bool moved = item.Follow(*follower, 5, 3, 2.5f, 1, c.place, c.newPath);
+    EXPECT_EQ(moved, c.answer == Walks || c.answer == Hurries);
+    const float expected = c.answer == Walks ? pace : c.answer == Hurries ? 2 * pace : ownPace;
+    EXPECT_FLOAT_EQ(follower->GetMoveSpeed(), expected);
+  }
+}
+
 TEST_F(Leading, AFollowerWhoStopsFollowingIsStoppedAndLeftOut) {
   Lead({1.5f, 3});
   UITeamMgr::Inst().TeamInfoLib()->GetItemByID(kFirst)->set_isFollow(false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/tables/Monster.h"
 #include "core/events/GameEvent.h"
 #include "core/time/GameTimer.h"
 #include "engine/render/Camera.h"
@@ -19,7 +20,9 @@
 #include "tests/features/team/TeamWindow.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/alerts/AlertTypes.h"
+#include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/MonsterProperty.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/scene/SceneMgr.h"
@@ -206,6 +209,42 @@ TEST_F(TeamMgr, AnApplicantAlreadyListedIsRefreshedWithoutASecondRedPoint) {
   EXPECT_THAT(raised, ElementsAre(Code::UpdateRequestTeam));
   EXPECT_THAT(player.Alert(), HasSubstr("Lina"));
   EXPECT_EQ(team.RequestTeamInfoLib()->GetItemCount(), 1);
+}
+
+// The tracker hears nothing while a window covers it, so it looks again when it comes back.
+TEST_F(TeamMgr, AnApplicationThatCameUnderAWindowShowsItsRedPointOnceTheTrackerIsBack) {
+  HaveTeam(Self());
+  player.Open(WinID::Package);
+  ASSERT_FALSE(player.Find("TeamRed")) << "the bag covers the tracker";
+  WCApplyJoinNotify notice;
+  notice.mutable_applicant() = Member(kLina, "Lina");
+  server.Push(notice);
+  player.Close(WinID::Package);
+  ASSERT_TRUE(player.Find("TeamRed"));
+  EXPECT_TRUE(player.Find("TeamRed")->FindInTree("Dot")->IsActiveInHierarchy());
+}
+
+// A change of the team drops an escort from the player's target, since whose escort it is may have changed with it.
+TEST_F(TeamMgr, AChangeOfTheTeamDropsAnEscortFromTheTargetAndKeepsAnyOtherMonster) {
+  constexpr int kBoar = 150100001;
+  constexpr int kEscortLike = 10;
+  SandboxWorld& world = SandboxWorld::Of(server);
+  for (const int parentType : {kEscortLike, 1}) {
+    SCOPED_TRACE(parentType);
+    const float side = parentType == kEscortLike ? 3 : -3;
+    const uint64_t id = world.AddMonster(kBoar, world.PlayerPosition() + Vec3(side, 0, 0))->id;
+    ASSERT_TRUE(RunUntil([id] { return bool(ActorMgr::Inst().FindActor(id)); }));
+    const Ref<Actor> monster = ActorMgr::Inst().FindActor(id);
+    const Ptr<MonsterProperty> record = monster->GetProperty<MonsterProperty>();
+    MonsterMonsterConfig row = *record->config();
+    row.parentType = parentType;
+    record->set_config(New<MonsterMonsterConfig>(row));
+    GameEvent::Inst().DispatchEvent(enumGameEvent::UISelectedActorEvent, id);  // as the fight's own search selects
+    ASSERT_TRUE(RunUntil([id] { return GameData::player()->CurrentSelectedActorId == id; }));
+    HaveTeam(kTomas);
+    EXPECT_EQ(GameData::player()->CurrentSelectedActorId, parentType == kEscortLike ? 0 : id);
+    ClaimTeamWindow();
+  }
 }
 
 TEST_F(TeamMgr, RequestsCarryWhatTheServerNeeds) {

@@ -30,6 +30,8 @@
 #include "features/team/windows/UICreateTeamMemberInfoItem.h"
 #include "features/team/windows/UICreateTeamRequestInfoItem.h"
 #include "features/team/windows/UICreateTeamSetTargetUI.h"
+#include "hud/tracker/BindTaskAndTeamData.h"
+#include "hud/tracker/MainTeamItemUI.h"
 #include "protocol/Arena.h"
 #include "protocol/Attributes.h"
 #include "protocol/Chat.h"
@@ -38,6 +40,7 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/features/team/TeamWindow.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
@@ -151,6 +154,32 @@ TEST_F(WithATeam, TheLeaderSeesHisToolsTheTargetAndAnInviteButtonOnEachFreePlace
     EXPECT_EQ(ShownFigures(), 0) << panel;
     player.Tap(std::string(panel) + "/Close");
     EXPECT_EQ(ShownFigures(), 1) << panel;
+  }
+}
+
+// The helper's gift is offered for a dungeon whose lowest level lies 20 or more below the player's.
+TEST_F(WithATeam, TheHelpersGiftShowsForADungeonWellBelowThePlayer) {
+  constexpr int kNoTarget = 350100000, kOldFort = 350100011, kOldFortHard = 350100012;  // only Old Fort has a dungeon
+  struct Case {
+    uint32_t level;
+    int target;
+    bool shown;
+  };
+  const List<Case> cases = {{20, kOldFort, false},
+                            {21, kOldFort, true},
+                            {30, kOldFortHard, false},
+                            {30, kNoTarget, false},
+                            {30, kOldFort, true}};
+  player.Open(WinID::CreateTeam, TeamInfoTab());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << ", target " << c.target);
+    world.SetPlayerAttribute(PlayerAttr::P_LEVEL, c.level);
+    server.Settle();
+    UITeamMgr::Inst().RequestTeamSetting(1, 100, c.target);
+    server.Settle();
+    player.Settle();
+    EXPECT_EQ(bool(player.Find("HelperGift")), c.shown);
+    RunSeconds(3);
   }
 }
 
@@ -562,13 +591,29 @@ TEST_F(WithAMember, TheLeadersMenuOfAMemberKeepsEachLineInsideItsButton) {
 }
 
 TEST_F(WithAMember, HandingTheLeadOverTakesTheLeadersToolsAndTabAway) {
-  player.Open(WinID::CreateTeam, TeamInfoTab()).Tap(CardOf("Lina Holt")).Tap("Make leader");
+  player.Open(WinID::CreateTeam, TeamInfoTab());
+  EXPECT_TRUE(player.CanTap("Start matching"));
+  player.Tap(CardOf("Lina Holt")).Tap("Make leader");
   EXPECT_EQ(server.Expect<CWTransferTeamReq>().playerId(), lina.id);
   server.Settle();
   player.Settle();
   EXPECT_FALSE(UITeamMgr::Inst().isLeader());
   EXPECT_FALSE(player.CanTap("Set target"));
   EXPECT_FALSE(player.CanTap("Applicants"));
+  EXPECT_FALSE(player.CanTap("Start matching")) << "matching is the leader's";
+
+  // The tracker's rows crown the new leader.
+  ClaimTeamWindow();
+  BindTaskAndTeamData::setSelectIndex(BindTaskAndTeamData::kTeamTab);
+  player.Settle();
+  std::vector<std::string> rows;
+  for (const Ref<MainTeamItemUI>& cell :
+       player.Find("Tracker/m_ContentTeam")->GetComponentsInChildren<MainTeamItemUI>()) {
+    const Ref<Node> row = cell->GetNode();
+    rows.push_back(row->RequireChild("nameObj")->GetComponent<sp2dUILabel>()->GetText() +
+                   (row->RequireChild("leaderObj")->IsActiveSelf() ? ", leading" : ""));
+  }
+  EXPECT_THAT(rows, testing::ElementsAre("Lina Holt, leading"));
 }
 
 TEST_F(WithAMember, AMembersDetailsStandTheMemberOnThePedestal) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "engine/toolkit/SubtreeBounds.h"
 #include "features/trade/GiftMallParam.h"
 #include "features/trade/MallInfoItem.h"
@@ -11,6 +12,7 @@
 #include "features/trade/windows/WinMallParam.h"
 #include "protocol/Attributes.h"
 #include "protocol/Trade.h"
+#include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Layout.h"
@@ -19,6 +21,7 @@
 #include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
@@ -190,6 +193,25 @@ TEST_F(MallPanel, AGiftIsPaidForAndAlwaysCarriesAMessage) {
   const auto gift = server.Expect<Mall_HandselReq>();
   EXPECT_EQ(gift.count(), 2u);
   EXPECT_EQ(gift.msg(), "From your friend, for Ada Brook.");
+}
+
+// A typed id lists the friend of that id alone; the player's own id is refused.
+TEST_F(MallPanel, AFriendSearchedByIdIsListedAlone) {
+  Pick("Town Crier's Horn");
+  player.Tap("Give");
+  server.Settle();
+  ASSERT_TRUE(player.Shows(WinID::GiftMallTips));
+  SandboxPeople& people = SandboxPeople::Of(server);
+  for (const auto& [wanted, other] : {std::pair{"Ada Brook", "Oskar Vane"}, {"Oskar Vane", "Ada Brook"}}) {
+    SCOPED_TRACE(wanted);
+    player.Type("m_input", ToText(people.Get(wanted).id));
+    player.Tap("Search");
+    EXPECT_TRUE(player.Sees(wanted));
+    EXPECT_FALSE(player.Sees(other));
+  }
+  player.Type("m_input", ToText(GameData::playerProperty()->id));
+  player.Tap("Search");
+  EXPECT_THAT(player.Alert(), HasSubstr("your own name"));
 }
 
 // A closed offer leaves no gap: the next offer takes its place.

@@ -58,6 +58,14 @@ TEST_F(NearPlayers, TheTeamsAnswerIsReadOnlyAsFarAsBothListsGoAndForMembersStill
   EXPECT_EQ(overlay->m_Params[0]->name, "Wren");
   EXPECT_EQ(overlay->m_Params[0]->pos, Vec3(10, 0, 10));
   EXPECT_EQ(IconOf(0), "ditu_duiytb");
+
+  // The next answer moves the mark; it does not add a second.
+  answer.charId_lst() = List<uint64_t>{kMember};
+  answer.pos_lst() = List<Vector3PB>{ActorStatic::ToVector3PB({12, 0, 10})};
+  notice->obj = answer;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Team_Event, notice);
+  ASSERT_EQ(overlay->m_Params.Count(), 1);
+  EXPECT_EQ(overlay->m_Params[0]->pos, Vec3(12, 0, 10));
 }
 
 TEST_F(NearPlayers, PlayersInSightAreMarkedByCamp) {

@@ -24,6 +24,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Forge.h"
 #include "protocol/Trade.h"
+#include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxAuction.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -519,6 +520,30 @@ TEST_F(AuctionWindow, AnItemGoesOnSaleAtAPriceOfTheLadderAndComesOffAgain) {
   EXPECT_EQ(Selling()->LTitle->GetText(), "On sale 0/30");
   EXPECT_EQ(BagMgr::Inst().GetBagItemFromGID(kMoonpetalPlace)->num, 7);
   EXPECT_FALSE(offPanel->IsActiveSelf()) << "the listing it showed is gone";
+}
+
+// Only a listing in gold (money type 1) is shown in gold; any other type is shown in diamonds.
+TEST_F(AuctionWindow, AListingIsShownInGoldOnlyForMoneyTypeOne) {
+  const Ptr<SandboxRole> own = server.State<Accounts>().playing;
+  ASSERT_TRUE(own);
+  ProtoBuf::ItemProtoInfo item;
+  item.set_item_id(8400001);
+  item.set_item_num(2);
+  for (const uint32_t type : {0u, 1u, 2u, 3u}) SandboxAuction::Of(server).ListForRole(server, own, item, 30000, type);
+  OpenSellSide();
+  const auto rows = Rows(Selling()->GoodsList);
+  ASSERT_EQ(rows.Count(), 4);
+  const auto offPanel = Selling()->OffShelvesPanel;
+  for (const Ref<AuctionBuyGoodsItem>& row : rows) {
+    const uint32_t type = row->auctioneerItemData.moneytype();
+    SCOPED_TRACE(type);
+    player.Tap(row->GetNode());
+    server.Settle();
+    ASSERT_TRUE(offPanel->IsActiveSelf());
+    EXPECT_EQ(offPanel->IMGCoinGold->IsActiveSelf(), type == 1);
+    EXPECT_EQ(offPanel->IMGCoinDiamond->IsActiveSelf(), type != 1);
+    player.Tap(offPanel->GetNode()->FindInTree("BtnClose"));
+  }
 }
 
 TEST_F(AuctionWindow, ThePriceControlsOfTheShelvingPanelStayClearOfTheOtherSellers) {
