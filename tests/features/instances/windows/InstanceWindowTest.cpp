@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "config/ConfigMgr.h"
+#include "config/tables/Ai.h"
 #include "config/tables/Duplicate.h"
 #include "config/tables/Monster.h"
 #include "core/events/GameEvent.h"
@@ -159,7 +160,7 @@ TEST_F(InstanceWindow, AWorldBossesStagesOfHealthAreInPercent) {
 }
 
 // Every card of both lists, the tower's, the ladder's and the cellars' among them, has its picture and says what the
-// group is; every boss that an instance names has a head.
+// group is; every boss that an instance names has a head, and skills for its window to list.
 TEST_F(InstanceWindow, EveryGroupCardHasAPictureAndADescriptionAndEveryBossAHead) {
   constexpr int kSpireGroup = 7200303;
   constexpr int kLadderGroup = 7400303;
@@ -185,6 +186,7 @@ TEST_F(InstanceWindow, EveryGroupCardHasAPictureAndADescriptionAndEveryBossAHead
       const auto boss = ConfigMgr::GetMonsterMonsterCfg(ParseInt(pieces[i]).value_or(0));
       ASSERT_TRUE(boss) << row->duplicateID << " names " << pieces[i];
       EXPECT_FALSE(boss->bossHeadIcon.empty()) << boss->monsterName;
+      EXPECT_TRUE(ConfigMgr::GetAiAiCfg(boss->specialAI)) << boss->monsterName << " has no skills to show";
     }
   }
 }
