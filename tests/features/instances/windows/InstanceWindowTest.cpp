@@ -93,8 +93,12 @@ TEST_F(InstanceWindow, ListsTheGroupsByUnlockLevelAndDescribesTheOneChosen) {
     EXPECT_EQ(card->picLoadObj->IsGray(), !card->mItem->isUnlock())
         << card->nameObj->GetText() << ": grey while locked";
   }
+  // Nothing is chosen yet (the list marks none), and the empty side says what to do.
+  EXPECT_TRUE(player.Sees("Choose an instance on the left to see what waits inside."));
+  player.Shot("instance-window-unchosen");
   player.Tap("Hollow Mine");
   EXPECT_TRUE(player.Sees("Tunnels, rats and something bigger at the bottom."));
+  EXPECT_FALSE(player.Sees("Choose an instance on the left to see what waits inside."));
   EXPECT_TRUE(player.Sees("5/5")) << "five entries a day, none used";
   EXPECT_TRUE(player.Sees("Crypt Lord"));
   EXPECT_TRUE(player.Find("AloneButtons/Go"));
