@@ -1,5 +1,7 @@
 #include "sandbox/server/SandboxInstances.h"
 
+#include <utility>
+
 #include "base/DateTime.h"
 #include "base/Text.h"
 #include "config/ConfigMgr.h"
@@ -107,6 +109,22 @@ SandboxInstances& SandboxInstances::Of(SandboxServer& server) {
   const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
   return role ? role->State<SandboxInstances>() : server.State<SandboxInstances>();
 }
+
+void SandboxInstances::EndRunLeftBehind(SandboxServer& server, SandboxWorld&) {
+  SandboxInstances& instances = Of(server);
+  if (!instances.run) return;
+  const auto row = ConfigMgr::GetDuplicateDuplicateCfg(instances.run->instanceId);
+  const uint32_t map = server.State<Accounts>().Playing().info.mapId();
+  if (row && std::cmp_equal(row->sceneResource, map)) return;
+  instances.run.reset();
+  instances.backMap = 0;
+}
+
+namespace {
+
+const bool kEndsRunsLeftBehind = SandboxWorld::Furnish(&SandboxInstances::EndRunLeftBehind);
+
+}  // namespace
 
 bool SandboxInstances::RefreshDue(uint64_t lastFresh, uint64_t now) {
   // The sandbox keeps universal time, so its day begins at midnight UTC.

@@ -19,6 +19,7 @@ namespace kelm {
 
 struct SandboxRole;
 class SandboxServer;
+class SandboxWorld;
 
 class SandboxInstances {
  public:
@@ -74,6 +75,9 @@ class SandboxInstances {
   Duplicate_DropRsp Drops(SandboxServer& server) const;
   // Ends the run now.
   void Finish(SandboxServer& server, bool won);
+  // On every map entered: a role taken off its instance's map by anything but leaving it (a transfer, a scroll) has
+  // left the run, so nothing more of it reaches the client on another map.
+  static void EndRunLeftBehind(SandboxServer& server, SandboxWorld& world);
 
   std::map<int, Entries> instances;
   std::map<int, Entries> groups;

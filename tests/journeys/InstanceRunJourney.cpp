@@ -40,6 +40,7 @@ constexpr int kField = 100002;
 constexpr int kBarrowMap = 7200101;
 constexpr int kBarrow = 7200201;
 constexpr int kMiner = 7200503;
+constexpr int kBarrowRat = 7200501;
 constexpr int kWarden = 7200504;
 constexpr Vec3 kOnTheRoad{98, 0, 74};
 constexpr Vec3 kFortGate{98, 0, 82};
@@ -104,6 +105,19 @@ JOURNEY(InTheBarrow, InstanceEnteredAtTheFortGateLoadsTheBarrow) {
   EXPECT_TRUE(player.Sees("Barrow King"));
   EXPECT_TRUE(player.Sees("Time left"));
   player.Shot("instance_entered");
+}
+
+// A role taken out of the barrow by anything but leaving it (a scroll, a game master) has left the run: its waves
+// no longer come, on this map or any other, and nothing more of it reaches the client.
+JOURNEY(InTheBarrow, InstanceLeftByATransferEndsItsRun) {
+  WalkIntoTheBarrow();
+  world.Transfer(kField, kOnTheRoad);
+  Await("the field", [] { return MapId() == kField && IsInWorld(); });
+  LetTimePass(8);
+  EXPECT_FALSE(SandboxInstances::Of(server).run);
+  EXPECT_FALSE(world.All(SandboxCreature::Kind::Monster).Exists([](const auto& monster) {
+    return monster->configId == kBarrowRat;
+  })) << "the barrow's rats came out into the field";
 }
 
 // The character menu stays shut in an instance, so the instance's screen has the settings, and in them the way out;

@@ -44,6 +44,7 @@ constexpr int kEdda = 140100004;
 constexpr int kFirstStoryTask = 910001;
 constexpr int kBram = 140100003;
 constexpr int kOsric = 140100005;
+constexpr int kMarta = 140100002;
 constexpr int kHolt = 140192001;
 constexpr int kWolfMeadow = 240100007;
 constexpr int kMillFarm = 240100003;
@@ -207,6 +208,12 @@ JOURNEY(Errands, TaskLevelCountsTheLevelAndLeadsNowhere) {
 
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 3);
   Await("the level reached", [&] { return task->status() == enumTaskStatus::Complete; });
+
+  // Handing it in, Marta has a word to say, and the errand is done once she has said it.
+  TalkTo(kMarta);
+  EXPECT_TRUE(player.Sees("Look at you: grown strong already! I have more for you."));
+  player.Tap("Bar");
+  Await("the errand handed in", [&] { return !Tasks().Find(kGrownHand); });
 }
 
 JOURNEY(Errands, TaskLevelThirtyAndGivingUpOffersAgain) {

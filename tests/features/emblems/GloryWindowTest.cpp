@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "config/tables/Equip.h"
 #include "config/tables/Functionunlock.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
+#include "features/bag/BagMgr.h"
 #include "features/emblems/GloryParam.h"
 #include "features/emblems/TitleMgr.h"
 #include "features/emblems/UIAchievementMgr.h"
 #include "features/emblems/glory/UIGlory.h"
 #include "features/emblems/glory/achievements/AchievementUI.h"
+#include "features/equipment/EquipItem.h"
 #include "hud/RedpointMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"
@@ -19,6 +22,7 @@
 #include "tests/support/Pictures.h"
 #include "world/actors/FameData.h"
 #include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
@@ -110,6 +114,13 @@ TEST_F(GloryWindow, AFameRewardIsClaimedOnceAndShowsFetchedWithoutARebind) {
   EXPECT_EQ(GameData::Inst().FameRewards()[0]->state(), FameRewardState::Claimed);
   EXPECT_TRUE(player.Sees("Fetched"));
   EXPECT_EQ(server.Unexpected<FetchMissionPrestigeReq>(), 0);
+
+  // The ring is the one made for the hero's profession, so that its power can be reckoned.
+  constexpr int kWarriorsRing = 193401001;
+  const auto ring = Cast<EquipItem>(BagMgr::Inst().GetBagItemFromID(kWarriorsRing, ItemBindType::All));
+  ASSERT_TRUE(ring);
+  EXPECT_EQ(ring->equipConfig()->profession, static_cast<int>(GameData::playerProperty()->prof()));
+  EXPECT_GT(ring->GetComat(true, false, false), 0);
 }
 
 TEST_F(GloryWindow, TheListFollowsTheServersNewsWhileItIsOpen) {

@@ -2,6 +2,8 @@
 // and the camera that closes in on an NPC.
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskConfigTable.h"
 #include "config/quests/TaskDataConfig.h"
@@ -171,16 +173,21 @@ TEST_F(TaskExtras, AnEncounterArrivesCountsDownOpensItsWindowAndIsAnswered) {
   const uint32_t start = GameData::Inst().CurTime();
   Adventure(9401, 0, false);
   EXPECT_TRUE(Arrival()->IsActiveInHierarchy()) << "the arrival";
+  EXPECT_TRUE(player.Sees("Tap its sign by your portrait to hear more."));
+  player.Shot("encounter-arrival");
   EXPECT_FALSE(Button()->IsActiveInHierarchy());
-  // The sign shows for 2 s and flies for 1 s, in steps of 10 and 1 ms that a tick takes one at a time.
-  RunSeconds(10);
+  // The arrival's steps take a tick each, and the template's times keep it to a few seconds at any frame rate.
+  RunSeconds(1);
   EXPECT_TRUE(Arrival()->IsActiveInHierarchy()) << "still on its way";
-  for (int waited = 10; waited < 60 && !Button()->IsActiveInHierarchy(); ++waited) RunSeconds(1);
+  for (int waited = 1; waited < 8 && !Button()->IsActiveInHierarchy(); ++waited) RunSeconds(1);
   ASSERT_TRUE(Button()->IsActiveInHierarchy());
   EXPECT_FALSE(Arrival()->IsActiveInHierarchy());
   RunSeconds(1.5f);
-  // Five minutes from the start, with the three seconds of the arrival, shown a second lower.
-  const int left = 300 + 3 - static_cast<int>(GameData::Inst().CurTime() - start) - 1;
+  // Five minutes from the start, with the arrival's times, shown a second lower.
+  const EncounterTaskBtnControl& control = *EncounterTaskBtnControl::script;
+  const float arrival = control.m_EffectShowTime + control.m_EffectMoveTime;
+  const int left =
+      static_cast<int>(std::ceil(300 + arrival - static_cast<float>(GameData::Inst().CurTime() - start) - 1));
   const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
   EXPECT_EQ(Countdown(), two(left / 60) + ":" + two(left % 60));
 

@@ -17,7 +17,7 @@ namespace kelm {
 
 COMPONENT(InstanceGroupMultiUI, Component,
           FIELDS(groupPosObj, groupShowItemUI, towerUI, roomsUI, oneActivityTitle, multiActivityTitle),
-          HANDLERS(ShowRooms));
+          OPTIONAL(chooseHint), HANDLERS(ShowRooms));
 
 namespace {
 
@@ -32,6 +32,7 @@ void InstanceGroupMultiUI::ShowInstanceGroup(EnterType type) {
   groupShowItemUI->SetActive(false);
   towerUI->SetActive(false);
   roomsUI->SetActive(false);
+  if (chooseHint) chooseHint->SetActive(true);
   param->groupType = static_cast<int>(type);
   param->groupID = groupID;
   param->parent = groupPosObj;
@@ -45,6 +46,7 @@ void InstanceGroupMultiUI::SelGroupRetn(const Ptr<InstanceGroupItem>& group) {
   const auto row = group->config();
   const int type = row ? row->groupType : 0;
   roomsUI->SetActive(false);
+  if (chooseHint) chooseHint->SetActive(false);
   // The ladder has a window of its own, which a plain reopening does not bring back.
   lastGroup = type == kLadderGroup ? nullptr : group;
   roomsShown = false;

@@ -33,6 +33,8 @@ class InstanceGroupMultiUI : public Component {
   Ref<InstanceActivityMultiListUI> roomsUI;
   Ref<Node> oneActivityTitle;
   Ref<Node> multiActivityTitle;
+  // What the empty side says until a group is chosen.
+  Ref<Node> chooseHint;
 
   int groupID = 0;
   bool isInRoom = false;

@@ -15,7 +15,7 @@
 
 namespace kelm {
 
-COMPONENT(TaskListUI, Component, FIELDS(m_SubListContainer, m_TaskUIMgr));
+COMPONENT(TaskListUI, Component, FIELDS(m_SubListContainer, m_TaskUIMgr), OPTIONAL(m_noneAccepted, m_noneAcceptable));
 
 namespace {
 
@@ -139,6 +139,10 @@ void TaskListUI::ShowList() {
   m_SubListContainer->clickSelIndex = ItemContainer::kNone;
   m_SubListContainer->BindData(FilterList(needList));
   m_SubListContainer->Show();
+  // The groups' headers show without tasks under them, so it is the tasks that tell an empty list.
+  const bool accepted = m_TaskUIMgr->TaskUICurStatus() == TaskUIMgr::EnumTaskUIStatus::accepted;
+  if (m_noneAccepted) m_noneAccepted->SetActive(needList.IsEmpty() && accepted);
+  if (m_noneAcceptable) m_noneAcceptable->SetActive(needList.IsEmpty() && !accepted);
   m_TaskUIMgr->UpdateRightSidePanel(TaskMgr::Inst().GetTask(SelectedTaskId(), true));
   hasChangeScene = false;
   hasChangeTab = false;

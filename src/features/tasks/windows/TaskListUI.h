@@ -13,6 +13,7 @@
 namespace kelm {
 
 class ListItemContainer;
+class Node;
 class TaskItemData;
 class TaskUIMgr;
 
@@ -51,6 +52,9 @@ class TaskListUI : public Component {
 
   Ref<ListItemContainer> m_SubListContainer;
   Ref<TaskUIMgr> m_TaskUIMgr;
+  // What an empty list says, on each tab.
+  Ref<Node> m_noneAccepted;
+  Ref<Node> m_noneAcceptable;
   List<Ptr<TaskItemData>> needList;
   int selectTypeId = -1;
   int selectMapId = -1;

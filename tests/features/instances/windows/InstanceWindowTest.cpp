@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "config/ConfigMgr.h"
+#include "config/tables/Ai.h"
 #include "config/tables/Duplicate.h"
 #include "config/tables/Monster.h"
 #include "core/events/GameEvent.h"
@@ -92,8 +93,12 @@ TEST_F(InstanceWindow, ListsTheGroupsByUnlockLevelAndDescribesTheOneChosen) {
     EXPECT_EQ(card->picLoadObj->IsGray(), !card->mItem->isUnlock())
         << card->nameObj->GetText() << ": grey while locked";
   }
+  // Nothing is chosen yet (the list marks none), and the empty side says what to do.
+  EXPECT_TRUE(player.Sees("Choose an instance on the left to see what waits inside."));
+  player.Shot("instance-window-unchosen");
   player.Tap("Hollow Mine");
   EXPECT_TRUE(player.Sees("Tunnels, rats and something bigger at the bottom."));
+  EXPECT_FALSE(player.Sees("Choose an instance on the left to see what waits inside."));
   EXPECT_TRUE(player.Sees("5/5")) << "five entries a day, none used";
   EXPECT_TRUE(player.Sees("Crypt Lord"));
   EXPECT_TRUE(player.Find("AloneButtons/Go"));
@@ -159,7 +164,7 @@ TEST_F(InstanceWindow, AWorldBossesStagesOfHealthAreInPercent) {
 }
 
 // Every card of both lists, the tower's, the ladder's and the cellars' among them, has its picture and says what the
-// group is; every boss that an instance names has a head.
+// group is; every boss that an instance names has a head, and skills for its window to list.
 TEST_F(InstanceWindow, EveryGroupCardHasAPictureAndADescriptionAndEveryBossAHead) {
   constexpr int kSpireGroup = 7200303;
   constexpr int kLadderGroup = 7400303;
@@ -185,6 +190,7 @@ TEST_F(InstanceWindow, EveryGroupCardHasAPictureAndADescriptionAndEveryBossAHead
       const auto boss = ConfigMgr::GetMonsterMonsterCfg(ParseInt(pieces[i]).value_or(0));
       ASSERT_TRUE(boss) << row->duplicateID << " names " << pieces[i];
       EXPECT_FALSE(boss->bossHeadIcon.empty()) << boss->monsterName;
+      EXPECT_TRUE(ConfigMgr::GetAiAiCfg(boss->specialAI)) << boss->monsterName << " has no skills to show";
     }
   }
 }

@@ -52,6 +52,18 @@ TEST_F(InWorld, TheOpenGroupsTasksGoUnderItsOwnHeaderEvenWhenAnotherGroupHasNone
   EXPECT_TRUE(TakeErrors().empty());
 }
 
+// After the story, with nothing under way, the list says so and points to the other tab, instead of showing nothing.
+TEST_F(InWorld, AnEmptyListSaysWhyItIsEmpty) {
+  player.Open(WinID::Task);
+  const Ref<TaskListUI> list = player.Window<TaskUIMgr>(WinID::Task)->taskList();
+  ASSERT_FALSE(list->needList.IsEmpty()) << "the first story task";
+  EXPECT_FALSE(player.Sees("No task is under way. The Acceptable tab lists those on offer."));
+  list->needList.Clear();
+  list->ShowList();
+  EXPECT_TRUE(player.Sees("No task is under way. The Acceptable tab lists those on offer."));
+  player.Shot("tasks-none-under-way");
+}
+
 TEST_F(InWorld, TheTaskWindowFitsASmallScreen) {
   const OffScreen small(854, 480);
   player.Open(WinID::Task);
