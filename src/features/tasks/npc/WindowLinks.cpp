@@ -19,7 +19,6 @@
 #include "features/emblems/EmblemMgr.h"
 #include "features/emblems/GloryParam.h"
 #include "features/emblems/StrTipParam.h"
-#include "features/emblems/StrengthenTipMgr.h"
 #include "features/emblems/TitleMgr.h"
 #include "features/equipment/windows/EquipUI.h"
 #include "features/guides/Unlocks.h"
@@ -236,7 +235,7 @@ bool NpcMultiFunction::openUI(int t, const CloseRetn& closeRetn, const Ref<NPCdl
   const auto strengthenTip = [](StrTipType type) {
     const auto param = Param<StrTipParam>();
     param->type = type;
-    StrengthenTipMgr::Inst().ShowWindow(WinID::StrengthenTip, param);
+    Open(WinID::StrengthenTip, param);
   };
   const auto totem = [] {
     if (!HasUnion()) {
