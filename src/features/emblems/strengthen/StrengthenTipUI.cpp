@@ -14,7 +14,7 @@
 
 namespace kelm {
 
-COMPONENT(StrengthenTipUI, IWin, FIELDS(ListCatalog, ListContent), HANDLERS(OnCloseClicked, ChangeTab));
+COMPONENT(StrengthenTipUI, IWin, FIELDS(m_Topics, ListCatalog, ListContent), HANDLERS(OnCloseClicked, ChangeTab));
 
 namespace {
 
@@ -24,6 +24,8 @@ int LowerLevel(const StrongStrongConfig& row) { return row.lv.IsEmpty() ? 0 : ro
 
 void StrengthenTipUI::Open(const Ptr<IWinParam>& winParam) {
   IWin::Open(winParam);
+  // The tabs tell only of a change, so the first opening fills the catalogue of the tab they show.
+  if (catalogConfig.IsEmpty()) ChangeTab(m_Topics);
   if (const auto param = As<StrTipParam>(winParam)) {
     ListCatalog->clickSelIndex = static_cast<int>(param->type);
     ListCatalog->Show();

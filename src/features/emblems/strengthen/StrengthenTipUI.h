@@ -27,6 +27,7 @@ class StrengthenTipUI : public IWin {
   List<Row<StrongStrongConfig>> GetContent(int type);
 
  private:
+  Ref<ToggleGroup> m_Topics;
   Ref<ItemContainer> ListCatalog;
   Ref<ItemContainer> ListContent;
   List<Row<StrongGuidanceConfig>> catalogConfig;
