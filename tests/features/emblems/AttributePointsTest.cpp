@@ -182,13 +182,18 @@ TEST_F(AttributePoints, TheSliderPlansFreePointsAndTheConfirmSendsThemOnce) {
   EXPECT_THAT(Entries(sent.PlayerAttrs()), ElementsAre(std::pair{N(P_ATTR_POINT_AGILITY), 6u}));
   EXPECT_EQ(server.Unexpected(kSpend), 0) << "a second confirm within 3 seconds sends nothing";
 
-  // Refused: the plan stays, whole, and a later confirm sends it again.
+  // Refused: the plan stays whole, so a row that planned nothing at the first confirm still counts at the next.
   server.Reply(ServerToClientCmd::LOGIC_TO_CLIENT_ADD_POING_RESULT,
                WithReturnCode<AttrAddPointResult>(ERetCode::RET_FAIL));
   EXPECT_THAT(player.Alert(), HasSubstr("could not be done"));
   LetTimePass(3.1f);
+  Row(window, AttriType::PRECISION)->AddBtnClick();
+  RunFrames(1);
   player.Tap("ConfirmPoints");
-  EXPECT_EQ(server.Expect<AttrPoint>(kSpend).APoint(), 6u);
+  const AttrPoint again = server.Expect<AttrPoint>(kSpend);
+  EXPECT_EQ(again.APoint(), 7u);
+  EXPECT_THAT(Entries(again.PlayerAttrs()),
+              ElementsAre(std::pair{N(P_ATTR_POINT_AGILITY), 6u}, std::pair{N(P_ATTR_POINT_PRECISION), 1u}));
 }
 
 TEST_F(AttributePoints, ASpendRaisesTheAttributesAndTheSlidersStartAgain) {

@@ -101,7 +101,7 @@ TEST_F(StrengthenWindows, TheGuideListsEachSubTopicsWaysByLevelAndOpensThemWhenR
 
 TEST_F(StrengthenWindows, AGoldParameterChoosesTheFourthSubTopic) {
   const auto param = New<StrTipParam>();
-  param->type = StrTipType::Gold;
+  param->type = StrtipType::Gold;
   player.Open(WinID::StrengthenTip, param);
   EXPECT_EQ(guide()->GetNode()->FindInTree("ListCatalog")->GetComponent<ItemContainer>()->clickSelIndex, 3);
 }

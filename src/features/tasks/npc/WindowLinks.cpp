@@ -232,7 +232,7 @@ bool NpcMultiFunction::openUI(int t, const CloseRetn& closeRetn, const Ref<NPCdl
     param->itemID = DataInt(dataParam);
     UIMallMgr::Inst().ShowWindow(WinID::CampShop, param);
   };
-  const auto strengthenTip = [](StrTipType type) {
+  const auto strengthenTip = [](StrtipType type) {
     const auto param = Param<StrTipParam>();
     param->type = type;
     Open(WinID::StrengthenTip, param);
@@ -464,19 +464,19 @@ bool NpcMultiFunction::openUI(int t, const CloseRetn& closeRetn, const Ref<NPCdl
       }
       return true;
     case 219:
-      strengthenTip(StrTipType::All);
+      strengthenTip(StrtipType::All);
       return true;
     case 220:
-      strengthenTip(StrTipType::Equip);
+      strengthenTip(StrtipType::Equip);
       return true;
     case 221:
-      strengthenTip(StrTipType::Exp);
+      strengthenTip(StrtipType::Exp);
       return true;
     case 222:
-      strengthenTip(StrTipType::Gold);
+      strengthenTip(StrtipType::Gold);
       return true;
     case 223:
-      strengthenTip(StrTipType::Material);
+      strengthenTip(StrtipType::Material);
       return true;
 
     // Operations of other features.
