@@ -225,6 +225,26 @@ TEST_F(AttributePoints, ASpendRaisesTheAttributesAndTheSlidersStartAgain) {
   EXPECT_EQ(Row(window, AttriType::AGILITY)->planned(), 0u);
 }
 
+TEST_F(AttributePoints, TheSheetsDotMarksUnspentPoints) {
+  Set(P_ATTR_POINT, 3);
+  const auto param = New<WinBagParam>();
+  param->m_Type = WinBagParam::ModuleType::PlayerAttrsInfo;
+  player.Open(WinID::Bag, param);
+  const auto dot = [&] {
+    const Ref<Node> node = player.Window<BagUI>(WinID::Bag)->GetNode()->FindInTree("Dot");
+    return node && node->IsActiveInHierarchy();
+  };
+  EXPECT_TRUE(dot());
+  // The attribute update tells of the change.
+  Set(P_ATTR_POINT, 0);
+  EXPECT_FALSE(dot());
+  // A spend's result tells of it too.
+  GameData::playerProperty()->SetAttr(P_ATTR_POINT, 2);
+  EXPECT_FALSE(dot());
+  GameEvent::Inst().DispatchEvent(enumGameEvent::Player_Point_Update);
+  EXPECT_TRUE(dot());
+}
+
 TEST_F(AttributePoints, ThePlanStopsAtItsWeightsAndIsSentWhole) {
   Set(P_AUTO_ATTR_POWER, 8);
   Set(P_AUTO_ATTR_ENDURANCE, 1);
