@@ -5,6 +5,7 @@
 #include "config/tables/Skill.h"
 #include "engine/scene/Clock.h"
 #include "sandbox/server/Kept.h"
+#include "sandbox/server/SandboxProgress.h"
 
 namespace kelm {
 namespace {
@@ -80,6 +81,8 @@ SandboxRole::SandboxRole(uint64_t id, const std::string& name, int profession, i
     for (size_t i = 0; i < std::size(kPrimaries); ++i) SetAttribute(kPrimaries[i], kBirthPrimaries[profession - 1][i]);
   }
   SetAttribute(P_GENDER, sex);
+  // The first level's attribute points are free to spend.
+  SetAttribute(P_ATTR_POINT, SandboxProgress::PointsOfLevel(static_cast<uint32_t>(profession), 1));
   for (const auto& row : ConfigMgr::Inst().SkillSkill.configs()) {
     if (row->profession != profession) continue;
     SkillCell& skill = info.skills().Emplace();

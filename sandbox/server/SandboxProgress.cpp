@@ -38,6 +38,25 @@ uint32_t SandboxProgress::ExperienceOfLevel(uint32_t level) {
   return row ? static_cast<uint32_t>(std::max(row->exp, 0)) : 0;
 }
 
+uint32_t SandboxProgress::PointsOfLevel(uint32_t profession, uint32_t level) {
+  const auto lv = static_cast<int>(level);
+  const auto points = [](const auto& row) { return row ? static_cast<uint32_t>(std::max(row->upgradePoint, 0)) : 0u; };
+  switch (profession) {
+    case 1:
+      return points(ConfigMgr::GetRoleWarriorCfg(lv));
+    case 2:
+      return points(ConfigMgr::GetRoleAssassinCfg(lv));
+    case 3:
+      return points(ConfigMgr::GetRoleMasterCfg(lv));
+    case 4:
+      return points(ConfigMgr::GetRoleShooterCfg(lv));
+    case 5:
+      return points(ConfigMgr::GetRolePastorCfg(lv));
+    default:
+      return 0;
+  }
+}
+
 void SandboxProgress::GainExperience(SandboxServer& server, uint32_t amount) {
   if (amount == 0) return;
   SandboxRole& role = server.State<Accounts>().Playing();
@@ -76,6 +95,9 @@ void SandboxProgress::GainExperience(SandboxServer& server, uint32_t amount) {
     // A new level heals.
     set(P_HP, role.Attribute(P_MAX_HP));
     set(P_MP, role.Attribute(P_MAX_MP));
+    uint32_t points = 0;
+    for (const uint32_t reachedLevel : reached) points += PointsOfLevel(role.Attribute(P_PROF), reachedLevel);
+    if (points > 0) set(P_ATTR_POINT, role.Attribute(P_ATTR_POINT) + points);
   }
   set(P_EXPMAX, full);
   set(P_EXP, static_cast<uint32_t>(experience));

@@ -19,6 +19,8 @@ class SandboxProgress {
   static uint32_t ExperienceOfMonster(int configId);
   // What fills a level's bar; 0 for the last level, which has no row.
   static uint32_t ExperienceOfLevel(uint32_t level);
+  // The free attribute points that reaching a level gives a calling.
+  static uint32_t PointsOfLevel(uint32_t profession, uint32_t level);
 };
 
 }  // namespace kelm

@@ -14,6 +14,7 @@
 #include "features/chat/ChatMgr.h"
 #include "features/chat/broadcast/HornMgr.h"
 #include "features/chat/broadcast/RumorMgr.h"
+#include "features/emblems/StrengthenTipMgr.h"
 #include "features/emblems/TitleMgr.h"
 #include "features/emblems/UIAchievementMgr.h"
 #include "features/emblems/UIGodshipMgr.h"
@@ -23,6 +24,7 @@
 #include "features/instances/pk/UIPkMgr.h"
 #include "features/instances/rooms/RoomMgr.h"
 #include "features/mounts/RideMgr.h"
+#include "features/mounts/fashion/DressPropertiesMgr.h"
 #include "features/settings/SettingMgr.h"
 #include "features/social/SocialMgr.h"
 #include "features/social/marry/MarryMgr.h"
@@ -136,6 +138,7 @@ void ModuleList::Init() {
   modules.Add<UIGodshipMgr>();
   modules.Add<SettingMgr>();
   modules.Add<WildReliveMgr>();
+  modules.Add<StrengthenTipMgr>();
   modules.Add<WorldBossMgr>();
   modules.Init();
 }
@@ -164,11 +167,13 @@ void ModuleList::Reset() {
   modules.Add<CampMgr>();
   modules.Add<TeamFollowMgr>();
   modules.Add<UIAchievementMgr>();
+  modules.Add<DressPropertiesMgr>();
   modules.Add<RideMgr>();
   modules.Add<TitleMgr>();
   modules.Add<WildReliveMgr>();
   modules.Add<UIGodshipMgr>();
   modules.Add<UIMallMgr>();
+  modules.Add<StrengthenTipMgr>();
   modules.Add<TradeRoadMgr>();
   modules.Add<NpcShopMgr>();
   modules.Reset();

@@ -31,7 +31,11 @@ bool RedpointMgr::Contain(RedpointType kind) const { return (Bits(m_data) & Bits
 void RedpointMgr::ClearAll() { set_data(RedpointType::None); }
 
 void RedpointMgr::Refresh() {
-  if (GameData::Inst().HasAttPoint()) AddNotice(RedpointType::Attribute);
+  // Unspent points count only once the points are open to the player.
+  if (GameData::Inst().HasAttPoint() &&
+      Utility::IsOpenSystem(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_ADDPOINT, false)) {
+    AddNotice(RedpointType::Attribute);
+  }
   if (UISkillMgr::Inst().CanElevateSkill()) AddNotice(RedpointType::Skill);
   if (UIGodshipMgr::Inst().HasUpgradeableItem()) AddNotice(RedpointType::Godship);
 }

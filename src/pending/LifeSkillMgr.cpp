@@ -1,6 +1,7 @@
 #include "features/lifeskills/LifeSkillMgr.h"
 
 #include "core/Log.h"
+#include "features/lifeskills/GuildRefinement.h"
 #include "features/lifeskills/MakeSkillInfo.h"
 #include "ui/widgets/utility/Controls.h"
 
@@ -21,6 +22,12 @@ int LifeSkillMgr::GetMakeSkillLevel(int) const { return 0; }
 std::string LifeSkillMgr::GetMakeSkillNameByType(int) const { return {}; }
 Ptr<MakeSkillInfo> LifeSkillMgr::GetMakeLifeSkillInfo(int, int) const { return nullptr; }
 void LifeSkillMgr::ActiveFormulaRequest(uint32_t) {}
+List<Ptr<ManufacturingButtonItem>> LifeSkillMgr::GetButtonItemInfo(int, int) { return {}; }
+Ptr<GuildRefinement> LifeSkillMgr::GetGuildRefineInfo(int, int) const { return nullptr; }
+const Dict<int, List<Ptr<GuildRefinementConfig>>>& LifeSkillMgr::GuildRefineTypeConfigs() const {
+  static const Dict<int, List<Ptr<GuildRefinementConfig>>> none;
+  return none;
+}
 // The crafts' windows open only on a tap, which is told why nothing opens.
 void LifeSkillMgr::ShowWindow(WinID id, const Ptr<IWinParam>&) {
   Log::Info("the window {0} is not built yet", id);

@@ -11,12 +11,14 @@
 
 #include "base/Format.h"
 #include "config/quests/TaskMsg.h"
+#include "features/bag/sheet/BagUI.h"
 #include "features/bag/windows/WinBagParam.h"
 #include "features/camp/CampDupResultWinParam.h"
 #include "features/camp/CampWorshipWinParam.h"
 #include "features/camp/WinCampParam.h"
 #include "features/emblems/EmblemWinparam.h"
 #include "features/emblems/GloryParam.h"
+#include "features/emblems/points/AttributePointsUI.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
 #include "features/instances/arena/ArenaItem.h"
@@ -159,6 +161,12 @@ bool IsEmblemReply(ServerToClientCmd command) {
 bool IsGodshipReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number == 1661 || number == 1662;
+}
+
+// The point replies refresh the attribute point window of the character sheet, so each is fed once more with it open.
+bool IsPointReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number == 51 || number == 109;
 }
 
 // The mount, fashion and look replies reach into the appearance window's four pages, so each of them is fed once more
@@ -339,6 +347,18 @@ class RepliesSweep : public LoggingIn {
         const auto godship = New<WinBagParam>();
         godship->m_Type = WinBagParam::ModuleType::Godship;
         ShowWindow(WinID::Bag, godship);
+        Feed(commands[i]);
+      }
+      if (IsPointReply(commands[i])) {
+        if (m_window == WinID::Bag) player.Close(WinID::Bag);
+        const auto points = New<WinBagParam>();
+        points->isOpenPoint = true;
+        ShowWindow(WinID::Bag, points);
+        EXPECT_TRUE(RunUntil([] {
+          const auto bag = UIMgr::Inst().GetWin<BagUI>(WinID::Bag);
+          const auto window = bag ? bag->GetNode()->GetComponentInChildren<AttributePointsUI>() : nullptr;
+          return window && window->GetNode()->IsActiveInHierarchy();
+        })) << "the point window does not open";
         Feed(commands[i]);
       }
       if (IsSurfaceReply(commands[i])) {

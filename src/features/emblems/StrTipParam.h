@@ -5,11 +5,11 @@
 
 namespace kelm {
 
-enum class StrTipType { All, Equip, Exp, Gold, Material };
+enum class StrtipType { All, Equip, Exp, Gold, Material };
 
 class StrTipParam : public IWinParam {
  public:
-  StrTipType type = StrTipType::All;
+  StrtipType type = StrtipType::All;
 };
 
 }  // namespace kelm

@@ -4,6 +4,7 @@
 #include <string>
 #include "protocol/Forward.h"
 
+#include "base/Dict.h"
 #include "base/List.h"
 #include "base/Ptr.h"
 #include "core/ISingleton.h"
@@ -13,6 +14,9 @@ namespace kelm {
 
 enum class CollectSkillType;
 class MakeSkillInfo;
+class ManufacturingButtonItem;
+class GuildRefinement;
+class GuildRefinementConfig;
 
 struct LifeSkillCount {
   std::string SkillName;
@@ -47,6 +51,12 @@ class LifeSkillMgr : public ISingleton<LifeSkillMgr> {
   // The making skill of that type and level, or nothing.
   Ptr<MakeSkillInfo> GetMakeLifeSkillInfo(int makeType, int level) const;
   void ActiveFormulaRequest(uint32_t gid);
+  // The buttons of a kind of craft on a page; with kind 2, one per guild research of the page.
+  List<Ptr<ManufacturingButtonItem>> GetButtonItemInfo(int manufacturingType, int truingType);
+  // What the player has learned of that guild research, or nothing.
+  Ptr<GuildRefinement> GetGuildRefineInfo(int type, int classify) const;
+  // Each guild research's steps, by its type.
+  const Dict<int, List<Ptr<GuildRefinementConfig>>>& GuildRefineTypeConfigs() const;
 };
 
 }  // namespace kelm

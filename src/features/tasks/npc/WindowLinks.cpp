@@ -19,7 +19,6 @@
 #include "features/emblems/EmblemMgr.h"
 #include "features/emblems/GloryParam.h"
 #include "features/emblems/StrTipParam.h"
-#include "features/emblems/StrengthenTipMgr.h"
 #include "features/emblems/TitleMgr.h"
 #include "features/equipment/windows/EquipUI.h"
 #include "features/guides/Unlocks.h"
@@ -233,10 +232,10 @@ bool NpcMultiFunction::openUI(int t, const CloseRetn& closeRetn, const Ref<NPCdl
     param->itemID = DataInt(dataParam);
     UIMallMgr::Inst().ShowWindow(WinID::CampShop, param);
   };
-  const auto strengthenTip = [](StrTipType type) {
+  const auto strengthenTip = [](StrtipType type) {
     const auto param = Param<StrTipParam>();
     param->type = type;
-    StrengthenTipMgr::Inst().ShowWindow(WinID::StrengthenTip, param);
+    Open(WinID::StrengthenTip, param);
   };
   const auto totem = [] {
     if (!HasUnion()) {
@@ -465,19 +464,19 @@ bool NpcMultiFunction::openUI(int t, const CloseRetn& closeRetn, const Ref<NPCdl
       }
       return true;
     case 219:
-      strengthenTip(StrTipType::All);
+      strengthenTip(StrtipType::All);
       return true;
     case 220:
-      strengthenTip(StrTipType::Equip);
+      strengthenTip(StrtipType::Equip);
       return true;
     case 221:
-      strengthenTip(StrTipType::Exp);
+      strengthenTip(StrtipType::Exp);
       return true;
     case 222:
-      strengthenTip(StrTipType::Gold);
+      strengthenTip(StrtipType::Gold);
       return true;
     case 223:
-      strengthenTip(StrTipType::Material);
+      strengthenTip(StrtipType::Material);
       return true;
 
     // Operations of other features.

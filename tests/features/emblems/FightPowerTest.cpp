@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "base/Format.h"
+#include "base/Text.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "features/emblems/UIFightPower.h"
+#include "protocol/Attributes.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+class FightPower : public InWorld {
+ protected:
+  Ref<UIFightPower> PopUp() { return Scene::FindComponents<UIFightPower>().GetOr(0); }
+  bool Shown() { return PopUp() && PopUp()->GetNode()->IsActiveInHierarchy(); }
+  std::string After() { return PopUp()->after->GetText(); }
+  std::string Before() { return PopUp()->before->GetText(); }
+};
+
+TEST_F(FightPower, TheFirstRatingAfterALoginShowsNothing) {
+  UIFightPower::Show(0, 500);
+  UIFightPower::Show(700, 700);
+  RunFrames(30);
+  EXPECT_FALSE(PopUp());
+}
+
+TEST_F(FightPower, ARiseCountsUpGreenThenHoldsAndHides) {
+  const OffScreen screen;
+  UIFightPower::Show(1000, 1200);
+  ASSERT_TRUE(RunUntil([&] { return Shown(); }));
+  EXPECT_EQ(Before(), "1000");
+  EXPECT_EQ(PopUp()->after->GetColor(), Color::FromBytes(78, 255, 203, 255));
+  LetTimePass(1);
+  // Halfway through the two seconds of counting, halfway up.
+  EXPECT_NEAR(ParseInt(After()).value_or(0), 1100, 3);
+  Photograph("fight-power");
+  LetTimePass(1.25f);
+  EXPECT_EQ(After(), "1200");
+  LetTimePass(0.5f);
+  EXPECT_TRUE(Shown()) << "it holds the new value for a second";
+  LetTimePass(0.75f);
+  EXPECT_FALSE(Shown());
+}
+
+TEST_F(FightPower, QuickChangesShowAsOneFromTheFirstOldValue) {
+  UIFightPower::Show(1000, 1200);
+  ASSERT_TRUE(RunUntil([&] { return Shown(); }));
+  LetTimePass(0.5f);
+  UIFightPower::Show(1200, 900);
+  EXPECT_EQ(Before(), "1000");
+  EXPECT_EQ(PopUp()->after->GetColor(), Color::FromBytes(255, 56, 56, 255)) << "900 is not above 1000";
+  // A change a second and a half later is a display of its own.
+  LetTimePass(1.5f);
+  UIFightPower::Show(1200, 1300);
+  EXPECT_EQ(Before(), "1200");
+  LetTimePass(2.1f);
+  EXPECT_EQ(After(), "1300");
+}
+
+TEST_F(FightPower, AnAttributeUpdateOfTheRatingShowsIt) {
+  const uint32_t rating = GameData::playerProperty()->GetAttr(PlayerAttr::P_FIGHT_POWER);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_FIGHT_POWER, rating + 50);
+  server.Settle();
+  ASSERT_TRUE(RunUntil([&] { return Shown(); }));
+  EXPECT_EQ(Before(), ToText(rating));
+  LetTimePass(2.05f);
+  EXPECT_EQ(After(), ToText(rating + 50));
+}
+
+}  // namespace
+}  // namespace kelm

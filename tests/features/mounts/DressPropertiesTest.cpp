@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include "config/ConfigMgr.h"
+#include "config/tables/Equip.h"
+#include "features/bag/BagLibrary.h"
+#include "features/bag/sheet/DressPropertiesDataItem.h"
+#include "features/bag/sheet/DressPropertiesUIMgr.h"
+#include "features/equipment/EquipItem.h"
+#include "features/mounts/fashion/DressPropertiesMgr.h"
+#include "protocol/Attributes.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Tables.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+// Pieces of wear level 60 and of wear level 70, for the warrior.
+constexpr int kRing60 = 199000001;
+constexpr int kBoots60 = 199000002;
+constexpr int kBelt60 = 199000003;
+constexpr int kHelm60 = 199000004;
+constexpr int kRing70 = 199000011;
+constexpr int kBoots70 = 199000012;
+constexpr int kHealth = 7;
+
+// "count: attribute=bonus ..." for each threshold, in order.
+std::string Described(const Dict<int, Dict<int, int>>& thresholds) {
+  std::string text;
+  for (const auto& [count, bonuses] : thresholds) {
+    text += std::to_string(count) + ":";
+    for (const auto& [attribute, bonus] : bonuses)
+      text += " " + std::to_string(attribute) + "=" + std::to_string(bonus);
+    text += "; ";
+  }
+  return text;
+}
+
+class DressSets : public EngineTest {
+ protected:
+  DressSets() {
+    LoadSandboxTables();
+    auto& pieces = ConfigMgr::Inst().EquipEquip;
+    for (const int id : {kRing60, kBoots60, kBelt60, kHelm60}) pieces.Put({.id = id, .wearLevel = 60});
+    for (const int id : {kRing70, kBoots70}) pieces.Put({.id = id, .wearLevel = 70});
+    auto& sets = ConfigMgr::Inst().EquipDressed;
+    sets.Put({.dressedId = 9001,
+              .dressedPro = 1,
+              .dresseName = "Iron set",
+              .dressedWear = 60,
+              .dressed = {{.type = "7", .num = 2, .value = "10"}, {.type = "7,9", .num = 4, .value = "20,x"}}});
+    // A second row of the class counts for nothing, not even its name.
+    sets.Put({.dressedId = 9002,
+              .dressedPro = 1,
+              .dresseName = "Other iron set",
+              .dressedWear = 60,
+              .dressed = {{.type = "9", .num = 2, .value = "99"}}});
+    sets.Put({.dressedId = 9003,
+              .dressedPro = 2,
+              .dresseName = "Thief's set",
+              .dressedWear = 70,
+              .dressed = {{.type = "9", .num = 2, .value = "5"}}});
+    sets.Put({.dressedId = 9004,
+              .dressedPro = 1,
+              .dresseName = "Steel set",
+              .dressedWear = 70,
+              .dressed = {{.type = "9,99999,9", .num = 2, .value = "5,6,7"}, {.type = "7", .num = 2, .value = "1"}}});
+    GameData::playerProperty()->SetAttr(PlayerAttr::P_PROF, 1);
+    GameData::playerProperty()->equipLib = New<BagLibrary>();
+    DressPropertiesUIMgr::DressPropertiesChanged = false;
+  }
+
+  void Wear(std::initializer_list<int> ids) {
+    auto& worn = *GameData::playerProperty()->equipLib;
+    worn.ClearAll();
+    uint32_t gid = 1;
+    for (const int id : ids) worn.AddItem(MakeBagItem<EquipItem>(id, 1, gid++));
+  }
+
+  DressPropertiesMgr& dress = DressPropertiesMgr::Inst();
+};
+
+TEST_F(DressSets, TheTableIsReadForTheProfessionWithTheFirstRowAndCountOfEachClass) {
+  dress.IniteData();
+  ASSERT_EQ(dress.dressPropertiesClasses.Count(), 4) << "the sandbox's two and these two";
+  EXPECT_EQ(dress.dressPropertiesClasses[60], "Iron set");
+  EXPECT_EQ(dress.dressPropertiesClasses[70], "Steel set");
+  // A value that is no number is 0; an attribute without a row is left out, and a repeated id or count keeps its
+  // first.
+  EXPECT_EQ(Described(dress.dressPropertiesDictionary[60]), "2: 7=10; 4: 7=20 9=0; ");
+  EXPECT_EQ(Described(dress.dressPropertiesDictionary[70]), "2: 9=5; ");
+}
+
+TEST_F(DressSets, EveryReachedThresholdAddsItsBonuses) {
+  dress.IniteData();
+  struct Case {
+    std::initializer_list<int> worn;
+    int level;
+    int number;
+    int health;
+  };
+  for (const Case& c :
+       {Case{{kRing60, kBoots60, kBelt60, kHelm60}, 60, 4, 30}, Case{{kRing60, kBoots60, kBelt60}, 60, 2, 10}}) {
+    Wear(c.worn);
+    dress.GetCurrentDressPropertiesList();
+    ASSERT_EQ(dress.currentDressPropertiesList.Count(), 1);
+    const auto& row = *dress.currentDressPropertiesList[0];
+    EXPECT_EQ(row.level, c.level);
+    EXPECT_EQ(row.number, c.number);
+    EXPECT_FALSE(row.noDressProperty);
+    EXPECT_EQ(row.attributes.GetOr(kHealth), c.health);
+  }
+  // One piece reaches nothing; classes keep the order in which the worn pieces show them.
+  Wear({kRing70, kRing60, kBoots70, kBoots60});
+  dress.GetCurrentDressPropertiesList();
+  ASSERT_EQ(dress.currentDressPropertiesList.Count(), 2);
+  EXPECT_EQ(dress.currentDressPropertiesList[0]->level, 70);
+  Wear({kRing60});
+  dress.GetCurrentDressPropertiesList();
+  EXPECT_TRUE(dress.currentDressPropertiesList.IsEmpty());
+}
+
+TEST_F(DressSets, TheButtonGlowsWhenAClassGrowsToAnEvenCount) {
+  Wear({kRing60});
+  dress.IniteData();
+  struct Step {
+    std::initializer_list<int> worn;
+    bool glows;
+  };
+  const Step steps[] = {
+      {{kRing60, kBoots60}, true},                     // 1 to 2
+      {{kRing60, kBoots60, kBelt60}, false},           // 2 to 3
+      {{kRing60, kBoots60}, false},                    // losing one
+      {{kRing60, kBoots60, kRing70, kBoots70}, true},  // a new class with two at once
+      {{kRing60, kBoots60}, false},
+      {{kRing60, kBoots60, kRing70}, false},  // a new class with one
+  };
+  for (const Step& step : steps) {
+    DressPropertiesUIMgr::DressPropertiesChanged = false;
+    Wear(step.worn);
+    dress.CheckDressProperties();
+    EXPECT_EQ(DressPropertiesUIMgr::DressPropertiesChanged, step.glows) << step.worn.size() << " worn";
+  }
+  // Taking everything off puts the glow out, and so does a logout.
+  DressPropertiesUIMgr::DressPropertiesChanged = true;
+  Wear({});
+  dress.CheckDressProperties();
+  EXPECT_FALSE(DressPropertiesUIMgr::DressPropertiesChanged);
+  DressPropertiesUIMgr::DressPropertiesChanged = true;
+  dress.Reset();
+  EXPECT_FALSE(DressPropertiesUIMgr::DressPropertiesChanged);
+}
+
+}  // namespace
+}  // namespace kelm
