@@ -23,6 +23,8 @@
 #include "features/instances/pk/UIPkMgr.h"
 #include "features/instances/rooms/RoomMgr.h"
 #include "features/mounts/RideMgr.h"
+#include "features/mounts/compass/CompassMgr.h"
+#include "features/mounts/treasure/TreasureMgr.h"
 #include "features/settings/SettingMgr.h"
 #include "features/social/SocialMgr.h"
 #include "features/social/marry/MarryMgr.h"
@@ -135,6 +137,7 @@ void ModuleList::Init() {
   modules.Add<InstanceMgr>();
   modules.Add<UIGodshipMgr>();
   modules.Add<SettingMgr>();
+  modules.Add<CompassMgr>();
   modules.Add<WildReliveMgr>();
   modules.Add<WorldBossMgr>();
   modules.Init();
@@ -163,11 +166,13 @@ void ModuleList::Reset() {
   modules.Add<MainTrackerMgr>();
   modules.Add<CampMgr>();
   modules.Add<TeamFollowMgr>();
+  modules.Add<TreasureMgr>();
   modules.Add<UIAchievementMgr>();
   modules.Add<RideMgr>();
   modules.Add<TitleMgr>();
   modules.Add<WildReliveMgr>();
   modules.Add<UIGodshipMgr>();
+  modules.Add<CompassMgr>();
   modules.Add<UIMallMgr>();
   modules.Add<TradeRoadMgr>();
   modules.Add<NpcShopMgr>();
