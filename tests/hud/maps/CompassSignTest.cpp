@@ -79,7 +79,8 @@ TEST_F(CompassSigns, OnlyTheRecordsOfTheMapShownWithTheirOwnPictures) {
   CompassMgr::Inst().curItemIndex = 1;
   GameEvent::Inst().DispatchEvent(enumGameEvent::Compass, New<CompassEventParam>(CompassEventType::OnSelectItem));
   EXPECT_EQ(SignOf(layer, 0), "xingpan_dl");
-  GameEvent::Inst().DispatchEvent(enumGameEvent::Compass, New<CompassEventParam>(CompassEventType::CompassItemRelocate));
+  GameEvent::Inst().DispatchEvent(enumGameEvent::Compass,
+                                  New<CompassEventParam>(CompassEventType::CompassItemRelocate));
   EXPECT_TRUE(RunUntil([&] { return bool(first->GetNode()->FindInTree("CompassLocate")); }, 0.5f));
   RunSeconds(1);
   EXPECT_FALSE(first->GetNode()->FindInTree("CompassLocate"));

@@ -29,9 +29,9 @@
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
-#include "world/presentation/audio/AudioMgr.h"
 #include "world/presentation/Effect.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/presentation/audio/AudioMgr.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/PlayerAction.h"
 
@@ -191,23 +191,25 @@ void CompassMgr::TryTransport(int index) {
   if (intelligence && intelligence->HasEmergencyInfoItem(true)) return;
   UIMgr& windows = UIMgr::Inst();
   if (costItemID == 0) {
-    AlertMgr::Inst().Show(AlertType::CANCELANDOK, kMsgNoCompassItem, {this, [this](AlertReturnType answer) {
-                            if (answer != AlertReturnType::OK) return;
-                            UIMgr& windows = UIMgr::Inst();
-                            if (windows.GetWinShow(WinID::MapUI)) {
-                              windows.Close(WinID::MapUI);
-                              GameTimer::Inst().AddCallBack({this, [] {
-                                                               auto param = New<CompassWinParam>();
-                                                               param->openCostItemList = true;
-                                                               UIMgr::Inst().Open(WinID::StarSoul, param);
-                                                             }},
-                                                            1);
-                            } else if (windows.GetWinShow(WinID::StarSoul)) {
-                              auto param = New<CompassWinParam>();
-                              param->openCostItemList = true;
-                              windows.Open(WinID::StarSoul, param);
-                            }
-                          }});
+    AlertMgr::Inst().Show(AlertType::CANCELANDOK, kMsgNoCompassItem,
+                          {this, [this](AlertReturnType answer) {
+                             if (answer != AlertReturnType::OK) return;
+                             UIMgr& windows = UIMgr::Inst();
+                             if (windows.GetWinShow(WinID::MapUI)) {
+                               windows.Close(WinID::MapUI);
+                               GameTimer::Inst().AddCallBack({this,
+                                                              [] {
+                                                                auto param = New<CompassWinParam>();
+                                                                param->openCostItemList = true;
+                                                                UIMgr::Inst().Open(WinID::StarSoul, param);
+                                                              }},
+                                                             1);
+                             } else if (windows.GetWinShow(WinID::StarSoul)) {
+                               auto param = New<CompassWinParam>();
+                               param->openCostItemList = true;
+                               windows.Open(WinID::StarSoul, param);
+                             }
+                           }});
     return;
   }
   // Its callers pass the marks that the window and the map show, so a missing one has nothing to travel to.

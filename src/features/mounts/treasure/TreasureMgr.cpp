@@ -283,7 +283,10 @@ int TreasureMgr::GetCameraDistanceByGid(const Ptr<BagItem>& gid) {
 }
 
 int TreasureMgr::GetCameraDistanceByGid(int quality) {
-  const int id = quality == 1 ? kNormalDistanceID : quality == 2 ? kRareDistanceID : quality == 3 ? kLegendDistanceID : 0;
+  const int id = quality == 1   ? kNormalDistanceID
+                 : quality == 2 ? kRareDistanceID
+                 : quality == 3 ? kLegendDistanceID
+                                : 0;
   return Constant(id);
 }
 

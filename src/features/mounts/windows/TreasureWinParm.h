@@ -11,9 +11,9 @@ class BagItem;
 
 class TreasureWinParm : public IWinParam {
  public:
-  int treasureID = 0;         // The area that the map leads to.
-  Ptr<BagItem> gid;           // The map.
-  Vec3 treasureVector{0};     // The preview camera's angles when no map is given.
+  int treasureID = 0;      // The area that the map leads to.
+  Ptr<BagItem> gid;        // The map.
+  Vec3 treasureVector{0};  // The preview camera's angles when no map is given.
 };
 
 }  // namespace kelm
