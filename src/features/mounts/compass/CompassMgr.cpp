@@ -11,6 +11,8 @@
 #include "core/time/GameTimer.h"
 #include "engine/platform/Preferences.h"
 #include "features/mounts/compass/CompassEventParam.h"
+#include "features/mounts/compass/windows/UICompass.h"
+#include "features/mounts/compass/windows/UICompassMain.h"
 #include "features/mounts/windows/CompassWinParam.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/categories/TaskDynamic_110_qingbao.h"
@@ -191,25 +193,7 @@ void CompassMgr::TryTransport(int index) {
   if (intelligence && intelligence->HasEmergencyInfoItem(true)) return;
   UIMgr& windows = UIMgr::Inst();
   if (costItemID == 0) {
-    AlertMgr::Inst().Show(AlertType::CANCELANDOK, kMsgNoCompassItem,
-                          {this, [this](AlertReturnType answer) {
-                             if (answer != AlertReturnType::OK) return;
-                             UIMgr& windows = UIMgr::Inst();
-                             if (windows.GetWinShow(WinID::MapUI)) {
-                               windows.Close(WinID::MapUI);
-                               GameTimer::Inst().AddCallBack({this,
-                                                              [] {
-                                                                auto param = New<CompassWinParam>();
-                                                                param->openCostItemList = true;
-                                                                UIMgr::Inst().Open(WinID::StarSoul, param);
-                                                              }},
-                                                             1);
-                             } else if (windows.GetWinShow(WinID::StarSoul)) {
-                               auto param = New<CompassWinParam>();
-                               param->openCostItemList = true;
-                               windows.Open(WinID::StarSoul, param);
-                             }
-                           }});
+    AlertMgr::Inst().Show(AlertType::CANCELANDOK, kMsgNoCompassItem, {this, &CompassMgr::OnNoCompassAnswer});
     return;
   }
   // Its callers pass the marks that the window and the map show, so a missing one has nothing to travel to.
@@ -228,6 +212,25 @@ void CompassMgr::TryTransport(int index) {
   MainTipsMgr::Inst().Show(mainBtnTipsParam);
   stopped = false;
   ReqEffectPrepare();
+}
+
+// Without a compass, the journey leads to the chooser of compass items.
+void CompassMgr::OnNoCompassAnswer(AlertReturnType answer) {
+  if (answer != AlertReturnType::OK) return;
+  UIMgr& windows = UIMgr::Inst();
+  if (windows.GetWinShow(WinID::MapUI)) {
+    windows.Close(WinID::MapUI);
+    GameTimer::Inst().AddCallBack({this,
+                                   [] {
+                                     auto param = New<CompassWinParam>();
+                                     param->openCostItemList = true;
+                                     UIMgr::Inst().Open(WinID::StarSoul, param);
+                                   }},
+                                  1);
+  } else if (const auto window = windows.GetWin<UICompassMain>(WinID::StarSoul);
+             window && windows.GetWinShow(WinID::StarSoul)) {
+    window->compass->OnClickCostItem();
+  }
 }
 
 void CompassMgr::MainBtnCallback(const Any& slot, MainBtnState state) {

@@ -91,6 +91,7 @@ class CompassMgr : public ISingleton<CompassMgr>, public IModule {
 
  private:
   void Fire(CompassEventType type);
+  void OnNoCompassAnswer(AlertReturnType answer);
 
   Ptr<CompassDataLibrary> data = New<CompassDataLibrary>();
   uint32_t costItemID = 0;
