@@ -26,6 +26,16 @@ List<Placement> Read(const Json& file, const char* kind, const char* field) {
   return placements;
 }
 
+List<Placement> ReadAreas(const Json& file) {
+  List<Placement> areas = Read(file, "area", "point");
+  const List<Json> records = file.Find("area").Items();
+  for (int i = 0; i < areas.Count(); ++i) {
+    const Json radius = records[i].Find("radius");
+    areas[i].radius = radius.IsNull() ? 5.0f : static_cast<float>(radius.AsNumber());
+  }
+  return areas;
+}
+
 }  // namespace
 
 void LoadTables() {
@@ -48,7 +58,8 @@ Map ReadMap(int mapId) {
           .collectables = Read(file, "collect", "point"),
           .paths = Read(file, "path", "point"),
           .births = Read(file, "born", "pos"),
-          .teleporters = Read(file, "teleporter", "stand")};
+          .teleporters = Read(file, "teleporter", "stand"),
+          .areas = ReadAreas(file)};
 }
 
 }  // namespace kelm::PackedContent

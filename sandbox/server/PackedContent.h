@@ -11,6 +11,7 @@ namespace kelm::PackedContent {
 struct Placement {
   int id = 0;
   List<Vec3> points;  // One for a creature, several for a herb or a path.
+  float radius = 0;   // Of an area; its first point is the centre.
 };
 
 struct Map {
@@ -23,6 +24,7 @@ struct Map {
   List<Placement> paths;
   List<Placement> births;
   List<Placement> teleporters;  // Where those who arrive by them stand.
+  List<Placement> areas;
 };
 
 // The packer's `assets` folder.

@@ -14,6 +14,7 @@
 #include "features/instances/pk/UIPkMgr.h"
 #include "features/instances/rooms/RoomMgr.h"
 #include "features/mounts/RideMgr.h"
+#include "features/mounts/treasure/TreasureMgr.h"
 #include "features/settings/SettingData.h"
 #include "features/shared/quickuse/UseItemTipsUI.h"
 #include "features/tasks/TaskMgr.h"
@@ -93,6 +94,7 @@ void ModuleList::ReConnect() {
   STEP(TaskMgr::Inst().GetAllTask(true));
   STEP(UITeamMgr::Inst().ReConnect());
   STEP(TeamFollowMgr::Inst().Reset());
+  STEP(TreasureMgr::Inst().Reconnect());
   STEP(SettingData::Inst().ReConnect());
 }
 

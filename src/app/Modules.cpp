@@ -24,7 +24,9 @@
 #include "features/instances/pk/UIPkMgr.h"
 #include "features/instances/rooms/RoomMgr.h"
 #include "features/mounts/RideMgr.h"
+#include "features/mounts/compass/CompassMgr.h"
 #include "features/mounts/fashion/DressPropertiesMgr.h"
+#include "features/mounts/treasure/TreasureMgr.h"
 #include "features/settings/SettingMgr.h"
 #include "features/social/SocialMgr.h"
 #include "features/social/marry/MarryMgr.h"
@@ -137,6 +139,7 @@ void ModuleList::Init() {
   modules.Add<InstanceMgr>();
   modules.Add<UIGodshipMgr>();
   modules.Add<SettingMgr>();
+  modules.Add<CompassMgr>();
   modules.Add<WildReliveMgr>();
   modules.Add<StrengthenTipMgr>();
   modules.Add<WorldBossMgr>();
@@ -166,12 +169,14 @@ void ModuleList::Reset() {
   modules.Add<MainTrackerMgr>();
   modules.Add<CampMgr>();
   modules.Add<TeamFollowMgr>();
+  modules.Add<TreasureMgr>();
   modules.Add<UIAchievementMgr>();
   modules.Add<DressPropertiesMgr>();
   modules.Add<RideMgr>();
   modules.Add<TitleMgr>();
   modules.Add<WildReliveMgr>();
   modules.Add<UIGodshipMgr>();
+  modules.Add<CompassMgr>();
   modules.Add<UIMallMgr>();
   modules.Add<StrengthenTipMgr>();
   modules.Add<TradeRoadMgr>();

@@ -11,6 +11,7 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxCompass.h"
 #include "sandbox/server/SandboxInstances.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxPk.h"
@@ -71,6 +72,7 @@ ANSWER(PlayerReliveRequest) {
       return client.Send(PlayerReliveResponse::kReply, reply);
     }
   }
+  if (request.reliveType() == PlayerReliveRequest::Type::enRelive_free) SandboxCompass::MarkReborn(server, client);
   client.Send(PlayerReliveResponse::kReply, reply);
   world.SetPlayerHealth(role.Attribute(PlayerAttr::P_MAX_HP));
 }

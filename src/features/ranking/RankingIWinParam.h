@@ -7,7 +7,7 @@ namespace kelm {
 
 class RankingIWinParam : public IWinParam {
  public:
-  int rankingType = 0;
+  int rankingType = 1;  // an enRankingListType; the level list unless it says
 };
 
 }  // namespace kelm

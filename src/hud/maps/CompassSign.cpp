@@ -25,7 +25,7 @@ void CompassSign::OnShown() {
 
 void CompassSign::Init(int mapId) {
   data.Clear();
-  for (const Ptr<CompassItemData>& record : *CompassMgr::Inst().Data) {
+  for (const Ptr<CompassItemData>& record : *CompassMgr::Inst().Data()) {
     if (record->mapID == mapId) data.Add(record);
   }
   Refresh();

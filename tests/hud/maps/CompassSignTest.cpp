@@ -30,7 +30,7 @@ class CompassSigns : public InWorld {
       record->index = index;
       record->mapID = map;
       record->mapPosition = place;
-      CompassMgr::Inst().Data->AddItem(record);
+      CompassMgr::Inst().Data()->AddItem(record);
     };
     add(1, kTown, {50, 0, 50});
     add(2, kField, {30, 0, 30});
@@ -39,7 +39,7 @@ class CompassSigns : public InWorld {
     add(CompassItemData::kRebornIndex, kTown, {40, 0, 70});
     CompassMgr::Inst().curItemIndex = 3;
   }
-  ~CompassSigns() override { CompassMgr::Inst().Data->ClearAll(); }
+  ~CompassSigns() override { CompassMgr::Inst().Data()->ClearAll(); }
 
   Ref<CompassSign> Layer() {
     player.Open(WinID::MapUI);
@@ -77,13 +77,14 @@ TEST_F(CompassSigns, OnlyTheRecordsOfTheMapShownWithTheirOwnPictures) {
 
   // A change of selection redraws; a relocation lights the current record's sign for a second.
   CompassMgr::Inst().curItemIndex = 1;
-  GameEvent::Inst().DispatchEvent(enumGameEvent::Compass, CompassEventParam{CompassEventType::OnSelectItem});
+  GameEvent::Inst().DispatchEvent(enumGameEvent::Compass, New<CompassEventParam>(CompassEventType::OnSelectItem));
   EXPECT_EQ(SignOf(layer, 0), "xingpan_dl");
-  GameEvent::Inst().DispatchEvent(enumGameEvent::Compass, CompassEventParam{CompassEventType::CompassItemRelocate});
+  GameEvent::Inst().DispatchEvent(enumGameEvent::Compass,
+                                  New<CompassEventParam>(CompassEventType::CompassItemRelocate));
   EXPECT_TRUE(RunUntil([&] { return bool(first->GetNode()->FindInTree("CompassLocate")); }, 0.5f));
   RunSeconds(1);
   EXPECT_FALSE(first->GetNode()->FindInTree("CompassLocate"));
-  GameEvent::Inst().DispatchEvent(enumGameEvent::Compass, CompassEventParam{CompassEventType::UseEffect});
+  GameEvent::Inst().DispatchEvent(enumGameEvent::Compass, New<CompassEventParam>(CompassEventType::UseEffect));
   EXPECT_EQ(layer->Shown().Count(), 4);
 }
 

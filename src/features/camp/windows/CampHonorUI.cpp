@@ -12,7 +12,6 @@
 #include "features/bag/BagMgr.h"
 #include "features/camp/CampMgr.h"
 #include "features/ranking/RankingIWinParam.h"
-#include "features/ranking/UIRankingMgr.h"
 #include "features/trade/CurrencyWinParam.h"
 #include "protocol/Enums.h"
 #include "ui/framework/UIMgr.h"
@@ -40,7 +39,7 @@ void Toggle(const Ref<Node>& node) { node->SetActive(!node->IsActiveSelf()); }
 void OpenRanking(enRankingListType bright, enRankingListType dark) {
   const auto param = New<RankingIWinParam>();
   param->rankingType = static_cast<int>(CampMgr::Inst().CampID() == 1 ? bright : dark);
-  UIRankingMgr::Inst().ShowWindow(WinID::Ranking, param);
+  UIMgr::Inst().Open(WinID::Ranking, param);
 }
 
 // The next cell of a reused list: the one at `index`, or a new copy of the template under `parent`.

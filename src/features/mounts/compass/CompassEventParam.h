@@ -1,6 +1,8 @@
 // What the event Compass says has changed.
 #pragma once
 
+#include "ui/framework/IWinParam.h"
+
 namespace kelm {
 
 enum class CompassEventType {
@@ -12,8 +14,11 @@ enum class CompassEventType {
   UseEffect = 5,
 };
 
-struct CompassEventParam {
-  CompassEventType type{};
+class CompassEventParam : public IWinParam {
+ public:
+  explicit CompassEventParam(CompassEventType type = {}) : type(type) {}
+
+  CompassEventType type;
 };
 
 }  // namespace kelm

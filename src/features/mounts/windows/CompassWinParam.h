@@ -7,7 +7,8 @@ namespace kelm {
 
 class CompassWinParam : public IWinParam {
  public:
-  int tabIndex = 0;
+  bool openCostItemList = false;  // the compass-item chooser opens at once
+  int tabIndex = 0;               // 0 the record page, 1 the effect page
 };
 
 }  // namespace kelm

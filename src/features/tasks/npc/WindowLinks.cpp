@@ -35,9 +35,7 @@
 #include "features/lifeskills/LifeSkillWinParam.h"
 #include "features/mail/MailMgr.h"
 #include "features/mail/windows/WinMailParam.h"
-#include "features/mounts/compass/CompassMgr.h"
 #include "features/mounts/fashion/FashionData.h"
-#include "features/ranking/UIRankingMgr.h"
 #include "features/social/SocialMgr.h"
 #include "features/social/windows/WinSocialParam.h"
 #include "features/tasks/TaskDynamic.h"
@@ -279,7 +277,7 @@ bool NpcMultiFunction::openUI(int t, const CloseRetn& closeRetn, const Ref<NPCdl
       Open(WinID::FrameLowTip);
       return true;
     case 191:
-      CompassMgr::Inst().ShowWindow(WinID::StarSoul, nullptr);
+      Open(WinID::StarSoul);
       return true;
     case 195:
       SevenDaysActivityMgr::Inst().ShowWindow(WinID::SevenDays, nullptr);
@@ -288,7 +286,7 @@ bool NpcMultiFunction::openUI(int t, const CloseRetn& closeRetn, const Ref<NPCdl
       Open(WinID::MapUI);
       return true;
     case 215:
-      UIRankingMgr::Inst().ShowWindow(WinID::Ranking, nullptr);
+      Open(WinID::Ranking);
       return true;
     case 236:
       GuildCombatMgr::Inst().ShowWindow(WinID::GuildCombatSignup, nullptr);

@@ -313,7 +313,7 @@ void MapFindCross::TryTransitTransfer() {
   prompt->callback = {this, [this](const Any&, MainBtnState state) { MainBtnCallback(state); }};
   MainTipsMgr::Inst().Show(prompt);
   CompassMgr::Inst().RemoveEffect();
-  CompassMgr::Inst().ShowTransEffect(MainPlayer());
+  CompassMgr::Inst().ShowTransEffect(MainPlayer(), CompassMgr::Inst().curEfx);
 }
 
 void MapFindCross::MainBtnCallback(MainBtnState state) {

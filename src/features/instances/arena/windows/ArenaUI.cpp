@@ -12,7 +12,6 @@
 #include "features/instances/arena/windows/ArenaInfoUI.h"
 #include "features/instances/arena/windows/ArenaItemUI.h"
 #include "features/ranking/RankingIWinParam.h"
-#include "features/ranking/UIRankingMgr.h"
 #include "features/trade/CurrencyWinParam.h"
 #include "features/trade/UIMallMgr.h"
 #include "ui/framework/AlertMgr.h"
@@ -102,7 +101,7 @@ void ArenaUI::ViewRankingBtn() {
   UIMgr::Inst().Close(WinID::Arena);
   const auto param = New<RankingIWinParam>();
   param->rankingType = kArenaRanking;
-  UIRankingMgr::Inst().ShowWindow(WinID::Ranking, param);
+  UIMgr::Inst().Open(WinID::Ranking, param);
 }
 
 void ArenaUI::AddChannelTimes() {

@@ -1,0 +1,29 @@
+// What the server says about the treasure hunt.
+#include "net/Replies.h"
+
+#include "features/mounts/treasure/TreasureMgr.h"
+#include "protocol/Trade.h"
+
+namespace kelm::LogicNetHandle {
+
+// A composed map arrives with the bag's own updates.
+ON_REPLY(OnTreasureCompose, TreasureCompsRsp) { Refused(reply.retcode()); }
+
+ON_REPLY(OnTreasureActive, TreasureActiveRsp) {
+  if (Refused(reply.retcode())) return;
+  TreasureMgr::Inst().TreasureActiveResponse(reply);
+}
+
+ON_REPLY(OnTreasureUnActive, TreasureUnActiveRsp) {
+  if (Refused(reply.retcode())) return;
+  TreasureMgr::Inst().TreasureUnActiveResponse();
+}
+
+// At login the bag's flags say which map is active.
+ON_REPLY(OnTreasureActiveInfo, TreasureActiveInfoRsp) {}
+
+ON_REPLY(OnTreasureItemNotify, TreasureItemIdxNotify) { TreasureMgr::Inst().TreasureItemNotify(reply); }
+ON_REPLY(OnTreasureDig, TreasureDigRsp) { TreasureMgr::Inst().TreasureDigResponse(reply); }
+ON_REPLY(OnTreasureNotice, TreasureDigNotice) { TreasureMgr::Inst().TreasureNotify(reply); }
+
+}  // namespace kelm::LogicNetHandle
