@@ -18,6 +18,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Guild.h"
 #include "protocol/GuildAffairs.h"
+#include "protocol/Social.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
@@ -132,7 +133,7 @@ JOURNEY(GuildTrip, GuildFoundInTheListAppliedToAndRefused) {
   EXPECT_EQ(GameData::playerProperty()->unionID(), 0u);
 }
 
-JOURNEY(GuildTrip, GuildFoundedWithTheCharterAndLeft) {
+JOURNEY(GuildTrip, GuildFoundedWithTheCharterAndItsNotice) {
   OpenFromTheMainScreen();
   Act("New guild");
   ASSERT_TRUE(Window()->VGuildCreate->IsShown());
@@ -170,6 +171,91 @@ JOURNEY(GuildTrip, GuildFoundedWithTheCharterAndLeft) {
   EXPECT_TRUE(Hall()->BLevelUp->IsShown());
   EXPECT_NE(GameData::playerProperty()->unionID(), 0u);
   player.Shot("guild-hall");
+
+  // The notice: saving wakes only for a changed text, a blank one is refused, and the saved one shows.
+  Act("Edit");
+  ASSERT_TRUE(Hall()->GEditNoticePanel->IsActiveInHierarchy());
+  EXPECT_FALSE(Hall()->BConfirm->IsClickable());
+  player.Type("TINotice", "   ");
+  EXPECT_TRUE(Hall()->BConfirm->IsClickable());
+  Act("Save");
+  EXPECT_THAT(player.Alert(), HasSubstr("Write something first."));
+  EXPECT_EQ(server.Unexpected<Union_EditNoticeReq>(), 0);
+  player.Type("TINotice", "Oaks grow slowly, so do we");
+  Act("Save");
+  EXPECT_EQ(server.Expect<Union_EditNoticeReq>().notice(), "Oaks grow slowly, so do we");
+  EXPECT_FALSE(Hall()->GEditNoticePanel->IsActiveInHierarchy());
+  EXPECT_EQ(Hall()->LGuildNotice->GetText(), "Oaks grow slowly, so do we");
+
+  // An applicant who arrives lights the guild's red point on the main screen.
+  player.Close(WinID::Guild);
+  Gm("guildapply", {"Ada Brook"});
+  EXPECT_TRUE(GuildData::Inst().ApplyRedPoint);
+  EXPECT_TRUE(GuildData::Inst().RedPointFlagGuild());
+
+  // The leader may not simply leave: the refusal shows and the guild stays.
+  GuildData::Inst().UnionQuitReq();
+  server.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("The leader cannot leave"));
+  EXPECT_TRUE(GuildData::Inst().IsInGuild());
+}
+
+JOURNEY(GuildTrip, GuildJoinedItsHallTheGuildholdALoginAndLeaving) {
+  OpenFromTheMainScreen();
+  Choose("Greenhollow");
+  Act("Apply");
+  ASSERT_TRUE(Hall()->IsShown());
+  EXPECT_EQ(Hall()->LGuildName->GetText(), "Greenhollow");
+  EXPECT_EQ(Hall()->LOnlineNum->GetText(), "2");
+  EXPECT_TRUE(player.Sees("Pell Harrow"));
+
+  // A member without a post sees no officer's button, and the notice's editor does not open.
+  EXPECT_FALSE(Hall()->BLevelUp->IsShown());
+  EXPECT_FALSE(Hall()->BSet->IsShown());
+  EXPECT_FALSE(Hall()->BChangeName->IsShown());
+  EXPECT_FALSE(Hall()->BEditNotice->IsClickable());
+  player.Shot("guild-hall-member");
+
+  // Touching another member offers to befriend them.
+  const auto& online = GuildData::Inst().UnionHallData()->online().online_lst();
+  const int pell = online.FindIndex([](const UnionOnlineInfoProto& member) { return member.name() == "Pell Harrow"; });
+  ASSERT_GE(pell, 0);
+  player.Tap(Hall()->LIMember->getBaseItem(pell)->GetNode());
+  ASSERT_TRUE(Hall()->VOperatePanel->IsActiveSelf());
+  server.ForgetRequests();
+  Act("Befriend");
+  EXPECT_EQ(server.Expect<CWApplyRelationReq>().playerId(), online[pell].cid());
+
+  // The way to the Guildhold closes the window and walks there.
+  Act("To the Guildhold");
+  EXPECT_FALSE(player.Shows(WinID::Guild));
+  EXPECT_EQ(MapFindCross::Inst().targetMapId, GuildData::GuildMapId);
+  Await("the Guildhold", [] { return SceneMgr::Inst().m_sceneID == GuildData::GuildMapId && IsInWorld(); });
+  LetTimePass(2);
+  player.Settle().Shot("guild-guildhold");
+
+  // An invitation from another guild lights the chat box's shortcut.
+  Gm("guildinvite", {"Riverwatch"});
+  EXPECT_EQ(GuildData::Inst().UnionInviteLib()->Count(), 1);
+  LetTimePass(0.5f);
+  EXPECT_TRUE(player.Find("Invitations"));
+
+  // After a new login the guild button goes straight to the hall.
+  EnterAgainAs(Role());
+  server.ForgetRequests();
+  OpenFromTheMainScreen();
+  server.Expect<Union_HallReq>();
+  ASSERT_TRUE(Hall()->IsShown());
+
+  // Leaving closes the window and clears the membership.
+  GuildData::Inst().UnionQuitReq();
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(GuildData::Inst().IsInGuild());
+  EXPECT_FALSE(player.Shows(WinID::Guild));
+  EXPECT_EQ(GameData::playerProperty()->unionID(), 0u);
+  OpenFromTheMainScreen();
+  EXPECT_TRUE(List()->IsShown());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxPeople.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
 
 namespace kelm {
@@ -293,7 +294,10 @@ void SendSync(SandboxServer& server, SandboxPeer& client) {
     sync.set_can_use_contri(static_cast<int>(self->historyContri));
     sync.set_union_icon(guild->icon);
   }
-  role.SetAttribute(PlayerAttr::P_UNION_ID, guild ? guild->id : 0);
+  // The attribute is the client's second record of the membership, and is told whenever the membership changes.
+  if (role.Attribute(PlayerAttr::P_UNION_ID) != (guild ? guild->id : 0)) {
+    SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_UNION_ID, guild ? guild->id : 0);
+  }
   client.Send(sync);
 }
 
@@ -468,8 +472,8 @@ ANSWER(Union_QuitReq) {
   if (!own.guild) return client.Send(WithCode<Union_QuitRsp>(ERet::RET_UNION_NOT_JOIN));
   if (own.self->duty == kPresident) return client.Send(WithCode<Union_QuitRsp>(ERet::RET_UNION_LEADER_CAN_NOT_EXIT));
   own.guild->members.RemoveIf([&](const GuildMember& member) { return member.cid == RoleId(server); });
-  Role(server).SetAttribute(PlayerAttr::P_UNION_ID, 0);
   client.Send(Union_QuitRsp());
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_UNION_ID, 0);
 }
 
 ANSWER(Union_DismissReq) {
@@ -477,8 +481,8 @@ ANSWER(Union_DismissReq) {
   if (!own.guild) return client.Send(WithCode<Union_DismissRsp>(ERet::RET_UNION_NOT_JOIN));
   if (own.self->duty != kPresident) return client.Send(WithCode<Union_DismissRsp>(ERet::RET_UNION_NOT_LEADER));
   SandboxGuilds::Of(server).Dissolve(own.guild->id);
-  Role(server).SetAttribute(PlayerAttr::P_UNION_ID, 0);
   client.Send(Union_DismissRsp());
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_UNION_ID, 0);
 }
 
 // --- The hall and its notice.
