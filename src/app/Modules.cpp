@@ -18,6 +18,7 @@
 #include "features/emblems/TitleMgr.h"
 #include "features/emblems/UIAchievementMgr.h"
 #include "features/emblems/UIGodshipMgr.h"
+#include "features/guild/GuildMgr.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/WildReliveMgr.h"
 #include "features/instances/bosses/WorldBossMgr.h"
@@ -129,6 +130,7 @@ void ModuleList::Init() {
   modules.Add<UITeamMgr>();
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();
+  modules.Add<GuildMgr>();
   modules.Add<GameSpriteModule>();
   modules.Add<RoomMgr>();
   modules.Add<TeamFollowMgr>();
@@ -167,6 +169,7 @@ void ModuleList::Reset() {
   modules.Add<SocialMgr>();
   modules.Add<MarryMgr>();
   modules.Add<MainTrackerMgr>();
+  modules.Add<GuildMgr>();
   modules.Add<CampMgr>();
   modules.Add<TeamFollowMgr>();
   modules.Add<TreasureMgr>();
@@ -212,6 +215,7 @@ void ModuleList::UnInit() {
   modules.Add<UITeamMgr>();
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();
+  modules.Add<GuildMgr>();
   modules.Add<WarehouseMgr>();
   modules.Add<TitleMgr>();
   modules.Add<GameSpriteModule>();

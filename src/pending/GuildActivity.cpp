@@ -6,11 +6,11 @@ namespace kelm {
 uint64_t GuildActivity::CurrentFlagCid() const { return {}; }
 void GuildActivity::AddActorFlag(uint64_t) {}
 void GuildActivity::DisposeFlagSpriteL() {}
-GuildActivity& GuildActivity::Instance() {
-  static GuildActivity instance;
-  return instance;
-}
+GuildActivity& GuildActivity::Instance() { return Inst(); }
 void GuildActivity::ActivityLostCitySendZone(uint32_t) {}
+void GuildActivity::OnUnionScoreRankRsp(const Union_UnionScoreRankRsp&) {}
+void GuildActivity::OnUnionPersonScoreRankRsp(const Union_CharScoreRankRsp&) {}
+void GuildActivity::OnUnionFetchScoreRewardRsp(const Union_FetchScoreRewardRsp&) {}
 Ptr<GuildData::BadgeData> GuildActivity::ActivityGuildBadge(uint64_t) const { return nullptr; }
 uint32_t GuildActivity::GetNpcInitTime(uint64_t) const { return 0; }
 void GuildActivity::ActivityStartAnswer(int) {}

@@ -272,7 +272,7 @@ JOURNEY(MainScreen, MainScreen) {
   player.Tap("Portrait").Shot("main-menu");
   EXPECT_FALSE(player.Sees("300/400"));
   player.Tap("Guild");
-  EXPECT_EQ(player.Alert(), "This is not open yet.");
+  EXPECT_EQ(player.Alert(), "Join a camp first.");
   player.Tap("CharacterMenu/Close");
   EXPECT_TRUE(player.Sees("300/400"));
 

@@ -93,7 +93,10 @@ void MapsJourney::TakeTheTeleporter() {
   Orbit()->addDistance(10);
   StandAt({101, 60}, {18, 80, 0});
   player.Shot("maps_teleporter");
-  SceneTeleMgr::Inst().CheckTransMap(SceneTeleMgr::Inst().m_teles.First()->pos);
+  const auto& teles = SceneTeleMgr::Inst().m_teles;
+  const auto toTheVale = teles.Find([](const auto& tele) { return tele->toMapId == 100002; });
+  ASSERT_TRUE(toTheVale);
+  SceneTeleMgr::Inst().CheckTransMap(toTheVale->pos);
   EXPECT_EQ(server.Expect<TransSceneReq>().instanceId(), 230100001);
 }
 

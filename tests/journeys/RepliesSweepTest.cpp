@@ -19,6 +19,7 @@
 #include "features/emblems/EmblemWinparam.h"
 #include "features/emblems/GloryParam.h"
 #include "features/emblems/points/AttributePointsUI.h"
+#include "features/guild/WPGuild.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
 #include "features/instances/arena/ArenaItem.h"
@@ -130,6 +131,12 @@ constexpr WinID kMallWindows[] = {WinID::Mall, WinID::GiftMallTips, WinID::CampS
 bool IsMallReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number >= 651 && number <= 658;
+}
+
+// The guild's replies reach into the guild window, so each is fed once more with it on its list and on its hall.
+bool IsGuildReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return (number >= 1051 && number <= 1089) || (number >= 1093 && number <= 1095);
 }
 
 // The title, achievement and fame replies reach into the glory window, so each is fed once more with each of its
@@ -314,6 +321,14 @@ class RepliesSweep : public LoggingIn {
       if (IsMallReply(commands[i])) {
         for (const WinID window : kMallWindows) {
           ShowWindow(window);
+          Feed(commands[i]);
+        }
+      }
+      if (IsGuildReply(commands[i])) {
+        for (const auto kind : {WPGuild::OpenType::GUILDLIST, WPGuild::OpenType::HALL}) {
+          const auto guild = New<WPGuild>();
+          guild->CurrentOpenType = kind;
+          ShowWindow(WinID::Guild, guild);
           Feed(commands[i]);
         }
       }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/Any.h"
+#include "base/Dict.h"
 #include "base/List.h"
 #include "base/Object.h"
 #include "base/Ptr.h"
@@ -37,6 +38,11 @@ class ActivityMgr : public ISingleton<ActivityMgr> {
    public:
     ActivityRetnType type = ActivityRetnType::ActivityOpen;
     Any obj;
+  };
+  // The last state the server told of an activity, and the server time it came.
+  struct ActivityData {
+    uint32_t InitTime = 0;
+    Ptr<ProtoBuf::NotifyActivityState> info;
   };
   // The camp war's ranking order: more score, more kills, fewer deaths, then the player's own camp.
   struct CampFightCmp {
@@ -88,6 +94,8 @@ class ActivityMgr : public ISingleton<ActivityMgr> {
   // What the last war gave the player.
   const List<Ptr<BagItem>>& CampWarReward() const { return campWarReward; }
 
+  // By activity id; an activity the server has not told of is missing.
+  Dict<uint32_t, Ptr<ActivityData>> ActivityDataDict;
   Ptr<ProtoBuf::CampWarMember> myInfo;  // nothing before the first war's news
   int CampWarBrightScore = 0;
   int CampWarDarkScore = 0;

@@ -15,6 +15,8 @@ struct NpcNpcConfig;
 
 class GuildActivity : public ISingleton<GuildActivity> {
  public:
+  static constexpr uint32_t LostCityActivityId = 530200010;
+
   // How many members of the player's team are in the player's guild.
   int TeamSameGuildCount() const;
   // The guild activity at that NPC actor: its fight, or its money round.
@@ -30,6 +32,10 @@ class GuildActivity : public ISingleton<GuildActivity> {
   Ptr<GuildData::BadgeData> ActivityGuildBadge(uint64_t actorId) const;
   static GuildActivity& Instance();
   void ActivityLostCitySendZone(uint32_t zoneId);
+  // The cloud train's rankings of guilds and of members, and its score reward.
+  void OnUnionScoreRankRsp(const Union_UnionScoreRankRsp& reply);
+  void OnUnionPersonScoreRankRsp(const Union_CharScoreRankRsp& reply);
+  void OnUnionFetchScoreRewardRsp(const Union_FetchScoreRewardRsp& reply);
   uint64_t CurrentFlagCid() const;
   void AddActorFlag(uint64_t cid);
   void DisposeFlagSpriteL();

@@ -243,6 +243,30 @@ TEST_F(Controls, AnInputEditsWholeCharactersWithinItsLimit) {
   EXPECT_FALSE(Input::IsTyping());
 }
 
+TEST_F(Controls, AnInputMayCountWideCharactersAsTwoOrThreeUnits) {
+  Show("<input id='name' limit='6' prompt='Name'/>");
+  const auto input = Get<TextInput>("name");
+  struct Case {
+    int wideUnits;
+    const char* given;
+    const char* kept;
+  };
+  for (const Case& test :
+       {Case{0, "ab晨曦cde", "ab晨曦cd"}, Case{2, "ab晨曦cde", "ab晨曦"}, Case{3, "ab晨曦cde", "ab晨"},
+        Case{3, "\u0080é12345", "\u0080é12"}, Case{2, "😀😀😀😀", "😀😀😀"}}) {
+    input->wideUnits = test.wideUnits;
+    input->SetText("");
+    input->SetText(test.given);
+    EXPECT_EQ(input->GetText(), test.kept) << test.wideUnits << ' ' << test.given;
+  }
+  // Typing stops at the limit the same way.
+  input->wideUnits = 3;
+  input->SetText("");
+  TapAt(At("name"));
+  TypeText("a晨b曦");
+  EXPECT_EQ(input->GetText(), "a晨b");
+}
+
 TEST_F(Controls, ALongTextScrollsWithTheCaret) {
   Show("<input id='line' size='120 40'/>");
   const auto input = Get<TextInput>("line");

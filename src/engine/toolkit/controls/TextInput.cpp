@@ -32,6 +32,34 @@ size_t CharacterAfter(std::string_view text, size_t place) {
   return place;
 }
 
+// The units that a character from U+0081 on takes toward the limit; below it, one. 0 counts UTF-16 units.
+int UnitsOf(std::string_view text, int wideUnits) {
+  if (wideUnits == 0) return Utf16Length(text);
+  int units = 0;
+  for (size_t place = 0; place < text.size(); place = CharacterAfter(text, place)) {
+    const auto lead = static_cast<unsigned char>(text[place]);
+    // U+0080 is the only two-byte character that still counts as narrow.
+    const bool narrow = lead < 0x80 || (lead == 0xc2 && place + 1 < text.size() && text[place + 1] == '\x80');
+    units += narrow ? 1 : wideUnits;
+  }
+  return units;
+}
+
+// The longest start of the text that fits in that many units, cut between characters.
+std::string CutToUnits(std::string_view text, int maxUnits, int wideUnits) {
+  if (wideUnits == 0) return Utf16Cut(text, maxUnits);
+  const std::string whole = RepairUtf8(text);
+  size_t end = 0;
+  int units = 0;
+  while (end < whole.size()) {
+    const size_t next = CharacterAfter(whole, end);
+    units += UnitsOf(std::string_view(whole).substr(end, next - end), wideUnits);
+    if (units > maxUnits) break;
+    end = next;
+  }
+  return whole.substr(0, end);
+}
+
 // What is pasted may hold line breaks, or not be text at all.
 std::string OneLine(std::string_view text) {
   std::string line = RepairUtf8(text);
@@ -42,13 +70,13 @@ std::string OneLine(std::string_view text) {
 }  // namespace
 
 COMPONENT(TextInput, Component,
-          FIELDS(m_text, m_password, maxLength, fieldWidth, change, submit, selectionButton, inputLabel),
+          FIELDS(m_text, m_password, maxLength, wideUnits, fieldWidth, change, submit, selectionButton, inputLabel),
           OPTIONAL(prompt, caret, focusState, selection));
 
 Ref<TextInput> TextInput::Focused() { return focused; }
 
 void TextInput::SetText(std::string_view text) {
-  std::string fitted = maxLength > 0 ? Utf16Cut(text, maxLength) : RepairUtf8(text);
+  std::string fitted = maxLength > 0 ? CutToUnits(text, maxLength, wideUnits) : RepairUtf8(text);
   if (fitted == m_text) return;
   m_text = std::move(fitted);
   m_allSelected = false;
@@ -165,7 +193,7 @@ void TextInput::Apply(const Keystroke& stroke) {
 void TextInput::Insert(std::string_view typed) {
   std::string added = OneLine(typed);
   const std::string_view kept = m_allSelected ? std::string_view() : std::string_view(m_text);
-  if (maxLength > 0) added = Utf16Cut(added, std::max(maxLength - Utf16Length(kept), 0));
+  if (maxLength > 0) added = CutToUnits(added, std::max(maxLength - UnitsOf(kept, wideUnits), 0), wideUnits);
   if (added.empty()) return;
   if (m_allSelected) {
     m_text.clear();

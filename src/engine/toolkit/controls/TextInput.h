@@ -37,7 +37,10 @@ class TextInput : public Component {
   Handler change;
   Handler submit;
 
-  int maxLength = 0;       // in UTF-16 units; 0 is no limit
+  int maxLength = 0;  // 0 is no limit
+  // How maxLength counts: 0 in UTF-16 units; 2 or 3 counts each character from U+0081 on as that many, the others
+  // as one.
+  int wideUnits = 0;
   float fieldWidth = 200;  // a longer text scrolls with the caret
   Ref<Button> selectionButton;
   Ref<TextMesh> inputLabel;  // anchored at its left

@@ -435,7 +435,7 @@ void ItemTipsUI::BtnUseEvent() {
     return Close();
   }
   if (row.subType == kSubGuildResearch) {
-    if (!GuildData::Instance().UnionSyncData()) return AlertMgr::Inst().ShowMsg(kMsgNoGuild);
+    if (!GuildData::Instance().IsInGuild()) return AlertMgr::Inst().ShowMsg(kMsgNoGuild);
     LifeSkillMgr::Inst().RequestLifeSkillRefinement();
     const auto param = New<WinBagParam>();
     param->m_Type = static_cast<WinBagParam::ModuleType>(3);

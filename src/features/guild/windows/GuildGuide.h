@@ -1,0 +1,17 @@
+// The guild window's guide: the guild's activities or its welfare, each entry leading to its place.
+#pragma once
+
+#include "ui/framework/SBasePanel.h"
+
+namespace kelm {
+
+class GuildGuide : public SBasePanel {
+ public:
+  enum class GuideType { Activity = 0, Welfare = 1 };
+
+  GuideType Index = GuideType::Activity;
+
+  void DoAfterShow() override;
+};
+
+}  // namespace kelm

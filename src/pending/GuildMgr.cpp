@@ -1,8 +1,0 @@
-#include "features/guild/GuildMgr.h"
-
-namespace kelm {
-
-void GuildMgr::HideGuildBattleMain() {}
-void GuildMgr::ShowGuildBattleMain() {}
-
-}  // namespace kelm

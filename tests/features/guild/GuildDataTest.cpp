@@ -1,0 +1,434 @@
+// The guild model's rules and its replies, fed directly: badges, the rights of a post, the orders and counts of the
+// members, the times it writes, the list, join, create and leave replies, the coup, the supplies, the login, the
+// invitations and the way into the guild window.
+#include <gmock/gmock.h>
+
+#include "config/ConfigMgr.h"
+#include "config/tables/Guild.h"
+#include "core/events/GameEvent.h"
+#include "core/time/ServerClock.h"
+#include "features/chat/ChatItem.h"
+#include "features/chat/ChatLibrary.h"
+#include "features/chat/ChatMgr.h"
+#include "features/chat/LinkInfo.h"
+#include "features/chat/broadcast/RumorItem.h"
+#include "features/chat/broadcast/RumorMgr.h"
+#include "features/guild/GuildData.h"
+#include "features/guild/GuildMgr.h"
+#include "features/guild/UnionInviteItem.h"
+#include "features/guild/WPGuild.h"
+#include "features/guild/windows/GuildList.h"
+#include "features/guild/windows/UIGuild.h"
+#include "protocol/Attributes.h"
+#include "protocol/Guild.h"
+#include "protocol/GuildAffairs.h"
+#include "protocol/ReturnCodes.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/widgets/richtext/RichTextManager.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+using Event = GuildData::GuildUIEventType;
+using Post = GuildData::GuildPost;
+using Right = GuildData::Jurisdiction;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+// The guild events in the order they came.
+struct Heard : Object {
+  List<Event> events;
+  List<Any> data;
+  void Hear(const Any& payload) {
+    const auto event = Cast<GuildData::GuildUIEvent>(payload);
+    events.Add(event->EventType);
+    data.Add(event->Data);
+  }
+};
+
+class GuildModel : public InWorld {
+ protected:
+  void SetUp() override {
+    InWorld::SetUp();
+    GameEvent::Inst().AddEventListener(enumGameEvent::UIGuildEvent, {heard.Get(), &Heard::Hear});
+  }
+  void TearDown() override {
+    GameEvent::Inst().RemoveListenersOf(heard.Get());
+    InWorld::TearDown();
+  }
+  static Union_SyncInfoRsp Sync(uint32_t guild, int duty) {
+    Union_SyncInfoRsp sync;
+    sync.set_union_id(guild);
+    sync.set_union_name("Oakheart");
+    sync.set_union_duty(duty);
+    return sync;
+  }
+  static UnionMemInfoProto Member(uint64_t cid, int duty, int level, uint32_t fight, uint64_t logout) {
+    UnionMemInfoProto member;
+    member.set_cid(cid);
+    member.set_duty(duty);
+    member.set_level(level);
+    member.set_fight(fight);
+    member.set_logout_time(logout);
+    return member;
+  }
+  void Members(std::initializer_list<UnionMemInfoProto> members) {
+    Union_MemberListRsp reply;
+    for (const auto& member : members) reply.mutable_member_lst().mem_lst().Add(member);
+    guilds.UnionMemberListRsp(reply);
+  }
+  List<uint64_t> MemberIds() const {
+    List<uint64_t> ids;
+    for (const auto& member : guilds.UnionMemberListData()->member_lst().mem_lst()) ids.Add(member.cid());
+    return ids;
+  }
+  static UnionProto Guild(uint32_t id) {
+    UnionProto guild;
+    guild.set_union_id(id);
+    guild.set_name("Guild " + std::to_string(id));
+    guild.set_camp_id(1);
+    guild.set_level(1);
+    return guild;
+  }
+  void Page(std::initializer_list<uint32_t> ids) {
+    Union_ListRsp reply;
+    reply.mutable_page_info().set_page_index(1);
+    reply.mutable_page_info().set_page_total(1);
+    for (const uint32_t id : ids) reply.mutable_page_info().mutable_lst().union_lst().Add(Guild(id));
+    guilds.UnionListRsp(reply);
+    player.Settle();
+  }
+
+  GuildData& guilds = GuildData::Inst();
+  Ptr<Heard> heard = New<Heard>();
+};
+
+TEST_F(GuildModel, EachBadgeIsItsFrontAndBackByItsId) {
+  struct Case {
+    int id;
+    const char* front;
+    const char* back;
+  };
+  ASSERT_EQ(guilds.GuildBadgeList.Count(), 100);
+  for (const Case& test :
+       {Case{0, "icon_guild_logo_001", "icon_guild_logo_021"}, Case{7, "icon_guild_logo_002", "icon_guild_logo_023"},
+        Case{99, "icon_guild_logo_020", "icon_guild_logo_025"}}) {
+    const auto& badge = guilds.GuildBadgeList[test.id];
+    EXPECT_EQ(badge.Id, test.id);
+    EXPECT_EQ(badge.Front, test.front) << test.id;
+    EXPECT_EQ(badge.Back, test.back) << test.id;
+  }
+}
+
+TEST_F(GuildModel, ThePostsRightsComeFromItsRowAndNoneWithoutAGuild) {
+  ConfigMgr::Inst().GuildPosition.Put({.positionId = 171000009, .positionType = 9, .changeBadge = 1});
+  guilds.UnionSyncInfoRsp(Sync(1001, 9));
+  for (int i = 0; i < GuildData::kJurisdictionCount; ++i) {
+    EXPECT_EQ(guilds.Has(static_cast<Right>(i)), i == static_cast<int>(Right::changeBadge)) << i;
+  }
+  guilds.UnionSyncInfoRsp(Sync(1001, 1));
+  EXPECT_TRUE(guilds.Has(Right::dissolveAssignGuild));
+  guilds.UnionSyncInfoRsp(Sync(0, 0));
+  EXPECT_EQ(guilds.MyJurisdiction.Count(), GuildData::kJurisdictionCount);
+  for (int i = 0; i < GuildData::kJurisdictionCount; ++i) EXPECT_FALSE(guilds.Has(static_cast<Right>(i))) << i;
+  EXPECT_EQ(GameData::playerProperty()->unionID(), 0u);
+  EXPECT_THAT(heard->events,
+              ElementsAre(Event::ReFreshMyJurisdiction, Event::ReFreshMyJurisdiction, Event::ReFreshMyJurisdiction));
+}
+
+TEST_F(GuildModel, MembersComeByPostThenLevelFightAndLastSeenAndAreCountedByPost) {
+  Members({Member(1, 3, 40, 100, 500), Member(2, 2, 10, 50, 1), Member(3, 3, 40, 100, 900), Member(4, 1, 5, 1, 1),
+           Member(5, 5, 60, 9, 1), Member(6, 0, 99, 9, 1)});
+  EXPECT_THAT(MemberIds(), ElementsAre(6u, 4u, 2u, 3u, 1u, 5u));
+  EXPECT_EQ(guilds.GuildPostCount[Post::Elders], 2);
+  EXPECT_EQ(guilds.GuildPostCount[Post::Member], 1);
+  EXPECT_EQ(guilds.GuildPostCount[Post::President], 1);
+  EXPECT_THAT(heard->events, ElementsAre(Event::OpenMemberList));
+
+  // An appointment moves one count; one of a member who is not listed changes nothing but is still told.
+  Union_AppointRsp appointed;
+  appointed.set_appoint_cid(5);
+  appointed.set_old_duty(5);
+  appointed.set_new_duty(3);
+  guilds.UnionAppointRsp(appointed);
+  EXPECT_EQ(guilds.GuildPostCount[Post::Elders], 3);
+  EXPECT_EQ(guilds.GuildPostCount[Post::Member], 0);
+  appointed.set_appoint_cid(77);
+  guilds.UnionAppointRsp(appointed);
+  EXPECT_EQ(guilds.GuildPostCount[Post::Elders], 3);
+  Union_RelieveRsp relieved;
+  relieved.set_relieve_cid(1);
+  relieved.set_old_duty(3);
+  guilds.UnionRelieveRsp(relieved);
+  EXPECT_EQ(guilds.GuildPostCount[Post::Elders], 2);
+  const auto& members = guilds.UnionMemberListData()->member_lst().mem_lst();
+  EXPECT_EQ(members.Find([](const UnionMemInfoProto& member) { return member.cid() == 1; }).duty(), 5);
+  EXPECT_THAT(heard->events, ElementsAre(Event::OpenMemberList, Event::ReFreshMemberList, Event::ReFreshMemberList,
+                                         Event::ReFreshMemberList));
+
+  // A refused appointment shows its text and changes nothing.
+  appointed.set_appoint_cid(3);
+  appointed.set_retcode(static_cast<int>(ERetCode::RET_UNION_DUTY_COUNT_LIMIT));
+  guilds.UnionAppointRsp(appointed);
+  EXPECT_THAT(player.Alert(), HasSubstr("That post has no free place."));
+  EXPECT_EQ(guilds.GuildPostCount[Post::Elders], 2);
+  EXPECT_EQ(heard->events.Count(), 4);
+}
+
+TEST_F(GuildModel, TimesAreWrittenInTheirUnitsAndCountdownsInHours) {
+  const uint64_t now = GameData::Inst().CurTime();
+  struct Case {
+    uint64_t at;
+    const char* text;
+  };
+  for (const Case& test :
+       {Case{now, "1 minutes ago"}, Case{now - 3599, "59 minutes ago"}, Case{now - 3600, "1 hours ago"},
+        Case{now - 25 * 3600, "1 days ago"}, Case{now + 100, "0 minutes ago"}}) {
+    EXPECT_EQ(guilds.GetLeaveTime(test.at), test.text) << now - test.at;
+  }
+  uint32_t left = 99;
+  const auto server = static_cast<uint32_t>(now);
+  EXPECT_EQ(guilds.GetLeftTimeHMS(3725, server, left, true), "01:02:05");
+  EXPECT_EQ(left, 3725u);
+  EXPECT_EQ(guilds.GetLeftTimeHMS(0, server, left, true), "00:00:00");
+  EXPECT_EQ(guilds.GetLeftTimeHMS(360000, server, left, true), "100:00:00");
+  EXPECT_EQ(guilds.GetLeftTimeHMS(10, server - 30, left, true), "00:00:00");
+  EXPECT_EQ(left, 0u);
+}
+
+TEST_F(GuildModel, AListOpensTheWindowOnItWhenClosedAndRefreshesItWhenOpen) {
+  Page({5, 7});
+  ASSERT_TRUE(player.Shows(WinID::Guild));
+  EXPECT_THAT(heard->events, IsEmpty());
+  Page({5, 7, 9});
+  EXPECT_THAT(heard->events, ElementsAre(Event::OpenGuildList));
+
+  // A search that finds nothing shows the empty page, then says so.
+  guilds.UnionQueryRsp(Union_QueryRsp());
+  EXPECT_THAT(heard->events, ElementsAre(Event::OpenGuildList, Event::OpenGuildList));
+  EXPECT_THAT(player.Alert(), HasSubstr("No guild goes by that name."));
+}
+
+TEST_F(GuildModel, AJoinMarksTheGuildsAppliedToOrAsksForTheHallAndEmptiesTheInvitations) {
+  Page({5, 7});
+  heard->events.Clear();
+  guilds.UnionInviteLib()->NewItemToEnd()->InitNetData(UnionInviteProto());
+  Union_JoinRsp applied;
+  applied.union_id() = {5, 9};
+  guilds.UnionJoinRsp(applied);
+  const auto& page = guilds.UnionListPageData->lst().union_lst();
+  EXPECT_EQ(page[0].apply(), 1);
+  EXPECT_EQ(page[1].apply(), 0);
+  EXPECT_THAT(heard->events, ElementsAre(Event::ReFreshGuildList));
+  EXPECT_THAT(player.Alert(), HasSubstr("Your application has been sent."));
+  EXPECT_EQ(guilds.UnionInviteLib()->Count(), 0);
+
+  server.ForgetRequests();
+  Union_JoinRsp joined;
+  joined.set_join_union_id(9);
+  guilds.UnionJoinRsp(joined);
+  server.Expect<Union_HallReq>();
+
+  // A refusal still empties the invitations, and marks nothing.
+  guilds.UnionInviteLib()->NewItemToEnd()->InitNetData(UnionInviteProto());
+  Union_JoinRsp refused;
+  refused.set_retcode(static_cast<int>(ERetCode::RET_UNION_NOT_SAME_CAMP));
+  refused.union_id() = {7};
+  guilds.UnionJoinRsp(refused);
+  EXPECT_EQ(page[1].apply(), 0);
+  EXPECT_EQ(guilds.UnionInviteLib()->Count(), 0);
+}
+
+TEST_F(GuildModel, AFoundingWithoutTheCharterOffersTheMallInsteadOfAnError) {
+  guilds.UnionCreateRsp(WithReturnCode<Union_CreateRsp>(ERetCode::RET_UNION_CREATE_ITEM_LACK));
+  EXPECT_THAT(player.Alert(), HasSubstr("Guild Charter"));
+  EXPECT_THAT(player.Alert(), Not(HasSubstr("You need a Guild Charter")));
+  EXPECT_EQ(server.Unexpected<Union_HallReq>(), 0);
+}
+
+TEST_F(GuildModel, LeavingSaysDoneClearsTheMembershipAndClosesTheWindow) {
+  guilds.UnionSyncInfoRsp(Sync(1001, 5));
+  Page({1001});
+  ASSERT_TRUE(player.Shows(WinID::Guild));
+  guilds.UnionQuitRsp(Union_QuitRsp());
+  player.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("Done."));
+  EXPECT_FALSE(player.Shows(WinID::Guild));
+  EXPECT_FALSE(guilds.IsInGuild());
+  EXPECT_EQ(GameData::playerProperty()->unionID(), 0u);
+  EXPECT_TRUE(GameData::playerProperty()->unionName.empty());
+
+  // A refused quit shows its text and keeps the membership.
+  guilds.UnionSyncInfoRsp(Sync(1001, 1));
+  guilds.UnionQuitRsp(WithReturnCode<Union_QuitRsp>(ERetCode::RET_UNION_LEADER_CAN_NOT_EXIT));
+  EXPECT_THAT(player.Alert(), HasSubstr("The leader cannot leave"));
+  EXPECT_TRUE(guilds.IsInGuild());
+}
+
+TEST_F(GuildModel, ADissolutionNamesTheOldGuildInTheSystemChannel) {
+  guilds.UnionSyncInfoRsp(Sync(1001, 5));
+  guilds.UnionNotifyDismiss(Union_NotifyDismiss());
+  EXPECT_FALSE(guilds.IsInGuild());
+  const auto lines = ChatMgr::Inst().SystemLibrary()->GetChatItemsByChannelType(ChannelType::System);
+  ASSERT_FALSE(lines.IsEmpty());
+  EXPECT_THAT(lines.Last()->text, HasSubstr("Your guild Oakheart has been dissolved."));
+}
+
+TEST_F(GuildModel, AClearSendsTheApplicantsFromTheLastAndAnUpgradeOfTheHallRaisesTheGuild) {
+  Union_ApplyListRsp applicants;
+  for (const int index : {4, 7, 9}) {
+    UnionApplyProto& applicant = applicants.mutable_apply().app_lst().Emplace();
+    applicant.set_index(index);
+    applicant.set_fight(static_cast<uint32_t>(100 - index));
+  }
+  guilds.UnionApplyListRsp(applicants);
+  server.ForgetRequests();
+  guilds.UnionClearApplyReq();
+  EXPECT_THAT(server.Expect<Union_ClearApplyReq>().index_lst().View(), ElementsAre(9, 7, 4));
+
+  Union_UpgradeRsp upgraded;
+  upgraded.set_type(1);
+  upgraded.set_level(3);
+  upgraded.set_money(700);
+  guilds.UnionUpgradeRsp(upgraded);
+  EXPECT_EQ(guilds.GetBuildingLevel(1), 3);
+  EXPECT_EQ(guilds.UnionHallData()->info().level(), 3);
+  EXPECT_EQ(guilds.UnionHallData()->mgr().money(), 700u);
+  EXPECT_EQ(heard->events.Last(), Event::ReFreshGuildBuildingInfo);
+  EXPECT_EQ(As<int>(heard->data.Last()), 1);
+  guilds.SetBuildingLevel(9, 4);
+  EXPECT_EQ(guilds.GetBuildingLevel(9), 0);
+}
+
+TEST_F(GuildModel, ACoupThatCannotBeJoinedSaysSoAndTheLastAnswerAsksForTheMembers) {
+  Union_CoupInfoRsp closed;
+  closed.mutable_info().set_rsp_type(5);
+  guilds.UnionCoupInfoRsp(closed);
+  EXPECT_THAT(player.Alert(), HasSubstr("A coup cannot be joined now."));
+  EXPECT_THAT(heard->events, IsEmpty());
+
+  Union_CoupInfoRsp running;
+  running.mutable_info().set_rsp_type(2);
+  running.mutable_info().set_total(3);
+  running.mutable_info().set_rsp_coount(1);
+  guilds.UnionCoupInfoRsp(running);
+  server.ForgetRequests();
+  guilds.UnionRspCoupRsp(Union_RspCoupRsp());
+  EXPECT_EQ(server.Unexpected<Union_MemberListReq>(), 0);
+  guilds.UnionRspCoupRsp(Union_RspCoupRsp());
+  server.Expect<Union_MemberListReq>();
+  EXPECT_EQ(guilds.UnionCoupData->info().rsp_type(), 1);
+  EXPECT_THAT(heard->events, ElementsAre(Event::OpenGuildCoup, Event::ReFreshGuildCoup, Event::ReFreshGuildCoup));
+}
+
+TEST_F(GuildModel, ARefreshOfTheSuppliesOpensNoWindowAndALinkGrabsOnlyByANumber) {
+  guilds.ReFreshUnionRedInfoReq();
+  guilds.UnionRedInfoRsp(Union_RedInfoRsp());
+  EXPECT_THAT(heard->events, ElementsAre(Event::ReFreshGuildSuppliesReceive));
+
+  server.ForgetRequests();
+  const auto click = New<RichTextCallBack>();
+  click->param = "nonsense";
+  RichTextManager::Inst().DispatchEvent(enumRichTextLinkType::Supplies, click);
+  EXPECT_EQ(server.Unexpected<Union_RobMemRedReq>(), 0);
+  click->param = "500003";
+  RichTextManager::Inst().DispatchEvent(enumRichTextLinkType::Supplies, click);
+  EXPECT_EQ(server.Expect<Union_RobMemRedReq>().redCharId(), 500003u);
+}
+
+TEST_F(GuildModel, TheLoginWithoutAGuildClearsItAndItsEnvelopesAreToldInOrder) {
+  guilds.UnionSyncInfoRsp(Sync(1001, 1));
+  heard->events.Clear();
+  guilds.UnionSyncLoginRsp(Union_SyncLoginRsp());
+  EXPECT_FALSE(guilds.IsInGuild());
+  EXPECT_EQ(guilds.UnionSyncData()->union_name(), "");
+  EXPECT_FALSE(guilds.Has(Right::buildingUpgrade));
+  EXPECT_THAT(heard->events, ElementsAre(Event::ReFreshMyJurisdiction));
+
+  Union_SyncLoginRsp login;
+  login.set_duty(5);
+  login.mutable_info() = Guild(1001);
+  for (const uint64_t sender : {500001u, 500003u, 500007u}) {
+    UnionMemberRedProto& red = login.mutable_red().all_red().Emplace();
+    red.set_cid(sender);
+    red.set_name("Sender " + std::to_string(sender));
+    red.set_supply_id(171300002);
+  }
+  guilds.UnionSyncLoginRsp(login);
+  EXPECT_TRUE(guilds.IsInGuild());
+  EXPECT_EQ(GameData::playerProperty()->unionID(), 1001u);
+  List<std::string> links;
+  for (const auto& line : *RumorMgr::Inst().TempLibrary()) {
+    for (const auto& link : line->linkInfos) links.Add(link->linkData);
+  }
+  EXPECT_THAT(links.View(), ElementsAre("500001", "500003", "500007"));
+}
+
+TEST_F(GuildModel, AnInvitationIsRepeatedOnlyAfterThirtySecondsAndAReceivedOneLastsAnHour) {
+  server.ForgetRequests();
+  guilds.UnionInviteReq(42);
+  EXPECT_EQ(server.Expect<UnionInviteReq>().invite_cid(), 42u);
+  guilds.inviteTimeList[0] = ServerClock::CurTime() - 29;
+  guilds.UnionInviteReq(42);
+  EXPECT_THAT(player.Alert(), HasSubstr("That was a moment ago."));
+  EXPECT_EQ(server.Unexpected<UnionInviteReq>(), 0);
+  guilds.UnionInviteReq(43);
+  guilds.inviteTimeList[0] = ServerClock::CurTime() - 30;
+  guilds.UnionInviteReq(42);
+  EXPECT_THAT(guilds.inviteList.View(), ElementsAre(43u, 42u));
+
+  UnionNotifyInivteRsp invite;
+  invite.mutable_new_invite().set_invite_cid(7);
+  invite.mutable_new_invite().set_invite_union_id(1001);
+  guilds.UnionInviteNotify(invite);
+  guilds.UnionInviteNotify(invite);
+  EXPECT_EQ(guilds.UnionInviteLib()->Count(), 1);
+  EXPECT_EQ(heard->events.Last(), Event::Invite);
+  const auto item = guilds.UnionInviteLib()->GetInviteItem(7);
+  ASSERT_TRUE(item);
+  item->time -= 3599;
+  EXPECT_FALSE(guilds.UnionInviteLib()->ClearOutTimeItem());
+  item->time -= 1;
+  EXPECT_TRUE(guilds.UnionInviteLib()->ClearOutTimeItem());
+
+  guilds.UnionInviteNotify(invite);
+  GuildMgr::Inst().Reset();
+  EXPECT_EQ(guilds.UnionInviteLib()->Count(), 0);
+  EXPECT_THAT(guilds.inviteList, IsEmpty());
+  EXPECT_THAT(guilds.inviteTimeList, IsEmpty());
+}
+
+TEST_F(GuildModel, TheGuildsRedPointNeedsAGuildAndTheButtonAskForWhatFits) {
+  guilds.ApplyRedPoint = true;
+  guilds.UnionSyncInfoRsp(Sync(0, 0));
+  EXPECT_FALSE(guilds.RedPointFlagGuild());
+  guilds.UnionSyncInfoRsp(Sync(1001, 1));
+  EXPECT_TRUE(guilds.RedPointFlagGuild());
+
+  server.ForgetRequests();
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 0);
+  server.Settle();
+  guilds.OpenGuild();
+  EXPECT_THAT(player.Alert(), HasSubstr("Join a camp first."));
+  EXPECT_EQ(server.Unexpected<Union_ListReq>() + server.Unexpected<Union_HallReq>(), 0);
+
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 1);
+  server.Settle();
+  server.ForgetRequests();
+  guilds.OpenGuild();
+  server.Expect<Union_HallReq>();
+  guilds.UnionSyncInfoRsp(Sync(0, 0));
+  GuildList::CurrentMode = GuildList::Mode::GUILD;
+  guilds.OpenGuild();
+  EXPECT_EQ(server.Expect<Union_ListReq>().page_index(), 1);
+  EXPECT_EQ(GuildList::CurrentMode, GuildList::Mode::NOGUILD);
+}
+
+}  // namespace
+}  // namespace kelm

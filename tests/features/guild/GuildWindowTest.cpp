@@ -1,0 +1,236 @@
+// The guild window: its panels by the way it was opened, the way back, the hall's funds and rights, the operation
+// panel's place, and how the list and the hall fit a small screen.
+#include <gmock/gmock.h>
+
+#include "config/ConfigMgr.h"
+#include "config/tables/Guild.h"
+#include "core/events/GameEvent.h"
+#include "engine/scene/Node.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/controls/ProgressBar.h"
+#include "features/activities/ActivityMgr.h"
+#include "features/guild/GuildActivity.h"
+#include "features/guild/GuildData.h"
+#include "features/guild/GuildMgr.h"
+#include "features/guild/WPGuild.h"
+#include "features/guild/windows/GuildCreate.h"
+#include "features/guild/windows/GuildHall.h"
+#include "features/guild/windows/GuildList.h"
+#include "features/guild/windows/GuildMemberListView.h"
+#include "features/guild/windows/GuildUpgrade.h"
+#include "features/guild/windows/UIGuild.h"
+#include "protocol/Activities.h"
+#include "protocol/Attributes.h"
+#include "protocol/Guild.h"
+#include "protocol/GuildAffairs.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/widgets/lists/ListItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
+
+namespace kelm {
+namespace {
+
+using testing::IsEmpty;
+
+Union_HallRsp SampleHall(uint64_t money) {
+  Union_HallRsp hall;
+  UnionProto& info = hall.mutable_info();
+  info.set_union_id(1001);
+  info.set_name("Riverwatch");
+  info.set_leader_name("Lina Holt");
+  info.set_level(2);
+  info.set_cur_count(12);
+  info.set_icon_id(7);
+  info.set_notice("We keep the fords. Ask, and an officer will answer.");
+  hall.mutable_mgr().set_vault_lev(1);
+  hall.mutable_mgr().set_hall_lev(2);
+  hall.mutable_mgr().set_money(money);
+  for (const auto& [name, duty] : {std::pair{"Lina Holt", 1}, {"Ada Brook", 5}, {"Aldric", 3}}) {
+    UnionOnlineInfoProto& member = hall.mutable_online().online_lst().Emplace();
+    member.set_cid(static_cast<uint64_t>(500000 + duty));
+    member.set_name(name);
+    member.set_duty(duty);
+    member.set_level(30);
+  }
+  return hall;
+}
+
+Ptr<WPGuild> OpenOn(WPGuild::OpenType type) {
+  const auto param = New<WPGuild>();
+  param->CurrentOpenType = type;
+  return param;
+}
+
+SWEEP_WINDOW(Guild) {
+  GuildData::Inst().UnionHallRsp(SampleHall(6000));
+  return OpenOn(WPGuild::OpenType::HALL);
+}
+
+class GuildWindow : public InWorld {
+ protected:
+  void ShowHall(uint64_t money, int duty) {
+    Union_SyncInfoRsp sync;
+    sync.set_union_id(1001);
+    sync.set_union_duty(duty);
+    guilds.UnionSyncInfoRsp(sync);
+    guilds.UnionHallRsp(SampleHall(money));
+    player.Settle();
+  }
+  Ref<UIGuild> Window() { return player.Window<UIGuild>(WinID::Guild); }
+  Ref<GuildHall> Hall() { return Window()->VGuildHall; }
+
+  GuildData& guilds = GuildData::Inst();
+};
+
+TEST_F(GuildWindow, TheFundsBarAndItsWarningLineFollowTheCoffers) {
+  ConfigMgr::Inst().GuildExchequer.Put(
+      {.exchequerId = 171200101, .exchequerLevel = 1, .exchequerCapacity = 1000, .cordon = 200});
+  ShowHall(100, 1);
+  EXPECT_FLOAT_EQ(Hall()->PGuildCapital->Value(), 0.1f);
+  EXPECT_FLOAT_EQ(Hall()->PWarnBar->Value(), 0.1f);
+  const float marker = Hall()->WarnFlag->LocalPosition().x;
+  guilds.UnionHallRsp(SampleHall(500));
+  player.Settle();
+  EXPECT_FLOAT_EQ(Hall()->PGuildCapital->Value(), 0.5f);
+  EXPECT_FLOAT_EQ(Hall()->PWarnBar->Value(), 0.2f);
+  EXPECT_FLOAT_EQ(Hall()->WarnFlag->LocalPosition().x, marker);  // at the end of the whole line either way
+  EXPECT_EQ(Hall()->LGuildCapital->GetText(), "500/1000");
+
+  // Coffers of a level the table lacks leave the bar empty and the capacity 0.
+  Union_NotifyMgrRsp notice;
+  notice.mutable_mgr().set_vault_lev(9);
+  notice.mutable_mgr().set_money(500);
+  guilds.UnionNotifyMgrRsp(notice);
+  player.Settle();
+  EXPECT_FLOAT_EQ(Hall()->PGuildCapital->Value(), 0);
+  EXPECT_EQ(Hall()->LGuildCapital->GetText(), "500/0");
+}
+
+TEST_F(GuildWindow, TheHallsButtonsFollowTheRightsOfThePost) {
+  struct Case {
+    int duty;
+    bool upgrade, setup, rename, notice;
+  };
+  for (const Case& test : {Case{1, true, true, true, true}, Case{2, true, true, false, true},
+                           Case{3, false, false, false, false}, Case{5, false, false, false, false}}) {
+    ShowHall(6000, test.duty);
+    EXPECT_EQ(Hall()->BLevelUp->IsShown(), test.upgrade) << test.duty;
+    EXPECT_EQ(Hall()->BSet->IsShown(), test.setup) << test.duty;
+    EXPECT_EQ(Hall()->BChangeName->IsShown(), test.rename) << test.duty;
+    EXPECT_TRUE(Hall()->BEditNotice->IsShown());
+    EXPECT_EQ(Hall()->BEditNotice->IsClickable(), test.notice) << test.duty;
+  }
+  // A promotion that the server tells while the hall is open shows the new buttons at once.
+  Union_SyncInfoRsp sync;
+  sync.set_union_id(1001);
+  sync.set_union_duty(1);
+  guilds.UnionSyncInfoRsp(sync);
+  EXPECT_TRUE(Hall()->BLevelUp->IsShown());
+}
+
+TEST_F(GuildWindow, TheOperationPanelOpensOnAnotherMemberAndNoLowerThanItsFloor) {
+  ShowHall(6000, 5);
+  Hall()->ShowOperatePanel(40, -300);
+  EXPECT_FLOAT_EQ(Hall()->VOperatePanel->LocalPosition().y, GuildHall::kLowestOperatePanel);
+  EXPECT_FLOAT_EQ(Hall()->VOperatePanel->LocalPosition().x, 40);
+  Hall()->HideOperatePanel();
+  const auto& online = guilds.UnionHallData()->online().online_lst();
+  const int ada = online.FindIndex([](const UnionOnlineInfoProto& member) { return member.name() == "Ada Brook"; });
+  player.Tap(Hall()->LIMember->getBaseItem(ada)->GetNode());
+  EXPECT_TRUE(Hall()->VOperatePanel->IsActiveSelf());
+  EXPECT_EQ(Hall()->CurrentMemberIndex, ada);
+}
+
+TEST_F(GuildWindow, TheBackStackLeadsFromTheMembersToTheHallAndThenCloses) {
+  ShowHall(6000, 5);
+  player.Tap("Members");
+  EXPECT_THAT(guilds.BackStack.View(), testing::ElementsAre(GuildData::GuildViewName::Hall));
+  EXPECT_FALSE(Hall()->IsShown());
+  server.Expect<Union_MemberListReq>();
+  server.Reply(Union_MemberListRsp());
+  // The member page is not built yet: it says so and the window goes back to the hall.
+  EXPECT_EQ(player.Alert(), "This is not open yet.");
+  server.Expect<Union_HallReq>();
+  server.Reply(SampleHall(6000));
+  player.Settle();
+  EXPECT_TRUE(Hall()->IsShown());
+  EXPECT_THAT(guilds.BackStack, IsEmpty());
+  Window()->CloseUI();
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::Guild));
+}
+
+TEST_F(GuildWindow, AnUpgradeAskedForWhileClosedOpensWithTheHallAndWaitsWhileOpen) {
+  Union_SyncInfoRsp sync;
+  sync.set_union_id(1001);
+  sync.set_union_duty(1);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 1);
+  server.Settle();
+  guilds.UnionSyncInfoRsp(sync);
+  guilds.OpenGuildUpgrade(5);
+  server.Expect<Union_HallReq>();
+  guilds.UnionHallRsp(SampleHall(6000));
+  player.Settle();
+  EXPECT_EQ(GuildUpgrade::CurrentBuildingType, 5);
+  EXPECT_THAT(guilds.UIQueue, IsEmpty());
+  guilds.OpenGuildUpgrade(3);
+  guilds.UnionHallRsp(SampleHall(6000));
+  player.Settle();
+  EXPECT_EQ(guilds.UIQueue.Count(), 1);
+  EXPECT_EQ(GuildUpgrade::CurrentBuildingType, 5);
+}
+
+TEST_F(GuildWindow, TheLostCitysPanelIsLeftAloneByOtherActivitiesAndGoesWhenItCloses) {
+  const auto notice = New<ActivityMgr::ActivityRetnObj>();
+  notice->type = ActivityMgr::ActivityRetnType::ActivityNotify;
+  notice->obj = uint32_t{530200005};
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Activity, notice);
+  EXPECT_FALSE(GuildMgr::Inst().GuildBattleMainSpriteL);
+  const auto closed = New<ActivityMgr::ActivityData>();
+  closed->info = New<NotifyActivityState>();
+  ActivityMgr::Inst().ActivityDataDict.Set(GuildActivity::LostCityActivityId, closed);
+  notice->obj = GuildActivity::LostCityActivityId;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Activity, notice);
+  EXPECT_FALSE(GuildMgr::Inst().GuildBattleMainSpriteL);
+  GuildMgr::Inst().HideGuildBattleMain();
+  GuildMgr::Inst().ShowGuildBattleMain();
+}
+
+TEST_F(GuildWindow, TheListAndTheHallFitASmallScreen) {
+  const OffScreen small(854, 480);
+  Union_ListRsp list;
+  list.mutable_page_info().set_page_index(1);
+  list.mutable_page_info().set_page_total(2);
+  for (const uint32_t id : {1001u, 1002u, 1003u, 1004u}) {
+    UnionProto& guild = list.mutable_page_info().mutable_lst().union_lst().Emplace();
+    guild.set_union_id(id);
+    guild.set_name("Stormcrows of the North");
+    guild.set_leader_name("Wren Castell");
+    guild.set_level(2);
+    guild.set_camp_id(static_cast<int>(id % 2 + 1));
+    guild.set_icon_id(static_cast<int>(id % 100));
+  }
+  guilds.UnionListRsp(list);
+  player.Settle();
+  Photograph("guild-list-854");
+  EXPECT_THAT(player.CutTexts(), IsEmpty());
+  Window()->OpenGuildCreate();
+  player.Settle();
+  Photograph("guild-create-854");
+  EXPECT_THAT(player.CutTexts(), IsEmpty());
+  player.Close(WinID::Guild);
+  ShowHall(6000, 1);
+  Photograph("guild-hall-854");
+  EXPECT_THAT(player.CutTexts(), IsEmpty());
+  Hall()->ShowGuildManage();
+  player.Settle();
+  Photograph("guild-buildings-854");
+  EXPECT_THAT(player.CutTexts(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace kelm
