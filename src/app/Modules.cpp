@@ -7,6 +7,8 @@
 #include "core/events/GameEvent.h"
 #include "core/time/GameTimer.h"
 #include "core/time/TimerMgr.h"
+#include "features/activities/ActivityMgr.h"
+#include "features/activities/GeneralActivityMgr.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/BagOperateDataMgr.h"
 #include "features/bag/warehouse/WarehouseMgr.h"
@@ -84,6 +86,7 @@ ModuleGroup EveryFrame() {
   modules.Add<RumorMgr>();
   modules.Add<GainTipsMgr>();
   modules.Add<MainTipsMgr>();
+  modules.Add<GeneralActivityMgr>();
   modules.Add<HornMgr>();
   modules.Add<UIEffectMgr>();
   modules.Add<SubPackageMgr>();
@@ -125,6 +128,7 @@ void ModuleList::Init() {
   modules.Add<UITeamMgr>();
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();
+  modules.Add<ActivityMgr>();
   modules.Add<GameSpriteModule>();
   modules.Add<RoomMgr>();
   modules.Add<TeamFollowMgr>();
@@ -135,6 +139,7 @@ void ModuleList::Init() {
   modules.Add<InstanceMgr>();
   modules.Add<UIGodshipMgr>();
   modules.Add<SettingMgr>();
+  modules.Add<GeneralActivityMgr>();
   modules.Add<WildReliveMgr>();
   modules.Add<WorldBossMgr>();
   modules.Init();
@@ -163,6 +168,7 @@ void ModuleList::Reset() {
   modules.Add<MainTrackerMgr>();
   modules.Add<CampMgr>();
   modules.Add<TeamFollowMgr>();
+  modules.Add<GeneralActivityMgr>();
   modules.Add<UIAchievementMgr>();
   modules.Add<RideMgr>();
   modules.Add<TitleMgr>();
@@ -202,6 +208,7 @@ void ModuleList::UnInit() {
   modules.Add<UITeamMgr>();
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();
+  modules.Add<ActivityMgr>();
   modules.Add<WarehouseMgr>();
   modules.Add<TitleMgr>();
   modules.Add<GameSpriteModule>();
