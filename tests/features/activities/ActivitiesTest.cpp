@@ -263,7 +263,7 @@ TEST_F(Activities, TheListsOrderOpenRowsFirstAndTheTimedTabShowsToday) {
 
   const auto watch = library->GetItemByID(650201201);
   EXPECT_TRUE(watch->isInTime());
-  const auto parade = library->GetItemByID(650201202);
+  const auto parade = library->GetItemByID(650201002);
   ASSERT_TRUE(parade->nearOpenTime());
   EXPECT_EQ(parade->nearOpenTime()->ToString("HH:mm"), "12:30");
   EXPECT_FALSE(library->GetItemByID(650201204)->nearOpenTime());  // the dawn is past
