@@ -5,13 +5,19 @@
 #include "config/tables/Duplicate.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
+#include "features/guild/GuildActivity.h"
+#include "features/guild/GuildData.h"
 #include "features/guild/GuildMgr.h"
+#include "features/guild/UICloudTrain.h"
 #include "features/instances/InstanceMgr.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/tracker/TrackerMgr.h"
 #include "features/trade/UIMallMgr.h"
 #include "hud/minimap/UIMapMgr.h"
 #include "net/GameNetWork.h"
 #include "protocol/Activities.h"
+#include "protocol/Guild.h"
+#include "protocol/GuildAffairs.h"
 #include "protocol/Instances.h"
 #include "ui/framework/UIMgr.h"
 
@@ -62,6 +68,21 @@ void ActivityMgr::ActivityNotify(const ProtoBuf::NotifyActivityState& state, boo
   entry->info = New<ProtoBuf::NotifyActivityState>(state);
   entry->InitTime = ServerClock::CurTime();
 
+  const bool open = state.state() == kOpen;
+  if (id == static_cast<uint32_t>(UICloudTrain::activityId) && open) {
+    // A new run of the cloud train starts with nothing fetched and no scores.
+    GuildData& guild = GuildData::Instance();
+    if (const auto membership = guild.UnionSyncData()) membership->set_cloud_state(0);
+    guild.CloudFetch = 0;
+    GuildActivity& activity = GuildActivity::Instance();
+    if (activity.PersonScoreData) activity.PersonScoreData->set_self_score(0);
+    if (activity.GuildScoreData) activity.GuildScoreData->set_self_union_score(0);
+  }
+  if (id == GuildActivity::LostCityActivityId) {
+    if (state.state() == 0) MainTrackerMgr::Inst().RemoveTracker(static_cast<int>(TrackerType::LostCity));
+    GuildActivity::Instance().LostCityActivityIsOpen = state.state() != 0;
+  }
+
   if (FirstLogin) {
     // The main screen tells these when it is shown, each with an object of its own, in the order they came.
     const auto notice = New<ActivityRetnObj>();
@@ -73,7 +94,7 @@ void ActivityMgr::ActivityNotify(const ProtoBuf::NotifyActivityState& state, boo
   }
 
   if (id == static_cast<uint32_t>(enumActivityDaily::Killing)) {
-    IsKillingActivity = state.state() == kOpen;
+    IsKillingActivity = open;
     TrackerMgr::Inst().LoadSceneFinished();
   } else if (id == static_cast<uint32_t>(enumActivityDaily::WorldBoss) && state.state() == 0) {
     UIMapMgr::Inst().RemoveBoss(static_cast<int>(enumActivityDaily::WorldBoss));

@@ -38,6 +38,9 @@ class GuildData : public ISingleton<GuildData> {
 
   static GuildData& Instance();
 
+  // 1 once the cloud train's reward of the present opening was fetched.
+  int CloudFetch = 0;
+
   // The player's own membership; nothing until it has arrived.
   Ptr<Union_SyncInfoRsp> UnionSyncData() const;
   // The last description of the guild's hall; nothing until it has arrived.

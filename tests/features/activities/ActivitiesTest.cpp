@@ -14,8 +14,12 @@
 #include "features/activities/windows/ActivityParam.h"
 #include "features/activities/windows/ActivityUI.h"
 #include "features/bag/BagMgr.h"
+#include "features/guild/GuildActivity.h"
+#include "features/guild/GuildData.h"
 #include "features/guild/GuildMgr.h"
+#include "features/guild/UICloudTrain.h"
 #include "protocol/Activities.h"
+#include "protocol/GuildAffairs.h"
 #include "protocol/Welfare.h"
 #include "sandbox/server/GmVerbs.h"
 #include "tests/support/InWorld.h"
@@ -112,6 +116,27 @@ TEST_F(Activities, TheLoginBatchWaitsForTheMainScreenAndASingleStateIsToldAtOnce
   EXPECT_TRUE(activities.IsKillingActivity);
   server.Push(State(530200001, 2, 60));
   EXPECT_FALSE(activities.IsKillingActivity);
+}
+
+TEST_F(Activities, TheGuildsEventsOpenTheirRunsAfresh) {
+  GuildActivity& guild = GuildActivity::Instance();
+  server.Push(State(GuildActivity::LostCityActivityId, 2, 60));
+  EXPECT_TRUE(guild.LostCityActivityIsOpen);
+  server.Push(State(GuildActivity::LostCityActivityId, 0, 60));
+  EXPECT_FALSE(guild.LostCityActivityIsOpen);
+
+  guild.PersonScoreData = New<ProtoBuf::Union_CharScoreRankRsp>();
+  guild.PersonScoreData->set_self_score(40);
+  guild.GuildScoreData = New<ProtoBuf::Union_UnionScoreRankRsp>();
+  guild.GuildScoreData->set_self_union_score(900);
+  GuildData::Instance().CloudFetch = 1;
+  // A closing leaves the scores; an opening clears them.
+  server.Push(State(UICloudTrain::activityId, 0, 60));
+  EXPECT_EQ(guild.PersonScoreData->self_score(), 40);
+  server.Push(State(UICloudTrain::activityId, 1, 60));
+  EXPECT_EQ(guild.PersonScoreData->self_score(), 0);
+  EXPECT_EQ(guild.GuildScoreData->self_union_score(), 0u);
+  EXPECT_EQ(GuildData::Instance().CloudFetch, 0);
 }
 
 TEST_F(Activities, TheScheduleOpensAndClosesEventsAsTheClockMoves) {
