@@ -161,18 +161,16 @@ void GeneralActivityMgr::ActivityInfoNotify(const ProtoBuf::HuoYueDuUpdateNotify
   const bool hadGift = hasGift();
   if (!huoYueduInfoList) huoYueduInfoList = New<List<Ptr<ProtoBuf::HuoYueDuInfo>>>();
   for (const ProtoBuf::HuoYueDuInfo& entry : notice.huoYueDuInfo()) {
-    bool matched = false;
     // The stored list may hold a row twice; every entry of it takes the news.
-    for (const auto& stored : *huoYueduInfoList) {
-      if (stored->type() != entry.type()) continue;
-      stored->set_is_finish(entry.is_finish());
-      stored->set_process(entry.process());
-      matched = true;
+    List<Ptr<ProtoBuf::HuoYueDuInfo>>& stored = progressByRow.GetOrAdd(entry.type());
+    for (const auto& known : stored) {
+      known->set_is_finish(entry.is_finish());
+      known->set_process(entry.process());
     }
-    if (!matched) {
+    if (stored.IsEmpty()) {
       const auto added = New<ProtoBuf::HuoYueDuInfo>(entry);
       huoYueduInfoList->Add(added);
-      progressByRow.TryAdd(added->type(), added);
+      stored.Add(added);
     }
   }
   huoYuedu = notice.huoYueDu();
@@ -183,7 +181,7 @@ void GeneralActivityMgr::ActivityInfoNotify(const ProtoBuf::HuoYueDuUpdateNotify
 
 void GeneralActivityMgr::IndexProgress() {
   progressByRow.Clear();
-  for (const auto& entry : *huoYueduInfoList) progressByRow.TryAdd(entry->type(), entry);
+  for (const auto& entry : *huoYueduInfoList) progressByRow.GetOrAdd(entry->type()).Add(entry);
 }
 
 void GeneralActivityMgr::ActivityFinishNotify(const ProtoBuf::ForwardFinishAct& notice) {
@@ -213,7 +211,8 @@ const Ptr<GeneralActivityWeekDataLibrary>& GeneralActivityMgr::WeekDataLib() {
 }
 
 Ptr<ProtoBuf::HuoYueDuInfo> GeneralActivityMgr::GetHuoYueDuInfo(int rowId) const {
-  return progressByRow.GetOr(static_cast<uint32_t>(rowId));
+  const auto* entries = progressByRow.Find(static_cast<uint32_t>(rowId));
+  return entries ? entries->GetOr(0) : nullptr;
 }
 
 int GeneralActivityMgr::totalActivity() const {

@@ -84,7 +84,7 @@ class GeneralActivityMgr : public ISingleton<GeneralActivityMgr>, public IModule
   bool IsOpenChange(int id, bool now);
   bool IsFinishChange(int id, bool now);
   void Dispatch(ActivityMgr::ActivityRetnType type, Any payload = {});
-  // Entries of the progress list by row, so that the scan reads each row's entry at once.
+  // Entries of the progress list by row, so that the scan and the notices find a row's entries at once.
   void IndexProgress();
 
   double fStartTime = 0;
@@ -95,7 +95,7 @@ class GeneralActivityMgr : public ISingleton<GeneralActivityMgr>, public IModule
   bool mNewInstance = false;
   uint32_t lastLevel = 0;
   Ptr<List<Ptr<ProtoBuf::HuoYueDuInfo>>> huoYueduInfoList;  // nothing before the first reply
-  Dict<uint32_t, Ptr<ProtoBuf::HuoYueDuInfo>> progressByRow;
+  Dict<uint32_t, List<Ptr<ProtoBuf::HuoYueDuInfo>>> progressByRow;
   Ptr<List<Ptr<ProtoBuf::ActForwardProto>>> finishActivityList;  // nothing before the first notice
   Ptr<GeneralActivityActivityDataLibrary> activityDataLib = New<GeneralActivityActivityDataLibrary>();
   Ptr<BoxDataLibrary> boxDataLib = New<BoxDataLibrary>();
