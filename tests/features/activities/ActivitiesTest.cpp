@@ -33,6 +33,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
+using testing::Not;
 using Type = ActivityMgr::ActivityRetnType;
 
 constexpr uint32_t kHunt = 650201101;
@@ -354,6 +355,28 @@ TEST_F(Activities, TheWindowShowsTheDaysDeedsTheBoxesAndTheCalendar) {
   player.Tap("Calendar");
   EXPECT_THAT(player.Texts(WinID::Activity), IsSupersetOf({"Monday", "Sunday", "Noon Watch", "12:30-13:00"}));
   player.Shot("activity-calendar");
+}
+
+TEST_F(Activities, TheInstanceTeamAndBossTabsShowTheirPanels) {
+  OpenTab(static_cast<int>(ActivityUI::ModuleType::TeamInstance));
+  EXPECT_THAT(player.Texts(WinID::Activity),
+              IsSupersetOf({"Normal", "Hard", "2/2", ">=2", "Barrow King", "Crypt Lord",
+                            "Rats have taken the mill's cellar; clear it with a friend or two."}));
+  EXPECT_THAT(player.Texts(WinID::Activity), Not(Contains("Dream")));  // two instances: no third difficulty
+  player.Shot("activity-team");
+  // Alone, the player is told that the instance needs a team, and nothing is asked.
+  player.Tap("Enter");
+  EXPECT_THAT(player.Alert(), HasSubstr("too small"));
+  EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_DUPLICATE_ENTER), 0);
+
+  player.Tap("Bosses");
+  EXPECT_THAT(player.Texts(WinID::Activity), IsSupersetOf({"Old Tusk", "Level 5 and up", "Grey Howler"}));
+  player.Shot("activity-bosses");
+
+  player.Tap("Instances");
+  EXPECT_THAT(player.Texts(WinID::Activity), Contains("Boarwood Barrow"));
+  EXPECT_FALSE(GeneralActivityMgr::Inst().hasNewInstance());
+  player.Shot("activity-instances");
 }
 
 TEST_F(Activities, TheWindowAndItsCalendarFitASmallScreen) {

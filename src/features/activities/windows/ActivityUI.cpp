@@ -10,20 +10,29 @@
 #include "features/activities/windows/ActivityCalendarUI.h"
 #include "features/activities/windows/ActivityParam.h"
 #include "features/activities/windows/DailyActivityUI.h"
+#include "features/activities/windows/TeamInstanceUI.h"
+#include "features/instances/bosses/WorldBossMgr.h"
+#include "features/instances/bosses/WorldBossShowUI.h"
+#include "features/instances/windows/GuideUI.h"
 #include "ui/framework/UIMgr.h"
 
 namespace kelm {
 
-COMPONENT(ActivityUI, IWin, FIELDS(dailyUI, m_ButtonGroup, redPointObj), HANDLERS(ClosedUI, OnclickDaily, OnclickTime));
+COMPONENT(ActivityUI, IWin,
+          FIELDS(dailyUI, instanceGuideUI, bossUI, teamInst, m_ButtonGroup, redPointObj, instance_redPointObj),
+          HANDLERS(ClosedUI, OnclickDaily, OnclickTime, OnclickInstance, OnclickTeamInstance, OnclickWolrdBoss));
 
 namespace {
 
-constexpr int kTabs = 2;  // the daily and the timed tab
+constexpr int kTabs = 5;
 
 }  // namespace
 
 void ActivityUI::Open(const Ptr<IWinParam>& winParam) {
   IWin::Open(winParam);
+  WorldBossMgr::Inst().RequestBossInfo();
+  instanceGuideUI->Reset();
+  bossUI->Reset();
   if (const auto param = Param<ActivityParam>()) {
     mId = param->id;
     const auto type = static_cast<ModuleType>(param->m_Type);
@@ -65,6 +74,9 @@ void ActivityUI::SetModuleType(ModuleType type) {
 
 void ActivityUI::HandlerByModuleType() {
   dailyUI->SetEnabled(false);
+  instanceGuideUI->GetNode()->SetActive(false);
+  bossUI->GetNode()->SetActive(false);
+  teamInst->GetNode()->SetActive(false);
   GeneralActivityMgr& activity = GeneralActivityMgr::Inst();
   switch (m_CurModuleType) {
     case ModuleType::Daily:
@@ -75,8 +87,20 @@ void ActivityUI::HandlerByModuleType() {
       activity.SetNewOpen(false);
       dailyUI->InitData(false, mId);
       break;
-    default:
-      // The instance, team and world boss tabs belong to panels that this window does not hold yet.
+    case ModuleType::InstanceGroup:
+      activity.SetHasNewInstance(false);
+      instanceGuideUI->instanceid = mId;
+      instanceGuideUI->GetNode()->SetActive(true);
+      break;
+    case ModuleType::TeamInstance:
+      teamInst->GetNode()->SetActive(true);
+      teamInst->BindData();
+      break;
+    case ModuleType::WorldBoss:
+      bossUI->GetNode()->SetActive(true);
+      bossUI->Show(0);
+      break;
+    case ModuleType::None:
       break;
   }
   mId = 0;
@@ -93,12 +117,21 @@ void ActivityUI::ActivityCallback(const Any& obj) {
   }
 }
 
-void ActivityUI::ShowRedPoints() { redPointObj->SetActive(GeneralActivityMgr::Inst().newOpen()); }
+void ActivityUI::ShowRedPoints() {
+  redPointObj->SetActive(GeneralActivityMgr::Inst().newOpen());
+  instance_redPointObj->SetActive(GeneralActivityMgr::Inst().hasNewInstance());
+}
 
 void ActivityUI::ClosedUI() { UIMgr::Inst().Close(WinID::Activity); }
 
 void ActivityUI::OnclickDaily() { SetModuleType(ModuleType::Daily); }
 
 void ActivityUI::OnclickTime() { SetModuleType(ModuleType::Time); }
+
+void ActivityUI::OnclickInstance() { SetModuleType(ModuleType::InstanceGroup); }
+
+void ActivityUI::OnclickTeamInstance() { SetModuleType(ModuleType::TeamInstance); }
+
+void ActivityUI::OnclickWolrdBoss() { SetModuleType(ModuleType::WorldBoss); }
 
 }  // namespace kelm

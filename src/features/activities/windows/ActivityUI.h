@@ -1,5 +1,6 @@
 // The activity window (17): the day's deeds and the timed events of today, each with its progress, the points bar with
-// its boxes, and the week's calendar. It keeps the red point of the timed tab while an event opened unseen.
+// its boxes and the week's calendar; the activity instances, the team instance and the world bosses. Red points mark
+// the timed tab while an event opened unseen, and the instance tab while a new instance has opened.
 #pragma once
 
 #include "base/Any.h"
@@ -8,7 +9,10 @@
 namespace kelm {
 
 class DailyActivityUI;
+class InstanceGuideUI;
+class TeamInstanceUI;
 class ToggleGroup;
+class WorldBossShowUI;
 
 class ActivityUI : public IWin {
  public:
@@ -24,6 +28,9 @@ class ActivityUI : public IWin {
   void ClosedUI();
   void OnclickDaily();
   void OnclickTime();
+  void OnclickInstance();
+  void OnclickTeamInstance();
+  void OnclickWolrdBoss();
 
  private:
   void HandlerByModuleType();
@@ -31,8 +38,12 @@ class ActivityUI : public IWin {
   void ShowRedPoints();
 
   Ref<DailyActivityUI> dailyUI;
+  Ref<InstanceGuideUI> instanceGuideUI;
+  Ref<WorldBossShowUI> bossUI;
+  Ref<TeamInstanceUI> teamInst;
   Ref<ToggleGroup> m_ButtonGroup;
   Ref<Node> redPointObj;
+  Ref<Node> instance_redPointObj;
   int mId = 0;
   ModuleType m_CurModuleType = ModuleType::Daily;
 };
