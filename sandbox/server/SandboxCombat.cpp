@@ -8,6 +8,7 @@
 #include "config/tables/Skill.h"
 #include "protocol/Attributes.h"
 #include "sandbox/server/Accounts.h"
+#include "sandbox/server/SandboxActivities.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxGlory.h"
 #include "sandbox/server/SandboxInstances.h"
@@ -177,6 +178,7 @@ void SandboxCombat::Aftermath(uint64_t casterId, uint64_t targetId) {
       if (const auto spoil = Spoil()) World().DropItem(*spoil, creature->position + Vec3(kSpoilBesideTheGold, 0, 0));
       if (casterId == World().PlayerId()) SandboxTasks::Of(*m_server).Killed(*m_server, creature->configId);
       if (casterId == World().PlayerId()) SandboxAchievements::Killed(*m_server, creature->configId);
+      if (casterId == World().PlayerId()) SandboxActivities::Killed(*m_server, creature->configId);
       SandboxInstances::Of(*m_server).Killed(*m_server, creature->id);
     }
     if (creature->kind == Kind::Player && casterId == World().PlayerId()) SandboxPk::Of(*m_server).RoleKilled(creature);

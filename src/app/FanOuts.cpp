@@ -5,6 +5,7 @@
 #include "combat/autofight/AutoFightSetMgr.h"
 #include "combat/skills/SkillMgr.h"
 #include "combat/skills/UISkillMgr.h"
+#include "features/activities/GeneralActivityMgr.h"
 #include "features/chat/ChatMgr.h"
 #include "features/emblems/UIGodshipMgr.h"
 #include "features/guides/NewDuplicateSkip.h"
@@ -80,6 +81,7 @@ void ModuleList::ReLoginGame() {
   STEP(SubPackageMgr::Inst().Clear());
   STEP(UITeamMgr::Inst().ReLogin());
   STEP(RideMgr::Inst().ClearData());
+  STEP(GeneralActivityMgr::Inst().Clear());
   STEP(SettingData::Inst().ReLoginGame());
   STEP(LoginMgr::Inst().ReLoginGame());
 }
@@ -155,6 +157,7 @@ void ModuleList::LevelChange(uint32_t nowLevel, uint32_t lastLevel) {
   STEP(ShareMgr::Inst().ShareLevel(nowLevel));
   STEP(VorskSDKManager::Inst().track().NormalTrack("IncreaseLevel/" + std::to_string(nowLevel)));
   STEP(TrackerMgr::Inst().LevelUp());
+  STEP(GeneralActivityMgr::Inst().LevelUp(nowLevel));
   STEP(ActorMgr::Inst().OnLevelUp());
   STEP(UIPkMgr::Inst().UpdateAllPlayerPk());
   STEP(SubPackageMgr::Inst().LevelUp(nowLevel, false));

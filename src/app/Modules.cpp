@@ -7,6 +7,8 @@
 #include "core/events/GameEvent.h"
 #include "core/time/GameTimer.h"
 #include "core/time/TimerMgr.h"
+#include "features/activities/ActivityMgr.h"
+#include "features/activities/GeneralActivityMgr.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/BagOperateDataMgr.h"
 #include "features/bag/warehouse/WarehouseMgr.h"
@@ -89,6 +91,7 @@ ModuleGroup EveryFrame() {
   modules.Add<RumorMgr>();
   modules.Add<GainTipsMgr>();
   modules.Add<MainTipsMgr>();
+  modules.Add<GeneralActivityMgr>();
   modules.Add<HornMgr>();
   modules.Add<UIEffectMgr>();
   modules.Add<SubPackageMgr>();
@@ -131,6 +134,7 @@ void ModuleList::Init() {
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();
   modules.Add<GuildMgr>();
+  modules.Add<ActivityMgr>();
   modules.Add<GameSpriteModule>();
   modules.Add<RoomMgr>();
   modules.Add<TeamFollowMgr>();
@@ -141,6 +145,7 @@ void ModuleList::Init() {
   modules.Add<InstanceMgr>();
   modules.Add<UIGodshipMgr>();
   modules.Add<SettingMgr>();
+  modules.Add<GeneralActivityMgr>();
   modules.Add<CompassMgr>();
   modules.Add<WildReliveMgr>();
   modules.Add<StrengthenTipMgr>();
@@ -173,6 +178,7 @@ void ModuleList::Reset() {
   modules.Add<CampMgr>();
   modules.Add<TeamFollowMgr>();
   modules.Add<TreasureMgr>();
+  modules.Add<GeneralActivityMgr>();
   modules.Add<UIAchievementMgr>();
   modules.Add<DressPropertiesMgr>();
   modules.Add<RideMgr>();
@@ -216,6 +222,7 @@ void ModuleList::UnInit() {
   modules.Add<UIModelToTextureMgr>();
   modules.Add<UIAutoEffectMgr>();
   modules.Add<GuildMgr>();
+  modules.Add<ActivityMgr>();
   modules.Add<WarehouseMgr>();
   modules.Add<TitleMgr>();
   modules.Add<GameSpriteModule>();

@@ -98,6 +98,12 @@ bool IsInstanceReply(ServerToClientCmd command) {
   return number == 52 || (number >= 201 && number <= 248);
 }
 
+// The activity replies reach into the activity window, so each is fed once more with it open.
+bool IsActivityReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return (number >= 1501 && number <= 1506) || (number >= 1602 && number <= 1605) || number == 233 || number == 239;
+}
+
 // The auction replies reach into the auction window, so each is fed once more with its buy side and its sale side.
 bool IsAuctionReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
@@ -298,6 +304,10 @@ class RepliesSweep : public LoggingIn {
           ShowWindow(window);
           Feed(commands[i]);
         }
+      }
+      if (IsActivityReply(commands[i])) {
+        ShowWindow(WinID::Activity);
+        Feed(commands[i]);
       }
       if (IsMailReply(commands[i])) {
         for (const WinID window : kMailWindows) {

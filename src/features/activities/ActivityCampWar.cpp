@@ -126,9 +126,4 @@ void ActivityMgr::SetCampWarMemberInfo(const List<CampWarMember>& members) {
   for (const CampWarMember& member : members) campWarMemberInfo.Add(New<CampWarMember>(member));
 }
 
-void ActivityMgr::Dispatch(ActivityRetnType type) {
-  mRetnObj->type = type;
-  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Activity, mRetnObj);
-}
-
 }  // namespace kelm

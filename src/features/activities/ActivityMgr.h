@@ -1,13 +1,17 @@
-// The timed activities.
+// The client's copy of the timed world activities: the state of each by id, entering and leaving one, the activity
+// queue, which activity an instance belongs to, and the hunt, the world boss and the camp war, which have files of
+// their own. Every change is told with UI_Activity and an ActivityRetnObj.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/Any.h"
 #include "base/Dict.h"
 #include "base/List.h"
 #include "base/Object.h"
 #include "base/Ptr.h"
+#include "core/IModule.h"
 #include "core/ISingleton.h"
 #include "protocol/Forward.h"
 #include "ui/framework/IWinParam.h"
@@ -16,7 +20,10 @@ namespace kelm {
 
 class BagItem;
 
-class ActivityMgr : public ISingleton<ActivityMgr> {
+// Ids of the activity table that the client knows by name.
+enum class enumActivityDaily { Killing = 530200001, WorldBoss = 530200009 };
+
+class ActivityMgr : public ISingleton<ActivityMgr>, public IModule {
  public:
   enum class ActivityRetnType {
     ActivityOpen,
@@ -39,10 +46,13 @@ class ActivityMgr : public ISingleton<ActivityMgr> {
     ActivityRetnType type = ActivityRetnType::ActivityOpen;
     Any obj;
   };
-  // The last state the server told of an activity, and the server time it came.
-  struct ActivityData {
-    uint32_t InitTime = 0;
+  // One entry of the state table: the last state the server told, and when it came.
+  struct ActivityData : Object {
+    uint32_t InitTime = 0;  // server seconds since 1970
     Ptr<ProtoBuf::NotifyActivityState> info;
+
+    // What is left of `leftTime` at that server time; 0 once it has run out.
+    uint32_t LeftSeconds(uint32_t now) const;
   };
   // The camp war's ranking order: more score, more kills, fewer deaths, then the player's own camp.
   struct CampFightCmp {
@@ -52,11 +62,55 @@ class ActivityMgr : public ISingleton<ActivityMgr> {
 
   static constexpr int kCampFightID = 530200017;
   static constexpr int kWarSceneId = 210105003;
+  static constexpr int kDefaultInfoId = 530200002;
+
+  ActivityMgr();
+
+  bool Init() override;
+  bool Reset() override;
+  bool UnInit() override;
+
+  // The state table.
+
+  // Stores one state. States of the login batch wait for the main screen before they are told.
+  void ActivityNotify(const ProtoBuf::NotifyActivityState& state, bool FirstLogin);
+  void ActivityFirstNotify(const ProtoBuf::ActivityLoginNotify& notice);
+  // The entry of that activity, or nothing before its first state.
+  Ptr<ActivityData> GetActivityData(int activityId) const;
+  const Dict<uint32_t, Ptr<ActivityData>>& ActivityDataDict() const { return activityDataDict; }
+
+  void RequestActivityInfo(int id);
+  void ResponseActivityInfo(const ProtoBuf::Activity_InfoRsp& reply);
+
+  // Asks the server to enter that activity's instance; the checks come before.
+  void RequestEnterActivity(int activityId, int instanceId);
+  void ResponseEnterActivity(const ProtoBuf::EnterActivityRsp& reply);
+  void RequestLeaveActivity();
+  void ResponseLeaveActivity(const ProtoBuf::LeaveActivityRsp& reply);
+
+  // The daily activity that an instance or an instance group belongs to, or 0.
+  int GetActivityIDFromInstance(int instanceId) const;
+  int GetActivityIDFromInstanceGroup(int groupId) const;
+
+  // The activity queue. No command carries its replies yet, so only the requests reach the server.
+  void RequestJoinQueue();
+  void RequestLeaveQueue();
+  void ResponseJoinQueue(const ProtoBuf::Duplicate_JoinQueueRsp& reply);
+  void ResponseLeaveQueue(const ProtoBuf::Duplicate_LeaveQueueRsp& reply);
+  void JoinQueueNotify(const ProtoBuf::Duplicate_NotifyJoinQueueRsp& reply);
+  void LeaveDuplicateNotify(const ProtoBuf::Duplicate_NotifyLeaveRsp& reply);
+  bool isInQueue() const { return inQueue; }
+
+  // What an instance tells of its run.
+  void UpdateExploitNotify(const ProtoBuf::Duplicate_UpdateExploitRsp& notice);
+  void CampNumNotify(const ProtoBuf::Duplicate_NotifyCampNumRsp& notice);
 
   bool IsWorldBossNpc(int npcId) const;
   // Opens one of its windows with that parameter, which may be nothing.
   void ShowWindow(WinID id, const Ptr<IWinParam>& param);
-  void RequestActivityInfo(int id);
+
+  // The hunt of the son of killing.
+
   void RequestKillingMapInfo(int mapId);
   bool HasKillingStone(bool showTips) const;
   // The killing event runs on the player's map.
@@ -65,13 +119,7 @@ class ActivityMgr : public ISingleton<ActivityMgr> {
   void KillingPosRequest();
   // Where the boss of a killing map was last reported, or nothing.
   Ptr<ProtoBuf::ActivitySonOfKillingTrackRsp> BossInfoList(int activityId) const;
-  bool isInQueue() const;
   void RequestKillingInfo();
-  // The daily activity that an instance or an instance group belongs to, or 0.
-  int GetActivityIDFromInstance(int instanceId) const;
-  int GetActivityIDFromInstanceGroup(int groupId) const;
-  // Asks the centre server to enter that activity's instance.
-  void RequestEnterActivity(int activityId, int instanceId);
 
   // The camp war.
 
@@ -94,8 +142,25 @@ class ActivityMgr : public ISingleton<ActivityMgr> {
   // What the last war gave the player.
   const List<Ptr<BagItem>>& CampWarReward() const { return campWarReward; }
 
-  // By activity id; an activity the server has not told of is missing.
-  Dict<uint32_t, Ptr<ActivityData>> ActivityDataDict;
+  // Constant ids whose values name the skills of the plague's two sides.
+  List<int> surviveSkillIDs;
+  List<int> infectionSkillIDs;
+  int activityID = 0;  // of the hunt's info request; 0 for the hunt itself
+  int InjectNum = 0;
+  int SurviveNum = 0;
+  bool IsKillingActivity = false;
+  int kKillingStone = 0;
+
+  // The world boss.
+  Ptr<ProtoBuf::ChaoDragonInfoProto> worldBossInfo;  // nothing before an info reply that names it
+  bool isGetWorldBoss = false;
+  Ptr<ProtoBuf::JoinPlayerInfo> myWolrdBossData;
+  List<Ptr<ProtoBuf::JoinPlayerInfo>> worldBossList;
+  std::string KillBossPlayer;
+  Ptr<ProtoBuf::ActivityChaosDragonDropHpBocrast> worldBossHp;
+  uint32_t bossHpZeroTime = 0;
+  int BossSceneID = 0;
+
   Ptr<ProtoBuf::CampWarMember> myInfo;  // nothing before the first war's news
   int CampWarBrightScore = 0;
   int CampWarDarkScore = 0;
@@ -104,7 +169,11 @@ class ActivityMgr : public ISingleton<ActivityMgr> {
 
  private:
   void Dispatch(ActivityRetnType type);
+  void Dispatch(ActivityRetnType type, Any payload);
 
+  Dict<uint32_t, Ptr<ActivityData>> activityDataDict;
+  bool inQueue = false;
+  Dict<int, Ptr<ProtoBuf::ActivitySonOfKillingTrackRsp>> bossInfoList;
   List<Ptr<ProtoBuf::CampWarMember>> campWarMemberInfo;
   List<Ptr<BagItem>> campWarReward;
   CampFightCmp cmp;

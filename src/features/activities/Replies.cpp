@@ -1,9 +1,45 @@
-// What the server says of the camp war. The manager judges the enter and leave results itself.
+// What the server says of the activities: their states, entering and leaving, the day's activity points, and the
+// camp war. The managers judge the camp war's enter and leave results themselves.
 #include "net/Replies.h"
 #include "features/activities/ActivityMgr.h"
+#include "features/activities/GeneralActivityMgr.h"
+#include "protocol/Activities.h"
 #include "protocol/Camp.h"
+#include "protocol/Instances.h"
+#include "protocol/Welfare.h"
 
 namespace kelm::LogicNetHandle {
+
+ON_REPLY(OnActivityNotifyState, NotifyActivityState) { ActivityMgr::Inst().ActivityNotify(reply, false); }
+
+ON_REPLY(OnActivityLoginNotifyState, ActivityLoginNotify) { ActivityMgr::Inst().ActivityFirstNotify(reply); }
+
+ON_REPLY(OnActivityInfo, Activity_InfoRsp) { ActivityMgr::Inst().ResponseActivityInfo(reply); }
+
+ON_REPLY(OnActivityEnter, EnterActivityRsp) {
+  if (Refused(reply.ret())) return;
+  ActivityMgr::Inst().ResponseEnterActivity(reply);
+}
+
+ON_REPLY(OnActivityLeave, LeaveActivityRsp) {
+  if (Refused(reply.ret())) return;
+  ActivityMgr::Inst().ResponseLeaveActivity(reply);
+}
+
+ON_REPLY(OnDuplicateUpdateExploit, Duplicate_UpdateExploitRsp) { ActivityMgr::Inst().UpdateExploitNotify(reply); }
+
+ON_REPLY(OnDuplicateNotifyCampNum, Duplicate_NotifyCampNumRsp) { ActivityMgr::Inst().CampNumNotify(reply); }
+
+ON_REPLY(OnHuoYueDuInfo, GCHuoYueDuInfoRsp) { GeneralActivityMgr::Inst().ActivityInfoRetn(reply); }
+
+ON_REPLY(OnHuoYueDuUpdate, HuoYueDuUpdateNotify) { GeneralActivityMgr::Inst().ActivityInfoNotify(reply); }
+
+ON_REPLY(OnHuoYueDuClose, ForwardFinishAct) { GeneralActivityMgr::Inst().ActivityFinishNotify(reply); }
+
+ON_REPLY(OnHuoYueDuReward, GCHuoYueDuRewardRsp) {
+  if (RefusedWithMessage(reply.ret())) return;
+  GeneralActivityMgr::Inst().ActivityRewardRsp(reply);
+}
 
 ON_REPLY(OnActivityCampWarInfo, CampWarInfoRsp) { ActivityMgr::Inst().ResponseCampWarInfo(reply); }
 

@@ -274,7 +274,12 @@ int EquipItem::maxClearNum(int attributeId) {
 
 int EquipItem::getRefineMaterialCountByRatio(int count) const { return count; }
 
-int EquipItem::equipSlotPos() const { return isPlayerEquip ? static_cast<int>(gid) : equipConfig()->position; }
+// A piece of no table has no slot, so that nothing looks for it among the worn ones.
+int EquipItem::equipSlotPos() const {
+  if (isPlayerEquip) return static_cast<int>(gid);
+  const auto row = equipConfig();
+  return row ? row->position : 0;
+}
 
 bool EquipItem::VerifyEquipSlot() const { return mSlotLib != nullptr; }
 

@@ -7,6 +7,7 @@
 #include "core/ISingleton.h"
 #include "features/guild/GuildData.h"
 #include "protocol/Activities.h"
+#include "protocol/GuildAffairs.h"
 #include "protocol/Instances.h"
 
 namespace kelm {
@@ -40,7 +41,13 @@ class GuildActivity : public ISingleton<GuildActivity> {
   void AddActorFlag(uint64_t cid);
   void DisposeFlagSpriteL();
 
+  static constexpr uint32_t LostCityActivityId = 530200010;
+
   ActivityLostCityInfoChange LostCityInfo;
+  bool LostCityActivityIsOpen = false;
+  // The last ranks of the cloud train, guilds and members; nothing before they came.
+  Ptr<Union_UnionScoreRankRsp> GuildScoreData;
+  Ptr<Union_CharScoreRankRsp> PersonScoreData;
   // The last result of the cloud train.
   DupCloudResultProto CloudResultData;
 };

@@ -286,7 +286,7 @@ bool GuildData::RedPointFlag(int guidanceId) {
   if (!flag) return false;
   const auto row = ConfigMgr::GetGuildGuildanceCfg(guidanceId);
   if (row) {
-    const auto known = ActivityMgr::Inst().ActivityDataDict.GetOr(static_cast<uint32_t>(row->cognateActiveId));
+    const auto known = ActivityMgr::Inst().ActivityDataDict().GetOr(static_cast<uint32_t>(row->cognateActiveId));
     if (known && known->info && known->info->state() != kActivityOpen) *flag = false;
   }
   return *flag;

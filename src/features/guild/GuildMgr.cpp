@@ -42,7 +42,7 @@ void GuildMgr::ActivityEvent(const Any& data) {
   if (!notice || notice->type != ActivityMgr::ActivityRetnType::ActivityNotify) return;
   const auto id = As<uint32_t>(notice->obj);
   if (!id || *id != GuildActivity::LostCityActivityId) return;
-  const auto known = ActivityMgr::Inst().ActivityDataDict.GetOr(*id);
+  const auto known = ActivityMgr::Inst().ActivityDataDict().GetOr(*id);
   if (!known || !known->info || known->info->state() != kActivityOpen) return DisposeGuildBattleMain();
   if (GuildBattleMain || GuildBattleMainSpriteL || m_loading) return;
   m_loading = true;

@@ -190,9 +190,9 @@ TEST_F(GuildWindow, TheLostCitysPanelIsLeftAloneByOtherActivitiesAndGoesWhenItCl
   notice->obj = uint32_t{530200005};
   GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Activity, notice);
   EXPECT_FALSE(GuildMgr::Inst().GuildBattleMainSpriteL);
-  const auto closed = New<ActivityMgr::ActivityData>();
-  closed->info = New<NotifyActivityState>();
-  ActivityMgr::Inst().ActivityDataDict.Set(GuildActivity::LostCityActivityId, closed);
+  NotifyActivityState closed;
+  closed.set_activityId(GuildActivity::LostCityActivityId);
+  ActivityMgr::Inst().ActivityNotify(closed, false);
   notice->obj = GuildActivity::LostCityActivityId;
   GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Activity, notice);
   EXPECT_FALSE(GuildMgr::Inst().GuildBattleMainSpriteL);

@@ -108,10 +108,11 @@ void TrackerMgr::ActivityStateUpdate(int id, bool isOpen, bool isFinished, int p
 }
 
 void TrackerMgr::LoadSceneFinished() {
-  const auto& library = GeneralActivityMgr::Inst().ActivityDataLib;
+  const auto& library = GeneralActivityMgr::Inst().ActivityDataLib();
   for (const int id : {kDuplicateMulti1Activity, kPlagueActivity}) {
     if (const auto item = library->GetItemByID(id)) {
-      ActivityStateUpdate(item->id, item->isOpenAndInTime(), item->isFinishGoTime(), item->progress);
+      ActivityStateUpdate(item->id, item->isOpenAndInTime(), item->isFinishGoTime(),
+                          static_cast<int>(item->progress()));
     }
   }
 }

@@ -68,7 +68,7 @@ void UIBoxItem::OnClickBox() {
   m_Container->SetSelectItem(m_Index);
   GeneralActivityMgr& activity = GeneralActivityMgr::Inst();
   if (activity.IsRewradRecvd(m_Index)) return;
-  if (activity.huoYuedu >= m_boxItem->config()->activeScore) activity.RequestRewardInfo(m_Index);
+  if (static_cast<int64_t>(activity.huoYuedu) >= m_boxItem->config()->activeScore) activity.RequestRewardInfo(m_Index);
 }
 
 }  // namespace kelm

@@ -1,0 +1,396 @@
+// The activities as the client keeps and shows them: the states of the timed events, the day's deeds and their points,
+// the reward boxes, the week's calendar and the activity window, against the sandbox's schedule. The tests' clock
+// starts on a Wednesday at noon, while the Noon Watch runs and before the Lantern Parade.
+#include <gmock/gmock.h>
+
+#include "config/ConfigMgr.h"
+#include "config/tables/Activity.h"
+#include "config/tables/Duplicate.h"
+#include "config/tables/Huoyuedu.h"
+#include "core/events/GameEvent.h"
+#include "engine/scene/Clock.h"
+#include "features/activities/ActivityMgr.h"
+#include "features/activities/GeneralActivityMgr.h"
+#include "features/activities/windows/ActivityParam.h"
+#include "features/activities/windows/ActivityUI.h"
+#include "features/bag/BagMgr.h"
+#include "features/guild/GuildActivity.h"
+#include "features/guild/GuildData.h"
+#include "features/guild/GuildMgr.h"
+#include "features/guild/UICloudTrain.h"
+#include "protocol/Activities.h"
+#include "protocol/GuildAffairs.h"
+#include "protocol/Welfare.h"
+#include "sandbox/server/GmVerbs.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
+#include "ui/framework/UIMgr.h"
+
+namespace kelm {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+using Type = ActivityMgr::ActivityRetnType;
+
+constexpr uint32_t kHunt = 650201101;
+constexpr uint32_t kErrands = 650201102;
+constexpr int kNoonWatch = 530200030;
+constexpr int kParade = 530200031;
+constexpr int kDraught = 180101001;
+
+ProtoBuf::NotifyActivityState State(uint32_t id, uint32_t state, uint32_t left) {
+  ProtoBuf::NotifyActivityState notice;
+  notice.set_activityId(id);
+  notice.set_state(state);
+  notice.set_leftTime(left);
+  return notice;
+}
+
+// Counts the activity events of each kind, and the ids they carried.
+struct Heard : Object {
+  List<Type> types;
+  List<uint32_t> ids;
+  void On(const Any& obj) {
+    const auto news = As<ActivityMgr::ActivityRetnObj>(obj);
+    if (!news) return;
+    types.Add(news->type);
+    if (const auto id = As<uint32_t>(news->obj); id && news->type == Type::ActivityNotify) ids.Add(*id);
+  }
+};
+
+class Activities : public InWorld {
+ protected:
+  Activities() {
+    GameEvent::Inst().AddEventListener(enumGameEvent::UI_Activity, {heard.Get(), &Heard::On});
+    server.ForgetRequests();
+  }
+
+  uint32_t Gm(const std::string& verb, const List<std::string>& args) {
+    const uint32_t code = GmVerbs::Run(server, *server.Peer(), verb, args);
+    server.Settle();
+    return code;
+  }
+
+  void OpenTab(int type) {
+    const auto param = New<ActivityParam>();
+    param->m_Type = type;
+    player.Open(WinID::Activity, param);
+    server.Settle();
+  }
+
+  Ptr<Heard> heard = New<Heard>();
+};
+
+TEST_F(Activities, TheLoginBatchWaitsForTheMainScreenAndASingleStateIsToldAtOnce) {
+  // The entry's batch was told when the main screen was shown; each state is in the table.
+  ActivityMgr& activities = ActivityMgr::Inst();
+  ASSERT_TRUE(activities.GetActivityData(kNoonWatch));
+  EXPECT_EQ(activities.GetActivityData(kNoonWatch)->info->state(), 1u);
+  EXPECT_EQ(activities.GetActivityData(kParade)->info->state(), 0u);
+  EXPECT_NEAR(activities.GetActivityData(kParade)->info->leftTime(), 30 * 60, 10);  // the entry took a moment
+
+  // A batch while no main screen is shown waits in the queue, in order, each with an object of its own.
+  heard->ids.Clear();
+  ProtoBuf::ActivityLoginNotify batch;
+  for (const uint32_t id : {11u, 12u, 13u}) batch.activityState().Add(State(id, 1, 60));
+  activities.ActivityFirstNotify(batch);
+  EXPECT_TRUE(heard->ids.IsEmpty());
+  const List<Any> waiting = GuildMgr::Inst().GuildActivityNotifyQueue;
+  ASSERT_EQ(waiting.Count(), 3);
+  EXPECT_NE(As<ActivityMgr::ActivityRetnObj>(waiting[0]), As<ActivityMgr::ActivityRetnObj>(waiting[1]));
+  GuildMgr::Inst().GuildActivityNotifyQueue.Clear();
+
+  // A second state replaces the first, and its time counts from its own arrival.
+  server.Push(State(kParade, 1, 100));
+  EXPECT_THAT(heard->ids, ElementsAre(static_cast<uint32_t>(kParade)));
+  const auto entry = activities.GetActivityData(kParade);
+  EXPECT_EQ(entry->info->state(), 1u);
+  EXPECT_EQ(entry->LeftSeconds(entry->InitTime + 40), 60u);
+  EXPECT_EQ(entry->LeftSeconds(entry->InitTime + 400), 0u);
+
+  // The hunt's state sets its flag only while it is 1.
+  server.Push(State(530200001, 1, 60));
+  EXPECT_TRUE(activities.IsKillingActivity);
+  server.Push(State(530200001, 2, 60));
+  EXPECT_FALSE(activities.IsKillingActivity);
+}
+
+TEST_F(Activities, TheGuildsEventsOpenTheirRunsAfresh) {
+  GuildActivity& guild = GuildActivity::Instance();
+  server.Push(State(GuildActivity::LostCityActivityId, 2, 60));
+  EXPECT_TRUE(guild.LostCityActivityIsOpen);
+  server.Push(State(GuildActivity::LostCityActivityId, 0, 60));
+  EXPECT_FALSE(guild.LostCityActivityIsOpen);
+
+  guild.PersonScoreData = New<ProtoBuf::Union_CharScoreRankRsp>();
+  guild.PersonScoreData->set_self_score(40);
+  guild.GuildScoreData = New<ProtoBuf::Union_UnionScoreRankRsp>();
+  guild.GuildScoreData->set_self_union_score(900);
+  GuildData::Instance().CloudFetch = 1;
+  // A closing leaves the scores; an opening clears them.
+  server.Push(State(UICloudTrain::activityId, 0, 60));
+  EXPECT_EQ(guild.PersonScoreData->self_score(), 40);
+  server.Push(State(UICloudTrain::activityId, 1, 60));
+  EXPECT_EQ(guild.PersonScoreData->self_score(), 0);
+  EXPECT_EQ(guild.GuildScoreData->self_union_score(), 0u);
+  EXPECT_EQ(GuildData::Instance().CloudFetch, 0);
+}
+
+TEST_F(Activities, TheScheduleOpensAndClosesEventsAsTheClockMoves) {
+  heard->ids.Clear();
+  // Five minutes before the parade nothing changes; at its start the server tells it open, at its end closed.
+  Clock::Simulate(Clock::UtcNow().AddMinutes(25));
+  RunSeconds(2);
+  EXPECT_FALSE(heard->ids.Contains(static_cast<uint32_t>(kParade)));
+  Clock::Simulate(DateTime(2024, 5, 15, 12, 30, 0));
+  RunSeconds(2);
+  EXPECT_THAT(heard->ids, Contains(static_cast<uint32_t>(kParade)));
+  EXPECT_EQ(ActivityMgr::Inst().GetActivityData(kParade)->info->state(), 1u);
+  Clock::Simulate(DateTime(2024, 5, 15, 13, 0, 1));
+  RunSeconds(2);
+  EXPECT_EQ(ActivityMgr::Inst().GetActivityData(kParade)->info->state(), 0u);
+}
+
+TEST_F(Activities, InfoAndEntryRequestsNameTheActivity) {
+  ActivityMgr& activities = ActivityMgr::Inst();
+  activities.RequestActivityInfo(0);
+  EXPECT_EQ(server.Expect<ProtoBuf::Activity_InfoReq>().activity_id(), ActivityMgr::kDefaultInfoId);
+  activities.RequestActivityInfo(kParade);
+  EXPECT_EQ(server.Expect<ProtoBuf::Activity_InfoReq>().activity_id(), kParade);
+
+  // Entering a closed event is refused with its text; an open one is not.
+  activities.RequestEnterActivity(kParade, 7);
+  const auto enter = server.Expect<ProtoBuf::EnterActivityReq>();
+  EXPECT_EQ(enter.activityId(), static_cast<uint32_t>(kParade));
+  EXPECT_EQ(enter.dup_id(), 7);
+  server.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("not open at this hour"));
+}
+
+TEST_F(Activities, AnInfoReplyWithoutTheBossChangesNothing) {
+  heard->types.Clear();
+  ProtoBuf::Activity_InfoRsp reply;
+  reply.set_retcode(0);
+  reply.mutable_info().mutable_pestilence().set_inject_reward(3);
+  server.Push(reply);
+  EXPECT_FALSE(ActivityMgr::Inst().worldBossInfo);
+  EXPECT_FALSE(heard->types.Contains(Type::WorldBossHp));
+
+  reply.mutable_info().mutable_chaoDrangon().set_monsterId(99);
+  reply.set_retcode(5);
+  server.Push(reply);
+  EXPECT_FALSE(ActivityMgr::Inst().worldBossInfo);
+  reply.set_retcode(0);
+  server.Push(reply);
+  ASSERT_TRUE(ActivityMgr::Inst().worldBossInfo);
+  EXPECT_EQ(ActivityMgr::Inst().worldBossInfo->monsterId(), 99u);
+  EXPECT_TRUE(heard->types.Contains(Type::WorldBossHp));
+}
+
+TEST_F(Activities, AnInstanceGroupBelongsToTheFirstActivityThatRunsIt) {
+  ConfigMgr::Inst().ActivityDaily.Put({.activeId = 949001, .typeArgs = 150270000});
+  ConfigMgr::Inst().ActivityDaily.Put({.activeId = 949002, .typeArgs = 150270000});
+  ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = 949101, .groupID = 150270000});
+  EXPECT_EQ(ActivityMgr::Inst().GetActivityIDFromInstanceGroup(150270000), 949001);
+  EXPECT_EQ(ActivityMgr::Inst().GetActivityIDFromInstance(949101), 949001);
+  EXPECT_EQ(ActivityMgr::Inst().GetActivityIDFromInstanceGroup(150279999), 0);
+  EXPECT_EQ(ActivityMgr::Inst().GetActivityIDFromInstance(949199), 0);
+}
+
+TEST_F(Activities, DeedsEarnPointsThatOpenTheBoxes) {
+  GeneralActivityMgr& day = GeneralActivityMgr::Inst();
+  EXPECT_EQ(day.totalActivity(), 100);
+  EXPECT_EQ(day.huoYuedu, 0u);
+  EXPECT_FALSE(day.hasGift());
+  day.SetNewGift(false);
+
+  // Four boars make 20 points: the first box can be claimed, and the badge is raised once.
+  ASSERT_EQ(Gm("deed", {std::to_string(kHunt), "4"}), 0u);
+  EXPECT_EQ(day.huoYuedu, 20u);
+  EXPECT_EQ(day.GetHuoYueDuInfo(kHunt)->process(), 4u);
+  EXPECT_EQ(day.BoxDataLib()->GetItemAtIndex(0)->state(), BoxInfoItem::kClaimable);
+  EXPECT_EQ(day.BoxDataLib()->GetItemAtIndex(1)->state(), BoxInfoItem::kLocked);
+  EXPECT_TRUE(day.newGift());
+  day.SetNewGift(false);
+  ASSERT_EQ(Gm("deed", {std::to_string(kErrands), "1"}), 0u);
+  EXPECT_FALSE(day.newGift());  // a box was claimable already
+
+  // A box above the points is refused with its text, and nothing is set.
+  day.RequestRewardInfo(2);
+  server.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("Not enough activity points"));
+  EXPECT_FALSE(day.IsRewradRecvd(2));
+
+  const int before = BagMgr::Inst().GetBagItemCount(kDraught);
+  day.RequestRewardInfo(0);
+  server.Settle();
+  EXPECT_TRUE(day.IsRewradRecvd(0));
+  EXPECT_EQ(day.BoxDataLib()->GetItemAtIndex(0)->state(), BoxInfoItem::kTaken);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kDraught), before + 2);
+
+  // A deed never counts past its number.
+  ASSERT_EQ(Gm("deed", {std::to_string(kHunt), "40"}), 0u);
+  EXPECT_EQ(day.GetHuoYueDuInfo(kHunt)->process(), 10u);
+  EXPECT_EQ(day.huoYuedu, 60u);
+}
+
+TEST_F(Activities, TheDayTurnsOverAtMidnight) {
+  GeneralActivityMgr& day = GeneralActivityMgr::Inst();
+  ASSERT_EQ(Gm("deed", {std::to_string(kHunt), "4"}), 0u);
+  day.RequestRewardInfo(0);
+  server.Settle();
+  ASSERT_TRUE(day.IsRewradRecvd(0));
+  Clock::Simulate(DateTime(2024, 5, 15, 23, 59, 58));
+  RunSeconds(1);
+  EXPECT_EQ(day.huoYuedu, 20u);
+  Clock::Simulate(DateTime(2024, 5, 16, 0, 0, 1));
+  RunSeconds(2);
+  EXPECT_EQ(day.huoYuedu, 0u);
+  EXPECT_FALSE(day.IsRewradRecvd(0));
+  EXPECT_EQ(day.GetHuoYueDuInfo(kHunt), nullptr);
+}
+
+TEST_F(Activities, TheFirstScanTellsOpenAndFinishedRowsAndANoticeTellsEveryRowTwice) {
+  GeneralActivityMgr& day = GeneralActivityMgr::Inst();
+  const auto states = [&] {
+    return heard->types.Where([](Type type) { return type == Type::DailyActivityState; }).Count();
+  };
+  day.Reset();
+  heard->types.Clear();
+  day.ActivityUpdate(false);
+  // Open by level and in time at noon: the five deeds and events open to a level-1 role, not the delving.
+  int open = 0;
+  for (const auto& row : day.ActivityDataLib()->mList) open += row->isOpenAndInTime() ? 1 : 0;
+  EXPECT_EQ(states(), open);
+  heard->types.Clear();
+  day.ActivityUpdate(false);
+  EXPECT_EQ(states(), 0);
+
+  heard->types.Clear();
+  ProtoBuf::HuoYueDuUpdateNotify notice;
+  notice.set_huoYueDu(0);
+  server.Push(notice);
+  EXPECT_EQ(states(), 2 * day.ActivityDataLib()->GetItemCount());
+}
+
+TEST_F(Activities, TheListsOrderOpenRowsFirstAndTheTimedTabShowsToday) {
+  auto& library = GeneralActivityMgr::Inst().ActivityDataLib();
+  List<std::string> names;
+  for (const auto& row : library->GetTodayDailyActivity()) names.Add(row->config->name);
+  EXPECT_THAT(names, ElementsAre("Boar hunt", "Errands", "Deep delving"));
+  names.Clear();
+  // The Harvest Fair keeps the weekend, so on a Wednesday it is not among today's.
+  for (const auto& row : library->GetTodayTimeActivity()) names.Add(row->config->name);
+  EXPECT_THAT(names, ElementsAre("Noon Watch", "Lantern Parade", "Evening Bell", "Dawn Muster"));
+
+  const auto watch = library->GetItemByID(650201201);
+  EXPECT_TRUE(watch->isInTime());
+  const auto parade = library->GetItemByID(650201002);
+  ASSERT_TRUE(parade->nearOpenTime());
+  EXPECT_EQ(parade->nearOpenTime()->ToString("HH:mm"), "12:30");
+  EXPECT_FALSE(library->GetItemByID(650201204)->nearOpenTime());  // the dawn is past
+}
+
+TEST_F(Activities, TheCalendarListsEachWeekdaysSlotsInOrder) {
+  const auto& week = GeneralActivityMgr::Inst().WeekDataLib();
+  const auto wednesday = week->GetItemByType(WeekType::Wednesday);
+  ASSERT_TRUE(wednesday);
+  EXPECT_TRUE(wednesday->isToday());
+  EXPECT_FALSE(week->GetItemByType(WeekType::Tuesday)->isToday());
+  // The Evening Bell rings twice on a Wednesday, and the camp war fills the day; the fair keeps the weekend.
+  wednesday->calenderLib->Sort();
+  List<std::string> slots;
+  for (const auto& slot : wednesday->calenderLib->mList) slots.Add(slot->openTime + " " + slot->sName());
+  EXPECT_THAT(slots, IsSupersetOf({"11:45 Noon Watch", "19:00 Evening Bell", "21:00 Evening Bell"}));
+  EXPECT_FALSE(slots.Exists([](const std::string& slot) { return slot.ends_with("Harvest Fair"); }));
+  EXPECT_TRUE(week->GetItemByType(WeekType::Sunday)->calenderLib->mList.Exists([](const auto& slot) {
+    return slot->sName() == "Harvest Fair";
+  }));
+  const auto watch = wednesday->calenderLib->GetItemByID("11:45530200030Wednesday");
+  ASSERT_TRUE(watch);
+  EXPECT_EQ(watch->newTime(), "12:45");
+  EXPECT_TRUE(watch->isInActive());
+
+  // An activity of a season that starts this Friday shows from Friday on; one that closed on Tuesday, until then.
+  ConfigMgr::Inst().ActivityDaily.Put({.activeId = 949201,
+                                       .activeName = "Late",
+                                       .openCycle = "1,2,3,4,5,6,7",
+                                       .openTime = "09:00",
+                                       .openingTime = 30,
+                                       .opeDay = "2024-05-17"});
+  ConfigMgr::Inst().ActivityDaily.Put({.activeId = 949202,
+                                       .activeName = "Early",
+                                       .openCycle = "1,2,3,4,5,6,7",
+                                       .openTime = "09:00",
+                                       .openingTime = 30,
+                                       .opeDay = "2024-05-01",
+                                       .closeDay = "2024-05-14"});
+  const auto& rebuilt = GeneralActivityMgr::Inst().WeekDataLib();
+  const auto has = [&](WeekType weekday, const std::string& name) {
+    const auto item = rebuilt->GetItemByType(weekday);
+    return item && item->calenderLib->mList.Exists([&](const auto& slot) { return slot->sName() == name; });
+  };
+  EXPECT_FALSE(has(WeekType::Thursday, "Late"));
+  EXPECT_TRUE(has(WeekType::Friday, "Late"));
+  EXPECT_TRUE(has(WeekType::Sunday, "Late"));
+  EXPECT_TRUE(has(WeekType::Tuesday, "Early"));
+  EXPECT_FALSE(has(WeekType::Wednesday, "Early"));
+}
+
+TEST_F(Activities, TheWindowShowsTheDaysDeedsTheBoxesAndTheCalendar) {
+  ASSERT_EQ(Gm("deed", {std::to_string(kHunt), "4"}), 0u);
+  OpenTab(ActivityParam::kDailyPage);
+  EXPECT_THAT(player.Texts(WinID::Activity), IsSupersetOf({"Boar hunt", "4/10", "20/50", "20/100", "From level 30"}));
+  player.Shot("activity-daily");
+
+  OpenTab(static_cast<int>(ActivityUI::ModuleType::Time));
+  EXPECT_THAT(player.Texts(WinID::Activity),
+              IsSupersetOf({"Noon Watch", "In progress", "Lantern Parade", "12:30", "Over for today"}));
+  player.Shot("activity-timed");
+
+  player.Tap("Calendar");
+  EXPECT_THAT(player.Texts(WinID::Activity), IsSupersetOf({"Monday", "Sunday", "Noon Watch", "12:30-13:00"}));
+  player.Shot("activity-calendar");
+}
+
+TEST_F(Activities, TheInstanceTeamAndBossTabsShowTheirPanels) {
+  OpenTab(static_cast<int>(ActivityUI::ModuleType::TeamInstance));
+  EXPECT_THAT(player.Texts(WinID::Activity),
+              IsSupersetOf({"Normal", "Hard", "2/2", ">=2", "Barrow King", "Crypt Lord",
+                            "Rats have taken the mill's cellar; clear it with a friend or two."}));
+  EXPECT_THAT(player.Texts(WinID::Activity), Not(Contains("Dream")));  // two instances: no third difficulty
+  player.Shot("activity-team");
+  // Alone, the player is told that the instance needs a team, and nothing is asked.
+  player.Tap("Enter");
+  EXPECT_THAT(player.Alert(), HasSubstr("too small"));
+  EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_DUPLICATE_ENTER), 0);
+
+  player.Tap("Bosses");
+  EXPECT_THAT(player.Texts(WinID::Activity), IsSupersetOf({"Old Tusk", "Level 5 and up", "Grey Howler"}));
+  player.Shot("activity-bosses");
+
+  player.Tap("Instances");
+  EXPECT_THAT(player.Texts(WinID::Activity), Contains("Boarwood Barrow"));
+  EXPECT_FALSE(GeneralActivityMgr::Inst().hasNewInstance());
+  player.Shot("activity-instances");
+}
+
+TEST_F(Activities, TheWindowAndItsCalendarFitASmallScreen) {
+  const OffScreen small(854, 480);
+  OpenTab(ActivityParam::kDailyPage);
+  Photograph("activity-daily-854");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+  const auto param = New<ActivityParam>();
+  param->m_Type = ActivityParam::kDailyPage;
+  param->isShowCalendar = true;
+  player.Close(WinID::Activity).Open(WinID::Activity, param);
+  Photograph("activity-calendar-854");
+  EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace kelm
