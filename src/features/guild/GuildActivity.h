@@ -41,8 +41,6 @@ class GuildActivity : public ISingleton<GuildActivity> {
   void AddActorFlag(uint64_t cid);
   void DisposeFlagSpriteL();
 
-  static constexpr uint32_t LostCityActivityId = 530200010;
-
   ActivityLostCityInfoChange LostCityInfo;
   bool LostCityActivityIsOpen = false;
   // The last ranks of the cloud train, guilds and members; nothing before they came.
