@@ -337,6 +337,15 @@ JOURNEY(CampMember, CampLeaderPublishesANoticeWithACooldown) {
   EXPECT_TRUE(player.Sees("Next notice in"));
   player.Shot("camp-notice-cooldown");
   EXPECT_FALSE(player.CanTap("Publish"));
+
+  // Word that the cooldown has lapsed: the editor offers publishing again, with no count-down.
+  player.Tap("Cancel");
+  Camp_PublishNoticeRsp lapsed;
+  lapsed.set_notice_cd(0);
+  CampMgr::Inst().CampPublishResponse(lapsed);
+  player.Tap("Edit");
+  EXPECT_FALSE(player.Sees("Next notice in"));
+  EXPECT_TRUE(player.CanTap("Publish"));
 }
 
 }  // namespace

@@ -130,6 +130,10 @@ TEST_F(CampPoliticsWindows, TheDeclarationIsCheckedBeforeTheCandidacyIsSent) {
   player.Type("declaration", "Open roads [and] safe fords");
   player.Tap("Stand");
   EXPECT_EQ(server.Expect<Camp_ElectionReq>().declare(), "Open roads and safe fords");
+  // Other news of the camp leaves the window as it is.
+  CampMgr::Inst().ElectionRankResponse(Camp_ElectionRankRsp());
+  EXPECT_TRUE(player.Shows(WinID::CampElecton));
+  EXPECT_THAT(player.Alert(), Not(HasSubstr("You stand")));
   // Accepted: the window closes and congratulates; a new opening starts from nothing.
   Camp_ElectionRsp accepted;
   accepted.set_retcode(0);

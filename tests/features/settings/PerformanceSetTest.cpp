@@ -94,7 +94,9 @@ TEST_F(Levels, PixelQualityGivesALargeScreenWithMemoryItsFullResolutionAtAnyLeve
   StartResources();
   for (const Case& c : {Case{1280, 720, 3072, 0, 1},
                         {1280, 720, 3072, 3, 1},
-                        {1280, 720, 0, 1, 1},  // Memory not reported.
+                        {1280, 720, 0, 1, 1},     // Memory not reported.
+                        {1024, 720, 3072, 1, 1},  // Large from exactly 737,280 pixels.
+                        {1023, 720, 3072, 1, 2},
                         {960, 540, 3072, 1, 2},
                         {1280, 720, 1024, 1, 2}}) {
     ResolutionScale::Enable(2);

@@ -104,6 +104,12 @@ TEST_F(WindowKeys, TheKeysOfBuiltWindowsOpenThem) {
   player.Press(KeyOf('m'));
   EXPECT_FALSE(player.Shows(WinID::MapUI));
 
+  // A window with no way of its own opens as its link does.
+  player.Press(KeyOf('6'));
+  EXPECT_TRUE(player.Shows(WinID::Task));
+  player.Press(KeyOf('6'));
+  EXPECT_FALSE(player.Shows(WinID::Task));
+
   constexpr int kForgeFunction = 640109006;
   ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
       {.functionId = kForgeFunction, .openTips = "The forge is not open yet.", .linkUi = {0, 138}});

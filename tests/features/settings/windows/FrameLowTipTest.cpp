@@ -93,6 +93,8 @@ TEST_F(FrameLowTip, TheGuideWaitsForItsTargetsAndMarksThemWithinHalfASecond) {
   EXPECT_TRUE(player.Find("OptimizeBtn/GuideWord"));
 
   Guide().ClearData();
+  EXPECT_FALSE(player.Find("OptimizeBtn/GuideWord"));
+  EXPECT_FALSE(player.Find("SureBtn/GuideRect"));
   Guide().ClearData();  // An idle guide stays idle.
   EXPECT_FALSE(Guide().isGuiding);
   EXPECT_TRUE(Guide().guideEffects.IsEmpty());

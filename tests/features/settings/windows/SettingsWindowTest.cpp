@@ -87,6 +87,15 @@ TEST_F(SettingsWindow, SoundTakesEffectAtOnceAndTheClickIsHeardFirst) {
   Slider("m_musicSlider")->SetValue(0.2f);
   EXPECT_EQ(Preferences::GetFloat("C_volume"), 0.2f);
 
+  // A change made elsewhere moves the slider and its number.
+  Settings().volumeEffect = 0.64f;
+  Settings().volume = 0.35f;
+  RunFrames();
+  EXPECT_FLOAT_EQ(Slider("m_soundSlider")->Value(), 0.64f);
+  EXPECT_EQ(LabelText("m_soundVolume"), "64");
+  EXPECT_FLOAT_EQ(Slider("m_musicSlider")->Value(), 0.35f);
+  EXPECT_EQ(LabelText("m_musicVolume"), "35");
+
   player.Tap("Music");
   EXPECT_TRUE(AudioMgr::Inst().disabled());
   EXPECT_FALSE(Slider("m_musicSlider")->thumb->IsClickable());
@@ -153,11 +162,25 @@ TEST_F(SettingsWindow, TheTogglesShowTheOptionsAsTheyStand) {
     for (const auto& [flag, name] : graphic) settings.*flag = value;
     // With other players hidden, the mark beside their plates' toggle goes.
     settings.hideOtherPlayer = value;
+    settings.showHpType = value ? 2 : 0;
+    settings.disabledEffect = value;
+    settings.disabled = value;
     OpenOn(0);
+    // The sound toggles say what is heard, and opening the page changes nothing of it.
+    EXPECT_EQ(on("m_soundEffect"), !value);
+    EXPECT_EQ(on("m_music"), !value);
+    EXPECT_EQ(AudioMgr::Inst().disabledEffect(), value);
+    EXPECT_EQ(AudioMgr::Inst().disabled(), value);
     for (const auto& [flag, name] : basic) EXPECT_EQ(on(name), value) << name;
+    EXPECT_EQ(Group("m_hpShowType")->SelectedIndex(), value ? 2 : 0);
     EXPECT_EQ(static_cast<bool>(player.Find("m_showOtherPlayerTopNameObj")), !value);
     player.Tap("Graphics");
     for (const auto& [flag, name] : graphic) EXPECT_EQ(on(name), value) << name;
+    player.Tap("Basic");
+    EXPECT_EQ(on("m_soundEffect"), !value);
+    EXPECT_EQ(on("m_music"), !value);
+    EXPECT_EQ(AudioMgr::Inst().disabledEffect(), value);
+    EXPECT_EQ(AudioMgr::Inst().disabled(), value);
     player.Close(WinID::SystemSetting);
   }
 }
@@ -240,6 +263,13 @@ TEST_F(SettingsWindow, TheKeyEditorSavesAndResetsTheBindings) {
   EXPECT_FALSE(up->m_settingEffect->IsActiveSelf());
   player.Tap("Change keys").Tap(up->m_btnUIItem->GetNode());
   EXPECT_TRUE(up->m_settingEffect->IsActiveSelf());
+
+  // One button is picked at a time.
+  player.Tap(down->m_btnUIItem->GetNode());
+  EXPECT_FALSE(up->m_settingEffect->IsActiveSelf());
+  EXPECT_TRUE(down->m_settingEffect->IsActiveSelf());
+  player.Tap(up->m_btnUIItem->GetNode());
+  EXPECT_FALSE(down->m_settingEffect->IsActiveSelf());
 
   // The picked button takes the key that is pressed.
   player.Press(Key::UpArrow);
