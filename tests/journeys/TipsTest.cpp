@@ -139,6 +139,9 @@ TEST_F(JourneyWindowsTips, AnOverlongTipKeepsItsButtonsInReach) {
 }
 
 TEST_F(JourneyWindowsTips, OperationsAreSortedAndAnswerTheCallerOrTheWindow) {
+  ShowItemTip(kZero, {Op_Use});
+  EXPECT_FALSE(player.CanTap("Sell")) << "the window adds its own operations only when asked to";
+  TipsMgr::Inst().Close();
   ShowItemTip(kZero, {Op_Sell, Op_Use});
   EXPECT_FALSE(player.Sees("More"));
   player.Tap("Sell");
