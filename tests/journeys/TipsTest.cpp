@@ -153,6 +153,10 @@ TEST_F(JourneyWindowsTips, OperationsAreSortedAndAnswerTheCallerOrTheWindow) {
   EXPECT_TRUE(tip->buttonCtrl->GetNode()->FindInTree("bg")->IsActiveInHierarchy())
       << "the further operations have a backdrop";
   player.Shot("tips/more");
+  player.Tap("More");
+  EXPECT_FALSE(player.Sees("Give") || tip->buttonCtrl->GetNode()->FindInTree("bg")->IsActiveInHierarchy())
+      << "a second tap folds the list with its backdrop";
+  player.Tap("More");
   player.Tap("Show");
   EXPECT_EQ(tip->shown, 1);
   player.Tap("Give");
