@@ -184,6 +184,7 @@ TEST_F(JourneyReconnect, DataThatNeverComesOffersARetry) {
   LogicProcessor::Inst().m_lastRecvPingTime = Clock::RealTime() - 1800;
   player.Tap("Retry");
   EXPECT_THAT(player.Alert(), HasSubstr(kFailed));
+  EXPECT_FALSE(Application::IsQuitRequested()) << "a retry leaves the game running";
 }
 
 TEST_F(JourneyReconnect, OnlyALongPauseEndsTheSessionAndOnlyOnce) {

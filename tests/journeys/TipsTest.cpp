@@ -139,6 +139,9 @@ TEST_F(JourneyWindowsTips, AnOverlongTipKeepsItsButtonsInReach) {
 }
 
 TEST_F(JourneyWindowsTips, OperationsAreSortedAndAnswerTheCallerOrTheWindow) {
+  ShowItemTip(kZero, {Op_Use});
+  EXPECT_FALSE(player.CanTap("Sell")) << "the window adds its own operations only when asked to";
+  TipsMgr::Inst().Close();
   ShowItemTip(kZero, {Op_Sell, Op_Use});
   EXPECT_FALSE(player.Sees("More"));
   player.Tap("Sell");
@@ -150,6 +153,10 @@ TEST_F(JourneyWindowsTips, OperationsAreSortedAndAnswerTheCallerOrTheWindow) {
   EXPECT_TRUE(tip->buttonCtrl->GetNode()->FindInTree("bg")->IsActiveInHierarchy())
       << "the further operations have a backdrop";
   player.Shot("tips/more");
+  player.Tap("More");
+  EXPECT_FALSE(player.Sees("Give") || tip->buttonCtrl->GetNode()->FindInTree("bg")->IsActiveInHierarchy())
+      << "a second tap folds the list with its backdrop";
+  player.Tap("More");
   player.Tap("Show");
   EXPECT_EQ(tip->shown, 1);
   player.Tap("Give");

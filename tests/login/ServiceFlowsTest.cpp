@@ -35,6 +35,8 @@ TEST_F(LoggingIn, APublisherAccountIsMadeAndUsedWithoutLeavingASecret) {
 
   player.Find("noticeObj")->SetActive(false);
   VorskSDKManager::Inst().ShowUI();
+  EXPECT_TRUE(player.Sees("Google"));
+  EXPECT_FALSE(player.Sees("iOS account"));
   player.Shot("publisher_login");
   player.Tap("Register").Type("r_uid", "ann").Type("r_pwd", "hunter2").Type("r_rpwd", "hunter2");
   player.Shot("publisher_register");

@@ -8,6 +8,7 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/ActorMgr.h"
+#include "world/actors/ActorMoveMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
@@ -122,6 +123,9 @@ TEST_F(Leading, AFollowerWhoStopsFollowingIsStoppedAndLeftOut) {
 TEST_F(Leading, AMapPathOfTheLeaderIsRecordedFromWhereItStands) {
   Lead({1.5f});
   const Vec3 here = GameData::player()->GetPosition();
+  ActorMoveMgr::Inst().Map_Search(here + Vec3(4, 0, 0), GameData::player());
+  ASSERT_FALSE(follow.MoveList().IsEmpty()) << "the leader's own walk is recorded";
+  EXPECT_EQ(follow.MoveList()[0], here);
   follow.SendMove({here + Vec3(1, 0, 0), here + Vec3(2, 0, 0), here + Vec3(3, 0, 0)}, 2);
   ASSERT_EQ(follow.MoveList().Count(), 3) << "the position, then the first two points";
   EXPECT_EQ(follow.MoveList()[0], here);

@@ -236,6 +236,8 @@ TEST_F(Alerts, TheFirstBannerOfAMapIsTallAndTheNextStartsAfresh) {
   EnterArea("Ford");
   player.Open(WinID::AreaTip);
   EXPECT_THAT(player.Texts(), ElementsAre("Ford", "（Neutral land）"));
+  EXPECT_TRUE(player.Find("Neutral") && !player.Find("Own") && !player.Find("Enemy"))
+      << "the neutral land's line alone";
   const auto background = player.Find("m_bgRight")->GetComponent<Sprite>();
   EXPECT_EQ(background->Dimensions().y, 134);
   RunSeconds(3);

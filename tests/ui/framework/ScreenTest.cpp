@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Template.h"
+#include "engine/toolkit/InterfaceCamera.h"
 #include "engine/toolkit/controls/ScrollArea.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "tests/support/EngineTest.h"
@@ -63,14 +64,23 @@ TEST_F(ScreenParts, ASidePanelSlidesByItsWidthAndIsNeverLeftHalfway) {
   const Vec3 pinned = pin->Position() - panel->Position();
   RunFrames(3);
   EXPECT_EQ(pin->Position() - panel->Position(), pinned) << "a part pinned to the screen slides with its panel";
+  RunSeconds(1);
+  Screen::Resize(1024, 768);
+  RunFrames(2);
+  const Rect screen = InterfaceCamera::ScreenExtents();
+  EXPECT_EQ(Vec2(pin->Position()), Vec2(screen.Min().x, screen.Max().y))
+      << "once the panel is in, the pin holds to the screen again";
   panel->SetActive(false);
   EXPECT_EQ(panel->LocalPosition(), Vec3(0, 0, -100));
 
   panel->SetActive(true);
+  bool arrived = false;
   bool gone = false;
+  slide->OnEnterFinish = [&] { arrived = true; };
   slide->OnExitFinish = [&] { gone = true; };
   slide->OnClose();
   ASSERT_TRUE(RunUntil([&] { return gone; }));
+  EXPECT_FALSE(arrived) << "closed while it came in, it never arrives";
   EXPECT_EQ(panel->LocalPosition(), Vec3(-300, 0, -100));
 }
 

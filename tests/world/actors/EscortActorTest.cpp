@@ -1,7 +1,9 @@
 #include "world/actors/monsters/EscortActor.h"
 
+#include "config/ConfigMgr.h"
 #include "config/tables/Guildescort.h"
 #include "features/guild/escort/EscortMgr.h"
+#include "hud/prompts/MainTipsMgr.h"
 #include "tests/world/actors/StatesTest.h"
 #include "world/actors/GameData.h"
 #include "world/presentation/EffectMgr.h"
@@ -15,6 +17,7 @@ using testing::IsEmpty;
 class Escorts : public StatesTest {
  protected:
   static constexpr int kCart = 4711;
+  static constexpr int kSpeedUp = 570130006;
 
   Escorts() {
     const GuildescortEscortConfig run{.teamConvoy = 2, .minguardRadius = 2000, .maxguardRadius = 8000};
@@ -53,6 +56,19 @@ TEST_F(Escorts, WearOneMarkerInsideTheBandThatTellsWhoseTheyAre) {
   for (const Ref<Effect>& effect : EffectMgr::Inst().GetListUI<Effect>()) {
     EXPECT_NE(effect->loadPath(), "Effect/Task/efx_guild_03");
   }
+}
+
+// The player's own cart offers its speed-up while the player is within its radius.
+TEST_F(Escorts, TheOwnCartOffersItsSpeedUpWithinItsRadius) {
+  const GuildescortEscortConfig run{.teamConvoy = 2, .escortRadius = 3000};
+  EscortMgr::Inst().guildConfigDict.Set(kCart, New<GuildescortEscortConfig>(run));
+  ConfigMgr::Inst().GuildescortConstant.Put({.id = 1, .CoolDownTime = 30});
+  cart->GetProperty()->masterid = GameData::playerProperty()->id;
+  EffectsAt(2);
+  RunSeconds(1.1f);
+  EXPECT_TRUE(MainTipsMgr::Inst().IsQueued(kSpeedUp));
+  EffectsAt(4);
+  EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(kSpeedUp));
 }
 
 }  // namespace

@@ -108,6 +108,9 @@ TEST_F(ThingsInTown, ADropWaitsForItsOwnerItsProtectionAndThePause) {
 }
 
 TEST_F(ThingsInTown, ADropOfAnyQualityCanLieThereButNotOneOfNoItem) {
+  // The bad drop is made from what the gold before it leaves behind.
+  Lay(Gold(500, DropType::Alone));
+  ASSERT_TRUE(things.RemoveThingsByServerID(500));
   auto data = Gold(501, DropType::Alone);
   data.set_gold(0);
   data.mutable_item().set_item_id(7);
@@ -119,6 +122,7 @@ TEST_F(ThingsInTown, ADropOfAnyQualityCanLieThereButNotOneOfNoItem) {
     const Ref<DropThings> drop = Lay(data);
     ASSERT_TRUE(RunUntil([&] { return bool(drop->loadGameObject()); }));
     EXPECT_EQ(drop->IsPrecious(), quality > 3);
+    EXPECT_TRUE(drop->VerifyPickUp()) << "outside an automatic fight, every quality is picked up";
   }
 }
 
