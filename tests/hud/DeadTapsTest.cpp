@@ -33,12 +33,15 @@ TEST_F(InWorld, TheCharacterMenuSaysWhichFunctionsAreNotOpen) {
     const Ref<Node> shown = player.Find("CharacterMenu");
     if (!shown || !shown->IsActiveInHierarchy()) player.Tap("Portrait");
   };
-  for (const char* entry : {"Guild", "Crafts"}) {
-    menu();
-    player.Tap(entry);
-    EXPECT_EQ(player.Alert(), "This is not open yet.") << entry;
-    RunSeconds(4);
-  }
+  menu();
+  player.Tap("Crafts");
+  EXPECT_EQ(player.Alert(), "This is not open yet.");
+  RunSeconds(4);
+  // A guild is a camp's: a role outside one is told so.
+  menu();
+  player.Tap("Guild");
+  EXPECT_EQ(player.Alert(), "Join a camp first.");
+  RunSeconds(4);
   for (const auto& [entry, window] :
        {std::pair{"Looks", WinID::Surface}, std::pair{"Emblems", WinID::Emblem}, std::pair{"Glory", WinID::Glory}}) {
     menu();
@@ -48,11 +51,11 @@ TEST_F(InWorld, TheCharacterMenuSaysWhichFunctionsAreNotOpen) {
   }
 }
 
-// So does the advice under the portrait; the consignment of an item is built.
+// The advice under the portrait and the consignment of an item are built.
 TEST_F(InWorld, WhatLeadsToAFunctionNotBuiltSaysSo) {
   player.Tap("Strengthen");
-  EXPECT_EQ(player.Alert(), "This is not open yet.") << "the advice";
-  RunSeconds(4);
+  Await("the advice", [&] { return player.Shows(WinID::StrengthenTip); });
+  player.Close(WinID::StrengthenTip);
 
   player.Open(WinID::Package);
   Await("the ore in the bag", [&] { return player.Shows(WinID::BagShow) && bool(BagCell(player, kIronOre)); });

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "config/ConfigMgr.h"
+#include "config/tables/Functionunlock.h"
 #include "config/tables/Strong.h"
 #include "features/emblems/StrengthenTipMgr.h"
 #include "protocol/Attributes.h"
@@ -17,8 +18,8 @@ using enum PlayerAttr;
 using testing::HasSubstr;
 
 constexpr float kUnrated = static_cast<float>(StrengthenTipMgr::DefaultVal);
-// A function that the sandbox never opens.
-constexpr int kLocked = 640117001;
+// A function that the test gives a locked row, and that the sandbox never opens.
+constexpr int kLocked = 640199001;
 
 class StrengthenAdvice : public InWorld {
  protected:
@@ -110,6 +111,7 @@ TEST_F(StrengthenAdvice, ALostInstanceAdvisesAndAWinOrEveryAreaLockedDoesNot) {
   EXPECT_FALSE(advice.Showtip);
 
   advice.SetWildDeath("Grey Wolf");
+  ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put({.functionId = kLocked, .openTips = "This is not open yet."});
   for (int area = 1; area <= 9; ++area) {
     if (auto row = ConfigMgr::GetStrongStrongLinkCfg(area)) row->soulId = kLocked;
   }

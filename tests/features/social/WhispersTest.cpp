@@ -211,11 +211,13 @@ TEST_F(Whispers, AnEnemysPlaceIsColouredByWhetherItCanBeReached) {
   social.EnemyLibrary()->AddItem(enemy);
   ConfigMgr::Inst().MapMap.Put({.mapId = kArena, .mapName = "Arena", .mapType = 8});
   // The square holds the place, but only an area of kind 1 is chosen for holding it: the scene's last comes instead.
+  // The town's last area is the treasure's old well.
   ConfigMgr::GetAreaAreaCfg(240100001)->safeAreaType = 2;
   ConfigMgr::GetAreaAreaCfg(240100004)->safeAreaType = 2;
+  ConfigMgr::GetAreaAreaCfg(240100009)->safeAreaType = 2;
   social.ResponseTrackEnemy(Place(kEnemy, kTown, {60, 0, 60}));
   EXPECT_TRUE(enemy->canTrack);
-  EXPECT_EQ(enemy->posInfo, "Kelmford [FFEB04]East Bank[-]");
+  EXPECT_EQ(enemy->posInfo, "Kelmford [FFEB04]Old Well[-]");
 
   ConfigMgr::GetAreaAreaCfg(240100001)->safeAreaType = 1;
   social.ResponseTrackEnemy(Place(kEnemy, kTown, {60, 0, 60}));

@@ -56,8 +56,8 @@ TEST_F(MapWindow, ShowsTheTownsPointsAndItsGuide) {
   ASSERT_TRUE(view);
   EXPECT_THAT(Names(view->ShownPoints()),
               ElementsAre("Marta", "Bram", "Hale", "Ysolde", "Corin", "Greta", "Aurelian", "Morwen", "Cassia", "Dorran",
-                          "Brannoc", "Wendel", "Bertrand", "Ilsa", "Perrin", "Boarwood Vale", "Market Square",
-                          "The Keep", "Mill Farm"));
+                          "Brannoc", "Wendel", "Bertrand", "Ilsa", "Perrin", "Boarwood Vale", "Guildhold",
+                          "Market Square", "The Keep", "Mill Farm"));
   EXPECT_TRUE(player.Sees("Grocer-Marta"));
   EXPECT_TRUE(player.Sees("Kelmford"));
   const Ref<Node> picture = Scene::FindNode("Picture");

@@ -117,7 +117,11 @@ class Transfers : public MapTest {
 
 TEST_F(Transfers, ATeleporterFiresInItsCircleAndThenRests) {
   SceneTeleMgr& teleporters = SceneTeleMgr::Inst();
-  const Ptr<SceneTeleport> gate = teleporters.m_teles.First();
+  // The town's gate to the fields; the Guildhold's gate asks for a guild.
+  constexpr int kGuildhold = 210189001;
+  const Ptr<SceneTeleport> gate =
+      teleporters.m_teles.Find([](const Ptr<SceneTeleport>& tele) { return tele->toMapId != kGuildhold; });
+  ASSERT_TRUE(gate);
   teleporters.CheckTransMap(gate->pos + kLeft * 51.0f);
   EXPECT_FALSE(gate->m_transform->IsActiveSelf());
   teleporters.CheckTransMap(gate->pos + kLeft * 2.0f);
