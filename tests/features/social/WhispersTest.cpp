@@ -225,6 +225,7 @@ TEST_F(Whispers, AnEnemysPlaceIsColouredByWhetherItCanBeReached) {
 
   ConfigMgr::GetAreaAreaCfg(240100001)->safeAreaType = 0;
   ConfigMgr::GetAreaAreaCfg(240100004)->safeAreaType = 0;
+  ConfigMgr::GetAreaAreaCfg(240100009)->safeAreaType = 0;
   social.ResponseTrackEnemy(Place(kEnemy, kTown, {60, 0, 60}, true));
   EXPECT_FALSE(enemy->canTrack);
   EXPECT_THAT(enemy->posInfo, HasSubstr("[FF0000]"));
