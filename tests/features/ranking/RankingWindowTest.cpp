@@ -74,7 +74,10 @@ TEST_F(RankingWindow, TheOwnRowShowsItsMedalItsNumberOrTheFathersNotice) {
     }
     EXPECT_EQ(page->myRankIcon->GetNode()->IsActiveSelf(), each.medal) << each.rank;
     if (each.medal) EXPECT_EQ(page->myRankIcon->SpriteName(), "common_paih1");
-    if (!each.medal) EXPECT_EQ(page->mylabel1->GetText(), each.number);
+    if (!each.medal) {
+      EXPECT_TRUE(page->mylabel1->GetNode()->IsActiveSelf()) << each.rank;
+      EXPECT_EQ(page->mylabel1->GetText(), each.number);
+    }
   }
   player.Shot("ranking-window");
   screen.reset();
@@ -92,6 +95,27 @@ TEST_F(RankingWindow, ACampListOfTheOtherCampHidesTheOwnRow) {
   Points(enRankingListType_BlackKillPoint, 2);
   EXPECT_FALSE(page->myRankObj->IsActiveSelf());
   EXPECT_EQ(page->notice->GetText(), "You are not on this list.");
+}
+
+TEST_F(RankingWindow, AProfessionsListShowsTheOwnRowOnlyToItsProfession) {
+  // The role is a warrior.
+  for (const auto [type, shown] :
+       {std::pair{enRankingListType_WarriorFight, true}, std::pair{enRankingListType_MagicianFight, false}}) {
+    const auto page = Open(type);
+    RankingListRsp reply;
+    reply.set_type(type);
+    reply.set_levelrank(5);
+    for (int i = 0; i < 2; ++i) {
+      auto& row = (type == enRankingListType_WarriorFight ? reply.profFight1List() : reply.profFight2List()).Emplace();
+      row.set_cid(static_cast<uint64_t>(800 + i));
+      row.set_userName("Bot");
+      row.set_fightvalue(10);
+      row.set_camp(1);
+    }
+    server.Push(reply);
+    EXPECT_EQ(page->myRankObj->IsActiveSelf(), shown) << static_cast<int>(type);
+    player.Close(WinID::Ranking);
+  }
 }
 
 TEST_F(RankingWindow, TheOwnRowAndTheGuildFightOpenNoMenu) {
