@@ -10,7 +10,9 @@
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Character.h"
 #include "protocol/Forge.h"
+#include "protocol/Records.h"
 #include "protocol/ReturnCodes.h"
+#include "sandbox/server/SandboxBag.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
 #include "world/scene/SceneMgr.h"
@@ -193,6 +195,23 @@ TEST_F(CompassRules, AnActivationReportsItsDaysOrPermanenceAndIgnoresAnUnknownEf
   unknown.mutable_effectInfo() = Effect(9, 3600);
   server.Push(unknown);
   EXPECT_EQ(heard.Count(), 3);
+}
+
+TEST_F(CompassRules, TheSandboxKeepsAnEffectActivatedForGood) {
+  ItemProtoInfo item;
+  item.set_item_id(kStarlightForGood);
+  item.set_item_num(1);
+  SandboxBag::Of(server).Gain(server, item);
+  compass.RequestCompassData();
+  server.Settle();
+  ASSERT_FALSE(compass.EfxData.IsEmpty());
+  EXPECT_FALSE(compass.EfxData[0]->IsPermanent());
+  compass.ReqEffectActive(compass.EfxData[0]->id, kStarlightForGood);
+  server.Settle();
+  EXPECT_TRUE(compass.EfxData[0]->IsPermanent());
+  compass.RequestCompassData();
+  server.Settle();
+  EXPECT_TRUE(compass.EfxData[0]->IsPermanent()) << "and says so again";
 }
 
 TEST_F(CompassRules, TheRebornOfferShowsOncePerFreeReliveAndNeverWhenSwitchedOff) {
