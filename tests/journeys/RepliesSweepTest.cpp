@@ -26,6 +26,8 @@
 #include "features/instances/arena/ArenaMgr.h"
 #include "features/instances/arena/ArenaResultWinParam.h"
 #include "features/mounts/surface/UISurface.h"
+#include "features/mounts/windows/CompassWinParam.h"
+#include "features/mounts/windows/TreasureWinParm.h"
 #include "features/tasks/npc/NpcLogic.h"
 #include "features/trade/CurrencyWinParam.h"
 #include "features/trade/NpcShopWinParam.h"
@@ -190,6 +192,13 @@ bool IsSurfaceReply(ServerToClientCmd command) {
          (number >= 1403 && number <= 1409);
 }
 
+// The compass, treasure and ranking replies reach into their windows, each page of the compass's among them, so each
+// is fed once more with each of them open.
+bool IsCompassTreasureOrRankingReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number == 952 || (number >= 962 && number <= 968) || (number >= 1702 && number <= 1711);
+}
+
 // The mall's and the trade road's replies also reach into the shops of NPCs and societies and the welfare mall.
 constexpr WinID kShopWindows[] = {WinID::NPCShop, WinID::SocietyShop, WinID::AllSocietyMallInfo, WinID::WelfareMall};
 bool IsTradeRoadReply(ServerToClientCmd command) {
@@ -225,6 +234,7 @@ constexpr WinID kCampWindows[] = {
     WinID::CampSelect,    WinID::Camp,          WinID::CampVote,         WinID::CampElecton,    WinID::Worship,
     WinID::CampDupResult, WinID::CampFightInfo, WinID::CampFightRanking, WinID::CampFightResult};
 constexpr int kCampStatue = 8000101;
+constexpr int kBuriedArea = 240100009;
 
 bool IsCampReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
@@ -393,6 +403,23 @@ class RepliesSweep : public LoggingIn {
           ShowWindow(WinID::Surface);
           Feed(commands[i]);
         }
+      }
+      if (IsCompassTreasureOrRankingReply(commands[i])) {
+        for (const int tab : {0, 1}) {
+          if (m_window == WinID::StarSoul) player.Close(WinID::StarSoul);
+          const auto compass = New<CompassWinParam>();
+          compass->tabIndex = tab;
+          ShowWindow(WinID::StarSoul, compass);
+          Feed(commands[i]);
+        }
+        const auto treasure = New<TreasureWinParm>();
+        treasure->treasureID = kBuriedArea;
+        ShowWindow(WinID::Treasure, treasure);
+        Feed(commands[i]);
+        ShowWindow(WinID::Ranking);
+        Feed(commands[i]);
+        ShowWindow(WinID::StarSoulList);
+        Feed(commands[i]);
       }
       if (IsCampReply(commands[i])) {
         for (const WinID window : kCampWindows) {

@@ -1,7 +1,10 @@
 #include "features/ranking/RankingInfoItem.h"
 
+#include <algorithm>
+
 #include "config/ConfigMgr.h"
 #include "config/tables/Arena.h"
+#include "core/pools/CachePool.h"
 #include "protocol/Enums.h"
 #include "protocol/Progress.h"
 #include "ui/widgets/utility/Lookups.h"
@@ -122,6 +125,10 @@ void RankingInfoItem::InitNetData(ProtoBuf::enRankingListType type, const ProtoB
   sub3 = row.clanName();
   sub4 = std::to_string(row.contributeValue());
   sub5 = row.camp();
+}
+
+void RinkingTypeLibrary::KeepFirst(int count) {
+  while (mList.Count() > std::max(count, 0)) CachePool::RemoveToPool(mList.RemoveLast());
 }
 
 Ptr<RankingInfoItem> RinkingTypeLibrary::GetItemByType(uint64_t cid) const {

@@ -38,6 +38,8 @@ class RankingInfoItem : public Object {
 class RinkingTypeLibrary : public BaseCacheLibrary<RankingInfoItem> {
  public:
   Ptr<RankingInfoItem> GetItemByType(uint64_t cid) const;
+  // The rows after the first `count` go back to the pool.
+  void KeepFirst(int count);
 };
 
 }  // namespace kelm

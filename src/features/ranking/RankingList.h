@@ -13,19 +13,21 @@ class RankingList : public Object {
   template <class Row>
   void InitNetData(ProtoBuf::enRankingListType type, int levelrank, const List<Row>& rows) {
     mType = type;
-    rankingTypeLib->ClearAllToCache();
     if (!rows.IsEmpty()) {
       mData->Clear();
       mData->InitNetData(type, rows.First());
       mData->rank = levelrank;
     }
-    rankingTypeLib->mList.Reserve(rows.Count());
-    for (int i = 1; i < rows.Count(); ++i) {
-      const Ptr<RankingInfoItem> row = rankingTypeLib->NewItemToEnd();
+    // The rows of the last reply are filled anew, as rows from the pool would be, and those left over go back to it.
+    const int ranked = rows.IsEmpty() ? 0 : rows.Count() - 1;
+    rankingTypeLib->mList.Reserve(ranked);
+    for (int i = 1; i <= ranked; ++i) {
+      const Ptr<RankingInfoItem> row = rankingTypeLib->getItemAtIndexWillSetData(i - 1);
       row->Clear();
       row->InitNetData(type, rows[i]);
       row->rank = i;
     }
+    rankingTypeLib->KeepFirst(ranked);
     mTime = CurrentTime();
   }
 

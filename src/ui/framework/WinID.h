@@ -105,6 +105,7 @@ enum class WinID {
   Team,
   StrengthenOnRelive,
   MarryMsg,
+  StarSoulList,  // the star soul items by the maps they mark
 
   // Pop-ups open and close directly. Any screen that opens closes them.
   AlertBegin = 100,

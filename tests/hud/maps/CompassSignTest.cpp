@@ -25,6 +25,9 @@ class CompassSigns : public InWorld {
   static constexpr int kField = 100002;
 
   CompassSigns() {
+    // The marks of the entry's own reply give way to the test's.
+    server.Settle();
+    CompassMgr::Inst().Data()->ClearAll();
     const auto add = [](int index, int map, Vec3 place) {
       const auto record = New<CompassItemData>();
       record->index = index;

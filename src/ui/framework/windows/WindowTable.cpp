@@ -110,6 +110,7 @@ constexpr Entry kWindows[] = {
     {WinID::Team, "Team/TeamUI", kHidesMain | kPopsUp | kDecorated},
     {WinID::StrengthenOnRelive, "StrengthenOnRelive", kHidesMain},
     {WinID::MarryMsg, "Chat/UIMarryMsg"},
+    {WinID::StarSoulList, "StarSoul/UIStarSoul", kHidesMain | kDecorated},
     {WinID::Alert, "AlertItemUI", kReopens | kAboveModels | kSparesPopups},
     {WinID::MaterialCompose, "MaterialCompose", kAboveModels},
     {WinID::MaterialSource, "MaterialSourceUI", kAboveModels},

@@ -1,0 +1,93 @@
+// The star soul window: its items grouped by the maps they mark, the sources when there are none, a marked item of
+// another kind left out with a log line, and the close button that closes this window.
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "features/bag/BagCommonItem.h"
+#include "features/bag/BagLibrary.h"
+#include "features/bag/BagMgr.h"
+#include "features/emblems/starsoul/StarSoulUI.h"
+#include "protocol/Records.h"
+#include "tests/support/Errors.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
+#include "ui/widgets/lists/ListItemContainer.h"
+#include "ui/widgets/lists/TreeItemContainer2.h"
+#include "ui/widgets/sp2dUILabel.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kWayfarersStar = 181501001, kStarChart = 181501002, kHoneyCake = 181501009;
+constexpr int kTown = 100001, kField = 100002;
+
+Ptr<BagCommonItem> Soul(int id, uint32_t gid, std::initializer_list<int> maps) {
+  auto item = MakeBagItem<BagCommonItem>(id, 1, gid);
+  if (maps.size() > 0) {
+    item->mark_list = List<ProtoBuf::ItemMarkPos>();
+    for (const int map : maps) item->mark_list->Emplace().set_map_id(static_cast<uint32_t>(map));
+  }
+  return item;
+}
+
+class StarSouls : public InWorld {
+ protected:
+  StarSouls() {
+    server.Settle();
+    BagMgr::Inst().DayBagLibrary()->mList.Clear();
+  }
+  Ref<StarSoulUI> Open() {
+    player.Open(WinID::StarSoulList);
+    return player.Window<StarSoulUI>(WinID::StarSoulList);
+  }
+  static List<std::string> Groups(const Ref<StarSoulUI>& window) {
+    List<std::string> groups;
+    for (const auto& group : window->starSoulLib.mList) {
+      groups.Add(std::to_string(group->mapID) + ":" + std::to_string(group->list.Count()));
+    }
+    return groups;
+  }
+};
+
+TEST_F(StarSouls, ItemsJoinTheGroupsOfTheirMapsInTheOrderTheyFirstAppear) {
+  std::optional<OffScreen> screen(std::in_place);
+  auto& day = BagMgr::Inst().DayBagLibrary()->mList;
+  day.Add(Soul(kWayfarersStar, 1, {}));
+  day.Add(Soul(kWayfarersStar, 2, {kTown, kTown}));
+  day.Add(Soul(kStarChart, 3, {kTown, kField}));
+  const auto window = Open();
+  ASSERT_TRUE(window);
+  EXPECT_THAT(Groups(window), ElementsAre("0:1", "100001:2", "100002:1"));
+  EXPECT_TRUE(window->itemContainer->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(window->findItemContainer->GetNode()->IsActiveInHierarchy());
+  EXPECT_TRUE(player.Sees("Kelmford(2)"));
+  player.Shot("starsoul-groups");
+  {
+    screen.reset();
+    screen.emplace(854, 480);
+    RunFrames(2);
+    player.Shot("starsoul-groups-small");
+  }
+
+  // Its close button closes this window, and leaves the compass's id alone.
+  player.Open(WinID::StarSoul);
+  player.Open(WinID::StarSoulList);
+  window->closeBtn_OnClick();
+  EXPECT_FALSE(player.Shows(WinID::StarSoulList));
+}
+
+TEST_F(StarSouls, WithoutAnyTheSourcesShowAndAMarkedItemOfAnotherKindIsLogged) {
+  BagMgr::Inst().DayBagLibrary()->mList.Add(Soul(kHoneyCake, 4, {kTown}));
+  const auto window = Open();
+  EXPECT_TRUE(window->starSoulLib.mList.IsEmpty());
+  EXPECT_FALSE(window->itemContainer->GetNode()->IsActiveSelf());
+  EXPECT_TRUE(window->findItemContainer->GetNode()->IsActiveSelf());
+  EXPECT_TRUE(Logged("config id = 181501009"));
+  player.Shot("starsoul-sources");
+}
+
+}  // namespace
+}  // namespace kelm

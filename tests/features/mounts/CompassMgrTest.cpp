@@ -1,0 +1,240 @@
+// The compass manager fed directly: the order of the marks, the marks that the server sets, what a journey sends,
+// the days an activation item reports, the reborn offer, and refusals.
+#include <gmock/gmock.h>
+
+#include "core/events/GameEvent.h"
+#include "engine/platform/Preferences.h"
+#include "features/mounts/compass/CompassEventParam.h"
+#include "features/mounts/compass/CompassMgr.h"
+#include "hud/prompts/MainBtnTipsParam.h"
+#include "hud/prompts/MainTipsMgr.h"
+#include "protocol/Character.h"
+#include "protocol/Forge.h"
+#include "protocol/Records.h"
+#include "protocol/ReturnCodes.h"
+#include "sandbox/server/SandboxBag.h"
+#include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
+#include "world/scene/SceneMgr.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kStarlightForGood = 180116051, kStarlightTwoDays = 180116052, kStarlightAnHour = 180116053;
+
+ChracterPandosPos Mark(uint32_t index, uint32_t map = 0, bool locked = false) {
+  ChracterPandosPos mark;
+  mark.set_index(index);
+  mark.set_is_lock(locked);
+  mark.set_map_id(map);
+  return mark;
+}
+
+PandosEffectInfo Effect(uint32_t id, int remain) {
+  PandosEffectInfo effect;
+  effect.set_effectId(id);
+  effect.set_remainTime(remain);
+  effect.set_expireTime(0);
+  return effect;
+}
+
+// What the event Compass told.
+struct Ear : Object {
+  void Heard(const Any& change) {
+    if (const auto notice = As<CompassEventParam>(change)) heard.Add(notice->type);
+  }
+  List<CompassEventType> heard;
+};
+
+class CompassRules : public InWorld {
+ protected:
+  CompassRules() {
+    server.Settle();
+    server.Mute<PandosReadySendReq>();
+    GameEvent::Inst().AddEventListener(enumGameEvent::Compass, {ear.Get(), &Ear::Heard});
+  }
+
+  // The server's list, in an order of its own.
+  void Info(uint32_t item = 0, uint32_t uses = 0) {
+    PandosInfoRsp info;
+    info.set_item_id(item);
+    info.set_lst_times(uses);
+    info.pos_list().Add(Mark(CompassItemData::kRebornIndex));
+    info.pos_list().Add(Mark(2, 100002));
+    info.pos_list().Add(Mark(1));
+    info.pos_list().Add(Mark(3, 0, true));
+    info.effectInfo().Add(Effect(1, -1));
+    info.effectInfo().Add(Effect(2, 0));
+    info.set_curEffectId(2);
+    server.Push(info);
+  }
+  static List<int> Order() {
+    List<int> indices;
+    for (const auto& mark : *CompassMgr::Inst().Data()) indices.Add(mark->index);
+    return indices;
+  }
+  CompassMgr& compass = CompassMgr::Inst();
+  Ptr<Ear> ear = New<Ear>();
+  List<CompassEventType>& heard = ear->heard;
+};
+
+TEST(CompassItemDays, ComeFromTheSecondPartOfTheValue) {
+  const struct {
+    const char* value;
+    int days;
+  } cases[] = {{"1,-1", -1}, {"1,172800", 2}, {"1,86399", 0}, {"1,3600", 0}, {"1", 0}, {"1,2,3", 0}, {"1,x", 0}};
+  for (const auto& each : cases) EXPECT_EQ(CompassMgr::GetItemDay(each.value), each.days) << each.value;
+}
+
+TEST_F(CompassRules, TheFixedMarkJoinsTheListBetweenTheOwnAndTheRebornOne) {
+  Info(180116041, 4);
+  EXPECT_THAT(Order(), ElementsAre(1, 2, 3, CompassItemData::kFixedIndex, CompassItemData::kRebornIndex));
+  const auto fixed = compass.Data()->GetItemByID(CompassItemData::kFixedIndex);
+  EXPECT_EQ(fixed->mapID, 100001);
+  EXPECT_FALSE(fixed->isLocked);
+  EXPECT_EQ(compass.CostItemID(), 180116041u);
+  EXPECT_EQ(compass.CostItemTimes(), 4u);
+  EXPECT_EQ(compass.curEfx, 2u);
+  ASSERT_EQ(compass.EfxData.Count(), 2);
+  EXPECT_TRUE(compass.EfxData[0]->IsPermanent());
+  EXPECT_EQ(compass.EfxData[0]->costItemIds.Count(), 3);
+  EXPECT_TRUE(heard.IsEmpty()) << "the info reply fires nothing";
+}
+
+TEST_F(CompassRules, AMarkOfTheRebornIndexIsSilentAndOthersTakeTheCurrentScene) {
+  Info();
+  compass.curItemIndex = 1;
+  PandosMarkRsp reborn;
+  reborn.set_ret(0);
+  reborn.set_index(CompassItemData::kRebornIndex);
+  reborn.set_map_id(100002);
+  reborn.mutable_pos().set_x(7);
+  server.Push(reborn);
+  EXPECT_EQ(compass.Data()->GetItemByID(CompassItemData::kRebornIndex)->mapID, 100002);
+  EXPECT_FALSE(compass.Data()->GetItemByID(1)->HasRecord());
+  EXPECT_TRUE(heard.IsEmpty());
+
+  PandosMarkRsp mark;
+  mark.set_ret(0);
+  mark.set_index(1);
+  mark.set_map_id(100002);
+  mark.mutable_pos().set_x(12);
+  mark.mutable_pos().set_z(34);
+  server.Push(mark);
+  const auto first = compass.Data()->GetItemByID(1);
+  EXPECT_EQ(first->mapID, SceneMgr::Inst().m_sceneID) << "the scene the player stands in, not the reply's map";
+  EXPECT_EQ(first->mapPosition, Vec3(12, 0, 34));
+  EXPECT_THAT(heard, ElementsAre(CompassEventType::CompassItemRelocate));
+  EXPECT_THAT(player.Alert(), HasSubstr("marked this place"));
+}
+
+TEST_F(CompassRules, ARefusalShowsItsTextAndChangesNothing) {
+  Info(180116041, 4);
+  PandosSendRsp send;
+  send.set_ret(static_cast<int32_t>(ERetCode::RET_PACKAGE_ITEM_NUM_LACK));
+  send.set_item_id(0);
+  server.Push(send);
+  EXPECT_EQ(compass.CostItemID(), 180116041u);
+  EXPECT_NE(player.Alert(), "");
+  compass.curItemIndex = 3;
+  PandosUnlockRsp unlock;
+  unlock.set_ret(static_cast<int32_t>(ERetCode::RET_PACKAGE_ITEM_NUM_LACK));
+  server.Push(unlock);
+  EXPECT_TRUE(compass.Data()->GetItemByID(3)->isLocked);
+  EXPECT_TRUE(heard.IsEmpty());
+}
+
+TEST_F(CompassRules, TheFixedMarkTravelsAsMinusOneAndAStoppedSingSendsNothing) {
+  Info(180116041, 4);
+  // The sing's end, as the main screen reports it.
+  const auto sing = [] {
+    const auto progress = MainTipsMgr::Inst().mainBtnProgressParam();
+    ASSERT_TRUE(progress);
+    progress->Report(MainBtnState::Complete);
+  };
+  compass.TryTransport(CompassItemData::kFixedIndex);
+  sing();
+  EXPECT_EQ(server.Expect<PandosSendReq>().index(), -1);
+
+  // Stopping ends the sing, and a completion that still came would be ignored.
+  compass.TryTransport(2);
+  compass.Stop();
+  compass.MainBtnCallback(compass.Data()->GetItemByID(2), MainBtnState::Complete);
+  EXPECT_EQ(server.Unexpected<PandosSendReq>(), 0);
+
+  compass.TryTransport(2);
+  sing();
+  EXPECT_EQ(server.Expect<PandosSendReq>().index(), 2);
+}
+
+TEST_F(CompassRules, AnActivationReportsItsDaysOrPermanenceAndIgnoresAnUnknownEffect) {
+  Info();
+  const struct {
+    int item;
+    const char* message;
+  } cases[] = {{kStarlightForGood, "for good"}, {kStarlightTwoDays, "lasts 2 days"}, {kStarlightAnHour, ""}};
+  for (const auto& each : cases) {
+    compass.ReqEffectActive(2, each.item);
+    PandosEffectActivateRsp reply;
+    reply.set_retCode(0);
+    reply.mutable_effectInfo() = Effect(2, 3600);
+    server.Push(reply);
+    if (*each.message) {
+      EXPECT_THAT(player.Alert(), HasSubstr(each.message)) << each.item;
+    }
+    UIMgr::Inst().ExitAllAlert();
+  }
+  EXPECT_EQ(heard.Count(), 3);
+  EXPECT_TRUE(compass.EfxData[1]->IsLimit());
+
+  PandosEffectActivateRsp unknown;
+  unknown.set_retCode(0);
+  unknown.mutable_effectInfo() = Effect(9, 3600);
+  server.Push(unknown);
+  EXPECT_EQ(heard.Count(), 3);
+}
+
+TEST_F(CompassRules, TheSandboxKeepsAnEffectActivatedForGood) {
+  ItemProtoInfo item;
+  item.set_item_id(kStarlightForGood);
+  item.set_item_num(1);
+  SandboxBag::Of(server).Gain(server, item);
+  compass.RequestCompassData();
+  server.Settle();
+  ASSERT_FALSE(compass.EfxData.IsEmpty());
+  EXPECT_FALSE(compass.EfxData[0]->IsPermanent());
+  compass.ReqEffectActive(compass.EfxData[0]->id, kStarlightForGood);
+  server.Settle();
+  EXPECT_TRUE(compass.EfxData[0]->IsPermanent());
+  compass.RequestCompassData();
+  server.Settle();
+  EXPECT_TRUE(compass.EfxData[0]->IsPermanent()) << "and says so again";
+}
+
+TEST_F(CompassRules, TheRebornOfferShowsOncePerFreeReliveAndNeverWhenSwitchedOff) {
+  compass.rebornByFree = false;
+  compass.ShowRebornTip();
+  EXPECT_FALSE(player.Shows(WinID::Alert));
+
+  compass.rebornByFree = true;
+  compass.ShowRebornTip();
+  ASSERT_TRUE(player.Shows(WinID::Alert));
+  EXPECT_FALSE(compass.rebornByFree);
+  player.Tap("OK");
+  EXPECT_TRUE(compass.reborn);
+  EXPECT_TRUE(player.Shows(WinID::StarSoul));
+  player.Close(WinID::StarSoul);
+
+  compass.RebornSetting(true);
+  EXPECT_EQ(Preferences::GetInt(CompassMgr::settingKey), 1);
+  compass.rebornByFree = true;
+  compass.ShowRebornTip();
+  EXPECT_FALSE(player.Shows(WinID::Alert));
+  compass.RebornSetting(false);
+}
+
+}  // namespace
+}  // namespace kelm

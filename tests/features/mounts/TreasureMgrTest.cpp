@@ -1,0 +1,127 @@
+// The treasure manager fed directly: which map is active, the area check and its prompt, the dig's states, and what a
+// reconnection or a new login leaves behind.
+#include <gmock/gmock.h>
+
+#include "features/bag/BagCommonItem.h"
+#include "features/bag/BagItem.h"
+#include "features/bag/BagMgr.h"
+#include "features/mounts/treasure/TreasureMgr.h"
+#include "features/mounts/windows/TreasureWinParm.h"
+#include "hud/prompts/MainTipsMgr.h"
+#include "protocol/Trade.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/Errors.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/framework/UIMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kMap = 181630002, kArea = 240100009, kDigButton = 570120011;
+constexpr float kRadius = 4;
+const Vec3 kOldWell{80, 0, 44};
+
+SWEEP_WINDOW(Treasure) {
+  auto param = New<TreasureWinParm>();
+  param->treasureID = kArea;
+  return param;
+}
+
+class TreasureRules : public InWorld {
+ protected:
+  TreasureRules() {
+    server.Settle();
+    treasure.Reset();
+    map = MakeBagItem<BagCommonItem>(kMap, 1, 7);
+    map->areaid = kArea;
+    treasure.BagGid = map;
+  }
+  ~TreasureRules() override { treasure.Reset(); }
+
+  void StandAt(Vec3 place) {
+    SandboxWorld::Of(server).CorrectPlayer(place);
+    server.Settle();
+  }
+
+  TreasureMgr& treasure = TreasureMgr::Inst();
+  Ptr<BagCommonItem> map;
+};
+
+TEST_F(TreasureRules, AMapOfNoPiecesLeadsNowhere) {
+  EXPECT_EQ(treasure.TreasureID(), kArea);
+  map->num = 0;
+  EXPECT_EQ(treasure.TreasureID(), 0);
+  StandAt(kOldWell);
+  EXPECT_FALSE(treasure.UpdateTreasure());
+  EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(kDigButton));
+}
+
+TEST_F(TreasureRules, TheRadiusCountsFlatAndItsEdgeIsInside) {
+  StandAt(kOldWell + Vec3(kRadius, 0, 0));
+  EXPECT_TRUE(treasure.VerifyTreasure());
+  EXPECT_TRUE(treasure.ShowMainTreasure());
+  EXPECT_TRUE(MainTipsMgr::Inst().IsQueued(kDigButton));
+  EXPECT_THAT(player.Alert(), HasSubstr("buried here"));
+  StandAt(kOldWell + Vec3(kRadius + 0.5f, 0, 0));
+  EXPECT_FALSE(treasure.VerifyTreasure());
+  EXPECT_FALSE(treasure.ShowMainTreasure());
+  EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(kDigButton));
+}
+
+TEST_F(TreasureRules, AMissingPlacedAreaIsLoggedAndOffersNothing) {
+  map->areaid = 240100001 + 999;
+  EXPECT_FALSE(treasure.UpdateTreasure());
+  const auto errors = TakeErrors();
+  EXPECT_THAT(errors, testing::Contains(HasSubstr("240101000")));
+}
+
+TEST_F(TreasureRules, BreakingTheDigAsksTheServerAndOffersTheDigAgain) {
+  StandAt(kOldWell);
+  treasure.MainBtnCallback(nullptr, MainBtnState::Click);
+  EXPECT_TRUE(treasure.IsTreasuring());
+  EXPECT_EQ(server.Expect<TreasureDigReq>().item_idx(), 7u);
+  server.Mute<TreasureDigBreak>();
+  treasure.MainBtnCallback(nullptr, MainBtnState::Break);
+  EXPECT_FALSE(treasure.IsTreasuring());
+  server.Expect<TreasureDigBreak>();
+  EXPECT_TRUE(MainTipsMgr::Inst().IsQueued(kDigButton));
+}
+
+TEST_F(TreasureRules, AFinishedNoticeClearsTheMapWhateverItsCode) {
+  TreasureDigNotice notice;
+  notice.set_state(TreasureMgr::kDigFinished);
+  notice.set_retcode(1926);
+  server.Push(notice);
+  EXPECT_FALSE(treasure.BagGid);
+  EXPECT_EQ(treasure.TreasureID(), 0);
+}
+
+TEST_F(TreasureRules, AReconnectionClosesTheWindowAndEndsADig) {
+  treasure.MainBtnCallback(nullptr, MainBtnState::Click);
+  server.ForgetRequests();
+  auto param = New<TreasureWinParm>();
+  param->treasureID = kArea;
+  param->gid = map;
+  player.Open(WinID::Treasure, param);
+  ASSERT_TRUE(player.Shows(WinID::Treasure));
+  treasure.Reconnect();
+  EXPECT_FALSE(player.Shows(WinID::Treasure));
+  EXPECT_FALSE(treasure.IsTreasuring()) << "a dig cut short would block the tips and the icon";
+  EXPECT_FALSE(treasure.BagGid);
+}
+
+TEST_F(TreasureRules, ThePreviewsDistanceFollowsTheMapsQuality) {
+  EXPECT_EQ(TreasureMgr::GetCameraDistanceByGid(1), 18);
+  EXPECT_EQ(TreasureMgr::GetCameraDistanceByGid(2), 24);
+  EXPECT_EQ(TreasureMgr::GetCameraDistanceByGid(3), 30);
+  EXPECT_EQ(TreasureMgr::GetCameraDistanceByGid(map), 24) << "the map's compose row is of quality 2";
+  EXPECT_EQ(TreasureMgr::GetCameraDistanceByGid(Ptr<BagItem>()), 0);
+}
+
+}  // namespace
+}  // namespace kelm

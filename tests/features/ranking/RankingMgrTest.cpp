@@ -1,0 +1,150 @@
+// The ranking manager fed directly: the page tree of the tables, the stored rows of a reply, and rows reused from the
+// pool that keep nothing of their last list.
+#include <gmock/gmock.h>
+
+#include "config/ConfigMgr.h"
+#include "config/tables/Arena.h"
+#include "features/ranking/UIRankingMgr.h"
+#include "protocol/Enums.h"
+#include "protocol/Progress.h"
+#include "tests/support/InWorld.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+using enum ProtoBuf::enRankingListType;
+using testing::ElementsAre;
+
+RankingListLevelData Level(uint64_t cid, const std::string& name, uint32_t level, int camp = 1) {
+  RankingListLevelData row;
+  row.set_cid(cid);
+  row.set_userName(name);
+  row.set_prof(1);
+  row.set_level(level);
+  row.set_camp(camp);
+  return row;
+}
+
+class RankingRules : public InWorld {
+ protected:
+  RankingRules() { server.Settle(); }
+  void Levels(int rank, std::initializer_list<RankingListLevelData> rows) {
+    RankingListRsp reply;
+    reply.set_type(enRankingListType_Level);
+    reply.set_levelrank(rank);
+    for (const auto& row : rows) reply.leveList().Add(row);
+    server.Push(reply);
+  }
+  static List<int> Ranks(ProtoBuf::enRankingListType type) {
+    List<int> ranks;
+    for (const auto& row : UIRankingMgr::Inst().RankingDataLib()->GetItemByType(type)->rankingTypeLib->mList)
+      ranks.Add(row->rank);
+    return ranks;
+  }
+  UIRankingMgr& rankings = UIRankingMgr::Inst();
+};
+
+TEST_F(RankingRules, RowsAreRankedByPlaceAndTheOwnRecordTakesTheReplysRank) {
+  Levels(-1, {Level(1, "Me", 3)});
+  const auto list = rankings.RankingDataLib()->GetItemByType(enRankingListType_Level);
+  ASSERT_TRUE(list) << "a reply of a new type makes its list";
+  EXPECT_TRUE(list->rankingTypeLib->mList.IsEmpty());
+  EXPECT_EQ(list->mData->rank, -1);
+  EXPECT_EQ(list->mData->sub2, "Me");
+
+  Levels(2, {Level(1, "Me", 3), Level(9, "Ada", 40), Level(1, "Me", 3), Level(8, "Ben", 2)});
+  EXPECT_THAT(Ranks(enRankingListType_Level), ElementsAre(1, 2, 3)) << "whatever the server sends";
+  EXPECT_EQ(list->mData->rank, 2);
+  EXPECT_EQ(list->rankingTypeLib->GetItemByType(9)->sub4, "40");
+
+  Levels(1, {Level(1, "Me", 3), Level(8, "Ben", 50)});
+  EXPECT_THAT(Ranks(enRankingListType_Level), ElementsAre(1)) << "a second reply replaces the rows of the first";
+  EXPECT_FALSE(list->rankingTypeLib->GetItemByType(9));
+}
+
+TEST_F(RankingRules, AnArenaRobotTakesItsRowsCampAndAGuildRowKeepsNoOldPlayer) {
+  RankingListRsp arena;
+  arena.set_type(enRankingListType_Arena);
+  arena.set_levelrank(-1);
+  for (const auto [cid, type, camp] : {std::tuple{1ull, 1u, 1}, {1ull, 1u, 1}, {9100001ull, 2u, 0}, {77ull, 1u, 2}}) {
+    RankingListArenaData& row = arena.arenaData().Emplace();
+    row.set_cid(cid);
+    row.set_userName("x");
+    row.set_prof(1);
+    row.set_fightvalue(10);
+    row.set_type(type);
+    row.set_camp(camp);
+  }
+  server.Push(arena);
+  const auto& rows = rankings.RankingDataLib()->GetItemByType(enRankingListType_Arena)->rankingTypeLib->mList;
+  ASSERT_EQ(rows.Count(), 3);
+  EXPECT_EQ(rows[2]->sub5, 2) << "a player keeps the camp of its row";
+
+  // The arena's rows and the level rows go back to the pool as their lists are replaced, and the guilds' list takes
+  // them.
+  RankingListRsp emptied;
+  emptied.set_type(enRankingListType_Arena);
+  emptied.set_levelrank(-1);
+  emptied.arenaData().Add(arena.arenaData().First());
+  server.Push(emptied);
+  Levels(1, {Level(1, "Me", 3), Level(9, "Ada", 40), Level(8, "Ben", 20)});
+  Levels(1, {Level(1, "Me", 3)});
+  RankingListRsp guilds;
+  guilds.set_type(enRankingListType_ClanFight);
+  guilds.set_levelrank(-1);
+  for (int i = 0; i < 6; ++i) {
+    RankingListClanData& row = guilds.clanData().Emplace();
+    row.set_clanName("Guild");
+    row.set_clanLeaderName("Lead");
+    row.set_fightvalue(5);
+    row.set_camp(1);
+  }
+  server.Push(guilds);
+  for (const auto& row : rankings.RankingDataLib()->GetItemByType(enRankingListType_ClanFight)->rankingTypeLib->mList) {
+    EXPECT_EQ(row->cid, 0u) << "no menu may name the player of the row's last use";
+    EXPECT_EQ(row->arenaType, 0u);
+  }
+}
+
+TEST_F(RankingRules, TheRobotsCampComesFromItsTable) {
+  const auto robots = ConfigMgr::Inst().ArenaRobot.configs();
+  ASSERT_GT(robots.Count(), 0);
+  const auto& robot = *robots.At(0);
+  RankingListRsp arena;
+  arena.set_type(enRankingListType_Arena);
+  arena.set_levelrank(-1);
+  for (int i = 0; i < 2; ++i) {
+    RankingListArenaData& row = arena.arenaData().Emplace();
+    row.set_cid(static_cast<uint64_t>(robot.arenaId));
+    row.set_userName(robot.robotname);
+    row.set_prof(1);
+    row.set_fightvalue(10);
+    row.set_type(2);
+    row.set_camp(9);
+  }
+  server.Push(arena);
+  EXPECT_EQ(rankings.RankingDataLib()->GetItemByType(enRankingListType_Arena)->rankingTypeLib->mList[0]->sub5,
+            robot.camp);
+}
+
+TEST_F(RankingRules, ThePagesFollowTheTablesAndOneFatherOpensAtATime) {
+  const auto level = rankings.GetChildLabel(enRankingListType_Level);
+  EXPECT_EQ(level->id, 461000001);
+  EXPECT_EQ(level->faID, 460200001);
+  const auto pages = rankings.MakeGroupListData(level);
+  ASSERT_GE(pages->mList.Count(), 4);
+  EXPECT_EQ(pages->mList[0]->id, 460200001);
+  EXPECT_EQ(pages->mList[1]->id, 461000001) << "the open father's children follow it";
+  EXPECT_EQ(pages->mList.Last()->id, 460200004);
+  EXPECT_EQ(rankings.RankingPageDataLib()->GetItemByID(461000002)->rankingSub4, "Fight power");
+
+  const auto none = rankings.GetChildLabel(enRankingListType_enRankingListType_Max);
+  EXPECT_EQ(none->id, 0);
+  EXPECT_TRUE(Logged("排行榜配置表数据异常"));
+  EXPECT_TRUE(rankings.MakeGroupListData(none)->mList.IsEmpty());
+}
+
+}  // namespace
+}  // namespace kelm
