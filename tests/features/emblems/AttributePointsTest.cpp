@@ -12,6 +12,7 @@
 #include "features/bag/windows/WinBagParam.h"
 #include "features/emblems/points/AttributePointsUI.h"
 #include "features/emblems/points/ManuallyAttributeItemUI.h"
+#include "net/GameNetWork.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Character.h"
@@ -100,6 +101,17 @@ TEST_F(AttributePoints, EarnedPointsFollowTheLevelAndTheProfessionsTable) {
   EXPECT_EQ(AttributePointsUI::ReadUpGradePoint(1, 3), 9);
 }
 
+TEST_F(AttributePoints, EachBaseAttributeHasItsKeyTableIdAndSpentPoints) {
+  for (int id = 1; id <= 6; ++id) {
+    const std::string name = AttributePointsUI::GetAttrNameById(id);
+    EXPECT_EQ(AttributePointsUI::GetAttrIndexByName(name), id) << name;
+    EXPECT_EQ(AttributePointsUI::GetAttrByName(name), static_cast<int>(P_ATTR_POINT_POWER) + id - 1) << name;
+  }
+  EXPECT_EQ(AttributePointsUI::GetAttrNameById(6), "PRECISION");
+  for (const int outside : {0, 7}) EXPECT_EQ(AttributePointsUI::GetAttrNameById(outside), "");
+  EXPECT_EQ(AttributePointsUI::GetAttrIndexByName("ENDURANCE"), 0) << "the fifth is STAMINA here";
+}
+
 TEST_F(AttributePoints, APlanGainsOnlyWholeUnitsAndSumsWhatFeedsOneAttribute) {
   auto& convert = ConfigMgr::Inst().AttributeConvert;
   // For the warrior, strength and precision both feed the attack; strength also the critical damage, shown in
@@ -143,6 +155,7 @@ TEST_F(AttributePoints, TheSliderPlansFreePointsAndTheConfirmSendsThemOnce) {
   ASSERT_TRUE(window);
   EXPECT_EQ(window->MaxPoints(), 63u);
   EXPECT_EQ(window->m_RemainderPoint(), 20u);
+  EXPECT_NEAR(Row(window, AttriType::POWER)->m_ScrollBar->Value(), 13.0f / 63, 1e-5) << "at the share spent";
 
   // Far to the right takes every free point, and the slider stands at the total.
   Slide(window, AttriType::POWER, 1);
@@ -215,6 +228,7 @@ TEST_F(AttributePoints, ASpendRaisesTheAttributesAndTheSlidersStartAgain) {
   EXPECT_EQ(me->GetAttr(P_POWER), strength + 1);
   EXPECT_EQ(me->GetAttr(P_ATTR_POINT_POWER), 1u);
   EXPECT_EQ(window->m_RemainderPoint(), 4u) << "the window reads the server's points anew";
+  EXPECT_THAT(player.Texts(), Contains("Strength:  " + std::to_string(strength + 1))) << "and the list its values";
   EXPECT_EQ(Row(window, AttriType::POWER)->planned(), 0u);
   // Minus on a row that plans nothing, and plus with nothing free, do nothing.
   Row(window, AttriType::AGILITY)->ReduceBtnClick();
@@ -243,6 +257,34 @@ TEST_F(AttributePoints, TheSheetsDotMarksUnspentPoints) {
   EXPECT_FALSE(dot());
   GameEvent::Inst().DispatchEvent(enumGameEvent::Player_Point_Update);
   EXPECT_TRUE(dot());
+}
+
+TEST_F(AttributePoints, TheAdviceNamesWhatEachBaseAttributeRaises) {
+  const auto window = Open();
+  player.Tap("Advice");
+  // The sandbox's warrior: strength gives attack and critical damage, vigour health and defence.
+  EXPECT_THAT(player.Texts(), IsSupersetOf({"Raises Attack/Critical damage", "Raises Health/Defence"}));
+  player.Tap("Done");
+  EXPECT_FALSE(window->GetNode()->FindInTree("Recommendation")->IsActiveSelf());
+}
+
+TEST_F(AttributePoints, TheServerTakesEveryFreePointButNoMore) {
+  Set(P_ATTR_POINT, 3);
+  const auto spend = [&](uint32_t points) {
+    AttrPoint request;
+    request.set_APoint(points);
+    Attr& entry = request.PlayerAttrs().Emplace();
+    entry.set_AttrNum(N(P_ATTR_POINT_PRECISION));
+    entry.set_Attrvalue(points);
+    GameNetWork::Inst().SendDataToLogicServer(kSpend, request);
+    server.Settle();
+  };
+  spend(4);
+  EXPECT_THAT(player.Alert(), HasSubstr("could not be done"));
+  EXPECT_EQ(GameData::playerProperty()->GetAttr(P_ATTR_POINT), 3u);
+  spend(3);
+  EXPECT_EQ(GameData::playerProperty()->GetAttr(P_ATTR_POINT), 0u);
+  EXPECT_EQ(GameData::playerProperty()->GetAttr(P_ATTR_POINT_PRECISION), 3u);
 }
 
 TEST_F(AttributePoints, ThePlanStopsAtItsWeightsAndIsSentWhole) {

@@ -94,6 +94,7 @@ TEST_F(StrengthenAdvice, ADeathInTheOpenAdvisesTheFourWeakestOpenAreas) {
   advice.Clear();
   EXPECT_FALSE(advice.Showtip);
   EXPECT_EQ(advice.Title(), "");
+  EXPECT_EQ(advice.Content(), "");
 }
 
 TEST_F(StrengthenAdvice, ALostInstanceAdvisesAndAWinOrEveryAreaLockedDoesNot) {
