@@ -247,16 +247,16 @@ class MainScreen : public InWorld {
     EXPECT_FALSE(player.Sees("Travelling"));
   }
 
-  // The mall is open from the start; the entries after it are welcomed one at a time.
+  // The mall and the activities are open from the start; the entries after them are welcomed one at a time.
   void WelcomeAnEntry() {
-    EXPECT_FALSE(player.Find("Entries/Activities"));
-    Unlock({640140001, 640134001});
-    RunSeconds(0.5f);
-    EXPECT_LT(glm::length(Vec2(player.Find("Entries/Activities")->Position())), 101);
     EXPECT_FALSE(player.Find("Entries/Welfare"));
+    Unlock({640134001, 640127001});
+    RunSeconds(0.5f);
+    EXPECT_LT(glm::length(Vec2(player.Find("Entries/Welfare")->Position())), 101);
+    EXPECT_FALSE(player.Find("Entries/Ranking"));
     RunSeconds(4);
-    EXPECT_EQ(Vec2(player.Find("Entries/Activities")->LocalPosition()), Vec2(-72, 0));
     EXPECT_EQ(Vec2(player.Find("Entries/Welfare")->LocalPosition()), Vec2(-144, 0));
+    EXPECT_EQ(Vec2(player.Find("Entries/Ranking")->LocalPosition()), Vec2(0, -82));
   }
 };
 

@@ -8,6 +8,7 @@
 #include "config/tables/Duplicate.h"
 #include "config/tables/Huoyuedu.h"
 #include "core/events/GameEvent.h"
+#include "core/time/ServerClock.h"
 #include "engine/scene/Clock.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/activities/GeneralActivityMgr.h"
@@ -18,6 +19,7 @@
 #include "features/guild/GuildData.h"
 #include "features/guild/GuildMgr.h"
 #include "features/guild/UICloudTrain.h"
+#include "hud/minimap/UIMapMgr.h"
 #include "protocol/Activities.h"
 #include "protocol/GuildAffairs.h"
 #include "protocol/Welfare.h"
@@ -219,7 +221,11 @@ TEST_F(Activities, DeedsEarnPointsThatOpenTheBoxes) {
   ASSERT_EQ(Gm("deed", {std::to_string(kErrands), "1"}), 0u);
   EXPECT_FALSE(day.newGift());  // a box was claimable already
 
-  // A box above the points is refused with its text, and nothing is set.
+  // A box past the table, or above the points, is refused with its text, and nothing is set.
+  day.RequestRewardInfo(4);
+  server.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("Not enough activity points"));
+  EXPECT_FALSE(day.IsRewradRecvd(4));
   day.RequestRewardInfo(2);
   server.Settle();
   EXPECT_THAT(player.Alert(), HasSubstr("Not enough activity points"));
@@ -301,6 +307,7 @@ TEST_F(Activities, TheCalendarListsEachWeekdaysSlotsInOrder) {
   ASSERT_TRUE(wednesday);
   EXPECT_TRUE(wednesday->isToday());
   EXPECT_FALSE(week->GetItemByType(WeekType::Tuesday)->isToday());
+  EXPECT_TRUE(week->GetItemByType(WeekType::Monday));
   // The Evening Bell rings twice on a Wednesday, and the camp war fills the day; the fair keeps the weekend.
   wednesday->calenderLib->Sort();
   List<std::string> slots;
@@ -344,7 +351,9 @@ TEST_F(Activities, TheCalendarListsEachWeekdaysSlotsInOrder) {
 TEST_F(Activities, TheWindowShowsTheDaysDeedsTheBoxesAndTheCalendar) {
   ASSERT_EQ(Gm("deed", {std::to_string(kHunt), "4"}), 0u);
   OpenTab(ActivityParam::kDailyPage);
-  EXPECT_THAT(player.Texts(WinID::Activity), IsSupersetOf({"Boar hunt", "4/10", "20/50", "20/100", "From level 30"}));
+  ASSERT_EQ(Gm("deed", {std::to_string(kErrands), "5"}), 0u);
+  EXPECT_THAT(player.Texts(WinID::Activity),
+              IsSupersetOf({"Boar hunt", "4/10", "20/50", "70/100", "From level 30", "Open", "Done"}));
   player.Shot("activity-daily");
 
   OpenTab(static_cast<int>(ActivityUI::ModuleType::Time));
@@ -377,6 +386,92 @@ TEST_F(Activities, TheInstanceTeamAndBossTabsShowTheirPanels) {
   EXPECT_THAT(player.Texts(WinID::Activity), Contains("Boarwood Barrow"));
   EXPECT_FALSE(GeneralActivityMgr::Inst().hasNewInstance());
   player.Shot("activity-instances");
+}
+
+TEST_F(Activities, TheWorldBossMarkerGoesOnlyWhenTheBossActivityCloses) {
+  UIMapMgr& maps = UIMapMgr::Inst();
+  maps.AddBoss(static_cast<int>(enumActivityDaily::WorldBoss), 100001, Vec3(10, 0, 10));
+  server.Push(State(kParade, 0, 60));
+  server.Push(State(static_cast<uint32_t>(enumActivityDaily::WorldBoss), 1, 60));
+  EXPECT_TRUE(maps.BossLib().GetItemById(static_cast<int>(enumActivityDaily::WorldBoss)));
+  server.Push(State(static_cast<uint32_t>(enumActivityDaily::WorldBoss), 0, 60));
+  EXPECT_FALSE(maps.BossLib().GetItemById(static_cast<int>(enumActivityDaily::WorldBoss)));
+}
+
+TEST_F(Activities, ANewLoginRaisesEveryBadgeAndTheWindowLowersThemTabByTab) {
+  GeneralActivityMgr& day = GeneralActivityMgr::Inst();
+  day.SetIsNew(true);
+  day.SetHasNewInstance(false);
+  EXPECT_FALSE(day.IsNew());
+  day.Clear();
+  EXPECT_TRUE(day.newOpen());
+  EXPECT_TRUE(day.newGift());
+  EXPECT_TRUE(day.hasNewInstance());
+  OpenTab(ActivityParam::kDailyPage);
+  EXPECT_FALSE(day.newGift());
+  EXPECT_TRUE(day.newOpen());
+  player.Tap("Timed");
+  EXPECT_FALSE(day.newOpen());
+  EXPECT_TRUE(day.IsNew());
+  player.Tap("Instances");
+  EXPECT_FALSE(day.IsNew());
+  // Another tab hides the instances again.
+  player.Tap("Daily");
+  EXPECT_THAT(player.Texts(WinID::Activity), Not(Contains("Boarwood Barrow")));
+}
+
+TEST_F(Activities, TheTimedTabsRedPointFollowsANewOpening) {
+  GeneralActivityMgr& day = GeneralActivityMgr::Inst();
+  day.SetNewOpen(false);
+  OpenTab(ActivityParam::kDailyPage);
+  const auto badge = [&] {
+    const Ref<Node> node = player.Find("TimedBadge");
+    return node && node->IsActiveInHierarchy();
+  };
+  EXPECT_FALSE(badge());
+  day.SetNewOpen(true);
+  EXPECT_TRUE(badge());
+}
+
+TEST_F(Activities, AStartThatIsNoTimeOfDayIsLoggedAndTheOthersStillCount) {
+  ConfigMgr::Inst().ActivityDaily.Put({.activeId = 949301,
+                                       .activeName = "Muddled",
+                                       .openCycle = "1,2,3,4,5,6,7",
+                                       .openTime = "soon|12:40",
+                                       .openingTime = 10});
+  ConfigMgr::Inst().HuoyueduActive.Put(
+      {.id = 949302, .name = "Muddled", .type = 1, .args = "949301", .number = 1, .SingleNumber = 1, .minLv = 1});
+  GeneralActivityMgr::Inst().ReadGeneralActivityConfig();
+  const auto row = GeneralActivityMgr::Inst().ActivityDataLib()->GetItemByID(949302);
+  ASSERT_TRUE(row);
+  const auto next = row->nearOpenTime();
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->ToString("HH:mm"), "12:40");
+  EXPECT_TRUE(Logged("\"soon\", which is no time of day"));
+}
+
+TEST_F(Activities, AnEventClosedEarlyIsOverForTodayAndAnOlderClosingIsNot) {
+  GeneralActivityMgr& day = GeneralActivityMgr::Inst();
+  EXPECT_FALSE(day.isFinish(kNoonWatch));
+  const auto closing = [](int activity, uint64_t when) {
+    ProtoBuf::ForwardFinishAct notice;
+    ProtoBuf::ActForwardProto& entry = notice.mutable_info().forward_lst().Emplace();
+    entry.set_actid(static_cast<uint32_t>(activity));
+    entry.set_state(1);
+    entry.set_forward_time(when);
+    return notice;
+  };
+  server.Push(closing(kNoonWatch, ServerClock::CurTime()));
+  EXPECT_TRUE(day.isFinish(kNoonWatch));
+  // Another activity's closing of yesterday leaves the watch's alone, and counts for nothing today.
+  server.Push(closing(kParade, ServerClock::CurTime() - 24 * 3600));
+  EXPECT_TRUE(day.isFinish(kNoonWatch));
+  EXPECT_FALSE(day.isFinish(kParade));
+  OpenTab(static_cast<int>(ActivityUI::ModuleType::Time));
+  EXPECT_THAT(player.Texts(WinID::Activity), Not(Contains("In progress")));
+  // A notice without its list changes nothing.
+  server.Push(ProtoBuf::ForwardFinishAct());
+  EXPECT_TRUE(day.isFinish(kNoonWatch));
 }
 
 TEST_F(Activities, TheWindowAndItsCalendarFitASmallScreen) {
