@@ -96,6 +96,15 @@ TEST_F(SocialWindow, ATabThatIsShownAsksNothingAgainButTheSpouseTabAlwaysRebinds
   Await("the matchmaker's dialog", [&] { return player.Shows(WinID::NPC); });
 }
 
+TEST_F(SocialWindow, TheClosenessButtonOpensTheBandsAndTheirCloseButtonShutsThem) {
+  Open(nullptr);
+  ASSERT_FALSE(player.Find("ClosenessBands"));
+  player.Tap("Closeness");
+  ASSERT_TRUE(player.Find("ClosenessBands"));
+  player.Tap("ClosenessBands/Close");
+  EXPECT_FALSE(player.Find("ClosenessBands"));
+}
+
 TEST_F(SocialWindow, TheRecommendationsShowFiveAndLoseWhomThePlayerAsked) {
   Open(Page(1, 0));
   WCOneKeyFriendRsp reply;
