@@ -148,6 +148,7 @@ JOURNEY(SocialTrip, SocialBlacklistAndEnemies) {
   server.Settle();
   player.Settle();
   EXPECT_TRUE(player.Sees("0/50"));
+  EXPECT_FALSE(player.Sees("Nora Pike")) << "the list is drawn again";
 
   Bot("kill", "Ben Alder");
   player.Tap("EnemiesTab");

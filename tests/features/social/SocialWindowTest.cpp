@@ -96,6 +96,17 @@ TEST_F(SocialWindow, ATabThatIsShownAsksNothingAgainButTheSpouseTabAlwaysRebinds
   Await("the matchmaker's dialog", [&] { return player.Shows(WinID::NPC); });
 }
 
+// Each friend's row shows the band of its closeness: Ada's 420 are a friend's, Oskar's 60 an acquaintance's.
+TEST_F(SocialWindow, EachFriendsRowShowsTheBandOfItsCloseness) {
+  Open(Page(0, 0));
+  for (const auto& [name, band] :
+       {std::pair{"Ada Brook", "friendship_friend"}, {"Oskar Vane", "friendship_acquaintance"}}) {
+    const Ref<Node> row = player.Find(name);
+    ASSERT_TRUE(row) << name;
+    EXPECT_EQ(row->Parent()->FindInTree("Band")->GetComponent<Sprite>()->SpriteName(), band) << name;
+  }
+}
+
 TEST_F(SocialWindow, TheClosenessButtonOpensTheBandsAndTheirCloseButtonShutsThem) {
   Open(nullptr);
   ASSERT_FALSE(player.Find("ClosenessBands"));
