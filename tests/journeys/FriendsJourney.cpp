@@ -113,6 +113,7 @@ JOURNEY(SocialTrip, SocialGiftsUpToTheBox) {
   server.Settle();
   player.Settle();
   EXPECT_TRUE(player.Find("Collected"));
+  EXPECT_FALSE(player.CanTap("Collected")) << "a collected gift's button is grey";
   player.Shot("social-gifts");
 
   // Nine more given elsewhere today: the box is ready.
