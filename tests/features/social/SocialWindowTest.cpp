@@ -107,6 +107,16 @@ TEST_F(SocialWindow, EachFriendsRowShowsTheBandOfItsCloseness) {
   }
 }
 
+// Gifts are given to friends: the recent contacts' rows offer none.
+TEST_F(SocialWindow, OnlyTheFriendsRowsOfferAGift) {
+  Open(Page(0, 0));
+  ASSERT_TRUE(player.CanTap("Give"));
+  player.Tap("RecentTab");
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(player.CanTap("Give"));
+}
+
 TEST_F(SocialWindow, TheClosenessButtonOpensTheBandsAndTheirCloseButtonShutsThem) {
   Open(nullptr);
   ASSERT_FALSE(player.Find("ClosenessBands"));
