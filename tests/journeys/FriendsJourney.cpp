@@ -113,6 +113,7 @@ JOURNEY(SocialTrip, SocialGiftsUpToTheBox) {
   server.Settle();
   player.Settle();
   EXPECT_TRUE(player.Find("Collected"));
+  EXPECT_FALSE(player.CanTap("Collected")) << "a collected gift's button is grey";
   player.Shot("social-gifts");
 
   // Nine more given elsewhere today: the box is ready.
@@ -148,6 +149,7 @@ JOURNEY(SocialTrip, SocialBlacklistAndEnemies) {
   server.Settle();
   player.Settle();
   EXPECT_TRUE(player.Sees("0/50"));
+  EXPECT_FALSE(player.Sees("Nora Pike")) << "the list is drawn again";
 
   Bot("kill", "Ben Alder");
   player.Tap("EnemiesTab");

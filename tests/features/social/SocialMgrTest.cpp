@@ -279,6 +279,13 @@ TEST_F(Social, SearchAnswers) {
   reply.mutable_playerInfo() = Player(10, "Ada");
   social.SearchUserResponse(reply);
   EXPECT_THAT(Ids(social.SystemLibrary()), ElementsAre(10));
+
+  // A refusal that names a player all the same lists nobody.
+  reply.set_ret(5);
+  reply.mutable_playerInfo() = Player(11, "Oskar");
+  social.SearchUserResponse(reply);
+  EXPECT_THAT(player.Alert(), HasSubstr("search failed"));
+  EXPECT_THAT(Ids(social.SystemLibrary()), ElementsAre(10));
 }
 
 TEST_F(Social, ApplicationsFromFriendsOrBlacklistedPlayersAreLeftOut) {

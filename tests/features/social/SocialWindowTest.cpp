@@ -96,6 +96,36 @@ TEST_F(SocialWindow, ATabThatIsShownAsksNothingAgainButTheSpouseTabAlwaysRebinds
   Await("the matchmaker's dialog", [&] { return player.Shows(WinID::NPC); });
 }
 
+// Each friend's row shows the band of its closeness: Ada's 420 are a friend's, Oskar's 60 an acquaintance's.
+TEST_F(SocialWindow, EachFriendsRowShowsTheBandOfItsCloseness) {
+  Open(Page(0, 0));
+  for (const auto& [name, band] :
+       {std::pair{"Ada Brook", "friendship_friend"}, {"Oskar Vane", "friendship_acquaintance"}}) {
+    const Ref<Node> row = player.Find(name);
+    ASSERT_TRUE(row) << name;
+    EXPECT_EQ(row->Parent()->FindInTree("Band")->GetComponent<Sprite>()->SpriteName(), band) << name;
+  }
+}
+
+// Gifts are given to friends: the recent contacts' rows offer none.
+TEST_F(SocialWindow, OnlyTheFriendsRowsOfferAGift) {
+  Open(Page(0, 0));
+  ASSERT_TRUE(player.CanTap("Give"));
+  player.Tap("RecentTab");
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(player.CanTap("Give"));
+}
+
+TEST_F(SocialWindow, TheClosenessButtonOpensTheBandsAndTheirCloseButtonShutsThem) {
+  Open(nullptr);
+  ASSERT_FALSE(player.Find("ClosenessBands"));
+  player.Tap("Closeness");
+  ASSERT_TRUE(player.Find("ClosenessBands"));
+  player.Tap("ClosenessBands/Close");
+  EXPECT_FALSE(player.Find("ClosenessBands"));
+}
+
 TEST_F(SocialWindow, TheRecommendationsShowFiveAndLoseWhomThePlayerAsked) {
   Open(Page(1, 0));
   WCOneKeyFriendRsp reply;

@@ -247,6 +247,15 @@ TEST_F(Whispers, PlacesOfNobodyOrNowhereAreSkipped) {
   EXPECT_EQ(enemy->posInfo, "");
 }
 
+// Asking where the enemies are moves nobody.
+TEST_F(Whispers, TheEnemiesPlacesAreAskedWithoutATransfer) {
+  social.RequestTrackPosList({kEnemy, kStranger});
+  const auto asked = server.Expect<GetHatePosReq>();
+  ASSERT_EQ(asked.hateList().Count(), 2);
+  EXPECT_EQ(asked.hateList()[0].hatdId(), kEnemy);
+  for (const auto& enemy : asked.hateList()) EXPECT_FALSE(enemy.isTrans());
+}
+
 // The tracked enemy's place is kept, so that arriving there and finding nobody says so.
 TEST_F(Whispers, ArrivingWhereTheTrackedEnemyWasAndFindingNobodySaysSo) {
   social.EnemyLibrary()->AddItem(Entry(kEnemy, "Brute"));

@@ -209,6 +209,12 @@ TEST_F(TeamMgr, AnApplicantAlreadyListedIsRefreshedWithoutASecondRedPoint) {
   EXPECT_THAT(raised, ElementsAre(Code::UpdateRequestTeam));
   EXPECT_THAT(player.Alert(), HasSubstr("Lina"));
   EXPECT_EQ(team.RequestTeamInfoLib()->GetItemCount(), 1);
+
+  // The server takes the application back: it leaves the list.
+  WCDeleteApplyMember withdrawn;
+  withdrawn.set_charId(kLina);
+  server.Push(withdrawn);
+  EXPECT_EQ(team.RequestTeamInfoLib()->GetItemCount(), 0);
 }
 
 // The tracker hears nothing while a window covers it, so it looks again when it comes back.

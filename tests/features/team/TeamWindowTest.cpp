@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/Toggle.h"
+#include "engine/toolkit/controls/ToggleGroup.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/chat/ChannelType.h"
 #include "features/guild/GuildData.h"
@@ -191,6 +192,23 @@ TEST_F(WithATeam, TheTeamWindowFitsASmallScreen) {
   player.Tap("Set target");
   Photograph("team-target-854");
   EXPECT_THAT(player.CutTexts(), IsEmpty());
+}
+
+// The window opens on the tab that its opener asks for, whichever tab it was left on.
+TEST_F(WithATeam, TheWindowOpensOnTheTeamTabAfterTheApplicantsWereShown) {
+  const auto tab = [this] {
+    return player.Window<CreateTeamMainUI>(WinID::CreateTeam)
+        ->GetNode()
+        ->GetComponentsInChildren<ToggleGroup>()
+        .First()
+        ->SelectedIndex();
+  };
+  player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("Applicants");
+  ASSERT_EQ(tab(), 1);
+  player.Close(WinID::CreateTeam);
+  player.Open(WinID::CreateTeam, TeamInfoTab());
+  EXPECT_EQ(tab(), 0);
+  EXPECT_TRUE(player.CanTap("Set target"));
 }
 
 TEST_F(WithATeam, LeavingAsksFirstAndOnlyOkSends) {

@@ -166,6 +166,15 @@ TEST_F(InteractionMenu, AnEmptyParameterClosesTheMenuAtOnce) {
   EXPECT_EQ(server.Unexpected<CWCharacterDetailReq>(), 0);
 }
 
+TEST_F(InteractionMenu, AddFriendAsksForThePlayerAsAFriendAndCloses) {
+  OpenOn(Relation::Normal, Card(0, true, 0, ""));
+  player.Tap("Add friend");
+  const auto asked = server.Expect<CWApplyRelationReq>();
+  EXPECT_EQ(asked.playerId(), kTomas);
+  EXPECT_EQ(asked.groupIndex(), static_cast<uint32_t>(SocialGroupType::Friend));
+  EXPECT_FALSE(player.Shows(WinID::SocialInteract));
+}
+
 TEST_F(InteractionMenu, ViewOpensTheQueryWindowOnThePlayer) {
   OpenOn(Relation::Normal, Card(0, true, 0, ""));
   player.Tap("View details");
