@@ -1,9 +1,15 @@
 #include "ui/framework/currency/CurrencyMgr.h"
 
+#include <gmock/gmock.h>
+
+#include "engine/scene/Scene.h"
 #include "features/camp/CampMgr.h"
 #include "protocol/Attributes.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/InWorld.h"
 #include "tests/support/Tables.h"
+#include "ui/framework/WinID.h"
+#include "ui/framework/currency/TitleCurrencyUI.h"
 #include "world/actors/GameData.h"
 
 namespace kelm {
@@ -82,6 +88,16 @@ TEST_F(Currencies, IconsAndNames) {
   EXPECT_EQ(CurrencyMgr::GetmoneyTypeName(CurrencyType::Diamond), "Diamonds");
   EXPECT_EQ(CurrencyMgr::GetmoneyTypeName(CurrencyType::BindDiamond), "Bound diamonds");
   EXPECT_EQ(CurrencyMgr::GetmoneyTypeName(CurrencyType::Camp), "4");
+}
+
+// The purchase window is the welfare pages' to open; until they are built, the purse's plus says so and logs nothing.
+TEST_F(InWorld, APursesPlusForDiamondsLeadsToThePurchasePage) {
+  player.Open(WinID::Emblem);
+  const auto cells = Scene::FindComponents<TitleCurrencyItemUI>().Where(
+      [](const Ref<TitleCurrencyItemUI>& cell) { return cell->IsShown(); });
+  ASSERT_FALSE(cells.IsEmpty());
+  cells.First()->DiamondGOTO();
+  EXPECT_THAT(player.Alert(), testing::HasSubstr("not open yet"));
 }
 
 }  // namespace

@@ -46,6 +46,8 @@ void PlayerAttrControlUI::SetModuleType(ModuleType module) {
 void PlayerAttrControlUI::HandlerByModuleType() {
   m_PlayerBaseInfo->SetEnable(false);
   m_PlayerDetialsInfo->SetEnabled(false);
+  // The other player's sheet shows its tabs before his record has come: until then they have nothing to show.
+  if (!m_Property) return;
   switch (m_CurModuleType) {
     case ModuleType::Base:
       m_TempIndex = 0;

@@ -4,10 +4,10 @@
 #include "engine/toolkit/controls/Button.h"
 #include "features/guides/Unlocks.h"
 #include "features/trade/UIMallMgr.h"
+#include "features/welfare/WelfareData.h"
 #include "login/sdk/TrackingSdk.h"
 #include "login/sdk/VorskSDKManager.h"
 #include "protocol/Attributes.h"
-#include "ui/framework/UIMgr.h"
 #include "ui/framework/WhileShown.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/framework/currency/CurrencyMgr.h"
@@ -103,7 +103,7 @@ void TitleCurrencyItemUI::GoldGOTO() {
 
 void TitleCurrencyItemUI::DiamondGOTO() {
   TrackPage("InGameCurrency/PlusButtonBlue");
-  if (MayPay()) UIMgr::Inst().Open(WinID::Purchase);
+  if (MayPay()) WelfareData::Instance().OpenPurchase();
 }
 
 void TitleCurrencyItemUI::OtherGOTO() { TrackPage("InGameCurrency/PlusButtonPink"); }

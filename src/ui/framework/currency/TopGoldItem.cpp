@@ -2,7 +2,7 @@
 
 #include "base/Format.h"
 #include "engine/scene/Registration.h"
-#include "ui/framework/UIMgr.h"
+#include "features/welfare/WelfareData.h"
 #include "ui/framework/WhileShown.h"
 #include "ui/widgets/layout/UITable.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -28,6 +28,7 @@ void TopGoldItem::BindData() {
   table->Reposition();
 }
 
-void TopGoldItem::DiamondGOTO() { UIMgr::Inst().Open(WinID::Purchase); }
+// The purchase window belongs to the welfare pages, which open it.
+void TopGoldItem::DiamondGOTO() { WelfareData::Instance().OpenPurchase(); }
 
 }  // namespace kelm

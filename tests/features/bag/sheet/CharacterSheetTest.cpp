@@ -2,10 +2,12 @@
 
 #include "config/tables/Functionunlock.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/sheet/BagUI.h"
+#include "features/bag/sheet/PlayerAttrControlUI.h"
 #include "features/bag/sheet/PlayerDetailAttrUI.h"
 #include "features/bag/windows/WinBagParam.h"
 #include "protocol/Attributes.h"
@@ -132,6 +134,18 @@ Rect WorldRect(const Node& node, const Rect& local) {
   const Vec3 from = node.ToWorld({local.Min(), 0});
   const Vec3 to = node.ToWorld({local.Max(), 0});
   return Rect::FromMinMax(glm::min(Vec2(from), Vec2(to)), glm::max(Vec2(from), Vec2(to)));
+}
+
+// Another player's sheet shows its tabs before his record has come; a tap on them then shows nothing and fails in
+// nothing.
+TEST_F(CharacterSheet, AnotherPlayersTabsBeforeHisRecordShowNothing) {
+  player.Open(WinID::Query);
+  const auto panels = Scene::FindComponents<PlayerAttrControlUI>();
+  ASSERT_FALSE(panels.IsEmpty());
+  for (const auto& panel : panels) {
+    panel->OnclickBaseAttrs();
+    panel->OnclickDetailsAttrs();
+  }
 }
 
 TEST_F(CharacterSheet, FitsASmallScreen) {
