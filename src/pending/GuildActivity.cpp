@@ -1,5 +1,7 @@
 #include "features/guild/GuildActivity.h"
 #include "core/Log.h"
+#include "net/Refusal.h"
+#include "protocol/GuildAffairs.h"
 
 namespace kelm {
 
@@ -8,9 +10,14 @@ void GuildActivity::AddActorFlag(uint64_t) {}
 void GuildActivity::DisposeFlagSpriteL() {}
 GuildActivity& GuildActivity::Instance() { return Inst(); }
 void GuildActivity::ActivityLostCitySendZone(uint32_t) {}
-void GuildActivity::OnUnionScoreRankRsp(const Union_UnionScoreRankRsp&) {}
-void GuildActivity::OnUnionPersonScoreRankRsp(const Union_CharScoreRankRsp&) {}
-void GuildActivity::OnUnionFetchScoreRewardRsp(const Union_FetchScoreRewardRsp&) {}
+// Until the cloud train's rankings are built, their replies only show a refusal.
+void GuildActivity::OnUnionScoreRankRsp(const Union_UnionScoreRankRsp& reply) { RefusedWithMessage(reply.retcode()); }
+void GuildActivity::OnUnionPersonScoreRankRsp(const Union_CharScoreRankRsp& reply) {
+  RefusedWithMessage(reply.retcode());
+}
+void GuildActivity::OnUnionFetchScoreRewardRsp(const Union_FetchScoreRewardRsp& reply) {
+  RefusedWithMessage(reply.retcode());
+}
 Ptr<GuildData::BadgeData> GuildActivity::ActivityGuildBadge(uint64_t) const { return nullptr; }
 uint32_t GuildActivity::GetNpcInitTime(uint64_t) const { return 0; }
 void GuildActivity::ActivityStartAnswer(int) {}

@@ -167,6 +167,8 @@ JOURNEY(GuildTrip, GuildFoundedWithTheCharterAndItsNotice) {
   EXPECT_EQ(Hall()->LGuildLevel->GetText(), "1");
   EXPECT_EQ(Hall()->LMasterName->GetText(), std::string(kRoleName));
   EXPECT_EQ(Hall()->LGuildMemberNum->GetText(), "1/20");
+  EXPECT_EQ(GuildData::Inst().UnionHallData()->info().icon_id(), 7);
+  EXPECT_EQ(Hall()->LGuildNO->GetText(), ToText(GuildData::Inst().UnionSyncData()->union_id()));
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kCharter), 0);
   EXPECT_TRUE(Hall()->BLevelUp->IsShown());
   EXPECT_NE(GameData::playerProperty()->unionID(), 0u);
@@ -236,7 +238,10 @@ JOURNEY(GuildTrip, GuildJoinedItsHallTheGuildholdALoginAndLeaving) {
 
   // An invitation from another guild lights the chat box's shortcut.
   Gm("guildinvite", {"Riverwatch"});
-  EXPECT_EQ(GuildData::Inst().UnionInviteLib()->Count(), 1);
+  ASSERT_EQ(GuildData::Inst().UnionInviteLib()->Count(), 1);
+  const auto invitation = GuildData::Inst().UnionInviteLib()->GetItemAtIndex(0)->memInfo;
+  EXPECT_EQ(invitation->invite_name(), "Lina Holt");
+  EXPECT_EQ(invitation->invite_union_name(), "Riverwatch");
   LetTimePass(0.5f);
   EXPECT_TRUE(player.Find("Invitations"));
 

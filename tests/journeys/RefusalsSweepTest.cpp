@@ -63,6 +63,8 @@ constexpr ServerToClientCmd kSilent[] = {
     // A refused camp record, camp or ranking keeps the last one, unsaid, and the honor reply changes nothing.
     ServerToClientCmd::CENTER_TO_CLIENT_CAMP_GET_DATA, ServerToClientCmd::CENTER_TO_CLIENT_CAMP_INFO,
     ServerToClientCmd::CENTER_TO_CLIENT_CAMP_RANK_INFO, ServerToClientCmd::CENTER_TO_CLIENT_CAMP_HONOR_INFO,
+    // A refused way back to the guild's map is silent, the map simply not changing.
+    ServerToClientCmd::CENTER_TO_CLIENT_RETURN_UNION,
     // A refused mount compose shows nothing, and the equipment display's choice is not read at all.
     ServerToClientCmd::LOGIC_TO_CLIENT_COMPOSE_HORSE, ServerToClientCmd::LOGIC_TO_CLIENT_EQUIP_SHOW_SELECT};
 // A failed search says so in a message of its own.

@@ -87,7 +87,7 @@ bool RightOf(const GuildPositionConfig& row, GuildData::Jurisdiction right) {
 
 }  // namespace
 
-GuildData::GuildData() : m_invites(New<UnionInviteLibrary>()) {
+GuildData::GuildData() : unionInviteLib(New<UnionInviteLibrary>()) {
   for (const auto& row : ConfigMgr::Inst().GuildBuilding.configs()) m_buildings.Set(row->buildingType, row);
   for (const auto& row : ConfigMgr::Inst().GuildGuildance.configs()) RedPointFlagDict.Set(row->guidanceId, false);
   for (int front = 1; front <= 20; ++front) {
@@ -113,8 +113,8 @@ void GuildData::UnInit() {
 }
 
 Ptr<UnionInviteLibrary> GuildData::UnionInviteLib() {
-  if (SettingData::Inst().refuseUnion) m_invites->ClearAllToCache();
-  return m_invites;
+  if (SettingData::Inst().refuseUnion) unionInviteLib->ClearAllToCache();
+  return unionInviteLib;
 }
 
 bool GuildData::IsInGuild() const { return m_sync && m_sync->union_id() != 0; }

@@ -291,7 +291,7 @@ class GuildData : public ISingleton<GuildData> {
   Ptr<Union_HallRsp> m_hall;
   Ptr<Union_MemberListRsp> m_members;
   Ptr<Union_OnlineMemberRsp> m_online;
-  Ptr<UnionInviteLibrary> m_invites;
+  Ptr<UnionInviteLibrary> unionInviteLib;
   Dict<int, Row<GuildBuildingConfig>> m_buildings;
   bool m_listening = false;
 

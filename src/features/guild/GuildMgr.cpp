@@ -23,7 +23,7 @@ bool GuildMgr::Init() {
 bool GuildMgr::Reset() {
   DisposeGuildBattleMain();
   GuildData& guilds = GuildData::Inst();
-  guilds.m_invites->ClearAllToCache();
+  guilds.unionInviteLib->ClearAllToCache();
   guilds.inviteList.Clear();
   guilds.inviteTimeList.Clear();
   guilds.m_online = nullptr;

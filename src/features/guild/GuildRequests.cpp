@@ -190,16 +190,16 @@ void GuildData::UnionCreateRsp(const Union_CreateRsp& reply) {
     return;
   }
   if (RefusedWithMessage(reply.retcode())) return;
-  m_invites->ClearAllToCache();
+  unionInviteLib->ClearAllToCache();
   UnionHallReq();
   TaskMgr::Inst().guildChange();
 }
 
 void GuildData::UnionJoinRsp(const Union_JoinRsp& reply) {
-  m_invites->ClearAllToCache();
+  unionInviteLib->ClearAllToCache();
   if (RefusedWithMessage(reply.retcode())) return;
   if (reply.join_union_id() != 0) {
-    m_invites->ClearAllToCache();
+    unionInviteLib->ClearAllToCache();
     UnionHallReq();
     ChatMgr::Inst().ChangeVoiceChannel();
   } else {

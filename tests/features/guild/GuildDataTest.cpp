@@ -7,6 +7,7 @@
 #include "config/tables/Guild.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
+#include "features/activities/ActivityMgr.h"
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
@@ -19,6 +20,8 @@
 #include "features/guild/WPGuild.h"
 #include "features/guild/windows/GuildList.h"
 #include "features/guild/windows/UIGuild.h"
+#include "features/settings/SettingData.h"
+#include "protocol/Activities.h"
 #include "protocol/Attributes.h"
 #include "protocol/Guild.h"
 #include "protocol/GuildAffairs.h"
@@ -169,11 +172,24 @@ TEST_F(GuildModel, MembersComeByPostThenLevelFightAndLastSeenAndAreCountedByPost
   EXPECT_EQ(guilds.GuildPostCount[Post::Elders], 2);
   const auto& members = guilds.UnionMemberListData()->member_lst().mem_lst();
   EXPECT_EQ(members.Find([](const UnionMemInfoProto& member) { return member.cid() == 1; }).duty(), 5);
+  // The first listed is found as well as any other.
+  appointed.set_appoint_cid(6);
+  appointed.set_old_duty(0);
+  appointed.set_new_duty(4);
+  guilds.UnionAppointRsp(appointed);
+  EXPECT_EQ(members.First().duty(), 4);
+  relieved.set_relieve_cid(6);
+  relieved.set_old_duty(4);
+  guilds.UnionRelieveRsp(relieved);
+  EXPECT_EQ(members.First().duty(), 5);
+  heard->events.RemoveRange(4, 2);
   EXPECT_THAT(heard->events, ElementsAre(Event::OpenMemberList, Event::ReFreshMemberList, Event::ReFreshMemberList,
                                          Event::ReFreshMemberList));
 
   // A refused appointment shows its text and changes nothing.
   appointed.set_appoint_cid(3);
+  appointed.set_old_duty(3);
+  appointed.set_new_duty(2);
   appointed.set_retcode(static_cast<int>(ERetCode::RET_UNION_DUTY_COUNT_LIMIT));
   guilds.UnionAppointRsp(appointed);
   EXPECT_THAT(player.Alert(), HasSubstr("That post has no free place."));
@@ -243,6 +259,30 @@ TEST_F(GuildModel, AJoinMarksTheGuildsAppliedToOrAsksForTheHallAndEmptiesTheInvi
   guilds.UnionJoinRsp(refused);
   EXPECT_EQ(page[1].apply(), 0);
   EXPECT_EQ(guilds.UnionInviteLib()->Count(), 0);
+}
+
+TEST_F(GuildModel, AnApplicationBeforeAnyListMarksNothingAndIsStillTold) {
+  Union_JoinRsp applied;
+  applied.union_id() = {5};
+  guilds.UnionJoinRsp(applied);
+  EXPECT_THAT(heard->events, ElementsAre(Event::ReFreshGuildList));
+  EXPECT_THAT(player.Alert(), HasSubstr("Your application has been sent."));
+}
+
+TEST_F(GuildModel, TheGuidesAndSuppliesAreTheRowsOfTheirKindInTableOrder) {
+  const auto ids = [](const auto& rows) {
+    List<int> found;
+    for (const auto& row : rows) found.Add(row->guidanceId);
+    return found;
+  };
+  ConfigMgr::Inst().GuildGuildance.Put({.guidanceId = 170900009, .guidanceType = 1});
+  EXPECT_THAT(ids(guilds.GetGuildGuideActivity()).View(), ElementsAre(170900001, 170900009));
+  EXPECT_THAT(ids(guilds.GetGuildGuideWelfare()).View(), ElementsAre(170900002));
+  List<int> gold, diamonds;
+  for (const auto& row : guilds.GetGoldSuppliesConifg()) gold.Add(row->supplyId);
+  for (const auto& row : guilds.GetDiamondsSuppliesConifg()) diamonds.Add(row->supplyId);
+  EXPECT_THAT(gold.View(), ElementsAre(171300001));
+  EXPECT_THAT(diamonds.View(), ElementsAre(171300002, 171300003));
 }
 
 TEST_F(GuildModel, AFoundingWithoutTheCharterOffersTheMallInsteadOfAnError) {
@@ -327,6 +367,23 @@ TEST_F(GuildModel, ACoupThatCannotBeJoinedSaysSoAndTheLastAnswerAsksForTheMember
   EXPECT_THAT(heard->events, ElementsAre(Event::OpenGuildCoup, Event::ReFreshGuildCoup, Event::ReFreshGuildCoup));
 }
 
+TEST_F(GuildModel, AGrabReplacesTheLastEnvelopeOfItsTypeOrNoneAndIsToldEitherWay) {
+  Union_RobRedRsp grabbed;
+  grabbed.mutable_info().set_red_type(1);
+  grabbed.mutable_info().set_already_num(4);
+  guilds.UnionRobRedRsp(grabbed);  // before any supplies arrived
+  Union_RedInfoRsp supplies;
+  for (const int type : {1, 2, 1}) supplies.mutable_info().red().Emplace().set_red_type(type);
+  guilds.ReFreshUnionRedInfoReq();
+  guilds.UnionRedInfoRsp(supplies);
+  guilds.UnionRobRedRsp(grabbed);
+  const auto& envelopes = guilds.UnionRedInfoData->info().red();
+  EXPECT_EQ(envelopes[0].already_num(), 0);
+  EXPECT_EQ(envelopes[2].already_num(), 4);
+  EXPECT_THAT(heard->events, ElementsAre(Event::ReFreshGuildSuppliesReceive, Event::ReFreshGuildSuppliesReceive,
+                                         Event::ReFreshGuildSuppliesReceive));
+}
+
 TEST_F(GuildModel, ARefreshOfTheSuppliesOpensNoWindowAndALinkGrabsOnlyByANumber) {
   guilds.ReFreshUnionRedInfoReq();
   guilds.UnionRedInfoRsp(Union_RedInfoRsp());
@@ -397,11 +454,39 @@ TEST_F(GuildModel, AnInvitationIsRepeatedOnlyAfterThirtySecondsAndAReceivedOneLa
   item->time -= 1;
   EXPECT_TRUE(guilds.UnionInviteLib()->ClearOutTimeItem());
 
+  // With guild invitations refused, one that arrives is dropped, and still told.
+  SettingData::Inst().refuseUnion = true;
+  guilds.UnionInviteNotify(invite);
+  EXPECT_EQ(guilds.UnionInviteLib()->Count(), 0);
+  EXPECT_EQ(heard->events.Last(), Event::Invite);
+  SettingData::Inst().refuseUnion = false;
+
   guilds.UnionInviteNotify(invite);
   GuildMgr::Inst().Reset();
   EXPECT_EQ(guilds.UnionInviteLib()->Count(), 0);
   EXPECT_THAT(guilds.inviteList, IsEmpty());
   EXPECT_THAT(guilds.inviteTimeList, IsEmpty());
+}
+
+TEST_F(GuildModel, AGuidesRedPointCountsForItsKindAndGoesWhenItsActivityIsNotOpen) {
+  guilds.UnionSyncInfoRsp(Sync(1001, 5));
+  ConfigMgr::Inst().GuildGuildance.Put({.guidanceId = 170900001, .guidanceType = 1, .cognateActiveId = 530200010});
+  guilds.RedPointFlagDict[170900002] = true;
+  EXPECT_TRUE(guilds.RedPointFlagWelfare());
+  EXPECT_FALSE(guilds.RedPointFlagActivity());
+  EXPECT_TRUE(guilds.RedPointFlagGuild());
+  guilds.RedPointFlagFalse(170900002);
+  EXPECT_FALSE(guilds.RedPointFlagWelfare());
+  EXPECT_FALSE(guilds.RedPointFlagGuild());
+
+  guilds.RedPointFlagDict[170900001] = true;
+  EXPECT_TRUE(guilds.RedPointFlagActivity());
+  EXPECT_TRUE(guilds.RedPointFlag(170900001));  // its activity's state is not known
+  NotifyActivityState closed;
+  closed.set_activityId(530200010);
+  ActivityMgr::Inst().ActivityNotify(closed, false);
+  EXPECT_FALSE(guilds.RedPointFlag(170900001));
+  EXPECT_FALSE(guilds.RedPointFlagActivity());
 }
 
 TEST_F(GuildModel, TheGuildsRedPointNeedsAGuildAndTheButtonAskForWhatFits) {

@@ -16,6 +16,7 @@
 #include "features/guild/windows/GuildCreate.h"
 #include "features/guild/windows/GuildHall.h"
 #include "features/guild/windows/GuildList.h"
+#include "features/guild/windows/GuildListItem.h"
 #include "features/guild/windows/GuildMemberListView.h"
 #include "features/guild/windows/GuildUpgrade.h"
 #include "features/guild/windows/UIGuild.h"
@@ -159,6 +160,12 @@ TEST_F(GuildWindow, TheBackStackLeadsFromTheMembersToTheHallAndThenCloses) {
   player.Settle();
   EXPECT_TRUE(Hall()->IsShown());
   EXPECT_THAT(guilds.BackStack, IsEmpty());
+  // The guide is not built yet either: each of its ways in says so and the hall stays.
+  for (const char* entry : {"Activities", "Welfare"}) {
+    player.Tap(entry);
+    EXPECT_EQ(player.Alert(), "This is not open yet.") << entry;
+    EXPECT_TRUE(Hall()->IsShown());
+  }
   Window()->CloseUI();
   player.Settle();
   EXPECT_FALSE(player.Shows(WinID::Guild));
@@ -189,15 +196,53 @@ TEST_F(GuildWindow, TheLostCitysPanelIsLeftAloneByOtherActivitiesAndGoesWhenItCl
   notice->type = ActivityMgr::ActivityRetnType::ActivityNotify;
   notice->obj = uint32_t{530200005};
   GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Activity, notice);
+  // Nor by the lost city before its state is known, nor while it is closed.
+  notice->obj = GuildActivity::LostCityActivityId;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Activity, notice);
+  player.Settle();
   EXPECT_FALSE(GuildMgr::Inst().GuildBattleMainSpriteL);
   NotifyActivityState closed;
   closed.set_activityId(GuildActivity::LostCityActivityId);
   ActivityMgr::Inst().ActivityNotify(closed, false);
   notice->obj = GuildActivity::LostCityActivityId;
   GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Activity, notice);
+  LetTimePass(0.5f);
+  player.Settle();
   EXPECT_FALSE(GuildMgr::Inst().GuildBattleMainSpriteL);
   GuildMgr::Inst().HideGuildBattleMain();
   GuildMgr::Inst().ShowGuildBattleMain();
+}
+
+TEST_F(GuildWindow, AMemberBrowsingTheListWritesOnlyToTheLeaderOfAnotherChosenGuild) {
+  ShowHall(6000, 5);
+  player.Close(WinID::Guild);
+  GuildList::CurrentMode = GuildList::Mode::GUILD;
+  Union_ListRsp list;
+  list.mutable_page_info().set_page_index(1);
+  list.mutable_page_info().set_page_total(1);
+  for (const uint32_t id : {1001u, 1002u}) {
+    UnionProto& guild = list.mutable_page_info().mutable_lst().union_lst().Emplace();
+    guild.set_union_id(id);
+    guild.set_apply(1);
+    guild.set_leader_cid(500000 + id);
+    guild.set_leader_name("Leader " + std::to_string(id));
+  }
+  guilds.UnionListRsp(list);
+  player.Settle();
+  const Ref<GuildList> page = Window()->VGuildList;
+  EXPECT_FALSE(page->BJoin->IsShown());
+  EXPECT_FALSE(page->BContact->IsShown());
+  EXPECT_FALSE(page->LIGuild->CellAt<GuildListItem>(1)->LFlag->IsActiveSelf());
+  page->ContactEvent();
+  player.Tap(page->LIGuild->getBaseItem(0)->GetNode());
+  EXPECT_FALSE(page->BContact->IsShown());
+  page->ContactEvent();
+  EXPECT_FALSE(player.Shows(WinID::Social));
+  player.Tap(page->LIGuild->getBaseItem(1)->GetNode());
+  ASSERT_TRUE(page->BContact->IsShown());
+  player.Tap("Write to its leader");
+  EXPECT_TRUE(player.Shows(WinID::Social));
+  GuildList::CurrentMode = GuildList::Mode::NOGUILD;
 }
 
 TEST_F(GuildWindow, TheListAndTheHallFitASmallScreen) {

@@ -276,6 +276,10 @@ void GuildHall::OnClickTotem() { UIGuildTotem::Open(GetNode()); }
 
 void GuildHall::ShowEditNoticePanel() {
   GEditNoticePanel->SetActive(true);
+  InitEditNoticePanel();
+}
+
+void GuildHall::InitEditNoticePanel() {
   const auto hall = Guilds().UnionHallData();
   tempNoticeStr = hall && hall->has_info() ? hall->info().notice() : std::string();
   TINotice->SetText(tempNoticeStr);

@@ -50,6 +50,8 @@ class GuildHall : public Component {
   void ShowOperatePanel(float x, float y);
   void HideOperatePanel();
   void ShowEditNoticePanel();
+  // Starts the editor from the stored notice.
+  void InitEditNoticePanel();
   void HideEditNoticePanel();
   void NoticeTextChange(const Ref<TextInput>& input);
   void ConfirmNoticeEvent();
