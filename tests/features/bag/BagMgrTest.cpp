@@ -76,6 +76,8 @@ TEST_F(InBag, TheBagAsksForEachLabelAndIsFilledFromTheReplies) {
 
   EXPECT_EQ(bag.GetBagItemCount(kHealing), 20);
   EXPECT_EQ(bag.GetBagItemCount(kHealing, ItemBindType::NoBind), 0) << "the starting draughts are bound";
+  EXPECT_TRUE(bag.HasBindBagItem(kHealing, true));
+  EXPECT_FALSE(bag.HasBindBagItem(kHealing, false));
   EXPECT_EQ(bag.TaskBagLibrary()->GetItemCount(), 1);
   EXPECT_EQ(bag.EquipLibrary()->GetItemCount(), 5);
   EXPECT_EQ(bag.curGridCount(), 12) << "quest items take no grid";

@@ -7,6 +7,7 @@
 #include "features/bag/BagOperateDataMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "features/equipment/LockedBagItem.h"
+#include "features/shared/quickuse/UseItemTipsUI.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Enums.h"
@@ -15,6 +16,7 @@
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -196,6 +198,38 @@ TEST_F(BagDecisions, ARingOrBracerIsFoundInEitherOfItsSlots) {
   EXPECT_FALSE(decisions.IsWear(EEquipPos::EEquipPos_bracer, worn, *me));
 }
 
+TEST_F(BagDecisions, WithBothRingSlotsTakenANewRingReplacesTheWeakerOne) {
+  const Ptr<PlayerProperty> me = GameData::playerProperty();
+  const auto record = [](EEquipPos slot, uint32_t defence) {
+    ItemProtoInfo info = Record(kRing, 1, static_cast<int>(slot));
+    ProtoBuf::Attr base;
+    base.set_AttrNum(11);
+    base.set_Attrvalue(defence);
+    info.baseattr().Add(base);
+    return info;
+  };
+  const auto wear = [&](EEquipPos slot, uint32_t defence) {
+    const Ptr<EquipItem> ring = me->equipLib->NewItemToEnd<EquipItem>();
+    ring->InitNetData(record(slot, defence));
+    ring->isPlayerEquip = true;
+    return ring;
+  };
+  const auto first = wear(EEquipPos::EEquipPos_ring, 100);
+  const auto second = wear(EEquipPos::EEquipPos_ring_ex, 300);
+  ASSERT_LT(first->GetTotalComat(true), second->GetTotalComat(true));
+  decisions.HandlerLibrarys(BagShowType::PlayerBag);
+  const auto slotFor = [&] {
+    EEquipPos slot = EEquipPos::EEquipPos_weapon;
+    Ptr<EquipItem> item;
+    decisions.HandlerRepeatPos(EEquipPos::EEquipPos_ring, EEquipPos::EEquipPos_ring, EEquipPos::EEquipPos_ring_ex, slot,
+                               item, *me);
+    return slot;
+  };
+  EXPECT_EQ(slotFor(), EEquipPos::EEquipPos_ring) << "the first ring is the weaker";
+  first->InitNetData(record(EEquipPos::EEquipPos_ring, 500));
+  EXPECT_EQ(slotFor(), EEquipPos::EEquipPos_ring_ex) << "now the second is";
+}
+
 TEST_F(BagDecisions, TheOneKeyDressPutsOnTheBestPieceOfEachEmptySlot) {
   decisions.HandlerLibrarys(BagShowType::PlayerBag);
   BagOperateDataMgr::DressPlan plan;
@@ -222,6 +256,22 @@ TEST_F(BagDecisions, TheOneKeyDressPutsOnTheBestPieceOfEachEmptySlot) {
   decisions.DressOperate(again, *GameData::playerProperty());
   EXPECT_EQ(again.count(EEquipPos::EEquipPos_ring), 0u);
   EXPECT_EQ(again.count(EEquipPos::EEquipPos_weapon), 1u);
+}
+
+TEST_F(BagDecisions, AnItemForOneMapIsOfferedForUseOnlyOnThatMap) {
+  const int here = SceneMgr::Inst().m_sceneID;
+  const auto put = [](int id, const std::string& request) {
+    ConfigMgr::Inst().ItemItem.Put(
+        {.id = id, .name = "Scroll", .itemType = 1, .otherRequest = request, .isCanUse = 1, .isPop = 1});
+  };
+  put(kUnknown, "1," + std::to_string(here));
+  put(kUnknown + 1, "1," + std::to_string(here + 1));
+  Push({Record(kUnknown, 1, 30), Record(kUnknown + 1, 1, 31)});
+  decisions.HandlerLibrarys(BagShowType::PlayerBag);
+  UseItemTipsUI::TryClose(0);
+  decisions.EnterAreaAddTips();
+  EXPECT_THAT(UseItemTipsUI::Inst().itemlist.View(), testing::ElementsAre(bag.GetBagItemFromGID(30)));
+  UseItemTipsUI::TryClose(0);
 }
 
 TEST_F(BagDecisions, AnItemWithAnUnreadablePlaceRuleIsLoggedAndSkipped) {

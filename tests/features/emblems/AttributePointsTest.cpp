@@ -239,6 +239,18 @@ TEST_F(AttributePoints, ASpendRaisesTheAttributesAndTheSlidersStartAgain) {
   EXPECT_EQ(Row(window, AttriType::AGILITY)->planned(), 0u);
 }
 
+TEST_F(AttributePoints, TheSheetOpensAgainWithThePointsClosed) {
+  Set(P_ATTR_POINT, 3);
+  const auto window = Open();
+  ASSERT_TRUE(window);
+  player.Close(WinID::Bag);
+  const auto param = New<WinBagParam>();
+  param->m_Type = WinBagParam::ModuleType::PlayerAttrsInfo;
+  player.Open(WinID::Bag, param);
+  ASSERT_TRUE(window);
+  EXPECT_FALSE(window->GetNode()->IsActiveInHierarchy()) << "the points stay closed until asked for again";
+}
+
 TEST_F(AttributePoints, TheSheetsDotMarksUnspentPoints) {
   Set(P_ATTR_POINT, 3);
   const auto param = New<WinBagParam>();

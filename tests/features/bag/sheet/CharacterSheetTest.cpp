@@ -80,6 +80,11 @@ TEST_F(CharacterSheet, ShowsTheServersAttributes) {
   // A number that the attribute table does not have shows its name alone.
   EXPECT_EQ(details->GetAttDesc(static_cast<int>(PlayerAttr::P_HP)), "[d0c79b][-]： ");
   player.Shot("character-sheet-details");
+
+  // Back on the basic page, the details are gone.
+  player.Tap("Basic");
+  EXPECT_THAT(player.Texts(WinID::Bag), testing::Not(Contains("Strength： 38")));
+  EXPECT_FALSE(details->GetNode()->IsActiveSelf());
 }
 
 TEST_F(CharacterSheet, OpensOnTheSkillsAndKeepsALockedPage) {

@@ -8,6 +8,7 @@
 #include "features/bag/BagShowParam.h"
 #include "features/bag/windows/BagShowUI.h"
 #include "features/bag/windows/BindPlayerBagData.h"
+#include "features/bag/windows/PlayerBagItemData.h"
 #include "features/bag/windows/operate/BatchSellUI.h"
 #include "features/guides/NewGuideManager.h"
 #include "protocol/Bag.h"
@@ -57,6 +58,14 @@ TEST_F(BagList, SellModeStartsWithTheCheapItemsMarkedAndSellsThemAtOnce) {
   EXPECT_TRUE(Grid()->sell);
   EXPECT_EQ(Grid()->MarkedCount(), 1);
   EXPECT_EQ(Grid()->SellTotal(), 45 * 2);
+  // Only a cell with an item carries a sale mark.
+  int emptyCells = 0;
+  for (const auto& cell : Grid()->GetNode()->GetComponentsInChildren<PlayerBagItemData>()) {
+    if (As<BagItem>(cell->m_Data)) continue;
+    ++emptyCells;
+    EXPECT_FALSE(cell->GetNode()->RequireChild("Sale")->IsActiveSelf());
+  }
+  EXPECT_GT(emptyCells, 0);
   player.Shot("bag-selling");
   player.Tap("Sell");
   const auto sale = server.Expect<ProtoBuf::PackageSellReq>();

@@ -8,10 +8,13 @@
 #include "features/bag/windows/operate/ChoiceNumUI.h"
 #include "protocol/Bag.h"
 #include "sandbox/server/SandboxBag.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/SampleItem.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/currency/CurrencyItemUI.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Property.h"
 
@@ -57,6 +60,10 @@ TEST_F(NumberChoice, TypingIsBoundedAndLettersAreUndone) {
   // An empty field may stand while the player types, and counts as one once the field is left.
   player.Type("m_TxtInput", "");
   EXPECT_EQ(Field(), "");
+  player.Find("m_TxtInput")->GetComponent<TextInput>()->SetFocus(false);
+  RunFrames();
+  EXPECT_EQ(Field(), "1");
+  player.Type("m_TxtInput", "");
   player.Tap("Confirm");
   EXPECT_EQ(chosen, 1);
   EXPECT_FALSE(player.Shows(WinID::ChoiceNumUI));
@@ -100,12 +107,19 @@ TEST_F(NumberChoice, AUseAsksForTheChosenCountAndAKillingValueItemForNoMoreThanI
 }
 
 TEST_F(NumberChoice, ARareSaleShowsThePriceOfAllThePiecesAndSellsThem) {
+  // The takings are no cost: a player without a coin sees them plain, not marked as short.
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_GOLD, 0);
   item = New<SampleItem>("Pearl", 3);
   item->gid = 9;
   ItemOperate::ShowSellRareUI(item, ItemOperate::kRareItem, 3, 120);
   player.Settle();
   // 3 silver and 60 copper.
   EXPECT_THAT(player.Texts(WinID::SellRareItemUI), testing::IsSupersetOf({"3", "60"}));
+  const Ref<Node> takings =
+      player.Window<IWin>(WinID::SellRareItemUI)->GetNode()->GetComponentInChildren<CurrencyItemUI>()->GetNode();
+  for (const auto& label : takings->GetComponentsInChildren<sp2dUILabel>()) {
+    EXPECT_THAT(label->GetText(), testing::Not(testing::HasSubstr("[-]"))) << "shown as a cost";
+  }
   EXPECT_TRUE(player.Sees("This is a rare item"));
   player.Tap("Sell");
   const auto sale = server.Expect<ProtoBuf::PackageSellReq>();
