@@ -5,6 +5,7 @@
 
 namespace kelm {
 
+void ActivityMgr::ShowEventWindow(WinID id, const Ptr<IWinParam>&) { Log::Info("the window {0} is not built yet", id); }
 void ActivityMgr::RequestKillingMapInfo(int) {}
 bool ActivityMgr::HasKillingStone(bool) const { return false; }
 bool ActivityMgr::VerifyKillingActivity() const { return false; }

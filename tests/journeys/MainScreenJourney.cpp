@@ -247,16 +247,19 @@ class MainScreen : public InWorld {
     EXPECT_FALSE(player.Sees("Travelling"));
   }
 
-  // The mall and the activities are open from the start; the entries after them are welcomed one at a time.
+  // The mall, the activities and the rankings are open from the start; the entries after them are welcomed one at a
+  // time.
   void WelcomeAnEntry() {
     EXPECT_FALSE(player.Find("Entries/Welfare"));
-    Unlock({640134001, 640127001});
+    EXPECT_FALSE(player.Find("Entries/Goals"));
+    Unlock({640134001, 640134003});
     RunSeconds(0.5f);
     EXPECT_LT(glm::length(Vec2(player.Find("Entries/Welfare")->Position())), 101);
-    EXPECT_FALSE(player.Find("Entries/Ranking"));
+    EXPECT_FALSE(player.Find("Entries/Goals"));
     RunSeconds(4);
     EXPECT_EQ(Vec2(player.Find("Entries/Welfare")->LocalPosition()), Vec2(-144, 0));
     EXPECT_EQ(Vec2(player.Find("Entries/Ranking")->LocalPosition()), Vec2(0, -82));
+    EXPECT_TRUE(player.Find("Entries/Goals"));
   }
 };
 

@@ -66,7 +66,11 @@ constexpr ServerToClientCmd kSilent[] = {
     // A refused way back to the guild's map is silent, the map simply not changing.
     ServerToClientCmd::CENTER_TO_CLIENT_RETURN_UNION,
     // A refused mount compose shows nothing, and the equipment display's choice is not read at all.
-    ServerToClientCmd::LOGIC_TO_CLIENT_COMPOSE_HORSE, ServerToClientCmd::LOGIC_TO_CLIENT_EQUIP_SHOW_SELECT};
+    ServerToClientCmd::LOGIC_TO_CLIENT_COMPOSE_HORSE, ServerToClientCmd::LOGIC_TO_CLIENT_EQUIP_SHOW_SELECT,
+    // A dig's notice tells only an interrupted or a refused dig; the compass's ready notice is not read at all; a
+    // refused activity info keeps the last one.
+    ServerToClientCmd::SERVER_TO_CLIENT_TREASURE_NOTICE, ServerToClientCmd::LOGIC_TO_CLIENT_PANDOS_READY_SEND,
+    ServerToClientCmd::CENTER_TO_CLIENT_ACTIVITY_INFO};
 // A failed search says so in a message of its own.
 constexpr std::pair<ServerToClientCmd, int> kOwnMessages[] = {
     {ServerToClientCmd::CENTER_TO_CLIENT_SEARCH_USER, 100192}};
@@ -74,6 +78,8 @@ constexpr std::pair<ServerToClientCmd, int> kOwnMessages[] = {
 // search, to the add-friend panel, a refused chat line, to the chat, and a refused team query, to the team's.
 constexpr std::pair<ServerToClientCmd, enumGameEvent> kAnnounced[] = {
     {ServerToClientCmd::CENTER_TO_CLIENT_APPLY_MARRY, enumGameEvent::UI_Marry},
+    // A dig's notice tells its state to the treasure's views whatever its code.
+    {ServerToClientCmd::SERVER_TO_CLIENT_TREASURE_NOTICE, enumGameEvent::Treasure},
     // The answer to the player's reply to an instance invitation reaches the instance's listeners before its code.
     {ServerToClientCmd::LOGIC_TO_CLIENT_DUPLICATE_REPLY_INVITE, enumGameEvent::Instance},
     {ServerToClientCmd::LOGIC_TO_CLIENT_AUCTIONEER_SALE_RESULT, enumGameEvent::UIAuctionEvent},

@@ -32,7 +32,7 @@ TEST(Sweep, WindowClassesAllHaveTemplates) {
   List<Ref<IWin>> placed;
   // These hold the windows that have no id.
   List<std::string> paths = {"UI/Start", "UI/Prefab/SubPackageUI", "UI/Prefab/Bag/BatchSell",
-                             "UI/Prefab/Bag/BettleEquip"};
+                             "UI/Prefab/Bag/BettleEquip", "UI/Prefab/AttributePoints/UIAttributePoints"};
   for (const WinID id : WindowsWithTemplates()) paths.Add(std::string(WindowTable::PathOf(id)));
   for (const std::string& path : paths) {
     const Ref<Node> root = templates.Add(Assets::Load<Template>(path))->Root();

@@ -108,6 +108,8 @@ class ActivityMgr : public ISingleton<ActivityMgr>, public IModule {
   bool IsWorldBossNpc(int npcId) const;
   // Opens one of its windows with that parameter, which may be nothing.
   void ShowWindow(WinID id, const Ptr<IWinParam>& param);
+  // The plague's and the world boss's windows, which come with the hunt and the boss.
+  void ShowEventWindow(WinID id, const Ptr<IWinParam>& param);
 
   // The hunt of the son of killing.
 

@@ -209,15 +209,15 @@ TEST_F(TaskExtras, AKnownEncounterShowsItsButtonAtOnceWithTheTimeLeftAndARefusal
   Adventure(9401, 290, true);
   RunFrames(2);
   ASSERT_TRUE(Button()->IsActiveInHierarchy());
-  EXPECT_EQ(Countdown(), "00:12") << "300 + 1 + 2 - 290, shown a second lower";
+  EXPECT_EQ(Countdown(), "00:10") << "300 + 0.94 of the arrival - 290, shown a second lower";
   player.Tap("EncounterButton").Tap("Refuse");
   EXPECT_EQ(server.Expect<Adventure_AcceptReq>().type(), 2);
   server.Reply<Adventure_AcceptRsp>();
 
-  Adventure(9401, 302, true);
+  Adventure(9401, 300, true);
   RunFrames(2);
   EXPECT_TRUE(Button()->IsActiveInHierarchy()) << "its last second";
-  Adventure(9401, 303, true);
+  Adventure(9401, 301, true);
   RunFrames(3);
   EXPECT_FALSE(Button()->IsActiveInHierarchy()) << "timed out";
   EXPECT_FALSE(TaskEncounter::Inst().execType(1, 240100007, 0, 0)) << "until the server says so";

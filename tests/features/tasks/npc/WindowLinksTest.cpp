@@ -99,14 +99,14 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {113, {Does::Asks, {}}},
       {114, nothing},
       {116, {Does::Asks, {}}},
-      {117, pending},
+      {117, {Does::Says, "Join a camp first."}},
       {119, pending},
       {120, locked},
       {121, opens("CampShop")},
       {122, pending},
       {125, {Does::Asks, {}}},
       {126, nothing},
-      {127, pending},
+      {127, {Does::Nothing, {}}},
       {128, opens("SocietyShop")},
       {129, opens("Bag")},
       {130, opens("Bag")},
@@ -125,7 +125,7 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {146, opens("Equip")},
       {147, opens("Glory")},
       {148, {Does::Asks, {}}},  // the arena is open from the first entry
-      {150, pending},
+      {150, opens("Activity")},
       {151, opens("Mall")},
       {152, opens("Mall")},
       {153, opens("Mall")},
@@ -155,17 +155,17 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {185, opens("Mall")},
       {186, opens("Mall")},
       {187, nothing},
-      {188, pending},
+      {188, {Does::Says, "Only members of a guild may go there."}},
       {189, opens("Surface")},
       {190, opens("FrameLowTip")},
-      {191, pending},
+      {191, opens("StarSoul")},
       {192, pending},
       {193, opens("CampSelect")},
       {194, pending},
       {195, pending},
       {196, opens("Mail")},
       {197, opens("Mail")},
-      {198, pending},
+      {198, opens("Activity")},
       {199, pending},
       {200, pending},
       {201, pending},
@@ -177,17 +177,17 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {209, opens("CampShop")},
       {210, opens("CampShop")},
       {211, opens("CampShop")},
-      {212, pending},
+      {212, opens("Activity")},
       {213, opens("MapUI")},
-      {215, pending},
+      {215, opens("Ranking")},
       {216, {Does::Says, "top-up"}},
       {217, {Does::Asks, {}}},
       {218, pending},
-      {219, pending},
-      {220, pending},
-      {221, pending},
-      {222, pending},
-      {223, pending},
+      {219, opens("StrengthenTip")},
+      {220, opens("StrengthenTip")},
+      {221, opens("StrengthenTip")},
+      {222, opens("StrengthenTip")},
+      {223, opens("StrengthenTip")},
       {224, opens("Surface")},
       {225, {Does::Asks, {}}},
       {226, {Does::Asks, {}}},
@@ -343,6 +343,8 @@ TEST_F(FunctionLinkTest, OtherTypesTransferAskShowOrReachTheirOwners) {
     SCOPED_TRACE(type);
     EXPECT_EQ(Link(type, "1,2").pending, 1);
   }
+  // As for a role whose unlock list lacks the activities.
+  GameData::Inst().unlockData.Remove(640140001);
   outcome = Link(10001, "7");
   EXPECT_TRUE(outcome.answer) << "the activities are locked";
   EXPECT_EQ(outcome.close, false);
@@ -366,7 +368,7 @@ TEST_F(FunctionLinkTest, ADailyActivityOutOfItsDaysSaysWhichDaysItKeeps) {
                                    "That led nowhere."));
 
   ConfigMgr::Inst().ActivityDaily.Put({.activeId = 949102, .openCycle = Format("{0}", today + 7)});
-  EXPECT_EQ(Link(10001, "949101").pending, 1) << "today, a week on, opens the activity window";
+  EXPECT_THAT(Link(10001, "949101").windows, testing::Contains("Activity")) << "today, a week on, opens it";
 }
 
 TEST_F(FunctionLinkTest, AnItemLinkRunsTheFirstSourceOfTheItem) {
