@@ -10,6 +10,7 @@
 #include "features/chat/ChatMgr.h"
 #include "features/chat/LinkInfo.h"
 #include "features/guild/GuildData.h"
+#include "features/guild/GuildSends.h"
 #include "features/guild/windows/GuildCoup.h"
 #include "features/guild/windows/GuildSuppliesReceive.h"
 #include "net/GameNetWork.h"
@@ -36,13 +37,8 @@ constexpr int kGuildMapKind = 9;
 constexpr int kCoupCannotJoin = 5;
 constexpr int kCoupAnswered = 1;
 
-// Shows the code, the success text for 0 among them, and answers whether it refused.
-bool ShownRefused(int code) {
-  AlertMgr::Inst().ShowSrvRtnErrorMsg(code);
-  return code != 0;
-}
-
-void SendToCenter(const auto& request) { GameNetWork::Inst().SendDataToCenterServer(request); }
+using guild::SendToCenter;
+using guild::ShownRefused;
 
 uint32_t Now() { return GameData::Inst().CurTime(); }
 

@@ -8,6 +8,7 @@
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatMgr.h"
 #include "features/guild/GuildData.h"
+#include "features/guild/GuildSends.h"
 #include "features/guild/UnionInviteItem.h"
 #include "features/guild/WPGuild.h"
 #include "features/guild/windows/GuildList.h"
@@ -37,13 +38,8 @@ constexpr int kMsgInvited = 100514;
 constexpr int kMsgInvitedTooSoon = 100137;
 constexpr uint32_t kInviteAgainAfter = 30;
 
-// Shows the code, the success text for 0 among them, and answers whether it refused.
-bool ShownRefused(int code) {
-  AlertMgr::Inst().ShowSrvRtnErrorMsg(code);
-  return code != 0;
-}
-
-void SendToCenter(const auto& request) { GameNetWork::Inst().SendDataToCenterServer(request); }
+using guild::SendToCenter;
+using guild::ShownRefused;
 
 // Members first by post, then by level and fight, strongest first.
 template <class Member>
