@@ -11,4 +11,12 @@ void SevenDaysActivityMgr::ShowWindow(WinID id, const Ptr<IWinParam>&) {
   Log::Info("the window {0} is not built yet", id);
 }
 
+SevenDaysActivityLibrary& SevenDaysActivityMgr::Lib() {
+  static SevenDaysActivityLibrary none;
+  return none;
+}
+
+List<Ptr<SevenDaysActivityItem>> SevenDaysActivityLibrary::GetItemByDay(int) { return {}; }
+bool SevenDaysActivityItem::canfetch() const { return false; }
+
 }  // namespace kelm
