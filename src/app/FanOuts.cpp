@@ -24,6 +24,8 @@
 #include "features/tasks/tracker/TrackerMgr.h"
 #include "features/team/TeamFollowMgr.h"
 #include "features/team/UITeamMgr.h"
+#include "features/welfare/FestivalMgr.h"
+#include "features/welfare/WelfareData.h"
 #include "hud/RedpointMgr.h"
 #include "hud/loading/LoadingMgr.h"
 #include "hud/minimap/MapPoint.h"
@@ -82,6 +84,8 @@ void ModuleList::ReLoginGame() {
   STEP(UITeamMgr::Inst().ReLogin());
   STEP(RideMgr::Inst().ClearData());
   STEP(GeneralActivityMgr::Inst().Clear());
+  STEP(WelfareData::Instance().ResetPoint());
+  STEP(FestivalMgr::Inst().Reset());
   STEP(SettingData::Inst().ReLoginGame());
   STEP(LoginMgr::Inst().ReLoginGame());
 }
@@ -158,6 +162,7 @@ void ModuleList::LevelChange(uint32_t nowLevel, uint32_t lastLevel) {
   STEP(VorskSDKManager::Inst().track().NormalTrack("IncreaseLevel/" + std::to_string(nowLevel)));
   STEP(TrackerMgr::Inst().LevelUp());
   STEP(GeneralActivityMgr::Inst().LevelUp(nowLevel));
+  STEP(WelfareData::Instance().LevUpCheckLegend());
   STEP(ActorMgr::Inst().OnLevelUp());
   STEP(UIPkMgr::Inst().UpdateAllPlayerPk());
   STEP(SubPackageMgr::Inst().LevelUp(nowLevel, false));

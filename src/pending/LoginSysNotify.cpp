@@ -3,5 +3,6 @@
 namespace kelm {
 
 void LoginSysNotify::SysNotifyReq() {}
+void LoginSysNotify::SysNotifyRsp(const ProtoBuf::PlayerGetHasSignRep&) {}
 
 }  // namespace kelm

@@ -7,11 +7,19 @@ namespace kelm {
 
 class UITodayLimitNotification : public Component {
  public:
+  // Shows or hides the entry; shown, it glows while the offer has news.
+  void InitView(bool show);
+  // The offer has news: the entry glows.
+  void Notify();
+
   bool isopen = false;
 };
 
 class UIFirstRechargeNotification : public Component {
  public:
+  void InitView(bool show);
+  void Notify();
+
   bool isopen = false;
 };
 

@@ -2,12 +2,15 @@
 #pragma once
 
 #include "core/ISingleton.h"
+#include "protocol/Forward.h"
 
 namespace kelm {
 
 class LoginSysNotify : public ISingleton<LoginSysNotify> {
  public:
   void SysNotifyReq();
+  // The server's word that the player has signed in today.
+  void SysNotifyRsp(const ProtoBuf::PlayerGetHasSignRep& reply);
 };
 
 }  // namespace kelm

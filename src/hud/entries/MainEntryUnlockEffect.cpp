@@ -15,7 +15,7 @@ void MainEntryUnlockEffect::OnCreated() {
   festivals.AddFestivalAction = {this, &MainEntryUnlockEffect::AddMenu};
   festivals.DeleteFestivalAction = {this, &MainEntryUnlockEffect::RemoveMenu};
   festivals.MainInitialized();
-  WelfareData::Instance().RequestLegendInfo(1);
+  WelfareData::Instance().RequestLegendInfo(true);
 }
 
 void MainEntryUnlockEffect::OnShown() { Reposition(); }

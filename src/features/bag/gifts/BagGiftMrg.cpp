@@ -37,7 +37,7 @@ void BagGiftMrg::ReceiveGiftItem(const ProtoBuf::PackageHandselRsp& reply) {
 int BagGiftMrg::GetGiftCount(const BagItem& item) { return item.isGift() == kWholeStack ? item.num : 1; }
 
 bool BagGiftMrg::HasMonthCard() {
-  if (const auto card = WelfareData::Instance().YueKaData()) return card->ykleftdays != 0;
+  if (const auto card = WelfareData::Instance().YueKaData) return card->ykleftdays() != 0;
   return GameData::Inst().ykCount != 0;
 }
 

@@ -31,6 +31,7 @@
 #include "features/team/UITeamMgr.h"
 #include "features/welfare/WelfareData.h"
 #include "protocol/Attributes.h"
+#include "protocol/Trade.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
@@ -331,8 +332,8 @@ void SocialInteractUI::AddUnion() {
 
 void SocialInteractUI::BagGift() {
   PlayerAction::Reset(true);
-  const auto monthCard = WelfareData::Instance().YueKaData();
-  const int days = monthCard ? monthCard->ykleftdays : static_cast<int>(GameData::Inst().ykCount);
+  const auto monthCard = WelfareData::Instance().YueKaData;
+  const int days = monthCard ? static_cast<int>(monthCard->ykleftdays()) : static_cast<int>(GameData::Inst().ykCount);
   int limit = ConfigMgrEx::GetConstant(kConstHandselTimes);
   if (days != 0) limit += ConfigMgrEx::GetConstant(kConstHandselYkTimes);
   const int given = SocialMgr::Inst().BagPresentCount();

@@ -604,7 +604,7 @@ bool NpcMultiFunction::openUI(int t, const CloseRetn& closeRetn, const Ref<NPCdl
       WelfareData::Instance().OpenPurchase();
       return true;
     case 216:
-      if (WelfareData::Instance().FRIndex() == -1) {
+      if (WelfareData::Instance().FRIndex == -1) {
         AlertMgr::Inst().ShowMsg(kMsgNoFirstRecharge);
       } else {
         WelfareData::Instance().OpenFirstRechargeUI();

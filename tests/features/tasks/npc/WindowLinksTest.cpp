@@ -130,7 +130,7 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {152, opens("Mall")},
       {153, opens("Mall")},
       {154, opens("Mall")},
-      {155, pending},
+      {155, locked},
       {156, pending},
       {157, opens("NPCShop")},
       {158, opens("Camp")},
@@ -161,7 +161,7 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {191, opens("StarSoul")},
       {192, pending},
       {193, opens("CampSelect")},
-      {194, pending},
+      {194, locked},
       {195, pending},
       {196, opens("Mail")},
       {197, opens("Mail")},
@@ -182,7 +182,7 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {215, opens("Ranking")},
       {216, {Does::Says, "top-up"}},
       {217, {Does::Asks, {}}},
-      {218, pending},
+      {218, locked},
       {219, opens("StrengthenTip")},
       {220, opens("StrengthenTip")},
       {221, opens("StrengthenTip")},
@@ -339,9 +339,10 @@ TEST_F(FunctionLinkTest, OtherTypesTransferAskShowOrReachTheirOwners) {
   EXPECT_EQ(outcome.alert(), "There is nothing to see here yet.");
 
   EXPECT_THAT(Link(106, "").windows, testing::Contains("AllSocietyMallInfo"));
-  for (const int type : {10003, 10004, 10005}) {
+  EXPECT_FALSE(Link(10003, "1,2").answer) << "no such festival runs";
+  for (const int type : {10004, 10005}) {
     SCOPED_TRACE(type);
-    EXPECT_EQ(Link(type, "1,2").pending, 1);
+    EXPECT_THAT(Link(type, "").alert(), testing::HasSubstr("not open yet")) << "the gifts and events are locked";
   }
   // As for a role whose unlock list lacks the activities.
   GameData::Inst().unlockData.Remove(640140001);

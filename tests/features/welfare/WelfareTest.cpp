@@ -1,0 +1,410 @@
+// The welfare and event pages as the client keeps them: which pages run and in what order, their times and red
+// points, the answers that the pages read, the legend sale's icon, the pushed table changes, and the welfare window
+// against the sandbox. The tests' clock starts on 2024-05-15 at noon.
+#include <gmock/gmock.h>
+
+#include "config/ConfigMgr.h"
+#include "config/tables/Box.h"
+#include "config/tables/Operate.h"
+#include "config/tables/Recharge.h"
+#include "core/events/GameEvent.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/Node.h"
+#include "features/welfare/FestivalMgr.h"
+#include "features/welfare/WelfareData.h"
+#include "features/welfare/windows/UIWelfare.h"
+#include "protocol/Attributes.h"
+#include "protocol/Combat.h"
+#include "protocol/Trade.h"
+#include "protocol/Welfare.h"
+#include "sandbox/server/GmVerbs.h"
+#include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int kSevenDay = 690102004;
+constexpr int kOnline = 690102003;
+constexpr int kLevelGift = 690102002;
+constexpr int kDaily = 690102005;
+constexpr int kSpending = 690102001;
+constexpr int kGiftCode = 690101018;
+constexpr int kVow = 690104024;
+constexpr int kWheel = 690101001;
+constexpr int kMonthCard = 690101010;
+constexpr int kTopUps = 690101008;
+
+ProtoBuf::WelfareItemInfo Item(uint32_t id, bool finish, bool received) {
+  ProtoBuf::WelfareItemInfo item;
+  item.set_item_id(id);
+  item.set_is_finish(finish);
+  item.set_is_receive_reward(received);
+  return item;
+}
+
+ProtoBuf::PlayerGetOperateActIdsRep Pages(std::initializer_list<uint32_t> ids) {
+  ProtoBuf::PlayerGetOperateActIdsRep reply;
+  for (const uint32_t id : ids) reply.act_ids().Add(id);
+  return reply;
+}
+
+// Counts the news events of each kind.
+struct News : Object {
+  List<NotifyType> kinds;
+  void On(const Any& payload) {
+    if (const auto news = As<UINewNotifyEvent>(payload)) kinds.Add(news->type);
+  }
+};
+
+class Welfare : public InWorld {
+ protected:
+  Welfare() {
+    GameEvent::Inst().AddEventListener(enumGameEvent::UI_NewNotify, {news.Get(), &News::On});
+    // The gifts open from the second level; the role is a beginner.
+    FunctionUnlockNotify open;
+    open.mutable_data().set_functionId(640134001);
+    open.mutable_data().set_isUnlock(true);
+    server.Push(open);
+    server.ForgetRequests();
+  }
+
+  WelfareData& welfare = WelfareData::Instance();
+  Ptr<News> news = New<News>();
+};
+
+TEST_F(Welfare, PagesComeInRedPointThenSerialOrderAndUnknownOrForeignIdsAreLeftOut) {
+  welfare.WelfareReqType = 0;  // only the lists, no window
+  welfare.WelfarePointDict[kDaily] = true;
+  welfare.WelfarePointDict[kSpending] = true;
+  // 12345 has no row, the first top-up is not a page; both are passed over and the rest still listed.
+  welfare.GetOperateActIdsRsp(Pages({kSpending, 12345, kSevenDay, 690101014, kDaily, kOnline, kWheel, kTopUps}));
+  EXPECT_THAT(welfare.Welfareli, ElementsAre(kDaily, kSpending, kSevenDay, kOnline));
+  EXPECT_THAT(welfare.Operateli, ElementsAre(kWheel, kTopUps));
+  EXPECT_EQ(welfare.SortWelfare(kDaily, 12345), 0);
+  EXPECT_FALSE(player.Shows(WinID::Welfare));
+}
+
+TEST_F(Welfare, TimeWindowsIncludeTheirBoundsAndAPageWithoutOneIsNotInTime) {
+  const uint32_t now = GameData::Inst().CurTime();
+  ProtoBuf::PushOperateActTimeLists times;
+  times.set_all(true);
+  const auto add = [&](uint32_t id, uint64_t open, uint64_t end) {
+    auto& entry = times.time_list().Emplace();
+    entry.set_act_id(id);
+    entry.set_open_time(open);
+    entry.set_end_time(end);
+  };
+  add(kWheel, now, now + 100);
+  add(kMonthCard, now - 100, now);
+  add(kTopUps, 0, now - 10);
+  add(kSpending, now + 1, now + 100);
+  server.Push(times);
+  EXPECT_TRUE(welfare.operateInTime(kWheel));
+  EXPECT_TRUE(welfare.operateInTime(kMonthCard));
+  EXPECT_TRUE(welfare.operateInTime(kTopUps));
+  EXPECT_FALSE(welfare.operateInTime(kSpending));
+  EXPECT_FALSE(welfare.operateInTime(kOnline));
+  EXPECT_TRUE(welfare.OperateIconShow());
+
+  EXPECT_EQ(welfare.GetOperateTimeDes(kTopUps), "No time limit");
+  EXPECT_EQ(welfare.GetOperateTimeDes(kOnline), "");  // no entry: no text, and no fault
+  EXPECT_THAT(welfare.GetOperateTimeDes(kWheel), HasSubstr("2024/05/15/"));
+  EXPECT_EQ(welfare.ParseTime("2019/03/05/08"), "2019/03/05 08:00");
+
+  // A push that is not the whole list adds to it; a whole one starts again.
+  ProtoBuf::PushOperateActTimeLists more;
+  more.time_list().Emplace().set_act_id(kOnline);
+  server.Push(more);
+  EXPECT_TRUE(welfare.operateInTime(kOnline));
+  EXPECT_TRUE(welfare.operateInTime(kWheel));
+  more.set_all(true);
+  server.Push(more);
+  EXPECT_FALSE(welfare.operateInTime(kWheel));
+  EXPECT_FALSE(welfare.OperateIconShow());  // the online gift is a welfare page
+}
+
+TEST_F(Welfare, AFinishedPageLightsItsPointAndTellsItsKindAndAnUnknownOneNothing) {
+  ProtoBuf::NotifyPlayerOperateActFinish done;
+  done.set_act_id(kOnline);
+  server.Push(done);
+  done.set_act_id(kWheel);
+  server.Push(done);
+  done.set_act_id(4242);
+  server.Push(done);
+  done.set_act_id(690101014);  // the first top-up: its flag, and no news of pages
+  server.Push(done);
+  EXPECT_THAT(news->kinds, ElementsAre(NotifyType::Welfare, NotifyType::Operate));
+  EXPECT_TRUE(welfare.WelfarePointDict[kOnline]);
+  EXPECT_TRUE(welfare.OperateNotify());
+  EXPECT_TRUE(welfare.FirstRechargeNotify);
+
+  welfare.ResetPoint();
+  EXPECT_FALSE(welfare.WelfareNotify());
+  EXPECT_FALSE(welfare.OperateNotify());
+}
+
+TEST_F(Welfare, RewardItemsSortUntakenFinishedFirstAndTakenLast) {
+  ProtoBuf::PlayerGetLevelGiftInfoRep reply;
+  auto& items = reply.mutable_act_info().item_info();
+  for (const auto& item : {Item(5, false, false), Item(4, true, true), Item(3, true, false), Item(2, false, false),
+                           Item(1, true, true), Item(6, true, false)}) {
+    items.Add(item);
+  }
+  server.Push(reply);
+  List<uint32_t> order;
+  for (const auto& item : *welfare.GetLevelGiftData()) order.Add(item.item_id());
+  EXPECT_THAT(order, ElementsAre(3, 6, 2, 5, 1, 4));
+}
+
+TEST_F(Welfare, AnOnlineGiftAnswerPutsThePointOutOnlyWhenNothingCanBeTaken) {
+  welfare.WelfarePointDict[kOnline] = true;
+  ProtoBuf::PlayerGetOnlineGiftInfoRep reply;
+  reply.mutable_act_info().item_info().Add(Item(690202001, true, false));
+  reply.mutable_act_info().set_remaining_time(90);
+  server.Push(reply);
+  EXPECT_TRUE(welfare.WelfarePointDict[kOnline]);
+  EXPECT_THAT(news->kinds, IsEmpty());
+  EXPECT_EQ(welfare.OnlineGiftLeftTime(), 90u);
+  EXPECT_EQ(welfare.OnlineGiftInitTime(), GameData::Inst().CurTime());
+
+  reply.mutable_act_info().item_info()[0].set_is_receive_reward(true);
+  server.Push(reply);
+  EXPECT_FALSE(welfare.WelfarePointDict[kOnline]);
+  EXPECT_THAT(news->kinds, ElementsAre(NotifyType::Welfare));
+}
+
+TEST_F(Welfare, SignInAnswersFindTheirDays) {
+  ProtoBuf::PlayerGetEveryDaySignInfoRep daily;
+  daily.mutable_act_info().item_info().Add(Item(1, false, false));
+  server.Push(daily);
+  EXPECT_EQ(welfare.CurrentEverySignInIndex, 2);  // none finished: as before
+  daily.mutable_act_info().item_info().Add(Item(2, true, false));
+  server.Push(daily);
+  EXPECT_EQ(welfare.CurrentEverySignInIndex, 1);
+
+  ProtoBuf::PlayerGetSevenDaySignInfoRep seven;
+  seven.mutable_act_info().set_continue_sign_days(4);
+  seven.mutable_act_info().set_today_sign(true);
+  server.Push(seven);
+  EXPECT_EQ(welfare.CurrentSevenSignInIndex, 3);
+}
+
+// The own entry leads every ranking the server sends; the rank page takes it off when it shows the list.
+TEST_F(Welfare, ARankingOfTheOwnEntryAloneReplacesOrLeadsTheStoredOneAndAnEmptyOneChangesNothing) {
+  int shown = 0;
+  const auto counter = New<Object>();
+  welfare.OpenRechargeRank = {counter.Get(), [&shown] { ++shown; }};
+  const auto ranking = [](std::initializer_list<uint32_t> money) {
+    ProtoBuf::PlayerGetRankRechargeRsp reply;
+    for (const uint32_t amount : money) reply.rank_list().Emplace().set_money(amount);
+    return reply;
+  };
+  const auto stored = [&] {
+    List<uint32_t> money;
+    for (const auto& entry : welfare.RechargeRankData->rank_list()) money.Add(entry.money());
+    return money;
+  };
+  welfare.RechargeRankData = nullptr;
+  server.Push(ranking({10, 500, 400}));
+  server.Push(ranking({20}));
+  EXPECT_THAT(stored(), ElementsAre(20, 500, 400));   // the own entry replaced, not put twice
+  welfare.RechargeRankData->rank_list().RemoveAt(0);  // as the rank page does, which clears the flag
+  welfare.RechargeRankHoldsOwnEntry = false;
+  server.Push(ranking({30}));
+  EXPECT_THAT(stored(), ElementsAre(30, 500, 400));
+  server.Push(ranking({}));
+  EXPECT_THAT(stored(), ElementsAre(30, 500, 400));
+  EXPECT_EQ(shown, 3);
+  server.Push(ranking({1, 2}));
+  EXPECT_THAT(stored(), ElementsAre(1, 2));
+  welfare.OpenRechargeRank = nullptr;
+}
+
+TEST_F(Welfare, TheFirstTopUpAndTheDaysOfferFindTheirStep) {
+  int opened = 0;
+  int ended = 0;
+  const auto owner = New<Object>();
+  welfare.OpenFirstRecharge = {owner.Get(), [&opened] { ++opened; }};
+  welfare.FirstRechargeEnd = {owner.Get(), [&ended] { ++ended; }};
+  ProtoBuf::PlayerGetFirstRechargeGiftInfoRep first;
+  first.mutable_act_info().item_info().Add(Item(1, true, true));
+  first.mutable_act_info().item_info().Add(Item(2, true, false));
+  welfare.FirstRechargeReq(false);
+  server.Push(first);
+  EXPECT_EQ(welfare.FRIndex, 1);
+  EXPECT_EQ(opened, 1);
+  welfare.FirstRechargeReq(true);  // asked by the badge: the window is left alone
+  server.Push(first);
+  EXPECT_EQ(opened, 1);
+  first.mutable_act_info().item_info()[1].set_is_receive_reward(true);
+  server.Push(first);
+  EXPECT_EQ(welfare.FRIndex, -1);
+  EXPECT_EQ(ended, 1);
+
+  int offered = 0;
+  welfare.OpenTodayLimit = {owner.Get(), [&offered] { ++offered; }};
+  ProtoBuf::PlayerGetTodayLimitGiftInfoRep today;
+  today.mutable_act_info().item_info().Add(Item(7, false, false));
+  today.mutable_act_info().item_info().Add(Item(8, false, false));
+  today.mutable_act_info().set_cur_item_id(8);
+  server.Push(today);
+  EXPECT_EQ(welfare.TLIndex, 1);
+  EXPECT_EQ(offered, 1);
+  today.mutable_act_info().set_cur_item_id(9);
+  server.Push(today);
+  EXPECT_EQ(welfare.TLIndex, -1);
+  EXPECT_EQ(offered, 1);
+}
+
+TEST_F(Welfare, MonthCardAnswersRefreshThePageThatAskedAndLightItsPoint) {
+  List<int> refreshed;
+  const auto owner = New<Object>();
+  welfare.PurchaseReFresh = {owner.Get(), [&refreshed](int kind) { refreshed.Add(kind); }};
+  welfare.PurchaseReq(2);
+  server.Expect(ClientToServerCmd::CLIENT_TO_LOGIC_PAY_YK);
+  ProtoBuf::YueKaRsp card;
+  card.set_open(true);
+  card.set_count(30);
+  card.set_btake(true);
+  card.set_payedProductId("no such product");
+  server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_PAY_YK, card);
+  card.set_payedProductId("kelm.monthcard");
+  server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_PAY_YK, card);
+  EXPECT_THAT(refreshed, ElementsAre(2, 2));
+  EXPECT_TRUE(welfare.OperatePointDict[kMonthCard]);
+  EXPECT_EQ(welfare.YueKaData->count(), 30u);
+
+  card.set_btake(false);
+  server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_TAKE_YK_RSP, card);
+  EXPECT_FALSE(welfare.OperatePointDict[kMonthCard]);
+  card.set_open(false);
+  server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_PAY_YK, card);
+  EXPECT_THAT(player.Alert(), HasSubstr("not on offer"));
+  welfare.PurchaseReFresh = nullptr;
+  EXPECT_EQ(welfare.MonthConfig()->id, 690301003);
+  EXPECT_EQ(welfare.GetPurchasePrice(690301002), "30.00");
+  EXPECT_EQ(welfare.ConvertPrice(5), "0.05");
+}
+
+TEST_F(Welfare, PushedTableChangesApplyAndAnEntryTheTablesLackIsPassedOver) {
+  ProtoBuf::OperateUpdateNotify update;
+  update.jiangli_list().Emplace().set_tiaoJianId(999);  // no such row
+  auto& reward = update.jiangli_list().Emplace();
+  reward.set_tiaoJianId(690205001);
+  reward.set_downNu(10);
+  reward.set_upNu(20);
+  reward.set_tiaoJian("Top up xxx-xxx");
+  reward.set_jiangLi(650203001);
+  auto& page = update.huodong_list().Emplace();
+  page.set_huoDongId(kSpending);
+  page.set_miaoSu("Spend and be thanked.");
+  server.Push(update);
+  EXPECT_EQ(ConfigMgr::GetOperateHuodongCfg(kSpending)->miaoSu, "Spend and be thanked.");
+
+  EXPECT_EQ(ConfigMgr::GetOperateJiangliCfg(690205001)->tiaoJian, "Top up xxx-xxx");
+  EXPECT_EQ(ConfigMgr::GetOperateJiangliCfg(690205001)->jiangLi, 650203001);
+
+  ProtoBuf::BoxCfgUpdateNotify boxes;
+  boxes.son_list().Emplace().set_son_id(4242);
+  auto& son = boxes.son_list().Emplace();
+  son.set_son_id(650204001);
+  son.mutable_gold().set_goldminNum(50000);
+  auto& past = son.son_list().Emplace();
+  past.set_index(48);
+  past.set_id("1");
+  auto& first = son.son_list().Emplace();
+  first.set_index(0);
+  first.set_id("180101002");
+  first.set_minNum("7");
+  server.Push(boxes);
+  const auto box = ConfigMgr::GetBoxSonCfg(650204001);
+  EXPECT_EQ(box->goldminNum, 50000);
+  EXPECT_EQ(box->jewelminNum, 0);
+  EXPECT_EQ(box->item[0].id, "180101002");
+  EXPECT_EQ(box->item[0].minNum, "7");
+}
+
+TEST_F(Welfare, TheLegendSaleCountsDownAndGoesAtTheEnd) {
+  const auto legendIcon = [&] { return welfare.LegendIcon; };
+  ASSERT_TRUE(legendIcon());  // the entry asked at login; the sale of the first band began then
+  GmVerbs::Run(server, *server.Peer(), "legend", {"23"});
+  server.Settle();
+  RunSeconds(1);
+  ASSERT_TRUE(welfare.LegendTimeLabel);
+  EXPECT_EQ(welfare.LegendTimeLabel->GetText(), "00:59:59");
+  EXPECT_TRUE(welfare.LegendTimeLabel->IsActiveSelf());
+  Clock::Simulate(Clock::UtcNow().AddMinutes(60));
+  RunSeconds(2);
+  EXPECT_FALSE(legendIcon());
+
+  // A level that begins a band asks again; one inside it does not.
+  server.ForgetRequests();
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 31);
+  welfare.LevUpCheckLegend();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerTopEquipSellInfoReq>(), 0);
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 30);
+  welfare.LevUpCheckLegend();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerTopEquipSellInfoReq>(), 1);
+  EXPECT_FALSE(welfare.LegendInfoLoginRequest);
+}
+
+TEST_F(Welfare, GiftsOpensOnTheTabsInOrderAndATabAsksForItsPageOnlyOnce) {
+  welfare.WelfarePointDict[kDaily] = true;
+  server.Mute<ProtoBuf::PlayerGetLevelGiftInfoReq>();
+  player.Tap("Welfare");
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Welfare));
+  const auto window = player.Window<UIWelfare>(WinID::Welfare);
+  EXPECT_EQ(window->CurrentId(), kDaily);  // the red-pointed page first
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetEveryDaySignInfoReq>(), 1);
+  EXPECT_THAT(player.Texts(WinID::Welfare),
+              testing::IsSupersetOf({"Daily sign-in", "Seven-day sign-in", "Online gifts", "Daily vow"}));
+  player.Shot("welfare");
+  EXPECT_THAT(player.Alert(), HasSubstr("not open yet"));  // its page is not built yet
+
+  // The chosen tab again sends nothing; the daily vow shows at once; a late answer of another page is not shown.
+  player.Tap(std::string("item") + std::to_string(kDaily));
+  player.Tap(std::string("item") + std::to_string(kLevelGift));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetLevelGiftInfoReq>(), 1);
+  player.Tap(std::string("item") + std::to_string(kVow));
+  EXPECT_EQ(window->CurrentId(), kVow);
+  server.Push(ProtoBuf::PlayerGetLevelGiftInfoRep());
+  EXPECT_EQ(window->CurrentId(), kVow);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetEveryDaySignInfoReq>(), 1);
+
+  // Closing puts out the shown page's point and tells the badges.
+  welfare.WelfarePointDict[kVow] = true;
+  news->kinds.Clear();
+  player.Close(WinID::Welfare);
+  EXPECT_FALSE(welfare.WelfarePointDict[kVow]);
+  EXPECT_THAT(news->kinds, ElementsAre(NotifyType::Welfare));
+  EXPECT_FALSE(UIMgr::Inst().GetWin<UIWelfare>(WinID::Welfare));
+}
+
+TEST_F(Welfare, AJumpOpensTheAskedTabOrRefusesAPageOutOfTime) {
+  ProtoBuf::PushOperateActTimeLists times;  // every page but the spending rewards runs
+  times.set_all(true);
+  for (const int page : {kSevenDay, kOnline, kLevelGift, kDaily, kGiftCode}) {
+    times.time_list().Emplace().set_act_id(static_cast<uint32_t>(page));
+  }
+  server.Push(times);
+  welfare.JumpOpenWelfare(WelfareData::WelfareType::CUMCOST);
+  EXPECT_THAT(player.Alert(), HasSubstr("closed at this hour"));
+  welfare.JumpOpenWelfare(WelfareData::WelfareType::EVERYDAYSIGNIN);
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Welfare));
+  EXPECT_EQ(player.Window<UIWelfare>(WinID::Welfare)->CurrentId(), kDaily);
+  EXPECT_EQ(UIWelfare::DefaultOpenIndex, 0);
+}
+
+}  // namespace
+}  // namespace kelm
