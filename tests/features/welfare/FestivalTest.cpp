@@ -1,0 +1,206 @@
+// The festivals: their icons on the main screen as the sandbox's festivals start and end, the silent reading of a
+// running festival's red points, the merging of the server's notices, and the shared rules of the festival pages.
+// The tests' clock starts on 2024-05-15 at noon, while the Lantern Festival runs and an hour before the Harvest Moon.
+#include <gmock/gmock.h>
+
+#include "config/ConfigMgr.h"
+#include "config/tables/Festival.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/Node.h"
+#include "features/welfare/FestivalMgr.h"
+#include "protocol/Festivals.h"
+#include "sandbox/server/GmVerbs.h"
+#include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kLantern = 700100001;
+constexpr int kHarvest = 700100002;
+constexpr uint32_t kGreetings = 700110001;
+constexpr uint32_t kErrands = 700110002;
+constexpr uint32_t kExchange = 700110003;
+
+ProtoBuf::FestivalLoginProto Day(uint32_t id, bool finish, bool got) {
+  ProtoBuf::FestivalLoginProto day;
+  day.set_operate_id(id);
+  day.set_finish(finish);
+  day.set_is_get(got);
+  return day;
+}
+
+class Festivals : public InWorld {
+ protected:
+  Festivals() { server.ForgetRequests(); }
+
+  // The state that a tap on the festival's icon brought, as the window would show it.
+  void Open(int id) {
+    festivals.OnInitInfoEvent = nullptr;
+    festivals.OnFestivalInfoReq(id);
+    server.Settle();
+  }
+
+  ProtoBuf::FestivalNotify Notice(int id) {
+    ProtoBuf::FestivalNotify notice;
+    notice.mutable_data().set_festival_id(static_cast<uint32_t>(id));
+    return notice;
+  }
+
+  FestivalMgr& festivals = FestivalMgr::Inst();
+};
+
+TEST_F(Festivals, IconsComeAndGoWithTheFestivalsAndTheirTabsCarryRedPoints) {
+  // At login the Lantern Festival runs: its icon is up and its state was read silently.
+  ASSERT_TRUE(festivals.FestivalDict.Contains(kLantern));
+  ASSERT_TRUE(festivals.FestivalDict.Contains(kHarvest));  // announced a day before, it shows as coming
+  const auto label = [&](int id) {
+    return (*festivals.FestivalDict.Find(id))->GetComponentInChildren<sp2dUILabel>(Inactive::Include);
+  };
+  EXPECT_TRUE(label(kHarvest)->IsActiveSelf());
+  EXPECT_FALSE(label(kLantern)->IsActiveSelf());
+  EXPECT_FALSE(player.Shows(WinID::Festival));
+  EXPECT_THAT(*festivals.RedPointDict.Find(kLantern), ElementsAre(kGreetings, kErrands, kExchange));
+
+  // An hour later the Harvest Moon begins; at midnight the Lantern Festival ends and its icon goes.
+  Clock::Simulate(DateTime(2024, 5, 15, 13, 0, 1));
+  RunSeconds(2);
+  ASSERT_TRUE(festivals.FestivalDict.Contains(kHarvest));
+  EXPECT_FALSE(label(kHarvest)->IsActiveSelf()) << "it runs";
+  Clock::Simulate(DateTime(2024, 5, 16, 0, 0, 1));
+  RunSeconds(2);
+  EXPECT_FALSE(festivals.FestivalDict.Contains(kLantern));
+  EXPECT_TRUE(festivals.FestivalDict.Contains(kHarvest));
+}
+
+TEST_F(Festivals, ATapOpensTheFestivalAndItsTabsFollowWhatTheServerEnabled) {
+  const Ref<Node> icon = *festivals.FestivalDict.Find(kLantern);
+  player.Tap(icon);
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(festivals.CurFestivalInfo);
+  EXPECT_EQ(festivals.CurFestivalInfo->festival().festival_id(), static_cast<uint32_t>(kLantern));
+  EXPECT_THAT(player.Alert(), HasSubstr("not open yet"));  // the festival window is not built yet
+  List<int> tabs;
+  for (const auto& tab : festivals.GetFestivalTabs(kLantern)) tabs.Add(tab->list);
+  EXPECT_THAT(tabs, ElementsAre(kGreetings, kErrands, kExchange));
+  EXPECT_TRUE(festivals.GetRedPointState(kErrands));
+  festivals.SetRedPointFalse(kErrands);
+  EXPECT_FALSE(festivals.GetRedPointState(kErrands));
+
+  // A start broadcast makes the state answers silent again until the next tap.
+  ProtoBuf::FestivalBroadcast start;
+  start.set_festival_id(kHarvest);
+  start.set_status(1);
+  server.Push(start);
+  server.Settle();
+  EXPECT_EQ(festivals.CurFestivalInfo->festival().festival_id(), static_cast<uint32_t>(kLantern));
+
+  // The jump of an NPC's link needs a running festival.
+  start.set_status(3);
+  server.Push(start);
+  EXPECT_FALSE(festivals.JumpFestival(kHarvest, 700110004));
+  EXPECT_TRUE(festivals.JumpFestival(kLantern, static_cast<int>(kExchange)));
+  EXPECT_EQ(festivals.CurJumpItemId, static_cast<int>(kExchange));
+
+  // An end broadcast of the open festival closes its window and takes its icon; of another only the icon.
+  ProtoBuf::FestivalBroadcast end;
+  end.set_festival_id(kHarvest);
+  end.set_status(2);
+  server.Push(end);
+  EXPECT_FALSE(festivals.FestivalDict.Contains(kHarvest));
+  end.set_festival_id(kLantern);
+  server.Push(end);
+  EXPECT_FALSE(festivals.FestivalDict.Contains(kLantern));
+  EXPECT_TRUE(festivals.CurFestivalInfo) << "kept";
+}
+
+TEST_F(Festivals, ANoticeMergesWhatTheStateHoldsPassesOverTheRestAndRedraws) {
+  Open(kLantern);
+  int redrawn = 0;
+  const auto page = New<Object>();
+  festivals.RefreshAction = {page.Get(), [&redrawn] { ++redrawn; }};
+  ProtoBuf::FestivalNotify notice = Notice(kLantern);
+  auto& login = notice.mutable_data().mutable_festival_login();
+  login.set_item_id(kGreetings);
+  login.login_list().Add(Day(4242, true, true));  // a day the state does not hold
+  login.login_list().Add(Day(700120001, true, true));
+  auto& exchange = notice.mutable_data().mutable_festival_exchange();
+  exchange.set_item_id(kExchange);
+  auto& entry = exchange.exchange_list().Emplace();
+  entry.set_operate_id(700130001);
+  entry.set_count(2);
+  entry.set_can_get(false);
+  server.Push(notice);
+  const auto& stored = festivals.CurFestivalInfo->festival();
+  EXPECT_TRUE(stored.festival_login().login_list()[0].is_get());
+  EXPECT_EQ(stored.festival_exchange().exchange_list()[0].count(), 2u);
+  EXPECT_EQ(redrawn, 1);
+
+  // A notice of another festival only counts for red points.
+  server.Push(Notice(kHarvest));
+  EXPECT_EQ(redrawn, 1);
+  festivals.RefreshAction = nullptr;
+}
+
+TEST_F(Festivals, APageAlreadyMarkedLeavesTheOthersOfTheNoticeToBeJudgedAndRechargeIsMarkedOnce) {
+  festivals.RedPointDict.Set(kLantern, List<int>{static_cast<int>(kGreetings)});
+  ProtoBuf::FestivalNotify notice = Notice(kLantern);
+  auto& login = notice.mutable_data().mutable_festival_login();
+  login.set_item_id(kGreetings);
+  login.login_list().Add(Day(700120001, true, false));
+  notice.mutable_data().mutable_festival_mission().set_item_id(kErrands);  // no errands left: its reward is due
+  auto& recharge = notice.mutable_data().mutable_festival_recharge();
+  recharge.set_item_id(700110005);
+  recharge.mutable_recharge().set_diamond(30);
+  recharge.mutable_recharge().set_rate(15);
+  festivals.NotifyRedPoint(notice);
+  festivals.NotifyRedPoint(notice);
+  EXPECT_THAT(*festivals.RedPointDict.Find(kLantern), ElementsAre(kGreetings, kErrands, 700110005));
+
+  // A mission list with one errand undone, or the reward taken, gives no point.
+  festivals.RedPointDict.Set(kLantern, {});
+  ProtoBuf::FestivalNotify errands = Notice(kLantern);
+  auto& mission = errands.mutable_data().mutable_festival_mission();
+  mission.set_item_id(kErrands);
+  mission.mission_list().Emplace().set_finish(false);
+  festivals.NotifyRedPoint(errands);
+  EXPECT_TRUE(festivals.RedPointDict.Find(kLantern)->IsEmpty());
+}
+
+TEST_F(Festivals, TheRechargeRateHoldsForADayAfterOpeningUntilThePresentIsEarned) {
+  const uint64_t now = GameData::Inst().CurTime();
+  festivals.RechargeRate = 15;
+  festivals.RechargePresentDiamond = 0;
+  festivals.RechargeOpenTime = now - 86400;
+  EXPECT_EQ(festivals.GetRechargeRate(), 15u);
+  festivals.RechargeOpenTime = now - 86401;
+  EXPECT_EQ(festivals.GetRechargeRate(), 0u);
+  festivals.RechargeOpenTime = now + 10;
+  EXPECT_EQ(festivals.GetRechargeRate(), 15u);
+  festivals.RechargePresentDiamond = 40;
+  EXPECT_EQ(festivals.GetRechargeRate(), 0u);
+}
+
+TEST_F(Festivals, DiscountsAreTextsInTenthsAndPricesRoundUp) {
+  struct Case {
+    int price, off;
+    std::string text;
+    int paid;
+  };
+  for (const Case& c : {Case{100, 85, "8.5", 85}, Case{99, 80, "8", 80}, Case{1000, 15, "1.5", 150},
+                        Case{3, 50, "5", 2}, Case{0, 100, "10", 0}}) {
+    SCOPED_TRACE(c.text);
+    int paid = -1;
+    EXPECT_EQ(festivals.GetPriceOff(c.price, c.off, paid), c.text);
+    EXPECT_EQ(paid, c.paid);
+  }
+}
+
+}  // namespace
+}  // namespace kelm
