@@ -13,6 +13,7 @@
 #include "sandbox/server/PackedContent.h"
 #include "sandbox/server/ResourceService.h"
 #include "sandbox/server/SandboxServer.h"
+#include "sandbox/server/SandboxStore.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/VoiceRelay.h"
 
@@ -77,9 +78,11 @@ void Serve(const Options& options) {
   ResourceService::Serve(http, options.content, options.version, server.Ports());
   AccountService::Serve(http);
   VoiceRelay::Serve(http);
+  SandboxStore::Serve(http, server);
   fmt::print("Listening on {}: login {}, zone {}, game {}; web at {}\n", SandboxServer::kHost,
              server.Port(NET_CONNECT_LOGIN_SERVER), server.Port(NET_CONNECT_ZONE_SERVER),
              server.Port(NET_CONNECT_GAME_SERVER), http.Url());
+  fmt::print("Payments wait for a confirmation at {}/store\n", http.Url());
   fmt::print("{}\n", options.data.empty() ? std::string("The world lasts while the sandbox runs")
                                           : fmt::format("The world is kept in {}", options.data));
   std::fflush(stdout);

@@ -92,6 +92,10 @@ constexpr std::pair<ServerToClientCmd, enumGameEvent> kAnnounced[] = {
     {ServerToClientCmd::LOGIC_TO_CLIENT_CHATMSGREQ, enumGameEvent::UI_ChatRefresh},
     // The team's query settles whether there is a team whatever its answer, and says so.
     {ServerToClientCmd::CENTER_TO_CLIENT_QUERY_TEAM_INFO, enumGameEvent::UI_Team_Event}};
+// A refused reservation asks for the reservations' state again.
+constexpr std::pair<ServerToClientCmd, std::string_view> kAsksAgain[] = {
+    {ServerToClientCmd::LOGIC_TO_CLIENT_ORDER_ACT_RSP, " CLIENT_TO_LOGIC_GET_ORDER_ACT_INFO"},
+    {ServerToClientCmd::LOGIC_TO_CLIENT_FETCH_ORDER_ACT, " CLIENT_TO_LOGIC_GET_ORDER_ACT_INFO"}};
 // A text of the server's own that a refusal shows in place of the code's, when there is one.
 constexpr std::string_view kServerTexts[] = {"retMsg"};
 
@@ -227,7 +231,7 @@ class RefusalsSweep : public InWorld {
     TakeErrors();
     EXPECT_EQ(player.Alert(), ExpectedAlert(command));
     EXPECT_TRUE(Snapshot::Take() == before) << "the refusal changed the record, the bag or the windows";
-    EXPECT_EQ(Unexpected(), " nothing");
+    EXPECT_EQ(Unexpected(), ExpectedRequests(command));
     for (const int event : std::exchange(m_fired, {})) {
       if (std::ranges::count(kAnnounced, std::pair(command, static_cast<enumGameEvent>(event))) != 0) continue;
       EXPECT_TRUE(m_ofTheAlert.contains(event))
@@ -244,6 +248,13 @@ class RefusalsSweep : public InWorld {
       names.erase(at, kHeartbeat.size());
     }
     return names.empty() ? " nothing" : names;
+  }
+
+  static std::string ExpectedRequests(ServerToClientCmd command) {
+    for (const auto& [owner, requests] : kAsksAgain) {
+      if (owner == command) return std::string(requests);
+    }
+    return " nothing";
   }
 
   static std::string ExpectedAlert(ServerToClientCmd command) {

@@ -106,6 +106,13 @@ bool IsActivityReply(ServerToClientCmd command) {
   return (number >= 1501 && number <= 1506) || (number >= 1602 && number <= 1605) || number == 233 || number == 239;
 }
 
+// The welfare, event and festival replies reach into the welfare window, so each is fed once more with it open.
+bool IsWelfareReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number == 30 || number == 32 || number == 34 || number == 35 || (number >= 1301 && number <= 1338) ||
+         (number >= 1353 && number <= 1358) || number == 1655 || (number >= 2211 && number <= 2217) || number == 2400;
+}
+
 // The auction replies reach into the auction window, so each is fed once more with its buy side and its sale side.
 bool IsAuctionReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
@@ -317,6 +324,10 @@ class RepliesSweep : public LoggingIn {
       }
       if (IsActivityReply(commands[i])) {
         ShowWindow(WinID::Activity);
+        Feed(commands[i]);
+      }
+      if (IsWelfareReply(commands[i])) {
+        ShowWindow(WinID::Welfare);
         Feed(commands[i]);
       }
       if (IsMailReply(commands[i])) {

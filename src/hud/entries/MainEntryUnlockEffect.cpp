@@ -51,7 +51,9 @@ Ref<Node> MainEntryUnlockEffect::AddMenu() {
 }
 
 void MainEntryUnlockEffect::RemoveMenu(const Ref<Node>& menu) {
-  if (menu && newMenus.Remove(menu)) menu->Destroy();
+  if (!menu || !newMenus.Remove(menu)) return;
+  menu->Destroy();
+  Reposition();  // the entries after it close ranks
 }
 
 }  // namespace kelm

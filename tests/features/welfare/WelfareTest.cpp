@@ -13,6 +13,7 @@
 #include "features/welfare/FestivalMgr.h"
 #include "features/welfare/WelfareData.h"
 #include "features/welfare/windows/UIWelfare.h"
+#include "login/payment/ChargeMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Combat.h"
 #include "protocol/Trade.h"
@@ -404,6 +405,52 @@ TEST_F(Welfare, AJumpOpensTheAskedTabOrRefusesAPageOutOfTime) {
   ASSERT_TRUE(player.Shows(WinID::Welfare));
   EXPECT_EQ(player.Window<UIWelfare>(WinID::Welfare)->CurrentId(), kDaily);
   EXPECT_EQ(UIWelfare::DefaultOpenIndex, 0);
+}
+
+TEST_F(Welfare, TheStoreStandInPaysAnOrderAndTheFirstPurchaseBonusOnlyOnce) {
+  const auto diamonds = [] { return GameData::playerProperty()->GetAttr(PlayerAttr::P_DIAMOND); };
+  const uint64_t before = diamonds();
+  ChargeMgr::Inst().ReqCharge(690301001);
+  server.Settle();
+  EXPECT_EQ(diamonds(), before + 120) << "60 and the first purchase's 60";
+  ASSERT_TRUE(welfare.YueKaData);
+  EXPECT_THAT(welfare.YueKaData->productId(), testing::Contains("kelm.diamonds.60"));
+  EXPECT_TRUE(welfare.FirstRechargeNotify) << "the first top-up's page has its reward";
+  ChargeMgr::Inst().ReqCharge(690301001);
+  server.Settle();
+  EXPECT_EQ(diamonds(), before + 180);
+
+  ChargeMgr::Inst().ReqCharge(690301003);
+  server.Settle();
+  EXPECT_EQ(welfare.YueKaData->count(), 30u);
+  EXPECT_TRUE(welfare.OperatePointDict[kMonthCard]) << "today's card reward waits";
+}
+
+// Whatever the pages and offers are told, in whatever order, only a press buys.
+TEST_F(Welfare, NoPaymentStartsWithoutAPress) {
+  player.Tap("Welfare");
+  server.Settle();
+  player.Settle();
+  for (const int page : {kSevenDay, kOnline, kLevelGift, kSpending, kVow}) {
+    player.Tap(std::string("item") + std::to_string(page));
+    server.Settle();
+  }
+  ProtoBuf::YueKaRsp card;
+  card.set_open(true);
+  card.set_payedProductId("kelm.monthcard");
+  for (const auto command : {ServerToClientCmd::LOGIC_TO_CLIENT_YK_INFO, ServerToClientCmd::LOGIC_TO_CLIENT_PAY_YK,
+                             ServerToClientCmd::LOGIC_TO_CLIENT_TAKE_YK_RSP}) {
+    server.Push(command, card);
+  }
+  ProtoBuf::PlayerGetFirstRechargeGiftInfoRep first;
+  first.mutable_act_info().item_info().Add(Item(1, false, false));
+  server.Push(first);
+  ProtoBuf::CGOperateClientNotify prompt;
+  server.Push(prompt);
+  player.Close(WinID::Welfare);
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::GamePayOrderReq>(), 0);
+  EXPECT_EQ(WelfareData::AutoRechargeId, -1);
 }
 
 }  // namespace

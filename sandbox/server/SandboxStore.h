@@ -1,0 +1,43 @@
+// The store's stand-in. A desktop has no store, so the sandbox takes a pay order itself: in tests it pays at once;
+// as a program it asks the player first, on a small page of its web service (`/store`), and pays what was confirmed
+// there. A payment adds the package's diamonds, the first purchase's bonus once, and the month card's days, and tells
+// the client as the real servers do: the month card's answer, the first top-up's notice and the pages' answers.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace kelm {
+
+class HttpServer;
+class SandboxServer;
+
+struct SandboxStore {
+  struct Order {
+    uint32_t id = 0;
+    uint64_t roleId = 0;
+    std::string product;  // the recharge row's product code
+    std::string title;    // what the page shows of it
+  };
+
+  // Serves the confirmation page, and has the sandbox pay what is confirmed there. From then on orders wait.
+  static void Serve(HttpServer& http, SandboxServer& server);
+  // Pays an order that waits, for the role that is playing it.
+  static void Pay(SandboxServer& server, uint32_t orderId);
+
+  bool confirmAtOnce = true;
+  uint32_t nextOrder = 1;
+  std::vector<Order> waiting;
+
+  // What the page's threads share with the server's: the orders to show, and the answers given.
+  struct Desk {
+    std::mutex lock;
+    std::vector<Order> shown;
+    std::vector<std::pair<uint32_t, bool>> answers;  // order, and whether it was confirmed
+  };
+  static Desk& SharedDesk();
+};
+
+}  // namespace kelm

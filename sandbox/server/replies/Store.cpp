@@ -1,0 +1,210 @@
+// The store's stand-in: pay orders, the confirmation page, and what a payment does to the role. What each role has
+// bought is kept across logins, so that a package's first-purchase bonus is paid once. GM verb: "pay" confirms the
+// oldest order that waits.
+#include <algorithm>
+#include <map>
+
+#include "base/Format.h"
+#include "base/Text.h"
+#include "config/ConfigMgr.h"
+#include "config/lookups/ConfigMgrEx.h"
+#include "config/tables/Operate.h"
+#include "config/tables/Recharge.h"
+#include "protocol/Attributes.h"
+#include "protocol/ReturnCodes.h"
+#include "protocol/Trade.h"
+#include "protocol/Welfare.h"
+#include "sandbox/server/Accounts.h"
+#include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/HttpServer.h"
+#include "sandbox/server/Kept.h"
+#include "sandbox/server/SandboxStore.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "sandbox/server/Script.h"
+
+namespace kelm {
+
+// What a role has bought from the store.
+struct SandboxPurchases {
+  std::map<std::string, uint32_t> bought;  // by product code: how many times
+  uint32_t recharged = 0;                  // in hundredths of the currency
+  uint32_t monthCardDays = 0;
+};
+
+namespace {
+
+constexpr int kMonthCard = 2;
+constexpr uint32_t kMonthCardDays = 30;
+constexpr int kFirstRechargePage = 20;
+constexpr double kDeskSeconds = 0.25;
+
+ProtoBuf::YueKaRsp CardOf(const SandboxPurchases& purchases) {
+  ProtoBuf::YueKaRsp card;
+  card.set_open(true);
+  card.set_count(purchases.monthCardDays);
+  card.set_btake(purchases.monthCardDays > 0);
+  card.set_ykleftdays(purchases.monthCardDays);
+  for (const auto& [product, times] : purchases.bought) card.productId().Add(product);
+  for (const auto& row : ConfigMgr::Inst().RechargeRecharge.configs()) {
+    if (row->showInPay == 1) card.indexs().Add(static_cast<uint32_t>(row->id));
+  }
+  return card;
+}
+
+std::string Escaped(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+// The confirmation page: each waiting order with its price, and two buttons.
+HttpReply Page(const std::vector<SandboxStore::Order>& orders) {
+  std::string body =
+      "<!doctype html><meta charset=utf-8><title>Store</title><body style=\"font-family:sans-serif;margin:2em\">"
+      "<h1>Store</h1>";
+  if (orders.empty()) body += "<p>No payment waits.</p>";
+  for (const auto& order : orders) {
+    body += Format(
+        "<form method=post action=/store/answer><p>{0}</p><input type=hidden name=order value={1}>"
+        "<button name=pay value=1>Pay</button> <button name=pay value=0>Decline</button></form>",
+        Escaped(order.title), order.id);
+  }
+  return {.body = body + "</body>", .contentType = "text/html; charset=utf-8"};
+}
+
+// Takes the page's answers on the server's own thread, and shows the page what now waits.
+void Tend(SandboxServer& server) {
+  server.Later(kDeskSeconds, [&server] { Tend(server); });
+  SandboxStore::Desk& desk = SandboxStore::SharedDesk();
+  std::vector<std::pair<uint32_t, bool>> answers;
+  {
+    std::lock_guard guard(desk.lock);
+    answers.swap(desk.answers);
+  }
+  SandboxStore& store = server.State<SandboxStore>();
+  for (const auto& [id, pay] : answers) {
+    if (pay) {
+      SandboxStore::Pay(server, id);
+    } else {
+      std::erase_if(store.waiting, [id](const SandboxStore::Order& order) { return order.id == id; });
+    }
+  }
+  std::lock_guard guard(desk.lock);
+  desk.shown = store.waiting;
+}
+
+ANSWER(GamePayOrderReq) {
+  const auto product = ConfigMgrEx::GetChannelConfig(request.productId());
+  ProtoBuf::GamePayOrderRsp reply;
+  const Ptr<SandboxRole>& playing = server.State<Accounts>().playing;
+  if (!product || !playing) {
+    reply.set_retCode(static_cast<uint32_t>(ERetCode::RET_PAY_REQ_ODER_CONF_ERR));
+    return client.Send(reply);
+  }
+  SandboxStore& store = server.State<SandboxStore>();
+  const uint32_t id = store.nextOrder++;
+  store.waiting.push_back({.id = id,
+                           .roleId = playing->info.playerId(),
+                           .product = request.productId(),
+                           .title = Format("{0} for {1:F2}", product->name, product->price * 0.01)});
+  reply.set_retCode(0);
+  reply.set_order(Format("sandbox-{0}", id));
+  reply.set_productId(request.productId());
+  client.Send(reply);
+  if (store.confirmAtOnce) SandboxStore::Pay(server, id);
+}
+
+uint32_t Bad() { return static_cast<uint32_t>(ERetCode::RET_GM_PRAMA_COUNT_ERROR); }
+
+GM_VERB(pay, ": confirms the oldest payment that waits for the store") {
+  const auto& waiting = server.State<SandboxStore>().waiting;
+  if (waiting.empty()) return Bad();
+  SandboxStore::Pay(server, waiting.front().id);
+  return 0;
+}
+
+}  // namespace
+
+SandboxStore::Desk& SandboxStore::SharedDesk() {
+  static Desk desk;
+  return desk;
+}
+
+void SandboxStore::Serve(HttpServer& http, SandboxServer& server) {
+  server.State<SandboxStore>().confirmAtOnce = false;
+  http.Route("/store", [](const HttpRequest& request) {
+    Desk& desk = SharedDesk();
+    std::lock_guard guard(desk.lock);
+    if (request.path.starts_with("/store/answer")) {
+      const auto order = request.parameters.find("order");
+      const auto pay = request.parameters.find("pay");
+      if (order != request.parameters.end() && pay != request.parameters.end()) {
+        if (const auto id = ParseUInt(order->second)) {
+          const uint32_t answered = *id;
+          desk.answers.emplace_back(answered, pay->second == "1");
+          std::erase_if(desk.shown, [answered](const Order& shown) { return shown.id == answered; });
+        }
+      }
+    }
+    return Page(desk.shown);
+  });
+  server.Later(kDeskSeconds, [&server] { Tend(server); });
+}
+
+void SandboxStore::Pay(SandboxServer& server, uint32_t orderId) {
+  SandboxStore& store = server.State<SandboxStore>();
+  const auto found = std::ranges::find(store.waiting, orderId, &Order::id);
+  if (found == store.waiting.end()) return;
+  const Order order = *found;
+  store.waiting.erase(found);
+  const Ptr<SandboxRole>& playing = server.State<Accounts>().playing;
+  const auto product = ConfigMgrEx::GetChannelConfig(order.product);
+  const Ptr<SandboxPeer> client = server.Peer();
+  // The order is lost with the role that left; a real store would refund it.
+  if (!playing || playing->info.playerId() != order.roleId || !product || !client) return;
+
+  SandboxPurchases& purchases = playing->State<SandboxPurchases>();
+  const bool first = purchases.bought[order.product]++ == 0;
+  const bool firstEver = purchases.recharged == 0;
+  purchases.recharged += static_cast<uint32_t>(std::max(product->price, 0));
+  SandboxWorld& world = SandboxWorld::Of(server);
+  const uint32_t diamonds = static_cast<uint32_t>(std::max(product->quantity, 0)) +
+                            (first ? static_cast<uint32_t>(std::max(product->fristpresent, 0)) : 0);
+  if (product->type == kMonthCard) purchases.monthCardDays += kMonthCardDays;
+  world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, world.PlayerAttribute(PlayerAttr::P_DIAMOND) + diamonds);
+
+  ProtoBuf::YueKaRsp card = CardOf(purchases);
+  card.set_payedProductId(order.product);
+  client->Send(ServerToClientCmd::LOGIC_TO_CLIENT_PAY_YK, card);
+  if (firstEver) {
+    for (const auto& row : ConfigMgr::Inst().OperateHuodong.configs()) {
+      if (row->nameId != kFirstRechargePage) continue;
+      ProtoBuf::NotifyPlayerOperateActFinish finished;
+      finished.set_act_id(static_cast<uint32_t>(row->huoDongId));
+      client->Send(finished);
+    }
+  }
+}
+
+KEEP_ROLE_STATE(SandboxPurchases, &SandboxPurchases::bought, &SandboxPurchases::recharged,
+                &SandboxPurchases::monthCardDays)
+KEEP_WORLD_STATE(SandboxStore, &SandboxStore::nextOrder)
+
+}  // namespace kelm
