@@ -106,6 +106,12 @@ bool IsActivityReply(ServerToClientCmd command) {
   return (number >= 1501 && number <= 1506) || (number >= 1602 && number <= 1605) || number == 233 || number == 239;
 }
 
+// The seven-day replies reach into the seven-day window, so each is fed once more with it open.
+bool IsSevenDaysReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return (number >= 1350 && number <= 1352) || number == 1357;
+}
+
 // The auction replies reach into the auction window, so each is fed once more with its buy side and its sale side.
 bool IsAuctionReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
@@ -317,6 +323,10 @@ class RepliesSweep : public LoggingIn {
       }
       if (IsActivityReply(commands[i])) {
         ShowWindow(WinID::Activity);
+        Feed(commands[i]);
+      }
+      if (IsSevenDaysReply(commands[i])) {
+        ShowWindow(WinID::SevenDays);
         Feed(commands[i]);
       }
       if (IsMailReply(commands[i])) {

@@ -15,6 +15,7 @@
 #include "features/activities/windows/ActivityParam.h"
 #include "features/activities/windows/ActivityUI.h"
 #include "features/bag/BagMgr.h"
+#include "features/guides/NewGuideManager.h"
 #include "features/guild/GuildActivity.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/GuildMgr.h"
@@ -27,6 +28,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/views/sp2dUIGridView.h"
 
 namespace kelm {
 namespace {
@@ -364,6 +366,35 @@ TEST_F(Activities, TheWindowShowsTheDaysDeedsTheBoxesAndTheCalendar) {
   player.Tap("Calendar");
   EXPECT_THAT(player.Texts(WinID::Activity), IsSupersetOf({"Monday", "Sunday", "Noon Watch", "12:30-13:00"}));
   player.Shot("activity-calendar");
+}
+
+TEST_F(Activities, EachRowShowsItsTitleOrItsCycleAndItsRewardsByName) {
+  OpenTab(ActivityParam::kDailyPage);
+  // The hunt comes back daily, the delving weekly, and the errands carry a title of their own.
+  EXPECT_THAT(player.Texts(WinID::Activity), IsSupersetOf({"Weekly", "Town", "Potion", "Mana", "Gold"}));
+  const auto shows = [&](std::string_view row, std::string_view part) {
+    const auto cell = player.Find(row);
+    return cell && cell->FindChild(part)->IsActiveSelf();
+  };
+  EXPECT_TRUE(shows("item_650201101", "EveryDay"));
+  EXPECT_FALSE(shows("item_650201101", "RowTitle"));
+  EXPECT_TRUE(shows("item_650201102", "RowTitle"));
+  EXPECT_FALSE(shows("item_650201102", "EveryDay"));
+  EXPECT_TRUE(shows("item_650201103", "EveryWeek"));
+}
+
+TEST_F(Activities, AForcibleGuideHoldsTheRowsAtTheTop) {
+  NewGuideManager& guide = NewGuideManager::Instance();
+  guide.IsRun = true;
+  guide.IsForcible = true;
+  OpenTab(ActivityParam::kDailyPage);
+  const auto rows = player.Find("DailyPanel")->GetComponentInChildren<sp2dUIGridView>(Inactive::Include);
+  ASSERT_TRUE(rows);
+  EXPECT_FALSE(rows->allowTouchScrolling);
+  guide.IsForcible = false;
+  player.Window<ActivityUI>(WinID::Activity)->Lock();
+  EXPECT_TRUE(rows->allowTouchScrolling);
+  guide.IsRun = false;
 }
 
 TEST_F(Activities, TheInstanceTeamAndBossTabsShowTheirPanels) {
