@@ -12,6 +12,9 @@
 #include "engine/scene/Clock.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/activities/GeneralActivityMgr.h"
+#include "features/activities/windows/ActivityInstanceUI.h"
+#include "features/activities/windows/ActivityMainParam.h"
+#include "features/activities/windows/ActivityMainUI.h"
 #include "features/activities/windows/ActivityParam.h"
 #include "features/activities/windows/ActivityUI.h"
 #include "features/bag/BagMgr.h"
@@ -20,6 +23,7 @@
 #include "features/guild/GuildData.h"
 #include "features/guild/GuildMgr.h"
 #include "features/guild/UICloudTrain.h"
+#include "hud/MainUI.h"
 #include "hud/minimap/UIMapMgr.h"
 #include "protocol/Activities.h"
 #include "protocol/GuildAffairs.h"
@@ -395,6 +399,43 @@ TEST_F(Activities, AForcibleGuideHoldsTheRowsAtTheTop) {
   player.Window<ActivityUI>(WinID::Activity)->Lock();
   EXPECT_TRUE(rows->allowTouchScrolling);
   guide.IsRun = false;
+}
+
+TEST_F(Activities, TheBannerShowsTheEventItIsToldOfAndNothingElse) {
+  const auto banner =
+      player.Window<MainUI>(WinID::Main)->GetNode()->GetComponentInChildren<ActivityMainUI>(Inactive::Include);
+  ASSERT_TRUE(banner);
+  banner->GetNode()->SetActive(true);
+  const auto news = New<ActivityMgr::ActivityRetnObj>();
+  news->type = ActivityMgr::ActivityRetnType::ActivityOpen;
+  news->obj = New<int>(5);  // not a banner's: the template's text stays
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Activity, news);
+  EXPECT_TRUE(player.Sees("Events"));
+
+  const auto shown = New<ActivityMainParam>();
+  shown->name = "Lantern Parade";
+  shown->time = 90;
+  news->obj = shown;
+  news->type = ActivityMgr::ActivityRetnType::DailyActivity;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Activity, news);
+  EXPECT_FALSE(player.Sees("Lantern Parade"));
+  news->type = ActivityMgr::ActivityRetnType::ActivityOpen;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Activity, news);
+  EXPECT_TRUE(player.Sees("Lantern Parade"));
+}
+
+TEST_F(Activities, TheInstanceLauncherOpensTheSingleActivityGroupsInItsPlace) {
+  const Ref<Node> place = Node::Create("Launcher");
+  const Ref<Node> spot = Node::Create("Spot");
+  spot->SetParent(place);
+  place->SetActive(false);
+  const Ref<ActivityInstanceUI> launcher = place->AddComponent<ActivityInstanceUI>();
+  launcher->instanceGroupPos = spot;
+  place->SetActive(true);
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::InstanceGroup));
+  // The window stands in the launcher's place.
+  EXPECT_TRUE(UIMgr::Inst().GetWin(WinID::InstanceGroup)->GetNode()->IsWithin(spot));
 }
 
 TEST_F(Activities, TheInstanceTeamAndBossTabsShowTheirPanels) {
