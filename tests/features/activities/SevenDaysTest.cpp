@@ -19,7 +19,9 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxSevenDays.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "sandbox/server/WorldFile.h"
 #include "tests/support/Errors.h"
+#include "tests/support/Folders.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
@@ -421,6 +423,27 @@ TEST_F(SevenDays, TheSandboxTurnsTheDayAtMidnightAndKeepsKillsTowardTheirGoals) 
   RunSeconds(2);
   EXPECT_EQ(goals.currentDay, 2);
   EXPECT_TRUE(goals.Lib().GetItemByID(660100201)->canfetch());
+}
+
+TEST_F(SevenDays, TheSandboxKeepsTheClaimsAndTheEventsDayInItsWorldFile) {
+  OpenWindow();
+  player.Tap("Claim");
+  server.Settle();
+  const uint64_t roleId = server.State<Accounts>().Playing().info.playerId();
+  SandboxSevenDays& kept = SandboxSevenDays::Of(server);
+  const int64_t firstDay = kept.firstDay;
+  WorldFile file(ScratchFolder() / "sevendays.sqlite", true);
+  file.Save(server);
+  kept = SandboxSevenDays();
+  file.Load(server);
+  const SandboxSevenDays& restored =
+      server.State<Accounts>()
+          .AllRoles()
+          .Find([&](const Ptr<SandboxRole>& role) { return role->info.playerId() == roleId; })
+          ->State<SandboxSevenDays>();
+  EXPECT_EQ(restored.firstDay, firstDay);
+  EXPECT_EQ(restored.progress, SandboxSevenDays::kProgressPerReward);
+  EXPECT_EQ(restored.status.at(kFirstGiftGoal), 3u);
 }
 
 }  // namespace
