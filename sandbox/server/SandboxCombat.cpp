@@ -15,6 +15,7 @@
 #include "sandbox/server/SandboxPk.h"
 #include "sandbox/server/SandboxProgress.h"
 #include "sandbox/server/SandboxServer.h"
+#include "sandbox/server/SandboxSevenDays.h"
 #include "sandbox/server/SandboxTasks.h"
 
 namespace kelm {
@@ -179,6 +180,7 @@ void SandboxCombat::Aftermath(uint64_t casterId, uint64_t targetId) {
       if (casterId == World().PlayerId()) SandboxTasks::Of(*m_server).Killed(*m_server, creature->configId);
       if (casterId == World().PlayerId()) SandboxAchievements::Killed(*m_server, creature->configId);
       if (casterId == World().PlayerId()) SandboxActivities::Killed(*m_server, creature->configId);
+      if (casterId == World().PlayerId()) SandboxSevenDays::Killed(*m_server, creature->configId);
       SandboxInstances::Of(*m_server).Killed(*m_server, creature->id);
     }
     if (creature->kind == Kind::Player && casterId == World().PlayerId()) SandboxPk::Of(*m_server).RoleKilled(creature);

@@ -11,6 +11,7 @@
 #include "sandbox/server/PackedContent.h"
 #include "sandbox/server/SandboxGlory.h"
 #include "sandbox/server/SandboxServer.h"
+#include "sandbox/server/SandboxSevenDays.h"
 #include "sandbox/server/SandboxTasks.h"
 
 namespace kelm {
@@ -353,6 +354,7 @@ void SandboxWorld::SetPlayerAttribute(PlayerAttr attribute, uint32_t value) {
   Send(sync);
   if (attribute == PlayerAttr::P_LEVEL) SandboxTasks::Of(*m_server).LevelReached(*m_server, value);
   if (attribute == PlayerAttr::P_LEVEL) SandboxAchievements::LevelReached(*m_server, value);
+  if (attribute == PlayerAttr::P_LEVEL) SandboxSevenDays::LevelReached(*m_server, value);
 }
 
 void SandboxWorld::SetPlayerHealth(uint32_t health) {

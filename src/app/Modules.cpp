@@ -9,6 +9,7 @@
 #include "core/time/TimerMgr.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/activities/GeneralActivityMgr.h"
+#include "features/activities/SevenDaysActivityMgr.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/BagOperateDataMgr.h"
 #include "features/bag/warehouse/WarehouseMgr.h"
@@ -180,6 +181,7 @@ void ModuleList::Reset() {
   modules.Add<TreasureMgr>();
   modules.Add<GeneralActivityMgr>();
   modules.Add<UIAchievementMgr>();
+  modules.Add<SevenDaysActivityMgr>();
   modules.Add<DressPropertiesMgr>();
   modules.Add<RideMgr>();
   modules.Add<TitleMgr>();

@@ -96,7 +96,7 @@ void MainUI::ShowUIByScene() {
 void MainUI::HandlerActive(bool first) {
   lastSecondeLayer = !first;
   UISceneRes(true);
-  if (SevenDaysActivityMgr::Inst().isOverdue()) _tools::SetActive(sevenDaysObj, false);
+  if (SevenDaysActivityMgr::Inst().isOverdue) _tools::SetActive(sevenDaysObj, false);
 }
 
 bool MainUI::IsSecondLayerShown() const { return m_SecondLayer->IsActiveSelf(); }
@@ -121,7 +121,7 @@ void MainUI::UISceneRes(const Any& show) {
 }
 
 void MainUI::SevenDays(const Any&) {
-  if (!SevenDaysActivityMgr::Inst().isOverdue()) return;
+  if (!SevenDaysActivityMgr::Inst().isOverdue) return;
   if (UIMgr::Inst().GetWin(WinID::SevenDays)) UIMgr::Inst().Close(WinID::SevenDays);
   _tools::SetActive(sevenDaysObj, false);
 }

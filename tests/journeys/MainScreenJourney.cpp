@@ -251,15 +251,15 @@ class MainScreen : public InWorld {
   // time.
   void WelcomeAnEntry() {
     EXPECT_FALSE(player.Find("Entries/Welfare"));
-    EXPECT_FALSE(player.Find("Entries/Goals"));
-    Unlock({640134001, 640134003});
+    EXPECT_FALSE(player.Find("Entries/Events"));
+    Unlock({640134001, 640134002});
     RunSeconds(0.5f);
     EXPECT_LT(glm::length(Vec2(player.Find("Entries/Welfare")->Position())), 101);
-    EXPECT_FALSE(player.Find("Entries/Goals"));
+    EXPECT_FALSE(player.Find("Entries/Events"));
     RunSeconds(4);
     EXPECT_EQ(Vec2(player.Find("Entries/Welfare")->LocalPosition()), Vec2(-144, 0));
     EXPECT_EQ(Vec2(player.Find("Entries/Ranking")->LocalPosition()), Vec2(0, -82));
-    EXPECT_TRUE(player.Find("Entries/Goals"));
+    EXPECT_TRUE(player.Find("Entries/Events"));
   }
 };
 

@@ -113,6 +113,12 @@ bool IsWelfareReply(ServerToClientCmd command) {
          (number >= 1353 && number <= 1358) || number == 1655 || (number >= 2211 && number <= 2217) || number == 2400;
 }
 
+// The seven-day replies reach into the seven-day window, so each is fed once more with it open.
+bool IsSevenDaysReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return (number >= 1350 && number <= 1352) || number == 1357;
+}
+
 // The auction replies reach into the auction window, so each is fed once more with its buy side and its sale side.
 bool IsAuctionReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
@@ -328,6 +334,10 @@ class RepliesSweep : public LoggingIn {
       }
       if (IsWelfareReply(commands[i])) {
         ShowWindow(WinID::Welfare);
+        Feed(commands[i]);
+      }
+      if (IsSevenDaysReply(commands[i])) {
+        ShowWindow(WinID::SevenDays);
         Feed(commands[i]);
       }
       if (IsMailReply(commands[i])) {

@@ -1,8 +1,10 @@
 // What the server says of the activities: their states, entering and leaving, the day's activity points, and the
-// camp war. The managers judge the camp war's enter and leave results themselves.
+// camp war, and the seven-day goals. The managers judge the camp war's enter and leave results, and the seven-day
+// claims, themselves.
 #include "net/Replies.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/activities/GeneralActivityMgr.h"
+#include "features/activities/SevenDaysActivityMgr.h"
 #include "protocol/Activities.h"
 #include "protocol/Camp.h"
 #include "protocol/Instances.h"
@@ -53,6 +55,16 @@ ON_REPLY(OnActivityCampWarFinishNotify, CampWarFinishNotify) { ActivityMgr::Inst
 
 ON_REPLY(OnActivityCampWarContinuousNotify, CampWarContinuousKiLL) {
   ActivityMgr::Inst().CampWarContinuousNotify(reply);
+}
+
+ON_REPLY(OnGoals7DaysInfo, GCQueryGoals7DaysInfoRsp) { SevenDaysActivityMgr::Inst().ResponseDaysInfo(reply); }
+
+ON_REPLY(OnGoals7DaysAwards, GCGetGoals7DaysAwardsRsp) { SevenDaysActivityMgr::Inst().ResponseDaysAwards(reply); }
+
+ON_REPLY(OnGoals7DaysNotify, GCGoals7DaysNotify) { SevenDaysActivityMgr::Inst().DaysNotify(reply); }
+
+ON_REPLY(OnGoals7DaysProgressAwards, GCGetGoals7DaysProAwardsRsp) {
+  SevenDaysActivityMgr::Inst().ResponseGetAwards(reply);
 }
 
 }  // namespace kelm::LogicNetHandle

@@ -12,13 +12,18 @@
 #include "engine/scene/Clock.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/activities/GeneralActivityMgr.h"
+#include "features/activities/windows/ActivityInstanceUI.h"
+#include "features/activities/windows/ActivityMainParam.h"
+#include "features/activities/windows/ActivityMainUI.h"
 #include "features/activities/windows/ActivityParam.h"
 #include "features/activities/windows/ActivityUI.h"
 #include "features/bag/BagMgr.h"
+#include "features/guides/NewGuideManager.h"
 #include "features/guild/GuildActivity.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/GuildMgr.h"
 #include "features/guild/UICloudTrain.h"
+#include "hud/MainUI.h"
 #include "hud/minimap/UIMapMgr.h"
 #include "protocol/Activities.h"
 #include "protocol/GuildAffairs.h"
@@ -27,6 +32,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/views/sp2dUIGridView.h"
 
 namespace kelm {
 namespace {
@@ -364,6 +370,72 @@ TEST_F(Activities, TheWindowShowsTheDaysDeedsTheBoxesAndTheCalendar) {
   player.Tap("Calendar");
   EXPECT_THAT(player.Texts(WinID::Activity), IsSupersetOf({"Monday", "Sunday", "Noon Watch", "12:30-13:00"}));
   player.Shot("activity-calendar");
+}
+
+TEST_F(Activities, EachRowShowsItsTitleOrItsCycleAndItsRewardsByName) {
+  OpenTab(ActivityParam::kDailyPage);
+  // The hunt comes back daily, the delving weekly, and the errands carry a title of their own.
+  EXPECT_THAT(player.Texts(WinID::Activity), IsSupersetOf({"Weekly", "Town", "Potion", "Mana", "Gold"}));
+  const auto shows = [&](std::string_view row, std::string_view part) {
+    const auto cell = player.Find(row);
+    return cell && cell->FindChild(part)->IsActiveSelf();
+  };
+  EXPECT_TRUE(shows("item_650201101", "EveryDay"));
+  EXPECT_FALSE(shows("item_650201101", "RowTitle"));
+  EXPECT_TRUE(shows("item_650201102", "RowTitle"));
+  EXPECT_FALSE(shows("item_650201102", "EveryDay"));
+  EXPECT_TRUE(shows("item_650201103", "EveryWeek"));
+}
+
+TEST_F(Activities, AForcibleGuideHoldsTheRowsAtTheTop) {
+  NewGuideManager& guide = NewGuideManager::Instance();
+  guide.IsRun = true;
+  guide.IsForcible = true;
+  OpenTab(ActivityParam::kDailyPage);
+  const auto rows = player.Find("DailyPanel")->GetComponentInChildren<sp2dUIGridView>(Inactive::Include);
+  ASSERT_TRUE(rows);
+  EXPECT_FALSE(rows->allowTouchScrolling);
+  guide.IsForcible = false;
+  player.Window<ActivityUI>(WinID::Activity)->Lock();
+  EXPECT_TRUE(rows->allowTouchScrolling);
+  guide.IsRun = false;
+}
+
+TEST_F(Activities, TheBannerShowsTheEventItIsToldOfAndNothingElse) {
+  const auto banner =
+      player.Window<MainUI>(WinID::Main)->GetNode()->GetComponentInChildren<ActivityMainUI>(Inactive::Include);
+  ASSERT_TRUE(banner);
+  banner->GetNode()->SetActive(true);
+  const auto news = New<ActivityMgr::ActivityRetnObj>();
+  news->type = ActivityMgr::ActivityRetnType::ActivityOpen;
+  news->obj = New<int>(5);  // not a banner's: the template's text stays
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Activity, news);
+  EXPECT_TRUE(player.Sees("Events"));
+
+  const auto shown = New<ActivityMainParam>();
+  shown->name = "Lantern Parade";
+  shown->time = 90;
+  news->obj = shown;
+  news->type = ActivityMgr::ActivityRetnType::DailyActivity;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Activity, news);
+  EXPECT_FALSE(player.Sees("Lantern Parade"));
+  news->type = ActivityMgr::ActivityRetnType::ActivityOpen;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Activity, news);
+  EXPECT_TRUE(player.Sees("Lantern Parade"));
+}
+
+TEST_F(Activities, TheInstanceLauncherOpensTheSingleActivityGroupsInItsPlace) {
+  const Ref<Node> place = Node::Create("Launcher");
+  const Ref<Node> spot = Node::Create("Spot");
+  spot->SetParent(place);
+  place->SetActive(false);
+  const Ref<ActivityInstanceUI> launcher = place->AddComponent<ActivityInstanceUI>();
+  launcher->instanceGroupPos = spot;
+  place->SetActive(true);
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::InstanceGroup));
+  // The window stands in the launcher's place.
+  EXPECT_TRUE(UIMgr::Inst().GetWin(WinID::InstanceGroup)->GetNode()->IsWithin(spot));
 }
 
 TEST_F(Activities, TheInstanceTeamAndBossTabsShowTheirPanels) {

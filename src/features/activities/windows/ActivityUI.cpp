@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/time/GameTimer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
@@ -11,10 +12,14 @@
 #include "features/activities/windows/ActivityParam.h"
 #include "features/activities/windows/DailyActivityUI.h"
 #include "features/activities/windows/TeamInstanceUI.h"
+#include "features/guides/NewGuideManager.h"
 #include "features/instances/bosses/WorldBossMgr.h"
 #include "features/instances/bosses/WorldBossShowUI.h"
 #include "features/instances/windows/GuideUI.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/ControlExtensions.h"
+#include "ui/widgets/lists/GridItemContainer.h"
+#include "ui/widgets/views/sp2dUIGridView.h"
 
 namespace kelm {
 
@@ -44,7 +49,28 @@ void ActivityUI::Open(const Ptr<IWinParam>& winParam) {
     m_ButtonGroup->SetSelectedIndex(0);
     SetModuleType(ModuleType::Daily);
   }
+  Lock();
   ShowRedPoints();
+}
+
+void ActivityUI::OnCreated() {
+  IWin::OnCreated();
+  LockCo();
+}
+
+void ActivityUI::LockCo() { GameTimer::Inst().AddCallBack({this, &ActivityUI::Lock}, 1); }
+
+void ActivityUI::Lock() {
+  const auto rows = As<GridItemContainer>(dailyUI->container);
+  const auto view = rows ? rows->gridView() : nullptr;
+  if (!view) return;
+  const NewGuideManager& guide = NewGuideManager::Instance();
+  if (guide.IsRun && guide.IsForcible) {
+    view->SetValue(0);
+    sp2dUIScrollableAreaExtensions::DisableScroll(*view);
+  } else {
+    sp2dUIScrollableAreaExtensions::EnableScroll(*view);
+  }
 }
 
 void ActivityUI::ReShow() {

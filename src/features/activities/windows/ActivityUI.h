@@ -31,8 +31,13 @@ class ActivityUI : public IWin {
   void OnclickInstance();
   void OnclickTeamInstance();
   void OnclickWolrdBoss();
+  // While a forcible guide runs, the daily rows stay at the top and take no swipes.
+  void Lock();
+  // Locks again a frame after the window is made, once its lists have laid themselves out.
+  void LockCo();
 
  private:
+  void OnCreated() override;
   void HandlerByModuleType();
   void ActivityCallback(const Any& obj);
   void ShowRedPoints();

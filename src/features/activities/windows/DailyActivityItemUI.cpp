@@ -23,13 +23,15 @@ namespace kelm {
 
 COMPONENT(DailyActivityItemUI, BaseItem,
           FIELDS(picIcon, activityName, times, activityValue, newObj, normalObj, overObj, timingObj, dailyObj,
-                 finishedObj, doingObj, openLevelObj, openTimeObj, spriteObj),
-          HANDLERS(OnClickRow));
+                 finishedObj, doingObj, openLevelObj, openTimeObj, spriteObj, rewardObjs),
+          OPTIONAL(title1Obj, title2Obj, titleObj), HANDLERS(OnClickRow));
 
 namespace {
 
 constexpr int kMsgNoPoints = 100024;
 constexpr int kTextFromLevel = 5;
+constexpr int kDailyCycle = 1;
+constexpr int kWeeklyCycle = 2;
 
 }  // namespace
 
@@ -53,7 +55,31 @@ void DailyActivityItemUI::BindData(const Any& data) {
   times->SetText(Format("{0}/{1}", std::min(progress, most), most));
   picIcon->set_iconPath(GeneralActivityMgr::Inst().activityIcon + row.activePic);
   newObj->SetActive(mActivityData->isOpenAndInTime() && !mActivityData->isFinished());
+  ShowTitle(row);
+  ShowRewards(row);
   ShowState();
+}
+
+// A row names its own title, or else marks whether it comes back each day or each week.
+void DailyActivityItemUI::ShowTitle(const HuoyueduActiveConfig& row) {
+  if (!title1Obj) return;
+  const bool named = !row.NumberTitle.empty();
+  title1Obj->SetActive(!named && row.cycle == kDailyCycle);
+  if (title2Obj) title2Obj->SetActive(!named && row.cycle == kWeeklyCycle);
+  if (!titleObj) return;
+  titleObj->GetNode()->SetActive(named);
+  if (named) titleObj->SetText(row.NumberTitle);
+}
+
+void DailyActivityItemUI::ShowRewards(const HuoyueduActiveConfig& row) {
+  for (int i = 0; i < rewardObjs.Count(); ++i) {
+    const Ref<Sprite>& icon = rewardObjs[i];
+    const bool shown = i < row.reward.Count() && !row.reward[i].Pic.empty();
+    icon->GetNode()->SetActive(shown);
+    if (!shown) continue;
+    UIUtility::SetCommonIcon(icon, row.reward[i].Pic);
+    if (const auto name = icon->GetNode()->GetComponentInChildren<sp2dUILabel>()) name->SetText(row.reward[i].Name);
+  }
 }
 
 void DailyActivityItemUI::ShowState() {

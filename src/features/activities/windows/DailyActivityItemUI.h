@@ -2,11 +2,13 @@
 // running, next start today, done; or for a deed, open or finished.
 #pragma once
 
+#include "base/List.h"
 #include "ui/widgets/lists/BaseItem.h"
 
 namespace kelm {
 
 class GeneralActivityActivityInfoItem;
+struct HuoyueduActiveConfig;
 class PicLoadUI;
 class Sprite;
 class sp2dUILabel;
@@ -18,6 +20,8 @@ class DailyActivityItemUI : public BaseItem {
 
  private:
   void ShowState();
+  void ShowTitle(const HuoyueduActiveConfig& row);
+  void ShowRewards(const HuoyueduActiveConfig& row);
 
   Ref<PicLoadUI> picIcon;
   Ref<sp2dUILabel> activityName;
@@ -33,6 +37,10 @@ class DailyActivityItemUI : public BaseItem {
   Ref<sp2dUILabel> openLevelObj;
   Ref<sp2dUILabel> openTimeObj;
   Ref<Sprite> spriteObj;
+  Ref<Node> title1Obj;  // the title marks are optional
+  Ref<Node> title2Obj;
+  Ref<sp2dUILabel> titleObj;
+  List<Ref<Sprite>> rewardObjs;  // each with the reward's name in a label under it
   Ptr<GeneralActivityActivityInfoItem> mActivityData;
 };
 

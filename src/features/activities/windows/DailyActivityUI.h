@@ -25,6 +25,7 @@ class DailyActivityUI : public Component {
   Ref<ActivityTipsUI> tipsUI;
   bool isRequested = false;  // a points or box event has refreshed it since the window last closed
   bool mIsDaily = true;
+  Ref<ItemContainer> container;  // the rows
 
  protected:
   void OnShown() override;
@@ -32,7 +33,6 @@ class DailyActivityUI : public Component {
  private:
   void ActivityCallback(const Any& obj);
 
-  Ref<ItemContainer> container;
   Ref<ItemContainer> normalContainer;
   Ref<ProgressBar> bar;
   Ref<sp2dUILabel> activityNum;

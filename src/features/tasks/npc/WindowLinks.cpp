@@ -8,7 +8,6 @@
 #include "config/tables/Npc.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/activities/DailyQuestionMgr.h"
-#include "features/activities/SevenDaysActivityMgr.h"
 #include "features/activities/WorldQuestionMgr.h"
 #include "features/activities/windows/ActivityParam.h"
 #include "features/activities/windows/PlagueWinParam.h"
@@ -281,7 +280,7 @@ bool NpcMultiFunction::openUI(int t, const CloseRetn& closeRetn, const Ref<NPCdl
       Open(WinID::StarSoul);
       return true;
     case 195:
-      SevenDaysActivityMgr::Inst().ShowWindow(WinID::SevenDays, nullptr);
+      Open(WinID::SevenDays);
       return true;
     case 213:
       Open(WinID::MapUI);
