@@ -521,6 +521,8 @@ ANSWER(Union_DismissReq) {
   SandboxGuilds::Of(server).Dissolve(own.guild->id);
   client.Send(Union_DismissRsp());
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_UNION_ID, 0);
+  // Every member hears that the guild is gone, its leader too.
+  client.Send(Union_NotifyDismiss());
 }
 
 // --- The hall and its notice.
