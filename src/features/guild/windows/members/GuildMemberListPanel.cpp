@@ -1,5 +1,7 @@
 #include "features/guild/windows/members/GuildMemberListPanel.h"
 
+#include <algorithm>
+
 #include "base/Text.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
@@ -38,9 +40,18 @@ int Compare(const T& a, const T& b) {
   return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-// Names in the reader's order: letters before case, then the exact text.
+char Folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Names in the reader's order: letters before case, then the exact text. It folds as it goes, for a sort of a
+// large guild compares many names.
 int CompareNames(const std::string& a, const std::string& b) {
-  if (const int folded = Compare(ToLower(a), ToLower(b))) return folded;
+  const size_t common = std::min(a.size(), b.size());
+  for (size_t i = 0; i < common; ++i) {
+    const auto x = static_cast<unsigned char>(Folded(a[i]));
+    const auto y = static_cast<unsigned char>(Folded(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
   return Compare(a, b);
 }
 
