@@ -3,18 +3,45 @@
 // way to the Guildhold, leaving, invitations, and the hall straight away after a new login.
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
+#include "base/Text.h"
+#include "config/tables/Guild.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/TextInput.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagMgr.h"
+#include "features/chat/ChannelType.h"
+#include "features/chat/ChatItem.h"
+#include "features/chat/ChatLibrary.h"
+#include "features/chat/ChatMgr.h"
 #include "features/guild/GuildBadge.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/UnionInviteItem.h"
+#include "features/guild/windows/GuildChangeBadge.h"
+#include "features/guild/windows/GuildCoup.h"
 #include "features/guild/windows/GuildCreate.h"
+#include "features/guild/windows/GuildDissolveDialog.h"
+#include "features/guild/windows/GuildGuide.h"
 #include "features/guild/windows/GuildHall.h"
 #include "features/guild/windows/GuildList.h"
 #include "features/guild/windows/GuildListItem.h"
+#include "features/guild/windows/GuildSetup.h"
+#include "features/guild/windows/GuildTransferDialog.h"
+#include "features/guild/windows/GuildUpgrade.h"
+#include "features/guild/windows/GuildUpgradeItem.h"
 #include "features/guild/windows/UIGuild.h"
+#include "features/guild/windows/members/GMLPManagementOpPanel.h"
+#include "features/guild/windows/members/GuildApplyListPanel.h"
+#include "features/guild/windows/members/GuildMemberListItem.h"
+#include "features/guild/windows/members/GuildMemberListPanel.h"
+#include "features/guild/windows/members/GuildMemberListView.h"
+#include "features/guild/windows/supplies/GuildSuppliesMime.h"
+#include "features/guild/windows/supplies/GuildSuppliesPresent.h"
+#include "features/guild/windows/supplies/GuildSuppliesPresentDialog.h"
+#include "features/guild/windows/supplies/GuildSuppliesPresentRank.h"
+#include "features/guild/windows/supplies/GuildSuppliesReceive.h"
+#include "features/guild/windows/supplies/UIGuildSupplies.h"
 #include "protocol/Attributes.h"
 #include "protocol/Guild.h"
 #include "protocol/GuildAffairs.h"
@@ -25,6 +52,7 @@
 #include "tests/support/Journey.h"
 #include "tests/support/Pictures.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/SToggleButtonGroup.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
@@ -261,6 +289,271 @@ JOURNEY(GuildTrip, GuildJoinedItsHallTheGuildholdALoginAndLeaving) {
   EXPECT_EQ(GameData::playerProperty()->unionID(), 0u);
   OpenFromTheMainScreen();
   EXPECT_TRUE(List()->IsShown());
+}
+
+// The leader of Riverwatch runs it: the member page, posts, an expulsion, applicants, the conditions, an upgrade
+// and a new badge, then hands the guild over, takes it back by a coup, and dissolves it.
+JOURNEY(GuildTrip, GuildRunByItsLeaderHandedOverRetakenAndDissolved) {
+  Gm("guildlead", {"Riverwatch"});
+  OpenFromTheMainScreen();
+  ASSERT_TRUE(Hall()->IsShown());
+  EXPECT_TRUE(Hall()->BLevelUp->IsShown());
+
+  // The member page: eight columns; the level header twice flips the order and the arrow; a search is exact.
+  Act("Members");
+  const Ref<GuildMemberListView> view = Window()->VGuildMemberList;
+  const Ref<GuildMemberListPanel> members = view->VGuildMemberListPanel;
+  ASSERT_TRUE(view->IsShown());
+  EXPECT_EQ(members->TopArrow.Count(), 8);
+  const auto levels = [&] {
+    kelm::List<int> shown;
+    for (const Any& data : members->LIMember->m_ItemDatas) shown.Add(As<UnionMemInfoProto>(data)->level());
+    return shown;
+  };
+  player.Tap(members->TopArrow[1]->GetNode()->Parent());
+  EXPECT_GE(levels().First(), levels().Last());
+  EXPECT_LT(members->TopArrow[1]->Scale().y, 0);
+  player.Tap(members->TopArrow[1]->GetNode()->Parent());
+  EXPECT_LE(levels().First(), levels().Last());
+  EXPECT_GT(members->TopArrow[1]->Scale().y, 0);
+  player.Type("LInputName", "Holt");
+  Act("Search");
+  EXPECT_EQ(members->LIMember->m_ItemDatas.Count(), 1);
+  player.Type("LInputName", "holt");
+  Act("Search");
+  EXPECT_EQ(members->LIMember->m_ItemDatas.Count(), 0);
+  EXPECT_THAT(player.Alert(), HasSubstr("Nobody of that name"));
+  player.Type("LInputName", "");
+  Act("Search");
+  player.Shot("guild-members");
+
+  const auto touch = [&](std::string_view name) {
+    const auto& shown = members->LIMember->m_ItemDatas;
+    const int place = shown.FindIndex([&](const Any& data) { return As<UnionMemInfoProto>(data)->name() == name; });
+    if (place < 0) Fail("no member {} is shown", name);
+    player.Tap(members->LIMember->getBaseItem(place)->GetNode());
+    return place;
+  };
+  const Ref<GMLPManagementOpPanel> manage = members->ManagementOpPanel;
+  // Appointing an elder changes the post column and the free places.
+  const int joss = touch("Joss Fairweather");
+  ASSERT_TRUE(manage->BAppointDismiss->IsShown());
+  ASSERT_TRUE(manage->BKickout->IsShown());
+  player.Tap(manage->BAppointDismiss->GetNode());
+  const std::string freeElders = manage->LElderNum->GetText();
+  player.Tap(manage->BElder->GetNode());
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(members->LIMember->CellAt<GuildMemberListItem>(joss)->LPost->GetText(), "Elder");
+  EXPECT_EQ(manage->LElderNum->GetText(), ToText(*ParseInt(freeElders) - 1));
+  // Expelling asks first, and the list comes again without the member.
+  touch("Wil Ashcombe");
+  player.Tap(manage->BKickout->GetNode());
+  EXPECT_THAT(player.Alert(), HasSubstr("Expel this member"));
+  Act("OK");
+  EXPECT_FALSE(player.Sees("Wil Ashcombe"));
+
+  // Applicants: the push lights the tab; two ticked pass, and rejecting empties the rest.
+  for (const char* name : {"Tomas Reed", "Mara Quill", "Ivy Marsh"}) Gm("guildapply", {name});
+  EXPECT_TRUE(GuildData::Inst().ApplyRedPoint);
+  Act("Members");
+  EXPECT_TRUE(view->RedPointApply->IsActiveSelf());
+  Act("Applicants");
+  const Ref<GuildApplyListPanel> applicants = view->VGuildApplyListPanel;
+  ASSERT_EQ(applicants->LIApply->m_ItemDatas.Count(), 3);
+  player.Tap(applicants->LIApply->getBaseItem(0)->GetNode());
+  player.Tap(applicants->LIApply->getBaseItem(1)->GetNode());
+  player.Shot("guild-applicants");
+  Act("Pass");
+  EXPECT_EQ(applicants->LIApply->m_ItemDatas.Count(), 1);
+  Act("Reject all");
+  EXPECT_EQ(applicants->LIApply->m_ItemDatas.Count(), 0);
+  Act("Members");
+  EXPECT_TRUE(player.Sees("Tomas Reed"));
+
+  // Back in the hall: the join conditions, kept by the server.
+  Window()->CloseUI();
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(Hall()->IsShown());
+  Act("Join conditions");
+  const Ref<GuildSetup> setup = Window()->VGuildSetup;
+  const int level = setup->JoinLevel;
+  Act("+");
+  Act("By approval");
+  Act("Done");
+  EXPECT_EQ(GuildData::Inst().UnionHallData()->info().lev_limit(), level + 5);
+  EXPECT_EQ(GuildData::Inst().UnionHallData()->info().join_type(), 2);
+
+  // An upgrade of the hall: its step's needs, then a higher level and lower funds.
+  Act("Upgrade the hall");
+  const Ref<GuildUpgrade> upgrade = Window()->VGuildUpgrade;
+  ASSERT_TRUE(upgrade->IsShown());
+  const uint64_t funds = GuildData::Inst().UnionHallData()->mgr().money();
+  EXPECT_THAT(upgrade->LCapitalCondition->GetText(), HasSubstr(ToText(funds) + "/"));
+  EXPECT_FALSE(upgrade->LBaseCondition->GetText().empty());
+  player.Shot("guild-upgrade");
+  // The hall's step needs more funds than the guild has: the server refuses and nothing changes.
+  const int hallLevel = GuildData::Inst().GetBuildingLevel(1);
+  Act("Upgrade");
+  EXPECT_THAT(player.Alert(), HasSubstr("The guild's funds are too low."));
+  EXPECT_EQ(GuildData::Inst().GetBuildingLevel(1), hallLevel);
+  // The shop's next step is within them: it rises, and the funds fall by its cost.
+  player.Tap(upgrade->LIBuilding->getBaseItem(upgrade->TypeIndex.GetOr(3))->GetNode());
+  const int shopLevel = GuildData::Inst().GetBuildingLevel(3);
+  Act("Upgrade");
+  EXPECT_EQ(GuildData::Inst().GetBuildingLevel(3), shopLevel + 1);
+  EXPECT_LT(GuildData::Inst().UnionHallData()->mgr().money(), funds);
+  EXPECT_THAT(upgrade->LIBuilding->CellAt<GuildUpgradeItem>(upgrade->TypeIndex.GetOr(3))->LBuildingName->GetText(),
+              HasSubstr(ToText(shopLevel + 1)));
+  upgrade->CloseEvent();
+
+  // A new badge: number 37, paid from the funds.
+  player.Tap(Hall()->BGuildBadge->GetNode());
+  const Ref<GuildChangeBadge> badge = Window()->VGuildChangeBadge;
+  ASSERT_TRUE(badge->IsShown());
+  badge->LIBadge->ClickCell(badge->LIBadge->getBaseItem(37));
+  const uint64_t before = GuildData::Inst().UnionHallData()->mgr().money();
+  Act("Change");
+  EXPECT_EQ(GuildData::Inst().UnionHallData()->info().icon_id(), 37);
+  EXPECT_LT(GuildData::Inst().UnionHallData()->mgr().money(), before);
+
+  // The guild goes to its online vice-president, and the leader's buttons go with it.
+  Act("Join conditions");
+  Act("Hand over");
+  const Ref<GuildTransferDialog> transfer = Window()->VGuildTransferDialog;
+  ASSERT_TRUE(transfer->IsShown());
+  const auto& vices = GuildData::Inst().UnionHallData()->vice().vice_info();
+  const int lina = vices.FindIndex([](const UnionViceSimpleProto& vice) { return vice.name() == "Lina Holt"; });
+  ASSERT_GE(lina, 0);
+  player.Tap(transfer->LI->getBaseItem(lina)->GetNode());
+  player.Tap(transfer->GetNode()->FindInTree("BConfirm"));
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(Hall()->IsShown());
+  EXPECT_EQ(Hall()->LMasterName->GetText(), "Lina Holt");
+  EXPECT_FALSE(Hall()->BLevelUp->IsShown());
+  EXPECT_FALSE(Hall()->BSet->IsShown());
+
+  // A coup: the start view, then the follow view with its answers and countdown; enough answers bring it home.
+  Act("Members");
+  Act("Coup");
+  const Ref<GuildCoup> coup = Window()->VGuildCoup;
+  ASSERT_TRUE(coup->IsShown());
+  EXPECT_TRUE(coup->VBegin->IsActiveSelf());
+  Act("Start a coup");
+  EXPECT_TRUE(coup->VFollow->IsActiveSelf());
+  EXPECT_THAT(coup->LFollowNum->GetText(), HasSubstr("0/2"));
+  EXPECT_THAT(coup->LLeftTime->GetText(), testing::MatchesRegex("Time left: (24:00:00|23:59:..)"));
+  EXPECT_FALSE(coup->BFollow->IsShown());
+  player.Shot("guild-coup");
+  coup->Hide();
+  Gm("guildcoupanswer", {"Ada Brook"});
+  Gm("guildcoupanswer", {"Tomas Reed"});
+  EXPECT_EQ(GuildData::Inst().UnionSyncData()->union_duty(), 1);
+
+  // Dissolving wakes only on the exact phrase; then the window closes and the chat says so.
+  Window()->CloseUI();
+  server.Settle();
+  player.Settle();
+  Act("Join conditions");
+  Act("Dissolve");
+  const Ref<GuildDissolveDialog> dissolve = Window()->VGuildDissolveDialog;
+  ASSERT_TRUE(dissolve->IsShown());
+  player.Type("IConfirm", "Dissolve my guild");
+  EXPECT_FALSE(dissolve->BConfirm->IsClickable());
+  player.Type("IConfirm", "dissolve my guild");
+  EXPECT_TRUE(dissolve->BConfirm->IsClickable());
+  player.Shot("guild-dissolve");
+  player.Tap(dissolve->BConfirm->GetNode());
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::Guild));
+  EXPECT_FALSE(GuildData::Inst().IsInGuild());
+  const auto lines = ChatMgr::Inst().SystemLibrary()->GetChatItemsByChannelType(ChannelType::System);
+  ASSERT_FALSE(lines.IsEmpty());
+  EXPECT_EQ(lines.Last()->text, "Your guild Riverwatch has been dissolved.");
+}
+
+// A member of Riverwatch reaches the supplies through the hall's welfare: grabs the guild's envelope, sends one of
+// diamonds, and reads the records and the rich rank.
+JOURNEY(GuildTrip, GuildSuppliesGrabbedSentAndCounted) {
+  OpenFromTheMainScreen();
+  Choose("Greenhollow");
+  Act("Apply");
+  ASSERT_TRUE(Hall()->IsShown());
+  Act("Welfare");
+  const Ref<GuildGuide> guide = Window()->VGuildGuide;
+  ASSERT_TRUE(guide->IsShown());
+  player.Shot("guild-welfare");
+  const auto& entries = guide->LIWelfare->m_ItemDatas;
+  const int supplies =
+      entries.FindIndex([](const Any& data) { return As<GuildGuildanceConfig>(data)->cognateUI == 29; });
+  ASSERT_GE(supplies, 0);
+  player.Tap(guide->LIWelfare->getBaseItem(supplies)->GetNode()->FindInTree("BOpen"));
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::GuildSupplies));
+  EXPECT_FALSE(player.Shows(WinID::Guild));
+  const Ref<UIGuildSupplies> window = player.Window<UIGuildSupplies>(WinID::GuildSupplies);
+  const Ref<GuildSuppliesReceive> receive = window->VSuppliesReceive;
+  ASSERT_TRUE(receive->IsShown());
+  EXPECT_EQ(receive->LGoldLevel->GetText(), "10/10");
+  ASSERT_TRUE(receive->BGoldReceive->IsShown());
+  const uint32_t gold = GameData::playerProperty()->GetAttr(PlayerAttr::P_GOLD);
+  player.Tap(receive->BGoldReceive->GetNode());
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(receive->BGoldReceive->IsShown());
+  EXPECT_TRUE(receive->LGoldTime->IsShown());
+  EXPECT_EQ(receive->LGoldLevel->GetText(), "9/10");
+  EXPECT_EQ(receive->LGoldTopName->GetText(), std::string(kRoleName));
+  EXPECT_GT(GameData::playerProperty()->GetAttr(PlayerAttr::P_GOLD), gold);
+  player.Shot("guild-supplies-receive");
+
+  // Sending a diamond envelope counts one of the day's.
+  window->Tabs->SetIndex(UIGuildSupplies::kSend);
+  const Ref<GuildSuppliesPresent> send = window->VSuppliesPresent;
+  const int limit = GuildData::Inst().GetConstantConfig()->giveSuppliesTimes;
+  EXPECT_EQ(send->LPresentCount->GetText(), Format("Sent today: 0/{0}", limit));
+  Act("Send diamonds");
+  ASSERT_TRUE(send->VPresentDialog->IsShown());
+  player.Shot("guild-supplies-send");
+  player.Tap(send->VPresentDialog->LIPresent->getBaseItem(0)->GetNode()->FindInTree("BPresent"));
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(send->LPresentCount->GetText(), Format("Sent today: 1/{0}", limit));
+
+  // The records and the rank fill from their replies.
+  window->Tabs->SetIndex(UIGuildSupplies::kRecords);
+  server.Settle();
+  player.Settle();
+  const Ref<GuildSuppliesMime> mime = window->VSuppliesMime;
+  ASSERT_TRUE(mime->IsShown());
+  EXPECT_EQ(mime->LIReceive->m_ItemDatas.Count(), 1);
+  EXPECT_EQ(mime->LIPresent->m_ItemDatas.Count(), 1);
+  EXPECT_THAT(mime->LPresentNum->GetText(), HasSubstr("1/"));
+  player.Shot("guild-supplies-records");
+  window->Tabs->SetIndex(UIGuildSupplies::kRank);
+  server.Settle();
+  player.Settle();
+  const Ref<GuildSuppliesPresentRank> rank = window->VSuppliesPresentRank;
+  ASSERT_TRUE(rank->IsShown());
+  EXPECT_EQ(rank->LMyNO->GetText(), "1");
+  EXPECT_EQ(rank->LMyPresentNum->GetText(), "1");
+  player.Shot("guild-supplies-rank");
+
+  // The envelopes are kept with the guild: after a new login the grab and the day's count are still there.
+  player.Close(WinID::GuildSupplies);
+  EnterAgainAs(Role());
+  GuildData::Inst().OpenGuildSupplies();
+  server.Settle();
+  player.Settle();
+  const Ref<UIGuildSupplies> again = player.Window<UIGuildSupplies>(WinID::GuildSupplies);
+  ASSERT_TRUE(again);
+  EXPECT_FALSE(again->VSuppliesReceive->BGoldReceive->IsShown());
+  again->Tabs->SetIndex(UIGuildSupplies::kSend);
+  EXPECT_EQ(again->VSuppliesPresent->LPresentCount->GetText(), Format("Sent today: 1/{0}", limit));
 }
 
 }  // namespace

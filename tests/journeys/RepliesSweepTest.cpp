@@ -7,6 +7,7 @@
 // KELM_SWEEP_ROUNDS=n feeds each command n times as many bodies (CI runs one round), and KELM_SWEEP_SEED=s starts
 // their seeds elsewhere, so that runs side by side feed different bodies.
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 #include "base/Format.h"
@@ -20,6 +21,8 @@
 #include "features/emblems/GloryParam.h"
 #include "features/emblems/points/AttributePointsUI.h"
 #include "features/guild/WPGuild.h"
+#include "features/guild/windows/UIGuild.h"
+#include "features/guild/windows/supplies/UIGuildSupplies.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
 #include "features/instances/arena/ArenaItem.h"
@@ -159,6 +162,19 @@ bool IsGuildReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return (number >= 1051 && number <= 1089) || (number >= 1093 && number <= 1095);
 }
+
+// The panels of the guild window that the guild's replies reach into.
+const std::function<void(UIGuild&)> kGuildPanels[] = {
+    [](UIGuild& window) { window.OpenGuildMemberListView(); },
+    [](UIGuild& window) { window.OpenGuildApplyListView(); },
+    [](UIGuild& window) { window.OpenGuildCoup(); },
+    [](UIGuild& window) { window.OpenGuildUpgrade(1); },
+    [](UIGuild& window) { window.OpenGuildSetup(); },
+    [](UIGuild& window) { window.OpenGuildChangeBadge(); },
+    [](UIGuild& window) { window.OpenGuildDissolveDialog(); },
+    [](UIGuild& window) { window.OpenGuildTransferDialog(); },
+    [](UIGuild& window) { window.OpenGuildWelfare(); },
+};
 
 // The title, achievement and fame replies reach into the glory window, so each is fed once more with each of its
 // pages open.
@@ -370,6 +386,20 @@ class RepliesSweep : public LoggingIn {
           const auto guild = New<WPGuild>();
           guild->CurrentOpenType = kind;
           ShowWindow(WinID::Guild, guild);
+          Feed(commands[i]);
+        }
+        // And with each of the panels of running the guild over the hall, and the supplies on each tab.
+        for (const auto& open : kGuildPanels) {
+          const auto guild = New<WPGuild>();
+          guild->CurrentOpenType = WPGuild::OpenType::HALL;
+          ShowWindow(WinID::Guild, guild);
+          if (const Ref<UIGuild> window = UIMgr::Inst().GetWin<UIGuild>(WinID::Guild)) open(*window);
+          Feed(commands[i]);
+        }
+        for (const int tab :
+             {UIGuildSupplies::kReceive, UIGuildSupplies::kSend, UIGuildSupplies::kRecords, UIGuildSupplies::kRank}) {
+          ShowWindow(WinID::GuildSupplies);
+          if (const auto window = UIMgr::Inst().GetWin<UIGuildSupplies>(WinID::GuildSupplies)) window->TabsEvent(tab);
           Feed(commands[i]);
         }
       }

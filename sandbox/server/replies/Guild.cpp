@@ -1,6 +1,7 @@
 // The guilds. The sandbox keeps a few guilds of its people (online and not) and some invented members, the roles
-// that join or found one, the applicants who arrive, and each guild's notice, conditions, funds and buildings, all
-// across restarts. Every request is judged here from the role's membership and the rights of its post.
+// that join or found one, the applicants who arrive, each guild's notice, conditions, funds, buildings and badge, a
+// coup under way, the guild's gold envelope and the envelopes its members sent and grabbed, all across restarts.
+// Every request is judged here from the role's membership and the rights of its post.
 #include <algorithm>
 
 #include "base/Text.h"
@@ -32,8 +33,16 @@ constexpr int kNameWidest = 14;     // UTF-16 units
 constexpr int kNoticeWidest = 120;  // UTF-16 units
 constexpr int kFirstGuildId = 1001;
 constexpr uint64_t kFirstInventedId = 790001;
-constexpr uint64_t kOnline = 1;  // the logout time of a member who is online
-constexpr int kJoinAtOnce = 0;   // a guild's join type; 1 waits for an officer
+constexpr uint64_t kOnline = 1;       // the logout time of a member who is online
+constexpr int kJoinAtOnce = 1;        // a guild's join type
+constexpr int kJoinWithApproval = 2;  // waits for an officer
+constexpr int kConstantRow = 170100001;
+constexpr uint64_t kCoupSeconds = 24 * 3600;
+constexpr int kCoupAnswersNeeded = 2;
+constexpr uint64_t kEnvelopeSeconds = 3600;
+constexpr int kEnvelopeShares = 10;
+constexpr int kEnvelopeGold = 5000;
+constexpr int kGoldEnvelope = 1;
 
 enum Post { kNone = 0, kPresident = 1, kVice = 2, kElder = 3, kElite = 4, kMember = 5 };
 
@@ -47,6 +56,18 @@ struct GuildMember {
   int duty = kMember;
   uint64_t logoutTime = kOnline;
   uint32_t historyContri = 0;
+  uint32_t weekContri = 0;
+  uint32_t useContri = 0;
+};
+
+// An envelope that a member sent, or a share that a member grabbed.
+struct GuildEnvelopeRecord {
+  uint64_t cid = 0;
+  int supplyId = 0;  // of a sent one
+  int redType = 0;   // of a grabbed one
+  std::string from;
+  int money = 0;
+  uint64_t time = 0;
 };
 
 struct GuildApplicant {
@@ -71,6 +92,19 @@ struct SandboxGuild {
   List<GuildMember> members;
   List<GuildApplicant> applicants;
   int nextIndex = 1;
+  // The coup under way: who started it and when, and who answered.
+  uint64_t coupStarter = 0;
+  uint64_t coupStartedAt = 0;
+  List<GuildMember> coupAnswers;
+  // The guild's gold envelope: its shares taken, the best share, who grabbed and when it ends.
+  int envelopeTaken = 0;
+  int envelopeGiven = 0;
+  std::string envelopeBest;
+  int envelopeBestCount = 0;
+  uint64_t envelopeEndsAt = 0;
+  List<GuildMember> envelopeRobbers;
+  List<GuildEnvelopeRecord> sent;
+  List<GuildEnvelopeRecord> grabbed;
 
   GuildMember* Member(uint64_t cid) {
     const int place = members.FindIndex([&](const GuildMember& member) { return member.cid == cid; });
@@ -165,11 +199,12 @@ class SandboxGuilds {
   void People(SandboxPeople& people) {
     peopled = true;
     static constexpr Seed kSeeds[] = {
-        {"Riverwatch", 7, 2, 1, 10, 1, "We keep the fords. Ask, and an officer will answer.", 6000, "Lina Holt"},
+        {"Riverwatch", 7, 2, 1, 10, kJoinWithApproval, "We keep the fords. Ask, and an officer will answer.", 6000,
+         "Lina Holt"},
         {"Iron Oath", 12, 3, 2, 20, kJoinAtOnce, "Oaths are iron here.", 15000, "Ben Alder"},
         {"Emberfall", 3, 4, 1, 60, kJoinAtOnce, "Veterans only.", 30000, "Corwen Ash"},
         {"Greenhollow", 18, 1, 1, 1, kJoinAtOnce, "Everyone is welcome in the hollow.", 1500, "Pell Harrow"},
-        {"Stormcrows", 25, 2, 1, 15, 1, "Fly with the storm.", 5000, "Wren Castell"},
+        {"Stormcrows", 25, 2, 1, 15, kJoinWithApproval, "Fly with the storm.", 5000, "Wren Castell"},
         {"Duskmarch", 33, 1, 2, 1, kJoinAtOnce, "Night roads, old friends.", 1200, "Tove Marsh"},
         {"Saltreach", 41, 1, 1, 5, kJoinAtOnce, "Traders of the coast road.", 2500, "Hale Ashby"},
     };
@@ -202,6 +237,9 @@ class SandboxGuilds {
       }
       Invent(guild, "Mira Solenne", 30, 6200, kElder, 5 * 3600);
       Invent(guild, "Joss Fairweather", 26, 4100, kMember, 2 * 86400);
+      Invent(guild, "Tamsin Reeve", 33, 6900, kVice, 3 * 3600);
+      Invent(guild, "Oren Blackwood", 24, 3800, kElite, 40 * 60);
+      Invent(guild, "Wil Ashcombe", 19, 2100, kMember, 3 * 86400);
     }
   }
 };
@@ -236,7 +274,7 @@ int MemberLimit(int level) {
 }
 
 // Whether that post holds the right of the post table's column.
-template <int GuildPositionConfig::* Right>
+template <int GuildPositionConfig::*Right>
 bool PostMay(int duty) {
   const auto row = ConfigMgr::Inst().GuildPosition.configs().FirstWhere(
       [&](const GuildPositionConfig& position) { return position.positionType == duty; });
@@ -483,6 +521,8 @@ ANSWER(Union_DismissReq) {
   SandboxGuilds::Of(server).Dissolve(own.guild->id);
   client.Send(Union_DismissRsp());
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_UNION_ID, 0);
+  // Every member hears that the guild is gone, its leader too.
+  client.Send(Union_NotifyDismiss());
 }
 
 // --- The hall and its notice.
@@ -509,7 +549,7 @@ ANSWER(Union_SetConditionReq) {
   const auto answer = [&](ERet code) { client.Send(WithCode<Union_SetConditionRsp>(code)); };
   if (!own.guild) return answer(ERet::RET_UNION_NOT_JOIN);
   if (!PostMay<&GuildPositionConfig::joinCondition>(own.self->duty)) return answer(ERet::RET_UNION_HAS_NO_PERMISSION);
-  if (request.level() < 0 || (request.type() != 0 && request.type() != 1))
+  if (request.level() < 0 || (request.type() != kJoinAtOnce && request.type() != kJoinWithApproval))
     return answer(ERet::RET_UNION_SET_PARAM_ERROR);
   own.guild->levLimit = request.level();
   own.guild->joinType = request.type();
@@ -532,6 +572,8 @@ ANSWER(Union_MemberListReq) {
     line.set_duty(member.duty);
     line.set_logout_time(member.cid == RoleId(server) ? kOnline : member.logoutTime);
     line.set_history_contri(member.historyContri);
+    line.set_week_contri(member.weekContri);
+    line.set_use_contri(member.useContri);
     line.set_sex(member.sex);
   }
   client.Send(reply);
@@ -587,6 +629,562 @@ ANSWER(UnionInviteReq) {
   client.Send(UnionInviteRsp());
 }
 
+// --- Running the guild: applicants, posts, hand-over, upgrades and the badge.
+
+// The places of each post at the guild's level.
+int PostLimit(const SandboxGuild& guild, int duty) {
+  const auto constant = ConfigMgr::GetGuildConstantCfg(kConstantRow);
+  if (!constant || !constant->guildLevel.HasIndex(guild.level - 1)) return 0;
+  const auto& limits = constant->guildLevel[guild.level - 1];
+  switch (duty) {
+    case kVice:
+      return limits.VP;
+    case kElder:
+      return limits.Elder;
+    case kElite:
+      return limits.Elite;
+    default:
+      return INT32_MAX;
+  }
+}
+
+int Holders(const SandboxGuild& guild, int duty) {
+  int count = 0;
+  for (const GuildMember& member : guild.members) count += member.duty == duty ? 1 : 0;
+  return count;
+}
+
+// Whether that post may appoint to, or relieve from, that post.
+bool MayAppoint(int own, int post) {
+  switch (post) {
+    case kVice:
+      return PostMay<&GuildPositionConfig::appointAndRemoveVP>(own);
+    case kElder:
+      return PostMay<&GuildPositionConfig::appointAndRemoveElder>(own);
+    case kElite:
+    case kMember:
+      return PostMay<&GuildPositionConfig::appointAndRemoveElite>(own);
+    default:
+      return false;
+  }
+}
+
+bool MayExpel(int own, int post) {
+  switch (post) {
+    case kVice:
+      return PostMay<&GuildPositionConfig::expelVP>(own);
+    case kElder:
+      return PostMay<&GuildPositionConfig::expelElder>(own);
+    case kElite:
+      return PostMay<&GuildPositionConfig::expelElite>(own);
+    case kMember:
+      return PostMay<&GuildPositionConfig::expelMass>(own);
+    default:
+      return false;
+  }
+}
+
+ANSWER(Union_PassApplyReq) {
+  const Membership own = Own(server);
+  const auto answer = [&](ERet code) { client.Send(WithCode<Union_PassApplyRsp>(code)); };
+  if (!own.guild) return answer(ERet::RET_UNION_NOT_JOIN);
+  if (!PostMay<&GuildPositionConfig::admitNewcomer>(own.self->duty)) return answer(ERet::RET_UNION_HAS_NO_PERMISSION);
+  SandboxGuilds& guilds = SandboxGuilds::Of(server);
+  Union_PassApplyRsp reply;
+  for (const int index : request.index()) {
+    const int place = own.guild->applicants.FindIndex([&](const GuildApplicant& one) { return one.index == index; });
+    if (place < 0) continue;
+    if (own.guild->members.Count() >= MemberLimit(own.guild->level)) return answer(ERet::RET_UNION_MEMBER_COUNT_LIMIT);
+    const GuildApplicant applicant = own.guild->applicants[place];
+    own.guild->applicants.RemoveAt(place);
+    if (guilds.OfMember(applicant.cid)) continue;  // joined another meanwhile
+    GuildMember member;
+    member.cid = applicant.cid;
+    member.name = applicant.name;
+    member.prof = applicant.prof;
+    member.level = applicant.level;
+    member.fight = applicant.fight;
+    const Ptr<SandboxPerson> person = SandboxPeople::Of(server).Find(applicant.cid);
+    member.logoutTime = !person || person->online ? kOnline : person->offlineTime;
+    own.guild->members.Add(member);
+    reply.index().Add(index);
+  }
+  client.Send(reply);
+}
+
+ANSWER(Union_ClearApplyReq) {
+  const Membership own = Own(server);
+  const auto answer = [&](ERet code) { client.Send(WithCode<Union_ClearApplyRsp>(code)); };
+  if (!own.guild) return answer(ERet::RET_UNION_NOT_JOIN);
+  if (!PostMay<&GuildPositionConfig::admitNewcomer>(own.self->duty)) return answer(ERet::RET_UNION_HAS_NO_PERMISSION);
+  for (const int index : request.index_lst()) {
+    own.guild->applicants.RemoveIf([&](const GuildApplicant& applicant) { return applicant.index == index; });
+  }
+  answer(ERet::RET_SUCCESS);
+}
+
+ANSWER(Union_AppointReq) {
+  const Membership own = Own(server);
+  const auto refuse = [&](ERet code) { client.Send(WithCode<Union_AppointRsp>(code)); };
+  if (!own.guild) return refuse(ERet::RET_UNION_NOT_JOIN);
+  GuildMember* target = own.guild->Member(request.appoint_cid());
+  if (!target) return refuse(ERet::RET_UNION_OTHER_NOT_JOIN);
+  const int post = request.duty();
+  if (post != kVice && post != kElder && post != kElite) return refuse(ERet::RET_UNION_INVALID_DUTY);
+  if (target->duty == kPresident || target == own.self) return refuse(ERet::RET_UNION_HAS_NO_PERMISSION);
+  if (!MayAppoint(own.self->duty, post) || !MayAppoint(own.self->duty, target->duty)) {
+    return refuse(ERet::RET_UNION_HAS_NO_PERMISSION);
+  }
+  if (target->duty == post) return refuse(ERet::RET_UNION_ALREDAY_SAME_DUTY);
+  if (Holders(*own.guild, post) >= PostLimit(*own.guild, post)) return refuse(ERet::RET_UNION_DUTY_COUNT_LIMIT);
+  Union_AppointRsp reply;
+  reply.set_appoint_cid(target->cid);
+  reply.set_old_duty(target->duty);
+  reply.set_new_duty(post);
+  target->duty = post;
+  client.Send(reply);
+}
+
+ANSWER(Union_RelieveReq) {
+  const Membership own = Own(server);
+  const auto refuse = [&](ERet code) { client.Send(WithCode<Union_RelieveRsp>(code)); };
+  if (!own.guild) return refuse(ERet::RET_UNION_NOT_JOIN);
+  GuildMember* target = own.guild->Member(request.relieve_cid());
+  if (!target) return refuse(ERet::RET_UNION_OTHER_NOT_JOIN);
+  if (target->duty == kMember) return refuse(ERet::RET_UNION_ALREADY_COMMOM_MEMBER);
+  if (target->duty == kPresident || !MayAppoint(own.self->duty, target->duty)) {
+    return refuse(ERet::RET_UNION_HAS_NO_PERMISSION);
+  }
+  Union_RelieveRsp reply;
+  reply.set_relieve_cid(target->cid);
+  reply.set_old_duty(target->duty);
+  target->duty = kMember;
+  client.Send(reply);
+}
+
+ANSWER(Union_KickReq) {
+  const Membership own = Own(server);
+  const auto answer = [&](ERet code) { client.Send(WithCode<Union_KickRsp>(code)); };
+  if (!own.guild) return answer(ERet::RET_UNION_NOT_JOIN);
+  const GuildMember* target = own.guild->Member(request.kick_cid());
+  if (!target) return answer(ERet::RET_UNION_OTHER_NOT_JOIN);
+  if (!MayExpel(own.self->duty, target->duty)) return answer(ERet::RET_UNION_HAS_NO_PERMISSION);
+  if (own.guild->coupStarter != 0) return answer(ERet::RET_UNION_CAN_NOT_KICK_IN_COUP);
+  own.guild->members.RemoveIf([&](const GuildMember& member) { return member.cid == request.kick_cid(); });
+  answer(ERet::RET_SUCCESS);
+}
+
+ANSWER(Union_TransReq) {
+  const Membership own = Own(server);
+  const auto answer = [&](ERet code) { client.Send(WithCode<Union_TransRsp>(code)); };
+  if (!own.guild) return answer(ERet::RET_UNION_NOT_JOIN);
+  if (own.self->duty != kPresident) return answer(ERet::RET_UNION_NOT_LEADER);
+  if (request.trans_cid() == own.self->cid) return answer(ERet::RET_UNION_CAN_NOT_TRANS_SELF);
+  GuildMember* heir = own.guild->Member(request.trans_cid());
+  if (!heir || heir->duty != kVice) return answer(ERet::RET_UNION_CAN_NOT_TRANS_NO_VICE);
+  heir->duty = kPresident;
+  own.self->duty = kMember;
+  answer(ERet::RET_SUCCESS);
+  SendSync(server, client);
+}
+
+int BuildingLevel(const UnionMgrProto& mgr, int type) {
+  switch (type) {
+    case 1:
+      return mgr.hall_lev();
+    case 2:
+      return mgr.vault_lev();
+    case 3:
+      return mgr.shop_lev();
+    case 4:
+      return mgr.warehouse_lev();
+    case 5:
+      return mgr.magic_lev();
+    case 6:
+      return mgr.altar_lev();
+    case 7:
+      return mgr.college_lev();
+    case 8:
+      return mgr.escort_lev();
+    default:
+      return 0;
+  }
+}
+
+void SetBuildingLevel(UnionMgrProto& mgr, int type, int level) {
+  switch (type) {
+    case 1:
+      return mgr.set_hall_lev(level);
+    case 2:
+      return mgr.set_vault_lev(level);
+    case 3:
+      return mgr.set_shop_lev(level);
+    case 4:
+      return mgr.set_warehouse_lev(level);
+    case 5:
+      return mgr.set_magic_lev(level);
+    case 6:
+      return mgr.set_altar_lev(level);
+    case 7:
+      return mgr.set_college_lev(level);
+    case 8:
+      return mgr.set_escort_lev(level);
+    default:
+      return;
+  }
+}
+
+// Funds that a step needs present, and what it costs.
+ANSWER(Union_UpgradeReq) {
+  const Membership own = Own(server);
+  const auto refuse = [&](ERet code) { client.Send(WithCode<Union_UpgradeRsp>(code)); };
+  if (!own.guild) return refuse(ERet::RET_UNION_NOT_JOIN);
+  if (!PostMay<&GuildPositionConfig::buildingUpgrade>(own.self->duty)) return refuse(ERet::RET_UNION_HAS_NO_PERMISSION);
+  const auto building = ConfigMgr::Inst().GuildBuilding.configs().FirstWhere(
+      [&](const GuildBuildingConfig& row) { return row.buildingType == request.type(); });
+  if (!building) return refuse(ERet::RET_UNION_SET_PARAM_ERROR);
+  UnionMgrProto& mgr = own.guild->mgr;
+  const int level = BuildingLevel(mgr, request.type());
+  if (level < 1) return refuse(ERet::RET_UNION_BUILD_LEV_NOT_ENOUGH);
+  if (!building->upgrade.HasIndex(level - 1)) return refuse(ERet::RET_UNION_BUILD_LEVEL_LIMIT);
+  const auto& step = building->upgrade[level - 1];
+  const auto condition = ConfigMgr::GetGuildUpgradeConditionCfg(step.ConditionsId);
+  const uint64_t needed = condition ? static_cast<uint64_t>(std::max(condition->guildMoneyCondition, step.Spend))
+                                    : static_cast<uint64_t>(step.Spend);
+  if (mgr.money() < needed) return refuse(ERet::RET_UNION_MONEY_LACK);
+  mgr.set_money(mgr.money() - static_cast<uint64_t>(step.Spend));
+  SetBuildingLevel(mgr, request.type(), level + 1);
+  if (request.type() == 1) own.guild->level = level + 1;
+  Union_UpgradeRsp reply;
+  reply.set_type(request.type());
+  reply.set_level(level + 1);
+  reply.set_money(mgr.money());
+  client.Send(reply);
+}
+
+ANSWER(Union_ChangeIconReq) {
+  const Membership own = Own(server);
+  const auto refuse = [&](ERet code) { client.Send(WithCode<Union_ChangeIconRsp>(code)); };
+  if (!own.guild) return refuse(ERet::RET_UNION_NOT_JOIN);
+  if (!PostMay<&GuildPositionConfig::changeBadge>(own.self->duty)) return refuse(ERet::RET_UNION_HAS_NO_PERMISSION);
+  if (request.icon_id() < 0 || request.icon_id() >= 100) return refuse(ERet::RET_UNION_SET_PARAM_ERROR);
+  if (request.icon_id() == own.guild->icon) return refuse(ERet::RET_UNION_CAN_NOT_CHANGE_SAME_ICON);
+  const auto constant = ConfigMgr::GetGuildConstantCfg(kConstantRow);
+  const uint64_t price = constant ? static_cast<uint64_t>(std::max(constant->changeBadgeSpend, 0)) : 0;
+  if (own.guild->mgr.money() < price) return refuse(ERet::RET_UNION_MONEY_LACK);
+  own.guild->mgr.set_money(own.guild->mgr.money() - price);
+  own.guild->icon = request.icon_id();
+  Union_ChangeIconRsp reply;
+  reply.set_icon_id(own.guild->icon);
+  reply.set_money(own.guild->mgr.money());
+  client.Send(reply);
+}
+
+// --- The coup: any member but the leader may start one; it passes once enough members answer in a day.
+
+UnionCoupProto CoupOf(SandboxGuild& guild, const GuildMember& self) {
+  UnionCoupProto coup;
+  if (guild.coupStarter != 0 && Now() >= guild.coupStartedAt + kCoupSeconds) {
+    guild.coupStarter = 0;
+    guild.coupAnswers.Clear();
+  }
+  const bool answered = guild.coupAnswers.Exists([&](const GuildMember& member) { return member.cid == self.cid; });
+  if (guild.coupStarter == 0) {
+    coup.set_rsp_type(self.duty == kPresident ? 5 : 4);
+    coup.set_total(kCoupAnswersNeeded);
+    return coup;
+  }
+  const GuildMember* starter = guild.Member(guild.coupStarter);
+  coup.set_coup_cid(guild.coupStarter);
+  coup.set_coup_name(starter ? starter->name : std::string());
+  coup.set_total(kCoupAnswersNeeded);
+  coup.set_rsp_coount(guild.coupAnswers.Count());
+  coup.set_left_sec(static_cast<int>(guild.coupStartedAt + kCoupSeconds - Now()));
+  coup.set_rsp_type(self.duty == kPresident ? 5 : (answered || self.cid == guild.coupStarter ? 1 : 2));
+  return coup;
+}
+
+// Enough answers: the starter leads, and the old leader is a member.
+void EndCoup(SandboxGuild& guild) {
+  for (GuildMember& member : guild.members) {
+    if (member.duty == kPresident) member.duty = kMember;
+  }
+  if (GuildMember* starter = guild.Member(guild.coupStarter)) starter->duty = kPresident;
+  guild.coupStarter = 0;
+  guild.coupAnswers.Clear();
+}
+
+ANSWER(Union_CoupInfoReq) {
+  const Membership own = Own(server);
+  if (!own.guild) return client.Send(WithCode<Union_CoupInfoRsp>(ERet::RET_UNION_NOT_JOIN));
+  Union_CoupInfoRsp reply;
+  reply.mutable_info() = CoupOf(*own.guild, *own.self);
+  client.Send(reply);
+}
+
+ANSWER(Union_StartCoupReq) {
+  const Membership own = Own(server);
+  const auto refuse = [&](ERet code) { client.Send(WithCode<Union_StartCoupRsp>(code)); };
+  if (!own.guild) return refuse(ERet::RET_UNION_NOT_JOIN);
+  if (own.self->duty == kPresident) return refuse(ERet::RET_UNION_LEADER_CAN_NOT_START_COUP);
+  CoupOf(*own.guild, *own.self);
+  if (own.guild->coupStarter != 0) return refuse(ERet::RET_UNION_ALREADY_IN_COUP);
+  if (own.guild->members.Count() < kCoupAnswersNeeded + 1) return refuse(ERet::RET_UNION_COUP_START_MIN_NUM_LIMIT);
+  own.guild->coupStarter = own.self->cid;
+  own.guild->coupStartedAt = Now();
+  Union_StartCoupRsp reply;
+  reply.mutable_info() = CoupOf(*own.guild, *own.self);
+  client.Send(reply);
+}
+
+ANSWER(Union_RspCoupReq) {
+  const Membership own = Own(server);
+  const auto answer = [&](ERet code) { client.Send(WithCode<Union_RspCoupRsp>(code)); };
+  if (!own.guild) return answer(ERet::RET_UNION_NOT_JOIN);
+  const UnionCoupProto coup = CoupOf(*own.guild, *own.self);
+  if (own.guild->coupStarter == 0) return answer(ERet::RET_UNION_COUP_ALREDY_TIME_OUT);
+  if (coup.rsp_type() != 2) return answer(ERet::RET_UNION_COUP_ALREDY_RSP);
+  own.guild->coupAnswers.Add(*own.self);
+  answer(ERet::RET_SUCCESS);
+  if (own.guild->coupAnswers.Count() >= kCoupAnswersNeeded) {
+    EndCoup(*own.guild);
+    SendSync(server, client);
+  }
+}
+
+// A member of the guild answers the coup under way.
+GM_VERB(guildcoupanswer, "name: a member of the role's guild answers its coup") {
+  const Membership own = Own(server);
+  if (!own.guild || own.guild->coupStarter == 0) return static_cast<uint32_t>(ERet::RET_FAIL);
+  const int place =
+      own.guild->members.FindIndex([&](const GuildMember& member) { return member.name == args.GetOr(0); });
+  if (place < 0) return static_cast<uint32_t>(ERet::RET_FAIL);
+  own.guild->coupAnswers.Add(own.guild->members[place]);
+  if (own.guild->coupAnswers.Count() >= kCoupAnswersNeeded) {
+    EndCoup(*own.guild);
+    SendSync(server, client);
+  }
+  return 0;
+}
+
+// --- The supplies: the guild's gold envelope, a new one every hour, and the envelopes the members send.
+
+void RenewEnvelope(SandboxGuild& guild) {
+  if (guild.envelopeEndsAt > Now()) return;
+  guild.envelopeTaken = 0;
+  guild.envelopeGiven = 0;
+  guild.envelopeBest.clear();
+  guild.envelopeBestCount = 0;
+  guild.envelopeRobbers.Clear();
+  guild.envelopeEndsAt = Now() + kEnvelopeSeconds;
+}
+
+UnionRedPacketProto EnvelopeOf(SandboxGuild& guild, uint64_t cid) {
+  RenewEnvelope(guild);
+  UnionRedPacketProto red;
+  red.set_red_type(kGoldEnvelope);
+  red.set_total_count(kEnvelopeGold);
+  red.set_total_num(kEnvelopeShares);
+  red.set_already_num(guild.envelopeTaken);
+  red.set_best_name(guild.envelopeBest);
+  red.set_best_count(guild.envelopeBestCount);
+  red.set_is_rob(guild.envelopeRobbers.Exists([&](const GuildMember& member) { return member.cid == cid; }) ? 1 : 0);
+  red.set_left_sec(static_cast<int>(guild.envelopeEndsAt - Now()));
+  return red;
+}
+
+bool SameDay(uint64_t a, uint64_t b) { return a / 86400 == b / 86400; }
+
+int SentToday(const SandboxGuild& guild, uint64_t cid) {
+  int count = 0;
+  for (const GuildEnvelopeRecord& record : guild.sent) count += record.cid == cid && SameDay(record.time, Now());
+  return count;
+}
+
+ANSWER(Union_RedInfoReq) {
+  const Membership own = Own(server);
+  if (!own.guild) return client.Send(WithCode<Union_RedInfoRsp>(ERet::RET_UNION_NOT_JOIN));
+  Union_RedInfoRsp reply;
+  reply.mutable_info().red().Add(EnvelopeOf(*own.guild, own.self->cid));
+  reply.set_today_snd_num(SentToday(*own.guild, own.self->cid));
+  client.Send(reply);
+}
+
+ANSWER(Union_RobRedReq) {
+  const Membership own = Own(server);
+  const auto refuse = [&](ERet code) { client.Send(WithCode<Union_RobRedRsp>(code)); };
+  if (!own.guild) return refuse(ERet::RET_UNION_NOT_JOIN);
+  if (request.red_type() != kGoldEnvelope) return refuse(ERet::RET_UNION_SET_PARAM_ERROR);
+  SandboxGuild& guild = *own.guild;
+  const UnionRedPacketProto envelope = EnvelopeOf(guild, own.self->cid);
+  if (envelope.is_rob() == 1) return refuse(ERet::RET_UNION_UNION_RED_ALREADY_ROB);
+  if (guild.envelopeTaken >= kEnvelopeShares) return refuse(ERet::RET_UNION_UNION_RED_NUM_LIMIT);
+  // The shares rise towards the last, so that the later ones are not left with nothing.
+  const int left = kEnvelopeShares - guild.envelopeTaken;
+  const int share = left == 1 ? kEnvelopeGold - guild.envelopeGiven
+                              : (kEnvelopeGold - guild.envelopeGiven) / left + 10 * (guild.envelopeTaken % 3);
+  ++guild.envelopeTaken;
+  guild.envelopeGiven += share;
+  guild.envelopeRobbers.Add(*own.self);
+  if (share > guild.envelopeBestCount) {
+    guild.envelopeBest = own.self->name;
+    guild.envelopeBestCount = share;
+  }
+  GuildEnvelopeRecord record;
+  record.cid = own.self->cid;
+  record.redType = kGoldEnvelope;
+  record.from = guild.name;
+  record.money = share;
+  record.time = Now();
+  guild.grabbed.Add(record);
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.SetPlayerAttribute(PlayerAttr::P_GOLD,
+                           world.PlayerAttribute(PlayerAttr::P_GOLD) + static_cast<uint32_t>(share));
+  Union_RobRedRsp reply;
+  reply.mutable_info() = EnvelopeOf(guild, own.self->cid);
+  client.Send(reply);
+}
+
+ANSWER(Union_PersonalRedInfoReq) {
+  const Membership own = Own(server);
+  if (!own.guild) return client.Send(WithCode<Union_PersonalRedInfoRsp>(ERet::RET_UNION_NOT_JOIN));
+  Union_PersonalRedInfoRsp reply;
+  UnionRcvProto& received = reply.mutable_rcv();
+  for (const GuildEnvelopeRecord& record : own.guild->grabbed) {
+    if (record.cid != own.self->cid) continue;
+    if (record.redType == kGoldEnvelope) {
+      received.set_week_gold(received.week_gold() + record.money);
+      received.set_history_gold(received.history_gold() + record.money);
+    } else {
+      received.set_week_diamond(received.week_diamond() + record.money);
+      received.set_history_diamond(received.history_diamond() + record.money);
+    }
+    UnionRcvRecordProto& line = received.week_rcv_record().Emplace();
+    line.set_red_type(record.redType);
+    line.set_snd_name(record.from);
+    line.set_money(record.money);
+  }
+  UnionSndProto& sent = reply.mutable_snd();
+  for (const GuildEnvelopeRecord& record : own.guild->sent) {
+    if (record.cid != own.self->cid) continue;
+    const auto supply = ConfigMgr::GetGuildSupplyCfg(record.supplyId);
+    if (supply && supply->supplyType == kGoldEnvelope) {
+      sent.set_week_gold(sent.week_gold() + record.money);
+      sent.set_history_gold(sent.history_gold() + record.money);
+    } else {
+      sent.set_week_diamond(sent.week_diamond() + record.money);
+      sent.set_history_diamond(sent.history_diamond() + record.money);
+    }
+    sent.week_snd_record().Add(record.supplyId);
+  }
+  sent.set_today_snd_num(SentToday(*own.guild, own.self->cid));
+  client.Send(reply);
+}
+
+ANSWER(Union_PersonalSendReq) {
+  const Membership own = Own(server);
+  const auto refuse = [&](ERet code) { client.Send(WithCode<Union_PersonalSendRsp>(code)); };
+  if (!own.guild) return refuse(ERet::RET_UNION_NOT_JOIN);
+  const auto supply = ConfigMgr::GetGuildSupplyCfg(request.supply_id());
+  if (!supply) return refuse(ERet::RET_UNION_SET_PARAM_ERROR);
+  const auto constant = ConfigMgr::GetGuildConstantCfg(kConstantRow);
+  const int limit = constant ? constant->giveSuppliesTimes : 0;
+  if (SentToday(*own.guild, own.self->cid) >= limit) return refuse(ERet::RET_UNION_DAY_SND_RED_NUM_LIMIT);
+  SandboxWorld& world = SandboxWorld::Of(server);
+  const PlayerAttr purse = supply->supplyType == kGoldEnvelope ? PlayerAttr::P_GOLD : PlayerAttr::P_DIAMOND;
+  const uint32_t price = static_cast<uint32_t>(std::max(supply->supplyPrice, 0));
+  if (world.PlayerAttribute(purse) < price) return refuse(ERet::RET_FAIL);
+  if (price > 0) world.SetPlayerAttribute(purse, world.PlayerAttribute(purse) - price);
+  GuildEnvelopeRecord record;
+  record.cid = own.self->cid;
+  record.supplyId = supply->supplyId;
+  record.money = supply->supplySum;
+  record.time = Now();
+  own.guild->sent.Add(record);
+  own.guild->mgr.set_money(own.guild->mgr.money() + static_cast<uint64_t>(std::max(supply->increaseGuildFunds, 0)));
+  for (const auto& reward : supply->reward) {
+    if (reward.Id < 1 || reward.Number < 1) continue;
+    ItemProtoInfo item;
+    item.set_item_id(static_cast<uint32_t>(reward.Id));
+    item.set_item_num(reward.Number);
+    SandboxBag::Of(server).Gain(server, item);
+  }
+  Union_PersonalSendRsp reply;
+  reply.set_supply_id(supply->supplyId);
+  reply.set_tody_snd_num(SentToday(*own.guild, own.self->cid));
+  client.Send(reply);
+}
+
+ANSWER(Union_RichRankInfoReq) {
+  const Membership own = Own(server);
+  if (!own.guild) return client.Send(WithCode<Union_RichRankInfoRsp>(ERet::RET_UNION_NOT_JOIN));
+  struct Sender {
+    uint64_t cid;
+    int sent = 0;
+    int value = 0;
+  };
+  List<Sender> senders;
+  for (const GuildEnvelopeRecord& record : own.guild->sent) {
+    int place = senders.FindIndex([&](const Sender& sender) { return sender.cid == record.cid; });
+    if (place < 0) {
+      senders.Add({record.cid});
+      place = senders.Count() - 1;
+    }
+    ++senders[place].sent;
+    senders[place].value += record.money;
+  }
+  senders.Sort([](const Sender& a, const Sender& b) { return a.value > b.value; });
+  Union_RichRankInfoRsp reply;
+  int rank = 0;
+  for (const Sender& sender : senders) {
+    const GuildMember* member = own.guild->Member(sender.cid);
+    UnionRedRichProto& line = reply.mutable_rank_info().rich().Emplace();
+    line.set_rank(++rank);
+    line.set_name(member ? member->name : std::string());
+    line.set_prof(member ? member->prof : 0);
+    line.set_snd_num(sender.sent);
+    line.set_value(sender.value);
+  }
+  client.Send(reply);
+}
+
+// A member of the role's guild sends an envelope of that kind, and the guild hears of it.
+GM_VERB(guildsend, "name supply: a member of the role's guild sends an envelope") {
+  const Membership own = Own(server);
+  if (!own.guild || args.Count() < 2) return static_cast<uint32_t>(ERet::RET_FAIL);
+  const int place = own.guild->members.FindIndex([&](const GuildMember& member) { return member.name == args[0]; });
+  const auto supply = ConfigMgr::GetGuildSupplyCfg(ParseInt(args[1]).value_or(0));
+  if (place < 0 || !supply) return static_cast<uint32_t>(ERet::RET_FAIL);
+  GuildEnvelopeRecord record;
+  record.cid = own.guild->members[place].cid;
+  record.supplyId = supply->supplyId;
+  record.money = supply->supplySum;
+  record.time = Now();
+  own.guild->sent.Add(record);
+  return 0;
+}
+
+// The role takes over the leadership of one of the sandbox's guilds, whose leader becomes its vice-president.
+GM_VERB(guildlead, "guild name: the role leads that guild") {
+  SandboxGuilds& guilds = SandboxGuilds::Of(server);
+  const int place = guilds.guilds.FindIndex([&](const SandboxGuild& guild) { return guild.name == args.GetOr(0); });
+  if (place < 0) return static_cast<uint32_t>(ERet::RET_FAIL);
+  SandboxGuild& guild = guilds.guilds[place];
+  const Membership own = Own(server);
+  if (own.guild && own.guild != &guild) return static_cast<uint32_t>(ERet::RET_UNION_ALREADY_JOIN);
+  for (GuildMember& member : guild.members) {
+    if (member.duty == kPresident) member.duty = kVice;
+  }
+  if (GuildMember* self = guild.Member(RoleId(server))) {
+    self->duty = kPresident;
+  } else {
+    guild.members.Add(MemberOf(Role(server), kPresident));
+  }
+  guild.camp = Role(server).Attribute(PlayerAttr::P_CAMP_ID);
+  SendSync(server, client);
+  return 0;
+}
+
 // --- What the player makes the server's people do.
 
 // One of the sandbox's people applies to the role's guild, and its officers hear of it.
@@ -635,12 +1233,19 @@ GM_VERB(guildinvite, "guild name: a member of that guild invites the role") {
 
 KEEP_RECORD(GuildMember, &GuildMember::cid, &GuildMember::name, &GuildMember::prof, &GuildMember::sex,
             &GuildMember::level, &GuildMember::fight, &GuildMember::duty, &GuildMember::logoutTime,
-            &GuildMember::historyContri)
+            &GuildMember::historyContri, &GuildMember::weekContri, &GuildMember::useContri)
+KEEP_RECORD(GuildEnvelopeRecord, &GuildEnvelopeRecord::cid, &GuildEnvelopeRecord::supplyId,
+            &GuildEnvelopeRecord::redType, &GuildEnvelopeRecord::from, &GuildEnvelopeRecord::money,
+            &GuildEnvelopeRecord::time)
 KEEP_RECORD(GuildApplicant, &GuildApplicant::index, &GuildApplicant::cid, &GuildApplicant::name, &GuildApplicant::prof,
             &GuildApplicant::level, &GuildApplicant::fight)
 KEEP_RECORD(SandboxGuild, &SandboxGuild::id, &SandboxGuild::name, &SandboxGuild::icon, &SandboxGuild::level,
             &SandboxGuild::camp, &SandboxGuild::notice, &SandboxGuild::levLimit, &SandboxGuild::joinType,
-            &SandboxGuild::mgr, &SandboxGuild::members, &SandboxGuild::applicants, &SandboxGuild::nextIndex)
+            &SandboxGuild::mgr, &SandboxGuild::members, &SandboxGuild::applicants, &SandboxGuild::nextIndex,
+            &SandboxGuild::coupStarter, &SandboxGuild::coupStartedAt, &SandboxGuild::coupAnswers,
+            &SandboxGuild::envelopeTaken, &SandboxGuild::envelopeGiven, &SandboxGuild::envelopeBest,
+            &SandboxGuild::envelopeBestCount, &SandboxGuild::envelopeEndsAt, &SandboxGuild::envelopeRobbers,
+            &SandboxGuild::sent, &SandboxGuild::grabbed)
 KEEP_WORLD_STATE(SandboxGuilds, &SandboxGuilds::guilds, &SandboxGuilds::nextId, &SandboxGuilds::nextInventedId,
                  &SandboxGuilds::peopled)
 

@@ -12,7 +12,7 @@
 #include "features/guild/GuildData.h"
 #include "features/guild/GuildSends.h"
 #include "features/guild/windows/GuildCoup.h"
-#include "features/guild/windows/GuildSuppliesReceive.h"
+#include "features/guild/windows/supplies/GuildSuppliesReceive.h"
 #include "net/GameNetWork.h"
 #include "net/Refusal.h"
 #include "protocol/Guild.h"

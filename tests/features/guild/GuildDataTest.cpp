@@ -276,12 +276,12 @@ TEST_F(GuildModel, TheGuidesAndSuppliesAreTheRowsOfTheirKindInTableOrder) {
     return found;
   };
   ConfigMgr::Inst().GuildGuildance.Put({.guidanceId = 170900009, .guidanceType = 1});
-  EXPECT_THAT(ids(guilds.GetGuildGuideActivity()).View(), ElementsAre(170900001, 170900009));
-  EXPECT_THAT(ids(guilds.GetGuildGuideWelfare()).View(), ElementsAre(170900002));
+  EXPECT_THAT(ids(guilds.GetGuildGuideActivity()).View(), ElementsAre(170900001, 170900004, 170900009));
+  EXPECT_THAT(ids(guilds.GetGuildGuideWelfare()).View(), ElementsAre(170900002, 170900005));
   List<int> gold, diamonds;
   for (const auto& row : guilds.GetGoldSuppliesConifg()) gold.Add(row->supplyId);
   for (const auto& row : guilds.GetDiamondsSuppliesConifg()) diamonds.Add(row->supplyId);
-  EXPECT_THAT(gold.View(), ElementsAre(171300001));
+  EXPECT_THAT(gold.View(), ElementsAre(171300001, 171300004));
   EXPECT_THAT(diamonds.View(), ElementsAre(171300002, 171300003));
 }
 

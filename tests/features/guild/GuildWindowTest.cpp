@@ -17,9 +17,9 @@
 #include "features/guild/windows/GuildHall.h"
 #include "features/guild/windows/GuildList.h"
 #include "features/guild/windows/GuildListItem.h"
-#include "features/guild/windows/GuildMemberListView.h"
 #include "features/guild/windows/GuildUpgrade.h"
 #include "features/guild/windows/UIGuild.h"
+#include "features/guild/windows/members/GuildMemberListView.h"
 #include "protocol/Activities.h"
 #include "protocol/Attributes.h"
 #include "protocol/Guild.h"
@@ -153,19 +153,16 @@ TEST_F(GuildWindow, TheBackStackLeadsFromTheMembersToTheHallAndThenCloses) {
   EXPECT_FALSE(Hall()->IsShown());
   server.Expect<Union_MemberListReq>();
   server.Reply(Union_MemberListRsp());
-  // The member page is not built yet: it says so and the window goes back to the hall.
-  EXPECT_EQ(player.Alert(), "This is not open yet.");
+  player.Settle();
+  EXPECT_TRUE(Window()->VGuildMemberList->IsShown());
+  // The window's close button steps back to the hall, which it asks for again.
+  Window()->CloseUI();
   server.Expect<Union_HallReq>();
   server.Reply(SampleHall(6000));
   player.Settle();
   EXPECT_TRUE(Hall()->IsShown());
+  EXPECT_FALSE(Window()->VGuildMemberList->IsShown());
   EXPECT_THAT(guilds.BackStack, IsEmpty());
-  // The guide is not built yet either: each of its ways in says so and the hall stays.
-  for (const char* entry : {"Activities", "Welfare"}) {
-    player.Tap(entry);
-    EXPECT_EQ(player.Alert(), "This is not open yet.") << entry;
-    EXPECT_TRUE(Hall()->IsShown());
-  }
   Window()->CloseUI();
   player.Settle();
   EXPECT_FALSE(player.Shows(WinID::Guild));

@@ -5,13 +5,25 @@
 
 namespace kelm {
 
+class ListItemContainer;
+
 class GuildGuide : public SBasePanel {
  public:
   enum class GuideType { Activity = 0, Welfare = 1 };
 
   GuideType Index = GuideType::Activity;
 
-  void DoAfterShow() override;
+  void Init();
+  void ShowActivity();
+  void ShowWelfare();
+
+  Ref<ListItemContainer> LIActivity;
+  Ref<ListItemContainer> LIWelfare;
+  Ref<Node> LActivity;
+  Ref<Node> LWelfare;
+
+ protected:
+  void InitComponent() override;
 };
 
 }  // namespace kelm

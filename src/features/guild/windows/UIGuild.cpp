@@ -11,10 +11,10 @@
 #include "features/guild/windows/GuildGuide.h"
 #include "features/guild/windows/GuildHall.h"
 #include "features/guild/windows/GuildList.h"
-#include "features/guild/windows/GuildMemberListView.h"
 #include "features/guild/windows/GuildSetup.h"
 #include "features/guild/windows/GuildTransferDialog.h"
 #include "features/guild/windows/GuildUpgrade.h"
+#include "features/guild/windows/members/GuildMemberListView.h"
 #include "ui/framework/UIMgr.h"
 
 namespace kelm {

@@ -1,0 +1,462 @@
+// The guild window's smaller panels: the badge change, the join conditions with their bounds, handing the guild over
+// and dissolving it, the building upgrades, the coup's two views and its countdown, and the guide's entries.
+#include <gmock/gmock.h>
+
+#include "base/Format.h"
+#include "base/Text.h"
+#include "config/ConfigMgr.h"
+#include "config/lookups/Texts.h"
+#include "config/tables/Activity.h"
+#include "config/tables/Constant.h"
+#include "config/tables/Guild.h"
+#include "engine/scene/Node.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/controls/ProgressBar.h"
+#include "engine/toolkit/controls/TextInput.h"
+#include "features/guild/GuildBadge.h"
+#include "features/guild/GuildData.h"
+#include "features/guild/windows/GuildChangeBadge.h"
+#include "features/guild/windows/GuildCoup.h"
+#include "features/guild/windows/GuildDissolveDialog.h"
+#include "features/guild/windows/GuildGuide.h"
+#include "features/guild/windows/GuildGuideActivityItem.h"
+#include "features/guild/windows/GuildHall.h"
+#include "features/guild/windows/GuildIconItem.h"
+#include "features/guild/windows/GuildSetup.h"
+#include "features/guild/windows/GuildTransferDialog.h"
+#include "features/guild/windows/GuildTransferItem.h"
+#include "features/guild/windows/GuildUpgrade.h"
+#include "features/guild/windows/UIGuild.h"
+#include "protocol/Attributes.h"
+#include "protocol/Guild.h"
+#include "protocol/GuildAffairs.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
+#include "ui/widgets/lists/ListItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+
+namespace kelm {
+namespace {
+
+using testing::IsEmpty;
+
+Union_HallRsp Hall() {
+  Union_HallRsp hall;
+  UnionProto& info = hall.mutable_info();
+  info.set_union_id(1001);
+  info.set_name("Riverwatch");
+  info.set_level(2);
+  info.set_icon_id(37);
+  info.set_lev_limit(10);
+  info.set_join_type(1);
+  hall.mutable_mgr().set_hall_lev(2);
+  hall.mutable_mgr().set_shop_lev(1);
+  hall.mutable_mgr().set_money(12000);
+  for (const auto& [name, state] : {std::pair{"Vic", 1}, {"Vera", 0}}) {
+    UnionViceSimpleProto& vice = hall.mutable_vice().vice_info().Emplace();
+    vice.set_cid(name == std::string("Vic") ? 800001 : 800002);
+    vice.set_name(name);
+    vice.set_state(state);
+  }
+  return hall;
+}
+
+class GuildPanels : public InWorld {
+ protected:
+  void ShowHall(const Union_HallRsp& hall = Hall(), int duty = 1) {
+    Union_SyncInfoRsp sync;
+    sync.set_union_id(1001);
+    sync.set_union_duty(duty);
+    guilds.UnionSyncInfoRsp(sync);
+    guilds.UnionHallRsp(hall);
+    player.Settle();
+  }
+  Ref<UIGuild> Window() { return player.Window<UIGuild>(WinID::Guild); }
+  std::string Message(int id) { return Utility::getMsgContentFromId(id); }
+
+  GuildData& guilds = GuildData::Inst();
+};
+
+TEST_F(GuildPanels, TheBadgePanelStartsFromTheHallsBadgeAndSendsOnlyANewOne) {
+  ShowHall();
+  player.Tap(Window()->VGuildHall->BGuildBadge->GetNode());
+  const Ref<GuildChangeBadge> panel = Window()->VGuildChangeBadge;
+  ASSERT_TRUE(panel->IsShown());
+  const int price = guilds.GetConstantConfig()->changeBadgeSpend;
+  EXPECT_EQ(panel->LCost->GetText(), Format("A new badge costs {0} guild funds.", price));
+  EXPECT_TRUE(panel->LIBadge->CellAt<GuildIconItem>(37)->IMGHL->IsActiveSelf());
+  player.Tap("Change");
+  EXPECT_EQ(player.Alert(), Message(100481));
+  EXPECT_EQ(server.Unexpected<Union_ChangeIconReq>(), 0);
+
+  player.Tap(panel->LIBadge->getBaseItem(35)->GetNode());
+  EXPECT_FALSE(panel->LIBadge->CellAt<GuildIconItem>(37)->IMGHL->IsActiveSelf());
+  player.Tap("Change");
+  EXPECT_EQ(server.Expect<Union_ChangeIconReq>().icon_id(), 35);
+  EXPECT_FALSE(panel->IsShown());
+  Union_ChangeIconRsp reply;
+  reply.set_icon_id(35);
+  reply.set_money(11500);
+  server.Reply(reply);
+  player.Settle();
+  EXPECT_EQ(guilds.UnionHallData()->info().icon_id(), 35);
+  // The price is the template's format on every opening, not the text of the last one.
+  player.Tap(Window()->VGuildHall->BGuildBadge->GetNode());
+  EXPECT_EQ(panel->LCost->GetText(), Format("A new badge costs {0} guild funds.", price));
+  EXPECT_TRUE(panel->LIBadge->CellAt<GuildIconItem>(35)->IMGHL->IsActiveSelf());
+}
+
+TEST_F(GuildPanels, TheJoinLevelStaysWithinZeroAndTheMaximumFromAnyStart) {
+  const int top = ConfigMgr::GetConstantConstantCfg(130100025)->constantdata;
+  struct Case {
+    int start;
+    int afterMinus;
+    int afterPlus;  // from the start
+  };
+  for (const Case& test : {Case{0, 0, 5}, Case{3, 0, 8}, Case{top, top - 5, top}, Case{top - 2, top - 7, top - 2}}) {
+    Union_HallRsp hall = Hall();
+    hall.mutable_info().set_lev_limit(test.start);
+    ShowHall(hall);
+    Window()->OpenGuildSetup();
+    const Ref<GuildSetup> setup = Window()->VGuildSetup;
+    setup->ReduceEvent();
+    EXPECT_EQ(setup->JoinLevel, test.afterMinus) << test.start;
+    EXPECT_EQ(setup->LLevelLimit->GetText(), ToText(test.afterMinus));
+    Window()->OpenGuildSetup();
+    setup->AddEvent();
+    EXPECT_EQ(setup->JoinLevel, test.afterPlus) << test.start;
+    setup->CloseEvent();
+    EXPECT_EQ(server.Expect<Union_SetConditionReq>().level(), test.afterPlus);
+    server.Reply(Union_SetConditionRsp());
+    player.Settle();
+  }
+}
+
+TEST_F(GuildPanels, ClosingTheSetupSavesAndAnyTypeButOneNeedsApproval) {
+  Union_HallRsp hall = Hall();
+  hall.mutable_info().set_join_type(0);
+  ShowHall(hall);
+  player.Tap(Window()->VGuildHall->BSet->GetNode());
+  const Ref<GuildSetup> setup = Window()->VGuildSetup;
+  EXPECT_TRUE(setup->IMGCheckHook->IsActiveSelf());
+  EXPECT_FALSE(setup->IMGNoCheckHook->IsActiveSelf());
+  EXPECT_FALSE(setup->BSave->IsShown());
+  EXPECT_TRUE(setup->POtherSet->IsActiveSelf());
+  player.Tap("Done");
+  auto request = server.Expect<Union_SetConditionReq>();
+  EXPECT_EQ(request.level(), 10);
+  EXPECT_EQ(request.type(), 2);
+  server.Reply(Union_SetConditionRsp());
+  player.Settle();
+  EXPECT_FALSE(setup->IsShown());
+  EXPECT_EQ(guilds.UnionHallData()->info().join_type(), 2);
+
+  player.Tap(Window()->VGuildHall->BSet->GetNode());
+  player.Tap("At once");
+  setup->AddEvent();
+  player.Tap("Done");
+  request = server.Expect<Union_SetConditionReq>();
+  EXPECT_EQ(request.level(), 15);
+  EXPECT_EQ(request.type(), 1);
+  // A refusal keeps the record as it was.
+  server.Reply(WithReturnCode<Union_SetConditionRsp>(ERetCode::RET_UNION_HAS_NO_PERMISSION));
+  player.Settle();
+  EXPECT_EQ(player.Alert(), "Your post does not allow that.");
+  EXPECT_EQ(guilds.UnionHallData()->info().lev_limit(), 10);
+
+  // A vice-president sets the conditions, but cannot give the guild away.
+  ShowHall(Hall(), 2);
+  Window()->OpenGuildSetup();
+  EXPECT_FALSE(setup->POtherSet->IsActiveSelf());
+}
+
+TEST_F(GuildPanels, TheGuildGoesOnlyToAnOnlineViceAndOnlyWhenOneIsChosen) {
+  Union_HallRsp lonely = Hall();
+  lonely.mutable_vice().vice_info().Clear();
+  ShowHall(lonely);
+  Window()->OpenGuildSetup();
+  player.Tap("Hand over");
+  EXPECT_EQ(player.Alert(), Message(100378));
+  EXPECT_TRUE(Window()->VGuildSetup->IsShown());
+  EXPECT_FALSE(Window()->VGuildTransferDialog->IsShown());
+
+  ShowHall();
+  Window()->OpenGuildSetup();
+  player.Tap("Hand over");
+  const Ref<GuildTransferDialog> dialog = Window()->VGuildTransferDialog;
+  ASSERT_TRUE(dialog->IsShown());
+  EXPECT_FALSE(Window()->VGuildSetup->IsShown());
+  EXPECT_EQ(server.Unexpected<Union_SetConditionReq>(), 0);
+  player.Tap(dialog->GetNode()->FindInTree("BConfirm"));
+  EXPECT_TRUE(dialog->IsShown());
+  const auto cell = [&](int row) { return dialog->LI->CellAt<GuildTransferItem>(row); };
+  EXPECT_TRUE(cell(1)->LNameGray->IsActiveSelf());
+  player.Tap(cell(0)->GetNode());
+  EXPECT_TRUE(cell(0)->IMGHook->IsActiveSelf());
+  player.Tap(cell(1)->GetNode());
+  EXPECT_EQ(player.Alert(), Message(100511));
+  EXPECT_TRUE(cell(0)->IMGHook->IsActiveSelf());
+  EXPECT_FALSE(cell(1)->IMGHook->IsActiveSelf());
+  EXPECT_EQ(GuildTransferDialog::CurrentIndex, 0);
+  player.Tap(dialog->GetNode()->FindInTree("BConfirm"));
+  EXPECT_EQ(server.Expect<Union_TransReq>().trans_cid(), 800001u);
+  EXPECT_FALSE(dialog->IsShown());
+  server.Reply(WithReturnCode<Union_TransRsp>(ERetCode::RET_UNION_NOT_LEADER));
+  player.Settle();
+  EXPECT_EQ(player.Alert(), "Only the guild's leader may do that.");
+  // Each opening forgets the last choice.
+  Window()->OpenGuildTransferDialog();
+  EXPECT_EQ(GuildTransferDialog::CurrentIndex, GuildTransferDialog::kNoChoice);
+}
+
+TEST_F(GuildPanels, TheDissolveButtonWakesOnlyOnTheExactPhrase) {
+  ShowHall();
+  Window()->OpenGuildSetup();
+  player.Tap("Dissolve");
+  const Ref<GuildDissolveDialog> dialog = Window()->VGuildDissolveDialog;
+  ASSERT_TRUE(dialog->IsShown());
+  EXPECT_TRUE(Window()->VGuildSetup->IsShown());
+  EXPECT_EQ(dialog->LName->GetText(), "Riverwatch (No. 1001)");
+  const std::string phrase = Message(100386);
+  for (const std::string& typed : {ToUpper(phrase), " " + phrase, phrase + " ", phrase.substr(0, 4)}) {
+    player.Type("IConfirm", typed);
+    EXPECT_FALSE(dialog->BConfirm->IsClickable()) << typed;
+  }
+  dialog->ConfirmEvent();
+  player.Type("IConfirm", phrase);
+  EXPECT_TRUE(dialog->BConfirm->IsClickable());
+  player.Settle();
+  EXPECT_EQ(server.Unexpected<Union_DismissReq>(), 0);
+  player.Tap(dialog->BConfirm->GetNode());
+  server.Expect<Union_DismissReq>();
+  server.Reply(WithReturnCode<Union_DismissRsp>(ERetCode::RET_UNION_NOT_LEADER));
+  player.Settle();
+  EXPECT_TRUE(dialog->IsShown());
+  // Every opening starts over.
+  Window()->OpenGuildDissolveDialog();
+  EXPECT_EQ(dialog->IConfirm->GetText(), "");
+  EXPECT_FALSE(dialog->BConfirm->IsClickable());
+}
+
+TEST_F(GuildPanels, TheUpgradePanelShowsTheNextStepOrTheTopAndAsksWhatever) {
+  ShowHall();
+  player.Tap(Window()->VGuildHall->BLevelUp->GetNode());
+  const Ref<GuildUpgrade> panel = Window()->VGuildUpgrade;
+  ASSERT_TRUE(panel->IsShown());
+  EXPECT_EQ(GuildUpgrade::CurrentBuildingType, 1);
+  // The hall at level 2 shows its second step: funds over the need give a bar past its end.
+  const auto step = ConfigMgr::GetGuildUpgradeConditionCfg(171400102);
+  EXPECT_EQ(panel->LCapitalCondition->GetText(), Format("12000/{0}", step->guildMoneyCondition));
+  EXPECT_GT(12000, step->guildMoneyCondition);
+  EXPECT_FLOAT_EQ(panel->PCapitalCondition->Value(), 1);
+  EXPECT_EQ(panel->LNeedCapital->GetText(), "This step costs 5000 guild funds.");
+  EXPECT_EQ(panel->LBaseCondition->GetText(), step->upgradeWords);
+  EXPECT_TRUE(panel->PMax->IsActiveSelf());
+  EXPECT_FALSE(panel->LMax->IsActiveSelf());
+
+  // The shop is chosen, then the hall's upgrade succeeds: the hall is chosen again, at its next step.
+  const int shop = panel->TypeIndex.GetOr(3);
+  player.Tap(panel->LIBuilding->getBaseItem(shop)->GetNode());
+  EXPECT_EQ(GuildUpgrade::CurrentBuildingType, 3);
+  Union_UpgradeRsp reply;
+  reply.set_type(1);
+  reply.set_level(3);
+  reply.set_money(7000);
+  guilds.UnionUpgradeRsp(reply);
+  player.Settle();
+  EXPECT_EQ(GuildUpgrade::CurrentBuildingType, 1);
+  EXPECT_EQ(panel->LNeedCapital->GetText(), "This step costs 9000 guild funds.");
+
+  // A building at or past its top shows the top; one below level 1 shows neither.
+  struct Case {
+    int level;
+    bool requirements, top;
+  };
+  for (const Case& test : {Case{3, false, true}, Case{7, false, true}, Case{0, false, false}, Case{2, true, false}}) {
+    Union_UpgradeRsp shopAt;
+    shopAt.set_type(3);
+    shopAt.set_level(test.level);
+    shopAt.set_money(100);
+    guilds.UnionUpgradeRsp(shopAt);
+    player.Settle();
+    EXPECT_EQ(panel->PMax->IsActiveSelf(), test.requirements) << test.level;
+    EXPECT_EQ(panel->LMax->IsActiveSelf(), test.top) << test.level;
+  }
+  // The upgrade asks whatever the funds; the server refuses.
+  panel->UpgradeEvent();
+  EXPECT_EQ(server.Expect<Union_UpgradeReq>().type(), 3);
+  server.Reply(WithReturnCode<Union_UpgradeRsp>(ERetCode::RET_UNION_MONEY_LACK));
+  player.Settle();
+  EXPECT_EQ(player.Alert(), "The guild's funds are too low.");
+}
+
+Union_CoupInfoRsp Coup(int rspType, int leftSec) {
+  Union_CoupInfoRsp reply;
+  UnionCoupProto& coup = reply.mutable_info();
+  coup.set_coup_name("Bram");
+  coup.set_total(5);
+  coup.set_rsp_coount(2);
+  coup.set_left_sec(leftSec);
+  coup.set_rsp_type(rspType);
+  return reply;
+}
+
+TEST_F(GuildPanels, TheCoupShowsTheStartOrTheFollowViewWithItsCountdown) {
+  ShowHall(Hall(), 5);
+  const Ref<GuildCoup> panel = Window()->VGuildCoup;
+  guilds.UnionCoupInfoRsp(Coup(4, 600));
+  player.Settle();
+  ASSERT_TRUE(panel->IsShown());
+  EXPECT_TRUE(panel->VBegin->IsActiveSelf());
+  EXPECT_FALSE(panel->VFollow->IsActiveSelf());
+  player.Tap("Start a coup");
+  server.Expect<Union_StartCoupReq>();
+  Union_StartCoupRsp started;
+  started.mutable_info() = Coup(2, 3661).info();
+  server.Reply(started);
+  player.Settle();
+  EXPECT_TRUE(panel->VFollow->IsActiveSelf());
+  EXPECT_TRUE(panel->BFollow->IsShown());
+  EXPECT_EQ(panel->LBeginName->GetText(), "Bram");
+  EXPECT_EQ(panel->LFollowNum->GetText(), "Answers: 2/5");
+  EXPECT_EQ(panel->LDes2->GetText(), "It succeeds when 5 members answer it.");
+  GuildCoup::InitTime = GameData::Inst().CurTime() - 61;
+  panel->CountDownTime();
+  EXPECT_EQ(panel->LLeftTime->GetText(), "Time left: 01:00:00");
+  GuildCoup::InitTime = GameData::Inst().CurTime() - 5000;
+  panel->CountDownTime();
+  EXPECT_EQ(panel->LLeftTime->GetText(), "Time left: 00:00:00");
+
+  player.Tap("Answer");
+  server.Expect<Union_RspCoupReq>();
+  server.Reply(Union_RspCoupRsp());
+  player.Settle();
+  EXPECT_EQ(panel->LFollowNum->GetText(), "Answers: 3/5");
+  EXPECT_FALSE(panel->BFollow->IsShown());
+
+  // Any position but 2, 4 and 5 follows without the answer button.
+  guilds.UnionCoupInfoRsp(Coup(3, 600));
+  player.Settle();
+  EXPECT_TRUE(panel->VFollow->IsActiveSelf());
+  EXPECT_FALSE(panel->BFollow->IsShown());
+}
+
+class GuildGuidePanel : public GuildPanels {
+ protected:
+  Ref<GuildGuide> Guide() { return Window()->VGuildGuide; }
+  void Press(const Ref<ListItemContainer>& list, int guidanceId) {
+    for (int i = 0; i < list->m_ItemDatas.Count(); ++i) {
+      if (As<GuildGuildanceConfig>(list->m_ItemDatas[i])->guidanceId != guidanceId) continue;
+      const Ref<BaseItem> cell = list->getBaseItem(i);
+      player.Tap(cell->GetNode()->FindInTree(list == Guide()->LIActivity ? "BGo" : "BOpen"));
+      return;
+    }
+    Fail("no entry {}", guidanceId);
+  }
+};
+
+TEST_F(GuildGuidePanel, EachPageListsItsRowsAndAnEntryLeavesTheWindowForItsPlace) {
+  ConfigMgr::Inst().GuildGuildance.Put({.guidanceId = 170900090, .guidanceType = 3, .guidanceName = "Nowhere"});
+  ConfigMgr::Inst().GuildGuildance.Put(
+      {.guidanceId = 170900091, .guidanceType = 1, .guidanceName = "Idle", .triggerTpye = 5});
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 1);
+  server.Settle();
+  ShowHall();
+  player.Tap("Activities");
+  ASSERT_TRUE(Guide()->IsShown());
+  EXPECT_TRUE(Guide()->LIActivity->IsShown());
+  EXPECT_FALSE(Guide()->LIWelfare->IsShown());
+  EXPECT_EQ(Guide()->LIActivity->m_ItemDatas.Count(), 3);
+  EXPECT_FALSE(player.Sees("Nowhere"));
+  const auto first = Guide()->LIActivity->CellAt<GuildGuideActivityItem>(0);
+  EXPECT_EQ(first->LLevel->GetText(), "From level 10");
+  EXPECT_EQ(first->LTime->GetText(), "All day");
+
+  // An entry of no known trigger only closes the window.
+  Press(Guide()->LIActivity, 170900091);
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::Guild));
+
+  // The welfare entry of the guild window opens it again as the guild button does: on the hall.
+  ShowHall();
+  player.Tap("Welfare");
+  EXPECT_EQ(Guide()->LIWelfare->m_ItemDatas.Count(), 2);
+  guilds.RedPointFlagDict.GetOrAdd(170900005) = true;
+  Window()->OpenGuildWelfare();
+  Press(Guide()->LIWelfare, 170900005);
+  EXPECT_FALSE(guilds.RedPointFlagDict.GetOr(170900005));
+  server.Expect<Union_HallReq>();
+  server.Reply(Hall());
+  player.Settle();
+  EXPECT_TRUE(Window()->VGuildHall->IsShown());
+
+  // The supplies entry asks for the envelopes, whose reply opens their window.
+  player.Tap("Welfare");
+  Press(Guide()->LIWelfare, 170900002);
+  server.Expect<Union_RedInfoReq>();
+  server.Reply(Union_RedInfoRsp());
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::GuildSupplies));
+  EXPECT_FALSE(player.Shows(WinID::Guild));
+}
+
+TEST_F(GuildGuidePanel, AnEntryOutsideItsActivitysHoursStaysPut) {
+  // One activity opens on no day; the other all day, every day.
+  ConfigMgr::Inst().ActivityDaily.Put({.activeId = 530200098, .openTime = "00:00", .openingTime = 60});
+  ConfigMgr::Inst().ActivityDaily.Put(
+      {.activeId = 530200099, .openCycle = "1,2,3,4,5,6,7", .openTime = "00:00", .openingTime = 1440});
+  for (const auto& [id, activity] : {std::pair{170900092, 530200098}, {170900093, 530200099}}) {
+    ConfigMgr::Inst().GuildGuildance.Put(
+        {.guidanceId = id, .guidanceType = 1, .guidanceName = "Watch", .triggerTpye = 5, .cognateActiveId = activity});
+    guilds.RedPointFlagDict.GetOrAdd(id) = true;
+  }
+  ShowHall();
+  player.Tap("Activities");
+  Press(Guide()->LIActivity, 170900092);
+  player.Settle();
+  EXPECT_EQ(player.Alert(), Message(100795));
+  EXPECT_TRUE(guilds.RedPointFlagDict.GetOr(170900092));
+  EXPECT_TRUE(player.Shows(WinID::Guild));
+  Press(Guide()->LIActivity, 170900093);
+  player.Settle();
+  EXPECT_FALSE(guilds.RedPointFlagDict.GetOr(170900093));
+  EXPECT_FALSE(player.Shows(WinID::Guild));
+}
+
+TEST_F(GuildPanels, ThePanelsLookRightOnBothScreens) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, {854, 480}}) {
+    const OffScreen screen(width, height);
+    ShowHall();
+    const auto shoot = [&](const char* name) {
+      player.Settle();
+      Photograph(Format("guild-{0}-{1}", name, width));
+      EXPECT_THAT(player.CutTexts(), IsEmpty()) << name;
+    };
+    Window()->OpenGuildChangeBadge();
+    shoot("badge");
+    Window()->VGuildChangeBadge->Hide();
+    Window()->OpenGuildUpgrade(1);
+    shoot("upgrade");
+    Window()->VGuildUpgrade->Hide();
+    Window()->OpenGuildSetup();
+    shoot("setup");
+    Window()->OpenGuildTransferDialog();
+    shoot("transfer");
+    Window()->VGuildTransferDialog->Hide();
+    Window()->OpenGuildDissolveDialog();
+    shoot("dissolve");
+    Window()->VGuildDissolveDialog->Hide();
+    Window()->VGuildSetup->Hide();
+    guilds.UnionCoupInfoRsp(Coup(2, 3661));
+    shoot("coup");
+    Window()->VGuildCoup->Hide();
+    Window()->OpenGuildActivity();
+    shoot("guide");
+    player.Close(WinID::Guild);
+  }
+}
+
+}  // namespace
+}  // namespace kelm
