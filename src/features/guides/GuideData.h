@@ -7,6 +7,7 @@
 
 #include "base/List.h"
 #include "base/Ptr.h"
+#include "base/Ref.h"
 #include "config/Row.h"
 
 namespace kelm {
@@ -30,7 +31,8 @@ class GuideData : public Object {
   std::optional<std::string> getStandArgs(int index) const;
 
   Row<GuideBitemConfig> config;
-  Ptr<GuideData> nextStep;
+  // Held by the guide's data, which owns every step: chains may loop.
+  Ref<GuideData> nextStep;
   List<int> _triggerArgs;
   bool _triggerAll = false;
   std::vector<std::string> _standArgs;

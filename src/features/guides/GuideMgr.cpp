@@ -91,7 +91,7 @@ Ptr<GuideData> GuideMgr::doStep(const Ptr<GuideData>& step) {
       ++i;
     }
   }
-  if (step->nextStep && step->nextStep->nextCanTrigger()) return Take(step->nextStep);
+  if (step->nextStep && step->nextStep->nextCanTrigger()) return Take(Share(step->nextStep.Get()));
   clearLogic();
   PlayerAction::Start_task();
   return nullptr;

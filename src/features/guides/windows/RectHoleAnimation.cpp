@@ -25,6 +25,7 @@ const std::vector<uint32_t> kTriangles{0, 5, 1, 1, 5, 6, 1, 6, 2, 2, 6, 7, 2, 7,
 constexpr char kSkipSprite[] = "yindao_tiaogz";
 constexpr float kMaskZ = -600;
 constexpr float kFromCorner = 40;
+constexpr Vec2 kSkipSize{120, 42};
 
 }  // namespace
 
@@ -65,7 +66,7 @@ void RectHoleAnimation::Init(Vec3 center, float w, float h, int layer, Delegate<
   UIUtility::SetCommonIcon(picture, kSkipSprite);
   const Ref<Button> button = skip->AddComponent<Button>();
   skip->AddComponent<AudioScript>();
-  skip->AddComponent<BoxCollider>()->size = {120, 42, 1};
+  skip->AddComponent<BoxCollider>()->size = {kSkipSize.x, kSkipSize.y, 1};
   skip->AddComponent<PressTween>();
   button->clicked -= {this, &RectHoleAnimation::OnSkipClicked};
   button->clicked += {this, &RectHoleAnimation::OnSkipClicked};
@@ -90,11 +91,11 @@ void RectHoleAnimation::SkipEvent() {
 
 void RectHoleAnimation::OnSkipClicked(const Ref<Button>&) { SkipEvent(); }
 
+// The anchor places its node on the screen itself, wherever the block box has gone, so only the corner's margin
+// and the button's own half size are left to give: its edges stay 40 units inside the corner.
 void RectHoleAnimation::UpdateAnchorOffset() {
   if (!cameraAnchor) return;
-  const Ref<Node> box = Parent();
-  const Vec3 at = box ? box->Position() : GetNode()->Position();
-  cameraAnchor->offset = {-at.x - kFromCorner, -at.y - kFromCorner};
+  cameraAnchor->offset = {-kFromCorner - kSkipSize.x / 2, -kFromCorner - kSkipSize.y / 2};
 }
 
 void RectHoleAnimation::Update() {
