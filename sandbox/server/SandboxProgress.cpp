@@ -8,6 +8,7 @@
 #include "protocol/World.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxGlory.h"
+#include "sandbox/server/SandboxGuides.h"
 #include "sandbox/server/SandboxPk.h"
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/SandboxTasks.h"
@@ -111,6 +112,7 @@ void SandboxProgress::GainExperience(SandboxServer& server, uint32_t amount) {
   }
   if (reached.IsEmpty()) return;
   SandboxPk::OpenAtItsLevel(server);
+  SandboxGuides::OpenAtItsLevel(server);
   SandboxTasks::Of(server).LevelReached(server, level);
   SandboxAchievements::LevelReached(server, level);
 }

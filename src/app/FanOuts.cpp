@@ -8,7 +8,10 @@
 #include "features/activities/GeneralActivityMgr.h"
 #include "features/chat/ChatMgr.h"
 #include "features/emblems/UIGodshipMgr.h"
+#include "features/guides/GuideMgr.h"
 #include "features/guides/NewDuplicateSkip.h"
+#include "features/guides/NewGuideManager.h"
+#include "features/guides/SceneGuideMgr.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/UIGlobalEventLsn.h"
 #include "features/instances/arena/ArenaMgr.h"
@@ -66,6 +69,10 @@ namespace kelm {
 constexpr float kMusicFadeSeconds = 3;
 
 void ModuleList::ReLoginGame() {
+  STEP(NewGuideManager::Instance().StopAllEffect());
+  STEP(NewGuideManager::Instance().StopCoroutines());
+  STEP(NewGuideManager::Instance().StopAll());
+  STEP(GuideMgr::clearLogic());
   STEP(AutoFightSetMgr::Inst().logReloginGame());
   STEP(Reset());
   STEP(SceneProto::Inst().sceneChange());
@@ -91,6 +98,9 @@ void ModuleList::ReLoginGame() {
 }
 
 void ModuleList::ReConnect() {
+  STEP(NewGuideManager::Instance().StopAllEffect());
+  STEP(NewGuideManager::Instance().StopCoroutines());
+  STEP(NewGuideManager::Instance().StopAll());
   STEP(if (const Ref<Player> player = ActorMgr::Inst().GetPlayerMain()) player->IsFightState = false);
   STEP(ActorMgr::Inst().RemoveAll(false));
   STEP(BlockMgr::Inst().ReConnect());
@@ -107,6 +117,7 @@ void ModuleList::ReConnect() {
 void ModuleList::LogicSocketClose() { STEP(UITeamMgr::Inst().Reset()); }
 
 void ModuleList::LoadSceneStart() {
+  STEP(SceneGuideMgr::Inst().DeleteAllSceneGuide());
   STEP(ActorMgr::Inst().LoadSceneStart());
   STEP(ResMgr::Inst().ClearCaches());
   STEP(AudioMgr::Inst().Stop(kMusicFadeSeconds));
@@ -155,6 +166,7 @@ void ModuleList::LoginSceneLoadFinished() {
 
 void ModuleList::LevelChange(uint32_t nowLevel, uint32_t lastLevel) {
   if (nowLevel <= lastLevel) return;
+  STEP(NewGuideManager::Instance().CheckLevelTrigger());
   STEP(LoginMgr::Inst().SetLastSrvId(nowLevel));
   STEP(Channel::WantsFullRoleReports() ? LoginMgr::Inst().ZUVUzuduvOzud_360("levelUp") : LoginMgr::Inst().SDKInfoChg());
   STEP(UISkillMgr::Announce(UISkillMgr::SkillReturnType::PlayerLevel));

@@ -159,7 +159,7 @@ void LoginMgr::AlertCallback(AlertReturnType retn) {
 void LoginMgr::ReGoToLoginScene(bool isChangeSceneSDKLoginOut) {
   NewGuideManager& guide = NewGuideManager::Instance();
   guide.StopAllEffect();
-  guide.StopAllRoutines();
+  guide.StopCoroutines();
   guide.StopAll();
   FightHelper::Inst().StopAutoBottle();
   Disconnect();

@@ -330,6 +330,8 @@ TEST_F(MainScreen, TheEntriesUnderThePortraitLeaveNoGap) {
   };
   ASSERT_FALSE(panel->RequireChild("PkMode")->IsActiveSelf()) << "player killing starts locked";
   expectNoGap("while player killing is locked");
+  // It opens at its level, once the server says so.
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 20);
   Unlock({640112001});
   server.Settle();
   GameEvent::Inst().DispatchEvent(enumGameEvent::Player_Info_Update, GameData::playerProperty());

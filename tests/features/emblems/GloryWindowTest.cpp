@@ -83,10 +83,11 @@ TEST_F(GloryWindow, ALockedTitleTabSpringsBackAndTheFameTabClearsTheFameRedPoint
   ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
       {.functionId = static_cast<int>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_TITLE),
        .functionName = "Titles",
-       .openTips = "Titles open later."});
+       .openTips = "Titles open later.",
+       .taskid = "910004"});
   Open(GloryType::Achievement);
   player.Tap("Titles");
-  EXPECT_THAT(player.Alert(), HasSubstr("Titles open later."));
+  EXPECT_THAT(player.Alert(), HasSubstr("finish \"Back to Edda\""));
   EXPECT_EQ(Glory()->curIndex, 0);
   EXPECT_EQ(Glory()->group->SelectedIndex(), 0);
 

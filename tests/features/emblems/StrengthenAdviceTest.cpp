@@ -112,7 +112,8 @@ TEST_F(StrengthenAdvice, ALostInstanceAdvisesAndAWinOrEveryAreaLockedDoesNot) {
   EXPECT_FALSE(advice.Showtip);
 
   advice.SetWildDeath("Grey Wolf");
-  ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put({.functionId = kLocked, .openTips = "This is not open yet."});
+  ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
+      {.functionId = kLocked, .openTips = "This is not open yet.", .taskid = "910004"});
   for (int area = 1; area <= 9; ++area) {
     if (auto row = ConfigMgr::GetStrongStrongLinkCfg(area)) row->soulId = kLocked;
   }

@@ -81,11 +81,13 @@ TEST_F(EquipWindow, ComingBackToTheBagPageReopensItsList) {
 }
 
 TEST_F(EquipWindow, ALockedPageSaysSoAndKeepsTheLastOne) {
-  ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
-      {.functionId = kInlayUnlock, .functionName = "Gems", .openTips = "This page is not open yet."});
+  ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put({.functionId = kInlayUnlock,
+                                                      .functionName = "Gems",
+                                                      .openTips = "This page is not open yet.",
+                                                      .taskid = "910004"});
   player.Open(WinID::Equip);
   Open(EEquipType::EInlay);
-  EXPECT_EQ(player.Alert(), "This page is not open yet.");
+  EXPECT_EQ(player.Alert(), "This is not open yet: in Kelmford, finish \"Back to Edda\".");
   EXPECT_EQ(Shown(), std::vector<std::string>{"Bag"});
   EXPECT_EQ(player.Window<EquipUI>(WinID::Equip)->lastIndex, static_cast<int>(EEquipType::EBag));
 }

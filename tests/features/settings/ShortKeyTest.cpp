@@ -112,10 +112,10 @@ TEST_F(WindowKeys, TheKeysOfBuiltWindowsOpenThem) {
 
   constexpr int kForgeFunction = 640109006;
   ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
-      {.functionId = kForgeFunction, .openTips = "The forge is not open yet.", .linkUi = {0, 138}});
+      {.functionId = kForgeFunction, .openTips = "The forge is not open yet.", .taskid = "910004", .linkUi = {0, 138}});
   player.Press(KeyOf('n'));
   EXPECT_FALSE(player.Shows(WinID::Equip));
-  EXPECT_EQ(player.Alert(), "The forge is not open yet.");
+  EXPECT_EQ(player.Alert(), "This is not open yet: in Kelmford, finish \"Back to Edda\".");
   GameData::Inst().unlockData.Add(kForgeFunction);
   player.Press(KeyOf('n'));
   EXPECT_TRUE(player.Shows(WinID::Equip));

@@ -59,7 +59,7 @@ void C_10001_guide::Dotracker(TaskComplex& tc) {
   auto& guides = GuideMgr::Inst();
   const auto step = guides.getGuideByConfig(tc.id_1, true);
   if (!step) return;
-  if (guides.canTrigger(step, true)) {
+  if (guides.canTrigger(*step, true)) {
     NewGuideManager::Instance().Execute(step);
   } else {
     transMap(levMapId(), mapDuplicateMsgid);

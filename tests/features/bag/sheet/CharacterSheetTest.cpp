@@ -95,7 +95,8 @@ TEST_F(CharacterSheet, OpensOnTheSkillsAndKeepsALockedPage) {
 
   // The godship is not open yet: its lock is told, and the skills stay. It shares its function with the slot
   // strengthening, which the sandbox opens, so the lock is put here.
-  ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put({.functionId = 640109001, .openTips = "This is not open yet."});
+  ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
+      {.functionId = 640109001, .openTips = "This is not open yet.", .taskid = "910004"});
   player.Tap("Godship");
   EXPECT_THAT(player.Alert(), HasSubstr("not open"));
   EXPECT_TRUE(Shown("SkillPanel"));

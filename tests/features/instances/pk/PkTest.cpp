@@ -42,7 +42,7 @@ void UnlockPk(SandboxRole& role) {
   open.set_isUnlock(true);
 }
 
-// A warrior of level 10 in the vale, where players may fight.
+// A warrior of level 20 in the vale, where players may fight.
 class InTheVale : public LoggingIn {
  protected:
   explicit InTheVale(int map = kField, uint32_t killValue = 0) {
@@ -51,7 +51,7 @@ class InTheVale : public LoggingIn {
     Role().info.set_posZ(kClearing.z);
     Role().info.set_pk_killing_value(killValue);
     Role().info.set_pk_mode(kPeace);
-    Role().SetAttribute(PlayerAttr::P_LEVEL, 10);
+    Role().SetAttribute(PlayerAttr::P_LEVEL, 20);
     Role().SetAttribute(PlayerAttr::P_EXP, 50);
     UnlockPk(Role());
     EnterWorld();

@@ -404,7 +404,7 @@ TEST_F(FunctionLinkTest, EveryNpcWithLinksHasSomethingToSay) {
 
 TEST_F(LinkTest, ALockedWindowLinkKeepsTheDialogueOpenAndTheDungeonRuleComesFirstOnlyForOthers) {
   ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
-      {.functionId = 949201, .functionName = "Test", .linkUi = {213, 0, 0, 0, 0, 0}});
+      {.functionId = 949201, .functionName = "Test", .taskid = "910004", .linkUi = {213, 0, 0, 0, 0, 0}});
   const Outcome outcome = Window(213);
   EXPECT_TRUE(outcome.answer);
   EXPECT_EQ(outcome.close, false);

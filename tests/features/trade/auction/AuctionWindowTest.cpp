@@ -671,7 +671,7 @@ TEST_F(AuctionWindow, ALockedMarketStaysShut) {
   Role().info.mutable_unlockInfo().unlockInfo().Clear();
   EnterAgainAs(Role());
   AuctionHouseData::Instance().OpenAuction(0);
-  EXPECT_EQ(player.Alert(), "This is not open yet.");
+  EXPECT_EQ(player.Alert(), "This is not open yet: in Kelmford, finish \"Back to Edda\".");
   EXPECT_FALSE(player.Shows(WinID::AuctionHouse));
 }
 

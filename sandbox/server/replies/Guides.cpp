@@ -1,0 +1,48 @@
+#include "config/ConfigMgr.h"
+#include "config/tables/Functionunlock.h"
+#include "protocol/Attributes.h"
+#include "protocol/Character.h"
+#include "protocol/Combat.h"
+#include "protocol/Login.h"
+#include "protocol/World.h"
+#include "sandbox/server/Accounts.h"
+#include "sandbox/server/SandboxGuides.h"
+#include "sandbox/server/Script.h"
+
+namespace kelm {
+namespace {
+
+bool IsUnlocked(const SandboxRole& role, uint32_t id) {
+  return role.info.unlockInfo().unlockInfo().Exists(
+      [&](const FunctionUnlockData& data) { return data.functionId() == id && data.isUnlock(); });
+}
+
+}  // namespace
+
+// A row with a task waits for that task's own script; one without opens at its level.
+void SandboxGuides::OpenAtItsLevel(SandboxServer& server) {
+  const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
+  if (!role) return;
+  const uint32_t level = role->Attribute(PlayerAttr::P_LEVEL);
+  for (const auto& row : ConfigMgr::Inst().FunctionunlockFunctionUnlock.configs()) {
+    const auto id = static_cast<uint32_t>(row->functionId);
+    if (!row->taskid.empty() || level < static_cast<uint32_t>(row->unlockLevel) || IsUnlocked(*role, id)) continue;
+    FunctionUnlockNotify notice;
+    notice.mutable_data().set_functionId(id);
+    notice.mutable_data().set_isUnlock(true);
+    role->info.mutable_unlockInfo().unlockInfo().Add(notice.data());
+    if (const Ptr<SandboxPeer> client = server.Peer()) client->Send(FunctionUnlockNotify::kReply, notice);
+  }
+}
+
+// The word of finished groups, whole: the last one received is the role's progress.
+ANSWER(GuidelinesSaveReq) {
+  if (const Ptr<SandboxRole>& role = server.State<Accounts>().playing) role->info.set_strGuidelines(request.strSave());
+}
+
+AFTER(EnterGame) {
+  const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
+  if (role && role->info.playerId() == request.charId()) SandboxGuides::OpenAtItsLevel(server);
+}
+
+}  // namespace kelm

@@ -1,0 +1,32 @@
+#include "features/guides/GuidePlacement.h"
+
+#include "base/Text.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
+#include "ui/framework/models/UIModelToTextureMgr.h"
+
+namespace kelm {
+
+std::optional<Vec2> GuidePlacement::Pair(const std::string& text) {
+  const std::vector<std::string> parts = Split(text, ',');
+  if (parts.size() != 2) return std::nullopt;
+  const auto x = ParseFloat(Trim(parts[0]));
+  const auto y = ParseFloat(Trim(parts[1]));
+  if (!x || !y) return std::nullopt;
+  return Vec2(*x, *y);
+}
+
+int GuidePlacement::LayerFor(int targetLayer) {
+  return UIModelToTextureMgr::Inst().HasModelShow() ? Layer::kUITop : targetLayer;
+}
+
+void GuidePlacement::SetWorldZ(const Ref<Node>& node, float z) {
+  const Vec3 at = node->Position();
+  node->SetPosition({at.x, at.y, z});
+}
+
+void GuidePlacement::KeepInFrontOfMask(const Ref<Node>& node) {
+  if (node->Position().z < kNearest) SetWorldZ(node, kNearest);
+}
+
+}  // namespace kelm

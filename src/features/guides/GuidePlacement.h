@@ -1,0 +1,32 @@
+// What the guide's highlights share: reading an "x,y" column, the depths that keep them in front of the mask, and
+// the layer that they take beside their target.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/Math.h"
+#include "base/Ref.h"
+
+namespace kelm {
+
+class Node;
+
+namespace GuidePlacement {
+
+inline constexpr float kInFront = -40;
+// In front of the forced step's blocking box and mask.
+inline constexpr float kOverBlockBox = -670;
+// Nothing of the guide comes nearer than this.
+inline constexpr float kNearest = -900;
+
+// Two numbers cut at a comma; nothing when the column is empty or not two numbers.
+std::optional<Vec2> Pair(const std::string& text);
+// The second interface layer while a model shows in the interface, else the target's own.
+int LayerFor(int targetLayer);
+void SetWorldZ(const Ref<Node>& node, float z);
+void KeepInFrontOfMask(const Ref<Node>& node);
+
+}  // namespace GuidePlacement
+
+}  // namespace kelm

@@ -1,0 +1,43 @@
+#include "features/guides/windows/NewGuideRect.h"
+
+#include "config/tables/Guide.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Registration.h"
+#include "engine/toolkit/sprites/SlicedSprite.h"
+#include "features/guides/GuideData.h"
+#include "features/guides/GuidePlacement.h"
+#include "features/guides/NewGuideManager.h"
+
+namespace kelm {
+
+COMPONENT(NewGuideRect, Component);
+
+void NewGuideRect::Init(const Ref<Node>& target, const GuideData& step) {
+  const GuideBitemConfig& row = *step.config;
+  const Vec2 offset = GuidePlacement::Pair(row.standcoordinate).value_or(Vec2(0, 0));
+  Vec2 size{100, 100};
+  const Ref<Node> holder = Parent();
+  if (!target) {
+    holder->SetPosition({offset.x, offset.y, GuidePlacement::kInFront});
+    holder->SetLocalScale(kOne);
+  } else {
+    if (const auto bounds = NewGuideManager::GetGuideBounds(target)) size = {bounds->size.x, bounds->size.y};
+    holder->SetParent(target);
+    holder->SetLocalScale(kOne);
+    holder->SetLocalPosition({offset.x, offset.y, GuidePlacement::kInFront});
+    holder->SetLayerOfTree(GuidePlacement::LayerFor(target->GetLayer()));
+    if (row.isForcible == 1) GuidePlacement::SetWorldZ(holder, GuidePlacement::kOverBlockBox);
+  }
+  const Vec2 dimensions = GuidePlacement::Pair(row.effectsize).value_or(size + Vec2(30, 30));
+  if (const Ref<SlicedSprite> frame = GetComponent<SlicedSprite>()) frame->SetDimensions(dimensions);
+  CurCamera = Camera::ForLayer(GetNode()->GetLayer());
+}
+
+void NewGuideRect::LateUpdate() {
+  if (CurCamera) GetNode()->SetRotation(kNoRotation);
+  if (const Ref<Node> holder = Parent()) GuidePlacement::KeepInFrontOfMask(holder);
+}
+
+void NewGuideRect::OnDestroyed() { CurCamera = nullptr; }
+
+}  // namespace kelm

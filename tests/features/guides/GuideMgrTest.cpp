@@ -1,0 +1,226 @@
+// Which guide step a trigger starts, what a finished step saves, and how the saved word is read back.
+#include <gmock/gmock.h>
+
+#include "config/ConfigMgr.h"
+#include "config/tables/Guide.h"
+#include "features/guides/GuideMgr.h"
+#include "protocol/Character.h"
+#include "tests/support/Errors.h"
+#include "tests/support/InWorld.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kLevel = GuideMgr::kLevel;
+constexpr int kPotion = 180101001;      // every new role carries some
+constexpr int kNotCarried = 180109004;  // the crier's horn, which a new role has not got
+
+GuideBitemConfig Step(int id, int trigger, std::string args) {
+  return {.id = id, .bid = 30, .trigger = trigger, .trigrargs = std::move(args)};
+}
+
+Ptr<GuideData> Data(GuideBitemConfig row) { return New<GuideData>(ConfigMgr::Inst().GuideBitem.Put(std::move(row))); }
+
+// The guide's data reads its table once, so each test reads it afresh with its own rows in.
+class GuideSteps : public LoggingIn {
+ protected:
+  GuideSteps() {
+    auto& table = ConfigMgr::Inst().GuideBitem;
+    GuideBitemConfig single = Step(9001, kLevel, "5");
+    single.standargs = "A|B|C";
+    table.Put(single);
+    GuideBitemConfig anyOf = Step(9002, kLevel, "3|5|7");
+    anyOf.standargs = "X|Y|Z";
+    table.Put(anyOf);
+    table.Put(Step(9003, kLevel, "3&5"));
+    // A closing step whose next one cannot start, and another step of its group.
+    GuideBitemConfig closing = Step(9010, kLevel, "6");
+    closing.bid = 3;
+    closing.ifclose = 1;
+    closing.next = 9011;
+    table.Put(closing);
+    GuideBitemConfig blocked = Step(9011, 0, "");
+    blocked.bid = 3;
+    blocked.fronttapy = 4;
+    blocked.fronargs = std::to_string(kNotCarried);
+    table.Put(blocked);
+    GuideBitemConfig sameGroup = Step(9012, kLevel, "17");
+    sameGroup.bid = 3;
+    sameGroup.ifclose = 1;
+    table.Put(sameGroup);
+    // Groups that have no bit of their own.
+    GuideBitemConfig past = Step(9020, kLevel, "8");
+    past.bid = 64;
+    past.ifclose = 1;
+    table.Put(past);
+    GuideBitemConfig unsaved = Step(9021, kLevel, "9");
+    unsaved.bid = 100;
+    unsaved.ifclose = 1;
+    table.Put(unsaved);
+    // A chain of three, and a loop.
+    table.Put({.id = 9101, .next = 9102, .bid = 5});
+    table.Put({.id = 9102, .next = 9103, .bid = 5});
+    table.Put({.id = 9103, .bid = 6});
+    table.Put({.id = 9201, .next = 9202, .bid = 7});
+    table.Put({.id = 9202, .next = 9201, .bid = 7});
+    EnterWorld();
+    m_guides = New<GuideMgr>();
+    server.ForgetRequests();
+  }
+
+  GuideMgr& Guides() { return *m_guides; }
+  int Taken(int trigger, int argument) {
+    const auto step = Guides().getGuide(trigger, argument);
+    return step ? step->config->id : 0;
+  }
+
+ private:
+  Ptr<GuideMgr> m_guides;
+};
+
+TEST_F(GuideSteps, TheTriggerArgumentChoosesTheStepAndItsTarget) {
+  const auto single = Guides().getGuide(kLevel, 5);
+  ASSERT_TRUE(single);
+  EXPECT_EQ(single->config->id, 9001);
+  EXPECT_EQ(single->getStandArgs(), "A");
+  EXPECT_TRUE(Guides().hasUse(9001));
+  EXPECT_TRUE(Guides().isInExec());
+  EXPECT_EQ(GuideMgr::runId, 9001);
+
+  // A taken step is not taken again; the list of three matched at its second entry.
+  const auto anyOf = Guides().getGuide(kLevel, 5);
+  ASSERT_TRUE(anyOf);
+  EXPECT_EQ(anyOf->config->id, 9002);
+  EXPECT_EQ(anyOf->triggerIndex, 1);
+  EXPECT_EQ(anyOf->getStandArgs(), "Y");
+
+  // An all-of list never matches a single argument.
+  EXPECT_EQ(Taken(kLevel, 5), 0);
+  EXPECT_EQ(Taken(kLevel, 3), 0);
+  EXPECT_EQ(Taken(kLevel, 4), 0);
+}
+
+TEST_F(GuideSteps, AMapZoneListStartsOnTheAreasItNames) {
+  struct Case {
+    std::string args;
+    List<int> areas;
+    bool starts;
+    int index;
+  };
+  const Case cases[] = {
+      {"11&12", {11, 12}, true, 0}, {"11&12", {12}, true, 0},  {"11&12", {}, true, 0},    {"11&12", {11, 13}, false, 1},
+      {"11|12", {13, 12}, true, 1}, {"11|12", {13}, false, 0}, {"11", {12, 11}, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args + " " + std::to_string(c.areas.Count()));
+    const auto step = Data(Step(9300, GuideMgr::kMapZone, c.args));
+    EXPECT_EQ(step->_canTrigger(c.areas), c.starts);
+    EXPECT_EQ(step->triggerIndex, c.index);
+  }
+}
+
+TEST_F(GuideSteps, FrontConditionsTestTasksItemsAndTheProfessionsItem) {
+  struct Case {
+    int kind;
+    std::string args;
+    bool passes;
+  };
+  const std::string potion = std::to_string(kPotion);
+  const std::string missing = std::to_string(kNotCarried);
+  const Case cases[] = {
+      {1, "", false},       // an empty any-of list
+      {1, "&", true},       // an empty all-of list
+      {1, "910001", true},  // the first task of every new role
+      {1, "910002", false},
+      {4, potion, true},
+      {4, missing + "|" + potion, true},
+      {4, potion + "&" + missing, false},
+      {3, potion + "|" + missing, true},  // a warrior takes the first
+      {3, missing + "|" + potion, false},
+      {5, "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind) + " " + c.args);
+    GuideBitemConfig row = Step(9301, kLevel, "1");
+    row.fronttapy = c.kind;
+    row.fronargs = c.args;
+    EXPECT_EQ(Data(row)->mustTrigger(), c.passes);
+  }
+  GuideBitemConfig noPiece = Step(9302, kLevel, "1");
+  noPiece.fronttapy = 3;
+  EXPECT_FALSE(Data(noPiece)->mustTrigger());
+  EXPECT_TRUE(Logged("新手引导,参数长度小于职业索引9302"));
+}
+
+TEST_F(GuideSteps, FinishingAClosingStepSavesItsGroupOnceAndEndsTheChainWhenTheNextCannotStart) {
+  const auto closing = Guides().getGuide(kLevel, 6);
+  ASSERT_TRUE(closing);
+  EXPECT_FALSE(Guides().doStep(closing));
+  EXPECT_EQ(server.Expect<GuidelinesSaveReq>().strSave(), "8");
+  EXPECT_FALSE(Guides().isInExec());
+  EXPECT_EQ(GuideMgr::runId, 0);
+  EXPECT_TRUE(Guides().hasFinish(3));
+  EXPECT_FALSE(Guides().hasUse(9010)) << "a finished group's steps leave the taken list";
+
+  // The group is finished, so its other step starts no more, and finishing it again sends nothing.
+  EXPECT_EQ(Taken(kLevel, 17), 0);
+  const auto again = Guides().getGuideByConfig(9012, true);
+  ASSERT_TRUE(again);
+  Guides().doStep(again);
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<GuidelinesSaveReq>(), 0);
+}
+
+TEST_F(GuideSteps, TheSavedWordIsReadStrictly) {
+  struct Case {
+    std::string text;
+    List<int> finished;
+    bool logged;
+  };
+  const Case cases[] = {
+      {"", {}, false}, {"9", {0, 3}, false}, {"9223372036854775808", {63}, false}, {"12x", {}, true}, {"-1", {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Guides().readData(c.text);
+    for (int group = -1; group <= 65; ++group)
+      EXPECT_EQ(Guides().hasFinish(group), c.finished.Contains(group)) << group;
+    if (c.logged) EXPECT_TRUE(Logged("is no number"));
+  }
+  Guides().readData("18446744073709551615");
+  EXPECT_TRUE(Guides().hasFinish(0));
+  EXPECT_TRUE(Guides().hasFinish(63));
+  EXPECT_FALSE(Guides().hasFinish(64));
+  EXPECT_EQ(Guides().SavedWord(), "18446744073709551615");
+}
+
+// Group 64 would shift past the word: it is never finished, and saving it is refused. Group 100 is never saved.
+TEST_F(GuideSteps, GroupsWithoutABitAreNeverFinishedAndNeverSaved) {
+  Guides().readData("18446744073709551615");
+  const auto past = Guides().getGuide(kLevel, 8);
+  ASSERT_TRUE(past);
+  Guides().doStep(past);
+  EXPECT_TRUE(Logged("添加了一个不合格的类型64(1-64)"));
+  const auto unsaved = Guides().getGuide(kLevel, 9);
+  ASSERT_TRUE(unsaved);
+  Guides().doStep(unsaved);
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<GuidelinesSaveReq>(), 0);
+}
+
+TEST_F(GuideSteps, ChainWalksFindTheStepsPlaceAndEndOnALoop) {
+  EXPECT_TRUE(Guides().finish(9101, 9103, 3));
+  EXPECT_FALSE(Guides().finish(9101, 9103, 4));
+  EXPECT_FALSE(Guides().finish(9101, 9103, 0));
+  EXPECT_EQ(Guides().getCount(9101, 9102), 2);
+  EXPECT_EQ(Guides().getCount(9102, 9101), -1);
+  EXPECT_EQ(Guides().getCount(9201, 9999), -1);
+  EXPECT_FALSE(Guides().finish(9201, 9999, 1));
+
+  // A skipped chain saves the group of the step that was reached, whatever its own rule.
+  EXPECT_EQ(Guides().skipGuide(9101, 9103), 3);
+  EXPECT_EQ(server.Expect<GuidelinesSaveReq>().strSave(), std::to_string(uint64_t{1} << 6));
+}
+
+}  // namespace
+}  // namespace kelm

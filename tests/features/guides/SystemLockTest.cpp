@@ -1,0 +1,127 @@
+// Whether a function is open: its level, the task that its row names and the server's list, and what the player
+// is told while it is shut; and the main screen's announcement of the next one.
+#include <gmock/gmock.h>
+
+#include "config/ConfigMgr.h"
+#include "config/tables/Functionunlock.h"
+#include "features/guides/SystemLock.h"
+#include "features/guides/Unlocks.h"
+#include "features/guides/windows/FunctionPreview.h"
+#include "protocol/Attributes.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/Errors.h"
+#include "tests/support/InWorld.h"
+#include "world/actors/GameData.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+class FunctionLocks : public InWorld {
+ protected:
+  // A row of an id that nothing has asked about yet.
+  static int Row(int unlockLevel, std::string taskid) {
+    static int next = 649900001;
+    const int id = next++;
+    ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
+        {.functionId = id, .functionName = "Trial", .unlockLevel = unlockLevel, .taskid = std::move(taskid)});
+    return id;
+  }
+  std::string Asked(int id) {
+    const bool open = SystemLock::isOpen(id, true);
+    const std::string alert = player.Alert();
+    // The floating message goes before the next question.
+    EXPECT_TRUE(RunUntil([&] { return player.Alert().empty(); }));
+    return (open ? "open" : "shut") + (alert.empty() ? "" : ": " + alert);
+  }
+  void SetAttribute(PlayerAttr attribute, uint32_t value) {
+    SandboxWorld::Of(server).SetPlayerAttribute(attribute, value);
+    server.Settle();
+  }
+};
+
+TEST_F(FunctionLocks, ALevelOpensARowWithoutTaskAndATaskWaitsForTheServerToo) {
+  const int byLevel = Row(0, "");
+  const int later = Row(5, "");
+  const int byTask = Row(0, "910004");
+  const int both = Row(3, "910004");
+  EXPECT_EQ(Asked(byLevel), "open");
+  EXPECT_EQ(Asked(later), "shut: Opens at level 5.");
+  EXPECT_EQ(Asked(byTask), "shut: This is not open yet: in Kelmford, finish \"Back to Edda\".");
+  EXPECT_FALSE(SystemLock::isOpen(both, false));
+  EXPECT_EQ(player.Alert(), "") << "asked without the message";
+
+  GameData::Inst().unlockData.Add(byTask);
+  GameData::Inst().unlockData.Add(both);
+  EXPECT_EQ(Asked(byTask), "open");
+  EXPECT_EQ(Asked(both), "shut: This is not open yet: in Kelmford, finish \"Back to Edda\".") << "level 1 of 3";
+  SetAttribute(PlayerAttr::P_LEVEL, 5);
+  EXPECT_EQ(Asked(both), "open");
+  EXPECT_EQ(Asked(later), "open");
+  EXPECT_TRUE(Utility::IsOpenSystem(ProtoBuf::FunctionUnlock_ID_TYPE(both), false));
+}
+
+TEST_F(FunctionLocks, ARowByCampAsksForACampAndNamesTheTaskOfEach) {
+  const int byCamp = Row(0, "2|910001|910004");
+  GameData::Inst().unlockData.Add(byCamp);
+  EXPECT_EQ(Asked(byCamp), "shut: Join a camp first.");
+  SetAttribute(PlayerAttr::P_CAMP_ID, 1);
+  GameData::Inst().unlockData.Remove(byCamp);
+  EXPECT_EQ(Asked(byCamp), "shut: This is not open yet: in Kelmford, finish \"A Word with Edda\".");
+  SetAttribute(PlayerAttr::P_CAMP_ID, 2);
+  EXPECT_EQ(Asked(byCamp), "shut: This is not open yet: in Kelmford, finish \"Back to Edda\".");
+  GameData::Inst().unlockData.Add(byCamp);
+  EXPECT_EQ(Asked(byCamp), "open");
+}
+
+TEST_F(FunctionLocks, OddTaskColumnsAreReadAsFarAsTheyGo) {
+  // Two pieces are one task, the first.
+  EXPECT_EQ(Asked(Row(0, "910001|910004")), "shut: This is not open yet: in Kelmford, finish \"A Word with Edda\".");
+  // A task that has no row shuts without a word.
+  EXPECT_EQ(Asked(Row(0, "919999")), "shut");
+  // A selector of its own is logged, and the level decides.
+  const int odd = Row(2, "3|910001|910004");
+  EXPECT_EQ(Asked(odd), "shut");
+  EXPECT_TRUE(Logged(std::to_string(odd) + " error 3"));
+  // A camp beyond the row's two tasks has none to wait for.
+  const int byCamp = Row(0, "2|910001|910004");
+  SetAttribute(PlayerAttr::P_CAMP_ID, 3);
+  EXPECT_EQ(Asked(byCamp), "open");
+  // A function without a row is open, and asking again is answered from what was read.
+  EXPECT_EQ(Asked(649999999), "open");
+  EXPECT_EQ(SystemLock::get(649999999), SystemLock::get(649999999));
+}
+
+class Preview : public InWorld {
+ protected:
+  Ref<FunctionPreview> Panel() { return player.Find("FunctionPreview")->GetComponent<FunctionPreview>(); }
+  void LevelTo(uint32_t level) {
+    SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, level);
+    server.Settle();
+    RunFrames(2);
+  }
+};
+
+// The attribute points are open at the first level; the forge lore at the second, player killing at the twentieth.
+TEST_F(Preview, TheNextLockedFunctionIsAnnouncedAndEachLevelUpMovesOnOnce) {
+  ASSERT_TRUE(player.Find("FunctionPreview"));
+  EXPECT_TRUE(player.Sees("Forge lore"));
+  EXPECT_TRUE(player.Sees("Unlocks at level 2"));
+  EXPECT_FALSE(player.Find("Detail"));
+  player.Tap("Thumb");
+  EXPECT_TRUE(player.Sees("The smith teaches how a blade is folded"));
+  player.Tap("Detail/Close");
+  EXPECT_FALSE(player.Find("Detail"));
+
+  LevelTo(2);
+  EXPECT_TRUE(player.Sees("Player killing"));
+  EXPECT_TRUE(player.Sees("Unlocks at level 20"));
+  LevelTo(3);
+  EXPECT_TRUE(player.Sees("Player killing")) << "still shut";
+  LevelTo(20);
+  EXPECT_FALSE(player.Find("FunctionPreview")) << "nothing is left to announce";
+}
+
+}  // namespace
+}  // namespace kelm
