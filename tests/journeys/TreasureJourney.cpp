@@ -25,6 +25,9 @@
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dFilledSprite.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
+#include "world/actors/enumActorState.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 
 namespace kelm {
@@ -118,6 +121,9 @@ JOURNEY(InWorld, TreasureMapComposedActivatedAndDug) {
   EXPECT_FALSE(TreasureMgr::Inst().IsTreasuring());
   EXPECT_THAT(player.Alert(), HasSubstr("dug up the treasure"));
   EXPECT_EQ(bar->FillAmount(), 0) << "a finished dig empties its bar";
+  RunFrames(2);
+  EXPECT_FALSE(bar->GetNode()->Parent()->IsActiveSelf()) << "no map is active, so the bar hides";
+  EXPECT_EQ(GameData::player()->GetCurrentState(), enumActorState::IDLE) << "the figure stops digging";
   EXPECT_TRUE(RunUntil([&] { return bool(player.Find("TreasureEffect")); }, 1)) << "the effect of a finished dig";
   RunSeconds(1);
   player.Shot("journey-treasure-dug");

@@ -124,6 +124,14 @@ TEST_F(TreasureRules, AReconnectionClosesTheWindowAndEndsADig) {
   EXPECT_FALSE(treasure.BagGid);
 }
 
+TEST_F(TreasureRules, ActivatingWhatIsNoMapIsRefused) {
+  treasure.TreasureActiveRequest(4242);
+  server.Expect<TreasureActiveReq>();
+  server.Settle();
+  EXPECT_THAT(player.Alert(), testing::Not(HasSubstr("The map is active")));
+  EXPECT_EQ(treasure.BagGid, map) << "the map that was active stays so";
+}
+
 TEST_F(TreasureRules, ThePreviewsDistanceFollowsTheMapsQuality) {
   EXPECT_EQ(TreasureMgr::GetCameraDistanceByGid(1), 18);
   EXPECT_EQ(TreasureMgr::GetCameraDistanceByGid(2), 24);
