@@ -13,6 +13,7 @@
 #include "features/bag/windows/BindPlayerBagData.h"
 #include "features/mounts/treasure/TreasureMgr.h"
 #include "features/mounts/treasure/windows/TreasureUI.h"
+#include "features/mounts/treasure/windows/TreasureWidgets.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Bag.h"
 #include "protocol/Trade.h"
@@ -23,6 +24,10 @@
 #include "tests/support/Pictures.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/ListItemContainer.h"
+#include "ui/widgets/sp2dFilledSprite.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
+#include "world/actors/enumActorState.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 
 namespace kelm {
@@ -103,12 +108,22 @@ JOURNEY(InWorld, TreasureMapComposedActivatedAndDug) {
   server.Expect<TreasureDigReq>();
   server.Settle();
   EXPECT_TRUE(TreasureMgr::Inst().IsTreasuring());
+  const Ref<Node> dig = player.Find("TreasureDig");
+  ASSERT_TRUE(dig);
+  const Ref<sp2dFilledSprite> bar = dig->GetComponent<TreasureItem>()->progress;
+  RunSeconds(1);
+  EXPECT_GT(bar->FillAmount(), 0.1f) << "the dig's bar fills";
+  player.Shot("journey-treasure-digging");
   ASSERT_TRUE(RunUntil([] { return BagMgr::Inst().GetBagItemCount(kPurse) == 1; }, 6));
   server.Settle();
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kMap), 0);
   EXPECT_FALSE(TreasureMgr::Inst().BagGid);
   EXPECT_FALSE(TreasureMgr::Inst().IsTreasuring());
   EXPECT_THAT(player.Alert(), HasSubstr("dug up the treasure"));
+  EXPECT_EQ(bar->FillAmount(), 0) << "a finished dig empties its bar";
+  RunFrames(2);
+  EXPECT_FALSE(bar->GetNode()->Parent()->IsActiveSelf()) << "no map is active, so the bar hides";
+  EXPECT_EQ(GameData::player()->GetCurrentState(), enumActorState::IDLE) << "the figure stops digging";
   EXPECT_TRUE(RunUntil([&] { return bool(player.Find("TreasureEffect")); }, 1)) << "the effect of a finished dig";
   RunSeconds(1);
   player.Shot("journey-treasure-dug");

@@ -20,7 +20,7 @@
 
 namespace kelm {
 
-COMPONENT(WorldMapItemUI, BaseItem, FIELDS(m_MapName, m_LvObjs, m_LvParent, UIEffectPos, mapUI), OPTIONAL(escortObj));
+COMPONENT(WorldMapItemUI, BaseItem, FIELDS(m_MapName, m_LvObjs, m_LvParent, UIEffectPos), OPTIONAL(escortObj, mapUI));
 
 constexpr int kMsgHere = 100209;
 constexpr char kOwnMapEffect[] = "efx210001";
@@ -70,6 +70,8 @@ void WorldMapItemUI::ClickEvent() {
     const std::string text = Utility::changeEnterString(Utility::getMsgContentFromId(kMsgHere, mapConfig->mapName));
     return AlertMgr::Inst().Show(AlertType::MSG, text, nullptr);
   }
+  // A picture of the world outside the map window has no map page to open.
+  if (!mapUI) return;
   // A map without born points opens all the same: the page needs none.
   mapUI->ShowAreaMap(mapConfig->mapId);
 }

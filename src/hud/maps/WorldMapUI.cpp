@@ -2,11 +2,11 @@
 
 #include "app/Game.h"
 #include "config/tables/Map.h"
-#include "core/Log.h"
 #include "core/utility/Nodes.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
 #include "hud/maps/WorldMapItemUI.h"
+#include "hud/maps/WorldMapPlaces.h"
 #include "hud/minimap/MapParam.h"
 #include "ui/framework/touch/TouchScroll2Axis.h"
 #include "ui/widgets/UIUtility.h"
@@ -44,21 +44,8 @@ void WorldMapUI::OnShown() {
 void WorldMapUI::OnHidden() { Utility::DeleteAndHideChild(prefabParent); }
 
 void WorldMapUI::InitData() {
-  if (!mapList.IsEmpty()) return;
-  for (const auto& row : ConfigMgr::Inst().MapMap.configs()) {
-    if (row->displayPriority < 1) continue;
-    const Ref<Node> place = Utility::FindSub(btnParent, std::to_string(row->mapId));
-    if (!place) {
-      Log::Error("has No map node on UI{0}", row->mapId);
-      continue;
-    }
-    const auto item = New<WorldMapItem>();
-    item->mapConfig = row;
-    item->mapClickBtn = place->GetComponent<Button>();
-    mapList.Add(item);
-  }
-  willOpenPosObjs.Clear();
-  for (const Ref<Node>& mark : willOpenObjs) willOpenPosObjs.Add(Utility::FindSub(btnParent, mark->Name()));
+  if (mapList.IsEmpty()) mapList = WorldMapPlaces::Collect(btnParent);
+  willOpenPosObjs = WorldMapPlaces::Anchors(btnParent, willOpenObjs);
 }
 
 void WorldMapUI::ShowWolrdMap() {
@@ -66,14 +53,7 @@ void WorldMapUI::ShowWolrdMap() {
   FollowButtons();
 }
 
-void WorldMapUI::FollowButtons() {
-  for (int i = 0; i < willOpenObjs.Count(); ++i) {
-    const Ref<Node> place = willOpenPosObjs.GetOr(i);
-    if (!place) continue;
-    const Vec3 at = place->Position();
-    willOpenObjs[i]->SetPosition({at.x, at.y, willOpenObjs[i]->Position().z});
-  }
-}
+void WorldMapUI::FollowButtons() { WorldMapPlaces::Follow(willOpenObjs, willOpenPosObjs); }
 
 void WorldMapUI::TouchScrollUpdate(const Ref<TouchScroll2Axis>& scroll) {
   const float zoom = scroll->CurScale();

@@ -64,6 +64,7 @@ TEST_F(StarSouls, ItemsJoinTheGroupsOfTheirMapsInTheOrderTheyFirstAppear) {
   EXPECT_TRUE(window->itemContainer->GetNode()->IsActiveSelf());
   EXPECT_FALSE(window->findItemContainer->GetNode()->IsActiveInHierarchy());
   EXPECT_TRUE(player.Sees("Kelmford(2)"));
+  EXPECT_TRUE(player.Sees("Uses left")) << "the first group stands open with its item";
   player.Shot("starsoul-groups");
   {
     screen.reset();

@@ -236,5 +236,24 @@ TEST_F(CompassRules, TheRebornOfferShowsOncePerFreeReliveAndNeverWhenSwitchedOff
   compass.RebornSetting(false);
 }
 
+TEST_F(CompassRules, AKeyOpensAMarkAndTheServerKeepsItOpen) {
+  constexpr int kLocked = 4;
+  ItemProtoInfo key;
+  key.set_item_id(180116060);
+  key.set_item_num(1);
+  SandboxBag::Of(server).Gain(server, key);
+  server.Settle();
+  CompassMgr::Inst().RequestCompassData();
+  server.Settle();
+  ASSERT_TRUE(CompassMgr::Inst().Data()->GetItemByID(kLocked)->isLocked);
+  CompassMgr::Inst().curItemIndex = kLocked;
+  CompassMgr::Inst().RequestUnlock(kLocked);
+  server.Settle();
+  EXPECT_EQ(SandboxBag::Of(server).Held(180116060), 0) << "the key is used up";
+  CompassMgr::Inst().RequestCompassData();
+  server.Settle();
+  EXPECT_FALSE(CompassMgr::Inst().Data()->GetItemByID(kLocked)->isLocked) << "the list sent again has it open";
+}
+
 }  // namespace
 }  // namespace kelm

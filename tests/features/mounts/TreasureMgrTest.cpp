@@ -2,11 +2,19 @@
 // reconnection or a new login leaves behind.
 #include <gmock/gmock.h>
 
+#include "config/ConfigMgr.h"
+#include "config/tables/Area.h"
+#include "config/tables/Map.h"
+#include "core/utility/Nodes.h"
+#include "engine/toolkit/controls/Button.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/mounts/treasure/TreasureMgr.h"
+#include "features/mounts/treasure/windows/TreasureUI.h"
+#include "features/mounts/treasure/windows/TreasureWorld.h"
 #include "features/mounts/windows/TreasureWinParm.h"
+#include "hud/maps/WorldMapUI.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Trade.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -14,6 +22,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 
@@ -115,12 +124,56 @@ TEST_F(TreasureRules, AReconnectionClosesTheWindowAndEndsADig) {
   EXPECT_FALSE(treasure.BagGid);
 }
 
+TEST_F(TreasureRules, ActivatingWhatIsNoMapIsRefused) {
+  treasure.TreasureActiveRequest(4242);
+  server.Expect<TreasureActiveReq>();
+  server.Settle();
+  EXPECT_THAT(player.Alert(), testing::Not(HasSubstr("The map is active")));
+  EXPECT_EQ(treasure.BagGid, map) << "the map that was active stays so";
+}
+
 TEST_F(TreasureRules, ThePreviewsDistanceFollowsTheMapsQuality) {
   EXPECT_EQ(TreasureMgr::GetCameraDistanceByGid(1), 18);
   EXPECT_EQ(TreasureMgr::GetCameraDistanceByGid(2), 24);
   EXPECT_EQ(TreasureMgr::GetCameraDistanceByGid(3), 30);
   EXPECT_EQ(TreasureMgr::GetCameraDistanceByGid(map), 24) << "the map's compose row is of quality 2";
   EXPECT_EQ(TreasureMgr::GetCameraDistanceByGid(Ptr<BagItem>()), 0);
+}
+
+TEST_F(TreasureRules, TheWorldPictureLightsTheMapOfTheTreasureNotThePlayers) {
+  constexpr int kFieldArea = 240100090, kTown = 100001, kField = 100002;
+  AreaAreaConfig field;
+  field.id = kFieldArea;
+  field.belongToSceneID = kField;
+  field.treaDesc = "Under the split oak.";
+  ConfigMgr::Inst().AreaArea.Put(field);
+  auto param = New<TreasureWinParm>();
+  param->treasureID = kFieldArea;
+  player.Open(WinID::Treasure, param);
+  ASSERT_TRUE(player.Shows(WinID::Treasure));
+  EXPECT_TRUE(Logged("区域配置ID")) << "the field has no placed area of that id";
+  const auto window = player.Window<TreasureUI>(WinID::Treasure);
+  EXPECT_FALSE(window->treasure->GetNode()->IsActiveSelf()) << "a map's own window shows its area";
+
+  window->SetState(TreasureType::Send);
+  RunFrames(2);
+  ASSERT_TRUE(window->treasure->GetNode()->IsActiveInHierarchy());
+  EXPECT_FALSE(window->desc->GetNode()->IsActiveSelf());
+  const auto& maps = window->treasure->MapList();
+  ASSERT_EQ(maps.Count(), 2);
+  for (const Ptr<WorldMapItem>& map : maps) {
+    EXPECT_FALSE(map->mapClickBtn->IsClickable())
+        << map->mapConfig->mapId << ": the picture only shows where the map lies";
+  }
+  const auto glowsIn = [&](int index) {
+    const Ref<Node> cells = Utility::FindSub(window->treasure->GetNode(), "Cells");
+    const Ref<Node> cell = cells->Child(index);
+    // The effect stands under the cell's glow.
+    return cell && cell->RequireChild("Glow")->ChildCount() > 0;
+  };
+  EXPECT_EQ(maps[0]->mapConfig->mapId, kTown);
+  EXPECT_FALSE(glowsIn(0)) << "the player stands in the town, but the treasure lies in the field";
+  EXPECT_TRUE(glowsIn(1));
 }
 
 }  // namespace

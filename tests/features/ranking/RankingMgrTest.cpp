@@ -105,7 +105,30 @@ TEST_F(RankingRules, AnArenaRobotTakesItsRowsCampAndAGuildRowKeepsNoOldPlayer) {
   for (const auto& row : rankings.RankingDataLib()->GetItemByType(enRankingListType_ClanFight)->rankingTypeLib->mList) {
     EXPECT_EQ(row->cid, 0u) << "no menu may name the player of the row's last use";
     EXPECT_EQ(row->arenaType, 0u);
+    EXPECT_EQ(row->sub2, "Guild");
+    EXPECT_EQ(row->sub3, "Lead");
   }
+}
+
+TEST_F(RankingRules, TheFightPowerListTakesItsOwnRows) {
+  RankingListRsp reply;
+  reply.set_type(enRankingListType_AllFight);
+  reply.set_levelrank(-1);
+  // The first row is the player's own.
+  for (const auto& [cid, name, power] : {std::tuple{1ull, "Me", 100u}, {9ull, "Ada", 900u}, {8ull, "Ben", 700u}}) {
+    RankingListAllProFightData& row = reply.allProFightList().Emplace();
+    row.set_cid(cid);
+    row.set_userName(name);
+    row.set_prop(1);
+    row.set_fightvalue(power);
+    row.set_camp(1);
+  }
+  server.Push(reply);
+  const auto list = rankings.RankingDataLib()->GetItemByType(enRankingListType_AllFight);
+  ASSERT_TRUE(list);
+  EXPECT_THAT(Ranks(enRankingListType_AllFight), ElementsAre(1, 2));
+  EXPECT_EQ(list->rankingTypeLib->GetItemByType(9)->sub4, "900");
+  EXPECT_EQ(list->mData->sub2, "Me");
 }
 
 TEST_F(RankingRules, TheRobotsCampComesFromItsTable) {

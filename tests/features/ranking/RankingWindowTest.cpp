@@ -74,6 +74,9 @@ TEST_F(RankingWindow, TheOwnRowShowsItsMedalItsNumberOrTheFathersNotice) {
     }
     EXPECT_EQ(page->myRankIcon->GetNode()->IsActiveSelf(), each.medal) << each.rank;
     if (each.medal) EXPECT_EQ(page->myRankIcon->SpriteName(), "common_paih1");
+    EXPECT_EQ(page->mylabel2->GetText(), kRoleName);
+    EXPECT_EQ(page->mylabel3->GetText(), "Warrior");
+    EXPECT_EQ(page->mylabel4->GetText(), "10");
     if (!each.medal) {
       EXPECT_TRUE(page->mylabel1->GetNode()->IsActiveSelf()) << each.rank;
       EXPECT_EQ(page->mylabel1->GetText(), each.number);

@@ -13,6 +13,7 @@
 #include "features/bag/BagCommonItem.h"
 #include "features/mounts/treasure/TreasureMgr.h"
 #include "features/mounts/treasure/windows/TreasureArea.h"
+#include "features/mounts/treasure/windows/TreasureWorld.h"
 #include "features/mounts/windows/TreasureWinParm.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -24,7 +25,7 @@ constexpr char kNoMapRow[] = "找不到对应的藏宝图ID:{0}";
 
 }  // namespace
 
-COMPONENT(TreasureUI, IWin, FIELDS(active, actived, area, desc, info), OPTIONAL(treasure, picLoad),
+COMPONENT(TreasureUI, IWin, FIELDS(treasure, active, actived, area, desc, info), OPTIONAL(picLoad),
           HANDLERS(ActiveClick, AcitivedClick, CloseBtn, HelpBtn));
 
 void TreasureUI::Register() { Listen(enumGameEvent::Treasure, {this, &TreasureUI::RefreshBtn}); }
@@ -71,7 +72,7 @@ void TreasureUI::ShowTreasureInfo() {
 }
 
 void TreasureUI::SetState(TreasureType state) {
-  if (treasure) treasure->SetActive(state == TreasureType::Send);
+  treasure->GetNode()->SetActive(state == TreasureType::Send);
   active->GetNode()->SetActive(state != TreasureType::Actived);
   actived->GetNode()->SetActive(state == TreasureType::Actived);
   desc->GetNode()->SetActive(state != TreasureType::Send);

@@ -13,6 +13,7 @@ class Button;
 class Graphic;
 class TreasureArea;
 class TreasureWinParm;
+class TreasureWorld;
 class sp2dUILabel;
 
 enum class TreasureType { Send = 0, Active = 1, Actived = 2 };
@@ -34,7 +35,7 @@ class TreasureUI : public IWin {
   void EditorReload();
   void SetState(TreasureType state);
 
-  Ref<Node> treasure;  // the world map, shown only in the state Send
+  Ref<TreasureWorld> treasure;  // shown only in the state Send
   Ref<Button> active;
   Ref<Button> actived;
   Ref<TreasureArea> area;

@@ -26,6 +26,8 @@ namespace kelm {
 namespace {
 
 constexpr int kMsgOtherScene = 100722;
+// The dig's start moment falls three quarters into its bar.
+constexpr float kDigStartShare = 0.75f;
 
 }  // namespace
 
@@ -81,10 +83,10 @@ void TreasureItem::CollectNotify(int state) {
   if (state == TreasureMgr::kDigRunning) {
     StartCollect();
   } else if (state == TreasureMgr::kDigStopped) {
-    if (temp) temp->Interrupt();
+    if (temp) temp->Interupt();
     progress->SetFillAmount(0);
   } else if (state == TreasureMgr::kDigFinished) {
-    if (temp) temp->Interrupt();
+    if (temp) temp->Interupt();
     TreasureMgr::Inst().ClearTreasureData();
   }
 }
@@ -92,10 +94,11 @@ void TreasureItem::CollectNotify(int state) {
 void TreasureItem::StartCollect() {
   if (!temp) temp = GetNode()->GetComponent<CollectTimer>();
   if (!temp) temp = GetNode()->AddComponent<CollectTimer>();
-  temp->onEnd = {this, &TreasureItem::InteruptEnd};
-  temp->fill = progress;
-  temp->duration = m_CdTime;
-  temp->StartTimer();
+  temp->actionTime = m_CdTime * kDigStartShare;
+  temp->actionEnd = {this, &TreasureItem::InteruptEnd};
+  temp->SetFillSprite(progress);
+  temp->SetDurationTime(m_CdTime);
+  temp->SetWorking(true);
   if (const Ref<Player> player = GameData::player()) player->ToDig();
 }
 
