@@ -1,5 +1,6 @@
 // The main story as the tracker of the main screen follows it: the rows of the held tasks, their counts as boars fall,
 // the change to done, the next task arriving, and the same rows after a reconnect and after logging in again.
+#include "config/tables/Map.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/tracker/MainTrackerData.h"
@@ -11,15 +12,21 @@
 #include "sandbox/server/SandboxTasks.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
+#include "tests/support/Walking.h"
+#include "ui/framework/WinID.h"
+#include "world/actors/NPC.h"
 #include "world/actors/things/NormalThings.h"
 #include "world/actors/things/ThingsResourceMgr.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
 
 using testing::ElementsAre;
 
+constexpr int kTown = 100001;
 constexpr int kField = 100002;
+constexpr int kEdda = 140100004;
 constexpr int kBoar = 150100001;
 constexpr int kStrike = 290000111;
 constexpr uint32_t kTalkToEdda = 910001;
@@ -143,6 +150,24 @@ JOURNEY(StoryInTheVale, TaskRowsOutlastALogOut) {
   EXPECT_TRUE(MainTrackerMgr::Inst().resData.IsEmpty() || TaskMgr::Inst().GetList(false, false).IsEmpty());
   EnterWorld();
   Await("the same rows", [&] { return Rows() == before; });
+}
+
+// Sent back to Edda from the vale, the player asks to be taken to her very spot: he comes out beside her, near enough
+// to talk, and not inside her.
+JOURNEY(StoryInTheVale, TaskBackToEddaArrivesBesideHer) {
+  tasks().Remove(server, kKillBoars);
+  tasks().Accept(server, kBackToEdda);
+  Await("the row", [] { return !Rows().empty() && Rows()[0].name == "Back to Edda"; });
+  player.Tap("Back to Edda");
+  Await("the town",
+        [] { return SceneMgr::Inst().mapConfig && SceneMgr::Inst().mapConfig->mapId == kTown && IsInWorld(); });
+  Await("Edda", [] { return static_cast<bool>(ActorMgr::Inst().GetNPCbyId(kEdda)); });
+  const Vec3 edda = ActorMgr::Inst().GetNPCbyId(kEdda)->GetPosition();
+  const float apart = GroundDistance(ActorMgr::Inst().GetPlayerMain()->GetPosition(), edda);
+  EXPECT_GT(apart, 1.2f);
+  EXPECT_LT(apart, 3.f);
+  Await("her words", [&] { return player.Shows(WinID::NPC); });
+  player.Shot("task-back-to-edda");
 }
 
 // A new role holds no main task: the first of the story is taken at once, and the server's record brings its row.

@@ -58,6 +58,26 @@ JOURNEY(InWorld, TypingAWhisperIsTextAndNoGameKey) {
   EXPECT_FALSE(player.Shows(WinID::Social)) << "out of the field, F is the friends' key again";
 }
 
+// A whisper left unsent stays with the conversation: the chat window's channels, which speak to everybody, start
+// without it.
+JOURNEY(InWorld, AnUnsentWhisperStaysOutOfTheChannels) {
+  const uint64_t ada = SandboxPeople::Of(server).Get("Ada Brook").id;
+  SocialMgr::Inst().RelationInfoRequest(SocialGroupType::Friend);
+  server.Settle();
+  SocialMgr::Inst().OpenSocial(SocialMgr::Inst().FriendLibrary()->GetItemById(ada));
+  Await("the conversation with Ada", [&] { return player.CanTap("WhisperInput"); });
+  player.Type("WhisperInput", "meet me at the mill");
+  player.Close(WinID::Social);
+
+  player.Open(WinID::Chat);
+  LetTimePass(0.5f);
+  player.Settle();
+  for (const char* channel : {"World", "Nearby"}) {
+    player.Tap(channel);
+    EXPECT_EQ(player.Find("Input")->GetComponent<TextInput>()->GetText(), "") << channel;
+  }
+}
+
 // The shop's keypad takes the keyboard's digits, and leaves the count and the Buy button in sight.
 JOURNEY(TownNpcs, TypingAShopCountOnTheKeyboard) {
   BottleSetData::Inst().CurrentBottleType = BottleType::HP;

@@ -28,6 +28,24 @@ bool IsPlaying(SandboxServer& server, uint64_t roleId) {
   return role && role->info.playerId() == roleId;
 }
 
+// A transfer to a person's own spot, which the client asks for on its way to talk to them, leaves the role a step
+// in front of them rather than inside them: on the side of the map's arrival point, where the ground is open.
+Vec3 ClearOfPeople(const Map& map, Vec3 point) {
+  constexpr float kStep = 1.5f;
+  const Vec3 arrival = map.births.IsEmpty() ? point : map.births.First().points.First();
+  for (const PackedContent::Placement& npc : map.npcs) {
+    const Vec3 spot = npc.points.First();
+    Vec3 away = point - spot;
+    away.y = 0;
+    if (Length(away) >= kStep) continue;
+    if (Length(Normalized(away)) == 0) away = {arrival.x - spot.x, 0, arrival.z - spot.z};
+    if (Length(Normalized(away)) == 0) away = {0, 0, -1};
+    const Vec3 step = Normalized(away) * kStep;
+    return {spot.x + step.x, point.y, spot.z + step.z};
+  }
+  return point;
+}
+
 // False if there is no such destination.
 bool Travel(SandboxWorld& world, const TransSceneReq& request, int currentMap) {
   const auto type = static_cast<TransSceneReq::Type>(request.typeId());
@@ -43,7 +61,8 @@ bool Travel(SandboxWorld& world, const TransSceneReq& request, int currentMap) {
   const int mapId = type == TransSceneReq::Type::Route ? currentMap : id;
   const Map map = ReadMap(mapId);
   if (map.births.IsEmpty()) return false;
-  world.Transfer(mapId, request.has_dstPos() ? ToVec3(request.dstPos()) : map.births.First().points.First());
+  world.Transfer(
+      mapId, request.has_dstPos() ? ClearOfPeople(map, ToVec3(request.dstPos())) : map.births.First().points.First());
   return true;
 }
 

@@ -86,6 +86,9 @@ struct Frame {
   }
 
   bool Take(const MouseButtonEvent& event) {
+    // What was typed into a field in this frame is that field's: a press that may hand the keyboard to another
+    // waits for the next frame.
+    if (event.down && typed && !keystrokes.empty()) return false;
     // The way to where a drag begins is no part of the drag.
     if (event.down && !buttons.AnyHeld() && !buttons.AnyChanged()) mouseDelta = {};
     return buttons.Set(event.button, event.down);

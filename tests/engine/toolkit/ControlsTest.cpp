@@ -267,6 +267,21 @@ TEST_F(Controls, AnInputMayCountWideCharactersAsTwoOrThreeUnits) {
   EXPECT_EQ(input->GetText(), "a晨b");
 }
 
+// A slow frame can bring the last letters for one field together with the click on the next: they stay in the
+// field that had the keyboard when they were typed.
+TEST_F(Controls, LettersTypedJustBeforeAClickOnAnotherFieldStayInTheFirst) {
+  Show("<column><input id='to'/><input id='title'/></column>");
+  TapAt(At("to"));
+  Input::PostText("Ada Bro");
+  Input::PostText("ok");
+  Input::PostClick(At("title"));
+  Input::PostText("Hi");
+  RunFrames(4);
+  EXPECT_EQ(Get<TextInput>("to")->GetText(), "Ada Brook");
+  EXPECT_EQ(Get<TextInput>("title")->GetText(), "Hi");
+  EXPECT_TRUE(Get<TextInput>("title")->HasFocus());
+}
+
 TEST_F(Controls, ALongTextScrollsWithTheCaret) {
   Show("<input id='line' size='120 40'/>");
   const auto input = Get<TextInput>("line");

@@ -102,7 +102,7 @@ void BindBaseData::TextInput(const Ref<kelm::TextInput>& field) {
   if (Length(text) > kMaxInput) return RefuseLength();
   if (text.empty()) return;
   chatItem()->text = text;
-  ChatMgr::Inst().lastInputChatItem = chatItem();
+  if (SharesTheChatDraft()) ChatMgr::Inst().lastInputChatItem = chatItem();
 }
 
 bool BindBaseData::SendItemClick() {
@@ -114,7 +114,7 @@ bool BindBaseData::SendItemClick() {
   }
   if (text.empty()) return true;
   chatItem()->text = text;
-  ChatMgr::Inst().lastInputChatItem = chatItem();
+  if (SharesTheChatDraft()) ChatMgr::Inst().lastInputChatItem = chatItem();
   return true;
 }
 

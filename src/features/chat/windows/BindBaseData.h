@@ -49,6 +49,9 @@ class BindBaseData : public Component {
   bool VerifyTextInput(const std::string& added);
   // A hook that may refuse item and equipment links.
   virtual bool VerifyInputChanged() { return true; }
+  // Whether what is being written is the chat manager's draft, which the chat window's channels take up. A whisper
+  // to one person keeps its own, so that it never waits in a channel's input, ready to go to everybody.
+  virtual bool SharesTheChatDraft() const { return true; }
   // Applies an extension's pick (ChatMgr::ChatRefreshObj of type ExtendInput).
   void InputChanged(const Any& notice);
   void SetChatData(const Ptr<ChatLibrary>& library);

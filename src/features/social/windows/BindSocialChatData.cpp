@@ -77,8 +77,7 @@ bool BindSocialChatData::SendItemClick() {
   item->size = prefSizeText->GetItemSize(item);
   auto& chat = ChatMgr::Inst();
   chat.RequestSendMessage(item);
-  chat.SetLastChatInfo(chat.lastInputChatItem);
-  chat.lastInputChatItem = nullptr;
+  chat.SetLastChatInfo(item);
   set_chatItem(nullptr);
   contact->recentTime = GameData::Inst().CurTime();
   const auto change = New<SocialMgr::SocialRetnObj>();

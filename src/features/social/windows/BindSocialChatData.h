@@ -15,6 +15,7 @@ class BindSocialChatData : public BindBaseData {
   void RemoveEvent() override;
   // Whispers the input to the contact. False when nothing was sent.
   bool SendItemClick() override;
+  bool SharesTheChatDraft() const override { return false; }
   // With the SocialItem whose conversation changed: shows it when it is this panel's contact.
   void RefreshData(const Any& obj) override;
   void RefreshData(const Ptr<SocialItem>& item);

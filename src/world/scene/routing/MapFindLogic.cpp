@@ -20,6 +20,7 @@
 #include "world/actors/GameData.h"
 #include "world/actors/MonsterProperty.h"
 #include "world/actors/NPC.h"
+#include "world/actors/NPCProperty.h"
 #include "world/actors/Player.h"
 #include "world/actors/monsters/Monster.h"
 #include "world/actors/things/NormalThings.h"
@@ -35,7 +36,9 @@ namespace kelm {
 namespace {
 
 constexpr float kIgnoredHeight = 2;
-constexpr float kMargin = 0.2f;  // A walk ends this much nearer than it has to.
+constexpr float kMargin = 0.2f;       // A walk ends this much nearer than it has to.
+constexpr float kLeastStop = 0.9f;    // the least distance at which a walk to a person stops
+constexpr float kRadiusScale = 1000;  // a model's radius in the tables is in thousandths
 constexpr float kGatherDistance = 1.4f;
 
 Ref<Player> MainPlayer() { return ActorMgr::Inst().GetPlayerMain(); }
@@ -69,7 +72,9 @@ Ptr<MapFindLogic> MapFindLogic::For(enumMapFindCrossType kind) {
   return logics.GetOr(kind);
 }
 
-float MapFindLogic::remDis(const Actor& actor) { return std::max(0.9f, actor.GetProperty()->_dis_near_pos - kMargin); }
+float MapFindLogic::remDis(const Actor& actor) {
+  return std::max(kLeastStop, actor.GetProperty()->_dis_near_pos - kMargin);
+}
 
 bool MapFindLogic::start(MapFindCross&) { return true; }
 bool MapFindLogic::isNeartarget(MapFindCross& route) { return route.isNearTarget(); }
@@ -126,6 +131,16 @@ bool M_npcpos::isNeartarget(MapFindCross& route) {
 }
 
 bool M_npcpos::checkTargetPoint(MapFindCross& route) {
+  // A route that began on another map aims at the spot where the NPC is placed. On its map the walk stops short of
+  // the NPC, as a route begun in sight of it does, even before the NPC has come into view: it does not end inside it.
+  if (route.remDis <= 0 && route.targetMapId == SceneMgr::Inst().m_sceneID) {
+    if (const auto npc = ActorMgr::Inst().GetNPCbyId(route.targetId)) {
+      AimAt(route, *npc, remDis(*npc));
+    } else if (const auto row = ConfigMgr::GetNpcNpcCfg(route.targetId)) {
+      const float radius = static_cast<float>(row->modelRadius) / kRadiusScale;
+      route.remDis = std::max(kLeastStop, NPCProperty::near_pos(route.targetId, radius) - kMargin);
+    }
+  }
   const Vec3 reachable = MapMgr::Inst().FindNearestPosLine(route.targetPoint, MainPlayer()->GetPosition());
   const float shortfall = Distance(reachable, route.targetPoint);
   route.remDis = shortfall < route.remDis ? route.remDis - kMargin - shortfall : 0;

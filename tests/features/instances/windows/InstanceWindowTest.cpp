@@ -186,6 +186,11 @@ TEST_F(InstanceWindow, EveryGroupCardHasAPictureAndADescriptionAndEveryBossAHead
   }
   for (const auto& row : ConfigMgr::Inst().DuplicateDuplicate.configs()) {
     const auto pieces = Split(row->bossDesc, ',');
+    // A goal of defeating someone names the boss that the card shows first, which is the one the run ends with.
+    const auto goal = Split(row->duplicateConditionType, ',');
+    if (goal.size() > 2 && goal[0] == "1" && goal[1] == "Defeat" && !row->bossDesc.empty()) {
+      EXPECT_THAT(goal, testing::Contains(pieces[0])) << row->duplicateName << "'s goal names another boss";
+    }
     for (size_t i = 0; i + 1 < pieces.size(); i += 2) {
       const auto boss = ConfigMgr::GetMonsterMonsterCfg(ParseInt(pieces[i]).value_or(0));
       ASSERT_TRUE(boss) << row->duplicateID << " names " << pieces[i];
