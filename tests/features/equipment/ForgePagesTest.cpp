@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "config/tables/Compose.h"
+#include "config/tables/Equip.h"
+#include "engine/toolkit/SubtreeBounds.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/ItemOpType.h"
 #include "features/bag/windows/materials/MaterialSourceUI.h"
@@ -167,8 +169,13 @@ TEST_F(ForgePages, EveryPageFitsASmallScreen) {
 }
 
 // The units of a three-ruby recipe: the first source's rubies spread over the cells, the first getting the rest;
-// cells that they leave empty are filled from a second source of the other binding.
+// cells that they leave empty are filled from a second source of the other binding. Entries of the recipe without an
+// id or without a count take no part.
 TEST_F(ForgePages, TheRecipeCellsShareWhatTheBagHolds) {
+  ConfigMgr::Inst().ComposeCompose.Put(
+      {.ID = 181601002,
+       .composeType = 1,
+       .item = {{.num = 3, .id = kRuby}, {.num = 0, .id = kRuby}, {.num = 2, .id = 0}}});
   const struct {
     int unbound;
     int bound;
@@ -296,6 +303,13 @@ TEST_F(ForgePages, ChoosingALinkOfTheComposeChainCutsItBack) {
   EXPECT_EQ(window->target()->id(), kSteelBar);
   ASSERT_EQ(window->materials().Count(), 2);
   EXPECT_EQ(window->materials()[0]->bagItem->id(), kIronIngot);
+  // The row of materials stands centred under the product, where the lines from it lead.
+  const Ref<Node> popUp = window->GetNode();
+  const auto middle = [&](std::string_view part) {
+    const auto plus = [](const Node& node) { return node.Name() == "Plus"; };
+    return SubtreeBounds(*popUp->FindInTree(part), *popUp, Inactive::Skip, plus).center.x;
+  };
+  EXPECT_NEAR(middle("Materials"), middle("Target"), 1.0f);
 
   // The sources that hung beside the pop-up show by themselves again when next opened alone.
   player.Close(WinID::MaterialCompose);
@@ -339,6 +353,27 @@ TEST_F(ForgePages, AGemGoesIntoTheFirstEmptyHoleAndAFinerOneIsAskedAbout) {
   player.Tap("Inlay");
   player.Tap("OK");
   EXPECT_EQ(server.Expect<EquipForge_InlayReq>().hole_idx(), 1);
+}
+
+// A rune opens the gem page on the piece that it fits, here the jerkin that every warrior carries, which the page then
+// works on: where the clothes' gem types list runes, the rune shown there goes onto the jerkin.
+TEST_F(ForgePages, ARuneOpensTheGemPageOnThePieceItFits) {
+  ConfigMgr::Inst().EquipPositiongem.Put({.id = 2, .profession = 1, .position = 2, .gemtype = {71, 0, 0, 0}});
+  ConfigMgr::Inst().EquipGemname.Put({.gemType = 71, .gemName = "Wall runes"});
+  constexpr int kPaddedJerkin = 190101002;
+  Gain(Stack(kWallRune, 1));
+  const Ptr<EquipWinparam> param = New<EquipWinparam>();
+  param->equipType = EEquipType::EInlay;
+  param->bagItem = BagMgr::Inst().GetBagItemFromID(kWallRune, ItemBindType::All);
+  player.Open(WinID::Equip, param);
+  EXPECT_TRUE(player.Sees("Wall runes(1)"));
+
+  player.Tap("GemRow");
+  player.Tap("Inlay");
+  const auto request = server.Expect<EquipRune_UpOperateReq>();
+  EXPECT_EQ(request.equip_type(), 1);
+  EXPECT_EQ(request.equip_pos(), static_cast<int>(Carried(kPaddedJerkin)->gid));
+  EXPECT_EQ(request.item_idx(), BagMgr::Inst().GetBagItemFromID(kWallRune, ItemBindType::All)->gid);
 }
 
 // The materials' tab lists what the forge's recipes take or make, and nothing of the gems'; a bar, which no recipe

@@ -2,6 +2,7 @@
 // and a star soul's places.
 #include <gmock/gmock.h>
 
+#include "config/tables/Avocation.h"
 #include "config/tables/Item.h"
 #include "config/tables/Map.h"
 #include "features/bag/BagCommonItem.h"
@@ -15,6 +16,8 @@
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -134,6 +137,7 @@ TEST_F(ItemTips, UsingSendsTheRequestOrSaysWhatIsMissing) {
   row->otherRequest = "x";
   player.Tap("Use");
   EXPECT_TRUE(Logged("额外条件配置错误"));
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
   row->otherRequest = "";
 }
 
@@ -148,7 +152,33 @@ TEST_F(ItemTips, UsingBelowTheItemsLevelIsRefused) {
   EXPECT_THAT(player.Alert(), HasSubstr("level is too low"));
   EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
   EXPECT_TRUE(player.Shows(WinID::ItemTips));
+
+  // The level itself is enough.
+  row->levelRequest = static_cast<int>(GameData::playerProperty()->level());
+  player.Tap("Use");
+  EXPECT_EQ(server.Expect<PackageUseReq>().index(), static_cast<int>(cake->gid));
   row->levelRequest = level;
+}
+
+// A formula whose craft has not reached the recipe's level is refused, naming it; one that asks no level is not.
+TEST_F(ItemTips, AFormulaNamesTheLevelItsCraftLacks) {
+  constexpr int kFormula = 180199901;
+  constexpr int kRecipe = 5001;
+  ConfigMgr::Inst().ItemItem.Put(
+      {.id = kFormula, .name = "Formula of bread", .functionType = 27, .functionValue = "5001", .itemType = 1});
+  for (const int level : {0, 3}) {
+    SCOPED_TRACE(level);
+    ConfigMgr::Inst().AvocationCompose.Put({.id = kRecipe, .type = 1, .creatList = level});
+    Show(Carry(kFormula));
+    player.Tap("Activate");
+    if (level == 0) {
+      EXPECT_EQ(player.Alert(), "");
+    } else {
+      EXPECT_THAT(player.Alert(), HasSubstr("level 3 first"));
+    }
+    TipsMgr::Inst().Close();
+    player.Settle();
+  }
 }
 
 // One item is sold at once; a stack first asks how many, and nothing is sent until then.

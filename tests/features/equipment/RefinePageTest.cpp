@@ -170,14 +170,17 @@ TEST_F(RefinePage, ASecondTapOnTheChosenScrollSetsItAside) {
   OpenRefine(Worn());
   player.Tap("Scrolls");
   const Ref<ItemContainer> rows = player.Find("selContainer")->GetComponent<ItemContainer>();
+  const auto marked = [&] { return rows->getBaseItem(1)->GetNode()->FindChild("sel")->IsActiveSelf(); };
   player.Tap(rows->getBaseItem(1)->GetNode());
   const Ref<Toggle> useScroll = player.Find("checkRune")->GetComponent<Toggle>();
   EXPECT_TRUE(useScroll->IsOn());
   EXPECT_TRUE(player.Sees("90%+25%"));
+  EXPECT_TRUE(marked());
 
   player.Tap(rows->getBaseItem(1)->GetNode());
   EXPECT_FALSE(useScroll->IsOn());
   EXPECT_TRUE(player.Sees("90%"));
+  EXPECT_FALSE(marked());
   player.Tap("CloseScrolls").Tap("refineBtn");
   EXPECT_EQ(server.Expect<EquipForge_RefineReq>().luckyScroll(), 0u);
 }
