@@ -13,6 +13,7 @@
 #include "features/activities/SevenDaysGoalItem.h"
 #include "features/activities/windows/SevenDaysActivityUI.h"
 #include "features/activities/windows/SevenDaysGoalUI.h"
+#include "features/activities/windows/SevenDaysPages.h"
 #include "features/bag/BagItem.h"
 #include "protocol/Attributes.h"
 #include "protocol/Welfare.h"
@@ -230,6 +231,15 @@ TEST_F(SevenDays, GoalsSortReadyFirstThenUnderWayThenTheRestEachByItsId) {
   EXPECT_THAT(order.View(), ElementsAre(20, 10, 30, 5, 40));
 }
 
+TEST_F(SevenDays, ADiscountHasANumberWordFromOneToNineAndTheProgressShareNeverOverflows) {
+  const std::pair<int, const char*> words[] = {{1, "One"},  {5, "Five"}, {7, "Seven"}, {8, "Eight"},
+                                               {9, "Nine"}, {0, ""},     {10, ""},     {-3, ""}};
+  for (const auto& [discount, word] : words) EXPECT_EQ(SevenDaysType4::GetDiscountString(discount), word) << discount;
+
+  server.Push(Info(1, 30'000'000, 60'000'000));
+  EXPECT_EQ(goals.ProgressPercent(), 50);
+}
+
 TEST_F(SevenDays, ABoxShowsItsFixedMoneyAndItsItemsButNoRandomRange) {
   ConfigMgr& tables = ConfigMgr::Inst();
   tables.BoxDrop.Put({.id = 77, .Son = {{.minlv = -1, .Id = 78, .Sex = -1, .profession = -1, .maxlv = -1}}});
@@ -258,6 +268,11 @@ TEST_F(SevenDays, TheWindowOpensOnTodaysTabAndADayKeepsTheTargetsPlace) {
 
   player.Tap("Boar culling");
   EXPECT_EQ(window->selCurActivty, 2);
+  // The chosen target wears its selected look alone.
+  const auto targets = player.Find("Targets")->GetComponent<ItemContainer>();
+  EXPECT_FALSE(targets->getBaseItem(2)->GetNode()->FindChild("Item_L")->IsActiveSelf());
+  EXPECT_TRUE(targets->getBaseItem(2)->GetNode()->FindChild("ItemOn")->IsActiveSelf());
+  EXPECT_TRUE(targets->getBaseItem(0)->GetNode()->FindChild("Item_L")->IsActiveSelf());
   EXPECT_TRUE(Shown("GoalsPage"));
   EXPECT_THAT(player.Texts(WinID::SevenDays), IsSupersetOf({"Defeat 10 creatures", "(0/10)", "Reach level 8"}));
   player.Shot("sevendays-goals");
@@ -269,6 +284,16 @@ TEST_F(SevenDays, TheWindowOpensOnTodaysTabAndADayKeepsTheTargetsPlace) {
   EXPECT_TRUE(Shown("GoalsPage"));
   player.Tap("Day Five");
   EXPECT_EQ(window->selCurActivty, 2);
+}
+
+TEST_F(SevenDays, ShownAgainTheWindowLooksAtItsTargetAgain) {
+  const auto window = OpenWindow();
+  const auto gift = GoalOf(kFirstGift, kFirstGiftGoal);
+  EXPECT_FALSE(gift->canfetch);
+  gift->canfetch = true;
+  window->GetNode()->SetActive(false);
+  window->GetNode()->SetActive(true);
+  EXPECT_FALSE(gift->canfetch);
 }
 
 TEST_F(SevenDays, AfterTheEventNoTabIsChosenAndNoDaysAreLeft) {
@@ -393,6 +418,7 @@ TEST_F(SevenDays, TheProgressBarAndItsBoxesFollowTheShare) {
   EXPECT_EQ(server.Unexpected<ProtoBuf::CGGetGoals7DaysProAwardsReq>(), 0);
   server.Push(Info(1, 40, 200));
   EXPECT_EQ(first->state(), SevenDaysGoalItem::kClaimable);
+  EXPECT_TRUE(first->GetNode()->FindChild("Light")->IsActiveSelf());
   server.Mute<ProtoBuf::CGGetGoals7DaysProAwardsReq>();
   player.Tap(first->GetNode());
   EXPECT_EQ(server.Expect<ProtoBuf::CGGetGoals7DaysProAwardsReq>().progress_id(), static_cast<uint32_t>(kFirstBox));

@@ -12,8 +12,9 @@ COMPONENT(ActivityCalendarItemUI, BaseItem, FIELDS(select, select2, sName, time)
 
 void ActivityCalendarItemUI::BindData(const Any& data) {
   BaseItem::BindData(data);
-  const auto slot = As<GeneralActivityCalenderInfoItem>(data);
-  if (!slot) return;
+  mCalenderData = As<GeneralActivityCalenderInfoItem>(data);
+  if (!mCalenderData) return;
+  const auto& slot = mCalenderData;
   const bool today = slot->isToday();
   sName->SetText(UIUtility::setTextColor(slot->sName(), today ? TextType::Normal : TextType::Gray));
   time->SetText(

@@ -21,6 +21,7 @@ class ActivityCalendarItemUI : public BaseItem {
   Ref<Node> select2;
   Ref<sp2dUILabel> sName;
   Ref<sp2dUILabel> time;
+  Ptr<GeneralActivityCalenderInfoItem> mCalenderData;
 };
 
 }  // namespace kelm

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
+#include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "features/activities/GeneralActivityMgr.h"
 #include "features/activities/windows/ActivityCalendarUI.h"
@@ -13,8 +14,10 @@
 
 namespace kelm {
 
-COMPONENT(DailyActivityUI, Component, FIELDS(container, normalContainer, bar, activityNum, calendarUI, tipsUI),
-          HANDLERS(OpenCalendar));
+COMPONENT(DailyActivityUI, Component,
+          FIELDS(container, normalContainer, bar, activityNum, calendarBtn, calendarUI, tipsUI));
+
+void DailyActivityUI::OnCreated() { calendarBtn->clicked += {this, &DailyActivityUI::OpenCalendar}; }
 
 void DailyActivityUI::InitData(bool isDaily, int id) {
   mIsDaily = isDaily;

@@ -8,6 +8,7 @@
 namespace kelm {
 
 class ActivityCalendarUI;
+class Button;
 class ActivityTipsUI;
 class ItemContainer;
 class ProgressBar;
@@ -28,6 +29,7 @@ class DailyActivityUI : public Component {
   Ref<ItemContainer> container;  // the rows
 
  protected:
+  void OnCreated() override;
   void OnShown() override;
 
  private:
@@ -35,6 +37,7 @@ class DailyActivityUI : public Component {
 
   Ref<ItemContainer> normalContainer;
   Ref<ProgressBar> bar;
+  Ref<Button> calendarBtn;
   Ref<sp2dUILabel> activityNum;
 };
 

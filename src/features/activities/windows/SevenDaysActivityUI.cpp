@@ -20,8 +20,8 @@ namespace kelm {
 
 COMPONENT(SevenDaysActivityUI, IWin, FIELDS(topContainer, leftContainer, type1, type2, type3, type4, timeLabel),
           HANDLERS(CloseBtn));
-COMPONENT(SevenDaysTitleItemUI, BaseItem, FIELDS(titleName, titleName1, sel, unSel, button, tips));
-COMPONENT(SevenDaysLeftItemUI, BaseItem, FIELDS(titleName, titleName1, sel, unSel, icon, tips));
+COMPONENT(SevenDaysTitleItemUI, BaseItem, FIELDS(titleName, sel, unSel, button, tips));
+COMPONENT(SevenDaysLeftItemUI, BaseItem, FIELDS(titleName, sel, unSel, icon, tips));
 
 namespace {
 
@@ -132,6 +132,11 @@ void SevenDaysActivityUI::RefreshData(const Any& obj) {
 
 // --- A day's tab.
 
+void SevenDaysTitleItemUI::OnCreated() {
+  BaseItem::OnCreated();
+  titleName1 = button->GetNode()->FindChild("unsel/name")->GetComponent<sp2dUILabel>();
+}
+
 void SevenDaysTitleItemUI::BindData(const Any& data, int index) {
   BaseItem::BindData(data, index);
   const std::string label = Cast<std::string>(data);
@@ -155,6 +160,11 @@ void SevenDaysTitleItemUI::SetUnSelected() {
 }
 
 // --- A target of the day.
+
+void SevenDaysLeftItemUI::OnCreated() {
+  BaseItem::OnCreated();
+  titleName1 = GetNode()->FindChild("Item_L/Off/name")->GetComponent<sp2dUILabel>();
+}
 
 void SevenDaysLeftItemUI::BindData(const Any& data, int index) {
   BaseItem::BindData(data, index);

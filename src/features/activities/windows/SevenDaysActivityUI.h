@@ -61,8 +61,10 @@ class SevenDaysTitleItemUI : public BaseItem {
   void RefreshItem();
 
  private:
+  void OnCreated() override;
+
   Ref<sp2dUILabel> titleName;
-  Ref<sp2dUILabel> titleName1;
+  Ref<sp2dUILabel> titleName1;  // the unselected look's
   Ref<Node> sel;
   Ref<Node> unSel;
   Ref<Button> button;
@@ -78,8 +80,10 @@ class SevenDaysLeftItemUI : public BaseItem {
   void SetUnSelected() override;
 
  private:
+  void OnCreated() override;
+
   Ref<sp2dUILabel> titleName;
-  Ref<sp2dUILabel> titleName1;
+  Ref<sp2dUILabel> titleName1;  // the unselected look's
   Ref<Node> sel;
   Ref<Node> unSel;
   Ref<Sprite> icon;

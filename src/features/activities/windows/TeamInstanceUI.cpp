@@ -28,6 +28,7 @@
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/pictures/PicLoadUI.h"
+#include "ui/widgets/layout/UITable.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 
@@ -35,7 +36,7 @@ namespace kelm {
 
 COMPONENT(TeamInstanceUI, Component,
           FIELDS(group, bg, normal, hard, dream, count, instanceDesc, teamCount, monsterContainer, bossParent,
-                 rewardContainer, toggle1, toggle2),
+                 rewardContainer, toggle1, toggle2, teamTable),
           HANDLERS(GroupChange, Enter, ToTeam));
 COMPONENT(TeamInstanceBossItemUI, BaseItem, FIELDS(nameObj));
 
@@ -95,6 +96,7 @@ void TeamInstanceUI::Show(const Ptr<InstanceItem>& item) {
   ShowBoss(row->bossDesc);
   instanceDesc->SetText(row->duplicateDesc);
   teamCount->SetText(Format(">={0}", row->playerAmountLowerLimit));
+  teamTable->Reposition();
   List<Ptr<BagItem>> rewards;
   for (const std::string& piece : Split(row->itemsShow, ',', EmptyPieces::Drop)) {
     const auto id = ParseInt(Trim(piece));

@@ -17,6 +17,7 @@ class InstanceItem;
 class ItemContainer;
 class PicLoadUI;
 class ToggleGroup;
+class UITable;
 class sp2dUILabel;
 
 class TeamInstanceUI : public Component {
@@ -47,6 +48,7 @@ class TeamInstanceUI : public Component {
   Ref<sp2dUILabel> count;
   Ref<sp2dUILabel> instanceDesc;
   Ref<sp2dUILabel> teamCount;
+  Ref<UITable> teamTable;  // the team size line, laid out anew as its number changes
   Ref<ItemContainer> monsterContainer;
   Ref<Node> bossParent;
   Ref<ItemContainer> rewardContainer;
