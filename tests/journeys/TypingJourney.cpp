@@ -58,8 +58,8 @@ JOURNEY(InWorld, TypingAWhisperIsTextAndNoGameKey) {
   EXPECT_FALSE(player.Shows(WinID::Social)) << "out of the field, F is the friends' key again";
 }
 
-// A whisper left unsent stays with the conversation: the chat window's channels, which speak to everybody, start
-// without it.
+// A whisper left unsent stays with its conversation: another friend's, and the chat window's channels, which speak to
+// everybody, start without it.
 JOURNEY(InWorld, AnUnsentWhisperStaysOutOfTheChannels) {
   const uint64_t ada = SandboxPeople::Of(server).Get("Ada Brook").id;
   SocialMgr::Inst().RelationInfoRequest(SocialGroupType::Friend);
@@ -67,6 +67,9 @@ JOURNEY(InWorld, AnUnsentWhisperStaysOutOfTheChannels) {
   SocialMgr::Inst().OpenSocial(SocialMgr::Inst().FriendLibrary()->GetItemById(ada));
   Await("the conversation with Ada", [&] { return player.CanTap("WhisperInput"); });
   player.Type("WhisperInput", "meet me at the mill");
+  // Nor does it go to another friend, whose conversation is chosen next.
+  player.Tap("Oskar Vane");
+  EXPECT_EQ(player.Find("WhisperInput")->GetComponent<TextInput>()->GetText(), "");
   player.Close(WinID::Social);
 
   player.Open(WinID::Chat);

@@ -36,6 +36,14 @@ void BindSocialChatData::RemoveEvent() {
   GameEvent::Inst().RemoveEventListener(enumGameEvent::UI_ChatRefresh, {this, &BindSocialChatData::InputChanged});
 }
 
+void BindSocialChatData::TalkTo(uint64_t contact) {
+  if (contact != actorID) {
+    if (input) input->SetText("");
+    set_chatItem(nullptr);
+  }
+  actorID = contact;
+}
+
 void BindSocialChatData::OnSocialChatRefresh(const Any& obj) { RefreshData(obj); }
 
 void BindSocialChatData::RefreshData(const Any& obj) {

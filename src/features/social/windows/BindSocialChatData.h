@@ -16,6 +16,8 @@ class BindSocialChatData : public BindBaseData {
   // Whispers the input to the contact. False when nothing was sent.
   bool SendItemClick() override;
   bool SharesTheChatDraft() const override { return false; }
+  // Turns the panel to another contact. What was being written is for the one before, and stays with nobody else.
+  void TalkTo(uint64_t contact);
   // With the SocialItem whose conversation changed: shows it when it is this panel's contact.
   void RefreshData(const Any& obj) override;
   void RefreshData(const Ptr<SocialItem>& item);

@@ -148,7 +148,7 @@ void BindSocialData::Rebind(bool keepScroll) {
 void BindSocialData::ShowChat(const Ptr<SocialItem>& entry) {
   ShowNode(chatObj, true);
   if (!chat->IsActiveSelf()) chat->SetActive(true);
-  chat->actorID = entry->actorID;
+  chat->TalkTo(entry->actorID);
   chat->RefreshData(entry);
 }
 
@@ -246,7 +246,7 @@ void BindSocialData::SelectedData(const Any& selection) {
   const auto entry = cell ? As<SocialItem>(cell->m_Data) : nullptr;
   if (!entry) {
     ShowNode(chatObj, false);
-    if (chat) chat->actorID = 0;
+    if (chat) chat->TalkTo(0);
     return;
   }
   if (chat) ShowChat(entry);

@@ -44,13 +44,13 @@ void SocialChatControl::RefreshData(const Any& selection) {
     ShowHint();
     if (chat) {
       chat->GetNode()->SetActive(false);
-      chat->actorID = 0;
+      chat->TalkTo(0);
     }
     return;
   }
   if (txt) txt->GetNode()->SetActive(false);
   if (!chat) return;
-  chat->actorID = entry->actorID;
+  chat->TalkTo(entry->actorID);
   chat->GetNode()->SetActive(true);
   chat->RefreshData(entry);
 }
