@@ -56,6 +56,7 @@ TEST_F(SkillPanel, ShowsLockedAndFinishedSkillsAndBearsShortLists) {
   ConfigMgr::GetSkillSkillCfg(kWhirlwind)->upgradeCost = "";
   SetAttribute(PlayerAttr::P_GOLD, 1000);
   OpenPanel();
+  EXPECT_TRUE(player.Sees("The normal attack, in three steps.")) << "the panel opens on the first skill";
   EXPECT_TRUE(player.Tap("Cleave").Sees("Unlocks at level 30"));
   EXPECT_TRUE(player.Tap("Charge").Sees("highest level"));
   player.Tap("Whirlwind").Tap("upBackground");

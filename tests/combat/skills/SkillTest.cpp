@@ -3,8 +3,11 @@
 #include "combat/ActorSkill.h"
 #include "combat/AttackLib.h"
 #include "combat/skills/SkillMgr.h"
+#include "config/tables/Chat.h"
 #include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
+#include "engine/animation/CameraShake.h"
+#include "engine/render/Camera.h"
 #include "tests/combat/skills/CastTest.h"
 #include "tests/support/Near.h"
 #include "tests/support/Pictures.h"
@@ -12,6 +15,7 @@
 #include "world/actors/Player.h"
 #include "world/actors/Property.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/scene/camera/SceneCameraMgr.h"
 
 namespace kelm {
 
@@ -103,6 +107,63 @@ TEST_F(Skills, EachRangeTypeHitsItsShape) {
     CastAt(Define({.type = 1, .displaceDistance = dash, .rangeType = range, .rangeTypeValue = sizes}), Me(), {far});
     EXPECT_THAT(server.Expect<SyncSkillTargetList>().targetCids(), UnorderedElementsAreArray(IdsOf(hit))) << range;
   }
+}
+
+// A dash runs its length along the caster's facing; a leap to a point lands on the point, however long its dash.
+TEST_F(Skills, ADashRunsAlongTheFacingAndALeapLandsOnItsPoint) {
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  const struct {
+    int range;
+    float lands;
+  } cases[] = {{SkillRange::SelfCircle, 6}, {SkillRange::PointCircle, 3}};
+  for (const auto& [range, lands] : cases) {
+    PutBack(Me());
+    Finish(CastAt(Define({.type = 1,
+                          .displaceTime = "50",
+                          .displaceDistance = "6000",
+                          .rangeType = range,
+                          .rangeTypeValue = "1000"}),
+                  Me(), {boar}));
+    EXPECT_NEAR(Me()->GetPosition().z - start.z, lands, 0.2f) << range;
+  }
+}
+
+// A cast that shakes on contact: the player's own shakes the camera when its hit touches somebody, which only the
+// caster's client knows, so another's shakes it when the hit falls due, and only where the skill says so.
+TEST_F(Skills, AnothersCastShakesTheCameraAtItsHitOnlyWhereTheSkillSaysSo) {
+  constexpr int kCleave = 290000120;  // Hits 0.3 s into its attack.
+  const Ref<Actor> other = AddPlayer(kLeft);
+  const auto shaking = [] {
+    const Ref<CameraShake> shake = SceneCameraMgr::Inst().camera()->GetNode()->GetComponent<CameraShake>();
+    return shake && shake->IsShaking();
+  };
+  for (const int othersShake : {0, 1}) {
+    SkillMgr::Inst().GetSkillDB(kCleave)->boardcastShake = othersShake;
+    const Ref<ISkill> skill = CastAt(kCleave, other, {Me()});
+    float shookAt = -1;
+    for (float time = 0; time < 1 && shookAt < 0; time += kTestFrameTime) {
+      RunFrames();
+      if (shaking()) shookAt = time;
+    }
+    if (othersShake == 1) {
+      EXPECT_NEAR(shookAt, 0.3f, 0.1f);
+    } else {
+      EXPECT_LT(shookAt, 0);
+    }
+    Finish(skill);
+  }
+}
+
+// A skill with a warning and nothing to prepare shows the warning on the fight panel when another casts it.
+TEST_F(Skills, AnothersCastOfASkillWithAWarningShowsIt) {
+  ConfigMgr::Inst().ChatInformation.Put({.id = 1, .content = "The boar lowers its tusks", .time = 2000});
+  const Ref<Actor> boar = AddBoar({0, 0, 4});
+  BroadcastSkillUse use = Use(Define({.type = 1, .infomationId = 1}), boar);
+  use.targetCids().Add(Me()->GetActorId());
+  server.Push(use);
+  EXPECT_TRUE(player.Sees("The boar lowers its tusks"));
+  RunSeconds(2.1f);
+  EXPECT_FALSE(player.Sees("The boar lowers its tusks"));
 }
 
 // The player's own cast of a skill that is aimed at nothing goes as far ahead as the skill moves the caster.
