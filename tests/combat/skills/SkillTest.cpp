@@ -128,28 +128,31 @@ TEST_F(Skills, ADashRunsAlongTheFacingAndALeapLandsOnItsPoint) {
   }
 }
 
-// A cast that shakes on contact: the player's own shakes the camera when its hit touches somebody, which only the
-// caster's client knows, so another's shakes it when the hit falls due, and only where the skill says so.
+// The player's own cast that shakes on contact shakes the camera when its hit touches somebody, which only the caster's
+// client knows, so another's shakes it when the hit falls due, and only where the skill says so. A leap shakes the
+// camera on landing only for the player's own.
 TEST_F(Skills, AnothersCastShakesTheCameraAtItsHitOnlyWhereTheSkillSaysSo) {
-  constexpr int kCleave = 290000120;  // Hits 0.3 s into its attack.
+  constexpr int kCleave = 290000120;       // Shakes on contact, 0.3 s into its attack.
+  constexpr int kEarthshaker = 290000150;  // Shakes on landing.
   const Ref<Actor> other = AddPlayer(kLeft);
   const auto shaking = [] {
     const Ref<CameraShake> shake = SceneCameraMgr::Inst().camera()->GetNode()->GetComponent<CameraShake>();
     return shake && shake->IsShaking();
   };
-  for (const int othersShake : {0, 1}) {
-    SkillMgr::Inst().GetSkillDB(kCleave)->boardcastShake = othersShake;
-    const Ref<ISkill> skill = CastAt(kCleave, other, {Me()});
+  const struct {
+    int skillId;
+    int othersShake;
+    float shakesAt;  // below 0: never
+  } cases[] = {{kCleave, 0, -1}, {kCleave, 1, 0.3f}, {kEarthshaker, 1, -1}};
+  for (const auto& [skillId, othersShake, shakesAt] : cases) {
+    SkillMgr::Inst().GetSkillDB(skillId)->boardcastShake = othersShake;
+    const Ref<ISkill> skill = CastAt(skillId, other, {Me()});
     float shookAt = -1;
-    for (float time = 0; time < 1 && shookAt < 0; time += kTestFrameTime) {
+    for (float time = 0; time < 2 && shookAt < 0; time += kTestFrameTime) {
       RunFrames();
       if (shaking()) shookAt = time;
     }
-    if (othersShake == 1) {
-      EXPECT_NEAR(shookAt, 0.3f, 0.1f);
-    } else {
-      EXPECT_LT(shookAt, 0);
-    }
+    EXPECT_NEAR(shookAt, shakesAt, 0.1f) << skillId << " with others' shake " << othersShake;
     Finish(skill);
   }
 }
