@@ -2,6 +2,7 @@
 #include "base/Format.h"
 #include "combat/ActorSkill.h"
 #include "combat/AttackLib.h"
+#include "combat/effects/SkillBall.h"
 #include "combat/skills/SkillMgr.h"
 #include "config/tables/Chat.h"
 #include "config/tables/Skill.h"
@@ -310,6 +311,24 @@ TEST_F(Skills, BroadcastsThatLackSomethingCastNothing) {
   EXPECT_TRUE(Me()->CanSkill());
   server.Push(Use(7, other));
   EXPECT_TRUE(Logged("Not-existed skillid: 7"));
+}
+
+// A ball that flies from the ring leaves its place in the ring empty.
+TEST_F(Skills, EachBallThatFliesLeavesItsPlaceInTheRing) {
+  const Ref<ISkill> skill = CastAt(kSamples + SkillProcess::Ball, Me(), {AddBoar({0, 0, 4})});
+  const Ref<Effect> ring = EffectMgr::Inst().GetListUI<Effect>().Find(
+      [](const Ref<Effect>& one) { return bool(one->gameObject()->GetComponent<SkillBall>()); });
+  ASSERT_TRUE(ring);
+  const auto inRing = [&] {
+    int shown = 0;
+    for (const Ref<Node>& place : ring->gameObject()->Child(0)->Children()) shown += place->Child(0)->IsActiveSelf();
+    return shown;
+  };
+  ASSERT_TRUE(RunUntil([&] { return inRing() < SkillBall::kBallCount; }, 2));
+  EXPECT_EQ(inRing(), SkillBall::kBallCount - 1);
+  RunSeconds(0.2f);
+  EXPECT_EQ(inRing(), SkillBall::kBallCount - 2);
+  Finish(skill);
 }
 
 TEST_F(Skills, AreDrawn) {
