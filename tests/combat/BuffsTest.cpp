@@ -70,10 +70,12 @@ TEST_F(Buffs, TicksShowNumbersAndKill) {
 // Each kind of tick on the player shows its number, or its word; a monster's tick shows only what the player caused.
 TEST_F(Buffs, EachKindOfTickShowsItsNumber) {
   using enum DigPerfor::Type;
-  const auto tick = [](const Ref<Actor>& target, std::initializer_list<std::pair<DigPerfor::Type, uint32_t>> numbers) {
+  const auto tick = [](const Ref<Actor>& target, std::initializer_list<std::pair<DigPerfor::Type, uint32_t>> numbers,
+                       bool kills = false) {
     UseBuffResult result;
     UseBuffResult::Target& entry = result.targets().Emplace();
     entry.set_targetCid(target->GetActorId());
+    entry.set_BeDead(kills);
     for (const auto& [type, value] : numbers) {
       DigPerfor& number = entry.digPerfors().Emplace();
       number.set_type(static_cast<uint32_t>(type));
@@ -81,10 +83,15 @@ TEST_F(Buffs, EachKindOfTickShowsItsNumber) {
     }
     return result;
   };
-  server.Push(tick(AddBoar({0, 0, 3}), {{reduceHp, 30}}));
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  server.Push(tick(boar, {{reduceHp, 30}}));
   server.Push(tick(Me(), {{addHp, 20}, {reduceHp, 30}, {cirit, 40}, {immune, 50}}));
   ASSERT_TRUE(RunUntil([] { return !ShownNumbers().IsEmpty(); }));
   EXPECT_THAT(ShownNumbers(), ElementsAre("+20", "30", "Crit!40", "Immune"));
+  EXPECT_FALSE(boar->IsDead());
+  // A tick that the server calls deadly fells its target with no other word.
+  server.Push(tick(boar, {{reduceHp, 30}}, true));
+  EXPECT_TRUE(boar->IsDead());
 }
 
 TEST_F(DamageNumbers, ThoseBeforeTheTemplateAllShowAndThenFade) {

@@ -153,6 +153,34 @@ TEST_F(Targets, ADashEndsAtANearTargetAndOtherwiseRunsItsLength) {
   }
 }
 
+// While a skill is aimed, the aim stays on the selected actor only if it suits the skill, and otherwise goes to the
+// nearest that does: a skill for friends never to an enemy nor to the caster, an attack never to a friend.
+TEST_F(Targets, TheAimStaysOnTheSelectedActorOnlyIfItSuitsTheSkill) {
+  const Ref<Actor> friendly = AddPlayer({-1, 0, 2});
+  const Ref<Actor> boar = AddBoar({1, 0, 2});
+  const Ptr<SkillDB> skill = New<SkillDB>(kStrike);
+  const struct {
+    int type;
+    Ref<Actor> selected;
+    Ref<Actor> aimed;
+  } cases[] = {
+      {1, boar, boar},
+      {1, friendly, boar},
+      {SkillType::Friends, friendly, friendly},
+      {SkillType::Friends, boar, friendly},
+      {SkillType::Friends, Me(), friendly},
+      {SkillType::FriendsDeadOrAlive, boar, friendly},
+      {SkillType::FriendsDeadOrAlive, Me(), friendly},
+  };
+  for (const auto& [type, selected, aimed] : cases) {
+    skill->type = type;
+    Me()->CurrentSelectedActorId = selected->GetActorId();
+    GameHelper::SkillCommonCalculate(Me(), skill, false);
+    EXPECT_LT(Length(Flat(Me()->CurrentSelectedPoint - aimed->GetPosition())), 0.05f)
+        << type << " with " << selected->GetActorName() << " selected";
+  }
+}
+
 TEST_F(Targets, ACastOnSeveralGoesRoundThoseThatThereAre) {
   const uint64_t chosen = AddBoar({0, 0, 2})->GetActorId();
   const uint64_t other = AddBoar({1, 0, 2})->GetActorId();

@@ -116,6 +116,21 @@ TEST_F(QuickPotions, TheIntelligentFightDrinksBelowTheMarkWhileAlive) {
   EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0) << "the dead do not drink";
 }
 
+// A guild fight drinks from the health slot by itself, with no fight of the player's own.
+TEST_F(QuickPotions, AGuildFightDrinksBelowTheMarkWithoutAnAutomaticFight) {
+  Choose(BottleSetData::HPKey, Format("{0}", kHealing));
+  SettingData::Inst().recoveryHPvalue = 0.3f;
+  SceneMgr::Inst().mapConfig->mapInitScript = "DuplicateScene";
+  constexpr int kInstance = 949302;
+  ConfigMgr::Inst().DuplicateDuplicate.Put(
+      {.duplicateID = kInstance, .duplicateType = static_cast<int>(InstanceMgr::DuplicateType::GuildCombat)});
+  InstanceMgr::Inst().curInstanceId = kInstance;
+  InstanceMgr::Inst().ClearSceneTran();
+  const auto use = server.Expect<PackageUseReq>();
+  EXPECT_EQ(use.index(), static_cast<int>(BagMgr::Inst().GetBagItemFromID(kHealing, ItemBindType::All)->gid));
+  EXPECT_FALSE(GameData::player()->AutoFight());
+}
+
 TEST_F(QuickPotions, TheKeysDrinkHealthAndManaThoughTheManaSlotComesFirst) {
   Choose(BottleSetData::HPKey, Format("{0}", kHealing));
   Choose(BottleSetData::MPKey, Format("{0}", kMana));

@@ -155,6 +155,29 @@ TEST_F(SkillButtons, FollowTheListAndUnlockWithAFlyingIcon) {
   EXPECT_FALSE(Hero()->GetActorSkill()->IsSkillInCD(1)) << "the rebuild began the old cooldown again";
 }
 
+// A panel hidden while an icon flies in ends the flight: shown again, the button is open and no icon flies.
+TEST_F(SkillButtons, AFlightCutShortByHidingThePanelOpensTheButtonAtOnce) {
+  ConfigMgr::GetSkillSkillCfg(kCharge)->minLevel = "2";
+  GameData::Inst().m_playerSkillData->ReplaceAllSkills({Cell(kCleave), Cell(kCharge)});
+  RunFrames();
+  ASSERT_TRUE(Shows(2, "lock"));
+  SetAttribute(PlayerAttr::P_LEVEL, 2);
+  CreaturesLevUp levelUp;
+  levelUp.mutable_character().skills().Add(Cell(kCharge));
+  server.Push(levelUp);
+  RunSeconds(1.2f);
+  ASSERT_TRUE(Shows(2, "moveIcon"));
+  const Ref<Node> panel = Panel()->GetNode();
+  panel->SetActive(false);
+  RunFrames();
+  panel->SetActive(true);
+  RunFrames();
+  EXPECT_FALSE(Shows(2, "lock"));
+  EXPECT_FALSE(Shows(2, "moveIcon"));
+  RunSeconds(3);
+  EXPECT_FALSE(Shows(2, "lock"));
+}
+
 TEST_F(SkillButtons, ADestroyedPanelTakesOnlyItsOwnHooksAlong) {
   const Ref<FightUI> first = Panel();
   FightHelper& hooks = FightHelper::Inst();

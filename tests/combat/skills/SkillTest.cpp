@@ -2,9 +2,13 @@
 #include "base/Format.h"
 #include "combat/ActorSkill.h"
 #include "combat/AttackLib.h"
+#include "combat/effects/SkillBall.h"
 #include "combat/skills/SkillMgr.h"
+#include "config/tables/Chat.h"
 #include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
+#include "engine/animation/CameraShake.h"
+#include "engine/render/Camera.h"
 #include "tests/combat/skills/CastTest.h"
 #include "tests/support/Near.h"
 #include "tests/support/Pictures.h"
@@ -12,6 +16,7 @@
 #include "world/actors/Player.h"
 #include "world/actors/Property.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/scene/camera/SceneCameraMgr.h"
 
 namespace kelm {
 
@@ -103,6 +108,66 @@ TEST_F(Skills, EachRangeTypeHitsItsShape) {
     CastAt(Define({.type = 1, .displaceDistance = dash, .rangeType = range, .rangeTypeValue = sizes}), Me(), {far});
     EXPECT_THAT(server.Expect<SyncSkillTargetList>().targetCids(), UnorderedElementsAreArray(IdsOf(hit))) << range;
   }
+}
+
+// A dash runs its length along the caster's facing; a leap to a point lands on the point, however long its dash.
+TEST_F(Skills, ADashRunsAlongTheFacingAndALeapLandsOnItsPoint) {
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  const struct {
+    int range;
+    float lands;
+  } cases[] = {{SkillRange::SelfCircle, 6}, {SkillRange::PointCircle, 3}};
+  for (const auto& [range, lands] : cases) {
+    PutBack(Me());
+    Finish(CastAt(Define({.type = 1,
+                          .displaceTime = "50",
+                          .displaceDistance = "6000",
+                          .rangeType = range,
+                          .rangeTypeValue = "1000"}),
+                  Me(), {boar}));
+    EXPECT_NEAR(Me()->GetPosition().z - start.z, lands, 0.2f) << range;
+  }
+}
+
+// The player's own cast that shakes on contact shakes the camera when its hit touches somebody, which only the caster's
+// client knows, so another's shakes it when the hit falls due, and only where the skill says so. A leap shakes the
+// camera on landing only for the player's own.
+TEST_F(Skills, AnothersCastShakesTheCameraAtItsHitOnlyWhereTheSkillSaysSo) {
+  constexpr int kCleave = 290000120;       // Shakes on contact, 0.3 s into its attack.
+  constexpr int kEarthshaker = 290000150;  // Shakes on landing.
+  const Ref<Actor> other = AddPlayer(kLeft);
+  const auto shaking = [] {
+    const Ref<CameraShake> shake = SceneCameraMgr::Inst().camera()->GetNode()->GetComponent<CameraShake>();
+    return shake && shake->IsShaking();
+  };
+  const struct {
+    int skillId;
+    int othersShake;
+    float shakesAt;  // below 0: never
+  } cases[] = {{kCleave, 0, -1}, {kCleave, 1, 0.3f}, {kEarthshaker, 1, -1}};
+  for (const auto& [skillId, othersShake, shakesAt] : cases) {
+    SkillMgr::Inst().GetSkillDB(skillId)->boardcastShake = othersShake;
+    const Ref<ISkill> skill = CastAt(skillId, other, {Me()});
+    float shookAt = -1;
+    for (float time = 0; time < 2 && shookAt < 0; time += kTestFrameTime) {
+      RunFrames();
+      if (shaking()) shookAt = time;
+    }
+    EXPECT_NEAR(shookAt, shakesAt, 0.1f) << skillId << " with others' shake " << othersShake;
+    Finish(skill);
+  }
+}
+
+// A skill with a warning and nothing to prepare shows the warning on the fight panel when another casts it.
+TEST_F(Skills, AnothersCastOfASkillWithAWarningShowsIt) {
+  ConfigMgr::Inst().ChatInformation.Put({.id = 1, .content = "The boar lowers its tusks", .time = 2000});
+  const Ref<Actor> boar = AddBoar({0, 0, 4});
+  BroadcastSkillUse use = Use(Define({.type = 1, .infomationId = 1}), boar);
+  use.targetCids().Add(Me()->GetActorId());
+  server.Push(use);
+  EXPECT_TRUE(player.Sees("The boar lowers its tusks"));
+  RunSeconds(2.1f);
+  EXPECT_FALSE(player.Sees("The boar lowers its tusks"));
 }
 
 // The player's own cast of a skill that is aimed at nothing goes as far ahead as the skill moves the caster.
@@ -246,6 +311,24 @@ TEST_F(Skills, BroadcastsThatLackSomethingCastNothing) {
   EXPECT_TRUE(Me()->CanSkill());
   server.Push(Use(7, other));
   EXPECT_TRUE(Logged("Not-existed skillid: 7"));
+}
+
+// A ball that flies from the ring leaves its place in the ring empty.
+TEST_F(Skills, EachBallThatFliesLeavesItsPlaceInTheRing) {
+  const Ref<ISkill> skill = CastAt(kSamples + SkillProcess::Ball, Me(), {AddBoar({0, 0, 4})});
+  const Ref<Effect> ring = EffectMgr::Inst().GetListUI<Effect>().Find(
+      [](const Ref<Effect>& one) { return bool(one->gameObject()->GetComponent<SkillBall>()); });
+  ASSERT_TRUE(ring);
+  const auto inRing = [&] {
+    int shown = 0;
+    for (const Ref<Node>& place : ring->gameObject()->Child(0)->Children()) shown += place->Child(0)->IsActiveSelf();
+    return shown;
+  };
+  ASSERT_TRUE(RunUntil([&] { return inRing() < SkillBall::kBallCount; }, 2));
+  EXPECT_EQ(inRing(), SkillBall::kBallCount - 1);
+  RunSeconds(0.2f);
+  EXPECT_EQ(inRing(), SkillBall::kBallCount - 2);
+  Finish(skill);
 }
 
 TEST_F(Skills, AreDrawn) {

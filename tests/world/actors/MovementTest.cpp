@@ -142,6 +142,20 @@ TEST_F(Movement, BindingEffectsHoldThePlayer) {
   EXPECT_TRUE(hero->CanRockerMove(false));
 }
 
+// A stun outlasts nothing: it stops even a roll where the player is, and the server hears of the stop at once.
+TEST_F(Movement, AStunMidRollStopsThePlayerAndTellsTheServer) {
+  constexpr int kStunned = 300000001;
+  hero->LookPoint(kRoad + kRight);
+  ASSERT_TRUE(hero->TryRoll());
+  RunFrames(3);
+  Reports();
+  BuffMgr::Inst().AddBuffStateBag(1, kStunned, 5000, 0, hero);
+  EXPECT_THAT(Reports(), testing::ElementsAre(Report::Stop));
+  const float stoppedAt = Travelled();
+  RunSeconds(0.5f);
+  EXPECT_NEAR(Travelled(), stoppedAt, 0.05f);
+}
+
 TEST_F(Movement, WalkingBackwardsIsPossibleAroundTheSouth) {
   hero->SetDirector(HeadingDirection(170));
   EXPECT_TRUE(hero->canMoveBack(HeadingDirection(-170)));
