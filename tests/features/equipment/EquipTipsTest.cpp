@@ -126,6 +126,17 @@ class EquipTips : public InWorld {
   uint32_t nextGid = 90;
 };
 
+// A refined piece lists what refining adds to each attribute; no refine row adds to the mace, so its row says +0.
+TEST_F(EquipTips, ARefinedPieceListsWhatRefiningAdds) {
+  ProtoBuf::ItemProtoInfo record = Record(kMace, static_cast<int>(nextGid++));
+  record.set_refinelv(2);
+  const Ref<EquipTipsUI> tip = Show(Carry(kMace, record), None());
+  const Ref<Node> refined = tip->GetNode()->FindInTree("Refined");
+  ASSERT_TRUE(refined);
+  EXPECT_EQ(LabelsWith(refined, "Might").size(), 1u);
+  EXPECT_EQ(LabelsWith(refined, "+0").size(), 1u);
+}
+
 TEST_F(EquipTips, EachOpenerGetsItsButtonsAndTheWornPieceBeside) {
   const Ptr<EquipItem> worn = Wear(kMace, 1);
   const Ptr<EquipItem> carried = Carry(kBlade);

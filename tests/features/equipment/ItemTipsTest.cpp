@@ -213,6 +213,15 @@ TEST_F(ItemTips, FewPlacesOfOriginFillOneListAndManyTheOther) {
   }
 }
 
+// A star soul whose list of places came empty marks the first at once, without asking to mark over one.
+TEST_F(ItemTips, AStarSoulWithAnEmptyListOfPlacesMarksWithoutAsking) {
+  const auto star = Carry(kStarSoul);
+  star->mark_list = List<ItemMarkPos>{};
+  Show(star)->BtnMarkEvent();
+  server.Expect<MarkStarSoulReq>();
+  EXPECT_EQ(player.Alert(), "");
+}
+
 TEST_F(ItemTips, AStarSoulListsItsPlacesAndMarksOrTravels) {
   const auto star = Carry(kStarChart);
   Show(star);
