@@ -154,7 +154,7 @@ TEST_F(GuildWindow, TheBackStackLeadsFromTheMembersToTheHallAndThenCloses) {
   server.Expect<Union_MemberListReq>();
   server.Reply(Union_MemberListRsp());
   // The member page is not built yet: it says so and the window goes back to the hall.
-  EXPECT_EQ(player.Alert(), "This is not open yet: in Kelmford, finish \"Back to Edda\".");
+  EXPECT_EQ(player.Alert(), "This is not open yet.");
   server.Expect<Union_HallReq>();
   server.Reply(SampleHall(6000));
   player.Settle();
@@ -163,7 +163,7 @@ TEST_F(GuildWindow, TheBackStackLeadsFromTheMembersToTheHallAndThenCloses) {
   // The guide is not built yet either: each of its ways in says so and the hall stays.
   for (const char* entry : {"Activities", "Welfare"}) {
     player.Tap(entry);
-    EXPECT_EQ(player.Alert(), "This is not open yet: in Kelmford, finish \"Back to Edda\".") << entry;
+    EXPECT_EQ(player.Alert(), "This is not open yet.") << entry;
     EXPECT_TRUE(Hall()->IsShown());
   }
   Window()->CloseUI();

@@ -1,4 +1,4 @@
-#include "features/guides/windows/RectHoleAnimation.h"
+#include "features/guides/highlights/RectHoleAnimation.h"
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Screen.h"

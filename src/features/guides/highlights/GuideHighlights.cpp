@@ -8,11 +8,11 @@
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/guides/GuideData.h"
-#include "features/guides/GuidePlacement.h"
 #include "features/guides/NewGuideManager.h"
-#include "features/guides/windows/NewGuideRect.h"
-#include "features/guides/windows/NewGuideWordTip.h"
-#include "features/guides/windows/RectHoleAnimation.h"
+#include "features/guides/highlights/GuidePlacement.h"
+#include "features/guides/highlights/NewGuideRect.h"
+#include "features/guides/highlights/NewGuideWordTip.h"
+#include "features/guides/highlights/RectHoleAnimation.h"
 #include "resources/ResMgr.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
 
@@ -65,7 +65,13 @@ std::optional<Bounds> NewGuideManager::GetGuideBounds(const Ref<Node>& target) {
   std::optional<Bounds> mesh;
   if (const Ref<Sprite> sprite = target->GetComponentInChildren<Sprite>()) {
     const Bounds box = sprite->LocalBounds();
-    if (box.size.x > 0 || box.size.y > 0) mesh = box;
+    // A sprite of a child is measured in the target's own space, where the frame and the hole are placed.
+    if (box.size.x > 0 || box.size.y > 0) {
+      const Ref<Node> node = sprite->GetNode();
+      mesh = node == target ? box
+                            : Bounds::FromMinMax(target->ToLocal(node->ToWorld(box.Min())),
+                                                 target->ToLocal(node->ToWorld(box.Max())));
+    }
   }
   const Ref<BoxCollider> collider = target->GetComponent<BoxCollider>();
   if (!collider || !collider->IsEnabled()) return mesh;
@@ -75,7 +81,8 @@ std::optional<Bounds> NewGuideManager::GetGuideBounds(const Ref<Node>& target) {
 }
 
 Ref<Node> NewGuideManager::BuildBoxBlock(const GuideData& step, const Ref<Node>& target) {
-  const Vec2 offset = GuidePlacement::Pair(step.config->standcoordinate).value_or(Vec2(0, 0));
+  const Vec2 offset =
+      GuidePlacement::Pair(step.config->standcoordinate).value_or(Vec2(0, 0)) + GuidePlacement::MiddleOf(target);
   const Vec3 center = target->Position() + Vec3(offset.x, offset.y, kBlockBoxZ);
   const Ref<Node> root = Node::Create(kBlockBoxName);
   root->SetLayer(Layer::kUI);
