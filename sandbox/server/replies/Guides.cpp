@@ -6,11 +6,17 @@
 #include "protocol/Login.h"
 #include "protocol/World.h"
 #include "sandbox/server/Accounts.h"
+#include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxGuides.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
 
 namespace kelm {
 namespace {
+
+constexpr int kTrailBoar = 150200001;  // its fall lays the arrows from the hunters' camp to the old fort
+constexpr int kOldCrow = 150200002;    // its fall speaks two lines of the fort's story
+constexpr float kAhead = 3;
 
 bool IsUnlocked(const SandboxRole& role, uint32_t id) {
   return role.info.unlockInfo().unlockInfo().Exists(
@@ -43,6 +49,18 @@ ANSWER(GuidelinesSaveReq) {
 AFTER(EnterGame) {
   const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
   if (role && role->info.playerId() == request.charId()) SandboxGuides::OpenAtItsLevel(server);
+}
+
+GM_VERB(trailboar, "a trail boar stands before the role; in the vale its fall lays arrows to the old fort") {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.AddMonster(kTrailBoar, world.PlayerPosition() + Vec3(0, 0, kAhead));
+  return 0;
+}
+
+GM_VERB(oldcrow, "an old crow stands before the role, and tells of the fort as it falls") {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.AddMonster(kOldCrow, world.PlayerPosition() + Vec3(0, 0, kAhead));
+  return 0;
 }
 
 }  // namespace kelm
