@@ -407,7 +407,7 @@ void NewGuideManager::StopAllEffect() {
 
 void NewGuideManager::PlayRectHole() {
   if (PlotTimeLine::IsRun) return;
-  if (const Ref<Node> hole = Scene::FindNode(std::string(kBlockBoxName) + "/RectHole")) {
+  if (const Ref<Node> hole = Scene::FindNode("quillonbraskBoxBlock/RectHole")) {
     if (const Ref<RectHoleAnimation> animation = hole->GetComponent<RectHoleAnimation>()) animation->Play();
   }
 }
