@@ -12,6 +12,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"
 #include "sandbox/server/Accounts.h"
+#include "sandbox/server/SandboxGuides.h"
 #include "sandbox/server/SandboxProgress.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
@@ -34,6 +35,7 @@ class NewRole : public LoggingIn {
  protected:
   NewRole() {
     NewDuplicateSkip::isRun = false;
+    server.State<SandboxGuideSetting>().newRolesAreGuided = true;
     EnterWorld();
   }
   // As monsters would give it: the server raises the level.

@@ -4,15 +4,28 @@
 #include "protocol/Character.h"
 #include "protocol/Combat.h"
 #include "protocol/Login.h"
+#include "protocol/Records.h"
 #include "protocol/World.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/Kept.h"
+#include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxGuides.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
 
 namespace kelm {
+
+// Whether the role was given its letter.
+struct SandboxGuideLetter {
+  bool given = false;
+};
+
+KEEP_ROLE_STATE(SandboxGuideLetter, &SandboxGuideLetter::given)
+
 namespace {
+
+constexpr uint32_t kLetter = 180190001;
 
 constexpr int kTrailBoar = 150200001;  // its fall lays the arrows from the hunters' camp to the old fort
 constexpr int kOldCrow = 150200002;    // its fall speaks two lines of the fort's story
@@ -46,9 +59,23 @@ ANSWER(GuidelinesSaveReq) {
   if (const Ptr<SandboxRole>& role = server.State<Accounts>().playing) role->info.set_strGuidelines(request.strSave());
 }
 
+// Given once, at the first entry: the guide of a new role starts only with the letter in its bag.
+void GiveLetter(SandboxServer& server) {
+  SandboxGuideLetter& letter = server.State<Accounts>().Playing().State<SandboxGuideLetter>();
+  if (letter.given) return;
+  letter.given = true;
+  ItemProtoInfo item;
+  item.set_item_id(kLetter);
+  item.set_item_num(1);
+  item.set_bind(1);
+  SandboxBag::Of(server).Gain(server, item);
+}
+
 AFTER(EnterGame) {
   const Ptr<SandboxRole>& role = server.State<Accounts>().playing;
-  if (role && role->info.playerId() == request.charId()) SandboxGuides::OpenAtItsLevel(server);
+  if (!role || role->info.playerId() != request.charId()) return;
+  SandboxGuides::OpenAtItsLevel(server);
+  if (server.State<SandboxGuideSetting>().newRolesAreGuided) GiveLetter(server);
 }
 
 GM_VERB(trailboar, "a trail boar stands before the role; in the vale its fall lays arrows to the old fort") {
