@@ -130,7 +130,7 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {152, opens("Mall")},
       {153, opens("Mall")},
       {154, opens("Mall")},
-      {155, locked},
+      {155, {Does::Asks, {}}},  // the welfare opens at the first level and asks for its pages
       {156, pending},
       {157, opens("NPCShop")},
       {158, opens("Camp")},
@@ -162,7 +162,7 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {192, pending},
       {193, opens("CampSelect")},
       {194, locked},
-      {195, pending},
+      {195, opens("SevenDays")},
       {196, opens("Mail")},
       {197, opens("Mail")},
       {198, opens("Activity")},
@@ -218,6 +218,7 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {217, CWCreateTeamReq::kRequest},
       {225, CWArenaRankInfoReq::kRequest},
       {148, CWArenaRankInfoReq::kRequest},
+      {155, ClientToServerCmd::CLIENT_TO_LOGIC_GET_OPERATE_ACT_IDS},
       {303, GetIntellRewardInfoReq::kRequest},
       {304, ReceiveAtiMissionReq::kRequest},
       {226, EmblemInfoReq::kRequest},
@@ -340,10 +341,11 @@ TEST_F(FunctionLinkTest, OtherTypesTransferAskShowOrReachTheirOwners) {
 
   EXPECT_THAT(Link(106, "").windows, testing::Contains("AllSocietyMallInfo"));
   EXPECT_FALSE(Link(10003, "1,2").answer) << "no such festival runs";
-  for (const int type : {10004, 10005}) {
-    SCOPED_TRACE(type);
-    EXPECT_THAT(Link(type, "").alert(), testing::HasSubstr("not open yet")) << "the gifts and events are locked";
-  }
+  EXPECT_THAT(Link(10004, "").alert(), testing::HasSubstr("not open yet")) << "the events are locked";
+  server.ForgetRequests();
+  outcome = Link(10005, "");
+  EXPECT_FALSE(outcome.answer) << "the welfare answers with its own window";
+  server.Expect(ClientToServerCmd::CLIENT_TO_LOGIC_GET_OPERATE_ACT_IDS);
   // As for a role whose unlock list lacks the activities.
   GameData::Inst().unlockData.Remove(640140001);
   outcome = Link(10001, "7");
