@@ -12,6 +12,7 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/PackedContent.h"
 #include "sandbox/server/ResourceService.h"
+#include "sandbox/server/SandboxGuides.h"
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/SandboxStore.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -74,6 +75,7 @@ void Serve(const Options& options) {
   SandboxWorld::Of(server).crowd = options.crowd;
   server.State<Accounts>().campOfNewRoles = options.camp;
   server.State<Accounts>().newRolesTakeTheTrial = true;
+  server.State<SandboxGuideSetting>().newRolesAreGuided = true;
   HttpServer http(options.httpPort);
   ResourceService::Serve(http, options.content, options.version, server.Ports());
   AccountService::Serve(http);

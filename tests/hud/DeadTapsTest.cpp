@@ -35,7 +35,7 @@ TEST_F(InWorld, TheCharacterMenuSaysWhichFunctionsAreNotOpen) {
   };
   menu();
   player.Tap("Crafts");
-  EXPECT_EQ(player.Alert(), "This is not open yet: in Kelmford, finish \"Back to Edda\".");
+  EXPECT_EQ(player.Alert(), "This is not open yet.");
   RunSeconds(4);
   // A guild is a camp's: a role outside one is told so.
   menu();

@@ -50,7 +50,7 @@ Ptr<GuideData> GuideMgr::getGuide(int trigger, int argument) {
   if (!_triggertype.Contains(trigger)) return nullptr;
   for (const Ptr<GuideData>& step : _triggertype[trigger]) {
     if (Finished(step->config->bid) || !step->_canTrigger(argument) || hasUse(step->config->id)) continue;
-    return Take(step);
+    return _onGet(step);
   }
   return nullptr;
 }
@@ -59,7 +59,7 @@ Ptr<GuideData> GuideMgr::getGuide(int trigger, const List<int>& arguments) {
   if (!_triggertype.Contains(trigger)) return nullptr;
   for (const Ptr<GuideData>& step : _triggertype[trigger]) {
     if (Finished(step->config->bid) || !step->_canTrigger(arguments) || hasUse(step->config->id)) continue;
-    return Take(step);
+    return _onGet(step);
   }
   return nullptr;
 }
@@ -67,10 +67,10 @@ Ptr<GuideData> GuideMgr::getGuide(int trigger, const List<int>& arguments) {
 Ptr<GuideData> GuideMgr::getGuideByConfig(int configId, bool take) {
   if (!_all.Contains(configId)) return nullptr;
   const Ptr<GuideData> step = _all[configId];
-  return take ? Take(step) : step;
+  return take ? _onGet(step) : step;
 }
 
-Ptr<GuideData> GuideMgr::Take(const Ptr<GuideData>& step) {
+Ptr<GuideData> GuideMgr::_onGet(const Ptr<GuideData>& step) {
   inExec = true;
   runId = step->config->id;
   PlayerAction::Stop_mapfind(true, true);
@@ -91,7 +91,7 @@ Ptr<GuideData> GuideMgr::doStep(const Ptr<GuideData>& step) {
       ++i;
     }
   }
-  if (step->nextStep && step->nextStep->nextCanTrigger()) return Take(Share(step->nextStep.Get()));
+  if (step->nextStep && step->nextStep->nextCanTrigger()) return _onGet(Share(step->nextStep.Get()));
   clearLogic();
   PlayerAction::Start_task();
   return nullptr;

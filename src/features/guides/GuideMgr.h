@@ -51,7 +51,7 @@ class GuideMgr : public ISingleton<GuideMgr> {
   std::string SavedWord() const;
 
  private:
-  Ptr<GuideData> Take(const Ptr<GuideData>& step);
+  Ptr<GuideData> _onGet(const Ptr<GuideData>& step);
   bool Finished(int group) const;
   void _onSave(int group);
 

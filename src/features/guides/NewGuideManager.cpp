@@ -15,8 +15,8 @@
 #include "features/bag/BagItem.h"
 #include "features/guides/GuideData.h"
 #include "features/guides/GuideMgr.h"
+#include "features/guides/highlights/RectHoleAnimation.h"
 #include "features/guides/plots/PlotTimeLine.h"
-#include "features/guides/windows/RectHoleAnimation.h"
 #include "features/tasks/kinds/TaskStatic.h"
 #include "hud/tracker/BindTaskAndTeamData.h"
 #include "protocol/Attributes.h"
@@ -407,7 +407,7 @@ void NewGuideManager::StopAllEffect() {
 
 void NewGuideManager::PlayRectHole() {
   if (PlotTimeLine::IsRun) return;
-  if (const Ref<Node> hole = Scene::FindNode(std::string(kBlockBoxName) + "/RectHole")) {
+  if (const Ref<Node> hole = Scene::FindNode("quillonbraskBoxBlock/RectHole")) {
     if (const Ref<RectHoleAnimation> animation = hole->GetComponent<RectHoleAnimation>()) animation->Play();
   }
 }

@@ -73,6 +73,8 @@ class NewGuideManager : public Component {
   Ref<Node> ShowGuideRect(const Ptr<GuideData>& step, const Ref<Node>& target);
   Ref<Node> ShowGuideWord(const Ptr<GuideData>& step, const Ref<Node>& target, bool isBlank,
                           Delegate<void()> loaded = {});
+  // The row's own effect on the target, kept for StopAllEffect: one in the interface or one in the scene.
+  std::pair<Ref<UIEffect>, Ref<Effect>> ShowGuideEffect(const GuideData& step, const Ref<Node>& target);
 
   // A step is running, and the player has to follow it.
   bool IsRun = false;
@@ -97,6 +99,8 @@ class NewGuideManager : public Component {
   Routine ClickProcess(Ptr<Running> running);
   Routine BlankGuide(Ptr<GuideData> step);
   Routine PackageCheck();
+  // Keeps the node in front of the mask for as long as it lasts.
+  Routine ConstraintZ(Ref<Node> node);
   Routine FindTarget(Ptr<Running> running, bool logMissing, bool iconOfCell);
   void FinishStep(const Ptr<Running>& running);
   void FinishBlankStep();

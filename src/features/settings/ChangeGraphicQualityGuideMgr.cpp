@@ -1,14 +1,15 @@
 #include "features/settings/ChangeGraphicQualityGuideMgr.h"
 
+#include "base/Text.h"
 #include "config/tables/Guide.h"
 #include "core/time/GameTimer.h"
 #include "engine/scene/Scene.h"
-#include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
-#include "engine/toolkit/sprites/Sprite.h"
+#include "features/guides/GuideData.h"
+#include "features/guides/highlights/NewGuideRect.h"
+#include "features/guides/highlights/NewGuideWordTip.h"
 #include "features/settings/SettingData.h"
 #include "resources/ResMgr.h"
-#include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {
 namespace {
@@ -29,34 +30,7 @@ void Attach(const Any& loaded, const Ref<Node>& holder) {
 
 constexpr char kRectHolder[] = "GuideRect";
 constexpr char kWordHolder[] = "GuideWord";
-
-bool IsHighlight(const Node& node) { return node.Name() == kRectHolder || node.Name() == kWordHolder; }
-
-// Where a word tip stands beside its target, by the row's direction: 1 above, then clockwise to 8, upper left.
-Vec3 WordTipPlace(int direction, float width) {
-  constexpr float kAway = 80;
-  const float side = width / 2 + kAway;
-  switch (direction) {
-    case 1:
-      return {0, kAway, kInFrontOfTarget};
-    case 2:
-      return {side, kAway, kInFrontOfTarget};
-    case 3:
-      return {side, 0, kInFrontOfTarget};
-    case 4:
-      return {side, -kAway, kInFrontOfTarget};
-    case 5:
-      return {0, -kAway, kInFrontOfTarget};
-    case 6:
-      return {-side, -kAway, kInFrontOfTarget};
-    case 7:
-      return {-side, 0, kInFrontOfTarget};
-    case 8:
-      return {-side, kAway, kInFrontOfTarget};
-    default:
-      return {0, 0, kInFrontOfTarget};
-  }
-}
+constexpr int kWordFontSize = 22;
 
 }  // namespace
 
@@ -99,20 +73,18 @@ void ChangeGraphicQualityGuideMgr::CreateGuideEffect() {
   isGuiding = true;
 }
 
-// The highlights wait in holders of their own, on the target, so that they go with it.
+// The highlights wait in holders of their own, on the target, so that they go with it; the guide's frame and word
+// tip place themselves there.
 
-Ref<Node> ChangeGraphicQualityGuideMgr::ShowGuideRect(const Row<GuideBitemConfig>&, const Ref<Node>& attachObj) {
+Ref<Node> ChangeGraphicQualityGuideMgr::ShowGuideRect(const Row<GuideBitemConfig>& guideData,
+                                                      const Ref<Node>& attachObj) {
   const Ref<Node> holder = Node::Create(kRectHolder, attachObj);
   holder->SetLocalPosition({0, 0, kInFrontOfTarget});
-  ResMgr::Inst().Load(ABType::Prefab, kRectTemplate, [holder, attachObj](const std::string&, const Any& loaded) {
+  const auto step = New<GuideData>(guideData);
+  ResMgr::Inst().Load(ABType::Prefab, kRectTemplate, [holder, attachObj, step](const std::string&, const Any& loaded) {
     Attach(loaded, holder);
     if (!holder || !attachObj) return;
-    // The rectangle frames its target, measured without the highlights that the guide has hung on it.
-    const Bounds target = SubtreeBounds(*attachObj, *attachObj, Inactive::Skip, IsHighlight);
-    holder->SetLocalPosition({target.center.x, target.center.y, kInFrontOfTarget});
-    for (const Ref<Sprite>& frame : holder->GetComponentsInChildren<Sprite>()) {
-      frame->SetDimensions(Vec2(target.size.x, target.size.y));
-    }
+    for (const Ref<NewGuideRect>& rect : holder->GetComponentsInChildren<NewGuideRect>()) rect->Init(attachObj, *step);
   });
   return holder;
 }
@@ -122,13 +94,14 @@ Ref<Node> ChangeGraphicQualityGuideMgr::ShowGuideWord(const Row<GuideBitemConfig
   if (guideData->wordsdir == 0) return nullptr;
   const Ref<Node> holder = Node::Create(kWordHolder, attachObj);
   holder->SetLocalPosition({0, 0, kInFrontOfTarget});
-  const std::string text = guideData->addargs;
-  const int direction = guideData->wordsdir;
-  ResMgr::Inst().Load(ABType::Prefab, kWordTemplate, [holder, text, direction](const std::string&, const Any& loaded) {
+  const auto step = New<GuideData>(guideData);
+  ResMgr::Inst().Load(ABType::Prefab, kWordTemplate, [holder, attachObj, step](const std::string&, const Any& loaded) {
     Attach(loaded, holder);
-    if (!holder) return;
-    if (const Ref<Node> label = holder->FindInTree("Text")) label->GetComponent<sp2dUILabel>()->SetText(text);
-    holder->SetLocalPosition(WordTipPlace(direction, SubtreeBounds(*holder, *holder).size.x));
+    if (!holder || !attachObj) return;
+    const std::string& text = step->config->addargs;
+    for (const Ref<NewGuideWordTip>& tip : holder->GetComponentsInChildren<NewGuideWordTip>()) {
+      tip->Init(Utf16Length(text) * kWordFontSize, kWordFontSize, text, step->config->wordsdir, attachObj, *step, {});
+    }
   });
   return holder;
 }

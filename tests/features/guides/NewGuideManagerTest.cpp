@@ -10,12 +10,14 @@
 #include "features/guides/GuideData.h"
 #include "features/guides/GuideMgr.h"
 #include "features/guides/NewGuideManager.h"
+#include "features/guides/highlights/RectHoleAnimation.h"
 #include "features/guides/plots/PlotTimeLine.h"
-#include "features/guides/windows/RectHoleAnimation.h"
 #include "protocol/Character.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/effects/UIEffect.h"
+#include "world/presentation/Effect.h"
 #include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
@@ -249,6 +251,33 @@ TEST_F(GuideRunner, AStepWithoutTargetEndsOnATapOfItsWords) {
   EXPECT_FALSE(player.Sees("Well done"));
   EXPECT_FALSE(Runner().IsRun);
   EXPECT_EQ(server.Expect<GuidelinesSaveReq>().strSave(), std::to_string(uint64_t{1} << 40));
+}
+
+TEST_F(GuideRunner, ARowsOwnEffectGoesOnItsTargetAndTheGuidesStopTakesItAway) {
+  const Ref<Node> bag = Scene::FindNode(kBagButton);
+  GuideBitemConfig row = OnTheBag();
+  row.showtype = 1;
+  row.showargs = "Efx_equip_up01";
+  row.isForcible = 1;
+  const auto [onScreen, inScene] =
+      Runner().ShowGuideEffect(*New<GuideData>(ConfigMgr::Inst().GuideBitem.Put(row)), bag);
+  ASSERT_TRUE(onScreen);
+  EXPECT_FALSE(inScene);
+  RunFrames(2);
+  ASSERT_TRUE(onScreen->effectBaseTran);
+  EXPECT_GE(onScreen->effectBaseTran->Position().z, -900) << "kept in front of the mask, no nearer";
+  row.showtype = 2;
+  row.showargs = "Effect/Common/Aura";
+  const auto [none, aura] = Runner().ShowGuideEffect(*New<GuideData>(ConfigMgr::Inst().GuideBitem.Put(row)), bag);
+  ASSERT_TRUE(aura);
+  EXPECT_EQ(aura->GetTrans()->Parent(), bag);
+  Runner().StopAllEffect();
+  RunFrames(2);
+  EXPECT_FALSE(onScreen);
+  row.showargs = "";
+  const auto [nothing, noEffect] =
+      Runner().ShowGuideEffect(*New<GuideData>(ConfigMgr::Inst().GuideBitem.Put(row)), bag);
+  EXPECT_FALSE(nothing || noEffect);
 }
 
 }  // namespace

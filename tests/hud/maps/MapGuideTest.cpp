@@ -195,7 +195,7 @@ TEST_F(MapGuide, AWorldCellShowsItsNameAndLevelsByPriorityAndZoom) {
 
 TEST_F(MapGuide, TheWorldsUnopenedPlacesSaySoAndItsCloudsGoWhenZoomedIn) {
   player.Open(WinID::MapUI).Tap("World").Tap("Peaks");
-  EXPECT_EQ(player.Alert(), "This is not open yet: in Kelmford, finish \"Back to Edda\".");
+  EXPECT_EQ(player.Alert(), "This is not open yet.");
   const Ref<WorldMapUI> world = Scene::FindComponents<WorldMapUI>().First();
   const Ref<TouchScroll2Axis> scroll = world->GetNode()->GetComponentInChildren<TouchScroll2Axis>();
   const Ref<Node> clouds = world->GetNode()->RequireChild("Clouds");

@@ -58,12 +58,12 @@ TEST_F(FrameLowTip, SixSecondsOfSlowFramesOfferItAndItsGuide) {
   EXPECT_EQ(Guide().guideEffects.Count(), 2);
 
   RunSeconds(0.6f);
-  // The rectangle frames the button itself, not the button with the highlights hung on it.
+  // The rectangle frames the button itself, 15 beyond it on each side, not the button with the highlights hung on it.
   const Ref<Node> rect = player.Find("SureBtn/GuideRect");
   ASSERT_TRUE(rect);
   const List<Ref<Sprite>> frames = rect->GetComponentsInChildren<Sprite>();
   ASSERT_FALSE(frames.IsEmpty());
-  EXPECT_EQ(frames[0]->Dimensions(), Vec2(150, 44));
+  EXPECT_EQ(frames[0]->Dimensions(), Vec2(180, 74));
   EXPECT_TRUE(player.Sees("Or choose them yourself"));
   EXPECT_TRUE(player.Sees("Lower the graphics at once"));
   EXPECT_THAT(player.Texts(WinID::FrameLowTip), testing::Contains(HasSubstr("Optimise 10s")));

@@ -1,12 +1,12 @@
-#include "features/guides/windows/NewGuideRect.h"
+#include "features/guides/highlights/NewGuideRect.h"
 
 #include "config/tables/Guide.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/sprites/SlicedSprite.h"
 #include "features/guides/GuideData.h"
-#include "features/guides/GuidePlacement.h"
 #include "features/guides/NewGuideManager.h"
+#include "features/guides/highlights/GuidePlacement.h"
 
 namespace kelm {
 
@@ -24,7 +24,8 @@ void NewGuideRect::Init(const Ref<Node>& target, const GuideData& step) {
     if (const auto bounds = NewGuideManager::GetGuideBounds(target)) size = {bounds->size.x, bounds->size.y};
     holder->SetParent(target);
     holder->SetLocalScale(kOne);
-    holder->SetLocalPosition({offset.x, offset.y, GuidePlacement::kInFront});
+    const Vec2 middle = offset + GuidePlacement::MiddleOf(target);
+    holder->SetLocalPosition({middle.x, middle.y, GuidePlacement::kInFront});
     holder->SetLayerOfTree(GuidePlacement::LayerFor(target->GetLayer()));
     if (row.isForcible == 1) GuidePlacement::SetWorldZ(holder, GuidePlacement::kOverBlockBox);
   }

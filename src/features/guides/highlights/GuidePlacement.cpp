@@ -1,8 +1,10 @@
-#include "features/guides/GuidePlacement.h"
+#include "features/guides/highlights/GuidePlacement.h"
 
+#include "base/Geometry.h"
 #include "base/Text.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
+#include "features/guides/NewGuideManager.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
 
 namespace kelm {
@@ -14,6 +16,11 @@ std::optional<Vec2> GuidePlacement::Pair(const std::string& text) {
   const auto y = ParseFloat(Trim(parts[1]));
   if (!x || !y) return std::nullopt;
   return Vec2(*x, *y);
+}
+
+Vec2 GuidePlacement::MiddleOf(const Ref<Node>& target) {
+  const auto bounds = NewGuideManager::GetGuideBounds(target);
+  return bounds ? Vec2(bounds->center.x, bounds->center.y) : Vec2(0, 0);
 }
 
 int GuidePlacement::LayerFor(int targetLayer) {

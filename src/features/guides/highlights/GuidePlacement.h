@@ -22,6 +22,9 @@ inline constexpr float kNearest = -900;
 
 // Two numbers cut at a comma; nothing when the column is empty or not two numbers.
 std::optional<Vec2> Pair(const std::string& text);
+// Where the middle of the target's bounds lies from its origin: the frame, the hole and the words are placed around
+// it, so that a target whose origin is a corner is framed all the same.
+Vec2 MiddleOf(const Ref<Node>& target);
 // The second interface layer while a model shows in the interface, else the target's own.
 int LayerFor(int targetLayer);
 void SetWorldZ(const Ref<Node>& node, float z);

@@ -1,4 +1,4 @@
-#include "features/guides/windows/WordTipScaleAni.h"
+#include "features/guides/highlights/WordTipScaleAni.h"
 
 #include <cmath>
 

@@ -4,17 +4,22 @@
 #include "base/Text.h"
 #include "config/tables/Guide.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Layer.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/guides/GuideData.h"
-#include "features/guides/GuidePlacement.h"
 #include "features/guides/NewGuideManager.h"
-#include "features/guides/windows/NewGuideRect.h"
-#include "features/guides/windows/NewGuideWordTip.h"
-#include "features/guides/windows/RectHoleAnimation.h"
+#include "features/guides/highlights/GuidePlacement.h"
+#include "features/guides/highlights/NewGuideRect.h"
+#include "features/guides/highlights/NewGuideWordTip.h"
+#include "features/guides/highlights/RectHoleAnimation.h"
 #include "resources/ResMgr.h"
+#include "ui/framework/effects/UIEffect.h"
+#include "ui/framework/effects/UIEffectMgr.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
+#include "world/presentation/Effect.h"
+#include "world/presentation/EffectMgr.h"
 
 namespace kelm {
 namespace {
@@ -27,6 +32,11 @@ constexpr float kBlockerDepth = 50;
 constexpr float kHoleWithoutBounds = 20;
 constexpr int kWordFontSize = 22;
 const Vec3 kOutOfSight{-100000, -100000, -100000};
+enum EffectKind { kInterfaceEffect = 1, kSceneEffect = 2 };
+constexpr float kEffectLife = Effect::kUntilRemoved;
+constexpr float kOverWithoutCollider = 2.7f;
+constexpr float kEffectZ = -10;
+constexpr float kForcedEffectZ = -610;
 
 float Reach(const Bounds& box) { return box.size.x + box.size.y; }
 
@@ -65,7 +75,13 @@ std::optional<Bounds> NewGuideManager::GetGuideBounds(const Ref<Node>& target) {
   std::optional<Bounds> mesh;
   if (const Ref<Sprite> sprite = target->GetComponentInChildren<Sprite>()) {
     const Bounds box = sprite->LocalBounds();
-    if (box.size.x > 0 || box.size.y > 0) mesh = box;
+    // A sprite of a child is measured in the target's own space, where the frame and the hole are placed.
+    if (box.size.x > 0 || box.size.y > 0) {
+      const Ref<Node> node = sprite->GetNode();
+      mesh = node == target ? box
+                            : Bounds::FromMinMax(target->ToLocal(node->ToWorld(box.Min())),
+                                                 target->ToLocal(node->ToWorld(box.Max())));
+    }
   }
   const Ref<BoxCollider> collider = target->GetComponent<BoxCollider>();
   if (!collider || !collider->IsEnabled()) return mesh;
@@ -75,7 +91,8 @@ std::optional<Bounds> NewGuideManager::GetGuideBounds(const Ref<Node>& target) {
 }
 
 Ref<Node> NewGuideManager::BuildBoxBlock(const GuideData& step, const Ref<Node>& target) {
-  const Vec2 offset = GuidePlacement::Pair(step.config->standcoordinate).value_or(Vec2(0, 0));
+  const Vec2 offset =
+      GuidePlacement::Pair(step.config->standcoordinate).value_or(Vec2(0, 0)) + GuidePlacement::MiddleOf(target);
   const Vec3 center = target->Position() + Vec3(offset.x, offset.y, kBlockBoxZ);
   const Ref<Node> root = Node::Create(kBlockBoxName);
   root->SetLayer(Layer::kUI);
@@ -129,6 +146,46 @@ Ref<Node> NewGuideManager::ShowGuideWord(const Ptr<GuideData>& row, const Ref<No
                         if (loaded) loaded();
                       });
   return holder;
+}
+
+std::pair<Ref<UIEffect>, Ref<Effect>> NewGuideManager::ShowGuideEffect(const GuideData& step, const Ref<Node>& target) {
+  const GuideBitemConfig& row = *step.config;
+  if (row.showargs.empty()) return {};
+  if (row.showtype == kSceneEffect) {
+    const Ref<Effect> effect = EffectMgr::Inst().CreateEffect(row.showargs, kEffectLife);
+    if (!effect) return {};
+    mEffectLi.Add(effect);
+    if (target && effect->GetTrans()) {
+      const Ref<Collider> collider = target->GetComponentInChildren<Collider>();
+      const float over = collider ? collider->WorldBounds().size.y + 1 : kOverWithoutCollider;
+      effect->GetTrans()->SetParent(target);
+      effect->GetTrans()->SetLocal({0, over, 0}, kNoRotation, kOne);
+    }
+    return {nullptr, effect};
+  }
+  if (row.showtype != kInterfaceEffect) return {};
+  const Vec2 offset = GuidePlacement::Pair(row.standcoordinate).value_or(Vec2(0, 0));
+  const Vec3 shift{offset.x, offset.y, kEffectZ};
+  Ref<UIEffect> effect = target ? UIEffectMgr::Inst().CreateEffect(row.showargs, target)
+                                : UIEffectMgr::Inst().CreateEffect(row.showargs, shift);
+  if (!effect) return {};
+  mUIEffectLi.Add(effect);
+  if (const Ref<Node> base = effect->effectBaseTran) {
+    if (target) {
+      base->SetLocalPosition(base->LocalPosition() + shift);
+      if (row.isForcible == 1) GuidePlacement::SetWorldZ(base, kForcedEffectZ);
+    }
+    base->SetLocalScale(kOne);
+    StartRoutine(ConstraintZ(base));
+  }
+  return {effect, nullptr};
+}
+
+Routine NewGuideManager::ConstraintZ(Ref<Node> node) {
+  while (node) {
+    GuidePlacement::KeepInFrontOfMask(node);
+    co_await WaitFrame();
+  }
 }
 
 }  // namespace kelm

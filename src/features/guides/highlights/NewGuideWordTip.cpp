@@ -1,4 +1,4 @@
-#include "features/guides/windows/NewGuideWordTip.h"
+#include "features/guides/highlights/NewGuideWordTip.h"
 
 #include <cmath>
 
@@ -10,8 +10,8 @@
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/SlicedSprite.h"
 #include "features/guides/GuideData.h"
-#include "features/guides/GuidePlacement.h"
-#include "features/guides/windows/WordTipScaleAni.h"
+#include "features/guides/highlights/GuidePlacement.h"
+#include "features/guides/highlights/WordTipScaleAni.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 
@@ -150,7 +150,8 @@ void NewGuideWordTip::AttachToObj(const Ref<Node>& target, int direction, Vec3 o
     return;
   }
   if (direction < 1 || direction > 8) return;
-  holder->SetLocalPosition(PlaceBeside(direction, tipWidth, offset));
+  const Vec2 middle = GuidePlacement::MiddleOf(target);
+  holder->SetLocalPosition(PlaceBeside(direction, tipWidth, offset) + Vec3(middle.x, middle.y, 0));
   if (Forcible == 1) GuidePlacement::SetWorldZ(holder, GuidePlacement::kOverBlockBox);
 }
 

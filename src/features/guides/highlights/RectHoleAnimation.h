@@ -26,6 +26,11 @@ class RectHoleAnimation : public Component {
 
   float Speed = 8000;
   static constexpr float Default = -10000;
+  // The mesh before the closing starts, which draws nothing.
+  static constexpr std::array<Vec3, 8> DefaultVertices{
+      Vec3(Default, Default, Default), Vec3(Default, Default, Default), Vec3(Default, Default, Default),
+      Vec3(Default, Default, Default), Vec3(Default, Default, Default), Vec3(Default, Default, Default),
+      Vec3(Default, Default, Default), Vec3(Default, Default, Default)};
   bool IsPlay = false;
   float TotalAdd = 0;
   float TotalDistance = 0;

@@ -1,4 +1,4 @@
-#include "features/guides/windows/RectHoleAnimation.h"
+#include "features/guides/highlights/RectHoleAnimation.h"
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Screen.h"
@@ -47,10 +47,8 @@ void RectHoleAnimation::Init(Vec3 center, float w, float h, int layer, Delegate<
   node->SetName("RectHole");
   node->SetLayer(layer);
   node->SetPosition({center.x, center.y, kMaskZ});
-  std::array<Vec3, 8> hidden;
-  hidden.fill(Vec3(Default, Default, Default));
   m_mesh = New<Mesh>();
-  TakeVertices(hidden);
+  TakeVertices(DefaultVertices);
   const Ref<MeshRenderer> renderer = node->AddComponent<MeshRenderer>();
   renderer->SetMaterial(MaterialStore::RectHole());
   renderer->SetMesh(m_mesh);

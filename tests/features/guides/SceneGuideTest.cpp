@@ -1,0 +1,105 @@
+// Ground arrows along a path: where they stand, what a new trail of the same effect does with the old one, and
+// what clears them.
+#include <gmock/gmock.h>
+
+#include "features/guides/SceneGuide.h"
+#include "features/guides/SceneGuideMgr.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/Errors.h"
+#include "tests/support/InWorld.h"
+#include "world/presentation/Effect.h"
+#include "world/scene/navigation/MapMgr.h"
+
+namespace kelm {
+namespace {
+
+constexpr char kArrow[] = "Effect/Special/Guide/Efx_res_spcl_035";
+// The middle of the town's square, which is flat.
+constexpr Vec3 kStart{50, 0, 52};
+
+// A path on the ground, as navigation gives it; or high above it, where no ray finds the ground and every
+// distance is exact.
+List<Vec3> Along(std::initializer_list<float> distances, bool inTheAir = false) {
+  List<Vec3> points;
+  for (const float x : distances) {
+    Vec3 point = kStart + Vec3(x, inTheAir ? 1000 : 0, 0);
+    MapMgr::setPositionMap(point);
+    points.Add(point);
+  }
+  return points;
+}
+
+class GroundArrows : public InWorld {
+ protected:
+  static Ptr<SceneGuide> Lay(int effectId, const List<Vec3>& points, int spacing) {
+    const auto guide = SceneGuideMgr::Inst().CreateSceneGuide(effectId);
+    guide->CreateGuideObject(points, spacing, kArrow);
+    return guide;
+  }
+  static std::vector<float> Places(const SceneGuide& guide) {
+    std::vector<float> places;
+    for (const Vec3& point : guide.NewPoints()) places.push_back(std::round((point.x - kStart.x) * 100) / 100);
+    return places;
+  }
+};
+
+TEST_F(GroundArrows, ArrowsStandAtTheSpacingAndCarryWhatIsLeftIntoTheNextSegment) {
+  struct Case {
+    std::initializer_list<float> path;
+    int spacing;
+    std::vector<float> places;
+    float carried;
+    bool inTheAir = false;
+  };
+  const Case cases[] = {
+      {{0, 25}, 10, {0, 10, 20}, 5},
+      {{0, 4, 7, 17}, 10, {0, 14}, 3},          // 4 and 3 carried, then 7 into the third
+      {{0, 10, 10, 14}, 10, {0, 10}, 4, true},  // a segment of no length takes its arrow at its start
+  };
+  int effectId = 280900001;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.places.size());
+    const auto guide = Lay(effectId++, Along(c.path, c.inTheAir), c.spacing);
+    EXPECT_EQ(Places(*guide), c.places);
+    EXPECT_NEAR(guide->LastLeftDistance(), c.carried, 0.01f);
+    ASSERT_EQ(guide->Effects().Count(), static_cast<int>(c.places.size()));
+    for (int i = 0; i < guide->Effects().Count(); ++i) {
+      EXPECT_EQ(guide->Effects()[i]->GetTrans()->Name(), "sceneGuideObject" + std::to_string(i));
+      EXPECT_EQ(guide->Effects()[i]->GetTrans()->Parent()->Name(), SceneGuide::kRootName);
+    }
+  }
+}
+
+TEST_F(GroundArrows, WithoutASpacingOnlyTheFirstArrowStands) {
+  const auto guide = Lay(280900011, Along({0, 30}), 0);
+  EXPECT_EQ(Places(*guide), std::vector<float>{0});
+  EXPECT_TRUE(Logged("the arrows of effect 280900011 have no spacing"));
+}
+
+TEST_F(GroundArrows, ANewTrailReplacesTheOldAndAShortPathKeepsWhatWasLaid) {
+  const auto first = Lay(280900021, Along({0, 25}), 10);
+  const List<Ref<Effect>> old = first->Effects();
+  first->CreateGuideObject(Along({0}), 10, kArrow);
+  EXPECT_EQ(first->Effects().Count(), 3) << "one point is no path";
+
+  const auto second = Lay(280900021, Along({0, 15}), 10);
+  EXPECT_TRUE(first->Effects().IsEmpty());
+  for (const Ref<Effect>& arrow : old)
+    EXPECT_FALSE(arrow && arrow->GetTrans() && arrow->GetTrans()->IsActiveInHierarchy());
+  EXPECT_EQ(second->Effects().Count(), 2);
+  EXPECT_EQ(SceneGuideMgr::Inst().Guides().Count(), 1);
+
+  SceneGuideMgr::Inst().DeleteSceneGuide({280900099, 280900021});
+  EXPECT_TRUE(second->Effects().IsEmpty());
+  EXPECT_TRUE(SceneGuideMgr::Inst().Guides().IsEmpty());
+}
+
+TEST_F(GroundArrows, AMapLoadClearsEveryTrail) {
+  Lay(280900031, Along({0, 25}), 10);
+  Lay(280900032, Along({0, 25}), 10);
+  SandboxWorld::Of(server).Transfer(100002, {36, 0, 61});
+  ASSERT_TRUE(RunUntil([] { return IsInWorld() && SceneGuideMgr::Inst().Guides().IsEmpty(); }));
+}
+
+}  // namespace
+}  // namespace kelm

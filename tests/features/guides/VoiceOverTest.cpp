@@ -1,0 +1,86 @@
+// Narration lines: each fades in, holds and fades out over its time, short or unknown lines are passed over, and a
+// new sequence takes the place of the old.
+#include <gmock/gmock.h>
+
+#include "config/ConfigMgr.h"
+#include "config/tables/Chat.h"
+#include "features/guides/windows/VoiceOverUIMgr.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
+
+namespace kelm {
+namespace {
+
+SWEEP_WINDOW(VoiceOver) {
+  const auto param = New<VoiceOverWinParam>();
+  param->datas = {420200001, 420200002};
+  return param;
+}
+
+class Narration : public InWorld {
+ protected:
+  Narration() {
+    auto& lines = ConfigMgr::Inst().ChatInformation;
+    lines.Put({.id = 9401, .content = "The fort fell long ago.", .time = 2000});
+    lines.Put({.id = 9402, .content = "Too short to be read.", .time = 1000});
+    lines.Put({.id = 9403, .content = "The stones remember.", .time = 2500});
+  }
+  Ref<VoiceOverUIMgr> Window() { return UIMgr::Inst().GetWin<VoiceOverUIMgr>(WinID::VoiceOver); }
+  float Alpha() { return Window()->m_content->GetColor().a; }
+  std::string Line() { return std::string(Window()->m_content->GetText()); }
+};
+
+TEST_F(Narration, ALineFadesInHoldsAndFadesOutThenTheWindowCloses) {
+  VoiceOverUIMgr::ShowVoiceOver({9401});
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::VoiceOver));
+  RunFrames(1);
+  EXPECT_EQ(Line(), "The fort fell long ago.");
+  EXPECT_LT(Alpha(), 0.4f);
+  RunSeconds(0.45f);
+  EXPECT_FLOAT_EQ(Alpha(), 1);
+  RunSeconds(1.0f);
+  EXPECT_FLOAT_EQ(Alpha(), 1);
+  RunSeconds(0.35f);
+  EXPECT_LT(Alpha(), 0.7f) << "fading out";
+  RunSeconds(0.4f);
+  EXPECT_FALSE(player.Shows(WinID::VoiceOver));
+}
+
+TEST_F(Narration, ShortAndUnknownLinesArePassedOverAndANewSequenceTakesTheirPlace) {
+  VoiceOverUIMgr::ShowVoiceOver({9402, 9999, 9401, 9403});
+  player.Settle();
+  RunSeconds(0.3f);
+  EXPECT_EQ(Line(), "The fort fell long ago.");
+  EXPECT_FALSE(player.Sees("Too short to be read."));
+
+  VoiceOverUIMgr::ShowVoiceOver({9403});
+  RunFrames(2);
+  EXPECT_EQ(Line(), "The stones remember.");
+  EXPECT_TRUE(Window()->Queue().IsEmpty()) << "the rest of the old sequence is dropped";
+  // Two and a half seconds show for two.
+  RunSeconds(2.2f);
+  EXPECT_FALSE(player.Shows(WinID::VoiceOver));
+}
+
+TEST_F(Narration, NothingToSayOpensNothingAndAFadeTooLongIsPutBack) {
+  VoiceOverUIMgr::ShowVoiceOver({});
+  RunFrames(2);
+  EXPECT_FALSE(player.Shows(WinID::VoiceOver));
+
+  VoiceOverUIMgr::ShowVoiceOver({9401});
+  player.Settle();
+  Window()->fadeOutTime = 0.8f;
+  VoiceOverUIMgr::ShowVoiceOver({9403});
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(Window()->fadeOutTime, 0.3f);
+  UIMgr::Inst().Close(WinID::VoiceOver);
+  RunFrames(1);
+  EXPECT_TRUE(Window()->Queue().IsEmpty());
+  EXPECT_EQ(Line(), "");
+}
+
+}  // namespace
+}  // namespace kelm

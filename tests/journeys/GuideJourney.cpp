@@ -1,0 +1,157 @@
+// A new role is led by its guide: the newcomer's question first, then the bag, a potion and its tip under a mask
+// with a hole, the guide's progress kept by the server; the next function opening at its level; ground arrows laid
+// and cleared; and a line of narration.
+#include <gmock/gmock.h>
+
+#include "engine/scene/Scene.h"
+#include "features/guides/GuideMgr.h"
+#include "features/guides/NewDuplicateSkip.h"
+#include "features/guides/NewGuideManager.h"
+#include "features/guides/SceneGuideMgr.h"
+#include "features/guides/highlights/RectHoleAnimation.h"
+#include "protocol/Attributes.h"
+#include "protocol/Character.h"
+#include "sandbox/server/Accounts.h"
+#include "sandbox/server/SandboxGuides.h"
+#include "sandbox/server/SandboxProgress.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/Journey.h"
+#include "ui/framework/UIMgr.h"
+#include "world/scene/routing/PlayerAction.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kVale = 100002;
+constexpr Vec3 kHuntersCamp{36, 0, 61};
+constexpr int kTrailBoar = 150200001;
+constexpr int kOldCrow = 150200002;
+
+Ref<Node> BlockBox() { return Scene::FindNode(NewGuideManager::kBlockBoxName); }
+NewGuideManager& Runner() { return NewGuideManager::Instance(); }
+
+class NewRole : public LoggingIn {
+ protected:
+  NewRole() {
+    NewDuplicateSkip::isRun = false;
+    server.State<SandboxGuideSetting>().newRolesAreGuided = true;
+    EnterWorld();
+  }
+  // As monsters would give it: the server raises the level.
+  void ReachLevel(uint32_t level) {
+    while (SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_LEVEL) < level) {
+      SandboxProgress::GainExperience(
+          server, SandboxProgress::ExperienceOfLevel(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_LEVEL)));
+    }
+    server.Settle();
+    RunFrames(3);
+  }
+};
+
+JOURNEY(NewRole, GuideLeadsANewRoleToTheBagAndAPotionAndKeepsItsWordAcrossALogin) {
+  ASSERT_TRUE(player.Shows(WinID::FreshManDuplicateSkip));
+  EXPECT_TRUE(player.Sees("Forge lore"));
+  EXPECT_TRUE(player.Sees("Unlocks at level 2"));
+
+  // The level comes while the question is open: the guide waits for the answer.
+  ReachLevel(2);
+  EXPECT_TRUE(player.Sees("Player killing")) << "the preview moved on";
+  RunSeconds(0.5f);
+  EXPECT_FALSE(Runner().IsRun);
+  EXPECT_TRUE(GuideMgr::Inst().isInExec());
+  player.Tap("Play it");
+  RunSeconds(0.2f);
+
+  // A forced step on the bag button: the mask closes onto it, and taps beside it do nothing.
+  ASSERT_TRUE(Runner().IsRun);
+  EXPECT_TRUE(Runner().IsForcible);
+  ASSERT_TRUE(BlockBox());
+  EXPECT_TRUE(player.Sees("Your bag holds all that you find. Open it."));
+  RunSeconds(0.35f);
+  EXPECT_FALSE(BlockBox()->FindChild("RectHole")->GetComponent<RectHoleAnimation>()->IsPlay);
+  player.Shot("guide-forced-step");
+  player.TapAt({0, 100});
+  EXPECT_FALSE(player.Shows(WinID::Package));
+  EXPECT_TRUE(PlayerAction::isNewGuideForcible());
+
+  player.Tap("Bag");
+  ASSERT_TRUE(player.Shows(WinID::Package));
+  EXPECT_FALSE(BlockBox());
+  RunSeconds(0.3f);
+  EXPECT_TRUE(player.Sees("A healing draught. Tap it to see what it does."));
+  player.Shot("guide-bag-cell");
+
+  // The potion's cell opens its tip, which the next step frames for five seconds.
+  const Ref<Node> rect = Scene::FindNode("BagShow/Grid/View/Content")->Children().Find([](const Ref<Node>& cell) {
+    return cell->FindChild("NewGuideRect");
+  });
+  ASSERT_TRUE(rect);
+  player.Tap(rect);
+  ASSERT_TRUE(player.Shows(WinID::ItemTips));
+  RunSeconds(0.3f);
+  EXPECT_TRUE(player.Sees("Use it when your health runs low."));
+  player.Shot("guide-window-step");
+  RunSeconds(5);
+  EXPECT_FALSE(player.Sees("Use it when your health runs low."));
+
+  // The last word needs a tap of its own, and ends the road with its group saved.
+  RunSeconds(0.3f);
+  ASSERT_TRUE(player.Sees("That is all for now. Press on, traveller."));
+  player.Shot("guide-last-word");
+  player.Tap("Block");
+  EXPECT_FALSE(Runner().IsRun);
+  EXPECT_EQ(server.Expect<GuidelinesSaveReq>().strSave(), "2");
+  server.Settle();
+  EXPECT_EQ(Role().info.strGuidelines(), "2");
+
+  // Back in, the finished road does not start again.
+  EnterAgainAs(Role());
+  NewGuideManager::Instance().CheckLevelTrigger();
+  RunSeconds(0.5f);
+  EXPECT_TRUE(GuideMgr::Inst().hasFinish(1));
+  EXPECT_FALSE(Runner().IsRun);
+  EXPECT_FALSE(player.Sees("Your bag holds all that you find."));
+}
+
+JOURNEY(NewRole, GuideSkippedDuringAForcedStepGivesTheScreenBack) {
+  player.Tap("Play it");
+  ReachLevel(2);
+  RunSeconds(0.5f);
+  ASSERT_TRUE(BlockBox());
+  player.Tap(BlockBox()->FindInTree("Skip"));
+  EXPECT_FALSE(BlockBox());
+  EXPECT_FALSE(player.Sees("Your bag holds all that you find. Open it."));
+  EXPECT_FALSE(PlayerAction::isNewGuideForcible());
+  EXPECT_TRUE(player.Shows(WinID::Main));
+  player.Tap("Bag");
+  EXPECT_TRUE(player.Shows(WinID::Package));
+}
+
+JOURNEY(InWorld, GuideArrowsFollowTheValeRoadAndTheCrowNarrates) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.Transfer(kVale, kHuntersCamp);
+  ASSERT_TRUE(RunUntil([] { return IsInWorld(); }));
+  const auto boar = world.AddMonster(kTrailBoar, world.PlayerPosition() + Vec3(3, 0, 0));
+  RunSeconds(1);
+  world.SetHealth(boar, 0);
+  ASSERT_TRUE(RunUntil([] { return !SceneGuideMgr::Inst().Guides().IsEmpty(); }, 5));
+  const auto trail = SceneGuideMgr::Inst().Guides().GetOr(280200001);
+  ASSERT_TRUE(trail);
+  EXPECT_GT(trail->Effects().Count(), 2);
+  player.Shot("guide-arrows");
+
+  const auto crow = world.AddMonster(kOldCrow, world.PlayerPosition() + Vec3(3, 0, 0));
+  RunSeconds(1);
+  world.SetHealth(crow, 0);
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("The fort fell long before the town was raised."); }, 5));
+  player.Shot("guide-narration");
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Its stones still remember the boars that came first."); }, 5));
+
+  // A new map clears the trail.
+  world.Transfer(100001, {60, 0, 52});
+  ASSERT_TRUE(RunUntil([] { return IsInWorld() && SceneGuideMgr::Inst().Guides().IsEmpty(); }));
+}
+
+}  // namespace
+}  // namespace kelm
