@@ -127,6 +127,7 @@ TEST_F(GuildSupplies, AGrabShowsTheNewBestShareAndTheCountdown) {
 TEST_F(GuildSupplies, TimeRunningOutAsksOnceAndAnEmptyRefreshAsksNoMore) {
   Open(Envelopes({{1, 10, 10, 0, 2}}));
   ASSERT_TRUE(Receive()->AllowReFresh);
+  server.Mute<Union_RedInfoReq>();
   LetTimePass(3);
   player.Settle();
   server.Expect<Union_RedInfoReq>();
