@@ -173,6 +173,35 @@ TEST_F(Festivals, APageAlreadyMarkedLeavesTheOthersOfTheNoticeToBeJudgedAndRecha
   EXPECT_TRUE(festivals.RedPointDict.Find(kLantern)->IsEmpty());
 }
 
+TEST_F(Festivals, AtMidnightTheNextLoginDayIsReachedAndTheOpenFestivalHearsOfIt) {
+  Clock::Simulate(DateTime(2024, 5, 15, 13, 0, 1));
+  RunSeconds(2);
+  Open(kHarvest);
+  ASSERT_EQ(festivals.CurFestivalInfo->festival().festival_id(), static_cast<uint32_t>(kHarvest));
+  const auto reached = [&] {
+    List<bool> days;
+    for (const auto& day : festivals.CurFestivalInfo->festival().festival_login().login_list()) days.Add(day.finish());
+    return days;
+  };
+  EXPECT_THAT(reached(), ElementsAre(true, false, false));
+  Clock::Simulate(DateTime(2024, 5, 15, 23, 59, 58));
+  RunSeconds(1);
+  EXPECT_THAT(reached(), ElementsAre(true, false, false));
+  Clock::Simulate(DateTime(2024, 5, 16, 0, 0, 1));
+  RunSeconds(2);
+  EXPECT_THAT(reached(), ElementsAre(true, true, false));
+
+  // A claim of a reached day is taken once; its answer says so each time, and the state follows.
+  festivals.FestivalItemId = 700110004;
+  festivals.FestivalOperateId = 700120002;
+  festivals.GetFestivalReward();
+  server.Settle();
+  EXPECT_TRUE(festivals.CurFestivalInfo->festival().festival_login().login_list()[1].is_get());
+  festivals.GetFestivalReward();
+  server.Settle();
+  EXPECT_THAT(player.Alert(), testing::Not(testing::IsEmpty()));
+}
+
 TEST_F(Festivals, TheRechargeRateHoldsForADayAfterOpeningUntilThePresentIsEarned) {
   const uint64_t now = GameData::Inst().CurTime();
   festivals.RechargeRate = 15;
