@@ -103,8 +103,9 @@ TEST_F(GuildPanels, TheBadgePanelStartsFromTheHallsBadgeAndSendsOnlyANewOne) {
   player.Settle();
   EXPECT_EQ(guilds.UnionHallData()->info().icon_id(), 35);
   // The price is the template's format on every opening, not the text of the last one.
+  guilds.GetConstantConfig()->changeBadgeSpend = price + 200;
   player.Tap(Window()->VGuildHall->BGuildBadge->GetNode());
-  EXPECT_EQ(panel->LCost->GetText(), Format("A new badge costs {0} guild funds.", price));
+  EXPECT_EQ(panel->LCost->GetText(), Format("A new badge costs {0} guild funds.", price + 200));
   EXPECT_TRUE(panel->LIBadge->CellAt<GuildIconItem>(35)->IMGHL->IsActiveSelf());
 }
 
@@ -193,6 +194,8 @@ TEST_F(GuildPanels, TheGuildGoesOnlyToAnOnlineViceAndOnlyWhenOneIsChosen) {
   EXPECT_TRUE(dialog->IsShown());
   const auto cell = [&](int row) { return dialog->LI->CellAt<GuildTransferItem>(row); };
   EXPECT_TRUE(cell(1)->LNameGray->IsActiveSelf());
+  EXPECT_EQ(cell(0)->LName->GetText(), "Vic");
+  EXPECT_EQ(cell(1)->LNameGray->GetText(), "Vera");
   player.Tap(cell(0)->GetNode());
   EXPECT_TRUE(cell(0)->IMGHook->IsActiveSelf());
   player.Tap(cell(1)->GetNode());
@@ -381,8 +384,12 @@ TEST_F(GuildGuidePanel, EachPageListsItsRowsAndAnEntryLeavesTheWindowForItsPlace
 
   // The welfare entry of the guild window opens it again as the guild button does: on the hall.
   ShowHall();
-  player.Tap("Welfare");
+  Window()->OpenGuildActivity();
+  Window()->OpenGuildWelfare();
   EXPECT_EQ(Guide()->LIWelfare->m_ItemDatas.Count(), 2);
+  EXPECT_TRUE(Guide()->LWelfare->IsActiveSelf());
+  EXPECT_FALSE(Guide()->LActivity->IsActiveSelf());
+  EXPECT_FALSE(Guide()->LIActivity->IsActiveSelf());
   guilds.RedPointFlagDict.GetOrAdd(170900005) = true;
   Window()->OpenGuildWelfare();
   Press(Guide()->LIWelfare, 170900005);

@@ -8,6 +8,7 @@
 #include "config/tables/Guild.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/windows/supplies/GuildSuppliesMime.h"
 #include "features/guild/windows/supplies/GuildSuppliesMimeItem.h"
@@ -127,6 +128,7 @@ TEST_F(GuildSupplies, AGrabShowsTheNewBestShareAndTheCountdown) {
 TEST_F(GuildSupplies, TimeRunningOutAsksOnceAndAnEmptyRefreshAsksNoMore) {
   Open(Envelopes({{1, 10, 10, 0, 2}}));
   ASSERT_TRUE(Receive()->AllowReFresh);
+  server.Mute<Union_RedInfoReq>();
   LetTimePass(3);
   player.Settle();
   server.Expect<Union_RedInfoReq>();
@@ -190,20 +192,34 @@ TEST_F(GuildSupplies, SendingStopsAtTheDaysLimitAndAKindsRowsShowTheirRewards) {
   EXPECT_EQ(heavy->LName->GetText(), "Heavy purse");
   EXPECT_TRUE(heavy->IMGPresentDiamonds->IsActiveSelf());
   EXPECT_FALSE(heavy->IMGPresentGold->IsActiveSelf());
+  EXPECT_EQ(heavy->IMGPresentTotal->SpriteName(), "icon_bag_money_diamond");
   std::vector<bool> slots;
   for (const Ref<BaseItemUi>& slot : heavy->LIItem) slots.push_back(slot->IsActiveSelf());
   EXPECT_THAT(slots, testing::ElementsAre(true, true, false));
-  player.Tap(heavy->GetNode());
+  // The gold kind lists the gold rows, with the gold icon and not the diamond one.
+  dialog->Hide();
+  player.Tap("Send gold");
+  ASSERT_TRUE(dialog->IsShown());
+  const auto purse = dialog->LIPresent->CellAt<GuildSuppliesPresentItem>(0);
+  EXPECT_EQ(purse->LName->GetText(), "Gold envelope");
+  EXPECT_TRUE(purse->IMGPresentGold->IsActiveSelf());
+  EXPECT_FALSE(purse->IMGPresentDiamonds->IsActiveSelf());
+  EXPECT_EQ(purse->IMGPresentTotal->SpriteName(), "icon_bag_money_coin");
+  for (const Ref<BaseItemUi>& slot : purse->LIItem) EXPECT_FALSE(slot->IsActiveSelf());
+  dialog->Hide();
+  player.Tap("Send diamonds");
+  const auto chosen = dialog->LIPresent->CellAt<GuildSuppliesPresentItem>(1);
+  player.Tap(chosen->GetNode());
   player.Settle();
   EXPECT_EQ(server.Unexpected<Union_PersonalSendReq>(), 0);
-  player.Tap(heavy->GetNode()->FindInTree("BPresent"));
+  player.Tap(chosen->GetNode()->FindInTree("BPresent"));
   EXPECT_EQ(server.Expect<Union_PersonalSendReq>().supply_id(), 171300003);
   EXPECT_FALSE(dialog->IsShown());
   server.Reply(Union_PersonalSendRsp());
   player.Settle();
   EXPECT_EQ(Send()->LPresentCount->GetText(), Format("Sent today: {0}/{0}", limit));
   EXPECT_FALSE(Send()->BGoldPresent->IsClickable());
-  // The gold kind lists the gold rows.
+  // The kind last chosen stays for the next opening.
   EXPECT_EQ(GuildSuppliesPresentDialog::CurrentPresentType, GuildSuppliesPresentDialog::PresentType::DIAMONDS);
 }
 

@@ -15,6 +15,8 @@
 #include "sandbox/server/SandboxBag.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -253,6 +255,20 @@ TEST_F(CompassRules, AKeyOpensAMarkAndTheServerKeepsItOpen) {
   CompassMgr::Inst().RequestCompassData();
   server.Settle();
   EXPECT_FALSE(CompassMgr::Inst().Data()->GetItemByID(kLocked)->isLocked) << "the list sent again has it open";
+}
+
+TEST_F(CompassRules, AnotherPlayersReadyNoticeLeavesThePlayersOwnEffect) {
+  CompassMgr::Inst().curEfx = 1;
+  PandosReadySendBroadcast other;
+  other.set_cid(GameData::playerProperty()->id + 1000);
+  other.set_effectId(3);
+  server.Push(other);
+  EXPECT_EQ(CompassMgr::Inst().curEfx, 1u);
+  PandosReadySendBroadcast mine;
+  mine.set_cid(GameData::playerProperty()->id);
+  mine.set_effectId(2);
+  server.Push(mine);
+  EXPECT_EQ(CompassMgr::Inst().curEfx, 2u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "config/tables/Area.h"
 #include "config/tables/Map.h"
 #include "core/utility/Nodes.h"
+#include "engine/render/Environment.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/bag/BagItem.h"
@@ -16,6 +17,7 @@
 #include "features/mounts/windows/TreasureWinParm.h"
 #include "hud/maps/WorldMapUI.h"
 #include "hud/prompts/MainTipsMgr.h"
+#include "protocol/ReturnCodes.h"
 #include "protocol/Trade.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
@@ -174,6 +176,52 @@ TEST_F(TreasureRules, TheWorldPictureLightsTheMapOfTheTreasureNotThePlayers) {
   EXPECT_EQ(maps[0]->mapConfig->mapId, kTown);
   EXPECT_FALSE(glowsIn(0)) << "the player stands in the town, but the treasure lies in the field";
   EXPECT_TRUE(glowsIn(1));
+}
+
+TEST_F(TreasureRules, TheServersRunningNoticeMarksTheDig) {
+  // A dig begun from the skill button has no prompt to mark it.
+  TreasureDigNotice running;
+  running.set_state(TreasureMgr::kDigRunning);
+  server.Push(running);
+  EXPECT_TRUE(treasure.IsTreasuring());
+}
+
+TEST_F(TreasureRules, AnAreaOfAnotherSceneOffersNoDigHere) {
+  const auto row = ConfigMgr::GetAreaAreaCfg(kArea);
+  ASSERT_TRUE(row);
+  row->belongToSceneID = 100002;
+  StandAt(kOldWell);
+  EXPECT_FALSE(treasure.UpdateTreasure());
+  EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(kDigButton));
+}
+
+TEST_F(TreasureRules, ARefusedDigShowsTheServersReasonAndAnAcceptedOneNothing) {
+  StandAt(kOldWell);
+  server.Mute<TreasureDigReq>();
+  treasure.MainBtnCallback(nullptr, MainBtnState::Click);
+  const std::string before = player.Alert();
+  TreasureDigRsp accepted;
+  accepted.set_retcode(0);
+  server.Push(accepted);
+  EXPECT_EQ(player.Alert(), before);
+  TreasureDigRsp refused;
+  refused.set_retcode(static_cast<int32_t>(ERetCode::RET_LEVEL_LACK));
+  server.Push(refused);
+  EXPECT_NE(player.Alert(), before) << "the server's reason is shown";
+}
+
+TEST_F(TreasureRules, ClosingTheWindowGivesBackTheFogAsEachOpeningFoundIt) {
+  auto param = New<TreasureWinParm>();
+  param->treasureID = kArea;
+  param->gid = map;
+  for (const bool fog : {true, false}) {
+    Environment::Current().fog = fog;
+    player.Open(WinID::Treasure, param);
+    ASSERT_TRUE(player.Shows(WinID::Treasure));
+    EXPECT_FALSE(Environment::Current().fog) << "the preview films without fog";
+    player.Close(WinID::Treasure);
+    EXPECT_EQ(Environment::Current().fog, fog);
+  }
 }
 
 }  // namespace

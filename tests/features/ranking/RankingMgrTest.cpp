@@ -169,5 +169,15 @@ TEST_F(RankingRules, ThePagesFollowTheTablesAndOneFatherOpensAtATime) {
   EXPECT_TRUE(rankings.MakeGroupListData(none)->mList.IsEmpty());
 }
 
+TEST_F(RankingRules, TheServersLevelListRunsFromTheHighestLevel) {
+  rankings.RequestRingkingList(enRankingListType_Level);
+  server.Settle();
+  const auto& rows = rankings.RankingDataLib()->GetItemByType(enRankingListType_Level)->rankingTypeLib->mList;
+  ASSERT_GE(rows.Count(), 3);
+  for (int i = 1; i < rows.Count(); ++i) {
+    EXPECT_GE(std::stoi(rows[i - 1]->sub4), std::stoi(rows[i]->sub4)) << rows[i]->sub2;
+  }
+}
+
 }  // namespace
 }  // namespace kelm

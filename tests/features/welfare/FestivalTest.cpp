@@ -86,9 +86,20 @@ TEST_F(Festivals, ATapOpensTheFestivalAndItsTabsFollowWhatTheServerEnabled) {
   ASSERT_TRUE(festivals.CurFestivalInfo);
   EXPECT_EQ(festivals.CurFestivalInfo->festival().festival_id(), static_cast<uint32_t>(kLantern));
   EXPECT_THAT(player.Alert(), HasSubstr("not open yet"));  // the festival window is not built yet
-  List<int> tabs;
-  for (const auto& tab : festivals.GetFestivalTabs(kLantern)) tabs.Add(tab->list);
-  EXPECT_THAT(tabs, ElementsAre(kGreetings, kErrands, kExchange));
+  const auto tabs = [&] {
+    List<int> ids;
+    for (const auto& tab : festivals.GetFestivalTabs(kLantern)) ids.Add(tab->list);
+    return ids;
+  };
+  EXPECT_THAT(tabs(), ElementsAre(kGreetings, kErrands, kExchange));
+  // A page that the server did not enable has no tab.
+  const auto state = festivals.CurFestivalInfo;
+  festivals.CurFestivalInfo = New<ProtoBuf::FestivalInfoRsp>(*state);
+  festivals.CurFestivalInfo->mutable_festival() = ProtoBuf::FestivalInfo();
+  festivals.CurFestivalInfo->mutable_festival().set_festival_id(kLantern);
+  festivals.CurFestivalInfo->mutable_festival().mutable_festival_mission().set_item_id(kErrands);
+  EXPECT_THAT(tabs(), ElementsAre(kErrands));
+  festivals.CurFestivalInfo = state;
   EXPECT_TRUE(festivals.GetRedPointState(kErrands));
   festivals.SetRedPointFalse(kErrands);
   EXPECT_FALSE(festivals.GetRedPointState(kErrands));
@@ -105,6 +116,7 @@ TEST_F(Festivals, ATapOpensTheFestivalAndItsTabsFollowWhatTheServerEnabled) {
   start.set_status(3);
   server.Push(start);
   EXPECT_FALSE(festivals.JumpFestival(kHarvest, 700110004));
+  EXPECT_FALSE(festivals.JumpFestival(4242, 1)) << "no such festival";
   EXPECT_TRUE(festivals.JumpFestival(kLantern, static_cast<int>(kExchange)));
   EXPECT_EQ(festivals.CurJumpItemId, static_cast<int>(kExchange));
 
@@ -171,6 +183,40 @@ TEST_F(Festivals, APageAlreadyMarkedLeavesTheOthersOfTheNoticeToBeJudgedAndRecha
   mission.mission_list().Emplace().set_finish(false);
   festivals.NotifyRedPoint(errands);
   EXPECT_TRUE(festivals.RedPointDict.Find(kLantern)->IsEmpty());
+}
+
+TEST_F(Festivals, AtMidnightTheNextLoginDayIsReachedAndTheOpenFestivalHearsOfIt) {
+  Clock::Simulate(DateTime(2024, 5, 15, 13, 0, 1));
+  RunSeconds(2);
+  Open(kHarvest);
+  ASSERT_EQ(festivals.CurFestivalInfo->festival().festival_id(), static_cast<uint32_t>(kHarvest));
+  const auto reached = [&] {
+    List<bool> days;
+    for (const auto& day : festivals.CurFestivalInfo->festival().festival_login().login_list()) days.Add(day.finish());
+    return days;
+  };
+  EXPECT_THAT(reached(), ElementsAre(true, false, false));
+  festivals.FestivalItemId = 700110004;
+  festivals.FestivalOperateId = 700120002;  // not reached yet: refused
+  festivals.GetFestivalReward();
+  server.Settle();
+  EXPECT_FALSE(festivals.CurFestivalInfo->festival().festival_login().login_list()[1].is_get());
+  Clock::Simulate(DateTime(2024, 5, 15, 23, 59, 58));
+  RunSeconds(1);
+  EXPECT_THAT(reached(), ElementsAre(true, false, false));
+  Clock::Simulate(DateTime(2024, 5, 16, 0, 0, 1));
+  RunSeconds(2);
+  EXPECT_THAT(reached(), ElementsAre(true, true, false));
+
+  // A claim of a reached day is taken once; its answer says so each time, and the state follows.
+  festivals.FestivalItemId = 700110004;
+  festivals.FestivalOperateId = 700120002;
+  festivals.GetFestivalReward();
+  server.Settle();
+  EXPECT_TRUE(festivals.CurFestivalInfo->festival().festival_login().login_list()[1].is_get());
+  festivals.GetFestivalReward();
+  server.Settle();
+  EXPECT_THAT(player.Alert(), testing::Not(testing::IsEmpty()));
 }
 
 TEST_F(Festivals, TheRechargeRateHoldsForADayAfterOpeningUntilThePresentIsEarned) {

@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "features/welfare/FestivalMgr.h"
 #include "features/welfare/WelfareData.h"
+#include "features/welfare/windows/UIOperate.h"
 #include "features/welfare/windows/UIWelfare.h"
 #include "login/payment/ChargeMgr.h"
 #include "protocol/Attributes.h"
@@ -145,6 +146,10 @@ TEST_F(Welfare, AFinishedPageLightsItsPointAndTellsItsKindAndAnUnknownOneNothing
   EXPECT_TRUE(welfare.WelfarePointDict[kOnline]);
   EXPECT_TRUE(welfare.OperateNotify());
   EXPECT_TRUE(welfare.FirstRechargeNotify);
+  EXPECT_FALSE(welfare.TodayLimitNotify);
+  done.set_act_id(690101015);  // the day's offer
+  server.Push(done);
+  EXPECT_TRUE(welfare.TodayLimitNotify);
 
   welfare.ResetPoint();
   EXPECT_FALSE(welfare.WelfareNotify());
@@ -416,9 +421,11 @@ TEST_F(Welfare, TheStoreStandInPaysAnOrderAndTheFirstPurchaseBonusOnlyOnce) {
   ASSERT_TRUE(welfare.YueKaData);
   EXPECT_THAT(welfare.YueKaData->productId(), testing::Contains("kelm.diamonds.60"));
   EXPECT_TRUE(welfare.FirstRechargeNotify) << "the first top-up's page has its reward";
+  welfare.FirstRechargeNotify = false;
   ChargeMgr::Inst().ReqCharge(690301001);
   server.Settle();
   EXPECT_EQ(diamonds(), before + 180);
+  EXPECT_FALSE(welfare.FirstRechargeNotify) << "only the first top-up ever is the first";
 
   ChargeMgr::Inst().ReqCharge(690301003);
   server.Settle();
@@ -451,6 +458,84 @@ TEST_F(Welfare, NoPaymentStartsWithoutAPress) {
   server.Settle();
   EXPECT_EQ(server.Unexpected<ProtoBuf::GamePayOrderReq>(), 0);
   EXPECT_EQ(WelfareData::AutoRechargeId, -1);
+}
+
+// Each tab asks for its own page, and the choice of an events page turns into the tab of that page.
+TEST_F(Welfare, EachTabAsksForItsPageAndAJumpToTheMonthCardFindsItsTab) {
+  player.Tap("Welfare");
+  server.Settle();
+  player.Settle();
+  const std::pair<int, ClientToServerCmd> tabs[] = {{kOnline, ProtoBuf::PlayerGetOnlineGiftInfoReq::kRequest},
+                                                    {kLevelGift, ProtoBuf::PlayerGetLevelGiftInfoReq::kRequest},
+                                                    {kSpending, ProtoBuf::PlayerGetAccumulationCostInfoReq::kRequest},
+                                                    {690102007, ProtoBuf::PlayerGetGrowthFundReq::kRequest},
+                                                    {690101016, ProtoBuf::PlayerGetWorldMasterInfoReq::kRequest}};
+  for (const auto& [page, request] : tabs) {
+    SCOPED_TRACE(page);
+    server.ForgetRequests();
+    player.Tap(std::string("item") + std::to_string(page));
+    EXPECT_EQ(server.Unexpected(request), 1);
+  }
+  player.Close(WinID::Welfare);
+
+  FunctionUnlockNotify open;
+  open.mutable_data().set_functionId(640134002);
+  open.mutable_data().set_isUnlock(true);
+  server.Push(open);
+  welfare.JumpOperate(WelfareData::OperateType::MONTHCARD);
+  server.Settle();
+  EXPECT_EQ(UIOperate::DefaultOpenIndex, welfare.Operateli.IndexOf(kMonthCard));
+  EXPECT_GT(UIOperate::DefaultOpenIndex, 0);
+  EXPECT_THAT(player.Alert(), HasSubstr("not open yet"));  // the events window is not built yet
+}
+
+TEST_F(Welfare, TheChatBarsOnlineGiftHidesWithoutAGiftToWaitFor) {
+  List<bool> shown;
+  const auto bar = New<Object>();
+  welfare.OpenMainUIOnlineGift = {bar.Get(), [&shown] { shown.Add(true); }};
+  welfare.CloseMainUIOnlineGift = {bar.Get(), [&shown] { shown.Add(false); }};
+  welfare.OnlineGiftData = nullptr;
+  welfare.CheckMainUIOnlineGift();
+  ProtoBuf::PlayerGetOnlineGiftInfoRep reply;
+  server.Push(reply);  // no gift at all
+  reply.mutable_act_info().item_info().Add(Item(690202001, false, false));
+  server.Push(reply);
+  reply.mutable_act_info().item_info()[0].set_is_receive_reward(true);
+  server.Push(reply);
+  EXPECT_THAT(shown, ElementsAre(false, false, true, false));
+  welfare.OpenMainUIOnlineGift = nullptr;
+  welfare.CloseMainUIOnlineGift = nullptr;
+}
+
+TEST_F(Welfare, ALotteryAnswerThatRefusesChangesNothingButItsOwnResult) {
+  int played = 0;
+  int refreshed = 0;
+  const auto page = New<Object>();
+  welfare.LotteryPlay = {page.Get(), [&played] { ++played; }};
+  welfare.FreshLotteryInfo = {page.Get(), [&refreshed] { ++refreshed; }};
+  ProtoBuf::PlayerGetPointTurnInfoRep info;
+  info.mutable_act_info().set_bind_diamond(5);
+  server.Push(info);
+  ProtoBuf::PlayerPointTurnChouJiangRep draw;
+  draw.set_retCode(4);
+  draw.set_bind_diamond(9);
+  server.Push(draw);
+  ProtoBuf::PlayerPointTurnGetBindDiamondRep take;
+  take.set_retCode(4);
+  server.Push(take);
+  EXPECT_EQ(welfare.LotteryInfoData->act_info().bind_diamond(), 5u);
+  EXPECT_EQ(welfare.LotteryResultData->bind_diamond(), 9u) << "a draw's answer is kept whatever its code";
+  EXPECT_EQ(played + refreshed, 0);
+  draw.set_retCode(0);
+  server.Push(draw);
+  EXPECT_EQ(welfare.LotteryInfoData->act_info().bind_diamond(), 9u);
+  take.set_retCode(0);
+  server.Push(take);
+  EXPECT_EQ(welfare.LotteryInfoData->act_info().bind_diamond(), 0u);
+  EXPECT_EQ(played, 1);
+  EXPECT_EQ(refreshed, 1);
+  welfare.LotteryPlay = nullptr;
+  welfare.FreshLotteryInfo = nullptr;
 }
 
 }  // namespace

@@ -7,14 +7,14 @@
 
 namespace kelm::LogicNetHandle {
 
-ON_REPLY(OnCompassInfo, PandosInfoRsp) { CompassMgr::Inst().RecieveCompassInfo(reply); }
-ON_REPLY(OnCompassUnlock, PandosUnlockRsp) { CompassMgr::Inst().RecieveCompassUnlock(reply); }
-ON_REPLY(OnCompassMark, PandosMarkRsp) { CompassMgr::Inst().RecieveCompassMark(reply); }
-ON_REPLY(OnCompassInlay, PandosInlayRsp) { CompassMgr::Inst().RecieveCompassInlay(reply); }
-ON_REPLY(OnCompassSend, PandosSendRsp) { CompassMgr::Inst().RecieveCompassSend(reply); }
-ON_REPLY(OnCompassEffectActive, PandosEffectActivateRsp) { CompassMgr::Inst().RevEffectActive(reply); }
-ON_REPLY(OnCompassEffectUse, PandosEffectUseRsp) { CompassMgr::Inst().RevEffectUse(reply); }
-ON_COMMAND(LOGIC_TO_CLIENT_PANDOS_READY_SEND, OnCompassReadySend) {}
-ON_REPLY(OnCompassReadySendBroadcast, PandosReadySendBroadcast) { CompassMgr::Inst().RevEfxBoardCast(reply); }
+ON_REPLY(OnPandosInfoRsp, PandosInfoRsp) { CompassMgr::Inst().RecieveCompassInfo(reply); }
+ON_REPLY(OnPandosUnlockRsp, PandosUnlockRsp) { CompassMgr::Inst().RecieveCompassUnlock(reply); }
+ON_REPLY(OnPandosMarkRsp, PandosMarkRsp) { CompassMgr::Inst().RecieveCompassMark(reply); }
+ON_REPLY(OnPandosInlayRsp, PandosInlayRsp) { CompassMgr::Inst().RecieveCompassInlay(reply); }
+ON_REPLY(OnPandosSendRsp, PandosSendRsp) { CompassMgr::Inst().RecieveCompassSend(reply); }
+ON_REPLY(OnPandosEffectActivateRsp, PandosEffectActivateRsp) { CompassMgr::Inst().RevEffectActive(reply); }
+ON_REPLY(OnPandosEffectUseRsp, PandosEffectUseRsp) { CompassMgr::Inst().RevEffectUse(reply); }
+ON_COMMAND(LOGIC_TO_CLIENT_PANDOS_READY_SEND, OnPandosEffectSendRsp) {}
+ON_REPLY(OnPandosReadySendBroadcast, PandosReadySendBroadcast) { CompassMgr::Inst().RevEfxBoardCast(reply); }
 
 }  // namespace kelm::LogicNetHandle

@@ -7,23 +7,23 @@
 namespace kelm::LogicNetHandle {
 
 // A composed map arrives with the bag's own updates.
-ON_REPLY(OnTreasureCompose, TreasureCompsRsp) { Refused(reply.retcode()); }
+ON_REPLY(OnTreasureComposeResponse, TreasureCompsRsp) { Refused(reply.retcode()); }
 
-ON_REPLY(OnTreasureActive, TreasureActiveRsp) {
+ON_REPLY(OnTreasureActiveResponse, TreasureActiveRsp) {
   if (Refused(reply.retcode())) return;
   TreasureMgr::Inst().TreasureActiveResponse(reply);
 }
 
-ON_REPLY(OnTreasureUnActive, TreasureUnActiveRsp) {
+ON_REPLY(OnTreasureUnActiveResponse, TreasureUnActiveRsp) {
   if (Refused(reply.retcode())) return;
   TreasureMgr::Inst().TreasureUnActiveResponse();
 }
 
 // At login the bag's flags say which map is active.
-ON_REPLY(OnTreasureActiveInfo, TreasureActiveInfoRsp) {}
+ON_REPLY(OnTreasureGetActiveResponse, TreasureActiveInfoRsp) {}
 
-ON_REPLY(OnTreasureItemNotify, TreasureItemIdxNotify) { TreasureMgr::Inst().TreasureItemNotify(reply); }
-ON_REPLY(OnTreasureDig, TreasureDigRsp) { TreasureMgr::Inst().TreasureDigResponse(reply); }
-ON_REPLY(OnTreasureNotice, TreasureDigNotice) { TreasureMgr::Inst().TreasureNotify(reply); }
+ON_REPLY(OnTreasureItemNotifyResponse, TreasureItemIdxNotify) { TreasureMgr::Inst().TreasureItemNotify(reply); }
+ON_REPLY(OnTreasureDigResponse, TreasureDigRsp) { TreasureMgr::Inst().TreasureDigResponse(reply); }
+ON_REPLY(OnTreasureNotifyResponse, TreasureDigNotice) { TreasureMgr::Inst().TreasureNotify(reply); }
 
 }  // namespace kelm::LogicNetHandle

@@ -9,6 +9,7 @@
 #include "features/social/SocialEnums.h"
 #include "features/social/SocialMgr.h"
 #include "features/social/query/QueryWinParam.h"
+#include "protocol/Guild.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/UIUtility.h"
@@ -46,30 +47,29 @@ void SetShown(const Ref<Button>& button, bool shown) { button->GetNode()->SetAct
 }  // namespace
 
 void GMLPManagementOpPanel::Init(const ProtoBuf::UnionMemInfoProto& member) {
-  MemInfo = member;
-  m_initialized = true;
+  MemInfo = New<ProtoBuf::UnionMemInfoProto>(member);
   GSubPanel->SetActive(false);
   Jurisdiction();
   Show();
-  const bool related = SocialMgr::Inst().GetSocialInteractType(MemInfo.cid()) != SocialInteractType::Normal;
+  const bool related = SocialMgr::Inst().GetSocialInteractType(MemInfo->cid()) != SocialInteractType::Normal;
   BFriendUnavailable->SetActive(related);
   BFriend->SetClickable(!related);
 }
 
-ProtoBuf::UnionMemInfoProto GMLPManagementOpPanel::Member() const {
+Ptr<ProtoBuf::UnionMemInfoProto> GMLPManagementOpPanel::Member() const {
   const auto members = Guilds().UnionMemberListData();
-  if (members && members->has_member_lst()) {
+  if (MemInfo && members && members->has_member_lst()) {
     for (const auto& member : members->member_lst().mem_lst()) {
-      if (member.cid() == MemInfo.cid()) return member;
+      if (member.cid() == MemInfo->cid()) return New<ProtoBuf::UnionMemInfoProto>(member);
     }
   }
   return MemInfo;
 }
 
 void GMLPManagementOpPanel::Jurisdiction() {
-  if (!Guilds().UnionMemberListData() || !m_initialized) return;
+  if (!Guilds().UnionMemberListData() || !MemInfo) return;
   MemInfo = Member();
-  switch (static_cast<Post>(MemInfo.duty())) {
+  switch (static_cast<Post>(MemInfo->duty())) {
     case Post::President:
       OpPresident();
       break;
@@ -123,7 +123,7 @@ void GMLPManagementOpPanel::SetMainOp(J appoint, J expel) {
 
 void GMLPManagementOpPanel::SetSubOp() {
   const GuildData& guilds = Guilds();
-  const auto post = static_cast<Post>(MemInfo.duty());
+  const auto post = static_cast<Post>(MemInfo->duty());
   List<Ref<Button>> stacked;
   float height = kSubRim;
   const auto offer = [&](const Ref<Button>& button, bool shown) {
@@ -189,15 +189,15 @@ void GMLPManagementOpPanel::Hide() {
 void GMLPManagementOpPanel::LookEvent() {
   const auto query = New<QueryWinParam>();
   query->m_Type = kLookAtPlayer;
-  query->cid = MemInfo.cid();
-  query->userName = MemInfo.name();
+  query->cid = MemInfo->cid();
+  query->userName = MemInfo->name();
   UIMgr::Inst().Open(WinID::Query, query);
 }
 
-void GMLPManagementOpPanel::MessageEvent() { SocialMgr::Inst().OpenSocial(MemInfo.cid(), MemInfo.name()); }
+void GMLPManagementOpPanel::MessageEvent() { SocialMgr::Inst().OpenSocial(MemInfo->cid(), MemInfo->name()); }
 
 void GMLPManagementOpPanel::FriendEvent() {
-  SocialMgr::Inst().ApplyRelationRequest(MemInfo.cid(), SocialGroupType::Friend, "");
+  SocialMgr::Inst().ApplyRelationRequest(MemInfo->cid(), SocialGroupType::Friend, "");
 }
 
 void GMLPManagementOpPanel::AppointDismissEvent() {
@@ -211,7 +211,7 @@ void GMLPManagementOpPanel::KickoutEvent() {
 }
 
 void GMLPManagementOpPanel::KickoutAnswer(AlertReturnType answer) {
-  if (answer == AlertReturnType::OK) Guilds().UnionKickReq(MemInfo.cid());
+  if (answer == AlertReturnType::OK) Guilds().UnionKickReq(MemInfo->cid());
 }
 
 void GMLPManagementOpPanel::ViceEvent() {
@@ -231,9 +231,9 @@ void GMLPManagementOpPanel::EliteEvent() {
 
 void GMLPManagementOpPanel::DismissEvent() {
   Hide();
-  Guilds().UnionRelieveReq(MemInfo.cid());
+  Guilds().UnionRelieveReq(MemInfo->cid());
 }
 
-void GMLPManagementOpPanel::AppointReq(Post post) { Guilds().UnionAppointReq(MemInfo.cid(), static_cast<int>(post)); }
+void GMLPManagementOpPanel::AppointReq(Post post) { Guilds().UnionAppointReq(MemInfo->cid(), static_cast<int>(post)); }
 
 }  // namespace kelm

@@ -7,7 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "features/guild/GuildData.h"
-#include "protocol/Guild.h"
+#include "protocol/Forward.h"
 
 namespace kelm {
 
@@ -53,7 +53,7 @@ class GMLPManagementOpPanel : public Component {
   void AppointReq(GuildData::GuildPost post);
 
   // The member acted on, as the stored member list now holds it.
-  ProtoBuf::UnionMemInfoProto Member() const;
+  Ptr<ProtoBuf::UnionMemInfoProto> Member() const;
 
   Ref<Button> BLook;
   Ref<Button> BMessage;
@@ -78,8 +78,7 @@ class GMLPManagementOpPanel : public Component {
  private:
   void InitPost(const Ref<Button>& button, const Ref<Node>& unavailable, const Ref<sp2dUILabel>& label, int free);
 
-  ProtoBuf::UnionMemInfoProto MemInfo;
-  bool m_initialized = false;  // Init has taken the two backgrounds
+  Ptr<ProtoBuf::UnionMemInfoProto> MemInfo;  // nothing until a member is touched
 };
 
 }  // namespace kelm

@@ -5,6 +5,7 @@
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/guild/GuildData.h"
+#include "protocol/Guild.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 
@@ -32,8 +33,8 @@ List<Ptr<Applicant>> Cells(const List<Applicant>& applicants) {
 
 }  // namespace
 
-void GuildApplyListPanel::Init(std::optional<List<Applicant>> filter) {
-  m_shown = filter ? std::move(*filter) : AllApplicants();
+void GuildApplyListPanel::Init(std::optional<List<Applicant>> filterList) {
+  m_shown = filterList ? std::move(*filterList) : AllApplicants();
   Flag = List<bool>();
   for (int i = 0; i < m_shown.Count(); ++i) Flag.Add(false);
   LIApply->m_selIndexRes += {this, &GuildApplyListPanel::ApplyListEvent};

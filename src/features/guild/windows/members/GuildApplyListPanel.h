@@ -7,7 +7,7 @@
 
 #include "base/Any.h"
 #include "engine/scene/Component.h"
-#include "protocol/Guild.h"
+#include "protocol/Forward.h"
 
 namespace kelm {
 
@@ -20,7 +20,7 @@ class GuildApplyListPanel : public Component {
   static inline List<bool> Flag;
 
   // Shows those applicants, or with none the guild's whole list.
-  void Init(std::optional<List<ProtoBuf::UnionApplyProto>> filter = std::nullopt);
+  void Init(std::optional<List<ProtoBuf::UnionApplyProto>> filterList = std::nullopt);
   void Search(const std::string& name);
   void ClearList();
   void Show();

@@ -12,6 +12,7 @@
 #include "features/guild/windows/UIGuild.h"
 #include "features/guild/windows/members/GMLPManagementOpPanel.h"
 #include "features/guild/windows/members/GuildMemberListView.h"
+#include "protocol/Guild.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "world/actors/ActorMgr.h"

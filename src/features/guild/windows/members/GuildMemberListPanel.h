@@ -8,7 +8,7 @@
 
 #include "base/Any.h"
 #include "engine/scene/Component.h"
-#include "protocol/Guild.h"
+#include "protocol/Forward.h"
 
 namespace kelm {
 
