@@ -247,19 +247,16 @@ class MainScreen : public InWorld {
     EXPECT_FALSE(player.Sees("Travelling"));
   }
 
-  // The mall, the activities and the rankings are open from the start; the entries after them are welcomed one at a
-  // time.
+  // Every entry but the events is open from the start; the events are welcomed in the middle of the screen and then
+  // take their place in the menu, and the others keep theirs.
   void WelcomeAnEntry() {
-    EXPECT_FALSE(player.Find("Entries/Welfare"));
     EXPECT_FALSE(player.Find("Entries/Events"));
-    Unlock({640134001, 640134002});
+    Unlock({640134002});
     RunSeconds(0.5f);
-    EXPECT_LT(glm::length(Vec2(player.Find("Entries/Welfare")->Position())), 101);
-    EXPECT_FALSE(player.Find("Entries/Events"));
+    EXPECT_LT(glm::length(Vec2(player.Find("Entries/Events")->Position())), 101);
     RunSeconds(4);
-    EXPECT_EQ(Vec2(player.Find("Entries/Welfare")->LocalPosition()), Vec2(-144, 0));
+    EXPECT_EQ(Vec2(player.Find("Entries/Events")->LocalPosition()), Vec2(-72, -246));
     EXPECT_EQ(Vec2(player.Find("Entries/Ranking")->LocalPosition()), Vec2(0, -82));
-    EXPECT_TRUE(player.Find("Entries/Events"));
   }
 };
 
