@@ -122,13 +122,15 @@ TEST_F(DressSets, EveryReachedThresholdAddsItsBonuses) {
 }
 
 TEST_F(DressSets, TheButtonGlowsWhenAClassGrowsToAnEvenCount) {
-  Wear({kRing60});
+  Wear({kRing60, kBoots60});
   dress.IniteData();
   struct Step {
     std::initializer_list<int> worn;
     bool glows;
   };
   const Step steps[] = {
+      {{kRing60, kBoots60}, false},                    // as worn when the table was read
+      {{kRing60}, false},                              // losing one
       {{kRing60, kBoots60}, true},                     // 1 to 2
       {{kRing60, kBoots60, kBelt60}, false},           // 2 to 3
       {{kRing60, kBoots60}, false},                    // losing one
