@@ -274,7 +274,7 @@ int MemberLimit(int level) {
 }
 
 // Whether that post holds the right of the post table's column.
-template <int GuildPositionConfig::*Right>
+template <int GuildPositionConfig::* Right>
 bool PostMay(int duty) {
   const auto row = ConfigMgr::Inst().GuildPosition.configs().FirstWhere(
       [&](const GuildPositionConfig& position) { return position.positionType == duty; });
