@@ -125,6 +125,9 @@ TEST_F(CampRules, ACandidateNeedsACampLevelSixtyAnOfficeAndAPeerage) {
 
   Attribute(PlayerAttr::P_LEVEL, 60);
   EXPECT_TRUE(camps.VerifyCampain());
+  camps.CampElectionWin();
+  EXPECT_TRUE(player.Shows(WinID::CampElecton));
+  player.Close(WinID::CampElecton);
   Attribute(PlayerAttr::P_OFFICIAL, 7801006);
   EXPECT_FALSE(camps.VerifyCampain());
   camps.CampElectionWin();
