@@ -6,6 +6,7 @@
 
 #include "base/Text.h"
 #include "config/ConfigMgr.h"
+#include "config/lookups/GuildBuildings.h"
 #include "config/tables/Guild.h"
 #include "engine/scene/Clock.h"
 #include "protocol/Attributes.h"
@@ -788,52 +789,6 @@ ANSWER(Union_TransReq) {
   SendSync(server, client);
 }
 
-int BuildingLevel(const UnionMgrProto& mgr, int type) {
-  switch (type) {
-    case 1:
-      return mgr.hall_lev();
-    case 2:
-      return mgr.vault_lev();
-    case 3:
-      return mgr.shop_lev();
-    case 4:
-      return mgr.warehouse_lev();
-    case 5:
-      return mgr.magic_lev();
-    case 6:
-      return mgr.altar_lev();
-    case 7:
-      return mgr.college_lev();
-    case 8:
-      return mgr.escort_lev();
-    default:
-      return 0;
-  }
-}
-
-void SetBuildingLevel(UnionMgrProto& mgr, int type, int level) {
-  switch (type) {
-    case 1:
-      return mgr.set_hall_lev(level);
-    case 2:
-      return mgr.set_vault_lev(level);
-    case 3:
-      return mgr.set_shop_lev(level);
-    case 4:
-      return mgr.set_warehouse_lev(level);
-    case 5:
-      return mgr.set_magic_lev(level);
-    case 6:
-      return mgr.set_altar_lev(level);
-    case 7:
-      return mgr.set_college_lev(level);
-    case 8:
-      return mgr.set_escort_lev(level);
-    default:
-      return;
-  }
-}
-
 // Funds that a step needs present, and what it costs.
 ANSWER(Union_UpgradeReq) {
   const Membership own = Own(server);
@@ -844,7 +799,7 @@ ANSWER(Union_UpgradeReq) {
       [&](const GuildBuildingConfig& row) { return row.buildingType == request.type(); });
   if (!building) return refuse(ERet::RET_UNION_SET_PARAM_ERROR);
   UnionMgrProto& mgr = own.guild->mgr;
-  const int level = BuildingLevel(mgr, request.type());
+  const int level = Utility::GuildBuildingLevel(mgr, request.type());
   if (level < 1) return refuse(ERet::RET_UNION_BUILD_LEV_NOT_ENOUGH);
   if (!building->upgrade.HasIndex(level - 1)) return refuse(ERet::RET_UNION_BUILD_LEVEL_LIMIT);
   const auto& step = building->upgrade[level - 1];
@@ -853,7 +808,7 @@ ANSWER(Union_UpgradeReq) {
                                     : static_cast<uint64_t>(step.Spend);
   if (mgr.money() < needed) return refuse(ERet::RET_UNION_MONEY_LACK);
   mgr.set_money(mgr.money() - static_cast<uint64_t>(step.Spend));
-  SetBuildingLevel(mgr, request.type(), level + 1);
+  Utility::SetGuildBuildingLevel(mgr, request.type(), level + 1);
   if (request.type() == 1) own.guild->level = level + 1;
   Union_UpgradeRsp reply;
   reply.set_type(request.type());

@@ -5,6 +5,7 @@
 #include "base/Checked.h"
 #include "base/Format.h"
 #include "config/ConfigMgr.h"
+#include "config/lookups/GuildBuildings.h"
 #include "config/lookups/Texts.h"
 #include "config/tables/Guild.h"
 #include "core/events/GameEvent.h"
@@ -173,60 +174,14 @@ int GuildData::MemberLimit(int guildLevel) const {
 
 int GuildData::GetBuildingLevel(int buildingType) const {
   if (!m_hall || !m_hall->has_mgr()) return 0;
-  const UnionMgrProto& mgr = m_hall->mgr();
-  switch (buildingType) {
-    case 1:
-      return mgr.hall_lev();
-    case 2:
-      return mgr.vault_lev();
-    case 3:
-      return mgr.shop_lev();
-    case 4:
-      return mgr.warehouse_lev();
-    case 5:
-      return mgr.magic_lev();
-    case 6:
-      return mgr.altar_lev();
-    case 7:
-      return mgr.college_lev();
-    case 8:
-      return mgr.escort_lev();
-    default:
-      return 0;
-  }
+  return Utility::GuildBuildingLevel(m_hall->mgr(), buildingType);
 }
 
 void GuildData::SetBuildingLevel(int buildingType, int level) {
   if (buildingType < 1 || buildingType > 8) return;
   if (!m_hall) m_hall = New<Union_HallRsp>();
-  UnionMgrProto& mgr = m_hall->mutable_mgr();
-  switch (buildingType) {
-    case 1:
-      mgr.set_hall_lev(level);
-      m_hall->mutable_info().set_level(level);
-      break;
-    case 2:
-      mgr.set_vault_lev(level);
-      break;
-    case 3:
-      mgr.set_shop_lev(level);
-      break;
-    case 4:
-      mgr.set_warehouse_lev(level);
-      break;
-    case 5:
-      mgr.set_magic_lev(level);
-      break;
-    case 6:
-      mgr.set_altar_lev(level);
-      break;
-    case 7:
-      mgr.set_college_lev(level);
-      break;
-    case 8:
-      mgr.set_escort_lev(level);
-      break;
-  }
+  Utility::SetGuildBuildingLevel(m_hall->mutable_mgr(), buildingType, level);
+  if (buildingType == 1) m_hall->mutable_info().set_level(level);
 }
 
 std::optional<List<int>> GuildData::FindPostOnlineIndex(GuildPost post) const {
