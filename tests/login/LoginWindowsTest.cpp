@@ -4,6 +4,7 @@
 #include "core/time/ServerClock.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Clock.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/settings/SettingData.h"
 #include "login/LoginEventParam.h"
 #include "login/LoginMgr.h"
@@ -100,6 +101,8 @@ TEST_F(LoginWindows, TheAccountPanelsAskForNoPassword) {
 TEST_F(LoginWindows, BeforeALoginThePanelAsksForOne) {
   EXPECT_TRUE(player.Sees("No server yet"));
   EXPECT_FALSE(player.CanTap("Log out"));
+  const auto playLooksGrey = [&] { return player.Find("m_enterBtn")->GetComponent<Sprite>()->IsGrey(); };
+  EXPECT_TRUE(playLooksGrey());
   player.Tap("Play");
   EXPECT_EQ(player.Alert(), "Log in first.");
   EXPECT_EQ(LoginMgr::Inst().mCurSrvId, 0) << "no game server is asked";
@@ -111,6 +114,7 @@ TEST_F(LoginWindows, BeforeALoginThePanelAsksForOne) {
 
   ReachServerPanel();
   EXPECT_FALSE(player.Sees("No server yet"));
+  EXPECT_FALSE(playLooksGrey());
   EXPECT_TRUE(player.CanTap("Log out"));
 }
 

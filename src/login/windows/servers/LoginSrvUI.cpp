@@ -20,6 +20,7 @@
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/WhileShown.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Controls.h"
 #include "update/DynUpdate.h"
 
 namespace kelm {
@@ -80,6 +81,8 @@ void LoginSrvUI::SetData() {
   m_srvName->SetText(m_srvdata ? m_srvdata->m_srvName : "");
   m_srvName->SetActive(m_srvdata != nullptr);
   noSrvName->SetActive(!m_srvdata);
+  // Without a server Play only asks for a login, so it looks as if it could do nothing else.
+  UIUtility::SetObjState(m_enterBtn->GetNode(), !m_srvdata);
 }
 
 void LoginSrvUI::LoginRes(const Any& param) {
