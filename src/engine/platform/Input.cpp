@@ -101,7 +101,13 @@ struct Frame {
 
   bool Take(const KeyEvent& event) {
     const auto index = static_cast<size_t>(event.key);
-    if (index < releasing.size() && releasing[index]) return false;
+    if (index < releasing.size() && releasing[index]) {
+      // A field reads keystrokes, not presses: while it has the keyboard, a key struck again in this frame is typed
+      // at once, where a press would wait a frame for each repeat and a quick typist's letters would lag behind.
+      if (!typed) return false;
+      if (event.down) Stroke(event.key);
+      return true;
+    }
     const bool repeated = keys.Held(event.key);
     if (!keys.Set(event.key, event.down)) {
       if (event.down || index >= releasing.size()) return false;
@@ -112,13 +118,16 @@ struct Frame {
     }
     if (!event.down) return true;
     if (!repeated && firstKeyDown == Key::None) firstKeyDown = event.key;
-    // While it composes, the editing keys are the input method's.
-    if (composition.empty()) {
-      keystrokes.push_back({.key = event.key,
-                            .control = keys.Held(Key::LeftControl) || keys.Held(Key::RightControl),
-                            .shift = keys.Held(Key::LeftShift) || keys.Held(Key::RightShift)});
-    }
+    Stroke(event.key);
     return true;
+  }
+
+  void Stroke(Key key) {
+    // While it composes, the editing keys are the input method's.
+    if (!composition.empty()) return;
+    keystrokes.push_back({.key = key,
+                          .control = keys.Held(Key::LeftControl) || keys.Held(Key::RightControl),
+                          .shift = keys.Held(Key::LeftShift) || keys.Held(Key::RightShift)});
   }
 
   bool Take(const TextEvent& event) {

@@ -78,6 +78,20 @@ TEST(Input, QuickTypingArrivesInOneFrameAndEachPressIsStillSeen) {
   EXPECT_FALSE(Input::KeyHeld(KeyOf('e')));
 }
 
+// A field reads keystrokes alone, so a letter or a Backspace struck again within a frame does not wait for the next.
+TEST(Input, AFieldGetsAFramesRepeatedKeysInThatFrame) {
+  Input::StartTyping({0, 0}, {100, 20});
+  PostTyping("see you");
+  for (int i = 0; i < 3; ++i) Input::PostKeyPress(Key::Backspace);
+  Input::BeginFrame();
+  EXPECT_EQ(Typed(), "[S]s[E]e[E]e[Space] [Y]y[O]o[U]u[Backspace][Backspace][Backspace]");
+  Input::BeginFrame();
+  EXPECT_EQ(Typed(), "");
+  Input::StopTyping();
+  Input::BeginFrame();
+  for (const Key key : {KeyOf('e'), Key::Backspace}) EXPECT_FALSE(Input::KeyHeld(key)) << KeyName(key);
+}
+
 TEST(Input, WhileAFieldHasTheKeyboardTheKeysAreItsOwn) {
   Input::Post(KeyEvent{KeyOf('w'), true});
   Input::BeginFrame();

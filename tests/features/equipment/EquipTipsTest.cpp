@@ -27,6 +27,7 @@
 #include "protocol/Records.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Tables.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/models/RotateActor.h"
 #include "ui/framework/tips/TipsButton.h"
@@ -570,6 +571,14 @@ TEST_F(EquipTips, APressOnATipDoesNotReachTheFigureBehindIt) {
     }
     TipsMgr::Inst().Close();
     player.Settle();
+  }
+}
+
+// A tip shows "Sells for" for every piece that may be sold, and a piece without a price would show it with nothing.
+TEST(EquipTipsText, EverySandboxPieceThatMayBeSoldHasAPrice) {
+  LoadSandboxTables();
+  for (const auto& row : ConfigMgr::Inst().EquipEquip.configs()) {
+    if (row->sellControl != 1) EXPECT_GT(row->sellPrice, 0) << row->id << " " << row->name;
   }
 }
 

@@ -35,7 +35,7 @@ void UIFindTeamRequestItemUI::BindData(const Any& data) {
   // The class pictures, of which the other set lacks the fifth class.
   prof->SetSprite(UIUtility::GetIconByRoleVocation(static_cast<int>(info->prof())));
   playerName->SetText(info->name());
-  playerLevel->SetText(Format("Lv.{0}", info->level()));
+  playerLevel->SetText(Format("Lv {0}", info->level()));
   ShowTeam();
 }
 
@@ -68,7 +68,7 @@ void UIFindTeamRequestTeamItemUI::BindData(const Any& data) {
     uiItem->SetActive(false);
     normalObj->SetActive(true);
     prof->SetSprite(UIUtility::GetIconByRoleVocation(static_cast<int>(member->profession())));
-    playerLevel->SetText(Format("Lv.{0}", member->level()));
+    playerLevel->SetText(Format("Lv {0}", member->level()));
     applyedObj->SetActive(false);
     return;
   }
