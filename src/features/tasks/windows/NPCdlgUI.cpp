@@ -285,11 +285,21 @@ void NPCdlgUI::tryOpen(bool g) {
       onOpen();
     } else {
       Request(index, g);
+      ShowWhileLoading();
     }
     return;
   }
-  if (request->state != LoadParams::EXECEND || isOpen) return;
+  if (isOpen) return;
+  if (request->state != LoadParams::EXECEND) return ShowWhileLoading();
   onOpen();
+}
+
+// The talk's panel is still on its way. The window stands open and empty meanwhile, as at its first opening: it is the
+// screen on top, and the panel fills it when it comes.
+void NPCdlgUI::ShowWhileLoading() {
+  if (GetNode()->IsActiveSelf()) return;
+  InitShowData();
+  onshow();
 }
 
 void NPCdlgUI::onOpen() {

@@ -128,6 +128,7 @@ class NPCdlgUI : public IWin {
 
   void Request(int index, bool front);
   void tryOpen(bool g);
+  void ShowWhileLoading();
   void onOpen();
   void InitShowData();
   void onshow();

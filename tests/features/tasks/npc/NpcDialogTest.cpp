@@ -10,6 +10,7 @@
 #include "config/tables/Link.h"
 #include "config/tables/Npc.h"
 #include "engine/scene/Node.h"
+#include "features/social/marry/MarryDlgUI.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/npc/NPCMultData.h"
 #include "features/tasks/npc/NpcLogic.h"
@@ -22,6 +23,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/TaskConditions.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/UIStack.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/views/sp2dUIGridView.h"
 #include "world/actors/ActorMgr.h"
@@ -33,6 +35,7 @@ namespace {
 
 constexpr int kEdda = 140100004;
 constexpr int kFinn = 140100006;
+constexpr int kMatchmaker = 240170038;
 
 Ptr<TaskMsg> Line(int speaker, std::string text) {
   const auto line = New<TaskMsg>();
@@ -193,6 +196,32 @@ TEST_F(NpcDialog, TheFunctionListShowsOneButtonPerEntryPlacedForAtMostFiveRows) 
 }
 
 // A map load removes every actor and a lost line every record; neither may leave the window unable to talk.
+// The window loads its panels one after another from its first opening. A talk that needs a panel still on its way,
+// as with the matchmaker tapped right after Edda's window closed, keeps the window open meanwhile: the screen on top
+// of the stack is never a hidden one, and the panel fills the window when it comes.
+TEST_F(NpcDialog, ATalkWhosePanelIsStillOnItsWayKeepsTheWindowOpen) {
+  const auto select = [&](int configId) {
+    const Ref<Actor> npc = Npc(configId);
+    ASSERT_TRUE(npc) << configId;
+    SandboxWorld::Of(server).CorrectPlayer(npc->GetPosition() + Vec3(1.5f, 0, 0));
+    server.Settle();
+    player.Settle();
+    npc->Selected(true);
+  };
+  select(kEdda);
+  Await("Edda's window", [&] { return player.Shows(WinID::NPC); });
+  player.Close(WinID::NPC);
+  ASSERT_LT(Window()->loadRoot->ChildCount(), static_cast<int>(NPCdlgUI::loader_list.size()))
+      << "the matchmaker's panel comes last";
+
+  select(kMatchmaker);
+  Await("the matchmaker's talk", [&] { return UIStack::Inst().IsOnTop(WinID::NPC); });
+  EXPECT_TRUE(Window()->GetNode()->IsActiveSelf());
+  Await("the matchmaker's panel",
+        [&] { return Window()->m_MarryDlgUI && Window()->m_MarryDlgUI->GetNode()->IsActiveInHierarchy(); });
+  EXPECT_TRUE(player.Shows(WinID::NPC));
+}
+
 TEST_F(NpcDialog, TalkGoesOnAfterAMapChangeAndALostLine) {
   Talk({Line(kEdda, "Before the road.")});
   player.Close(WinID::NPC);
