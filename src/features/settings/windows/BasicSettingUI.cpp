@@ -224,8 +224,13 @@ bool BasicSettingUI::CanUseStuckOut() {
   return true;
 }
 
+// An action button acts on its release, and a button that goes out of sight while a finger still holds it is released
+// too, as when the server moves the player to another map and every window closes. Only a release in sight is the
+// player's choice.
+bool BasicSettingUI::InSight(const Ref<Button>& button) { return button->GetNode()->IsActiveInHierarchy(); }
+
 void BasicSettingUI::OnStuckOutBtn() {
-  if (!CanUseStuckOut()) return;
+  if (!InSight(m_stuckOut) || !CanUseStuckOut()) return;
   AutoFightSetMgr::Inst().StopAutoFight();
   if (UITeamMgr::Inst().isLeader()) UITeamMgr::Inst().CancelTeamLeaderFollow();
   Settings().stuckOutLastTime = static_cast<int>(GameData::Inst().CurTime());
@@ -235,10 +240,13 @@ void BasicSettingUI::OnStuckOutBtn() {
 }
 
 void BasicSettingUI::OnToLoginBtn() {
+  if (!InSight(m_toLogin)) return;
   UIMgr::Inst().Close(WinID::SystemSetting);
   LoginMgr::Inst().ReGoToLoginScene(true);
 }
 
-void BasicSettingUI::OnToUserCenter() { SDKService::Instance().ShowCenter(0); }
+void BasicSettingUI::OnToUserCenter() {
+  if (InSight(m_userCenter)) SDKService::Instance().ShowCenter(0);
+}
 
 }  // namespace kelm

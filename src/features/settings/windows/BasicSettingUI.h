@@ -40,6 +40,7 @@ class BasicSettingUI : public Component {
   void OnSameScreenNumberThumb();
   void OnStuckOutBtn();
   void OnToLoginBtn();
+  static bool InSight(const Ref<Button>& button);
   void OnToUserCenter();
 
  private:

@@ -65,6 +65,8 @@ void GraphicSettingUI::OnShown() {
 
 // A preset is taken from the button that was let go, whichever order the group and this hear of it.
 void GraphicSettingUI::GraphicQualityClickEvent(const Ref<Button>& clicked) {
+  // The release of a preset that went out of sight under the finger, with its window, chooses nothing.
+  if (!clicked->GetNode()->IsActiveInHierarchy()) return;
   const int index = m_graphicQualityUIItems.IndexOf(clicked);
   if (index < 0) return;
   Select(*m_graphicQuality, index);

@@ -15,6 +15,8 @@
 #include "features/settings/windows/OperationSettingUI.h"
 #include "features/settings/windows/SystemSettingUIMgr.h"
 #include "features/tasks/categories/Task102GridInfo.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -30,6 +32,7 @@ namespace {
 using testing::HasSubstr;
 
 constexpr int kRefuge = 210107001;
+constexpr int kField = 100002;
 
 SWEEP_WINDOW(SystemSetting) { return nullptr; }
 
@@ -210,6 +213,20 @@ TEST_F(SettingsWindow, StuckOutWaitsForItsCooldown) {
   OpenOn(0);
   player.Tap("Get unstuck");
   EXPECT_THAT(player.Alert(), HasSubstr("10 min"));
+}
+
+// The server moves the player while a finger still holds Log out: the move closes the window, which releases the
+// button, and that release is nobody's choice. The player stays in the world, on the new map.
+TEST_F(SettingsWindow, AButtonHeldWhileTheMapChangesActsOnNothing) {
+  OpenOn(0);
+  MouseDownAt(ScreenPointOf(*player.Find("m_toLogin")));
+  SandboxWorld::Of(server).Transfer(kField, {36, 0, 61});
+  Await("the vale", [] { return IsInWorld() && SceneMgr::Inst().mapConfig->mapId == kField; });
+  ReleaseMouse();
+  RunSeconds(2);
+  EXPECT_TRUE(IsInWorld());
+  EXPECT_FALSE(IsAtLoginScene());
+  EXPECT_EQ(SceneMgr::Inst().mapConfig->mapId, kField);
 }
 
 TEST_F(SettingsWindow, APresetSetsTheDetailRowsAndLeavesTheRest) {
