@@ -1,6 +1,7 @@
 #include "features/tasks/windows/npc/NpcMultDlg.h"
 
 #include "base/Format.h"
+#include "base/Text.h"
 #include "config/tables/Link.h"
 #include "core/Log.h"
 #include "engine/scene/Node.h"
@@ -39,8 +40,19 @@ void NpcMultDlg::OnItemClick(int index) {
     if (npcRoot) npcRoot->ExecTaskNext(task, true);
     return;
   }
+  // The lost city's herald speaks in a strip of this window, which stays open for it.
+  if (const auto link = entry->link(); link && npcRoot && IsStripOfThisWindow(*link)) {
+    npcRoot->ShowGuildBattleDialog();
+    return;
+  }
   NpcLogic::Inst().SetUI(false);
   if (const auto link = entry->link()) NpcMultiFunction::OpenLink(link->id, {this, &NpcMultDlg::MultiFunCloseRetn}, 0);
+}
+
+bool NpcMultDlg::IsStripOfThisWindow(const LinkLinkConfig& link) {
+  constexpr int kOpensWindow = 1;
+  constexpr int kGuildBattleDialog = 164;
+  return link.functionType == kOpensWindow && Trim(link.functionParameter) == ToText(kGuildBattleDialog);
 }
 
 void NpcMultDlg::MultiFunCloseRetn(bool closed) {
