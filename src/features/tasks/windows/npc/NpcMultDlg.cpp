@@ -20,7 +20,9 @@ COMPONENT(NpcMultDlg, NpcLoaderbase, FIELDS(m_btnContainer));
 void NpcMultDlg::UpdateShow() {
   const List<Ptr<NPCMultData>>& entries = NpcLogic::Inst().GetNPCmultData();
   if (entries.IsEmpty()) {
-    Log::Error("这丫不科学。竟然把数量为0的任务也搞成多个任务了！{0:D}", NpcLogic::Inst().enumDlgType());
+    // The goblin speaks its words alone to a player who does not lead guild mates.
+    if (NpcLogic::Inst().enumDlgType() != enumNPCdlgType::GuildActivityGoblin)
+      Log::Error("这丫不科学。竟然把数量为0的任务也搞成多个任务了！{0:D}", NpcLogic::Inst().enumDlgType());
   } else {
     m_btnContainer->BindData(entries);
     // The list grows upwards from its foot, by as many rows as it shows.
