@@ -20,6 +20,7 @@
 #include "features/emblems/EmblemWinparam.h"
 #include "features/emblems/GloryParam.h"
 #include "features/emblems/points/AttributePointsUI.h"
+#include "features/guild/UICloudResult.h"
 #include "features/guild/WPGuild.h"
 #include "features/guild/windows/UIGuild.h"
 #include "features/guild/windows/supplies/UIGuildSupplies.h"
@@ -178,6 +179,7 @@ const std::function<void(UIGuild&)> kGuildPanels[] = {
 
 // The replies of the guild's activities reach into the cloud train's windows, the lost city's board and the
 // coffers, so each is fed once more with each of them open.
+constexpr int kCloudTrainDungeon = 7200801;
 constexpr WinID kGuildActivityWindows[] = {WinID::CloudTrain, WinID::CloudRank, WinID::CloudResult,
                                            WinID::GuildBattleRank, WinID::GuildCoffers};
 bool IsGuildActivityReply(ServerToClientCmd command) {
@@ -415,6 +417,8 @@ class RepliesSweep : public LoggingIn {
         }
       }
       if (IsGuildActivityReply(commands[i])) {
+        // The result counts down from its dungeon's end time, which a dungeon of no row does not have.
+        UICloudResult::Id = kCloudTrainDungeon;
         for (const WinID window : kGuildActivityWindows) {
           ShowWindow(window);
           Feed(commands[i]);

@@ -335,16 +335,21 @@ void GuildActivity::AddActorFlag(uint64_t cid) {
   if (!carrier) return;  // it is hung when the carrier comes into the scene
   const char* flag = CurrentFlagCamp == kLightCamp ? LFlag : CurrentFlagCamp == kDarkCamp ? DFlag : nullptr;
   if (!flag) return;
-  m_flag = EffectMgr::Inst().CreateEffect(flag, Effect::kUntilRemoved);
-  carrier->AddAnchor(m_flag, kWingAnchor);
+  carrier->AddAnchor(BuildFlagSpriteL(flag), kWingAnchor);
+}
+
+Ref<Effect> GuildActivity::BuildFlagSpriteL(const std::string& path) {
+  DisposeFlagSpriteL();
+  FlagSpriteL = EffectMgr::Inst().CreateEffect(path, Effect::kUntilRemoved);
+  return FlagSpriteL;
 }
 
 void GuildActivity::DisposeFlagSpriteL() {
-  if (m_flag) EffectMgr::Inst().RemoveEffect(m_flag);
-  m_flag = nullptr;
+  if (FlagSpriteL) EffectMgr::Inst().RemoveEffect(FlagSpriteL);
+  FlagSpriteL = nullptr;
 }
 
-bool GuildActivity::HasFlag() const { return static_cast<bool>(m_flag); }
+bool GuildActivity::HasFlag() const { return static_cast<bool>(FlagSpriteL); }
 
 void GuildActivity::OnActivityLostCityAwardsUpdate(const ActivityLostCityAwardsUpdate& reply) {
   if (reply.retcode() == 0) ActivityLostCityAwardsData = New<ActivityLostCityAwardsUpdate>(reply);

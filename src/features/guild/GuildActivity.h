@@ -83,6 +83,8 @@ class GuildActivity : public ISingleton<GuildActivity> {
   // Hangs the flag on the carrier, moving it from whoever carried it before.
   void SetCurrentFlagCid(uint64_t cid);
   void AddActorFlag(uint64_t cid);
+  // Makes the one flag anew from that path, letting go of any other.
+  Ref<Effect> BuildFlagSpriteL(const std::string& path);
   void DisposeFlagSpriteL();
   bool HasFlag() const;
 
@@ -132,7 +134,7 @@ class GuildActivity : public ISingleton<GuildActivity> {
   List<TrackData>* TrackOf(int type, int& trackerId);
 
   uint64_t m_flagCid = 0;
-  Ref<Effect> m_flag;
+  Ref<Effect> FlagSpriteL;  // on the carrier, or none
 };
 
 }  // namespace kelm

@@ -1,6 +1,8 @@
-// A row of the cloud train's ranks, of a guild or of a member: the camp's mark, a medal for the first three, and the
-// name, level, guild and score.
+// What a row of the cloud train's ranks shows, of a guild or of a member: the camp's mark, a medal for the first
+// three, and the name, level and score.
 #pragma once
+
+#include <string>
 
 #include "ui/widgets/lists/BaseItem.h"
 
@@ -24,18 +26,6 @@ class CloudRankRow : public BaseItem {
 
  protected:
   void Fill(int camp, int rank, const std::string& name, int level, const std::string& score);
-};
-
-class CloudGuildRankItem : public CloudRankRow {
- public:
-  void BindData(const Any& data, int index) override;
-};
-
-class CloudPersonRankItem : public CloudRankRow {
- public:
-  void BindData(const Any& data, int index) override;
-
-  Ref<sp2dUILabel> LGuildName;
 };
 
 }  // namespace kelm

@@ -1,17 +1,14 @@
-#include "features/guild/windows/cloud/CloudRankItem.h"
+#include "features/guild/windows/cloud/CloudRankRow.h"
 
 #include "base/Format.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/sprites/Sprite.h"
-#include "protocol/GuildAffairs.h"
 #include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {
 
 COMPONENT(CloudRankRow, BaseItem, FIELDS(IMGN0, IMGN1, LNO, LName, LLevel, LScore, IMGNO));
-COMPONENT(CloudGuildRankItem, CloudRankRow);
-COMPONENT(CloudPersonRankItem, CloudRankRow, FIELDS(LGuildName));
 
 namespace {
 constexpr int kFirstCamp = 1;
@@ -34,19 +31,6 @@ void CloudRankRow::Fill(int camp, int rank, const std::string& name, int level, 
   if (medal) IMGNO->SetSprite(Format("common_paih{0}", rank));
   IMGNO->GetNode()->SetActive(medal);
   LNO->GetNode()->SetActive(!medal);
-}
-
-void CloudGuildRankItem::BindData(const Any& data, int index) {
-  BaseItem::BindData(data, index);
-  const auto row = Data<ProtoBuf::UnionScoreRankProto>();
-  Fill(row->camp(), row->rank(), row->name(), row->lev(), ToText(row->score()));
-}
-
-void CloudPersonRankItem::BindData(const Any& data, int index) {
-  BaseItem::BindData(data, index);
-  const auto row = Data<ProtoBuf::UnionCharScoreRankProto>();
-  Fill(row->camp(), row->rank(), row->name(), row->lev(), ToText(row->score()));
-  LGuildName->SetText(row->union_name());
 }
 
 }  // namespace kelm
