@@ -5,11 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <vector>
 
 namespace kelm {
 
 class SandboxServer;
+struct ActivityDailyConfig;
 
 struct SandboxActivities {
   // The deed that every kill of a monster counts towards.
@@ -20,6 +23,13 @@ struct SandboxActivities {
   static void Killed(SandboxServer& server, int monsterId);
   // Adds completions to a deed, bounded by what it counts, with its points, and tells the client.
   static void Progress(SandboxServer& server, uint32_t deed, uint32_t completions);
+
+  // Told of every state of a timed activity that the playing role hears: at entry, on the schedule and by GM verb.
+  using StateTold = std::function<void(SandboxServer& server, uint32_t activityId, uint32_t state, uint32_t leftTime)>;
+  static inline std::vector<StateTold> stateTold;
+  // Whether a timed activity is inside one of its windows now, by the server's clock.
+  static bool IsOpenNow(const ActivityDailyConfig& activity);
+  static void TellState(SandboxServer& server, uint32_t activityId, uint32_t state, uint32_t leftTime);
 
   std::map<uint32_t, uint32_t> progress;  // by deed
   uint32_t points = 0;

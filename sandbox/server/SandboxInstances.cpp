@@ -16,6 +16,7 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/PackedContent.h"
+#include "sandbox/server/SandboxGuildActivities.h"
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/SandboxWorld.h"
 
@@ -43,6 +44,24 @@ constexpr int kFirstSpoils = 2;  // how many kinds of stacking items a run leave
 uint64_t Now() { return static_cast<uint64_t>(Clock::UtcNow().UnixSeconds()); }
 
 bool IsTrial(const DuplicateDuplicateConfig& row) { return row.duplicateType == kNewcomerType; }
+
+bool IsCloudTrain(int instanceId) {
+  const auto row = ConfigMgr::GetDuplicateDuplicateCfg(instanceId);
+  return row && row->duplicateType == SandboxGuildActivities::kCloudTrainType;
+}
+
+// The cloud train's panel counts the wave's monsters down by what the server tells of it.
+void SendCloudWave(SandboxServer& server, const SandboxInstances::Run& run, int total) {
+  if (!IsCloudTrain(run.instanceId)) return;
+  Duplicate_NotifyWaveInfoRsp notice;
+  DupCloudWaveProto& wave = notice.mutable_wave_info();
+  wave.set_wave(run.wave);
+  wave.set_total_mons(total);
+  wave.set_mons_die(std::max(total - run.alive.Count(), 0));
+  wave.boss_lst().Add(static_cast<uint32_t>(run.boss));
+  const Ptr<SandboxPeer> client = server.Peer();
+  if (client) client->Send(notice);
+}
 
 Vec3 BornPoint(int mapId, Vec3 otherwise) {
   const PackedContent::Map map = PackedContent::ReadMap(mapId);
@@ -199,6 +218,10 @@ void SandboxInstances::Enter(SandboxServer& server, int instanceId, int areaId) 
   reply.set_dup_sec(kRunSeconds);
   reply.set_dup_flag(1);
   reply.set_relive_num(0);
+  if (IsCloudTrain(instanceId)) {
+    cloudEndsAt = now + kRunSeconds;
+    reply.set_cloud_end_time(cloudEndsAt);
+  }
   Send(server, reply);
   Duplicate_UpdateRsp update;
   update.info().Add(Single(instanceId, entries));
@@ -306,6 +329,8 @@ void SandboxInstances::SendCount(SandboxServer& server) {
   Duplicate_MonsNumRsp count;
   count.set_num(run->alive.Count());
   Send(server, count);
+  const bool boss = run->totalWaves > 1 && run->wave == run->totalWaves;
+  SendCloudWave(server, *run, boss ? 1 : run->totalWaves == 1 ? kRatsPerFloor : kRatsPerWave);
 }
 
 void SandboxInstances::BeginStep(SandboxServer& server, int stepId) {
@@ -379,6 +404,30 @@ void SandboxInstances::Finish(SandboxServer& server, bool won) {
   Duplicate_ResultRsp result;
   result.set_result(won ? 0 : 1);
   result.set_duplicate_id(run->instanceId);
+  if (IsCloudTrain(run->instanceId)) {
+    // The guild's score of the run is the role's own: the sandbox's guild mates ride with nobody.
+    constexpr int kPerRat = 50;
+    constexpr int kPerBoss = 500;
+    const int rats = std::max(run->wave - (won ? 1 : 0), 0) * kRatsPerWave;
+    const int bosses = won ? 1 : 0;
+    DupCloudResultProto& cloud = result.mutable_cloud();
+    cloud.set_union_bossnum(bosses);
+    cloud.set_union_bossscore(bosses * kPerBoss);
+    cloud.set_union_normalnum(rats);
+    cloud.set_union_normalscore(rats * kPerRat);
+    cloud.set_char_bossnum(bosses);
+    cloud.set_char_bossscore(bosses * kPerBoss);
+    cloud.set_char_normalnum(rats);
+    cloud.set_char_normalscore(rats * kPerRat);
+    const int left =
+        static_cast<int>(std::max<int64_t>(static_cast<int64_t>(cloudEndsAt) - static_cast<int64_t>(Now()), 0));
+    cloud.set_leftsec(left);
+    cloud.set_leftsecscore(left);
+    const int score = bosses * kPerBoss + rats * kPerRat + left;
+    cloud.set_char_score(score);
+    cloud.set_union_score(static_cast<uint64_t>(score));
+    SandboxGuildActivities::CloudRunScored(server, score);
+  }
   Send(server, result);
   const auto row = ConfigMgr::GetDuplicateDuplicateCfg(run->instanceId);
   if (won && row && IsTowerFloor(*row)) {

@@ -79,6 +79,8 @@ class SandboxInstances {
   // left the run, so nothing more of it reaches the client on another map.
   static void EndRunLeftBehind(SandboxServer& server, SandboxWorld& world);
 
+  uint64_t cloudEndsAt = 0;  // server seconds at which the cloud train's run ends
+
   std::map<int, Entries> instances;
   std::map<int, Entries> groups;
   int towerFloor = 0;    // the floor to climb next, 0 before the first

@@ -20,6 +20,7 @@
 #include "features/emblems/EmblemWinparam.h"
 #include "features/emblems/GloryParam.h"
 #include "features/emblems/points/AttributePointsUI.h"
+#include "features/guild/UICloudResult.h"
 #include "features/guild/WPGuild.h"
 #include "features/guild/windows/UIGuild.h"
 #include "features/guild/windows/supplies/UIGuildSupplies.h"
@@ -175,6 +176,18 @@ const std::function<void(UIGuild&)> kGuildPanels[] = {
     [](UIGuild& window) { window.OpenGuildTransferDialog(); },
     [](UIGuild& window) { window.OpenGuildWelfare(); },
 };
+
+// The replies of the guild's activities reach into the cloud train's windows, the lost city's board and the
+// coffers, so each is fed once more with each of them open.
+constexpr int kCloudTrainDungeon = 7200801;
+constexpr WinID kGuildActivityWindows[] = {WinID::CloudTrain, WinID::CloudRank, WinID::CloudResult,
+                                           WinID::GuildBattleRank, WinID::GuildCoffers};
+bool IsGuildActivityReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return (number >= 1087 && number <= 1089) || (number >= 1507 && number <= 1519) ||
+         (number >= 1652 && number <= 1654) || number == 202 || number == 203 || number == 212 || number == 242 ||
+         number == 244 || number == 1501;
+}
 
 // The title, achievement and fame replies reach into the glory window, so each is fed once more with each of its
 // pages open.
@@ -400,6 +413,14 @@ class RepliesSweep : public LoggingIn {
              {UIGuildSupplies::kReceive, UIGuildSupplies::kSend, UIGuildSupplies::kRecords, UIGuildSupplies::kRank}) {
           ShowWindow(WinID::GuildSupplies);
           if (const auto window = UIMgr::Inst().GetWin<UIGuildSupplies>(WinID::GuildSupplies)) window->TabsEvent(tab);
+          Feed(commands[i]);
+        }
+      }
+      if (IsGuildActivityReply(commands[i])) {
+        // The result counts down from its dungeon's end time, which a dungeon of no row does not have.
+        UICloudResult::Id = kCloudTrainDungeon;
+        for (const WinID window : kGuildActivityWindows) {
+          ShowWindow(window);
           Feed(commands[i]);
         }
       }

@@ -117,6 +117,7 @@ void Tick(SandboxServer& server) {
     if (told != schedule.told.end() && told->second == state.state()) continue;
     schedule.told[state.activityId()] = state.state();
     client->Send(state);
+    SandboxActivities::TellState(server, state.activityId(), state.state(), state.leftTime());
   }
 }
 
@@ -138,6 +139,9 @@ AFTER(EnterGame) {
     states.activityState().Add(state);
   }
   client.Send(states);
+  for (const auto& state : states.activityState()) {
+    SandboxActivities::TellState(server, state.activityId(), state.state(), state.leftTime());
+  }
   if (!schedule.ticking) {
     schedule.ticking = true;
     server.Later(kTickSeconds, [&server] { Tick(server); });
@@ -226,6 +230,7 @@ GM_VERB(activity, "id,state[,seconds]: pushes that state (1 open, 0 closed) of a
   notice.set_leftTime(*left);
   server.State<ActivitySchedule>().told[*id] = *state;
   client.Send(notice);
+  SandboxActivities::TellState(server, *id, *state, *left);
   return 0;
 }
 
@@ -241,6 +246,14 @@ SandboxActivities& SandboxActivities::Of(SandboxServer& server) {
     day.day = today;
   }
   return day;
+}
+
+bool SandboxActivities::IsOpenNow(const ActivityDailyConfig& activity) {
+  return IsScheduled(activity) && OpeningAt(activity, Clock::UtcNow()).open;
+}
+
+void SandboxActivities::TellState(SandboxServer& server, uint32_t activityId, uint32_t state, uint32_t leftTime) {
+  for (const StateTold& told : stateTold) told(server, activityId, state, leftTime);
 }
 
 void SandboxActivities::Killed(SandboxServer& server, int) { Progress(server, kHuntDeed, 1); }

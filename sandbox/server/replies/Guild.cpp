@@ -19,6 +19,7 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxGuildView.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
@@ -1185,6 +1186,36 @@ GM_VERB(guildinvite, "guild name: a member of that guild invites the role") {
 }
 
 }  // namespace
+
+namespace {
+
+SandboxGuildView ViewOf(const SandboxGuild& guild) {
+  SandboxGuildView view{.id = guild.id,
+                        .name = guild.name,
+                        .icon = guild.icon,
+                        .level = guild.level,
+                        .camp = guild.camp,
+                        .leader = guild.members.IsEmpty() ? std::string() : guild.Leader().name};
+  for (const GuildMember& member : guild.members) {
+    view.fight += member.fight;
+    view.members.Add({member.cid, member.name, member.level});
+  }
+  return view;
+}
+
+}  // namespace
+
+List<SandboxGuildView> SandboxGuildView::All(SandboxServer& server) {
+  List<SandboxGuildView> views;
+  for (const SandboxGuild& guild : SandboxGuilds::Of(server).guilds) views.Add(ViewOf(guild));
+  return views;
+}
+
+std::optional<SandboxGuildView> SandboxGuildView::OfRole(SandboxServer& server) {
+  const SandboxGuild* guild = SandboxGuilds::Of(server).OfMember(RoleId(server));
+  if (!guild) return std::nullopt;
+  return ViewOf(*guild);
+}
 
 KEEP_RECORD(GuildMember, &GuildMember::cid, &GuildMember::name, &GuildMember::prof, &GuildMember::sex,
             &GuildMember::level, &GuildMember::fight, &GuildMember::duty, &GuildMember::logoutTime,

@@ -276,7 +276,7 @@ TEST_F(GuildModel, TheGuidesAndSuppliesAreTheRowsOfTheirKindInTableOrder) {
     return found;
   };
   ConfigMgr::Inst().GuildGuildance.Put({.guidanceId = 170900009, .guidanceType = 1});
-  EXPECT_THAT(ids(guilds.GetGuildGuideActivity()).View(), ElementsAre(170900001, 170900004, 170900009));
+  EXPECT_THAT(ids(guilds.GetGuildGuideActivity()).View(), ElementsAre(170900001, 170900004, 170900003, 170900009));
   EXPECT_THAT(ids(guilds.GetGuildGuideWelfare()).View(), ElementsAre(170900002, 170900005));
   List<int> gold, diamonds;
   for (const auto& row : guilds.GetGoldSuppliesConifg()) gold.Add(row->supplyId);
@@ -470,7 +470,8 @@ TEST_F(GuildModel, AnInvitationIsRepeatedOnlyAfterThirtySecondsAndAReceivedOneLa
 
 TEST_F(GuildModel, AGuidesRedPointCountsForItsKindAndGoesWhenItsActivityIsNotOpen) {
   guilds.UnionSyncInfoRsp(Sync(1001, 5));
-  ConfigMgr::Inst().GuildGuildance.Put({.guidanceId = 170900001, .guidanceType = 1, .cognateActiveId = 530200010});
+  // An activity that the schedule does not push at login.
+  ConfigMgr::Inst().GuildGuildance.Put({.guidanceId = 170900001, .guidanceType = 1, .cognateActiveId = 530200099});
   guilds.RedPointFlagDict[170900002] = true;
   EXPECT_TRUE(guilds.RedPointFlagWelfare());
   EXPECT_FALSE(guilds.RedPointFlagActivity());
@@ -483,7 +484,7 @@ TEST_F(GuildModel, AGuidesRedPointCountsForItsKindAndGoesWhenItsActivityIsNotOpe
   EXPECT_TRUE(guilds.RedPointFlagActivity());
   EXPECT_TRUE(guilds.RedPointFlag(170900001));  // its activity's state is not known
   NotifyActivityState closed;
-  closed.set_activityId(530200010);
+  closed.set_activityId(530200099);
   ActivityMgr::Inst().ActivityNotify(closed, false);
   EXPECT_FALSE(guilds.RedPointFlag(170900001));
   EXPECT_FALSE(guilds.RedPointFlagActivity());

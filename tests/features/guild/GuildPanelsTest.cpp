@@ -352,6 +352,10 @@ class GuildGuidePanel : public GuildPanels {
   void Press(const Ref<ListItemContainer>& list, int guidanceId) {
     for (int i = 0; i < list->m_ItemDatas.Count(); ++i) {
       if (As<GuildGuildanceConfig>(list->m_ItemDatas[i])->guidanceId != guidanceId) continue;
+      // The entry may lie beyond the list's view: it is scrolled to first.
+      list->selIndex = i;
+      list->Show();
+      player.Settle();
       const Ref<BaseItem> cell = list->getBaseItem(i);
       player.Tap(cell->GetNode()->FindInTree(list == Guide()->LIActivity ? "BGo" : "BOpen"));
       return;
@@ -371,7 +375,7 @@ TEST_F(GuildGuidePanel, EachPageListsItsRowsAndAnEntryLeavesTheWindowForItsPlace
   ASSERT_TRUE(Guide()->IsShown());
   EXPECT_TRUE(Guide()->LIActivity->IsShown());
   EXPECT_FALSE(Guide()->LIWelfare->IsShown());
-  EXPECT_EQ(Guide()->LIActivity->m_ItemDatas.Count(), 3);
+  EXPECT_EQ(Guide()->LIActivity->m_ItemDatas.Count(), 4);
   EXPECT_FALSE(player.Sees("Nowhere"));
   const auto first = Guide()->LIActivity->CellAt<GuildGuideActivityItem>(0);
   EXPECT_EQ(first->LLevel->GetText(), "From level 10");

@@ -231,4 +231,6 @@ std::string NpcLogic::GetText(const std::string& s) {
 
 void NpcLogic::TrySelectNPCRepeat() {}
 
+void NpcLogic::ShowMsgBoard() { NPCdlgUI::ShowMsg(); }
+
 }  // namespace kelm

@@ -30,6 +30,8 @@ class NpcLogic : public ISingleton<NpcLogic> {
   void SetDlgTypeMaster(enumNPCdlgType t, bool execOpenUI);
   // The one way the NPC window opens and closes.
   void SetUI(bool v, WinID winid = WinID::NPC, bool isStatic = false);
+  // Opens the NPC window as a message board with what NpcDlgMsg::inst holds.
+  void ShowMsgBoard();
 
   void OnAction(const Ptr<TaskItemData>& ut, int npcId);
   void ExecNPCmult(int npcId);

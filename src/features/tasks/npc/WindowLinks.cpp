@@ -25,7 +25,6 @@
 #include "features/guild/GuildBattleData.h"
 #include "features/guild/GuildCombatMgr.h"
 #include "features/guild/GuildData.h"
-#include "features/guild/UIGuildCoffers.h"
 #include "features/guild/UIGuildTotem.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
@@ -246,7 +245,7 @@ bool NpcMultiFunction::openUI(int t, const CloseRetn& closeRetn, const Ref<NPCdl
   switch (t) {
     // Windows with no parameter.
     case 119:
-      UIGuildCoffers::Open();
+      Open(WinID::GuildCoffers);
       return true;
     case 138:
       Open(WinID::Equip);

@@ -1,6 +1,7 @@
 #include "features/tasks/windows/npc/NpcMultDlg.h"
 
 #include "base/Format.h"
+#include "base/Text.h"
 #include "config/tables/Link.h"
 #include "core/Log.h"
 #include "engine/scene/Node.h"
@@ -19,7 +20,9 @@ COMPONENT(NpcMultDlg, NpcLoaderbase, FIELDS(m_btnContainer));
 void NpcMultDlg::UpdateShow() {
   const List<Ptr<NPCMultData>>& entries = NpcLogic::Inst().GetNPCmultData();
   if (entries.IsEmpty()) {
-    Log::Error("这丫不科学。竟然把数量为0的任务也搞成多个任务了！{0:D}", NpcLogic::Inst().enumDlgType());
+    // The goblin speaks its words alone to a player who does not lead guild mates.
+    if (NpcLogic::Inst().enumDlgType() != enumNPCdlgType::GuildActivityGoblin)
+      Log::Error("这丫不科学。竟然把数量为0的任务也搞成多个任务了！{0:D}", NpcLogic::Inst().enumDlgType());
   } else {
     m_btnContainer->BindData(entries);
     // The list grows upwards from its foot, by as many rows as it shows.
@@ -39,8 +42,19 @@ void NpcMultDlg::OnItemClick(int index) {
     if (npcRoot) npcRoot->ExecTaskNext(task, true);
     return;
   }
+  // The lost city's herald speaks in a strip of this window, which stays open for it.
+  if (const auto link = entry->link(); link && npcRoot && IsStripOfThisWindow(*link)) {
+    npcRoot->ShowGuildBattleDialog();
+    return;
+  }
   NpcLogic::Inst().SetUI(false);
   if (const auto link = entry->link()) NpcMultiFunction::OpenLink(link->id, {this, &NpcMultDlg::MultiFunCloseRetn}, 0);
+}
+
+bool NpcMultDlg::IsStripOfThisWindow(const LinkLinkConfig& link) {
+  constexpr int kOpensWindow = 1;
+  constexpr int kGuildBattleDialog = 164;
+  return link.functionType == kOpensWindow && Trim(link.functionParameter) == ToText(kGuildBattleDialog);
 }
 
 void NpcMultDlg::MultiFunCloseRetn(bool closed) {

@@ -6,13 +6,15 @@
 namespace kelm {
 
 class ItemContainer;
+struct LinkLinkConfig;
 
 class NpcMultDlg : public NpcLoaderbase {
  public:
   static constexpr int kMaxRowsPlaced = 5;
 
   void UpdateShow();
-  // A task continues its dialogue; a function closes the window and follows its link.
+  // A task continues its dialogue; a function closes the window and follows its link, unless it is a strip of the
+  // window itself.
   void OnItemClick(int index);
   void ResetBg();
   void Respos(int r);
@@ -21,6 +23,7 @@ class NpcMultDlg : public NpcLoaderbase {
 
  private:
   void MultiFunCloseRetn(bool closed);
+  static bool IsStripOfThisWindow(const LinkLinkConfig& link);
 };
 
 }  // namespace kelm

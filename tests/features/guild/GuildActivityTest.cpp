@@ -1,0 +1,349 @@
+// The guild's activities as the client keeps them: the activity NPCs' states and talk, the goblin and spirit trackers,
+// the lost city's sides, badges, flag, score board and awards, and the cloud train's ranks, box and reward.
+#include <gmock/gmock.h>
+
+#include "config/ConfigMgr.h"
+#include "config/lookups/Texts.h"
+#include "config/quests/NpcDlgMsg.h"
+#include "config/tables/Guild.h"
+#include "config/tables/Msg.h"
+#include "config/tables/Npc.h"
+#include "core/time/GameTimer.h"
+#include "features/activities/ActivityMgr.h"
+#include "features/guild/GuildActivity.h"
+#include "features/guild/GuildData.h"
+#include "features/tasks/npc/NpcLogic.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
+#include "features/tasks/tracker/TrackerMgr.h"
+#include "protocol/Activities.h"
+#include "protocol/Attributes.h"
+#include "protocol/GuildAffairs.h"
+#include "protocol/ReturnCodes.h"
+#include "protocol/Welfare.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
+#include "world/actors/Actor.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr uint64_t kNpc = 990001;
+
+ActivityNotifyNpcState States(int stateType, std::initializer_list<ActNpcStateProto> npcs) {
+  ActivityNotifyNpcState notice;
+  notice.set_state_type(stateType);
+  for (const ActNpcStateProto& npc : npcs) notice.mutable_state().info().Add(npc);
+  return notice;
+}
+
+ActNpcStateProto Npc(uint64_t id, int type, int kind = 0, int left = 300) {
+  ActNpcStateProto npc;
+  npc.set_npc_cid(id);
+  npc.set_act_type(type);
+  npc.set_npc_type(kind);
+  npc.set_state(1);
+  npc.set_left_sec(left);
+  return npc;
+}
+
+ActivityTalkRsp Answer(int reply, uint64_t npc = kNpc, int code = 0) {
+  ActivityTalkRsp answer;
+  answer.set_retcode(code);
+  answer.set_npc_cid(npc);
+  answer.set_reply(reply);
+  return answer;
+}
+
+std::string Error(ERetCode code) { return ConfigMgr::GetMsgErrorCfg(static_cast<int>(code))->content; }
+
+class GuildActivities : public InWorld {
+ protected:
+  GuildActivities() {
+    activity.StateDict.Clear();
+    activity.CurrentNpcConfig = ConfigMgr::GetNpcNpcCfg(240189933);
+    activity.LostCityInfo = ActivityLostCityInfoChange();
+    activity.ManualAward = false;
+    activity.GuildScoreData = nullptr;
+    activity.PersonScoreData = nullptr;
+  }
+  std::string Dialogue(int entry) { return activity.CurrentNpcConfig->chatDialog[entry]; }
+  // What the NPC window's message board would show next, emptied for the next answer.
+  std::string Board() { return std::exchange(NpcDlgMsg::inst.msg, ""); }
+
+  GuildActivity& activity = GuildActivity::Inst();
+};
+
+TEST_F(GuildActivities, AFullListReplacesTheStatesAndAChangeListAddsToThem) {
+  activity.OnActivityNotifyNpcState(States(1, {Npc(1, 6), Npc(2, 7, 1)}));
+  EXPECT_TRUE(activity.GetNpcState(1));
+  EXPECT_EQ(activity.GetNpcInitTime(2), GameData::Inst().CurTime());
+  activity.OnActivityNotifyNpcState(States(2, {Npc(3, 7, 2)}));
+  EXPECT_TRUE(activity.GetNpcState(1) && activity.GetNpcState(3));
+  // A state type that is neither changes nothing; an empty full list clears them all.
+  activity.OnActivityNotifyNpcState(States(5, {}));
+  EXPECT_TRUE(activity.GetNpcState(2));
+  activity.OnActivityNotifyNpcState(States(1, {}));
+  EXPECT_FALSE(activity.GetNpcState(1) || activity.GetNpcState(2) || activity.GetNpcState(3));
+  EXPECT_EQ(activity.GetNpcInitTime(1), 0u);
+
+  ActivityNotifyNpcDie dead;
+  activity.OnActivityNotifyNpcState(States(2, {Npc(4, 6), Npc(5, 6)}));
+  dead.npc_lst() = {4, 77};
+  activity.OnActivityNotifyNpcDie(dead);
+  EXPECT_FALSE(activity.GetNpcState(4));
+  EXPECT_TRUE(activity.GetNpcState(5));
+}
+
+TEST_F(GuildActivities, EachTalkAnswerShowsItsTextOfTheNpc) {
+  activity.OnActivityNotifyNpcState(States(1, {Npc(kNpc, 6), Npc(kNpc + 1, 7, 1), Npc(kNpc + 2, 7, 2)}));
+  struct Case {
+    int reply;
+    uint64_t npc;
+    int entry;  // -1 for none
+  };
+  for (const Case& test :
+       {Case{2, kNpc, 1}, Case{5, kNpc, 1}, Case{7, kNpc, 1}, Case{3, kNpc, -1}, Case{4, kNpc, 3}, Case{4, kNpc + 1, 2},
+        Case{4, kNpc + 2, 3}, Case{4, 42, -1}, Case{9, kNpc, -1}, Case{1, 42, -1}}) {
+    activity.OnActivityTalkRsp(Answer(test.reply, test.npc));
+    EXPECT_EQ(Board(), test.entry < 0 ? "" : Dialogue(test.entry)) << test.reply << " " << test.npc;
+  }
+  EXPECT_EQ(NpcDlgMsg::inst.name, "");
+  // Reply 1 shows the first text, and marks the NPC as answered.
+  activity.OnActivityTalkRsp(Answer(1, kNpc + 1));
+  EXPECT_EQ(Board(), Dialogue(0));
+  EXPECT_EQ(activity.GetNpcState(kNpc + 1)->state(), 999);
+  // A refusal shows its code and nothing of the NPC.
+  activity.OnActivityTalkRsp(Answer(2, kNpc, static_cast<int>(ERetCode::RET_ACTIVITY_NPC_IN_TALK)));
+  EXPECT_EQ(Board(), "");
+  EXPECT_EQ(player.Alert(), Error(ERetCode::RET_ACTIVITY_NPC_IN_TALK));
+}
+
+TEST_F(GuildActivities, TheChallengeIsFoughtTwoSecondsLaterForTheSameNpc) {
+  activity.OnActivityNotifyNpcState(States(1, {Npc(kNpc, 6)}));
+  activity.OnActivityTalkRsp(Answer(6));
+  EXPECT_EQ(Board(), Dialogue(2));
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ActivityTalkReq>(), 0);
+  GameTimer::Inst().Advance(2.1f);
+  player.Settle();
+  const ActivityTalkReq fight = server.Expect<ActivityTalkReq>();
+  EXPECT_EQ(fight.npc_cid(), kNpc);
+  EXPECT_EQ(fight.reply(), 2);
+  EXPECT_EQ(fight.activity_id(), 530200006u);
+}
+
+TEST_F(GuildActivities, TalkGoesOutOnlyForAnNpcWithAStateOfAKnownActivity) {
+  activity.OnActivityNotifyNpcState(States(1, {Npc(kNpc, 7, 1), Npc(kNpc + 1, 42)}));
+  activity.ActivityStartMoney(kNpc);
+  const ActivityTalkReq money = server.Expect<ActivityTalkReq>();
+  EXPECT_EQ(money.activity_id(), 530200007u);
+  EXPECT_EQ(money.reply(), 1);
+  activity.ActivityStartFight(kNpc + 1);
+  activity.ActivityStartFight(77);
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ActivityTalkReq>(), 0);
+}
+
+TEST_F(GuildActivities, TheTrackersFollowTheirOwnTypeAndCountPastTheirTotal) {
+  CGOperateLimitAddStageRsp added;
+  added.set_type(8);
+  for (const auto& [monster, count] : {std::pair{7200501, 3}, {7200502, 1}}) {
+    TrackProtoInfo& goal = added.mutable_track().track_info().Emplace();
+    goal.set_mons_id(monster);
+    goal.set_mons_num(count);
+  }
+  // A count before any add of its type changes nothing.
+  CGOperateLimitStageUpdateRsp early;
+  early.set_type(9);
+  early.mutable_track().track_info().Emplace().set_mons_id(7200501);
+  activity.OnCGOperateLimitStageUpdateRsp(early);
+  EXPECT_TRUE(activity.SpiritTrackData.IsEmpty());
+
+  activity.OnCGOperateLimitAddStageRsp(added);
+  ASSERT_EQ(activity.GoblinTrackData.Count(), 2);
+  EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(static_cast<int>(TrackerType::Goblin)), 0);
+  CGOperateLimitStageUpdateRsp counted;
+  counted.set_type(8);
+  TrackProtoInfo& kill = counted.mutable_track().track_info().Emplace();
+  kill.set_mons_id(7200501);
+  kill.set_mons_num(2);
+  activity.OnCGOperateLimitStageUpdateRsp(counted);
+  activity.OnCGOperateLimitStageUpdateRsp(counted);
+  EXPECT_EQ(activity.GoblinTrackData[0].Current, 4);
+  EXPECT_EQ(activity.GoblinTrackData[1].Current, 0);
+  // Another type leaves the goblin alone; a removal keeps the rows until the next add.
+  counted.set_type(3);
+  activity.OnCGOperateLimitStageUpdateRsp(counted);
+  EXPECT_EQ(activity.GoblinTrackData[0].Current, 4);
+  CGOperateLimitStageDelRsp removed;
+  removed.set_type(8);
+  activity.OnCGOperateLimitStageDelRsp(removed);
+  EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(static_cast<int>(TrackerType::Goblin)), -1);
+  EXPECT_EQ(activity.GoblinTrackData.Count(), 2);
+  activity.OnCGOperateLimitAddStageRsp(added);
+  EXPECT_EQ(activity.GoblinTrackData[0].Current, 0);
+}
+
+TEST_F(GuildActivities, TheHoldersBadgeShowsOnlyOnMembersOfTheHoldingGuildOfTheirCamp) {
+  const Ref<Player> self = GameData::player();
+  const auto property = self->GetProperty();
+  property->set_campID(1);
+  property->set_unionID(0);
+  property->UnionIcon = 7;
+  struct Case {
+    uint32_t light, dark, camp, guild;
+    bool badge;
+  };
+  for (const Case& test : {Case{0, 0, 1, 0, false}, Case{21, 0, 1, 21, true}, Case{21, 22, 2, 22, true},
+                           Case{21, 22, 2, 21, false}, Case{21, 21, 3, 21, false}, Case{0, 22, 1, 0, false}}) {
+    property->set_campID(test.camp);
+    property->set_unionID(test.guild);
+    ActivityLostCityInfoChange sides;
+    sides.set_light_union_id(test.light);
+    sides.set_dark_union_id(test.dark);
+    activity.OnActivityLostCityInfoChange(sides);
+    EXPECT_EQ(self->ShowGuildBadge, test.badge) << test.light << " " << test.dark << " " << test.camp;
+    const auto badge = activity.ActivityGuildBadge(self->GetActorId());
+    EXPECT_EQ(static_cast<bool>(badge), test.badge);
+    if (badge) EXPECT_EQ(badge->Front, GuildData::Inst().GuildBadgeList[7].Front);
+  }
+  // A badge number the list does not have shows none.
+  property->UnionIcon = GuildData::kBadgeCount;
+  EXPECT_FALSE(activity.ActivityGuildBadge(self->GetActorId()));
+  EXPECT_FALSE(activity.ActivityGuildBadge(424242));
+}
+
+TEST_F(GuildActivities, TheFlagHangsOnTheCarrierAndMovesOnlyWithTheCarrier) {
+  const uint64_t self = GameData::player()->GetActorId();
+  ActivityLostCityConvoyNotify convoy;
+  convoy.set_convoy_char_id(self);
+  convoy.set_flag_camp(1);
+  activity.OnActivityLostCityConvoyNotify(convoy);
+  EXPECT_EQ(activity.CurrentFlagCid(), self);
+  EXPECT_TRUE(activity.HasFlag());
+  // The same carrier with the other camp keeps the flag it has.
+  convoy.set_flag_camp(2);
+  activity.OnActivityLostCityConvoyNotify(convoy);
+  EXPECT_TRUE(activity.HasFlag());
+  EXPECT_EQ(activity.CurrentFlagCamp, 2u);
+  // Nobody carries it: it goes. A carrier out of sight gets it when he comes.
+  convoy.set_convoy_char_id(0);
+  activity.OnActivityLostCityConvoyNotify(convoy);
+  EXPECT_FALSE(activity.HasFlag());
+  convoy.set_convoy_char_id(555555);
+  activity.OnActivityLostCityConvoyNotify(convoy);
+  EXPECT_FALSE(activity.HasFlag());
+  EXPECT_EQ(activity.CurrentFlagCid(), 555555u);
+  // A camp that is neither shows no flag.
+  convoy.set_convoy_char_id(self);
+  convoy.set_flag_camp(0);
+  activity.OnActivityLostCityConvoyNotify(convoy);
+  EXPECT_FALSE(activity.HasFlag());
+  activity.SetCurrentFlagCid(0);
+}
+
+TEST_F(GuildActivities, OnlyAnAskedForAwardsAnswerIsShownAndOnlyASuccessIsKept) {
+  activity.ActivityLostCityAwardsData = nullptr;
+  server.Mute<ActivityLostCityGetAwards>();
+  ActivityLostCityAwardsUpdate awards;
+  awards.set_score(600);
+  activity.OnActivityLostCityAwardsUpdate(awards);
+  EXPECT_EQ(player.Alert(), "");
+  ASSERT_TRUE(activity.ActivityLostCityAwardsData);
+  EXPECT_EQ(activity.ActivityLostCityAwardsData->score(), 600u);
+
+  activity.ActivityLostCityGetAwardsReq(171200006, 2);
+  const ActivityLostCityGetAwards asked = server.Expect<ActivityLostCityGetAwards>();
+  EXPECT_EQ(asked.activityId(), GuildActivity::LostCityActivityId);
+  EXPECT_EQ(asked.exchangeId(), 171200006u);
+  EXPECT_EQ(asked.operate(), 2u);
+  awards.set_retcode(static_cast<int>(ERetCode::RET_ACTIVITY_LOST_CITY_LESS_SCORE));
+  awards.set_score(1);
+  activity.OnActivityLostCityAwardsUpdate(awards);
+  EXPECT_EQ(activity.ActivityLostCityAwardsData->score(), 600u);
+  EXPECT_EQ(player.Alert(), Error(ERetCode::RET_ACTIVITY_LOST_CITY_LESS_SCORE));
+  EXPECT_FALSE(activity.ManualAward);
+
+  // A success the player asked for shows the text of code 0.
+  activity.ActivityLostCityGetAwardsReq(0, 1);
+  server.Expect<ActivityLostCityGetAwards>();
+  awards.set_retcode(0);
+  awards.set_is_get(true);
+  activity.OnActivityLostCityAwardsUpdate(awards);
+  EXPECT_THAT(player.Texts(WinID::Msg), testing::Contains(Error(ERetCode::RET_SUCCESS)));
+  EXPECT_TRUE(activity.ActivityLostCityAwardsData->is_get());
+}
+
+TEST_F(GuildActivities, AreasAreToldOnlyWhileTheLostCityIsOpen) {
+  activity.LostCityActivityIsOpen = false;
+  activity.ActivityLostCitySendZone(5);
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ActivityLostCitySend>(), 0);
+  activity.LostCityActivityIsOpen = true;
+  activity.ActivityLostCitySendZone(5);
+  const ActivityLostCitySend told = server.Expect<ActivityLostCitySend>();
+  EXPECT_EQ(told.areaId(), 5u);
+  EXPECT_EQ(told.activityId(), GuildActivity::LostCityActivityId);
+  activity.LostCityActivityIsOpen = false;
+}
+
+TEST_F(GuildActivities, TheLostCityTrackerTakesTheStageOfTheStatus) {
+  ActivityLostCityTrackNotify track;
+  track.mutable_track_info().set_status(LostCityTrackInfo::Status::Convoy);
+  activity.OnActivityLostCityTrack(track);
+  EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(static_cast<int>(TrackerType::LostCity)), 2);
+  MainTrackerMgr::Inst().RemoveTracker(static_cast<int>(TrackerType::LostCity));
+}
+
+TEST_F(GuildActivities, TheBoxIsTheFirstWhoseRangeHoldsTheLow32BitsOfTheGuildScore) {
+  struct Case {
+    uint64_t score;
+    int box;
+  };
+  for (const Case& test : {Case{0, 171100001}, Case{999, 171100001}, Case{1000, 171100002}, Case{20000, 171100010},
+                           Case{(uint64_t{1} << 32) + 5, 171100001}, Case{(uint64_t{1} << 32) + 4000, 171100004},
+                           Case{20001, 171100001}}) {
+    activity.GuildScoreData = New<Union_UnionScoreRankRsp>();
+    activity.GuildScoreData->set_self_union_score(test.score);
+    EXPECT_EQ(activity.FindBoxConfig()->dungeonboxId, test.box) << test.score;
+  }
+  activity.GuildScoreData = nullptr;
+  EXPECT_EQ(activity.FindBoxConfig()->dungeonboxId, 171100001);
+}
+
+TEST_F(GuildActivities, TheRanksAskForEachOtherAndTheFetchMarksTheCycle) {
+  activity.UnionScoreRankReq();
+  server.Expect<Union_UnionScoreRankReq>();
+  // Stored whatever the code, and the members' ranks follow; they open the window.
+  server.Reply(WithReturnCode<Union_UnionScoreRankRsp>(ERetCode::RET_UNION_NOT_PASS_CLOUD));
+  server.Expect<Union_CharScoreRankReq>();
+  EXPECT_TRUE(activity.GuildScoreData);
+  server.Reply(Union_CharScoreRankRsp());
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::CloudTrain));
+
+  static int refreshed;
+  refreshed = 0;
+  activity.CloudTrainReFresh = [] { ++refreshed; };
+  GuildData::Inst().CloudFetch = 0;
+  activity.OnUnionFetchScoreRewardRsp(
+      WithReturnCode<Union_FetchScoreRewardRsp>(ERetCode::RET_UNION_ALREADY_PASS_CLOUD));
+  EXPECT_EQ(GuildData::Inst().CloudFetch, 0);
+  EXPECT_EQ(refreshed, 0);
+  EXPECT_EQ(player.Alert(), Error(ERetCode::RET_UNION_ALREADY_PASS_CLOUD));
+  activity.OnUnionFetchScoreRewardRsp(Union_FetchScoreRewardRsp());
+  EXPECT_EQ(GuildData::Inst().CloudFetch, 1);
+  EXPECT_EQ(refreshed, 1);
+  EXPECT_THAT(player.Texts(WinID::Msg), testing::Contains(Utility::getMsgContentFromId(100499)));
+  activity.CloudTrainReFresh = nullptr;
+}
+
+}  // namespace
+}  // namespace kelm

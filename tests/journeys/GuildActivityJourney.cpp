@@ -1,0 +1,277 @@
+// The guild's activities from a member's side: the lost city's evening battle with its panel, badges, flag and
+// score board, then the herald's reward; a goblin that comes with its tracker and its talk; the cloud train's
+// window, ranks and boxes, a run through its dungeon and its result; and the coffers at the steward's.
+#include <gmock/gmock.h>
+
+#include "base/Format.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/Node.h"
+#include "engine/toolkit/controls/Button.h"
+#include "features/guild/GuildActivity.h"
+#include "features/guild/GuildData.h"
+#include "features/guild/GuildMgr.h"
+#include "features/guild/UICloudResult.h"
+#include "features/guild/UICloudTrain.h"
+#include "features/guild/UIGuildCoffers.h"
+#include "features/guild/windows/GuildUpgrade.h"
+#include "features/guild/windows/UIGuild.h"
+#include "features/guild/windows/UIGuildBattleDialog.h"
+#include "features/guild/windows/UIGuildBattleMain.h"
+#include "features/guild/windows/UIGuildBattleRank.h"
+#include "features/guild/windows/cloud/CloudGuildRank.h"
+#include "features/guild/windows/cloud/CloudTrainDup.h"
+#include "features/guild/windows/cloud/CloudTrainReward.h"
+#include "features/guild/windows/cloud/UICloudRank.h"
+#include "features/instances/InstanceMgr.h"
+#include "features/tasks/npc/NpcLogic.h"
+#include "features/tasks/npc/NpcMultiFunction.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
+#include "features/tasks/tracker/TrackerMgr.h"
+#include "features/tasks/windows/NPCdlgUI.h"
+#include "protocol/Activities.h"
+#include "protocol/Attributes.h"
+#include "protocol/GuildAffairs.h"
+#include "protocol/Instances.h"
+#include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/Journey.h"
+#include "tests/support/Pictures.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/widgets/SToggleButtonGroup.h"
+#include "ui/widgets/lists/ListItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/NPC.h"
+#include "world/actors/Player.h"
+#include "world/scene/SceneMgr.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+
+constexpr int kHerald = 240189932;
+constexpr int kConductor = 240189931;
+constexpr int kSteward = 240189902;
+constexpr int kGoblin = 240189933;
+
+class GuildOuting : public LoggingIn {
+ protected:
+  GuildOuting() : LoggingIn(LoginScene::Skipped) {
+    Role().JoinCamp(1);
+    Role().SetAttribute(PlayerAttr::P_LEVEL, 30);
+    EnterWorld();
+    server.ForgetRequests();
+    Gm("guildlead", {"Riverwatch"});
+  }
+
+  void Gm(const std::string& verb, const List<std::string>& args) {
+    ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), verb, args), 0u) << verb;
+    server.Settle();
+    player.Settle();
+  }
+  static void LetTheClockReach(DateTime moment, float seconds) {
+    Clock::Simulate(moment);
+    RunSeconds(seconds);
+  }
+  void ToTheGuildhold() {
+    if (SceneMgr::Inst().m_sceneID == GuildData::GuildMapId) return;
+    SandboxWorld::Of(server).Transfer(GuildData::GuildMapId, Vec3(24, 0, 24));
+    Await("the Guildhold", [] { return SceneMgr::Inst().m_sceneID == GuildData::GuildMapId && IsInWorld(); });
+  }
+  // The NPC stands near: it is chosen as a touch on it chooses it, and its window shows with all its strips.
+  void SpeakTo(int npcId) {
+    Await("the NPC", [npcId] { return static_cast<bool>(ActorMgr::Inst().GetNPCbyId(npcId)); });
+    NpcLogic::Inst().SelectedNpc(ActorMgr::Inst().GetNPCbyId(npcId), true);
+    Await("the NPC window", [] {
+      const Ref<NPCdlgUI> window = UIMgr::Inst().GetWin<NPCdlgUI>(WinID::NPC);
+      return window && window->GetNode()->IsActiveInHierarchy() &&
+             window->loadRoot->ChildCount() == static_cast<int>(NPCdlgUI::loader_list.size());
+    });
+    player.Settle();
+  }
+  void Act(std::string_view what) {
+    player.Tap(what);
+    server.Settle();
+    player.Settle();
+  }
+};
+
+// 1. The lost city opens at eight: the panel shows the time and the side's score, the holders wear their badge, the
+// flag goes to its carrier, and the board opens from the panel. After the battle the herald gives the reward.
+JOURNEY(GuildOuting, GuildLostCityFoughtItsBoardAndTheHeraldsReward) {
+  LetTheClockReach(DateTime(2024, 5, 15, 19, 59, 58), 4);
+  Await("the battle panel", [] { return static_cast<bool>(GuildMgr::Inst().GuildBattleMain); });
+  player.Settle();
+  const Ref<UIGuildBattleMain> panel = GuildMgr::Inst().GuildBattleMain;
+  EXPECT_THAT(panel->LTime->GetText(), HasSubstr("Left: 00:29:"));
+  const Ref<Player> self = GameData::player();
+  EXPECT_TRUE(self->ShowGuildBadge);
+  EXPECT_TRUE(GuildActivity::Inst().ActivityGuildBadge(self->GetActorId()));
+  EXPECT_TRUE(player.Sees("The lost city"));
+  player.Shot("journey/guild-lost-city-1-panel");
+
+  // The battle's turns: the score climbs and the role takes the flag.
+  RunSeconds(11);
+  player.Settle();
+  EXPECT_EQ(GuildActivity::Inst().CurrentFlagCid(), self->GetActorId());
+  EXPECT_TRUE(GuildActivity::Inst().HasFlag());
+  EXPECT_EQ(panel->LScore->GetText(), "320");
+  EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(static_cast<int>(TrackerType::LostCity)), 2);
+  player.Shot("journey/guild-lost-city-2-flag");
+
+  player.Tap(player.Find("BattlePanel"));
+  server.Settle();
+  ASSERT_TRUE(player.Shows(WinID::GuildBattleRank));
+  const Ref<UIGuildBattleRank> board = player.Window<UIGuildBattleRank>(WinID::GuildBattleRank);
+  EXPECT_EQ(board->LGuildNameL->GetText(), "Riverwatch");
+  EXPECT_EQ(board->LScoreL->GetText(), "320");
+  EXPECT_FALSE(board->LGuildNameR->GetText().empty());
+  EXPECT_GE(board->LiL->m_ItemDatas.Count(), 2);
+  player.Shot("journey/guild-lost-city-3-board");
+  player.Close(WinID::GuildBattleRank);
+
+  // Half past: the battle is over, the panel goes, and the score waits at the herald without a word.
+  LetTheClockReach(DateTime(2024, 5, 15, 20, 30, 1), 3);
+  EXPECT_FALSE(GuildMgr::Inst().GuildBattleMain);
+  ASSERT_TRUE(GuildActivity::Inst().ActivityLostCityAwardsData);
+  EXPECT_FALSE(GuildActivity::Inst().ActivityLostCityAwardsData->is_get());
+  EXPECT_FALSE(GuildActivity::Inst().HasFlag());
+
+  ToTheGuildhold();
+  SpeakTo(kHerald);
+  Act("The lost city");
+  EXPECT_TRUE(player.Sees("领取奖励"));
+  EXPECT_TRUE(player.Sees("兑换称谓"));
+  player.Shot("journey/guild-lost-city-4-herald");
+  Act("领取奖励");
+  EXPECT_TRUE(player.Sees("Aldric, you scored 650 in the last battle of the lost city. Your reward: a king's chest."));
+  player.Shot("journey/guild-lost-city-5-reward");
+  Act("确认领取");
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_EQ(player.Alert(), "Done.");
+  EXPECT_TRUE(GuildActivity::Inst().ActivityLostCityAwardsData->is_get());
+
+  // Collected: the herald offers the titles and the board.
+  SpeakTo(kHerald);
+  Act("The lost city");
+  EXPECT_FALSE(player.Sees("领取奖励"));
+  Act("兑换称谓");
+  player.Shot("journey/guild-lost-city-6-titles");
+  server.ForgetRequests();
+  Act("<遗失城·小兵>");
+  EXPECT_EQ(server.Expect<ActivityLostCityGetAwards>().exchangeId(), 171200006u);
+}
+
+// 2. A goblin comes with its tracker: its talk speaks to a player alone, and the fight counts on the tracker.
+JOURNEY(GuildOuting, GuildGoblinComesTalksAndCountsOnItsTracker) {
+  ToTheGuildhold();
+  Gm("guildgoblin", {});
+  EXPECT_TRUE(player.Sees("The goblin's hoard"));
+  EXPECT_TRUE(player.Sees("0/3"));
+  const Ref<NPC> goblin = ActorMgr::Inst().GetNPCbyId(kGoblin);
+  ASSERT_TRUE(goblin);
+  EXPECT_TRUE(GuildActivity::Inst().GetNpcState(goblin->GetActorId()));
+  EXPECT_GT(GuildActivity::Inst().GetNpcInitTime(goblin->GetActorId()), 0u);
+  SpeakTo(kGoblin);
+  EXPECT_TRUE(player.Sees("Alone? Bring your guild, stranger."));
+  player.Shot("journey/guild-goblin-1-talk");
+  // A leader with guild mates beside him gets the goblin's functions in place of its words: the fight.
+  NpcMultiFunction::openUI(162);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(server.Expect<ActivityTalkReq>().reply(), 2);
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Fetch your leader, friend."));
+  player.Shot("journey/guild-goblin-2-fight");
+  player.Close(WinID::NPC);
+  ASSERT_EQ(GuildActivity::Inst().GoblinTrackData.Count(), 1);
+  EXPECT_EQ(GuildActivity::Inst().GoblinTrackData[0].Current, 1);
+  EXPECT_TRUE(player.Sees("1/3"));
+  player.Shot("journey/guild-goblin-3-tracker");
+}
+
+// 3. The cloud train: its window from the conductor, the ranks, the boxes, a run through its dungeon and the result.
+JOURNEY(GuildOuting, GuildCloudTrainRanksBoxesARunAndItsResult) {
+  LetTheClockReach(DateTime(2024, 5, 15, 20, 59, 58), 3);
+  ToTheGuildhold();
+  SpeakTo(kConductor);
+  Act("The cloud train");
+  ASSERT_TRUE(player.Shows(WinID::CloudTrain));
+  const Ref<UICloudTrain> train = player.Window<UICloudTrain>(WinID::CloudTrain);
+  EXPECT_EQ(train->LOpenTime->GetText(), "Every day, 21:00-22:00");
+  EXPECT_EQ(train->LBoxLevel->GetText(), "Box 1/10");
+  EXPECT_TRUE(train->BEnter->IsClickable());
+  EXPECT_THAT(train->LDownTime->GetText(), HasSubstr("00:59:"));
+  player.Shot("journey/guild-cloud-1-window");
+
+  Act("Ranks");
+  ASSERT_TRUE(player.Shows(WinID::CloudRank));
+  const Ref<UICloudRank> ranks = player.Window<UICloudRank>(WinID::CloudRank);
+  EXPECT_TRUE(ranks->PGuildRank->IsShown());
+  EXPECT_EQ(ranks->PGuildRank->LMyName->GetText(), "Riverwatch");
+  player.Shot("journey/guild-cloud-2-ranks");
+  ranks->Tabs->SetIndex(UICloudRank::kPeople);
+  player.Settle();
+  player.Shot("journey/guild-cloud-3-members");
+  player.Close(WinID::CloudRank);
+
+  SpeakTo(kConductor);
+  Act("The cloud train");
+  Act("Box rewards");
+  EXPECT_TRUE(train->PReward->IsShown());
+  EXPECT_FALSE(train->PReward->BGet->IsClickable());
+  player.Shot("journey/guild-cloud-4-boxes");
+  train->PReward->Hide();
+
+  // Aboard: the panel shows the time, the wave and its monsters.
+  Act("Board the train");
+  Await("the dungeon", [] { return InstanceMgr::Inst().IsCloudTrain() && IsInWorld(); });
+  RunSeconds(5);
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Cloud train"));
+  EXPECT_TRUE(player.Sees("Wave 1"));
+  player.Shot("journey/guild-cloud-5-dungeon");
+
+  Gm("clear", {});
+  ASSERT_TRUE(player.Shows(WinID::CloudResult));
+  const Ref<UICloudResult> result = player.Window<UICloudResult>(WinID::CloudResult);
+  EXPECT_THAT(result->LGuildScore->GetText(), HasSubstr("Guild score "));
+  EXPECT_EQ(result->LSec->GetText(), "You leave the dungeon in 9 s.");
+  player.Shot("journey/guild-cloud-6-result");
+  RunSeconds(10);
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::CloudResult));
+  Await("the way out", [] { return !InstanceMgr::Inst().IsCloudTrain() && IsInWorld(); });
+}
+
+// 4. The steward's coffers: their level, funds and warning line, and the way to their upgrade.
+JOURNEY(GuildOuting, GuildCoffersAtTheStewardsAndTheirUpgrade) {
+  ToTheGuildhold();
+  // The coffers read the hall that the guild window brought.
+  GuildData::Inst().OpenGuild();
+  server.Settle();
+  player.Settle();
+  player.Close(WinID::Guild);
+  SpeakTo(kSteward);
+  Act("The guild coffers");
+  ASSERT_TRUE(player.Shows(WinID::GuildCoffers));
+  const Ref<UIGuildCoffers> coffers = player.Window<UIGuildCoffers>(WinID::GuildCoffers);
+  EXPECT_FALSE(coffers->LLevel->GetText().empty());
+  EXPECT_NE(coffers->LCapacity->GetText(), "0");
+  player.Shot("journey/guild-coffers");
+  Act("Upgrade");
+  EXPECT_FALSE(player.Shows(WinID::GuildCoffers));
+  ASSERT_TRUE(player.Shows(WinID::Guild));
+  EXPECT_EQ(GuildUpgrade::CurrentBuildingType, UIGuildCoffers::kCoffersBuilding);
+  player.Shot("journey/guild-coffers-upgrade");
+}
+
+}  // namespace
+}  // namespace kelm
