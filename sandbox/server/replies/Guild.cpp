@@ -19,6 +19,7 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxGuildRoster.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
@@ -1184,7 +1185,52 @@ GM_VERB(guildinvite, "guild name: a member of that guild invites the role") {
   return 0;
 }
 
+// --- What the other guild features read.
+
+SandboxGuildRoster RosterOf(SandboxServer& server, const SandboxGuild& guild) {
+  SandboxGuildRoster roster;
+  roster.id = guild.id;
+  roster.name = guild.name;
+  roster.icon = guild.icon;
+  roster.level = guild.level;
+  roster.leader = guild.Leader().name;
+  for (const GuildMember& member : guild.members) {
+    roster.members.Add({.cid = member.cid,
+                        .name = member.name,
+                        .prof = member.prof,
+                        .sex = member.sex,
+                        .level = member.level,
+                        .fight = member.fight,
+                        .duty = member.duty,
+                        .online = member.logoutTime == kOnline || member.cid == RoleId(server)});
+  }
+  return roster;
+}
+
 }  // namespace
+
+uint32_t SandboxGuildRoster::Fight() const {
+  uint32_t total = 0;
+  for (const Mate& mate : members) total += mate.fight;
+  return total;
+}
+
+const SandboxGuildRoster::Mate* SandboxGuildRoster::Member(uint64_t cid) const {
+  const int place = members.FindIndex([&](const Mate& mate) { return mate.cid == cid; });
+  return place >= 0 ? &members[place] : nullptr;
+}
+
+std::optional<SandboxGuildRoster> SandboxGuildRoster::OfPlayingRole(SandboxServer& server) {
+  const Membership own = Own(server);
+  if (!own.guild) return std::nullopt;
+  return RosterOf(server, *own.guild);
+}
+
+List<SandboxGuildRoster> SandboxGuildRoster::All(SandboxServer& server) {
+  List<SandboxGuildRoster> all;
+  for (const SandboxGuild& guild : SandboxGuilds::Of(server).guilds) all.Add(RosterOf(server, guild));
+  return all;
+}
 
 KEEP_RECORD(GuildMember, &GuildMember::cid, &GuildMember::name, &GuildMember::prof, &GuildMember::sex,
             &GuildMember::level, &GuildMember::fight, &GuildMember::duty, &GuildMember::logoutTime,

@@ -252,7 +252,7 @@ void GuildCombatMgr::RevRepair(const UnionWarRepairBaseRsp& reply) {
   if (reply.leftCD() != 0) return ShowMsg(kMsgRepairCD, static_cast<int>(reply.leftCD()));
   if (Refused(reply.ret())) return;
   const auto row = Config();
-  ShowMsg(kMsgRepaired, row ? row->renewBaseHP / 100 : 0);
+  ShowMsg(kMsgRepaired, row ? row->renewBaseHP : 0);
 }
 
 // A side that the reply leaves out holds nobody, and keeps its absence when the sides change places.

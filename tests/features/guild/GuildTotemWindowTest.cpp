@@ -44,6 +44,11 @@ SWEEP_WINDOW(GuildTotem) { return nullptr; }
 
 class GuildTotemWindow : public InWorld {
  protected:
+  // The role is in no guild: the server's answers would only refuse.
+  GuildTotemWindow() {
+    server.Mute<UnionCharTotemInfoReq>();
+    server.Mute<UnionMemTotemLstReq>();
+  }
   void Lit(uint32_t level, uint32_t index) {
     PlayerClientInfo info;
     info.set_tutenLevel(level);

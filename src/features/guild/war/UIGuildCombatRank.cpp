@@ -57,6 +57,12 @@ float LifeFraction(uint32_t percent) {
   return std::clamp(static_cast<float>(percent) / GuildCombatMgr::kFullLife, 0.0f, 1.0f);
 }
 
+// A count in its message, whichever of the two placeholders the message uses.
+std::string Counted(int id, int count) {
+  const std::string text = Utility::getMsgContentFromId(id, count);
+  return text.find("{0}") == std::string::npos ? text : Format(text, count);
+}
+
 void InitBadge(const Ref<GuildBadge>& badge, uint32_t id) {
   const auto& badges = GuildData::Inst().GuildBadgeList;
   if (id < static_cast<uint32_t>(badges.Count())) badge->Init(badges[static_cast<int>(id)]);
@@ -102,7 +108,7 @@ void UIGuildCombatRankSide::SetData(const ProtoBuf::UnionWarSituation& data) {
   resources->SetText(ToText(data.resourceNum()));
   level->SetText(ToText(data.moraleLev()));
   list->ShowNewItems(data.member(), ItemContainer::kNone);
-  if (!self) return;
+  if (!HasSelf()) return;
   const auto me = GameData::playerProperty();
   const uint64_t id = me ? me->id : 0;
   const int place =
@@ -114,6 +120,11 @@ void UIGuildCombatRankSide::SetData(const ProtoBuf::UnionWarSituation& data) {
   }
   self->SetActive(place >= 0);
   SetBtnRaise(static_cast<int>(data.moraleLev()));
+}
+
+// A template that gives only one side its own row binds the other side's field to that same row.
+bool UIGuildCombatRankSide::HasSelf() const {
+  return self && self->GetNode()->GetComponentInParent<UIGuildCombatRankSide>().Get() == this;
 }
 
 void UIGuildCombatRankSide::SetBtnRaise(int morale) {
@@ -229,8 +240,8 @@ void UIGuildCombatTip::SetTime() {
   const DateTime now = GameData::Inst().CurDateTime();
   const int64_t d = std::llabs((now - (started ? war.endTime() : war.startTime())).Ticks()) / TimeSpan::kTicksPerSecond;
   sb.clear();
-  sb += Utility::getMsgContentFromId(kMsgMinutes, static_cast<int>(d / 60 % 60));
-  sb += Utility::getMsgContentFromId(kMsgSeconds, static_cast<int>(d % 60));
+  sb += Counted(kMsgMinutes, static_cast<int>(d / 60 % 60));
+  sb += Counted(kMsgSeconds, static_cast<int>(d % 60));
   gTime->SetText(sb);
   if (started) BlockMgr::Inst().DisapperAllBlock();
 }
@@ -248,7 +259,7 @@ void UIGuildCombatTip::Leaving() {
     Stop();
     OnClickLeave();
   }
-  leaveTime->SetText(Utility::getMsgContentFromId(kMsgSeconds, ltick));
+  leaveTime->SetText(Counted(kMsgSeconds, ltick));
   --ltick;
 }
 

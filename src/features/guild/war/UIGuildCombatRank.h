@@ -63,6 +63,7 @@ class UIGuildCombatRankSide : public Component {
 
  private:
   void OnShown() override;
+  bool HasSelf() const;
   // The command's confirmation, unless the battle has not begun.
   bool Started() const;
   void NeedBuddy(int eid, ProtoBuf::UnionWarDispatchArmyReq::RoadType road);
