@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Format.h"
+#include "features/emblems/StrengthenTipMgr.h"
 #include "features/guild/GuildTotemMgr.h"
 #include "protocol/Character.h"
 #include "protocol/GuildAffairs.h"
@@ -223,6 +224,17 @@ TEST_F(GuildTotems, TheDayResetEndsTheDaysTotemsButNotTheRing) {
   EXPECT_EQ(totems.PowerLevel, 2U);
   EXPECT_EQ(totems.PowerIndex, 7U);
   EXPECT_EQ(Lines(), lines);
+}
+
+// The advice rates the ring against the first level whose last point the player's level does not pass yet.
+TEST_F(GuildTotems, TheStrengthAdviceRatesTheLitPoints) {
+  StrengthenTipMgr& advice = StrengthenTipMgr::Inst();
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 4);
+  advice.Refresh();
+  for (const auto& [level, index, rating] : {std::tuple{0U, 6U, 0.25f}, {1U, 0U, 0.5f}, {1U, 9U, 21.0f / 24}}) {
+    Lit(level, index);
+    EXPECT_FLOAT_EQ(advice.EvalTotem(EvalType::GuildTotem), rating) << level << " " << index;
+  }
 }
 
 }  // namespace
