@@ -54,11 +54,6 @@ constexpr int kMsgStockFull = 100998;
 constexpr int kMsgNoOpponent = 100999;
 constexpr int kMsgInTeam = 101005;
 
-constexpr const char* kSelfBuilding[] = {"ditu_gonghzckl", "ditu_gonghzckl1", "ditu_gonghztl",
-                                         "ditu_gonghztl1", "ditu_gonghzwl",   "ditu_gonghzwl1"};
-constexpr const char* kOtherBuilding[] = {"ditu_gonghzckh", "ditu_gonghzckh1", "ditu_gonghzth",
-                                          "ditu_gonghzth1", "ditu_gonghzwh",   "ditu_gonghzwh1"};
-
 bool Refused(uint32_t code) {
   if (code == 0) return false;
   AlertMgr::Inst().ShowSrvRtnErrorMsg(static_cast<int>(code));
@@ -391,7 +386,7 @@ void GuildCombatMgr::ShowMsg(int id, int pp) {
 
 std::string GuildCombatMgr::BuildingIcon(uint32_t guild, BuildType type, bool broken) const {
   const int index = static_cast<int>(type) + (broken ? 1 : 0);
-  return guild == SUID() ? kSelfBuilding[index] : kOtherBuilding[index];
+  return guild == SUID() ? selfBuilding[index] : otherBuilding[index];
 }
 
 std::optional<UnionWarBuilding> GuildCombatMgr::FindBuilding(uint32_t guild, BuildingType type) const {

@@ -32,6 +32,11 @@ class GuildCombatMgr : public ISingleton<GuildCombatMgr> {
   // The map pictures of buildings, by kind and state.
   enum class BuildType { Warehouse = 0, Warehouse_Broken, Tower, Tower_Broken, Base, Base_Broken };
   static constexpr int kFullLife = 10000;  // a side's base life, in hundredths of a percent
+  // By BuildType: the pictures of the player's own guild's buildings, and of any other guild's.
+  static constexpr const char* selfBuilding[] = {"ditu_gonghzckl", "ditu_gonghzckl1", "ditu_gonghztl",
+                                                 "ditu_gonghztl1", "ditu_gonghzwl",   "ditu_gonghzwl1"};
+  static constexpr const char* otherBuilding[] = {"ditu_gonghzckh", "ditu_gonghzckh1", "ditu_gonghzth",
+                                                  "ditu_gonghzth1", "ditu_gonghzwh",   "ditu_gonghzwh1"};
 
   void RegisterNetwork(NetPackHandle& handle);
 

@@ -5,12 +5,17 @@
 #include "base/Format.h"
 #include "features/guild/GuildCombatMgr.h"
 #include "features/guild/GuildData.h"
+#include "features/guild/war/UIGuildCombatRelive.h"
 #include "features/guild/war/UIGuildCombatResult.h"
 #include "features/team/UITeamMgr.h"
 #include "protocol/Guild.h"
 #include "protocol/GuildWar.h"
+#include "protocol/Instances.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/lists/NormalItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -34,6 +39,46 @@ ProtoBuf::UnionWarSituation Side(uint32_t guild, std::vector<uint64_t> members, 
     member.set_charName(Format("Fighter {0}", id));
   }
   return side;
+}
+
+ProtoBuf::UnionWarSituationSimple Simple(uint32_t guild) {
+  ProtoBuf::UnionWarSituationSimple side;
+  side.set_unionId(guild);
+  side.set_unionName(guild == kOwnGuild ? "Riverwatch" : "Iron Oath");
+  side.set_iconId(3);
+  side.set_level(2);
+  side.set_fight(12000);
+  return side;
+}
+
+SWEEP_WINDOW(GuildCombatResult) {
+  const auto result = New<UIGuildCombatResult::RetWinParam>();
+  result->data.set_winUnionId(kOwnGuild);
+  result->data.mutable_blueSide() = Simple(kOwnGuild);
+  result->data.mutable_redSide() = Simple(kEnemyGuild);
+  for (const uint64_t id : {11, 12, 13}) {
+    ProtoBuf::UnionWarMember& member = result->data.member().Emplace();
+    member.set_charId(id);
+    member.set_charName(Format("Fighter {0}", id));
+    member.set_killNum(static_cast<uint32_t>(id % 5));
+  }
+  return result;
+}
+
+SWEEP_WINDOW(GuildWarRelive) {
+  const auto relive = New<UIGuildCombatRelive::ReliveParam>();
+  relive->time = 10;
+  relive->cost = 20;
+  return relive;
+}
+
+SWEEP_WINDOW(GuildCombatRank) {
+  UnionWarSituationRsp reply;
+  reply.mutable_blueSude() = Side(kOwnGuild, {GameData::playerProperty()->id, 21, 22}, 400, 2, 8000);
+  reply.mutable_redSide() = Side(kEnemyGuild, {31, 32}, 300, 1, 6500);
+  GuildCombatMgr::Inst().RevInfo(reply);
+  server.Mute<UnionWarSituationReq>();
+  return nullptr;
 }
 
 class GuildWar : public InWorld {
@@ -213,6 +258,8 @@ TEST_F(GuildWar, TheResultPutsThePlayersGuildOnBlueBeforeItIsTold) {
   result.set_winUnionId(kOwnGuild);
   result.mutable_blueSide().set_unionId(kEnemyGuild);
   result.mutable_redSide().set_unionId(kOwnGuild);
+  // A badge past the list shows none.
+  result.mutable_blueSide().set_iconId(4'000'000'000U);
   int told = 0;
   war.OnRevResult += [&] { ++told; };
   war.RevResult(result);
@@ -221,6 +268,78 @@ TEST_F(GuildWar, TheResultPutsThePlayersGuildOnBlueBeforeItIsTold) {
   ASSERT_TRUE(param);
   EXPECT_EQ(param->data.blueSide().unionId(), kOwnGuild);
   EXPECT_EQ(param->data.redSide().unionId(), kEnemyGuild);
+  const auto window = player.Window<UIGuildCombatResult>(WinID::GuildCombatResult);
+  ASSERT_TRUE(window && window->IsShown());
+  EXPECT_TRUE(window->result[UIGuildCombatResult::kWin]->IsActiveSelf());
+  // The player is not among the members: no own row and no bonus for the first ten.
+  EXPECT_FALSE(window->selfInfo->IsActiveSelf());
+  EXPECT_EQ(window->rewards->m_ItemDatas.Count(), 1);
+}
+
+TEST_F(GuildWar, OnlyAWinAmongTheFirstTenEarnsTheBonus) {
+  struct Case {
+    uint32_t winner;
+    int place;  // of the player among the members
+    int outcome;
+    int rewards;
+  };
+  for (const Case& test :
+       {Case{kOwnGuild, 9, UIGuildCombatResult::kWin, 2}, Case{kOwnGuild, 10, UIGuildCombatResult::kWin, 1},
+        Case{kEnemyGuild, 0, UIGuildCombatResult::kDefeat, 1}, Case{0, 0, UIGuildCombatResult::kDraw, 1}}) {
+    DupUnionWarResultProto result;
+    result.set_winUnionId(test.winner);
+    result.mutable_blueSide().set_unionId(kOwnGuild);
+    result.mutable_redSide().set_unionId(kEnemyGuild);
+    for (int i = 0; i <= test.place; ++i) {
+      result.member().Emplace().set_charId(i == test.place ? Self() : 100 + static_cast<uint64_t>(i));
+    }
+    war.RevResult(result);
+    const auto window = player.Window<UIGuildCombatResult>(WinID::GuildCombatResult);
+    ASSERT_TRUE(window);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(window->result[i]->IsActiveSelf(), i == test.outcome) << test.place;
+    EXPECT_EQ(window->rewards->m_ItemDatas.Count(), test.rewards) << test.place;
+    EXPECT_TRUE(window->selfInfo->IsActiveSelf());
+    EXPECT_EQ(window->selfInfo->rank->GetText(), ToText(test.place + 1));
+    player.Close(WinID::GuildCombatResult);
+  }
+}
+
+TEST_F(GuildWar, TheReliveCountsDownToTheFreeReliveAndAReliveReplyClosesIt) {
+  server.Mute<Duplicate_ReliveReq>();
+  const auto open = [&](int time) {
+    const auto param = New<UIGuildCombatRelive::ReliveParam>();
+    param->time = time;
+    param->cost = 999999;
+    player.Open(WinID::GuildWarRelive, param);
+    return player.Window<UIGuildCombatRelive>(WinID::GuildWarRelive);
+  };
+  const auto relive = open(3);
+  ASSERT_TRUE(relive && relive->IsShown());
+  EXPECT_EQ(relive->tip->GetText(), "You have fallen.\nYou get up in 3 seconds.");
+  EXPECT_THAT(relive->diamond->GetText(), testing::HasSubstr("999999"));
+  EXPECT_THAT(relive->diamond->GetText(), testing::HasSubstr("[fc5858]"));
+  // The paid relive asks and waits for the answer.
+  relive->OnClickDiamondRelive();
+  EXPECT_EQ(static_cast<int>(server.Expect<Duplicate_ReliveReq>().reliveType()), 1);
+  EXPECT_TRUE(relive->IsShown());
+  LetTimePass(1.05f);
+  EXPECT_EQ(relive->tip->GetText(), "You have fallen.\nYou get up in 2 seconds.");
+  LetTimePass(1);
+  EXPECT_EQ(relive->tip->GetText(), "You have fallen.\nYou get up in 1 seconds.");
+  EXPECT_EQ(server.Unexpected<Duplicate_ReliveReq>(), 0);
+  LetTimePass(1);
+  EXPECT_EQ(static_cast<int>(server.Expect<Duplicate_ReliveReq>().reliveType()), 0);
+  EXPECT_FALSE(player.Shows(WinID::GuildWarRelive));
+
+  open(30);
+  Duplicate_ReliveRsp answer;
+  answer.set_type(1);
+  server.Push(answer);
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::GuildWarRelive));
+  // Opened with anything else, it closes.
+  player.Open(WinID::GuildWarRelive, New<IWinParam>());
+  EXPECT_FALSE(player.Shows(WinID::GuildWarRelive));
 }
 
 }  // namespace

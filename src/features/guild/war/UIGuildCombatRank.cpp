@@ -210,7 +210,8 @@ void UIGuildCombatTip::OnShown() {
   shown.Listen(war.OnRevInfo, {this, &UIGuildCombatTip::RefreshUI});
   shown.Listen(war.OnRevResult, {this, &UIGuildCombatTip::ShowLeave});
   GameTimer::Inst().FreeTimer(timer);
-  timer = GameTimer::Inst().CreateTimer({this, &UIGuildCombatTip::SetTime}, 0, 1);
+  timer = GameTimer::Inst().CreateTimer({this, &UIGuildCombatTip::SetTime}, 1, 1);
+  SetTime();
   SetState(false);
 }
 
@@ -251,7 +252,8 @@ void UIGuildCombatTip::ShowLeave() {
   ltick = row ? row->endTimes : 0;
   SetState(true);
   GameTimer::Inst().FreeTimer(timer);
-  timer = GameTimer::Inst().CreateTimer({this, &UIGuildCombatTip::Leaving}, 0, 1);
+  timer = GameTimer::Inst().CreateTimer({this, &UIGuildCombatTip::Leaving}, 1, 1);
+  Leaving();
 }
 
 void UIGuildCombatTip::Leaving() {

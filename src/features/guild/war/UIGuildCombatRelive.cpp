@@ -30,10 +30,11 @@ void UIGuildCombatRelive::Open(const Ptr<IWinParam>& winParam) {
   const auto text = ConfigMgr::GetMsgMsgCfg(param->msgid);
   format = text ? text->content : std::string();
   GameTimer::Inst().FreeTimer(timer);
-  timer = GameTimer::Inst().CreateTimer({this, &UIGuildCombatRelive::CountDown}, 0, 1);
+  timer = GameTimer::Inst().CreateTimer({this, &UIGuildCombatRelive::CountDown}, 1, 1);
   const uint64_t held = UIUtility::CoinTransform().Diamond;
   diamond->SetText(UIUtility::GetConditionNum(param->cost, static_cast<int>(held)));
   Listen(enumGameEvent::Instance, {this, &UIGuildCombatRelive::Relive});
+  CountDown();
 }
 
 void UIGuildCombatRelive::Close() {

@@ -25,8 +25,7 @@ COMPONENT(UIGuildCombatResult, IWin, FIELDS(result, left, right, list, selfInfo,
 // A badge id that the list does not hold shows the badge as it was.
 void UIGuildCombatResultInfo::Bind(const ProtoBuf::UnionWarSituationSimple& data) {
   const auto& badges = GuildData::Inst().GuildBadgeList;
-  const auto badge = static_cast<int>(data.iconId());
-  if (badge < badges.Count()) icon->Init(badges[badge]);
+  if (data.iconId() < static_cast<uint32_t>(badges.Count())) icon->Init(badges[static_cast<int>(data.iconId())]);
   gname->SetText(data.unionName());
   glevel->SetText(ToText(data.level()));
   gfight->SetText(ToText(data.fight()));
