@@ -35,6 +35,7 @@ constexpr float kLoadPollSeconds = 0.5f;
 constexpr int kField = 100002;
 constexpr int kTown = 100001;
 constexpr int kNewcomerType = 6;
+constexpr int kGuildWarType = 84;          // its battle is replies/GuildWar.cpp's
 constexpr int kTrial = 7200231;            // the newcomer instance
 constexpr Vec3 kBesideTheFort{96, 0, 74};  // back in the field, clear of the entry areas
 constexpr Vec3 kArena{20, 0, 22};          // where the waves come from, on the barrow's map
@@ -236,6 +237,7 @@ void SandboxInstances::Enter(SandboxServer& server, int instanceId, int areaId) 
     backAt = kBesideTheFort;
   }
   TakeInto(server, row->sceneResource, born);
+  if (row->duplicateType == kGuildWarType) return;
   const int visit = run->visit;
   server.Later(kLoadPollSeconds, [this, &server, visit] { StartWave(server, visit); });
   server.Later(kRunSeconds, [this, &server, visit] {

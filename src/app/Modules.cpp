@@ -22,6 +22,7 @@
 #include "features/emblems/UIAchievementMgr.h"
 #include "features/emblems/UIGodshipMgr.h"
 #include "features/guild/GuildMgr.h"
+#include "features/guild/GuildTotemMgr.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/WildReliveMgr.h"
 #include "features/instances/bosses/WorldBossMgr.h"
@@ -185,6 +186,7 @@ void ModuleList::Reset() {
   modules.Add<DressPropertiesMgr>();
   modules.Add<RideMgr>();
   modules.Add<TitleMgr>();
+  modules.Add<GuildTotemMgr>();
   modules.Add<WildReliveMgr>();
   modules.Add<UIGodshipMgr>();
   modules.Add<CompassMgr>();

@@ -22,6 +22,9 @@
 #include "features/emblems/points/AttributePointsUI.h"
 #include "features/guild/UICloudResult.h"
 #include "features/guild/WPGuild.h"
+#include "features/guild/totems/UIGuildTotem.h"
+#include "features/guild/war/UIGuildCombatRelive.h"
+#include "features/guild/war/UIGuildCombatResult.h"
 #include "features/guild/windows/UIGuild.h"
 #include "features/guild/windows/supplies/UIGuildSupplies.h"
 #include "features/instances/InstanceMgr.h"
@@ -188,6 +191,16 @@ bool IsGuildActivityReply(ServerToClientCmd command) {
          (number >= 1652 && number <= 1654) || number == 202 || number == 203 || number == 212 || number == 242 ||
          number == 244 || number == 1501;
 }
+// The totem replies reach into each page of the totem window, and the guild war's into its windows.
+bool IsTotemReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number == 58 || (number >= 1096 && number <= 1100) || number == 2231 || number == 2232;
+}
+bool IsGuildWarReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return (number >= 1540 && number <= 1551) || number == 203 || number == 208 || number == 215;
+}
+constexpr WinID kGuildWarWindows[] = {WinID::GuildCombatSignup, WinID::GuildCombatEnter, WinID::GuildCombatRank};
 
 // The title, achievement and fame replies reach into the glory window, so each is fed once more with each of its
 // pages open.
@@ -423,6 +436,26 @@ class RepliesSweep : public LoggingIn {
           ShowWindow(window);
           Feed(commands[i]);
         }
+      }
+      if (IsTotemReply(commands[i])) {
+        for (const auto page : {UITotemPage::Power, UITotemPage::Pray, UITotemPage::Exchange, UITotemPage::Reward}) {
+          const auto totems = New<UITotemParam>();
+          totems->page = page;
+          ShowWindow(WinID::GuildTotem, totems);
+          Feed(commands[i]);
+        }
+      }
+      if (IsGuildWarReply(commands[i])) {
+        for (const WinID window : kGuildWarWindows) {
+          ShowWindow(window);
+          Feed(commands[i]);
+        }
+        const auto relive = New<UIGuildCombatRelive::ReliveParam>();
+        relive->time = 5;
+        ShowWindow(WinID::GuildWarRelive, relive);
+        Feed(commands[i]);
+        ShowWindow(WinID::GuildCombatResult, New<UIGuildCombatResult::RetWinParam>());
+        Feed(commands[i]);
       }
       if (IsGloryReply(commands[i])) {
         for (const GloryType page : {GloryType::Achievement, GloryType::Fame, GloryType::Title}) {

@@ -20,6 +20,7 @@
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxGuildView.h"
+#include "sandbox/server/SandboxGuildRoster.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
@@ -1185,6 +1186,28 @@ GM_VERB(guildinvite, "guild name: a member of that guild invites the role") {
   return 0;
 }
 
+// --- What the other guild features read.
+
+SandboxGuildRoster RosterOf(SandboxServer& server, const SandboxGuild& guild) {
+  SandboxGuildRoster roster;
+  roster.id = guild.id;
+  roster.name = guild.name;
+  roster.icon = guild.icon;
+  roster.level = guild.level;
+  roster.leader = guild.Leader().name;
+  for (const GuildMember& member : guild.members) {
+    roster.members.Add({.cid = member.cid,
+                        .name = member.name,
+                        .prof = member.prof,
+                        .sex = member.sex,
+                        .level = member.level,
+                        .fight = member.fight,
+                        .duty = member.duty,
+                        .online = member.logoutTime == kOnline || member.cid == RoleId(server)});
+  }
+  return roster;
+}
+
 }  // namespace
 
 namespace {
@@ -1215,6 +1238,29 @@ std::optional<SandboxGuildView> SandboxGuildView::OfRole(SandboxServer& server) 
   const SandboxGuild* guild = SandboxGuilds::Of(server).OfMember(RoleId(server));
   if (!guild) return std::nullopt;
   return ViewOf(*guild);
+}
+
+uint32_t SandboxGuildRoster::Fight() const {
+  uint32_t total = 0;
+  for (const Mate& mate : members) total += mate.fight;
+  return total;
+}
+
+const SandboxGuildRoster::Mate* SandboxGuildRoster::Member(uint64_t cid) const {
+  const int place = members.FindIndex([&](const Mate& mate) { return mate.cid == cid; });
+  return place >= 0 ? &members[place] : nullptr;
+}
+
+std::optional<SandboxGuildRoster> SandboxGuildRoster::OfPlayingRole(SandboxServer& server) {
+  const Membership own = Own(server);
+  if (!own.guild) return std::nullopt;
+  return RosterOf(server, *own.guild);
+}
+
+List<SandboxGuildRoster> SandboxGuildRoster::All(SandboxServer& server) {
+  List<SandboxGuildRoster> all;
+  for (const SandboxGuild& guild : SandboxGuilds::Of(server).guilds) all.Add(RosterOf(server, guild));
+  return all;
 }
 
 KEEP_RECORD(GuildMember, &GuildMember::cid, &GuildMember::name, &GuildMember::prof, &GuildMember::sex,

@@ -29,7 +29,7 @@
 #include "features/guild/GuildActivity.h"
 #include "features/guild/GuildCombatMgr.h"
 #include "features/guild/UICloudResult.h"
-#include "features/guild/UIGuildCombatRelive.h"
+#include "features/guild/war/UIGuildCombatRelive.h"
 #include "features/instances/InstanceData.h"
 #include "features/instances/InstanceDropLib.h"
 #include "features/instances/InstanceGroupLibrary.h"

@@ -80,9 +80,10 @@ TEST_F(StrengthenAdvice, ADeathInTheOpenAdvisesTheFourWeakestOpenAreas) {
   EXPECT_EQ(advice.Content(), "Slain by Grey Wolf. These would make you stronger:");
   const List<EvalType> areas = Advised();
   ASSERT_EQ(areas.Count(), StrengthenTipMgr::MaxItem);
-  // The guild's areas are locked; the reset of equipment is never rated.
+  // The guild's study cannot be rated yet, while the totems, with none lit, lag behind; the reset of equipment is
+  // never rated.
   EXPECT_FALSE(areas.Contains(EvalType::GuildStudy));
-  EXPECT_FALSE(areas.Contains(EvalType::GuildTotem));
+  EXPECT_TRUE(areas.Contains(EvalType::GuildTotem));
   EXPECT_FALSE(areas.Contains(EvalType::EquipReset));
   for (int i = 1; i < areas.Count(); ++i) {
     const auto& a = *advice.ShowData()[i - 1];

@@ -15,7 +15,7 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/guild/GuildBadge.h"
 #include "features/guild/GuildData.h"
-#include "features/guild/UIGuildTotem.h"
+#include "features/guild/totems/UIGuildTotem.h"
 #include "features/guild/windows/UIGuild.h"
 #include "features/social/SocialEnums.h"
 #include "features/social/SocialMgr.h"

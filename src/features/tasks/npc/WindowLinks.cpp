@@ -25,7 +25,7 @@
 #include "features/guild/GuildBattleData.h"
 #include "features/guild/GuildCombatMgr.h"
 #include "features/guild/GuildData.h"
-#include "features/guild/UIGuildTotem.h"
+#include "features/guild/totems/UIGuildTotem.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
 #include "features/instances/arena/ArenaMgr.h"

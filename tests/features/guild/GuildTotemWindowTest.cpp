@@ -1,0 +1,240 @@
+// The totem window: the ring and the cost of the next step, the prayers and their result, the swap page with its
+// member rows and panel, and the reward rows.
+#include <gmock/gmock.h>
+
+#include "base/Format.h"
+#include "engine/scene/Node.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/guild/GuildTotemMgr.h"
+#include "features/guild/totems/UIGuildTotem.h"
+#include "protocol/Character.h"
+#include "protocol/GuildAffairs.h"
+#include "protocol/World.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/framework/items/BaseItemUi.h"
+#include "ui/framework/parts/UICircleLayout.h"
+#include "ui/widgets/lists/ListItemContainer.h"
+#include "ui/widgets/lists/NormalItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+
+ProtoBuf::UnionTotemProto Totem(int idx, uint32_t id, int num) {
+  ProtoBuf::UnionTotemProto totem;
+  totem.set_idx(idx);
+  totem.set_totem_id(id);
+  totem.set_totem_num(num);
+  return totem;
+}
+
+ProtoBuf::UnionMultTotemProto Totems(const std::vector<ProtoBuf::UnionTotemProto>& totems) {
+  ProtoBuf::UnionMultTotemProto list;
+  for (const auto& totem : totems) list.totem_lst().Add(totem);
+  return list;
+}
+
+SWEEP_WINDOW(GuildTotem) { return nullptr; }
+
+class GuildTotemWindow : public InWorld {
+ protected:
+  // The role is in no guild: the server's answers would only refuse.
+  GuildTotemWindow() {
+    server.Mute<UnionCharTotemInfoReq>();
+    server.Mute<UnionMemTotemLstReq>();
+  }
+  void Lit(uint32_t level, uint32_t index) {
+    PlayerClientInfo info;
+    info.set_tutenLevel(level);
+    info.set_tutenIndex(index);
+    totems.SetTotemInfo(info);
+  }
+  Ref<UIGuildTotem> Open(UITotemPage page) {
+    UIGuildTotem::Open(nullptr, page);
+    return player.Window<UIGuildTotem>(WinID::GuildTotem);
+  }
+  template <class Page>
+  Ref<Page> PageOf(UITotemPage page) {
+    return UIGuildTotem::inst->pages[static_cast<int>(page)]->GetComponent<Page>();
+  }
+  void Own(const std::vector<ProtoBuf::UnionTotemProto>& own) {
+    UnionPrayRsp reply;
+    reply.mutable_info() = Totems(own);
+    totems.OnTotemPray(reply);
+  }
+  void Members(const std::vector<std::pair<uint64_t, std::vector<ProtoBuf::UnionTotemProto>>>& members, int page = 1,
+               int total = 1) {
+    UnionMemTotemLstRsp reply;
+    reply.set_page_index(page);
+    reply.set_page_total(total);
+    for (const auto& [cid, held] : members) {
+      ProtoBuf::UnionMemTotemProto& member = reply.mutable_lst().mem_totem().Emplace();
+      member.set_cid(cid);
+      member.set_name(Format("Member {0}", cid));
+      member.set_prof(1);
+      member.set_sex(1);
+      member.mutable_info() = Totems(held);
+    }
+    totems.OnTotemMemberList(reply);
+    player.Settle();
+  }
+
+  GuildTotemMgr& totems = GuildTotemMgr::Inst();
+};
+
+TEST_F(GuildTotemWindow, TheRingShowsTheLitPointsTheNextAndTheCostOfTheNextStep) {
+  Lit(0, 5);
+  const auto window = Open(UITotemPage::Power);
+  server.Expect<UnionCharTotemInfoReq>();
+  const auto power = PageOf<UITotemPower>(UITotemPage::Power);
+  ASSERT_TRUE(power->IsShown());
+  std::vector<std::string> sprites;
+  for (const auto& cell : power->itemList) sprites.push_back(cell->icon->SpriteName());
+  EXPECT_THAT(sprites, ElementsAre("tuteng_dl", "tuteng_dl", "tuteng_dl", "tuteng_dl", "tuteng_dl", "tuteng_daidl",
+                                   "tuteng_bukdl", "tuteng_bukdl", "tuteng_bukdl", "tuteng_bukdl", "tuteng_bukdl",
+                                   "tuteng_bukdl"));
+  std::vector<bool> lines;
+  for (int i = 0; i < power->lineRoot->ChildCount(); ++i) lines.push_back(power->lineRoot->Child(i)->IsActiveSelf());
+  EXPECT_THAT(lines, ElementsAre(true, true, true, true, true, false, false, false, false, false, false, false));
+  EXPECT_TRUE(power->btnLight->IsShown());
+  EXPECT_FALSE(power->btnUpgrade->IsShown());
+  EXPECT_EQ(power->totemLevel->GetText(), "Lv 0");
+  // Point 6 of level 0 wants level 1: met in white.
+  EXPECT_EQ(power->requestLevel->GetText(), "[ffffff]1[-]");
+  player.Tap(power->btnLight->GetNode());
+  server.Expect<ClientToLightTuTenReq>();
+
+  Lit(0, 12);
+  power->Refresh();
+  lines.clear();
+  for (int i = 0; i < power->lineRoot->ChildCount(); ++i) lines.push_back(power->lineRoot->Child(i)->IsActiveSelf());
+  EXPECT_THAT(lines, testing::Each(true));
+  EXPECT_TRUE(power->btnUpgrade->IsShown());
+  EXPECT_FALSE(power->btnLight->IsShown());
+  // The first upgrade wants level 5.
+  EXPECT_EQ(power->requestLevel->GetText(), "[fc5858]5[-]");
+}
+
+TEST_F(GuildTotemWindow, AnUpgradeShrinksTheRingAndIgnoresClicksUntilItIsDrawnAgain) {
+  Lit(0, 12);
+  Open(UITotemPage::Power);
+  const auto power = PageOf<UITotemPower>(UITotemPage::Power);
+  const float radius = power->pointRoot->radius;
+  totems.OnTotemUpgrade(ServerToClientTuTenLevelUpRsp());
+  EXPECT_TRUE(power->efxing);
+  LetTimePass(0.4f);
+  EXPECT_LT(power->pointRoot->radius, radius);
+  server.ForgetRequests();
+  power->OnClickLight();
+  power->OnClickUpgrade();
+  EXPECT_EQ(server.Unexpected<ClientToLightTuTenReq>() + server.Unexpected<ClientToLevelUpTuTenReq>(), 0);
+  LetTimePass(3);
+  EXPECT_FALSE(power->efxing);
+  EXPECT_EQ(power->pointRoot->radius, radius);
+  EXPECT_EQ(power->totemLevel->GetText(), "Lv 1");
+  EXPECT_EQ(power->itemList[0]->icon->SpriteName(), "tuteng_daidl");
+}
+
+TEST_F(GuildTotemWindow, APrayersResultShowsTheTotemsHeldAndItsCloseGoesToTheSwaps) {
+  const auto window = Open(UITotemPage::Pray);
+  const auto pray = PageOf<UITotemPray>(UITotemPage::Pray);
+  ASSERT_TRUE(pray->IsShown());
+  EXPECT_EQ(pray->normalList->m_ItemDatas.Count(), 4);
+  EXPECT_EQ(pray->advanceList->m_ItemDatas.Count(), 3);
+  EXPECT_FALSE(pray->rewardPanel->IsActiveSelf());
+  // No incense: the cost reads 1 in red, and the advanced prayer offers the mall.
+  EXPECT_EQ(pray->advanceCostItem->numObj->GetText(), "[fc5858]1[-]");
+  server.ForgetRequests();
+  pray->OnClickAdvance();
+  player.Settle();
+  EXPECT_EQ(server.Unexpected<UnionPrayReq>(), 0);
+  EXPECT_TRUE(player.Sees("You have no Blessing Incense. Look for one in the shop?"));
+  player.Tap("Cancel");
+  player.Tap(pray->btnNormal->GetNode());
+  EXPECT_EQ(server.Expect<UnionPrayReq>().pray_type(), 1);
+  Own({Totem(0, 181000001, 2), Totem(1, 181000005, 1)});
+  player.Settle();
+  ASSERT_TRUE(pray->rewardPanel->IsActiveSelf());
+  EXPECT_EQ(pray->rewardList->m_ItemDatas.Count(), 2);
+  EXPECT_EQ(pray->rewardList->CellAt<UITotemItem>(0)->tname->GetText(), "Wolf Totem");
+  EXPECT_EQ(pray->rewardList->CellAt<UITotemItem>(0)->tnum->GetText(), "2");
+  pray->CloseReward();
+  player.Settle();
+  EXPECT_TRUE(PageOf<UITotemExchange>(UITotemPage::Exchange)->IsShown());
+  EXPECT_FALSE(pray->IsShown());
+}
+
+TEST_F(GuildTotemWindow, TheSwapPageJudgesEachMemberAndTheSwapPanelGreysWhatCannotBeOffered) {
+  Own({Totem(0, 181000001, 2), Totem(1, 181000002, 1)});
+  const auto window = Open(UITotemPage::Exchange);
+  const auto swap = PageOf<UITotemExchange>(UITotemPage::Exchange);
+  EXPECT_EQ(server.Expect<UnionMemTotemLstReq>().page_index(), 1);
+  EXPECT_FALSE(swap->btnWant->IsShown());
+  UnionCharTotemInfoRsp info;
+  info.mutable_info() = Totems({Totem(0, 181000001, 2), Totem(1, 181000002, 1)});
+  info.swap_lst().Add(33);
+  totems.OnTotemInfo(info);
+  Members({{31, {Totem(0, 181000003, 2)}}, {32, {Totem(0, 181000001, 3)}}, {33, {Totem(0, 181000004, 2)}}}, 2, 3);
+  EXPECT_EQ(swap->pageInfo->GetText(), "2/3");
+  std::vector<int> states;
+  for (int i = 0; i < 3; ++i) {
+    const auto row = swap->memberList->CellAt<UIMemberTotemItem>(i);
+    for (int b = 0; b < 3; ++b) {
+      if (row->buttons[b]->IsActiveSelf()) states.push_back(b);
+    }
+  }
+  EXPECT_THAT(states, ElementsAre(UIMemberTotemItem::kSwap, UIMemberTotemItem::kImpossible, UIMemberTotemItem::kDone));
+
+  player.Tap(swap->memberList->CellAt<UIMemberTotemItem>(0)->buttons[0]->GetNode());
+  ASSERT_TRUE(swap->exchangePanel->IsActiveSelf());
+  // The bear is held once: grey and not to be picked.
+  const auto bear = swap->selfList->CellAt<UITotemItem>(1);
+  EXPECT_FALSE(bear->canSelect);
+  swap->OnClickTrade();
+  EXPECT_EQ(player.Alert(), "Pick one of your totems and one of theirs.");
+  player.Tap(bear->GetNode());
+  player.Tap(swap->selfList->CellAt<UITotemItem>(0)->GetNode());
+  player.Tap(swap->otherList->CellAt<UITotemItem>(0)->GetNode());
+  swap->OnClickTrade();
+  const auto request = server.Expect<UnionSwapTotemReq>();
+  EXPECT_EQ(request.swap_cid(), 31U);
+  EXPECT_EQ(request.self_idx(), 0);
+
+  UnionSwapTotemRsp done;
+  done.set_swap_cid(31);
+  totems.OnTotemExchange(done);
+  player.Settle();
+  EXPECT_FALSE(swap->exchangePanel->IsActiveSelf());
+  EXPECT_TRUE(swap->memberList->CellAt<UIMemberTotemItem>(0)->buttons[UIMemberTotemItem::kDone]->IsActiveSelf());
+  // The day's end empties the page.
+  totems.ResetData();
+  player.Settle();
+  EXPECT_EQ(swap->pageInfo->GetText(), "1/1");
+  EXPECT_TRUE(swap->btnWant->IsShown());
+}
+
+TEST_F(GuildTotemWindow, TheRewardRowOfTheCollectionIsLit) {
+  for (const auto& [held, lit] : {std::pair{2, -1}, {3, 0}, {5, 2}}) {
+    std::vector<ProtoBuf::UnionTotemProto> own;
+    for (int i = 0; i < held; ++i) own.push_back(Totem(i, 181000001 + i, 2));
+    Own(own);
+    Open(UITotemPage::Reward);
+    const auto reward = PageOf<UITotemReward>(UITotemPage::Reward);
+    std::vector<bool> rows;
+    for (int i = 0; i < reward->list->m_ItemDatas.Count(); ++i) {
+      const auto row = reward->list->CellAt<UITotemRewardListItem>(i);
+      rows.push_back(row && row->select->IsActiveSelf());
+    }
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) EXPECT_EQ(rows[i], i == lit) << held << " " << i;
+    player.Close(WinID::GuildTotem);
+  }
+}
+
+}  // namespace
+}  // namespace kelm

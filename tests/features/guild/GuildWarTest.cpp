@@ -1,0 +1,346 @@
+// The guild war's state and requests: the weekly windows, the sides kept with the player's guild on blue, the
+// commands' checks, the costs and the map pictures.
+#include <gmock/gmock.h>
+
+#include "base/Format.h"
+#include "features/guild/GuildCombatMgr.h"
+#include "features/guild/GuildData.h"
+#include "features/guild/war/UIGuildCombatRelive.h"
+#include "features/guild/war/UIGuildCombatResult.h"
+#include "features/team/UITeamMgr.h"
+#include "protocol/Guild.h"
+#include "protocol/GuildWar.h"
+#include "protocol/Instances.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/widgets/lists/NormalItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+constexpr uint32_t kOwnGuild = 1001;
+constexpr uint32_t kEnemyGuild = 1002;
+
+ProtoBuf::UnionWarSituation Side(uint32_t guild, std::vector<uint64_t> members, uint32_t resources = 0,
+                                 uint32_t morale = 1, uint32_t life = 5000) {
+  ProtoBuf::UnionWarSituation side;
+  side.set_unionId(guild);
+  side.set_unionName(guild == kOwnGuild ? "Riverwatch" : "Iron Oath");
+  side.set_resourceNum(resources);
+  side.set_moraleLev(morale);
+  side.set_baseLifePercent(life);
+  for (const uint64_t id : members) {
+    ProtoBuf::UnionWarMember& member = side.member().Emplace();
+    member.set_charId(id);
+    member.set_charName(Format("Fighter {0}", id));
+  }
+  return side;
+}
+
+ProtoBuf::UnionWarSituationSimple Simple(uint32_t guild) {
+  ProtoBuf::UnionWarSituationSimple side;
+  side.set_unionId(guild);
+  side.set_unionName(guild == kOwnGuild ? "Riverwatch" : "Iron Oath");
+  side.set_iconId(3);
+  side.set_level(2);
+  side.set_fight(12000);
+  return side;
+}
+
+SWEEP_WINDOW(GuildCombatResult) {
+  const auto result = New<UIGuildCombatResult::RetWinParam>();
+  result->data.set_winUnionId(kOwnGuild);
+  result->data.mutable_blueSide() = Simple(kOwnGuild);
+  result->data.mutable_redSide() = Simple(kEnemyGuild);
+  for (const uint64_t id : {11, 12, 13}) {
+    ProtoBuf::UnionWarMember& member = result->data.member().Emplace();
+    member.set_charId(id);
+    member.set_charName(Format("Fighter {0}", id));
+    member.set_killNum(static_cast<uint32_t>(id % 5));
+  }
+  return result;
+}
+
+SWEEP_WINDOW(GuildWarRelive) {
+  const auto relive = New<UIGuildCombatRelive::ReliveParam>();
+  relive->time = 10;
+  relive->cost = 20;
+  return relive;
+}
+
+SWEEP_WINDOW(GuildCombatRank) {
+  UnionWarSituationRsp reply;
+  reply.mutable_blueSude() = Side(kOwnGuild, {GameData::playerProperty()->id, 21, 22}, 400, 2, 8000);
+  reply.mutable_redSide() = Side(kEnemyGuild, {31, 32}, 300, 1, 6500);
+  GuildCombatMgr::Inst().RevInfo(reply);
+  server.Mute<UnionWarSituationReq>();
+  return nullptr;
+}
+
+class GuildWar : public InWorld {
+ protected:
+  GuildWar() { GameData::playerProperty()->set_unionID(kOwnGuild); }
+  ~GuildWar() override { GameData::playerProperty()->set_unionID(0); }
+
+  uint64_t Self() { return GameData::playerProperty()->id; }
+  void Situation(const ProtoBuf::UnionWarSituation& blue, const ProtoBuf::UnionWarSituation& red) {
+    UnionWarSituationRsp reply;
+    reply.mutable_blueSude() = blue;
+    reply.mutable_redSide() = red;
+    war.RevInfo(reply);
+  }
+
+  GuildCombatMgr& war = GuildCombatMgr::Inst();
+};
+
+TEST(GuildWarWindows, AWeekWindowHoldsItsOpeningAndNotItsClose) {
+  constexpr int64_t kDay = 86400;
+  const auto at = [](int day, int hour, int minute) { return day * kDay + hour * 3600 + minute * 60; };
+  struct Case {
+    int openCycle;
+    const char* open;
+    int closedCycle;
+    const char* closed;
+    int64_t now;
+    bool in;
+  };
+  for (const Case& test : {
+           Case{6, "20:00", 1, "10:00", at(6, 20, 0), true},  // the window wraps the week's end
+           Case{6, "20:00", 1, "10:00", at(7, 12, 0), true}, Case{6, "20:00", 1, "10:00", at(1, 9, 59), true},
+           Case{6, "20:00", 1, "10:00", at(1, 10, 0), false}, Case{6, "20:00", 1, "10:00", at(6, 19, 59), false},
+           Case{7, "00:00", 7, "23:59", at(7, 23, 58), true}, Case{7, "00:00", 7, "23:59", at(7, 23, 59), false},
+           Case{3, "12:00", 3, "12:00", at(3, 12, 0), false},  // equal bounds are never open
+       }) {
+    EXPECT_EQ(GuildCombatMgr::InWeekWindow(test.now, test.openCycle, test.open, test.closedCycle, test.closed), test.in)
+        << test.now;
+  }
+  // Sunday counts as the seventh day, never as 0.
+  EXPECT_EQ(GuildCombatMgr::SecondOfWeek(DateTime(2026, 12, 27, 8, 30, 45)), at(7, 8, 30));
+  EXPECT_EQ(GuildCombatMgr::SecondOfWeek(DateTime(2026, 12, 28, 0, 0)), at(1, 0, 0));
+}
+
+TEST_F(GuildWar, TheSituationKeepsThePlayersGuildOnBlueAndItsRefreshFindsItsHalf) {
+  Situation(Side(kEnemyGuild, {5, 6}), Side(kOwnGuild, {7, Self()}, 300));
+  EXPECT_EQ(war.CurrentInfo->blueSude().unionId(), kOwnGuild);
+  EXPECT_EQ(war.GetPlayerIndex(Self()), 1);
+  EXPECT_EQ(war.GetPlayerIndex(6), 1);
+  EXPECT_EQ(war.GetPlayerIndex(99), -1);
+  // Listed on neither side: swapped too.
+  Situation(Side(kOwnGuild, {5}), Side(kEnemyGuild, {6}));
+  EXPECT_EQ(war.CurrentInfo->blueSude().unionId(), kEnemyGuild);
+
+  Situation(Side(kOwnGuild, {Self()}, 100), Side(kEnemyGuild, {6}, 50));
+  UnionWarSituationSimpleRefresh refresh;
+  refresh.mutable_redSide().set_unionId(kOwnGuild);
+  refresh.mutable_redSide().set_resourceNum(700);
+  refresh.mutable_redSide().set_baseLifePercent(9000);
+  refresh.mutable_blueSide().set_unionId(kEnemyGuild);
+  refresh.mutable_blueSide().set_resourceNum(20);
+  int told = 0;
+  war.OnRevInfo += [&] { ++told; };
+  war.RevStats(refresh);
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(war.CurrentInfo->blueSude().resourceNum(), 700U);
+  EXPECT_EQ(war.CurrentInfo->blueSude().baseLifePercent(), 9000U);
+  EXPECT_EQ(war.CurrentInfo->redSide().resourceNum(), 20U);
+  EXPECT_EQ(war.CurrentInfo->blueSude().member().Count(), 1);
+  // A reply without its sides is kept as it is, and reads as nothing.
+  war.RevInfo(UnionWarSituationRsp());
+  war.RevStats(UnionWarSituationSimpleRefresh());
+  EXPECT_EQ(war.GetPlayerIndex(Self()), -1);
+}
+
+TEST_F(GuildWar, TheCommandsSayWhyTheySendNothing) {
+  struct Case {
+    uint32_t resources, morale, life;
+    void (GuildCombatMgr::*command)();
+    const char* alert;  // empty: sent
+  };
+  for (const Case& test : {
+           Case{1000, 1, 10000, &GuildCombatMgr::ReqRepair, "The base is at full strength."},
+           Case{199, 1, 5000, &GuildCombatMgr::ReqRepair, "A repair takes 200 resources."},
+           Case{200, 1, 9999, &GuildCombatMgr::ReqRepair, ""},
+           Case{1000, 3, 5000, &GuildCombatMgr::ReqRaise, "Morale is at its highest."},
+           Case{399, 2, 5000, &GuildCombatMgr::ReqRaise, "Raising morale takes 400 resources."},
+           Case{400, 2, 5000, &GuildCombatMgr::ReqRaise, ""},
+           Case{1000, 1, 5000, &GuildCombatMgr::ReqSubmit, "The stock is full."},
+           Case{999, 1, 5000, &GuildCombatMgr::ReqSubmit, ""},
+       }) {
+    Situation(Side(kOwnGuild, {Self()}, test.resources, test.morale, test.life), Side(kEnemyGuild, {}));
+    server.ForgetRequests();
+    player.Settle();
+    (war.*test.command)();
+    player.Settle();
+    const int sent = server.Unexpected<UnionWarRepairBaseReq>() + server.Unexpected<UnionWarUpMoraleReq>() +
+                     server.Unexpected<UnionWarSubmitResourceReq>();
+    if (test.alert[0]) {
+      EXPECT_EQ(player.Alert(), test.alert);
+      EXPECT_EQ(sent, 0) << test.alert;
+    } else {
+      EXPECT_EQ(sent, 1) << test.resources;
+    }
+  }
+  Situation(Side(kOwnGuild, {Self()}, 99), Side(kEnemyGuild, {}));
+  war.ReqBuddy(UnionWarDispatchArmyReq::RoadType::Down);
+  EXPECT_EQ(player.Alert(), "Sending soldiers takes 100 resources.");
+  Situation(Side(kOwnGuild, {Self()}, 100), Side(kEnemyGuild, {}));
+  war.ReqBuddy(UnionWarDispatchArmyReq::RoadType::Down);
+  EXPECT_EQ(server.Expect<UnionWarDispatchArmyReq>().type(), UnionWarDispatchArmyReq::RoadType::Down);
+}
+
+TEST_F(GuildWar, EnteringNeedsNoTeamAMatchAndAnOpponent) {
+  const auto match = [](uint32_t blue, const char* blueName, uint32_t red, const char* redName) {
+    ProtoBuf::UnionWarMatchProto pair;
+    pair.set_unionIdBlue(blue);
+    pair.set_unionNameBlue(blueName);
+    pair.set_unionIdRed(red);
+    pair.set_unionNameRed(redName);
+    return pair;
+  };
+  UITeamMgr::Inst().isHaveTeam = true;
+  war.matchList.Clear();
+  war.ReqEnter();
+  EXPECT_EQ(player.Alert(), "Leave your team before you enter the guild war.");
+  UITeamMgr::Inst().isHaveTeam = false;
+  war.ReqEnter();
+  EXPECT_EQ(player.Alert(), "Your guild has no match in this war.");
+  war.matchList = {match(7, "Emberfall", 8, "Saltreach"), match(9, "Greenhollow", kOwnGuild, "")};
+  war.ReqEnter();
+  EXPECT_EQ(player.Alert(), "Your guild has no opponent this time.");
+  EXPECT_EQ(server.Unexpected<UnionWarEnterReq>(), 0);
+  war.matchList = {match(kEnemyGuild, "Iron Oath", kOwnGuild, "Riverwatch")};
+  server.Mute<UnionWarEnterReq>();
+  war.ReqEnter();
+  server.Expect<UnionWarEnterReq>();
+}
+
+TEST_F(GuildWar, TheLastReliveRowPricesEveryFurtherRelive) {
+  for (const auto& [paid, cost] : {std::pair{0, 10}, {2, 40}, {5, 40}}) {
+    ProtoBuf::UnionWarSituation own = Side(kOwnGuild, {Self()});
+    own.member()[0].set_payReliveTimes(paid);
+    Situation(own, Side(kEnemyGuild, {}));
+    EXPECT_EQ(war.GetReliveCost(), cost) << paid;
+  }
+  // Missing from the own side: as a first relive.
+  Situation(Side(kOwnGuild, {Self(), 3}), Side(kEnemyGuild, {}));
+  war.CurrentInfo->mutable_blueSude().member().RemoveAt(0);
+  EXPECT_EQ(war.GetReliveCost(), 10);
+  Situation(Side(kOwnGuild, {Self()}, 0, 2), Side(kEnemyGuild, {}));
+  EXPECT_EQ(war.GetRaiseCost(), 400);
+  Situation(Side(kOwnGuild, {Self()}, 0, 3), Side(kEnemyGuild, {}));
+  EXPECT_EQ(war.GetRaiseCost(), 400);
+}
+
+TEST_F(GuildWar, ABuildingsPictureTellsItsSideKindAndState) {
+  const auto building = [](uint32_t guild, UnionWarBuilding::BuildingType type, UnionWarBuilding::BuildingState state) {
+    UnionWarBuilding one;
+    one.set_unionid(guild);
+    one.set_type(type);
+    one.set_state(state);
+    return one;
+  };
+  using Type = UnionWarBuilding::BuildingType;
+  using State = UnionWarBuilding::BuildingState;
+  EXPECT_EQ(war.GetMapIcon(building(kOwnGuild, Type::Depot, State::Dead)), "ditu_gonghzckl1");
+  EXPECT_EQ(war.GetMapIcon(building(kEnemyGuild, Type::Tower, State::Live)), "ditu_gonghzth");
+  EXPECT_EQ(war.GetMapIcon(building(kOwnGuild, Type::Base, State::Live)), "ditu_gonghzwl");
+  EXPECT_EQ(war.GetMapIcon(building(kEnemyGuild, static_cast<Type>(9), State::Dead)), "ditu_gonghzwh");
+  EXPECT_EQ(war.GetNPCSign(nullptr), "");
+  EXPECT_TRUE(Logged("GetNPCSign with null param"));
+}
+
+TEST_F(GuildWar, TheResultPutsThePlayersGuildOnBlueBeforeItIsTold) {
+  DupUnionWarResultProto result;
+  result.set_winUnionId(kOwnGuild);
+  result.mutable_blueSide().set_unionId(kEnemyGuild);
+  result.mutable_redSide().set_unionId(kOwnGuild);
+  // A badge past the list shows none.
+  result.mutable_blueSide().set_iconId(4'000'000'000U);
+  int told = 0;
+  war.OnRevResult += [&] { ++told; };
+  war.RevResult(result);
+  EXPECT_EQ(told, 1);
+  const auto param = UIMgr::Inst().GetWinParam<UIGuildCombatResult::RetWinParam>(WinID::GuildCombatResult);
+  ASSERT_TRUE(param);
+  EXPECT_EQ(param->data.blueSide().unionId(), kOwnGuild);
+  EXPECT_EQ(param->data.redSide().unionId(), kEnemyGuild);
+  const auto window = player.Window<UIGuildCombatResult>(WinID::GuildCombatResult);
+  ASSERT_TRUE(window && window->IsShown());
+  EXPECT_TRUE(window->result[UIGuildCombatResult::kWin]->IsActiveSelf());
+  // The player is not among the members: no own row and no bonus for the first ten.
+  EXPECT_FALSE(window->selfInfo->IsActiveSelf());
+  EXPECT_EQ(window->rewards->m_ItemDatas.Count(), 1);
+}
+
+TEST_F(GuildWar, OnlyAWinAmongTheFirstTenEarnsTheBonus) {
+  struct Case {
+    uint32_t winner;
+    int place;  // of the player among the members
+    int outcome;
+    int rewards;
+  };
+  for (const Case& test :
+       {Case{kOwnGuild, 9, UIGuildCombatResult::kWin, 2}, Case{kOwnGuild, 10, UIGuildCombatResult::kWin, 1},
+        Case{kEnemyGuild, 0, UIGuildCombatResult::kDefeat, 1}, Case{0, 0, UIGuildCombatResult::kDraw, 1}}) {
+    DupUnionWarResultProto result;
+    result.set_winUnionId(test.winner);
+    result.mutable_blueSide().set_unionId(kOwnGuild);
+    result.mutable_redSide().set_unionId(kEnemyGuild);
+    for (int i = 0; i <= test.place; ++i) {
+      result.member().Emplace().set_charId(i == test.place ? Self() : 100 + static_cast<uint64_t>(i));
+    }
+    war.RevResult(result);
+    const auto window = player.Window<UIGuildCombatResult>(WinID::GuildCombatResult);
+    ASSERT_TRUE(window);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(window->result[i]->IsActiveSelf(), i == test.outcome) << test.place;
+    EXPECT_EQ(window->rewards->m_ItemDatas.Count(), test.rewards) << test.place;
+    EXPECT_TRUE(window->selfInfo->IsActiveSelf());
+    EXPECT_EQ(window->selfInfo->rank->GetText(), ToText(test.place + 1));
+    player.Close(WinID::GuildCombatResult);
+  }
+}
+
+TEST_F(GuildWar, TheReliveCountsDownToTheFreeReliveAndAReliveReplyClosesIt) {
+  server.Mute<Duplicate_ReliveReq>();
+  const auto open = [&](int time) {
+    const auto param = New<UIGuildCombatRelive::ReliveParam>();
+    param->time = time;
+    param->cost = 999999;
+    player.Open(WinID::GuildWarRelive, param);
+    return player.Window<UIGuildCombatRelive>(WinID::GuildWarRelive);
+  };
+  const auto relive = open(3);
+  ASSERT_TRUE(relive && relive->IsShown());
+  EXPECT_EQ(relive->tip->GetText(), "You have fallen.\nYou get up in 3 seconds.");
+  EXPECT_THAT(relive->diamond->GetText(), testing::HasSubstr("999999"));
+  EXPECT_THAT(relive->diamond->GetText(), testing::HasSubstr("[fc5858]"));
+  // The paid relive asks and waits for the answer.
+  relive->OnClickDiamondRelive();
+  EXPECT_EQ(static_cast<int>(server.Expect<Duplicate_ReliveReq>().reliveType()), 1);
+  EXPECT_TRUE(relive->IsShown());
+  LetTimePass(1.05f);
+  EXPECT_EQ(relive->tip->GetText(), "You have fallen.\nYou get up in 2 seconds.");
+  LetTimePass(1);
+  EXPECT_EQ(relive->tip->GetText(), "You have fallen.\nYou get up in 1 seconds.");
+  EXPECT_EQ(server.Unexpected<Duplicate_ReliveReq>(), 0);
+  LetTimePass(1);
+  EXPECT_EQ(static_cast<int>(server.Expect<Duplicate_ReliveReq>().reliveType()), 0);
+  EXPECT_FALSE(player.Shows(WinID::GuildWarRelive));
+
+  open(30);
+  Duplicate_ReliveRsp answer;
+  answer.set_type(1);
+  server.Push(answer);
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::GuildWarRelive));
+  // Opened with anything else, it closes.
+  player.Open(WinID::GuildWarRelive, New<IWinParam>());
+  EXPECT_FALSE(player.Shows(WinID::GuildWarRelive));
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,318 @@
+// The guild's totems and its war from a player's side: lighting the ring and raising its level, praying, swapping a
+// totem with a member and the day's end; signing the guild up at the marshal, entering the field, the battle's panel,
+// the officers' commands, a death and its relive, and the outcome.
+#include <gmock/gmock.h>
+
+#include "base/Format.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/Node.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/guild/GuildCombatMgr.h"
+#include "features/guild/GuildData.h"
+#include "features/guild/GuildTotemMgr.h"
+#include "features/guild/totems/UIGuildTotem.h"
+#include "features/guild/war/UIGuildCombatRank.h"
+#include "features/guild/war/UIGuildCombatRelive.h"
+#include "features/guild/war/UIGuildCombatResult.h"
+#include "features/guild/war/UIGuildCombatSignUp.h"
+#include "features/guild/windows/UIGuild.h"
+#include "features/instances/InstanceMgr.h"
+#include "features/team/UITeamMgr.h"
+#include "protocol/Attributes.h"
+#include "protocol/Character.h"
+#include "protocol/GuildAffairs.h"
+#include "protocol/GuildWar.h"
+#include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/Journey.h"
+#include "tests/support/Pictures.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/items/BaseItemUi.h"
+#include "ui/widgets/lists/ListItemContainer.h"
+#include "ui/widgets/lists/NormalItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+#include "world/scene/SceneMgr.h"
+
+namespace kelm {
+namespace {
+
+constexpr uint32_t kEmber = 180116202;
+constexpr uint32_t kHeart = 180116203;
+constexpr int kGuildhold = 210189001;
+constexpr int kMarshal = 240189903;
+
+class GuildMember : public LoggingIn {
+ protected:
+  explicit GuildMember(uint32_t index = 0) : LoggingIn(LoginScene::Skipped) {
+    Role().JoinCamp(1);
+    Role().SetAttribute(PlayerAttr::P_LEVEL, 30);
+    Role().SetAttribute(PlayerAttr::P_GOLD, 100'000);
+    Role().info.set_tutenIndex(index);
+    Role().info.set_mapId(kGuildhold);
+    Role().info.set_posX(27);
+    Role().info.set_posZ(25);
+    EnterWorld();
+    Gm("guildlead", {"Riverwatch"});
+    server.ForgetRequests();
+  }
+  void Gm(const std::string& verb, const List<std::string>& args) {
+    GmVerbs::Run(server, *server.Peer(), verb, args);
+    server.Settle();
+    player.Settle();
+  }
+  void Give(uint32_t item, int count) {
+    ProtoBuf::ItemProtoInfo stack;
+    stack.set_item_id(item);
+    stack.set_item_num(count);
+    SandboxBag::Of(server).Gain(server, stack);
+    server.Settle();
+    player.Settle();
+  }
+  void Act(const Ref<Node>& what) {
+    player.Tap(what);
+    server.Settle();
+    player.Settle();
+  }
+  void Act(std::string_view what) {
+    player.Tap(what);
+    server.Settle();
+    player.Settle();
+  }
+  template <class Page>
+  static Ref<Page> PageOf(UITotemPage page) {
+    return UIGuildTotem::inst->pages[static_cast<int>(page)]->GetComponent<Page>();
+  }
+};
+
+class TotemKeeper : public GuildMember {
+ protected:
+  TotemKeeper() : GuildMember(11) {}
+};
+
+JOURNEY(TotemKeeper, GuildTotemsLitPrayedForAndSwapped) {
+  Give(kEmber, 10);
+  Give(kHeart, 3);
+  // The hall's totem button.
+  if (!player.Find("CharacterMenu")) player.Tap("Portrait");
+  Act("Guild");
+  ASSERT_TRUE(player.Shows(WinID::Guild));
+  Act("Totems");
+  ASSERT_TRUE(player.Shows(WinID::GuildTotem));
+  server.Expect<UnionCharTotemInfoReq>();
+  const auto power = PageOf<UITotemPower>(UITotemPage::Power);
+  EXPECT_EQ(power->totemLevel->GetText(), "Lv 0");
+  EXPECT_EQ(power->itemList[11]->icon->SpriteName(), "tuteng_daidl");
+  EXPECT_EQ(power->requestLevel->GetText(), "[ffffff]1[-]");
+  EXPECT_EQ(power->item1->numObj->GetText(), "10");
+  player.Shot("guild-totems-ring");
+
+  // The last point of the level, then the upgrade.
+  Act(power->btnLight->GetNode());
+  EXPECT_EQ(power->itemList[11]->icon->SpriteName(), "tuteng_dl");
+  EXPECT_TRUE(power->lineRoot->Child(UITotemPower::kClosingLine)->IsActiveSelf());
+  ASSERT_TRUE(power->btnUpgrade->IsShown());
+  EXPECT_EQ(power->requestLevel->GetText(), "[ffffff]5[-]");
+  Act(power->btnUpgrade->GetNode());
+  EXPECT_TRUE(power->efxing);
+  LetTimePass(3.2f);
+  player.Settle();
+  EXPECT_FALSE(power->efxing);
+  EXPECT_EQ(power->totemLevel->GetText(), "Lv 1");
+  EXPECT_EQ(power->itemList[0]->icon->SpriteName(), "tuteng_daidl");
+  EXPECT_EQ(power->itemList[1]->icon->SpriteName(), "tuteng_bukdl");
+  EXPECT_EQ(GuildTotemMgr::Inst().PowerLevel, 1U);
+
+  // A normal prayer; the advanced one, without incense, offers the mall.
+  UIGuildTotem::ShowPage(UITotemPage::Pray);
+  player.Settle();
+  const auto pray = PageOf<UITotemPray>(UITotemPage::Pray);
+  Act(pray->btnNormal->GetNode());
+  ASSERT_TRUE(pray->rewardPanel->IsActiveSelf());
+  EXPECT_EQ(pray->rewardList->m_ItemDatas.Count(), 3);
+  player.Shot("guild-totems-prayed");
+  pray->OnClickNormal();
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(player.Alert(), "You have prayed so today already.");
+  pray->rewardPanel->SetActive(false);
+  Act(pray->btnAdvance->GetNode());
+  EXPECT_TRUE(player.Sees("You have no Blessing Incense. Look for one in the shop?"));
+  Act("Cancel");
+  pray->UITotemPray_OnPrayResult();
+  player.Settle();
+  Act("Result/Close");
+  const auto swap = PageOf<UITotemExchange>(UITotemPage::Exchange);
+  ASSERT_TRUE(swap->IsShown());
+
+  // The member rows: swap where both sides have something to give.
+  ASSERT_GT(swap->memberList->m_ItemDatas.Count(), 0);
+  EXPECT_FALSE(GuildTotemMgr::Inst().MemberTotem().Exists(
+      [&](const ProtoBuf::UnionMemTotemProto& member) { return member.cid() == Role().info.playerId(); }));
+  int row = -1;
+  for (int i = 0; i < swap->memberList->m_ItemDatas.Count() && row < 0; ++i) {
+    const auto cell = swap->memberList->CellAt<UIMemberTotemItem>(i);
+    if (cell && cell->buttons[UIMemberTotemItem::kSwap]->IsActiveSelf()) row = i;
+  }
+  ASSERT_GE(row, 0) << "no member to swap with";
+  player.Shot("guild-totems-swap");
+  const auto member = swap->memberList->CellAt<UIMemberTotemItem>(row);
+  Act(member->buttons[UIMemberTotemItem::kSwap]->GetNode());
+  ASSERT_TRUE(swap->exchangePanel->IsActiveSelf());
+  player.Shot("guild-totems-swap-panel");
+  const auto pick = [](const Ref<NormalItemContainer>& list) {
+    for (int i = 0; i < list->m_ItemDatas.Count(); ++i) {
+      if (const auto cell = list->CellAt<UITotemItem>(i); cell && cell->canSelect) return cell;
+    }
+    return Ref<UITotemItem>();
+  };
+  const auto mine = pick(swap->selfList);
+  const auto theirs = pick(swap->otherList);
+  ASSERT_TRUE(mine && theirs);
+  Act(mine->GetNode());
+  Act(theirs->GetNode());
+  Act("Confirm");
+  EXPECT_EQ(player.Alert(), "The totems have been swapped.");
+  EXPECT_FALSE(swap->exchangePanel->IsActiveSelf());
+  EXPECT_TRUE(swap->memberList->CellAt<UIMemberTotemItem>(row)->buttons[UIMemberTotemItem::kDone]->IsActiveSelf());
+
+  // The reward page lights the row of the collection.
+  const int held = GuildTotemMgr::Inst().MyTotem().Count();
+  UIGuildTotem::ShowPage(UITotemPage::Reward);
+  player.Settle();
+  const auto reward = PageOf<UITotemReward>(UITotemPage::Reward);
+  ASSERT_GE(held, 3);
+  EXPECT_TRUE(reward->list->CellAt<UITotemRewardListItem>(held - 3)->select->IsActiveSelf());
+  player.Shot("guild-totems-rewards");
+
+  // The day ends: no totems, and the swap page is empty.
+  UIGuildTotem::ShowPage(UITotemPage::Exchange);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(swap->pageInfo->GetText(), "1/2");
+  Gm("totemday", {});
+  EXPECT_TRUE(GuildTotemMgr::Inst().MyTotem().IsEmpty());
+  EXPECT_EQ(swap->pageInfo->GetText(), "1/1");
+  EXPECT_TRUE(swap->btnWant->IsShown());
+}
+
+class WarOfficer : public GuildMember {
+ protected:
+  WarOfficer() {
+    // Saturday afternoon: the sign-up is open.
+    Clock::Simulate(DateTime(2026, 12, 26, 14, 0));
+    player.Settle();
+  }
+};
+
+JOURNEY(WarOfficer, GuildWarSignedUpForEnteredFoughtAndEnded) {
+  TalkTo(kMarshal);
+  EXPECT_TRUE(player.Sees("Sign up for the guild war"));
+  EXPECT_FALSE(player.Sees("Enter the guild war"));
+  Act("Sign up for the guild war");
+  ASSERT_TRUE(player.Shows(WinID::GuildCombatSignup));
+  const auto signup = player.Window<UIGuildCombatSignUp>(WinID::GuildCombatSignup);
+  EXPECT_EQ(signup->list->m_ItemDatas.Count(), 3);
+  EXPECT_FALSE(signup->selfInfo->IsActiveSelf());
+  EXPECT_TRUE(signup->list->CellAt<UIGuildCombatSignUpItem>(0)->rankIcon->IsActiveSelf());
+  Act("SignUp");
+  server.Expect<UnionWarEnrollReq>();
+  ASSERT_EQ(signup->list->m_ItemDatas.Count(), 4);
+  ASSERT_TRUE(signup->selfInfo->IsActiveSelf());
+  EXPECT_EQ(signup->selfInfo->guildName->GetText(), "Riverwatch");
+  EXPECT_EQ(signup->selfInfo->rankNum->GetText(), "4");
+  player.Shot("guild-war-signup");
+  player.Close(WinID::GuildCombatSignup);
+  player.Close(WinID::NPC);
+
+  // Sunday before noon: the field is open, and the battle begins at noon.
+  Clock::Simulate(DateTime(2026, 12, 27, 11, 50));
+  player.Settle();
+  TalkTo(kMarshal);
+  Act("Enter the guild war");
+  ASSERT_TRUE(player.Shows(WinID::GuildCombatEnter));
+  const auto enter = player.Window<UIGuildCombatEnter>(WinID::GuildCombatEnter);
+  ASSERT_TRUE(enter->self->IsActiveSelf());
+  EXPECT_EQ(enter->self->t1->GetText(), "Riverwatch");
+  EXPECT_EQ(enter->self->t2->GetText(), "Stormcrows");
+  EXPECT_EQ(enter->list->m_ItemDatas.Count(), 1);
+  EXPECT_THAT(enter->desc->GetText(), testing::HasSubstr("Destroy the enemy base"));
+  player.Shot("guild-war-enter");
+  UITeamMgr::Inst().isHaveTeam = true;
+  Act("Enter");
+  EXPECT_EQ(player.Alert(), "Leave your team before you enter the guild war.");
+  UITeamMgr::Inst().isHaveTeam = false;
+  Act("Enter");
+  Await("the guild war's field", [] { return InstanceMgr::Inst().IsGuildCombatInstance() && IsInWorld(); });
+  Await("the field's panel", [&] { return player.CanTap("Sides"); });
+
+  // The panel of the field: both guilds, their towers and bases, and the clock to the start.
+  const auto tip = player.Find("UIGuildCombatTip")->GetComponent<UIGuildCombatTip>();
+  ASSERT_TRUE(tip && tip->IsShown());
+  player.Shot("guild-war-field");
+  Act("Sides");
+  ASSERT_TRUE(player.Shows(WinID::GuildCombatRank));
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(tip->bName->GetText(), "Riverwatch");
+  EXPECT_EQ(tip->rName->GetText(), "Stormcrows");
+  EXPECT_EQ(tip->bBase->GetText(), "100.00%");
+  EXPECT_EQ(tip->gTimeDesc->GetText(), "Begins in");
+  const auto rank = player.Window<UIGuildCombatRank>(WinID::GuildCombatRank);
+  EXPECT_EQ(rank->left->gname->GetText(), "Riverwatch");
+  EXPECT_TRUE(rank->left->btnRepair->IsShown());
+  EXPECT_TRUE(rank->left->self->IsActiveSelf());
+  player.Shot("guild-war-rank");
+  Act("Repair");
+  EXPECT_EQ(player.Alert(), "The battle has not begun yet.");
+
+  // After noon the commands ask first.
+  Clock::Simulate(DateTime(2026, 12, 27, 12, 1));
+  LetTimePass(1.2f);
+  EXPECT_EQ(tip->gTimeDesc->GetText(), "Ends in");
+  Act("Raise");
+  Act("OK");
+  EXPECT_EQ(player.Alert(), "Morale rose to level 2.");
+  EXPECT_EQ(rank->left->level->GetText(), "2");
+  Act("Repair");
+  Act("OK");
+  EXPECT_EQ(player.Alert(), "The base is at full strength.");
+  Gm("warstrike", {"30"});
+  Act("Repair");
+  Act("OK");
+  EXPECT_EQ(player.Alert(), "The base has been repaired by 20%.");
+  ASSERT_TRUE(GuildCombatMgr::Inst().Buildings);
+  EXPECT_EQ(GuildCombatMgr::Inst().Buildings->Count(), 8);
+  player.Close(WinID::GuildCombatRank);
+
+  // A death: the relive counts down from its time, with the price of a relive at once.
+  Gm("die", {});
+  ASSERT_TRUE(player.Shows(WinID::GuildWarRelive));
+  const auto relive = player.Window<UIGuildCombatRelive>(WinID::GuildWarRelive);
+  EXPECT_THAT(relive->tip->GetText(), testing::HasSubstr("10"));
+  EXPECT_THAT(relive->diamond->GetText(), testing::HasSubstr("10"));
+  player.Shot("guild-war-relive");
+  Act("Relive");
+  EXPECT_FALSE(player.Shows(WinID::GuildWarRelive));
+
+  // The outcome.
+  Gm("warend", {"win"});
+  ASSERT_TRUE(player.Shows(WinID::GuildCombatResult));
+  const auto result = player.Window<UIGuildCombatResult>(WinID::GuildCombatResult);
+  EXPECT_TRUE(result->result[UIGuildCombatResult::kWin]->IsActiveSelf());
+  EXPECT_FALSE(result->result[UIGuildCombatResult::kDefeat]->IsActiveSelf());
+  EXPECT_EQ(result->rewards->m_ItemDatas.Count(), 2);
+  EXPECT_TRUE(result->selfInfo->IsActiveSelf());
+  player.Shot("guild-war-result");
+  EXPECT_TRUE(tip->leaveTip->IsActiveSelf());
+  player.Close(WinID::GuildCombatResult);
+  LetTimePass(17);
+  Await("the way out", [] { return !InstanceMgr::Inst().IsGuildCombatInstance() && IsInWorld(); });
+}
+
+}  // namespace
+}  // namespace kelm
