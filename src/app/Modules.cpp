@@ -22,6 +22,7 @@
 #include "features/emblems/UIAchievementMgr.h"
 #include "features/emblems/UIGodshipMgr.h"
 #include "features/guild/GuildMgr.h"
+#include "features/guild/escort/EscortMgr.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/WildReliveMgr.h"
 #include "features/instances/bosses/WorldBossMgr.h"
@@ -93,6 +94,7 @@ ModuleGroup EveryFrame() {
   modules.Add<GainTipsMgr>();
   modules.Add<MainTipsMgr>();
   modules.Add<GeneralActivityMgr>();
+  modules.Add<EscortMgr>();
   modules.Add<HornMgr>();
   modules.Add<UIEffectMgr>();
   modules.Add<SubPackageMgr>();
@@ -143,6 +145,7 @@ void ModuleList::Init() {
   modules.Add<WarehouseMgr>();
   modules.Add<TitleMgr>();
   modules.Add<BlockMgr>();
+  modules.Add<EscortMgr>();
   modules.Add<InstanceMgr>();
   modules.Add<UIGodshipMgr>();
   modules.Add<SettingMgr>();
@@ -177,6 +180,7 @@ void ModuleList::Reset() {
   modules.Add<MainTrackerMgr>();
   modules.Add<GuildMgr>();
   modules.Add<CampMgr>();
+  modules.Add<EscortMgr>();
   modules.Add<TeamFollowMgr>();
   modules.Add<TreasureMgr>();
   modules.Add<GeneralActivityMgr>();
@@ -229,6 +233,7 @@ void ModuleList::UnInit() {
   modules.Add<TitleMgr>();
   modules.Add<GameSpriteModule>();
   modules.Add<TeamFollowMgr>();
+  modules.Add<EscortMgr>();
   modules.Add<WorldBossMgr>();
   modules.UnInit();
 }
