@@ -19,6 +19,7 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxGuildOfRole.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
@@ -1185,6 +1186,30 @@ GM_VERB(guildinvite, "guild name: a member of that guild invites the role") {
 }
 
 }  // namespace
+
+uint32_t SandboxGuildOfRole::Id(SandboxServer& server) {
+  const Membership own = Own(server);
+  return own.guild ? own.guild->id : 0;
+}
+
+int SandboxGuildOfRole::Duty(SandboxServer& server) {
+  const Membership own = Own(server);
+  return own.self ? own.self->duty : 0;
+}
+
+uint64_t SandboxGuildOfRole::Money(SandboxServer& server) {
+  const Membership own = Own(server);
+  return own.guild ? own.guild->mgr.money() : 0;
+}
+
+bool SandboxGuildOfRole::AddMoney(SandboxServer& server, int64_t amount) {
+  const Membership own = Own(server);
+  if (!own.guild) return false;
+  const int64_t money = static_cast<int64_t>(own.guild->mgr.money()) + amount;
+  if (money < 0) return false;
+  own.guild->mgr.set_money(static_cast<uint64_t>(money));
+  return true;
+}
 
 KEEP_RECORD(GuildMember, &GuildMember::cid, &GuildMember::name, &GuildMember::prof, &GuildMember::sex,
             &GuildMember::level, &GuildMember::fight, &GuildMember::duty, &GuildMember::logoutTime,

@@ -17,7 +17,7 @@
 namespace kelm {
 
 COMPONENT(EscortBtnItemUI, BaseItem, FIELDS(btn, txtObj), HANDLERS(btn_OnClick));
-COMPONENT(EscortBtnCtrlUI, Component, FIELDS(bgBtn, ctrlItemContainer, tableObj), HANDLERS(bgBtn_OnClick));
+COMPONENT(EscortBtnCtrlUI, Component, FIELDS(bgBtn, ctrlItemContainer), OPTIONAL(tableObj), HANDLERS(bgBtn_OnClick));
 
 void EscortBtnItemUI::BindData(const Any& data, int index) {
   BaseItem::BindData(data, index);
@@ -51,7 +51,7 @@ void EscortBtnCtrlUI::SetData(int escortType) {
   for (const auto& row : list) cells.Add(Any(row));
   ctrlItemContainer->GetNode()->SetActive(true);
   ctrlItemContainer->ShowNewItems(cells);
-  tableObj->repositionNow();
+  if (tableObj) tableObj->repositionNow();
 }
 
 void EscortBtnCtrlUI::bgBtn_OnClick() {

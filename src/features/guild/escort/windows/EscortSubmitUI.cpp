@@ -40,12 +40,13 @@ void EscortOwnSubmitUI::SetData() {
   const Ref<Actor> cart = ActorMgr::Inst().FindActor(run->uid, false);
   const auto row = run->config();
   if (!cart || !row) return;
-  const float h = static_cast<float>(cart->GetProperty()->GetAttr(MonsterAttr::M_HP));
-  const float m = static_cast<float>(cart->GetProperty()->GetAttr(MonsterAttr::M_MAX_HP));
+  const uint64_t h = cart->GetProperty()->GetAttr(MonsterAttr::M_HP);
+  const uint64_t m = cart->GetProperty()->GetAttr(MonsterAttr::M_MAX_HP);
   if (m == 0) return;
   txtObj->SetText(
       EscortDlgDefine::Text(h >= m ? EscortDlgDefine::ESCORT_GUILD_SUBMIT1 : EscortDlgDefine::ESCORT_GUILD_SUBMIT2));
-  const int percent = CeilToInt(h / m * 100);
+  // Whole numbers: in single precision 600 of 1000 would round up to 61.
+  const auto percent = static_cast<int>((h * 100 + m - 1) / m);
   hpObj->SetText(ToText(percent) + "%");
   const float share = static_cast<float>(percent) / 100;
   const auto scaled = [share](int value) { return CeilToInt(share * static_cast<float>(value)); };
