@@ -132,7 +132,19 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   EXPECT_TRUE(player.Sees("Drive the Grain cart to Bertram"));
   EXPECT_TRUE(player.Sees("50 guild funds"));
   player.Shot("escort/own-row");
+
+  // Without the deposit the strip says so and asks nothing; back, and with the gold, the cart sets out.
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 100);
+  Settle();
   server.ForgetRequests();
+  player.Tap("Set out");
+  EXPECT_TRUE(player.Sees("You cannot pay the deposit for this cart."));
+  player.Shot("escort/refused");
+  player.Tap("Back");
+  EXPECT_TRUE(player.Sees("Drive the Grain cart to Bertram"));
+  EXPECT_EQ(server.Unexpected<EscortReceiveReq>(), 0);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 500000);
+  Settle();
   player.Tap("Set out");
   Settle();
   EXPECT_EQ(server.Expect<EscortReceiveReq>().escort_id(), static_cast<uint32_t>(kGrainCart));
