@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/Guildescort.h"
+#include "engine/scene/Clock.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/escort/EscortMgr.h"
 #include "features/guild/escort/windows/EscortDlgUI.h"
@@ -48,6 +49,8 @@ constexpr int kRepairButton = 570130004;
 class EscortTrip : public LoggingIn {
  protected:
   EscortTrip() : LoggingIn(LoginScene::Skipped) {
+    // The escort's activities run in the afternoon.
+    Clock::Simulate(DateTime(2024, 5, 15, 14));
     Role().JoinCamp(1);
     Role().SetAttribute(PlayerAttr::P_LEVEL, 30);
     Role().SetAttribute(PlayerAttr::P_GOLD, 500000);
