@@ -80,6 +80,12 @@ void Describe(const SandboxCreature& creature, CreaturesCreateData::Monster& ent
   entry.set_curstate(StateOf(creature.health));
   entry.set_mspeed(creature.speed);
   entry.mutable_extendInfo().set_level(creature.level);
+  if (creature.master != 0 || creature.guild != 0) {
+    entry.mutable_extendInfo().set_masterCid(creature.master);
+    entry.mutable_extendInfo().set_masterName(creature.masterName);
+    entry.mutable_extendInfo().set_unionID(creature.guild);
+    entry.mutable_extendInfo().set_campID(creature.camp);
+  }
 }
 
 void Describe(const SandboxCreature& creature, CreaturesCreateData::Npc& entry) {
@@ -189,6 +195,13 @@ SandboxWorld::Creature SandboxWorld::AddPlayer(const std::string& name, int prof
 
 SandboxWorld::Creature SandboxWorld::AddMonster(int configId, Vec3 position) {
   return Show(Make(Kind::Monster, configId, position));
+}
+
+SandboxWorld::Creature SandboxWorld::AddMonster(int configId, Vec3 position,
+                                                const std::function<void(SandboxCreature&)>& describe) {
+  const Creature monster = Make(Kind::Monster, configId, position);
+  if (describe) describe(*monster);
+  return Show(monster);
 }
 
 SandboxWorld::Creature SandboxWorld::AddNpc(int configId, Vec3 position) {

@@ -44,6 +44,11 @@ struct SandboxCreature {
   uint32_t fightPower = 0;
   uint32_t team = 0;  // 0 for none
 
+  // A monster's that someone owns, such as an escort's cart: its owner, the owner's guild (0 for none).
+  uint64_t master = 0;
+  std::string masterName;
+  uint32_t guild = 0;
+
   // A drop's: gold, or else an item.
   uint32_t gold = 0;
   ItemProtoInfo item;
@@ -65,6 +70,8 @@ class SandboxWorld {
   Creature AddPlayer(const std::string& name, int profession, int sex, Vec3 position, uint64_t id = 0,
                      const std::function<void(SandboxCreature&)>& describe = {});
   Creature AddMonster(int configId, Vec3 position);
+  // `describe` may change the rest (owner, health) before the monster is shown.
+  Creature AddMonster(int configId, Vec3 position, const std::function<void(SandboxCreature&)>& describe);
   Creature AddNpc(int configId, Vec3 position);
   Creature AddCollectable(int configId, Vec3 position);
   Creature DropGold(uint32_t amount, Vec3 position);

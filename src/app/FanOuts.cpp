@@ -12,6 +12,7 @@
 #include "features/guides/NewDuplicateSkip.h"
 #include "features/guides/NewGuideManager.h"
 #include "features/guides/SceneGuideMgr.h"
+#include "features/guild/escort/EscortMgr.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/UIGlobalEventLsn.h"
 #include "features/instances/arena/ArenaMgr.h"
@@ -89,6 +90,7 @@ void ModuleList::ReLoginGame() {
   STEP(MapPoint::Inst().ClearPoints());
   STEP(SubPackageMgr::Inst().Clear());
   STEP(UITeamMgr::Inst().ReLogin());
+  STEP(EscortMgr::Inst().Reset());
   STEP(RideMgr::Inst().ClearData());
   STEP(GeneralActivityMgr::Inst().Clear());
   STEP(WelfareData::Instance().ResetPoint());

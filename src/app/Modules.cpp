@@ -22,6 +22,7 @@
 #include "features/emblems/UIAchievementMgr.h"
 #include "features/emblems/UIGodshipMgr.h"
 #include "features/guild/GuildMgr.h"
+#include "features/guild/escort/EscortMgr.h"
 #include "features/guild/GuildTotemMgr.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/WildReliveMgr.h"
@@ -94,6 +95,7 @@ ModuleGroup EveryFrame() {
   modules.Add<GainTipsMgr>();
   modules.Add<MainTipsMgr>();
   modules.Add<GeneralActivityMgr>();
+  modules.Add<EscortMgr>();
   modules.Add<HornMgr>();
   modules.Add<UIEffectMgr>();
   modules.Add<SubPackageMgr>();
@@ -144,6 +146,7 @@ void ModuleList::Init() {
   modules.Add<WarehouseMgr>();
   modules.Add<TitleMgr>();
   modules.Add<BlockMgr>();
+  modules.Add<EscortMgr>();
   modules.Add<InstanceMgr>();
   modules.Add<UIGodshipMgr>();
   modules.Add<SettingMgr>();
@@ -178,6 +181,7 @@ void ModuleList::Reset() {
   modules.Add<MainTrackerMgr>();
   modules.Add<GuildMgr>();
   modules.Add<CampMgr>();
+  modules.Add<EscortMgr>();
   modules.Add<TeamFollowMgr>();
   modules.Add<TreasureMgr>();
   modules.Add<GeneralActivityMgr>();
@@ -231,6 +235,7 @@ void ModuleList::UnInit() {
   modules.Add<TitleMgr>();
   modules.Add<GameSpriteModule>();
   modules.Add<TeamFollowMgr>();
+  modules.Add<EscortMgr>();
   modules.Add<WorldBossMgr>();
   modules.UnInit();
 }

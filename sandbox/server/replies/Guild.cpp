@@ -21,6 +21,7 @@
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxGuildView.h"
 #include "sandbox/server/SandboxGuildRoster.h"
+#include "sandbox/server/SandboxGuildOfRole.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
@@ -1261,6 +1262,30 @@ List<SandboxGuildRoster> SandboxGuildRoster::All(SandboxServer& server) {
   List<SandboxGuildRoster> all;
   for (const SandboxGuild& guild : SandboxGuilds::Of(server).guilds) all.Add(RosterOf(server, guild));
   return all;
+}
+
+uint32_t SandboxGuildOfRole::Id(SandboxServer& server) {
+  const Membership own = Own(server);
+  return own.guild ? own.guild->id : 0;
+}
+
+int SandboxGuildOfRole::Duty(SandboxServer& server) {
+  const Membership own = Own(server);
+  return own.self ? own.self->duty : 0;
+}
+
+uint64_t SandboxGuildOfRole::Money(SandboxServer& server) {
+  const Membership own = Own(server);
+  return own.guild ? own.guild->mgr.money() : 0;
+}
+
+bool SandboxGuildOfRole::AddMoney(SandboxServer& server, int64_t amount) {
+  const Membership own = Own(server);
+  if (!own.guild) return false;
+  const int64_t money = static_cast<int64_t>(own.guild->mgr.money()) + amount;
+  if (money < 0) return false;
+  own.guild->mgr.set_money(static_cast<uint64_t>(money));
+  return true;
 }
 
 KEEP_RECORD(GuildMember, &GuildMember::cid, &GuildMember::name, &GuildMember::prof, &GuildMember::sex,

@@ -94,8 +94,8 @@ void WorldMapItemUI::ShowEscortSign() {
 }
 
 void WorldMapItemUI::EscortSign(const Any& change) {
-  const auto retn = As<EscortRetn>(change);
-  if (retn && (retn->type == EscortRetn::Type::Del || retn->type == EscortRetn::Type::Info)) ShowEscortSign();
+  const auto retn = As<EscortMgr::EscortRetn>(change);
+  if (retn && (retn->type == EscortMgr::EscortRetnType::Del || retn->type == EscortMgr::EscortRetnType::Info)) ShowEscortSign();
 }
 
 }  // namespace kelm

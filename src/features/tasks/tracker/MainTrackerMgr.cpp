@@ -226,7 +226,7 @@ void MainTrackerMgr::InitTracker(int trackerid, int stageIndex, const List<int>*
           Utility::getContentFromString(ReplaceAll(desc, "/", "|sprit"), goods->Fund(), goods->MaxFund()));
     } else if (type == kTargetEscort) {
       line = Utility::changeEnterString(
-          Utility::getContentFromString(desc, TaskType::_mapbynpc(EscortMgr::Inst().targetNpc)));
+          Utility::getContentFromString(desc, TaskType::_mapbynpc(EscortMgr::Inst().targetNpc())));
     } else if (type == kTargetDungeonGroup) {
       const auto group = ConfigMgr::GetDuplicateGroupCfg(ParseInt(parameter).value_or(0));
       line = Utility::changeEnterString(Utility::getContentFromString(desc, group ? group->name : std::string()));

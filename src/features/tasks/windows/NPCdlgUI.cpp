@@ -16,7 +16,7 @@
 #include "features/camp/windows/CampChangeDlgUI.h"
 #include "features/guides/NewGuideManager.h"
 #include "features/guild/GuildActivity.h"
-#include "features/guild/escort/EscortDlgUI.h"
+#include "features/guild/escort/windows/EscortDlgUI.h"
 #include "features/guild/windows/UIGuildBattleDialog.h"
 #include "features/social/marry/MarryDlgUI.h"
 #include "features/tasks/TaskItemData.h"

@@ -205,7 +205,7 @@ void EscortActor::RemoveBtn() {
 void EscortActor::BtnClickCallback(const Any&, MainBtnState state) {
   switch (state) {
     case MainBtnState::Click:
-      if (ConfigMgr::GetButtonButtonCfg(kSpeedUpButton)->time == 0) EscortMgr::Inst().RequestEscortSpeedUp();
+      if (ConfigMgr::GetButtonButtonCfg(kSpeedUpButton)->time == 0) EscortMgr::Inst().RequestEscortSpeedUp(0);
       break;
     case MainBtnState::CDing:
       AlertMgr::Inst().ShowMsg(kMsgSpeedUpNotReady);

@@ -1,0 +1,21 @@
+// What other features of the sandbox ask of the playing role's guild, which replies/Guild.cpp keeps.
+#pragma once
+
+#include <cstdint>
+
+namespace kelm {
+
+class SandboxServer;
+
+namespace SandboxGuildOfRole {
+
+// 0 for none.
+uint32_t Id(SandboxServer& server);
+// 1 president, 2 vice-president ... 5 member; 0 without a guild.
+int Duty(SandboxServer& server);
+uint64_t Money(SandboxServer& server);
+// False, and nothing spent, if the guild has less. A negative amount is a gain.
+bool AddMoney(SandboxServer& server, int64_t amount);
+
+}  // namespace SandboxGuildOfRole
+}  // namespace kelm

@@ -1,0 +1,406 @@
+// Escort runs, fed directly: the draw of the reaction game's size, the counts and their day and week, expiry, what
+// the notices do, the activity times, and the two windows (the reaction game and the repair window) on their own.
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "config/ConfigMgr.h"
+#include "config/tables/Activity.h"
+#include "config/tables/Guildescort.h"
+#include "config/tables/Huoyuedu.h"
+#include "core/events/GameEvent.h"
+#include "core/time/ServerClock.h"
+#include "features/guild/GuildData.h"
+#include "features/guild/escort/EscortMgr.h"
+#include "features/guild/escort/QteParam.h"
+#include "features/guild/escort/windows/EscortQteUI.h"
+#include "features/guild/escort/windows/EscortRepairUI.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
+#include "protocol/Attributes.h"
+#include "protocol/Guild.h"
+#include "protocol/GuildWar.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/Errors.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kGrainCart = 480100001;
+constexpr int kWagon = 480100003;
+constexpr int kOwnTracker = 610120001;
+constexpr int kGuildTracker = 610120002;
+constexpr int kQteRow = 4711;
+// Wednesday 15 May 2024, noon.
+constexpr double kWednesday = 1715774400.0;
+constexpr double kDay = 24 * 3600;
+
+void At(double unixSeconds) { ServerClock::Synchronize(unixSeconds * 1000); }
+
+EscortData Escort(int escortId, uint64_t cart, uint32_t startedAt) {
+  EscortData data;
+  data.set_escort_cid(cart);
+  data.set_escort_id(static_cast<uint32_t>(escortId));
+  data.set_path_id(480200001);
+  data.set_time_tick(startedAt);
+  data.set_map_id(100001);
+  data.set_level(30);
+  return data;
+}
+
+void Store(const EscortData& data, uint32_t ownTimes = 0, uint32_t guildTimes = 0) {
+  EscortCharInfoRsp reply;
+  reply.set_retcode(0);
+  reply.set_char_times(ownTimes);
+  reply.set_union_times(guildTimes);
+  reply.mutable_escort_data() = data;
+  EscortMgr::Inst().EscortAllInfoRetn(reply);
+}
+
+// The escort events in the order they came.
+struct Heard : Object {
+  List<EscortMgr::EscortRetnType> types;
+  List<const void*> objects;
+  void Hear(const Any& payload) {
+    const auto retn = Cast<EscortMgr::EscortRetn>(payload);
+    types.Add(retn->type);
+    objects.Add(retn.Get());
+  }
+};
+
+class GuildEscort : public InWorld {
+ protected:
+  void SetUp() override {
+    InWorld::SetUp();
+    At(kWednesday);
+    GameEvent::Inst().AddEventListener(enumGameEvent::Escort, {heard.Get(), &Heard::Hear});
+  }
+  void TearDown() override {
+    GameEvent::Inst().RemoveListenersOf(heard.Get());
+    InWorld::TearDown();
+  }
+  void Weights(const List<int>& weights) {
+    GuildescortQteConfig row{.qteId = kQteRow};
+    for (const int weight : weights) row.buttonNum.Add({.RefreshWeight = weight, .Duration = 10});
+    ConfigMgr::Inst().GuildescortQte.Put(row);
+  }
+  std::set<int> Draws(int times) {
+    std::set<int> drawn;
+    for (int i = 0; i < times; ++i) drawn.insert(EscortMgr::Inst().GetQTEIndex(kQteRow));
+    return drawn;
+  }
+  Ptr<EscortItem> Current() { return EscortMgr::Inst().EscortLib().oneItem(); }
+
+  Ptr<Heard> heard = New<Heard>();
+};
+
+TEST_F(GuildEscort, TheGameSizeIsDrawnByWeightWithTheLastRowIncludedAndNoWeightlessRow) {
+  Weights({1, 1, 1});
+  EXPECT_EQ(Draws(300), (std::set<int>{0, 1, 2}));
+  Weights({0, 1, 1});
+  EXPECT_EQ(Draws(300), (std::set<int>{1, 2}));
+  Weights({0, 0, 3});
+  EXPECT_EQ(Draws(50), (std::set<int>{2}));
+  Weights({});
+  EXPECT_EQ(Draws(5), (std::set<int>{0}));
+  EXPECT_EQ(EscortMgr::Inst().GetQTEIndex(999), 0) << "no such row";
+}
+
+TEST_F(GuildEscort, TheDaysCountLastsItsDayAndTheGuildsCountItsWeek) {
+  EscortLibrary& escorts = EscortMgr::Inst().EscortLib();
+  escorts.OwnTimes(2);
+  escorts.GuildTimes(1);
+  EXPECT_EQ(escorts.OwnTimes(), 2u);
+  EXPECT_EQ(escorts.GuildTimes(), 1u);
+
+  const struct {
+    double later;
+    uint32_t own;
+    uint32_t guild;
+  } cases[] = {
+      {0.25, 2, 1},  // the same evening
+      {1, 0, 1},     // Thursday: a new day, the same week
+      {4, 0, 0},     // Sunday: the day of the week is before Wednesday's
+      {7, 0, 1},     // a week on, on a Wednesday again: as written, the same day of the week still counts
+      {8, 0, 0},     // Thursday of the next week: more than six days on
+  };
+  for (const auto& c : cases) {
+    At(kWednesday + c.later * kDay);
+    EXPECT_EQ(escorts.OwnTimes(), c.own) << c.later;
+    EXPECT_EQ(escorts.GuildTimes(), c.guild) << c.later;
+  }
+}
+
+TEST_F(GuildEscort, ARunPastItsTimeLimitGoesWithItsTrackerAtTheNextRead) {
+  const auto now = static_cast<uint32_t>(kWednesday);
+  Store(Escort(kGrainCart, 77, now), 1, 0);
+  ASSERT_TRUE(Current());
+  EXPECT_EQ(Current()->uid, 77u);
+  EXPECT_EQ(EscortMgr::Inst().EscortLib().OwnTimes(), 1u);
+  EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(kOwnTracker), 0);
+  EXPECT_EQ(EscortMgr::Inst().targetNpc(), 240189905);
+
+  At(kWednesday + 600);
+  EXPECT_TRUE(Current()) << "exactly at the limit";
+  At(kWednesday + 601);
+  EXPECT_FALSE(Current());
+  EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(kOwnTracker), -1);
+  EXPECT_EQ(EscortMgr::Inst().targetNpc(), 0);
+}
+
+TEST_F(GuildEscort, AStoreReplacesTheRunAndOneWithoutDataRemovesBothTrackers) {
+  const auto now = static_cast<uint32_t>(kWednesday);
+  Store(Escort(kWagon, 5, now));
+  EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(kGuildTracker), 0);
+  Store(Escort(kGrainCart, 6, now));
+  EXPECT_EQ(EscortMgr::Inst().EscortLib().mList.Count(), 1);
+  EXPECT_EQ(Current()->uid, 6u);
+  EXPECT_EQ(EscortLibrary::lastUid, 5u);
+
+  EscortCharInfoRsp nothing;
+  nothing.set_retcode(0);
+  EscortMgr::Inst().EscortAllInfoRetn(nothing);
+  EXPECT_FALSE(Current());
+  EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(kOwnTracker), -1);
+  EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(kGuildTracker), -1);
+
+  // A refused information reply changes nothing.
+  Store(Escort(kGrainCart, 6, now));
+  EscortCharInfoRsp refused;
+  refused.set_retcode(3201);
+  EscortMgr::Inst().EscortAllInfoRetn(refused);
+  EXPECT_TRUE(Current());
+}
+
+TEST_F(GuildEscort, ANoticeStoresOrRemovesTheRunAndSaysWhy) {
+  const auto now = static_cast<uint32_t>(kWednesday);
+  const struct {
+    uint32_t operate;
+    bool kept;
+    bool message;
+  } cases[] = {{1, true, false}, {6, true, false},  {2, false, true},
+               {3, false, true}, {4, false, false}, {5, false, false}};
+  for (const auto& c : cases) {
+    Store(Escort(kGrainCart, 9, now));
+    heard->types.Clear();
+    LetTimePass(4);  // the last case's message floats away
+    player.Settle();
+    EscortNotifyInfo notice;
+    notice.set_operate(c.operate);
+    notice.set_escort_cid(9);
+    notice.mutable_escort_data() = Escort(kGrainCart, 10, now);
+    EscortMgr::Inst().EscortInfoNotify(notice);
+    player.Settle();
+    EXPECT_EQ(static_cast<bool>(Current()), c.kept) << c.operate;
+    EXPECT_THAT(heard->types, ElementsAre(c.kept ? EscortMgr::EscortRetnType::Info : EscortMgr::EscortRetnType::Del))
+        << c.operate;
+    const std::string alert = player.Alert();
+    EXPECT_EQ(alert.find("The escort run has ended.") != std::string::npos, c.message) << c.operate << ": " << alert;
+  }
+}
+
+TEST_F(GuildEscort, EveryEventCarriesTheSameObject) {
+  Store(Escort(kGrainCart, 9, static_cast<uint32_t>(kWednesday)));
+  EscortMgr::Inst().EscortSpeedupRetn({});
+  EscortMgr::Inst().EscortSubmitRetn({});
+  ASSERT_EQ(heard->objects.Count(), 3);
+  EXPECT_EQ(heard->objects[0], heard->objects[1]);
+  EXPECT_EQ(heard->objects[1], heard->objects[2]);
+}
+
+TEST_F(GuildEscort, TheEscortNpcOffersRunsByTheActivityTimesAndThePost) {
+  auto& tables = ConfigMgr::Inst();
+  tables.ActivityDaily.Put({.activeId = 1, .openCycle = "1,2,3,4,5,6,7", .openTime = "00:00", .openingTime = 1440});
+  tables.ActivityDaily.Put({.activeId = 2, .openCycle = "1,2,3,4,5,6,7", .openTime = "00:00", .openingTime = 0});
+  const struct {
+    std::string own;
+    std::string guild;
+    int duty;
+    bool open;
+  } cases[] = {
+      {"", "", 1, false},  {"1", "", 5, true}, {"2", "1", 5, false},
+      {"2", "1", 2, true}, {"", "1", 1, true}, {"", "2", 1, false},
+  };
+  for (const auto& c : cases) {
+    tables.HuoyueduActive.Put({.id = 650202001, .args = c.own});
+    tables.HuoyueduActive.Put({.id = 650202003, .args = c.guild});
+    Union_SyncInfoRsp sync;
+    sync.set_union_id(1001);
+    sync.set_union_duty(c.duty);
+    GuildData::Inst().UnionSyncInfoRsp(sync);
+    EXPECT_EQ(EscortMgr::Inst().isEscortInTime(), c.open) << c.own << "/" << c.guild << " duty " << c.duty;
+    EXPECT_EQ(EscortMgr::Inst().IsEscortNpc(EscortMgr::kEscortNpc), c.open);
+  }
+}
+
+TEST_F(GuildEscort, TheLoginAsksForTheRunsOnlyAboveLevelTen) {
+  server.ForgetRequests();
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 10);
+  EscortMgr::Inst().RequestEscortAllInfo();
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<EscortCharInfoReq>(), 0);
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 11);
+  EscortMgr::Inst().RequestEscortAllInfo();
+  server.Expect<EscortCharInfoReq>();
+}
+
+// --- The reaction game -------------------------------------------------------------------------------------------
+
+class GuildEscortQte : public InWorld {
+ protected:
+  Ref<EscortQteUI> Open(int count, uint32_t seconds) {
+    const auto param = New<QteParam>();
+    param->showCount = count;
+    param->outTime = seconds;
+    param->closeRetn = [this](int num, bool success) { results.Add({num, success}); };
+    player.Open(WinID::Qte, param);
+    return player.Window<EscortQteUI>(WinID::Qte);
+  }
+  void Press(const Ref<EscortQteUI>& game, int i) {
+    player.Tap(game->clickItemContainer->CellAt<EscortQteBtnItemUI>(i)->bgBtn);
+  }
+
+  List<std::pair<int, bool>> results;
+};
+
+TEST_F(GuildEscortQte, TheRightOrderWinsOnceAndTheWindowClosesHalfASecondLater) {
+  const Ref<EscortQteUI> game = Open(3, 10);
+  ASSERT_TRUE(game);
+  EXPECT_EQ(game->Order().Count(), 3);
+  EXPECT_EQ((std::set<int>(game->Order().begin(), game->Order().end())), (std::set<int>{0, 1, 2}));
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < i; ++j) EXPECT_FALSE(game->isOverlap(game->Buttons()[i]->pos, game->Buttons()[j]->pos));
+  }
+  player.Shot("escort/qte-window");
+  Press(game, 0);
+  Press(game, 1);
+  EXPECT_FALSE(game->ShownRow()[0]->isGray);
+  EXPECT_FALSE(game->ShownRow()[1]->isGray);
+  EXPECT_TRUE(game->ShownRow()[2]->isGray);
+  EXPECT_TRUE(results.IsEmpty());
+  Press(game, 2);
+  EXPECT_THAT(results, ElementsAre(std::pair{3, true}));
+  EXPECT_TRUE(player.Shows(WinID::Qte));
+  LetTimePass(0.6f);
+  EXPECT_FALSE(player.Shows(WinID::Qte));
+  EXPECT_THAT(results, ElementsAre(std::pair{3, true})) << "closing after the result reports nothing more";
+}
+
+TEST_F(GuildEscortQte, AWrongPressLosesAtOnceAndLaterPressesAreIgnored) {
+  const Ref<EscortQteUI> game = Open(4, 10);
+  Press(game, 1);
+  EXPECT_THAT(results, ElementsAre(std::pair{4, false}));
+  Press(game, 0);
+  EXPECT_EQ(results.Count(), 1);
+  EXPECT_TRUE(game->ShownRow()[0]->isGray);
+  LetTimePass(0.6f);
+  EXPECT_FALSE(player.Shows(WinID::Qte));
+  EXPECT_EQ(results.Count(), 1);
+}
+
+TEST_F(GuildEscortQte, RunningOutOfTimeOrClosingFirstLoses) {
+  Ref<EscortQteUI> game = Open(3, 2);
+  LetTimePass(1.5f);
+  EXPECT_TRUE(results.IsEmpty());
+  LetTimePass(1);
+  EXPECT_THAT(results, ElementsAre(std::pair{3, false}));
+  EXPECT_FALSE(player.Shows(WinID::Qte));
+
+  results.Clear();
+  game = Open(5, 10);
+  EXPECT_EQ(game->Buttons().Count(), 5);
+  player.Close(WinID::Qte);
+  EXPECT_THAT(results, ElementsAre(std::pair{5, false}));
+
+  // Without any time the game is lost at once, rather than never ending.
+  results.Clear();
+  Open(3, 0);
+  player.Settle();
+  EXPECT_THAT(results, ElementsAre(std::pair{3, false}));
+  EXPECT_FALSE(player.Shows(WinID::Qte));
+}
+
+TEST_F(GuildEscortQte, AnAreaTooSmallForTheButtonsStillOpens) {
+  const auto param = New<QteParam>();
+  param->showCount = 5;
+  param->outTime = 10;
+  player.Open(WinID::Qte, nullptr);
+  const Ref<EscortQteUI> game = player.Window<EscortQteUI>(WinID::Qte);
+  player.Close(WinID::Qte);
+  game->extent = {1, 1};
+  player.Open(WinID::Qte, param);
+  EXPECT_EQ(game->Buttons().Count(), 5);
+  EXPECT_TRUE(player.Shows(WinID::Qte));
+}
+
+SWEEP_WINDOW(Qte) {
+  const auto param = New<QteParam>();
+  param->showCount = 4;
+  param->outTime = 30;
+  return param;
+}
+
+// --- The repair window -------------------------------------------------------------------------------------------
+
+class GuildEscortRepair : public InWorld {
+ protected:
+  Ref<EscortRepairUI> Open(uint64_t cart) {
+    const auto param = New<EscortRepairParam>();
+    param->uid = cart;
+    player.Open(WinID::EscortRepair, param);
+    return player.Window<EscortRepairUI>(WinID::EscortRepair);
+  }
+};
+
+TEST_F(GuildEscortRepair, WithoutTheCartInViewTheHealthAndNameStayBlankAndTheRestIsFilled) {
+  At(kWednesday);
+  Store(Escort(kWagon, 424242, static_cast<uint32_t>(kWednesday)));
+  const Ref<EscortRepairUI> repair = Open(424242);
+  ASSERT_TRUE(repair);
+  EXPECT_EQ(repair->hpObj->GetText(), "-/-");
+  EXPECT_EQ(repair->nameObj->GetText(), "'s escort");
+  EXPECT_EQ(repair->repairObj->GetText(), "0/1");
+  EXPECT_THAT(repair->txtObj->GetText(), HasSubstr("400 or 800"));
+  EXPECT_EQ(repair->ctrlItemContainer->m_ItemDatas.Count(), 2);
+  player.Shot("escort/repair-without-cart");
+
+  // The money comes first: without diamonds the second option says so and sends nothing.
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 0);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 100000);
+  server.Settle();
+  player.Settle();
+  server.ForgetRequests();
+  player.Tap(repair->ctrlItemContainer->getBaseItem(1)->GetNode()->FindInTree("Repair"));
+  EXPECT_THAT(player.Alert(), HasSubstr("/ig992"));
+  player.Tap("Cancel");
+  player.Tap(repair->ctrlItemContainer->getBaseItem(0)->GetNode()->FindInTree("Repair"));
+  server.Settle();
+  EXPECT_EQ(server.Expect<EscortRepairReq>().repair_index(), 0u);
+}
+
+TEST_F(GuildEscortRepair, ACartWithoutAStoredRunLeavesTheWindowUnfilled) {
+  const Ref<EscortRepairUI> repair = Open(31337);
+  ASSERT_TRUE(repair);
+  EXPECT_EQ(repair->hpObj->GetText(), "");
+  EXPECT_TRUE(player.Shows(WinID::EscortRepair));
+}
+
+SWEEP_WINDOW(EscortRepair) {
+  At(kWednesday);
+  Store(Escort(kWagon, 424242, static_cast<uint32_t>(kWednesday)));
+  const auto param = New<EscortRepairParam>();
+  param->uid = 424242;
+  return param;
+}
+
+}  // namespace
+}  // namespace kelm

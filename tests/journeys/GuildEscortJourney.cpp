@@ -1,0 +1,282 @@
+// Escort runs from the player's side on the Guildhold: a cart taken at Aldous, followed, sped up through the reaction
+// game (and a wrong press), robbed, and handed in at Bertram's depot; the guild's wagon sent out by its president,
+// mended from the main screen's button, and refused a second time in the week; the counts after a new login.
+#include <gmock/gmock.h>
+
+#include "config/tables/Guildescort.h"
+#include "engine/scene/Clock.h"
+#include "features/guild/GuildData.h"
+#include "features/guild/escort/EscortMgr.h"
+#include "features/guild/escort/windows/EscortDlgUI.h"
+#include "features/guild/escort/windows/EscortListUI.h"
+#include "features/guild/escort/windows/EscortPresidentUI.h"
+#include "features/guild/escort/windows/EscortQteUI.h"
+#include "features/guild/escort/windows/EscortRepairUI.h"
+#include "features/guild/escort/windows/EscortSubmitUI.h"
+#include "features/tasks/tracker/MainTrackerData.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
+#include "features/tasks/windows/NPCdlgUI.h"
+#include "hud/prompts/MainBtnTipsParam.h"
+#include "hud/prompts/MainTipsMgr.h"
+#include "protocol/Attributes.h"
+#include "protocol/GuildWar.h"
+#include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/Journey.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/NPC.h"
+#include "world/actors/monsters/EscortActor.h"
+#include "world/scene/SceneMgr.h"
+#include "world/scene/routing/MapFindCross.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kAldous = 240189902;
+constexpr int kBertram = 240189905;
+constexpr int kGrainCart = 480100001;
+constexpr int kOwnTracker = 610120001;
+constexpr int kGuildTracker = 610120002;
+constexpr int kRepairButton = 570130004;
+
+class EscortTrip : public LoggingIn {
+ protected:
+  EscortTrip() : LoggingIn(LoginScene::Skipped) {
+    // The escort's activities run in the afternoon.
+    Clock::Simulate(DateTime(2024, 5, 15, 14));
+    Role().JoinCamp(1);
+    Role().SetAttribute(PlayerAttr::P_LEVEL, 30);
+    Role().SetAttribute(PlayerAttr::P_GOLD, 500000);
+    EnterWorld();
+    Gm("guildlead", {"Riverwatch"});
+  }
+
+  void Gm(const std::string& verb, const List<std::string>& args) {
+    ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), verb, args), 0u) << verb;
+    Settle();
+  }
+  void Settle() {
+    server.Settle();
+    player.Settle();
+  }
+  void ToTheGuildhold() {
+    SandboxWorld::Of(server).Transfer(GuildData::GuildMapId, Vec3(24, 0, 26));
+    Await("the Guildhold", [] { return SceneMgr::Inst().m_sceneID == GuildData::GuildMapId && IsInWorld(); });
+    Settle();
+  }
+  // Stands a step from the NPC, selects it and waits for its window.
+  void TalkTo(int npcId) {
+    if (player.Shows(WinID::NPC)) player.Close(WinID::NPC);
+    SandboxWorld& world = SandboxWorld::Of(server);
+    for (const auto& creature : world.All(SandboxWorld::Kind::Npc)) {
+      if (creature->configId == npcId) world.CorrectPlayer(creature->position + Vec3(0, 0, -3));
+    }
+    Settle();
+    const Ref<NPC> npc = ActorMgr::Inst().GetNPCbyId(npcId);
+    ASSERT_TRUE(npc) << npcId;
+    npc->Selected(true);
+    Await("the NPC's window", [&] { return player.Shows(WinID::NPC); });
+    Settle();
+  }
+  Ref<EscortDlgUI> Strip() {
+    const Ref<NPCdlgUI> window = player.Window<NPCdlgUI>(WinID::NPC);
+    return window ? window->m_escortDlgUI : nullptr;
+  }
+  Ref<EscortActor> Cart() {
+    const Ptr<EscortItem> run = EscortMgr::Inst().EscortLib().oneItem();
+    return run ? ActorMgr::Inst().FindActor<EscortActor>(run->uid, false) : nullptr;
+  }
+  void ClickTracker(int tracker) {
+    MainTrackerMgr& trackers = MainTrackerMgr::Inst();
+    const Ptr<MainTrackerData> entry = trackers.getThird(trackers.trackerDict.GetOr(tracker, 0));
+    ASSERT_TRUE(entry && entry->selectedAction) << tracker;
+    entry->selectedAction(entry);
+  }
+  // Presses the game's buttons: in the order of the row, or the second first.
+  void Play(bool rightOrder) {
+    const Ref<EscortQteUI> game = player.Window<EscortQteUI>(WinID::Qte);
+    ASSERT_TRUE(game);
+    const int count = game->Buttons().Count();
+    for (int i = 0; i < count; ++i) {
+      const int pressed = rightOrder ? i : (i == 0 ? 1 : 0);
+      const auto cell = game->clickItemContainer->CellAt<EscortQteBtnItemUI>(pressed);
+      ASSERT_TRUE(cell);
+      player.Tap(cell->bgBtn);
+      if (!rightOrder) break;
+    }
+    Settle();
+  }
+};
+
+JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
+  ToTheGuildhold();
+  TalkTo(kAldous);
+  ASSERT_TRUE(Strip() && Strip()->presidentUI->IsShown());
+  EXPECT_TRUE(player.Sees("An own run"));
+  EXPECT_TRUE(player.Sees("A guild run"));
+  player.Shot("escort/president");
+
+  player.Tap("An own run");
+  Settle();
+  ASSERT_TRUE(Strip()->ownUI->IsShown());
+  EXPECT_EQ(Strip()->ownUI->escortObj->GetText(), "0/3");
+  EXPECT_TRUE(player.Sees("Grain cart"));
+  EXPECT_FALSE(player.Sees("Silk cart")) << "it needs level 40";
+  player.Shot("escort/own-list");
+
+  player.Tap("Grain cart");
+  EXPECT_TRUE(player.Sees("Drive the Grain cart to Bertram"));
+  EXPECT_TRUE(player.Sees("50 guild funds"));
+  player.Shot("escort/own-row");
+
+  // Without the deposit the strip says so and asks nothing; back, and with the gold, the cart sets out.
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 100);
+  Settle();
+  server.ForgetRequests();
+  player.Tap("Set out");
+  EXPECT_TRUE(player.Sees("You cannot pay the deposit for this cart."));
+  player.Shot("escort/refused");
+  player.Tap("Back");
+  EXPECT_TRUE(player.Sees("Drive the Grain cart to Bertram"));
+  EXPECT_EQ(server.Unexpected<EscortReceiveReq>(), 0);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 500000);
+  Settle();
+  player.Tap("Set out");
+  Settle();
+  EXPECT_EQ(server.Expect<EscortReceiveReq>().escort_id(), static_cast<uint32_t>(kGrainCart));
+  EXPECT_THAT(player.Alert(), HasSubstr("Your cart sets out"));
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(kOwnTracker), 0);
+  ASSERT_TRUE(Cart());
+  EXPECT_TRUE(Cart()->isOwnEscort());
+  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 480000u);
+
+  // The tracker leads to the cart; after a little driving the reaction game opens.
+  ClickTracker(kOwnTracker);
+  EXPECT_EQ(MapFindCross::Inst().targetCid, Cart()->GetProperty()->id);
+  Await("the reaction game", [&] { return player.Shows(WinID::Qte); });
+  EXPECT_GE(server.Expect<EscortQteReq>().time_sec(), 1u);
+  player.Shot("escort/reaction-game");
+  server.ForgetRequests();
+  Play(true);
+  EXPECT_EQ(server.Expect<EscortQteReq>().operate(), 2u);
+  server.Expect<EscortSpeedupReq>();
+  Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("The cart speeds up!"));
+  LetTimePass(0.6f);
+  EXPECT_FALSE(player.Shows(WinID::Qte));
+
+  // The next game, lost by a wrong press: no speed-up is asked.
+  Await("the next reaction game", [&] { return player.Shows(WinID::Qte); });
+  server.ForgetRequests();
+  Play(false);
+  EXPECT_EQ(server.Expect<EscortQteReq>().operate(), 2u);
+  EXPECT_EQ(server.Unexpected<EscortSpeedupReq>(), 0);
+  LetTimePass(0.6f);
+  EXPECT_FALSE(player.Shows(WinID::Qte));
+
+  // Robbers hurt the cart and leave.
+  Gm("escortrob", {});
+  LetTimePass(3.5f);
+  Settle();
+
+  // At the depot the tracker turns to the hand-in, and Bertram pays by the cart's health.
+  Await("the cart at the depot", [] { return MainTrackerMgr::Inst().GetCurStage(kOwnTracker) == 1; });
+  TalkTo(kBertram);
+  ASSERT_TRUE(Strip()->ownSubmitUI->IsShown());
+  EXPECT_EQ(Strip()->ownSubmitUI->hpObj->GetText(), "60%");
+  EXPECT_TRUE(player.Sees("The cart took some blows"));
+  player.Shot("escort/hand-in");
+  player.Tap("Hand the run in");
+  Settle();
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_FALSE(EscortMgr::Inst().EscortLib().oneItem());
+  EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(kOwnTracker), -1);
+  // The basic 30000 and 60% of 20000.
+  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 480000u + 30000 + 12000);
+
+  // The day's count outlasts a new login.
+  EnterAgainAs(Role());
+  Settle();
+  EXPECT_EQ(EscortMgr::Inst().EscortLib().OwnTimes(), 1u);
+}
+
+JOURNEY(EscortTrip, GuildEscortWagonMendedAndOnceAWeek) {
+  ToTheGuildhold();
+  // The hall tells the client the guild's funds.
+  GuildData::Inst().UnionHallReq();
+  Settle();
+  if (player.Shows(WinID::Guild)) player.Close(WinID::Guild);
+  Settle();
+  TalkTo(kAldous);
+  player.Tap("A guild run");
+  Settle();
+  ASSERT_TRUE(Strip()->presidentUI && !Strip()->presidentUI->IsShown());
+  EXPECT_TRUE(player.Sees("0/1"));
+  player.Tap("Treasury wagon");
+  EXPECT_TRUE(player.Sees("2000 guild funds"));
+  player.Shot("escort/guild-row");
+  player.Tap("Set out");
+  Settle();
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(kGuildTracker), 0);
+  ASSERT_TRUE(Cart());
+  EXPECT_TRUE(Cart()->isGuildEscort());
+
+  // While the wagon is out Aldous says so, and offers nothing else.
+  TalkTo(kAldous);
+  EXPECT_TRUE(player.Sees("The guild's wagon is on the road"));
+  EXPECT_FALSE(player.Sees("A guild run"));
+  player.Close(WinID::NPC);
+
+  // Robbers hurt the wagon; following it brings the repair button.
+  Gm("escortrob", {});
+  ClickTracker(kGuildTracker);
+  Await("the repair button", [] { return MainTipsMgr::Inst().btnId() == kRepairButton; });
+  MainTipsMgr::Inst().Press(MainBtnState::Click);
+  Settle();
+  const Ref<EscortRepairUI> repair = player.Window<EscortRepairUI>(WinID::EscortRepair);
+  ASSERT_TRUE(repair && player.Shows(WinID::EscortRepair));
+  EXPECT_EQ(repair->hpObj->GetText(), "1200/2000");
+  EXPECT_EQ(repair->repairObj->GetText(), "0/1");
+  EXPECT_THAT(repair->txtObj->GetText(), HasSubstr("400 or 800"));
+  player.Shot("escort/repair");
+  server.ForgetRequests();
+  player.Tap(repair->ctrlItemContainer->getBaseItem(0)->GetNode()->FindInTree("Repair"));
+  Settle();
+  EXPECT_EQ(server.Expect<EscortRepairReq>().repair_index(), 0u);
+  EXPECT_THAT(player.Alert(), HasSubstr("The cart is mended."));
+  EXPECT_FALSE(player.Shows(WinID::EscortRepair));
+  EXPECT_TRUE(EscortMgr::Inst().EscortLib().oneItem()->repaired);
+
+  // The wagon at the depot is handed in; a second wagon this week is refused.
+  Await("the wagon at the depot", [&] { return Cart() && EscortMgr::Inst().IsEscortNpc(kBertram); });
+  TalkTo(kBertram);
+  ASSERT_TRUE(Strip()->guildSubmitUI->IsShown());
+  EXPECT_TRUE(player.Sees("1500 guild funds"));
+  player.Tap("Hand the run in");
+  Settle();
+  EXPECT_FALSE(EscortMgr::Inst().EscortLib().oneItem());
+
+  TalkTo(kAldous);
+  player.Tap("A guild run");
+  Settle();
+  EXPECT_TRUE(player.Sees("1/1"));
+  player.Tap("Treasury wagon");
+  EXPECT_TRUE(player.Sees("The guild's wagon has gone out this week already."));
+  player.Shot("escort/guild-once-a-week");
+
+  EnterAgainAs(Role());
+  Settle();
+  EXPECT_EQ(EscortMgr::Inst().EscortLib().GuildTimes(), 1u);
+}
+
+}  // namespace
+}  // namespace kelm
