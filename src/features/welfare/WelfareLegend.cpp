@@ -17,6 +17,7 @@
 #include "features/guild/GuildData.h"
 #include "features/welfare/FestivalMgr.h"
 #include "features/welfare/WelfareData.h"
+#include "features/welfare/windows/UILegendEquip.h"
 #include "hud/tracker/PathMove.h"
 #include "net/GameNetWork.h"
 #include "protocol/Trade.h"
@@ -140,7 +141,7 @@ void WelfareData::ShowLegendView() { OpenLegendView(true); }
 
 void WelfareData::OpenLegendView(bool asked) {
   SetGlow(LegendIcon, false);
-  ShowWindow(WinID::LegendEquip, asked);
+  UILegendEquip::Show(asked);
 }
 
 void WelfareData::RemoveLegendOperate() {
