@@ -173,7 +173,10 @@ Row<RechargeRechargeConfig> WelfareData::MonthConfig() const {
 List<int> WelfareData::PurchaseItemIds() const {
   List<int> ids;
   if (!YueKaData) return ids;
-  for (const uint32_t index : YueKaData->indexs()) ids.Add(static_cast<int>(index));
+  // A package that the tables lack is not offered.
+  for (const uint32_t index : YueKaData->indexs()) {
+    if (ConfigMgr::GetRechargeRechargeCfg(static_cast<int>(index))) ids.Add(static_cast<int>(index));
+  }
   return ids;
 }
 

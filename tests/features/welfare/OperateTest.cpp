@@ -348,5 +348,376 @@ TEST_F(Wheel, ASlotOffTheWheelOrARefusalMovesNothingAndMoreSpinsThanFiveLeaveNon
   EXPECT_FALSE(Shown("Block"));
 }
 
+// --- The month card and the packages.
+
+TEST_F(Operate, TheMonthCardIsBoughtThroughTheStoreAndItsRewardTakenOnceADay) {
+  OpenEvents();
+  Choose(kMonthCard);
+  ASSERT_TRUE(Shown("BuyCard"));
+  EXPECT_FALSE(Shown("TakeCard"));
+  EXPECT_THAT(player.Texts(WinID::Operate), Contains("Buy for 25.00"));
+  player.Tap("BuyCard");
+  EXPECT_EQ(server.Expect<ProtoBuf::GamePayOrderReq>().productId(), "kelm.monthcard");
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(Shown("TakeCard"));
+  EXPECT_FALSE(Shown("BuyCard"));
+  EXPECT_EQ(Text("DaysLeft"), "Days left: 30");
+  EXPECT_TRUE(player.Find("TakeCard")->GetComponent<Button>()->IsClickable());
+
+  const uint32_t bound = GameData::playerProperty()->GetAttr(PlayerAttr::P_DIAMOND_BIND);
+  player.Tap("TakeCard");
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(GameData::playerProperty()->GetAttr(PlayerAttr::P_DIAMOND_BIND), bound + 100);
+  EXPECT_EQ(Text("DaysLeft"), "Days left: 29");
+  EXPECT_FALSE(player.Find("TakeCard")->GetComponent<Button>()->IsClickable()) << "taken until tomorrow";
+  EXPECT_FALSE(welfare.OperatePointDict[kMonthCard]);
+  player.Shot("operate/month-card-taken");
+
+  // The next day the reward waits again.
+  Clock::Simulate(DateTime(2024, 5, 16, 9, 0, 0));
+  Choose(kWheel);
+  Choose(kMonthCard);
+  EXPECT_TRUE(player.Find("TakeCard")->GetComponent<Button>()->IsClickable());
+}
+
+TEST_F(Operate, PackagesShowTheirPriceDiamondsAndFirstBonusThenTheRepeatBonus) {
+  player.Open(WinID::Purchase);
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(Shown("Packages"));
+  EXPECT_EQ(Text("Held"), "Your diamonds: 1,000");
+  EXPECT_THAT(player.Texts(WinID::Purchase),
+              IsSupersetOf({"Buy for 6.00", "60", "First time +60", "Buy for 30.00", "300", "First time +300"}));
+  player.Shot("operate/purchase");
+  player.Tap("package690301001/Buy");
+  EXPECT_EQ(server.Expect<ProtoBuf::GamePayOrderReq>().productId(), "kelm.diamonds.60");
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(Text("Held"), "Your diamonds: 1,120");
+  EXPECT_THAT(player.Texts(WinID::Purchase), Contains("Each time +6"));
+  player.Tap("package690301002/Buy");
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(Shown("package690301002/Bonus")) << "no bonus after the first purchase of the large one";
+
+  // A package that the tables lack is not offered.
+  ProtoBuf::YueKaRsp card = *welfare.YueKaData;
+  card.indexs().Add(12345);
+  card.set_payedProductId("");
+  server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_PAY_YK, card);
+  EXPECT_THAT(welfare.PurchaseItemIds(), ElementsAre(690301001, 690301002, 690301003));
+}
+
+// A top-up row chooses its package for the purchase window's next list, and for that one only.
+TEST_F(Operate, ATopUpRowStartsItsPackageAndOnlyForThatOpening) {
+  OpenEvents();
+  Choose(kSingle);
+  player.Tap("item690206031/TopUp");
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Purchase));
+  EXPECT_EQ(server.Expect<ProtoBuf::GamePayOrderReq>().productId(), "kelm.diamonds.60");
+  EXPECT_EQ(WelfareData::AutoRechargeId, -1);
+  server.Settle();
+  player.Close(WinID::Purchase);
+  server.ForgetRequests();
+  player.Open(WinID::Purchase);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::GamePayOrderReq>(), 0);
+
+  // A package that the list does not offer starts nothing, then or later.
+  player.Close(WinID::Purchase);
+  WelfareData::AutoRechargeId = 690301011;
+  player.Open(WinID::Purchase);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(WelfareData::AutoRechargeId, -1);
+  player.Close(WinID::Purchase);
+  player.Open(WinID::Purchase);
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::GamePayOrderReq>(), 0);
+}
+
+TEST_F(Operate, AFestivalDiscountAsksFirstAndADeclinedOneBuysNothing) {
+  FestivalMgr& festivals = FestivalMgr::Inst();
+  festivals.RechargeRate = 80;
+  festivals.RechargePresentDiamond = 0;
+  festivals.RechargeOpenTime = GameData::Inst().CurTime();
+  player.Open(WinID::Purchase);
+  server.Settle();
+  player.Settle();
+  player.Tap("package690301002/Buy");
+  EXPECT_THAT(player.Alert(), HasSubstr("8 tenths"));
+  player.Tap("Cancel");
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::GamePayOrderReq>(), 0);
+  player.Tap("package690301002/Buy");
+  player.Tap("OK");
+  EXPECT_EQ(server.Expect<ProtoBuf::GamePayOrderReq>().productId(), "kelm.diamonds.300");
+  festivals.RechargeRate = 0;
+}
+
+// --- The top-up, spending, ranking, drop, exchange and gift pages.
+
+TEST_F(Operate, TopUpRowsPlaceThePictureAfterTheAmountAndShowTheirProgress) {
+  OpenEvents();
+  Choose(kSingle);
+  EXPECT_EQ(Text("item690206031/Amount/LNum"), "6.00");
+  EXPECT_EQ(player.Find("item690206031/Amount/ImgR")->LocalPosition().x, 16 * 3 + 190);
+  EXPECT_EQ(player.Find("item690206032/Amount/ImgR")->LocalPosition().x, 16 * 4 + 190);
+
+  ProtoBuf::PlayerGetAccumulationRechargeRep total;
+  total.mutable_act_info().mutable_act_info().set_act_id(kTotal);
+  auto& over = total.mutable_act_info().item_info().Emplace();
+  over.set_item_id(690206041);
+  total.mutable_act_info().set_recharge_count(800);
+  Choose(kTotal);
+  server.Push(total);
+  player.Settle();
+  EXPECT_EQ(Text("item690206041/LProgress"), "600/600");
+  EXPECT_FLOAT_EQ(player.Find("item690206041/ProgressBar")->GetComponent<ProgressBar>()->Value(), 1);
+
+  ProtoBuf::PlayerGetContinueRechargeRep streak;
+  streak.mutable_act_info().item_info().Emplace().set_item_id(690206052);
+  streak.mutable_act_info().set_continue_recharge_days(1);
+  Choose(kStreak);
+  server.Push(streak);
+  player.Settle();
+  EXPECT_EQ(Text("item690206052/Amount/LNum"), "3");
+  EXPECT_EQ(Text("item690206052/LProgress"), "1/3");
+  EXPECT_NEAR(player.Find("item690206052/ProgressBar")->GetComponent<ProgressBar>()->Value(), 1.0f / 3, 1e-4);
+  EXPECT_TRUE(Shown("item690206052/TopUp"));
+  EXPECT_FALSE(Shown("item690206052/Take"));
+}
+
+// Topping up reaches the rows, and a claim takes one and is told back with the page.
+TEST_F(Operate, ATopUpReachesTheTopUpRowsAndAClaimTakesOne) {
+  OpenEvents();
+  ChargeMgr::Inst().ReqCharge(690301001);
+  server.Settle();
+  Choose(kSingle);
+  ASSERT_TRUE(Shown("item690206031/Take"));
+  EXPECT_TRUE(Shown("item690206032/TopUp"));
+  player.Tap("item690206031/Take");
+  const auto claim = server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>();
+  EXPECT_EQ(claim.huodong_id(), static_cast<uint32_t>(kSingle));
+  EXPECT_EQ(claim.item_id(), 690206031u);
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(Shown("item690206031/Taken"));
+  EXPECT_FALSE(Shown("item690206031/Take"));
+}
+
+TEST_F(Operate, SpendingRoundsShowWhatIsLeftToSpendAndOnlyTheTipOnceFiveAreTaken) {
+  OpenEvents();
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "spent", {"120"}), 0u);
+  Choose(kRounds);
+  EXPECT_EQ(Text("LNeed"), "380 more to spend");
+  server.ForgetRequests();
+  player.Tap("TakeRound");
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetOperateWelfareGiftReq>(), 0) << "nothing to take yet";
+  ProtoBuf::PlayerGetRepeatCostInfoRep done;
+  done.mutable_act_info().set_today_receive_count(5);
+  done.mutable_act_info().set_is_finish(true);
+  server.Push(done);
+  player.Settle();
+  EXPECT_TRUE(Shown("LTip"));
+  EXPECT_FALSE(Shown("TakeRound"));
+  EXPECT_FALSE(Shown("LNeed"));
+}
+
+TEST_F(Operate, RankPagesShowThePlaceOrThatItIsOutsideTheList) {
+  OpenEvents();
+  const std::pair<int32_t, const char*> places[] = {
+      {100, "Your place: 100"}, {101, "Your place: Not\nranked"}, {0, "Your place: 0"}};
+  for (const auto& [place, text] : places) {
+    ProtoBuf::NoticPlayerRankingListIndexRsp rank;
+    rank.set_fight(place);
+    rank.set_level(place);
+    server.Push(rank);
+    Choose(kPower);
+    EXPECT_EQ(Text("PowerRank/MyPlace"), text);
+    Choose(kLevel);
+    EXPECT_EQ(Text("LevelRank/MyPlace"), text);
+  }
+  EXPECT_THAT(player.Texts(WinID::Operate), IsSupersetOf({"Place 1", "Places 2 to 3", "Places 4 to 10"}));
+}
+
+ProtoBuf::RankingListRechargeData Ranked(uint64_t id, const std::string& name, uint32_t money) {
+  ProtoBuf::RankingListRechargeData entry;
+  entry.set_cid(id);
+  entry.set_userName(name);
+  entry.set_money(money);
+  return entry;
+}
+
+TEST_F(Operate, TheTopUpRankingListsThePlayersBandsAndMilestonesAndKeepsItsListForAnOwnEntryAlone) {
+  OpenEvents();
+  server.Mute<ProtoBuf::PlayerGetRankRechargeReq>();
+  Choose(kRanking);
+  ProtoBuf::PlayerGetRankRechargeRsp ranking;
+  ranking.set_levelrank(2);
+  ranking.set_serv_recharge(50000);
+  ranking.rank_list().Add(Ranked(1, "Me", 900));
+  for (int i = 0; i < 10; ++i) ranking.rank_list().Add(Ranked(10 + i, "Player" + std::to_string(i), 5000 - i));
+  server.Push(ranking);
+  player.Settle();
+  EXPECT_THAT(player.Texts(WinID::Operate),
+              IsSupersetOf({"No. 1", "Player0", "No. 3", "Player2", "Your place: 2", "You topped up: 900",
+                            "From place 1", "From place 2", "From place 4", "50%", "100%"}));
+  EXPECT_FLOAT_EQ(Part("RechargeRank")->FindChild("ProgressBar")->GetComponent<ProgressBar>()->Value(), 0.5f);
+
+  // The own entry alone: the same ten players, with the new amount.
+  Choose(kWheel);
+  ProtoBuf::PlayerGetRankRechargeRsp own;
+  own.set_levelrank(1);
+  own.set_serv_recharge(200000);
+  own.rank_list().Add(Ranked(1, "Me", 6000));
+  server.Push(own);
+  Choose(kRanking);
+  server.Push(own);
+  player.Settle();
+  ASSERT_EQ(welfare.RechargeRankData->rank_list().Count(), 10);
+  EXPECT_EQ(welfare.RechargeRankData->rank_list().Last().userName(), "Player9");
+  EXPECT_THAT(player.Texts(WinID::Operate), IsSupersetOf({"Player0", "No. 1", "You topped up: 6000"}));
+  EXPECT_THAT(player.Texts(WinID::Operate), testing::Not(Contains("Me")));
+  // The own entry alone changes no more of the stored answer.
+  EXPECT_FLOAT_EQ(Part("RechargeRank")->FindChild("ProgressBar")->GetComponent<ProgressBar>()->Value(), 0.5f);
+}
+
+TEST_F(Operate, ExchangesShowIngredientsInRedWhenShortAndAUsedUpRecipeCannotBePressed) {
+  OpenEvents();
+  Choose(kExchange);
+  // The first recipe: two ingredients, then the product; the second: one ingredient.
+  EXPECT_THAT(player.Texts(WinID::Operate), IsSupersetOf({"+", "=", "Used 0 of 5", "Used 0 of 2"}));
+  const int held = BagMgr::Inst().GetBagItemCount(180101001);
+  const auto count = player.Find("item690207002/BItems/Count")->GetComponent<sp2dUILabel>();
+  EXPECT_EQ(count->GetText(), std::to_string(held) + "/10");
+  EXPECT_EQ(count->GetColor() == (Color{1, 1, 1, 1}), held >= 10);
+
+  server.ForgetRequests();
+  player.Tap("item690207002/Exchange");
+  player.Tap("Cancel");
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerOperateExchangeRewardReq>(), 0) << "a declined exchange sends nothing";
+
+  ProtoBuf::PlayerGetSpecialExchangeInfoRep used;
+  used.mutable_exchange_info().mutable_act_info().set_act_id(kExchange);
+  auto& entry = used.mutable_exchange_info().reward_item().Emplace();
+  entry.set_index_id(690207002);
+  entry.set_used_count(2);
+  server.Push(used);
+  player.Settle();
+  EXPECT_FALSE(player.Find("item690207002/Exchange")->GetComponent<Button>()->IsClickable());
+  player.Tap("item690207001/Exchange");
+  player.Tap("OK");
+  const auto exchange = server.Expect<ProtoBuf::PlayerOperateExchangeRewardReq>();
+  EXPECT_EQ(exchange.huodong_id(), static_cast<uint32_t>(kExchange));
+  EXPECT_EQ(exchange.index_id(), 690207001u);
+}
+
+TEST_F(Operate, TheDaysTopUpsCountDownToMidnight) {
+  Clock::Simulate(DateTime(2024, 5, 15, 23, 59, 30));
+  OpenEvents();
+  Choose(kToday);
+  EXPECT_THAT(Text("CountDown"), testing::AnyOf("Resets in 00:00:30", "Resets in 00:00:29"));
+  EXPECT_EQ(player.Find("EveryDayRecharge")->FindChild("content/img")->LocalPosition().x, 55 - 11 * 4);
+  EXPECT_EQ(player.Find("EveryDayRecharge")->FindChild("content/img (1)")->LocalPosition().x, 193 + 11 * 4);
+  RunSeconds(30.5f);
+  EXPECT_THAT(Text("CountDown"), HasSubstr("Resets in 23:59:5")) << "the next day counts a whole day down";
+}
+
+TEST_F(Operate, TheSecondWeeksGiftsAreTheEntriesFromFourAndTheBandDecidesWhatCanBeBought) {
+  OpenEvents();
+  Choose(kWeekly);
+  ProtoBuf::PlayerGetSuperValueGiftInfoRep week;
+  week.mutable_act_info().set_week(2);
+  for (int i = 0; i < 8; ++i) {
+    auto& item = week.mutable_act_info().item_info().Emplace();
+    item.set_item_id(690206071 + i);
+    item.set_is_finish(i == 4);
+  }
+  server.Push(week);
+  player.Settle();
+  server.ForgetRequests();
+  player.Tap("Gift0/BGet");
+  EXPECT_EQ(server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>().item_id(), 690206075u);
+  player.Tap("TakeFree");
+  EXPECT_EQ(server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>().item_id(), 690206078u);
+  player.Tap("Gift1/BGet");
+  EXPECT_EQ(server.Expect<ProtoBuf::GamePayOrderReq>().productId(), "kelm.gift.large");
+
+  // A week that the list does not reach shows no gifts, and no free one.
+  week.mutable_act_info().set_week(0);
+  server.Push(week);
+  player.Settle();
+  EXPECT_FALSE(Shown("Gift0"));
+  EXPECT_FALSE(Shown("LFreeGot"));
+  week.mutable_act_info().set_week(3);
+  server.Push(week);
+  player.Settle();
+  EXPECT_FALSE(Shown("Gift2"));
+
+  // The band's gifts: 30 to 50 takes levels 30 and 50 only.
+  for (const auto& [level, buyable] : {std::pair{29, false}, {30, true}, {50, true}, {51, false}}) {
+    SCOPED_TRACE(level);
+    GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, level);
+    Choose(kWheel);
+    Choose(kBand);
+    EXPECT_EQ(player.Find("Gift2/BGet")->GetComponent<Button>()->IsClickable(), buyable);
+  }
+}
+
+// Whatever the event pages and the purchase window are told, early, late or refused, and in whatever order they are
+// opened, only a press on a package or a buy button starts a payment.
+TEST_F(Operate, NoPaymentStartsWithoutAPressInTheEventsOrThePurchaseWindow) {
+  ProtoBuf::YueKaRsp card;
+  card.set_open(true);
+  card.set_count(3);
+  card.set_btake(true);
+  card.productId().Add("kelm.diamonds.60");
+  card.indexs().Add(690301001);
+  card.indexs().Add(690301002);
+  const auto tell = [&](const std::string& paid) {
+    card.set_payedProductId(paid);
+    for (const auto command : {ServerToClientCmd::LOGIC_TO_CLIENT_YK_INFO, ServerToClientCmd::LOGIC_TO_CLIENT_PAY_YK,
+                               ServerToClientCmd::LOGIC_TO_CLIENT_TAKE_YK_RSP}) {
+      server.Push(command, card);
+    }
+    server.Push(ProtoBuf::PlayerGetSinglePenRechargeRep());
+    server.Push(ProtoBuf::PlayerGetSuperValueGiftInfoRep());
+    server.Push(ProtoBuf::PlayerGetLimitRechargeGiftInfoRep());
+    server.Push(ProtoBuf::NotifyPlayerOperateActFinish());
+  };
+  tell("kelm.monthcard");  // early
+  player.Open(WinID::Purchase);
+  server.Settle();
+  tell("kelm.diamonds.300");
+  player.Close(WinID::Purchase);
+  OpenEvents();
+  for (const int page : {kMonthCard, kSingle, kTotal, kStreak, kToday, kWeekly, kBand, kRanking, kWheel}) {
+    Choose(page);
+    tell(page % 2 ? "kelm.diamonds.60" : "");
+  }
+  WelfareData::AutoRechargeId = 690301002;  // chosen, then the window closes before its list comes
+  server.Mute(ClientToServerCmd::CLIENT_TO_LOGIC_PAY_YK);
+  player.Open(WinID::Purchase);
+  player.Close(WinID::Purchase);
+  EXPECT_EQ(WelfareData::AutoRechargeId, -1);
+  tell("kelm.diamonds.300");  // late
+  player.Open(WinID::Purchase);
+  tell("");
+  card.set_open(false);  // refused
+  tell("");
+  player.Close(WinID::Purchase);
+  player.Close(WinID::Operate);
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::GamePayOrderReq>(), 0);
+}
+
 }  // namespace
 }  // namespace kelm

@@ -89,6 +89,7 @@ void RechargeSingleItem::BindData(const Any& data, int index) {
   const auto entry = As<ProtoBuf::WelfareItemInfo>(data);
   if (!entry) return;
   ConditionId = static_cast<int>(entry->item_id());
+  GetNode()->SetName(Format("item{0}", ConditionId));
   const auto reward = ConfigMgr::GetOperateJiangliCfg(ConditionId);
   mPurchaseId = reward ? reward->rechargeId : -1;
   const std::string amount = Welfare().ConvertPrice(reward ? reward->downNu : 0);
@@ -126,6 +127,7 @@ void RechargeProgressItem::BindData(const Any& data, int index) {
   const auto entry = As<ProtoBuf::WelfareItemInfo>(data);
   if (!entry) return;
   ConditionId = static_cast<int>(entry->item_id());
+  GetNode()->SetName(Format("item{0}", ConditionId));
   const auto reward = ConfigMgr::GetOperateJiangliCfg(ConditionId);
   const int target = reward ? reward->downNu : 0;
   const std::string amount = AmountText(target);

@@ -1,5 +1,6 @@
 #include "features/welfare/operate/SpecialDropPanel.h"
 
+#include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Operate.h"
 #include "engine/scene/Registration.h"
@@ -38,6 +39,7 @@ void SpecialDropItem::BindData(const Any& data, int index) {
   OperatePages::KeepText(LHaveStr, LHave);
   const auto row = As<OperateJiangliConfig>(data);
   if (!row) return;
+  GetNode()->SetName(Format("item{0}", row->tiaoJianId));
   const int* held = SpecialDropPanel::ItemCountDict.Find(row->itemId);
   LHave->SetText(OperatePages::Fill(LHaveStr, held ? *held : 0));
   LName->SetText(row->tiaoJian);

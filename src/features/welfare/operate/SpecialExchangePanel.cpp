@@ -1,5 +1,6 @@
 #include "features/welfare/operate/SpecialExchangePanel.h"
 
+#include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Operate.h"
 #include "engine/scene/Node.h"
@@ -65,6 +66,7 @@ void SpecialExchangeItem::BindData(const Any& data, int index) {
   OperatePages::KeepText(LHaveStr, LHave);
   const auto recipe = As<OperateDuihuanConfig>(data);
   if (!recipe) return;
+  GetNode()->SetName(Format("item{0}", recipe->id));
   const Dict<int, int>& held = FestivalMgr::Inst().ItemCountDict;
   // A recipe with more ingredients than the row has slots shows those that fit, and its product in the last slot.
   const int ingredients = std::min(IngredientCount(*recipe), BItems.Count() - 1);

@@ -145,7 +145,8 @@ void PurchaseItemPanel::ListEvent(int, const Any& data) {
   const AlertCallback answered{this, [id](AlertReturnType answer) {
                                  if (answer == AlertReturnType::OK) ChargeMgr::Inst().ReqCharge(id);
                                }};
-  AlertMgr::Inst().Show(AlertType::OK, kMsgFestivalDiscount, answered, off);
+  // The player may still decline at the discount's notice.
+  AlertMgr::Inst().Show(AlertType::CANCELANDOK, kMsgFestivalDiscount, answered, off);
 }
 
 // --- A package.
@@ -160,7 +161,7 @@ void PurchaseGoodsItem::BindData(const Any& data, int index) {
   WelfareData& welfare = WelfareData::Instance();
   LRMB->SetText(OperatePages::Fill(LRMBStr, welfare.GetPurchasePrice(id)));
   LNum->SetText(ToText(row->quantity));
-  UIUtility::SetSprite(Icon, row->icon);
+  if (!row->icon.empty()) UIUtility::SetSprite(Icon, row->icon);
   GetNode()->SetName(Format("package{0}", id));
 
   if (row->fristpresent < 1) {

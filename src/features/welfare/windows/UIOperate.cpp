@@ -1,5 +1,7 @@
 #include "features/welfare/windows/UIOperate.h"
 
+#include <algorithm>
+
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/welfare/WelfareData.h"
@@ -55,8 +57,16 @@ bool UIOperate::UnInit() {
 
 // The last window to be shown holds the month card's refresh; the purchase window takes it the same way.
 void UIOperate::Register() {
-  WelfareData::Instance().PurchaseReFresh = {this, &UIOperate::PurchaseReFresh};
+  WelfareData& welfare = WelfareData::Instance();
+  welfare.PurchaseReFresh = {this, &UIOperate::PurchaseReFresh};
   Listen(enumGameEvent::ReConnect, {this, &UIOperate::ReconnectedEvent});
+  // Shown again after a window that covered it: the tabs come back with the chosen one, which asks nothing anew.
+  if (mCurrentId == 0) return;
+  const int chosen = welfare.GetOperateItemData().IndexOf(mCurrentId);
+  LI->selIndex = std::max(chosen, 0);
+  LI->clickSelIndex = chosen;
+  LI->BindData(welfare.GetOperateItemData());
+  LI->Show();
 }
 
 void UIOperate::UnRegister() {
