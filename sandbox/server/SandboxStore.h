@@ -1,7 +1,8 @@
 // The store's stand-in. A desktop has no store, so the sandbox takes a pay order itself: in tests it pays at once;
 // as a program it asks the player first, on a small page of its web service (`/store`), and pays what was confirmed
-// there. A payment adds the package's diamonds, the first purchase's bonus once, and the month card's days, and tells
-// the client as the real servers do: the month card's answer, the first top-up's notice and the pages' answers.
+// there. A payment adds the package's diamonds, the first purchase's bonus once and the later purchases' after it, and
+// the month card's days, and tells the client as the real servers do: the month card's answer, the first top-up's
+// notice and the pages' answers.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 namespace kelm {
 
 class HttpServer;
+struct RechargeRechargeConfig;
 class SandboxServer;
 
 struct SandboxStore {
@@ -26,6 +28,9 @@ struct SandboxStore {
   static void Serve(HttpServer& http, SandboxServer& server);
   // Pays an order that waits, for the role that is playing it.
   static void Pay(SandboxServer& server, uint32_t orderId);
+  // What other features do when a package is paid for: the top-up pages count it and tell the client.
+  using Listener = void (*)(SandboxServer& server, const RechargeRechargeConfig& product);
+  static std::vector<Listener>& PaidListeners();
 
   bool confirmAtOnce = true;
   uint32_t nextOrder = 1;

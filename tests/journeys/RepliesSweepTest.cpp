@@ -375,8 +375,10 @@ class RepliesSweep : public LoggingIn {
         Feed(commands[i]);
       }
       if (IsWelfareReply(commands[i])) {
-        ShowWindow(WinID::Welfare);
-        Feed(commands[i]);
+        for (const WinID window : {WinID::Welfare, WinID::Operate, WinID::Purchase}) {
+          ShowWindow(window);
+          Feed(commands[i]);
+        }
       }
       if (IsSevenDaysReply(commands[i])) {
         ShowWindow(WinID::SevenDays);

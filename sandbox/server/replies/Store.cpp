@@ -1,6 +1,6 @@
 // The store's stand-in: pay orders, the confirmation page, and what a payment does to the role. What each role has
-// bought is kept across logins, so that a package's first-purchase bonus is paid once. GM verb: "pay" confirms the
-// oldest order that waits.
+// bought is kept across logins, so that a package's first-purchase bonus is paid once. The month card counts its days
+// down by the ones whose reward was taken, one a day. GM verb: "pay" confirms the oldest order that waits.
 #include <algorithm>
 #include <map>
 
@@ -10,6 +10,7 @@
 #include "config/lookups/ConfigMgrEx.h"
 #include "config/tables/Operate.h"
 #include "config/tables/Recharge.h"
+#include "engine/scene/Clock.h"
 #include "protocol/Attributes.h"
 #include "protocol/ReturnCodes.h"
 #include "protocol/Trade.h"
@@ -29,6 +30,7 @@ struct SandboxPurchases {
   std::map<std::string, uint32_t> bought;  // by product code: how many times
   uint32_t recharged = 0;                  // in hundredths of the currency
   uint32_t monthCardDays = 0;
+  int64_t cardTakenDay = -1;  // the day, counted from 1970, whose card reward was last taken
 };
 
 namespace {
@@ -37,12 +39,15 @@ constexpr int kMonthCard = 2;
 constexpr uint32_t kMonthCardDays = 30;
 constexpr int kFirstRechargePage = 20;
 constexpr double kDeskSeconds = 0.25;
+constexpr uint32_t kCardDailyBoundDiamonds = 100;
+
+int64_t Today() { return (Clock::UtcNow().Date() - DateTime::UnixEpoch()).Days(); }
 
 ProtoBuf::YueKaRsp CardOf(const SandboxPurchases& purchases) {
   ProtoBuf::YueKaRsp card;
   card.set_open(true);
   card.set_count(purchases.monthCardDays);
-  card.set_btake(purchases.monthCardDays > 0);
+  card.set_btake(purchases.monthCardDays > 0 && purchases.cardTakenDay != Today());
   card.set_ykleftdays(purchases.monthCardDays);
   for (const auto& [product, times] : purchases.bought) card.productId().Add(product);
   for (const auto& row : ConfigMgr::Inst().RechargeRecharge.configs()) {
@@ -131,6 +136,28 @@ ANSWER(GamePayOrderReq) {
   if (store.confirmAtOnce) SandboxStore::Pay(server, id);
 }
 
+// The packages on offer, the month card, and what the role has bought.
+ANSWER_TO(CLIENT_TO_LOGIC_PAY_YK, PlayerGetOperateActIdsReq) {
+  client.Send(ServerToClientCmd::LOGIC_TO_CLIENT_PAY_YK,
+              CardOf(server.State<Accounts>().Playing().State<SandboxPurchases>()));
+}
+
+// Today's reward of the month card: bound diamonds, and a day less on the card.
+ANSWER_TO(CLIENT_TO_LOGIC_TAKE_YK, PlayerGetOperateActIdsReq) {
+  SandboxPurchases& purchases = server.State<Accounts>().Playing().State<SandboxPurchases>();
+  const bool ready = purchases.monthCardDays > 0 && purchases.cardTakenDay != Today();
+  if (ready) {
+    purchases.cardTakenDay = Today();
+    --purchases.monthCardDays;
+    SandboxWorld& world = SandboxWorld::Of(server);
+    world.SetPlayerAttribute(PlayerAttr::P_DIAMOND_BIND,
+                             world.PlayerAttribute(PlayerAttr::P_DIAMOND_BIND) + kCardDailyBoundDiamonds);
+  }
+  ProtoBuf::YueKaRsp card = CardOf(purchases);
+  card.set_lqRet(ready ? 0 : static_cast<uint32_t>(ERetCode::RET_HUOYUEDU_HAVE_REWARD));
+  client.Send(ServerToClientCmd::LOGIC_TO_CLIENT_TAKE_YK_RSP, card);
+}
+
 uint32_t Bad() { return static_cast<uint32_t>(ERetCode::RET_GM_PRAMA_COUNT_ERROR); }
 
 GM_VERB(pay, ": confirms the oldest payment that waits for the store") {
@@ -141,6 +168,11 @@ GM_VERB(pay, ": confirms the oldest payment that waits for the store") {
 }
 
 }  // namespace
+
+std::vector<SandboxStore::Listener>& SandboxStore::PaidListeners() {
+  static std::vector<Listener> listeners;
+  return listeners;
+}
 
 SandboxStore::Desk& SandboxStore::SharedDesk() {
   static Desk desk;
@@ -185,8 +217,8 @@ void SandboxStore::Pay(SandboxServer& server, uint32_t orderId) {
   const bool firstEver = purchases.recharged == 0;
   purchases.recharged += static_cast<uint32_t>(std::max(product->price, 0));
   SandboxWorld& world = SandboxWorld::Of(server);
-  const uint32_t diamonds = static_cast<uint32_t>(std::max(product->quantity, 0)) +
-                            (first ? static_cast<uint32_t>(std::max(product->fristpresent, 0)) : 0);
+  const int bonus = first ? product->fristpresent : product->fixedRebate;
+  const uint32_t diamonds = static_cast<uint32_t>(std::max(product->quantity, 0) + std::max(bonus, 0));
   if (product->type == kMonthCard) purchases.monthCardDays += kMonthCardDays;
   world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, world.PlayerAttribute(PlayerAttr::P_DIAMOND) + diamonds);
 
@@ -201,10 +233,11 @@ void SandboxStore::Pay(SandboxServer& server, uint32_t orderId) {
       client->Send(finished);
     }
   }
+  for (const Listener listener : PaidListeners()) listener(server, *product);
 }
 
 KEEP_ROLE_STATE(SandboxPurchases, &SandboxPurchases::bought, &SandboxPurchases::recharged,
-                &SandboxPurchases::monthCardDays)
+                &SandboxPurchases::monthCardDays, &SandboxPurchases::cardTakenDay)
 KEEP_WORLD_STATE(SandboxStore, &SandboxStore::nextOrder)
 
 }  // namespace kelm

@@ -19,6 +19,7 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/Kept.h"
+#include "sandbox/server/SandboxClaims.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
 
@@ -137,6 +138,9 @@ ANSWER(PlayerGetEveryDaySignInfoReq) {
 }
 
 ANSWER(PlayerGetOperateWelfareGiftReq) {
+  for (const SandboxClaims::Taker take : SandboxClaims::Takers()) {
+    if (take(server, client, request)) return;
+  }
   ProtoBuf::PlayerGetOperateWelfareGiftRep reply;
   const auto row = ConfigMgr::GetOperateJiangliCfg(static_cast<int>(request.item_id()));
   SandboxWelfare& welfare = RoleWelfare(server);
@@ -186,6 +190,11 @@ GM_VERB(legend, "hours: the legend sale began that many hours ago, and the serve
 }
 
 }  // namespace
+
+std::vector<SandboxClaims::Taker>& SandboxClaims::Takers() {
+  static std::vector<Taker> takers;
+  return takers;
+}
 
 KEEP_ROLE_STATE(SandboxWelfare, &SandboxWelfare::taken, &SandboxWelfare::legendStart, &SandboxWelfare::legendBought)
 

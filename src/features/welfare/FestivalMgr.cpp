@@ -16,6 +16,7 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagMgr.h"
 #include "features/welfare/WelfareData.h"
+#include "features/welfare/windows/UIFestival.h"
 #include "hud/tracker/PathMove.h"
 #include "net/GameNetWork.h"
 #include "protocol/Festivals.h"
@@ -95,7 +96,7 @@ void FestivalMgr::OnFestivalInfoRsp(const ProtoBuf::FestivalInfoRsp& reply) {
   if (OnInitInfoEvent) return OnInitInfoEvent(reply);
   CurFestivalInfo = New<ProtoBuf::FestivalInfoRsp>(reply);
   SortExchange();
-  WelfareData::Instance().ShowWindow(WinID::Festival, true);
+  UIFestival::Show(true);
 }
 
 void FestivalMgr::OnInitFestivalInfoRsp(const ProtoBuf::FestivalInfoRsp& reply) {

@@ -19,6 +19,7 @@
 #include "features/guides/Unlocks.h"
 #include "features/guides/plots/PlotTimeLine.h"
 #include "features/welfare/EntryNotifications.h"
+#include "features/welfare/windows/UIFirstRecharge.h"
 #include "features/welfare/windows/UIOperate.h"
 #include "features/welfare/windows/UIWelfare.h"
 #include "login/wwwLoad.h"
@@ -140,15 +141,15 @@ void WelfareData::JumpOperate(OperateType page) {
   OpenOperate();
 }
 
-void WelfareData::OpenPurchase() { ShowWindow(WinID::Purchase, true); }
-void WelfareData::OpenFirstRechargeUI() { ShowWindow(WinID::FirstRecharge, true); }
+void WelfareData::OpenPurchase() { UIMgr::Inst().Open(WinID::Purchase); }
+void WelfareData::OpenFirstRechargeUI() { UIFirstRecharge::Show(true); }
 void WelfareData::OpenTodayLimitUI() {}
 
 void WelfareData::NotityOpenFR() {
   if (PlotTimeLine::IsRun || NewGuideManager::Instance().IsRun) return;
   const Ref<Player> player = ActorMgr::Inst().GetPlayerMain();
   if ((player && player->IsDead()) || SceneMgr::Inst().IsDuplicate()) return;
-  ShowWindow(WinID::FirstRecharge, false);
+  UIFirstRecharge::Show(false);
 }
 
 void WelfareData::OpenOperateWindow() {
@@ -173,7 +174,7 @@ void WelfareData::OpenOperateWindow() {
     default:
       UIOperate::DefaultOpenIndex = 0;
   }
-  ShowWindow(WinID::Operate, true);
+  UIMgr::Inst().Open(WinID::Operate);
 }
 
 void WelfareData::OpenWelfareWindow() {

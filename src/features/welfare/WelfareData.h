@@ -57,8 +57,6 @@ class WelfareData : public ISingleton<WelfareData> {
   // The first-recharge offer that the server asked for, unless a plot, the newbie guide, death or an instance is in
   // the way.
   void NotityOpenFR();
-  // Opens a window of these pages. One that is not built yet says so to a player who asked for it.
-  void ShowWindow(WinID id, bool asked);
 
   // --- Page lists and time windows.
   const List<int>& GetWelfareItemData() const { return Welfareli; }

@@ -17,6 +17,7 @@
 #include "features/guild/GuildData.h"
 #include "features/welfare/FestivalMgr.h"
 #include "features/welfare/WelfareData.h"
+#include "features/welfare/windows/UILegendEquip.h"
 #include "hud/tracker/PathMove.h"
 #include "net/GameNetWork.h"
 #include "protocol/Trade.h"
@@ -140,7 +141,7 @@ void WelfareData::ShowLegendView() { OpenLegendView(true); }
 
 void WelfareData::OpenLegendView(bool asked) {
   SetGlow(LegendIcon, false);
-  ShowWindow(WinID::LegendEquip, asked);
+  UILegendEquip::Show(asked);
 }
 
 void WelfareData::RemoveLegendOperate() {
@@ -172,7 +173,10 @@ Row<RechargeRechargeConfig> WelfareData::MonthConfig() const {
 List<int> WelfareData::PurchaseItemIds() const {
   List<int> ids;
   if (!YueKaData) return ids;
-  for (const uint32_t index : YueKaData->indexs()) ids.Add(static_cast<int>(index));
+  // A package that the tables lack is not offered.
+  for (const uint32_t index : YueKaData->indexs()) {
+    if (ConfigMgr::GetRechargeRechargeCfg(static_cast<int>(index))) ids.Add(static_cast<int>(index));
+  }
   return ids;
 }
 

@@ -424,7 +424,7 @@ TEST_F(Welfare, TheStoreStandInPaysAnOrderAndTheFirstPurchaseBonusOnlyOnce) {
   welfare.FirstRechargeNotify = false;
   ChargeMgr::Inst().ReqCharge(690301001);
   server.Settle();
-  EXPECT_EQ(diamonds(), before + 180);
+  EXPECT_EQ(diamonds(), before + 186) << "60 and the later purchases' 6";
   EXPECT_FALSE(welfare.FirstRechargeNotify) << "only the first top-up ever is the first";
 
   ChargeMgr::Inst().ReqCharge(690301003);
@@ -484,9 +484,10 @@ TEST_F(Welfare, EachTabAsksForItsPageAndAJumpToTheMonthCardFindsItsTab) {
   server.Push(open);
   welfare.JumpOperate(WelfareData::OperateType::MONTHCARD);
   server.Settle();
-  EXPECT_EQ(UIOperate::DefaultOpenIndex, welfare.Operateli.IndexOf(kMonthCard));
-  EXPECT_GT(UIOperate::DefaultOpenIndex, 0);
-  EXPECT_THAT(player.Alert(), HasSubstr("not open yet"));  // the events window is not built yet
+  ASSERT_TRUE(player.Shows(WinID::Operate));
+  EXPECT_GT(welfare.Operateli.IndexOf(kMonthCard), 0);
+  EXPECT_EQ(player.Window<UIOperate>(WinID::Operate)->CurrentId(), kMonthCard);
+  EXPECT_EQ(UIOperate::DefaultOpenIndex, 0) << "the next opening starts at the first tab";
 }
 
 TEST_F(Welfare, TheChatBarsOnlineGiftHidesWithoutAGiftToWaitFor) {

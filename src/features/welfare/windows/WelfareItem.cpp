@@ -13,14 +13,12 @@ namespace kelm {
 
 COMPONENT(WelfareItem, BaseItem, FIELDS(LName, Normal, HLight, Point));
 
-namespace {
+Dict<int, bool>& WelfareItem::Points() const { return WelfareData::Instance().WelfarePointDict; }
 
-bool PointOf(int id) {
-  const bool* point = WelfareData::Instance().WelfarePointDict.Find(id);
+bool WelfareItem::PointOf(int page) const {
+  const bool* point = Points().Find(page);
   return point && *point;
 }
-
-}  // namespace
 
 void WelfareItem::OnShown() {
   WhileShown::Of(this).Listen(enumGameEvent::UI_NewNotify, {this, &WelfareItem::OnDataChange});
@@ -37,7 +35,7 @@ void WelfareItem::BindData(const Any& data, int index) {
 
 // Choosing the tab takes its point off; the window tells everybody when it closes.
 void WelfareItem::SetSelected() {
-  WelfareData::Instance().WelfarePointDict.Set(id, false);
+  Points().Set(id, false);
   Point->SetActive(false);
   Normal->SetActive(false);
   HLight->SetActive(true);
@@ -52,7 +50,7 @@ void WelfareItem::SetUnSelected() {
 
 void WelfareItem::OnDataChange(const Any& payload) {
   const auto news = As<UINewNotifyEvent>(payload);
-  if (!news || news->type != NotifyType::Welfare) return;
+  if (!news || news->type != Kind()) return;
   Point->SetActive(PointOf(id));
 }
 

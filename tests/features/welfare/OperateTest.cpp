@@ -1,0 +1,723 @@
+// The events window and its pages, and the purchase window, against the sandbox: the tabs and what each asks for, the
+// wheel's spins, the top-up, ranking, exchange and gift pages, the month card and the packages. The tests' clock starts
+// on 2024-05-15 at noon.
+#include <gmock/gmock.h>
+
+#include "config/ConfigMgr.h"
+#include "config/tables/Operate.h"
+#include "core/events/GameEvent.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/Node.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/controls/ProgressBar.h"
+#include "features/bag/BagMgr.h"
+#include "features/welfare/FestivalMgr.h"
+#include "features/welfare/WelfareData.h"
+#include "features/welfare/operate/TurntablePanel.h"
+#include "features/welfare/windows/UIOperate.h"
+#include "login/payment/ChargeMgr.h"
+#include "protocol/Attributes.h"
+#include "protocol/Bag.h"
+#include "protocol/Combat.h"
+#include "protocol/ReturnCodes.h"
+#include "protocol/Trade.h"
+#include "protocol/Welfare.h"
+#include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/items/BaseItemUi.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+
+namespace kelm {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+
+constexpr int kWheel = 690101001;
+constexpr int kMonthCard = 690101010;
+constexpr int kSingle = 690101007;
+constexpr int kTotal = 690101008;
+constexpr int kRounds = 690101002;
+constexpr int kPower = 690101003;
+constexpr int kLevel = 690101004;
+constexpr int kDrops = 690101005;
+constexpr int kExchange = 690101006;
+constexpr int kStreak = 690101009;
+constexpr int kToday = 690101011;
+constexpr int kWeekly = 690101012;
+constexpr int kBand = 690101013;
+constexpr int kRanking = 690101021;
+
+class Operate : public InWorld {
+ protected:
+  Operate() {
+    FunctionUnlockNotify open;
+    open.mutable_data().set_functionId(640134002);
+    open.mutable_data().set_isUnlock(true);
+    server.Push(open);
+    SetDiamonds(1000);
+    server.ForgetRequests();
+  }
+
+  void SetDiamonds(uint32_t diamonds) {
+    SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, diamonds);
+    server.Settle();
+    player.Settle();
+  }
+  uint64_t Diamonds() { return GameData::playerProperty()->GetAttr(PlayerAttr::P_DIAMOND); }
+
+  void OpenEvents() {
+    player.Tap("Events");
+    server.Settle();
+    player.Settle();
+    ASSERT_TRUE(player.Shows(WinID::Operate));
+  }
+  void Choose(int page) {
+    player.Tap("item" + std::to_string(page));
+    server.Settle();
+    player.Settle();
+  }
+  Ref<UIOperate> Events() { return player.Window<UIOperate>(WinID::Operate); }
+  bool Shown(std::string_view name) { return static_cast<bool>(player.Find(name)); }
+  // A part of the events window, shown or not.
+  Ref<Node> Part(std::string_view name) { return Events()->GetNode()->FindInTree(name); }
+  std::string Text(std::string_view path) {
+    const auto node = player.Find(path);
+    const auto label = node ? node->GetComponent<sp2dUILabel>() : nullptr;
+    return label ? label->GetText() : std::string();
+  }
+
+  WelfareData& welfare = WelfareData::Instance();
+};
+
+TEST_F(Operate, EventsOpensOnTheFirstTabAndEveryPageShows) {
+  OpenEvents();
+  EXPECT_EQ(Events()->CurrentId(), kWheel);
+  EXPECT_TRUE(Shown("Turntable"));
+  player.Shot("operate/wheel");
+  for (const int page : {kMonthCard, kSingle, kTotal, kRounds, kPower, kLevel, kDrops, kExchange, kStreak, kToday,
+                         kWeekly, kBand, kRanking}) {
+    Choose(page);
+    player.Shot("operate/page-" + std::to_string(page));
+  }
+}
+
+// --- The tabs.
+
+TEST_F(Operate, EachTabAsksForItsOwnPageAndTheRankingsAndDropsShowAtOnce) {
+  OpenEvents();
+  const std::pair<int, ClientToServerCmd> asking[] = {{kMonthCard, ClientToServerCmd::CLIENT_TO_LOGIC_PAY_YK},
+                                                      {kSingle, ProtoBuf::PlayerGetSinglePenRechargeReq::kRequest},
+                                                      {kTotal, ProtoBuf::PlayerGetAccumulationRechargeReq::kRequest},
+                                                      {kRounds, ProtoBuf::PlayerGetRepeatCostInfoReq::kRequest},
+                                                      {kExchange, ProtoBuf::PlayerGetSpecialExchangeInfoReq::kRequest},
+                                                      {kStreak, ProtoBuf::PlayerGetContinueRechargeReq::kRequest},
+                                                      {kToday, ProtoBuf::PlayerGetEveryDayRechargeInfoReq::kRequest},
+                                                      {kWeekly, ProtoBuf::PlayerGetSuperValueGiftInfoReq::kRequest},
+                                                      {kBand, ProtoBuf::PlayerGetLimitRechargeGiftInfoReq::kRequest},
+                                                      {kRanking, ProtoBuf::PlayerGetRankRechargeReq::kRequest},
+                                                      {kWheel, ProtoBuf::OperateGetLucklyTurnInfoReq::kRequest}};
+  for (const auto& [page, request] : asking) {
+    SCOPED_TRACE(page);
+    server.ForgetRequests();
+    Choose(page);
+    EXPECT_EQ(server.Unexpected(request), 1);
+    EXPECT_EQ(Events()->CurrentId(), page);
+  }
+  // The shown tab again asks nothing; the rankings and the drops need no answer.
+  server.ForgetRequests();
+  Choose(kWheel);
+  for (const auto& [page, name] : {std::pair{kPower, "PowerRank"}, {kLevel, "LevelRank"}, {kDrops, "SpecialDrop"}}) {
+    Choose(page);
+    EXPECT_TRUE(Shown(name)) << name;
+  }
+  EXPECT_THAT(server.UnexpectedNames(), HasSubstr("nothing"));
+}
+
+// An answer that comes after the player has moved on is kept, and does not put its panel over the chosen one.
+TEST_F(Operate, AnAnswerForATabLeftBehindDoesNotShowItsPanel) {
+  OpenEvents();
+  server.Mute<ProtoBuf::PlayerGetRankRechargeReq>();
+  Choose(kRanking);
+  Choose(kPower);
+  server.Push(ProtoBuf::PlayerGetRankRechargeRsp());
+  player.Settle();
+  EXPECT_TRUE(Shown("PowerRank"));
+  EXPECT_FALSE(Shown("RechargeRank"));
+  EXPECT_TRUE(welfare.RechargeRankData);
+  ProtoBuf::YueKaRsp card;
+  card.set_open(true);
+  server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_PAY_YK, card);
+  EXPECT_FALSE(Shown("MonthCard"));
+}
+
+TEST_F(Operate, ClosingLeavesTheLastPagesPointOffAndTheNextOpeningStartsAtTheFirstTab) {
+  welfare.JumpOperate(WelfareData::OperateType::MONTHCARD);
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Operate));
+  EXPECT_EQ(Events()->CurrentId(), kMonthCard);
+  welfare.OperatePointDict.Set(kMonthCard, true);  // the server marks the page again while it is shown
+  player.Close(WinID::Operate);
+  EXPECT_FALSE(welfare.OperatePointDict[kMonthCard]);
+  EXPECT_FALSE(welfare.PurchaseReFresh) << "a closed window holds no refresh";
+  OpenEvents();
+  EXPECT_EQ(Events()->CurrentId(), kWheel);
+}
+
+TEST_F(Operate, AReconnectionAsksAgainOnlyForTheGiftsTheMonthCardAndTheRanking) {
+  OpenEvents();
+  const ClientToServerCmd again[] = {
+      ProtoBuf::PlayerGetSuperValueGiftInfoReq::kRequest, ProtoBuf::PlayerGetLimitRechargeGiftInfoReq::kRequest,
+      ClientToServerCmd::CLIENT_TO_LOGIC_PAY_YK,          ProtoBuf::PlayerGetRankRechargeReq::kRequest,
+      ProtoBuf::OperateGetLucklyTurnInfoReq::kRequest,    ProtoBuf::PlayerGetSinglePenRechargeReq::kRequest};
+  const std::pair<int, int> pages[] = {{kWheel, -1}, {kSingle, -1},   {kWeekly, 0},
+                                       {kBand, 1},   {kMonthCard, 2}, {kRanking, 3}};
+  for (const auto& [page, asked] : pages) {
+    SCOPED_TRACE(page);
+    Choose(page);
+    server.ForgetRequests();
+    GameEvent::Inst().DispatchEvent(enumGameEvent::ReConnect, nullptr);
+    server.Settle();
+    for (int i = 0; i < static_cast<int>(std::size(again)); ++i) {
+      EXPECT_EQ(server.Unexpected(again[i]), i == asked ? 1 : 0) << i;
+    }
+  }
+}
+
+// --- The wheel.
+
+TEST(TurntableGoal, ThePointerGoesAtLeastFiveSlotsAndALapMoreWhenItsGoalIsNearOrBehind) {
+  struct Case {
+    int current, slot, steps;
+  };
+  for (const Case& c : {Case{3, 8, 5}, Case{3, 7, 18}, Case{3, 3, 14}, Case{10, 2, 6}, Case{0, 13, 13}}) {
+    EXPECT_EQ(TurntablePanel::EndIndexOf(c.current, c.slot, 14) - c.current, c.steps) << c.current << " to " << c.slot;
+  }
+}
+
+class Wheel : public Operate {
+ protected:
+  void SetUp() override {
+    OpenEvents();
+    panel = Part("Turntable")->GetComponent<TurntablePanel>();
+    ASSERT_TRUE(panel);
+  }
+  void TearDown() override { TurntablePanel::noAni = false; }
+
+  std::vector<int> ShownResults(std::string_view parent) {
+    std::vector<int> shown;
+    for (int i = 0; i < 5; ++i) {
+      const auto slot = player.Find(std::string(parent) + std::to_string(i));
+      if (slot && slot->IsActiveInHierarchy()) shown.push_back(i);
+    }
+    return shown;
+  }
+
+  Ref<TurntablePanel> panel;
+};
+
+TEST_F(Wheel, ASingleSpinRunsBlinksPaysAndOffersAnother) {
+  EXPECT_EQ(Text("SpinsToGo"), "5");
+  player.Tap("SpinOnce");
+  EXPECT_FALSE(server.Expect<ProtoBuf::OperateWelfareZhuanPanChouJiangReq>().is_five());
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(welfare.TurntableData);
+  const int goal = static_cast<int>(welfare.TurntableData->grid_pos()[0]);
+  EXPECT_TRUE(panel->Animating());
+  EXPECT_TRUE(Shown("Block")) << "no second press while it runs";
+  RunSeconds(0.1f);
+  EXPECT_TRUE(panel->Animating());
+  RunSeconds(3);
+  EXPECT_FALSE(panel->Animating());
+  EXPECT_EQ(panel->CurrentSlot(), goal);
+  EXPECT_EQ(Diamonds(), 980u);
+  ASSERT_TRUE(Shown("WheelDialog"));
+  EXPECT_THAT(ShownResults("Won"), ElementsAre(2)) << "one spin's prize is the middle one";
+  EXPECT_TRUE(Shown("AgainOnce"));
+  EXPECT_FALSE(Shown("AgainFive"));
+  EXPECT_FALSE(Shown("Block"));
+  EXPECT_EQ(Text("SpinsToGo"), "4");
+  player.Shot("operate/wheel-won");
+
+  // Again from the dialog: the next run starts where the pointer stopped.
+  server.ForgetRequests();
+  player.Tap("AgainOnce");
+  server.Settle();
+  EXPECT_FALSE(Shown("WheelDialog"));
+  EXPECT_TRUE(panel->Animating());
+  RunSeconds(3);
+  EXPECT_EQ(Diamonds(), 960u);
+}
+
+TEST_F(Wheel, FiveSpinsRunFiveTimesFillTheResultsAndOpenTheDialogASecondAfterTheLast) {
+  player.Tap("SpinFive");
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(Shown("Results"));
+  RunSeconds(1.5f);
+  int shown = 0;
+  for (const auto& slot : Part("Results")->Children()) shown += slot->IsActiveInHierarchy() ? 1 : 0;
+  EXPECT_GE(shown, 1) << "each result shows as its spin ends";
+  for (int i = 0; i < 40 && panel->Animating(); ++i) RunSeconds(0.25f);
+  EXPECT_FALSE(Shown("WheelDialog")) << "the dialog waits a second";
+  RunSeconds(1.1f);
+  ASSERT_TRUE(Shown("WheelDialog"));
+  EXPECT_THAT(ShownResults("Won"), ElementsAre(0, 1, 2, 3, 4));
+  EXPECT_TRUE(Shown("AgainFive"));
+  EXPECT_FALSE(Shown("AgainOnce"));
+  EXPECT_EQ(panel->CurrentSlot(), static_cast<int>(welfare.TurntableData->grid_pos()[4]));
+  EXPECT_EQ(Diamonds(), 910u);
+  // Five paid spins earn the extra reward.
+  EXPECT_EQ(Text("SpinsToGo"), "0");
+  player.Tap("WheelOk");
+  server.ForgetRequests();
+  player.Tap("TakeExtra");
+  const auto claim = server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>();
+  EXPECT_EQ(claim.huodong_id(), static_cast<uint32_t>(kWheel));
+  EXPECT_EQ(claim.item_id(), 690206000u);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(Text("SpinsToGo"), "5");
+  EXPECT_FALSE(player.Find("TakeExtra")->GetComponent<Button>()->IsClickable());
+}
+
+TEST_F(Wheel, WithTheSkipFiveSpinsShowTheirDialogAtOnceAndThePointerStays) {
+  player.Tap("SkipAnimation");
+  EXPECT_TRUE(Shown("SkipAnimation/Tick"));
+  player.Tap("SpinFive");
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(panel->Animating());
+  EXPECT_EQ(panel->CurrentSlot(), 0);
+  ASSERT_TRUE(Shown("WheelDialog"));
+  EXPECT_THAT(ShownResults("Won"), ElementsAre(0, 1, 2, 3, 4));
+}
+
+TEST_F(Wheel, LeavingInTheMiddleOfFiveSpinsGivesTheRestAtOnce) {
+  player.Tap("SpinFive");
+  server.Settle();
+  player.Settle();
+  RunSeconds(1.6f);
+  ASSERT_TRUE(panel->Animating());
+  Choose(kMonthCard);
+  EXPECT_FALSE(panel->Animating());
+  int bound = 0;
+  for (const auto& slot : Part("Results")->Children()) {
+    if (const auto item = slot->GetComponent<BaseItemUi>(); item && item->mItem) ++bound;
+  }
+  EXPECT_EQ(bound, 5);
+  EXPECT_FALSE(welfare.TurntablePlay) << "a hidden wheel plays nothing";
+}
+
+TEST_F(Wheel, TooFewDiamondsAskToTopUpAndSendNothing) {
+  SetDiamonds(10);
+  player.Tap("SpinOnce");
+  server.Settle();
+  EXPECT_THAT(player.Texts(), Contains(HasSubstr("iamond")));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::OperateWelfareZhuanPanChouJiangReq>(), 0);
+  EXPECT_FALSE(Shown("Block"));
+}
+
+// The server's slots are checked against the wheel, and its count of spins against the extra reward's five.
+TEST_F(Wheel, ASlotOffTheWheelOrARefusalMovesNothingAndMoreSpinsThanFiveLeaveNoneToGo) {
+  ProtoBuf::OperateWelfareZhuanPanChouJiangRep spin;
+  spin.set_retCode(0);
+  spin.grid_pos().Add(3);
+  spin.grid_pos().Add(14);
+  spin.mutable_act_info().set_buy_count(7);
+  server.Push(spin);
+  player.Settle();
+  EXPECT_FALSE(panel->Animating());
+  EXPECT_FALSE(Shown("Block"));
+  EXPECT_FALSE(Shown("WheelDialog"));
+  EXPECT_EQ(Text("SpinsToGo"), "0");
+
+  ProtoBuf::OperateWelfareZhuanPanChouJiangRep refused;
+  refused.set_retCode(static_cast<uint32_t>(ERetCode::RET_DIAMOND_LACK));
+  refused.grid_pos().Add(3);
+  server.Push(refused);
+  player.Settle();
+  EXPECT_FALSE(panel->Animating());
+  EXPECT_FALSE(Shown("Block"));
+}
+
+// --- The month card and the packages.
+
+TEST_F(Operate, TheMonthCardIsBoughtThroughTheStoreAndItsRewardTakenOnceADay) {
+  OpenEvents();
+  Choose(kMonthCard);
+  ASSERT_TRUE(Shown("BuyCard"));
+  EXPECT_FALSE(Shown("TakeCard"));
+  EXPECT_THAT(player.Texts(WinID::Operate), Contains("Buy for 25.00"));
+  player.Tap("BuyCard");
+  EXPECT_EQ(server.Expect<ProtoBuf::GamePayOrderReq>().productId(), "kelm.monthcard");
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(Shown("TakeCard"));
+  EXPECT_FALSE(Shown("BuyCard"));
+  EXPECT_EQ(Text("DaysLeft"), "Days left: 30");
+  EXPECT_TRUE(player.Find("TakeCard")->GetComponent<Button>()->IsClickable());
+
+  const uint32_t bound = GameData::playerProperty()->GetAttr(PlayerAttr::P_DIAMOND_BIND);
+  player.Tap("TakeCard");
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(GameData::playerProperty()->GetAttr(PlayerAttr::P_DIAMOND_BIND), bound + 100);
+  EXPECT_EQ(Text("DaysLeft"), "Days left: 29");
+  EXPECT_FALSE(player.Find("TakeCard")->GetComponent<Button>()->IsClickable()) << "taken until tomorrow";
+  EXPECT_FALSE(welfare.OperatePointDict[kMonthCard]);
+  player.Shot("operate/month-card-taken");
+
+  // The next day the reward waits again.
+  Clock::Simulate(DateTime(2024, 5, 16, 9, 0, 0));
+  Choose(kWheel);
+  Choose(kMonthCard);
+  EXPECT_TRUE(player.Find("TakeCard")->GetComponent<Button>()->IsClickable());
+}
+
+TEST_F(Operate, PackagesShowTheirPriceDiamondsAndFirstBonusThenTheRepeatBonus) {
+  player.Open(WinID::Purchase);
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(Shown("Packages"));
+  EXPECT_EQ(Text("Held"), "Your diamonds: 1,000");
+  EXPECT_THAT(player.Texts(WinID::Purchase),
+              IsSupersetOf({"Buy for 6.00", "60", "First time +60", "Buy for 30.00", "300", "First time +300"}));
+  player.Shot("operate/purchase");
+  player.Tap("package690301001/Buy");
+  EXPECT_EQ(server.Expect<ProtoBuf::GamePayOrderReq>().productId(), "kelm.diamonds.60");
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(Text("Held"), "Your diamonds: 1,120");
+  EXPECT_THAT(player.Texts(WinID::Purchase), Contains("Each time +6"));
+  player.Tap("package690301002/Buy");
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(Shown("package690301002/Bonus")) << "no bonus after the first purchase of the large one";
+
+  // A package that the tables lack is not offered.
+  ProtoBuf::YueKaRsp card = *welfare.YueKaData;
+  card.indexs().Add(12345);
+  card.set_payedProductId("");
+  server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_PAY_YK, card);
+  EXPECT_THAT(welfare.PurchaseItemIds(), ElementsAre(690301001, 690301002, 690301003));
+}
+
+// A top-up row chooses its package for the purchase window's next list, and for that one only.
+TEST_F(Operate, ATopUpRowStartsItsPackageAndOnlyForThatOpening) {
+  OpenEvents();
+  Choose(kSingle);
+  player.Tap("item690206031/TopUp");
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Purchase));
+  EXPECT_EQ(server.Expect<ProtoBuf::GamePayOrderReq>().productId(), "kelm.diamonds.60");
+  EXPECT_EQ(WelfareData::AutoRechargeId, -1);
+  server.Settle();
+  player.Close(WinID::Purchase);
+  server.ForgetRequests();
+  player.Open(WinID::Purchase);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::GamePayOrderReq>(), 0);
+
+  // A package that the list does not offer starts nothing, then or later.
+  player.Close(WinID::Purchase);
+  WelfareData::AutoRechargeId = 690301011;
+  player.Open(WinID::Purchase);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(WelfareData::AutoRechargeId, -1);
+  player.Close(WinID::Purchase);
+  player.Open(WinID::Purchase);
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::GamePayOrderReq>(), 0);
+}
+
+TEST_F(Operate, AFestivalDiscountAsksFirstAndADeclinedOneBuysNothing) {
+  FestivalMgr& festivals = FestivalMgr::Inst();
+  festivals.RechargeRate = 80;
+  festivals.RechargePresentDiamond = 0;
+  festivals.RechargeOpenTime = GameData::Inst().CurTime();
+  player.Open(WinID::Purchase);
+  server.Settle();
+  player.Settle();
+  player.Tap("package690301002/Buy");
+  EXPECT_THAT(player.Alert(), HasSubstr("8 tenths"));
+  player.Tap("Cancel");
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::GamePayOrderReq>(), 0);
+  player.Tap("package690301002/Buy");
+  player.Tap("OK");
+  EXPECT_EQ(server.Expect<ProtoBuf::GamePayOrderReq>().productId(), "kelm.diamonds.300");
+  festivals.RechargeRate = 0;
+}
+
+// --- The top-up, spending, ranking, drop, exchange and gift pages.
+
+TEST_F(Operate, TopUpRowsPlaceThePictureAfterTheAmountAndShowTheirProgress) {
+  OpenEvents();
+  Choose(kSingle);
+  EXPECT_EQ(Text("item690206031/Amount/LNum"), "6.00");
+  EXPECT_EQ(player.Find("item690206031/Amount/ImgR")->LocalPosition().x, 16 * 3 + 190);
+  EXPECT_EQ(player.Find("item690206032/Amount/ImgR")->LocalPosition().x, 16 * 4 + 190);
+
+  ProtoBuf::PlayerGetAccumulationRechargeRep total;
+  total.mutable_act_info().mutable_act_info().set_act_id(kTotal);
+  auto& over = total.mutable_act_info().item_info().Emplace();
+  over.set_item_id(690206041);
+  total.mutable_act_info().set_recharge_count(800);
+  Choose(kTotal);
+  server.Push(total);
+  player.Settle();
+  EXPECT_EQ(Text("item690206041/LProgress"), "600/600");
+  EXPECT_FLOAT_EQ(player.Find("item690206041/ProgressBar")->GetComponent<ProgressBar>()->Value(), 1);
+
+  ProtoBuf::PlayerGetContinueRechargeRep streak;
+  streak.mutable_act_info().item_info().Emplace().set_item_id(690206052);
+  streak.mutable_act_info().set_continue_recharge_days(1);
+  Choose(kStreak);
+  server.Push(streak);
+  player.Settle();
+  EXPECT_EQ(Text("item690206052/Amount/LNum"), "3");
+  EXPECT_EQ(Text("item690206052/LProgress"), "1/3");
+  EXPECT_NEAR(player.Find("item690206052/ProgressBar")->GetComponent<ProgressBar>()->Value(), 1.0f / 3, 1e-4);
+  EXPECT_TRUE(Shown("item690206052/TopUp"));
+  EXPECT_FALSE(Shown("item690206052/Take"));
+}
+
+// Topping up reaches the rows, and a claim takes one and is told back with the page.
+TEST_F(Operate, ATopUpReachesTheTopUpRowsAndAClaimTakesOne) {
+  OpenEvents();
+  ChargeMgr::Inst().ReqCharge(690301001);
+  server.Settle();
+  Choose(kSingle);
+  ASSERT_TRUE(Shown("item690206031/Take"));
+  EXPECT_TRUE(Shown("item690206032/TopUp"));
+  player.Tap("item690206031/Take");
+  const auto claim = server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>();
+  EXPECT_EQ(claim.huodong_id(), static_cast<uint32_t>(kSingle));
+  EXPECT_EQ(claim.item_id(), 690206031u);
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(Shown("item690206031/Taken"));
+  EXPECT_FALSE(Shown("item690206031/Take"));
+}
+
+TEST_F(Operate, SpendingRoundsShowWhatIsLeftToSpendAndOnlyTheTipOnceFiveAreTaken) {
+  OpenEvents();
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "spent", {"120"}), 0u);
+  Choose(kRounds);
+  EXPECT_EQ(Text("LNeed"), "380 more to spend");
+  server.ForgetRequests();
+  player.Tap("TakeRound");
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetOperateWelfareGiftReq>(), 0) << "nothing to take yet";
+  ProtoBuf::PlayerGetRepeatCostInfoRep done;
+  done.mutable_act_info().set_today_receive_count(5);
+  done.mutable_act_info().set_is_finish(true);
+  server.Push(done);
+  player.Settle();
+  EXPECT_TRUE(Shown("LTip"));
+  EXPECT_FALSE(Shown("TakeRound"));
+  EXPECT_FALSE(Shown("LNeed"));
+}
+
+TEST_F(Operate, RankPagesShowThePlaceOrThatItIsOutsideTheList) {
+  OpenEvents();
+  const std::pair<int32_t, const char*> places[] = {
+      {100, "Your place: 100"}, {101, "Your place: Not\nranked"}, {0, "Your place: 0"}};
+  for (const auto& [place, text] : places) {
+    ProtoBuf::NoticPlayerRankingListIndexRsp rank;
+    rank.set_fight(place);
+    rank.set_level(place);
+    server.Push(rank);
+    Choose(kPower);
+    EXPECT_EQ(Text("PowerRank/MyPlace"), text);
+    Choose(kLevel);
+    EXPECT_EQ(Text("LevelRank/MyPlace"), text);
+  }
+  EXPECT_THAT(player.Texts(WinID::Operate), IsSupersetOf({"Place 1", "Places 2 to 3", "Places 4 to 10"}));
+}
+
+ProtoBuf::RankingListRechargeData Ranked(uint64_t id, const std::string& name, uint32_t money) {
+  ProtoBuf::RankingListRechargeData entry;
+  entry.set_cid(id);
+  entry.set_userName(name);
+  entry.set_money(money);
+  return entry;
+}
+
+TEST_F(Operate, TheTopUpRankingListsThePlayersBandsAndMilestonesAndKeepsItsListForAnOwnEntryAlone) {
+  OpenEvents();
+  server.Mute<ProtoBuf::PlayerGetRankRechargeReq>();
+  Choose(kRanking);
+  ProtoBuf::PlayerGetRankRechargeRsp ranking;
+  ranking.set_levelrank(2);
+  ranking.set_serv_recharge(50000);
+  ranking.rank_list().Add(Ranked(1, "Me", 900));
+  for (int i = 0; i < 10; ++i) ranking.rank_list().Add(Ranked(10 + i, "Player" + std::to_string(i), 5000 - i));
+  server.Push(ranking);
+  player.Settle();
+  EXPECT_THAT(player.Texts(WinID::Operate),
+              IsSupersetOf({"No. 1", "Player0", "No. 3", "Player2", "Your place: 2", "You topped up: 900",
+                            "From place 1", "From place 2", "From place 4", "50%", "100%"}));
+  EXPECT_FLOAT_EQ(Part("RechargeRank")->FindChild("ProgressBar")->GetComponent<ProgressBar>()->Value(), 0.5f);
+
+  // The own entry alone: the same ten players, with the new amount.
+  Choose(kWheel);
+  ProtoBuf::PlayerGetRankRechargeRsp own;
+  own.set_levelrank(1);
+  own.set_serv_recharge(200000);
+  own.rank_list().Add(Ranked(1, "Me", 6000));
+  server.Push(own);
+  Choose(kRanking);
+  server.Push(own);
+  player.Settle();
+  ASSERT_EQ(welfare.RechargeRankData->rank_list().Count(), 10);
+  EXPECT_EQ(welfare.RechargeRankData->rank_list().Last().userName(), "Player9");
+  EXPECT_THAT(player.Texts(WinID::Operate), IsSupersetOf({"Player0", "No. 1", "You topped up: 6000"}));
+  EXPECT_THAT(player.Texts(WinID::Operate), testing::Not(Contains("Me")));
+  // The own entry alone changes no more of the stored answer.
+  EXPECT_FLOAT_EQ(Part("RechargeRank")->FindChild("ProgressBar")->GetComponent<ProgressBar>()->Value(), 0.5f);
+}
+
+TEST_F(Operate, ExchangesShowIngredientsInRedWhenShortAndAUsedUpRecipeCannotBePressed) {
+  OpenEvents();
+  Choose(kExchange);
+  // The first recipe: two ingredients, then the product; the second: one ingredient.
+  EXPECT_THAT(player.Texts(WinID::Operate), IsSupersetOf({"+", "=", "Used 0 of 5", "Used 0 of 2"}));
+  const int held = BagMgr::Inst().GetBagItemCount(180101001);
+  const auto count = player.Find("item690207002/BItems/Count")->GetComponent<sp2dUILabel>();
+  EXPECT_EQ(count->GetText(), std::to_string(held) + "/10");
+  EXPECT_EQ(count->GetColor() == (Color{1, 1, 1, 1}), held >= 10);
+
+  server.ForgetRequests();
+  player.Tap("item690207002/Exchange");
+  player.Tap("Cancel");
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerOperateExchangeRewardReq>(), 0) << "a declined exchange sends nothing";
+
+  ProtoBuf::PlayerGetSpecialExchangeInfoRep used;
+  used.mutable_exchange_info().mutable_act_info().set_act_id(kExchange);
+  auto& entry = used.mutable_exchange_info().reward_item().Emplace();
+  entry.set_index_id(690207002);
+  entry.set_used_count(2);
+  server.Push(used);
+  player.Settle();
+  EXPECT_FALSE(player.Find("item690207002/Exchange")->GetComponent<Button>()->IsClickable());
+  player.Tap("item690207001/Exchange");
+  player.Tap("OK");
+  const auto exchange = server.Expect<ProtoBuf::PlayerOperateExchangeRewardReq>();
+  EXPECT_EQ(exchange.huodong_id(), static_cast<uint32_t>(kExchange));
+  EXPECT_EQ(exchange.index_id(), 690207001u);
+}
+
+TEST_F(Operate, TheDaysTopUpsCountDownToMidnight) {
+  Clock::Simulate(DateTime(2024, 5, 15, 23, 59, 30));
+  OpenEvents();
+  Choose(kToday);
+  EXPECT_THAT(Text("CountDown"), testing::AnyOf("Resets in 00:00:30", "Resets in 00:00:29"));
+  EXPECT_EQ(player.Find("EveryDayRecharge")->FindChild("content/img")->LocalPosition().x, 55 - 11 * 4);
+  EXPECT_EQ(player.Find("EveryDayRecharge")->FindChild("content/img (1)")->LocalPosition().x, 193 + 11 * 4);
+  RunSeconds(30.5f);
+  EXPECT_THAT(Text("CountDown"), HasSubstr("Resets in 23:59:5")) << "the next day counts a whole day down";
+}
+
+TEST_F(Operate, TheSecondWeeksGiftsAreTheEntriesFromFourAndTheBandDecidesWhatCanBeBought) {
+  OpenEvents();
+  Choose(kWeekly);
+  ProtoBuf::PlayerGetSuperValueGiftInfoRep week;
+  week.mutable_act_info().set_week(2);
+  for (int i = 0; i < 8; ++i) {
+    auto& item = week.mutable_act_info().item_info().Emplace();
+    item.set_item_id(690206071 + i);
+    item.set_is_finish(i == 4);
+  }
+  server.Push(week);
+  player.Settle();
+  server.ForgetRequests();
+  player.Tap("Gift0/BGet");
+  EXPECT_EQ(server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>().item_id(), 690206075u);
+  player.Tap("TakeFree");
+  EXPECT_EQ(server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>().item_id(), 690206078u);
+  player.Tap("Gift1/BGet");
+  EXPECT_EQ(server.Expect<ProtoBuf::GamePayOrderReq>().productId(), "kelm.gift.large");
+
+  // A week that the list does not reach shows no gifts, and no free one.
+  week.mutable_act_info().set_week(0);
+  server.Push(week);
+  player.Settle();
+  EXPECT_FALSE(Shown("Gift0"));
+  EXPECT_FALSE(Shown("LFreeGot"));
+  week.mutable_act_info().set_week(3);
+  server.Push(week);
+  player.Settle();
+  EXPECT_FALSE(Shown("Gift2"));
+
+  // The band's gifts: 30 to 50 takes levels 30 and 50 only.
+  for (const auto& [level, buyable] : {std::pair{29, false}, {30, true}, {50, true}, {51, false}}) {
+    SCOPED_TRACE(level);
+    GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, level);
+    Choose(kWheel);
+    Choose(kBand);
+    EXPECT_EQ(player.Find("Gift2/BGet")->GetComponent<Button>()->IsClickable(), buyable);
+  }
+}
+
+// Whatever the event pages and the purchase window are told, early, late or refused, and in whatever order they are
+// opened, only a press on a package or a buy button starts a payment.
+TEST_F(Operate, NoPaymentStartsWithoutAPressInTheEventsOrThePurchaseWindow) {
+  ProtoBuf::YueKaRsp card;
+  card.set_open(true);
+  card.set_count(3);
+  card.set_btake(true);
+  card.productId().Add("kelm.diamonds.60");
+  card.indexs().Add(690301001);
+  card.indexs().Add(690301002);
+  const auto tell = [&](const std::string& paid) {
+    card.set_payedProductId(paid);
+    for (const auto command : {ServerToClientCmd::LOGIC_TO_CLIENT_YK_INFO, ServerToClientCmd::LOGIC_TO_CLIENT_PAY_YK,
+                               ServerToClientCmd::LOGIC_TO_CLIENT_TAKE_YK_RSP}) {
+      server.Push(command, card);
+    }
+    server.Push(ProtoBuf::PlayerGetSinglePenRechargeRep());
+    server.Push(ProtoBuf::PlayerGetSuperValueGiftInfoRep());
+    server.Push(ProtoBuf::PlayerGetLimitRechargeGiftInfoRep());
+    server.Push(ProtoBuf::NotifyPlayerOperateActFinish());
+  };
+  tell("kelm.monthcard");  // early
+  player.Open(WinID::Purchase);
+  server.Settle();
+  tell("kelm.diamonds.300");
+  player.Close(WinID::Purchase);
+  OpenEvents();
+  for (const int page : {kMonthCard, kSingle, kTotal, kStreak, kToday, kWeekly, kBand, kRanking, kWheel}) {
+    Choose(page);
+    tell(page % 2 ? "kelm.diamonds.60" : "");
+  }
+  WelfareData::AutoRechargeId = 690301002;  // chosen, then the window closes before its list comes
+  server.Mute(ClientToServerCmd::CLIENT_TO_LOGIC_PAY_YK);
+  player.Open(WinID::Purchase);
+  player.Close(WinID::Purchase);
+  EXPECT_EQ(WelfareData::AutoRechargeId, -1);
+  tell("kelm.diamonds.300");  // late
+  player.Open(WinID::Purchase);
+  tell("");
+  card.set_open(false);  // refused
+  tell("");
+  player.Close(WinID::Purchase);
+  player.Close(WinID::Operate);
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::GamePayOrderReq>(), 0);
+}
+
+}  // namespace
+}  // namespace kelm
