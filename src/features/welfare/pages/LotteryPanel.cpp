@@ -79,7 +79,6 @@ void LotteryTurnItem::Init(int index, int itemId, int count, bool highlighted) {
   GetNode()->SetActive(static_cast<bool>(item));
   if (!item) return;
   BItem->BindData(WelfarePages::ShownItem(itemId, count));
-  LName->SetText(item->name);
 }
 
 void LotteryTurnItem::Update() { GetNode()->SetLocalScale(mVone); }
