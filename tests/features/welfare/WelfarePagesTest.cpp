@@ -307,7 +307,7 @@ TEST_F(WelfarePagesTest, WorldMasterShowsTheWeeksProgressUpToTheLastTarget) {
   const auto bar = player.Find("WorldMaster/Progress")->GetComponent<ProgressBar>();
   EXPECT_EQ(Text("ProgressText"), "8/8");
   EXPECT_FLOAT_EQ(bar->Value(), 1.0f);
-  EXPECT_EQ(Text("Time"), "Next week");
+  EXPECT_EQ(Text("Time"), "Week two");
   EXPECT_EQ(Text("Description"), "Refine to the targets");
   EXPECT_EQ(Text("DaysLeft"), "4 days left");
   EXPECT_TRUE(Shown("Target1/Claim/ClaimedText"));
@@ -354,7 +354,8 @@ TEST_F(WelfarePagesTest, ExperienceBackSplitsItsPriceAndTurnsToTakenOnceTaken) {
   player.Settle();
   EXPECT_EQ(Text("Quests/Experience"), "100");
   EXPECT_EQ(Text("Events/Experience"), "0") << "a type the answer lacks";
-  EXPECT_EQ(Text("Total"), "Experience to take back: 100");
+  EXPECT_EQ(Text("Dungeons/Experience"), "300");
+  EXPECT_EQ(Text("Total"), "Experience to take back: 400");
   EXPECT_EQ(Text("Gold"), "123");
   EXPECT_EQ(Text("Silver"), "45");
   EXPECT_EQ(Text("Copper"), "67");

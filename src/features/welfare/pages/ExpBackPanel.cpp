@@ -58,8 +58,10 @@ void ExpBackPanel::OnHidden() {
 void ExpBackPanel::InitComponent() {
   const auto& data = WelfareData::Instance().ExpBackInfoData;
   if (!data) return;
+  // Every kind's row is filled, with 0 for a kind that the answer lacks, so that no row keeps an earlier answer's
+  // value and the total is what the rows show.
   uint64_t total = 0;
-  for (int i = 0; i < data->exp_list().Count() && i < Items.Count(); ++i) {
+  for (int i = 0; i < Items.Count(); ++i) {
     const uint32_t exp = FindExpInfo(i + 1);
     Items[i]->Init(i, exp);
     total += exp;
