@@ -42,6 +42,7 @@
 #include "features/trade/UIMallMgr.h"
 #include "features/trade/quickbuy/QuickToBuyTipParam.h"
 #include "features/trade/windows/WinMallParam.h"
+#include "features/welfare/windows/UIWelfare.h"
 #include "login/LoginMgr.h"
 #include "net/GameNetWork.h"
 #include "net/transport/NetPack.h"
@@ -118,6 +119,44 @@ bool IsWelfareReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number == 30 || number == 32 || number == 34 || number == 35 || (number >= 1301 && number <= 1338) ||
          (number >= 1353 && number <= 1358) || number == 1655 || (number >= 2211 && number <= 2217) || number == 2400;
+}
+
+// A welfare page's own answers show only while its tab is chosen: the page of each such reply.
+int WelfarePageOf(ServerToClientCmd command) {
+  switch (static_cast<int>(command)) {
+    case 1310:
+      return 690102005;  // daily sign-in
+    case 1309:
+      return 690102004;  // seven-day sign-in
+    case 1308:
+      return 690102003;  // online gifts
+    case 1307:
+      return 690102002;  // level gifts
+    case 1306:
+      return 690102001;  // spending rewards
+    case 1356:
+      return 690102007;  // growth fund
+    case 1323:
+      return 690101016;  // world master
+    case 1324:
+    case 1325:
+    case 1326:
+    case 1327:
+      return 690101017;  // points lottery
+    case 34:
+      return 690101018;  // gift code
+    case 1329:
+    case 1330:
+      return 690101019;  // experience back
+    case 2400:
+      return 690104024;  // daily vow
+    case 1336:
+    case 1337:
+    case 1338:
+      return 690103023;  // reservations
+    default:
+      return 0;
+  }
 }
 
 // The seven-day replies reach into the seven-day window, so each is fed once more with it open.
@@ -379,6 +418,13 @@ class RepliesSweep : public LoggingIn {
           ShowWindow(window);
           Feed(commands[i]);
         }
+      }
+      if (const int page = WelfarePageOf(commands[i])) {
+        ShowWindow(WinID::Welfare);
+        player.Window<UIWelfare>(WinID::Welfare)->ListEvent(0, Any(page));
+        server.Settle();
+        player.Settle();
+        Feed(commands[i]);
       }
       if (IsSevenDaysReply(commands[i])) {
         ShowWindow(WinID::SevenDays);

@@ -57,16 +57,17 @@ JOURNEY(Welfare, WelfareGiftsTabsAFestivalThatComesAndGoesAndTheLegendCountDown)
   OpenTheGifts();
   WelfareData& welfare = WelfareData::Instance();
 
-  // 1. The online gift has a reward to take: Gifts opens with its tab first, the others in their order after it.
+  // 1. The online gift has a reward to take, and so has the seven-day sign-in of a new role, which the server tells
+  //    at entry: Gifts opens on the first of them, the others in their order after it.
   Gm("welfare", {std::to_string(kOnline)});
   player.Tap("Welfare");
   server.Settle();
   player.Settle();
   ASSERT_TRUE(player.Shows(WinID::Welfare));
-  EXPECT_EQ(welfare.Welfareli[0], kOnline);
-  EXPECT_EQ(welfare.Welfareli[1], kSevenDay);
+  EXPECT_EQ(welfare.Welfareli[0], kSevenDay);
+  EXPECT_EQ(welfare.Welfareli[1], kOnline);
   EXPECT_THAT(player.Texts(WinID::Welfare), IsSupersetOf({"Gifts", "Online gifts", "Seven-day sign-in"}));
-  EXPECT_FALSE(welfare.WelfarePointDict[kOnline]) << "a look takes the point off";
+  EXPECT_FALSE(welfare.WelfarePointDict[kSevenDay]) << "a look takes the point off";
   player.Shot("journey/welfare-1-gifts");
 
   // 2. Closed and opened again, the tab keeps its point off and falls back into its place.
@@ -75,8 +76,8 @@ JOURNEY(Welfare, WelfareGiftsTabsAFestivalThatComesAndGoesAndTheLegendCountDown)
   player.Tap("Welfare");
   server.Settle();
   player.Settle();
-  EXPECT_EQ(welfare.Welfareli[0], kSevenDay);
-  EXPECT_FALSE(player.Find(Tab(kOnline) + "/Point"));
+  EXPECT_EQ(welfare.Welfareli[0], kOnline);
+  EXPECT_FALSE(player.Find(Tab(kSevenDay) + "/Point"));
   player.Close(WinID::Welfare);
 
   // 3. The Lantern Festival runs, and the Harvest Moon is announced; at one o'clock it begins, at midnight the

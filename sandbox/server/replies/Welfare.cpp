@@ -20,6 +20,7 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxClaims.h"
+#include "sandbox/server/SandboxWelfarePages.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
 
@@ -37,7 +38,6 @@ namespace {
 constexpr int kOperatePage = 1;
 constexpr int kWelfarePage = 2;
 constexpr int kLegendPage = 26;
-constexpr uint32_t kOnlineGiftSeconds = 300;
 constexpr uint32_t kGiftsFromLevel = 2;  // a new role finds the gifts once it has gone up a level
 
 SandboxWelfare& RoleWelfare(SandboxServer& server) {
@@ -105,43 +105,15 @@ ANSWER(PlayerRankingListIndexReq) {
   client.Send(reply);
 }
 
-ANSWER(PlayerGetOnlineGiftInfoReq) {
-  ProtoBuf::PlayerGetOnlineGiftInfoRep reply;
-  Fill(server, reply.mutable_act_info(), 7);
-  reply.mutable_act_info().set_remaining_time(kOnlineGiftSeconds);
-  client.Send(reply);
-}
-
-ANSWER(PlayerGetLevelGiftInfoReq) {
-  ProtoBuf::PlayerGetLevelGiftInfoRep reply;
-  Fill(server, reply.mutable_act_info(), 6);
-  client.Send(reply);
-}
-
-ANSWER(PlayerGetAccumulationCostInfoReq) {
-  ProtoBuf::PlayerGetAccumulationCostInfoRep reply;
-  Fill(server, reply.mutable_act_info(), 5);
-  client.Send(reply);
-}
-
-ANSWER(PlayerGetSevenDaySignInfoReq) {
-  ProtoBuf::PlayerGetSevenDaySignInfoRep reply;
-  reply.mutable_act_info().mutable_act_info().set_act_id(static_cast<uint32_t>(PageOf(8) ? PageOf(8)->huoDongId : 0));
-  reply.mutable_act_info().set_continue_sign_days(1);
-  client.Send(reply);
-}
-
-ANSWER(PlayerGetEveryDaySignInfoReq) {
-  ProtoBuf::PlayerGetEveryDaySignInfoRep reply;
-  Fill(server, reply.mutable_act_info(), 9);
-  client.Send(reply);
-}
-
 ANSWER(PlayerGetOperateWelfareGiftReq) {
   for (const SandboxClaims::Taker take : SandboxClaims::Takers()) {
     if (take(server, client, request)) return;
   }
   ProtoBuf::PlayerGetOperateWelfareGiftRep reply;
+  if (const auto code = SandboxWelfarePagesClaims::Claim(server, request)) {
+    reply.set_retCode(*code);
+    return client.Send(reply);
+  }
   const auto row = ConfigMgr::GetOperateJiangliCfg(static_cast<int>(request.item_id()));
   SandboxWelfare& welfare = RoleWelfare(server);
   if (!row) {

@@ -75,6 +75,8 @@ class Welfare : public InWorld {
     open.mutable_data().set_isUnlock(true);
     server.Push(open);
     server.ForgetRequests();
+    // The sandbox lights the pages that have a reward at entry; these tests light their own.
+    for (const int page : welfare.WelfarePointDict.Keys()) welfare.WelfarePointDict.Set(page, false);
   }
 
   WelfareData& welfare = WelfareData::Instance();
@@ -374,7 +376,7 @@ TEST_F(Welfare, GiftsOpensOnTheTabsInOrderAndATabAsksForItsPageOnlyOnce) {
   EXPECT_THAT(player.Texts(WinID::Welfare),
               testing::IsSupersetOf({"Daily sign-in", "Seven-day sign-in", "Online gifts", "Daily vow"}));
   player.Shot("welfare");
-  EXPECT_THAT(player.Alert(), HasSubstr("not open yet"));  // its page is not built yet
+  EXPECT_THAT(player.Texts(WinID::Welfare), testing::Contains("Day 1"));  // its page came with its answer
 
   // The chosen tab again sends nothing; the daily vow shows at once; a late answer of another page is not shown.
   player.Tap(std::string("item") + std::to_string(kDaily));

@@ -1,0 +1,93 @@
+#include "features/welfare/pages/OnlineGiftPanel.h"
+
+#include "config/ConfigMgr.h"
+#include "config/tables/Operate.h"
+#include "core/time/ServerClock.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Registration.h"
+#include "engine/toolkit/controls/Button.h"
+#include "features/welfare/WelfareData.h"
+#include "features/welfare/pages/PageParts.h"
+#include "features/welfare/windows/CommonRewardLine.h"
+#include "protocol/Welfare.h"
+#include "ui/framework/WhileShown.h"
+#include "ui/widgets/lists/ListItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
+
+namespace kelm {
+
+COMPONENT(OnlineGiftItem, BaseItem, FIELDS(LDes, BGet, Got, Line));
+COMPONENT(OnlineGiftPanel, SBasePanel, FIELDS(LDes, LTime, LI));
+
+namespace {
+
+uint32_t OnlineGiftActivityId() {
+  const auto& data = WelfareData::Instance().OnlineGiftData;
+  return data ? data->act_info().act_info().act_id() : 0;
+}
+
+}  // namespace
+
+void OnlineGiftItem::BindData(const Any& data, int index) {
+  BaseItem::BindData(data, index);
+  const auto gift = As<ProtoBuf::WelfareItemInfo>(data);
+  if (!gift) return;
+  ConditionId = static_cast<int>(gift->item_id());
+  const auto row = ConfigMgr::GetOperateJiangliCfg(ConditionId);
+  mDownNu = row ? row->downNu : 0;
+  LDes->SetText(WelfarePages::Condition(row));
+  Line->Init(row ? row->jiangLi : 0);
+
+  BGet->clicked -= {this, &OnlineGiftItem::GetEvent};
+  Got->SetActive(gift->is_receive_reward());
+  BGet->GetNode()->SetActive(!gift->is_receive_reward());
+  if (gift->is_receive_reward()) return;
+  WelfarePages::SetPressable(BGet, gift->is_finish());
+  if (gift->is_finish()) BGet->clicked += {this, &OnlineGiftItem::GetEvent};
+}
+
+void OnlineGiftItem::GetEvent() {
+  WelfareData::Instance().GetOperateWelfareGiftReq(OnlineGiftActivityId(), ConditionId);
+  WelfarePages::Track("WelfareAnnoucement/OnlinePack/" + std::to_string(mDownNu));
+}
+
+void OnlineGiftItem::SetSelected() {}
+void OnlineGiftItem::SetUnSelected() {}
+
+void OnlineGiftPanel::InitComponent() {
+  WelfareData& welfare = WelfareData::Instance();
+  LDes->SetText(WelfarePages::Description(welfare.OnlineGiftId));
+  LI->m_selIndexRes -= {this, &OnlineGiftPanel::ListEvent};
+  LI->m_selIndexRes += {this, &OnlineGiftPanel::ListEvent};
+  LI->selIndex = 0;
+  const auto gifts = welfare.GetOnlineGiftData();
+  LI->BindData(gifts ? *gifts : List<ProtoBuf::WelfareItemInfo>());
+  LI->Show();
+  StopTimer();
+  CountDownTime();
+  if (realLeftTime != 0) StartTimer();
+}
+
+void OnlineGiftPanel::CountDownTime() {
+  const WelfareData& welfare = WelfareData::Instance();
+  realLeftTime = Utility::GetServerRealLeftSec(welfare.OnlineGiftLeftTime(), welfare.OnlineGiftInitTime());
+  LTime->SetText(WelfarePages::Clock(realLeftTime));
+  if (realLeftTime == 0) StopTimer();
+}
+
+void OnlineGiftPanel::StartTimer() {
+  mTicking = true;
+  WhileShown::Of(this).Repeat(0, 1, {this, &OnlineGiftPanel::Tick});
+}
+
+void OnlineGiftPanel::Tick() {
+  if (mTicking) CountDownTime();
+}
+
+void OnlineGiftPanel::StopTimer() { mTicking = false; }
+
+void OnlineGiftPanel::OnHidden() { StopTimer(); }
+
+void OnlineGiftPanel::ListEvent() {}
+
+}  // namespace kelm

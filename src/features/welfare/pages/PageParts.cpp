@@ -1,0 +1,63 @@
+#include "features/welfare/pages/PageParts.h"
+
+#include "base/Format.h"
+#include "base/Text.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/Operate.h"
+#include "config/tables/Ui.h"
+#include "core/utility/Texts.h"
+#include "engine/toolkit/controls/Button.h"
+#include "features/bag/BagItem.h"
+#include "features/bag/BagMgr.h"
+#include "login/sdk/TrackingSdk.h"
+#include "login/sdk/VorskSDKManager.h"
+#include "protocol/Records.h"
+#include "ui/widgets/utility/Controls.h"
+
+namespace kelm {
+
+void WelfarePages::SetPressable(const Ref<Button>& button, bool pressable) {
+  if (button) UIUtility::SetUIItemState(button, !pressable);
+}
+
+std::string WelfarePages::Condition(const Row<OperateJiangliConfig>& row) {
+  return row ? Utility::getContentFromString(row->tiaoJian, ToText(row->downNu)) : std::string();
+}
+
+std::string WelfarePages::Description(int pageId) {
+  const auto page = ConfigMgr::GetOperateHuodongCfg(pageId);
+  return page ? page->miaoSu : std::string();
+}
+
+std::string WelfarePages::CommonText(int id) {
+  const auto row = ConfigMgr::GetUiCommonCfg(id);
+  return row ? row->notesContent : std::string();
+}
+
+std::string WelfarePages::Clock(uint32_t seconds) {
+  constexpr uint32_t kDay = 86400;
+  const uint32_t inDay = seconds % kDay;
+  return Format("{0:D2}:{1:D2}:{2:D2}", inDay / 3600, inDay % 3600 / 60, inDay % 60);
+}
+
+Ptr<BagItem> WelfarePages::ShownItem(int itemId, int count) {
+  ProtoBuf::ItemProtoInfo info;
+  info.set_item_id(static_cast<uint32_t>(itemId));
+  info.set_item_num(count);
+  return ShownItem(info);
+}
+
+Ptr<BagItem> WelfarePages::ShownItem(const ProtoBuf::ItemProtoInfo& info) {
+  const auto item = BagMgr::Inst().NewBagItemFromId(static_cast<int>(info.item_id()), 0, ItemBindType::OutBind);
+  if (item) item->InitNetData(info);
+  return item;
+}
+
+int WelfarePages::FirstOf(std::string_view cell, int fallback) {
+  const List<int> numbers = Utility::SplitToInts(cell);
+  return numbers.IsEmpty() ? fallback : numbers.First();
+}
+
+void WelfarePages::Track(std::string_view page) { VorskSDKManager::Inst().track().NormalTrack(std::string(page)); }
+
+}  // namespace kelm

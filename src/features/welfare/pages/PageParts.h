@@ -1,0 +1,41 @@
+// What the welfare pages share: the look of a claim button, the captions of reward rows, the page's own texts, the
+// count-down text, and the pages' analytics.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/Ptr.h"
+#include "base/Ref.h"
+#include "config/Row.h"
+#include "protocol/Forward.h"
+
+namespace kelm {
+
+class BagItem;
+class Button;
+struct OperateJiangliConfig;
+
+namespace WelfarePages {
+
+// Pressable and in colour, or grey and taking no press.
+void SetPressable(const Ref<Button>& button, bool pressable);
+// A reward row's caption: its condition text with the row's lower bound in the place of "xxx".
+std::string Condition(const Row<OperateJiangliConfig>& row);
+// The description of a page of the operate table; empty for a page that the table lacks.
+std::string Description(int pageId);
+// A text of the common texts table, or the empty text.
+std::string CommonText(int id);
+// Hours, minutes and seconds of a count-down, two digits each; whole days are dropped.
+std::string Clock(uint32_t seconds);
+// An item to show, not to own: not bound, with that count.
+Ptr<BagItem> ShownItem(int itemId, int count);
+Ptr<BagItem> ShownItem(const ProtoBuf::ItemProtoInfo& info);
+// The first number of a table's comma list, or the fallback.
+int FirstOf(std::string_view cell, int fallback = 0);
+// Tells the analytics that the player looked at or used a page.
+void Track(std::string_view page);
+
+}  // namespace WelfarePages
+}  // namespace kelm

@@ -1,8 +1,0 @@
-#include "features/welfare/EntryNotifications.h"
-
-namespace kelm {
-
-void UIFirstRechargeNotification::InitView(bool) {}
-void UIFirstRechargeNotification::Notify() {}
-
-}  // namespace kelm

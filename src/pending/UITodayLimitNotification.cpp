@@ -1,8 +1,0 @@
-#include "features/welfare/EntryNotifications.h"
-
-namespace kelm {
-
-void UITodayLimitNotification::InitView(bool) {}
-void UITodayLimitNotification::Notify() {}
-
-}  // namespace kelm
