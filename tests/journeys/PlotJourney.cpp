@@ -102,6 +102,7 @@ JOURNEY(NewTraveller, PlotOnEnteringMillFarmShowsWennaWalkingAndSpeakingThenGive
   EXPECT_TRUE(player.Sees("Wenna"));
   player.Shot("plot-farm-dialog");
   ASSERT_TRUE(RunUntil([&] { return player.Sees("Spring at the farm"); }, 6));
+  RunSeconds(1.2f);
   player.Shot("plot-farm-caption");
 
   ASSERT_TRUE(RunUntil([] { return !PlotTimeLine::IsRun; }, 8));
