@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "features/guides/plots/PlotTimeLine.h"
+#include "features/settings/SettingData.h"
 #include "features/tasks/npc/NpcBubble.h"
 #include "protocol/Character.h"
 #include "sandbox/server/Accounts.h"
@@ -18,6 +19,7 @@
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/presentation/Stage.h"
+#include "world/presentation/audio/AudioMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/camera/SceneLookAction.h"
 #include "world/scene/routing/PlayerAction.h"
@@ -157,6 +159,7 @@ JOURNEY(NewTraveller, PlotOfBoarwoodValeWaitsForTheMapThenFliesTheCameraAndHands
   EXPECT_GT(camera->GetNode()->Position().y, Hero()->GetPosition().y + 9) << "the camera flies over the woods";
   player.Shot("plot-vale-flight");
   EXPECT_FALSE(Scene::FindNode(kValePlot)->GetComponent<PlotTimeLine>()->Skip) << "no skip the first time";
+  EXPECT_EQ(AudioMgr::Inst().volume(), 0) << "the vale's plot silences the music";
 
   ASSERT_TRUE(RunUntil([] { return !PlotTimeLine::IsRun; }, 15));
   RunFrames(2);
@@ -164,6 +167,8 @@ JOURNEY(NewTraveller, PlotOfBoarwoodValeWaitsForTheMapThenFliesTheCameraAndHands
   EXPECT_TRUE(MainScreenShown(player));
   EXPECT_TRUE(Hero()->CanRockerMove(false));
   EXPECT_TRUE(UIMgr::Inst().canShortKey(WinID::Package));
+  EXPECT_GT(AudioMgr::Inst().volume(), 0);
+  EXPECT_EQ(AudioMgr::Inst().volume(), SettingData::Inst().volume) << "the music comes back as the player set it";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Animation.h"
 #include "core/events/GameEvent.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Scene.h"
 #include "features/guides/PlotAnimation.h"
@@ -25,6 +26,8 @@
 #include "world/actors/Player.h"
 #include "world/presentation/SpriteL.h"
 #include "world/presentation/Stage.h"
+#include "world/presentation/screen/ae_blackwhite.h"
+#include "world/presentation/screen/ae_speia.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/camera/SceneLookAction.h"
 #include "world/scene/routing/PlayerAction.h"
@@ -291,6 +294,74 @@ TEST_F(Plot, ADialogNamesThePlayerAndAStepFileOfANewerToolStillReads) {
   EXPECT_EQ(read->Plist()[0].StepType(), 30u);
   EXPECT_EQ(read->Plist()[0].AudioId(), -5);
   EXPECT_FALSE(PlotAnimation::Decode(Any(New<TextAsset>(std::string("\x12\x02\x08", 3)))));
+}
+
+TEST_F(Plot, AMapLoadsAheadOnlyThePlotsThatMayStillPlay) {
+  Plots().AnalysisPlot("");
+  Plots().PreLoad(100002, true);
+  const auto ready = [](const char* path) {
+    const Ptr<PlotAnimation::PreLoadItem>* item = Plots().PreLoadState.Find(path);
+    return item && (*item)->State == 2;
+  };
+  ASSERT_TRUE(RunUntil([&] { return ready("Plot/Camera/ValeAni") && ready("Plot/Camera/ValeOne"); }, 5));
+  Plots().PreLoad(100002, false);
+  EXPECT_EQ(Plots().PreLoadState.Count(), 0) << "each call lets the objects before it go";
+
+  Plots().AnalysisPlot(Format("{0}:1", kVale));
+  Plots().PreLoad(100002, true);
+  RunSeconds(1);
+  EXPECT_EQ(Plots().PreLoadState.Count(), 0) << "a plot seen as often as it may play is not loaded";
+}
+
+TEST_F(Plot, AFigureActsUntilItsStateHasPlayedThroughThenStandsIdle) {
+  PlotStepDB act = Step(EPlotStepType::ENTITYACTION, 0.1f);
+  act.set_EntityInstId(1);
+  act.set_EntityAction("leisure");
+  act.mutable_InitPoint() = At(PlayerAt() + Vec3(2, 0, 0));
+  act.mutable_InitEuler() = At({0, 180, 0});
+  const Ref<PlotTimeLine> line = Preview({AddWenna(1, PlayerAt() + Vec3(3, 0, 0)), act});
+  const auto state = [&] {
+    const PlotTimeLine::EntityState* wenna = line->EntityDict.Find(1);
+    return wenna ? std::optional(wenna->State) : std::nullopt;
+  };
+  ASSERT_TRUE(RunUntil([&] { return state() == PlotTimeLine::kActing; }, 5));
+  const Ref<Animator> animator = line->EntityDict[1].L->loadGameObject()->GetComponentInChildren<Animator>();
+  ASSERT_TRUE(animator);
+  RunFrames(5);
+  EXPECT_EQ(animator->CurrentState().name, "leisure");
+  EXPECT_EQ(state(), PlotTimeLine::kActing);
+  EXPECT_LT(Distance(line->EntityDict[1].L->loadGameObject()->Position(), PlayerAt() + Vec3(2, 0, 0)), 0.01f);
+  ASSERT_TRUE(RunUntil([&] { return state() == PlotTimeLine::kIdle; }, 10));
+  RunFrames(5);
+  EXPECT_EQ(animator->CurrentState().name, "idle");
+  line->Dispose();
+}
+
+TEST_F(Plot, ACameraEffectComesAndGoesByItsNameAndAnUnknownNameDoesNothing) {
+  const auto sepia = [] {
+    const Ref<ae_speia> effect = CameraEffect::get<ae_speia>();
+    return effect && effect->IsEnabled() ? effect->Strength() : 0.0f;
+  };
+  const auto grey = [] {
+    const Ref<ae_blackwhite> effect = CameraEffect::get<ae_blackwhite>();
+    return effect && effect->IsEnabled() ? effect->Strength() : 0.0f;
+  };
+  PlotStepDB unknown = Step(EPlotStepType::CAMERAEFFECT, 0);
+  unknown.set_EffectPath("ae_haze");
+  unknown.set_EffectTime(1);
+  PlotStepDB old = Step(EPlotStepType::CAMERAEFFECT, 0.5f);
+  old.set_EffectPath("ae_speia");
+  old.set_EffectTime(1.5f);
+  const Ref<PlotTimeLine> line = Preview({unknown, old});
+  RunSeconds(0.4f);
+  EXPECT_EQ(sepia(), 0);
+  EXPECT_EQ(grey(), 0);
+  RunSeconds(1.2f);
+  EXPECT_GT(sepia(), 0.9f) << "the sepia blends in over 1 s";
+  EXPECT_EQ(grey(), 0);
+  RunSeconds(2.5f);
+  EXPECT_EQ(sepia(), 0) << "and leaves after its time";
+  line->Dispose();
 }
 
 }  // namespace
