@@ -75,6 +75,7 @@ void Serve(const Options& options) {
   SandboxWorld::Of(server).crowd = options.crowd;
   server.State<Accounts>().campOfNewRoles = options.camp;
   server.State<Accounts>().newRolesTakeTheTrial = true;
+  server.State<Accounts>().newRolesSeeThePlots = true;
   server.State<SandboxGuideSetting>().newRolesAreGuided = true;
   HttpServer http(options.httpPort);
   ResourceService::Serve(http, options.content, options.version, server.Ports());

@@ -1,4 +1,5 @@
 #include "sandbox/server/Accounts.h"
+#include "sandbox/server/SandboxPlots.h"
 
 #include "sandbox/server/SandboxInstances.h"
 
@@ -165,6 +166,7 @@ Ptr<SandboxRole> Accounts::AddRole(SandboxAccount& owner, const std::string& nam
   const auto role = owner.roles.Add(New<SandboxRole>(++m_lastRoleId, name, profession, sex));
   if (campOfNewRoles != 0) role->JoinCamp(campOfNewRoles);
   if (newRolesTakeTheTrial) SandboxInstances::PlaceInTrial(*role);
+  if (!newRolesSeeThePlots) role->info.set_strPlot(SandboxPlots::SeenOnce());
   return role;
 }
 

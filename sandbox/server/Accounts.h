@@ -80,6 +80,8 @@ class Accounts {
   uint32_t campOfNewRoles = 0;  // the camp that a new role joins at once; 0 for none
   // A new role begins in the newcomer trial, which it may play or skip; otherwise in the town.
   bool newRolesTakeTheTrial = false;
+  // The story's scenes play for a new role; otherwise it is born as if it had seen each one once.
+  bool newRolesSeeThePlots = false;
 
   // Throws before any role has entered.
   SandboxRole& Playing() const { return *playing; }

@@ -11,6 +11,7 @@
 #include "features/guides/GuideMgr.h"
 #include "features/guides/NewDuplicateSkip.h"
 #include "features/guides/NewGuideManager.h"
+#include "features/guides/PlotAnimation.h"
 #include "features/guides/SceneGuideMgr.h"
 #include "features/guild/escort/EscortMgr.h"
 #include "features/instances/InstanceMgr.h"
@@ -129,6 +130,8 @@ void ModuleList::LoadSceneStart() {
   STEP(SkillMgr::Inst().GC());
   STEP(EffectTrigger::RemoveAll());
   AreaTipUIMgr::intoNewMap = true;
+  STEP(PlotAnimation::Inst().PreLoad(SceneMgr::Inst().m_sceneID, true));
+  STEP(PlotAnimation::Inst().FilterOutEnterMap(SceneMgr::Inst().m_sceneID));
 }
 
 void ModuleList::LoadSceneFinished() {
@@ -138,6 +141,7 @@ void ModuleList::LoadSceneFinished() {
   STEP(BlockMgr::Inst().LoadSceneFinished());
   STEP(ResLoadLsnMgr::Inst().LoadSceneFinished());
   STEP(PreLoad::Inst().LoadSceneFinished());
+  STEP(PlotAnimation::Inst().PreLoad(SceneMgr::Inst().m_sceneID, false));
   STEP(DefaultLogic::Inst().loadMemResCache());
   STEP(SettingData::Inst().InitSettingData());
   if (!SceneMgr::Inst().IsDuplicate()) STEP(RoomMgr::Inst().set_isInRoom(false));

@@ -171,6 +171,14 @@ void Animator::Play(int nameHash, int layer, std::optional<float> normalizedTime
   m_poseStale = true;
 }
 
+void Animator::CrossFade(std::string_view name, float seconds, int layer) {
+  LayerPlayer* player = Player(layer);
+  const StateGraph::State* state = player ? player->FindState(HashOf(name)) : nullptr;
+  if (!state) return;
+  player->CrossFade(*state, std::isfinite(seconds) ? seconds : 0, m_values);
+  m_poseStale = true;
+}
+
 AnimatorState Animator::CurrentState(int layer) {
   const LayerPlayer* player = Player(layer);
   if (!player || !player->State()) return {};

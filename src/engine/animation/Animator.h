@@ -55,6 +55,9 @@ class Animator : public Component {
   // Cuts to the state. With no time given, a state that is playing already goes on undisturbed.
   void Play(std::string_view name, int layer = 0, std::optional<float> normalizedTime = {});
   void Play(int nameHash, int layer = 0, std::optional<float> normalizedTime = {});
+  // Blends from the pose shown now into the state, from its start, over that many seconds. During the blend the layer
+  // is in transition and its current state is already the new one.
+  void CrossFade(std::string_view name, float seconds, int layer = 0);
   AnimatorState CurrentState(int layer = 0);
   bool IsInTransition(int layer = 0);
   // A transition is named after the state that it leads to. Empty if there is none.

@@ -32,6 +32,12 @@ void LayerPlayer::Play(const StateGraph::State& state, double normalizedTime, Va
   m_news = agrees && m_news != News::None ? News::Written : News::None;
 }
 
+void LayerPlayer::CrossFade(const StateGraph::State& state, float seconds, Values values) {
+  BlendTo(state, std::max(seconds, 0.0f));
+  const bool agrees = !state.conditions.empty() && StateGraph::Holds(state.conditions, values);
+  m_news = agrees && m_news != News::None ? News::Written : News::None;
+}
+
 const StateGraph::State* LayerPlayer::Choose(Values values) const {
   const StateGraph::State* best = nullptr;
   for (const auto& state : m_layer->states) {
@@ -51,16 +57,17 @@ void LayerPlayer::FollowParameters(Values values) {
   }
   // A value that went away and came back replays a clip that is over: the second of two blows.
   const StateGraph::State* wanted = Choose(values);
-  if (wanted && (wanted != m_state || (news == News::Changed && HasEnded()))) BlendTo(*wanted);
+  if (wanted && (wanted != m_state || (news == News::Changed && HasEnded()))) BlendTo(*wanted, wanted->blendSeconds);
 }
 
-void LayerPlayer::BlendTo(const StateGraph::State& state) {
+void LayerPlayer::BlendTo(const StateGraph::State& state, float seconds) {
   if (m_state) {
     Pose shown;
     Sample(shown);
     m_blendStart = std::move(shown);
   }
-  m_blendLeft = m_state ? state.blendSeconds : 0;
+  m_blendSeconds = m_state ? seconds : 0;
+  m_blendLeft = m_blendSeconds;
   m_state = &state;
   m_normalizedTime = 0;
 }
@@ -71,7 +78,7 @@ bool LayerPlayer::Advance(float seconds, Values values) {
   const bool hadNews = m_news != News::None;
   if (hadNews) FollowParameters(values);
   if (!m_state) return hadNews;
-  if (const auto* next = StateAt(m_state->next); next && m_normalizedTime >= 1) BlendTo(*next);
+  if (const auto* next = StateAt(m_state->next); next && m_normalizedTime >= 1) BlendTo(*next, next->blendSeconds);
 
   const double speed = m_layer->speedParameter ? values[*m_layer->speedParameter] : 1;
   const bool moves = seconds != 0 && (IsBlending() || !HasEnded() || seconds * speed < 0);
@@ -84,7 +91,7 @@ void LayerPlayer::Sample(Pose& pose) const {
   if (!m_state) return m_controller->RestPose(pose);
   m_controller->Sample(*m_state, m_normalizedTime, pose);
   if (!IsBlending()) return;
-  const float share = 1 - m_blendLeft / m_state->blendSeconds;
+  const float share = 1 - m_blendLeft / m_blendSeconds;
   const auto& channels = m_controller->Channels();
   for (size_t i = 0; i < pose.size(); ++i)
     pose[i] = BlendProperty(channels[i].property, m_blendStart[i], pose[i], share);

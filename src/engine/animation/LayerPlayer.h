@@ -26,6 +26,8 @@ class LayerPlayer {
   void Restart();
   void NoteWrite(size_t parameter, bool changed);
   void Play(const StateGraph::State& state, double normalizedTime, Values values);
+  // Blends from the pose shown now to the state's start over that many seconds, whatever the graph's own blend time.
+  void CrossFade(const StateGraph::State& state, float seconds, Values values);
   // Says whether the pose may have changed.
   bool Advance(float seconds, Values values);
   void Sample(Pose& pose) const;
@@ -39,7 +41,7 @@ class LayerPlayer {
   const StateGraph::State* StateAt(std::optional<size_t> index) const;
   const StateGraph::State* Choose(Values values) const;
   void FollowParameters(Values values);
-  void BlendTo(const StateGraph::State& state);
+  void BlendTo(const StateGraph::State& state, float seconds);
   bool HasEnded() const;
 
   const AnimatorController* m_controller;
@@ -47,6 +49,7 @@ class LayerPlayer {
   const StateGraph::State* m_state = nullptr;
   double m_normalizedTime = 0;
   float m_blendLeft = 0;
+  float m_blendSeconds = 0;
   Pose m_blendStart;  // A blend starts from a still pose, so it can be interrupted any number of times.
   News m_news = News::None;
 };

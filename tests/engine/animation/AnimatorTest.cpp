@@ -121,6 +121,41 @@ TEST_F(ActorAnimator, AProfessionLayerPlaysAnAttackOverRunningLegs) {
   EXPECT_EQ(animator->GetLayerWeight(0), 1);
 }
 
+TEST_F(ActorAnimator, ACrossFadeBlendsTheShownPoseIntoTheNewStateOverItsTime) {
+  const Ref<Node> cut = Assets::Load<Model>("Model/player/warrior")->Instantiate();
+  const Ref<Animator> cutAnimator = cut->GetComponent<Animator>();
+  const auto arm = [](const Ref<Node>& model) { return model->FindInTree("Bip001 R UpperArm")->LocalRotation(); };
+  animator->Evaluate(0.3f);
+  const Quat idle = arm(figure);
+
+  animator->CrossFade("run", 0.4f);
+  cutAnimator->Play("run", 0, 0);
+  animator->Evaluate(0);
+  EXPECT_EQ(State(), "run");
+  EXPECT_TRUE(animator->IsInTransition());
+  EXPECT_LT(Angle(arm(figure), idle), 0.01f) << "the blend starts from the pose shown";
+
+  animator->Evaluate(0.2f);
+  cutAnimator->Evaluate(0.2f);
+  EXPECT_TRUE(animator->IsInTransition());
+  const float fromIdle = Angle(arm(figure), idle);
+  const float toRun = Angle(arm(figure), arm(cut));
+  EXPECT_GT(fromIdle, 1);
+  EXPECT_GT(toRun, 1) << "half way, the pose lies between the two";
+  EXPECT_NEAR(Time(), 0.2f / animator->CurrentState().length, 0.001f) << "the new state starts from its beginning";
+
+  animator->Evaluate(0.25f);
+  cutAnimator->Evaluate(0.25f);
+  EXPECT_FALSE(animator->IsInTransition());
+  EXPECT_LT(Angle(arm(figure), arm(cut)), 0.01f);
+
+  animator->CrossFade("no such state", 0.1f);
+  animator->CrossFade("idle", -1);
+  animator->Evaluate(0);
+  EXPECT_EQ(State(), "idle");
+  EXPECT_FALSE(animator->IsInTransition()) << "no time is a cut";
+}
+
 TEST_F(ActorAnimator, SpeedsScaleTimeAndSwitchingOffFreezesThePose) {
   animator->Play("idle", 0, 0);
   animator->SetFloat("Speed", 2);
