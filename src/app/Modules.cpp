@@ -27,6 +27,7 @@
 #include "features/instances/bosses/WorldBossMgr.h"
 #include "features/instances/pk/UIPkMgr.h"
 #include "features/instances/rooms/RoomMgr.h"
+#include "features/lifeskills/LifeSkillMgr.h"
 #include "features/mounts/RideMgr.h"
 #include "features/mounts/compass/CompassMgr.h"
 #include "features/mounts/fashion/DressPropertiesMgr.h"
@@ -148,6 +149,7 @@ void ModuleList::Init() {
   modules.Add<SettingMgr>();
   modules.Add<GeneralActivityMgr>();
   modules.Add<CompassMgr>();
+  modules.Add<LifeSkillMgr>();
   modules.Add<WildReliveMgr>();
   modules.Add<StrengthenTipMgr>();
   modules.Add<WorldBossMgr>();
@@ -229,6 +231,7 @@ void ModuleList::UnInit() {
   modules.Add<TitleMgr>();
   modules.Add<GameSpriteModule>();
   modules.Add<TeamFollowMgr>();
+  modules.Add<LifeSkillMgr>();
   modules.Add<WorldBossMgr>();
   modules.UnInit();
 }
