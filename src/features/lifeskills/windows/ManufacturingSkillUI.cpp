@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
+#include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "features/lifeskills/GuildRefinement.h"
 #include "features/lifeskills/LifeSkillMgr.h"
@@ -16,10 +17,11 @@ namespace {
 constexpr int kFight = static_cast<int>(ManufacturingType::Fight);
 constexpr int kCommonPage = 1;
 constexpr int kHighPage = 2;
+constexpr int kInAnotherWindow = 2;
 
 }  // namespace
 
-COMPONENT(ManufacturingSkillUI, IWin, FIELDS(group, container, commonInfo, highInfo),
+COMPONENT(ManufacturingSkillUI, IWin, FIELDS(group, container, commonInfo, highInfo), OPTIONAL(closeBtn),
           HANDLERS(OnClickGroupChangedBtn, OnClickCloseBtn, OnClickProficientBtn, StartRefinementClick,
                    PauseRefinementClick));
 
@@ -28,6 +30,7 @@ void ManufacturingSkillUI::OpenBindDate(const Ptr<IWinParam>& param) { Open(para
 void ManufacturingSkillUI::Open(const Ptr<IWinParam>& winParam) {
   IWin::Open(winParam);
   const auto param = As<WinMakeSkillParam>(winParam);
+  if (closeBtn) closeBtn->GetNode()->SetActive(!param || param->parentType != kInAnotherWindow);
   m_currentSel = 0;
   m_page = param && param->truingType == kHighPage ? kHighPage : kCommonPage;
   group->SetSelectedIndex(m_page - 1);

@@ -8,6 +8,7 @@
 
 namespace kelm {
 
+class Button;
 class ItemContainer;
 class ManufacturingButtonItem;
 class ManufacturingCommonFightInfo;
@@ -43,6 +44,7 @@ class ManufacturingSkillUI : public IWin {
   Ref<ItemContainer> container;
   Ref<ManufacturingCommonFightInfo> commonInfo;
   Ref<ManufacturinghighFightInfo> highInfo;
+  Ref<Button> closeBtn;  // hidden where the window is a page of another
 
   int Page() const { return m_page; }
   int CurrentType() const { return m_currentType; }
