@@ -5,8 +5,8 @@
 #include <gmock/gmock.h>
 
 #include "features/bag/BagItem.h"
-#include "hud/prompts/MainBtnTipsParam.h"
 #include "features/bag/BagMgr.h"
+#include "features/bag/sheet/BagUI.h"
 #include "features/bag/windows/BagShowUI.h"
 #include "features/bag/windows/BindPlayerBagData.h"
 #include "features/bag/windows/WinBagParam.h"
@@ -20,19 +20,19 @@
 #include "features/lifeskills/windows/ManufacturingCommonFightInfo.h"
 #include "features/lifeskills/windows/ManufacturingSkillUI.h"
 #include "features/lifeskills/windows/ManufacturinghighFightInfo.h"
+#include "hud/prompts/MainBtnTipsParam.h"
 #include "protocol/Attributes.h"
 #include "protocol/Progress.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxBag.h"
-#include "tests/support/Journey.h"
-#include "features/bag/sheet/BagUI.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Journey.h"
+#include "ui/widgets/lists/ListItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/ActorMoveMgr.h"
 #include "world/actors/Player.h"
-#include "sandbox/server/SandboxWorld.h"
-#include "ui/widgets/lists/ListItemContainer.h"
-#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/things/CollectSkillType.h"
 #include "world/actors/things/NormalThings.h"
 #include "world/actors/things/ThingsResourceMgr.h"
@@ -120,8 +120,9 @@ JOURNEY(LifeSkillTrip, LifeSkillFormulaScrollTeachesOnceAndTheBagMakesAndForges)
   player.Settle();
   auto& cells = *player.Window<BagShowUI>(WinID::BagShow)->GetComponent<BindPlayerBagData>()->m_Container;
   const auto tapScroll = [&] {
-    const int index = cells.m_ItemDatas.FindIndex(
-        [&](const Any& data) { return As<BagItem>(data) && As<BagItem>(data)->id() == static_cast<int>(kSmeltingNotes); });
+    const int index = cells.m_ItemDatas.FindIndex([&](const Any& data) {
+      return As<BagItem>(data) && As<BagItem>(data)->id() == static_cast<int>(kSmeltingNotes);
+    });
     ASSERT_GE(index, 0);
     player.Tap(cells.getBaseItem(index)->GetNode()).Tap("Activate");
     server.Settle();
@@ -179,7 +180,9 @@ class PracticeTrip : public LifeSkillTrip {
     const Ref<Node> page = sheet ? sheet->GetNode()->FindInTree("Practice") : nullptr;
     return page ? page->GetComponent<ManufacturingSkillUI>() : nullptr;
   }
-  Ref<ManufacturingButtonItemUI> Button(int index) { return Practice()->container->CellAt<ManufacturingButtonItemUI>(index); }
+  Ref<ManufacturingButtonItemUI> Button(int index) {
+    return Practice()->container->CellAt<ManufacturingButtonItemUI>(index);
+  }
   std::string Text(const Ref<Node>& panel, std::string_view part) {
     const Ref<Node> node = panel->FindChild(part);
     if (!node) return "no " + std::string(part);

@@ -67,8 +67,7 @@ void ManufacturingCommonFightInfo::OnClickFightUpgrade() {
     }
     return AlertMgr::Inst().ShowMsg(kMsgPlayerTooLow, skills.GetFightMaxLevelByPlayerLevel(m_currentType), limit);
   }
-  AlertMgr::Inst().ShowMsg(kMsgCollegeTooLow, m_maxLv,
-                           m_refinementConfig ? m_refinementConfig->config->magicHouseLevelLimit : 0);
+  AlertMgr::Inst().ShowMsg(kMsgCollegeTooLow, m_maxLv, CollegeNeeded(m_currentType, record->level, m_refinementConfig));
 }
 
 }  // namespace kelm

@@ -51,6 +51,14 @@ std::string ManufacturingFightInfo::Text(int id, int attributeId, const std::str
       Utility::getMsgContentFromId(id, attribute ? attribute->name : std::string(), now, next));
 }
 
+// The row shown at the top is one that the college already allows, so its limit is never the one still to reach.
+int ManufacturingFightInfo::CollegeNeeded(int type, int level, const Ptr<GuildRefinementConfig>& shown) {
+  if (const auto next = LifeSkillMgr::Inst().GetGuildRefinementInfo(type, level + 1)) {
+    return next->config->magicHouseLevelLimit;
+  }
+  return shown ? shown->config->magicHouseLevelLimit : 0;
+}
+
 bool ManufacturingFightInfo::BindData(int type, int page) {
   const auto record = Record(type, page);
   if (!record) return false;

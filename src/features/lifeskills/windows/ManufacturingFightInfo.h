@@ -45,6 +45,8 @@ class ManufacturingFightInfo : public Component {
   static void NoRecord(int type);
   // The shown row's message, with its line breaks.
   static std::string Text(int id, int attributeId, const std::string& now, const std::string& next);
+  // The college level that the level after `level` asks for; at the table's end, that of the shown row.
+  static int CollegeNeeded(int type, int level, const Ptr<GuildRefinementConfig>& shown);
 
   Ptr<GuildRefinementConfig> refinementConfig;  // the row shown: the next level's, or the top's
 };

@@ -95,8 +95,7 @@ bool ManufacturinghighFightInfo::IsEffectClick() {
     AlertMgr::Inst().ShowMsg(kMsgPlayerTooLow, skills.GetFightMaxLevelByPlayerLevel(m_currentType), limit);
     return false;
   }
-  AlertMgr::Inst().ShowMsg(kMsgCollegeTooLow, top,
-                           m_refinementConfig ? m_refinementConfig->config->magicHouseLevelLimit : 0);
+  AlertMgr::Inst().ShowMsg(kMsgCollegeTooLow, top, CollegeNeeded(m_currentType, record->level, m_refinementConfig));
   return false;
 }
 
