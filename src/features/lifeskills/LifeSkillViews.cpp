@@ -27,9 +27,9 @@ constexpr int kFirstPositionText = 20;
 constexpr int kLastPositionText = 27;
 constexpr int kProfessions = 5;
 
-constexpr const char* kCollectPictures[] = {"fuye_caijtb", "fuye_waktb", "fuye_cuidtb", "fuye_baoptb"};
-constexpr const char* kMakePictures[] = {"fuye_duanzjxtb", "fuye_fengrjxtb", "fuye_yejjxtb", "fuye_pengrjxtb",
-                                         "fuye_zhiyjxtb"};
+constexpr const char* collectPicName[] = {"fuye_caijtb", "fuye_waktb", "fuye_cuidtb", "fuye_baoptb"};
+constexpr const char* makePicName[] = {"fuye_duanzjxtb", "fuye_fengrjxtb", "fuye_yejjxtb", "fuye_pengrjxtb",
+                                       "fuye_zhiyjxtb"};
 
 std::string UiText(int id) {
   const auto row = ConfigMgr::GetUiLifeSkillUICfg(id);
@@ -218,12 +218,12 @@ const Dict<int, Ptr<AvocationConfigByProf>>& LifeSkillMgr::MakeLevelList() {
 
 std::string LifeSkillUIConst::GetCollectPicNameByType(int collectType) {
   const auto index = collectType - 1;
-  return index >= 0 && index < static_cast<int>(std::size(kCollectPictures)) ? kCollectPictures[index] : "";
+  return index >= 0 && index < static_cast<int>(std::size(collectPicName)) ? collectPicName[index] : "";
 }
 
 std::string LifeSkillUIConst::GetMakePicNameByType(int makeType) {
   const auto index = makeType - 1;
-  return index >= 0 && index < static_cast<int>(std::size(kMakePictures)) ? kMakePictures[index] : "";
+  return index >= 0 && index < static_cast<int>(std::size(makePicName)) ? makePicName[index] : "";
 }
 
 std::string LifeSkillUIConst::GetPicName(int skillType, int childType) {
