@@ -37,6 +37,7 @@ constexpr int kBlade = 430300004;           // a forging for warriors
 constexpr int kBladeItem = 190160001;
 constexpr int kMoonpetal = 180102002;
 constexpr int kDewdrop = 180160005;
+constexpr int kSunroot = 180160007;
 constexpr int kIronOre = 180102001;
 constexpr int kMight = 1;
 constexpr int kKeenEdge = 15;
@@ -178,6 +179,9 @@ TEST_F(LifeSkills, AGatheringLevelUpAnnouncesItselfAndLinesUpItsProficiency) {
   EXPECT_THAT(player.Alert(), HasSubstr("Your Herbalism has reached level 2."));
   EXPECT_TRUE(player.Shows(WinID::ByworkUpEffect));
   EXPECT_THAT(SystemLines(), testing::Contains("Your Herbalism has reached level 2."));
+  for (const auto& item : ChatMgr::Inst().SystemLibrary()->GetChatItemsByChannelType(ChannelType::System)) {
+    if (item->text == "Your Herbalism has reached level 2.") EXPECT_TRUE(item->is_sys) << "the system speaks it";
+  }
   EXPECT_EQ(collectEvents, List<int>{static_cast<int>(LifeSkillMgr::LifeSkillRetnType::Notify)});
 
   // Without a rise: the proficiency only, and the event says so.
@@ -220,9 +224,11 @@ TEST_F(LifeSkills, CountsAreKeptPerRoleAndADamagedTextKeepsWhatCameBeforeTheDama
   skills.AddSkillCount(1);
   EXPECT_EQ(Preferences::GetString("LifeSkillCount502"), "1,1;2,0;3,0;4,0;5,0;6,0;7,0;8,0;9,0");
   EXPECT_EQ(Preferences::GetString("LifeSkillCount501"), "6,3;7,x;8,5");
+  skills.AddSkillCount(9);
   skills.AddSkillCount(0);
   skills.AddSkillCount(10);
   EXPECT_EQ(skills.SkillCountList()[0].countNum, 1);
+  EXPECT_EQ(skills.SkillCountList()[8].countNum, 1) << "the last type counts";
 }
 
 TEST_F(LifeSkills, AMadePieceIsOfferedForSharingAndAnythingElseIsCounted) {
@@ -260,6 +266,19 @@ TEST_F(LifeSkills, AFormulaLearnedIsListedOnceAndNamesItsProduct) {
   reply.set_formula_id(kHealingDraught);
   skills.ActiveFormulaResponse(reply);
   EXPECT_FALSE(skills.FindFormula(kHealingDraught));
+}
+
+TEST_F(LifeSkills, AReelOrAMaterialOpensTheWindowOnlyWhereItHasAFormula) {
+  me->SetAttr(PlayerAttr::P_PROF, 2);
+  skills.OpenLifeSkillByConsumeReel(180160004, false);
+  skills.OpenLifeSkillComposeByMaterialID(kMoonpetal, false);
+  EXPECT_EQ(player.Alert(), "") << "no formula for a magician, and none that the petal opens";
+  me->SetAttr(PlayerAttr::P_PROF, 1);
+  skills.OpenLifeSkillByConsumeReel(180160004, true);
+  EXPECT_THAT(player.Alert(), HasSubstr("not open yet")) << "the life-skill window is asked for";
+  RunSeconds(5);
+  skills.OpenLifeSkillComposeByMaterialID(kIronOre, false);
+  EXPECT_THAT(player.Alert(), HasSubstr("not open yet"));
 }
 
 struct Origin {
@@ -308,9 +327,11 @@ TEST_F(LifeSkills, TheTableViewsAnswerTheWindows) {
   const auto& alchemy = skills.MakeSkillConfig()[5];
   EXPECT_EQ(alchemy.First()->showList.Count(), 1);
   const auto& herbs = skills.CollectSkillConfig()[1].First()->showList;
-  ASSERT_EQ(herbs.Count(), 2) << "the moonbell of the field lists nothing twice";
-  EXPECT_EQ(herbs[0].itemId, kMoonpetal);
-  EXPECT_EQ(herbs[1].itemId, kDewdrop);
+  ASSERT_EQ(herbs.Count(), 3) << "the moonbell of the field lists nothing twice";
+  // The life skills' own rows come before the maps'.
+  EXPECT_EQ(herbs[0].itemId, kSunroot);
+  EXPECT_EQ(herbs[1].itemId, kMoonpetal);
+  EXPECT_EQ(herbs[2].itemId, kDewdrop);
   ASSERT_TRUE(skills.GetMakeLifeSkillInfo(3, 2));
   EXPECT_EQ(skills.GetMakeLifeSkillInfo(3, 2)->config->skillName, "Smelting");
   EXPECT_FALSE(skills.GetMakeLifeSkillInfo(3, 4));

@@ -9,16 +9,20 @@
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagMgr.h"
+#include "features/guild/GuildData.h"
 #include "features/lifeskills/GuildRefinement.h"
 #include "features/lifeskills/LifeSkillMgr.h"
 #include "features/lifeskills/windows/ManufacturingCommonFightInfo.h"
 #include "features/lifeskills/windows/ManufacturingSkillUI.h"
 #include "features/lifeskills/windows/ManufacturinghighFightInfo.h"
 #include "protocol/Attributes.h"
+#include "protocol/Guild.h"
 #include "protocol/Progress.h"
 #include "protocol/Records.h"
+#include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -147,8 +151,9 @@ TEST_F(PracticePanels, TheShortcutGoesAtOnceAsksFirstOrRefuses) {
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 30);
   const auto window = OpenPage(2);
   ASSERT_TRUE(window);
-  for (const Shortcut& shortcut : {Shortcut{300, 5, true, ""}, Shortcut{250, 2, false, "pay for 4 practices"},
-                                   Shortcut{0, 0, false, "pay for no practice"}}) {
+  for (const Shortcut& shortcut :
+       {Shortcut{300, 5, true, ""}, Shortcut{300, 3, true, ""}, Shortcut{250, 2, false, "pay for 4 practices"},
+        Shortcut{0, 0, false, "pay for no practice"}}) {
     Hold(shortcut.gold, shortcut.tonic);
     Set(kKeenEdge, 2, 1, 4);
     server.ForgetRequests();
@@ -165,6 +170,61 @@ TEST_F(PracticePanels, TheShortcutGoesAtOnceAsksFirstOrRefuses) {
     EXPECT_EQ(server.Unexpected<Deputy_FightUpgradeReq>(), 0) << shortcut.gold;
     if (shortcut.gold > 0) player.Tap("Cancel");
   }
+  // Asked, the shortcut goes on OK and not on Cancel.
+  EXPECT_EQ(server.Unexpected<Deputy_FightUpgradeReq>(), 0) << "cancelled";
+  Hold(250, 2);
+  Set(kKeenEdge, 2, 1, 4);
+  player.Tap("Shortcut").Tap("OK");
+  const Deputy_FightUpgradeReq sent = server.Expect<Deputy_FightUpgradeReq>();
+  EXPECT_EQ(sent.operate(), 0);
+}
+
+TEST_F(PracticePanels, TheHighPageRefusesWithoutARecordAndBelowThePlayersLevel) {
+  const auto window = OpenPage(2);
+  ASSERT_TRUE(window);
+  Set(kKeenEdge, 2, 1, 0);
+  player.Tap("Train");
+  EXPECT_THAT(player.Alert(), HasSubstr("Your level allows level 1; the next level needs a player of level 2."));
+  EXPECT_EQ(server.Unexpected<Deputy_FightUpgradeReq>(), 0);
+  skills.GuildRefineInfos().Clear();
+  player.Tap("Train");
+  EXPECT_TRUE(Logged("找不到对应的类型数据:15"));
+  EXPECT_EQ(server.Unexpected<Deputy_FightUpgradeReq>(), 0);
+}
+
+TEST_F(PracticePanels, AtTheCollegesTopAFullyTrainedPracticeSaysSo) {
+  GmVerbs::Run(server, *server.Peer(), "guildlead", {"Riverwatch"});
+  server.Settle();
+  player.Settle();
+  Union_HallRsp hall;
+  hall.mutable_mgr().set_college_lev(skills.GetMagicMaxLev());
+  GuildData::Inst().UnionHallRsp(hall);
+  const auto window = OpenPage(1);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(skills.GetFightMaxLevel(kMight), 3);
+  Set(kMight, 1, 3, 0);
+  player.Tap("Upgrade");
+  EXPECT_THAT(player.Alert(), HasSubstr("Fully trained."));
+  EXPECT_EQ(server.Unexpected<Deputy_FightUpgradeReq>(), 0);
+}
+
+TEST_F(PracticePanels, TheGuildsResearchStartsAndPausesOnTheServer) {
+  GmVerbs::Run(server, *server.Peer(), "guildlead", {"Riverwatch"});
+  server.Settle();
+  player.Settle();
+  skills.RequestLifeSkillRefinement();
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(skills.RefineLevel().Contains(1));
+  EXPECT_FALSE(skills.RefineLevel()[1]->state);
+  skills.RequestStartResearch(1);
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(skills.RefineLevel()[1]->state);
+  skills.RequestPauseResearch(1);
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(skills.RefineLevel()[1]->state);
 }
 
 TEST_F(PracticePanels, TheWindowOfItsOwnClosesAndAnEmptyPageShowsNoPanel) {
