@@ -120,6 +120,7 @@ void LifeSkillMgr::ResponseCollectSkillInfo(const Deputy_CollectSkillInfoRsp& re
 
 void LifeSkillMgr::ResponseMakeSkillInfo(const Deputy_MakeSkillInfoRsp& reply) {
   formulaList.Clear();
+  formulaSet.Clear();
   for (const SingleDeputyDBData& entry : reply.data()) {
     const Ptr<LifeSkillItem> item = FindOrAdd(makeSkill, entry.type(), LifeSkilType::Make);
     for (const uint32_t formula : entry.formula_list()) AddFormulaList(static_cast<int>(formula));

@@ -193,6 +193,7 @@ class LifeSkillMgr : public ISingleton<LifeSkillMgr>, public IModule {
   Dict<int, Ptr<LifeSkillItem>> makeSkill;
   int mastery = 0;
   List<int> formulaList;
+  Dict<int, bool> formulaSet;  // the same ids, to find one without walking the list
   Ptr<LifeSkillRetnObj> retnObj;
 
   List<LifeSkillCount> skillCountList;

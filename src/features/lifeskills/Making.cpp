@@ -85,10 +85,13 @@ void LifeSkillMgr::ResponseMakeSkill(const Deputy_MakeOperateRsp& reply) {
   GameEvent::Inst().DispatchEvent(enumGameEvent::MakeInfoNotify, reply.make_id());
 }
 
-bool LifeSkillMgr::FindFormula(int formulaId) const { return formulaList.Contains(formulaId); }
+bool LifeSkillMgr::FindFormula(int formulaId) const { return formulaSet.Contains(formulaId); }
 
+// No table holds this many formulas; a longer list from the server is a broken reply.
 void LifeSkillMgr::AddFormulaList(int formulaId) {
-  if (!FindFormula(formulaId)) formulaList.Add(formulaId);
+  constexpr int kMostFormulas = 10'000;
+  if (formulaSet.Count() >= kMostFormulas || !formulaSet.TryAdd(formulaId, true)) return;
+  formulaList.Add(formulaId);
 }
 
 void LifeSkillMgr::ActiveFormulaRequest(uint32_t gid) {
