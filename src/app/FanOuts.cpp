@@ -18,6 +18,7 @@
 #include "features/instances/UIGlobalEventLsn.h"
 #include "features/instances/arena/ArenaMgr.h"
 #include "features/instances/pk/UIPkMgr.h"
+#include "features/lifeskills/LifeSkillMgr.h"
 #include "features/instances/rooms/RoomMgr.h"
 #include "features/mounts/RideMgr.h"
 #include "features/mounts/treasure/TreasureMgr.h"
@@ -115,6 +116,7 @@ void ModuleList::ReConnect() {
   STEP(TeamFollowMgr::Inst().Reset());
   STEP(TreasureMgr::Inst().Reconnect());
   STEP(SettingData::Inst().ReConnect());
+  STEP(LifeSkillMgr::Inst().Reset());
 }
 
 void ModuleList::LogicSocketClose() { STEP(UITeamMgr::Inst().Reset()); }

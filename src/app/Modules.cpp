@@ -29,6 +29,7 @@
 #include "features/instances/bosses/WorldBossMgr.h"
 #include "features/instances/pk/UIPkMgr.h"
 #include "features/instances/rooms/RoomMgr.h"
+#include "features/lifeskills/LifeSkillMgr.h"
 #include "features/mounts/RideMgr.h"
 #include "features/mounts/compass/CompassMgr.h"
 #include "features/mounts/fashion/DressPropertiesMgr.h"
@@ -152,6 +153,7 @@ void ModuleList::Init() {
   modules.Add<SettingMgr>();
   modules.Add<GeneralActivityMgr>();
   modules.Add<CompassMgr>();
+  modules.Add<LifeSkillMgr>();
   modules.Add<WildReliveMgr>();
   modules.Add<StrengthenTipMgr>();
   modules.Add<WorldBossMgr>();
@@ -236,6 +238,7 @@ void ModuleList::UnInit() {
   modules.Add<GameSpriteModule>();
   modules.Add<TeamFollowMgr>();
   modules.Add<EscortMgr>();
+  modules.Add<LifeSkillMgr>();
   modules.Add<WorldBossMgr>();
   modules.UnInit();
 }

@@ -1,4 +1,5 @@
-// Hands over the drops that the role asks for, and lets it gather each collectable once.
+// Hands over the drops that the role asks for, and lets it gather each collectable once; the life skills count
+// the gathering.
 #include "config/tables/Thing.h"
 #include "engine/scene/Clock.h"
 #include "protocol/Attributes.h"
@@ -8,6 +9,7 @@
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/PackedContent.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxLifeSkills.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
 
@@ -51,7 +53,7 @@ ANSWER(PakcagePickupDropReq) {
   }
 }
 
-void FinishGathering(SandboxServer& server, uint64_t id, int collectType) {
+void FinishGathering(SandboxServer& server, uint64_t id, int collectType, int collectRow) {
   SandboxWorld& world = SandboxWorld::Of(server);
   CollectNotify notice;
   notice.set_collect_type(collectType);
@@ -59,6 +61,7 @@ void FinishGathering(SandboxServer& server, uint64_t id, int collectType) {
   notice.set_collect_cid(id);
   if (const Ptr<SandboxPeer> client = server.Peer()) client->Send(notice);
   if (const SandboxWorld::Creature gathered = world.Find(id)) world.Remove(gathered);
+  SandboxLifeSkills::Gathered(server, collectRow);
 }
 
 ANSWER(CollectOperateReq) {
@@ -74,8 +77,8 @@ ANSWER(CollectOperateReq) {
   client.Send(reply);
 
   const int attempt = ++server.State<Gathering>().attempt;
-  server.Later(row->readTime / 1000.0, [&server, attempt, id = target->id, type = row->type] {
-    if (server.State<Gathering>().attempt == attempt) FinishGathering(server, id, type);
+  server.Later(row->readTime / 1000.0, [&server, attempt, id = target->id, type = row->type, rowId = row->id] {
+    if (server.State<Gathering>().attempt == attempt) FinishGathering(server, id, type, rowId);
   });
 }
 

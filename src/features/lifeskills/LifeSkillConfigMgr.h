@@ -1,14 +1,18 @@
-// Answers questions about the life skill tables.
+// Where an item comes from in the life skills, and which formula a material opens: lookups built once from the
+// collect and compose tables, for the item tips.
 #pragma once
 
-namespace kelm {
+namespace kelm::LifeSkillConfigMgr {
 
-namespace LifeSkillConfigMgr {
+// What VerifyItemInfoByID answers.
+enum ItemType { None = 0, Item = 1, Accompaniment = 2, Compose = 3 };
 
-// How an item comes from the life skills: 0 not at all, 1 gathered, 2 found while gathering, 3 made. For 1 and 2 the
-// level and type are the gathering's (its type plus 5), for 3 the least level and the type of the making.
+// Builds the lookups; a second call adds nothing twice.
+void Init();
+// The formula that uses the material, of forging, sewing or metallurgy, or 0.
+int GetComposeIDByMaterialID(int materialID);
+// For a gathered item (or one found beside it) the gathering's level and type plus 5, for a made one the least make
+// level and the make type; otherwise level 0 and type 10.
 int VerifyItemInfoByID(int itemId, int& level, int& skillType);
 
-}  // namespace LifeSkillConfigMgr
-
-}  // namespace kelm
+}  // namespace kelm::LifeSkillConfigMgr

@@ -1,19 +1,20 @@
 // The life skill and recipe that the life-skill window opens on.
 #pragma once
 
+#include "features/lifeskills/LifeSkillItem.h"
 #include "ui/framework/IWinParam.h"
 
 namespace kelm {
 
-enum class LifeSkillType { None, Collect, Make };
-
 class LifeSkillWinParam : public IWinParam {
  public:
-  int vocation = 0;
-  LifeSkillType skillType = LifeSkillType::None;
+  LifeSkilType skillType = LifeSkilType::None;
   int selIndex = 0;
-  int itemID = 0;  // 0 for none
   int level = 0;
+  int vocation = 0;
+  int itemID = 0;  // 0 for none
+  int reelID = 0;
+  bool bind = false;
 };
 
 }  // namespace kelm

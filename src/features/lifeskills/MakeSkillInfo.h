@@ -10,6 +10,9 @@ struct AvocationAvocationskillConfig;
 
 class MakeSkillInfo : public Object {
  public:
+  int skillID = 0;
+  int level = 0;
+  int skillType = 0;
   Row<AvocationAvocationskillConfig> config;
 };
 

@@ -82,7 +82,7 @@ void UIShareCraftInfo::Init() {
   const List<LifeSkillCount> counts = LifeSkillMgr::Inst().SkillCountList();
   for (int i = 0; i < content.Count(); ++i) {
     content[i]->SetActive(counts.HasIndex(i));
-    if (counts.HasIndex(i)) content[i]->Init(counts[i].SkillName, counts[i].countNum);
+    if (counts.HasIndex(i)) content[i]->Init(counts[i].SkillName(), counts[i].countNum);
   }
 }
 

@@ -659,7 +659,7 @@ void NpcMultiFunction::OpenLifeSkillMakeUI(int typeInt, const Any& dataParam) {
   if (!Unlocked(kLifeSkillFunction)) return;
   const auto param = Param<LifeSkillWinParam>();
   param->vocation = -1;
-  param->skillType = LifeSkillType::Make;
+  param->skillType = LifeSkilType::Make;
   param->selIndex = typeInt - 169;
   param->itemID = DataInt(dataParam);
   param->level = LifeSkillMgr::Inst().GetMakeSkillLevel(param->selIndex);
@@ -670,7 +670,7 @@ void NpcMultiFunction::OpenLifeSkillCollectUI(int typeInt, const Any& dataParam)
   if (!Unlocked(kLifeSkillFunction)) return;
   const auto param = Param<LifeSkillWinParam>();
   param->vocation = 0;
-  param->skillType = LifeSkillType::Collect;
+  param->skillType = LifeSkilType::Collect;
   param->selIndex = typeInt - 199;
   param->itemID = DataInt(dataParam);
   param->level = LifeSkillMgr::Inst().GetCollectSkillLevel(static_cast<CollectSkillType>(param->selIndex));

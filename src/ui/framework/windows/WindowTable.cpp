@@ -163,7 +163,7 @@ constexpr Entry kWindows[] = {
     {WinID::Barrage, "Rumor/UIBarrage", kReopens | kUncounted},
     {WinID::Firework, "Rumor/Firework/UIFirework", kSparesPopups},
     {WinID::Msg, "MsgUI", kReopens | kUncounted | kAboveModels | kSparesPopups},
-    {WinID::ByworkUpEffect, "ByworkUpEffect/UIByworkUpEffect", kUncounted | kAboveModels | kSparesPopups},
+    {WinID::ByworkUpEffect, "ByworkUpEffect/UIByworkUpEffect", kUncounted | kAboveModels | kSparesPopups | kReopens},
     {WinID::CommonTips, "CommonTips", kReopens | kUncounted | kAboveModels | kSparesPopups},
     {WinID::AllSocietyMallInfo, "SocietyMall/UIAllSocietyMallInfo", kHidesMain | kReopens},
 };

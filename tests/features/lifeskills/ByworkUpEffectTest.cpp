@@ -1,0 +1,66 @@
+// The level-up picture: the skill's picture by kind and type, a fade of about a second that closes the window, a
+// second level-up that starts the fade again, and a close that ends the fade at once.
+#include <gtest/gtest.h>
+
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/lifeskills/windows/ByworkUpEffectUIMgr.h"
+#include "tests/support/InterfaceTest.h"
+#include "ui/framework/UIMgr.h"
+
+namespace kelm {
+namespace {
+
+class LevelUpPicture : public InterfaceTest {
+ protected:
+  Ref<ByworkUpEffectUIMgr> Open(int classification, int type) {
+    const auto param = New<BywokParam>();
+    param->m_classification = classification;
+    param->m_ByWorkType = type;
+    player.Open(WinID::ByworkUpEffect, param);
+    return player.Window<ByworkUpEffectUIMgr>(WinID::ByworkUpEffect);
+  }
+};
+
+TEST_F(LevelUpPicture, EachSkillHasItsPictureAndAnyOtherNone) {
+  EXPECT_EQ(ByworkUpEffectUIMgr::getEffectSpr(2, 3), "texiao_yej");
+  EXPECT_EQ(ByworkUpEffectUIMgr::getEffectSpr(1, 4), "texiao_shoul");
+  EXPECT_EQ(ByworkUpEffectUIMgr::getEffectSpr(2, 5), "texiao_zhiy");
+  EXPECT_EQ(ByworkUpEffectUIMgr::getEffectSpr(1, 5), "");
+  EXPECT_EQ(ByworkUpEffectUIMgr::getEffectSpr(2, 0), "");
+  EXPECT_EQ(ByworkUpEffectUIMgr::getEffectSpr(3, 1), "");
+  const auto window = Open(2, 3);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->m_ByworkEffect->SpriteName(), "texiao_yej");
+  player.Shot("lifeskill-level-up-picture");
+}
+
+TEST_F(LevelUpPicture, ItFadesOutAndClosesItselfAndASecondLevelUpStartsAgain) {
+  const auto window = Open(1, 1);
+  EXPECT_FLOAT_EQ(window->m_UpEffect->Alpha(), 1);
+  RunSeconds(0.65f);
+  const float faded = window->m_UpEffect->Alpha();
+  EXPECT_LT(faded, 0.8f);
+  EXPECT_GT(faded, 0.3f);
+  EXPECT_FLOAT_EQ(window->m_Bg->Alpha(), faded);
+
+  Open(2, 2);
+  EXPECT_FLOAT_EQ(window->m_UpEffect->Alpha(), 1);
+  EXPECT_EQ(window->m_ByworkEffect->SpriteName(), "texiao_fengr");
+  RunSeconds(0.65f);
+  EXPECT_TRUE(player.Shows(WinID::ByworkUpEffect)) << "the new fade has its own second";
+  RunSeconds(0.6f);
+  EXPECT_FALSE(player.Shows(WinID::ByworkUpEffect));
+}
+
+TEST_F(LevelUpPicture, AClosedPictureFadesNoFurther) {
+  const auto window = Open(1, 2);
+  RunSeconds(0.35f);
+  player.Close(WinID::ByworkUpEffect);
+  const float left = window->m_UpEffect->Alpha();
+  RunSeconds(1.5f);
+  EXPECT_FLOAT_EQ(window->m_UpEffect->Alpha(), left);
+  EXPECT_FALSE(player.Shows(WinID::ByworkUpEffect));
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,433 @@
+// The life-skill manager's rules, fed replies directly: the skills, the counts kept per role, making and formulas,
+// gathering notices, and the guild practice, against the sandbox's life-skill rows.
+#include <gmock/gmock.h>
+
+#include "config/tables/Avocation.h"
+#include "core/events/GameEvent.h"
+#include "engine/platform/Preferences.h"
+#include "features/chat/ChannelType.h"
+#include "features/chat/ChatItem.h"
+#include "features/chat/ChatLibrary.h"
+#include "features/chat/ChatMgr.h"
+#include "features/lifeskills/GuildRefinement.h"
+#include "features/lifeskills/LifeSkillConfigInfo.h"
+#include "features/lifeskills/LifeSkillConfigMgr.h"
+#include "features/lifeskills/LifeSkillMgr.h"
+#include "features/lifeskills/MakeSkillInfo.h"
+#include "protocol/Attributes.h"
+#include "protocol/GuildAffairs.h"
+#include "protocol/Progress.h"
+#include "protocol/ReturnCodes.h"
+#include "tests/support/Errors.h"
+#include "tests/support/InterfaceTest.h"
+#include "ui/framework/UIMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+#include "world/actors/things/CollectSkillType.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kHealingDraught = 430300001;  // an alchemy formula for every profession
+constexpr int kIngot = 430300003;           // a smelting that a scroll teaches
+constexpr int kBlade = 430300004;           // a forging for warriors
+constexpr int kBladeItem = 190160001;
+constexpr int kMoonpetal = 180102002;
+constexpr int kDewdrop = 180160005;
+constexpr int kSunroot = 180160007;
+constexpr int kIronOre = 180102001;
+constexpr int kMight = 1;
+constexpr int kKeenEdge = 15;
+constexpr int kSharpMind = 16;
+
+SingleDeputyDBData Skill(int type, int level, int proficiency, std::initializer_list<uint32_t> formulas = {}) {
+  SingleDeputyDBData entry;
+  entry.set_type(type);
+  entry.set_skill_lvl(level);
+  entry.set_lvl_val(proficiency);
+  for (const uint32_t formula : formulas) entry.formula_list().Add(formula);
+  return entry;
+}
+
+Deputy_CollectSkillInfoRsp CollectInfo(std::initializer_list<SingleDeputyDBData> skills, int mastery) {
+  Deputy_CollectSkillInfoRsp reply;
+  for (const auto& skill : skills) reply.mutable_data().data().Add(skill);
+  reply.mutable_data().set_master_type(mastery);
+  return reply;
+}
+
+Deputy_CollectEnergyUpdate Energy(int deputy, int type, int energy, int level, int add = 0, int top = 0, int mid = 0) {
+  Deputy_CollectEnergyUpdate notice;
+  notice.set_deputy_type(deputy);
+  notice.set_collect_type(type);
+  notice.set_energy(energy);
+  notice.set_level(level);
+  notice.set_add_energy(add);
+  notice.set_add_top_energy(top);
+  notice.set_add_mid_energy(mid);
+  return notice;
+}
+
+Deputy_FightUpgradeRsp Upgrade(int type, int page, int level, int count, int code = 0) {
+  Deputy_FightUpgradeRsp reply;
+  reply.set_retcode(code);
+  reply.set_type(type);
+  reply.set_main_type(page);
+  reply.set_level(level);
+  reply.set_count(count);
+  return reply;
+}
+
+class LifeSkills : public InterfaceTest {
+ protected:
+  LifeSkills() {
+    GameEvent::Inst().AddEventListener(enumGameEvent::CollectSkillUpgrade, [this](const Any& argument) {
+      const auto retn = As<LifeSkillMgr::LifeSkillRetnObj>(argument);
+      collectEvents.Add(retn ? static_cast<int>(retn->m_Type) : -1);
+    });
+    GameEvent::Inst().AddEventListener(enumGameEvent::MakeSkillUpgrade, [this](const Any&) { ++makeEvents; });
+    GameEvent::Inst().AddEventListener(enumGameEvent::MakeInfoNotify,
+                                       [this](const Any& argument) { made.Add(As<int>(argument).value_or(-1)); });
+    me->id = 501;
+  }
+
+  List<std::string> SystemLines() const {
+    List<std::string> lines;
+    for (const auto& item : ChatMgr::Inst().SystemLibrary()->GetChatItemsByChannelType(ChannelType::System)) {
+      lines.Add(item->text);
+    }
+    return lines;
+  }
+
+  LifeSkillMgr& skills = LifeSkillMgr::Inst();
+  Ptr<PlayerProperty> me = GameData::playerProperty();
+  List<int> collectEvents;
+  int makeEvents = 0;
+  List<int> made;
+};
+
+TEST_F(LifeSkills, ACollectInfoKeepsTheTypesItLeavesOutAndAMakeInfoListsEachFormulaOnce) {
+  skills.ResponseCollectSkillInfo(CollectInfo({Skill(1, 2, 1), Skill(2, 1, 0), Skill(4, 3, 0)}, 2));
+  skills.ResponseCollectSkillInfo(CollectInfo({Skill(1, 3, 0), Skill(3, 1, 2)}, 3));
+  EXPECT_EQ(skills.GetCollectSkillLevel(CollectSkillType::Medicinal), 3);
+  EXPECT_EQ(skills.GetCollectSkillLevel(CollectSkillType::Mining), 1) << "left out, so kept";
+  EXPECT_EQ(skills.GetCollectSkillLevel(CollectSkillType::Peeling), 3);
+  EXPECT_EQ(skills.GetCollectSkillLevel(CollectSkillType::Count), 0);
+  EXPECT_EQ(skills.Mastery(), 3);
+
+  Deputy_MakeSkillInfoRsp make;
+  make.data().Add(Skill(3, 2, 5, {kIngot, 7}));
+  make.data().Add(Skill(5, 1, 0, {kIngot}));
+  EXPECT_FALSE(skills.FindFormula(kIngot));
+  skills.ResponseMakeSkillInfo(make);
+  EXPECT_EQ(skills.FormulaList(), (List<int>{kIngot, 7}));
+  EXPECT_EQ(skills.GetMakeSkillLevel(3), 2);
+  EXPECT_EQ(skills.GetMakeSkillLevel(0), 0);
+  // The next reply replaces the list whole.
+  Deputy_MakeSkillInfoRsp again;
+  again.data().Add(Skill(3, 2, 5, {kHealingDraught}));
+  skills.ResponseMakeSkillInfo(again);
+  EXPECT_EQ(skills.FormulaList(), (List<int>{kHealingDraught}));
+  EXPECT_TRUE(collectEvents.IsEmpty());
+}
+
+TEST_F(LifeSkills, LevelRepliesSetTheLevelAndTellWhetherItRose) {
+  skills.ResponseCollectSkillInfo(CollectInfo({Skill(2, 2, 4)}, 0));
+  Deputy_UpgradeCollectSkillRsp same;
+  same.set_collect_type(2);
+  same.set_level(2);
+  same.set_master_type(2);
+  skills.ResponseUpgradeCollectSkill(same);
+  EXPECT_FALSE(skills.isUpgrade);
+  EXPECT_EQ(skills.CollectSkill()[2]->proficiency, 0);
+  EXPECT_EQ(skills.Mastery(), 2);
+  EXPECT_EQ(collectEvents, List<int>{static_cast<int>(LifeSkillMgr::LifeSkillRetnType::Upgrade)});
+  // A type the player does not hold changes nothing, and tells nobody.
+  same.set_collect_type(4);
+  skills.ResponseUpgradeCollectSkill(same);
+  EXPECT_EQ(collectEvents.Count(), 1);
+
+  Deputy_MakeSkillInfoRsp make;
+  make.data().Add(Skill(4, 1, 3));
+  skills.ResponseMakeSkillInfo(make);
+  Deputy_RefineMakeSkillRsp refine;
+  refine.set_make_type(4);
+  refine.set_level(2);
+  refine.set_exp(7);
+  skills.ResponseUpgradeMakeSkill(refine);
+  EXPECT_TRUE(skills.isUpgrade);
+  EXPECT_EQ(skills.MakeSkill()[4]->proficiency, 7) << "a making keeps the proficiency the reply carries";
+  EXPECT_EQ(makeEvents, 1);
+
+  // The mastery reset clears the mastered skill's proficiency; with no mastery it does nothing.
+  skills.CollectSkill()[2]->proficiency = 5;
+  skills.ResetMasteryResponse(Deputy_ResetMasterSkillRsp());
+  EXPECT_EQ(skills.Mastery(), 0);
+  EXPECT_EQ(skills.CollectSkill()[2]->proficiency, 0);
+  skills.ResetMasteryResponse(Deputy_ResetMasterSkillRsp());
+  EXPECT_EQ(collectEvents.Count(), 2);
+}
+
+TEST_F(LifeSkills, AGatheringLevelUpAnnouncesItselfAndLinesUpItsProficiency) {
+  skills.ResponseCollectSkillInfo(CollectInfo({Skill(1, 1, 2)}, 0));
+  skills.NotifyCollectUpdate(Energy(1, 1, 0, 2, 3, 5));
+  EXPECT_TRUE(skills.isUpgrade);
+  EXPECT_EQ(skills.GetCollectSkillLevel(CollectSkillType::Medicinal), 2);
+  EXPECT_THAT(player.Alert(), HasSubstr("Your Herbalism has reached level 2."));
+  EXPECT_TRUE(player.Shows(WinID::ByworkUpEffect));
+  EXPECT_THAT(SystemLines(), testing::Contains("Your Herbalism has reached level 2."));
+  for (const auto& item : ChatMgr::Inst().SystemLibrary()->GetChatItemsByChannelType(ChannelType::System)) {
+    if (item->text == "Your Herbalism has reached level 2.") EXPECT_TRUE(item->is_sys) << "the system speaks it";
+  }
+  EXPECT_EQ(collectEvents, List<int>{static_cast<int>(LifeSkillMgr::LifeSkillRetnType::Notify)});
+
+  // Without a rise: the proficiency only, and the event says so.
+  skills.NotifyCollectUpdate(Energy(1, 1, 4, 2, 1));
+  EXPECT_FALSE(skills.isUpgrade);
+  EXPECT_EQ(skills.CollectSkill()[1]->proficiency, 4);
+  EXPECT_EQ(collectEvents.Count(), 2);
+}
+
+TEST_F(LifeSkills, NoticesOfSkillsNotHeldOrOfAnotherKindFireNothing) {
+  skills.NotifyCollectUpdate(Energy(1, 3, 4, 2));
+  skills.NotifyCollectUpdate(Energy(2, 5, 4, 2));
+  skills.NotifyCollectUpdate(Energy(7, 1, 4, 2));
+  EXPECT_TRUE(collectEvents.IsEmpty());
+  EXPECT_FALSE(player.Shows(WinID::ByworkUpEffect));
+}
+
+TEST_F(LifeSkills, AMakingLevelUpNamesTheMakingAndATypeWithoutANameStillAnnounces) {
+  Deputy_MakeSkillInfoRsp make;
+  make.data().Add(Skill(3, 1, 0));
+  skills.ResponseMakeSkillInfo(make);
+  skills.ResponseCollectSkillInfo(CollectInfo({Skill(6, 1, 0)}, 0));
+  skills.NotifyCollectUpdate(Energy(2, 3, 0, 2));
+  EXPECT_THAT(player.Alert(), HasSubstr("Your Smelting has reached level 2."));
+  skills.NotifyCollectUpdate(Energy(1, 6, 0, 2));
+  EXPECT_THAT(SystemLines(), testing::Contains("Your  has reached level 2."));
+}
+
+TEST_F(LifeSkills, CountsAreKeptPerRoleAndADamagedTextKeepsWhatCameBeforeTheDamage) {
+  Preferences::SetString("LifeSkillCount501", "6,3;7,x;8,5");
+  const List<LifeSkillCount> counts = skills.SkillCountList();
+  ASSERT_EQ(counts.Count(), 9);
+  EXPECT_EQ(counts[5].countNum, 3);
+  EXPECT_EQ(counts[7].countNum, 0);
+  EXPECT_EQ(counts[0].SkillName(), "Smithing");
+  EXPECT_EQ(counts[5].SkillName(), "Herbalism");
+
+  // Another role's entry reads its own counts and saves under its own key.
+  me->id = 502;
+  skills.AddSkillCount(1);
+  EXPECT_EQ(Preferences::GetString("LifeSkillCount502"), "1,1;2,0;3,0;4,0;5,0;6,0;7,0;8,0;9,0");
+  EXPECT_EQ(Preferences::GetString("LifeSkillCount501"), "6,3;7,x;8,5");
+  skills.AddSkillCount(9);
+  skills.AddSkillCount(0);
+  skills.AddSkillCount(10);
+  EXPECT_EQ(skills.SkillCountList()[0].countNum, 1);
+  EXPECT_EQ(skills.SkillCountList()[8].countNum, 1) << "the last type counts";
+}
+
+TEST_F(LifeSkills, AMadePieceIsOfferedForSharingAndAnythingElseIsCounted) {
+  me->id = 503;
+  Deputy_MakeOperateRsp reply;
+  reply.set_make_id(kBlade);
+  reply.set_item_id(kBladeItem);
+  skills.ResponseMakeSkill(reply);
+  reply.set_make_id(kHealingDraught);
+  reply.set_item_id(180101001);
+  skills.ResponseMakeSkill(reply);
+  // A formula without a row counts nothing, and the windows still hear of it.
+  reply.set_make_id(999);
+  skills.ResponseMakeSkill(reply);
+  const List<LifeSkillCount> counts = skills.SkillCountList();
+  EXPECT_EQ(counts[0].countNum, 0) << "the blade was shared, not counted";
+  EXPECT_EQ(counts[4].countNum, 1);
+  EXPECT_EQ(made, (List<int>{kBlade, kHealingDraught, 999}));
+
+  // A gathering counts after the five makings.
+  CollectOperateRsp gathered;
+  gathered.set_collect_type(2);
+  skills.ResponseCollectSkill(gathered);
+  EXPECT_EQ(skills.SkillCountList()[6].countNum, 1);
+}
+
+TEST_F(LifeSkills, AFormulaLearnedIsListedOnceAndNamesItsProduct) {
+  Deputy_ActiveFormulaRsp reply;
+  reply.set_formula_id(kIngot);
+  skills.ActiveFormulaResponse(reply);
+  skills.ActiveFormulaResponse(reply);
+  EXPECT_EQ(skills.FormulaList(), List<int>{kIngot});
+  EXPECT_THAT(player.Alert(), HasSubstr("You have learned to make Iron Ingot."));
+  reply.set_retcode(1);
+  reply.set_formula_id(kHealingDraught);
+  skills.ActiveFormulaResponse(reply);
+  EXPECT_FALSE(skills.FindFormula(kHealingDraught));
+}
+
+TEST_F(LifeSkills, AReelOrAMaterialOpensTheWindowOnlyWhereItHasAFormula) {
+  me->SetAttr(PlayerAttr::P_PROF, 2);
+  skills.OpenLifeSkillByConsumeReel(180160004, false);
+  skills.OpenLifeSkillComposeByMaterialID(kMoonpetal, false);
+  EXPECT_EQ(player.Alert(), "") << "no formula for a magician, and none that the petal opens";
+  me->SetAttr(PlayerAttr::P_PROF, 1);
+  skills.OpenLifeSkillByConsumeReel(180160004, true);
+  EXPECT_THAT(player.Alert(), HasSubstr("not open yet")) << "the life-skill window is asked for";
+  RunSeconds(5);
+  skills.OpenLifeSkillComposeByMaterialID(kIronOre, false);
+  EXPECT_THAT(player.Alert(), HasSubstr("not open yet"));
+}
+
+struct Origin {
+  int item;
+  int kind;
+  int level;
+  int skillType;
+};
+
+TEST_F(LifeSkills, TheItemTipsLearnWhereAnItemComesFrom) {
+  for (const Origin& origin : {
+           Origin{kMoonpetal, LifeSkillConfigMgr::Item, 1, 6},
+           Origin{kDewdrop, LifeSkillConfigMgr::Accompaniment, 1, 6},
+           Origin{180101001, LifeSkillConfigMgr::Compose, 1, 5},  // made by a formula for everyone
+           Origin{kBladeItem, LifeSkillConfigMgr::None, 0, 10},   // made only by warriors
+           Origin{123, LifeSkillConfigMgr::None, 0, 10},
+       }) {
+    int level = -1;
+    int type = -1;
+    EXPECT_EQ(LifeSkillConfigMgr::VerifyItemInfoByID(origin.item, level, type), origin.kind) << origin.item;
+    EXPECT_EQ(level, origin.level) << origin.item;
+    EXPECT_EQ(type, origin.skillType) << origin.item;
+  }
+  // Only forging, sewing and smelting formulas open from a material.
+  EXPECT_EQ(LifeSkillConfigMgr::GetComposeIDByMaterialID(kIronOre), kIngot);
+  EXPECT_EQ(LifeSkillConfigMgr::GetComposeIDByMaterialID(kMoonpetal), 0);
+  EXPECT_EQ(skills.GetComposeIDByProductID(kBladeItem), kBlade);
+}
+
+TEST_F(LifeSkills, TheTableViewsAnswerTheWindows) {
+  EXPECT_EQ(skills.GetForingIDList(0, 0, 0), List<int>{kBlade});
+  EXPECT_TRUE(skills.GetForingIDList(0, 2, 0).IsEmpty());
+  EXPECT_TRUE(skills.GetForingIDList(0, 0, 2).IsEmpty());
+  EXPECT_EQ(skills.GetForingIDList(1, 1, 1), List<int>{kBlade});
+  EXPECT_EQ(skills.ResourceDict().GetOr(180160004).GetOr(1), kBlade);
+  EXPECT_EQ(skills.GetMakeSkillNameByType(4), "Cooking");
+  EXPECT_EQ(skills.GetMakeSkillNameByType(6), "");
+  EXPECT_EQ(LifeSkillUIConst::GetMakePicNameByType(0), "");
+  EXPECT_EQ(LifeSkillUIConst::GetCollectPicNameByType(5), "");
+  EXPECT_EQ(LifeSkillUIConst::GetPicName(1, 2), "fuye_waktb");
+  EXPECT_EQ(LifeSkillUIConst::GetPicName(2, 2), "fuye_fengrjxtb");
+  EXPECT_EQ(skills.PositionName().Count(), 9);
+  EXPECT_EQ(skills.ProfName.First(), "All professions");
+  EXPECT_EQ(skills.ProfName.Count(), 6);
+  // The recipe of each make level lists under it; a gathering level lists what it finds.
+  const auto& alchemy = skills.MakeSkillConfig()[5];
+  EXPECT_EQ(alchemy.First()->showList.Count(), 1);
+  const auto& herbs = skills.CollectSkillConfig()[1].First()->showList;
+  ASSERT_EQ(herbs.Count(), 3) << "the moonbell of the field lists nothing twice";
+  // The life skills' own rows come before the maps'.
+  EXPECT_EQ(herbs[0].itemId, kSunroot);
+  EXPECT_EQ(herbs[1].itemId, kMoonpetal);
+  EXPECT_EQ(herbs[2].itemId, kDewdrop);
+  ASSERT_TRUE(skills.GetMakeLifeSkillInfo(3, 2));
+  EXPECT_EQ(skills.GetMakeLifeSkillInfo(3, 2)->config->skillName, "Smelting");
+  EXPECT_FALSE(skills.GetMakeLifeSkillInfo(3, 4));
+  EXPECT_EQ(skills.MakeLevelList().GetOr(1)->profConfigs.GetOr(1)->levelConfigs.GetOr(1).Count(), 1);
+}
+
+TEST_F(LifeSkills, ALevelAsksForItsRowsExpAndTheTopLevelForNone) {
+  skills.ResponseCollectSkillInfo(CollectInfo({Skill(1, 1, 0), Skill(2, 3, 0), Skill(3, 7, 0)}, 0));
+  EXPECT_EQ(skills.CollectSkill()[1]->exp(), 3);
+  EXPECT_EQ(skills.CollectSkill()[2]->exp(), 0);
+  EXPECT_EQ(skills.CollectSkill()[3]->exp(), 0) << "a level without a row asks for nothing";
+}
+
+TEST_F(LifeSkills, PracticeEntriesAreKeptByPageAndAnUpgradePatchesItsOwn) {
+  Deputy_FightAttrInfoRsp info;
+  for (const int page : {1, 2}) {
+    FightDeputyDBData& entry = info.fight().Emplace();
+    entry.set_type(kMight);
+    entry.set_main_type(page);
+    entry.set_level(page);
+  }
+  skills.ResponseFightAttrInfo(info);
+  EXPECT_EQ(skills.GuildRefineInfos()[kMight].Count(), 2);
+  EXPECT_EQ(skills.GetGuildRefineInfo(kMight, 2)->level, 2);
+  skills.ResponseFightUpgrade(Upgrade(kMight, 3, 1, 10));
+  skills.ResponseFightUpgrade(Upgrade(kMight, 3, 2, 0));
+  EXPECT_EQ(skills.GuildRefineInfos()[kMight].Count(), 3);
+  EXPECT_EQ(skills.GetGuildRefineInfo(kMight, 3)->level, 2);
+  // A refusal is shown, and what the server sent is kept all the same.
+  skills.ResponseFightUpgrade(Upgrade(kKeenEdge, 2, 1, 20, static_cast<int>(ERetCode::RET_GOLD_LACK)));
+  EXPECT_EQ(skills.GetGuildRefineInfo(kKeenEdge, 2)->proficiency, 20);
+  EXPECT_FALSE(player.Alert().empty());
+  EXPECT_EQ(makeEvents, 3);
+}
+
+struct Profession {
+  uint32_t prof;
+  int shown;
+  int hidden;
+};
+
+TEST_F(LifeSkills, ThePracticeButtonsOfAPageSuitTheProfession) {
+  for (const Profession& profession : {Profession{1, kKeenEdge, kSharpMind}, Profession{2, kSharpMind, kKeenEdge},
+                                       Profession{5, kSharpMind, kKeenEdge}}) {
+    me->SetAttr(PlayerAttr::P_PROF, profession.prof);
+    List<int> types;
+    for (const auto& button : skills.GetButtonItemInfo(2, 2)) {
+      types.Add(button->childType);
+      EXPECT_EQ(button->isBase, 2);
+    }
+    EXPECT_TRUE(types.Contains(profession.shown)) << profession.prof;
+    EXPECT_FALSE(types.Contains(profession.hidden)) << profession.prof;
+  }
+  // A page that does not exist keeps the groups of the page before.
+  skills.GetButtonItemInfo(2, 1);
+  EXPECT_EQ(skills.GetButtonItemInfo(2, 9).Count(), 2);
+  EXPECT_TRUE(skills.GuildRefineTypeConfigs().Contains(kMight));
+  // Outside a guild the college is at level 0, which allows the first two levels.
+  EXPECT_EQ(skills.GetMagicLevel(), 0);
+  EXPECT_EQ(skills.GetFightMaxLevel(kMight), 2);
+  EXPECT_EQ(skills.GetFightMaxLevel(99), 0);
+  me->SetAttr(PlayerAttr::P_LEVEL, 1);
+  EXPECT_EQ(skills.GetFightMaxLevelByPlayerLevel(kMight), 1);
+  // The make buttons name the skill, or in the refinement its lore.
+  EXPECT_EQ(skills.GetButtonItemInfo(0).First()->name, "Smithing");
+  EXPECT_EQ(skills.GetButtonItemInfo(1).First()->name, "Smithing lore");
+  EXPECT_EQ(skills.GetButtonItemInfo(2).Count(), 4);
+}
+
+TEST_F(LifeSkills, ResearchRepliesKeepTheGuildsResearchAndAlwaysTell) {
+  skills.RequestLifeSkillRefinement();
+  EXPECT_EQ(makeEvents, 1) << "without a guild there is nothing to ask";
+  UnionResearchInfoRsp info;
+  UnionResearchProto& research = info.mutable_info().research().Emplace();
+  research.set_type(1);
+  research.set_level(2);
+  research.set_time(30);
+  research.set_state(2);
+  skills.ResponseLifeSkillRefinement(info);
+  EXPECT_FALSE(skills.RefineLevel()[1]->state);
+  UnionStartResearchRsp start;
+  start.mutable_info().set_type(1);
+  start.mutable_info().set_state(1);
+  skills.ResponseStartResearch(start);
+  EXPECT_TRUE(skills.RefineLevel()[1]->state);
+  start.mutable_info().set_type(5);
+  skills.ResponseStartResearch(start);
+  EXPECT_FALSE(skills.RefineLevel().Contains(5));
+  UnionPauseResearchRsp pause;
+  pause.set_type(1);
+  skills.ResponseStartResearch(pause);
+  EXPECT_FALSE(skills.RefineLevel()[1]->state);
+  EXPECT_EQ(makeEvents, 5);
+  EXPECT_EQ(skills.GetResearchMaxLevel(0), 1);
+  EXPECT_EQ(skills.GetResearchMaxLevel(5), 2);
+}
+
+}  // namespace
+}  // namespace kelm

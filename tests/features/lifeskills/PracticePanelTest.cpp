@@ -1,0 +1,248 @@
+// The guild practice panels against the sandbox: the practices done as a label and a bar, the top level, the tonic
+// count, the gain in percent, the shortcut that goes at once, asks first or refuses, and the window of its own.
+#include <gmock/gmock.h>
+
+#include "config/ConfigMgr.h"
+#include "config/tables/Guild.h"
+#include "engine/scene/Node.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/controls/ToggleGroup.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/bag/BagMgr.h"
+#include "features/guild/GuildData.h"
+#include "features/lifeskills/GuildRefinement.h"
+#include "features/lifeskills/LifeSkillMgr.h"
+#include "features/lifeskills/windows/ManufacturingCommonFightInfo.h"
+#include "features/lifeskills/windows/ManufacturingSkillUI.h"
+#include "features/lifeskills/windows/ManufacturinghighFightInfo.h"
+#include "protocol/Attributes.h"
+#include "protocol/Guild.h"
+#include "protocol/Progress.h"
+#include "protocol/Records.h"
+#include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/Errors.h"
+#include "tests/support/InWorld.h"
+#include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Colors.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kMight = 1;
+constexpr int kKeenEdge = 15;
+constexpr uint32_t kTonic = 180160006;
+
+Deputy_FightUpgradeRsp Record(int type, int page, int level, int count) {
+  Deputy_FightUpgradeRsp reply;
+  reply.set_type(type);
+  reply.set_main_type(page);
+  reply.set_level(level);
+  reply.set_count(count);
+  return reply;
+}
+
+class PracticePanels : public InWorld {
+ protected:
+  Ref<ManufacturingSkillUI> OpenPage(int page) {
+    const auto param = New<WinMakeSkillParam>();
+    param->truingType = page;
+    player.Open(WinID::MakeSkill, param);
+    server.Settle();
+    return player.Window<ManufacturingSkillUI>(WinID::MakeSkill);
+  }
+  void Set(int type, int page, int level, int count) {
+    skills.ResponseFightUpgrade(Record(type, page, level, count));
+    player.Settle();
+  }
+  std::string Text(const Ref<Component>& panel, std::string_view path) {
+    return panel->GetNode()->FindChild(path)->GetComponent<sp2dUILabel>()->GetText();
+  }
+  Ref<Node> Part(const Ref<Component>& panel, std::string_view path) { return panel->GetNode()->FindChild(path); }
+  void Hold(uint32_t gold, int tonic) {
+    SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, gold);
+    SandboxBag& bag = SandboxBag::Of(server);
+    if (const int held = bag.Held(kTonic); held > 0) bag.Take(server, kTonic, held);
+    if (tonic > 0) {
+      ItemProtoInfo stack;
+      stack.set_item_id(kTonic);
+      stack.set_item_num(tonic);
+      bag.Gain(server, stack);
+    }
+    server.Settle();
+    player.Settle();
+  }
+
+  LifeSkillMgr& skills = LifeSkillMgr::Inst();
+};
+
+struct Bar {
+  int level;
+  int count;
+  std::string label;  // empty: hidden
+  float width;        // 0: the fill hidden
+};
+
+TEST_F(PracticePanels, ThePracticesDoneShowAsALabelAndABar) {
+  const auto window = OpenPage(1);
+  ASSERT_TRUE(window);
+  const auto panel = window->commonInfo;
+  for (const Bar& bar :
+       {Bar{0, 30, "30/40", 372}, Bar{0, 50, "40/40", 496}, Bar{0, 0, "0/40", 0}, Bar{2, 10, "", 496}}) {
+    Set(kMight, 1, bar.level, bar.count);
+    const Ref<Node> label = Part(panel, "Fields/Practices/Count");
+    EXPECT_EQ(label->IsActiveSelf(), !bar.label.empty()) << bar.count;
+    if (!bar.label.empty()) EXPECT_EQ(Text(panel, "Fields/Practices/Count"), bar.label);
+    const Ref<Node> fill = Part(panel, "Fields/Practices/Fill");
+    EXPECT_EQ(fill->IsActiveSelf(), bar.width > 0) << bar.count;
+    if (bar.width > 0) EXPECT_FLOAT_EQ(fill->GetComponent<Sprite>()->Dimensions().x, bar.width) << bar.count;
+  }
+  EXPECT_EQ(Text(panel, "Fields/Gain"), "Fully trained.");
+  player.Shot("lifeskill-practice-top");
+  // At the top, with the college below its own top, the upgrade names the college level it needs.
+  player.Tap("Upgrade");
+  EXPECT_THAT(player.Alert(), HasSubstr("The college allows level 2; the next level needs a college of level 2."));
+  EXPECT_EQ(server.Unexpected<Deputy_FightUpgradeReq>(), 0);
+}
+
+TEST_F(PracticePanels, TheHighPageColoursAShortTonicAndShowsItsGainInPercent) {
+  const auto window = OpenPage(2);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->group->SelectedIndex(), 1);
+  const auto panel = window->highInfo;
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 30);
+  Hold(20000, 2);
+  Set(kKeenEdge, 2, 1, 0);
+  EXPECT_EQ(Text(panel, "Tonic/TonicCount"), UIUtility::HandlerFontColor(UIUtility::kFontRed, "2") + "/3");
+  EXPECT_EQ(Text(panel, "Fields/Gain"), "Critical chance: 5% now, 12% at the next level");
+  Hold(20000, 7);
+  Set(kKeenEdge, 2, 1, 0);
+  EXPECT_EQ(Text(panel, "Tonic/TonicCount"), UIUtility::HandlerFontColor(UIUtility::kFontWhite, "7") + "/3");
+  // Training with the tonic goes when the first stack covers the cost.
+  player.Tap("With tonic");
+  const Deputy_FightUpgradeReq train = server.Expect<Deputy_FightUpgradeReq>();
+  EXPECT_EQ(train.operate(), 2);
+  EXPECT_EQ(train.main_type(), 2);
+  EXPECT_EQ(train.type(), kKeenEdge);
+  Hold(20000, 1);
+  Set(kKeenEdge, 2, 1, 0);
+  player.Tap("With tonic");
+  EXPECT_THAT(player.Alert(), HasSubstr("You have too little practice tonic."));
+  EXPECT_EQ(server.Unexpected<Deputy_FightUpgradeReq>(), 0);
+}
+
+struct Shortcut {
+  uint32_t gold;
+  int tonic;
+  bool sent;
+  std::string asked;  // the question or the refusal, when nothing is sent
+};
+
+TEST_F(PracticePanels, TheShortcutGoesAtOnceAsksFirstOrRefuses) {
+  // Ten practices at a tonic or a hundred gold each.
+  const auto row = ConfigMgr::GetGuildCollegeCfg(450100302);
+  row->practiceTimes = 10;
+  row->CostMedicamentNum = 1;
+  row->CostMoney = 100;
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 30);
+  const auto window = OpenPage(2);
+  ASSERT_TRUE(window);
+  for (const Shortcut& shortcut :
+       {Shortcut{300, 5, true, ""}, Shortcut{300, 3, true, ""}, Shortcut{250, 2, false, "pay for 4 practices"},
+        Shortcut{0, 0, false, "pay for no practice"}}) {
+    Hold(shortcut.gold, shortcut.tonic);
+    Set(kKeenEdge, 2, 1, 4);
+    server.ForgetRequests();
+    player.Tap("Shortcut");
+    if (shortcut.sent) {
+      const Deputy_FightUpgradeReq sent = server.Expect<Deputy_FightUpgradeReq>();
+      EXPECT_EQ(sent.operate(), 0);
+      EXPECT_EQ(sent.main_type(), 3);
+      server.Settle();
+      player.Settle();
+      continue;
+    }
+    EXPECT_THAT(player.Alert(), HasSubstr(shortcut.asked)) << shortcut.gold;
+    EXPECT_EQ(server.Unexpected<Deputy_FightUpgradeReq>(), 0) << shortcut.gold;
+    if (shortcut.gold > 0) player.Tap("Cancel");
+  }
+  // Asked, the shortcut goes on OK and not on Cancel.
+  EXPECT_EQ(server.Unexpected<Deputy_FightUpgradeReq>(), 0) << "cancelled";
+  Hold(250, 2);
+  Set(kKeenEdge, 2, 1, 4);
+  player.Tap("Shortcut").Tap("OK");
+  const Deputy_FightUpgradeReq sent = server.Expect<Deputy_FightUpgradeReq>();
+  EXPECT_EQ(sent.operate(), 0);
+}
+
+TEST_F(PracticePanels, TheHighPageRefusesWithoutARecordAndBelowThePlayersLevel) {
+  const auto window = OpenPage(2);
+  ASSERT_TRUE(window);
+  Set(kKeenEdge, 2, 1, 0);
+  player.Tap("Train");
+  EXPECT_THAT(player.Alert(), HasSubstr("Your level allows level 1; the next level needs a player of level 2."));
+  EXPECT_EQ(server.Unexpected<Deputy_FightUpgradeReq>(), 0);
+  skills.GuildRefineInfos().Clear();
+  player.Tap("Train");
+  EXPECT_TRUE(Logged("找不到对应的类型数据:15"));
+  EXPECT_EQ(server.Unexpected<Deputy_FightUpgradeReq>(), 0);
+}
+
+TEST_F(PracticePanels, AtTheCollegesTopAFullyTrainedPracticeSaysSo) {
+  GmVerbs::Run(server, *server.Peer(), "guildlead", {"Riverwatch"});
+  server.Settle();
+  player.Settle();
+  Union_HallRsp hall;
+  hall.mutable_mgr().set_college_lev(skills.GetMagicMaxLev());
+  GuildData::Inst().UnionHallRsp(hall);
+  const auto window = OpenPage(1);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(skills.GetFightMaxLevel(kMight), 3);
+  Set(kMight, 1, 3, 0);
+  player.Tap("Upgrade");
+  EXPECT_THAT(player.Alert(), HasSubstr("Fully trained."));
+  EXPECT_EQ(server.Unexpected<Deputy_FightUpgradeReq>(), 0);
+}
+
+TEST_F(PracticePanels, TheGuildsResearchStartsAndPausesOnTheServer) {
+  GmVerbs::Run(server, *server.Peer(), "guildlead", {"Riverwatch"});
+  server.Settle();
+  player.Settle();
+  skills.RequestLifeSkillRefinement();
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(skills.RefineLevel().Contains(1));
+  EXPECT_FALSE(skills.RefineLevel()[1]->state);
+  skills.RequestStartResearch(1);
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(skills.RefineLevel()[1]->state);
+  skills.RequestPauseResearch(1);
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(skills.RefineLevel()[1]->state);
+}
+
+TEST_F(PracticePanels, TheWindowOfItsOwnClosesAndAnEmptyPageShowsNoPanel) {
+  const auto window = OpenPage(1);
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(window->closeBtn->GetNode()->IsActiveSelf());
+  player.Shot("lifeskill-practice-window");
+  // Hidden and shown again without an opening, it keeps the page and chooses the first button.
+  player.Tap(window->container->getBaseItem(1)->GetNode());
+  EXPECT_EQ(window->CurrentType(), 2);
+  window->GetNode()->SetActive(false);
+  window->GetNode()->SetActive(true);
+  player.Settle();
+  EXPECT_EQ(window->Page(), 1);
+  EXPECT_EQ(window->CurrentType(), kMight);
+  player.Tap("Close");
+  EXPECT_FALSE(player.Shows(WinID::MakeSkill));
+}
+
+}  // namespace
+}  // namespace kelm
