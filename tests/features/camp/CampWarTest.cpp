@@ -10,6 +10,7 @@
 #include "features/camp/CampDupResultWinParam.h"
 #include "features/camp/CampFightComboInst.h"
 #include "features/camp/war/CampFightComboUI.h"
+#include "features/camp/war/CampFightDuplicateUI.h"
 #include "features/camp/war/CampFightResult.h"
 #include "protocol/Camp.h"
 #include "protocol/Instances.h"
@@ -20,6 +21,7 @@
 #include "ui/framework/effects/UIEffect.h"
 #include "ui/framework/overlays/UIprefab.h"
 #include "ui/framework/pictures/PicLoadUI.h"
+#include "world/actors/GameData.h"
 
 namespace kelm {
 namespace {
@@ -155,6 +157,13 @@ TEST_F(CampWar, TheEndOfTheWarMergesTheRewardsAndShowsWhoWon) {
   EXPECT_TRUE(player.Find("brightEffect"));
   EXPECT_TRUE(player.Find("darkPic")->GetComponent<PicLoadUI>()->IsGray());
   EXPECT_EQ(Effect(), "efx_150011");
+}
+
+// The war's row opens at midnight for 1439 minutes: its panel counts down to a minute before the next day.
+TEST_F(CampWar, TheScorePanelCountsDownToTheEndOfTodaysWar) {
+  const auto end = CampFightDuplicateUI::WarEnd();
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->ToString(), GameData::Inst().CurDateTime().Date().AddMinutes(1439).ToString());
 }
 
 TEST_F(CampWar, TheResultCountsDownAndTakesThePlayerOut) {

@@ -159,6 +159,7 @@ TEST_F(CampWindows, RowsOfTheFirstThreeShowMedalsAndOthersAlternate) {
   row->rank = 2;
   own->BindData(row, 4);
   EXPECT_TRUE(own->ranks[1]->IsActiveSelf());
+  EXPECT_TRUE(own->bgList[1]->IsActiveSelf());  // a medal row lights its own background
   EXPECT_EQ(own->rank->GetText(), "");
   row->rank = 4;
   own->BindData(row, 4);  // the own row has four backgrounds: an even index takes the fourth
