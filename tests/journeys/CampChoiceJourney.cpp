@@ -316,6 +316,8 @@ JOURNEY(CampMember, CampLeaderPublishesANoticeWithACooldown) {
   ASSERT_TRUE(player.Shows(WinID::Camp));
   ASSERT_TRUE(player.CanTap("Edit"));
   player.Tap("Edit");
+  player.Type("notifyInput", std::string(100, 'a'));  // typing up to the widest warns of nothing yet
+  EXPECT_EQ(player.Alert(), "");
   player.Type("notifyInput", std::string(81, 'a'));
   player.Tap("Publish");
   EXPECT_THAT(player.Alert(), HasSubstr("That is too long."));

@@ -7,7 +7,10 @@
 #include "config/tables/Msg.h"
 #include "core/events/GameEvent.h"
 #include "engine/scene/Clock.h"
+#include "features/camp/CampLibrary.h"
 #include "features/camp/CampMgr.h"
+#include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Camp.h"
 #include "protocol/Instances.h"
@@ -339,6 +342,38 @@ TEST_F(CampRules, AChangeOfCampNeedsItsTaskInHandUnlessThePlayerHasNoCamp) {
   EXPECT_TRUE(camps.VerifyCampChange());
   JoinCamp(1);
   EXPECT_FALSE(camps.VerifyCampChange());  // the change task has not been taken
+  constexpr int kDawnsChangeTask = 319201002;
+  const auto task = New<TaskItemData>();
+  task->dynamicId = kDawnsChangeTask;
+  task->SetId(kDawnsChangeTask);
+  task->status(enumTaskStatus::HasGet);
+  TaskMgr::Inst().GetDataDict(false).Add(task);
+  EXPECT_TRUE(camps.VerifyCampChange());  // in hand
+  task->status(enumTaskStatus::Complete);
+  EXPECT_FALSE(camps.VerifyCampChange());  // done already
+  TaskMgr::Inst().GetDataDict(false).Clear(true);
+}
+
+// The offices' ranking: the higher level first, then the greater fight force, then the lower peerage row.
+TEST(CampOfficerOrder, LevelThenFightForceThenPeerage) {
+  struct Case {
+    uint32_t level, force;
+    int peerage;
+    int expected;  // of the first against a member at level 30, force 500, peerage 3
+  };
+  const Case cases[] = {{31, 100, 9, -1}, {29, 900, 1, 1}, {30, 600, 9, -1}, {30, 400, 1, 1},
+                        {30, 500, 2, -1}, {30, 500, 4, 1}, {30, 500, 3, 0}};
+  const auto other = New<CampItem>();
+  other->level = 30;
+  other->fightForce = 500;
+  other->peerage = 3;
+  for (const Case& c : cases) {
+    const auto one = New<CampItem>();
+    one->level = c.level;
+    one->fightForce = c.force;
+    one->peerage = c.peerage;
+    EXPECT_EQ(CampOfficerCmp().Compare(one, other), c.expected) << c.level << " " << c.force << " " << c.peerage;
+  }
 }
 
 TEST_F(CampRules, AChallengesResultIsKeptWhateverItsCode) {

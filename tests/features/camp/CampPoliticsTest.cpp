@@ -95,6 +95,7 @@ TEST_F(CampPoliticsWindows, TheElectionCountsInStepsAndColoursTheTotalByThePurse
   player.Tap("-10");
   for (int i = 0; i < 3; ++i) player.Tap("+");
   EXPECT_EQ(Election()->rewardNum, 3);
+  EXPECT_THAT(Written("total"), HasSubstr("60"));  // each press of + counts the total again
   SetAttribute(PlayerAttr::P_GOLD, 599'999);
   player.Tap("+").Tap("-");
   EXPECT_EQ(Written("total"), "[FF0000]60[-]");

@@ -4,22 +4,28 @@
 
 #include <regex>
 
+#include "engine/toolkit/sprites/Sprite.h"
 #include "engine/toolkit/text/TextMesh.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/bag/BagItem.h"
 #include "features/camp/CampDupResultWinParam.h"
 #include "features/camp/CampFightComboInst.h"
 #include "features/camp/war/CampFightComboUI.h"
+#include "features/camp/war/CampFightDuplicateUI.h"
+#include "features/camp/war/CampFightInfoItem.h"
 #include "features/camp/war/CampFightResult.h"
 #include "protocol/Camp.h"
 #include "protocol/Instances.h"
 #include "protocol/Records.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/IWin.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/effects/UIEffect.h"
 #include "ui/framework/overlays/UIprefab.h"
 #include "ui/framework/pictures/PicLoadUI.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
 
 namespace kelm {
 namespace {
@@ -108,6 +114,19 @@ TEST_F(CampWar, TheRankingGoesByScoreKillsFewerDeathsThenTheOwnCamp) {
   // The ranking window shows that order, with the player's own line above it; a score push changes none of it.
   player.Open(WinID::CampFightRanking);
   EXPECT_THAT(player.Texts(WinID::CampFightRanking), IsSupersetOf({"Fighter 3", "Fighter 5", "Fighter 1", "40"}));
+  // Each line wears its camp's head; the rules open and close beside the list.
+  for (const Ref<CampFightInfoItem>& row :
+       player.Find("UICampFightInfo")->GetComponentsInChildren<CampFightInfoItem>()) {
+    const std::string name = row->GetNode()->FindChild("playerName")->GetComponent<sp2dUILabel>()->GetText();
+    if (name.empty()) continue;
+    const std::string head = row->GetNode()->FindChild("campIcon")->GetComponent<Sprite>()->SpriteName();
+    EXPECT_EQ(head, name == "Fighter 5" ? CampFightInfoItem::darkIconName : CampFightInfoItem::brightIconName) << name;
+  }
+  const Ref<Node> rules = player.Window<IWin>(WinID::CampFightRanking)->GetNode()->FindChild("Rules");
+  player.Tap("Rules");
+  EXPECT_TRUE(rules->IsActiveSelf());
+  player.Tap(rules->FindInTree("Close"));
+  EXPECT_FALSE(rules->IsActiveSelf());
   ProtoBuf::CampWarTotalScoreRefresh scores;
   scores.set_campLightScore(300);
   scores.set_campDarkScore(250);
@@ -155,6 +174,13 @@ TEST_F(CampWar, TheEndOfTheWarMergesTheRewardsAndShowsWhoWon) {
   EXPECT_TRUE(player.Find("brightEffect"));
   EXPECT_TRUE(player.Find("darkPic")->GetComponent<PicLoadUI>()->IsGray());
   EXPECT_EQ(Effect(), "efx_150011");
+}
+
+// The war's row opens at midnight for 1439 minutes: its panel counts down to a minute before the next day.
+TEST_F(CampWar, TheScorePanelCountsDownToTheEndOfTodaysWar) {
+  const auto end = CampFightDuplicateUI::WarEnd();
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->ToString(), GameData::Inst().CurDateTime().Date().AddMinutes(1439).ToString());
 }
 
 TEST_F(CampWar, TheResultCountsDownAndTakesThePlayerOut) {

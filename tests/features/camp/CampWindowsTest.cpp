@@ -18,12 +18,14 @@
 #include "protocol/Attributes.h"
 #include "protocol/Camp.h"
 #include "sandbox/server/Accounts.h"
+#include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
 
 namespace kelm {
 namespace {
@@ -159,6 +161,7 @@ TEST_F(CampWindows, RowsOfTheFirstThreeShowMedalsAndOthersAlternate) {
   row->rank = 2;
   own->BindData(row, 4);
   EXPECT_TRUE(own->ranks[1]->IsActiveSelf());
+  EXPECT_TRUE(own->bgList[1]->IsActiveSelf());  // a medal row lights its own background
   EXPECT_EQ(own->rank->GetText(), "");
   row->rank = 4;
   own->BindData(row, 4);  // the own row has four backgrounds: an even index takes the fourth
@@ -168,6 +171,25 @@ TEST_F(CampWindows, RowsOfTheFirstThreeShowMedalsAndOthersAlternate) {
   row->rank = 201;
   own->BindData(row, 1);
   EXPECT_EQ(own->rank->GetText(), "Not\nranked");  // outside the list, on two lines
+}
+
+// The notice's cooldown running out while the editor is open hides its count and offers publishing again.
+TEST_F(CampWindows, TheNoticeEditorOffersPublishingOnceItsCooldownRunsOut) {
+  Role().JoinCamp(1);
+  JoinDawn();
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "campleader", {}), 0u);
+  server.Settle();
+  player.Open(WinID::Camp);
+  server.Settle();
+  Camp_PublishNoticeRsp cooling;
+  cooling.set_notice_cd(static_cast<uint32_t>(GameData::Inst().CurTime()) + 3);
+  CampMgr::Inst().CampPublishResponse(cooling);
+  player.Tap("Edit");
+  ASSERT_TRUE(player.Sees("Next notice in"));
+  EXPECT_FALSE(player.CanTap("Publish"));
+  LetTimePass(4);
+  EXPECT_FALSE(player.Sees("Next notice in"));
+  EXPECT_TRUE(player.CanTap("Publish"));
 }
 
 // Twice in a row: as many cells as entries, none stale.
@@ -221,11 +243,16 @@ TEST_F(CampWindows, TheChosenTabAsksNothingAndTheOwnRowTakesItsRankFromTheList) 
     row->name = name;
     row->rank = static_cast<uint32_t>(list.Count());
   }
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_OFFICIAL, 7801004);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 27);
+  server.Settle();
   const std::string ownName = CampMgr::Inst().MyselfItem()->name;
   const std::string stranger = list[2]->name;
   list[2]->name = ownName;
   page->BindData();
   EXPECT_EQ(CampMgr::Inst().MyselfItem()->rank, 3u);
+  EXPECT_EQ(page->campItem->level->GetText(), "27");  // the own row shows the player's level and office
+  EXPECT_EQ(page->campItem->officer->GetText(), "Judge");
   list[2]->name = stranger;
   page->BindData();
   EXPECT_EQ(CampMgr::Inst().MyselfItem()->rank, 201u);
