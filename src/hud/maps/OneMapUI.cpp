@@ -220,7 +220,8 @@ void OneMapUI::ShowNearEscort() {
 
 void OneMapUI::EscortSign(const Any& change) {
   const auto retn = As<EscortMgr::EscortRetn>(change);
-  if (retn && (retn->type == EscortMgr::EscortRetnType::Del || retn->type == EscortMgr::EscortRetnType::Info)) ShowEscortSign(false);
+  if (retn && (retn->type == EscortMgr::EscortRetnType::Del || retn->type == EscortMgr::EscortRetnType::Info))
+    ShowEscortSign(false);
 }
 
 void OneMapUI::TouchScrollUpdate(const Ref<TouchScroll2Axis>&) {

@@ -95,7 +95,8 @@ void WorldMapItemUI::ShowEscortSign() {
 
 void WorldMapItemUI::EscortSign(const Any& change) {
   const auto retn = As<EscortMgr::EscortRetn>(change);
-  if (retn && (retn->type == EscortMgr::EscortRetnType::Del || retn->type == EscortMgr::EscortRetnType::Info)) ShowEscortSign();
+  if (retn && (retn->type == EscortMgr::EscortRetnType::Del || retn->type == EscortMgr::EscortRetnType::Info))
+    ShowEscortSign();
 }
 
 }  // namespace kelm
