@@ -504,15 +504,15 @@ TEST_F(WelfarePagesTest, AReservationOfYesterdayIsCollectedWhileItsActivityRunsA
     order.set_order_time(when);
     order.set_order_state(state);
   };
-  add(530200041, now - 86400, 1);  // the patrol, reserved yesterday: waiting
-  add(530200040, now - 60, 1);     // the drill, reserved today for tomorrow
+  add(530200051, now - 86400, 1);  // the patrol, reserved yesterday: waiting
+  add(530200050, now - 60, 1);     // the drill, reserved today for tomorrow
   server.Push(reply);
   player.Settle();
   OrderActivityLib lib;
   const auto rows = lib.GetAllData();
   List<std::pair<int, int>> listed;
   for (const auto& row : rows) listed.Add({row->id, row->state()});
-  EXPECT_THAT(listed, ElementsAre(std::pair{530200041, 0}, std::pair{530200040, 1}, std::pair{530200041, 2}));
+  EXPECT_THAT(listed, ElementsAre(std::pair{530200051, 0}, std::pair{530200050, 1}, std::pair{530200051, 2}));
   EXPECT_THAT(player.Texts(WinID::Welfare), IsSupersetOf({"Today, 18:00-19:00", "Tomorrow, 09:00-10:00"}));
   player.Shot("welfare-reservations");
 }
