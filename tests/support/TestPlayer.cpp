@@ -212,7 +212,9 @@ std::vector<std::string> TestPlayer::PartsPassingTo(WinID id, const Ref<Button>&
   Settle();
   std::vector<std::string> passing;
   for (const auto& graphic : UIMgr::Inst().GetWin<IWin>(id)->GetNode()->GetComponentsInChildren<Graphic>()) {
-    if (graphic->IsVisible() && InputManager::ButtonAt(OnScreen(graphic->WorldBounds().center)) == behind) {
+    const Vec3 middle = graphic->WorldBounds().center;
+    if (!graphic->IsVisible() || ClipArea::Hides(*graphic->GetNode(), middle)) continue;  // what a clip cuts away
+    if (InputManager::ButtonAt(OnScreen(middle)) == behind) {
       passing.push_back(graphic->GetNode()->Path());
     }
   }

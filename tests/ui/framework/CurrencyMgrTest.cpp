@@ -90,14 +90,15 @@ TEST_F(Currencies, IconsAndNames) {
   EXPECT_EQ(CurrencyMgr::GetmoneyTypeName(CurrencyType::Camp), "4");
 }
 
-// The purchase window is the welfare pages' to open; until they are built, the purse's plus says so and logs nothing.
+// The purse's plus for diamonds opens the purchase window over the one it sits in.
 TEST_F(InWorld, APursesPlusForDiamondsLeadsToThePurchasePage) {
   player.Open(WinID::Emblem);
   const auto cells = Scene::FindComponents<TitleCurrencyItemUI>().Where(
       [](const Ref<TitleCurrencyItemUI>& cell) { return cell->IsShown(); });
   ASSERT_FALSE(cells.IsEmpty());
   cells.First()->DiamondGOTO();
-  EXPECT_THAT(player.Alert(), testing::HasSubstr("not open yet"));
+  server.Settle();
+  EXPECT_TRUE(player.Shows(WinID::Purchase));
 }
 
 }  // namespace
