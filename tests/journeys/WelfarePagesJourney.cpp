@@ -118,8 +118,14 @@ JOURNEY(WelfarePages, WelfareSignInTodayAndAMissedDayRepaired) {
   EXPECT_FALSE(Day(1).is_receive_reward());
   EXPECT_TRUE(player.Find("item1/Repair"));
 
-  // 5. The seven-day sign-in: today is the first day; one sign-in, and the button says so.
+  // 5. The seven-day sign-in: today is the first day; a claim of another day's box is refused, and the sign-in
+  //    itself is one press, and the button says so.
   OpenTab(kSevenDay);
+  WelfareData::Instance().GetOperateWelfareGiftReq(kSevenDay, 650203002);
+  server.Settle();
+  player.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("not ready"));
+  EXPECT_EQ(WelfareData::Instance().SevenDaySignInData->act_info().continue_sign_days(), 0u);
   player.Tap("Sign in");
   server.Settle();
   player.Settle();
@@ -143,6 +149,12 @@ JOURNEY(WelfarePages, WelfareOnlineGiftCountsDownOnTheChatBarAndIsClaimed) {
   EXPECT_TRUE(player.Find("OnlineGiftBlock"));
   player.Shot("journey/welfare-pages-4-online-tray");
   player.TapAt({0, 120});  // anywhere but the tray
+  RunSeconds(1);
+  EXPECT_FALSE(player.Find("OnlineGiftBlock"));
+  // Out, a press on the entry itself slides it back as well.
+  player.Tap("OnlineGiftEntry");
+  RunSeconds(1);
+  player.Tap("OnlineGiftEntry");
   RunSeconds(1);
   EXPECT_FALSE(player.Find("OnlineGiftBlock"));
 
@@ -186,6 +198,7 @@ JOURNEY(WelfarePages, WelfareGiftCodeRedeemedAndAVowHarvested) {
   player.Settle();
   EXPECT_FALSE(player.Find("Reward1/Hidden"));
   EXPECT_FALSE(player.Find("Harvest"));
+  EXPECT_EQ(WelfareData::Instance().EveryDayVowData->wishedTime(), 1);
   player.Shot("journey/welfare-pages-7-vow");
   const int before = BagMgr::Inst().GetBagItemCount(180101002);
   Clock::Simulate(Clock::UtcNow().Date().AddDays(1).AddMinutes(1));

@@ -376,6 +376,8 @@ TEST_F(WelfarePagesTest, ExperienceBackSplitsItsPriceAndTurnsToTakenOnceTaken) {
   server.Push(taken);
   player.Settle();
   EXPECT_TRUE(Shown("TakeForCoin/TakenText"));
+  EXPECT_TRUE(Shown("TakeForDiamonds/TakenText"));
+  EXPECT_FALSE(Shown("TakeForDiamonds/TakeText"));
   EXPECT_FALSE(Takes("TakeForCoin"));
   player.Shot("welfare-exp-back");
 }
