@@ -391,12 +391,14 @@ TEST_F(Operate, PackagesShowTheirPriceDiamondsAndFirstBonusThenTheRepeatBonus) {
   EXPECT_THAT(player.Texts(WinID::Purchase),
               IsSupersetOf({"Buy for 6.00", "60", "First time +60", "Buy for 30.00", "300", "First time +300"}));
   player.Shot("operate/purchase");
+  EXPECT_EQ(player.Find("package690301001/Bonus/LPresentNum")->LocalPosition().x, 40) << "a first bonus";
   player.Tap("package690301001/Buy");
   EXPECT_EQ(server.Expect<ProtoBuf::GamePayOrderReq>().productId(), "kelm.diamonds.60");
   server.Settle();
   player.Settle();
   EXPECT_EQ(Text("Held"), "Your diamonds: 1,120");
   EXPECT_THAT(player.Texts(WinID::Purchase), Contains("Each time +6"));
+  EXPECT_EQ(player.Find("package690301001/Bonus/LPresentNum")->LocalPosition().x, 10) << "a later bonus";
   player.Tap("package690301002/Buy");
   server.Settle();
   player.Settle();
@@ -408,6 +410,14 @@ TEST_F(Operate, PackagesShowTheirPriceDiamondsAndFirstBonusThenTheRepeatBonus) {
   card.set_payedProductId("");
   server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_PAY_YK, card);
   EXPECT_THAT(welfare.PurchaseItemIds(), ElementsAre(690301001, 690301002, 690301003));
+
+  // A first purchase whose bonus is an item shows the item, and no currency.
+  card.indexs().Add(690301014);
+  server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_PAY_YK, card);
+  player.Settle();
+  EXPECT_TRUE(Shown("package690301014/Bonus/BItem"));
+  EXPECT_FALSE(Shown("package690301014/Bonus/CoinIcon"));
+  EXPECT_THAT(player.Texts(WinID::Purchase), Contains("First time +Lucky Scrollx1"));
 }
 
 // A top-up row chooses its package for the purchase window's next list, and for that one only.
@@ -501,6 +511,7 @@ TEST_F(Operate, ATopUpReachesTheTopUpRowsAndAClaimTakesOne) {
   Choose(kSingle);
   ASSERT_TRUE(Shown("item690206031/Take"));
   EXPECT_TRUE(Shown("item690206032/TopUp"));
+  const int held = BagMgr::Inst().GetBagItemCount(180101001);
   player.Tap("item690206031/Take");
   const auto claim = server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>();
   EXPECT_EQ(claim.huodong_id(), static_cast<uint32_t>(kSingle));
@@ -509,6 +520,7 @@ TEST_F(Operate, ATopUpReachesTheTopUpRowsAndAClaimTakesOne) {
   player.Settle();
   EXPECT_TRUE(Shown("item690206031/Taken"));
   EXPECT_FALSE(Shown("item690206031/Take"));
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101001), held + 2) << "the row's box gives two";
 }
 
 TEST_F(Operate, SpendingRoundsShowWhatIsLeftToSpendAndOnlyTheTipOnceFiveAreTaken) {
@@ -669,6 +681,7 @@ TEST_F(Operate, TheSecondWeeksGiftsAreTheEntriesFromFourAndTheBandDecidesWhatCan
     Choose(kWheel);
     Choose(kBand);
     EXPECT_EQ(player.Find("Gift2/BGet")->GetComponent<Button>()->IsClickable(), buyable);
+    EXPECT_THAT(player.Texts(WinID::Operate), Contains("Buy for 60.00"));
   }
 }
 
