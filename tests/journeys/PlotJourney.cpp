@@ -160,6 +160,8 @@ JOURNEY(NewTraveller, PlotOfBoarwoodValeWaitsForTheMapThenFliesTheCameraAndHands
   player.Shot("plot-vale-flight");
   EXPECT_FALSE(Scene::FindNode(kValePlot)->GetComponent<PlotTimeLine>()->Skip) << "no skip the first time";
   EXPECT_EQ(AudioMgr::Inst().volume(), 0) << "the vale's plot silences the music";
+  EXPECT_TRUE(RunUntil([] { return !Scene::FindNode("ValeFlight"); }, 6)) << "the flight's object goes after its hold";
+  EXPECT_TRUE(PlotTimeLine::IsRun);
 
   ASSERT_TRUE(RunUntil([] { return !PlotTimeLine::IsRun; }, 15));
   RunFrames(2);

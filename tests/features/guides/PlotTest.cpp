@@ -364,5 +364,33 @@ TEST_F(Plot, ACameraEffectComesAndGoesByItsNameAndAnUnknownNameDoesNothing) {
   line->Dispose();
 }
 
+TEST_F(Plot, AnObjectWithItsOwnFlightCarriesTheCameraAlongIt) {
+  PlotStepDB once = Step(EPlotStepType::ONE, 0);
+  once.set_EffectPath("Plot/Camera/ValeOne");
+  const Ref<PlotTimeLine> line = Preview({once});
+  const Ref<Node> camera = SceneCameraMgr::Inst().camera()->GetNode();
+  ASSERT_TRUE(RunUntil([] { return bool(Scene::FindNode("ValeOne")); }, 5));
+  RunSeconds(1.2f);
+  const Vec3 at = camera->Position();
+  EXPECT_TRUE(at.x > 29 && at.x < 39 && at.z > 53 && at.z < 59) << at.x << " " << at.z;
+  EXPECT_NEAR(at.y, 6, 0.5f);
+  line->Dispose();
+}
+
+TEST_F(Plot, AnObjectThatLoadsAfterItsPlotEndedIsNeverShown) {
+  PlotStepDB once = Step(EPlotStepType::ONE, 0);
+  once.set_EffectPath("Plot/Camera/ValeOne");
+  const Ref<PlotTimeLine> line = Preview({once});
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        const Ref<PlotStep> step = line->GetNode()->GetComponentInChildren<PlotStep>();
+        return step && step->Executed;
+      },
+      2));
+  line->Dispose();
+  RunSeconds(1.5f);
+  EXPECT_FALSE(Scene::FindNode("ValeOne"));
+}
+
 }  // namespace
 }  // namespace kelm

@@ -20,6 +20,7 @@ void CameraAniStep::Update() {
   RunFlag = true;
   StartCameraPaths(OwnNode());
   if (const Ref<Animator> animator = GetNode()->GetComponent<Animator>()) animator->SetEnabled(true);
+  PlayCameraPaths(OwnNode());
 }
 
 }  // namespace kelm

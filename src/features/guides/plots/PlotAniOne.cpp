@@ -23,8 +23,13 @@ void StartCameraPaths(Node& root) {
   for (const Ref<CameraPathPlayer>& path : root.GetComponentsInChildren<CameraPathPlayer>(Inactive::Include)) {
     path->animatedObject = camera ? camera->GetNode() : nullptr;
     path->playOnStart = true;
-    // One that has run already would not start by itself again.
-    if (path->IsShown() && !path->IsPlaying()) path->Play();
+  }
+}
+
+// A path that started once, before its object was hidden, would not start by itself again.
+void PlayCameraPaths(Node& root) {
+  for (const Ref<CameraPathPlayer>& path : root.GetComponentsInChildren<CameraPathPlayer>(Inactive::Include)) {
+    if (!path->IsPlaying()) path->Play();
   }
 }
 
@@ -41,6 +46,7 @@ void PlotAniOne::Tick() {
   GameTimer::Inst().FreeTimer(mTimeUnit);
   StartCameraPaths(OwnNode());
   SetActive(true);
+  PlayCameraPaths(OwnNode());
 }
 
 void PlotAniOne::OnDestroyed() { GameTimer::Inst().FreeTimer(mTimeUnit); }

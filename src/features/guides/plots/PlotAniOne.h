@@ -20,7 +20,9 @@ class PlotAniOne : public Component {
   Ref<TimeUnit> mTimeUnit;
 };
 
-// Puts the scene camera on every path below the node and starts the rides.
+// Puts the scene camera on every path below the node, to ride it once it shows.
 void StartCameraPaths(Node& root);
+// Starts the rides of the paths below the node that are not under way.
+void PlayCameraPaths(Node& root);
 
 }  // namespace kelm
