@@ -4,6 +4,7 @@
 // two pages and the shortcut.
 #include <gmock/gmock.h>
 
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/sheet/BagUI.h"
@@ -211,8 +212,17 @@ JOURNEY(PracticeTrip, LifeSkillPracticeTrainsItsPagesWithTheirRefusalsAndTheShor
   player.Shot("lifeskill-practice-common");
 
   // The second button, then an upgrade: it goes out, the level rises and the same button stays chosen.
+  const auto chosen = [&](int index) {
+    const Ref<ManufacturingButtonItemUI> cell = Button(index);
+    return cell->sel->GetNode()->IsActiveSelf() && cell->selItemIcon->GetNode()->IsActiveSelf() &&
+           cell->selItemName->GetNode()->IsActiveSelf() && !cell->unselItemName->GetNode()->IsActiveSelf();
+  };
+  EXPECT_TRUE(chosen(0));
+  EXPECT_FALSE(chosen(1));
   player.Tap(Button(1)->GetNode());
   EXPECT_EQ(Practice()->CurrentType(), 2);
+  EXPECT_TRUE(chosen(1));
+  EXPECT_FALSE(chosen(0));
   Act("Upgrade");
   const Deputy_FightUpgradeReq upgrade = server.Expect<Deputy_FightUpgradeReq>();
   EXPECT_EQ(upgrade.type(), 2);

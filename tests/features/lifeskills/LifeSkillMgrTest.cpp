@@ -182,6 +182,10 @@ TEST_F(LifeSkills, AGatheringLevelUpAnnouncesItselfAndLinesUpItsProficiency) {
   for (const auto& item : ChatMgr::Inst().SystemLibrary()->GetChatItemsByChannelType(ChannelType::System)) {
     if (item->text == "Your Herbalism has reached level 2.") EXPECT_TRUE(item->is_sys) << "the system speaks it";
   }
+  // A rare find and a plain gain each have their line; a good find of 0 has none.
+  EXPECT_THAT(SystemLines(), testing::Contains("A rare find: Herbalism proficiency +5"));
+  EXPECT_THAT(SystemLines(), testing::Contains("Herbalism proficiency +3"));
+  EXPECT_FALSE(SystemLines().Exists([](const std::string& line) { return line.starts_with("A good find"); }));
   EXPECT_EQ(collectEvents, List<int>{static_cast<int>(LifeSkillMgr::LifeSkillRetnType::Notify)});
 
   // Without a rise: the proficiency only, and the event says so.

@@ -27,6 +27,8 @@
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
@@ -231,6 +233,10 @@ TEST_F(PracticePanels, TheWindowOfItsOwnClosesAndAnEmptyPageShowsNoPanel) {
   const auto window = OpenPage(1);
   ASSERT_TRUE(window);
   EXPECT_TRUE(window->closeBtn->GetNode()->IsActiveSelf());
+  // The usable contribution shows beside the gold.
+  GameData::playerProperty()->canUseContri = 25;
+  Set(kMight, 1, 0, 0);
+  EXPECT_THAT(player.Texts(WinID::MakeSkill), testing::Contains("25"));
   player.Shot("lifeskill-practice-window");
   // Hidden and shown again without an opening, it keeps the page and chooses the first button.
   player.Tap(window->container->getBaseItem(1)->GetNode());
