@@ -25,6 +25,7 @@
 #include "protocol/GuildWar.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxGuildRoster.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
@@ -225,6 +226,8 @@ JOURNEY(WarOfficer, GuildWarSignedUpForEnteredFoughtAndEnded) {
   ASSERT_TRUE(signup->selfInfo->IsActiveSelf());
   EXPECT_EQ(signup->selfInfo->guildName->GetText(), "Riverwatch");
   EXPECT_EQ(signup->selfInfo->rankNum->GetText(), "4");
+  EXPECT_EQ(signup->selfInfo->leaderName->GetText(), "Aldric");
+  EXPECT_EQ(signup->selfInfo->fight->GetText(), ToText(SandboxGuildRoster::OfPlayingRole(server)->Fight()));
   player.Shot("guild-war-signup");
   player.Close(WinID::GuildCombatSignup);
   player.Close(WinID::NPC);
@@ -287,6 +290,19 @@ JOURNEY(WarOfficer, GuildWarSignedUpForEnteredFoughtAndEnded) {
   EXPECT_EQ(player.Alert(), "The base has been repaired by 20%.");
   ASSERT_TRUE(GuildCombatMgr::Inst().Buildings);
   EXPECT_EQ(GuildCombatMgr::Inst().Buildings->Count(), 8);
+  // Soldiers down two roads take both of the enemy's towers, which the map then shows fallen.
+  Act("Upper road");
+  Act("OK");
+  Clock::Simulate(DateTime(2026, 12, 27, 12, 2));
+  Act("Lower road");
+  Act("OK");
+  EXPECT_EQ(tip->rTowers->GetText(), "0");
+  int fallen = 0;
+  for (const UnionWarBuilding& building : *GuildCombatMgr::Inst().Buildings) {
+    fallen += building.type() == UnionWarBuilding::BuildingType::Tower &&
+              building.state() == UnionWarBuilding::BuildingState::Dead;
+  }
+  EXPECT_EQ(fallen, 2);
   player.Close(WinID::GuildCombatRank);
 
   // A death: the relive counts down from its time, with the price of a relive at once.

@@ -164,6 +164,8 @@ TEST_F(GuildTotemWindow, APrayersResultShowsTheTotemsHeldAndItsCloseGoesToTheSwa
   EXPECT_EQ(pray->rewardList->m_ItemDatas.Count(), 2);
   EXPECT_EQ(pray->rewardList->CellAt<UITotemItem>(0)->tname->GetText(), "Wolf Totem");
   EXPECT_EQ(pray->rewardList->CellAt<UITotemItem>(0)->tnum->GetText(), "2");
+  EXPECT_TRUE(pray->rewardList->CellAt<UITotemItem>(0)->tnum->IsShown());
+  EXPECT_TRUE(pray->rewardList->CellAt<UITotemItem>(0)->tname->IsShown());
   pray->CloseReward();
   player.Settle();
   EXPECT_TRUE(PageOf<UITotemExchange>(UITotemPage::Exchange)->IsShown());
@@ -190,6 +192,11 @@ TEST_F(GuildTotemWindow, TheSwapPageJudgesEachMemberAndTheSwapPanelGreysWhatCann
     }
   }
   EXPECT_THAT(states, ElementsAre(UIMemberTotemItem::kSwap, UIMemberTotemItem::kImpossible, UIMemberTotemItem::kDone));
+  // Only the swap button takes a press.
+  const auto impossible = swap->memberList->CellAt<UIMemberTotemItem>(1);
+  EXPECT_TRUE(impossible->buttons[UIMemberTotemItem::kSwap]->IsClickable());
+  EXPECT_FALSE(impossible->buttons[UIMemberTotemItem::kImpossible]->IsClickable());
+  EXPECT_FALSE(swap->memberList->CellAt<UIMemberTotemItem>(2)->buttons[UIMemberTotemItem::kDone]->IsClickable());
 
   player.Tap(swap->memberList->CellAt<UIMemberTotemItem>(0)->buttons[0]->GetNode());
   ASSERT_TRUE(swap->exchangePanel->IsActiveSelf());

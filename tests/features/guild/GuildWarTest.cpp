@@ -284,8 +284,9 @@ TEST_F(GuildWar, OnlyAWinAmongTheFirstTenEarnsTheBonus) {
     int rewards;
   };
   for (const Case& test :
-       {Case{kOwnGuild, 9, UIGuildCombatResult::kWin, 2}, Case{kOwnGuild, 10, UIGuildCombatResult::kWin, 1},
-        Case{kEnemyGuild, 0, UIGuildCombatResult::kDefeat, 1}, Case{0, 0, UIGuildCombatResult::kDraw, 1}}) {
+       {Case{kOwnGuild, 0, UIGuildCombatResult::kWin, 2}, Case{kOwnGuild, 9, UIGuildCombatResult::kWin, 2},
+        Case{kOwnGuild, 10, UIGuildCombatResult::kWin, 1}, Case{kEnemyGuild, 0, UIGuildCombatResult::kDefeat, 1},
+        Case{0, 0, UIGuildCombatResult::kDraw, 1}}) {
     DupUnionWarResultProto result;
     result.set_winUnionId(test.winner);
     result.mutable_blueSide().set_unionId(kOwnGuild);
