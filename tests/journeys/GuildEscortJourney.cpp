@@ -19,6 +19,7 @@
 #include "hud/prompts/MainBtnTipsParam.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Attributes.h"
+#include "protocol/Guild.h"
 #include "protocol/GuildWar.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -117,6 +118,20 @@ class EscortTrip : public LoggingIn {
 
 JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   ToTheGuildhold();
+  // A member without a post goes straight to the own runs.
+  Union_SyncInfoRsp member;
+  member.set_union_id(GuildData::Inst().UnionSyncData()->union_id());
+  member.set_union_duty(5);
+  server.Push(member);
+  Settle();
+  TalkTo(kAldous);
+  ASSERT_TRUE(Strip());
+  EXPECT_TRUE(Strip()->ownUI->IsShown());
+  EXPECT_FALSE(Strip()->presidentUI->IsShown());
+  EXPECT_FALSE(player.Sees("A guild run"));
+  player.Close(WinID::NPC);
+  Gm("guildlead", {"Riverwatch"});
+
   TalkTo(kAldous);
   ASSERT_TRUE(Strip() && Strip()->presidentUI->IsShown());
   EXPECT_TRUE(player.Sees("An own run"));
@@ -145,7 +160,13 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   player.Shot("escort/refused");
   player.Tap("Back");
   EXPECT_TRUE(player.Sees("Drive the Grain cart to Bertram"));
+  EXPECT_FALSE(player.Sees("You cannot pay the deposit for this cart."));
   EXPECT_EQ(server.Unexpected<EscortReceiveReq>(), 0);
+  // Back from the row leads to the list, and the row again.
+  player.Tap("Back");
+  EXPECT_FALSE(player.Sees("Drive the Grain cart to Bertram"));
+  EXPECT_TRUE(Strip()->ownUI->IsShown());
+  player.Tap("Grain cart");
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 500000);
   Settle();
   player.Tap("Set out");
@@ -157,6 +178,9 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   ASSERT_TRUE(Cart());
   EXPECT_TRUE(Cart()->isOwnEscort());
   EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 480000u);
+  TalkTo(kAldous);
+  EXPECT_TRUE(player.Sees("Your cart is on the road. See it safe to the depot first."));
+  player.Close(WinID::NPC);
 
   // The tracker leads to the cart; after a little driving the reaction game opens.
   ClickTracker(kOwnTracker);
@@ -222,6 +246,7 @@ JOURNEY(EscortTrip, GuildEscortWagonMendedAndOnceAWeek) {
   EXPECT_TRUE(player.Sees("0/1"));
   player.Tap("Treasury wagon");
   EXPECT_TRUE(player.Sees("2000 guild funds"));
+  EXPECT_FALSE(Strip()->presidentUI->guildUI->IsShown());
   player.Shot("escort/guild-row");
   player.Tap("Set out");
   Settle();
@@ -261,6 +286,7 @@ JOURNEY(EscortTrip, GuildEscortWagonMendedAndOnceAWeek) {
   TalkTo(kBertram);
   ASSERT_TRUE(Strip()->guildSubmitUI->IsShown());
   EXPECT_TRUE(player.Sees("1500 guild funds"));
+  player.Shot("escort/guild-hand-in");
   player.Tap("Hand the run in");
   Settle();
   EXPECT_FALSE(EscortMgr::Inst().EscortLib().oneItem());

@@ -28,6 +28,7 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
 namespace {
@@ -113,6 +114,90 @@ TEST_F(GuildEscort, TheGameSizeIsDrawnByWeightWithTheLastRowIncludedAndNoWeightl
   Weights({});
   EXPECT_EQ(Draws(5), (std::set<int>{0}));
   EXPECT_EQ(EscortMgr::Inst().GetQTEIndex(999), 0) << "no such row";
+}
+
+TEST_F(GuildEscort, AGameOfNButtonsReadsTheRowNMinusThree) {
+  GuildescortQteConfig row{.qteId = EscortMgr::kQteRow};
+  for (const int seconds : {7, 8, 9}) row.buttonNum.Add({.RefreshWeight = 1, .Duration = seconds});
+  ConfigMgr::Inst().GuildescortQte.Put(row);
+  EscortItem run;
+  const struct {
+    uint32_t buttons;
+    int seconds;  // 0 for no row
+  } cases[] = {{0, 0}, {2, 0}, {3, 7}, {4, 8}, {5, 9}, {6, 0}};
+  for (const auto& c : cases) {
+    run.qteNum = c.buttons;
+    const auto* count = run.qteNumConfig();
+    EXPECT_EQ(count ? count->Duration : 0, c.seconds) << c.buttons;
+  }
+}
+
+TEST_F(GuildEscort, TheRobbersLeavingReopenAGameThatWasUnderWay) {
+  Store(Escort(kGrainCart, 9, static_cast<uint32_t>(kWednesday)));
+  Current()->qteNum = 3;
+  EscortRobberNotify robbers;
+  robbers.set_escort_cid(9);
+  robbers.set_status(2);
+  EscortMgr::Inst().EscortMonsterState(robbers);
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::Qte)) << "no game was under way";
+  Current()->isSpeeding = true;
+  robbers.set_status(1);
+  EscortMgr::Inst().EscortMonsterState(robbers);
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::Qte)) << "the robbers are still there";
+  robbers.set_status(2);
+  EscortMgr::Inst().EscortMonsterState(robbers);
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::Qte));
+}
+
+TEST_F(GuildEscort, ARouteThatFollowsTheOldCartFollowsTheNewOne) {
+  const auto now = static_cast<uint32_t>(kWednesday);
+  MapFindCross& route = MapFindCross::Inst();
+  Store(Escort(kGrainCart, 5, now));
+  route.targetCid = 5;
+  Store(Escort(kGrainCart, 6, now));
+  EXPECT_EQ(route.targetCid, 6u);
+  route.targetCid = 99;
+  Store(Escort(kGrainCart, 7, now));
+  EXPECT_EQ(route.targetCid, 99u) << "a route to something else stays";
+}
+
+TEST_F(GuildEscort, AnEscortOpensAboveTheRowsYardLevel) {
+  Union_HallRsp hall;
+  hall.set_retcode(0);
+  for (const int level : {0, 1}) {
+    hall.mutable_mgr().set_escort_lev(level);
+    GuildData::Inst().UnionHallRsp(hall);
+    ConfigMgr::Inst().GuildescortEscort.Put({.convoyId = 1, .escortLevelLimit = 0});
+    EXPECT_EQ(EscortMgr::Inst().isOpenEscort(1), level > 0) << level;
+  }
+  EXPECT_FALSE(EscortMgr::Inst().isOpenEscort(12345));
+}
+
+// Only a cart of the player's own guild, within reach, brings the repair button.
+TEST_F(GuildEscort, TheRepairButtonIsForACartOfTheOwnGuildNearby) {
+  Union_SyncInfoRsp sync;
+  sync.set_union_id(1001);
+  sync.set_union_duty(5);
+  GuildData::Inst().UnionSyncInfoRsp(sync);
+  SandboxWorld& world = SandboxWorld::Of(server);
+  const auto stranger = world.AddMonster(480900002, world.PlayerPosition() + Vec3(2, 0, 0),
+                                         [](SandboxCreature& cart) { cart.guild = 2002; });
+  server.Settle();
+  player.Settle();
+  Store(Escort(kWagon, stranger->id, static_cast<uint32_t>(kWednesday)));
+  EXPECT_FALSE(EscortMgr::Inst().EscortRepair()) << "another guild's cart";
+
+  const auto ours = world.AddMonster(480900002, world.PlayerPosition() + Vec3(0, 0, 2),
+                                     [](SandboxCreature& cart) { cart.guild = 1001; });
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(EscortMgr::Inst().EscortRepair());
+  Current()->repaired = true;
+  EXPECT_FALSE(EscortMgr::Inst().EscortRepair()) << "once a run";
+  (void)ours;
 }
 
 TEST_F(GuildEscort, TheDaysCountLastsItsDayAndTheGuildsCountItsWeek) {
@@ -276,6 +361,8 @@ TEST_F(GuildEscortQte, TheRightOrderWinsOnceAndTheWindowClosesHalfASecondLater) 
   const Ref<EscortQteUI> game = Open(3, 10);
   ASSERT_TRUE(game);
   EXPECT_EQ(game->Order().Count(), 3);
+  EXPECT_EQ(game->showItemContainer->m_ItemDatas.Count(), 3);
+  EXPECT_EQ(game->clickItemContainer->m_ItemDatas.Count(), 3);
   EXPECT_EQ((std::set<int>(game->Order().begin(), game->Order().end())), (std::set<int>{0, 1, 2}));
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < i; ++j) EXPECT_FALSE(game->isOverlap(game->Buttons()[i]->pos, game->Buttons()[j]->pos));

@@ -515,7 +515,7 @@ void EscortMgr::EscortInfoNotify(const ProtoBuf::EscortNotifyInfo& reply) {
 }
 
 void EscortMgr::EscortAddUnionContribution(const ProtoBuf::EscortAddUnionContri& reply) {
-  GainTipsMgr::Inst().ShowGainTips(Utility::getMsgContentFromId(kMsgContribution) + " +" + ToText(reply.value()));
+  GainTipsMgr::Inst().ShowGainTips(Utility::getMsgContentFromId(kMsgContribution, " +" + ToText(reply.value())));
 }
 
 void EscortMgr::EscortMonsterState(const ProtoBuf::EscortRobberNotify& reply) {
