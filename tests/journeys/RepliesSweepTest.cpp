@@ -478,9 +478,10 @@ class RepliesSweep : public LoggingIn {
         }
       }
       if (IsGuildActivityReply(commands[i])) {
-        // The result counts down from its dungeon's end time, which a dungeon of no row does not have.
-        UICloudResult::Id = kCloudTrainDungeon;
         for (const WinID window : kGuildActivityWindows) {
+          // The result counts down from its dungeon's end time, which a dungeon of no row does not have; a fed
+          // result may have named one.
+          UICloudResult::Id = kCloudTrainDungeon;
           ShowWindow(window);
           Feed(commands[i]);
         }
@@ -700,6 +701,10 @@ class RepliesSweep : public LoggingIn {
   void ShowWindow(WinID id, const Ptr<IWinParam>& param = nullptr) {
     if (m_window && *m_window != id) player.Close(*m_window);
     m_window = id;
+    // The guild activities' replies open windows of their own, which would keep another pop-up from opening.
+    for (const WinID opened : kGuildActivityWindows) {
+      if (opened != id && UIMgr::Inst().GetWinShow(opened)) player.Close(opened);
+    }
     // The NPC window shows only while there is something to say.
     if (id == WinID::NPC) {
       const auto line = New<TaskMsg>();

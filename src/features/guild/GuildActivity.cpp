@@ -297,6 +297,8 @@ void GuildActivity::ActivityLostCityGetAwardsReq(uint32_t exchangeId, uint32_t o
 void GuildActivity::OnActivityLostCityTrack(const ActivityLostCityTrackNotify& reply) {
   if (!reply.has_track_info()) return;
   const int stage = static_cast<int>(reply.track_info().status()) - 1;
+  // A status below the first names no stage of the tracker.
+  if (stage < 0) return;
   MainTrackerMgr::Inst().InitTracker(static_cast<int>(TrackerType::LostCity), stage, nullptr, nullptr, nullptr, nullptr,
                                      TrackState::None, 0, 0);
 }

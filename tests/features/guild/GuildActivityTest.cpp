@@ -300,6 +300,10 @@ TEST_F(GuildActivities, TheLostCityTrackerTakesTheStageOfTheStatus) {
   activity.OnActivityLostCityTrack(track);
   EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(static_cast<int>(TrackerType::LostCity)), 2);
   MainTrackerMgr::Inst().RemoveTracker(static_cast<int>(TrackerType::LostCity));
+  // A status of no stage puts up nothing.
+  track.mutable_track_info().set_status(static_cast<LostCityTrackInfo::Status>(0));
+  activity.OnActivityLostCityTrack(track);
+  EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(static_cast<int>(TrackerType::LostCity)), -1);
 }
 
 TEST_F(GuildActivities, TheBoxIsTheFirstWhoseRangeHoldsTheLow32BitsOfTheGuildScore) {

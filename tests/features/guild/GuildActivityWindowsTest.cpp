@@ -153,6 +153,8 @@ ActivityLostCityInfoRsp Board(const std::string& self) {
     LostCityCharInfoProto& row = board.light_char_info().Emplace();
     row.set_rank(rank);
     row.set_char_name(name);
+    row.set_kill_score(10 * rank);
+    row.set_convoy_score(5 * rank);
     row.set_total_score(100 * rank);
   }
   return board;
@@ -645,6 +647,8 @@ TEST_F(LostCityDialog, TheEntriesFollowTheBattleAndTheRewardAndTheGradeFollowsTh
   EXPECT_THAT(Entries(dialog), ElementsAre("领取奖励", "兑换称谓", "积分榜"));
   EXPECT_FLOAT_EQ(dialog->LI->GetNode()->LocalPosition().y, -35);
   EXPECT_TRUE(dialog->Content1->IsShown());
+  EXPECT_FALSE(dialog->Content2->IsShown());
+  EXPECT_FALSE(dialog->Content3->IsShown());
   player.Tap("领取奖励");
   EXPECT_THAT(Entries(dialog), ElementsAre("确认领取"));
   EXPECT_FLOAT_EQ(dialog->LI->GetNode()->LocalPosition().y, -155);
@@ -674,6 +678,8 @@ TEST_F(LostCityDialog, TheEntriesFollowTheBattleAndTheRewardAndTheGradeFollowsTh
   player.Tap("兑换称谓");
   EXPECT_EQ(Entries(dialog).size(), 6u);
   EXPECT_FLOAT_EQ(dialog->LI->GetNode()->LocalPosition().y, 128);
+  EXPECT_TRUE(dialog->Content3->IsShown());
+  EXPECT_FALSE(dialog->Content1->IsShown());
   EXPECT_EQ(dialog->Content3->GetText(),
             "Aldric, your total score is 1800. The titles cost: the war god 10000, the king 6000, the guard 3000, the "
             "ranger 1500, the soldier 500.");
@@ -721,7 +727,12 @@ TEST_F(GuildActivityWindows, TheBoardShowsBothSidesMedalsAndThePlayersOwnRow) {
     EXPECT_FALSE(row->LNO->IsShown());
     EXPECT_EQ(row->HL->IsActiveSelf(), i == 1);
   }
-  EXPECT_EQ(board->LiL->CellAt<UIGuildBattleRankItem>(3)->LNO->GetText(), "4");
+  const auto fourth = board->LiL->CellAt<UIGuildBattleRankItem>(3);
+  EXPECT_EQ(fourth->LNO->GetText(), "4");
+  EXPECT_EQ(fourth->LName->GetText(), "Dora");
+  EXPECT_EQ(fourth->LKill->GetText(), "40");
+  EXPECT_EQ(fourth->LFlag->GetText(), "20");
+  EXPECT_EQ(fourth->LScore->GetText(), "400");
   EXPECT_FALSE(board->LiL->CellAt<UIGuildBattleRankItem>(3)->IMGNO->IsActiveSelf());
   EXPECT_TRUE(board->LiL->CellAt<UIGuildBattleRankItem>(4)->LNO->IsShown());
   player.Tap("?");
