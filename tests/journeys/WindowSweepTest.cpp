@@ -31,8 +31,12 @@ TEST(Sweep, WindowClassesAllHaveTemplates) {
   List<Ptr<Template>> templates;
   List<Ref<IWin>> placed;
   // These hold the windows that have no id.
-  List<std::string> paths = {"UI/Start", "UI/Prefab/SubPackageUI", "UI/Prefab/Bag/BatchSell",
-                             "UI/Prefab/Bag/BettleEquip", "UI/Prefab/AttributePoints/UIAttributePoints"};
+  List<std::string> paths = {"UI/Start",
+                             "UI/Prefab/SubPackageUI",
+                             "UI/Prefab/Bag/BatchSell",
+                             "UI/Prefab/Bag/BettleEquip",
+                             "UI/Prefab/AttributePoints/UIAttributePoints",
+                             "UI/Prefab/Guild/GuildShop"};
   for (const WinID id : WindowsWithTemplates()) paths.Add(std::string(WindowTable::PathOf(id)));
   for (const std::string& path : paths) {
     const Ref<Node> root = templates.Add(Assets::Load<Template>(path))->Root();
