@@ -30,6 +30,7 @@ struct SandboxGuildRoster {
   std::string name;
   int icon = 0;
   int level = 1;
+  uint32_t camp = 0;
   std::string leader;
   List<Mate> members;
 

@@ -21,7 +21,6 @@
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxGuildOfRole.h"
 #include "sandbox/server/SandboxGuildRoster.h"
-#include "sandbox/server/SandboxGuildView.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
@@ -1195,7 +1194,8 @@ SandboxGuildRoster RosterOf(SandboxServer& server, const SandboxGuild& guild) {
   roster.name = guild.name;
   roster.icon = guild.icon;
   roster.level = guild.level;
-  roster.leader = guild.Leader().name;
+  roster.camp = guild.camp;
+  roster.leader = guild.members.IsEmpty() ? std::string() : guild.Leader().name;
   for (const GuildMember& member : guild.members) {
     roster.members.Add({.cid = member.cid,
                         .name = member.name,
@@ -1210,36 +1210,6 @@ SandboxGuildRoster RosterOf(SandboxServer& server, const SandboxGuild& guild) {
 }
 
 }  // namespace
-
-namespace {
-
-SandboxGuildView ViewOf(const SandboxGuild& guild) {
-  SandboxGuildView view{.id = guild.id,
-                        .name = guild.name,
-                        .icon = guild.icon,
-                        .level = guild.level,
-                        .camp = guild.camp,
-                        .leader = guild.members.IsEmpty() ? std::string() : guild.Leader().name};
-  for (const GuildMember& member : guild.members) {
-    view.fight += member.fight;
-    view.members.Add({member.cid, member.name, member.level});
-  }
-  return view;
-}
-
-}  // namespace
-
-List<SandboxGuildView> SandboxGuildView::All(SandboxServer& server) {
-  List<SandboxGuildView> views;
-  for (const SandboxGuild& guild : SandboxGuilds::Of(server).guilds) views.Add(ViewOf(guild));
-  return views;
-}
-
-std::optional<SandboxGuildView> SandboxGuildView::OfRole(SandboxServer& server) {
-  const SandboxGuild* guild = SandboxGuilds::Of(server).OfMember(RoleId(server));
-  if (!guild) return std::nullopt;
-  return ViewOf(*guild);
-}
 
 uint32_t SandboxGuildRoster::Fight() const {
   uint32_t total = 0;

@@ -22,7 +22,7 @@
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxActivities.h"
 #include "sandbox/server/SandboxGuildActivities.h"
-#include "sandbox/server/SandboxGuildView.h"
+#include "sandbox/server/SandboxGuildRoster.h"
 #include "sandbox/server/SandboxInstances.h"
 #include "sandbox/server/SandboxServer.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -94,8 +94,8 @@ void Push(SandboxServer& server, const T& message) {
 
 // --- The lost city.
 
-std::optional<SandboxGuildView> Enemy(SandboxServer& server, const SandboxGuildView& own) {
-  for (const SandboxGuildView& guild : SandboxGuildView::All(server)) {
+std::optional<SandboxGuildRoster> Enemy(SandboxServer& server, const SandboxGuildRoster& own) {
+  for (const SandboxGuildRoster& guild : SandboxGuildRoster::All(server)) {
     if (guild.id != own.id && guild.camp != own.camp && !guild.members.IsEmpty()) return guild;
   }
   return std::nullopt;
@@ -163,7 +163,7 @@ void BattleTurn(SandboxServer& server, int visit, int turn) {
 
 void BeginBattle(SandboxServer& server) {
   LostCityBattle& battle = server.State<LostCityBattle>();
-  const auto own = SandboxGuildView::OfRole(server);
+  const auto own = SandboxGuildRoster::OfPlayingRole(server);
   const uint32_t camp = RoleCamp(server);
   if (!own || (camp != kLightCamp && camp != kDarkCamp)) return;
   const auto enemy = Enemy(server, *own);
@@ -199,9 +199,9 @@ void EndBattle(SandboxServer& server) {
 }
 
 // A member's line of the score board, ranked by the order given.
-void AddPlayers(const SandboxGuildView& guild, uint64_t self, uint32_t ownScore, List<LostCityCharInfoProto>& rows) {
+void AddPlayers(const SandboxGuildRoster& guild, uint64_t self, uint32_t ownScore, List<LostCityCharInfoProto>& rows) {
   uint32_t rank = 0;
-  for (const SandboxGuildView::Member& member : guild.members) {
+  for (const SandboxGuildRoster::Mate& member : guild.members) {
     LostCityCharInfoProto& row = rows.Emplace();
     row.set_rank(++rank);
     row.set_char_name(member.name);
@@ -212,13 +212,13 @@ void AddPlayers(const SandboxGuildView& guild, uint64_t self, uint32_t ownScore,
   }
 }
 
-void FillSide(const SandboxGuildView& guild, uint32_t score, LostCityUnionInfoProto& side) {
+void FillSide(const SandboxGuildRoster& guild, uint32_t score, LostCityUnionInfoProto& side) {
   side.set_union_name(guild.name);
   side.set_leader_name(guild.leader);
   side.set_union_lv(static_cast<uint32_t>(guild.level));
   side.set_union_mem(static_cast<uint32_t>(guild.members.Count()));
   side.set_score(score);
-  side.set_fight(guild.fight);
+  side.set_fight(guild.Fight());
   side.set_icon_id(static_cast<uint32_t>(guild.icon));
 }
 
@@ -250,7 +250,7 @@ ANSWER(ActivityLostCityInfoReq) {
   const LostCityBattle& battle = server.State<LostCityBattle>();
   const uint64_t self = Role(server).info.playerId();
   const uint32_t camp = RoleCamp(server);
-  for (const SandboxGuildView& guild : SandboxGuildView::All(server)) {
+  for (const SandboxGuildRoster& guild : SandboxGuildRoster::All(server)) {
     const bool light = guild.id == battle.light && battle.light != 0;
     const bool dark = guild.id == battle.dark && battle.dark != 0;
     if (!light && !dark) continue;
@@ -356,12 +356,13 @@ GM_VERB(guildspirit, "kind: a guild spirit comes to the role; kind 1 asks a ques
 
 List<UnionScoreRankProto> GuildRanks(SandboxServer& server) {
   const auto& scores = server.State<SandboxGuildCloudScores>().byGuild;
-  List<SandboxGuildView> guilds = SandboxGuildView::All(server);
-  guilds.RemoveIf([&](const SandboxGuildView& guild) { return !scores.contains(guild.id); });
-  guilds.Sort([&](const SandboxGuildView& a, const SandboxGuildView& b) { return scores.at(a.id) > scores.at(b.id); });
+  List<SandboxGuildRoster> guilds = SandboxGuildRoster::All(server);
+  guilds.RemoveIf([&](const SandboxGuildRoster& guild) { return !scores.contains(guild.id); });
+  guilds.Sort(
+      [&](const SandboxGuildRoster& a, const SandboxGuildRoster& b) { return scores.at(a.id) > scores.at(b.id); });
   List<UnionScoreRankProto> rows;
   int rank = 0;
-  for (const SandboxGuildView& guild : guilds) {
+  for (const SandboxGuildRoster& guild : guilds) {
     UnionScoreRankProto& row = rows.Emplace();
     row.set_name(guild.name);
     row.set_lev(guild.level);
@@ -377,7 +378,7 @@ ANSWER(Union_UnionScoreRankReq) {
   reply.set_retcode(0);
   const List<UnionScoreRankProto> rows = GuildRanks(server);
   for (const UnionScoreRankProto& row : rows) reply.mutable_union_rank().rank().Add(row);
-  if (const auto own = SandboxGuildView::OfRole(server)) {
+  if (const auto own = SandboxGuildRoster::OfPlayingRole(server)) {
     const auto& scores = server.State<SandboxGuildCloudScores>().byGuild;
     const auto found = scores.find(own->id);
     reply.set_self_union_score(found == scores.end() ? 0 : found->second);
@@ -391,7 +392,7 @@ ANSWER(Union_CharScoreRankReq) {
   Union_CharScoreRankRsp reply;
   reply.set_retcode(0);
   const SandboxGuildActivityRole& own = Own(server);
-  const auto guild = SandboxGuildView::OfRole(server);
+  const auto guild = SandboxGuildRoster::OfPlayingRole(server);
   if (guild && own.cloudScore > 0) {
     UnionCharScoreRankProto& row = reply.mutable_all_rank().rank().Emplace();
     row.set_name(Role(server).info.playername());
@@ -410,7 +411,7 @@ ANSWER(Union_CharScoreRankReq) {
 ANSWER(Union_FetchScoreRewardReq) {
   Union_FetchScoreRewardRsp reply;
   SandboxGuildActivityRole& own = Own(server);
-  const auto guild = SandboxGuildView::OfRole(server);
+  const auto guild = SandboxGuildRoster::OfPlayingRole(server);
   const auto& scores = server.State<SandboxGuildCloudScores>().byGuild;
   const uint64_t guildScore = guild && scores.contains(guild->id) ? scores.at(guild->id) : 0;
   const auto top = ConfigMgr::GetGuildDungeonboxCfg(static_cast<int>(kTopBox));
@@ -429,13 +430,14 @@ ANSWER(Union_FetchScoreRewardReq) {
 }
 
 AFTER(EnterActivityReq) {
-  if (request.activityId() != kCloudTrain || !ActivityOpen(kCloudTrain) || !SandboxGuildView::OfRole(server)) return;
+  if (request.activityId() != kCloudTrain || !ActivityOpen(kCloudTrain) || !SandboxGuildRoster::OfPlayingRole(server))
+    return;
   SandboxInstances::Of(server).Enter(server, kCloudDungeon, 0);
 }
 
 GM_VERB(cloudscore, "score: the role's guild has that cloud train score in this opening") {
   const auto score = ParseUInt(args.GetOr(0));
-  const auto guild = SandboxGuildView::OfRole(server);
+  const auto guild = SandboxGuildRoster::OfPlayingRole(server);
   if (!score || !guild) return static_cast<uint32_t>(ERetCode::RET_GM_PRAMA_COUNT_ERROR);
   server.State<SandboxGuildCloudScores>().byGuild[guild->id] = *score;
   return 0;
@@ -446,7 +448,7 @@ GM_VERB(cloudscore, "score: the role's guild has that cloud train score in this 
 void SandboxGuildActivities::CloudRunScored(SandboxServer& server, int score) {
   if (!IsPlaying(server) || score <= 0) return;
   Own(server).cloudScore += score;
-  if (const auto guild = SandboxGuildView::OfRole(server)) {
+  if (const auto guild = SandboxGuildRoster::OfPlayingRole(server)) {
     server.State<SandboxGuildCloudScores>().byGuild[guild->id] += static_cast<uint64_t>(score);
   }
 }
