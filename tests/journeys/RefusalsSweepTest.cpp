@@ -45,7 +45,13 @@ constexpr ServerToClientCmd kLeftOut[] = {
     ServerToClientCmd::LOGIC_TO_CLIENT_DUPLICATE_RESULT, ServerToClientCmd::LOGIC_TO_CLIENT_DUPLICATE_ENTER_AREA,
     // The camp leader's duel result carries the duel's outcome as well, and the gods' blessings are taken whatever
     // their code.
-    ServerToClientCmd::LOGIC_TO_CLIENT_ARENA_CAMP_RESULT, ServerToClientCmd::SERVER_TO_CLIENT_CAMP_PRAY_INFO};
+    ServerToClientCmd::LOGIC_TO_CLIENT_ARENA_CAMP_RESULT, ServerToClientCmd::SERVER_TO_CLIENT_CAMP_PRAY_INFO,
+    // The guild's score rankings, the lost city's ranking and the war's situation do not read their code; a base's
+    // repair tells its cooldown before its code.
+    ServerToClientCmd::CENTER_TO_CLIENT_UNION_SCORE_RANK, ServerToClientCmd::CENTER_TO_CLIENT_UNION_CHAR_SCORE_RANK,
+    ServerToClientCmd::CENTER_TO_CLIENT_ACTIVITY_LOST_CITY_INFO,
+    ServerToClientCmd::LOGIC_TO_CLIENT_ACTIVITY_UNION_WAR_INFO,
+    ServerToClientCmd::LOGIC_TO_CLIENT_ACTIVITY_UNION_WAR_REPAIRE_BASE};
 // A refused plane is only logged, a refused friend application of the player's own is dropped, and a refused start
 // of an arena fight only leaves the fight unstarted. The auction's replies go to its open views whatever their code,
 // and only those show it. The answer to a team invitation carries the invitee's choice, not a code, and only a
@@ -70,7 +76,13 @@ constexpr ServerToClientCmd kSilent[] = {
     // A dig's notice tells only an interrupted or a refused dig; the compass's ready notice is not read at all; a
     // refused activity info keeps the last one.
     ServerToClientCmd::SERVER_TO_CLIENT_TREASURE_NOTICE, ServerToClientCmd::LOGIC_TO_CLIENT_PANDOS_READY_SEND,
-    ServerToClientCmd::CENTER_TO_CLIENT_ACTIVITY_INFO};
+    ServerToClientCmd::CENTER_TO_CLIENT_ACTIVITY_INFO,
+    // A refused formula and the gathering's quick-time answer change nothing, unsaid; so do the escort's refused
+    // replies, and a lost city's award state that the player did not claim.
+    ServerToClientCmd::SERVER_TO_CLIENT_DEPUTY_ACTIVE_FORMULA, ServerToClientCmd::SERVER_TO_CLIENT_COLLECT_QTE,
+    ServerToClientCmd::SERVER_TO_CLIENT_ESCORT_QTE_OPERATE, ServerToClientCmd::SERVER_TO_CLIENT_ESCORT_GET_INFO,
+    ServerToClientCmd::SERVER_TO_CLIENT_ESCORT_GET_CHAR_INFO,
+    ServerToClientCmd::CENTER_TO_CLIENT_ACTIVITY_LOST_CITY_AWARDS};
 // A failed search says so in a message of its own.
 constexpr std::pair<ServerToClientCmd, int> kOwnMessages[] = {
     {ServerToClientCmd::CENTER_TO_CLIENT_SEARCH_USER, 100192}};
@@ -91,7 +103,9 @@ constexpr std::pair<ServerToClientCmd, enumGameEvent> kAnnounced[] = {
     {ServerToClientCmd::CENTER_TO_CLIENT_SEARCH_USER, enumGameEvent::UI_SocialDataRefresh_Event},
     {ServerToClientCmd::LOGIC_TO_CLIENT_CHATMSGREQ, enumGameEvent::UI_ChatRefresh},
     // The team's query settles whether there is a team whatever its answer, and says so.
-    {ServerToClientCmd::CENTER_TO_CLIENT_QUERY_TEAM_INFO, enumGameEvent::UI_Team_Event}};
+    {ServerToClientCmd::CENTER_TO_CLIENT_QUERY_TEAM_INFO, enumGameEvent::UI_Team_Event},
+    // A refused practice carries the practice's state as the server holds it, and the panels redraw from it.
+    {ServerToClientCmd::SERVER_TO_CLIENT_DEPUTY_FIGHT_UPGRADE, enumGameEvent::MakeSkillUpgrade}};
 // A refused reservation asks for the reservations' state again.
 constexpr std::pair<ServerToClientCmd, std::string_view> kAsksAgain[] = {
     {ServerToClientCmd::LOGIC_TO_CLIENT_ORDER_ACT_RSP, " CLIENT_TO_LOGIC_GET_ORDER_ACT_INFO"},

@@ -44,8 +44,8 @@ TEST(Codec, EveryMessageAgreesWithTheReferenceInBothDirections) {
       EXPECT_THAT(error.what(), HasSubstr("0 is not a constant"));
     }
   }
-  EXPECT_EQ(AllMessageTypes().size(), 1730u);
-  EXPECT_EQ(fields, 4803);
+  EXPECT_EQ(AllMessageTypes().size(), 1733u);
+  EXPECT_EQ(fields, 4827);
 }
 
 TEST(Codec, NumbersAreWrittenWhenRequiredOrNotAtTheirDefault) {

@@ -187,7 +187,7 @@ void ActivityMgr::CampNumNotify(const ProtoBuf::Duplicate_NotifyCampNumRsp& noti
 }
 
 void ActivityMgr::ShowWindow(WinID id, const Ptr<IWinParam>& param) {
-  if (id == WinID::PlagueActivity || id == WinID::WorldBoss) {
+  if (id == WinID::PlagueActivity || id == WinID::PlagueResult || id == WinID::WorldBoss) {
     ShowEventWindow(id, param);
     return;
   }

@@ -770,7 +770,7 @@ void InstanceMgr::InstanceResultRetn(const Duplicate_ResultRsp& reply) {
     if (reply.win_camp() != 0) {
       const auto param = New<PlagueWinResult>();
       param->campID = reply.win_camp();
-      UIMgr::Inst().Open(WinID::PlagueResult, param);
+      ActivityMgr::Inst().ShowWindow(WinID::PlagueResult, param);
     } else {
       Raise(InstanceRetnType::InstanceResult);
     }

@@ -246,11 +246,13 @@ TEST_F(MallPanel, APurchaseRedrawsTheListInPlace) {
   EXPECT_EQ(player.Alert(), "Bought.");
 }
 
-// The top-up page is not open yet, and the button says so.
+// The top-up button opens the purchase window.
 TEST_F(MallPanel, TheTopUpButtonAnswers) {
   Pick("Town Crier's Horn");
   player.Tap("Top up");
-  EXPECT_THAT(player.Alert(), HasSubstr("not open yet"));
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::Purchase));
+  EXPECT_EQ(player.Alert(), "");
 }
 
 TEST_F(MallPanel, TheGiftButtonIsGreyForOffersInBoundDiamonds) {

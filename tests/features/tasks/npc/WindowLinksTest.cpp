@@ -19,6 +19,7 @@
 #include "protocol/Arena.h"
 #include "protocol/Camp.h"
 #include "protocol/Combat.h"
+#include "protocol/GuildAffairs.h"
 #include "protocol/GuildWar.h"
 #include "protocol/Missions.h"
 #include "protocol/Progress.h"
@@ -100,10 +101,10 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {114, nothing},
       {116, {Does::Asks, {}}},
       {117, {Does::Says, "Join a camp first."}},
-      {119, pending},
-      {120, locked},
+      {119, opens("GuildCoffers")},
+      {120, noUnion},
       {121, opens("CampShop")},
-      {122, pending},
+      {122, {Does::Asks, {}}},
       {125, {Does::Asks, {}}},
       {126, nothing},
       {127, {Does::Nothing, {}}},
@@ -137,8 +138,8 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {159, opens("Social")},
       {160, opens("Task")},
       {161, opens("Instance")},
-      {162, pending},
-      {163, pending},
+      {162, nothing},  // no guild activity stands at the NPC
+      {163, nothing},
       {164, nothing},
       {165, {Does::Says, "camp"}},
       {170, pending},
@@ -171,7 +172,7 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {201, pending},
       {202, pending},
       {203, pending},
-      {204, pending},
+      {204, opens("Purchase")},
       {207, nothing},
       {208, opens("Surface")},
       {209, opens("CampShop")},
@@ -200,13 +201,13 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {233, noUnion},
       {234, noUnion},
       {235, noUnion},
-      {236, pending},
-      {237, pending},
+      {236, opens("GuildCombatSignup")},
+      {237, opens("GuildCombatEnter")},
       {238, {Does::Says, "circle sleeps"}},
       {239, opens("SingleChallenge")},
       {240, opens("Equip")},
-      {241, locked},
-      {302, pending},
+      {241, noUnion},
+      {302, nothing},  // no war is under way
       {303, {Does::Asks, {}}},
       {304, {Does::Asks, {}}},
   };
@@ -227,6 +228,7 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {229, EmblemInfoReq::kRequest},
       {230, EmblemInfoReq::kRequest},
       {231, EmblemInfoReq::kRequest},
+      {122, Union_UnionScoreRankReq::kRequest},
   };
 
   for (const auto& [id, expected] : table) {
