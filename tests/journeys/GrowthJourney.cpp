@@ -32,6 +32,7 @@ namespace {
 using enum PlayerAttr;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr uint32_t kResetScroll = 180104035;
 constexpr Color kRising = Color::FromBytes(78, 255, 203, 255);
@@ -150,14 +151,14 @@ JOURNEY(GrowthTrip, ADeathInTheOpenBlinksTheAdviceAndTheGuideLeadsOn) {
   player.Tap("Advice");
   ASSERT_TRUE(player.Shows(WinID::StrengthenOnRelive));
   EXPECT_THAT(player.Texts(WinID::StrengthenOnRelive), Contains("Slain by Grey Wolf. These would make you stronger:"));
-  player.Tap("Attribute points");
-  auto window = [] {
-    const auto bag = UIMgr::Inst().GetWin<BagUI>(WinID::Bag);
-    return bag ? bag->GetNode()->GetComponentInChildren<AttributePointsUI>() : nullptr;
-  };
-  Await("the point window", [&] { return window() && window()->GetNode()->IsActiveInHierarchy(); });
+  // A new role lags alike in the godship, refining, gems, the guild's totems and its points: the first four by area
+  // are shown, and each leads to its own page.
+  EXPECT_THAT(player.Texts(WinID::StrengthenOnRelive), Contains("Guild totems"));
+  EXPECT_THAT(player.Texts(WinID::StrengthenOnRelive), Not(Contains("Attribute points")));
+  player.Tap("Refining");
+  Await("the refining page", [&] { return player.Shows(WinID::Equip); });
   Photograph("journey-growth-advice");
-  player.Close(WinID::Bag);
+  player.Close(WinID::Equip);
   player.Close(WinID::StrengthenOnRelive);
 
   player.Tap("Strengthen");

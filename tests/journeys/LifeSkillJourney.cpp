@@ -170,6 +170,8 @@ class PracticeTrip : public LifeSkillTrip {
  protected:
   PracticeTrip() {
     Gm("guildlead", {"Riverwatch"});
+    // The college's practice opens at the level at which a role may join a guild.
+    world.SetPlayerAttribute(PlayerAttr::P_LEVEL, 10);
     const auto page = New<WinBagParam>();
     page->m_Type = WinBagParam::ModuleType::SillUp;
     player.Open(WinID::Bag, page);
@@ -231,9 +233,9 @@ JOURNEY(PracticeTrip, LifeSkillPracticeTrainsItsPagesWithTheirRefusalsAndTheShor
   EXPECT_EQ(Practice()->CurrentType(), 2);
   EXPECT_EQ(Text(common, "Fields/Levels/Level"), "Lv 1");
   EXPECT_EQ(Text(Button(1)->GetNode(), "Level"), "Lv 1");
-  // The next level asks for a player of level 2.
+  // The next level asks for a player of level 11.
   Act("Upgrade");
-  EXPECT_THAT(player.Alert(), HasSubstr("Your level allows level 1; the next level needs a player of level 2."));
+  EXPECT_THAT(player.Alert(), HasSubstr("Your level allows level 1; the next level needs a player of level 11."));
   EXPECT_EQ(server.Unexpected<Deputy_FightUpgradeReq>(), 0);
 
   // The high page: the practice of a warrior, the tonic short in red, and three trainings paid in gold.

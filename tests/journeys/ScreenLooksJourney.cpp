@@ -3,9 +3,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/text/TextMesh.h"
+#include "features/guides/PlotAnimation.h"
 #include "features/settings/SettingData.h"
 #include "protocol/Attributes.h"
 #include "protocol/Instances.h"
+#include "sandbox/server/SandboxPlots.h"
 #include "tests/support/Journey.h"
 #include "tests/support/MapTest.h"
 #include "tests/support/Pictures.h"
@@ -42,6 +44,8 @@ bool IsGateBuilt() { return BlockMgr::Inst().FindBlock(kFieldGate)->Gates().Coun
 class ScreenLooks : public MapTest {
  protected:
   ScreenLooks() {
+    // The pictures are of the field itself: its arrival flight is taken as seen, as it is for a role that has been.
+    PlotAnimation::Inst().AnalysisPlot(SandboxPlots::SeenOnce());
     Enter(kField);
     SettingData::Inst().sceneQuality = 3;  // Every screen effect may show.
     EXPECT_TRUE(RunUntil(IsGateBuilt));

@@ -367,8 +367,9 @@ TEST_F(Activities, TheWindowShowsTheDaysDeedsTheBoxesAndTheCalendar) {
               IsSupersetOf({"Noon Watch", "In progress", "Lantern Parade", "12:30", "Over for today"}));
   player.Shot("activity-timed");
 
+  // Each day lists its activities by starting time, with the hours they run; the later ones lie below the fold.
   player.Tap("Calendar");
-  EXPECT_THAT(player.Texts(WinID::Activity), IsSupersetOf({"Monday", "Sunday", "Noon Watch", "12:30-13:00"}));
+  EXPECT_THAT(player.Texts(WinID::Activity), IsSupersetOf({"Monday", "Sunday", "Noon Watch", "11:45-12:45"}));
   player.Shot("activity-calendar");
 }
 

@@ -397,7 +397,10 @@ TEST_F(LifeSkills, ThePracticeButtonsOfAPageSuitTheProfession) {
   EXPECT_EQ(skills.GetMagicLevel(), 0);
   EXPECT_EQ(skills.GetFightMaxLevel(kMight), 2);
   EXPECT_EQ(skills.GetFightMaxLevel(99), 0);
+  // The first level waits for a role old enough to join a guild.
   me->SetAttr(PlayerAttr::P_LEVEL, 1);
+  EXPECT_EQ(skills.GetFightMaxLevelByPlayerLevel(kMight), 0);
+  me->SetAttr(PlayerAttr::P_LEVEL, 10);
   EXPECT_EQ(skills.GetFightMaxLevelByPlayerLevel(kMight), 1);
   // The make buttons name the skill, or in the refinement its lore.
   EXPECT_EQ(skills.GetButtonItemInfo(0).First()->name, "Smithing");

@@ -184,9 +184,10 @@ TEST_F(PracticePanels, TheShortcutGoesAtOnceAsksFirstOrRefuses) {
 TEST_F(PracticePanels, TheHighPageRefusesWithoutARecordAndBelowThePlayersLevel) {
   const auto window = OpenPage(2);
   ASSERT_TRUE(window);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 10);
   Set(kKeenEdge, 2, 1, 0);
   player.Tap("Train");
-  EXPECT_THAT(player.Alert(), HasSubstr("Your level allows level 1; the next level needs a player of level 2."));
+  EXPECT_THAT(player.Alert(), HasSubstr("Your level allows level 1; the next level needs a player of level 11."));
   EXPECT_EQ(server.Unexpected<Deputy_FightUpgradeReq>(), 0);
   skills.GuildRefineInfos().Clear();
   player.Tap("Train");
