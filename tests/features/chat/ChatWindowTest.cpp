@@ -11,6 +11,7 @@
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
+#include "features/chat/windows/ChatItemData.h"
 #include "features/team/UITeamMgr.h"
 #include "login/LoginMgr.h"
 #include "login/RoleData.h"
@@ -199,6 +200,52 @@ TEST_F(ChatWindow, APositionLinkLeadsThereOnlyFromAPlayersLine) {
       EXPECT_GT(std::abs(MapFindCross::Inst().targetPoint.x - 30), 1) << "no way to the mill";
     } else {
       EXPECT_NEAR(MapFindCross::Inst().targetPoint.x, 52, 1) << "on the way to the well";
+    }
+  }
+}
+
+// In a channel of its own a line shows in one panel only: the server's notice in the system panel, another's on the
+// left with his name, the player's own on the right.
+TEST_F(ChatWindow, EachLineShowsInThePanelOfItsSender) {
+  GCSystemChatMsgNotify notice;
+  notice.set_chatType(CHAT_TYPE::CHAR_TYPE_BACKEND_RUMOR);
+  notice.set_content("The ferry sails at dusk");
+  notice.set_rumorCount(1);
+  server.Push(notice);
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        return chat.SystemLibrary()->mList.Exists(
+            [](const Ptr<ChatItem>& line) { return line->text == "The ferry sails at dusk"; });
+      },
+      30));
+  const auto line = New<ChatItem>();
+  line->channelType = ChannelType::World;
+  line->name = "Ada Brook";
+  line->actorID = line->senderID = 500001;
+  line->text = "Well met, stranger";
+  chat.AddChatByOtherFunction(line);
+  const struct {
+    const char* tab;
+    const char* text;
+    const char* panel;
+  } cases[] = {
+      {"System", "The ferry sails at dusk", "System"},
+      {"World", "Well met, stranger", "Left"},
+      {"World", "Fresh bread at the bakery", "Right"},
+  };
+  for (const auto& c : cases) {
+    player.Tap(c.tab);
+    if (c.panel == std::string("Right")) Send(c.text);
+    player.Settle();
+    Ref<ChatItemData> cell;
+    for (const Ref<ChatItemData>& each :
+         player.Window<IWin>(WinID::Chat)->GetNode()->GetComponentsInChildren<ChatItemData>()) {
+      if (each->GetNode()->IsActiveInHierarchy() && each->Item() && each->Item()->text == c.text) cell = each;
+    }
+    ASSERT_TRUE(cell) << c.text << testing::PrintToString(player.Texts());
+    for (const char* panel : {"Left", "Right", "System"}) {
+      EXPECT_EQ(cell->GetNode()->FindChild(panel)->IsActiveInHierarchy(), panel == std::string(c.panel))
+          << c.text << " in " << panel;
     }
   }
 }
