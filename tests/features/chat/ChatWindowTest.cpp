@@ -7,6 +7,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Clock.h"
 #include "engine/toolkit/controls/TextInput.h"
+#include "features/bag/BagItem.h"
 #include "features/camp/CampMgr.h"
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
@@ -17,6 +18,8 @@
 #include "login/RoleData.h"
 #include "protocol/Attributes.h"
 #include "protocol/Chat.h"
+#include "protocol/Records.h"
+#include "sandbox/server/SandboxBag.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
@@ -160,6 +163,24 @@ TEST_F(ChatWindow, ThePlusOpensTheExtensionsForTheChatsInput) {
   ASSERT_EQ(emoji.Count(), 40);
   player.Tap(emoji[2]->GetNode());
   EXPECT_EQ(Input(), "&003");
+
+  // An item picked there goes out as its link, under its bracketed name.
+  ItemProtoInfo horns;
+  horns.set_item_id(180109004);
+  horns.set_item_num(1);
+  SandboxBag::Of(server).Gain(server, horns);
+  RunFrames(3);
+  player.Tap("Items");
+  const List<Ref<BaseItem>> items = player.Find("ItemsPage")->GetComponentInChildren<ListItemContainer>()->GetAllShow();
+  ASSERT_FALSE(items.IsEmpty());
+  const Ptr<BagItem> item = items.First()->Data<BagItem>();
+  player.Tap(items.First()->GetNode());
+  const std::string name = "【" + item->name() + "】";
+  EXPECT_EQ(Input(), "&003" + name);
+  player.Tap("Send");
+  const std::string sent = server.Expect<CGChatMsgReq>().chatContent()[0].describes();
+  EXPECT_THAT(sent, HasSubstr("/eve/ul"));
+  EXPECT_THAT(sent, HasSubstr(name + "[-]/ule"));
 }
 
 // Lines that other features send for the player keep the channel's cooldown as his own do.
