@@ -181,6 +181,17 @@ TEST_F(ChatWindow, ThePlusOpensTheExtensionsForTheChatsInput) {
   const std::string sent = server.Expect<CGChatMsgReq>().chatContent()[0].describes();
   EXPECT_THAT(sent, HasSubstr("/eve/ul"));
   EXPECT_THAT(sent, HasSubstr(name + "[-]/ule"));
+
+  // A command typed over a draft with a link takes the link with it: the plain line after it is kept in the history,
+  // which keeps no line with links.
+  player.Tap("Bottom/Extend").Tap("Items");
+  player.Tap(player.Find("ItemsPage")->GetComponentInChildren<ListItemContainer>()->GetAllShow().First()->GetNode());
+  ASSERT_EQ(Input(), name);
+  Send("@additem,180109004,1");
+  LetTimePass(11);
+  Send("Plain words");
+  server.Expect<CGChatMsgReq>();
+  EXPECT_EQ(LastInput(0), "Plain words");
 }
 
 // Lines that other features send for the player keep the channel's cooldown as his own do.
