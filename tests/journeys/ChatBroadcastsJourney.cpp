@@ -118,6 +118,9 @@ JOURNEY(Overlays, ChatFireworkFromItsTips) {
   ASSERT_TRUE(player.Shows(WinID::FireworkInput));
   player.Tap("Set off");
   EXPECT_THAT(player.Alert(), HasSubstr("Write something"));
+  // A hundred characters are already one too many, and typing them says so.
+  player.Type("m_inputTxt", std::string(100, 'a'));
+  EXPECT_THAT(player.Alert(), HasSubstr("too long"));
   player.Type("m_inputTxt", "Happy harvest");
   player.Shot("firework-input");
   player.Tap("Set off");

@@ -60,6 +60,12 @@ JOURNEY(Talking, ChatVoiceRecordedSentReceivedAndPlayed) {
   EXPECT_EQ(mine->senderID, GameData::playerProperty()->id);
   EXPECT_EQ(mine->name, GameData::playerProperty()->name) << "the message carries who spoke it";
   EXPECT_GE(mine->duration, 1);
+  // The hold ends with the record: short taps after it move the channel on, and record nothing.
+  TapAt(Button());
+  EXPECT_EQ(ChatMgr::Inst().VoiceType(), ChannelType::Current);
+  TapAt(Button());
+  EXPECT_EQ(ChatMgr::Inst().VoiceType(), ChannelType::World);
+  EXPECT_EQ(Voices().Count(), 1);
 
   // Sliding off before letting go cancels; the World channel's cooldown has passed by then.
   LetTimePass(11);

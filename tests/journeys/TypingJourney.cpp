@@ -143,7 +143,11 @@ JOURNEY(InWorld, ChatRowsHoldTheirLines) {
     LetTimePass(0.3f);
   };
   say("Hello there, and welcome.");
-  player.Type("Input", "Hello all, new here! I have come a long way to see the vale.").Tap("Send");
+  // The player's own line comes back with its measured size, several rows high: its row takes that size.
+  player
+      .Type("Input",
+            "Hello all, new here! I came a long way to see the vale, by the coast road and the old ford, to stay.")
+      .Tap("Send");
   server.Settle();
   LetTimePass(0.3f);
   say("Good to see a new face in town, and a good day to you as well.");

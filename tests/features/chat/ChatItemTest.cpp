@@ -90,6 +90,8 @@ TEST_F(ChatLines, TheBubbleOverAPlayerLosesTheFirstLinksMarkup) {
 
   EXPECT_EQ(ChatItem::ClearRichText("/ev", "/eve", "/ev1/eve"), "/ev1/eve") << "nothing on either side";
   EXPECT_EQ(ChatItem::ClearRichText("/ev", "/eve", "ab"), "ab");
+  EXPECT_EQ(ChatItem::ClearRichText("/ev", "/eve", "/ev1/eveSword"), "Sword") << "nothing before";
+  EXPECT_EQ(ChatItem::ClearRichText("/ev", "/eve", "Sword/ev1/eve"), "Sword") << "nothing after";
   EXPECT_EQ(ChatItem::ClearRichText("<", ">", "a<b>c"), "ac");
 }
 

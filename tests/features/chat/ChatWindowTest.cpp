@@ -7,15 +7,19 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Clock.h"
 #include "engine/toolkit/controls/TextInput.h"
+#include "features/bag/BagItem.h"
 #include "features/camp/CampMgr.h"
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
+#include "features/chat/windows/ChatItemData.h"
 #include "features/team/UITeamMgr.h"
 #include "login/LoginMgr.h"
 #include "login/RoleData.h"
 #include "protocol/Attributes.h"
 #include "protocol/Chat.h"
+#include "protocol/Records.h"
+#include "sandbox/server/SandboxBag.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
@@ -159,6 +163,35 @@ TEST_F(ChatWindow, ThePlusOpensTheExtensionsForTheChatsInput) {
   ASSERT_EQ(emoji.Count(), 40);
   player.Tap(emoji[2]->GetNode());
   EXPECT_EQ(Input(), "&003");
+
+  // An item picked there goes out as its link, under its bracketed name.
+  ItemProtoInfo horns;
+  horns.set_item_id(180109004);
+  horns.set_item_num(1);
+  SandboxBag::Of(server).Gain(server, horns);
+  RunFrames(3);
+  player.Tap("Items");
+  const List<Ref<BaseItem>> items = player.Find("ItemsPage")->GetComponentInChildren<ListItemContainer>()->GetAllShow();
+  ASSERT_FALSE(items.IsEmpty());
+  const Ptr<BagItem> item = items.First()->Data<BagItem>();
+  player.Tap(items.First()->GetNode());
+  const std::string name = "【" + item->name() + "】";
+  EXPECT_EQ(Input(), "&003" + name);
+  player.Tap("Send");
+  const std::string sent = server.Expect<CGChatMsgReq>().chatContent()[0].describes();
+  EXPECT_THAT(sent, HasSubstr("/eve/ul"));
+  EXPECT_THAT(sent, HasSubstr(name + "[-]/ule"));
+
+  // A command typed over a draft with a link takes the link with it: the plain line after it is kept in the history,
+  // which keeps no line with links.
+  player.Tap("Bottom/Extend").Tap("Items");
+  player.Tap(player.Find("ItemsPage")->GetComponentInChildren<ListItemContainer>()->GetAllShow().First()->GetNode());
+  ASSERT_EQ(Input(), name);
+  Send("@additem,180109004,1");
+  LetTimePass(11);
+  Send("Plain words");
+  server.Expect<CGChatMsgReq>();
+  EXPECT_EQ(LastInput(0), "Plain words");
 }
 
 // Lines that other features send for the player keep the channel's cooldown as his own do.
@@ -199,6 +232,52 @@ TEST_F(ChatWindow, APositionLinkLeadsThereOnlyFromAPlayersLine) {
       EXPECT_GT(std::abs(MapFindCross::Inst().targetPoint.x - 30), 1) << "no way to the mill";
     } else {
       EXPECT_NEAR(MapFindCross::Inst().targetPoint.x, 52, 1) << "on the way to the well";
+    }
+  }
+}
+
+// In a channel of its own a line shows in one panel only: the server's notice in the system panel, another's on the
+// left with his name, the player's own on the right.
+TEST_F(ChatWindow, EachLineShowsInThePanelOfItsSender) {
+  GCSystemChatMsgNotify notice;
+  notice.set_chatType(CHAT_TYPE::CHAR_TYPE_BACKEND_RUMOR);
+  notice.set_content("The ferry sails at dusk");
+  notice.set_rumorCount(1);
+  server.Push(notice);
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        return chat.SystemLibrary()->mList.Exists(
+            [](const Ptr<ChatItem>& line) { return line->text == "The ferry sails at dusk"; });
+      },
+      30));
+  const auto line = New<ChatItem>();
+  line->channelType = ChannelType::World;
+  line->name = "Ada Brook";
+  line->actorID = line->senderID = 500001;
+  line->text = "Well met, stranger";
+  chat.AddChatByOtherFunction(line);
+  const struct {
+    const char* tab;
+    const char* text;
+    const char* panel;
+  } cases[] = {
+      {"System", "The ferry sails at dusk", "System"},
+      {"World", "Well met, stranger", "Left"},
+      {"World", "Fresh bread at the bakery", "Right"},
+  };
+  for (const auto& c : cases) {
+    player.Tap(c.tab);
+    if (c.panel == std::string("Right")) Send(c.text);
+    player.Settle();
+    Ref<ChatItemData> cell;
+    for (const Ref<ChatItemData>& each :
+         player.Window<IWin>(WinID::Chat)->GetNode()->GetComponentsInChildren<ChatItemData>()) {
+      if (each->GetNode()->IsActiveInHierarchy() && each->Item() && each->Item()->text == c.text) cell = each;
+    }
+    ASSERT_TRUE(cell) << c.text << testing::PrintToString(player.Texts());
+    for (const char* panel : {"Left", "Right", "System"}) {
+      EXPECT_EQ(cell->GetNode()->FindChild(panel)->IsActiveInHierarchy(), panel == std::string(c.panel))
+          << c.text << " in " << panel;
     }
   }
 }
