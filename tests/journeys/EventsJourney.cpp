@@ -46,10 +46,7 @@ class Events : public InWorld {
 
 JOURNEY(Events, WelfareEventsWheelTopUpMonthCardAndPackages) {
   // The events open once the role has earned them.
-  FunctionUnlockNotify open;
-  open.mutable_data().set_functionId(640134002);
-  open.mutable_data().set_isUnlock(true);
-  server.Push(open);
+  OpenFunction(640134002);
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 500);
   Settled();
 

@@ -43,10 +43,7 @@ class Welfare : public InWorld {
 
   // The role has gone up a level, and the server opens the gifts.
   void OpenTheGifts() {
-    FunctionUnlockNotify open;
-    open.mutable_data().set_functionId(640134001);
-    open.mutable_data().set_isUnlock(true);
-    server.Push(open);
+    OpenFunction(640134001);
     player.Settle();
   }
 

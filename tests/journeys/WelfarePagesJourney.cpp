@@ -16,6 +16,7 @@
 #include "protocol/World.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/features/welfare/WelfarePageIds.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
@@ -25,25 +26,17 @@
 namespace kelm {
 namespace {
 
+using namespace WelfarePageIds;
+
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
 
-constexpr int kDaily = 690102005;
-constexpr int kSevenDay = 690102004;
-constexpr int kGiftCode = 690101018;
-constexpr int kVow = 690104024;
-constexpr int kLottery = 690101017;
-constexpr int kReservations = 690103023;
-
 class WelfarePages : public InWorld {
  protected:
   WelfarePages() {
-    FunctionUnlockNotify open;
-    open.mutable_data().set_functionId(640134001);
-    open.mutable_data().set_isUnlock(true);
-    server.Push(open);
+    OpenFunction(640134001);
     player.Settle();
   }
 

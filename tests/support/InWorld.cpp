@@ -11,6 +11,7 @@
 #include "login/LoginMgr.h"
 #include "login/RoleData.h"
 #include "net/GameNetWork.h"
+#include "protocol/Combat.h"
 #include "ui/framework/UIMgr.h"
 #include "update/preload/PreLoad.h"
 #include "world/actors/RoleVocation.h"
@@ -60,6 +61,13 @@ void LoggingIn::ChooseServer() {
   const int serverId = login.CurServer()->m_srvId;
   if (login.RequestLoginEnter(serverId, false)) login._RequestLoginEnter(serverId);
   Await("the role list", [&] { return !login.isInSrvLogin; });
+}
+
+void LoggingIn::OpenFunction(int functionId) {
+  ProtoBuf::FunctionUnlockNotify open;
+  open.mutable_data().set_functionId(functionId);
+  open.mutable_data().set_isUnlock(true);
+  server.Push(open);
 }
 
 void LoggingIn::EnterWorld() {

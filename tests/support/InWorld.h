@@ -34,6 +34,8 @@ class LoggingIn : public ClientTest {
   void EnterWorld();
   // From the world, back to the login scene, and into the world again as that role of the account.
   void EnterAgainAs(const SandboxRole& role);
+  // The server's word that a locked function of the main screen is now open to the role.
+  void OpenFunction(int functionId);
 
   // The map is loaded, and all the data of the entry has arrived.
   static bool IsInWorld();

@@ -56,10 +56,7 @@ constexpr int kRanking = 690101021;
 class Operate : public InWorld {
  protected:
   Operate() {
-    FunctionUnlockNotify open;
-    open.mutable_data().set_functionId(640134002);
-    open.mutable_data().set_isUnlock(true);
-    server.Push(open);
+    OpenFunction(640134002);
     SetDiamonds(1000);
     server.ForgetRequests();
   }

@@ -30,10 +30,7 @@ class WelfareBadges : public InWorld {
   }
 
   void UnlockEvents() {
-    FunctionUnlockNotify open;
-    open.mutable_data().set_functionId(640134002);
-    open.mutable_data().set_isUnlock(true);
-    server.Push(open);
+    OpenFunction(640134002);
     player.Settle();
   }
 

@@ -18,6 +18,7 @@
 #include "protocol/Welfare.h"
 #include "protocol/World.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/features/welfare/WelfarePageIds.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "ui/widgets/lists/ListItemContainer.h"
@@ -28,22 +29,13 @@
 namespace kelm {
 namespace {
 
+using namespace WelfarePageIds;
+
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
-
-constexpr int kDaily = 690102005;
-constexpr int kSevenDay = 690102004;
-constexpr int kOnline = 690102003;
-constexpr int kGrowthFund = 690102007;
-constexpr int kWorldMaster = 690101016;
-constexpr int kGiftCode = 690101018;
-constexpr int kExpBack = 690101019;
-constexpr int kVow = 690104024;
-constexpr int kLottery = 690101017;
-constexpr int kReservations = 690103023;
 
 ProtoBuf::WelfareItemInfo Item(uint32_t id, bool finish, bool received) {
   ProtoBuf::WelfareItemInfo item;
@@ -56,10 +48,7 @@ ProtoBuf::WelfareItemInfo Item(uint32_t id, bool finish, bool received) {
 class WelfarePagesTest : public InWorld {
  protected:
   WelfarePagesTest() {
-    FunctionUnlockNotify open;
-    open.mutable_data().set_functionId(640134001);
-    open.mutable_data().set_isUnlock(true);
-    server.Push(open);
+    OpenFunction(640134001);
     player.Settle();
     // The pages here show what the tests push; the sandbox's own pages after a claim would replace it.
     server.Mute<ProtoBuf::PlayerGetOperateWelfareGiftReq>();

@@ -70,10 +70,7 @@ class Welfare : public InWorld {
   Welfare() {
     GameEvent::Inst().AddEventListener(enumGameEvent::UI_NewNotify, {news.Get(), &News::On});
     // The gifts open from the second level; the role is a beginner.
-    FunctionUnlockNotify open;
-    open.mutable_data().set_functionId(640134001);
-    open.mutable_data().set_isUnlock(true);
-    server.Push(open);
+    OpenFunction(640134001);
     server.ForgetRequests();
     // The sandbox lights the pages that have a reward at entry; these tests light their own.
     for (const int page : welfare.WelfarePointDict.Keys()) welfare.WelfarePointDict.Set(page, false);
@@ -480,10 +477,7 @@ TEST_F(Welfare, EachTabAsksForItsPageAndAJumpToTheMonthCardFindsItsTab) {
   }
   player.Close(WinID::Welfare);
 
-  FunctionUnlockNotify open;
-  open.mutable_data().set_functionId(640134002);
-  open.mutable_data().set_isUnlock(true);
-  server.Push(open);
+  OpenFunction(640134002);
   welfare.JumpOperate(WelfareData::OperateType::MONTHCARD);
   server.Settle();
   ASSERT_TRUE(player.Shows(WinID::Operate));

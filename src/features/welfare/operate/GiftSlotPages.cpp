@@ -78,9 +78,8 @@ void EveryDayRechargePanel::Initialize() {
 
 void EveryDayRechargePanel::InitComponent() {
   WelfareData& welfare = Welfare();
+  OperatePages::ShowTimeAndDescription(welfare.EveryDayRechargeId, LTime, LTimeStr, LDes, LDesStr);
   const auto page = ConfigMgr::GetOperateHuodongCfg(welfare.EveryDayRechargeId);
-  LTime->SetText(OperatePages::Fill(LTimeStr, welfare.GetOperateTimeDes(welfare.EveryDayRechargeId)));
-  LDes->SetText(OperatePages::Fill(LDesStr, page ? page->miaoSu : std::string()));
   const auto& data = welfare.EveryDayRechargeData;
   LDayRecharge->SetText(
       OperatePages::Fill(LDayRechargeStr, data && data->has_act_info() ? data->act_info().today_recharge_count() : 0));
@@ -146,9 +145,8 @@ void SuperValuePanel::Initialize() {
 
 void SuperValuePanel::InitComponent() {
   WelfareData& welfare = Welfare();
+  OperatePages::ShowTimeAndDescription(welfare.SuperValueId, LTime, LTimeStr, LDes, LDesStr);
   const auto page = ConfigMgr::GetOperateHuodongCfg(welfare.SuperValueId);
-  LTime->SetText(OperatePages::Fill(LTimeStr, welfare.GetOperateTimeDes(welfare.SuperValueId)));
-  LDes->SetText(OperatePages::Fill(LDesStr, page ? page->miaoSu : std::string()));
   const int freeIndex = 4 * WeekOf(welfare.SuperValueData) - 1;
 
   // The free gift's name is that of the first item of its reward's box.
@@ -248,9 +246,7 @@ void LimitGiftPanel::Initialize() {
 
 void LimitGiftPanel::InitComponent() {
   WelfareData& welfare = Welfare();
-  const auto page = ConfigMgr::GetOperateHuodongCfg(welfare.LimitGiftId);
-  LTime->SetText(OperatePages::Fill(LTimeStr, welfare.GetOperateTimeDes(welfare.LimitGiftId)));
-  LDes->SetText(OperatePages::Fill(LDesStr, page ? page->miaoSu : std::string()));
+  OperatePages::ShowTimeAndDescription(welfare.LimitGiftId, LTime, LTimeStr, LDes, LDesStr);
   for (int i = 0; i < Items.Count(); ++i) Items[i]->Init(i);
   ClearPoint(welfare.LimitGiftId);
 }

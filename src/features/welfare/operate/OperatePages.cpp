@@ -6,6 +6,7 @@
 #include "config/lookups/ConfigMgrEx.h"
 #include "config/tables/Box.h"
 #include "config/tables/Item.h"
+#include "config/tables/Operate.h"
 #include "core/Log.h"
 #include "core/utility/Texts.h"
 #include "engine/scene/Node.h"
@@ -60,6 +61,13 @@ void SetLabelColours(const Ref<sp2dUILabel>& label, bool green) {
 
 void KeepText(std::string& kept, const Ref<sp2dUILabel>& label) {
   if (kept.empty() && label) kept = label->GetText();
+}
+
+void ShowTimeAndDescription(int pageId, const Ref<sp2dUILabel>& time, std::string_view timePattern,
+                            const Ref<sp2dUILabel>& description, std::string_view descriptionPattern) {
+  const auto page = ConfigMgr::GetOperateHuodongCfg(pageId);
+  time->SetText(Fill(timePattern, WelfareData::Instance().GetOperateTimeDes(pageId)));
+  description->SetText(Fill(descriptionPattern, page ? page->miaoSu : std::string()));
 }
 
 void ShowItem(const Ref<BaseItemUi>& slot, int itemId, int count) {

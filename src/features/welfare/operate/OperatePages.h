@@ -35,6 +35,9 @@ void SetButtonSprite(const Ref<Button>& button, std::string_view sprite);
 void SetLabelColours(const Ref<sp2dUILabel>& label, bool green);
 // The text that the template gave a label, kept the first time.
 void KeepText(std::string& kept, const Ref<sp2dUILabel>& label);
+// A page's time window and its description from its row, into the texts that the template gave them.
+void ShowTimeAndDescription(int pageId, const Ref<sp2dUILabel>& time, std::string_view timePattern,
+                            const Ref<sp2dUILabel>& description, std::string_view descriptionPattern);
 
 // One display-only item in a slot.
 void ShowItem(const Ref<BaseItemUi>& slot, int itemId, int count);
