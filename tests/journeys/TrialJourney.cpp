@@ -2,7 +2,6 @@
 // and comes to the town, where nobody asks again; or skips it and comes to the town at once.
 #include <gmock/gmock.h>
 
-#include "combat/autofight/FightHelper.h"
 #include "config/tables/Map.h"
 #include "features/guides/NewDuplicateSkip.h"
 #include "features/instances/InstanceMgr.h"
@@ -50,8 +49,6 @@ JOURNEY(ANewRole, TrialPlayedToItsEndLeadsToTheTown) {
   Await("the trial's rats", [&] { return instances.run && !instances.run->alive.IsEmpty(); });
   EXPECT_TRUE(InstanceMgr::Inst().IsNewRoleInstance());
   EXPECT_FALSE(player.CanTap("Exit")) << "the trial is left by its end";
-  player.Tap("Auto");
-  ASSERT_TRUE(FightHelper::Inst().InIntelligenceFight());
   player.Shot("journey/trial-2-rats");
 
   // As the hero's blows would: the rats die, and each brings its experience.
@@ -63,8 +60,6 @@ JOURNEY(ANewRole, TrialPlayedToItsEndLeadsToTheTown) {
   server.Expect<Duplicate_LeaveReq>();
   AwaitTheTown();
   EXPECT_FALSE(player.Shows(WinID::FreshManDuplicateSkip)) << "a role that has fought is not asked again";
-  EXPECT_FALSE(FightHelper::Inst().InIntelligenceFight()) << "the auto-fight ended with the trial";
-  EXPECT_TRUE(player.CanTap("Auto"));
   EXPECT_GT(world.PlayerAttribute(PlayerAttr::P_EXP), 0u);
   EXPECT_FALSE(SandboxInstances::Of(server).run);
 }

@@ -4,7 +4,6 @@
 
 #include "base/Format.h"
 #include "base/Text.h"
-#include "combat/autofight/AutoFightSetMgr.h"
 #include "combat/autofight/FightHelper.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Area.h"
@@ -423,8 +422,6 @@ void InstanceMgr::InstanceEnterRetn(const Duplicate_EnterRsp& reply) {
 
 void InstanceMgr::InstanceLeaveRetn(const Duplicate_LeaveRsp&) {
   curInstanceId = 0;
-  // The fight that the player left to run by itself ends with the instance; the map he comes to has none of its foes.
-  if (FightHelper::Inst().InIntelligenceFight()) AutoFightSetMgr::Inst().StopAutoFight();
   Raise(InstanceRetnType::InstanceLeave);
   LeaveInstanceResetData();
 }
