@@ -15,6 +15,7 @@
 #include "protocol/Trade.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
@@ -177,6 +178,18 @@ TEST_F(MountPage, BuysTheFirstCardUnlessTheMountIsOwnedForGood) {
   player.Tap("Give");
   server.Settle();
   EXPECT_TRUE(player.Shows(WinID::GiftMallTips));
+  EXPECT_EQ(server.Unexpected<Mall_BuyReq>(), 0);
+}
+
+// A finger still on Buy when the mall closes under it lets go of a button that nobody sees: that buys nothing and
+// asks nothing.
+TEST_F(MountPage, ABuyHeldWhileTheMallClosesAsksNothing) {
+  OpenOn(0);
+  MouseDownAt(ScreenPointOf(*player.Find("m_buyButton")));
+  player.Close(WinID::Mall);
+  ReleaseMouse();
+  player.Settle();
+  EXPECT_EQ(player.Alert(), "");
   EXPECT_EQ(server.Unexpected<Mall_BuyReq>(), 0);
 }
 

@@ -42,7 +42,7 @@ void Button::Click() {
 }
 
 void Button::OnHidden() {
-  if (m_held) Release();
+  if (m_held) Release(false);
 }
 
 void Button::Hold(const Pointer& pointer) {
@@ -60,12 +60,14 @@ void Button::SetPressed(bool pressed) {
   if (lifted) up(this);
 }
 
-void Button::Release() {
+void Button::Release(bool inSight) {
   const Ref<Button> self = this;
   m_held = false;
   SetPressed(false);
   if (self) released(self);
-  if (self) release(self);
+  // What a template binds to the release is an action, and letting go of a button that went out of sight is nobody's
+  // choice: a window that closes under a finger acts on nothing.
+  if (self && inSight) release(self);
 }
 
 }  // namespace kelm

@@ -1,7 +1,8 @@
 // Whatever can be pressed. Its hit area is the BoxCollider on its node; how it looks is up to that node's graphics.
 //
 // A press that ends over the button raises `down`, `up`, `clicked` and `released`, in that order. Sliding off raises
-// `up` and gives up the click, and sliding back on takes it up again. `released` follows every `down`.
+// `up` and gives up the click, and sliding back on takes it up again. `released` follows every `down`; the template's
+// `release` handler only a release in sight.
 #pragma once
 
 #include "base/Signal.h"
@@ -67,7 +68,7 @@ class Button : public Component {
 
   void Hold(const Pointer& pointer);
   void SetPressed(bool pressed);
-  void Release();
+  void Release(bool inSight = true);
 
   Pointer m_touch;
   bool m_pressed = false;
