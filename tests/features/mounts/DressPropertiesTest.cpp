@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "features/bag/BagLibrary.h"
+#include "features/bag/BagMgr.h"
 #include "features/bag/sheet/DressPropertiesDataItem.h"
 #include "features/bag/sheet/DressPropertiesListUIitem.h"
 #include "features/bag/sheet/DressPropertiesUIMgr.h"
@@ -182,9 +183,11 @@ class DressPanel : public InWorld {
     rows.Sort([](const auto& a, const auto& b) { return a->GetNode()->Position().y > b->GetNode()->Position().y; });
     return rows;
   }
-  // "class" for a class row, else the threshold row's caption and its bonuses.
+  // "class" and its name for a class row, else the threshold row's caption and its bonuses.
   static std::string Described(const Ref<DressPropertiesListUIitem>& row) {
-    if (row->GetNode()->FindChild("Class")->IsActiveSelf()) return "class";
+    if (const Ref<Node> header = row->GetNode()->FindChild("Class"); header->IsActiveSelf()) {
+      return "class " + header->GetComponentInChildren<sp2dUILabel>()->GetText();
+    }
     std::string text;
     for (const auto& label : row->GetNode()->FindChild("Threshold")->GetComponentsInChildren<sp2dUILabel>()) {
       if (label->GetNode()->IsActiveInHierarchy()) text += (text.empty() ? "" : " | ") + label->GetText();
@@ -208,10 +211,10 @@ TEST_F(DressPanel, AClassOpensIntoItsPieceCountsWhichDoNotCloseIt) {
   EXPECT_EQ(panel->selectLevel, 1);
   auto rows = Rows();
   ASSERT_EQ(rows.Count(), 4);
-  EXPECT_EQ(Described(rows[0]), "class");
+  EXPECT_EQ(Described(rows[0]), "class Novice set");
   EXPECT_EQ(Described(rows[1]), "2 pieces of level 1 | Health+40");
   EXPECT_EQ(Described(rows[2]), "4 pieces of level 1 | Health+60 | Attack+8");
-  EXPECT_EQ(Described(rows[3]), "class");
+  EXPECT_EQ(Described(rows[3]), "class Veteran set");
   // Each row is as tall as its lines: a count with one bonus is shorter than one with two.
   EXPECT_LT(Gap(rows[1], rows[2]), Gap(rows[2], rows[3]));
   Photograph("dress-class-open");
@@ -224,13 +227,33 @@ TEST_F(DressPanel, AClassOpensIntoItsPieceCountsWhichDoNotCloseIt) {
   EXPECT_EQ(panel->selectLevel, 10);
   rows = Rows();
   ASSERT_EQ(rows.Count(), 4);
-  EXPECT_EQ(Described(rows[0]), "class");
-  EXPECT_EQ(Described(rows[1]), "class");
+  EXPECT_EQ(Described(rows[0]), "class Novice set");
+  EXPECT_EQ(Described(rows[1]), "class Veteran set");
   EXPECT_EQ(Described(rows[2]), "2 pieces of level 10 | Attack+12");
   // The open class closes on a second tap.
   player.Tap(rows[1]->GetNode());
   EXPECT_EQ(panel->selectLevel, 0);
   EXPECT_EQ(Rows().Count(), 2);
+}
+
+TEST_F(DressPanel, TheBonusesHeldNowLoseTheirCaptionWhenThePiecesComeOff) {
+  // A tap on the figure, beside the pop-up, closes it.
+  const auto close = [&] { player.TapAt({-240, -40}); };
+  close();
+  player.Tap("Wear best");
+  server.Settle();
+  player.Tap("SetBonuses");
+  EXPECT_TRUE(player.Sees("Level 1 set: 4 pieces"));
+  close();
+  List<int> worn;
+  for (const auto& piece : *GameData::playerProperty()->equipLib) {
+    if (const auto equip = As<EquipItem>(piece)) worn.Add(equip->equipSlotPos());
+  }
+  for (const int position : worn) BagMgr::Inst().RequestEquipUndress(static_cast<ProtoBuf::EEquipPos>(position), 1);
+  server.Settle();
+  player.Tap("SetBonuses");
+  EXPECT_TRUE(player.Sees("No set bonus yet"));
+  EXPECT_FALSE(player.Sees("Level 1 set: 4 pieces"));
 }
 
 }  // namespace
