@@ -11,6 +11,7 @@
 #include "features/mounts/fashion/FashionData.h"
 #include "features/mounts/fashion/windows/FashionItem.h"
 #include "features/mounts/fashion/windows/UIFashion.h"
+#include "features/mounts/fashion/windows/UIModelPanel.h"
 #include "features/mounts/surface/GodEquipPanel.h"
 #include "features/mounts/surface/SurfacePanel.h"
 #include "features/mounts/surface/UISurface.h"
@@ -31,6 +32,7 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/actors/RemotePlayer.h"
 
 namespace kelm {
 namespace {
@@ -282,6 +284,9 @@ TEST_F(SurfaceWindow, TheFashionPageDressesPlaysTheEffectOnceAndShowsItsButtons)
   EXPECT_FALSE(UIFashion::FireEffect) << "one cell took the effect";
   EXPECT_TRUE(Shown(page->BSuitoff));
   EXPECT_TRUE(UIFashion::Preview) << "the redraw skipped its one preview";
+  const auto figure = page->GetNode()->GetComponent<UIModelPanel>()->mPlayerOnUI;
+  ASSERT_TRUE(figure);
+  EXPECT_NE(figure->GetProperty()->resBody, "Model/player/archer") << "the figure is the player's own again";
 
   player.Tap("Weapons");
   EXPECT_EQ(page->GetCurrentEquipType(), FashionData::WeaponPosition);
