@@ -90,6 +90,11 @@ TEST_F(SurfaceWindow, TheMainScreenOpensTheLookPageWhereOnlyWhatIsWornCanBeShown
     EXPECT_TRUE(Clickable(tabs, 0));
     EXPECT_FALSE(Clickable(tabs, 1)) << "no god equipment is worn";
     EXPECT_FALSE(Clickable(tabs, 2)) << "no fashion is dressed";
+    for (const int locked : {1, 2}) {
+      const Ref<Node> look = tabs->Buttons[locked]->UnSelected;
+      EXPECT_TRUE(look->IsActiveSelf() && look->GetComponent<Sprite>()->IsGrey()) << "tab " << locked << " shows grey";
+    }
+    EXPECT_FALSE(tabs->Buttons[0]->UnSelected->GetComponent<Sprite>()->IsGrey());
   }
   EXPECT_TRUE(player.Sees("God gear"));
   RunSeconds(1);
