@@ -2,6 +2,8 @@
 // use, the mount page's buttons, level block and feed panel, and the fashion page's buttons and dress effect.
 #include <gmock/gmock.h>
 
+#include "config/ConfigMgr.h"
+#include "config/tables/Item.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -292,6 +294,18 @@ TEST_F(SurfaceWindow, TheFashionPageDressesPlaysTheEffectOnceAndShowsItsButtons)
   const auto figure = page->GetNode()->GetComponent<UIModelPanel>()->mPlayerOnUI;
   ASSERT_TRUE(figure);
   EXPECT_NE(figure->GetProperty()->resBody, "Model/player/archer") << "the figure is the player's own again";
+
+  // A fashion that the mall's wardrobe sells and the player lacks: both ways to buy it show its price.
+  for (const int id : {7600111, 7600112}) {
+    ItemItemConfig item = *ConfigMgr::GetItemItemCfg(id);
+    item.source = {{.link = 540102065}};
+    ConfigMgr::Inst().ItemItem.Put(item);
+  }
+  player.Tap("Festival dress");
+  EXPECT_TRUE(Shown(page->BPresent) && Shown(page->BBuy));
+  EXPECT_TRUE(page->Num0->IsActiveSelf() && page->Num1->IsActiveSelf());
+  EXPECT_FALSE(page->LNum0->GetText().empty());
+  EXPECT_EQ(page->LNum0->GetText(), page->LNum1->GetText());
 
   player.Tap("Weapons");
   EXPECT_EQ(page->GetCurrentEquipType(), FashionData::WeaponPosition);
