@@ -336,5 +336,21 @@ TEST_F(SurfaceWindow, TheGodEquipmentPageComposesOnlyWithEnoughChips) {
   EXPECT_EQ(player.Window<UISurface>(WinID::Surface)->curIndex, 0);
 }
 
+TEST_F(SurfaceWindow, ATimedUnlockRunsOutOnTheServersClock) {
+  // A card of two seconds in place of the week's.
+  ItemItemConfig card = *ConfigMgr::GetItemItemCfg(8600101);
+  card.functionValue = "8600002,2";
+  ConfigMgr::Inst().ItemItem.Put(card);
+  OpenOn(2);
+  Give(8600101, 1);
+  BagMgr::Inst().RequestUse(BagMgr::Inst().GetBagItemFromID(8600101, ItemBindType::All)->gid, 1);
+  server.Settle();
+  ASSERT_EQ(RideMgr::Inst().GetRieInfo(kGrey)->unlockState, 1);
+  RunSeconds(3);
+  server.Settle();
+  EXPECT_EQ(RideMgr::Inst().GetRieInfo(kGrey)->unlockState, 0);
+  EXPECT_TRUE(player.Sees("Your Grey Palfrey's time is up."));
+}
+
 }  // namespace
 }  // namespace kelm
