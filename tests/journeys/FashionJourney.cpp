@@ -34,6 +34,9 @@
 namespace kelm {
 namespace {
 
+using testing::AnyOf;
+using testing::HasSubstr;
+
 constexpr int kHuntersGarb = 7600204, kHuntersCoat = 7600115;
 constexpr int kSilkScrap = 7610002, kDawnPlate = 7610201;
 constexpr int kFashionLook = 2, kGodLook = 1;
@@ -69,6 +72,7 @@ JOURNEY(InWorld, FashionGainedPreviewedDressedShownInTheWorldAndTakenOff) {
   ASSERT_TRUE(figure);
   EXPECT_EQ(figure->GetProperty()->resBody, "Model/player/archer");
   EXPECT_TRUE(page->LTime->GetNode()->IsActiveSelf()) << "a timed fashion shows its time";
+  EXPECT_THAT(page->LTime->GetText(), AnyOf(HasSubstr("7 d"), HasSubstr("6 d"))) << "the week that the item gives";
   RunSeconds(1);
   player.Shot("journey-fashion-preview");
 

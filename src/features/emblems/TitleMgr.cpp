@@ -291,10 +291,11 @@ std::string TitleMgr::GetTitlePicture(uint64_t titleId) {
 std::string TitleMgr::GetLeftTimeHM(int getTime, int lifeTime) {
   const int64_t seconds =
       std::max<int64_t>(int64_t{lifeTime} * 3600 - int64_t{UIUtility::GetSpanTime(static_cast<uint32_t>(getTime))}, 0);
-  const int64_t days = seconds / 86400;
-  const int64_t hours = (seconds - days * 86400) / 3600;
-  const int64_t rest = seconds - days * 86400 - hours * 3600;
-  const int64_t minutes = rest / 60 + (rest % 60 > 0 ? 1 : 0);
+  // The seconds round up to whole minutes before the split, so that a part never reads 60 minutes.
+  const int64_t wholeMinutes = (seconds + 59) / 60;
+  const int64_t days = wholeMinutes / 1440;
+  const int64_t hours = wholeMinutes % 1440 / 60;
+  const int64_t minutes = wholeMinutes % 60;
   std::string text;
   if (days > 0) text += Utility::getMsgContentFromId(kMsgDays, days);
   if (days > 0 || hours > 0) text += Utility::getMsgContentFromId(kMsgHours, hours);

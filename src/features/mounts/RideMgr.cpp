@@ -174,10 +174,11 @@ List<std::string> RideMgr::GetItemRideAttrInfo(int rideid, int level) {
 std::string RideMgr::GetLeftTimeHM(uint32_t unlockTime, int lifeTime) {
   const auto passed = static_cast<int32_t>(UIUtility::GetSpanTime(unlockTime));
   const int32_t left = std::max<int32_t>(0, lifeTime - passed);
-  const int32_t days = left / 86400;
-  const int32_t rest = left - days * 86400;
-  const int32_t hours = rest / 3600;
-  const int32_t minutes = (rest - hours * 3600 + 59) / 60;
+  // The seconds round up to whole minutes before the split, so that a part never reads 60 minutes.
+  const int32_t wholeMinutes = left / 60 + (left % 60 > 0 ? 1 : 0);
+  const int32_t days = wholeMinutes / 1440;
+  const int32_t hours = wholeMinutes % 1440 / 60;
+  const int32_t minutes = wholeMinutes % 60;
   std::string text;
   if (days > 0) text += Utility::getMsgContentFromId(kMsgDays, ToText(days));
   if (days > 0 || hours > 0) text += Utility::getMsgContentFromId(kMsgHours, ToText(hours));

@@ -6,6 +6,7 @@
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "features/emblems/StrTipParam.h"
 #include "features/emblems/StrengthenTipMgr.h"
+#include "features/emblems/strengthen/StrengthenCatalogItem.h"
 #include "features/emblems/strengthen/StrengthenTipUI.h"
 #include "protocol/Attributes.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -95,6 +96,13 @@ TEST_F(StrengthenWindows, TheGuideListsEachSubTopicsWaysByLevelAndOpensThemWhenR
   EXPECT_THAT(player.Texts(WinID::StrengthenTip), Contains("Skills"));
   player.Tap("Tasks");
   EXPECT_THAT(player.Texts(WinID::StrengthenTip), Contains("Ask Bram"));
+  // Only the sub-topic chosen last looks chosen.
+  int chosen = 0;
+  for (const auto& cell :
+       guide()->GetNode()->FindInTree("ListCatalog")->GetComponentsInChildren<StrengthenCatalogItem>()) {
+    if (cell->GetNode()->IsActiveInHierarchy() && cell->GetNode()->FindChild("Chosen")->IsActiveSelf()) ++chosen;
+  }
+  EXPECT_EQ(chosen, 1);
   player.Tap("buttonGO");
   EXPECT_FALSE(player.Shows(WinID::StrengthenTip));
 }

@@ -66,7 +66,8 @@ TEST_F(Titles, WhatIsLeftOfATimedTitleShowsTheDaysWithTheirHoursAndRoundsTheMinu
       {1, 3540, text({}, {}, 1)},  // a minute left
       {1, 3539, text({}, {}, 2)},  // a second more is a minute more
       {1, 7200, text({}, {}, 0)},  // run out
-      {3, 3630, text({}, 1, 60)},  // 1 h 59 min 30 s
+      {3, 3630, text({}, 2, 0)},   // 1 h 59 min 30 s: the minute carries into the hours
+      {48, 30, text(2, 0, 0)},     // 1 d 23 h 59 min 30 s: and on into the days
   };
   for (const Case& c : cases) EXPECT_EQ(TitleMgr::GetLeftTimeHM(now - c.ago, c.hours), c.text) << c.hours << c.ago;
 }

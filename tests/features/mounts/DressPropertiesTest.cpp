@@ -2,14 +2,22 @@
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Equip.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "features/bag/BagLibrary.h"
+#include "features/bag/BagMgr.h"
 #include "features/bag/sheet/DressPropertiesDataItem.h"
+#include "features/bag/sheet/DressPropertiesListUIitem.h"
 #include "features/bag/sheet/DressPropertiesUIMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "features/mounts/fashion/DressPropertiesMgr.h"
 #include "protocol/Attributes.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/Tables.h"
+#include "ui/widgets/lists/ListItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -152,6 +160,100 @@ TEST_F(DressSets, TheButtonGlowsWhenAClassGrowsToAnEvenCount) {
   DressPropertiesUIMgr::DressPropertiesChanged = true;
   dress.Reset();
   EXPECT_FALSE(DressPropertiesUIMgr::DressPropertiesChanged);
+}
+
+// The pop-up of the bag's set bonuses, with the sandbox's two classes of the warrior: "Novice set" (2 pieces: one
+// bonus, 4 pieces: two) and "Veteran set".
+class DressPanel : public InWorld {
+ protected:
+  DressPanel() {
+    player.Tap("Bag");
+    Await("the bag's list", [&] { return player.CanTap("SetBonuses"); });
+    player.Tap("SetBonuses");
+    panel = Scene::FindComponents<DressPropertiesUIMgr>().GetOr(0);
+  }
+
+  // The preview list's rows as shown, top first.
+  List<Ref<DressPropertiesListUIitem>> Rows() {
+    List<Ref<DressPropertiesListUIitem>> rows;
+    for (const auto& node :
+         panel->GetNode()->FindInTree("m_previewContainer")->GetComponentsInChildren<DressPropertiesListUIitem>()) {
+      if (node->GetNode()->IsActiveInHierarchy()) rows.Add(node);
+    }
+    rows.Sort([](const auto& a, const auto& b) { return a->GetNode()->Position().y > b->GetNode()->Position().y; });
+    return rows;
+  }
+  // "class" and its name for a class row, else the threshold row's caption and its bonuses.
+  static std::string Described(const Ref<DressPropertiesListUIitem>& row) {
+    if (const Ref<Node> header = row->GetNode()->FindChild("Class"); header->IsActiveSelf()) {
+      return "class " + header->GetComponentInChildren<sp2dUILabel>()->GetText();
+    }
+    std::string text;
+    for (const auto& label : row->GetNode()->FindChild("Threshold")->GetComponentsInChildren<sp2dUILabel>()) {
+      if (label->GetNode()->IsActiveInHierarchy()) text += (text.empty() ? "" : " | ") + label->GetText();
+    }
+    return text;
+  }
+  static float Gap(const Ref<DressPropertiesListUIitem>& upper, const Ref<DressPropertiesListUIitem>& lower) {
+    return upper->GetNode()->Position().y - lower->GetNode()->Position().y;
+  }
+
+  Ref<DressPropertiesUIMgr> panel;
+};
+
+TEST_F(DressPanel, AClassOpensIntoItsPieceCountsWhichDoNotCloseIt) {
+  const OffScreen screen;
+  ASSERT_TRUE(panel);
+  ASSERT_EQ(Rows().Count(), 2) << "the two classes, closed";
+
+  // The first class opens below itself into its counts, each with the bonuses of that count.
+  player.Tap(Rows()[0]->GetNode());
+  EXPECT_EQ(panel->selectLevel, 1);
+  auto rows = Rows();
+  ASSERT_EQ(rows.Count(), 4);
+  EXPECT_EQ(Described(rows[0]), "class Novice set");
+  EXPECT_EQ(Described(rows[1]), "2 pieces of level 1 | Health+40");
+  EXPECT_EQ(Described(rows[2]), "4 pieces of level 1 | Health+60 | Attack+8");
+  EXPECT_EQ(Described(rows[3]), "class Veteran set");
+  // Each row is as tall as its lines: a count with one bonus is shorter than one with two.
+  EXPECT_LT(Gap(rows[1], rows[2]), Gap(rows[2], rows[3]));
+  Photograph("dress-class-open");
+
+  // A tap on a count leaves its class open; the other class takes its place.
+  player.Tap(rows[1]->GetNode());
+  EXPECT_EQ(panel->selectLevel, 1);
+  EXPECT_EQ(Rows().Count(), 4);
+  player.Tap(Rows()[3]->GetNode());
+  EXPECT_EQ(panel->selectLevel, 10);
+  rows = Rows();
+  ASSERT_EQ(rows.Count(), 4);
+  EXPECT_EQ(Described(rows[0]), "class Novice set");
+  EXPECT_EQ(Described(rows[1]), "class Veteran set");
+  EXPECT_EQ(Described(rows[2]), "2 pieces of level 10 | Attack+12");
+  // The open class closes on a second tap.
+  player.Tap(rows[1]->GetNode());
+  EXPECT_EQ(panel->selectLevel, 0);
+  EXPECT_EQ(Rows().Count(), 2);
+}
+
+TEST_F(DressPanel, TheBonusesHeldNowLoseTheirCaptionWhenThePiecesComeOff) {
+  // A tap on the figure, beside the pop-up, closes it.
+  const auto close = [&] { player.TapAt({-240, -40}); };
+  close();
+  player.Tap("Wear best");
+  server.Settle();
+  player.Tap("SetBonuses");
+  EXPECT_TRUE(player.Sees("Level 1 set: 4 pieces"));
+  close();
+  List<int> worn;
+  for (const auto& piece : *GameData::playerProperty()->equipLib) {
+    if (const auto equip = As<EquipItem>(piece)) worn.Add(equip->equipSlotPos());
+  }
+  for (const int position : worn) BagMgr::Inst().RequestEquipUndress(static_cast<ProtoBuf::EEquipPos>(position), 1);
+  server.Settle();
+  player.Tap("SetBonuses");
+  EXPECT_TRUE(player.Sees("No set bonus yet"));
+  EXPECT_FALSE(player.Sees("Level 1 set: 4 pieces"));
 }
 
 }  // namespace

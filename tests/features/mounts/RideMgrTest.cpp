@@ -135,7 +135,15 @@ struct LeftCase {
 };
 
 TEST_F(MountRules, TheTimeLeftCountsWholeDaysAndHoursAndMinutesUpward) {
-  const LeftCase cases[] = {{90061, 1, 1, 2}, {3700, -1, 1, 2}, {59, -1, -1, 1}, {-100, -1, -1, 0}, {0, -1, -1, 0}};
+  const LeftCase cases[] = {{90061, 1, 1, 2},
+                            {3700, -1, 1, 2},
+                            {59, -1, -1, 1},
+                            {-100, -1, -1, 0},
+                            {0, -1, -1, 0},
+                            // The last seconds of an hour and of a day carry, so that no part reads 60 minutes.
+                            {3599, -1, 1, 0},
+                            {604799, 7, 0, 0},
+                            {604740, 6, 23, 59}};
   const auto now = static_cast<uint32_t>(GameData::Inst().CurTime());
   for (const LeftCase& test : cases) {
     std::string expected;

@@ -2,6 +2,8 @@
 // use, the mount page's buttons, level block and feed panel, and the fashion page's buttons and dress effect.
 #include <gmock/gmock.h>
 
+#include "config/ConfigMgr.h"
+#include "config/tables/Item.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -11,6 +13,7 @@
 #include "features/mounts/fashion/FashionData.h"
 #include "features/mounts/fashion/windows/FashionItem.h"
 #include "features/mounts/fashion/windows/UIFashion.h"
+#include "features/mounts/fashion/windows/UIModelPanel.h"
 #include "features/mounts/surface/GodEquipPanel.h"
 #include "features/mounts/surface/SurfacePanel.h"
 #include "features/mounts/surface/UISurface.h"
@@ -31,6 +34,7 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/actors/RemotePlayer.h"
 
 namespace kelm {
 namespace {
@@ -88,6 +92,11 @@ TEST_F(SurfaceWindow, TheMainScreenOpensTheLookPageWhereOnlyWhatIsWornCanBeShown
     EXPECT_TRUE(Clickable(tabs, 0));
     EXPECT_FALSE(Clickable(tabs, 1)) << "no god equipment is worn";
     EXPECT_FALSE(Clickable(tabs, 2)) << "no fashion is dressed";
+    for (const int locked : {1, 2}) {
+      const Ref<Node> look = tabs->Buttons[locked]->UnSelected;
+      EXPECT_TRUE(look->IsActiveSelf() && look->GetComponent<Sprite>()->IsGrey()) << "tab " << locked << " shows grey";
+    }
+    EXPECT_FALSE(tabs->Buttons[0]->UnSelected->GetComponent<Sprite>()->IsGrey());
   }
   EXPECT_TRUE(player.Sees("God gear"));
   RunSeconds(1);
@@ -282,6 +291,21 @@ TEST_F(SurfaceWindow, TheFashionPageDressesPlaysTheEffectOnceAndShowsItsButtons)
   EXPECT_FALSE(UIFashion::FireEffect) << "one cell took the effect";
   EXPECT_TRUE(Shown(page->BSuitoff));
   EXPECT_TRUE(UIFashion::Preview) << "the redraw skipped its one preview";
+  const auto figure = page->GetNode()->GetComponent<UIModelPanel>()->mPlayerOnUI;
+  ASSERT_TRUE(figure);
+  EXPECT_NE(figure->GetProperty()->resBody, "Model/player/archer") << "the figure is the player's own again";
+
+  // A fashion that the mall's wardrobe sells and the player lacks: both ways to buy it show its price.
+  for (const int id : {7600111, 7600112}) {
+    ItemItemConfig item = *ConfigMgr::GetItemItemCfg(id);
+    item.source = {{.link = 540102065}};
+    ConfigMgr::Inst().ItemItem.Put(item);
+  }
+  player.Tap("Festival dress");
+  EXPECT_TRUE(Shown(page->BPresent) && Shown(page->BBuy));
+  EXPECT_TRUE(page->Num0->IsActiveSelf() && page->Num1->IsActiveSelf());
+  EXPECT_FALSE(page->LNum0->GetText().empty());
+  EXPECT_EQ(page->LNum0->GetText(), page->LNum1->GetText());
 
   player.Tap("Weapons");
   EXPECT_EQ(page->GetCurrentEquipType(), FashionData::WeaponPosition);
@@ -310,6 +334,22 @@ TEST_F(SurfaceWindow, TheGodEquipmentPageComposesOnlyWithEnoughChips) {
   FashionData::Instance().OpenSurface();
   player.Settle();
   EXPECT_EQ(player.Window<UISurface>(WinID::Surface)->curIndex, 0);
+}
+
+TEST_F(SurfaceWindow, ATimedUnlockRunsOutOnTheServersClock) {
+  // A card of two seconds in place of the week's.
+  ItemItemConfig card = *ConfigMgr::GetItemItemCfg(8600101);
+  card.functionValue = "8600002,2";
+  ConfigMgr::Inst().ItemItem.Put(card);
+  OpenOn(2);
+  Give(8600101, 1);
+  BagMgr::Inst().RequestUse(BagMgr::Inst().GetBagItemFromID(8600101, ItemBindType::All)->gid, 1);
+  server.Settle();
+  ASSERT_EQ(RideMgr::Inst().GetRieInfo(kGrey)->unlockState, 1);
+  RunSeconds(3);
+  server.Settle();
+  EXPECT_EQ(RideMgr::Inst().GetRieInfo(kGrey)->unlockState, 0);
+  EXPECT_TRUE(player.Sees("Your Grey Palfrey's time is up."));
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ void DressPropertiesListUIitem::ShowBonuses(const List<Ref<sp2dUILabel>>& labels
 void DressPropertiesListUIitem::BindData(const Any& data) {
   const auto row = As<DressPropertiesDataItem>(data);
   if (!row) return;
+  // A cell of the panel's lists is made from its own template, so it finds its panel above it.
+  if (!m_UImgr) m_UImgr = GetNode()->GetComponentInParent<DressPropertiesUIMgr>();
   m_currentAttris->SetActive(false);
   m_classAttris->SetActive(false);
   m_PreviewAttris->SetActive(false);
