@@ -20,6 +20,8 @@
 #include "protocol/GuildAffairs.h"
 #include "protocol/ReturnCodes.h"
 #include "protocol/Welfare.h"
+#include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxGuildActivities.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
@@ -347,6 +349,35 @@ TEST_F(GuildActivities, TheRanksAskForEachOtherAndTheFetchMarksTheCycle) {
   EXPECT_EQ(refreshed, 1);
   EXPECT_THAT(player.Texts(WinID::Msg), testing::Contains(Utility::getMsgContentFromId(100499)));
   activity.CloudTrainReFresh = nullptr;
+}
+
+// The sandbox's side of the train: the members' ranks carry the role's own score, and the reward goes only to a role
+// that scored in this opening, once.
+TEST_F(GuildActivities, TheTrainsRewardNeedsAScoreOfTheRolesOwnAndIsGivenOnce) {
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "guildlead", {"Riverwatch"}), 0u);
+  server.Settle();
+  GuildData::Inst().CloudFetch = 0;
+  const auto fetch = [&] {
+    activity.UnionFetchScoreRewardReq();
+    server.Settle();
+    player.Settle();
+  };
+  fetch();
+  EXPECT_EQ(player.Alert(), Error(ERetCode::RET_UNION_NOT_PASS_CLOUD));
+  EXPECT_EQ(GuildData::Inst().CloudFetch, 0);
+
+  SandboxGuildActivities::CloudRunScored(server, 40);
+  activity.UnionScoreRankReq();
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(activity.PersonScoreData);
+  EXPECT_EQ(activity.PersonScoreData->self_score(), 40);
+  EXPECT_EQ(activity.PersonScoreData->all_rank().rank().Count(), 1);
+  fetch();
+  EXPECT_EQ(GuildData::Inst().CloudFetch, 1);
+  fetch();
+  EXPECT_EQ(player.Alert(), Error(ERetCode::RET_UNION_ALREADY_PASS_CLOUD));
+  GuildData::Inst().CloudFetch = 0;
 }
 
 }  // namespace

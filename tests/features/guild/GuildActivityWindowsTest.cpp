@@ -707,6 +707,22 @@ TEST_F(LostCityDialog, WhileTheBattleRunsOnlyTheBoardIsOffered) {
   EXPECT_TRUE(player.Shows(WinID::GuildBattleRank));
 }
 
+// The NPC being spoken to dies: its window closes. Another NPC's death leaves it open.
+TEST_F(LostCityDialog, TheDeathOfTheNpcSpokenToClosesItsWindow) {
+  ASSERT_TRUE(Talk(0, 0, false));
+  const uint64_t herald = NpcLogic::Inst().actorId();
+  ASSERT_NE(herald, 0u);
+  ActivityNotifyNpcDie dead;
+  dead.npc_lst() = {herald + 1};
+  server.Push(dead);
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::NPC));
+  dead.npc_lst() = {herald + 1, herald};
+  server.Push(dead);
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+}
+
 TEST_F(GuildActivityWindows, TheBoardShowsBothSidesMedalsAndThePlayersOwnRow) {
   const std::string self = GameData::player()->GetActorName();
   GuildActivity::Inst().OnActivityLostCityInfoRsp(Board(self));
