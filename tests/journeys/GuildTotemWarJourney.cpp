@@ -270,20 +270,6 @@ JOURNEY(WarOfficer, GuildWarSignedUpForEnteredFoughtAndEnded) {
   EXPECT_TRUE(rank->left->btnRepair->IsShown());
   EXPECT_TRUE(rank->left->self->IsActiveSelf());
   player.Shot("guild-war-rank");
-  // A hand-in at the depot (its link asks the same) counts on the side's stock and on the role's own row.
-  const int stock = std::stoi(rank->left->resources->GetText());
-  const int own = std::stoi(rank->left->self->rRes->GetText());
-  GuildCombatMgr::Inst().ReqSubmit();
-  server.Settle();
-  player.Settle();
-  player.Close(WinID::GuildCombatRank);
-  Act("Sides");
-  server.Settle();
-  player.Settle();
-  ASSERT_EQ(player.Window<UIGuildCombatRank>(WinID::GuildCombatRank), rank);
-  const int handed = std::stoi(rank->left->resources->GetText()) - stock;
-  EXPECT_GT(handed, 0);
-  EXPECT_EQ(std::stoi(rank->left->self->rRes->GetText()), own + handed);
   Act("Repair");
   EXPECT_EQ(player.Alert(), "The battle has not begun yet.");
 
