@@ -351,9 +351,9 @@ TEST_F(GuildActivities, TheRanksAskForEachOtherAndTheFetchMarksTheCycle) {
   activity.CloudTrainReFresh = nullptr;
 }
 
-// The sandbox's side of the train: the members' ranks carry the role's own score, and the reward goes only to a role
-// that scored in this opening, once.
-TEST_F(GuildActivities, TheTrainsRewardNeedsAScoreOfTheRolesOwnAndIsGivenOnce) {
+// The sandbox's side of the train: the ranks carry the guild's and the role's own scores, and the reward goes only to a
+// role that scored in this opening, once.
+TEST_F(GuildActivities, TheTrainsRanksCarryTheOwnScoresAndItsRewardNeedsOneAndComesOnce) {
   ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "guildlead", {"Riverwatch"}), 0u);
   server.Settle();
   GuildData::Inst().CloudFetch = 0;
@@ -370,7 +370,11 @@ TEST_F(GuildActivities, TheTrainsRewardNeedsAScoreOfTheRolesOwnAndIsGivenOnce) {
   activity.UnionScoreRankReq();
   server.Settle();
   player.Settle();
-  ASSERT_TRUE(activity.PersonScoreData);
+  ASSERT_TRUE(activity.GuildScoreData && activity.PersonScoreData);
+  ASSERT_EQ(activity.GuildScoreData->union_rank().rank().Count(), 1);
+  EXPECT_EQ(activity.GuildScoreData->union_rank().rank()[0].name(), "Riverwatch");
+  EXPECT_EQ(activity.GuildScoreData->union_rank().rank()[0].score(), 40u);
+  EXPECT_EQ(activity.GuildScoreData->self_union_rank(), 1);
   EXPECT_EQ(activity.PersonScoreData->self_score(), 40);
   EXPECT_EQ(activity.PersonScoreData->all_rank().rank().Count(), 1);
   fetch();
