@@ -413,9 +413,10 @@ TEST_F(GuildActivityWindows, TheResultCountsDownFromOneBelowItsEndAndLeaves) {
   player.Settle();
   EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 0);
   EXPECT_EQ(window->LSec->GetText(), "You leave the dungeon in 2 s.");
+  // Nine seconds and a half after the opening the window has gone and the leave was asked, not a second later.
   LetTimePass(2);
-  server.Expect<Duplicate_LeaveReq>();
   EXPECT_FALSE(player.Shows(WinID::CloudResult));
+  EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 1);
 }
 
 // The in-dungeon panel, shown alone under the main screen's instance layout.
