@@ -377,6 +377,7 @@ TEST_F(GuildActivityWindows, TheRanksShowMedalsTheOwnLineAndFilterByCampAndGuild
   EXPECT_FALSE(guilds->IsShown());
   EXPECT_EQ(people->LMyNO->GetText(), Message(100193));
   EXPECT_EQ(people->LMyScore->GetText(), "0");
+  EXPECT_EQ(people->LI->m_ItemDatas.Count(), 3);
   player.Tap("My guild");
   EXPECT_EQ(people->LI->m_ItemDatas.Count(), 2);
   EXPECT_EQ(people->LI->CellAt<CloudPersonRankItem>(1)->LGuildName->GetText(), "Riverwatch");
