@@ -276,6 +276,10 @@ TEST_F(GuildActivityWindows, AStateOfTheTrainRebuildsTheOpenWindowAndTheRanksRep
   EXPECT_FALSE(window->BEnter->IsClickable());
   player.Tap("Box rewards");
   ASSERT_TRUE(window->PReward->IsShown());
+  // Another activity's state leaves the window as it is.
+  SetActivity(kLostCity, 0, 600);
+  player.Settle();
+  EXPECT_TRUE(window->PReward->IsShown());
   SetActivity(kCloud, 1, 600);
   player.Settle();
   EXPECT_TRUE(window->BEnter->IsClickable());
@@ -733,6 +737,8 @@ TEST_F(GuildActivityWindows, TheBoardShowsBothSidesMedalsAndThePlayersOwnRow) {
   EXPECT_EQ(board->LGuildNameL->GetText(), "Riverwatch");
   EXPECT_EQ(board->LMasterNameL->GetText(), "Tamsin Reeve");
   EXPECT_EQ(board->LGuildPowerL->GetText(), "52000");
+  EXPECT_EQ(board->LGuildLevelL->GetText(), "3");
+  EXPECT_EQ(board->LGuildMemberNumL->GetText(), "12");
   EXPECT_EQ(board->LScoreL->GetText(), "650");
   EXPECT_EQ(board->LGuildNameR->GetText(), "Nightjar");
   EXPECT_TRUE(board->GuildBadgeL->IsShown());
