@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "base/Format.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/Msg.h"
 #include "engine/scene/Clock.h"
 #include "features/guild/GuildCombatMgr.h"
 #include "features/guild/GuildData.h"
@@ -348,7 +350,6 @@ TEST_F(GuildWar, TheReliveCountsDownToTheFreeReliveAndAReliveReplyClosesIt) {
   EXPECT_FALSE(player.Shows(WinID::GuildWarRelive));
 }
 
-// A guild that the role founds has the role as its first member: a hand-in counts on that row as on any other.
 class WarFounder : public LoggingIn {
  protected:
   WarFounder() : LoggingIn(LoginScene::Skipped) {
@@ -359,6 +360,24 @@ class WarFounder : public LoggingIn {
   void Settled() {
     server.Settle();
     player.Settle();
+  }
+  // The role founds a guild, so it is the guild's first member, and signs it up on Saturday.
+  void FoundAndSignUp() {
+    ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "additem", {"180115031", "1"}), 0u);
+    Union_CreateReq create;
+    create.set_name("Founders");
+    create.set_icon_id(1);
+    GameNetWork::Inst().SendDataToCenterServer(create);
+    Settled();
+    Clock::Simulate(DateTime(2026, 12, 26, 14, 0));
+    GuildCombatMgr::Inst().ReqSignup();
+    Settled();
+  }
+  void Enter() {
+    GuildCombatMgr::Inst().ReqMathlist();
+    Settled();
+    GuildCombatMgr::Inst().ReqEnter();
+    Settled();
   }
   // The client keeps the player's side on blue.
   static const ProtoBuf::UnionWarSituation* Own() {
@@ -374,21 +393,12 @@ class WarFounder : public LoggingIn {
   }
 };
 
+// The founder is the first of the guild's rows: a hand-in counts on it as on any other.
 TEST_F(WarFounder, AHandInCountsOnTheRowOfTheGuildsFounder) {
   GuildCombatMgr& war = GuildCombatMgr::Inst();
-  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "additem", {"180115031", "1"}), 0u);
-  Union_CreateReq create;
-  create.set_name("Founders");
-  create.set_icon_id(1);
-  GameNetWork::Inst().SendDataToCenterServer(create);
-  Settled();
-  Clock::Simulate(DateTime(2026, 12, 26, 14, 0));
-  war.ReqSignup();
-  Settled();
+  FoundAndSignUp();
   Clock::Simulate(DateTime(2026, 12, 27, 12, 1));
-  war.ReqMathlist();
-  Settled();
-  war.ReqEnter();
+  Enter();
   Await("the guild war's field", [] { return InstanceMgr::Inst().IsGuildCombatInstance() && IsInWorld(); });
   war.ReqInfo();
   Settled();
@@ -403,6 +413,19 @@ TEST_F(WarFounder, AHandInCountsOnTheRowOfTheGuildsFounder) {
   const uint32_t handed = Own()->resourceNum() - stock;
   EXPECT_GT(handed, 0u);
   EXPECT_EQ(OwnRow(), own + handed);
+}
+
+// The field's window closes on Sunday at 23:59: a minute before, the server still lets the guild in.
+TEST_F(WarFounder, TheFieldLetsTheGuildInUpToItsLastMinute) {
+  FoundAndSignUp();
+  const std::string closed = ConfigMgr::GetMsgErrorCfg(static_cast<int>(ERetCode::RET_ACTIVITY_NOT_OPEN))->content;
+  Clock::Simulate(DateTime(2026, 12, 27, 23, 59));
+  Enter();
+  EXPECT_EQ(player.Alert(), closed);
+  EXPECT_FALSE(InstanceMgr::Inst().IsGuildCombatInstance());
+  Clock::Simulate(DateTime(2026, 12, 27, 23, 58));
+  Enter();
+  Await("the guild war's field", [] { return InstanceMgr::Inst().IsGuildCombatInstance(); });
 }
 
 }  // namespace
