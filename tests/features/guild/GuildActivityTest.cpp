@@ -20,6 +20,8 @@
 #include "protocol/GuildAffairs.h"
 #include "protocol/ReturnCodes.h"
 #include "protocol/Welfare.h"
+#include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxGuildActivities.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
@@ -347,6 +349,39 @@ TEST_F(GuildActivities, TheRanksAskForEachOtherAndTheFetchMarksTheCycle) {
   EXPECT_EQ(refreshed, 1);
   EXPECT_THAT(player.Texts(WinID::Msg), testing::Contains(Utility::getMsgContentFromId(100499)));
   activity.CloudTrainReFresh = nullptr;
+}
+
+// The sandbox's side of the train: the ranks carry the guild's and the role's own scores, and the reward goes only to a
+// role that scored in this opening, once.
+TEST_F(GuildActivities, TheTrainsRanksCarryTheOwnScoresAndItsRewardNeedsOneAndComesOnce) {
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "guildlead", {"Riverwatch"}), 0u);
+  server.Settle();
+  GuildData::Inst().CloudFetch = 0;
+  const auto fetch = [&] {
+    activity.UnionFetchScoreRewardReq();
+    server.Settle();
+    player.Settle();
+  };
+  fetch();
+  EXPECT_EQ(player.Alert(), Error(ERetCode::RET_UNION_NOT_PASS_CLOUD));
+  EXPECT_EQ(GuildData::Inst().CloudFetch, 0);
+
+  SandboxGuildActivities::CloudRunScored(server, 40);
+  activity.UnionScoreRankReq();
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(activity.GuildScoreData && activity.PersonScoreData);
+  ASSERT_EQ(activity.GuildScoreData->union_rank().rank().Count(), 1);
+  EXPECT_EQ(activity.GuildScoreData->union_rank().rank()[0].name(), "Riverwatch");
+  EXPECT_EQ(activity.GuildScoreData->union_rank().rank()[0].score(), 40u);
+  EXPECT_EQ(activity.GuildScoreData->self_union_rank(), 1);
+  EXPECT_EQ(activity.PersonScoreData->self_score(), 40);
+  EXPECT_EQ(activity.PersonScoreData->all_rank().rank().Count(), 1);
+  fetch();
+  EXPECT_EQ(GuildData::Inst().CloudFetch, 1);
+  fetch();
+  EXPECT_EQ(player.Alert(), Error(ERetCode::RET_UNION_ALREADY_PASS_CLOUD));
+  GuildData::Inst().CloudFetch = 0;
 }
 
 }  // namespace

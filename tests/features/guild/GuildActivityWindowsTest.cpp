@@ -276,6 +276,10 @@ TEST_F(GuildActivityWindows, AStateOfTheTrainRebuildsTheOpenWindowAndTheRanksRep
   EXPECT_FALSE(window->BEnter->IsClickable());
   player.Tap("Box rewards");
   ASSERT_TRUE(window->PReward->IsShown());
+  // Another activity's state leaves the window as it is.
+  SetActivity(kLostCity, 0, 600);
+  player.Settle();
+  EXPECT_TRUE(window->PReward->IsShown());
   SetActivity(kCloud, 1, 600);
   player.Settle();
   EXPECT_TRUE(window->BEnter->IsClickable());
@@ -377,6 +381,7 @@ TEST_F(GuildActivityWindows, TheRanksShowMedalsTheOwnLineAndFilterByCampAndGuild
   EXPECT_FALSE(guilds->IsShown());
   EXPECT_EQ(people->LMyNO->GetText(), Message(100193));
   EXPECT_EQ(people->LMyScore->GetText(), "0");
+  EXPECT_EQ(people->LI->m_ItemDatas.Count(), 3);
   player.Tap("My guild");
   EXPECT_EQ(people->LI->m_ItemDatas.Count(), 2);
   EXPECT_EQ(people->LI->CellAt<CloudPersonRankItem>(1)->LGuildName->GetText(), "Riverwatch");
@@ -413,9 +418,10 @@ TEST_F(GuildActivityWindows, TheResultCountsDownFromOneBelowItsEndAndLeaves) {
   player.Settle();
   EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 0);
   EXPECT_EQ(window->LSec->GetText(), "You leave the dungeon in 2 s.");
+  // Nine seconds and a half after the opening the window has gone and the leave was asked, not a second later.
   LetTimePass(2);
-  server.Expect<Duplicate_LeaveReq>();
   EXPECT_FALSE(player.Shows(WinID::CloudResult));
+  EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 1);
 }
 
 // The in-dungeon panel, shown alone under the main screen's instance layout.
@@ -707,6 +713,22 @@ TEST_F(LostCityDialog, WhileTheBattleRunsOnlyTheBoardIsOffered) {
   EXPECT_TRUE(player.Shows(WinID::GuildBattleRank));
 }
 
+// The NPC being spoken to dies: its window closes. Another NPC's death leaves it open.
+TEST_F(LostCityDialog, TheDeathOfTheNpcSpokenToClosesItsWindow) {
+  ASSERT_TRUE(Talk(0, 0, false));
+  const uint64_t herald = NpcLogic::Inst().actorId();
+  ASSERT_NE(herald, 0u);
+  ActivityNotifyNpcDie dead;
+  dead.npc_lst() = {herald + 1};
+  server.Push(dead);
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::NPC));
+  dead.npc_lst() = {herald + 1, herald};
+  server.Push(dead);
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+}
+
 TEST_F(GuildActivityWindows, TheBoardShowsBothSidesMedalsAndThePlayersOwnRow) {
   const std::string self = GameData::player()->GetActorName();
   GuildActivity::Inst().OnActivityLostCityInfoRsp(Board(self));
@@ -715,6 +737,8 @@ TEST_F(GuildActivityWindows, TheBoardShowsBothSidesMedalsAndThePlayersOwnRow) {
   EXPECT_EQ(board->LGuildNameL->GetText(), "Riverwatch");
   EXPECT_EQ(board->LMasterNameL->GetText(), "Tamsin Reeve");
   EXPECT_EQ(board->LGuildPowerL->GetText(), "52000");
+  EXPECT_EQ(board->LGuildLevelL->GetText(), "3");
+  EXPECT_EQ(board->LGuildMemberNumL->GetText(), "12");
   EXPECT_EQ(board->LScoreL->GetText(), "650");
   EXPECT_EQ(board->LGuildNameR->GetText(), "Nightjar");
   EXPECT_TRUE(board->GuildBadgeL->IsShown());

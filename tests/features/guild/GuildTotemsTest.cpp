@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "base/Format.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/Msg.h"
 #include "features/emblems/StrengthenTipMgr.h"
 #include "features/guild/GuildTotemMgr.h"
 #include "protocol/Character.h"
@@ -235,6 +237,25 @@ TEST_F(GuildTotems, TheStrengthAdviceRatesTheLitPoints) {
     Lit(level, index);
     EXPECT_FLOAT_EQ(advice.EvalTotem(EvalType::GuildTotem), rating) << level << " " << index;
   }
+}
+
+// The server's side: a full ring lights no further point, and a ring not yet full raises no level.
+TEST_F(GuildTotems, TheServerLightsNothingPastAFullRingAndRaisesNoLevelBeforeIt) {
+  const auto refused = [&](ERetCode code) { return ConfigMgr::GetMsgErrorCfg(static_cast<int>(code))->content; };
+  Role().info.set_tutenLevel(0);
+  Role().info.set_tutenIndex(12);
+  totems.RequestLightup();
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(player.Alert(), refused(ERetCode::RET_TUTEN_LIGHT_ALL));
+  EXPECT_EQ(Role().info.tutenIndex(), 12u);
+  player.Close(WinID::Msg);
+  Role().info.set_tutenIndex(11);
+  totems.RequestUpgrade();
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(player.Alert(), refused(ERetCode::RET_TUTEN_LIGHT_NOT_ENOUGH));
+  EXPECT_EQ(Role().info.tutenLevel(), 0u);
 }
 
 }  // namespace

@@ -3,14 +3,21 @@
 #include <gmock/gmock.h>
 
 #include "base/Format.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/Msg.h"
+#include "engine/scene/Clock.h"
 #include "features/guild/GuildCombatMgr.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/war/UIGuildCombatRelive.h"
 #include "features/guild/war/UIGuildCombatResult.h"
+#include "features/instances/InstanceMgr.h"
 #include "features/team/UITeamMgr.h"
+#include "net/GameNetWork.h"
+#include "protocol/Attributes.h"
 #include "protocol/Guild.h"
 #include "protocol/GuildWar.h"
 #include "protocol/Instances.h"
+#include "sandbox/server/GmVerbs.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
@@ -341,6 +348,84 @@ TEST_F(GuildWar, TheReliveCountsDownToTheFreeReliveAndAReliveReplyClosesIt) {
   // Opened with anything else, it closes.
   player.Open(WinID::GuildWarRelive, New<IWinParam>());
   EXPECT_FALSE(player.Shows(WinID::GuildWarRelive));
+}
+
+class WarFounder : public LoggingIn {
+ protected:
+  WarFounder() : LoggingIn(LoginScene::Skipped) {
+    Role().JoinCamp(1);
+    Role().SetAttribute(PlayerAttr::P_LEVEL, 30);
+    EnterWorld();
+  }
+  void Settled() {
+    server.Settle();
+    player.Settle();
+  }
+  // The role founds a guild, so it is the guild's first member, and signs it up on Saturday.
+  void FoundAndSignUp() {
+    ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "additem", {"180115031", "1"}), 0u);
+    Union_CreateReq create;
+    create.set_name("Founders");
+    create.set_icon_id(1);
+    GameNetWork::Inst().SendDataToCenterServer(create);
+    Settled();
+    Clock::Simulate(DateTime(2026, 12, 26, 14, 0));
+    GuildCombatMgr::Inst().ReqSignup();
+    Settled();
+  }
+  void Enter() {
+    GuildCombatMgr::Inst().ReqMathlist();
+    Settled();
+    GuildCombatMgr::Inst().ReqEnter();
+    Settled();
+  }
+  // The client keeps the player's side on blue.
+  static const ProtoBuf::UnionWarSituation* Own() {
+    const auto& info = GuildCombatMgr::Inst().CurrentInfo;
+    return info && info->has_blueSude() ? &info->blueSude() : nullptr;
+  }
+  uint32_t OwnRow() const {
+    const ProtoBuf::UnionWarSituation* own = Own();
+    if (!own) return 0;
+    const uint64_t id = GameData::playerProperty()->id;
+    const int place = own->member().FindIndex([&](const ProtoBuf::UnionWarMember& row) { return row.charId() == id; });
+    return place >= 0 ? own->member()[place].resourceNum() : 0;
+  }
+};
+
+// The founder is the first of the guild's rows: a hand-in counts on it as on any other.
+TEST_F(WarFounder, AHandInCountsOnTheRowOfTheGuildsFounder) {
+  GuildCombatMgr& war = GuildCombatMgr::Inst();
+  FoundAndSignUp();
+  Clock::Simulate(DateTime(2026, 12, 27, 12, 1));
+  Enter();
+  Await("the guild war's field", [] { return InstanceMgr::Inst().IsGuildCombatInstance() && IsInWorld(); });
+  war.ReqInfo();
+  Settled();
+  ASSERT_TRUE(Own());
+  ASSERT_EQ(Own()->member()[0].charId(), GameData::playerProperty()->id);
+  const uint32_t stock = Own()->resourceNum();
+  const uint32_t own = OwnRow();
+  war.ReqSubmit();
+  Settled();
+  war.ReqInfo();
+  Settled();
+  const uint32_t handed = Own()->resourceNum() - stock;
+  EXPECT_GT(handed, 0u);
+  EXPECT_EQ(OwnRow(), own + handed);
+}
+
+// The field's window closes on Sunday at 23:59: a minute before, the server still lets the guild in.
+TEST_F(WarFounder, TheFieldLetsTheGuildInUpToItsLastMinute) {
+  FoundAndSignUp();
+  const std::string closed = ConfigMgr::GetMsgErrorCfg(static_cast<int>(ERetCode::RET_ACTIVITY_NOT_OPEN))->content;
+  Clock::Simulate(DateTime(2026, 12, 27, 23, 59));
+  Enter();
+  EXPECT_EQ(player.Alert(), closed);
+  EXPECT_FALSE(InstanceMgr::Inst().IsGuildCombatInstance());
+  Clock::Simulate(DateTime(2026, 12, 27, 23, 58));
+  Enter();
+  Await("the guild war's field", [] { return InstanceMgr::Inst().IsGuildCombatInstance(); });
 }
 
 }  // namespace

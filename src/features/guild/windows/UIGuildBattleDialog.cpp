@@ -56,7 +56,6 @@ void CloseNpcWindow() { NpcLogic::Inst().SetUI(false, WinID::NPC); }
 void UIGuildBattleDialog::AddModelModifyLayer() { GetNode()->GetOrAddComponent<UIModelModifyLayer>(); }
 
 void UIGuildBattleDialog::Initialize() {
-  StrContent1 = Content1->GetText();
   StrContent2 = Content2->GetText();
   StrContent3 = Content3->GetText();
 }

@@ -26,8 +26,7 @@ class UIGuildBattleDialog : public SBasePanel {
   Ref<sp2dUILabel> Content2;
   Ref<sp2dUILabel> Content3;
   Ref<ListItemContainer> LI;
-  // The templates' texts of the three pages, which are formats.
-  std::string StrContent1;
+  // The templates' texts of the reward and title pages, which are formats.
   std::string StrContent2;
   std::string StrContent3;
 

@@ -47,7 +47,6 @@ void CloudGuildRank::InitComponent() {
 }
 
 void CloudGuildRank::ShowAll() {
-  LI->selIndex = 0;
   LI->ShowNewItems(Rows([](const auto&) { return true; }), ItemContainer::kNone);
   BAll->GetNode()->SetActive(true);
   BCamp->GetNode()->SetActive(false);
@@ -56,7 +55,6 @@ void CloudGuildRank::ShowAll() {
 void CloudGuildRank::ShowCamp() {
   const Ptr<PlayerProperty> me = GameData::playerProperty();
   const int camp = me ? static_cast<int>(me->campID()) : 0;
-  LI->selIndex = 0;
   LI->ShowNewItems(Rows([camp](const auto& row) { return row.camp() == camp; }), ItemContainer::kNone);
   BAll->GetNode()->SetActive(false);
   BCamp->GetNode()->SetActive(true);

@@ -46,7 +46,6 @@ void CloudPersonRank::InitComponent() {
 }
 
 void CloudPersonRank::ShowAll() {
-  LI->selIndex = 0;
   LI->ShowNewItems(Rows([](const auto&) { return true; }), ItemContainer::kNone);
   BAll->GetNode()->SetActive(true);
   BGuild->GetNode()->SetActive(false);
@@ -55,7 +54,6 @@ void CloudPersonRank::ShowAll() {
 void CloudPersonRank::ShowGuild() {
   const Ptr<PlayerProperty> me = GameData::playerProperty();
   const uint32_t guild = me ? me->unionID() : 0;
-  LI->selIndex = 0;
   LI->ShowNewItems(Rows([guild](const auto& row) { return row.union_id() == guild; }), ItemContainer::kNone);
   BAll->GetNode()->SetActive(false);
   BGuild->GetNode()->SetActive(true);
