@@ -33,8 +33,13 @@ struct SandboxQuizzes {
 };
 
 struct SandboxWorldEvents {
+  // What the exploit shops sell for, in the mall's rows.
+  static constexpr int kExploitMoney = 12;
+
   // Adds the world boss to the info of its activity while it lives.
   static void FillInfo(SandboxServer& server, ProtoBuf::Activity_InfoRsp& reply);
+  // Takes so many of the role's exploit points and tells the client what is left; false when it has too few.
+  static bool PayExploits(SandboxServer& server, int64_t total);
 };
 
 }  // namespace kelm

@@ -9,6 +9,7 @@
 #include "config/tables/Answer.h"
 #include "engine/scene/Clock.h"
 #include "protocol/Activities.h"
+#include "protocol/Instances.h"
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
@@ -126,8 +127,8 @@ ANSWER(ActivityTopListReq) {
   uint32_t rank = 0;
   for (int i = 0; i < people.Count() && i < 5; ++i) {
     const SandboxPerson& person = *people[i];
-    reply.playerList().Add(Line(++rank, 9000 - 1500 * static_cast<uint32_t>(i), person.id, person.name,
-                                static_cast<uint32_t>(i % 2 + 1)));
+    reply.playerList().Add(
+        Line(++rank, 9000 - 1500 * static_cast<uint32_t>(i), person.id, person.name, static_cast<uint32_t>(i % 2 + 1)));
   }
   const uint32_t own = bosses.ownDamage == 0 ? 1000 : rank + 1;
   reply.mutable_myInfo() = Line(own, bosses.ownDamage, role.info.playerId(), role.info.playername(), 0);
@@ -223,8 +224,8 @@ ANSWER(ActivityAnswerResultReq) {
     client.Send(reply);
     return;
   }
-  const bool right = !question->corectAnswer.IsEmpty() &&
-                     static_cast<int64_t>(request.selectid()) == question->corectAnswer[0];
+  const bool right =
+      !question->corectAnswer.IsEmpty() && static_cast<int64_t>(request.selectid()) == question->corectAnswer[0];
   series.asked += 1;
   reply.set_result(right ? 0 : static_cast<uint32_t>(ERetCode::RET_ACTIVITY_ANSWER_ERROR));
   reply.set_answerID(QuestionAt(series.asked));
@@ -258,12 +259,44 @@ ANSWER(ActivityAnswerGetLastRewardReq) {
   client.Send(reply);
 }
 
+// The exploit points that the role has earned in its instance, for the exploit shop.
+struct SandboxExploits {
+  int32_t points = 0;
+};
+
+void TellExploits(SandboxServer& server) {
+  ProtoBuf::Duplicate_UpdateExploitRsp notice;
+  notice.set_exploit(server.State<SandboxExploits>().points);
+  if (const Ptr<SandboxPeer> client = server.Peer()) client->Send(notice);
+}
+
+GM_VERB(exploit, "points: the role earns so many exploit points in its instance") {
+  const auto points = ParseUInt(args.GetOr(0));
+  if (!points) return Bad();
+  server.State<SandboxExploits>().points += static_cast<int32_t>(*points);
+  TellExploits(server);
+  return 0;
+}
+
+GM_VERB(dragon, "takes the role to the world boss's lair in the field") {
+  SandboxWorld::Of(server).Transfer(kField, Bosses(server).dragon);
+  return 0;
+}
+
 GM_VERB(quizday, "the role's quizzes start afresh, as on a new day") {
   SandboxQuizzes::Of(server).series.clear();
   return 0;
 }
 
 }  // namespace
+
+bool SandboxWorldEvents::PayExploits(SandboxServer& server, int64_t total) {
+  int32_t& points = server.State<SandboxExploits>().points;
+  if (total < 0 || points < total) return false;
+  points -= static_cast<int32_t>(total);
+  TellExploits(server);
+  return true;
+}
 
 SandboxQuizzes& SandboxQuizzes::Of(SandboxServer& server) {
   return server.State<Accounts>().Playing().State<SandboxQuizzes>();
@@ -282,9 +315,8 @@ void SandboxWorldEvents::FillInfo(SandboxServer& server, ProtoBuf::Activity_Info
   dragon.set_mapId(static_cast<uint32_t>(kField));
 }
 
-KEEP_RECORD(SandboxQuizSeries, &SandboxQuizSeries::asked, &SandboxQuizSeries::correct,
-            &SandboxQuizSeries::exp, &SandboxQuizSeries::money, &SandboxQuizSeries::rewardTaken,
-            &SandboxQuizSeries::day)
+KEEP_RECORD(SandboxQuizSeries, &SandboxQuizSeries::asked, &SandboxQuizSeries::correct, &SandboxQuizSeries::exp,
+            &SandboxQuizSeries::money, &SandboxQuizSeries::rewardTaken, &SandboxQuizSeries::day)
 KEEP_ROLE_STATE(SandboxQuizzes, &SandboxQuizzes::series)
 
 }  // namespace kelm

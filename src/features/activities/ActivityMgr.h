@@ -8,8 +8,8 @@
 
 #include "base/Any.h"
 #include "base/Dict.h"
-#include "base/Math.h"
 #include "base/List.h"
+#include "base/Math.h"
 #include "base/Object.h"
 #include "base/Ptr.h"
 #include "core/IModule.h"

@@ -39,7 +39,8 @@ void ActivityMgr::RequestActivityTopInfo(uint32_t activityId) {
 
 void ActivityMgr::ActivityTopInfoRetn(const ProtoBuf::ActivityTopListRsp& reply) {
   worldBossList.Clear();
-  for (const ProtoBuf::JoinPlayerInfo& line : reply.playerList()) worldBossList.Add(New<ProtoBuf::JoinPlayerInfo>(line));
+  for (const ProtoBuf::JoinPlayerInfo& line : reply.playerList())
+    worldBossList.Add(New<ProtoBuf::JoinPlayerInfo>(line));
   myWolrdBossData = reply.has_myInfo() ? New<ProtoBuf::JoinPlayerInfo>(reply.myInfo()) : nullptr;
   KillBossPlayer = reply.killerName();
   Dispatch(ActivityRetnType::ActivityTopInfo);

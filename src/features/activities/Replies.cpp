@@ -50,11 +50,11 @@ ON_REPLY(OnActivityKillingInfo, ActivitySonOfKillingInfoRsp) {
   ActivityMgr::Inst().ResponseKillingInfo(reply);
 }
 
-ON_REPLY(OnActivityKillingTrackInfo, ActivitySonOfKillingTrackRsp) { ActivityMgr::Inst().ResponseKillingMapInfo(reply); }
-
-ON_REPLY(OnActivityKillingTrackNotify, ActivitySonOfKillingTrackNotify) {
-  ActivityMgr::Inst().KillingMapNotify(reply);
+ON_REPLY(OnActivityKillingTrackInfo, ActivitySonOfKillingTrackRsp) {
+  ActivityMgr::Inst().ResponseKillingMapInfo(reply);
 }
+
+ON_REPLY(OnActivityKillingTrackNotify, ActivitySonOfKillingTrackNotify) { ActivityMgr::Inst().KillingMapNotify(reply); }
 
 ON_REPLY(OnActivityKillingPosInfo, ActivitySonOfKillingPosInfoRsp) { ActivityMgr::Inst().KillingPosResponse(reply); }
 
@@ -72,19 +72,25 @@ ON_REPLY(OnActivityCityBigBoss, ActivityCityBigBossAppear) { ActivityMgr::Inst()
 
 ON_REPLY(OnActivityAnswerInfo, ActivityAnswerInfoRsp) {
   if (Refused(reply.result())) return;
-  if (reply.activeType() == ProtoBuf::enActiveAnswerType::enActiveAnswerType_Daily) DailyQuestionMgr::Inst().GetAnswerInfoRsp(reply);
-  if (reply.activeType() == ProtoBuf::enActiveAnswerType::enActiveAnswerType_World) WorldQuestionMgr::Inst().GetAnswerInfoRsp(reply);
+  if (reply.activeType() == ProtoBuf::enActiveAnswerType::enActiveAnswerType_Daily)
+    DailyQuestionMgr::Inst().GetAnswerInfoRsp(reply);
+  if (reply.activeType() == ProtoBuf::enActiveAnswerType::enActiveAnswerType_World)
+    WorldQuestionMgr::Inst().GetAnswerInfoRsp(reply);
 }
 
 ON_REPLY(OnActivityAnswerResult, ActivityAnswerResultRsp) {
-  if (reply.activeType() == ProtoBuf::enActiveAnswerType::enActiveAnswerType_Daily) DailyQuestionMgr::Inst().GetAnswerResultRsp(reply);
-  if (reply.activeType() == ProtoBuf::enActiveAnswerType::enActiveAnswerType_World) WorldQuestionMgr::Inst().GetAnswerResultRsp(reply);
+  if (reply.activeType() == ProtoBuf::enActiveAnswerType::enActiveAnswerType_Daily)
+    DailyQuestionMgr::Inst().GetAnswerResultRsp(reply);
+  if (reply.activeType() == ProtoBuf::enActiveAnswerType::enActiveAnswerType_World)
+    WorldQuestionMgr::Inst().GetAnswerResultRsp(reply);
 }
 
 // The managers show a refused reward themselves.
 ON_REPLY(OnActivityAnswerLastReward, ActivityAnswerGetLastRewardRsp) {
-  if (reply.activeType() == ProtoBuf::enActiveAnswerType::enActiveAnswerType_Daily) DailyQuestionMgr::Inst().GetAnswerAddedRewradRsp(reply);
-  if (reply.activeType() == ProtoBuf::enActiveAnswerType::enActiveAnswerType_World) WorldQuestionMgr::Inst().GetAnswerAddedRewradRsp(reply);
+  if (reply.activeType() == ProtoBuf::enActiveAnswerType::enActiveAnswerType_Daily)
+    DailyQuestionMgr::Inst().GetAnswerAddedRewradRsp(reply);
+  if (reply.activeType() == ProtoBuf::enActiveAnswerType::enActiveAnswerType_World)
+    WorldQuestionMgr::Inst().GetAnswerAddedRewradRsp(reply);
 }
 
 ON_REPLY(OnActivityCampWarInfo, CampWarInfoRsp) { ActivityMgr::Inst().ResponseCampWarInfo(reply); }

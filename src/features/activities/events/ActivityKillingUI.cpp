@@ -44,7 +44,8 @@ void HideFrom(const List<Ref<BaseItemUi>>& slots, int filled) {
 
 void Show(List<Ref<BaseItemUi>>& slots, int index, int itemId, const Ref<BaseItemUi>& slotTemplate,
           const Ref<UITable>& table) {
-  SlotAt(slots, index, slotTemplate, table)->BindData(BagMgr::Inst().NewBagItemFromId(itemId, 0, ItemBindType::OutBind));
+  SlotAt(slots, index, slotTemplate, table)
+      ->BindData(BagMgr::Inst().NewBagItemFromId(itemId, 0, ItemBindType::OutBind));
 }
 
 }  // namespace

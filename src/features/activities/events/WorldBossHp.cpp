@@ -39,8 +39,7 @@ void WorldBossHp::GetData() {
   if (!ConfigMgrEx::isInTime(ConfigMgr::GetActivityDailyCfg(kBossActivity))) return SetData(false);
   const auto hp = activities.WorldBossHp();
   const uint32_t now = ServerClock::CurTime();
-  if (hp && hp->curHp() == 0 && now > activities.bossHpZeroTime &&
-      now - activities.bossHpZeroTime > kShownAfterDeath) {
+  if (hp && hp->curHp() == 0 && now > activities.bossHpZeroTime && now - activities.bossHpZeroTime > kShownAfterDeath) {
     return SetData(false);
   }
   if (!activities.isGetWorldBoss) {

@@ -94,9 +94,9 @@ void QuestionUIMgr::UpdateUI() {
   m_question->SetActive(index != max);
   m_answerResult->SetActive(index == max);
   if (index == max) {
-    m_answerResult_UIlabel->SetText(state.correctNum == max ? allRightString
-                                                            : Utility::getContentFromString(
-                                                                  notAllRightString, m_rightRatio_UIlabel->GetText()));
+    m_answerResult_UIlabel->SetText(
+        state.correctNum == max ? allRightString
+                                : Utility::getContentFromString(notAllRightString, m_rightRatio_UIlabel->GetText()));
     return;
   }
   const ChoiceData& question = *state.choiceData;
