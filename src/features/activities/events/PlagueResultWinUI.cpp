@@ -28,7 +28,9 @@ void PlagueResultUI::BindData() {
 
 void PlagueResultUI::TimeBegin() {
   CancelInvoke();
-  m_timer = GameTimer::Inst().CreateTimer({this, &PlagueResultUI::TimeShow}, 0, 1);
+  const bool goesOn = timeleft != 0;
+  TimeShow();
+  if (goesOn) m_timer = GameTimer::Inst().CreateTimer({this, &PlagueResultUI::TimeShow}, 1, 1);
 }
 
 void PlagueResultUI::TimeShow() {

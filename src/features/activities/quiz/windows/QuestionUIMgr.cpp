@@ -150,7 +150,8 @@ void QuestionUIMgr::TimeTicker(bool start) {
   closet = opent;
   if (!ConfigMgrEx::isInTime(ConfigMgr::GetActivityDailyCfg(Quiz().Kind().activityRow), opent, closet)) return;
   if (static_cast<int64_t>((closet - ServerClock::CurDateTime()).TotalSeconds()) < 0) return;
-  m_TweenDisplayUnit = timer.CreateTimer({this, &QuestionUIMgr::ShowTime}, 0, 1);
+  m_TweenDisplayUnit = timer.CreateTimer({this, &QuestionUIMgr::ShowTime}, 1, 1);
+  ShowTime();
 }
 
 void QuestionUIMgr::ShowTime() {
