@@ -21,6 +21,7 @@
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxActivities.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxWorldEvents.h"
 #include "sandbox/server/Script.h"
 
 namespace kelm {
@@ -187,6 +188,7 @@ ANSWER(Activity_InfoReq) {
   ProtoBuf::Activity_InfoRsp reply;
   reply.set_retcode(0);
   reply.mutable_info().set_activity_id(request.activity_id());
+  SandboxWorldEvents::FillInfo(server, reply);
   client.Send(reply);
 }
 

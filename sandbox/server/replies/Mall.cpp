@@ -21,6 +21,7 @@
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxTradeRoad.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "sandbox/server/SandboxWorldEvents.h"
 #include "sandbox/server/Script.h"
 
 namespace kelm {
@@ -308,6 +309,8 @@ ANSWER(Mall_BuyReq) {
       return refuse(paid);
     }
     goods.set_ave_price(static_cast<int32_t>(MeanPrice(bag, goods.item_id(), UnitPrice(*row), count)));
+  } else if (row->moneyType == SandboxWorldEvents::kExploitMoney) {
+    if (!SandboxWorldEvents::PayExploits(server, UnitPrice(*row) * count)) return refuse(ERetCode::RET_MONEY_LACK);
   } else if (const ERetCode paid = Pay(world, row->moneyType, UnitPrice(*row) * count); paid != ERetCode::RET_SUCCESS) {
     return refuse(paid);
   }

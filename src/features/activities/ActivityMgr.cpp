@@ -186,13 +186,7 @@ void ActivityMgr::CampNumNotify(const ProtoBuf::Duplicate_NotifyCampNumRsp& noti
   Dispatch(ActivityRetnType::DuplicateInfo);
 }
 
-void ActivityMgr::ShowWindow(WinID id, const Ptr<IWinParam>& param) {
-  if (id == WinID::PlagueActivity || id == WinID::PlagueResult || id == WinID::WorldBoss) {
-    ShowEventWindow(id, param);
-    return;
-  }
-  UIMgr::Inst().Open(id, param);
-}
+void ActivityMgr::ShowWindow(WinID id, const Ptr<IWinParam>& param) { UIMgr::Inst().Open(id, param); }
 
 void ActivityMgr::Dispatch(ActivityRetnType type) {
   mRetnObj->type = type;

@@ -9,6 +9,7 @@
 #include "base/Any.h"
 #include "base/Dict.h"
 #include "base/List.h"
+#include "base/Math.h"
 #include "base/Object.h"
 #include "base/Ptr.h"
 #include "core/IModule.h"
@@ -54,6 +55,14 @@ class ActivityMgr : public ISingleton<ActivityMgr>, public IModule {
     // What is left of `leftTime` at that server time; 0 once it has run out.
     uint32_t LeftSeconds(uint32_t now) const;
   };
+  // Where the server last placed the boss of a tracked activity.
+  struct BossInfo : Object {
+    int activityID = 0;
+    int bossId = 0;  // as the first report of the activity named it
+    int mapId = 0;
+    Vec3 pos = kZero;
+    bool read_pos = false;  // false when only the map is known
+  };
   // The camp war's ranking order: more score, more kills, fewer deaths, then the player's own camp.
   struct CampFightCmp {
     int Compare(const ProtoBuf::CampWarMember& x, const ProtoBuf::CampWarMember& y) const;
@@ -63,6 +72,7 @@ class ActivityMgr : public ISingleton<ActivityMgr>, public IModule {
   static constexpr int kCampFightID = 530200017;
   static constexpr int kWarSceneId = 210105003;
   static constexpr int kDefaultInfoId = 530200002;
+  static constexpr int kWorldBossNpc = 240120936;
 
   ActivityMgr();
 
@@ -105,23 +115,48 @@ class ActivityMgr : public ISingleton<ActivityMgr>, public IModule {
   void UpdateExploitNotify(const ProtoBuf::Duplicate_UpdateExploitRsp& notice);
   void CampNumNotify(const ProtoBuf::Duplicate_NotifyCampNumRsp& notice);
 
+  // The NPC dialog's world-boss strip answers for no NPC.
   bool IsWorldBossNpc(int npcId) const;
   // Opens one of its windows with that parameter, which may be nothing.
   void ShowWindow(WinID id, const Ptr<IWinParam>& param);
-  // The plague's and the world boss's windows, which come with the hunt and the boss.
-  void ShowEventWindow(WinID id, const Ptr<IWinParam>& param);
 
   // The hunt of the son of killing.
 
-  void RequestKillingMapInfo(int mapId);
-  bool HasKillingStone(bool showTips) const;
-  // The killing event runs on the player's map.
-  bool VerifyKillingActivity() const;
-  // Asks where the event's target is; the answer opens the map window on it.
-  void KillingPosRequest();
-  // Where the boss of a killing map was last reported, or nothing.
-  Ptr<ProtoBuf::ActivitySonOfKillingTrackRsp> BossInfoList(int activityId) const;
   void RequestKillingInfo();
+  void ResponseKillingInfo(const ProtoBuf::ActivitySonOfKillingInfoRsp& reply);
+  // Asks where the boss of that activity stands.
+  void RequestKillingMapInfo(int activityId);
+  void ResponseKillingMapInfo(const ProtoBuf::ActivitySonOfKillingTrackRsp& reply);
+  void KillingMapNotify(const ProtoBuf::ActivitySonOfKillingTrackNotify& notice);
+  // The tracked bosses by activity id.
+  const Dict<int, Ptr<BossInfo>>& BossInfoList() const { return bossInfoList; }
+  // The player carries the killing stone; with `showTips` the refusal is said first.
+  bool HasKillingStone(bool showTips) const;
+  // The hunt runs and its boss is on the player's map.
+  bool VerifyKillingActivity() const;
+  // Asks where the hunt's target is; the answer opens the map window on it.
+  void KillingPosRequest();
+  void KillingPosResponse(const ProtoBuf::ActivitySonOfKillingPosInfoRsp& reply);
+  void KillingVictory(const ProtoBuf::ActivitySonOfKillingVictory& notice);
+  void KillingBossDesdNotify(const ProtoBuf::SonOfKillingBossDeadNotify& notice);
+
+  // The world boss.
+
+  // The first world-boss row of the activity table, or 0.
+  int WorldBossActivityId() const;
+  void RequestWorldBoss();
+  void RequestActivityTopInfo(uint32_t activityId);
+  void ActivityTopInfoRetn(const ProtoBuf::ActivityTopListRsp& reply);
+  void ActivityWorldBossNotify(const ProtoBuf::ActivityChaosDragonDropHpBocrast& notice);
+  // The player's own ranking line; a made-up last line until the server sends one.
+  Ptr<ProtoBuf::JoinPlayerInfo> MyWorldBossData();
+  const List<Ptr<ProtoBuf::JoinPlayerInfo>>& WorldBossList() const { return worldBossList; }
+  // The last HP broadcast, while the player is still on the map where it came; else nothing.
+  Ptr<ProtoBuf::ActivityChaosDragonDropHpBocrast> WorldBossHp() const;
+  int WorldBossNpc() const { return kWorldBossNpc; }
+
+  // The notice of a big boss that comes to a city.
+  void OnBossComing(const ProtoBuf::ActivityCityBigBossAppear& notice);
 
   // The camp war.
 
@@ -175,7 +210,10 @@ class ActivityMgr : public ISingleton<ActivityMgr>, public IModule {
 
   Dict<uint32_t, Ptr<ActivityData>> activityDataDict;
   bool inQueue = false;
-  Dict<int, Ptr<ProtoBuf::ActivitySonOfKillingTrackRsp>> bossInfoList;
+  template <class Track>
+  void StoreBoss(const Track& track);
+
+  Dict<int, Ptr<BossInfo>> bossInfoList;
   List<Ptr<ProtoBuf::CampWarMember>> campWarMemberInfo;
   List<Ptr<BagItem>> campWarReward;
   CampFightCmp cmp;

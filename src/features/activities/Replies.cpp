@@ -1,10 +1,12 @@
-// What the server says of the activities: their states, entering and leaving, the day's activity points, and the
-// camp war, and the seven-day goals. The managers judge the camp war's enter and leave results, and the seven-day
-// claims, themselves.
+// What the server says of the activities: their states, entering and leaving, the day's activity points, the hunt,
+// the world boss, the camp war, the quizzes and the seven-day goals. The managers judge the camp war's enter and leave
+// results, and the seven-day claims, themselves.
 #include "net/Replies.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/activities/GeneralActivityMgr.h"
 #include "features/activities/SevenDaysActivityMgr.h"
+#include "features/activities/quiz/DailyQuestionMgr.h"
+#include "features/activities/quiz/WorldQuestionMgr.h"
 #include "protocol/Activities.h"
 #include "protocol/Camp.h"
 #include "protocol/Instances.h"
@@ -41,6 +43,54 @@ ON_REPLY(OnHuoYueDuClose, ForwardFinishAct) { GeneralActivityMgr::Inst().Activit
 ON_REPLY(OnHuoYueDuReward, GCHuoYueDuRewardRsp) {
   if (RefusedWithMessage(reply.ret())) return;
   GeneralActivityMgr::Inst().ActivityRewardRsp(reply);
+}
+
+ON_REPLY(OnActivityKillingInfo, ActivitySonOfKillingInfoRsp) {
+  if (Refused(reply.ret())) return;
+  ActivityMgr::Inst().ResponseKillingInfo(reply);
+}
+
+ON_REPLY(OnActivityKillingTrackInfo, ActivitySonOfKillingTrackRsp) {
+  ActivityMgr::Inst().ResponseKillingMapInfo(reply);
+}
+
+ON_REPLY(OnActivityKillingTrackNotify, ActivitySonOfKillingTrackNotify) { ActivityMgr::Inst().KillingMapNotify(reply); }
+
+ON_REPLY(OnActivityKillingPosInfo, ActivitySonOfKillingPosInfoRsp) { ActivityMgr::Inst().KillingPosResponse(reply); }
+
+ON_REPLY(OnActivityKillingVictory, ActivitySonOfKillingVictory) { ActivityMgr::Inst().KillingVictory(reply); }
+
+ON_REPLY(OnActivityKillingBossDead, SonOfKillingBossDeadNotify) { ActivityMgr::Inst().KillingBossDesdNotify(reply); }
+
+ON_REPLY(OnActivityWorldBossHp, ActivityChaosDragonDropHpBocrast) {
+  ActivityMgr::Inst().ActivityWorldBossNotify(reply);
+}
+
+ON_REPLY(OnActivityTopList, ActivityTopListRsp) { ActivityMgr::Inst().ActivityTopInfoRetn(reply); }
+
+ON_REPLY(OnActivityCityBigBoss, ActivityCityBigBossAppear) { ActivityMgr::Inst().OnBossComing(reply); }
+
+ON_REPLY(OnActivityAnswerInfo, ActivityAnswerInfoRsp) {
+  if (Refused(reply.result())) return;
+  if (reply.activeType() == ProtoBuf::enActiveAnswerType::enActiveAnswerType_Daily)
+    DailyQuestionMgr::Inst().GetAnswerInfoRsp(reply);
+  if (reply.activeType() == ProtoBuf::enActiveAnswerType::enActiveAnswerType_World)
+    WorldQuestionMgr::Inst().GetAnswerInfoRsp(reply);
+}
+
+ON_REPLY(OnActivityAnswerResult, ActivityAnswerResultRsp) {
+  if (reply.activeType() == ProtoBuf::enActiveAnswerType::enActiveAnswerType_Daily)
+    DailyQuestionMgr::Inst().GetAnswerResultRsp(reply);
+  if (reply.activeType() == ProtoBuf::enActiveAnswerType::enActiveAnswerType_World)
+    WorldQuestionMgr::Inst().GetAnswerResultRsp(reply);
+}
+
+// The managers show a refused reward themselves.
+ON_REPLY(OnActivityAnswerLastReward, ActivityAnswerGetLastRewardRsp) {
+  if (reply.activeType() == ProtoBuf::enActiveAnswerType::enActiveAnswerType_Daily)
+    DailyQuestionMgr::Inst().GetAnswerAddedRewradRsp(reply);
+  if (reply.activeType() == ProtoBuf::enActiveAnswerType::enActiveAnswerType_World)
+    WorldQuestionMgr::Inst().GetAnswerAddedRewradRsp(reply);
 }
 
 ON_REPLY(OnActivityCampWarInfo, CampWarInfoRsp) { ActivityMgr::Inst().ResponseCampWarInfo(reply); }

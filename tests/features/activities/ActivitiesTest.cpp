@@ -297,7 +297,8 @@ TEST_F(Activities, TheListsOrderOpenRowsFirstAndTheTimedTabShowsToday) {
   names.Clear();
   // The Harvest Fair keeps the weekend, so on a Wednesday it is not among today's.
   for (const auto& row : library->GetTodayTimeActivity()) names.Add(row->config->name);
-  EXPECT_THAT(names, ElementsAre("Noon Watch", "Lantern Parade", "Evening Bell", "Dawn Muster"));
+  EXPECT_THAT(names, ElementsAre("Noon Watch", "Lantern Parade", "Evening Bell", "Dawn Muster", "The Daily Quiz",
+                                 "The World Quiz"));
 
   const auto watch = library->GetItemByID(650201201);
   EXPECT_TRUE(watch->isInTime());

@@ -120,12 +120,12 @@ void TrackerMgr::LoadSceneFinished() {
 void TrackerMgr::LevelUp() { LoadSceneFinished(); }
 
 void TrackerMgr::KillingActivityRetn() {
-  const auto boss = ActivityMgr::Inst().BossInfoList(kKillingMap);
+  const auto boss = ActivityMgr::Inst().BossInfoList().GetOr(kKillingMap);
   if (!boss) return;
-  const int map = static_cast<int>(boss->mapId());
+  const int map = boss->mapId;
   Vec3 target;
-  if (boss->read_pos()) {
-    target = {boss->posX(), boss->posY(), boss->posZ()};
+  if (boss->read_pos) {
+    target = boss->pos;
   } else {
     if (SceneMgr::Inst().m_sceneID == map) return;
     const auto scene = SceneJsonMgr::Inst().getScene(map);

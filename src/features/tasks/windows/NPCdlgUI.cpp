@@ -11,7 +11,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
 #include "engine/scene/Scene.h"
-#include "features/activities/windows/WorldBossNpcDlgUI.h"
+#include "features/activities/events/WorldBossNpcDlgUI.h"
 #include "features/camp/windows/CampChallengeDlgUI.h"
 #include "features/camp/windows/CampChangeDlgUI.h"
 #include "features/guides/NewGuideManager.h"

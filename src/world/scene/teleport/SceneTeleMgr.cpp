@@ -37,11 +37,17 @@ void SceneTeleMgr::Update() {
 bool SceneTeleMgr::CheckTransMap(Vec3 v) {
   if (teleId != 0 && Clock::RealTime() - teleTime < kRestSeconds) return false;
   for (const Ptr<SceneTeleport>& teleporter : m_teles) {
-    if (teleporter->isNear(v) == SceneTeleport::Fired::No) continue;
+    if (!teleporter->Reaches(v)) {
+      teleporter->isNear(v);  // shows or hides its label
+      continue;
+    }
     teleId = teleporter->toMapId;
     teleTime = Clock::RealTime();
+    // Asked before the transfer is sent: a player who may not travel stays where he is.
     const Ref<Player> player = ActorMgr::Inst().GetPlayerMain();
-    return player && player->canTransMap();
+    if (!player || !player->canTransMap()) return false;
+    teleporter->isNear(v);
+    return true;
   }
   return false;
 }

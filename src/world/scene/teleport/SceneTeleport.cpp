@@ -110,6 +110,12 @@ void SceneTeleport::ReleaseModel() {
   res_path.clear();
 }
 
+bool SceneTeleport::Reaches(Vec3 v) const {
+  if (tconf && tconf->conf->isTeleport == 0) return false;
+  const float distance = Length(Flat(v - pos));
+  return distance <= kSightDistance && distance < area;
+}
+
 SceneTeleport::Fired SceneTeleport::isNear(Vec3 v) {
   if (tconf && tconf->conf->isTeleport == 0) return Fired::No;
   const float distance = Length(Flat(v - pos));

@@ -24,6 +24,8 @@ class SceneTeleport : public Object {
 
   // Asks for the transfer if a player at `v` stands in the circle, and hides the teleporter from one who is far away.
   Fired isNear(Vec3 v);
+  // The point is close enough for the teleporter to fire.
+  bool Reaches(Vec3 v) const;
   // Turns the label to the camera.
   void updateLabel();
   void Destroy();

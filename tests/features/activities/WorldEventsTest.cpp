@@ -1,0 +1,281 @@
+// The world's events as the client keeps and shows them: the hunt's tracked bosses, the killing stone and the hunt's
+// window; the world boss's HP panel and ranking lines; the big boss's notice; the plague's buttons, ways in and
+// result; the quizzes' series and their window; and the exploit shop's rows.
+#include <gmock/gmock.h>
+
+#include "config/ConfigMgr.h"
+#include "config/tables/Drop.h"
+#include "config/tables/Mall.h"
+#include "core/time/ServerClock.h"
+#include "core/utility/Nodes.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/toolkit/controls/ProgressBar.h"
+#include "features/activities/ActivityMgr.h"
+#include "features/activities/ExploitShopTipsMgr.h"
+#include "features/activities/PlagueWinResult.h"
+#include "features/activities/events/ActivityKillingUI.h"
+#include "features/activities/events/PlagueResultWinUI.h"
+#include "features/activities/events/WorldBossHp.h"
+#include "features/activities/quiz/DailyQuestionMgr.h"
+#include "features/activities/quiz/windows/QuestionUIMgr.h"
+#include "features/activities/windows/KillingWinParam.h"
+#include "features/activities/windows/PlagueWinParam.h"
+#include "features/bag/BagItem.h"
+#include "features/team/UITeamMgr.h"
+#include "hud/minimap/UIMapMgr.h"
+#include "protocol/Activities.h"
+#include "protocol/Attributes.h"
+#include "protocol/Instances.h"
+#include "sandbox/server/GmVerbs.h"
+#include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/items/BaseItemUi.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+#include "world/scene/SceneMgr.h"
+
+namespace kelm {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+
+constexpr uint32_t kHunt = 530200001;
+constexpr uint32_t kWorldBoss = 530200009;
+constexpr int kStone = 180108497;
+constexpr int kTown = 100001;
+constexpr int kDragon = 530320002;
+
+template <class Track>
+Track TrackOf(uint32_t activity, uint32_t boss, uint32_t map, float x) {
+  Track track;
+  track.set_activityId(activity);
+  track.set_bossId(boss);
+  track.set_mapId(map);
+  track.set_read_pos(true);
+  track.set_posX(x);
+  track.set_posZ(x);
+  return track;
+}
+
+ProtoBuf::ActivityChaosDragonDropHpBocrast Hp(uint64_t current, uint64_t most) {
+  ProtoBuf::ActivityChaosDragonDropHpBocrast notice;
+  notice.set_monsterId(kDragon);
+  notice.set_curHp(current);
+  notice.set_maxHp(most);
+  return notice;
+}
+
+class WorldEventsTest : public InWorld {
+ protected:
+  void Gm(const std::string& verb, const List<std::string>& args) {
+    ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), verb, args), 0u) << verb;
+    server.Settle();
+    player.Settle();
+  }
+
+  // A part of a window or panel, shown or not.
+  static Ref<Node> Part(const Ref<Node>& root, std::string_view name) {
+    const Ref<Node> part = Utility::FindNode(root, name);
+    if (!part) ADD_FAILURE() << "no " << name;
+    return part;
+  }
+
+  Ref<Node> HpPart(std::string_view name) {
+    return Part(Scene::FindComponents<WorldBossHp>().First()->GetNode(), name);
+  }
+
+  Ref<Node> PlaguePart(std::string_view name) {
+    return Part(player.Window<IWin>(WinID::PlagueActivity)->GetNode(), name);
+  }
+
+  int Shown(const List<Ref<BaseItemUi>>& slots) {
+    return static_cast<int>(std::ranges::count_if(slots, [](const auto& slot) { return slot->IsActiveSelf(); }));
+  }
+
+  List<int> ShownIds(const List<Ref<BaseItemUi>>& slots) {
+    List<int> ids;
+    for (const auto& slot : slots) {
+      if (slot->IsActiveSelf() && slot->mItem) ids.Add(slot->mItem->id());
+    }
+    return ids;
+  }
+
+  Ref<ActivityKillingUI> OpenHunt(int drop, int goods) {
+    const auto param = New<KillingWinParam>();
+    param->dropID = drop;
+    param->goodsID = goods;
+    player.Open(WinID::KillingActivity, param);
+    return player.Window<ActivityKillingUI>(WinID::KillingActivity);
+  }
+
+  ActivityMgr& activities = ActivityMgr::Inst();
+};
+
+TEST_F(WorldEventsTest, ATrackedBossKeepsItsFirstIdAndOnlyTheWorldBossIsMarkedOnTheMap) {
+  UIMapMgr::Inst().RemoveBoss(static_cast<int>(kWorldBoss));  // placed at the entry
+  server.Push(TrackOf<ProtoBuf::ActivitySonOfKillingTrackRsp>(kHunt, 530320001, kTown, 5));
+  server.Push(TrackOf<ProtoBuf::ActivitySonOfKillingTrackNotify>(kHunt, 777, 100002, 9));
+  const auto boss = activities.BossInfoList().GetOr(static_cast<int>(kHunt));
+  ASSERT_TRUE(boss);
+  EXPECT_EQ(boss->bossId, 530320001);
+  EXPECT_EQ(boss->mapId, 100002);
+  EXPECT_EQ(boss->pos.x, 9);
+  EXPECT_FALSE(UIMapMgr::Inst().BossLib().GetItemById(static_cast<int>(kWorldBoss)));
+
+  server.Push(TrackOf<ProtoBuf::ActivitySonOfKillingTrackRsp>(kWorldBoss, kWorldBoss, 100002, 40));
+  const auto marker = UIMapMgr::Inst().BossLib().GetItemById(static_cast<int>(kWorldBoss));
+  ASSERT_TRUE(marker);
+  EXPECT_EQ(marker->mapid, 100002);
+}
+
+TEST_F(WorldEventsTest, TheKillingStoneRefusesOnlyWhenCarriedAndSpeaksOnlyWhenAsked) {
+  EXPECT_FALSE(activities.HasKillingStone(true));
+  EXPECT_EQ(player.Alert(), "");
+  Gm("additem", {std::to_string(kStone), "1"});
+  EXPECT_TRUE(activities.HasKillingStone(false));
+  player.Settle();
+  EXPECT_EQ(player.Alert(), "");
+  EXPECT_TRUE(activities.HasKillingStone(true));
+  EXPECT_EQ(player.Alert(), "You carry the killing stone and cannot travel.");
+}
+
+TEST_F(WorldEventsTest, TheMinimapAsksForTheHuntsBossOnlyWhileTheHuntRunsOnThisMap) {
+  server.Push(TrackOf<ProtoBuf::ActivitySonOfKillingTrackRsp>(kHunt, 530320001, kTown, 5));
+  EXPECT_FALSE(activities.VerifyKillingActivity()) << "the hunt is not open";
+  Gm("activity", {std::to_string(kHunt), "1"});
+  EXPECT_TRUE(activities.VerifyKillingActivity());
+
+  // An answer about the player himself, or about another map, opens the plain map.
+  ProtoBuf::ActivitySonOfKillingPosInfoRsp own;
+  own.set_charId(GameData::playerProperty()->id);
+  own.set_mapId(kTown);
+  server.Push(own);
+  ASSERT_TRUE(player.Shows(WinID::MapUI));
+  EXPECT_FALSE(UIMgr::Inst().GetWin<IWin>(WinID::MapUI) == nullptr);
+  player.Close(WinID::MapUI);
+  server.Push(TrackOf<ProtoBuf::ActivitySonOfKillingTrackNotify>(kHunt, 0, 100002, 5));
+  EXPECT_FALSE(activities.VerifyKillingActivity()) << "the boss has left the town";
+}
+
+TEST_F(WorldEventsTest, TheHuntsWindowShowsFourDropsSkipsWhatIsNoItemAndHidesWhatALaterOpeningLacks) {
+  // The sandbox's drop: its second entry is no item, and six of the others are; four show.
+  const auto hunt = OpenHunt(530300001, 180108498);
+  EXPECT_THAT(ShownIds(hunt->KillList()), ElementsAre(180101003, 180101001, 180101002, 180108498));
+  EXPECT_THAT(ShownIds(hunt->RewardList()), ElementsAre(180101001, 180101002, 180101003));
+  player.Close(WinID::KillingActivity);
+
+  // A boss with a drop of one item and no box row: the slots of the first opening do not linger.
+  DropDropConfig drop;
+  drop.id = 530300099;
+  drop.item.Add({.id = "180101002"});
+  ConfigMgr::Inst().DropDrop.Put(drop);
+  OpenHunt(530300099, 12345);
+  EXPECT_THAT(ShownIds(hunt->KillList()), ElementsAre(180101002));
+  EXPECT_EQ(Shown(hunt->RewardList()), 0);
+  EXPECT_EQ(hunt->KillList().Count(), 4) << "the slots are kept for the next opening";
+}
+
+TEST_F(WorldEventsTest, TheHpPanelShowsTheShareLeftOnTheBossMapAndNothingOnAnother) {
+  Clock::Simulate(DateTime(2024, 5, 15, 19, 5, 0));
+  RunSeconds(1);
+  const Ref<WorldBossHp> panel = Scene::FindComponents<WorldBossHp>().First();
+  ASSERT_TRUE(panel);
+  server.Push(Hp(1234, 5000));
+  EXPECT_TRUE(player.Sees("24%"));
+  EXPECT_TRUE(player.Sees("The Chaos Dragon"));
+  EXPECT_FLOAT_EQ(HpPart("BossHpBar")->GetComponent<ProgressBar>()->Value(), 0.2468f);
+
+  // A boss without any HP shows none left, and divides nothing.
+  server.Push(Hp(10, 0));
+  EXPECT_TRUE(player.Sees("0%"));
+  EXPECT_FLOAT_EQ(HpPart("BossHpBar")->GetComponent<ProgressBar>()->Value(), 0);
+
+  // On another map the broadcast no longer counts: the panel shows only for the map of the last info, at 0 %.
+  activities.BossSceneID = 100002;
+  activities.worldBossInfo = nullptr;
+  panel->SetData(true);
+  EXPECT_FALSE(HpPart("BossHpBody")->IsActiveSelf());
+  ProtoBuf::ChaoDragonInfoProto info;
+  info.set_monsterId(kDragon);
+  info.set_mapId(kTown);
+  activities.worldBossInfo = New<ProtoBuf::ChaoDragonInfoProto>(info);
+  panel->SetData(true);
+  EXPECT_TRUE(HpPart("BossHpBody")->IsActiveSelf());
+  EXPECT_TRUE(player.Sees("0%"));
+}
+
+TEST_F(WorldEventsTest, ADeadBossHidesItsPanelTenMinutesAfterTheLastInfo) {
+  Clock::Simulate(DateTime(2024, 5, 15, 19, 5, 0));
+  RunSeconds(1);
+  server.Push(Hp(0, 5000));
+  RunSeconds(1.5f);
+  EXPECT_TRUE(HpPart("BossHpBody")->IsActiveSelf());
+  activities.bossHpZeroTime = ServerClock::CurTime() - 601;
+  RunSeconds(1.5f);
+  EXPECT_FALSE(HpPart("BossHpBody")->IsActiveSelf());
+}
+
+TEST_F(WorldEventsTest, TheBigBossNoticeNamesTheBossAndTurnsBracesToBrackets) {
+  Gm("bigboss", {});
+  EXPECT_EQ(player.Alert(), "Ironhide the Ravager is at the town's gates![Defend the town]");
+}
+
+TEST_F(WorldEventsTest, ThePlagueShowsItsButtonsByTheQueuesState) {
+  const auto shown = [&](int state) {
+    const auto param = New<PlagueWinParam>();
+    param->plagueType = state;
+    if (player.Shows(WinID::PlagueActivity)) player.Close(WinID::PlagueActivity);
+    player.Open(WinID::PlagueActivity, param);
+    std::vector<bool> visible;
+    for (const char* name : {"PlagueFind", "PlagueAlone", "PlagueTeam", "PlagueLeave"}) {
+      visible.push_back(PlaguePart(name)->IsActiveSelf());
+    }
+    return visible;
+  };
+  EXPECT_THAT(shown(0), ElementsAre(true, false, false, false));
+  EXPECT_THAT(shown(1), ElementsAre(false, true, true, false));
+  EXPECT_THAT(shown(2), ElementsAre(false, false, false, true));
+}
+
+TEST_F(WorldEventsTest, ThePlaguesWaysInAskForLevelsAndATeam) {
+  const auto param = New<PlagueWinParam>();
+  player.Open(WinID::PlagueActivity, param);
+  const auto me = GameData::playerProperty();
+  me->SetAttr(PlayerAttr::P_LEVEL, 14);
+  player.Tap("PlagueAlone");
+  EXPECT_EQ(player.Alert(), "The plague lets no one below level 15 in.");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_JoinQueueReq>(), 0);
+  me->SetAttr(PlayerAttr::P_LEVEL, 15);
+  player.Tap("PlagueAlone");
+  server.Expect<ProtoBuf::Duplicate_JoinQueueReq>();
+  // Alone, a player leads no team.
+  player.Tap("PlagueTeam");
+  EXPECT_EQ(player.Alert(), "Only the leader of a team can take it in.");
+}
+
+TEST_F(WorldEventsTest, ThePlagueResultCountsDownItsSideAndATapLeaves) {
+  const auto result = New<PlagueWinResult>();
+  result->campID = 2;
+  player.Open(WinID::PlagueResult, result);
+  const Ref<Node> window = player.Window<IWin>(WinID::PlagueResult)->GetNode();
+  EXPECT_TRUE(Part(window, "PlagueLost")->IsActiveSelf());
+  EXPECT_FALSE(Part(window, "PlagueWon")->IsActiveSelf());
+  EXPECT_TRUE(player.Sees("Leaving in 15 s")) << testing::PrintToString(player.Texts(WinID::PlagueResult));
+  RunSeconds(3.1f);
+  EXPECT_TRUE(player.Sees("Leaving in 12 s"));
+  RunSeconds(14);
+  EXPECT_TRUE(player.Sees("Leaving in 0 s"));
+  EXPECT_TRUE(player.Shows(WinID::PlagueResult));
+  player.Tap("PlagueResultBack");
+  server.Expect<ProtoBuf::Duplicate_LeaveReq>();
+  EXPECT_FALSE(player.Shows(WinID::PlagueResult));
+}
+
+}  // namespace
+}  // namespace kelm
