@@ -139,6 +139,7 @@ TEST_F(FestivalPages, LoginDaysAndErrandsLightTheirButtonsOnlyWhenDue) {
   EXPECT_THAT(Texts(), Contains("March with Iron Sword in the parade.")) << "no item has the id: the equipment";
   EXPECT_EQ(Text("errand700140001/Progress"), "[00FF00]5/5[-]");
   EXPECT_EQ(Text("errand700140003/Progress"), "[FF0000]0.00/50.00[-]");
+  player.Shot("festival/errands");
   EXPECT_FALSE(Clickable("ClaimAll"));
   EXPECT_TRUE(player.Find("Reward/Box")) << "the page's reward is a box";
   errands.mission_list().Clear();
@@ -211,6 +212,7 @@ TEST_F(FestivalPages, OnlyTheRunningMarketSellsAndItsStockFollowsTheServer) {
   Show(kRushBuy);
   EXPECT_THAT(Texts(), Contains("On sale now: 2024/5/10/0~2024/5/15/18"));
   EXPECT_THAT(Texts(), Contains("Coming: 2024/5/15/18~2024/5/16/0"));
+  player.Shot("festival/market");
   // 100 at 85 per cent: 85, and 15 % off.
   EXPECT_EQ(Text("period700150002/goods700160001/Price0"), "85");
   EXPECT_EQ(Text("period700150002/goods700160001/Off0"), "15% off");
@@ -263,6 +265,7 @@ TEST_F(FestivalPages, TheGhostHuntRanksFromItsSecondEntryAndSellsItsBaitUpToTheD
   EXPECT_THAT(Texts(), Contains("Mirela Dunn"));
   EXPECT_THAT(Texts(), Contains("Today: 0/3"));
   EXPECT_TRUE(Clickable("BuyBait"));
+  player.Shot("festival/ghost-hunt");
   auto& hunt = State().mutable_festival_ghost();
   hunt.set_own_idx(2);
   hunt.ghost_list()[0].set_count(9);
@@ -279,6 +282,7 @@ TEST_F(FestivalPages, TheGhostHuntRanksFromItsSecondEntryAndSellsItsBaitUpToTheD
   EXPECT_THAT(Texts(), Contains("Place 1"));
   EXPECT_THAT(Texts(), Contains("Places 2 to 3"));
   EXPECT_THAT(Texts(), Contains("Places 4 to 10"));
+  player.Shot("festival/ghost-hunt-rewards");
   player.Tap("ClosePreview");
   EXPECT_FALSE(player.Find("PreviewPanel"));
 }
@@ -291,6 +295,7 @@ TEST_F(FestivalPages, TheTopUpRateCountsDownToTheNearerOfItsDayAndTheFestivalsEn
   EXPECT_TRUE(player.Find("OpenRate"));
   EXPECT_FALSE(player.Find("TopUp"));
   EXPECT_FALSE(Clickable("ClaimPresent"));
+  player.Shot("festival/top-up-unopened");
 
   // The festival ends at midnight; the seconds to it are read off the client's clock as the page reads them.
   const auto toTheEnd = [this] { return DateTime(2024, 5, 16).UnixSeconds() - Now(); };
@@ -315,6 +320,7 @@ TEST_F(FestivalPages, TheTopUpRateCountsDownToTheNearerOfItsDayAndTheFestivalsEn
     EXPECT_TRUE(Clickable("TopUp"));
   }
   EXPECT_EQ(Text("Rate"), "x1.5");
+  player.Shot("festival/top-up-counting");
   Clock::Simulate(DateTime(2024, 5, 15, 12, 0, 0));
   rate.set_open_time(Now() - 86399);
   Show(kRecharge);
@@ -347,11 +353,11 @@ TEST_F(FestivalPages, TheTopUpRateCountsDownToTheNearerOfItsDayAndTheFestivalsEn
   Show(kRecharge);
   EXPECT_THAT(Texts(), Contains("Draws left: 0/2"));
   server.ForgetRequests();
-  player.Tap("Right/Redraw");
+  player.Tap("RedrawCost/Redraw");
   EXPECT_THAT(player.Alert(), IsEmpty());
   rate.set_refrsh_times(1);
   Show(kRecharge);
-  player.Tap("Right/Redraw");
+  player.Tap("RedrawCost/Redraw");
   EXPECT_EQ(player.Alert(), "Draw the rate again for 10 diamonds?");
   player.Tap("Cancel");
   server.Settle();
@@ -388,6 +394,8 @@ TEST_F(FestivalPages, TheDiscountSaleShowsItsHoursItsPriceAndItsWindowAndWearsAC
   EXPECT_EQ(Text("Opened/Countdown"), "[FF0000]45:59:59[-]");
   EXPECT_TRUE(Clickable("Opened/Buy"));
   EXPECT_EQ(Text("Opened/Buy"), "Buy");
+  RunSeconds(1);
+  player.Shot("festival/harvest-dress");
 
   // Every draw used: the buy stays, the draw takes no press.
   sale.set_refrsh_times(2);
