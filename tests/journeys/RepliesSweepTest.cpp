@@ -42,6 +42,8 @@
 #include "features/trade/UIMallMgr.h"
 #include "features/trade/quickbuy/QuickToBuyTipParam.h"
 #include "features/trade/windows/WinMallParam.h"
+#include "features/welfare/FestivalMgr.h"
+#include "features/welfare/festival/UIFestival.h"
 #include "features/welfare/windows/UIWelfare.h"
 #include "login/LoginMgr.h"
 #include "net/GameNetWork.h"
@@ -158,6 +160,13 @@ int WelfarePageOf(ServerToClientCmd command) {
       return 0;
   }
 }
+
+// The festival replies reach into the page of the festival window on screen, so each is fed once more on each page.
+bool IsFestivalReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number >= 2211 && number <= 2217;
+}
+constexpr int kFestivalPageKinds = 7;
 
 // The seven-day replies reach into the seven-day window, so each is fed once more with it open.
 bool IsSevenDaysReply(ServerToClientCmd command) {
@@ -425,6 +434,12 @@ class RepliesSweep : public LoggingIn {
         server.Settle();
         player.Settle();
         Feed(commands[i]);
+      }
+      if (IsFestivalReply(commands[i])) {
+        for (int kind = 1; kind <= kFestivalPageKinds; ++kind) {
+          ShowFestivalPage(kind);
+          Feed(commands[i]);
+        }
       }
       if (IsSevenDaysReply(commands[i])) {
         ShowWindow(WinID::SevenDays);
@@ -717,6 +732,24 @@ class RepliesSweep : public LoggingIn {
     EXPECT_TRUE(UIMgr::Inst().GetWinShow(id)) << "window " << static_cast<int>(id) << " does not open";
     server.ForgetRequests();
   }
+
+  // The running festival's window on one of its pages, with the state the server gives; a reply fed before may
+  // have closed it, or left a state of its own.
+  void ShowFestivalPage(int kind) {
+    if (m_window && *m_window != WinID::Festival) player.Close(*m_window);
+    m_window = WinID::Festival;
+    FestivalMgr& festivals = FestivalMgr::Inst();
+    festivals.OnInitInfoEvent = nullptr;
+    festivals.OnFestivalInfoReq(kRunningFestival);
+    server.Settle();
+    player.Settle();
+    const Ref<UIFestival> window = UIMgr::Inst().GetWin<UIFestival>(WinID::Festival);
+    ASSERT_TRUE(window && UIMgr::Inst().GetWinShow(WinID::Festival)) << "the festival window does not open";
+    window->ShowPanel(kind);
+    player.Settle();
+    server.ForgetRequests();
+  }
+  static constexpr int kRunningFestival = 700100001;
 
   bool IsWhereItWas() const {
     if (!server.Peer() || !server.Peer()->IsOpen()) return false;

@@ -91,7 +91,9 @@ JOURNEY(Welfare, WelfareGiftsTabsAFestivalThatComesAndGoesAndTheLegendCountDown)
   player.Tap(*festivals.FestivalDict.Find(kLantern));
   server.Settle();
   EXPECT_EQ(festivals.CurFestivalInfo->festival().festival_id(), static_cast<uint32_t>(kLantern));
-  EXPECT_THAT(player.Alert(), HasSubstr("not open yet"));
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::Festival));
+  player.Close(WinID::Festival);
   Clock::Simulate(DateTime(2024, 5, 16, 0, 0, 1));
   RunSeconds(2);
   EXPECT_FALSE(festivals.FestivalDict.Contains(kLantern));

@@ -16,7 +16,6 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagMgr.h"
 #include "features/welfare/WelfareData.h"
-#include "features/welfare/windows/UIFestival.h"
 #include "hud/tracker/PathMove.h"
 #include "net/GameNetWork.h"
 #include "protocol/Festivals.h"
@@ -96,7 +95,7 @@ void FestivalMgr::OnFestivalInfoRsp(const ProtoBuf::FestivalInfoRsp& reply) {
   if (OnInitInfoEvent) return OnInitInfoEvent(reply);
   CurFestivalInfo = New<ProtoBuf::FestivalInfoRsp>(reply);
   SortExchange();
-  UIFestival::Show(true);
+  UIMgr::Inst().Open(WinID::Festival);
 }
 
 void FestivalMgr::OnInitFestivalInfoRsp(const ProtoBuf::FestivalInfoRsp& reply) {

@@ -26,6 +26,10 @@ constexpr int kHarvest = 700100002;
 constexpr uint32_t kGreetings = 700110001;
 constexpr uint32_t kErrands = 700110002;
 constexpr uint32_t kExchange = 700110003;
+constexpr uint32_t kMarket = 700110006;
+constexpr uint32_t kBargain = 700110007;
+constexpr uint32_t kGhosts = 700110008;
+constexpr uint32_t kTopUp = 700110009;
 
 ProtoBuf::FestivalLoginProto Day(uint32_t id, bool finish, bool got) {
   ProtoBuf::FestivalLoginProto day;
@@ -65,7 +69,8 @@ TEST_F(Festivals, IconsComeAndGoWithTheFestivalsAndTheirTabsCarryRedPoints) {
   EXPECT_TRUE(label(kHarvest)->IsActiveSelf());
   EXPECT_FALSE(label(kLantern)->IsActiveSelf());
   EXPECT_FALSE(player.Shows(WinID::Festival));
-  EXPECT_THAT(*festivals.RedPointDict.Find(kLantern), ElementsAre(kGreetings, kErrands, kExchange));
+  // Day one is reached and the exchange open; one errand is still to do.
+  EXPECT_THAT(*festivals.RedPointDict.Find(kLantern), ElementsAre(kGreetings, kExchange));
 
   // An hour later the Harvest Moon begins; at midnight the Lantern Festival ends and its icon goes.
   Clock::Simulate(DateTime(2024, 5, 15, 13, 0, 1));
@@ -85,13 +90,13 @@ TEST_F(Festivals, ATapOpensTheFestivalAndItsTabsFollowWhatTheServerEnabled) {
   player.Settle();
   ASSERT_TRUE(festivals.CurFestivalInfo);
   EXPECT_EQ(festivals.CurFestivalInfo->festival().festival_id(), static_cast<uint32_t>(kLantern));
-  EXPECT_THAT(player.Alert(), HasSubstr("not open yet"));  // the festival window is not built yet
+  EXPECT_TRUE(player.Shows(WinID::Festival));
   const auto tabs = [&] {
     List<int> ids;
     for (const auto& tab : festivals.GetFestivalTabs(kLantern)) ids.Add(tab->list);
     return ids;
   };
-  EXPECT_THAT(tabs(), ElementsAre(kGreetings, kErrands, kExchange));
+  EXPECT_THAT(tabs(), ElementsAre(kGreetings, kErrands, kExchange, kMarket, kBargain, kGhosts, kTopUp));
   // A page that the server did not enable has no tab.
   const auto state = festivals.CurFestivalInfo;
   festivals.CurFestivalInfo = New<ProtoBuf::FestivalInfoRsp>(*state);
@@ -100,9 +105,10 @@ TEST_F(Festivals, ATapOpensTheFestivalAndItsTabsFollowWhatTheServerEnabled) {
   festivals.CurFestivalInfo->mutable_festival().mutable_festival_mission().set_item_id(kErrands);
   EXPECT_THAT(tabs(), ElementsAre(kErrands));
   festivals.CurFestivalInfo = state;
-  EXPECT_TRUE(festivals.GetRedPointState(kErrands));
-  festivals.SetRedPointFalse(kErrands);
-  EXPECT_FALSE(festivals.GetRedPointState(kErrands));
+  EXPECT_FALSE(festivals.GetRedPointState(kGreetings)) << "the first tab was chosen";
+  EXPECT_TRUE(festivals.GetRedPointState(kExchange));
+  festivals.SetRedPointFalse(kExchange);
+  EXPECT_FALSE(festivals.GetRedPointState(kExchange));
 
   // A start broadcast makes the state answers silent again until the next tap.
   ProtoBuf::FestivalBroadcast start;

@@ -19,6 +19,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Combat.h"
+#include "protocol/Festivals.h"
 #include "protocol/ReturnCodes.h"
 #include "protocol/Trade.h"
 #include "protocol/Welfare.h"
@@ -684,7 +685,7 @@ TEST_F(Operate, TheSecondWeeksGiftsAreTheEntriesFromFourAndTheBandDecidesWhatCan
 
 // Whatever the event pages and the purchase window are told, early, late or refused, and in whatever order they are
 // opened, only a press on a package or a buy button starts a payment.
-TEST_F(Operate, NoPaymentStartsWithoutAPressInTheEventsOrThePurchaseWindow) {
+TEST_F(Operate, NoPaymentStartsWithoutAPressInTheEventsTheFestivalOrThePurchaseWindow) {
   ProtoBuf::YueKaRsp card;
   card.set_open(true);
   card.set_count(3);
@@ -725,6 +726,40 @@ TEST_F(Operate, NoPaymentStartsWithoutAPressInTheEventsOrThePurchaseWindow) {
   tell("");
   player.Close(WinID::Purchase);
   player.Close(WinID::Operate);
+
+  // The festival's pages, each shown with its state told early and again late, and the answers refused: the top-up
+  // rate's button leads to the purchase window and no further.
+  card.set_open(true);
+  const auto festival = [&](uint32_t result) {
+    ProtoBuf::FestivalNotify notice;
+    notice.mutable_data() = FestivalMgr::Inst().CurFestivalInfo->festival();
+    auto& rate = notice.mutable_data().mutable_festival_recharge().mutable_recharge();
+    rate.set_open_time(GameData::Inst().CurTime() - 60);
+    rate.set_rate(20);
+    server.Push(notice);
+    ProtoBuf::FestivalRewardRsp reward;
+    reward.set_result(result);
+    server.Push(reward);
+    ProtoBuf::FestivalDiscountRsp discount;
+    discount.set_result(result);
+    server.Push(discount);
+    tell(result ? "" : "kelm.diamonds.60");
+  };
+  player.Tap(*FestivalMgr::Inst().FestivalDict.Find(700100001));
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Festival));
+  festival(0);  // early
+  for (const int page : {700110001, 700110002, 700110003, 700110006, 700110007, 700110008, 700110009}) {
+    player.Tap("tab" + std::to_string(page));
+    festival(page % 2 ? static_cast<uint32_t>(ERetCode::RET_DIAMOND_LACK) : 0);
+  }
+  player.Tap("TopUp");
+  server.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Purchase));
+  festival(0);  // late
+  player.Close(WinID::Purchase);
+  player.Close(WinID::Festival);
   server.Settle();
   EXPECT_EQ(server.Unexpected<ProtoBuf::GamePayOrderReq>(), 0);
 }
