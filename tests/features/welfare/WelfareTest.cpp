@@ -338,7 +338,14 @@ TEST_F(Welfare, PushedTableChangesApplyAndAnEntryTheTablesLackIsPassedOver) {
 
 TEST_F(Welfare, TheLegendSaleCountsDownAndGoesAtTheEnd) {
   const auto legendIcon = [&] { return welfare.LegendIcon; };
-  ASSERT_TRUE(legendIcon());  // the entry asked at login; the sale of the first band began then
+  EXPECT_FALSE(legendIcon()) << "a beginner is in no band";
+  // Levelling into the first band begins its sale, and its window opens by itself.
+  GmVerbs::Run(server, *server.Peer(), "level", {"10"});
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(legendIcon());
+  EXPECT_TRUE(player.Shows(WinID::LegendEquip));
+  player.Close(WinID::LegendEquip);
   GmVerbs::Run(server, *server.Peer(), "legend", {"23"});
   server.Settle();
   RunSeconds(1);

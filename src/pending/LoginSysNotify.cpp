@@ -1,8 +1,0 @@
-#include "features/welfare/LoginSysNotify.h"
-
-namespace kelm {
-
-void LoginSysNotify::SysNotifyReq() {}
-void LoginSysNotify::SysNotifyRsp(const ProtoBuf::PlayerGetHasSignRep&) {}
-
-}  // namespace kelm
