@@ -37,8 +37,8 @@ void Track(const std::string& page) { VorskSDKManager::Inst().track().NormalTrac
 
 void AdvanceNoticeItem::BindData(const Any& data, int index) {
   BaseItem::BindData(data, index);
-  const auto row = As<kelm::Row<PostersPostersConfig>>(data);
-  if (row && *row) UIUtility::SetCommonIcon(Img, (*row)->titleIdB, false);
+  const auto row = ConfigMgr::GetPostersPostersCfg(As<int>(data).value_or(0));
+  if (row) UIUtility::SetCommonIcon(Img, row->titleIdB, false);
   GetNode()->SetName(Format("notice{0}", index));
 }
 
@@ -58,22 +58,25 @@ void UIAdvanceNotice::Open(const Ptr<IWinParam>&) { InitView(); }
 
 void UIAdvanceNotice::Close() { GetNode()->Destroy(); }
 
+// The window is active before its list shows, since a hidden list makes no cells.
 void UIAdvanceNotice::InitView() {
+  SetActive(true);
   BtnClose->clicked -= {this, &UIAdvanceNotice::CloseUI};
   BtnClose->clicked += {this, &UIAdvanceNotice::CloseUI};
   LI->m_selIndexRes -= {this, &UIAdvanceNotice::ListEvent};
   LI->m_selIndexRes += {this, &UIAdvanceNotice::ListEvent};
   LI->selIndex = 0;
   LI->clickSelIndex = 0;
-  LI->BindData(LoginSysNotify::Inst().m_noticeDatas);
+  // The cells hold the notices' row ids.
+  List<int> notices;
+  for (const auto& row : LoginSysNotify::Inst().m_noticeDatas) notices.Add(row->id);
+  LI->BindData(notices);
   LI->Show();
-  SetActive(true);
 }
 
 void UIAdvanceNotice::ListEvent(int index, const Any& data) {
-  const auto found = As<Row<PostersPostersConfig>>(data);
-  if (!found || !*found) return;
-  const Row<PostersPostersConfig>& row = *found;
+  const auto row = ConfigMgr::GetPostersPostersCfg(As<int>(data).value_or(0));
+  if (!row) return;
   PicLoad->set_iconPath(Format("UI/Texture/Poster/{0}", row->pictureId));
   if (row->miaoSu.empty()) return Title->SetActive(false);
   UIUtility::SetCommonIcon(TitleImg, row->titleIdA, false);

@@ -6,9 +6,11 @@
 #include "engine/toolkit/controls/Button.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
+#include "features/welfare/operate/OperatePages.h"
 #include "features/welfare/pages/PageParts.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Icons.h"
 #include "world/actors/GameData.h"
 
 namespace kelm {
@@ -31,6 +33,13 @@ void OfferParts::ShowBox(int boxId, const List<Ref<BaseItemUi>>& slots, bool wit
     slot->GetNode()->SetActive(static_cast<bool>(item));
     if (item) slot->BindData(item);
   }
+}
+
+void OfferParts::ShowFirstReward(int boxId, const Ref<Sprite>& picture, const Ref<sp2dUILabel>& name) {
+  const auto first = OperatePages::FirstItemOfBox(boxId);
+  const auto item = first ? BagMgr::Inst().NewBagItemFromId(first->id, 0, ItemBindType::OutBind) : nullptr;
+  if (item) UIUtility::SetItemIcon(picture, item->icon());
+  name->SetText(item ? item->name() : std::string());
 }
 
 void OfferParts::WireButton(const Ref<Button>& button, const Ref<sp2dUILabel>& buyCaption,

@@ -101,10 +101,7 @@ void FirstRechargeStep1::InitComponent() {
   const auto row = ConfigMgr::GetOperateJiangliCfg(ConditionId);
   const int box = row ? row->jiangLi : 0;
   OfferParts::ShowBox(box, Items, true);
-  const auto first = OperatePages::FirstItemOfBox(box);
-  const auto item = first ? ConfigMgr::GetItemItemCfg(first->id) : nullptr;
-  if (item) UIUtility::SetItemIcon(ImgCenter, item->icon);
-  NameCenter->SetText(item ? item->name : std::string());
+  OfferParts::ShowFirstReward(box, ImgCenter, NameCenter);
   OfferParts::WireButton(BGet, LBuy, LGet, gift->is_finish(), {this, &FirstRechargeStep1::BuyEvent},
                          {this, &FirstRechargeStep1::GetEvent});
 }

@@ -63,10 +63,7 @@ void UITodayLimit::OpenTodayLimit() {
   const auto row = ConfigMgr::GetOperateJiangliCfg(ConditionId);
   mPurchaseId = row ? row->rechargeId : 0;
   LBuy->SetText(OperatePages::Fill(LBuyStr, Welfare().GetPurchasePrice(mPurchaseId)));
-  const auto first = OperatePages::FirstItemOfBox(row ? row->jiangLi : 0);
-  const auto item = first ? ConfigMgr::GetItemItemCfg(first->id) : nullptr;
-  if (item) UIUtility::SetItemIcon(Img, item->icon);
-  LName->SetText(item ? item->name : std::string());
+  OfferParts::ShowFirstReward(row ? row->jiangLi : 0, Img, LName);
   LDes->SetText("");
   OfferParts::WireButton(BGet, LBuy, LGet, gift.is_finish(), {this, &UITodayLimit::BuyEvent},
                          {this, &UITodayLimit::GetEvent});
