@@ -36,6 +36,8 @@ struct SandboxWelfarePages {
   std::set<std::string> codesUsed;
   int64_t expBackDay = -1;  // the day on which the experience was taken back
   ProtoBuf::MultActOrderProto orders;
+  std::set<uint32_t> fundsBought;  // growth funds: the rows paid for at the store
+  std::set<uint64_t> fundPayouts;  // and each payout taken, as row x 1000 + level
 };
 
 namespace SandboxWelfarePagesClaims {
@@ -43,6 +45,8 @@ namespace SandboxWelfarePagesClaims {
 // Judges a claim of the pages above, takes what it costs and records it; the answer's code. Nothing for a claim of
 // another page, which the welfare answers judge.
 std::optional<uint32_t> Claim(SandboxServer& server, const ProtoBuf::PlayerGetOperateWelfareGiftReq& request);
+// Puts a reward box's first content in the role's bag and purse.
+void Gain(SandboxServer& server, int boxId);
 
 }  // namespace SandboxWelfarePagesClaims
 }  // namespace kelm

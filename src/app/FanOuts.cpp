@@ -31,6 +31,7 @@
 #include "features/team/TeamFollowMgr.h"
 #include "features/team/UITeamMgr.h"
 #include "features/welfare/FestivalMgr.h"
+#include "features/welfare/LoginSysNotify.h"
 #include "features/welfare/WelfareData.h"
 #include "hud/RedpointMgr.h"
 #include "hud/loading/LoadingMgr.h"
@@ -160,6 +161,7 @@ void ModuleList::LoadSceneFinished() {
   STEP(UIprefab::LoadSceneFinished());
   STEP(UIprefabInst::Inst().ShowUI());
   STEP(SettingData::Inst().LoadSceneFinished());
+  STEP(LoginSysNotify::Inst().IsReady = true);
   if (LoginMgr::Inst().loginFlag != LOGOUT_FLAG::LOGOUT_FLAG_NULL) STEP(LoginMgr::Inst().ShowLoginOut());
   STEP(VorskSDKManager::Inst().track().NormalTrack("ChangeMap"));
   STEP(NewDuplicateSkip::show());

@@ -44,6 +44,7 @@
 #include "features/trade/windows/WinMallParam.h"
 #include "features/welfare/FestivalMgr.h"
 #include "features/welfare/festival/UIFestival.h"
+#include "features/welfare/offers/UITodayLimit.h"
 #include "features/welfare/windows/UIWelfare.h"
 #include "login/LoginMgr.h"
 #include "net/GameNetWork.h"
@@ -121,6 +122,12 @@ bool IsWelfareReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number == 30 || number == 32 || number == 34 || number == 35 || (number >= 1301 && number <= 1338) ||
          (number >= 1353 && number <= 1358) || number == 1655 || (number >= 2211 && number <= 2217) || number == 2400;
+}
+
+// The single offers' answers and the login greeting's, which their windows bind while shown.
+bool IsOfferReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number == 1319 || number == 1321 || number == 1333 || number == 1314 || number == 1303;
 }
 
 // A welfare page's own answers show only while its tab is chosen: the page of each such reply.
@@ -425,6 +432,14 @@ class RepliesSweep : public LoggingIn {
       if (IsWelfareReply(commands[i])) {
         for (const WinID window : {WinID::Welfare, WinID::Operate, WinID::Purchase}) {
           ShowWindow(window);
+          Feed(commands[i]);
+        }
+      }
+      if (IsOfferReply(commands[i])) {
+        for (const WinID window : {WinID::FirstRecharge, WinID::LegendEquip, WinID::TodayLimit}) {
+          ShowWindow(window);
+          // Today's offer keeps itself hidden when it opens; shown, it binds its answers.
+          if (const auto offer = UIMgr::Inst().GetWin<UITodayLimit>(WinID::TodayLimit)) offer->SetActive(true);
           Feed(commands[i]);
         }
       }

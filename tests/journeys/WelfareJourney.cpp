@@ -99,7 +99,11 @@ JOURNEY(Welfare, WelfareGiftsTabsAFestivalThatComesAndGoesAndTheLegendCountDown)
   EXPECT_FALSE(festivals.FestivalDict.Contains(kLantern));
   EXPECT_TRUE(festivals.FestivalDict.Contains(kHarvest));
 
-  // 4. The legend sale began 23 hours ago: its icon counts the last hour down.
+  // 4. The hero levels into the first legend band, and the sale's window opens by itself; the sale began 23 hours
+  //    ago: its icon counts the last hour down.
+  Gm("level", {"10"});
+  EXPECT_TRUE(player.Shows(WinID::LegendEquip));
+  player.Close(WinID::LegendEquip);
   Gm("legend", {"23"});
   RunSeconds(2);
   ASSERT_TRUE(welfare.LegendTimeLabel);

@@ -1,12 +1,14 @@
 // The welfare and event pages, open from the second level: which pages run and when, each page's state from its reward
-// rows, the rewards taken, and the legend equipment's sale, which starts when the role first asks and runs for its
-// band's hours. The role's part is kept across logins. GM verbs: "welfare" says that a page has a reward to take,
-// "legend" starts the sale again that many hours ago.
+// rows, the rewards taken, and the legend equipment's sale, which starts when the role first asks within a band's
+// levels and runs for its band's hours. The role's part is kept across logins. GM verbs: "welfare" says that a page has
+// a reward to take, "legend" starts the sale again that many hours ago.
+#include <algorithm>
 #include <set>
 
 #include "base/Text.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Operate.h"
+#include "config/tables/Recharge.h"
 #include "core/utility/Texts.h"
 #include "engine/scene/Clock.h"
 #include "protocol/Attributes.h"
@@ -20,6 +22,7 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxClaims.h"
+#include "sandbox/server/SandboxStore.h"
 #include "sandbox/server/SandboxWelfarePages.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
@@ -31,13 +34,19 @@ struct SandboxWelfare {
   std::set<uint32_t> taken;  // reward rows whose reward the role has taken
   uint64_t legendStart = 0;  // when the legend sale began, in seconds since 1970; 0 before the first ask
   std::set<uint32_t> legendBought;
+  uint32_t recharged = 0;       // all that the role has topped up, in hundredths, for the first top-up's chain
+  int64_t offerBoughtDay = -1;  // the days, counted from 1970, on which today's offer was bought and taken
+  int64_t offerTakenDay = -1;
 };
 
 namespace {
 
 constexpr int kOperatePage = 1;
 constexpr int kWelfarePage = 2;
+constexpr int kFirstRechargePage = 20;
+constexpr int kTodayOfferPage = 21;
 constexpr int kLegendPage = 26;
+constexpr uint32_t kDailySignInDue = 3;  // the entries that the server would have the client show
 constexpr uint32_t kGiftsFromLevel = 2;  // a new role finds the gifts once it has gone up a level
 
 SandboxWelfare& RoleWelfare(SandboxServer& server) {
@@ -45,6 +54,7 @@ SandboxWelfare& RoleWelfare(SandboxServer& server) {
 }
 
 uint64_t Now() { return static_cast<uint64_t>((Clock::UtcNow() - DateTime::UnixEpoch()).TotalSeconds()); }
+int64_t Today() { return (Clock::UtcNow().Date() - DateTime::UnixEpoch()).Days(); }
 
 Row<OperateHuodongConfig> PageOf(int nameId) {
   for (const auto& row : ConfigMgr::Inst().OperateHuodong.configs()) {
@@ -128,19 +138,153 @@ ANSWER(PlayerGetOperateWelfareGiftReq) {
 
 ANSWER(PlayerTopEquipSellInfoReq) {
   SandboxWelfare& welfare = RoleWelfare(server);
-  if (welfare.legendStart == 0) welfare.legendStart = Now();
+  const auto page = PageOf(kLegendPage);
+  // The sale begins when the role first asks from within a band's levels.
+  const auto level = static_cast<int>(server.State<Accounts>().Playing().Attribute(PlayerAttr::P_LEVEL));
+  for (const int id : Utility::SplitToInts(page ? page->tiaoJian : std::string())) {
+    const auto band = ConfigMgr::GetOperateJiangliCfg(id);
+    if (welfare.legendStart == 0 && band && band->downNu <= level && level <= band->upNu) welfare.legendStart = Now();
+  }
   ProtoBuf::PlayerTopEquipSellInfoRsp reply;
   ProtoBuf::TopEquipSellInfo& sale = reply.mutable_act_info();
   sale.set_start_time(welfare.legendStart);
-  const auto page = PageOf(kLegendPage);
   if (page) sale.mutable_act_info().set_act_id(static_cast<uint32_t>(page->huoDongId));
   for (const int id : Utility::SplitToInts(page ? page->tiaoJian : std::string())) {
     ProtoBuf::WelfareItemInfo& item = sale.item_info().Emplace();
     item.set_item_id(static_cast<uint32_t>(id));
     item.set_is_finish(welfare.legendBought.contains(static_cast<uint32_t>(id)));
+    item.set_is_receive_reward(welfare.taken.contains(static_cast<uint32_t>(id)));
   }
   client.Send(reply);
 }
+
+ANSWER(PlayerGetHasSignReq) {
+  ProtoBuf::PlayerGetHasSignRep reply;
+  reply.signIndex().Add(kDailySignInDue);
+  client.Send(reply);
+}
+
+// The first top-up's chain: its first gift is earned by any top-up, each later one by the total of its row.
+ProtoBuf::PlayerGetFirstRechargeGiftInfoRep FirstRecharge(SandboxServer& server) {
+  const SandboxWelfare& welfare = RoleWelfare(server);
+  ProtoBuf::PlayerGetFirstRechargeGiftInfoRep reply;
+  auto& chain = reply.mutable_act_info();
+  const auto page = PageOf(kFirstRechargePage);
+  chain.mutable_act_info().set_act_id(page ? static_cast<uint32_t>(page->huoDongId) : 0);
+  chain.set_accumulation_recharge(welfare.recharged);
+  for (const int id : Utility::SplitToInts(page ? page->tiaoJian : std::string())) {
+    const auto row = ConfigMgr::GetOperateJiangliCfg(id);
+    const auto needed = static_cast<uint32_t>(std::max(row ? row->upNu : 0, 1));
+    ProtoBuf::WelfareItemInfo& gift = chain.item_info().Emplace();
+    gift.set_item_id(static_cast<uint32_t>(id));
+    gift.set_is_finish(welfare.recharged >= needed);
+    gift.set_is_receive_reward(welfare.taken.contains(static_cast<uint32_t>(id)));
+  }
+  return reply;
+}
+
+// Today's offer: one gift of the page's rows for each day in turn.
+ProtoBuf::PlayerGetTodayLimitGiftInfoRep TodayOffer(SandboxServer& server) {
+  const SandboxWelfare& welfare = RoleWelfare(server);
+  ProtoBuf::PlayerGetTodayLimitGiftInfoRep reply;
+  auto& offer = reply.mutable_act_info();
+  const auto page = PageOf(kTodayOfferPage);
+  offer.mutable_act_info().set_act_id(page ? static_cast<uint32_t>(page->huoDongId) : 0);
+  const List<int> rows = Utility::SplitToInts(page ? page->tiaoJian : std::string());
+  if (rows.IsEmpty()) return reply;
+  const auto today = static_cast<uint32_t>(rows[static_cast<int>(Today() % rows.Count())]);
+  offer.set_cur_item_id(today);
+  for (const int id : rows) {
+    const bool current = static_cast<uint32_t>(id) == today;
+    ProtoBuf::WelfareItemInfo& gift = offer.item_info().Emplace();
+    gift.set_item_id(static_cast<uint32_t>(id));
+    gift.set_is_finish(current && welfare.offerBoughtDay == Today());
+    gift.set_is_receive_reward(current && welfare.offerTakenDay == Today());
+  }
+  return reply;
+}
+
+ANSWER(PlayerGetFirstRechargeGiftInfoReq) { client.Send(FirstRecharge(server)); }
+ANSWER(PlayerGetTodayLimitGiftInfoReq) { client.Send(TodayOffer(server)); }
+
+// The single offers' rewards: each only once it is paid for, and once; today's offer once a day. The page comes anew
+// after the claim.
+bool TakeOffer(SandboxServer& server, SandboxPeer& client, const ProtoBuf::PlayerGetOperateWelfareGiftReq& claim) {
+  const auto page = ConfigMgr::GetOperateHuodongCfg(static_cast<int>(claim.huodong_id()));
+  if (!page || (page->nameId != kFirstRechargePage && page->nameId != kTodayOfferPage && page->nameId != kLegendPage)) {
+    return false;
+  }
+  SandboxWelfare& welfare = RoleWelfare(server);
+  const uint32_t item = claim.item_id();
+  const auto row = ConfigMgr::GetOperateJiangliCfg(static_cast<int>(item));
+  bool ready = false;
+  bool taken = welfare.taken.contains(item);
+  if (row && page->nameId == kFirstRechargePage) {
+    const ProtoBuf::PlayerGetFirstRechargeGiftInfoRep chain = FirstRecharge(server);
+    ready = chain.act_info().item_info().Exists(
+        [item](const ProtoBuf::WelfareItemInfo& gift) { return gift.item_id() == item && gift.is_finish(); });
+  } else if (row && page->nameId == kTodayOfferPage) {
+    ready = TodayOffer(server).act_info().cur_item_id() == item && welfare.offerBoughtDay == Today();
+    taken = welfare.offerTakenDay == Today();
+  } else if (row) {
+    ready = welfare.legendBought.contains(item);
+  }
+  ProtoBuf::PlayerGetOperateWelfareGiftRep reply;
+  if (!ready) {
+    reply.set_retCode(static_cast<uint32_t>(ERetCode::RET_ACTIVITY_NOT_EXISTS));
+  } else if (taken) {
+    reply.set_retCode(static_cast<uint32_t>(ERetCode::RET_HUOYUEDU_HAVE_REWARD));
+  } else {
+    if (page->nameId == kTodayOfferPage) {
+      welfare.offerTakenDay = Today();
+    } else {
+      welfare.taken.insert(item);
+    }
+    SandboxWelfarePagesClaims::Gain(server, row->jiangLi);
+    reply.set_retCode(0);
+  }
+  client.Send(reply);
+  if (page->nameId == kFirstRechargePage) client.Send(FirstRecharge(server));
+  if (page->nameId == kTodayOfferPage) client.Send(TodayOffer(server));
+  if (page->nameId == kLegendPage)
+    AnswerPlayerTopEquipSellInfoReq(server, client, ProtoBuf::PlayerTopEquipSellInfoReq());
+  return true;
+}
+
+const bool kTakesOffers = SandboxClaims::Add(&TakeOffer);
+
+// The store tells the page of what it was paid for: every top-up counts toward the first top-up's chain, and a
+// product of today's offer or of a legend package marks that offer bought.
+void OnPaid(SandboxServer& server, const RechargeRechargeConfig& product) {
+  if (!server.State<Accounts>().playing) return;
+  SandboxWelfare& welfare = RoleWelfare(server);
+  welfare.recharged += static_cast<uint32_t>(std::max(product.price, 0));
+  bool offer = false;
+  bool legend = false;
+  for (const int id : Utility::SplitToInts(PageOf(kTodayOfferPage) ? PageOf(kTodayOfferPage)->tiaoJian : "")) {
+    const auto row = ConfigMgr::GetOperateJiangliCfg(id);
+    offer = offer || (row && row->rechargeId == product.id);
+  }
+  if (offer) welfare.offerBoughtDay = Today();
+  for (const int id : Utility::SplitToInts(PageOf(kLegendPage) ? PageOf(kLegendPage)->tiaoJian : "")) {
+    const auto row = ConfigMgr::GetOperateJiangliCfg(id);
+    if (row && row->rechargeId == product.id) legend = welfare.legendBought.insert(static_cast<uint32_t>(id)).second;
+  }
+  const Ptr<SandboxPeer> client = server.Peer();
+  if (!client) return;
+  client->Send(FirstRecharge(server));
+  if (offer) {
+    if (const auto page = PageOf(kTodayOfferPage)) {
+      ProtoBuf::NotifyPlayerOperateActFinish ready;
+      ready.set_act_id(static_cast<uint32_t>(page->huoDongId));
+      client->Send(ready);
+    }
+    client->Send(TodayOffer(server));
+  }
+  if (legend) AnswerPlayerTopEquipSellInfoReq(server, *client, ProtoBuf::PlayerTopEquipSellInfoReq());
+}
+
+const bool kHearsPayments = (SandboxStore::PaidListeners().push_back(&OnPaid), true);
 
 uint32_t Bad() { return static_cast<uint32_t>(ERetCode::RET_GM_PRAMA_COUNT_ERROR); }
 
@@ -168,6 +312,7 @@ std::vector<SandboxClaims::Taker>& SandboxClaims::Takers() {
   return takers;
 }
 
-KEEP_ROLE_STATE(SandboxWelfare, &SandboxWelfare::taken, &SandboxWelfare::legendStart, &SandboxWelfare::legendBought)
+KEEP_ROLE_STATE(SandboxWelfare, &SandboxWelfare::taken, &SandboxWelfare::legendStart, &SandboxWelfare::legendBought,
+                &SandboxWelfare::recharged, &SandboxWelfare::offerBoughtDay, &SandboxWelfare::offerTakenDay)
 
 }  // namespace kelm

@@ -11,6 +11,7 @@
 #include "config/tables/Activity.h"
 #include "config/tables/Box.h"
 #include "config/tables/Operate.h"
+#include "config/tables/Recharge.h"
 #include "core/utility/Texts.h"
 #include "engine/scene/Clock.h"
 #include "protocol/Attributes.h"
@@ -24,6 +25,7 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxStore.h"
 #include "sandbox/server/SandboxWelfarePages.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
@@ -410,6 +412,8 @@ void PushReady(SandboxServer& server, SandboxPeer& client);
 
 }  // namespace
 
+void SandboxWelfarePagesClaims::Gain(SandboxServer& server, int boxId) { GainBox(server, boxId); }
+
 std::optional<uint32_t> SandboxWelfarePagesClaims::Claim(SandboxServer& server,
                                                          const ProtoBuf::PlayerGetOperateWelfareGiftReq& request) {
   const auto page = ConfigMgr::GetOperateHuodongCfg(static_cast<int>(request.huodong_id()));
@@ -443,9 +447,19 @@ std::optional<uint32_t> SandboxWelfarePagesClaims::Claim(SandboxServer& server,
       GainBox(server, row->jiangLi);
       return 0u;
     }
-    case kGrowthFund:
-      // The sandbox sells no growth fund, so there is nothing to pay out.
-      return Code(ERetCode::RET_ACTIVITY_NOT_EXISTS);
+    case kGrowthFund: {
+      // A fund bought pays its first payout reached and not yet taken.
+      const auto row = ConfigMgr::GetOperateJiangliCfg(static_cast<int>(item));
+      SandboxWelfarePages& role = RoleOf(server);
+      if (!row || !role.fundsBought.contains(item)) return Code(ERetCode::RET_ACTIVITY_NOT_EXISTS);
+      for (const int level : Utility::SplitToInts(row->tiaoJian)) {
+        if (Level(server) < static_cast<uint32_t>(level)) break;
+        if (!role.fundPayouts.insert(uint64_t{item} * 1000 + static_cast<uint64_t>(level)).second) continue;
+        GainBox(server, row->jiangLi);
+        return 0u;
+      }
+      return Code(ERetCode::RET_HUOYUEDU_HAVE_REWARD);
+    }
     default:
       return std::nullopt;
   }
@@ -471,22 +485,42 @@ ANSWER(PlayerGetAccumulationCostInfoReq) {
   client.Send(reply);
 }
 
-ANSWER(PlayerGetGrowthFundReq) {
+ProtoBuf::PlayerGetGrowthFundRep GrowthFunds(SandboxServer& server) {
+  const SandboxWelfarePages& role = RoleOf(server);
   ProtoBuf::PlayerGetGrowthFundRep reply;
   SetPage(reply.mutable_act_info().mutable_act_info(), kGrowthFund);
   const uint32_t level = Level(server);
   for (const int id : RowsOf(kGrowthFund)) {
     ProtoBuf::GrowthFundItemInfo& fund = reply.mutable_act_info().item_info().Emplace();
-    fund.mutable_item_info() = Entry(static_cast<uint32_t>(id), false, false);
+    const auto uid = static_cast<uint32_t>(id);
+    fund.mutable_item_info() = Entry(uid, role.fundsBought.contains(uid), false);
     const auto row = ConfigMgr::GetOperateJiangliCfg(id);
     for (const int payout : Utility::SplitToInts(row ? row->tiaoJian : std::string())) {
       ProtoBuf::GrowthFundLevelItemInfo& at = fund.level_item().Emplace();
       at.set_level(static_cast<uint32_t>(payout));
       at.set_level_finish(level >= static_cast<uint32_t>(payout));
+      at.set_is_receive_reward(role.fundPayouts.contains(uint64_t{uid} * 1000 + static_cast<uint64_t>(payout)));
     }
   }
-  client.Send(reply);
+  return reply;
 }
+
+ANSWER(PlayerGetGrowthFundReq) { client.Send(GrowthFunds(server)); }
+
+// The store tells the growth funds' page of a fund paid for.
+void OnPaid(SandboxServer& server, const RechargeRechargeConfig& product) {
+  if (!IsPlaying(server)) return;
+  bool bought = false;
+  for (const int id : RowsOf(kGrowthFund)) {
+    const auto row = ConfigMgr::GetOperateJiangliCfg(id);
+    if (row && row->rechargeId == product.id)
+      bought = RoleOf(server).fundsBought.insert(static_cast<uint32_t>(id)).second;
+  }
+  const Ptr<SandboxPeer> client = server.Peer();
+  if (bought && client) client->Send(GrowthFunds(server));
+}
+
+const bool kHearsPayments = (SandboxStore::PaidListeners().push_back(&OnPaid), true);
 
 ANSWER(PlayerGetWorldMasterInfoReq) {
   const Week week = WorldMasterWeek(server);
@@ -829,7 +863,7 @@ KEEP_ROLE_STATE(SandboxWelfarePages, &SandboxWelfarePages::firstDay, &SandboxWel
                 &SandboxWelfarePages::diamondsSpent, &SandboxWelfarePages::vowDay, &SandboxWelfarePages::vow,
                 &SandboxWelfarePages::points, &SandboxWelfarePages::drawsTaken, &SandboxWelfarePages::lotteryDiamonds,
                 &SandboxWelfarePages::pointsDay, &SandboxWelfarePages::codesUsed, &SandboxWelfarePages::expBackDay,
-                &SandboxWelfarePages::orders)
+                &SandboxWelfarePages::orders, &SandboxWelfarePages::fundsBought, &SandboxWelfarePages::fundPayouts)
 KEEP_WORLD_STATE(SandboxLotteryWins, &SandboxLotteryWins::wins)
 
 }  // namespace kelm

@@ -19,7 +19,6 @@
 #include "features/guides/Unlocks.h"
 #include "features/guides/plots/PlotTimeLine.h"
 #include "features/welfare/EntryNotifications.h"
-#include "features/welfare/windows/UIFirstRecharge.h"
 #include "features/welfare/windows/UIOperate.h"
 #include "features/welfare/windows/UIWelfare.h"
 #include "login/wwwLoad.h"
@@ -142,14 +141,14 @@ void WelfareData::JumpOperate(OperateType page) {
 }
 
 void WelfareData::OpenPurchase() { UIMgr::Inst().Open(WinID::Purchase); }
-void WelfareData::OpenFirstRechargeUI() { UIFirstRecharge::Show(true); }
+void WelfareData::OpenFirstRechargeUI() { UIMgr::Inst().Open(WinID::FirstRecharge); }
 void WelfareData::OpenTodayLimitUI() {}
 
 void WelfareData::NotityOpenFR() {
   if (PlotTimeLine::IsRun || NewGuideManager::Instance().IsRun) return;
   const Ref<Player> player = ActorMgr::Inst().GetPlayerMain();
   if ((player && player->IsDead()) || SceneMgr::Inst().IsDuplicate()) return;
-  UIFirstRecharge::Show(false);
+  OpenFirstRechargeUI();
 }
 
 void WelfareData::OpenOperateWindow() {

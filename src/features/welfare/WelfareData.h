@@ -342,7 +342,7 @@ class WelfareData : public ISingleton<WelfareData> {
   // Turns the jump asked for into a tab and opens the window that the last open request was for.
   void OpenOperateWindow();
   void OpenWelfareWindow();
-  void OpenLegendView(bool asked);
+  void OpenLegendView();
 
   uint32_t m_onlineGiftInitTime = 0;
   uint32_t VOnlineGiftLeftTime = 0;

@@ -17,7 +17,6 @@
 #include "features/guild/GuildData.h"
 #include "features/welfare/FestivalMgr.h"
 #include "features/welfare/WelfareData.h"
-#include "features/welfare/windows/UILegendEquip.h"
 #include "hud/tracker/PathMove.h"
 #include "net/GameNetWork.h"
 #include "protocol/Trade.h"
@@ -94,7 +93,7 @@ void WelfareData::OnLegendInfo(const ProtoBuf::PlayerTopEquipSellInfoRsp& reply)
     RefreshLegendView();
   } else if (GetLegendTip() != GameData::Inst().CurDateTime().DayOfYear()) {
     RemoveLegendTip();
-    OpenLegendView(false);
+    OpenLegendView();
   }
   LegendInfoLoginRequest = false;
 }
@@ -137,11 +136,11 @@ void WelfareData::LegendTimeEvent() {
   RemoveLegendOperate();
 }
 
-void WelfareData::ShowLegendView() { OpenLegendView(true); }
+void WelfareData::ShowLegendView() { OpenLegendView(); }
 
-void WelfareData::OpenLegendView(bool asked) {
+void WelfareData::OpenLegendView() {
   SetGlow(LegendIcon, false);
-  UILegendEquip::Show(asked);
+  UIMgr::Inst().Open(WinID::LegendEquip);
 }
 
 void WelfareData::RemoveLegendOperate() {

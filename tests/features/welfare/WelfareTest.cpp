@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "features/welfare/FestivalMgr.h"
 #include "features/welfare/WelfareData.h"
+#include "features/welfare/offers/UITodayLimit.h"
 #include "features/welfare/windows/UIOperate.h"
 #include "features/welfare/windows/UIWelfare.h"
 #include "login/payment/ChargeMgr.h"
@@ -338,7 +339,14 @@ TEST_F(Welfare, PushedTableChangesApplyAndAnEntryTheTablesLackIsPassedOver) {
 
 TEST_F(Welfare, TheLegendSaleCountsDownAndGoesAtTheEnd) {
   const auto legendIcon = [&] { return welfare.LegendIcon; };
-  ASSERT_TRUE(legendIcon());  // the entry asked at login; the sale of the first band began then
+  EXPECT_FALSE(legendIcon()) << "a beginner is in no band";
+  // Levelling into the first band begins its sale, and its window opens by itself.
+  GmVerbs::Run(server, *server.Peer(), "level", {"10"});
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(legendIcon());
+  EXPECT_TRUE(player.Shows(WinID::LegendEquip));
+  player.Close(WinID::LegendEquip);
   GmVerbs::Run(server, *server.Peer(), "legend", {"23"});
   server.Settle();
   RunSeconds(1);
@@ -454,6 +462,35 @@ TEST_F(Welfare, NoPaymentStartsWithoutAPress) {
   ProtoBuf::CGOperateClientNotify prompt;
   server.Push(prompt);
   player.Close(WinID::Welfare);
+
+  // The single offers, opened before and after their answers, with offers paid for, refused or gone.
+  ProtoBuf::PlayerGetTodayLimitGiftInfoRep today;
+  today.mutable_act_info().set_cur_item_id(690216001);
+  today.mutable_act_info().item_info().Add(Item(690216001, false, false));
+  ProtoBuf::PlayerTopEquipSellInfoRsp legend;
+  legend.mutable_act_info().set_start_time(GameData::Inst().CurTime());
+  legend.mutable_act_info().item_info().Add(Item(690201001, false, false));
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 10);
+  const auto tellOffers = [&](bool paid) {
+    first.mutable_act_info().item_info()[0].set_is_finish(paid);
+    today.mutable_act_info().item_info()[0].set_is_finish(paid);
+    legend.mutable_act_info().item_info()[0].set_is_finish(paid);
+    server.Push(first);
+    server.Push(today);
+    server.Push(legend);
+    server.Push(ProtoBuf::PlayerGetOperateWelfareGiftRep());
+  };
+  for (const WinID window : {WinID::FirstRecharge, WinID::LegendEquip, WinID::TodayLimit}) {
+    SCOPED_TRACE(static_cast<int>(window));
+    tellOffers(false);  // early
+    player.Open(window);
+    if (const Ref<UITodayLimit> offer = UIMgr::Inst().GetWin<UITodayLimit>(WinID::TodayLimit)) offer->SetActive(true);
+    tellOffers(true);  // late
+    server.Settle();
+    tellOffers(false);
+    player.Close(window);
+  }
+  server.Push(ProtoBuf::PlayerGetFirstRechargeGiftInfoRep());  // gone
   server.Settle();
   EXPECT_EQ(server.Unexpected<ProtoBuf::GamePayOrderReq>(), 0);
   EXPECT_EQ(WelfareData::AutoRechargeId, -1);
