@@ -165,6 +165,7 @@ TEST_F(LifeSkillWindows, AReelWithoutItsRowOrItsAdditiveBuildsAWholePanel) {
   const Ref<MakeItemDetailUi> window65 = MakeWindow(1, 3);
   window65->BindData(kRustedBlade);
   EXPECT_TRUE(window65->NeedMeterials().IsEmpty());
+  player.Shot("lifeskill-make-window-torn-reel");
   EXPECT_FALSE(window65->button->GetNode()->GetComponent<Button>()->IsClickable());
 }
 
@@ -276,6 +277,7 @@ TEST_F(LifeSkillWindows, TheSpecialMaterialStrengthensTheRanges) {
   EXPECT_EQ(ranges.First()->attriMinValue, 15);  // 14 × 1.1
   EXPECT_EQ(ranges.First()->attriMaxValue, 24);  // 22 × 1.1 = 24.2
   EXPECT_EQ(Text(forge->itemInfo->attriContainer->getBaseItem(0)->GetNode(), "Text"), "Stamina：[2ab46e]15 - 24[-]");
+  player.Shot("lifeskill-window-forge-special");
 }
 
 // Opened with nothing, the first opening is the gathering tab at the player's herbalism; later ones return to the

@@ -212,11 +212,12 @@ void LifeSkillForingUI::OnToggelChange() {
 }
 
 void LifeSkillForingUI::ToggleClicked() {
-  if (isToggleOn() && (!specialBagItemData || !specialBagItemData->isEnough())) {
-    const Ptr<BagItem> special = specialBagItemData ? specialBagItemData->bagItem : nullptr;
-    const std::string name =
-        special ? UIUtility::HandlerQuilityTxt(special->Quality(), special->name()) : std::string();
-    AlertMgr::Inst().ShowMsg(kMsgSpecialShort, name);
+  if (isToggleOn() && !specialBagItemData) {
+    // A reel without a special material has nothing to switch on, and nothing to say short.
+    isToggleOn(false);
+  } else if (isToggleOn() && !specialBagItemData->isEnough()) {
+    const Ptr<BagItem>& special = specialBagItemData->bagItem;
+    AlertMgr::Inst().ShowMsg(kMsgSpecialShort, UIUtility::HandlerQuilityTxt(special->Quality(), special->name()));
     isToggleOn(false);
   }
   itemInfo->BindData(composeConfigID, selReelID, isToggleOn());

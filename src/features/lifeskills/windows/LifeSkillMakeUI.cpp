@@ -8,6 +8,8 @@
 #include "config/tables/Item.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
+#include "features/bag/BagItem.h"
+#include "features/bag/BagMgr.h"
 #include "features/lifeskills/LifeSkillConfigInfo.h"
 #include "features/lifeskills/LifeSkillMgr.h"
 #include "features/lifeskills/windows/MakeItemDetailUi.h"
@@ -157,8 +159,9 @@ const List<Ptr<MakeSkillItemInfo>>& MakeSkillItemList::Recipes(int level) {
     entry->itemID = recipe->id;
     entry->jobList = recipe->jobList;
     entry->level = recipe->creatList;
-    const auto product = ConfigMgr::GetItemItemCfg(recipe->linkId);
-    entry->name = product ? product->name : "";
+    // The product may be gear, which the item table does not hold; a display item names either.
+    const Ptr<BagItem> product = BagMgr::Inst().NewBagItemFromId(recipe->linkId, 0, ItemBindType::NoBind);
+    entry->name = product ? product->name() : "";
     entry->locked = recipe->formula == kFormulaRecipe && !skills.FindFormula(recipe->id);
     items.Add(entry);
   }
