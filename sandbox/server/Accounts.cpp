@@ -33,6 +33,8 @@ constexpr std::pair<PlayerAttr, uint32_t> kBirthAttributes[] = {
     {P_GOLD, 20000},
     {P_DIAMOND, 100},
     {P_DIAMOND_BIND, 50},
+    // Enough to gather and make for a while.
+    {P_ENERGY, 200},
     // Out of a fight, every few seconds.
     {P_RESTORE_HP, 15},
     {P_RESTORE_MP, 6},

@@ -33,17 +33,13 @@ TEST_F(InWorld, TheCharacterMenuSaysWhichFunctionsAreNotOpen) {
     const Ref<Node> shown = player.Find("CharacterMenu");
     if (!shown || !shown->IsActiveInHierarchy()) player.Tap("Portrait");
   };
-  menu();
-  player.Tap("Crafts");
-  EXPECT_EQ(player.Alert(), "This is not open yet.");
-  RunSeconds(4);
   // A guild is a camp's: a role outside one is told so.
   menu();
   player.Tap("Guild");
   EXPECT_EQ(player.Alert(), "Join a camp first.");
   RunSeconds(4);
-  for (const auto& [entry, window] :
-       {std::pair{"Looks", WinID::Surface}, std::pair{"Emblems", WinID::Emblem}, std::pair{"Glory", WinID::Glory}}) {
+  for (const auto& [entry, window] : {std::pair{"Looks", WinID::Surface}, std::pair{"Emblems", WinID::Emblem},
+                                      std::pair{"Glory", WinID::Glory}, std::pair{"Crafts", WinID::LifeSkill}}) {
     menu();
     player.Tap(entry);
     Await(entry, [&] { return player.Shows(window); });

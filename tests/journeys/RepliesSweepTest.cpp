@@ -74,7 +74,7 @@ enum class Place { RoleList, World, Instance, Arena };
 
 // In the world the replies meet one of these windows beside the main screen, the next one for each command.
 constexpr WinID kOpenWindows[] = {WinID::Package,       WinID::Bag,   WinID::Warehouse, WinID::AutoFightSet,
-                                  WinID::SystemSetting, WinID::MapUI, WinID::Chat};
+                                  WinID::SystemSetting, WinID::MapUI, WinID::Chat,      WinID::LifeSkill};
 
 // The task code reaches into these windows, so each task reply is fed once more with each of them open.
 constexpr int kSpeaker = 140100004;  // Edda

@@ -2,8 +2,10 @@
 // bag's materials, the formula scrolls, the upgrades and the mastery, the guild practice and the guild's research.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
+#include "base/List.h"
 #include "base/Text.h"
 #include "config/ConfigMgr.h"
 #include "config/lookups/ConfigMgrEx.h"
@@ -72,6 +74,7 @@ constexpr int kConstMakeMax = 130100059;
 constexpr int kConstResetCost = 130100050;
 constexpr int kGuildConstants = 170100001;
 constexpr int kFormulaScroll = 27;
+constexpr int kReelRecipe = 1;
 constexpr int kShortcut = 0;
 constexpr int kUpgrade = 1;
 constexpr int kTrain = 2;
@@ -250,7 +253,36 @@ ANSWER(Deputy_ResetMasterSkillReq) {
   client.Send(reply);
 }
 
-// Takes the materials and the gold of every make, gives the products and two points of proficiency a make.
+// The materials of a make: a reel recipe's come from its reel's row, which also names the additive.
+struct MakeCost {
+  List<std::pair<uint32_t, int>> materials;  // id and pieces per make
+  int product = 0;
+};
+
+std::optional<MakeCost> CostOf(const AvocationComposeConfig& formula, const Deputy_MakeOperateReq& request) {
+  MakeCost cost;
+  cost.product = formula.newItem.IsEmpty() ? formula.linkId : formula.newItem.First().Id;
+  if (formula.sonType != kReelRecipe) {
+    for (const auto& material : formula.needMaterial) {
+      if (material.Id != 0) cost.materials.Add({static_cast<uint32_t>(material.Id), material.Num});
+    }
+    return cost;
+  }
+  const int place = formula.consumeReel.FindIndex([&](const auto& reel) { return reel.Id == request.reel_id(); });
+  if (place < 0 && formula.consumeRandomReel_Id != request.reel_id()) return std::nullopt;
+  const auto reel = ConfigMgr::GetAvocationConsumereelCfg(request.reel_id());
+  if (!reel) return std::nullopt;
+  if (place >= 0 && formula.newItem.HasIndex(place)) cost.product = formula.newItem[place].Id;
+  for (const auto& material : reel->needMaterial) {
+    if (material.Id != 0) cost.materials.Add({static_cast<uint32_t>(material.Id), material.Num});
+  }
+  if (request.add() && reel->addItemId != 0)
+    cost.materials.Add({static_cast<uint32_t>(reel->addItemId), reel->needNum});
+  return cost;
+}
+
+// Takes the materials, the energy and the gold of every make, gives the products and two points of proficiency a
+// make. A skill below the recipe's level makes it all the same: the client has asked the player first.
 ANSWER(Deputy_MakeOperateReq) {
   Deputy_MakeOperateRsp reply;
   reply.set_make_id(request.make_id());
@@ -265,22 +297,28 @@ ANSWER(Deputy_MakeOperateReq) {
     return refuse(ERetCode::RET_DEPUTY_MAKE_LIST_NOT_OPEN);
   }
   SandboxSkill& skill = state.make[formula->type];
-  if (skill.level < formula->skillMinLevel) return refuse(ERetCode::RET_DEPUTY_LACK_LEVEL);
   const int times = std::clamp(request.make_num(), 1, 99);
+  const std::optional<MakeCost> cost = CostOf(*formula, request);
+  if (!cost) return refuse(ERetCode::RET_DEPUTY_LACK_SKILL_BOOK);
   SandboxBag& bag = SandboxBag::Of(server);
-  for (const auto& material : formula->needMaterial) {
-    if (bag.Held(static_cast<uint32_t>(material.Id)) < material.Num * times)
-      return refuse(ERetCode::RET_DEPUTY_LACK_RES);
+  for (const auto& [id, pieces] : cost->materials) {
+    if (bag.Held(id) < pieces * times) return refuse(ERetCode::RET_DEPUTY_LACK_RES);
   }
   if (request.reel_id() != 0 && bag.Held(static_cast<uint32_t>(request.reel_id())) < 1) {
     return refuse(ERetCode::RET_DEPUTY_LACK_SKILL_BOOK);
   }
+  SandboxWorld& world = SandboxWorld::Of(server);
+  const int64_t energy = int64_t{formula->needEnergy} * times;
+  if (int64_t{world.PlayerAttribute(PlayerAttr::P_ENERGY)} < energy) return refuse(ERetCode::RET_DEPUTY_LACK_ENERGY);
   if (int64_t{Gold(server)} < int64_t{formula->needMoney} * times) return refuse(ERetCode::RET_GOLD_LACK);
-  for (const auto& material : formula->needMaterial)
-    bag.Take(server, static_cast<uint32_t>(material.Id), material.Num * times);
+  for (const auto& [id, pieces] : cost->materials) bag.Take(server, id, pieces * times);
   if (request.reel_id() != 0) bag.Take(server, static_cast<uint32_t>(request.reel_id()), 1);
   Pay(server, int64_t{formula->needMoney} * times);
-  const int product = formula->newItem.IsEmpty() ? formula->linkId : formula->newItem.First().Id;
+  if (energy > 0) {
+    world.SetPlayerAttribute(PlayerAttr::P_ENERGY,
+                             static_cast<uint32_t>(int64_t{world.PlayerAttribute(PlayerAttr::P_ENERGY)} - energy));
+  }
+  const int product = cost->product;
   const bool piece = SandboxBag::LabelOf(static_cast<uint32_t>(product)) == 4;
   for (int made = 0; made < (piece ? times : 1); ++made) {
     ItemProtoInfo item = piece ? SandboxBag::Piece(static_cast<uint32_t>(product)) : ItemProtoInfo();

@@ -7,7 +7,6 @@
 #include "config/tables/Guildescort.h"
 #include "core/events/GameEvent.h"
 #include "features/lifeskills/LifeSkillConfigInfo.h"
-#include "features/lifeskills/windows/LifeSkillUI.h"
 #include "net/GameNetWork.h"
 #include "protocol/Progress.h"
 #include "ui/framework/UIMgr.h"
@@ -156,9 +155,6 @@ void LifeSkillMgr::Fire(LifeSkillRetnType type) {
   GameEvent::Inst().DispatchEvent(enumGameEvent::CollectSkillUpgrade, retnObj);
 }
 
-void LifeSkillMgr::ShowWindow(WinID id, const Ptr<IWinParam>& param) {
-  if (id == WinID::LifeSkill) return LifeSkillUI::Show(param);
-  UIMgr::Inst().Open(id, param);
-}
+void LifeSkillMgr::ShowWindow(WinID id, const Ptr<IWinParam>& param) { UIMgr::Inst().Open(id, param); }
 
 }  // namespace kelm

@@ -14,6 +14,11 @@
 #include "features/lifeskills/LifeSkillConfigMgr.h"
 #include "features/lifeskills/LifeSkillMgr.h"
 #include "features/lifeskills/MakeSkillInfo.h"
+#include "features/lifeskills/windows/LifeSkillForingMainUI.h"
+#include "features/lifeskills/windows/LifeSkillForingUI.h"
+#include "features/lifeskills/windows/LifeSkillMakeDetailsUI.h"
+#include "features/lifeskills/windows/LifeSkillMakeSkillUI.h"
+#include "features/lifeskills/windows/LifeSkillUI.h"
 #include "protocol/Attributes.h"
 #include "protocol/GuildAffairs.h"
 #include "protocol/Progress.h"
@@ -277,12 +282,20 @@ TEST_F(LifeSkills, AReelOrAMaterialOpensTheWindowOnlyWhereItHasAFormula) {
   skills.OpenLifeSkillByConsumeReel(180160004, false);
   skills.OpenLifeSkillComposeByMaterialID(kMoonpetal, false);
   EXPECT_EQ(player.Alert(), "") << "no formula for a magician, and none that the petal opens";
+  EXPECT_FALSE(player.Shows(WinID::LifeSkill));
   me->SetAttr(PlayerAttr::P_PROF, 1);
   skills.OpenLifeSkillByConsumeReel(180160004, true);
-  EXPECT_THAT(player.Alert(), HasSubstr("not open yet")) << "the life-skill window is asked for";
-  RunSeconds(5);
+  const Ref<LifeSkillUI> window = player.Window<LifeSkillUI>(WinID::LifeSkill);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->Sel(), LifeSkillUI::kForingTab);
+  EXPECT_TRUE(skills.isBind) << "a bound reel makes from bound materials";
+  EXPECT_EQ(window->foringUI->foringUI->ComposeConfigID(), 430300004);
+  EXPECT_EQ(window->foringUI->foringUI->SelReelID(), 180160004);
   skills.OpenLifeSkillComposeByMaterialID(kIronOre, false);
-  EXPECT_THAT(player.Alert(), HasSubstr("not open yet"));
+  player.Settle();
+  EXPECT_EQ(window->Sel(), LifeSkillUI::kMakeTab);
+  EXPECT_FALSE(skills.isBind);
+  EXPECT_EQ(window->makeskillUI->detailsUI->ComposeConfigID(), kIngot) << "the ore opens the ingot's recipe";
 }
 
 struct Origin {
@@ -313,9 +326,9 @@ TEST_F(LifeSkills, TheItemTipsLearnWhereAnItemComesFrom) {
 }
 
 TEST_F(LifeSkills, TheTableViewsAnswerTheWindows) {
-  EXPECT_EQ(skills.GetForingIDList(0, 0, 0), List<int>{kBlade});
-  EXPECT_TRUE(skills.GetForingIDList(0, 2, 0).IsEmpty());
-  EXPECT_TRUE(skills.GetForingIDList(0, 0, 2).IsEmpty());
+  EXPECT_EQ(skills.GetForingIDList(0, 0, 0), (List<int>{kBlade, 430300011, 430300012, 430300014, 430300015}));
+  EXPECT_TRUE(skills.GetForingIDList(0, 2, 0).IsEmpty()) << "nothing is forged for magicians";
+  EXPECT_EQ(skills.GetForingIDList(0, 0, 2), List<int>{430300011}) << "the helm";
   EXPECT_EQ(skills.GetForingIDList(1, 1, 1), List<int>{kBlade});
   EXPECT_EQ(skills.ResourceDict().GetOr(180160004).GetOr(1), kBlade);
   EXPECT_EQ(skills.GetMakeSkillNameByType(4), "Cooking");
@@ -339,7 +352,8 @@ TEST_F(LifeSkills, TheTableViewsAnswerTheWindows) {
   ASSERT_TRUE(skills.GetMakeLifeSkillInfo(3, 2));
   EXPECT_EQ(skills.GetMakeLifeSkillInfo(3, 2)->config->skillName, "Smelting");
   EXPECT_FALSE(skills.GetMakeLifeSkillInfo(3, 4));
-  EXPECT_EQ(skills.MakeLevelList().GetOr(1)->profConfigs.GetOr(1)->levelConfigs.GetOr(1).Count(), 1);
+  EXPECT_EQ(skills.MakeLevelList().GetOr(1)->profConfigs.GetOr(1)->levelConfigs.GetOr(1).Count(), 2)
+      << "the blade and the helm";
 }
 
 TEST_F(LifeSkills, ALevelAsksForItsRowsExpAndTheTopLevelForNone) {

@@ -1,0 +1,114 @@
+#include "features/lifeskills/windows/LifeSkillCells.h"
+
+#include "config/ConfigMgr.h"
+#include "config/tables/Avocation.h"
+#include "config/tables/Ui.h"
+#include "core/utility/Texts.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Registration.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/bag/BagItem.h"
+#include "features/bag/BagMgr.h"
+#include "ui/framework/items/BaseItemUi.h"
+#include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Colors.h"
+#include "ui/widgets/utility/Icons.h"
+
+namespace kelm {
+namespace {
+
+constexpr int kTextOpen = 3;    // "{0}" in green
+constexpr int kTextLocked = 9;  // "{0} level {1}" in red
+constexpr int kFontRed = 3;
+constexpr int kFontGreen = 7;
+constexpr int kFormulaRecipe = 2;
+
+std::string UiText(int id) {
+  const auto row = ConfigMgr::GetUiLifeSkillUICfg(id);
+  return row ? row->notesContent : std::string();
+}
+
+std::string TextOf(const Any& data) { return As<std::string>(data).value_or(""); }
+
+}  // namespace
+
+COMPONENT(LifeSkillBaseItem, BaseItem, FIELDS(itemInfo, lockedName));
+COMPONENT(LifeSkillMakeBaseItem, BaseItem, FIELDS(itemInfo, lockedName));
+COMPONENT(LifeSkillButtonBaseItem, BaseItem, FIELDS(buttonName, buttonIcon, sel));
+COMPONENT(LifeSkillLeftBaseItem, BaseItem, FIELDS(itemName, sel));
+COMPONENT(LifeSkillSelBaseItem, BaseItem, FIELDS(btnName, bgBtn), HANDLERS(OnBgClick));
+
+std::string LifeSkillLockText(const LifeSkillBaseItemData& item) {
+  if (item.locked) {
+    return UIUtility::HandlerFontColor(
+        kFontRed, Utility::getContentFromString(UiText(kTextLocked), item.skillName, item.lockedLevel));
+  }
+  return UIUtility::HandlerFontColor(kFontGreen, Utility::getContentFromString(UiText(kTextOpen), item.skillName));
+}
+
+void LifeSkillBaseItem::BindData(const Any& data) {
+  const auto item = As<LifeSkillBaseItemData>(data);
+  if (item) {
+    itemInfo->BindData(BagMgr::Inst().NewBagItemAndNumFromId(item->itemID, ItemBindType::OutBind));
+    lockedName->SetText(LifeSkillLockText(*item));
+  }
+  BaseItem::BindData(data);
+}
+
+void LifeSkillMakeBaseItem::BindData(const Any& data) {
+  const auto item = As<LifeSkillBaseItemData>(data);
+  if (item) {
+    if (const auto recipe = ConfigMgr::GetAvocationComposeCfg(item->itemID)) {
+      itemInfo->BindData(BagMgr::Inst().NewBagItemAndNumFromId(recipe->linkId, ItemBindType::OutBind));
+      // A reused cell of a formula recipe would keep another recipe's text, so it shows none.
+      lockedName->SetText(recipe->formula == kFormulaRecipe ? "" : LifeSkillLockText(*item));
+    }
+  }
+  BaseItem::BindData(data);
+}
+
+void LifeSkillButtonBaseItem::BindData(const Any& data) {
+  if (const auto button = As<LifeSkillButtonBaseItemData>(data)) {
+    buttonName->SetText(button->buttonName);
+    UIUtility::SetCommonIcon(buttonIcon, button->iconName);
+  }
+  BaseItem::BindData(data);
+}
+
+void LifeSkillButtonBaseItem::SetSelected() {
+  sel->GetNode()->SetActive(true);
+  BaseItem::SetSelected();
+}
+
+void LifeSkillButtonBaseItem::SetUnSelected() {
+  sel->GetNode()->SetActive(false);
+  BaseItem::SetUnSelected();
+}
+
+void LifeSkillLeftBaseItem::BindData(const Any& data) {
+  itemName->SetText(TextOf(data));
+  BaseItem::BindData(data);
+}
+
+void LifeSkillLeftBaseItem::SetSelected() {
+  sel->GetNode()->SetActive(true);
+  BaseItem::SetSelected();
+}
+
+void LifeSkillLeftBaseItem::SetUnSelected() {
+  sel->GetNode()->SetActive(false);
+  BaseItem::SetUnSelected();
+}
+
+void LifeSkillSelBaseItem::BindData(const Any& data) {
+  btnName->SetText(TextOf(data));
+  BaseItem::BindData(data);
+}
+
+void LifeSkillSelBaseItem::OnBgClick() {
+  if (m_Container) m_Container->m_selIndexRes(m_Index, m_Data);
+}
+
+}  // namespace kelm

@@ -1,0 +1,343 @@
+// The life-skill windows' rules against the sandbox's rows: level filters and headers of a role without a record, the
+// header's bar at the top level, the largest count beyond the integers, reels without a row or an additive, the
+// compose cells, the profession captions of the make window, the question below a recipe's level, the keypad, the
+// ranges of strengthened gear, and what opening with and without a parameter does to the tabs.
+#include <gmock/gmock.h>
+
+#include "config/ConfigMgr.h"
+#include "config/tables/Avocation.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/controls/Toggle.h"
+#include "engine/toolkit/controls/ToggleGroup.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/bag/BagItem.h"
+#include "features/lifeskills/LifeSkillWinParam.h"
+#include "features/lifeskills/windows/LifeSkillCells.h"
+#include "features/lifeskills/windows/LifeSkillCollectUI.h"
+#include "features/lifeskills/windows/LifeSkillDetailsUI.h"
+#include "features/lifeskills/windows/LifeSkillForingMainUI.h"
+#include "features/lifeskills/windows/LifeSkillForingUI.h"
+#include "features/lifeskills/windows/LifeSkillMakeDetailsUI.h"
+#include "features/lifeskills/windows/LifeSkillMakeSkillUI.h"
+#include "features/lifeskills/windows/LifeSkillMakeUI.h"
+#include "features/lifeskills/windows/MakeItemDetailUi.h"
+#include "features/lifeskills/windows/MakeSkillCells.h"
+#include "protocol/Attributes.h"
+#include "protocol/Progress.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/features/lifeskills/LifeSkillWindowFixture.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/framework/parts/NumInputPanel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+
+namespace kelm {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kBroth = 430300002;        // cooking, level 2
+constexpr int kBread = 430300019;        // cooking, level 1, one sunroot
+constexpr int kHelm = 430300011;         // forged, two reels, the second with an additive
+constexpr int kRing = 430300014;         // forged from a reel of one material
+constexpr int kRustedBlade = 430300015;  // forged from a reel that has no row
+constexpr int kHelmReel = 180160011;
+constexpr int kFineHelmReel = 180160012;
+constexpr int kRingReel = 180160016;
+constexpr uint32_t kFlux = 180160014;
+constexpr uint32_t kSunroot = 180160007;
+
+class LifeSkillWindows : public LifeSkillWindowTest {
+ protected:
+  Ref<LifeSkillUI> OpenOn(LifeSkilType tab, int type, int level, int item = 0, int reel = 0) {
+    const auto param = New<LifeSkillWinParam>();
+    param->skillType = tab;
+    param->selIndex = type;
+    param->level = level;
+    param->vocation = -1;
+    param->itemID = item;
+    param->reelID = reel;
+    player.Open(WinID::LifeSkill, param);
+    Settle();
+    return Window();
+  }
+  Ref<LifeSkillForingUI> Forge(int recipe, int reel) {
+    const Ref<LifeSkillUI> window = OpenOn(LifeSkilType::Foring, 1, 0, recipe, reel);
+    return window->foringUI->foringUI;
+  }
+  Ref<MakeItemDetailUi> MakeWindow(int type, int vocation) {
+    const auto param = New<WinLifeSkillParam>();
+    param->m_Type = type;
+    player.Open(WinID::LifeSkillMake, param);
+    Settle();
+    const auto window = player.Window<LifeSkillMakeUI>(WinID::LifeSkillMake);
+    window->box->left->BindData(type, vocation, true);
+    return window->box->detailInfo;
+  }
+  void SetMakeLevel(int type, int level) {
+    if (const Ptr<LifeSkillItem> skill = skills.MakeSkill().GetOr(type)) skill->level = level;
+  }
+};
+
+// A role that has no record of a gathering stands at level 0: the first level is listed, locked, the header names the
+// skill of the first level without a need to show against, and a filter outside the levels is brought inside them.
+TEST_F(LifeSkillWindows, ARoleWithoutARecordSeesTheFirstLevelLocked) {
+  skills.CollectSkill().Remove(kHerbalism);
+  const Ref<LifeSkillUI> window = OpenOn(LifeSkilType::Collect, kHerbalism, 0);
+  const Ref<LifeSkillCollectUI> collect = window->collectUI;
+  EXPECT_EQ(collect->Level(), 1);
+  ASSERT_FALSE(collect->Items().IsEmpty());
+  EXPECT_TRUE(collect->Items().First()->locked);
+  EXPECT_EQ(Text(collect, "LevelDrop/Head/Caption"), "level 1");
+  EXPECT_EQ(Text(collect, "Header/Level"), "level 0");
+  EXPECT_EQ(Text(collect, "Header/Name"), "Herbalism");
+  EXPECT_EQ(Text(collect, "Header/Proficiency/Count"), "0") << "no level row, so no need after a slash";
+  EXPECT_FALSE(collect->detailsInfo->proficiencyBar->GetNode()->IsActiveSelf());
+  for (const int asked : {-5, 0, 99}) {
+    collect->SetCurrentType(kHerbalism, asked, -2);
+    collect->ButtonShowName();
+    collect->BindData();
+    EXPECT_EQ(collect->Level(), asked > 1 ? 3 : 1) << asked;
+    EXPECT_NE(Text(collect, "LevelDrop/Head/Caption"), "") << asked;
+  }
+}
+
+// The top level asks for no proficiency, and its bar is full.
+TEST_F(LifeSkillWindows, TheTopLevelShowsAFullBar) {
+  const Ptr<LifeSkillItem> herbs = skills.CollectSkill().GetOr(kHerbalism);
+  ASSERT_TRUE(herbs);
+  herbs->level = 3;
+  herbs->proficiency = 12;
+  const Ref<LifeSkillDetailsUI> header = OpenOn(LifeSkilType::Collect, kHerbalism, 3)->collectUI->detailsInfo;
+  EXPECT_EQ(Text(header, "Proficiency/Count"), "12/0");
+  EXPECT_TRUE(header->proficiencyBar->GetNode()->IsActiveSelf());
+  EXPECT_EQ(header->proficiencyBar->Dimensions().x, LifeSkillDetailsUI::kMaxProficiency);
+  herbs->level = 1;
+  herbs->proficiency = 3;
+  header->ShowDetails(1, kHerbalism, 0);
+  EXPECT_EQ(header->proficiencyBar->Dimensions().x, LifeSkillDetailsUI::kMaxProficiency) << "3 of 3";
+}
+
+// Gold far beyond what an integer holds, at one coin a make and with nothing else to limit it, gives the largest
+// integer, not a wrapped one and not 999.
+TEST_F(LifeSkillWindows, TheMostThatCanBeMadeKeepsToTheIntegers) {
+  const auto bread = ConfigMgr::GetAvocationComposeCfg(kBread);
+  const auto kept = *bread;
+  bread->needMoney = 1;
+  bread->needEnergy = 0;
+  bread->needMaterial.Clear();
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 4'000'000'000u);
+  Settle();
+  const Ref<MakeItemDetailUi> details = MakeWindow(4, 0);
+  details->BindData(kBread);
+  EXPECT_EQ(details->GetMaxMakeNum(), 2147483647);
+  bread->needMoney = 30;
+  bread->needEnergy = 20;
+  bread->needMaterial = kept.needMaterial;
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 100);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_ENERGY, 50);
+  Give(kSunroot, 7);
+  details->BindData(kBroth);
+  details->BindData(kBread);
+  EXPECT_EQ(details->GetMaxMakeNum(), 2) << "100 gold at 30, 50 energy at 20, 7 roots at 1";
+  *bread = kept;
+}
+
+// A reel the table does not describe lists no material and no compose cell, and blocks the forge; a reel without an
+// additive hides the special material, which then cannot be switched on.
+TEST_F(LifeSkillWindows, AReelWithoutItsRowOrItsAdditiveBuildsAWholePanel) {
+  const Ref<LifeSkillForingUI> torn = Forge(kRustedBlade, 180160017);
+  EXPECT_EQ(torn->SelReelID(), 180160017);
+  EXPECT_TRUE(torn->needContainer->m_ItemDatas.IsEmpty());
+  EXPECT_TRUE(torn->foringContainer->m_ItemDatas.IsEmpty());
+  EXPECT_EQ(torn->MsgType(), MakeSkillMsgType::MaterialMake);
+  torn->ConfirmMake();
+  EXPECT_EQ(player.Alert(), "A material is missing for this.");
+  EXPECT_EQ(server.Unexpected<Deputy_MakeOperateReq>(), 0);
+
+  const Ref<LifeSkillForingUI> plain = Forge(kHelm, kHelmReel);
+  EXPECT_FALSE(plain->addObj->IsActiveSelf()) << "a helm of warriors, but its reel takes no additive";
+  plain->isToggleOn(true);
+  plain->ToggleClicked();
+  EXPECT_FALSE(plain->isToggleOn());
+
+  // In the make window the torn reel greys the button.
+  const Ref<MakeItemDetailUi> window65 = MakeWindow(1, 3);
+  window65->BindData(kRustedBlade);
+  EXPECT_TRUE(window65->NeedMeterials().IsEmpty());
+  player.Shot("lifeskill-make-window-torn-reel");
+  EXPECT_FALSE(window65->button->GetNode()->GetComponent<Button>()->IsClickable());
+}
+
+// Only the first two materials that some recipe makes from a material get a compose cell, each for its own material.
+TEST_F(LifeSkillWindows, ComposeCellsStandOnlyForMaterialsThatCanBeMade) {
+  EXPECT_EQ(Forge(kRing, kRingReel)->foringContainer->m_ItemDatas.Count(), 1) << "a reel of one material";
+  const auto reel = ConfigMgr::GetAvocationConsumereelCfg(kHelmReel);
+  const auto kept = *reel;
+  // An empty first entry, and a hide that no recipe makes.
+  reel->needMaterial[0].Id = 0;
+  reel->needMaterial.Add({1, 180160001});
+  const Ref<LifeSkillForingUI> forge = Forge(kHelm, kHelmReel);
+  ASSERT_EQ(forge->foringContainer->m_ItemDatas.Count(), 1);
+  const Ref<BaseItem> cell = forge->foringContainer->getBaseItem(0);
+  EXPECT_EQ(cell->GetNode()->FindChild("Made")->GetComponent<BaseItemUi>()->mItem->id(), 180160013)
+      << "the strap's cell, at the strap's place";
+  EXPECT_EQ(LifeSkillForingComposeUI::RecipeOf(kHelmReel, 0), 0);
+  EXPECT_EQ(LifeSkillForingComposeUI::RecipeOf(kHelmReel, 2), 0) << "past the first two";
+  *reel = kept;
+}
+
+// The make window's profession caption exists for the groups 0 to 3 only.
+TEST_F(LifeSkillWindows, TheMakeWindowCaptionsOnlyItsFourGroups) {
+  MakeWindow(1, 0);
+  const auto tree = player.Window<LifeSkillMakeUI>(WinID::LifeSkillMake)->box->left;
+  const std::pair<int, std::string> cases[] = {
+      {0, "Every profession"}, {1, "Warriors"}, {2, "Magicians"}, {3, "Assassins"}, {4, ""}, {5, ""}, {-1, ""}};
+  for (const auto& [group, caption] : cases) {
+    tree->BindData(1, group, true);
+    EXPECT_EQ(tree->titleName->GetText(), caption) << group;
+  }
+  tree->BtnRetn(1);
+  EXPECT_EQ(tree->SelVocation(), 1);
+  EXPECT_EQ(tree->titleName->GetText(), "Warriors");
+}
+
+// Below a recipe's level the make asks first, by how far in percent; at or above it, it sends at once.
+TEST_F(LifeSkillWindows, MakingBelowARecipesLevelAsksByHowFar) {
+  struct Case {
+    int level;
+    int needed;
+    const char* asked;
+  };
+  const auto broth = ConfigMgr::GetAvocationComposeCfg(kBroth);
+  const int kept = broth->skillMinLevel;
+  Give(180160001, 20);
+  const Ref<LifeSkillMakeDetailsUI> details = OpenOn(LifeSkilType::Make, 4, 2, 180101003)->makeskillUI->detailsUI;
+  ASSERT_EQ(details->ComposeConfigID(), kBroth);
+  for (const Case& test : {Case{3, 10, "70%"}, Case{0, 7, "100%"}, Case{1, 2, "50%"}, Case{2, 2, nullptr}}) {
+    SetMakeLevel(4, test.level);
+    broth->skillMinLevel = test.needed;
+    details->RefreshData(0);
+    player.Tap("Make");
+    if (test.asked) {
+      EXPECT_THAT(player.Alert(), HasSubstr(test.asked)) << test.level;
+      EXPECT_EQ(server.Unexpected<Deputy_MakeOperateReq>(), 0);
+      player.Tap("Cancel");
+    } else {
+      EXPECT_EQ(server.Expect<Deputy_MakeOperateReq>().make_num(), 1);
+    }
+    Settle();
+  }
+  broth->skillMinLevel = kept;
+}
+
+// The keypad's 1, 0, 0, 0 is 999 on both panels; a count of 0 makes nothing on the page and is sent from window 65.
+TEST_F(LifeSkillWindows, TheCountsKeepToTheirLimits) {
+  Give(kSunroot, 3);
+  const Ref<LifeSkillMakeDetailsUI> page = OpenOn(LifeSkilType::Make, 4, 1, 180160018)->makeskillUI->detailsUI;
+  page->InputClicked();
+  const Ref<NumInputPanel> keypad = page->numPanel;
+  for (const int key : {1, 0, 0, 0}) keypad->Press(key);
+  EXPECT_EQ(page->CountNum(), 999);
+  EXPECT_EQ(page->countInput->GetText(), "999");
+  keypad->Hide();
+  page->countInput->SetText("0");
+  page->ConfirmMake();
+  EXPECT_EQ(server.Unexpected<Deputy_MakeOperateReq>(), 0);
+
+  const Ref<MakeItemDetailUi> window65 = MakeWindow(4, 0);
+  window65->BindData(kBread);
+  window65->InputClicked();
+  for (const int key : {1, 0, 0, 0}) window65->numPanel->Press(key);
+  EXPECT_EQ(window65->CountNum(), 999);
+  window65->numPanel->Hide();
+  window65->Minus();
+  EXPECT_EQ(window65->CountNum(), 998);
+  window65->countInput->SetText("0");
+  window65->ConfirmMake();
+  EXPECT_EQ(server.Expect<Deputy_MakeOperateReq>().make_num(), 0);
+}
+
+// With the flux, the fine helm's ranges grow by a tenth, rounded down, in green; without enough, it refuses.
+TEST_F(LifeSkillWindows, TheSpecialMaterialStrengthensTheRanges) {
+  const Ref<LifeSkillForingUI> forge = Forge(kHelm, kFineHelmReel);
+  ASSERT_TRUE(forge->addObj->IsActiveSelf());
+  forge->isToggleOn(true);
+  forge->ToggleClicked();
+  EXPECT_FALSE(forge->isToggleOn());
+  EXPECT_THAT(player.Alert(), HasSubstr("Starsteel Flux"));
+  Give(kFlux, 1);
+  forge->RefreshData();
+  EXPECT_TRUE(forge->specialEffect->IsActiveSelf());
+  forge->isToggleOn(true);
+  forge->ToggleClicked();
+  ASSERT_TRUE(forge->isToggleOn());
+  const auto& ranges = forge->itemInfo->Attributes();
+  ASSERT_EQ(ranges.Count(), 1);
+  EXPECT_EQ(ranges.First()->attriMinValue, 15);  // 14 × 1.1
+  EXPECT_EQ(ranges.First()->attriMaxValue, 24);  // 22 × 1.1 = 24.2
+  EXPECT_EQ(Text(forge->itemInfo->attriContainer->getBaseItem(0)->GetNode(), "Text"), "Stamina：[2ab46e]15 - 24[-]");
+  player.Shot("lifeskill-window-forge-special");
+}
+
+// Opened with nothing, the first opening is the gathering tab at the player's herbalism; later ones return to the
+// tab left as it was. The bind flag follows the parameter, and the share button never shows.
+TEST_F(LifeSkillWindows, OpeningWithAndWithoutAParameter) {
+  skills.isBind = true;
+  player.Open(WinID::LifeSkill);
+  Settle();
+  const Ref<LifeSkillUI> window = Window();
+  EXPECT_FALSE(skills.isBind);
+  EXPECT_EQ(window->Sel(), LifeSkillUI::kCollectTab);
+  EXPECT_FALSE(window->shareButton->IsActiveSelf());
+  const auto param = New<LifeSkillWinParam>();
+  param->skillType = LifeSkilType::Make;
+  param->selIndex = 4;
+  param->level = 2;
+  param->vocation = -1;
+  param->bind = true;
+  player.Open(WinID::LifeSkill, param);
+  Settle();
+  EXPECT_TRUE(skills.isBind);
+  EXPECT_EQ(window->makeskillUI->CurrentType(), 4);
+  EXPECT_EQ(window->makeskillUI->Level(), 2);
+  EXPECT_EQ(window->group->SelectedIndex(), 1);
+  player.Close(WinID::LifeSkill);
+  player.Open(WinID::LifeSkill);
+  Settle();
+  EXPECT_EQ(window->Sel(), LifeSkillUI::kMakeTab);
+  EXPECT_EQ(window->makeskillUI->CurrentType(), 4) << "the make tab as it was left";
+  EXPECT_EQ(window->makeskillUI->Level(), 2);
+  // A gathering parameter with an item opens that item's level; the tab buttons reset their panels.
+  const Ref<LifeSkillCollectUI> collect = OpenOn(LifeSkilType::Collect, kHerbalism, 1, 180160022)->collectUI;
+  EXPECT_EQ(collect->Level(), 2);
+  window->MakeLifeSkill();
+  EXPECT_EQ(window->makeskillUI->CurrentType(), 1);
+  EXPECT_EQ(window->makeskillUI->Prof(), -1);
+  window->ForingLifeSkill();
+  EXPECT_EQ(window->foringUI->Prof(), 0);
+  EXPECT_EQ(window->foringUI->Recipes().First()->creatList, 1) << "all recipes, by level first";
+}
+
+// The sweep opens the window on each of its tabs in turn.
+SWEEP_WINDOW(LifeSkill) {
+  static int opening = 0;
+  const auto param = New<LifeSkillWinParam>();
+  param->skillType = static_cast<LifeSkilType>(1 + opening++ % 3);
+  param->selIndex = 1;
+  param->level = 1;
+  param->vocation = -1;
+  param->itemID = param->skillType == LifeSkilType::Foring ? kHelm : 0;
+  param->reelID = param->skillType == LifeSkilType::Foring ? kHelmReel : 0;
+  return param;
+}
+
+SWEEP_WINDOW(LifeSkillMake) {
+  const auto param = New<WinLifeSkillParam>();
+  param->m_Type = 4;
+  param->levelLimit = true;
+  return param;
+}
+
+}  // namespace
+}  // namespace kelm
