@@ -82,6 +82,9 @@ class Accounts {
   bool newRolesTakeTheTrial = false;
   // The story's scenes play for a new role; otherwise it is born as if it had seen each one once.
   bool newRolesSeeThePlots = false;
+  // A role that levels into a band of the legend equipment is offered its sale, whose window opens by itself;
+  // otherwise only the "legend" GM verb starts one.
+  bool legendSalesStart = false;
 
   // Throws before any role has entered.
   SandboxRole& Playing() const { return *playing; }

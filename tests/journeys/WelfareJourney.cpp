@@ -15,6 +15,7 @@
 #include "protocol/Festivals.h"
 #include "protocol/Trade.h"
 #include "protocol/Welfare.h"
+#include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
@@ -101,6 +102,7 @@ JOURNEY(Welfare, WelfareGiftsTabsAFestivalThatComesAndGoesAndTheLegendCountDown)
 
   // 4. The hero levels into the first legend band, and the sale's window opens by itself; the sale began 23 hours
   //    ago: its icon counts the last hour down.
+  server.State<Accounts>().legendSalesStart = true;
   Gm("level", {"10"});
   EXPECT_TRUE(player.Shows(WinID::LegendEquip));
   player.Close(WinID::LegendEquip);

@@ -14,6 +14,7 @@
 #include "login/payment/ChargeMgr.h"
 #include "protocol/Trade.h"
 #include "protocol/Welfare.h"
+#include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
@@ -83,6 +84,7 @@ JOURNEY(WelfareOffers, WelfareFirstTopUpStepsAndTheLegendSaleThatOpensByItself) 
   player.Close(WinID::FirstRecharge);
 
   // 3. Levelling into the first legend band opens the sale's window by itself, with the band's eight pieces.
+  server.State<Accounts>().legendSalesStart = true;
   Gm("level", {"10"});
   ASSERT_TRUE(player.Shows(WinID::LegendEquip));
   EXPECT_THAT(player.Texts(WinID::LegendEquip), Contains("Buy for 30.00"));

@@ -1,9 +1,11 @@
 // The welfare and event pages, open from the second level: which pages run and when, each page's state from its reward
-// rows, the rewards taken, and the legend equipment's sale, which starts when the role first asks within a band's
-// levels and runs for its band's hours. The role's part is kept across logins. GM verbs: "welfare" says that a page has
-// a reward to take, "legend" starts the sale again that many hours ago.
+// rows, the rewards taken, and the legend equipment's sale, which starts when the role asks from within a band's
+// levels that it has levelled into since it last asked, and runs for its band's hours. The role's part is kept across
+// logins. GM verbs: "welfare" says that a page has a reward to take, "legend" starts the sale again that many hours
+// ago.
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "base/Text.h"
 #include "config/ConfigMgr.h"
@@ -34,6 +36,7 @@ struct SandboxWelfare {
   std::set<uint32_t> taken;  // reward rows whose reward the role has taken
   uint64_t legendStart = 0;  // when the legend sale began, in seconds since 1970; 0 before the first ask
   std::set<uint32_t> legendBought;
+  uint32_t legendAskLevel = 0;  // the role's level when it last asked for the legend sale; 0 before the first ask
   uint32_t recharged = 0;       // all that the role has topped up, in hundredths, for the first top-up's chain
   int64_t offerBoughtDay = -1;  // the days, counted from 1970, on which today's offer was bought and taken
   int64_t offerTakenDay = -1;
@@ -139,11 +142,16 @@ ANSWER(PlayerGetOperateWelfareGiftReq) {
 ANSWER(PlayerTopEquipSellInfoReq) {
   SandboxWelfare& welfare = RoleWelfare(server);
   const auto page = PageOf(kLegendPage);
-  // The sale begins when the role first asks from within a band's levels.
-  const auto level = static_cast<int>(server.State<Accounts>().Playing().Attribute(PlayerAttr::P_LEVEL));
+  // The sale begins when the role asks from within a band that it has levelled into since its last ask, so a role
+  // that comes into the world already inside a band is offered nothing.
+  const Accounts& accounts = server.State<Accounts>();
+  const auto level = static_cast<int>(accounts.Playing().Attribute(PlayerAttr::P_LEVEL));
+  const auto before = static_cast<int>(std::exchange(welfare.legendAskLevel, static_cast<uint32_t>(level)));
   for (const int id : Utility::SplitToInts(page ? page->tiaoJian : std::string())) {
     const auto band = ConfigMgr::GetOperateJiangliCfg(id);
-    if (welfare.legendStart == 0 && band && band->downNu <= level && level <= band->upNu) welfare.legendStart = Now();
+    const bool enteredBand =
+        band && before != 0 && before < band->downNu && band->downNu <= level && level <= band->upNu;
+    if (welfare.legendStart == 0 && enteredBand && accounts.legendSalesStart) welfare.legendStart = Now();
   }
   ProtoBuf::PlayerTopEquipSellInfoRsp reply;
   ProtoBuf::TopEquipSellInfo& sale = reply.mutable_act_info();
@@ -313,6 +321,7 @@ std::vector<SandboxClaims::Taker>& SandboxClaims::Takers() {
 }
 
 KEEP_ROLE_STATE(SandboxWelfare, &SandboxWelfare::taken, &SandboxWelfare::legendStart, &SandboxWelfare::legendBought,
-                &SandboxWelfare::recharged, &SandboxWelfare::offerBoughtDay, &SandboxWelfare::offerTakenDay)
+                &SandboxWelfare::legendAskLevel, &SandboxWelfare::recharged, &SandboxWelfare::offerBoughtDay,
+                &SandboxWelfare::offerTakenDay)
 
 }  // namespace kelm

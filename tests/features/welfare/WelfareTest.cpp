@@ -341,6 +341,7 @@ TEST_F(Welfare, TheLegendSaleCountsDownAndGoesAtTheEnd) {
   const auto legendIcon = [&] { return welfare.LegendIcon; };
   EXPECT_FALSE(legendIcon()) << "a beginner is in no band";
   // Levelling into the first band begins its sale, and its window opens by itself.
+  server.State<Accounts>().legendSalesStart = true;
   GmVerbs::Run(server, *server.Peer(), "level", {"10"});
   server.Settle();
   player.Settle();

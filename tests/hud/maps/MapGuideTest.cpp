@@ -79,7 +79,7 @@ TEST_F(MapGuide, ShowsTheNpcsOfThePlayersCampWithTransfersFirst) {
   AddNpc(140109003, "Ferry", 0, 1);
   GameData::playerProperty()->set_campID(1);
   const std::vector<std::string> keepers = {"Taskmaster-Hale", "Union Steward-Ysolde", "Day Warden-Corin",
-                                            "Bounty Keeper-Greta"};
+                                            "Bounty Keeper-Greta", "Herald of Events-Tamsin"};
   const std::vector<std::string> traders = {"Trade Master-Wendel", "Saltworks Society-Bertrand",
                                             "Weavers' Society-Ilsa", "Potion Seller-Perrin"};
   std::vector<std::string> expected = {"Ferry", "Grocer-Marta", "Smith-Bram"};

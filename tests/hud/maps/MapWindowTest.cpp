@@ -55,8 +55,8 @@ TEST_F(MapWindow, ShowsTheTownsPointsAndItsGuide) {
   const Ref<OneMapUI> view = player.Window<OneMapUI>(WinID::OneMap);
   ASSERT_TRUE(view);
   EXPECT_THAT(Names(view->ShownPoints()),
-              ElementsAre("Marta", "Bram", "Hale", "Ysolde", "Corin", "Greta", "Aurelian", "Morwen", "Cassia", "Dorran",
-                          "Brannoc", "Wendel", "Bertrand", "Ilsa", "Perrin", "Boarwood Vale", "Guildhold",
+              ElementsAre("Marta", "Bram", "Hale", "Ysolde", "Corin", "Greta", "Tamsin", "Aurelian", "Morwen", "Cassia",
+                          "Dorran", "Brannoc", "Wendel", "Bertrand", "Ilsa", "Perrin", "Boarwood Vale", "Guildhold",
                           "Market Square", "The Keep", "Mill Farm"));
   EXPECT_TRUE(player.Sees("Grocer-Marta"));
   EXPECT_TRUE(player.Sees("Kelmford"));

@@ -16,6 +16,7 @@
 #include "config/tables/Npc.h"
 #include "core/GlobalSettings.h"
 #include "features/tasks/npc/NpcMultiFunction.h"
+#include "protocol/Activities.h"
 #include "protocol/Arena.h"
 #include "protocol/Camp.h"
 #include "protocol/Combat.h"
@@ -132,7 +133,7 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {153, opens("Mall")},
       {154, opens("Mall")},
       {155, {Does::Asks, {}}},  // the welfare opens at the first level and asks for its pages
-      {156, pending},
+      {156, opens("PlagueActivity")},
       {157, opens("NPCShop")},
       {158, opens("Camp")},
       {159, opens("Social")},
@@ -147,9 +148,9 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {172, opens("LifeSkill")},
       {173, opens("LifeSkill")},
       {174, opens("LifeSkill")},
-      {176, pending},
+      {176, opens("WorldBoss")},
       {177, opens("TaskUI_102")},
-      {179, pending},
+      {179, {Does::Asks, {}}},  // the hunt window comes with the answer, while a hunt runs
       {180, opens("Warehouse")},
       {181, opens("TeleportCircle")},
       {184, opens("AutoFightSet")},
@@ -160,14 +161,14 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {189, opens("Surface")},
       {190, opens("FrameLowTip")},
       {191, opens("StarSoul")},
-      {192, pending},
+      {192, {Does::Says, "quiz is not open"}},
       {193, opens("CampSelect")},
       {194, locked},
       {195, opens("SevenDays")},
       {196, opens("Mail")},
       {197, opens("Mail")},
       {198, opens("Activity")},
-      {199, pending},
+      {199, {Does::Says, "quiz is not open"}},
       {200, opens("LifeSkill")},
       {201, opens("LifeSkill")},
       {202, opens("LifeSkill")},
@@ -181,7 +182,7 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {212, opens("Activity")},
       {213, opens("MapUI")},
       {215, opens("Ranking")},
-      {216, {Does::Says, "top-up"}},
+      {216, opens("FirstRecharge")},
       {217, {Does::Asks, {}}},
       {218, locked},
       {219, opens("StrengthenTip")},
@@ -229,6 +230,7 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {230, EmblemInfoReq::kRequest},
       {231, EmblemInfoReq::kRequest},
       {122, Union_UnionScoreRankReq::kRequest},
+      {179, ActivitySonOfKillingInfoReq::kRequest},
   };
 
   for (const auto& [id, expected] : table) {
