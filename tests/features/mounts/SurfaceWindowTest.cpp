@@ -162,6 +162,8 @@ TEST_F(SurfaceWindow, TheFeedPanelShowsTheLevelsExperienceAndTurnsToTheUpgradeWh
   EXPECT_TRUE(feed->m_feedPanel->IsActiveSelf());
   EXPECT_EQ(page->m_curLevel->GetText(), "1Lv");
   EXPECT_EQ(page->m_nextLevel->GetText(), "2Lv");
+  EXPECT_THAT(page->m_curAttrList->GetText(), testing::HasSubstr("Speed:100"));
+  EXPECT_THAT(page->m_nextAttrList->GetText(), testing::HasSubstr("Speed:200"));
   // Nothing chosen: feeding says so, and the slot opens the chooser.
   player.Tap("Feed");
   EXPECT_TRUE(player.Sees("Choose something to feed it first."));
