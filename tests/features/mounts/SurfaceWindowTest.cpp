@@ -136,6 +136,7 @@ TEST_F(SurfaceWindow, TheMountPagePlacesItsButtonsByWhatTheMountNeeds) {
   ASSERT_TRUE(Shown(page->m_getButton));
   EXPECT_EQ(page->m_getButton->GetNode()->LocalPosition().x, -110);
   EXPECT_EQ(page->m_unlockCond->GetText(), "Three horseshoes(0/1)");
+  EXPECT_TRUE(page->m_lockDesc->IsActiveSelf()) << "a locked mount says how it is unlocked";
   // Too few pieces say so and send nothing.
   player.Tap("Compose");
   EXPECT_TRUE(player.Sees("You need more Courser Horseshoe."));
@@ -223,6 +224,10 @@ TEST_F(SurfaceWindow, TwoCardsShowTheCardPanelWhichUnlocksWithTheChosenCardAtOnc
   cards->OnUnlockButton();
   EXPECT_EQ(server.Expect<PlayerActiveHorseReq>().item_id(), 8600101u);
   EXPECT_EQ(player.Alert(), "") << "no question first";
+  // Unlocked, it goes up the list, above the mounts still locked.
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(As<RideItemData>(page->m_listItemContainer->m_ItemDatas[0])->id, kGrey);
 }
 
 TEST_F(SurfaceWindow, TheMountCellsMarkLockAndLevelAndTheCollectPreviewListsTheThresholds) {
