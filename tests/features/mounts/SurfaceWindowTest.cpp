@@ -336,6 +336,12 @@ TEST_F(SurfaceWindow, TheGodEquipmentPageComposesOnlyWithEnoughChips) {
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(7610201), 1);
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(7610002), 0);
   EXPECT_FALSE(page->BCompose->IsClickable()) << "the page read the bag again";
+  // The piece now held shows in colour; the others stay grey.
+  int coloured = 0;
+  for (int i = 0; const auto cell = page->LI->CellAt<GodEquipPanelItem>(i); ++i) {
+    if (!cell->IMGIcon->IsGrey()) ++coloured;
+  }
+  EXPECT_EQ(coloured, 1);
   // Opening again from the main screen's way starts on the look page.
   player.Close(WinID::Surface);
   FashionData::Instance().OpenSurface();
