@@ -313,6 +313,13 @@ TEST_F(SurfaceWindow, TheFashionPageDressesPlaysTheEffectOnceAndShowsItsButtons)
   EXPECT_TRUE(page->Num0->IsActiveSelf() && page->Num1->IsActiveSelf());
   EXPECT_FALSE(page->LNum0->GetText().empty());
   EXPECT_EQ(page->LNum0->GetText(), page->LNum1->GetText());
+  // Owned for good, it can still be given, and shows no time.
+  Give(7600111, 1);
+  BagMgr::Inst().RequestUse(BagMgr::Inst().GetBagItemFromID(7600111, ItemBindType::All)->gid, 1);
+  server.Settle();
+  player.Tap("Hunter's garb").Tap("Festival dress");
+  EXPECT_TRUE(Shown(page->BPresent));
+  EXPECT_FALSE(page->LTime->GetNode()->IsActiveSelf());
 
   player.Tap("Weapons");
   EXPECT_EQ(page->GetCurrentEquipType(), FashionData::WeaponPosition);
