@@ -103,6 +103,11 @@ TEST_F(CompassWindow, TheChooserListsTheThreeCompassesAndAnotherInlaidOneAsksFir
   ASSERT_TRUE(page->itemChooser->IsActiveSelf());
   ASSERT_EQ(page->costItemList->m_ItemDatas.Count(), 3);
   EXPECT_EQ(As<BagItem>(page->costItemList->m_ItemDatas[0])->num, 0) << "those not held are shown too";
+  {
+    const OffScreen screen;
+    RunFrames(2);
+    player.Shot("compass-chooser");
+  }
   const auto held = MakeBagItem<BagCommonItem>(180116041, 1, 9);
   BagMgr::Inst().BagCommonLibrary()->mList.Add(held);
   page->OnSelectCostItem(0, held);

@@ -20,6 +20,8 @@
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
@@ -117,6 +119,17 @@ TEST_F(FashionRules, CollectBonusesAddUpAndTheFlagMarksOnlyWhatAChangeReaches) {
   Change(kLost, Record(kHuntersGarb));
   EXPECT_FALSE(fashion.getNewClothesCollectAttr);
   EXPECT_EQ(fashion.lastActiveClothesNumber, 1);
+}
+
+TEST_F(FashionRules, AWeaponOwnedAtLoginIsNoNewCollectionAtTheFirstChange) {
+  GameData::playerProperty()->FashionDataInfo = {Record(kBlade)};
+  fashion.Init();
+  fashion.lastActiveWeaponNumber = fashion.lastActiveClothesNumber = -1;
+  fashion.getNewWeaponCollectAttr = fashion.getNewClothesCollectAttr = false;
+  Change(kGained, Record(kFestivalDress));
+  EXPECT_TRUE(fashion.getNewClothesCollectAttr);
+  EXPECT_FALSE(fashion.getNewWeaponCollectAttr) << "the blade was owned before the change";
+  EXPECT_EQ(fashion.lastActiveWeaponNumber, 1);
 }
 
 TEST_F(FashionRules, ARefusedLookKeepsTheLooksAndStillRedrawsThem) {

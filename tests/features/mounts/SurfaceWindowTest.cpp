@@ -136,6 +136,7 @@ TEST_F(SurfaceWindow, TheMountPagePlacesItsButtonsByWhatTheMountNeeds) {
   ASSERT_TRUE(Shown(page->m_getButton));
   EXPECT_EQ(page->m_getButton->GetNode()->LocalPosition().x, -110);
   EXPECT_EQ(page->m_unlockCond->GetText(), "Three horseshoes(0/1)");
+  EXPECT_TRUE(page->m_lockDesc->IsActiveSelf()) << "a locked mount says how it is unlocked";
   // Too few pieces say so and send nothing.
   player.Tap("Compose");
   EXPECT_TRUE(player.Sees("You need more Courser Horseshoe."));
@@ -162,6 +163,8 @@ TEST_F(SurfaceWindow, TheFeedPanelShowsTheLevelsExperienceAndTurnsToTheUpgradeWh
   EXPECT_TRUE(feed->m_feedPanel->IsActiveSelf());
   EXPECT_EQ(page->m_curLevel->GetText(), "1Lv");
   EXPECT_EQ(page->m_nextLevel->GetText(), "2Lv");
+  EXPECT_THAT(page->m_curAttrList->GetText(), testing::HasSubstr("Speed:100"));
+  EXPECT_THAT(page->m_nextAttrList->GetText(), testing::HasSubstr("Speed:200"));
   // Nothing chosen: feeding says so, and the slot opens the chooser.
   player.Tap("Feed");
   EXPECT_TRUE(player.Sees("Choose something to feed it first."));
@@ -221,6 +224,10 @@ TEST_F(SurfaceWindow, TwoCardsShowTheCardPanelWhichUnlocksWithTheChosenCardAtOnc
   cards->OnUnlockButton();
   EXPECT_EQ(server.Expect<PlayerActiveHorseReq>().item_id(), 8600101u);
   EXPECT_EQ(player.Alert(), "") << "no question first";
+  // Unlocked, it goes up the list, above the mounts still locked.
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(As<RideItemData>(page->m_listItemContainer->m_ItemDatas[0])->id, kGrey);
 }
 
 TEST_F(SurfaceWindow, TheMountCellsMarkLockAndLevelAndTheCollectPreviewListsTheThresholds) {
@@ -306,6 +313,13 @@ TEST_F(SurfaceWindow, TheFashionPageDressesPlaysTheEffectOnceAndShowsItsButtons)
   EXPECT_TRUE(page->Num0->IsActiveSelf() && page->Num1->IsActiveSelf());
   EXPECT_FALSE(page->LNum0->GetText().empty());
   EXPECT_EQ(page->LNum0->GetText(), page->LNum1->GetText());
+  // Owned for good, it can still be given, and shows no time.
+  Give(7600111, 1);
+  BagMgr::Inst().RequestUse(BagMgr::Inst().GetBagItemFromID(7600111, ItemBindType::All)->gid, 1);
+  server.Settle();
+  player.Tap("Hunter's garb").Tap("Festival dress");
+  EXPECT_TRUE(Shown(page->BPresent));
+  EXPECT_FALSE(page->LTime->GetNode()->IsActiveSelf());
 
   player.Tap("Weapons");
   EXPECT_EQ(page->GetCurrentEquipType(), FashionData::WeaponPosition);
@@ -329,6 +343,12 @@ TEST_F(SurfaceWindow, TheGodEquipmentPageComposesOnlyWithEnoughChips) {
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(7610201), 1);
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(7610002), 0);
   EXPECT_FALSE(page->BCompose->IsClickable()) << "the page read the bag again";
+  // The piece now held shows in colour; the others stay grey.
+  int coloured = 0;
+  for (int i = 0; const auto cell = page->LI->CellAt<GodEquipPanelItem>(i); ++i) {
+    if (!cell->IMGIcon->IsGrey()) ++coloured;
+  }
+  EXPECT_EQ(coloured, 1);
   // Opening again from the main screen's way starts on the look page.
   player.Close(WinID::Surface);
   FashionData::Instance().OpenSurface();
