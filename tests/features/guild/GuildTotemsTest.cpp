@@ -140,6 +140,10 @@ TEST_F(GuildTotems, AServerLevelPastTheTablesSumsNoMoreThanTheProfessionsBlock) 
 }
 
 TEST_F(GuildTotems, APageLeavesThePlayerOutAndPagingStaysWithinIt) {
+  // The player leaves the page from its first place as from any other.
+  Page(1, 2, {Member(Self(), {}), Member(11, {})});
+  ASSERT_EQ(totems.MemberTotem().Count(), 1);
+  EXPECT_EQ(totems.MemberTotem()[0].cid(), 11U);
   Page(1, 2, {Member(11, {}), Member(Self(), {}), Member(12, {})});
   ASSERT_EQ(totems.MemberTotem().Count(), 2);
   EXPECT_EQ(totems.MemberTotem()[1].cid(), 12U);
