@@ -214,6 +214,8 @@ TEST_F(GuildActivityWindows, TheTrainShowsItsHoursItsBoxAndWhetherItCanBeBoarded
   EXPECT_FALSE(window->LClear->IsActiveSelf());
   EXPECT_TRUE(window->LTimeEndDes->IsActiveSelf());
   EXPECT_EQ(window->LDownTime->GetText(), "00:30:00");
+  LetTimePass(2.5f);
+  EXPECT_EQ(window->LDownTime->GetText(), "00:29:58");
   player.Close(WinID::CloudTrain);
 
   // The top of a box fills its bar; a cleared guild may not board again.
