@@ -285,9 +285,11 @@ JOURNEY(WarOfficer, GuildWarSignedUpForEnteredFoughtAndEnded) {
   Act("OK");
   EXPECT_EQ(player.Alert(), "The base is at full strength.");
   Gm("warstrike", {"30"});
+  EXPECT_EQ(tip->bBase->GetText(), "70.00%");
   Act("Repair");
   Act("OK");
   EXPECT_EQ(player.Alert(), "The base has been repaired by 20%.");
+  EXPECT_EQ(tip->bBase->GetText(), "90.00%");
   ASSERT_TRUE(GuildCombatMgr::Inst().Buildings);
   EXPECT_EQ(GuildCombatMgr::Inst().Buildings->Count(), 8);
   // Soldiers down two roads take both of the enemy's towers, which the map then shows fallen.

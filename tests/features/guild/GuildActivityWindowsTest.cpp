@@ -214,6 +214,8 @@ TEST_F(GuildActivityWindows, TheTrainShowsItsHoursItsBoxAndWhetherItCanBeBoarded
   EXPECT_FALSE(window->LClear->IsActiveSelf());
   EXPECT_TRUE(window->LTimeEndDes->IsActiveSelf());
   EXPECT_EQ(window->LDownTime->GetText(), "00:30:00");
+  LetTimePass(2.5f);
+  EXPECT_EQ(window->LDownTime->GetText(), "00:29:58");
   player.Close(WinID::CloudTrain);
 
   // The top of a box fills its bar; a cleared guild may not board again.
@@ -422,6 +424,23 @@ TEST_F(GuildActivityWindows, TheResultCountsDownFromOneBelowItsEndAndLeaves) {
   LetTimePass(2);
   EXPECT_FALSE(player.Shows(WinID::CloudResult));
   EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 1);
+}
+
+// A second run's result fills the window's formats anew, not the first run's texts.
+TEST_F(GuildActivityWindows, TheResultShowsTheScoresOfEachRun) {
+  DupCloudResultProto& result = GuildActivity::Inst().CloudResultData;
+  UICloudResult::Id = 7200801;
+  for (const uint32_t score : {2150u, 380u}) {
+    result = DupCloudResultProto();
+    result.set_union_score(score);
+    result.set_char_score(score / 2);
+    player.Open(WinID::CloudResult);
+    const Ref<UICloudResult> window = player.Window<UICloudResult>(WinID::CloudResult);
+    EXPECT_EQ(window->LGuildScore->GetText(), Format("Guild score {0}", score));
+    EXPECT_EQ(window->LPersonScore->GetText(), Format("Your score {0}", score / 2));
+    EXPECT_EQ(window->LSec->GetText(), "You leave the dungeon in 9 s.");
+    player.Close(WinID::CloudResult);
+  }
 }
 
 // The in-dungeon panel, shown alone under the main screen's instance layout.

@@ -140,6 +140,10 @@ TEST_F(GuildTotems, AServerLevelPastTheTablesSumsNoMoreThanTheProfessionsBlock) 
 }
 
 TEST_F(GuildTotems, APageLeavesThePlayerOutAndPagingStaysWithinIt) {
+  // The player leaves the page from its first place as from any other.
+  Page(1, 2, {Member(Self(), {}), Member(11, {})});
+  ASSERT_EQ(totems.MemberTotem().Count(), 1);
+  EXPECT_EQ(totems.MemberTotem()[0].cid(), 11U);
   Page(1, 2, {Member(11, {}), Member(Self(), {}), Member(12, {})});
   ASSERT_EQ(totems.MemberTotem().Count(), 2);
   EXPECT_EQ(totems.MemberTotem()[1].cid(), 12U);
@@ -239,7 +243,7 @@ TEST_F(GuildTotems, TheStrengthAdviceRatesTheLitPoints) {
   }
 }
 
-// The server's side: a full ring lights no further point, and a ring not yet full raises no level.
+// The server's side: a full ring lights no further point, a ring not yet full raises no level, nor does the top level.
 TEST_F(GuildTotems, TheServerLightsNothingPastAFullRingAndRaisesNoLevelBeforeIt) {
   const auto refused = [&](ERetCode code) { return ConfigMgr::GetMsgErrorCfg(static_cast<int>(code))->content; };
   Role().info.set_tutenLevel(0);
@@ -256,6 +260,16 @@ TEST_F(GuildTotems, TheServerLightsNothingPastAFullRingAndRaisesNoLevelBeforeIt)
   player.Settle();
   EXPECT_EQ(player.Alert(), refused(ERetCode::RET_TUTEN_LIGHT_NOT_ENOUGH));
   EXPECT_EQ(Role().info.tutenLevel(), 0u);
+  // The top level rises no further, whatever its ring.
+  player.Close(WinID::Msg);
+  const auto top = static_cast<uint32_t>(totems.MaxLevel());
+  Role().info.set_tutenLevel(top);
+  Role().info.set_tutenIndex(12);
+  totems.RequestUpgrade();
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(player.Alert(), refused(ERetCode::RET_TUTEN_LEVELUP_MAX));
+  EXPECT_EQ(Role().info.tutenLevel(), top);
 }
 
 }  // namespace

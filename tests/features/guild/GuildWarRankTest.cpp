@@ -76,5 +76,34 @@ TEST_F(GuildWarRank, ARoadCommandAsksFirstAndSendsTheRoadOnlyOnOk) {
   EXPECT_EQ(server.Expect<UnionWarDispatchArmyReq>().type(), UnionWarDispatchArmyReq::RoadType::Down);
 }
 
+TEST_F(GuildWarRank, EachSideShowsItsOwnTotals) {
+  player.Open(WinID::GuildCombatRank);
+  UnionWarSituationRsp reply;
+  const auto fill = [](UnionWarSituation& side, uint32_t guild, const char* name, uint32_t life, uint32_t first) {
+    side.set_unionId(guild);
+    side.set_unionName(name);
+    side.set_baseLifePercent(life);
+    side.set_towerNum(first);
+    side.set_maxContinuousKill(first + 1);
+    side.set_killNum(first + 2);
+    side.set_memberNum(first + 3);
+    side.set_resourceNum(first + 4);
+    side.set_moraleLev(first + 5);
+  };
+  fill(reply.mutable_blueSude(), kOwnGuild, "Riverwatch", 7500, 10);
+  fill(reply.mutable_redSide(), 2002, "Stormcrows", 10000, 20);
+  reply.mutable_blueSude().member().Emplace().set_charId(Self());
+  GuildCombatMgr::Inst().RevInfo(reply);
+  const auto rank = player.Window<UIGuildCombatRank>(WinID::GuildCombatRank);
+  ASSERT_TRUE(rank);
+  const auto texts = [](const Ref<UIGuildCombatRankSide>& side) {
+    return std::vector<std::string>{side->gname->GetText(),     side->tprogress->GetText(), side->towers->GetText(),
+                                    side->combos->GetText(),    side->kills->GetText(),     side->attends->GetText(),
+                                    side->resources->GetText(), side->level->GetText()};
+  };
+  EXPECT_THAT(texts(rank->left), testing::ElementsAre("Riverwatch", "75%", "10", "11", "12", "13", "14", "15"));
+  EXPECT_THAT(texts(rank->right), testing::ElementsAre("Stormcrows", "100%", "20", "21", "22", "23", "24", "25"));
+}
+
 }  // namespace
 }  // namespace kelm

@@ -18,6 +18,7 @@
 #include "protocol/GuildWar.h"
 #include "protocol/Instances.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxGuildRoster.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
@@ -350,10 +351,11 @@ TEST_F(GuildWar, TheReliveCountsDownToTheFreeReliveAndAReliveReplyClosesIt) {
   EXPECT_FALSE(player.Shows(WinID::GuildWarRelive));
 }
 
-class WarFounder : public LoggingIn {
+// A role in the sandbox's guild war: the field, the situation and the commands as the server answers them.
+class WarField : public LoggingIn {
  protected:
-  WarFounder() : LoggingIn(LoginScene::Skipped) {
-    Role().JoinCamp(1);
+  explicit WarField(uint32_t camp) : LoggingIn(LoginScene::Skipped) {
+    Role().JoinCamp(camp);
     Role().SetAttribute(PlayerAttr::P_LEVEL, 30);
     EnterWorld();
   }
@@ -393,6 +395,11 @@ class WarFounder : public LoggingIn {
   }
 };
 
+class WarFounder : public WarField {
+ protected:
+  WarFounder() : WarField(1) {}
+};
+
 // The founder is the first of the guild's rows: a hand-in counts on it as on any other.
 TEST_F(WarFounder, AHandInCountsOnTheRowOfTheGuildsFounder) {
   GuildCombatMgr& war = GuildCombatMgr::Inst();
@@ -426,6 +433,48 @@ TEST_F(WarFounder, TheFieldLetsTheGuildInUpToItsLastMinute) {
   Clock::Simulate(DateTime(2026, 12, 27, 23, 58));
   Enter();
   Await("the guild war's field", [] { return InstanceMgr::Inst().IsGuildCombatInstance(); });
+}
+
+// A member without a post joins a guild that is signed up: in the field the server refuses it every command.
+class WarMember : public WarField {
+ protected:
+  WarMember() : WarField(2) {}
+};
+
+TEST_F(WarMember, AMemberWithoutAPostCommandsNothing) {
+  const List<SandboxGuildRoster> guilds = SandboxGuildRoster::All(server);
+  const int oath = guilds.FindIndex([](const SandboxGuildRoster& guild) { return guild.name == "Iron Oath"; });
+  ASSERT_GE(oath, 0);
+  Union_JoinReq join;
+  join.union_id().Add(guilds[oath].id);
+  GameNetWork::Inst().SendDataToCenterServer(join);
+  Settled();
+  ASSERT_TRUE(SandboxGuildRoster::OfPlayingRole(server));
+  ASSERT_EQ(SandboxGuildRoster::OfPlayingRole(server)->name, "Iron Oath");
+  Clock::Simulate(DateTime(2026, 12, 27, 12, 1));
+  Enter();
+  Await("the guild war's field", [] { return InstanceMgr::Inst().IsGuildCombatInstance() && IsInWorld(); });
+  GuildCombatMgr::Inst().ReqInfo();
+  Settled();
+  ASSERT_TRUE(Own());
+  const UnionWarSituation before = *Own();
+  const std::string refused =
+      ConfigMgr::GetMsgErrorCfg(static_cast<int>(ERetCode::RET_UNION_HAS_NO_PERMISSION))->content;
+  UnionWarDispatchArmyReq dispatch;
+  dispatch.set_type(UnionWarDispatchArmyReq::RoadType::Up);
+  const auto send = [&](const auto& request) {
+    player.Close(WinID::Msg);
+    GameNetWork::Inst().SendDataToLogicServer(request);
+    Settled();
+    EXPECT_EQ(player.Alert(), refused);
+  };
+  send(UnionWarUpMoraleReq());
+  send(UnionWarRepairBaseReq());
+  send(dispatch);
+  GuildCombatMgr::Inst().ReqInfo();
+  Settled();
+  EXPECT_EQ(Own()->moraleLev(), before.moraleLev());
+  EXPECT_EQ(Own()->resourceNum(), before.resourceNum());
 }
 
 }  // namespace
