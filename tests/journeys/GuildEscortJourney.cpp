@@ -19,6 +19,7 @@
 #include "features/tasks/windows/NPCdlgUI.h"
 #include "hud/prompts/MainBtnTipsParam.h"
 #include "hud/prompts/MainTipsMgr.h"
+#include "net/GameNetWork.h"
 #include "protocol/Attributes.h"
 #include "protocol/Guild.h"
 #include "protocol/GuildWar.h"
@@ -207,6 +208,12 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   EXPECT_THAT(player.Alert(), HasSubstr("The cart speeds up!"));
   LetTimePass(0.6f);
   EXPECT_FALSE(player.Shows(WinID::Qte));
+  // A run is sped up once: asked again, the server leaves the cart's pace as it is.
+  const uint64_t cartId = Cart()->GetProperty()->id;
+  const float pace = SandboxWorld::Of(server).Find(cartId)->speed;
+  GameNetWork::Inst().SendDataToLogicServer(EscortSpeedupReq());
+  Settle();
+  EXPECT_EQ(SandboxWorld::Of(server).Find(cartId)->speed, pace);
 
   // The next game, lost by a wrong press: no speed-up is asked.
   Await("the next reaction game", [&] { return player.Shows(WinID::Qte); });
@@ -224,6 +231,9 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
 
   // At the depot the tracker turns to the hand-in, and Bertram pays by the cart's health.
   Await("the cart at the depot", [] { return MainTrackerMgr::Inst().GetCurStage(kOwnTracker) == 1; });
+  // The player who followed the cart is led on to Bertram.
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::NPC);
+  EXPECT_EQ(MapFindCross::Inst().targetId, kBertram);
   TalkTo(kBertram);
   ASSERT_TRUE(Strip()->ownSubmitUI->IsShown());
   EXPECT_EQ(Strip()->ownSubmitUI->hpObj->GetText(), "60%");
