@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/Guildescort.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Clock.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/escort/EscortMgr.h"
@@ -18,6 +19,7 @@
 #include "features/tasks/windows/NPCdlgUI.h"
 #include "hud/prompts/MainBtnTipsParam.h"
 #include "hud/prompts/MainTipsMgr.h"
+#include "net/GameNetWork.h"
 #include "protocol/Attributes.h"
 #include "protocol/Guild.h"
 #include "protocol/GuildWar.h"
@@ -66,6 +68,16 @@ class EscortTrip : public LoggingIn {
   void Settle() {
     server.Settle();
     player.Settle();
+  }
+  // Photographs the screen as it is, and again on the smallest screen, where no text may be cut.
+  void Shoot(const std::string& name) {
+    player.Shot(name);
+    Screen::Resize(854, 480);
+    RunFrames(2);
+    player.Shot(name + "-854x480");
+    EXPECT_THAT(player.CutTexts(), testing::IsEmpty()) << name;
+    Screen::Resize(1280, 720);
+    RunFrames(2);
   }
   void ToTheGuildhold() {
     SandboxWorld::Of(server).Transfer(GuildData::GuildMapId, Vec3(24, 0, 26));
@@ -136,7 +148,7 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   ASSERT_TRUE(Strip() && Strip()->presidentUI->IsShown());
   EXPECT_TRUE(player.Sees("An own run"));
   EXPECT_TRUE(player.Sees("A guild run"));
-  player.Shot("escort/president");
+  Shoot("escort/president");
 
   player.Tap("An own run");
   Settle();
@@ -144,12 +156,12 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   EXPECT_EQ(Strip()->ownUI->escortObj->GetText(), "0/3");
   EXPECT_TRUE(player.Sees("Grain cart"));
   EXPECT_FALSE(player.Sees("Silk cart")) << "it needs level 40";
-  player.Shot("escort/own-list");
+  Shoot("escort/own-list");
 
   player.Tap("Grain cart");
   EXPECT_TRUE(player.Sees("Drive the Grain cart to Bertram"));
   EXPECT_TRUE(player.Sees("50 guild funds"));
-  player.Shot("escort/own-row");
+  Shoot("escort/own-row");
 
   // Without the deposit the strip says so and asks nothing; back, and with the gold, the cart sets out.
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 100);
@@ -157,7 +169,7 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   server.ForgetRequests();
   player.Tap("Set out");
   EXPECT_TRUE(player.Sees("You cannot pay the deposit for this cart."));
-  player.Shot("escort/refused");
+  Shoot("escort/refused");
   player.Tap("Back");
   EXPECT_TRUE(player.Sees("Drive the Grain cart to Bertram"));
   EXPECT_FALSE(player.Sees("You cannot pay the deposit for this cart."));
@@ -187,7 +199,7 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   EXPECT_EQ(MapFindCross::Inst().targetCid, Cart()->GetProperty()->id);
   Await("the reaction game", [&] { return player.Shows(WinID::Qte); });
   EXPECT_GE(server.Expect<EscortQteReq>().time_sec(), 1u);
-  player.Shot("escort/reaction-game");
+  Shoot("escort/reaction-game");
   server.ForgetRequests();
   Play(true);
   EXPECT_EQ(server.Expect<EscortQteReq>().operate(), 2u);
@@ -196,6 +208,12 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   EXPECT_THAT(player.Alert(), HasSubstr("The cart speeds up!"));
   LetTimePass(0.6f);
   EXPECT_FALSE(player.Shows(WinID::Qte));
+  // A run is sped up once: asked again, the server leaves the cart's pace as it is.
+  const uint64_t cartId = Cart()->GetProperty()->id;
+  const float pace = SandboxWorld::Of(server).Find(cartId)->speed;
+  GameNetWork::Inst().SendDataToLogicServer(EscortSpeedupReq());
+  Settle();
+  EXPECT_EQ(SandboxWorld::Of(server).Find(cartId)->speed, pace);
 
   // The next game, lost by a wrong press: no speed-up is asked.
   Await("the next reaction game", [&] { return player.Shows(WinID::Qte); });
@@ -213,11 +231,14 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
 
   // At the depot the tracker turns to the hand-in, and Bertram pays by the cart's health.
   Await("the cart at the depot", [] { return MainTrackerMgr::Inst().GetCurStage(kOwnTracker) == 1; });
+  // The player who followed the cart is led on to Bertram.
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::NPC);
+  EXPECT_EQ(MapFindCross::Inst().targetId, kBertram);
   TalkTo(kBertram);
   ASSERT_TRUE(Strip()->ownSubmitUI->IsShown());
   EXPECT_EQ(Strip()->ownSubmitUI->hpObj->GetText(), "60%");
   EXPECT_TRUE(player.Sees("The cart took some blows"));
-  player.Shot("escort/hand-in");
+  Shoot("escort/hand-in");
   player.Tap("Hand the run in");
   Settle();
   EXPECT_FALSE(player.Shows(WinID::NPC));
@@ -247,7 +268,7 @@ JOURNEY(EscortTrip, GuildEscortWagonMendedAndOnceAWeek) {
   player.Tap("Treasury wagon");
   EXPECT_TRUE(player.Sees("2000 guild funds"));
   EXPECT_FALSE(Strip()->presidentUI->guildUI->IsShown());
-  player.Shot("escort/guild-row");
+  Shoot("escort/guild-row");
   player.Tap("Set out");
   Settle();
   EXPECT_FALSE(player.Shows(WinID::NPC));
@@ -272,7 +293,7 @@ JOURNEY(EscortTrip, GuildEscortWagonMendedAndOnceAWeek) {
   EXPECT_EQ(repair->hpObj->GetText(), "1200/2000");
   EXPECT_EQ(repair->repairObj->GetText(), "0/1");
   EXPECT_THAT(repair->txtObj->GetText(), HasSubstr("400 or 800"));
-  player.Shot("escort/repair");
+  Shoot("escort/repair");
   server.ForgetRequests();
   player.Tap(repair->ctrlItemContainer->getBaseItem(0)->GetNode()->FindInTree("Repair"));
   Settle();
@@ -286,7 +307,7 @@ JOURNEY(EscortTrip, GuildEscortWagonMendedAndOnceAWeek) {
   TalkTo(kBertram);
   ASSERT_TRUE(Strip()->guildSubmitUI->IsShown());
   EXPECT_TRUE(player.Sees("1500 guild funds"));
-  player.Shot("escort/guild-hand-in");
+  Shoot("escort/guild-hand-in");
   player.Tap("Hand the run in");
   Settle();
   EXPECT_FALSE(EscortMgr::Inst().EscortLib().oneItem());
@@ -297,7 +318,7 @@ JOURNEY(EscortTrip, GuildEscortWagonMendedAndOnceAWeek) {
   EXPECT_TRUE(player.Sees("1/1"));
   player.Tap("Treasury wagon");
   EXPECT_TRUE(player.Sees("The guild's wagon has gone out this week already."));
-  player.Shot("escort/guild-once-a-week");
+  Shoot("escort/guild-once-a-week");
 
   EnterAgainAs(Role());
   Settle();

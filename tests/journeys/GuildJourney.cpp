@@ -42,6 +42,7 @@
 #include "features/guild/windows/supplies/GuildSuppliesPresentRank.h"
 #include "features/guild/windows/supplies/GuildSuppliesReceive.h"
 #include "features/guild/windows/supplies/UIGuildSupplies.h"
+#include "net/GameNetWork.h"
 #include "protocol/Attributes.h"
 #include "protocol/Guild.h"
 #include "protocol/GuildAffairs.h"
@@ -158,6 +159,24 @@ JOURNEY(GuildTrip, GuildFoundInTheListAppliedToAndRefused) {
   Act("Apply");
   EXPECT_THAT(player.Alert(), HasSubstr("Your level is too low for this."));
   EXPECT_EQ(server.Unexpected<Union_JoinReq>(), 0);
+  EXPECT_EQ(GameData::playerProperty()->unionID(), 0u);
+
+  // What only a member may ask, asked by a role in no guild (a window left open after leaving, say), is refused.
+  const auto refused = [&](const auto& request, std::string_view what) {
+    ASSERT_TRUE(RunUntil([&] { return !player.Shows(WinID::Msg); })) << what;
+    GameNetWork::Inst().SendDataToLogicServer(request);
+    server.Settle();
+    player.Settle();
+    EXPECT_THAT(player.Alert(), HasSubstr("You are in no guild.")) << what;
+  };
+  refused(Union_StartCoupReq(), "a coup");
+  refused(Union_RspCoupReq(), "an answer to a coup");
+  Union_RobRedReq grab;
+  grab.set_red_type(1);
+  refused(grab, "a grab");
+  Union_PersonalSendReq send;
+  send.set_supply_id(171300002);
+  refused(send, "an envelope");
   EXPECT_EQ(GameData::playerProperty()->unionID(), 0u);
 }
 
@@ -370,6 +389,11 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderHandedOverRetakenAndDissolved) {
   EXPECT_EQ(applicants->LIApply->m_ItemDatas.Count(), 0);
   Act("Members");
   EXPECT_TRUE(player.Sees("Tomas Reed"));
+  // An applicant who is away joins as away.
+  const int ivy = members->LIMember->m_ItemDatas.FindIndex(
+      [](const Any& data) { return As<UnionMemInfoProto>(data)->name() == "Ivy Marsh"; });
+  ASSERT_GE(ivy, 0);
+  EXPECT_EQ(members->LIMember->CellAt<GuildMemberListItem>(ivy)->LLeaveTime->GetText(), "2 days ago");
 
   // Back in the hall: the join conditions, kept by the server.
   Window()->CloseUI();
@@ -508,7 +532,8 @@ JOURNEY(GuildTrip, GuildSuppliesGrabbedSentAndCounted) {
   EXPECT_TRUE(receive->LGoldTime->IsShown());
   EXPECT_EQ(receive->LGoldLevel->GetText(), "9/10");
   EXPECT_EQ(receive->LGoldTopName->GetText(), std::string(kRoleName));
-  EXPECT_GT(GameData::playerProperty()->GetAttr(PlayerAttr::P_GOLD), gold);
+  const uint32_t share = GameData::playerProperty()->GetAttr(PlayerAttr::P_GOLD) - gold;
+  EXPECT_GT(share, 0u);
   player.Shot("guild-supplies-receive");
 
   // Sending a diamond envelope counts one of the day's.
@@ -533,6 +558,13 @@ JOURNEY(GuildTrip, GuildSuppliesGrabbedSentAndCounted) {
   EXPECT_EQ(mime->LIReceive->m_ItemDatas.Count(), 1);
   EXPECT_EQ(mime->LIPresent->m_ItemDatas.Count(), 1);
   EXPECT_THAT(mime->LPresentNum->GetText(), HasSubstr("1/"));
+  // The share grabbed and the small purse sent, this week and in all.
+  EXPECT_EQ(mime->LWeekRecvGold->GetText(), ToText(share));
+  EXPECT_EQ(mime->LHistoryRecvGold->GetText(), ToText(share));
+  EXPECT_EQ(mime->LWeekRecvDiamonds->GetText(), "0");
+  EXPECT_EQ(mime->LWeekPresentDiamonds->GetText(), "500");
+  EXPECT_EQ(mime->LHistoryPresentDiamonds->GetText(), "500");
+  EXPECT_EQ(mime->LHistoryPresentGold->GetText(), "0");
   player.Shot("guild-supplies-records");
   window->Tabs->SetIndex(UIGuildSupplies::kRank);
   server.Settle();
@@ -542,6 +574,15 @@ JOURNEY(GuildTrip, GuildSuppliesGrabbedSentAndCounted) {
   EXPECT_EQ(rank->LMyNO->GetText(), "1");
   EXPECT_EQ(rank->LMyPresentNum->GetText(), "1");
   player.Shot("guild-supplies-rank");
+  // The leader, first on the guild's roll, sends a larger envelope: the rank puts him above the player.
+  Gm("guildsend", {"Pell Harrow", "171300003"});
+  window->Tabs->SetIndex(UIGuildSupplies::kRecords);
+  window->Tabs->SetIndex(UIGuildSupplies::kRank);
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(rank->LIPresentRank->m_ItemDatas.Count(), 2);
+  EXPECT_EQ(As<UnionRedRichProto>(rank->LIPresentRank->m_ItemDatas.First())->name(), "Pell Harrow");
+  EXPECT_EQ(rank->LMyNO->GetText(), "2");
 
   // The envelopes are kept with the guild: after a new login the grab and the day's count are still there.
   player.Close(WinID::GuildSupplies);

@@ -338,6 +338,37 @@ TEST_F(GuildEscort, TheLoginAsksForTheRunsOnlyAboveLevelTen) {
   server.Expect<EscortCharInfoReq>();
 }
 
+// A client that has lost its run (a new login, say) asks for it, and the server's answer brings it back; a hand-in
+// or a speed-up without a run is refused.
+TEST_F(GuildEscort, AskingForTheRunBringsBackTheOneTheServerKeeps) {
+  // With no run, a hand-in or a speed-up is refused.
+  for (const auto ask :
+       {+[] { EscortMgr::Inst().RequestEscortSubmit(); }, +[] { EscortMgr::Inst().RequestEscortSpeedUp(0); }}) {
+    ASSERT_TRUE(RunUntil([&] { return !player.Shows(WinID::Msg); }));
+    ask();
+    server.Settle();
+    player.Settle();
+    EXPECT_EQ(player.Alert(), "You have no cart on the road.");
+  }
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.SetPlayerAttribute(PlayerAttr::P_LEVEL, 30);
+  world.SetPlayerAttribute(PlayerAttr::P_GOLD, 100000);
+  server.Settle();
+  player.Settle();
+  EscortMgr::Inst().RequestEscortRecv(kGrainCart);
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(Current());
+  const uint64_t cart = Current()->uid;
+  EscortMgr::Inst().Reset();
+  ASSERT_FALSE(Current());
+  EscortMgr::Inst().RequestEscortItemInfo();
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(Current());
+  EXPECT_EQ(Current()->uid, cart);
+}
+
 // --- The reaction game -------------------------------------------------------------------------------------------
 
 class GuildEscortQte : public InWorld {

@@ -34,6 +34,14 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using J = GuildData::Jurisdiction;
 
+// A row's background: "lit" when only the highlight shows, "plain" when only the normal one does.
+template <class Cell>
+std::string LookOf(const Ref<Cell>& cell) {
+  const bool lit = cell->IMGHL->IsActiveSelf();
+  const bool plain = cell->IMGN->IsActiveSelf();
+  return lit == plain ? "both or neither" : lit ? "lit" : "plain";
+}
+
 struct Someone {
   const char* name;
   int duty;
@@ -260,6 +268,8 @@ TEST_F(GuildMembers, AFullPostCannotBeChosenAndAnAppointmentMovesThePostAndItsPl
   // A guild of level 2 has places for two vice-presidents and three elders.
   ShowMembers(1, Members({{"Vic", 2, 30, 1, 1}, {"Vera", 2, 30, 1, 1}, {"Bram", 5, 20, 1, 1}}));
   Touch("Bram");
+  EXPECT_EQ(LookOf(Panel()->LIMember->CellAt<GuildMemberListItem>(2)), "lit");
+  EXPECT_EQ(LookOf(Panel()->LIMember->CellAt<GuildMemberListItem>(0)), "plain");
   player.Tap(Manage()->BAppointDismiss->GetNode());
   EXPECT_EQ(Manage()->LViceNum->GetText(), "0");
   EXPECT_FALSE(Manage()->BVice->IsClickable());
@@ -372,6 +382,13 @@ class GuildApplicants : public GuildMembers {
     }
     return hooks;
   }
+  std::vector<std::string> Looks() {
+    std::vector<std::string> looks;
+    for (int i = 0; i < Applicants()->LIApply->m_ItemDatas.Count(); ++i) {
+      looks.push_back(LookOf(Applicants()->LIApply->CellAt<GuildApplyListItem>(i)));
+    }
+    return looks;
+  }
 };
 
 TEST_F(GuildApplicants, AnEmptyListSendsNothing) {
@@ -387,6 +404,7 @@ TEST_F(GuildApplicants, TickingAllTicksTheRestThenUnticksAll) {
   ShowApplicants({{11, "Ada"}, {12, "Bo"}, {13, "Cy"}});
   Tick(1);
   EXPECT_THAT(Hooks(), ElementsAre(false, true, false));
+  EXPECT_THAT(Looks(), ElementsAre("plain", "lit", "plain"));
   player.Tap("Tick all");
   EXPECT_THAT(Hooks(), ElementsAre(true, true, true));
   player.Tap("Tick all");
