@@ -279,3 +279,141 @@ TEST_F(WorldEventsTest, ThePlagueResultCountsDownItsSideAndATapLeaves) {
 
 }  // namespace
 }  // namespace kelm
+
+namespace kelm {
+namespace {
+
+ProtoBuf::ActivityAnswerInfoRsp Series(uint32_t question, uint32_t index, uint32_t correct, uint32_t most,
+                                       bool taken = false) {
+  ProtoBuf::ActivityAnswerInfoRsp reply;
+  reply.set_result(0);
+  reply.set_activeType(ProtoBuf::enActiveAnswerType::enActiveAnswerType_Daily);
+  reply.set_answerID(question);
+  reply.set_answerIndex(index);
+  reply.set_correctnum(correct);
+  reply.set_maxAnswerNum(most);
+  reply.set_isGetReward(taken ? 1 : 0);
+  return reply;
+}
+
+ProtoBuf::ActivityAnswerResultRsp Judged(uint32_t result, uint32_t next, uint32_t exp, uint32_t money) {
+  ProtoBuf::ActivityAnswerResultRsp reply;
+  reply.set_activeType(ProtoBuf::enActiveAnswerType::enActiveAnswerType_Daily);
+  reply.set_result(result);
+  reply.set_answerID(next);
+  reply.set_exp(exp);
+  reply.set_money(money);
+  return reply;
+}
+
+class Quiz : public InWorld {
+ protected:
+  void Gm(const std::string& verb, const List<std::string>& args) {
+    ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), verb, args), 0u) << verb;
+    server.Settle();
+  }
+
+  Quiz() {
+    Clock::Simulate(DateTime(2024, 5, 15, 13, 35, 0));
+    RunSeconds(1);
+  }
+
+  const ChoiceAnswerMgr& State() const { return DailyQuestionMgr::Inst().questionData; }
+};
+
+TEST_F(Quiz, AnInfoReplyDrawsTheWindowAfreshAndOnlyTheFirstClickIsSent) {
+  server.Push(Series(530330001, 0, 0, 3));
+  ASSERT_TRUE(player.Shows(WinID::DailyQuestion));
+  EXPECT_THAT(player.Texts(WinID::DailyQuestion), IsSupersetOf({"0/3", "Answer all 3 questions right for the prize."}));
+  EXPECT_THAT(player.Texts(WinID::DailyQuestion), Contains(HasSubstr("Question 1")));
+  const auto texts = player.Texts(WinID::DailyQuestion);
+  const auto wolf = std::ranges::find_if(texts, [](const std::string& text) { return text.ends_with(". The wolf"); });
+  ASSERT_NE(wolf, texts.end());
+  player.Tap(*wolf);
+  EXPECT_EQ(server.Expect<ProtoBuf::ActivityAnswerResultReq>().selectid(), 1u) << "the row's own place";
+  const auto bear = std::ranges::find_if(texts, [](const std::string& text) { return text.ends_with(". The bear"); });
+  player.Tap(*bear);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::ActivityAnswerResultReq>(), 0) << "an answer is pending";
+
+  // The server's state replaces the series, and the window is drawn from it.
+  server.Push(Series(530330002, 1, 1, 3));
+  ASSERT_TRUE(player.Shows(WinID::DailyQuestion));
+  EXPECT_THAT(player.Texts(WinID::DailyQuestion), Contains(HasSubstr("Question 2")));
+  EXPECT_TRUE(player.Sees("1/3"));
+}
+
+TEST_F(Quiz, AJudgementCountsItsWinningsAndTheNextQuestionComesASecondLaterEvenWithTheWindowClosed) {
+  server.Push(Series(530330001, 0, 0, 3));
+  server.Push(Judged(0, 530330002, 50, 20));
+  EXPECT_EQ(State().allExp, 50);
+  EXPECT_EQ(State().allMoney, 20);
+  EXPECT_EQ(State().currentQuestionIndex, 0) << "the next question waits a second";
+  EXPECT_EQ(State().correctNum, 1);
+  RunSeconds(1.2f);
+  EXPECT_TRUE(player.Sees("1/3"));
+  EXPECT_EQ(State().currentQuestionIndex, 1);
+
+  // A wrong answer wins nothing; the step comes also to a closed window.
+  player.Close(WinID::DailyQuestion);
+  server.Push(Judged(3508, 530330003, 0, 0));
+  RunSeconds(1.2f);
+  EXPECT_EQ(State().allExp, 50);
+  EXPECT_EQ(State().correctNum, 1);
+  EXPECT_EQ(State().currentQuestionIndex, 2);
+  EXPECT_EQ(State().choiceData->id, 530330003);
+}
+
+TEST_F(Quiz, ASeriesAtItsEndShowsItsResultAndThePrizeIsClaimedOnlyWhenEarned) {
+  server.Push(Series(0, 3, 2, 3));
+  EXPECT_TRUE(player.Sees("The series is over: 2/3 right."));
+  player.Tap("ClaimPrize");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::ActivityAnswerGetLastRewardReq>(), 0);
+
+  Gm("quiz", {"2", "3", "3"});
+  server.Push(Series(0, 3, 3, 3));
+  EXPECT_TRUE(player.Sees("Every answer right!"));
+  EXPECT_TRUE(player.Find("PrizeGlow"));
+  player.Tap("ClaimPrize");
+  server.Expect<ProtoBuf::ActivityAnswerGetLastRewardReq>();
+  server.Settle();
+  EXPECT_TRUE(State().getedAddedReward);
+  EXPECT_FALSE(player.Find("PrizeGlow"));
+  EXPECT_TRUE(player.Find("PrizeTaken"));
+
+  // A series of no questions is over at once, and has no prize.
+  server.Push(Series(0, 0, 0, 0));
+  EXPECT_TRUE(player.Sees("Every answer right!"));
+  EXPECT_FALSE(player.Find("PrizeGlow"));
+}
+
+TEST_F(Quiz, TheSlotsEndClosesTheWindowClaimsAnEarnedPrizeAndSaysTheQuizIsOver) {
+  Gm("quiz", {"2", "3", "3"});
+  server.Push(Series(0, 3, 3, 3));
+  EXPECT_THAT(player.Texts(WinID::DailyQuestion), Contains(HasSubstr("00:24:5")));
+  Clock::Simulate(DateTime(2024, 5, 15, 13, 59, 58));
+  RunSeconds(3);
+  EXPECT_FALSE(player.Shows(WinID::DailyQuestion));
+  server.Expect<ProtoBuf::ActivityAnswerGetLastRewardReq>();
+  server.Settle();
+  EXPECT_EQ(player.Alert(), "The quiz is not open now.");
+
+  // Outside its slot the quiz asks nothing.
+  DailyQuestionMgr::Inst().TryOpen();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::ActivityAnswerInfoReq>(), 0);
+  EXPECT_EQ(player.Alert(), "The quiz is not open now.");
+}
+
+class ExploitShops : public InWorld {};
+
+TEST_F(ExploitShops, AShopRowCountsOnceForEachInstanceItNamesAndIsFoundByTheIdsText) {
+  ConfigMgr::Inst().MallMalltype.Put({.id = 530350099, .groupType = 6, .groupParam = "9101;x;9102"});
+  ExploitShopTipsMgr& shops = ExploitShopTipsMgr::Inst();
+  const auto& rows = shops.ExploitShopConfig();
+  EXPECT_EQ(std::ranges::count_if(rows, [](const auto& row) { return row->id == 530350099; }), 2);
+  EXPECT_EQ(shops.ShopOf(9102)->id, 530350099);
+  EXPECT_EQ(shops.ShopOf(910)->id, 530350099) << "matched as text";
+  EXPECT_FALSE(shops.ShopOf(9103));
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,5 +1,6 @@
 #include "features/activities/quiz/windows/QuestionUIMgr.h"
 
+#include "base/Checked.h"
 #include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/lookups/OpeningTimes.h"
@@ -149,7 +150,7 @@ void QuestionUIMgr::TimeTicker(bool start) {
   opent = ServerClock::CurDateTime();
   closet = opent;
   if (!ConfigMgrEx::isInTime(ConfigMgr::GetActivityDailyCfg(Quiz().Kind().activityRow), opent, closet)) return;
-  if (static_cast<int64_t>((closet - ServerClock::CurDateTime()).TotalSeconds()) < 0) return;
+  if (TruncateTo<int64_t>((closet - ServerClock::CurDateTime()).TotalSeconds()) < 0) return;
   m_TweenDisplayUnit = timer.CreateTimer({this, &QuestionUIMgr::ShowTime}, 1, 1);
   ShowTime();
 }
@@ -158,7 +159,7 @@ void QuestionUIMgr::ShowTime() {
   const TimeSpan left = closet - ServerClock::CurDateTime();
   m_leftTime_UIlabel->SetText(TwoDigits(left.Hours()) + ":" + TwoDigits(left.Minutes()) + ":" +
                               TwoDigits(left.Seconds()));
-  if (static_cast<int64_t>(left.TotalSeconds()) > 0) return;
+  if (TruncateTo<int64_t>(left.TotalSeconds()) > 0) return;
   TimeTicker(false);
   OnClostBtn();
   if (CanGetAddedReward()) OnGetAddedReward();
