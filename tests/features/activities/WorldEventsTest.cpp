@@ -30,6 +30,7 @@
 #include "protocol/Instances.h"
 #include "sandbox/server/GmVerbs.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "world/actors/GameData.h"
@@ -413,6 +414,37 @@ TEST_F(ExploitShops, AShopRowCountsOnceForEachInstanceItNamesAndIsFoundByTheIdsT
   EXPECT_EQ(shops.ShopOf(9102)->id, 530350099);
   EXPECT_EQ(shops.ShopOf(910)->id, 530350099) << "matched as text";
   EXPECT_FALSE(shops.ShopOf(9103));
+}
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+SWEEP_WINDOW(KillingActivity) {
+  const auto param = New<KillingWinParam>();
+  param->rumor = "The son of killing was last seen near the old well in Kelmford.";
+  param->dropID = 530300001;
+  param->goodsID = 180108498;
+  return param;
+}
+
+// The quiz's windows show the first question of a series.
+void StartSeries(TestServer& server, ProtoBuf::enActiveAnswerType type) {
+  ProtoBuf::ActivityAnswerInfoRsp reply = Series(530330001, 0, 0, 3);
+  reply.set_activeType(type);
+  server.Push(reply);
+}
+
+SWEEP_WINDOW(DailyQuestion) {
+  StartSeries(server, ProtoBuf::enActiveAnswerType::enActiveAnswerType_Daily);
+  return nullptr;
+}
+
+SWEEP_WINDOW(WorldQuestion) {
+  StartSeries(server, ProtoBuf::enActiveAnswerType::enActiveAnswerType_World);
+  return nullptr;
 }
 
 }  // namespace

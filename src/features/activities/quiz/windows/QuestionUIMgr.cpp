@@ -15,6 +15,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/activities/quiz/DailyQuestionMgr.h"
 #include "features/activities/quiz/WorldQuestionMgr.h"
 #include "features/bag/BagItem.h"
@@ -229,6 +230,7 @@ void WorldQuestionUIMgr::ShowAddedRewardItem() {
   const auto item = RewardItem(kRewardConstant);
   if (!item) return;
   UIUtility::SetItemIcon(m_addedReward->iconObj, item->icon);
+  m_addedReward->iconObj->SetActive(true);
   if (m_addedReward->qualityObj) {
     UIUtility::SetSprite(m_addedReward->qualityObj, UIUtility::GetQuilityBorder(item->itemQuality));
   }
