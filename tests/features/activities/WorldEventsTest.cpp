@@ -6,6 +6,8 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Drop.h"
 #include "config/tables/Mall.h"
+#include "config/tables/Map.h"
+#include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
 #include "core/utility/Nodes.h"
 #include "engine/scene/Clock.h"
@@ -18,12 +20,22 @@
 #include "features/activities/events/ActivityKillingUI.h"
 #include "features/activities/events/PlagueResultWinUI.h"
 #include "features/activities/events/WorldBossHp.h"
+#include "features/activities/events/WorldBossRankItemUI.h"
 #include "features/activities/quiz/DailyQuestionMgr.h"
+#include "features/activities/quiz/windows/AnswerUIItem.h"
 #include "features/activities/quiz/windows/QuestionUIMgr.h"
+#include "features/activities/shop/ExploitShopItem.h"
 #include "features/activities/windows/KillingWinParam.h"
 #include "features/activities/windows/PlagueWinParam.h"
 #include "features/bag/BagItem.h"
+#include "features/instances/InstanceMgr.h"
 #include "features/team/UITeamMgr.h"
+#include "features/trade/MallDataLibrary.h"
+#include "features/trade/MallInfoItem.h"
+#include "features/trade/MallPageDataLibrary.h"
+#include "features/trade/UIMallMgr.h"
+#include "hud/maps/OneMapUI.h"
+#include "hud/minimap/MapParam.h"
 #include "hud/minimap/UIMapMgr.h"
 #include "protocol/Activities.h"
 #include "protocol/Attributes.h"
@@ -445,6 +457,154 @@ SWEEP_WINDOW(DailyQuestion) {
 SWEEP_WINDOW(WorldQuestion) {
   StartSeries(server, ProtoBuf::enActiveAnswerType::enActiveAnswerType_World);
   return nullptr;
+}
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+// In the barrow, whose shop is the sandbox's exploit page.
+class ExploitShopInside : public InWorld {
+ protected:
+  void EnterAndOpen() {
+    InstanceMgr::Inst().RequestEnterInstance(7200201, 0, 0);
+    Await("the barrow", [] {
+      const SceneMgr& scene = SceneMgr::Inst();
+      return scene.mapConfig && scene.mapConfig->mapId == 7200101 && IsInWorld() && !IsBusy();
+    });
+    RunSeconds(1);
+    player.Tap("ExploitShopOpen");
+  }
+
+  int GoodsShown() { return static_cast<int>(std::ranges::count(player.Texts(), std::string("Buy"))); }
+
+  static void Tell(UIMallMgr::MallRetnType type, int page) {
+    const auto news = New<UIMallMgr::MallRetnObj>();
+    news->m_Type = type;
+    news->obj = page;
+    GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Mall_Event, news);
+  }
+};
+
+TEST_F(ExploitShopInside, OnlyARefreshOfItsOwnPageRebindsTheGoodsAndNoneIsMarkedBeforeAPick) {
+  EnterAndOpen();
+  ASSERT_EQ(GoodsShown(), 2);
+  for (const Ref<ExploitShopItem>& cell : Scene::FindComponents<ExploitShopItem>()) {
+    EXPECT_FALSE(Utility::FindNode(cell->GetNode(), "GoodsMark")->IsActiveSelf());
+  }
+
+  // The server closes the first goods: another page's refresh changes nothing, the shop's own drops them.
+  const auto page = UIMallMgr::Inst().AllMallPageLib()->GetItemByID(530350001);
+  ASSERT_TRUE(page);
+  page->mallLib->GetItemAtIndex(0)->isClose = 1;
+  Tell(UIMallMgr::MallRetnType::refreshByMallType, 200210001);
+  EXPECT_EQ(GoodsShown(), 2);
+  Tell(UIMallMgr::MallRetnType::refreshByMallType, 530350001);
+  EXPECT_EQ(GoodsShown(), 1);
+}
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+class WorldBossRanking : public InWorld {};
+
+TEST_F(WorldBossRanking, TheKillersNameTakesThePlaceOfTheNobodyMark) {
+  player.Open(WinID::WorldBoss);
+  server.Settle();
+  EXPECT_TRUE(player.Sees("Nobody has slain it yet."));
+  player.Close(WinID::WorldBoss);
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "bosskill", {"Ada Brook"}), 0u);
+  server.Settle();
+  player.Open(WinID::WorldBoss);
+  server.Settle();
+  EXPECT_FALSE(player.Sees("Nobody has slain it yet."));
+  EXPECT_THAT(player.Texts(WinID::WorldBoss), Contains("Ada Brook").Times(2)) << "her line, and her name as killer";
+
+  // A picked line is marked.
+  player.Tap("PlayerName");
+  const auto marked = [] {
+    return std::ranges::count_if(Scene::FindComponents<WorldBossRankItemUI>(), [](const auto& line) {
+      const Ref<Node> mark = Utility::FindNode(line->GetNode(), "LineMark");  // the own line's is another
+      return mark && mark->IsActiveSelf();
+    });
+  };
+  EXPECT_EQ(marked(), 1);
+}
+
+TEST_F(Quiz, TheWorldQuizShowsItsQuestionWithLetteredAnswers) {
+  ProtoBuf::ActivityAnswerInfoRsp reply = Series(530330001, 0, 0, 3);
+  reply.set_activeType(ProtoBuf::enActiveAnswerType::enActiveAnswerType_World);
+  server.Push(reply);
+  ASSERT_TRUE(player.Shows(WinID::WorldQuestion));
+  const auto texts = player.Texts(WinID::WorldQuestion);
+  EXPECT_EQ(std::ranges::count_if(texts, [](const std::string& text) { return text.ends_with(". The wolf"); }), 1);
+  EXPECT_FALSE(player.Shows(WinID::DailyQuestion));
+  for (const auto& cell : Scene::FindComponents<WorldAnswerUIItem>()) {
+    EXPECT_FALSE(Utility::FindNode(cell->GetNode(), "AnswerRight")->IsActiveSelf()) << "not judged yet";
+  }
+}
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+TEST_F(WorldEventsTest, OutsideTheBossesHourTheHpPanelHidesItself) {
+  server.Push(Hp(1234, 5000));  // at noon
+  EXPECT_TRUE(HpPart("BossHpBody")->IsActiveSelf()) << "shown as the broadcast comes";
+  RunSeconds(1.5f);
+  EXPECT_FALSE(HpPart("BossHpBody")->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+TEST_F(WorldEventsTest, ThePlaguesButtonsFollowOnlyTheQueuesNews) {
+  player.Open(WinID::PlagueActivity, New<PlagueWinParam>());
+  ProtoBuf::NotifyActivityState state;
+  state.set_activityId(2);
+  state.set_state(1);
+  server.Push(state);  // another kind of news, whose payload is a number too
+  EXPECT_TRUE(PlaguePart("PlagueAlone")->IsActiveSelf());
+  activities.JoinQueueNotify(ProtoBuf::Duplicate_NotifyJoinQueueRsp());
+  player.Settle();
+  EXPECT_TRUE(PlaguePart("PlagueLeave")->IsActiveSelf());
+  EXPECT_FALSE(PlaguePart("PlagueAlone")->IsActiveSelf());
+}
+
+TEST_F(WorldEventsTest, TheBossesPlaceAboutThePlayerHimselfOpensThePlainMap) {
+  ProtoBuf::ActivitySonOfKillingPosInfoRsp own;
+  own.set_charId(GameData::playerProperty()->id);
+  own.set_mapId(kTown);
+  server.Push(own);
+  ASSERT_TRUE(player.Shows(WinID::MapUI));
+  const auto view = Scene::FindComponents<OneMapUI>().First();
+  ASSERT_TRUE(view);
+  EXPECT_LT(view->ShownPoints().FindIndex([](const ResItemInfo& point) { return point.Icon == "ditu_biaos16"; }), 0);
+}
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+TEST_F(WorldEventsTest, TheHuntsTemplateSlotsStayOutOfTheirTables) {
+  OpenHunt(530300001, 180108498);
+  const Ref<Node> window = player.Window<IWin>(WinID::KillingActivity)->GetNode();
+  const Ref<Node> drops = Part(window, "Drops");
+  int shown = 0;
+  for (int i = 0; i < drops->ChildCount(); ++i) shown += drops->Child(i)->IsActiveSelf() ? 1 : 0;
+  EXPECT_EQ(shown, 4);
 }
 
 }  // namespace
