@@ -2,6 +2,8 @@
 // says why not, or reaches the pending entry of the feature that is not built yet. None logs an error.
 #include <gmock/gmock.h>
 
+#include "protocol/Activities.h"
+
 #include <map>
 
 #include "base/Fault.h"
@@ -132,7 +134,7 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {153, opens("Mall")},
       {154, opens("Mall")},
       {155, {Does::Asks, {}}},  // the welfare opens at the first level and asks for its pages
-      {156, pending},
+      {156, opens("PlagueActivity")},
       {157, opens("NPCShop")},
       {158, opens("Camp")},
       {159, opens("Social")},
@@ -147,9 +149,9 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {172, pending},
       {173, pending},
       {174, pending},
-      {176, pending},
+      {176, opens("WorldBoss")},
       {177, opens("TaskUI_102")},
-      {179, pending},
+      {179, {Does::Asks, {}}},  // the hunt's window opens on the answer
       {180, opens("Warehouse")},
       {181, opens("TeleportCircle")},
       {184, opens("AutoFightSet")},
@@ -160,14 +162,14 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {189, opens("Surface")},
       {190, opens("FrameLowTip")},
       {191, opens("StarSoul")},
-      {192, pending},
+      {192, {Does::Says, "The quiz is not open now."}},
       {193, opens("CampSelect")},
       {194, locked},
       {195, opens("SevenDays")},
       {196, opens("Mail")},
       {197, opens("Mail")},
       {198, opens("Activity")},
-      {199, pending},
+      {199, {Does::Says, "The quiz is not open now."}},
       {200, pending},
       {201, pending},
       {202, pending},
@@ -229,6 +231,7 @@ TEST_F(LinkTest, EveryWindowLinkReachesItsWindowOrItsOwner) {
       {230, EmblemInfoReq::kRequest},
       {231, EmblemInfoReq::kRequest},
       {122, Union_UnionScoreRankReq::kRequest},
+      {179, ProtoBuf::ActivitySonOfKillingInfoReq::kRequest},
   };
 
   for (const auto& [id, expected] : table) {
