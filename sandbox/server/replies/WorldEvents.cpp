@@ -283,6 +283,17 @@ GM_VERB(dragon, "takes the role to the world boss's lair in the field") {
   return 0;
 }
 
+GM_VERB(quiz, "type,answered,right: the role's series of that quiz (1 world, 2 daily) stands so far") {
+  const auto type = ParseUInt(args.GetOr(0));
+  const auto asked = ParseUInt(args.GetOr(1));
+  const auto right = ParseUInt(args.GetOr(2));
+  if (!type || !asked || !right || *right > *asked || *asked > kQuestions) return Bad();
+  SandboxQuizSeries& series = SandboxQuizzes::Of(server).Of(*type);
+  series.asked = *asked;
+  series.correct = *right;
+  return 0;
+}
+
 GM_VERB(quizday, "the role's quizzes start afresh, as on a new day") {
   SandboxQuizzes::Of(server).series.clear();
   return 0;

@@ -6,6 +6,8 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Drop.h"
 #include "config/tables/Mall.h"
+#include "config/tables/Map.h"
+#include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
 #include "core/utility/Nodes.h"
 #include "engine/scene/Clock.h"
@@ -18,18 +20,29 @@
 #include "features/activities/events/ActivityKillingUI.h"
 #include "features/activities/events/PlagueResultWinUI.h"
 #include "features/activities/events/WorldBossHp.h"
+#include "features/activities/events/WorldBossRankItemUI.h"
 #include "features/activities/quiz/DailyQuestionMgr.h"
+#include "features/activities/quiz/windows/AnswerUIItem.h"
 #include "features/activities/quiz/windows/QuestionUIMgr.h"
+#include "features/activities/shop/ExploitShopItem.h"
 #include "features/activities/windows/KillingWinParam.h"
 #include "features/activities/windows/PlagueWinParam.h"
 #include "features/bag/BagItem.h"
+#include "features/instances/InstanceMgr.h"
 #include "features/team/UITeamMgr.h"
+#include "features/trade/MallDataLibrary.h"
+#include "features/trade/MallInfoItem.h"
+#include "features/trade/MallPageDataLibrary.h"
+#include "features/trade/UIMallMgr.h"
+#include "hud/maps/OneMapUI.h"
+#include "hud/minimap/MapParam.h"
 #include "hud/minimap/UIMapMgr.h"
 #include "protocol/Activities.h"
 #include "protocol/Attributes.h"
 #include "protocol/Instances.h"
 #include "sandbox/server/GmVerbs.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "world/actors/GameData.h"
@@ -275,6 +288,323 @@ TEST_F(WorldEventsTest, ThePlagueResultCountsDownItsSideAndATapLeaves) {
   player.Tap("PlagueResultBack");
   server.Expect<ProtoBuf::Duplicate_LeaveReq>();
   EXPECT_FALSE(player.Shows(WinID::PlagueResult));
+}
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+ProtoBuf::ActivityAnswerInfoRsp Series(uint32_t question, uint32_t index, uint32_t correct, uint32_t most,
+                                       bool taken = false) {
+  ProtoBuf::ActivityAnswerInfoRsp reply;
+  reply.set_result(0);
+  reply.set_activeType(ProtoBuf::enActiveAnswerType::enActiveAnswerType_Daily);
+  reply.set_answerID(question);
+  reply.set_answerIndex(index);
+  reply.set_correctnum(correct);
+  reply.set_maxAnswerNum(most);
+  reply.set_isGetReward(taken ? 1 : 0);
+  return reply;
+}
+
+ProtoBuf::ActivityAnswerResultRsp Judged(uint32_t result, uint32_t next, uint32_t exp, uint32_t money) {
+  ProtoBuf::ActivityAnswerResultRsp reply;
+  reply.set_activeType(ProtoBuf::enActiveAnswerType::enActiveAnswerType_Daily);
+  reply.set_result(result);
+  reply.set_answerID(next);
+  reply.set_exp(exp);
+  reply.set_money(money);
+  return reply;
+}
+
+class Quiz : public InWorld {
+ protected:
+  void Gm(const std::string& verb, const List<std::string>& args) {
+    ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), verb, args), 0u) << verb;
+    server.Settle();
+  }
+
+  Quiz() {
+    Clock::Simulate(DateTime(2024, 5, 15, 13, 35, 0));
+    RunSeconds(1);
+  }
+
+  const ChoiceAnswerMgr& State() const { return DailyQuestionMgr::Inst().questionData; }
+};
+
+TEST_F(Quiz, AnInfoReplyDrawsTheWindowAfreshAndOnlyTheFirstClickIsSent) {
+  server.Push(Series(530330001, 0, 0, 3));
+  ASSERT_TRUE(player.Shows(WinID::DailyQuestion));
+  EXPECT_THAT(player.Texts(WinID::DailyQuestion), IsSupersetOf({"0/3", "Answer all 3 questions right for the prize."}));
+  EXPECT_THAT(player.Texts(WinID::DailyQuestion), Contains(HasSubstr("Question 1")));
+  const auto texts = player.Texts(WinID::DailyQuestion);
+  const auto wolf = std::ranges::find_if(texts, [](const std::string& text) { return text.ends_with(". The wolf"); });
+  ASSERT_NE(wolf, texts.end());
+  player.Tap(*wolf);
+  EXPECT_EQ(server.Expect<ProtoBuf::ActivityAnswerResultReq>().selectid(), 1u) << "the row's own place";
+  const auto bear = std::ranges::find_if(texts, [](const std::string& text) { return text.ends_with(". The bear"); });
+  player.Tap(*bear);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::ActivityAnswerResultReq>(), 0) << "an answer is pending";
+
+  // The server's state replaces the series, and the window is drawn from it.
+  server.Push(Series(530330002, 1, 1, 3));
+  ASSERT_TRUE(player.Shows(WinID::DailyQuestion));
+  EXPECT_THAT(player.Texts(WinID::DailyQuestion), Contains(HasSubstr("Question 2")));
+  EXPECT_TRUE(player.Sees("1/3"));
+}
+
+TEST_F(Quiz, AJudgementCountsItsWinningsAndTheNextQuestionComesASecondLaterEvenWithTheWindowClosed) {
+  server.Push(Series(530330001, 0, 0, 3));
+  server.Push(Judged(0, 530330002, 50, 20));
+  EXPECT_EQ(State().allExp, 50);
+  EXPECT_EQ(State().allMoney, 20);
+  EXPECT_EQ(State().currentQuestionIndex, 0) << "the next question waits a second";
+  EXPECT_EQ(State().correctNum, 1);
+  RunSeconds(1.2f);
+  EXPECT_TRUE(player.Sees("1/3"));
+  EXPECT_EQ(State().currentQuestionIndex, 1);
+
+  // A wrong answer wins nothing; the step comes also to a closed window.
+  player.Close(WinID::DailyQuestion);
+  server.Push(Judged(3508, 530330003, 0, 0));
+  RunSeconds(1.2f);
+  EXPECT_EQ(State().allExp, 50);
+  EXPECT_EQ(State().correctNum, 1);
+  EXPECT_EQ(State().currentQuestionIndex, 2);
+  EXPECT_EQ(State().choiceData->id, 530330003);
+}
+
+TEST_F(Quiz, ASeriesAtItsEndShowsItsResultAndThePrizeIsClaimedOnlyWhenEarned) {
+  server.Push(Series(0, 3, 2, 3));
+  EXPECT_TRUE(player.Sees("The series is over: 2/3 right."));
+  player.Tap("ClaimPrize");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::ActivityAnswerGetLastRewardReq>(), 0);
+
+  Gm("quiz", {"2", "3", "3"});
+  server.Push(Series(0, 3, 3, 3));
+  EXPECT_TRUE(player.Sees("Every answer right!"));
+  EXPECT_TRUE(player.Find("PrizeGlow"));
+  player.Tap("ClaimPrize");
+  server.Expect<ProtoBuf::ActivityAnswerGetLastRewardReq>();
+  server.Settle();
+  EXPECT_TRUE(State().getedAddedReward);
+  EXPECT_FALSE(player.Find("PrizeGlow"));
+  EXPECT_TRUE(player.Find("PrizeTaken"));
+
+  // A series of no questions is over at once, and has no prize.
+  server.Push(Series(0, 0, 0, 0));
+  EXPECT_TRUE(player.Sees("Every answer right!"));
+  EXPECT_FALSE(player.Find("PrizeGlow"));
+}
+
+TEST_F(Quiz, TheSlotsEndClosesTheWindowClaimsAnEarnedPrizeAndSaysTheQuizIsOver) {
+  Gm("quiz", {"2", "3", "3"});
+  server.Push(Series(0, 3, 3, 3));
+  EXPECT_THAT(player.Texts(WinID::DailyQuestion), Contains(HasSubstr("00:24:5")));
+  Clock::Simulate(DateTime(2024, 5, 15, 13, 59, 58));
+  RunSeconds(3);
+  EXPECT_FALSE(player.Shows(WinID::DailyQuestion));
+  server.Expect<ProtoBuf::ActivityAnswerGetLastRewardReq>();
+  server.Settle();
+  EXPECT_EQ(player.Alert(), "The quiz is not open now.");
+
+  // Outside its slot the quiz asks nothing.
+  DailyQuestionMgr::Inst().TryOpen();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::ActivityAnswerInfoReq>(), 0);
+  EXPECT_EQ(player.Alert(), "The quiz is not open now.");
+}
+
+class ExploitShops : public InWorld {};
+
+TEST_F(ExploitShops, AShopRowCountsOnceForEachInstanceItNamesAndIsFoundByTheIdsText) {
+  ConfigMgr::Inst().MallMalltype.Put({.id = 530350099, .groupType = 6, .groupParam = "9101;x;9102"});
+  ExploitShopTipsMgr& shops = ExploitShopTipsMgr::Inst();
+  const auto& rows = shops.ExploitShopConfig();
+  EXPECT_EQ(std::ranges::count_if(rows, [](const auto& row) { return row->id == 530350099; }), 2);
+  EXPECT_EQ(shops.ShopOf(9102)->id, 530350099);
+  EXPECT_EQ(shops.ShopOf(910)->id, 530350099) << "matched as text";
+  EXPECT_FALSE(shops.ShopOf(9103));
+}
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+SWEEP_WINDOW(KillingActivity) {
+  const auto param = New<KillingWinParam>();
+  param->rumor = "The son of killing was last seen near the old well in Kelmford.";
+  param->dropID = 530300001;
+  param->goodsID = 180108498;
+  return param;
+}
+
+// The quiz's windows show the first question of a series.
+void StartSeries(TestServer& server, ProtoBuf::enActiveAnswerType type) {
+  ProtoBuf::ActivityAnswerInfoRsp reply = Series(530330001, 0, 0, 3);
+  reply.set_activeType(type);
+  server.Push(reply);
+}
+
+SWEEP_WINDOW(DailyQuestion) {
+  StartSeries(server, ProtoBuf::enActiveAnswerType::enActiveAnswerType_Daily);
+  return nullptr;
+}
+
+SWEEP_WINDOW(WorldQuestion) {
+  StartSeries(server, ProtoBuf::enActiveAnswerType::enActiveAnswerType_World);
+  return nullptr;
+}
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+// In the barrow, whose shop is the sandbox's exploit page.
+class ExploitShopInside : public InWorld {
+ protected:
+  void EnterAndOpen() {
+    InstanceMgr::Inst().RequestEnterInstance(7200201, 0, 0);
+    Await("the barrow", [] {
+      const SceneMgr& scene = SceneMgr::Inst();
+      return scene.mapConfig && scene.mapConfig->mapId == 7200101 && IsInWorld() && !IsBusy();
+    });
+    RunSeconds(1);
+    player.Tap("ExploitShopOpen");
+  }
+
+  int GoodsShown() { return static_cast<int>(std::ranges::count(player.Texts(), std::string("Buy"))); }
+
+  static void Tell(UIMallMgr::MallRetnType type, int page) {
+    const auto news = New<UIMallMgr::MallRetnObj>();
+    news->m_Type = type;
+    news->obj = page;
+    GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Mall_Event, news);
+  }
+};
+
+TEST_F(ExploitShopInside, OnlyARefreshOfItsOwnPageRebindsTheGoodsAndNoneIsMarkedBeforeAPick) {
+  EnterAndOpen();
+  ASSERT_EQ(GoodsShown(), 2);
+  for (const Ref<ExploitShopItem>& cell : Scene::FindComponents<ExploitShopItem>()) {
+    EXPECT_FALSE(Utility::FindNode(cell->GetNode(), "GoodsMark")->IsActiveSelf());
+  }
+
+  // The server closes the first goods: another page's refresh changes nothing, the shop's own drops them.
+  const auto page = UIMallMgr::Inst().AllMallPageLib()->GetItemByID(530350001);
+  ASSERT_TRUE(page);
+  page->mallLib->GetItemAtIndex(0)->isClose = 1;
+  Tell(UIMallMgr::MallRetnType::refreshByMallType, 200210001);
+  EXPECT_EQ(GoodsShown(), 2);
+  Tell(UIMallMgr::MallRetnType::refreshByMallType, 530350001);
+  EXPECT_EQ(GoodsShown(), 1);
+}
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+class WorldBossRanking : public InWorld {};
+
+TEST_F(WorldBossRanking, TheKillersNameTakesThePlaceOfTheNobodyMark) {
+  player.Open(WinID::WorldBoss);
+  server.Settle();
+  EXPECT_TRUE(player.Sees("Nobody has slain it yet."));
+  player.Close(WinID::WorldBoss);
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "bosskill", {"Ada Brook"}), 0u);
+  server.Settle();
+  player.Open(WinID::WorldBoss);
+  server.Settle();
+  EXPECT_FALSE(player.Sees("Nobody has slain it yet."));
+  EXPECT_THAT(player.Texts(WinID::WorldBoss), Contains("Ada Brook").Times(2)) << "her line, and her name as killer";
+
+  // A picked line is marked.
+  player.Tap("PlayerName");
+  const auto marked = [] {
+    return std::ranges::count_if(Scene::FindComponents<WorldBossRankItemUI>(), [](const auto& line) {
+      const Ref<Node> mark = Utility::FindNode(line->GetNode(), "LineMark");  // the own line's is another
+      return mark && mark->IsActiveSelf();
+    });
+  };
+  EXPECT_EQ(marked(), 1);
+}
+
+TEST_F(Quiz, TheWorldQuizShowsItsQuestionWithLetteredAnswers) {
+  ProtoBuf::ActivityAnswerInfoRsp reply = Series(530330001, 0, 0, 3);
+  reply.set_activeType(ProtoBuf::enActiveAnswerType::enActiveAnswerType_World);
+  server.Push(reply);
+  ASSERT_TRUE(player.Shows(WinID::WorldQuestion));
+  const auto texts = player.Texts(WinID::WorldQuestion);
+  EXPECT_EQ(std::ranges::count_if(texts, [](const std::string& text) { return text.ends_with(". The wolf"); }), 1);
+  EXPECT_FALSE(player.Shows(WinID::DailyQuestion));
+  for (const auto& cell : Scene::FindComponents<WorldAnswerUIItem>()) {
+    EXPECT_FALSE(Utility::FindNode(cell->GetNode(), "AnswerRight")->IsActiveSelf()) << "not judged yet";
+  }
+}
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+TEST_F(WorldEventsTest, OutsideTheBossesHourTheHpPanelHidesItself) {
+  server.Push(Hp(1234, 5000));  // at noon
+  EXPECT_TRUE(HpPart("BossHpBody")->IsActiveSelf()) << "shown as the broadcast comes";
+  RunSeconds(1.5f);
+  EXPECT_FALSE(HpPart("BossHpBody")->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+TEST_F(WorldEventsTest, ThePlaguesButtonsFollowOnlyTheQueuesNews) {
+  player.Open(WinID::PlagueActivity, New<PlagueWinParam>());
+  ProtoBuf::NotifyActivityState state;
+  state.set_activityId(2);
+  state.set_state(1);
+  server.Push(state);  // another kind of news, whose payload is a number too
+  EXPECT_TRUE(PlaguePart("PlagueAlone")->IsActiveSelf());
+  activities.JoinQueueNotify(ProtoBuf::Duplicate_NotifyJoinQueueRsp());
+  player.Settle();
+  EXPECT_TRUE(PlaguePart("PlagueLeave")->IsActiveSelf());
+  EXPECT_FALSE(PlaguePart("PlagueAlone")->IsActiveSelf());
+}
+
+TEST_F(WorldEventsTest, TheBossesPlaceAboutThePlayerHimselfOpensThePlainMap) {
+  ProtoBuf::ActivitySonOfKillingPosInfoRsp own;
+  own.set_charId(GameData::playerProperty()->id);
+  own.set_mapId(kTown);
+  server.Push(own);
+  ASSERT_TRUE(player.Shows(WinID::MapUI));
+  const auto view = Scene::FindComponents<OneMapUI>().First();
+  ASSERT_TRUE(view);
+  EXPECT_LT(view->ShownPoints().FindIndex([](const ResItemInfo& point) { return point.Icon == "ditu_biaos16"; }), 0);
+}
+
+}  // namespace
+}  // namespace kelm
+
+namespace kelm {
+namespace {
+
+TEST_F(WorldEventsTest, TheHuntsTemplateSlotsStayOutOfTheirTables) {
+  OpenHunt(530300001, 180108498);
+  const Ref<Node> window = player.Window<IWin>(WinID::KillingActivity)->GetNode();
+  const Ref<Node> drops = Part(window, "Drops");
+  int shown = 0;
+  for (int i = 0; i < drops->ChildCount(); ++i) shown += drops->Child(i)->IsActiveSelf() ? 1 : 0;
+  EXPECT_EQ(shown, 4);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "features/activities/events/WorldBossHp.h"
 
+#include "base/Checked.h"
 #include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/lookups/OpeningTimes.h"
@@ -72,7 +73,7 @@ void WorldBossHp::SetData(bool normalShow) {
   } else {
     Log::Error("ActivityChaosDragonDropHpBocrast monsterid = 0");
   }
-  hpObj->SetText(Format("{0}%", static_cast<int>(ratio * 100)));
+  hpObj->SetText(Format("{0}%", TruncateToInt(ratio * 100)));
   hpBarObj->SetValue(ratio);
 }
 

@@ -1,5 +1,6 @@
 #include "features/activities/quiz/windows/QuestionUIMgr.h"
 
+#include "base/Checked.h"
 #include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/lookups/OpeningTimes.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/activities/quiz/DailyQuestionMgr.h"
 #include "features/activities/quiz/WorldQuestionMgr.h"
 #include "features/bag/BagItem.h"
@@ -149,7 +151,7 @@ void QuestionUIMgr::TimeTicker(bool start) {
   opent = ServerClock::CurDateTime();
   closet = opent;
   if (!ConfigMgrEx::isInTime(ConfigMgr::GetActivityDailyCfg(Quiz().Kind().activityRow), opent, closet)) return;
-  if (static_cast<int64_t>((closet - ServerClock::CurDateTime()).TotalSeconds()) < 0) return;
+  if (TruncateTo<int64_t>((closet - ServerClock::CurDateTime()).TotalSeconds()) < 0) return;
   m_TweenDisplayUnit = timer.CreateTimer({this, &QuestionUIMgr::ShowTime}, 1, 1);
   ShowTime();
 }
@@ -158,7 +160,7 @@ void QuestionUIMgr::ShowTime() {
   const TimeSpan left = closet - ServerClock::CurDateTime();
   m_leftTime_UIlabel->SetText(TwoDigits(left.Hours()) + ":" + TwoDigits(left.Minutes()) + ":" +
                               TwoDigits(left.Seconds()));
-  if (static_cast<int64_t>(left.TotalSeconds()) > 0) return;
+  if (TruncateTo<int64_t>(left.TotalSeconds()) > 0) return;
   TimeTicker(false);
   OnClostBtn();
   if (CanGetAddedReward()) OnGetAddedReward();
@@ -228,6 +230,7 @@ void WorldQuestionUIMgr::ShowAddedRewardItem() {
   const auto item = RewardItem(kRewardConstant);
   if (!item) return;
   UIUtility::SetItemIcon(m_addedReward->iconObj, item->icon);
+  m_addedReward->iconObj->SetActive(true);
   if (m_addedReward->qualityObj) {
     UIUtility::SetSprite(m_addedReward->qualityObj, UIUtility::GetQuilityBorder(item->itemQuality));
   }
