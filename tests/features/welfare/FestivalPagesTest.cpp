@@ -12,6 +12,7 @@
 #include "features/welfare/festival/UIFestival.h"
 #include "protocol/Attributes.h"
 #include "protocol/Festivals.h"
+#include "sandbox/server/GmVerbs.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
@@ -188,6 +189,7 @@ TEST_F(FestivalPages, AnExchangeReadsIngredientPlusIngredientEqualsPrizeAndAsksF
               testing::ElementsAre(true, true, true, false, false));
   EXPECT_FALSE(Clickable("recipe700130002/Swap")) << "the server closed it";
   EXPECT_TRUE(Clickable("recipe700130001/Swap"));
+  EXPECT_EQ(Text("recipe700130001/Swap"), "Exchange") << "the button keeps its own text";
 
   // Declining the confirmation sends nothing.
   player.Tap("recipe700130001/Swap");
@@ -334,6 +336,7 @@ TEST_F(FestivalPages, TheTopUpRateCountsDownToTheNearerOfItsDayAndTheFestivalsEn
   RunSeconds(3);
   EXPECT_EQ(Text("Left/Countdown"), "The offer has ended");
   EXPECT_FALSE(Clickable("TopUp"));
+  EXPECT_EQ(Text("TopUp"), "Top up");
 
   // Earned: the present waits to be claimed; once claimed, the claim greys.
   rate.set_open_time(Now() - 60);
@@ -345,6 +348,13 @@ TEST_F(FestivalPages, TheTopUpRateCountsDownToTheNearerOfItsDayAndTheFestivalsEn
   rate.set_finish(true);
   Show(kRecharge);
   EXPECT_EQ(Text("ClaimPresent"), "Claimed");
+  // A state that is not opened (a new festival's) shows the claim as a claim again.
+  const ProtoBuf::FestivalRechargeProto opened = rate;
+  rate.set_open_time(0);
+  Show(kRecharge);
+  EXPECT_EQ(Text("ClaimPresent"), "Claim");
+  EXPECT_FALSE(Clickable("ClaimPresent"));
+  rate = opened;
 
   // With every draw used the draw button takes no press, though it shows.
   rate.set_diamond(0);
@@ -407,7 +417,23 @@ TEST_F(FestivalPages, TheDiscountSaleShowsItsHoursItsPriceAndItsWindowAndWearsAC
   Show(kSell);
   player.Tap("Opened/Redraw");
   EXPECT_EQ(player.Alert(), "Draw the discount again for 20 diamonds?");
+  server.ForgetRequests();
   player.Tap("Cancel");
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::FestivalDiscountReq>(), 0);
+  player.Tap("Opened/Redraw");
+  player.Tap("OK");
+  EXPECT_EQ(server.Expect<ProtoBuf::FestivalDiscountReq>().item_id(), 700110010u);
+  Show(kSell);
+
+  // The buy names the sale's row, whatever another page left in the shared request.
+  festivals.FestivalOperateId = 4242;
+  server.ForgetRequests();
+  player.Tap("Opened/Buy");
+  const auto buy = server.Expect<ProtoBuf::FestivalRewardReq>();
+  EXPECT_EQ(buy.operate_id(), 700180002u);
+  EXPECT_EQ(buy.item_id(), 700110010u);
+  Show(kSell);
 
   // Opened fifty hours ago: over. Bought: the bought look.
   sale.set_open_time(Now() - 50 * 3600);
@@ -418,6 +444,22 @@ TEST_F(FestivalPages, TheDiscountSaleShowsItsHoursItsPriceAndItsWindowAndWearsAC
   Show(kSell);
   EXPECT_EQ(Text("Opened/Buy"), "Bought");
   EXPECT_FALSE(Clickable("Opened/Buy"));
+  EXPECT_FALSE(player.Find("Opened/Over")) << "bought, not over";
+  EXPECT_EQ(Text("Opened/Countdown"), "Bought");
+
+  // A sale with no time limit has no hours and no countdown: only buy, then bought.
+  sale.set_operate_id(700180003);
+  sale.set_finish(false);
+  Show(kSell);
+  EXPECT_FALSE(player.Find("Opened/Hours"));
+  EXPECT_FALSE(player.Find("Opened/Countdown"));
+  EXPECT_EQ(Text("Opened/Buy"), "Buy");
+  EXPECT_TRUE(Clickable("Opened/Buy"));
+  sale.set_finish(true);
+  Show(kSell);
+  EXPECT_EQ(Text("Opened/Buy"), "Bought");
+  EXPECT_FALSE(Clickable("Opened/Buy"));
+  sale.set_operate_id(700180002);
 
   // Leaving the page gives the model back.
   Show(kLogin);
@@ -439,6 +481,32 @@ TEST_F(FestivalPages, TheLanternBargainEndsWithTheFestival) {
   sale.set_open_time(Now() - 30 * 3600);
   Show(kSell);
   EXPECT_TRUE(player.Find("Opened/Over"));
+}
+
+// The developer's verb starts or ends a festival at once, whatever its times, and the server keeps to it.
+TEST_F(FestivalPages, TheDevelopersVerbStartsAndEndsAFestivalAtOnce) {
+  const auto gm = [&](const List<std::string>& args) {
+    const uint32_t code = GmVerbs::Run(server, *server.Peer(), "festival", args);
+    server.Settle();
+    player.Settle();
+    return code;
+  };
+  EXPECT_NE(gm({"700100001"}), 0u) << "no status";
+  EXPECT_NE(gm({"700100001", "4"}), 0u);
+  EXPECT_NE(gm({"lantern", "2"}), 0u);
+  EXPECT_TRUE(festivals.FestivalDict.Contains(kLantern));
+  ASSERT_EQ(gm({"700100001", "2"}), 0u);
+  EXPECT_FALSE(festivals.FestivalDict.Contains(kLantern));
+  RunSeconds(2);
+  EXPECT_FALSE(festivals.FestivalDict.Contains(kLantern)) << "the clock does not bring it back";
+  // The Harvest Moon is only announced at noon; started by hand, its state comes and its window opens.
+  ASSERT_EQ(gm({"700100002", "1"}), 0u);
+  ASSERT_TRUE(festivals.FestivalDict.Contains(kHarvest));
+  player.Tap(*festivals.FestivalDict.Find(kHarvest));
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Festival));
+  EXPECT_EQ(festivals.CurFestivalInfo->festival().festival_id(), static_cast<uint32_t>(kHarvest));
 }
 
 }  // namespace
