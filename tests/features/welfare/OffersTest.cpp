@@ -14,9 +14,11 @@
 #include "features/welfare/notices/UIPoster.h"
 #include "features/welfare/offers/UIFirstRecharge.h"
 #include "features/welfare/offers/UITodayLimit.h"
+#include "login/payment/ChargeMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Trade.h"
 #include "protocol/Welfare.h"
+#include "sandbox/server/GmVerbs.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
@@ -54,6 +56,14 @@ SWEEP_WINDOW(Poster) {
 
 SWEEP_WINDOW(AdvanceNotice) {
   LoginSysNotify::Inst().AddNotice();
+  return nullptr;
+}
+
+SWEEP_WINDOW(LegendEquip) {
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 10);
+  ProtoBuf::WelfareItemInfo package;
+  package.set_item_id(690201001);
+  WelfareData::Instance().CurLegendItemInfo = New<ProtoBuf::WelfareItemInfo>(package);
   return nullptr;
 }
 
@@ -287,6 +297,39 @@ TEST_F(Offers, TheLegendWindowShowsItsPackageTakenAndTheTickOfAnEarlierDay) {
   EXPECT_THAT(player.Texts(WinID::LegendEquip), Not(Contains("Claim")));
   EXPECT_FALSE(player.CanTap("UILegendEquip/Get"));
   player.Shot("legend-taken");
+}
+
+// The store tells the growth funds' page of a fund paid for: it shows as bought and pays out at each level reached.
+TEST_F(Offers, AGrowthFundPaidForShowsAsBoughtAndPaysItsLevelsOnce) {
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "level", {"10"}), 0u);
+  server.Settle();
+  player.Settle();
+  player.Close(WinID::LegendEquip);
+  const auto bought = [&] {
+    return welfare.GrowthFundData && welfare.GrowthFundData->act_info().item_info()[0].item_info().is_finish();
+  };
+  welfare.GrowthFundInfoReq();
+  server.Settle();
+  EXPECT_FALSE(bought());
+  ChargeMgr::Inst().ReqCharge(690301004);
+  server.Settle();
+  EXPECT_TRUE(bought());
+
+  const uint64_t before = GameData::playerProperty()->GetAttr(PlayerAttr::P_DIAMOND_BIND);
+  server.ForgetRequests();
+  welfare.GetOperateWelfareGiftReq(static_cast<uint32_t>(welfare.GrowthFundId), 690209001);
+  server.Settle();
+  EXPECT_EQ(GameData::playerProperty()->GetAttr(PlayerAttr::P_DIAMOND_BIND), before + 100);
+  const auto& payouts = welfare.GrowthFundData->act_info().item_info()[0].level_item();
+  EXPECT_TRUE(payouts[0].is_receive_reward()) << "the page came anew";
+  EXPECT_FALSE(payouts[1].level_finish());
+  welfare.GetOperateWelfareGiftReq(static_cast<uint32_t>(welfare.GrowthFundId), 690209001);
+  server.Settle();
+  EXPECT_EQ(GameData::playerProperty()->GetAttr(PlayerAttr::P_DIAMOND_BIND), before + 100) << "level 20 not reached";
+  EXPECT_THAT(player.Alert(), testing::Not(testing::IsEmpty()));
+  welfare.GetOperateWelfareGiftReq(static_cast<uint32_t>(welfare.GrowthFundId), 690209002);
+  server.Settle();
+  EXPECT_EQ(GameData::playerProperty()->GetAttr(PlayerAttr::P_DIAMOND_BIND), before + 100) << "not bought";
 }
 
 }  // namespace
