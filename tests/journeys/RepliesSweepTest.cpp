@@ -438,8 +438,6 @@ class RepliesSweep : public LoggingIn {
       if (IsOfferReply(commands[i])) {
         for (const WinID window : {WinID::FirstRecharge, WinID::LegendEquip, WinID::TodayLimit}) {
           ShowWindow(window);
-          // Today's offer keeps itself hidden when it opens; shown, it binds its answers.
-          if (const auto offer = UIMgr::Inst().GetWin<UITodayLimit>(WinID::TodayLimit)) offer->SetActive(true);
           Feed(commands[i]);
         }
       }
@@ -744,6 +742,8 @@ class RepliesSweep : public LoggingIn {
       NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::effectTalk, false);
     }
     player.Open(id, param ? param : ParamOf(id));
+    // Today's offer keeps itself hidden when it opens; shown by hand, it binds its answers.
+    if (id == WinID::TodayLimit) UIMgr::Inst().GetWin<UITodayLimit>(id)->SetActive(true);
     EXPECT_TRUE(UIMgr::Inst().GetWinShow(id)) << "window " << static_cast<int>(id) << " does not open";
     server.ForgetRequests();
   }

@@ -141,6 +141,7 @@ JOURNEY(WelfareOffers, WelfareLoginPostersNewsAndTodaysOffer) {
   player.Tap("notice1");
   EXPECT_THAT(player.Texts(WinID::AdvanceNotice), Contains("2024/5/1/0-2024/5/16/0"));
   EXPECT_TRUE(ShownNode("notice3"));
+  RunSeconds(1);  // the picture comes
   player.Shot("journey/offers-6-news");
   player.Tap("UIAdvanceNotice/Close");
   player.Settle();

@@ -559,6 +559,8 @@ AFTER(PlayerGetOperateWelfareGiftReq) {
       return AnswerPlayerGetAccumulationCostInfoReq(server, client, {});
     case kWorldMaster:
       return AnswerPlayerGetWorldMasterInfoReq(server, client, {});
+    case kGrowthFund:
+      return client.Send(GrowthFunds(server));
     default:
       return;
   }

@@ -65,7 +65,14 @@ void UILegendEquip::InitView() {
   BGet->clicked -= {this, &UILegendEquip::BuyEvent};
   BGet->clicked -= {this, &UILegendEquip::GetEvent};
   const auto& current = welfare.CurLegendItemInfo;
-  const bool paidFor = current && current->is_finish();
+  // Without a package on sale there is nothing to buy.
+  if (!current || !row) {
+    LBuy->GetNode()->SetActive(false);
+    LGet->GetNode()->SetActive(false);
+    LGot->GetNode()->SetActive(false);
+    return;
+  }
+  const bool paidFor = current->is_finish();
   if (paidFor && current->is_receive_reward()) {
     LBuy->GetNode()->SetActive(false);
     LGet->GetNode()->SetActive(false);

@@ -1,0 +1,336 @@
+// The login greeting and the single offers' windows: which posters a day brings and in what order, the news of events
+// about to begin, when the greeting runs, the first top-up's two steps, and the legend sale's window. The tests'
+// clock starts on Wednesday 2024-05-15 at noon.
+#include <gmock/gmock.h>
+
+#include "config/tables/Posters.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Clock.h"
+#include "engine/scene/Node.h"
+#include "engine/toolkit/controls/Button.h"
+#include "features/guides/NewGuideManager.h"
+#include "features/welfare/LoginSysNotify.h"
+#include "features/welfare/WelfareData.h"
+#include "features/welfare/notices/UIPoster.h"
+#include "features/welfare/offers/UIFirstRecharge.h"
+#include "features/welfare/offers/UITodayLimit.h"
+#include "login/payment/ChargeMgr.h"
+#include "protocol/Attributes.h"
+#include "protocol/Trade.h"
+#include "protocol/Welfare.h"
+#include "sandbox/server/GmVerbs.h"
+#include "tests/support/Errors.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/WindowSweep.h"
+#include "ui/framework/UIMgr.h"
+#include "world/actors/GameData.h"
+
+namespace kelm {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::Not;
+
+constexpr int kWelcome = 700200001;
+constexpr int kLantern = 700200002;
+constexpr int kWeekend = 700200003;
+constexpr int kLanternNews = 700210002;
+constexpr int kHarvestNews = 700210003;
+
+ProtoBuf::WelfareItemInfo Gift(uint32_t id, bool finish, bool received) {
+  ProtoBuf::WelfareItemInfo item;
+  item.set_item_id(id);
+  item.set_is_finish(finish);
+  item.set_is_receive_reward(received);
+  return item;
+}
+
+}  // namespace
+
+SWEEP_WINDOW(Poster) {
+  UIPoster::CurrentId = kLantern;
+  return nullptr;
+}
+
+SWEEP_WINDOW(AdvanceNotice) {
+  LoginSysNotify::Inst().AddNotice();
+  return nullptr;
+}
+
+SWEEP_WINDOW(LegendEquip) {
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 10);
+  ProtoBuf::WelfareItemInfo package;
+  package.set_item_id(690201001);
+  WelfareData::Instance().CurLegendItemInfo = New<ProtoBuf::WelfareItemInfo>(package);
+  return nullptr;
+}
+
+// Today's offer keeps itself hidden when it opens; the sweep shows it by hand, as a caller would. Opened again, the
+// window manager says that it stays hidden, as it does.
+SWEEP_WINDOW(TodayLimit) {
+  const bool again = static_cast<bool>(UIMgr::Inst().GetWin<UITodayLimit>(WinID::TodayLimit));
+  UIMgr::Inst().Open(WinID::TodayLimit);
+  if (again) EXPECT_TRUE(Logged("the object is inactive"));
+  const Ref<UITodayLimit> offer = player.Window<UITodayLimit>(WinID::TodayLimit);
+  offer->SetActive(true);
+  offer->InitView();
+  server.Settle();
+  return nullptr;
+}
+
+namespace {
+
+class Offers : public InWorld {
+ protected:
+  Offers() { server.ForgetRequests(); }
+
+  // The stack from its top: the order in which the greeting opens it.
+  std::vector<int> Stack() {
+    std::vector<int> codes;
+    for (auto copy = greeting.mSysStack; !copy.empty(); copy.pop()) codes.push_back(copy.top());
+    return codes;
+  }
+
+  void Clear() {
+    while (!greeting.mSysStack.empty()) greeting.mSysStack.pop();
+  }
+
+  void At(const DateTime& when) {
+    Clock::Simulate(when);
+    RunSeconds(1);
+  }
+
+  bool ShownNode(std::string_view path) {
+    const Ref<Node> node = player.Find(path);
+    return node && node->IsActiveInHierarchy();
+  }
+
+  // The first top-up's chain: three gifts, so many of them taken, the next one earned or not.
+  ProtoBuf::PlayerGetFirstRechargeGiftInfoRep Chain(int taken, bool nextEarned, uint32_t toppedUp) {
+    ProtoBuf::PlayerGetFirstRechargeGiftInfoRep reply;
+    reply.mutable_act_info().mutable_act_info().set_act_id(690101014);
+    reply.mutable_act_info().set_accumulation_recharge(toppedUp);
+    const uint32_t ids[] = {690215001, 690215002, 690215003};
+    for (int i = 0; i < 3; ++i) {
+      reply.mutable_act_info().item_info().Add(Gift(ids[i], i < taken || (i == taken && nextEarned), i < taken));
+    }
+    return reply;
+  }
+
+  LoginSysNotify& greeting = LoginSysNotify::Inst();
+  WelfareData& welfare = WelfareData::Instance();
+};
+
+TEST_F(Offers, TheDaysPostersComeByWeekdayPeriodAndLevelTheLargestPriorityFirstAndOnceADay) {
+  const std::string key = "Poster_" + std::to_string(GameData::playerProperty()->id);
+  const auto poster = [](int id) { return LoginSysNotify::kPosterBase + id; };
+  const struct {
+    DateTime day;
+    std::vector<int> opened;
+  } days[] = {
+      {DateTime(2024, 5, 15, 12), {poster(kLantern), poster(kWelcome)}},  // Wednesday, in the Lantern's days
+      {DateTime(2024, 5, 18, 12), {poster(kWeekend), poster(kWelcome)}},  // Saturday, after them
+      {DateTime(2024, 5, 19, 12), {poster(kWeekend), poster(kWelcome)}},  // Sunday counts as 7
+      {DateTime(2024, 5, 20, 12), {poster(kWelcome)}},                    // Monday
+  };
+  for (const auto& [day, opened] : days) {
+    SCOPED_TRACE(day.ToString());
+    Clear();
+    Preferences::Delete(key);
+    At(day);
+    greeting.AddPoster();
+    EXPECT_THAT(Stack(), ElementsAreArray(opened));
+    EXPECT_EQ(Preferences::GetInt(key, -1), day.DayOfYear());
+    greeting.AddPoster();
+    EXPECT_EQ(Stack().size(), opened.size()) << "once a day";
+  }
+
+  // A day on which no poster suits the hero stores nothing, so a later try that day finds them.
+  Clear();
+  Preferences::Delete(key);
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 0);
+  greeting.AddPoster();
+  EXPECT_TRUE(Stack().empty());
+  EXPECT_FALSE(Preferences::Has(key));
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 1);
+  greeting.AddPoster();
+  EXPECT_THAT(Stack(), ElementsAre(poster(kWelcome)));
+}
+
+TEST_F(Offers, AFestivalsNewsShowsFromADayBeforeItBeginsToItsEnd) {
+  const auto news = [&] {
+    List<int> ids;
+    for (const auto& row : greeting.m_noticeDatas) ids.Add(row->id);
+    return ids;
+  };
+  // The Harvest Moon begins on the 15th at 13:00; the Lantern Festival ends on the 16th at midnight.
+  const struct {
+    DateTime when;
+    bool harvest;
+    bool lantern;
+  } times[] = {
+      {DateTime(2024, 5, 14, 12, 59), false, true},
+      {DateTime(2024, 5, 14, 13, 0, 30), true, true},
+      {DateTime(2024, 5, 15, 23, 59), true, true},
+      {DateTime(2024, 5, 16, 0, 1), true, false},
+  };
+  for (const auto& [when, harvest, lantern] : times) {
+    SCOPED_TRACE(when.ToString());
+    Clear();
+    At(when);
+    greeting.AddNotice();
+    EXPECT_EQ(news().Contains(kHarvestNews), harvest);
+    EXPECT_EQ(news().Contains(kLanternNews), lantern);
+    EXPECT_THAT(Stack(), ElementsAre(LoginSysNotify::kAdvanceNotice)) << "the welcome's news always shows";
+  }
+  EXPECT_EQ(LoginSysNotify::ParseToDefault("2019/3/5/10"), "2019-03-05 10:00");
+  EXPECT_EQ(LoginSysNotify::ParseTime("2019/03/05/08"), "2019/03/05 08:00");
+}
+
+TEST_F(Offers, TheGreetingWaitsForAFreeMainScreenAndTheGoalsWaitForTheSignInPage) {
+  // Not ready, or the main screen covered: nothing opens, and the entries wait.
+  greeting.mSysStack.push(LoginSysNotify::kSevenDays);
+  greeting.IsReady = false;
+  greeting.Notify();
+  RunSeconds(3);
+  EXPECT_FALSE(player.Shows(WinID::SevenDays));
+  greeting.IsReady = true;
+  NewGuideManager::Instance().IsRun = true;
+  greeting.Notify();
+  RunSeconds(3);
+  EXPECT_FALSE(player.Shows(WinID::SevenDays));
+  EXPECT_EQ(Stack().size(), 1u);
+  NewGuideManager::Instance().IsRun = false;
+
+  // The goals alone open at once, with no welfare window.
+  server.Mute(ClientToServerCmd::CLIENT_TO_LOGIC_GET_OPERATE_ACT_IDS);
+  welfare.OpenWelfareAction = nullptr;
+  greeting.ImmediateNotify();
+  EXPECT_TRUE(player.Shows(WinID::SevenDays));
+  player.Close(WinID::SevenDays);
+
+  // Under a sign-in page they wait until the welfare window has put up its pages; here the server does not answer
+  // for the welfare window, so only a page opener put up by hand lets them through.
+  greeting.mSysStack.push(LoginSysNotify::kSevenDays);
+  greeting.mSysStack.push(LoginSysNotify::kDailySignIn);
+  greeting.ImmediateNotify();
+  RunSeconds(1);
+  EXPECT_FALSE(player.Shows(WinID::SevenDays));
+  EXPECT_TRUE(greeting.mSysStack.empty());
+  const auto page = New<Object>();
+  welfare.OpenWelfareAction = {page.Get(), [](int) {}};
+  RunSeconds(0.1f);
+  EXPECT_TRUE(player.Shows(WinID::SevenDays));
+  welfare.OpenWelfareAction = nullptr;
+}
+
+TEST_F(Offers, TheFirstTopUpShowsEachGiftOnItsStepAndTheWholeChainTaken) {
+  server.Mute<ProtoBuf::PlayerGetFirstRechargeGiftInfoReq>();
+  server.Mute<ProtoBuf::PlayerGetOperateWelfareGiftReq>();
+  welfare.FirstRechargeNotify = true;
+  player.Open(WinID::FirstRecharge);
+  EXPECT_FALSE(welfare.FirstRechargeNotify) << "the opening puts the glint out before the answer";
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetFirstRechargeGiftInfoReq>(), 1);
+  EXPECT_FALSE(ShownNode("UIFirstRecharge/Step1"));
+
+  // The first gift earned: step one takes it, with one handler after two openings.
+  server.Push(Chain(0, true, 600));
+  player.Close(WinID::FirstRecharge).Open(WinID::FirstRecharge);
+  server.Push(Chain(0, true, 600));
+  player.Settle();
+  ASSERT_TRUE(ShownNode("UIFirstRecharge/Step1"));
+  player.Tap("UIFirstRecharge/Step1/Get");
+  const auto claim = server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>();
+  EXPECT_EQ(claim.huodong_id(), 690101014u);
+  EXPECT_EQ(claim.item_id(), 690215001u);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetOperateWelfareGiftReq>(), 0);
+
+  // A later gift on step two; topped up beyond it, nothing is missing.
+  server.Push(Chain(1, false, 5000));
+  player.Settle();
+  EXPECT_FALSE(ShownNode("UIFirstRecharge/Step1"));
+  ASSERT_TRUE(ShownNode("UIFirstRecharge/Step2"));
+  EXPECT_THAT(player.Texts(WinID::FirstRecharge), Contains("0.00 more to go"));
+  server.Push(Chain(1, false, 1000));
+  EXPECT_THAT(player.Texts(WinID::FirstRecharge), Contains("20.00 more to go"));
+
+  // The badge's own answer changes nothing in the window.
+  welfare.FirstRechargeReq(true);
+  server.Push(Chain(2, true, 7000));
+  player.Settle();
+  EXPECT_THAT(player.Texts(WinID::FirstRecharge), Contains("20.00 more to go"));
+
+  // The whole chain taken: step two says so, and its button takes no press.
+  welfare.FirstRechargeReq(false);
+  server.Push(Chain(3, false, 7000));
+  player.Settle();
+  EXPECT_EQ(welfare.FRIndex, -1);
+  EXPECT_TRUE(ShownNode("UIFirstRecharge/Step2/Get/Taken"));
+  EXPECT_FALSE(ShownNode("UIFirstRecharge/Step2/Missing"));
+  EXPECT_THAT(player.Texts(WinID::FirstRecharge), Not(Contains("Top up now")));
+  EXPECT_FALSE(player.Find("UIFirstRecharge/Step2/Get")->GetComponent<Button>()->IsClickable());
+  player.Window<UIFirstRecharge>(WinID::FirstRecharge)->OpenFirstRecharge();
+  EXPECT_FALSE(player.Shows(WinID::FirstRecharge)) << "with nothing to show the window goes";
+}
+
+TEST_F(Offers, TheLegendWindowShowsItsPackageTakenAndTheTickOfAnEarlierDay) {
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 10);
+  welfare.CurLegendItemInfo = New<ProtoBuf::WelfareItemInfo>(Gift(690201001, false, false));
+  Preferences::SetInt(welfare.GetLegendTipKey(), 3);  // a tick of an earlier day still shows
+  player.Open(WinID::LegendEquip).Close(WinID::LegendEquip).Open(WinID::LegendEquip);
+  EXPECT_TRUE(ShownNode("UILegendEquip/RemindLater/Ticked"));
+  EXPECT_TRUE(ShownNode("UILegendEquip/Rewards"));
+  player.Tap("UILegendEquip/Get");
+  server.Settle();
+  EXPECT_EQ(server.Expect<ProtoBuf::GamePayOrderReq>().productId(), "kelm.legend.low");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::GamePayOrderReq>(), 0) << "one handler after two openings";
+  player.Tap("UILegendEquip/RemindLater");
+  EXPECT_EQ(welfare.GetLegendTip(), -1);
+  EXPECT_FALSE(ShownNode("UILegendEquip/RemindLater/Ticked"));
+
+  // Taken, the window keeps its taken caption on a grey button that takes no press.
+  welfare.CurLegendItemInfo = New<ProtoBuf::WelfareItemInfo>(Gift(690201001, true, true));
+  player.Close(WinID::LegendEquip).Open(WinID::LegendEquip);
+  EXPECT_THAT(player.Texts(WinID::LegendEquip), Contains("Claimed"));
+  EXPECT_THAT(player.Texts(WinID::LegendEquip), Not(Contains("Claim")));
+  EXPECT_FALSE(player.CanTap("UILegendEquip/Get"));
+  player.Shot("legend-taken");
+}
+
+// The store tells the growth funds' page of a fund paid for: it shows as bought and pays out at each level reached.
+TEST_F(Offers, AGrowthFundPaidForShowsAsBoughtAndPaysItsLevelsOnce) {
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "level", {"10"}), 0u);
+  server.Settle();
+  player.Settle();
+  player.Close(WinID::LegendEquip);
+  const auto bought = [&] {
+    return welfare.GrowthFundData && welfare.GrowthFundData->act_info().item_info()[0].item_info().is_finish();
+  };
+  welfare.GrowthFundInfoReq();
+  server.Settle();
+  EXPECT_FALSE(bought());
+  ChargeMgr::Inst().ReqCharge(690301004);
+  server.Settle();
+  EXPECT_TRUE(bought());
+
+  const uint64_t before = GameData::playerProperty()->GetAttr(PlayerAttr::P_DIAMOND_BIND);
+  server.ForgetRequests();
+  welfare.GetOperateWelfareGiftReq(static_cast<uint32_t>(welfare.GrowthFundId), 690209001);
+  server.Settle();
+  EXPECT_EQ(GameData::playerProperty()->GetAttr(PlayerAttr::P_DIAMOND_BIND), before + 100);
+  const auto& payouts = welfare.GrowthFundData->act_info().item_info()[0].level_item();
+  EXPECT_TRUE(payouts[0].is_receive_reward()) << "the page came anew";
+  EXPECT_FALSE(payouts[1].level_finish());
+  welfare.GetOperateWelfareGiftReq(static_cast<uint32_t>(welfare.GrowthFundId), 690209001);
+  server.Settle();
+  EXPECT_EQ(GameData::playerProperty()->GetAttr(PlayerAttr::P_DIAMOND_BIND), before + 100) << "level 20 not reached";
+  EXPECT_THAT(player.Alert(), testing::Not(testing::IsEmpty()));
+  welfare.GetOperateWelfareGiftReq(static_cast<uint32_t>(welfare.GrowthFundId), 690209002);
+  server.Settle();
+  EXPECT_EQ(GameData::playerProperty()->GetAttr(PlayerAttr::P_DIAMOND_BIND), before + 100) << "not bought";
+}
+
+}  // namespace
+}  // namespace kelm
