@@ -6,6 +6,7 @@
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Avocation.h"
+#include "core/events/GameEvent.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
@@ -28,6 +29,7 @@
 #include "tests/features/lifeskills/LifeSkillWindowFixture.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/parts/NumInputPanel.h"
+#include "ui/widgets/lists/TreeItemContainer2.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -317,6 +319,130 @@ TEST_F(LifeSkillWindows, OpeningWithAndWithoutAParameter) {
   window->ForingLifeSkill();
   EXPECT_EQ(window->foringUI->Prof(), 0);
   EXPECT_EQ(window->foringUI->Recipes().First()->creatList, 1) << "all recipes, by level first";
+}
+
+// The make window's tree marks only its locked steps, and its Change button opens the four profession groups.
+TEST_F(LifeSkillWindows, TheMakeWindowsTreeLocksItsHigherStepsAndChangesGroup) {
+  MakeWindow(1, 1);
+  const auto tree = player.Window<LifeSkillMakeUI>(WinID::LifeSkillMake)->box->left;
+  const auto lockShown = [&](int row) {
+    return tree->container->getBaseItem(row)->GetNode()->FindChild("Step/Lock")->IsActiveSelf();
+  };
+  EXPECT_FALSE(lockShown(0)) << "the skill's own level";
+  EXPECT_TRUE(lockShown(tree->container->m_ItemDatas.Count() - 1)) << "the sixth step";
+  player.Tap("Change");
+  ASSERT_TRUE(tree->buttonControl->GetNode()->IsActiveSelf());
+  EXPECT_EQ(tree->buttonControl->container->m_ItemDatas.Count(), 4);
+  player.Tap("Assassins");
+  EXPECT_FALSE(tree->buttonControl->GetNode()->IsActiveSelf());
+  EXPECT_EQ(tree->SelVocation(), 3);
+  EXPECT_EQ(tree->titleName->GetText(), "Assassins");
+  // Opened again, only the group taken is marked.
+  player.Tap("Change");
+  EXPECT_FALSE(tree->buttonControl->container->getBaseItem(0)->GetNode()->FindChild("Chosen")->IsActiveSelf());
+}
+
+// On the make page the reel picker opens with a bound and an unbound entry for each reel, held or not, and the entry
+// taken becomes the reel of the make.
+TEST_F(LifeSkillWindows, TheMakePagesReelPickerOffersEachReelBoundAndUnbound) {
+  const Ref<LifeSkillMakeDetailsUI> details = OpenOn(LifeSkilType::Make, 4, 1, 180160018)->makeskillUI->detailsUI;
+  details->BindData(kHelm, 0);
+  EXPECT_EQ(details->SelItemID(), kHelmReel) << "the first reel, though none is held";
+  details->ShowReel();
+  ASSERT_TRUE(details->reelObj->IsActiveSelf());
+  EXPECT_EQ(details->container->m_ItemDatas.Count(), 4);
+  details->AddReelSelRes(3, {});
+  EXPECT_FALSE(details->reelObj->IsActiveSelf());
+  EXPECT_EQ(details->SelItemID(), kFineHelmReel);
+}
+
+// A level reached replays the level-up effect once and clears the flag; a level bought plays none.
+TEST_F(LifeSkillWindows, ALevelReachedPlaysTheEffectOnce) {
+  const Ref<LifeSkillCollectUI> collect = OpenOn(LifeSkilType::Collect, kHerbalism, 1)->collectUI;
+  const auto fire = [](LifeSkillMgr::LifeSkillRetnType type) {
+    const auto retn = New<LifeSkillMgr::LifeSkillRetnObj>();
+    retn->m_Type = type;
+    GameEvent::Inst().DispatchEvent(enumGameEvent::CollectSkillUpgrade, retn);
+  };
+  skills.isUpgrade = true;
+  fire(LifeSkillMgr::LifeSkillRetnType::Upgrade);
+  EXPECT_TRUE(skills.isUpgrade);
+  EXPECT_EQ(collect->myEffect->ChildCount(), 0);
+  fire(LifeSkillMgr::LifeSkillRetnType::Notify);
+  EXPECT_FALSE(skills.isUpgrade);
+  EXPECT_TRUE(collect->myEffect->IsActiveSelf());
+  EXPECT_EQ(collect->myEffect->ChildCount(), 1);
+}
+
+// A recipe whose reel the bag lacks takes its first reel all the same, shows it short, and blocks the forge with the
+// missing-material message, though every material is held.
+TEST_F(LifeSkillWindows, AReelNotHeldBlocksTheForge) {
+  Give(180160002, 2);
+  Give(180160013, 1);
+  const Ref<LifeSkillForingUI> forge = Forge(kHelm, kHelmReel);
+  Settle();
+  forge->BindData(kHelm, 0);
+  EXPECT_EQ(forge->SelReelID(), kHelmReel);
+  EXPECT_EQ(forge->MsgType(), MakeSkillMsgType::MaterialMake);
+  forge->ConfirmMake();
+  EXPECT_EQ(player.Alert(), "A material is missing for this.");
+  EXPECT_EQ(server.Unexpected<Deputy_MakeOperateReq>(), 0);
+}
+
+// In the make window a profession's recipe hides the count and makes one; a recipe for everyone makes the count.
+TEST_F(LifeSkillWindows, TheMakeWindowMakesOneOfAProfessionsRecipe) {
+  const Ref<MakeItemDetailUi> details = MakeWindow(1, 1);
+  details->BindData(kHelm);
+  EXPECT_FALSE(details->countObj->IsActiveSelf());
+  EXPECT_TRUE(details->addObj->IsActiveSelf());
+  details->countInput->SetText("5");
+  details->ConfirmMake();
+  EXPECT_EQ(server.Expect<Deputy_MakeOperateReq>().make_num(), 1);
+  details->BindData(kBread);
+  EXPECT_TRUE(details->countObj->IsActiveSelf());
+  details->countInput->SetText("5");
+  details->ConfirmMake();
+  EXPECT_EQ(server.Expect<Deputy_MakeOperateReq>().make_num(), 5);
+}
+
+// Back from an item's details shows the list again.
+TEST_F(LifeSkillWindows, BackFromTheDetailsShowsTheList) {
+  const Ref<LifeSkillCollectUI> collect = OpenOn(LifeSkilType::Collect, kHerbalism, 1)->collectUI;
+  TapCell(collect->container, 0);
+  ASSERT_TRUE(collect->itemDetails->IsActiveSelf());
+  EXPECT_FALSE(collect->container->GetNode()->IsActiveSelf());
+  player.Tap("Back");
+  EXPECT_TRUE(collect->container->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(collect->itemDetails->IsActiveSelf());
+}
+
+// A level reached rebuilds the make window's tree on the recipe the player had chosen.
+TEST_F(LifeSkillWindows, TheMakeWindowKeepsItsChoiceAcrossALevelReached) {
+  const Ref<MakeItemDetailUi> details = MakeWindow(1, 1);
+  const auto tree = player.Window<LifeSkillMakeUI>(WinID::LifeSkillMake)->box->left;
+  ASSERT_GE(tree->container->m_ItemDatas.Count(), 3);
+  player.Tap(tree->container->getBaseItem(2)->GetNode());
+  ASSERT_EQ(details->ComposeConfigID(), kHelm);
+  const auto retn = New<LifeSkillMgr::LifeSkillRetnObj>();
+  retn->m_Type = LifeSkillMgr::LifeSkillRetnType::Notify;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::CollectSkillUpgrade, retn);
+  player.Settle();
+  EXPECT_EQ(details->ComposeConfigID(), kHelm);
+  EXPECT_EQ(tree->container->clickChildSelIndex, 2);
+}
+
+// Taking a bound reel in the forge's picker turns the bound-materials toggle on, and an unbound one turns it off.
+TEST_F(LifeSkillWindows, TheForgesPickerSetsTheBindFlagFromTheReelTaken) {
+  const Ref<LifeSkillForingUI> forge = Forge(kHelm, kHelmReel);
+  forge->ShowReel();
+  ASSERT_EQ(forge->ReelEntries().Count(), 4);
+  forge->AddReelSelRes(0, {});
+  EXPECT_TRUE(skills.isBind);
+  EXPECT_TRUE(forge->first->IsOn());
+  forge->ShowReel();
+  forge->AddReelSelRes(1, {});
+  EXPECT_FALSE(skills.isBind);
+  EXPECT_FALSE(forge->first->IsOn());
 }
 
 // The sweep opens the window on each of its tabs in turn.
