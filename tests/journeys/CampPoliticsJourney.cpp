@@ -205,7 +205,7 @@ JOURNEY(CampPolitics, CampWarFromTheHerald) {
   // The fight mark under the leave button stands over the sky, and is outlined to stay legible there.
   const auto marks = Scene::FindNode("FightMarks")->GetComponentsInChildren<sp2dUILabel>();
   ASSERT_EQ(marks.Count(), 1);
-  EXPECT_EQ(marks[0]->GetText(), "Auto-fight off");
+  EXPECT_EQ(marks[0]->GetText(), "") << "the instance has no fight mode of its own, and the mark says nothing";
   EXPECT_EQ(marks[0]->EffectStyle(), sp2dUILabel::Effect::Outline);
   player.Shot("journey/camp-5-field");
 

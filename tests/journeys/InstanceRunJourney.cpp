@@ -148,6 +148,8 @@ JOURNEY(InTheBarrow, InstanceUsableMonstersShowTheirButtonsInRange) {
   MainTipsMgr::Inst().Press(MainBtnState::Click);
   RunSeconds(2.5f);  // freeing him takes a moment
   EXPECT_EQ(server.Expect<PlayerUseMonsterReq>().monstercid(), miner->id);
+  InstanceMgr::Inst().UpdatePlayerPos();
+  EXPECT_TRUE(MainTipsMgr::Inst().IsQueued(570130003)) << "still within reach, the miner offers his button again";
   me->SetPosition(me->GetPosition() + Vec3(0, 0, 10));
   InstanceMgr::Inst().UpdatePlayerPos();
   EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(570130003)) << "out of range, the button goes";
@@ -158,12 +160,16 @@ JOURNEY(InTheBarrow, InstanceUsableMonstersShowTheirButtonsInRange) {
   me->SetPosition(ToVec3(ToMessage(warden->position)) + Vec3(1.5f, 0, 0));
   InstanceMgr::Inst().UpdatePlayerPos();
   Await("the warden's button", [] { return MainTipsMgr::Inst().btnId() == 570130005; });
+  const auto& fresh = MainTipsMgr::Inst().mainBtnTipsParam();
+  ASSERT_GT(fresh->maxCDTime, 0);
+  EXPECT_EQ(fresh->beginCDTime, fresh->maxCDTime) << "never used, he is ready";
   MainTipsMgr::Inst().Press(MainBtnState::Click);
   server.Expect<PlayerUseMonsterReq>();
   player.Settle();
   Await("the cool-down", [] {
     const auto& prompt = MainTipsMgr::Inst().mainBtnTipsParam();
-    return prompt && prompt->btnType == 570130005 && prompt->maxCDTime > 0;
+    // Used just now: the cool-down starts over.
+    return prompt && prompt->btnType == 570130005 && prompt->maxCDTime > 0 && prompt->beginCDTime < 1;
   });
   MainTipsMgr::Inst().Press(MainBtnState::CDing);
   EXPECT_EQ(player.Alert(), "That is still cooling down.");

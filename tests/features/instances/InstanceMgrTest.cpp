@@ -143,6 +143,36 @@ TEST_F(Instances, EntriesAreJudgedByTheInstancesOwnGroup) {
   EXPECT_EQ(player.Alert(), "");
 }
 
+// With no entry left, an entry item that the bag lacks sends the player to the mall page that sells it, or, with no
+// item needed, says that nothing is left.
+TEST_F(Instances, NoEntryLeftAsksForTheMallsEnterItemOrSaysSo) {
+  constexpr int kCoinPouch = 180100903;  // sold in the mall
+  const uint32_t now = ServerClock::CurTime();
+  const std::pair<int, std::string> cases[] = {{kCoinPouch, "Look for one in the shop?"},
+                                               {0, "No entries are left today."}};
+  int id = 7299301;
+  for (const auto& [item, said] : cases) {
+    // Each its own way in, as the groups offered one way are listed once.
+    Tables().DuplicateGroup.Put({.id = id, .unlockLevel = 1, .uiEnterType = id, .groupTimes = 1, .enterItemID = item});
+    Tables().DuplicateDuplicate.Put({.duplicateID = id + 50, .groupID = id, .dupTimes = -1});
+    Duplicate_UpdateRsp update;
+    DuplicateGroupProto spent;
+    spent.set_group_id(id);
+    spent.set_enter_num(1);
+    spent.set_last_fresh(now);
+    update.group().Add(spent);
+    instances.InstanceInfoUpdate(update);
+    EXPECT_FALSE(instances.hasTimes(instances.GetInstanceByID(id + 50))) << item;
+    EXPECT_THAT(player.Alert(), testing::HasSubstr(said)) << item;
+    if (item == kCoinPouch) {
+      player.Tap("Cancel");
+    } else {
+      RunSeconds(2);  // the message fades
+    }
+    ++id;
+  }
+}
+
 TEST_F(Instances, TheTowerWindowShowsThreeFloorsAroundTheCurrentOne) {
   Listen();
   const auto ladder = [&](int floor) {

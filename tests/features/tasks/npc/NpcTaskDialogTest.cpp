@@ -181,6 +181,7 @@ TEST_F(NpcTaskDialog, OptionalRewardsTurnTheEndOfTheSubmitLinesIntoTheChoice) {
   TalkTo(kEdda, task);
   player.Tap("Background");
   EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0) << "nothing is sent before a reward is chosen";
+  EXPECT_EQ(MainTrackerMgr::selectId(), 930005) << "the tap that opens the choice is no tap that ends the talk";
   const Ref<UInpcTaskMgr> panel = Window()->m_npcTask;
   ASSERT_TRUE(panel->m_award->IsActiveInHierarchy()) << "the reward choice";
   EXPECT_TRUE(panel->m_award_items[2]->GetNode()->IsActiveInHierarchy());
