@@ -12,6 +12,7 @@
 #include "tests/combat/skills/CastTest.h"
 #include "tests/support/Near.h"
 #include "tests/support/Pictures.h"
+#include "world/actors/ActorStatic.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/actors/Property.h"
@@ -299,6 +300,22 @@ TEST_F(Skills, ResultsHurtKillAndSelect) {
   RunSeconds(0.5f);
   EXPECT_TRUE(boar->IsDead());
   EXPECT_GT(boar->GetPosition().z, start.z + 6);
+}
+
+// Another player's charge holds its pose until the server says that it is over.
+TEST_F(Skills, AnothersChargeHoldsUntilTheServerStopsIt) {
+  const Ref<Actor> other = AddPlayer(kLeft);
+  NotifySkillXuqiStart start;
+  start.set_cid(other->GetActorId());
+  start.set_skillid(kSamples);
+  start.set_dir(ActorStatic::ToVector3PB(kRight));
+  server.Push(start);
+  RunSeconds(1);
+  EXPECT_EQ(other->GetCurrentState(), enumActorState::ATTACK_CHARGE);
+  NotifySkillXuqiStop stop;
+  stop.set_cid(other->GetActorId());
+  server.Push(stop);
+  EXPECT_EQ(other->GetCurrentState(), enumActorState::ATTACK_IDLE);
 }
 
 TEST_F(Skills, BroadcastsThatLackSomethingCastNothing) {
