@@ -330,9 +330,13 @@ TEST_F(Skills, BroadcastsThatLackSomethingCastNothing) {
   EXPECT_TRUE(Logged("Not-existed skillid: 7"));
 }
 
-// A ball that flies from the ring leaves its place in the ring empty.
+// A ball that flies from the ring leaves its place in the ring empty. The balls go for the selected enemy, even with
+// another nearer.
 TEST_F(Skills, EachBallThatFliesLeavesItsPlaceInTheRing) {
-  const Ref<ISkill> skill = CastAt(kSamples + SkillProcess::Ball, Me(), {AddBoar({0, 0, 4})});
+  AddBoar({0, 0, 2});
+  const Ref<Actor> selected = AddBoar({0, 0, 4});
+  const Ref<ISkill> skill = CastAt(kSamples + SkillProcess::Ball, Me(), {selected});
+  EXPECT_EQ(server.Expect<UseSkillReq>().targetCids(), List<uint64_t>{selected->GetActorId()});
   const Ref<Effect> ring = EffectMgr::Inst().GetListUI<Effect>().Find(
       [](const Ref<Effect>& one) { return bool(one->gameObject()->GetComponent<SkillBall>()); });
   ASSERT_TRUE(ring);
