@@ -57,6 +57,7 @@ TEST_F(Targets, ShapesAgreeWithBruteForceOnRandomCrowds) {
   for (int i = 0; i < 23; ++i) world.AddMonster(kBoar, start);
   AddBoar(kZero)->ToDead();
   const Actors crowd = ActorMgr::Inst().GetActorList(kMonsters);
+  crowd.First()->set_visible(false);  // Only hidden NPCs are passed over, never a hidden monster.
   const TargetSearch& search = *ActorMgr::Inst().mTargetSearch;
   const auto somewhere = [] {
     return Vec3(Random::Range(52.f, 68.f), Random::Range(0.f, 9.f), Random::Range(36.f, 52.f));

@@ -12,6 +12,7 @@
 #include "tests/combat/skills/CastTest.h"
 #include "tests/support/Near.h"
 #include "tests/support/Pictures.h"
+#include "world/actors/ActorStatic.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/actors/Property.h"
@@ -301,6 +302,22 @@ TEST_F(Skills, ResultsHurtKillAndSelect) {
   EXPECT_GT(boar->GetPosition().z, start.z + 6);
 }
 
+// Another player's charge holds its pose until the server says that it is over.
+TEST_F(Skills, AnothersChargeHoldsUntilTheServerStopsIt) {
+  const Ref<Actor> other = AddPlayer(kLeft);
+  NotifySkillXuqiStart start;
+  start.set_cid(other->GetActorId());
+  start.set_skillid(kSamples);
+  start.set_dir(ActorStatic::ToVector3PB(kRight));
+  server.Push(start);
+  RunSeconds(1);
+  EXPECT_EQ(other->GetCurrentState(), enumActorState::ATTACK_CHARGE);
+  NotifySkillXuqiStop stop;
+  stop.set_cid(other->GetActorId());
+  server.Push(stop);
+  EXPECT_EQ(other->GetCurrentState(), enumActorState::ATTACK_IDLE);
+}
+
 TEST_F(Skills, BroadcastsThatLackSomethingCastNothing) {
   const Ref<Actor> other = AddPlayer(kLeft);
   for (const int needsAim : {kSamples, kSamples + SkillProcess::Barrage}) {
@@ -313,9 +330,13 @@ TEST_F(Skills, BroadcastsThatLackSomethingCastNothing) {
   EXPECT_TRUE(Logged("Not-existed skillid: 7"));
 }
 
-// A ball that flies from the ring leaves its place in the ring empty.
+// A ball that flies from the ring leaves its place in the ring empty. The balls go for the selected enemy, even with
+// another nearer.
 TEST_F(Skills, EachBallThatFliesLeavesItsPlaceInTheRing) {
-  const Ref<ISkill> skill = CastAt(kSamples + SkillProcess::Ball, Me(), {AddBoar({0, 0, 4})});
+  AddBoar({0, 0, 2});
+  const Ref<Actor> selected = AddBoar({0, 0, 4});
+  const Ref<ISkill> skill = CastAt(kSamples + SkillProcess::Ball, Me(), {selected});
+  EXPECT_EQ(server.Expect<UseSkillReq>().targetCids(), List<uint64_t>{selected->GetActorId()});
   const Ref<Effect> ring = EffectMgr::Inst().GetListUI<Effect>().Find(
       [](const Ref<Effect>& one) { return bool(one->gameObject()->GetComponent<SkillBall>()); });
   ASSERT_TRUE(ring);
