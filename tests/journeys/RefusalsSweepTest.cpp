@@ -82,7 +82,9 @@ constexpr ServerToClientCmd kSilent[] = {
     ServerToClientCmd::SERVER_TO_CLIENT_DEPUTY_ACTIVE_FORMULA, ServerToClientCmd::SERVER_TO_CLIENT_COLLECT_QTE,
     ServerToClientCmd::SERVER_TO_CLIENT_ESCORT_QTE_OPERATE, ServerToClientCmd::SERVER_TO_CLIENT_ESCORT_GET_INFO,
     ServerToClientCmd::SERVER_TO_CLIENT_ESCORT_GET_CHAR_INFO,
-    ServerToClientCmd::CENTER_TO_CLIENT_ACTIVITY_LOST_CITY_AWARDS};
+    ServerToClientCmd::CENTER_TO_CLIENT_ACTIVITY_LOST_CITY_AWARDS,
+    // A quiz's judgement has no refusal: a result other than 0 is a wrong answer.
+    ServerToClientCmd::LOGIC_TO_CLIENT_ACTIVITY_ANSWER_RESULT};
 // A failed search says so in a message of its own.
 constexpr std::pair<ServerToClientCmd, int> kOwnMessages[] = {
     {ServerToClientCmd::CENTER_TO_CLIENT_SEARCH_USER, 100192}};
@@ -110,8 +112,9 @@ constexpr std::pair<ServerToClientCmd, enumGameEvent> kAnnounced[] = {
 constexpr std::pair<ServerToClientCmd, std::string_view> kAsksAgain[] = {
     {ServerToClientCmd::LOGIC_TO_CLIENT_ORDER_ACT_RSP, " CLIENT_TO_LOGIC_GET_ORDER_ACT_INFO"},
     {ServerToClientCmd::LOGIC_TO_CLIENT_FETCH_ORDER_ACT, " CLIENT_TO_LOGIC_GET_ORDER_ACT_INFO"}};
-// A text of the server's own that a refusal shows in place of the code's, when there is one.
-constexpr std::string_view kServerTexts[] = {"retMsg"};
+// What a refusal shows in place of the code's, when there is one: a text of the server's own, or the time left of a
+// cool-down (a guild war's soldiers still gathering).
+constexpr std::string_view kServerTexts[] = {"retMsg", "leftCD"};
 
 // The names that the schema gives a reply's return code, in the order in which they are looked for.
 constexpr std::string_view kCodeFields[] = {"retcode", "retCode", "ret", "result", "resutl", "err", "errcode"};
