@@ -355,6 +355,14 @@ TEST_F(AutoFight, ADropGoesFirstUnlessThePlayerChoseToFightFirst) {
 }
 
 // During the player's own fight a change of the bag sells the equipment that the settings call poor, in one request.
+// The log's gold reads as words: each amount apart from its unit, silver shown beside gold.
+TEST_F(AutoFight, TheLogsMoneyReadsAmountByUnit) {
+  EXPECT_EQ(AutoFightSetMgr::GetMoneyString(10236), "1 gold 2 silver 36 copper");
+  EXPECT_EQ(AutoFightSetMgr::GetMoneyString(20000), "2 gold 0 silver");
+  EXPECT_EQ(AutoFightSetMgr::GetMoneyString(36), "36 copper");
+  EXPECT_EQ(AutoFightSetMgr::GetMoneyString(0), "0");
+}
+
 TEST_F(AutoFight, TheIntelligentFightSellsPoorEquipment) {
   constexpr uint32_t kSword = 190201001;  // Of quality 3.
   SettingData::Inst().sellEquipQuality = 3;

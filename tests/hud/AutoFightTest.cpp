@@ -37,7 +37,7 @@ TEST_F(AutoFighting, ClearsMonstersAndYieldsToASkillButtonWithoutItsWindow) {
   player.Tap("Skill1");
   EXPECT_FALSE(Runs());
   EXPECT_EQ(fight.fightArea(), 60);
-  EXPECT_THAT(fight.infos.First()->content, AllOf(HasSubstr("Stopped"), HasSubstr("1gold0silver5copper")));
+  EXPECT_THAT(fight.infos.First()->content, AllOf(HasSubstr("Stopped"), HasSubstr("1 gold 0 silver 5 copper")));
   // Steering takes over too.
   player.Tap("StartAutoFight");
   ASSERT_TRUE(Runs());

@@ -221,10 +221,15 @@ void AutoFightSetMgr::ReplyActiveTime(int) {}
 std::string AutoFightSetMgr::GetMoneyString(int money) {
   if (money <= 0) return "0";
   const UIUtility::Coin coin = UIUtility::CoinTransform(money);
+  // Each amount stands apart from its unit and from the next: "1 gold 2 silver 36 copper".
   std::string text;
-  if (coin.Gold > 0) text += ToText(coin.Gold) + getMsgContentFromId(kMsgGold);
-  if (coin.Gold > 0 || coin.Silver > 0) text += ToText(coin.Silver) + getMsgContentFromId(kMsgSilver);
-  if (coin.Copper > 0) text += ToText(coin.Copper) + getMsgContentFromId(kMsgCopper);
+  const auto add = [&](uint64_t amount, int unit) {
+    if (!text.empty()) text += ' ';
+    text += ToText(amount) + ' ' + getMsgContentFromId(unit);
+  };
+  if (coin.Gold > 0) add(coin.Gold, kMsgGold);
+  if (coin.Gold > 0 || coin.Silver > 0) add(coin.Silver, kMsgSilver);
+  if (coin.Copper > 0) add(coin.Copper, kMsgCopper);
   return text;
 }
 
