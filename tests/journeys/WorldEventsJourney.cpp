@@ -17,6 +17,7 @@
 #include "protocol/Instances.h"
 #include "protocol/Trade.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "ui/framework/UIMgr.h"
@@ -50,6 +51,17 @@ class WorldEvents : public InWorld {
     ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), verb, args), 0u) << verb;
     server.Settle();
     player.Settle();
+  }
+
+  // The herald stands at the square's east side, a walk from where the player comes into the town.
+  void TalkToTheHerald() {
+    SandboxWorld& world = SandboxWorld::Of(server);
+    for (const auto& creature : world.All(SandboxWorld::Kind::Npc)) {
+      if (creature->configId == kHerald) world.CorrectPlayer(creature->position + Vec3(-2, 0, 0));
+    }
+    server.Settle();
+    player.Settle();
+    TalkTo(kHerald);
   }
 
   static void LetTheClockReach(DateTime moment, float seconds) {
@@ -99,7 +111,7 @@ JOURNEY(WorldEvents, ActivityHuntWindowBossPointAndStone) {
 JOURNEY(WorldEvents, ActivityWorldBossRankingAndHp) {
   // 4. The herald's talk leads to the ranking: the lines, the player's own line and nobody's kill yet.
   Gm("bosshp", {"1200"});
-  TalkTo(kHerald);
+  TalkToTheHerald();
   player.Tap("The world boss's ranking");
   server.Settle();
   ASSERT_TRUE(player.Shows(WinID::WorldBoss));
@@ -139,7 +151,7 @@ JOURNEY(WorldEvents, ActivityPlagueWindow) {
 JOURNEY(WorldEvents, ActivityDailyQuizAnsweredToItsPrize) {
   // 7. In the quiz's slot the herald asks three questions; every right answer wins experience and gold.
   LetTheClockReach(DateTime(2024, 5, 15, 13, 35, 0), 2);
-  TalkTo(kHerald);
+  TalkToTheHerald();
   player.Tap("The daily quiz");
   server.Settle();
   ASSERT_TRUE(player.Shows(WinID::DailyQuestion));
