@@ -126,6 +126,7 @@ JOURNEY(EmblemTrip, EmblemInlaidStrengthenedAndWornAsASuitThenMeltedAndReset) {
   player.Settle();
   EXPECT_EQ(Attribute(PlayerAttr::P_GOLD), gold - 1000);
   EXPECT_TRUE(player.Sees("Attack  36"));
+  EXPECT_TRUE(player.Find("efx150012"));
   player.Shot("journeys/emblem-strengthened");
   // Without the gold, the page says so and asks nothing.
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 10);

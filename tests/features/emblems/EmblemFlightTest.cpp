@@ -5,11 +5,14 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/bag/BagMgr.h"
+#include "features/emblems/EmblemBaseItemTipsUI.h"
 #include "features/emblems/EmblemMgr.h"
 #include "features/emblems/windows/AnimationItemInst.h"
 #include "features/emblems/windows/AnimationItemUI.h"
+#include "features/equipment/tips/ItemTipsUI.h"
 #include "protocol/Progress.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/items/BaseItemUi.h"
 #include "ui/framework/tips/TipsMgr.h"
 
 namespace kelm {
@@ -86,6 +89,15 @@ TEST_F(EmblemTips, ShowTheEmblemsPowerAndTheSuitItIsWornIn) {
     TipsMgr::Inst().ShowTips(enumTipsType::ItemTips, Vec3(0), Vec3(0), ETipsShowAlign::Auto, Any(item), Any());
     player.Settle();
   };
+  // The slot at the head of the emblem's part shows the emblem described.
+  const auto head = [&] {
+    const auto tips = player.Window<ItemTipsUI>(WinID::ItemTips);
+    return tips->GetNode()
+        ->GetComponentInChildren<EmblemBaseItemTipsUI>()
+        ->GetNode()
+        ->FindInTree("item")
+        ->GetComponent<BaseItemUi>();
+  };
   const Ptr<BagItem> loose = BagMgr::Inst().NewBagItemFromId(282001002, 1, ItemBindType::NoBind);
   show(loose);
   const auto emblem = Cast<BagCommonItem>(loose);
@@ -93,6 +105,8 @@ TEST_F(EmblemTips, ShowTheEmblemsPowerAndTheSuitItIsWornIn) {
   EXPECT_TRUE(player.Sees("/Refining:" + std::to_string(emblem->total_comat() - emblem->base_comat())));
   EXPECT_TRUE(player.Sees("Attack+12"));
   EXPECT_FALSE(player.Sees("In the suit"));
+  EXPECT_EQ(head()->mItem, loose);
+  EXPECT_EQ(head()->iconObj->SpriteName(), "emblem_ember");
 
   ProtoBuf::EmblemSlotUpdate update;
   ProtoBuf::EmblemSlot& slot = update.slot().Emplace();
@@ -105,6 +119,7 @@ TEST_F(EmblemTips, ShowTheEmblemsPowerAndTheSuitItIsWornIn) {
   EmblemMgr::Inst().NotifyEmblemSlot(update);
   EmblemMgr::Inst().EmblemCompose().Set(101, 283010111);
   show(EmblemMgr::Inst().EmblemLib()[101][0]->item->bagItem);
+  EXPECT_EQ(head()->mItem, EmblemMgr::Inst().EmblemLib()[101][0]->item->bagItem);
   EXPECT_TRUE(player.Sees("In the suit"));
   EXPECT_TRUE(player.Sees("Ember Ward"));
   player.Shot("emblems/tips");

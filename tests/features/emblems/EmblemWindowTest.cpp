@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "config/tables/Emblem.h"
 #include "config/tables/Skill.h"
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/emblems/EmblemMgr.h"
@@ -28,10 +31,14 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/framework/effects/UIEffect.h"
+#include "ui/framework/items/BaseItemUi.h"
 #include "ui/framework/tips/ItemTipsParam.h"
 #include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Colors.h"
 
 namespace kelm {
 namespace {
@@ -293,6 +300,12 @@ TEST_F(EmblemWindow, AnAwakeSuitShowsItsSkillWithThePlayersLevelInItsText) {
   EXPECT_TRUE(player.Sees("4 s"));
   EXPECT_TRUE(player.Sees("Attack:16"));
   EXPECT_FALSE(player.Sees("No suit is awake in this grade."));
+  // Put to sleep with its members still in, it is a preview again, with the preview's words.
+  woken.mutable_groupSuit().set_suitId(0);
+  server.Push(woken);
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Inlay every member to wake the suit."));
   // Taken apart, the grade has no suit again.
   PushSlots(server, {SlotRecord(10101, true), SlotRecord(10102, true), SlotRecord(10103, true)});
   woken.mutable_groupSuit().set_suitId(0);
@@ -300,6 +313,101 @@ TEST_F(EmblemWindow, AnAwakeSuitShowsItsSkillWithThePlayersLevelInItsText) {
   server.Settle();
   player.Settle();
   EXPECT_TRUE(player.Sees("No suit is awake in this grade."));
+}
+
+// Each page names itself in the window's title, also when the player comes back to the first.
+TEST_F(EmblemWindow, EachPageShowsItsOwnTitle) {
+  const Ref<EmblemUI> window = Open(Module::EDisintegrate);
+  const auto title = [&] {
+    return window->GetNode()->FindInTree("m_pageTitleTxt")->GetComponent<Sprite>()->SpriteName();
+  };
+  EXPECT_EQ(title(), "wenzhang_rongl_bt");
+  for (const auto& [tab, sprite] :
+       {std::pair{"Rebirth", "wenzhang_chongs_bt"}, std::pair{"Strengthen", "wenzhang_qiangh_bt"},
+        std::pair{"Slots", "duanzao_xiangqz"}}) {
+    player.Tap(tab);
+    EXPECT_EQ(title(), sprite) << tab;
+  }
+}
+
+// A member of a suit that the bag lacks counts 0 in red; one that the bag holds shows its count plainly.
+TEST_F(EmblemWindow, ASuitMemberThatTheBagLacksCountsZeroInRed) {
+  const Ref<EmblemUI> window = Open();
+  SandboxBag::Of(server).Take(server, Emblem(8, 1), 2);
+  server.Settle();
+  player.Tap("Suits");
+  std::map<int, std::string> counts;
+  for (const auto& member : window->composePanel()->GetNode()->GetComponentsInChildren<EmblemBaseItemUI>()) {
+    const auto entry = As<EmblemBaseItem>(member->m_Data);
+    if (!entry || !entry->bagItem) continue;
+    counts[static_cast<int>(entry->bagItem->id())] =
+        member->GetNode()->GetComponentInChildren<BaseItemUi>()->numObj->GetText();
+  }
+  EXPECT_EQ(counts[Emblem(8, 1)], UIUtility::setTextColor("0", TextType::NoCondition));
+  EXPECT_EQ(counts[Emblem(5, 3)], "1");
+}
+
+// The cost of a reset is shown plainly, also above the player's diamonds: the server judges it.
+TEST_F(EmblemWindow, AResetCostIsShownPlainlyWhenThePlayerIsShort) {
+  const Ref<EmblemUI> window = Open(Module::ERebirth);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 0);
+  server.Settle();
+  player.Settle();
+  for (const auto& cell : window->rebornPanel()->GetNode()->GetComponentsInChildren<EmblemSelectItemUI>()) {
+    const auto entry = As<EmblemSelectItemData>(cell->m_Data);
+    if (entry && entry->itemdata->emblemID == Emblem(7, 2)) {
+      player.Tap(cell->GetNode());
+      break;
+    }
+  }
+  const auto cost = window->rebornPanel()->GetNode()->FindInTree("diamond")->GetComponent<CurrencyItemUI>();
+  EXPECT_EQ(cost->diamondTxt->GetText(), "20");
+}
+
+// The suit cell opens the tips of its suit; with no suit it opens nothing.
+TEST_F(EmblemWindow, ASuitCellOpensItsSuitsTipsAndAnEmptyOneNothing) {
+  const Ref<EmblemUI> window = Open(Module::ComposeList);
+  const Ref<Node> title = window->composePanel()->GetNode()->FindInTree("Title");
+  player.Tap(title->FindChild("Back"));
+  EXPECT_TRUE(TipsMgr::Inst().WinTypes().IsEmpty());
+  PushSlots(server, {SlotRecord(10101, true, Emblem(1, 1)), SlotRecord(10102, true, Emblem(2, 1)),
+                     SlotRecord(10103, true, Emblem(3, 1))});
+  player.Settle();
+  player.Tap(title->FindChild("Back"));
+  EXPECT_EQ(TipsMgr::Inst().WinTypes(), List<enumTipsType>{enumTipsType::EmblemTips});
+}
+
+// A suit whose members are all in has nothing left to inlay: the server refuses and says so.
+TEST_F(EmblemWindow, InlayingASuitWithNothingLeftToInlayIsRefused) {
+  Open();
+  EmblemMgr::Inst().RequestEmblemInlayGroup(101, 1011);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(EmblemMgr::Inst().GetComposeIdByConfig(101), 283010111);
+  RunSeconds(3);
+  EmblemMgr::Inst().RequestEmblemInlayGroup(101, 1011);
+  server.Settle();
+  player.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("You do not have what it takes."));
+}
+
+// Too little essence stops the press on the client. An emblem at the top costs nothing, so its press goes to the
+// server even right after an emblem that the player could not pay for. Only a strengthening plays its effect.
+TEST_F(EmblemWindow, StrengtheningWantsTheEssenceAndAnEmblemAtTheTopIsNeverShort) {
+  const Ref<EmblemUI> window = Open(Module::EIntensify);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_EMBLEM_ELITE, 0);
+  server.Settle();
+  PushSlots(server, {SlotRecord(10101, true, Emblem(1, 1)), SlotRecord(10102, true, Emblem(6, 4))});
+  player.Settle();
+  EXPECT_FALSE(player.Find("efx150012")) << "a slot update is no strengthening";
+  ASSERT_EQ(window->selSlotID, 10101);
+  player.Tap("Level up");
+  EXPECT_THAT(player.Alert(), HasSubstr("enough emblem essence"));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::EmblemStrenthReq>(), 0);
+  player.Tap(window->slotPanel()->ListOf(EmblemSlotType::Primary)->getBaseItem(1)->FindChild("Touch"));
+  EXPECT_TRUE(player.Sees("This emblem is at its highest level."));
+  player.Tap("Level up");
+  EXPECT_EQ(server.Expect<ProtoBuf::EmblemStrenthReq>().slotId(), 10102u);
 }
 
 SWEEP_WINDOW(Emblem) {

@@ -96,10 +96,9 @@ void EIntensityUI::BindData() {
   conditionObj->SetActive(costs);
   expendObj->SetActive(costs);
   fullObj->SetActive(!costs);
-  if (costs) {
-    goldnotEnough = gold->BindData(CurrencyType::Gold, row->intensifyCostCoin);
-    othernotEnough = other->BindData(CurrencyType::Emblem, row->intensifyCostWZJH);
-  }
+  // An emblem at the top costs nothing, so what an emblem shown before could not pay for no longer counts.
+  goldnotEnough = costs && gold->BindData(CurrencyType::Gold, row->intensifyCostCoin);
+  othernotEnough = costs && other->BindData(CurrencyType::Emblem, row->intensifyCostWZJH);
 }
 
 void EIntensityUI::ClearData() {
