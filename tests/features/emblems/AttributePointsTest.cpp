@@ -6,6 +6,7 @@
 #include "core/events/GameEvent.h"
 #include "engine/platform/Screen.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/controls/ScrollBar.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/sheet/BagUI.h"
@@ -156,6 +157,11 @@ TEST_F(AttributePoints, TheSliderPlansFreePointsAndTheConfirmSendsThemOnce) {
   EXPECT_EQ(window->MaxPoints(), 63u);
   EXPECT_EQ(window->m_RemainderPoint(), 20u);
   EXPECT_NEAR(Row(window, AttriType::POWER)->m_ScrollBar->Value(), 13.0f / 63, 1e-5) << "at the share spent";
+  // The bar of what is spent stands only on a row that has spent something.
+  const Ref<ProgressBar> spent = Row(window, AttriType::POWER)->defultBar;
+  EXPECT_TRUE(spent->GetNode()->IsActiveInHierarchy());
+  EXPECT_NEAR(spent->Value(), 13.0f / 63, 1e-5);
+  EXPECT_FALSE(Row(window, AttriType::INTELLIGENCE)->defultBar->GetNode()->IsActiveInHierarchy());
 
   // Far to the right takes every free point, and the slider stands at the total.
   Slide(window, AttriType::POWER, 1);

@@ -122,6 +122,13 @@ TEST_F(Gods, AGodOfTheMiddleRankNeedsItsGodsPerStepAndReachesTheLeastThatTheyAll
   EXPECT_EQ(keeper.CurrentMaxLevel(15), 2);  // min(9 / 2, 6 / 3)
   Levels({Level(911, 4)});
   EXPECT_TRUE(keeper.Upgradeable());
+
+  // A condition that asks for no levels of its god, or that names a god the table lacks, holds the reach at 0.
+  Put({.id = 914, .name = "Idle", .cengJi = 2, .lvNum = 1, .tiaoJian = "911,0"});
+  Put({.id = 915, .name = "Lost", .cengJi = 3, .lvNum = 1, .tiaoJian = "911,2|999,1"});
+  EXPECT_EQ(God(914).CurrentMaxLevel(15), 0);
+  EXPECT_EQ(God(915).CurrentMaxLevel(15), 0);
+  EXPECT_FALSE(God(915).Upgradeable());
 }
 
 // A table whose conditions loop must not run the client out of stack.

@@ -235,11 +235,22 @@ TEST_F(GuildTotems, TheDayResetEndsTheDaysTotemsButNotTheRing) {
 // The advice rates the ring against the first level whose last point the player's level does not pass yet.
 TEST_F(GuildTotems, TheStrengthAdviceRatesTheLitPoints) {
   StrengthenTipMgr& advice = StrengthenTipMgr::Inst();
-  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 4);
-  advice.Refresh();
-  for (const auto& [level, index, rating] : {std::tuple{0U, 6U, 0.25f}, {1U, 0U, 0.5f}, {1U, 9U, 21.0f / 24}}) {
-    Lit(level, index);
-    EXPECT_FLOAT_EQ(advice.EvalTotem(EvalType::GuildTotem), rating) << level << " " << index;
+  constexpr float kUnrated = static_cast<float>(StrengthenTipMgr::DefaultVal);
+  // The last points of the warrior's first four levels ask for player levels 1, 6, 11 and 16.
+  struct Case {
+    uint32_t playerLevel;
+    uint32_t level;
+    uint32_t index;
+    float rating;
+  };
+  for (const Case& c : {Case{4, 0, 6, 0.25f}, Case{4, 1, 0, 0.5f}, Case{4, 1, 9, 21.0f / 24},
+                        Case{6, 1, 0, 0.5f},  // level 6 does not pass the second level's limit of 6
+                        Case{7, 1, 0, 12.0f / 36}, Case{17, 3, 0, kUnrated}}) {
+    GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, c.playerLevel);
+    advice.Refresh();
+    Lit(c.level, c.index);
+    EXPECT_FLOAT_EQ(advice.EvalTotem(EvalType::GuildTotem), c.rating)
+        << "player " << c.playerLevel << ", ring " << c.level << " " << c.index;
   }
 }
 

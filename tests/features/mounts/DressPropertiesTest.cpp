@@ -234,6 +234,11 @@ TEST_F(DressPanel, AClassOpensIntoItsPieceCountsWhichDoNotCloseIt) {
   player.Tap(rows[1]->GetNode());
   EXPECT_EQ(panel->selectLevel, 0);
   EXPECT_EQ(Rows().Count(), 2);
+  // Opened again, the rows that had shown one bonus show both of a larger count.
+  player.Tap(Rows()[0]->GetNode());
+  rows = Rows();
+  ASSERT_EQ(rows.Count(), 4);
+  EXPECT_EQ(Described(rows[2]), "4 pieces of level 1 | Health+60 | Attack+8");
 }
 
 TEST_F(DressPanel, TheBonusesHeldNowLoseTheirCaptionWhenThePiecesComeOff) {
