@@ -38,7 +38,8 @@ using testing::AnyOf;
 using testing::HasSubstr;
 
 constexpr int kHuntersGarb = 7600204, kHuntersCoat = 7600115;
-constexpr int kSilkScrap = 7610002, kDawnPlate = 7610201;
+constexpr int kSilkScrap = 7610002, kDawnPlate = 7610201, kIronShard = 7610001, kDawnbringer = 7610101;
+constexpr int kMilitiaSword = 190101001;
 constexpr int kFashionLook = 2, kGodLook = 1;
 
 void Give(TestServer& server, int itemId, int count) {
@@ -119,27 +120,46 @@ JOURNEY(InWorld, FashionGainedPreviewedDressedShownInTheWorldAndTakenOff) {
 }
 
 JOURNEY(InWorld, FashionGodClothesComposedAndWornOpenTheirLook) {
-  Give(server, kSilkScrap, 3);
-  FashionData::JumpGodEquipCompose(false);
-  player.Settle();
+  // A plain sword is worn; the clothes' look does not take it away.
+  Give(server, kMilitiaSword, 1);
+  BagMgr::Inst().RequestPlayerDress(Held(kMilitiaSword)->gid, ProtoBuf::EEquipPos::EEquipPos_weapon, 1);
   server.Settle();
-  const auto window = player.Window<UISurface>(WinID::Surface);
-  ASSERT_EQ(window->curIndex, 3);
-  player.Tap("Compose");
-  server.Settle();
-  ASSERT_TRUE(Held(kDawnPlate));
-  EXPECT_FALSE(window->GodEquipView->BCompose->IsClickable());
+  struct Piece {
+    bool weapon;
+    int chip, piece;
+    ProtoBuf::EEquipPos position;
+  };
+  for (const Piece& p : {Piece{false, kSilkScrap, kDawnPlate, ProtoBuf::EEquipPos::EEquipPos_clothes},
+                         Piece{true, kIronShard, kDawnbringer, ProtoBuf::EEquipPos::EEquipPos_weapon}}) {
+    Give(server, p.chip, 3);
+    FashionData::JumpGodEquipCompose(p.weapon);
+    player.Settle();
+    server.Settle();
+    const auto window = player.Window<UISurface>(WinID::Surface);
+    ASSERT_EQ(window->curIndex, 3);
+    ASSERT_EQ(window->GodEquipView->curIndex, p.weapon ? 0 : 1);
+    player.Tap("Compose");
+    server.Settle();
+    ASSERT_TRUE(Held(p.piece)) << p.piece;
+    EXPECT_FALSE(window->GodEquipView->BCompose->IsClickable());
 
-  BagMgr::Inst().RequestPlayerDress(Held(kDawnPlate)->gid, ProtoBuf::EEquipPos::EEquipPos_clothes, 2);
-  server.Settle();
-  player.Tap("Looks");
-  const auto looks = window->PSurface;
-  ASSERT_TRUE(looks->CTabs->Buttons[kGodLook]->GetComponent<Button>()->IsClickable());
-  player.Tap(looks->CTabs->Buttons[kGodLook]->GetNode());
-  server.Settle();
-  EXPECT_EQ(FashionData::CurDipC, static_cast<uint32_t>(kGodLook));
-  RunSeconds(1);
-  player.Shot("journey-god-look");
+    BagMgr::Inst().RequestPlayerDress(Held(p.piece)->gid, p.position, 2);
+    server.Settle();
+    player.Tap("Looks");
+    const auto tabs = p.weapon ? window->PSurface->WTabs : window->PSurface->CTabs;
+    ASSERT_TRUE(tabs->Buttons[kGodLook]->GetComponent<Button>()->IsClickable());
+    player.Tap(tabs->Buttons[kGodLook]->GetNode());
+    server.Settle();
+    EXPECT_EQ(p.weapon ? FashionData::CurDipW : FashionData::CurDipC, static_cast<uint32_t>(kGodLook));
+    // Everybody sees the god piece on the player.
+    const auto property = GameData::player()->GetProperty();
+    EXPECT_EQ(p.weapon ? property->f_weapon.id : property->f_cloth.id, static_cast<uint32_t>(p.piece));
+    if (!p.weapon) EXPECT_EQ(property->f_weapon.id, static_cast<uint32_t>(kMilitiaSword)) << "the sword stays";
+    RunSeconds(1);
+    player.Shot(p.weapon ? "journey-god-weapon-look" : "journey-god-look");
+    player.Close(WinID::Surface);
+    player.Settle();
+  }
 }
 
 }  // namespace

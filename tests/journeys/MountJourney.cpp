@@ -17,6 +17,7 @@
 #include "sandbox/server/SandboxBag.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
+#include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
@@ -106,7 +107,15 @@ JOURNEY(InWorld, MountUnlockedWithACardRiddenThroughTheTownFedAndUpgraded) {
   const auto feed = page->rideFeedPanel;
   ASSERT_EQ(page->selectedRideInfo->id, kBlack) << "the last ridden mount is chosen";
   EXPECT_EQ(feed->m_expTxt->GetText(), "0/120");
-  feed->OnSelectCostItem(0, BagMgr::Inst().GetBagItemFromID(kSugarBeet, ItemBindType::All));
+  // Nothing chosen yet: the slot opens the chooser, whose cell's tip puts the item in.
+  player.Tap(feed->m_item->GetNode());
+  ASSERT_TRUE(feed->m_itemChooser->IsActiveSelf());
+  const auto beet = feed->m_costItemList->CellAt<RideFeedCostItem>(2);
+  ASSERT_TRUE(beet);
+  player.Tap(beet->GetNode());
+  player.Tap("Put in");
+  EXPECT_EQ(RideMgr::Inst().curCelectFeeditemId, kSugarBeet);
+  EXPECT_FALSE(feed->m_itemChooser->IsActiveSelf());
   player.Tap("Feed");
   server.Settle();
   EXPECT_EQ(feed->m_expTxt->GetText(), "100/120");
@@ -152,6 +161,10 @@ JOURNEY(InWorld, MountComposedFromPiecesAndATimedOneRunningOut) {
   ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "mountexpire", {std::to_string(kGrey)}), 0u);
   server.Settle();
   EXPECT_TRUE(player.Sees("Your Grey Palfrey's time is up."));
+  EXPECT_EQ(grey->unlockState, 0);
+  // The server has locked it too: the next list says so.
+  RideMgr::Inst().RequestRideList();
+  server.Settle();
   EXPECT_EQ(grey->unlockState, 0);
 }
 

@@ -121,15 +121,22 @@ TEST_F(FashionRules, CollectBonusesAddUpAndTheFlagMarksOnlyWhatAChangeReaches) {
   EXPECT_EQ(fashion.lastActiveClothesNumber, 1);
 }
 
-TEST_F(FashionRules, AWeaponOwnedAtLoginIsNoNewCollectionAtTheFirstChange) {
-  GameData::playerProperty()->FashionDataInfo = {Record(kBlade)};
-  fashion.Init();
-  fashion.lastActiveWeaponNumber = fashion.lastActiveClothesNumber = -1;
-  fashion.getNewWeaponCollectAttr = fashion.getNewClothesCollectAttr = false;
-  Change(kGained, Record(kFestivalDress));
-  EXPECT_TRUE(fashion.getNewClothesCollectAttr);
-  EXPECT_FALSE(fashion.getNewWeaponCollectAttr) << "the blade was owned before the change";
-  EXPECT_EQ(fashion.lastActiveWeaponNumber, 1);
+// What was owned at the login is the baseline of the first change: a threshold that it reached already is not new.
+TEST_F(FashionRules, AFashionOwnedAtLoginIsNoNewCollectionAtTheFirstChange) {
+  struct Case {
+    uint32_t owned, gained;
+    bool clothesFlag, weaponFlag;
+  };
+  for (const Case& c : {Case{kBlade, kFestivalDress, true, false}, Case{kFestivalDress, kBlade, false, true}}) {
+    GameData::playerProperty()->FashionDataInfo = {Record(c.owned)};
+    fashion.Init();
+    RideMgr::Inst().Reset();
+    Change(kGained, Record(c.gained));
+    EXPECT_EQ(fashion.getNewClothesCollectAttr, c.clothesFlag) << c.owned;
+    EXPECT_EQ(fashion.getNewWeaponCollectAttr, c.weaponFlag) << c.owned;
+    EXPECT_EQ(fashion.lastActiveWeaponNumber, 1) << c.owned;
+    EXPECT_EQ(fashion.lastActiveClothesNumber, 1) << c.owned;
+  }
 }
 
 TEST_F(FashionRules, ARefusedLookKeepsTheLooksAndStillRedrawsThem) {

@@ -174,10 +174,11 @@ TEST_F(SurfaceWindow, TheFeedPanelShowsTheLevelsExperienceAndTurnsToTheUpgradeWh
   // A feed item that the bag lacks cannot be chosen; one it holds can.
   feed->OnSelectCostItem(0, BagMgr::Inst().NewBagItemFromId(kHay, 0, ItemBindType::OutBind));
   EXPECT_EQ(RideMgr::Inst().curCelectFeeditemId, 0);
-  Give(kHay, 3);
-  feed->OnSelectCostItem(0, BagMgr::Inst().NewBagItemFromId(kHay, 3, ItemBindType::OutBind));
+  Give(kHay, 1);
+  feed->OnSelectCostItem(0, BagMgr::Inst().NewBagItemFromId(kHay, 1, ItemBindType::OutBind));
   EXPECT_EQ(RideMgr::Inst().curCelectFeeditemId, kHay);
-  EXPECT_EQ(feed->m_item->numObj->GetText(), "3/1");
+  EXPECT_TRUE(feed->m_item->numObj->GetNode()->IsActiveSelf()) << "a single one held still shows its count";
+  EXPECT_EQ(feed->m_item->numObj->GetText(), "1/1");
   RunSeconds(1);
   player.Shot("surface-mount-feed");
 
@@ -215,6 +216,12 @@ TEST_F(SurfaceWindow, TwoCardsShowTheCardPanelWhichUnlocksWithTheChosenCardAtOnc
   EXPECT_EQ(cards->GetNode()->LocalPosition().x, -195);
   ASSERT_TRUE(cards->selectedBagitem);
   EXPECT_EQ(cards->selectedBagitem->id(), 8600101);
+  for (const int i : {0, 1}) {
+    const auto cell = cards->m_listItemContainer->CellAt<UnlockCardUIItem>(i);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->m_selectedIcon->IsActiveSelf(), i == 0) << "only the chosen card is marked, " << i;
+    EXPECT_EQ(cell->m_unselectedIcon->IsActiveSelf(), i != 0) << i;
+  }
   cards->m_listItemContainer->ClickCell(cards->m_listItemContainer->getBaseItem(1));
   EXPECT_EQ(cards->selectedBagitem->id(), 8600102);
   // Another mount and back: the first card again.
@@ -260,6 +267,13 @@ TEST_F(SurfaceWindow, TheMountCellsMarkLockAndLevelAndTheCollectPreviewListsTheT
   EXPECT_EQ(page->m_count->GetText(), "1/4");
   EXPECT_TRUE(player.Sees("1 mounts"));
   EXPECT_TRUE(player.Sees("3 mounts"));
+  // One mount unlocked: the row of one is reached, white and green; the row of three is not, grey.
+  const auto row = [&](int i) { return page->m_collectListContainer->CellAt<RideCollectListUIItem>(i); };
+  ASSERT_TRUE(row(0) && row(1));
+  EXPECT_THAT(row(0)->m_leftTxt->GetText(), testing::StartsWith("[fefefe]"));
+  EXPECT_THAT(row(0)->m_rightTxt->GetText(), testing::StartsWith("[48e127]"));
+  EXPECT_THAT(row(1)->m_leftTxt->GetText(), testing::StartsWith("[999999]"));
+  EXPECT_THAT(row(1)->m_rightTxt->GetText(), testing::StartsWith("[999999]"));
   EXPECT_FALSE(RideMgr::Inst().getNewCollectAttribute);
 }
 
@@ -324,6 +338,8 @@ TEST_F(SurfaceWindow, TheFashionPageDressesPlaysTheEffectOnceAndShowsItsButtons)
   player.Tap("Weapons");
   EXPECT_EQ(page->GetCurrentEquipType(), FashionData::WeaponPosition);
   EXPECT_TRUE(Shown(page->BGet)) << "a weapon fashion not owned";
+  EXPECT_TRUE(page->LGetPath->GetNode()->IsActiveSelf() && page->LGet->GetNode()->IsActiveSelf())
+      << "with where it is got";
 }
 
 TEST_F(SurfaceWindow, TheGodEquipmentPageComposesOnlyWithEnoughChips) {
@@ -333,6 +349,14 @@ TEST_F(SurfaceWindow, TheGodEquipmentPageComposesOnlyWithEnoughChips) {
   const auto page = player.Window<UISurface>(WinID::Surface)->GodEquipView;
   EXPECT_EQ(page->curIndex, 1) << "the clothes";
   EXPECT_FALSE(page->BCompose->IsClickable());
+  // The weapon has two bonuses and the clothes one: back on the clothes, the second row is empty again.
+  player.Tap(page->LI->CellAt<GodEquipPanelItem>(0)->GetNode());
+  EXPECT_EQ(page->curIndex, 0);
+  EXPECT_FALSE(page->LPropertyValue[1]->GetText().empty());
+  player.Tap(page->LI->CellAt<GodEquipPanelItem>(1)->GetNode());
+  EXPECT_EQ(page->curIndex, 1);
+  EXPECT_EQ(page->LPropertyName[1]->GetText(), "");
+  EXPECT_EQ(page->LPropertyValue[1]->GetText(), "");
   Give(7610002, 3);
   page->Refresh();
   EXPECT_TRUE(page->BCompose->IsClickable());
@@ -346,6 +370,7 @@ TEST_F(SurfaceWindow, TheGodEquipmentPageComposesOnlyWithEnoughChips) {
   // The piece now held shows in colour; the others stay grey.
   int coloured = 0;
   for (int i = 0; const auto cell = page->LI->CellAt<GodEquipPanelItem>(i); ++i) {
+    EXPECT_EQ(cell->IMGQuality->IsGrey(), cell->IMGIcon->IsGrey()) << "the frame follows the icon, " << i;
     if (!cell->IMGIcon->IsGrey()) ++coloured;
   }
   EXPECT_EQ(coloured, 1);
@@ -354,6 +379,16 @@ TEST_F(SurfaceWindow, TheGodEquipmentPageComposesOnlyWithEnoughChips) {
   FashionData::Instance().OpenSurface();
   player.Settle();
   EXPECT_EQ(player.Window<UISurface>(WinID::Surface)->curIndex, 0);
+  // Another tab hides the page, and the piece previewed on the player goes with it.
+  const std::string ownBody = GameData::playerProperty()->resBody;
+  player.Close(WinID::Surface);
+  FashionData::JumpGodEquipCompose(false);
+  player.Settle();
+  ASSERT_TRUE(page->GetNode()->IsActiveSelf());
+  ASSERT_NE(GameData::playerProperty()->resBody, ownBody) << "the god clothes are previewed";
+  player.Tap("Looks");
+  EXPECT_FALSE(page->GetNode()->IsActiveSelf());
+  EXPECT_EQ(GameData::playerProperty()->resBody, ownBody);
 }
 
 TEST_F(SurfaceWindow, ATimedUnlockRunsOutOnTheServersClock) {
@@ -370,6 +405,44 @@ TEST_F(SurfaceWindow, ATimedUnlockRunsOutOnTheServersClock) {
   server.Settle();
   EXPECT_EQ(RideMgr::Inst().GetRieInfo(kGrey)->unlockState, 0);
   EXPECT_TRUE(player.Sees("Your Grey Palfrey's time is up."));
+  // The server no longer feeds or raises it.
+  Give(kHay, 1);
+  Give(180106101, 1);
+  for (const bool upgrade : {false, true}) {
+    RunSeconds(3);
+    upgrade ? RideMgr::Inst().RequestUpRide(kGrey, 180106101, 1) : RideMgr::Inst().RequestFeedRide(kGrey, kHay, 1);
+    server.Settle();
+    player.Settle();
+    EXPECT_TRUE(player.Sees("That mount is still locked.")) << (upgrade ? "upgrade" : "feed");
+  }
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kHay), 1);
+}
+
+// Composing a mount needs a free place in the bag; the last free place is enough.
+TEST_F(SurfaceWindow, AComposeWithAFullBagSaysSoAndSendsNothing) {
+  Give(8600105, 3);
+  const auto page = OpenOn(2)->RideView;
+  player.Tap("Bay Courser");
+  SandboxBag& bag = SandboxBag::Of(server);
+  while (const auto place = bag.FreePlace()) {
+    ItemProtoInfo boots = SandboxBag::Piece(190101004);
+    boots.set_index(*place);
+    bag.Put(server, boots);
+  }
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(BagMgr::Inst().LeftGridInBag(), 0);
+  player.Tap("Compose");
+  EXPECT_THAT(player.Alert(), testing::HasSubstr("Your bag is full."));
+  EXPECT_EQ(server.Unexpected<PlayerComposeHorseReq>(), 0);
+  EXPECT_TRUE(page->m_compoundButton->IsActiveSelf());
+
+  bag.Take(server, 190101004, 1);
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(BagMgr::Inst().LeftGridInBag(), 1);
+  player.Tap("Compose");
+  EXPECT_EQ(server.Expect<PlayerComposeHorseReq>().horse_id(), static_cast<uint32_t>(kBay));
 }
 
 }  // namespace
