@@ -179,7 +179,8 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   EXPECT_FALSE(player.Sees("Drive the Grain cart to Bertram"));
   EXPECT_TRUE(Strip()->ownUI->IsShown());
   player.Tap("Grain cart");
-  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 500000);
+  // Gold of exactly the deposit is enough, for the client and the server.
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 20000);
   Settle();
   player.Tap("Set out");
   Settle();
@@ -189,7 +190,7 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(kOwnTracker), 0);
   ASSERT_TRUE(Cart());
   EXPECT_TRUE(Cart()->isOwnEscort());
-  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 480000u);
+  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 0u);
   TalkTo(kAldous);
   EXPECT_TRUE(player.Sees("Your cart is on the road. See it safe to the depot first."));
   player.Close(WinID::NPC);
@@ -245,7 +246,7 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   EXPECT_FALSE(EscortMgr::Inst().EscortLib().oneItem());
   EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(kOwnTracker), -1);
   // The basic 30000 and 60% of 20000.
-  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 480000u + 30000 + 12000);
+  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 30000u + 12000);
 
   // The day's count outlasts a new login.
   EnterAgainAs(Role());
@@ -267,8 +268,18 @@ JOURNEY(EscortTrip, GuildEscortWagonMendedAndOnceAWeek) {
   EXPECT_TRUE(player.Sees("0/1"));
   player.Tap("Treasury wagon");
   EXPECT_TRUE(player.Sees("2000 guild funds"));
+  EXPECT_TRUE(player.Sees("1500 guild funds")) << "the guild's reward";
   EXPECT_FALSE(Strip()->presidentUI->guildUI->IsShown());
   Shoot("escort/guild-row");
+  // A count that comes in while the row shows is checked again when the wagon is asked for.
+  server.ForgetRequests();
+  EscortMgr::Inst().EscortLib().GuildTimes(1);
+  player.Tap("Set out");
+  EXPECT_TRUE(player.Sees("The guild's wagon has gone out this week already."));
+  EXPECT_EQ(server.Unexpected<EscortReceiveReq>(), 0);
+  EscortMgr::Inst().EscortLib().GuildTimes(0);
+  player.Tap("Back");
+  EXPECT_TRUE(player.Sees("1500 guild funds"));
   player.Tap("Set out");
   Settle();
   EXPECT_FALSE(player.Shows(WinID::NPC));
@@ -301,6 +312,15 @@ JOURNEY(EscortTrip, GuildEscortWagonMendedAndOnceAWeek) {
   EXPECT_THAT(player.Alert(), HasSubstr("The cart is mended."));
   EXPECT_FALSE(player.Shows(WinID::EscortRepair));
   EXPECT_TRUE(EscortMgr::Inst().EscortLib().oneItem()->repaired);
+  // The server keeps the mend: the run comes back mended when asked, and a second mend is refused.
+  EscortMgr::Inst().RequestEscortItemInfo();
+  Settle();
+  ASSERT_TRUE(EscortMgr::Inst().EscortLib().oneItem());
+  EXPECT_TRUE(EscortMgr::Inst().EscortLib().oneItem()->repaired);
+  Await("the last message gone", [&] { return !player.Shows(WinID::Msg); });
+  EscortMgr::Inst().RequestEscortRepair(0);
+  Settle();
+  EXPECT_EQ(player.Alert(), "The cart has been mended already.");
 
   // The wagon at the depot is handed in; a second wagon this week is refused.
   Await("the wagon at the depot", [&] { return Cart() && EscortMgr::Inst().IsEscortNpc(kBertram); });
