@@ -3,6 +3,7 @@
 // mended from the main screen's button, and refused a second time in the week; the counts after a new login.
 #include <gmock/gmock.h>
 
+#include "config/ConfigMgr.h"
 #include "config/tables/Guildescort.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Clock.h"
@@ -154,6 +155,14 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   Settle();
   ASSERT_TRUE(Strip()->ownUI->IsShown());
   EXPECT_EQ(Strip()->ownUI->escortObj->GetText(), "0/3");
+  // Counts that the server tells while the list shows are written at once.
+  ProtoBuf::EscortCharInfoRsp counts;
+  counts.set_char_times(2);
+  EscortMgr::Inst().EscortAllInfoRetn(counts);
+  EXPECT_EQ(Strip()->ownUI->escortObj->GetText(), "2/3");
+  counts.set_char_times(0);
+  EscortMgr::Inst().EscortAllInfoRetn(counts);
+  EXPECT_EQ(Strip()->ownUI->escortObj->GetText(), "0/3");
   EXPECT_TRUE(player.Sees("Grain cart"));
   EXPECT_FALSE(player.Sees("Silk cart")) << "it needs level 40";
   Shoot("escort/own-list");
@@ -179,10 +188,15 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   EXPECT_FALSE(player.Sees("Drive the Grain cart to Bertram"));
   EXPECT_TRUE(Strip()->ownUI->IsShown());
   player.Tap("Grain cart");
-  // Gold of exactly the deposit is enough, for the client and the server.
+  // Gold of exactly the deposit is enough, for the client and the server; a row that names no token item asks for
+  // none, whatever its token count says.
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 20000);
   Settle();
+  const auto grain = ConfigMgr::GetGuildescortEscortCfg(kGrainCart);
+  ASSERT_TRUE(grain && grain->tokenId == 0);
+  grain->tokenNumber = 1;
   player.Tap("Set out");
+  grain->tokenNumber = 0;
   Settle();
   EXPECT_EQ(server.Expect<EscortReceiveReq>().escort_id(), static_cast<uint32_t>(kGrainCart));
   EXPECT_THAT(player.Alert(), HasSubstr("Your cart sets out"));
@@ -191,6 +205,13 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   ASSERT_TRUE(Cart());
   EXPECT_TRUE(Cart()->isOwnEscort());
   EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 0u);
+  const Vec3 start = EscortMgr::Inst().EscortLib().oneItem()->pos;
+  // Only the run's own depot master talks of it, not a figure that stands by the cart.
+  constexpr int kMarshal = 240189903;
+  const Ref<NPC> marshal = ActorMgr::Inst().GetNPCbyId(kMarshal);
+  ASSERT_TRUE(marshal);
+  ASSERT_LE(glm::distance(marshal->GetPosition(), Cart()->GetPosition()), 10.0f);
+  EXPECT_FALSE(EscortMgr::Inst().IsEscortNpc(kMarshal));
   TalkTo(kAldous);
   EXPECT_TRUE(player.Sees("Your cart is on the road. See it safe to the depot first."));
   player.Close(WinID::NPC);
@@ -215,6 +236,18 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   GameNetWork::Inst().SendDataToLogicServer(EscortSpeedupReq());
   Settle();
   EXPECT_EQ(SandboxWorld::Of(server).Find(cartId)->speed, pace);
+  // The server follows its cart: the run it keeps has moved on with it, and asked for the cart, it says where the
+  // cart stands now, and at which level the run was taken.
+  EscortMgr::Inst().RequestEscortAllInfo();
+  Settle();
+  ASSERT_TRUE(EscortMgr::Inst().EscortLib().oneItem());
+  EXPECT_GT(glm::distance(EscortMgr::Inst().EscortLib().oneItem()->pos, start), 1.0f);
+  EscortMgr::Inst().RequestEscortItemInfo();
+  Settle();
+  const Ptr<EscortItem> told = EscortMgr::Inst().EscortLib().oneItem();
+  ASSERT_TRUE(told);
+  EXPECT_LT(glm::distance(told->pos, SandboxWorld::Of(server).Find(cartId)->position), 0.5f);
+  EXPECT_EQ(told->recvlevel, static_cast<uint32_t>(GameData::playerProperty()->GetAttr(PlayerAttr::P_LEVEL)));
 
   // The next game, lost by a wrong press: no speed-up is asked.
   Await("the next reaction game", [&] { return player.Shows(WinID::Qte); });
