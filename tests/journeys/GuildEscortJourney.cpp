@@ -3,6 +3,7 @@
 // mended from the main screen's button, and refused a second time in the week; the counts after a new login.
 #include <gmock/gmock.h>
 
+#include "config/ConfigMgr.h"
 #include "config/tables/Guildescort.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Clock.h"
@@ -154,6 +155,14 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   Settle();
   ASSERT_TRUE(Strip()->ownUI->IsShown());
   EXPECT_EQ(Strip()->ownUI->escortObj->GetText(), "0/3");
+  // Counts that the server tells while the list shows are written at once.
+  ProtoBuf::EscortCharInfoRsp counts;
+  counts.set_char_times(2);
+  EscortMgr::Inst().EscortAllInfoRetn(counts);
+  EXPECT_EQ(Strip()->ownUI->escortObj->GetText(), "2/3");
+  counts.set_char_times(0);
+  EscortMgr::Inst().EscortAllInfoRetn(counts);
+  EXPECT_EQ(Strip()->ownUI->escortObj->GetText(), "0/3");
   EXPECT_TRUE(player.Sees("Grain cart"));
   EXPECT_FALSE(player.Sees("Silk cart")) << "it needs level 40";
   Shoot("escort/own-list");
@@ -179,9 +188,15 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   EXPECT_FALSE(player.Sees("Drive the Grain cart to Bertram"));
   EXPECT_TRUE(Strip()->ownUI->IsShown());
   player.Tap("Grain cart");
-  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 500000);
+  // Gold of exactly the deposit is enough, for the client and the server; a row that names no token item asks for
+  // none, whatever its token count says.
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 20000);
   Settle();
+  const auto grain = ConfigMgr::GetGuildescortEscortCfg(kGrainCart);
+  ASSERT_TRUE(grain && grain->tokenId == 0);
+  grain->tokenNumber = 1;
   player.Tap("Set out");
+  grain->tokenNumber = 0;
   Settle();
   EXPECT_EQ(server.Expect<EscortReceiveReq>().escort_id(), static_cast<uint32_t>(kGrainCart));
   EXPECT_THAT(player.Alert(), HasSubstr("Your cart sets out"));
@@ -189,7 +204,14 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(kOwnTracker), 0);
   ASSERT_TRUE(Cart());
   EXPECT_TRUE(Cart()->isOwnEscort());
-  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 480000u);
+  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 0u);
+  const Vec3 start = EscortMgr::Inst().EscortLib().oneItem()->pos;
+  // Only the run's own depot master talks of it, not a figure that stands by the cart.
+  constexpr int kMarshal = 240189903;
+  const Ref<NPC> marshal = ActorMgr::Inst().GetNPCbyId(kMarshal);
+  ASSERT_TRUE(marshal);
+  ASSERT_LE(glm::distance(marshal->GetPosition(), Cart()->GetPosition()), 10.0f);
+  EXPECT_FALSE(EscortMgr::Inst().IsEscortNpc(kMarshal));
   TalkTo(kAldous);
   EXPECT_TRUE(player.Sees("Your cart is on the road. See it safe to the depot first."));
   player.Close(WinID::NPC);
@@ -214,6 +236,18 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   GameNetWork::Inst().SendDataToLogicServer(EscortSpeedupReq());
   Settle();
   EXPECT_EQ(SandboxWorld::Of(server).Find(cartId)->speed, pace);
+  // The server follows its cart: the run it keeps has moved on with it, and asked for the cart, it says where the
+  // cart stands now, and at which level the run was taken.
+  EscortMgr::Inst().RequestEscortAllInfo();
+  Settle();
+  ASSERT_TRUE(EscortMgr::Inst().EscortLib().oneItem());
+  EXPECT_GT(glm::distance(EscortMgr::Inst().EscortLib().oneItem()->pos, start), 1.0f);
+  EscortMgr::Inst().RequestEscortItemInfo();
+  Settle();
+  const Ptr<EscortItem> told = EscortMgr::Inst().EscortLib().oneItem();
+  ASSERT_TRUE(told);
+  EXPECT_LT(glm::distance(told->pos, SandboxWorld::Of(server).Find(cartId)->position), 0.5f);
+  EXPECT_EQ(told->recvlevel, static_cast<uint32_t>(GameData::playerProperty()->GetAttr(PlayerAttr::P_LEVEL)));
 
   // The next game, lost by a wrong press: no speed-up is asked.
   Await("the next reaction game", [&] { return player.Shows(WinID::Qte); });
@@ -245,7 +279,7 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   EXPECT_FALSE(EscortMgr::Inst().EscortLib().oneItem());
   EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(kOwnTracker), -1);
   // The basic 30000 and 60% of 20000.
-  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 480000u + 30000 + 12000);
+  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 30000u + 12000);
 
   // The day's count outlasts a new login.
   EnterAgainAs(Role());
@@ -267,8 +301,18 @@ JOURNEY(EscortTrip, GuildEscortWagonMendedAndOnceAWeek) {
   EXPECT_TRUE(player.Sees("0/1"));
   player.Tap("Treasury wagon");
   EXPECT_TRUE(player.Sees("2000 guild funds"));
+  EXPECT_TRUE(player.Sees("1500 guild funds")) << "the guild's reward";
   EXPECT_FALSE(Strip()->presidentUI->guildUI->IsShown());
   Shoot("escort/guild-row");
+  // A count that comes in while the row shows is checked again when the wagon is asked for.
+  server.ForgetRequests();
+  EscortMgr::Inst().EscortLib().GuildTimes(1);
+  player.Tap("Set out");
+  EXPECT_TRUE(player.Sees("The guild's wagon has gone out this week already."));
+  EXPECT_EQ(server.Unexpected<EscortReceiveReq>(), 0);
+  EscortMgr::Inst().EscortLib().GuildTimes(0);
+  player.Tap("Back");
+  EXPECT_TRUE(player.Sees("1500 guild funds"));
   player.Tap("Set out");
   Settle();
   EXPECT_FALSE(player.Shows(WinID::NPC));
@@ -301,6 +345,15 @@ JOURNEY(EscortTrip, GuildEscortWagonMendedAndOnceAWeek) {
   EXPECT_THAT(player.Alert(), HasSubstr("The cart is mended."));
   EXPECT_FALSE(player.Shows(WinID::EscortRepair));
   EXPECT_TRUE(EscortMgr::Inst().EscortLib().oneItem()->repaired);
+  // The server keeps the mend: the run comes back mended when asked, and a second mend is refused.
+  EscortMgr::Inst().RequestEscortItemInfo();
+  Settle();
+  ASSERT_TRUE(EscortMgr::Inst().EscortLib().oneItem());
+  EXPECT_TRUE(EscortMgr::Inst().EscortLib().oneItem()->repaired);
+  Await("the last message gone", [&] { return !player.Shows(WinID::Msg); });
+  EscortMgr::Inst().RequestEscortRepair(0);
+  Settle();
+  EXPECT_EQ(player.Alert(), "The cart has been mended already.");
 
   // The wagon at the depot is handed in; a second wagon this week is refused.
   Await("the wagon at the depot", [&] { return Cart() && EscortMgr::Inst().IsEscortNpc(kBertram); });

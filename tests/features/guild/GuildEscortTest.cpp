@@ -341,9 +341,10 @@ TEST_F(GuildEscort, TheLoginAsksForTheRunsOnlyAboveLevelTen) {
 // A client that has lost its run (a new login, say) asks for it, and the server's answer brings it back; a hand-in
 // or a speed-up without a run is refused.
 TEST_F(GuildEscort, AskingForTheRunBringsBackTheOneTheServerKeeps) {
-  // With no run, a hand-in or a speed-up is refused.
+  // With no run, a hand-in, a speed-up or a mend is refused.
   for (const auto ask :
-       {+[] { EscortMgr::Inst().RequestEscortSubmit(); }, +[] { EscortMgr::Inst().RequestEscortSpeedUp(0); }}) {
+       {+[] { EscortMgr::Inst().RequestEscortSubmit(); }, +[] { EscortMgr::Inst().RequestEscortSpeedUp(0); },
+        +[] { EscortMgr::Inst().RequestEscortRepair(0); }}) {
     ASSERT_TRUE(RunUntil([&] { return !player.Shows(WinID::Msg); }));
     ask();
     server.Settle();
