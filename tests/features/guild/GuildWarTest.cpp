@@ -140,6 +140,18 @@ TEST(GuildWarWindows, AWeekWindowHoldsItsOpeningAndNotItsClose) {
   EXPECT_EQ(GuildCombatMgr::SecondOfWeek(DateTime(2026, 12, 28, 0, 0)), at(1, 0, 0));
 }
 
+// The week's windows come from the war's table: without its row neither is open.
+TEST_F(GuildWar, WithoutTheWarsTableNeitherWindowIsOpen) {
+  Clock::Simulate(DateTime(2026, 12, 26, 14, 0));  // Saturday afternoon
+  ASSERT_TRUE(war.IsRegisterTime());
+  Clock::Simulate(DateTime(2026, 12, 27, 12, 0));  // Sunday noon
+  ASSERT_TRUE(war.IsEnterTime());
+  ConfigMgr::Inst().GuildWarconstant.Clear();
+  EXPECT_FALSE(war.IsEnterTime());
+  Clock::Simulate(DateTime(2026, 12, 26, 14, 0));
+  EXPECT_FALSE(war.IsRegisterTime());
+}
+
 TEST_F(GuildWar, TheSituationKeepsThePlayersGuildOnBlueAndItsRefreshFindsItsHalf) {
   Situation(Side(kEnemyGuild, {5, 6}), Side(kOwnGuild, {7, Self()}, 300));
   EXPECT_EQ(war.CurrentInfo->blueSude().unionId(), kOwnGuild);
