@@ -3,7 +3,10 @@
 // the officers' commands, a death and its relive, and the outcome.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "base/Format.h"
+#include "config/tables/Guild.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
@@ -195,6 +198,17 @@ JOURNEY(TotemKeeper, GuildTotemsLitPrayedForAndSwapped) {
   server.Settle();
   player.Settle();
   EXPECT_EQ(swap->pageInfo->GetText(), "1/2");
+  // The next page holds the other members: each of the guild's once, the player never.
+  List<uint64_t> listed;
+  for (const auto& mate : GuildTotemMgr::Inst().MemberTotem()) listed.Add(mate.cid());
+  Act("Next");
+  EXPECT_EQ(swap->pageInfo->GetText(), "2/2");
+  for (const auto& mate : GuildTotemMgr::Inst().MemberTotem()) {
+    EXPECT_FALSE(listed.Contains(mate.cid())) << mate.name();
+    listed.Add(mate.cid());
+  }
+  EXPECT_EQ(listed.Count(), SandboxGuildRoster::OfPlayingRole(server)->members.Count() - 1);
+  EXPECT_FALSE(listed.Contains(Role().info.playerId()));
   Gm("totemday", {});
   EXPECT_TRUE(GuildTotemMgr::Inst().MyTotem().IsEmpty());
   EXPECT_EQ(swap->pageInfo->GetText(), "1/1");
@@ -269,6 +283,16 @@ JOURNEY(WarOfficer, GuildWarSignedUpForEnteredFoughtAndEnded) {
   EXPECT_EQ(rank->left->gname->GetText(), "Riverwatch");
   EXPECT_TRUE(rank->left->btnRepair->IsShown());
   EXPECT_TRUE(rank->left->self->IsActiveSelf());
+  // The own side is the mates on line, who are in the field; the enemy's is its whole guild.
+  const auto own = SandboxGuildRoster::OfPlayingRole(server);
+  ASSERT_TRUE(own);
+  const int onLine = own->members.Where([](const SandboxGuildRoster::Mate& mate) { return mate.online; }).Count();
+  ASSERT_LT(onLine, own->members.Count());
+  EXPECT_EQ(rank->left->list->m_ItemDatas.Count(), onLine);
+  EXPECT_EQ(rank->left->attends->GetText(), ToText(onLine));
+  const auto enemy =
+      SandboxGuildRoster::All(server).Find([](const SandboxGuildRoster& guild) { return guild.name == "Stormcrows"; });
+  EXPECT_EQ(rank->right->list->m_ItemDatas.Count(), enemy.members.Count());
   player.Shot("guild-war-rank");
   Act("Repair");
   EXPECT_EQ(player.Alert(), "The battle has not begun yet.");
@@ -292,12 +316,15 @@ JOURNEY(WarOfficer, GuildWarSignedUpForEnteredFoughtAndEnded) {
   EXPECT_EQ(tip->bBase->GetText(), "90.00%");
   ASSERT_TRUE(GuildCombatMgr::Inst().Buildings);
   EXPECT_EQ(GuildCombatMgr::Inst().Buildings->Count(), 8);
-  // Soldiers down two roads take both of the enemy's towers, which the map then shows fallen.
+  // Soldiers down two roads take both of the enemy's towers, which the map then shows fallen, and each sending costs.
+  const uint32_t stock = GuildCombatMgr::Inst().CurrentInfo->blueSude().resourceNum();
   Act("Upper road");
   Act("OK");
   Clock::Simulate(DateTime(2026, 12, 27, 12, 2));
   Act("Lower road");
   Act("OK");
+  EXPECT_EQ(rank->left->resources->GetText(),
+            ToText(stock - 2 * static_cast<uint32_t>(GuildCombatMgr::Inst().Config()->soldierCostMaterial)));
   EXPECT_EQ(tip->rTowers->GetText(), "0");
   int fallen = 0;
   for (const UnionWarBuilding& building : *GuildCombatMgr::Inst().Buildings) {
@@ -325,6 +352,13 @@ JOURNEY(WarOfficer, GuildWarSignedUpForEnteredFoughtAndEnded) {
   EXPECT_FALSE(result->result[UIGuildCombatResult::kDefeat]->IsActiveSelf());
   EXPECT_EQ(result->rewards->m_ItemDatas.Count(), 2);
   EXPECT_TRUE(result->selfInfo->IsActiveSelf());
+  EXPECT_EQ(result->left->gname->GetText(), "Riverwatch");
+  EXPECT_EQ(result->right->gname->GetText(), "Stormcrows");
+  // Every fighter of both sides, the most kills first.
+  std::vector<uint32_t> kills;
+  for (const Any& row : result->list->m_ItemDatas) kills.push_back(As<ProtoBuf::UnionWarMember>(row)->killNum());
+  EXPECT_EQ(static_cast<int>(kills.size()), onLine + enemy.members.Count());
+  EXPECT_TRUE(std::is_sorted(kills.rbegin(), kills.rend())) << testing::PrintToString(kills);
   player.Shot("guild-war-result");
   EXPECT_TRUE(tip->leaveTip->IsActiveSelf());
   player.Close(WinID::GuildCombatResult);

@@ -59,6 +59,20 @@ class GuildTotemWindow : public InWorld {
     UIGuildTotem::Open(nullptr, page);
     return player.Window<UIGuildTotem>(WinID::GuildTotem);
   }
+  // The effects played under a node: each hangs under a holder of its own.
+  static int Effects(const Ref<Node>& under) {
+    int shown = 0;
+    for (int i = 0; i < under->ChildCount(); ++i) shown += under->Child(i)->Name() == "baseTran";
+    return shown;
+  }
+  // Whether a totem shows the mark of a pick.
+  static bool Marked(const Ref<UITotemItem>& cell) {
+    const Ref<Node> node = cell->GetNode();
+    for (int i = 0; i < node->ChildCount(); ++i) {
+      if (node->Child(i)->Name() == "baseTran" && node->Child(i)->IsActiveSelf()) return true;
+    }
+    return false;
+  }
   template <class Page>
   Ref<Page> PageOf(UITotemPage page) {
     return UIGuildTotem::inst->pages[static_cast<int>(page)]->GetComponent<Page>();
@@ -130,6 +144,11 @@ TEST_F(GuildTotemWindow, AnUpgradeShrinksTheRingAndIgnoresClicksUntilItIsDrawnAg
   EXPECT_TRUE(power->efxing);
   LetTimePass(0.4f);
   EXPECT_LT(power->pointRoot->radius, radius);
+  EXPECT_EQ(Effects(power->pointRoot->Parent()), 0);
+  // Shrunk to its centre, the ring gives way to the upgrade's effect.
+  LetTimePass(0.5f);
+  EXPECT_FALSE(power->pointRoot->IsActiveSelf());
+  EXPECT_EQ(Effects(power->pointRoot->Parent()), 1);
   server.ForgetRequests();
   power->OnClickLight();
   power->OnClickUpgrade();
@@ -173,13 +192,13 @@ TEST_F(GuildTotemWindow, APrayersResultShowsTheTotemsHeldAndItsCloseGoesToTheSwa
 }
 
 TEST_F(GuildTotemWindow, TheSwapPageJudgesEachMemberAndTheSwapPanelGreysWhatCannotBeOffered) {
-  Own({Totem(0, 181000001, 2), Totem(1, 181000002, 1)});
+  Own({Totem(0, 181000001, 2), Totem(1, 181000002, 1), Totem(2, 181000005, 2)});
   const auto window = Open(UITotemPage::Exchange);
   const auto swap = PageOf<UITotemExchange>(UITotemPage::Exchange);
   EXPECT_EQ(server.Expect<UnionMemTotemLstReq>().page_index(), 1);
   EXPECT_FALSE(swap->btnWant->IsShown());
   UnionCharTotemInfoRsp info;
-  info.mutable_info() = Totems({Totem(0, 181000001, 2), Totem(1, 181000002, 1)});
+  info.mutable_info() = Totems({Totem(0, 181000001, 2), Totem(1, 181000002, 1), Totem(2, 181000005, 2)});
   info.swap_lst().Add(33);
   totems.OnTotemInfo(info);
   Members({{31, {Totem(0, 181000003, 2)}}, {32, {Totem(0, 181000001, 3)}}, {33, {Totem(0, 181000004, 2)}}}, 2, 3);
@@ -202,11 +221,23 @@ TEST_F(GuildTotemWindow, TheSwapPageJudgesEachMemberAndTheSwapPanelGreysWhatCann
   ASSERT_TRUE(swap->exchangePanel->IsActiveSelf());
   // The bear is held once: grey and not to be picked.
   const auto bear = swap->selfList->CellAt<UITotemItem>(1);
+  const auto wolf = swap->selfList->CellAt<UITotemItem>(0);
+  const auto stag = swap->selfList->CellAt<UITotemItem>(2);
   EXPECT_FALSE(bear->canSelect);
+  EXPECT_TRUE(bear->icon->IsGrey());
+  EXPECT_FALSE(wolf->icon->IsGrey());
   swap->OnClickTrade();
   EXPECT_EQ(player.Alert(), "Pick one of your totems and one of theirs.");
   player.Tap(bear->GetNode());
-  player.Tap(swap->selfList->CellAt<UITotemItem>(0)->GetNode());
+  // The mark of the pick moves with it, and comes back to a totem picked again.
+  player.Tap(wolf->GetNode());
+  EXPECT_TRUE(Marked(wolf));
+  player.Tap(stag->GetNode());
+  EXPECT_FALSE(Marked(wolf));
+  EXPECT_TRUE(Marked(stag));
+  player.Tap(wolf->GetNode());
+  EXPECT_TRUE(Marked(wolf));
+  EXPECT_FALSE(Marked(stag));
   player.Tap(swap->otherList->CellAt<UITotemItem>(0)->GetNode());
   swap->OnClickTrade();
   const auto request = server.Expect<UnionSwapTotemReq>();

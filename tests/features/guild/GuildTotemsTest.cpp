@@ -9,6 +9,7 @@
 #include "protocol/Character.h"
 #include "protocol/GuildAffairs.h"
 #include "protocol/World.h"
+#include "sandbox/server/GmVerbs.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -281,6 +282,27 @@ TEST_F(GuildTotems, TheServerLightsNothingPastAFullRingAndRaisesNoLevelBeforeIt)
   player.Settle();
   EXPECT_EQ(player.Alert(), refused(ERetCode::RET_TUTEN_LEVELUP_MAX));
   EXPECT_EQ(Role().info.tutenLevel(), top);
+  // Nor does it light a point of a ring past the top level.
+  player.Close(WinID::Msg);
+  Role().info.set_tutenIndex(0);
+  totems.RequestLightup();
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(player.Alert(), refused(ERetCode::RET_TUTEN_LIGHT_ALL));
+  EXPECT_EQ(Role().info.tutenIndex(), 0u);
+}
+
+// A totem that a guild member gives comes as a notice: on no totems it is the day's first, as a prayer's.
+TEST_F(GuildTotems, AMembersGiftComesAsANotice) {
+  int prayed = 0;
+  totems.OnPrayResult += [&] { ++prayed; };
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "totemgift", {"181000003"}), 0u);
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(totems.MyTotem().Count(), 1);
+  EXPECT_EQ(totems.MyTotem()[0].totem_id(), 181000003u);
+  EXPECT_EQ(totems.MyTotem()[0].totem_num(), 2);
+  EXPECT_EQ(prayed, 1);
 }
 
 }  // namespace

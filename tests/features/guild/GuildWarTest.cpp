@@ -6,10 +6,15 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Msg.h"
 #include "engine/scene/Clock.h"
+#include "engine/scene/Node.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/guild/GuildBadge.h"
 #include "features/guild/GuildCombatMgr.h"
 #include "features/guild/GuildData.h"
+#include "features/guild/war/UIGuildCombatRank.h"
 #include "features/guild/war/UIGuildCombatRelive.h"
 #include "features/guild/war/UIGuildCombatResult.h"
+#include "features/guild/war/UIGuildCombatSignUp.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/team/UITeamMgr.h"
 #include "net/GameNetWork.h"
@@ -20,11 +25,15 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxGuildRoster.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Resources.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/lists/NormalItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
+#include "world/actors/MonsterProperty.h"
+#include "world/actors/NPCProperty.h"
 #include "world/actors/PlayerProperty.h"
 
 namespace kelm {
@@ -129,6 +138,18 @@ TEST(GuildWarWindows, AWeekWindowHoldsItsOpeningAndNotItsClose) {
   // Sunday counts as the seventh day, never as 0.
   EXPECT_EQ(GuildCombatMgr::SecondOfWeek(DateTime(2026, 12, 27, 8, 30, 45)), at(7, 8, 30));
   EXPECT_EQ(GuildCombatMgr::SecondOfWeek(DateTime(2026, 12, 28, 0, 0)), at(1, 0, 0));
+}
+
+// The week's windows come from the war's table: without its row neither is open.
+TEST_F(GuildWar, WithoutTheWarsTableNeitherWindowIsOpen) {
+  Clock::Simulate(DateTime(2026, 12, 26, 14, 0));  // Saturday afternoon
+  ASSERT_TRUE(war.IsRegisterTime());
+  Clock::Simulate(DateTime(2026, 12, 27, 12, 0));  // Sunday noon
+  ASSERT_TRUE(war.IsEnterTime());
+  ConfigMgr::Inst().GuildWarconstant.Clear();
+  EXPECT_FALSE(war.IsEnterTime());
+  Clock::Simulate(DateTime(2026, 12, 26, 14, 0));
+  EXPECT_FALSE(war.IsRegisterTime());
 }
 
 TEST_F(GuildWar, TheSituationKeepsThePlayersGuildOnBlueAndItsRefreshFindsItsHalf) {
@@ -259,6 +280,133 @@ TEST_F(GuildWar, ABuildingsPictureTellsItsSideKindAndState) {
   EXPECT_EQ(war.GetMapIcon(building(kEnemyGuild, static_cast<Type>(9), State::Dead)), "ditu_gonghzwh");
   EXPECT_EQ(war.GetNPCSign(nullptr), "");
   EXPECT_TRUE(Logged("GetNPCSign with null param"));
+
+  // The minimap pictures the field's base and towers, and its depots, by the first building of their guild and kind.
+  constexpr int kBase = 150110101, kTower = 150110102, kSoldier = 150110103, kBoar = 7400511;
+  const auto monster = [](int row, uint32_t guild) {
+    const auto record = New<MonsterProperty>();
+    if (row != 0) record->SetConfigId(row);
+    record->set_unionID(guild);
+    return record;
+  };
+  const auto depot = [](uint32_t guild) {
+    const auto record = New<NPCProperty>();
+    record->set_unionID(guild);
+    return record;
+  };
+  EXPECT_EQ(war.GetMapIcon(monster(kBase, kOwnGuild)), "") << "no buildings yet";
+  EXPECT_EQ(war.GetNPCSign(depot(kOwnGuild)), "");
+  war.Buildings = List<UnionWarBuilding>{
+      building(kOwnGuild, Type::Base, State::Dead),    building(kOwnGuild, Type::Tower, State::Live),
+      building(kOwnGuild, Type::Tower, State::Dead),   building(kOwnGuild, Type::Depot, State::Live),
+      building(kEnemyGuild, Type::Tower, State::Dead), building(kEnemyGuild, Type::Base, State::Live),
+      building(kEnemyGuild, Type::Depot, State::Dead),
+  };
+  struct Case {
+    int row;
+    uint32_t guild;
+    const char* icon;
+  };
+  for (const auto& [row, guild, icon] : {
+           Case{kBase, kOwnGuild, "ditu_gonghzwl1"}, Case{kTower, kOwnGuild, "ditu_gonghztl"},
+           Case{kBase, kEnemyGuild, "ditu_gonghzwh"}, Case{kTower, kEnemyGuild, "ditu_gonghzth1"},
+           Case{kSoldier, kOwnGuild, ""},  // the war's, but neither base nor tower
+           Case{kBoar, kOwnGuild, ""},     // a monster of that kind outside the war
+           Case{kBase, 3003, ""},          // a guild without buildings
+           Case{0, kOwnGuild, ""},         // a monster without its row
+       }) {
+    EXPECT_EQ(war.GetMapIcon(monster(row, guild)), icon) << row << " of " << guild;
+  }
+  EXPECT_EQ(war.GetMapIcon(Ptr<MonsterProperty>()), "");
+  EXPECT_EQ(war.GetNPCSign(depot(kOwnGuild)), "ditu_gonghzckl");
+  EXPECT_EQ(war.GetNPCSign(depot(kEnemyGuild)), "ditu_gonghzckh1");
+  EXPECT_EQ(war.GetNPCSign(depot(3003)), "");
+}
+
+// The sign-up window shows the own guild on its own line wherever it stands in the list, the first place included.
+TEST_F(GuildWar, TheSignUpWindowShowsTheOwnGuildOnItsOwnLineAlsoAtTheTop) {
+  server.Mute<UnionWarEnrollListReq>();
+  player.Open(WinID::GuildCombatSignup);
+  const auto signup = player.Window<UIGuildCombatSignUp>(WinID::GuildCombatSignup);
+  ASSERT_TRUE(signup);
+  const auto entry = [](uint32_t guild, const char* name) {
+    UnionWarEnrollProto one;
+    one.set_unionId(guild);
+    one.set_unionName(name);
+    return one;
+  };
+  for (const int place : {0, 3}) {
+    UnionWarEnrollListRsp reply;
+    for (int i = 0; i < 4; ++i) {
+      reply.member().Add(i == place ? entry(kOwnGuild, "Riverwatch") : entry(3000 + i, "Another"));
+    }
+    war.RevSignedList(reply);
+    ASSERT_TRUE(signup->selfInfo->IsActiveSelf()) << place;
+    EXPECT_EQ(signup->selfInfo->guildName->GetText(), "Riverwatch") << place;
+    EXPECT_EQ(signup->list->CellAt<UIGuildCombatSignUpItem>(place)->guildName->GetText(), "Riverwatch");
+  }
+  EXPECT_EQ(signup->selfInfo->rankNum->GetText(), "4");
+  UnionWarEnrollListRsp without;
+  without.member().Add(entry(3001, "Another"));
+  war.RevSignedList(without);
+  EXPECT_FALSE(signup->selfInfo->IsActiveSelf());
+}
+
+// The enter window shows the own match on its own line, and the other matches with the first guild that has nobody to
+// fight moved to the end.
+TEST_F(GuildWar, TheEnterWindowSetsTheOwnMatchApartAndTheFirstLoneGuildLast) {
+  server.Mute<UnionWarMatchListReq>();
+  player.Open(WinID::GuildCombatEnter);
+  const auto enter = player.Window<UIGuildCombatEnter>(WinID::GuildCombatEnter);
+  ASSERT_TRUE(enter);
+  const auto match = [](uint32_t blue, const char* blueName, uint32_t red, const char* redName) {
+    UnionWarMatchProto one;
+    one.set_unionIdBlue(blue);
+    one.set_unionNameBlue(blueName);
+    one.set_unionIdRed(red);
+    one.set_unionNameRed(redName);
+    return one;
+  };
+  UnionWarMatchListRsp reply;
+  reply.member().Add(match(3001, "Lone Wolves", 0, ""));
+  reply.member().Add(match(kEnemyGuild, "Iron Oath", kOwnGuild, "Riverwatch"));
+  reply.member().Add(match(3002, "Emberfall", 3003, "Stormcrows"));
+  reply.member().Add(match(0, "", 3004, "Last Light"));
+  war.RevMatchList(reply);
+  ASSERT_TRUE(enter->self->IsActiveSelf());
+  EXPECT_EQ(enter->self->t1->GetText(), "Riverwatch");
+  EXPECT_EQ(enter->self->t2->GetText(), "Iron Oath");
+  std::vector<std::string> shown;
+  for (int i = 0; i < enter->list->m_ItemDatas.Count(); ++i) {
+    const auto cell = enter->list->CellAt<UIGuildCombatInfoItem>(i);
+    ASSERT_TRUE(cell);
+    shown.push_back(cell->t2->GetText() + "/" + cell->t1->GetText());
+  }
+  EXPECT_THAT(shown, testing::ElementsAre("Emberfall/Stormcrows", "/Last Light", "Lone Wolves/"));
+}
+
+// The field's panel shows both sides; a badge id one past the list shows no badge and breaks nothing.
+TEST_F(GuildWar, TheFieldsPanelShowsBothSidesAndNoBadgeForAnIdPastTheList) {
+  const Ref<Node> node = As<Node>(LoadAndWait("UI/Prefab/Guild/BattleNew/UIGuildCombatTip"));
+  ASSERT_TRUE(node);
+  const auto tip = node->GetComponent<UIGuildCombatTip>();
+  const auto& badges = GuildData::Inst().GuildBadgeList;
+  ASSERT_GT(badges.Count(), 3);
+  ProtoBuf::UnionWarSituation own = Side(kOwnGuild, {Self()}, 0, 1, 7525);
+  own.set_iconId(3);
+  own.set_towerNum(2);
+  ProtoBuf::UnionWarSituation enemy = Side(kEnemyGuild, {});
+  enemy.set_iconId(static_cast<uint32_t>(badges.Count()));
+  Situation(own, enemy);
+  const std::string before = tip->rIcon->IMGFront->SpriteName();
+  tip->RefreshUI();
+  EXPECT_EQ(tip->bName->GetText(), "Riverwatch");
+  EXPECT_EQ(tip->bTowers->GetText(), "2");
+  EXPECT_EQ(tip->bBase->GetText(), "75.25%");
+  EXPECT_EQ(tip->bIcon->IMGFront->SpriteName(), badges[3].Front);
+  EXPECT_EQ(tip->rName->GetText(), "Iron Oath");
+  EXPECT_EQ(tip->rBase->GetText(), "50.00%");
+  EXPECT_EQ(tip->rIcon->IMGFront->SpriteName(), before);
 }
 
 TEST_F(GuildWar, TheResultPutsThePlayersGuildOnBlueBeforeItIsTold) {

@@ -125,9 +125,6 @@ class UITotemPower : public Component {
 
 class UITotemItem : public BaseItem {
  public:
-  static constexpr const char* kNewEffect = "efx150014";
-  static constexpr const char* kSelectEffect = "efx1500115";
-
   void BindData(const Any& data) override;
   void SetSelected() override;
   void SetUnSelected() override;
