@@ -246,12 +246,14 @@ TEST_F(GuildActivityWindows, TheTrainShowsItsHoursItsBoxAndWhetherItCanBeBoarded
     EXPECT_FALSE(window->LTimeEndDes->IsActiveSelf());
     player.Close(WinID::CloudTrain);
   }
-  // A box of no maximum shows an empty bar.
+  // A box of no maximum shows an empty bar: here the first, which a score that no box holds falls back to.
   const GuildDungeonboxConfig first = *ConfigMgr::GetGuildDungeonboxCfg(171100001);
   GuildDungeonboxConfig empty = first;
   empty.max_score = 0;
   ConfigMgr::Inst().GuildDungeonbox.Put(empty);
+  Scores(500, 0);
   window = Train();
+  ASSERT_EQ(GuildActivity::Inst().FindBoxConfig()->dungeonboxId, 171100001);
   EXPECT_FLOAT_EQ(window->ProgressBar->Value(), 0.f);
   player.Close(WinID::CloudTrain);
   ConfigMgr::Inst().GuildDungeonbox.Put(first);
