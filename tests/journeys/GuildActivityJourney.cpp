@@ -130,7 +130,7 @@ JOURNEY(GuildOuting, GuildLostCityFoughtItsBoardAndTheHeraldsReward) {
   const Ref<UIGuildBattleRank> board = player.Window<UIGuildBattleRank>(WinID::GuildBattleRank);
   EXPECT_EQ(board->LGuildNameL->GetText(), "Riverwatch");
   EXPECT_EQ(board->LScoreL->GetText(), "320");
-  EXPECT_FALSE(board->LGuildNameR->GetText().empty());
+  EXPECT_EQ(board->LGuildNameR->GetText(), "Iron Oath");
   EXPECT_GE(board->LiL->m_ItemDatas.Count(), 2);
   player.Shot("journey/guild-lost-city-3-board");
   player.Close(WinID::GuildBattleRank);

@@ -12,9 +12,12 @@
 #include "features/activities/ActivityMgr.h"
 #include "features/guild/GuildActivity.h"
 #include "features/guild/GuildData.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
+#include "features/shared/members/InstanceCharInfoLibrary.h"
 #include "features/tasks/npc/NpcLogic.h"
 #include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/tracker/TrackerMgr.h"
+#include "features/team/UITeamMgr.h"
 #include "protocol/Activities.h"
 #include "protocol/Attributes.h"
 #include "protocol/GuildAffairs.h"
@@ -139,6 +142,65 @@ TEST_F(GuildActivities, TheChallengeIsFoughtTwoSecondsLaterForTheSameNpc) {
   EXPECT_EQ(fight.npc_cid(), kNpc);
   EXPECT_EQ(fight.reply(), 2);
   EXPECT_EQ(fight.activity_id(), 530200006u);
+}
+
+// The goblin speaks to a team by who leads it, and counts only the mates of the player's guild who stand in the scene.
+TEST_F(GuildActivities, TheGoblinsWordsCountOnlyTheTeamsMatesOfTheGuildInTheScene) {
+  constexpr uint64_t kMate = 880001;
+  constexpr uint32_t kGuild = 21;
+  const Ptr<PlayerProperty> self = GameData::playerProperty();
+  self->set_unionID(kGuild);
+  UITeamMgr& team = UITeamMgr::Inst();
+  struct Case {
+    bool inTeam, leads;
+    uint32_t mateGuild;
+    bool mateHere;
+    int count, entry;
+  };
+  for (const Case& test : {Case{false, false, kGuild, true, 0, 2}, Case{true, true, kGuild, true, 2, 0},
+                           Case{true, false, kGuild, true, 2, 1}, Case{true, false, kGuild + 1, true, 1, 2},
+                           Case{true, false, kGuild, false, 1, 2}}) {
+    team.TeamInfoLib()->ClearAll();
+    team.isHaveTeam = test.inTeam;
+    if (test.inTeam) {
+      for (const uint64_t id : {self->id, kMate}) {
+        const auto member = New<InstanceCharInfoItem>();
+        member->cid = id;
+        team.TeamInfoLib()->AddItem(member);
+      }
+    }
+    team.LeaderId = test.leads ? self->id : kMate;
+    if (test.mateHere) {
+      ActorMgr::Inst().CreatActor(kMate, enumSceneSpriteType::REMOTEPLAYER)->GetProperty()->set_unionID(test.mateGuild);
+    }
+    EXPECT_EQ(activity.TeamSameGuildCount(), test.count)
+        << test.inTeam << test.leads << test.mateGuild << test.mateHere;
+    EXPECT_EQ(activity.GetChatDialog(activity.CurrentNpcConfig), Dialogue(test.entry));
+    ActorMgr::Inst().RemoveActor(kMate);
+  }
+  team.TeamInfoLib()->ClearAll();
+  team.isHaveTeam = false;
+  team.LeaderId = 0;
+  self->set_unionID(0);
+}
+
+// The sandbox answers a spirit's question with its challenge, which is fought two seconds later.
+TEST_F(GuildActivities, ASpiritsAnswerBringsItsChallengeAndTheFight) {
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "guildspirit", {"1"}), 0u);
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(activity.StateDict.Keys().Count(), 1);
+  const uint64_t spirit = activity.StateDict.Keys()[0];
+  activity.OnActivityTalkReq(530200007, spirit, 0);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(Board(), Dialogue(2));
+  server.ForgetRequests();
+  GameTimer::Inst().Advance(2.1f);
+  player.Settle();
+  const ActivityTalkReq fight = server.Expect<ActivityTalkReq>();
+  EXPECT_EQ(fight.npc_cid(), spirit);
+  EXPECT_EQ(fight.reply(), 2);
 }
 
 TEST_F(GuildActivities, TalkGoesOutOnlyForAnNpcWithAStateOfAKnownActivity) {
@@ -376,12 +438,29 @@ TEST_F(GuildActivities, TheTrainsRanksCarryTheOwnScoresAndItsRewardNeedsOneAndCo
   EXPECT_EQ(activity.GuildScoreData->union_rank().rank()[0].score(), 40u);
   EXPECT_EQ(activity.GuildScoreData->self_union_rank(), 1);
   EXPECT_EQ(activity.PersonScoreData->self_score(), 40);
-  EXPECT_EQ(activity.PersonScoreData->all_rank().rank().Count(), 1);
+  ASSERT_EQ(activity.PersonScoreData->all_rank().rank().Count(), 1);
+  EXPECT_EQ(activity.PersonScoreData->all_rank().rank()[0].union_name(), "Riverwatch");
   fetch();
   EXPECT_EQ(GuildData::Inst().CloudFetch, 1);
   fetch();
   EXPECT_EQ(player.Alert(), Error(ERetCode::RET_UNION_ALREADY_PASS_CLOUD));
   GuildData::Inst().CloudFetch = 0;
+
+  // The GM verb gives the guild a score of this opening; without a number it is refused.
+  EXPECT_EQ(GmVerbs::Run(server, *server.Peer(), "cloudscore", {"16000"}), 0u);
+  EXPECT_NE(GmVerbs::Run(server, *server.Peer(), "cloudscore", {"many"}), 0u);
+  activity.UnionScoreRankReq();
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(activity.GuildScoreData->self_union_score(), 16000u);
+}
+
+// A role that has fought no battle of the lost city has no score to pay for a title.
+TEST_F(GuildActivities, ARoleThatFoughtNoBattleHasNoScoreForATitle) {
+  activity.ActivityLostCityGetAwardsReq(171200006, 2);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(player.Alert(), Error(ERetCode::RET_ACTIVITY_LOST_CITY_LESS_SCORE));
 }
 
 }  // namespace

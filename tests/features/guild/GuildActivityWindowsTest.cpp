@@ -246,6 +246,17 @@ TEST_F(GuildActivityWindows, TheTrainShowsItsHoursItsBoxAndWhetherItCanBeBoarded
     EXPECT_FALSE(window->LTimeEndDes->IsActiveSelf());
     player.Close(WinID::CloudTrain);
   }
+  // A box of no maximum shows an empty bar: here the first, which a score that no box holds falls back to.
+  const GuildDungeonboxConfig first = *ConfigMgr::GetGuildDungeonboxCfg(171100001);
+  GuildDungeonboxConfig empty = first;
+  empty.max_score = 0;
+  ConfigMgr::Inst().GuildDungeonbox.Put(empty);
+  Scores(500, 0);
+  window = Train();
+  ASSERT_EQ(GuildActivity::Inst().FindBoxConfig()->dungeonboxId, 171100001);
+  EXPECT_FLOAT_EQ(window->ProgressBar->Value(), 0.f);
+  player.Close(WinID::CloudTrain);
+  ConfigMgr::Inst().GuildDungeonbox.Put(first);
   Cleared(0);
 }
 
@@ -311,6 +322,10 @@ TEST_F(GuildActivityWindows, TheBoxesMarkTheGuildsAndTheFetchFollowsTheRule) {
     player.Tap("Box rewards");
     const Ref<CloudTrainReward> boxes = window->PReward;
     EXPECT_EQ(boxes->BGet->IsClickable(), test.enabled) << test.state << " " << test.guild << " " << test.own;
+    // The guild's box is in view, the top one (the list's last row) too.
+    const auto box = GuildActivity::Inst().FindBoxConfig();
+    EXPECT_THAT(player.Texts(WinID::CloudTrain), testing::Contains(Format("{0}-{1}", box->min_score, box->max_score)))
+        << test.guild;
     player.Close(WinID::CloudTrain);
   }
   // The guild's box carries the mark, and its row is the list's chosen one.
@@ -537,14 +552,19 @@ TEST_F(CloudTrainPanel, TheTipsGoFromNoneToOverToTheFinalTipAndNoAnnouncementPla
   wave.type = InstanceMgr::InstanceRetnType::SceneWaveTime;
   panel->Event(New<InstanceMgr::InstanceRetnObj>(wave));
   EXPECT_EQ(panel->CurrentTipType, CloudTrainDup::TipType::Over);
+  // Nor does a boss take the tip away.
+  InstanceMgr::InstanceRetnObj boss;
+  boss.type = InstanceMgr::InstanceRetnType::NotifyBoss;
+  boss.obj = uint32_t{7200502};
+  panel->Event(New<InstanceMgr::InstanceRetnObj>(boss));
+  EXPECT_EQ(panel->CurrentTipType, CloudTrainDup::TipType::Over);
+  panel->CountDownTime();
+  EXPECT_TRUE(panel->OverTip->IsActiveSelf());
 
   dungeon->CloudEndTime = GameData::Inst().CurTime();
   LetTimePass(0.1f);
   ASSERT_EQ(panel->CurrentTipType, CloudTrainDup::TipType::Result);
   // A boss during the end updates the line but plays nothing.
-  InstanceMgr::InstanceRetnObj boss;
-  boss.type = InstanceMgr::InstanceRetnType::NotifyBoss;
-  boss.obj = uint32_t{7200502};
   panel->Event(New<InstanceMgr::InstanceRetnObj>(boss));
   EXPECT_EQ(panel->CurrentTipType, CloudTrainDup::TipType::Result);
   EXPECT_TRUE(panel->LBoss->IsShown());
@@ -570,6 +590,22 @@ TEST_F(CloudTrainPanel, TheArrowSlidesTheInfoPanelAsideAndBack) {
   LetTimePass(0.75f);
   EXPECT_TRUE(panel->IsInfoPanelOpen());
   EXPECT_NEAR(panel->InfoPanel->LocalPosition().x, home.x, 0.5f);
+}
+
+// Hidden in the middle of a new wave's count, the panel comes back without the number it had reached.
+TEST_F(CloudTrainPanel, ACountCutShortByHidingIsNotLeftOnTheScreen) {
+  const Ref<CloudTrainDup> panel = Show(1, 0, 3, 600, 5);
+  InstanceMgr::InstanceRetnObj wave;
+  wave.type = InstanceMgr::InstanceRetnType::SceneWaveTime;
+  panel->Event(New<InstanceMgr::InstanceRetnObj>(wave));
+  LetTimePass(1.5f);
+  ASSERT_TRUE(panel->NextSecondsTextMesh->IsShown());
+  const Ref<Node> layout = panel->GetNode()->Parent();
+  layout->SetActive(false);
+  RunFrames();
+  layout->SetActive(true);
+  LetTimePass(1.5f);
+  EXPECT_FALSE(panel->NextSecondsTextMesh->IsShown());
 }
 
 // --- The lost city.
@@ -711,6 +747,8 @@ TEST_F(LostCityDialog, TheEntriesFollowTheBattleAndTheRewardAndTheGradeFollowsTh
   player.Tap("返回");
   EXPECT_THAT(Entries(dialog), ElementsAre("兑换称谓", "积分榜"));
   EXPECT_FLOAT_EQ(dialog->LI->GetNode()->LocalPosition().y, -35);
+  EXPECT_TRUE(dialog->Content1->IsShown());
+  EXPECT_FALSE(dialog->Content3->IsShown());
   player.Tap("兑换称谓");
   player.Tap("<遗失城·游侠>");
   const ActivityLostCityGetAwards title = server.Expect<ActivityLostCityGetAwards>();
@@ -788,17 +826,21 @@ TEST_F(GuildActivityWindows, TheBoardShowsBothSidesMedalsAndThePlayersOwnRow) {
 
 TEST_F(GuildActivityWindows, TheCoffersShowTheirLevelFundsAndBarAndLeadToTheirUpgrade) {
   struct Case {
+    int level;
     uint64_t money;
+    std::string capacity, warn;
     float bar;
   };
-  for (const Case& test : {Case{20000, 1.f}, Case{0, 0.f}, Case{5000, 0.25f}}) {
+  // A level the table has no coffers for holds nothing, and shows an empty bar.
+  for (const Case& test : {Case{2, 20000, "20000", "4000", 1.f}, Case{2, 0, "20000", "4000", 0.f},
+                           Case{2, 5000, "20000", "4000", 0.25f}, Case{9, 12000, "0", "0", 0.f}}) {
     Union_SyncInfoRsp sync;
     sync.set_union_id(1001);
     sync.set_union_duty(1);
     GuildData::Inst().UnionSyncInfoRsp(sync);
     Union_HallRsp hall;
     hall.mutable_info().set_union_id(1001);
-    hall.mutable_mgr().set_vault_lev(2);
+    hall.mutable_mgr().set_vault_lev(test.level);
     hall.mutable_mgr().set_hall_lev(2);
     hall.mutable_mgr().set_money(test.money);
     GuildData::Inst().UnionHallRsp(hall);
@@ -806,11 +848,11 @@ TEST_F(GuildActivityWindows, TheCoffersShowTheirLevelFundsAndBarAndLeadToTheirUp
     player.Close(WinID::GuildCoffers);
     player.Open(WinID::GuildCoffers);
     const Ref<UIGuildCoffers> coffers = player.Window<UIGuildCoffers>(WinID::GuildCoffers);
-    EXPECT_EQ(coffers->LLevel->GetText(), "2");
-    EXPECT_EQ(coffers->LCapacity->GetText(), "20000");
-    EXPECT_EQ(coffers->LWarn->GetText(), "4000");
+    EXPECT_EQ(coffers->LLevel->GetText(), ToText(test.level));
+    EXPECT_EQ(coffers->LCapacity->GetText(), test.capacity);
+    EXPECT_EQ(coffers->LWarn->GetText(), test.warn);
     EXPECT_EQ(coffers->LCapital->GetText(), ToText(test.money));
-    EXPECT_FLOAT_EQ(coffers->Progress->Value(), test.bar);
+    EXPECT_FLOAT_EQ(coffers->Progress->Value(), test.bar) << test.level << " " << test.money;
   }
   server.Mute<Union_HallReq>();
   player.Tap("Upgrade");
