@@ -3,9 +3,12 @@
 // way to the Guildhold, leaving, invitations, and the hall straight away after a new login.
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "base/Format.h"
 #include "base/Text.h"
 #include "config/tables/Guild.h"
+#include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/TextInput.h"
@@ -265,6 +268,73 @@ JOURNEY(GuildTrip, GuildJoinedItsHallTheGuildholdALoginAndLeaving) {
   EXPECT_FALSE(Hall()->BEditNotice->IsClickable());
   player.Shot("guild-hall-member");
 
+  // Nor on the member page: no applicant tab, and touching a member offers neither a post nor an expulsion.
+  Act("Members");
+  const Ref<GuildMemberListView> view = Window()->VGuildMemberList;
+  const Ref<GuildMemberListPanel> members = view->VGuildMemberListPanel;
+  ASSERT_TRUE(members->IsShown());
+  EXPECT_FALSE(view->BApplyList->IsShown());
+  const auto& shown = members->LIMember->m_ItemDatas;
+  const int wil =
+      shown.FindIndex([](const Any& data) { return As<UnionMemInfoProto>(data)->name() == "Wil Ashcombe"; });
+  ASSERT_GE(wil, 0);
+  const uint64_t wilId = As<UnionMemInfoProto>(shown[wil])->cid();
+  player.Tap(members->LIMember->getBaseItem(wil)->GetNode());
+  ASSERT_TRUE(members->ManagementOpPanel->IsShown());
+  EXPECT_FALSE(members->ManagementOpPanel->BAppointDismiss->IsShown());
+  EXPECT_FALSE(members->ManagementOpPanel->BKickout->IsShown());
+  player.Shot("guild-members-member");
+
+  // What those buttons would ask, asked all the same, is refused with its text, and nothing changes.
+  GuildData& guilds = GuildData::Inst();
+  const UnionProto guild = guilds.UnionHallData()->info();
+  const UnionMgrProto buildings = guilds.UnionHallData()->mgr();
+  const auto refused = [&](const std::function<void()>& ask, std::string_view what) {
+    ASSERT_TRUE(RunUntil([&] { return !player.Shows(WinID::Msg); })) << what;
+    ask();
+    server.Settle();
+    player.Settle();
+    EXPECT_THAT(player.Alert(), HasSubstr("Your post does not allow that.")) << what;
+  };
+  refused([&] { guilds.UnionKickReq(wilId); }, "an expulsion");
+  refused([&] { guilds.UnionAppointReq(wilId, static_cast<int>(GuildData::GuildPost::Elders)); }, "an appointment");
+  refused([&] { guilds.UnionApplyListReq(); }, "the applicants");
+  refused([&] { guilds.UnionSetConditionReq(50, 2); }, "the join conditions");
+  refused([&] { guilds.UnionUpgradeReq(3); }, "an upgrade");
+  guilds.ISelectedBadge = guild.icon_id() + 1;
+  refused([&] { guilds.UnionChangeIconReq(); }, "a new badge");
+  guilds.UnionMemberListReq();
+  server.Settle();
+  player.Settle();
+  const auto& roll = guilds.UnionMemberListData()->member_lst().mem_lst();
+  const int still = roll.FindIndex([&](const UnionMemInfoProto& member) { return member.cid() == wilId; });
+  ASSERT_GE(still, 0);
+  EXPECT_EQ(roll[still].duty(), static_cast<int>(GuildData::GuildPost::Member));
+
+  // A coup that too few answer within the day runs out: the next look offers to start one again.
+  Act("Coup");
+  const Ref<GuildCoup> coup = Window()->VGuildCoup;
+  ASSERT_TRUE(coup->IsShown());
+  Act("Start a coup");
+  ASSERT_TRUE(coup->VFollow->IsActiveSelf());
+  coup->Hide();
+  Clock::Simulate(Clock::UtcNow().AddMinutes(24 * 60 + 1));
+  Act("Coup");
+  ASSERT_TRUE(coup->IsShown());
+  EXPECT_TRUE(coup->VBegin->IsActiveSelf());
+  EXPECT_FALSE(coup->VFollow->IsActiveSelf());
+  coup->Hide();
+  view->Back();
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(Hall()->IsShown());
+  const Union_HallRsp& hall = *guilds.UnionHallData();
+  EXPECT_EQ(hall.info().lev_limit(), guild.lev_limit());
+  EXPECT_EQ(hall.info().join_type(), guild.join_type());
+  EXPECT_EQ(hall.info().icon_id(), guild.icon_id());
+  EXPECT_EQ(hall.mgr().shop_lev(), buildings.shop_lev());
+  EXPECT_EQ(hall.mgr().money(), buildings.money());
+
   // Touching another member offers to befriend them.
   const auto& online = GuildData::Inst().UnionHallData()->online().online_lst();
   const int pell = online.FindIndex([](const UnionOnlineInfoProto& member) { return member.name() == "Pell Harrow"; });
@@ -365,6 +435,25 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderHandedOverRetakenAndDissolved) {
   player.Settle();
   EXPECT_EQ(members->LIMember->CellAt<GuildMemberListItem>(joss)->LPost->GetText(), "Elder");
   EXPECT_EQ(manage->LElderNum->GetText(), ToText(*ParseInt(freeElders) - 1));
+  // The last elder's place taken, none is left to choose; asked all the same, the server refuses it.
+  const int oren = touch("Oren Blackwood");
+  player.Tap(manage->BAppointDismiss->GetNode());
+  player.Tap(manage->BElder->GetNode());
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(members->LIMember->CellAt<GuildMemberListItem>(oren)->LPost->GetText(), "Elder");
+  const int wil = touch("Wil Ashcombe");
+  player.Tap(manage->BAppointDismiss->GetNode());
+  EXPECT_EQ(manage->LElderNum->GetText(), "0");
+  EXPECT_FALSE(manage->BElder->IsClickable());
+  GuildData::Inst().UnionAppointReq(As<UnionMemInfoProto>(members->LIMember->m_ItemDatas[wil])->cid(),
+                                    static_cast<int>(GuildData::GuildPost::Elders));
+  server.Settle();
+  player.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("That post has no free place."));
+  EXPECT_EQ(members->LIMember->CellAt<GuildMemberListItem>(wil)->LPost->GetText(), "Member");
+  ASSERT_TRUE(RunUntil([&] { return !player.Shows(WinID::Msg); }));
+  manage->Hide();
   // Expelling asks first, and the list comes again without the member.
   touch("Wil Ashcombe");
   player.Tap(manage->BKickout->GetNode());
@@ -422,14 +511,16 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderHandedOverRetakenAndDissolved) {
   Act("Upgrade");
   EXPECT_THAT(player.Alert(), HasSubstr("The guild's funds are too low."));
   EXPECT_EQ(GuildData::Inst().GetBuildingLevel(1), hallLevel);
-  // The shop's next step is within them: it rises, and the funds fall by its cost.
-  player.Tap(upgrade->LIBuilding->getBaseItem(upgrade->TypeIndex.GetOr(3))->GetNode());
-  const int shopLevel = GuildData::Inst().GetBuildingLevel(3);
+  // The coffers' next step needs just the funds the guild has, which is enough: they rise, and the funds fall by
+  // the step's cost.
+  player.Tap(upgrade->LIBuilding->getBaseItem(upgrade->TypeIndex.GetOr(2))->GetNode());
+  EXPECT_EQ(upgrade->LCapitalCondition->GetText(), Format("{0}/{0}", funds));
+  const int vaultLevel = GuildData::Inst().GetBuildingLevel(2);
   Act("Upgrade");
-  EXPECT_EQ(GuildData::Inst().GetBuildingLevel(3), shopLevel + 1);
+  EXPECT_EQ(GuildData::Inst().GetBuildingLevel(2), vaultLevel + 1);
   EXPECT_LT(GuildData::Inst().UnionHallData()->mgr().money(), funds);
-  EXPECT_THAT(upgrade->LIBuilding->CellAt<GuildUpgradeItem>(upgrade->TypeIndex.GetOr(3))->LBuildingName->GetText(),
-              HasSubstr(ToText(shopLevel + 1)));
+  EXPECT_THAT(upgrade->LIBuilding->CellAt<GuildUpgradeItem>(upgrade->TypeIndex.GetOr(2))->LBuildingName->GetText(),
+              HasSubstr(ToText(vaultLevel + 1)));
   upgrade->CloseEvent();
 
   // A new badge: number 37, paid from the funds.
@@ -532,6 +623,7 @@ JOURNEY(GuildTrip, GuildSuppliesGrabbedSentAndCounted) {
   EXPECT_TRUE(receive->LGoldTime->IsShown());
   EXPECT_EQ(receive->LGoldLevel->GetText(), "9/10");
   EXPECT_EQ(receive->LGoldTopName->GetText(), std::string(kRoleName));
+  EXPECT_NE(receive->LGoldTime->GetText(), "00:00:00");
   const uint32_t share = GameData::playerProperty()->GetAttr(PlayerAttr::P_GOLD) - gold;
   EXPECT_GT(share, 0u);
   player.Shot("guild-supplies-receive");
@@ -595,6 +687,14 @@ JOURNEY(GuildTrip, GuildSuppliesGrabbedSentAndCounted) {
   EXPECT_FALSE(again->VSuppliesReceive->BGoldReceive->IsShown());
   again->Tabs->SetIndex(UIGuildSupplies::kSend);
   EXPECT_EQ(again->VSuppliesPresent->LPresentCount->GetText(), Format("Sent today: 1/{0}", limit));
+
+  // An hour on, the countdown's end asks again, and the guild's next envelope waits to be grabbed.
+  Clock::Simulate(Clock::UtcNow().AddMinutes(61));
+  again->Tabs->SetIndex(UIGuildSupplies::kReceive);
+  const Ref<GuildSuppliesReceive> next = again->VSuppliesReceive;
+  Await("the next envelope", [&] { return next->BGoldReceive->IsShown(); });
+  EXPECT_EQ(next->LGoldLevel->GetText(), "10/10");
+  EXPECT_FALSE(next->LGoldTime->IsShown());
 }
 
 }  // namespace

@@ -167,6 +167,12 @@ TEST_F(GuildMembers, EachColumnShowsItsLargestFirstAndASecondClickReverses) {
   Panel()->SortList(1);
   EXPECT_EQ(ShownNames().front(), "lina");
   EXPECT_LT(Panel()->TopArrow[1]->Scale().y, 0);
+  EXPECT_EQ(Panel()->CurrentTopIndex, 1);
+  // So does a column left in its first order: back to it after another, it starts over, not reversed.
+  Panel()->SortList(2);
+  Panel()->SortList(1);
+  EXPECT_EQ(ShownNames().front(), "lina");
+  EXPECT_LT(Panel()->TopArrow[1]->Scale().y, 0);
 }
 
 TEST_F(GuildMembers, ACellShowsTheMembersFiguresAndWhenItWasLastSeen) {
@@ -398,6 +404,26 @@ TEST_F(GuildApplicants, AnEmptyListSendsNothing) {
   player.Settle();
   EXPECT_EQ(server.Unexpected<Union_PassApplyReq>(), 0);
   EXPECT_EQ(server.Unexpected<Union_ClearApplyReq>(), 0);
+}
+
+TEST_F(GuildApplicants, ARowShowsTheApplicantsFigures) {
+  ShowMembers(1);
+  Union_ApplyListRsp reply;
+  UnionApplyProto& applicant = reply.mutable_apply().app_lst().Emplace();
+  applicant.set_index(11);
+  applicant.set_name("Ada Ross");
+  applicant.set_level(27);
+  applicant.set_fight(4321);
+  applicant.set_vip_lev(3);
+  applicant.set_history_contri(650);
+  guilds.UnionApplyListRsp(reply);
+  player.Settle();
+  const Ref<GuildApplyListItem> row = Applicants()->LIApply->CellAt<GuildApplyListItem>(0);
+  EXPECT_EQ(row->LName->GetText(), "Ada Ross");
+  EXPECT_EQ(row->LLevel->GetText(), "27");
+  EXPECT_EQ(row->LPower->GetText(), "4321");
+  EXPECT_EQ(row->LVIP->GetText(), "3");
+  EXPECT_EQ(row->LTotalContribution->GetText(), "650");
 }
 
 TEST_F(GuildApplicants, TickingAllTicksTheRestThenUnticksAll) {

@@ -13,6 +13,7 @@
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/controls/TextInput.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/guild/GuildBadge.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/windows/GuildChangeBadge.h"
@@ -198,6 +199,11 @@ TEST_F(GuildPanels, TheGuildGoesOnlyToAnOnlineViceAndOnlyWhenOneIsChosen) {
   EXPECT_EQ(cell(1)->LNameGray->GetText(), "Vera");
   player.Tap(cell(0)->GetNode());
   EXPECT_TRUE(cell(0)->IMGHook->IsActiveSelf());
+  // The list is drawn again with no row lit: the tick alone marks the choice.
+  for (const int row : {0, 1}) {
+    EXPECT_TRUE(cell(row)->IMGN->IsActiveSelf()) << row;
+    EXPECT_FALSE(cell(row)->IMGHL->IsActiveSelf()) << row;
+  }
   player.Tap(cell(1)->GetNode());
   EXPECT_EQ(player.Alert(), Message(100511));
   EXPECT_TRUE(cell(0)->IMGHook->IsActiveSelf());

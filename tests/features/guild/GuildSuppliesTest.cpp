@@ -16,6 +16,7 @@
 #include "features/guild/windows/supplies/GuildSuppliesPresentDialog.h"
 #include "features/guild/windows/supplies/GuildSuppliesPresentItem.h"
 #include "features/guild/windows/supplies/GuildSuppliesPresentRank.h"
+#include "features/guild/windows/supplies/GuildSuppliesPresentRankItem.h"
 #include "features/guild/windows/supplies/GuildSuppliesReceive.h"
 #include "features/guild/windows/supplies/UIGuildSupplies.h"
 #include "protocol/Guild.h"
@@ -32,6 +33,7 @@
 namespace kelm {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct Envelope {
@@ -282,10 +284,22 @@ TEST_F(GuildSupplies, TheRecordsAndTheRankOpenOnlyWithTheirReplies) {
   EXPECT_EQ(ranks->LMyNO->GetText(), "2");
   EXPECT_EQ(ranks->LMyPresentNum->GetText(), "8");
   EXPECT_EQ(ranks->LMyPresentValue->GetText(), "2000");
+  // The rows take turns in their backgrounds, and a touched row is lit alone.
+  const auto row = [&](int place) { return ranks->LIPresentRank->CellAt<GuildSuppliesPresentRankItem>(place); };
+  const auto look = [&](int place) {
+    return std::vector<bool>{row(place)->IMGN0->IsActiveSelf(), row(place)->IMGN1->IsActiveSelf(),
+                             row(place)->IMGHL->IsActiveSelf()};
+  };
+  EXPECT_THAT(look(0), ElementsAre(true, false, false));
+  EXPECT_THAT(look(1), ElementsAre(false, true, false));
+  player.Tap(row(1)->GetNode());
+  EXPECT_THAT(look(1), ElementsAre(false, false, true));
+  EXPECT_THAT(look(0), ElementsAre(true, false, false));
   guilds.UnionRichRankInfoRsp(Union_RichRankInfoRsp());
   player.Settle();
   EXPECT_EQ(ranks->LMyNO->GetText(), Message(100193));
   EXPECT_EQ(ranks->LMyPresentNum->GetText(), "0");
+  EXPECT_EQ(ranks->LMyPresentValue->GetText(), "0");
 }
 
 TEST_F(GuildSupplies, TheTabsLookRightOnBothScreens) {
