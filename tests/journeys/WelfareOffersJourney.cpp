@@ -80,7 +80,15 @@ JOURNEY(WelfareOffers, WelfareFirstTopUpStepsAndTheLegendSaleThatOpensByItself) 
   EXPECT_EQ(welfare.FRIndex, 1);
   EXPECT_TRUE(ShownNode("UIFirstRecharge/Step2"));
   EXPECT_THAT(player.Texts(WinID::FirstRecharge), IsSupersetOf({"30.00", "6.00", "24.00 more to go", "Top up now"}));
+  EXPECT_EQ(player.Alert(), "Done.") << "a claim is answered once, and without a refusal";
   player.Shot("journey/offers-2-first-topup-step-two");
+  // Topped up to exactly the gift's amount, the gift is earned.
+  for (int i = 0; i < 4; ++i) {
+    ChargeMgr::Inst().ReqCharge(690301001);
+    server.Settle();
+    player.Settle();
+  }
+  EXPECT_THAT(player.Texts(WinID::FirstRecharge), IsSupersetOf({"30.00", "0.00 more to go", "Claim"}));
   player.Close(WinID::FirstRecharge);
 
   // 3. Levelling into the first legend band opens the sale's window by itself, with the band's eight pieces.

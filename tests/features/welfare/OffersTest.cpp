@@ -297,6 +297,17 @@ TEST_F(Offers, TheLegendWindowShowsItsPackageTakenAndTheTickOfAnEarlierDay) {
   EXPECT_THAT(player.Texts(WinID::LegendEquip), Not(Contains("Claim")));
   EXPECT_FALSE(player.CanTap("UILegendEquip/Get"));
   player.Shot("legend-taken");
+
+  // Paid for and not yet taken, the button takes; with no package on sale it offers nothing at all.
+  welfare.CurLegendItemInfo = New<ProtoBuf::WelfareItemInfo>(Gift(690201001, true, false));
+  player.Close(WinID::LegendEquip).Open(WinID::LegendEquip);
+  EXPECT_TRUE(ShownNode("UILegendEquip/Get/Take"));
+  EXPECT_FALSE(ShownNode("UILegendEquip/Get/Taken"));
+  welfare.CurLegendItemInfo = nullptr;
+  player.Close(WinID::LegendEquip).Open(WinID::LegendEquip);
+  for (const char* caption : {"UILegendEquip/Get/Buy", "UILegendEquip/Get/Take", "UILegendEquip/Get/Taken"}) {
+    EXPECT_FALSE(ShownNode(caption)) << caption;
+  }
 }
 
 // The store tells the growth funds' page of a fund paid for: it shows as bought and pays out at each level reached.
