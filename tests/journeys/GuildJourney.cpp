@@ -35,6 +35,7 @@
 #include "features/guild/windows/GuildUpgradeItem.h"
 #include "features/guild/windows/UIGuild.h"
 #include "features/guild/windows/members/GMLPManagementOpPanel.h"
+#include "features/guild/windows/members/GuildApplyListItem.h"
 #include "features/guild/windows/members/GuildApplyListPanel.h"
 #include "features/guild/windows/members/GuildMemberListItem.h"
 #include "features/guild/windows/members/GuildMemberListPanel.h"
@@ -57,6 +58,7 @@
 #include "tests/support/Pictures.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/SToggleButtonGroup.h"
+#include "ui/widgets/UIUtility.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
@@ -180,11 +182,19 @@ JOURNEY(GuildTrip, GuildFoundInTheListAppliedToAndRefused) {
   Union_PersonalSendReq send;
   send.set_supply_id(171300002);
   refused(send, "an envelope");
+  Union_SetConditionReq conditions;
+  conditions.set_level(10);
+  conditions.set_type(1);
+  refused(conditions, "the join conditions");
   EXPECT_EQ(GameData::playerProperty()->unionID(), 0u);
 }
 
 JOURNEY(GuildTrip, GuildFoundedWithTheCharterAndItsNotice) {
   OpenFromTheMainScreen();
+  // An application that founding a guild withdraws (seen once the new guild is gone).
+  Choose("Riverwatch");
+  Act("Apply");
+  ASSERT_TRUE(Cell("Riverwatch")->LFlag->IsActiveSelf());
   Act("New guild");
   ASSERT_TRUE(Window()->VGuildCreate->IsShown());
   EXPECT_EQ(Window()->VGuildCreate->LPrice->GetText(), "[FF0000]1[-]");
@@ -205,15 +215,16 @@ JOURNEY(GuildTrip, GuildFoundedWithTheCharterAndItsNotice) {
   player.Tap("Cancel");
   player.Settle();
 
-  // With the charter the hall opens on the new guild, led by the player.
+  // With the charter the hall opens on the new guild, led by the player; the name may fill the whole field.
   Gm("additem", {std::to_string(kCharter), "1"});
   Act("New guild");
   EXPECT_EQ(Window()->VGuildCreate->LPrice->GetText(), "1");
-  player.Type("LName", "Oakheart");
+  player.Type("LName", "Oakheartsgroves");
+  EXPECT_EQ(Window()->VGuildCreate->LName->GetText(), "Oakheartsgrove");
   player.Tap(Window()->VGuildCreate->LIGuildIcon->getBaseItem(7)->GetNode());
   Act("Found");
   ASSERT_TRUE(Hall()->IsShown());
-  EXPECT_EQ(Hall()->LGuildName->GetText(), "Oakheart");
+  EXPECT_EQ(Hall()->LGuildName->GetText(), "Oakheartsgrove");
   EXPECT_EQ(Hall()->LGuildLevel->GetText(), "1");
   EXPECT_EQ(Hall()->LMasterName->GetText(), std::string(kRoleName));
   EXPECT_EQ(Hall()->LGuildMemberNum->GetText(), "1/20");
@@ -238,6 +249,14 @@ JOURNEY(GuildTrip, GuildFoundedWithTheCharterAndItsNotice) {
   EXPECT_EQ(server.Expect<Union_EditNoticeReq>().notice(), "Oaks grow slowly, so do we");
   EXPECT_FALSE(Hall()->GEditNoticePanel->IsActiveInHierarchy());
   EXPECT_EQ(Hall()->LGuildNotice->GetText(), "Oaks grow slowly, so do we");
+  // A notice as long as the editor takes is kept too.
+  std::string longest;
+  while (longest.size() < 130) longest += "Oaks grow slowly ";
+  Act("Edit");
+  player.Type("TINotice", longest);
+  Act("Save");
+  EXPECT_EQ(server.Expect<Union_EditNoticeReq>().notice(), longest.substr(0, 120));
+  EXPECT_EQ(Hall()->LGuildNotice->GetText(), longest.substr(0, 120));
 
   // An applicant who arrives lights the guild's red point on the main screen.
   player.Close(WinID::Guild);
@@ -250,6 +269,14 @@ JOURNEY(GuildTrip, GuildFoundedWithTheCharterAndItsNotice) {
   server.Settle();
   EXPECT_THAT(player.Alert(), HasSubstr("The leader cannot leave"));
   EXPECT_TRUE(GuildData::Inst().IsInGuild());
+
+  // Once the guild is dissolved, the list shows that the application to Riverwatch went with the founding.
+  GuildData::Inst().UnionDismissReq();
+  server.Settle();
+  player.Settle();
+  ASSERT_FALSE(GuildData::Inst().IsInGuild());
+  OpenFromTheMainScreen();
+  EXPECT_FALSE(Cell("Riverwatch")->LFlag->IsActiveSelf());
 }
 
 JOURNEY(GuildTrip, GuildJoinedItsHallTheGuildholdALoginAndLeaving) {
@@ -469,6 +496,14 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderHandedOverRetakenAndDissolved) {
   Act("Applicants");
   const Ref<GuildApplyListPanel> applicants = view->VGuildApplyListPanel;
   ASSERT_EQ(applicants->LIApply->m_ItemDatas.Count(), 3);
+  // Each row shows the applicant's profession.
+  for (int i = 0; i < 3; ++i) {
+    const std::string name = As<UnionApplyProto>(applicants->LIApply->m_ItemDatas[i])->name();
+    const int prof = name == "Tomas Reed" ? 2 : name == "Mara Quill" ? 4 : 1;
+    EXPECT_EQ(applicants->LIApply->CellAt<GuildApplyListItem>(i)->IMGProf->SpriteName(),
+              UIUtility::GetIconByRoleVocation(prof))
+        << name;
+  }
   player.Tap(applicants->LIApply->getBaseItem(0)->GetNode());
   player.Tap(applicants->LIApply->getBaseItem(1)->GetNode());
   player.Shot("guild-applicants");

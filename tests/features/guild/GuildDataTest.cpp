@@ -18,6 +18,7 @@
 #include "features/guild/GuildMgr.h"
 #include "features/guild/UnionInviteItem.h"
 #include "features/guild/WPGuild.h"
+#include "features/guild/windows/GuildCoup.h"
 #include "features/guild/windows/GuildList.h"
 #include "features/guild/windows/UIGuild.h"
 #include "features/settings/SettingData.h"
@@ -365,6 +366,14 @@ TEST_F(GuildModel, ACoupThatCannotBeJoinedSaysSoAndTheLastAnswerAsksForTheMember
   server.Expect<Union_MemberListReq>();
   EXPECT_EQ(guilds.UnionCoupData->info().rsp_type(), 1);
   EXPECT_THAT(heard->events, ElementsAre(Event::OpenGuildCoup, Event::ReFreshGuildCoup, Event::ReFreshGuildCoup));
+
+  // A coup started now counts down from now, however old the news of the last one was.
+  GuildCoup::InitTime = 0;
+  Union_StartCoupRsp started;
+  started.mutable_info().set_left_sec(3661);
+  guilds.UnionStartCoupRsp(started);
+  uint32_t left = 0;
+  EXPECT_EQ(guilds.GetLeftTimeHMS(3661, GuildCoup::InitTime, left, true), "01:01:01");
 }
 
 TEST_F(GuildModel, AGrabReplacesTheLastEnvelopeOfItsTypeOrNoneAndIsToldEitherWay) {
@@ -466,6 +475,23 @@ TEST_F(GuildModel, AnInvitationIsRepeatedOnlyAfterThirtySecondsAndAReceivedOneLa
   EXPECT_EQ(guilds.UnionInviteLib()->Count(), 0);
   EXPECT_THAT(guilds.inviteList, IsEmpty());
   EXPECT_THAT(guilds.inviteTimeList, IsEmpty());
+}
+
+TEST_F(GuildModel, OnlyAMemberIsSentToTheGuildholdAndItsAnswerClosesTheWindow) {
+  guilds.UnionSyncInfoRsp(Sync(0, 0));
+  server.ForgetRequests();
+  EXPECT_FALSE(guilds.UnionReturnSceneReq());
+  EXPECT_THAT(player.Alert(), HasSubstr("Only members of a guild may go there."));
+  EXPECT_EQ(server.Unexpected<Union_ReturnSceneReq>(), 0);
+  guilds.UnionSyncInfoRsp(Sync(1001, 5));
+  EXPECT_TRUE(guilds.UnionReturnSceneReq());
+  server.Expect<Union_ReturnSceneReq>();
+
+  heard->events.Clear();
+  guilds.UnionReturnSceneRsp(WithReturnCode<Union_ReturnSceneRsp>(ERetCode::RET_UNION_NOT_JOIN));
+  EXPECT_THAT(heard->events, IsEmpty());
+  guilds.UnionReturnSceneRsp(Union_ReturnSceneRsp());
+  EXPECT_THAT(heard->events, ElementsAre(Event::QuitGuild));
 }
 
 TEST_F(GuildModel, AGuidesRedPointCountsForItsKindAndGoesWhenItsActivityIsNotOpen) {

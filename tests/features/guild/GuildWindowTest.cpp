@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/ProgressBar.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/guild/GuildActivity.h"
 #include "features/guild/GuildData.h"
@@ -17,6 +18,7 @@
 #include "features/guild/windows/GuildHall.h"
 #include "features/guild/windows/GuildList.h"
 #include "features/guild/windows/GuildListItem.h"
+#include "features/guild/windows/GuildMemberItem.h"
 #include "features/guild/windows/GuildUpgrade.h"
 #include "features/guild/windows/UIGuild.h"
 #include "features/guild/windows/members/GuildMemberListView.h"
@@ -133,6 +135,25 @@ TEST_F(GuildWindow, TheHallsButtonsFollowTheRightsOfThePost) {
   EXPECT_TRUE(Hall()->BLevelUp->IsShown());
 }
 
+TEST_F(GuildWindow, TheHallsTabsShowOnePageAtATimeAndTheBuildingsTheirLevels) {
+  ShowHall(6000, 5);
+  const auto tab = [](const Ref<Button>& button) { return button->GetNode()->GetComponent<Sprite>()->SpriteName(); };
+  EXPECT_TRUE(Hall()->GGuildInfo->IsActiveSelf());
+  EXPECT_FALSE(Hall()->GGuildManage->IsActiveSelf());
+  player.Tap(Hall()->BGuildManage->GetNode());
+  EXPECT_FALSE(Hall()->GGuildInfo->IsActiveSelf());
+  EXPECT_TRUE(Hall()->GGuildManage->IsActiveSelf());
+  EXPECT_EQ(tab(Hall()->BGuildManage), "common_fenyeqian_1");
+  EXPECT_EQ(tab(Hall()->BGuildInfo), "common_fenyeqian_2");
+  EXPECT_EQ(Hall()->LHallLevel->GetText(), "2");
+  EXPECT_EQ(Hall()->LCoffersLevel->GetText(), "1");
+  player.Tap(Hall()->BGuildInfo->GetNode());
+  EXPECT_TRUE(Hall()->GGuildInfo->IsActiveSelf());
+  EXPECT_FALSE(Hall()->GGuildManage->IsActiveSelf());
+  EXPECT_EQ(tab(Hall()->BGuildInfo), "common_fenyeqian_1");
+  EXPECT_EQ(tab(Hall()->BGuildManage), "common_fenyeqian_2");
+}
+
 TEST_F(GuildWindow, TheOperationPanelOpensOnAnotherMemberAndNoLowerThanItsFloor) {
   ShowHall(6000, 5);
   Hall()->ShowOperatePanel(40, -300);
@@ -141,9 +162,22 @@ TEST_F(GuildWindow, TheOperationPanelOpensOnAnotherMemberAndNoLowerThanItsFloor)
   Hall()->HideOperatePanel();
   const auto& online = guilds.UnionHallData()->online().online_lst();
   const int ada = online.FindIndex([](const UnionOnlineInfoProto& member) { return member.name() == "Ada Brook"; });
+  // Only the touched row is lit.
+  const auto lit = [&] {
+    std::vector<bool> rows;
+    for (int i = 0; i < online.Count(); ++i) {
+      const auto cell = Hall()->LIMember->CellAt<GuildMemberItem>(i);
+      EXPECT_NE(cell->IMGHL->IsActiveSelf(), cell->IMGN->IsActiveSelf()) << i;
+      rows.push_back(cell->IMGHL->IsActiveSelf());
+    }
+    return rows;
+  };
+  EXPECT_THAT(lit(), testing::Each(false));
   player.Tap(Hall()->LIMember->getBaseItem(ada)->GetNode());
   EXPECT_TRUE(Hall()->VOperatePanel->IsActiveSelf());
   EXPECT_EQ(Hall()->CurrentMemberIndex, ada);
+  const std::vector<bool> rows = lit();
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i) EXPECT_EQ(rows[i], i == ada) << i;
 }
 
 TEST_F(GuildWindow, TheBackStackLeadsFromTheMembersToTheHallAndThenCloses) {
@@ -240,6 +274,43 @@ TEST_F(GuildWindow, AMemberBrowsingTheListWritesOnlyToTheLeaderOfAnotherChosenGu
   player.Tap("Write to its leader");
   EXPECT_TRUE(player.Shows(WinID::Social));
   GuildList::CurrentMode = GuildList::Mode::NOGUILD;
+}
+
+// A list row's background: its camp's own, lit only while the row is the chosen one.
+std::string LookOf(const Ref<GuildListItem>& cell) {
+  std::string look;
+  if (cell->IMGCampLight->IsActiveSelf()) look += "light ";
+  if (cell->IMGCampLightHL->IsActiveSelf()) look += "light-lit ";
+  if (cell->IMGCampDark->IsActiveSelf()) look += "dark ";
+  if (cell->IMGCampDarkHL->IsActiveSelf()) look += "dark-lit ";
+  return look;
+}
+
+TEST_F(GuildWindow, EachListRowWearsItsCampsBackgroundLitOnlyWhileChosen) {
+  Union_ListRsp list;
+  list.mutable_page_info().set_page_index(1);
+  list.mutable_page_info().set_page_total(1);
+  for (const int camp : {1, 2}) {
+    UnionProto& guild = list.mutable_page_info().mutable_lst().union_lst().Emplace();
+    guild.set_union_id(static_cast<uint32_t>(1000 + camp));
+    guild.set_camp_id(camp);
+    guild.set_level(1);
+  }
+  guilds.UnionListRsp(list);
+  player.Settle();
+  const auto cell = [&](int place) { return Window()->VGuildList->LIGuild->CellAt<GuildListItem>(place); };
+  EXPECT_EQ(LookOf(cell(0)), "light ");
+  EXPECT_EQ(LookOf(cell(1)), "dark ");
+  EXPECT_TRUE(cell(0)->IMGCampL->IsActiveSelf());
+  EXPECT_FALSE(cell(0)->IMGCampD->IsActiveSelf());
+  EXPECT_TRUE(cell(1)->IMGCampD->IsActiveSelf());
+  EXPECT_FALSE(cell(1)->IMGCampL->IsActiveSelf());
+  player.Tap(cell(1)->GetNode());
+  EXPECT_EQ(LookOf(cell(0)), "light ");
+  EXPECT_EQ(LookOf(cell(1)), "dark-lit ");
+  player.Tap(cell(0)->GetNode());
+  EXPECT_EQ(LookOf(cell(0)), "light-lit ");
+  EXPECT_EQ(LookOf(cell(1)), "dark ");
 }
 
 TEST_F(GuildWindow, TheListAndTheHallFitASmallScreen) {
