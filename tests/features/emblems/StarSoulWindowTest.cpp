@@ -12,6 +12,7 @@
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
+#include "ui/framework/parts/TreeTitleUI.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/lists/TreeItemContainer2.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -65,6 +66,10 @@ TEST_F(StarSouls, ItemsJoinTheGroupsOfTheirMapsInTheOrderTheyFirstAppear) {
   EXPECT_FALSE(window->findItemContainer->GetNode()->IsActiveInHierarchy());
   EXPECT_TRUE(player.Sees("Kelmford(2)"));
   EXPECT_TRUE(player.Sees("Uses left")) << "the first group stands open with its item";
+  // Opening the town's group puts its title in the row where the open group's item stood.
+  player.Tap("Kelmford(2)");
+  EXPECT_TRUE(player.Sees("Kelmford(2)"));
+  EXPECT_EQ(As<StarSoulItemUI>(window->itemContainer->getBaseItem(1))->tileUI->GetNode()->IsActiveSelf(), true);
   player.Shot("starsoul-groups");
   {
     screen.reset();

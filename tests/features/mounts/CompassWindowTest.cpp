@@ -19,6 +19,7 @@
 #include "protocol/Forge.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
+#include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
@@ -80,6 +81,12 @@ TEST_F(CompassWindow, TheFixedAndRebornMarksGreyTheRecordButtonAndCoordinatesSho
   const Ref<UICompass> page = window->compass;
   EXPECT_TRUE(player.Sees("1,235,56")) << "whole numbers with group separators, x then z";
   EXPECT_TRUE(player.Sees("3/10")) << "uses left of the compass's own";
+  PandosSendRsp travelled;
+  travelled.set_ret(0);
+  travelled.set_item_id(180116042);
+  travelled.set_lst_times(1);
+  server.Push(travelled);
+  EXPECT_TRUE(player.Sees("1/10")) << "the last use too";
   player.Tap(Cell(page->container, 3));  // the fixed mark
   EXPECT_EQ(CompassMgr::Inst().curItemIndex, CompassItemData::kFixedIndex);
   EXPECT_FALSE(page->btnRelocate->IsClickable());
@@ -117,6 +124,28 @@ TEST_F(CompassWindow, TheChooserListsTheThreeCompassesAndAnotherInlaidOneAsksFir
   EXPECT_EQ(server.Expect<PandosInlayReq>().item_idx(), 9u);
 }
 
+// A tap on the compass's slot leads to the chooser: through the compass's tips, or at once when none is inlaid.
+TEST_F(CompassWindow, TheCompassSlotLeadsToTheChooser) {
+  const auto window = Open();
+  const Ref<UICompass> page = window->compass;
+  player.Tap("CompassSlot");
+  ASSERT_TRUE(player.Shows(WinID::ItemTips));
+  EXPECT_FALSE(page->itemChooser->IsActiveSelf());
+  player.Tap("Extract");
+  EXPECT_TRUE(page->itemChooser->IsActiveSelf());
+  page->OnCloseItemChooser();
+
+  PandosSendRsp usedUp;
+  usedUp.set_ret(0);
+  usedUp.set_item_id(0);
+  usedUp.set_lst_times(0);
+  server.Push(usedUp);
+  UIMgr::Inst().Close(WinID::ItemTips);
+  player.Tap("CompassSlot");
+  EXPECT_TRUE(page->itemChooser->IsActiveSelf());
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+}
+
 TEST_F(CompassWindow, AnUnlockLightsTheMarkAtItsIndex) {
   const auto window = Open();
   CompassMgr::Inst().curItemIndex = 3;
@@ -133,6 +162,10 @@ TEST_F(CompassWindow, TheEffectsShowForGoodForDaysOrCountingDownToTheFirst) {
   const Ref<UICompassEfx> page = window->compassEfx;
   ASSERT_TRUE(page->GetNode()->IsActiveInHierarchy());
   player.Tap("Starlight");
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(As<UICompassEfxItem>(page->container->getBaseItem(i))->selected->IsActiveSelf(), i == 0)
+        << "only the chosen effect is marked: " << i;
+  }
   EXPECT_FALSE(page->descRoot->IsActiveSelf()) << "a permanent effect has no state box";
   EXPECT_TRUE(page->btnUse->GetNode()->IsActiveSelf());
   EXPECT_EQ(page->btnUseText->GetText(), "Use");

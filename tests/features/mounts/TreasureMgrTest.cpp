@@ -6,19 +6,24 @@
 #include "config/tables/Area.h"
 #include "config/tables/Map.h"
 #include "core/utility/Nodes.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/mounts/treasure/TreasureMgr.h"
+#include "features/mounts/treasure/windows/TreasureArea.h"
 #include "features/mounts/treasure/windows/TreasureUI.h"
+#include "features/mounts/treasure/windows/TreasureWidgets.h"
 #include "features/mounts/treasure/windows/TreasureWorld.h"
 #include "features/mounts/windows/TreasureWinParm.h"
 #include "hud/maps/WorldMapUI.h"
 #include "hud/prompts/MainTipsMgr.h"
+#include "protocol/Records.h"
 #include "protocol/ReturnCodes.h"
 #include "protocol/Trade.h"
+#include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
@@ -27,6 +32,10 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
+#include "world/actors/enumActorState.h"
+#include "world/presentation/Stage.h"
+#include "world/presentation/layerCullDistances.h"
+#include "world/scene/camera/SceneCameraMgr.h"
 
 namespace kelm {
 namespace {
@@ -104,12 +113,19 @@ TEST_F(TreasureRules, BreakingTheDigAsksTheServerAndOffersTheDigAgain) {
 }
 
 TEST_F(TreasureRules, AFinishedNoticeClearsTheMapWhateverItsCode) {
-  TreasureDigNotice notice;
-  notice.set_state(TreasureMgr::kDigFinished);
-  notice.set_retcode(1926);
-  server.Push(notice);
-  EXPECT_FALSE(treasure.BagGid);
-  EXPECT_EQ(treasure.TreasureID(), 0);
+  for (const int code : {0, 1926}) {
+    treasure.BagGid = map;
+    StandAt(kOldWell + Vec3(10, 0, 0));
+    StandAt(kOldWell);
+    ASSERT_TRUE(MainTipsMgr::Inst().IsQueued(kDigButton)) << code;
+    TreasureDigNotice notice;
+    notice.set_state(TreasureMgr::kDigFinished);
+    notice.set_retcode(code);
+    server.Push(notice);
+    EXPECT_FALSE(treasure.BagGid) << code;
+    EXPECT_EQ(treasure.TreasureID(), 0) << code;
+    EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(kDigButton)) << code << ": no map is left to dig for";
+  }
 }
 
 TEST_F(TreasureRules, AReconnectionClosesTheWindowAndEndsADig) {
@@ -124,6 +140,44 @@ TEST_F(TreasureRules, AReconnectionClosesTheWindowAndEndsADig) {
   EXPECT_FALSE(player.Shows(WinID::Treasure));
   EXPECT_FALSE(treasure.IsTreasuring()) << "a dig cut short would block the tips and the icon";
   EXPECT_FALSE(treasure.BagGid);
+}
+
+// Entering the world again with a map active shows the map's icon, and no dig bar until a dig runs.
+TEST_F(TreasureRules, AMapActiveAtEntryShowsItsIconAndNoDigBar) {
+  ItemProtoInfo record;
+  record.set_item_id(kMap);
+  record.set_item_num(1);
+  record.set_areaid(kArea);
+  record.set_active(1);
+  SandboxBag::Of(server).Gain(server, record);
+  server.Settle();
+  EnterAgainAs(Role());
+  RunFrames(2);
+  ASSERT_TRUE(treasure.BagGid) << "the bag's flag names the active map";
+  EXPECT_TRUE(player.Find("TreasureMap"));
+  const Ref<Node> dig = player.Find("TreasureDig");
+  ASSERT_TRUE(dig);
+  EXPECT_FALSE(dig->GetComponent<TreasureItem>()->show->IsActiveSelf());
+}
+
+// The main screen's icon reopens the map in its own scene, names the scene of another, and waits out a dig.
+TEST_F(TreasureRules, TheIconOpensTheMapInItsSceneAndNamesAnotherScene) {
+  StandAt(kOldWell + Vec3(20, 0, 0));
+  ASSERT_TRUE(RunUntil([&] { return bool(player.Find("TreasureMap")); }, 2)) << "a map is active, its area is away";
+  player.Tap("TreasureMap");
+  ASSERT_TRUE(player.Shows(WinID::Treasure));
+  EXPECT_EQ(player.Window<TreasureUI>(WinID::Treasure)->treasurePram->gid, map);
+  player.Close(WinID::Treasure);
+
+  server.Mute<TreasureDigReq>();
+  treasure.MainBtnCallback(nullptr, MainBtnState::Click);
+  player.Tap("TreasureMap");
+  EXPECT_FALSE(player.Shows(WinID::Treasure)) << "not while digging";
+
+  ConfigMgr::GetAreaAreaCfg(kArea)->belongToSceneID = 100002;
+  player.Tap("TreasureMap");
+  EXPECT_FALSE(player.Shows(WinID::Treasure));
+  EXPECT_THAT(player.Alert(), HasSubstr("The treasure lies in Boarwood Vale"));
 }
 
 TEST_F(TreasureRules, ActivatingWhatIsNoMapIsRefused) {
@@ -197,6 +251,7 @@ TEST_F(TreasureRules, AnAreaOfAnotherSceneOffersNoDigHere) {
 
 TEST_F(TreasureRules, ARefusedDigShowsTheServersReasonAndAnAcceptedOneNothing) {
   StandAt(kOldWell);
+  ASSERT_TRUE(MainTipsMgr::Inst().IsQueued(kDigButton));
   server.Mute<TreasureDigReq>();
   treasure.MainBtnCallback(nullptr, MainBtnState::Click);
   const std::string before = player.Alert();
@@ -208,6 +263,68 @@ TEST_F(TreasureRules, ARefusedDigShowsTheServersReasonAndAnAcceptedOneNothing) {
   refused.set_retcode(static_cast<int32_t>(ERetCode::RET_LEVEL_LACK));
   server.Push(refused);
   EXPECT_NE(player.Alert(), before) << "the server's reason is shown";
+  EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(kDigButton)) << "and the dig's prompt closes";
+  EXPECT_EQ(GameData::player()->GetCurrentState(), enumActorState::IDLE);
+}
+
+// The server digs only in the map's own area: not at the same place of another scene, nor for an area it does not know.
+TEST_F(TreasureRules, TheServerDigsNoMapOfAnotherSceneNorOfAnUnknownArea) {
+  constexpr int kFieldPond = 240100005, kNowhere = 240100999;
+  AreaAreaConfig pond;
+  pond.id = kFieldPond;
+  pond.belongToSceneID = 100002;
+  pond.treaDesc = "By the pond in the field.";
+  ConfigMgr::Inst().AreaArea.Put(pond);
+  // In the town, at the place where the pond lies in the field.
+  StandAt({33, 0, 53});
+  SandboxBag& bag = SandboxBag::Of(server);
+  for (const int area : {kFieldPond, kNowhere}) {
+    ItemProtoInfo record;
+    record.set_item_id(kMap);
+    record.set_item_num(1);
+    record.set_areaid(static_cast<uint32_t>(area));
+    record.set_active(1);
+    bag.Gain(server, record);
+    server.Settle();
+    const auto found = std::ranges::find_if(bag.items, [&](const auto& entry) {
+      return entry.second.item_id() == static_cast<uint32_t>(kMap) && std::cmp_equal(entry.second.areaid(), area);
+    });
+    ASSERT_NE(found, bag.items.end());
+    const int place = found->first;
+    const std::string before = player.Alert();
+    treasure.TreasureDigRequest(static_cast<uint32_t>(place));
+    server.Settle();
+    EXPECT_NE(player.Alert(), before) << area << ": the server's refusal";
+    EXPECT_FALSE(treasure.IsTreasuring()) << area;
+    RunSeconds(4);
+    server.Settle();
+    EXPECT_TRUE(bag.items.contains(place)) << area << ": nothing is dug up";
+    bag.Empty(server, place);
+  }
+}
+
+// While the preview shows, the scene camera films the area alone on the left of the screen; closed, all is as before.
+TEST_F(TreasureRules, ThePreviewFilmsTheAreaAloneAndGivesTheCameraBack) {
+  const Ref<Camera> camera = SceneCameraMgr::Inst().camera();
+  ASSERT_TRUE(camera);
+  // A low performance setting shortens how far the scene camera sees.
+  layerCullDistances::SetViewDistScale(0.35f);
+  const uint32_t mask = camera->cullingMask;
+  auto param = New<TreasureWinParm>();
+  param->treasureID = kArea;
+  param->gid = map;
+  player.Open(WinID::Treasure, param);
+  ASSERT_TRUE(player.Shows(WinID::Treasure));
+  EXPECT_EQ(layerCullDistances::GetViewDistScale(), 1) << "the area is seen as far as its map lets anyone see";
+  EXPECT_EQ(camera->cullingMask, TreasureArea::kCullingMask);
+  EXPECT_FLOAT_EQ(camera->viewport.width, 0.77f);
+  EXPECT_EQ(Stage::inst()->pos(), Vec3(99999)) << "no actor stays in view";
+  player.Close(WinID::Treasure);
+  EXPECT_FLOAT_EQ(layerCullDistances::GetViewDistScale(), 0.35f);
+  EXPECT_EQ(camera->cullingMask, mask);
+  EXPECT_EQ(camera->viewport.width, 1);
+  EXPECT_EQ(Stage::inst()->pos(), Vec3(0));
+  layerCullDistances::SetViewDistScale(1);
 }
 
 TEST_F(TreasureRules, ClosingTheWindowGivesBackTheFogAsEachOpeningFoundIt) {

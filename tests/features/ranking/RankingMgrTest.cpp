@@ -5,8 +5,10 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Arena.h"
 #include "features/ranking/UIRankingMgr.h"
+#include "protocol/Attributes.h"
 #include "protocol/Enums.h"
 #include "protocol/Progress.h"
+#include "sandbox/server/SandboxPeople.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -167,6 +169,41 @@ TEST_F(RankingRules, ThePagesFollowTheTablesAndOneFatherOpensAtATime) {
   EXPECT_EQ(none->id, 0);
   EXPECT_TRUE(Logged("排行榜配置表数据异常"));
   EXPECT_TRUE(rankings.MakeGroupListData(none)->mList.IsEmpty());
+}
+
+// A list of one profession or of one camp ranks nobody else, the player included.
+TEST_F(RankingRules, TheServersListsOfAProfessionOrACampRankOnlyTheirOwn) {
+  const struct {
+    ProtoBuf::enRankingListType type;
+    int profession;  // 0: the list is a camp's
+    int camp;
+  } cases[] = {{enRankingListType_WarriorFight, 1, 0},   {enRankingListType_MagicianFight, 2, 0},
+               {enRankingListType_AssassinFight, 3, 0},  {enRankingListType_ArcgerFight, 4, 0},
+               {enRankingListType_MuShiFight, 5, 0},     {enRankingListType_LightKillPoint, 0, 1},
+               {enRankingListType_BlackKillPoint, 0, 2}, {enRankingListType_LightPrestige, 0, 1},
+               {enRankingListType_BlackPrestige, 0, 2}};
+  const SandboxPeople& people = SandboxPeople::Of(server);
+  const Ptr<PlayerProperty> me = GameData::playerProperty();
+  int ranked = 0;
+  for (const auto& each : cases) {
+    rankings.RequestRingkingList(each.type);
+    server.Settle();
+    const auto list = rankings.RankingDataLib()->GetItemByType(each.type);
+    ASSERT_TRUE(list) << static_cast<int>(each.type);
+    for (const auto& row : list->rankingTypeLib->mList) {
+      ++ranked;
+      if (each.profession == 0) {
+        EXPECT_EQ(row->sub5, each.camp) << row->sub2 << " on list " << static_cast<int>(each.type);
+        continue;
+      }
+      const auto person = people.Find(row->cid);
+      const int profession = person               ? person->profession
+                             : row->cid == me->id ? static_cast<int>(me->GetAttr(PlayerAttr::P_PROF))
+                                                  : 0;
+      EXPECT_EQ(profession, each.profession) << row->sub2 << " on list " << static_cast<int>(each.type);
+    }
+  }
+  EXPECT_GT(ranked, 0);
 }
 
 TEST_F(RankingRules, TheServersLevelListRunsFromTheHighestLevel) {

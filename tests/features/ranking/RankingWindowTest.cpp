@@ -89,6 +89,23 @@ TEST_F(RankingWindow, TheOwnRowShowsItsMedalItsNumberOrTheFathersNotice) {
   player.Shot("ranking-window-small");
 }
 
+// A player whom a list does not rank reads the notice of the list's father page.
+TEST_F(RankingWindow, AnUnrankedPlayerReadsTheNoticeOfTheFatherPage) {
+  const struct {
+    ProtoBuf::enRankingListType type;
+    const char* notice;
+  } cases[] = {{enRankingListType_AllKillPoint, "Fight in the camp war to join this list."},
+               {enRankingListType_AllPrestige, "Earn prestige to join this list."},
+               {enRankingListType_Level, "You are not on this list."}};
+  for (const auto& each : cases) {
+    const auto page = Open(each.type);
+    Points(each.type, -1);
+    EXPECT_FALSE(page->myRankObj->IsActiveSelf()) << each.notice;
+    EXPECT_EQ(page->notice->GetText(), each.notice);
+    player.Close(WinID::Ranking);
+  }
+}
+
 TEST_F(RankingWindow, ACampListOfTheOtherCampHidesTheOwnRow) {
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 1);
   server.Settle();

@@ -12,6 +12,7 @@
 #include "features/bag/BagItem.h"
 #include "features/mounts/treasure/TreasureMgr.h"
 #include "world/presentation/Stage.h"
+#include "world/presentation/layerCullDistances.h"
 #include "world/scene/SJO.h"
 #include "world/scene/SceneJsonItem.h"
 #include "world/scene/SceneJsonMgr.h"
@@ -33,17 +34,17 @@ COMPONENT(TreasureArea, Component);
 void TreasureArea::OnShown() {
   SceneCameraMgr::Inst().SetLock(true);
   if (const Ref<Stage> stage = Stage::inst()) stage->set_pos(Vec3(kStageAway));
+  cameraInfo = layerCullDistances::GetViewDistScale();
+  layerCullDistances::SetViewDistScale(1);
   areaCamera = SceneCameraMgr::Inst().camera();
   if (!areaCamera) return;
-  cameraInfo = areaCamera->layerCullDistances;
-  areaCamera->layerCullDistances.fill(0);
   cullingmask = areaCamera->cullingMask;
   areaCamera->cullingMask = kCullingMask;
 }
 
 void TreasureArea::OnHidden() {
+  layerCullDistances::SetViewDistScale(cameraInfo);
   if (areaCamera) {
-    areaCamera->layerCullDistances = cameraInfo;
     areaCamera->viewport = kFullViewport;
     areaCamera->cullingMask = cullingmask;
   }

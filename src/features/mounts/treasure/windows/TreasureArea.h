@@ -7,7 +7,6 @@
 
 #include "base/Math.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Layer.h"
 
 namespace kelm {
 
@@ -31,7 +30,7 @@ class TreasureArea : public Component {
   std::array<Vec3, 4> corners{};
   Vec3 center{0};
   uint32_t cullingmask = ~0u;
-  std::array<float, Layer::kCount> cameraInfo{};
+  float cameraInfo = 1;  // the view-distance scale before the preview
 
  private:
   void OnShown() override;
