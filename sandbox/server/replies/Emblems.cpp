@@ -251,13 +251,15 @@ ANSWER(EmblemInlayReq) {
   }
   const auto suits = Suits(server);
   KeptSlot& kept = State(server).slots[request.slotId()];
-  // The emblem that the new one replaces goes back to the bag.
-  if (kept.itemId != 0 && !bag.Gain(server, Pieces(kept.itemId, 1, kept.bind))) {
-    return Answer<Reply>(client, ERetCode::RET_PACKAGE_SPACE_NOT_ENOUGH);
-  }
+  // The new emblem leaves its stack before the one it replaces goes back to the bag, which may put it on that very
+  // stack.
   ItemProtoInfo left = stack;
   left.set_item_num(stack.item_num() - 1);
   bag.Put(server, left);
+  if (kept.itemId != 0 && !bag.Gain(server, Pieces(kept.itemId, 1, kept.bind))) {
+    bag.Put(server, stack);
+    return Answer<Reply>(client, ERetCode::RET_PACKAGE_SPACE_NOT_ENOUGH);
+  }
   kept.itemId = stack.item_id();
   kept.bind = stack.bind();
   TellChanges(server, client, {request.slotId()}, suits);

@@ -14,6 +14,7 @@
 #include "tests/support/InWorld.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/framework/tips/TipsMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {
 namespace {
@@ -107,6 +108,9 @@ TEST_F(EmblemTips, ShowTheEmblemsPowerAndTheSuitItIsWornIn) {
   EXPECT_FALSE(player.Sees("In the suit"));
   EXPECT_EQ(head()->mItem, loose);
   EXPECT_EQ(head()->iconObj->SpriteName(), "emblem_ember");
+  const Ref<Node> part =
+      player.Window<ItemTipsUI>(WinID::ItemTips)->GetNode()->GetComponentInChildren<EmblemBaseItemTipsUI>()->GetNode();
+  EXPECT_EQ(part->FindInTree("useLevel")->GetComponent<sp2dUILabel>()->GetText(), "2");
 
   ProtoBuf::EmblemSlotUpdate update;
   ProtoBuf::EmblemSlot& slot = update.slot().Emplace();

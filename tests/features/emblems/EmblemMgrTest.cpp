@@ -228,6 +228,10 @@ TEST_F(Emblems, TheRatingWeighsEachInlaidEmblemByItsLevelAndQuality) {
   emblems.NotifyEmblemSlot(
       Update({Slot(kPrimary, 1, true, Emblem(5, 3)), Slot(kPrimary, 2, true, Emblem(6, 4)), Slot(kPrimary, 3, true)}));
   EXPECT_FLOAT_EQ(emblems.EmblemCount(), 0.38f);
+  // A band holds the levels at both of its bounds.
+  const int level = static_cast<int>(GameData::playerProperty()->level());
+  ConfigMgr::GetStrongStrongLinkCfg(9)->lv = {{.plan = "100,2,1,2,3", .down = level, .up = level}};
+  EXPECT_FLOAT_EQ(emblems.EmblemCount(), 0.38f);
   // With no divisor there is no rating, rather than a division by nothing.
   ConfigMgr::GetStrongStrongLinkCfg(9)->lv = {{.plan = "0,2,1,2,3", .down = 1, .up = 10}};
   EXPECT_EQ(emblems.EmblemCount(), EmblemMgr::kUnrated);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "base/Format.h"
 #include "config/tables/Emblem.h"
 #include "config/tables/Skill.h"
 #include "engine/toolkit/controls/Toggle.h"
@@ -12,10 +13,12 @@
 #include "features/emblems/EmblemMgr.h"
 #include "features/emblems/EmblemWinparam.h"
 #include "features/emblems/windows/AnimationItemInst.h"
+#include "features/emblems/windows/EAttributeUI.h"
 #include "features/emblems/windows/EIntensityUI.h"
 #include "features/emblems/windows/ESlotUI.h"
 #include "features/emblems/windows/EmblemBaseItemUI.h"
 #include "features/emblems/windows/EmblemCompose.h"
+#include "features/emblems/windows/EmblemComposeBaseitemUI.h"
 #include "features/emblems/windows/EmblemComposeItemUI.h"
 #include "features/emblems/windows/EmblemFusion.h"
 #include "features/emblems/windows/EmblemReborn.h"
@@ -31,6 +34,7 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/UIMgr.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/framework/effects/UIEffect.h"
 #include "ui/framework/items/BaseItemUi.h"
@@ -39,6 +43,8 @@
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
@@ -176,11 +182,16 @@ TEST_F(EmblemWindow, TheStrengthenPageShowsTheNextLevelOrTheTopAndTakesOffInTheI
   EXPECT_EQ(window->selSlotID, 10101);
   EXPECT_TRUE(player.Sees("This emblem is at its highest level."));
   EXPECT_FALSE(player.Sees("Costs"));
+  const auto shownLevel = [&] {
+    return window->intensityPanel()->GetNode()->FindInTree("level")->GetComponent<sp2dUILabel>()->GetText();
+  };
+  EXPECT_EQ(shownLevel(), "4");
   // A strengthen module's slot opens no tips; in the inlay module the tips offer taking the emblem off.
   player.Tap(window->slotPanel()->ListOf(EmblemSlotType::Primary)->getBaseItem(1)->FindChild("Touch"));
   EXPECT_TRUE(TipsMgr::Inst().WinTypes().IsEmpty());
   EXPECT_EQ(window->selSlotID, 10102);
   EXPECT_TRUE(player.Sees("Defence  20"));
+  EXPECT_EQ(shownLevel(), "1");
   player.Tap("Slots");
   player.Tap(window->slotPanel()->ListOf(EmblemSlotType::Primary)->getBaseItem(1)->FindChild("Touch"));
   player.Tap("Take off");
@@ -408,6 +419,153 @@ TEST_F(EmblemWindow, StrengtheningWantsTheEssenceAndAnEmblemAtTheTopIsNeverShort
   EXPECT_TRUE(player.Sees("This emblem is at its highest level."));
   player.Tap("Level up");
   EXPECT_EQ(server.Expect<ProtoBuf::EmblemStrenthReq>().slotId(), 10102u);
+}
+
+// Each module shows its own panels, also when the window was last left on another one.
+TEST_F(EmblemWindow, EachModuleShowsItsOwnPanels) {
+  struct Case {
+    Module module;
+    bool slots, attributes, compose, fusion, reborn;
+  };
+  const Case cases[] = {
+      {Module::EDisintegrate, false, false, false, true, false}, {Module::ComposeList, true, true, true, false, false},
+      {Module::ERebirth, false, false, false, false, true},      {Module::EIntensify, true, true, false, false, false},
+      {Module::EInlay, true, true, false, false, false},
+  };
+  for (const Case& c : cases) {
+    UIMgr::Inst().Close(WinID::Emblem);
+    player.Settle();
+    const Ref<EmblemUI> window = Open(c.module);
+    ASSERT_TRUE(window);
+    const auto attributes = window->GetNode()->GetComponentInChildren<EAttributeUI>(Inactive::Include);
+    EXPECT_EQ(window->slotPanel()->IsShown(), c.slots) << static_cast<int>(c.module);
+    EXPECT_EQ(attributes->IsShown(), c.attributes) << static_cast<int>(c.module);
+    EXPECT_EQ(window->composePanel()->IsShown(), c.compose) << static_cast<int>(c.module);
+    EXPECT_EQ(window->fusionPanel()->IsShown(), c.fusion) << static_cast<int>(c.module);
+    EXPECT_EQ(window->rebornPanel()->IsShown(), c.reborn) << static_cast<int>(c.module);
+  }
+}
+
+// The quality box sets every emblem of its four qualities from the toggles: purple alone keeps only the purple one.
+TEST_F(EmblemWindow, TheQualityBoxChoosesThePurpleOnesAndLetsGoOfTheRest) {
+  const Ref<EmblemUI> window = Open(Module::EDisintegrate);
+  player.Tap("By quality").Tap("white").Tap("green").Tap("Choose");
+  player.Tap("By quality").Tap("purple").Tap("Choose");
+  List<int> chosen;
+  for (const auto& entry : window->fusionPanel()->entries()) {
+    if (entry->sel) chosen.Add(entry->itemdata->emblemID);
+  }
+  EXPECT_EQ(chosen, List<int>{Emblem(6, 4)});
+  EXPECT_TRUE(player.Sees("Chosen: 1"));
+}
+
+// A suit's level is met from that very level on: only a player below it sees the level in red.
+TEST_F(EmblemWindow, ASuitsLevelIsRedOnlyForAPlayerBelowIt) {
+  const int level = static_cast<int>(GameData::playerProperty()->level());
+  const Ref<EmblemUI> window = Open();
+  PushSlots(server, {SlotRecord(10101, true, Emblem(1, 1)), SlotRecord(10102, true, Emblem(2, 1)),
+                     SlotRecord(10103, true, Emblem(3, 1))});
+  for (const auto& [needed, red] : {std::pair{level - 1, false}, std::pair{level, false}, std::pair{level + 1, true}}) {
+    ConfigMgr::GetEmblemZuhe_shengjiCfg(283010111)->needLv = needed;
+    PushSlots(server, {});
+    player.Settle();
+    const auto cell = window->slotPanel()->GetNode()->GetComponentInChildren<EmblemComposeBaseitemUI>();
+    ASSERT_TRUE(cell);
+    ASSERT_EQ(cell->composeItemID, 283010111);
+    const std::string shown = ToText(needed);
+    EXPECT_EQ(cell->GetNode()->FindInTree("Level")->GetComponent<sp2dUILabel>()->GetText(),
+              red ? UIUtility::setTextColor(shown, TextType::NoCondition) : shown)
+        << needed;
+  }
+}
+
+// The key's count turns red only below what the opening takes.
+TEST_F(EmblemWindow, TheKeysCountIsRedOnlyBelowWhatTheOpeningTakes) {
+  const Ref<EmblemUI> window = Open();
+  for (const auto& [held, colour] : {std::pair{1, "[ffffff]"}, std::pair{0, "[fc5858]"}}) {
+    SandboxBag::Of(server).Take(server, 180117001, Held(180117001) - held);
+    server.Settle();
+    player.Tap(window->slotPanel()->ListOf(EmblemSlotType::Primary)->getBaseItem(3)->FindChild("Touch"));
+    const Ref<Node> question = player.Find("OpenSlot");
+    ASSERT_TRUE(question);
+    EXPECT_THAT(question->FindInTree("needNum")->GetComponent<sp2dUILabel>()->GetText(),
+                testing::StartsWith(std::string(colour) + ToText(held)))
+        << held;
+  }
+}
+
+// A suit wakes at the lowest level of its members: three of the second level wake its second level.
+TEST_F(EmblemWindow, ASuitWakesAtTheLowestLevelOfItsMembers) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 2);
+  Open();
+  for (const int kind : {2, 3}) {
+    ProtoBuf::ItemProtoInfo item;
+    item.set_item_id(static_cast<uint32_t>(Emblem(kind, 2)));
+    item.set_item_num(1);
+    ASSERT_TRUE(SandboxBag::Of(server).Gain(server, item));
+  }
+  server.Settle();
+  EmblemMgr::Inst().RequestEmblemInlayGroup(101, 1011);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(EmblemMgr::Inst().EmblemLib()[101][0]->item->emblemID, Emblem(1, 2));
+  EXPECT_EQ(EmblemMgr::Inst().EmblemCompose()[101], 283010112);
+}
+
+// An emblem inlaid over one of its own kind and binding: the one taken off comes back, so the bag keeps its count.
+TEST_F(EmblemWindow, InlayingOverTheSameEmblemGivesTheOneTakenOffBack) {
+  Open();
+  const auto inlay = [&] {
+    const Ptr<EmblemLibrary> attack = EmblemMgr::Inst().GetBagItemListByType(EmblemType::Attack);
+    ASSERT_TRUE(attack);
+    for (const Ptr<EmblemItemData>& entry : *attack) {
+      if (entry->emblemID != Emblem(1, 1)) continue;
+      EmblemMgr::Inst().RequestEmblemInlay(10101, entry->gid);
+      break;
+    }
+    server.Settle();
+    player.Settle();
+  };
+  inlay();
+  EXPECT_EQ(Held(Emblem(1, 1)), 1);
+  inlay();
+  EXPECT_EQ(Held(Emblem(1, 1)), 1);
+  EXPECT_EQ(EmblemMgr::Inst().EmblemLib()[101][0]->item->emblemID, Emblem(1, 1));
+}
+
+// A rare emblem asks before it is chosen, never before it is let go, and not at all once "Do not ask again" is
+// ticked; cancelling the question clears that box.
+TEST_F(EmblemWindow, ARareEmblemAsksOnlyWhenChosenAndNotOnceTheQuestionIsOff) {
+  const Ref<EmblemUI> window = Open(Module::ERebirth);
+  Ref<Node> rare;
+  Ptr<EmblemSelectItemData> entry;
+  for (const auto& cell : window->rebornPanel()->GetNode()->GetComponentsInChildren<EmblemSelectItemUI>()) {
+    const auto data = As<EmblemSelectItemData>(cell->m_Data);
+    if (data && data->itemdata->emblemID == Emblem(6, 4)) {
+      rare = cell->GetNode();
+      entry = data;
+    }
+  }
+  ASSERT_TRUE(rare);
+  const auto asked = [&] { return player.Sees("Stone Sigil IV is a rare emblem"); };
+  player.Tap(rare);
+  ASSERT_TRUE(asked());
+  player.Tap("Do not ask again").Tap("Cancel");
+  EXPECT_FALSE(entry->sel);
+  player.Tap(rare);
+  ASSERT_TRUE(asked()) << "cancelling clears the box";
+  player.Tap("Choose");
+  EXPECT_TRUE(entry->sel);
+  player.Tap(rare);
+  EXPECT_FALSE(asked());
+  EXPECT_FALSE(entry->sel);
+  player.Tap(rare);
+  ASSERT_TRUE(asked());
+  player.Tap("Do not ask again").Tap("Choose");
+  player.Tap(rare);
+  player.Tap(rare);
+  EXPECT_FALSE(asked());
+  EXPECT_TRUE(entry->sel);
 }
 
 SWEEP_WINDOW(Emblem) {
