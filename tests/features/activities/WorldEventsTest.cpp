@@ -580,22 +580,27 @@ TEST_F(WorldBossRanking, TheKillersNameTakesThePlaceOfTheNobodyMark) {
   EXPECT_EQ(marked(), 1);
 }
 
-// The lines show their places, and another's line, picked, offers its choices.
-TEST_F(WorldBossRanking, TheLinesShowTheirPlacesAndAnothersLineOffersItsChoices) {
+// The lines show their places, and another's line offers its three choices once at each pick.
+TEST_F(WorldBossRanking, TheLinesShowTheirPlacesAndAnothersLineOffersItsChoicesOnceEachPick) {
   player.Open(WinID::WorldBoss);
   server.Settle();
   EXPECT_THAT(player.Texts(WinID::WorldBoss), IsSupersetOf({"4", "5"}));
   const std::string me = GameData::playerProperty()->name;
+  Ref<WorldBossRankItemUI> other;
   Ref<Node> name;
   for (const auto& line : Scene::FindComponents<WorldBossRankItemUI>()) {
     const Ref<Node> part = Utility::FindNode(line->GetNode(), "PlayerName");
     if (line->IsOwned || !part || !part->IsActiveInHierarchy()) continue;
     const auto label = part->GetComponent<sp2dUILabel>();
-    if (label && label->GetText() != me) name = part;
+    if (label && label->GetText() != me) std::tie(other, name) = std::pair{line, part};
   }
   ASSERT_TRUE(name);
   player.Tap(name);
   EXPECT_EQ(std::ranges::count(player.Texts(), std::string("Details")), 1);
+  // Picked again after its menu closed, it offers the same three.
+  player.Close(WinID::BtnTips);
+  other->SetSelected();
+  EXPECT_EQ(std::ranges::count(player.Texts(), std::string("Details")), 1) << testing::PrintToString(player.Texts());
 }
 
 TEST_F(Quiz, TheWorldQuizShowsItsQuestionWithLetteredAnswers) {
