@@ -191,6 +191,7 @@ JOURNEY(WorldEvents, ActivityExploitShopPurchase) {
   player.Shot("journey/world-events-8-instance");
   ASSERT_TRUE(player.CanTap("ExploitShopOpen"));
   EXPECT_TRUE(player.Sees("100"));
+  EXPECT_FALSE(player.Sees("Exploit shop")) << "the shop opens on a tap";
   player.Tap("ExploitShopOpen");
   EXPECT_THAT(player.Texts(), IsSupersetOf({"Exploit shop", "Troll Broth", "20", "Hunter's Box", "60"}));
   player.Shot("journey/world-events-8-shop");

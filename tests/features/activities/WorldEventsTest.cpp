@@ -40,11 +40,13 @@
 #include "protocol/Activities.h"
 #include "protocol/Attributes.h"
 #include "protocol/Instances.h"
+#include "protocol/Team.h"
 #include "sandbox/server/GmVerbs.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/scene/SceneMgr.h"
@@ -270,6 +272,48 @@ TEST_F(WorldEventsTest, ThePlaguesWaysInAskForLevelsAndATeam) {
   // Alone, a player leads no team.
   player.Tap("PlagueTeam");
   EXPECT_EQ(player.Alert(), "Only the leader of a team can take it in.");
+}
+
+// The ways in weigh the team: alone means without one, and as a team every member must reach level 15.
+TEST_F(WorldEventsTest, ThePlaguesWaysInWeighTheTeamsSizeAndEveryMembersLevel) {
+  const uint64_t me = GameData::playerProperty()->id;
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 15);
+  const auto team = [&](uint32_t otherLevel) {
+    ProtoBuf::WCUpdateTeamInfoNotify notice;
+    ProtoBuf::TeamInfo& info = notice.mutable_teamInfo();
+    info.set_id(7);
+    info.set_leaderId(me);
+    const auto add = [&](uint64_t id, const std::string& name, uint32_t level) {
+      ProtoBuf::TeamMemberInfo member;
+      member.set_playerId(id);
+      member.set_name(name);
+      member.set_level(level);
+      member.set_online(true);
+      info.memberList().Add(member);
+    };
+    add(me, "Me", 15);
+    add(500005, "Tomas", otherLevel);
+    server.Push(notice);
+    player.Settle();
+  };
+  player.Open(WinID::PlagueActivity, New<PlagueWinParam>());
+  team(14);
+  player.Tap("PlagueTeam");
+  EXPECT_EQ(player.Alert(), "Everyone in the team must be level 15 or above.");
+  EXPECT_FALSE(player.Shows(WinID::InstanceInvite));
+  team(15);
+  player.Tap("PlagueAlone");
+  EXPECT_EQ(player.Alert(), "You need a team of two or more for that.");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_JoinQueueReq>(), 0);
+  player.Tap("PlagueTeam");
+  EXPECT_TRUE(player.Shows(WinID::InstanceInvite));
+}
+
+TEST_F(WorldEventsTest, TheHuntsInfoIsAskedForUnderTheHuntsOwnActivity) {
+  activities.RequestKillingInfo();
+  EXPECT_EQ(server.Expect<ProtoBuf::ActivitySonOfKillingInfoReq>().activityId(),
+            static_cast<uint32_t>(enumActivityDaily::Killing));
+  EXPECT_NE(GmVerbs::Run(server, *server.Peer(), "bosshp", {"many"}), 0u) << "no number, no damage";
 }
 
 TEST_F(WorldEventsTest, ThePlagueResultCountsDownItsSideAndATapLeaves) {
@@ -534,6 +578,29 @@ TEST_F(WorldBossRanking, TheKillersNameTakesThePlaceOfTheNobodyMark) {
     });
   };
   EXPECT_EQ(marked(), 1);
+}
+
+// The lines show their places, and another's line offers its three choices once at each pick.
+TEST_F(WorldBossRanking, TheLinesShowTheirPlacesAndAnothersLineOffersItsChoicesOnceEachPick) {
+  player.Open(WinID::WorldBoss);
+  server.Settle();
+  EXPECT_THAT(player.Texts(WinID::WorldBoss), IsSupersetOf({"4", "5"}));
+  const std::string me = GameData::playerProperty()->name;
+  Ref<WorldBossRankItemUI> other;
+  Ref<Node> name;
+  for (const auto& line : Scene::FindComponents<WorldBossRankItemUI>()) {
+    const Ref<Node> part = Utility::FindNode(line->GetNode(), "PlayerName");
+    if (line->IsOwned || !part || !part->IsActiveInHierarchy()) continue;
+    const auto label = part->GetComponent<sp2dUILabel>();
+    if (label && label->GetText() != me) std::tie(other, name) = std::pair{line, part};
+  }
+  ASSERT_TRUE(name);
+  player.Tap(name);
+  EXPECT_EQ(std::ranges::count(player.Texts(), std::string("Details")), 1);
+  // Picked again after its menu closed, it offers the same three.
+  player.Close(WinID::BtnTips);
+  other->SetSelected();
+  EXPECT_EQ(std::ranges::count(player.Texts(), std::string("Details")), 1) << testing::PrintToString(player.Texts());
 }
 
 TEST_F(Quiz, TheWorldQuizShowsItsQuestionWithLetteredAnswers) {
