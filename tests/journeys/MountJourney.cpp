@@ -158,6 +158,9 @@ JOURNEY(InWorld, MountComposedFromPiecesAndATimedOneRunningOut) {
   EXPECT_EQ(page->selectedRideInfo->id, kGrey);
   EXPECT_TRUE(page->m_leftTime->GetNode()->IsActiveSelf());
   EXPECT_THAT(page->m_leftTime->GetText(), HasSubstr("7 d"));
+  // The time left counts down while the page is open.
+  RunSeconds(61);
+  EXPECT_THAT(page->m_leftTime->GetText(), HasSubstr("6 d"));
   ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "mountexpire", {std::to_string(kGrey)}), 0u);
   server.Settle();
   EXPECT_TRUE(player.Sees("Your Grey Palfrey's time is up."));

@@ -100,6 +100,11 @@ TEST_F(FashionRules, ARepeatedGainKeepsTheFirstRecordAndALossTakesTheLast) {
   // An unknown operation changes nothing.
   Change(7, Record(kFestivalDress));
   EXPECT_FALSE(fashion.GetFashionInfo(kFestivalDress));
+  // A gain that carries no fashion adds no record.
+  FashionChangeNotify empty;
+  empty.set_operate(kGained);
+  server.Push(empty);
+  EXPECT_FALSE(fashion.GetFashionInfo(0));
 }
 
 TEST_F(FashionRules, CollectBonusesAddUpAndTheFlagMarksOnlyWhatAChangeReaches) {

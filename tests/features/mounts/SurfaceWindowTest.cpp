@@ -2,7 +2,10 @@
 // use, the mount page's buttons, level block and feed panel, and the fashion page's buttons and dress effect.
 #include <gmock/gmock.h>
 
+#include <vector>
+
 #include "config/ConfigMgr.h"
+#include "config/tables/Functionunlock.h"
 #include "config/tables/Item.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
@@ -21,9 +24,11 @@
 #include "features/mounts/windows/RideListUIItem.h"
 #include "features/mounts/windows/RideUIMgr.h"
 #include "features/mounts/windows/RideUnlockCardUIMgr.h"
+#include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Character.h"
 #include "protocol/Forge.h"
+#include "protocol/Records.h"
 #include "sandbox/server/SandboxBag.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
@@ -224,6 +229,11 @@ TEST_F(SurfaceWindow, TwoCardsShowTheCardPanelWhichUnlocksWithTheChosenCardAtOnc
   }
   cards->m_listItemContainer->ClickCell(cards->m_listItemContainer->getBaseItem(1));
   EXPECT_EQ(cards->selectedBagitem->id(), 8600102);
+  for (const int i : {0, 1}) {
+    const auto cell = cards->m_listItemContainer->CellAt<UnlockCardUIItem>(i);
+    EXPECT_EQ(cell->m_selectedIcon->IsActiveSelf(), i == 1) << "the mark follows the tap, " << i;
+    EXPECT_EQ(cell->m_unselectedIcon->IsActiveSelf(), i != 1) << i;
+  }
   // Another mount and back: the first card again.
   player.Tap("Black Charger");
   pickGrey();
@@ -327,6 +337,18 @@ TEST_F(SurfaceWindow, TheFashionPageDressesPlaysTheEffectOnceAndShowsItsButtons)
   EXPECT_TRUE(page->Num0->IsActiveSelf() && page->Num1->IsActiveSelf());
   EXPECT_FALSE(page->LNum0->GetText().empty());
   EXPECT_EQ(page->LNum0->GetText(), page->LNum1->GetText());
+  // Owned for a time, it shows the time left beside the buy button.
+  FashionChangeNotify timed;
+  timed.set_operate(1);
+  timed.mutable_fashion().set_fashion_id(7600201);
+  timed.mutable_fashion().set_left_time(3600);
+  server.Push(timed);
+  player.Tap("Hunter's garb").Tap("Festival dress");
+  EXPECT_TRUE(Shown(page->BBuy));
+  EXPECT_TRUE(page->LTime->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(page->LTime->GetText().empty());
+  timed.set_operate(3);
+  server.Push(timed);
   // Owned for good, it can still be given, and shows no time.
   Give(7600111, 1);
   BagMgr::Inst().RequestUse(BagMgr::Inst().GetBagItemFromID(7600111, ItemBindType::All)->gid, 1);
@@ -349,6 +371,8 @@ TEST_F(SurfaceWindow, TheGodEquipmentPageComposesOnlyWithEnoughChips) {
   const auto page = player.Window<UISurface>(WinID::Surface)->GodEquipView;
   EXPECT_EQ(page->curIndex, 1) << "the clothes";
   EXPECT_FALSE(page->BCompose->IsClickable());
+  EXPECT_FALSE(page->LGetPath->GetNode()->IsActiveSelf() || page->LGet->GetNode()->IsActiveSelf())
+      << "the god page names no way to get a piece";
   // The weapon has two bonuses and the clothes one: back on the clothes, the second row is empty again.
   player.Tap(page->LI->CellAt<GodEquipPanelItem>(0)->GetNode());
   EXPECT_EQ(page->curIndex, 0);
@@ -357,6 +381,8 @@ TEST_F(SurfaceWindow, TheGodEquipmentPageComposesOnlyWithEnoughChips) {
   EXPECT_EQ(page->curIndex, 1);
   EXPECT_EQ(page->LPropertyName[1]->GetText(), "");
   EXPECT_EQ(page->LPropertyValue[1]->GetText(), "");
+  EXPECT_FALSE(page->LI->CellAt<GodEquipPanelItem>(0)->IMGSelected->IsActiveSelf()) << "one piece is marked";
+  EXPECT_TRUE(page->LI->CellAt<GodEquipPanelItem>(1)->IMGSelected->IsActiveSelf());
   Give(7610002, 3);
   page->Refresh();
   EXPECT_TRUE(page->BCompose->IsClickable());
@@ -443,6 +469,51 @@ TEST_F(SurfaceWindow, AComposeWithAFullBagSaysSoAndSendsNothing) {
   ASSERT_EQ(BagMgr::Inst().LeftGridInBag(), 1);
   player.Tap("Compose");
   EXPECT_EQ(server.Expect<PlayerComposeHorseReq>().horse_id(), static_cast<uint32_t>(kBay));
+}
+
+// Only the chosen mount is circled, the first one too; back from another page its figure stands at once.
+TEST_F(SurfaceWindow, OnlyTheChosenMountIsCircledAndItsFigureComesBackWithThePage) {
+  const auto page = OpenOn(2)->RideView;
+  const auto circled = [&] {
+    std::vector<int> ids;
+    for (int i = 0; i < 4; ++i) {
+      const auto cell = page->m_listItemContainer->CellAt<RideListUIItem>(i);
+      if (cell && cell->rdata && cell->m_selectedCircle->IsActiveSelf()) ids.push_back(cell->rdata->id);
+    }
+    return ids;
+  };
+  ASSERT_TRUE(page->selectedRideInfo);
+  EXPECT_THAT(circled(), testing::ElementsAre(page->selectedRideInfo->id));
+  player.Tap("Black Charger").Tap("Grey Palfrey");
+  EXPECT_THAT(circled(), testing::ElementsAre(kGrey));
+  ASSERT_NE(page->_modelIndex, -1);
+  player.Tap("Looks").Tap("Mounts");
+  EXPECT_NE(page->_modelIndex, -1) << "before the list is answered";
+}
+
+// A closed mount function keeps the page shown; the other pages do not ask for it.
+TEST_F(SurfaceWindow, ALockedMountFunctionKeepsThePageAndLeavesTheOthersOpen) {
+  const auto window = OpenOn(0);
+  ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
+      {.functionId = static_cast<int>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_OPEN_HORSE_LEVEL),
+       .openTips = "This is not open yet.",
+       .taskid = "910004"});
+  player.Tap("Mounts");
+  EXPECT_THAT(player.Alert(), testing::HasSubstr("not open"));
+  EXPECT_EQ(window->curIndex, 0);
+  EXPECT_FALSE(window->RideView->GetNode()->IsActiveSelf());
+  player.Tap("Fashion");
+  EXPECT_EQ(window->curIndex, 1);
+  EXPECT_TRUE(window->FashionView->GetNode()->IsActiveSelf());
+}
+
+// The server dresses only a fashion that the player owns.
+TEST_F(SurfaceWindow, AFashionNotOwnedIsNotDressed) {
+  FashionData::Instance().OnFashionDressReq(static_cast<uint32_t>(kHuntersGarb));
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(FashionData::CurDressC, 0u);
+  EXPECT_FALSE(FashionData::Instance().GetFashionInfo(kHuntersGarb));
 }
 
 }  // namespace

@@ -76,9 +76,10 @@ void RideListUIItem::DrawNameAndLevel() {
 
 void RideListUIItem::SetSelected() {
   BaseItem::SetSelected();
+  // The page's own list callback may have taken the mount already; the circle shows either way.
+  m_selectedCircle->SetActive(true);
   if (!rdata || rdata->id == RideUIMgr::selectedRideId) return;
   RideUIMgr::selectedRideId = rdata->id;
-  m_selectedCircle->SetActive(true);
   if (!m_rideUIMgr) return;
   m_rideUIMgr->selectedRideInfo = rdata;
   m_rideUIMgr->ShowSelectRideInfo();
