@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "features/guides/plots/PlotTimeLine.h"
 #include "protocol/Plot.h"
+#include "tests/support/PlotSteps.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/Player.h"
 
@@ -18,26 +19,12 @@ namespace {
 using ProtoBuf::EPlotStepType;
 using ProtoBuf::PlotStepDB;
 using ProtoBuf::PlotStepDBList;
-using ProtoBuf::Vector3DB;
 
 constexpr int kWenna = 140192002;
 constexpr float kNever = 100000;  // a time point that no run reaches
 
-Vector3DB At(Vec3 point) {
-  Vector3DB v;
-  v.set_x(point.x);
-  v.set_y(point.y);
-  v.set_z(point.z);
-  return v;
-}
-
-PlotStepDB Step(EPlotStepType type, float at) {
-  PlotStepDB step;
-  step.set_Index(1);
-  step.set_StepType(static_cast<uint32_t>(type));
-  step.set_TimePoint(at);
-  return step;
-}
+using plot_steps::At;
+using plot_steps::Step;
 
 // Plays the steps as the authoring tool does, without a step file.
 Ref<PlotTimeLine> Play(const Ptr<PlotStepDBList>& steps) {

@@ -20,6 +20,7 @@
 #include "protocol/Plot.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/PlotSteps.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/richtext/RichText.h"
 #include "world/actors/ActorMgr.h"
@@ -64,21 +65,8 @@ int Figures(std::string_view name) {
   return count;
 }
 
-Vector3DB At(Vec3 point) {
-  Vector3DB v;
-  v.set_x(point.x);
-  v.set_y(point.y);
-  v.set_z(point.z);
-  return v;
-}
-
-PlotStepDB Step(EPlotStepType type, float at) {
-  PlotStepDB step;
-  step.set_Index(1);
-  step.set_StepType(static_cast<uint32_t>(type));
-  step.set_TimePoint(at);
-  return step;
-}
+using plot_steps::At;
+using plot_steps::Step;
 
 class Plot : public InWorld {
  protected:
