@@ -8,6 +8,7 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
+#include "features/bag/BagMgr.h"
 #include "features/guides/NewGuideManager.h"
 #include "features/welfare/LoginSysNotify.h"
 #include "features/welfare/WelfareData.h"
@@ -102,6 +103,13 @@ class Offers : public InWorld {
     RunSeconds(1);
   }
 
+  // The game's clock on this very second, with no frame run after it: an edge of a period to the second.
+  void AtExactly(const DateTime& when) {
+    At(when);
+    Clock::Simulate(Clock::UtcNow() + (when - GameData::Inst().CurDateTime()));
+    ASSERT_EQ(GameData::Inst().CurDateTime(), when);
+  }
+
   bool ShownNode(std::string_view path) {
     const Ref<Node> node = player.Find(path);
     return node && node->IsActiveInHierarchy();
@@ -134,12 +142,16 @@ TEST_F(Offers, TheDaysPostersComeByWeekdayPeriodAndLevelTheLargestPriorityFirstA
       {DateTime(2024, 5, 18, 12), {poster(kWeekend), poster(kWelcome)}},  // Saturday, after them
       {DateTime(2024, 5, 19, 12), {poster(kWeekend), poster(kWelcome)}},  // Sunday counts as 7
       {DateTime(2024, 5, 20, 12), {poster(kWelcome)}},                    // Monday
+      {DateTime(2024, 4, 30, 23, 59, 59), {poster(kWelcome)}},            // a second before the Lantern's days
+      {DateTime(2024, 5, 1), {poster(kLantern), poster(kWelcome)}},       // their first second
+      {DateTime(2024, 5, 16), {poster(kLantern), poster(kWelcome)}},      // their last
+      {DateTime(2024, 5, 16, 0, 0, 1), {poster(kWelcome)}},
   };
   for (const auto& [day, opened] : days) {
     SCOPED_TRACE(day.ToString());
     Clear();
     Preferences::Delete(key);
-    At(day);
+    AtExactly(day);
     greeting.AddPoster();
     EXPECT_THAT(Stack(), ElementsAreArray(opened));
     EXPECT_EQ(Preferences::GetInt(key, -1), day.DayOfYear());
@@ -171,15 +183,17 @@ TEST_F(Offers, AFestivalsNewsShowsFromADayBeforeItBeginsToItsEnd) {
     bool harvest;
     bool lantern;
   } times[] = {
-      {DateTime(2024, 5, 14, 12, 59), false, true},
-      {DateTime(2024, 5, 14, 13, 0, 30), true, true},
-      {DateTime(2024, 5, 15, 23, 59), true, true},
-      {DateTime(2024, 5, 16, 0, 1), true, false},
+      {DateTime(2024, 4, 29, 23, 59, 59), false, false},
+      {DateTime(2024, 4, 30), false, true},
+      {DateTime(2024, 5, 14, 12, 59, 59), false, true},
+      {DateTime(2024, 5, 14, 13), true, true},
+      {DateTime(2024, 5, 16), true, true},
+      {DateTime(2024, 5, 16, 0, 0, 1), true, false},
   };
   for (const auto& [when, harvest, lantern] : times) {
     SCOPED_TRACE(when.ToString());
     Clear();
-    At(when);
+    AtExactly(when);
     greeting.AddNotice();
     EXPECT_EQ(news().Contains(kHarvestNews), harvest);
     EXPECT_EQ(news().Contains(kLanternNews), lantern);
@@ -308,6 +322,58 @@ TEST_F(Offers, TheLegendWindowShowsItsPackageTakenAndTheTickOfAnEarlierDay) {
   for (const char* caption : {"UILegendEquip/Get/Buy", "UILegendEquip/Get/Take", "UILegendEquip/Get/Taken"}) {
     EXPECT_FALSE(ShownNode(caption)) << caption;
   }
+}
+
+// The server gives a single offer's reward only once it is paid for, and only once: the first top-up's gifts by the
+// total topped up, today's offer for today's gift alone, a legend package for the package bought.
+TEST_F(Offers, TheServerGivesEachOfferOnlyWhenPaidForAndOnlyOnce) {
+  constexpr int kFirst = 690101014;
+  constexpr int kToday = 690101015;
+  constexpr int kLegend = 690101020;
+  constexpr int kMarker = 180109001;  // each reward box of these offers holds some
+  constexpr char kNotReady[] = "That is not ready yet.";
+  constexpr char kTaken[] = "That box is already open.";
+  constexpr char kDone[] = "Done.";
+  welfare.TodayLimitReq();
+  server.Settle();
+  ASSERT_TRUE(welfare.TodayLimitData);
+  const uint32_t today = welfare.TodayLimitData->act_info().cur_item_id();
+  const uint32_t notToday = today == 690216001 ? 690216002 : 690216001;
+  const auto claim = [&](int page, uint32_t item, const std::string& alert, int gained) {
+    SCOPED_TRACE(testing::Message() << page << " " << item);
+    player.Close(WinID::Msg);
+    const int before = BagMgr::Inst().GetBagItemCount(kMarker);
+    welfare.GetOperateWelfareGiftReq(static_cast<uint32_t>(page), static_cast<int>(item));
+    server.Settle();
+    player.Settle();
+    EXPECT_EQ(player.Alert(), alert);
+    EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kMarker) - before, gained);
+  };
+  const auto pay = [&](int product) {
+    ChargeMgr::Inst().ReqChargeOrder(product);
+    server.Settle();
+    player.Settle();
+  };
+
+  claim(kFirst, 690215001, kNotReady, 0);
+  claim(kToday, today, kNotReady, 0);
+  claim(kLegend, 690201001, kNotReady, 0);
+
+  pay(690301030);  // today's offer, 6.00: also the first top-up
+  claim(kFirst, 690215001, kDone, 5);
+  claim(kFirst, 690215001, kTaken, 0);
+  claim(kFirst, 690215002, kNotReady, 0);
+  claim(kToday, notToday, kNotReady, 0);
+  claim(kToday, today, kDone, today == 690216001 ? 30 : 5);
+  claim(kToday, today, kTaken, 0);
+  claim(kLegend, 690201001, kNotReady, 0);
+
+  pay(690301031);  // the low legend package, 30.00: 36.00 topped up in all
+  claim(kLegend, 690201002, kNotReady, 0);
+  claim(kLegend, 690201001, kDone, 1);
+  claim(kLegend, 690201001, kTaken, 0);
+  claim(kFirst, 690215002, kDone, 10);
+  claim(kFirst, 690215003, kNotReady, 0);
 }
 
 // The store tells the growth funds' page of a fund paid for: it shows as bought and pays out at each level reached.
