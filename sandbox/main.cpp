@@ -77,6 +77,7 @@ void Serve(const Options& options) {
   server.State<Accounts>().newRolesTakeTheTrial = true;
   server.State<Accounts>().newRolesSeeThePlots = true;
   server.State<Accounts>().legendSalesStart = true;
+  server.State<Accounts>().loginsAreGreeted = true;
   server.State<SandboxGuideSetting>().newRolesAreGuided = true;
   HttpServer http(options.httpPort);
   ResourceService::Serve(http, options.content, options.version, server.Ports());

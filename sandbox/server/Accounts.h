@@ -85,6 +85,9 @@ class Accounts {
   // A role that levels into a band of the legend equipment is offered its sale, whose window opens by itself;
   // otherwise only the "legend" GM verb starts one.
   bool legendSalesStart = false;
+  // A role that logs in is greeted: the client shows the news of coming events and the day's posters once the main
+  // screen is free. Otherwise the login's sign-state request has no answer and nothing shows.
+  bool loginsAreGreeted = false;
 
   // Throws before any role has entered.
   SandboxRole& Playing() const { return *playing; }

@@ -161,7 +161,7 @@ void ModuleList::LoadSceneFinished() {
   STEP(UIprefab::LoadSceneFinished());
   STEP(UIprefabInst::Inst().ShowUI());
   STEP(SettingData::Inst().LoadSceneFinished());
-  STEP(LoginSysNotify::Inst().IsReady = true);
+  STEP(LoginSysNotify::Inst().LoadSceneFinished());
   if (LoginMgr::Inst().loginFlag != LOGOUT_FLAG::LOGOUT_FLAG_NULL) STEP(LoginMgr::Inst().ShowLoginOut());
   STEP(VorskSDKManager::Inst().track().NormalTrack("ChangeMap"));
   STEP(NewDuplicateSkip::show());

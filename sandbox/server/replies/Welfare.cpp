@@ -166,7 +166,9 @@ ANSWER(PlayerTopEquipSellInfoReq) {
   client.Send(reply);
 }
 
+// The sign state, whose arrival starts the client's greeting after a login; a world without greetings gives none.
 ANSWER(PlayerGetHasSignReq) {
+  if (!server.State<Accounts>().loginsAreGreeted) return;
   ProtoBuf::PlayerGetHasSignRep reply;
   reply.signIndex().Add(kDailySignInDue);
   client.Send(reply);

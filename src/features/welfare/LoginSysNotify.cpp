@@ -65,7 +65,26 @@ void LoginSysNotify::SysNotifyReq() {
   GameNetWork::Inst().SendDataToCenterServer(ProtoBuf::PlayerGetHasSignReq());
 }
 
-void LoginSysNotify::SysNotifyRsp(const ProtoBuf::PlayerGetHasSignRep&) {}
+void LoginSysNotify::SysNotifyRsp(const ProtoBuf::PlayerGetHasSignRep&) {
+  mGreetingDue = true;
+  Greet();
+}
+
+void LoginSysNotify::LoadSceneFinished() {
+  IsReady = true;
+  Greet();
+}
+
+void LoginSysNotify::Greet() {
+  if (!mGreetingDue || !IsReady) return;
+  mGreetingDue = false;
+  AddNotice();
+  AddPoster();
+  if (mSysStack.empty()) return;
+  // Notify frees the timer once it starts a run.
+  GameTimer::Inst().FreeTimer(mTimeUnit);
+  mTimeUnit = GameTimer::Inst().CreateTimer({this, &LoginSysNotify::Notify}, 0, 1);
+}
 
 void LoginSysNotify::AddNotice() {
   m_noticeDatas.Clear();

@@ -31,8 +31,12 @@ class LoginSysNotify : public Component {
   static LoginSysNotify& Inst();
 
   void SysNotifyReq();
-  // The server's word on the player's sign-ins; nothing reads it.
+  // The server's word on the player's sign-ins, its answer to the login's request: the greeting is due. Its sign
+  // state is not read.
   void SysNotifyRsp(const ProtoBuf::PlayerGetHasSignRep& reply);
+  // Each finished game scene: the client is ready, and a greeting that is due gathers its entries and opens them as
+  // soon as the main screen is free.
+  void LoadSceneFinished();
   void AddNotice();
   void AddPoster();
   void Notify();
@@ -50,8 +54,14 @@ class LoginSysNotify : public Component {
   bool IsReady = false;
 
  private:
+  // Once the login's answer has come and a scene has loaded: the news and the day's posters, opened by a try each
+  // second until the client is free.
+  void Greet();
+
   Routine StartNotify();
   Routine OpenSevenDays();
+
+  bool mGreetingDue = false;
 
   static inline Ref<LoginSysNotify> mInst;
 };

@@ -3,11 +3,17 @@
 // clock starts on Wednesday 2024-05-15 at noon.
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/Poster.h"
 #include "config/tables/Posters.h"
+#include "core/events/GameEvent.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/guides/NewGuideManager.h"
 #include "features/welfare/LoginSysNotify.h"
@@ -24,6 +30,9 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/items/BaseItemUi.h"
+#include "ui/framework/pictures/PicLoadUI.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 
 namespace kelm {
@@ -39,6 +48,7 @@ constexpr int kLantern = 700200002;
 constexpr int kWeekend = 700200003;
 constexpr int kLanternNews = 700210002;
 constexpr int kHarvestNews = 700210003;
+constexpr int kTopUpsNews = 700210004;
 
 ProtoBuf::WelfareItemInfo Gift(uint32_t id, bool finish, bool received) {
   ProtoBuf::WelfareItemInfo item;
@@ -190,6 +200,11 @@ TEST_F(Offers, AFestivalsNewsShowsFromADayBeforeItBeginsToItsEnd) {
       {DateTime(2024, 5, 16), true, true},
       {DateTime(2024, 5, 16, 0, 0, 1), true, false},
   };
+  // News of a festival or an event page that the tables lack, or of a kind with no rule, never shows.
+  auto& table = ConfigMgr::Inst().PostersPosters;
+  table.Put({.id = 700210091, .huoDongId = 700100099, .huoDongType = 2});
+  table.Put({.id = 700210092, .huoDongId = 690101099, .huoDongType = 1});
+  table.Put({.id = 700210093, .huoDongId = 690101008, .huoDongType = 3});
   for (const auto& [when, harvest, lantern] : times) {
     SCOPED_TRACE(when.ToString());
     Clear();
@@ -197,10 +212,107 @@ TEST_F(Offers, AFestivalsNewsShowsFromADayBeforeItBeginsToItsEnd) {
     greeting.AddNotice();
     EXPECT_EQ(news().Contains(kHarvestNews), harvest);
     EXPECT_EQ(news().Contains(kLanternNews), lantern);
+    EXPECT_TRUE(news().Contains(kTopUpsNews)) << "the event page runs";
+    for (const int unknown : {700210091, 700210092, 700210093}) EXPECT_FALSE(news().Contains(unknown)) << unknown;
     EXPECT_THAT(Stack(), ElementsAre(LoginSysNotify::kAdvanceNotice)) << "the welcome's news always shows";
   }
   EXPECT_EQ(LoginSysNotify::ParseToDefault("2019/3/5/10"), "2019-03-05 10:00");
   EXPECT_EQ(LoginSysNotify::ParseTime("2019/03/05/08"), "2019/03/05 08:00");
+}
+
+// The poster: its text and each reward where its row places them, the reward's name below it in its colour; a poster
+// of fewer rewards hides the other slots, and a place that is not two numbers is the middle.
+TEST_F(Offers, APosterPlacesItsTextAndRewardsWhereItsRowSays) {
+  PosterPosterConfig row{
+      .posterId = 700200091, .intervalTime = "welcome", .time = "Two gifts.", .timePosition = "10,-20"};
+  row.reward = {{.ID = 180101001}, {.ID = 180101002}};
+  row.coordinate = {{.Re = "-100,40"}, {.Re = "here"}};
+  ConfigMgr::Inst().PosterPoster.Put(row);
+  UIPoster::CurrentId = 700200091;
+  player.Open(WinID::Poster);
+  RunSeconds(1);  // the picture comes
+  const Ref<Node> window = player.Window<UIPoster>(WinID::Poster)->GetNode();
+  const Ref<Node> text = window->FindChild("Text");
+  EXPECT_EQ(text->GetComponent<sp2dUILabel>()->GetText(), "Two gifts.");
+  EXPECT_EQ(text->LocalPosition(), Vec3(10, -20, -2));
+  const List<Ref<BaseItemUi>> slots = window->GetComponentsInChildren<BaseItemUi>(Inactive::Include);
+  ASSERT_EQ(slots.Count(), 4);
+  const Vec3 places[] = {{-100, 40, -2}, {0, 0, -2}};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const Ref<Node> name = window->FindChild(Format("Name{0}", i + 1));
+    EXPECT_EQ(slots[i]->GetNode()->IsActiveSelf(), i < 2);
+    EXPECT_EQ(name->IsActiveSelf(), i < 2);
+    if (i >= 2) continue;
+    EXPECT_EQ(slots[i]->GetNode()->LocalPosition(), places[i]);
+    EXPECT_EQ(name->LocalPosition(), places[i] - Vec3(0, 58, 0));
+    EXPECT_THAT(
+        name->GetComponent<sp2dUILabel>()->GetText(),
+        testing::HasSubstr(BagMgr::Inst().NewBagItemFromId(row.reward[i].ID, 0, ItemBindType::OutBind)->name()));
+  }
+  player.Tap("UIPoster/Close");
+  EXPECT_FALSE(player.Shows(WinID::Poster));
+}
+
+// The news window: a banner for each current notice, the first chosen; a chosen notice shows its picture, and with a
+// text its title, its time (a festival's days, an event page's running time, none for a notice of no event) and text.
+TEST_F(Offers, EachNoticeOfTheNewsShowsItsPictureTimeAndText) {
+  ConfigMgr::Inst().PostersPosters.Put(
+      {.id = 700210094, .pictureId = "welcome", .titleIdA = "notice_welcome_banner", .miaoSu = "Maintenance tonight."});
+  greeting.AddNotice();
+  player.Open(WinID::AdvanceNotice);
+  const auto label = [&](std::string_view name) {
+    return player.Find(Format("UIAdvanceNotice/Shown/Title/{0}", name))->GetComponent<sp2dUILabel>()->GetText();
+  };
+  const auto picture = [&] {
+    return player.Find("UIAdvanceNotice/Shown/Picture")->GetComponent<PicLoadUI>()->loadPath;
+  };
+  EXPECT_EQ(picture(), "UI/Texture/Poster/welcome");
+  EXPECT_FALSE(ShownNode("UIAdvanceNotice/Shown/Title")) << "the welcome has no text";
+  const struct {
+    const char* banner;
+    const char* picture;
+    std::string time;
+    const char* text;
+  } notices[] = {
+      {"notice1", "lantern", "2024/5/1/0-2024/5/16/0", "Lanterns in every street"},
+      {"notice2", "harvest", "2024/5/15/13-2031/1/1/0", "The harvest is in."},
+      {"notice3", "topups", welfare.GetOperateTimeDes(690101008), "Rewards for all that you top up"},
+      {"notice4", "welcome", "", "Maintenance tonight."},
+  };
+  ASSERT_FALSE(notices[2].time.empty());
+  for (const auto& [banner, name, time, text] : notices) {
+    SCOPED_TRACE(banner);
+    player.Tap(banner);
+    EXPECT_EQ(picture(), Format("UI/Texture/Poster/{0}", name));
+    ASSERT_TRUE(ShownNode("UIAdvanceNotice/Shown/Title"));
+    EXPECT_EQ(label("Time"), time);
+    EXPECT_THAT(label("Description"), testing::HasSubstr(text));
+  }
+  player.Tap("notice0");
+  EXPECT_FALSE(ShownNode("UIAdvanceNotice/Shown/Title"));
+}
+
+// A login is greeted once the server has answered its sign-state request and the main screen is free: the news on
+// top, the day's posters under it. A world without greetings shows nothing.
+TEST_F(Offers, ALoginIsGreetedWithTheNewsAndTheDaysPostersOnceTheMainScreenIsFree) {
+  RunSeconds(4);
+  EXPECT_FALSE(player.Shows(WinID::AdvanceNotice));
+  EXPECT_FALSE(player.Shows(WinID::Poster));
+
+  server.State<Accounts>().loginsAreGreeted = true;
+  Preferences::Delete("Poster_" + std::to_string(GameData::playerProperty()->id));
+  EnterAgainAs(Role());
+  NewGuideManager::Instance().IsRun = true;
+  RunSeconds(4);
+  EXPECT_FALSE(player.Shows(WinID::AdvanceNotice)) << "not while a guide runs";
+  NewGuideManager::Instance().IsRun = false;
+  RunSeconds(3.5f);
+  EXPECT_TRUE(player.Shows(WinID::AdvanceNotice));
+  EXPECT_TRUE(greeting.mSysStack.empty());
+  player.Close(WinID::AdvanceNotice).Settle();
+  EXPECT_TRUE(player.Shows(WinID::Poster));
+  EXPECT_EQ(UIPoster::CurrentId, kWelcome) << "the Lantern's poster first, the welcome over it";
 }
 
 TEST_F(Offers, TheGreetingWaitsForAFreeMainScreenAndTheGoalsWaitForTheSignInPage) {
@@ -269,6 +381,15 @@ TEST_F(Offers, TheFirstTopUpShowsEachGiftOnItsStepAndTheWholeChainTaken) {
   EXPECT_THAT(player.Texts(WinID::FirstRecharge), Contains("0.00 more to go"));
   server.Push(Chain(1, false, 1000));
   EXPECT_THAT(player.Texts(WinID::FirstRecharge), Contains("20.00 more to go"));
+  EXPECT_THAT(player.Texts(WinID::FirstRecharge), testing::IsSupersetOf({"30.00", "10.00"})) << "needed, topped up";
+  player.Tap("UIFirstRecharge/Step2/Get");
+  EXPECT_TRUE(player.Shows(WinID::Purchase)) << "not earned yet, the button buys";
+  player.Close(WinID::Purchase);
+  server.Push(Chain(1, true, 3000));
+  player.Tap("UIFirstRecharge/Step2/Get");
+  EXPECT_EQ(server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>().item_id(), 690215002u);
+  EXPECT_FALSE(player.Shows(WinID::Purchase));
+  server.Push(Chain(1, false, 1000));
 
   // The badge's own answer changes nothing in the window.
   welfare.FirstRechargeReq(true);
@@ -317,11 +438,37 @@ TEST_F(Offers, TheLegendWindowShowsItsPackageTakenAndTheTickOfAnEarlierDay) {
   player.Close(WinID::LegendEquip).Open(WinID::LegendEquip);
   EXPECT_TRUE(ShownNode("UILegendEquip/Get/Take"));
   EXPECT_FALSE(ShownNode("UILegendEquip/Get/Taken"));
-  welfare.CurLegendItemInfo = nullptr;
+  // The higher band's package shows its band and price.
+  welfare.CurLegendItemInfo = New<ProtoBuf::WelfareItemInfo>(Gift(690201002, false, false));
   player.Close(WinID::LegendEquip).Open(WinID::LegendEquip);
-  for (const char* caption : {"UILegendEquip/Get/Buy", "UILegendEquip/Get/Take", "UILegendEquip/Get/Taken"}) {
-    EXPECT_FALSE(ShownNode(caption)) << caption;
+  EXPECT_EQ(player.Find("UILegendEquip/Band")->GetComponent<Sprite>()->SpriteName(), "xszj_30");
+  EXPECT_THAT(player.Texts(WinID::LegendEquip), Contains("Buy for 68.00"));
+  for (const uint32_t unsold : {0u, 690201099u}) {
+    SCOPED_TRACE(unsold);
+    welfare.CurLegendItemInfo = unsold ? New<ProtoBuf::WelfareItemInfo>(Gift(unsold, true, false)) : nullptr;
+    player.Close(WinID::LegendEquip).Open(WinID::LegendEquip);
+    for (const char* caption : {"UILegendEquip/Get/Buy", "UILegendEquip/Get/Take", "UILegendEquip/Get/Taken"}) {
+      EXPECT_FALSE(ShownNode(caption)) << caption;
+    }
+    EXPECT_FALSE(player.CanTap("UILegendEquip/Get"));
   }
+}
+
+// Today's offer asks for its page at each showing and after a reconnection, and puts its glint out.
+TEST_F(Offers, TodaysOfferAsksForItsPageWhenShownAndAfterAReconnection) {
+  UIMgr::Inst().Open(WinID::TodayLimit);
+  const Ref<UITodayLimit> offer = player.Window<UITodayLimit>(WinID::TodayLimit);
+  ASSERT_TRUE(offer);
+  server.Settle();
+  server.ForgetRequests();
+  welfare.TodayLimitNotify = true;
+  offer->SetActive(true);
+  offer->InitView();
+  EXPECT_FALSE(welfare.TodayLimitNotify);
+  server.Expect<ProtoBuf::PlayerGetTodayLimitGiftInfoReq>();
+  server.Settle();
+  GameEvent::Inst().DispatchEvent(enumGameEvent::ReConnect, nullptr);
+  server.Expect<ProtoBuf::PlayerGetTodayLimitGiftInfoReq>();
 }
 
 // The server gives a single offer's reward only once it is paid for, and only once: the first top-up's gifts by the

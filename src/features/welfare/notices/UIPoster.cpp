@@ -57,7 +57,7 @@ void UIPoster::InitView() {
   LDes->GetNode()->SetLocalPosition({text.x, text.y, kDepth});
   for (int i = 0; i < kRewards && i < Items.Count(); ++i) {
     const int id = i < row->reward.Count() ? row->reward[i].ID : 0;
-    const auto item = BagMgr::Inst().NewBagItemFromId(id, 0, ItemBindType::OutBind);
+    const auto item = id ? BagMgr::Inst().NewBagItemFromId(id, 0, ItemBindType::OutBind) : nullptr;
     const Ref<BaseItemUi>& slot = Items[i];
     slot->GetNode()->SetActive(static_cast<bool>(item));
     const Ref<sp2dUILabel> name = i < LNames.Count() ? LNames[i] : nullptr;
