@@ -245,6 +245,9 @@ TEST_F(Offers, APosterPlacesItsTextAndRewardsWhereItsRowSays) {
     EXPECT_EQ(name->IsActiveSelf(), i < 2);
     if (i >= 2) continue;
     EXPECT_EQ(slots[i]->GetNode()->LocalPosition(), places[i]);
+    ASSERT_TRUE(slots[i]->mItem);
+    EXPECT_EQ(slots[i]->mItem->name(),
+              BagMgr::Inst().NewBagItemFromId(row.reward[i].ID, 0, ItemBindType::OutBind)->name());
     EXPECT_EQ(name->LocalPosition(), places[i] - Vec3(0, 58, 0));
     EXPECT_THAT(
         name->GetComponent<sp2dUILabel>()->GetText(),
@@ -284,9 +287,14 @@ TEST_F(Offers, EachNoticeOfTheNewsShowsItsPictureTimeAndText) {
   for (const auto& [banner, name, time, text] : notices) {
     SCOPED_TRACE(banner);
     player.Tap(banner);
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(ShownNode(Format("notice{0}/Chosen", i)), Format("notice{0}", i) == banner) << "only its mark, " << i;
+    }
     EXPECT_EQ(picture(), Format("UI/Texture/Poster/{0}", name));
     ASSERT_TRUE(ShownNode("UIAdvanceNotice/Shown/Title"));
     EXPECT_EQ(label("Time"), time);
+    const Ref<Sprite> title = player.Find("UIAdvanceNotice/Shown/Title/TitleImage")->GetComponent<Sprite>();
+    EXPECT_FALSE(title->IsGrey());
     EXPECT_THAT(label("Description"), testing::HasSubstr(text));
   }
   player.Tap("notice0");
@@ -313,6 +321,16 @@ TEST_F(Offers, ALoginIsGreetedWithTheNewsAndTheDaysPostersOnceTheMainScreenIsFre
   player.Close(WinID::AdvanceNotice).Settle();
   EXPECT_TRUE(player.Shows(WinID::Poster));
   EXPECT_EQ(UIPoster::CurrentId, kWelcome) << "the Lantern's poster first, the welcome over it";
+  player.Close(WinID::Poster);
+
+  // An answer that comes after the map has loaded greets as well.
+  server.Mute<ProtoBuf::PlayerGetHasSignReq>();
+  EnterAgainAs(Role());
+  RunSeconds(4);
+  EXPECT_FALSE(player.Shows(WinID::AdvanceNotice));
+  server.Push(ProtoBuf::PlayerGetHasSignRep());
+  RunSeconds(3.5f);
+  EXPECT_TRUE(player.Shows(WinID::AdvanceNotice));
 }
 
 TEST_F(Offers, TheGreetingWaitsForAFreeMainScreenAndTheGoalsWaitForTheSignInPage) {
@@ -361,9 +379,11 @@ TEST_F(Offers, TheFirstTopUpShowsEachGiftOnItsStepAndTheWholeChainTaken) {
   EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetFirstRechargeGiftInfoReq>(), 1);
   EXPECT_FALSE(ShownNode("UIFirstRecharge/Step1"));
 
-  // The first gift earned: step one takes it, with one handler after two openings.
+  // The first gift earned: step one takes it, with one handler after two openings. Opened again, the window shows
+  // no step until the answer.
   server.Push(Chain(0, true, 600));
   player.Close(WinID::FirstRecharge).Open(WinID::FirstRecharge);
+  EXPECT_FALSE(ShownNode("UIFirstRecharge/Step1"));
   server.Push(Chain(0, true, 600));
   player.Settle();
   ASSERT_TRUE(ShownNode("UIFirstRecharge/Step1"));
@@ -442,6 +462,7 @@ TEST_F(Offers, TheLegendWindowShowsItsPackageTakenAndTheTickOfAnEarlierDay) {
   welfare.CurLegendItemInfo = New<ProtoBuf::WelfareItemInfo>(Gift(690201002, false, false));
   player.Close(WinID::LegendEquip).Open(WinID::LegendEquip);
   EXPECT_EQ(player.Find("UILegendEquip/Band")->GetComponent<Sprite>()->SpriteName(), "xszj_30");
+  EXPECT_FALSE(player.Find("UILegendEquip/Band")->GetComponent<Sprite>()->IsGrey());
   EXPECT_THAT(player.Texts(WinID::LegendEquip), Contains("Buy for 68.00"));
   for (const uint32_t unsold : {0u, 690201099u}) {
     SCOPED_TRACE(unsold);
@@ -505,6 +526,7 @@ TEST_F(Offers, TheServerGivesEachOfferOnlyWhenPaidForAndOnlyOnce) {
   claim(kFirst, 690215001, kNotReady, 0);
   claim(kToday, today, kNotReady, 0);
   claim(kLegend, 690201001, kNotReady, 0);
+  for (const int page : {kFirst, kToday, kLegend}) claim(page, 690215099, kNotReady, 0);  // no such reward
 
   pay(690301030);  // today's offer, 6.00: also the first top-up
   claim(kFirst, 690215001, kDone, 5);
