@@ -7,6 +7,7 @@
 #include "config/tables/Animation.h"
 #include "core/events/GameEvent.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/CameraPathPlayer.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Scene.h"
 #include "features/guides/PlotAnimation.h"
@@ -14,6 +15,7 @@
 #include "features/guides/plots/PlotMgr.h"
 #include "features/guides/plots/PlotStep.h"
 #include "features/guides/plots/PlotTimeLine.h"
+#include "features/guides/plots/TFTrackTF.h"
 #include "features/guides/windows/UIPlotSkip.h"
 #include "features/tasks/npc/NpcBubble.h"
 #include "protocol/Character.h"
@@ -24,9 +26,13 @@
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/richtext/RichText.h"
 #include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
 #include "world/actors/Player.h"
+#include "world/presentation/Effect.h"
+#include "world/presentation/EffectMgr.h"
 #include "world/presentation/SpriteL.h"
 #include "world/presentation/Stage.h"
+#include "world/presentation/audio/AudioMgr.h"
 #include "world/presentation/screen/ae_blackwhite.h"
 #include "world/presentation/screen/ae_speia.h"
 #include "world/scene/camera/SceneCameraMgr.h"
@@ -64,6 +70,16 @@ int Figures(std::string_view name) {
   }
   return count;
 }
+
+// The effect of that template now shown, if any.
+Ref<Effect> EffectOf(std::string_view path) {
+  return EffectMgr::Inst().GetListUI<Effect>().Find([&](const Ref<Effect>& one) { return one->loadPath() == path; });
+}
+bool Under(Ref<Node> node, const Ref<Node>& root) {
+  while (node && node != root) node = node->Parent();
+  return bool(node);
+}
+int PlotSounds() { return AudioMgr::Inst().group(AudioMgr::Type10_plot)._list.Count(); }
 
 using plot_steps::At;
 using plot_steps::Step;
@@ -198,7 +214,12 @@ TEST_F(Plot, EveryPlotEndsAndGivesTheScreenBack) {
 TEST_F(Plot, TheSkipEndsThePlotAtOnceAndTellsWhichEnded) {
   int over = 0;
   GameEvent::Inst().AddEventListener(enumGameEvent::PlotOver, [&over](const Any& plot) { over = *As<int>(plot); });
+  PlayerAction::Start_mapfind();
+  PlayerAction::Start_task();
   Plots().EnterPA(kFarm, "millfarm", true, 0, 0);
+  RunFrames(2);
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind)) << "a plot stops the player's route";
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_task)) << "and the errand's own walking";
   ASSERT_TRUE(RunUntil(Locked, 5));
   RunSeconds(5.5f);
   EXPECT_FALSE(player.Shows(WinID::PlotSkip));
@@ -207,7 +228,9 @@ TEST_F(Plot, TheSkipEndsThePlotAtOnceAndTellsWhichEnded) {
   player.Tap("Skip");
   ExpectGivenBack();
   EXPECT_EQ(over, kFarm);
-  EXPECT_EQ(server.Expect<OpenPlaneReq>().planeConfigID(), 0u) << "a plot of the plane leaves it";
+  const OpenPlaneReq out = server.Expect<OpenPlaneReq>();
+  EXPECT_EQ(out.planeConfigID(), 0u) << "a plot of the plane leaves it";
+  EXPECT_EQ(out.playerID(), GameData::Inst().m_playerProperty->id);
   EXPECT_EQ(Figures("1"), 0) << "Wenna is gone";
 }
 
@@ -378,6 +401,217 @@ TEST_F(Plot, AnObjectThatLoadsAfterItsPlotEndedIsNeverShown) {
   line->Dispose();
   RunSeconds(1.5f);
   EXPECT_FALSE(Scene::FindNode("ValeOne"));
+}
+
+TEST_F(Plot, StepsOnThePlayerAndTheScreenShowWhatTheySay) {
+  const Ref<Player> hero = ActorMgr::Inst().GetPlayerMain();
+  const Vec3 here = PlayerAt();
+  PlotStepDB salute = Step(EPlotStepType::PLAYERACTION, 0);
+  salute.set_EntityAction("behavior_salute");
+  salute.mutable_InitPoint() = At(here + Vec3(1, 0, 0));
+  salute.mutable_InitEuler() = At({0, -90, 0});
+  PlotStepDB glow = Step(EPlotStepType::PLAYEREFFECT, 0);
+  glow.set_EffectPath("Effect/Common/LevelUp");
+  glow.set_EffectTime(30);
+  glow.mutable_InitEuler() = At({0, 0, 0});
+  PlotStepDB heal = Step(EPlotStepType::SCENEEFFECT, 0);
+  heal.set_EffectPath("Effect/Common/Heal");
+  heal.set_EffectTime(30);
+  heal.mutable_InitPoint() = At(here + Vec3(0, 0, 3));
+  heal.mutable_InitEuler() = At({0, 0, 0});
+  PlotStepDB flash = Step(EPlotStepType::UIEFFECT, 0);
+  flash.set_EffectPath("Efx_equip_up01");
+  flash.set_EffectTime(30);
+  flash.mutable_InitPoint() = At({0, 120, 7});
+  PlotStepDB caption = Step(EPlotStepType::TITLEMSG, 0);
+  caption.set_EntityMessage("Mill Farm");
+  caption.set_MoveSpeed(0.8f);
+  caption.set_EffectTime(10);
+  caption.set_EntityAction("0");
+  PlotStepDB inserted = Step(EPlotStepType::INSERTTITLE, 1.5f);
+  inserted.set_EntityMessage("The moonbells open for player");
+  PlotStepDB greeting = Step(EPlotStepType::PLAYERMESSAGE, 0);
+  greeting.set_EntityMessage("Good day to you, player.");
+  greeting.set_EffectTime(30);
+  const Ref<PlotTimeLine> line = Preview({salute, glow, heal, flash, caption, inserted, greeting});
+  ASSERT_TRUE(RunUntil([] { return Bubbled("Good day to you, player."); }, 3)) << "the player's words as written";
+  EXPECT_TRUE(Locked()) << "a plot takes the camera";
+  EXPECT_FALSE(MainScreenShown(player)) << "and the main screen";
+
+  EXPECT_EQ(hero->GetCurrentState(), enumActorState::BEHAVIOR_SALUTE);
+  EXPECT_LT(Distance(PlayerAt(), here + Vec3(1, 0, 0)), 0.05f) << "put where the step says";
+  const Ref<Node> body = hero->GetTransform();
+  const Ref<Node> words =
+      Scene::FindComponents<NpcBubble>()
+          .Find([](const Ref<NpcBubble>& one) { return one->m_talkContent->GetText().find("Good day") == 0; })
+          ->GetNode();
+  EXPECT_TRUE(Under(words, body)) << "the bubble stands over the player";
+
+  const Ref<Effect> levelUp = EffectOf("Effect/Common/LevelUp");
+  ASSERT_TRUE(levelUp);
+  const Ref<TFTrackTF> follower = body->GetComponent<TFTrackTF>();
+  ASSERT_TRUE(follower) << "the player's effect goes where the player goes";
+  EXPECT_EQ(follower->Servant, levelUp->GetTrans());
+  const Ref<Effect> healing = EffectOf("Effect/Common/Heal");
+  ASSERT_TRUE(healing);
+  EXPECT_LT(Distance(healing->GetPosition(), here + Vec3(0, 0, 3)), 0.01f);
+  const Ref<Effect> screen = EffectOf("Effect/UI/New/Efx_equip_up01");
+  ASSERT_TRUE(screen) << "screen effects come from their own folder";
+  EXPECT_EQ(screen->GetPosition(), Vec3(0, 120, 0)) << "a screen effect has no depth";
+
+  EXPECT_TRUE(RunUntil([&] { return player.Sees("The moonbells open for Aldric"); }, 3));
+  line->Dispose();
+  EXPECT_FALSE(body->GetComponent<TFTrackTF>()) << "the end of the plot takes the follower away";
+  RunFrames(2);
+  EXPECT_FALSE(Bubbled("Good day to you, player."));
+  ExpectGivenBack();
+}
+
+// Every step that carries a sound plays it in the plot's group; a sound of 0 is none.
+TEST_F(Plot, EachStepWithASoundPlaysItWhenItActs) {
+  constexpr int kChime = 580140033;
+  const Vec3 here = PlayerAt();
+  const auto with = [](PlotStepDB step, int audio) {
+    step.set_AudioId(audio);
+    return step;
+  };
+  PlotStepDB act = Step(EPlotStepType::ENTITYACTION, 0.1f);
+  act.set_EntityInstId(1);
+  act.set_EntityAction("leisure");
+  act.mutable_InitPoint() = At(here + Vec3(2, 0, 0));
+  act.mutable_InitEuler() = At({0, 0, 0});
+  PlotStepDB aura = Step(EPlotStepType::ENTITYEFFECT, 0.1f);
+  aura.set_EntityInstId(1);
+  aura.set_EffectPath("Effect/Common/Aura");
+  aura.set_EffectTime(1);
+  PlotStepDB words = Step(EPlotStepType::ENTITYMESSAGE, 0.1f);
+  words.set_EntityInstId(1);
+  words.set_EntityMessage("Hm.");
+  words.set_EffectTime(1);
+  PlotStepDB heal = Step(EPlotStepType::SCENEEFFECT, 0);
+  heal.set_EffectPath("Effect/Common/Heal");
+  heal.set_EffectTime(1);
+  heal.mutable_InitPoint() = At(here);
+  PlotStepDB glow = Step(EPlotStepType::PLAYEREFFECT, 0);
+  glow.set_EffectPath("Effect/Common/LevelUp");
+  glow.set_EffectTime(1);
+  PlotStepDB salute = Step(EPlotStepType::PLAYERACTION, 0);
+  salute.set_EntityAction("behavior_salute");
+  PlotStepDB flash = Step(EPlotStepType::UIEFFECT, 0);
+  flash.set_EffectPath("Efx_equip_up01");
+  flash.set_EffectTime(1);
+  PlotStepDB mine = Step(EPlotStepType::PLAYERMESSAGE, 0);
+  mine.set_EntityMessage("So.");
+  mine.set_EffectTime(1);
+  const PlotStepDB wenna = AddWenna(1, here + Vec3(3, 0, 0));
+  const std::vector<std::vector<PlotStepDB>> plots = {
+      {with(wenna, kChime)},
+      {wenna, with(act, kChime)},
+      {wenna, with(aura, kChime)},
+      {wenna, with(words, kChime)},
+      {with(heal, kChime)},
+      {with(glow, kChime)},
+      {with(salute, kChime)},
+      {with(flash, kChime)},
+      {with(mine, kChime)},
+      {with(Step(EPlotStepType::PLAYAUDIO, 0), kChime)},
+      {wenna, act, aura, words, heal, glow, flash, mine, Step(EPlotStepType::PLAYAUDIO, 0)},
+  };
+  for (size_t i = 0; i < plots.size(); ++i) {
+    SCOPED_TRACE(i);
+    AudioMgr::Inst().StopEffects();
+    auto list = New<PlotStepDBList>();
+    for (const PlotStepDB& step : plots[i]) list->Plist().Add(step);
+    const Ref<PlotTimeLine> line = Preview({});
+    line->PreviewPlist = list;
+    const bool sounds = i + 1 < plots.size();
+    EXPECT_EQ(RunUntil([] { return PlotSounds() > 0; }, 1.5f), sounds);
+    line->Dispose();
+    RunFrames(2);
+  }
+}
+
+// A figure's walks and acts take turns; what it says or shows may come while it walks.
+TEST_F(Plot, AFiguresWalksAndActsWaitForEachOtherWhileWordsAndEffectsDoNot) {
+  const Vec3 here = PlayerAt();
+  const auto walk = [&](Vec3 to, float at) {
+    PlotStepDB step = Step(EPlotStepType::ENTITYMOVE, at);
+    step.set_EntityInstId(1);
+    step.set_MoveSpeed(2);
+    step.MovePoints().Add(At(to));
+    return step;
+  };
+  PlotStepDB words = Step(EPlotStepType::ENTITYMESSAGE, 0.3f);
+  words.set_EntityInstId(1);
+  words.set_EntityMessage("On my way");
+  words.set_EffectTime(1);
+  PlotStepDB aura = Step(EPlotStepType::ENTITYEFFECT, 0.3f);
+  aura.set_EntityInstId(1);
+  aura.set_EffectPath("Effect/Common/Aura");
+  aura.set_EffectTime(0.5f);
+  aura.mutable_InitEuler() = At({0, 0, 0});
+  PlotStepDB act = Step(EPlotStepType::ENTITYACTION, 0.3f);
+  act.set_EntityInstId(1);
+  act.set_EntityAction("leisure");
+  act.mutable_InitPoint() = At(here + Vec3(4, 0, 4));
+  act.mutable_InitEuler() = At({0, 0, 0});
+  PlotStepDB lost = aura;
+  lost.set_EntityInstId(9);
+  lost.set_EffectPath("Effect/Common/LevelUp");
+  const Vec3 first = here + Vec3(4, 0, 0);
+  const Vec3 second = here + Vec3(4, 0, 4);
+  const Ref<PlotTimeLine> line =
+      Preview({AddWenna(1, here), walk(first, 0.2f), walk(second, 0.2f), words, aura, act, lost});
+  ASSERT_TRUE(
+      RunUntil([&] { return line->EntityDict.Find(1) && line->EntityDict[1].State == PlotTimeLine::kMoving; }, 3));
+  const Ref<Node> wenna = line->EntityDict[1].L->loadGameObject();
+  ASSERT_TRUE(RunUntil([] { return Bubbled("On my way"); }, 1)) << "her words come while she walks";
+  EXPECT_TRUE(EffectOf("Effect/Common/Aura")) << "and so does her effect";
+  EXPECT_EQ(line->EntityDict[1].State, PlotTimeLine::kMoving);
+
+  // The second walk starts where the first ended, and the act only after both.
+  ASSERT_TRUE(RunUntil([&] { return Distance(wenna->Position(), first) < 0.3f; }, 4));
+  RunSeconds(0.3f);
+  EXPECT_GT(Distance(wenna->Position(), first), 0.2f) << "on to the second point";
+  EXPECT_EQ(line->EntityDict[1].State, PlotTimeLine::kMoving) << "no act while she walks";
+  ASSERT_TRUE(RunUntil([&] { return line->EntityDict[1].State == PlotTimeLine::kActing; }, 4));
+  EXPECT_LT(Distance(wenna->Position(), second), 0.05f);
+  EXPECT_FALSE(EffectOf("Effect/Common/LevelUp")) << "a step for a figure never added waits";
+  line->Dispose();
+}
+
+// The end of a plot takes away all that its steps still show: a dialog box, a camera flight, an animated object.
+TEST_F(Plot, TheEndTakesAwayTheDialogTheFlightAndTheObjectsStillShown) {
+  PlotStepDB dialog = Step(EPlotStepType::PLOTDIALOG, 0);
+  dialog.set_EntityAction("Wenna");
+  dialog.set_EntityMessage("Stay a while.");
+  dialog.set_MoveSpeed(20);
+  dialog.set_EffectTime(30);
+  PlotStepDB flight = Step(EPlotStepType::CAMERAPATH, 0);
+  flight.set_EffectPath("Plot/Camera/MillFarm");
+  flight.set_EffectTime(30);
+  PlotStepDB turn = Step(EPlotStepType::CAMERAANI, 0);
+  turn.set_EffectPath("Plot/Camera/ValeAni");
+  const Ref<PlotTimeLine> line = Preview({dialog, flight, turn});
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        return player.Sees("Stay a while.") && Scene::FindNode("MillFarm") && Scene::FindNode("ValeAni") &&
+               line->PathPlotLi.Count() == 1;
+      },
+      5));
+  const Ref<Node> camera = SceneCameraMgr::Inst().camera()->GetNode();
+  RunFrames(3);
+  const Ref<CameraPathPlayer> turning =
+      Scene::FindNode("ValeAni")->GetComponentInChildren<CameraPathPlayer>(Inactive::Include);
+  EXPECT_EQ(turning->animatedObject, camera) << "the animated object's flight is the camera's";
+  EXPECT_EQ(Scene::FindNode("MillFarm")->GetComponent<CameraPathPlayer>()->animatedObject, camera);
+  EXPECT_FALSE(Scene::FindNode("ValeAni")->FindChild("Turn")->IsActiveSelf()) << "its parts wait for its own animation";
+  line->Dispose();
+  RunFrames(2);
+  EXPECT_FALSE(player.Sees("Stay a while."));
+  EXPECT_FALSE(Scene::FindNode("MillFarm"));
+  EXPECT_FALSE(Scene::FindNode("ValeAni"));
+  ExpectGivenBack();
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ namespace {
 constexpr std::string_view kBubble = "UI/Prefab/Npc/bubble";
 constexpr Vec3 kBubbleScale{0.01f, 0.01f, 0.01f};
 constexpr Vec3 kBubbleAt{0, 2, 0};
-constexpr float kArrived = std::numeric_limits<float>::min();
+// A point reached: the ground below a point, found twice, and a model's place in the world, differ by a little.
+constexpr float kArrived = 0.001f;
 
 }  // namespace
 
@@ -234,9 +235,7 @@ Routine PlotStep::EntityMove() {
   Vec3 target = wayPoints > 0 ? ToVec(Data->MovePoints()[0]) : kZero;
   CastPosition(target);
   bool askPath = true;
-  bool walking = wayPoints > 0 && model;
-  while (walking) {
-    if (!model) break;
+  while (wayPoints > 0 && model) {
     if (askPath) {
       askPath = false;
       pathIndex = 0;
@@ -254,18 +253,14 @@ Routine PlotStep::EntityMove() {
       askPath = true;
       continue;
     }
-    if (pathIndex >= pathCount) pathIndex = pathCount - 1;
     Vec3 leg = path[pathIndex];
     CastPosition(leg);
+    // A walk without a speed goes from point to point, one a frame.
     const float reach = speed * Clock::DeltaTime();
     const Vec3 from = model->Position();
-    if (Distance(from, leg) < reach || reach <= 0) {
+    if (reach <= 0 || Distance(from, leg) < reach) {
       model->SetPosition(leg);
       if (pathIndex + 1 < pathCount) ++pathIndex;
-      if (reach <= 0 && Distance(from, leg) >= reach) {
-        co_await WaitFrame();
-        continue;
-      }
     } else {
       Vec3 next = from + Normalized(leg - from) * reach;
       CastPosition(next);
