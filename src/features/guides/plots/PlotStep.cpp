@@ -69,9 +69,6 @@ void PlotStep::FixedStep() {
 }
 
 void PlotStep::OnDestroyed() {
-  Data = nullptr;
-  Plot = nullptr;
-  Executed = true;
   GameEvent::Inst().RemoveEventListener(enumGameEvent::ArrivedMapPoint, {this, &PlotStep::ArrivedMapPointEvent});
 }
 
@@ -195,8 +192,8 @@ void PlotStep::AddEntity() {
   sprite->unloadDestroyRes = true;
   Stage::inst()->AddChild(sprite);
   // The step may be gone when the model comes: only what is captured here is used.
-  sprite->loadComplete = [plot = Plot, step = Ref<PlotStep>(this), weak = std::weak_ptr(sprite.Shared()), data = *Data](
-                             const Ref<GOloader>&, const Ref<Node>& model) {
+  sprite->loadComplete = [plot = Plot, weak = std::weak_ptr(sprite.Shared()), data = *Data](const Ref<GOloader>&,
+                                                                                            const Ref<Node>& model) {
     const Ptr<SpriteL> sprite(weak.lock());
     if (!sprite) return true;
     if (!model || !plot) {
@@ -212,7 +209,6 @@ void PlotStep::AddEntity() {
     if (const Ref<Animator> animator = model->GetComponentInChildren<Animator>(Inactive::Include)) {
       animator->SetInteger("ToState", kToState);
     }
-    if (step) step->End = true;
     return true;
   };
   sprite->SetPath(path);
@@ -275,7 +271,6 @@ Routine PlotStep::EntityMove() {
   if (PlotTimeLine::EntityState* still = Plot ? Plot->EntityDict.Find(Data->EntityInstId()) : nullptr) {
     still->State = PlotTimeLine::kIdle;
   }
-  End = true;
 }
 
 Routine PlotStep::EntityAction() {
@@ -299,7 +294,6 @@ Routine PlotStep::EntityAction() {
   if (PlotTimeLine::EntityState* entity = Plot ? Plot->EntityDict.Find(Data->EntityInstId()) : nullptr) {
     entity->State = PlotTimeLine::kIdle;
   }
-  End = true;
 }
 
 Routine PlotStep::EntityEffect() {
@@ -321,7 +315,6 @@ Routine PlotStep::EntityEffect() {
   if (model) {
     if (const Ref<TFTrackTF> follower = model->GetComponent<TFTrackTF>()) follower->DestroyComponent();
   }
-  End = true;
 }
 
 Routine PlotStep::EntityMessage() { co_await Bubble(Model(), Data->EntityMessage()); }
@@ -355,7 +348,6 @@ Routine PlotStep::Bubble(Ref<Node> parent, std::string text) {
   while (!*loaded) co_await WaitFrame();
   co_await WaitSeconds(Data->EffectTime());
   bubble->Destroy();
-  End = true;
 }
 
 void PlotStep::SceneEffect() {
@@ -364,7 +356,6 @@ void PlotStep::SceneEffect() {
   const Ref<Effect> effect =
       EffectMgr::Inst().CreateEffect(Data->EffectPath(), ToVec(Data->InitPoint()), Data->EffectTime());
   if (effect && Data->has_InitEuler()) effect->SetRotation(FromEuler(ToVec(Data->InitEuler())));
-  End = true;
 }
 
 void PlotStep::EntityDictDispose() {

@@ -38,7 +38,6 @@ class PlotStep : public Component {
 
   const ProtoBuf::PlotStepDB* Data = nullptr;
   Ref<PlotTimeLine> Plot;
-  bool End = false;
   float TotalTime = 0;
   bool Executed = false;
   int32_t PlayerMoveIndex = 0;

@@ -63,7 +63,6 @@ Routine PlotStep::PlayerEffect() {
   if (body) {
     if (const Ref<TFTrackTF> follower = body->GetComponent<TFTrackTF>()) follower->DestroyComponent();
   }
-  End = true;
 }
 
 Routine PlotStep::PlayerMove() {
@@ -82,7 +81,6 @@ Routine PlotStep::PlayerMove() {
     co_await WaitFrame();
   }
   GameEvent::Inst().RemoveEventListener(enumGameEvent::ArrivedMapPoint, {this, &PlotStep::ArrivedMapPointEvent});
-  End = true;
 }
 
 void PlotStep::ArrivedMapPointEvent() {
@@ -98,7 +96,6 @@ void PlotStep::playPlayerAction() {
   if (Data->has_InitEuler()) player->SetDirector(FromEuler(ToVec(Data->InitEuler())));
   const enumActorState state = ActorStatic::getState(Data->EntityAction(), "");
   player->ChangeState(static_cast<int>(state) < 0 ? enumActorState::None : state, -1, true);
-  End = true;
 }
 
 void PlotStep::PlotEnd() {
@@ -135,7 +132,6 @@ Routine PlotStep::CameraAni(bool once) {
       }
     }
     if (Plot) Plot->PLDict.Set(this, item->L);
-    End = true;
     preloaded.Remove(Data->EffectPath());
     co_return;
   }
@@ -157,7 +153,6 @@ Routine PlotStep::CameraAni(bool once) {
       model->GetOrAddComponent<CameraAniStep>()->Init(false);
     }
     plot->PLDict.Set(step, owned);
-    if (step) step->End = true;
     return true;
   };
   sprite->SetPath(Data->EffectPath());
@@ -224,14 +219,12 @@ Routine PlotStep::RPlotDialog() {
   while (!*loaded) co_await WaitFrame();
   co_await WaitSeconds(Data->EffectTime());
   PLDictDispose();
-  End = true;
 }
 
 void PlotStep::RUIEffect() {
   PlayAudio();
   const Vec3 at = Data->has_InitPoint() ? Vec3(Data->InitPoint().x(), Data->InitPoint().y(), 0) : kZero;
   EffectMgr::Inst().CreateEffectUI(std::string(kScreenEffects) + Data->EffectPath(), at, Data->EffectTime());
-  End = true;
 }
 
 void PlotStep::RTitleMsg() {
