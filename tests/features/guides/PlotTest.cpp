@@ -17,6 +17,7 @@
 #include "features/guides/plots/PlotTimeLine.h"
 #include "features/guides/plots/TFTrackTF.h"
 #include "features/guides/windows/UIPlotSkip.h"
+#include "features/settings/SettingData.h"
 #include "features/tasks/npc/NpcBubble.h"
 #include "protocol/Character.h"
 #include "protocol/Plot.h"
@@ -34,7 +35,10 @@
 #include "world/presentation/Stage.h"
 #include "world/presentation/audio/AudioMgr.h"
 #include "world/presentation/screen/ae_blackwhite.h"
+#include "world/presentation/screen/ae_depthfield.h"
+#include "world/presentation/screen/ae_motionblur.h"
 #include "world/presentation/screen/ae_speia.h"
+#include "world/presentation/screen/ae_vdepthfield.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/camera/SceneLookAction.h"
 #include "world/scene/routing/PlayerAction.h"
@@ -348,31 +352,50 @@ TEST_F(Plot, AFigureActsUntilItsStateHasPlayedThroughThenStandsIdle) {
   line->Dispose();
 }
 
+// How strongly an image effect of the camera shows: 0 when it is off.
+template <class T>
+float Shown() {
+  const Ref<T> effect = CameraEffect::get<T>();
+  if (!effect || !effect->IsEnabled()) return 0;
+  if constexpr (std::is_base_of_v<FadingEffect, T>) {
+    return effect->Strength();
+  } else {
+    return 1;
+  }
+}
+
 TEST_F(Plot, ACameraEffectComesAndGoesByItsNameAndAnUnknownNameDoesNothing) {
-  const auto sepia = [] {
-    const Ref<ae_speia> effect = CameraEffect::get<ae_speia>();
-    return effect && effect->IsEnabled() ? effect->Strength() : 0.0f;
+  SettingData::Inst().sceneQuality = 3;  // every screen effect may show
+  RunFrames(3);
+  const std::vector<std::pair<std::string, std::function<float()>>> effects = {
+      {"ae_blackwhite", Shown<ae_blackwhite>}, {"ae_depthfield", Shown<ae_depthfield>},
+      {"ae_motionblur", Shown<ae_motionblur>}, {"ae_speia", Shown<ae_speia>},
+      {"ae_vdepthfield", Shown<ae_vdepthfield>},
   };
-  const auto grey = [] {
-    const Ref<ae_blackwhite> effect = CameraEffect::get<ae_blackwhite>();
-    return effect && effect->IsEnabled() ? effect->Strength() : 0.0f;
+  const auto anyShown = [&] {
+    return std::ranges::any_of(effects, [](const auto& effect) { return effect.second() > 0; });
   };
-  PlotStepDB unknown = Step(EPlotStepType::CAMERAEFFECT, 0);
-  unknown.set_EffectPath("ae_haze");
-  unknown.set_EffectTime(1);
-  PlotStepDB old = Step(EPlotStepType::CAMERAEFFECT, 0.5f);
-  old.set_EffectPath("ae_speia");
-  old.set_EffectTime(1.5f);
-  const Ref<PlotTimeLine> line = Preview({unknown, old});
-  RunSeconds(0.4f);
-  EXPECT_EQ(sepia(), 0);
-  EXPECT_EQ(grey(), 0);
-  RunSeconds(1.2f);
-  EXPECT_GT(sepia(), 0.9f) << "the sepia blends in over 1 s";
-  EXPECT_EQ(grey(), 0);
-  RunSeconds(2.5f);
-  EXPECT_EQ(sepia(), 0) << "and leaves after its time";
-  line->Dispose();
+  for (const std::string name : {"ae_haze", "ae_blackwhite", "ae_depthfield", "ae_motionblur", "ae_speia",
+                                 "ae_vdepthfield"}) {
+    SCOPED_TRACE(name);
+    PlotStepDB step = Step(EPlotStepType::CAMERAEFFECT, 0.5f);
+    step.set_EffectPath(name);
+    step.set_EffectTime(1.5f);
+    const Ref<PlotTimeLine> line = Preview({step});
+    RunSeconds(0.4f);
+    EXPECT_FALSE(anyShown()) << "not before its time";
+    RunSeconds(1.2f);
+    for (const auto& [which, shown] : effects) {
+      if (which == name) {
+        EXPECT_GT(shown(), 0.9f) << "blended in";
+      } else {
+        EXPECT_EQ(shown(), 0) << which;
+      }
+    }
+    line->Dispose();
+    RunSeconds(2.5f);
+    EXPECT_FALSE(anyShown()) << "it leaves after its time, whether the plot goes on or not";
+  }
 }
 
 TEST_F(Plot, AnObjectWithItsOwnFlightCarriesTheCameraAlongIt) {

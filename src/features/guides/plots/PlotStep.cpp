@@ -167,12 +167,11 @@ void PlotStep::PlayAudio() {
   if (Data->AudioId() != 0) AudioMgr::Inst().PlayEffectId(kPlotSounds, Data->AudioId(), nullptr, 1, 1);
 }
 
-Ptr<SpriteL> PlotStep::LoadUnderStage(const std::string& path) {
+Ptr<SpriteL> PlotStep::NewUnderStage() {
   const Ptr<SpriteL> sprite = New<SpriteL>();
   sprite->isLoadNow = true;
   sprite->unloadDestroyRes = true;
   Stage::inst()->AddChild(sprite);
-  sprite->SetPath(path);
   return sprite;
 }
 
@@ -187,10 +186,7 @@ void PlotStep::AddEntity() {
     Log::Warning("plot step {0} cannot add figure {1}", Data->Index(), Data->EntityConfigId());
     return;
   }
-  const Ptr<SpriteL> sprite = New<SpriteL>();
-  sprite->isLoadNow = true;
-  sprite->unloadDestroyRes = true;
-  Stage::inst()->AddChild(sprite);
+  const Ptr<SpriteL> sprite = NewUnderStage();
   // The step may be gone when the model comes: only what is captured here is used.
   sprite->loadComplete = [plot = Plot, weak = std::weak_ptr(sprite.Shared()), data = *Data](const Ref<GOloader>&,
                                                                                             const Ref<Node>& model) {
@@ -320,10 +316,7 @@ Routine PlotStep::EntityEffect() {
 Routine PlotStep::EntityMessage() { co_await Bubble(Model(), Data->EntityMessage()); }
 
 Routine PlotStep::Bubble(Ref<Node> parent, std::string text) {
-  const Ptr<SpriteL> bubble = New<SpriteL>();
-  bubble->isLoadNow = true;
-  bubble->unloadDestroyRes = true;
-  Stage::inst()->AddChild(bubble);
+  const Ptr<SpriteL> bubble = NewUnderStage();
   if (Plot) Plot->KeepBubble(bubble);
   auto loaded = New<bool>(false);
   bubble->loadComplete = [plot = Plot, weak = std::weak_ptr(bubble.Shared()), parent, text, loaded,

@@ -135,10 +135,7 @@ Routine PlotStep::CameraAni(bool once) {
     preloaded.Remove(Data->EffectPath());
     co_return;
   }
-  const Ptr<SpriteL> sprite = New<SpriteL>();
-  sprite->isLoadNow = true;
-  sprite->unloadDestroyRes = true;
-  Stage::inst()->AddChild(sprite);
+  const Ptr<SpriteL> sprite = NewUnderStage();
   sprite->loadComplete = [plot = Plot, step = Ref<PlotStep>(this), weak = std::weak_ptr(sprite.Shared()), once](
                              const Ref<GOloader>&, const Ref<Node>& model) {
     const Ptr<SpriteL> owned(weak.lock());
@@ -182,10 +179,7 @@ void PlotStep::RCamEff() {
 }
 
 Routine PlotStep::RPlotDialog() {
-  const Ptr<SpriteL> box = New<SpriteL>();
-  box->isLoadNow = true;
-  box->unloadDestroyRes = true;
-  Stage::inst()->AddChild(box);
+  const Ptr<SpriteL> box = NewUnderStage();
   auto loaded = New<bool>(false);
   const int fontSize = static_cast<int>(Data->MoveSpeed());
   const bool whole = static_cast<float>(fontSize) == Data->MoveSpeed();
