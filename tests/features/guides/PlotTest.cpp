@@ -10,8 +10,10 @@
 #include "engine/animation/CameraPathPlayer.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/text/TextMesh.h"
 #include "features/guides/PlotAnimation.h"
 #include "features/guides/plots/PlotDialog.h"
+#include "features/guides/plots/PlotMarkers.h"
 #include "features/guides/plots/PlotMgr.h"
 #include "features/guides/plots/PlotStep.h"
 #include "features/guides/plots/PlotTimeLine.h"
@@ -21,6 +23,7 @@
 #include "features/tasks/npc/NpcBubble.h"
 #include "protocol/Character.h"
 #include "protocol/Plot.h"
+#include "resources/ResMgr.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/PlotSteps.h"
@@ -139,21 +142,46 @@ TEST_F(Plot, CountsAreSavedInTheOrderSeenAndOnlyWellFormedEntriesAreRead) {
 
 TEST_F(Plot, APlotPlaysWhileItsCountAndItsProfessionAllow) {
   const auto row = ConfigMgr::GetAnimationAnimationCfg(kDraught);
+  PlayerProperty& self = *GameData::Inst().m_playerProperty;
+  const uint64_t profession = self.GetAttr64(PlayerAttr::P_PROF);
   struct Case {
-    int condition, value, number, seen;
+    int prof, condition, value, number, seen;
     bool plays;
   } cases[] = {
-      {1, 1, 1, 0, true},  {1, 2, 1, 0, false},   {0, 2, 1, 0, true}, {1, 1, 1, 1, false},
-      {1, 1, 0, 0, false}, {1, 1, 999, 50, true}, {1, 1, 3, 2, true}, {1, 1, 3, 3, false},
+      {1, 1, 1, 1, 0, true},  {1, 1, 2, 1, 0, false},   {1, 0, 2, 1, 0, true},  {1, 1, 1, 1, 1, false},
+      {1, 1, 1, 0, 0, false}, {1, 1, 1, 999, 50, true}, {1, 1, 1, 3, 2, true},  {1, 1, 1, 3, 3, false},
+      {5, 1, 2, 1, 0, false}, {2, 1, 1, 1, 0, true},    {3, 1, 1, 1, 0, false}, {4, 1, 2, 1, 0, true},
+      {3, 1, 3, 1, 0, true},  {6, 1, 1, 1, 0, true},    {4, 2, 1, 1, 0, true},
   };
   for (const Case& c : cases) {
+    self.SetAttr(PlayerAttr::P_PROF, c.prof);
     row->condition = c.condition;
     row->conditioValue = c.value;
     row->triggerNumber = c.number;
     Plots().AnalysisPlot(c.seen ? Format("{0}:{1}", kDraught, c.seen) : "");
     EXPECT_EQ(Plots().CheckCondition(kDraught) && Plots().CheckNumber(kDraught), c.plays)
-        << c.condition << " " << c.value << " " << c.number << " " << c.seen;
+        << c.prof << " " << c.condition << " " << c.value << " " << c.number << " " << c.seen;
   }
+  self.SetAttr(PlayerAttr::P_PROF, profession);
+
+  // A plot that may play asks for its plane first, then counts the play; one that may not sends nothing.
+  row->condition = 1;
+  row->conditioValue = 1;
+  row->triggerNumber = 1;
+  Plots().AnalysisPlot("");
+  Plots().CommonEnterCheck(kDraught);
+  const OpenPlaneReq plane = server.Expect<OpenPlaneReq>();
+  EXPECT_EQ(plane.planeConfigID(), 560100000u);
+  EXPECT_EQ(plane.playerID(), GameData::Inst().m_playerProperty->id);
+  EXPECT_EQ(server.Expect<PlotSaveReq>().strSave(), Format("{0}:1", kDraught));
+  const Ref<PlotTimeLine> line = Scene::FindNode(Format("plot-{0}", kDraught))->GetComponent<PlotTimeLine>();
+  EXPECT_EQ(line->IfPlane, 0);
+  EXPECT_EQ(line->PlotName, "farmdraught");
+  line->Dispose();
+  server.Expect<OpenPlaneReq>();
+  Plots().CommonEnterCheck(kDraught);
+  EXPECT_EQ(server.Unexpected<OpenPlaneReq>(), 0) << "seen as often as it may play";
+  EXPECT_EQ(server.Unexpected<PlotSaveReq>(), 0);
 }
 
 TEST_F(Plot, AZoneWithATaskRowPlaysItOnlyWithTheTaskAndASkipOnlyOnceSeen) {
@@ -368,15 +396,15 @@ TEST_F(Plot, ACameraEffectComesAndGoesByItsNameAndAnUnknownNameDoesNothing) {
   SettingData::Inst().sceneQuality = 3;  // every screen effect may show
   RunFrames(3);
   const std::vector<std::pair<std::string, std::function<float()>>> effects = {
-      {"ae_blackwhite", Shown<ae_blackwhite>}, {"ae_depthfield", Shown<ae_depthfield>},
-      {"ae_motionblur", Shown<ae_motionblur>}, {"ae_speia", Shown<ae_speia>},
+      {"ae_blackwhite", Shown<ae_blackwhite>},   {"ae_depthfield", Shown<ae_depthfield>},
+      {"ae_motionblur", Shown<ae_motionblur>},   {"ae_speia", Shown<ae_speia>},
       {"ae_vdepthfield", Shown<ae_vdepthfield>},
   };
   const auto anyShown = [&] {
     return std::ranges::any_of(effects, [](const auto& effect) { return effect.second() > 0; });
   };
-  for (const std::string name : {"ae_haze", "ae_blackwhite", "ae_depthfield", "ae_motionblur", "ae_speia",
-                                 "ae_vdepthfield"}) {
+  for (const std::string name :
+       {"ae_haze", "ae_blackwhite", "ae_depthfield", "ae_motionblur", "ae_speia", "ae_vdepthfield"}) {
     SCOPED_TRACE(name);
     PlotStepDB step = Step(EPlotStepType::CAMERAEFFECT, 0.5f);
     step.set_EffectPath(name);
@@ -635,6 +663,102 @@ TEST_F(Plot, TheEndTakesAwayTheDialogTheFlightAndTheObjectsStillShown) {
   EXPECT_FALSE(Scene::FindNode("MillFarm"));
   EXPECT_FALSE(Scene::FindNode("ValeAni"));
   ExpectGivenBack();
+}
+
+// The authoring tool's markers write where they stand into the steps.
+TEST_F(Plot, MarkersWriteWhereTheyStandIntoTheirSteps) {
+  const Vec3 here = PlayerAt();
+  const Ref<Node> marker = Node::Create("marker");
+  Node::Create("label", marker)->AddComponent<TextMesh>();
+  marker->SetPosition(here + Vec3(1, 0, 2));
+  marker->SetEuler({0, 90, 0});
+  const Ref<TrackTF> track = marker->AddComponent<TrackTF>();
+  track->Index = 2;
+  const auto label = [&] { return marker->GetComponentInChildren<TextMesh>()->GetText(); };
+
+  PlotStepDB added = AddWenna(5, {0, 0, 0});
+  track->Data = &added;
+  RunFrames(1);
+  EXPECT_LT(Distance(PlotStep::ToVec(added.InitPoint()), here + Vec3(1, 0, 2)), 0.001f);
+  EXPECT_NEAR(added.InitEuler().y(), 90, 0.01f);
+
+  PlotStepDB walk = Step(EPlotStepType::ENTITYMOVE, 0);
+  walk.set_EntityInstId(5);
+  walk.MovePoints().Add(At({0, 0, 0}));
+  track->Data = &walk;
+  track->V3DB = &walk.MovePoints()[0];
+  RunFrames(1);
+  EXPECT_LT(Distance(PlotStep::ToVec(walk.MovePoints()[0]), here + Vec3(1, 0, 2)), 0.001f);
+  EXPECT_FALSE(walk.has_InitPoint());
+  EXPECT_EQ(label(), "ID:5,路径点:2");
+
+  walk.set_StepType(static_cast<uint32_t>(EPlotStepType::PLAYERMOVE));
+  RunFrames(1);
+  EXPECT_EQ(label(), "玩家路径点:2");
+
+  PlotStepDB other = Step(EPlotStepType::PLOTDIALOG, 0);
+  track->Data = &other;
+  RunFrames(1);
+  EXPECT_FALSE(other.has_InitPoint()) << "a step of another kind takes nothing";
+
+  // A ground marker stands on the ground until it is told not to.
+  const Ref<Node> stone = Node::Create("stone");
+  stone->SetPosition(here + Vec3(0, 2, 0));
+  const Ref<TrackSurface> surface = stone->AddComponent<TrackSurface>();
+  PlotStepDB placed = Step(EPlotStepType::SCENEEFFECT, 0);
+  surface->Data = &placed;
+  RunFrames(1);
+  EXPECT_NEAR(stone->Position().y, here.y, 0.3f);
+  EXPECT_TRUE(placed.Surface());
+  surface->Surface = false;
+  RunFrames(1);
+  EXPECT_FALSE(placed.Surface());
+  stone->SetPosition(here + Vec3(0, 2, 0));
+  RunFrames(2);
+  EXPECT_NEAR(stone->Position().y, here.y + 2, 0.01f) << "switched off, it no longer snaps";
+}
+
+// Each kind of event starts the plot stored under its key; a map's plot holds every plot until the map has loaded.
+TEST_F(Plot, EachKindOfEventStartsItsOwnPlotAndAMapsPlotWaitsForTheMap) {
+  using FType = PlotAnimation::FType;
+  const Row<AnimationAnimationConfig> farm = ConfigMgr::GetAnimationAnimationCfg(kFarm);
+  farm->triggerNumber = 999;
+  const std::pair<FType, std::function<void(int)>> kinds[] = {
+      {FType::AccessTask, [](int key) { Plots().FilterOutAccessTask(key); }},
+      {FType::SubmitTask, [](int key) { Plots().FilterOutSubmitTask(key); }},
+      {FType::CompleteTask, [](int key) { Plots().FilterOutCompleteTask(key); }},
+      {FType::EnterGame, [](int key) { Plots().FilterOutEnterGame(key); }},
+      {FType::EnterMap, [](int key) { Plots().FilterOutEnterMap(key); }},
+      {FType::EnterZone, [](int key) { Plots().FilterOutEnterZone(key); }},
+  };
+  for (const auto& [kind, filter] : kinds) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    auto& keyed = Plots().All.GetOrAdd(static_cast<int>(kind));
+    const bool had = keyed.Contains(4711);
+    keyed.Set(4711, farm);
+    filter(4712);
+    EXPECT_EQ(server.Unexpected<PlotSaveReq>(), 0) << "another key plays nothing";
+    filter(4711);
+    EXPECT_THAT(server.Expect<PlotSaveReq>().strSave(), HasSubstr(Format("{0}:", kFarm)));
+    EXPECT_EQ(Plots().Delay, kind == FType::EnterMap) << "only a map's plot waits for the map";
+    GameEvent::Inst().DispatchEvent(enumGameEvent::SceneLoad, 0);
+    EXPECT_FALSE(Plots().Delay) << "the map has loaded";
+    Scene::FindNode(Format("plot-{0}", kFarm))->GetComponent<PlotTimeLine>()->Dispose();
+    if (!had) keyed.Remove(4711);
+  }
+  EXPECT_TRUE(Plots().All[static_cast<int>(FType::AccessTaskAndEnterZone)].Contains(240100003))
+      << "a zone's errand plot is stored under its zone";
+  EXPECT_TRUE(Plots().All[static_cast<int>(FType::EnterMap)].Contains(100002));
+}
+
+// Loading ahead reads a plot's steps and keeps its screen effects at hand.
+TEST_F(Plot, LoadingAPlotAheadKeepsItsScreenEffectsAtHand) {
+  Plots().PreLoadOne("millfarm", true);
+  const auto atHand = [] {
+    const Ref<Node> copy = ResMgr::Inst().cacheMgr.getCache("Effect/UI/New/Efx_equip_up01");
+    return copy && ResMgr::Inst().cacheMgr.DestroyCache(copy);
+  };
+  EXPECT_TRUE(RunUntil(atHand, 5));
 }
 
 }  // namespace
