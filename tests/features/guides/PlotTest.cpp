@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/text/TextMesh.h"
 #include "features/guides/PlotAnimation.h"
+#include "features/guides/plots/BasePlot.h"
 #include "features/guides/plots/PlotDialog.h"
 #include "features/guides/plots/PlotMarkers.h"
 #include "features/guides/plots/PlotMgr.h"
@@ -759,6 +760,68 @@ TEST_F(Plot, LoadingAPlotAheadKeepsItsScreenEffectsAtHand) {
     return copy && ResMgr::Inst().cacheMgr.DestroyCache(copy);
   };
   EXPECT_TRUE(RunUntil(atHand, 5));
+}
+
+// A camera flight may start and end where the camera stands, and takes the time its object gives it either way.
+TEST_F(Plot, AFlightStartsAndEndsWhereTheCameraStandsWhenAskedAndKeepsItsTime) {
+  const Vec3 farmFrom{20, 6, 34};
+  const Vec3 farmTo{36, 6, 36};
+  struct Case {
+    uint32_t begin, end;
+  } cases[] = {{1, 1}, {0, 0}, {1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.begin * 10 + c.end);
+    const Ref<PlotTimeLine> line = Preview({});
+    RunFrames(2);
+    const Ref<Node> camera = SceneCameraMgr::Inst().camera()->GetNode();
+    Ref<BasePlot> flight;
+    int finished = 0;
+    PlotMgr::Instance().Play(
+        "Plot/Camera/MillFarm", 0.5f, [&finished] { ++finished; },
+        [&flight](const Ref<BasePlot>& plot) { flight = plot; }, c.begin, c.end, 2);
+    ASSERT_TRUE(RunUntil([&] { return bool(flight); }, 3));
+    EXPECT_EQ(flight->animator->PointCount(), 3 + static_cast<int>(c.begin + c.end));
+    // Where the camera stood when the flight began, if it was asked to come from there.
+    const Vec3 stood = flight->GetNode()->Children()[0]->Position();
+    RunFrames(1);
+    EXPECT_LT(Distance(camera->Position(), c.begin == 1 ? stood : farmFrom), 1.5f)
+        << "a time point matters only when held";
+    RunSeconds(3.6f);
+    EXPECT_EQ(finished, 0) << "the ride takes its four seconds";
+    ASSERT_TRUE(RunUntil([&] { return finished == 1; }, 1));
+    EXPECT_LT(Distance(camera->Position(), c.end == 1 ? stood : farmTo), 0.5f);
+    EXPECT_TRUE(flight);
+    EXPECT_TRUE(RunUntil([] { return !Scene::FindNode("MillFarm"); }, 1)) << "gone after its hold";
+    line->Dispose();
+  }
+}
+
+// While a map's plot waits for its map, a flight holds; it starts its time point after the map is there.
+TEST_F(Plot, AFlightLoadedWhileTheMapLoadsStartsItsTimePointAfterTheMapIsThere) {
+  const Ref<PlotTimeLine> line = Preview({});
+  Plots().Delay = true;
+  Ref<BasePlot> flight;
+  PlotMgr::Instance().Play(
+      "Plot/Camera/MillFarm", 0.5f, nullptr, [&flight](const Ref<BasePlot>& plot) { flight = plot; }, 1, 1, 1.5f);
+  ASSERT_TRUE(RunUntil([&] { return bool(flight); }, 3));
+  RunSeconds(1);
+  EXPECT_FALSE(flight->animator->IsPlaying()) << "held while the map loads";
+  EXPECT_EQ(flight->animator->PointCount(), 3);
+  GameEvent::Inst().DispatchEvent(enumGameEvent::SceneLoad, 0);
+  RunSeconds(1.2f);
+  EXPECT_FALSE(flight->animator->IsPlaying());
+  RunSeconds(0.5f);
+  EXPECT_TRUE(flight->animator->IsPlaying()) << "its time point after the map is there";
+  EXPECT_EQ(flight->animator->PointCount(), 5);
+  flight->Dispose();
+  line->Dispose();
+
+  // A flight whose object is missing says so and calls back for nothing.
+  PlotMgr::Instance().Play(
+      "Plot/Camera/Nowhere", 1, [] { ADD_FAILURE() << "finished"; },
+      [](const Ref<BasePlot>&) { ADD_FAILURE() << "initialised"; }, 0, 0, 0);
+  RunSeconds(1);
+  EXPECT_TRUE(Logged("plot/camera/nowhere"));
 }
 
 }  // namespace
