@@ -204,8 +204,8 @@ TEST_F(Plot, AZoneWithATaskRowPlaysItOnlyWithTheTaskAndASkipOnlyOnceSeen) {
 }
 
 TEST_F(Plot, EveryPlotEndsAndGivesTheScreenBack) {
-  enum class End { BeforeTheSkip, NoStepFile, TwoAtOnce, LatePath };
-  for (const End end : {End::BeforeTheSkip, End::NoStepFile, End::TwoAtOnce, End::LatePath}) {
+  enum class End { BeforeTheSkip, NoStepFile, TwoAtOnce, LatePath, NodeLost };
+  for (const End end : {End::BeforeTheSkip, End::NoStepFile, End::TwoAtOnce, End::LatePath, End::NodeLost}) {
     SCOPED_TRACE(static_cast<int>(end));
     switch (end) {
       case End::BeforeTheSkip:
@@ -237,6 +237,14 @@ TEST_F(Plot, EveryPlotEndsAndGivesTheScreenBack) {
             [](const Ref<BasePlot>&) { ADD_FAILURE() << "initialised"; }, 1, 1, 0);
         RunSeconds(1);
         EXPECT_FALSE(Scene::FindNode("MillFarm")) << "a path whose plot has ended is not flown";
+        break;
+      case End::NodeLost:
+        // As when a log-out clears the scenes.
+        Plots().EnterPA(kFarm, "millfarm", true, 0, 1);
+        ASSERT_TRUE(RunUntil([] { return Figures("1") == 1; }, 5));
+        Scene::FindNode(Format("plot-{0}", kFarm))->Destroy();
+        RunFrames(2);
+        EXPECT_EQ(Figures("1"), 0);
         break;
     }
     ExpectGivenBack();
@@ -310,18 +318,31 @@ TEST_F(Plot, ADialogNamesThePlayerAndAStepFileOfANewerToolStillReads) {
   PlotStepDB dialog = Step(EPlotStepType::PLOTDIALOG, 0);
   dialog.set_EntityAction("player");
   dialog.set_EntityMessage("Well met, player, and player again.");
-  dialog.set_MoveSpeed(20);
-  dialog.set_EffectTime(2);
+  dialog.set_MoveSpeed(26);
+  dialog.set_EffectTime(30);
   PlotStepDB shout = dialog;
   shout.set_EntityAction("Player");
-  shout.set_EntityMessage("");
+  shout.set_EntityMessage("Hold!");
   shout.set_MoveSpeed(20.5f);
-  shout.set_TimePoint(4);
-  const Ref<PlotTimeLine> line = Preview({dialog, shout});
+  shout.set_TimePoint(1.5f);
+  PlotStepDB hush = dialog;
+  hush.set_EntityAction("");
+  hush.set_EntityMessage("Hush now.");
+  hush.set_EffectTime(1);
+  hush.set_TimePoint(3);
+  const Ref<PlotTimeLine> line = Preview({dialog, shout, hush});
+  const auto box = [] { return Scene::FindComponents<PlotDialog>().GetOr(0); };
   ASSERT_TRUE(RunUntil([&] { return player.Sees("Well met, Aldric, and Aldric again."); }, 3));
   EXPECT_TRUE(player.Sees("Aldric"));
-  ASSERT_TRUE(RunUntil([&] { return player.Sees("Player"); }, 5));
-  EXPECT_FALSE(player.Sees("Aldric")) << "only the word itself names the player";
+  EXPECT_EQ(box()->LContent->FontSize(), 26);
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Hold!"); }, 3));
+  EXPECT_TRUE(player.Sees("Player"));
+  EXPECT_FALSE(player.Sees("Aldric")) << "only the word itself names the player, and the box before is hidden";
+  EXPECT_EQ(box()->LContent->FontSize(), 20) << "a size that is no whole number keeps the box's own";
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Hush now."); }, 3));
+  EXPECT_FALSE(box()->LName->GetNode()->IsActiveSelf()) << "no speaker, no name";
+  EXPECT_TRUE(RunUntil([&] { return !player.Sees("Hush now."); }, 1.5f)) << "gone after its time";
+  EXPECT_FALSE(player.Sees("Hold!"));
   line->Dispose();
 
   PlotStepDBList list;
@@ -443,15 +464,68 @@ TEST_F(Plot, AnObjectWithItsOwnFlightCarriesTheCameraAlongIt) {
 TEST_F(Plot, AnObjectThatLoadsAfterItsPlotEndedIsNeverShown) {
   PlotStepDB once = Step(EPlotStepType::ONE, 0);
   once.set_EffectPath("Plot/Camera/ValeOne");
-  const Ref<PlotTimeLine> line = Preview({once});
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        const Ref<PlotStep> step = line->GetNode()->GetComponentInChildren<PlotStep>();
-        return step && step->Executed;
-      },
-      2));
+  PlotStepDB turn = Step(EPlotStepType::CAMERAANI, 0);
+  turn.set_EffectPath("Plot/Camera/ValeAni");
+  PlotStepDB dialog = Step(EPlotStepType::PLOTDIALOG, 0);
+  dialog.set_EntityMessage("Too late to speak");
+  dialog.set_EffectTime(5);
+  PlotStepDB boar = Step(EPlotStepType::ADDMONSTER, 0);
+  boar.set_EntityConfigId(150200001);
+  boar.set_EntityInstId(7);
+  boar.mutable_InitPoint() = At(PlayerAt());
+  boar.mutable_InitEuler() = At({0, 0, 0});
+  const std::pair<PlotStepDB, std::function<bool()>> late[] = {
+      {once, [] { return bool(Scene::FindNode("ValeOne")); }},
+      {turn, [] { return bool(Scene::FindNode("ValeAni")); }},
+      {dialog, [this] { return player.Sees("Too late to speak"); }},
+      {boar, [] { return Figures("7") > 0; }},
+  };
+  for (const auto& [step, shown] : late) {
+    SCOPED_TRACE(step.StepType());
+    const Ref<PlotTimeLine> line = Preview({step});
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          const Ref<PlotStep> running = line->GetNode()->GetComponentInChildren<PlotStep>();
+          return running && running->Executed;
+        },
+        2));
+    EXPECT_FALSE(shown()) << "still loading";
+    line->Dispose();
+    RunSeconds(1.5f);
+    EXPECT_FALSE(shown());
+  }
+}
+
+// Objects loaded ahead while the map loaded are the ones the steps take, once.
+TEST_F(Plot, AStepTakesTheObjectLoadedAheadForItOnce) {
+  Plots().AnalysisPlot("");
+  Plots().PreLoad(100002, true);
+  const auto item = [](const char* path) {
+    const Ptr<PlotAnimation::PreLoadItem>* found = Plots().PreLoadState.Find(path);
+    return found && (*found)->State == 2 ? (*found)->L->loadGameObject() : nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return item("Plot/Camera/ValeAni") && item("Plot/Camera/ValeOne"); }, 5));
+  const Ref<Node> ahead = item("Plot/Camera/ValeAni");
+  EXPECT_FALSE(ahead->FindChild("Turn")->IsActiveSelf()) << "inert until a step takes it";
+  const Ref<CameraPathPlayer> turning = ahead->GetComponentInChildren<CameraPathPlayer>(Inactive::Include);
+  RunFrames(3);
+  EXPECT_FALSE(turning->animatedObject);
+  PlotStepDB turn = Step(EPlotStepType::CAMERAANI, 0);
+  turn.set_EffectPath("Plot/Camera/ValeAni");
+  PlotStepDB once = Step(EPlotStepType::ONE, 0);
+  once.set_EffectPath("Plot/Camera/ValeOne");
+  const Ref<PlotTimeLine> line = Preview({turn, once});
+  ASSERT_TRUE(RunUntil([] { return Plots().PreLoadState.Count() == 0; }, 2)) << "each taken once";
+  RunFrames(3);
+  EXPECT_EQ(Scene::FindNode("ValeAni"), ahead) << "no second copy";
+  EXPECT_EQ(turning->animatedObject, SceneCameraMgr::Inst().camera()->GetNode());
+  const Ref<Node> camera = SceneCameraMgr::Inst().camera()->GetNode();
+  RunSeconds(1.2f);
+  const Vec3 at = camera->Position();
+  EXPECT_TRUE(at.x > 29 && at.x < 39 && at.z > 53 && at.z < 59) << "the one-shot object flies: " << at.x << " " << at.z;
   line->Dispose();
-  RunSeconds(1.5f);
+  RunFrames(2);
+  EXPECT_FALSE(ahead) << "taken, it goes with the plot";
   EXPECT_FALSE(Scene::FindNode("ValeOne"));
 }
 
