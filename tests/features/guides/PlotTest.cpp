@@ -43,8 +43,11 @@
 #include "world/presentation/screen/ae_motionblur.h"
 #include "world/presentation/screen/ae_speia.h"
 #include "world/presentation/screen/ae_vdepthfield.h"
+#include "world/scene/SceneJsonItem.h"
+#include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/camera/SceneLookAction.h"
+#include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
@@ -896,6 +899,27 @@ TEST_F(Plot, AFlightLoadedWhileTheMapLoadsStartsItsTimePointAfterTheMapIsThere) 
       [](const Ref<BasePlot>&) { ADD_FAILURE() << "initialised"; }, 0, 0, 0);
   RunSeconds(1);
   EXPECT_TRUE(Logged("plot/camera/nowhere"));
+}
+
+// The player is sent to the step's points, the next one as each is reached; with none, no route is asked for.
+TEST_F(Plot, ThePlayerIsSentThroughTheStepsPointsInTurn) {
+  const Vec3 here = PlayerAt();
+  const Vec3& asked = MapFindCross::Inst().targetPoint;
+  MapFindCross::Inst().targetPoint = kZero;
+  PlotStepDB none = Step(EPlotStepType::PLAYERMOVE, 0);
+  PlotStepDB walk = Step(EPlotStepType::PLAYERMOVE, 0.5f);
+  walk.MovePoints().Add(At(here + Vec3(3, 0, 0)));
+  walk.MovePoints().Add(At(here + Vec3(3, 0, 3)));
+  const Ref<PlotTimeLine> line = Preview({none, walk});
+  RunSeconds(0.3f);
+  EXPECT_EQ(asked, kZero) << "no points, no route";
+  ASSERT_TRUE(RunUntil([&] { return Distance(asked, here + Vec3(3, 0, 0)) < 0.01f; }, 1));
+  EXPECT_EQ(MapFindCross::Inst().targetMapId, SceneMgr::Inst().json->mapID);
+  // As the route finder says when the player arrives.
+  GameEvent::Inst().DispatchEvent(enumGameEvent::ArrivedMapPoint, 0);
+  RunFrames(2);
+  EXPECT_LT(Distance(asked, here + Vec3(3, 0, 3)), 0.01f) << "then the next";
+  line->Dispose();
 }
 
 }  // namespace
