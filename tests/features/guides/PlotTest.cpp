@@ -283,28 +283,47 @@ TEST_F(Plot, FiguresAndBubblesGoWithThePlotAndAWalkWithNowhereToGoEnds) {
   bubble.set_EntityInstId(1);
   bubble.set_EntityMessage("Still talking when it ends");
   bubble.set_EffectTime(30);
-  PlotStepDB walk = Step(EPlotStepType::ENTITYMOVE, 0.2f);
-  walk.set_EntityInstId(2);
-  walk.set_MoveSpeed(2);
+  const Vec3 here = PlayerAt();
+  // A walk with no way points: the figure acts once its walk is over.
+  PlotStepDB stay = Step(EPlotStepType::ENTITYMOVE, 0.2f);
+  stay.set_EntityInstId(2);
+  stay.set_MoveSpeed(2);
+  PlotStepDB stayThenAct = Step(EPlotStepType::ENTITYACTION, 0.3f);
+  stayThenAct.set_EntityInstId(2);
+  stayThenAct.set_EntityAction("leisure");
+  PlotStepDB nobody = AddWenna(3, here);
+  nobody.set_EntityConfigId(1);
   PlotStepDB stranger = Step(EPlotStepType::COUNT, 0);
   stranger.set_StepType(25);
-  const Vec3 here = PlayerAt();
-  const Ref<PlotTimeLine> line = Preview({AddWenna(1, here + Vec3(2, 0, 0)), AddWenna(1, here + Vec3(3, 0, 0)),
-                                          AddWenna(2, here + Vec3(0, 0, 2)), bubble, walk, stranger});
+  const Ref<PlotTimeLine> line =
+      Preview({AddWenna(1, here + Vec3(2, 0, 0)), AddWenna(1, here + Vec3(3, 0, 0)), AddWenna(2, here + Vec3(0, 0, 2)),
+               nobody, bubble, stay, stayThenAct, stranger});
   ASSERT_TRUE(RunUntil([&] { return Figures("1") == 2 && line->EntityDict.Count() == 2; }, 5));
-  ASSERT_TRUE(
-      RunUntil([&] { return line->EntityDict[2].State == PlotTimeLine::kIdle && line->EntityDict.Find(2); }, 2));
-  const PlotTimeLine::EntityState& second = line->EntityDict[2];
-  EXPECT_EQ(second.State, PlotTimeLine::kIdle) << "a walk without way points ends where it stands";
-  const Ref<Node> walker = second.L->loadGameObject();
+  const auto acting = [&](uint32_t id) {
+    const PlotTimeLine::EntityState* figure = line->EntityDict.Find(id);
+    return figure && figure->State == PlotTimeLine::kActing;
+  };
+  EXPECT_TRUE(RunUntil([&] { return acting(2); }, 2)) << "its walk ended where it stood";
+  EXPECT_FALSE(line->EntityDict.Find(3)) << "a figure of no row is not added";
+  const Ref<Node> wenna = line->EntityDict[1].L->loadGameObject();
   ASSERT_TRUE(RunUntil([&] { return Bubbled("Still talking when it ends"); }, 3));
   EXPECT_EQ(Figures("1"), 2) << "the replaced figure still stands until the end";
+
+  // A step can take its own figure away.
+  const Ref<Node> second = line->EntityDict[2].L->loadGameObject();
+  const Ref<PlotStep> adding = line->GetNode()->GetComponentsInChildren<PlotStep>().Find([](const Ref<PlotStep>& step) {
+    return step->Data->StepType() == static_cast<uint32_t>(EPlotStepType::ADDNPC) && step->Data->EntityInstId() == 2;
+  });
+  adding->EntityDictDispose();
+  EXPECT_FALSE(line->EntityDict.Find(2));
+  RunFrames(1);
+  EXPECT_FALSE(second);
 
   line->Dispose();
   RunFrames(2);
   EXPECT_FALSE(Bubbled("Still talking when it ends"));
   EXPECT_EQ(Figures("1"), 0);
-  EXPECT_FALSE(walker);
+  EXPECT_FALSE(wenna);
   ExpectGivenBack();
 }
 
