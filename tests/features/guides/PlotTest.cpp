@@ -21,10 +21,12 @@
 #include "features/guides/plots/TFTrackTF.h"
 #include "features/guides/windows/UIPlotSkip.h"
 #include "features/settings/SettingData.h"
+#include "features/tasks/TaskMgr.h"
 #include "features/tasks/npc/NpcBubble.h"
 #include "protocol/Character.h"
 #include "protocol/Plot.h"
 #include "resources/ResMgr.h"
+#include "sandbox/server/SandboxTasks.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/PlotSteps.h"
@@ -193,6 +195,15 @@ TEST_F(Plot, AZoneWithATaskRowPlaysItOnlyWithTheTaskAndASkipOnlyOnceSeen) {
   Plots().FilterOutAccessTaskAndEnterZone(240100003);
   EXPECT_EQ(server.Unexpected<PlotSaveReq>(), 0) << "the errand is not held";
   EXPECT_FALSE(PlotTimeLine::IsRun);
+  ASSERT_TRUE(RunUntil([] { return TaskMgr::reqStatus == 2; }, 5));
+  ASSERT_TRUE(SandboxTasks::Of(server).Playing(server).Accept(server, 920006));
+  server.Settle();
+  ASSERT_TRUE(RunUntil([] { return TaskMgr::Inst().HasTask(920006); }, 3));
+  server.Unexpected<PlotSaveReq>();
+  Plots().FilterOutAccessTaskAndEnterZone(240100003);
+  EXPECT_EQ(server.Expect<PlotSaveReq>().strSave(), Format("{0}:1", kDraught)) << "on the errand it plays";
+  Scene::FindNode(Format("plot-{0}", kDraught))->GetComponent<PlotTimeLine>()->Dispose();
+  Plots().AnalysisPlot("");
 
   // The map's plot offers no skip the first time.
   Plots().CommonEnterCheck(kVale);
