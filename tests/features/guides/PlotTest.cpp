@@ -569,10 +569,10 @@ TEST_F(Plot, StepsOnThePlayerAndTheScreenShowWhatTheySay) {
   salute.set_EntityAction("behavior_salute");
   salute.mutable_InitPoint() = At(here + Vec3(1, 0, 0));
   salute.mutable_InitEuler() = At({0, -90, 0});
-  PlotStepDB glow = Step(EPlotStepType::PLAYEREFFECT, 0);
+  PlotStepDB glow = Step(EPlotStepType::PLAYEREFFECT, 0.6f);
   glow.set_EffectPath("Effect/Common/LevelUp");
   glow.set_EffectTime(30);
-  glow.mutable_InitEuler() = At({0, 0, 0});
+  glow.mutable_InitEuler() = At({0, 45, 0});
   PlotStepDB heal = Step(EPlotStepType::SCENEEFFECT, 0);
   heal.set_EffectPath("Effect/Common/Heal");
   heal.set_EffectTime(30);
@@ -597,9 +597,13 @@ TEST_F(Plot, StepsOnThePlayerAndTheScreenShowWhatTheySay) {
   EXPECT_TRUE(Locked()) << "a plot takes the camera";
   EXPECT_FALSE(MainScreenShown(player)) << "and the main screen";
 
+  const Ref<Node> body = hero->GetTransform();
+  const auto faces = [&](float yaw) { return Dot(hero->rotation() * kForward, FromEuler({0, yaw, 0}) * kForward); };
   EXPECT_EQ(hero->GetCurrentState(), enumActorState::BEHAVIOR_SALUTE);
   EXPECT_LT(Distance(PlayerAt(), here + Vec3(1, 0, 0)), 0.05f) << "put where the step says";
-  const Ref<Node> body = hero->GetTransform();
+  EXPECT_GT(faces(-90), 0.99f) << "and turned as it says";
+  ASSERT_TRUE(RunUntil([] { return bool(EffectOf("Effect/Common/LevelUp")); }, 2));
+  EXPECT_GT(faces(45), 0.99f) << "an effect on the player turns the player first";
   const Ref<Node> words =
       Scene::FindComponents<NpcBubble>()
           .Find([](const Ref<NpcBubble>& one) { return one->m_talkContent->GetText().find("Good day") == 0; })
@@ -611,6 +615,7 @@ TEST_F(Plot, StepsOnThePlayerAndTheScreenShowWhatTheySay) {
   const Ref<TFTrackTF> follower = body->GetComponent<TFTrackTF>();
   ASSERT_TRUE(follower) << "the player's effect goes where the player goes";
   EXPECT_EQ(follower->Servant, levelUp->GetTrans());
+  EXPECT_LT(Distance(levelUp->GetPosition(), PlayerAt()), 0.05f) << "at the player's feet";
   const Ref<Effect> healing = EffectOf("Effect/Common/Heal");
   ASSERT_TRUE(healing);
   EXPECT_LT(Distance(healing->GetPosition(), here + Vec3(0, 0, 3)), 0.01f);
