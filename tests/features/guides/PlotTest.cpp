@@ -19,6 +19,7 @@
 #include "features/guides/plots/PlotStep.h"
 #include "features/guides/plots/PlotTimeLine.h"
 #include "features/guides/plots/TFTrackTF.h"
+#include "features/guides/plots/TrackCamera.h"
 #include "features/guides/windows/UIPlotSkip.h"
 #include "features/settings/SettingData.h"
 #include "features/tasks/TaskMgr.h"
@@ -37,6 +38,7 @@
 #include "world/actors/Player.h"
 #include "world/presentation/Effect.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/presentation/LayerStatic.h"
 #include "world/presentation/SpriteL.h"
 #include "world/presentation/Stage.h"
 #include "world/presentation/audio/AudioMgr.h"
@@ -730,8 +732,30 @@ TEST_F(Plot, AFiguresWalksAndActsWaitForEachOtherWhileWordsAndEffectsDoNot) {
       RunUntil([&] { return line->EntityDict.Find(1) && line->EntityDict[1].State == PlotTimeLine::kMoving; }, 3));
   const Ref<Node> wenna = line->EntityDict[1].L->loadGameObject();
   ASSERT_TRUE(RunUntil([] { return Bubbled("On my way"); }, 1)) << "her words come while she walks";
-  EXPECT_TRUE(EffectOf("Effect/Common/Aura")) << "and so does her effect";
+  const Ref<Effect> glowing = EffectOf("Effect/Common/Aura");
+  ASSERT_TRUE(glowing) << "and so does her effect";
   EXPECT_EQ(line->EntityDict[1].State, PlotTimeLine::kMoving);
+  RunSeconds(0.3f);
+  EXPECT_EQ(wenna->GetComponentInChildren<Animator>()->CurrentState().name, "run");
+  EXPECT_LT(Distance(glowing->GetTrans()->Position(), wenna->Position()), 0.2f) << "her effect goes along with her";
+  // A bubble over a figure's head, facing the camera.
+  const Ref<Node> said =
+      Scene::FindComponents<NpcBubble>()
+          .Find([](const Ref<NpcBubble>& one) { return one->m_talkContent->GetText() == "On my way"; })
+          ->GetNode();
+  Ref<Node> bubble = said;
+  while (bubble && bubble->Parent() != wenna) bubble = bubble->Parent();
+  ASSERT_TRUE(bubble) << "the bubble stands on the figure";
+  EXPECT_EQ(bubble->LocalPosition(), Vec3(0, 2, 0));
+  EXPECT_EQ(bubble->LocalScale(), Vec3(0.01f, 0.01f, 0.01f));
+  EXPECT_EQ(bubble->GetLayer(), LayerStatic::layerActor);
+  EXPECT_TRUE(bubble->GetComponent<TrackCamera>());
+  EXPECT_EQ(wenna->GetLayer(), LayerStatic::layerActor);
+  EXPECT_EQ(wenna->GetComponentInChildren<Animator>()->GetInteger("ToState"), 2048);
+  RunSeconds(0.4f);
+  EXPECT_FALSE(wenna->GetComponent<TFTrackTF>()) << "the effect's follower goes after its time";
+  RunSeconds(0.5f);
+  EXPECT_FALSE(Bubbled("On my way")) << "the words go after their time";
 
   // The second walk starts where the first ended, and the act only after both.
   ASSERT_TRUE(RunUntil([&] { return Distance(wenna->Position(), first) < 0.3f; }, 4));
@@ -903,7 +927,9 @@ TEST_F(Plot, AFlightStartsAndEndsWhereTheCameraStandsWhenAskedAndKeepsItsTime) {
     ASSERT_TRUE(RunUntil([&] { return finished == 1; }, 1));
     EXPECT_LT(Distance(camera->Position(), c.end == 1 ? stood : farmTo), 0.5f);
     EXPECT_TRUE(flight);
-    EXPECT_TRUE(RunUntil([] { return !Scene::FindNode("MillFarm"); }, 1)) << "gone after its hold";
+    EXPECT_TRUE(Scene::FindNode("MillFarm")) << "it holds a while";
+    RunSeconds(0.75f);
+    EXPECT_FALSE(Scene::FindNode("MillFarm")) << "gone after its hold";
     line->Dispose();
   }
 }
