@@ -13,6 +13,7 @@
 #include "engine/toolkit/text/TextMesh.h"
 #include "features/guides/PlotAnimation.h"
 #include "features/guides/plots/BasePlot.h"
+#include "features/guides/plots/CameraAniStep.h"
 #include "features/guides/plots/PlotDialog.h"
 #include "features/guides/plots/PlotMarkers.h"
 #include "features/guides/plots/PlotMgr.h"
@@ -981,6 +982,32 @@ TEST_F(Plot, ThePlayerIsSentThroughTheStepsPointsInTurn) {
   RunFrames(2);
   EXPECT_LT(Distance(asked, here + Vec3(3, 0, 3)), 0.01f) << "then the next";
   line->Dispose();
+}
+
+// An animated object of a plot keeps still until the map is there, then its own animation and its flights play.
+TEST_F(Plot, AnAnimatedObjectPlaysItsOwnAnimationOnceTheMapIsThere) {
+  const Ref<Node> object = Node::Create("turning");
+  const Ref<Animator> own = object->AddComponent<Animator>();
+  const Ref<Node> part = Node::Create("part", object);
+  const Ref<CameraPathPlayer> path = part->AddComponent<CameraPathPlayer>();
+  path->playOnStart = false;
+  const Ref<CameraAniStep> step = object->AddComponent<CameraAniStep>();
+  Plots().Delay = true;
+  step->Init(false);
+  RunFrames(3);
+  EXPECT_FALSE(own->IsEnabled()) << "still while the map loads";
+  EXPECT_FALSE(part->IsActiveSelf());
+  EXPECT_FALSE(path->animatedObject);
+  Plots().Delay = false;
+  RunFrames(2);
+  EXPECT_TRUE(own->IsEnabled()) << "its animation shows its parts";
+  EXPECT_EQ(path->animatedObject, SceneCameraMgr::Inst().camera()->GetNode());
+  EXPECT_TRUE(path->playOnStart);
+
+  // Loaded ahead, it stays still until a step plays it.
+  step->Init(true);
+  RunFrames(3);
+  EXPECT_FALSE(own->IsEnabled());
 }
 
 }  // namespace

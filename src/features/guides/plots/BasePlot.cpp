@@ -60,11 +60,10 @@ void BasePlot::Init(float holdTime, uint32_t beginSmooth, uint32_t endSmooth, fl
     TTimePoint = timePoint;
     mDelayCallBack = {this, &BasePlot::HeldStart};
     RunFlag = false;
+    // The object waits under the stage, which outlives the scene load.
     animator->playOnStart = false;
-    GetNode()->Root()->KeepAcrossScenes();
     return;
   }
-  Disposed = false;
   HoldTime = holdTime;
   const Ref<Camera> camera = SceneCameraMgr::Inst().camera();
   if (!camera) return Log::Warning("a camera flight has no camera to carry");
