@@ -3,6 +3,7 @@
 // map has loaded.
 #include <gmock/gmock.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "features/guides/plots/PlotTimeLine.h"
@@ -103,6 +104,9 @@ JOURNEY(NewTraveller, PlotOnEnteringMillFarmShowsWennaWalkingAndSpeakingThenGive
   ASSERT_TRUE(RunUntil([&] { return player.Sees("Ah, Aldric! You come just as the moonbells open."); }, 4));
   EXPECT_TRUE(player.Sees("Wenna"));
   player.Shot("plot-farm-dialog");
+  const Ref<Animator> moves = wenna->GetComponentInChildren<Animator>();
+  ASSERT_TRUE(RunUntil([&] { return moves->CurrentState().name == "leisure"; }, 4))
+      << "at the end of the lane she rests";
   ASSERT_TRUE(RunUntil([&] { return player.Sees("Spring at the farm"); }, 6));
   RunSeconds(1.2f);
   player.Shot("plot-farm-caption");

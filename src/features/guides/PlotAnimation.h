@@ -80,8 +80,6 @@ class PlotAnimation : public ISingleton<PlotAnimation> {
   void Filter(FType kind, int key, const Delegate<void()>& callback = nullptr);
   void OnStepFileLoaded(const std::string& path, const Any& resource);
   void SetDelay();
-  // The names that asked for their file to be read ahead.
-  Dict<std::string, bool> m_preloading;
 };
 
 }  // namespace kelm

@@ -67,6 +67,8 @@ TEST_F(PlotWaitScript, AWalkFollowsItsWayAndAWayOfOnePointGoesNowhere) {
   RunSeconds(1);
   EXPECT_LT(Distance(figure->LocalPosition(), Vec3(2, 0, 2)), 0.01f);
   EXPECT_EQ(ToState(), kIdle);
+  RunSeconds(0.5f);
+  EXPECT_LT(Distance(figure->LocalPosition(), Vec3(2, 0, 2)), 0.01f) << "arrived, it stays";
   EXPECT_GT(Dot(figure->LocalRotation() * kForward, Vec3(1, 0, 0)), 0.99f) << "it faces its last leg";
 
   const Ref<PlayerMove> later = Place<PlayerMove>(0.3f, [](PlayerMove& move) {
@@ -90,6 +92,15 @@ TEST_F(PlotWaitScript, OneObjectIsShownInPlaceOfAnotherAfterTheWait) {
   RunSeconds(0.4f);
   EXPECT_TRUE(after->IsActiveSelf());
   EXPECT_TRUE(before->IsActiveSelf()) << "both stand once the wait is over";
+
+  // Without its own start, a swap leaves both as the template has them.
+  const Ref<Node> shown = Node::Create("shown", figure);
+  Place<TransformReplace>(5, [&](TransformReplace& swap) {
+    swap.autoInit = false;
+    swap.start = before;
+    swap.end = shown;
+  });
+  EXPECT_TRUE(shown->IsActiveSelf());
 }
 
 }  // namespace

@@ -60,22 +60,19 @@ void BasePlot::Init(float holdTime, uint32_t beginSmooth, uint32_t endSmooth, fl
     TTimePoint = timePoint;
     mDelayCallBack = {this, &BasePlot::HeldStart};
     RunFlag = false;
+    // The object waits under the stage, which outlives the scene load.
     animator->playOnStart = false;
-    GetNode()->Root()->KeepAcrossScenes();
     return;
   }
-  Disposed = false;
   HoldTime = holdTime;
-  const float duration = animator->animationTime;
   const Ref<Camera> camera = SceneCameraMgr::Inst().camera();
   if (!camera) return Log::Warning("a camera flight has no camera to carry");
   animator->animatedObject = camera->GetNode();
   const Vec3 from = camera->GetNode()->Position();
   const Quat facing = camera->GetNode()->Rotation();
+  // The points lengthen the ride, but not its time: inserting keeps the duration.
   if (beginSmooth == 1) animator->InsertPoint(0, from, facing);
   if (endSmooth == 1) animator->InsertPoint(animator->PointCount(), from, facing);
-  // The points lengthen the ride, but not its time.
-  if ((beginSmooth == 1 || endSmooth == 1) && duration > 0) animator->SetSpeed(animator->PathLength() / duration);
   animator->Play();
 }
 

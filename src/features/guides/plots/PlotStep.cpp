@@ -39,7 +39,8 @@ namespace {
 constexpr std::string_view kBubble = "UI/Prefab/Npc/bubble";
 constexpr Vec3 kBubbleScale{0.01f, 0.01f, 0.01f};
 constexpr Vec3 kBubbleAt{0, 2, 0};
-constexpr float kArrived = std::numeric_limits<float>::min();
+// A point reached: the ground below a point, found twice, and a model's place in the world, differ by a little.
+constexpr float kArrived = 0.001f;
 
 }  // namespace
 
@@ -68,9 +69,6 @@ void PlotStep::FixedStep() {
 }
 
 void PlotStep::OnDestroyed() {
-  Data = nullptr;
-  Plot = nullptr;
-  Executed = true;
   GameEvent::Inst().RemoveEventListener(enumGameEvent::ArrivedMapPoint, {this, &PlotStep::ArrivedMapPointEvent});
 }
 
@@ -169,12 +167,11 @@ void PlotStep::PlayAudio() {
   if (Data->AudioId() != 0) AudioMgr::Inst().PlayEffectId(kPlotSounds, Data->AudioId(), nullptr, 1, 1);
 }
 
-Ptr<SpriteL> PlotStep::LoadUnderStage(const std::string& path) {
+Ptr<SpriteL> PlotStep::NewUnderStage() {
   const Ptr<SpriteL> sprite = New<SpriteL>();
   sprite->isLoadNow = true;
   sprite->unloadDestroyRes = true;
   Stage::inst()->AddChild(sprite);
-  sprite->SetPath(path);
   return sprite;
 }
 
@@ -189,13 +186,10 @@ void PlotStep::AddEntity() {
     Log::Warning("plot step {0} cannot add figure {1}", Data->Index(), Data->EntityConfigId());
     return;
   }
-  const Ptr<SpriteL> sprite = New<SpriteL>();
-  sprite->isLoadNow = true;
-  sprite->unloadDestroyRes = true;
-  Stage::inst()->AddChild(sprite);
+  const Ptr<SpriteL> sprite = NewUnderStage();
   // The step may be gone when the model comes: only what is captured here is used.
-  sprite->loadComplete = [plot = Plot, step = Ref<PlotStep>(this), weak = std::weak_ptr(sprite.Shared()), data = *Data](
-                             const Ref<GOloader>&, const Ref<Node>& model) {
+  sprite->loadComplete = [plot = Plot, weak = std::weak_ptr(sprite.Shared()), data = *Data](const Ref<GOloader>&,
+                                                                                            const Ref<Node>& model) {
     const Ptr<SpriteL> sprite(weak.lock());
     if (!sprite) return true;
     if (!model || !plot) {
@@ -211,7 +205,6 @@ void PlotStep::AddEntity() {
     if (const Ref<Animator> animator = model->GetComponentInChildren<Animator>(Inactive::Include)) {
       animator->SetInteger("ToState", kToState);
     }
-    if (step) step->End = true;
     return true;
   };
   sprite->SetPath(path);
@@ -234,9 +227,7 @@ Routine PlotStep::EntityMove() {
   Vec3 target = wayPoints > 0 ? ToVec(Data->MovePoints()[0]) : kZero;
   CastPosition(target);
   bool askPath = true;
-  bool walking = wayPoints > 0 && model;
-  while (walking) {
-    if (!model) break;
+  while (wayPoints > 0 && model) {
     if (askPath) {
       askPath = false;
       pathIndex = 0;
@@ -254,18 +245,14 @@ Routine PlotStep::EntityMove() {
       askPath = true;
       continue;
     }
-    if (pathIndex >= pathCount) pathIndex = pathCount - 1;
     Vec3 leg = path[pathIndex];
     CastPosition(leg);
+    // A walk without a speed goes from point to point, one a frame.
     const float reach = speed * Clock::DeltaTime();
     const Vec3 from = model->Position();
-    if (Distance(from, leg) < reach || reach <= 0) {
+    if (reach <= 0 || Distance(from, leg) < reach) {
       model->SetPosition(leg);
       if (pathIndex + 1 < pathCount) ++pathIndex;
-      if (reach <= 0 && Distance(from, leg) >= reach) {
-        co_await WaitFrame();
-        continue;
-      }
     } else {
       Vec3 next = from + Normalized(leg - from) * reach;
       CastPosition(next);
@@ -280,7 +267,6 @@ Routine PlotStep::EntityMove() {
   if (PlotTimeLine::EntityState* still = Plot ? Plot->EntityDict.Find(Data->EntityInstId()) : nullptr) {
     still->State = PlotTimeLine::kIdle;
   }
-  End = true;
 }
 
 Routine PlotStep::EntityAction() {
@@ -304,7 +290,6 @@ Routine PlotStep::EntityAction() {
   if (PlotTimeLine::EntityState* entity = Plot ? Plot->EntityDict.Find(Data->EntityInstId()) : nullptr) {
     entity->State = PlotTimeLine::kIdle;
   }
-  End = true;
 }
 
 Routine PlotStep::EntityEffect() {
@@ -326,16 +311,12 @@ Routine PlotStep::EntityEffect() {
   if (model) {
     if (const Ref<TFTrackTF> follower = model->GetComponent<TFTrackTF>()) follower->DestroyComponent();
   }
-  End = true;
 }
 
 Routine PlotStep::EntityMessage() { co_await Bubble(Model(), Data->EntityMessage()); }
 
 Routine PlotStep::Bubble(Ref<Node> parent, std::string text) {
-  const Ptr<SpriteL> bubble = New<SpriteL>();
-  bubble->isLoadNow = true;
-  bubble->unloadDestroyRes = true;
-  Stage::inst()->AddChild(bubble);
+  const Ptr<SpriteL> bubble = NewUnderStage();
   if (Plot) Plot->KeepBubble(bubble);
   auto loaded = New<bool>(false);
   bubble->loadComplete = [plot = Plot, weak = std::weak_ptr(bubble.Shared()), parent, text, loaded,
@@ -360,7 +341,6 @@ Routine PlotStep::Bubble(Ref<Node> parent, std::string text) {
   while (!*loaded) co_await WaitFrame();
   co_await WaitSeconds(Data->EffectTime());
   bubble->Destroy();
-  End = true;
 }
 
 void PlotStep::SceneEffect() {
@@ -369,7 +349,6 @@ void PlotStep::SceneEffect() {
   const Ref<Effect> effect =
       EffectMgr::Inst().CreateEffect(Data->EffectPath(), ToVec(Data->InitPoint()), Data->EffectTime());
   if (effect && Data->has_InitEuler()) effect->SetRotation(FromEuler(ToVec(Data->InitEuler())));
-  End = true;
 }
 
 void PlotStep::EntityDictDispose() {

@@ -38,7 +38,6 @@ class PlotStep : public Component {
 
   const ProtoBuf::PlotStepDB* Data = nullptr;
   Ref<PlotTimeLine> Plot;
-  bool End = false;
   float TotalTime = 0;
   bool Executed = false;
   int32_t PlayerMoveIndex = 0;
@@ -77,8 +76,9 @@ class PlotStep : public Component {
 
   // A bubble over the node: loaded, shown for the step's time, then gone.
   Routine Bubble(Ref<Node> parent, std::string text);
-  // Loads a template under the stage; the callback sees only what it is given.
-  Ptr<SpriteL> LoadUnderStage(const std::string& path);
+  // A loader under the stage that loads at once and takes its object with it; its callback sees only what it is
+  // given.
+  static Ptr<SpriteL> NewUnderStage();
 };
 
 }  // namespace kelm

@@ -63,7 +63,6 @@ Routine PlotStep::PlayerEffect() {
   if (body) {
     if (const Ref<TFTrackTF> follower = body->GetComponent<TFTrackTF>()) follower->DestroyComponent();
   }
-  End = true;
 }
 
 Routine PlotStep::PlayerMove() {
@@ -82,7 +81,6 @@ Routine PlotStep::PlayerMove() {
     co_await WaitFrame();
   }
   GameEvent::Inst().RemoveEventListener(enumGameEvent::ArrivedMapPoint, {this, &PlotStep::ArrivedMapPointEvent});
-  End = true;
 }
 
 void PlotStep::ArrivedMapPointEvent() {
@@ -98,7 +96,6 @@ void PlotStep::playPlayerAction() {
   if (Data->has_InitEuler()) player->SetDirector(FromEuler(ToVec(Data->InitEuler())));
   const enumActorState state = ActorStatic::getState(Data->EntityAction(), "");
   player->ChangeState(static_cast<int>(state) < 0 ? enumActorState::None : state, -1, true);
-  End = true;
 }
 
 void PlotStep::PlotEnd() {
@@ -135,14 +132,10 @@ Routine PlotStep::CameraAni(bool once) {
       }
     }
     if (Plot) Plot->PLDict.Set(this, item->L);
-    End = true;
     preloaded.Remove(Data->EffectPath());
     co_return;
   }
-  const Ptr<SpriteL> sprite = New<SpriteL>();
-  sprite->isLoadNow = true;
-  sprite->unloadDestroyRes = true;
-  Stage::inst()->AddChild(sprite);
+  const Ptr<SpriteL> sprite = NewUnderStage();
   sprite->loadComplete = [plot = Plot, step = Ref<PlotStep>(this), weak = std::weak_ptr(sprite.Shared()), once](
                              const Ref<GOloader>&, const Ref<Node>& model) {
     const Ptr<SpriteL> owned(weak.lock());
@@ -157,7 +150,6 @@ Routine PlotStep::CameraAni(bool once) {
       model->GetOrAddComponent<CameraAniStep>()->Init(false);
     }
     plot->PLDict.Set(step, owned);
-    if (step) step->End = true;
     return true;
   };
   sprite->SetPath(Data->EffectPath());
@@ -187,10 +179,7 @@ void PlotStep::RCamEff() {
 }
 
 Routine PlotStep::RPlotDialog() {
-  const Ptr<SpriteL> box = New<SpriteL>();
-  box->isLoadNow = true;
-  box->unloadDestroyRes = true;
-  Stage::inst()->AddChild(box);
+  const Ptr<SpriteL> box = NewUnderStage();
   auto loaded = New<bool>(false);
   const int fontSize = static_cast<int>(Data->MoveSpeed());
   const bool whole = static_cast<float>(fontSize) == Data->MoveSpeed();
@@ -224,14 +213,12 @@ Routine PlotStep::RPlotDialog() {
   while (!*loaded) co_await WaitFrame();
   co_await WaitSeconds(Data->EffectTime());
   PLDictDispose();
-  End = true;
 }
 
 void PlotStep::RUIEffect() {
   PlayAudio();
   const Vec3 at = Data->has_InitPoint() ? Vec3(Data->InitPoint().x(), Data->InitPoint().y(), 0) : kZero;
   EffectMgr::Inst().CreateEffectUI(std::string(kScreenEffects) + Data->EffectPath(), at, Data->EffectTime());
-  End = true;
 }
 
 void PlotStep::RTitleMsg() {

@@ -82,15 +82,15 @@ void PlotTimeLine::DelayOpen() {
 }
 
 void PlotTimeLine::OpenPlotSkip() {
-  if (!IsRun || m_disposed) return;
+  if (!IsRun) return;
   UIPlotSkip::Line = this;
   UIMgr::Inst().Open(WinID::PlotSkip);
 }
 
 void PlotTimeLine::Action(const PlotStepDBList& list) {
   for (const PlotStepDB& data : list.Plist()) {
+    // A child goes with the timeline's node, which outlives scene loads.
     const Ref<Node> node = Node::Create(Format("step-{0}", data.Index()), GetNode());
-    node->KeepAcrossScenes();
     const Ref<PlotStep> step = node->AddComponent<PlotStep>();
     step->Data = &data;
     step->Plot = this;
@@ -110,16 +110,32 @@ void PlotTimeLine::ReplaceEntity(uint32_t id, EntityState entity) {
 
 void PlotTimeLine::KeepBubble(const Ptr<SpriteL>& bubble) { m_bubbles.Add(bubble); }
 
+// The timeline goes with its node, and its tables with it: what they hold is destroyed here.
 void PlotTimeLine::Dispose() {
   if (std::exchange(m_disposed, true)) return;
+  Release();
+  GetNode()->Destroy();
+  if (IfPlane == kNoPlane) {
+    // Plane 0 (the message's default) takes the player out of the plot's plane.
+    OpenPlaneReq request;
+    const auto& property = GameData::Inst().m_playerProperty;
+    request.set_playerID(property ? property->id : 0);
+    GameNetWork::Inst().SendDataToLogicServer(request);
+  }
+  GameEvent::Inst().DispatchEvent(enumGameEvent::PlotOver, ID);
+  if (Bgm == kSilencedMusic) AudioMgr::Inst().ResumeBgAudio();
+}
+
+// A plot whose node goes by other means (a log-out clears the scene) gives the screen back all the same.
+void PlotTimeLine::OnDestroyed() {
+  if (!std::exchange(m_disposed, true)) Release();
+}
+
+// Once, at the end or at the loss of the node: the steps stop with the node, the rest goes here.
+void PlotTimeLine::Release() {
   for (const auto& [step, shown] : PLDict) {
-    if (step) {
-      step->StopAllRoutines();
-      step->End = true;
-    }
     if (shown) shown->Destroy();
   }
-  PLDict.Clear();
   if (const Ref<Player> player = ActorMgr::Inst().GetPlayerMain()) {
     if (const Ref<Node> node = player->GetTransform()) {
       if (const Ref<TFTrackTF> follower = node->GetComponent<TFTrackTF>()) follower->DestroyComponent();
@@ -128,58 +144,17 @@ void PlotTimeLine::Dispose() {
   for (const Ref<BasePlot>& path : PathPlotLi) {
     if (path) path->Dispose();
   }
-  PathPlotLi.Clear();
-  if (UIPlotSkip::Line == Ref<PlotTimeLine>(this)) UIPlotSkip::Line = nullptr;
-  GetNode()->Destroy();
-  for (auto& [id, entity] : EntityDict) {
+  for (const auto& [id, entity] : EntityDict) {
     if (entity.L) entity.L->Destroy();
-    entity.L = nullptr;
-    entity.State = kIdle;
   }
-  EntityDict.Clear();
   for (const Ptr<SpriteL>& figure : m_replaced) figure->Destroy();
-  m_replaced.Clear();
   for (const Ptr<SpriteL>& bubble : m_bubbles) bubble->Destroy();
-  m_bubbles.Clear();
-  Leave();
-  if (IfPlane == kNoPlane) {
-    OpenPlaneReq request;
-    const auto& property = GameData::Inst().m_playerProperty;
-    request.set_playerID(property ? property->id : 0);
-    request.set_planeConfigID(0);
-    GameNetWork::Inst().SendDataToLogicServer(request);
-  }
-  GameEvent::Inst().DispatchEvent(enumGameEvent::PlotOver, ID);
-  if (Bgm == kSilencedMusic) AudioMgr::Inst().ResumeBgAudio();
-}
-
-// Another plot may still play: the camera and the screen come back with the last one.
-void PlotTimeLine::Leave() {
-  if (std::exchange(m_started, false) && --s_running <= 0) {
-    s_running = 0;
-    IsRun = false;
-  }
-  if (std::exchange(m_opened, false) && --s_opened <= 0) {
-    s_opened = 0;
+  // Another plot may still play: the camera and the screen come back with the last one.
+  if (m_started && --s_running == 0) IsRun = false;
+  if (m_opened && --s_opened == 0) {
     SceneCameraMgr::Inst().SetLock(false);
     UIMgr::Inst().ExitExtentState(StateExtent::Plot);
   }
-}
-
-// A plot whose node goes by other means (a log-out clears the scene) gives the screen back all the same.
-void PlotTimeLine::OnDestroyed() {
-  if (m_disposed) return;
-  m_disposed = true;
-  if (UIPlotSkip::Line == Ref<PlotTimeLine>(this)) UIPlotSkip::Line = nullptr;
-  for (const auto& [step, shown] : PLDict) {
-    if (shown) shown->Destroy();
-  }
-  for (auto& [id, entity] : EntityDict) {
-    if (entity.L) entity.L->Destroy();
-  }
-  for (const Ptr<SpriteL>& figure : m_replaced) figure->Destroy();
-  for (const Ptr<SpriteL>& bubble : m_bubbles) bubble->Destroy();
-  Leave();
 }
 
 }  // namespace kelm

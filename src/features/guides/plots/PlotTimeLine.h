@@ -66,7 +66,7 @@ class PlotTimeLine : public Component {
   void OnStarted() override;
   void OnDestroyed() override;
   void Open();
-  void Leave();
+  void Release();
 
   Ptr<ProtoBuf::PlotStepDBList> m_steps;  // the steps hold on to theirs
   List<Ptr<SpriteL>> m_replaced;
