@@ -95,6 +95,12 @@ TEST_F(MountRules, TheCollectFlagRisesOnlyForAThresholdNewlyPassed) {
   // The unlock opened the mount page, which offers to share the new mount.
   player.Settle();
   EXPECT_TRUE(player.Shows(WinID::Surface));
+  // A fourth mount passes no threshold: the row of three was reached before it.
+  mounts.getNewCollectAttribute = false;
+  unlock.mutable_horse_info() = Horse(kGrey, true);
+  server.Push(unlock);
+  EXPECT_FALSE(mounts.getNewCollectAttribute);
+  EXPECT_EQ(mounts.lastActiveNumber, 4);
 }
 
 TEST_F(MountRules, RidingAsksForTheRightMountAndDismountingOnlyForTheOneRidden) {

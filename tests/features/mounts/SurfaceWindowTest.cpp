@@ -2,6 +2,9 @@
 // use, the mount page's buttons, level block and feed panel, and the fashion page's buttons and dress effect.
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "config/ConfigMgr.h"
@@ -24,6 +27,7 @@
 #include "features/mounts/windows/RideListUIItem.h"
 #include "features/mounts/windows/RideUIMgr.h"
 #include "features/mounts/windows/RideUnlockCardUIMgr.h"
+#include "net/GameNetWork.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Character.h"
@@ -33,6 +37,8 @@
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
+#include "ui/framework/models/UIModelItemUI.h"
+#include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/widgets/SToggleButton.h"
 #include "ui/widgets/SToggleButtonGroup.h"
 #include "ui/widgets/lists/ItemContainer.h"
@@ -83,6 +89,13 @@ class SurfaceWindow : public InWorld {
   static bool Shown(const Ref<Button>& button) { return button->GetNode()->IsActiveSelf(); }
   static bool Clickable(const Ref<SToggleButtonGroup>& tabs, int index) {
     return tabs->Buttons[index]->GetComponent<Button>()->IsClickable();
+  }
+  // The figure of that model slot stands on the platform, tilted so that its top is seen.
+  static bool OnPlatform(int slot) {
+    const auto view = UIModelToTextureMgr::Inst().GetModelItemUIByIndex(slot);
+    if (!view || !view->platformObj || !view->platformObj->IsActiveInHierarchy()) return false;
+    const float tilt = std::fmod(view->modelParent->LocalEuler().x + 360.0f, 360.0f);
+    return std::abs(tilt - 352.0f) < 0.5f;
   }
 };
 
@@ -418,19 +431,35 @@ TEST_F(SurfaceWindow, TheGodEquipmentPageComposesOnlyWithEnoughChips) {
 }
 
 TEST_F(SurfaceWindow, ATimedUnlockRunsOutOnTheServersClock) {
-  // A card of two seconds in place of the week's.
+  // A card of four seconds in place of the week's.
   ItemItemConfig card = *ConfigMgr::GetItemItemCfg(8600101);
-  card.functionValue = "8600002,2";
+  card.functionValue = "8600002,4";
   ConfigMgr::Inst().ItemItem.Put(card);
   OpenOn(2);
-  Give(8600101, 1);
-  BagMgr::Inst().RequestUse(BagMgr::Inst().GetBagItemFromID(8600101, ItemBindType::All)->gid, 1);
+  Give(8600101, 2);
+  const auto useCard = [] {
+    BagMgr::Inst().RequestUse(BagMgr::Inst().GetBagItemFromID(8600101, ItemBindType::All)->gid, 1);
+  };
+  useCard();
   server.Settle();
   ASSERT_EQ(RideMgr::Inst().GetRieInfo(kGrey)->unlockState, 1);
-  RunSeconds(3);
+  // A second card while the first runs adds its time.
+  RunSeconds(2);
+  useCard();
+  server.Settle();
+  RunSeconds(5);
+  server.Settle();
+  ASSERT_EQ(RideMgr::Inst().GetRieInfo(kGrey)->unlockState, 1) << "eight seconds in all";
+  player.Close(WinID::Surface);
+  RideMgr::Inst().rideUp(kGrey, false);
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(RideMgr::Inst().idUse(), kGrey);
+  RunSeconds(2);
   server.Settle();
   EXPECT_EQ(RideMgr::Inst().GetRieInfo(kGrey)->unlockState, 0);
   EXPECT_TRUE(player.Sees("Your Grey Palfrey's time is up."));
+  EXPECT_EQ(RideMgr::Inst().idUse(), 0) << "the player is on foot again";
   // The server no longer feeds or raises it.
   Give(kHay, 1);
   Give(180106101, 1);
@@ -442,6 +471,49 @@ TEST_F(SurfaceWindow, ATimedUnlockRunsOutOnTheServersClock) {
     EXPECT_TRUE(player.Sees("That mount is still locked.")) << (upgrade ? "upgrade" : "feed");
   }
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kHay), 1);
+}
+
+// What a mount cannot take, the server refuses with its reason, and it keeps the items.
+TEST_F(SurfaceWindow, TheServerRefusesWhatAMountCannotTake) {
+  constexpr int kBeet = 180106003, kCharm = 180106101;
+  const auto refused = [&](const std::function<void()>& ask, const std::string& reason) {
+    RunSeconds(3);
+    ask();
+    server.Settle();
+    player.Settle();
+    EXPECT_TRUE(player.Sees(reason)) << reason;
+  };
+  refused([] { RideMgr::Inst().rideUp(kGrey, false); }, "That mount is still locked.");
+  EXPECT_EQ(RideMgr::Inst().idUse(), 0);
+  refused(
+      [] {
+        PlayerActiveHorseReq unlock;
+        unlock.set_item_id(kChargerCard);
+        GameNetWork::Inst().SendDataToLogicServer(unlock);
+      },
+      "That item is no longer in your bag.");
+  EXPECT_EQ(RideMgr::Inst().GetRieInfo(kBlack)->unlockState, 0) << "no card was used";
+
+  Give(kChargerCard, 1);
+  BagMgr::Inst().RequestUse(BagMgr::Inst().GetBagItemFromID(kChargerCard, ItemBindType::All)->gid, 1);
+  Give(kBeet, 3);
+  refused([] { RideMgr::Inst().RequestUpRide(kBlack, kCharm, 1); }, "It needs more experience first.");
+  for (int i = 0; i < 2; ++i) RideMgr::Inst().RequestFeedRide(kBlack, kBeet, 1);
+  server.Settle();
+  ASSERT_EQ(RideMgr::Inst().GetRieInfo(kBlack)->exp, 120) << "the level's top, not 200";
+  refused([] { RideMgr::Inst().RequestFeedRide(kBlack, kBeet, 1); }, "It has eaten all it can at this level.");
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kBeet), 1);
+  refused([] { RideMgr::Inst().RequestUpRide(kBlack, kCharm, 1); }, "You do not have that many.");
+  EXPECT_EQ(RideMgr::Inst().GetRieInfo(kBlack)->level, 1);
+  Give(kCharm, 1);
+  refused([] { RideMgr::Inst().RequestFeedRide(kBlack, kCharm, 1); }, "You do not have that many.");
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kCharm), 1) << "a charm is no food";
+  RideMgr::Inst().RequestUpRide(kBlack, kCharm, 1);
+  server.Settle();
+  ASSERT_EQ(RideMgr::Inst().GetRieInfo(kBlack)->level, 2);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kCharm), 0) << "the rise took the charm";
+  refused([] { RideMgr::Inst().RequestFeedRide(kBlack, kBeet, 1); }, "It has eaten all it can at this level.");
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kBeet), 1) << "the top level eats nothing";
 }
 
 // Composing a mount needs a free place in the bag; the last free place is enough.
@@ -487,7 +559,11 @@ TEST_F(SurfaceWindow, OnlyTheChosenMountIsCircledAndItsFigureComesBackWithThePag
   player.Tap("Black Charger").Tap("Grey Palfrey");
   EXPECT_THAT(circled(), testing::ElementsAre(kGrey));
   ASSERT_NE(page->_modelIndex, -1);
-  player.Tap("Looks").Tap("Mounts");
+  EXPECT_TRUE(OnPlatform(page->_modelIndex));
+  const auto looks = player.Window<UISurface>(WinID::Surface)->PSurface->GetNode()->GetComponent<UIModelPanel>();
+  player.Tap("Looks");
+  EXPECT_TRUE(OnPlatform(looks->mModelIndex)) << "the player's own figure";
+  player.Tap("Mounts");
   EXPECT_NE(page->_modelIndex, -1) << "before the list is answered";
 }
 
@@ -514,6 +590,44 @@ TEST_F(SurfaceWindow, AFashionNotOwnedIsNotDressed) {
   player.Settle();
   EXPECT_EQ(FashionData::CurDressC, 0u);
   EXPECT_FALSE(FashionData::Instance().GetFashionInfo(kHuntersGarb));
+}
+
+// Mounts and fashions are the role's own: another role of the account has none of them, and the first gets its own
+// back, with the mount it rode last.
+TEST_F(SurfaceWindow, EachRoleKeepsItsOwnMountsAndFashions) {
+  Give(kChargerCard, 1);
+  BagMgr::Inst().RequestUse(BagMgr::Inst().GetBagItemFromID(kChargerCard, ItemBindType::All)->gid, 1);
+  Give(kHuntersCoat, 1);
+  BagMgr::Inst().RequestUse(BagMgr::Inst().GetBagItemFromID(kHuntersCoat, ItemBindType::All)->gid, 1);
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(RideMgr::Inst().GetRieInfo(kBlack)->unlockState, 1);
+  player.Close(WinID::Surface);
+  RideMgr::Inst().rideUp(kBlack, false);
+  FashionData::Instance().OnFashionDressReq(kHuntersGarb);
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(RideMgr::Inst().idUse(), kBlack);
+  ASSERT_EQ(FashionData::CurDressC, static_cast<uint32_t>(kHuntersGarb));
+  RideMgr::Inst().rideDown(0);
+  server.Settle();
+
+  const SandboxRole& first = Role();
+  EnterAgainAs(*server.State<Accounts>().AddRole(Account(), "Brenna", 5, 2));
+  EXPECT_EQ(RideMgr::Inst().GetRieInfo(kBlack)->unlockState, 0) << "before the list comes";
+  EXPECT_EQ(RideMgr::Inst().idLast, 0);
+  EXPECT_FALSE(FashionData::Instance().GetFashionInfo(kHuntersGarb));
+  EXPECT_EQ(FashionData::CurDressC, 0u);
+  const auto page = OpenOn(2)->RideView;
+  EXPECT_EQ(RideMgr::Inst().GetActiveNumber(), 0);
+  EXPECT_TRUE(Shown(page->m_getButton) || Shown(page->m_unlockButton)) << "nothing to ride";
+  player.Close(WinID::Surface);
+
+  EnterAgainAs(first);
+  OpenOn(2);
+  EXPECT_EQ(RideMgr::Inst().GetRieInfo(kBlack)->unlockState, 1);
+  EXPECT_EQ(RideMgr::Inst().idLast, kBlack) << "the mount ridden last";
+  EXPECT_EQ(FashionData::CurDressC, static_cast<uint32_t>(kHuntersGarb));
 }
 
 }  // namespace
