@@ -630,5 +630,72 @@ TEST_F(SurfaceWindow, EachRoleKeepsItsOwnMountsAndFashions) {
   EXPECT_EQ(FashionData::CurDressC, static_cast<uint32_t>(kHuntersGarb));
 }
 
+// The page's other buttons: getting a mount where it is sold or found, dismounting, the collect table's outside, and
+// the window's close button.
+TEST_F(SurfaceWindow, TheMountPagesButtonsGoWhereTheMountIsGotAndDismount) {
+  const auto page = OpenOn(2)->RideView;
+  player.Tap("Black Charger").Tap("Get");
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::Mall)) << "its cards are sold in the mall";
+  player.Close(WinID::Mall);
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Surface)) << "back from the mall";
+  player.Tap("Bay Courser").Tap("Get");
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::AuctionHouse)) << "the Bay Courser's own link";
+  player.Close(WinID::AuctionHouse);
+  server.Settle();
+  player.Settle();
+
+  player.Tap("CollectButton");
+  ASSERT_TRUE(page->m_collectPrivewTable->IsActiveSelf());
+  player.TapAt({-520, 0});
+  EXPECT_FALSE(page->m_collectPrivewTable->IsActiveSelf());
+
+  Give(kChargerCard, 1);
+  BagMgr::Inst().RequestUse(BagMgr::Inst().GetBagItemFromID(kChargerCard, ItemBindType::All)->gid, 1);
+  server.Settle();
+  player.Close(WinID::Surface);
+  RideMgr::Inst().rideUp(kBlack, false);
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(RideMgr::Inst().idUse(), kBlack);
+  OpenOn(2);
+  player.Tap("Black Charger");
+  ASSERT_TRUE(Shown(page->m_unRidingButton));
+  EXPECT_FALSE(Shown(page->m_ridingButton));
+  player.Tap("Dismount");
+  server.Expect<PlayerDisMountHorseReq>();
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(RideMgr::Inst().idUse(), 0);
+  EXPECT_FALSE(player.Shows(WinID::Surface)) << "a change of mount closes the window";
+
+  OpenOn(2);
+  player.Tap("UISurface/Close");
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::Surface));
+}
+
+// A page covered by a screen that it opened, the mall say, shows its list again when it comes back.
+TEST_F(SurfaceWindow, APageCoveredByTheMallShowsItsListAgainOnItsReturn) {
+  for (const int index : {1, 2, 3}) {
+    const auto window = OpenOn(index);
+    const Ref<ItemContainer> list = index == 1   ? Ref<ItemContainer>(window->FashionView->LI)
+                                    : index == 2 ? Ref<ItemContainer>(window->RideView->m_listItemContainer)
+                                                 : Ref<ItemContainer>(window->GodEquipView->LI);
+    ASSERT_TRUE(list->getBaseItem(0)) << index;
+    player.Open(WinID::Mall);
+    ASSERT_FALSE(player.Shows(WinID::Surface));
+    player.Close(WinID::Mall);
+    server.Settle();
+    player.Settle();
+    ASSERT_TRUE(player.Shows(WinID::Surface)) << index;
+    EXPECT_TRUE(list->getBaseItem(0) && list->getBaseItem(1)) << "page " << index;
+    player.Close(WinID::Surface);
+  }
+}
+
 }  // namespace
 }  // namespace kelm
