@@ -83,6 +83,25 @@ TEST_F(FashionRules, OneFashionIsDressedAPositionAndUndressingClearsThePosition)
   EXPECT_EQ(FashionData::CurDressC, 0u);
   EXPECT_EQ(FashionData::CurDressW, kBlade) << "the other position keeps its fashion";
   EXPECT_FALSE(fashion.GetFashionInfo(kHuntersGarb)->is_dress());
+  // A gain rebuilds the records, and the dressed weapon stays dressed; undressing it clears the weapon alone.
+  Dress(kHuntersGarb);
+  Change(kGained, Record(7600205));
+  EXPECT_EQ(FashionData::CurDressW, kBlade);
+  EXPECT_EQ(FashionData::CurDressC, kHuntersGarb);
+  undress.set_fashion_id(kBlade);
+  server.Push(undress);
+  EXPECT_EQ(FashionData::CurDressW, 0u);
+  EXPECT_EQ(FashionData::CurDressC, kHuntersGarb);
+}
+
+// The times left count down by the minute; a fashion owned for good keeps its mark.
+TEST_F(FashionRules, TheTimesLeftCountDownEveryMinute) {
+  Change(kGained, Record(kHuntersGarb, 3600));
+  Change(kGained, Record(kFestivalDress));
+  RunSeconds(61);
+  EXPECT_LE(fashion.GetFashionInfo(kHuntersGarb)->left_time(), 3540);
+  EXPECT_GE(fashion.GetFashionInfo(kHuntersGarb)->left_time(), 3480);
+  EXPECT_EQ(fashion.GetFashionInfo(kFestivalDress)->left_time(), -10000);
 }
 
 TEST_F(FashionRules, ARepeatedGainKeepsTheFirstRecordAndALossTakesTheLast) {

@@ -18,6 +18,7 @@
 #include "features/mounts/RideMgr.h"
 #include "features/mounts/fashion/FashionData.h"
 #include "features/mounts/fashion/windows/FashionItem.h"
+#include "features/mounts/fashion/windows/FashionPanelBase.h"
 #include "features/mounts/fashion/windows/UIFashion.h"
 #include "features/mounts/fashion/windows/UIModelPanel.h"
 #include "features/mounts/surface/GodEquipPanel.h"
@@ -199,11 +200,21 @@ TEST_F(SurfaceWindow, TheFeedPanelShowsTheLevelsExperienceAndTurnsToTheUpgradeWh
   EXPECT_EQ(feed->m_item->numObj->GetText(), "1/1");
   RunSeconds(1);
   player.Shot("surface-mount-feed");
+  // The chosen item's slot offers to take it out, which opens the chooser again.
+  feed->OnClickCloseBtn();
+  player.Tap(feed->m_item->GetNode());
+  player.Tap("Extract");
+  EXPECT_TRUE(feed->m_itemChooser->IsActiveSelf());
+  EXPECT_TRUE(feed->m_item->numObj->GetNode()->IsActiveSelf());
+  feed->OnClickCloseBtn();
 
   // Full experience: the upgrade block; the highest level: one column and no feed panel.
   Push(Horse(kGrey, 1, 100));
   EXPECT_FALSE(feed->m_feedPanel->IsActiveSelf());
   EXPECT_TRUE(feed->m_upLevelPanel->IsActiveSelf());
+  player.Tap("Upgrade");
+  EXPECT_TRUE(player.Sees("You need more upgrade items."));
+  EXPECT_EQ(server.Unexpected<UpgradeMountReq>(), 0);
   Push(Horse(kGrey, 3, 300));
   EXPECT_FALSE(feed->GetNode()->IsActiveSelf());
   EXPECT_EQ(page->m_curLevel->GetText(), "Max Lv");
@@ -581,6 +592,24 @@ TEST_F(SurfaceWindow, ALockedMountFunctionKeepsThePageAndLeavesTheOthersOpen) {
   player.Tap("Fashion");
   EXPECT_EQ(window->curIndex, 1);
   EXPECT_TRUE(window->FashionView->GetNode()->IsActiveSelf());
+  // The openers of a locked function open nothing; the fashion's opener opens its page.
+  player.Close(WinID::Surface);
+  ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
+      {.functionId = static_cast<int>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_GOD_EQUIP),
+       .openTips = "This is not open yet.",
+       .taskid = "910004"});
+  for (const auto& open : {+[] { FashionData::Instance().JumpRide(); },
+                           +[] { FashionData::JumpGodEquipCompose(true); }}) {
+    open();
+    player.Settle();
+    EXPECT_FALSE(player.Shows(WinID::Surface));
+  }
+  Push(Horse(kGrey, 1, 0));
+  EXPECT_EQ(RideMgr::Inst().getAutoRideId(), 0) << "nothing to ride from the joystick";
+  FashionData::Instance().JumpFashion();
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Surface));
+  EXPECT_EQ(player.Window<UISurface>(WinID::Surface)->curIndex, 1);
 }
 
 // The server dresses only a fashion that the player owns.
@@ -695,6 +724,48 @@ TEST_F(SurfaceWindow, APageCoveredByTheMallShowsItsListAgainOnItsReturn) {
     EXPECT_TRUE(list->getBaseItem(0) && list->getBaseItem(1)) << "page " << index;
     player.Close(WinID::Surface);
   }
+}
+
+// A second item of a timed fashion adds its days; the page undresses it, and its collect list marks the rows reached
+// for the position shown.
+TEST_F(SurfaceWindow, TheFashionPageUndressesAndItsCollectListMarksTheRowsReached) {
+  Give(kHuntersCoat, 2);
+  for (int i = 0; i < 2; ++i) {
+    BagMgr::Inst().RequestUse(BagMgr::Inst().GetBagItemFromID(kHuntersCoat, ItemBindType::All)->gid, 1);
+    server.Settle();
+  }
+  const auto page = OpenOn(1)->FashionView;
+  ASSERT_EQ(page->CurrentFashionId, static_cast<uint32_t>(kHuntersGarb));
+  EXPECT_THAT(page->LTime->GetText(), testing::AnyOf(testing::StartsWith("13 d"), testing::StartsWith("14 d")))
+      << "two weeks";
+  player.Tap("Dress");
+  server.Settle();
+  ASSERT_TRUE(Shown(page->BSuitoff));
+  player.Tap("Undress");
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(FashionData::CurDressC, 0u);
+  EXPECT_TRUE(Shown(page->BSuitup));
+  EXPECT_FALSE(Shown(page->BSuitoff));
+
+  // The first clothes reached the row of one: the button glows until the list is opened.
+  EXPECT_TRUE(page->m_lookBtnEffect->IsActiveSelf());
+  player.Tap("LookBonuses");
+  EXPECT_FALSE(page->m_lookBtnEffect->IsActiveSelf());
+  EXPECT_FALSE(FashionData::Instance().getNewClothesCollectAttr);
+  ASSERT_TRUE(page->m_collectPreviewWindow->IsActiveSelf());
+  const auto row = [&](int i) { return page->m_collectPreviewContainer->CellAt<FashionCollectListUIItem>(i); };
+  ASSERT_TRUE(row(0) && row(1));
+  EXPECT_EQ(row(0)->m_leftTxt->GetText(), "[fefefe]1 clothes[-]");
+  EXPECT_EQ(row(0)->m_rightTxt->GetText(), "[48e127]Defence+10[-]");
+  EXPECT_EQ(row(1)->m_leftTxt->GetText(), "[999999]2 clothes[-]");
+  EXPECT_EQ(row(1)->m_rightTxt->GetText(), "[999999]Defence+10\nAttack+5[-]");
+  player.TapAt({-520, 0});
+  EXPECT_FALSE(page->m_collectPreviewWindow->IsActiveSelf());
+  // The weapons' list counts weapons, of which none is owned.
+  player.Tap("Weapons").Tap("LookBonuses");
+  ASSERT_TRUE(row(0));
+  EXPECT_EQ(row(0)->m_leftTxt->GetText(), "[999999]1 weapons[-]");
 }
 
 }  // namespace
