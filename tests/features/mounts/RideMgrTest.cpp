@@ -162,6 +162,18 @@ TEST_F(MountRules, TheTimeLeftCountsWholeDaysAndHoursAndMinutesUpward) {
 }
 
 TEST_F(MountRules, AnExpiryLocksTheMountForgetsItAsTheLastAndOffersItsCard) {
+  // A mount that the mall does not sell offers nothing to buy, even when its card is sold there.
+  MountMountConfig bay = *ConfigMgr::GetMountMountCfg(kBay);
+  bay.needItem = {8600101};
+  ConfigMgr::Inst().MountMount.Put(bay);
+  List({Horse(kBay, true, false, 0, 604800)}, kBay);
+  server.Push([] {
+    NotifyPlayerHorseTimeout notice;
+    notice.set_horse_id(kBay);
+    return notice;
+  }());
+  EXPECT_EQ(mounts.GetRieInfo(kBay)->unlockState, 0);
+  EXPECT_FALSE(UIMgr::Inst().GetWinShow(WinID::QuickToBuyTip));
   List({Horse(kGrey, true, false, 0, 604800)}, kGrey);
   server.Push([] {
     NotifyPlayerHorseTimeout notice;

@@ -598,8 +598,8 @@ TEST_F(SurfaceWindow, ALockedMountFunctionKeepsThePageAndLeavesTheOthersOpen) {
       {.functionId = static_cast<int>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_GOD_EQUIP),
        .openTips = "This is not open yet.",
        .taskid = "910004"});
-  for (const auto& open : {+[] { FashionData::Instance().JumpRide(); },
-                           +[] { FashionData::JumpGodEquipCompose(true); }}) {
+  for (const auto& open :
+       {+[] { FashionData::Instance().JumpRide(); }, +[] { FashionData::JumpGodEquipCompose(true); }}) {
     open();
     player.Settle();
     EXPECT_FALSE(player.Shows(WinID::Surface));
@@ -766,6 +766,46 @@ TEST_F(SurfaceWindow, TheFashionPageUndressesAndItsCollectListMarksTheRowsReache
   player.Tap("Weapons").Tap("LookBonuses");
   ASSERT_TRUE(row(0));
   EXPECT_EQ(row(0)->m_leftTxt->GetText(), "[999999]1 weapons[-]");
+}
+
+// The server refuses what cannot be: undressing a fashion not dressed, a look that nothing worn can show, and god
+// equipment from the wrong chips or into a full bag.
+TEST_F(SurfaceWindow, TheServerRefusesLooksAndPiecesThatCannotBe) {
+  constexpr int kFestivalRobe = 7600111, kFestivalDress = 7600201, kSilkScrap = 7610002, kDawnPlate = 7610201;
+  for (const int item : {kHuntersCoat, kFestivalRobe}) {
+    Give(item, 1);
+    BagMgr::Inst().RequestUse(BagMgr::Inst().GetBagItemFromID(item, ItemBindType::All)->gid, 1);
+    server.Settle();
+  }
+  FashionData::Instance().OnFashionDressReq(kFestivalDress);
+  server.Settle();
+  ASSERT_EQ(FashionData::CurDressC, static_cast<uint32_t>(kFestivalDress));
+  FashionData::Instance().OnFashionUnDressReq(kHuntersGarb);
+  server.Settle();
+  EXPECT_EQ(FashionData::CurDressC, static_cast<uint32_t>(kFestivalDress)) << "the garb was not dressed";
+
+  // No fashion on the weapon and no god piece at all: those looks stay the equipment's.
+  FashionData::Instance().SurfaceSelectReq(FashionData::WeaponPosition, 2);
+  FashionData::Instance().SurfaceSelectReq(FashionData::ClothesPosition, 1);
+  server.Settle();
+  EXPECT_EQ(FashionData::CurDipW, 0u);
+  EXPECT_EQ(FashionData::CurDipC, 0u);
+
+  Give(kSilkScrap, 3);
+  FashionData::Instance().ComposeGodEquipReq(kDawnPlate, 7610001);
+  server.Settle();
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kDawnPlate), 0) << "the weapon's chips for the clothes";
+  SandboxBag& bag = SandboxBag::Of(server);
+  while (const auto place = bag.FreePlace()) {
+    ItemProtoInfo boots = SandboxBag::Piece(190101004);
+    boots.set_index(*place);
+    bag.Put(server, boots);
+  }
+  server.Settle();
+  FashionData::Instance().ComposeGodEquipReq(kDawnPlate, kSilkScrap);
+  server.Settle();
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kDawnPlate), 0) << "no place for it";
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kSilkScrap), 3);
 }
 
 }  // namespace
