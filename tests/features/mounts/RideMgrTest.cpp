@@ -173,6 +173,7 @@ TEST_F(MountRules, AnExpiryLocksTheMountForgetsItAsTheLastAndOffersItsCard) {
     return notice;
   }());
   EXPECT_EQ(mounts.GetRieInfo(kBay)->unlockState, 0);
+  player.Settle();
   EXPECT_FALSE(UIMgr::Inst().GetWinShow(WinID::QuickToBuyTip));
   List({Horse(kGrey, true, false, 0, 604800)}, kGrey);
   server.Push([] {
