@@ -219,6 +219,7 @@ TEST_F(FashionRules, AMallLinkWithoutAFashionOfferShowsOnlyTheWayToGetIt) {
 }
 
 TEST_F(FashionRules, TheCharacterWindowsPanelShowsWhereAFashionNotOwnedIsGot) {
+  const std::string ownBody = GameData::playerProperty()->resBody;
   player.Open(WinID::Package);
   server.Settle();
   player.Tap("Fashion");
@@ -234,9 +235,23 @@ TEST_F(FashionRules, TheCharacterWindowsPanelShowsWhereAFashionNotOwnedIsGot) {
     return config && std::cmp_equal(config->id, kHuntersGarb);
   });
   ASSERT_GE(index, 0);
+  UIFashion::Preview = true;
   panel->ListEvent(index, {});
   EXPECT_TRUE(panel->LGet->GetNode()->IsActiveSelf());
   EXPECT_EQ(panel->LGet->GetText(), "The scroll shop");
+  ASSERT_NE(GameData::playerProperty()->resBody, ownBody) << "the garb is previewed on the player";
+  // Closing the window takes the preview off.
+  player.Close(WinID::Package);
+  EXPECT_EQ(GameData::playerProperty()->resBody, ownBody);
+
+  // Owned, its cell dresses it.
+  Change(kGained, Record(kHuntersGarb));
+  player.Open(WinID::Package);
+  server.Settle();
+  player.Tap("Fashion");
+  player.Settle();
+  player.Tap("Dress");
+  EXPECT_EQ(server.Expect<FashionDressReq>().fashion_id(), kHuntersGarb);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "config/tables/Functionunlock.h"
 #include "config/tables/Item.h"
 #include "engine/scene/Node.h"
+#include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
@@ -34,7 +35,9 @@
 #include "protocol/Character.h"
 #include "protocol/Forge.h"
 #include "protocol/Records.h"
+#include "protocol/Trade.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
@@ -161,8 +164,19 @@ TEST_F(SurfaceWindow, TheMountPagePlacesItsButtonsByWhatTheMountNeeds) {
   EXPECT_TRUE(player.Sees("You need more Courser Horseshoe."));
   EXPECT_EQ(server.Unexpected<PlayerComposeHorseReq>(), 0);
 
+  // The bonuses, with the lock block 13 below them; a mount without bonuses has none.
+  player.Tap("Grey Palfrey");
+  EXPECT_EQ(page->m_rideAttr->GetText(), "Speed[48e127]+550[-]");
+  EXPECT_EQ(page->m_getPath->GetText(), "Sold in the mall.");
+  const Node& space = *page->m_lockDesc->Parent();
+  EXPECT_NEAR(SubtreeBounds(*page->m_rideAttr->GetNode()->Parent(), space).Min().y -
+                  SubtreeBounds(*page->m_lockDesc, space).Max().y,
+              13, 0.5f);
+  EXPECT_FLOAT_EQ(page->m_rideInfoBg->Dimensions().y, 120) << "no level lines while locked";
+
   // Without composing, the get button keeps the middle; one card makes it the unlock button.
   player.Tap("Black Charger");
+  EXPECT_EQ(page->m_rideAttr->GetText(), "");
   EXPECT_EQ(page->m_getButton->GetNode()->LocalPosition().x, -195);
   Give(kChargerCard, 1);
   player.Tap("Grey Palfrey").Tap("Black Charger");
@@ -184,6 +198,7 @@ TEST_F(SurfaceWindow, TheFeedPanelShowsTheLevelsExperienceAndTurnsToTheUpgradeWh
   EXPECT_EQ(page->m_nextLevel->GetText(), "2Lv");
   EXPECT_THAT(page->m_curAttrList->GetText(), testing::HasSubstr("Speed:100"));
   EXPECT_THAT(page->m_nextAttrList->GetText(), testing::HasSubstr("Speed:200"));
+  EXPECT_FLOAT_EQ(page->m_rideInfoBg->Dimensions().y, 2 * 25 + 120) << "room for the two lines of the next level";
   // Nothing chosen: feeding says so, and the slot opens the chooser.
   player.Tap("Feed");
   EXPECT_TRUE(player.Sees("Choose something to feed it first."));
@@ -299,6 +314,13 @@ TEST_F(SurfaceWindow, TheMountCellsMarkLockAndLevelAndTheCollectPreviewListsTheT
   EXPECT_FALSE(page->m_lookBtnEffect->IsActiveSelf());
   EXPECT_TRUE(page->m_collectPrivewTable->IsActiveSelf());
   EXPECT_EQ(page->m_count->GetText(), "1/4");
+  // The count sits 25 below the bonuses, and the background holds both.
+  const Ref<Node> counter = page->m_count->GetNode()->Parent()->Parent();
+  EXPECT_NEAR(SubtreeBounds(*page->m_collectAttr->GetNode()->Parent(), *counter->Parent()).Min().y -
+                  SubtreeBounds(*counter, *counter->Parent()).Max().y,
+              25, 0.5f);
+  EXPECT_NEAR(page->m_rideCollectBg->Dimensions().y,
+              SubtreeBounds(*page->m_collectAttr->GetNode()->Parent()->Parent()).size.y + 13, 0.5f);
   EXPECT_TRUE(player.Sees("1 mounts"));
   EXPECT_TRUE(player.Sees("3 mounts"));
   // One mount unlocked: the row of one is reached, white and green; the row of three is not, grey.
@@ -361,6 +383,20 @@ TEST_F(SurfaceWindow, TheFashionPageDressesPlaysTheEffectOnceAndShowsItsButtons)
   EXPECT_TRUE(page->Num0->IsActiveSelf() && page->Num1->IsActiveSelf());
   EXPECT_FALSE(page->LNum0->GetText().empty());
   EXPECT_EQ(page->LNum0->GetText(), page->LNum1->GetText());
+  // Giving opens the gift window on the offer; buying asks to pay and buys the item of the player's sex.
+  player.Tap("Give");
+  EXPECT_TRUE(player.Shows(WinID::GiftMallTips));
+  player.Close(WinID::GiftMallTips);
+  server.Settle();
+  player.Settle();
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 1000);
+  server.Settle();
+  player.Tap("Buy");
+  ASSERT_THAT(player.Alert(), testing::HasSubstr("Pay"));
+  player.Tap("Pay");
+  EXPECT_EQ(server.Expect<Mall_BuyReq>().mall_id(), 7600030u);
+  server.Settle();
+  player.Settle();
   // Owned for a time, it shows the time left beside the buy button.
   FashionChangeNotify timed;
   timed.set_operate(1);
