@@ -47,6 +47,7 @@
 #include "ui/widgets/SToggleButtonGroup.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Colors.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/actors/RemotePlayer.h"
@@ -263,6 +264,8 @@ TEST_F(SurfaceWindow, TwoCardsShowTheCardPanelWhichUnlocksWithTheChosenCardAtOnc
   for (const int i : {0, 1}) {
     const auto cell = cards->m_listItemContainer->CellAt<UnlockCardUIItem>(i);
     ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->m_name->GetText(), i == 0 ? "Grey Palfrey, seven days" : "Grey Palfrey");
+    EXPECT_TRUE(cell->m_unbindWord->IsActiveSelf() && !cell->m_bindWord->IsActiveSelf()) << "not bound, " << i;
     EXPECT_EQ(cell->m_selectedIcon->IsActiveSelf(), i == 0) << "only the chosen card is marked, " << i;
     EXPECT_EQ(cell->m_unselectedIcon->IsActiveSelf(), i != 0) << i;
   }
@@ -289,6 +292,7 @@ TEST_F(SurfaceWindow, TwoCardsShowTheCardPanelWhichUnlocksWithTheChosenCardAtOnc
 TEST_F(SurfaceWindow, TheMountCellsMarkLockAndLevelAndTheCollectPreviewListsTheThresholds) {
   const auto page = OpenOn(2)->RideView;
   PlayerGetHorseInfoRep list;
+  list.mutable_horse_info().set_last_horse_id(kGrey);
   list.mutable_horse_info().horse_info().Add(Horse(kGrey, 2, 150));
   server.Push(list);
   player.Settle();
@@ -305,6 +309,14 @@ TEST_F(SurfaceWindow, TheMountCellsMarkLockAndLevelAndTheCollectPreviewListsTheT
   EXPECT_EQ(grey->m_level->GetText(), "2Lv");
   EXPECT_TRUE(black->m_stateLock->IsActiveSelf());
   EXPECT_FALSE(black->m_level->GetNode()->IsActiveSelf());
+  // The last mount ridden is marked; a locked mount's icon is grey.
+  EXPECT_TRUE(grey->m_ridingIcon->IsActiveSelf());
+  EXPECT_FALSE(black->m_ridingIcon->IsActiveSelf());
+  EXPECT_FALSE(grey->m_rideIcon->IsGrey());
+  EXPECT_TRUE(black->m_rideIcon->IsGrey());
+  // A name takes the quality of the mount's best card for good.
+  EXPECT_EQ(grey->m_name->GetText(), UIUtility::HandlerQuilityTxt(4, "Grey Palfrey"));
+  EXPECT_EQ(black->m_name->GetText(), UIUtility::HandlerQuilityTxt(5, "Black Charger"));
 
   // A threshold newly reached makes the button glow until the list is opened.
   RideMgr::Inst().getNewCollectAttribute = true;
