@@ -11,6 +11,7 @@
 #include "features/mounts/RideMgr.h"
 #include "features/mounts/fashion/FashionData.h"
 #include "features/mounts/fashion/windows/BagFashionPanel.h"
+#include "features/mounts/fashion/windows/FashionItem.h"
 #include "features/mounts/fashion/windows/UIFashion.h"
 #include "features/mounts/surface/UISurface.h"
 #include "protocol/Forge.h"
@@ -239,6 +240,7 @@ TEST_F(FashionRules, TheCharacterWindowsPanelShowsWhereAFashionNotOwnedIsGot) {
   panel->ListEvent(index, {});
   EXPECT_TRUE(panel->LGet->GetNode()->IsActiveSelf());
   EXPECT_EQ(panel->LGet->GetText(), "The scroll shop");
+  EXPECT_TRUE(panel->LI->CellAt<BagFashionItem>(index)->BGet->GetNode()->IsActiveSelf()) << "not owned";
   ASSERT_NE(GameData::playerProperty()->resBody, ownBody) << "the garb is previewed on the player";
   // Closing the window takes the preview off.
   player.Close(WinID::Package);

@@ -369,6 +369,17 @@ TEST_F(SurfaceWindow, TheFashionPageDressesPlaysTheEffectOnceAndShowsItsButtons)
   ASSERT_TRUE(first);
   EXPECT_TRUE(first->IMGSelected->IsActiveSelf());
   EXPECT_EQ(first->IMGIcon->SpriteName(), "equip_jerkin") << "the item of the player's sex";
+  EXPECT_EQ(first->LName->GetText(), UIUtility::HandlerQuilityTxt(5, "Hunter's garb"));
+  // Owned in colour, the others grey and locked; the flag marks what is dressed.
+  const auto second = page->LI->CellAt<FashionItem>(1);
+  ASSERT_TRUE(second);
+  for (const auto& [cell, owned] : {std::pair{first, true}, std::pair{second, false}}) {
+    EXPECT_EQ(cell->LFree->GetNode()->IsActiveSelf(), owned);
+    EXPECT_EQ(cell->LLock->GetNode()->IsActiveSelf(), !owned);
+    EXPECT_EQ(cell->IMGIcon->IsGrey(), !owned);
+    EXPECT_EQ(cell->IMGQuality->IsGrey(), !owned);
+    EXPECT_FALSE(cell->IMGFlag->IsActiveSelf());
+  }
   EXPECT_TRUE(Shown(page->BSuitup));
   EXPECT_FALSE(Shown(page->BGet));
 
@@ -378,6 +389,8 @@ TEST_F(SurfaceWindow, TheFashionPageDressesPlaysTheEffectOnceAndShowsItsButtons)
   server.Settle();
   EXPECT_EQ(FashionData::CurDressC, static_cast<uint32_t>(kHuntersGarb));
   EXPECT_FALSE(UIFashion::FireEffect) << "one cell took the effect";
+  EXPECT_GT(page->LI->CellAt<FashionItem>(0)->IMGIcon->GetNode()->ChildCount(), 0) << "the dressed one";
+  EXPECT_TRUE(page->LI->CellAt<FashionItem>(0)->IMGFlag->IsActiveSelf());
   EXPECT_TRUE(Shown(page->BSuitoff));
   EXPECT_TRUE(UIFashion::Preview) << "the redraw skipped its one preview";
   const auto figure = page->GetNode()->GetComponent<UIModelPanel>()->mPlayerOnUI;
