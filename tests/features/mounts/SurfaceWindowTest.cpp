@@ -55,7 +55,7 @@
 namespace kelm {
 namespace {
 
-constexpr int kGrey = 8600002, kBlack = 8600001, kBay = 290100001;
+constexpr int kGrey = 8600002, kBlack = 8600001, kSalt = 8600003, kBay = 290100001;
 constexpr int kChargerCard = 8600103, kHay = 180106001;
 constexpr int kHuntersGarb = 7600204, kHuntersCoat = 7600115;
 
@@ -294,15 +294,17 @@ TEST_F(SurfaceWindow, TheMountCellsMarkLockAndLevelAndTheCollectPreviewListsTheT
   PlayerGetHorseInfoRep list;
   list.mutable_horse_info().set_last_horse_id(kGrey);
   list.mutable_horse_info().horse_info().Add(Horse(kGrey, 2, 150));
+  list.mutable_horse_info().horse_info().Add(Horse(kSalt, 1, 0));
   server.Push(list);
   player.Settle();
-  Ref<RideListUIItem> grey, black;
+  Ref<RideListUIItem> grey, black, salt;
   for (int i = 0; i < 4; ++i) {
     const auto cell = page->m_listItemContainer->CellAt<RideListUIItem>(i);
     if (cell && cell->rdata && cell->rdata->id == kGrey) grey = cell;
     if (cell && cell->rdata && cell->rdata->id == kBlack) black = cell;
+    if (cell && cell->rdata && cell->rdata->id == kSalt) salt = cell;
   }
-  ASSERT_TRUE(grey && black);
+  ASSERT_TRUE(grey && black && salt);
   EXPECT_TRUE(grey->m_stateUnlock->IsActiveSelf());
   EXPECT_FALSE(grey->m_stateLock->IsActiveSelf());
   EXPECT_TRUE(grey->m_level->GetNode()->IsActiveSelf());
@@ -312,6 +314,7 @@ TEST_F(SurfaceWindow, TheMountCellsMarkLockAndLevelAndTheCollectPreviewListsTheT
   // The last mount ridden is marked; a locked mount's icon is grey.
   EXPECT_TRUE(grey->m_ridingIcon->IsActiveSelf());
   EXPECT_FALSE(black->m_ridingIcon->IsActiveSelf());
+  EXPECT_FALSE(salt->m_ridingIcon->IsActiveSelf()) << "unlocked, but not the last ridden";
   EXPECT_FALSE(grey->m_rideIcon->IsGrey());
   EXPECT_TRUE(black->m_rideIcon->IsGrey());
   // A name takes the quality of the mount's best card for good.
@@ -325,7 +328,7 @@ TEST_F(SurfaceWindow, TheMountCellsMarkLockAndLevelAndTheCollectPreviewListsTheT
   player.Tap("CollectButton");
   EXPECT_FALSE(page->m_lookBtnEffect->IsActiveSelf());
   EXPECT_TRUE(page->m_collectPrivewTable->IsActiveSelf());
-  EXPECT_EQ(page->m_count->GetText(), "1/4");
+  EXPECT_EQ(page->m_count->GetText(), "2/4");
   // The count sits 25 below the bonuses, and the background holds both.
   const Ref<Node> counter = page->m_count->GetNode()->Parent()->Parent();
   EXPECT_NEAR(SubtreeBounds(*page->m_collectAttr->GetNode()->Parent(), *counter->Parent()).Min().y -
@@ -335,7 +338,7 @@ TEST_F(SurfaceWindow, TheMountCellsMarkLockAndLevelAndTheCollectPreviewListsTheT
               SubtreeBounds(*page->m_collectAttr->GetNode()->Parent()->Parent()).size.y + 13, 0.5f);
   EXPECT_TRUE(player.Sees("1 mounts"));
   EXPECT_TRUE(player.Sees("3 mounts"));
-  // One mount unlocked: the row of one is reached, white and green; the row of three is not, grey.
+  // Two mounts unlocked: the row of one is reached, white and green; the row of three is not, grey.
   const auto row = [&](int i) { return page->m_collectListContainer->CellAt<RideCollectListUIItem>(i); };
   ASSERT_TRUE(row(0) && row(1));
   EXPECT_THAT(row(0)->m_leftTxt->GetText(), testing::StartsWith("[fefefe]"));
