@@ -315,8 +315,10 @@ TEST_F(SurfaceWindow, TheMountCellsMarkLockAndLevelAndTheCollectPreviewListsTheT
   EXPECT_TRUE(grey->m_ridingIcon->IsActiveSelf());
   EXPECT_FALSE(black->m_ridingIcon->IsActiveSelf());
   EXPECT_FALSE(salt->m_ridingIcon->IsActiveSelf()) << "unlocked, but not the last ridden";
-  EXPECT_FALSE(grey->m_rideIcon->IsGrey());
-  EXPECT_TRUE(black->m_rideIcon->IsGrey());
+  for (const auto& [cell, locked] : {std::pair{grey, false}, std::pair{black, true}}) {
+    EXPECT_EQ(cell->m_rideIcon->IsGrey(), locked) << cell->rdata->id;
+    EXPECT_EQ(cell->m_rideIconBg->IsGrey(), locked) << "the quality frame too, " << cell->rdata->id;
+  }
   // A name takes the quality of the mount's best card for good.
   EXPECT_EQ(grey->m_name->GetText(), UIUtility::HandlerQuilityTxt(4, "Grey Palfrey"));
   EXPECT_EQ(black->m_name->GetText(), UIUtility::HandlerQuilityTxt(5, "Black Charger"));
