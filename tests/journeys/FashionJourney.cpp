@@ -160,6 +160,13 @@ JOURNEY(InWorld, FashionGodClothesComposedAndWornOpenTheirLook) {
     player.Close(WinID::Surface);
     player.Settle();
   }
+  // Taking the god weapon off puts its look back to the equipment.
+  BagMgr::Inst().RequestEquipUndress(ProtoBuf::EEquipPos::EEquipPos_weapon, 2);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(FashionData::CurDipW, 0u);
+  EXPECT_EQ(FashionData::CurDipC, static_cast<uint32_t>(kGodLook)) << "the clothes keep theirs";
+  EXPECT_NE(GameData::player()->GetProperty()->f_weapon.id, static_cast<uint32_t>(kDawnbringer));
 }
 
 }  // namespace

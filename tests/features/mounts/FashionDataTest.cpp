@@ -11,6 +11,7 @@
 #include "features/mounts/RideMgr.h"
 #include "features/mounts/fashion/FashionData.h"
 #include "features/mounts/fashion/windows/BagFashionPanel.h"
+#include "features/mounts/fashion/windows/FashionItem.h"
 #include "features/mounts/fashion/windows/UIFashion.h"
 #include "features/mounts/surface/UISurface.h"
 #include "protocol/Forge.h"
@@ -83,6 +84,25 @@ TEST_F(FashionRules, OneFashionIsDressedAPositionAndUndressingClearsThePosition)
   EXPECT_EQ(FashionData::CurDressC, 0u);
   EXPECT_EQ(FashionData::CurDressW, kBlade) << "the other position keeps its fashion";
   EXPECT_FALSE(fashion.GetFashionInfo(kHuntersGarb)->is_dress());
+  // A gain rebuilds the records, and the dressed weapon stays dressed; undressing it clears the weapon alone.
+  Dress(kHuntersGarb);
+  Change(kGained, Record(7600205));
+  EXPECT_EQ(FashionData::CurDressW, kBlade);
+  EXPECT_EQ(FashionData::CurDressC, kHuntersGarb);
+  undress.set_fashion_id(kBlade);
+  server.Push(undress);
+  EXPECT_EQ(FashionData::CurDressW, 0u);
+  EXPECT_EQ(FashionData::CurDressC, kHuntersGarb);
+}
+
+// The times left count down by the minute; a fashion owned for good keeps its mark.
+TEST_F(FashionRules, TheTimesLeftCountDownEveryMinute) {
+  Change(kGained, Record(kHuntersGarb, 3600));
+  Change(kGained, Record(kFestivalDress));
+  RunSeconds(61);
+  EXPECT_LE(fashion.GetFashionInfo(kHuntersGarb)->left_time(), 3540);
+  EXPECT_GE(fashion.GetFashionInfo(kHuntersGarb)->left_time(), 3480);
+  EXPECT_EQ(fashion.GetFashionInfo(kFestivalDress)->left_time(), -10000);
 }
 
 TEST_F(FashionRules, ARepeatedGainKeepsTheFirstRecordAndALossTakesTheLast) {
@@ -200,6 +220,7 @@ TEST_F(FashionRules, AMallLinkWithoutAFashionOfferShowsOnlyTheWayToGetIt) {
 }
 
 TEST_F(FashionRules, TheCharacterWindowsPanelShowsWhereAFashionNotOwnedIsGot) {
+  const std::string ownBody = GameData::playerProperty()->resBody;
   player.Open(WinID::Package);
   server.Settle();
   player.Tap("Fashion");
@@ -215,9 +236,24 @@ TEST_F(FashionRules, TheCharacterWindowsPanelShowsWhereAFashionNotOwnedIsGot) {
     return config && std::cmp_equal(config->id, kHuntersGarb);
   });
   ASSERT_GE(index, 0);
+  UIFashion::Preview = true;
   panel->ListEvent(index, {});
   EXPECT_TRUE(panel->LGet->GetNode()->IsActiveSelf());
   EXPECT_EQ(panel->LGet->GetText(), "The scroll shop");
+  EXPECT_TRUE(panel->LI->CellAt<BagFashionItem>(index)->BGet->GetNode()->IsActiveSelf()) << "not owned";
+  ASSERT_NE(GameData::playerProperty()->resBody, ownBody) << "the garb is previewed on the player";
+  // Closing the window takes the preview off.
+  player.Close(WinID::Package);
+  EXPECT_EQ(GameData::playerProperty()->resBody, ownBody);
+
+  // Owned, its cell dresses it.
+  Change(kGained, Record(kHuntersGarb));
+  player.Open(WinID::Package);
+  server.Settle();
+  player.Tap("Fashion");
+  player.Settle();
+  player.Tap("Dress");
+  EXPECT_EQ(server.Expect<FashionDressReq>().fashion_id(), kHuntersGarb);
 }
 
 }  // namespace

@@ -95,6 +95,12 @@ TEST_F(MountRules, TheCollectFlagRisesOnlyForAThresholdNewlyPassed) {
   // The unlock opened the mount page, which offers to share the new mount.
   player.Settle();
   EXPECT_TRUE(player.Shows(WinID::Surface));
+  // A fourth mount passes no threshold: the row of three was reached before it.
+  mounts.getNewCollectAttribute = false;
+  unlock.mutable_horse_info() = Horse(kGrey, true);
+  server.Push(unlock);
+  EXPECT_FALSE(mounts.getNewCollectAttribute);
+  EXPECT_EQ(mounts.lastActiveNumber, 4);
 }
 
 TEST_F(MountRules, RidingAsksForTheRightMountAndDismountingOnlyForTheOneRidden) {
@@ -156,6 +162,19 @@ TEST_F(MountRules, TheTimeLeftCountsWholeDaysAndHoursAndMinutesUpward) {
 }
 
 TEST_F(MountRules, AnExpiryLocksTheMountForgetsItAsTheLastAndOffersItsCard) {
+  // A mount that the mall does not sell offers nothing to buy, even when its card is sold there.
+  MountMountConfig bay = *ConfigMgr::GetMountMountCfg(kBay);
+  bay.needItem = {8600101};
+  ConfigMgr::Inst().MountMount.Put(bay);
+  List({Horse(kBay, true, false, 0, 604800)}, kBay);
+  server.Push([] {
+    NotifyPlayerHorseTimeout notice;
+    notice.set_horse_id(kBay);
+    return notice;
+  }());
+  EXPECT_EQ(mounts.GetRieInfo(kBay)->unlockState, 0);
+  player.Settle();
+  EXPECT_FALSE(UIMgr::Inst().GetWinShow(WinID::QuickToBuyTip));
   List({Horse(kGrey, true, false, 0, 604800)}, kGrey);
   server.Push([] {
     NotifyPlayerHorseTimeout notice;

@@ -2,12 +2,16 @@
 // use, the mount page's buttons, level block and feed panel, and the fashion page's buttons and dress effect.
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Functionunlock.h"
 #include "config/tables/Item.h"
 #include "engine/scene/Node.h"
+#include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
@@ -15,6 +19,7 @@
 #include "features/mounts/RideMgr.h"
 #include "features/mounts/fashion/FashionData.h"
 #include "features/mounts/fashion/windows/FashionItem.h"
+#include "features/mounts/fashion/windows/FashionPanelBase.h"
 #include "features/mounts/fashion/windows/UIFashion.h"
 #include "features/mounts/fashion/windows/UIModelPanel.h"
 #include "features/mounts/surface/GodEquipPanel.h"
@@ -24,19 +29,25 @@
 #include "features/mounts/windows/RideListUIItem.h"
 #include "features/mounts/windows/RideUIMgr.h"
 #include "features/mounts/windows/RideUnlockCardUIMgr.h"
+#include "net/GameNetWork.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Character.h"
 #include "protocol/Forge.h"
 #include "protocol/Records.h"
+#include "protocol/Trade.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
+#include "ui/framework/models/UIModelItemUI.h"
+#include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/widgets/SToggleButton.h"
 #include "ui/widgets/SToggleButtonGroup.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Colors.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/actors/RemotePlayer.h"
@@ -44,7 +55,7 @@
 namespace kelm {
 namespace {
 
-constexpr int kGrey = 8600002, kBlack = 8600001, kBay = 290100001;
+constexpr int kGrey = 8600002, kBlack = 8600001, kSalt = 8600003, kBay = 290100001;
 constexpr int kChargerCard = 8600103, kHay = 180106001;
 constexpr int kHuntersGarb = 7600204, kHuntersCoat = 7600115;
 
@@ -83,6 +94,13 @@ class SurfaceWindow : public InWorld {
   static bool Shown(const Ref<Button>& button) { return button->GetNode()->IsActiveSelf(); }
   static bool Clickable(const Ref<SToggleButtonGroup>& tabs, int index) {
     return tabs->Buttons[index]->GetComponent<Button>()->IsClickable();
+  }
+  // The figure of that model slot stands on the platform, tilted so that its top is seen.
+  static bool OnPlatform(int slot) {
+    const auto view = UIModelToTextureMgr::Inst().GetModelItemUIByIndex(slot);
+    if (!view || !view->platformObj || !view->platformObj->IsActiveInHierarchy()) return false;
+    const float tilt = std::fmod(view->modelParent->LocalEuler().x + 360.0f, 360.0f);
+    return std::abs(tilt - 352.0f) < 0.5f;
   }
 };
 
@@ -147,8 +165,19 @@ TEST_F(SurfaceWindow, TheMountPagePlacesItsButtonsByWhatTheMountNeeds) {
   EXPECT_TRUE(player.Sees("You need more Courser Horseshoe."));
   EXPECT_EQ(server.Unexpected<PlayerComposeHorseReq>(), 0);
 
+  // The bonuses, with the lock block 13 below them; a mount without bonuses has none.
+  player.Tap("Grey Palfrey");
+  EXPECT_EQ(page->m_rideAttr->GetText(), "Speed[48e127]+550[-]");
+  EXPECT_EQ(page->m_getPath->GetText(), "Sold in the mall.");
+  const Node& space = *page->m_lockDesc->Parent();
+  EXPECT_NEAR(SubtreeBounds(*page->m_rideAttr->GetNode()->Parent(), space).Min().y -
+                  SubtreeBounds(*page->m_lockDesc, space).Max().y,
+              13, 0.5f);
+  EXPECT_FLOAT_EQ(page->m_rideInfoBg->Dimensions().y, 120) << "no level lines while locked";
+
   // Without composing, the get button keeps the middle; one card makes it the unlock button.
   player.Tap("Black Charger");
+  EXPECT_EQ(page->m_rideAttr->GetText(), "");
   EXPECT_EQ(page->m_getButton->GetNode()->LocalPosition().x, -195);
   Give(kChargerCard, 1);
   player.Tap("Grey Palfrey").Tap("Black Charger");
@@ -170,6 +199,7 @@ TEST_F(SurfaceWindow, TheFeedPanelShowsTheLevelsExperienceAndTurnsToTheUpgradeWh
   EXPECT_EQ(page->m_nextLevel->GetText(), "2Lv");
   EXPECT_THAT(page->m_curAttrList->GetText(), testing::HasSubstr("Speed:100"));
   EXPECT_THAT(page->m_nextAttrList->GetText(), testing::HasSubstr("Speed:200"));
+  EXPECT_FLOAT_EQ(page->m_rideInfoBg->Dimensions().y, 2 * 25 + 120) << "room for the two lines of the next level";
   // Nothing chosen: feeding says so, and the slot opens the chooser.
   player.Tap("Feed");
   EXPECT_TRUE(player.Sees("Choose something to feed it first."));
@@ -186,11 +216,21 @@ TEST_F(SurfaceWindow, TheFeedPanelShowsTheLevelsExperienceAndTurnsToTheUpgradeWh
   EXPECT_EQ(feed->m_item->numObj->GetText(), "1/1");
   RunSeconds(1);
   player.Shot("surface-mount-feed");
+  // The chosen item's slot offers to take it out, which opens the chooser again.
+  feed->OnClickCloseBtn();
+  player.Tap(feed->m_item->GetNode());
+  player.Tap("Extract");
+  EXPECT_TRUE(feed->m_itemChooser->IsActiveSelf());
+  EXPECT_TRUE(feed->m_item->numObj->GetNode()->IsActiveSelf());
+  feed->OnClickCloseBtn();
 
   // Full experience: the upgrade block; the highest level: one column and no feed panel.
   Push(Horse(kGrey, 1, 100));
   EXPECT_FALSE(feed->m_feedPanel->IsActiveSelf());
   EXPECT_TRUE(feed->m_upLevelPanel->IsActiveSelf());
+  player.Tap("Upgrade");
+  EXPECT_TRUE(player.Sees("You need more upgrade items."));
+  EXPECT_EQ(server.Unexpected<UpgradeMountReq>(), 0);
   Push(Horse(kGrey, 3, 300));
   EXPECT_FALSE(feed->GetNode()->IsActiveSelf());
   EXPECT_EQ(page->m_curLevel->GetText(), "Max Lv");
@@ -224,6 +264,8 @@ TEST_F(SurfaceWindow, TwoCardsShowTheCardPanelWhichUnlocksWithTheChosenCardAtOnc
   for (const int i : {0, 1}) {
     const auto cell = cards->m_listItemContainer->CellAt<UnlockCardUIItem>(i);
     ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->m_name->GetText(), i == 0 ? "Grey Palfrey, seven days" : "Grey Palfrey");
+    EXPECT_TRUE(cell->m_unbindWord->IsActiveSelf() && !cell->m_bindWord->IsActiveSelf()) << "not bound, " << i;
     EXPECT_EQ(cell->m_selectedIcon->IsActiveSelf(), i == 0) << "only the chosen card is marked, " << i;
     EXPECT_EQ(cell->m_unselectedIcon->IsActiveSelf(), i != 0) << i;
   }
@@ -250,22 +292,36 @@ TEST_F(SurfaceWindow, TwoCardsShowTheCardPanelWhichUnlocksWithTheChosenCardAtOnc
 TEST_F(SurfaceWindow, TheMountCellsMarkLockAndLevelAndTheCollectPreviewListsTheThresholds) {
   const auto page = OpenOn(2)->RideView;
   PlayerGetHorseInfoRep list;
+  list.mutable_horse_info().set_last_horse_id(kGrey);
   list.mutable_horse_info().horse_info().Add(Horse(kGrey, 2, 150));
+  list.mutable_horse_info().horse_info().Add(Horse(kSalt, 1, 0));
   server.Push(list);
   player.Settle();
-  Ref<RideListUIItem> grey, black;
+  Ref<RideListUIItem> grey, black, salt;
   for (int i = 0; i < 4; ++i) {
     const auto cell = page->m_listItemContainer->CellAt<RideListUIItem>(i);
     if (cell && cell->rdata && cell->rdata->id == kGrey) grey = cell;
     if (cell && cell->rdata && cell->rdata->id == kBlack) black = cell;
+    if (cell && cell->rdata && cell->rdata->id == kSalt) salt = cell;
   }
-  ASSERT_TRUE(grey && black);
+  ASSERT_TRUE(grey && black && salt);
   EXPECT_TRUE(grey->m_stateUnlock->IsActiveSelf());
   EXPECT_FALSE(grey->m_stateLock->IsActiveSelf());
   EXPECT_TRUE(grey->m_level->GetNode()->IsActiveSelf());
   EXPECT_EQ(grey->m_level->GetText(), "2Lv");
   EXPECT_TRUE(black->m_stateLock->IsActiveSelf());
   EXPECT_FALSE(black->m_level->GetNode()->IsActiveSelf());
+  // The last mount ridden is marked; a locked mount's icon is grey.
+  EXPECT_TRUE(grey->m_ridingIcon->IsActiveSelf());
+  EXPECT_FALSE(black->m_ridingIcon->IsActiveSelf());
+  EXPECT_FALSE(salt->m_ridingIcon->IsActiveSelf()) << "unlocked, but not the last ridden";
+  for (const auto& [cell, locked] : {std::pair{grey, false}, std::pair{black, true}}) {
+    EXPECT_EQ(cell->m_rideIcon->IsGrey(), locked) << cell->rdata->id;
+    EXPECT_EQ(cell->m_rideIconBg->IsGrey(), locked) << "the quality frame too, " << cell->rdata->id;
+  }
+  // A name takes the quality of the mount's best card for good.
+  EXPECT_EQ(grey->m_name->GetText(), UIUtility::HandlerQuilityTxt(4, "Grey Palfrey"));
+  EXPECT_EQ(black->m_name->GetText(), UIUtility::HandlerQuilityTxt(5, "Black Charger"));
 
   // A threshold newly reached makes the button glow until the list is opened.
   RideMgr::Inst().getNewCollectAttribute = true;
@@ -274,10 +330,17 @@ TEST_F(SurfaceWindow, TheMountCellsMarkLockAndLevelAndTheCollectPreviewListsTheT
   player.Tap("CollectButton");
   EXPECT_FALSE(page->m_lookBtnEffect->IsActiveSelf());
   EXPECT_TRUE(page->m_collectPrivewTable->IsActiveSelf());
-  EXPECT_EQ(page->m_count->GetText(), "1/4");
+  EXPECT_EQ(page->m_count->GetText(), "2/4");
+  // The count sits 25 below the bonuses, and the background holds both.
+  const Ref<Node> counter = page->m_count->GetNode()->Parent()->Parent();
+  EXPECT_NEAR(SubtreeBounds(*page->m_collectAttr->GetNode()->Parent(), *counter->Parent()).Min().y -
+                  SubtreeBounds(*counter, *counter->Parent()).Max().y,
+              25, 0.5f);
+  EXPECT_NEAR(page->m_rideCollectBg->Dimensions().y,
+              SubtreeBounds(*page->m_collectAttr->GetNode()->Parent()->Parent()).size.y + 13, 0.5f);
   EXPECT_TRUE(player.Sees("1 mounts"));
   EXPECT_TRUE(player.Sees("3 mounts"));
-  // One mount unlocked: the row of one is reached, white and green; the row of three is not, grey.
+  // Two mounts unlocked: the row of one is reached, white and green; the row of three is not, grey.
   const auto row = [&](int i) { return page->m_collectListContainer->CellAt<RideCollectListUIItem>(i); };
   ASSERT_TRUE(row(0) && row(1));
   EXPECT_THAT(row(0)->m_leftTxt->GetText(), testing::StartsWith("[fefefe]"));
@@ -311,6 +374,17 @@ TEST_F(SurfaceWindow, TheFashionPageDressesPlaysTheEffectOnceAndShowsItsButtons)
   ASSERT_TRUE(first);
   EXPECT_TRUE(first->IMGSelected->IsActiveSelf());
   EXPECT_EQ(first->IMGIcon->SpriteName(), "equip_jerkin") << "the item of the player's sex";
+  EXPECT_EQ(first->LName->GetText(), UIUtility::HandlerQuilityTxt(5, "Hunter's garb"));
+  // Owned in colour, the others grey and locked; the flag marks what is dressed.
+  const auto second = page->LI->CellAt<FashionItem>(1);
+  ASSERT_TRUE(second);
+  for (const auto& [cell, owned] : {std::pair{first, true}, std::pair{second, false}}) {
+    EXPECT_EQ(cell->LFree->GetNode()->IsActiveSelf(), owned);
+    EXPECT_EQ(cell->LLock->GetNode()->IsActiveSelf(), !owned);
+    EXPECT_EQ(cell->IMGIcon->IsGrey(), !owned);
+    EXPECT_EQ(cell->IMGQuality->IsGrey(), !owned);
+    EXPECT_FALSE(cell->IMGFlag->IsActiveSelf());
+  }
   EXPECT_TRUE(Shown(page->BSuitup));
   EXPECT_FALSE(Shown(page->BGet));
 
@@ -320,6 +394,8 @@ TEST_F(SurfaceWindow, TheFashionPageDressesPlaysTheEffectOnceAndShowsItsButtons)
   server.Settle();
   EXPECT_EQ(FashionData::CurDressC, static_cast<uint32_t>(kHuntersGarb));
   EXPECT_FALSE(UIFashion::FireEffect) << "one cell took the effect";
+  EXPECT_GT(page->LI->CellAt<FashionItem>(0)->IMGIcon->GetNode()->ChildCount(), 0) << "the dressed one";
+  EXPECT_TRUE(page->LI->CellAt<FashionItem>(0)->IMGFlag->IsActiveSelf());
   EXPECT_TRUE(Shown(page->BSuitoff));
   EXPECT_TRUE(UIFashion::Preview) << "the redraw skipped its one preview";
   const auto figure = page->GetNode()->GetComponent<UIModelPanel>()->mPlayerOnUI;
@@ -337,6 +413,20 @@ TEST_F(SurfaceWindow, TheFashionPageDressesPlaysTheEffectOnceAndShowsItsButtons)
   EXPECT_TRUE(page->Num0->IsActiveSelf() && page->Num1->IsActiveSelf());
   EXPECT_FALSE(page->LNum0->GetText().empty());
   EXPECT_EQ(page->LNum0->GetText(), page->LNum1->GetText());
+  // Giving opens the gift window on the offer; buying asks to pay and buys the item of the player's sex.
+  player.Tap("Give");
+  EXPECT_TRUE(player.Shows(WinID::GiftMallTips));
+  player.Close(WinID::GiftMallTips);
+  server.Settle();
+  player.Settle();
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 1000);
+  server.Settle();
+  player.Tap("Buy");
+  ASSERT_THAT(player.Alert(), testing::HasSubstr("Pay"));
+  player.Tap("Pay");
+  EXPECT_EQ(server.Expect<Mall_BuyReq>().mall_id(), 7600030u);
+  server.Settle();
+  player.Settle();
   // Owned for a time, it shows the time left beside the buy button.
   FashionChangeNotify timed;
   timed.set_operate(1);
@@ -418,19 +508,35 @@ TEST_F(SurfaceWindow, TheGodEquipmentPageComposesOnlyWithEnoughChips) {
 }
 
 TEST_F(SurfaceWindow, ATimedUnlockRunsOutOnTheServersClock) {
-  // A card of two seconds in place of the week's.
+  // A card of four seconds in place of the week's.
   ItemItemConfig card = *ConfigMgr::GetItemItemCfg(8600101);
-  card.functionValue = "8600002,2";
+  card.functionValue = "8600002,4";
   ConfigMgr::Inst().ItemItem.Put(card);
   OpenOn(2);
-  Give(8600101, 1);
-  BagMgr::Inst().RequestUse(BagMgr::Inst().GetBagItemFromID(8600101, ItemBindType::All)->gid, 1);
+  Give(8600101, 2);
+  const auto useCard = [] {
+    BagMgr::Inst().RequestUse(BagMgr::Inst().GetBagItemFromID(8600101, ItemBindType::All)->gid, 1);
+  };
+  useCard();
   server.Settle();
   ASSERT_EQ(RideMgr::Inst().GetRieInfo(kGrey)->unlockState, 1);
-  RunSeconds(3);
+  // A second card while the first runs adds its time.
+  RunSeconds(2);
+  useCard();
+  server.Settle();
+  RunSeconds(5);
+  server.Settle();
+  ASSERT_EQ(RideMgr::Inst().GetRieInfo(kGrey)->unlockState, 1) << "eight seconds in all";
+  player.Close(WinID::Surface);
+  RideMgr::Inst().rideUp(kGrey, false);
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(RideMgr::Inst().idUse(), kGrey);
+  RunSeconds(2);
   server.Settle();
   EXPECT_EQ(RideMgr::Inst().GetRieInfo(kGrey)->unlockState, 0);
   EXPECT_TRUE(player.Sees("Your Grey Palfrey's time is up."));
+  EXPECT_EQ(RideMgr::Inst().idUse(), 0) << "the player is on foot again";
   // The server no longer feeds or raises it.
   Give(kHay, 1);
   Give(180106101, 1);
@@ -442,6 +548,49 @@ TEST_F(SurfaceWindow, ATimedUnlockRunsOutOnTheServersClock) {
     EXPECT_TRUE(player.Sees("That mount is still locked.")) << (upgrade ? "upgrade" : "feed");
   }
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kHay), 1);
+}
+
+// What a mount cannot take, the server refuses with its reason, and it keeps the items.
+TEST_F(SurfaceWindow, TheServerRefusesWhatAMountCannotTake) {
+  constexpr int kBeet = 180106003, kCharm = 180106101;
+  const auto refused = [&](const std::function<void()>& ask, const std::string& reason) {
+    RunSeconds(3);
+    ask();
+    server.Settle();
+    player.Settle();
+    EXPECT_TRUE(player.Sees(reason)) << reason;
+  };
+  refused([] { RideMgr::Inst().rideUp(kGrey, false); }, "That mount is still locked.");
+  EXPECT_EQ(RideMgr::Inst().idUse(), 0);
+  refused(
+      [] {
+        PlayerActiveHorseReq unlock;
+        unlock.set_item_id(kChargerCard);
+        GameNetWork::Inst().SendDataToLogicServer(unlock);
+      },
+      "That item is no longer in your bag.");
+  EXPECT_EQ(RideMgr::Inst().GetRieInfo(kBlack)->unlockState, 0) << "no card was used";
+
+  Give(kChargerCard, 1);
+  BagMgr::Inst().RequestUse(BagMgr::Inst().GetBagItemFromID(kChargerCard, ItemBindType::All)->gid, 1);
+  Give(kBeet, 3);
+  refused([] { RideMgr::Inst().RequestUpRide(kBlack, kCharm, 1); }, "It needs more experience first.");
+  for (int i = 0; i < 2; ++i) RideMgr::Inst().RequestFeedRide(kBlack, kBeet, 1);
+  server.Settle();
+  ASSERT_EQ(RideMgr::Inst().GetRieInfo(kBlack)->exp, 120) << "the level's top, not 200";
+  refused([] { RideMgr::Inst().RequestFeedRide(kBlack, kBeet, 1); }, "It has eaten all it can at this level.");
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kBeet), 1);
+  refused([] { RideMgr::Inst().RequestUpRide(kBlack, kCharm, 1); }, "You do not have that many.");
+  EXPECT_EQ(RideMgr::Inst().GetRieInfo(kBlack)->level, 1);
+  Give(kCharm, 1);
+  refused([] { RideMgr::Inst().RequestFeedRide(kBlack, kCharm, 1); }, "You do not have that many.");
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kCharm), 1) << "a charm is no food";
+  RideMgr::Inst().RequestUpRide(kBlack, kCharm, 1);
+  server.Settle();
+  ASSERT_EQ(RideMgr::Inst().GetRieInfo(kBlack)->level, 2);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kCharm), 0) << "the rise took the charm";
+  refused([] { RideMgr::Inst().RequestFeedRide(kBlack, kBeet, 1); }, "It has eaten all it can at this level.");
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kBeet), 1) << "the top level eats nothing";
 }
 
 // Composing a mount needs a free place in the bag; the last free place is enough.
@@ -487,7 +636,11 @@ TEST_F(SurfaceWindow, OnlyTheChosenMountIsCircledAndItsFigureComesBackWithThePag
   player.Tap("Black Charger").Tap("Grey Palfrey");
   EXPECT_THAT(circled(), testing::ElementsAre(kGrey));
   ASSERT_NE(page->_modelIndex, -1);
-  player.Tap("Looks").Tap("Mounts");
+  EXPECT_TRUE(OnPlatform(page->_modelIndex));
+  const auto looks = player.Window<UISurface>(WinID::Surface)->PSurface->GetNode()->GetComponent<UIModelPanel>();
+  player.Tap("Looks");
+  EXPECT_TRUE(OnPlatform(looks->mModelIndex)) << "the player's own figure";
+  player.Tap("Mounts");
   EXPECT_NE(page->_modelIndex, -1) << "before the list is answered";
 }
 
@@ -505,6 +658,24 @@ TEST_F(SurfaceWindow, ALockedMountFunctionKeepsThePageAndLeavesTheOthersOpen) {
   player.Tap("Fashion");
   EXPECT_EQ(window->curIndex, 1);
   EXPECT_TRUE(window->FashionView->GetNode()->IsActiveSelf());
+  // The openers of a locked function open nothing; the fashion's opener opens its page.
+  player.Close(WinID::Surface);
+  ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
+      {.functionId = static_cast<int>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_GOD_EQUIP),
+       .openTips = "This is not open yet.",
+       .taskid = "910004"});
+  for (const auto& open :
+       {+[] { FashionData::Instance().JumpRide(); }, +[] { FashionData::JumpGodEquipCompose(true); }}) {
+    open();
+    player.Settle();
+    EXPECT_FALSE(player.Shows(WinID::Surface));
+  }
+  Push(Horse(kGrey, 1, 0));
+  EXPECT_EQ(RideMgr::Inst().getAutoRideId(), 0) << "nothing to ride from the joystick";
+  FashionData::Instance().JumpFashion();
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Surface));
+  EXPECT_EQ(player.Window<UISurface>(WinID::Surface)->curIndex, 1);
 }
 
 // The server dresses only a fashion that the player owns.
@@ -514,6 +685,193 @@ TEST_F(SurfaceWindow, AFashionNotOwnedIsNotDressed) {
   player.Settle();
   EXPECT_EQ(FashionData::CurDressC, 0u);
   EXPECT_FALSE(FashionData::Instance().GetFashionInfo(kHuntersGarb));
+}
+
+// Mounts and fashions are the role's own: another role of the account has none of them, and the first gets its own
+// back, with the mount it rode last.
+TEST_F(SurfaceWindow, EachRoleKeepsItsOwnMountsAndFashions) {
+  Give(kChargerCard, 1);
+  BagMgr::Inst().RequestUse(BagMgr::Inst().GetBagItemFromID(kChargerCard, ItemBindType::All)->gid, 1);
+  Give(kHuntersCoat, 1);
+  BagMgr::Inst().RequestUse(BagMgr::Inst().GetBagItemFromID(kHuntersCoat, ItemBindType::All)->gid, 1);
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(RideMgr::Inst().GetRieInfo(kBlack)->unlockState, 1);
+  player.Close(WinID::Surface);
+  RideMgr::Inst().rideUp(kBlack, false);
+  FashionData::Instance().OnFashionDressReq(kHuntersGarb);
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(RideMgr::Inst().idUse(), kBlack);
+  ASSERT_EQ(FashionData::CurDressC, static_cast<uint32_t>(kHuntersGarb));
+  RideMgr::Inst().rideDown(0);
+  server.Settle();
+
+  const SandboxRole& first = Role();
+  EnterAgainAs(*server.State<Accounts>().AddRole(Account(), "Brenna", 5, 2));
+  EXPECT_EQ(RideMgr::Inst().GetRieInfo(kBlack)->unlockState, 0) << "before the list comes";
+  EXPECT_EQ(RideMgr::Inst().idLast, 0);
+  EXPECT_FALSE(FashionData::Instance().GetFashionInfo(kHuntersGarb));
+  EXPECT_EQ(FashionData::CurDressC, 0u);
+  const auto page = OpenOn(2)->RideView;
+  EXPECT_EQ(RideMgr::Inst().GetActiveNumber(), 0);
+  EXPECT_TRUE(Shown(page->m_getButton) || Shown(page->m_unlockButton)) << "nothing to ride";
+  player.Close(WinID::Surface);
+
+  EnterAgainAs(first);
+  OpenOn(2);
+  EXPECT_EQ(RideMgr::Inst().GetRieInfo(kBlack)->unlockState, 1);
+  EXPECT_EQ(RideMgr::Inst().idLast, kBlack) << "the mount ridden last";
+  EXPECT_EQ(FashionData::CurDressC, static_cast<uint32_t>(kHuntersGarb));
+}
+
+// The page's other buttons: getting a mount where it is sold or found, dismounting, the collect table's outside, and
+// the window's close button.
+TEST_F(SurfaceWindow, TheMountPagesButtonsGoWhereTheMountIsGotAndDismount) {
+  const auto page = OpenOn(2)->RideView;
+  player.Tap("Black Charger").Tap("Get");
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::Mall)) << "its cards are sold in the mall";
+  player.Close(WinID::Mall);
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Surface)) << "back from the mall";
+  player.Tap("Bay Courser").Tap("Get");
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::AuctionHouse)) << "the Bay Courser's own link";
+  player.Close(WinID::AuctionHouse);
+  server.Settle();
+  player.Settle();
+
+  player.Tap("CollectButton");
+  ASSERT_TRUE(page->m_collectPrivewTable->IsActiveSelf());
+  player.TapAt({-520, 0});
+  EXPECT_FALSE(page->m_collectPrivewTable->IsActiveSelf());
+
+  Give(kChargerCard, 1);
+  BagMgr::Inst().RequestUse(BagMgr::Inst().GetBagItemFromID(kChargerCard, ItemBindType::All)->gid, 1);
+  server.Settle();
+  player.Close(WinID::Surface);
+  RideMgr::Inst().rideUp(kBlack, false);
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(RideMgr::Inst().idUse(), kBlack);
+  OpenOn(2);
+  player.Tap("Black Charger");
+  ASSERT_TRUE(Shown(page->m_unRidingButton));
+  EXPECT_FALSE(Shown(page->m_ridingButton));
+  player.Tap("Dismount");
+  server.Expect<PlayerDisMountHorseReq>();
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(RideMgr::Inst().idUse(), 0);
+  EXPECT_FALSE(player.Shows(WinID::Surface)) << "a change of mount closes the window";
+
+  OpenOn(2);
+  player.Tap("UISurface/Close");
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::Surface));
+}
+
+// A page covered by a screen that it opened, the mall say, shows its list again when it comes back.
+TEST_F(SurfaceWindow, APageCoveredByTheMallShowsItsListAgainOnItsReturn) {
+  for (const int index : {1, 2, 3}) {
+    const auto window = OpenOn(index);
+    const Ref<ItemContainer> list = index == 1   ? Ref<ItemContainer>(window->FashionView->LI)
+                                    : index == 2 ? Ref<ItemContainer>(window->RideView->m_listItemContainer)
+                                                 : Ref<ItemContainer>(window->GodEquipView->LI);
+    ASSERT_TRUE(list->getBaseItem(0)) << index;
+    player.Open(WinID::Mall);
+    ASSERT_FALSE(player.Shows(WinID::Surface));
+    player.Close(WinID::Mall);
+    server.Settle();
+    player.Settle();
+    ASSERT_TRUE(player.Shows(WinID::Surface)) << index;
+    EXPECT_TRUE(list->getBaseItem(0) && list->getBaseItem(1)) << "page " << index;
+    player.Close(WinID::Surface);
+  }
+}
+
+// A second item of a timed fashion adds its days; the page undresses it, and its collect list marks the rows reached
+// for the position shown.
+TEST_F(SurfaceWindow, TheFashionPageUndressesAndItsCollectListMarksTheRowsReached) {
+  Give(kHuntersCoat, 2);
+  for (int i = 0; i < 2; ++i) {
+    BagMgr::Inst().RequestUse(BagMgr::Inst().GetBagItemFromID(kHuntersCoat, ItemBindType::All)->gid, 1);
+    server.Settle();
+  }
+  const auto page = OpenOn(1)->FashionView;
+  ASSERT_EQ(page->CurrentFashionId, static_cast<uint32_t>(kHuntersGarb));
+  EXPECT_THAT(page->LTime->GetText(), testing::AnyOf(testing::StartsWith("13 d"), testing::StartsWith("14 d")))
+      << "two weeks";
+  player.Tap("Dress");
+  server.Settle();
+  ASSERT_TRUE(Shown(page->BSuitoff));
+  player.Tap("Undress");
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(FashionData::CurDressC, 0u);
+  EXPECT_TRUE(Shown(page->BSuitup));
+  EXPECT_FALSE(Shown(page->BSuitoff));
+
+  // The first clothes reached the row of one: the button glows until the list is opened.
+  EXPECT_TRUE(page->m_lookBtnEffect->IsActiveSelf());
+  player.Tap("LookBonuses");
+  EXPECT_FALSE(page->m_lookBtnEffect->IsActiveSelf());
+  EXPECT_FALSE(FashionData::Instance().getNewClothesCollectAttr);
+  ASSERT_TRUE(page->m_collectPreviewWindow->IsActiveSelf());
+  const auto row = [&](int i) { return page->m_collectPreviewContainer->CellAt<FashionCollectListUIItem>(i); };
+  ASSERT_TRUE(row(0) && row(1));
+  EXPECT_EQ(row(0)->m_leftTxt->GetText(), "[fefefe]1 clothes[-]");
+  EXPECT_EQ(row(0)->m_rightTxt->GetText(), "[48e127]Defence+10[-]");
+  EXPECT_EQ(row(1)->m_leftTxt->GetText(), "[999999]2 clothes[-]");
+  EXPECT_EQ(row(1)->m_rightTxt->GetText(), "[999999]Defence+10\nAttack+5[-]");
+  player.TapAt({-520, 0});
+  EXPECT_FALSE(page->m_collectPreviewWindow->IsActiveSelf());
+  // The weapons' list counts weapons, of which none is owned.
+  player.Tap("Weapons").Tap("LookBonuses");
+  ASSERT_TRUE(row(0));
+  EXPECT_EQ(row(0)->m_leftTxt->GetText(), "[999999]1 weapons[-]");
+}
+
+// The server refuses what cannot be: undressing a fashion not dressed, a look that nothing worn can show, and god
+// equipment from the wrong chips or into a full bag.
+TEST_F(SurfaceWindow, TheServerRefusesLooksAndPiecesThatCannotBe) {
+  constexpr int kFestivalRobe = 7600111, kFestivalDress = 7600201, kSilkScrap = 7610002, kDawnPlate = 7610201;
+  for (const int item : {kHuntersCoat, kFestivalRobe}) {
+    Give(item, 1);
+    BagMgr::Inst().RequestUse(BagMgr::Inst().GetBagItemFromID(item, ItemBindType::All)->gid, 1);
+    server.Settle();
+  }
+  FashionData::Instance().OnFashionDressReq(kFestivalDress);
+  server.Settle();
+  ASSERT_EQ(FashionData::CurDressC, static_cast<uint32_t>(kFestivalDress));
+  FashionData::Instance().OnFashionUnDressReq(kHuntersGarb);
+  server.Settle();
+  EXPECT_EQ(FashionData::CurDressC, static_cast<uint32_t>(kFestivalDress)) << "the garb was not dressed";
+
+  // No fashion on the weapon and no god piece at all: those looks stay the equipment's.
+  FashionData::Instance().SurfaceSelectReq(FashionData::WeaponPosition, 2);
+  FashionData::Instance().SurfaceSelectReq(FashionData::ClothesPosition, 1);
+  server.Settle();
+  EXPECT_EQ(FashionData::CurDipW, 0u);
+  EXPECT_EQ(FashionData::CurDipC, 0u);
+
+  Give(kSilkScrap, 3);
+  FashionData::Instance().ComposeGodEquipReq(kDawnPlate, 7610001);
+  server.Settle();
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kDawnPlate), 0) << "the weapon's chips for the clothes";
+  SandboxBag& bag = SandboxBag::Of(server);
+  while (const auto place = bag.FreePlace()) {
+    ItemProtoInfo boots = SandboxBag::Piece(190101004);
+    boots.set_index(*place);
+    bag.Put(server, boots);
+  }
+  server.Settle();
+  FashionData::Instance().ComposeGodEquipReq(kDawnPlate, kSilkScrap);
+  server.Settle();
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kDawnPlate), 0) << "no place for it";
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kSilkScrap), 3);
 }
 
 }  // namespace

@@ -49,7 +49,11 @@ void GodEquipPanel::InitComponent() {
   DefaultIndex = 0;
 }
 
-void GodEquipPanel::OnShown() { FashionData::Instance().RefreshGodEquipPanel = {this, &GodEquipPanel::Refresh}; }
+void GodEquipPanel::OnShown() {
+  FashionData::Instance().RefreshGodEquipPanel = {this, &GodEquipPanel::Refresh};
+  // Covered by another screen, the page lost its cells: the list comes back with it.
+  LI->Show();
+}
 
 void GodEquipPanel::OnHidden() {
   FashionData::Instance().RefreshGodEquipPanel = {};

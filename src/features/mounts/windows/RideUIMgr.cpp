@@ -106,6 +106,8 @@ void RideUIMgr::Hide() { SBasePanel::Hide(); }
 
 void RideUIMgr::OnShown() {
   WhileShown::Of(this).Listen(enumGameEvent::UI_Ride, {this, &RideUIMgr::Refresh});
+  // Covered by another screen, the page lost its cells: the list comes back with it.
+  m_listItemContainer->Show();
   if (_modelIndex == -1 && selectedRideInfo) ShowSelectRideInfo();
 }
 

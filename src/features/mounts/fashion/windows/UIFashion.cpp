@@ -53,7 +53,9 @@ void UIFashion::Initialize() { SetCaptions(); }
 
 Ref<UIModelPanel> UIFashion::ModelPanel() const { return GetNode()->GetComponent<UIModelPanel>(); }
 
+// A page covered by another screen lost its cells; they come back with it.
 void UIFashion::OnShown() {
+  LI->Show();
   if (const auto model = ModelPanel()) model->InitView();
   ListenWhileShown();
 }
