@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/Avocation.h"
+#include "config/tables/Guildescort.h"
 #include "core/events/GameEvent.h"
 #include "engine/platform/Preferences.h"
 #include "features/chat/ChannelType.h"
@@ -178,7 +179,7 @@ TEST_F(LifeSkills, LevelRepliesSetTheLevelAndTellWhetherItRose) {
 
 TEST_F(LifeSkills, AGatheringLevelUpAnnouncesItselfAndLinesUpItsProficiency) {
   skills.ResponseCollectSkillInfo(CollectInfo({Skill(1, 1, 2)}, 0));
-  skills.NotifyCollectUpdate(Energy(1, 1, 0, 2, 3, 5));
+  skills.NotifyCollectUpdate(Energy(1, 1, 1, 2, 3, 5));
   EXPECT_TRUE(skills.isUpgrade);
   EXPECT_EQ(skills.GetCollectSkillLevel(CollectSkillType::Medicinal), 2);
   EXPECT_THAT(player.Alert(), HasSubstr("Your Herbalism has reached level 2."));
@@ -187,17 +188,19 @@ TEST_F(LifeSkills, AGatheringLevelUpAnnouncesItselfAndLinesUpItsProficiency) {
   for (const auto& item : ChatMgr::Inst().SystemLibrary()->GetChatItemsByChannelType(ChannelType::System)) {
     if (item->text == "Your Herbalism has reached level 2.") EXPECT_TRUE(item->is_sys) << "the system speaks it";
   }
-  // A rare find and a plain gain each have their line; a good find of 0 has none.
-  EXPECT_THAT(SystemLines(), testing::Contains("A rare find: Herbalism proficiency +5"));
-  EXPECT_THAT(SystemLines(), testing::Contains("Herbalism proficiency +3"));
-  EXPECT_FALSE(SystemLines().Exists([](const std::string& line) { return line.starts_with("A good find"); }));
+  // A rare find and a plain gain each have their line, in that order; a good find of 0 has none.
+  EXPECT_THAT(SystemLines(), ElementsAre("Your Herbalism has reached level 2.", "A rare find: Herbalism proficiency +5",
+                                         "Herbalism proficiency +3"));
   EXPECT_EQ(collectEvents, List<int>{static_cast<int>(LifeSkillMgr::LifeSkillRetnType::Notify)});
 
-  // Without a rise: the proficiency only, and the event says so.
-  skills.NotifyCollectUpdate(Energy(1, 1, 4, 2, 1));
+  // Without a rise: the proficiency only, and the event says so. A good find has its line before the plain gain.
+  skills.NotifyCollectUpdate(Energy(1, 1, 4, 2, 1, 0, 2));
   EXPECT_FALSE(skills.isUpgrade);
   EXPECT_EQ(skills.CollectSkill()[1]->proficiency, 4);
   EXPECT_EQ(collectEvents.Count(), 2);
+  EXPECT_THAT(SystemLines(), ElementsAre(testing::_, testing::_, testing::_, "A good find: Herbalism proficiency +2",
+                                         "Herbalism proficiency +1"));
+  EXPECT_EQ(SystemLines().Count(), 5) << "a level kept is not announced";
 }
 
 TEST_F(LifeSkills, NoticesOfSkillsNotHeldOrOfAnotherKindFireNothing) {
@@ -337,6 +340,12 @@ TEST_F(LifeSkills, TheTableViewsAnswerTheWindows) {
   EXPECT_EQ(LifeSkillUIConst::GetCollectPicNameByType(5), "");
   EXPECT_EQ(LifeSkillUIConst::GetPicName(1, 2), "fuye_waktb");
   EXPECT_EQ(LifeSkillUIConst::GetPicName(2, 2), "fuye_fengrjxtb");
+  EXPECT_EQ(skills.CollectSkillMax(), 3);
+  EXPECT_EQ(skills.MakeSkillMax(), 3);
+  EXPECT_EQ(skills.ResetConsume(), 1000);
+  EXPECT_EQ(skills.qteCreateValue(), 5);
+  ASSERT_TRUE(skills.QTEconfig());
+  EXPECT_EQ(skills.QTEconfig()->qteId, 480300001);
   EXPECT_EQ(skills.PositionName().Count(), 9);
   EXPECT_EQ(skills.ProfName.First(), "All professions");
   EXPECT_EQ(skills.ProfName.Count(), 6);
