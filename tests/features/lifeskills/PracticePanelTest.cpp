@@ -4,6 +4,7 @@
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Guild.h"
+#include "core/events/GameEvent.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
@@ -12,7 +13,11 @@
 #include "features/guild/GuildData.h"
 #include "features/lifeskills/GuildRefinement.h"
 #include "features/lifeskills/LifeSkillMgr.h"
+#include "features/lifeskills/windows/CombineManufacturingUI.h"
+#include "features/lifeskills/windows/ManufacturingButtonControl.h"
+#include "features/lifeskills/windows/ManufacturingButtonItemUI.h"
 #include "features/lifeskills/windows/ManufacturingCommonFightInfo.h"
+#include "features/lifeskills/windows/ManufacturingRightBaseInfo.h"
 #include "features/lifeskills/windows/ManufacturingSkillUI.h"
 #include "features/lifeskills/windows/ManufacturinghighFightInfo.h"
 #include "protocol/Attributes.h"
@@ -24,6 +29,7 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/ShortElements.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
@@ -249,6 +255,97 @@ TEST_F(PracticePanels, TheWindowOfItsOwnClosesAndAnEmptyPageShowsNoPanel) {
   EXPECT_EQ(window->CurrentType(), kMight);
   player.Tap("Close");
   EXPECT_FALSE(player.Shows(WinID::MakeSkill));
+}
+
+// The three pieces that a template may hold on their own: a list of the practice or the make skills, a list that
+// tracks the chosen making, and what the player holds.
+constexpr char kPieces[] = R"(
+<node>
+  <node name="Control" with="ManufacturingButtonControl">
+    <list id="container" size="260 300"><cell size="250 70" with="ManufacturingButtonItemUI">
+      <sprite id="sel" sprite="selection" active="false"/>
+      <icon id="unselItemIcon" size="52"/><icon id="selItemIcon" size="52"/>
+      <label id="unselItemName" text="" size="130 26"/><label id="selItemName" text="" size="130 26"/>
+    </cell></list>
+  </node>
+  <node name="Combined" with="CombineManufacturingUI" active="false">
+    <list id="container" size="260 400"><cell size="250 70" with="ManufacturingButtonItemUI">
+      <sprite id="sel" sprite="selection" active="false"/>
+      <icon id="unselItemIcon" size="52"/><icon id="selItemIcon" size="52"/>
+      <label id="unselItemName" text="" size="130 26"/><label id="selItemName" text="" size="130 26"/>
+    </cell></list>
+    <node id="makeSkill" with="ManufacturingMakeSkill"/>
+  </node>
+  <node name="Held" with="ManufacturingRightBaseInfo" active="false">
+    <currency id="goldown" zero="true"/>
+    <currency id="otherown" zero="true"/>
+  </node>
+</node>)";
+
+List<std::string> Names(const Ref<ItemContainer>& list) {
+  List<std::string> names;
+  for (const Any& data : list->m_ItemDatas) names.Add(As<ManufacturingButtonItem>(data)->name);
+  return names;
+}
+
+std::vector<std::string> Shown(const Ref<Node>& node) {
+  std::vector<std::string> texts;
+  for (const auto& label : node->GetComponentsInChildren<sp2dUILabel>()) {
+    if (label->GetNode()->IsActiveInHierarchy() && !label->GetText().empty()) texts.push_back(label->GetText());
+  }
+  return texts;
+}
+
+TEST_F(PracticePanels, ThePiecesOfTheirOwnListTheSkillsAndShowWhatThePlayerHolds) {
+  const Ref<Node> root = InstantiateElements(kPieces);
+  const auto control = root->FindChild("Control")->GetComponent<ManufacturingButtonControl>();
+  control->BindData(2);
+  player.Settle();
+  EXPECT_EQ(Names(control->container), (List<std::string>{"Might", "Guard", "Keen edge", "Sharp mind"}));
+  EXPECT_TRUE(control->container->CellAt<ManufacturingButtonItemUI>(0)->sel->GetNode()->IsActiveSelf())
+      << "the first is chosen";
+  // This list names no page, so no cell finds a record to show.
+  EXPECT_TRUE(Logged("找不到对应的类型数据:1精修分类0"));
+  TakeErrors();
+  control->BindData(1);
+  player.Settle();
+  EXPECT_EQ(Names(control->container).First(), "Smithing lore");
+  EXPECT_EQ(Names(control->container).Count(), 5);
+
+  // The combined list lists the makings, and its type follows the one chosen, also across an upgrade.
+  const Ref<Node> combinedNode = root->FindChild("Combined");
+  combinedNode->SetActive(true);
+  player.Settle();
+  const auto combined = combinedNode->GetComponent<CombineManufacturingUI>();
+  EXPECT_EQ(combined->CurrentType(), 1);
+  EXPECT_EQ(Names(combined->container), (List<std::string>{"Smithing", "Tailoring", "Smelting", "Cooking", "Alchemy"}));
+  player.Tap(combined->container->getBaseItem(2)->GetNode());
+  EXPECT_EQ(combined->CurrentType(), 3);
+  GameEvent::Inst().DispatchEvent(enumGameEvent::MakeSkillUpgrade);
+  EXPECT_EQ(combined->CurrentType(), 3);
+  combinedNode->SetActive(false);
+  combinedNode->SetActive(true);
+  player.Settle();
+  EXPECT_EQ(combined->CurrentType(), 1) << "shown again, it starts from the first";
+
+  // What the player holds, and the contribution again after the guild's rights are synced.
+  const Ref<Node> heldNode = root->FindChild("Held");
+  heldNode->SetActive(true);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 3);
+  server.Settle();
+  player.Settle();
+  GameData::playerProperty()->canUseContri = 41;
+  heldNode->GetComponent<ManufacturingRightBaseInfo>()->BindData(0, 0);
+  player.Settle();
+  EXPECT_THAT(Shown(heldNode), testing::IsSupersetOf({"3", "41"}));
+  GameData::playerProperty()->canUseContri = 57;
+  GuildData::Inst().Dispatch(GuildData::GuildUIEventType::OpenMemberList, {});
+  player.Settle();
+  EXPECT_THAT(Shown(heldNode), testing::Contains("41")) << "another guild event changes nothing";
+  GuildData::Inst().Dispatch(GuildData::GuildUIEventType::ReFreshMyJurisdiction, {});
+  player.Settle();
+  EXPECT_THAT(Shown(heldNode), testing::IsSupersetOf({"3", "57"}));
+  EXPECT_THAT(Shown(heldNode), testing::Not(testing::Contains("41")));
 }
 
 }  // namespace
