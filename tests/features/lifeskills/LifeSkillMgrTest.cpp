@@ -2,7 +2,10 @@
 // gathering notices, and the guild practice, against the sandbox's life-skill rows.
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
+#include "config/ConfigMgr.h"
 #include "config/tables/Avocation.h"
+#include "config/tables/Guild.h"
 #include "config/tables/Guildescort.h"
 #include "core/events/GameEvent.h"
 #include "engine/platform/Preferences.h"
@@ -175,6 +178,29 @@ TEST_F(LifeSkills, LevelRepliesSetTheLevelAndTellWhetherItRose) {
   EXPECT_EQ(skills.CollectSkill()[2]->proficiency, 0);
   skills.ResetMasteryResponse(Deputy_ResetMasterSkillRsp());
   EXPECT_EQ(collectEvents.Count(), 2);
+
+  // A refused reply changes nothing, and a making the player does not hold tells nobody.
+  same.set_collect_type(2);
+  same.set_level(3);
+  same.set_retcode(1);
+  skills.ResponseUpgradeCollectSkill(same);
+  EXPECT_EQ(skills.GetCollectSkillLevel(CollectSkillType::Mining), 2);
+  refine.set_level(3);
+  refine.set_retcode(1);
+  skills.ResponseUpgradeMakeSkill(refine);
+  EXPECT_EQ(skills.GetMakeSkillLevel(4), 2);
+  refine.set_retcode(0);
+  refine.set_make_type(1);
+  skills.ResponseUpgradeMakeSkill(refine);
+  EXPECT_EQ(makeEvents, 1);
+  skills.CollectSkill()[2]->proficiency = 5;
+  skills.ResponseCollectSkillInfo(CollectInfo({}, 2));
+  Deputy_ResetMasterSkillRsp refused;
+  refused.set_retcode(1);
+  skills.ResetMasteryResponse(refused);
+  EXPECT_EQ(skills.Mastery(), 2);
+  EXPECT_EQ(skills.CollectSkill()[2]->proficiency, 5);
+  EXPECT_EQ(collectEvents.Count(), 2);
 }
 
 TEST_F(LifeSkills, AGatheringLevelUpAnnouncesItselfAndLinesUpItsProficiency) {
@@ -222,6 +248,29 @@ TEST_F(LifeSkills, AMakingLevelUpNamesTheMakingAndATypeWithoutANameStillAnnounce
   EXPECT_THAT(SystemLines(), testing::Contains("Your  has reached level 2."));
 }
 
+struct StoredCounts {
+  const char* text;
+  List<int> counts;  // of the nine types
+};
+
+TEST_F(LifeSkills, ReadingTheCountsStopsAtTheFirstDamage) {
+  uint64_t role = 600;
+  for (const StoredCounts& stored : {
+           StoredCounts{"1,2;2,3;9,4", {2, 3, 0, 0, 0, 0, 0, 0, 4}},
+           StoredCounts{"1,2;0,3;2,5", {2, 0, 0, 0, 0, 0, 0, 0, 0}},
+           StoredCounts{"1,2;10,3;2,5", {2, 0, 0, 0, 0, 0, 0, 0, 0}},
+           StoredCounts{"1,2;2;3,5", {2, 0, 0, 0, 0, 0, 0, 0, 0}},
+           StoredCounts{"1,x;2,5", {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+           StoredCounts{"", {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+       }) {
+    me->id = ++role;
+    Preferences::SetString(Format("LifeSkillCount{0}", role), stored.text);
+    List<int> counts;
+    for (const LifeSkillCount& count : skills.SkillCountList()) counts.Add(count.countNum);
+    EXPECT_EQ(counts, stored.counts) << stored.text;
+  }
+}
+
 TEST_F(LifeSkills, CountsAreKeptPerRoleAndADamagedTextKeepsWhatCameBeforeTheDamage) {
   Preferences::SetString("LifeSkillCount501", "6,3;7,x;8,5");
   const List<LifeSkillCount> counts = skills.SkillCountList();
@@ -259,6 +308,13 @@ TEST_F(LifeSkills, AMadePieceIsOfferedForSharingAndAnythingElseIsCounted) {
   EXPECT_EQ(counts[0].countNum, 0) << "the blade was shared, not counted";
   EXPECT_EQ(counts[4].countNum, 1);
   EXPECT_EQ(made, (List<int>{kBlade, kHealingDraught, 999}));
+  // A refused making is not heard of.
+  reply.set_retcode(1);
+  reply.set_make_id(kHealingDraught);
+  skills.ResponseMakeSkill(reply);
+  EXPECT_EQ(made.Count(), 3);
+  EXPECT_EQ(skills.SkillCountList()[4].countNum, 1);
+  reply.set_retcode(0);
 
   // A gathering counts after the five makings.
   CollectOperateRsp gathered;
@@ -278,11 +334,34 @@ TEST_F(LifeSkills, AFormulaLearnedIsListedOnceAndNamesItsProduct) {
   reply.set_formula_id(kHealingDraught);
   skills.ActiveFormulaResponse(reply);
   EXPECT_FALSE(skills.FindFormula(kHealingDraught));
+  // A formula without its row, or whose product has none, is listed all the same, and only logged.
+  reply.set_retcode(0);
+  reply.set_formula_id(999);
+  skills.ActiveFormulaResponse(reply);
+  EXPECT_TRUE(skills.FindFormula(999));
+  EXPECT_TRUE(Logged("找不到物品999配置"));
+  ConfigMgr::Inst().AvocationCompose.Put({.id = 998, .linkId = 123});
+  reply.set_formula_id(998);
+  skills.ActiveFormulaResponse(reply);
+  EXPECT_TRUE(skills.FindFormula(998));
+  EXPECT_TRUE(Logged("找不到物品123配置"));
+  TakeErrors();
+
+  // No table holds ten thousand formulas: a longer list is cut off there.
+  Deputy_MakeSkillInfoRsp many;
+  SingleDeputyDBData entry = Skill(1, 1, 0);
+  for (uint32_t id = 1; id <= 10'001; ++id) entry.formula_list().Add(id);
+  many.data().Add(entry);
+  skills.ResponseMakeSkillInfo(many);
+  EXPECT_EQ(skills.FormulaList().Count(), 10'000);
+  EXPECT_TRUE(skills.FindFormula(10'000));
+  EXPECT_FALSE(skills.FindFormula(10'001));
 }
 
 TEST_F(LifeSkills, AReelOrAMaterialOpensTheWindowOnlyWhereItHasAFormula) {
   me->SetAttr(PlayerAttr::P_PROF, 2);
   skills.OpenLifeSkillByConsumeReel(180160004, false);
+  skills.OpenLifeSkillByConsumeReel(kMoonpetal, false);
   skills.OpenLifeSkillComposeByMaterialID(kMoonpetal, false);
   EXPECT_EQ(player.Alert(), "") << "no formula for a magician, and none that the petal opens";
   EXPECT_FALSE(player.Shows(WinID::LifeSkill));
@@ -363,6 +442,20 @@ TEST_F(LifeSkills, TheTableViewsAnswerTheWindows) {
   EXPECT_FALSE(skills.GetMakeLifeSkillInfo(3, 4));
   EXPECT_EQ(skills.MakeLevelList().GetOr(1)->profConfigs.GetOr(1)->levelConfigs.GetOr(1).Count(), 2)
       << "the blade and the helm";
+  ASSERT_EQ(skills.ResearchConfig().Count(), 2);
+  EXPECT_EQ(skills.ResearchConfig().GetOr(2)->collegeLevel, 1);
+
+  // Put away, the start-up views are empty; built again, they are whole.
+  skills.UnInit();
+  EXPECT_TRUE(skills.ProfName.IsEmpty());
+  EXPECT_TRUE(skills.CollectSkillConfig().IsEmpty());
+  EXPECT_TRUE(skills.MakeSkillConfig().IsEmpty());
+  EXPECT_TRUE(skills.ResourceDict().IsEmpty());
+  EXPECT_TRUE(skills.GetForingIDList(0, 0, 0).IsEmpty());
+  EXPECT_TRUE(skills.Init());
+  EXPECT_EQ(skills.ProfName.Count(), 6);
+  EXPECT_EQ(skills.CollectSkillConfig()[1].First()->showList.Count(), 3);
+  EXPECT_EQ(skills.GetForingIDList(0, 0, 0).Count(), 5);
 }
 
 TEST_F(LifeSkills, ALevelAsksForItsRowsExpAndTheTopLevelForNone) {
@@ -420,6 +513,10 @@ TEST_F(LifeSkills, ThePracticeButtonsOfAPageSuitTheProfession) {
   EXPECT_EQ(skills.GetMagicLevel(), 0);
   EXPECT_EQ(skills.GetFightMaxLevel(kMight), 2);
   EXPECT_EQ(skills.GetFightMaxLevel(99), 0);
+  EXPECT_EQ(skills.GetFightMaxLevelByPlayerLevel(99), 0);
+  EXPECT_FALSE(skills.GetGuildRefinementInfo(99, 1));
+  ASSERT_TRUE(skills.GetGuildRefinementInfo(kMight, 2));
+  EXPECT_EQ(skills.GetGuildRefinementInfo(kMight, 2)->config->practiceTimes, 40);
   // The first level waits for a role old enough to join a guild.
   me->SetAttr(PlayerAttr::P_LEVEL, 1);
   EXPECT_EQ(skills.GetFightMaxLevelByPlayerLevel(kMight), 0);
@@ -429,6 +526,11 @@ TEST_F(LifeSkills, ThePracticeButtonsOfAPageSuitTheProfession) {
   EXPECT_EQ(skills.GetButtonItemInfo(0).First()->name, "Smithing");
   EXPECT_EQ(skills.GetButtonItemInfo(1).First()->name, "Smithing lore");
   EXPECT_EQ(skills.GetButtonItemInfo(2).Count(), 4);
+  const auto making = skills.GetButtonItemInfo(0, 1);
+  ASSERT_EQ(making.Count(), 5) << "outside the practice the page is not read";
+  EXPECT_EQ(making[2]->name, "Smelting");
+  EXPECT_EQ(making[2]->childType, 3);
+  EXPECT_EQ(making[2]->icon, "fuye_yejjxtb");
 }
 
 TEST_F(LifeSkills, ResearchRepliesKeepTheGuildsResearchAndAlwaysTell) {

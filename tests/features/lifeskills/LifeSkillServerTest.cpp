@@ -172,6 +172,11 @@ TEST_F(LifeSkillsOnServer, ARefusedGatheringStopsThePlayerAndSaysWhy) {
     EXPECT_NE(hero->GetCurrentState(), enumActorState::COLLECT) << refusal.shown;
   }
   EXPECT_EQ(skills.SkillCountList()[5].countNum, 0) << "a refusal counts no gathering";
+  // A gathering that the server breaks off names its reason.
+  CollectNotifyError broken;
+  broken.set_retcode(static_cast<int>(ERetCode::RET_DEPUTY_COLLECT_ERROR));
+  server.Push(broken);
+  EXPECT_EQ(Shown(), Refusal(ERetCode::RET_DEPUTY_COLLECT_ERROR));
   // A gathering of no kind counts nothing either.
   server.Push(CollectOperateRsp());
   player.Settle();

@@ -22,6 +22,7 @@
 #include "features/lifeskills/windows/ManufacturinghighFightInfo.h"
 #include "protocol/Attributes.h"
 #include "protocol/Guild.h"
+#include "protocol/GuildAffairs.h"
 #include "protocol/Progress.h"
 #include "protocol/Records.h"
 #include "sandbox/server/GmVerbs.h"
@@ -215,6 +216,91 @@ TEST_F(PracticePanels, AtTheCollegesTopAFullyTrainedPracticeSaysSo) {
   player.Tap("Upgrade");
   EXPECT_THAT(player.Alert(), HasSubstr("Fully trained."));
   EXPECT_EQ(server.Unexpected<Deputy_FightUpgradeReq>(), 0);
+}
+
+struct CollegeCase {
+  int page;
+  int college;  // the guild college's level; its top is 3
+  const char* alert;
+};
+
+// At the top level the college's own top says that all is trained; a college below it names the college needed.
+TEST_F(PracticePanels, AtTheTopLevelEachPageSaysWhatIsLeft) {
+  GmVerbs::Run(server, *server.Peer(), "guildlead", {"Riverwatch"});
+  server.Settle();
+  player.Settle();
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 30);
+  ASSERT_EQ(skills.GetMagicMaxLev(), 3);
+  for (const CollegeCase& college : {
+           CollegeCase{1, 3, "Fully trained."},
+           CollegeCase{2, 3, "Fully trained."},
+           CollegeCase{1, 2, "The college allows level 3; the next level needs a college of level 2."},
+           CollegeCase{2, 2, "The college allows level 3; the next level needs a college of level 2."},
+       }) {
+    Union_HallRsp hall;
+    hall.mutable_mgr().set_college_lev(college.college);
+    GuildData::Inst().UnionHallRsp(hall);
+    const auto window = OpenPage(college.page);
+    ASSERT_TRUE(window);
+    const int type = college.page == 1 ? kMight : kKeenEdge;
+    Set(type, college.page, 3, 0);
+    const Ref<Component> panel = college.page == 1 ? Ref<Component>(window->commonInfo) : window->highInfo;
+    EXPECT_EQ(Text(panel, "Fields/Gain"), "Fully trained.") << college.page;
+    EXPECT_EQ(Text(panel, "Fields/Levels/MaxLevel"), "Lv 3") << college.page;
+    player.Tap(college.page == 1 ? "Upgrade" : "Train");
+    EXPECT_EQ(player.Alert(), college.alert) << college.page << " " << college.college;
+    EXPECT_EQ(server.Unexpected<Deputy_FightUpgradeReq>(), 0);
+    player.Close(WinID::MakeSkill);
+  }
+}
+
+TEST_F(PracticePanels, TheWindowsOwnButtonsAskForTheChosenType) {
+  const auto window = OpenPage(1);
+  ASSERT_TRUE(window);
+  window->OnClickProficientBtn();
+  const auto refine = server.Expect<Deputy_RefineMakeSkillReq>();
+  EXPECT_EQ(refine.make_type(), kMight);
+  EXPECT_EQ(refine.refine_type(), 1);
+  window->StartRefinementClick();
+  EXPECT_EQ(server.Expect<UnionStartResearchReq>().type(), kMight);
+  window->PauseRefinementClick();
+  EXPECT_EQ(server.Expect<UnionPauseResearchReq>().type(), kMight);
+}
+
+TEST_F(PracticePanels, TheExplanationOpensAndClosesAndTheContributionFollowsTheGuild) {
+  const auto window = OpenPage(1);
+  ASSERT_TRUE(window);
+  const auto panel = window->commonInfo;
+  Set(kMight, 1, 0, 0);
+  const Ref<Node> tip = Part(panel, "Fields/ExplainTip");
+  player.Tap("Explain");
+  EXPECT_TRUE(tip->IsActiveSelf());
+  player.Tap("Explain");
+  EXPECT_FALSE(tip->IsActiveSelf());
+  player.Tap("Explain").Tap("CloseExplain");
+  EXPECT_FALSE(tip->IsActiveSelf());
+
+  // The guild's rights synced, the usable contribution shows anew beside the next level's cost of 5.
+  GameData::playerProperty()->canUseContri = 73;
+  GuildData::Inst().Dispatch(GuildData::GuildUIEventType::OpenMemberList, {});
+  player.Settle();
+  EXPECT_THAT(player.Texts(WinID::MakeSkill), testing::Not(testing::Contains("73")));
+  GuildData::Inst().Dispatch(GuildData::GuildUIEventType::ReFreshMyJurisdiction, {});
+  player.Settle();
+  EXPECT_THAT(player.Texts(WinID::MakeSkill), testing::Contains("73"));
+  EXPECT_THAT(player.Texts(WinID::MakeSkill), testing::Contains("5"));
+}
+
+TEST_F(PracticePanels, ALevelThatAsksForNoPracticeShowsAFullBar) {
+  ConfigMgr::GetGuildCollegeCfg(450100101)->practiceTimes = 0;
+  const auto window = OpenPage(1);
+  ASSERT_TRUE(window);
+  const auto panel = window->commonInfo;
+  Set(kMight, 1, 0, 3);
+  EXPECT_EQ(Text(panel, "Fields/Practices/Count"), "3/0");
+  const Ref<Node> fill = Part(panel, "Fields/Practices/Fill");
+  EXPECT_TRUE(fill->IsActiveSelf());
+  EXPECT_FLOAT_EQ(fill->GetComponent<Sprite>()->Dimensions().x, 496);
 }
 
 TEST_F(PracticePanels, TheGuildsResearchStartsAndPausesOnTheServer) {
