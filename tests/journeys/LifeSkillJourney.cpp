@@ -4,6 +4,7 @@
 // two pages and the shortcut.
 #include <gmock/gmock.h>
 
+#include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
@@ -201,6 +202,7 @@ class PracticeTrip : public LifeSkillTrip {
 JOURNEY(PracticeTrip, LifeSkillPracticeTrainsItsPagesWithTheirRefusalsAndTheShortcut) {
   ASSERT_TRUE(Practice());
   EXPECT_EQ(Practice()->Page(), 1);
+  EXPECT_FALSE(Practice()->closeBtn->GetNode()->IsActiveSelf()) << "as a page, the sheet closes it";
   const Ref<Node> common = Practice()->commonInfo->GetNode();
   ASSERT_TRUE(common->IsActiveInHierarchy());
   EXPECT_EQ(Practice()->container->m_ItemDatas.Count(), 2);

@@ -7,6 +7,7 @@
 #include "config/tables/Avocation.h"
 #include "config/tables/Guild.h"
 #include "config/tables/Guildescort.h"
+#include "config/tables/Thing.h"
 #include "core/events/GameEvent.h"
 #include "engine/platform/Preferences.h"
 #include "features/chat/ChannelType.h"
@@ -378,6 +379,47 @@ TEST_F(LifeSkills, AReelOrAMaterialOpensTheWindowOnlyWhereItHasAFormula) {
   EXPECT_EQ(window->Sel(), LifeSkillUI::kMakeTab);
   EXPECT_FALSE(skills.isBind);
   EXPECT_EQ(window->makeskillUI->detailsUI->ComposeConfigID(), kIngot) << "the ore opens the ingot's recipe";
+}
+
+// Rows that the views leave out, or keep only once, when they are built.
+TEST_F(LifeSkills, TheViewsLeaveOutTaskResourcesAndKeepTheFirstFormulaOfAReel) {
+  ConfigMgr::Inst().ThingCollect.Put({.id = -1, .masterType = 2, .type = 1, .needLevel = 1, .getItemId = 555});
+  ConfigMgr::Inst().AvocationCompose.Put(
+      {.id = -2, .type = 1, .sonType = 1, .jobList = 1, .consumeReel = {{.Id = 180160004}, {.Id = 0}}});
+  ConfigMgr::Inst().AvocationCompose.Put({.id = -3, .type = 4, .sonType = 2, .needMaterial = {{.Id = 556}}});
+  skills.UnInit();
+  skills.Init();
+  EXPECT_FALSE(skills.CollectSkillConfig()[1].First()->showList.Exists([](const LifeSkillConfigInfo::ShowInfo& shown) {
+    return shown.itemId == 555;
+  })) << "a task's resource is no gathering";
+  int level = -1;
+  int type = -1;
+  EXPECT_EQ(LifeSkillConfigMgr::VerifyItemInfoByID(555, level, type), LifeSkillConfigMgr::None);
+  EXPECT_EQ(skills.ResourceDict()[180160004][1], kBlade) << "the reel's first formula stays";
+  EXPECT_FALSE(skills.ResourceDict().Contains(0));
+  EXPECT_TRUE(Logged("制造配置错误:-2"));
+  EXPECT_EQ(LifeSkillConfigMgr::GetComposeIDByMaterialID(556), 0) << "cooking opens nothing from a material";
+  EXPECT_EQ(skills.GetForingIDList(0, 1, 0).Last(), -2);
+  TakeErrors();
+}
+
+// The forge lists by level, then by the place of the gear, then by profession.
+TEST_F(LifeSkills, TheForgeSortsByLevelPlaceAndProfession) {
+  const auto formula = [](int id) { return ConfigMgr::GetAvocationComposeCfg(id); };
+  const std::tuple<int, int, int> orders[] = {
+      {kBlade, 430300011, -1},    // the blade before the helm, both of level 1
+      {430300011, kBlade, 1},     //
+      {kBlade, 430300015, -1},    // two blades: the warrior's first
+      {430300012, 430300011, 1},  // level 2 after level 1
+      {kBlade, kBlade, 0},
+  };
+  for (const auto& [x, y, order] : orders) {
+    EXPECT_EQ(ForginConfigCmp::Compare(formula(x), formula(y)), order) << x << " " << y;
+  }
+  const List<std::string>& places = skills.PositionName();
+  EXPECT_EQ(places.First(), "All places");
+  EXPECT_EQ(places[1], "Weapon");
+  EXPECT_EQ(places.Last(), "Ring");
 }
 
 struct Origin {
