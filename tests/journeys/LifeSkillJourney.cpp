@@ -103,6 +103,8 @@ JOURNEY(LifeSkillTrip, LifeSkillGatheringMoonbellsRaisesHerbalism) {
   }
   EXPECT_EQ(Held(kMoonpetal), petals + 3);
   EXPECT_EQ(skills.GetCollectSkillLevel(CollectSkillType::Medicinal), 2);
+  EXPECT_EQ(skills.CollectSkill()[1]->proficiency, 0) << "the new level starts from nothing";
+  EXPECT_THAT(SystemLines(), testing::Contains("Herbalism proficiency +1"));
   EXPECT_THAT(player.Alert(), HasSubstr("Your Herbalism has reached level 2."));
   ASSERT_TRUE(player.Shows(WinID::ByworkUpEffect));
   player.Shot("lifeskill-level-up");

@@ -4,12 +4,14 @@
 
 #include "base/Format.h"
 #include "config/ConfigMgr.h"
+#include "config/lookups/Texts.h"
 #include "config/tables/Avocation.h"
 #include "config/tables/Guild.h"
 #include "config/tables/Guildescort.h"
 #include "config/tables/Thing.h"
 #include "core/events/GameEvent.h"
 #include "engine/platform/Preferences.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/chat/ChannelType.h"
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
@@ -19,6 +21,7 @@
 #include "features/lifeskills/LifeSkillConfigMgr.h"
 #include "features/lifeskills/LifeSkillMgr.h"
 #include "features/lifeskills/MakeSkillInfo.h"
+#include "features/lifeskills/windows/ByworkUpEffectUIMgr.h"
 #include "features/lifeskills/windows/LifeSkillForingMainUI.h"
 #include "features/lifeskills/windows/LifeSkillForingUI.h"
 #include "features/lifeskills/windows/LifeSkillMakeDetailsUI.h"
@@ -210,7 +213,8 @@ TEST_F(LifeSkills, AGatheringLevelUpAnnouncesItselfAndLinesUpItsProficiency) {
   EXPECT_TRUE(skills.isUpgrade);
   EXPECT_EQ(skills.GetCollectSkillLevel(CollectSkillType::Medicinal), 2);
   EXPECT_THAT(player.Alert(), HasSubstr("Your Herbalism has reached level 2."));
-  EXPECT_TRUE(player.Shows(WinID::ByworkUpEffect));
+  ASSERT_TRUE(player.Shows(WinID::ByworkUpEffect));
+  EXPECT_EQ(player.Window<ByworkUpEffectUIMgr>(WinID::ByworkUpEffect)->m_ByworkEffect->SpriteName(), "texiao_caiy");
   EXPECT_THAT(SystemLines(), testing::Contains("Your Herbalism has reached level 2."));
   for (const auto& item : ChatMgr::Inst().SystemLibrary()->GetChatItemsByChannelType(ChannelType::System)) {
     if (item->text == "Your Herbalism has reached level 2.") EXPECT_TRUE(item->is_sys) << "the system speaks it";
@@ -243,8 +247,17 @@ TEST_F(LifeSkills, AMakingLevelUpNamesTheMakingAndATypeWithoutANameStillAnnounce
   make.data().Add(Skill(3, 1, 0));
   skills.ResponseMakeSkillInfo(make);
   skills.ResponseCollectSkillInfo(CollectInfo({Skill(6, 1, 0)}, 0));
-  skills.NotifyCollectUpdate(Energy(2, 3, 0, 2));
+  skills.NotifyCollectUpdate(Energy(2, 3, 7, 2));
   EXPECT_THAT(player.Alert(), HasSubstr("Your Smelting has reached level 2."));
+  EXPECT_EQ(player.Window<ByworkUpEffectUIMgr>(WinID::ByworkUpEffect)->m_ByworkEffect->SpriteName(), "texiao_yej");
+  EXPECT_EQ(skills.MakeSkill()[3]->proficiency, 7);
+  EXPECT_TRUE(skills.isUpgrade);
+  // Without a rise the making only gains, and the windows hear of it.
+  skills.NotifyCollectUpdate(Energy(2, 3, 9, 2));
+  EXPECT_FALSE(skills.isUpgrade);
+  EXPECT_EQ(skills.MakeSkill()[3]->proficiency, 9);
+  EXPECT_EQ(skills.GetMakeSkillLevel(3), 2);
+  EXPECT_EQ(collectEvents, (List<int>{1, 1}));
   skills.NotifyCollectUpdate(Energy(1, 6, 0, 2));
   EXPECT_THAT(SystemLines(), testing::Contains("Your  has reached level 2."));
 }
@@ -422,6 +435,19 @@ TEST_F(LifeSkills, TheForgeSortsByLevelPlaceAndProfession) {
   EXPECT_EQ(places.Last(), "Ring");
 }
 
+TEST_F(LifeSkills, EachShortageHasItsMessage) {
+  const std::pair<MakeSkillMsgType, std::string> shortages[] = {
+      {MakeSkillMsgType::Gold, Utility::getMsgContentFromId(100222)},
+      {MakeSkillMsgType::MaterialCompose, Utility::getMsgContentFromId(100200)},
+      {MakeSkillMsgType::MaterialMake, "A material is missing for this."},
+      {MakeSkillMsgType::Energy, "You are too tired to gather."},
+  };
+  for (const auto& [shortage, message] : shortages) {
+    skills.ShowMakeSkillMsg(shortage);
+    EXPECT_EQ(player.Alert(), message) << static_cast<int>(shortage);
+  }
+}
+
 struct Origin {
   int item;
   int kind;
@@ -446,6 +472,8 @@ TEST_F(LifeSkills, TheItemTipsLearnWhereAnItemComesFrom) {
   // Only forging, sewing and smelting formulas open from a material.
   EXPECT_EQ(LifeSkillConfigMgr::GetComposeIDByMaterialID(kIronOre), kIngot);
   EXPECT_EQ(LifeSkillConfigMgr::GetComposeIDByMaterialID(kMoonpetal), 0);
+  EXPECT_EQ(LifeSkillConfigMgr::GetComposeIDByMaterialID(180160002), kBlade) << "an ingot opens the first forging";
+  EXPECT_EQ(LifeSkillConfigMgr::GetComposeIDByMaterialID(180160001), 430300013) << "a hide the strap, not the broth";
   EXPECT_EQ(skills.GetComposeIDByProductID(kBladeItem), kBlade);
 }
 
@@ -514,10 +542,13 @@ TEST_F(LifeSkills, PracticeEntriesAreKeptByPageAndAnUpgradePatchesItsOwn) {
     entry.set_type(kMight);
     entry.set_main_type(page);
     entry.set_level(page);
+    entry.set_count(page * 3);
   }
   skills.ResponseFightAttrInfo(info);
   EXPECT_EQ(skills.GuildRefineInfos()[kMight].Count(), 2);
   EXPECT_EQ(skills.GetGuildRefineInfo(kMight, 2)->level, 2);
+  EXPECT_EQ(skills.GetGuildRefineInfo(kMight, 2)->proficiency, 6);
+  EXPECT_EQ(skills.GetGuildRefineInfo(kMight, 1)->refineType, kMight);
   skills.ResponseFightUpgrade(Upgrade(kMight, 3, 1, 10));
   skills.ResponseFightUpgrade(Upgrade(kMight, 3, 2, 0));
   EXPECT_EQ(skills.GuildRefineInfos()[kMight].Count(), 3);

@@ -426,6 +426,14 @@ TEST_F(LifeSkillsOnServer, ThePracticeListsEachTypeOnceAndTheServerRefusesWhatIt
   EXPECT_EQ(Held(kTonic), 1);
   EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_GOLD), 100000u - 700);
   EXPECT_EQ(skills.GetGuildRefineInfo(kKeenEdge, 2)->proficiency, 2);
+  // Asked again, the server tells what was trained.
+  skills.GuildRefineInfos().Clear();
+  skills.RequestFightAttrInfo();
+  Settle();
+  EXPECT_EQ(skills.GetGuildRefineInfo(kMight, 1)->level, 3);
+  EXPECT_EQ(skills.GetGuildRefineInfo(kKeenEdge, 2)->level, 0);
+  EXPECT_EQ(skills.GetGuildRefineInfo(kKeenEdge, 2)->proficiency, 2);
+  EXPECT_FALSE(skills.GetGuildRefineInfo(kKeenEdge, 1)) << "each type on its own page";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/guild/GuildData.h"
 #include "features/lifeskills/GuildRefinement.h"
@@ -31,6 +32,7 @@
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/ShortElements.h"
+#include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
@@ -128,6 +130,13 @@ TEST_F(PracticePanels, TheHighPageColoursAShortTonicAndShowsItsGainInPercent) {
   Set(kKeenEdge, 2, 1, 0);
   EXPECT_EQ(Text(panel, "Tonic/TonicCount"), UIUtility::HandlerFontColor(UIUtility::kFontRed, "2") + "/3");
   EXPECT_EQ(Text(panel, "Fields/Gain"), "Critical chance: 5% now, 12% at the next level");
+  // With none in the bag the slot still shows the tonic, none of it.
+  Hold(20000, 0);
+  Set(kKeenEdge, 2, 1, 0);
+  ASSERT_TRUE(panel->m_drugItem->mItem);
+  EXPECT_EQ(panel->m_drugItem->mItem->id(), static_cast<int>(kTonic));
+  EXPECT_EQ(panel->m_drugItem->iconObj->SpriteName(), "potion_tonic");
+  EXPECT_EQ(Text(panel, "Tonic/TonicCount"), UIUtility::HandlerFontColor(UIUtility::kFontRed, "0") + "/3");
   Hold(20000, 7);
   Set(kKeenEdge, 2, 1, 0);
   EXPECT_EQ(Text(panel, "Tonic/TonicCount"), UIUtility::HandlerFontColor(UIUtility::kFontWhite, "7") + "/3");
@@ -291,6 +300,22 @@ TEST_F(PracticePanels, TheExplanationOpensAndClosesAndTheContributionFollowsTheG
   EXPECT_THAT(player.Texts(WinID::MakeSkill), testing::Contains("5"));
 }
 
+// A page with no practice to choose shows neither panel; the other page's tab shows its own.
+TEST_F(PracticePanels, APageWithoutPracticesShowsNoPanel) {
+  for (const int id : {450100301, 450100302, 450100303, 450100401, 450100402, 450100403}) {
+    ConfigMgr::GetGuildCollegeCfg(id)->practicePage = 5;
+  }
+  const auto window = OpenPage(2);
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(window->container->m_ItemDatas.IsEmpty());
+  EXPECT_EQ(window->CurrentType(), 0);
+  EXPECT_FALSE(window->commonInfo->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(window->highInfo->GetNode()->IsActiveSelf());
+  player.Tap("Common");
+  EXPECT_EQ(window->CurrentType(), kMight);
+  EXPECT_TRUE(window->commonInfo->GetNode()->IsActiveSelf());
+}
+
 TEST_F(PracticePanels, ALevelThatAsksForNoPracticeShowsAFullBar) {
   ConfigMgr::GetGuildCollegeCfg(450100101)->practiceTimes = 0;
   const auto window = OpenPage(1);
@@ -390,6 +415,11 @@ TEST_F(PracticePanels, ThePiecesOfTheirOwnListTheSkillsAndShowWhatThePlayerHolds
   EXPECT_EQ(Names(control->container), (List<std::string>{"Might", "Guard", "Keen edge", "Sharp mind"}));
   EXPECT_TRUE(control->container->CellAt<ManufacturingButtonItemUI>(0)->sel->GetNode()->IsActiveSelf())
       << "the first is chosen";
+  const auto first = control->container->CellAt<ManufacturingButtonItemUI>(0);
+  EXPECT_EQ(first->selItemIcon->SpriteName(), "practice_might");
+  EXPECT_EQ(first->unselItemIcon->SpriteName(), "practice_might_1") << "the plain icon when not chosen";
+  EXPECT_EQ(first->selItemName->GetText(), "Might");
+  EXPECT_EQ(first->unselItemName->GetText(), "Might");
   // This list names no page, so no cell finds a record to show.
   EXPECT_TRUE(Logged("找不到对应的类型数据:1精修分类0"));
   TakeErrors();
