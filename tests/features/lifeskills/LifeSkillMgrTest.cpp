@@ -485,6 +485,9 @@ TEST_F(LifeSkills, TheTableViewsAnswerTheWindows) {
   EXPECT_EQ(skills.ResourceDict().GetOr(180160004).GetOr(1), kBlade);
   EXPECT_EQ(skills.GetMakeSkillNameByType(4), "Cooking");
   EXPECT_EQ(skills.GetMakeSkillNameByType(6), "");
+  EXPECT_EQ(skills.GetMakeSkillNameByType(5), "Alchemy");
+  EXPECT_EQ(skills.GetMakeSkillNameByType(1), "Smithing");
+  EXPECT_EQ(skills.GetMakeSkillNameByType(0), "");
   EXPECT_EQ(LifeSkillUIConst::GetMakePicNameByType(0), "");
   EXPECT_EQ(LifeSkillUIConst::GetCollectPicNameByType(5), "");
   EXPECT_EQ(LifeSkillUIConst::GetPicName(1, 2), "fuye_waktb");

@@ -80,11 +80,11 @@ class LifeSkillsOnServer : public InWorld {
     server.Settle();
     player.Settle();
   }
-  // What the player was shown since the last look; a dialog is answered, a floating message put away.
+  // What the player was shown since the last look; a dialog is answered, a floating message waited out.
   std::string Shown() {
     const std::string shown = player.Alert();
     if (player.Shows(WinID::Alert)) player.Tap("OK");
-    if (player.Shows(WinID::Msg)) player.Close(WinID::Msg);
+    EXPECT_TRUE(RunUntil([this] { return !player.Shows(WinID::Msg); }, 5));
     return shown;
   }
   int Held(uint32_t item) { return BagMgr::Inst().GetBagItemCount(static_cast<int>(item)); }
@@ -234,12 +234,15 @@ TEST_F(LifeSkillsOnServer, TheMasteryIsChosenWithAnUpgradeAndItsResetCostsGold) 
   Settle();
   EXPECT_EQ(Shown(), Refusal(ERetCode::RET_GOLD_LACK));
   EXPECT_EQ(skills.Mastery(), 2);
-  world.SetPlayerAttribute(PlayerAttr::P_GOLD, 1500);
+  // Gold that covers it exactly pays for it.
+  world.SetPlayerAttribute(PlayerAttr::P_GOLD, 1000);
   Settle();
   skills.ResetMasterRequest();
   Settle();
   EXPECT_EQ(skills.Mastery(), 0);
-  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_GOLD), 500u);
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_GOLD), 0u);
+  world.SetPlayerAttribute(PlayerAttr::P_GOLD, 500);
+  Settle();
   EXPECT_EQ(collectEvents.Last(), static_cast<int>(LifeSkillMgr::LifeSkillRetnType::Reset));
   // With no mastery there is nothing to reset, and nothing is paid.
   skills.ResetMasterRequest();
@@ -415,16 +418,18 @@ TEST_F(LifeSkillsOnServer, ThePracticeListsEachTypeOnceAndTheServerRefusesWhatIt
   EXPECT_EQ(Shown(), Refusal(ERetCode::RET_DEPUTY_SKILL_MAX_LEVEL_LIMIT));
   EXPECT_EQ(skills.GetGuildRefineInfo(kMight, 1)->level, 3);
 
-  // Training takes the tonic while it covers the cost, then gold.
+  // Training takes the tonic while it covers the cost, then gold; neither is a refusal.
   Keep(kTonic, 4);
   skills.RequestFightUpgrade(kKeenEdge, 2, 2);
   Settle();
+  EXPECT_EQ(Shown(), "");
   EXPECT_EQ(Held(kTonic), 1);
   EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_GOLD), 100000u - 600);
   skills.RequestFightUpgrade(kKeenEdge, 2, 2);
   Settle();
   EXPECT_EQ(Held(kTonic), 1);
   EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_GOLD), 100000u - 700);
+  EXPECT_EQ(Shown(), "");
   EXPECT_EQ(skills.GetGuildRefineInfo(kKeenEdge, 2)->proficiency, 2);
   // Asked again, the server tells what was trained.
   skills.GuildRefineInfos().Clear();

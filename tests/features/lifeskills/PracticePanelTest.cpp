@@ -252,6 +252,11 @@ TEST_F(PracticePanels, AtTheTopLevelEachPageSaysWhatIsLeft) {
     const auto window = OpenPage(college.page);
     ASSERT_TRUE(window);
     const int type = college.page == 1 ? kMight : kKeenEdge;
+    if (college.page == 1) {
+      // One below the top, the costs shown are the top level's.
+      Set(type, 1, 2, 0);
+      EXPECT_THAT(player.Texts(WinID::MakeSkill), testing::Contains("15")) << college.college;
+    }
     Set(type, college.page, 3, 0);
     const Ref<Component> panel = college.page == 1 ? Ref<Component>(window->commonInfo) : window->highInfo;
     EXPECT_EQ(Text(panel, "Fields/Gain"), "Fully trained.") << college.page;
@@ -314,6 +319,21 @@ TEST_F(PracticePanels, APageWithoutPracticesShowsNoPanel) {
   player.Tap("Common");
   EXPECT_EQ(window->CurrentType(), kMight);
   EXPECT_TRUE(window->commonInfo->GetNode()->IsActiveSelf());
+}
+
+// Where the college allows no level at all, the panel shows the first level's row and names the college it needs.
+TEST_F(PracticePanels, APracticeTheCollegeDoesNotYetAllowShowsItsFirstLevel) {
+  for (const int id : {450100101, 450100102}) ConfigMgr::GetGuildCollegeCfg(id)->magicHouseLevelLimit = 1;
+  const auto window = OpenPage(1);
+  ASSERT_TRUE(window);
+  const auto panel = window->commonInfo;
+  Set(kMight, 1, 0, 0);
+  EXPECT_EQ(skills.GetFightMaxLevel(kMight), 0);
+  EXPECT_EQ(Text(panel, "Fields/Name"), "【Might】");
+  EXPECT_EQ(Text(panel, "Fields/Levels/MaxLevel"), "Lv 0");
+  player.Tap("Upgrade");
+  EXPECT_EQ(player.Alert(), "The college allows level 0; the next level needs a college of level 1.");
+  EXPECT_EQ(server.Unexpected<Deputy_FightUpgradeReq>(), 0);
 }
 
 TEST_F(PracticePanels, ALevelThatAsksForNoPracticeShowsAFullBar) {
