@@ -4,6 +4,7 @@
 // two pages and the shortcut.
 #include <gmock/gmock.h>
 
+#include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
@@ -102,6 +103,8 @@ JOURNEY(LifeSkillTrip, LifeSkillGatheringMoonbellsRaisesHerbalism) {
   }
   EXPECT_EQ(Held(kMoonpetal), petals + 3);
   EXPECT_EQ(skills.GetCollectSkillLevel(CollectSkillType::Medicinal), 2);
+  EXPECT_EQ(skills.CollectSkill()[1]->proficiency, 0) << "the new level starts from nothing";
+  EXPECT_THAT(SystemLines(), testing::Contains("Herbalism proficiency +1"));
   EXPECT_THAT(player.Alert(), HasSubstr("Your Herbalism has reached level 2."));
   ASSERT_TRUE(player.Shows(WinID::ByworkUpEffect));
   player.Shot("lifeskill-level-up");
@@ -201,6 +204,7 @@ class PracticeTrip : public LifeSkillTrip {
 JOURNEY(PracticeTrip, LifeSkillPracticeTrainsItsPagesWithTheirRefusalsAndTheShortcut) {
   ASSERT_TRUE(Practice());
   EXPECT_EQ(Practice()->Page(), 1);
+  EXPECT_FALSE(Practice()->closeBtn->GetNode()->IsActiveSelf()) << "as a page, the sheet closes it";
   const Ref<Node> common = Practice()->commonInfo->GetNode();
   ASSERT_TRUE(common->IsActiveInHierarchy());
   EXPECT_EQ(Practice()->container->m_ItemDatas.Count(), 2);

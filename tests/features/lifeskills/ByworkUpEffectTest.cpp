@@ -1,6 +1,8 @@
 // The level-up picture: the skill's picture by kind and type, a fade of about a second that closes the window, a
 // second level-up that starts the fade again, and a close that ends the fade at once.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <vector>
 
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/lifeskills/windows/ByworkUpEffectUIMgr.h"
@@ -42,14 +44,21 @@ TEST_F(LevelUpPicture, ItFadesOutAndClosesItselfAndASecondLevelUpStartsAgain) {
   EXPECT_LT(faded, 0.8f);
   EXPECT_GT(faded, 0.3f);
   EXPECT_FLOAT_EQ(window->m_Bg->Alpha(), faded);
+  EXPECT_FLOAT_EQ(window->m_ByworkEffect->Alpha(), faded);
 
   Open(2, 2);
   EXPECT_FLOAT_EQ(window->m_UpEffect->Alpha(), 1);
   EXPECT_EQ(window->m_ByworkEffect->SpriteName(), "texiao_fengr");
-  RunSeconds(0.65f);
-  EXPECT_TRUE(player.Shows(WinID::ByworkUpEffect)) << "the new fade has its own second";
-  RunSeconds(0.6f);
+  // The new fade has its own ten steps, easing out, and its eleventh closes the window.
+  std::vector<float> steps{window->m_UpEffect->Alpha()};
+  for (int frame = 0; frame < 200 && player.Shows(WinID::ByworkUpEffect); ++frame) {
+    RunFrames();
+    if (window->m_UpEffect->Alpha() != steps.back()) steps.push_back(window->m_UpEffect->Alpha());
+  }
   EXPECT_FALSE(player.Shows(WinID::ByworkUpEffect));
+  EXPECT_THAT(steps,
+              testing::Pointwise(testing::FloatNear(0.001f),
+                                 std::vector<float>{1, 0.99f, 0.96f, 0.91f, 0.84f, 0.75f, 0.64f, 0.51f, 0.36f, 0.19f}));
 }
 
 TEST_F(LevelUpPicture, AClosedPictureFadesNoFurther) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/List.h"
+#include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "features/lifeskills/CollectTimer.h"
 #include "tests/support/EngineTest.h"
@@ -62,6 +63,27 @@ TEST_F(CollectTimerRun, EachMomentComesOnceInTimeAndTheBarEmptiesAtTheEnd) {
   timer->SetWorking(true);
   RunSeconds(2.2f);
   EXPECT_THAT(calls, ElementsAre("down", "start", "end"));
+}
+
+// Each moment comes on the very frame whose time reaches it.
+TEST_F(CollectTimerRun, AMomentComesOnTheFrameThatReachesIt) {
+  const auto after = [](int frames) {
+    float time = 0;
+    for (int i = 0; i < frames; ++i) time += Clock::DeltaTime();
+    return time;
+  };
+  RunFrames();
+  calls.Clear();
+  timer->SetDurationTime(after(30));
+  timer->actionTime = after(15);
+  timer->showTimeDown = after(20);
+  timer->SetWorking(true);
+  RunFrames(15);
+  EXPECT_THAT(calls, ElementsAre("start"));
+  RunFrames(5);
+  EXPECT_THAT(calls, ElementsAre("start", "down"));
+  RunFrames(10);
+  EXPECT_THAT(calls, ElementsAre("start", "down", "end"));
 }
 
 TEST_F(CollectTimerRun, ACutShortRunEndsAtOnceAndRewinds) {

@@ -2,9 +2,16 @@
 // gathering notices, and the guild practice, against the sandbox's life-skill rows.
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
+#include "config/ConfigMgr.h"
+#include "config/lookups/Texts.h"
 #include "config/tables/Avocation.h"
+#include "config/tables/Guild.h"
+#include "config/tables/Guildescort.h"
+#include "config/tables/Thing.h"
 #include "core/events/GameEvent.h"
 #include "engine/platform/Preferences.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/chat/ChannelType.h"
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
@@ -14,6 +21,7 @@
 #include "features/lifeskills/LifeSkillConfigMgr.h"
 #include "features/lifeskills/LifeSkillMgr.h"
 #include "features/lifeskills/MakeSkillInfo.h"
+#include "features/lifeskills/windows/ByworkUpEffectUIMgr.h"
 #include "features/lifeskills/windows/LifeSkillForingMainUI.h"
 #include "features/lifeskills/windows/LifeSkillForingUI.h"
 #include "features/lifeskills/windows/LifeSkillMakeDetailsUI.h"
@@ -174,30 +182,56 @@ TEST_F(LifeSkills, LevelRepliesSetTheLevelAndTellWhetherItRose) {
   EXPECT_EQ(skills.CollectSkill()[2]->proficiency, 0);
   skills.ResetMasteryResponse(Deputy_ResetMasterSkillRsp());
   EXPECT_EQ(collectEvents.Count(), 2);
+
+  // A refused reply changes nothing, and a making the player does not hold tells nobody.
+  same.set_collect_type(2);
+  same.set_level(3);
+  same.set_retcode(1);
+  skills.ResponseUpgradeCollectSkill(same);
+  EXPECT_EQ(skills.GetCollectSkillLevel(CollectSkillType::Mining), 2);
+  refine.set_level(3);
+  refine.set_retcode(1);
+  skills.ResponseUpgradeMakeSkill(refine);
+  EXPECT_EQ(skills.GetMakeSkillLevel(4), 2);
+  refine.set_retcode(0);
+  refine.set_make_type(1);
+  skills.ResponseUpgradeMakeSkill(refine);
+  EXPECT_EQ(makeEvents, 1);
+  skills.CollectSkill()[2]->proficiency = 5;
+  skills.ResponseCollectSkillInfo(CollectInfo({}, 2));
+  Deputy_ResetMasterSkillRsp refused;
+  refused.set_retcode(1);
+  skills.ResetMasteryResponse(refused);
+  EXPECT_EQ(skills.Mastery(), 2);
+  EXPECT_EQ(skills.CollectSkill()[2]->proficiency, 5);
+  EXPECT_EQ(collectEvents.Count(), 2);
 }
 
 TEST_F(LifeSkills, AGatheringLevelUpAnnouncesItselfAndLinesUpItsProficiency) {
   skills.ResponseCollectSkillInfo(CollectInfo({Skill(1, 1, 2)}, 0));
-  skills.NotifyCollectUpdate(Energy(1, 1, 0, 2, 3, 5));
+  skills.NotifyCollectUpdate(Energy(1, 1, 1, 2, 3, 5));
   EXPECT_TRUE(skills.isUpgrade);
   EXPECT_EQ(skills.GetCollectSkillLevel(CollectSkillType::Medicinal), 2);
   EXPECT_THAT(player.Alert(), HasSubstr("Your Herbalism has reached level 2."));
-  EXPECT_TRUE(player.Shows(WinID::ByworkUpEffect));
+  ASSERT_TRUE(player.Shows(WinID::ByworkUpEffect));
+  EXPECT_EQ(player.Window<ByworkUpEffectUIMgr>(WinID::ByworkUpEffect)->m_ByworkEffect->SpriteName(), "texiao_caiy");
   EXPECT_THAT(SystemLines(), testing::Contains("Your Herbalism has reached level 2."));
   for (const auto& item : ChatMgr::Inst().SystemLibrary()->GetChatItemsByChannelType(ChannelType::System)) {
     if (item->text == "Your Herbalism has reached level 2.") EXPECT_TRUE(item->is_sys) << "the system speaks it";
   }
-  // A rare find and a plain gain each have their line; a good find of 0 has none.
-  EXPECT_THAT(SystemLines(), testing::Contains("A rare find: Herbalism proficiency +5"));
-  EXPECT_THAT(SystemLines(), testing::Contains("Herbalism proficiency +3"));
-  EXPECT_FALSE(SystemLines().Exists([](const std::string& line) { return line.starts_with("A good find"); }));
+  // A rare find and a plain gain each have their line, in that order; a good find of 0 has none.
+  EXPECT_THAT(SystemLines(), ElementsAre("Your Herbalism has reached level 2.", "A rare find: Herbalism proficiency +5",
+                                         "Herbalism proficiency +3"));
   EXPECT_EQ(collectEvents, List<int>{static_cast<int>(LifeSkillMgr::LifeSkillRetnType::Notify)});
 
-  // Without a rise: the proficiency only, and the event says so.
-  skills.NotifyCollectUpdate(Energy(1, 1, 4, 2, 1));
+  // Without a rise: the proficiency only, and the event says so. A good find has its line before the plain gain.
+  skills.NotifyCollectUpdate(Energy(1, 1, 4, 2, 1, 0, 2));
   EXPECT_FALSE(skills.isUpgrade);
   EXPECT_EQ(skills.CollectSkill()[1]->proficiency, 4);
   EXPECT_EQ(collectEvents.Count(), 2);
+  EXPECT_THAT(SystemLines(), ElementsAre(testing::_, testing::_, testing::_, "A good find: Herbalism proficiency +2",
+                                         "Herbalism proficiency +1"));
+  EXPECT_EQ(SystemLines().Count(), 5) << "a level kept is not announced";
 }
 
 TEST_F(LifeSkills, NoticesOfSkillsNotHeldOrOfAnotherKindFireNothing) {
@@ -213,10 +247,42 @@ TEST_F(LifeSkills, AMakingLevelUpNamesTheMakingAndATypeWithoutANameStillAnnounce
   make.data().Add(Skill(3, 1, 0));
   skills.ResponseMakeSkillInfo(make);
   skills.ResponseCollectSkillInfo(CollectInfo({Skill(6, 1, 0)}, 0));
-  skills.NotifyCollectUpdate(Energy(2, 3, 0, 2));
+  skills.NotifyCollectUpdate(Energy(2, 3, 7, 2));
   EXPECT_THAT(player.Alert(), HasSubstr("Your Smelting has reached level 2."));
+  EXPECT_EQ(player.Window<ByworkUpEffectUIMgr>(WinID::ByworkUpEffect)->m_ByworkEffect->SpriteName(), "texiao_yej");
+  EXPECT_EQ(skills.MakeSkill()[3]->proficiency, 7);
+  EXPECT_TRUE(skills.isUpgrade);
+  // Without a rise the making only gains, and the windows hear of it.
+  skills.NotifyCollectUpdate(Energy(2, 3, 9, 2));
+  EXPECT_FALSE(skills.isUpgrade);
+  EXPECT_EQ(skills.MakeSkill()[3]->proficiency, 9);
+  EXPECT_EQ(skills.GetMakeSkillLevel(3), 2);
+  EXPECT_EQ(collectEvents, (List<int>{1, 1}));
   skills.NotifyCollectUpdate(Energy(1, 6, 0, 2));
   EXPECT_THAT(SystemLines(), testing::Contains("Your  has reached level 2."));
+}
+
+struct StoredCounts {
+  const char* text;
+  List<int> counts;  // of the nine types
+};
+
+TEST_F(LifeSkills, ReadingTheCountsStopsAtTheFirstDamage) {
+  uint64_t role = 600;
+  for (const StoredCounts& stored : {
+           StoredCounts{"1,2;2,3;9,4", {2, 3, 0, 0, 0, 0, 0, 0, 4}},
+           StoredCounts{"1,2;0,3;2,5", {2, 0, 0, 0, 0, 0, 0, 0, 0}},
+           StoredCounts{"1,2;10,3;2,5", {2, 0, 0, 0, 0, 0, 0, 0, 0}},
+           StoredCounts{"1,2;2;3,5", {2, 0, 0, 0, 0, 0, 0, 0, 0}},
+           StoredCounts{"1,x;2,5", {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+           StoredCounts{"", {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+       }) {
+    me->id = ++role;
+    Preferences::SetString(Format("LifeSkillCount{0}", role), stored.text);
+    List<int> counts;
+    for (const LifeSkillCount& count : skills.SkillCountList()) counts.Add(count.countNum);
+    EXPECT_EQ(counts, stored.counts) << stored.text;
+  }
 }
 
 TEST_F(LifeSkills, CountsAreKeptPerRoleAndADamagedTextKeepsWhatCameBeforeTheDamage) {
@@ -256,6 +322,13 @@ TEST_F(LifeSkills, AMadePieceIsOfferedForSharingAndAnythingElseIsCounted) {
   EXPECT_EQ(counts[0].countNum, 0) << "the blade was shared, not counted";
   EXPECT_EQ(counts[4].countNum, 1);
   EXPECT_EQ(made, (List<int>{kBlade, kHealingDraught, 999}));
+  // A refused making is not heard of.
+  reply.set_retcode(1);
+  reply.set_make_id(kHealingDraught);
+  skills.ResponseMakeSkill(reply);
+  EXPECT_EQ(made.Count(), 3);
+  EXPECT_EQ(skills.SkillCountList()[4].countNum, 1);
+  reply.set_retcode(0);
 
   // A gathering counts after the five makings.
   CollectOperateRsp gathered;
@@ -275,11 +348,34 @@ TEST_F(LifeSkills, AFormulaLearnedIsListedOnceAndNamesItsProduct) {
   reply.set_formula_id(kHealingDraught);
   skills.ActiveFormulaResponse(reply);
   EXPECT_FALSE(skills.FindFormula(kHealingDraught));
+  // A formula without its row, or whose product has none, is listed all the same, and only logged.
+  reply.set_retcode(0);
+  reply.set_formula_id(999);
+  skills.ActiveFormulaResponse(reply);
+  EXPECT_TRUE(skills.FindFormula(999));
+  EXPECT_TRUE(Logged("找不到物品999配置"));
+  ConfigMgr::Inst().AvocationCompose.Put({.id = 998, .linkId = 123});
+  reply.set_formula_id(998);
+  skills.ActiveFormulaResponse(reply);
+  EXPECT_TRUE(skills.FindFormula(998));
+  EXPECT_TRUE(Logged("找不到物品123配置"));
+  TakeErrors();
+
+  // No table holds ten thousand formulas: a longer list is cut off there.
+  Deputy_MakeSkillInfoRsp many;
+  SingleDeputyDBData entry = Skill(1, 1, 0);
+  for (uint32_t id = 1; id <= 10'001; ++id) entry.formula_list().Add(id);
+  many.data().Add(entry);
+  skills.ResponseMakeSkillInfo(many);
+  EXPECT_EQ(skills.FormulaList().Count(), 10'000);
+  EXPECT_TRUE(skills.FindFormula(10'000));
+  EXPECT_FALSE(skills.FindFormula(10'001));
 }
 
 TEST_F(LifeSkills, AReelOrAMaterialOpensTheWindowOnlyWhereItHasAFormula) {
   me->SetAttr(PlayerAttr::P_PROF, 2);
   skills.OpenLifeSkillByConsumeReel(180160004, false);
+  skills.OpenLifeSkillByConsumeReel(kMoonpetal, false);
   skills.OpenLifeSkillComposeByMaterialID(kMoonpetal, false);
   EXPECT_EQ(player.Alert(), "") << "no formula for a magician, and none that the petal opens";
   EXPECT_FALSE(player.Shows(WinID::LifeSkill));
@@ -296,6 +392,60 @@ TEST_F(LifeSkills, AReelOrAMaterialOpensTheWindowOnlyWhereItHasAFormula) {
   EXPECT_EQ(window->Sel(), LifeSkillUI::kMakeTab);
   EXPECT_FALSE(skills.isBind);
   EXPECT_EQ(window->makeskillUI->detailsUI->ComposeConfigID(), kIngot) << "the ore opens the ingot's recipe";
+}
+
+// Rows that the views leave out, or keep only once, when they are built.
+TEST_F(LifeSkills, TheViewsLeaveOutTaskResourcesAndKeepTheFirstFormulaOfAReel) {
+  ConfigMgr::Inst().ThingCollect.Put({.id = -1, .masterType = 2, .type = 1, .needLevel = 1, .getItemId = 555});
+  ConfigMgr::Inst().AvocationCompose.Put(
+      {.id = -2, .type = 1, .sonType = 1, .jobList = 1, .consumeReel = {{.Id = 180160004}, {.Id = 0}}});
+  ConfigMgr::Inst().AvocationCompose.Put({.id = -3, .type = 4, .sonType = 2, .needMaterial = {{.Id = 556}}});
+  skills.UnInit();
+  skills.Init();
+  EXPECT_FALSE(skills.CollectSkillConfig()[1].First()->showList.Exists([](const LifeSkillConfigInfo::ShowInfo& shown) {
+    return shown.itemId == 555;
+  })) << "a task's resource is no gathering";
+  int level = -1;
+  int type = -1;
+  EXPECT_EQ(LifeSkillConfigMgr::VerifyItemInfoByID(555, level, type), LifeSkillConfigMgr::None);
+  EXPECT_EQ(skills.ResourceDict()[180160004][1], kBlade) << "the reel's first formula stays";
+  EXPECT_FALSE(skills.ResourceDict().Contains(0));
+  EXPECT_TRUE(Logged("制造配置错误:-2"));
+  EXPECT_EQ(LifeSkillConfigMgr::GetComposeIDByMaterialID(556), 0) << "cooking opens nothing from a material";
+  EXPECT_EQ(skills.GetForingIDList(0, 1, 0).Last(), -2);
+  TakeErrors();
+}
+
+// The forge lists by level, then by the place of the gear, then by profession.
+TEST_F(LifeSkills, TheForgeSortsByLevelPlaceAndProfession) {
+  const auto formula = [](int id) { return ConfigMgr::GetAvocationComposeCfg(id); };
+  const std::tuple<int, int, int> orders[] = {
+      {kBlade, 430300011, -1},    // the blade before the helm, both of level 1
+      {430300011, kBlade, 1},     //
+      {kBlade, 430300015, -1},    // two blades: the warrior's first
+      {430300012, 430300011, 1},  // level 2 after level 1
+      {kBlade, kBlade, 0},
+  };
+  for (const auto& [x, y, order] : orders) {
+    EXPECT_EQ(ForginConfigCmp::Compare(formula(x), formula(y)), order) << x << " " << y;
+  }
+  const List<std::string>& places = skills.PositionName();
+  EXPECT_EQ(places.First(), "All places");
+  EXPECT_EQ(places[1], "Weapon");
+  EXPECT_EQ(places.Last(), "Ring");
+}
+
+TEST_F(LifeSkills, EachShortageHasItsMessage) {
+  const std::pair<MakeSkillMsgType, std::string> shortages[] = {
+      {MakeSkillMsgType::Gold, Utility::getMsgContentFromId(100222)},
+      {MakeSkillMsgType::MaterialCompose, Utility::getMsgContentFromId(100200)},
+      {MakeSkillMsgType::MaterialMake, "A material is missing for this."},
+      {MakeSkillMsgType::Energy, "You are too tired to gather."},
+  };
+  for (const auto& [shortage, message] : shortages) {
+    skills.ShowMakeSkillMsg(shortage);
+    EXPECT_EQ(player.Alert(), message) << static_cast<int>(shortage);
+  }
 }
 
 struct Origin {
@@ -322,6 +472,8 @@ TEST_F(LifeSkills, TheItemTipsLearnWhereAnItemComesFrom) {
   // Only forging, sewing and smelting formulas open from a material.
   EXPECT_EQ(LifeSkillConfigMgr::GetComposeIDByMaterialID(kIronOre), kIngot);
   EXPECT_EQ(LifeSkillConfigMgr::GetComposeIDByMaterialID(kMoonpetal), 0);
+  EXPECT_EQ(LifeSkillConfigMgr::GetComposeIDByMaterialID(180160002), kBlade) << "an ingot opens the first forging";
+  EXPECT_EQ(LifeSkillConfigMgr::GetComposeIDByMaterialID(180160001), 430300013) << "a hide the strap, not the broth";
   EXPECT_EQ(skills.GetComposeIDByProductID(kBladeItem), kBlade);
 }
 
@@ -333,10 +485,19 @@ TEST_F(LifeSkills, TheTableViewsAnswerTheWindows) {
   EXPECT_EQ(skills.ResourceDict().GetOr(180160004).GetOr(1), kBlade);
   EXPECT_EQ(skills.GetMakeSkillNameByType(4), "Cooking");
   EXPECT_EQ(skills.GetMakeSkillNameByType(6), "");
+  EXPECT_EQ(skills.GetMakeSkillNameByType(5), "Alchemy");
+  EXPECT_EQ(skills.GetMakeSkillNameByType(1), "Smithing");
+  EXPECT_EQ(skills.GetMakeSkillNameByType(0), "");
   EXPECT_EQ(LifeSkillUIConst::GetMakePicNameByType(0), "");
   EXPECT_EQ(LifeSkillUIConst::GetCollectPicNameByType(5), "");
   EXPECT_EQ(LifeSkillUIConst::GetPicName(1, 2), "fuye_waktb");
   EXPECT_EQ(LifeSkillUIConst::GetPicName(2, 2), "fuye_fengrjxtb");
+  EXPECT_EQ(skills.CollectSkillMax(), 3);
+  EXPECT_EQ(skills.MakeSkillMax(), 3);
+  EXPECT_EQ(skills.ResetConsume(), 1000);
+  EXPECT_EQ(skills.qteCreateValue(), 5);
+  ASSERT_TRUE(skills.QTEconfig());
+  EXPECT_EQ(skills.QTEconfig()->qteId, 480300001);
   EXPECT_EQ(skills.PositionName().Count(), 9);
   EXPECT_EQ(skills.ProfName.First(), "All professions");
   EXPECT_EQ(skills.ProfName.Count(), 6);
@@ -354,6 +515,20 @@ TEST_F(LifeSkills, TheTableViewsAnswerTheWindows) {
   EXPECT_FALSE(skills.GetMakeLifeSkillInfo(3, 4));
   EXPECT_EQ(skills.MakeLevelList().GetOr(1)->profConfigs.GetOr(1)->levelConfigs.GetOr(1).Count(), 2)
       << "the blade and the helm";
+  ASSERT_EQ(skills.ResearchConfig().Count(), 2);
+  EXPECT_EQ(skills.ResearchConfig().GetOr(2)->collegeLevel, 1);
+
+  // Put away, the start-up views are empty; built again, they are whole.
+  skills.UnInit();
+  EXPECT_TRUE(skills.ProfName.IsEmpty());
+  EXPECT_TRUE(skills.CollectSkillConfig().IsEmpty());
+  EXPECT_TRUE(skills.MakeSkillConfig().IsEmpty());
+  EXPECT_TRUE(skills.ResourceDict().IsEmpty());
+  EXPECT_TRUE(skills.GetForingIDList(0, 0, 0).IsEmpty());
+  EXPECT_TRUE(skills.Init());
+  EXPECT_EQ(skills.ProfName.Count(), 6);
+  EXPECT_EQ(skills.CollectSkillConfig()[1].First()->showList.Count(), 3);
+  EXPECT_EQ(skills.GetForingIDList(0, 0, 0).Count(), 5);
 }
 
 TEST_F(LifeSkills, ALevelAsksForItsRowsExpAndTheTopLevelForNone) {
@@ -370,10 +545,13 @@ TEST_F(LifeSkills, PracticeEntriesAreKeptByPageAndAnUpgradePatchesItsOwn) {
     entry.set_type(kMight);
     entry.set_main_type(page);
     entry.set_level(page);
+    entry.set_count(page * 3);
   }
   skills.ResponseFightAttrInfo(info);
   EXPECT_EQ(skills.GuildRefineInfos()[kMight].Count(), 2);
   EXPECT_EQ(skills.GetGuildRefineInfo(kMight, 2)->level, 2);
+  EXPECT_EQ(skills.GetGuildRefineInfo(kMight, 2)->proficiency, 6);
+  EXPECT_EQ(skills.GetGuildRefineInfo(kMight, 1)->refineType, kMight);
   skills.ResponseFightUpgrade(Upgrade(kMight, 3, 1, 10));
   skills.ResponseFightUpgrade(Upgrade(kMight, 3, 2, 0));
   EXPECT_EQ(skills.GuildRefineInfos()[kMight].Count(), 3);
@@ -411,6 +589,10 @@ TEST_F(LifeSkills, ThePracticeButtonsOfAPageSuitTheProfession) {
   EXPECT_EQ(skills.GetMagicLevel(), 0);
   EXPECT_EQ(skills.GetFightMaxLevel(kMight), 2);
   EXPECT_EQ(skills.GetFightMaxLevel(99), 0);
+  EXPECT_EQ(skills.GetFightMaxLevelByPlayerLevel(99), 0);
+  EXPECT_FALSE(skills.GetGuildRefinementInfo(99, 1));
+  ASSERT_TRUE(skills.GetGuildRefinementInfo(kMight, 2));
+  EXPECT_EQ(skills.GetGuildRefinementInfo(kMight, 2)->config->practiceTimes, 40);
   // The first level waits for a role old enough to join a guild.
   me->SetAttr(PlayerAttr::P_LEVEL, 1);
   EXPECT_EQ(skills.GetFightMaxLevelByPlayerLevel(kMight), 0);
@@ -420,6 +602,11 @@ TEST_F(LifeSkills, ThePracticeButtonsOfAPageSuitTheProfession) {
   EXPECT_EQ(skills.GetButtonItemInfo(0).First()->name, "Smithing");
   EXPECT_EQ(skills.GetButtonItemInfo(1).First()->name, "Smithing lore");
   EXPECT_EQ(skills.GetButtonItemInfo(2).Count(), 4);
+  const auto making = skills.GetButtonItemInfo(0, 1);
+  ASSERT_EQ(making.Count(), 5) << "outside the practice the page is not read";
+  EXPECT_EQ(making[2]->name, "Smelting");
+  EXPECT_EQ(making[2]->childType, 3);
+  EXPECT_EQ(making[2]->icon, "fuye_yejjxtb");
 }
 
 TEST_F(LifeSkills, ResearchRepliesKeepTheGuildsResearchAndAlwaysTell) {

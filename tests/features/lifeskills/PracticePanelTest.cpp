@@ -4,19 +4,26 @@
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Guild.h"
+#include "core/events/GameEvent.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/guild/GuildData.h"
 #include "features/lifeskills/GuildRefinement.h"
 #include "features/lifeskills/LifeSkillMgr.h"
+#include "features/lifeskills/windows/CombineManufacturingUI.h"
+#include "features/lifeskills/windows/ManufacturingButtonControl.h"
+#include "features/lifeskills/windows/ManufacturingButtonItemUI.h"
 #include "features/lifeskills/windows/ManufacturingCommonFightInfo.h"
+#include "features/lifeskills/windows/ManufacturingRightBaseInfo.h"
 #include "features/lifeskills/windows/ManufacturingSkillUI.h"
 #include "features/lifeskills/windows/ManufacturinghighFightInfo.h"
 #include "protocol/Attributes.h"
 #include "protocol/Guild.h"
+#include "protocol/GuildAffairs.h"
 #include "protocol/Progress.h"
 #include "protocol/Records.h"
 #include "sandbox/server/GmVerbs.h"
@@ -24,6 +31,8 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/ShortElements.h"
+#include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
@@ -121,6 +130,13 @@ TEST_F(PracticePanels, TheHighPageColoursAShortTonicAndShowsItsGainInPercent) {
   Set(kKeenEdge, 2, 1, 0);
   EXPECT_EQ(Text(panel, "Tonic/TonicCount"), UIUtility::HandlerFontColor(UIUtility::kFontRed, "2") + "/3");
   EXPECT_EQ(Text(panel, "Fields/Gain"), "Critical chance: 5% now, 12% at the next level");
+  // With none in the bag the slot still shows the tonic, none of it.
+  Hold(20000, 0);
+  Set(kKeenEdge, 2, 1, 0);
+  ASSERT_TRUE(panel->m_drugItem->mItem);
+  EXPECT_EQ(panel->m_drugItem->mItem->id(), static_cast<int>(kTonic));
+  EXPECT_EQ(panel->m_drugItem->iconObj->SpriteName(), "potion_tonic");
+  EXPECT_EQ(Text(panel, "Tonic/TonicCount"), UIUtility::HandlerFontColor(UIUtility::kFontRed, "0") + "/3");
   Hold(20000, 7);
   Set(kKeenEdge, 2, 1, 0);
   EXPECT_EQ(Text(panel, "Tonic/TonicCount"), UIUtility::HandlerFontColor(UIUtility::kFontWhite, "7") + "/3");
@@ -211,6 +227,127 @@ TEST_F(PracticePanels, AtTheCollegesTopAFullyTrainedPracticeSaysSo) {
   EXPECT_EQ(server.Unexpected<Deputy_FightUpgradeReq>(), 0);
 }
 
+struct CollegeCase {
+  int page;
+  int college;  // the guild college's level; its top is 3
+  const char* alert;
+};
+
+// At the top level the college's own top says that all is trained; a college below it names the college needed.
+TEST_F(PracticePanels, AtTheTopLevelEachPageSaysWhatIsLeft) {
+  GmVerbs::Run(server, *server.Peer(), "guildlead", {"Riverwatch"});
+  server.Settle();
+  player.Settle();
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 30);
+  ASSERT_EQ(skills.GetMagicMaxLev(), 3);
+  for (const CollegeCase& college : {
+           CollegeCase{1, 3, "Fully trained."},
+           CollegeCase{2, 3, "Fully trained."},
+           CollegeCase{1, 2, "The college allows level 3; the next level needs a college of level 2."},
+           CollegeCase{2, 2, "The college allows level 3; the next level needs a college of level 2."},
+       }) {
+    Union_HallRsp hall;
+    hall.mutable_mgr().set_college_lev(college.college);
+    GuildData::Inst().UnionHallRsp(hall);
+    const auto window = OpenPage(college.page);
+    ASSERT_TRUE(window);
+    const int type = college.page == 1 ? kMight : kKeenEdge;
+    if (college.page == 1) {
+      // One below the top, the costs shown are the top level's.
+      Set(type, 1, 2, 0);
+      EXPECT_THAT(player.Texts(WinID::MakeSkill), testing::Contains("15")) << college.college;
+    }
+    Set(type, college.page, 3, 0);
+    const Ref<Component> panel = college.page == 1 ? Ref<Component>(window->commonInfo) : window->highInfo;
+    EXPECT_EQ(Text(panel, "Fields/Gain"), "Fully trained.") << college.page;
+    EXPECT_EQ(Text(panel, "Fields/Levels/MaxLevel"), "Lv 3") << college.page;
+    player.Tap(college.page == 1 ? "Upgrade" : "Train");
+    EXPECT_EQ(player.Alert(), college.alert) << college.page << " " << college.college;
+    EXPECT_EQ(server.Unexpected<Deputy_FightUpgradeReq>(), 0);
+    player.Close(WinID::MakeSkill);
+  }
+}
+
+TEST_F(PracticePanels, TheWindowsOwnButtonsAskForTheChosenType) {
+  const auto window = OpenPage(1);
+  ASSERT_TRUE(window);
+  window->OnClickProficientBtn();
+  const auto refine = server.Expect<Deputy_RefineMakeSkillReq>();
+  EXPECT_EQ(refine.make_type(), kMight);
+  EXPECT_EQ(refine.refine_type(), 1);
+  window->StartRefinementClick();
+  EXPECT_EQ(server.Expect<UnionStartResearchReq>().type(), kMight);
+  window->PauseRefinementClick();
+  EXPECT_EQ(server.Expect<UnionPauseResearchReq>().type(), kMight);
+}
+
+TEST_F(PracticePanels, TheExplanationOpensAndClosesAndTheContributionFollowsTheGuild) {
+  const auto window = OpenPage(1);
+  ASSERT_TRUE(window);
+  const auto panel = window->commonInfo;
+  Set(kMight, 1, 0, 0);
+  const Ref<Node> tip = Part(panel, "Fields/ExplainTip");
+  player.Tap("Explain");
+  EXPECT_TRUE(tip->IsActiveSelf());
+  player.Tap("Explain");
+  EXPECT_FALSE(tip->IsActiveSelf());
+  player.Tap("Explain").Tap("CloseExplain");
+  EXPECT_FALSE(tip->IsActiveSelf());
+
+  // The guild's rights synced, the usable contribution shows anew beside the next level's cost of 5.
+  GameData::playerProperty()->canUseContri = 73;
+  GuildData::Inst().Dispatch(GuildData::GuildUIEventType::OpenMemberList, {});
+  player.Settle();
+  EXPECT_THAT(player.Texts(WinID::MakeSkill), testing::Not(testing::Contains("73")));
+  GuildData::Inst().Dispatch(GuildData::GuildUIEventType::ReFreshMyJurisdiction, {});
+  player.Settle();
+  EXPECT_THAT(player.Texts(WinID::MakeSkill), testing::Contains("73"));
+  EXPECT_THAT(player.Texts(WinID::MakeSkill), testing::Contains("5"));
+}
+
+// A page with no practice to choose shows neither panel; the other page's tab shows its own.
+TEST_F(PracticePanels, APageWithoutPracticesShowsNoPanel) {
+  for (const int id : {450100301, 450100302, 450100303, 450100401, 450100402, 450100403}) {
+    ConfigMgr::GetGuildCollegeCfg(id)->practicePage = 5;
+  }
+  const auto window = OpenPage(2);
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(window->container->m_ItemDatas.IsEmpty());
+  EXPECT_EQ(window->CurrentType(), 0);
+  EXPECT_FALSE(window->commonInfo->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(window->highInfo->GetNode()->IsActiveSelf());
+  player.Tap("Common");
+  EXPECT_EQ(window->CurrentType(), kMight);
+  EXPECT_TRUE(window->commonInfo->GetNode()->IsActiveSelf());
+}
+
+// Where the college allows no level at all, the panel shows the first level's row and names the college it needs.
+TEST_F(PracticePanels, APracticeTheCollegeDoesNotYetAllowShowsItsFirstLevel) {
+  for (const int id : {450100101, 450100102}) ConfigMgr::GetGuildCollegeCfg(id)->magicHouseLevelLimit = 1;
+  const auto window = OpenPage(1);
+  ASSERT_TRUE(window);
+  const auto panel = window->commonInfo;
+  Set(kMight, 1, 0, 0);
+  EXPECT_EQ(skills.GetFightMaxLevel(kMight), 0);
+  EXPECT_EQ(Text(panel, "Fields/Name"), "【Might】");
+  EXPECT_EQ(Text(panel, "Fields/Levels/MaxLevel"), "Lv 0");
+  player.Tap("Upgrade");
+  EXPECT_EQ(player.Alert(), "The college allows level 0; the next level needs a college of level 1.");
+  EXPECT_EQ(server.Unexpected<Deputy_FightUpgradeReq>(), 0);
+}
+
+TEST_F(PracticePanels, ALevelThatAsksForNoPracticeShowsAFullBar) {
+  ConfigMgr::GetGuildCollegeCfg(450100101)->practiceTimes = 0;
+  const auto window = OpenPage(1);
+  ASSERT_TRUE(window);
+  const auto panel = window->commonInfo;
+  Set(kMight, 1, 0, 3);
+  EXPECT_EQ(Text(panel, "Fields/Practices/Count"), "3/0");
+  const Ref<Node> fill = Part(panel, "Fields/Practices/Fill");
+  EXPECT_TRUE(fill->IsActiveSelf());
+  EXPECT_FLOAT_EQ(fill->GetComponent<Sprite>()->Dimensions().x, 496);
+}
+
 TEST_F(PracticePanels, TheGuildsResearchStartsAndPausesOnTheServer) {
   GmVerbs::Run(server, *server.Peer(), "guildlead", {"Riverwatch"});
   server.Settle();
@@ -249,6 +386,102 @@ TEST_F(PracticePanels, TheWindowOfItsOwnClosesAndAnEmptyPageShowsNoPanel) {
   EXPECT_EQ(window->CurrentType(), kMight);
   player.Tap("Close");
   EXPECT_FALSE(player.Shows(WinID::MakeSkill));
+}
+
+// The three pieces that a template may hold on their own: a list of the practice or the make skills, a list that
+// tracks the chosen making, and what the player holds.
+constexpr char kPieces[] = R"(
+<node>
+  <node name="Control" with="ManufacturingButtonControl">
+    <list id="container" size="260 300"><cell size="250 70" with="ManufacturingButtonItemUI">
+      <sprite id="sel" sprite="selection" active="false"/>
+      <icon id="unselItemIcon" size="52"/><icon id="selItemIcon" size="52"/>
+      <label id="unselItemName" text="" size="130 26"/><label id="selItemName" text="" size="130 26"/>
+    </cell></list>
+  </node>
+  <node name="Combined" with="CombineManufacturingUI" active="false">
+    <list id="container" size="260 400"><cell size="250 70" with="ManufacturingButtonItemUI">
+      <sprite id="sel" sprite="selection" active="false"/>
+      <icon id="unselItemIcon" size="52"/><icon id="selItemIcon" size="52"/>
+      <label id="unselItemName" text="" size="130 26"/><label id="selItemName" text="" size="130 26"/>
+    </cell></list>
+    <node id="makeSkill" with="ManufacturingMakeSkill"/>
+  </node>
+  <node name="Held" with="ManufacturingRightBaseInfo" active="false">
+    <currency id="goldown" zero="true"/>
+    <currency id="otherown" zero="true"/>
+  </node>
+</node>)";
+
+List<std::string> Names(const Ref<ItemContainer>& list) {
+  List<std::string> names;
+  for (const Any& data : list->m_ItemDatas) names.Add(As<ManufacturingButtonItem>(data)->name);
+  return names;
+}
+
+std::vector<std::string> Shown(const Ref<Node>& node) {
+  std::vector<std::string> texts;
+  for (const auto& label : node->GetComponentsInChildren<sp2dUILabel>()) {
+    if (label->GetNode()->IsActiveInHierarchy() && !label->GetText().empty()) texts.push_back(label->GetText());
+  }
+  return texts;
+}
+
+TEST_F(PracticePanels, ThePiecesOfTheirOwnListTheSkillsAndShowWhatThePlayerHolds) {
+  const Ref<Node> root = InstantiateElements(kPieces);
+  const auto control = root->FindChild("Control")->GetComponent<ManufacturingButtonControl>();
+  control->BindData(2);
+  player.Settle();
+  EXPECT_EQ(Names(control->container), (List<std::string>{"Might", "Guard", "Keen edge", "Sharp mind"}));
+  EXPECT_TRUE(control->container->CellAt<ManufacturingButtonItemUI>(0)->sel->GetNode()->IsActiveSelf())
+      << "the first is chosen";
+  const auto first = control->container->CellAt<ManufacturingButtonItemUI>(0);
+  EXPECT_EQ(first->selItemIcon->SpriteName(), "practice_might");
+  EXPECT_EQ(first->unselItemIcon->SpriteName(), "practice_might_1") << "the plain icon when not chosen";
+  EXPECT_EQ(first->selItemName->GetText(), "Might");
+  EXPECT_EQ(first->unselItemName->GetText(), "Might");
+  // This list names no page, so no cell finds a record to show.
+  EXPECT_TRUE(Logged("找不到对应的类型数据:1精修分类0"));
+  TakeErrors();
+  control->BindData(1);
+  player.Settle();
+  EXPECT_EQ(Names(control->container).First(), "Smithing lore");
+  EXPECT_EQ(Names(control->container).Count(), 5);
+
+  // The combined list lists the makings, and its type follows the one chosen, also across an upgrade.
+  const Ref<Node> combinedNode = root->FindChild("Combined");
+  combinedNode->SetActive(true);
+  player.Settle();
+  const auto combined = combinedNode->GetComponent<CombineManufacturingUI>();
+  EXPECT_EQ(combined->CurrentType(), 1);
+  EXPECT_EQ(Names(combined->container), (List<std::string>{"Smithing", "Tailoring", "Smelting", "Cooking", "Alchemy"}));
+  player.Tap(combined->container->getBaseItem(2)->GetNode());
+  EXPECT_EQ(combined->CurrentType(), 3);
+  GameEvent::Inst().DispatchEvent(enumGameEvent::MakeSkillUpgrade);
+  EXPECT_EQ(combined->CurrentType(), 3);
+  combinedNode->SetActive(false);
+  combinedNode->SetActive(true);
+  player.Settle();
+  EXPECT_EQ(combined->CurrentType(), 1) << "shown again, it starts from the first";
+
+  // What the player holds, and the contribution again after the guild's rights are synced.
+  const Ref<Node> heldNode = root->FindChild("Held");
+  heldNode->SetActive(true);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 3);
+  server.Settle();
+  player.Settle();
+  GameData::playerProperty()->canUseContri = 41;
+  heldNode->GetComponent<ManufacturingRightBaseInfo>()->BindData(0, 0);
+  player.Settle();
+  EXPECT_THAT(Shown(heldNode), testing::IsSupersetOf({"3", "41"}));
+  GameData::playerProperty()->canUseContri = 57;
+  GuildData::Inst().Dispatch(GuildData::GuildUIEventType::OpenMemberList, {});
+  player.Settle();
+  EXPECT_THAT(Shown(heldNode), testing::Contains("41")) << "another guild event changes nothing";
+  GuildData::Inst().Dispatch(GuildData::GuildUIEventType::ReFreshMyJurisdiction, {});
+  player.Settle();
+  EXPECT_THAT(Shown(heldNode), testing::IsSupersetOf({"3", "57"}));
+  EXPECT_THAT(Shown(heldNode), testing::Not(testing::Contains("41")));
 }
 
 }  // namespace
