@@ -13,6 +13,8 @@
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
 #include "engine/scene/Clock.h"
+#include "engine/toolkit/controls/ProgressBar.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/escort/EscortMgr.h"
 #include "features/guild/escort/QteParam.h"
@@ -29,6 +31,8 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/currency/CurrencyItemUI.h"
+#include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
@@ -715,6 +719,30 @@ class GuildEscortQte : public InWorld {
   void Press(const Ref<EscortQteUI>& game, int i) {
     player.Tap(game->clickItemContainer->CellAt<EscortQteBtnItemUI>(i)->bgBtn);
   }
+  // Each cell shows its item's symbol, grey or not, and each button stands where it was drawn.
+  static void ExpectCellsShowTheirItems(const Ref<EscortQteUI>& game) {
+    const Ref<ItemContainer> containers[] = {game->showItemContainer, game->clickItemContainer};
+    const List<Ptr<QteItem>>* lists[] = {&game->ShownRow(), &game->Buttons()};
+    for (int k = 0; k < 2; ++k) {
+      for (int i = 0; i < lists[k]->Count(); ++i) {
+        const Ptr<QteItem>& item = (*lists[k])[i];
+        const auto cell = containers[k]->CellAt<EscortQteBtnItemUI>(i);
+        ASSERT_TRUE(cell) << k << " " << i;
+        EXPECT_EQ(cell->iconObj->SpriteName(), "gonghui_icon" + ToText(item->index + (item->isGray ? 12 : 7)))
+            << k << " " << i;
+        if (k == 1) EXPECT_LT(glm::distance(cell->GetNode()->LocalPosition(), item->pos), 0.01f) << i;
+      }
+    }
+  }
+  // Which cells carry an effect: the mark of the next button, or the flash of a right press on the row.
+  static std::string Marked(const Ref<ItemContainer>& container) {
+    std::string marked;
+    for (int i = 0; i < container->m_ItemDatas.Count(); ++i) {
+      const auto cell = container->CellAt<EscortQteBtnItemUI>(i);
+      if (cell && cell->effectPos->ChildCount() > 0) marked += ToText(i);
+    }
+    return marked;
+  }
 
   List<std::pair<int, bool>> results;
 };
@@ -730,8 +758,15 @@ TEST_F(GuildEscortQte, TheRightOrderWinsOnceAndTheWindowClosesHalfASecondLater) 
     for (int j = 0; j < i; ++j) EXPECT_FALSE(game->isOverlap(game->Buttons()[i]->pos, game->Buttons()[j]->pos));
   }
   player.Shot("escort/qte-window");
+  ExpectCellsShowTheirItems(game);
+  EXPECT_TRUE(game->ShownRow()[0]->isGray);
+  EXPECT_EQ(Marked(game->clickItemContainer), "0");
+  EXPECT_EQ(Marked(game->showItemContainer), "");
   Press(game, 0);
+  EXPECT_EQ(Marked(game->clickItemContainer), "1") << "the mark moves on";
+  EXPECT_EQ(Marked(game->showItemContainer), "0") << "the row flashes where it was right";
   Press(game, 1);
+  ExpectCellsShowTheirItems(game);
   EXPECT_FALSE(game->ShownRow()[0]->isGray);
   EXPECT_FALSE(game->ShownRow()[1]->isGray);
   EXPECT_TRUE(game->ShownRow()[2]->isGray);
@@ -742,12 +777,28 @@ TEST_F(GuildEscortQte, TheRightOrderWinsOnceAndTheWindowClosesHalfASecondLater) 
   LetTimePass(0.6f);
   EXPECT_FALSE(player.Shows(WinID::Qte));
   EXPECT_THAT(results, ElementsAre(std::pair{3, true})) << "closing after the result reports nothing more";
+
+  // The next opening is a game of its own: a new row, all grey, a new order, the whole time again.
+  results.Clear();
+  const Ref<EscortQteUI> next = Open(4, 3);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->ShownRow().Count(), 4);
+  EXPECT_EQ(next->Order().Count(), 4);
+  for (const auto& item : next->ShownRow()) EXPECT_TRUE(item->isGray);
+  ExpectCellsShowTheirItems(next);
+  LetTimePass(2);
+  EXPECT_TRUE(results.IsEmpty());
+  EXPECT_NEAR(next->progressBar->Value(), 1 - 2.0f / 3, 0.1f);
+  for (int i = 0; i < 4; ++i) Press(next, i);
+  EXPECT_THAT(results, ElementsAre(std::pair{4, true}));
 }
 
 TEST_F(GuildEscortQte, AWrongPressLosesAtOnceAndLaterPressesAreIgnored) {
   const Ref<EscortQteUI> game = Open(4, 10);
+  EXPECT_EQ(game->failEffectPos->ChildCount(), 0);
   Press(game, 1);
   EXPECT_THAT(results, ElementsAre(std::pair{4, false}));
+  EXPECT_EQ(game->failEffectPos->ChildCount(), 1) << "the failure shows";
   Press(game, 0);
   EXPECT_EQ(results.Count(), 1);
   EXPECT_TRUE(game->ShownRow()[0]->isGray);
@@ -778,7 +829,20 @@ TEST_F(GuildEscortQte, RunningOutOfTimeOrClosingFirstLoses) {
   EXPECT_FALSE(player.Shows(WinID::Qte));
 }
 
-TEST_F(GuildEscortQte, AnAreaTooSmallForTheButtonsStillOpens) {
+TEST_F(GuildEscortQte, FiveButtonsLieApartAndAnAreaTooSmallForThemStillOpens) {
+  // In the template's area five buttons drawn at random would mostly touch; they are drawn again until they do not.
+  for (int opening = 0; opening < 6; ++opening) {
+    const Ref<EscortQteUI> game = Open(5, 10);
+    const Vec2 apart = game->oneSize;
+    const auto& buttons = game->Buttons();
+    for (int i = 0; i < buttons.Count(); ++i) {
+      for (int j = 0; j < i; ++j) {
+        const Vec3 d = buttons[i]->pos - buttons[j]->pos;
+        EXPECT_FALSE(std::abs(d.x) <= apart.x && std::abs(d.y) <= apart.y) << opening << ": " << i << " and " << j;
+      }
+    }
+    player.Close(WinID::Qte);
+  }
   const auto param = New<QteParam>();
   param->showCount = 5;
   param->outTime = 10;
@@ -834,6 +898,90 @@ TEST_F(GuildEscortRepair, WithoutTheCartInViewTheHealthAndNameStayBlankAndTheRes
   player.Tap(repair->ctrlItemContainer->getBaseItem(0)->GetNode()->FindInTree("Repair"));
   server.Settle();
   EXPECT_EQ(server.Expect<EscortRepairReq>().repair_index(), 0u);
+}
+
+// Each way is priced in its own money, which is not coloured for want of it; diamonds of exactly the price pay.
+TEST_F(GuildEscortRepair, TheWaysShowTheirPricesAndExactlyThePricePays) {
+  At(kWednesday);
+  Store(Escort(kWagon, 424242, static_cast<uint32_t>(kWednesday)));
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 0);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 20);
+  server.Settle();
+  const Ref<EscortRepairUI> repair = Open(424242);
+  ASSERT_TRUE(repair);
+  const auto way = [&](int i) { return repair->ctrlItemContainer->CellAt<EscortRepairBtnItemUI>(i); };
+  ASSERT_TRUE(way(0) && way(1));
+  EXPECT_EQ(way(0)->txtObj->GetText(), "Mend with gold");
+  EXPECT_EQ(way(1)->txtObj->GetText(), "Mend with diamonds");
+  EXPECT_TRUE(way(0)->priceObj->goldObj->IsActiveSelf());
+  EXPECT_FALSE(way(0)->priceObj->diamondObj->IsActiveSelf());
+  EXPECT_EQ(way(0)->priceObj->silverTxt->GetText(), "80") << "8000 copper, not coloured though the purse is empty";
+  EXPECT_TRUE(way(1)->priceObj->diamondObj->IsActiveSelf());
+  EXPECT_FALSE(way(1)->priceObj->goldObj->IsActiveSelf());
+  EXPECT_EQ(way(1)->priceObj->diamondTxt->GetText(), "20");
+  // The model of the cart is shown, and goes with the window.
+  EXPECT_TRUE(UIModelToTextureMgr::Inst().HasModelShow());
+
+  server.ForgetRequests();
+  player.Tap(way(1)->btn);
+  server.Settle();
+  EXPECT_EQ(server.Expect<EscortRepairReq>().repair_index(), 1u);
+  player.Settle();
+
+  // Other news of the run leaves the window open; only the repair closes it.
+  Store(Escort(kWagon, 424242, static_cast<uint32_t>(kWednesday)));
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::EscortRepair));
+  player.Tap(repair->closeBtn);
+  EXPECT_FALSE(player.Shows(WinID::EscortRepair));
+  EXPECT_FALSE(UIModelToTextureMgr::Inst().HasModelShow());
+}
+
+// A cart in view at full health needs no mending, but the money is asked first.
+TEST_F(GuildEscortRepair, ACartAtFullHealthIsNotMendedAndTheMoneyIsAskedFirst) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  const auto cart = world.AddMonster(480900002, world.PlayerPosition() + Vec3(2, 0, 0));
+  world.SetPlayerAttribute(PlayerAttr::P_GOLD, 0);
+  server.Settle();
+  player.Settle();
+  At(kWednesday);
+  Store(Escort(kWagon, cart->id, static_cast<uint32_t>(kWednesday)));
+  const Ref<EscortRepairUI> repair = Open(cart->id);
+  ASSERT_TRUE(repair);
+  EXPECT_EQ(repair->hpObj->GetText(), "2000/2000");
+  const Ref<Node> byGold = repair->ctrlItemContainer->CellAt<EscortRepairBtnItemUI>(0)->btn;
+  server.ForgetRequests();
+  player.Tap(byGold);
+  EXPECT_THAT(player.Alert(), HasSubstr("/ig994"));
+  player.Tap("Cancel");
+  world.SetPlayerAttribute(PlayerAttr::P_GOLD, 8000);
+  server.Settle();
+  player.Settle();
+  player.Tap(byGold);
+  EXPECT_EQ(player.Alert(), "The cart is not damaged.");
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<EscortRepairReq>(), 0);
+
+  // Back on top of the window stack, the window shows the model again.
+  player.Open(WinID::Package);
+  player.Close(WinID::Package);
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::EscortRepair));
+  EXPECT_TRUE(UIModelToTextureMgr::Inst().HasModelShow());
+}
+
+// Each opening explains the ways of its own run's row.
+TEST_F(GuildEscortRepair, TheExplanationNamesOnlyTheWaysOfTheRunShown) {
+  At(kWednesday);
+  Store(Escort(kWagon, 424242, static_cast<uint32_t>(kWednesday)));
+  EXPECT_THAT(Open(424242)->txtObj->GetText(), HasSubstr("400 or 800"));
+  player.Close(WinID::EscortRepair);
+  GuildescortEscortConfig row = *ConfigMgr::GetGuildescortEscortCfg(kWagon);
+  row.convoyId = 480100009;
+  row.fix = {{.des = "Patch it", .price = 1, .replies = 111}, {.des = "Rebuild it", .price = 2, .replies = 222}};
+  ConfigMgr::Inst().GuildescortEscort.Put(row);
+  Store(Escort(480100009, 434343, static_cast<uint32_t>(kWednesday)));
+  EXPECT_THAT(Open(434343)->txtObj->GetText(), HasSubstr("111 or 222"));
 }
 
 TEST_F(GuildEscortRepair, ACartWithoutAStoredRunLeavesTheWindowUnfilled) {
