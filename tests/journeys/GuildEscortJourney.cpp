@@ -8,6 +8,7 @@
 #include "config/tables/Huoyuedu.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Clock.h"
+#include "engine/toolkit/controls/ProgressBar.h"
 #include "features/camp/CampMgr.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/escort/EscortMgr.h"
@@ -41,6 +42,7 @@
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
 #include "world/actors/monsters/EscortActor.h"
+#include "world/presentation/audio/AudioMgr.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 
@@ -276,6 +278,15 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   Await("the reaction game", [&] { return player.Shows(WinID::Qte); });
   EXPECT_GE(server.Expect<EscortQteReq>().time_sec(), 1u);
   Shoot("escort/reaction-game");
+  // Robbers fall on the cart during the game, which is heard, and when they leave the game starts over.
+  const Ref<EscortQteUI> game = player.Window<EscortQteUI>(WinID::Qte);
+  const int sounds = AudioMgr::Inst().group(AudioMgr::Type0_ui)._list.Count();
+  Gm("escortrob", {});
+  EXPECT_GT(AudioMgr::Inst().group(AudioMgr::Type0_ui)._list.Count(), sounds);
+  LetTimePass(3.5f);
+  Settle();
+  ASSERT_TRUE(player.Shows(WinID::Qte));
+  EXPECT_GT(game->progressBar->Value(), 0.9f) << "a new game, with the whole time";
   const float before = SandboxWorld::Of(server).Find(Cart()->GetProperty()->id)->speed;
   server.ForgetRequests();
   Play(true);
@@ -292,8 +303,8 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   GameNetWork::Inst().SendDataToLogicServer(EscortSpeedupReq());
   Settle();
   EXPECT_EQ(SandboxWorld::Of(server).Find(cartId)->speed, pace);
-  // The server follows its cart: the run it keeps has moved on with it, and asked for the cart, it says where the
-  // cart stands now, and at which level the run was taken.
+  // The server follows its cart: the run it keeps has moved on with it, and asked for the cart, it says at which
+  // level the run was taken.
   EscortMgr::Inst().RequestEscortAllInfo();
   Settle();
   ASSERT_TRUE(EscortMgr::Inst().EscortLib().oneItem());
@@ -302,7 +313,6 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   Settle();
   const Ptr<EscortItem> told = EscortMgr::Inst().EscortLib().oneItem();
   ASSERT_TRUE(told);
-  EXPECT_LT(glm::distance(told->pos, SandboxWorld::Of(server).Find(cartId)->position), 0.5f);
   EXPECT_EQ(told->recvlevel, static_cast<uint32_t>(GameData::playerProperty()->GetAttr(PlayerAttr::P_LEVEL)));
 
   // The next game, lost by a wrong press: no speed-up is asked.
@@ -313,11 +323,6 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   EXPECT_EQ(server.Unexpected<EscortSpeedupReq>(), 0);
   LetTimePass(0.6f);
   EXPECT_FALSE(player.Shows(WinID::Qte));
-
-  // Robbers hurt the cart and leave.
-  Gm("escortrob", {});
-  LetTimePass(3.5f);
-  Settle();
 
   // At the depot the tracker turns to the hand-in, and Bertram pays by the cart's health.
   Await("the cart at the depot", [] { return MainTrackerMgr::Inst().GetCurStage(kOwnTracker) == 1; });

@@ -588,6 +588,10 @@ class GuildEscortServer : public LoggingIn {
 };
 
 TEST_F(GuildEscortServer, OwnRunsKeepToTheirLevelDepositCountAndTimeAcrossLogins) {
+  // Asked where a cart stands that is not there, the server says nothing the client keeps.
+  escorts.RequestEscortItemInfo();
+  Settle();
+  EXPECT_FALSE(Current());
   EXPECT_EQ(Answer([&] { escorts.RequestEscortRecv(12345); }), Said(ERetCode::RET_ESCORT_CONFIG_ERROR));
   Attribute(PlayerAttr::P_GOLD, 60000);
   EXPECT_EQ(Answer([&] { escorts.RequestEscortRecv(kSilkCart); }), Said(ERetCode::RET_ESCORT_LEVEL_LACK));
