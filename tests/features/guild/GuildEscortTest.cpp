@@ -328,34 +328,55 @@ TEST_F(GuildEscort, TheRepairButtonIsForACartOfTheOwnGuildNearby) {
   (void)ours;
 }
 
+// The library is made on the Wednesday the tests start on; the counts are told and set on later days, so that they
+// go by their own stamps.
 TEST_F(GuildEscort, TheDaysCountLastsItsDayAndTheGuildsCountItsWeek) {
   EscortLibrary& escorts = EscortMgr::Inst().EscortLib();
-  escorts.OwnTimes(2);
-  escorts.GuildTimes(1);
+  const double monday = kWednesday + 5 * kDay;
+  At(monday);
+  Store(Escort(kGrainCart, 5, static_cast<uint32_t>(monday)), 2, 1);
+  EXPECT_EQ(escorts.OwnTimes(), 2u) << "told on Monday";
+  EXPECT_EQ(escorts.GuildTimes(), 1u);
   EscortMgr::Inst().Reset();
   EXPECT_EQ(escorts.OwnTimes(), 0u) << "a new login forgets the counts";
   EXPECT_EQ(escorts.GuildTimes(), 0u);
+
+  const double tuesday = monday + kDay;
+  At(tuesday);
   escorts.OwnTimes(2);
   escorts.GuildTimes(1);
-  EXPECT_EQ(escorts.OwnTimes(), 2u);
-  EXPECT_EQ(escorts.GuildTimes(), 1u);
-
   const struct {
     double later;
     uint32_t own;
     uint32_t guild;
   } cases[] = {
       {0.25, 2, 1},  // the same evening
-      {1, 0, 1},     // Thursday: a new day, the same week
-      {4, 0, 0},     // Sunday: the day of the week is before Wednesday's
-      {7, 0, 1},     // a week on, on a Wednesday again: as written, the same day of the week still counts
-      {8, 0, 0},     // Thursday of the next week: more than six days on
+      {1, 0, 1},     // Wednesday: a new day, the same week
+      {5, 0, 0},     // Sunday: the day of the week is before Tuesday's
+      {7, 0, 1},     // a week on, on a Tuesday again: as written, the same day of the week still counts
+      {8, 0, 0},     // Wednesday of the next week: more than six days on
   };
   for (const auto& c : cases) {
-    At(kWednesday + c.later * kDay);
+    At(tuesday + c.later * kDay);
     EXPECT_EQ(escorts.OwnTimes(), c.own) << c.later;
     EXPECT_EQ(escorts.GuildTimes(), c.guild) << c.later;
   }
+
+  // Set on a Sunday, the guild's count still holds on the Saturday six days later.
+  const double sunday = kWednesday + 4 * kDay;
+  At(sunday);
+  escorts.GuildTimes(1);
+  At(sunday + 6 * kDay);
+  EXPECT_EQ(escorts.GuildTimes(), 1u);
+}
+
+// A run that comes already past its time is not kept; the tracker that its store starts goes at its click.
+TEST_F(GuildEscort, ARunThatComesPastItsTimeIsNotKeptAndItsTrackerGoesAtItsClick) {
+  Store(Escort(kGrainCart, 9, static_cast<uint32_t>(kWednesday) - 601));
+  EXPECT_FALSE(Current());
+  EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(kOwnTracker), 0);
+  EscortMgr::Inst().EscortLib().ClickEscortEvent();
+  EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(kOwnTracker), -1);
 }
 
 TEST_F(GuildEscort, ARunPastItsTimeLimitGoesWithItsTrackerAtTheNextRead) {
@@ -732,6 +753,7 @@ class GuildEscortQte : public InWorld {
         const Ptr<QteItem>& item = (*lists[k])[i];
         const auto cell = containers[k]->CellAt<EscortQteBtnItemUI>(i);
         ASSERT_TRUE(cell) << k << " " << i;
+        EXPECT_TRUE(cell->GetNode()->IsActiveInHierarchy()) << k << " " << i;
         EXPECT_EQ(cell->iconObj->SpriteName(), "gonghui_icon" + ToText(item->index + (item->isGray ? 12 : 7)))
             << k << " " << i;
         if (k == 1) EXPECT_LT(glm::distance(cell->GetNode()->LocalPosition(), item->pos), 0.01f) << i;
