@@ -14,7 +14,8 @@ uint32_t Id(SandboxServer& server);
 // 1 president, 2 vice-president ... 5 member; 0 without a guild.
 int Duty(SandboxServer& server);
 uint64_t Money(SandboxServer& server);
-// False, and nothing spent, if the guild has less. A negative amount is a gain.
+// Adds the amount to the guild's funds; a negative one spends, and is refused, with nothing spent, if the guild
+// has less.
 bool AddMoney(SandboxServer& server, int64_t amount);
 
 }  // namespace SandboxGuildOfRole

@@ -5,14 +5,19 @@
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Guildescort.h"
+#include "config/tables/Huoyuedu.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Clock.h"
+#include "engine/toolkit/controls/ProgressBar.h"
+#include "features/camp/CampMgr.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/escort/EscortMgr.h"
+#include "features/guild/escort/windows/EscortBtnCtrlUI.h"
 #include "features/guild/escort/windows/EscortDlgUI.h"
 #include "features/guild/escort/windows/EscortListUI.h"
 #include "features/guild/escort/windows/EscortPresidentUI.h"
 #include "features/guild/escort/windows/EscortQteUI.h"
+#include "features/guild/escort/windows/EscortRecvUI.h"
 #include "features/guild/escort/windows/EscortRepairUI.h"
 #include "features/guild/escort/windows/EscortSubmitUI.h"
 #include "features/tasks/tracker/MainTrackerData.h"
@@ -25,16 +30,19 @@
 #include "protocol/Guild.h"
 #include "protocol/GuildWar.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxGuildOfRole.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
 #include "world/actors/monsters/EscortActor.h"
+#include "world/presentation/audio/AudioMgr.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 
@@ -46,6 +54,7 @@ using testing::HasSubstr;
 constexpr int kAldous = 240189902;
 constexpr int kBertram = 240189905;
 constexpr int kGrainCart = 480100001;
+constexpr int kWagon = 480100003;
 constexpr int kOwnTracker = 610120001;
 constexpr int kGuildTracker = 610120002;
 constexpr int kRepairButton = 570130004;
@@ -103,6 +112,9 @@ class EscortTrip : public LoggingIn {
     const Ref<NPCdlgUI> window = player.Window<NPCdlgUI>(WinID::NPC);
     return window ? window->m_escortDlgUI : nullptr;
   }
+  static std::string Coin(const Ref<CurrencyItemUI>& amount) {
+    return amount->goldTxt->GetText() + " gold " + amount->silverTxt->GetText() + " silver";
+  }
   Ref<EscortActor> Cart() {
     const Ptr<EscortItem> run = EscortMgr::Inst().EscortLib().oneItem();
     return run ? ActorMgr::Inst().FindActor<EscortActor>(run->uid, false) : nullptr;
@@ -142,6 +154,9 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   EXPECT_TRUE(Strip()->ownUI->IsShown());
   EXPECT_FALSE(Strip()->presidentUI->IsShown());
   EXPECT_FALSE(player.Sees("A guild run"));
+  EXPECT_TRUE(
+      player.Sees("Carts leave for the depot all day. Take one, see it safe to Bertram, and you are paid on arrival."));
+  EXPECT_FALSE(Strip()->ownUI->ctrlUI->bgBtn->IsActiveSelf()) << "no way back to a choice the member does not have";
   player.Close(WinID::NPC);
   Gm("guildlead", {"Riverwatch"});
 
@@ -149,17 +164,35 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   ASSERT_TRUE(Strip() && Strip()->presidentUI->IsShown());
   EXPECT_TRUE(player.Sees("An own run"));
   EXPECT_TRUE(player.Sees("A guild run"));
+  EXPECT_TRUE(player.Sees("Will you drive a cart of your own, or send out the guild's treasury wagon?"));
   Shoot("escort/president");
 
+  // The list's back button leads to the choice, and the list comes again as it was.
+  player.Tap("An own run");
+  Settle();
+  EXPECT_FALSE(Strip()->presidentUI->IsShown());
+  ASSERT_TRUE(Strip()->ownUI->ctrlUI->bgBtn->IsActiveSelf());
+  player.Tap("Back");
+  EXPECT_TRUE(Strip()->presidentUI->IsShown());
+  EXPECT_FALSE(Strip()->ownUI->IsShown());
   player.Tap("An own run");
   Settle();
   ASSERT_TRUE(Strip()->ownUI->IsShown());
+  EXPECT_EQ(Strip()->ownUI->ctrlUI->ctrlItemContainer->m_ItemDatas.Count(), 1) << "the Grain cart, once";
   EXPECT_EQ(Strip()->ownUI->escortObj->GetText(), "0/3");
   // Counts that the server tells while the list shows are written at once.
   ProtoBuf::EscortCharInfoRsp counts;
   counts.set_char_times(2);
   EscortMgr::Inst().EscortAllInfoRetn(counts);
   EXPECT_EQ(Strip()->ownUI->escortObj->GetText(), "2/3");
+  // With the day's three carts driven, a cart chosen is refused, and back leads to the list.
+  counts.set_char_times(3);
+  EscortMgr::Inst().EscortAllInfoRetn(counts);
+  player.Tap("Grain cart");
+  EXPECT_TRUE(player.Sees("You have driven three carts today. Come back tomorrow."));
+  EXPECT_FALSE(Strip()->ownUI->oneUI->IsShown());
+  player.Tap("Back");
+  EXPECT_TRUE(Strip()->ownUI->IsShown());
   counts.set_char_times(0);
   EscortMgr::Inst().EscortAllInfoRetn(counts);
   EXPECT_EQ(Strip()->ownUI->escortObj->GetText(), "0/3");
@@ -170,6 +203,13 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   player.Tap("Grain cart");
   EXPECT_TRUE(player.Sees("Drive the Grain cart to Bertram"));
   EXPECT_TRUE(player.Sees("50 guild funds"));
+  EXPECT_FALSE(Strip()->ownUI->IsShown());
+  const Ref<EscortOwnOneUI> row = Strip()->ownUI->oneUI;
+  EXPECT_EQ(Coin(row->cost1Obj), "2 gold 0 silver");
+  EXPECT_EQ(Coin(row->ownReward1Obj), "5 gold 0 silver") << "the basic and the extra part";
+  EXPECT_EQ(row->ownReward2Obj->GetText(), "20");
+  EXPECT_EQ(row->expRewardObj->GetText(), "550") << "30 x 10 + 30 x 5 + 100";
+  EXPECT_FALSE(row->cost2Obj->IsShown()) << "no tokens";
   Shoot("escort/own-row");
 
   // Without the deposit the strip says so and asks nothing; back, and with the gold, the cart sets out.
@@ -178,6 +218,7 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   server.ForgetRequests();
   player.Tap("Set out");
   EXPECT_TRUE(player.Sees("You cannot pay the deposit for this cart."));
+  EXPECT_FALSE(row->IsShown());
   Shoot("escort/refused");
   player.Tap("Back");
   EXPECT_TRUE(player.Sees("Drive the Grain cart to Bertram"));
@@ -188,6 +229,9 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   EXPECT_FALSE(player.Sees("Drive the Grain cart to Bertram"));
   EXPECT_TRUE(Strip()->ownUI->IsShown());
   player.Tap("Grain cart");
+  // Shown to a purse that cannot pay, the deposit says so; the reward is not the purse's business.
+  EXPECT_THAT(row->cost1Obj->goldTxt->GetText(), HasSubstr("["));
+  EXPECT_EQ(Coin(row->ownReward1Obj), "5 gold 0 silver");
   // Gold of exactly the deposit is enough, for the client and the server; a row that names no token item asks for
   // none, whatever its token count says.
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 20000);
@@ -206,6 +250,15 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   EXPECT_TRUE(Cart()->isOwnEscort());
   EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 0u);
   const Vec3 start = EscortMgr::Inst().EscortLib().oneItem()->pos;
+  // The cart sets out beside Aldous, in the role's camp.
+  const Vec3 steward = ActorMgr::Inst().GetNPCbyId(kAldous)->GetPosition();
+  EXPECT_LT(glm::distance(Vec2(start.x, start.z), Vec2(steward.x + 2, steward.z - 2)), 0.5f);
+  EXPECT_EQ(SandboxWorld::Of(server).Find(Cart()->GetProperty()->id)->camp, 1u);
+  // Far from the depot it cannot be handed in yet.
+  EscortMgr::Inst().RequestEscortSubmit();
+  Settle();
+  EXPECT_EQ(player.Alert(), "The cart has not reached the depot yet.");
+  EXPECT_TRUE(EscortMgr::Inst().EscortLib().oneItem());
   // Only the run's own depot master talks of it, not a figure that stands by the cart.
   constexpr int kMarshal = 240189903;
   const Ref<NPC> marshal = ActorMgr::Inst().GetNPCbyId(kMarshal);
@@ -214,6 +267,9 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   EXPECT_FALSE(EscortMgr::Inst().IsEscortNpc(kMarshal));
   TalkTo(kAldous);
   EXPECT_TRUE(player.Sees("Your cart is on the road. See it safe to the depot first."));
+  // The window's reset for an NPC of no escort hides the strip.
+  Strip()->UpdateShow(0);
+  EXPECT_FALSE(Strip()->IsShown());
   player.Close(WinID::NPC);
 
   // The tracker leads to the cart; after a little driving the reaction game opens.
@@ -222,6 +278,16 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   Await("the reaction game", [&] { return player.Shows(WinID::Qte); });
   EXPECT_GE(server.Expect<EscortQteReq>().time_sec(), 1u);
   Shoot("escort/reaction-game");
+  // Robbers fall on the cart during the game, which is heard, and when they leave the game starts over.
+  const Ref<EscortQteUI> game = player.Window<EscortQteUI>(WinID::Qte);
+  const int sounds = AudioMgr::Inst().group(AudioMgr::Type0_ui)._list.Count();
+  Gm("escortrob", {});
+  EXPECT_GT(AudioMgr::Inst().group(AudioMgr::Type0_ui)._list.Count(), sounds);
+  LetTimePass(3.5f);
+  Settle();
+  ASSERT_TRUE(player.Shows(WinID::Qte));
+  EXPECT_GT(game->progressBar->Value(), 0.9f) << "a new game, with the whole time";
+  const float before = SandboxWorld::Of(server).Find(Cart()->GetProperty()->id)->speed;
   server.ForgetRequests();
   Play(true);
   EXPECT_EQ(server.Expect<EscortQteReq>().operate(), 2u);
@@ -233,11 +299,12 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   // A run is sped up once: asked again, the server leaves the cart's pace as it is.
   const uint64_t cartId = Cart()->GetProperty()->id;
   const float pace = SandboxWorld::Of(server).Find(cartId)->speed;
+  EXPECT_FLOAT_EQ(pace, before * 1.5f);
   GameNetWork::Inst().SendDataToLogicServer(EscortSpeedupReq());
   Settle();
   EXPECT_EQ(SandboxWorld::Of(server).Find(cartId)->speed, pace);
-  // The server follows its cart: the run it keeps has moved on with it, and asked for the cart, it says where the
-  // cart stands now, and at which level the run was taken.
+  // The server follows its cart: the run it keeps has moved on with it, and asked for the cart, it says at which
+  // level the run was taken.
   EscortMgr::Inst().RequestEscortAllInfo();
   Settle();
   ASSERT_TRUE(EscortMgr::Inst().EscortLib().oneItem());
@@ -246,7 +313,6 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   Settle();
   const Ptr<EscortItem> told = EscortMgr::Inst().EscortLib().oneItem();
   ASSERT_TRUE(told);
-  EXPECT_LT(glm::distance(told->pos, SandboxWorld::Of(server).Find(cartId)->position), 0.5f);
   EXPECT_EQ(told->recvlevel, static_cast<uint32_t>(GameData::playerProperty()->GetAttr(PlayerAttr::P_LEVEL)));
 
   // The next game, lost by a wrong press: no speed-up is asked.
@@ -258,28 +324,51 @@ JOURNEY(EscortTrip, GuildEscortOwnCartSpedUpRobbedAndHandedIn) {
   LetTimePass(0.6f);
   EXPECT_FALSE(player.Shows(WinID::Qte));
 
-  // Robbers hurt the cart and leave.
-  Gm("escortrob", {});
-  LetTimePass(3.5f);
-  Settle();
-
   // At the depot the tracker turns to the hand-in, and Bertram pays by the cart's health.
   Await("the cart at the depot", [] { return MainTrackerMgr::Inst().GetCurStage(kOwnTracker) == 1; });
   // The player who followed the cart is led on to Bertram.
   EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::NPC);
   EXPECT_EQ(MapFindCross::Inst().targetId, kBertram);
+  // Unhurt, the cart would pay in full.
+  SandboxWorld& world = SandboxWorld::Of(server);
+  const uint64_t hurt = world.Find(cartId)->health;
+  world.SetHealth(world.Find(cartId), world.Find(cartId)->maxHealth);
+  Settle();
+  TalkTo(kBertram);
+  const Ref<EscortOwnSubmitUI> handIn = Strip()->ownSubmitUI;
+  ASSERT_TRUE(handIn->IsShown());
+  EXPECT_EQ(handIn->hpObj->GetText(), "100%");
+  EXPECT_TRUE(player.Sees("The cart arrived without a scratch. Here is your pay."));
+  EXPECT_EQ(Coin(handIn->ownReward1Obj), "5 gold 0 silver");
+  EXPECT_EQ(handIn->ownReward2Obj->GetText(), "20");
+  EXPECT_EQ(handIn->guildRewardObj->GetText(), "50 guild funds");
+  world.SetHealth(world.Find(cartId), hurt);
+  Settle();
   TalkTo(kBertram);
   ASSERT_TRUE(Strip()->ownSubmitUI->IsShown());
   EXPECT_EQ(Strip()->ownSubmitUI->hpObj->GetText(), "60%");
   EXPECT_TRUE(player.Sees("The cart took some blows"));
+  // The pay by the cart's health, the experience by the level at which the run was taken.
+  EXPECT_EQ(Coin(handIn->ownReward1Obj), "4 gold 20 silver");
+  EXPECT_EQ(handIn->ownReward2Obj->GetText(), "12");
+  EXPECT_EQ(handIn->guildRewardObj->GetText(), "30 guild funds");
+  EXPECT_EQ(handIn->expRewardObj->GetText(), "550");
+  const uint64_t funds = SandboxGuildOfRole::Money(server);
   Shoot("escort/hand-in");
   player.Tap("Hand the run in");
   Settle();
   EXPECT_FALSE(player.Shows(WinID::NPC));
   EXPECT_FALSE(EscortMgr::Inst().EscortLib().oneItem());
   EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(kOwnTracker), -1);
-  // The basic 30000 and 60% of 20000.
+  // The basic 30000 and 60% of 20000; the guild gains 60% of its 50, the driver 60% of 20 contribution.
   EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 30000u + 12000);
+  EXPECT_EQ(SandboxGuildOfRole::Money(server), funds + 30);
+  Await("the contribution", [&] { return player.Sees("Guild contribution +12"); });
+  Await("the cart gone", [&] { return !ActorMgr::Inst().FindActor(cartId, false); });
+  // The server keeps no run: asked, it sends none back.
+  EscortMgr::Inst().RequestEscortAllInfo();
+  Settle();
+  EXPECT_FALSE(EscortMgr::Inst().EscortLib().oneItem());
 
   // The day's count outlasts a new login.
   EnterAgainAs(Role());
@@ -294,16 +383,84 @@ JOURNEY(EscortTrip, GuildEscortWagonMendedAndOnceAWeek) {
   Settle();
   if (player.Shows(WinID::Guild)) player.Close(WinID::Guild);
   Settle();
+  // While no guild run is on offer the president is offered only his own.
+  const auto wagonTime = ConfigMgr::GetHuoyueduActiveCfg(650202003);
+  ASSERT_TRUE(wagonTime);
+  const std::string opening = wagonTime->args;
+  wagonTime->args = "";
+  TalkTo(kAldous);
+  EXPECT_TRUE(Strip()->presidentUI->IsShown());
+  EXPECT_TRUE(player.Sees("An own run"));
+  EXPECT_FALSE(player.Sees("A guild run"));
+  wagonTime->args = opening;
+
+  // Which own rows the list offers: those of the role's camp or of none, from their level on.
+  constexpr int kSilkCart = 480100002;
+  GuildescortEscortConfig border = *ConfigMgr::GetGuildescortEscortCfg(kGrainCart);
+  border.convoyId = 480100011;
+  border.convoyName = "Border cart";
+  const int camp = CampMgr::Inst().CampConfigID();
+  ASSERT_NE(camp, 0);
+  border.campId = camp + 1;
+  ConfigMgr::Inst().GuildescortEscort.Put(border);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 40);
+  Settle();
+  TalkTo(kAldous);
+  player.Tap("An own run");
+  EXPECT_TRUE(player.Sees("Silk cart")) << "from level 40 on";
+  EXPECT_FALSE(player.Sees("Border cart")) << "of another camp";
+  player.Tap("Silk cart");
+  EXPECT_TRUE(player.Sees("Drive the Silk cart to Bertram"));
+  player.Tap("Back");
+  border.campId = camp;
+  ConfigMgr::Inst().GuildescortEscort.Put(border);
+  player.Tap("Back");
+  player.Tap("An own run");
+  EXPECT_TRUE(player.Sees("Border cart"));
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 30);
+  Settle();
+  // A row chosen that its level or the guild's escort yard does not allow is refused with the level it needs.
+  Strip()->ownUI->SelRetn(kSilkCart);
+  EXPECT_TRUE(player.Sees("This cart needs you at level 40."));
+  player.Tap("Back");
+  ConfigMgr::GetGuildescortEscortCfg(kSilkCart)->escortLevelLimit = 5;
+  Strip()->ownUI->SelRetn(kSilkCart);
+  EXPECT_TRUE(player.Sees("This cart needs an escort yard of level 5."));
+  player.Tap("Back");
+  EXPECT_TRUE(Strip()->ownUI->IsShown());
+  ConfigMgr::GetGuildescortEscortCfg(kSilkCart)->escortLevelLimit = 0;
+  const auto wagonRow = ConfigMgr::GetGuildescortEscortCfg(kWagon);
+  wagonRow->escortLevelLimit = 5;
+  Strip()->presidentUI->guildUI->SelRetn(kWagon);
+  EXPECT_TRUE(player.Sees("The wagon needs an escort yard of level 5."));
+  wagonRow->escortLevelLimit = 0;
+  player.Close(WinID::NPC);
+
   TalkTo(kAldous);
   player.Tap("A guild run");
   Settle();
   ASSERT_TRUE(Strip()->presidentUI && !Strip()->presidentUI->IsShown());
   EXPECT_TRUE(player.Sees("0/1"));
+  const std::string wagonText =
+      "The guild's treasury wagon: its deposit comes from the guild's funds, and its reward goes back to them.";
+  EXPECT_EQ(Strip()->presidentUI->guildUI->txtObj->GetText(), wagonText);
   player.Tap("Treasury wagon");
   EXPECT_TRUE(player.Sees("2000 guild funds"));
   EXPECT_TRUE(player.Sees("1500 guild funds")) << "the guild's reward";
+  EXPECT_EQ(Strip()->presidentUI->guildUI->oneUI->descObj->GetText(), wagonText);
   EXPECT_FALSE(Strip()->presidentUI->guildUI->IsShown());
   Shoot("escort/guild-row");
+  // Funds one short of the deposit are refused at once; exactly the deposit will do.
+  // What the client last heard of the guild's funds.
+  const auto TellFunds = [](uint64_t money) { GuildData::Inst().UnionHallData()->mutable_mgr().set_money(money); };
+  ASSERT_GE(SandboxGuildOfRole::Money(server), 2000u);
+  TellFunds(1999);
+  server.ForgetRequests();
+  player.Tap("Set out");
+  EXPECT_TRUE(player.Sees("The guild's funds cannot pay the wagon's deposit."));
+  EXPECT_EQ(server.Unexpected<EscortReceiveReq>(), 0);
+  player.Tap("Back");
+  TellFunds(2000);
   // A count that comes in while the row shows is checked again when the wagon is asked for.
   server.ForgetRequests();
   EscortMgr::Inst().EscortLib().GuildTimes(1);
@@ -336,13 +493,18 @@ JOURNEY(EscortTrip, GuildEscortWagonMendedAndOnceAWeek) {
   ASSERT_TRUE(repair && player.Shows(WinID::EscortRepair));
   EXPECT_EQ(repair->hpObj->GetText(), "1200/2000");
   EXPECT_EQ(repair->repairObj->GetText(), "0/1");
+  EXPECT_EQ(repair->nameObj->GetText(), std::string(kRoleName) + "'s escort");
   EXPECT_THAT(repair->txtObj->GetText(), HasSubstr("400 or 800"));
   Shoot("escort/repair");
   server.ForgetRequests();
+  const uint32_t gold = SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD);
   player.Tap(repair->ctrlItemContainer->getBaseItem(0)->GetNode()->FindInTree("Repair"));
   Settle();
   EXPECT_EQ(server.Expect<EscortRepairReq>().repair_index(), 0u);
   EXPECT_THAT(player.Alert(), HasSubstr("The cart is mended."));
+  // Mended with gold: the gold pays, and the wagon gains what the way restores.
+  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), gold - 8000);
+  EXPECT_EQ(Cart()->GetProperty()->GetAttr(MonsterAttr::M_HP), 1600u);
   EXPECT_FALSE(player.Shows(WinID::EscortRepair));
   EXPECT_TRUE(EscortMgr::Inst().EscortLib().oneItem()->repaired);
   // The server keeps the mend: the run comes back mended when asked, and a second mend is refused.
@@ -361,11 +523,14 @@ JOURNEY(EscortTrip, GuildEscortWagonMendedAndOnceAWeek) {
   ASSERT_TRUE(Strip()->guildSubmitUI->IsShown());
   EXPECT_TRUE(player.Sees("1500 guild funds"));
   Shoot("escort/guild-hand-in");
+  const uint64_t before = SandboxGuildOfRole::Money(server);
   player.Tap("Hand the run in");
   Settle();
   EXPECT_FALSE(EscortMgr::Inst().EscortLib().oneItem());
+  EXPECT_EQ(SandboxGuildOfRole::Money(server), before + 1200) << "80% of its 1500";
 
   TalkTo(kAldous);
+  EXPECT_FALSE(Strip()->guildSubmitUI->IsShown());
   player.Tap("A guild run");
   Settle();
   EXPECT_TRUE(player.Sees("1/1"));

@@ -185,8 +185,9 @@ void PlaceKeptCart(SandboxServer& server, SandboxWorld&) {
   const auto row = ConfigMgr::GetGuildescortEscortCfg(static_cast<int>(escort.run->escort_id()));
   const bool guildRun = row && row->teamConvoy == kGuildRun;
   SandboxRole& role = Role(server);
+  // As when it set out: a guild's wagon belongs to the guild, an own cart to its driver alone.
   PlaceCart(server, *escort.run, 0, role.info.playername(), guildRun ? 0 : role.info.playerId(),
-            SandboxGuildOfRole::Id(server));
+            guildRun ? SandboxGuildOfRole::Id(server) : 0);
 }
 
 const bool kFurnishes = SandboxWorld::Furnish(&PlaceKeptCart);

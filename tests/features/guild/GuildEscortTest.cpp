@@ -8,8 +8,13 @@
 #include "config/tables/Activity.h"
 #include "config/tables/Guildescort.h"
 #include "config/tables/Huoyuedu.h"
+#include "config/tables/Msg.h"
+#include "config/tables/Npc.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
+#include "engine/scene/Clock.h"
+#include "engine/toolkit/controls/ProgressBar.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/escort/EscortMgr.h"
 #include "features/guild/escort/QteParam.h"
@@ -19,15 +24,25 @@
 #include "protocol/Attributes.h"
 #include "protocol/Guild.h"
 #include "protocol/GuildWar.h"
+#include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxGuildOfRole.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/currency/CurrencyItemUI.h"
+#include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/MonsterProperty.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/actors/monsters/EscortActor.h"
+#include "world/presentation/audio/AudioMgr.h"
+#include "world/scene/SJO.h"
+#include "world/scene/SceneJsonMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
@@ -57,6 +72,18 @@ EscortData Escort(int escortId, uint64_t cart, uint32_t startedAt) {
   data.set_level(30);
   return data;
 }
+
+EscortData EscortAt(int escortId, uint64_t cart, int map, Vec3 at) {
+  EscortData data = Escort(escortId, cart, static_cast<uint32_t>(kWednesday));
+  data.set_map_id(static_cast<uint32_t>(map));
+  data.set_posX(at.x);
+  data.set_posY(at.y);
+  data.set_posZ(at.z);
+  return data;
+}
+
+// The sounds of the interface that are playing.
+int UiSounds() { return AudioMgr::Inst().group(AudioMgr::Type0_ui)._list.Count(); }
 
 void Store(const EscortData& data, uint32_t ownTimes = 0, uint32_t guildTimes = 0) {
   EscortCharInfoRsp reply;
@@ -111,6 +138,8 @@ TEST_F(GuildEscort, TheGameSizeIsDrawnByWeightWithTheLastRowIncludedAndNoWeightl
   EXPECT_EQ(Draws(300), (std::set<int>{1, 2}));
   Weights({0, 0, 3});
   EXPECT_EQ(Draws(50), (std::set<int>{2}));
+  Weights({0, 0});
+  EXPECT_EQ(Draws(5), (std::set<int>{0})) << "nothing to draw";
   Weights({});
   EXPECT_EQ(Draws(5), (std::set<int>{0}));
   EXPECT_EQ(EscortMgr::Inst().GetQTEIndex(999), 0) << "no such row";
@@ -143,13 +172,58 @@ TEST_F(GuildEscort, TheRobbersLeavingReopenAGameThatWasUnderWay) {
   EXPECT_FALSE(player.Shows(WinID::Qte)) << "no game was under way";
   Current()->isSpeeding = true;
   robbers.set_status(1);
+  const int sounds = UiSounds();
   EscortMgr::Inst().EscortMonsterState(robbers);
+  EXPECT_EQ(UiSounds(), sounds + 1) << "the robbers are heard";
   player.Settle();
   EXPECT_FALSE(player.Shows(WinID::Qte)) << "the robbers are still there";
   robbers.set_status(2);
   EscortMgr::Inst().EscortMonsterState(robbers);
   player.Settle();
   EXPECT_TRUE(player.Shows(WinID::Qte));
+}
+
+// The server's answer to the opening starts the game only while it is under way; its end is told to the server, and
+// the next game needs a new draw and a new stretch of driving. A fresh description of the run ends a game too.
+TEST_F(GuildEscort, TheGameStartsOnTheServersWordAndItsEndIsTold) {
+  Store(Escort(kGrainCart, 9, static_cast<uint32_t>(kWednesday)));
+  const Ptr<EscortItem> run = Current();
+  run->qteNum = 3;
+  const struct {
+    int32_t retcode;
+    bool speeding;
+    bool opens;
+  } cases[] = {{0, false, false}, {3215, true, false}, {0, true, true}};
+  for (const auto& c : cases) {
+    run->isSpeeding = c.speeding;
+    EscortQteRsp answer;
+    answer.set_retcode(c.retcode);
+    EscortMgr::Inst().EscortQteRetn(answer);
+    player.Settle();
+    EXPECT_EQ(player.Shows(WinID::Qte), c.opens) << c.retcode << " " << c.speeding;
+  }
+
+  run->qteRandomTime = 3;
+  EscortActor::qteTime = 5;
+  server.ForgetRequests();
+  player.Close(WinID::Qte);
+  server.Settle();
+  EXPECT_EQ(server.Expect<EscortQteReq>().operate(), 2u);
+  EXPECT_EQ(server.Unexpected<EscortSpeedupReq>(), 0) << "a game lost asks for nothing";
+  EXPECT_FALSE(run->isSpeeding);
+  EXPECT_EQ(run->qteRandomTime, 0u);
+  EXPECT_EQ(EscortActor::qteTime, 0.0f);
+  EscortMgr::Inst().QteCloseRetn(4, true);
+  server.Settle();
+  server.Expect<EscortSpeedupReq>();
+
+  // The same run described again, say after the robbers: the game it was in is over and the draw is made again.
+  run->isSpeeding = true;
+  run->qteRandomTime = 3;
+  Store(Escort(kGrainCart, 9, static_cast<uint32_t>(kWednesday)));
+  ASSERT_TRUE(Current());
+  EXPECT_FALSE(Current()->isSpeeding);
+  EXPECT_EQ(Current()->qteRandomTime, 0u);
 }
 
 TEST_F(GuildEscort, ARouteThatFollowsTheOldCartFollowsTheNewOne) {
@@ -162,6 +236,59 @@ TEST_F(GuildEscort, ARouteThatFollowsTheOldCartFollowsTheNewOne) {
   route.targetCid = 99;
   Store(Escort(kGrainCart, 7, now));
   EXPECT_EQ(route.targetCid, 99u) << "a route to something else stays";
+
+  // A cart that the server took away and then sent out anew is followed too.
+  route.targetCid = 7;
+  EscortNotifyInfo gone;
+  gone.set_operate(3);
+  gone.set_escort_cid(7);
+  EscortMgr::Inst().EscortInfoNotify(gone);
+  Store(Escort(kGrainCart, 8, now));
+  EXPECT_EQ(route.targetCid, 8u);
+
+  // After a new login there is no earlier cart: a route that follows nothing stays so.
+  EscortMgr::Inst().Reset();
+  route.targetCid = 0;
+  Store(Escort(kGrainCart, 9, now));
+  EXPECT_EQ(route.targetCid, 0u);
+}
+
+// A run that the server describes as standing at its depot already is at its hand-in: an own run's tracker leads
+// to the depot master, and a guild run has no tracker.
+TEST_F(GuildEscort, ARunThatStandsAtItsDepotIsAtItsHandIn) {
+  constexpr int kBertram = 240189905;
+  const Ptr<PlacedNpc> depot = SceneJsonMgr::Inst().GetNpc(kBertram, 0);
+  ASSERT_TRUE(depot && depot->conf && depot->data);
+  const Vec3 master = sjo::asVector3(depot->data->pos);
+  const int map = depot->conf->belongToSceneID;
+  const struct {
+    int escortId;
+    int map;
+    Vec3 offset;
+    int ownStage;  // -1 for no tracker
+    int guildStage;
+  } cases[] = {
+      {kGrainCart, map, {5.9f, 0, 0}, 1, -1}, {kGrainCart, map, {0, 0, -5.9f}, 1, -1},
+      {kGrainCart, map, {6.1f, 0, 0}, 0, -1}, {kGrainCart, map + 1, {0, 0, 0}, 0, -1},
+      {kWagon, map, {0, 0, 3}, -1, -1},       {kWagon, map, {0, 0, 7}, -1, 0},
+  };
+  uint64_t cart = 100;
+  for (const auto& c : cases) {
+    Store(EscortAt(c.escortId, ++cart, c.map, master + c.offset));
+    EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(kOwnTracker), c.ownStage) << cart;
+    EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(kGuildTracker), c.guildStage) << cart;
+    EscortMgr::Inst().Reset();
+    MainTrackerMgr::Inst().RemoveTracker(kOwnTracker);
+    MainTrackerMgr::Inst().RemoveTracker(kGuildTracker);
+  }
+
+  // A depot master whom no map places: the cart cannot arrive, and its tracker stays at following it.
+  ConfigMgr::Inst().GuildescortPath.Put({.pathProjectId = 480209999, .relatedNpcId = 240189999});
+  EscortData nowhere = EscortAt(kGrainCart, 300, map, master);
+  nowhere.set_path_id(480209999);
+  Store(nowhere);
+  EXPECT_TRUE(Logged("Cant find npc=240189999"));
+  EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(kOwnTracker), 0);
 }
 
 TEST_F(GuildEscort, AnEscortOpensAboveTheRowsYardLevel) {
@@ -178,6 +305,7 @@ TEST_F(GuildEscort, AnEscortOpensAboveTheRowsYardLevel) {
 
 // Only a cart of the player's own guild, within reach, brings the repair button.
 TEST_F(GuildEscort, TheRepairButtonIsForACartOfTheOwnGuildNearby) {
+  EXPECT_FALSE(EscortMgr::Inst().EscortRepair()) << "no run";
   Union_SyncInfoRsp sync;
   sync.set_union_id(1001);
   sync.set_union_duty(5);
@@ -200,29 +328,55 @@ TEST_F(GuildEscort, TheRepairButtonIsForACartOfTheOwnGuildNearby) {
   (void)ours;
 }
 
+// The library is made on the Wednesday the tests start on; the counts are told and set on later days, so that they
+// go by their own stamps.
 TEST_F(GuildEscort, TheDaysCountLastsItsDayAndTheGuildsCountItsWeek) {
   EscortLibrary& escorts = EscortMgr::Inst().EscortLib();
+  const double monday = kWednesday + 5 * kDay;
+  At(monday);
+  Store(Escort(kGrainCart, 5, static_cast<uint32_t>(monday)), 2, 1);
+  EXPECT_EQ(escorts.OwnTimes(), 2u) << "told on Monday";
+  EXPECT_EQ(escorts.GuildTimes(), 1u);
+  EscortMgr::Inst().Reset();
+  EXPECT_EQ(escorts.OwnTimes(), 0u) << "a new login forgets the counts";
+  EXPECT_EQ(escorts.GuildTimes(), 0u);
+
+  const double tuesday = monday + kDay;
+  At(tuesday);
   escorts.OwnTimes(2);
   escorts.GuildTimes(1);
-  EXPECT_EQ(escorts.OwnTimes(), 2u);
-  EXPECT_EQ(escorts.GuildTimes(), 1u);
-
   const struct {
     double later;
     uint32_t own;
     uint32_t guild;
   } cases[] = {
       {0.25, 2, 1},  // the same evening
-      {1, 0, 1},     // Thursday: a new day, the same week
-      {4, 0, 0},     // Sunday: the day of the week is before Wednesday's
-      {7, 0, 1},     // a week on, on a Wednesday again: as written, the same day of the week still counts
-      {8, 0, 0},     // Thursday of the next week: more than six days on
+      {1, 0, 1},     // Wednesday: a new day, the same week
+      {5, 0, 0},     // Sunday: the day of the week is before Tuesday's
+      {7, 0, 1},     // a week on, on a Tuesday again: as written, the same day of the week still counts
+      {8, 0, 0},     // Wednesday of the next week: more than six days on
   };
   for (const auto& c : cases) {
-    At(kWednesday + c.later * kDay);
+    At(tuesday + c.later * kDay);
     EXPECT_EQ(escorts.OwnTimes(), c.own) << c.later;
     EXPECT_EQ(escorts.GuildTimes(), c.guild) << c.later;
   }
+
+  // Set on a Sunday, the guild's count still holds on the Saturday six days later.
+  const double sunday = kWednesday + 4 * kDay;
+  At(sunday);
+  escorts.GuildTimes(1);
+  At(sunday + 6 * kDay);
+  EXPECT_EQ(escorts.GuildTimes(), 1u);
+}
+
+// A run that comes already past its time is not kept; the tracker that its store starts goes at its click.
+TEST_F(GuildEscort, ARunThatComesPastItsTimeIsNotKeptAndItsTrackerGoesAtItsClick) {
+  Store(Escort(kGrainCart, 9, static_cast<uint32_t>(kWednesday) - 601));
+  EXPECT_FALSE(Current());
+  EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(kOwnTracker), 0);
+  EscortMgr::Inst().EscortLib().ClickEscortEvent();
+  EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(kOwnTracker), -1);
 }
 
 TEST_F(GuildEscort, ARunPastItsTimeLimitGoesWithItsTrackerAtTheNextRead) {
@@ -258,6 +412,13 @@ TEST_F(GuildEscort, AStoreReplacesTheRunAndOneWithoutDataRemovesBothTrackers) {
   EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(kOwnTracker), -1);
   EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(kGuildTracker), -1);
 
+  // A tracker left over from a run that the client no longer holds goes, both kinds, at its click.
+  Store(Escort(kGrainCart, 6, now));
+  EscortMgr::Inst().Reset();
+  EscortMgr::Inst().EscortLib().ClickEscortEvent();
+  EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(kOwnTracker), -1);
+  EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(kGuildTracker), -1);
+
   // A refused information reply changes nothing.
   Store(Escort(kGrainCart, 6, now));
   EscortCharInfoRsp refused;
@@ -272,8 +433,9 @@ TEST_F(GuildEscort, ANoticeStoresOrRemovesTheRunAndSaysWhy) {
     uint32_t operate;
     bool kept;
     bool message;
-  } cases[] = {{1, true, false}, {6, true, false},  {2, false, true},
-               {3, false, true}, {4, false, false}, {5, false, false}};
+    int sounds;
+  } cases[] = {{1, true, false, 0}, {6, true, false, 0},  {2, false, true, 0},
+               {3, false, true, 0}, {4, false, false, 1}, {5, false, false, 0}};
   for (const auto& c : cases) {
     Store(Escort(kGrainCart, 9, now));
     heard->types.Clear();
@@ -283,7 +445,9 @@ TEST_F(GuildEscort, ANoticeStoresOrRemovesTheRunAndSaysWhy) {
     notice.set_operate(c.operate);
     notice.set_escort_cid(9);
     notice.mutable_escort_data() = Escort(kGrainCart, 10, now);
+    const int sounds = UiSounds();
     EscortMgr::Inst().EscortInfoNotify(notice);
+    EXPECT_EQ(UiSounds() - sounds, c.sounds) << c.operate;
     player.Settle();
     EXPECT_EQ(static_cast<bool>(Current()), c.kept) << c.operate;
     EXPECT_THAT(heard->types, ElementsAre(c.kept ? EscortMgr::EscortRetnType::Info : EscortMgr::EscortRetnType::Del))
@@ -296,7 +460,9 @@ TEST_F(GuildEscort, ANoticeStoresOrRemovesTheRunAndSaysWhy) {
 TEST_F(GuildEscort, EveryEventCarriesTheSameObject) {
   Store(Escort(kGrainCart, 9, static_cast<uint32_t>(kWednesday)));
   EscortMgr::Inst().EscortSpeedupRetn({});
+  const int sounds = UiSounds();
   EscortMgr::Inst().EscortSubmitRetn({});
+  EXPECT_EQ(UiSounds(), sounds + 1) << "the hand-in is heard";
   ASSERT_EQ(heard->objects.Count(), 3);
   EXPECT_EQ(heard->objects[0], heard->objects[1]);
   EXPECT_EQ(heard->objects[1], heard->objects[2]);
@@ -356,18 +522,211 @@ TEST_F(GuildEscort, AskingForTheRunBringsBackTheOneTheServerKeeps) {
   world.SetPlayerAttribute(PlayerAttr::P_GOLD, 100000);
   server.Settle();
   player.Settle();
+  // A new run starts the clock of its reaction game from nothing.
+  EscortActor::qteTime = 1000;
   EscortMgr::Inst().RequestEscortRecv(kGrainCart);
   server.Settle();
   player.Settle();
   ASSERT_TRUE(Current());
+  EXPECT_LT(EscortActor::qteTime, 1.0f);
   const uint64_t cart = Current()->uid;
   EscortMgr::Inst().Reset();
   ASSERT_FALSE(Current());
+  // An answer about the cart starts no route by itself.
+  MapFindCross& route = MapFindCross::Inst();
+  route.reset();
+  heard->types.Clear();
   EscortMgr::Inst().RequestEscortItemInfo();
   server.Settle();
   player.Settle();
   ASSERT_TRUE(Current());
   EXPECT_EQ(Current()->uid, cart);
+  EXPECT_THAT(heard->types, ElementsAre(EscortMgr::EscortRetnType::Info));
+  EXPECT_EQ(route.type, enumMapFindCrossType::None);
+  EXPECT_EQ(route.targetCid, 0u);
+
+  // A route that follows the cart out of sight goes on to where the server says it stands.
+  route.targetCid = cart;
+  const Vec3 there = SandboxWorld::Of(server).Find(cart)->position;
+  EscortMgr::Inst().RequestEscortItemInfo();
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(route.type, enumMapFindCrossType::Escort);
+  EXPECT_EQ(route.targetMapId, static_cast<int>(Current()->mapid));
+  EXPECT_LT(glm::distance(route.targetPoint, there), 0.5f);
+  route.reset();
+}
+
+// --- The server's rules ------------------------------------------------------------------------------------------
+
+// A role of camp 1 at level 30 in the town, in no guild: the server's side of runs, asked for directly, as a client
+// that skipped its own checks would.
+class GuildEscortServer : public LoggingIn {
+ protected:
+  static constexpr int kSilkCart = 480100002;  // from level 40, for a deposit of 60000
+
+  GuildEscortServer() : LoggingIn(LoginScene::Skipped) {
+    Role().JoinCamp(1);
+    Role().SetAttribute(PlayerAttr::P_LEVEL, 30);
+    EnterWorld();
+  }
+  void Settle() {
+    server.Settle();
+    player.Settle();
+  }
+  // What the player is told of the request.
+  std::string Answer(const std::function<void()>& ask) {
+    if (player.Shows(WinID::Msg)) LetTimePass(4);
+    ask();
+    Settle();
+    return player.Alert();
+  }
+  static std::string Said(ERetCode code) {
+    const auto row = ConfigMgr::GetMsgErrorCfg(static_cast<int>(code));
+    return row ? row->content : "no text for " + ToText(static_cast<int>(code));
+  }
+  uint32_t Gm(const std::string& verb) {
+    const uint32_t code = GmVerbs::Run(server, *server.Peer(), verb, {});
+    Settle();
+    return code;
+  }
+  void Attribute(PlayerAttr which, uint32_t value) {
+    SandboxWorld::Of(server).SetPlayerAttribute(which, value);
+    Settle();
+  }
+  // The server's clock moves on by that much, and the client asks for its run again.
+  void Later(double seconds) {
+    Clock::Simulate(Clock::UtcNow().AddSeconds(seconds));
+    EscortMgr::Inst().RequestEscortAllInfo();
+    Settle();
+  }
+  Ptr<EscortItem> Current() { return EscortMgr::Inst().EscortLib().oneItem(); }
+  Ref<EscortActor> Cart() {
+    const Ptr<EscortItem> run = Current();
+    return run ? ActorMgr::Inst().FindActor<EscortActor>(run->uid, false) : nullptr;
+  }
+  EscortMgr& escorts = EscortMgr::Inst();
+};
+
+TEST_F(GuildEscortServer, OwnRunsKeepToTheirLevelDepositCountAndTimeAcrossLogins) {
+  // Asked where a cart stands that is not there, the server says nothing the client keeps.
+  escorts.RequestEscortItemInfo();
+  Settle();
+  EXPECT_FALSE(Current());
+  EXPECT_EQ(Answer([&] { escorts.RequestEscortRecv(12345); }), Said(ERetCode::RET_ESCORT_CONFIG_ERROR));
+  Attribute(PlayerAttr::P_GOLD, 60000);
+  EXPECT_EQ(Answer([&] { escorts.RequestEscortRecv(kSilkCart); }), Said(ERetCode::RET_ESCORT_LEVEL_LACK));
+  // Exactly the level: only the deposit is short now.
+  Attribute(PlayerAttr::P_LEVEL, 40);
+  Attribute(PlayerAttr::P_GOLD, 59999);
+  EXPECT_EQ(Answer([&] { escorts.RequestEscortRecv(kSilkCart); }), Said(ERetCode::RET_GOLD_LACK));
+  EXPECT_FALSE(Current());
+  Attribute(PlayerAttr::P_GOLD, 60000);
+  escorts.RequestEscortRecv(kSilkCart);
+  Settle();
+  ASSERT_TRUE(Current());
+  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 0u);
+  EXPECT_EQ(Answer([&] { escorts.RequestEscortRecv(kGrainCart); }), Said(ERetCode::RET_ESCORT_TASK_EXIST));
+
+  // The cart outlasts a new login where it stood, still the driver's own and no guild's.
+  ASSERT_TRUE(Cart());
+  const Vec3 stood = Cart()->GetPosition();
+  EnterAgainAs(Role());
+  Settle();
+  ASSERT_TRUE(Cart());
+  EXPECT_LT(glm::distance(Cart()->GetPosition(), stood), 0.5f);
+  EXPECT_TRUE(Cart()->isOwnEscort());
+  EXPECT_EQ(Cart()->GetProperty()->unionID(), 0u);
+  EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(kOwnTracker), 0);
+
+  // Its time runs out after the row's ten minutes, not at them.
+  const DateTime setOut = DateTime::FromUnixSeconds(Current()->time);
+  Clock::Simulate(setOut.AddSeconds(600));
+  escorts.RequestEscortAllInfo();
+  Settle();
+  EXPECT_TRUE(Current()) << "exactly at the limit";
+  EXPECT_EQ(Answer([&] { Later(1); }), "The escort run has ended.");
+  EXPECT_FALSE(Current());
+
+  // A run whose time ran out while its driver was away is gone at the next login, cart and all.
+  Attribute(PlayerAttr::P_GOLD, 20000);
+  escorts.RequestEscortRecv(kGrainCart);
+  Settle();
+  ASSERT_TRUE(Current());
+  const uint64_t cart = Current()->uid;
+  Clock::Simulate(Clock::UtcNow().AddSeconds(601));
+  EnterAgainAs(Role());
+  Settle();
+  EXPECT_FALSE(Current());
+  EXPECT_FALSE(ActorMgr::Inst().FindActor<EscortActor>(cart, false));
+
+  // The third run of the day, and no fourth.
+  Attribute(PlayerAttr::P_GOLD, 40000);
+  escorts.RequestEscortRecv(kGrainCart);
+  Settle();
+  ASSERT_TRUE(Current());
+  Later(601);
+  EXPECT_FALSE(Current());
+  EXPECT_EQ(escorts.EscortLib().OwnTimes(), 3u);
+  EXPECT_EQ(Answer([&] { escorts.RequestEscortRecv(kGrainCart); }), Said(ERetCode::RET_ESCORT_TASK_TIMES_LIMIT));
+  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 20000u);
+}
+
+TEST_F(GuildEscortServer, AGuildsWagonIsForItsOfficersItsFundsAndOnceAWeekAndOnlyItMayBeMended) {
+  EXPECT_EQ(Gm("escortguild"), static_cast<uint32_t>(ERetCode::RET_UNION_NOT_JOIN));
+  // A member without a post.
+  GuildData::Inst().UnionJoinReq({});
+  Settle();
+  ASSERT_TRUE(GuildData::Inst().IsInGuild());
+  EXPECT_EQ(Answer([&] { escorts.RequestEscortRecv(kWagon); }), Said(ERetCode::RET_ESCORT_STATUS_ERROR));
+  // An own cart of a guild's member is not the guild's to mend.
+  Attribute(PlayerAttr::P_GOLD, 100000);
+  escorts.RequestEscortRecv(kGrainCart);
+  Settle();
+  ASSERT_TRUE(Current());
+  EXPECT_EQ(Answer([&] { escorts.RequestEscortRepair(0); }), Said(ERetCode::RET_ESCORT_CHAR_REPAIR_ERROR));
+  Later(601);
+  ASSERT_FALSE(Current());
+
+  // The guild's leader sends its wagon out beside the member, hurt already: the member hears of it and follows it.
+  ASSERT_EQ(Gm("escortguild"), 0u);
+  ASSERT_TRUE(Current());
+  EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(kGuildTracker), 0);
+  ASSERT_TRUE(Cart());
+  EXPECT_TRUE(Cart()->isGuildEscort());
+  EXPECT_EQ(Cart()->GetProperty()->unionID(), GuildData::Inst().UnionSyncData()->union_id());
+  EXPECT_EQ(Cart()->GetProperty()->GetAttr(MonsterAttr::M_HP), 1000u);
+  EXPECT_EQ(Cart()->GetProperty<MonsterProperty>()->escortName, "The guild");
+  EXPECT_EQ(Gm("escortguild"), static_cast<uint32_t>(ERetCode::RET_ESCORT_TASK_EXIST));
+  EXPECT_EQ(Answer([&] { escorts.RequestEscortSpeedUp(0); }), Said(ERetCode::RET_ESCORT_GUILD_SPEEDUP_ERROR));
+  EXPECT_EQ(Answer([&] { escorts.RequestEscortRepair(2); }), Said(ERetCode::RET_ESCORT_CONFIG_ERROR)) << "two ways";
+  Attribute(PlayerAttr::P_DIAMOND, 19);
+  EXPECT_EQ(Answer([&] { escorts.RequestEscortRepair(1); }), Said(ERetCode::RET_DIAMOND_LACK));
+  // Mended with diamonds: they pay, and the cart gains what the way restores.
+  Attribute(PlayerAttr::P_DIAMOND, 25);
+  EXPECT_EQ(Answer([&] { escorts.RequestEscortRepair(1); }), "The cart is mended.");
+  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_DIAMOND), 5u);
+  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 80000u);
+  EXPECT_EQ(SandboxWorld::Of(server).Find(Current()->uid)->health, 1800u);
+  Later(901);
+  ASSERT_FALSE(Current());
+
+  // As its leader: the wagon's deposit comes from the guild's funds, which must hold it.
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "guildlead", {"Greenhollow"}), 0u);
+  Settle();
+  const uint64_t funds = SandboxGuildOfRole::Money(server);
+  SandboxGuildOfRole::AddMoney(server, 1999 - static_cast<int64_t>(funds));
+  EXPECT_EQ(Answer([&] { escorts.RequestEscortRecv(kWagon); }), Said(ERetCode::RET_UNION_MONEY_LACK));
+  SandboxGuildOfRole::AddMoney(server, 1);
+  escorts.RequestEscortRecv(kWagon);
+  Settle();
+  ASSERT_TRUE(Current());
+  EXPECT_EQ(SandboxGuildOfRole::Money(server), 0u);
+  EXPECT_EQ(Answer([&] { escorts.RequestEscortRepair(0); }), Said(ERetCode::RET_ESCORT_FULLHP_NONEED_REPAIR));
+  Later(901);
+  ASSERT_FALSE(Current());
+  SandboxGuildOfRole::AddMoney(server, 5000);
+  EXPECT_EQ(Answer([&] { escorts.RequestEscortRecv(kWagon); }), Said(ERetCode::RET_ESCORT_TASK_TIMES_LIMIT));
 }
 
 // --- The reaction game -------------------------------------------------------------------------------------------
@@ -385,6 +744,31 @@ class GuildEscortQte : public InWorld {
   void Press(const Ref<EscortQteUI>& game, int i) {
     player.Tap(game->clickItemContainer->CellAt<EscortQteBtnItemUI>(i)->bgBtn);
   }
+  // Each cell shows its item's symbol, grey or not, and each button stands where it was drawn.
+  static void ExpectCellsShowTheirItems(const Ref<EscortQteUI>& game) {
+    const Ref<ItemContainer> containers[] = {game->showItemContainer, game->clickItemContainer};
+    const List<Ptr<QteItem>>* lists[] = {&game->ShownRow(), &game->Buttons()};
+    for (int k = 0; k < 2; ++k) {
+      for (int i = 0; i < lists[k]->Count(); ++i) {
+        const Ptr<QteItem>& item = (*lists[k])[i];
+        const auto cell = containers[k]->CellAt<EscortQteBtnItemUI>(i);
+        ASSERT_TRUE(cell) << k << " " << i;
+        EXPECT_TRUE(cell->GetNode()->IsActiveInHierarchy()) << k << " " << i;
+        EXPECT_EQ(cell->iconObj->SpriteName(), "gonghui_icon" + ToText(item->index + (item->isGray ? 12 : 7)))
+            << k << " " << i;
+        if (k == 1) EXPECT_LT(glm::distance(cell->GetNode()->LocalPosition(), item->pos), 0.01f) << i;
+      }
+    }
+  }
+  // Which cells carry an effect: the mark of the next button, or the flash of a right press on the row.
+  static std::string Marked(const Ref<ItemContainer>& container) {
+    std::string marked;
+    for (int i = 0; i < container->m_ItemDatas.Count(); ++i) {
+      const auto cell = container->CellAt<EscortQteBtnItemUI>(i);
+      if (cell && cell->effectPos->ChildCount() > 0) marked += ToText(i);
+    }
+    return marked;
+  }
 
   List<std::pair<int, bool>> results;
 };
@@ -400,8 +784,15 @@ TEST_F(GuildEscortQte, TheRightOrderWinsOnceAndTheWindowClosesHalfASecondLater) 
     for (int j = 0; j < i; ++j) EXPECT_FALSE(game->isOverlap(game->Buttons()[i]->pos, game->Buttons()[j]->pos));
   }
   player.Shot("escort/qte-window");
+  ExpectCellsShowTheirItems(game);
+  EXPECT_TRUE(game->ShownRow()[0]->isGray);
+  EXPECT_EQ(Marked(game->clickItemContainer), "0");
+  EXPECT_EQ(Marked(game->showItemContainer), "");
   Press(game, 0);
+  EXPECT_EQ(Marked(game->clickItemContainer), "1") << "the mark moves on";
+  EXPECT_EQ(Marked(game->showItemContainer), "0") << "the row flashes where it was right";
   Press(game, 1);
+  ExpectCellsShowTheirItems(game);
   EXPECT_FALSE(game->ShownRow()[0]->isGray);
   EXPECT_FALSE(game->ShownRow()[1]->isGray);
   EXPECT_TRUE(game->ShownRow()[2]->isGray);
@@ -412,12 +803,28 @@ TEST_F(GuildEscortQte, TheRightOrderWinsOnceAndTheWindowClosesHalfASecondLater) 
   LetTimePass(0.6f);
   EXPECT_FALSE(player.Shows(WinID::Qte));
   EXPECT_THAT(results, ElementsAre(std::pair{3, true})) << "closing after the result reports nothing more";
+
+  // The next opening is a game of its own: a new row, all grey, a new order, the whole time again.
+  results.Clear();
+  const Ref<EscortQteUI> next = Open(4, 3);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->ShownRow().Count(), 4);
+  EXPECT_EQ(next->Order().Count(), 4);
+  for (const auto& item : next->ShownRow()) EXPECT_TRUE(item->isGray);
+  ExpectCellsShowTheirItems(next);
+  LetTimePass(2);
+  EXPECT_TRUE(results.IsEmpty());
+  EXPECT_NEAR(next->progressBar->Value(), 1 - 2.0f / 3, 0.1f);
+  for (int i = 0; i < 4; ++i) Press(next, i);
+  EXPECT_THAT(results, ElementsAre(std::pair{4, true}));
 }
 
 TEST_F(GuildEscortQte, AWrongPressLosesAtOnceAndLaterPressesAreIgnored) {
   const Ref<EscortQteUI> game = Open(4, 10);
+  EXPECT_EQ(game->failEffectPos->ChildCount(), 0);
   Press(game, 1);
   EXPECT_THAT(results, ElementsAre(std::pair{4, false}));
+  EXPECT_EQ(game->failEffectPos->ChildCount(), 1) << "the failure shows";
   Press(game, 0);
   EXPECT_EQ(results.Count(), 1);
   EXPECT_TRUE(game->ShownRow()[0]->isGray);
@@ -448,7 +855,20 @@ TEST_F(GuildEscortQte, RunningOutOfTimeOrClosingFirstLoses) {
   EXPECT_FALSE(player.Shows(WinID::Qte));
 }
 
-TEST_F(GuildEscortQte, AnAreaTooSmallForTheButtonsStillOpens) {
+TEST_F(GuildEscortQte, FiveButtonsLieApartAndAnAreaTooSmallForThemStillOpens) {
+  // In the template's area five buttons drawn at random would mostly touch; they are drawn again until they do not.
+  for (int opening = 0; opening < 6; ++opening) {
+    const Ref<EscortQteUI> game = Open(5, 10);
+    const Vec2 apart = game->oneSize;
+    const auto& buttons = game->Buttons();
+    for (int i = 0; i < buttons.Count(); ++i) {
+      for (int j = 0; j < i; ++j) {
+        const Vec3 d = buttons[i]->pos - buttons[j]->pos;
+        EXPECT_FALSE(std::abs(d.x) <= apart.x && std::abs(d.y) <= apart.y) << opening << ": " << i << " and " << j;
+      }
+    }
+    player.Close(WinID::Qte);
+  }
   const auto param = New<QteParam>();
   param->showCount = 5;
   param->outTime = 10;
@@ -504,6 +924,90 @@ TEST_F(GuildEscortRepair, WithoutTheCartInViewTheHealthAndNameStayBlankAndTheRes
   player.Tap(repair->ctrlItemContainer->getBaseItem(0)->GetNode()->FindInTree("Repair"));
   server.Settle();
   EXPECT_EQ(server.Expect<EscortRepairReq>().repair_index(), 0u);
+}
+
+// Each way is priced in its own money, which is not coloured for want of it; diamonds of exactly the price pay.
+TEST_F(GuildEscortRepair, TheWaysShowTheirPricesAndExactlyThePricePays) {
+  At(kWednesday);
+  Store(Escort(kWagon, 424242, static_cast<uint32_t>(kWednesday)));
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 0);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 20);
+  server.Settle();
+  const Ref<EscortRepairUI> repair = Open(424242);
+  ASSERT_TRUE(repair);
+  const auto way = [&](int i) { return repair->ctrlItemContainer->CellAt<EscortRepairBtnItemUI>(i); };
+  ASSERT_TRUE(way(0) && way(1));
+  EXPECT_EQ(way(0)->txtObj->GetText(), "Mend with gold");
+  EXPECT_EQ(way(1)->txtObj->GetText(), "Mend with diamonds");
+  EXPECT_TRUE(way(0)->priceObj->goldObj->IsActiveSelf());
+  EXPECT_FALSE(way(0)->priceObj->diamondObj->IsActiveSelf());
+  EXPECT_EQ(way(0)->priceObj->silverTxt->GetText(), "80") << "8000 copper, not coloured though the purse is empty";
+  EXPECT_TRUE(way(1)->priceObj->diamondObj->IsActiveSelf());
+  EXPECT_FALSE(way(1)->priceObj->goldObj->IsActiveSelf());
+  EXPECT_EQ(way(1)->priceObj->diamondTxt->GetText(), "20");
+  // The model of the cart is shown, and goes with the window.
+  EXPECT_TRUE(UIModelToTextureMgr::Inst().HasModelShow());
+
+  server.ForgetRequests();
+  player.Tap(way(1)->btn);
+  server.Settle();
+  EXPECT_EQ(server.Expect<EscortRepairReq>().repair_index(), 1u);
+  player.Settle();
+
+  // Other news of the run leaves the window open; only the repair closes it.
+  Store(Escort(kWagon, 424242, static_cast<uint32_t>(kWednesday)));
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::EscortRepair));
+  player.Tap(repair->closeBtn);
+  EXPECT_FALSE(player.Shows(WinID::EscortRepair));
+  EXPECT_FALSE(UIModelToTextureMgr::Inst().HasModelShow());
+}
+
+// A cart in view at full health needs no mending, but the money is asked first.
+TEST_F(GuildEscortRepair, ACartAtFullHealthIsNotMendedAndTheMoneyIsAskedFirst) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  const auto cart = world.AddMonster(480900002, world.PlayerPosition() + Vec3(2, 0, 0));
+  world.SetPlayerAttribute(PlayerAttr::P_GOLD, 0);
+  server.Settle();
+  player.Settle();
+  At(kWednesday);
+  Store(Escort(kWagon, cart->id, static_cast<uint32_t>(kWednesday)));
+  const Ref<EscortRepairUI> repair = Open(cart->id);
+  ASSERT_TRUE(repair);
+  EXPECT_EQ(repair->hpObj->GetText(), "2000/2000");
+  const Ref<Node> byGold = repair->ctrlItemContainer->CellAt<EscortRepairBtnItemUI>(0)->btn;
+  server.ForgetRequests();
+  player.Tap(byGold);
+  EXPECT_THAT(player.Alert(), HasSubstr("/ig994"));
+  player.Tap("Cancel");
+  world.SetPlayerAttribute(PlayerAttr::P_GOLD, 8000);
+  server.Settle();
+  player.Settle();
+  player.Tap(byGold);
+  EXPECT_EQ(player.Alert(), "The cart is not damaged.");
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<EscortRepairReq>(), 0);
+
+  // Back on top of the window stack, the window shows the model again.
+  player.Open(WinID::Package);
+  player.Close(WinID::Package);
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::EscortRepair));
+  EXPECT_TRUE(UIModelToTextureMgr::Inst().HasModelShow());
+}
+
+// Each opening explains the ways of its own run's row.
+TEST_F(GuildEscortRepair, TheExplanationNamesOnlyTheWaysOfTheRunShown) {
+  At(kWednesday);
+  Store(Escort(kWagon, 424242, static_cast<uint32_t>(kWednesday)));
+  EXPECT_THAT(Open(424242)->txtObj->GetText(), HasSubstr("400 or 800"));
+  player.Close(WinID::EscortRepair);
+  GuildescortEscortConfig row = *ConfigMgr::GetGuildescortEscortCfg(kWagon);
+  row.convoyId = 480100009;
+  row.fix = {{.des = "Patch it", .price = 1, .replies = 111}, {.des = "Rebuild it", .price = 2, .replies = 222}};
+  ConfigMgr::Inst().GuildescortEscort.Put(row);
+  Store(Escort(480100009, 434343, static_cast<uint32_t>(kWednesday)));
+  EXPECT_THAT(Open(434343)->txtObj->GetText(), HasSubstr("111 or 222"));
 }
 
 TEST_F(GuildEscortRepair, ACartWithoutAStoredRunLeavesTheWindowUnfilled) {

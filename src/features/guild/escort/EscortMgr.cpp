@@ -105,11 +105,6 @@ bool ActivityRuns(int activityRow) {
   return key && ConfigMgrEx::isInTime(ConfigMgr::GetActivityDailyCfg(*key));
 }
 
-bool ActivityConfigured(int activityRow) {
-  const auto row = ConfigMgr::GetHuoyueduActiveCfg(activityRow);
-  return row && !row->args.empty();
-}
-
 void PlaySound(int id) { AudioMgr::Inst().PlayAudioUI(id, id); }
 
 }  // namespace
@@ -239,13 +234,11 @@ bool EscortLibrary::AddSubmit(int mapid, Vec3 pos) {
 
 void EscortLibrary::UpdateEscortPos(int mapid, Vec3 position, bool updateSubmit) {
   if (updateSubmit) AddSubmit(mapid, position);
-  isClick = false;
 }
 
 void EscortLibrary::ClickEscortEvent() {
   const Ptr<EscortItem> run = oneItem();
   if (!run) return RemoveEscort(0);
-  isClick = true;
   // Where the cart is out of sight, the route asks the server for its place, and the answer starts the route again.
   MapFindCross::Inst().StartEscort(0, kZero, run->uid);
 }
@@ -260,7 +253,6 @@ void EscortLibrary::ClickSubmitEvent() {
 void EscortLibrary::Clear() {
   ClearAllToCache();
   mGuildTimes = mOwnTimes = 0;
-  isClick = false;
 }
 
 uint32_t EscortLibrary::OwnTimes() const {
@@ -305,8 +297,6 @@ bool EscortMgr::UnInit() {
   return true;
 }
 
-void EscortMgr::Break() { m_escortLib.isClick = false; }
-
 void EscortMgr::InitConfig() {
   for (const auto& row : ConfigMgr::Inst().GuildescortEscort.configs()) {
     if (!guildConfigDict.Contains(row->relatedMonsterId)) guildConfigDict.Set(row->relatedMonsterId, row);
@@ -326,8 +316,8 @@ bool EscortMgr::IsOwnEscortInTime() const { return ActivityRuns(kOwnActivity); }
 
 bool EscortMgr::IsGuildEscortInTime() const { return ActivityRuns(kGuildActivity); }
 
+// Neither activity configured means neither runs, so no run is offered.
 bool EscortMgr::isEscortInTime() const {
-  if (!ActivityConfigured(kOwnActivity) && !ActivityConfigured(kGuildActivity)) return false;
   if (IsOwnEscortInTime()) return true;
   const int duty = PlayerDuty();
   return IsGuildEscortInTime() && (duty == kPresident || duty == kVicePresident);
@@ -484,10 +474,10 @@ void EscortMgr::EscortSubmitRetn(const ProtoBuf::EscortSubmitRsp&) {
 
 void EscortMgr::EscortItemInfoRetn(const ProtoBuf::EscortInfoRsp& reply) {
   if (reply.retcode() != 0) return;
+  // Storing the run also moves a route that followed the previous cart on to this one.
   m_escortLib.AddEscort(reply.has_escort_data() ? &reply.escort_data() : nullptr);
   if (reply.has_escort_data()) {
     const ProtoBuf::EscortData& data = reply.escort_data();
-    SetUid(data.escort_cid());
     if (MapFindCross::Inst().targetCid == data.escort_cid()) {
       MapFindCross::Inst().StartEscort(static_cast<int>(data.map_id()), {data.posX(), data.posY(), data.posZ()},
                                        data.escort_cid());

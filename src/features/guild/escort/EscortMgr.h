@@ -87,7 +87,6 @@ class EscortLibrary : public BaseCacheLibrary<EscortItem> {
   static inline uint64_t lastUid = 0;
 
   List<int> targetList;
-  bool isClick = false;  // A route to the cart began at the tracker, and the cart has not been seen since.
 
  private:
   uint32_t mGuildTimes = 0;
@@ -122,7 +121,8 @@ class EscortMgr : public ISingleton<EscortMgr>, public IModule {
   bool UnInit() override;
   void Update() override {}
 
-  void Break();
+  // A route of another module replaces the one to the cart; nothing here keeps that route.
+  void Break() {}
   void Stop() {}
   void InitConfig();
   EscortLibrary& EscortLib() { return m_escortLib; }

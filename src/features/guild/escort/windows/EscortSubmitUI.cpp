@@ -1,8 +1,5 @@
 #include "features/guild/escort/windows/EscortSubmitUI.h"
 
-#include <cmath>
-
-#include "base/Checked.h"
 #include "base/Text.h"
 #include "config/lookups/Texts.h"
 #include "config/tables/Guildescort.h"
@@ -48,8 +45,8 @@ void EscortOwnSubmitUI::SetData() {
   // Whole numbers: in single precision 600 of 1000 would round up to 61.
   const auto percent = static_cast<int>((h * 100 + m - 1) / m);
   hpObj->SetText(ToText(percent) + "%");
-  const float share = static_cast<float>(percent) / 100;
-  const auto scaled = [share](int value) { return CeilToInt(share * static_cast<float>(value)); };
+  // The shares of the rewards in whole numbers too: in single precision 60% of 50 would round up to 31.
+  const auto scaled = [percent](int value) { return static_cast<int>((int64_t{percent} * value + 99) / 100); };
   ownReward1Obj->BindData(CurrencyType::Gold, int64_t{row->playerCoinBasicValue} + scaled(row->playerCoinExtraValue),
                           true);
   ownReward2Obj->SetText(ToText(scaled(row->playerContributionBasicValue)));
