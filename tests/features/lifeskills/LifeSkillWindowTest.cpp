@@ -23,6 +23,10 @@
 #include "features/lifeskills/windows/LifeSkillMakeUI.h"
 #include "features/lifeskills/windows/MakeItemDetailUi.h"
 #include "features/lifeskills/windows/MakeSkillCells.h"
+#include "config/tables/Item.h"
+#include "config/tables/Monster.h"
+#include "features/lifeskills/LifeSkillConfigInfo.h"
+#include "features/tasks/tracker/ExileMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Progress.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -32,6 +36,9 @@
 #include "ui/widgets/lists/TreeItemContainer2.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/scene/SceneJsonItem.h"
+#include "world/scene/SceneJsonMgr.h"
+#include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
 namespace {
@@ -48,6 +55,9 @@ constexpr int kFineHelmReel = 180160012;
 constexpr int kRingReel = 180160016;
 constexpr uint32_t kFlux = 180160014;
 constexpr uint32_t kSunroot = 180160007;
+constexpr int kFrostleaf = 180160022;
+constexpr int kVale = 100002;
+constexpr int kNowhere = 260199999;  // a resource that no map places
 
 class LifeSkillWindows : public LifeSkillWindowTest {
  protected:
@@ -443,6 +453,139 @@ TEST_F(LifeSkillWindows, TheForgesPickerSetsTheBindFlagFromTheReelTaken) {
   forge->AddReelSelRes(1, {});
   EXPECT_FALSE(skills.isBind);
   EXPECT_FALSE(forge->first->IsOn());
+}
+
+// Go leads to a collect object's first point, else to a monster whose skin yields the item, and with neither it does
+// nothing. Across maps it asks first: cancel leaves the window as it was, and OK in a prison says so, stays, and
+// closes the window.
+TEST_F(LifeSkillWindows, GoFindsWhereAnItemIsGatheredAndAsksBeforeLeavingTheMap) {
+  const auto boar = ConfigMgr::GetMonsterMonsterCfg(150100001);
+  const int keptSkin = boar->skinLink;
+  const Ptr<SceneJsonItem> vale = SceneJsonMgr::Inst().getScene(kVale);
+  ASSERT_TRUE(vale);
+  Vec3 boarAt{0};
+  Vec3 veinAt{0};
+  for (const auto& monster : vale->monster) {
+    if (monster->id == 150100001 && boarAt == Vec3(0)) boarAt = sjo::asVector3(monster->pos);
+  }
+  for (const auto& collect : vale->collect) {
+    if (collect->id == 260100010 && veinAt == Vec3(0)) veinAt = sjo::asVector3(collect->point.First());
+  }
+  ASSERT_NE(boarAt, Vec3(0));
+  auto& route = MapFindCross::Inst();
+  const auto goFrom = [&](int type, int item) {
+    route.targetMapId = 0;
+    const Ref<LifeSkillCollectUI> collect = OpenOn(LifeSkilType::Collect, type, 1, item)->collectUI;
+    EXPECT_TRUE(collect->itemDetails->IsActiveSelf());
+    EXPECT_EQ(collect->ItemID(), item);
+    player.Tap("Go there");
+  };
+
+  // The sunroot's resource made one that nothing places: nothing is asked and the window stays.
+  const Ptr<LifeSkillConfigInfo> firstHerbs = skills.CollectSkillConfig().Find(kHerbalism)->First();
+  const int sunrootAt =
+      firstHerbs->showList.FindIndex([](const auto& shown) { return shown.itemId == static_cast<int>(kSunroot); });
+  ASSERT_GE(sunrootAt, 0);
+  const int keptResource = firstHerbs->showList[sunrootAt].resourceID;
+  firstHerbs->showList[sunrootAt].resourceID = kNowhere;
+  goFrom(kHerbalism, kSunroot);
+  EXPECT_EQ(player.Alert(), "");
+  EXPECT_TRUE(player.Shows(WinID::LifeSkill));
+  EXPECT_EQ(route.targetMapId, 0);
+
+  // Once the boar's skin yields it, Go leads to the boar, after asking; cancel changes nothing.
+  boar->skinLink = kNowhere;
+  goFrom(kHerbalism, kSunroot);
+  EXPECT_EQ(player.Alert(), "Set out for Boarwood Vale?");
+  player.Tap("Cancel");
+  EXPECT_TRUE(player.Shows(WinID::LifeSkill));
+  EXPECT_EQ(route.targetMapId, 0);
+  ExileMgr::Inst().isIn = true;
+  player.Tap("Go there").Tap("OK");
+  EXPECT_EQ(player.Alert(), "The Guildhold cannot be reached from a prison.");
+  EXPECT_FALSE(player.Shows(WinID::LifeSkill));
+  EXPECT_EQ(route.targetMapId, 0);
+  ExileMgr::Inst().isIn = false;
+  goFrom(kHerbalism, kSunroot);
+  player.Tap("OK");
+  EXPECT_FALSE(player.Shows(WinID::LifeSkill));
+  EXPECT_EQ(route.targetMapId, kVale);
+  EXPECT_EQ(route.targetPoint, boarAt);
+  firstHerbs->showList[sunrootAt].resourceID = keptResource;
+
+  // A resource that is both a placed vein and a skin leads to the vein's first point.
+  boar->skinLink = 260100010;
+  goFrom(kMining, 180102001);
+  player.Tap("OK");
+  EXPECT_EQ(route.targetMapId, kVale);
+  EXPECT_EQ(route.targetPoint, veinAt);
+  boar->skinLink = keptSkin;
+}
+
+// The gathering tab's type buttons name the four skills with their icons and mark the one shown; an open item reads
+// green; the level drop-down closes on a second press, empty; the header names the skill and its picture.
+TEST_F(LifeSkillWindows, TheGatheringTabMarksItsTypeAndClosesItsDropDown) {
+  const Ref<LifeSkillCollectUI> collect = OpenOn(LifeSkilType::Collect, kMining, 1)->collectUI;
+  const std::pair<const char*, const char*> types[] = {
+      {"Herbalism", "fuye_caijtb"}, {"Mining", "fuye_waktb"}, {"Fishing", "fuye_cuidtb"}, {"Skinning", "fuye_baoptb"}};
+  ASSERT_EQ(collect->leftContainer->m_ItemDatas.Count(), 4);
+  for (int index = 0; index < 4; ++index) {
+    const Ref<Node> cell = collect->leftContainer->getBaseItem(index)->GetNode();
+    EXPECT_EQ(Text(cell, "Name"), types[index].first);
+    EXPECT_EQ(cell->FindChild("Icon")->GetComponent<Sprite>()->SpriteName(), types[index].second);
+    EXPECT_EQ(cell->FindChild("Chosen")->IsActiveSelf(), index == kMining - 1) << index;
+  }
+  EXPECT_EQ(Text(collect->container->getBaseItem(0)->GetNode(), "Lock"), "[2ab46e]Mining[-]");
+  EXPECT_EQ(Text(collect, "Header/Name"), "Mining");
+  EXPECT_EQ(collect->detailsInfo->pic->SpriteName(), LifeSkillUIConst::GetPicName(1, kMining));
+  Tap(collect->GetNode(), "LevelDrop/Head");
+  ASSERT_TRUE(collect->buttonBg->IsActiveSelf());
+  EXPECT_EQ(collect->buttonContainer->m_ItemDatas.Count(), 3);
+  Tap(collect->GetNode(), "LevelDrop/Head");
+  EXPECT_FALSE(collect->buttonBg->IsActiveSelf());
+  EXPECT_TRUE(collect->buttonContainer->m_ItemDatas.IsEmpty());
+  // An item's details: where it is found, what it is for and the level it asks.
+  TapCell(collect->container, 0);
+  EXPECT_EQ(Text(collect, "Details/Map"), "Boarwood Vale");
+  EXPECT_EQ(Text(collect, "Details/Level"), "level " + std::to_string(ConfigMgr::GetItemItemCfg(180102001)->levelRequest));
+  EXPECT_EQ(Text(collect, "Details/Description"), ConfigMgr::GetItemItemCfg(180102001)->descFunction);
+  EXPECT_EQ(collect->ItemID(), 180102001);
+}
+
+// A level reached after an item's details were opened opens the same item's details again; the
+// gathering tab's button starts again from herbalism at the first level.
+TEST_F(LifeSkillWindows, ALevelReachedReopensTheItemAndTheTabButtonStartsAgain) {
+  const Ref<LifeSkillUI> window = OpenOn(LifeSkilType::Collect, kHerbalism, 2, kFrostleaf);
+  const Ref<LifeSkillCollectUI> collect = window->collectUI;
+  ASSERT_TRUE(collect->itemDetails->IsActiveSelf()) << "the frostleaf's details, opened with the window";
+  ASSERT_EQ(collect->ItemID(), kFrostleaf);
+  player.Tap("Back");
+  skills.isUpgrade = true;
+  const auto retn = New<LifeSkillMgr::LifeSkillRetnObj>();
+  retn->m_Type = LifeSkillMgr::LifeSkillRetnType::Notify;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::CollectSkillUpgrade, retn);
+  Settle();
+  EXPECT_TRUE(collect->itemDetails->IsActiveSelf()) << "the same item's details again";
+  EXPECT_FALSE(collect->container->GetNode()->IsActiveSelf());
+  EXPECT_EQ(collect->Level(), 2);
+
+  player.Tap("Making");
+  collect->SetCurrentType(kMining, 3, -2);
+  player.Tap("Gathering");
+  EXPECT_EQ(window->Sel(), LifeSkillUI::kCollectTab);
+  EXPECT_EQ(collect->CurrentType(), kHerbalism);
+  EXPECT_EQ(collect->Level(), 1);
+  EXPECT_EQ(Text(collect, "LevelDrop/Head/Caption"), "level 1");
+  EXPECT_EQ(window->titleName->SpriteName(), "fuye_cjjn");
+  EXPECT_TRUE(collect->container->GetNode()->IsActiveSelf());
+  // A tab that is none of the three shows the window as it was; its close button closes it.
+  const auto none = New<LifeSkillWinParam>();
+  none->skillType = static_cast<LifeSkilType>(0);
+  player.Open(WinID::LifeSkill, none);
+  EXPECT_EQ(window->Sel(), LifeSkillUI::kCollectTab);
+  EXPECT_TRUE(collect->GetNode()->IsActiveSelf());
+  player.Tap("Close");
+  EXPECT_FALSE(player.Shows(WinID::LifeSkill));
 }
 
 // The sweep opens the window on each of its tabs in turn.
