@@ -6,12 +6,15 @@
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Avocation.h"
+#include "config/tables/Item.h"
+#include "config/tables/Monster.h"
 #include "core/events/GameEvent.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
+#include "features/lifeskills/LifeSkillConfigInfo.h"
 #include "features/lifeskills/LifeSkillWinParam.h"
 #include "features/lifeskills/windows/LifeSkillCells.h"
 #include "features/lifeskills/windows/LifeSkillCollectUI.h"
@@ -23,9 +26,6 @@
 #include "features/lifeskills/windows/LifeSkillMakeUI.h"
 #include "features/lifeskills/windows/MakeItemDetailUi.h"
 #include "features/lifeskills/windows/MakeSkillCells.h"
-#include "config/tables/Item.h"
-#include "config/tables/Monster.h"
-#include "features/lifeskills/LifeSkillConfigInfo.h"
 #include "features/tasks/tracker/ExileMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Progress.h"
@@ -33,7 +33,9 @@
 #include "tests/features/lifeskills/LifeSkillWindowFixture.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/parts/NumInputPanel.h"
+#include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/lists/TreeItemContainer2.h"
+#include "ui/widgets/utility/Colors.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/scene/SceneJsonItem.h"
@@ -547,7 +549,8 @@ TEST_F(LifeSkillWindows, TheGatheringTabMarksItsTypeAndClosesItsDropDown) {
   // An item's details: where it is found, what it is for and the level it asks.
   TapCell(collect->container, 0);
   EXPECT_EQ(Text(collect, "Details/Map"), "Boarwood Vale");
-  EXPECT_EQ(Text(collect, "Details/Level"), "level " + std::to_string(ConfigMgr::GetItemItemCfg(180102001)->levelRequest));
+  EXPECT_EQ(Text(collect, "Details/Level"),
+            "level " + std::to_string(ConfigMgr::GetItemItemCfg(180102001)->levelRequest));
   EXPECT_EQ(Text(collect, "Details/Description"), ConfigMgr::GetItemItemCfg(180102001)->descFunction);
   EXPECT_EQ(collect->ItemID(), 180102001);
 }
@@ -586,6 +589,196 @@ TEST_F(LifeSkillWindows, ALevelReachedReopensTheItemAndTheTabButtonStartsAgain) 
   EXPECT_TRUE(collect->GetNode()->IsActiveSelf());
   player.Tap("Close");
   EXPECT_FALSE(player.Shows(WinID::LifeSkill));
+}
+
+// A recipe with no reel of its own opens the picker at once, on its random reel; the reel slot's tip takes a chosen
+// reel out into the picker, which closes on its button; a picker cell's tip puts its reel in, bound or not.
+TEST_F(LifeSkillWindows, TheForgesReelSlotAndPickerWorkThroughTheirTips) {
+  const auto ring = ConfigMgr::GetAvocationComposeCfg(kRing);
+  const auto kept = *ring;
+  ring->consumeReel.Clear();
+  ring->consumeRandomReel_Id = kRingReel;
+  const Ref<LifeSkillForingMainUI> forging = OpenOn(LifeSkilType::Foring, 1, 0)->foringUI;
+  TapCell(forging->container, forging->Recipes().FindIndex([](const auto& recipe) { return recipe->id == kRing; }));
+  const Ref<LifeSkillForingUI> forge = forging->foringUI;
+  ASSERT_EQ(forge->ComposeConfigID(), kRing);
+  EXPECT_EQ(forge->SelReelID(), 0);
+  EXPECT_EQ(forge->MsgType(), MakeSkillMsgType::MaterialMake) << "no reel to forge with";
+  player.Tap(forge->GetNode()->FindChild("Reel/ChooseReel"));
+  EXPECT_TRUE(forge->reelObj->IsActiveSelf()) << "no tip without a reel";
+  EXPECT_EQ(forge->ReelEntries().Count(), 2) << "the random reel, bound and unbound";
+  *ring = kept;
+
+  forge->BindData(kHelm, kHelmReel);
+  EXPECT_FALSE(forge->reelObj->IsActiveSelf());
+  player.Tap(forge->GetNode()->FindChild("Reel/ChooseReel"));
+  EXPECT_THAT(TipsMgr::Inst().WinTypes(), testing::Contains(enumTipsType::ItemTips));
+  EXPECT_FALSE(forge->reelObj->IsActiveSelf()) << "the tip first";
+  player.Tap("Extract");
+  ASSERT_TRUE(forge->reelObj->IsActiveSelf());
+  EXPECT_EQ(forge->container->m_ItemDatas.Count(), 4);
+  player.Tap(forge->container->getBaseItem(2)->GetNode());
+  player.Tap("Put in");
+  EXPECT_FALSE(forge->reelObj->IsActiveSelf());
+  EXPECT_EQ(forge->SelReelID(), kFineHelmReel);
+  EXPECT_TRUE(skills.isBind) << "the bound entry of the fine reel";
+  EXPECT_TRUE(forge->addObj->IsActiveSelf()) << "the fine reel takes the flux";
+  forge->ShowReel();
+  player.Tap("CloseReels");
+  EXPECT_FALSE(forge->reelObj->IsActiveSelf());
+}
+
+// The bound-materials toggle counts bound copies too, and the forge then asks for bound materials.
+TEST_F(LifeSkillWindows, TheForgesBoundToggleCountsBoundCopies) {
+  Give(180160002, 2);
+  ItemProtoInfo strap;
+  strap.set_item_id(180160013);
+  strap.set_item_num(1);
+  strap.set_bind(1);
+  SandboxBag::Of(server).Gain(server, strap);
+  ItemProtoInfo reel;
+  reel.set_item_id(kHelmReel);
+  reel.set_item_num(1);
+  reel.set_bind(1);
+  SandboxBag::Of(server).Gain(server, reel);
+  Settle();
+  skills.isBind = false;
+  const Ref<LifeSkillForingUI> forge = Forge(kHelm, kHelmReel);
+  EXPECT_EQ(forge->MsgType(), MakeSkillMsgType::MaterialMake) << "the strap and the reel are bound";
+  player.Tap(forge->first->GetNode());
+  EXPECT_TRUE(skills.isBind);
+  EXPECT_EQ(forge->MsgType(), MakeSkillMsgType::None);
+  player.Tap("Forge");
+  const Deputy_MakeOperateReq sent = server.Expect<Deputy_MakeOperateReq>();
+  EXPECT_EQ(sent.make_id(), kHelm);
+  EXPECT_TRUE(sent.bind());
+}
+
+// The forge button names the worst shortfall among reel, materials and gold; a compose cell names the worst among
+// energy, gold and its raw material, and shows the energy it takes against what the player has.
+TEST_F(LifeSkillWindows, EachShortfallShowsItsOwnMessage) {
+  auto& world = SandboxWorld::Of(server);
+  Give(kHelmReel, 1);
+  const Ref<LifeSkillForingUI> forge = Forge(kHelm, kHelmReel);
+  const auto composeCell = [&](int index) {
+    forge->RefreshData();
+    return forge->foringContainer->getBaseItem(index)->GetNode()->GetComponent<LifeSkillForingComposeUI>();
+  };
+  world.SetPlayerAttribute(PlayerAttr::P_GOLD, 0);
+  Settle();
+  forge->RefreshData();
+  EXPECT_EQ(forge->MsgType(), MakeSkillMsgType::MaterialMake) << "gold and materials short: the materials";
+  world.SetPlayerAttribute(PlayerAttr::P_ENERGY, 0);
+  Settle();
+  EXPECT_EQ(composeCell(1)->MsgType(), MakeSkillMsgType::Energy) << "energy, gold and hides short";
+  Tap(composeCell(1)->GetNode(), "Compose");
+  EXPECT_EQ(player.Alert(), "You are too tired to gather.");
+  world.SetPlayerAttribute(PlayerAttr::P_ENERGY, 100);
+  Settle();
+  EXPECT_EQ(composeCell(1)->MsgType(), MakeSkillMsgType::MaterialCompose);
+  Give(180160001, 2);
+  EXPECT_EQ(composeCell(1)->MsgType(), MakeSkillMsgType::Gold);
+  Tap(composeCell(1)->GetNode(), "Compose");
+  EXPECT_EQ(player.Alert(), "You do not have enough gold.");
+  EXPECT_EQ(server.Unexpected<Deputy_MakeOperateReq>(), 0);
+  Give(180160002, 2);
+  Give(180160013, 1);
+  forge->RefreshData();
+  EXPECT_EQ(forge->MsgType(), MakeSkillMsgType::Gold);
+  player.Tap("Forge");
+  EXPECT_EQ(player.Alert(), "You do not have enough gold.");
+  EXPECT_EQ(server.Unexpected<Deputy_MakeOperateReq>(), 0);
+
+  // The energy of a compose cell: short, grouped by thousands in the colour of an unmet condition; else plain.
+  const auto strap = ConfigMgr::GetAvocationComposeCfg(430300013);
+  const int keptEnergy = strap->needEnergy;
+  strap->needEnergy = 2000;
+  world.SetPlayerAttribute(PlayerAttr::P_ENERGY, 1234);
+  Settle();
+  EXPECT_EQ(Text(composeCell(1)->GetNode(), "Energy/Text"),
+            UIUtility::setTextColor("1,234", TextType::NoCondition) + "/2000");
+  world.SetPlayerAttribute(PlayerAttr::P_ENERGY, 2000);
+  Settle();
+  EXPECT_EQ(Text(composeCell(1)->GetNode(), "Energy/Text"), "2000/2000");
+  strap->needEnergy = keptEnergy;
+}
+
+// A make reply plays the product's effect only for the recipe shown, and refreshes the panel for any.
+TEST_F(LifeSkillWindows, TheForgePlaysItsEffectOnlyForItsOwnRecipe) {
+  const Ref<LifeSkillForingUI> forge = Forge(kHelm, kHelmReel);
+  const Ref<Node> shown = forge->showItem->GetNode();
+  const int parts = shown->ChildCount();
+  Give(180160002, 2);
+  GameEvent::Inst().DispatchEvent(enumGameEvent::MakeInfoNotify, Any(430300013));
+  player.Settle();
+  EXPECT_EQ(shown->ChildCount(), parts);
+  EXPECT_THAT(Text(forge->needContainer->getBaseItem(0)->GetNode(), "Count"), HasSubstr("2[-]/2")) << "recounted";
+  GameEvent::Inst().DispatchEvent(enumGameEvent::MakeInfoNotify, Any(kHelm));
+  player.Settle();
+  EXPECT_EQ(shown->ChildCount(), parts + 1);
+}
+
+// The forging list in the order of level, place and profession; narrowed by level and by place, each drop-down
+// closing the other; the level text of a recipe followed by the place of its gear; and a forge panel shown again
+// without a reel keeps the recipe it had.
+TEST_F(LifeSkillWindows, TheForgingListNarrowsByLevelAndPlace) {
+  const Ref<LifeSkillForingMainUI> forging = OpenOn(LifeSkilType::Foring, 1, 0)->foringUI;
+  const auto ids = [&] {
+    List<int> listed;
+    for (const auto& recipe : forging->Recipes()) listed.Add(recipe->id);
+    return listed;
+  };
+  EXPECT_THAT(ids(), testing::ElementsAre(430300004, 430300015, kHelm, 430300012, kRing));
+  EXPECT_EQ(Text(forging->container->getBaseItem(2)->GetNode(), "Level"), "Apprentice · Helm");
+  EXPECT_EQ(Text(forging, "LevelDrop/Head/Caption"), "All levels");
+  EXPECT_EQ(Text(forging, "PlaceDrop/Head/Caption"), "All places");
+
+  Tap(forging->GetNode(), "LevelDrop/Head");
+  ASSERT_TRUE(forging->buttonbgObj[LifeSkillForingMainUI::kLevel]->IsActiveSelf());
+  EXPECT_EQ(forging->buttonContainer[LifeSkillForingMainUI::kLevel]->m_ItemDatas.Count(), 4);
+  Tap(forging->GetNode(), "PlaceDrop/Head");
+  EXPECT_FALSE(forging->buttonbgObj[LifeSkillForingMainUI::kLevel]->IsActiveSelf()) << "one open at a time";
+  EXPECT_TRUE(forging->buttonContainer[LifeSkillForingMainUI::kLevel]->m_ItemDatas.IsEmpty());
+  EXPECT_EQ(forging->buttonBg[LifeSkillForingMainUI::kPosition]->Dimensions().y, 9 * 42);
+  const Ref<ItemContainer> places = forging->buttonContainer[LifeSkillForingMainUI::kPosition];
+  Tap(places->getBaseItem(2)->GetNode(), "Hit");
+  EXPECT_EQ(forging->Position(), 2);
+  EXPECT_EQ(Text(forging, "PlaceDrop/Head/Caption"), "Helm");
+  EXPECT_FALSE(forging->buttonbgObj[LifeSkillForingMainUI::kPosition]->IsActiveSelf());
+  EXPECT_THAT(ids(), testing::ElementsAre(kHelm));
+  Tap(forging->GetNode(), "LevelDrop/Head");
+  Tap(forging->buttonContainer[LifeSkillForingMainUI::kLevel]->getBaseItem(2)->GetNode(), "Hit");
+  EXPECT_EQ(forging->Level(), 2);
+  EXPECT_EQ(Text(forging, "LevelDrop/Head/Caption"), "Journeyman");
+  EXPECT_TRUE(ids().IsEmpty()) << "no helm of the second level";
+  Tap(forging->GetNode(), "PlaceDrop/Head");
+  Tap(places->getBaseItem(0)->GetNode(), "Hit");
+  EXPECT_THAT(ids(), testing::ElementsAre(430300012));
+  Tap(forging->GetNode(), "LevelDrop/Head");
+  Tap(forging->GetNode(), "LevelDrop/Head");
+  EXPECT_FALSE(forging->buttonbgObj[LifeSkillForingMainUI::kLevel]->IsActiveSelf()) << "a second press closes it";
+  EXPECT_EQ(forging->Level(), 2);
+
+  TapCell(forging->container, 0);
+  ASSERT_EQ(forging->foringUI->ComposeConfigID(), 430300012);
+  player.Tap("Back");
+  const auto again = New<LifeSkillForingMainParam>();
+  again->showDetails = true;
+  forging->BindData(again);
+  EXPECT_TRUE(forging->foringUI->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(forging->containerObj->IsActiveSelf());
+  EXPECT_EQ(forging->foringUI->ComposeConfigID(), 430300012);
+  EXPECT_EQ(forging->Level(), 2) << "the filters stay";
+
+  // A product that is no gear has no place: the level text stands alone.
+  const auto ring = ConfigMgr::GetAvocationComposeCfg(kRing);
+  const int keptProduct = ring->newItem[0].Id;
+  ring->newItem[0].Id = 180160019;
+  player.Tap("Forging");
+  const int ringAt = forging->Recipes().FindIndex([](const auto& recipe) { return recipe->id == kRing; });
+  ASSERT_GE(ringAt, 0);
+  EXPECT_EQ(Text(forging->container->getBaseItem(ringAt)->GetNode(), "Level"), "Master ·");
+  ring->newItem[0].Id = keptProduct;
 }
 
 // The sweep opens the window on each of its tabs in turn.
