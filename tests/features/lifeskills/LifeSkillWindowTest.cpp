@@ -781,6 +781,176 @@ TEST_F(LifeSkillWindows, TheForgingListNarrowsByLevelAndPlace) {
   ring->newItem[0].Id = keptProduct;
 }
 
+// The make page lists the recipes of one profession for the first three types and of every profession from cooking
+// on; opened on a product, it shows that recipe at once, and Back shows the list it was opened on.
+TEST_F(LifeSkillWindows, TheMakePageFiltersByProfessionAndOpensAProduct) {
+  struct Case {
+    int type;
+    int prof;
+    int listed;
+    int profAfter;
+  };
+  for (const Case& test : {Case{1, -1, 1, -1}, Case{1, 0, 1, 0}, Case{1, 2, 0, 2}, Case{4, 2, 1, -1}}) {
+    const Ref<LifeSkillMakeSkillUI> make = OpenOn(LifeSkilType::Make, test.type, 1)->makeskillUI;
+    make->SetCurrentType(test.type, 1, test.prof, 0, -2);
+    make->BindData();
+    EXPECT_EQ(make->Items().Count(), test.listed) << test.type << " " << test.prof;
+    EXPECT_EQ(make->Prof(), test.profAfter) << test.type << " " << test.prof;
+  }
+  const Ref<LifeSkillMakeSkillUI> make = OpenOn(LifeSkilType::Make, 4, 1, 180101003)->makeskillUI;
+  EXPECT_TRUE(make->detailsUI->GetNode()->IsActiveSelf());
+  EXPECT_EQ(make->detailsUI->ComposeConfigID(), kBroth);
+  EXPECT_EQ(Text(make, "LevelDrop/Head/Caption"), "level 2") << "the product's level";
+  player.Tap("Back");
+  ASSERT_EQ(make->Items().Count(), 1);
+  EXPECT_EQ(make->Items().First()->itemID, kBread) << "the list it was opened on";
+  // The level drop-down: 42 a line, closed by a second press.
+  Tap(make->GetNode(), "LevelDrop/Head");
+  EXPECT_EQ(make->levelBgSprite->Dimensions().y, 3 * 42);
+  Tap(make->GetNode(), "LevelDrop/Head");
+  EXPECT_FALSE(make->levelButtonBg->IsActiveSelf());
+  EXPECT_TRUE(make->levelButtonContainer->m_ItemDatas.IsEmpty());
+}
+
+// A level reached on the make page plays the effect and shows the list again; any other notice refreshes the header.
+TEST_F(LifeSkillWindows, TheMakePageReplaysTheLevelUpAndKeepsItsHeaderFresh) {
+  const Ref<LifeSkillMakeSkillUI> make = OpenOn(LifeSkilType::Make, 4, 1, 180160018)->makeskillUI;
+  ASSERT_TRUE(make->detailsUI->GetNode()->IsActiveSelf());
+  const auto fire = [](LifeSkillMgr::LifeSkillRetnType type) {
+    const auto retn = New<LifeSkillMgr::LifeSkillRetnObj>();
+    retn->m_Type = type;
+    GameEvent::Inst().DispatchEvent(enumGameEvent::CollectSkillUpgrade, retn);
+  };
+  skills.MakeSkill().GetOr(4)->proficiency = 4;
+  skills.isUpgrade = true;
+  fire(LifeSkillMgr::LifeSkillRetnType::Upgrade);
+  EXPECT_EQ(Text(make, "Header/Proficiency/Count"), "4/10");
+  EXPECT_EQ(make->myEffect->ChildCount(), 0);
+  EXPECT_TRUE(make->detailsUI->GetNode()->IsActiveSelf());
+  fire(LifeSkillMgr::LifeSkillRetnType::Notify);
+  EXPECT_FALSE(skills.isUpgrade);
+  EXPECT_TRUE(make->myEffect->IsActiveSelf());
+  EXPECT_EQ(make->myEffect->ChildCount(), 1);
+  EXPECT_TRUE(make->container->GetNode()->IsActiveSelf()) << "the list again";
+}
+
+// On the make page the worst shortfall speaks: energy before material before gold.
+TEST_F(LifeSkillWindows, TheMakePageNamesItsWorstShortfall) {
+  struct Case {
+    int gold;
+    int energy;
+    int roots;
+    const char* said;
+  };
+  auto& world = SandboxWorld::Of(server);
+  const Ref<LifeSkillMakeDetailsUI> details = OpenOn(LifeSkilType::Make, 4, 1, 180160018)->makeskillUI->detailsUI;
+  int held = 0;
+  for (const Case& test : {Case{0, 0, 0, "You are too tired to gather."}, Case{0, 50, 0, "A material is missing."},
+                           Case{0, 50, 1, "You do not have enough gold."}, Case{100, 50, 1, nullptr}}) {
+    world.SetPlayerAttribute(PlayerAttr::P_GOLD, test.gold);
+    world.SetPlayerAttribute(PlayerAttr::P_ENERGY, test.energy);
+    if (test.roots > held) Give(kSunroot, test.roots - held);
+    held = test.roots;
+    Settle();
+    details->RefreshData(0);
+    player.Tap("Make");
+    if (test.said) {
+      EXPECT_EQ(player.Alert(), test.said) << test.gold << " " << test.energy;
+      EXPECT_EQ(server.Unexpected<Deputy_MakeOperateReq>(), 0);
+    } else {
+      EXPECT_EQ(server.Expect<Deputy_MakeOperateReq>().make_id(), kBread);
+    }
+    Settle();
+  }
+  EXPECT_THAT(details->needEnergry->GetText(), HasSubstr("/2"));
+}
+
+// The page's count steps down to 0 and up to 999 from what the label reads; the keypad makes a count below 1 or one
+// that does not read 0. The same recipe bound again keeps its count.
+TEST_F(LifeSkillWindows, TheMakePagesCountStepsWithinItsBounds) {
+  const Ref<LifeSkillMakeDetailsUI> page = OpenOn(LifeSkilType::Make, 4, 1, 180160018)->makeskillUI->detailsUI;
+  player.Tap("Minus");
+  EXPECT_EQ(page->CountNum(), 0);
+  player.Tap("Minus");
+  EXPECT_EQ(page->CountNum(), 0);
+  EXPECT_EQ(page->countInput->GetText(), "0");
+  page->countInput->SetText("998");
+  player.Tap("+").Tap("+");
+  EXPECT_EQ(page->CountNum(), 999);
+  page->BindData(kBread, 0);
+  EXPECT_EQ(page->CountNum(), 999) << "the same recipe keeps its count";
+  for (const auto& [typed, count] : std::initializer_list<std::pair<const char*, int>>{{"-4", 0}, {"x", 0}, {"12", 12}}) {
+    page->countInput->SetText(typed);
+    page->VerifyInput();
+    EXPECT_EQ(page->CountNum(), count) << typed;
+    EXPECT_EQ(page->countInput->GetText(), std::to_string(count)) << typed;
+  }
+  EXPECT_EQ(Text(page, "Costs/Energy"), "200/24") << "twelve at two";
+}
+
+// The page's bound toggle counts bound copies and asks for bound materials; a recipe still to learn shows its formula
+// until it is learned; a reel recipe without a reel, or with a reel the table lacks, cannot be made.
+TEST_F(LifeSkillWindows, TheMakePagesBoundToggleFormulaAndReels) {
+  ItemProtoInfo roots;
+  roots.set_item_id(kSunroot);
+  roots.set_item_num(1);
+  roots.set_bind(1);
+  SandboxBag::Of(server).Gain(server, roots);
+  Settle();
+  skills.isBind = false;
+  const Ref<LifeSkillMakeDetailsUI> page = OpenOn(LifeSkilType::Make, 4, 1, 180160018)->makeskillUI->detailsUI;
+  EXPECT_EQ(page->MsgType(), MakeSkillMsgType::MaterialCompose) << "the root is bound";
+  EXPECT_FALSE(page->formulaObj->IsActiveSelf());
+  player.Tap(page->first->GetNode());
+  EXPECT_TRUE(skills.isBind);
+  EXPECT_EQ(page->MsgType(), MakeSkillMsgType::None);
+  player.Tap("Make");
+  EXPECT_TRUE(server.Expect<Deputy_MakeOperateReq>().bind());
+
+  page->BindData(430300003, 0);
+  ASSERT_TRUE(page->formulaObj->IsActiveSelf());
+  EXPECT_EQ(page->formulaItem->mItem->id(), 180160003);
+  skills.AddFormulaList(430300003);
+  page->RefreshData(0);
+  EXPECT_FALSE(page->formulaObj->IsActiveSelf());
+
+  page->BindData(kRustedBlade, 0);
+  EXPECT_EQ(page->MsgType(), MakeSkillMsgType::MaterialMake) << "the torn reel has no row";
+  EXPECT_TRUE(page->needContainer->m_ItemDatas.IsEmpty());
+  const auto ring = ConfigMgr::GetAvocationComposeCfg(kRing);
+  const auto kept = *ring;
+  ring->consumeReel.Clear();
+  page->BindData(kRing, 0);
+  EXPECT_EQ(page->SelItemID(), 0);
+  EXPECT_EQ(page->MsgType(), MakeSkillMsgType::MaterialMake) << "no reel at all";
+  *ring = kept;
+}
+
+// On the page a chosen reel's slot opens its tip, whose Extract opens the picker; the additive cannot be switched on
+// while it falls short, and a make reply plays the product's effect whichever recipe it names.
+TEST_F(LifeSkillWindows, TheMakePagesReelSlotAdditiveAndEffect) {
+  const Ref<LifeSkillMakeDetailsUI> page = OpenOn(LifeSkilType::Make, 4, 1, 180160018)->makeskillUI->detailsUI;
+  page->BindData(kHelm, kFineHelmReel);
+  ASSERT_TRUE(page->specialObj->IsActiveSelf());
+  player.Tap(page->GetNode()->FindChild("Reel/ChooseReel"));
+  EXPECT_FALSE(page->reelObj->IsActiveSelf()) << "the tip first";
+  player.Tap("Extract");
+  ASSERT_TRUE(page->reelObj->IsActiveSelf());
+  player.Tap("CloseReels");
+  EXPECT_FALSE(page->reelObj->IsActiveSelf());
+  player.Tap(page->specialSel->GetNode());
+  EXPECT_FALSE(page->specialSel->IsOn()) << "no flux held";
+  Give(kFlux, 1);
+  page->RefreshData(0);
+  EXPECT_TRUE(page->specialEffect->IsActiveSelf());
+  player.Tap(page->specialSel->GetNode());
+  EXPECT_TRUE(page->specialSel->IsOn());
+  const int parts = page->showItem->GetNode()->ChildCount();
+  GameEvent::Inst().DispatchEvent(enumGameEvent::MakeInfoNotify, Any(kBroth));
+  player.Settle();
+  EXPECT_EQ(page->showItem->GetNode()->ChildCount(), parts + 1);
+}
+
 // The sweep opens the window on each of its tabs in turn.
 SWEEP_WINDOW(LifeSkill) {
   static int opening = 0;
