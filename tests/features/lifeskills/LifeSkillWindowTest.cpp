@@ -14,6 +14,7 @@
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
+#include "features/bag/BagMgr.h"
 #include "features/lifeskills/LifeSkillConfigInfo.h"
 #include "features/lifeskills/LifeSkillWinParam.h"
 #include "features/lifeskills/windows/LifeSkillCells.h"
@@ -32,6 +33,7 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/features/lifeskills/LifeSkillWindowFixture.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/framework/parts/NumInputPanel.h"
 #include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/lists/TreeItemContainer2.h"
@@ -879,7 +881,8 @@ TEST_F(LifeSkillWindows, TheMakePagesCountStepsWithinItsBounds) {
   EXPECT_EQ(page->CountNum(), 999);
   page->BindData(kBread, 0);
   EXPECT_EQ(page->CountNum(), 999) << "the same recipe keeps its count";
-  for (const auto& [typed, count] : std::initializer_list<std::pair<const char*, int>>{{"-4", 0}, {"x", 0}, {"12", 12}}) {
+  for (const auto& [typed, count] :
+       std::initializer_list<std::pair<const char*, int>>{{"-4", 0}, {"x", 0}, {"12", 12}}) {
     page->countInput->SetText(typed);
     page->VerifyInput();
     EXPECT_EQ(page->CountNum(), count) << typed;
@@ -949,6 +952,183 @@ TEST_F(LifeSkillWindows, TheMakePagesReelSlotAdditiveAndEffect) {
   GameEvent::Inst().DispatchEvent(enumGameEvent::MakeInfoNotify, Any(kBroth));
   player.Settle();
   EXPECT_EQ(page->showItem->GetNode()->ChildCount(), parts + 1);
+}
+
+// Window 65's reel slot: with no reel held it says so and stays shut; its picker lists the reels held; the reel taken
+// shows in the slot, counted against the make count, and the button waits for it and the materials. Take out empties
+// the slot.
+TEST_F(LifeSkillWindows, TheMakeWindowsReelSlotTakesOnlyHeldReels) {
+  const Ref<MakeItemDetailUi> details = MakeWindow(1, 1);
+  details->BindData(kHelm);
+  ASSERT_EQ(details->NeedMeterials().Count(), 2) << "the helm reel's ingots and strap";
+  EXPECT_TRUE(details->addItem->GetNode()->IsActiveSelf());
+  const auto clickable = [&] { return details->button->IsClickable(); };
+  EXPECT_FALSE(clickable());
+  player.Tap("ReelSlot");
+  EXPECT_EQ(player.Alert(), "You hold no reel for this recipe.");
+  EXPECT_FALSE(details->reelObj->IsActiveSelf());
+  Give(kHelmReel, 1);
+  Give(180160002, 2);
+  Give(180160013, 1);
+  player.Tap("ReelSlot");
+  ASSERT_TRUE(details->reelObj->IsActiveSelf());
+  ASSERT_EQ(details->container->m_ItemDatas.Count(), 1) << "only the reel held";
+  player.Tap(details->container->getBaseItem(0)->GetNode());
+  EXPECT_FALSE(details->reelObj->IsActiveSelf());
+  EXPECT_EQ(details->SelItemID(), kHelmReel);
+  EXPECT_FALSE(details->addEmptyBg->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(details->addText->GetNode()->IsActiveSelf());
+  EXPECT_TRUE(details->itemTextObj->IsActiveSelf());
+  EXPECT_TRUE(details->addIconBg->GetNode()->IsActiveSelf());
+  EXPECT_EQ(Text(details->reelMakeBagItem, "Count"), "[2ab46e]1[-]/1");
+  EXPECT_TRUE(clickable());
+  details->Add();
+  EXPECT_EQ(Text(details->reelMakeBagItem, "Count"), "[fc5858]1[-]/2") << "a reel a make";
+  EXPECT_FALSE(clickable());
+  details->Minus();
+  player.Tap("Take out");
+  EXPECT_EQ(details->SelItemID(), 0);
+  EXPECT_TRUE(details->addEmptyBg->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(details->addIconBg->GetNode()->IsActiveSelf());
+  player.Tap("Make");
+  const Deputy_MakeOperateReq sent = server.Expect<Deputy_MakeOperateReq>();
+  EXPECT_EQ(sent.make_num(), 1);
+  EXPECT_EQ(sent.reel_id(), 0);
+}
+
+// Window 65's additive: its caption follows the toggle, which holds only while the additive is held; a profession's
+// recipe and a recipe for everyone lay the panel out differently.
+TEST_F(LifeSkillWindows, TheMakeWindowsAdditiveAndLayout) {
+  Give(kFineHelmReel, 1);
+  const Ref<MakeItemDetailUi> details = MakeWindow(1, 1);
+  details->BindData(kHelm);
+  ASSERT_TRUE(details->specialObj->IsActiveSelf()) << "the fine reel, held, takes the flux";
+  EXPECT_EQ(details->buttonText->GetText(), "Make");
+  EXPECT_EQ(Text(details->specialBagItem, "Count"), "[fc5858]0[-]/1");
+  player.Tap("UseAdditive");
+  EXPECT_FALSE(details->specialSel->IsOn());
+  Give(kFlux, 1);
+  player.Tap("UseAdditive");
+  EXPECT_TRUE(details->specialSel->IsOn());
+  EXPECT_THAT(details->buttonText->GetText(), HasSubstr("additive"));
+  EXPECT_EQ(Text(details->specialBagItem, "Count"), "[2ab46e]1[-]/1");
+  EXPECT_EQ(details->materials->LocalPosition(), Vec3(0, 0, 0));
+  EXPECT_EQ(details->consumeTrans->LocalPosition(), Vec3(0, 20, 0));
+  EXPECT_EQ(details->materialsBg->Dimensions().y, 342);
+  EXPECT_FALSE(details->countObj->IsActiveSelf());
+
+  details->BindData(kBread);
+  EXPECT_EQ(details->materials->LocalPosition(), Vec3(0, 80, 0));
+  EXPECT_EQ(details->consumeTrans->LocalPosition(), Vec3(0, 0, 0));
+  EXPECT_EQ(details->materialsBg->Dimensions().y, 442);
+  EXPECT_TRUE(details->countObj->IsActiveSelf());
+  EXPECT_FALSE(details->specialObj->IsActiveSelf());
+  EXPECT_FALSE(details->addItem->GetNode()->IsActiveSelf());
+  details->specialSel->SetOn(true);
+  details->ToggleClicked();
+  EXPECT_FALSE(details->specialSel->IsOn()) << "nothing to add";
+}
+
+// Window 65 greys its button for gold, energy (in red) and materials; its Most is 0 without a material; its count keeps
+// to 0..999 and ignores what does not read.
+TEST_F(LifeSkillWindows, TheMakeWindowsButtonAndCountFollowWhatIsHeld) {
+  auto& world = SandboxWorld::Of(server);
+  const Ref<MakeItemDetailUi> details = MakeWindow(4, 0);
+  details->BindData(kBread);
+  details->Max();
+  EXPECT_EQ(details->CountNum(), 0) << "no sunroot";
+  details->Add();
+  Give(kSunroot, 2);
+  world.SetPlayerAttribute(PlayerAttr::P_GOLD, 0);
+  Settle();
+  details->RefreshData();
+  EXPECT_FALSE(details->button->IsClickable()) << "no gold";
+  world.SetPlayerAttribute(PlayerAttr::P_GOLD, 100);
+  world.SetPlayerAttribute(PlayerAttr::P_ENERGY, 1);
+  Settle();
+  details->RefreshData();
+  EXPECT_FALSE(details->button->IsClickable()) << "too little energy";
+  EXPECT_EQ(details->needEnergry->GetText(), "[fc5858]1[-]/2");
+  EXPECT_EQ(details->currency->copperTxt->GetText(), "8");
+  world.SetPlayerAttribute(PlayerAttr::P_ENERGY, 2);
+  Settle();
+  details->RefreshData();
+  EXPECT_TRUE(details->button->IsClickable());
+  EXPECT_EQ(details->needEnergry->GetText(), "2/2");
+
+  details->Minus();
+  details->Minus();
+  EXPECT_EQ(details->CountNum(), 0);
+  details->countInput->SetText("999");
+  details->Add();
+  EXPECT_EQ(details->CountNum(), 999);
+  details->countInput->SetText("x");
+  details->VerifyInput();
+  EXPECT_EQ(details->CountNum(), 999) << "what does not read changes nothing";
+  EXPECT_EQ(details->countInput->GetText(), "x");
+  details->countInput->SetText("1,500");
+  details->VerifyInput();
+  EXPECT_EQ(details->CountNum(), 999);
+  EXPECT_EQ(details->countInput->GetText(), "999");
+}
+
+// The tree opens the step of the skill's level, or of the player's level while the skill has none; the first three
+// types show their profession above a lower tree; a recipe whose formula is not learned is locked and refuses.
+TEST_F(LifeSkillWindows, TheMakeWindowsTreeOpensTheStepTheRoleHasReached) {
+  auto& world = SandboxWorld::Of(server);
+  world.SetPlayerAttribute(PlayerAttr::P_LEVEL, 25);
+  Settle();
+  const Ref<MakeItemDetailUi> details = MakeWindow(1, 1);
+  const Ref<MakeSkillItemList> tree = player.Window<LifeSkillMakeUI>(WinID::LifeSkillMake)->box->left;
+  struct Case {
+    int skill;
+    int opened;
+  };
+  for (const Case& test : {Case{0, 2}, Case{2, 1}, Case{1, 0}}) {
+    SetMakeLevel(1, test.skill);
+    tree->BindData(1, 1, true);
+    EXPECT_EQ(tree->LevelIndex(), 2) << "the first step at or above level 25";
+    EXPECT_EQ(tree->LastParentSelIndex(), test.opened) << test.skill;
+  }
+  EXPECT_EQ(tree->container->GetNode()->LocalPosition().y, 245);
+  EXPECT_TRUE(tree->titleObj->IsActiveSelf());
+  world.SetPlayerAttribute(PlayerAttr::P_LEVEL, 70);
+  Settle();
+  tree->BindData(4, 0, true);
+  EXPECT_EQ(tree->LevelIndex(), 2) << "above every step the last one stays";
+  EXPECT_EQ(tree->container->GetNode()->LocalPosition().y, 285);
+  EXPECT_FALSE(tree->titleObj->IsActiveSelf());
+
+  tree->BindData(3, 0, true);
+  const Ref<Node> ingot = tree->container->getBaseItem(1)->GetNode();
+  EXPECT_TRUE(ingot->FindChild("Recipe/Lock")->IsActiveSelf()) << "its formula is not learned";
+  player.Tap(ingot);
+  EXPECT_EQ(player.Alert(), "Your skill is not high enough for this yet.");
+}
+
+// What no control of window 65 reaches yet: the material count before the first empty entry, and a picked entry that
+// the picker's confirm closes on only when one is held.
+TEST_F(LifeSkillWindows, TheMakeWindowsLengthAndPickedEntry) {
+  const Ref<MakeItemDetailUi> details = MakeWindow(4, 0);
+  const auto bread = ConfigMgr::GetAvocationComposeCfg(kBread);
+  const auto kept = *bread;
+  details->BindData(kBread);
+  EXPECT_EQ(details->GetConfigLength(), 1);
+  bread->needMaterial = {{180160007, 1}, {0, 0}, {180160001, 1}};
+  EXPECT_EQ(details->GetConfigLength(), 1);
+  bread->needMaterial.Clear();
+  EXPECT_EQ(details->GetConfigLength(), 0);
+  *bread = kept;
+
+  const auto picked = BagMgr::Inst().NewBagItemFromId(kHelmReel, 0, ItemBindType::NoBind);
+  details->reelObj->SetActive(true);
+  details->ContainerSelIndexRes(0, picked);
+  EXPECT_EQ(details->SelItemID(), kHelmReel);
+  details->ConfirmReelClicked();
+  EXPECT_TRUE(details->reelObj->IsActiveSelf()) << "none held";
+  picked->num = 1;
+  details->ConfirmReelClicked();
+  EXPECT_FALSE(details->reelObj->IsActiveSelf());
 }
 
 // The sweep opens the window on each of its tabs in turn.
