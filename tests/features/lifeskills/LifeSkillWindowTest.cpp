@@ -15,6 +15,7 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
+#include "features/bag/windows/materials/MaterialItemUI.h"
 #include "features/lifeskills/LifeSkillConfigInfo.h"
 #include "features/lifeskills/LifeSkillWinParam.h"
 #include "features/lifeskills/windows/LifeSkillCells.h"
@@ -27,17 +28,21 @@
 #include "features/lifeskills/windows/LifeSkillMakeUI.h"
 #include "features/lifeskills/windows/MakeItemDetailUi.h"
 #include "features/lifeskills/windows/MakeSkillCells.h"
+#include "features/tasks/npc/NpcCameraMgr.h"
 #include "features/tasks/tracker/ExileMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Progress.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/features/lifeskills/LifeSkillWindowFixture.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
+#include "ui/framework/items/BaseItemUi.h"
 #include "ui/framework/parts/NumInputPanel.h"
 #include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/lists/TreeItemContainer2.h"
 #include "ui/widgets/utility/Colors.h"
+#include "ui/widgets/utility/Icons.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/scene/SceneJsonItem.h"
@@ -65,8 +70,9 @@ constexpr int kNowhere = 260199999;  // a resource that no map places
 
 class LifeSkillWindows : public LifeSkillWindowTest {
  protected:
-  Ref<LifeSkillUI> OpenOn(LifeSkilType tab, int type, int level, int item = 0, int reel = 0) {
+  Ref<LifeSkillUI> OpenOn(LifeSkilType tab, int type, int level, int item = 0, int reel = 0, bool bind = false) {
     const auto param = New<LifeSkillWinParam>();
+    param->bind = bind;
     param->skillType = tab;
     param->selIndex = type;
     param->level = level;
@@ -77,8 +83,8 @@ class LifeSkillWindows : public LifeSkillWindowTest {
     Settle();
     return Window();
   }
-  Ref<LifeSkillForingUI> Forge(int recipe, int reel) {
-    const Ref<LifeSkillUI> window = OpenOn(LifeSkilType::Foring, 1, 0, recipe, reel);
+  Ref<LifeSkillForingUI> Forge(int recipe, int reel, bool bind = false) {
+    const Ref<LifeSkillUI> window = OpenOn(LifeSkilType::Foring, 1, 0, recipe, reel, bind);
     return window->foringUI->foringUI;
   }
   Ref<MakeItemDetailUi> MakeWindow(int type, int vocation) {
@@ -89,6 +95,11 @@ class LifeSkillWindows : public LifeSkillWindowTest {
     const auto window = player.Window<LifeSkillMakeUI>(WinID::LifeSkillMake);
     window->box->left->BindData(type, vocation, true);
     return window->box->detailInfo;
+  }
+  static int ShownChildren(const Ref<Node>& node) {
+    int shown = 0;
+    for (const Ref<Node>& child : node->Children()) shown += child->IsActiveSelf() ? 1 : 0;
+    return shown;
   }
   void SetMakeLevel(int type, int level) {
     if (const Ptr<LifeSkillItem> skill = skills.MakeSkill().GetOr(type)) skill->level = level;
@@ -216,6 +227,8 @@ TEST_F(LifeSkillWindows, TheMakeWindowCaptionsOnlyItsFourGroups) {
   tree->BtnRetn(1);
   EXPECT_EQ(tree->SelVocation(), 1);
   EXPECT_EQ(tree->titleName->GetText(), "Warriors");
+  tree->BindData(1, 2, true);
+  EXPECT_TRUE(tree->LevelItems().IsEmpty()) << "no recipe of the magicians";
 }
 
 // Below a recipe's level the make asks first, by how far in percent; at or above it, it sends at once.
@@ -293,18 +306,44 @@ TEST_F(LifeSkillWindows, TheSpecialMaterialStrengthensTheRanges) {
   EXPECT_EQ(ranges.First()->attriMinValue, 15);  // 14 × 1.1
   EXPECT_EQ(ranges.First()->attriMaxValue, 24);  // 22 × 1.1 = 24.2
   EXPECT_EQ(Text(forge->itemInfo->attriContainer->getBaseItem(0)->GetNode(), "Text"), "Stamina：[2ab46e]15 - 24[-]");
+  EXPECT_EQ(forge->itemInfo->item->mItem->id(), 190160012) << "the fine reel makes the fine helm";
+  EXPECT_EQ(forge->specialBagItem->mItem->id(), static_cast<int>(kFlux));
   player.Shot("lifeskill-window-forge-special");
+  Give(kFineHelmReel, 1);
+  Give(180160002, 3);
+  Give(180160013, 2);
+  forge->RefreshData();
+  player.Tap("Forge");
+  EXPECT_TRUE(server.Expect<Deputy_MakeOperateReq>().add()) << "strengthened";
+  Settle();
+  EXPECT_FALSE(forge->isToggleOn()) << "the flux went into the helm";
+  Give(kFlux, 1);
+  forge->RefreshData();
+  forge->isToggleOn(true);
+  forge->ToggleClicked();
+  ASSERT_TRUE(forge->isToggleOn());
+  forge->ShowReel();
+  forge->AddReelSelRes(1, {});
+  EXPECT_FALSE(forge->isToggleOn()) << "the plain reel has no flux to use";
+  forge->isToggleOn(true);
+  forge->BindData(kRing, kRingReel);
+  EXPECT_FALSE(forge->isToggleOn()) << "another recipe starts without it";
+  EXPECT_EQ(Text(forge, "ProductLevel"), "level 1") << "the ring's wearing level";
 }
 
 // Opened with nothing, the first opening is the gathering tab at the player's herbalism; later ones return to the
 // tab left as it was. The bind flag follows the parameter, and the share button never shows.
 TEST_F(LifeSkillWindows, OpeningWithAndWithoutAParameter) {
   skills.isBind = true;
+  skills.CollectSkill().GetOr(kHerbalism)->level = 2;
   player.Open(WinID::LifeSkill);
   Settle();
   const Ref<LifeSkillUI> window = Window();
   EXPECT_FALSE(skills.isBind);
   EXPECT_EQ(window->Sel(), LifeSkillUI::kCollectTab);
+  EXPECT_EQ(window->collectUI->CurrentType(), kHerbalism);
+  EXPECT_EQ(window->collectUI->Level(), 2) << "the player's herbalism";
+  EXPECT_EQ(Text(window->collectUI, "LevelDrop/Head/Caption"), "level 2");
   EXPECT_FALSE(window->shareButton->IsActiveSelf());
   const auto param = New<LifeSkillWinParam>();
   param->skillType = LifeSkilType::Make;
@@ -318,6 +357,10 @@ TEST_F(LifeSkillWindows, OpeningWithAndWithoutAParameter) {
   EXPECT_EQ(window->makeskillUI->CurrentType(), 4);
   EXPECT_EQ(window->makeskillUI->Level(), 2);
   EXPECT_EQ(window->group->SelectedIndex(), 1);
+  EXPECT_TRUE(window->makeskillUI->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(window->collectUI->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(window->foringUI->GetNode()->IsActiveSelf());
+  EXPECT_EQ(window->titleName->SpriteName(), "fuye_jiagongbt");
   player.Close(WinID::LifeSkill);
   player.Open(WinID::LifeSkill);
   Settle();
@@ -327,10 +370,19 @@ TEST_F(LifeSkillWindows, OpeningWithAndWithoutAParameter) {
   // A gathering parameter with an item opens that item's level; the tab buttons reset their panels.
   const Ref<LifeSkillCollectUI> collect = OpenOn(LifeSkilType::Collect, kHerbalism, 1, 180160022)->collectUI;
   EXPECT_EQ(collect->Level(), 2);
+  EXPECT_EQ(Text(collect, "LevelDrop/Head/Caption"), "level 2");
+  EXPECT_EQ(window->group->SelectedIndex(), 0);
   window->MakeLifeSkill();
   EXPECT_EQ(window->makeskillUI->CurrentType(), 1);
+  EXPECT_EQ(window->makeskillUI->Level(), 1);
+  EXPECT_EQ(Text(window->makeskillUI, "LevelDrop/Head/Caption"), "level 1");
   EXPECT_EQ(window->makeskillUI->Prof(), -1);
+  OpenOn(LifeSkilType::Foring, 1, 0, kHelm, kHelmReel);
+  EXPECT_EQ(window->group->SelectedIndex(), 2);
   window->ForingLifeSkill();
+  EXPECT_EQ(window->titleName->SpriteName(), "fuye_shjn");
+  EXPECT_TRUE(window->foringUI->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(window->makeskillUI->GetNode()->IsActiveSelf());
   EXPECT_EQ(window->foringUI->Prof(), 0);
   EXPECT_EQ(window->foringUI->Recipes().First()->creatList, 1) << "all recipes, by level first";
 }
@@ -354,6 +406,20 @@ TEST_F(LifeSkillWindows, TheMakeWindowsTreeLocksItsHigherStepsAndChangesGroup) {
   // Opened again, only the group taken is marked.
   player.Tap("Change");
   EXPECT_FALSE(tree->buttonControl->container->getBaseItem(0)->GetNode()->FindChild("Chosen")->IsActiveSelf());
+  player.Tap("Change");
+  EXPECT_FALSE(tree->buttonControl->GetNode()->IsActiveSelf()) << "a second press closes it";
+  player.Tap("Change").Tap("CloseChooser");
+  EXPECT_FALSE(tree->buttonControl->GetNode()->IsActiveSelf());
+  // A step's row shows the step, a recipe's row the recipe, marked while chosen.
+  const Ref<Node> step = tree->container->getBaseItem(0)->GetNode();
+  const Ref<Node> recipe = tree->container->getBaseItem(1)->GetNode();
+  EXPECT_TRUE(step->FindChild("Step")->IsActiveSelf());
+  EXPECT_FALSE(step->FindChild("Recipe")->IsActiveSelf());
+  EXPECT_EQ(Text(step, "Step/Text"), tree->LevelItems()[0]->name);
+  EXPECT_TRUE(recipe->FindChild("Recipe")->IsActiveSelf());
+  EXPECT_FALSE(recipe->FindChild("Step")->IsActiveSelf());
+  EXPECT_TRUE(recipe->FindChild("Recipe/Chosen")->IsActiveSelf());
+  EXPECT_FALSE(tree->container->getBaseItem(2)->GetNode()->FindChild("Recipe/Chosen")->IsActiveSelf());
 }
 
 // On the make page the reel picker opens with a bound and an unbound entry for each reel, held or not, and the entry
@@ -362,9 +428,15 @@ TEST_F(LifeSkillWindows, TheMakePagesReelPickerOffersEachReelBoundAndUnbound) {
   const Ref<LifeSkillMakeDetailsUI> details = OpenOn(LifeSkilType::Make, 4, 1, 180160018)->makeskillUI->detailsUI;
   details->BindData(kHelm, 0);
   EXPECT_EQ(details->SelItemID(), kHelmReel) << "the first reel, though none is held";
+  Give(kHelmReel, 1);
   details->ShowReel();
   ASSERT_TRUE(details->reelObj->IsActiveSelf());
   EXPECT_EQ(details->container->m_ItemDatas.Count(), 4);
+  const auto entry = [&](int index) { return As<BagItem>(details->container->m_ItemDatas[index]); };
+  EXPECT_EQ(entry(0)->num, 0) << "no bound helm reel";
+  EXPECT_EQ(entry(1)->num, 1);
+  EXPECT_EQ(entry(0)->id(), kHelmReel);
+  EXPECT_EQ(entry(2)->id(), kFineHelmReel);
   details->AddReelSelRes(3, {});
   EXPECT_FALSE(details->reelObj->IsActiveSelf());
   EXPECT_EQ(details->SelItemID(), kFineHelmReel);
@@ -386,6 +458,13 @@ TEST_F(LifeSkillWindows, ALevelReachedPlaysTheEffectOnce) {
   EXPECT_FALSE(skills.isUpgrade);
   EXPECT_TRUE(collect->myEffect->IsActiveSelf());
   EXPECT_EQ(collect->myEffect->ChildCount(), 1);
+  skills.isUpgrade = true;
+  fire(LifeSkillMgr::LifeSkillRetnType::Notify);
+  RunFrames(3);
+  EXPECT_EQ(ShownChildren(collect->myEffect), 1) << "a second level-up replaces the first's effect";
+  player.Close(WinID::LifeSkill);
+  RunFrames(3);
+  EXPECT_EQ(ShownChildren(collect->myEffect), 0) << "gone with the window";
 }
 
 // A recipe whose reel the bag lacks takes its first reel all the same, shows it short, and blocks the forge with the
@@ -555,6 +634,7 @@ TEST_F(LifeSkillWindows, TheGatheringTabMarksItsTypeAndClosesItsDropDown) {
             "level " + std::to_string(ConfigMgr::GetItemItemCfg(180102001)->levelRequest));
   EXPECT_EQ(Text(collect, "Details/Description"), ConfigMgr::GetItemItemCfg(180102001)->descFunction);
   EXPECT_EQ(collect->ItemID(), 180102001);
+  EXPECT_EQ(collect->item->mItem->id(), 180102001);
 }
 
 // A level reached after an item's details were opened opens the same item's details again; the
@@ -574,8 +654,8 @@ TEST_F(LifeSkillWindows, ALevelReachedReopensTheItemAndTheTabButtonStartsAgain) 
   EXPECT_FALSE(collect->container->GetNode()->IsActiveSelf());
   EXPECT_EQ(collect->Level(), 2);
 
+  TapCell(collect->leftContainer, kMining - 1);
   player.Tap("Making");
-  collect->SetCurrentType(kMining, 3, -2);
   player.Tap("Gathering");
   EXPECT_EQ(window->Sel(), LifeSkillUI::kCollectTab);
   EXPECT_EQ(collect->CurrentType(), kHerbalism);
@@ -583,6 +663,8 @@ TEST_F(LifeSkillWindows, ALevelReachedReopensTheItemAndTheTabButtonStartsAgain) 
   EXPECT_EQ(Text(collect, "LevelDrop/Head/Caption"), "level 1");
   EXPECT_EQ(window->titleName->SpriteName(), "fuye_cjjn");
   EXPECT_TRUE(collect->container->GetNode()->IsActiveSelf());
+  EXPECT_TRUE(collect->leftContainer->getBaseItem(0)->GetNode()->FindChild("Chosen")->IsActiveSelf());
+  EXPECT_FALSE(collect->leftContainer->getBaseItem(1)->GetNode()->FindChild("Chosen")->IsActiveSelf());
   // A tab that is none of the three shows the window as it was; its close button closes it.
   const auto none = New<LifeSkillWinParam>();
   none->skillType = static_cast<LifeSkilType>(0);
@@ -644,8 +726,12 @@ TEST_F(LifeSkillWindows, TheForgesBoundToggleCountsBoundCopies) {
   reel.set_bind(1);
   SandboxBag::Of(server).Gain(server, reel);
   Settle();
-  skills.isBind = false;
+  const Ref<LifeSkillForingUI> bound = Forge(kHelm, kHelmReel, true);
+  EXPECT_TRUE(bound->first->IsOn()) << "opened with bound materials";
+  EXPECT_EQ(bound->MsgType(), MakeSkillMsgType::None);
+  player.Close(WinID::LifeSkill);
   const Ref<LifeSkillForingUI> forge = Forge(kHelm, kHelmReel);
+  EXPECT_FALSE(forge->first->IsOn());
   EXPECT_EQ(forge->MsgType(), MakeSkillMsgType::MaterialMake) << "the strap and the reel are bound";
   player.Tap(forge->first->GetNode());
   EXPECT_TRUE(skills.isBind);
@@ -889,6 +975,37 @@ TEST_F(LifeSkillWindows, TheMakePagesCountStepsWithinItsBounds) {
     EXPECT_EQ(page->countInput->GetText(), std::to_string(count)) << typed;
   }
   EXPECT_EQ(Text(page, "Costs/Energy"), "200/24") << "twelve at two";
+  EXPECT_EQ(Text(page, "ProductLevel"), "level " + std::to_string(ConfigMgr::GetItemItemCfg(180160018)->levelRequest));
+  Give(kSunroot, 1);
+  page->countInput->SetText("1");
+  page->VerifyInput();
+  page->countInput->SetText("x");
+  page->ConfirmMake();
+  EXPECT_EQ(server.Expect<Deputy_MakeOperateReq>().make_num(), 1) << "a count that does not read makes one";
+  page->Clear();
+  EXPECT_EQ(page->CountNum(), 0);
+  EXPECT_EQ(page->countInput->GetText(), "0");
+  EXPECT_EQ(page->SelItemID(), 0);
+  EXPECT_FALSE(page->addItem->GetNode()->IsActiveSelf());
+}
+
+// The make page's cells: an open recipe in green, a recipe above the player's level in red with the level it needs,
+// and a recipe still to learn without a lock text; the five make types down the left.
+TEST_F(LifeSkillWindows, TheMakePagesCellsTellWhatIsOpen) {
+  const Ref<LifeSkillMakeSkillUI> make = OpenOn(LifeSkilType::Make, 4, 1)->makeskillUI;
+  ASSERT_EQ(make->leftContainer->m_ItemDatas.Count(), 5);
+  EXPECT_EQ(Text(make->leftContainer->getBaseItem(4)->GetNode(), "Name"), "Alchemy");
+  const auto lock = [&] { return Text(make->container->getBaseItem(0)->GetNode(), "Lock"); };
+  EXPECT_EQ(lock(), "[2ab46e]Cooking[-]");
+  EXPECT_EQ(make->container->getBaseItem(0)->GetNode()->FindChild("Item")->GetComponent<BaseItemUi>()->mItem->id(),
+            180160018);
+  make->SetCurrentType(4, 2, -1, 0, -2);
+  make->BindData();
+  EXPECT_EQ(lock(), "[fc5858]Cooking level 2[-]");
+  make->SetCurrentType(3, 1, -1, 0, -2);
+  make->BindData();
+  ASSERT_EQ(make->Items().Count(), 1);
+  EXPECT_EQ(lock(), "") << "the iron ingot is taught by a formula";
 }
 
 // The page's bound toggle counts bound copies and asks for bound materials; a recipe still to learn shows its formula
@@ -903,6 +1020,7 @@ TEST_F(LifeSkillWindows, TheMakePagesBoundToggleFormulaAndReels) {
   skills.isBind = false;
   const Ref<LifeSkillMakeDetailsUI> page = OpenOn(LifeSkilType::Make, 4, 1, 180160018)->makeskillUI->detailsUI;
   EXPECT_EQ(page->MsgType(), MakeSkillMsgType::MaterialCompose) << "the root is bound";
+  EXPECT_FALSE(page->first->IsOn());
   EXPECT_FALSE(page->formulaObj->IsActiveSelf());
   player.Tap(page->first->GetNode());
   EXPECT_TRUE(skills.isBind);
@@ -910,6 +1028,8 @@ TEST_F(LifeSkillWindows, TheMakePagesBoundToggleFormulaAndReels) {
   player.Tap("Make");
   EXPECT_TRUE(server.Expect<Deputy_MakeOperateReq>().bind());
 
+  player.Close(WinID::LifeSkill);
+  EXPECT_TRUE(OpenOn(LifeSkilType::Make, 4, 1, 180160018, 0, true)->makeskillUI->detailsUI->first->IsOn());
   page->BindData(430300003, 0);
   ASSERT_TRUE(page->formulaObj->IsActiveSelf());
   EXPECT_EQ(page->formulaItem->mItem->id(), 180160003);
@@ -933,8 +1053,16 @@ TEST_F(LifeSkillWindows, TheMakePagesBoundToggleFormulaAndReels) {
 // while it falls short, and a make reply plays the product's effect whichever recipe it names.
 TEST_F(LifeSkillWindows, TheMakePagesReelSlotAdditiveAndEffect) {
   const Ref<LifeSkillMakeDetailsUI> page = OpenOn(LifeSkilType::Make, 4, 1, 180160018)->makeskillUI->detailsUI;
+  page->BindData(kHelm, kHelmReel);
+  EXPECT_FALSE(page->specialObj->IsActiveSelf()) << "the helm reel takes no additive";
+  EXPECT_FALSE(page->countObj->IsActiveSelf()) << "a profession's recipe makes one";
+  EXPECT_EQ(page->MsgType(), MakeSkillMsgType::MaterialMake) << "the reel is not held";
+  page->BindData(kHelm, kFineHelmReel);
+  EXPECT_EQ(page->SelItemID(), kHelmReel) << "the same recipe keeps its reel, whatever is given";
+  page->BindData(kBread, 0);
   page->BindData(kHelm, kFineHelmReel);
   ASSERT_TRUE(page->specialObj->IsActiveSelf());
+  EXPECT_EQ(page->addItem->mItem->id(), kFineHelmReel);
   player.Tap(page->GetNode()->FindChild("Reel/ChooseReel"));
   EXPECT_FALSE(page->reelObj->IsActiveSelf()) << "the tip first";
   player.Tap("Extract");
@@ -948,6 +1076,9 @@ TEST_F(LifeSkillWindows, TheMakePagesReelSlotAdditiveAndEffect) {
   EXPECT_TRUE(page->specialEffect->IsActiveSelf());
   player.Tap(page->specialSel->GetNode());
   EXPECT_TRUE(page->specialSel->IsOn());
+  page->BindData(kBread, 0);
+  page->BindData(kHelm, kFineHelmReel);
+  EXPECT_FALSE(page->specialSel->IsOn()) << "a recipe bound anew starts without it";
   const int parts = page->showItem->GetNode()->ChildCount();
   GameEvent::Inst().DispatchEvent(enumGameEvent::MakeInfoNotify, Any(kBroth));
   player.Settle();
@@ -962,6 +1093,8 @@ TEST_F(LifeSkillWindows, TheMakeWindowsReelSlotTakesOnlyHeldReels) {
   details->BindData(kHelm);
   ASSERT_EQ(details->NeedMeterials().Count(), 2) << "the helm reel's ingots and strap";
   EXPECT_TRUE(details->addItem->GetNode()->IsActiveSelf());
+  EXPECT_EQ(details->addBg->SpriteName(), UIUtility::GetQuilityBorder(0));
+  EXPECT_FALSE(details->specialObj->IsActiveSelf()) << "the helm reel takes no additive";
   const auto clickable = [&] { return details->button->IsClickable(); };
   EXPECT_FALSE(clickable());
   player.Tap("ReelSlot");
@@ -986,6 +1119,10 @@ TEST_F(LifeSkillWindows, TheMakeWindowsReelSlotTakesOnlyHeldReels) {
   EXPECT_EQ(Text(details->reelMakeBagItem, "Count"), "[fc5858]1[-]/2") << "a reel a make";
   EXPECT_FALSE(clickable());
   details->Minus();
+  Tap(details->needContainer->getBaseItem(0)->GetNode(), "Tip");
+  EXPECT_THAT(TipsMgr::Inst().WinTypes(), testing::Contains(enumTipsType::ItemTips));
+  TipsMgr::Inst().Close();
+  Settle();
   player.Tap("Take out");
   EXPECT_EQ(details->SelItemID(), 0);
   EXPECT_TRUE(details->addEmptyBg->GetNode()->IsActiveSelf());
@@ -994,6 +1131,17 @@ TEST_F(LifeSkillWindows, TheMakeWindowsReelSlotTakesOnlyHeldReels) {
   const Deputy_MakeOperateReq sent = server.Expect<Deputy_MakeOperateReq>();
   EXPECT_EQ(sent.make_num(), 1);
   EXPECT_EQ(sent.reel_id(), 0);
+  player.Tap("ReelSlot");
+  player.Tap(details->container->getBaseItem(0)->GetNode());
+  ASSERT_TRUE(details->itemTextObj->IsActiveSelf());
+  details->BindData(kBread);
+  details->BindData(kHelm);
+  EXPECT_TRUE(details->addEmptyBg->GetNode()->IsActiveSelf()) << "a recipe bound anew has an empty slot";
+  EXPECT_FALSE(details->itemTextObj->IsActiveSelf());
+  // Closing the window hands the camera back from a craftsman's close-up.
+  NpcCameraMgr::isLooking = true;
+  player.Close(WinID::LifeSkillMake);
+  EXPECT_FALSE(NpcCameraMgr::isLooking);
 }
 
 // Window 65's additive: its caption follows the toggle, which holds only while the additive is held; a profession's
@@ -1011,6 +1159,9 @@ TEST_F(LifeSkillWindows, TheMakeWindowsAdditiveAndLayout) {
   player.Tap("UseAdditive");
   EXPECT_TRUE(details->specialSel->IsOn());
   EXPECT_THAT(details->buttonText->GetText(), HasSubstr("additive"));
+  details->BindData(kBread);
+  EXPECT_FALSE(details->specialSel->IsOn()) << "another recipe starts without it";
+  details->BindData(kHelm);
   EXPECT_EQ(Text(details->specialBagItem, "Count"), "[2ab46e]1[-]/1");
   EXPECT_EQ(details->materials->LocalPosition(), Vec3(0, 0, 0));
   EXPECT_EQ(details->consumeTrans->LocalPosition(), Vec3(0, 20, 0));
@@ -1055,6 +1206,9 @@ TEST_F(LifeSkillWindows, TheMakeWindowsButtonAndCountFollowWhatIsHeld) {
   details->RefreshData();
   EXPECT_TRUE(details->button->IsClickable());
   EXPECT_EQ(details->needEnergry->GetText(), "2/2");
+  details->Add();
+  EXPECT_EQ(details->currency->copperTxt->GetText(), "16");
+  EXPECT_FALSE(details->button->IsClickable()) << "two breads take more energy";
 
   details->Minus();
   details->Minus();

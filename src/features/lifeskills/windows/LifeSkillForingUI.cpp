@@ -105,7 +105,7 @@ void LifeSkillForingUI::RefreshData() {
   msgType = MakeSkillMsgType::None;
   const auto recipe = ConfigMgr::GetAvocationComposeCfg(composeConfigID);
   if (!recipe) return;
-  addObj->SetActive(recipe->jobList != 0);
+  // The special material's area follows the reel's additive (below), not the recipe's profession.
   if (showItem) showName->SetText(Utility::getMsgContentFromId(kMsgLevel, ItemLevel(recipe->linkId)));
   ShowNeedMaterial();
   if (isToggleOn() && (!specialBagItemData || !specialBagItemData->isEnough())) isToggleOn(false);
