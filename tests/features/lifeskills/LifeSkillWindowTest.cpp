@@ -9,9 +9,11 @@
 #include "config/tables/Item.h"
 #include "config/tables/Monster.h"
 #include "core/events/GameEvent.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
+#include "engine/toolkit/sprites/SlicedSprite.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
@@ -47,6 +49,7 @@
 #include "world/actors/PlayerProperty.h"
 #include "world/scene/SceneJsonItem.h"
 #include "world/scene/SceneJsonMgr.h"
+#include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
@@ -1283,6 +1286,82 @@ TEST_F(LifeSkillWindows, TheMakeWindowsLengthAndPickedEntry) {
   picked->num = 1;
   details->ConfirmReelClicked();
   EXPECT_FALSE(details->reelObj->IsActiveSelf());
+}
+
+// A collect point's button goes to the first arrival point of its map: at once in the player's own map, after the
+// travel question in another, closing the window; a map without one goes nowhere. Its level text names its type.
+TEST_F(LifeSkillWindows, ACollectPointGoesToItsMapsArrival) {
+  const std::pair<int, const char*> limits[] = {
+      {1, "Needs Herbalism of level 3."}, {4, "Needs Skinning of level 3."}, {0, ""}, {5, ""}};
+  for (const auto& [type, text] : limits) EXPECT_EQ(CollectSkillItem::GetCollectLimitDesc(type, 3), text) << type;
+  const Ref<CollectSkillItem> point = Node::Create("CollectPoint")->AddComponent<CollectSkillItem>();
+  auto& route = MapFindCross::Inst();
+  route.targetMapId = 0;
+  OpenOn(LifeSkilType::Collect, kHerbalism, 1);
+  point->mapID = 999999;
+  point->MoveToDistanceClick();
+  EXPECT_TRUE(player.Shows(WinID::LifeSkill));
+  EXPECT_EQ(route.targetMapId, 0);
+  const int here = SceneMgr::Inst().m_sceneID;
+  const Ptr<SceneJsonItem> town = SceneJsonMgr::Inst().getScene(here);
+  ASSERT_FALSE(town->born.IsEmpty());
+  point->mapID = here;
+  point->MoveToDistanceClick();
+  Settle();
+  EXPECT_FALSE(player.Shows(WinID::LifeSkill));
+  EXPECT_EQ(route.targetMapId, here);
+  EXPECT_EQ(route.targetPoint, sjo::asVector3(town->born.First()->pos));
+  OpenOn(LifeSkilType::Collect, kHerbalism, 1);
+  point->mapID = kVale;
+  point->MoveToDistanceClick();
+  Settle();
+  EXPECT_FALSE(player.Shows(WinID::LifeSkill));
+  EXPECT_EQ(player.Alert(), "Set out for Boarwood Vale?");
+}
+
+// A hand-drawn row: locked, it hides its open marks and takes no press; chosen and open marks swap; its name shows.
+TEST_F(LifeSkillWindows, AHandDrawnRowShowsItsMarks) {
+  const Ref<Node> row = Node::Create("Row");
+  const auto part = [&](const char* name) {
+    return Ref<Sprite>(Node::Create(name, row)->AddComponent<SlicedSprite>());
+  };
+  const Ref<MakeSkillItemModel> model = row->AddComponent<MakeSkillItemModel>();
+  const Ref<Node> hit = Node::Create("Hit", row);
+  hit->AddComponent<BoxCollider>();
+  model->item = hit->AddComponent<Button>();
+  model->Sel = part("Sel");
+  model->unSel = part("UnSel");
+  model->open = part("Open");
+  model->close = part("Close");
+  model->locked = part("Locked");
+  model->name = Node::Create("Name", row)->AddComponent<sp2dUILabel>();
+  const auto shown = [](const Ref<Sprite>& sprite) { return sprite->GetNode()->IsActiveSelf(); };
+  model->DoOpen(true);
+  EXPECT_TRUE(shown(model->open));
+  EXPECT_FALSE(shown(model->close));
+  model->DoOpen(false);
+  EXPECT_FALSE(shown(model->open));
+  EXPECT_TRUE(shown(model->close));
+  model->SetLocked(true);
+  EXPECT_TRUE(shown(model->locked));
+  EXPECT_FALSE(shown(model->open) || shown(model->close));
+  EXPECT_FALSE(hit->GetComponent<BoxCollider>()->IsEnabled());
+  model->SetLocked(false);
+  EXPECT_FALSE(shown(model->locked));
+  EXPECT_TRUE(hit->GetComponent<BoxCollider>()->IsEnabled());
+  model->DoSelected(true);
+  EXPECT_TRUE(shown(model->Sel));
+  EXPECT_FALSE(shown(model->unSel));
+  model->DoSelected(false);
+  EXPECT_FALSE(shown(model->Sel));
+  EXPECT_TRUE(shown(model->unSel));
+  model->SetText("Iron Helm");
+  EXPECT_EQ(model->name->GetText(), "Iron Helm");
+  model->open = nullptr;
+  model->DoOpen(true);
+  EXPECT_FALSE(shown(model->close));
+  model->SetActive(false);
+  EXPECT_FALSE(row->IsActiveSelf());
 }
 
 // The sweep opens the window on each of its tabs in turn.
