@@ -375,6 +375,12 @@ TEST_F(LifeSkillWindows, OpeningWithAndWithoutAParameter) {
   EXPECT_EQ(collect->Level(), 2);
   EXPECT_EQ(Text(collect, "LevelDrop/Head/Caption"), "level 2");
   EXPECT_EQ(window->group->SelectedIndex(), 0);
+  player.Close(WinID::LifeSkill);
+  player.Open(WinID::LifeSkill);
+  Settle();
+  EXPECT_EQ(window->Sel(), LifeSkillUI::kCollectTab);
+  EXPECT_EQ(collect->Level(), 2) << "the gathering tab as it was left";
+  EXPECT_EQ(Text(collect, "LevelDrop/Head/Caption"), "level 2");
   window->MakeLifeSkill();
   EXPECT_EQ(window->makeskillUI->CurrentType(), 1);
   EXPECT_EQ(window->makeskillUI->Level(), 1);
@@ -852,9 +858,14 @@ TEST_F(LifeSkillWindows, TheForgingListNarrowsByLevelAndPlace) {
 
   TapCell(forging->container, 0);
   ASSERT_EQ(forging->foringUI->ComposeConfigID(), 430300012);
-  player.Tap("Back");
   const auto again = New<LifeSkillForingMainParam>();
   again->showDetails = true;
+  Give(180160015, 1);
+  Give(180160013, 2);
+  EXPECT_EQ(forging->foringUI->MsgType(), MakeSkillMsgType::MaterialMake);
+  forging->BindData(again);
+  EXPECT_EQ(forging->foringUI->MsgType(), MakeSkillMsgType::None) << "shown again, it counts again";
+  player.Tap("Back");
   forging->BindData(again);
   EXPECT_TRUE(forging->foringUI->GetNode()->IsActiveSelf());
   EXPECT_FALSE(forging->containerObj->IsActiveSelf());
@@ -1140,6 +1151,7 @@ TEST_F(LifeSkillWindows, TheMakeWindowsReelSlotTakesOnlyHeldReels) {
   details->BindData(kBread);
   details->BindData(kHelm);
   EXPECT_TRUE(details->addEmptyBg->GetNode()->IsActiveSelf()) << "a recipe bound anew has an empty slot";
+  EXPECT_TRUE(details->addText->GetNode()->IsActiveSelf());
   EXPECT_FALSE(details->itemTextObj->IsActiveSelf());
   // Closing the window hands the camera back from a craftsman's close-up.
   NpcCameraMgr::isLooking = true;

@@ -27,9 +27,6 @@ class MakeSkillItemInfo : public Object {
  public:
   int itemID = 0;  // the recipe
   std::string name;
-  bool sel = false;
-  int level = 0;
-  int jobList = 0;
   bool locked = false;
 };
 
