@@ -1221,6 +1221,10 @@ TEST_F(LifeSkillWindows, TheMakeWindowsButtonAndCountFollowWhatIsHeld) {
   details->RefreshData();
   EXPECT_TRUE(details->button->IsClickable());
   EXPECT_EQ(details->needEnergry->GetText(), "2/2");
+  const int parts = details->showItem->GetNode()->ChildCount();
+  GameEvent::Inst().DispatchEvent(enumGameEvent::MakeInfoNotify, Any(kBroth));
+  player.Settle();
+  EXPECT_EQ(details->showItem->GetNode()->ChildCount(), parts + 1) << "any make reply plays the product's effect";
   details->Add();
   EXPECT_EQ(details->currency->copperTxt->GetText(), "16");
   EXPECT_FALSE(details->button->IsClickable()) << "two breads take more energy";
@@ -1259,6 +1263,10 @@ TEST_F(LifeSkillWindows, TheMakeWindowsTreeOpensTheStepTheRoleHasReached) {
     EXPECT_EQ(tree->LevelIndex(), 2) << "the first step at or above level 25";
     EXPECT_EQ(tree->LastParentSelIndex(), test.opened) << test.skill;
   }
+  world.SetPlayerAttribute(PlayerAttr::P_LEVEL, 30);
+  Settle();
+  tree->BindData(1, 1, true);
+  EXPECT_EQ(tree->LevelIndex(), 2) << "level 30 is still the third step";
   EXPECT_EQ(tree->container->GetNode()->LocalPosition().y, 245);
   EXPECT_TRUE(tree->titleObj->IsActiveSelf());
   world.SetPlayerAttribute(PlayerAttr::P_LEVEL, 70);
