@@ -1,7 +1,9 @@
 #include "features/lifeskills/windows/LifeSkillCells.h"
 
 #include "config/ConfigMgr.h"
+#include "config/lookups/Texts.h"
 #include "config/tables/Avocation.h"
+#include "config/tables/Map.h"
 #include "config/tables/Ui.h"
 #include "core/utility/Texts.h"
 #include "engine/scene/Node.h"
@@ -10,11 +12,17 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
+#include "ui/framework/AlertMgr.h"
+#include "ui/framework/UIMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
 #include "ui/widgets/utility/Icons.h"
+#include "world/scene/SceneJsonItem.h"
+#include "world/scene/SceneJsonMgr.h"
+#include "world/scene/SceneMgr.h"
+#include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
 namespace {
@@ -24,6 +32,10 @@ constexpr int kTextLocked = 9;  // "{0} level {1}" in red
 constexpr int kFontRed = 3;
 constexpr int kFontGreen = 7;
 constexpr int kFormulaRecipe = 2;
+// "Needs a gathering of level xxx", one for each of the four types.
+constexpr int kMsgCollectLimits[] = {100249, 100250, 100251, 100252};
+constexpr int kFlyReels = 20;
+constexpr int kCostReels = 1;
 
 std::string UiText(int id) {
   const auto row = ConfigMgr::GetUiLifeSkillUICfg(id);
@@ -39,6 +51,7 @@ COMPONENT(LifeSkillMakeBaseItem, BaseItem, FIELDS(itemInfo, lockedName));
 COMPONENT(LifeSkillButtonBaseItem, BaseItem, FIELDS(buttonName, buttonIcon, sel));
 COMPONENT(LifeSkillLeftBaseItem, BaseItem, FIELDS(itemName, sel));
 COMPONENT(LifeSkillSelBaseItem, BaseItem, FIELDS(btnName, bgBtn), HANDLERS(OnBgClick));
+COMPONENT(CollectSkillItem, BaseItem, HANDLERS(MoveToDistanceClick));
 
 std::string LifeSkillLockText(const LifeSkillBaseItemData& item) {
   if (item.locked) {
@@ -86,6 +99,29 @@ void LifeSkillButtonBaseItem::SetUnSelected() {
   sel->GetNode()->SetActive(false);
   BaseItem::SetUnSelected();
 }
+
+std::string CollectSkillItem::GetCollectLimitDesc(int collectType, int level) {
+  if (collectType < 1 || collectType > static_cast<int>(std::size(kMsgCollectLimits))) return "";
+  return Utility::getMsgContentFromId(kMsgCollectLimits[collectType - 1], level);
+}
+
+void CollectSkillItem::MoveToDistanceClick() {
+  const Ptr<SceneJsonItem> scene = SceneJsonMgr::Inst().getScene(mapID);
+  // A map without an arrival point has nowhere to go.
+  if (!scene || scene->born.IsEmpty()) return;
+  const Vec3 target = sjo::asVector3(scene->born.First()->pos);
+  const auto map = ConfigMgr::GetMapMapCfg(mapID);
+  UIMgr::Inst().Close(WinID::LifeSkill);
+  if (SceneMgr::Inst().m_sceneID == mapID) {
+    MapFindCross::Inst().Start(mapID, target, enumMapFindCrossType::MapPoint, 0, 0, false, enumCallModule::None,
+                               MapFindCross::kWalk);
+    return;
+  }
+  AlertMgr::Inst().ShowMapNav(map ? map->mapName : "", mapID, target, enumMapFindCrossType::MapPoint,
+                              ThroughType::MAPNAV, 0, {this, &CollectSkillItem::OnTravelAnswer}, kFlyReels, kCostReels);
+}
+
+void CollectSkillItem::OnTravelAnswer(AlertReturnType) { UIMgr::Inst().Close(WinID::LifeSkill); }
 
 void LifeSkillLeftBaseItem::BindData(const Any& data) {
   itemName->SetText(TextOf(data));

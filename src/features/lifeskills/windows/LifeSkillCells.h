@@ -8,6 +8,7 @@
 
 namespace kelm {
 
+enum class AlertReturnType;
 class BaseItemUi;
 class Button;
 class Sprite;
@@ -63,6 +64,21 @@ class LifeSkillButtonBaseItem : public BaseItem {
   Ref<sp2dUILabel> buttonName;
   Ref<Sprite> buttonIcon;
   Ref<Sprite> sel;
+};
+
+// A collect point of a map, with a button that goes to the map's first arrival point: there at once in the map the
+// player is in, across maps after the travel question. No list of the life-skill window shows it, so nothing binds a
+// map to it but its owner.
+class CollectSkillItem : public BaseItem {
+ public:
+  // The level a gathering type asks for, as its own message says it; blank for a type that is none of the four.
+  static std::string GetCollectLimitDesc(int collectType, int level);
+  void MoveToDistanceClick();
+
+  int mapID = 0;
+
+ private:
+  void OnTravelAnswer(AlertReturnType answer);
 };
 
 // A text with a selection mark.

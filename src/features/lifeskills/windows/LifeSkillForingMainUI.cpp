@@ -37,6 +37,11 @@ std::string ForingPositionName(const AvocationComposeConfig& recipe, int product
   return equip ? LifeSkillMgr::Inst().PositionName().GetOr(equip->position, "") : "";
 }
 
+std::string ForingLevelText(const AvocationComposeConfig& recipe, int productIndex) {
+  const std::string place = ForingPositionName(recipe, productIndex);
+  return place.empty() ? recipe.listName : recipe.listName + " " + place;
+}
+
 void LifeSkillForingMainUI::ShowList(bool shown) {
   foringUI->GetNode()->SetActive(!shown);
   containerObj->SetActive(shown);
@@ -162,7 +167,7 @@ void LifeSkillForingListItem::BindData(const Any& data) {
   const auto recipe = As<AvocationComposeConfig>(data);
   if (!recipe) return;
   item->BindData(BagMgr::Inst().NewBagItemFromId(recipe->linkId, 0, ItemBindType::OutBind));
-  level->SetText(recipe->listName + ForingPositionName(*recipe));
+  level->SetText(ForingLevelText(*recipe));
 }
 
 }  // namespace kelm

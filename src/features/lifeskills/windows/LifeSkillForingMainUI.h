@@ -95,5 +95,8 @@ class LifeSkillForingListItem : public BaseItem {
 
 // The place name of the recipe's first product, blank where there is none.
 std::string ForingPositionName(const AvocationComposeConfig& recipe, int productIndex = 0);
+// The recipe's level text followed by that place name. Table texts come trimmed, so a level text cannot end in the
+// space that keeps the two words apart: it is put between them here.
+std::string ForingLevelText(const AvocationComposeConfig& recipe, int productIndex = 0);
 
 }  // namespace kelm

@@ -105,7 +105,7 @@ void LifeSkillForingUI::RefreshData() {
   msgType = MakeSkillMsgType::None;
   const auto recipe = ConfigMgr::GetAvocationComposeCfg(composeConfigID);
   if (!recipe) return;
-  addObj->SetActive(recipe->jobList != 0);
+  // The special material's area follows the reel's additive (below), not the recipe's profession.
   if (showItem) showName->SetText(Utility::getMsgContentFromId(kMsgLevel, ItemLevel(recipe->linkId)));
   ShowNeedMaterial();
   if (isToggleOn() && (!specialBagItemData || !specialBagItemData->isEnough())) isToggleOn(false);
@@ -244,7 +244,7 @@ void LifeSkillForingItemInfo::BindData(int composeID, int reelID, bool specialOn
   const int product = recipe->newItem.HasIndex(place) ? recipe->newItem[place].Id : 0;
   const auto equip = ConfigMgr::GetEquipEquipCfg(product);
   item->BindData(BagMgr::Inst().NewBagItemFromId(product, 0, ItemBindType::OutBind));
-  level->SetText(recipe->listName + ForingPositionName(*recipe, place));
+  level->SetText(ForingLevelText(*recipe, place));
   itemName->SetText(equip ? UIUtility::HandlerQuilityTxt(equip->quality, equip->name) : "");
   const float gain = specialOn ? kSpecialGain : 1.0f;
   if (equip) {

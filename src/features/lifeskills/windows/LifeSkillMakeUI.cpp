@@ -157,8 +157,6 @@ const List<Ptr<MakeSkillItemInfo>>& MakeSkillItemList::Recipes(int level) {
   for (const auto& recipe : *group) {
     const auto entry = New<MakeSkillItemInfo>();
     entry->itemID = recipe->id;
-    entry->jobList = recipe->jobList;
-    entry->level = recipe->creatList;
     // The product may be gear, which the item table does not hold; a display item names either.
     const Ptr<BagItem> product = BagMgr::Inst().NewBagItemFromId(recipe->linkId, 0, ItemBindType::NoBind);
     entry->name = product ? product->name() : "";

@@ -39,12 +39,13 @@ void LifeSkillUI::ShowMakeSkill() { ShowPanel(kMakeTab); }
 void LifeSkillUI::ShowForingSkill() { ShowPanel(kForingTab); }
 
 void LifeSkillUI::Open(const Ptr<IWinParam>& winParam) {
-  IWin::Open(winParam);
-  shareButton->SetActive(false);
+  // The bind flag is set before the window shows, so that the panels shown with it read the new one.
   auto& skills = LifeSkillMgr::Inst();
   const auto param = As<LifeSkillWinParam>(winParam);
+  skills.isBind = param && param->bind;
+  IWin::Open(winParam);
+  shareButton->SetActive(false);
   if (!param && sel == 0) {
-    skills.isBind = false;
     ShowCollect();
     collectUI->SetCurrentType(kMedicinal, skills.GetCollectSkillLevel(CollectSkillType::Medicinal), kNone);
     collectUI->ButtonShowName();
@@ -54,7 +55,6 @@ void LifeSkillUI::Open(const Ptr<IWinParam>& winParam) {
   }
   // Opened with nothing, the tab left shows as it was: none of its panel's set-up is done again.
   const bool given = param != nullptr;
-  skills.isBind = given && param->bind;
   const auto tab = given ? param->skillType : static_cast<LifeSkilType>(sel);
   switch (tab) {
     case LifeSkilType::Foring: {

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Registration.h"
+#include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/ItemOpType.h"
@@ -13,6 +14,7 @@
 #include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
+#include "ui/widgets/utility/Controls.h"
 
 namespace kelm {
 namespace {
@@ -28,6 +30,32 @@ COMPONENT(MakeSkillLeftItemTitleUI, BaseItem, FIELDS(selBg, txt, lockBg));
 COMPONENT(MakeSkillLeftItemInfoUI, BaseItem, FIELDS(txt, selBg, locked));
 COMPONENT(MakeSkillLeftListItem, BaseItem, FIELDS(contact, titleContact));
 COMPONENT(MakeBagItemUI, BaseItem, FIELDS(baseItem, name, num), HANDLERS(ShowTip));
+COMPONENT(MakeSkillItemModel, Component, FIELDS(item, Sel, unSel, locked, name), OPTIONAL(open, close));
+
+void MakeSkillItemModel::SetLocked(bool flag) {
+  locked->GetNode()->SetActive(flag);
+  if (flag) HideOpenAndClose();
+  UIUtility::SetUIItemState(item, flag);
+}
+
+void MakeSkillItemModel::SetActive(bool flag) { GetNode()->SetActive(flag); }
+
+void MakeSkillItemModel::DoSelected(bool flag) {
+  Sel->GetNode()->SetActive(flag);
+  unSel->GetNode()->SetActive(!flag);
+}
+
+void MakeSkillItemModel::DoOpen(bool flag) {
+  if (open) open->GetNode()->SetActive(flag);
+  if (close) close->GetNode()->SetActive(!flag);
+}
+
+void MakeSkillItemModel::HideOpenAndClose() {
+  if (open) open->GetNode()->SetActive(false);
+  if (close) close->GetNode()->SetActive(false);
+}
+
+void MakeSkillItemModel::SetText(const std::string& text) { name->SetText(text); }
 
 void MakeSkillLeftItemTitleUI::BindData(const Any& data) {
   BaseItem::BindData(data);

@@ -10,6 +10,7 @@ namespace kelm {
 
 class BagItem;
 class BaseItemUi;
+class Button;
 class Sprite;
 class sp2dUILabel;
 
@@ -26,9 +27,6 @@ class MakeSkillItemInfo : public Object {
  public:
   int itemID = 0;  // the recipe
   std::string name;
-  bool sel = false;
-  int level = 0;
-  int jobList = 0;
   bool locked = false;
 };
 
@@ -40,6 +38,26 @@ class MakeBagItemData : public Object {
   Ptr<BagItem> item;
   int needNum = 0;
   int needMultiple = 1;
+};
+
+// A row drawn by hand: its chosen and open marks, its lock and its name.
+class MakeSkillItemModel : public Component {
+ public:
+  // A locked row hides its open marks and takes no press.
+  void SetLocked(bool flag);
+  void SetActive(bool flag);
+  void DoSelected(bool flag);
+  void DoOpen(bool flag);
+  void HideOpenAndClose();
+  void SetText(const std::string& text);
+
+  Ref<Button> item;
+  Ref<Sprite> Sel;
+  Ref<Sprite> unSel;
+  Ref<Sprite> open;
+  Ref<Sprite> close;
+  Ref<Sprite> locked;
+  Ref<sp2dUILabel> name;
 };
 
 class MakeSkillLeftItemTitleUI : public BaseItem {
