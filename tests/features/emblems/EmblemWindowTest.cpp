@@ -3,8 +3,11 @@
 #include <map>
 
 #include "base/Format.h"
+#include "config/lookups/FightPower.h"
 #include "config/tables/Emblem.h"
+#include "config/tables/Msg.h"
 #include "config/tables/Skill.h"
+#include "core/utility/Attributes.h"
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -25,8 +28,10 @@
 #include "features/emblems/windows/EmblemSelectItemData.h"
 #include "features/emblems/windows/EmblemSelectItemUI.h"
 #include "features/emblems/windows/EmblemUI.h"
+#include "net/GameNetWork.h"
 #include "protocol/Attributes.h"
 #include "protocol/Progress.h"
+#include "protocol/ReturnCodes.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
@@ -566,6 +571,378 @@ TEST_F(EmblemWindow, ARareEmblemAsksOnlyWhenChosenAndNotOnceTheQuestionIsOff) {
   player.Tap(rare);
   EXPECT_FALSE(asked());
   EXPECT_TRUE(entry->sel);
+}
+
+// What the player reads of a refusal: the text of its code.
+std::string Told(ERetCode code) {
+  const auto row = ConfigMgr::GetMsgErrorCfg(static_cast<int>(code));
+  return row ? row->content : Format("error:{0}", static_cast<int>(code));
+}
+
+template <class Request>
+void SendItems(std::initializer_list<std::tuple<int, int, int>> items) {
+  Request request;
+  for (const auto& [id, count, bind] : items) {
+    ProtoBuf::EmblemItem& item = request.item_list().Emplace();
+    item.set_itemId(static_cast<uint32_t>(id));
+    item.set_itemNum(static_cast<uint32_t>(count));
+    item.set_bind(static_cast<uint32_t>(bind));
+  }
+  GameNetWork::Inst().SendDataToCenterServer(request);
+}
+
+// The bag's stacks, the currencies and the slots as the client holds them, in one line.
+std::string Holdings(TestServer& server) {
+  std::map<std::tuple<uint32_t, uint32_t>, int> stacks;
+  for (const auto& [place, stack] : SandboxBag::Of(server).items)
+    stacks[{stack.item_id(), stack.bind()}] += stack.item_num();
+  std::string line;
+  for (const auto& [key, count] : stacks) line += Format("{0}/{1}x{2} ", std::get<0>(key), std::get<1>(key), count);
+  for (const PlayerAttr attribute : {PlayerAttr::P_GOLD, PlayerAttr::P_EMBLEM_ELITE, PlayerAttr::P_DIAMOND}) {
+    line += Format("{0} ", SandboxWorld::Of(server).PlayerAttribute(attribute));
+  }
+  for (const auto& [group, slots] : EmblemMgr::Inst().EmblemLib()) {
+    for (const auto& slot : slots)
+      line += Format("{0}{1}:{2} ", slot->lockState ? "#" : "", slot->slotID, slot->item->emblemID);
+  }
+  return line;
+}
+
+uint32_t PlaceOf(TestServer& server, int id) {
+  for (const auto& [place, stack] : SandboxBag::Of(server).items) {
+    if (stack.item_id() == static_cast<uint32_t>(id)) return static_cast<uint32_t>(place);
+  }
+  return 0;
+}
+
+// What the server cannot do it refuses with its reason, and it takes nothing: no key, emblem, gold, essence or diamond.
+TEST_F(EmblemWindow, TheServerRefusesWhatCannotBeDoneAndTakesNothing) {
+  Open();
+  EmblemMgr& emblems = EmblemMgr::Inst();
+  SandboxBag::Of(server).Take(server, 180117001, 1);
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, 19);
+  emblems.RequestEmblemInlay(10102, PlaceOf(server, Emblem(2, 1)));
+  server.Settle();
+  player.Settle();
+  const uint32_t ember = PlaceOf(server, Emblem(1, 1));
+  struct Case {
+    const char* what;
+    std::function<void()> send;
+    ERetCode code;
+    std::function<void()> prepare = [] {};
+  };
+  const Case cases[] = {
+      {"open a slot of no row", [&] { emblems.RequestEmblemSlot(10199); }, ERetCode::RET_EMBLEM_SLOT_NOT_ENOUTH},
+      {"open an open slot", [&] { emblems.RequestEmblemSlot(10101); }, ERetCode::RET_EMBLEM_SLOT_HAVE_OPEN},
+      {"open a slot of a level", [&] { emblems.RequestEmblemSlot(10205); }, ERetCode::RET_EMBLEM_LACK_LEVEL},
+      {"open a slot of two keys with one", [&] { emblems.RequestEmblemSlot(10207); },
+       ERetCode::RET_PACKAGE_ITEM_NUM_LACK},
+      {"inlay into a locked slot", [&] { emblems.RequestEmblemInlay(10205, ember); },
+       ERetCode::RET_EMBLEM_SLOT_NOT_OPEN},
+      {"inlay into no slot", [&] { emblems.RequestEmblemInlay(10199, ember); }, ERetCode::RET_EMBLEM_SLOT_NOT_OPEN},
+      {"inlay from an empty place", [&] { emblems.RequestEmblemInlay(10101, 199); },
+       ERetCode::RET_PACKAGE_ITEM_NOT_EXITS},
+      {"inlay what is no emblem", [&] { emblems.RequestEmblemInlay(10101, PlaceOf(server, 180117001)); },
+       ERetCode::RET_EMBLEM_SLOT_NOT_ENOUTH},
+      {"inlay into a slot of another type", [&] { emblems.RequestEmblemInlay(10101, PlaceOf(server, Emblem(4, 1))); },
+       ERetCode::RET_EMBLEM_SLOT_NOT_ENOUTH},
+      {"inlay above the player's level", [&] { emblems.RequestEmblemInlay(10101, PlaceOf(server, Emblem(1, 2))); },
+       ERetCode::RET_EMBLEM_LACK_LEVEL},
+      {"inlay a suit of no row", [&] { emblems.RequestEmblemInlayGroup(101, 9999); },
+       ERetCode::RET_EMBLEM_SLOT_NOT_ENOUTH},
+      {"inlay a suit of another grade", [&] { emblems.RequestEmblemInlayGroup(102, 1011); },
+       ERetCode::RET_EMBLEM_SLOT_NOT_ENOUTH},
+      {"take off from an empty slot", [&] { emblems.RequestEmblemTakeOff(10101); },
+       ERetCode::RET_EMBLEM_SLOT_NOT_INLAY},
+      {"take off from no slot", [&] { emblems.RequestEmblemTakeOff(10199); }, ERetCode::RET_EMBLEM_SLOT_NOT_INLAY},
+      {"strengthen an empty slot", [&] { emblems.RequestEmblemStrenth(10101); }, ERetCode::RET_EMBLEM_SLOT_NOT_INLAY},
+      {"strengthen no slot", [&] { emblems.RequestEmblemStrenth(10199); }, ERetCode::RET_EMBLEM_SLOT_NOT_INLAY},
+      {"melt nothing", [] { SendItems<ProtoBuf::EmblemMeltingReq>({}); }, ERetCode::RET_PACKAGE_ITEM_NUM_LACK},
+      {"melt none of a kind", [] { SendItems<ProtoBuf::EmblemMeltingReq>({{Emblem(1, 1), 0, 0}}); },
+       ERetCode::RET_PACKAGE_ITEM_NUM_LACK},
+      {"melt more than the bag holds", [] { SendItems<ProtoBuf::EmblemMeltingReq>({{Emblem(1, 1), 3, 0}}); },
+       ERetCode::RET_PACKAGE_ITEM_NUM_LACK},
+      {"melt more in two lines than the bag holds",
+       [] { SendItems<ProtoBuf::EmblemMeltingReq>({{Emblem(1, 1), 2, 0}, {Emblem(1, 1), 1, 0}}); },
+       ERetCode::RET_PACKAGE_ITEM_NUM_LACK},
+      {"melt a bound one that the bag holds unbound",
+       [] { SendItems<ProtoBuf::EmblemMeltingReq>({{Emblem(1, 1), 1, 1}}); }, ERetCode::RET_PACKAGE_ITEM_NUM_LACK},
+      {"melt what is no emblem", [] { SendItems<ProtoBuf::EmblemMeltingReq>({{180117001, 1, 0}}); },
+       ERetCode::RET_PACKAGE_ITEM_NUM_LACK},
+      {"reset an emblem of the first level", [] { SendItems<ProtoBuf::EmblemResetReq>({{Emblem(1, 1), 1, 0}}); },
+       ERetCode::RET_EMBLEM_SLOT_NOT_ENOUTH},
+      {"reset what the bag lacks", [] { SendItems<ProtoBuf::EmblemResetReq>({{Emblem(7, 2), 4, 0}}); },
+       ERetCode::RET_PACKAGE_ITEM_NUM_LACK},
+      {"reset above the diamonds", [] { SendItems<ProtoBuf::EmblemResetReq>({{Emblem(7, 2), 1, 0}}); },
+       ERetCode::RET_DIAMOND_LACK},
+      {"strengthen a gold piece short", [&] { emblems.RequestEmblemStrenth(10102); }, ERetCode::RET_GOLD_LACK,
+       [&] {
+         world.SetPlayerAttribute(PlayerAttr::P_GOLD, 999);
+         world.SetPlayerAttribute(PlayerAttr::P_EMBLEM_ELITE, 10);
+       }},
+      {"strengthen an essence short", [&] { emblems.RequestEmblemStrenth(10102); }, ERetCode::RET_EMBLEM_LACK_ELITE,
+       [&] {
+         world.SetPlayerAttribute(PlayerAttr::P_GOLD, 1000);
+         world.SetPlayerAttribute(PlayerAttr::P_EMBLEM_ELITE, 9);
+       }},
+      {"strengthen an emblem at the top", [&] { emblems.RequestEmblemStrenth(10102); },
+       ERetCode::RET_EMBLEM_LEVELUP_MAX,
+       [&] {
+         world.SetPlayerAttribute(PlayerAttr::P_LEVEL, 4);
+         emblems.RequestEmblemInlay(10102, PlaceOf(server, Emblem(6, 4)));
+       }},
+  };
+  for (const Case& c : cases) {
+    c.prepare();
+    server.Settle();
+    player.Settle();
+    const std::string before = Holdings(server);
+    c.send();
+    server.Settle();
+    player.Settle();
+    EXPECT_EQ(player.Alert(), Told(c.code)) << c.what;
+    EXPECT_EQ(Holdings(server), before) << c.what;
+    RunSeconds(3);
+  }
+}
+
+// Each price is met by exactly as much as it asks, and each gain is counted per piece.
+TEST_F(EmblemWindow, TheServerTakesExactlyThePriceAndCountsEachPiece) {
+  const Ref<EmblemUI> window = Open();
+  EmblemMgr& emblems = EmblemMgr::Inst();
+  SandboxWorld& world = SandboxWorld::Of(server);
+  const auto settle = [&] {
+    server.Settle();
+    player.Settle();
+  };
+  // Two keys open the slot of two keys.
+  emblems.RequestEmblemSlot(10207);
+  settle();
+  EXPECT_FALSE(emblems.EmblemLib()[102][6]->lockState);
+  EXPECT_EQ(Held(180117001), 0);
+  // Just the gold and the essence of a strengthening.
+  emblems.RequestEmblemInlay(10101, PlaceOf(server, Emblem(1, 1)));
+  settle();
+  world.SetPlayerAttribute(PlayerAttr::P_GOLD, 1000);
+  world.SetPlayerAttribute(PlayerAttr::P_EMBLEM_ELITE, 10);
+  emblems.RequestEmblemStrenth(10101);
+  settle();
+  EXPECT_EQ(emblems.EmblemLib()[101][0]->item->emblemID, Emblem(1, 2));
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_GOLD), 0u);
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_EMBLEM_ELITE), 0u);
+  // Just the diamonds of resetting two: each comes back a level lower.
+  world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, 40);
+  SendItems<ProtoBuf::EmblemResetReq>({{Emblem(7, 2), 2, 0}});
+  settle();
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_DIAMOND), 0u);
+  EXPECT_EQ(Held(Emblem(7, 2)), 1);
+  EXPECT_EQ(Held(Emblem(7, 1)), 2);
+  // Melting gives each piece's essence, and takes the binding that was named.
+  ProtoBuf::ItemProtoInfo bound;
+  bound.set_item_id(static_cast<uint32_t>(Emblem(8, 1)));
+  bound.set_item_num(1);
+  bound.set_bind(1);
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, bound));
+  SendItems<ProtoBuf::EmblemMeltingReq>({{Emblem(7, 1), 2, 0}, {Emblem(7, 2), 1, 0}, {Emblem(8, 1), 1, 1}});
+  settle();
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_EMBLEM_ELITE), 25u);
+  EXPECT_EQ(Held(Emblem(7, 1)) + Held(Emblem(7, 2)), 0);
+  EXPECT_EQ(Held(Emblem(8, 1)), 2);
+  EXPECT_EQ(Holdings(server).find(Format("{0}/1x", Emblem(8, 1))), std::string::npos);
+}
+
+// With the bag full, an emblem taken off or replaced has nowhere to go: the slot keeps it, and the bag is as it was.
+TEST_F(EmblemWindow, WithTheBagFullAnEmblemStaysInItsSlot) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 2);
+  Open();
+  EmblemMgr& emblems = EmblemMgr::Inst();
+  emblems.RequestEmblemInlay(10103, PlaceOf(server, Emblem(3, 1)));
+  server.Settle();
+  SandboxBag& bag = SandboxBag::Of(server);
+  for (int place = 1; place <= bag.Grids(); ++place) {
+    if (bag.items.contains(place)) continue;
+    ProtoBuf::ItemProtoInfo filler;
+    filler.set_item_id(180117002);
+    filler.set_item_num(1);
+    filler.set_index(place);
+    bag.items[place] = filler;
+  }
+  for (const auto& [what, send] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+           {"take off", [&] { emblems.RequestEmblemTakeOff(10103); }},
+           {"inlay over", [&] { emblems.RequestEmblemInlay(10103, PlaceOf(server, Emblem(7, 2))); }}}) {
+    const std::string before = Holdings(server);
+    send();
+    server.Settle();
+    player.Settle();
+    EXPECT_EQ(player.Alert(), Told(ERetCode::RET_PACKAGE_SPACE_NOT_ENOUGH)) << what;
+    EXPECT_EQ(Holdings(server), before) << what;
+    EXPECT_EQ(emblems.EmblemLib()[101][2]->item->emblemID, Emblem(3, 1)) << what;
+    RunSeconds(3);
+  }
+}
+
+// The slots, the keys spent and the suit are the server's: after a new login the window shows them as they were, and
+// the first visit's pouch is not given twice.
+TEST_F(EmblemWindow, SlotsAndSuitsAreKeptAcrossLogins) {
+  Open();
+  EmblemMgr::Inst().RequestEmblemSlot(10104);
+  EmblemMgr::Inst().RequestEmblemInlayGroup(101, 1011);
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(EmblemMgr::Inst().EmblemCompose()[101], 283010111);
+  const int embers = Held(Emblem(1, 1));
+  UIMgr::Inst().Close(WinID::Emblem);
+  EnterAgainAs(Role());
+  EmblemMgr::Inst().EmblemCompose().Set(101, 0);
+  const Ref<EmblemUI> window = Open();
+  ASSERT_TRUE(window);
+  EXPECT_EQ(EmblemMgr::Inst().EmblemCompose()[101], 283010111);
+  EXPECT_FALSE(EmblemMgr::Inst().EmblemLib()[101][3]->lockState);
+  EXPECT_EQ(EmblemMgr::Inst().EmblemLib()[101][1]->item->emblemID, Emblem(2, 1));
+  EXPECT_EQ(Held(Emblem(1, 1)), embers);
+  EXPECT_EQ(Held(180117001), 1);
+  EXPECT_FALSE(player.Sees("No suit is awake in this grade."));
+}
+
+// The texts that a node shows, its hidden parts left out.
+std::vector<std::string> LabelsOf(const Ref<Node>& node) {
+  std::vector<std::string> texts;
+  for (const auto& label : node->GetComponentsInChildren<sp2dUILabel>()) {
+    if (label->GetNode()->IsActiveInHierarchy() && !label->GetText().empty()) texts.push_back(label->GetText());
+  }
+  return texts;
+}
+
+std::string LabelText(const Ref<Node>& root, std::string_view name) {
+  return root->FindInTree(name)->GetComponent<sp2dUILabel>()->GetText();
+}
+
+// The strengthen page names the chosen emblem, its kind and level, the level it wants (red above the player's), and
+// its attributes now and after; with no emblem chosen it says to choose one.
+TEST_F(EmblemWindow, TheStrengthenPageDescribesTheChosenEmblem) {
+  const Ref<EmblemUI> window = Open(Module::EIntensify);
+  PushSlots(server, {SlotRecord(10101, true, Emblem(1, 3)), SlotRecord(10102, true, Emblem(2, 1)),
+                     SlotRecord(10103, true, Emblem(3, 4))});
+  player.Settle();
+  const Ref<Node> page = window->intensityPanel()->GetNode();
+  const Ref<ItemContainer> slots = window->slotPanel()->ListOf(EmblemSlotType::Primary);
+  struct Case {
+    int cell;
+    std::string name, kind, level, needs;
+    std::vector<std::string> now, next;
+  };
+  const Case cases[] = {
+      {0,
+       "Ember Sigil III",
+       "AttackSignet",
+       "3",
+       UIUtility::setTextColor("10", Color{1, 0, 0, 1}),
+       {"Attack  36"},
+       {"Attack  48"}},
+      {1, "Ward Sigil I", "DefenceSignet", "1", "1", {"Defence  10"}, {"Defence  20"}},
+      {2,
+       "Bloom Sigil IV",
+       "LifeSignet",
+       "4",
+       UIUtility::setTextColor("20", Color{1, 0, 0, 1}),
+       {"Health  240"},
+       {"Health  0"}},
+  };
+  for (const Case& c : cases) {
+    player.Tap(slots->getBaseItem(c.cell)->FindChild("Touch"));
+    EXPECT_FALSE(page->FindInTree("empty")->IsActiveSelf()) << c.name;
+    EXPECT_EQ(LabelText(page, "m_name"), c.name);
+    EXPECT_EQ(LabelText(page, "curEmblemType"), c.kind) << c.name;
+    EXPECT_EQ(LabelText(page, "level"), c.level) << c.name;
+    EXPECT_EQ(LabelText(page, "nextNeedlevel"), c.needs) << c.name;
+    EXPECT_EQ(LabelsOf(page->FindInTree("Now")), c.now) << c.name;
+    EXPECT_EQ(LabelsOf(page->FindInTree("Next")), c.next) << c.name;
+  }
+  // Taken apart, the grade has nothing to strengthen.
+  PushSlots(server, {SlotRecord(10101, true), SlotRecord(10102, true), SlotRecord(10103, true)});
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Choose a slot that holds an emblem."));
+  EXPECT_FALSE(page->FindInTree("Emblem")->IsActiveSelf());
+  EXPECT_EQ(LabelText(page, "m_name"), "");
+  EXPECT_EQ(LabelText(page, "level"), "");
+}
+
+// Each slot shows its state: a locked frame is dark, with a lock when a key opens it and the level when a level does;
+// an open slot shows its emblem, or the mark of an empty one.
+TEST_F(EmblemWindow, EachSlotShowsWhetherItIsLockedEmptyOrInlaid) {
+  const Ref<EmblemUI> window = Open();
+  PushSlots(server, {SlotRecord(10201, true, Emblem(1, 1))});
+  player.Tap("Middle");
+  const Ref<ItemContainer> middle = window->slotPanel()->ListOf(EmblemSlotType::Middle);
+  struct Case {
+    int cell;
+    bool dark, lock, level, open, icon;
+  };
+  const Case cases[] = {
+      {0, false, false, false, false, true},  // inlaid
+      {1, false, false, false, true, false},  // open and empty
+      {4, true, false, true, false, false},   // opens at level 20
+      {6, true, true, false, false, false},   // opens with keys
+  };
+  for (const Case& c : cases) {
+    const Ref<Node> cell = middle->getBaseItem(c.cell)->GetNode();
+    const Color frame = cell->FindInTree("m_bgSpr")->GetComponent<Sprite>()->GetColor();
+    EXPECT_EQ(frame.r, c.dark ? 0.f : 1.f) << c.cell;
+    EXPECT_EQ(cell->FindInTree("Lock")->IsActiveSelf(), c.lock) << c.cell;
+    EXPECT_EQ(cell->FindInTree("m_levelTxt")->IsActiveSelf(), c.level) << c.cell;
+    EXPECT_EQ(cell->FindInTree("Open")->IsActiveSelf(), c.open) << c.cell;
+    EXPECT_EQ(cell->FindInTree("m_iconObj")->IsActiveSelf(), c.icon) << c.cell;
+  }
+  EXPECT_EQ(LabelText(middle->getBaseItem(4)->GetNode(), "m_levelTxt"), "Level 20");
+  EXPECT_EQ(middle->getBaseItem(0)->GetNode()->FindInTree("m_iconObj")->GetComponent<BaseItemUi>()->mItem->id(),
+            static_cast<uint32_t>(Emblem(1, 1)));
+  // The grade on show is the only one drawn.
+  for (const EmblemSlotType grade : {EmblemSlotType::Primary, EmblemSlotType::Middle, EmblemSlotType::High}) {
+    EXPECT_EQ(window->slotPanel()->ListOf(grade)->GetNode()->Parent()->IsActiveSelf(), grade == EmblemSlotType::Middle)
+        << static_cast<int>(grade);
+  }
+}
+
+// The emblems' power stands in the header, under the slots and over the sums, and adds what two emblems give of one
+// attribute; the sums add them too.
+TEST_F(EmblemWindow, ThePowerAndTheSumsAddTheAttributesOfAllInlaidEmblems) {
+  const Ref<EmblemUI> window = Open();
+  EXPECT_TRUE(player.Sees("Nothing is inlaid in this grade."));
+  PushSlots(server, {SlotRecord(10101, true, Emblem(1, 1)), SlotRecord(10104, true, Emblem(4, 1))});
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Nothing is inlaid in this grade."));
+  EXPECT_TRUE(player.Sees("Attack: 17"));
+  EXPECT_TRUE(player.Sees("Defence: 5"));
+  const auto attribute = [](int id, uint32_t value) {
+    ProtoBuf::Attr attr;
+    attr.set_AttrNum(static_cast<uint32_t>(Utility::GetConfigIdByAttrId(id)));
+    attr.set_Attrvalue(value);
+    return attr;
+  };
+  const std::string power = ToText(Utility::GetComat(List<ProtoBuf::Attr>{attribute(9, 17), attribute(11, 5)}));
+  for (const char* label : {"Total", "powerValue1", "powerValue2"}) {
+    EXPECT_EQ(LabelText(window->GetNode(), label), power) << label;
+  }
+}
+
+// A suit's members that the grade holds stay where they are; the others go into free slots of their type.
+TEST_F(EmblemWindow, InlayingASuitKeepsTheMembersAlreadyInAndFillsFreeSlots) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 20);
+  Open();
+  EmblemMgr& emblems = EmblemMgr::Inst();
+  emblems.RequestEmblemInlay(10201, PlaceOf(server, Emblem(1, 1)));
+  server.Settle();
+  emblems.RequestEmblemInlayGroup(102, 1021);
+  server.Settle();
+  player.Settle();
+  const auto held = [&](int pos) { return emblems.EmblemLib()[102][pos - 1]->item->emblemID; };
+  EXPECT_EQ(held(1), Emblem(1, 1));
+  EXPECT_EQ(held(5), Emblem(5, 3));
+  EXPECT_EQ(held(2), Emblem(2, 1));
+  EXPECT_EQ(held(3), Emblem(3, 1));
+  EXPECT_EQ(emblems.EmblemCompose()[102], 283010211);
+  EXPECT_EQ(Held(Emblem(1, 1)), 1);
 }
 
 SWEEP_WINDOW(Emblem) {
