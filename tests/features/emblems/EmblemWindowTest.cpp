@@ -17,6 +17,7 @@
 #include "features/emblems/EmblemWinparam.h"
 #include "features/emblems/windows/AnimationItemInst.h"
 #include "features/emblems/windows/EAttributeUI.h"
+#include "features/emblems/windows/EInlayUI.h"
 #include "features/emblems/windows/EIntensityUI.h"
 #include "features/emblems/windows/ESlotUI.h"
 #include "features/emblems/windows/EmblemBaseItemUI.h"
@@ -46,6 +47,7 @@
 #include "ui/framework/tips/ItemTipsParam.h"
 #include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
 #include "world/actors/GameData.h"
@@ -315,13 +317,22 @@ TEST_F(EmblemWindow, AnAwakeSuitShowsItsSkillWithThePlayersLevelInItsText) {
   EXPECT_TRUE(player.Sees("Strikes for 100."));
   EXPECT_TRUE(player.Sees("4 s"));
   EXPECT_TRUE(player.Sees("Attack:16"));
+  EXPECT_TRUE(player.Sees("Suit skill"));
   EXPECT_FALSE(player.Sees("No suit is awake in this grade."));
+  // Its members are shown at the suit's level.
+  List<uint32_t> members;
+  for (const auto& slot : player.Find("B Members")->GetComponentsInChildren<BaseItemUi>()) {
+    if (slot->mItem) members.Add(slot->mItem->id());
+  }
+  EXPECT_EQ(members, (List<uint32_t>{Emblem(1, 2), Emblem(2, 2), Emblem(3, 2)}));
   // Put to sleep with its members still in, it is a preview again, with the preview's words.
   woken.mutable_groupSuit().set_suitId(0);
   server.Push(woken);
   server.Settle();
   player.Settle();
   EXPECT_TRUE(player.Sees("Inlay every member to wake the suit."));
+  EXPECT_FALSE(player.Sees("Suit skill"));
+  EXPECT_FALSE(player.Sees("Attack:16"));
   // Taken apart, the grade has no suit again.
   PushSlots(server, {SlotRecord(10101, true), SlotRecord(10102, true), SlotRecord(10103, true)});
   woken.mutable_groupSuit().set_suitId(0);
@@ -943,6 +954,25 @@ TEST_F(EmblemWindow, InlayingASuitKeepsTheMembersAlreadyInAndFillsFreeSlots) {
   EXPECT_EQ(held(3), Emblem(3, 1));
   EXPECT_EQ(emblems.EmblemCompose()[102], 283010211);
   EXPECT_EQ(Held(Emblem(1, 1)), 1);
+}
+
+// The inlay list shows each fitting emblem with its attributes; one above the player's level is marked with its level
+// in red, and choosing it says so instead of offering to inlay it.
+TEST_F(EmblemWindow, AnEmblemAboveThePlayersLevelIsMarkedAndCannotBeChosen) {
+  const Ref<EmblemUI> window = Open();
+  std::map<int, Ref<Node>> cells;
+  for (const Ref<BaseItem>& cell : As<ListItemContainer>(window->inlayPanel()->list())->GetAllShow()) {
+    if (const auto entry = As<EmblemItemData>(cell->m_Data)) cells[entry->emblemID] = cell->GetNode();
+  }
+  ASSERT_TRUE(cells[Emblem(1, 1)] && cells[Emblem(1, 2)]);
+  EXPECT_EQ(LabelText(cells[Emblem(1, 1)], "m_tipsTxt"), "");
+  EXPECT_EQ(LabelsOf(cells[Emblem(1, 1)]->FindInTree("Lines")), std::vector<std::string>{"Attack+12"});
+  EXPECT_EQ(LabelText(cells[Emblem(1, 2)], "m_tipsTxt"), UIUtility::setTextColor("Level 2", Color{1, 0, 0, 1}));
+  player.Tap(cells[Emblem(1, 2)]);
+  EXPECT_EQ(player.Alert(), "This needs level 2.");
+  EXPECT_TRUE(TipsMgr::Inst().WinTypes().IsEmpty());
+  player.Tap(cells[Emblem(1, 1)]);
+  EXPECT_EQ(TipsMgr::Inst().WinTypes(), List<enumTipsType>{enumTipsType::ItemTips});
 }
 
 SWEEP_WINDOW(Emblem) {
