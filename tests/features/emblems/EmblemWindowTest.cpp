@@ -8,6 +8,7 @@
 #include "config/tables/Msg.h"
 #include "config/tables/Skill.h"
 #include "core/utility/Attributes.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -973,6 +974,40 @@ TEST_F(EmblemWindow, AnEmblemAboveThePlayersLevelIsMarkedAndCannotBeChosen) {
   EXPECT_TRUE(TipsMgr::Inst().WinTypes().IsEmpty());
   player.Tap(cells[Emblem(1, 1)]);
   EXPECT_EQ(TipsMgr::Inst().WinTypes(), List<enumTipsType>{enumTipsType::ItemTips});
+}
+
+// A suit's "Inlay all" is offered while the bag holds a member to inlay, inlays the suit, and then reads "Worn".
+TEST_F(EmblemWindow, ASuitsInlayAllButtonInlaysItAndThenReadsWorn) {
+  const Ref<EmblemUI> window = Open(Module::ComposeList);
+  const auto button = [&] {
+    for (const auto& cell : window->composePanel()->GetNode()->GetComponentsInChildren<EmblemComposeItemUI>()) {
+      if (Cast<int>(cell->m_Data) == 1011) return cell->GetNode()->FindInTree("InlayAll");
+    }
+    return Ref<Node>();
+  };
+  const auto offered = [&] { return button()->GetComponent<BoxCollider>()->IsEnabled(); };
+  ASSERT_TRUE(button());
+  EXPECT_EQ(LabelsOf(button()), std::vector<std::string>{"Inlay all"});
+  EXPECT_TRUE(offered());
+  player.Tap(button());
+  const auto request = server.Expect<ProtoBuf::EmblemInlayGroupReq>();
+  EXPECT_EQ(request.groupId(), 101u);
+  EXPECT_EQ(request.suitType(), 1011u);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(EmblemMgr::Inst().EmblemCompose()[101], 283010111);
+  EXPECT_EQ(LabelsOf(button()), std::vector<std::string>{"Worn"});
+  EXPECT_FALSE(offered());
+  // Taken apart again, with the bag lacking two of the members, there is nothing to inlay but the one left.
+  EmblemMgr::Inst().RequestEmblemTakeOff(10102);
+  EmblemMgr::Inst().RequestEmblemTakeOff(10103);
+  server.Settle();
+  SandboxBag::Of(server).Take(server, Emblem(2, 1), 1);
+  SandboxBag::Of(server).Take(server, Emblem(3, 1), 1);
+  PushSlots(server, {});
+  player.Settle();
+  EXPECT_EQ(LabelsOf(button()), std::vector<std::string>{"Inlay all"});
+  EXPECT_FALSE(offered());
 }
 
 SWEEP_WINDOW(Emblem) {
