@@ -1010,6 +1010,72 @@ TEST_F(EmblemWindow, ASuitsInlayAllButtonInlaysItAndThenReadsWorn) {
   EXPECT_FALSE(offered());
 }
 
+// The melt and reset pages count what is chosen as it is tapped: the essence gained, or the diamonds and the emblems
+// given back. With nothing to list, each page says so.
+TEST_F(EmblemWindow, TheMeltAndResetPagesCountWhatIsChosen) {
+  const Ref<EmblemUI> window = Open(Module::EDisintegrate);
+  const auto cellOf = [](const Ref<Node>& page, int id) -> Ref<EmblemSelectItemUI> {
+    for (const auto& cell : page->GetComponentsInChildren<EmblemSelectItemUI>()) {
+      const auto entry = As<EmblemSelectItemData>(cell->m_Data);
+      if (entry && entry->itemdata->emblemID == id) return cell;
+    }
+    return nullptr;
+  };
+  const auto ticked = [](const Ref<EmblemSelectItemUI>& cell) {
+    return cell->GetNode()->FindInTree("toggleControl")->GetComponent<Toggle>()->IsOn();
+  };
+  const Ref<Node> melt = window->fusionPanel()->GetNode();
+  const auto gain = [&] { return melt->FindInTree("goldIcon")->GetComponent<CurrencyItemUI>()->otherTxt->GetText(); };
+  const Ref<EmblemSelectItemUI> ward = cellOf(melt, Emblem(2, 1));
+  ASSERT_TRUE(ward);
+  EXPECT_EQ(LabelsOf(ward->GetNode()->FindInTree("Lines")), std::vector<std::string>{"Defence+10"});
+  player.Tap(ward->GetNode());
+  EXPECT_TRUE(ticked(ward));
+  EXPECT_TRUE(player.Sees("Chosen: 1"));
+  EXPECT_EQ(gain(), "5");
+  player.Tap(cellOf(melt, Emblem(5, 3))->GetNode());
+  EXPECT_TRUE(player.Sees("Chosen: 2"));
+  EXPECT_EQ(gain(), "20");
+  player.Tap(ward->GetNode());
+  EXPECT_FALSE(ticked(ward));
+  EXPECT_TRUE(player.Sees("Chosen: 1"));
+  EXPECT_EQ(gain(), "15");
+  // The quality box cancelled chooses nothing.
+  player.Tap("By quality").Tap("white").Tap("Cancel");
+  EXPECT_FALSE(player.Find("Qualities"));
+  EXPECT_FALSE(ticked(ward));
+  EXPECT_TRUE(player.Sees("Chosen: 1"));
+
+  player.Tap("Rebirth");
+  const Ref<Node> reset = window->rebornPanel()->GetNode();
+  EXPECT_TRUE(player.Sees("Choose the emblems to reset."));
+  player.Tap(cellOf(reset, Emblem(7, 2))->GetNode());
+  player.Tap(cellOf(reset, Emblem(1, 2))->GetNode());
+  EXPECT_TRUE(player.Sees("Chosen: 2"));
+  EXPECT_EQ(reset->FindInTree("diamond")->GetComponent<CurrencyItemUI>()->diamondTxt->GetText(), "40");
+  std::vector<std::string> back;
+  for (const auto& row : reset->FindInTree("getContainer")->GetComponentsInChildren<BaseItemUi>()) {
+    if (row->mItem) back.push_back(row->mItem->name());
+  }
+  EXPECT_THAT(back, testing::UnorderedElementsAre("Dew Sigil I", "Ember Sigil I"));
+  EXPECT_FALSE(player.Sees("Choose the emblems to reset."));
+  player.Tap(cellOf(reset, Emblem(7, 2))->GetNode());
+  player.Tap(cellOf(reset, Emblem(1, 2))->GetNode());
+  EXPECT_TRUE(player.Sees("Chosen: 0"));
+  EXPECT_TRUE(player.Sees("Choose the emblems to reset."));
+
+  // An empty bag.
+  for (auto it = SandboxBag::Of(server).items.begin(); it != SandboxBag::Of(server).items.end();) {
+    const auto& [place, stack] = *it++;
+    if (ConfigMgr::GetEmblemEmblemCfg(static_cast<int>(stack.item_id()))) SandboxBag::Of(server).Empty(server, place);
+  }
+  server.Settle();
+  player.Tap("Melt");
+  EXPECT_TRUE(player.Sees("The bag holds no emblem."));
+  player.Tap("Rebirth");
+  EXPECT_TRUE(player.Sees("No emblem above the first level."));
+}
+
 SWEEP_WINDOW(Emblem) {
   const auto param = New<EmblemWinparam>();
   param->m_moduleType = EmblemLibrary::EModuleType::EInlay;
