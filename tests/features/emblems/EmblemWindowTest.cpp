@@ -1076,6 +1076,48 @@ TEST_F(EmblemWindow, TheMeltAndResetPagesCountWhatIsChosen) {
   EXPECT_TRUE(player.Sees("No emblem above the first level."));
 }
 
+// Each suit of the list shows its icon, its name with its level and the level it wants; the worn suit is marked as
+// worn, and the first two places of the others as recommended. Another grade lists its own suits.
+TEST_F(EmblemWindow, TheSuitListMarksTheWornSuitAndRecommendsTheFirstTwo) {
+  const Ref<EmblemUI> window = Open(Module::ComposeList);
+  const auto rows = [&] {
+    std::map<int, std::tuple<std::string, std::string, std::string>> shown;  // name, level, mark
+    for (const auto& cell : window->composePanel()->GetNode()->GetComponentsInChildren<EmblemComposeItemUI>()) {
+      const Ref<Node> head = cell->GetNode()->FindInTree("Suit");
+      const Ref<Node> mark = head->FindInTree("Mark");
+      shown[cell->m_Index] = {LabelText(head, "Name"), LabelText(head, "Level"),
+                              mark->IsActiveSelf() ? mark->GetComponent<Sprite>()->SpriteName() : ""};
+    }
+    return shown;
+  };
+  auto shown = rows();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0], std::make_tuple("Quiet Tide(level 1)", "Level 1", "wenzhang_tuij"));
+  EXPECT_EQ(std::get<2>(shown[1]), "wenzhang_tuij");
+  EXPECT_EQ(std::get<2>(shown[2]), "");
+  EmblemMgr::Inst().RequestEmblemInlayGroup(101, 1011);
+  server.Settle();
+  player.Settle();
+  shown = rows();
+  int worn = 0;
+  for (const auto& [index, row] : shown) {
+    if (std::get<0>(row) != "Ember Ward(level 1)") continue;
+    ++worn;
+    EXPECT_EQ(std::get<2>(row), "wenzhang_zhuangbz");
+  }
+  EXPECT_EQ(worn, 1);
+  // The middle grade lists its suits; a locked grade then springs back to it.
+  const auto grades = window->composePanel()->GetNode()->GetComponentInChildren<ToggleGroup>();
+  player.Tap(grades->Toggles()[1]->GetNode());
+  List<int> middle;
+  for (const Any& suit : window->composePanel()->suits()->m_ItemDatas) middle.Add(Cast<int>(suit));
+  middle.Sort();
+  EXPECT_EQ(middle, (List<int>{1021, 1022, 1023}));
+  player.Tap(grades->Toggles()[2]->GetNode());
+  EXPECT_EQ(window->composePanel()->selToggle, 1);
+  EXPECT_EQ(grades->SelectedIndex(), 1);
+}
+
 SWEEP_WINDOW(Emblem) {
   const auto param = New<EmblemWinparam>();
   param->m_moduleType = EmblemLibrary::EModuleType::EInlay;
