@@ -1118,6 +1118,28 @@ TEST_F(EmblemWindow, TheSuitListMarksTheWornSuitAndRecommendsTheFirstTwo) {
   EXPECT_EQ(grades->SelectedIndex(), 1);
 }
 
+// The effects of an inlaying and of a strengthening end with their pages.
+TEST_F(EmblemWindow, TheInlayAndStrengthenEffectsEndWithTheirPages) {
+  const Ref<EmblemUI> window = Open();
+  for (const Ref<BaseItem>& cell : As<ListItemContainer>(window->inlayPanel()->list())->GetAllShow()) {
+    const auto entry = As<EmblemItemData>(cell->m_Data);
+    if (!entry || entry->emblemID != Emblem(1, 1)) continue;
+    player.Tap(cell->GetNode());
+    break;
+  }
+  player.Tap("Inlay");
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(player.Find("efx290004"));
+  player.Tap("Strengthen").Tap("Level up");
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(player.Find("efx150012"));
+  player.Tap("Melt");
+  EXPECT_FALSE(player.Find("efx290004"));
+  EXPECT_FALSE(player.Find("efx150012"));
+}
+
 SWEEP_WINDOW(Emblem) {
   const auto param = New<EmblemWinparam>();
   param->m_moduleType = EmblemLibrary::EModuleType::EInlay;
