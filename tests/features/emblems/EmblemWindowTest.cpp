@@ -128,6 +128,9 @@ TEST_F(EmblemWindow, AnInlayPageWithNoFreeSlotAndTheFirstLockedChoosesNone) {
   EXPECT_FALSE(player.Find("OpenSlot"));
   EXPECT_EQ(window->selSlotID, 0);
   EXPECT_TRUE(player.Sees("Choose an open slot."));
+  // Neither a slot's type nor a list of emblems shows.
+  EXPECT_FALSE(window->inlayPanel()->GetNode()->FindInTree("Fits")->IsActiveSelf());
+  EXPECT_FALSE(window->inlayPanel()->list()->GetNode()->IsActiveSelf());
   // With the first slot open and filled, it is the one chosen.
   PushSlots(server, {SlotRecord(10101, true, Emblem(1, 1))});
   player.Settle();
@@ -297,7 +300,8 @@ TEST_F(EmblemWindow, EmblemsThatWouldFormASuitShowItAsAPreview) {
     const auto entry = As<EmblemBaseItem>(member->m_Data);
     if (!entry) continue;
     ++members;
-    inlaid += entry->mask ? 0 : 1;
+    // One still to inlay is tinted red.
+    inlaid += member->GetNode()->GetComponentInChildren<BaseItemUi>()->iconObj->GetColor().g > 0 ? 1 : 0;
   }
   EXPECT_EQ(members, 3);
   EXPECT_EQ(inlaid, 2);
@@ -396,11 +400,13 @@ TEST_F(EmblemWindow, AResetCostIsShownPlainlyWhenThePlayerIsShort) {
 TEST_F(EmblemWindow, ASuitCellOpensItsSuitsTipsAndAnEmptyOneNothing) {
   const Ref<EmblemUI> window = Open(Module::ComposeList);
   const Ref<Node> title = window->composePanel()->GetNode()->FindInTree("Title");
+  EXPECT_TRUE(title->FindInTree("Empty")->IsActiveSelf());
   player.Tap(title->FindChild("Back"));
   EXPECT_TRUE(TipsMgr::Inst().WinTypes().IsEmpty());
   PushSlots(server, {SlotRecord(10101, true, Emblem(1, 1)), SlotRecord(10102, true, Emblem(2, 1)),
                      SlotRecord(10103, true, Emblem(3, 1))});
   player.Settle();
+  EXPECT_FALSE(title->FindInTree("Empty")->IsActiveSelf());
   player.Tap(title->FindChild("Back"));
   EXPECT_EQ(TipsMgr::Inst().WinTypes(), List<enumTipsType>{enumTipsType::EmblemTips});
 }
@@ -442,12 +448,14 @@ TEST_F(EmblemWindow, StrengtheningWantsTheEssenceAndAnEmblemAtTheTopIsNeverShort
 TEST_F(EmblemWindow, EachModuleShowsItsOwnPanels) {
   struct Case {
     Module module;
-    bool slots, attributes, compose, fusion, reborn;
+    bool slots, attributes, compose, fusion, reborn, inlayPage, strengthenPage;
   };
   const Case cases[] = {
-      {Module::EDisintegrate, false, false, false, true, false}, {Module::ComposeList, true, true, true, false, false},
-      {Module::ERebirth, false, false, false, false, true},      {Module::EIntensify, true, true, false, false, false},
-      {Module::EInlay, true, true, false, false, false},
+      {Module::EDisintegrate, false, false, false, true, false, false, false},
+      {Module::ComposeList, true, true, true, false, false, true, false},
+      {Module::ERebirth, false, false, false, false, true, false, false},
+      {Module::EIntensify, true, true, false, false, false, false, true},
+      {Module::EInlay, true, true, false, false, false, true, false},
   };
   for (const Case& c : cases) {
     UIMgr::Inst().Close(WinID::Emblem);
@@ -460,6 +468,8 @@ TEST_F(EmblemWindow, EachModuleShowsItsOwnPanels) {
     EXPECT_EQ(window->composePanel()->IsShown(), c.compose) << static_cast<int>(c.module);
     EXPECT_EQ(window->fusionPanel()->IsShown(), c.fusion) << static_cast<int>(c.module);
     EXPECT_EQ(window->rebornPanel()->IsShown(), c.reborn) << static_cast<int>(c.module);
+    EXPECT_EQ(window->inlayPanel()->GetNode()->IsActiveSelf(), c.inlayPage) << static_cast<int>(c.module);
+    EXPECT_EQ(window->intensityPanel()->GetNode()->IsActiveSelf(), c.strengthenPage) << static_cast<int>(c.module);
   }
 }
 
@@ -508,6 +518,10 @@ TEST_F(EmblemWindow, TheKeysCountIsRedOnlyBelowWhatTheOpeningTakes) {
     EXPECT_THAT(question->FindInTree("needNum")->GetComponent<sp2dUILabel>()->GetText(),
                 testing::StartsWith(std::string(colour) + ToText(held)))
         << held;
+    // The key is shown, also when the bag has none.
+    const Ptr<BagItem> key = question->FindInTree("needItem")->GetComponent<BaseItemUi>()->mItem;
+    ASSERT_TRUE(key) << held;
+    EXPECT_EQ(key->id(), 180117001u) << held;
   }
 }
 
@@ -870,6 +884,12 @@ TEST_F(EmblemWindow, TheStrengthenPageDescribesTheChosenEmblem) {
     EXPECT_EQ(LabelText(page, "nextNeedlevel"), c.needs) << c.name;
     EXPECT_EQ(LabelsOf(page->FindInTree("Now")), c.now) << c.name;
     EXPECT_EQ(LabelsOf(page->FindInTree("Next")), c.next) << c.name;
+    // Only an emblem below the top has a price and a level to meet.
+    const bool top = c.cell == 2;
+    EXPECT_EQ(page->FindInTree("Needs")->IsActiveSelf(), !top) << c.name;
+    EXPECT_EQ(page->FindInTree("Costs")->IsActiveSelf(), !top) << c.name;
+    EXPECT_EQ(page->FindInTree("fullObj")->IsActiveSelf(), top) << c.name;
+    EXPECT_TRUE(page->FindInTree("Now")->IsActiveSelf()) << c.name;
   }
   // Taken apart, the grade has nothing to strengthen.
   PushSlots(server, {SlotRecord(10101, true), SlotRecord(10102, true), SlotRecord(10103, true)});
@@ -907,6 +927,22 @@ TEST_F(EmblemWindow, EachSlotShowsWhetherItIsLockedEmptyOrInlaid) {
     EXPECT_EQ(cell->FindInTree("m_iconObj")->IsActiveSelf(), c.icon) << c.cell;
   }
   EXPECT_EQ(LabelText(middle->getBaseItem(4)->GetNode(), "m_levelTxt"), "Level 20");
+  // The chosen slot, the first open and empty one, is marked, and the mark follows a tap.
+  const auto marked = [&](int at) {
+    return middle->getBaseItem(at)->GetNode()->FindInTree("m_selObj")->IsActiveSelf();
+  };
+  EXPECT_TRUE(marked(1));
+  EXPECT_FALSE(marked(0));
+  player.Tap(middle->getBaseItem(0)->FindChild("Touch"));
+  TipsMgr::Inst().Close();
+  EXPECT_TRUE(marked(0));
+  EXPECT_FALSE(marked(1));
+  // Each cell's type: attack, defence, life and balance.
+  for (const auto& [at, icon] : {std::pair{0, "wenzhang_gongbq"}, std::pair{1, "wenzhang_fangbq"},
+                                 std::pair{2, "wenzhang_shengbq"}, std::pair{3, "wenzhang_junbq"}}) {
+    EXPECT_EQ(middle->getBaseItem(at)->GetNode()->FindInTree("m_embelmTypeSpr")->GetComponent<Sprite>()->SpriteName(),
+              icon);
+  }
   EXPECT_EQ(middle->getBaseItem(0)->GetNode()->FindInTree("m_iconObj")->GetComponent<BaseItemUi>()->mItem->id(),
             static_cast<uint32_t>(Emblem(1, 1)));
   // The grade on show is the only one drawn.
@@ -967,6 +1003,10 @@ TEST_F(EmblemWindow, AnEmblemAboveThePlayersLevelIsMarkedAndCannotBeChosen) {
   }
   ASSERT_TRUE(cells[Emblem(1, 1)] && cells[Emblem(1, 2)]);
   EXPECT_EQ(LabelText(cells[Emblem(1, 1)], "m_tipsTxt"), "");
+  EXPECT_EQ(cells[Emblem(1, 1)]->FindInTree("m_iconItem")->GetComponent<BaseItemUi>()->mItem->id(),
+            static_cast<uint32_t>(Emblem(1, 1)));
+  EXPECT_EQ(cells[Emblem(1, 1)]->FindInTree("m_embelmTypeSpr")->GetComponent<Sprite>()->SpriteName(),
+            "wenzhang_gongbq");
   EXPECT_EQ(LabelsOf(cells[Emblem(1, 1)]->FindInTree("Lines")), std::vector<std::string>{"Attack+12"});
   EXPECT_EQ(LabelText(cells[Emblem(1, 2)], "m_tipsTxt"), UIUtility::setTextColor("Level 2", Color{1, 0, 0, 1}));
   player.Tap(cells[Emblem(1, 2)]);
@@ -1072,8 +1112,10 @@ TEST_F(EmblemWindow, TheMeltAndResetPagesCountWhatIsChosen) {
   server.Settle();
   player.Tap("Melt");
   EXPECT_TRUE(player.Sees("The bag holds no emblem."));
+  EXPECT_FALSE(melt->FindInTree("fusionContainer")->IsActiveSelf()) << "no emblem of before is listed";
   player.Tap("Rebirth");
   EXPECT_TRUE(player.Sees("No emblem above the first level."));
+  EXPECT_FALSE(reset->FindInTree("rebornContainer")->IsActiveSelf()) << "no emblem of before is listed";
 }
 
 // Each suit of the list shows its icon, its name with its level and the level it wants; the worn suit is marked as
@@ -1087,6 +1129,7 @@ TEST_F(EmblemWindow, TheSuitListMarksTheWornSuitAndRecommendsTheFirstTwo) {
       const Ref<Node> mark = head->FindInTree("Mark");
       shown[cell->m_Index] = {LabelText(head, "Name"), LabelText(head, "Level"),
                               mark->IsActiveSelf() ? mark->GetComponent<Sprite>()->SpriteName() : ""};
+      EXPECT_FALSE(head->FindInTree("Empty")->IsActiveSelf()) << cell->m_Index;
     }
     return shown;
   };
@@ -1106,6 +1149,16 @@ TEST_F(EmblemWindow, TheSuitListMarksTheWornSuitAndRecommendsTheFirstTwo) {
     EXPECT_EQ(std::get<2>(row), "wenzhang_zhuangbz");
   }
   EXPECT_EQ(worn, 1);
+  // The members stand in the rows of their types, each with its type's icon.
+  for (const auto& cell : window->composePanel()->GetNode()->GetComponentsInChildren<EmblemComposeItemUI>()) {
+    for (const auto& [row, icon] : {std::pair{"Attack", "wenzhang_gongbq"}, std::pair{"Defence", "wenzhang_fangbq"},
+                                    std::pair{"Life", "wenzhang_shengbq"}, std::pair{"Balance", "wenzhang_junbq"}}) {
+      for (const auto& member : cell->GetNode()->FindInTree(row)->GetComponentsInChildren<EmblemBaseItemUI>()) {
+        EXPECT_EQ(member->GetNode()->FindInTree("m_embelmTypeSpr")->GetComponent<Sprite>()->SpriteName(), icon)
+            << Cast<int>(cell->m_Data) << " " << row;
+      }
+    }
+  }
   // The middle grade lists its suits; a locked grade then springs back to it.
   const auto grades = window->composePanel()->GetNode()->GetComponentInChildren<ToggleGroup>();
   player.Tap(grades->Toggles()[1]->GetNode());
@@ -1138,6 +1191,59 @@ TEST_F(EmblemWindow, TheInlayAndStrengthenEffectsEndWithTheirPages) {
   player.Tap("Melt");
   EXPECT_FALSE(player.Find("efx290004"));
   EXPECT_FALSE(player.Find("efx150012"));
+}
+
+// Under the slots, the grade's suit: the worn one plainly, one that the emblems would form under a veil, or none.
+TEST_F(EmblemWindow, UnderTheSlotsStandsTheWornSuitThePreviewOrNone) {
+  const Ref<EmblemUI> window = Open();
+  const Ref<Node> panel = window->slotPanel()->GetNode();
+  const Ref<Node> suit = panel->GetComponentInChildren<EmblemComposeBaseitemUI>(Inactive::Include)->GetNode();
+  struct Case {
+    const char* what;
+    std::initializer_list<ProtoBuf::EmblemSlot> slots;
+    int worn;
+    bool shown, veiled, none;
+    int bound;
+    std::vector<std::string> seen, unseen;
+  };
+  const Case cases[] = {
+      {"worn",
+       {SlotRecord(10101, true, Emblem(1, 1)), SlotRecord(10102, true, Emblem(2, 1)),
+        SlotRecord(10103, true, Emblem(3, 1))},
+       283010111,
+       true,
+       false,
+       false,
+       283010111,
+       {"Attack:8", "Attack: 12"},
+       {"Suit skill", "These emblems form no suit.", "Inlay every member to wake the suit."}},
+      {"preview", {}, 0, true, true, true, 283010111, {"Inlay every member to wake the suit."}, {"Attack:8"}},
+      {"none",
+       {SlotRecord(10101, true), SlotRecord(10102, true), SlotRecord(10103, true)},
+       0,
+       false,
+       false,
+       true,
+       0,
+       {"These emblems form no suit.", "Nothing is inlaid in this grade."},
+       {"Attack: 12", "Inlay every member to wake the suit."}},
+  };
+  for (const Case& c : cases) {
+    PushSlots(server, c.slots);
+    ProtoBuf::EmblemGroupSuitUpdate woken;
+    woken.mutable_groupSuit().set_groupId(101);
+    woken.mutable_groupSuit().set_suitId(static_cast<uint32_t>(c.worn));
+    server.Push(woken);
+    server.Settle();
+    player.Settle();
+    EXPECT_EQ(suit->IsActiveSelf(), c.shown) << c.what;
+    EXPECT_EQ(panel->FindInTree("Preview")->IsActiveSelf(), c.veiled) << c.what;
+    EXPECT_EQ(panel->FindInTree("NoSuit")->IsActiveSelf(), c.none) << c.what;
+    EXPECT_EQ(suit->GetComponent<EmblemComposeBaseitemUI>()->composeItemID, c.bound) << c.what;
+    for (const std::string& text : c.seen) EXPECT_TRUE(player.Sees(text)) << c.what << ": " << text;
+    for (const std::string& text : c.unseen) EXPECT_FALSE(player.Sees(text)) << c.what << ": " << text;
+  }
+  EXPECT_EQ(LabelText(window->GetNode()->GetComponentInChildren<EAttributeUI>()->GetNode(), "A Name"), "Ember Ward");
 }
 
 SWEEP_WINDOW(Emblem) {
