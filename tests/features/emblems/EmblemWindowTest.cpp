@@ -9,6 +9,7 @@
 #include "config/tables/Skill.h"
 #include "core/utility/Attributes.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -1244,6 +1245,23 @@ TEST_F(EmblemWindow, UnderTheSlotsStandsTheWornSuitThePreviewOrNone) {
     for (const std::string& text : c.unseen) EXPECT_FALSE(player.Sees(text)) << c.what << ": " << text;
   }
   EXPECT_EQ(LabelText(window->GetNode()->GetComponentInChildren<EAttributeUI>()->GetNode(), "A Name"), "Ember Ward");
+}
+
+// The opening's question closed asks nothing of the server, and the slot stays locked.
+TEST_F(EmblemWindow, ClosingTheOpeningsQuestionOpensNothing) {
+  const Ref<EmblemUI> window = Open();
+  player.Tap(window->slotPanel()->ListOf(EmblemSlotType::Primary)->getBaseItem(3)->FindChild("Touch"));
+  const Ref<Node> question = player.Find("OpenSlot");
+  ASSERT_TRUE(question);
+  Ref<Node> close;
+  for (const auto& button : question->GetComponentsInChildren<Button>()) {
+    if (LabelsOf(button->GetNode()) == std::vector<std::string>{"Close"}) close = button->GetNode();
+  }
+  ASSERT_TRUE(close);
+  player.Tap(close);
+  EXPECT_FALSE(player.Find("OpenSlot"));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::EmblemOpenSlotReq>(), 0);
+  EXPECT_TRUE(EmblemMgr::Inst().EmblemLib()[101][3]->lockState);
 }
 
 SWEEP_WINDOW(Emblem) {
