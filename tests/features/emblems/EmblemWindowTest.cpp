@@ -1264,6 +1264,12 @@ TEST_F(EmblemWindow, ClosingTheOpeningsQuestionOpensNothing) {
   EXPECT_TRUE(EmblemMgr::Inst().EmblemLib()[101][3]->lockState);
 }
 
+TEST_F(EmblemWindow, TheCloseButtonClosesTheWindow) {
+  const Ref<EmblemUI> window = Open();
+  player.Tap(window->GetNode()->FindChild("Close"));
+  EXPECT_FALSE(player.Shows(WinID::Emblem));
+}
+
 SWEEP_WINDOW(Emblem) {
   const auto param = New<EmblemWinparam>();
   param->m_moduleType = EmblemLibrary::EModuleType::EInlay;
