@@ -9,6 +9,7 @@
 #include "config/tables/Skill.h"
 #include "core/utility/Attributes.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
@@ -928,6 +929,18 @@ TEST_F(EmblemWindow, EachSlotShowsWhetherItIsLockedEmptyOrInlaid) {
     EXPECT_EQ(cell->FindInTree("m_iconObj")->IsActiveSelf(), c.icon) << c.cell;
   }
   EXPECT_EQ(LabelText(middle->getBaseItem(4)->GetNode(), "m_levelTxt"), "Level 20");
+  // Opened, the slot of a level drops its level and its dark frame; opened with keys, it drops its lock.
+  PushSlots(server, {SlotRecord(10205, true), SlotRecord(10207, true)});
+  player.Settle();
+  for (const int at : {4, 6}) {
+    const Ref<Node> cell = middle->getBaseItem(at)->GetNode();
+    EXPECT_FALSE(cell->FindInTree("m_levelTxt")->IsActiveSelf()) << at;
+    EXPECT_FALSE(cell->FindInTree("Lock")->IsActiveSelf()) << at;
+    EXPECT_TRUE(cell->FindInTree("Open")->IsActiveSelf()) << at;
+    EXPECT_EQ(cell->FindInTree("m_bgSpr")->GetComponent<Sprite>()->GetColor().r, 1.f) << at;
+  }
+  PushSlots(server, {SlotRecord(10205, false), SlotRecord(10207, false)});
+  player.Settle();
   // The chosen slot, the first open and empty one, is marked, and the mark follows a tap.
   const auto marked = [&](int at) {
     return middle->getBaseItem(at)->GetNode()->FindInTree("m_selObj")->IsActiveSelf();
@@ -1268,6 +1281,80 @@ TEST_F(EmblemWindow, TheCloseButtonClosesTheWindow) {
   const Ref<EmblemUI> window = Open();
   player.Tap(window->GetNode()->FindChild("Close"));
   EXPECT_FALSE(player.Shows(WinID::Emblem));
+}
+
+// A second inlaying replaces the first one's effect: one plays at a time, and none outlives the page.
+TEST_F(EmblemWindow, AnInlayEffectReplacesTheOneBefore) {
+  const Ref<EmblemUI> window = Open();
+  const auto inlay = [&](int id) {
+    for (const Ref<BaseItem>& cell : As<ListItemContainer>(window->inlayPanel()->list())->GetAllShow()) {
+      const auto entry = As<EmblemItemData>(cell->m_Data);
+      if (!entry || entry->emblemID != id) continue;
+      player.Tap(cell->GetNode());
+      break;
+    }
+    player.Tap("Inlay");
+    server.Settle();
+    player.Settle();
+  };
+  const auto effects = [] {
+    int count = 0;
+    std::function<void(const Ref<Node>&)> walk = [&](const Ref<Node>& node) {
+      if (node->Name() == "efx290004" && node->IsActiveInHierarchy()) ++count;
+      for (const Ref<Node>& child : node->Children()) walk(child);
+    };
+    for (const Ref<Node>& root : Scene::AllRoots()) walk(root);
+    return count;
+  };
+  inlay(Emblem(1, 1));
+  inlay(Emblem(2, 1));
+  EXPECT_EQ(effects(), 1);
+  player.Tap("Melt");
+  EXPECT_EQ(effects(), 0);
+}
+
+// A suit of the list shows the level that its members would form: the lowest of the best the bag holds of each kind,
+// and of those inlaid.
+TEST_F(EmblemWindow, ASuitOfTheListShowsTheLevelItsMembersWouldForm) {
+  const Ref<EmblemUI> window = Open(Module::ComposeList);
+  const auto ward = [&] {
+    for (const auto& cell : window->composePanel()->GetNode()->GetComponentsInChildren<EmblemComposeItemUI>()) {
+      if (Cast<int>(cell->m_Data) == 1011) return LabelText(cell->GetNode()->FindInTree("Suit"), "Name");
+    }
+    return std::string();
+  };
+  EXPECT_EQ(ward(), "Ember Ward(level 1)");
+  for (const int kind : {2, 3}) {
+    ProtoBuf::ItemProtoInfo item;
+    item.set_item_id(static_cast<uint32_t>(Emblem(kind, 2)));
+    item.set_item_num(1);
+    ASSERT_TRUE(SandboxBag::Of(server).Gain(server, item));
+  }
+  PushSlots(server, {});
+  player.Settle();
+  EXPECT_EQ(ward(), "Ember Ward(level 2)");
+  // An inlaid member of the first level holds the suit at that level.
+  PushSlots(server, {SlotRecord(10101, true, Emblem(1, 1))});
+  player.Settle();
+  EXPECT_EQ(ward(), "Ember Ward(level 1)");
+}
+
+// A suit at its last level shows its members at that level too.
+TEST_F(EmblemWindow, ASuitAtItsTopLevelShowsItsMembers) {
+  Open();
+  PushSlots(server, {SlotRecord(10101, true, Emblem(1, 4)), SlotRecord(10102, true, Emblem(2, 4)),
+                     SlotRecord(10103, true, Emblem(3, 4))});
+  ProtoBuf::EmblemGroupSuitUpdate woken;
+  woken.mutable_groupSuit().set_groupId(101);
+  woken.mutable_groupSuit().set_suitId(283010114);
+  server.Push(woken);
+  server.Settle();
+  player.Settle();
+  List<uint32_t> members;
+  for (const auto& slot : player.Find("B Members")->GetComponentsInChildren<BaseItemUi>()) {
+    if (slot->mItem) members.Add(slot->mItem->id());
+  }
+  EXPECT_EQ(members, (List<uint32_t>{Emblem(1, 4), Emblem(2, 4), Emblem(3, 4)}));
 }
 
 SWEEP_WINDOW(Emblem) {
