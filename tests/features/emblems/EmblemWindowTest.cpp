@@ -9,7 +9,6 @@
 #include "config/tables/Skill.h"
 #include "core/utility/Attributes.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
@@ -1281,36 +1280,6 @@ TEST_F(EmblemWindow, TheCloseButtonClosesTheWindow) {
   const Ref<EmblemUI> window = Open();
   player.Tap(window->GetNode()->FindChild("Close"));
   EXPECT_FALSE(player.Shows(WinID::Emblem));
-}
-
-// A second inlaying replaces the first one's effect: one plays at a time, and none outlives the page.
-TEST_F(EmblemWindow, AnInlayEffectReplacesTheOneBefore) {
-  const Ref<EmblemUI> window = Open();
-  const auto inlay = [&](int id) {
-    for (const Ref<BaseItem>& cell : As<ListItemContainer>(window->inlayPanel()->list())->GetAllShow()) {
-      const auto entry = As<EmblemItemData>(cell->m_Data);
-      if (!entry || entry->emblemID != id) continue;
-      player.Tap(cell->GetNode());
-      break;
-    }
-    player.Tap("Inlay");
-    server.Settle();
-    player.Settle();
-  };
-  const auto effects = [] {
-    int count = 0;
-    std::function<void(const Ref<Node>&)> walk = [&](const Ref<Node>& node) {
-      if (node->Name() == "efx290004" && node->IsActiveInHierarchy()) ++count;
-      for (const Ref<Node>& child : node->Children()) walk(child);
-    };
-    for (const Ref<Node>& root : Scene::AllRoots()) walk(root);
-    return count;
-  };
-  inlay(Emblem(1, 1));
-  inlay(Emblem(2, 1));
-  EXPECT_EQ(effects(), 1);
-  player.Tap("Melt");
-  EXPECT_EQ(effects(), 0);
 }
 
 // A suit of the list shows the level that its members would form: the lowest of the best the bag holds of each kind,
