@@ -177,7 +177,11 @@ JOURNEY(EmblemTrip, EmblemInlaidStrengthenedAndWornAsASuitThenMeltedAndReset) {
   RunSeconds(1);
   EXPECT_EQ(Attribute(PlayerAttr::P_EMBLEM_ELITE), essence + 15);
   EXPECT_FALSE(Choosable(window->fusionPanel()->GetNode()->GetComponentInChildren<ItemContainer>(), Emblem(5, 3)));
-  EXPECT_TRUE(player.Find("efx290007"));
+  ASSERT_TRUE(player.Find("efx290007"));
+  // The effect plays on the essence of the currency bar, where the icons flew.
+  std::string path;
+  for (Ref<Node> at = player.Find("efx290007"); at; at = at->Parent()) path = at->Name() + "/" + path;
+  EXPECT_THAT(path, HasSubstr("/Other/Amount/Icon/")) << path;
   player.Shot("journeys/emblem-melted");
 
   // A rare emblem asks before it is chosen to reset; the reset gives the emblem a level below, for diamonds.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "config/tables/Item.h"
 #include "core/events/GameEvent.h"
 #include "engine/scene/Clock.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -56,6 +57,11 @@ TEST_F(EmblemFlight, MoreIconsThanSpritesFlyInTurnAndTheEffectFollowsTheLast) {
   const Ref<Sprite> first = AnimationItemInst::Inst().script()->sprites()[0];
   EXPECT_TRUE(first->GetNode()->IsActiveSelf());
   EXPECT_FALSE(first->IsGrey());
+  EXPECT_EQ(first->SpriteName(), "emblem_ember");
+  // It sets out from its cell towards the essence.
+  const Vec3 setOut = first->GetNode()->Position();
+  EXPECT_LT(setOut.x, 0);
+  EXPECT_LT(setOut.y, 200);
   EXPECT_EQ(AnimationItemInst::Inst().script()->waiting(), 2);
   RunSeconds(0.55f);
   EXPECT_EQ(AnimationItemInst::Inst().script()->waiting(), 0);
@@ -63,6 +69,8 @@ TEST_F(EmblemFlight, MoreIconsThanSpritesFlyInTurnAndTheEffectFollowsTheLast) {
   RunSeconds(0.6f);
   ASSERT_EQ(landedAt.Count(), 1);
   EXPECT_GE(landedAt[0] - start, 1.0);
+  EXPECT_NEAR(first->GetNode()->Position().x, 300, 0.01);
+  EXPECT_NEAR(first->GetNode()->Position().y, 300, 0.01);
   EXPECT_FALSE(AnimationItemInst::Inst().visible);
 }
 
@@ -111,6 +119,14 @@ TEST_F(EmblemTips, ShowTheEmblemsPowerAndTheSuitItIsWornIn) {
   const Ref<Node> part =
       player.Window<ItemTipsUI>(WinID::ItemTips)->GetNode()->GetComponentInChildren<EmblemBaseItemTipsUI>()->GetNode();
   EXPECT_EQ(part->FindInTree("useLevel")->GetComponent<sp2dUILabel>()->GetText(), "2");
+  EXPECT_EQ(part->FindInTree("score")->GetComponent<sp2dUILabel>()->GetText(), std::to_string(emblem->total_comat()));
+  EXPECT_EQ(part->FindInTree("emblemType")->GetComponent<sp2dUILabel>()->GetText(), "Attack");
+  EXPECT_TRUE(player.Sees("Not tradeable"));
+  EXPECT_TRUE(player.Sees("An emblem, to inlay in a slot of its kind."));
+  // One that may be traded says nothing of it.
+  ConfigMgr::GetItemItemCfg(282001002)->tradeControl = 0;
+  show(loose);
+  EXPECT_FALSE(player.Sees("Not tradeable"));
 
   ProtoBuf::EmblemSlotUpdate update;
   ProtoBuf::EmblemSlot& slot = update.slot().Emplace();

@@ -291,5 +291,39 @@ TEST_F(Emblems, MeltingNamesEachKindWithItsCountAndBinding) {
   EXPECT_EQ(melt.item_list()[1].bind(), 1u);
 }
 
+// One recommendation per suit row: each member names its kind, with the bag's count of that kind's first level.
+TEST_F(Emblems, TheRecommendationsListEverySuitWithTheBagsCountOfEachMember) {
+  Give(Emblem(1, 1), 3);
+  Give(Emblem(1, 2), 1);
+  ConfigMgr::Inst().EmblemZuhe.Put({.suitType = 9201, .suitCaseID = 101, .needEmblemSubID = {99, 2}});
+  const List<Ptr<EmblemSuit>> suits = emblems.GetRecommendList();
+  EXPECT_EQ(suits.Count(), ConfigMgr::Inst().EmblemZuhe.configs().Count());
+  const Ptr<EmblemSuit> ward = suits.Find([](const Ptr<EmblemSuit>& suit) { return suit->suitId == 1011; });
+  ASSERT_TRUE(ward);
+  EXPECT_EQ(ward->suitProf, 1);
+  ASSERT_EQ(ward->suitItems.Count(), 12);
+  ASSERT_TRUE(ward->suitItems[0] && ward->suitItems[1]);
+  EXPECT_EQ(ward->suitItems[0]->emblemID, 1);
+  EXPECT_EQ(ward->suitItems[0]->emblemNum, 3);
+  EXPECT_EQ(ward->suitItems[0]->emblemType, EmblemType::Attack);
+  EXPECT_EQ(ward->suitItems[1]->emblemNum, 0);
+  EXPECT_EQ(ward->suitItems[1]->emblemType, EmblemType::Defence);
+  EXPECT_FALSE(ward->suitItems[3]);
+  // A kind that the emblem table lacks is logged and left empty.
+  const Ptr<EmblemSuit> odd = suits.Find([](const Ptr<EmblemSuit>& suit) { return suit->suitId == 9201; });
+  ASSERT_TRUE(odd);
+  EXPECT_TRUE(Logged("99"));
+  TakeErrors();
+  EXPECT_FALSE(odd->suitItems[0]);
+  EXPECT_TRUE(odd->suitItems[1]);
+}
+
+TEST_F(Emblems, EachGradeHasTheSlotsOfItsOwnGroup) {
+  EXPECT_EQ(emblems.GetSlotItemListByGrade(EmblemSlotType::Primary), emblems.EmblemLib().Find(kPrimary));
+  EXPECT_EQ(emblems.GetSlotItemListByGrade(EmblemSlotType::Middle), emblems.EmblemLib().Find(kMiddle));
+  EXPECT_EQ(emblems.GetSlotItemListByGrade(EmblemSlotType::High), emblems.EmblemLib().Find(103));
+  EXPECT_EQ(emblems.GetSlotItemListByGrade(static_cast<EmblemSlotType>(7)), nullptr);
+}
+
 }  // namespace
 }  // namespace kelm
