@@ -6,6 +6,8 @@
 #include "engine/platform/Preferences.h"
 #include "features/mounts/compass/CompassEventParam.h"
 #include "features/mounts/compass/CompassMgr.h"
+#include "features/mounts/compass/windows/UICompass.h"
+#include "features/mounts/compass/windows/UICompassMain.h"
 #include "hud/prompts/MainBtnTipsParam.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Character.h"
@@ -13,10 +15,17 @@
 #include "protocol/Records.h"
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
+#include "world/actors/Actor.h"
+#include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/actors/enumActorState.h"
+#include "world/presentation/Effect.h"
+#include "world/presentation/EffectMgr.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -214,6 +223,7 @@ TEST_F(CompassRules, TheSandboxKeepsAnEffectActivatedForGood) {
   compass.RequestCompassData();
   server.Settle();
   EXPECT_TRUE(compass.EfxData[0]->IsPermanent()) << "and says so again";
+  EXPECT_EQ(compass.EfxData.Count(), 3) << "a list sent again replaces the effects";
 }
 
 TEST_F(CompassRules, TheRebornOfferShowsOncePerFreeReliveAndNeverWhenSwitchedOff) {
@@ -269,6 +279,67 @@ TEST_F(CompassRules, AnotherPlayersReadyNoticeLeavesThePlayersOwnEffect) {
   mine.set_effectId(2);
   server.Push(mine);
   EXPECT_EQ(CompassMgr::Inst().curEfx, 2u);
+}
+
+// The sing's effect in use shows where each singer stands; a broken sing takes the player's own away and travels
+// nowhere.
+TEST_F(CompassRules, TheSingsEffectShowsOnWhoeverSingsAndABreakTakesThePlayersAway) {
+  Info(180116041, 4);
+  SandboxWorld& world = SandboxWorld::Of(server);
+  const auto other = world.AddPlayer("Tomas", 2, 1, world.PlayerPosition() + Vec3(3, 0, 0));
+  server.Settle();
+  const Ref<Actor> tomas = ActorMgr::Inst().FindActor(other->id, true);
+  ASSERT_TRUE(tomas);
+  ASSERT_TRUE(RunUntil([&] { return tomas->GetCurrentState() == enumActorState::IDLE; }, 3));
+  const auto shown = [](const std::string& path) {
+    return EffectMgr::Inst().GetListUI<kelm::Effect>().Where(
+        [&](const Ref<kelm::Effect>& one) { return one->loadPath() == path; });
+  };
+  PandosReadySendBroadcast theirs;
+  theirs.set_cid(other->id);
+  theirs.set_effectId(2);
+  server.Push(theirs);
+  ASSERT_EQ(shown("Effect/Common/Blast").Count(), 1) << "Ember's scene";
+  EXPECT_EQ(shown("Effect/Common/Blast")[0]->pos(), tomas->GetPosition());
+  EXPECT_EQ(tomas->GetCurrentState(), enumActorState::POWER) << "the other singer gathers his power";
+
+  compass.TryTransport(2);
+  PandosReadySendBroadcast mine;
+  mine.set_cid(GameData::playerProperty()->id);
+  mine.set_effectId(1);
+  server.Push(mine);
+  const auto aura = shown("Effect/Common/Aura");
+  ASSERT_EQ(aura.Count(), 1);
+  EXPECT_EQ(aura[0]->pos(), GameData::player()->GetPosition());
+  EXPECT_EQ(shown("Effect/Player/Common/efx_670001").Count(), 1) << "both of Starlight's scenes";
+  MainTipsMgr::Inst().mainBtnProgressParam()->Report(MainBtnState::Break);
+  EXPECT_TRUE(EffectMgr::isPool(aura[0])) << "a broken sing takes the player's effect away";
+  EXPECT_TRUE(shown("Effect/Player/Common/efx_670001").IsEmpty());
+  EXPECT_EQ(server.Unexpected<PandosSendReq>(), 0);
+}
+
+// From the map a journey closes the map for its sing; without a compass, agreeing leads from the map to the chooser.
+TEST_F(CompassRules, AJourneyFromTheMapClosesItAndWithoutACompassLeadsToTheChooser) {
+  Info();
+  player.Open(WinID::MapUI);
+  ASSERT_TRUE(player.Shows(WinID::MapUI));
+  compass.TryTransport(2);
+  ASSERT_THAT(player.Alert(), HasSubstr("No compass is inlaid"));
+  player.Tap("Cancel");
+  EXPECT_TRUE(player.Shows(WinID::MapUI)) << "refused, nothing changes";
+  EXPECT_FALSE(player.Shows(WinID::StarSoul));
+  compass.TryTransport(2);
+  player.Tap("OK");
+  EXPECT_FALSE(player.Shows(WinID::MapUI));
+  ASSERT_TRUE(RunUntil([&] { return player.Shows(WinID::StarSoul); }, 2));
+  EXPECT_TRUE(player.Window<UICompassMain>(WinID::StarSoul)->compass->itemChooser->IsActiveSelf());
+  player.Close(WinID::StarSoul);
+
+  Info(180116041, 4);
+  player.Open(WinID::MapUI);
+  compass.TryTransport(2);
+  EXPECT_FALSE(player.Shows(WinID::MapUI)) << "the map gives way to the sing";
+  EXPECT_TRUE(MainTipsMgr::Inst().mainBtnProgressParam());
 }
 
 }  // namespace

@@ -387,6 +387,10 @@ TEST_F(CompassWindow, TheChooserSaysEachCompasssUsesAndItsTipsInlayIt) {
     EXPECT_THAT(cell->desc->GetText(), HasSubstr(compasses[i].uses));
     EXPECT_EQ(cell->numObj->GetText(), compasses[i].held) << compasses[i].name;
   }
+  player.Tap(Cell(page->costItemList, 1));
+  player.Tap("Put in");
+  EXPECT_EQ(server.Unexpected<PandosInlayReq>(), 0) << "a compass not held is offered in the mall";
+  UIMgr::Inst().Close(WinID::ItemTips);
   player.Tap(Cell(page->costItemList, 0));
   ASSERT_TRUE(player.Shows(WinID::ItemTips));
   player.Tap("Put in");
@@ -394,6 +398,37 @@ TEST_F(CompassWindow, TheChooserSaysEachCompasssUsesAndItsTipsInlayIt) {
   player.Tap("OK");
   EXPECT_EQ(server.Expect<PandosInlayReq>().item_idx(),
             BagMgr::Inst().GetBagItemFromID(180116041, ItemBindType::All)->gid);
+}
+
+// Coming back from a window over it (the mall, the bag), the page shows what may have changed meanwhile: the open
+// chooser counts the compasses again, and the effect page offers the chosen effect's items again.
+TEST_F(CompassWindow, ComingBackShowsTheItemsAnew) {
+  const auto window = Open(0, true);
+  const Ref<UICompass> page = window->compass;
+  const auto brass = [&] { return As<UICompassCostItem>(page->costItemList->getBaseItem(0))->numObj->GetText(); };
+  EXPECT_EQ(brass(), "0");
+  player.Open(WinID::Package);
+  ASSERT_FALSE(window->GetNode()->IsActiveInHierarchy()) << "the bag takes the screen";
+  ItemProtoInfo bought;
+  bought.set_item_id(180116041);
+  bought.set_item_num(1);
+  SandboxBag::Of(server).Gain(server, bought);
+  server.Settle();
+  player.Close(WinID::Package);
+  ASSERT_TRUE(window->GetNode()->IsActiveInHierarchy());
+  EXPECT_TRUE(page->itemChooser->IsActiveSelf());
+  EXPECT_EQ(brass(), "1");
+
+  page->OnCloseItemChooser();
+  player.Open(WinID::Package).Close(WinID::Package);
+  EXPECT_FALSE(page->itemChooser->IsActiveSelf()) << "a closed chooser stays closed";
+
+  player.Tap("Effects");
+  player.Tap("Ember");
+  player.Open(WinID::Package).Close(WinID::Package);
+  EXPECT_TRUE(window->compassEfx->costItemPanel->IsActiveSelf());
+  player.Tap("Outside").Tap("Close");
+  EXPECT_FALSE(player.Shows(WinID::StarSoul));
 }
 
 }  // namespace
