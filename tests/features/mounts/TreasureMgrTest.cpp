@@ -5,12 +5,14 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Area.h"
 #include "config/tables/Map.h"
+#include "core/events/GameEvent.h"
 #include "core/utility/Nodes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/bag/BagItem.h"
+#include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
 #include "features/mounts/treasure/TreasureMgr.h"
 #include "features/mounts/treasure/windows/TreasureArea.h"
@@ -29,6 +31,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/sp2dFilledSprite.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
@@ -339,6 +342,155 @@ TEST_F(TreasureRules, ClosingTheWindowGivesBackTheFogAsEachOpeningFoundIt) {
     player.Close(WinID::Treasure);
     EXPECT_EQ(Environment::Current().fog, fog);
   }
+}
+
+// A map of the server's bag, activated from its window; stopping it there puts it away, and the window offers it again.
+TEST_F(TreasureRules, StoppingTheHuntFromTheWindowPutsTheMapAway) {
+  treasure.Reset();
+  ItemProtoInfo record;
+  record.set_item_id(kMap);
+  record.set_item_num(1);
+  record.set_areaid(kArea);
+  SandboxBag::Of(server).Gain(server, record);
+  server.Settle();
+  const auto held = As<BagCommonItem>(BagMgr::Inst().GetBagItemFromID(kMap, ItemBindType::All));
+  ASSERT_TRUE(held);
+  auto param = New<TreasureWinParm>();
+  param->treasureID = kArea;
+  param->gid = held;
+  player.Open(WinID::Treasure, param);
+  const auto window = player.Window<TreasureUI>(WinID::Treasure);
+  player.Tap("Activate");
+  server.Settle();
+  ASSERT_EQ(treasure.BagGid, held);
+  EXPECT_FALSE(window->active->GetNode()->IsActiveSelf());
+  StandAt(kOldWell);
+  ASSERT_TRUE(MainTipsMgr::Inst().IsQueued(kDigButton));
+
+  player.Tap("Stop");
+  server.Expect<TreasureUnActiveReq>();
+  server.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("The map is put away"));
+  EXPECT_FALSE(treasure.BagGid);
+  EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(kDigButton)) << "no map is followed any more";
+  EXPECT_TRUE(window->active->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(window->actived->GetNode()->IsActiveSelf());
+  const auto& bag = SandboxBag::Of(server).items;
+  EXPECT_TRUE(std::ranges::none_of(bag, [](const auto& entry) { return entry.second.active() == 1; }));
+}
+
+// Activated from elsewhere (the map's tips), the map's own window opens on it; the server may also name the map alone.
+TEST_F(TreasureRules, AnActivationFromElsewhereOpensTheMapsWindow) {
+  treasure.Reset();
+  ItemProtoInfo record;
+  record.set_item_id(kMap);
+  record.set_item_num(1);
+  record.set_areaid(kArea);
+  SandboxBag::Of(server).Gain(server, record);
+  server.Settle();
+  const auto held = As<BagCommonItem>(BagMgr::Inst().GetBagItemFromID(kMap, ItemBindType::All));
+  ASSERT_TRUE(held);
+  treasure.TreasureActiveRequest(held->gid);
+  server.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Treasure));
+  const auto window = player.Window<TreasureUI>(WinID::Treasure);
+  EXPECT_EQ(window->treasurePram->gid, held);
+  EXPECT_EQ(window->treasurePram->treasureID, kArea);
+  EXPECT_TRUE(window->actived->GetNode()->IsActiveSelf());
+  player.Close(WinID::Treasure);
+
+  treasure.Reset();
+  TreasureItemIdxNotify unknown;
+  unknown.set_item_idx(4242);
+  server.Push(unknown);
+  EXPECT_FALSE(treasure.BagGid) << "no map of the bag has that place";
+  TreasureItemIdxNotify named;
+  named.set_item_idx(held->gid);
+  server.Push(named);
+  EXPECT_EQ(treasure.BagGid, held);
+  EXPECT_TRUE(treasure.IsTreasure(held->gid));
+  EXPECT_FALSE(treasure.IsTreasure(held->gid + 1));
+
+  // At entry the common bag's flag names it too.
+  treasure.Reset();
+  const auto idle = MakeBagItem<BagCommonItem>(kMap, 1, 21), followed = MakeBagItem<BagCommonItem>(kMap, 1, 22);
+  followed->Actived = true;
+  BagMgr::Inst().BagCommonLibrary()->mList.Add(idle);
+  BagMgr::Inst().BagCommonLibrary()->mList.Add(followed);
+  treasure.TreasureActiveInfoRequest();
+  EXPECT_EQ(treasure.BagGid, followed);
+}
+
+// How a dig ends on the server's word: stopped, interrupted or refused, the prompt closes and the figure stands; only
+// an interruption and a refusal say so.
+TEST_F(TreasureRules, TheServersEndOfADigClosesThePromptAndSaysWhy) {
+  const Ref<TreasureItem> bar = player.Find("TreasureDig")->GetComponent<TreasureItem>();
+  const struct {
+    int state;
+    int code;
+    const char* says;
+  } cases[] = {{TreasureMgr::kDigStopped, 0, ""},
+               {TreasureMgr::kDigStopped, 1926, "The dig was interrupted."},
+               {TreasureMgr::kDigRunning, 1928, "?"},
+               {TreasureMgr::kDigStopped, 7, ""}};
+  server.Mute<TreasureDigReq>();
+  for (const auto& each : cases) {
+    StandAt(kOldWell + Vec3(10, 0, 0));
+    StandAt(kOldWell);
+    ASSERT_TRUE(MainTipsMgr::Inst().IsQueued(kDigButton)) << each.code;
+    treasure.MainBtnCallback(nullptr, MainBtnState::Click);
+    TreasureDigNotice running;
+    running.set_state(TreasureMgr::kDigRunning);
+    server.Push(running);
+    RunSeconds(1);
+    ASSERT_GT(bar->progress->FillAmount(), 0) << each.code;
+    const std::string before = player.Alert();
+    TreasureDigNotice notice;
+    notice.set_state(each.state);
+    notice.set_retcode(each.code);
+    server.Push(notice);
+    if (std::string(each.says) == "?") {
+      EXPECT_NE(player.Alert(), before) << "the server's reason";
+    } else {
+      EXPECT_EQ(player.Alert(), *each.says ? std::string(each.says) : before) << each.code;
+    }
+    EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(kDigButton)) << each.code;
+    EXPECT_EQ(GameData::player()->GetCurrentState(), enumActorState::IDLE) << each.code;
+    if (each.state == TreasureMgr::kDigStopped) {
+      EXPECT_FALSE(treasure.IsTreasuring()) << each.code;
+      EXPECT_EQ(bar->progress->FillAmount(), 0) << each.code;
+    }
+    EXPECT_EQ(treasure.BagGid, map) << "the map stays active";
+  }
+}
+
+// The dig bar's own button digs only in the area.
+TEST_F(TreasureRules, TheDigBarsButtonDigsOnlyInTheArea) {
+  const Ref<TreasureItem> bar = player.Find("TreasureDig")->GetComponent<TreasureItem>();
+  auto shown = New<TreasureMgr::TreasureRetnObj>();
+  shown->type = TreasureMgr::TreasureRetnType::Show;
+  shown->obj = true;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::Treasure, shown);
+  ASSERT_TRUE(bar->show->IsActiveSelf());
+  server.Mute<TreasureDigReq>();
+  StandAt(kOldWell + Vec3(10, 0, 0));
+  player.Tap("Dig");
+  EXPECT_EQ(server.Unexpected<TreasureDigReq>(), 0);
+  StandAt(kOldWell);
+  player.Tap("Dig");
+  EXPECT_EQ(server.Expect<TreasureDigReq>().item_idx(), 7u);
+  shown->obj = false;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::Treasure, shown);
+  EXPECT_FALSE(bar->show->IsActiveSelf());
+}
+
+TEST_F(TreasureRules, AMapOfAnAreaWithoutARowClosesItsWindow) {
+  auto param = New<TreasureWinParm>();
+  param->treasureID = 240100999;
+  param->gid = map;
+  player.Open(WinID::Treasure, param);
+  EXPECT_FALSE(player.Shows(WinID::Treasure));
+  EXPECT_TRUE(Logged("240100999"));
 }
 
 }  // namespace
