@@ -2,19 +2,27 @@
 // the days an activation item reports, the reborn offer, and refusals.
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "core/events/GameEvent.h"
 #include "engine/platform/Preferences.h"
+#include "features/bag/BagItem.h"
+#include "features/bag/BagMgr.h"
 #include "features/mounts/compass/CompassEventParam.h"
 #include "features/mounts/compass/CompassMgr.h"
 #include "features/mounts/compass/windows/UICompass.h"
 #include "features/mounts/compass/windows/UICompassMain.h"
 #include "hud/prompts/MainBtnTipsParam.h"
 #include "hud/prompts/MainTipsMgr.h"
+#include "net/GameNetWork.h"
+#include "protocol/Attributes.h"
 #include "protocol/Character.h"
+#include "protocol/Combat.h"
 #include "protocol/Forge.h"
 #include "protocol/Records.h"
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxCompass.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
@@ -340,6 +348,95 @@ TEST_F(CompassRules, AJourneyFromTheMapClosesItAndWithoutACompassLeadsToTheChoos
   compass.TryTransport(2);
   EXPECT_FALSE(player.Shows(WinID::MapUI)) << "the map gives way to the sing";
   EXPECT_TRUE(MainTipsMgr::Inst().mainBtnProgressParam());
+}
+
+// The server refuses what cannot be done, and keeps everything as it was.
+TEST_F(CompassRules, TheServerRefusesWhatCannotBeDoneAndKeepsAll) {
+  constexpr uint32_t kKey = 180116060, kEmber = 180116054;
+  SandboxBag& bag = SandboxBag::Of(server);
+  for (const uint32_t id : {kKey, kEmber}) {
+    ItemProtoInfo item;
+    item.set_item_id(id);
+    item.set_item_num(1);
+    bag.Gain(server, item);
+  }
+  server.Settle();
+  compass.RequestCompassData();
+  server.Settle();
+  SandboxCompass& kept = SandboxCompass::Of(server);
+  const Vec3 home = GameData::player()->GetPosition();
+  const auto refused = [&](const char*, const std::function<void()>& ask) {
+    ask();
+    server.Settle();
+  };
+  // An open mark needs no key.
+  refused("unlock an open mark", [&] { compass.RequestUnlock(1); });
+  EXPECT_EQ(bag.Held(kKey), 1);
+  // A locked mark records nothing, nor may the reborn one be recorded by the player.
+  for (const int index : {5, static_cast<int>(SandboxCompass::kReborn), 42}) {
+    compass.curItemIndex = index;
+    refused("mark", [&] { compass.RequestRelocate(); });
+    EXPECT_EQ(kept.marks[static_cast<uint32_t>(index)].map_id(), 0u) << index;
+  }
+  kept.marks.erase(42);
+  // What is no compass is not inlaid.
+  refused("inlay a key", [&] {
+    compass.RequestInlay(static_cast<uint32_t>(BagMgr::Inst().GetBagItemFromID(kKey, ItemBindType::All)->gid));
+  });
+  EXPECT_EQ(kept.itemId, 0u);
+  EXPECT_EQ(bag.Held(kKey), 1);
+  // No journey without a compass, nor to a mark that records no place.
+  kept.marks[1].set_map_id(100001);
+  kept.marks[1].mutable_pos().set_x(home.x + 30);
+  refused("travel without a compass", [&] { compass.RequestTransport(1); });
+  kept.itemId = 180116041;
+  kept.uses = 2;
+  refused("travel to an empty mark", [&] { compass.RequestTransport(2); });
+  EXPECT_EQ(kept.uses, 2u);
+  EXPECT_LT(glm::distance(GameData::player()->GetPosition(), home), 1) << "the player stays";
+  // An item of another effect does not activate this one, and one not held activates nothing.
+  refused("activate with another effect's item", [&] { compass.ReqEffectActive(1, kEmber); });
+  EXPECT_EQ(bag.Held(kEmber), 1);
+  EXPECT_FALSE(kept.effects.contains(1));
+  bag.Take(server, kEmber, 1);
+  server.Settle();
+  refused("activate with an item not held", [&] { compass.ReqEffectActive(2, kEmber); });
+  EXPECT_FALSE(kept.effects.contains(2));
+  // An effect not active is not put in use.
+  compass.curEfx = 0;
+  refused("use an effect not active", [&] { compass.ReqEffectUse(3); });
+  EXPECT_EQ(kept.curEffect, 0u);
+  EXPECT_EQ(compass.curEfx, 0u);
+}
+
+// A free relive keeps where the player rose in the reborn mark; a paid one leaves the mark.
+TEST_F(CompassRules, AFreeReliveRecordsTheRebornMark) {
+  compass.RequestCompassData();
+  server.Settle();
+  SandboxWorld& world = SandboxWorld::Of(server);
+  const auto relive = [&](PlayerReliveRequest::Type type) {
+    world.SetPlayerHealth(0);
+    server.Settle();
+    PlayerReliveRequest request;
+    request.set_reliveType(type);
+    GameNetWork::Inst().SendDataToLogicServer(request);
+    server.Settle();
+  };
+  const auto reborn = compass.Data()->GetItemByID(CompassItemData::kRebornIndex);
+  ASSERT_TRUE(reborn);
+  ASSERT_FALSE(reborn->HasRecord());
+  relive(PlayerReliveRequest::Type::enRelive_free);
+  const Vec3 rose = world.PlayerPosition();
+  EXPECT_EQ(reborn->mapID, SceneMgr::Inst().m_sceneID);
+  EXPECT_EQ(reborn->mapPosition, rose);
+  EXPECT_EQ(SandboxCompass::Of(server).marks[SandboxCompass::kReborn].map_id(),
+            static_cast<uint32_t>(SceneMgr::Inst().m_sceneID));
+
+  SandboxWorld::Of(server).CorrectPlayer(rose + Vec3(6, 0, 0));
+  server.Settle();
+  world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, 1000);
+  relive(PlayerReliveRequest::Type::enRelive_inplace);
+  EXPECT_EQ(reborn->mapPosition, rose) << "only a free relive records the place";
 }
 
 }  // namespace

@@ -216,6 +216,10 @@ TEST_F(RankingRules, TheServersLevelListRunsFromTheHighestLevel) {
   for (int i = 1; i < rows.Count(); ++i) {
     EXPECT_GE(std::stoi(rows[i - 1]->sub4), std::stoi(rows[i]->sub4)) << rows[i]->sub2;
   }
+  const int mine = rows.FindIndex([](const auto& row) { return row->cid == GameData::playerProperty()->id; });
+  ASSERT_GE(mine, 0);
+  EXPECT_EQ(rankings.RankingDataLib()->GetItemByType(enRankingListType_Level)->mData->rank, mine + 1)
+      << "the player's own rank is his place in the list";
 }
 
 // Each kind of row fills the columns of its list: the name, then the profession, guild or leader, then the number, and
@@ -300,6 +304,48 @@ TEST_F(RankingRules, EachKindOfRowFillsItsListsColumns) {
     EXPECT_EQ(row->sub3, each.sub3) << each.sub2;
     EXPECT_EQ(row->sub4, each.sub4) << each.sub2;
     EXPECT_EQ(row->sub5, each.camp) << each.sub2;
+  }
+}
+
+// The server's other lists run from the best down; the arena ranks its robots too, the guild lists take guild
+// members alone, and the guilds' own list sums its members' fight power under the first member's name.
+TEST_F(RankingRules, TheServersListsRunFromTheBestAndTakeWhomTheyShould) {
+  const SandboxPeople& people = SandboxPeople::Of(server);
+  for (const auto type :
+       {enRankingListType_AllFight, enRankingListType_achievement_person, enRankingListType_achievement_social,
+        enRankingListType_achievement_evelop, enRankingListType_achievement_general,
+        enRankingListType_achievement_avocation, enRankingListType_Arena, enRankingListType_ClanFight,
+        enRankingListType_Clan_Contribute, enRankingListType_Clan_Week_Contribute}) {
+    rankings.RequestRingkingList(type);
+    server.Settle();
+    const auto list = rankings.RankingDataLib()->GetItemByType(type);
+    ASSERT_TRUE(list) << static_cast<int>(type);
+    const auto& rows = list->rankingTypeLib->mList;
+    ASSERT_GE(rows.Count(), 2) << static_cast<int>(type);
+    for (int i = 1; i < rows.Count(); ++i) {
+      EXPECT_GE(std::stoul(rows[i - 1]->sub4), std::stoul(rows[i]->sub4))
+          << static_cast<int>(type) << ": " << rows[i]->sub2;
+    }
+    if (type == enRankingListType_Arena) {
+      EXPECT_TRUE(rows.Exists([](const auto& row) { return row->arenaType == 2; })) << "the arena's robots";
+    }
+    if (type == enRankingListType_Clan_Contribute || type == enRankingListType_Clan_Week_Contribute) {
+      for (const auto& row : rows) EXPECT_NE(row->sub3, "") << row->sub2 << " is of no guild";
+    }
+    if (type == enRankingListType_ClanFight) {
+      for (const auto& row : rows) {
+        uint32_t sum = 0;
+        std::string first;
+        for (const Ptr<SandboxPerson>& person : people.All()) {
+          if (person->guildName != row->sub2) continue;
+          if (first.empty()) first = person->name;
+          sum += person->fightPower;
+        }
+        EXPECT_EQ(row->sub3, first) << row->sub2;
+        EXPECT_EQ(row->sub4, std::to_string(sum)) << row->sub2;
+      }
+      EXPECT_EQ(list->mData->rank, -1) << "a guild's list ranks no player";
+    }
   }
 }
 
