@@ -493,5 +493,66 @@ TEST_F(TreasureRules, AMapOfAnAreaWithoutARowClosesItsWindow) {
   EXPECT_TRUE(Logged("240100999"));
 }
 
+// The server composes only enough fragments, keeps one map active at a time, digs only with the active map, and a
+// broken dig gives nothing.
+TEST_F(TreasureRules, TheServerComposesFollowsAndDigsByItsRules) {
+  constexpr int kFragment = 181630001, kPurse = 181630003;
+  treasure.Reset();
+  SandboxBag& bag = SandboxBag::Of(server);
+  const auto give = [&](int id, int count, uint32_t area = 0) {
+    ItemProtoInfo item;
+    item.set_item_id(static_cast<uint32_t>(id));
+    item.set_item_num(count);
+    item.set_areaid(area);
+    bag.Gain(server, item);
+    server.Settle();
+  };
+  const auto placeOf = [&](int id) {
+    for (const auto& [place, stack] : bag.items) {
+      if (stack.item_id() == static_cast<uint32_t>(id)) return place;
+    }
+    return -1;
+  };
+  give(kFragment, 4);
+  treasure.TreasureComposeRequest(static_cast<uint32_t>(placeOf(kFragment)));
+  server.Settle();
+  EXPECT_EQ(bag.Held(kFragment), 4) << "five make a map";
+  EXPECT_EQ(bag.Held(kMap), 0);
+  give(kPurse, 1);
+  treasure.TreasureComposeRequest(static_cast<uint32_t>(placeOf(kPurse)));
+  server.Settle();
+  EXPECT_EQ(bag.Held(kPurse), 1) << "a purse is no fragment";
+
+  give(kMap, 1, kArea);
+  give(kMap, 1, kArea);
+  List<int> maps;
+  for (const auto& [place, stack] : bag.items) {
+    if (stack.item_id() == static_cast<uint32_t>(kMap)) maps.Add(place);
+  }
+  ASSERT_EQ(maps.Count(), 2);
+  StandAt(kOldWell);
+  treasure.TreasureDigRequest(static_cast<uint32_t>(maps[0]));
+  server.Settle();
+  EXPECT_FALSE(treasure.IsTreasuring()) << "a map not active is not dug for";
+  treasure.TreasureActiveRequest(static_cast<uint32_t>(maps[0]));
+  server.Settle();
+  treasure.TreasureActiveRequest(static_cast<uint32_t>(maps[1]));
+  server.Settle();
+  EXPECT_EQ(bag.items.at(maps[0]).active(), 0) << "one map is followed at a time";
+  EXPECT_EQ(bag.items.at(maps[1]).active(), 1);
+  UIMgr::Inst().Close(WinID::Treasure);
+
+  treasure.TreasureDigRequest(static_cast<uint32_t>(maps[1]));
+  server.Settle();
+  ASSERT_TRUE(treasure.IsTreasuring());
+  treasure.TreasureBreak();
+  server.Settle();
+  EXPECT_FALSE(treasure.IsTreasuring()) << "the server says the dig stopped";
+  RunSeconds(5);
+  server.Settle();
+  EXPECT_EQ(bag.Held(kPurse), 1) << "a broken dig gives nothing";
+  EXPECT_TRUE(bag.items.contains(maps[1]));
+}
+
 }  // namespace
 }  // namespace kelm
