@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "config/ConfigMgr.h"
+#include "config/tables/Map.h"
 #include "core/events/GameEvent.h"
 #include "engine/platform/Preferences.h"
 #include "features/bag/BagItem.h"
@@ -24,6 +26,7 @@
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxCompass.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
 #include "world/actors/Actor.h"
@@ -369,14 +372,26 @@ TEST_F(CompassRules, TheServerRefusesWhatCannotBeDoneAndKeepsAll) {
     ask();
     server.Settle();
   };
-  // An open mark needs no key.
+  // An open mark needs no key, and a locked one needs one held.
   refused("unlock an open mark", [&] { compass.RequestUnlock(1); });
   EXPECT_EQ(bag.Held(kKey), 1);
+  bag.Take(server, kKey, 1);
+  server.Settle();
+  compass.curItemIndex = 4;
+  refused("unlock without a key", [&] { compass.RequestUnlock(4); });
+  EXPECT_TRUE(kept.marks[4].is_lock());
+  EXPECT_TRUE(compass.Data()->GetItemByID(4)->isLocked) << "the client keeps it locked";
+  ItemProtoInfo key;
+  key.set_item_id(kKey);
+  key.set_item_num(1);
+  bag.Gain(server, key);
+  server.Settle();
   // A locked mark records nothing, nor may the reborn one be recorded by the player.
   for (const int index : {5, static_cast<int>(SandboxCompass::kReborn), 42}) {
     compass.curItemIndex = index;
     refused("mark", [&] { compass.RequestRelocate(); });
     EXPECT_EQ(kept.marks[static_cast<uint32_t>(index)].map_id(), 0u) << index;
+    if (index == 5) EXPECT_FALSE(compass.Data()->GetItemByID(5)->HasRecord()) << "the client records nothing";
   }
   kept.marks.erase(42);
   // What is no compass is not inlaid.
@@ -384,6 +399,7 @@ TEST_F(CompassRules, TheServerRefusesWhatCannotBeDoneAndKeepsAll) {
     compass.RequestInlay(static_cast<uint32_t>(BagMgr::Inst().GetBagItemFromID(kKey, ItemBindType::All)->gid));
   });
   EXPECT_EQ(kept.itemId, 0u);
+  EXPECT_EQ(compass.CostItemID(), 0u);
   EXPECT_EQ(bag.Held(kKey), 1);
   // No journey without a compass, nor to a mark that records no place.
   kept.marks[1].set_map_id(100001);
@@ -398,6 +414,7 @@ TEST_F(CompassRules, TheServerRefusesWhatCannotBeDoneAndKeepsAll) {
   refused("activate with another effect's item", [&] { compass.ReqEffectActive(1, kEmber); });
   EXPECT_EQ(bag.Held(kEmber), 1);
   EXPECT_FALSE(kept.effects.contains(1));
+  EXPECT_FALSE(compass.EfxData[0]->IsPermanent() || compass.EfxData[0]->IsLimit()) << "the client's stays inactive";
   bag.Take(server, kEmber, 1);
   server.Settle();
   refused("activate with an item not held", [&] { compass.ReqEffectActive(2, kEmber); });
@@ -437,6 +454,40 @@ TEST_F(CompassRules, AFreeReliveRecordsTheRebornMark) {
   world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, 1000);
   relive(PlayerReliveRequest::Type::enRelive_inplace);
   EXPECT_EQ(reborn->mapPosition, rose) << "only a free relive records the place";
+}
+
+// No journey starts while the player carries intelligence, nor to a mark that the list lacks.
+TEST_F(CompassRules, IntelligenceCarriedOrAMissingMarkStartsNoJourney) {
+  Info(180116041, 4);
+  compass.TryTransport(77);
+  EXPECT_FALSE(MainTipsMgr::Inst().mainBtnProgressParam()) << "no mark 77";
+  ItemProtoInfo letter;
+  letter.set_item_id(180121208);
+  letter.set_item_num(1);
+  SandboxBag::Of(server).Gain(server, letter);
+  server.Settle();
+  compass.TryTransport(2);
+  EXPECT_THAT(player.Alert(), HasSubstr("You carry intelligence"));
+  EXPECT_FALSE(MainTipsMgr::Inst().mainBtnProgressParam());
+  EXPECT_EQ(server.Unexpected<PandosReadySendReq>(), 0);
+}
+
+// The reborn offer comes only where the map lets the player travel; refused, it opens nothing.
+TEST_F(CompassRules, TheRebornOfferNeedsAMapToTravelFromAndARefusalOpensNothing) {
+  const auto map = ConfigMgr::GetMapMapCfg(SceneMgr::Inst().m_sceneID);
+  ASSERT_TRUE(map);
+  const int travel = map->rndtrans;
+  map->rndtrans = 0;
+  compass.rebornByFree = true;
+  compass.ShowRebornTip();
+  EXPECT_FALSE(player.Shows(WinID::Alert));
+  map->rndtrans = travel;
+  compass.ShowRebornTip();
+  ASSERT_TRUE(player.Shows(WinID::Alert));
+  EXPECT_TRUE(player.Sees("Travel to the mark where you rose?"));
+  player.Tap("Cancel");
+  EXPECT_FALSE(compass.reborn);
+  EXPECT_FALSE(player.Shows(WinID::StarSoul));
 }
 
 }  // namespace
