@@ -234,6 +234,22 @@ TEST_F(CompassRules, TheSandboxKeepsAnEffectActivatedForGood) {
   compass.RequestCompassData();
   server.Settle();
   EXPECT_TRUE(compass.EfxData[0]->IsPermanent()) << "and says so again";
+  // A timed item adds nothing to an effect kept for good, and to a timed one adds its time to what is left.
+  for (const int item : {180116052, 180116055, 180116055}) {
+    ItemProtoInfo more;
+    more.set_item_id(static_cast<uint32_t>(item));
+    more.set_item_num(1);
+    SandboxBag::Of(server).Gain(server, more);
+  }
+  server.Settle();
+  compass.ReqEffectActive(1, 180116052);
+  server.Settle();
+  EXPECT_TRUE(compass.EfxData[0]->IsPermanent());
+  compass.ReqEffectActive(3, 180116055);
+  server.Settle();
+  compass.ReqEffectActive(3, 180116055);
+  server.Settle();
+  EXPECT_NEAR(compass.EfxData[2]->remindTime(), 4 * 86400, 5) << "two days and two days";
   EXPECT_EQ(compass.EfxData.Count(), 3) << "a list sent again replaces the effects";
 }
 
@@ -410,6 +426,13 @@ TEST_F(CompassRules, TheServerRefusesWhatCannotBeDoneAndKeepsAll) {
   refused("travel to an empty mark", [&] { compass.RequestTransport(2); });
   EXPECT_EQ(kept.uses, 2u);
   EXPECT_LT(glm::distance(GameData::player()->GetPosition(), home), 1) << "the player stays";
+  // The last use empties the compass.
+  kept.uses = 1;
+  refused("travel on the last use", [&] { compass.RequestTransport(1); });
+  EXPECT_EQ(kept.itemId, 0u);
+  EXPECT_EQ(compass.CostItemID(), 0u);
+  EXPECT_EQ(compass.CostItemTimes(), 0u);
+  kept.marks[1].set_map_id(0);
   // An item of another effect does not activate this one, and one not held activates nothing.
   refused("activate with another effect's item", [&] { compass.ReqEffectActive(1, kEmber); });
   EXPECT_EQ(bag.Held(kEmber), 1);

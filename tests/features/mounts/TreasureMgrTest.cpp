@@ -9,6 +9,7 @@
 #include "core/utility/Nodes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
+#include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/bag/BagItem.h"
@@ -38,6 +39,9 @@
 #include "world/actors/enumActorState.h"
 #include "world/presentation/Stage.h"
 #include "world/presentation/layerCullDistances.h"
+#include "world/scene/SJO.h"
+#include "world/scene/SceneJsonItem.h"
+#include "world/scene/SceneJsonMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 
 namespace kelm {
@@ -322,6 +326,15 @@ TEST_F(TreasureRules, ThePreviewFilmsTheAreaAloneAndGivesTheCameraBack) {
   EXPECT_EQ(camera->cullingMask, TreasureArea::kCullingMask);
   EXPECT_FLOAT_EQ(camera->viewport.width, 0.77f);
   EXPECT_EQ(Stage::inst()->pos(), Vec3(99999)) << "no actor stays in view";
+  // The camera stands the map's distance back from the area's point, looking at it along the area's angles.
+  const auto placed = SceneJsonMgr::Inst().GetArea(kArea);
+  ASSERT_TRUE(placed && placed->data && !placed->data->point.IsEmpty());
+  const Vec3 point = sjo::asVector3(placed->data->point.First());
+  const Ref<Node> lens = camera->GetNode();
+  EXPECT_NEAR(glm::distance(lens->Position(), point), 24, 0.01f) << "a map of quality 2";
+  EXPECT_NEAR(glm::dot(glm::normalize(point - lens->Position()), lens->Forward()), 1, 1e-4f);
+  EXPECT_NEAR(lens->Euler().x, 35, 0.01f);
+  EXPECT_NEAR(lens->Euler().y, 200, 0.01f);
   player.Close(WinID::Treasure);
   EXPECT_FLOAT_EQ(layerCullDistances::GetViewDistScale(), 0.35f);
   EXPECT_EQ(camera->cullingMask, mask);

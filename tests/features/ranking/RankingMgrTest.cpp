@@ -326,6 +326,13 @@ TEST_F(RankingRules, TheServersListsRunFromTheBestAndTakeWhomTheyShould) {
       EXPECT_GE(std::stoul(rows[i - 1]->sub4), std::stoul(rows[i]->sub4))
           << static_cast<int>(type) << ": " << rows[i]->sub2;
     }
+    const bool byFight = type == enRankingListType_AllFight || type == enRankingListType_WarriorFight ||
+                         type == enRankingListType_MuShiFight || type == enRankingListType_Arena;
+    for (const auto& row : rows) {
+      const auto person = people.Find(row->cid);
+      if (!person || !byFight) continue;
+      EXPECT_EQ(row->sub4, std::to_string(person->fightPower)) << static_cast<int>(type) << ": " << row->sub2;
+    }
     if (type == enRankingListType_Arena) {
       EXPECT_TRUE(rows.Exists([](const auto& row) { return row->arenaType == 2; })) << "the arena's robots";
     }

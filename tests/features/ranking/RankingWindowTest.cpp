@@ -108,6 +108,12 @@ TEST_F(RankingWindow, AnUnrankedPlayerReadsTheNoticeOfTheFatherPage) {
     EXPECT_EQ(page->notice->GetText(), each.notice);
     player.Close(WinID::Ranking);
   }
+  // A guild member outside the guilds' list reads the guilds' notice.
+  GameData::playerProperty()->set_unionID(7);
+  const auto page = Open(enRankingListType_Clan_Contribute);
+  Points(enRankingListType_Clan_Contribute, -1);
+  EXPECT_EQ(page->notice->GetText(), "Join a guild to be on this list.");
+  GameData::playerProperty()->set_unionID(0);
 }
 
 TEST_F(RankingWindow, ACampListOfTheOtherCampHidesTheOwnRow) {
@@ -150,6 +156,12 @@ TEST_F(RankingWindow, TheOwnRowAndTheGuildFightOpenNoMenu) {
   EXPECT_FALSE(player.Shows(WinID::BtnTips));
   player.Tap(page->container->getBaseItem(1)->GetNode());
   EXPECT_TRUE(player.Shows(WinID::BtnTips));
+  player.Close(WinID::Ranking);
+
+  const auto guilds = Open(enRankingListType_ClanFight);
+  ASSERT_GT(guilds->container->m_ItemDatas.Count(), 0);
+  player.Tap(guilds->container->getBaseItem(0)->GetNode());
+  EXPECT_FALSE(player.Shows(WinID::BtnTips)) << "a guild is nobody to write to";
 }
 
 // A child page of the open father asks for its own list and names its columns; the page's cell is marked.
