@@ -21,6 +21,7 @@
 #include "protocol/Character.h"
 #include "protocol/Combat.h"
 #include "protocol/Forge.h"
+#include "protocol/Login.h"
 #include "protocol/Records.h"
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/SandboxBag.h"
@@ -267,7 +268,12 @@ TEST_F(CompassRules, TheRebornOfferShowsOncePerFreeReliveAndNeverWhenSwitchedOff
   EXPECT_TRUE(player.Shows(WinID::StarSoul));
   player.Close(WinID::StarSoul);
 
-  compass.RebornSetting(true);
+  // The offer's own toggle switches it off.
+  compass.rebornByFree = true;
+  compass.ShowRebornTip();
+  ASSERT_TRUE(player.Shows(WinID::Alert));
+  player.Tap("Do not show this again");
+  player.Tap("Cancel");
   EXPECT_EQ(Preferences::GetInt(CompassMgr::settingKey), 1);
   compass.rebornByFree = true;
   compass.ShowRebornTip();
@@ -511,6 +517,20 @@ TEST_F(CompassRules, TheRebornOfferNeedsAMapToTravelFromAndARefusalOpensNothing)
   player.Tap("Cancel");
   EXPECT_FALSE(compass.reborn);
   EXPECT_FALSE(player.Shows(WinID::StarSoul));
+}
+
+// An entry that the server refuses (a role it does not know) unlocks nothing, and the server goes on.
+class CompassEntry : public LoggingIn {};
+
+TEST_F(CompassEntry, ARefusedEntryUnlocksNothing) {
+  ChooseServer();
+  EnterGame request;
+  request.set_charId(424242);
+  GameNetWork::Inst().SendDataToCenterServer(request);
+  server.Settle();
+  EXPECT_FALSE(IsInWorld());
+  EnterWorld();
+  EXPECT_TRUE(IsInWorld()) << "the server still lets the role in";
 }
 
 }  // namespace

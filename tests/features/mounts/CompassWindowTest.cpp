@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "config/ConfigMgr.h"
+#include "config/tables/Mall.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
@@ -17,6 +19,7 @@
 #include "features/mounts/compass/windows/UICompassEfx.h"
 #include "features/mounts/compass/windows/UICompassMain.h"
 #include "features/mounts/windows/CompassWinParam.h"
+#include "features/trade/UIMallMgr.h"
 #include "hud/maps/OneMapUI.h"
 #include "protocol/Character.h"
 #include "protocol/Forge.h"
@@ -167,6 +170,23 @@ TEST_F(CompassWindow, AnUnlockLightsTheMarkAtItsIndex) {
   server.Push(unlocked);
   EXPECT_TRUE(RunUntil([&] { return bool(Cell(window->compass->container, 2)->FindInTree("CompassUnlock")); }, 1));
   EXPECT_FALSE(CompassMgr::Inst().Data()->GetItemByID(3)->isLocked);
+}
+
+// Until an effect is chosen, and each time the page starts again, neither button, state box nor title shows.
+TEST_F(CompassWindow, NothingShowsOnTheEffectPageUntilAnEffectIsChosen) {
+  const auto window = Open(1);
+  const Ref<UICompassEfx> page = window->compassEfx;
+  const auto nothingChosen = [&](const char* when) {
+    EXPECT_FALSE(page->btnUse->GetNode()->IsActiveSelf()) << when;
+    EXPECT_FALSE(page->btnActivate->GetNode()->IsActiveSelf()) << when;
+    EXPECT_FALSE(page->descRoot->IsActiveSelf()) << when;
+    EXPECT_FALSE(page->efxName->GetNode()->Parent()->IsActiveSelf()) << when;
+  };
+  nothingChosen("opened");
+  player.Tap("Frost");
+  ASSERT_TRUE(page->btnUse->GetNode()->IsActiveSelf());
+  player.Tap("Marks").Tap("Effects");
+  nothingChosen("started again");
 }
 
 TEST_F(CompassWindow, TheEffectsShowForGoodForDaysOrCountingDownToTheFirst) {
@@ -357,8 +377,14 @@ TEST_F(CompassWindow, EachMarkShowsItsKindAndAChosenOneItsMap) {
 
   player.Tap(Cell(page->container, 2));
   EXPECT_THAT(player.Alert(), HasSubstr("Open it with a Compass Key"));
+  // Without a key, the mall that sells one is offered instead.
+  const auto offer = ConfigMgr::Inst().MallMall.configs().FirstWhere(
+      [](const MallMallConfig& row) { return UIMallMgr::Inst().GetMallIDByItemID(row.itemID) != 0; });
+  ASSERT_TRUE(offer);
+  offer->itemID = UICompassItem::unlockItemID;
   player.Tap("Unlock");
-  EXPECT_EQ(server.Unexpected<PandosUnlockReq>(), 0) << "without a key, the mall is offered instead";
+  EXPECT_EQ(server.Unexpected<PandosUnlockReq>(), 0);
+  EXPECT_THAT(player.Alert(), HasSubstr("You have no Compass Key. Look for one in the shop?"));
   UIMgr::Inst().ExitAllAlert();
 
   player.Tap(Cell(page->container, 4));

@@ -567,5 +567,16 @@ TEST_F(TreasureRules, TheServerComposesFollowsAndDigsByItsRules) {
   EXPECT_TRUE(bag.items.contains(maps[1]));
 }
 
+// A map's area whose camera angles are not three numbers is logged, and the preview keeps the angles it had.
+TEST_F(TreasureRules, BadCameraAnglesOfAnAreaAreLogged) {
+  ConfigMgr::GetAreaAreaCfg(kArea)->treaRotation = "35,x";
+  auto param = New<TreasureWinParm>();
+  param->treasureID = kArea;
+  param->gid = map;
+  player.Open(WinID::Treasure, param);
+  ASSERT_TRUE(player.Shows(WinID::Treasure));
+  EXPECT_TRUE(Logged("区域表宝藏相机角度配置有误，区域ID:240100009"));
+}
+
 }  // namespace
 }  // namespace kelm
