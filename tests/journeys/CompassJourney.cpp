@@ -110,7 +110,10 @@ JOURNEY(InWorld, TreasureCompassRecordsAMarkAndCarriesThePlayerThere) {
   EXPECT_TRUE(effects->btnActivate->GetNode()->IsActiveSelf());
   player.Tap("Activate");
   player.Tap(effects->costItemList->getBaseItem(1)->GetNode());
-  EXPECT_EQ(server.Expect<PandosEffectActivateReq>().itemId(), static_cast<uint64_t>(kStarlightTwoDays));
+  const auto activation = server.Expect<PandosEffectActivateReq>();
+  EXPECT_EQ(activation.itemId(), static_cast<uint64_t>(kStarlightTwoDays));
+  EXPECT_EQ(activation.itemNum(), 1u);
+  EXPECT_EQ(activation.effectId(), 1u);
   server.Settle();
   EXPECT_THAT(player.Alert(), HasSubstr("lasts 2 days"));
   EXPECT_TRUE(effects->btnUse->GetNode()->IsActiveSelf());

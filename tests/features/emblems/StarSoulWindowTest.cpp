@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "config/ConfigMgr.h"
+#include "config/tables/Item.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
@@ -12,6 +14,7 @@
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
+#include "ui/framework/items/BaseItemUi.h"
 #include "ui/framework/parts/TreeTitleUI.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/lists/TreeItemContainer2.h"
@@ -93,6 +96,29 @@ TEST_F(StarSouls, WithoutAnyTheSourcesShowAndAMarkedItemOfAnotherKindIsLogged) {
   EXPECT_TRUE(window->findItemContainer->GetNode()->IsActiveSelf());
   EXPECT_TRUE(Logged("config id = 181501009"));
   player.Shot("starsoul-sources");
+  player.Close(WinID::StarSoulList);
+
+  // The sources are those of the first star soul of the item table, the empty links left out.
+  const auto row = ConfigMgr::GetItemItemCfg(kWayfarersStar);
+  row->source.Clear();
+  for (const int link : {0, 540140001, 0, 540140003}) row->source.Add(ItemItemSourceConfig{.link = link});
+  const auto again = Open();
+  TakeErrors();
+  EXPECT_THAT(again->itemSourceList, ElementsAre(540140001, 540140003));
+  EXPECT_EQ(again->findItemContainer->m_ItemDatas.Count(), 2);
+}
+
+// An item's tips offer to mark the place and to use it.
+TEST_F(StarSouls, AnItemsTipsOfferToMarkAndToUse) {
+  BagMgr::Inst().DayBagLibrary()->mList.Add(Soul(kWayfarersStar, 1, {}));
+  const auto window = Open();
+  const auto item = As<StarSoulItemUI>(window->itemContainer->getBaseItem(1));
+  ASSERT_TRUE(item);
+  ASSERT_TRUE(item->childUI->GetNode()->IsActiveSelf());
+  player.Tap(item->baseItemUI->GetNode());
+  ASSERT_TRUE(player.Shows(WinID::ItemTips));
+  EXPECT_TRUE(player.Sees("Mark"));
+  EXPECT_TRUE(player.Sees("Use"));
 }
 
 }  // namespace

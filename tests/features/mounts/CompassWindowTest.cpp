@@ -4,8 +4,12 @@
 
 #include <optional>
 
+#include "config/ConfigMgr.h"
+#include "config/tables/Mall.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagLibrary.h"
@@ -15,8 +19,12 @@
 #include "features/mounts/compass/windows/UICompassEfx.h"
 #include "features/mounts/compass/windows/UICompassMain.h"
 #include "features/mounts/windows/CompassWinParam.h"
+#include "features/trade/UIMallMgr.h"
+#include "hud/maps/OneMapUI.h"
 #include "protocol/Character.h"
 #include "protocol/Forge.h"
+#include "protocol/Records.h"
+#include "sandbox/server/SandboxBag.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "ui/framework/UIMgr.h"
@@ -24,6 +32,10 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
+#include "world/actors/RemotePlayer.h"
+#include "world/presentation/Effect.h"
+#include "world/presentation/EffectMgr.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -71,6 +83,10 @@ class CompassWindow : public InWorld {
     param->openCostItemList = chooser;
     player.Open(WinID::StarSoul, param);
     return player.Window<UICompassMain>(WinID::StarSoul);
+  }
+  static int OneMapScene() {
+    const auto map = UIMgr::Inst().GetWin<OneMapUI>(WinID::OneMap);
+    return map && map->OpenedWith() ? map->OpenedWith()->sceneId : 0;
   }
   static Ref<Node> Cell(const Ref<ItemContainer>& list, int index) { return list->getBaseItem(index)->GetNode(); }
 };
@@ -156,6 +172,23 @@ TEST_F(CompassWindow, AnUnlockLightsTheMarkAtItsIndex) {
   EXPECT_FALSE(CompassMgr::Inst().Data()->GetItemByID(3)->isLocked);
 }
 
+// Until an effect is chosen, and each time the page starts again, neither button, state box nor title shows.
+TEST_F(CompassWindow, NothingShowsOnTheEffectPageUntilAnEffectIsChosen) {
+  const auto window = Open(1);
+  const Ref<UICompassEfx> page = window->compassEfx;
+  const auto nothingChosen = [&](const char* when) {
+    EXPECT_FALSE(page->btnUse->GetNode()->IsActiveSelf()) << when;
+    EXPECT_FALSE(page->btnActivate->GetNode()->IsActiveSelf()) << when;
+    EXPECT_FALSE(page->descRoot->IsActiveSelf()) << when;
+    EXPECT_FALSE(page->efxName->GetNode()->Parent()->IsActiveSelf()) << when;
+  };
+  nothingChosen("opened");
+  player.Tap("Frost");
+  ASSERT_TRUE(page->btnUse->GetNode()->IsActiveSelf());
+  player.Tap("Marks").Tap("Effects");
+  nothingChosen("started again");
+}
+
 TEST_F(CompassWindow, TheEffectsShowForGoodForDaysOrCountingDownToTheFirst) {
   std::optional<OffScreen> screen(std::in_place);
   const auto window = Open(1);
@@ -187,6 +220,241 @@ TEST_F(CompassWindow, TheEffectsShowForGoodForDaysOrCountingDownToTheFirst) {
   screen.emplace(854, 480);
   RunFrames(2);
   player.Shot("compass-effects-small");
+}
+
+// The chosen effect plays on the figure for the sing's time; leaving the page takes the figure and its effects away.
+TEST_F(CompassWindow, TheChosenEffectPlaysOnTheFigureUntilThePageIsLeft) {
+  const auto window = Open(1);
+  const Ref<UICompassEfx> page = window->compassEfx;
+  ASSERT_TRUE(page->player) << "the page shows the player's figure";
+  player.Tap("Starlight");
+  EXPECT_TRUE(page->efxName->GetNode()->Parent()->IsActiveSelf());
+  EXPECT_EQ(page->efxName->GetText(), "Starlight");
+  ASSERT_EQ(page->showingEfx.Count(), 2) << "both of the effect's scenes";
+  for (const Ref<kelm::Effect>& effect : page->showingEfx) {
+    EXPECT_EQ(effect->parent(), page->player) << "on the figure";
+  }
+  const Ref<Animator> animator = page->player->GetAnimator();
+  ASSERT_TRUE(animator);
+  EXPECT_EQ(animator->GetInteger("ToState"), UICompassEfx::kTransportPose);
+  RunSeconds(CompassMgr::Inst().TransSingTime() + 0.5f);
+  EXPECT_EQ(animator->GetInteger("ToState"), UICompassEfx::kIdlePose) << "the figure stands again after the sing";
+
+  const List<Ref<kelm::Effect>> starlight = page->showingEfx;
+  player.Tap("Ember");
+  EXPECT_EQ(page->efxName->GetText(), "Ember");
+  EXPECT_EQ(page->showingEfx.Count(), 1) << "the last effect's scenes are gone";
+  for (const Ref<kelm::Effect>& effect : starlight) EXPECT_TRUE(EffectMgr::isPool(effect));
+  const List<Ref<kelm::Effect>> ember = page->showingEfx;
+  player.Tap("Marks");
+  EXPECT_FALSE(page->player) << "the figure goes with the page";
+  EXPECT_TRUE(page->showingEfx.IsEmpty());
+  for (const Ref<kelm::Effect>& effect : ember) EXPECT_TRUE(EffectMgr::isPool(effect));
+  player.Tap("Effects");
+  EXPECT_TRUE(page->player) << "and comes back with it";
+}
+
+// The items that activate an effect, each with what it gives; one not held leads to the mall, not to the server.
+TEST_F(CompassWindow, TheActivationItemsSayWhatTheyGiveAndOnlyAHeldOneActivates) {
+  PandosInfoRsp info;
+  info.effectInfo().Add(Effect(1, -1));
+  info.effectInfo().Add(Effect(2, 0));
+  server.Push(info);
+  const auto window = Open(1);
+  const Ref<UICompassEfx> page = window->compassEfx;
+  player.Tap("Ember");
+  EXPECT_FALSE(page->btnUse->GetNode()->IsActiveSelf()) << "Ember is not active";
+  EXPECT_TRUE(page->notActive->IsActiveSelf());
+  EXPECT_FALSE(page->costItemPanel->IsActiveSelf());
+  player.Tap("Activate");
+  ASSERT_TRUE(page->costItemPanel->IsActiveSelf());
+  ASSERT_EQ(page->costItemList->m_ItemDatas.Count(), 1);
+  EXPECT_EQ(As<UICompassEfxCostItem>(page->costItemList->getBaseItem(0))->desc->GetText(), "Yours for good.");
+  player.Tap(page->costItemList->getBaseItem(0)->GetNode());
+  EXPECT_EQ(server.Unexpected<PandosEffectActivateReq>(), 0) << "Ember, an hour, is not held";
+  player.Tap("Outside");
+  EXPECT_FALSE(page->costItemPanel->IsActiveSelf());
+
+  // Coming back to the window shows the chosen effect's items again.
+  player.Tap("Starlight");
+  page->OnClickActive();
+  ASSERT_EQ(page->costItemList->m_ItemDatas.Count(), 3);
+  const char* gives[] = {"Yours for good.", "Lasts two days.", "Lasts an hour."};
+  for (int i = 0; i < 3; ++i) {
+    const auto cell = As<UICompassEfxCostItem>(page->costItemList->getBaseItem(i));
+    EXPECT_EQ(cell->desc->GetText(), gives[i]);
+    EXPECT_EQ(cell->numObj->GetText(), "0") << "none held";
+  }
+}
+
+// The state box counts down to the second when less than a day is left, and shows whole days otherwise.
+TEST_F(CompassWindow, TheTimeLeftCountsDownOnlyUnderADay) {
+  const auto window = Open(1);
+  const Ref<UICompassEfx> page = window->compassEfx;
+  player.Tap("Frost");
+  const struct {
+    int left;
+    const char* first;
+    bool counts;
+  } cases[] = {{86399, "23:59:59", true}, {86400, "1 d", false}, {5, "00:00:05", true}};
+  for (const auto& each : cases) {
+    page->costItemPanel->SetActive(true);
+    PandosEffectActivateRsp reply;
+    reply.set_retCode(0);
+    reply.mutable_effectInfo() = Effect(3, each.left);
+    server.Push(reply);
+    EXPECT_FALSE(page->costItemPanel->IsActiveSelf()) << "an activation closes the items";
+    EXPECT_TRUE(page->actived->IsActiveSelf()) << each.left;
+    EXPECT_FALSE(page->notActive->IsActiveSelf()) << each.left;
+    EXPECT_EQ(page->timeLabel->GetText(), each.first);
+    RunSeconds(1.5f);
+    if (each.counts) {
+      EXPECT_NE(page->timeLabel->GetText(), each.first) << each.left;
+      EXPECT_EQ(page->timeLabel->GetText().substr(0, 6), std::string(each.first).substr(0, 6)) << each.left;
+    } else {
+      EXPECT_EQ(page->timeLabel->GetText(), each.first);
+    }
+  }
+}
+
+// Each mark's cell shows its kind; choosing a recorded one shows its map and its buttons, a locked one asks for its
+// key, and the reborn one puts out the reborn highlight.
+TEST_F(CompassWindow, EachMarkShowsItsKindAndAChosenOneItsMap) {
+  PandosInfoRsp info;
+  info.set_item_id(180116042);
+  info.set_lst_times(3);
+  info.pos_list().Add(Mark(1, 100002, 10, 20));
+  info.pos_list().Add(Mark(2, 0, 0, 0));
+  info.pos_list().Add(Mark(3, 0, 0, 0, true));
+  info.pos_list().Add(Mark(CompassItemData::kRebornIndex, 100001, 40, 40));
+  server.Push(info);
+  CompassMgr::Inst().reborn = true;
+  const auto window = Open();
+  const Ref<UICompass> page = window->compass;
+  EXPECT_TRUE(window->rebornEfx->IsActiveSelf()) << "the player came for the reborn mark";
+  EXPECT_FALSE(page->btnTrans->GetNode()->IsActiveSelf()) << "nothing is chosen yet";
+  EXPECT_FALSE(page->btnRelocate->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(page->itemChooser->IsActiveSelf());
+  EXPECT_EQ(OneMapScene(), SceneMgr::Inst().m_sceneID) << "the map of where the player stands";
+  const struct {
+    bool locked, recorded;
+    const char* map;
+    const char* picture;
+  } cells[] = {{false, true, "Boarwood Vale", "xingpan_jhd"},
+               {false, false, "", "xingpan_wjh"},
+               {true, false, "", "xingpan_wjh"},
+               {false, true, "Kelmford", "xingpan_yj"},
+               {false, true, "Kelmford", "xingpan_swbj"}};
+  ASSERT_EQ(page->container->m_ItemDatas.Count(), 5);
+  for (int i = 0; i < 5; ++i) {
+    const auto cell = As<UICompassItem>(page->container->getBaseItem(i));
+    const auto& each = cells[i];
+    EXPECT_EQ(cell->Locked->IsActiveSelf(), each.locked) << i;
+    EXPECT_EQ(cell->Unlocked->IsActiveSelf(), !each.locked) << i;
+    if (!each.locked) {
+      EXPECT_EQ(cell->Record->IsActiveSelf(), each.recorded) << i;
+      EXPECT_EQ(cell->UnRecord->IsActiveSelf(), !each.recorded) << i;
+    }
+    if (each.recorded) EXPECT_EQ(cell->MapName->GetText(), each.map) << i;
+    EXPECT_EQ(cell->Bkg->SpriteName(), each.picture) << i;
+    EXPECT_FALSE(cell->Select->IsActiveSelf()) << i;
+  }
+  const auto selected = [&](int index) {
+    return As<UICompassItem>(page->container->getBaseItem(index))->Select->IsActiveSelf();
+  };
+
+  player.Tap(Cell(page->container, 0));
+  EXPECT_TRUE(selected(0));
+  EXPECT_TRUE(page->btnTrans->GetNode()->IsActiveSelf());
+  EXPECT_TRUE(page->btnRelocate->GetNode()->IsActiveSelf());
+  EXPECT_EQ(OneMapScene(), 100002) << "the chosen mark's map";
+  EXPECT_EQ(server.Unexpected<PandosMarkReq>(), 0) << "a recorded mark is not recorded again";
+  player.Tap(Cell(page->container, 3));
+  EXPECT_FALSE(selected(0));
+  EXPECT_TRUE(selected(3));
+  EXPECT_EQ(OneMapScene(), 100001);
+  EXPECT_TRUE(window->rebornEfx->IsActiveSelf());
+
+  player.Tap(Cell(page->container, 2));
+  EXPECT_THAT(player.Alert(), HasSubstr("Open it with a Compass Key"));
+  // Without a key, the mall that sells one is offered instead.
+  const auto offer = ConfigMgr::Inst().MallMall.configs().FirstWhere(
+      [](const MallMallConfig& row) { return UIMallMgr::Inst().GetMallIDByItemID(row.itemID) != 0; });
+  ASSERT_TRUE(offer);
+  offer->itemID = UICompassItem::unlockItemID;
+  player.Tap("Unlock");
+  EXPECT_EQ(server.Unexpected<PandosUnlockReq>(), 0);
+  EXPECT_THAT(player.Alert(), HasSubstr("You have no Compass Key. Look for one in the shop?"));
+  UIMgr::Inst().ExitAllAlert();
+
+  player.Tap(Cell(page->container, 4));
+  EXPECT_FALSE(window->rebornEfx->IsActiveSelf());
+  EXPECT_FALSE(CompassMgr::Inst().reborn);
+}
+
+// Each compass of the chooser says its uses; its tips inlay it.
+TEST_F(CompassWindow, TheChooserSaysEachCompasssUsesAndItsTipsInlayIt) {
+  ItemProtoInfo brass;
+  brass.set_item_id(180116041);
+  brass.set_item_num(2);
+  SandboxBag::Of(server).Gain(server, brass);
+  server.Settle();
+  const auto window = Open(0, true);
+  const Ref<UICompass> page = window->compass;
+  const struct {
+    const char* name;
+    const char* uses;
+    const char* held;
+  } compasses[] = {
+      {"Brass Compass", "Uses: 5", "2"}, {"Silver Compass", "Uses: 10", "0"}, {"Golden Compass", "Uses: 20", "0"}};
+  for (int i = 0; i < 3; ++i) {
+    const auto cell = As<UICompassCostItem>(page->costItemList->getBaseItem(i));
+    EXPECT_THAT(cell->desc->GetText(), HasSubstr(compasses[i].name));
+    EXPECT_THAT(cell->desc->GetText(), HasSubstr(compasses[i].uses));
+    EXPECT_EQ(cell->numObj->GetText(), compasses[i].held) << compasses[i].name;
+  }
+  player.Tap(Cell(page->costItemList, 1));
+  player.Tap("Put in");
+  EXPECT_EQ(server.Unexpected<PandosInlayReq>(), 0) << "a compass not held is offered in the mall";
+  UIMgr::Inst().Close(WinID::ItemTips);
+  player.Tap(Cell(page->costItemList, 0));
+  ASSERT_TRUE(player.Shows(WinID::ItemTips));
+  player.Tap("Put in");
+  EXPECT_THAT(player.Alert(), HasSubstr("Inlay Brass Compass in place of the compass"));
+  player.Tap("OK");
+  EXPECT_EQ(server.Expect<PandosInlayReq>().item_idx(),
+            BagMgr::Inst().GetBagItemFromID(180116041, ItemBindType::All)->gid);
+}
+
+// Coming back from a window over it (the mall, the bag), the page shows what may have changed meanwhile: the open
+// chooser counts the compasses again, and the effect page offers the chosen effect's items again.
+TEST_F(CompassWindow, ComingBackShowsTheItemsAnew) {
+  const auto window = Open(0, true);
+  const Ref<UICompass> page = window->compass;
+  const auto brass = [&] { return As<UICompassCostItem>(page->costItemList->getBaseItem(0))->numObj->GetText(); };
+  EXPECT_EQ(brass(), "0");
+  player.Open(WinID::Package);
+  ASSERT_FALSE(window->GetNode()->IsActiveInHierarchy()) << "the bag takes the screen";
+  ItemProtoInfo bought;
+  bought.set_item_id(180116041);
+  bought.set_item_num(1);
+  SandboxBag::Of(server).Gain(server, bought);
+  server.Settle();
+  player.Close(WinID::Package);
+  ASSERT_TRUE(window->GetNode()->IsActiveInHierarchy());
+  EXPECT_TRUE(page->itemChooser->IsActiveSelf());
+  EXPECT_EQ(brass(), "1");
+
+  page->OnCloseItemChooser();
+  player.Open(WinID::Package).Close(WinID::Package);
+  EXPECT_FALSE(page->itemChooser->IsActiveSelf()) << "a closed chooser stays closed";
+
+  player.Tap("Effects");
+  player.Tap("Ember");
+  player.Open(WinID::Package).Close(WinID::Package);
+  EXPECT_TRUE(window->compassEfx->costItemPanel->IsActiveSelf());
+  player.Tap("Outside").Tap("Close");
+  EXPECT_FALSE(player.Shows(WinID::StarSoul));
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Area.h"
 #include "config/tables/Map.h"
+#include "core/events/GameEvent.h"
 #include "core/utility/Nodes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
+#include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/bag/BagItem.h"
+#include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
 #include "features/mounts/treasure/TreasureMgr.h"
 #include "features/mounts/treasure/windows/TreasureArea.h"
@@ -29,12 +32,16 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/sp2dFilledSprite.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/actors/enumActorState.h"
 #include "world/presentation/Stage.h"
 #include "world/presentation/layerCullDistances.h"
+#include "world/scene/SJO.h"
+#include "world/scene/SceneJsonItem.h"
+#include "world/scene/SceneJsonMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 
 namespace kelm {
@@ -319,6 +326,15 @@ TEST_F(TreasureRules, ThePreviewFilmsTheAreaAloneAndGivesTheCameraBack) {
   EXPECT_EQ(camera->cullingMask, TreasureArea::kCullingMask);
   EXPECT_FLOAT_EQ(camera->viewport.width, 0.77f);
   EXPECT_EQ(Stage::inst()->pos(), Vec3(99999)) << "no actor stays in view";
+  // The camera stands the map's distance back from the area's point, looking at it along the area's angles.
+  const auto placed = SceneJsonMgr::Inst().GetArea(kArea);
+  ASSERT_TRUE(placed && placed->data && !placed->data->point.IsEmpty());
+  const Vec3 point = sjo::asVector3(placed->data->point.First());
+  const Ref<Node> lens = camera->GetNode();
+  EXPECT_NEAR(glm::distance(lens->Position(), point), 24, 0.01f) << "a map of quality 2";
+  EXPECT_NEAR(glm::dot(glm::normalize(point - lens->Position()), lens->Forward()), 1, 1e-4f);
+  EXPECT_NEAR(lens->Euler().x, 35, 0.01f);
+  EXPECT_NEAR(lens->Euler().y, 200, 0.01f);
   player.Close(WinID::Treasure);
   EXPECT_FLOAT_EQ(layerCullDistances::GetViewDistScale(), 0.35f);
   EXPECT_EQ(camera->cullingMask, mask);
@@ -339,6 +355,227 @@ TEST_F(TreasureRules, ClosingTheWindowGivesBackTheFogAsEachOpeningFoundIt) {
     player.Close(WinID::Treasure);
     EXPECT_EQ(Environment::Current().fog, fog);
   }
+}
+
+// A map of the server's bag, activated from its window; stopping it there puts it away, and the window offers it again.
+TEST_F(TreasureRules, StoppingTheHuntFromTheWindowPutsTheMapAway) {
+  treasure.Reset();
+  ItemProtoInfo record;
+  record.set_item_id(kMap);
+  record.set_item_num(1);
+  record.set_areaid(kArea);
+  SandboxBag::Of(server).Gain(server, record);
+  server.Settle();
+  const auto held = As<BagCommonItem>(BagMgr::Inst().GetBagItemFromID(kMap, ItemBindType::All));
+  ASSERT_TRUE(held);
+  auto param = New<TreasureWinParm>();
+  param->treasureID = kArea;
+  param->gid = held;
+  player.Open(WinID::Treasure, param);
+  const auto window = player.Window<TreasureUI>(WinID::Treasure);
+  player.Tap("Activate");
+  server.Settle();
+  ASSERT_EQ(treasure.BagGid, held);
+  EXPECT_FALSE(window->active->GetNode()->IsActiveSelf());
+  StandAt(kOldWell);
+  ASSERT_TRUE(MainTipsMgr::Inst().IsQueued(kDigButton));
+
+  player.Tap("Stop");
+  server.Expect<TreasureUnActiveReq>();
+  server.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("The map is put away"));
+  EXPECT_FALSE(treasure.BagGid);
+  EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(kDigButton)) << "no map is followed any more";
+  EXPECT_TRUE(window->active->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(window->actived->GetNode()->IsActiveSelf());
+  const auto& bag = SandboxBag::Of(server).items;
+  EXPECT_TRUE(std::ranges::none_of(bag, [](const auto& entry) { return entry.second.active() == 1; }));
+}
+
+// Activated from elsewhere (the map's tips), the map's own window opens on it; the server may also name the map alone.
+TEST_F(TreasureRules, AnActivationFromElsewhereOpensTheMapsWindow) {
+  treasure.Reset();
+  ItemProtoInfo record;
+  record.set_item_id(kMap);
+  record.set_item_num(1);
+  record.set_areaid(kArea);
+  SandboxBag::Of(server).Gain(server, record);
+  server.Settle();
+  const auto held = As<BagCommonItem>(BagMgr::Inst().GetBagItemFromID(kMap, ItemBindType::All));
+  ASSERT_TRUE(held);
+  treasure.TreasureActiveRequest(held->gid);
+  server.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Treasure));
+  const auto window = player.Window<TreasureUI>(WinID::Treasure);
+  EXPECT_EQ(window->treasurePram->gid, held);
+  EXPECT_EQ(window->treasurePram->treasureID, kArea);
+  EXPECT_TRUE(window->actived->GetNode()->IsActiveSelf());
+  player.Close(WinID::Treasure);
+
+  treasure.Reset();
+  TreasureItemIdxNotify unknown;
+  unknown.set_item_idx(4242);
+  server.Push(unknown);
+  EXPECT_FALSE(treasure.BagGid) << "no map of the bag has that place";
+  TreasureItemIdxNotify named;
+  named.set_item_idx(held->gid);
+  server.Push(named);
+  EXPECT_EQ(treasure.BagGid, held);
+  EXPECT_TRUE(treasure.IsTreasure(held->gid));
+  EXPECT_FALSE(treasure.IsTreasure(held->gid + 1));
+
+  // At entry the common bag's flag names it too.
+  treasure.Reset();
+  const auto idle = MakeBagItem<BagCommonItem>(kMap, 1, 21), followed = MakeBagItem<BagCommonItem>(kMap, 1, 22);
+  followed->Actived = true;
+  BagMgr::Inst().BagCommonLibrary()->mList.Add(idle);
+  BagMgr::Inst().BagCommonLibrary()->mList.Add(followed);
+  treasure.TreasureActiveInfoRequest();
+  EXPECT_EQ(treasure.BagGid, followed);
+}
+
+// How a dig ends on the server's word: stopped, interrupted or refused, the prompt closes and the figure stands; only
+// an interruption and a refusal say so.
+TEST_F(TreasureRules, TheServersEndOfADigClosesThePromptAndSaysWhy) {
+  const Ref<TreasureItem> bar = player.Find("TreasureDig")->GetComponent<TreasureItem>();
+  const struct {
+    int state;
+    int code;
+    const char* says;
+  } cases[] = {{TreasureMgr::kDigStopped, 0, ""},
+               {TreasureMgr::kDigStopped, 1926, "The dig was interrupted."},
+               {TreasureMgr::kDigRunning, 1928, "?"},
+               {TreasureMgr::kDigStopped, 7, ""}};
+  server.Mute<TreasureDigReq>();
+  for (const auto& each : cases) {
+    StandAt(kOldWell + Vec3(10, 0, 0));
+    StandAt(kOldWell);
+    ASSERT_TRUE(MainTipsMgr::Inst().IsQueued(kDigButton)) << each.code;
+    treasure.MainBtnCallback(nullptr, MainBtnState::Click);
+    TreasureDigNotice running;
+    running.set_state(TreasureMgr::kDigRunning);
+    server.Push(running);
+    RunSeconds(1);
+    ASSERT_GT(bar->progress->FillAmount(), 0) << each.code;
+    const std::string before = player.Alert();
+    TreasureDigNotice notice;
+    notice.set_state(each.state);
+    notice.set_retcode(each.code);
+    server.Push(notice);
+    if (std::string(each.says) == "?") {
+      EXPECT_NE(player.Alert(), before) << "the server's reason";
+    } else {
+      EXPECT_EQ(player.Alert(), *each.says ? std::string(each.says) : before) << each.code;
+    }
+    EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(kDigButton)) << each.code;
+    EXPECT_EQ(GameData::player()->GetCurrentState(), enumActorState::IDLE) << each.code;
+    if (each.state == TreasureMgr::kDigStopped) {
+      EXPECT_FALSE(treasure.IsTreasuring()) << each.code;
+      EXPECT_EQ(bar->progress->FillAmount(), 0) << each.code;
+    }
+    EXPECT_EQ(treasure.BagGid, map) << "the map stays active";
+  }
+}
+
+// The dig bar's own button digs only in the area.
+TEST_F(TreasureRules, TheDigBarsButtonDigsOnlyInTheArea) {
+  const Ref<TreasureItem> bar = player.Find("TreasureDig")->GetComponent<TreasureItem>();
+  auto shown = New<TreasureMgr::TreasureRetnObj>();
+  shown->type = TreasureMgr::TreasureRetnType::Show;
+  shown->obj = true;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::Treasure, shown);
+  ASSERT_TRUE(bar->show->IsActiveSelf());
+  server.Mute<TreasureDigReq>();
+  StandAt(kOldWell + Vec3(10, 0, 0));
+  player.Tap("Dig");
+  EXPECT_EQ(server.Unexpected<TreasureDigReq>(), 0);
+  StandAt(kOldWell);
+  player.Tap("Dig");
+  EXPECT_EQ(server.Expect<TreasureDigReq>().item_idx(), 7u);
+  shown->obj = false;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::Treasure, shown);
+  EXPECT_FALSE(bar->show->IsActiveSelf());
+}
+
+TEST_F(TreasureRules, AMapOfAnAreaWithoutARowClosesItsWindow) {
+  auto param = New<TreasureWinParm>();
+  param->treasureID = 240100999;
+  param->gid = map;
+  player.Open(WinID::Treasure, param);
+  EXPECT_FALSE(player.Shows(WinID::Treasure));
+  EXPECT_TRUE(Logged("240100999"));
+}
+
+// The server composes only enough fragments, keeps one map active at a time, digs only with the active map, and a
+// broken dig gives nothing.
+TEST_F(TreasureRules, TheServerComposesFollowsAndDigsByItsRules) {
+  constexpr int kFragment = 181630001, kPurse = 181630003;
+  treasure.Reset();
+  SandboxBag& bag = SandboxBag::Of(server);
+  const auto give = [&](int id, int count, uint32_t area = 0) {
+    ItemProtoInfo item;
+    item.set_item_id(static_cast<uint32_t>(id));
+    item.set_item_num(count);
+    item.set_areaid(area);
+    bag.Gain(server, item);
+    server.Settle();
+  };
+  const auto placeOf = [&](int id) {
+    for (const auto& [place, stack] : bag.items) {
+      if (stack.item_id() == static_cast<uint32_t>(id)) return place;
+    }
+    return -1;
+  };
+  give(kFragment, 4);
+  treasure.TreasureComposeRequest(static_cast<uint32_t>(placeOf(kFragment)));
+  server.Settle();
+  EXPECT_EQ(bag.Held(kFragment), 4) << "five make a map";
+  EXPECT_EQ(bag.Held(kMap), 0);
+  give(kPurse, 1);
+  treasure.TreasureComposeRequest(static_cast<uint32_t>(placeOf(kPurse)));
+  server.Settle();
+  EXPECT_EQ(bag.Held(kPurse), 1) << "a purse is no fragment";
+
+  give(kMap, 1, kArea);
+  give(kMap, 1, kArea);
+  List<int> maps;
+  for (const auto& [place, stack] : bag.items) {
+    if (stack.item_id() == static_cast<uint32_t>(kMap)) maps.Add(place);
+  }
+  ASSERT_EQ(maps.Count(), 2);
+  StandAt(kOldWell);
+  treasure.TreasureDigRequest(static_cast<uint32_t>(maps[0]));
+  server.Settle();
+  EXPECT_FALSE(treasure.IsTreasuring()) << "a map not active is not dug for";
+  treasure.TreasureActiveRequest(static_cast<uint32_t>(maps[0]));
+  server.Settle();
+  treasure.TreasureActiveRequest(static_cast<uint32_t>(maps[1]));
+  server.Settle();
+  EXPECT_EQ(bag.items.at(maps[0]).active(), 0) << "one map is followed at a time";
+  EXPECT_EQ(bag.items.at(maps[1]).active(), 1);
+  UIMgr::Inst().Close(WinID::Treasure);
+
+  treasure.TreasureDigRequest(static_cast<uint32_t>(maps[1]));
+  server.Settle();
+  ASSERT_TRUE(treasure.IsTreasuring());
+  treasure.TreasureBreak();
+  server.Settle();
+  EXPECT_FALSE(treasure.IsTreasuring()) << "the server says the dig stopped";
+  RunSeconds(5);
+  server.Settle();
+  EXPECT_EQ(bag.Held(kPurse), 1) << "a broken dig gives nothing";
+  EXPECT_TRUE(bag.items.contains(maps[1]));
+}
+
+// A map's area whose camera angles are not three numbers is logged, and the preview keeps the angles it had.
+TEST_F(TreasureRules, BadCameraAnglesOfAnAreaAreLogged) {
+  ConfigMgr::GetAreaAreaCfg(kArea)->treaRotation = "35,x";
+  auto param = New<TreasureWinParm>();
+  param->treasureID = kArea;
+  param->gid = map;
+  player.Open(WinID::Treasure, param);
+  ASSERT_TRUE(player.Shows(WinID::Treasure));
+  EXPECT_TRUE(Logged("区域表宝藏相机角度配置有误，区域ID:240100009"));
 }
 
 }  // namespace

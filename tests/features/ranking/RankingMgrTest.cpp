@@ -2,6 +2,8 @@
 // pool that keep nothing of their last list.
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "config/ConfigMgr.h"
 #include "config/tables/Arena.h"
 #include "features/ranking/UIRankingMgr.h"
@@ -213,6 +215,144 @@ TEST_F(RankingRules, TheServersLevelListRunsFromTheHighestLevel) {
   ASSERT_GE(rows.Count(), 3);
   for (int i = 1; i < rows.Count(); ++i) {
     EXPECT_GE(std::stoi(rows[i - 1]->sub4), std::stoi(rows[i]->sub4)) << rows[i]->sub2;
+  }
+  const int mine = rows.FindIndex([](const auto& row) { return row->cid == GameData::playerProperty()->id; });
+  ASSERT_GE(mine, 0);
+  EXPECT_EQ(rankings.RankingDataLib()->GetItemByType(enRankingListType_Level)->mData->rank, mine + 1)
+      << "the player's own rank is his place in the list";
+}
+
+// Each kind of row fills the columns of its list: the name, then the profession, guild or leader, then the number, and
+// the camp; the guild rows name no player.
+TEST_F(RankingRules, EachKindOfRowFillsItsListsColumns) {
+  const struct {
+    ProtoBuf::enRankingListType type;
+    std::function<void(RankingListRsp&)> fill;
+    uint64_t cid;
+    const char *sub2, *sub3, *sub4;
+    int camp;
+  } cases[] = {
+      {enRankingListType_achievement_person,
+       [](RankingListRsp& reply) {
+         for (int i = 0; i < 2; ++i) {
+           auto& row = reply.achievementPoint1list().Emplace();
+           row.set_cid(31);
+           row.set_userName("Ada");
+           row.set_prof(2);
+           row.set_point(55);
+           row.set_camp(2);
+         }
+       },
+       31, "Ada", "Magician", "55", 2},
+      {enRankingListType_Clan_Contribute,
+       [](RankingListRsp& reply) {
+         for (int i = 0; i < 2; ++i) {
+           auto& row = reply.clanContributeData().Emplace();
+           row.set_userName("Ben");
+           row.set_clanName("Oaks");
+           row.set_contributeValue(70);
+           row.set_camp(1);
+         }
+       },
+       0, "Ben", "Oaks", "70", 1},
+      {enRankingListType_Clan_Week_Contribute,
+       [](RankingListRsp& reply) {
+         for (int i = 0; i < 2; ++i) {
+           auto& row = reply.clanWeekContributeData().Emplace();
+           row.set_userName("Cy");
+           row.set_clanName("Elms");
+           row.set_contributeValue(8);
+           row.set_camp(2);
+         }
+       },
+       0, "Cy", "Elms", "8", 2},
+      {enRankingListType_MuShiFight,
+       [](RankingListRsp& reply) {
+         for (int i = 0; i < 2; ++i) {
+           auto& row = reply.profFight5List().Emplace();
+           row.set_cid(44);
+           row.set_userName("Dee");
+           row.set_fightvalue(900);
+           row.set_camp(1);
+         }
+       },
+       44, "Dee", "Priest", "900", 1},
+      {enRankingListType_AssassinFight,
+       [](RankingListRsp& reply) {
+         for (int i = 0; i < 2; ++i) {
+           auto& row = reply.profFight3List().Emplace();
+           row.set_cid(45);
+           row.set_userName("Eve");
+           row.set_fightvalue(901);
+           row.set_camp(2);
+         }
+       },
+       45, "Eve", "Assassin", "901", 2},
+  };
+  for (const auto& each : cases) {
+    RankingListRsp reply;
+    reply.set_type(each.type);
+    reply.set_levelrank(-1);
+    each.fill(reply);
+    server.Push(reply);
+    const auto list = rankings.RankingDataLib()->GetItemByType(each.type);
+    ASSERT_TRUE(list) << each.sub2;
+    ASSERT_EQ(list->rankingTypeLib->mList.Count(), 1) << each.sub2;
+    const auto& row = list->rankingTypeLib->mList[0];
+    EXPECT_EQ(row->cid, each.cid) << each.sub2;
+    EXPECT_EQ(row->sub2, each.sub2);
+    EXPECT_EQ(row->sub3, each.sub3) << each.sub2;
+    EXPECT_EQ(row->sub4, each.sub4) << each.sub2;
+    EXPECT_EQ(row->sub5, each.camp) << each.sub2;
+  }
+}
+
+// The server's other lists run from the best down; the arena ranks its robots too, the guild lists take guild
+// members alone, and the guilds' own list sums its members' fight power under the first member's name.
+TEST_F(RankingRules, TheServersListsRunFromTheBestAndTakeWhomTheyShould) {
+  const SandboxPeople& people = SandboxPeople::Of(server);
+  for (const auto type :
+       {enRankingListType_AllFight, enRankingListType_achievement_person, enRankingListType_achievement_social,
+        enRankingListType_achievement_evelop, enRankingListType_achievement_general,
+        enRankingListType_achievement_avocation, enRankingListType_Arena, enRankingListType_ClanFight,
+        enRankingListType_Clan_Contribute, enRankingListType_Clan_Week_Contribute}) {
+    rankings.RequestRingkingList(type);
+    server.Settle();
+    const auto list = rankings.RankingDataLib()->GetItemByType(type);
+    ASSERT_TRUE(list) << static_cast<int>(type);
+    const auto& rows = list->rankingTypeLib->mList;
+    ASSERT_GE(rows.Count(), 2) << static_cast<int>(type);
+    for (int i = 1; i < rows.Count(); ++i) {
+      EXPECT_GE(std::stoul(rows[i - 1]->sub4), std::stoul(rows[i]->sub4))
+          << static_cast<int>(type) << ": " << rows[i]->sub2;
+    }
+    const bool byFight = type == enRankingListType_AllFight || type == enRankingListType_WarriorFight ||
+                         type == enRankingListType_MuShiFight || type == enRankingListType_Arena;
+    for (const auto& row : rows) {
+      const auto person = people.Find(row->cid);
+      if (!person || !byFight) continue;
+      EXPECT_EQ(row->sub4, std::to_string(person->fightPower)) << static_cast<int>(type) << ": " << row->sub2;
+    }
+    if (type == enRankingListType_Arena) {
+      EXPECT_TRUE(rows.Exists([](const auto& row) { return row->arenaType == 2; })) << "the arena's robots";
+    }
+    if (type == enRankingListType_Clan_Contribute || type == enRankingListType_Clan_Week_Contribute) {
+      for (const auto& row : rows) EXPECT_NE(row->sub3, "") << row->sub2 << " is of no guild";
+    }
+    if (type == enRankingListType_ClanFight) {
+      for (const auto& row : rows) {
+        uint32_t sum = 0;
+        std::string first;
+        for (const Ptr<SandboxPerson>& person : people.All()) {
+          if (person->guildName != row->sub2) continue;
+          if (first.empty()) first = person->name;
+          sum += person->fightPower;
+        }
+        EXPECT_EQ(row->sub3, first) << row->sub2;
+        EXPECT_EQ(row->sub4, std::to_string(sum)) << row->sub2;
+      }
+      EXPECT_EQ(list->mData->rank, -1) << "a guild's list ranks no player";
+    }
   }
 }
 

@@ -7,15 +7,19 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/camp/CampMgr.h"
 #include "features/ranking/RankingIWinParam.h"
+#include "features/ranking/RankingPages.h"
 #include "features/ranking/windows/BindRankingData.h"
 #include "features/ranking/windows/RankingItemUI.h"
 #include "features/ranking/windows/RankingMainUI.h"
 #include "protocol/Attributes.h"
 #include "protocol/Enums.h"
 #include "protocol/Progress.h"
+#include "protocol/Social.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
+#include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
@@ -104,6 +108,12 @@ TEST_F(RankingWindow, AnUnrankedPlayerReadsTheNoticeOfTheFatherPage) {
     EXPECT_EQ(page->notice->GetText(), each.notice);
     player.Close(WinID::Ranking);
   }
+  // A guild member outside the guilds' list reads the guilds' notice.
+  GameData::playerProperty()->set_unionID(7);
+  const auto page = Open(enRankingListType_Clan_Contribute);
+  Points(enRankingListType_Clan_Contribute, -1);
+  EXPECT_EQ(page->notice->GetText(), "Join a guild to be on this list.");
+  GameData::playerProperty()->set_unionID(0);
 }
 
 TEST_F(RankingWindow, ACampListOfTheOtherCampHidesTheOwnRow) {
@@ -146,6 +156,127 @@ TEST_F(RankingWindow, TheOwnRowAndTheGuildFightOpenNoMenu) {
   EXPECT_FALSE(player.Shows(WinID::BtnTips));
   player.Tap(page->container->getBaseItem(1)->GetNode());
   EXPECT_TRUE(player.Shows(WinID::BtnTips));
+  player.Close(WinID::Ranking);
+
+  const auto guilds = Open(enRankingListType_ClanFight);
+  ASSERT_GT(guilds->container->m_ItemDatas.Count(), 0);
+  player.Tap(guilds->container->getBaseItem(0)->GetNode());
+  EXPECT_FALSE(player.Shows(WinID::BtnTips)) << "a guild is nobody to write to";
+}
+
+// A child page of the open father asks for its own list and names its columns; the page's cell is marked.
+TEST_F(RankingWindow, AChildPageAsksForItsListAndNamesItsColumns) {
+  const auto page = Open(enRankingListType_Level);
+  server.ForgetRequests();
+  const auto marked = [&](const std::string& name) {
+    for (int i = 0; i < page->pageContainer->m_ItemDatas.Count(); ++i) {
+      const auto cell = As<RankingPageItemUI>(page->pageContainer->getBaseItem(i));
+      if (!cell || !cell->mPageLabelInfo || cell->mPageLabelInfo->sName != name) continue;
+      const Ref<RankingPageLook> look = cell->faPapeItemUI->GetNode()->IsActiveSelf()
+                                            ? Ref<RankingPageLook>(cell->faPapeItemUI)
+                                            : Ref<RankingPageLook>(cell->childPageItemUI);
+      return look->check->IsActiveSelf();
+    }
+    return false;
+  };
+  EXPECT_TRUE(marked("Level"));
+  EXPECT_TRUE(marked("Character"));
+  player.Tap("Arena");
+  EXPECT_EQ(server.Expect<RankingListReq>().type(), enRankingListType_Arena);
+  server.Settle();
+  EXPECT_EQ(page->currentPageName->GetText(), "Arena");
+  EXPECT_EQ(page->label1->GetText(), "Rank");
+  EXPECT_EQ(page->label2->GetText(), "Name");
+  EXPECT_EQ(page->label3->GetText(), "Profession");
+  EXPECT_EQ(page->label4->GetText(), "Fight power");
+  EXPECT_TRUE(marked("Arena"));
+  EXPECT_FALSE(marked("Level"));
+  EXPECT_TRUE(marked("Character")) << "its father stays open";
+  EXPECT_GT(page->container->m_ItemDatas.Count(), 0);
+  player.Tap("Close");
+  EXPECT_FALSE(player.Shows(WinID::Ranking));
+}
+
+// Whether the player's own row shows on a list of one camp or of the guilds.
+TEST_F(RankingWindow, TheOwnRowShowsOnACampsListToItsCampAndOnAGuildsListToAMember) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 1);
+  server.Settle();
+  CampMgr::Inst().SetCampID();
+  const Ptr<PlayerProperty> me = GameData::playerProperty();
+  const struct {
+    ProtoBuf::enRankingListType type;
+    uint32_t guild;
+    bool shown;
+  } cases[] = {{enRankingListType_LightKillPoint, 0, true},  {enRankingListType_LightPrestige, 0, true},
+               {enRankingListType_BlackPrestige, 0, false},  {enRankingListType_ClanFight, 0, false},
+               {enRankingListType_Clan_Contribute, 7, true}, {enRankingListType_Clan_Week_Contribute, 0, false}};
+  for (const auto& each : cases) {
+    me->set_unionID(each.guild);
+    const auto page = Open(each.type);
+    Points(each.type, 2);
+    EXPECT_EQ(page->myRankObj->IsActiveSelf(), each.shown) << static_cast<int>(each.type);
+    if (!each.shown) EXPECT_EQ(page->notice->GetText(), "You are not on this list.");
+    player.Close(WinID::Ranking);
+  }
+  me->set_unionID(0);
+}
+
+// A row's menu: the details of the player, or a chat with him.
+TEST_F(RankingWindow, ARowsMenuShowsThePlayerOrWritesToHim) {
+  const auto page = Open(enRankingListType_AllKillPoint);
+  Points(enRankingListType_AllKillPoint, 1);
+  player.Tap(page->container->getBaseItem(1)->GetNode());
+  player.Tap("Details");
+  ASSERT_TRUE(player.Shows(WinID::Query));
+  const auto details = server.Expect<CWCharacterDetailReq>();
+  EXPECT_EQ(details.charID(), 702u);
+  EXPECT_EQ(details.name(), "Bot");
+  player.Close(WinID::Query);
+  ASSERT_TRUE(player.Shows(WinID::Ranking));
+  RunFrames(2);
+  EXPECT_TRUE(player.Sees("Bot")) << "the list is there still";
+  EXPECT_TRUE(player.Sees("Camp war")) << "and so are the pages";
+  player.Tap(page->container->getBaseItem(1)->GetNode());
+  player.Tap("Chat");
+  EXPECT_TRUE(player.Shows(WinID::Social));
+}
+
+// The guilds' contribution rows name no player: befriending goes by the name.
+TEST_F(RankingWindow, BefriendingARowWithoutAnIdGoesByTheName) {
+  const auto page = Open(enRankingListType_Clan_Contribute);
+  RankingListRsp reply;
+  reply.set_type(enRankingListType_Clan_Contribute);
+  reply.set_levelrank(-1);
+  for (const char* name : {"Me", "Tomas"}) {
+    auto& row = reply.clanContributeData().Emplace();
+    row.set_userName(name);
+    row.set_clanName("Oaks");
+    row.set_contributeValue(5);
+    row.set_camp(1);
+  }
+  server.Push(reply);
+  player.Tap(page->container->getBaseItem(0)->GetNode());
+  player.Tap("Add friend");
+  const auto request = server.Expect<CWApplyRelationReq>();
+  EXPECT_EQ(request.playerId(), 0u);
+  EXPECT_EQ(request.name(), "Tomas");
+}
+
+// A page that the tables do not know shows no rows and says so, whatever list arrives; a list that has not come yet
+// shows no rows.
+TEST_F(RankingWindow, AnUnknownPageOrAListNotYetComeShowsNoRows) {
+  server.Mute<RankingListReq>();
+  const auto page = Open(enRankingListType_enRankingListType_Max);
+  TakeErrors();
+  Points(enRankingListType_AllKillPoint, 1);
+  EXPECT_EQ(page->container->m_ItemDatas.Count(), 0);
+  EXPECT_FALSE(page->myRankObj->IsActiveSelf());
+  EXPECT_EQ(page->notice->GetText(), "You are not on this list.");
+  player.Close(WinID::Ranking);
+
+  const auto level = Open(enRankingListType_Level);
+  Points(enRankingListType_LightKillPoint, 1);
+  EXPECT_EQ(level->container->m_ItemDatas.Count(), 0) << "the level list has not come";
 }
 
 }  // namespace
