@@ -6,6 +6,8 @@
 #include "config/tables/Guide.h"
 #include "config/tables/Map.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/InputEvent.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/Button.h"
@@ -14,6 +16,7 @@
 #include "features/guides/GuideData.h"
 #include "features/guides/GuideMgr.h"
 #include "features/guides/NewGuideManager.h"
+#include "features/guides/highlights/NewGuideRect.h"
 #include "features/guides/highlights/NewGuideWordTip.h"
 #include "features/guides/highlights/RectHoleAnimation.h"
 #include "features/guides/highlights/WordTipScaleAni.h"
@@ -584,6 +587,73 @@ TEST_F(GuideRunner, ATargetThatNeverComesIsLoggedOnceAndWaitedFor) {
   RunFrames(310);
   EXPECT_FALSE(BlockBox());
   EXPECT_TRUE(Runner().IsRun);
+}
+
+// A finger counts as the mouse does: on its lift, or on its touch when the step ends on the press.
+TEST_F(GuideRunner, AFingerEndsAStepOnItsLiftOrOnItsTouch) {
+  for (const int onPress : {0, 1}) {
+    SCOPED_TRACE(onPress);
+    const Ref<Node> target = Plaque({300, 100, 0});
+    GuideBitemConfig row = OnTheBag();
+    row.standargs = "GuidePlaque";
+    row.clickOrDown = onPress;
+    Start(row);
+    ASSERT_TRUE(Runner().IsRun);
+    const Vec2 inside = ScreenPointOf(*target, {50, 30});
+    Input::Post(TouchEvent{1, TouchPhase::Began, {inside.x, inside.y}});
+    RunFrames(2);
+    EXPECT_EQ(Runner().IsRun, onPress == 0);
+    Input::Post(TouchEvent{1, TouchPhase::Ended, {inside.x, inside.y}});
+    RunFrames(2);
+    EXPECT_FALSE(Runner().IsRun);
+    target->Destroy();
+  }
+}
+
+// The end of a chain may go back to the main screen, and a forced step without target opens it with its words;
+// other steps leave the windows as they are.
+TEST_F(GuideRunner, WhatAStepLeavesOfTheWindowsOverTheMainScreen) {
+  struct Case {
+    bool blank;
+    int isForcible;
+    int forceOpenUi;
+    int isCloseUi;
+    bool bagStays;
+  };
+  const Case cases[] = {{false, 0, 0, 1, false}, {false, 0, 0, 0, true}, {true, 1, 1, 0, false}, {true, 0, 1, 0, true}};
+  int id = 9700;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(id);
+    const Ref<Node> target = Plaque({300, 100, 0});
+    target->SetParent(UIMgr::Inst().GetWin<MainUI>(WinID::Main)->GetNode(), Keep::World);
+    player.Open(WinID::Package);
+    GuideBitemConfig row = OnTheBag();
+    row.id = ++id;
+    row.standargs = c.blank ? "" : "UIMain/GuidePlaque";
+    row.showtime = 300;
+    row.isForcible = c.isForcible;
+    row.forceOpenUi = c.forceOpenUi;
+    row.isCloseUi = c.isCloseUi;
+    row.wordsdir = 5;
+    row.standtype = 2;
+    Runner().Execute(Data(row));
+    RunSeconds(0.6f);
+    EXPECT_EQ(player.Shows(WinID::Package), c.bagStays);
+    Runner().SkipGuide();
+    RunFrames(2);
+    target->Destroy();
+  }
+}
+
+TEST_F(GuideRunner, APieceGoneBeforeItsTemplateCameIsNeverPlaced) {
+  const Ref<Node> target = Plaque({300, 100, 0});
+  GuideBitemConfig row = OnTheBag();
+  Runner().ShowGuideRect(Data(row), target)->Destroy();
+  Runner().ShowGuideWord(Data(row), target, false)->Destroy();
+  RunFrames(3);
+  EXPECT_TRUE(Scene::FindComponents<NewGuideRect>().IsEmpty());
+  EXPECT_TRUE(Scene::FindComponents<NewGuideWordTip>().IsEmpty());
+  EXPECT_FALSE(player.Sees("Open your bag"));
 }
 
 }  // namespace
