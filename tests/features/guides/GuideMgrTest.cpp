@@ -259,6 +259,11 @@ TEST_F(GuideSteps, OneArgumentMeetsTheListAndAProfessionPicksItsOwnTarget) {
   EXPECT_EQ(plain->getStandArgs(2), "C");
   EXPECT_EQ(plain->getStandArgs(3), std::nullopt);
   EXPECT_EQ(plain->getStandArgs(-1), std::nullopt);
+  GuideBitemConfig allOf = Step(9312, kLevel, "3|5");
+  allOf.standargs = "X&Y";
+  const auto targets = Data(allOf);
+  ASSERT_TRUE(targets->_canTrigger(5));
+  EXPECT_EQ(targets->getStandArgs(), "Y") << "the targets are cut at an ampersand too";
 }
 
 TEST_F(GuideSteps, AnAreaStepIsTakenOnceUntilTheWordIsReadAgainAndNeverOnceItsGroupIsDone) {

@@ -8,6 +8,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/InputEvent.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/Button.h"
@@ -31,8 +33,11 @@
 #include "ui/framework/effects/UIEffect.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Icons.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/Player.h"
 #include "world/presentation/Effect.h"
 #include "world/scene/SceneMgr.h"
+#include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
@@ -110,6 +115,22 @@ TEST_F(GuideRunner, AForcedStepLetsOnlyItsTargetBeTappedBehindAMaskThatClosesOnI
   const Ref<RectHoleAnimation> mask = BlockBox()->FindChild("RectHole")->GetComponent<RectHoleAnimation>();
   ASSERT_TRUE(mask);
   EXPECT_TRUE(mask->Once);
+  // Half way the inner corners have come in from the outer ones along their line, as far as the mask has run.
+  ASSERT_TRUE(mask->IsPlay);
+  const float travelled = glm::length(mask->RealVertices[0] - mask->FixVertices[4]);
+  EXPECT_GT(travelled, 0);
+  EXPECT_LT(travelled, mask->TotalDistance);
+  EXPECT_NEAR(travelled, mask->TotalAdd, 0.5f);
+  EXPECT_NEAR(glm::dot(Normalized(mask->RealVertices[2] - mask->FixVertices[6]),
+                       Normalized(mask->FixVertices[2] - mask->FixVertices[6])),
+              1, 0.001f);
+  // The skip button stands in the screen's upper right corner, 40 pixels in.
+  const Ref<Node> skip = BlockBox()->FindInTree("Skip");
+  ASSERT_TRUE(skip);
+  const Vec2 corner = ScreenPointOf(*skip, {60, 21});
+  EXPECT_NEAR(corner.x, Screen::Width() - 40, 1);
+  EXPECT_NEAR(std::min(corner.y, Screen::Height() - corner.y), 40, 1);
+  EXPECT_EQ(skip->GetComponent<PlainSprite>()->SpriteName(), "yindao_tiaogz");
   RunSeconds(0.35f);
   EXPECT_FALSE(mask->IsPlay);
   EXPECT_EQ(mask->RealVertices[0], mask->FixVertices[0]);
@@ -357,6 +378,25 @@ TEST_F(GuideRunner, AWordTipStandsOnTheSideItsRowNames) {
   holder = Runner().ShowGuideWord(Data(row), Node::Create("Bare"), false);
   ASSERT_TRUE(Loaded<NewGuideWordTip>(holder));
   EXPECT_EQ(holder->LocalPosition(), Vec3(0, 3.3f, 0));
+  // Words over a scene object turn about the upright towards the camera; those of the interface face the screen
+  // and keep in front of the mask.
+  const Ref<Node> post = Node::Create("Post");
+  post->SetLayer(Layer::kActor);
+  post->SetPosition(ActorMgr::Inst().GetPlayerMain()->pos() + Vec3(3, 0, 0));
+  row.standtype = 2;
+  holder = Runner().ShowGuideWord(Data(row), post, false);
+  ASSERT_TRUE(Loaded<NewGuideWordTip>(holder));
+  const Vec3 away = holder->Position() - SceneCameraMgr::Inst().camera()->GetNode()->Position();
+  EXPECT_NEAR(glm::dot(holder->Forward(), Normalized(Vec3(away.x, 0, away.z))), 1, 0.001f);
+  row.standtype = 1;
+  row.wordsdir = 1;
+  holder = Runner().ShowGuideWord(Data(row), target, false);
+  ASSERT_TRUE(Loaded<NewGuideWordTip>(holder));
+  target->SetEuler({0, 0, 30});
+  holder->SetPosition({holder->Position().x, holder->Position().y, -950});
+  RunFrames(1);
+  EXPECT_FLOAT_EQ(holder->Position().z, -900);
+  EXPECT_NEAR(std::abs(glm::dot(holder->Rotation(), kNoRotation)), 1, 0.001f);
   row.wordsdir = 0;
   EXPECT_FALSE(Runner().ShowGuideWord(Data(row), target, false)) << "no words";
 }
@@ -398,6 +438,15 @@ TEST_F(GuideRunner, AWordTipsArrowAndPictureFollowItsSideAndItsLines) {
       EXPECT_FLOAT_EQ(tip->IMGSprite->LocalPosition().x, c.position == 2 ? 380 : -160);
       EXPECT_EQ(tip->IMGSprite->LocalScale().x < 0, c.position == 1);
     }
+    // A bubble without its picture breathes a little; one with it keeps its size.
+    RunSeconds(0.3f);
+    const float scale = tip->WordAni->GetNode()->LocalScale().x;
+    if (picture) {
+      EXPECT_FLOAT_EQ(scale, 1);
+    } else {
+      EXPECT_GT(scale, 1.005f);
+      EXPECT_LE(scale, 1.02f);
+    }
     const float lines = c.text.find('\n') == std::string::npos ? 1 : 2;
     EXPECT_EQ(tip->IMGBG->Dimensions(), Vec2(270, std::ceil(tip->LTxt->PrintedSize().y) + 50));
     EXPECT_NEAR(tip->LTxt->PrintedSize().y, 22 * lines, 11) << "one line is about 22 high";
@@ -415,6 +464,14 @@ TEST_F(GuideRunner, TheFrameTakesTheTargetsSizeWithAMarginOrTheRowsOwnSize) {
   EXPECT_EQ(holder->LocalPosition(), Vec3(0, 0, -40));
   EXPECT_EQ(frame->Dimensions(), Vec2(150, 110));
   EXPECT_EQ(holder->Children()[0]->GetLayer(), Layer::kUI);
+
+  // It faces the screen however its target turns, and never comes nearer than the mask's front.
+  target->SetEuler({0, 0, 30});
+  holder->SetPosition({holder->Position().x, holder->Position().y, -950});
+  RunFrames(1);
+  EXPECT_FLOAT_EQ(holder->Position().z, -900);
+  EXPECT_NEAR(std::abs(glm::dot(frame->GetNode()->Rotation(), kNoRotation)), 1, 0.001f);
+  target->SetEuler({0, 0, 0});
 
   row.effectsize = "200,60";
   row.isForcible = 1;
