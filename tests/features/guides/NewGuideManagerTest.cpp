@@ -318,12 +318,23 @@ TEST_F(GuideRunner, ARowsOwnEffectGoesOnItsTargetAndTheGuidesStopTakesItAway) {
   EXPECT_FALSE(inScene);
   RunFrames(2);
   ASSERT_TRUE(onScreen->effectBaseTran);
-  EXPECT_GE(onScreen->effectBaseTran->Position().z, -900) << "kept in front of the mask, no nearer";
+  EXPECT_FLOAT_EQ(onScreen->effectBaseTran->Position().z, -610) << "a forced step's effect stands before the box";
+  onScreen->effectBaseTran->SetPosition({0, 0, -950});
+  RunFrames(1);
+  EXPECT_FLOAT_EQ(onScreen->effectBaseTran->Position().z, -900) << "kept in front of the mask, no nearer";
   row.showtype = 2;
   row.showargs = "Effect/Common/Aura";
   const auto [none, aura] = Runner().ShowGuideEffect(*New<GuideData>(ConfigMgr::Inst().GuideBitem.Put(row)), bag);
   ASSERT_TRUE(aura);
   EXPECT_EQ(aura->GetTrans()->Parent(), bag);
+  // A scene effect stands over its target's collider, or at a fixed height without one.
+  const Ref<Node> post = Plaque({0, 0, 0}, {1, 2, 1});
+  const auto [none2, overPost] = Runner().ShowGuideEffect(*Data(row), post);
+  ASSERT_TRUE(overPost);
+  EXPECT_NEAR(overPost->GetTrans()->LocalPosition().y, 3, 0.001f);
+  const auto [none3, overBare] = Runner().ShowGuideEffect(*Data(row), Node::Create("Bare"));
+  ASSERT_TRUE(overBare);
+  EXPECT_EQ(overBare->GetTrans()->LocalPosition(), Vec3(0, 2.7f, 0));
   Runner().StopAllEffect();
   RunFrames(2);
   EXPECT_FALSE(onScreen);

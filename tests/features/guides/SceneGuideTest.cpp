@@ -15,8 +15,8 @@
 #include "tests/support/InWorld.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/Player.h"
-#include "world/scene/SceneMgr.h"
 #include "world/presentation/Effect.h"
+#include "world/scene/SceneMgr.h"
 #include "world/scene/navigation/MapMgr.h"
 
 namespace kelm {
@@ -74,6 +74,9 @@ TEST_F(GroundArrows, ArrowsStandAtTheSpacingAndCarryWhatIsLeftIntoTheNextSegment
     ASSERT_EQ(guide->Effects().Count(), static_cast<int>(c.places.size()));
     for (int i = 0; i < guide->Effects().Count(); ++i) {
       EXPECT_EQ(guide->Effects()[i]->GetTrans()->Name(), "sceneGuideObject" + std::to_string(i));
+      // Each arrow points along the road: to the next one, the last to the road's end.
+      const Vec3 heading = guide->Effects()[i]->GetTrans()->Forward();
+      EXPECT_NEAR(glm::dot(Normalized(Vec3(heading.x, 0, heading.z)), Vec3(1, 0, 0)), 1, 0.01f) << i;
       EXPECT_EQ(guide->Effects()[i]->GetTrans()->Parent()->Name(), SceneGuide::kRootName);
     }
   }
