@@ -724,5 +724,37 @@ TEST_F(GuideRunner, APieceGoneBeforeItsTemplateCameIsNeverPlaced) {
   EXPECT_FALSE(player.Sees("Open your bag"));
 }
 
+// A target without a button that goes while its step waits is found again when it comes back, and a touch on the
+// new one ends the step.
+TEST_F(GuideRunner, ATouchedTargetThatGoesIsFoundAgainWhenItComesBack) {
+  Ref<Node> target = Plaque({300, 100, 0});
+  GuideBitemConfig row = OnTheBag();
+  row.standargs = "GuidePlaque";
+  Start(row);
+  ASSERT_TRUE(Runner().IsRun);
+  target->Destroy();
+  RunFrames(2);
+  target = Plaque({-200, -50, 0});
+  RunFrames(2);
+  TapAt(ScreenPointOf(*target, {50, 30}));
+  RunFrames(2);
+  EXPECT_FALSE(Runner().IsRun);
+}
+
+// Skipping stops every step still waiting for its plot, not only the last one.
+TEST_F(GuideRunner, ASkipStopsEveryStepThatWaits) {
+  PlotTimeLine::IsRun = true;
+  GuideBitemConfig row = OnTheBag();
+  Runner().Execute(Data(row));
+  row.id = 9502;
+  Runner().Execute(Data(row));
+  RunFrames(2);
+  Runner().SkipGuide();
+  PlotTimeLine::IsRun = false;
+  RunSeconds(0.3f);
+  EXPECT_FALSE(Runner().IsRun);
+  EXPECT_FALSE(player.Sees("Open your bag"));
+}
+
 }  // namespace
 }  // namespace kelm

@@ -153,12 +153,17 @@ TEST_F(GroundArrows, AnArrowTiltsWithTheGroundUnderIt) {
     Vec3 box;
     bool measures;
     bool tilts;
+    Vec2 at;
   };
-  const Case cases[] = {{{0, 0, 0}, true, true}, {{40, 1, 40}, true, false}, {{40, 1, 40}, false, true}};
+  // Near each edge of the ramp the side of the arrow's own box that reaches past it finds no ground.
+  const Case cases[] = {{{0, 0, 0}, true, true, {500, 500}},     {{40, 1, 40}, true, false, {500, 500}},
+                        {{40, 1, 40}, false, true, {500, 500}},  {{4, 1, 1}, true, false, {496, 500}},
+                        {{4, 1, 1}, true, false, {504, 500}},    {{1, 1, 4}, true, false, {500, 503.8f}},
+                        {{1, 1, 4}, true, false, {500, 496.2f}}, {{0, 0, 0}, true, true, {496, 496.2f}}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.box.x);
+    SCOPED_TRACE(std::to_string(c.box.x) + " " + std::to_string(c.at.x) + " " + std::to_string(c.at.y));
     const Ref<Node> arrow = Node::Create("Arrow");
-    arrow->SetPosition({500, 50.5f, 500});
+    arrow->SetPosition({c.at.x, 50.5f, c.at.y});
     if (c.box.x > 0) arrow->AddComponent<BoxCollider>()->size = c.box;
     arrow->AddComponent<VerifyGuideRot>()->auto_calc_size = c.measures;
     RunFrames(2);
