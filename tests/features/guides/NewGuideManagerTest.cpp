@@ -121,6 +121,7 @@ TEST_F(GuideRunner, AForcedStepLetsOnlyItsTargetBeTappedBehindAMaskThatClosesOnI
   EXPECT_GT(travelled, 0);
   EXPECT_LT(travelled, mask->TotalDistance);
   EXPECT_NEAR(travelled, mask->TotalAdd, 0.5f);
+  for (int i = 4; i < 8; ++i) EXPECT_EQ(mask->RealVertices[i], mask->FixVertices[i]) << "the outer corners stay";
   EXPECT_NEAR(glm::dot(Normalized(mask->RealVertices[2] - mask->FixVertices[6]),
                        Normalized(mask->FixVertices[2] - mask->FixVertices[6])),
               1, 0.001f);
@@ -554,6 +555,10 @@ TEST_F(GuideRunner, TheBoundsAreTheLargerOfTheCollidersAndThePicturesBox) {
   bounds = NewGuideManager::GetGuideBounds(target);
   EXPECT_EQ(Vec2(bounds->size.x, bounds->size.y), Vec2(150, 100)) << "a disabled collider does not count";
   EXPECT_FALSE(NewGuideManager::GetGuideBounds(Node::Create("Bare")));
+  const Ref<Node> unpainted = Node::Create("Unpainted");
+  unpainted->AddComponent<PlainSprite>();
+  RunFrames(1);
+  EXPECT_FALSE(NewGuideManager::GetGuideBounds(unpainted)) << "a picture that has not come yet measures nothing";
 }
 
 // A forced step may open the main screen first: the bag closes, and the tracker turns to its tasks or the top menu
