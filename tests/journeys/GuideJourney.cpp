@@ -12,6 +12,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"
 #include "sandbox/server/Accounts.h"
+#include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxGuides.h"
 #include "sandbox/server/SandboxProgress.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -132,7 +133,16 @@ JOURNEY(InWorld, GuideArrowsFollowTheValeRoadAndTheCrowNarrates) {
   SandboxWorld& world = SandboxWorld::Of(server);
   world.Transfer(kVale, kHuntersCamp);
   ASSERT_TRUE(RunUntil([] { return IsInWorld(); }));
-  const auto boar = world.AddMonster(kTrailBoar, world.PlayerPosition() + Vec3(3, 0, 0));
+  // The sandbox's own words stand the two before the role.
+  const auto standing = [&](int configId) {
+    return world.All(SandboxCreature::Kind::Monster).Find([&](const SandboxWorld::Creature& c) {
+      return c->configId == configId;
+    });
+  };
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "trailboar", {}), 0u);
+  const auto boar = standing(kTrailBoar);
+  ASSERT_TRUE(boar);
+  EXPECT_NEAR(glm::length(boar->position - world.PlayerPosition()), 3, 0.01f);
   RunSeconds(1);
   world.SetHealth(boar, 0);
   ASSERT_TRUE(RunUntil([] { return !SceneGuideMgr::Inst().Guides().IsEmpty(); }, 5));
@@ -141,7 +151,9 @@ JOURNEY(InWorld, GuideArrowsFollowTheValeRoadAndTheCrowNarrates) {
   EXPECT_GT(trail->Effects().Count(), 2);
   player.Shot("guide-arrows");
 
-  const auto crow = world.AddMonster(kOldCrow, world.PlayerPosition() + Vec3(3, 0, 0));
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "oldcrow", {}), 0u);
+  const auto crow = standing(kOldCrow);
+  ASSERT_TRUE(crow);
   RunSeconds(1);
   world.SetHealth(crow, 0);
   ASSERT_TRUE(RunUntil([&] { return player.Sees("The fort fell long before the town was raised."); }, 5));

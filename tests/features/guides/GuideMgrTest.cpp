@@ -3,10 +3,18 @@
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Guide.h"
+#include "config/tables/Map.h"
 #include "features/guides/GuideMgr.h"
+#include "protocol/Attributes.h"
 #include "protocol/Character.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/ActorMoveMgr.h"
+#include "world/actors/Player.h"
+#include "world/scene/SceneMgr.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -57,6 +65,23 @@ class GuideSteps : public LoggingIn {
     unsaved.bid = 100;
     unsaved.ifclose = 1;
     table.Put(unsaved);
+    // The first and the last group of the word.
+    GuideBitemConfig last = Step(9022, kLevel, "10");
+    last.bid = 63;
+    last.ifclose = 1;
+    table.Put(last);
+    GuideBitemConfig none = Step(9023, kLevel, "11");
+    none.bid = 0;
+    none.ifclose = 1;
+    table.Put(none);
+    // A step on the areas it names, and one that may not start in an instance.
+    GuideBitemConfig area = Step(9040, GuideMgr::kMapZone, "11|12");
+    area.bid = 8;
+    area.standargs = "P|Q";
+    table.Put(area);
+    GuideBitemConfig outside = Step(9050, kLevel, "30");
+    outside.isCopyOpen = 1;
+    table.Put(outside);
     // A chain of three, and a loop.
     table.Put({.id = 9101, .next = 9102, .bid = 5});
     table.Put({.id = 9102, .next = 9103, .bid = 5});
@@ -194,6 +219,126 @@ TEST_F(GuideSteps, TheSavedWordIsReadStrictly) {
   EXPECT_EQ(Guides().SavedWord(), "18446744073709551615");
 }
 
+TEST_F(GuideSteps, OneArgumentMeetsTheListAndAProfessionPicksItsOwnTarget) {
+  struct Case {
+    std::string args;
+    int argument;
+    bool starts;
+    int index;
+  };
+  const Case cases[] = {
+      {"5", 5, true, 0},     {"5", 4, false, 0},     {"3|5|7", 3, true, 0},
+      {"3|5|7", 7, true, 2}, {"3|5|7", 4, false, 0}, {"3&5", 3, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args + " " + std::to_string(c.argument));
+    const auto step = Data(Step(9305, kLevel, c.args));
+    EXPECT_EQ(step->_canTrigger(c.argument), c.starts);
+    EXPECT_EQ(step->triggerIndex, c.index);
+  }
+  EXPECT_EQ(Data(Step(9306, kLevel, "12|x"))->_triggerArgs, List<int>{12});
+  EXPECT_TRUE(Logged("guide list 12|x holds x, which is no number"));
+
+  // Front kind 5 takes the target of the profession from the second on; the first, and one past the list, take the
+  // target of the argument that matched.
+  GuideBitemConfig byProfession = Step(9310, kLevel, "1");
+  byProfession.fronttapy = 5;
+  byProfession.standargs = "A|B|C";
+  const auto chosen = Data(byProfession);
+  byProfession.id = 9311;
+  byProfession.fronttapy = 0;
+  const auto plain = Data(byProfession);
+  const std::pair<uint32_t, std::string> professions[] = {{1, "A"}, {2, "B"}, {3, "C"}, {4, "A"}};
+  for (const auto& [profession, target] : professions) {
+    SCOPED_TRACE(profession);
+    SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_PROF, profession);
+    server.Settle();
+    EXPECT_EQ(chosen->getStandArgs(), target);
+    EXPECT_EQ(plain->getStandArgs(), "A");
+  }
+  EXPECT_EQ(plain->getStandArgs(2), "C");
+  EXPECT_EQ(plain->getStandArgs(3), std::nullopt);
+  EXPECT_EQ(plain->getStandArgs(-1), std::nullopt);
+  GuideBitemConfig allOf = Step(9312, kLevel, "3|5");
+  allOf.standargs = "X&Y";
+  const auto targets = Data(allOf);
+  ASSERT_TRUE(targets->_canTrigger(5));
+  EXPECT_EQ(targets->getStandArgs(), "Y") << "the targets are cut at an ampersand too";
+}
+
+TEST_F(GuideSteps, AnAreaStepIsTakenOnceUntilTheWordIsReadAgainAndNeverOnceItsGroupIsDone) {
+  const auto step = Guides().getGuide(GuideMgr::kMapZone, List<int>{13, 12});
+  ASSERT_TRUE(step);
+  EXPECT_EQ(step->config->id, 9040);
+  EXPECT_EQ(step->getStandArgs(), "Q");
+  EXPECT_FALSE(Guides().getGuide(GuideMgr::kMapZone, List<int>{12})) << "taken already";
+  EXPECT_FALSE(Guides().getGuide(GuideMgr::kSkillOpened, List<int>{12})) << "no step of that kind";
+
+  Guides().readData("");
+  EXPECT_TRUE(Guides().getGuide(GuideMgr::kMapZone, List<int>{11})) << "a new entry forgets what was taken";
+  Guides().readData(std::to_string(uint64_t{1} << 8));
+  EXPECT_FALSE(Guides().getGuide(GuideMgr::kMapZone, List<int>{11})) << "its group is done";
+}
+
+// Taking a step stops the route, the walk and the automatic task; the end of the chain gives the task back, with
+// the fighting off.
+TEST_F(GuideSteps, ATakenStepStopsWhatThePlayerDoesByItselfAndTheChainsEndGivesTheTaskBack) {
+  const Ref<Player> hero = ActorMgr::Inst().GetPlayerMain();
+  ActorMoveMgr::Inst().Map_Search(hero->pos() + Vec3(8, 0, 0), hero);
+  PlayerAction::Start_mapfind();
+  PlayerAction::Start_task();
+  ASSERT_TRUE(ActorMoveMgr::Inst().GetMove(hero));
+  const auto step = Guides().getGuide(kLevel, 6);
+  ASSERT_TRUE(step);
+  EXPECT_FALSE(ActorMoveMgr::Inst().GetMove(hero));
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_task));
+
+  hero->set_AutoFight(true);
+  EXPECT_FALSE(Guides().doStep(step));
+  server.Expect<GuidelinesSaveReq>();
+  EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_task));
+  EXPECT_FALSE(hero->AutoFight());
+}
+
+// Inside an instance such a step does not start, and the guide that runs ends there: its route stops too.
+TEST_F(GuideSteps, AStepKeptOutOfInstancesEndsTheGuideInOne) {
+  ASSERT_TRUE(Guides().getGuide(kLevel, 5));
+  SceneMgr& scene = SceneMgr::Inst();
+  const auto town = scene.mapConfig;
+  scene.mapConfig = ConfigMgr::Inst().MapMap.Put({.mapId = 100010, .mapInitScript = "DuplicateScene"});
+  const Ref<Player> hero = ActorMgr::Inst().GetPlayerMain();
+  ActorMoveMgr::Inst().Map_Search(hero->pos() + Vec3(8, 0, 0), hero);
+  PlayerAction::Start_mapfind();
+  EXPECT_EQ(Taken(kLevel, 30), 0);
+  EXPECT_FALSE(Guides().isInExec());
+  EXPECT_EQ(GuideMgr::runId, 0);
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  EXPECT_FALSE(ActorMoveMgr::Inst().GetMove(hero));
+  const auto outside = Guides().getGuideByConfig(9050, false);
+  ASSERT_TRUE(outside);
+  EXPECT_FALSE(GuideMgr::canTrigger(*outside, false));
+
+  scene.mapConfig = town;
+  EXPECT_EQ(Taken(kLevel, 30), 9050);
+}
+
+TEST_F(GuideSteps, TheFirstAndTheLastGroupOfTheWord) {
+  const auto last = Guides().getGuide(kLevel, 10);
+  ASSERT_TRUE(last);
+  Guides().doStep(last);
+  EXPECT_EQ(server.Expect<GuidelinesSaveReq>().strSave(), "9223372036854775808");
+  EXPECT_TRUE(Guides().hasFinish(63));
+  // Group 0 has a bit, but a closing step cannot save it.
+  const auto none = Guides().getGuide(kLevel, 11);
+  ASSERT_TRUE(none);
+  Guides().doStep(none);
+  EXPECT_TRUE(Logged("添加了一个不合格的类型0(1-64)"));
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<GuidelinesSaveReq>(), 0);
+  EXPECT_FALSE(Guides().hasFinish(0));
+}
+
 // Group 64 would shift past the word: it is never finished, and saving it is refused. Group 100 is never saved.
 TEST_F(GuideSteps, GroupsWithoutABitAreNeverFinishedAndNeverSaved) {
   Guides().readData("18446744073709551615");
@@ -216,6 +361,14 @@ TEST_F(GuideSteps, ChainWalksFindTheStepsPlaceAndEndOnALoop) {
   EXPECT_EQ(Guides().getCount(9102, 9101), -1);
   EXPECT_EQ(Guides().getCount(9201, 9999), -1);
   EXPECT_FALSE(Guides().finish(9201, 9999, 1));
+
+  // A chain of 1001 steps is walked to its end; a next step without a row is named when the steps are read.
+  auto& table = ConfigMgr::Inst().GuideBitem;
+  for (int id = 9700; id <= 10700; ++id) table.Put({.id = id, .next = id + 1, .bid = 9});
+  const auto longChain = New<GuideMgr>();
+  EXPECT_TRUE(Logged(" data is none by guideid=10701"));
+  EXPECT_EQ(longChain->getCount(9700, 10700), 1001);
+  EXPECT_TRUE(longChain->finish(9700, 10700, 1001));
 
   // A skipped chain saves the group of the step that was reached, whatever its own rule.
   EXPECT_EQ(Guides().skipGuide(9101, 9103), 3);

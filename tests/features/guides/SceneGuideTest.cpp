@@ -2,12 +2,21 @@
 // what clears them.
 #include <gmock/gmock.h>
 
+#include "config/quests/TaskDataConfig.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/Layer.h"
 #include "features/guides/SceneGuide.h"
 #include "features/guides/SceneGuideMgr.h"
+#include "features/guides/VerifyGuideRot.h"
+#include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskMgr.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/Player.h"
 #include "world/presentation/Effect.h"
+#include "world/scene/SceneMgr.h"
 #include "world/scene/navigation/MapMgr.h"
 
 namespace kelm {
@@ -65,6 +74,9 @@ TEST_F(GroundArrows, ArrowsStandAtTheSpacingAndCarryWhatIsLeftIntoTheNextSegment
     ASSERT_EQ(guide->Effects().Count(), static_cast<int>(c.places.size()));
     for (int i = 0; i < guide->Effects().Count(); ++i) {
       EXPECT_EQ(guide->Effects()[i]->GetTrans()->Name(), "sceneGuideObject" + std::to_string(i));
+      // Each arrow points along the road: to the next one, the last to the road's end.
+      const Vec3 heading = guide->Effects()[i]->GetTrans()->Forward();
+      EXPECT_NEAR(glm::dot(Normalized(Vec3(heading.x, 0, heading.z)), Vec3(1, 0, 0)), 1, 0.01f) << i;
       EXPECT_EQ(guide->Effects()[i]->GetTrans()->Parent()->Name(), SceneGuide::kRootName);
     }
   }
@@ -99,6 +111,65 @@ TEST_F(GroundArrows, AMapLoadClearsEveryTrail) {
   Lay(280900032, Along({0, 25}), 10);
   SandboxWorld::Of(server).Transfer(100002, {36, 0, 61});
   ASSERT_TRUE(RunUntil([] { return IsInWorld() && SceneGuideMgr::Inst().Guides().IsEmpty(); }));
+}
+
+// Entering a new area lays again the trails that the held tasks' accept effects ask for, and those alone.
+TEST_F(GroundArrows, ANewAreaLaysTheTrailsOfTheHeldTasks) {
+  SandboxWorld::Of(server).Transfer(100002, {36, 0, 61});
+  ASSERT_TRUE(RunUntil([] { return IsInWorld() && SceneMgr::Inst().IsLoadComplete(); }));
+  RunSeconds(1);
+  const auto tasks = TaskMgr::Inst().GetList(true, false);
+  ASSERT_FALSE(tasks.IsEmpty());
+  tasks[0]->config->m_receEffect = {280200002, 280200001};  // a narration, then the trail to the old fort
+  SceneGuideMgr::Inst().GetIntoNewArea();
+  EXPECT_EQ(SceneGuideMgr::Inst().Guides().Count(), 1);
+  const auto trail = SceneGuideMgr::Inst().Guides().GetOr(280200001);
+  ASSERT_TRUE(trail);
+  EXPECT_GT(trail->Effects().Count(), 2);
+}
+
+TEST_F(GroundArrows, TheArrowsBesideThePlayerAreHidden) {
+  const Vec3 here = ActorMgr::Inst().GetPlayerMain()->pos();
+  List<Vec3> path{here, here + Vec3(25, 0, 0)};
+  for (Vec3& point : path) MapMgr::setPositionMap(point);
+  const auto guide = Lay(280900041, path, 10);
+  ASSERT_EQ(guide->Effects().Count(), 3);
+  guide->UpdateGuideObject();
+  EXPECT_FALSE(guide->Effects()[0]->GetTrans()->IsActiveSelf());
+  EXPECT_TRUE(guide->Effects()[1]->GetTrans()->IsActiveSelf());
+  EXPECT_TRUE(guide->Effects()[2]->GetTrans()->IsActiveSelf());
+}
+
+// An arrow lies along the ground under it: on a ramp it tilts with it. An arrow whose own box reaches past the ramp
+// finds no ground at a corner and stays as it is, unless it is told not to measure itself.
+TEST_F(GroundArrows, AnArrowTiltsWithTheGroundUnderIt) {
+  const Ref<Node> ramp = Node::Create("Ramp");
+  ramp->SetLayer(Layer::kGround);
+  ramp->SetPosition({500, 50, 500});
+  ramp->SetEuler({20, 0, 0});
+  ramp->AddComponent<BoxCollider>()->size = {10, 0.2f, 10};
+  const Vec3 rampUp = ramp->Up();
+  struct Case {
+    Vec3 box;
+    bool measures;
+    bool tilts;
+    Vec2 at;
+  };
+  // Near each edge of the ramp the side of the arrow's own box that reaches past it finds no ground.
+  const Case cases[] = {{{0, 0, 0}, true, true, {500, 500}},     {{40, 1, 40}, true, false, {500, 500}},
+                        {{40, 1, 40}, false, true, {500, 500}},  {{4, 1, 1}, true, false, {496, 500}},
+                        {{4, 1, 1}, true, false, {504, 500}},    {{1, 1, 4}, true, false, {500, 503.8f}},
+                        {{1, 1, 4}, true, false, {500, 496.2f}}, {{0, 0, 0}, true, true, {496, 496.2f}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.box.x) + " " + std::to_string(c.at.x) + " " + std::to_string(c.at.y));
+    const Ref<Node> arrow = Node::Create("Arrow");
+    arrow->SetPosition({c.at.x, 50.5f, c.at.y});
+    if (c.box.x > 0) arrow->AddComponent<BoxCollider>()->size = c.box;
+    arrow->AddComponent<VerifyGuideRot>()->auto_calc_size = c.measures;
+    RunFrames(2);
+    EXPECT_NEAR(glm::dot(arrow->Up(), c.tilts ? rampUp : kUp), 1, 0.01f);
+    arrow->Destroy();
+  }
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Functionunlock.h"
+#include "core/events/GameEvent.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/guides/SystemLock.h"
 #include "features/guides/Unlocks.h"
 #include "features/guides/windows/FunctionPreview.h"
 #include "protocol/Attributes.h"
+#include "protocol/Character.h"
+#include "sandbox/server/Accounts.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
@@ -88,6 +92,16 @@ TEST_F(FunctionLocks, OddTaskColumnsAreReadAsFarAsTheyGo) {
   const int byCamp = Row(0, "2|910001|910004");
   SetAttribute(PlayerAttr::P_CAMP_ID, 3);
   EXPECT_EQ(Asked(byCamp), "open");
+  // By race: each race has its own task.
+  const int byRace = Row(0, "1|910001|910004");
+  SetAttribute(PlayerAttr::P_RACE, 1);
+  EXPECT_EQ(Asked(byRace), "shut: This is not open yet: in Kelmford, finish \"A Word with Edda\".");
+  SetAttribute(PlayerAttr::P_RACE, 2);
+  EXPECT_EQ(Asked(byRace), "shut: This is not open yet: in Kelmford, finish \"Back to Edda\".");
+  // A task that is no number is named in the log, and waits for a task that has no row.
+  const int odd2 = Row(0, "soon");
+  EXPECT_EQ(Asked(odd2), "shut");
+  EXPECT_TRUE(Logged("the unlock row " + std::to_string(odd2) + " names the task soon, which is no number"));
   // A function without a row is open, and asking again is answered from what was read.
   EXPECT_EQ(Asked(649999999), "open");
   EXPECT_EQ(SystemLock::get(649999999), SystemLock::get(649999999));
@@ -121,6 +135,59 @@ TEST_F(Preview, TheNextLockedFunctionIsAnnouncedAndEachLevelUpMovesOnOnce) {
   EXPECT_TRUE(player.Sees("Player killing")) << "still shut";
   LevelTo(20);
   EXPECT_FALSE(player.Find("FunctionPreview")) << "nothing is left to announce";
+}
+
+// Two functions open with one level: one event moves the preview one row, the next event (a task's) the other.
+TEST_F(Preview, OneEventMovesOnOneRowAndATaskUpdateMovesItToo) {
+  ASSERT_TRUE(player.Find("FunctionPreview"));
+  const Ref<FunctionPreview> panel = Panel();
+  EXPECT_EQ(panel->thumbIcon->SpriteName(), "main_forge");
+  EXPECT_EQ(panel->detailIcon->SpriteName(), "main_forge");
+  LevelTo(20);
+  EXPECT_EQ(panel->NewIndex(), 2);
+  EXPECT_TRUE(player.Sees("Player killing"));
+  EXPECT_EQ(panel->thumbIcon->SpriteName(), "main_camp");
+  GameEvent::Inst().DispatchEvent(enumGameEvent::Task_Update);
+  RunFrames(1);
+  EXPECT_FALSE(player.Find("FunctionPreview"));
+  EXPECT_EQ(panel->NewIndex(), 3);
+  GameEvent::Inst().DispatchEvent(enumGameEvent::Task_Update);
+  LevelTo(21);
+  EXPECT_EQ(panel->NewIndex(), 3) << "a finished list stays finished";
+}
+
+// The list of the preview is read when the main screen first shows, so these rows go in before the role enters.
+class PreviewOfItsOwnRows : public LoggingIn {
+ protected:
+  void Enter(bool allUnlocked) {
+    auto& notices = ConfigMgr::Inst().FunctionunlockFunctionnotice;
+    notices.Put({.noticeId = 0, .noticeName = "Quiet corner", .id = 649900201, .description = "A bench by the well."});
+    ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put({.functionId = 649900201, .unlockLevel = 3});
+    if (allUnlocked) {
+      for (const auto& row : notices.configs()) {
+        FunctionUnlockData open;
+        open.set_functionId(static_cast<uint32_t>(row->id));
+        open.set_isUnlock(true);
+        Role().info.mutable_unlockInfo().unlockInfo().Add(open);
+      }
+    }
+    EnterWorld();
+    RunFrames(2);
+  }
+};
+
+TEST_F(PreviewOfItsOwnRows, ARowWithoutIconShowsNone) {
+  Enter(false);
+  ASSERT_TRUE(player.Find("FunctionPreview"));
+  EXPECT_TRUE(player.Sees("Quiet corner"));
+  EXPECT_TRUE(player.Sees("Unlocks at level 3"));
+  EXPECT_FALSE(player.Find("FunctionPreview/Thumb/ThumbIcon"));
+}
+
+TEST_F(PreviewOfItsOwnRows, NothingLeftToAnnounceHidesThePanel) {
+  Enter(true);
+  EXPECT_FALSE(player.Find("FunctionPreview"));
+  EXPECT_FALSE(player.Sees("Quiet corner"));
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Chat.h"
+#include "engine/toolkit/sprites/SlicedSprite.h"
 #include "features/guides/windows/VoiceOverUIMgr.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Layout.h"
 
 namespace kelm {
 namespace {
@@ -47,6 +49,35 @@ TEST_F(Narration, ALineFadesInHoldsAndFadesOutThenTheWindowCloses) {
   EXPECT_LT(Alpha(), 0.7f) << "fading out";
   RunSeconds(0.4f);
   EXPECT_FALSE(player.Shows(WinID::VoiceOver));
+}
+
+// Each tick of a tenth of a second sets the line's alpha: three ticks rise, the one on the fade's edge takes the
+// falling formula, then it holds and falls in three. The band stays dark unless it is set to fade with the words, and
+// is as high as the words and a margin.
+TEST_F(Narration, TheAlphaOfEachTickAndTheBandUnderTheWords) {
+  for (const bool bandFades : {false, true}) {
+    SCOPED_TRACE(bandFades);
+    VoiceOverUIMgr::ShowVoiceOver({9401});
+    player.Settle();
+    ASSERT_TRUE(Window());
+    Window()->bgFadeOut = bandFades;
+    RunFrames(1);
+    std::vector<float> alphas;
+    while (player.Shows(WinID::VoiceOver) && alphas.size() < 200) {
+      const float alpha = std::round(Alpha() * 1000) / 1000;
+      if (alphas.empty() || alphas.back() != alpha) alphas.push_back(alpha);
+      EXPECT_FLOAT_EQ(Window()->m_bg->GetColor().a, bandFades ? Alpha() : 1);
+      RunFrames(1);
+    }
+    EXPECT_EQ(alphas, (std::vector<float>{0, 0.333f, 0.667f, 5.667f, 1, 0.667f, 0.333f}));
+  }
+  VoiceOverUIMgr::ShowVoiceOver({9401});
+  player.Settle();
+  RunFrames(2);
+  const Bounds words = UIUtility::GetRendererBoundsInChildren(Window()->m_tempContent->GetNode());
+  EXPECT_FLOAT_EQ(Window()->m_bg->Dimensions().y, words.size.y + 26.8f);
+  EXPECT_FLOAT_EQ(Window()->m_bg->Dimensions().x, 760) << "the band keeps its width";
+  EXPECT_FLOAT_EQ(Window()->m_content->GetNode()->LocalPosition().x, -words.center.x);
 }
 
 TEST_F(Narration, ShortAndUnknownLinesArePassedOverAndANewSequenceTakesTheirPlace) {

@@ -21,10 +21,11 @@ void NewGuideRect::Init(const Ref<Node>& target, const GuideData& step) {
     holder->SetPosition({offset.x, offset.y, GuidePlacement::kInFront});
     holder->SetLocalScale(kOne);
   } else {
+    // Measured before the frame hangs under the target, whose bounds would otherwise take in the frame itself.
     if (const auto bounds = NewGuideManager::GetGuideBounds(target)) size = {bounds->size.x, bounds->size.y};
+    const Vec2 middle = offset + GuidePlacement::MiddleOf(target);
     holder->SetParent(target);
     holder->SetLocalScale(kOne);
-    const Vec2 middle = offset + GuidePlacement::MiddleOf(target);
     holder->SetLocalPosition({middle.x, middle.y, GuidePlacement::kInFront});
     holder->SetLayerOfTree(GuidePlacement::LayerFor(target->GetLayer()));
     if (row.isForcible == 1) GuidePlacement::SetWorldZ(holder, GuidePlacement::kOverBlockBox);

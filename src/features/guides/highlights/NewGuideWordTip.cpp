@@ -139,6 +139,8 @@ void NewGuideWordTip::PlaceArrow(const GuideData& step, int lines) {
 
 void NewGuideWordTip::AttachToObj(const Ref<Node>& target, int direction, Vec3 offset) {
   const Ref<Node> holder = Parent();
+  // Measured before the tip hangs under the target, whose bounds would otherwise take in the tip's own bubble.
+  const Vec2 middle = GuidePlacement::MiddleOf(target);
   holder->SetParent(target);
   holder->SetLocalScale(kOne);
   const int layer = target->GetLayer();
@@ -150,7 +152,6 @@ void NewGuideWordTip::AttachToObj(const Ref<Node>& target, int direction, Vec3 o
     return;
   }
   if (direction < 1 || direction > 8) return;
-  const Vec2 middle = GuidePlacement::MiddleOf(target);
   holder->SetLocalPosition(PlaceBeside(direction, tipWidth, offset) + Vec3(middle.x, middle.y, 0));
   if (Forcible == 1) GuidePlacement::SetWorldZ(holder, GuidePlacement::kOverBlockBox);
 }
