@@ -75,6 +75,18 @@ class TreasureRules : public InWorld {
     server.Settle();
   }
 
+  // No map followed, and one of the old well's area put in the server's bag: the client's copy of it.
+  Ptr<BagCommonItem> MapOfTheServersBag() {
+    treasure.Reset();
+    ItemProtoInfo record;
+    record.set_item_id(kMap);
+    record.set_item_num(1);
+    record.set_areaid(kArea);
+    SandboxBag::Of(server).Gain(server, record);
+    server.Settle();
+    return As<BagCommonItem>(BagMgr::Inst().GetBagItemFromID(kMap, ItemBindType::All));
+  }
+
   TreasureMgr& treasure = TreasureMgr::Inst();
   Ptr<BagCommonItem> map;
 };
@@ -359,14 +371,7 @@ TEST_F(TreasureRules, ClosingTheWindowGivesBackTheFogAsEachOpeningFoundIt) {
 
 // A map of the server's bag, activated from its window; stopping it there puts it away, and the window offers it again.
 TEST_F(TreasureRules, StoppingTheHuntFromTheWindowPutsTheMapAway) {
-  treasure.Reset();
-  ItemProtoInfo record;
-  record.set_item_id(kMap);
-  record.set_item_num(1);
-  record.set_areaid(kArea);
-  SandboxBag::Of(server).Gain(server, record);
-  server.Settle();
-  const auto held = As<BagCommonItem>(BagMgr::Inst().GetBagItemFromID(kMap, ItemBindType::All));
+  const auto held = MapOfTheServersBag();
   ASSERT_TRUE(held);
   auto param = New<TreasureWinParm>();
   param->treasureID = kArea;
@@ -394,14 +399,7 @@ TEST_F(TreasureRules, StoppingTheHuntFromTheWindowPutsTheMapAway) {
 
 // Activated from elsewhere (the map's tips), the map's own window opens on it; the server may also name the map alone.
 TEST_F(TreasureRules, AnActivationFromElsewhereOpensTheMapsWindow) {
-  treasure.Reset();
-  ItemProtoInfo record;
-  record.set_item_id(kMap);
-  record.set_item_num(1);
-  record.set_areaid(kArea);
-  SandboxBag::Of(server).Gain(server, record);
-  server.Settle();
-  const auto held = As<BagCommonItem>(BagMgr::Inst().GetBagItemFromID(kMap, ItemBindType::All));
+  const auto held = MapOfTheServersBag();
   ASSERT_TRUE(held);
   treasure.TreasureActiveRequest(held->gid);
   server.Settle();
