@@ -62,9 +62,13 @@ TEST_F(StarSouls, ItemsJoinTheGroupsOfTheirMapsInTheOrderTheyFirstAppear) {
   day.Add(Soul(kWayfarersStar, 1, {}));
   day.Add(Soul(kWayfarersStar, 2, {kTown, kTown}));
   day.Add(Soul(kStarChart, 3, {kTown, kField}));
+  // The server's record of an item's uses comes with an empty list of marks until the item marks a place.
+  const auto counted = Soul(kStarChart, 4, {});
+  counted->mark_list = List<ProtoBuf::ItemMarkPos>();
+  day.Add(counted);
   const auto window = Open();
   ASSERT_TRUE(window);
-  EXPECT_THAT(Groups(window), ElementsAre("0:1", "100001:2", "100002:1"));
+  EXPECT_THAT(Groups(window), ElementsAre("0:2", "100001:2", "100002:1"));
   EXPECT_TRUE(window->itemContainer->GetNode()->IsActiveSelf());
   EXPECT_FALSE(window->findItemContainer->GetNode()->IsActiveInHierarchy());
   EXPECT_TRUE(player.Sees("Kelmford(2)"));

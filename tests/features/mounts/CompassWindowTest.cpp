@@ -231,8 +231,12 @@ TEST_F(CompassWindow, TheChosenEffectPlaysOnTheFigureUntilThePageIsLeft) {
   EXPECT_TRUE(page->efxName->GetNode()->Parent()->IsActiveSelf());
   EXPECT_EQ(page->efxName->GetText(), "Starlight");
   ASSERT_EQ(page->showingEfx.Count(), 2) << "both of the effect's scenes";
+  RunFrames(2);
   for (const Ref<kelm::Effect>& effect : page->showingEfx) {
     EXPECT_EQ(effect->parent(), page->player) << "on the figure";
+    ASSERT_TRUE(effect->transform() && page->player->transform());
+    EXPECT_EQ(effect->transform()->GetLayer(), page->player->transform()->GetLayer())
+        << "drawn with the figure, by the view that shows it";
   }
   const Ref<Animator> animator = page->player->GetAnimator();
   ASSERT_TRUE(animator);
@@ -284,6 +288,7 @@ TEST_F(CompassWindow, TheActivationItemsSayWhatTheyGiveAndOnlyAHeldOneActivates)
     const auto cell = As<UICompassEfxCostItem>(page->costItemList->getBaseItem(i));
     EXPECT_EQ(cell->desc->GetText(), gives[i]);
     EXPECT_EQ(cell->numObj->GetText(), "0") << "none held";
+    EXPECT_TRUE(cell->numObj->GetNode()->IsActiveSelf()) << "and the count says so";
   }
 }
 
@@ -412,6 +417,7 @@ TEST_F(CompassWindow, TheChooserSaysEachCompasssUsesAndItsTipsInlayIt) {
     EXPECT_THAT(cell->desc->GetText(), HasSubstr(compasses[i].name));
     EXPECT_THAT(cell->desc->GetText(), HasSubstr(compasses[i].uses));
     EXPECT_EQ(cell->numObj->GetText(), compasses[i].held) << compasses[i].name;
+    EXPECT_TRUE(cell->numObj->GetNode()->IsActiveSelf()) << compasses[i].name;
   }
   player.Tap(Cell(page->costItemList, 1));
   player.Tap("Put in");
@@ -429,8 +435,11 @@ TEST_F(CompassWindow, TheChooserSaysEachCompasssUsesAndItsTipsInlayIt) {
 // Coming back from a window over it (the mall, the bag), the page shows what may have changed meanwhile: the open
 // chooser counts the compasses again, and the effect page offers the chosen effect's items again.
 TEST_F(CompassWindow, ComingBackShowsTheItemsAnew) {
-  const auto window = Open(0, true);
+  const auto window = Open();
   const Ref<UICompass> page = window->compass;
+  // The chooser opened from the compass's slot.
+  player.Tap("CompassSlot").Tap("Extract");
+  ASSERT_TRUE(page->itemChooser->IsActiveSelf());
   const auto brass = [&] { return As<UICompassCostItem>(page->costItemList->getBaseItem(0))->numObj->GetText(); };
   EXPECT_EQ(brass(), "0");
   player.Open(WinID::Package);

@@ -192,6 +192,8 @@ TEST_F(RankingRules, TheServersListsOfAProfessionOrACampRankOnlyTheirOwn) {
     server.Settle();
     const auto list = rankings.RankingDataLib()->GetItemByType(each.type);
     ASSERT_TRUE(list) << static_cast<int>(each.type);
+    EXPECT_FALSE(list->rankingTypeLib->mList.IsEmpty())
+        << "the sandbox has someone for list " << static_cast<int>(each.type);
     for (const auto& row : list->rankingTypeLib->mList) {
       ++ranked;
       if (each.profession == 0) {

@@ -181,6 +181,17 @@ TEST_F(RankingWindow, AChildPageAsksForItsListAndNamesItsColumns) {
   };
   EXPECT_TRUE(marked("Level"));
   EXPECT_TRUE(marked("Character"));
+  // The open father drops its plain background and points its arrow up; a closed one keeps both.
+  const auto father = [&](const std::string& name) -> Ref<RankingFaPageItemUI> {
+    for (int i = 0; i < page->pageContainer->m_ItemDatas.Count(); ++i) {
+      const auto cell = As<RankingPageItemUI>(page->pageContainer->getBaseItem(i));
+      if (cell && cell->mPageLabelInfo && cell->mPageLabelInfo->sName == name) return cell->faPapeItemUI;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(father("Character"));
+  EXPECT_FALSE(father("Character")->pic->IsActiveSelf());
+  EXPECT_EQ(father("Character")->dir->GetNode()->LocalScale().y, 1);
   player.Tap("Arena");
   EXPECT_EQ(server.Expect<RankingListReq>().type(), enRankingListType_Arena);
   server.Settle();
@@ -193,6 +204,10 @@ TEST_F(RankingWindow, AChildPageAsksForItsListAndNamesItsColumns) {
   EXPECT_FALSE(marked("Level"));
   EXPECT_TRUE(marked("Character")) << "its father stays open";
   EXPECT_GT(page->container->m_ItemDatas.Count(), 0);
+  player.Tap("Character");
+  ASSERT_TRUE(father("Character"));
+  EXPECT_TRUE(father("Character")->pic->IsActiveSelf()) << "closed again";
+  EXPECT_EQ(father("Character")->dir->GetNode()->LocalScale().y, -1);
   player.Tap("Close");
   EXPECT_FALSE(player.Shows(WinID::Ranking));
 }

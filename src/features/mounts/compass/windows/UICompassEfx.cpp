@@ -213,6 +213,8 @@ void UICompassEfx::ShowEffect(const Ptr<CompassEfxData>& effect) {
     const Ref<Effect> shown = EffectMgr::Inst().CreateEffect(config.resName, seconds);
     if (!shown) continue;
     player->AddAnchor(shown, config.anchor);
+    // The figure's view draws only the figure's layer.
+    shown->set_layer(player->rootLayer());
     showingEfx.Add(shown);
   }
   // A second effect chosen meanwhile starts the wait anew.
