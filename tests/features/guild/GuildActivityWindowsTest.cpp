@@ -226,6 +226,10 @@ TEST_F(GuildActivityWindows, TheTrainShowsItsHoursItsBoxAndWhetherItCanBeBoarded
   EXPECT_FALSE(window->BEnter->IsClickable());
   EXPECT_FALSE(window->LEnter->IsActiveSelf());
   EXPECT_TRUE(window->LClear->IsActiveSelf());
+  window->EnterEvent();
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<EnterActivityReq>(), 0);
+  EXPECT_TRUE(player.Shows(WinID::CloudTrain));
   player.Close(WinID::CloudTrain);
 
   // Closed: within the hour it counts down to the opening, beyond it says so and counts nothing.
@@ -322,6 +326,11 @@ TEST_F(GuildActivityWindows, TheBoxesMarkTheGuildsAndTheFetchFollowsTheRule) {
     player.Tap("Box rewards");
     const Ref<CloudTrainReward> boxes = window->PReward;
     EXPECT_EQ(boxes->BGet->IsClickable(), test.enabled) << test.state << " " << test.guild << " " << test.own;
+    if (!test.enabled) {
+      boxes->GetRewardEvent();
+      server.Settle();
+      EXPECT_EQ(server.Unexpected<Union_FetchScoreRewardReq>(), 0);
+    }
     // The guild's box is in view, the top one (the list's last row) too.
     const auto box = GuildActivity::Inst().FindBoxConfig();
     EXPECT_THAT(player.Texts(WinID::CloudTrain), testing::Contains(Format("{0}-{1}", box->min_score, box->max_score)))
@@ -341,6 +350,7 @@ TEST_F(GuildActivityWindows, TheBoxesMarkTheGuildsAndTheFetchFollowsTheRule) {
   const auto row = boxes->LI->CellAt<CloudTrainRewardItem>(3);
   EXPECT_TRUE(row->ImgSelected->IsActiveSelf());
   EXPECT_EQ(row->LScore->GetText(), "4000-5999");
+  EXPECT_EQ(row->LLevel->GetText(), "4");
   EXPECT_FALSE(boxes->LI->CellAt<CloudTrainRewardItem>(4)->ImgSelected->IsActiveSelf());
 
   // A fetch greys the button once the reward is given; a refusal leaves it.
@@ -363,12 +373,19 @@ TEST_F(GuildActivityWindows, TheRanksShowMedalsTheOwnLineAndFilterByCampAndGuild
   const Ptr<PlayerProperty> me = GameData::playerProperty();
   me->set_campID(2);
   me->set_unionID(1001);
+  me->unionName = "Riverwatch";
+  Union_HallRsp hall;
+  hall.mutable_mgr().set_hall_lev(3);
+  GuildData::Inst().UnionHallRsp(hall);
   player.Open(WinID::CloudRank);
   const Ref<UICloudRank> window = player.Window<UICloudRank>(WinID::CloudRank);
   const Ref<CloudGuildRank> guilds = window->PGuildRank;
   ASSERT_TRUE(guilds->IsShown());
   EXPECT_EQ(guilds->LMyNO->GetText(), Message(100193));
   EXPECT_EQ(guilds->LMyScore->GetText(), "4500");
+  EXPECT_EQ(guilds->LMyName->GetText(), "Riverwatch");
+  EXPECT_EQ(guilds->LMyLevel->GetText(), "3");
+  EXPECT_THAT(player.Texts(WinID::CloudRank), testing::IsSupersetOf({"Guilds", "Members"}));
   ASSERT_EQ(guilds->LI->m_ItemDatas.Count(), 5);
   for (int i = 0; i < 3; ++i) {
     const auto row = guilds->LI->CellAt<CloudGuildRankItem>(i);
@@ -379,6 +396,11 @@ TEST_F(GuildActivityWindows, TheRanksShowMedalsTheOwnLineAndFilterByCampAndGuild
   const auto fourth = guilds->LI->CellAt<CloudGuildRankItem>(3);
   EXPECT_FALSE(fourth->IMGNO->IsActiveSelf());
   EXPECT_EQ(fourth->LNO->GetText(), "4");
+  EXPECT_EQ(fourth->LName->GetText(), "Thornwall");
+  EXPECT_EQ(fourth->LLevel->GetText(), "2");
+  EXPECT_EQ(fourth->LScore->GetText(), "4600");
+  EXPECT_FALSE(fourth->IMGN0->IsActiveSelf());
+  EXPECT_FALSE(guilds->LI->CellAt<CloudGuildRankItem>(0)->IMGN1->IsActiveSelf());
   // Camp 2 shows the second mark, camp 1 the first; a rank of 0 is a number, not a medal.
   EXPECT_TRUE(fourth->IMGN1->IsActiveSelf());
   EXPECT_TRUE(guilds->LI->CellAt<CloudGuildRankItem>(0)->IMGN0->IsActiveSelf());
@@ -398,18 +420,33 @@ TEST_F(GuildActivityWindows, TheRanksShowMedalsTheOwnLineAndFilterByCampAndGuild
   EXPECT_FALSE(guilds->IsShown());
   EXPECT_EQ(people->LMyNO->GetText(), Message(100193));
   EXPECT_EQ(people->LMyScore->GetText(), "0");
+  EXPECT_EQ(people->LMyName->GetText(), me->name);
+  EXPECT_EQ(people->LMyLevel->GetText(), ToText(me->level()));
+  EXPECT_EQ(people->LMyGuild->GetText(), "Riverwatch");
   EXPECT_EQ(people->LI->m_ItemDatas.Count(), 3);
+  const auto second = people->LI->CellAt<CloudPersonRankItem>(1);
+  EXPECT_EQ(second->LName->GetText(), "Bram");
+  EXPECT_EQ(second->LScore->GetText(), "300");
   player.Tap("My guild");
   EXPECT_EQ(people->LI->m_ItemDatas.Count(), 2);
   EXPECT_EQ(people->LI->CellAt<CloudPersonRankItem>(1)->LGuildName->GetText(), "Riverwatch");
+  EXPECT_TRUE(people->BGuild->IsShown());
+  player.Tap("All");
+  EXPECT_EQ(people->LI->m_ItemDatas.Count(), 3);
+  EXPECT_TRUE(people->BAll->IsShown());
   // Back on the guilds, whatever filter they had, they start whole.
   window->Tabs->SetIndex(UICloudRank::kGuilds);
   EXPECT_EQ(guilds->LI->m_ItemDatas.Count(), 5);
   // A guild that is ranked shows its rank on its own line.
   player.Close(WinID::CloudRank);
   GuildActivity::Inst().GuildScoreData->set_self_union_rank(2);
+  GuildActivity::Inst().PersonScoreData->set_self_rank(5);
   player.Open(WinID::CloudRank);
   EXPECT_EQ(guilds->LMyNO->GetText(), "2");
+  window->Tabs->SetIndex(UICloudRank::kPeople);
+  EXPECT_EQ(people->LMyNO->GetText(), "5");
+  player.Tap("Close");
+  EXPECT_FALSE(player.Shows(WinID::CloudRank));
 }
 
 TEST_F(GuildActivityWindows, TheResultCountsDownFromOneBelowItsEndAndLeaves) {
@@ -419,10 +456,24 @@ TEST_F(GuildActivityWindows, TheResultCountsDownFromOneBelowItsEndAndLeaves) {
   result.set_char_score(900);
   result.set_leftsec(3725);
   result.set_leftsecscore(44);
+  result.set_union_bossnum(1);
+  result.set_union_bossscore(2);
+  result.set_union_normalnum(3);
+  result.set_union_normalscore(4);
+  result.set_char_bossnum(5);
+  result.set_char_bossscore(6);
+  result.set_char_normalnum(7);
+  result.set_char_normalscore(8);
   UICloudResult::Id = 7200801;  // ten seconds
   player.Open(WinID::CloudResult);
   const Ref<UICloudResult> window = player.Window<UICloudResult>(WinID::CloudResult);
   EXPECT_EQ(window->LGuildScore->GetText(), "Guild score 2150");
+  EXPECT_THAT(
+      (std::vector<std::string>{window->LGuildKillBoss->GetText(), window->LGuildKillBossScore->GetText(),
+                                window->LGuildKillMonster->GetText(), window->LGuildKillMonsterScore->GetText(),
+                                window->LPersonKillBoss->GetText(), window->LPersonKillBossScore->GetText(),
+                                window->LPersonKillMonster->GetText(), window->LPersonKillMonsterScore->GetText()}),
+      ElementsAre("1", "2", "3", "4", "5", "6", "7", "8"));
   EXPECT_EQ(window->LPersonScore->GetText(), "Your score 900");
   EXPECT_EQ(window->LGuildLeftTime->GetText(), "1:2:5");
   EXPECT_EQ(window->LGuildLeftTimeScore->GetText(), "44");
@@ -439,6 +490,14 @@ TEST_F(GuildActivityWindows, TheResultCountsDownFromOneBelowItsEndAndLeaves) {
   LetTimePass(2);
   EXPECT_FALSE(player.Shows(WinID::CloudResult));
   EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 1);
+
+  // A dungeon with no end time leaves at once.
+  UICloudResult::Id = 0;
+  player.Open(WinID::CloudResult);
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::CloudResult));
+  EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 2);
+  UICloudResult::Id = 7200801;
 }
 
 // A second run's result fills the window's formats anew, not the first run's texts.
@@ -512,6 +571,31 @@ TEST_F(CloudTrainPanel, TheWaveShowsItsMonstersOrItsBossAndTheTimeTurnsRed) {
   EXPECT_FALSE(panel->LMonster->IsShown());
   panel = Show(0, 0, 0, 600);
   EXPECT_FALSE(panel->InfoPanel->IsActiveSelf());
+
+  // A wave's info that comes later fills the panel; a boss takes the count's place, and a new wave gives it back.
+  const auto event = [&](InstanceMgr::InstanceRetnType type, Any obj = {}) {
+    InstanceMgr::InstanceRetnObj notice;
+    notice.type = type;
+    notice.obj = std::move(obj);
+    panel->Event(New<InstanceMgr::InstanceRetnObj>(notice));
+  };
+  dungeon->CloudWaveInfo.set_wave(4);
+  dungeon->CloudWaveInfo.set_mons_die(2);
+  dungeon->CloudWaveInfo.set_total_mons(5);
+  event(InstanceMgr::InstanceRetnType::NotifyCloudWaveInfo);
+  EXPECT_TRUE(panel->InfoPanel->IsActiveSelf());
+  EXPECT_EQ(panel->LWave->GetText(), "Wave 4");
+  EXPECT_EQ(panel->LMonster->GetText(), "Monsters down 2/5");
+  event(InstanceMgr::InstanceRetnType::NotifyBoss, uint32_t{7200502});
+  EXPECT_EQ(panel->LBoss->GetText(), "Boss: Barrow King");
+  EXPECT_TRUE(panel->LBoss->IsShown());
+  EXPECT_FALSE(panel->LMonster->IsShown());
+  EXPECT_EQ(panel->CurrentTipType, CloudTrainDup::TipType::None);
+  dungeon->wave = 5;
+  event(InstanceMgr::InstanceRetnType::SceneWaveTime);
+  EXPECT_EQ(panel->LWave->GetText(), "Wave 5");
+  EXPECT_FALSE(panel->LBoss->IsShown());
+  EXPECT_TRUE(panel->LMonster->IsShown());
 }
 
 TEST_F(CloudTrainPanel, ANewWaveCountsItsWaitWithinOneToNine) {
@@ -547,6 +631,8 @@ TEST_F(CloudTrainPanel, TheTipsGoFromNoneToOverToTheFinalTipAndNoAnnouncementPla
   panel->CountDownTime();
   EXPECT_TRUE(panel->OverTip->IsActiveSelf());
   EXPECT_TRUE(panel->OverSecondsTip->IsShown());
+  LetTimePass(0.1f);
+  EXPECT_EQ(panel->OverSecondsTip->GetText(), "60");
   // A new wave while it ends counts nothing down.
   InstanceMgr::InstanceRetnObj wave;
   wave.type = InstanceMgr::InstanceRetnType::SceneWaveTime;
@@ -576,6 +662,9 @@ TEST_F(CloudTrainPanel, TheTipsGoFromNoneToOverToTheFinalTipAndNoAnnouncementPla
   panel->CountDownTime();
   EXPECT_FALSE(panel->ResultTip->IsActiveSelf());
   EXPECT_EQ(panel->ResultTime, CloudTrainDup::kResultTicks);
+  // Then the ticks have stopped: the final tip does not come back.
+  LetTimePass(2.5f);
+  EXPECT_FALSE(panel->ResultTip->IsActiveSelf());
 }
 
 TEST_F(CloudTrainPanel, TheArrowSlidesTheInfoPanelAsideAndBack) {
@@ -727,11 +816,14 @@ TEST_F(LostCityDialog, TheEntriesFollowTheBattleAndTheRewardAndTheGradeFollowsTh
   player.Settle();
   EXPECT_EQ(player.Alert(), ConfigMgr::GetMsgErrorCfg(0)->content);
 
-  // Below the second grade's price the grade is the first.
-  dialog = Talk(0, 99, false);
-  player.Tap("领取奖励");
-  EXPECT_THAT(dialog->Content2->GetText(), testing::HasSubstr("a soldier's purse"));
-  player.Close(WinID::NPC);
+  // Each grade from its own price on; below the second grade's price the grade is the first.
+  for (const auto& [score, grade] :
+       {std::pair{99u, "a soldier's purse"}, {100u, "a ranger's purse"}, {1000u, "the war god's hoard"}}) {
+    dialog = Talk(0, score, false);
+    player.Tap("领取奖励");
+    EXPECT_THAT(dialog->Content2->GetText(), testing::HasSubstr(grade)) << score;
+    player.Close(WinID::NPC);
+  }
 
   // Collected: the titles and the board; the titles' page lists their prices, and back returns.
   dialog = Talk(0, 600, true);
@@ -751,6 +843,7 @@ TEST_F(LostCityDialog, TheEntriesFollowTheBattleAndTheRewardAndTheGradeFollowsTh
   EXPECT_FALSE(dialog->Content3->IsShown());
   player.Tap("兑换称谓");
   player.Tap("<遗失城·游侠>");
+  EXPECT_FALSE(player.Shows(WinID::NPC));
   const ActivityLostCityGetAwards title = server.Expect<ActivityLostCityGetAwards>();
   EXPECT_EQ(title.operate(), 2u);
   EXPECT_EQ(title.exchangeId(), 171200007u);
@@ -799,6 +892,7 @@ TEST_F(GuildActivityWindows, TheBoardShowsBothSidesMedalsAndThePlayersOwnRow) {
   EXPECT_EQ(board->LScoreL->GetText(), "650");
   EXPECT_EQ(board->LGuildNameR->GetText(), "Nightjar");
   EXPECT_TRUE(board->GuildBadgeL->IsShown());
+  EXPECT_EQ(board->GuildBadgeL->IMGFront->SpriteName(), GuildData::Inst().GuildBadgeList[7].Front);
   EXPECT_FALSE(board->GuildBadgeR->IsShown());  // a badge the list does not have
   ASSERT_EQ(board->LiL->m_ItemDatas.Count(), 5);
   EXPECT_EQ(board->LiR->m_ItemDatas.Count(), 0);
@@ -819,6 +913,14 @@ TEST_F(GuildActivityWindows, TheBoardShowsBothSidesMedalsAndThePlayersOwnRow) {
   player.Tap("?");
   EXPECT_TRUE(board->PTip->IsActiveSelf());
   player.Tap(board->PTip);
+  EXPECT_FALSE(board->PTip->IsActiveSelf());
+  player.Tap("Close");
+  EXPECT_FALSE(player.Shows(WinID::GuildBattleRank));
+  // The tip left open is shut when the board opens again.
+  GuildActivity::Inst().OnActivityLostCityInfoRsp(Board(self));
+  player.Tap("?");
+  player.Close(WinID::GuildBattleRank);
+  GuildActivity::Inst().OnActivityLostCityInfoRsp(Board(self));
   EXPECT_FALSE(board->PTip->IsActiveSelf());
 }
 
@@ -871,6 +973,8 @@ TEST_F(GuildActivityWindows, TheShopsFirstWareIsSoldOutAndItsAmountStaysWithinOn
   player.Settle();
   ASSERT_EQ(shop->LIGoods->m_ItemDatas.Count(), GuildShop::kGoodsCount);
   EXPECT_FALSE(shop->VBuyDialog->IsShown());
+  EXPECT_EQ(shop->LTime->GetText(), "00:00:01");
+  EXPECT_EQ(shop->LContribution->GetText(), "1024");
   const auto first = shop->LIGoods->CellAt<GuildShopItem>(0);
   EXPECT_TRUE(first->LOutSale->IsActiveSelf());
   EXPECT_FALSE(first->BSale->IsShown());
@@ -889,6 +993,8 @@ TEST_F(GuildActivityWindows, TheShopsFirstWareIsSoldOutAndItsAmountStaysWithinOn
   dialog->MaxEvent();
   EXPECT_EQ(dialog->LNum->GetText(), "10");
   EXPECT_EQ(dialog->LCost->GetText(), "1000");
+  dialog->Hide();
+  EXPECT_FALSE(dialog->IsShown());
   holder->Destroy();
 }
 
