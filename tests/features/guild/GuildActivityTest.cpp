@@ -12,6 +12,7 @@
 #include "engine/scene/Clock.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/guild/GuildActivity.h"
+#include "features/guild/GuildBadge.h"
 #include "features/guild/GuildData.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/shared/members/InstanceCharInfoLibrary.h"
@@ -27,6 +28,7 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxGuildActivities.h"
 #include "sandbox/server/SandboxGuildRoster.h"
+#include "sandbox/server/SandboxInstances.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
@@ -38,6 +40,8 @@
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/actors/Property.h"
+#include "world/presentation/plates/PlayerTopInfo.h"
+#include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -288,6 +292,8 @@ TEST_F(GuildActivities, TheHoldersBadgeShowsOnlyOnMembersOfTheHoldingGuildOfThei
     sides.set_dark_union_id(test.dark);
     activity.OnActivityLostCityInfoChange(sides);
     EXPECT_EQ(self->ShowGuildBadge, test.badge) << test.light << " " << test.dark << " " << test.camp;
+    ASSERT_TRUE(self->GetTopInfo() && self->GetTopInfo()->view());
+    EXPECT_EQ(self->GetTopInfo()->view()->guildBadge->IsActiveSelf(), test.badge);
     const auto badge = activity.ActivityGuildBadge(self->GetActorId());
     EXPECT_EQ(static_cast<bool>(badge), test.badge);
     if (badge) EXPECT_EQ(badge->Front, GuildData::Inst().GuildBadgeList[7].Front);
@@ -476,10 +482,19 @@ TEST_F(GuildActivities, TheTrainsRanksCarryTheOwnScoresAndItsRewardNeedsOneAndCo
   ASSERT_EQ(activity.GuildScoreData->union_rank().rank().Count(), 1);
   EXPECT_EQ(activity.GuildScoreData->union_rank().rank()[0].name(), "Riverwatch");
   EXPECT_EQ(activity.GuildScoreData->union_rank().rank()[0].score(), 40u);
+  EXPECT_EQ(activity.GuildScoreData->union_rank().rank()[0].rank(), 1);
+  EXPECT_EQ(activity.GuildScoreData->union_rank().rank()[0].lev(), 2);
+  EXPECT_EQ(activity.GuildScoreData->union_rank().rank()[0].camp(),
+            static_cast<int>(Role().Attribute(PlayerAttr::P_CAMP_ID)));
   EXPECT_EQ(activity.GuildScoreData->self_union_rank(), 1);
   EXPECT_EQ(activity.PersonScoreData->self_score(), 40);
   ASSERT_EQ(activity.PersonScoreData->all_rank().rank().Count(), 1);
-  EXPECT_EQ(activity.PersonScoreData->all_rank().rank()[0].union_name(), "Riverwatch");
+  const UnionCharScoreRankProto& own = activity.PersonScoreData->all_rank().rank()[0];
+  EXPECT_EQ(own.union_name(), "Riverwatch");
+  EXPECT_EQ(own.name(), "Aldric");
+  EXPECT_EQ(own.score(), 40);
+  EXPECT_EQ(own.rank(), 1);
+  EXPECT_EQ(own.union_id(), SandboxGuildRoster::OfPlayingRole(server)->id);
   fetch();
   EXPECT_EQ(GuildData::Inst().CloudFetch, 1);
   fetch();
@@ -495,7 +510,8 @@ TEST_F(GuildActivities, TheTrainsRanksCarryTheOwnScoresAndItsRewardNeedsOneAndCo
   EXPECT_EQ(activity.GuildScoreData->self_union_score(), 16000u);
 }
 
-// A spirit's question is answered from the NPC window: it closes, and the answer goes out for the spirit spoken to.
+// A spirit's question is answered from the NPC window: it closes, the answer goes out for the spirit spoken to, and
+// whichever answer it was, the verdict comes, then the fight, which counts on the spirit's tracker.
 TEST_F(GuildActivities, ASpiritsQuestionIsAnsweredForTheSpiritSpokenTo) {
   constexpr int kSpirit = 240189934;
   SandboxWorld::Of(server).Transfer(GuildData::GuildMapId, Vec3(24, 0, 24));
@@ -507,17 +523,31 @@ TEST_F(GuildActivities, ASpiritsQuestionIsAnsweredForTheSpiritSpokenTo) {
   player.Settle();
   const uint64_t spirit = NpcLogic::Inst().actorId();
   ASSERT_TRUE(activity.GetNpcState(spirit));
+  EXPECT_EQ(activity.GetNpcState(spirit)->question_id(), 130100001u);
+  Await("the question", [this] { return player.Sees("What does a guild keep that no coffer can hold?"); });
+  // The answers come in a shuffled order, each behind its letter.
+  const std::vector<std::string> texts = player.Texts(WinID::NPC);
+  const auto gold = std::ranges::find_if(texts, [](const std::string& text) { return text.ends_with("Its gold"); });
+  ASSERT_NE(gold, texts.end());
   activity.CurrentNpcConfig = nullptr;
   server.ForgetRequests();
-  activity.ActivityStartAnswer(3);
+  player.Tap(*gold);
   const ActivityTalkReq answer = server.Expect<ActivityTalkReq>();
   EXPECT_EQ(answer.npc_cid(), spirit);
-  EXPECT_EQ(answer.reply(), 3);
+  EXPECT_EQ(answer.reply(), 1);
   EXPECT_EQ(answer.activity_id(), 530200007u);
   EXPECT_FALSE(player.Shows(WinID::NPC));
   server.Settle();
   player.Settle();
   EXPECT_EQ(Board(), ConfigMgr::GetNpcNpcCfg(kSpirit)->chatDialog[2]);
+  ASSERT_EQ(activity.SpiritTrackData.Count(), 1);
+  EXPECT_EQ(activity.SpiritTrackData[0].Current, 0);
+  GameTimer::Inst().Advance(2.1f);
+  player.Settle();
+  EXPECT_EQ(server.Expect<ActivityTalkReq>().reply(), 2);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(activity.SpiritTrackData[0].Current, 1);
 }
 
 // A role that has fought no battle of the lost city has no score to pay for a title.
@@ -526,6 +556,11 @@ TEST_F(GuildActivities, ARoleThatFoughtNoBattleHasNoScoreForATitle) {
   server.Settle();
   player.Settle();
   EXPECT_EQ(player.Alert(), Error(ERetCode::RET_ACTIVITY_LOST_CITY_LESS_SCORE));
+  // Nor a reward to collect.
+  activity.ActivityLostCityGetAwardsReq(0, 1);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(player.Alert(), Error(ERetCode::RET_ACTIVITY_LOST_CITY_REWAED_ERROR));
 }
 
 // The sandbox's battle: the role's guild holds its camp's side against the first guild of the other camp, the sides
@@ -612,6 +647,7 @@ TEST_F(GuildActivities, TheSandboxsGoblinAndSpiritsAnswerEachReply) {
   ASSERT_EQ(activity.StateDict.Keys().Count(), 1);
   const uint64_t goblin = activity.StateDict.Keys()[0];
   EXPECT_EQ(activity.GoblinTrackData.Count(), 1);
+  EXPECT_EQ(activity.GetNpcState(goblin)->left_sec(), 600);
   activity.OnActivityTalkReq(530200006, goblin, 1);
   server.Settle();
   player.Settle();
@@ -626,6 +662,7 @@ TEST_F(GuildActivities, TheSandboxsGoblinAndSpiritsAnswerEachReply) {
   const uint64_t spirit =
       activity.StateDict.Keys()[0] == goblin ? activity.StateDict.Keys()[1] : activity.StateDict.Keys()[0];
   EXPECT_EQ(activity.GetNpcState(spirit)->npc_type(), 2);
+  EXPECT_EQ(activity.GetNpcState(spirit)->question_id(), 0u);
   ASSERT_EQ(activity.SpiritTrackData.Count(), 1);
   activity.CurrentNpcConfig = ConfigMgr::GetNpcNpcCfg(240189934);
   activity.OnActivityTalkReq(530200007, spirit, 0);
@@ -647,9 +684,14 @@ TEST_F(GuildActivities, TheSandboxsGoblinAndSpiritsAnswerEachReply) {
 // A new opening of the train starts every score at nothing and lets the role fetch again; while it runs, only a guild
 // that has filled the top box may fetch.
 TEST_F(GuildActivities, ANewOpeningOfTheTrainStartsAfreshAndWhileItRunsOnlyTheTopBoxFetches) {
+  EXPECT_NE(GmVerbs::Run(server, *server.Peer(), "cloudscore", {"5"}), 0u);
   ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "guildlead", {"Riverwatch"}), 0u);
   Clock::Simulate(DateTime(2024, 5, 15, 12, 0, 0));
   RunSeconds(1);
+  // Closed, the train takes nobody aboard.
+  ActivityMgr::Inst().RequestEnterActivity(530200005, 0);
+  server.Settle();
+  EXPECT_FALSE(SandboxInstances::Of(server).run);
   const auto ask = [&](auto send) {
     send();
     server.Settle();
@@ -666,6 +708,10 @@ TEST_F(GuildActivities, ANewOpeningOfTheTrainStartsAfreshAndWhileItRunsOnlyTheTo
 
   Clock::Simulate(DateTime(2024, 5, 15, 20, 59, 58));
   RunSeconds(3);
+  // Open, it takes aboard only those who ask for it.
+  ActivityMgr::Inst().RequestEnterActivity(530200010, 0);
+  server.Settle();
+  EXPECT_FALSE(SandboxInstances::Of(server).run);
   ranks();
   EXPECT_FALSE(activity.GuildScoreData->has_union_rank());
   EXPECT_EQ(activity.PersonScoreData->self_score(), 0);

@@ -46,6 +46,7 @@
 #include "protocol/Activities.h"
 #include "protocol/Guild.h"
 #include "protocol/GuildAffairs.h"
+#include "protocol/Instances.h"
 #include "resources/ResMgr.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
@@ -210,6 +211,7 @@ TEST_F(GuildActivityWindows, TheTrainShowsItsHoursItsBoxAndWhetherItCanBeBoarded
   EXPECT_EQ(window->LBoxLevel->GetText(), "Box 10/10");
   EXPECT_EQ(window->LBoxExp->GetText(), "Guild score 16000/20000");
   EXPECT_TRUE(window->BEnter->IsClickable());
+  EXPECT_FALSE(window->BEnter->GetNode()->GetComponent<Sprite>()->IsGrey());
   EXPECT_TRUE(window->LEnter->IsActiveSelf());
   EXPECT_FALSE(window->LClear->IsActiveSelf());
   EXPECT_TRUE(window->LTimeEndDes->IsActiveSelf());
@@ -224,6 +226,7 @@ TEST_F(GuildActivityWindows, TheTrainShowsItsHoursItsBoxAndWhetherItCanBeBoarded
   window = Train();
   EXPECT_FLOAT_EQ(window->ProgressBar->Value(), 1.f);
   EXPECT_FALSE(window->BEnter->IsClickable());
+  EXPECT_TRUE(window->BEnter->GetNode()->GetComponent<Sprite>()->IsGrey());
   EXPECT_FALSE(window->LEnter->IsActiveSelf());
   EXPECT_TRUE(window->LClear->IsActiveSelf());
   window->EnterEvent();
@@ -326,6 +329,7 @@ TEST_F(GuildActivityWindows, TheBoxesMarkTheGuildsAndTheFetchFollowsTheRule) {
     player.Tap("Box rewards");
     const Ref<CloudTrainReward> boxes = window->PReward;
     EXPECT_EQ(boxes->BGet->IsClickable(), test.enabled) << test.state << " " << test.guild << " " << test.own;
+    EXPECT_EQ(boxes->BGet->GetNode()->GetComponent<Sprite>()->IsGrey(), !test.enabled);
     if (!test.enabled) {
       boxes->GetRewardEvent();
       server.Settle();
@@ -365,6 +369,7 @@ TEST_F(GuildActivityWindows, TheBoxesMarkTheGuildsAndTheFetchFollowsTheRule) {
   player.Settle();
   EXPECT_THAT(player.Texts(WinID::Msg), testing::Contains(Message(100499)));
   EXPECT_FALSE(boxes->BGet->IsClickable());
+  EXPECT_TRUE(boxes->BGet->GetNode()->GetComponent<Sprite>()->IsGrey());
   EXPECT_EQ(GuildData::Inst().CloudFetch, 1);
 }
 
@@ -550,6 +555,7 @@ TEST_F(CloudTrainPanel, TheWaveShowsItsMonstersOrItsBossAndTheTimeTurnsRed) {
   Ref<CloudTrainDup> panel = Show(2, 1, 3, 600);
   ASSERT_TRUE(panel);
   EXPECT_TRUE(panel->InfoPanel->IsActiveSelf());
+  EXPECT_FALSE(panel->NextSecondsTextMesh->IsShown());
   EXPECT_EQ(panel->LWave->GetText(), "Wave 2");
   EXPECT_EQ(panel->LMonster->GetText(), "Monsters down 1/3");
   EXPECT_TRUE(panel->LMonster->IsShown());
@@ -572,30 +578,36 @@ TEST_F(CloudTrainPanel, TheWaveShowsItsMonstersOrItsBossAndTheTimeTurnsRed) {
   panel = Show(0, 0, 0, 600);
   EXPECT_FALSE(panel->InfoPanel->IsActiveSelf());
 
-  // A wave's info that comes later fills the panel; a boss takes the count's place, and a new wave gives it back.
-  const auto event = [&](InstanceMgr::InstanceRetnType type, Any obj = {}) {
-    InstanceMgr::InstanceRetnObj notice;
-    notice.type = type;
-    notice.obj = std::move(obj);
-    panel->Event(New<InstanceMgr::InstanceRetnObj>(notice));
-  };
-  dungeon->CloudWaveInfo.set_wave(4);
-  dungeon->CloudWaveInfo.set_mons_die(2);
-  dungeon->CloudWaveInfo.set_total_mons(5);
-  event(InstanceMgr::InstanceRetnType::NotifyCloudWaveInfo);
+  // With no wave shown yet: a boss brings the panel with the boss's line, a new wave brings it with the count, and
+  // a wave's info fills it; each as the server tells it.
+  Duplicate_NotifyBossAppearRsp boss;
+  boss.set_boss_id(7200502);
+  server.Push(boss);
+  player.Settle();
   EXPECT_TRUE(panel->InfoPanel->IsActiveSelf());
-  EXPECT_EQ(panel->LWave->GetText(), "Wave 4");
-  EXPECT_EQ(panel->LMonster->GetText(), "Monsters down 2/5");
-  event(InstanceMgr::InstanceRetnType::NotifyBoss, uint32_t{7200502});
   EXPECT_EQ(panel->LBoss->GetText(), "Boss: Barrow King");
   EXPECT_TRUE(panel->LBoss->IsShown());
   EXPECT_FALSE(panel->LMonster->IsShown());
   EXPECT_EQ(panel->CurrentTipType, CloudTrainDup::TipType::None);
+  panel = Show(0, 0, 0, 600);
   dungeon->wave = 5;
-  event(InstanceMgr::InstanceRetnType::SceneWaveTime);
+  dungeon->WaveTotalMonster = 6;
+  InstanceMgr::InstanceRetnObj wave;
+  wave.type = InstanceMgr::InstanceRetnType::SceneWaveTime;
+  panel->Event(New<InstanceMgr::InstanceRetnObj>(wave));
+  EXPECT_TRUE(panel->InfoPanel->IsActiveSelf());
   EXPECT_EQ(panel->LWave->GetText(), "Wave 5");
+  EXPECT_EQ(panel->LMonster->GetText(), "Monsters down 0/6");
   EXPECT_FALSE(panel->LBoss->IsShown());
   EXPECT_TRUE(panel->LMonster->IsShown());
+  Duplicate_NotifyWaveInfoRsp info;
+  info.mutable_wave_info().set_wave(4);
+  info.mutable_wave_info().set_mons_die(2);
+  info.mutable_wave_info().set_total_mons(5);
+  server.Push(info);
+  player.Settle();
+  EXPECT_EQ(panel->LWave->GetText(), "Wave 4");
+  EXPECT_EQ(panel->LMonster->GetText(), "Monsters down 2/5");
 }
 
 TEST_F(CloudTrainPanel, ANewWaveCountsItsWaitWithinOneToNine) {
@@ -665,6 +677,14 @@ TEST_F(CloudTrainPanel, TheTipsGoFromNoneToOverToTheFinalTipAndNoAnnouncementPla
   // Then the ticks have stopped: the final tip does not come back.
   LetTimePass(2.5f);
   EXPECT_FALSE(panel->ResultTip->IsActiveSelf());
+  // Shown again, the panel starts with no tip.
+  panel->CurrentTipType = CloudTrainDup::TipType::Over;
+  panel->CountDownTime();
+  ASSERT_TRUE(panel->OverTip->IsActiveSelf());
+  Show(2, 0, 3, 600);
+  EXPECT_EQ(panel->CurrentTipType, CloudTrainDup::TipType::None);
+  EXPECT_FALSE(panel->OverTip->IsActiveSelf());
+  EXPECT_FALSE(panel->OverSecondsTip->IsShown());
 }
 
 TEST_F(CloudTrainPanel, TheArrowSlidesTheInfoPanelAsideAndBack) {
@@ -731,7 +751,14 @@ TEST_F(GuildActivityWindows, TheBattlePanelCountsDownShowsTheScoreAndAsksForTheB
   icon.set_iconId(11);
   server.Push(icon);
   GuildMgr::Inst().ShowGuildBattleMain();
+  EXPECT_TRUE(panel->IsShown());
   EXPECT_EQ(panel->Badge->IMGFront->SpriteName(), GuildData::Inst().GuildBadgeList[9].Front);
+  // The panel goes along to another map.
+  SandboxWorld::Of(server).Transfer(GuildData::GuildMapId, Vec3(24, 0, 24));
+  Await("the Guildhold", [] { return SceneMgr::Inst().m_sceneID == GuildData::GuildMapId && IsInWorld(); });
+  player.Settle();
+  EXPECT_EQ(GuildMgr::Inst().GuildBattleMain, panel);
+  EXPECT_TRUE(panel->IsShown());
   SetActivity(kLostCity, 0, 80000);
   player.Settle();
   EXPECT_FALSE(GuildMgr::Inst().GuildBattleMain);
