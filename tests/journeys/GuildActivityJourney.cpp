@@ -148,6 +148,7 @@ JOURNEY(GuildOuting, GuildLostCityFoughtItsBoardAndTheHeraldsReward) {
   EXPECT_EQ(board->LMasterNameR->GetText(), "Ben Alder");
   EXPECT_EQ(board->LGuildLevelR->GetText(), "3");
   EXPECT_EQ(board->LGuildMemberNumR->GetText(), "7");
+  EXPECT_EQ(board->LGuildPowerR->GetText(), "44400");
   EXPECT_EQ(board->LScoreR->GetText(), "230");
   EXPECT_EQ(board->GuildBadgeR->IMGFront->SpriteName(), GuildData::Inst().GuildBadgeList[12].Front);
   // The members in their order, each by a share of the side's points; the role's own line has none yet.

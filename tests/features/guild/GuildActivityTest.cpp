@@ -331,6 +331,11 @@ TEST_F(GuildActivities, TheFlagHangsOnTheCarrierAndMovesOnlyWithTheCarrier) {
   activity.OnActivityLostCityConvoyNotify(convoy);
   EXPECT_EQ(activity.CurrentFlagCid(), self);
   EXPECT_TRUE(activity.HasFlag());
+  // It hangs at the carrier's wing.
+  player.Settle();
+  const Ref<Node> wing = GameData::player()->GetAnchorTransForm(11);
+  ASSERT_TRUE(wing);
+  EXPECT_EQ(wing->ChildCount(), 1);
   // The same carrier with the other camp keeps the flag it has.
   convoy.set_flag_camp(2);
   activity.OnActivityLostCityConvoyNotify(convoy);
@@ -340,6 +345,8 @@ TEST_F(GuildActivities, TheFlagHangsOnTheCarrierAndMovesOnlyWithTheCarrier) {
   convoy.set_convoy_char_id(0);
   activity.OnActivityLostCityConvoyNotify(convoy);
   EXPECT_FALSE(activity.HasFlag());
+  player.Settle();
+  EXPECT_EQ(wing->ChildCount(), 0);
   convoy.set_convoy_char_id(555555);
   activity.OnActivityLostCityConvoyNotify(convoy);
   EXPECT_FALSE(activity.HasFlag());
@@ -724,6 +731,17 @@ TEST_F(GuildActivities, ANewOpeningOfTheTrainStartsAfreshAndWhileItRunsOnlyTheTo
   fetch();
   EXPECT_EQ(player.Alert(), Error(ERetCode::RET_UNION_NOT_PASS_CLOUD));
   EXPECT_EQ(GuildData::Inst().CloudFetch, 0);
+  // Once it has closed, the scores of the opening stay and pay.
+  Clock::Simulate(DateTime(2024, 5, 15, 22, 0, 1));
+  RunSeconds(3);
+  fetch();
+  EXPECT_EQ(GuildData::Inst().CloudFetch, 1);
+
+  // The next opening, a guild at the top lets its member fetch at once.
+  Clock::Simulate(DateTime(2024, 5, 16, 20, 59, 58));
+  RunSeconds(3);
+  GuildData::Inst().CloudFetch = 0;
+  SandboxGuildActivities::CloudRunScored(server, 40);
   ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "cloudscore", {"20000"}), 0u);
   fetch();
   EXPECT_EQ(GuildData::Inst().CloudFetch, 1);

@@ -53,6 +53,7 @@
 #include "tests/support/Resources.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/effects/UIEffectMgr.h"
 #include "ui/widgets/SToggleButtonGroup.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -172,6 +173,21 @@ SWEEP_WINDOW(GuildCoffers) {
   hall.mutable_mgr().set_money(12000);
   GuildData::Inst().UnionHallRsp(hall);
   return nullptr;
+}
+
+// How many window effects are playing, on the stage of those that belong to no window, whose template's root has that
+// name: the boss's announcement is "CloudBoss", a new wave's "CloudWave" and "CloudWaveGlow".
+int Playing(std::string_view effect) {
+  const Ref<Node> stage = UIEffectMgr::Inst().NoParentObj();
+  int count = 0;
+  for (int i = 0; i < stage->ChildCount(); ++i) {
+    const Ref<Node> base = stage->Child(i);
+    for (int j = 0; j < base->ChildCount(); ++j) {
+      const Ref<Node> copy = base->Child(j);
+      if (copy->IsActiveInHierarchy() && copy->Name() == effect) ++count;
+    }
+  }
+  return count;
 }
 
 class GuildActivityWindows : public InWorld {
@@ -584,6 +600,8 @@ TEST_F(CloudTrainPanel, TheWaveShowsItsMonstersOrItsBossAndTheTimeTurnsRed) {
   boss.set_boss_id(7200502);
   server.Push(boss);
   player.Settle();
+  LetTimePass(0.5f);
+  EXPECT_EQ(Playing("CloudBoss"), 1);
   EXPECT_TRUE(panel->InfoPanel->IsActiveSelf());
   EXPECT_EQ(panel->LBoss->GetText(), "Boss: Barrow King");
   EXPECT_TRUE(panel->LBoss->IsShown());
@@ -624,6 +642,9 @@ TEST_F(CloudTrainPanel, ANewWaveCountsItsWaitWithinOneToNine) {
     EXPECT_EQ(panel->NextTime, test.count) << test.wait;
     panel->NextWaveTimeEvent();
     EXPECT_EQ(panel->NextSecondsTextMesh->GetText(), ToText(test.count)) << test.wait;
+    LetTimePass(0.3f);
+    EXPECT_EQ(Playing("CloudWave"), 1) << test.wait;
+    EXPECT_EQ(Playing("CloudWaveGlow"), 1) << test.wait;
     LetTimePass(static_cast<float>(test.count) + 1.5f);
     EXPECT_FALSE(panel->NextSecondsTextMesh->IsShown()) << test.wait;
     EXPECT_EQ(panel->NextTime, 0);
@@ -656,6 +677,8 @@ TEST_F(CloudTrainPanel, TheTipsGoFromNoneToOverToTheFinalTipAndNoAnnouncementPla
   boss.obj = uint32_t{7200502};
   panel->Event(New<InstanceMgr::InstanceRetnObj>(boss));
   EXPECT_EQ(panel->CurrentTipType, CloudTrainDup::TipType::Over);
+  LetTimePass(0.5f);
+  EXPECT_EQ(Playing("CloudBoss") + Playing("CloudWave") + Playing("CloudWaveGlow"), 0);
   panel->CountDownTime();
   EXPECT_TRUE(panel->OverTip->IsActiveSelf());
 
