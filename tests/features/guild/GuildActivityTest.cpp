@@ -469,6 +469,7 @@ TEST_F(GuildActivities, TheRanksAskForEachOtherAndTheFetchMarksTheCycle) {
 // The sandbox's side of the train: the ranks carry the guild's and the role's own scores, and the reward goes only to a
 // role that scored in this opening, once.
 TEST_F(GuildActivities, TheTrainsRanksCarryTheOwnScoresAndItsRewardNeedsOneAndComesOnce) {
+  Role().JoinCamp(1);
   ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "guildlead", {"Riverwatch"}), 0u);
   server.Settle();
   GuildData::Inst().CloudFetch = 0;
@@ -491,8 +492,7 @@ TEST_F(GuildActivities, TheTrainsRanksCarryTheOwnScoresAndItsRewardNeedsOneAndCo
   EXPECT_EQ(activity.GuildScoreData->union_rank().rank()[0].score(), 40u);
   EXPECT_EQ(activity.GuildScoreData->union_rank().rank()[0].rank(), 1);
   EXPECT_EQ(activity.GuildScoreData->union_rank().rank()[0].lev(), 2);
-  EXPECT_EQ(activity.GuildScoreData->union_rank().rank()[0].camp(),
-            static_cast<int>(Role().Attribute(PlayerAttr::P_CAMP_ID)));
+  EXPECT_EQ(activity.GuildScoreData->union_rank().rank()[0].camp(), 1);
   EXPECT_EQ(activity.GuildScoreData->self_union_rank(), 1);
   EXPECT_EQ(activity.PersonScoreData->self_score(), 40);
   ASSERT_EQ(activity.PersonScoreData->all_rank().rank().Count(), 1);
@@ -502,6 +502,7 @@ TEST_F(GuildActivities, TheTrainsRanksCarryTheOwnScoresAndItsRewardNeedsOneAndCo
   EXPECT_EQ(own.score(), 40);
   EXPECT_EQ(own.rank(), 1);
   EXPECT_EQ(own.union_id(), SandboxGuildRoster::OfPlayingRole(server)->id);
+  EXPECT_EQ(own.camp(), 1);
   fetch();
   EXPECT_EQ(GuildData::Inst().CloudFetch, 1);
   fetch();
