@@ -7,7 +7,9 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/guild/GuildActivity.h"
+#include "features/guild/GuildBadge.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/GuildMgr.h"
 #include "features/guild/UICloudResult.h"
@@ -18,6 +20,7 @@
 #include "features/guild/windows/UIGuildBattleDialog.h"
 #include "features/guild/windows/UIGuildBattleMain.h"
 #include "features/guild/windows/UIGuildBattleRank.h"
+#include "features/guild/windows/UIGuildBattleRankItem.h"
 #include "features/guild/windows/cloud/CloudGuildRank.h"
 #include "features/guild/windows/cloud/CloudTrainDup.h"
 #include "features/guild/windows/cloud/CloudTrainReward.h"
@@ -113,6 +116,9 @@ JOURNEY(GuildOuting, GuildLostCityFoughtItsBoardAndTheHeraldsReward) {
   EXPECT_TRUE(self->ShowGuildBadge);
   EXPECT_TRUE(GuildActivity::Inst().ActivityGuildBadge(self->GetActorId()));
   EXPECT_TRUE(player.Sees("The lost city"));
+  EXPECT_EQ(panel->LScore->GetText(), "0");
+  EXPECT_EQ(panel->Badge->IMGFront->SpriteName(), GuildData::Inst().GuildBadgeList[7].Front);
+  EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(static_cast<int>(TrackerType::LostCity)), 0);
   player.Shot("journey/guild-lost-city-1-panel");
 
   // The battle's turns: the score climbs and the role takes the flag.
@@ -123,15 +129,37 @@ JOURNEY(GuildOuting, GuildLostCityFoughtItsBoardAndTheHeraldsReward) {
   EXPECT_EQ(panel->LScore->GetText(), "320");
   EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(static_cast<int>(TrackerType::LostCity)), 2);
   player.Shot("journey/guild-lost-city-2-flag");
+  // The flag is brought home: nobody carries it, and the side guards what it holds.
+  RunSeconds(5);
+  player.Settle();
+  EXPECT_EQ(GuildActivity::Inst().CurrentFlagCid(), 0u);
+  EXPECT_FALSE(GuildActivity::Inst().HasFlag());
+  EXPECT_EQ(panel->LScore->GetText(), "650");
+  EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(static_cast<int>(TrackerType::LostCity)), 3);
 
   player.Tap(player.Find("BattlePanel"));
   server.Settle();
   ASSERT_TRUE(player.Shows(WinID::GuildBattleRank));
   const Ref<UIGuildBattleRank> board = player.Window<UIGuildBattleRank>(WinID::GuildBattleRank);
   EXPECT_EQ(board->LGuildNameL->GetText(), "Riverwatch");
-  EXPECT_EQ(board->LScoreL->GetText(), "320");
+  EXPECT_EQ(board->LMasterNameL->GetText(), "Aldric");
+  EXPECT_EQ(board->LScoreL->GetText(), "650");
   EXPECT_EQ(board->LGuildNameR->GetText(), "Iron Oath");
-  EXPECT_GE(board->LiL->m_ItemDatas.Count(), 2);
+  EXPECT_EQ(board->LMasterNameR->GetText(), "Ben Alder");
+  EXPECT_EQ(board->LGuildLevelR->GetText(), "3");
+  EXPECT_EQ(board->LGuildMemberNumR->GetText(), "7");
+  EXPECT_EQ(board->LGuildPowerR->GetText(), "44400");
+  EXPECT_EQ(board->LScoreR->GetText(), "230");
+  EXPECT_EQ(board->GuildBadgeR->IMGFront->SpriteName(), GuildData::Inst().GuildBadgeList[12].Front);
+  // The members in their order, each by a share of the side's points; the role's own line has none yet.
+  ASSERT_EQ(board->LiL->m_ItemDatas.Count(), 8);
+  const auto first = board->LiL->CellAt<UIGuildBattleRankItem>(0);
+  EXPECT_EQ(first->LName->GetText(), "Ada Brook");
+  EXPECT_EQ(first->LScore->GetText(), "400");
+  const auto own = board->LiL->CellAt<UIGuildBattleRankItem>(7);
+  EXPECT_EQ(own->LName->GetText(), "Aldric");
+  EXPECT_TRUE(own->HL->IsActiveSelf());
+  EXPECT_EQ(own->LScore->GetText(), "0");
   player.Shot("journey/guild-lost-city-3-board");
   player.Close(WinID::GuildBattleRank);
 

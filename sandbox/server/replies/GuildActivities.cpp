@@ -77,9 +77,14 @@ struct LostCityBattle {
   bool running = false;
 };
 
-// The goblins and spirits the role has met, by their actor id: the activity type and the NPC's kind.
+// The goblins and spirits the role has met, by their actor id.
+struct ActivityNpc {
+  int type = 0;
+  int kind = 0;
+  bool answered = false;  // a spirit that asks has had its question answered
+};
 struct ActivityNpcs {
-  std::map<uint64_t, std::pair<int, int>> npcs;
+  std::map<uint64_t, ActivityNpc> npcs;
 };
 
 SandboxRole& Role(SandboxServer& server) { return server.State<Accounts>().Playing(); }
@@ -293,7 +298,7 @@ void Meet(SandboxServer& server, int npcId, int type, int kind) {
   SandboxWorld& world = SandboxWorld::Of(server);
   const Vec3 at = world.PlayerPosition() + Vec3(2, 0, 1);
   const auto npc = world.AddNpc(npcId, at);
-  server.State<ActivityNpcs>().npcs[npc->id] = {type, kind};
+  server.State<ActivityNpcs>().npcs[npc->id] = {.type = type, .kind = kind};
   ActivityNotifyNpcState notice;
   notice.set_state_type(2);
   ActNpcStateProto& state = notice.mutable_state().info().Emplace();
@@ -319,17 +324,22 @@ ANSWER(ActivityTalkReq) {
     reply.set_retcode(static_cast<int>(ERetCode::RET_ACTIVITY_NPC_NOT_EXIST));
     return client.Send(reply);
   }
-  const auto [type, kind] = met->second;
+  ActivityNpc& npc = met->second;
+  const int type = npc.type;
   reply.set_retcode(0);
   reply.set_npc_cid(request.npc_cid());
-  // Money shares the hoard; a fight is answered by the NPC's challenge; a spirit's question by its verdict.
-  if (request.reply() == 1 || request.reply() == 2) {
+  // A spirit's question is answered by its verdict, whichever answer was chosen; after it, money shares the hoard,
+  // and a fight is answered by the NPC's challenge.
+  if (type == kSpiritType && npc.kind == 1 && !npc.answered) {
+    npc.answered = true;
+    reply.set_reply(6);
+  } else if (request.reply() == 1 || request.reply() == 2) {
     reply.set_reply(request.reply());
   } else {
-    reply.set_reply(type == kSpiritType && kind == 1 ? 6 : 4);
+    reply.set_reply(4);
   }
   client.Send(reply);
-  if (request.reply() == 2) {
+  if (reply.reply() == 2) {
     // The fight is fought: the first of the goblin's diggers falls.
     CGOperateLimitStageUpdateRsp counted;
     counted.set_type(type == kGoblinType ? kGoblinTrack : kSpiritTrack);

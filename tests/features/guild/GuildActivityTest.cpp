@@ -9,8 +9,10 @@
 #include "config/tables/Msg.h"
 #include "config/tables/Npc.h"
 #include "core/time/GameTimer.h"
+#include "engine/scene/Clock.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/guild/GuildActivity.h"
+#include "features/guild/GuildBadge.h"
 #include "features/guild/GuildData.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/shared/members/InstanceCharInfoLibrary.h"
@@ -25,14 +27,22 @@
 #include "protocol/Welfare.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxGuildActivities.h"
+#include "sandbox/server/SandboxGuildRoster.h"
+#include "sandbox/server/SandboxInstances.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
 #include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/NPC.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/actors/Property.h"
+#include "world/presentation/plates/PlayerTopInfo.h"
+#include "world/presentation/plates/sp2dTopInfo.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -107,19 +117,26 @@ TEST_F(GuildActivities, AFullListReplacesTheStatesAndAChangeListAddsToThem) {
 }
 
 TEST_F(GuildActivities, EachTalkAnswerShowsItsTextOfTheNpc) {
-  activity.OnActivityNotifyNpcState(States(1, {Npc(kNpc, 6), Npc(kNpc + 1, 7, 1), Npc(kNpc + 2, 7, 2)}));
+  activity.OnActivityNotifyNpcState(
+      States(1, {Npc(kNpc, 6), Npc(kNpc + 1, 7, 1), Npc(kNpc + 2, 7, 2), Npc(kNpc + 3, 42, 1), Npc(kNpc + 4, 7, 3)}));
   struct Case {
     int reply;
     uint64_t npc;
     int entry;  // -1 for none
   };
-  for (const Case& test :
-       {Case{2, kNpc, 1}, Case{5, kNpc, 1}, Case{7, kNpc, 1}, Case{3, kNpc, -1}, Case{4, kNpc, 3}, Case{4, kNpc + 1, 2},
-        Case{4, kNpc + 2, 3}, Case{4, 42, -1}, Case{9, kNpc, -1}, Case{1, 42, -1}}) {
+  for (const Case& test : {Case{2, kNpc, 1}, Case{5, kNpc, 1}, Case{7, kNpc, 1}, Case{3, kNpc, -1}, Case{4, kNpc, 3},
+                           Case{4, kNpc + 1, 2}, Case{4, kNpc + 2, 3}, Case{4, 42, -1}, Case{9, kNpc, -1},
+                           Case{1, 42, -1}, Case{4, kNpc + 3, -1}, Case{4, kNpc + 4, -1}}) {
     activity.OnActivityTalkRsp(Answer(test.reply, test.npc));
     EXPECT_EQ(Board(), test.entry < 0 ? "" : Dialogue(test.entry)) << test.reply << " " << test.npc;
   }
   EXPECT_EQ(NpcDlgMsg::inst.name, "");
+  // An answer with no NPC spoken to shows nothing.
+  const Row<NpcNpcConfig> spoken = activity.CurrentNpcConfig;
+  activity.CurrentNpcConfig = nullptr;
+  activity.OnActivityTalkRsp(Answer(2));
+  EXPECT_EQ(Board(), "");
+  activity.CurrentNpcConfig = spoken;
   // Reply 1 shows the first text, and marks the NPC as answered.
   activity.OnActivityTalkRsp(Answer(1, kNpc + 1));
   EXPECT_EQ(Board(), Dialogue(0));
@@ -248,7 +265,8 @@ TEST_F(GuildActivities, TheTrackersFollowTheirOwnTypeAndCountPastTheirTotal) {
   EXPECT_EQ(activity.GoblinTrackData[0].Current, 4);
   CGOperateLimitStageDelRsp removed;
   removed.set_type(8);
-  activity.OnCGOperateLimitStageDelRsp(removed);
+  server.Push(removed);
+  player.Settle();
   EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(static_cast<int>(TrackerType::Goblin)), -1);
   EXPECT_EQ(activity.GoblinTrackData.Count(), 2);
   activity.OnCGOperateLimitAddStageRsp(added);
@@ -274,11 +292,32 @@ TEST_F(GuildActivities, TheHoldersBadgeShowsOnlyOnMembersOfTheHoldingGuildOfThei
     sides.set_dark_union_id(test.dark);
     activity.OnActivityLostCityInfoChange(sides);
     EXPECT_EQ(self->ShowGuildBadge, test.badge) << test.light << " " << test.dark << " " << test.camp;
+    ASSERT_TRUE(self->GetTopInfo() && self->GetTopInfo()->view());
+    EXPECT_EQ(self->GetTopInfo()->view()->guildBadge->IsActiveSelf(), test.badge);
     const auto badge = activity.ActivityGuildBadge(self->GetActorId());
     EXPECT_EQ(static_cast<bool>(badge), test.badge);
     if (badge) EXPECT_EQ(badge->Front, GuildData::Inst().GuildBadgeList[7].Front);
   }
-  // A badge number the list does not have shows none.
+  // The players in sight wear it by the same rule.
+  constexpr uint64_t kOther = 880002;
+  const Ptr<Property> other = ActorMgr::Inst().CreatActor(kOther, enumSceneSpriteType::REMOTEPLAYER)->GetProperty();
+  other->set_campID(2);
+  other->set_unionID(22);
+  for (const auto& [dark, badge] : {std::pair{22u, true}, {23u, false}}) {
+    ActivityLostCityInfoChange sides;
+    sides.set_light_union_id(21);
+    sides.set_dark_union_id(dark);
+    activity.OnActivityLostCityInfoChange(sides);
+    EXPECT_EQ(ActorMgr::Inst().FindActor(kOther, true)->ShowGuildBadge, badge) << dark;
+  }
+  ActorMgr::Inst().RemoveActor(kOther);
+  // A badge number the list does not have shows none, even on a holder.
+  property->set_campID(1);
+  property->set_unionID(21);
+  ActivityLostCityInfoChange holding;
+  holding.set_light_union_id(21);
+  activity.OnActivityLostCityInfoChange(holding);
+  ASSERT_TRUE(self->ShowGuildBadge);
   property->UnionIcon = GuildData::kBadgeCount;
   EXPECT_FALSE(activity.ActivityGuildBadge(self->GetActorId()));
   EXPECT_FALSE(activity.ActivityGuildBadge(424242));
@@ -292,6 +331,11 @@ TEST_F(GuildActivities, TheFlagHangsOnTheCarrierAndMovesOnlyWithTheCarrier) {
   activity.OnActivityLostCityConvoyNotify(convoy);
   EXPECT_EQ(activity.CurrentFlagCid(), self);
   EXPECT_TRUE(activity.HasFlag());
+  // It hangs at the carrier's wing.
+  player.Settle();
+  const Ref<Node> wing = GameData::player()->GetAnchorTransForm(11);
+  ASSERT_TRUE(wing);
+  EXPECT_EQ(wing->ChildCount(), 1);
   // The same carrier with the other camp keeps the flag it has.
   convoy.set_flag_camp(2);
   activity.OnActivityLostCityConvoyNotify(convoy);
@@ -301,6 +345,8 @@ TEST_F(GuildActivities, TheFlagHangsOnTheCarrierAndMovesOnlyWithTheCarrier) {
   convoy.set_convoy_char_id(0);
   activity.OnActivityLostCityConvoyNotify(convoy);
   EXPECT_FALSE(activity.HasFlag());
+  player.Settle();
+  EXPECT_EQ(wing->ChildCount(), 0);
   convoy.set_convoy_char_id(555555);
   activity.OnActivityLostCityConvoyNotify(convoy);
   EXPECT_FALSE(activity.HasFlag());
@@ -310,6 +356,13 @@ TEST_F(GuildActivities, TheFlagHangsOnTheCarrierAndMovesOnlyWithTheCarrier) {
   convoy.set_flag_camp(0);
   activity.OnActivityLostCityConvoyNotify(convoy);
   EXPECT_FALSE(activity.HasFlag());
+  // A new carrier of the dark camp carries its flag.
+  convoy.set_convoy_char_id(0);
+  activity.OnActivityLostCityConvoyNotify(convoy);
+  convoy.set_convoy_char_id(self);
+  convoy.set_flag_camp(2);
+  activity.OnActivityLostCityConvoyNotify(convoy);
+  EXPECT_TRUE(activity.HasFlag());
   activity.SetCurrentFlagCid(0);
 }
 
@@ -416,6 +469,7 @@ TEST_F(GuildActivities, TheRanksAskForEachOtherAndTheFetchMarksTheCycle) {
 // The sandbox's side of the train: the ranks carry the guild's and the role's own scores, and the reward goes only to a
 // role that scored in this opening, once.
 TEST_F(GuildActivities, TheTrainsRanksCarryTheOwnScoresAndItsRewardNeedsOneAndComesOnce) {
+  Role().JoinCamp(1);
   ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "guildlead", {"Riverwatch"}), 0u);
   server.Settle();
   GuildData::Inst().CloudFetch = 0;
@@ -436,10 +490,19 @@ TEST_F(GuildActivities, TheTrainsRanksCarryTheOwnScoresAndItsRewardNeedsOneAndCo
   ASSERT_EQ(activity.GuildScoreData->union_rank().rank().Count(), 1);
   EXPECT_EQ(activity.GuildScoreData->union_rank().rank()[0].name(), "Riverwatch");
   EXPECT_EQ(activity.GuildScoreData->union_rank().rank()[0].score(), 40u);
+  EXPECT_EQ(activity.GuildScoreData->union_rank().rank()[0].rank(), 1);
+  EXPECT_EQ(activity.GuildScoreData->union_rank().rank()[0].lev(), 2);
+  EXPECT_EQ(activity.GuildScoreData->union_rank().rank()[0].camp(), 1);
   EXPECT_EQ(activity.GuildScoreData->self_union_rank(), 1);
   EXPECT_EQ(activity.PersonScoreData->self_score(), 40);
   ASSERT_EQ(activity.PersonScoreData->all_rank().rank().Count(), 1);
-  EXPECT_EQ(activity.PersonScoreData->all_rank().rank()[0].union_name(), "Riverwatch");
+  const UnionCharScoreRankProto& own = activity.PersonScoreData->all_rank().rank()[0];
+  EXPECT_EQ(own.union_name(), "Riverwatch");
+  EXPECT_EQ(own.name(), "Aldric");
+  EXPECT_EQ(own.score(), 40);
+  EXPECT_EQ(own.rank(), 1);
+  EXPECT_EQ(own.union_id(), SandboxGuildRoster::OfPlayingRole(server)->id);
+  EXPECT_EQ(own.camp(), 1);
   fetch();
   EXPECT_EQ(GuildData::Inst().CloudFetch, 1);
   fetch();
@@ -455,12 +518,235 @@ TEST_F(GuildActivities, TheTrainsRanksCarryTheOwnScoresAndItsRewardNeedsOneAndCo
   EXPECT_EQ(activity.GuildScoreData->self_union_score(), 16000u);
 }
 
+// A spirit's question is answered from the NPC window: it closes, the answer goes out for the spirit spoken to, and
+// whichever answer it was, the verdict comes, then the fight, which counts on the spirit's tracker.
+TEST_F(GuildActivities, ASpiritsQuestionIsAnsweredForTheSpiritSpokenTo) {
+  constexpr int kSpirit = 240189934;
+  SandboxWorld::Of(server).Transfer(GuildData::GuildMapId, Vec3(24, 0, 24));
+  Await("the Guildhold", [] { return SceneMgr::Inst().m_sceneID == GuildData::GuildMapId && IsInWorld(); });
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "guildspirit", {"1"}), 0u);
+  Await("the spirit", [] { return static_cast<bool>(ActorMgr::Inst().GetNPCbyId(kSpirit)); });
+  NpcLogic::Inst().SelectedNpc(ActorMgr::Inst().GetNPCbyId(kSpirit), true);
+  Await("the NPC window", [this] { return player.Shows(WinID::NPC); });
+  player.Settle();
+  const uint64_t spirit = NpcLogic::Inst().actorId();
+  ASSERT_TRUE(activity.GetNpcState(spirit));
+  EXPECT_EQ(activity.GetNpcState(spirit)->question_id(), 130100001u);
+  Await("the question", [this] { return player.Sees("What does a guild keep that no coffer can hold?"); });
+  // The answers come in a shuffled order, each behind its letter.
+  const std::vector<std::string> texts = player.Texts(WinID::NPC);
+  const auto gold = std::ranges::find_if(texts, [](const std::string& text) { return text.ends_with("Its gold"); });
+  ASSERT_NE(gold, texts.end());
+  activity.CurrentNpcConfig = nullptr;
+  server.ForgetRequests();
+  player.Tap(*gold);
+  const ActivityTalkReq answer = server.Expect<ActivityTalkReq>();
+  EXPECT_EQ(answer.npc_cid(), spirit);
+  EXPECT_EQ(answer.reply(), 1);
+  EXPECT_EQ(answer.activity_id(), 530200007u);
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(Board(), ConfigMgr::GetNpcNpcCfg(kSpirit)->chatDialog[2]);
+  ASSERT_EQ(activity.SpiritTrackData.Count(), 1);
+  EXPECT_EQ(activity.SpiritTrackData[0].Current, 0);
+  GameTimer::Inst().Advance(2.1f);
+  player.Settle();
+  EXPECT_EQ(server.Expect<ActivityTalkReq>().reply(), 2);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(activity.SpiritTrackData[0].Current, 1);
+}
+
 // A role that has fought no battle of the lost city has no score to pay for a title.
 TEST_F(GuildActivities, ARoleThatFoughtNoBattleHasNoScoreForATitle) {
   activity.ActivityLostCityGetAwardsReq(171200006, 2);
   server.Settle();
   player.Settle();
   EXPECT_EQ(player.Alert(), Error(ERetCode::RET_ACTIVITY_LOST_CITY_LESS_SCORE));
+  // Nor a reward to collect.
+  activity.ActivityLostCityGetAwardsReq(0, 1);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(player.Alert(), Error(ERetCode::RET_ACTIVITY_LOST_CITY_REWAED_ERROR));
+}
+
+// The sandbox's battle: the role's guild holds its camp's side against the first guild of the other camp, the sides
+// score by turns, the battle's score waits at the herald once it ends, and the next battle scores from nothing.
+TEST_F(GuildActivities, TheSandboxsBattleTakesTheRolesCampAndItsScorePaysForTheAwardsOnce) {
+  Role().JoinCamp(2);
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "guildlead", {"Iron Oath"}), 0u);
+  const auto board = [&] {
+    activity.ActivityLostCityInfoReq();
+    server.Settle();
+    player.Settle();
+    return activity.ActivityLostCityRankInfo;
+  };
+  Clock::Simulate(DateTime(2024, 5, 15, 19, 59, 58));
+  RunSeconds(3);
+  player.Settle();
+  EXPECT_EQ(MainTrackerMgr::Inst().GetCurStage(static_cast<int>(TrackerType::LostCity)), 0);
+  ASSERT_TRUE(activity.LostCityScore);
+  EXPECT_EQ(activity.LostCityScore->our_score(), 0u);
+  // The first turn: the role's side, the dark one, leads by 120 to 80.
+  RunSeconds(5);
+  auto sides = board();
+  ASSERT_TRUE(sides);
+  EXPECT_EQ(sides->dark_union_info().union_name(), "Iron Oath");
+  EXPECT_EQ(sides->dark_union_info().score(), 120u);
+  EXPECT_EQ(sides->light_union_info().union_name(), "Riverwatch");
+  EXPECT_EQ(sides->light_union_info().score(), 80u);
+  EXPECT_EQ(activity.LostCityInfo.dark_union_id(), SandboxGuildRoster::OfPlayingRole(server)->id);
+  // Its members are ranked in order; the role's line carries the score of its last battle, none yet.
+  ASSERT_EQ(sides->dark_char_info().Count(), 8);
+  EXPECT_EQ(sides->dark_char_info()[0].char_name(), "Oskar Vane");
+  EXPECT_EQ(sides->dark_char_info()[1].rank(), 2u);
+  EXPECT_EQ(sides->dark_char_info()[1].total_score(), 200u);
+  EXPECT_EQ(sides->dark_char_info()[1].kill_score(), 100u);
+  EXPECT_EQ(sides->dark_char_info()[1].convoy_score(), 100u);
+  EXPECT_EQ(sides->dark_char_info().Last().char_name(), "Aldric");
+  EXPECT_EQ(sides->dark_char_info().Last().total_score(), 0u);
+  EXPECT_EQ(sides->dark_union_info().leader_name(), "Aldric");
+  EXPECT_EQ(sides->dark_union_info().union_mem(), 8u);
+  EXPECT_EQ(sides->light_union_info().union_lv(), 2u);
+  EXPECT_EQ(sides->light_union_info().icon_id(), 7u);
+
+  // Half past, the battle ends: its 650 wait at the herald, once, and pay for the titles they reach, each once.
+  Clock::Simulate(DateTime(2024, 5, 15, 20, 30, 1));
+  RunSeconds(3);
+  player.Settle();
+  ASSERT_TRUE(activity.ActivityLostCityAwardsData);
+  EXPECT_EQ(activity.ActivityLostCityAwardsData->score(), 650u);
+  EXPECT_EQ(activity.ActivityLostCityAwardsData->total_score(), 650u);
+  EXPECT_FALSE(activity.ActivityLostCityAwardsData->is_get());
+  struct Case {
+    uint32_t exchange, operate;
+    ERetCode code;
+  };
+  for (const Case& test :
+       {Case{0, 1, ERetCode::RET_SUCCESS}, Case{0, 1, ERetCode::RET_ACTIVITY_LOST_CITY_REWAED_ERROR},
+        Case{171200006, 2, ERetCode::RET_SUCCESS}, Case{171200006, 2, ERetCode::RET_ACTIVITY_LOST_CITY_TITLE_ERROR},
+        Case{171200007, 2, ERetCode::RET_ACTIVITY_LOST_CITY_LESS_SCORE},
+        Case{171200004, 2, ERetCode::RET_ACTIVITY_LOST_CITY_TITLE_ERROR},
+        Case{171200007, 2, ERetCode::RET_ACTIVITY_LOST_CITY_LESS_SCORE},
+        Case{171200007, 3, ERetCode::RET_ACTIVITY_LOST_CITY_TITLE_ERROR}}) {
+    activity.ActivityLostCityGetAwardsReq(test.exchange, test.operate);
+    server.Settle();
+    player.Settle();
+    EXPECT_EQ(player.Alert(), Error(test.code)) << test.exchange << " " << test.operate;
+  }
+  EXPECT_TRUE(activity.ActivityLostCityAwardsData->is_get());
+
+  // The next evening's battle starts both sides at nothing.
+  Clock::Simulate(DateTime(2024, 5, 16, 19, 59, 58));
+  RunSeconds(8);
+  sides = board();
+  EXPECT_EQ(sides->dark_union_info().score(), 120u);
+  EXPECT_EQ(sides->light_union_info().score(), 80u);
+  EXPECT_EQ(sides->dark_char_info().Last().total_score(), 650u);
+}
+
+// The sandbox's goblin shares its hoard, a spirit of gifts gives, a spirit's fight counts on the spirit's tracker, and
+// an NPC the sandbox never sent is refused.
+TEST_F(GuildActivities, TheSandboxsGoblinAndSpiritsAnswerEachReply) {
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "guildgoblin", {}), 0u);
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(activity.StateDict.Keys().Count(), 1);
+  const uint64_t goblin = activity.StateDict.Keys()[0];
+  EXPECT_EQ(activity.GoblinTrackData.Count(), 1);
+  EXPECT_EQ(activity.GetNpcState(goblin)->left_sec(), 600);
+  activity.OnActivityTalkReq(530200006, goblin, 1);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(Board(), Dialogue(0));
+  EXPECT_EQ(activity.GetNpcState(goblin)->state(), 999);
+
+  EXPECT_NE(GmVerbs::Run(server, *server.Peer(), "guildspirit", {"3"}), 0u);
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "guildspirit", {"2"}), 0u);
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(activity.StateDict.Keys().Count(), 2);
+  const uint64_t spirit =
+      activity.StateDict.Keys()[0] == goblin ? activity.StateDict.Keys()[1] : activity.StateDict.Keys()[0];
+  EXPECT_EQ(activity.GetNpcState(spirit)->npc_type(), 2);
+  EXPECT_EQ(activity.GetNpcState(spirit)->question_id(), 0u);
+  ASSERT_EQ(activity.SpiritTrackData.Count(), 1);
+  activity.CurrentNpcConfig = ConfigMgr::GetNpcNpcCfg(240189934);
+  activity.OnActivityTalkReq(530200007, spirit, 0);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(Board(), Dialogue(3));
+  activity.OnActivityTalkReq(530200007, spirit, 2);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(activity.SpiritTrackData[0].Current, 1);
+  EXPECT_EQ(activity.GoblinTrackData[0].Current, 0);
+
+  activity.OnActivityTalkReq(530200006, 4242, 1);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(player.Alert(), Error(ERetCode::RET_ACTIVITY_NPC_NOT_EXIST));
+}
+
+// A new opening of the train starts every score at nothing and lets the role fetch again; while it runs, only a guild
+// that has filled the top box may fetch.
+TEST_F(GuildActivities, ANewOpeningOfTheTrainStartsAfreshAndWhileItRunsOnlyTheTopBoxFetches) {
+  EXPECT_NE(GmVerbs::Run(server, *server.Peer(), "cloudscore", {"5"}), 0u);
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "guildlead", {"Riverwatch"}), 0u);
+  Clock::Simulate(DateTime(2024, 5, 15, 12, 0, 0));
+  RunSeconds(1);
+  // Closed, the train takes nobody aboard.
+  ActivityMgr::Inst().RequestEnterActivity(530200005, 0);
+  server.Settle();
+  EXPECT_FALSE(SandboxInstances::Of(server).run);
+  const auto ask = [&](auto send) {
+    send();
+    server.Settle();
+    player.Settle();
+  };
+  const auto fetch = [&] { ask([&] { activity.UnionFetchScoreRewardReq(); }); };
+  const auto ranks = [&] { ask([&] { activity.UnionScoreRankReq(); }); };
+  ranks();
+  EXPECT_FALSE(activity.PersonScoreData->has_all_rank());
+  SandboxGuildActivities::CloudRunScored(server, 40);
+  GuildData::Inst().CloudFetch = 0;
+  fetch();
+  EXPECT_EQ(GuildData::Inst().CloudFetch, 1);
+
+  Clock::Simulate(DateTime(2024, 5, 15, 20, 59, 58));
+  RunSeconds(3);
+  // Open, it takes aboard only those who ask for it.
+  ActivityMgr::Inst().RequestEnterActivity(530200010, 0);
+  server.Settle();
+  EXPECT_FALSE(SandboxInstances::Of(server).run);
+  ranks();
+  EXPECT_FALSE(activity.GuildScoreData->has_union_rank());
+  EXPECT_EQ(activity.PersonScoreData->self_score(), 0);
+  GuildData::Inst().CloudFetch = 0;
+  fetch();
+  EXPECT_EQ(player.Alert(), Error(ERetCode::RET_UNION_NOT_PASS_CLOUD));
+  SandboxGuildActivities::CloudRunScored(server, 40);
+  ranks();
+  EXPECT_EQ(activity.PersonScoreData->self_rank(), 1);
+  fetch();
+  EXPECT_EQ(player.Alert(), Error(ERetCode::RET_UNION_NOT_PASS_CLOUD));
+  EXPECT_EQ(GuildData::Inst().CloudFetch, 0);
+  // Once it has closed, the scores of the opening stay and pay.
+  Clock::Simulate(DateTime(2024, 5, 15, 22, 0, 1));
+  RunSeconds(3);
+  fetch();
+  EXPECT_EQ(GuildData::Inst().CloudFetch, 1);
+
+  // The next opening, a guild at the top lets its member fetch at once.
+  Clock::Simulate(DateTime(2024, 5, 16, 20, 59, 58));
+  RunSeconds(3);
+  GuildData::Inst().CloudFetch = 0;
+  SandboxGuildActivities::CloudRunScored(server, 40);
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "cloudscore", {"20000"}), 0u);
+  fetch();
+  EXPECT_EQ(GuildData::Inst().CloudFetch, 1);
+  GuildData::Inst().CloudFetch = 0;
 }
 
 }  // namespace

@@ -46,12 +46,14 @@
 #include "protocol/Activities.h"
 #include "protocol/Guild.h"
 #include "protocol/GuildAffairs.h"
+#include "protocol/Instances.h"
 #include "resources/ResMgr.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Resources.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/effects/UIEffectMgr.h"
 #include "ui/widgets/SToggleButtonGroup.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -173,6 +175,21 @@ SWEEP_WINDOW(GuildCoffers) {
   return nullptr;
 }
 
+// How many window effects are playing, on the stage of those that belong to no window, whose template's root has that
+// name: the boss's announcement is "CloudBoss", a new wave's "CloudWave" and "CloudWaveGlow".
+int Playing(std::string_view effect) {
+  const Ref<Node> stage = UIEffectMgr::Inst().NoParentObj();
+  int count = 0;
+  for (int i = 0; i < stage->ChildCount(); ++i) {
+    const Ref<Node> base = stage->Child(i);
+    for (int j = 0; j < base->ChildCount(); ++j) {
+      const Ref<Node> copy = base->Child(j);
+      if (copy->IsActiveInHierarchy() && copy->Name() == effect) ++count;
+    }
+  }
+  return count;
+}
+
 class GuildActivityWindows : public InWorld {
  protected:
   ~GuildActivityWindows() override {
@@ -210,6 +227,7 @@ TEST_F(GuildActivityWindows, TheTrainShowsItsHoursItsBoxAndWhetherItCanBeBoarded
   EXPECT_EQ(window->LBoxLevel->GetText(), "Box 10/10");
   EXPECT_EQ(window->LBoxExp->GetText(), "Guild score 16000/20000");
   EXPECT_TRUE(window->BEnter->IsClickable());
+  EXPECT_FALSE(window->BEnter->GetNode()->GetComponent<Sprite>()->IsGrey());
   EXPECT_TRUE(window->LEnter->IsActiveSelf());
   EXPECT_FALSE(window->LClear->IsActiveSelf());
   EXPECT_TRUE(window->LTimeEndDes->IsActiveSelf());
@@ -224,8 +242,13 @@ TEST_F(GuildActivityWindows, TheTrainShowsItsHoursItsBoxAndWhetherItCanBeBoarded
   window = Train();
   EXPECT_FLOAT_EQ(window->ProgressBar->Value(), 1.f);
   EXPECT_FALSE(window->BEnter->IsClickable());
+  EXPECT_TRUE(window->BEnter->GetNode()->GetComponent<Sprite>()->IsGrey());
   EXPECT_FALSE(window->LEnter->IsActiveSelf());
   EXPECT_TRUE(window->LClear->IsActiveSelf());
+  window->EnterEvent();
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<EnterActivityReq>(), 0);
+  EXPECT_TRUE(player.Shows(WinID::CloudTrain));
   player.Close(WinID::CloudTrain);
 
   // Closed: within the hour it counts down to the opening, beyond it says so and counts nothing.
@@ -322,6 +345,12 @@ TEST_F(GuildActivityWindows, TheBoxesMarkTheGuildsAndTheFetchFollowsTheRule) {
     player.Tap("Box rewards");
     const Ref<CloudTrainReward> boxes = window->PReward;
     EXPECT_EQ(boxes->BGet->IsClickable(), test.enabled) << test.state << " " << test.guild << " " << test.own;
+    EXPECT_EQ(boxes->BGet->GetNode()->GetComponent<Sprite>()->IsGrey(), !test.enabled);
+    if (!test.enabled) {
+      boxes->GetRewardEvent();
+      server.Settle();
+      EXPECT_EQ(server.Unexpected<Union_FetchScoreRewardReq>(), 0);
+    }
     // The guild's box is in view, the top one (the list's last row) too.
     const auto box = GuildActivity::Inst().FindBoxConfig();
     EXPECT_THAT(player.Texts(WinID::CloudTrain), testing::Contains(Format("{0}-{1}", box->min_score, box->max_score)))
@@ -341,6 +370,7 @@ TEST_F(GuildActivityWindows, TheBoxesMarkTheGuildsAndTheFetchFollowsTheRule) {
   const auto row = boxes->LI->CellAt<CloudTrainRewardItem>(3);
   EXPECT_TRUE(row->ImgSelected->IsActiveSelf());
   EXPECT_EQ(row->LScore->GetText(), "4000-5999");
+  EXPECT_EQ(row->LLevel->GetText(), "4");
   EXPECT_FALSE(boxes->LI->CellAt<CloudTrainRewardItem>(4)->ImgSelected->IsActiveSelf());
 
   // A fetch greys the button once the reward is given; a refusal leaves it.
@@ -355,6 +385,7 @@ TEST_F(GuildActivityWindows, TheBoxesMarkTheGuildsAndTheFetchFollowsTheRule) {
   player.Settle();
   EXPECT_THAT(player.Texts(WinID::Msg), testing::Contains(Message(100499)));
   EXPECT_FALSE(boxes->BGet->IsClickable());
+  EXPECT_TRUE(boxes->BGet->GetNode()->GetComponent<Sprite>()->IsGrey());
   EXPECT_EQ(GuildData::Inst().CloudFetch, 1);
 }
 
@@ -363,12 +394,19 @@ TEST_F(GuildActivityWindows, TheRanksShowMedalsTheOwnLineAndFilterByCampAndGuild
   const Ptr<PlayerProperty> me = GameData::playerProperty();
   me->set_campID(2);
   me->set_unionID(1001);
+  me->unionName = "Riverwatch";
+  Union_HallRsp hall;
+  hall.mutable_mgr().set_hall_lev(3);
+  GuildData::Inst().UnionHallRsp(hall);
   player.Open(WinID::CloudRank);
   const Ref<UICloudRank> window = player.Window<UICloudRank>(WinID::CloudRank);
   const Ref<CloudGuildRank> guilds = window->PGuildRank;
   ASSERT_TRUE(guilds->IsShown());
   EXPECT_EQ(guilds->LMyNO->GetText(), Message(100193));
   EXPECT_EQ(guilds->LMyScore->GetText(), "4500");
+  EXPECT_EQ(guilds->LMyName->GetText(), "Riverwatch");
+  EXPECT_EQ(guilds->LMyLevel->GetText(), "3");
+  EXPECT_THAT(player.Texts(WinID::CloudRank), testing::IsSupersetOf({"Guilds", "Members"}));
   ASSERT_EQ(guilds->LI->m_ItemDatas.Count(), 5);
   for (int i = 0; i < 3; ++i) {
     const auto row = guilds->LI->CellAt<CloudGuildRankItem>(i);
@@ -379,6 +417,11 @@ TEST_F(GuildActivityWindows, TheRanksShowMedalsTheOwnLineAndFilterByCampAndGuild
   const auto fourth = guilds->LI->CellAt<CloudGuildRankItem>(3);
   EXPECT_FALSE(fourth->IMGNO->IsActiveSelf());
   EXPECT_EQ(fourth->LNO->GetText(), "4");
+  EXPECT_EQ(fourth->LName->GetText(), "Thornwall");
+  EXPECT_EQ(fourth->LLevel->GetText(), "2");
+  EXPECT_EQ(fourth->LScore->GetText(), "4600");
+  EXPECT_FALSE(fourth->IMGN0->IsActiveSelf());
+  EXPECT_FALSE(guilds->LI->CellAt<CloudGuildRankItem>(0)->IMGN1->IsActiveSelf());
   // Camp 2 shows the second mark, camp 1 the first; a rank of 0 is a number, not a medal.
   EXPECT_TRUE(fourth->IMGN1->IsActiveSelf());
   EXPECT_TRUE(guilds->LI->CellAt<CloudGuildRankItem>(0)->IMGN0->IsActiveSelf());
@@ -398,18 +441,33 @@ TEST_F(GuildActivityWindows, TheRanksShowMedalsTheOwnLineAndFilterByCampAndGuild
   EXPECT_FALSE(guilds->IsShown());
   EXPECT_EQ(people->LMyNO->GetText(), Message(100193));
   EXPECT_EQ(people->LMyScore->GetText(), "0");
+  EXPECT_EQ(people->LMyName->GetText(), me->name);
+  EXPECT_EQ(people->LMyLevel->GetText(), ToText(me->level()));
+  EXPECT_EQ(people->LMyGuild->GetText(), "Riverwatch");
   EXPECT_EQ(people->LI->m_ItemDatas.Count(), 3);
+  const auto second = people->LI->CellAt<CloudPersonRankItem>(1);
+  EXPECT_EQ(second->LName->GetText(), "Bram");
+  EXPECT_EQ(second->LScore->GetText(), "300");
   player.Tap("My guild");
   EXPECT_EQ(people->LI->m_ItemDatas.Count(), 2);
   EXPECT_EQ(people->LI->CellAt<CloudPersonRankItem>(1)->LGuildName->GetText(), "Riverwatch");
+  EXPECT_TRUE(people->BGuild->IsShown());
+  player.Tap("All");
+  EXPECT_EQ(people->LI->m_ItemDatas.Count(), 3);
+  EXPECT_TRUE(people->BAll->IsShown());
   // Back on the guilds, whatever filter they had, they start whole.
   window->Tabs->SetIndex(UICloudRank::kGuilds);
   EXPECT_EQ(guilds->LI->m_ItemDatas.Count(), 5);
   // A guild that is ranked shows its rank on its own line.
   player.Close(WinID::CloudRank);
   GuildActivity::Inst().GuildScoreData->set_self_union_rank(2);
+  GuildActivity::Inst().PersonScoreData->set_self_rank(5);
   player.Open(WinID::CloudRank);
   EXPECT_EQ(guilds->LMyNO->GetText(), "2");
+  window->Tabs->SetIndex(UICloudRank::kPeople);
+  EXPECT_EQ(people->LMyNO->GetText(), "5");
+  player.Tap("Close");
+  EXPECT_FALSE(player.Shows(WinID::CloudRank));
 }
 
 TEST_F(GuildActivityWindows, TheResultCountsDownFromOneBelowItsEndAndLeaves) {
@@ -419,10 +477,24 @@ TEST_F(GuildActivityWindows, TheResultCountsDownFromOneBelowItsEndAndLeaves) {
   result.set_char_score(900);
   result.set_leftsec(3725);
   result.set_leftsecscore(44);
+  result.set_union_bossnum(1);
+  result.set_union_bossscore(2);
+  result.set_union_normalnum(3);
+  result.set_union_normalscore(4);
+  result.set_char_bossnum(5);
+  result.set_char_bossscore(6);
+  result.set_char_normalnum(7);
+  result.set_char_normalscore(8);
   UICloudResult::Id = 7200801;  // ten seconds
   player.Open(WinID::CloudResult);
   const Ref<UICloudResult> window = player.Window<UICloudResult>(WinID::CloudResult);
   EXPECT_EQ(window->LGuildScore->GetText(), "Guild score 2150");
+  EXPECT_THAT(
+      (std::vector<std::string>{window->LGuildKillBoss->GetText(), window->LGuildKillBossScore->GetText(),
+                                window->LGuildKillMonster->GetText(), window->LGuildKillMonsterScore->GetText(),
+                                window->LPersonKillBoss->GetText(), window->LPersonKillBossScore->GetText(),
+                                window->LPersonKillMonster->GetText(), window->LPersonKillMonsterScore->GetText()}),
+      ElementsAre("1", "2", "3", "4", "5", "6", "7", "8"));
   EXPECT_EQ(window->LPersonScore->GetText(), "Your score 900");
   EXPECT_EQ(window->LGuildLeftTime->GetText(), "1:2:5");
   EXPECT_EQ(window->LGuildLeftTimeScore->GetText(), "44");
@@ -439,6 +511,14 @@ TEST_F(GuildActivityWindows, TheResultCountsDownFromOneBelowItsEndAndLeaves) {
   LetTimePass(2);
   EXPECT_FALSE(player.Shows(WinID::CloudResult));
   EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 1);
+
+  // A dungeon with no end time leaves at once.
+  UICloudResult::Id = 0;
+  player.Open(WinID::CloudResult);
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::CloudResult));
+  EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 2);
+  UICloudResult::Id = 7200801;
 }
 
 // A second run's result fills the window's formats anew, not the first run's texts.
@@ -491,6 +571,7 @@ TEST_F(CloudTrainPanel, TheWaveShowsItsMonstersOrItsBossAndTheTimeTurnsRed) {
   Ref<CloudTrainDup> panel = Show(2, 1, 3, 600);
   ASSERT_TRUE(panel);
   EXPECT_TRUE(panel->InfoPanel->IsActiveSelf());
+  EXPECT_FALSE(panel->NextSecondsTextMesh->IsShown());
   EXPECT_EQ(panel->LWave->GetText(), "Wave 2");
   EXPECT_EQ(panel->LMonster->GetText(), "Monsters down 1/3");
   EXPECT_TRUE(panel->LMonster->IsShown());
@@ -512,6 +593,39 @@ TEST_F(CloudTrainPanel, TheWaveShowsItsMonstersOrItsBossAndTheTimeTurnsRed) {
   EXPECT_FALSE(panel->LMonster->IsShown());
   panel = Show(0, 0, 0, 600);
   EXPECT_FALSE(panel->InfoPanel->IsActiveSelf());
+
+  // With no wave shown yet: a boss brings the panel with the boss's line, a new wave brings it with the count, and
+  // a wave's info fills it; each as the server tells it.
+  Duplicate_NotifyBossAppearRsp boss;
+  boss.set_boss_id(7200502);
+  server.Push(boss);
+  player.Settle();
+  LetTimePass(0.5f);
+  EXPECT_EQ(Playing("CloudBoss"), 1);
+  EXPECT_TRUE(panel->InfoPanel->IsActiveSelf());
+  EXPECT_EQ(panel->LBoss->GetText(), "Boss: Barrow King");
+  EXPECT_TRUE(panel->LBoss->IsShown());
+  EXPECT_FALSE(panel->LMonster->IsShown());
+  EXPECT_EQ(panel->CurrentTipType, CloudTrainDup::TipType::None);
+  panel = Show(0, 0, 0, 600);
+  dungeon->wave = 5;
+  dungeon->WaveTotalMonster = 6;
+  InstanceMgr::InstanceRetnObj wave;
+  wave.type = InstanceMgr::InstanceRetnType::SceneWaveTime;
+  panel->Event(New<InstanceMgr::InstanceRetnObj>(wave));
+  EXPECT_TRUE(panel->InfoPanel->IsActiveSelf());
+  EXPECT_EQ(panel->LWave->GetText(), "Wave 5");
+  EXPECT_EQ(panel->LMonster->GetText(), "Monsters down 0/6");
+  EXPECT_FALSE(panel->LBoss->IsShown());
+  EXPECT_TRUE(panel->LMonster->IsShown());
+  Duplicate_NotifyWaveInfoRsp info;
+  info.mutable_wave_info().set_wave(4);
+  info.mutable_wave_info().set_mons_die(2);
+  info.mutable_wave_info().set_total_mons(5);
+  server.Push(info);
+  player.Settle();
+  EXPECT_EQ(panel->LWave->GetText(), "Wave 4");
+  EXPECT_EQ(panel->LMonster->GetText(), "Monsters down 2/5");
 }
 
 TEST_F(CloudTrainPanel, ANewWaveCountsItsWaitWithinOneToNine) {
@@ -528,6 +642,9 @@ TEST_F(CloudTrainPanel, ANewWaveCountsItsWaitWithinOneToNine) {
     EXPECT_EQ(panel->NextTime, test.count) << test.wait;
     panel->NextWaveTimeEvent();
     EXPECT_EQ(panel->NextSecondsTextMesh->GetText(), ToText(test.count)) << test.wait;
+    LetTimePass(0.3f);
+    EXPECT_EQ(Playing("CloudWave"), 1) << test.wait;
+    EXPECT_EQ(Playing("CloudWaveGlow"), 1) << test.wait;
     LetTimePass(static_cast<float>(test.count) + 1.5f);
     EXPECT_FALSE(panel->NextSecondsTextMesh->IsShown()) << test.wait;
     EXPECT_EQ(panel->NextTime, 0);
@@ -547,6 +664,8 @@ TEST_F(CloudTrainPanel, TheTipsGoFromNoneToOverToTheFinalTipAndNoAnnouncementPla
   panel->CountDownTime();
   EXPECT_TRUE(panel->OverTip->IsActiveSelf());
   EXPECT_TRUE(panel->OverSecondsTip->IsShown());
+  LetTimePass(0.1f);
+  EXPECT_EQ(panel->OverSecondsTip->GetText(), "60");
   // A new wave while it ends counts nothing down.
   InstanceMgr::InstanceRetnObj wave;
   wave.type = InstanceMgr::InstanceRetnType::SceneWaveTime;
@@ -558,6 +677,8 @@ TEST_F(CloudTrainPanel, TheTipsGoFromNoneToOverToTheFinalTipAndNoAnnouncementPla
   boss.obj = uint32_t{7200502};
   panel->Event(New<InstanceMgr::InstanceRetnObj>(boss));
   EXPECT_EQ(panel->CurrentTipType, CloudTrainDup::TipType::Over);
+  LetTimePass(0.5f);
+  EXPECT_EQ(Playing("CloudBoss") + Playing("CloudWave") + Playing("CloudWaveGlow"), 0);
   panel->CountDownTime();
   EXPECT_TRUE(panel->OverTip->IsActiveSelf());
 
@@ -576,6 +697,17 @@ TEST_F(CloudTrainPanel, TheTipsGoFromNoneToOverToTheFinalTipAndNoAnnouncementPla
   panel->CountDownTime();
   EXPECT_FALSE(panel->ResultTip->IsActiveSelf());
   EXPECT_EQ(panel->ResultTime, CloudTrainDup::kResultTicks);
+  // Then the ticks have stopped: the final tip does not come back.
+  LetTimePass(2.5f);
+  EXPECT_FALSE(panel->ResultTip->IsActiveSelf());
+  // Shown again, the panel starts with no tip.
+  panel->CurrentTipType = CloudTrainDup::TipType::Over;
+  panel->CountDownTime();
+  ASSERT_TRUE(panel->OverTip->IsActiveSelf());
+  Show(2, 0, 3, 600);
+  EXPECT_EQ(panel->CurrentTipType, CloudTrainDup::TipType::None);
+  EXPECT_FALSE(panel->OverTip->IsActiveSelf());
+  EXPECT_FALSE(panel->OverSecondsTip->IsShown());
 }
 
 TEST_F(CloudTrainPanel, TheArrowSlidesTheInfoPanelAsideAndBack) {
@@ -642,7 +774,14 @@ TEST_F(GuildActivityWindows, TheBattlePanelCountsDownShowsTheScoreAndAsksForTheB
   icon.set_iconId(11);
   server.Push(icon);
   GuildMgr::Inst().ShowGuildBattleMain();
+  EXPECT_TRUE(panel->IsShown());
   EXPECT_EQ(panel->Badge->IMGFront->SpriteName(), GuildData::Inst().GuildBadgeList[9].Front);
+  // The panel goes along to another map.
+  SandboxWorld::Of(server).Transfer(GuildData::GuildMapId, Vec3(24, 0, 24));
+  Await("the Guildhold", [] { return SceneMgr::Inst().m_sceneID == GuildData::GuildMapId && IsInWorld(); });
+  player.Settle();
+  EXPECT_EQ(GuildMgr::Inst().GuildBattleMain, panel);
+  EXPECT_TRUE(panel->IsShown());
   SetActivity(kLostCity, 0, 80000);
   player.Settle();
   EXPECT_FALSE(GuildMgr::Inst().GuildBattleMain);
@@ -727,11 +866,14 @@ TEST_F(LostCityDialog, TheEntriesFollowTheBattleAndTheRewardAndTheGradeFollowsTh
   player.Settle();
   EXPECT_EQ(player.Alert(), ConfigMgr::GetMsgErrorCfg(0)->content);
 
-  // Below the second grade's price the grade is the first.
-  dialog = Talk(0, 99, false);
-  player.Tap("领取奖励");
-  EXPECT_THAT(dialog->Content2->GetText(), testing::HasSubstr("a soldier's purse"));
-  player.Close(WinID::NPC);
+  // Each grade from its own price on; below the second grade's price the grade is the first.
+  for (const auto& [score, grade] :
+       {std::pair{99u, "a soldier's purse"}, {100u, "a ranger's purse"}, {1000u, "the war god's hoard"}}) {
+    dialog = Talk(0, score, false);
+    player.Tap("领取奖励");
+    EXPECT_THAT(dialog->Content2->GetText(), testing::HasSubstr(grade)) << score;
+    player.Close(WinID::NPC);
+  }
 
   // Collected: the titles and the board; the titles' page lists their prices, and back returns.
   dialog = Talk(0, 600, true);
@@ -751,6 +893,7 @@ TEST_F(LostCityDialog, TheEntriesFollowTheBattleAndTheRewardAndTheGradeFollowsTh
   EXPECT_FALSE(dialog->Content3->IsShown());
   player.Tap("兑换称谓");
   player.Tap("<遗失城·游侠>");
+  EXPECT_FALSE(player.Shows(WinID::NPC));
   const ActivityLostCityGetAwards title = server.Expect<ActivityLostCityGetAwards>();
   EXPECT_EQ(title.operate(), 2u);
   EXPECT_EQ(title.exchangeId(), 171200007u);
@@ -799,6 +942,7 @@ TEST_F(GuildActivityWindows, TheBoardShowsBothSidesMedalsAndThePlayersOwnRow) {
   EXPECT_EQ(board->LScoreL->GetText(), "650");
   EXPECT_EQ(board->LGuildNameR->GetText(), "Nightjar");
   EXPECT_TRUE(board->GuildBadgeL->IsShown());
+  EXPECT_EQ(board->GuildBadgeL->IMGFront->SpriteName(), GuildData::Inst().GuildBadgeList[7].Front);
   EXPECT_FALSE(board->GuildBadgeR->IsShown());  // a badge the list does not have
   ASSERT_EQ(board->LiL->m_ItemDatas.Count(), 5);
   EXPECT_EQ(board->LiR->m_ItemDatas.Count(), 0);
@@ -819,6 +963,14 @@ TEST_F(GuildActivityWindows, TheBoardShowsBothSidesMedalsAndThePlayersOwnRow) {
   player.Tap("?");
   EXPECT_TRUE(board->PTip->IsActiveSelf());
   player.Tap(board->PTip);
+  EXPECT_FALSE(board->PTip->IsActiveSelf());
+  player.Tap("Close");
+  EXPECT_FALSE(player.Shows(WinID::GuildBattleRank));
+  // The tip left open is shut when the board opens again.
+  GuildActivity::Inst().OnActivityLostCityInfoRsp(Board(self));
+  player.Tap("?");
+  player.Close(WinID::GuildBattleRank);
+  GuildActivity::Inst().OnActivityLostCityInfoRsp(Board(self));
   EXPECT_FALSE(board->PTip->IsActiveSelf());
 }
 
@@ -871,6 +1023,8 @@ TEST_F(GuildActivityWindows, TheShopsFirstWareIsSoldOutAndItsAmountStaysWithinOn
   player.Settle();
   ASSERT_EQ(shop->LIGoods->m_ItemDatas.Count(), GuildShop::kGoodsCount);
   EXPECT_FALSE(shop->VBuyDialog->IsShown());
+  EXPECT_EQ(shop->LTime->GetText(), "00:00:01");
+  EXPECT_EQ(shop->LContribution->GetText(), "1024");
   const auto first = shop->LIGoods->CellAt<GuildShopItem>(0);
   EXPECT_TRUE(first->LOutSale->IsActiveSelf());
   EXPECT_FALSE(first->BSale->IsShown());
@@ -889,6 +1043,8 @@ TEST_F(GuildActivityWindows, TheShopsFirstWareIsSoldOutAndItsAmountStaysWithinOn
   dialog->MaxEvent();
   EXPECT_EQ(dialog->LNum->GetText(), "10");
   EXPECT_EQ(dialog->LCost->GetText(), "1000");
+  dialog->Hide();
+  EXPECT_FALSE(dialog->IsShown());
   holder->Destroy();
 }
 
