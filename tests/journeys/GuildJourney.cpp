@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <map>
+#include <optional>
+#include <source_location>
 
 #include "base/Format.h"
 #include "base/Text.h"
@@ -52,6 +55,8 @@
 #include "protocol/GuildAffairs.h"
 #include "protocol/Social.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxGuildOfRole.h"
+#include "sandbox/server/SandboxGuildRoster.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
@@ -326,6 +331,8 @@ JOURNEY(GuildTrip, GuildJoinedItsHallTheGuildholdALoginAndLeaving) {
   refused([&] { guilds.UnionKickReq(wilId); }, "an expulsion");
   refused([&] { guilds.UnionAppointReq(wilId, static_cast<int>(GuildData::GuildPost::Elders)); }, "an appointment");
   refused([&] { guilds.UnionApplyListReq(); }, "the applicants");
+  refused([&] { guilds.UnionPassApplyReq({1}); }, "passing an applicant");
+  refused([&] { guilds.UnionClearApplyReq(); }, "rejecting the applicants");
   refused([&] { guilds.UnionSetConditionReq(50, 2); }, "the join conditions");
   refused([&] { guilds.UnionUpgradeReq(3); }, "an upgrade");
   guilds.ISelectedBadge = guild.icon_id() + 1;
@@ -351,6 +358,43 @@ JOURNEY(GuildTrip, GuildJoinedItsHallTheGuildholdALoginAndLeaving) {
   EXPECT_TRUE(coup->VBegin->IsActiveSelf());
   EXPECT_FALSE(coup->VFollow->IsActiveSelf());
   coup->Hide();
+
+  // A coup that another member starts: the player may answer it once, and nobody may start another meanwhile.
+  Gm("guildcoupstart", {"Wil Ashcombe"});
+  Act("Coup");
+  ASSERT_TRUE(coup->VFollow->IsActiveSelf());
+  EXPECT_EQ(coup->LBeginName->GetText(), "Wil Ashcombe");
+  EXPECT_THAT(coup->LFollowNum->GetText(), HasSubstr("0/2"));
+  ASSERT_TRUE(coup->BFollow->IsShown());
+  player.Tap(coup->BFollow->GetNode());
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(coup->BFollow->IsShown());
+  coup->Hide();
+  Act("Coup");
+  EXPECT_THAT(coup->LFollowNum->GetText(), HasSubstr("1/2"));
+  EXPECT_FALSE(coup->BFollow->IsShown());
+  coup->Hide();
+  const auto refusedWith = [&](const std::function<void()>& ask, std::string_view text) {
+    ASSERT_TRUE(RunUntil([&] { return !player.Shows(WinID::Msg); })) << text;
+    ask();
+    server.Settle();
+    player.Settle();
+    EXPECT_EQ(player.Alert(), text);
+  };
+  refusedWith([&] { guilds.UnionRspCoupReq(); }, "You have answered this coup already.");
+  refusedWith([&] { guilds.UnionStartCoupReq(); }, "A coup is under way already.");
+  // A second answer brings it home: its starter leads the guild, and its old leader is a member.
+  Gm("guildcoupanswer", {"Joss Fairweather"});
+  guilds.UnionMemberListReq();
+  guilds.UnionHallReq();
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(guilds.UnionHallData()->info().leader_name(), "Wil Ashcombe");
+  const auto& after = guilds.UnionMemberListData()->member_lst().mem_lst();
+  const int pellRow = after.FindIndex([](const UnionMemInfoProto& member) { return member.name() == "Pell Harrow"; });
+  ASSERT_GE(pellRow, 0);
+  EXPECT_EQ(after[pellRow].duty(), static_cast<int>(GuildData::GuildPost::Member));
   view->Back();
   server.Settle();
   player.Settle();
@@ -623,6 +667,210 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderHandedOverRetakenAndDissolved) {
   const auto lines = ChatMgr::Inst().SystemLibrary()->GetChatItemsByChannelType(ChannelType::System);
   ASSERT_FALSE(lines.IsEmpty());
   EXPECT_EQ(lines.Last()->text, "Your guild Riverwatch has been dissolved.");
+}
+
+// The leader of Riverwatch asks for what the server must refuse: each refusal shows its text and the guild stays as
+// it was. Then the funds and buildings as the server keeps them, and the guild as the other guild features read it.
+JOURNEY(GuildTrip, GuildRunByItsLeaderOnlyAsTheServerAllows) {
+  Gm("guildlead", {"Riverwatch"});
+  OpenFromTheMainScreen();
+  ASSERT_TRUE(Hall()->IsShown());
+  GuildData& guilds = GuildData::Inst();
+  const auto refresh = [&] {
+    guilds.UnionMemberListReq();
+    guilds.UnionHallReq();
+    server.Settle();
+    player.Settle();
+  };
+  const auto posts = [&] {
+    std::map<std::string, int> posts;
+    for (const auto& member : guilds.UnionMemberListData()->member_lst().mem_lst()) {
+      posts[member.name()] = member.duty();
+    }
+    return posts;
+  };
+  const auto cid = [&](std::string_view name) {
+    const auto& roll = guilds.UnionMemberListData()->member_lst().mem_lst();
+    const int place = roll.FindIndex([&](const UnionMemInfoProto& member) { return member.name() == name; });
+    if (place < 0) Fail("no member {}", name);
+    return roll[place].cid();
+  };
+  refresh();
+  const std::map<std::string, int> before = posts();
+  ASSERT_EQ(before.at("Lina Holt"), 2);
+  ASSERT_EQ(before.at("Tamsin Reeve"), 2);
+  const UnionProto guild = guilds.UnionHallData()->info();
+  const UnionMgrProto buildings = guilds.UnionHallData()->mgr();
+  const uint64_t me = cid(kRoleName);
+  const uint64_t joss = cid("Joss Fairweather");
+  constexpr uint64_t kStranger = 1;
+
+  const auto refused = [&](const auto& request, std::string_view text,
+                           std::source_location where = std::source_location::current()) {
+    ASSERT_TRUE(RunUntil([&] { return !player.Shows(WinID::Msg); })) << "line " << where.line();
+    GameNetWork::Inst().SendDataToLogicServer(request);
+    server.Settle();
+    player.Settle();
+    EXPECT_EQ(player.Alert(), text) << "line " << where.line();
+  };
+  const auto appoint = [](uint64_t who, int post) {
+    Union_AppointReq request;
+    request.set_appoint_cid(who);
+    request.set_duty(post);
+    return request;
+  };
+  refused(appoint(cid("Lina Holt"), 2), "That member holds that post already.");
+  refused(appoint(joss, 5), "There is no such post.");
+  refused(appoint(me, 3), "Your post does not allow that.");
+  refused(appoint(kStranger, 3), "That player cannot be found.");
+  // Both vice-presidents' places of a guild of level 2 are taken.
+  refused(appoint(joss, 2), "That post has no free place.");
+  const auto relieve = [](uint64_t who) {
+    Union_RelieveReq request;
+    request.set_relieve_cid(who);
+    return request;
+  };
+  refused(relieve(joss), "That member holds no post.");
+  refused(relieve(me), "Your post does not allow that.");
+  refused(relieve(kStranger), "That player cannot be found.");
+  Union_KickReq kick;
+  kick.set_kick_cid(kStranger);
+  refused(kick, "That player cannot be found.");
+  const auto handOver = [](uint64_t who) {
+    Union_TransReq request;
+    request.set_trans_cid(who);
+    return request;
+  };
+  refused(handOver(me), "You cannot hand the guild to yourself.");
+  refused(handOver(joss), "The guild has no vice-president to hand it to.");
+  refused(handOver(kStranger), "The guild has no vice-president to hand it to.");
+  const auto upgrade = [](int type) {
+    Union_UpgradeReq request;
+    request.set_type(type);
+    return request;
+  };
+  refused(upgrade(9), "That request was not understood.");
+  // The college is not built before the guild's third level.
+  refused(upgrade(7), "The hall's level is too low for that.");
+  const auto badge = [](int icon) {
+    Union_ChangeIconReq request;
+    request.set_icon_id(icon);
+    return request;
+  };
+  refused(badge(100), "That request was not understood.");
+  refused(badge(-1), "That request was not understood.");
+  refused(badge(guild.icon_id()), "The guild wears that badge already.");
+  const auto conditions = [](int level, int type) {
+    Union_SetConditionReq request;
+    request.set_level(level);
+    request.set_type(type);
+    return request;
+  };
+  refused(conditions(-1, 1), "That request was not understood.");
+  refused(conditions(10, 3), "That request was not understood.");
+  refused(Union_StartCoupReq(), "The leader cannot start a coup.");
+  refused(Union_RspCoupReq(), "The coup has run out of time.");
+  Union_RobRedReq diamonds;
+  diamonds.set_red_type(2);
+  refused(diamonds, "That request was not understood.");
+  Union_PersonalSendReq unknown;
+  unknown.set_supply_id(171300099);
+  refused(unknown, "That request was not understood.");
+  // Passing an applicant who is not there passes nobody.
+  guilds.UnionPassApplyReq({99});
+  server.Settle();
+  player.Settle();
+  refresh();
+  EXPECT_EQ(posts(), before);
+  const Union_HallRsp& hall = *guilds.UnionHallData();
+  EXPECT_EQ(hall.info().icon_id(), guild.icon_id());
+  EXPECT_EQ(hall.info().lev_limit(), guild.lev_limit());
+  EXPECT_EQ(hall.info().join_type(), guild.join_type());
+  const auto levels = [](const UnionMgrProto& mgr) {
+    return std::vector<int>{mgr.hall_lev(),  mgr.vault_lev(), mgr.shop_lev(),    mgr.warehouse_lev(),
+                            mgr.magic_lev(), mgr.altar_lev(), mgr.college_lev(), mgr.escort_lev()};
+  };
+  EXPECT_EQ(levels(hall.mgr()), levels(buildings));
+  EXPECT_EQ(hall.mgr().money(), buildings.money());
+
+  // An elder relieved is a member again.
+  guilds.UnionRelieveReq(cid("Mira Solenne"));
+  server.Settle();
+  refresh();
+  EXPECT_EQ(posts().at("Mira Solenne"), 5);
+
+  // Envelopes: an empty purse is refused for its own money; the day's last one sent, no more; each one sent adds to
+  // the guild's funds and brings its reward. A second grab of the guild's envelope is refused.
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.SetPlayerAttribute(PlayerAttr::P_GOLD, 0);
+  world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, 0);
+  const auto send = [](int supply) {
+    Union_PersonalSendReq request;
+    request.set_supply_id(supply);
+    return request;
+  };
+  refused(send(171300004), "You do not have enough gold.");
+  refused(send(171300002), "You do not have enough diamonds.");
+  world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, 1000);
+  const uint64_t funds = guilds.UnionHallData()->mgr().money();
+  const int charters = BagMgr::Inst().GetBagItemCount(kCharter);
+  const int limit = guilds.GetConstantConfig()->giveSuppliesTimes;
+  for (int i = 0; i < limit; ++i) GameNetWork::Inst().SendDataToLogicServer(send(171300002));
+  server.Settle();
+  player.Settle();
+  refused(send(171300002), "You have sent all the envelopes you may today.");
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_DIAMOND), 1000u - 50u * static_cast<uint32_t>(limit));
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kCharter), charters + limit);
+  refresh();
+  EXPECT_EQ(guilds.UnionHallData()->mgr().money(), funds + 100u * static_cast<uint64_t>(limit));
+  Union_RobRedReq grab;
+  grab.set_red_type(1);
+  GameNetWork::Inst().SendDataToLogicServer(grab);
+  server.Settle();
+  player.Settle();
+  refused(grab, "You have grabbed this envelope already.");
+
+  // What the other guild features read of the guild agrees with what the player sees.
+  const std::optional<SandboxGuildRoster> roster = SandboxGuildRoster::OfPlayingRole(server);
+  ASSERT_TRUE(roster);
+  EXPECT_EQ(roster->name, "Riverwatch");
+  EXPECT_EQ(roster->leader, std::string(kRoleName));
+  const auto& roll = guilds.UnionMemberListData()->member_lst().mem_lst();
+  ASSERT_EQ(roster->members.Count(), roll.Count());
+  uint32_t fight = 0;
+  for (const UnionMemInfoProto& member : roll) {
+    const SandboxGuildRoster::Mate* mate = roster->Member(member.cid());
+    ASSERT_TRUE(mate) << member.name();
+    EXPECT_EQ(mate->duty, member.duty()) << member.name();
+    EXPECT_EQ(mate->online, member.logout_time() == 1) << member.name();
+    fight += member.fight();
+  }
+  EXPECT_EQ(roster->Fight(), fight);
+  EXPECT_FALSE(roster->Member(kStranger));
+  const kelm::List<SandboxGuildRoster> all = SandboxGuildRoster::All(server);
+  EXPECT_TRUE(all.Exists([](const SandboxGuildRoster& one) { return one.name == "Iron Oath" && one.camp == 2; }));
+  EXPECT_EQ(SandboxGuildOfRole::Id(server), guilds.UnionHallData()->info().union_id());
+  EXPECT_EQ(SandboxGuildOfRole::Duty(server), 1);
+  EXPECT_EQ(SandboxGuildOfRole::Money(server), guilds.UnionHallData()->mgr().money());
+  // Spending more than the funds spends nothing; adding shows in the hall.
+  const uint64_t held = SandboxGuildOfRole::Money(server);
+  EXPECT_FALSE(SandboxGuildOfRole::AddMoney(server, -static_cast<int64_t>(held) - 1));
+  EXPECT_TRUE(SandboxGuildOfRole::AddMoney(server, 40000));
+  refresh();
+  EXPECT_EQ(guilds.UnionHallData()->mgr().money(), held + 40000);
+
+  // With the funds, the hall's upgrade raises the guild's level and its room; a building at its top goes no higher.
+  GameNetWork::Inst().SendDataToLogicServer(upgrade(1));
+  server.Settle();
+  refresh();
+  EXPECT_EQ(Hall()->LGuildLevel->GetText(), "3");
+  EXPECT_THAT(Hall()->LGuildMemberNum->GetText(), testing::EndsWith("/40"));
+  for (int step = guilds.GetBuildingLevel(3); step < 3; ++step) GameNetWork::Inst().SendDataToLogicServer(upgrade(3));
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(guilds.GetBuildingLevel(3), 3);
+  refused(upgrade(3), "That building is at its highest level.");
+  EXPECT_EQ(guilds.GetBuildingLevel(3), 3);
 }
 
 // A member of Riverwatch reaches the supplies through the hall's welfare: grabs the guild's envelope, sends one of

@@ -909,6 +909,20 @@ ANSWER(Union_RspCoupReq) {
   }
 }
 
+// A member of the role's guild, not its leader, starts a coup.
+GM_VERB(guildcoupstart, "name: a member of the role's guild starts a coup") {
+  const Membership own = Own(server);
+  if (!own.guild || own.guild->coupStarter != 0) return static_cast<uint32_t>(ERet::RET_FAIL);
+  const GuildMember* starter = nullptr;
+  for (const GuildMember& member : own.guild->members) {
+    if (member.name == args.GetOr(0)) starter = &member;
+  }
+  if (!starter || starter->duty == kPresident) return static_cast<uint32_t>(ERet::RET_FAIL);
+  own.guild->coupStarter = starter->cid;
+  own.guild->coupStartedAt = Now();
+  return 0;
+}
+
 // A member of the guild answers the coup under way.
 GM_VERB(guildcoupanswer, "name: a member of the role's guild answers its coup") {
   const Membership own = Own(server);
@@ -1050,7 +1064,9 @@ ANSWER(Union_PersonalSendReq) {
   SandboxWorld& world = SandboxWorld::Of(server);
   const PlayerAttr purse = supply->supplyType == kGoldEnvelope ? PlayerAttr::P_GOLD : PlayerAttr::P_DIAMOND;
   const uint32_t price = static_cast<uint32_t>(std::max(supply->supplyPrice, 0));
-  if (world.PlayerAttribute(purse) < price) return refuse(ERet::RET_FAIL);
+  if (world.PlayerAttribute(purse) < price) {
+    return refuse(purse == PlayerAttr::P_GOLD ? ERet::RET_GOLD_LACK : ERet::RET_DIAMOND_LACK);
+  }
   if (price > 0) world.SetPlayerAttribute(purse, world.PlayerAttribute(purse) - price);
   GuildEnvelopeRecord record;
   record.cid = own.self->cid;
