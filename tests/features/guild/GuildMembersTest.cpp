@@ -21,11 +21,14 @@
 #include "features/guild/windows/members/GuildMemberListView.h"
 #include "protocol/Guild.h"
 #include "protocol/GuildAffairs.h"
+#include "protocol/Social.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 
 namespace kelm {
 namespace {
@@ -175,6 +178,33 @@ TEST_F(GuildMembers, EachColumnShowsItsLargestFirstAndASecondClickReverses) {
   EXPECT_LT(Panel()->TopArrow[1]->Scale().y, 0);
 }
 
+TEST_F(GuildMembers, TheContributionColumnsSortTooAndASortKeepsToTheSearch) {
+  Union_MemberListRsp members = Members();
+  const uint32_t history[] = {5, 60, 20, 40, 10, 30};
+  const uint32_t usable[] = {30, 10, 60, 5, 40, 20};
+  for (int i = 0; i < 6; ++i) {
+    members.mutable_member_lst().mem_lst()[i].set_history_contri(history[i]);
+    members.mutable_member_lst().mem_lst()[i].set_use_contri(usable[i]);
+  }
+  ShowMembers(5, members);
+  Panel()->SortList(4);
+  EXPECT_THAT(ShownNames(), ElementsAre("Bram", "Dorn", "Finn", "cora", "elka", "lina"));
+  Panel()->SortList(5);
+  EXPECT_THAT(ShownNames(), ElementsAre("cora", "elka", "lina", "Finn", "Bram", "Dorn"));
+  // Names that fold alike: the shorter first, then capitals before small letters.
+  ShowMembers(5, Members({{"anna", 5, 1, 1, 1}, {"Ann", 5, 1, 1, 1}, {"ann", 5, 1, 1, 1}}));
+  Panel()->SortList(0);
+  EXPECT_THAT(ShownNames(), ElementsAre("anna", "ann", "Ann"));
+  // Sorting what a search found orders just those, and again the other way.
+  ShowMembers(5);
+  View()->LInputName->SetText("a");
+  View()->SearchEvent();
+  Panel()->SortList(1);
+  EXPECT_THAT(ShownNames(), ElementsAre("lina", "elka", "cora", "Bram"));
+  Panel()->SortList(1);
+  EXPECT_THAT(ShownNames(), ElementsAre("Bram", "cora", "elka", "lina"));
+}
+
 TEST_F(GuildMembers, ACellShowsTheMembersFiguresAndWhenItWasLastSeen) {
   ShowMembers(5);
   const auto cell = Panel()->LIMember->CellAt<GuildMemberListItem>(0);
@@ -232,6 +262,54 @@ TEST_F(GuildMembers, TheManagementPanelOffersOnlyWhatThePostsRightsAllow) {
     EXPECT_EQ(View()->BApplyList->IsShown(), test.own <= 4) << test.own;
     EXPECT_EQ(GuildMemberListPanel::CurrentCid, 700001u);
   }
+}
+
+// The panel's other buttons: a friendship, the posts of elite and vice, and a look at the member.
+TEST_F(GuildMembers, TheOtherButtonsAskAboutTheMemberTouched) {
+  ShowMembers(1, Members({{"Bram", 5, 20, 1, 1}, {"Dorn", 3, 30, 1, 1}}));
+  Touch("Bram");
+  player.Tap(Manage()->BFriend->GetNode());
+  EXPECT_EQ(server.Expect<CWApplyRelationReq>().playerId(), 700001u);
+  Manage()->Hide();
+  Touch("Bram");
+  player.Tap(Manage()->BAppointDismiss->GetNode());
+  player.Tap(Manage()->BElite->GetNode());
+  auto appoint = server.Expect<Union_AppointReq>();
+  EXPECT_EQ(appoint.appoint_cid(), 700001u);
+  EXPECT_EQ(appoint.duty(), 4);
+  EXPECT_FALSE(Manage()->IsActiveSelf());
+  Touch("Dorn");
+  player.Tap(Manage()->BAppointDismiss->GetNode());
+  player.Tap(Manage()->BVice->GetNode());
+  appoint = server.Expect<Union_AppointReq>();
+  EXPECT_EQ(appoint.appoint_cid(), 700002u);
+  EXPECT_EQ(appoint.duty(), 2);
+  EXPECT_FALSE(Manage()->IsActiveSelf());
+
+  // A guild of a level the table does not know has no free place of any post.
+  ShowMembers(1, Members({{"Bram", 5, 20, 1, 1}}), 9);
+  Touch("Bram");
+  player.Tap(Manage()->BAppointDismiss->GetNode());
+  for (const auto& [label, button] : {std::pair{Manage()->LViceNum, Manage()->BVice},
+                                      {Manage()->LElderNum, Manage()->BElder},
+                                      {Manage()->LEliteNum, Manage()->BElite}}) {
+    EXPECT_EQ(label->GetText(), "0");
+    EXPECT_FALSE(button->IsClickable());
+  }
+
+  // The player's own line opens nothing.
+  Union_MemberListRsp mine = Members({{"Me", 5, 20, 1, 1}, {"Bram", 5, 20, 1, 1}});
+  mine.mutable_member_lst().mem_lst()[0].set_cid(ActorMgr::Inst().GetPlayerMain()->GetActorId());
+  ShowMembers(1, mine);
+  Touch("Me");
+  EXPECT_FALSE(Manage()->IsActiveSelf());
+  EXPECT_EQ(GuildMemberListPanel::CurrentCid, 0u);
+
+  // A look at a member opens the window of another player's details, which asks for them.
+  Touch("Bram");
+  player.Tap(Manage()->BLook->GetNode());
+  EXPECT_EQ(server.Expect<CWCharacterDetailReq>().charID(), 700002u);
+  EXPECT_TRUE(player.Shows(WinID::Query));
 }
 
 TEST_F(GuildMembers, TheSubMenuStacksThePostsOnOffer) {
@@ -445,6 +523,12 @@ TEST_F(GuildApplicants, AFilteredListPassesWhatItShowsAndRejectingTakesEveryone)
   View()->LInputName->SetText("Ada");
   View()->SearchEvent();
   ASSERT_EQ(Applicants()->LIApply->m_ItemDatas.Count(), 2);
+  // An empty search shows them all again.
+  View()->LInputName->SetText("");
+  View()->SearchEvent();
+  EXPECT_EQ(Applicants()->LIApply->m_ItemDatas.Count(), 4);
+  View()->LInputName->SetText("Ada");
+  View()->SearchEvent();
   player.Tap("Tick all");
   player.Tap("Pass");
   EXPECT_THAT(server.Expect<Union_PassApplyReq>().index(), ElementsAre(11, 13));

@@ -37,6 +37,7 @@
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
+#include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
 namespace {
@@ -417,6 +418,55 @@ TEST_F(GuildGuidePanel, EachPageListsItsRowsAndAnEntryLeavesTheWindowForItsPlace
   player.Settle();
   EXPECT_TRUE(player.Shows(WinID::GuildSupplies));
   EXPECT_FALSE(player.Shows(WinID::Guild));
+}
+
+// Each kind of entry leads where its row says: on foot to an NPC, into a window, to the guild map's born point, or
+// to a guild NPC.
+TEST_F(GuildGuidePanel, EachKindOfEntryLeadsToItsOwnPlace) {
+  struct Case {
+    int guidanceId;
+    int trigger;
+    int npc;
+    int window;  // 0 for none
+    enumMapFindCrossType route;
+    int targetId;
+    int targetMap;
+  };
+  constexpr int kSteward = 240189902;
+  constexpr int kGuildhold = 210189001;
+  const Case cases[] = {
+      {170900094, 1, kSteward, 0, enumMapFindCrossType::NPC, kSteward, 0},
+      {170900095, 4, kSteward, 0, enumMapFindCrossType::NPC, kSteward, 0},
+      {170900096, 3, kGuildhold, 0, enumMapFindCrossType::MapPoint, 0, kGuildhold},
+      {170900097, 2, 0, static_cast<int>(WinID::Package), enumMapFindCrossType::None, 0, 0},
+  };
+  for (const Case& test : cases) {
+    ConfigMgr::Inst().GuildGuildance.Put({.guidanceId = test.guidanceId,
+                                          .guidanceType = 1,
+                                          .guidanceName = "Somewhere",
+                                          .triggerTpye = test.trigger,
+                                          .cognateNpcId = test.npc,
+                                          .cognateUI = test.window});
+  }
+  // The guild map's born point is its camp's.
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 1);
+  server.Settle();
+  for (const Case& test : cases) {
+    MapFindCross::Inst().reset();
+    ShowHall();
+    player.Tap("Activities");
+    Press(Guide()->LIActivity, test.guidanceId);
+    player.Settle();
+    EXPECT_FALSE(player.Shows(WinID::Guild)) << test.guidanceId;
+    const MapFindCross& route = MapFindCross::Inst();
+    EXPECT_EQ(route.type, test.route) << test.guidanceId;
+    if (test.targetId != 0) EXPECT_EQ(route.targetId, test.targetId) << test.guidanceId;
+    if (test.targetMap != 0) EXPECT_EQ(route.targetMapId, test.targetMap) << test.guidanceId;
+    if (test.window != 0) {
+      EXPECT_TRUE(player.Shows(static_cast<WinID>(test.window))) << test.guidanceId;
+      player.Close(static_cast<WinID>(test.window));
+    }
+  }
 }
 
 TEST_F(GuildGuidePanel, AnEntryOutsideItsActivitysHoursStaysPut) {

@@ -180,6 +180,7 @@ TEST_F(GuildSupplies, SendingStopsAtTheDaysLimitAndAKindsRowsShowTheirRewards) {
   EXPECT_FALSE(Send()->BGoldPresent->IsClickable());
   EXPECT_FALSE(Send()->BDiamondsPresent->IsClickable());
   Send()->PresentDiamondsEvent();
+  Send()->PresentGoldEvent();
   EXPECT_FALSE(Send()->VPresentDialog->IsShown());
 
   player.Close(WinID::GuildSupplies);
