@@ -10,6 +10,7 @@
 
 #include "base/Format.h"
 #include "base/Text.h"
+#include "config/ConfigMgr.h"
 #include "config/tables/Guild.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
@@ -191,6 +192,33 @@ JOURNEY(GuildTrip, GuildFoundInTheListAppliedToAndRefused) {
   conditions.set_level(10);
   conditions.set_type(1);
   refused(conditions, "the join conditions");
+  Union_PassApplyReq pass;
+  pass.index().Add(1);
+  refused(pass, "passing an applicant");
+  refused(Union_ClearApplyReq(), "rejecting the applicants");
+  Union_AppointReq appoint;
+  appoint.set_appoint_cid(1);
+  appoint.set_duty(3);
+  refused(appoint, "an appointment");
+  Union_RelieveReq relieve;
+  relieve.set_relieve_cid(1);
+  refused(relieve, "a relief");
+  Union_KickReq kick;
+  kick.set_kick_cid(1);
+  refused(kick, "an expulsion");
+  Union_TransReq handOver;
+  handOver.set_trans_cid(1);
+  refused(handOver, "a hand-over");
+  Union_UpgradeReq upgrade;
+  upgrade.set_type(1);
+  refused(upgrade, "an upgrade");
+  Union_ChangeIconReq badge;
+  badge.set_icon_id(3);
+  refused(badge, "a badge");
+  refused(Union_CoupInfoReq(), "the coup");
+  refused(Union_RedInfoReq(), "the envelopes");
+  refused(Union_PersonalRedInfoReq(), "the records");
+  refused(Union_RichRankInfoReq(), "the rich rank");
   EXPECT_EQ(GameData::playerProperty()->unionID(), 0u);
 }
 
@@ -486,6 +514,14 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderHandedOverRetakenAndDissolved) {
   player.Type("LInputName", "");
   Act("Search");
   player.Shot("guild-members");
+  // A member of long standing shows what she has given the guild.
+  const int mira = members->LIMember->m_ItemDatas.FindIndex(
+      [](const Any& data) { return As<UnionMemInfoProto>(data)->name() == "Mira Solenne"; });
+  ASSERT_GE(mira, 0);
+  const auto miraCell = members->LIMember->CellAt<GuildMemberListItem>(mira);
+  EXPECT_EQ(miraCell->LContribution->GetText(), "62");
+  EXPECT_EQ(miraCell->LTotalContribution->GetText(), "620");
+  EXPECT_EQ(miraCell->LUsableContribution->GetText(), "310");
 
   const auto touch = [&](std::string_view name) {
     const auto& shown = members->LIMember->m_ItemDatas;
@@ -736,6 +772,8 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderOnlyAsTheServerAllows) {
   Union_KickReq kick;
   kick.set_kick_cid(kStranger);
   refused(kick, "That player cannot be found.");
+  kick.set_kick_cid(me);
+  refused(kick, "Your post does not allow that.");
   const auto handOver = [](uint64_t who) {
     Union_TransReq request;
     request.set_trans_cid(who);
@@ -792,6 +830,28 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderOnlyAsTheServerAllows) {
   };
   EXPECT_EQ(levels(hall.mgr()), levels(buildings));
   EXPECT_EQ(hall.mgr().money(), buildings.money());
+
+  // A guild one place short of full takes the first of two applicants passed together, and refuses the second.
+  GuildConstantConfig constant = *ConfigMgr::GetGuildConstantCfg(170100001);
+  constant.guildLevel[guild.level() - 1].member = static_cast<int>(before.size()) + 1;
+  ConfigMgr::Inst().GuildConstant.Put(constant);
+  Gm("guildapply", {"Tomas Reed"});
+  Gm("guildapply", {"Mara Quill"});
+  guilds.UnionApplyListReq();
+  server.Settle();
+  kelm::List<int> both;
+  for (const UnionApplyProto& applicant : guilds.UnionAllApplyData->app_lst()) both.Add(applicant.index());
+  ASSERT_EQ(both.Count(), 2);
+  refused(
+      [&] {
+        Union_PassApplyReq request;
+        request.index() = both;
+        return request;
+      }(),
+      "That guild is full.");
+  refresh();
+  EXPECT_EQ(posts().size(), before.size() + 1);
+  EXPECT_EQ(posts().count("Tomas Reed") + posts().count("Mara Quill"), 1u);
 
   // An elder relieved is a member again.
   guilds.UnionRelieveReq(cid("Mira Solenne"));

@@ -196,6 +196,10 @@ class SandboxGuilds {
     member.fight = fight;
     member.duty = duty;
     member.logoutTime = offlineFor == 0 ? kOnline : now - offlineFor;
+    // What a member of long standing has given the guild.
+    member.historyContri = fight / 10;
+    member.weekContri = fight / 100;
+    member.useContri = fight / 20;
     guild.members.Add(member);
   }
 

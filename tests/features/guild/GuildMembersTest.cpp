@@ -69,6 +69,8 @@ Union_MemberListRsp Members(const std::vector<Someone>& people = {std::begin(kMe
     member.set_level(someone.level);
     member.set_fight(someone.fight);
     member.set_week_contri(someone.fight / 100);
+    member.set_history_contri(someone.fight / 10);
+    member.set_use_contri(someone.fight / 20);
     member.set_logout_time(someone.logout);
   }
   return reply;
@@ -211,7 +213,11 @@ TEST_F(GuildMembers, ACellShowsTheMembersFiguresAndWhenItWasLastSeen) {
   EXPECT_EQ(cell->LName->GetText(), "lina");
   EXPECT_EQ(cell->LLeaveTime->GetText(), Message(100387));
   EXPECT_EQ(cell->LPost->GetText(), "President");
+  EXPECT_EQ(cell->LLevel->GetText(), "40");
+  EXPECT_EQ(cell->LPower->GetText(), "9000");
   EXPECT_EQ(cell->LContribution->GetText(), "90");
+  EXPECT_EQ(cell->LTotalContribution->GetText(), "900");
+  EXPECT_EQ(cell->LUsableContribution->GetText(), "450");
   const uint32_t now = GameData::Inst().CurTime();
   Union_MemberListRsp members = Members({{"Bram", 5, 22, 3000, now - 2 * 3600 - 5}});
   ShowMembers(5, members);
