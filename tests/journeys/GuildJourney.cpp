@@ -412,9 +412,18 @@ JOURNEY(GuildTrip, GuildJoinedItsHallTheGuildholdALoginAndLeaving) {
   };
   refusedWith([&] { guilds.UnionRspCoupReq(); }, "You have answered this coup already.");
   refusedWith([&] { guilds.UnionStartCoupReq(); }, "A coup is under way already.");
-  // A second answer brings it home: its starter leads the guild, and its old leader is a member.
+  // Once it has run out, a new one: another member answers first, and the player's answer brings it home; its
+  // starter leads the guild, and its old leader is a member.
+  Clock::Simulate(Clock::UtcNow().AddMinutes(24 * 60 + 1));
+  Gm("guildcoupstart", {"Wil Ashcombe"});
   Gm("guildcoupanswer", {"Joss Fairweather"});
-  guilds.UnionMemberListReq();
+  Act("Coup");
+  EXPECT_THAT(coup->LFollowNum->GetText(), HasSubstr("1/2"));
+  ASSERT_TRUE(coup->BFollow->IsShown());
+  player.Tap(coup->BFollow->GetNode());
+  server.Settle();
+  player.Settle();
+  coup->Hide();
   guilds.UnionHallReq();
   server.Settle();
   player.Settle();
@@ -634,6 +643,7 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderHandedOverRetakenAndDissolved) {
   Act("Upgrade");
   EXPECT_EQ(GuildData::Inst().GetBuildingLevel(2), vaultLevel + 1);
   EXPECT_LT(GuildData::Inst().UnionHallData()->mgr().money(), funds);
+  EXPECT_EQ(GuildData::Inst().UnionHallData()->mgr().money(), SandboxGuildOfRole::Money(server));
   EXPECT_THAT(upgrade->LIBuilding->CellAt<GuildUpgradeItem>(upgrade->TypeIndex.GetOr(2))->LBuildingName->GetText(),
               HasSubstr(ToText(vaultLevel + 1)));
   upgrade->CloseEvent();
@@ -647,6 +657,7 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderHandedOverRetakenAndDissolved) {
   Act("Change");
   EXPECT_EQ(GuildData::Inst().UnionHallData()->info().icon_id(), 37);
   EXPECT_LT(GuildData::Inst().UnionHallData()->mgr().money(), before);
+  EXPECT_EQ(GuildData::Inst().UnionHallData()->mgr().money(), SandboxGuildOfRole::Money(server));
 
   // The guild goes to its online vice-president, and the leader's buttons go with it.
   Act("Join conditions");
@@ -854,8 +865,12 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderOnlyAsTheServerAllows) {
   EXPECT_EQ(posts().count("Tomas Reed") + posts().count("Mara Quill"), 1u);
 
   // An elder relieved is a member again.
+  const int elders = guilds.GuildPostCount.GetOr(GuildData::GuildPost::Elders);
   guilds.UnionRelieveReq(cid("Mira Solenne"));
   server.Settle();
+  player.Settle();
+  EXPECT_EQ(posts().at("Mira Solenne"), 5);
+  EXPECT_EQ(guilds.GuildPostCount.GetOr(GuildData::GuildPost::Elders), elders - 1);
   refresh();
   EXPECT_EQ(posts().at("Mira Solenne"), 5);
 
@@ -871,18 +886,32 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderOnlyAsTheServerAllows) {
   };
   refused(send(171300004), "You do not have enough gold.");
   refused(send(171300002), "You do not have enough diamonds.");
+  // Just the gold purse's price, and diamonds for two small purses.
+  world.SetPlayerAttribute(PlayerAttr::P_GOLD, 2000);
   world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, 1000);
   const uint64_t funds = guilds.UnionHallData()->mgr().money();
   const int charters = BagMgr::Inst().GetBagItemCount(kCharter);
-  const int limit = guilds.GetConstantConfig()->giveSuppliesTimes;
-  for (int i = 0; i < limit; ++i) GameNetWork::Inst().SendDataToLogicServer(send(171300002));
+  ASSERT_EQ(guilds.GetConstantConfig()->giveSuppliesTimes, 3);
+  for (const int supply : {171300004, 171300002, 171300002}) GameNetWork::Inst().SendDataToLogicServer(send(supply));
   server.Settle();
   player.Settle();
   refused(send(171300002), "You have sent all the envelopes you may today.");
-  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_DIAMOND), 1000u - 50u * static_cast<uint32_t>(limit));
-  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kCharter), charters + limit);
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_GOLD), 0u);
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_DIAMOND), 900u);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kCharter), charters + 3);
   refresh();
-  EXPECT_EQ(guilds.UnionHallData()->mgr().money(), funds + 100u * static_cast<uint64_t>(limit));
+  EXPECT_EQ(guilds.UnionHallData()->mgr().money(), funds + 500 + 100 + 100);
+  // The records count the gold sent and the diamonds sent apart.
+  guilds.UnionPersonalRedInfoReq();
+  server.Settle();
+  player.Settle();
+  const UnionSndProto& sent = guilds.UnionPersonalRedInfoData->snd();
+  EXPECT_EQ(sent.week_gold(), 20000);
+  EXPECT_EQ(sent.history_gold(), 20000);
+  EXPECT_EQ(sent.week_diamond(), 1000);
+  EXPECT_EQ(sent.history_diamond(), 1000);
+  EXPECT_EQ(sent.week_snd_record().Count(), 3);
+  EXPECT_EQ(sent.today_snd_num(), 3);
   Union_RobRedReq grab;
   grab.set_red_type(1);
   GameNetWork::Inst().SendDataToLogicServer(grab);
@@ -931,6 +960,18 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderOnlyAsTheServerAllows) {
   ASSERT_EQ(guilds.GetBuildingLevel(3), 3);
   refused(upgrade(3), "That building is at its highest level.");
   EXPECT_EQ(guilds.GetBuildingLevel(3), 3);
+
+  // A new badge needs the funds for it.
+  ASSERT_TRUE(SandboxGuildOfRole::AddMoney(server, 100 - static_cast<int64_t>(SandboxGuildOfRole::Money(server))));
+  refused(badge(guild.icon_id() + 1), "The guild's funds are too low.");
+  EXPECT_EQ(SandboxGuildOfRole::Money(server), 100u);
+
+  // While a coup is under way nobody can be expelled.
+  Gm("guildcoupstart", {"Joss Fairweather"});
+  kick.set_kick_cid(cid("Wil Ashcombe"));
+  refused(kick, "Nobody can be expelled during a coup.");
+  refresh();
+  EXPECT_TRUE(posts().count("Wil Ashcombe"));
 }
 
 // A member of Riverwatch reaches the supplies through the hall's welfare: grabs the guild's envelope, sends one of
@@ -967,8 +1008,9 @@ JOURNEY(GuildTrip, GuildSuppliesGrabbedSentAndCounted) {
   EXPECT_EQ(receive->LGoldLevel->GetText(), "9/10");
   EXPECT_EQ(receive->LGoldTopName->GetText(), std::string(kRoleName));
   EXPECT_NE(receive->LGoldTime->GetText(), "00:00:00");
+  // The first of ten shares of 5000 gold.
   const uint32_t share = GameData::playerProperty()->GetAttr(PlayerAttr::P_GOLD) - gold;
-  EXPECT_GT(share, 0u);
+  EXPECT_EQ(share, 500u);
   player.Shot("guild-supplies-receive");
 
   // Sending a diamond envelope counts one of the day's.

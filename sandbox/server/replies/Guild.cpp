@@ -843,12 +843,17 @@ ANSWER(Union_ChangeIconReq) {
 
 // --- The coup: any member but the leader may start one; it passes once enough members answer in a day.
 
-UnionCoupProto CoupOf(SandboxGuild& guild, const GuildMember& self) {
-  UnionCoupProto coup;
+// A coup that has had its day is over.
+void ExpireCoup(SandboxGuild& guild) {
   if (guild.coupStarter != 0 && Now() >= guild.coupStartedAt + kCoupSeconds) {
     guild.coupStarter = 0;
     guild.coupAnswers.Clear();
   }
+}
+
+UnionCoupProto CoupOf(SandboxGuild& guild, const GuildMember& self) {
+  UnionCoupProto coup;
+  ExpireCoup(guild);
   const bool answered = guild.coupAnswers.Exists([&](const GuildMember& member) { return member.cid == self.cid; });
   if (guild.coupStarter == 0) {
     coup.set_rsp_type(self.duty == kPresident ? 5 : 4);
@@ -916,6 +921,7 @@ ANSWER(Union_RspCoupReq) {
 // A member of the role's guild, not its leader, starts a coup.
 GM_VERB(guildcoupstart, "name: a member of the role's guild starts a coup") {
   const Membership own = Own(server);
+  if (own.guild) ExpireCoup(*own.guild);
   if (!own.guild || own.guild->coupStarter != 0) return static_cast<uint32_t>(ERet::RET_FAIL);
   const GuildMember* starter = nullptr;
   for (const GuildMember& member : own.guild->members) {
@@ -930,6 +936,7 @@ GM_VERB(guildcoupstart, "name: a member of the role's guild starts a coup") {
 // A member of the guild answers the coup under way.
 GM_VERB(guildcoupanswer, "name: a member of the role's guild answers its coup") {
   const Membership own = Own(server);
+  if (own.guild) ExpireCoup(*own.guild);
   if (!own.guild || own.guild->coupStarter == 0) return static_cast<uint32_t>(ERet::RET_FAIL);
   const int place =
       own.guild->members.FindIndex([&](const GuildMember& member) { return member.name == args.GetOr(0); });
