@@ -24,6 +24,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/SToggleButtonGroup.h"
 #include "ui/widgets/lists/ListItemContainer.h"
@@ -109,6 +110,63 @@ TEST_F(GuildSupplies, TheEnvelopeShowsItsSharesAndTheGrabButtonOrTheCountdown) {
     }
     player.Close(WinID::GuildSupplies);
   }
+}
+
+// A coin amount as the player reads it: the gold, silver and copper parts that show.
+std::string Coins(const Ref<CurrencyItemUI>& amount) {
+  std::string text;
+  for (const auto& [part, label] : {std::pair{amount->gold, amount->goldTxt},
+                                    {amount->silver, amount->silverTxt},
+                                    {amount->copper, amount->copperTxt}}) {
+    if (part->IsActiveSelf()) text += label->GetText() + " ";
+  }
+  return text;
+}
+
+TEST_F(GuildSupplies, BothHalvesShowTheirSumsTheirBestShareAndTheirTime) {
+  Union_RedInfoRsp both = Envelopes({{1, 10, 3, 0, 600, "Bram"}, {2, 5, 1, 0, 120, "Cora"}});
+  both.mutable_info().red()[0].set_total_count(120304);
+  both.mutable_info().red()[0].set_best_count(70809);
+  both.mutable_info().red()[1].set_total_count(750);
+  both.mutable_info().red()[1].set_best_count(90);
+  Open(both);
+  // Sums above the player's own purse show in red.
+  EXPECT_EQ(Coins(Receive()->TotalGold), "[FF0000]12[-] [FF0000]3[-] [FF0000]4[-] ");
+  EXPECT_EQ(Coins(Receive()->TopGold), "[FF0000]7[-] [FF0000]8[-] [FF0000]9[-] ");
+  EXPECT_TRUE(Receive()->TopGold->IsActiveSelf());
+  EXPECT_EQ(Receive()->LGoldTopName->GetText(), "Bram");
+  EXPECT_EQ(Receive()->LDiamondsTotal->GetText(), "750");
+  EXPECT_EQ(Receive()->LDiamondsLevel->GetText(), "4/5");
+  EXPECT_EQ(Receive()->LDiamondsTopName->GetText(), "Cora");
+  EXPECT_EQ(Receive()->LDiamondsTopNum->GetText(), "90");
+  for (const Ref<Node>& shown : {Receive()->GDiamondsIcon, Receive()->LDiamondsTopNum->GetNode(),
+                                 Receive()->LDiamondsTopName->GetNode(), Receive()->BDiamondsReceive->GetNode()}) {
+    EXPECT_TRUE(shown->IsActiveSelf()) << shown->Name();
+  }
+  EXPECT_FALSE(Receive()->LDiamondsTopDefault->IsActiveSelf());
+  EXPECT_FALSE(Receive()->LDiamondsTime->IsShown());
+  EXPECT_EQ(Receive()->LDiamondsTime->GetText(), "00:02:00");
+
+  // Grabbed, the diamond half counts down; with no diamond envelope it is empty.
+  player.Close(WinID::GuildSupplies);
+  Open(Envelopes({{1, 10, 3, 0, 600}, {2, 5, 5, 1, 120}}));
+  EXPECT_FALSE(Receive()->BDiamondsReceive->IsShown());
+  EXPECT_TRUE(Receive()->LDiamondsTime->IsShown());
+  EXPECT_TRUE(Receive()->LDiamondsTopDefault->IsActiveSelf());
+  EXPECT_FALSE(Receive()->GDiamondsIcon->IsActiveSelf());
+  player.Close(WinID::GuildSupplies);
+  Open(Envelopes({{1, 10, 3, 0, 600}}));
+  EXPECT_EQ(Receive()->LDiamondsTotal->GetText(), "0");
+  EXPECT_EQ(Receive()->LDiamondsLevel->GetText(), "");
+  EXPECT_FALSE(Receive()->BDiamondsReceive->IsShown());
+  EXPECT_FALSE(Receive()->LDiamondsTime->IsShown());
+  // And with no gold one, the gold half.
+  player.Close(WinID::GuildSupplies);
+  Open(Envelopes({{2, 5, 1, 0, 120}}));
+  EXPECT_EQ(Coins(Receive()->TotalGold), "");
+  EXPECT_EQ(Receive()->LGoldLevel->GetText(), "");
+  EXPECT_FALSE(Receive()->TopGold->IsActiveSelf());
+  EXPECT_FALSE(Receive()->LGoldTopName->IsShown());
 }
 
 TEST_F(GuildSupplies, AGrabShowsTheNewBestShareAndTheCountdown) {
