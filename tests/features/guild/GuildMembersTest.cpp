@@ -529,7 +529,13 @@ TEST_F(GuildApplicants, AFilteredListPassesWhatItShowsAndRejectingTakesEveryone)
   View()->LInputName->SetText("Ada");
   View()->SearchEvent();
   ASSERT_EQ(Applicants()->LIApply->m_ItemDatas.Count(), 2);
-  // An empty search shows them all again.
+  // Passing with none ticked asks nothing. A search that finds nobody says so; an empty one shows them all again.
+  player.Tap("Pass");
+  EXPECT_EQ(server.Unexpected<Union_PassApplyReq>(), 0);
+  View()->LInputName->SetText("Zed");
+  View()->SearchEvent();
+  EXPECT_EQ(Applicants()->LIApply->m_ItemDatas.Count(), 0);
+  EXPECT_EQ(player.Alert(), Message(100492));
   View()->LInputName->SetText("");
   View()->SearchEvent();
   EXPECT_EQ(Applicants()->LIApply->m_ItemDatas.Count(), 4);
@@ -569,6 +575,18 @@ TEST_F(GuildApplicants, TheApplicantTabClearsItsRedPointAndAsks) {
   player.Settle();
   EXPECT_TRUE(Applicants()->IsShown());
   EXPECT_FALSE(Panel()->IsShown());
+  const auto tab = [](const Ref<Button>& button) { return button->GetNode()->GetComponent<Sprite>()->SpriteName(); };
+  EXPECT_EQ(tab(View()->BApplyList), "common_fenyeqian_1");
+  EXPECT_EQ(tab(View()->BMemberList), "common_fenyeqian_2");
+  // And the member tab asks for the members again, and is the one chosen.
+  player.Tap("Members");
+  server.Expect<Union_MemberListReq>();
+  server.Reply(Members());
+  player.Settle();
+  EXPECT_TRUE(Panel()->IsShown());
+  EXPECT_FALSE(Applicants()->IsShown());
+  EXPECT_EQ(tab(View()->BMemberList), "common_fenyeqian_1");
+  EXPECT_EQ(tab(View()->BApplyList), "common_fenyeqian_2");
 }
 
 TEST_F(GuildApplicants, ThePageLooksRightOnBothScreens) {

@@ -195,7 +195,13 @@ TEST_F(GuildPanels, TheGuildGoesOnlyToAnOnlineViceAndOnlyWhenOneIsChosen) {
   player.Tap(dialog->GetNode()->FindInTree("BConfirm"));
   EXPECT_TRUE(dialog->IsShown());
   const auto cell = [&](int row) { return dialog->LI->CellAt<GuildTransferItem>(row); };
+  // The offline vice-president is greyed; the online one is not.
   EXPECT_TRUE(cell(1)->LNameGray->IsActiveSelf());
+  EXPECT_FALSE(cell(1)->LName->GetNode()->IsActiveSelf());
+  EXPECT_TRUE(cell(1)->IMGN->IsGrey());
+  EXPECT_TRUE(cell(0)->LName->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(cell(0)->LNameGray->IsActiveSelf());
+  EXPECT_FALSE(cell(0)->IMGN->IsGrey());
   EXPECT_EQ(cell(0)->LName->GetText(), "Vic");
   EXPECT_EQ(cell(1)->LNameGray->GetText(), "Vera");
   player.Tap(cell(0)->GetNode());

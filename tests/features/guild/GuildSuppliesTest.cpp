@@ -237,6 +237,8 @@ TEST_F(GuildSupplies, SendingStopsAtTheDaysLimitAndAKindsRowsShowTheirRewards) {
   EXPECT_EQ(Send()->LPresentCount->GetText(), Format("Sent today: {0}/{0}", limit));
   EXPECT_FALSE(Send()->BGoldPresent->IsClickable());
   EXPECT_FALSE(Send()->BDiamondsPresent->IsClickable());
+  EXPECT_TRUE(Send()->BGoldPresent->GetNode()->GetComponent<Sprite>()->IsGrey());
+  EXPECT_TRUE(Send()->BDiamondsPresent->GetNode()->GetComponent<Sprite>()->IsGrey());
   Send()->PresentDiamondsEvent();
   Send()->PresentGoldEvent();
   EXPECT_FALSE(Send()->VPresentDialog->IsShown());
@@ -245,6 +247,7 @@ TEST_F(GuildSupplies, SendingStopsAtTheDaysLimitAndAKindsRowsShowTheirRewards) {
   Open(Envelopes({{1, 10, 3, 0, 600}}, limit - 1));
   Window()->Tabs->SetIndex(UIGuildSupplies::kSend);
   EXPECT_TRUE(Send()->BDiamondsPresent->IsClickable());
+  EXPECT_FALSE(Send()->BDiamondsPresent->GetNode()->GetComponent<Sprite>()->IsGrey());
   player.Tap("Send diamonds");
   const Ref<GuildSuppliesPresentDialog> dialog = Send()->VPresentDialog;
   ASSERT_TRUE(dialog->IsShown());
