@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/bag/BagItem.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/windows/supplies/GuildSuppliesMime.h"
 #include "features/guild/windows/supplies/GuildSuppliesMimeItem.h"
@@ -260,6 +261,12 @@ TEST_F(GuildSupplies, SendingStopsAtTheDaysLimitAndAKindsRowsShowTheirRewards) {
   std::vector<bool> slots;
   for (const Ref<BaseItemUi>& slot : heavy->LIItem) slots.push_back(slot->IsActiveSelf());
   EXPECT_THAT(slots, testing::ElementsAre(true, true, false));
+  EXPECT_EQ(heavy->LPresentTotalNum->GetText(), "1500");
+  EXPECT_EQ(heavy->LPresentCostNum->GetText(), "150");
+  // The second reward: two charters.
+  ASSERT_TRUE(heavy->LIItem[1]->mItem);
+  EXPECT_EQ(heavy->LIItem[1]->mItem->ID, 180115031);
+  EXPECT_EQ(heavy->LIItem[1]->mItem->num, 2);
   // The gold kind lists the gold rows, with the gold icon and not the diamond one.
   dialog->Hide();
   player.Tap("Send gold");
@@ -303,6 +310,13 @@ TEST_F(GuildSupplies, TheRecordsAndTheRankOpenOnlyWithTheirReplies) {
   server.Expect<Union_PersonalRedInfoReq>();
   Union_PersonalRedInfoRsp records;
   records.mutable_rcv().set_week_gold(900);
+  records.mutable_rcv().set_week_diamond(70);
+  records.mutable_rcv().set_history_gold(901);
+  records.mutable_rcv().set_history_diamond(71);
+  records.mutable_snd().set_week_gold(80);
+  records.mutable_snd().set_week_diamond(81);
+  records.mutable_snd().set_history_gold(82);
+  records.mutable_snd().set_history_diamond(83);
   for (const auto& [type, from] : {std::pair{1, "Bram"}, {2, "Cora"}}) {
     UnionRcvRecordProto& record = records.mutable_rcv().week_rcv_record().Emplace();
     record.set_red_type(type);
@@ -315,8 +329,13 @@ TEST_F(GuildSupplies, TheRecordsAndTheRankOpenOnlyWithTheirReplies) {
   player.Settle();
   const Ref<GuildSuppliesMime> mime = Window()->VSuppliesMime;
   ASSERT_TRUE(mime->IsShown());
-  EXPECT_EQ(mime->LWeekRecvGold->GetText(), "900");
+  const std::pair<Ref<sp2dUILabel>, const char*> sums[] = {
+      {mime->LWeekRecvGold, "900"},       {mime->LWeekRecvDiamonds, "70"},      {mime->LHistoryRecvGold, "901"},
+      {mime->LHistoryRecvDiamonds, "71"}, {mime->LWeekPresentGold, "80"},       {mime->LWeekPresentDiamonds, "81"},
+      {mime->LHistoryPresentGold, "82"},  {mime->LHistoryPresentDiamonds, "83"}};
+  for (const auto& [label, text] : sums) EXPECT_EQ(label->GetText(), text) << label->GetNode()->Name();
   EXPECT_EQ(mime->LName1->GetText(), kRoleName);
+  EXPECT_EQ(mime->LName2->GetText(), kRoleName);
   const auto constant = guilds.GetConstantConfig();
   EXPECT_EQ(mime->LReceiveNum->GetText(), Format("Grabbed this week: 2/{0}", constant->getSuppliesTimes));
   EXPECT_EQ(mime->LPresentNum->GetText(), Format("Sent today: 1/{0}", constant->giveSuppliesTimes));
@@ -354,6 +373,10 @@ TEST_F(GuildSupplies, TheRecordsAndTheRankOpenOnlyWithTheirReplies) {
   };
   EXPECT_THAT(look(0), ElementsAre(true, false, false));
   EXPECT_THAT(look(1), ElementsAre(false, true, false));
+  EXPECT_EQ(row(0)->LNO->GetText(), "1");
+  EXPECT_EQ(row(0)->LName->GetText(), "Bram");
+  EXPECT_EQ(row(0)->LPresentNum->GetText(), "9");
+  EXPECT_EQ(row(0)->LPresentValue->GetText(), "3000");
   player.Tap(row(1)->GetNode());
   EXPECT_THAT(look(1), ElementsAre(false, false, true));
   EXPECT_THAT(look(0), ElementsAre(true, false, false));
