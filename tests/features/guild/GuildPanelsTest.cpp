@@ -27,6 +27,7 @@
 #include "features/guild/windows/GuildTransferDialog.h"
 #include "features/guild/windows/GuildTransferItem.h"
 #include "features/guild/windows/GuildUpgrade.h"
+#include "features/guild/windows/GuildUpgradeItem.h"
 #include "features/guild/windows/UIGuild.h"
 #include "protocol/Attributes.h"
 #include "protocol/Guild.h"
@@ -269,13 +270,25 @@ TEST_F(GuildPanels, TheUpgradePanelShowsTheNextStepOrTheTopAndAsksWhatever) {
   EXPECT_FLOAT_EQ(panel->PCapitalCondition->Value(), 1);
   EXPECT_EQ(panel->LNeedCapital->GetText(), "This step costs 5000 guild funds.");
   EXPECT_EQ(panel->LBaseCondition->GetText(), step->upgradeWords);
+  EXPECT_EQ(panel->LBuildingFunction->GetText(), step->upgradeBuildingWords);
   EXPECT_TRUE(panel->PMax->IsActiveSelf());
   EXPECT_FALSE(panel->LMax->IsActiveSelf());
+  // The list: each building with its picture, the chosen one lit.
+  const auto item = [&](int row) { return panel->LIBuilding->CellAt<GuildUpgradeItem>(row); };
+  const int hall = panel->TypeIndex.GetOr(1);
+  const int shop = panel->TypeIndex.GetOr(3);
+  EXPECT_EQ(item(hall)->IMGBuildingIcon->SpriteName(), "guild_hall");
+  EXPECT_EQ(item(shop)->IMGBuildingIcon->SpriteName(), "guild_shop");
+  EXPECT_TRUE(item(hall)->Selected->IsActiveSelf());
+  EXPECT_FALSE(item(hall)->UnSelected->IsActiveSelf());
+  EXPECT_FALSE(item(shop)->Selected->IsActiveSelf());
+  EXPECT_TRUE(item(shop)->UnSelected->IsActiveSelf());
 
   // The shop is chosen, then the hall's upgrade succeeds: the hall is chosen again, at its next step.
-  const int shop = panel->TypeIndex.GetOr(3);
   player.Tap(panel->LIBuilding->getBaseItem(shop)->GetNode());
   EXPECT_EQ(GuildUpgrade::CurrentBuildingType, 3);
+  EXPECT_TRUE(item(shop)->Selected->IsActiveSelf());
+  EXPECT_FALSE(item(hall)->Selected->IsActiveSelf());
   Union_UpgradeRsp reply;
   reply.set_type(1);
   reply.set_level(3);
@@ -300,6 +313,9 @@ TEST_F(GuildPanels, TheUpgradePanelShowsTheNextStepOrTheTopAndAsksWhatever) {
     EXPECT_EQ(panel->PMax->IsActiveSelf(), test.requirements) << test.level;
     EXPECT_EQ(panel->LMax->IsActiveSelf(), test.top) << test.level;
   }
+  // Funds short of the step's need fill the bar in part.
+  EXPECT_EQ(panel->LCapitalCondition->GetText(), "100/6000");
+  EXPECT_NEAR(panel->PCapitalCondition->Value(), 100.0f / 6000, 1e-4);
   // The upgrade asks whatever the funds; the server refuses.
   panel->UpgradeEvent();
   EXPECT_EQ(server.Expect<Union_UpgradeReq>().type(), 3);
