@@ -21,6 +21,7 @@
 #include "features/guild/windows/GuildDissolveDialog.h"
 #include "features/guild/windows/GuildGuide.h"
 #include "features/guild/windows/GuildGuideActivityItem.h"
+#include "features/guild/windows/GuildGuideWelfareItem.h"
 #include "features/guild/windows/GuildHall.h"
 #include "features/guild/windows/GuildIconItem.h"
 #include "features/guild/windows/GuildSetup.h"
@@ -242,8 +243,10 @@ TEST_F(GuildPanels, TheDissolveButtonWakesOnlyOnTheExactPhrase) {
     EXPECT_FALSE(dialog->BConfirm->IsClickable()) << typed;
   }
   dialog->ConfirmEvent();
+  EXPECT_TRUE(dialog->BConfirm->GetNode()->GetComponent<Sprite>()->IsGrey());
   player.Type("IConfirm", phrase);
   EXPECT_TRUE(dialog->BConfirm->IsClickable());
+  EXPECT_FALSE(dialog->BConfirm->GetNode()->GetComponent<Sprite>()->IsGrey());
   player.Settle();
   EXPECT_EQ(server.Unexpected<Union_DismissReq>(), 0);
   player.Tap(dialog->BConfirm->GetNode());
@@ -409,6 +412,8 @@ TEST_F(GuildGuidePanel, EachPageListsItsRowsAndAnEntryLeavesTheWindowForItsPlace
   const auto first = Guide()->LIActivity->CellAt<GuildGuideActivityItem>(0);
   EXPECT_EQ(first->LLevel->GetText(), "From level 10");
   EXPECT_EQ(first->LTime->GetText(), "All day");
+  EXPECT_EQ(first->LName->GetText(), "Guild errands");
+  EXPECT_EQ(first->LDes->GetText(), "The steward's errands for the guild.");
 
   // An entry of no known trigger only closes the window.
   Press(Guide()->LIActivity, 170900091);
@@ -425,6 +430,15 @@ TEST_F(GuildGuidePanel, EachPageListsItsRowsAndAnEntryLeavesTheWindowForItsPlace
   EXPECT_FALSE(Guide()->LIActivity->IsActiveSelf());
   guilds.RedPointFlagDict.GetOrAdd(170900005) = true;
   Window()->OpenGuildWelfare();
+  // Each welfare entry shows its name and words, and its red point while it has news.
+  for (int i = 0; i < Guide()->LIWelfare->m_ItemDatas.Count(); ++i) {
+    const int id = As<GuildGuildanceConfig>(Guide()->LIWelfare->m_ItemDatas[i])->guidanceId;
+    const auto cell = Guide()->LIWelfare->CellAt<GuildGuideWelfareItem>(i);
+    EXPECT_EQ(cell->RedPoint->IsActiveSelf(), id == 170900005) << id;
+    if (id != 170900002) continue;
+    EXPECT_THAT(cell->LName->GetText(), testing::HasSubstr("Guild supplies"));
+    EXPECT_EQ(cell->LDes->GetText(), "Envelopes of the guild and of its members.");
+  }
   Press(Guide()->LIWelfare, 170900005);
   EXPECT_FALSE(guilds.RedPointFlagDict.GetOr(170900005));
   server.Expect<Union_HallReq>();
