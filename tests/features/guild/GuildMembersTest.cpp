@@ -24,6 +24,7 @@
 #include "protocol/Social.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
+#include "ui/widgets/UIUtility.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
@@ -208,8 +209,11 @@ TEST_F(GuildMembers, TheContributionColumnsSortTooAndASortKeepsToTheSearch) {
 }
 
 TEST_F(GuildMembers, ACellShowsTheMembersFiguresAndWhenItWasLastSeen) {
-  ShowMembers(5);
+  Union_MemberListRsp all = Members();
+  all.mutable_member_lst().mem_lst()[0].set_prof(3);
+  ShowMembers(5, all);
   const auto cell = Panel()->LIMember->CellAt<GuildMemberListItem>(0);
+  EXPECT_EQ(cell->IMGProf->SpriteName(), UIUtility::GetIconByRoleVocation(3));
   EXPECT_EQ(cell->LName->GetText(), "lina");
   EXPECT_EQ(cell->LLeaveTime->GetText(), Message(100387));
   EXPECT_EQ(cell->LPost->GetText(), "President");
