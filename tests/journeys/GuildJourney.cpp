@@ -220,6 +220,12 @@ JOURNEY(GuildTrip, GuildFoundInTheListAppliedToAndRefused) {
   refused(Union_PersonalRedInfoReq(), "the records");
   refused(Union_RichRankInfoReq(), "the rich rank");
   EXPECT_EQ(GameData::playerProperty()->unionID(), 0u);
+  // The other guild features find no guild either, and nothing to spend.
+  EXPECT_FALSE(SandboxGuildRoster::OfPlayingRole(server));
+  EXPECT_EQ(SandboxGuildOfRole::Id(server), 0u);
+  EXPECT_EQ(SandboxGuildOfRole::Duty(server), 0);
+  EXPECT_EQ(SandboxGuildOfRole::Money(server), 0u);
+  EXPECT_FALSE(SandboxGuildOfRole::AddMoney(server, 100));
 }
 
 JOURNEY(GuildTrip, GuildFoundedWithTheCharterAndItsNotice) {
