@@ -717,6 +717,7 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderHandedOverRetakenAndDissolved) {
   player.Settle();
   EXPECT_FALSE(player.Shows(WinID::Guild));
   EXPECT_FALSE(GuildData::Inst().IsInGuild());
+  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_UNION_ID), 0u);
   const auto lines = ChatMgr::Inst().SystemLibrary()->GetChatItemsByChannelType(ChannelType::System);
   ASSERT_FALSE(lines.IsEmpty());
   EXPECT_EQ(lines.Last()->text, "Your guild Riverwatch has been dissolved.");
