@@ -973,12 +973,26 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderOnlyAsTheServerAllows) {
   refused(badge(guild.icon_id() + 1), "The guild's funds are too low.");
   EXPECT_EQ(SandboxGuildOfRole::Money(server), 100u);
 
-  // While a coup is under way nobody can be expelled.
+  // While a coup is under way nobody can be expelled. (The verb that has a member start one will not have the
+  // leader start one.)
+  EXPECT_NE(GmVerbs::Run(server, *server.Peer(), "guildcoupstart", {kRoleName}), 0u);
   Gm("guildcoupstart", {"Joss Fairweather"});
   kick.set_kick_cid(cid("Wil Ashcombe"));
   refused(kick, "Nobody can be expelled during a coup.");
   refresh();
   EXPECT_TRUE(posts().count("Wil Ashcombe"));
+
+  // A vice-president may neither make a vice-president, nor move one to another post, nor expel one.
+  Gm("guildpost", {"2"});
+  ASSERT_EQ(SandboxGuildOfRole::Duty(server), 2);
+  refused(appoint(joss, 2), "Your post does not allow that.");
+  refused(appoint(cid("Lina Holt"), 3), "Your post does not allow that.");
+  kick.set_kick_cid(cid("Tamsin Reeve"));
+  refused(kick, "Your post does not allow that.");
+  refresh();
+  EXPECT_EQ(posts().at("Joss Fairweather"), 5);
+  EXPECT_EQ(posts().at("Lina Holt"), 2);
+  EXPECT_EQ(posts().at("Tamsin Reeve"), 2);
 }
 
 // A member of Riverwatch reaches the supplies through the hall's welfare: grabs the guild's envelope, sends one of

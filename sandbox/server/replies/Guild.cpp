@@ -1169,6 +1169,16 @@ GM_VERB(guildlead, "guild name: the role leads that guild") {
   return 0;
 }
 
+// The role holds that post in its guild.
+GM_VERB(guildpost, "post: the role holds that post (1 leader to 5 member) in its guild") {
+  const Membership own = Own(server);
+  const int post = ParseInt(args.GetOr(0)).value_or(0);
+  if (!own.guild || post < kPresident || post > kMember) return static_cast<uint32_t>(ERet::RET_FAIL);
+  own.self->duty = post;
+  SendSync(server, client);
+  return 0;
+}
+
 // --- What the player makes the server's people do.
 
 // One of the sandbox's people applies to the role's guild, and its officers hear of it.

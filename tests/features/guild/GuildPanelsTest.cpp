@@ -213,6 +213,11 @@ TEST_F(GuildPanels, TheGuildGoesOnlyToAnOnlineViceAndOnlyWhenOneIsChosen) {
     EXPECT_TRUE(cell(row)->IMGN->IsActiveSelf()) << row;
     EXPECT_FALSE(cell(row)->IMGHL->IsActiveSelf()) << row;
   }
+  // The chosen row touched again changes nothing: it stays lit and ticked.
+  player.Tap(cell(0)->GetNode());
+  EXPECT_TRUE(cell(0)->IMGHL->IsActiveSelf());
+  EXPECT_FALSE(cell(0)->IMGN->IsActiveSelf());
+  EXPECT_TRUE(cell(0)->IMGHook->IsActiveSelf());
   player.Tap(cell(1)->GetNode());
   EXPECT_EQ(player.Alert(), Message(100511));
   EXPECT_TRUE(cell(0)->IMGHook->IsActiveSelf());

@@ -131,8 +131,9 @@ TEST_F(GuildSupplies, BothHalvesShowTheirSumsTheirBestShareAndTheirTime) {
   both.mutable_info().red()[1].set_total_count(750);
   both.mutable_info().red()[1].set_best_count(90);
   Open(both);
-  // Sums above the player's own purse show in red.
-  EXPECT_EQ(Coins(Receive()->TotalGold), "[FF0000]12[-] [FF0000]3[-] [FF0000]4[-] ");
+  // The envelope's sum is the guild's and shows plain, whatever the player's purse; the best share above it shows
+  // in red.
+  EXPECT_EQ(Coins(Receive()->TotalGold), "12 3 4 ");
   EXPECT_EQ(Coins(Receive()->TopGold), "[FF0000]7[-] [FF0000]8[-] [FF0000]9[-] ");
   EXPECT_TRUE(Receive()->TopGold->IsActiveSelf());
   EXPECT_EQ(Receive()->LGoldTopName->GetText(), "Bram");
@@ -155,8 +156,15 @@ TEST_F(GuildSupplies, BothHalvesShowTheirSumsTheirBestShareAndTheirTime) {
   EXPECT_TRUE(Receive()->LDiamondsTime->IsShown());
   EXPECT_TRUE(Receive()->LDiamondsTopDefault->IsActiveSelf());
   EXPECT_FALSE(Receive()->GDiamondsIcon->IsActiveSelf());
+  // A refresh that brings no diamond envelope empties the half it filled.
   player.Close(WinID::GuildSupplies);
-  Open(Envelopes({{1, 10, 3, 0, 600}}));
+  Open(both);
+  ASSERT_TRUE(Receive()->BDiamondsReceive->IsShown());
+  guilds.UnionRedInfoReqType = 1;
+  guilds.UnionRedInfoRsp(Envelopes({{1, 10, 3, 0, 600}}));
+  player.Settle();
+  EXPECT_TRUE(Receive()->LDiamondsTopDefault->IsActiveSelf());
+  EXPECT_FALSE(Receive()->LDiamondsTopName->IsShown());
   EXPECT_EQ(Receive()->LDiamondsTotal->GetText(), "0");
   EXPECT_EQ(Receive()->LDiamondsLevel->GetText(), "");
   EXPECT_FALSE(Receive()->BDiamondsReceive->IsShown());
