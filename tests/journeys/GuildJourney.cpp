@@ -4,9 +4,13 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <map>
+#include <optional>
+#include <source_location>
 
 #include "base/Format.h"
 #include "base/Text.h"
+#include "config/ConfigMgr.h"
 #include "config/tables/Guild.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
@@ -52,6 +56,8 @@
 #include "protocol/GuildAffairs.h"
 #include "protocol/Social.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxGuildOfRole.h"
+#include "sandbox/server/SandboxGuildRoster.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
@@ -186,7 +192,40 @@ JOURNEY(GuildTrip, GuildFoundInTheListAppliedToAndRefused) {
   conditions.set_level(10);
   conditions.set_type(1);
   refused(conditions, "the join conditions");
+  Union_PassApplyReq pass;
+  pass.index().Add(1);
+  refused(pass, "passing an applicant");
+  refused(Union_ClearApplyReq(), "rejecting the applicants");
+  Union_AppointReq appoint;
+  appoint.set_appoint_cid(1);
+  appoint.set_duty(3);
+  refused(appoint, "an appointment");
+  Union_RelieveReq relieve;
+  relieve.set_relieve_cid(1);
+  refused(relieve, "a relief");
+  Union_KickReq kick;
+  kick.set_kick_cid(1);
+  refused(kick, "an expulsion");
+  Union_TransReq handOver;
+  handOver.set_trans_cid(1);
+  refused(handOver, "a hand-over");
+  Union_UpgradeReq upgrade;
+  upgrade.set_type(1);
+  refused(upgrade, "an upgrade");
+  Union_ChangeIconReq badge;
+  badge.set_icon_id(3);
+  refused(badge, "a badge");
+  refused(Union_CoupInfoReq(), "the coup");
+  refused(Union_RedInfoReq(), "the envelopes");
+  refused(Union_PersonalRedInfoReq(), "the records");
+  refused(Union_RichRankInfoReq(), "the rich rank");
   EXPECT_EQ(GameData::playerProperty()->unionID(), 0u);
+  // The other guild features find no guild either, and nothing to spend.
+  EXPECT_FALSE(SandboxGuildRoster::OfPlayingRole(server));
+  EXPECT_EQ(SandboxGuildOfRole::Id(server), 0u);
+  EXPECT_EQ(SandboxGuildOfRole::Duty(server), 0);
+  EXPECT_EQ(SandboxGuildOfRole::Money(server), 0u);
+  EXPECT_FALSE(SandboxGuildOfRole::AddMoney(server, 100));
 }
 
 JOURNEY(GuildTrip, GuildFoundedWithTheCharterAndItsNotice) {
@@ -326,6 +365,8 @@ JOURNEY(GuildTrip, GuildJoinedItsHallTheGuildholdALoginAndLeaving) {
   refused([&] { guilds.UnionKickReq(wilId); }, "an expulsion");
   refused([&] { guilds.UnionAppointReq(wilId, static_cast<int>(GuildData::GuildPost::Elders)); }, "an appointment");
   refused([&] { guilds.UnionApplyListReq(); }, "the applicants");
+  refused([&] { guilds.UnionPassApplyReq({1}); }, "passing an applicant");
+  refused([&] { guilds.UnionClearApplyReq(); }, "rejecting the applicants");
   refused([&] { guilds.UnionSetConditionReq(50, 2); }, "the join conditions");
   refused([&] { guilds.UnionUpgradeReq(3); }, "an upgrade");
   guilds.ISelectedBadge = guild.icon_id() + 1;
@@ -351,6 +392,52 @@ JOURNEY(GuildTrip, GuildJoinedItsHallTheGuildholdALoginAndLeaving) {
   EXPECT_TRUE(coup->VBegin->IsActiveSelf());
   EXPECT_FALSE(coup->VFollow->IsActiveSelf());
   coup->Hide();
+
+  // A coup that another member starts: the player may answer it once, and nobody may start another meanwhile.
+  Gm("guildcoupstart", {"Wil Ashcombe"});
+  Act("Coup");
+  ASSERT_TRUE(coup->VFollow->IsActiveSelf());
+  EXPECT_EQ(coup->LBeginName->GetText(), "Wil Ashcombe");
+  EXPECT_THAT(coup->LFollowNum->GetText(), HasSubstr("0/2"));
+  ASSERT_TRUE(coup->BFollow->IsShown());
+  player.Tap(coup->BFollow->GetNode());
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(coup->BFollow->IsShown());
+  coup->Hide();
+  Act("Coup");
+  EXPECT_THAT(coup->LFollowNum->GetText(), HasSubstr("1/2"));
+  EXPECT_FALSE(coup->BFollow->IsShown());
+  coup->Hide();
+  const auto refusedWith = [&](const std::function<void()>& ask, std::string_view text) {
+    ASSERT_TRUE(RunUntil([&] { return !player.Shows(WinID::Msg); })) << text;
+    ask();
+    server.Settle();
+    player.Settle();
+    EXPECT_EQ(player.Alert(), text);
+  };
+  refusedWith([&] { guilds.UnionRspCoupReq(); }, "You have answered this coup already.");
+  refusedWith([&] { guilds.UnionStartCoupReq(); }, "A coup is under way already.");
+  // Once it has run out, a new one: another member answers first, and the player's answer brings it home; its
+  // starter leads the guild, and its old leader is a member.
+  Clock::Simulate(Clock::UtcNow().AddMinutes(24 * 60 + 1));
+  Gm("guildcoupstart", {"Wil Ashcombe"});
+  Gm("guildcoupanswer", {"Joss Fairweather"});
+  Act("Coup");
+  EXPECT_THAT(coup->LFollowNum->GetText(), HasSubstr("1/2"));
+  ASSERT_TRUE(coup->BFollow->IsShown());
+  player.Tap(coup->BFollow->GetNode());
+  server.Settle();
+  player.Settle();
+  coup->Hide();
+  guilds.UnionHallReq();
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(guilds.UnionHallData()->info().leader_name(), "Wil Ashcombe");
+  const auto& after = guilds.UnionMemberListData()->member_lst().mem_lst();
+  const int pellRow = after.FindIndex([](const UnionMemInfoProto& member) { return member.name() == "Pell Harrow"; });
+  ASSERT_GE(pellRow, 0);
+  EXPECT_EQ(after[pellRow].duty(), static_cast<int>(GuildData::GuildPost::Member));
   view->Back();
   server.Settle();
   player.Settle();
@@ -442,6 +529,14 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderHandedOverRetakenAndDissolved) {
   player.Type("LInputName", "");
   Act("Search");
   player.Shot("guild-members");
+  // A member of long standing shows what she has given the guild.
+  const int mira = members->LIMember->m_ItemDatas.FindIndex(
+      [](const Any& data) { return As<UnionMemInfoProto>(data)->name() == "Mira Solenne"; });
+  ASSERT_GE(mira, 0);
+  const auto miraCell = members->LIMember->CellAt<GuildMemberListItem>(mira);
+  EXPECT_EQ(miraCell->LContribution->GetText(), "62");
+  EXPECT_EQ(miraCell->LTotalContribution->GetText(), "620");
+  EXPECT_EQ(miraCell->LUsableContribution->GetText(), "310");
 
   const auto touch = [&](std::string_view name) {
     const auto& shown = members->LIMember->m_ItemDatas;
@@ -554,6 +649,7 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderHandedOverRetakenAndDissolved) {
   Act("Upgrade");
   EXPECT_EQ(GuildData::Inst().GetBuildingLevel(2), vaultLevel + 1);
   EXPECT_LT(GuildData::Inst().UnionHallData()->mgr().money(), funds);
+  EXPECT_EQ(GuildData::Inst().UnionHallData()->mgr().money(), SandboxGuildOfRole::Money(server));
   EXPECT_THAT(upgrade->LIBuilding->CellAt<GuildUpgradeItem>(upgrade->TypeIndex.GetOr(2))->LBuildingName->GetText(),
               HasSubstr(ToText(vaultLevel + 1)));
   upgrade->CloseEvent();
@@ -567,6 +663,7 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderHandedOverRetakenAndDissolved) {
   Act("Change");
   EXPECT_EQ(GuildData::Inst().UnionHallData()->info().icon_id(), 37);
   EXPECT_LT(GuildData::Inst().UnionHallData()->mgr().money(), before);
+  EXPECT_EQ(GuildData::Inst().UnionHallData()->mgr().money(), SandboxGuildOfRole::Money(server));
 
   // The guild goes to its online vice-president, and the leader's buttons go with it.
   Act("Join conditions");
@@ -620,9 +717,282 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderHandedOverRetakenAndDissolved) {
   player.Settle();
   EXPECT_FALSE(player.Shows(WinID::Guild));
   EXPECT_FALSE(GuildData::Inst().IsInGuild());
+  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_UNION_ID), 0u);
   const auto lines = ChatMgr::Inst().SystemLibrary()->GetChatItemsByChannelType(ChannelType::System);
   ASSERT_FALSE(lines.IsEmpty());
   EXPECT_EQ(lines.Last()->text, "Your guild Riverwatch has been dissolved.");
+}
+
+// The leader of Riverwatch asks for what the server must refuse: each refusal shows its text and the guild stays as
+// it was. Then the funds and buildings as the server keeps them, and the guild as the other guild features read it.
+JOURNEY(GuildTrip, GuildRunByItsLeaderOnlyAsTheServerAllows) {
+  Gm("guildlead", {"Riverwatch"});
+  OpenFromTheMainScreen();
+  ASSERT_TRUE(Hall()->IsShown());
+  GuildData& guilds = GuildData::Inst();
+  const auto refresh = [&] {
+    guilds.UnionMemberListReq();
+    guilds.UnionHallReq();
+    server.Settle();
+    player.Settle();
+  };
+  const auto posts = [&] {
+    std::map<std::string, int> posts;
+    for (const auto& member : guilds.UnionMemberListData()->member_lst().mem_lst()) {
+      posts[member.name()] = member.duty();
+    }
+    return posts;
+  };
+  const auto cid = [&](std::string_view name) {
+    const auto& roll = guilds.UnionMemberListData()->member_lst().mem_lst();
+    const int place = roll.FindIndex([&](const UnionMemInfoProto& member) { return member.name() == name; });
+    if (place < 0) Fail("no member {}", name);
+    return roll[place].cid();
+  };
+  refresh();
+  const std::map<std::string, int> before = posts();
+  ASSERT_EQ(before.at("Lina Holt"), 2);
+  ASSERT_EQ(before.at("Tamsin Reeve"), 2);
+  const UnionProto guild = guilds.UnionHallData()->info();
+  const UnionMgrProto buildings = guilds.UnionHallData()->mgr();
+  const uint64_t me = cid(kRoleName);
+  const uint64_t joss = cid("Joss Fairweather");
+  constexpr uint64_t kStranger = 1;
+
+  const auto refused = [&](const auto& request, std::string_view text,
+                           std::source_location where = std::source_location::current()) {
+    ASSERT_TRUE(RunUntil([&] { return !player.Shows(WinID::Msg); })) << "line " << where.line();
+    GameNetWork::Inst().SendDataToLogicServer(request);
+    server.Settle();
+    player.Settle();
+    EXPECT_EQ(player.Alert(), text) << "line " << where.line();
+  };
+  const auto appoint = [](uint64_t who, int post) {
+    Union_AppointReq request;
+    request.set_appoint_cid(who);
+    request.set_duty(post);
+    return request;
+  };
+  refused(appoint(cid("Lina Holt"), 2), "That member holds that post already.");
+  refused(appoint(joss, 5), "There is no such post.");
+  refused(appoint(me, 3), "Your post does not allow that.");
+  refused(appoint(kStranger, 3), "That player cannot be found.");
+  // Both vice-presidents' places of a guild of level 2 are taken.
+  refused(appoint(joss, 2), "That post has no free place.");
+  const auto relieve = [](uint64_t who) {
+    Union_RelieveReq request;
+    request.set_relieve_cid(who);
+    return request;
+  };
+  refused(relieve(joss), "That member holds no post.");
+  refused(relieve(me), "Your post does not allow that.");
+  refused(relieve(kStranger), "That player cannot be found.");
+  Union_KickReq kick;
+  kick.set_kick_cid(kStranger);
+  refused(kick, "That player cannot be found.");
+  kick.set_kick_cid(me);
+  refused(kick, "Your post does not allow that.");
+  const auto handOver = [](uint64_t who) {
+    Union_TransReq request;
+    request.set_trans_cid(who);
+    return request;
+  };
+  refused(handOver(me), "You cannot hand the guild to yourself.");
+  refused(handOver(joss), "The guild has no vice-president to hand it to.");
+  refused(handOver(kStranger), "The guild has no vice-president to hand it to.");
+  const auto upgrade = [](int type) {
+    Union_UpgradeReq request;
+    request.set_type(type);
+    return request;
+  };
+  refused(upgrade(9), "That request was not understood.");
+  // The college is not built before the guild's third level.
+  refused(upgrade(7), "The hall's level is too low for that.");
+  const auto badge = [](int icon) {
+    Union_ChangeIconReq request;
+    request.set_icon_id(icon);
+    return request;
+  };
+  refused(badge(100), "That request was not understood.");
+  refused(badge(-1), "That request was not understood.");
+  refused(badge(guild.icon_id()), "The guild wears that badge already.");
+  const auto conditions = [](int level, int type) {
+    Union_SetConditionReq request;
+    request.set_level(level);
+    request.set_type(type);
+    return request;
+  };
+  refused(conditions(-1, 1), "That request was not understood.");
+  refused(conditions(10, 3), "That request was not understood.");
+  refused(Union_StartCoupReq(), "The leader cannot start a coup.");
+  refused(Union_RspCoupReq(), "The coup has run out of time.");
+  Union_RobRedReq diamonds;
+  diamonds.set_red_type(2);
+  refused(diamonds, "That request was not understood.");
+  Union_PersonalSendReq unknown;
+  unknown.set_supply_id(171300099);
+  refused(unknown, "That request was not understood.");
+  // Passing an applicant who is not there passes nobody.
+  guilds.UnionPassApplyReq({99});
+  server.Settle();
+  player.Settle();
+  refresh();
+  EXPECT_EQ(posts(), before);
+  const Union_HallRsp& hall = *guilds.UnionHallData();
+  EXPECT_EQ(hall.info().icon_id(), guild.icon_id());
+  EXPECT_EQ(hall.info().lev_limit(), guild.lev_limit());
+  EXPECT_EQ(hall.info().join_type(), guild.join_type());
+  const auto levels = [](const UnionMgrProto& mgr) {
+    return std::vector<int>{mgr.hall_lev(),  mgr.vault_lev(), mgr.shop_lev(),    mgr.warehouse_lev(),
+                            mgr.magic_lev(), mgr.altar_lev(), mgr.college_lev(), mgr.escort_lev()};
+  };
+  EXPECT_EQ(levels(hall.mgr()), levels(buildings));
+  EXPECT_EQ(hall.mgr().money(), buildings.money());
+
+  // A guild one place short of full takes the first of two applicants passed together, and refuses the second.
+  GuildConstantConfig constant = *ConfigMgr::GetGuildConstantCfg(170100001);
+  constant.guildLevel[guild.level() - 1].member = static_cast<int>(before.size()) + 1;
+  ConfigMgr::Inst().GuildConstant.Put(constant);
+  Gm("guildapply", {"Tomas Reed"});
+  Gm("guildapply", {"Mara Quill"});
+  guilds.UnionApplyListReq();
+  server.Settle();
+  kelm::List<int> both;
+  for (const UnionApplyProto& applicant : guilds.UnionAllApplyData->app_lst()) both.Add(applicant.index());
+  ASSERT_EQ(both.Count(), 2);
+  refused(
+      [&] {
+        Union_PassApplyReq request;
+        request.index() = both;
+        return request;
+      }(),
+      "That guild is full.");
+  refresh();
+  EXPECT_EQ(posts().size(), before.size() + 1);
+  EXPECT_EQ(posts().count("Tomas Reed") + posts().count("Mara Quill"), 1u);
+
+  // An elder relieved is a member again.
+  const int elders = guilds.GuildPostCount.GetOr(GuildData::GuildPost::Elders);
+  guilds.UnionRelieveReq(cid("Mira Solenne"));
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(posts().at("Mira Solenne"), 5);
+  EXPECT_EQ(guilds.GuildPostCount.GetOr(GuildData::GuildPost::Elders), elders - 1);
+  refresh();
+  EXPECT_EQ(posts().at("Mira Solenne"), 5);
+
+  // Envelopes: an empty purse is refused for its own money; the day's last one sent, no more; each one sent adds to
+  // the guild's funds and brings its reward. A second grab of the guild's envelope is refused.
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.SetPlayerAttribute(PlayerAttr::P_GOLD, 0);
+  world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, 0);
+  const auto send = [](int supply) {
+    Union_PersonalSendReq request;
+    request.set_supply_id(supply);
+    return request;
+  };
+  refused(send(171300004), "You do not have enough gold.");
+  refused(send(171300002), "You do not have enough diamonds.");
+  // Just the gold purse's price, and diamonds for two small purses.
+  world.SetPlayerAttribute(PlayerAttr::P_GOLD, 2000);
+  world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, 1000);
+  const uint64_t funds = guilds.UnionHallData()->mgr().money();
+  const int charters = BagMgr::Inst().GetBagItemCount(kCharter);
+  ASSERT_EQ(guilds.GetConstantConfig()->giveSuppliesTimes, 3);
+  for (const int supply : {171300004, 171300002, 171300002}) GameNetWork::Inst().SendDataToLogicServer(send(supply));
+  server.Settle();
+  player.Settle();
+  refused(send(171300002), "You have sent all the envelopes you may today.");
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_GOLD), 0u);
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_DIAMOND), 900u);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kCharter), charters + 3);
+  refresh();
+  EXPECT_EQ(guilds.UnionHallData()->mgr().money(), funds + 500 + 100 + 100);
+  // The records count the gold sent and the diamonds sent apart.
+  guilds.UnionPersonalRedInfoReq();
+  server.Settle();
+  player.Settle();
+  const UnionSndProto& sent = guilds.UnionPersonalRedInfoData->snd();
+  EXPECT_EQ(sent.week_gold(), 20000);
+  EXPECT_EQ(sent.history_gold(), 20000);
+  EXPECT_EQ(sent.week_diamond(), 1000);
+  EXPECT_EQ(sent.history_diamond(), 1000);
+  EXPECT_EQ(sent.week_snd_record().Count(), 3);
+  EXPECT_EQ(sent.today_snd_num(), 3);
+  Union_RobRedReq grab;
+  grab.set_red_type(1);
+  GameNetWork::Inst().SendDataToLogicServer(grab);
+  server.Settle();
+  player.Settle();
+  refused(grab, "You have grabbed this envelope already.");
+
+  // What the other guild features read of the guild agrees with what the player sees.
+  const std::optional<SandboxGuildRoster> roster = SandboxGuildRoster::OfPlayingRole(server);
+  ASSERT_TRUE(roster);
+  EXPECT_EQ(roster->name, "Riverwatch");
+  EXPECT_EQ(roster->leader, std::string(kRoleName));
+  const auto& roll = guilds.UnionMemberListData()->member_lst().mem_lst();
+  ASSERT_EQ(roster->members.Count(), roll.Count());
+  uint32_t fight = 0;
+  for (const UnionMemInfoProto& member : roll) {
+    const SandboxGuildRoster::Mate* mate = roster->Member(member.cid());
+    ASSERT_TRUE(mate) << member.name();
+    EXPECT_EQ(mate->duty, member.duty()) << member.name();
+    EXPECT_EQ(mate->online, member.logout_time() == 1) << member.name();
+    fight += member.fight();
+  }
+  EXPECT_EQ(roster->Fight(), fight);
+  EXPECT_FALSE(roster->Member(kStranger));
+  const kelm::List<SandboxGuildRoster> all = SandboxGuildRoster::All(server);
+  EXPECT_TRUE(all.Exists([](const SandboxGuildRoster& one) { return one.name == "Iron Oath" && one.camp == 2; }));
+  EXPECT_EQ(SandboxGuildOfRole::Id(server), guilds.UnionHallData()->info().union_id());
+  EXPECT_EQ(SandboxGuildOfRole::Duty(server), 1);
+  EXPECT_EQ(SandboxGuildOfRole::Money(server), guilds.UnionHallData()->mgr().money());
+  // Spending more than the funds spends nothing; adding shows in the hall.
+  const uint64_t held = SandboxGuildOfRole::Money(server);
+  EXPECT_FALSE(SandboxGuildOfRole::AddMoney(server, -static_cast<int64_t>(held) - 1));
+  EXPECT_TRUE(SandboxGuildOfRole::AddMoney(server, 40000));
+  refresh();
+  EXPECT_EQ(guilds.UnionHallData()->mgr().money(), held + 40000);
+
+  // With the funds, the hall's upgrade raises the guild's level and its room; a building at its top goes no higher.
+  GameNetWork::Inst().SendDataToLogicServer(upgrade(1));
+  server.Settle();
+  refresh();
+  EXPECT_EQ(Hall()->LGuildLevel->GetText(), "3");
+  EXPECT_THAT(Hall()->LGuildMemberNum->GetText(), testing::EndsWith("/40"));
+  for (int step = guilds.GetBuildingLevel(3); step < 3; ++step) GameNetWork::Inst().SendDataToLogicServer(upgrade(3));
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(guilds.GetBuildingLevel(3), 3);
+  refused(upgrade(3), "That building is at its highest level.");
+  EXPECT_EQ(guilds.GetBuildingLevel(3), 3);
+
+  // A new badge needs the funds for it.
+  ASSERT_TRUE(SandboxGuildOfRole::AddMoney(server, 100 - static_cast<int64_t>(SandboxGuildOfRole::Money(server))));
+  refused(badge(guild.icon_id() + 1), "The guild's funds are too low.");
+  EXPECT_EQ(SandboxGuildOfRole::Money(server), 100u);
+
+  // While a coup is under way nobody can be expelled. (The verb that has a member start one will not have the
+  // leader start one.)
+  EXPECT_NE(GmVerbs::Run(server, *server.Peer(), "guildcoupstart", {kRoleName}), 0u);
+  Gm("guildcoupstart", {"Joss Fairweather"});
+  kick.set_kick_cid(cid("Wil Ashcombe"));
+  refused(kick, "Nobody can be expelled during a coup.");
+  refresh();
+  EXPECT_TRUE(posts().count("Wil Ashcombe"));
+
+  // A vice-president may neither make a vice-president, nor move one to another post, nor expel one.
+  Gm("guildpost", {"2"});
+  ASSERT_EQ(SandboxGuildOfRole::Duty(server), 2);
+  refused(appoint(joss, 2), "Your post does not allow that.");
+  refused(appoint(cid("Lina Holt"), 3), "Your post does not allow that.");
+  kick.set_kick_cid(cid("Tamsin Reeve"));
+  refused(kick, "Your post does not allow that.");
+  refresh();
+  EXPECT_EQ(posts().at("Joss Fairweather"), 5);
+  EXPECT_EQ(posts().at("Lina Holt"), 2);
+  EXPECT_EQ(posts().at("Tamsin Reeve"), 2);
 }
 
 // A member of Riverwatch reaches the supplies through the hall's welfare: grabs the guild's envelope, sends one of
@@ -659,8 +1029,9 @@ JOURNEY(GuildTrip, GuildSuppliesGrabbedSentAndCounted) {
   EXPECT_EQ(receive->LGoldLevel->GetText(), "9/10");
   EXPECT_EQ(receive->LGoldTopName->GetText(), std::string(kRoleName));
   EXPECT_NE(receive->LGoldTime->GetText(), "00:00:00");
+  // The first of ten shares of 5000 gold.
   const uint32_t share = GameData::playerProperty()->GetAttr(PlayerAttr::P_GOLD) - gold;
-  EXPECT_GT(share, 0u);
+  EXPECT_EQ(share, 500u);
   player.Shot("guild-supplies-receive");
 
   // Sending a diamond envelope counts one of the day's.

@@ -196,6 +196,10 @@ class SandboxGuilds {
     member.fight = fight;
     member.duty = duty;
     member.logoutTime = offlineFor == 0 ? kOnline : now - offlineFor;
+    // What a member of long standing has given the guild.
+    member.historyContri = fight / 10;
+    member.weekContri = fight / 100;
+    member.useContri = fight / 20;
     guild.members.Add(member);
   }
 
@@ -839,12 +843,17 @@ ANSWER(Union_ChangeIconReq) {
 
 // --- The coup: any member but the leader may start one; it passes once enough members answer in a day.
 
-UnionCoupProto CoupOf(SandboxGuild& guild, const GuildMember& self) {
-  UnionCoupProto coup;
+// A coup that has had its day is over.
+void ExpireCoup(SandboxGuild& guild) {
   if (guild.coupStarter != 0 && Now() >= guild.coupStartedAt + kCoupSeconds) {
     guild.coupStarter = 0;
     guild.coupAnswers.Clear();
   }
+}
+
+UnionCoupProto CoupOf(SandboxGuild& guild, const GuildMember& self) {
+  UnionCoupProto coup;
+  ExpireCoup(guild);
   const bool answered = guild.coupAnswers.Exists([&](const GuildMember& member) { return member.cid == self.cid; });
   if (guild.coupStarter == 0) {
     coup.set_rsp_type(self.duty == kPresident ? 5 : 4);
@@ -909,9 +918,25 @@ ANSWER(Union_RspCoupReq) {
   }
 }
 
+// A member of the role's guild, not its leader, starts a coup.
+GM_VERB(guildcoupstart, "name: a member of the role's guild starts a coup") {
+  const Membership own = Own(server);
+  if (own.guild) ExpireCoup(*own.guild);
+  if (!own.guild || own.guild->coupStarter != 0) return static_cast<uint32_t>(ERet::RET_FAIL);
+  const GuildMember* starter = nullptr;
+  for (const GuildMember& member : own.guild->members) {
+    if (member.name == args.GetOr(0)) starter = &member;
+  }
+  if (!starter || starter->duty == kPresident) return static_cast<uint32_t>(ERet::RET_FAIL);
+  own.guild->coupStarter = starter->cid;
+  own.guild->coupStartedAt = Now();
+  return 0;
+}
+
 // A member of the guild answers the coup under way.
 GM_VERB(guildcoupanswer, "name: a member of the role's guild answers its coup") {
   const Membership own = Own(server);
+  if (own.guild) ExpireCoup(*own.guild);
   if (!own.guild || own.guild->coupStarter == 0) return static_cast<uint32_t>(ERet::RET_FAIL);
   const int place =
       own.guild->members.FindIndex([&](const GuildMember& member) { return member.name == args.GetOr(0); });
@@ -1050,7 +1075,9 @@ ANSWER(Union_PersonalSendReq) {
   SandboxWorld& world = SandboxWorld::Of(server);
   const PlayerAttr purse = supply->supplyType == kGoldEnvelope ? PlayerAttr::P_GOLD : PlayerAttr::P_DIAMOND;
   const uint32_t price = static_cast<uint32_t>(std::max(supply->supplyPrice, 0));
-  if (world.PlayerAttribute(purse) < price) return refuse(ERet::RET_FAIL);
+  if (world.PlayerAttribute(purse) < price) {
+    return refuse(purse == PlayerAttr::P_GOLD ? ERet::RET_GOLD_LACK : ERet::RET_DIAMOND_LACK);
+  }
   if (price > 0) world.SetPlayerAttribute(purse, world.PlayerAttribute(purse) - price);
   GuildEnvelopeRecord record;
   record.cid = own.self->cid;
@@ -1138,6 +1165,16 @@ GM_VERB(guildlead, "guild name: the role leads that guild") {
     guild.members.Add(MemberOf(Role(server), kPresident));
   }
   guild.camp = Role(server).Attribute(PlayerAttr::P_CAMP_ID);
+  SendSync(server, client);
+  return 0;
+}
+
+// The role holds that post in its guild.
+GM_VERB(guildpost, "post: the role holds that post (1 leader to 5 member) in its guild") {
+  const Membership own = Own(server);
+  const int post = ParseInt(args.GetOr(0)).value_or(0);
+  if (!own.guild || post < kPresident || post > kMember) return static_cast<uint32_t>(ERet::RET_FAIL);
+  own.self->duty = post;
   SendSync(server, client);
   return 0;
 }

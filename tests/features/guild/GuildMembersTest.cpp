@@ -21,11 +21,15 @@
 #include "features/guild/windows/members/GuildMemberListView.h"
 #include "protocol/Guild.h"
 #include "protocol/GuildAffairs.h"
+#include "protocol/Social.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
+#include "ui/widgets/UIUtility.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 
 namespace kelm {
 namespace {
@@ -66,6 +70,8 @@ Union_MemberListRsp Members(const std::vector<Someone>& people = {std::begin(kMe
     member.set_level(someone.level);
     member.set_fight(someone.fight);
     member.set_week_contri(someone.fight / 100);
+    member.set_history_contri(someone.fight / 10);
+    member.set_use_contri(someone.fight / 20);
     member.set_logout_time(someone.logout);
   }
   return reply;
@@ -175,13 +181,47 @@ TEST_F(GuildMembers, EachColumnShowsItsLargestFirstAndASecondClickReverses) {
   EXPECT_LT(Panel()->TopArrow[1]->Scale().y, 0);
 }
 
-TEST_F(GuildMembers, ACellShowsTheMembersFiguresAndWhenItWasLastSeen) {
+TEST_F(GuildMembers, TheContributionColumnsSortTooAndASortKeepsToTheSearch) {
+  Union_MemberListRsp members = Members();
+  const uint32_t history[] = {5, 60, 20, 40, 10, 30};
+  const uint32_t usable[] = {30, 10, 60, 5, 40, 20};
+  for (int i = 0; i < 6; ++i) {
+    members.mutable_member_lst().mem_lst()[i].set_history_contri(history[i]);
+    members.mutable_member_lst().mem_lst()[i].set_use_contri(usable[i]);
+  }
+  ShowMembers(5, members);
+  Panel()->SortList(4);
+  EXPECT_THAT(ShownNames(), ElementsAre("Bram", "Dorn", "Finn", "cora", "elka", "lina"));
+  Panel()->SortList(5);
+  EXPECT_THAT(ShownNames(), ElementsAre("cora", "elka", "lina", "Finn", "Bram", "Dorn"));
+  // Names that fold alike: the shorter first, then capitals before small letters.
+  ShowMembers(5, Members({{"anna", 5, 1, 1, 1}, {"Ann", 5, 1, 1, 1}, {"ann", 5, 1, 1, 1}}));
+  Panel()->SortList(0);
+  EXPECT_THAT(ShownNames(), ElementsAre("anna", "ann", "Ann"));
+  // Sorting what a search found orders just those, and again the other way.
   ShowMembers(5);
+  View()->LInputName->SetText("a");
+  View()->SearchEvent();
+  Panel()->SortList(1);
+  EXPECT_THAT(ShownNames(), ElementsAre("lina", "elka", "cora", "Bram"));
+  Panel()->SortList(1);
+  EXPECT_THAT(ShownNames(), ElementsAre("Bram", "cora", "elka", "lina"));
+}
+
+TEST_F(GuildMembers, ACellShowsTheMembersFiguresAndWhenItWasLastSeen) {
+  Union_MemberListRsp all = Members();
+  all.mutable_member_lst().mem_lst()[0].set_prof(3);
+  ShowMembers(5, all);
   const auto cell = Panel()->LIMember->CellAt<GuildMemberListItem>(0);
+  EXPECT_EQ(cell->IMGProf->SpriteName(), UIUtility::GetIconByRoleVocation(3));
   EXPECT_EQ(cell->LName->GetText(), "lina");
   EXPECT_EQ(cell->LLeaveTime->GetText(), Message(100387));
   EXPECT_EQ(cell->LPost->GetText(), "President");
+  EXPECT_EQ(cell->LLevel->GetText(), "40");
+  EXPECT_EQ(cell->LPower->GetText(), "9000");
   EXPECT_EQ(cell->LContribution->GetText(), "90");
+  EXPECT_EQ(cell->LTotalContribution->GetText(), "900");
+  EXPECT_EQ(cell->LUsableContribution->GetText(), "450");
   const uint32_t now = GameData::Inst().CurTime();
   Union_MemberListRsp members = Members({{"Bram", 5, 22, 3000, now - 2 * 3600 - 5}});
   ShowMembers(5, members);
@@ -232,6 +272,54 @@ TEST_F(GuildMembers, TheManagementPanelOffersOnlyWhatThePostsRightsAllow) {
     EXPECT_EQ(View()->BApplyList->IsShown(), test.own <= 4) << test.own;
     EXPECT_EQ(GuildMemberListPanel::CurrentCid, 700001u);
   }
+}
+
+// The panel's other buttons: a friendship, the posts of elite and vice, and a look at the member.
+TEST_F(GuildMembers, TheOtherButtonsAskAboutTheMemberTouched) {
+  ShowMembers(1, Members({{"Bram", 5, 20, 1, 1}, {"Dorn", 3, 30, 1, 1}}));
+  Touch("Bram");
+  player.Tap(Manage()->BFriend->GetNode());
+  EXPECT_EQ(server.Expect<CWApplyRelationReq>().playerId(), 700001u);
+  Manage()->Hide();
+  Touch("Bram");
+  player.Tap(Manage()->BAppointDismiss->GetNode());
+  player.Tap(Manage()->BElite->GetNode());
+  auto appoint = server.Expect<Union_AppointReq>();
+  EXPECT_EQ(appoint.appoint_cid(), 700001u);
+  EXPECT_EQ(appoint.duty(), 4);
+  EXPECT_FALSE(Manage()->IsActiveSelf());
+  Touch("Dorn");
+  player.Tap(Manage()->BAppointDismiss->GetNode());
+  player.Tap(Manage()->BVice->GetNode());
+  appoint = server.Expect<Union_AppointReq>();
+  EXPECT_EQ(appoint.appoint_cid(), 700002u);
+  EXPECT_EQ(appoint.duty(), 2);
+  EXPECT_FALSE(Manage()->IsActiveSelf());
+
+  // A guild of a level the table does not know has no free place of any post.
+  ShowMembers(1, Members({{"Bram", 5, 20, 1, 1}}), 9);
+  Touch("Bram");
+  player.Tap(Manage()->BAppointDismiss->GetNode());
+  for (const auto& [label, button] : {std::pair{Manage()->LViceNum, Manage()->BVice},
+                                      {Manage()->LElderNum, Manage()->BElder},
+                                      {Manage()->LEliteNum, Manage()->BElite}}) {
+    EXPECT_EQ(label->GetText(), "0");
+    EXPECT_FALSE(button->IsClickable());
+  }
+
+  // The player's own line opens nothing.
+  Union_MemberListRsp mine = Members({{"Me", 5, 20, 1, 1}, {"Bram", 5, 20, 1, 1}});
+  mine.mutable_member_lst().mem_lst()[0].set_cid(ActorMgr::Inst().GetPlayerMain()->GetActorId());
+  ShowMembers(1, mine);
+  Touch("Me");
+  EXPECT_FALSE(Manage()->IsActiveSelf());
+  EXPECT_EQ(GuildMemberListPanel::CurrentCid, 0u);
+
+  // A look at a member opens the window of another player's details, which asks for them.
+  Touch("Bram");
+  player.Tap(Manage()->BLook->GetNode());
+  EXPECT_EQ(server.Expect<CWCharacterDetailReq>().charID(), 700002u);
+  EXPECT_TRUE(player.Shows(WinID::Query));
 }
 
 TEST_F(GuildMembers, TheSubMenuStacksThePostsOnOffer) {
@@ -445,6 +533,18 @@ TEST_F(GuildApplicants, AFilteredListPassesWhatItShowsAndRejectingTakesEveryone)
   View()->LInputName->SetText("Ada");
   View()->SearchEvent();
   ASSERT_EQ(Applicants()->LIApply->m_ItemDatas.Count(), 2);
+  // Passing with none ticked asks nothing. A search that finds nobody says so; an empty one shows them all again.
+  player.Tap("Pass");
+  EXPECT_EQ(server.Unexpected<Union_PassApplyReq>(), 0);
+  View()->LInputName->SetText("Zed");
+  View()->SearchEvent();
+  EXPECT_EQ(Applicants()->LIApply->m_ItemDatas.Count(), 0);
+  EXPECT_EQ(player.Alert(), Message(100492));
+  View()->LInputName->SetText("");
+  View()->SearchEvent();
+  EXPECT_EQ(Applicants()->LIApply->m_ItemDatas.Count(), 4);
+  View()->LInputName->SetText("Ada");
+  View()->SearchEvent();
   player.Tap("Tick all");
   player.Tap("Pass");
   EXPECT_THAT(server.Expect<Union_PassApplyReq>().index(), ElementsAre(11, 13));
@@ -479,6 +579,18 @@ TEST_F(GuildApplicants, TheApplicantTabClearsItsRedPointAndAsks) {
   player.Settle();
   EXPECT_TRUE(Applicants()->IsShown());
   EXPECT_FALSE(Panel()->IsShown());
+  const auto tab = [](const Ref<Button>& button) { return button->GetNode()->GetComponent<Sprite>()->SpriteName(); };
+  EXPECT_EQ(tab(View()->BApplyList), "common_fenyeqian_1");
+  EXPECT_EQ(tab(View()->BMemberList), "common_fenyeqian_2");
+  // And the member tab asks for the members again, and is the one chosen.
+  player.Tap("Members");
+  server.Expect<Union_MemberListReq>();
+  server.Reply(Members());
+  player.Settle();
+  EXPECT_TRUE(Panel()->IsShown());
+  EXPECT_FALSE(Applicants()->IsShown());
+  EXPECT_EQ(tab(View()->BMemberList), "common_fenyeqian_1");
+  EXPECT_EQ(tab(View()->BApplyList), "common_fenyeqian_2");
 }
 
 TEST_F(GuildApplicants, ThePageLooksRightOnBothScreens) {

@@ -21,12 +21,14 @@
 #include "features/guild/windows/GuildDissolveDialog.h"
 #include "features/guild/windows/GuildGuide.h"
 #include "features/guild/windows/GuildGuideActivityItem.h"
+#include "features/guild/windows/GuildGuideWelfareItem.h"
 #include "features/guild/windows/GuildHall.h"
 #include "features/guild/windows/GuildIconItem.h"
 #include "features/guild/windows/GuildSetup.h"
 #include "features/guild/windows/GuildTransferDialog.h"
 #include "features/guild/windows/GuildTransferItem.h"
 #include "features/guild/windows/GuildUpgrade.h"
+#include "features/guild/windows/GuildUpgradeItem.h"
 #include "features/guild/windows/UIGuild.h"
 #include "protocol/Attributes.h"
 #include "protocol/Guild.h"
@@ -37,6 +39,7 @@
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
+#include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
 namespace {
@@ -194,7 +197,13 @@ TEST_F(GuildPanels, TheGuildGoesOnlyToAnOnlineViceAndOnlyWhenOneIsChosen) {
   player.Tap(dialog->GetNode()->FindInTree("BConfirm"));
   EXPECT_TRUE(dialog->IsShown());
   const auto cell = [&](int row) { return dialog->LI->CellAt<GuildTransferItem>(row); };
+  // The offline vice-president is greyed; the online one is not.
   EXPECT_TRUE(cell(1)->LNameGray->IsActiveSelf());
+  EXPECT_FALSE(cell(1)->LName->GetNode()->IsActiveSelf());
+  EXPECT_TRUE(cell(1)->IMGN->IsGrey());
+  EXPECT_TRUE(cell(0)->LName->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(cell(0)->LNameGray->IsActiveSelf());
+  EXPECT_FALSE(cell(0)->IMGN->IsGrey());
   EXPECT_EQ(cell(0)->LName->GetText(), "Vic");
   EXPECT_EQ(cell(1)->LNameGray->GetText(), "Vera");
   player.Tap(cell(0)->GetNode());
@@ -204,6 +213,11 @@ TEST_F(GuildPanels, TheGuildGoesOnlyToAnOnlineViceAndOnlyWhenOneIsChosen) {
     EXPECT_TRUE(cell(row)->IMGN->IsActiveSelf()) << row;
     EXPECT_FALSE(cell(row)->IMGHL->IsActiveSelf()) << row;
   }
+  // The chosen row touched again changes nothing: it stays lit and ticked.
+  player.Tap(cell(0)->GetNode());
+  EXPECT_TRUE(cell(0)->IMGHL->IsActiveSelf());
+  EXPECT_FALSE(cell(0)->IMGN->IsActiveSelf());
+  EXPECT_TRUE(cell(0)->IMGHook->IsActiveSelf());
   player.Tap(cell(1)->GetNode());
   EXPECT_EQ(player.Alert(), Message(100511));
   EXPECT_TRUE(cell(0)->IMGHook->IsActiveSelf());
@@ -234,8 +248,10 @@ TEST_F(GuildPanels, TheDissolveButtonWakesOnlyOnTheExactPhrase) {
     EXPECT_FALSE(dialog->BConfirm->IsClickable()) << typed;
   }
   dialog->ConfirmEvent();
+  EXPECT_TRUE(dialog->BConfirm->GetNode()->GetComponent<Sprite>()->IsGrey());
   player.Type("IConfirm", phrase);
   EXPECT_TRUE(dialog->BConfirm->IsClickable());
+  EXPECT_FALSE(dialog->BConfirm->GetNode()->GetComponent<Sprite>()->IsGrey());
   player.Settle();
   EXPECT_EQ(server.Unexpected<Union_DismissReq>(), 0);
   player.Tap(dialog->BConfirm->GetNode());
@@ -262,13 +278,25 @@ TEST_F(GuildPanels, TheUpgradePanelShowsTheNextStepOrTheTopAndAsksWhatever) {
   EXPECT_FLOAT_EQ(panel->PCapitalCondition->Value(), 1);
   EXPECT_EQ(panel->LNeedCapital->GetText(), "This step costs 5000 guild funds.");
   EXPECT_EQ(panel->LBaseCondition->GetText(), step->upgradeWords);
+  EXPECT_EQ(panel->LBuildingFunction->GetText(), step->upgradeBuildingWords);
   EXPECT_TRUE(panel->PMax->IsActiveSelf());
   EXPECT_FALSE(panel->LMax->IsActiveSelf());
+  // The list: each building with its picture, the chosen one lit.
+  const auto item = [&](int row) { return panel->LIBuilding->CellAt<GuildUpgradeItem>(row); };
+  const int hall = panel->TypeIndex.GetOr(1);
+  const int shop = panel->TypeIndex.GetOr(3);
+  EXPECT_EQ(item(hall)->IMGBuildingIcon->SpriteName(), "guild_hall");
+  EXPECT_EQ(item(shop)->IMGBuildingIcon->SpriteName(), "guild_shop");
+  EXPECT_TRUE(item(hall)->Selected->IsActiveSelf());
+  EXPECT_FALSE(item(hall)->UnSelected->IsActiveSelf());
+  EXPECT_FALSE(item(shop)->Selected->IsActiveSelf());
+  EXPECT_TRUE(item(shop)->UnSelected->IsActiveSelf());
 
   // The shop is chosen, then the hall's upgrade succeeds: the hall is chosen again, at its next step.
-  const int shop = panel->TypeIndex.GetOr(3);
   player.Tap(panel->LIBuilding->getBaseItem(shop)->GetNode());
   EXPECT_EQ(GuildUpgrade::CurrentBuildingType, 3);
+  EXPECT_TRUE(item(shop)->Selected->IsActiveSelf());
+  EXPECT_FALSE(item(hall)->Selected->IsActiveSelf());
   Union_UpgradeRsp reply;
   reply.set_type(1);
   reply.set_level(3);
@@ -293,6 +321,9 @@ TEST_F(GuildPanels, TheUpgradePanelShowsTheNextStepOrTheTopAndAsksWhatever) {
     EXPECT_EQ(panel->PMax->IsActiveSelf(), test.requirements) << test.level;
     EXPECT_EQ(panel->LMax->IsActiveSelf(), test.top) << test.level;
   }
+  // Funds short of the step's need fill the bar in part.
+  EXPECT_EQ(panel->LCapitalCondition->GetText(), "100/6000");
+  EXPECT_NEAR(panel->PCapitalCondition->Value(), 100.0f / 6000, 1e-4);
   // The upgrade asks whatever the funds; the server refuses.
   panel->UpgradeEvent();
   EXPECT_EQ(server.Expect<Union_UpgradeReq>().type(), 3);
@@ -386,6 +417,8 @@ TEST_F(GuildGuidePanel, EachPageListsItsRowsAndAnEntryLeavesTheWindowForItsPlace
   const auto first = Guide()->LIActivity->CellAt<GuildGuideActivityItem>(0);
   EXPECT_EQ(first->LLevel->GetText(), "From level 10");
   EXPECT_EQ(first->LTime->GetText(), "All day");
+  EXPECT_EQ(first->LName->GetText(), "Guild errands");
+  EXPECT_EQ(first->LDes->GetText(), "The steward's errands for the guild.");
 
   // An entry of no known trigger only closes the window.
   Press(Guide()->LIActivity, 170900091);
@@ -402,6 +435,15 @@ TEST_F(GuildGuidePanel, EachPageListsItsRowsAndAnEntryLeavesTheWindowForItsPlace
   EXPECT_FALSE(Guide()->LIActivity->IsActiveSelf());
   guilds.RedPointFlagDict.GetOrAdd(170900005) = true;
   Window()->OpenGuildWelfare();
+  // Each welfare entry shows its name and words, and its red point while it has news.
+  for (int i = 0; i < Guide()->LIWelfare->m_ItemDatas.Count(); ++i) {
+    const int id = As<GuildGuildanceConfig>(Guide()->LIWelfare->m_ItemDatas[i])->guidanceId;
+    const auto cell = Guide()->LIWelfare->CellAt<GuildGuideWelfareItem>(i);
+    EXPECT_EQ(cell->RedPoint->IsActiveSelf(), id == 170900005) << id;
+    if (id != 170900002) continue;
+    EXPECT_THAT(cell->LName->GetText(), testing::HasSubstr("Guild supplies"));
+    EXPECT_EQ(cell->LDes->GetText(), "Envelopes of the guild and of its members.");
+  }
   Press(Guide()->LIWelfare, 170900005);
   EXPECT_FALSE(guilds.RedPointFlagDict.GetOr(170900005));
   server.Expect<Union_HallReq>();
@@ -417,6 +459,55 @@ TEST_F(GuildGuidePanel, EachPageListsItsRowsAndAnEntryLeavesTheWindowForItsPlace
   player.Settle();
   EXPECT_TRUE(player.Shows(WinID::GuildSupplies));
   EXPECT_FALSE(player.Shows(WinID::Guild));
+}
+
+// Each kind of entry leads where its row says: on foot to an NPC, into a window, to the guild map's born point, or
+// to a guild NPC.
+TEST_F(GuildGuidePanel, EachKindOfEntryLeadsToItsOwnPlace) {
+  struct Case {
+    int guidanceId;
+    int trigger;
+    int npc;
+    int window;  // 0 for none
+    enumMapFindCrossType route;
+    int targetId;
+    int targetMap;
+  };
+  constexpr int kSteward = 240189902;
+  constexpr int kGuildhold = 210189001;
+  const Case cases[] = {
+      {170900094, 1, kSteward, 0, enumMapFindCrossType::NPC, kSteward, 0},
+      {170900095, 4, kSteward, 0, enumMapFindCrossType::NPC, kSteward, 0},
+      {170900096, 3, kGuildhold, 0, enumMapFindCrossType::MapPoint, 0, kGuildhold},
+      {170900097, 2, 0, static_cast<int>(WinID::Package), enumMapFindCrossType::None, 0, 0},
+  };
+  for (const Case& test : cases) {
+    ConfigMgr::Inst().GuildGuildance.Put({.guidanceId = test.guidanceId,
+                                          .guidanceType = 1,
+                                          .guidanceName = "Somewhere",
+                                          .triggerTpye = test.trigger,
+                                          .cognateNpcId = test.npc,
+                                          .cognateUI = test.window});
+  }
+  // The guild map's born point is its camp's.
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 1);
+  server.Settle();
+  for (const Case& test : cases) {
+    MapFindCross::Inst().reset();
+    ShowHall();
+    player.Tap("Activities");
+    Press(Guide()->LIActivity, test.guidanceId);
+    player.Settle();
+    EXPECT_FALSE(player.Shows(WinID::Guild)) << test.guidanceId;
+    const MapFindCross& route = MapFindCross::Inst();
+    EXPECT_EQ(route.type, test.route) << test.guidanceId;
+    if (test.targetId != 0) EXPECT_EQ(route.targetId, test.targetId) << test.guidanceId;
+    if (test.targetMap != 0) EXPECT_EQ(route.targetMapId, test.targetMap) << test.guidanceId;
+    if (test.window != 0) {
+      EXPECT_TRUE(player.Shows(static_cast<WinID>(test.window))) << test.guidanceId;
+      player.Close(static_cast<WinID>(test.window));
+    }
+  }
 }
 
 TEST_F(GuildGuidePanel, AnEntryOutsideItsActivitysHoursStaysPut) {

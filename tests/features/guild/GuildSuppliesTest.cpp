@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/bag/BagItem.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/windows/supplies/GuildSuppliesMime.h"
 #include "features/guild/windows/supplies/GuildSuppliesMimeItem.h"
@@ -24,6 +25,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/SToggleButtonGroup.h"
 #include "ui/widgets/lists/ListItemContainer.h"
@@ -111,6 +113,71 @@ TEST_F(GuildSupplies, TheEnvelopeShowsItsSharesAndTheGrabButtonOrTheCountdown) {
   }
 }
 
+// A coin amount as the player reads it: the gold, silver and copper parts that show.
+std::string Coins(const Ref<CurrencyItemUI>& amount) {
+  std::string text;
+  for (const auto& [part, label] : {std::pair{amount->gold, amount->goldTxt},
+                                    {amount->silver, amount->silverTxt},
+                                    {amount->copper, amount->copperTxt}}) {
+    if (part->IsActiveSelf()) text += label->GetText() + " ";
+  }
+  return text;
+}
+
+TEST_F(GuildSupplies, BothHalvesShowTheirSumsTheirBestShareAndTheirTime) {
+  Union_RedInfoRsp both = Envelopes({{1, 10, 3, 0, 600, "Bram"}, {2, 5, 1, 0, 120, "Cora"}});
+  both.mutable_info().red()[0].set_total_count(120304);
+  both.mutable_info().red()[0].set_best_count(70809);
+  both.mutable_info().red()[1].set_total_count(750);
+  both.mutable_info().red()[1].set_best_count(90);
+  Open(both);
+  // The envelope's sum is the guild's and shows plain, whatever the player's purse; the best share above it shows
+  // in red.
+  EXPECT_EQ(Coins(Receive()->TotalGold), "12 3 4 ");
+  EXPECT_EQ(Coins(Receive()->TopGold), "[FF0000]7[-] [FF0000]8[-] [FF0000]9[-] ");
+  EXPECT_TRUE(Receive()->TopGold->IsActiveSelf());
+  EXPECT_EQ(Receive()->LGoldTopName->GetText(), "Bram");
+  EXPECT_EQ(Receive()->LDiamondsTotal->GetText(), "750");
+  EXPECT_EQ(Receive()->LDiamondsLevel->GetText(), "4/5");
+  EXPECT_EQ(Receive()->LDiamondsTopName->GetText(), "Cora");
+  EXPECT_EQ(Receive()->LDiamondsTopNum->GetText(), "90");
+  for (const Ref<Node>& shown : {Receive()->GDiamondsIcon, Receive()->LDiamondsTopNum->GetNode(),
+                                 Receive()->LDiamondsTopName->GetNode(), Receive()->BDiamondsReceive->GetNode()}) {
+    EXPECT_TRUE(shown->IsActiveSelf()) << shown->Name();
+  }
+  EXPECT_FALSE(Receive()->LDiamondsTopDefault->IsActiveSelf());
+  EXPECT_FALSE(Receive()->LDiamondsTime->IsShown());
+  EXPECT_EQ(Receive()->LDiamondsTime->GetText(), "00:02:00");
+
+  // Grabbed, the diamond half counts down; with no diamond envelope it is empty.
+  player.Close(WinID::GuildSupplies);
+  Open(Envelopes({{1, 10, 3, 0, 600}, {2, 5, 5, 1, 120}}));
+  EXPECT_FALSE(Receive()->BDiamondsReceive->IsShown());
+  EXPECT_TRUE(Receive()->LDiamondsTime->IsShown());
+  EXPECT_TRUE(Receive()->LDiamondsTopDefault->IsActiveSelf());
+  EXPECT_FALSE(Receive()->GDiamondsIcon->IsActiveSelf());
+  // A refresh that brings no diamond envelope empties the half it filled.
+  player.Close(WinID::GuildSupplies);
+  Open(both);
+  ASSERT_TRUE(Receive()->BDiamondsReceive->IsShown());
+  guilds.UnionRedInfoReqType = 1;
+  guilds.UnionRedInfoRsp(Envelopes({{1, 10, 3, 0, 600}}));
+  player.Settle();
+  EXPECT_TRUE(Receive()->LDiamondsTopDefault->IsActiveSelf());
+  EXPECT_FALSE(Receive()->LDiamondsTopName->IsShown());
+  EXPECT_EQ(Receive()->LDiamondsTotal->GetText(), "0");
+  EXPECT_EQ(Receive()->LDiamondsLevel->GetText(), "");
+  EXPECT_FALSE(Receive()->BDiamondsReceive->IsShown());
+  EXPECT_FALSE(Receive()->LDiamondsTime->IsShown());
+  // And with no gold one, the gold half.
+  player.Close(WinID::GuildSupplies);
+  Open(Envelopes({{2, 5, 1, 0, 120}}));
+  EXPECT_EQ(Coins(Receive()->TotalGold), "");
+  EXPECT_EQ(Receive()->LGoldLevel->GetText(), "");
+  EXPECT_FALSE(Receive()->TopGold->IsActiveSelf());
+  EXPECT_FALSE(Receive()->LGoldTopName->IsShown());
+}
+
 TEST_F(GuildSupplies, AGrabShowsTheNewBestShareAndTheCountdown) {
   Open(Envelopes({{1, 10, 3, 0, 600}}));
   player.Tap(Receive()->BGoldReceive->GetNode());
@@ -179,13 +246,17 @@ TEST_F(GuildSupplies, SendingStopsAtTheDaysLimitAndAKindsRowsShowTheirRewards) {
   EXPECT_EQ(Send()->LPresentCount->GetText(), Format("Sent today: {0}/{0}", limit));
   EXPECT_FALSE(Send()->BGoldPresent->IsClickable());
   EXPECT_FALSE(Send()->BDiamondsPresent->IsClickable());
+  EXPECT_TRUE(Send()->BGoldPresent->GetNode()->GetComponent<Sprite>()->IsGrey());
+  EXPECT_TRUE(Send()->BDiamondsPresent->GetNode()->GetComponent<Sprite>()->IsGrey());
   Send()->PresentDiamondsEvent();
+  Send()->PresentGoldEvent();
   EXPECT_FALSE(Send()->VPresentDialog->IsShown());
 
   player.Close(WinID::GuildSupplies);
   Open(Envelopes({{1, 10, 3, 0, 600}}, limit - 1));
   Window()->Tabs->SetIndex(UIGuildSupplies::kSend);
   EXPECT_TRUE(Send()->BDiamondsPresent->IsClickable());
+  EXPECT_FALSE(Send()->BDiamondsPresent->GetNode()->GetComponent<Sprite>()->IsGrey());
   player.Tap("Send diamonds");
   const Ref<GuildSuppliesPresentDialog> dialog = Send()->VPresentDialog;
   ASSERT_TRUE(dialog->IsShown());
@@ -198,6 +269,12 @@ TEST_F(GuildSupplies, SendingStopsAtTheDaysLimitAndAKindsRowsShowTheirRewards) {
   std::vector<bool> slots;
   for (const Ref<BaseItemUi>& slot : heavy->LIItem) slots.push_back(slot->IsActiveSelf());
   EXPECT_THAT(slots, testing::ElementsAre(true, true, false));
+  EXPECT_EQ(heavy->LPresentTotalNum->GetText(), "1500");
+  EXPECT_EQ(heavy->LPresentCostNum->GetText(), "150");
+  // The second reward: two charters.
+  ASSERT_TRUE(heavy->LIItem[1]->mItem);
+  EXPECT_EQ(heavy->LIItem[1]->mItem->ID, 180115031);
+  EXPECT_EQ(heavy->LIItem[1]->mItem->num, 2);
   // The gold kind lists the gold rows, with the gold icon and not the diamond one.
   dialog->Hide();
   player.Tap("Send gold");
@@ -241,6 +318,13 @@ TEST_F(GuildSupplies, TheRecordsAndTheRankOpenOnlyWithTheirReplies) {
   server.Expect<Union_PersonalRedInfoReq>();
   Union_PersonalRedInfoRsp records;
   records.mutable_rcv().set_week_gold(900);
+  records.mutable_rcv().set_week_diamond(70);
+  records.mutable_rcv().set_history_gold(901);
+  records.mutable_rcv().set_history_diamond(71);
+  records.mutable_snd().set_week_gold(80);
+  records.mutable_snd().set_week_diamond(81);
+  records.mutable_snd().set_history_gold(82);
+  records.mutable_snd().set_history_diamond(83);
   for (const auto& [type, from] : {std::pair{1, "Bram"}, {2, "Cora"}}) {
     UnionRcvRecordProto& record = records.mutable_rcv().week_rcv_record().Emplace();
     record.set_red_type(type);
@@ -253,8 +337,13 @@ TEST_F(GuildSupplies, TheRecordsAndTheRankOpenOnlyWithTheirReplies) {
   player.Settle();
   const Ref<GuildSuppliesMime> mime = Window()->VSuppliesMime;
   ASSERT_TRUE(mime->IsShown());
-  EXPECT_EQ(mime->LWeekRecvGold->GetText(), "900");
+  const std::pair<Ref<sp2dUILabel>, const char*> sums[] = {
+      {mime->LWeekRecvGold, "900"},       {mime->LWeekRecvDiamonds, "70"},      {mime->LHistoryRecvGold, "901"},
+      {mime->LHistoryRecvDiamonds, "71"}, {mime->LWeekPresentGold, "80"},       {mime->LWeekPresentDiamonds, "81"},
+      {mime->LHistoryPresentGold, "82"},  {mime->LHistoryPresentDiamonds, "83"}};
+  for (const auto& [label, text] : sums) EXPECT_EQ(label->GetText(), text) << label->GetNode()->Name();
   EXPECT_EQ(mime->LName1->GetText(), kRoleName);
+  EXPECT_EQ(mime->LName2->GetText(), kRoleName);
   const auto constant = guilds.GetConstantConfig();
   EXPECT_EQ(mime->LReceiveNum->GetText(), Format("Grabbed this week: 2/{0}", constant->getSuppliesTimes));
   EXPECT_EQ(mime->LPresentNum->GetText(), Format("Sent today: 1/{0}", constant->giveSuppliesTimes));
@@ -292,6 +381,10 @@ TEST_F(GuildSupplies, TheRecordsAndTheRankOpenOnlyWithTheirReplies) {
   };
   EXPECT_THAT(look(0), ElementsAre(true, false, false));
   EXPECT_THAT(look(1), ElementsAre(false, true, false));
+  EXPECT_EQ(row(0)->LNO->GetText(), "1");
+  EXPECT_EQ(row(0)->LName->GetText(), "Bram");
+  EXPECT_EQ(row(0)->LPresentNum->GetText(), "9");
+  EXPECT_EQ(row(0)->LPresentValue->GetText(), "3000");
   player.Tap(row(1)->GetNode());
   EXPECT_THAT(look(1), ElementsAre(false, false, true));
   EXPECT_THAT(look(0), ElementsAre(true, false, false));

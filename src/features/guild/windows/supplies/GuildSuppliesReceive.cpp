@@ -62,7 +62,8 @@ void GuildSuppliesReceive::Init(bool fromRefresh) {
     LGoldTime->GetNode()->SetActive(false);
   } else {
     const Envelope& gold = envelopes[IGoldDataIndex];
-    TotalGold->BindData(CurrencyType::Gold, static_cast<uint64_t>(std::max(gold.total_count(), 0)));
+    // The guild's sum, not a price: never coloured for the player's own purse.
+    TotalGold->BindData(CurrencyType::Gold, static_cast<uint64_t>(std::max(gold.total_count(), 0)), true);
     LGoldLevel->SetText(Shares(gold));
     if (gold.best_name().empty()) {
       ShowGoldDefault();
