@@ -7,6 +7,7 @@
 
 #include "base/Format.h"
 #include "config/tables/Guild.h"
+#include "config/tables/Msg.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
@@ -26,6 +27,7 @@
 #include "protocol/Character.h"
 #include "protocol/GuildAffairs.h"
 #include "protocol/GuildWar.h"
+#include "protocol/ReturnCodes.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxGuildRoster.h"
@@ -49,6 +51,12 @@ constexpr uint32_t kEmber = 180116202;
 constexpr uint32_t kHeart = 180116203;
 constexpr int kGuildhold = 210189001;
 constexpr int kMarshal = 240189903;
+
+// What the player reads of a refusal.
+std::string Said(ERetCode code) {
+  const auto row = ConfigMgr::GetMsgErrorCfg(static_cast<int>(code));
+  return row ? row->content : Format("error:{0}", static_cast<int>(code));
+}
 
 class GuildMember : public LoggingIn {
  protected:
@@ -241,9 +249,22 @@ JOURNEY(WarOfficer, GuildWarSignedUpForEnteredFoughtAndEnded) {
   EXPECT_EQ(signup->selfInfo->guildName->GetText(), "Riverwatch");
   EXPECT_EQ(signup->selfInfo->rankNum->GetText(), "4");
   EXPECT_EQ(signup->selfInfo->leaderName->GetText(), "Aldric");
+  const auto guild = SandboxGuildRoster::OfPlayingRole(server);
+  ASSERT_TRUE(guild);
+  EXPECT_EQ(signup->selfInfo->level->GetText(), ToText(guild->level));
+  EXPECT_EQ(signup->selfInfo->members->GetText(), ToText(guild->members.Count()));
+  EXPECT_EQ(signup->selfInfo->points->GetText(), ToText(1000 + 100 * guild->level));
   EXPECT_EQ(signup->selfInfo->fight->GetText(), ToText(SandboxGuildRoster::OfPlayingRole(server)->Fight()));
   player.Shot("guild-war-signup");
-  player.Close(WinID::GuildCombatSignup);
+  // Once is enough: a second sign-up is refused and the list stays.
+  server.ForgetRequests();
+  Act("SignUp");
+  EXPECT_EQ(player.Alert(), Said(ERetCode::RET_UNION_IN_UNION_WAR_ACT));
+  EXPECT_EQ(server.Unexpected<UnionWarEnrollListReq>(), 0);
+  EXPECT_EQ(signup->list->m_ItemDatas.Count(), 4);
+  player.Close(WinID::Msg);
+  Act("UIGuildCombatSignup/Close");
+  EXPECT_FALSE(player.Shows(WinID::GuildCombatSignup));
   player.Close(WinID::NPC);
 
   // Sunday before noon: the field is open, and the battle begins at noon.
@@ -279,6 +300,7 @@ JOURNEY(WarOfficer, GuildWarSignedUpForEnteredFoughtAndEnded) {
   EXPECT_EQ(tip->rName->GetText(), "Stormcrows");
   EXPECT_EQ(tip->bBase->GetText(), "100.00%");
   EXPECT_EQ(tip->gTimeDesc->GetText(), "Begins in");
+  EXPECT_THAT(tip->gTime->GetText(), testing::ContainsRegex("(9|10) min"));
   const auto rank = player.Window<UIGuildCombatRank>(WinID::GuildCombatRank);
   EXPECT_EQ(rank->left->gname->GetText(), "Riverwatch");
   EXPECT_TRUE(rank->left->btnRepair->IsShown());
@@ -301,6 +323,7 @@ JOURNEY(WarOfficer, GuildWarSignedUpForEnteredFoughtAndEnded) {
   Clock::Simulate(DateTime(2026, 12, 27, 12, 1));
   LetTimePass(1.2f);
   EXPECT_EQ(tip->gTimeDesc->GetText(), "Ends in");
+  EXPECT_THAT(tip->gTime->GetText(), testing::ContainsRegex("5[89] min"));
   Act("Raise");
   Act("OK");
   EXPECT_EQ(player.Alert(), "Morale rose to level 2.");
@@ -314,12 +337,21 @@ JOURNEY(WarOfficer, GuildWarSignedUpForEnteredFoughtAndEnded) {
   Act("OK");
   EXPECT_EQ(player.Alert(), "The base has been repaired by 20%.");
   EXPECT_EQ(tip->bBase->GetText(), "90.00%");
+  // The next repair waits out its minute, and costs nothing meanwhile.
+  Act("Repair");
+  Act("OK");
+  EXPECT_EQ(player.Alert(), "The base can be repaired again in 60 s.");
+  EXPECT_EQ(tip->bBase->GetText(), "90.00%");
   ASSERT_TRUE(GuildCombatMgr::Inst().Buildings);
   EXPECT_EQ(GuildCombatMgr::Inst().Buildings->Count(), 8);
   // Soldiers down two roads take both of the enemy's towers, which the map then shows fallen, and each sending costs.
   const uint32_t stock = GuildCombatMgr::Inst().CurrentInfo->blueSude().resourceNum();
   Act("Upper road");
   Act("OK");
+  // The soldiers gather for half a minute before the next sending.
+  Act("Middle road");
+  Act("OK");
+  EXPECT_EQ(player.Alert(), "The soldiers are still gathering: 30 s.");
   Clock::Simulate(DateTime(2026, 12, 27, 12, 2));
   Act("Lower road");
   Act("OK");
@@ -332,7 +364,8 @@ JOURNEY(WarOfficer, GuildWarSignedUpForEnteredFoughtAndEnded) {
               building.state() == UnionWarBuilding::BuildingState::Dead;
   }
   EXPECT_EQ(fallen, 2);
-  player.Close(WinID::GuildCombatRank);
+  Act("UIGuildCombatRank/Close");
+  EXPECT_FALSE(player.Shows(WinID::GuildCombatRank));
 
   // A death: the relive counts down from its time, with the price of a relive at once.
   Gm("die", {});
@@ -361,7 +394,10 @@ JOURNEY(WarOfficer, GuildWarSignedUpForEnteredFoughtAndEnded) {
   EXPECT_TRUE(std::is_sorted(kills.rbegin(), kills.rend())) << testing::PrintToString(kills);
   player.Shot("guild-war-result");
   EXPECT_TRUE(tip->leaveTip->IsActiveSelf());
-  player.Close(WinID::GuildCombatResult);
+  EXPECT_FALSE(tip->gTime->IsActiveSelf());
+  EXPECT_EQ(tip->leaveTime->GetText(), "(15s)");
+  Act("UIGuildCombatResult/Close");
+  EXPECT_FALSE(player.Shows(WinID::GuildCombatResult));
   LetTimePass(17);
   Await("the way out", [] { return !InstanceMgr::Inst().IsGuildCombatInstance() && IsInWorld(); });
 }
