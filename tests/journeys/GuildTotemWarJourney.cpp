@@ -216,6 +216,12 @@ JOURNEY(TotemKeeper, GuildTotemsLitPrayedForAndSwapped) {
     listed.Add(mate.cid());
   }
   EXPECT_EQ(listed.Count(), SandboxGuildRoster::OfPlayingRole(server)->members.Count() - 1);
+  const auto guild = SandboxGuildRoster::OfPlayingRole(server);
+  for (const auto& mate : GuildTotemMgr::Inst().MemberTotem()) {
+    const auto* roster = guild->Member(mate.cid());
+    ASSERT_TRUE(roster);
+    EXPECT_EQ(mate.name(), roster->name);
+  }
   EXPECT_FALSE(listed.Contains(Role().info.playerId()));
   Gm("totemday", {});
   EXPECT_TRUE(GuildTotemMgr::Inst().MyTotem().IsEmpty());
@@ -299,6 +305,7 @@ JOURNEY(WarOfficer, GuildWarSignedUpForEnteredFoughtAndEnded) {
   EXPECT_EQ(tip->bName->GetText(), "Riverwatch");
   EXPECT_EQ(tip->rName->GetText(), "Stormcrows");
   EXPECT_EQ(tip->bBase->GetText(), "100.00%");
+  EXPECT_EQ(tip->bTowers->GetText(), "2");
   EXPECT_EQ(tip->gTimeDesc->GetText(), "Begins in");
   EXPECT_THAT(tip->gTime->GetText(), testing::ContainsRegex("(9|10) min"));
   const auto rank = player.Window<UIGuildCombatRank>(WinID::GuildCombatRank);
@@ -315,6 +322,20 @@ JOURNEY(WarOfficer, GuildWarSignedUpForEnteredFoughtAndEnded) {
   const auto enemy =
       SandboxGuildRoster::All(server).Find([](const SandboxGuildRoster& guild) { return guild.name == "Stormcrows"; });
   EXPECT_EQ(rank->right->list->m_ItemDatas.Count(), enemy.members.Count());
+  // The side's totals are its fighters' own, and a fighter's row shows the mate's level.
+  uint32_t enemyKills = 0, best = 0;
+  for (const UnionWarMember& fighter : GuildCombatMgr::Inst().CurrentInfo->redSide().member()) {
+    enemyKills += fighter.killNum();
+    best = std::max(best, fighter.maxContinuousKill());
+  }
+  EXPECT_GT(enemyKills, 0u);
+  EXPECT_EQ(rank->right->kills->GetText(), ToText(enemyKills));
+  EXPECT_EQ(rank->right->combos->GetText(), ToText(best));
+  const auto first = As<ProtoBuf::UnionWarMember>(rank->right->list->m_ItemDatas[0]);
+  ASSERT_TRUE(first);
+  const auto* mate = enemy.Member(first->charId());
+  ASSERT_TRUE(mate);
+  EXPECT_EQ(rank->right->list->CellAt<UIGuildCombatRankItem>(0)->rlevel->GetText(), ToText(mate->level));
   player.Shot("guild-war-rank");
   Act("Repair");
   EXPECT_EQ(player.Alert(), "The battle has not begun yet.");
@@ -344,6 +365,10 @@ JOURNEY(WarOfficer, GuildWarSignedUpForEnteredFoughtAndEnded) {
   EXPECT_EQ(tip->bBase->GetText(), "90.00%");
   ASSERT_TRUE(GuildCombatMgr::Inst().Buildings);
   EXPECT_EQ(GuildCombatMgr::Inst().Buildings->Count(), 8);
+  // Each building stands in its own place: the bases face each other, the two towers flank.
+  const auto& built = *GuildCombatMgr::Inst().Buildings;
+  EXPECT_NE(built[0].pos().z(), built[4].pos().z());
+  EXPECT_NE(built[1].pos().x(), built[2].pos().x());
   // Soldiers down two roads take both of the enemy's towers, which the map then shows fallen, and each sending costs.
   const uint32_t stock = GuildCombatMgr::Inst().CurrentInfo->blueSude().resourceNum();
   Act("Upper road");
@@ -387,6 +412,8 @@ JOURNEY(WarOfficer, GuildWarSignedUpForEnteredFoughtAndEnded) {
   EXPECT_TRUE(result->selfInfo->IsActiveSelf());
   EXPECT_EQ(result->left->gname->GetText(), "Riverwatch");
   EXPECT_EQ(result->right->gname->GetText(), "Stormcrows");
+  EXPECT_EQ(result->left->glevel->GetText(), ToText(own->level));
+  EXPECT_EQ(result->left->gfight->GetText(), ToText(own->Fight()));
   // Every fighter of both sides, the most kills first.
   std::vector<uint32_t> kills;
   for (const Any& row : result->list->m_ItemDatas) kills.push_back(As<ProtoBuf::UnionWarMember>(row)->killNum());

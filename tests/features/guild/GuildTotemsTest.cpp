@@ -402,6 +402,13 @@ TEST_F(GuildTotems, AMembersGiftComesAsANotice) {
   EXPECT_EQ(totems.MyTotem()[0].totem_id(), 181000003u);
   EXPECT_EQ(totems.MyTotem()[0].totem_num(), 2);
   EXPECT_EQ(prayed, 1);
+  // A second gift of that kind adds to the one held.
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "totemgift", {"181000003"}), 0u);
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(totems.MyTotem().Count(), 1);
+  EXPECT_EQ(totems.MyTotem()[0].totem_num(), 4);
+  EXPECT_EQ(prayed, 1);
 }
 
 // The leader of one of the sandbox's guilds, whose members hold totems of their own today.
@@ -491,8 +498,11 @@ TEST_F(GuildTotemServer, TheServerSwapsOnlyWhatEachSideMayGiveAndTakeOnceAMember
       return own.totem_id() == member.info().totem_lst()[0].totem_id();
     });
   });
-  const int other = members.FindIndex(
-      [&](const auto& member) { return member.info().totem_lst().Count() == 2 && !holds(member, mine[0].totem_id()); });
+  // A partner with two of its advanced totem, the fewest that it may give.
+  const int other = members.FindIndex([&](const auto& member) {
+    return member.info().totem_lst().Count() == 2 && !holds(member, mine[0].totem_id()) &&
+           member.info().totem_lst()[1].totem_num() == 2;
+  });
   ASSERT_GE(sharing, 0);
   ASSERT_GE(other, 0);
   const uint64_t partner = members[other].cid();
@@ -528,6 +538,12 @@ TEST_F(GuildTotemServer, TheServerSwapsOnlyWhatEachSideMayGiveAndTakeOnceAMember
   EXPECT_EQ(totems.MyTotem()[0].totem_num(), 1);
   ASSERT_TRUE(totems.MyTotem().Exists([&](const auto& totem) { return totem.totem_id() == taken; }));
   EXPECT_EQ(Asked([&] { totems.RequestExchange(partner, 0, 0); }), Said(ERetCode::RET_UNION_ALREADY_SWAP_MEM));
+  // The partner gave one and holds the player's kind now.
+  const List<ProtoBuf::UnionMemTotemProto> later = Members();
+  const int again = later.FindIndex([&](const auto& member) { return member.cid() == partner; });
+  ASSERT_GE(again, 0);
+  EXPECT_EQ(later[again].info().totem_lst()[1].totem_num(), 1);
+  EXPECT_TRUE(holds(later[again], mine[0].totem_id()));
 
   // Logging in again, the server's account of the day comes back: the totems and whom the player swapped with.
   const std::vector<uint32_t> after = Held();

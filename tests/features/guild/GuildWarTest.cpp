@@ -157,6 +157,8 @@ TEST_F(GuildWar, TheSituationKeepsThePlayersGuildOnBlueAndItsRefreshFindsItsHalf
   EXPECT_EQ(war.CurrentInfo->blueSude().unionId(), kOwnGuild);
   EXPECT_EQ(war.GetPlayerIndex(Self()), 1);
   EXPECT_EQ(war.GetPlayerIndex(6), 1);
+  EXPECT_EQ(war.GetPlayerIndex(7), 0);
+  EXPECT_EQ(war.GetPlayerIndex(5), 0);
   EXPECT_EQ(war.GetPlayerIndex(99), -1);
   // Listed on neither side: swapped too.
   Situation(Side(kOwnGuild, {5}), Side(kEnemyGuild, {6}));
@@ -383,6 +385,8 @@ TEST_F(GuildWar, TheEnterWindowSetsTheOwnMatchApartAndTheFirstLoneGuildLast) {
     shown.push_back(cell->t2->GetText() + "/" + cell->t1->GetText());
   }
   EXPECT_THAT(shown, testing::ElementsAre("Emberfall/Stormcrows", "/Last Light", "Lone Wolves/"));
+  player.Tap("UIGuildCombatEnter/Close");
+  EXPECT_FALSE(player.Shows(WinID::GuildCombatEnter));
 }
 
 // The field's panel shows both sides; a badge id one past the list shows no badge and breaks nothing.
@@ -632,12 +636,12 @@ TEST_F(WarFounder, TheServerRefusesWhatTheWeekAndTheStockDoNotAllow) {
   Clock::Simulate(DateTime(2026, 12, 26, 14, 0));  // Saturday: the sign-up is open
   EXPECT_EQ(Asked([&] { war.ReqSignup(); }), Said(ERetCode::RET_UNION_NOT_JOIN));
   EXPECT_EQ(Asked([&] { Send(UnionWarEnterReq()); }), Said(ERetCode::RET_UNION_NOT_JOIN));
-  Clock::Simulate(DateTime(2026, 12, 25, 14, 0));  // Friday
+  Clock::Simulate(DateTime(2026, 12, 26, 11, 59));  // Saturday, a minute before the sign-up opens
   Found();
   EXPECT_EQ(Asked([&] { war.ReqSignup(); }), closed);
   Clock::Simulate(DateTime(2026, 12, 27, 12, 1));  // Sunday: the field is open, but not to a guild not signed up
   EXPECT_EQ(Asked([&] { Send(UnionWarEnterReq()); }), closed);
-  Clock::Simulate(DateTime(2026, 12, 26, 14, 0));
+  Clock::Simulate(DateTime(2026, 12, 26, 12, 0));
   war.ReqSignup();
   Settled();
   ASSERT_TRUE(war.SignedList.Exists([&](const UnionWarEnrollProto& entry) { return entry.unionName() == "Founders"; }));
@@ -678,6 +682,23 @@ TEST_F(WarFounder, TheServerRefusesWhatTheWeekAndTheStockDoNotAllow) {
   Settled();
   EXPECT_EQ(Own()->resourceNum(), 0u);
   EXPECT_EQ(Own()->moraleLev(), 2u);
+}
+
+// The hour's end decides by the bases: the guild whose base has taken more loses.
+TEST_F(WarFounder, TheHoursEndGivesTheWinToTheStrongerBase) {
+  FoundAndSignUp();
+  Clock::Simulate(DateTime(2026, 12, 27, 12, 59, 50));
+  Enter();
+  Await("the guild war's field", [] { return InstanceMgr::Inst().IsGuildCombatInstance() && IsInWorld(); });
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "warstrike", {"10"}), 0u);
+  Settled();
+  EXPECT_FALSE(player.Shows(WinID::GuildCombatResult));
+  LetTimePass(12);
+  Settled();
+  ASSERT_TRUE(player.Shows(WinID::GuildCombatResult));
+  const auto result = player.Window<UIGuildCombatResult>(WinID::GuildCombatResult);
+  EXPECT_TRUE(result->result[UIGuildCombatResult::kDefeat]->IsActiveSelf());
+  EXPECT_EQ(result->left->gname->GetText(), "Founders");
 }
 
 // A member without a post joins a guild that is signed up: in the field the server refuses it every command.
