@@ -6,8 +6,10 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "config/lookups/ConfigMgrEx.h"
 #include "config/tables/Guild.h"
 #include "config/tables/Msg.h"
+#include "config/tables/Role.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
@@ -217,10 +219,15 @@ JOURNEY(TotemKeeper, GuildTotemsLitPrayedForAndSwapped) {
   }
   EXPECT_EQ(listed.Count(), SandboxGuildRoster::OfPlayingRole(server)->members.Count() - 1);
   const auto guild = SandboxGuildRoster::OfPlayingRole(server);
-  for (const auto& mate : GuildTotemMgr::Inst().MemberTotem()) {
+  for (int i = 0; i < GuildTotemMgr::Inst().MemberTotem().Count(); ++i) {
+    const auto& mate = GuildTotemMgr::Inst().MemberTotem()[i];
     const auto* roster = guild->Member(mate.cid());
     ASSERT_TRUE(roster);
     EXPECT_EQ(mate.name(), roster->name);
+    // The row's picture is the mate's profession and sex.
+    const auto born = ConfigMgrEx::GetBornConfig(roster->prof, roster->sex);
+    ASSERT_TRUE(born);
+    EXPECT_EQ(swap->memberList->CellAt<UIMemberTotemItem>(i)->icon->SpriteName(), born->icons);
   }
   EXPECT_FALSE(listed.Contains(Role().info.playerId()));
   Gm("totemday", {});

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "base/Format.h"
+#include "config/lookups/ConfigMgrEx.h"
+#include "config/tables/Role.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -265,7 +267,12 @@ TEST_F(GuildTotemWindow, APrayersResultShowsTheTotemsHeldAndItsCloseGoesToTheSwa
   EXPECT_FALSE(pray->IsShown());
   // The swap page shows the player with the totems held, which are no new ones there.
   EXPECT_EQ(swap->selfInfo->mname->GetText(), GameData::playerProperty()->name);
+  const auto self = GameData::playerProperty();
+  EXPECT_EQ(swap->selfInfo->icon->SpriteName(),
+            ConfigMgrEx::GetBornConfig(static_cast<int>(self->prof()), static_cast<int>(self->sex()))->icons);
   ASSERT_EQ(swap->selfInfo->list->m_ItemDatas.Count(), 2);
+  EXPECT_TRUE(swap->selfInfo->list->IsActiveSelf());
+  EXPECT_FALSE(swap->btnWant->IsShown());
   EXPECT_EQ(Effects(swap->selfInfo->list->CellAt<UITotemItem>(0)->GetNode()), 0);
 
   // Back on the pray page: the result is put away, the pools are listed once, and incense that comes meanwhile
@@ -301,6 +308,7 @@ TEST_F(GuildTotemWindow, TheSwapPageJudgesEachMemberAndTheSwapPanelGreysWhatCann
   EXPECT_EQ(swap->pageInfo->GetText(), "2/3");
   const auto first = swap->memberList->CellAt<UIMemberTotemItem>(0);
   EXPECT_EQ(first->mname->GetText(), "Member 31");
+  EXPECT_EQ(first->icon->SpriteName(), ConfigMgrEx::GetBornConfig(1, 1)->icons);
   EXPECT_EQ(first->list->m_ItemDatas.Count(), 2);
   std::vector<int> states;
   for (int i = 0; i < 3; ++i) {

@@ -647,6 +647,8 @@ TEST_F(WarFounder, TheServerRefusesWhatTheWeekAndTheStockDoNotAllow) {
   ASSERT_TRUE(war.SignedList.Exists([&](const UnionWarEnrollProto& entry) { return entry.unionName() == "Founders"; }));
   EXPECT_EQ(Asked([&] { war.ReqSignup(); }), Said(ERetCode::RET_UNION_IN_UNION_WAR_ACT));
   EXPECT_EQ(Asked([&] { Send(UnionWarEnterReq()); }), closed);
+  // Outside the field nothing is handed in.
+  EXPECT_EQ(Asked([&] { Send(UnionWarSubmitResourceReq()); }), closed);
   EXPECT_FALSE(InstanceMgr::Inst().IsGuildCombatInstance());
 
   // In the field before noon: no command yet.
