@@ -4,6 +4,7 @@
 
 #include "base/Format.h"
 #include "config/ConfigMgr.h"
+#include "config/tables/Guild.h"
 #include "config/tables/Msg.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
@@ -385,6 +386,14 @@ TEST_F(GuildWar, TheEnterWindowSetsTheOwnMatchApartAndTheFirstLoneGuildLast) {
     shown.push_back(cell->t2->GetText() + "/" + cell->t1->GetText());
   }
   EXPECT_THAT(shown, testing::ElementsAre("Emberfall/Stormcrows", "/Last Light", "Lone Wolves/"));
+  // The own match first in the list has its own line too.
+  UnionWarMatchListRsp first;
+  first.member().Add(match(kOwnGuild, "Riverwatch", kEnemyGuild, "Iron Oath"));
+  first.member().Add(match(3002, "Emberfall", 3003, "Stormcrows"));
+  war.RevMatchList(first);
+  ASSERT_TRUE(enter->self->IsActiveSelf());
+  EXPECT_EQ(enter->self->t2->GetText(), "Riverwatch");
+  EXPECT_EQ(enter->list->m_ItemDatas.Count(), 1);
   player.Tap("UIGuildCombatEnter/Close");
   EXPECT_FALSE(player.Shows(WinID::GuildCombatEnter));
 }
@@ -642,6 +651,13 @@ TEST_F(WarFounder, TheServerRefusesWhatTheWeekAndTheStockDoNotAllow) {
   Clock::Simulate(DateTime(2026, 12, 27, 12, 1));  // Sunday: the field is open, but not to a guild not signed up
   EXPECT_EQ(Asked([&] { Send(UnionWarEnterReq()); }), closed);
   Clock::Simulate(DateTime(2026, 12, 26, 12, 0));
+  // A guild below the level that the war's table asks may not sign up.
+  const auto row = ConfigMgr::GetGuildWarconstantCfg(1);
+  ASSERT_TRUE(row);
+  const int level = row->guildLevel;
+  row->guildLevel = SandboxGuildRoster::OfPlayingRole(server)->level + 1;
+  EXPECT_EQ(Asked([&] { war.ReqSignup(); }), Said(ERetCode::RET_UNION_LEVEL_LACK));
+  row->guildLevel = level;
   war.ReqSignup();
   Settled();
   ASSERT_TRUE(war.SignedList.Exists([&](const UnionWarEnrollProto& entry) { return entry.unionName() == "Founders"; }));
