@@ -717,6 +717,9 @@ TEST_F(WarFounder, TheHoursEndGivesTheWinToTheStrongerBase) {
   const auto result = player.Window<UIGuildCombatResult>(WinID::GuildCombatResult);
   EXPECT_TRUE(result->result[UIGuildCombatResult::kDefeat]->IsActiveSelf());
   EXPECT_EQ(result->left->gname->GetText(), "Founders");
+  // The battle ends once: no command after it, and no second end.
+  EXPECT_EQ(Asked([&] { Send(UnionWarUpMoraleReq()); }), Said(ERetCode::RET_ACTIVITY_NOT_OPEN));
+  EXPECT_NE(GmVerbs::Run(server, *server.Peer(), "warend", {"win"}), 0u);
 }
 
 // A member without a post joins a guild that is signed up: in the field the server refuses it every command.
