@@ -6,7 +6,10 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "config/lookups/ConfigMgrEx.h"
 #include "config/tables/Guild.h"
+#include "config/tables/Msg.h"
+#include "config/tables/Role.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
@@ -26,6 +29,7 @@
 #include "protocol/Character.h"
 #include "protocol/GuildAffairs.h"
 #include "protocol/GuildWar.h"
+#include "protocol/ReturnCodes.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxGuildRoster.h"
@@ -49,6 +53,12 @@ constexpr uint32_t kEmber = 180116202;
 constexpr uint32_t kHeart = 180116203;
 constexpr int kGuildhold = 210189001;
 constexpr int kMarshal = 240189903;
+
+// What the player reads of a refusal.
+std::string Said(ERetCode code) {
+  const auto row = ConfigMgr::GetMsgErrorCfg(static_cast<int>(code));
+  return row ? row->content : Format("error:{0}", static_cast<int>(code));
+}
 
 class GuildMember : public LoggingIn {
  protected:
@@ -208,6 +218,17 @@ JOURNEY(TotemKeeper, GuildTotemsLitPrayedForAndSwapped) {
     listed.Add(mate.cid());
   }
   EXPECT_EQ(listed.Count(), SandboxGuildRoster::OfPlayingRole(server)->members.Count() - 1);
+  const auto guild = SandboxGuildRoster::OfPlayingRole(server);
+  for (int i = 0; i < GuildTotemMgr::Inst().MemberTotem().Count(); ++i) {
+    const auto& mate = GuildTotemMgr::Inst().MemberTotem()[i];
+    const auto* roster = guild->Member(mate.cid());
+    ASSERT_TRUE(roster);
+    EXPECT_EQ(mate.name(), roster->name);
+    // The row's picture is the mate's profession and sex.
+    const auto born = ConfigMgrEx::GetBornConfig(roster->prof, roster->sex);
+    ASSERT_TRUE(born);
+    EXPECT_EQ(swap->memberList->CellAt<UIMemberTotemItem>(i)->icon->SpriteName(), born->icons);
+  }
   EXPECT_FALSE(listed.Contains(Role().info.playerId()));
   Gm("totemday", {});
   EXPECT_TRUE(GuildTotemMgr::Inst().MyTotem().IsEmpty());
@@ -241,9 +262,22 @@ JOURNEY(WarOfficer, GuildWarSignedUpForEnteredFoughtAndEnded) {
   EXPECT_EQ(signup->selfInfo->guildName->GetText(), "Riverwatch");
   EXPECT_EQ(signup->selfInfo->rankNum->GetText(), "4");
   EXPECT_EQ(signup->selfInfo->leaderName->GetText(), "Aldric");
+  const auto guild = SandboxGuildRoster::OfPlayingRole(server);
+  ASSERT_TRUE(guild);
+  EXPECT_EQ(signup->selfInfo->level->GetText(), ToText(guild->level));
+  EXPECT_EQ(signup->selfInfo->members->GetText(), ToText(guild->members.Count()));
+  EXPECT_EQ(signup->selfInfo->points->GetText(), ToText(1000 + 100 * guild->level));
   EXPECT_EQ(signup->selfInfo->fight->GetText(), ToText(SandboxGuildRoster::OfPlayingRole(server)->Fight()));
   player.Shot("guild-war-signup");
-  player.Close(WinID::GuildCombatSignup);
+  // Once is enough: a second sign-up is refused and the list stays.
+  server.ForgetRequests();
+  Act("SignUp");
+  EXPECT_EQ(player.Alert(), Said(ERetCode::RET_UNION_IN_UNION_WAR_ACT));
+  EXPECT_EQ(server.Unexpected<UnionWarEnrollListReq>(), 0);
+  EXPECT_EQ(signup->list->m_ItemDatas.Count(), 4);
+  player.Close(WinID::Msg);
+  Act("UIGuildCombatSignup/Close");
+  EXPECT_FALSE(player.Shows(WinID::GuildCombatSignup));
   player.Close(WinID::NPC);
 
   // Sunday before noon: the field is open, and the battle begins at noon.
@@ -278,7 +312,9 @@ JOURNEY(WarOfficer, GuildWarSignedUpForEnteredFoughtAndEnded) {
   EXPECT_EQ(tip->bName->GetText(), "Riverwatch");
   EXPECT_EQ(tip->rName->GetText(), "Stormcrows");
   EXPECT_EQ(tip->bBase->GetText(), "100.00%");
+  EXPECT_EQ(tip->bTowers->GetText(), "2");
   EXPECT_EQ(tip->gTimeDesc->GetText(), "Begins in");
+  EXPECT_THAT(tip->gTime->GetText(), testing::ContainsRegex("(9|10) min"));
   const auto rank = player.Window<UIGuildCombatRank>(WinID::GuildCombatRank);
   EXPECT_EQ(rank->left->gname->GetText(), "Riverwatch");
   EXPECT_TRUE(rank->left->btnRepair->IsShown());
@@ -293,6 +329,20 @@ JOURNEY(WarOfficer, GuildWarSignedUpForEnteredFoughtAndEnded) {
   const auto enemy =
       SandboxGuildRoster::All(server).Find([](const SandboxGuildRoster& guild) { return guild.name == "Stormcrows"; });
   EXPECT_EQ(rank->right->list->m_ItemDatas.Count(), enemy.members.Count());
+  // The side's totals are its fighters' own, and a fighter's row shows the mate's level.
+  uint32_t enemyKills = 0, best = 0;
+  for (const UnionWarMember& fighter : GuildCombatMgr::Inst().CurrentInfo->redSide().member()) {
+    enemyKills += fighter.killNum();
+    best = std::max(best, fighter.maxContinuousKill());
+  }
+  EXPECT_GT(enemyKills, 0u);
+  EXPECT_EQ(rank->right->kills->GetText(), ToText(enemyKills));
+  EXPECT_EQ(rank->right->combos->GetText(), ToText(best));
+  const auto first = As<ProtoBuf::UnionWarMember>(rank->right->list->m_ItemDatas[0]);
+  ASSERT_TRUE(first);
+  const auto* mate = enemy.Member(first->charId());
+  ASSERT_TRUE(mate);
+  EXPECT_EQ(rank->right->list->CellAt<UIGuildCombatRankItem>(0)->rlevel->GetText(), ToText(mate->level));
   player.Shot("guild-war-rank");
   Act("Repair");
   EXPECT_EQ(player.Alert(), "The battle has not begun yet.");
@@ -301,6 +351,7 @@ JOURNEY(WarOfficer, GuildWarSignedUpForEnteredFoughtAndEnded) {
   Clock::Simulate(DateTime(2026, 12, 27, 12, 1));
   LetTimePass(1.2f);
   EXPECT_EQ(tip->gTimeDesc->GetText(), "Ends in");
+  EXPECT_THAT(tip->gTime->GetText(), testing::ContainsRegex("5[89] min"));
   Act("Raise");
   Act("OK");
   EXPECT_EQ(player.Alert(), "Morale rose to level 2.");
@@ -314,12 +365,25 @@ JOURNEY(WarOfficer, GuildWarSignedUpForEnteredFoughtAndEnded) {
   Act("OK");
   EXPECT_EQ(player.Alert(), "The base has been repaired by 20%.");
   EXPECT_EQ(tip->bBase->GetText(), "90.00%");
+  // The next repair waits out its minute, and costs nothing meanwhile.
+  Act("Repair");
+  Act("OK");
+  EXPECT_EQ(player.Alert(), "The base can be repaired again in 60 s.");
+  EXPECT_EQ(tip->bBase->GetText(), "90.00%");
   ASSERT_TRUE(GuildCombatMgr::Inst().Buildings);
   EXPECT_EQ(GuildCombatMgr::Inst().Buildings->Count(), 8);
+  // Each building stands in its own place: the bases face each other, the two towers flank.
+  const auto& built = *GuildCombatMgr::Inst().Buildings;
+  EXPECT_NE(built[0].pos().z(), built[4].pos().z());
+  EXPECT_NE(built[1].pos().x(), built[2].pos().x());
   // Soldiers down two roads take both of the enemy's towers, which the map then shows fallen, and each sending costs.
   const uint32_t stock = GuildCombatMgr::Inst().CurrentInfo->blueSude().resourceNum();
   Act("Upper road");
   Act("OK");
+  // The soldiers gather for half a minute before the next sending.
+  Act("Middle road");
+  Act("OK");
+  EXPECT_EQ(player.Alert(), "The soldiers are still gathering: 30 s.");
   Clock::Simulate(DateTime(2026, 12, 27, 12, 2));
   Act("Lower road");
   Act("OK");
@@ -332,7 +396,8 @@ JOURNEY(WarOfficer, GuildWarSignedUpForEnteredFoughtAndEnded) {
               building.state() == UnionWarBuilding::BuildingState::Dead;
   }
   EXPECT_EQ(fallen, 2);
-  player.Close(WinID::GuildCombatRank);
+  Act("UIGuildCombatRank/Close");
+  EXPECT_FALSE(player.Shows(WinID::GuildCombatRank));
 
   // A death: the relive counts down from its time, with the price of a relive at once.
   Gm("die", {});
@@ -354,6 +419,8 @@ JOURNEY(WarOfficer, GuildWarSignedUpForEnteredFoughtAndEnded) {
   EXPECT_TRUE(result->selfInfo->IsActiveSelf());
   EXPECT_EQ(result->left->gname->GetText(), "Riverwatch");
   EXPECT_EQ(result->right->gname->GetText(), "Stormcrows");
+  EXPECT_EQ(result->left->glevel->GetText(), ToText(own->level));
+  EXPECT_EQ(result->left->gfight->GetText(), ToText(own->Fight()));
   // Every fighter of both sides, the most kills first.
   std::vector<uint32_t> kills;
   for (const Any& row : result->list->m_ItemDatas) kills.push_back(As<ProtoBuf::UnionWarMember>(row)->killNum());
@@ -361,7 +428,10 @@ JOURNEY(WarOfficer, GuildWarSignedUpForEnteredFoughtAndEnded) {
   EXPECT_TRUE(std::is_sorted(kills.rbegin(), kills.rend())) << testing::PrintToString(kills);
   player.Shot("guild-war-result");
   EXPECT_TRUE(tip->leaveTip->IsActiveSelf());
-  player.Close(WinID::GuildCombatResult);
+  EXPECT_FALSE(tip->gTime->IsActiveSelf());
+  EXPECT_EQ(tip->leaveTime->GetText(), "(15s)");
+  Act("UIGuildCombatResult/Close");
+  EXPECT_FALSE(player.Shows(WinID::GuildCombatResult));
   LetTimePass(17);
   Await("the way out", [] { return !InstanceMgr::Inst().IsGuildCombatInstance() && IsInWorld(); });
 }

@@ -157,18 +157,20 @@ void GuildTotemMgr::AddLastAtt() {
 }
 
 // Past the last level the next ids fall in the next profession's block, which is no step of this player's.
+bool GuildTotemMgr::HasNextStep() const {
+  if (IsFullLight()) return NextUpgradId() <= static_cast<int64_t>(MaxLevel()) * Profession();
+  return NextTotemId() <= ProfessionBlock() + static_cast<int64_t>(MaxLevel()) * MaxIndex();
+}
+
 void GuildTotemMgr::ShowNextAtt() {
+  if (!HasNextStep()) return;
   if (IsFullLight()) {
-    const int64_t id = NextUpgradId();
-    if (id > MaxLevel() * Profession()) return;
-    if (const auto row = ConfigMgr::GetTotemUpgradeCfg(static_cast<int>(id))) {
+    if (const auto row = ConfigMgr::GetTotemUpgradeCfg(static_cast<int>(NextUpgradId()))) {
       for (const auto& pair : row->attribute) SetAtt(pair.Id, 0, pair.Value);
     }
     return;
   }
-  const int64_t id = NextTotemId();
-  if (id > ProfessionBlock() + static_cast<int64_t>(MaxLevel()) * MaxIndex()) return;
-  if (const auto row = ConfigMgr::GetTotemActivationCfg(static_cast<int>(id))) {
+  if (const auto row = ConfigMgr::GetTotemActivationCfg(static_cast<int>(NextTotemId()))) {
     for (const auto& pair : row->attribute) SetAtt(pair.Id, 0, pair.Value);
   }
 }

@@ -55,6 +55,8 @@ class GuildTotemMgr : public ISingleton<GuildTotemMgr>, public IModule {
   // The activation row of the next point to light, and the upgrade row of the next level.
   int64_t NextTotemId() const;
   int64_t NextUpgradId() const;
+  // Whether the next point or level is a step of the player's own profession; past its last level there is none.
+  bool HasNextStep() const;
 
   bool IsTraded(uint64_t cid) const { return tradedMembers.Contains(cid); }
   // Whether the player and that member of the loaded page each have a totem that the other may take.

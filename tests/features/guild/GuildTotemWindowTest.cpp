@@ -3,16 +3,21 @@
 #include <gmock/gmock.h>
 
 #include "base/Format.h"
+#include "config/lookups/ConfigMgrEx.h"
+#include "config/tables/Role.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/bag/BagItem.h"
 #include "features/guild/GuildTotemMgr.h"
 #include "features/guild/totems/UIGuildTotem.h"
 #include "protocol/Character.h"
 #include "protocol/GuildAffairs.h"
 #include "protocol/World.h"
+#include "sandbox/server/GmVerbs.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/framework/parts/UICircleLayout.h"
 #include "ui/widgets/lists/ListItemContainer.h"
@@ -65,6 +70,24 @@ class GuildTotemWindow : public InWorld {
     for (int i = 0; i < under->ChildCount(); ++i) shown += under->Child(i)->Name() == "baseTran";
     return shown;
   }
+  // The effects shown under a node.
+  static int ShownEffects(const Ref<Node>& under) {
+    int shown = 0;
+    for (int i = 0; i < under->ChildCount(); ++i) {
+      shown += under->Child(i)->Name() == "baseTran" && under->Child(i)->IsActiveSelf();
+    }
+    return shown;
+  }
+  // The amount that a currency display shows, its parts joined.
+  static std::string Money(const Ref<CurrencyItemUI>& money) {
+    std::string shown;
+    for (const auto& [part, label] : {std::pair{money->gold, money->goldTxt},
+                                      {money->silver, money->silverTxt},
+                                      {money->copper, money->copperTxt}}) {
+      if (part->IsActiveSelf()) shown += (shown.empty() ? "" : " ") + label->GetText();
+    }
+    return shown;
+  }
   // Whether a totem shows the mark of a pick.
   static bool Marked(const Ref<UITotemItem>& cell) {
     const Ref<Node> node = cell->GetNode();
@@ -113,6 +136,26 @@ TEST_F(GuildTotemWindow, TheRingShowsTheLitPointsTheNextAndTheCostOfTheNextStep)
   EXPECT_THAT(sprites, ElementsAre("tuteng_dl", "tuteng_dl", "tuteng_dl", "tuteng_dl", "tuteng_dl", "tuteng_daidl",
                                    "tuteng_bukdl", "tuteng_bukdl", "tuteng_bukdl", "tuteng_bukdl", "tuteng_bukdl",
                                    "tuteng_bukdl"));
+  // Each lit point shows the lit effect and the next point its own; the points beyond show none.
+  std::vector<int> effects;
+  for (const auto& cell : power->itemList) effects.push_back(ShownEffects(cell->GetNode()));
+  EXPECT_THAT(effects, ElementsAre(1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0));
+  // The attribute lines, drawn again without piling up.
+  power->Refresh();
+  std::vector<std::string> props, lines_;
+  for (const auto& line : totems.AttList()) lines_.push_back(line.desc);
+  ASSERT_FALSE(lines_.empty());
+  for (int i = 0; i < power->propList->m_ItemDatas.Count(); ++i) {
+    props.push_back(power->propList->CellAt<UITotemPropItem>(i)->text->GetText());
+  }
+  EXPECT_EQ(props, lines_);
+  // The cost of point 6: one ember and 200 copper, which the player's empty purse does not colour.
+  ASSERT_TRUE(power->costItem->mItem);
+  EXPECT_EQ(power->costItem->mItem->ID, 180116202);
+  EXPECT_EQ(power->costItem->mItem->num, 1);
+  EXPECT_EQ(Money(power->costMoney), "2");
+  EXPECT_EQ(power->item2->numObj->GetText(), "0");
+  EXPECT_TRUE(power->item2->numObj->IsShown());
   std::vector<bool> lines;
   for (int i = 0; i < power->lineRoot->ChildCount(); ++i) lines.push_back(power->lineRoot->Child(i)->IsActiveSelf());
   EXPECT_THAT(lines, ElementsAre(true, true, true, true, true, false, false, false, false, false, false, false));
@@ -133,6 +176,17 @@ TEST_F(GuildTotemWindow, TheRingShowsTheLitPointsTheNextAndTheCostOfTheNextStep)
   EXPECT_FALSE(power->btnLight->IsShown());
   // The first upgrade wants level 5.
   EXPECT_EQ(power->requestLevel->GetText(), "[fc5858]5[-]");
+  EXPECT_EQ(power->costItem->mItem->ID, 180116203);
+
+  // Past the last level the next rows are another profession's: there is nothing to pay.
+  Lit(5, 0);
+  power->Refresh();
+  EXPECT_EQ(power->requestLevel->GetText(), "[ffffff]0[-]");
+  EXPECT_TRUE(!power->costItem->mItem || power->costItem->mItem->ID == 0);
+  EXPECT_EQ(Money(power->costMoney), "");
+  // The window's close button.
+  player.Tap("UIGuildTotem/Close");
+  EXPECT_FALSE(player.Shows(WinID::GuildTotem));
 }
 
 TEST_F(GuildTotemWindow, AnUpgradeShrinksTheRingAndIgnoresClicksUntilItIsDrawnAgain) {
@@ -158,6 +212,24 @@ TEST_F(GuildTotemWindow, AnUpgradeShrinksTheRingAndIgnoresClicksUntilItIsDrawnAg
   EXPECT_EQ(power->pointRoot->radius, radius);
   EXPECT_EQ(power->totemLevel->GetText(), "Lv 1");
   EXPECT_EQ(power->itemList[0]->icon->SpriteName(), "tuteng_daidl");
+
+  // A window closed in the middle of the effect comes back with the whole ring, and takes clicks.
+  Lit(1, 12);
+  power->Refresh();
+  totems.OnTotemUpgrade(ServerToClientTuTenLevelUpRsp());
+  LetTimePass(0.4f);
+  ASSERT_LT(power->pointRoot->radius, radius);
+  player.Close(WinID::GuildTotem);
+  Open(UITotemPage::Power);
+  EXPECT_FALSE(power->efxing);
+  EXPECT_EQ(power->pointRoot->radius, radius);
+  EXPECT_TRUE(power->pointRoot->IsActiveSelf());
+  EXPECT_EQ(power->totemLevel->GetText(), "Lv 2");
+  server.ForgetRequests();
+  power->OnClickLight();
+  server.Expect<ClientToLightTuTenReq>();
+  LetTimePass(3);
+  EXPECT_TRUE(power->pointRoot->IsActiveSelf());
 }
 
 TEST_F(GuildTotemWindow, APrayersResultShowsTheTotemsHeldAndItsCloseGoesToTheSwaps) {
@@ -175,20 +247,48 @@ TEST_F(GuildTotemWindow, APrayersResultShowsTheTotemsHeldAndItsCloseGoesToTheSwa
   EXPECT_EQ(server.Unexpected<UnionPrayReq>(), 0);
   EXPECT_TRUE(player.Sees("You have no Blessing Incense. Look for one in the shop?"));
   player.Tap("Cancel");
+  // The pools' totems are no new ones.
+  EXPECT_EQ(Effects(pray->normalList->CellAt<UITotemItem>(0)->GetNode()), 0);
   player.Tap(pray->btnNormal->GetNode());
   EXPECT_EQ(server.Expect<UnionPrayReq>().pray_type(), 1);
   Own({Totem(0, 181000001, 2), Totem(1, 181000005, 1)});
   player.Settle();
   ASSERT_TRUE(pray->rewardPanel->IsActiveSelf());
   EXPECT_EQ(pray->rewardList->m_ItemDatas.Count(), 2);
+  EXPECT_EQ(Effects(pray->rewardList->CellAt<UITotemItem>(0)->GetNode()), 1);
   EXPECT_EQ(pray->rewardList->CellAt<UITotemItem>(0)->tname->GetText(), "Wolf Totem");
   EXPECT_EQ(pray->rewardList->CellAt<UITotemItem>(0)->tnum->GetText(), "2");
   EXPECT_TRUE(pray->rewardList->CellAt<UITotemItem>(0)->tnum->IsShown());
   EXPECT_TRUE(pray->rewardList->CellAt<UITotemItem>(0)->tname->IsShown());
   pray->CloseReward();
   player.Settle();
-  EXPECT_TRUE(PageOf<UITotemExchange>(UITotemPage::Exchange)->IsShown());
+  const auto swap = PageOf<UITotemExchange>(UITotemPage::Exchange);
+  EXPECT_TRUE(swap->IsShown());
   EXPECT_FALSE(pray->IsShown());
+  // The swap page shows the player with the totems held, which are no new ones there.
+  EXPECT_EQ(swap->selfInfo->mname->GetText(), GameData::playerProperty()->name);
+  const auto self = GameData::playerProperty();
+  EXPECT_EQ(swap->selfInfo->icon->SpriteName(),
+            ConfigMgrEx::GetBornConfig(static_cast<int>(self->prof()), static_cast<int>(self->sex()))->icons);
+  ASSERT_EQ(swap->selfInfo->list->m_ItemDatas.Count(), 2);
+  EXPECT_TRUE(swap->selfInfo->list->IsActiveSelf());
+  EXPECT_FALSE(swap->btnWant->IsShown());
+  EXPECT_EQ(Effects(swap->selfInfo->list->CellAt<UITotemItem>(0)->GetNode()), 0);
+
+  // Back on the pray page: the result is put away, the pools are listed once, and incense that comes meanwhile
+  // turns the cost white and lets the advanced prayer ask.
+  Own({Totem(0, 181000001, 2)});
+  UIGuildTotem::ShowPage(UITotemPage::Pray);
+  player.Settle();
+  EXPECT_FALSE(pray->rewardPanel->IsActiveSelf());
+  EXPECT_EQ(pray->normalList->m_ItemDatas.Count(), 4);
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "additem", {"180116210", "1"}), 0u);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(pray->advanceCostItem->numObj->GetText(), "[ffffff]1[-]");
+  server.ForgetRequests();
+  pray->OnClickAdvance();
+  EXPECT_EQ(server.Expect<UnionPrayReq>().pray_type(), 2);
 }
 
 TEST_F(GuildTotemWindow, TheSwapPageJudgesEachMemberAndTheSwapPanelGreysWhatCannotBeOffered) {
@@ -201,8 +301,15 @@ TEST_F(GuildTotemWindow, TheSwapPageJudgesEachMemberAndTheSwapPanelGreysWhatCann
   info.mutable_info() = Totems({Totem(0, 181000001, 2), Totem(1, 181000002, 1), Totem(2, 181000005, 2)});
   info.swap_lst().Add(33);
   totems.OnTotemInfo(info);
-  Members({{31, {Totem(0, 181000003, 2)}}, {32, {Totem(0, 181000001, 3)}}, {33, {Totem(0, 181000004, 2)}}}, 2, 3);
+  Members({{31, {Totem(0, 181000006, 1), Totem(1, 181000003, 2)}},
+           {32, {Totem(0, 181000001, 3)}},
+           {33, {Totem(0, 181000004, 2)}}},
+          2, 3);
   EXPECT_EQ(swap->pageInfo->GetText(), "2/3");
+  const auto first = swap->memberList->CellAt<UIMemberTotemItem>(0);
+  EXPECT_EQ(first->mname->GetText(), "Member 31");
+  EXPECT_EQ(first->icon->SpriteName(), ConfigMgrEx::GetBornConfig(1, 1)->icons);
+  EXPECT_EQ(first->list->m_ItemDatas.Count(), 2);
   std::vector<int> states;
   for (int i = 0; i < 3; ++i) {
     const auto row = swap->memberList->CellAt<UIMemberTotemItem>(i);
@@ -238,11 +345,15 @@ TEST_F(GuildTotemWindow, TheSwapPageJudgesEachMemberAndTheSwapPanelGreysWhatCann
   player.Tap(wolf->GetNode());
   EXPECT_TRUE(Marked(wolf));
   EXPECT_FALSE(Marked(stag));
-  player.Tap(swap->otherList->CellAt<UITotemItem>(0)->GetNode());
+  player.Tap(stag->GetNode());
+  // Their single copy cannot be picked; their other totem can.
+  EXPECT_TRUE(swap->otherList->CellAt<UITotemItem>(0)->icon->IsGrey());
+  player.Tap(swap->otherList->CellAt<UITotemItem>(1)->GetNode());
   swap->OnClickTrade();
   const auto request = server.Expect<UnionSwapTotemReq>();
   EXPECT_EQ(request.swap_cid(), 31U);
-  EXPECT_EQ(request.self_idx(), 0);
+  EXPECT_EQ(request.self_idx(), 2);
+  EXPECT_EQ(request.swap_idx(), 1);
 
   UnionSwapTotemRsp done;
   done.set_swap_cid(31);
@@ -250,11 +361,17 @@ TEST_F(GuildTotemWindow, TheSwapPageJudgesEachMemberAndTheSwapPanelGreysWhatCann
   player.Settle();
   EXPECT_FALSE(swap->exchangePanel->IsActiveSelf());
   EXPECT_TRUE(swap->memberList->CellAt<UIMemberTotemItem>(0)->buttons[UIMemberTotemItem::kDone]->IsActiveSelf());
-  // The day's end empties the page.
+  // The page before.
+  player.Tap("Previous");
+  EXPECT_EQ(server.Expect<UnionMemTotemLstReq>().page_index(), 1);
+  // The day's end empties the page, which then offers the prayers.
   totems.ResetData();
   player.Settle();
   EXPECT_EQ(swap->pageInfo->GetText(), "1/1");
-  EXPECT_TRUE(swap->btnWant->IsShown());
+  ASSERT_TRUE(swap->btnWant->IsShown());
+  player.Tap(swap->btnWant->GetNode());
+  EXPECT_TRUE(PageOf<UITotemPray>(UITotemPage::Pray)->IsShown());
+  EXPECT_FALSE(swap->IsShown());
 }
 
 TEST_F(GuildTotemWindow, TheRewardRowOfTheCollectionIsLit) {
@@ -270,6 +387,11 @@ TEST_F(GuildTotemWindow, TheRewardRowOfTheCollectionIsLit) {
       rows.push_back(row && row->select->IsActiveSelf());
     }
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) EXPECT_EQ(rows[i], i == lit) << held << " " << i;
+    // A row names the kinds it asks for and lists its rewards.
+    const auto second = reward->list->CellAt<UITotemRewardListItem>(1);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->desc->GetText(), "4");
+    EXPECT_EQ(second->list->m_ItemDatas.Count(), 2);
     player.Close(WinID::GuildTotem);
   }
 }

@@ -1,16 +1,23 @@
 // The guild totems' state: the attribute lines of the light-up ring, the day's totems, member pages and swaps.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Msg.h"
+#include "config/tables/Totem.h"
 #include "features/emblems/StrengthenTipMgr.h"
 #include "features/guild/GuildTotemMgr.h"
+#include "features/guild/totems/UIGuildTotem.h"
 #include "protocol/Character.h"
 #include "protocol/GuildAffairs.h"
 #include "protocol/World.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -19,6 +26,15 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+constexpr uint32_t kEmber = 180116202;
+constexpr uint32_t kIncense = 180116210;
+
+// What the player reads of a refusal.
+std::string Said(ERetCode code) {
+  const auto row = ConfigMgr::GetMsgErrorCfg(static_cast<int>(code));
+  return row ? row->content : Format("error:{0}", static_cast<int>(code));
+}
 
 ProtoBuf::UnionTotemProto Totem(int idx, uint32_t id, int num) {
   ProtoBuf::UnionTotemProto totem;
@@ -140,6 +156,48 @@ TEST_F(GuildTotems, AServerLevelPastTheTablesSumsNoMoreThanTheProfessionsBlock) 
   EXPECT_EQ(top[0], "Strength:165");
 }
 
+// The profession's last point and last level still show their gain; past the last level nothing is to come.
+TEST_F(GuildTotems, TheLastStepsOfTheBlockShowTheirGainAndTheTopLevelNone) {
+  struct Case {
+    uint32_t level, index;
+    bool next;
+    const char* gain;  // the line that shows the next step's gain
+  };
+  for (const Case& test : {Case{4, 11, true, "Magic attack:160[2ab46e] + 20[-]"},
+                           Case{4, 12, true, "Strength:140[2ab46e] + 25[-]"}, Case{5, 0, false, ""}}) {
+    Lit(test.level, test.index);
+    EXPECT_EQ(totems.HasNextStep(), test.next) << test.level << " " << test.index;
+    const auto lines = Lines();
+    const auto gains = std::count_if(lines.begin(), lines.end(),
+                                     [](const std::string& line) { return line.find(" + ") != line.npos; });
+    if (test.gain[0]) {
+      EXPECT_THAT(lines, testing::Contains(test.gain)) << testing::PrintToString(lines);
+    } else {
+      EXPECT_EQ(gains, 0) << testing::PrintToString(lines);
+    }
+  }
+}
+
+// Logging in again forgets the day's totems, the member page and the ring's lines, and closes the window.
+TEST_F(GuildTotems, ALoginAgainForgetsTheDayAndClosesTheWindow) {
+  server.Mute<UnionCharTotemInfoReq>();
+  Lit(1, 3);
+  Own({Totem(0, 181000001, 2)});
+  Page(1, 1, {Member(21, {})});
+  UnionCharTotemInfoRsp info;
+  info.swap_lst().Add(21);
+  totems.OnTotemInfo(info);
+  UIGuildTotem::Open(nullptr, UITotemPage::Power);
+  ASSERT_TRUE(player.Shows(WinID::GuildTotem));
+  EXPECT_TRUE(totems.Reset());
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::GuildTotem));
+  EXPECT_THAT(totems.MyTotem(), IsEmpty());
+  EXPECT_THAT(totems.MemberTotem(), IsEmpty());
+  EXPECT_THAT(totems.AttList(), IsEmpty());
+  EXPECT_FALSE(totems.IsTraded(21));
+}
+
 TEST_F(GuildTotems, APageLeavesThePlayerOutAndPagingStaysWithinIt) {
   // The player leaves the page from its first place as from any other.
   Page(1, 2, {Member(Self(), {}), Member(11, {})});
@@ -157,6 +215,9 @@ TEST_F(GuildTotems, APageLeavesThePlayerOutAndPagingStaysWithinIt) {
   Page(2, 2, {});
   totems.TryLoadMore(1);
   EXPECT_EQ(server.Unexpected<UnionMemTotemLstReq>(), 0);
+  // The pages count from 1.
+  Page(0, 1, {});
+  EXPECT_TRUE(Logged("totem page index is 0"));
 }
 
 TEST_F(GuildTotems, ASwapNeedsATotemEachSideMayTake) {
@@ -292,6 +353,44 @@ TEST_F(GuildTotems, TheServerLightsNothingPastAFullRingAndRaisesNoLevelBeforeIt)
   EXPECT_EQ(Role().info.tutenIndex(), 0u);
 }
 
+// The server takes the step's price: the player's level, the items and the gold, each at least what the row asks.
+TEST_F(GuildTotems, TheServerLightsAPointOnlyForItsLevelItemsAndGold) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  struct Case {
+    uint32_t level;  // of the ring; level 1's points ask for player level 6, two embers and 400 copper
+    uint32_t playerLevel;
+    int embers;
+    uint32_t gold;
+    ERetCode refusal;  // RET_SUCCESS: lit
+  };
+  for (const Case& test :
+       {Case{1, 5, 2, 400, ERetCode::RET_LEVEL_LACK}, Case{1, 6, 1, 400, ERetCode::RET_TUTEN_LIGHT_NOT_ENOUGH},
+        Case{1, 6, 2, 399, ERetCode::RET_GOLD_LACK}, Case{1, 6, 2, 400, ERetCode::RET_SUCCESS}}) {
+    player.Close(WinID::Msg);
+    Role().info.set_tutenLevel(test.level);
+    Role().info.set_tutenIndex(0);
+    world.SetPlayerAttribute(PlayerAttr::P_LEVEL, test.playerLevel);
+    world.SetPlayerAttribute(PlayerAttr::P_GOLD, test.gold);
+    SandboxBag& bag = SandboxBag::Of(server);
+    if (const int held = bag.Held(kEmber); held > 0) bag.Take(server, kEmber, held);
+    if (test.embers > 0) {
+      ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "additem", {ToText(kEmber), ToText(test.embers)}), 0u);
+    }
+    totems.RequestLightup();
+    server.Settle();
+    player.Settle();
+    if (test.refusal == ERetCode::RET_SUCCESS) {
+      EXPECT_EQ(Role().info.tutenIndex(), 1u);
+      EXPECT_EQ(bag.Held(kEmber), 0);
+      EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_GOLD), 0u);
+    } else {
+      EXPECT_EQ(player.Alert(), Said(test.refusal)) << test.playerLevel << " " << test.embers << " " << test.gold;
+      EXPECT_EQ(Role().info.tutenIndex(), 0u);
+      EXPECT_EQ(bag.Held(kEmber), test.embers);
+    }
+  }
+}
+
 // A totem that a guild member gives comes as a notice: on no totems it is the day's first, as a prayer's.
 TEST_F(GuildTotems, AMembersGiftComesAsANotice) {
   int prayed = 0;
@@ -303,6 +402,156 @@ TEST_F(GuildTotems, AMembersGiftComesAsANotice) {
   EXPECT_EQ(totems.MyTotem()[0].totem_id(), 181000003u);
   EXPECT_EQ(totems.MyTotem()[0].totem_num(), 2);
   EXPECT_EQ(prayed, 1);
+  // A second gift of that kind adds to the one held.
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "totemgift", {"181000003"}), 0u);
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(totems.MyTotem().Count(), 1);
+  EXPECT_EQ(totems.MyTotem()[0].totem_num(), 4);
+  EXPECT_EQ(prayed, 1);
+}
+
+// The leader of one of the sandbox's guilds, whose members hold totems of their own today.
+class GuildTotemServer : public LoggingIn {
+ protected:
+  GuildTotemServer() : LoggingIn(LoginScene::Skipped) {
+    Role().JoinCamp(1);
+    EnterWorld();
+    Gm("guildlead", {"Riverwatch"});
+  }
+  void Gm(const std::string& verb, const List<std::string>& args) {
+    ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), verb, args), 0u) << verb;
+    Settled();
+  }
+  void Settled() {
+    server.Settle();
+    player.Settle();
+  }
+  // Each request starts from a closed alert, so that an alert seen is this one's.
+  std::string Asked(const std::function<void()>& request) {
+    player.Close(WinID::Msg);
+    request();
+    Settled();
+    return player.Alert();
+  }
+  std::vector<uint32_t> Held() {
+    std::vector<uint32_t> ids;
+    for (const auto& totem : totems.MyTotem()) ids.push_back(totem.totem_id());
+    return ids;
+  }
+  // The other members of both pages with their totems.
+  List<ProtoBuf::UnionMemTotemProto> Members() {
+    List<ProtoBuf::UnionMemTotemProto> all;
+    for (int page = 1; page <= std::max(1, totems.MaxPage); ++page) {
+      totems.RequestExchangeList(page);
+      Settled();
+      all.AddAll(totems.MemberTotem());
+    }
+    return all;
+  }
+
+  GuildTotemMgr& totems = GuildTotemMgr::Inst();
+};
+
+TEST_F(GuildTotemServer, EachPrayerComesOnceADayAndTheAdvancedOneTakesIncense) {
+  EXPECT_EQ(Asked([&] { totems.RequestPray(3); }), Said(ERetCode::RET_FAIL));
+  EXPECT_EQ(Asked([&] { totems.RequestPray(2); }), Said(ERetCode::RET_UNION_PRAY_ITEM_LACK));
+  EXPECT_TRUE(totems.MyTotem().IsEmpty());
+  Gm("additem", {ToText(kIncense), "1"});
+  totems.RequestPray(2);
+  Settled();
+  // Three draws of the advanced pool, the first twice.
+  int pieces = 0;
+  for (const auto& totem : totems.MyTotem()) {
+    pieces += totem.totem_num();
+    EXPECT_EQ(ConfigMgr::GetTotemTotemCfg(static_cast<int>(totem.totem_id()))->totemLibrary, 2);
+  }
+  EXPECT_EQ(pieces, 4);
+  EXPECT_EQ(SandboxBag::Of(server).Held(kIncense), 0);
+  Gm("additem", {ToText(kIncense), "1"});
+  EXPECT_EQ(Asked([&] { totems.RequestPray(2); }), Said(ERetCode::RET_UNION_ALREADY_PRAY));
+  EXPECT_EQ(SandboxBag::Of(server).Held(kIncense), 1);
+  // The normal prayer is a prayer of its own.
+  totems.RequestPray(1);
+  Settled();
+  pieces = 0;
+  for (const auto& totem : totems.MyTotem()) pieces += totem.totem_num();
+  EXPECT_EQ(pieces, 8);
+}
+
+// A swap gives one of each side's totems held twice, to a member who holds none of that kind, once a day each.
+TEST_F(GuildTotemServer, TheServerSwapsOnlyWhatEachSideMayGiveAndTakeOnceAMember) {
+  totems.RequestPray(1);
+  Settled();
+  const List<ProtoBuf::UnionTotemProto> mine = totems.MyTotem();
+  ASSERT_EQ(mine.Count(), 3);
+  ASSERT_EQ(mine[0].totem_num(), 2);
+  ASSERT_EQ(mine[1].totem_num(), 1);
+  const auto holds = [](const ProtoBuf::UnionMemTotemProto& member, uint32_t id) {
+    return member.info().totem_lst().Exists([&](const auto& totem) { return totem.totem_id() == id; });
+  };
+  const List<ProtoBuf::UnionMemTotemProto> members = Members();
+  ASSERT_GE(members.Count(), 2);
+  // One whose first totem the player holds too, and one who holds none of the player's first.
+  const int sharing = members.FindIndex([&](const auto& member) {
+    return member.info().totem_lst().Count() == 2 && totems.MyTotem().Exists([&](const auto& own) {
+      return own.totem_id() == member.info().totem_lst()[0].totem_id();
+    });
+  });
+  // A partner with two of its advanced totem, the fewest that it may give.
+  const int other = members.FindIndex([&](const auto& member) {
+    return member.info().totem_lst().Count() == 2 && !holds(member, mine[0].totem_id()) &&
+           member.info().totem_lst()[1].totem_num() == 2;
+  });
+  ASSERT_GE(sharing, 0);
+  ASSERT_GE(other, 0);
+  const uint64_t partner = members[other].cid();
+  const uint64_t self = GameData::playerProperty()->id;
+  struct Case {
+    uint64_t cid;
+    int theirs, own;
+    ERetCode refusal;
+  };
+  for (const Case& test : {
+           Case{self, 0, 0, ERetCode::RET_UNION_OTHER_TOTEM_NOT_EXIST},
+           Case{987654321, 0, 0, ERetCode::RET_UNION_OTHER_TOTEM_NOT_EXIST},
+           Case{partner, 1, 3, ERetCode::RET_UNION_TOTEM_NOT_EXIST},
+           Case{partner, 1, -1, ERetCode::RET_UNION_TOTEM_NOT_EXIST},
+           Case{partner, 2, 0, ERetCode::RET_UNION_OTHER_TOTEM_NOT_EXIST},
+           Case{partner, -1, 0, ERetCode::RET_UNION_OTHER_TOTEM_NOT_EXIST},
+           Case{partner, 1, 1, ERetCode::RET_UNION_SWAP_TOTEM_NUM_LIMIT},
+           Case{members[sharing].cid(), 0, 0, ERetCode::RET_UNION_SWAP_HAS_TOTEM_LIMIT},
+       }) {
+    EXPECT_EQ(Asked([&] { totems.RequestExchange(test.cid, test.theirs, test.own); }), Said(test.refusal))
+        << test.cid << " " << test.theirs << " " << test.own;
+    EXPECT_FALSE(totems.IsTraded(test.cid));
+  }
+  EXPECT_EQ(Held(), [&] {
+    std::vector<uint32_t> ids;
+    for (const auto& totem : mine) ids.push_back(totem.totem_id());
+    return ids;
+  }());
+  // The partner's advanced totem for the player's first: each side gives one and takes the other's.
+  const uint32_t taken = members[other].info().totem_lst()[1].totem_id();
+  EXPECT_EQ(Asked([&] { totems.RequestExchange(partner, 1, 0); }), "The totems have been swapped.");
+  EXPECT_TRUE(totems.IsTraded(partner));
+  EXPECT_EQ(totems.MyTotem()[0].totem_num(), 1);
+  ASSERT_TRUE(totems.MyTotem().Exists([&](const auto& totem) { return totem.totem_id() == taken; }));
+  EXPECT_EQ(Asked([&] { totems.RequestExchange(partner, 0, 0); }), Said(ERetCode::RET_UNION_ALREADY_SWAP_MEM));
+  // The partner gave one and holds the player's kind now.
+  const List<ProtoBuf::UnionMemTotemProto> later = Members();
+  const int again = later.FindIndex([&](const auto& member) { return member.cid() == partner; });
+  ASSERT_GE(again, 0);
+  EXPECT_EQ(later[again].info().totem_lst()[1].totem_num(), 1);
+  EXPECT_TRUE(holds(later[again], mine[0].totem_id()));
+
+  // Logging in again, the server's account of the day comes back: the totems and whom the player swapped with.
+  const std::vector<uint32_t> after = Held();
+  totems.Reset();
+  totems.RequestPlayerTotem();
+  Settled();
+  EXPECT_EQ(Held(), after);
+  EXPECT_TRUE(totems.IsTraded(partner));
 }
 
 }  // namespace

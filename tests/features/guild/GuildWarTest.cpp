@@ -4,6 +4,7 @@
 
 #include "base/Format.h"
 #include "config/ConfigMgr.h"
+#include "config/tables/Guild.h"
 #include "config/tables/Msg.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
@@ -157,6 +158,8 @@ TEST_F(GuildWar, TheSituationKeepsThePlayersGuildOnBlueAndItsRefreshFindsItsHalf
   EXPECT_EQ(war.CurrentInfo->blueSude().unionId(), kOwnGuild);
   EXPECT_EQ(war.GetPlayerIndex(Self()), 1);
   EXPECT_EQ(war.GetPlayerIndex(6), 1);
+  EXPECT_EQ(war.GetPlayerIndex(7), 0);
+  EXPECT_EQ(war.GetPlayerIndex(5), 0);
   EXPECT_EQ(war.GetPlayerIndex(99), -1);
   // Listed on neither side: swapped too.
   Situation(Side(kOwnGuild, {5}), Side(kEnemyGuild, {6}));
@@ -383,6 +386,16 @@ TEST_F(GuildWar, TheEnterWindowSetsTheOwnMatchApartAndTheFirstLoneGuildLast) {
     shown.push_back(cell->t2->GetText() + "/" + cell->t1->GetText());
   }
   EXPECT_THAT(shown, testing::ElementsAre("Emberfall/Stormcrows", "/Last Light", "Lone Wolves/"));
+  // The own match first in the list has its own line too.
+  UnionWarMatchListRsp first;
+  first.member().Add(match(kOwnGuild, "Riverwatch", kEnemyGuild, "Iron Oath"));
+  first.member().Add(match(3002, "Emberfall", 3003, "Stormcrows"));
+  war.RevMatchList(first);
+  ASSERT_TRUE(enter->self->IsActiveSelf());
+  EXPECT_EQ(enter->self->t2->GetText(), "Riverwatch");
+  EXPECT_EQ(enter->list->m_ItemDatas.Count(), 1);
+  player.Tap("UIGuildCombatEnter/Close");
+  EXPECT_FALSE(player.Shows(WinID::GuildCombatEnter));
 }
 
 // The field's panel shows both sides; a badge id one past the list shows no badge and breaks nothing.
@@ -427,6 +440,7 @@ TEST_F(GuildWar, TheResultPutsThePlayersGuildOnBlueBeforeItIsTold) {
   const auto window = player.Window<UIGuildCombatResult>(WinID::GuildCombatResult);
   ASSERT_TRUE(window && window->IsShown());
   EXPECT_TRUE(window->result[UIGuildCombatResult::kWin]->IsActiveSelf());
+  EXPECT_EQ(window->left->glevel->GetText(), "0");
   // The player is not among the members: no own row and no bonus for the first ten.
   EXPECT_FALSE(window->selfInfo->IsActiveSelf());
   EXPECT_EQ(window->rewards->m_ItemDatas.Count(), 1);
@@ -447,12 +461,27 @@ TEST_F(GuildWar, OnlyAWinAmongTheFirstTenEarnsTheBonus) {
     result.set_winUnionId(test.winner);
     result.mutable_blueSide().set_unionId(kOwnGuild);
     result.mutable_redSide().set_unionId(kEnemyGuild);
+    result.mutable_blueSide() = Simple(kOwnGuild);
+    result.mutable_redSide() = Simple(kEnemyGuild);
     for (int i = 0; i <= test.place; ++i) {
-      result.member().Emplace().set_charId(i == test.place ? Self() : 100 + static_cast<uint64_t>(i));
+      UnionWarMember& member = result.member().Emplace();
+      member.set_charId(i == test.place ? Self() : 100 + static_cast<uint64_t>(i));
+      member.set_charName(Format("Fighter {0}", i));
+      member.set_killNum(20 - i);
+      member.set_maxContinuousKill(i + 1);
+      member.set_resourceNum(10 * i);
     }
     war.RevResult(result);
     const auto window = player.Window<UIGuildCombatResult>(WinID::GuildCombatResult);
     ASSERT_TRUE(window);
+    // Each guild's name, level and strength; each row's name, kills, best streak and resources.
+    EXPECT_EQ(window->left->glevel->GetText(), "2");
+    EXPECT_EQ(window->left->gfight->GetText(), "12000");
+    EXPECT_EQ(window->right->gname->GetText(), "Iron Oath");
+    EXPECT_THAT((std::vector<std::string>{window->selfInfo->pname->GetText(), window->selfInfo->pkill->GetText(),
+                                          window->selfInfo->pComboKill->GetText(), window->selfInfo->pRes->GetText()}),
+                testing::ElementsAre(Format("Fighter {0}", test.place), ToText(20 - test.place), ToText(test.place + 1),
+                                     ToText(10 * test.place)));
     for (int i = 0; i < 3; ++i) EXPECT_EQ(window->result[i]->IsActiveSelf(), i == test.outcome) << test.place;
     EXPECT_EQ(window->rewards->m_ItemDatas.Count(), test.rewards) << test.place;
     EXPECT_TRUE(window->selfInfo->IsActiveSelf());
@@ -511,17 +540,33 @@ class WarField : public LoggingIn {
     server.Settle();
     player.Settle();
   }
-  // The role founds a guild, so it is the guild's first member, and signs it up on Saturday.
-  void FoundAndSignUp() {
+  // The role founds a guild, so it is the guild's first member.
+  void Found() {
     ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "additem", {"180115031", "1"}), 0u);
     Union_CreateReq create;
     create.set_name("Founders");
     create.set_icon_id(1);
     GameNetWork::Inst().SendDataToCenterServer(create);
     Settled();
+  }
+  // ... and signs it up on Saturday.
+  void FoundAndSignUp() {
+    Found();
     Clock::Simulate(DateTime(2026, 12, 26, 14, 0));
     GuildCombatMgr::Inst().ReqSignup();
     Settled();
+  }
+  // The alert that a request brings, from a closed one.
+  std::string Asked(const std::function<void()>& request) {
+    player.Close(WinID::Msg);
+    request();
+    Settled();
+    return player.Alert();
+  }
+  static void Send(const auto& request) { GameNetWork::Inst().SendDataToLogicServer(request); }
+  static std::string Said(ERetCode code) {
+    const auto row = ConfigMgr::GetMsgErrorCfg(static_cast<int>(code));
+    return row ? row->content : Format("error:{0}", static_cast<int>(code));
   }
   void Enter() {
     GuildCombatMgr::Inst().ReqMathlist();
@@ -568,6 +613,15 @@ TEST_F(WarFounder, AHandInCountsOnTheRowOfTheGuildsFounder) {
   const uint32_t handed = Own()->resourceNum() - stock;
   EXPECT_GT(handed, 0u);
   EXPECT_EQ(OwnRow(), own + handed);
+  EXPECT_EQ(player.Alert(), Format("You handed in {0} resources and gained {0}.", handed));
+  // Where the guild's fighters stand, for the map: one place each, by the player.
+  int told = 0;
+  war.OnRevMemberSign += [&] { ++told; };
+  war.ReqMemberSign();
+  Settled();
+  EXPECT_EQ(told, 1);
+  ASSERT_TRUE(war.MemberInfo);
+  EXPECT_EQ(war.MemberInfo->Count(), Own()->member().Count());
 }
 
 // The field's window closes on Sunday at 23:59: a minute before, the server still lets the guild in.
@@ -581,6 +635,91 @@ TEST_F(WarFounder, TheFieldLetsTheGuildInUpToItsLastMinute) {
   Clock::Simulate(DateTime(2026, 12, 27, 23, 58));
   Enter();
   Await("the guild war's field", [] { return InstanceMgr::Inst().IsGuildCombatInstance(); });
+}
+
+// The server lets a guild sign up once in the sign-up window, into the field only in the field's window and signed up,
+// and takes its commands only once the battle is on and the stock pays for them.
+TEST_F(WarFounder, TheServerRefusesWhatTheWeekAndTheStockDoNotAllow) {
+  GuildCombatMgr& war = GuildCombatMgr::Inst();
+  const std::string closed = Said(ERetCode::RET_ACTIVITY_NOT_OPEN);
+  Clock::Simulate(DateTime(2026, 12, 26, 14, 0));  // Saturday: the sign-up is open
+  EXPECT_EQ(Asked([&] { war.ReqSignup(); }), Said(ERetCode::RET_UNION_NOT_JOIN));
+  EXPECT_EQ(Asked([&] { Send(UnionWarEnterReq()); }), Said(ERetCode::RET_UNION_NOT_JOIN));
+  Clock::Simulate(DateTime(2026, 12, 26, 11, 59));  // Saturday, a minute before the sign-up opens
+  Found();
+  EXPECT_EQ(Asked([&] { war.ReqSignup(); }), closed);
+  Clock::Simulate(DateTime(2026, 12, 27, 12, 1));  // Sunday: the field is open, but not to a guild not signed up
+  EXPECT_EQ(Asked([&] { Send(UnionWarEnterReq()); }), closed);
+  Clock::Simulate(DateTime(2026, 12, 26, 12, 0));
+  // A guild below the level that the war's table asks may not sign up.
+  const auto row = ConfigMgr::GetGuildWarconstantCfg(1);
+  ASSERT_TRUE(row);
+  const int level = row->guildLevel;
+  row->guildLevel = SandboxGuildRoster::OfPlayingRole(server)->level + 1;
+  EXPECT_EQ(Asked([&] { war.ReqSignup(); }), Said(ERetCode::RET_UNION_LEVEL_LACK));
+  row->guildLevel = level;
+  war.ReqSignup();
+  Settled();
+  ASSERT_TRUE(war.SignedList.Exists([&](const UnionWarEnrollProto& entry) { return entry.unionName() == "Founders"; }));
+  EXPECT_EQ(Asked([&] { war.ReqSignup(); }), Said(ERetCode::RET_UNION_IN_UNION_WAR_ACT));
+  EXPECT_EQ(Asked([&] { Send(UnionWarEnterReq()); }), closed);
+  // Outside the field nothing is handed in.
+  EXPECT_EQ(Asked([&] { Send(UnionWarSubmitResourceReq()); }), closed);
+  EXPECT_FALSE(InstanceMgr::Inst().IsGuildCombatInstance());
+
+  // In the field before noon: no command yet.
+  Clock::Simulate(DateTime(2026, 12, 27, 11, 50));
+  Enter();
+  Await("the guild war's field", [] { return InstanceMgr::Inst().IsGuildCombatInstance() && IsInWorld(); });
+  UnionWarDispatchArmyReq dispatch;
+  dispatch.set_type(UnionWarDispatchArmyReq::RoadType::Middle);
+  EXPECT_EQ(Asked([&] { Send(UnionWarUpMoraleReq()); }), closed);
+  EXPECT_EQ(Asked([&] { Send(UnionWarRepairBaseReq()); }), closed);
+  EXPECT_EQ(Asked([&] { Send(dispatch); }), closed);
+  // After noon: a whole base needs no repair, and each command wants its price in stock.
+  Clock::Simulate(DateTime(2026, 12, 27, 12, 1));
+  const std::string failed = Said(ERetCode::RET_FAIL);
+  EXPECT_EQ(Asked([&] { Send(UnionWarRepairBaseReq()); }), failed);
+  EXPECT_EQ(Asked([&] { Send(UnionWarUpMoraleReq()); }), "Morale rose to level 2.");  // 600 less 200
+  war.ReqInfo();
+  Settled();
+  ASSERT_TRUE(Own());
+  EXPECT_EQ(Own()->resourceNum(), 400u);
+  for (int minute = 2; minute <= 2 + 3; ++minute) {
+    Clock::Simulate(DateTime(2026, 12, 27, 12, minute));
+    Send(dispatch);  // 100 each, half a minute apart
+    Settled();
+  }
+  war.ReqInfo();
+  Settled();
+  EXPECT_EQ(Own()->resourceNum(), 0u);
+  Clock::Simulate(DateTime(2026, 12, 27, 12, 10));
+  EXPECT_EQ(Asked([&] { Send(dispatch); }), failed);
+  EXPECT_EQ(Asked([&] { Send(UnionWarUpMoraleReq()); }), failed);
+  war.ReqInfo();
+  Settled();
+  EXPECT_EQ(Own()->resourceNum(), 0u);
+  EXPECT_EQ(Own()->moraleLev(), 2u);
+}
+
+// The hour's end decides by the bases: the guild whose base has taken more loses.
+TEST_F(WarFounder, TheHoursEndGivesTheWinToTheStrongerBase) {
+  FoundAndSignUp();
+  Clock::Simulate(DateTime(2026, 12, 27, 12, 59, 50));
+  Enter();
+  Await("the guild war's field", [] { return InstanceMgr::Inst().IsGuildCombatInstance() && IsInWorld(); });
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "warstrike", {"10"}), 0u);
+  Settled();
+  EXPECT_FALSE(player.Shows(WinID::GuildCombatResult));
+  LetTimePass(12);
+  Settled();
+  ASSERT_TRUE(player.Shows(WinID::GuildCombatResult));
+  const auto result = player.Window<UIGuildCombatResult>(WinID::GuildCombatResult);
+  EXPECT_TRUE(result->result[UIGuildCombatResult::kDefeat]->IsActiveSelf());
+  EXPECT_EQ(result->left->gname->GetText(), "Founders");
+  // The battle ends once: no command after it, and no second end.
+  EXPECT_EQ(Asked([&] { Send(UnionWarUpMoraleReq()); }), Said(ERetCode::RET_ACTIVITY_NOT_OPEN));
+  EXPECT_NE(GmVerbs::Run(server, *server.Peer(), "warend", {"win"}), 0u);
 }
 
 // A member without a post joins a guild that is signed up: in the field the server refuses it every command.

@@ -175,16 +175,19 @@ void UITotemPower::SetCost(int playerLevelLimit, int item, int count, int money)
   costMoney->BindData(CurrencyType::Gold, money, true);
 }
 
-// Past the end of the tables there is no next step: the cost area shows nothing to pay.
+// Past the player's last level there is no next step (the next rows are another profession's): the cost area shows
+// nothing to pay.
 void UITotemPower::SetLightCostInfo() {
-  const auto row = ConfigMgr::GetTotemActivationCfg(static_cast<int>(GuildTotemMgr::Inst().NextTotemId()));
-  if (!row) return SetCost(0, 0, 0, 0);
+  const GuildTotemMgr& totems = GuildTotemMgr::Inst();
+  const auto row = ConfigMgr::GetTotemActivationCfg(static_cast<int>(totems.NextTotemId()));
+  if (!row || !totems.HasNextStep()) return SetCost(0, 0, 0, 0);
   SetCost(row->playerLevelLimit, row->costItem, row->costNum, row->costMoney);
 }
 
 void UITotemPower::SetUpgradCostInfo() {
-  const auto row = ConfigMgr::GetTotemUpgradeCfg(static_cast<int>(GuildTotemMgr::Inst().NextUpgradId()));
-  if (!row) return SetCost(0, 0, 0, 0);
+  const GuildTotemMgr& totems = GuildTotemMgr::Inst();
+  const auto row = ConfigMgr::GetTotemUpgradeCfg(static_cast<int>(totems.NextUpgradId()));
+  if (!row || !totems.HasNextStep()) return SetCost(0, 0, 0, 0);
   SetCost(row->playerLevelLimit, row->costItem, row->costNum, row->costMoney);
 }
 
