@@ -1,6 +1,6 @@
 // Sweep.Replies/<place>/<share> feeds every reply command that has a handler bodies that no honest server would send:
-// empty ones, plausible ones with random values, and absurd ones, at the role list, in the world with a window open,
-// inside an instance, and inside the arena.
+// empty ones, plausible ones with random values, and absurd ones, at the role list, in the world with a window open or
+// during a plot, inside an instance, and inside the arena.
 // The client may log what it makes of them, but it must not crash, hang or lose its way. The commands come from the
 // handler table and the bodies from the schema, so a new feature's replies join the sweep by themselves.
 //
@@ -12,6 +12,7 @@
 
 #include "base/Format.h"
 #include "config/quests/TaskMsg.h"
+#include "engine/scene/Scene.h"
 #include "features/bag/sheet/BagUI.h"
 #include "features/bag/windows/WinBagParam.h"
 #include "features/camp/CampDupResultWinParam.h"
@@ -20,6 +21,8 @@
 #include "features/emblems/EmblemWinparam.h"
 #include "features/emblems/GloryParam.h"
 #include "features/emblems/points/AttributePointsUI.h"
+#include "features/guides/PlotAnimation.h"
+#include "features/guides/plots/PlotTimeLine.h"
 #include "features/guild/UICloudResult.h"
 #include "features/guild/WPGuild.h"
 #include "features/guild/totems/UIGuildTotem.h"
@@ -32,6 +35,9 @@
 #include "features/instances/arena/ArenaItem.h"
 #include "features/instances/arena/ArenaMgr.h"
 #include "features/instances/arena/ArenaResultWinParam.h"
+#include "features/lifeskills/windows/ByworkUpEffectUIMgr.h"
+#include "features/lifeskills/windows/LifeSkillMakeUI.h"
+#include "features/lifeskills/windows/ManufacturingSkillUI.h"
 #include "features/mounts/surface/UISurface.h"
 #include "features/mounts/windows/CompassWinParam.h"
 #include "features/mounts/windows/TreasureWinParm.h"
@@ -99,6 +105,17 @@ constexpr WinID kMailWindows[] = {WinID::ChangeName};
 bool IsMailReply(ServerToClientCmd command) {
   const int number = static_cast<int>(command);
   return number == 60 || (number >= 401 && number <= 408);
+}
+
+// The replies of the life skills, the guides and the plots reach into the life-skill windows, and come while a plot
+// holds the screen, so each of them is fed once more with each of these open, and once during a plot.
+constexpr WinID kLifeSkillWindows[] = {WinID::LifeSkill, WinID::LifeSkillMake, WinID::MakeSkill, WinID::ByworkUpEffect};
+constexpr int kFarmPlot = 950100001;  // Mill Farm's, twelve seconds long
+
+bool IsLifeSkillOrPlotReply(ServerToClientCmd command) {
+  const int number = static_cast<int>(command);
+  return number == 62 || number == 271 || (number >= 551 && number <= 560) || (number >= 600 && number <= 606) ||
+         (number >= 1090 && number <= 1092) || number == 1612 || number == 1613 || number == 2000 || number == 2001;
 }
 
 // The instance replies reach into the instance's windows, so each is fed once more with each of them open; inside an
@@ -619,6 +636,13 @@ class RepliesSweep : public LoggingIn {
           Feed(commands[i]);
         }
       }
+      if (IsLifeSkillOrPlotReply(commands[i])) {
+        for (const WinID window : kLifeSkillWindows) {
+          ShowWindow(window);
+          Feed(commands[i]);
+        }
+        FeedDuringAPlot(commands[i]);
+      }
       if (!IsTaskReply(commands[i])) continue;
       for (const WinID window : kTaskWindows) {
         ShowWindow(window);
@@ -719,6 +743,22 @@ class RepliesSweep : public LoggingIn {
       society->m_npcId = kSaltworks;
       return society;
     }
+    if (id == WinID::LifeSkillMake) {
+      const auto cooking = New<WinLifeSkillParam>();
+      cooking->m_Type = 4;
+      return cooking;
+    }
+    if (id == WinID::MakeSkill) {
+      const auto high = New<WinMakeSkillParam>();
+      high->truingType = 2;
+      return high;
+    }
+    if (id == WinID::ByworkUpEffect) {
+      const auto herbs = New<BywokParam>();
+      herbs->m_classification = 1;
+      herbs->m_ByWorkType = 1;
+      return herbs;
+    }
     if (id != WinID::Bag) return nullptr;
     const auto page = New<WinBagParam>();
     page->m_Type = WinBagParam::ModuleType::PlayerAttrsInfo;
@@ -745,6 +785,20 @@ class RepliesSweep : public LoggingIn {
     // Today's offer keeps itself hidden when it opens; shown by hand, it binds its answers.
     if (id == WinID::TodayLimit) UIMgr::Inst().GetWin<UITodayLimit>(id)->SetActive(true);
     EXPECT_TRUE(UIMgr::Inst().GetWinShow(id)) << "window " << static_cast<int>(id) << " does not open";
+    server.ForgetRequests();
+  }
+
+  // The reply is fed while Mill Farm's plot plays; whatever it does, the plot must still end and give the screen back.
+  void FeedDuringAPlot(ServerToClientCmd command) {
+    if (m_window) player.Close(*m_window);
+    m_window.reset();
+    PlotAnimation::Inst().EnterPA(kFarmPlot, "millfarm", true, 0, 1);
+    EXPECT_TRUE(RunUntil([] { return PlotTimeLine::IsRun; })) << "the plot does not start";
+    Feed(command);
+    if (const Ref<Node> plot = Scene::FindNode(Format("plot-{0}", kFarmPlot))) {
+      if (const Ref<PlotTimeLine> line = plot->GetComponent<PlotTimeLine>()) line->Dispose();
+    }
+    EXPECT_TRUE(RunUntil([] { return !PlotTimeLine::IsRun; })) << "the plot does not end";
     server.ForgetRequests();
   }
 

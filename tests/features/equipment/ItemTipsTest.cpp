@@ -181,6 +181,21 @@ TEST_F(ItemTips, AFormulaNamesTheLevelItsCraftLacks) {
   }
 }
 
+// An item of the life skills says what yields it, from which level: its gathering, the gathering it is found beside,
+// or a making.
+TEST_F(ItemTips, AnItemOfTheLifeSkillsNamesWhatYieldsIt) {
+  constexpr int kMoonpetal = 180102002;
+  constexpr int kIronOre = 180102001;
+  constexpr int kDewdrop = 180160005;
+  for (const auto& [item, line] : {std::pair{kMoonpetal, "Level 1 Herbalism"}, std::pair{kIronOre, "Level 1 Mining"},
+                                   std::pair{kDewdrop, "Level 1 Found while gathering"}}) {
+    Show(Carry(item));
+    EXPECT_THAT(player.Texts(WinID::ItemTips), testing::Contains(line)) << item;
+    TipsMgr::Inst().Close();
+    player.Settle();
+  }
+}
+
 // One item is sold at once; a stack first asks how many, and nothing is sent until then.
 TEST_F(ItemTips, SellingOneSendsTheSaleAndAStackAsksHowMany) {
   const auto one = Carry(kHealing);

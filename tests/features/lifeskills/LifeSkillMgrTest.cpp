@@ -489,6 +489,10 @@ TEST_F(LifeSkills, TheTableViewsAnswerTheWindows) {
   EXPECT_EQ(skills.GetMakeSkillNameByType(1), "Smithing");
   EXPECT_EQ(skills.GetMakeSkillNameByType(0), "");
   EXPECT_EQ(LifeSkillUIConst::GetMakePicNameByType(0), "");
+  EXPECT_EQ(LifeSkillUIConst::GetMakePicNameByType(5), "fuye_zhiyjxtb");
+  EXPECT_EQ(LifeSkillUIConst::GetMakePicNameByType(6), "") << "past the last making";
+  EXPECT_EQ(LifeSkillUIConst::GetCollectPicNameByType(0), "");
+  EXPECT_EQ(LifeSkillUIConst::GetCollectPicNameByType(4), "fuye_baoptb");
   EXPECT_EQ(LifeSkillUIConst::GetCollectPicNameByType(5), "");
   EXPECT_EQ(LifeSkillUIConst::GetPicName(1, 2), "fuye_waktb");
   EXPECT_EQ(LifeSkillUIConst::GetPicName(2, 2), "fuye_fengrjxtb");

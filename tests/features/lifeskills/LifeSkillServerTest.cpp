@@ -21,8 +21,11 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/ActorMgr.h"
+#include "world/actors/ActorMoveMgr.h"
+#include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/actors/things/CollectSkillType.h"
+#include "world/actors/things/ThingsResourceMgr.h"
 
 namespace kelm {
 namespace {
@@ -373,10 +376,33 @@ TEST_F(LifeSkillsOnServer, AScrollTeachesItsFormulaOnceAndTheFormulaStaysListed)
   Learn(kMoonpetal);
   EXPECT_EQ(Held(kMoonpetal), petals) << "a petal teaches nothing";
   EXPECT_EQ(skills.FormulaList(), List<int>{kIngotFormula});
+  // A slot that holds nothing, as when a tap before took the last copy, is refused as well.
+  constexpr uint32_t kEmptySlot = 4000;
+  skills.ActiveFormulaRequest(kEmptySlot);
+  Settle();
+  EXPECT_EQ(skills.FormulaList(), List<int>{kIngotFormula});
   // The skills asked for again list what was learned under its making.
   skills.RequestMakeSkillInfo();
   Settle();
   EXPECT_EQ(skills.FormulaList(), List<int>{kIngotFormula});
+}
+
+// While the life skills are shut a herb at hand offers nothing; the scene asks at every step of the player, and is
+// never answered with the lock's message.
+TEST_F(LifeSkillsOnServer, WhileTheLifeSkillsAreShutAHerbAtHandOffersNothingAndSaysNothing) {
+  constexpr int kLifeSkills = 640115001;
+  GameData::Inst().unlockData.Remove(kLifeSkills);
+  EXPECT_FALSE(skills.VerifyLifeSkill());
+  const Ref<Player> hero = ActorMgr::Inst().GetPlayerMain();
+  ASSERT_TRUE(ActorMoveMgr::Inst().Map_Search(Vec3(39.5f, 0, 62), hero));
+  EXPECT_TRUE(RunUntil([&] { return !ActorMoveMgr::Inst().GetMove(hero); }, 30)) << "the walk to the moonbell";
+  RunFrames(5);
+  EXPECT_EQ(ThingsResourceMgr::Inst().normalTempID, 0u) << "no Gather on the main button";
+  EXPECT_EQ(player.Alert(), "");
+  GameData::Inst().unlockData.Add(kLifeSkills);
+  hero->SetMoveUpdate(false, false);
+  RunFrames(5);
+  EXPECT_NE(ThingsResourceMgr::Inst().normalTempID, 0u) << "open, the moonbell offers itself";
 }
 
 TEST_F(LifeSkillsOnServer, ThePracticeListsEachTypeOnceAndTheServerRefusesWhatItCannotTrain) {

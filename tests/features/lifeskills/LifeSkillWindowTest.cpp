@@ -10,6 +10,7 @@
 #include "config/tables/Monster.h"
 #include "core/events/GameEvent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
@@ -212,6 +213,11 @@ TEST_F(LifeSkillWindows, ComposeCellsStandOnlyForMaterialsThatCanBeMade) {
   const Ref<BaseItem> cell = forge->foringContainer->getBaseItem(0);
   EXPECT_EQ(cell->GetNode()->FindChild("Made")->GetComponent<BaseItemUi>()->mItem->id(), 180160013)
       << "the strap's cell, at the strap's place";
+  // The caption over the cells stands clear of them.
+  const Ref<Node> panel = forge->GetNode();
+  const Bounds caption = SubtreeBounds(*panel->FindInTree("ComposeCaption"), *panel);
+  const Bounds card = SubtreeBounds(*cell->GetNode(), *panel);
+  EXPECT_GE(caption.center.y - caption.size.y / 2, card.center.y + card.size.y / 2) << "the card cuts the caption";
   EXPECT_EQ(LifeSkillForingComposeUI::RecipeOf(kHelmReel, 0), 0);
   EXPECT_EQ(LifeSkillForingComposeUI::RecipeOf(kHelmReel, 2), 0) << "past the first two";
   *reel = kept;

@@ -2,10 +2,13 @@
 // count, the gain in percent, the shortcut that goes at once, asks first or refuses, and the window of its own.
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "config/ConfigMgr.h"
 #include "config/tables/Guild.h"
 #include "core/events/GameEvent.h"
 #include "engine/scene/Node.h"
+#include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -171,7 +174,7 @@ TEST_F(PracticePanels, TheShortcutGoesAtOnceAsksFirstOrRefuses) {
   ASSERT_TRUE(window);
   for (const Shortcut& shortcut :
        {Shortcut{300, 5, true, ""}, Shortcut{300, 3, true, ""}, Shortcut{250, 2, false, "pay for 4 practices"},
-        Shortcut{0, 0, false, "pay for no practice"}}) {
+        Shortcut{100, 0, false, "pay for 1 practices"}, Shortcut{0, 0, false, "pay for no practice"}}) {
     Hold(shortcut.gold, shortcut.tonic);
     Set(kKeenEdge, 2, 1, 4);
     server.ForgetRequests();
@@ -482,6 +485,57 @@ TEST_F(PracticePanels, ThePiecesOfTheirOwnListTheSkillsAndShowWhatThePlayerHolds
   player.Settle();
   EXPECT_THAT(Shown(heldNode), testing::IsSupersetOf({"3", "57"}));
   EXPECT_THAT(Shown(heldNode), testing::Not(testing::Contains("41")));
+}
+
+// The next level's costs, and beside them what the player holds, each clear of the next however large the sums.
+TEST_F(PracticePanels, TheNextLevelsCostsStandClearOfWhatThePlayerHolds) {
+  const auto window = OpenPage(1);
+  ASSERT_TRUE(window);
+  const auto panel = window->commonInfo;
+  GameData::playerProperty()->canUseContri = 12345;
+  Hold(999999, 0);
+  struct Costs {
+    int level;
+    std::vector<std::string> gold;  // gold, silver and copper
+    std::string contribution;
+  };
+  for (const Costs& costs : {Costs{0, {"0", "1", "0"}, "5"}, Costs{1, {"0", "2", "0"}, "10"}}) {
+    Set(kMight, 1, costs.level, 0);
+    EXPECT_EQ(Shown(Part(panel, "Fields/Costs/Gold")), costs.gold) << costs.level;
+    EXPECT_EQ(Shown(Part(panel, "Fields/Costs/Contribution")), std::vector<std::string>{costs.contribution})
+        << costs.level;
+  }
+  EXPECT_EQ(Shown(Part(panel, "Fields/Costs/OwnGold")), (std::vector<std::string>{"99", "99", "99"}));
+  EXPECT_EQ(Shown(Part(panel, "Fields/Costs/OwnContribution")), std::vector<std::string>{"12,345"});
+  const Ref<Node> row = Part(panel, "Fields/Costs");
+  const auto leftOf = [&](std::string_view left, std::string_view right) {
+    const Bounds a = SubtreeBounds(*row->FindChild(left), *row);
+    const Bounds b = SubtreeBounds(*row->FindChild(right), *row);
+    return a.center.x + a.size.x / 2 <= b.center.x - b.size.x / 2;
+  };
+  EXPECT_TRUE(leftOf("Gold", "Contribution"));
+  EXPECT_TRUE(leftOf("Contribution", "OwnGold"));
+  EXPECT_TRUE(leftOf("OwnGold", "OwnContribution")) << "the gold held runs into the contribution";
+}
+
+// Past the table's last level, with no level that the college allows, there is no row to show: the panel keeps
+// what it showed, on both pages.
+TEST_F(PracticePanels, ALevelWithoutARowAndNoneAllowedLeavesThePanelAsItWas) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 30);
+  for (const auto& [page, type, first] : {std::tuple{1, kMight, 450100101}, std::tuple{2, kKeenEdge, 450100301}}) {
+    SCOPED_TRACE(page);
+    const auto window = OpenPage(page);
+    ASSERT_TRUE(window);
+    const Ref<Component> panel = page == 1 ? Ref<Component>(window->commonInfo) : Ref<Component>(window->highInfo);
+    Set(type, page, 0, 0);
+    const std::string gain = Text(panel, "Fields/Gain");
+    for (int id = first; id < first + 3; ++id) ConfigMgr::GetGuildCollegeCfg(id)->magicHouseLevelLimit = 1;
+    Set(type, page, 3, 0);
+    EXPECT_EQ(skills.GetFightMaxLevel(type), 0);
+    EXPECT_EQ(Text(panel, "Fields/Gain"), gain);
+    EXPECT_EQ(Text(panel, "Fields/Levels/Level"), "Lv 3");
+    player.Close(WinID::MakeSkill);
+  }
 }
 
 }  // namespace
