@@ -52,6 +52,7 @@
 #include "protocol/GuildAffairs.h"
 #include "protocol/Social.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
@@ -133,6 +134,11 @@ JOURNEY(GuildTrip, GuildFoundInTheListAppliedToAndRefused) {
   server.ForgetRequests();
   Act(">");
   EXPECT_EQ(server.Unexpected<Union_ListReq>(), 0);
+  Act("<");
+  EXPECT_EQ(server.Expect<Union_ListReq>().page_index(), 1);
+  EXPECT_EQ(List()->LPage->GetText(), "1/2");
+  Act("<");
+  EXPECT_EQ(server.Unexpected<Union_ListReq>(), 0);
 
   // A search lists what matches; nonsense lists nothing and says so.
   player.Type("LInput", "ow");
@@ -140,6 +146,21 @@ JOURNEY(GuildTrip, GuildFoundInTheListAppliedToAndRefused) {
   EXPECT_EQ(server.Expect<Union_QueryReq>().union_name(), "ow");
   EXPECT_TRUE(player.Sees("Greenhollow"));
   EXPECT_FALSE(player.Sees("Iron Oath"));
+  // What a search finds is paged too, and the pages ask again for the same name.
+  player.Type("LInput", "a");
+  Act("Search");
+  EXPECT_EQ(List()->LPage->GetText(), "1/2");
+  server.ForgetRequests();
+  Act(">");
+  const auto second = server.Expect<Union_QueryReq>();
+  EXPECT_EQ(second.union_name(), "a");
+  EXPECT_EQ(second.page_index(), 2);
+  EXPECT_EQ(List()->LPage->GetText(), "2/2");
+  EXPECT_TRUE(player.Sees("Saltreach"));
+  EXPECT_FALSE(player.Sees("Riverwatch"));
+  Act("<");
+  EXPECT_EQ(server.Expect<Union_QueryReq>().page_index(), 1);
+  EXPECT_TRUE(player.Sees("Riverwatch"));
   player.Type("LInput", "zzqx");
   Act("Search");
   EXPECT_THAT(player.Alert(), HasSubstr("No guild goes by that name."));
@@ -186,7 +207,71 @@ JOURNEY(GuildTrip, GuildFoundInTheListAppliedToAndRefused) {
   conditions.set_level(10);
   conditions.set_type(1);
   refused(conditions, "the join conditions");
+  refused(Union_QuitReq(), "leaving");
+  refused(Union_DismissReq(), "a dissolution");
+  refused(Union_HallReq(), "the hall");
+  Union_EditNoticeReq notice;
+  notice.set_notice("Hello");
+  refused(notice, "a notice");
+  refused(Union_MemberListReq(), "the members");
+  refused(Union_OnlineMemberReq(), "the online members");
+  refused(Union_ApplyListReq(), "the applicants");
+  EXPECT_FALSE(GuildData::Inst().UnionOnlineMemberData());
   EXPECT_EQ(GameData::playerProperty()->unionID(), 0u);
+
+  // What the list and the founding panel would not send, sent all the same, the server refuses with its reason.
+  const auto answered = [&](const auto& request, std::string_view text) {
+    ASSERT_TRUE(RunUntil([&] { return !player.Shows(WinID::Msg); })) << text;
+    GameNetWork::Inst().SendDataToLogicServer(request);
+    server.Settle();
+    player.Settle();
+    EXPECT_THAT(player.Alert(), HasSubstr(text));
+  };
+  const auto join = [](uint32_t id) {
+    Union_JoinReq request;
+    request.union_id().Add(id);
+    return request;
+  };
+  const auto found = [](std::string_view name, int icon, std::string_view notice = "") {
+    Union_CreateReq request;
+    request.set_name(std::string(name));
+    request.set_icon_id(icon);
+    request.set_notice(std::string(notice));
+    return request;
+  };
+  answered(join(999), "That guild no longer exists.");
+  answered(join(1002), "That guild is of the other camp.");         // Iron Oath
+  answered(join(1003), "level is too low");                         // Emberfall, from level 60
+  answered(join(1001), "You have applied to that guild already.");  // Riverwatch
+  answered(found("Oakheartsgroves", 3), "That name is too long.");
+  answered(found("Oakheart", 3, std::string(121, 'o')), "That notice is too long.");
+  answered(found("Riverwatch", 3), "That name is taken by another guild.");
+  answered(found("Oakheart", 100), "That request was not understood.");
+  answered(found("Oakheart", -1), "That request was not understood.");
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 0);
+  answered(found("Oakheart", 3), "That guild is of the other camp.");
+  EXPECT_FALSE(GuildData::Inst().IsInGuild());
+
+  // Any guild: none of a camp that has none, else the first that takes a member at once.
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 3);
+  server.Settle();
+  player.Settle();
+  GuildData::Inst().UnionJoinReq({});
+  server.Settle();
+  player.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("No guild can take you now."));
+  EXPECT_FALSE(GuildData::Inst().IsInGuild());
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 1);
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(List()->IsShown());
+  Act("Any guild");
+  ASSERT_TRUE(Hall()->IsShown());
+  EXPECT_EQ(Hall()->LGuildName->GetText(), "Greenhollow");
+  // A member neither founds nor joins another.
+  answered(found("Oakheart", 3), "You are already in a guild.");
+  answered(join(1007), "You are already in a guild.");  // Saltreach
+  EXPECT_EQ(GuildData::Inst().UnionSyncData()->union_name(), "Greenhollow");
 }
 
 JOURNEY(GuildTrip, GuildFoundedWithTheCharterAndItsNotice) {
@@ -288,6 +373,43 @@ JOURNEY(GuildTrip, GuildJoinedItsHallTheGuildholdALoginAndLeaving) {
   EXPECT_EQ(Hall()->LOnlineNum->GetText(), "2");
   EXPECT_TRUE(player.Sees("Pell Harrow"));
 
+  // Asked apart from the hall, the online members are the others who are online, each with the hall's line.
+  GuildData::Inst().UnionOnlineMemberReq();
+  server.Settle();
+  const auto others = GuildData::Inst().UnionOnlineMemberData();
+  ASSERT_TRUE(others);
+  ASSERT_EQ(others->online().online_lst().Count(), 1);
+  const UnionOnlineInfoProto& away = others->online().online_lst()[0];
+  const auto& inHall = GuildData::Inst().UnionHallData()->online().online_lst();
+  const int pellInHall =
+      inHall.FindIndex([](const UnionOnlineInfoProto& member) { return member.name() == "Pell Harrow"; });
+  ASSERT_GE(pellInHall, 0);
+  const UnionOnlineInfoProto& pellLine = inHall[pellInHall];
+  EXPECT_EQ(away.name(), "Pell Harrow");
+  EXPECT_EQ(away.cid(), pellLine.cid());
+  EXPECT_EQ(away.level(), pellLine.level());
+  EXPECT_EQ(away.fight(), pellLine.fight());
+  EXPECT_EQ(away.duty(), 1);
+  EXPECT_EQ(away.prof(), pellLine.prof());
+  EXPECT_EQ(away.sex(), pellLine.sex());
+  EXPECT_NE(away.fight(), 0u);
+  EXPECT_NE(away.prof(), 0);
+  EXPECT_NE(away.sex(), 0);
+
+  // An invitation goes to one who is online and in no guild; the others are refused with the reason.
+  const auto invite = [&](uint64_t cid, std::string_view text) {
+    ASSERT_TRUE(RunUntil([&] { return !player.Shows(WinID::Msg); })) << text;
+    GuildData::Inst().UnionInviteReq(cid);
+    server.Settle();
+    player.Settle();
+    EXPECT_THAT(player.Alert(), HasSubstr(text));
+  };
+  const auto person = [&](std::string_view name) { return SandboxPeople::Of(server).Named(std::string(name))->id; };
+  invite(person("Tomas Reed"), "The invitation is on its way.");
+  invite(person("Mara Quill"), "That player is not online.");
+  invite(person("Ada Brook"), "That player has joined a guild meanwhile.");
+  invite(4242, "That player is not online.");
+
   // A member without a post sees no officer's button, and the notice's editor does not open.
   EXPECT_FALSE(Hall()->BLevelUp->IsShown());
   EXPECT_FALSE(Hall()->BSet->IsShown());
@@ -372,11 +494,21 @@ JOURNEY(GuildTrip, GuildJoinedItsHallTheGuildholdALoginAndLeaving) {
   Act("Befriend");
   EXPECT_EQ(server.Expect<CWApplyRelationReq>().playerId(), online[pell].cid());
 
+  // A walk to an NPC of the Guildhold waits for the player to be there.
+  constexpr int kSteward = 240189902;
+  GuildData::Inst().NeedFindNpcId = kSteward;
+  GuildData::Inst().CheckGuildNpc();
+  EXPECT_EQ(GuildData::Inst().NeedFindNpcId, kSteward);
+  EXPECT_NE(MapFindCross::Inst().targetId, kSteward);
+
   // The way to the Guildhold closes the window and walks there.
   Act("To the Guildhold");
   EXPECT_FALSE(player.Shows(WinID::Guild));
   EXPECT_EQ(MapFindCross::Inst().targetMapId, GuildData::GuildMapId);
   Await("the Guildhold", [] { return SceneMgr::Inst().m_sceneID == GuildData::GuildMapId && IsInWorld(); });
+  GuildData::Inst().CheckGuildNpc();
+  EXPECT_EQ(GuildData::Inst().NeedFindNpcId, 0);
+  EXPECT_EQ(MapFindCross::Inst().targetId, kSteward);
   LetTimePass(2);
   player.Settle().Shot("guild-guildhold");
 
@@ -480,6 +612,18 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderHandedOverRetakenAndDissolved) {
   EXPECT_THAT(player.Alert(), HasSubstr("That post has no free place."));
   EXPECT_EQ(members->LIMember->CellAt<GuildMemberListItem>(wil)->LPost->GetText(), "Member");
   ASSERT_TRUE(RunUntil([&] { return !player.Shows(WinID::Msg); }));
+  // Relieving the first new elder frees the place again.
+  manage->Hide();
+  const int relieved = touch("Joss Fairweather");
+  player.Tap(manage->BAppointDismiss->GetNode());
+  player.Tap(manage->GetNode()->FindInTree("BDismiss"));
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(members->LIMember->CellAt<GuildMemberListItem>(relieved)->LPost->GetText(), "Member");
+  touch("Joss Fairweather");
+  player.Tap(manage->BAppointDismiss->GetNode());
+  EXPECT_EQ(manage->LElderNum->GetText(), "1");
+  manage->Hide();
   manage->Hide();
   // Expelling asks first, and the list comes again without the member.
   touch("Wil Ashcombe");
@@ -513,6 +657,11 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderHandedOverRetakenAndDissolved) {
   EXPECT_EQ(applicants->LIApply->m_ItemDatas.Count(), 0);
   Act("Members");
   EXPECT_TRUE(player.Sees("Tomas Reed"));
+  // One who has just joined is no longer invited.
+  GuildData::Inst().UnionInviteReq(SandboxPeople::Of(server).Named("Tomas Reed")->id);
+  server.Settle();
+  player.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("That player has joined a guild meanwhile."));
   // An applicant who is away joins as away.
   const int ivy = members->LIMember->m_ItemDatas.FindIndex(
       [](const Any& data) { return As<UnionMemInfoProto>(data)->name() == "Ivy Marsh"; });

@@ -7,6 +7,7 @@
 #include "config/tables/Guild.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
+#include "engine/scene/Clock.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
@@ -217,6 +218,75 @@ TEST_F(GuildModel, TimesAreWrittenInTheirUnitsAndCountdownsInHours) {
   EXPECT_EQ(guilds.GetLeftTimeHMS(360000, server, left, true), "100:00:00");
   EXPECT_EQ(guilds.GetLeftTimeHMS(10, server - 30, left, true), "00:00:00");
   EXPECT_EQ(left, 0u);
+  // By the client's own clock: a start in the future has used nothing, one long past has used it all.
+  LetTimePass(3);
+  const auto started = static_cast<uint32_t>(Clock::RealTime());
+  ASSERT_GE(started, 3u);
+  EXPECT_EQ(guilds.GetLeftTimeHMS(3725, started + 500, left, false), "01:02:05");
+  EXPECT_EQ(left, 3725u);
+  EXPECT_EQ(guilds.GetLeftTimeHMS(2, 0, left, false), "00:00:00");
+  EXPECT_EQ(left, 0u);
+  guilds.GetLeftTimeHMS(3725, started - 2, left, false);
+  EXPECT_NEAR(left, 3723, 1);
+}
+
+TEST_F(GuildModel, TheOnlineMembersOfAPostAreTheirPlacesInTheHallOrNone) {
+  EXPECT_FALSE(guilds.FindPostOnlineIndex(Post::Member));  // no hall yet
+  Union_HallRsp hall;
+  guilds.UnionHallRsp(hall);
+  EXPECT_FALSE(guilds.FindPostOnlineIndex(Post::Member));  // a hall without its online members
+  for (const int duty : {1, 5, 3, 5}) hall.mutable_online().online_lst().Emplace().set_duty(duty);
+  guilds.UnionHallRsp(hall);  // kept by post: the leader, the elder, then the two members
+  struct Case {
+    Post post;
+    std::vector<int> places;
+  };
+  for (const Case& test : {Case{Post::President, {0}}, Case{Post::Elders, {1}}, Case{Post::Member, {2, 3}},
+                           Case{Post::VicePresident, {}}}) {
+    const auto found = guilds.FindPostOnlineIndex(test.post);
+    if (test.places.empty()) {
+      EXPECT_FALSE(found) << static_cast<int>(test.post);
+    } else {
+      ASSERT_TRUE(found) << static_cast<int>(test.post);
+      EXPECT_THAT(found->View(), testing::ElementsAreArray(test.places)) << static_cast<int>(test.post);
+    }
+  }
+}
+
+TEST_F(GuildModel, ARenamedGuildShowsItsNameAndAnExpelledMemberIsOutOfTheGuild) {
+  guilds.ChangeName("Oakheart");  // before any hall: only told
+  EXPECT_EQ(heard->events.Last(), Event::ReFreshGuildHallInfo);
+  Union_HallRsp hall;
+  hall.mutable_info().set_name("Riverwatch");
+  guilds.UnionHallRsp(hall);
+  guilds.ChangeName("Oakheart");
+  EXPECT_EQ(guilds.UnionHallData()->info().name(), "Oakheart");
+
+  guilds.UnionSyncInfoRsp(Sync(1001, 5));
+  Page({1001});
+  ASSERT_TRUE(player.Shows(WinID::Guild));
+  guilds.UnionNotifyBeKick(Union_NotifyBeKick());
+  player.Settle();
+  EXPECT_FALSE(guilds.IsInGuild());
+  EXPECT_EQ(GameData::playerProperty()->unionID(), 0u);
+  EXPECT_FALSE(player.Shows(WinID::Guild));
+}
+
+TEST_F(GuildModel, TheModulesEndStopsTheSuppliesLinksAndTheLostCitysPanel) {
+  GuildMgr::Inst().UnInit();
+  server.ForgetRequests();
+  const auto click = New<RichTextCallBack>();
+  click->param = "500003";
+  RichTextManager::Inst().DispatchEvent(enumRichTextLinkType::Supplies, click);
+  EXPECT_EQ(server.Unexpected<Union_RobMemRedReq>(), 0);
+  guilds.UnInit();  // a second end is harmless
+  guilds.Init();
+  RichTextManager::Inst().DispatchEvent(enumRichTextLinkType::Supplies, click);
+  EXPECT_EQ(server.Expect<Union_RobMemRedReq>().redCharId(), 500003u);
+  guilds.Init();  // and so is a second start: one click, one request
+  RichTextManager::Inst().DispatchEvent(enumRichTextLinkType::Supplies, click);
+  server.Expect<Union_RobMemRedReq>();
+  EXPECT_EQ(server.Unexpected<Union_RobMemRedReq>(), 0);
 }
 
 TEST_F(GuildModel, AListOpensTheWindowOnItWhenClosedAndRefreshesItWhenOpen) {

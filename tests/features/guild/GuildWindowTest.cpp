@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/ProgressBar.h"
+#include "engine/toolkit/controls/TextInput.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/guild/GuildActivity.h"
@@ -15,17 +16,24 @@
 #include "features/guild/GuildMgr.h"
 #include "features/guild/WPGuild.h"
 #include "features/guild/windows/GuildCreate.h"
+#include "features/guild/windows/GuildGuide.h"
 #include "features/guild/windows/GuildHall.h"
 #include "features/guild/windows/GuildList.h"
 #include "features/guild/windows/GuildListItem.h"
 #include "features/guild/windows/GuildMemberItem.h"
 #include "features/guild/windows/GuildUpgrade.h"
 #include "features/guild/windows/UIGuild.h"
+#include "features/guild/windows/UIGuildBattleMain.h"
 #include "features/guild/windows/members/GuildMemberListView.h"
+#include "features/mail/rename/UIChangeName.h"
+#include "features/social/SocialMgr.h"
 #include "protocol/Activities.h"
 #include "protocol/Attributes.h"
+#include "protocol/Chat.h"
 #include "protocol/Guild.h"
 #include "protocol/GuildAffairs.h"
+#include "protocol/Social.h"
+#include "resources/ResMgr.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
@@ -33,6 +41,8 @@
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
@@ -180,11 +190,111 @@ TEST_F(GuildWindow, TheOperationPanelOpensOnAnotherMemberAndNoLowerThanItsFloor)
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) EXPECT_EQ(rows[i], i == ada) << i;
 }
 
+TEST_F(GuildWindow, TheOperationPanelLooksAtAndWritesToTheTouchedMemberButNotToOneself) {
+  ShowHall(6000, 5);
+  const auto& online = guilds.UnionHallData()->online().online_lst();
+  const int ada = online.FindIndex([](const UnionOnlineInfoProto& member) { return member.name() == "Ada Brook"; });
+  ASSERT_GE(ada, 0);
+  const uint64_t adaId = online[ada].cid();
+  player.Tap(Hall()->LIMember->getBaseItem(ada)->GetNode());
+  server.ForgetRequests();
+  player.Tap("Look");
+  ASSERT_TRUE(player.Shows(WinID::Query));
+  const auto asked = server.Expect<CWCharacterDetailReq>();
+  EXPECT_EQ(asked.charID(), adaId);
+  EXPECT_EQ(asked.name(), "Ada Brook");
+  player.Close(WinID::Query);
+  ASSERT_TRUE(Hall()->VOperatePanel->IsActiveSelf());
+  player.Tap("Chat");
+  ASSERT_TRUE(player.Shows(WinID::Social));
+  server.ForgetRequests();
+  player.Type("WhisperInput", "a word").Tap("WhisperSend");
+  EXPECT_EQ(server.Expect<CGChatMsgReq>().targetId(), adaId);
+  player.Close(WinID::Social);
+
+  // The player's own row opens no panel.
+  Hall()->HideOperatePanel();
+  Union_HallRsp withSelf = SampleHall(6000);
+  UnionOnlineInfoProto& self = withSelf.mutable_online().online_lst().Emplace();
+  self.set_cid(GameData::playerProperty()->id);
+  self.set_name("Me");
+  self.set_duty(5);
+  guilds.UnionHallRsp(withSelf);
+  player.Settle();
+  const auto& lines = guilds.UnionHallData()->online().online_lst();
+  const int own = lines.FindIndex([](const UnionOnlineInfoProto& member) { return member.name() == "Me"; });
+  ASSERT_GE(own, 0);
+  player.Tap(Hall()->LIMember->getBaseItem(own)->GetNode());
+  EXPECT_FALSE(Hall()->VOperatePanel->IsActiveSelf());
+}
+
+TEST_F(GuildWindow, TheHallsButtonsOpenTheGuideOnItsKindTheTotemsAndTheRenaming) {
+  ShowHall(6000, 1);
+  const Ref<GuildGuide> guide = Window()->VGuildGuide;
+  player.Tap("Activities");
+  ASSERT_TRUE(guide->IsShown());
+  EXPECT_TRUE(guide->LActivity->IsActiveSelf());
+  EXPECT_FALSE(guide->LWelfare->IsActiveSelf());
+  guide->Hide();
+  player.Tap("Welfare");
+  EXPECT_TRUE(guide->LWelfare->IsActiveSelf());
+  EXPECT_FALSE(guide->LActivity->IsActiveSelf());
+  guide->Hide();
+
+  player.Tap("Rename the guild");
+  ASSERT_TRUE(player.Shows(WinID::ChangeName));
+  const Ref<UIChangeName> rename = player.Window<UIChangeName>(WinID::ChangeName);
+  EXPECT_TRUE(rename->LTitleGuild->IsActiveSelf());
+  EXPECT_FALSE(rename->LTitlePlayer->IsActiveSelf());
+  player.Close(WinID::ChangeName);
+
+  player.Tap("Totems");
+  EXPECT_TRUE(player.Shows(WinID::GuildTotem));
+}
+
+TEST_F(GuildWindow, TheFoundingPanelFiltersItsNameAndItsCloseButtonHidesIt) {
+  Union_ListRsp list;
+  list.mutable_page_info().set_page_index(1);
+  list.mutable_page_info().set_page_total(1);
+  guilds.UnionListRsp(list);
+  player.Settle();
+  Window()->OpenGuildCreate();
+  player.Settle();
+  const Ref<GuildCreate> create = Window()->VGuildCreate;
+  ASSERT_TRUE(create->IsShown());
+  player.Type("LName", "Oak heart[s]");
+  EXPECT_EQ(create->LName->GetText(), "Oakhearts");
+  // A notice keeps its blanks and loses only the marks.
+  create->LName->SetText("Oak heart[s]");
+  create->NoticeTextChange(create->LName);
+  EXPECT_EQ(create->LName->GetText(), "Oak hearts");
+  player.Tap(create->GetNode()->FindInTree("Close"));
+  EXPECT_FALSE(create->IsShown());
+  EXPECT_TRUE(player.Shows(WinID::Guild));
+}
+
 TEST_F(GuildWindow, TheBackStackLeadsFromTheMembersToTheHallAndThenCloses) {
   ShowHall(6000, 5);
   player.Tap("Members");
   EXPECT_THAT(guilds.BackStack.View(), testing::ElementsAre(GuildData::GuildViewName::Hall));
   EXPECT_FALSE(Hall()->IsShown());
+  server.Expect<Union_MemberListReq>();
+  server.Reply(Union_MemberListRsp());
+  player.Settle();
+  EXPECT_TRUE(Window()->VGuildMemberList->IsShown());
+  // From the members to the other guilds, and back to the members.
+  player.Tap("Other guilds");
+  server.Expect<Union_ListReq>();
+  Union_ListRsp others;
+  others.mutable_page_info().set_page_index(1);
+  others.mutable_page_info().set_page_total(1);
+  others.mutable_page_info().mutable_lst().union_lst().Emplace().set_union_id(1002);
+  server.Reply(others);
+  player.Settle();
+  EXPECT_TRUE(Window()->VGuildList->IsShown());
+  EXPECT_FALSE(Window()->VGuildMemberList->IsShown());
+  Window()->CloseUI();
+  EXPECT_FALSE(Window()->VGuildList->IsShown());
   server.Expect<Union_MemberListReq>();
   server.Reply(Union_MemberListRsp());
   player.Settle();
@@ -242,6 +352,43 @@ TEST_F(GuildWindow, TheLostCitysPanelIsLeftAloneByOtherActivitiesAndGoesWhenItCl
   EXPECT_FALSE(GuildMgr::Inst().GuildBattleMainSpriteL);
   GuildMgr::Inst().HideGuildBattleMain();
   GuildMgr::Inst().ShowGuildBattleMain();
+}
+
+TEST_F(GuildWindow, TheLostCitysPanelComesOnceWhileItIsOpenHidesShowsAndGoes) {
+  const auto lostCity = [&](uint32_t state) {
+    NotifyActivityState notice;
+    notice.set_activityId(GuildActivity::LostCityActivityId);
+    notice.set_state(state);
+    notice.set_leftTime(600);
+    ActivityMgr::Inst().ActivityNotify(notice, false);
+  };
+  GuildMgr& mgr = GuildMgr::Inst();
+  lostCity(1);
+  Await("the lost city's panel", [&] { return static_cast<bool>(mgr.GuildBattleMainSpriteL); });
+  const Ref<Node> panel = mgr.GuildBattleMainSpriteL;
+  ASSERT_TRUE(mgr.GuildBattleMain);
+  EXPECT_EQ(panel->Parent(), ResMgr::Inst().root());
+  EXPECT_TRUE(mgr.GuildBattleMain->GetNode()->IsActiveSelf());
+  // The news again while it is open keeps the one panel.
+  lostCity(1);
+  LetTimePass(0.5f);
+  EXPECT_EQ(mgr.GuildBattleMainSpriteL, panel);
+  mgr.HideGuildBattleMain();
+  EXPECT_FALSE(mgr.GuildBattleMain->GetNode()->IsActiveSelf());
+  mgr.ShowGuildBattleMain();
+  EXPECT_TRUE(mgr.GuildBattleMain->GetNode()->IsActiveSelf());
+  lostCity(0);
+  EXPECT_FALSE(mgr.GuildBattleMainSpriteL);
+  EXPECT_FALSE(mgr.GuildBattleMain);
+  LetTimePass(0.1f);
+  EXPECT_FALSE(panel);  // destroyed
+
+  // Closed while it still loads, it never comes.
+  lostCity(1);
+  lostCity(0);
+  LetTimePass(0.5f);
+  EXPECT_FALSE(mgr.GuildBattleMainSpriteL);
+  EXPECT_FALSE(mgr.GuildBattleMain);
 }
 
 TEST_F(GuildWindow, AMemberBrowsingTheListWritesOnlyToTheLeaderOfAnotherChosenGuild) {
