@@ -10,6 +10,7 @@
 #include "config/tables/Guild.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/TextInput.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -46,6 +47,7 @@
 #include "features/guild/windows/supplies/GuildSuppliesPresentRank.h"
 #include "features/guild/windows/supplies/GuildSuppliesReceive.h"
 #include "features/guild/windows/supplies/UIGuildSupplies.h"
+#include "hud/entries/MainUIGuildRedPoint.h"
 #include "net/GameNetWork.h"
 #include "protocol/Attributes.h"
 #include "protocol/Guild.h"
@@ -169,6 +171,12 @@ JOURNEY(GuildTrip, GuildFoundInTheListAppliedToAndRefused) {
   // Applying to a guild that waits for its officers marks it applied.
   player.Type("LInput", "");
   Act("Search");
+  // The whole list again, paged as the whole list.
+  server.ForgetRequests();
+  Act(">");
+  EXPECT_EQ(server.Expect<Union_ListReq>().page_index(), 2);
+  EXPECT_EQ(server.Unexpected<Union_QueryReq>(), 0);
+  Act("<");
   Choose("Riverwatch");
   Act("Apply");
   EXPECT_THAT(player.Alert(), HasSubstr("Your application has been sent."));
@@ -345,9 +353,15 @@ JOURNEY(GuildTrip, GuildFoundedWithTheCharterAndItsNotice) {
 
   // An applicant who arrives lights the guild's red point on the main screen.
   player.Close(WinID::Guild);
+  if (!player.Find("CharacterMenu")) player.Tap("Portrait");
+  player.Settle();
+  const auto dots = Scene::FindComponents<MainUIGuildRedPoint>();
+  ASSERT_EQ(dots.Count(), 1);
+  EXPECT_FALSE(dots.First()->GetNode()->FindInTree("Dot")->IsActiveSelf());
   Gm("guildapply", {"Ada Brook"});
   EXPECT_TRUE(GuildData::Inst().ApplyRedPoint);
   EXPECT_TRUE(GuildData::Inst().RedPointFlagGuild());
+  EXPECT_TRUE(dots.First()->GetNode()->FindInTree("Dot")->IsActiveSelf());
 
   // The leader may not simply leave: the refusal shows and the guild stays.
   GuildData::Inst().UnionQuitReq();
@@ -452,6 +466,9 @@ JOURNEY(GuildTrip, GuildJoinedItsHallTheGuildholdALoginAndLeaving) {
   refused([&] { guilds.UnionUpgradeReq(3); }, "an upgrade");
   guilds.ISelectedBadge = guild.icon_id() + 1;
   refused([&] { guilds.UnionChangeIconReq(); }, "a new badge");
+  EXPECT_EQ(guilds.UnionHallData()->info().lev_limit(), guild.lev_limit());
+  EXPECT_EQ(guilds.UnionHallData()->info().join_type(), guild.join_type());
+  EXPECT_EQ(guilds.UnionHallData()->info().icon_id(), guild.icon_id());
   guilds.UnionMemberListReq();
   server.Settle();
   player.Settle();

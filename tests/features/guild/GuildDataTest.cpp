@@ -28,6 +28,7 @@
 #include "protocol/Guild.h"
 #include "protocol/GuildAffairs.h"
 #include "protocol/ReturnCodes.h"
+#include "protocol/Welfare.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
@@ -361,19 +362,45 @@ TEST_F(GuildModel, AFoundingWithoutTheCharterOffersTheMallInsteadOfAnError) {
   EXPECT_THAT(player.Alert(), HasSubstr("Guild Charter"));
   EXPECT_THAT(player.Alert(), Not(HasSubstr("You need a Guild Charter")));
   EXPECT_EQ(server.Unexpected<Union_HallReq>(), 0);
+
+  // A guild founded empties the invitations and asks for its hall.
+  guilds.UnionInviteLib()->NewItemToEnd()->InitNetData(UnionInviteProto());
+  guilds.UnionCreateRsp(Union_CreateRsp());
+  EXPECT_EQ(guilds.UnionInviteLib()->Count(), 0);
+  server.Expect<Union_HallReq>();
 }
 
 TEST_F(GuildModel, LeavingSaysDoneClearsTheMembershipAndClosesTheWindow) {
-  guilds.UnionSyncInfoRsp(Sync(1001, 5));
+  Union_SyncInfoRsp member = Sync(1001, 5);
+  member.set_union_icon(7);
+  member.set_can_use_contri(120);
+  member.set_history_contri(300);
+  guilds.UnionSyncInfoRsp(member);
+  const auto self = GameData::playerProperty();
+  EXPECT_EQ(self->unionID(), 1001u);
+  EXPECT_EQ(self->unionName, "Oakheart");
+  EXPECT_EQ(self->UnionIcon, 7);
+  EXPECT_EQ(self->canUseContri, 120);
+  EXPECT_EQ(self->historyContri, 300);
   Page({1001});
   ASSERT_TRUE(player.Shows(WinID::Guild));
+  server.ForgetRequests();
   guilds.UnionQuitRsp(Union_QuitRsp());
   player.Settle();
   EXPECT_THAT(player.Alert(), HasSubstr("Done."));
   EXPECT_FALSE(player.Shows(WinID::Guild));
   EXPECT_FALSE(guilds.IsInGuild());
-  EXPECT_EQ(GameData::playerProperty()->unionID(), 0u);
-  EXPECT_TRUE(GameData::playerProperty()->unionName.empty());
+  EXPECT_EQ(self->unionID(), 0u);
+  EXPECT_TRUE(self->unionName.empty());
+  EXPECT_EQ(self->UnionIcon, 0);
+  // The guild's trade runs end with it.
+  server.Expect<CGSetOperateLimitStageReq>();
+  // So does a dissolution by the leader.
+  guilds.UnionSyncInfoRsp(member);
+  guilds.UnionDismissRsp(Union_DismissRsp());
+  EXPECT_FALSE(guilds.IsInGuild());
+  EXPECT_EQ(self->UnionIcon, 0);
+  server.Expect<CGSetOperateLimitStageReq>();
 
   // A refused quit shows its text and keeps the membership.
   guilds.UnionSyncInfoRsp(Sync(1001, 1));
@@ -384,8 +411,10 @@ TEST_F(GuildModel, LeavingSaysDoneClearsTheMembershipAndClosesTheWindow) {
 
 TEST_F(GuildModel, ADissolutionNamesTheOldGuildInTheSystemChannel) {
   guilds.UnionSyncInfoRsp(Sync(1001, 5));
+  server.ForgetRequests();
   guilds.UnionNotifyDismiss(Union_NotifyDismiss());
   EXPECT_FALSE(guilds.IsInGuild());
+  server.Expect<CGSetOperateLimitStageReq>();
   const auto lines = ChatMgr::Inst().SystemLibrary()->GetChatItemsByChannelType(ChannelType::System);
   ASSERT_FALSE(lines.IsEmpty());
   EXPECT_THAT(lines.Last()->text, HasSubstr("Your guild Oakheart has been dissolved."));
@@ -402,6 +431,16 @@ TEST_F(GuildModel, AClearSendsTheApplicantsFromTheLastAndAnUpgradeOfTheHallRaise
   server.ForgetRequests();
   guilds.UnionClearApplyReq();
   EXPECT_THAT(server.Expect<Union_ClearApplyReq>().index_lst().View(), ElementsAre(9, 7, 4));
+  guilds.UnionClearApplyRsp(Union_ClearApplyRsp());
+  EXPECT_EQ(heard->events.Last(), Event::ClearApplyList);
+  guilds.UnionClearApplyReq();
+  EXPECT_THAT(server.Expect<Union_ClearApplyReq>().index_lst(), IsEmpty());
+  // A hand-over makes a member of the vice-president who took the guild, and asks for the hall.
+  Members({Member(1, 1, 40, 100, 1), Member(2, 2, 30, 100, 1)});
+  guilds.UnionTransRsp(Union_TransRsp());
+  EXPECT_EQ(guilds.GuildPostCount[Post::VicePresident], 0);
+  EXPECT_EQ(guilds.GuildPostCount[Post::Member], 1);
+  server.Expect<Union_HallReq>();
 
   Union_UpgradeRsp upgraded;
   upgraded.set_type(1);
@@ -532,6 +571,14 @@ TEST_F(GuildModel, AnInvitationIsRepeatedOnlyAfterThirtySecondsAndAReceivedOneLa
   EXPECT_FALSE(guilds.UnionInviteLib()->ClearOutTimeItem());
   item->time -= 1;
   EXPECT_TRUE(guilds.UnionInviteLib()->ClearOutTimeItem());
+  // One out of time goes when the next arrives.
+  guilds.UnionInviteNotify(invite);
+  guilds.UnionInviteLib()->GetInviteItem(7)->time -= 3600;
+  UnionNotifyInivteRsp other = invite;
+  other.mutable_new_invite().set_invite_cid(8);
+  guilds.UnionInviteNotify(other);
+  EXPECT_FALSE(guilds.UnionInviteLib()->GetInviteItem(7));
+  EXPECT_TRUE(guilds.UnionInviteLib()->GetInviteItem(8));
 
   // With guild invitations refused, one that arrives is dropped, and still told.
   SettingData::Inst().refuseUnion = true;

@@ -121,6 +121,7 @@ TEST_F(GuildWindow, TheFundsBarAndItsWarningLineFollowTheCoffers) {
   player.Settle();
   EXPECT_FLOAT_EQ(Hall()->PGuildCapital->Value(), 0);
   EXPECT_EQ(Hall()->LGuildCapital->GetText(), "500/0");
+  EXPECT_EQ(Hall()->LGuildName->GetText(), "Riverwatch");  // the rest of the hall stays
 }
 
 TEST_F(GuildWindow, TheHallsButtonsFollowTheRightsOfThePost) {
