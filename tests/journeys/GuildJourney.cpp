@@ -346,6 +346,7 @@ JOURNEY(GuildTrip, GuildFoundedWithTheCharterAndItsNotice) {
   std::string longest;
   while (longest.size() < 130) longest += "Oaks grow slowly ";
   Act("Edit");
+  EXPECT_FALSE(Hall()->BConfirm->IsClickable());  // the saved notice, unchanged
   player.Type("TINotice", longest);
   Act("Save");
   EXPECT_EQ(server.Expect<Union_EditNoticeReq>().notice(), longest.substr(0, 120));
@@ -519,8 +520,10 @@ JOURNEY(GuildTrip, GuildJoinedItsHallTheGuildholdALoginAndLeaving) {
   EXPECT_NE(MapFindCross::Inst().targetId, kSteward);
 
   // The way to the Guildhold closes the window and walks there.
+  ASSERT_TRUE(player.Find("CharacterMenu"));
   Act("To the Guildhold");
   EXPECT_FALSE(player.Shows(WinID::Guild));
+  EXPECT_FALSE(player.Find("CharacterMenu"));  // the main screen's menu closes too
   EXPECT_EQ(MapFindCross::Inst().targetMapId, GuildData::GuildMapId);
   Await("the Guildhold", [] { return SceneMgr::Inst().m_sceneID == GuildData::GuildMapId && IsInWorld(); });
   GuildData::Inst().CheckGuildNpc();

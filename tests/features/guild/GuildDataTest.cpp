@@ -152,10 +152,15 @@ TEST_F(GuildModel, MembersComeByPostThenLevelFightAndLastSeenAndAreCountedByPost
   Members({Member(1, 3, 40, 100, 500), Member(2, 2, 10, 50, 1), Member(3, 3, 40, 100, 900), Member(4, 1, 5, 1, 1),
            Member(5, 5, 60, 9, 1), Member(6, 0, 99, 9, 1)});
   EXPECT_THAT(MemberIds(), ElementsAre(6u, 4u, 2u, 3u, 1u, 5u));
+  EXPECT_THAT(heard->events, ElementsAre(Event::OpenMemberList));
+  // The counts start again with every list.
+  Members({Member(1, 3, 40, 100, 500), Member(2, 2, 10, 50, 1), Member(3, 3, 40, 100, 900), Member(4, 1, 5, 1, 1),
+           Member(5, 5, 60, 9, 1), Member(6, 0, 99, 9, 1)});
   EXPECT_EQ(guilds.GuildPostCount[Post::Elders], 2);
   EXPECT_EQ(guilds.GuildPostCount[Post::Member], 1);
   EXPECT_EQ(guilds.GuildPostCount[Post::President], 1);
-  EXPECT_THAT(heard->events, ElementsAre(Event::OpenMemberList));
+  heard->events.Clear();
+  heard->events.Add(Event::OpenMemberList);
 
   // An appointment moves one count; one of a member who is not listed changes nothing but is still told.
   Union_AppointRsp appointed;
@@ -454,6 +459,9 @@ TEST_F(GuildModel, AClearSendsTheApplicantsFromTheLastAndAnUpgradeOfTheHallRaise
   EXPECT_EQ(As<int>(heard->data.Last()), 1);
   guilds.SetBuildingLevel(9, 4);
   EXPECT_EQ(guilds.GetBuildingLevel(9), 0);
+  guilds.SetBuildingLevel(8, 2);  // the escort depot, the last of the buildings
+  EXPECT_EQ(guilds.GetBuildingLevel(8), 2);
+  EXPECT_EQ(guilds.UnionHallData()->info().level(), 3);
 }
 
 TEST_F(GuildModel, ACoupThatCannotBeJoinedSaysSoAndTheLastAnswerAsksForTheMembers) {
@@ -615,6 +623,7 @@ TEST_F(GuildModel, AGuidesRedPointCountsForItsKindAndGoesWhenItsActivityIsNotOpe
   guilds.UnionSyncInfoRsp(Sync(1001, 5));
   // An activity that the schedule does not push at login.
   ConfigMgr::Inst().GuildGuildance.Put({.guidanceId = 170900001, .guidanceType = 1, .cognateActiveId = 530200099});
+  EXPECT_FALSE(guilds.RedPointFlag(170900077));  // a guide the table does not have
   guilds.RedPointFlagDict[170900002] = true;
   EXPECT_TRUE(guilds.RedPointFlagWelfare());
   EXPECT_FALSE(guilds.RedPointFlagActivity());

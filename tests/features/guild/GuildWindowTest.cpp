@@ -12,9 +12,11 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/guild/GuildActivity.h"
+#include "features/guild/GuildBadge.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/GuildMgr.h"
 #include "features/guild/WPGuild.h"
+#include "features/guild/windows/GuildChangeBadge.h"
 #include "features/guild/windows/GuildCreate.h"
 #include "features/guild/windows/GuildGuide.h"
 #include "features/guild/windows/GuildHall.h"
@@ -26,6 +28,8 @@
 #include "features/guild/windows/UIGuildBattleMain.h"
 #include "features/guild/windows/members/GuildMemberListView.h"
 #include "features/mail/rename/UIChangeName.h"
+#include "features/social/SocialItem.h"
+#include "features/social/SocialLibrary.h"
 #include "features/social/SocialMgr.h"
 #include "protocol/Activities.h"
 #include "protocol/Attributes.h"
@@ -43,6 +47,8 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/scene/SceneMgr.h"
+#include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
 namespace {
@@ -112,6 +118,11 @@ TEST_F(GuildWindow, TheFundsBarAndItsWarningLineFollowTheCoffers) {
   EXPECT_FLOAT_EQ(Hall()->PWarnBar->Value(), 0.2f);
   EXPECT_FLOAT_EQ(Hall()->WarnFlag->LocalPosition().x, marker);  // at the end of the whole line either way
   EXPECT_EQ(Hall()->LGuildCapital->GetText(), "500/1000");
+  // The line's marks stand a fifth of the way along the bar, where 200 of 1000 lies.
+  for (const Ref<Node>& mark : {Hall()->LWarn, Hall()->LWarnValue->GetNode(), Hall()->WarnFlag}) {
+    EXPECT_FLOAT_EQ(mark->LocalPosition().x, -150 + 0.2f * 300) << mark->Name();
+  }
+  EXPECT_EQ(Hall()->LWarnValue->GetText(), "200");
 
   // Coffers of a level the table lacks leave the bar empty and the capacity 0.
   Union_NotifyMgrRsp notice;
@@ -121,6 +132,7 @@ TEST_F(GuildWindow, TheFundsBarAndItsWarningLineFollowTheCoffers) {
   player.Settle();
   EXPECT_FLOAT_EQ(Hall()->PGuildCapital->Value(), 0);
   EXPECT_EQ(Hall()->LGuildCapital->GetText(), "500/0");
+  EXPECT_EQ(Hall()->LWarnValue->GetText(), "");
   EXPECT_EQ(Hall()->LGuildName->GetText(), "Riverwatch");  // the rest of the hall stays
 }
 
@@ -156,8 +168,34 @@ TEST_F(GuildWindow, TheHallsTabsShowOnePageAtATimeAndTheBuildingsTheirLevels) {
   EXPECT_TRUE(Hall()->GGuildManage->IsActiveSelf());
   EXPECT_EQ(tab(Hall()->BGuildManage), "common_fenyeqian_1");
   EXPECT_EQ(tab(Hall()->BGuildInfo), "common_fenyeqian_2");
-  EXPECT_EQ(Hall()->LHallLevel->GetText(), "2");
-  EXPECT_EQ(Hall()->LCoffersLevel->GetText(), "1");
+  // Every building's level, the upkeep, the guild's power and its badge.
+  Union_HallRsp hall = SampleHall(6000);
+  UnionMgrProto& mgr = hall.mutable_mgr();
+  mgr.set_escort_lev(3);
+  mgr.set_shop_lev(4);
+  mgr.set_warehouse_lev(5);
+  mgr.set_altar_lev(6);
+  mgr.set_college_lev(7);
+  mgr.set_magic_lev(8);
+  mgr.set_charge(90);
+  hall.mutable_info().set_fight(12345);
+  guilds.UnionHallRsp(hall);
+  player.Settle();
+  player.Tap(Hall()->BGuildManage->GetNode());
+  const std::pair<Ref<sp2dUILabel>, const char*> levels[] = {
+      {Hall()->LHallLevel, "2"},     {Hall()->LCoffersLevel, "1"},   {Hall()->LEscortLevel, "3"},
+      {Hall()->LShopLevel, "4"},     {Hall()->LWarehouseLevel, "5"}, {Hall()->LAltarLevel, "6"},
+      {Hall()->LCollegeLevel, "7"},  {Hall()->LMagicdoorLevel, "8"}, {Hall()->LGuildCost, "90"},
+      {Hall()->LGuildPower, "12345"}};
+  for (const auto& [label, text] : levels) EXPECT_EQ(label->GetText(), text) << label->GetNode()->Name();
+  ASSERT_TRUE(Hall()->BGuildBadge->GetNode()->IsActiveSelf());
+  EXPECT_EQ(Hall()->BGuildBadge->IMGFront->SpriteName(), guilds.GuildBadgeList[7].Front);
+  EXPECT_EQ(Hall()->BGuildBadge->IMGBack->SpriteName(), guilds.GuildBadgeList[7].Back);
+  hall.mutable_info().set_icon_id(100);  // no such badge
+  guilds.UnionHallRsp(hall);
+  player.Settle();
+  EXPECT_FALSE(Hall()->BGuildBadge->GetNode()->IsActiveSelf());
+  player.Tap(Hall()->BGuildManage->GetNode());
   player.Tap(Hall()->BGuildInfo->GetNode());
   EXPECT_TRUE(Hall()->GGuildInfo->IsActiveSelf());
   EXPECT_FALSE(Hall()->GGuildManage->IsActiveSelf());
@@ -269,9 +307,116 @@ TEST_F(GuildWindow, TheFoundingPanelFiltersItsNameAndItsCloseButtonHidesIt) {
   create->LName->SetText("Oak heart[s]");
   create->NoticeTextChange(create->LName);
   EXPECT_EQ(create->LName->GetText(), "Oak hearts");
+  // A wide letter takes two of the name's fourteen places.
+  std::string wide;
+  for (int i = 0; i < 10; ++i) wide += "\u00e9";
+  player.Type("LName", wide);
+  EXPECT_EQ(create->LName->GetText(), wide.substr(0, 7 * 2));
+  // A word that may not be written is refused here.
+  server.ForgetRequests();
+  player.Type("LName", "Oakbadword");
+  player.Tap("Found");
+  EXPECT_THAT(player.Alert(), testing::HasSubstr("This name is not allowed."));
+  EXPECT_EQ(server.Unexpected<Union_CreateReq>(), 0);
+  ASSERT_TRUE(create->IsShown());
   player.Tap(create->GetNode()->FindInTree("Close"));
   EXPECT_FALSE(create->IsShown());
   EXPECT_TRUE(player.Shows(WinID::Guild));
+}
+
+TEST_F(GuildWindow, AHallShownAgainStartsWithoutItsPanelsAndWithItsRedPoints) {
+  ShowHall(6000, 1);
+  EXPECT_FALSE(Hall()->RedPointApply->IsActiveSelf());
+  EXPECT_FALSE(Hall()->RedPointWelfare->IsActiveSelf());
+  player.Tap(Hall()->LIMember->getBaseItem(1)->GetNode());
+  ASSERT_TRUE(Hall()->VOperatePanel->IsActiveSelf());
+  Hall()->ShowEditNoticePanel();
+  guilds.ApplyRedPoint = true;
+  guilds.RedPointFlagDict[170900002] = true;  // a welfare guide
+  guilds.UnionHallRsp(SampleHall(6000));
+  player.Settle();
+  EXPECT_FALSE(Hall()->VOperatePanel->IsActiveSelf());
+  EXPECT_FALSE(Hall()->GEditNoticePanel->IsActiveSelf());
+  EXPECT_TRUE(Hall()->RedPointApply->IsActiveSelf());
+  EXPECT_TRUE(Hall()->RedPointWelfare->IsActiveSelf());
+  EXPECT_FALSE(Hall()->RedPointActivity->IsActiveSelf());
+  guilds.ApplyRedPoint = false;
+  guilds.RedPointFlagDict[170900002] = false;
+}
+
+TEST_F(GuildWindow, TheOperationPanelStandsByTheTouchAndOffersNoFriendshipToAFriend) {
+  ShowHall(6000, 5);
+  Union_HallRsp hall = SampleHall(6000);
+  UnionOnlineInfoProto& stranger = hall.mutable_online().online_lst().Emplace();
+  stranger.set_cid(990001);
+  stranger.set_name("Nell Stranger");
+  stranger.set_duty(5);
+  guilds.UnionHallRsp(hall);
+  player.Settle();
+  const auto& online = guilds.UnionHallData()->online().online_lst();
+  const int ada = online.FindIndex([](const UnionOnlineInfoProto& member) { return member.name() == "Nell Stranger"; });
+  ASSERT_GE(ada, 0);
+  const Ref<Node> row = Hall()->LIMember->getBaseItem(ada)->GetNode();
+  player.Tap(row);
+  ASSERT_TRUE(Hall()->VOperatePanel->IsActiveSelf());
+  const Vec3 touched = Hall()->GetNode()->ToLocal(row->Position());
+  EXPECT_NEAR(Hall()->VOperatePanel->LocalPosition().x, touched.x, 1);
+  EXPECT_NEAR(Hall()->VOperatePanel->LocalPosition().y, std::max(touched.y, GuildHall::kLowestOperatePanel), 1);
+  EXPECT_FALSE(Hall()->BFriendUnavailable->IsActiveSelf());
+  EXPECT_TRUE(Hall()->BFriend->IsClickable());
+  const auto friendly = New<SocialItem>();
+  friendly->actorID = online[ada].cid();
+  friendly->name = "Nell Stranger";
+  SocialMgr::Inst().FriendLibrary()->AddItem(friendly);
+  Hall()->HideOperatePanel();
+  player.Tap(row);
+  EXPECT_TRUE(Hall()->BFriendUnavailable->IsActiveSelf());
+  EXPECT_FALSE(Hall()->BFriend->IsClickable());
+}
+
+TEST_F(GuildWindow, OnlyAPostWithTheRightOpensTheBadgesAndNoneLeavesForTheGuildholdFromAPrison) {
+  ShowHall(6000, 5);
+  player.Tap(Hall()->BGuildBadge->GetNode());
+  EXPECT_FALSE(Window()->VGuildChangeBadge->IsShown());
+  ShowHall(6000, 1);
+  player.Tap(Hall()->BGuildBadge->GetNode());
+  EXPECT_TRUE(Window()->VGuildChangeBadge->IsShown());
+  Window()->VGuildChangeBadge->Hide();
+
+  SceneMgr& scenes = SceneMgr::Inst();
+  const int scene = scenes.m_sceneID;
+  scenes.m_sceneID = SceneMgr::kPrisonMap;
+  player.Tap("To the Guildhold");
+  EXPECT_THAT(player.Alert(), testing::HasSubstr("The Guildhold cannot be reached from a prison."));
+  EXPECT_TRUE(player.Shows(WinID::Guild));
+  EXPECT_NE(MapFindCross::Inst().targetMapId, GuildData::GuildMapId);
+  scenes.m_sceneID = scene;
+}
+
+TEST_F(GuildWindow, TheNoticeEditorCountsWideLettersThriceAndWakesOnlyForANewText) {
+  ShowHall(6000, 1);
+  player.Tap("Edit");
+  ASSERT_TRUE(Hall()->GEditNoticePanel->IsActiveSelf());
+  const auto save = Hall()->BConfirm;
+  const auto grey = [&] { return save->GetNode()->GetComponent<Sprite>()->IsGrey(); };
+  // Opened on the guild's notice, it does not wake for the same text.
+  EXPECT_EQ(Hall()->TINotice->GetText(), guilds.UnionHallData()->info().notice());
+  EXPECT_FALSE(save->IsClickable());
+  EXPECT_TRUE(grey());
+  player.Type("TINotice", "Fords kept");
+  EXPECT_TRUE(save->IsClickable());
+  EXPECT_FALSE(grey());
+  std::string wide;
+  for (int i = 0; i < 50; ++i) wide += "\u00e9";
+  player.Type("TINotice", wide);
+  EXPECT_EQ(Hall()->TINotice->GetText(), wide.substr(0, 40 * 2));  // 40 letters of two bytes
+  // A word that may not be written is refused, and nothing is sent.
+  server.ForgetRequests();
+  player.Type("TINotice", "Our badword notice");
+  player.Tap("Save");
+  EXPECT_THAT(player.Alert(), testing::HasSubstr("The notice holds words that may not be written."));
+  EXPECT_EQ(server.Unexpected<Union_EditNoticeReq>(), 0);
+  EXPECT_TRUE(Hall()->GEditNoticePanel->IsActiveSelf());
 }
 
 TEST_F(GuildWindow, TheBackStackLeadsFromTheMembersToTheHallAndThenCloses) {
