@@ -130,9 +130,13 @@ JOURNEY(GuildTrip, GuildFoundInTheListAppliedToAndRefused) {
   EXPECT_TRUE(player.Sees("We keep the fords"));
   EXPECT_FALSE(List()->LNoticeDefault->IsShown());
 
-  // The next page, and back.
+  // The next page, and back: the choice and its notice stay behind.
   Act(">");
   EXPECT_EQ(List()->LPage->GetText(), "2/2");
+  EXPECT_FALSE(player.Sees("We keep the fords"));
+  server.ForgetRequests();
+  Act("Apply");
+  EXPECT_EQ(server.Unexpected<Union_JoinReq>(), 0);
   server.ForgetRequests();
   Act(">");
   EXPECT_EQ(server.Unexpected<Union_ListReq>(), 0);
@@ -168,7 +172,10 @@ JOURNEY(GuildTrip, GuildFoundInTheListAppliedToAndRefused) {
   EXPECT_THAT(player.Alert(), HasSubstr("No guild goes by that name."));
   EXPECT_EQ(List()->LIGuild->m_ItemDatas.Count(), 0);
 
-  // Applying to a guild that waits for its officers marks it applied.
+  // Applying to a guild that waits for its officers marks it applied; its join level is the player's.
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 10);
+  server.Settle();
+  player.Settle();
   player.Type("LInput", "");
   Act("Search");
   // The whole list again, paged as the whole list.

@@ -2,6 +2,8 @@
 // panel's place, and how the list and the hall fit a small screen.
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
+#include "base/Text.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Guild.h"
 #include "core/events/GameEvent.h"
@@ -20,6 +22,7 @@
 #include "features/guild/windows/GuildCreate.h"
 #include "features/guild/windows/GuildGuide.h"
 #include "features/guild/windows/GuildHall.h"
+#include "features/guild/windows/GuildIconItem.h"
 #include "features/guild/windows/GuildList.h"
 #include "features/guild/windows/GuildListItem.h"
 #include "features/guild/windows/GuildMemberItem.h"
@@ -74,6 +77,7 @@ Union_HallRsp SampleHall(uint64_t money) {
     member.set_name(name);
     member.set_duty(duty);
     member.set_level(30);
+    member.set_fight(static_cast<uint32_t>(1000 * duty + 7));
   }
   return hall;
 }
@@ -222,6 +226,12 @@ TEST_F(GuildWindow, TheOperationPanelOpensOnAnotherMemberAndNoLowerThanItsFloor)
     return rows;
   };
   EXPECT_THAT(lit(), testing::Each(false));
+  // Each row reads its member's name, level, power and post.
+  const auto row = Hall()->LIMember->CellAt<GuildMemberItem>(ada);
+  EXPECT_EQ(row->LName->GetText(), "Ada Brook");
+  EXPECT_EQ(row->LLevel->GetText(), "30");
+  EXPECT_EQ(row->LPower->GetText(), ToText(online[ada].fight()));
+  EXPECT_EQ(row->LPost->GetText(), "Member");
   player.Tap(Hall()->LIMember->getBaseItem(ada)->GetNode());
   EXPECT_TRUE(Hall()->VOperatePanel->IsActiveSelf());
   EXPECT_EQ(Hall()->CurrentMemberIndex, ada);
@@ -301,6 +311,15 @@ TEST_F(GuildWindow, TheFoundingPanelFiltersItsNameAndItsCloseButtonHidesIt) {
   player.Settle();
   const Ref<GuildCreate> create = Window()->VGuildCreate;
   ASSERT_TRUE(create->IsShown());
+  // The badges, the first chosen, then the touched one alone lit.
+  const auto badge = [&](int place) { return create->LIGuildIcon->CellAt<GuildIconItem>(place); };
+  EXPECT_EQ(badge(7)->Badge->IMGFront->SpriteName(), guilds.GuildBadgeList[7].Front);
+  EXPECT_EQ(badge(7)->Badge->IMGBack->SpriteName(), guilds.GuildBadgeList[7].Back);
+  EXPECT_TRUE(badge(0)->IMGHL->IsActiveSelf());
+  player.Tap(badge(7)->GetNode());
+  EXPECT_TRUE(badge(7)->IMGHL->IsActiveSelf());
+  EXPECT_FALSE(badge(0)->IMGHL->IsActiveSelf());
+  EXPECT_EQ(guilds.ISelectedBadge, 7);
   player.Type("LName", "Oak heart[s]");
   EXPECT_EQ(create->LName->GetText(), "Oakhearts");
   // A notice keeps its blanks and loses only the marks.
@@ -555,6 +574,9 @@ TEST_F(GuildWindow, AMemberBrowsingTheListWritesOnlyToTheLeaderOfAnotherChosenGu
   player.Settle();
   const Ref<GuildList> page = Window()->VGuildList;
   EXPECT_FALSE(page->BJoin->IsShown());
+  EXPECT_FALSE(page->BOneKeyJoin->IsShown());
+  EXPECT_FALSE(page->BCreate->IsShown());
+  EXPECT_FALSE(page->LNoticeDefault->IsShown());
   EXPECT_FALSE(page->BContact->IsShown());
   EXPECT_FALSE(page->LIGuild->CellAt<GuildListItem>(1)->LFlag->IsActiveSelf());
   page->ContactEvent();
@@ -589,9 +611,28 @@ TEST_F(GuildWindow, EachListRowWearsItsCampsBackgroundLitOnlyWhileChosen) {
     guild.set_camp_id(camp);
     guild.set_level(1);
   }
+  UnionProto& described = list.mutable_page_info().mutable_lst().union_lst()[1];
+  described.set_name("Iron Oath");
+  described.set_level(2);
+  described.set_cur_count(9);
+  described.set_lev_limit(20);
+  described.set_leader_name("Ben Alder");
+  described.set_icon_id(12);
+  list.mutable_page_info().mutable_lst().union_lst()[0].set_icon_id(100);  // no such badge
   guilds.UnionListRsp(list);
   player.Settle();
   const auto cell = [&](int place) { return Window()->VGuildList->LIGuild->CellAt<GuildListItem>(place); };
+  // A row reads the guild's number, name, level, members of its level's places, join level and leader.
+  EXPECT_EQ(cell(1)->LNO->GetText(), "1002");
+  EXPECT_EQ(cell(1)->LGuildName->GetText(), "Iron Oath");
+  EXPECT_EQ(cell(1)->LLevel->GetText(), "2");
+  EXPECT_EQ(cell(1)->LPersonNum->GetText(), Format("9/{0}", guilds.MemberLimit(2)));
+  EXPECT_NE(guilds.MemberLimit(2), guilds.MemberLimit(1));
+  EXPECT_EQ(cell(1)->LLevelLow->GetText(), "20");
+  EXPECT_EQ(cell(1)->LGuildMasterName->GetText(), "Ben Alder");
+  ASSERT_TRUE(cell(1)->Badge->GetNode()->IsActiveSelf());
+  EXPECT_EQ(cell(1)->Badge->IMGFront->SpriteName(), guilds.GuildBadgeList[12].Front);
+  EXPECT_FALSE(cell(0)->Badge->GetNode()->IsActiveSelf());
   EXPECT_EQ(LookOf(cell(0)), "light ");
   EXPECT_EQ(LookOf(cell(1)), "dark ");
   EXPECT_TRUE(cell(0)->IMGCampL->IsActiveSelf());
