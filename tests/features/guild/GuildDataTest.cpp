@@ -475,7 +475,9 @@ TEST_F(GuildModel, ACoupThatCannotBeJoinedSaysSoAndTheLastAnswerAsksForTheMember
   running.mutable_info().set_rsp_type(2);
   running.mutable_info().set_total(3);
   running.mutable_info().set_rsp_coount(1);
+  GuildCoup::InitTime = 0;
   guilds.UnionCoupInfoRsp(running);
+  EXPECT_EQ(GuildCoup::InitTime, GameData::Inst().CurTime());
   server.ForgetRequests();
   guilds.UnionRspCoupRsp(Union_RspCoupRsp());
   EXPECT_EQ(server.Unexpected<Union_MemberListReq>(), 0);
@@ -491,6 +493,15 @@ TEST_F(GuildModel, ACoupThatCannotBeJoinedSaysSoAndTheLastAnswerAsksForTheMember
   guilds.UnionStartCoupRsp(started);
   uint32_t left = 0;
   EXPECT_EQ(guilds.GetLeftTimeHMS(3661, GuildCoup::InitTime, left, true), "01:01:01");
+  // News of a coup before any look at it is kept all the same.
+  guilds.UnionCoupData = nullptr;
+  guilds.UnionRspCoupRsp(Union_RspCoupRsp());
+  ASSERT_TRUE(guilds.UnionCoupData);
+  EXPECT_EQ(guilds.UnionCoupData->info().rsp_coount(), 1);
+  guilds.UnionCoupData = nullptr;
+  guilds.UnionStartCoupRsp(started);
+  ASSERT_TRUE(guilds.UnionCoupData);
+  EXPECT_EQ(guilds.UnionCoupData->info().left_sec(), 3661);
 }
 
 TEST_F(GuildModel, AGrabReplacesTheLastEnvelopeOfItsTypeOrNoneAndIsToldEitherWay) {
@@ -506,6 +517,14 @@ TEST_F(GuildModel, AGrabReplacesTheLastEnvelopeOfItsTypeOrNoneAndIsToldEitherWay
   const auto& envelopes = guilds.UnionRedInfoData->info().red();
   EXPECT_EQ(envelopes[0].already_num(), 0);
   EXPECT_EQ(envelopes[2].already_num(), 4);
+  grabbed.mutable_info().set_red_type(2);
+  grabbed.mutable_info().set_already_num(6);
+  Union_RedInfoRsp first;
+  for (const int type : {2, 1}) first.mutable_info().red().Emplace().set_red_type(type);
+  guilds.UnionRedInfoRsp(first);
+  guilds.UnionRobRedRsp(grabbed);
+  EXPECT_EQ(guilds.UnionRedInfoData->info().red()[0].already_num(), 6);
+  heard->events.RemoveRange(3, 2);
   EXPECT_THAT(heard->events, ElementsAre(Event::ReFreshGuildSuppliesReceive, Event::ReFreshGuildSuppliesReceive,
                                          Event::ReFreshGuildSuppliesReceive));
 }
@@ -514,6 +533,12 @@ TEST_F(GuildModel, ARefreshOfTheSuppliesOpensNoWindowAndALinkGrabsOnlyByANumber)
   guilds.ReFreshUnionRedInfoReq();
   guilds.UnionRedInfoRsp(Union_RedInfoRsp());
   EXPECT_THAT(heard->events, ElementsAre(Event::ReFreshGuildSuppliesReceive));
+  EXPECT_FALSE(player.Shows(WinID::GuildSupplies));
+  guilds.OpenGuildSupplies();  // asked to open after a refresh, it opens
+  guilds.UnionRedInfoRsp(Union_RedInfoRsp());
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::GuildSupplies));
+  player.Close(WinID::GuildSupplies);
 
   server.ForgetRequests();
   const auto click = New<RichTextCallBack>();
@@ -523,6 +548,10 @@ TEST_F(GuildModel, ARefreshOfTheSuppliesOpensNoWindowAndALinkGrabsOnlyByANumber)
   click->param = "500003";
   RichTextManager::Inst().DispatchEvent(enumRichTextLinkType::Supplies, click);
   EXPECT_EQ(server.Expect<Union_RobMemRedReq>().redCharId(), 500003u);
+  // Its answer is told whatever it is.
+  guilds.UnionRobMemRedRsp(WithReturnCode<Union_RobMemRedRsp>(ERetCode::RET_UNION_MEM_RED_ALREADY_ROB));
+  EXPECT_THAT(player.Alert(), Not(IsEmpty()));
+  EXPECT_THAT(player.Alert(), Not(HasSubstr("Done.")));
 }
 
 TEST_F(GuildModel, TheLoginWithoutAGuildClearsItAndItsEnvelopesAreToldInOrder) {
@@ -535,7 +564,13 @@ TEST_F(GuildModel, TheLoginWithoutAGuildClearsItAndItsEnvelopesAreToldInOrder) {
   EXPECT_THAT(heard->events, ElementsAre(Event::ReFreshMyJurisdiction));
 
   Union_SyncLoginRsp login;
-  login.set_duty(5);
+  login.set_duty(1);
+  login.set_can_use_contri(120);
+  login.set_history_contri(300);
+  login.set_cloud_state(2);
+  login.set_union_icon(7);
+  login.set_fetch(1);
+  login.mutable_mgr().set_vault_lev(3);
   login.mutable_info() = Guild(1001);
   for (const uint64_t sender : {500001u, 500003u, 500007u}) {
     UnionMemberRedProto& red = login.mutable_red().all_red().Emplace();
@@ -545,12 +580,39 @@ TEST_F(GuildModel, TheLoginWithoutAGuildClearsItAndItsEnvelopesAreToldInOrder) {
   }
   guilds.UnionSyncLoginRsp(login);
   EXPECT_TRUE(guilds.IsInGuild());
-  EXPECT_EQ(GameData::playerProperty()->unionID(), 1001u);
+  const auto self = GameData::playerProperty();
+  EXPECT_EQ(self->unionID(), 1001u);
+  EXPECT_EQ(self->unionName, "Guild 1001");
+  EXPECT_EQ(self->UnionIcon, 7);
+  EXPECT_EQ(self->canUseContri, 120);
+  EXPECT_EQ(self->historyContri, 300);
+  EXPECT_EQ(guilds.UnionSyncData()->cloud_state(), 2);
+  EXPECT_EQ(guilds.CloudFetch, 1);
+  EXPECT_TRUE(guilds.Has(Right::dissolveAssignGuild));  // the leader's post
+  EXPECT_EQ(guilds.UnionHallData()->info().name(), "Guild 1001");
+  EXPECT_EQ(guilds.GetBuildingLevel(2), 3);
   List<std::string> links;
   for (const auto& line : *RumorMgr::Inst().TempLibrary()) {
     for (const auto& link : line->linkInfos) links.Add(link->linkData);
   }
   EXPECT_THAT(links.View(), ElementsAre("500001", "500003", "500007"));
+  // Each is a rumour of the supplies, naming the sender and the envelope, whose link is the envelope's name.
+  const std::string envelope = ConfigMgr::GetGuildSupplyCfg(171300002)->supplyName;
+  ASSERT_FALSE(envelope.empty());
+  const auto rumours = RumorMgr::Inst().TempLibrary();
+  const auto told = rumours->mList.Last();
+  EXPECT_THAT(told->text, HasSubstr("Sender 500007"));
+  EXPECT_THAT(told->text, HasSubstr(envelope));
+  ASSERT_EQ(told->linkInfos.Count(), 1);
+  EXPECT_EQ(told->linkInfos[0]->linkType, enumRichTextLinkType::Supplies);
+  EXPECT_EQ(told->linkInfos[0]->linkName, envelope);
+  // One sent later is told the same way.
+  Union_NotifyMemRedRsp sent;
+  sent.mutable_red().set_cid(500009);
+  sent.mutable_red().set_name("Sender 500009");
+  sent.mutable_red().set_supply_id(171300002);
+  guilds.UnionNotifyMemRedRsp(sent);
+  EXPECT_EQ(rumours->mList.Last()->linkInfos[0]->linkData, "500009");
 }
 
 TEST_F(GuildModel, AnInvitationIsRepeatedOnlyAfterThirtySecondsAndAReceivedOneLastsAnHour) {
@@ -596,7 +658,13 @@ TEST_F(GuildModel, AnInvitationIsRepeatedOnlyAfterThirtySecondsAndAReceivedOneLa
   SettingData::Inst().refuseUnion = false;
 
   guilds.UnionInviteNotify(invite);
+  guilds.UnionOnlineMemberRsp(Union_OnlineMemberRsp());
+  EXPECT_EQ(heard->events.Last(), Event::OnlineMemUpdate);
+  EXPECT_EQ(As<Union_OnlineMemberRsp>(heard->data.Last()), guilds.UnionOnlineMemberData());
+  guilds.ApplyRedPoint = true;
   GuildMgr::Inst().Reset();
+  EXPECT_FALSE(guilds.UnionOnlineMemberData());
+  EXPECT_FALSE(guilds.ApplyRedPoint);
   EXPECT_EQ(guilds.UnionInviteLib()->Count(), 0);
   EXPECT_THAT(guilds.inviteList, IsEmpty());
   EXPECT_THAT(guilds.inviteTimeList, IsEmpty());

@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "config/ConfigMgr.h"
+#include "config/lookups/Texts.h"
 #include "config/tables/Guild.h"
 #include "core/events/GameEvent.h"
 #include "engine/scene/Node.h"
@@ -338,6 +339,28 @@ TEST_F(GuildWindow, TheFoundingPanelFiltersItsNameAndItsCloseButtonHidesIt) {
   EXPECT_THAT(player.Alert(), testing::HasSubstr("This name is not allowed."));
   EXPECT_EQ(server.Unexpected<Union_CreateReq>(), 0);
   ASSERT_TRUE(create->IsShown());
+  // Without a name, or with too short a one, nothing is sent; one of four letters is enough.
+  player.Type("LName", "");
+  player.Tap("Found");
+  EXPECT_THAT(player.Alert(), testing::HasSubstr("Give the guild a name."));
+  ASSERT_TRUE(RunUntil([&] { return !player.Shows(WinID::Msg); }));
+  player.Type("LName", "Oak");
+  player.Tap("Found");
+  EXPECT_THAT(player.Alert(), testing::HasSubstr("A guild's name needs at least two letters more."));
+  EXPECT_EQ(server.Unexpected<Union_CreateReq>(), 0);
+  player.Type("LName", "Oaks");
+  player.Tap("Found");
+  const auto founding = server.Expect<Union_CreateReq>();
+  EXPECT_EQ(founding.name(), "Oaks");
+  EXPECT_EQ(founding.icon_id(), 7);
+  EXPECT_FALSE(create->IsShown());
+  // Opened again, it starts over: no name, the first badge.
+  Window()->OpenGuildCreate();
+  player.Settle();
+  EXPECT_EQ(create->LName->GetText(), "");
+  EXPECT_EQ(guilds.ISelectedBadge, 0);
+  EXPECT_TRUE(badge(0)->IMGHL->IsActiveSelf());
+  EXPECT_FALSE(badge(7)->IMGHL->IsActiveSelf());
   player.Tap(create->GetNode()->FindInTree("Close"));
   EXPECT_FALSE(create->IsShown());
   EXPECT_TRUE(player.Shows(WinID::Guild));
@@ -477,6 +500,63 @@ TEST_F(GuildWindow, TheBackStackLeadsFromTheMembersToTheHallAndThenCloses) {
   EXPECT_FALSE(player.Shows(WinID::Guild));
 }
 
+TEST_F(GuildWindow, TheHallFollowsUpgradesAndBadgesAndLeavingForgetsTheWayBack) {
+  ShowHall(6000, 1);
+  Union_UpgradeRsp upgraded;
+  upgraded.set_type(1);
+  upgraded.set_level(3);
+  upgraded.set_money(4000);
+  guilds.UnionUpgradeRsp(upgraded);
+  EXPECT_EQ(Hall()->LGuildLevel->GetText(), "3");
+  EXPECT_EQ(Hall()->LHallLevel->GetText(), "3");
+  EXPECT_THAT(Hall()->LGuildCapital->GetText(), testing::StartsWith("4000/"));
+  Union_ChangeIconRsp badge;
+  badge.set_icon_id(12);
+  badge.set_money(3500);
+  guilds.UnionChangeIconRsp(badge);
+  EXPECT_EQ(Hall()->BGuildBadge->IMGFront->SpriteName(), guilds.GuildBadgeList[12].Front);
+  EXPECT_THAT(Hall()->LGuildCapital->GetText(), testing::StartsWith("3500/"));
+
+  // The list gives way to the hall.
+  Union_ListRsp list;
+  list.mutable_page_info().set_page_index(1);
+  list.mutable_page_info().set_page_total(1);
+  guilds.UnionListRsp(list);
+  player.Settle();
+  ASSERT_TRUE(Window()->VGuildList->IsShown());
+  guilds.UnionHallRsp(SampleHall(6000));
+  player.Settle();
+  EXPECT_FALSE(Window()->VGuildList->IsShown());
+  EXPECT_TRUE(Hall()->IsShown());
+
+  // Leaving from the members closes the window; opened again, its close button closes it at once.
+  player.Tap("Members");
+  ASSERT_FALSE(guilds.BackStack.IsEmpty());
+  guilds.UnionReturnSceneRsp(Union_ReturnSceneRsp());
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::Guild));
+  guilds.UnionHallRsp(SampleHall(6000));
+  player.Settle();
+  Window()->CloseUI();
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::Guild));
+}
+
+TEST_F(GuildWindow, AWindowOpenedAgainShowsOnlyTheOnePanel) {
+  ShowHall(6000, 1);
+  Window()->OpenGuildActivity();
+  Window()->OpenGuildCreate();
+  player.Settle();
+  guilds.UnionHallRsp(SampleHall(6000));  // the window is open: the hall comes forward
+  player.Close(WinID::Guild);
+  guilds.UnionHallRsp(SampleHall(6000));
+  player.Settle();
+  EXPECT_TRUE(Hall()->IsShown());
+  EXPECT_FALSE(Window()->VGuildGuide->IsShown());
+  EXPECT_FALSE(Window()->VGuildCreate->IsShown());
+  EXPECT_FALSE(Window()->VGuildList->IsShown());
+}
+
 TEST_F(GuildWindow, AnUpgradeAskedForWhileClosedOpensWithTheHallAndWaitsWhileOpen) {
   Union_SyncInfoRsp sync;
   sync.set_union_id(1001);
@@ -547,6 +627,17 @@ TEST_F(GuildWindow, TheLostCitysPanelComesOnceWhileItIsOpenHidesShowsAndGoes) {
   EXPECT_FALSE(mgr.GuildBattleMain);
   LetTimePass(0.1f);
   EXPECT_FALSE(panel);  // destroyed
+
+  // The end of the module, or a new login, takes it away too.
+  lostCity(1);
+  Await("the lost city's panel again", [&] { return static_cast<bool>(mgr.GuildBattleMainSpriteL); });
+  mgr.Reset();
+  EXPECT_FALSE(mgr.GuildBattleMainSpriteL);
+  lostCity(1);
+  Await("the lost city's panel once more", [&] { return static_cast<bool>(mgr.GuildBattleMainSpriteL); });
+  mgr.UnInit();
+  EXPECT_FALSE(mgr.GuildBattleMainSpriteL);
+  guilds.Init();
 
   // Closed while it still loads, it never comes.
   lostCity(1);
