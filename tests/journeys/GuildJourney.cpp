@@ -394,6 +394,18 @@ JOURNEY(GuildTrip, GuildJoinedItsHallTheGuildholdALoginAndLeaving) {
   EXPECT_EQ(Hall()->LGuildName->GetText(), "Greenhollow");
   EXPECT_EQ(Hall()->LOnlineNum->GetText(), "2");
   EXPECT_TRUE(player.Sees("Pell Harrow"));
+  EXPECT_FALSE(List()->IsShown());
+  EXPECT_NE(Hall()->LGuildPower->GetText(), "0");
+  EXPECT_EQ(GameData::playerProperty()->UnionIcon, 18);
+  // A guild of the first level has its first buildings only.
+  player.Tap(Hall()->BGuildManage->GetNode());
+  const std::pair<Ref<sp2dUILabel>, const char*> firstLevel[] = {
+      {Hall()->LHallLevel, "1"},      {Hall()->LCoffersLevel, "1"},   {Hall()->LShopLevel, "1"},
+      {Hall()->LWarehouseLevel, "1"}, {Hall()->LMagicdoorLevel, "0"}, {Hall()->LAltarLevel, "0"},
+      {Hall()->LCollegeLevel, "0"},   {Hall()->LEscortLevel, "0"},    {Hall()->LGuildCost, "50"}};
+  for (const auto& [label, text] : firstLevel) EXPECT_EQ(label->GetText(), text) << label->GetNode()->Name();
+  EXPECT_THAT(Hall()->LGuildCapital->GetText(), testing::StartsWith("1500/"));
+  player.Tap(Hall()->BGuildInfo->GetNode());
 
   // Asked apart from the hall, the online members are the others who are online, each with the hall's line.
   GuildData::Inst().UnionOnlineMemberReq();
@@ -545,6 +557,15 @@ JOURNEY(GuildTrip, GuildJoinedItsHallTheGuildholdALoginAndLeaving) {
   const auto invitation = GuildData::Inst().UnionInviteLib()->GetItemAtIndex(0)->memInfo;
   EXPECT_EQ(invitation->invite_name(), "Lina Holt");
   EXPECT_EQ(invitation->invite_union_name(), "Riverwatch");
+  const auto& lina = SandboxPeople::Of(server).Get("Lina Holt");
+  EXPECT_EQ(invitation->invite_cid(), lina.id);
+  EXPECT_EQ(invitation->invite_prof(), lina.profession);
+  EXPECT_EQ(invitation->invite_sex(), lina.sex);
+  EXPECT_EQ(invitation->level(), static_cast<int>(lina.level));
+  EXPECT_EQ(invitation->fight(), static_cast<int>(lina.fightPower));
+  EXPECT_EQ(invitation->invite_union_id(), 1001u);
+  EXPECT_EQ(invitation->invite_union_lev(), 2);
+  EXPECT_NEAR(static_cast<double>(invitation->invite_time()), static_cast<double>(Clock::UtcNow().UnixSeconds()), 5);
   LetTimePass(0.5f);
   EXPECT_TRUE(player.Find("Invitations"));
 
@@ -573,6 +594,14 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderHandedOverRetakenAndDissolved) {
   OpenFromTheMainScreen();
   ASSERT_TRUE(Hall()->IsShown());
   EXPECT_TRUE(Hall()->BLevelUp->IsShown());
+  // A guild of the second level has its altar and magic door too.
+  for (const auto& [label, text] : {std::pair{Hall()->LMagicdoorLevel, "1"},
+                                    {Hall()->LAltarLevel, "1"},
+                                    {Hall()->LCollegeLevel, "0"},
+                                    {Hall()->LEscortLevel, "0"},
+                                    {Hall()->LGuildCost, "100"}}) {
+    EXPECT_EQ(label->GetText(), text) << label->GetNode()->Name();
+  }
 
   // The member page: eight columns; the level header twice flips the order and the arrow; a search is exact.
   Act("Members");
