@@ -278,7 +278,7 @@ TEST_F(GuildModel, ARenamedGuildShowsItsNameAndAnExpelledMemberIsOutOfTheGuild) 
   EXPECT_FALSE(player.Shows(WinID::Guild));
 }
 
-TEST_F(GuildModel, TheModulesEndStopsTheSuppliesLinksAndTheLostCitysPanel) {
+TEST_F(GuildModel, TheModulesEndStopsTheSuppliesLinksAndAStartTakesThemBackOnce) {
   GuildMgr::Inst().UnInit();
   server.ForgetRequests();
   const auto click = New<RichTextCallBack>();
