@@ -14,6 +14,7 @@
 #include "config/tables/Guild.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/TextInput.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -50,6 +51,7 @@
 #include "features/guild/windows/supplies/GuildSuppliesPresentRank.h"
 #include "features/guild/windows/supplies/GuildSuppliesReceive.h"
 #include "features/guild/windows/supplies/UIGuildSupplies.h"
+#include "hud/entries/MainUIGuildRedPoint.h"
 #include "net/GameNetWork.h"
 #include "protocol/Attributes.h"
 #include "protocol/Guild.h"
@@ -58,6 +60,7 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxGuildOfRole.h"
 #include "sandbox/server/SandboxGuildRoster.h"
+#include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
@@ -133,11 +136,20 @@ JOURNEY(GuildTrip, GuildFoundInTheListAppliedToAndRefused) {
   EXPECT_TRUE(player.Sees("We keep the fords"));
   EXPECT_FALSE(List()->LNoticeDefault->IsShown());
 
-  // The next page, and back.
+  // The next page, and back: the choice and its notice stay behind.
   Act(">");
   EXPECT_EQ(List()->LPage->GetText(), "2/2");
+  EXPECT_FALSE(player.Sees("We keep the fords"));
+  server.ForgetRequests();
+  Act("Apply");
+  EXPECT_EQ(server.Unexpected<Union_JoinReq>(), 0);
   server.ForgetRequests();
   Act(">");
+  EXPECT_EQ(server.Unexpected<Union_ListReq>(), 0);
+  Act("<");
+  EXPECT_EQ(server.Expect<Union_ListReq>().page_index(), 1);
+  EXPECT_EQ(List()->LPage->GetText(), "1/2");
+  Act("<");
   EXPECT_EQ(server.Unexpected<Union_ListReq>(), 0);
 
   // A search lists what matches; nonsense lists nothing and says so.
@@ -146,14 +158,38 @@ JOURNEY(GuildTrip, GuildFoundInTheListAppliedToAndRefused) {
   EXPECT_EQ(server.Expect<Union_QueryReq>().union_name(), "ow");
   EXPECT_TRUE(player.Sees("Greenhollow"));
   EXPECT_FALSE(player.Sees("Iron Oath"));
+  // What a search finds is paged too, and the pages ask again for the same name.
+  player.Type("LInput", "a");
+  Act("Search");
+  EXPECT_EQ(List()->LPage->GetText(), "1/2");
+  server.ForgetRequests();
+  Act(">");
+  const auto second = server.Expect<Union_QueryReq>();
+  EXPECT_EQ(second.union_name(), "a");
+  EXPECT_EQ(second.page_index(), 2);
+  EXPECT_EQ(List()->LPage->GetText(), "2/2");
+  EXPECT_TRUE(player.Sees("Saltreach"));
+  EXPECT_FALSE(player.Sees("Riverwatch"));
+  Act("<");
+  EXPECT_EQ(server.Expect<Union_QueryReq>().page_index(), 1);
+  EXPECT_TRUE(player.Sees("Riverwatch"));
   player.Type("LInput", "zzqx");
   Act("Search");
   EXPECT_THAT(player.Alert(), HasSubstr("No guild goes by that name."));
   EXPECT_EQ(List()->LIGuild->m_ItemDatas.Count(), 0);
 
-  // Applying to a guild that waits for its officers marks it applied.
+  // Applying to a guild that waits for its officers marks it applied; its join level is the player's.
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 10);
+  server.Settle();
+  player.Settle();
   player.Type("LInput", "");
   Act("Search");
+  // The whole list again, paged as the whole list.
+  server.ForgetRequests();
+  Act(">");
+  EXPECT_EQ(server.Expect<Union_ListReq>().page_index(), 2);
+  EXPECT_EQ(server.Unexpected<Union_QueryReq>(), 0);
+  Act("<");
   Choose("Riverwatch");
   Act("Apply");
   EXPECT_THAT(player.Alert(), HasSubstr("Your application has been sent."));
@@ -226,6 +262,71 @@ JOURNEY(GuildTrip, GuildFoundInTheListAppliedToAndRefused) {
   EXPECT_EQ(SandboxGuildOfRole::Duty(server), 0);
   EXPECT_EQ(SandboxGuildOfRole::Money(server), 0u);
   EXPECT_FALSE(SandboxGuildOfRole::AddMoney(server, 100));
+  refused(Union_QuitReq(), "leaving");
+  refused(Union_DismissReq(), "a dissolution");
+  refused(Union_HallReq(), "the hall");
+  Union_EditNoticeReq notice;
+  notice.set_notice("Hello");
+  refused(notice, "a notice");
+  refused(Union_MemberListReq(), "the members");
+  refused(Union_OnlineMemberReq(), "the online members");
+  refused(Union_ApplyListReq(), "the applicants");
+  EXPECT_FALSE(GuildData::Inst().UnionOnlineMemberData());
+  EXPECT_EQ(GameData::playerProperty()->unionID(), 0u);
+
+  // What the list and the founding panel would not send, sent all the same, the server refuses with its reason.
+  const auto answered = [&](const auto& request, std::string_view text) {
+    ASSERT_TRUE(RunUntil([&] { return !player.Shows(WinID::Msg); })) << text;
+    GameNetWork::Inst().SendDataToLogicServer(request);
+    server.Settle();
+    player.Settle();
+    EXPECT_THAT(player.Alert(), HasSubstr(text));
+  };
+  const auto join = [](uint32_t id) {
+    Union_JoinReq request;
+    request.union_id().Add(id);
+    return request;
+  };
+  const auto found = [](std::string_view name, int icon, std::string_view notice = "") {
+    Union_CreateReq request;
+    request.set_name(std::string(name));
+    request.set_icon_id(icon);
+    request.set_notice(std::string(notice));
+    return request;
+  };
+  answered(join(999), "That guild no longer exists.");
+  answered(join(1002), "That guild is of the other camp.");         // Iron Oath
+  answered(join(1003), "level is too low");                         // Emberfall, from level 60
+  answered(join(1001), "You have applied to that guild already.");  // Riverwatch
+  answered(found("Oakheartsgroves", 3), "That name is too long.");
+  answered(found("Oakheart", 3, std::string(121, 'o')), "That notice is too long.");
+  answered(found("Riverwatch", 3), "That name is taken by another guild.");
+  answered(found("Oakheart", 100), "That request was not understood.");
+  answered(found("Oakheart", -1), "That request was not understood.");
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 0);
+  answered(found("Oakheart", 3), "That guild is of the other camp.");
+  EXPECT_FALSE(GuildData::Inst().IsInGuild());
+
+  // Any guild: none of a camp that has none, else the first that takes a member at once.
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 3);
+  server.Settle();
+  player.Settle();
+  GuildData::Inst().UnionJoinReq({});
+  server.Settle();
+  player.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("No guild can take you now."));
+  EXPECT_FALSE(GuildData::Inst().IsInGuild());
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 1);
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(List()->IsShown());
+  Act("Any guild");
+  ASSERT_TRUE(Hall()->IsShown());
+  EXPECT_EQ(Hall()->LGuildName->GetText(), "Greenhollow");
+  // A member neither founds nor joins another.
+  answered(found("Oakheart", 3), "You are already in a guild.");
+  answered(join(1007), "You are already in a guild.");  // Saltreach
+  EXPECT_EQ(GuildData::Inst().UnionSyncData()->union_name(), "Greenhollow");
 }
 
 JOURNEY(GuildTrip, GuildFoundedWithTheCharterAndItsNotice) {
@@ -292,6 +393,7 @@ JOURNEY(GuildTrip, GuildFoundedWithTheCharterAndItsNotice) {
   std::string longest;
   while (longest.size() < 130) longest += "Oaks grow slowly ";
   Act("Edit");
+  EXPECT_FALSE(Hall()->BConfirm->IsClickable());  // the saved notice, unchanged
   player.Type("TINotice", longest);
   Act("Save");
   EXPECT_EQ(server.Expect<Union_EditNoticeReq>().notice(), longest.substr(0, 120));
@@ -299,9 +401,15 @@ JOURNEY(GuildTrip, GuildFoundedWithTheCharterAndItsNotice) {
 
   // An applicant who arrives lights the guild's red point on the main screen.
   player.Close(WinID::Guild);
+  if (!player.Find("CharacterMenu")) player.Tap("Portrait");
+  player.Settle();
+  const auto dots = Scene::FindComponents<MainUIGuildRedPoint>();
+  ASSERT_EQ(dots.Count(), 1);
+  EXPECT_FALSE(dots.First()->GetNode()->FindInTree("Dot")->IsActiveSelf());
   Gm("guildapply", {"Ada Brook"});
   EXPECT_TRUE(GuildData::Inst().ApplyRedPoint);
   EXPECT_TRUE(GuildData::Inst().RedPointFlagGuild());
+  EXPECT_TRUE(dots.First()->GetNode()->FindInTree("Dot")->IsActiveSelf());
 
   // The leader may not simply leave: the refusal shows and the guild stays.
   GuildData::Inst().UnionQuitReq();
@@ -326,6 +434,55 @@ JOURNEY(GuildTrip, GuildJoinedItsHallTheGuildholdALoginAndLeaving) {
   EXPECT_EQ(Hall()->LGuildName->GetText(), "Greenhollow");
   EXPECT_EQ(Hall()->LOnlineNum->GetText(), "2");
   EXPECT_TRUE(player.Sees("Pell Harrow"));
+  EXPECT_FALSE(List()->IsShown());
+  EXPECT_NE(Hall()->LGuildPower->GetText(), "0");
+  EXPECT_EQ(GameData::playerProperty()->UnionIcon, 18);
+  // A guild of the first level has its first buildings only.
+  player.Tap(Hall()->BGuildManage->GetNode());
+  const std::pair<Ref<sp2dUILabel>, const char*> firstLevel[] = {
+      {Hall()->LHallLevel, "1"},      {Hall()->LCoffersLevel, "1"},   {Hall()->LShopLevel, "1"},
+      {Hall()->LWarehouseLevel, "1"}, {Hall()->LMagicdoorLevel, "0"}, {Hall()->LAltarLevel, "0"},
+      {Hall()->LCollegeLevel, "0"},   {Hall()->LEscortLevel, "0"},    {Hall()->LGuildCost, "50"}};
+  for (const auto& [label, text] : firstLevel) EXPECT_EQ(label->GetText(), text) << label->GetNode()->Name();
+  EXPECT_THAT(Hall()->LGuildCapital->GetText(), testing::StartsWith("1500/"));
+  player.Tap(Hall()->BGuildInfo->GetNode());
+
+  // Asked apart from the hall, the online members are the others who are online, each with the hall's line.
+  GuildData::Inst().UnionOnlineMemberReq();
+  server.Settle();
+  const auto others = GuildData::Inst().UnionOnlineMemberData();
+  ASSERT_TRUE(others);
+  ASSERT_EQ(others->online().online_lst().Count(), 1);
+  const UnionOnlineInfoProto& away = others->online().online_lst()[0];
+  const auto& inHall = GuildData::Inst().UnionHallData()->online().online_lst();
+  const int pellInHall =
+      inHall.FindIndex([](const UnionOnlineInfoProto& member) { return member.name() == "Pell Harrow"; });
+  ASSERT_GE(pellInHall, 0);
+  const UnionOnlineInfoProto& pellLine = inHall[pellInHall];
+  EXPECT_EQ(away.name(), "Pell Harrow");
+  EXPECT_EQ(away.cid(), pellLine.cid());
+  EXPECT_EQ(away.level(), pellLine.level());
+  EXPECT_EQ(away.fight(), pellLine.fight());
+  EXPECT_EQ(away.duty(), 1);
+  EXPECT_EQ(away.prof(), pellLine.prof());
+  EXPECT_EQ(away.sex(), pellLine.sex());
+  EXPECT_NE(away.fight(), 0u);
+  EXPECT_NE(away.prof(), 0);
+  EXPECT_NE(away.sex(), 0);
+
+  // An invitation goes to one who is online and in no guild; the others are refused with the reason.
+  const auto invite = [&](uint64_t cid, std::string_view text) {
+    ASSERT_TRUE(RunUntil([&] { return !player.Shows(WinID::Msg); })) << text;
+    GuildData::Inst().UnionInviteReq(cid);
+    server.Settle();
+    player.Settle();
+    EXPECT_THAT(player.Alert(), HasSubstr(text));
+  };
+  const auto person = [&](std::string_view name) { return SandboxPeople::Of(server).Named(std::string(name))->id; };
+  invite(person("Tomas Reed"), "The invitation is on its way.");
+  invite(person("Mara Quill"), "That player cannot be found.");
+  invite(person("Ada Brook"), "That player has joined a guild meanwhile.");
+  invite(4242, "That player cannot be found.");
 
   // A member without a post sees no officer's button, and the notice's editor does not open.
   EXPECT_FALSE(Hall()->BLevelUp->IsShown());
@@ -371,6 +528,9 @@ JOURNEY(GuildTrip, GuildJoinedItsHallTheGuildholdALoginAndLeaving) {
   refused([&] { guilds.UnionUpgradeReq(3); }, "an upgrade");
   guilds.ISelectedBadge = guild.icon_id() + 1;
   refused([&] { guilds.UnionChangeIconReq(); }, "a new badge");
+  EXPECT_EQ(guilds.UnionHallData()->info().lev_limit(), guild.lev_limit());
+  EXPECT_EQ(guilds.UnionHallData()->info().join_type(), guild.join_type());
+  EXPECT_EQ(guilds.UnionHallData()->info().icon_id(), guild.icon_id());
   guilds.UnionMemberListReq();
   server.Settle();
   player.Settle();
@@ -459,11 +619,23 @@ JOURNEY(GuildTrip, GuildJoinedItsHallTheGuildholdALoginAndLeaving) {
   Act("Befriend");
   EXPECT_EQ(server.Expect<CWApplyRelationReq>().playerId(), online[pell].cid());
 
+  // A walk to an NPC of the Guildhold waits for the player to be there.
+  constexpr int kSteward = 240189902;
+  GuildData::Inst().NeedFindNpcId = kSteward;
+  GuildData::Inst().CheckGuildNpc();
+  EXPECT_EQ(GuildData::Inst().NeedFindNpcId, kSteward);
+  EXPECT_NE(MapFindCross::Inst().targetId, kSteward);
+
   // The way to the Guildhold closes the window and walks there.
+  ASSERT_TRUE(player.Find("CharacterMenu"));
   Act("To the Guildhold");
   EXPECT_FALSE(player.Shows(WinID::Guild));
+  EXPECT_FALSE(player.Find("CharacterMenu"));  // the main screen's menu closes too
   EXPECT_EQ(MapFindCross::Inst().targetMapId, GuildData::GuildMapId);
   Await("the Guildhold", [] { return SceneMgr::Inst().m_sceneID == GuildData::GuildMapId && IsInWorld(); });
+  GuildData::Inst().CheckGuildNpc();
+  EXPECT_EQ(GuildData::Inst().NeedFindNpcId, 0);
+  EXPECT_EQ(MapFindCross::Inst().targetId, kSteward);
   LetTimePass(2);
   player.Settle().Shot("guild-guildhold");
 
@@ -473,6 +645,15 @@ JOURNEY(GuildTrip, GuildJoinedItsHallTheGuildholdALoginAndLeaving) {
   const auto invitation = GuildData::Inst().UnionInviteLib()->GetItemAtIndex(0)->memInfo;
   EXPECT_EQ(invitation->invite_name(), "Lina Holt");
   EXPECT_EQ(invitation->invite_union_name(), "Riverwatch");
+  const auto& lina = SandboxPeople::Of(server).Get("Lina Holt");
+  EXPECT_EQ(invitation->invite_cid(), lina.id);
+  EXPECT_EQ(invitation->invite_prof(), lina.profession);
+  EXPECT_EQ(invitation->invite_sex(), lina.sex);
+  EXPECT_EQ(invitation->level(), static_cast<int>(lina.level));
+  EXPECT_EQ(invitation->fight(), static_cast<int>(lina.fightPower));
+  EXPECT_EQ(invitation->invite_union_id(), 1001u);
+  EXPECT_EQ(invitation->invite_union_lev(), 2);
+  EXPECT_NEAR(static_cast<double>(invitation->invite_time()), static_cast<double>(Clock::UtcNow().UnixSeconds()), 5);
   LetTimePass(0.5f);
   EXPECT_TRUE(player.Find("Invitations"));
 
@@ -501,6 +682,14 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderHandedOverRetakenAndDissolved) {
   OpenFromTheMainScreen();
   ASSERT_TRUE(Hall()->IsShown());
   EXPECT_TRUE(Hall()->BLevelUp->IsShown());
+  // A guild of the second level has its altar and magic door too.
+  for (const auto& [label, text] : {std::pair{Hall()->LMagicdoorLevel, "1"},
+                                    {Hall()->LAltarLevel, "1"},
+                                    {Hall()->LCollegeLevel, "0"},
+                                    {Hall()->LEscortLevel, "0"},
+                                    {Hall()->LGuildCost, "100"}}) {
+    EXPECT_EQ(label->GetText(), text) << label->GetNode()->Name();
+  }
 
   // The member page: eight columns; the level header twice flips the order and the arrow; a search is exact.
   Act("Members");
@@ -575,6 +764,18 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderHandedOverRetakenAndDissolved) {
   EXPECT_THAT(player.Alert(), HasSubstr("That post has no free place."));
   EXPECT_EQ(members->LIMember->CellAt<GuildMemberListItem>(wil)->LPost->GetText(), "Member");
   ASSERT_TRUE(RunUntil([&] { return !player.Shows(WinID::Msg); }));
+  // Relieving the first new elder frees the place again.
+  manage->Hide();
+  const int relieved = touch("Joss Fairweather");
+  player.Tap(manage->BAppointDismiss->GetNode());
+  player.Tap(manage->GetNode()->FindInTree("BDismiss"));
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(members->LIMember->CellAt<GuildMemberListItem>(relieved)->LPost->GetText(), "Member");
+  touch("Joss Fairweather");
+  player.Tap(manage->BAppointDismiss->GetNode());
+  EXPECT_EQ(manage->LElderNum->GetText(), "1");
+  manage->Hide();
   manage->Hide();
   // Expelling asks first, and the list comes again without the member.
   touch("Wil Ashcombe");
@@ -608,6 +809,11 @@ JOURNEY(GuildTrip, GuildRunByItsLeaderHandedOverRetakenAndDissolved) {
   EXPECT_EQ(applicants->LIApply->m_ItemDatas.Count(), 0);
   Act("Members");
   EXPECT_TRUE(player.Sees("Tomas Reed"));
+  // One who has just joined is no longer invited.
+  GuildData::Inst().UnionInviteReq(SandboxPeople::Of(server).Named("Tomas Reed")->id);
+  server.Settle();
+  player.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("That player has joined a guild meanwhile."));
   // An applicant who is away joins as away.
   const int ivy = members->LIMember->m_ItemDatas.FindIndex(
       [](const Any& data) { return As<UnionMemInfoProto>(data)->name() == "Ivy Marsh"; });

@@ -7,6 +7,7 @@
 #include "config/tables/Guild.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
+#include "engine/scene/Clock.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
@@ -27,6 +28,7 @@
 #include "protocol/Guild.h"
 #include "protocol/GuildAffairs.h"
 #include "protocol/ReturnCodes.h"
+#include "protocol/Welfare.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
@@ -150,10 +152,15 @@ TEST_F(GuildModel, MembersComeByPostThenLevelFightAndLastSeenAndAreCountedByPost
   Members({Member(1, 3, 40, 100, 500), Member(2, 2, 10, 50, 1), Member(3, 3, 40, 100, 900), Member(4, 1, 5, 1, 1),
            Member(5, 5, 60, 9, 1), Member(6, 0, 99, 9, 1)});
   EXPECT_THAT(MemberIds(), ElementsAre(6u, 4u, 2u, 3u, 1u, 5u));
+  EXPECT_THAT(heard->events, ElementsAre(Event::OpenMemberList));
+  // The counts start again with every list.
+  Members({Member(1, 3, 40, 100, 500), Member(2, 2, 10, 50, 1), Member(3, 3, 40, 100, 900), Member(4, 1, 5, 1, 1),
+           Member(5, 5, 60, 9, 1), Member(6, 0, 99, 9, 1)});
   EXPECT_EQ(guilds.GuildPostCount[Post::Elders], 2);
   EXPECT_EQ(guilds.GuildPostCount[Post::Member], 1);
   EXPECT_EQ(guilds.GuildPostCount[Post::President], 1);
-  EXPECT_THAT(heard->events, ElementsAre(Event::OpenMemberList));
+  heard->events.Clear();
+  heard->events.Add(Event::OpenMemberList);
 
   // An appointment moves one count; one of a member who is not listed changes nothing but is still told.
   Union_AppointRsp appointed;
@@ -217,6 +224,75 @@ TEST_F(GuildModel, TimesAreWrittenInTheirUnitsAndCountdownsInHours) {
   EXPECT_EQ(guilds.GetLeftTimeHMS(360000, server, left, true), "100:00:00");
   EXPECT_EQ(guilds.GetLeftTimeHMS(10, server - 30, left, true), "00:00:00");
   EXPECT_EQ(left, 0u);
+  // By the client's own clock: a start in the future has used nothing, one long past has used it all.
+  LetTimePass(3);
+  const auto started = static_cast<uint32_t>(Clock::RealTime());
+  ASSERT_GE(started, 3u);
+  EXPECT_EQ(guilds.GetLeftTimeHMS(3725, started + 500, left, false), "01:02:05");
+  EXPECT_EQ(left, 3725u);
+  EXPECT_EQ(guilds.GetLeftTimeHMS(2, 0, left, false), "00:00:00");
+  EXPECT_EQ(left, 0u);
+  guilds.GetLeftTimeHMS(3725, started - 2, left, false);
+  EXPECT_NEAR(left, 3723, 1);
+}
+
+TEST_F(GuildModel, TheOnlineMembersOfAPostAreTheirPlacesInTheHallOrNone) {
+  EXPECT_FALSE(guilds.FindPostOnlineIndex(Post::Member));  // no hall yet
+  Union_HallRsp hall;
+  guilds.UnionHallRsp(hall);
+  EXPECT_FALSE(guilds.FindPostOnlineIndex(Post::Member));  // a hall without its online members
+  for (const int duty : {1, 5, 3, 5}) hall.mutable_online().online_lst().Emplace().set_duty(duty);
+  guilds.UnionHallRsp(hall);  // kept by post: the leader, the elder, then the two members
+  struct Case {
+    Post post;
+    std::vector<int> places;
+  };
+  for (const Case& test : {Case{Post::President, {0}}, Case{Post::Elders, {1}}, Case{Post::Member, {2, 3}},
+                           Case{Post::VicePresident, {}}}) {
+    const auto found = guilds.FindPostOnlineIndex(test.post);
+    if (test.places.empty()) {
+      EXPECT_FALSE(found) << static_cast<int>(test.post);
+    } else {
+      ASSERT_TRUE(found) << static_cast<int>(test.post);
+      EXPECT_THAT(found->View(), testing::ElementsAreArray(test.places)) << static_cast<int>(test.post);
+    }
+  }
+}
+
+TEST_F(GuildModel, ARenamedGuildShowsItsNameAndAnExpelledMemberIsOutOfTheGuild) {
+  guilds.ChangeName("Oakheart");  // before any hall: only told
+  EXPECT_EQ(heard->events.Last(), Event::ReFreshGuildHallInfo);
+  Union_HallRsp hall;
+  hall.mutable_info().set_name("Riverwatch");
+  guilds.UnionHallRsp(hall);
+  guilds.ChangeName("Oakheart");
+  EXPECT_EQ(guilds.UnionHallData()->info().name(), "Oakheart");
+
+  guilds.UnionSyncInfoRsp(Sync(1001, 5));
+  Page({1001});
+  ASSERT_TRUE(player.Shows(WinID::Guild));
+  guilds.UnionNotifyBeKick(Union_NotifyBeKick());
+  player.Settle();
+  EXPECT_FALSE(guilds.IsInGuild());
+  EXPECT_EQ(GameData::playerProperty()->unionID(), 0u);
+  EXPECT_FALSE(player.Shows(WinID::Guild));
+}
+
+TEST_F(GuildModel, TheModulesEndStopsTheSuppliesLinksAndAStartTakesThemBackOnce) {
+  GuildMgr::Inst().UnInit();
+  server.ForgetRequests();
+  const auto click = New<RichTextCallBack>();
+  click->param = "500003";
+  RichTextManager::Inst().DispatchEvent(enumRichTextLinkType::Supplies, click);
+  EXPECT_EQ(server.Unexpected<Union_RobMemRedReq>(), 0);
+  guilds.UnInit();  // a second end is harmless
+  guilds.Init();
+  RichTextManager::Inst().DispatchEvent(enumRichTextLinkType::Supplies, click);
+  EXPECT_EQ(server.Expect<Union_RobMemRedReq>().redCharId(), 500003u);
+  guilds.Init();  // and so is a second start: one click, one request
+  RichTextManager::Inst().DispatchEvent(enumRichTextLinkType::Supplies, click);
+  server.Expect<Union_RobMemRedReq>();
+  EXPECT_EQ(server.Unexpected<Union_RobMemRedReq>(), 0);
 }
 
 TEST_F(GuildModel, AListOpensTheWindowOnItWhenClosedAndRefreshesItWhenOpen) {
@@ -291,19 +367,45 @@ TEST_F(GuildModel, AFoundingWithoutTheCharterOffersTheMallInsteadOfAnError) {
   EXPECT_THAT(player.Alert(), HasSubstr("Guild Charter"));
   EXPECT_THAT(player.Alert(), Not(HasSubstr("You need a Guild Charter")));
   EXPECT_EQ(server.Unexpected<Union_HallReq>(), 0);
+
+  // A guild founded empties the invitations and asks for its hall.
+  guilds.UnionInviteLib()->NewItemToEnd()->InitNetData(UnionInviteProto());
+  guilds.UnionCreateRsp(Union_CreateRsp());
+  EXPECT_EQ(guilds.UnionInviteLib()->Count(), 0);
+  server.Expect<Union_HallReq>();
 }
 
 TEST_F(GuildModel, LeavingSaysDoneClearsTheMembershipAndClosesTheWindow) {
-  guilds.UnionSyncInfoRsp(Sync(1001, 5));
+  Union_SyncInfoRsp member = Sync(1001, 5);
+  member.set_union_icon(7);
+  member.set_can_use_contri(120);
+  member.set_history_contri(300);
+  guilds.UnionSyncInfoRsp(member);
+  const auto self = GameData::playerProperty();
+  EXPECT_EQ(self->unionID(), 1001u);
+  EXPECT_EQ(self->unionName, "Oakheart");
+  EXPECT_EQ(self->UnionIcon, 7);
+  EXPECT_EQ(self->canUseContri, 120);
+  EXPECT_EQ(self->historyContri, 300);
   Page({1001});
   ASSERT_TRUE(player.Shows(WinID::Guild));
+  server.ForgetRequests();
   guilds.UnionQuitRsp(Union_QuitRsp());
   player.Settle();
   EXPECT_THAT(player.Alert(), HasSubstr("Done."));
   EXPECT_FALSE(player.Shows(WinID::Guild));
   EXPECT_FALSE(guilds.IsInGuild());
-  EXPECT_EQ(GameData::playerProperty()->unionID(), 0u);
-  EXPECT_TRUE(GameData::playerProperty()->unionName.empty());
+  EXPECT_EQ(self->unionID(), 0u);
+  EXPECT_TRUE(self->unionName.empty());
+  EXPECT_EQ(self->UnionIcon, 0);
+  // The guild's trade runs end with it.
+  server.Expect<CGSetOperateLimitStageReq>();
+  // So does a dissolution by the leader.
+  guilds.UnionSyncInfoRsp(member);
+  guilds.UnionDismissRsp(Union_DismissRsp());
+  EXPECT_FALSE(guilds.IsInGuild());
+  EXPECT_EQ(self->UnionIcon, 0);
+  server.Expect<CGSetOperateLimitStageReq>();
 
   // A refused quit shows its text and keeps the membership.
   guilds.UnionSyncInfoRsp(Sync(1001, 1));
@@ -314,8 +416,10 @@ TEST_F(GuildModel, LeavingSaysDoneClearsTheMembershipAndClosesTheWindow) {
 
 TEST_F(GuildModel, ADissolutionNamesTheOldGuildInTheSystemChannel) {
   guilds.UnionSyncInfoRsp(Sync(1001, 5));
+  server.ForgetRequests();
   guilds.UnionNotifyDismiss(Union_NotifyDismiss());
   EXPECT_FALSE(guilds.IsInGuild());
+  server.Expect<CGSetOperateLimitStageReq>();
   const auto lines = ChatMgr::Inst().SystemLibrary()->GetChatItemsByChannelType(ChannelType::System);
   ASSERT_FALSE(lines.IsEmpty());
   EXPECT_THAT(lines.Last()->text, HasSubstr("Your guild Oakheart has been dissolved."));
@@ -332,6 +436,16 @@ TEST_F(GuildModel, AClearSendsTheApplicantsFromTheLastAndAnUpgradeOfTheHallRaise
   server.ForgetRequests();
   guilds.UnionClearApplyReq();
   EXPECT_THAT(server.Expect<Union_ClearApplyReq>().index_lst().View(), ElementsAre(9, 7, 4));
+  guilds.UnionClearApplyRsp(Union_ClearApplyRsp());
+  EXPECT_EQ(heard->events.Last(), Event::ClearApplyList);
+  guilds.UnionClearApplyReq();
+  EXPECT_THAT(server.Expect<Union_ClearApplyReq>().index_lst(), IsEmpty());
+  // A hand-over makes a member of the vice-president who took the guild, and asks for the hall.
+  Members({Member(1, 1, 40, 100, 1), Member(2, 2, 30, 100, 1)});
+  guilds.UnionTransRsp(Union_TransRsp());
+  EXPECT_EQ(guilds.GuildPostCount[Post::VicePresident], 0);
+  EXPECT_EQ(guilds.GuildPostCount[Post::Member], 1);
+  server.Expect<Union_HallReq>();
 
   Union_UpgradeRsp upgraded;
   upgraded.set_type(1);
@@ -345,6 +459,9 @@ TEST_F(GuildModel, AClearSendsTheApplicantsFromTheLastAndAnUpgradeOfTheHallRaise
   EXPECT_EQ(As<int>(heard->data.Last()), 1);
   guilds.SetBuildingLevel(9, 4);
   EXPECT_EQ(guilds.GetBuildingLevel(9), 0);
+  guilds.SetBuildingLevel(8, 2);  // the escort depot, the last of the buildings
+  EXPECT_EQ(guilds.GetBuildingLevel(8), 2);
+  EXPECT_EQ(guilds.UnionHallData()->info().level(), 3);
 }
 
 TEST_F(GuildModel, ACoupThatCannotBeJoinedSaysSoAndTheLastAnswerAsksForTheMembers) {
@@ -358,7 +475,9 @@ TEST_F(GuildModel, ACoupThatCannotBeJoinedSaysSoAndTheLastAnswerAsksForTheMember
   running.mutable_info().set_rsp_type(2);
   running.mutable_info().set_total(3);
   running.mutable_info().set_rsp_coount(1);
+  GuildCoup::InitTime = 0;
   guilds.UnionCoupInfoRsp(running);
+  EXPECT_EQ(GuildCoup::InitTime, GameData::Inst().CurTime());
   server.ForgetRequests();
   guilds.UnionRspCoupRsp(Union_RspCoupRsp());
   EXPECT_EQ(server.Unexpected<Union_MemberListReq>(), 0);
@@ -374,6 +493,15 @@ TEST_F(GuildModel, ACoupThatCannotBeJoinedSaysSoAndTheLastAnswerAsksForTheMember
   guilds.UnionStartCoupRsp(started);
   uint32_t left = 0;
   EXPECT_EQ(guilds.GetLeftTimeHMS(3661, GuildCoup::InitTime, left, true), "01:01:01");
+  // News of a coup before any look at it is kept all the same.
+  guilds.UnionCoupData = nullptr;
+  guilds.UnionRspCoupRsp(Union_RspCoupRsp());
+  ASSERT_TRUE(guilds.UnionCoupData);
+  EXPECT_EQ(guilds.UnionCoupData->info().rsp_coount(), 1);
+  guilds.UnionCoupData = nullptr;
+  guilds.UnionStartCoupRsp(started);
+  ASSERT_TRUE(guilds.UnionCoupData);
+  EXPECT_EQ(guilds.UnionCoupData->info().left_sec(), 3661);
 }
 
 TEST_F(GuildModel, AGrabReplacesTheLastEnvelopeOfItsTypeOrNoneAndIsToldEitherWay) {
@@ -389,6 +517,14 @@ TEST_F(GuildModel, AGrabReplacesTheLastEnvelopeOfItsTypeOrNoneAndIsToldEitherWay
   const auto& envelopes = guilds.UnionRedInfoData->info().red();
   EXPECT_EQ(envelopes[0].already_num(), 0);
   EXPECT_EQ(envelopes[2].already_num(), 4);
+  grabbed.mutable_info().set_red_type(2);
+  grabbed.mutable_info().set_already_num(6);
+  Union_RedInfoRsp first;
+  for (const int type : {2, 1}) first.mutable_info().red().Emplace().set_red_type(type);
+  guilds.UnionRedInfoRsp(first);
+  guilds.UnionRobRedRsp(grabbed);
+  EXPECT_EQ(guilds.UnionRedInfoData->info().red()[0].already_num(), 6);
+  heard->events.RemoveRange(3, 2);
   EXPECT_THAT(heard->events, ElementsAre(Event::ReFreshGuildSuppliesReceive, Event::ReFreshGuildSuppliesReceive,
                                          Event::ReFreshGuildSuppliesReceive));
 }
@@ -397,6 +533,12 @@ TEST_F(GuildModel, ARefreshOfTheSuppliesOpensNoWindowAndALinkGrabsOnlyByANumber)
   guilds.ReFreshUnionRedInfoReq();
   guilds.UnionRedInfoRsp(Union_RedInfoRsp());
   EXPECT_THAT(heard->events, ElementsAre(Event::ReFreshGuildSuppliesReceive));
+  EXPECT_FALSE(player.Shows(WinID::GuildSupplies));
+  guilds.OpenGuildSupplies();  // asked to open after a refresh, it opens
+  guilds.UnionRedInfoRsp(Union_RedInfoRsp());
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::GuildSupplies));
+  player.Close(WinID::GuildSupplies);
 
   server.ForgetRequests();
   const auto click = New<RichTextCallBack>();
@@ -406,6 +548,10 @@ TEST_F(GuildModel, ARefreshOfTheSuppliesOpensNoWindowAndALinkGrabsOnlyByANumber)
   click->param = "500003";
   RichTextManager::Inst().DispatchEvent(enumRichTextLinkType::Supplies, click);
   EXPECT_EQ(server.Expect<Union_RobMemRedReq>().redCharId(), 500003u);
+  // Its answer is told whatever it is.
+  guilds.UnionRobMemRedRsp(WithReturnCode<Union_RobMemRedRsp>(ERetCode::RET_UNION_MEM_RED_ALREADY_ROB));
+  EXPECT_THAT(player.Alert(), Not(IsEmpty()));
+  EXPECT_THAT(player.Alert(), Not(HasSubstr("Done.")));
 }
 
 TEST_F(GuildModel, TheLoginWithoutAGuildClearsItAndItsEnvelopesAreToldInOrder) {
@@ -418,7 +564,13 @@ TEST_F(GuildModel, TheLoginWithoutAGuildClearsItAndItsEnvelopesAreToldInOrder) {
   EXPECT_THAT(heard->events, ElementsAre(Event::ReFreshMyJurisdiction));
 
   Union_SyncLoginRsp login;
-  login.set_duty(5);
+  login.set_duty(1);
+  login.set_can_use_contri(120);
+  login.set_history_contri(300);
+  login.set_cloud_state(2);
+  login.set_union_icon(7);
+  login.set_fetch(1);
+  login.mutable_mgr().set_vault_lev(3);
   login.mutable_info() = Guild(1001);
   for (const uint64_t sender : {500001u, 500003u, 500007u}) {
     UnionMemberRedProto& red = login.mutable_red().all_red().Emplace();
@@ -428,12 +580,39 @@ TEST_F(GuildModel, TheLoginWithoutAGuildClearsItAndItsEnvelopesAreToldInOrder) {
   }
   guilds.UnionSyncLoginRsp(login);
   EXPECT_TRUE(guilds.IsInGuild());
-  EXPECT_EQ(GameData::playerProperty()->unionID(), 1001u);
+  const auto self = GameData::playerProperty();
+  EXPECT_EQ(self->unionID(), 1001u);
+  EXPECT_EQ(self->unionName, "Guild 1001");
+  EXPECT_EQ(self->UnionIcon, 7);
+  EXPECT_EQ(self->canUseContri, 120);
+  EXPECT_EQ(self->historyContri, 300);
+  EXPECT_EQ(guilds.UnionSyncData()->cloud_state(), 2);
+  EXPECT_EQ(guilds.CloudFetch, 1);
+  EXPECT_TRUE(guilds.Has(Right::dissolveAssignGuild));  // the leader's post
+  EXPECT_EQ(guilds.UnionHallData()->info().name(), "Guild 1001");
+  EXPECT_EQ(guilds.GetBuildingLevel(2), 3);
   List<std::string> links;
   for (const auto& line : *RumorMgr::Inst().TempLibrary()) {
     for (const auto& link : line->linkInfos) links.Add(link->linkData);
   }
   EXPECT_THAT(links.View(), ElementsAre("500001", "500003", "500007"));
+  // Each is a rumour of the supplies, naming the sender and the envelope, whose link is the envelope's name.
+  const std::string envelope = ConfigMgr::GetGuildSupplyCfg(171300002)->supplyName;
+  ASSERT_FALSE(envelope.empty());
+  const auto rumours = RumorMgr::Inst().TempLibrary();
+  const auto told = rumours->mList.Last();
+  EXPECT_THAT(told->text, HasSubstr("Sender 500007"));
+  EXPECT_THAT(told->text, HasSubstr(envelope));
+  ASSERT_EQ(told->linkInfos.Count(), 1);
+  EXPECT_EQ(told->linkInfos[0]->linkType, enumRichTextLinkType::Supplies);
+  EXPECT_EQ(told->linkInfos[0]->linkName, envelope);
+  // One sent later is told the same way.
+  Union_NotifyMemRedRsp sent;
+  sent.mutable_red().set_cid(500009);
+  sent.mutable_red().set_name("Sender 500009");
+  sent.mutable_red().set_supply_id(171300002);
+  guilds.UnionNotifyMemRedRsp(sent);
+  EXPECT_EQ(rumours->mList.Last()->linkInfos[0]->linkData, "500009");
 }
 
 TEST_F(GuildModel, AnInvitationIsRepeatedOnlyAfterThirtySecondsAndAReceivedOneLastsAnHour) {
@@ -462,6 +641,14 @@ TEST_F(GuildModel, AnInvitationIsRepeatedOnlyAfterThirtySecondsAndAReceivedOneLa
   EXPECT_FALSE(guilds.UnionInviteLib()->ClearOutTimeItem());
   item->time -= 1;
   EXPECT_TRUE(guilds.UnionInviteLib()->ClearOutTimeItem());
+  // One out of time goes when the next arrives.
+  guilds.UnionInviteNotify(invite);
+  guilds.UnionInviteLib()->GetInviteItem(7)->time -= 3600;
+  UnionNotifyInivteRsp other = invite;
+  other.mutable_new_invite().set_invite_cid(8);
+  guilds.UnionInviteNotify(other);
+  EXPECT_FALSE(guilds.UnionInviteLib()->GetInviteItem(7));
+  EXPECT_TRUE(guilds.UnionInviteLib()->GetInviteItem(8));
 
   // With guild invitations refused, one that arrives is dropped, and still told.
   SettingData::Inst().refuseUnion = true;
@@ -471,7 +658,13 @@ TEST_F(GuildModel, AnInvitationIsRepeatedOnlyAfterThirtySecondsAndAReceivedOneLa
   SettingData::Inst().refuseUnion = false;
 
   guilds.UnionInviteNotify(invite);
+  guilds.UnionOnlineMemberRsp(Union_OnlineMemberRsp());
+  EXPECT_EQ(heard->events.Last(), Event::OnlineMemUpdate);
+  EXPECT_EQ(As<Union_OnlineMemberRsp>(heard->data.Last()), guilds.UnionOnlineMemberData());
+  guilds.ApplyRedPoint = true;
   GuildMgr::Inst().Reset();
+  EXPECT_FALSE(guilds.UnionOnlineMemberData());
+  EXPECT_FALSE(guilds.ApplyRedPoint);
   EXPECT_EQ(guilds.UnionInviteLib()->Count(), 0);
   EXPECT_THAT(guilds.inviteList, IsEmpty());
   EXPECT_THAT(guilds.inviteTimeList, IsEmpty());
@@ -498,6 +691,7 @@ TEST_F(GuildModel, AGuidesRedPointCountsForItsKindAndGoesWhenItsActivityIsNotOpe
   guilds.UnionSyncInfoRsp(Sync(1001, 5));
   // An activity that the schedule does not push at login.
   ConfigMgr::Inst().GuildGuildance.Put({.guidanceId = 170900001, .guidanceType = 1, .cognateActiveId = 530200099});
+  EXPECT_FALSE(guilds.RedPointFlag(170900077));  // a guide the table does not have
   guilds.RedPointFlagDict[170900002] = true;
   EXPECT_TRUE(guilds.RedPointFlagWelfare());
   EXPECT_FALSE(guilds.RedPointFlagActivity());

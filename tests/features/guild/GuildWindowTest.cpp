@@ -2,30 +2,46 @@
 // panel's place, and how the list and the hall fit a small screen.
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
+#include "base/Text.h"
 #include "config/ConfigMgr.h"
+#include "config/lookups/Texts.h"
 #include "config/tables/Guild.h"
 #include "core/events/GameEvent.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/ProgressBar.h"
+#include "engine/toolkit/controls/TextInput.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/guild/GuildActivity.h"
+#include "features/guild/GuildBadge.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/GuildMgr.h"
 #include "features/guild/WPGuild.h"
+#include "features/guild/windows/GuildChangeBadge.h"
 #include "features/guild/windows/GuildCreate.h"
+#include "features/guild/windows/GuildGuide.h"
 #include "features/guild/windows/GuildHall.h"
+#include "features/guild/windows/GuildIconItem.h"
 #include "features/guild/windows/GuildList.h"
 #include "features/guild/windows/GuildListItem.h"
 #include "features/guild/windows/GuildMemberItem.h"
 #include "features/guild/windows/GuildUpgrade.h"
 #include "features/guild/windows/UIGuild.h"
+#include "features/guild/windows/UIGuildBattleMain.h"
 #include "features/guild/windows/members/GuildMemberListView.h"
+#include "features/mail/rename/UIChangeName.h"
+#include "features/social/SocialItem.h"
+#include "features/social/SocialLibrary.h"
+#include "features/social/SocialMgr.h"
 #include "protocol/Activities.h"
 #include "protocol/Attributes.h"
+#include "protocol/Chat.h"
 #include "protocol/Guild.h"
 #include "protocol/GuildAffairs.h"
+#include "protocol/Social.h"
+#include "resources/ResMgr.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
@@ -33,6 +49,10 @@
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+#include "world/scene/SceneMgr.h"
+#include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
 namespace {
@@ -58,6 +78,7 @@ Union_HallRsp SampleHall(uint64_t money) {
     member.set_name(name);
     member.set_duty(duty);
     member.set_level(30);
+    member.set_fight(static_cast<uint32_t>(1000 * duty + 7));
   }
   return hall;
 }
@@ -102,6 +123,11 @@ TEST_F(GuildWindow, TheFundsBarAndItsWarningLineFollowTheCoffers) {
   EXPECT_FLOAT_EQ(Hall()->PWarnBar->Value(), 0.2f);
   EXPECT_FLOAT_EQ(Hall()->WarnFlag->LocalPosition().x, marker);  // at the end of the whole line either way
   EXPECT_EQ(Hall()->LGuildCapital->GetText(), "500/1000");
+  // The line's marks stand a fifth of the way along the bar, where 200 of 1000 lies.
+  for (const Ref<Node>& mark : {Hall()->LWarn, Hall()->LWarnValue->GetNode(), Hall()->WarnFlag}) {
+    EXPECT_FLOAT_EQ(mark->LocalPosition().x, -150 + 0.2f * 300) << mark->Name();
+  }
+  EXPECT_EQ(Hall()->LWarnValue->GetText(), "200");
 
   // Coffers of a level the table lacks leave the bar empty and the capacity 0.
   Union_NotifyMgrRsp notice;
@@ -111,6 +137,8 @@ TEST_F(GuildWindow, TheFundsBarAndItsWarningLineFollowTheCoffers) {
   player.Settle();
   EXPECT_FLOAT_EQ(Hall()->PGuildCapital->Value(), 0);
   EXPECT_EQ(Hall()->LGuildCapital->GetText(), "500/0");
+  EXPECT_EQ(Hall()->LWarnValue->GetText(), "");
+  EXPECT_EQ(Hall()->LGuildName->GetText(), "Riverwatch");  // the rest of the hall stays
 }
 
 TEST_F(GuildWindow, TheHallsButtonsFollowTheRightsOfThePost) {
@@ -145,8 +173,34 @@ TEST_F(GuildWindow, TheHallsTabsShowOnePageAtATimeAndTheBuildingsTheirLevels) {
   EXPECT_TRUE(Hall()->GGuildManage->IsActiveSelf());
   EXPECT_EQ(tab(Hall()->BGuildManage), "common_fenyeqian_1");
   EXPECT_EQ(tab(Hall()->BGuildInfo), "common_fenyeqian_2");
-  EXPECT_EQ(Hall()->LHallLevel->GetText(), "2");
-  EXPECT_EQ(Hall()->LCoffersLevel->GetText(), "1");
+  // Every building's level, the upkeep, the guild's power and its badge.
+  Union_HallRsp hall = SampleHall(6000);
+  UnionMgrProto& mgr = hall.mutable_mgr();
+  mgr.set_escort_lev(3);
+  mgr.set_shop_lev(4);
+  mgr.set_warehouse_lev(5);
+  mgr.set_altar_lev(6);
+  mgr.set_college_lev(7);
+  mgr.set_magic_lev(8);
+  mgr.set_charge(90);
+  hall.mutable_info().set_fight(12345);
+  guilds.UnionHallRsp(hall);
+  player.Settle();
+  player.Tap(Hall()->BGuildManage->GetNode());
+  const std::pair<Ref<sp2dUILabel>, const char*> levels[] = {
+      {Hall()->LHallLevel, "2"},     {Hall()->LCoffersLevel, "1"},   {Hall()->LEscortLevel, "3"},
+      {Hall()->LShopLevel, "4"},     {Hall()->LWarehouseLevel, "5"}, {Hall()->LAltarLevel, "6"},
+      {Hall()->LCollegeLevel, "7"},  {Hall()->LMagicdoorLevel, "8"}, {Hall()->LGuildCost, "90"},
+      {Hall()->LGuildPower, "12345"}};
+  for (const auto& [label, text] : levels) EXPECT_EQ(label->GetText(), text) << label->GetNode()->Name();
+  ASSERT_TRUE(Hall()->BGuildBadge->GetNode()->IsActiveSelf());
+  EXPECT_EQ(Hall()->BGuildBadge->IMGFront->SpriteName(), guilds.GuildBadgeList[7].Front);
+  EXPECT_EQ(Hall()->BGuildBadge->IMGBack->SpriteName(), guilds.GuildBadgeList[7].Back);
+  hall.mutable_info().set_icon_id(100);  // no such badge
+  guilds.UnionHallRsp(hall);
+  player.Settle();
+  EXPECT_FALSE(Hall()->BGuildBadge->GetNode()->IsActiveSelf());
+  player.Tap(Hall()->BGuildManage->GetNode());
   player.Tap(Hall()->BGuildInfo->GetNode());
   EXPECT_TRUE(Hall()->GGuildInfo->IsActiveSelf());
   EXPECT_FALSE(Hall()->GGuildManage->IsActiveSelf());
@@ -173,6 +227,12 @@ TEST_F(GuildWindow, TheOperationPanelOpensOnAnotherMemberAndNoLowerThanItsFloor)
     return rows;
   };
   EXPECT_THAT(lit(), testing::Each(false));
+  // Each row reads its member's name, level, power and post.
+  const auto row = Hall()->LIMember->CellAt<GuildMemberItem>(ada);
+  EXPECT_EQ(row->LName->GetText(), "Ada Brook");
+  EXPECT_EQ(row->LLevel->GetText(), "30");
+  EXPECT_EQ(row->LPower->GetText(), ToText(online[ada].fight()));
+  EXPECT_EQ(row->LPost->GetText(), "Member");
   player.Tap(Hall()->LIMember->getBaseItem(ada)->GetNode());
   EXPECT_TRUE(Hall()->VOperatePanel->IsActiveSelf());
   EXPECT_EQ(Hall()->CurrentMemberIndex, ada);
@@ -180,11 +240,249 @@ TEST_F(GuildWindow, TheOperationPanelOpensOnAnotherMemberAndNoLowerThanItsFloor)
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) EXPECT_EQ(rows[i], i == ada) << i;
 }
 
+TEST_F(GuildWindow, TheOperationPanelLooksAtAndWritesToTheTouchedMemberButNotToOneself) {
+  ShowHall(6000, 5);
+  const auto& online = guilds.UnionHallData()->online().online_lst();
+  const int ada = online.FindIndex([](const UnionOnlineInfoProto& member) { return member.name() == "Ada Brook"; });
+  ASSERT_GE(ada, 0);
+  const uint64_t adaId = online[ada].cid();
+  player.Tap(Hall()->LIMember->getBaseItem(ada)->GetNode());
+  server.ForgetRequests();
+  player.Tap("Look");
+  ASSERT_TRUE(player.Shows(WinID::Query));
+  const auto asked = server.Expect<CWCharacterDetailReq>();
+  EXPECT_EQ(asked.charID(), adaId);
+  EXPECT_EQ(asked.name(), "Ada Brook");
+  player.Close(WinID::Query);
+  ASSERT_TRUE(Hall()->VOperatePanel->IsActiveSelf());
+  player.Tap("Chat");
+  ASSERT_TRUE(player.Shows(WinID::Social));
+  server.ForgetRequests();
+  player.Type("WhisperInput", "a word").Tap("WhisperSend");
+  EXPECT_EQ(server.Expect<CGChatMsgReq>().targetId(), adaId);
+  player.Close(WinID::Social);
+
+  // The player's own row opens no panel.
+  Hall()->HideOperatePanel();
+  Union_HallRsp withSelf = SampleHall(6000);
+  UnionOnlineInfoProto& self = withSelf.mutable_online().online_lst().Emplace();
+  self.set_cid(GameData::playerProperty()->id);
+  self.set_name("Me");
+  self.set_duty(5);
+  guilds.UnionHallRsp(withSelf);
+  player.Settle();
+  const auto& lines = guilds.UnionHallData()->online().online_lst();
+  const int own = lines.FindIndex([](const UnionOnlineInfoProto& member) { return member.name() == "Me"; });
+  ASSERT_GE(own, 0);
+  player.Tap(Hall()->LIMember->getBaseItem(own)->GetNode());
+  EXPECT_FALSE(Hall()->VOperatePanel->IsActiveSelf());
+}
+
+TEST_F(GuildWindow, TheHallsButtonsOpenTheGuideOnItsKindTheTotemsAndTheRenaming) {
+  ShowHall(6000, 1);
+  const Ref<GuildGuide> guide = Window()->VGuildGuide;
+  player.Tap("Activities");
+  ASSERT_TRUE(guide->IsShown());
+  EXPECT_TRUE(guide->LActivity->IsActiveSelf());
+  EXPECT_FALSE(guide->LWelfare->IsActiveSelf());
+  guide->Hide();
+  player.Tap("Welfare");
+  EXPECT_TRUE(guide->LWelfare->IsActiveSelf());
+  EXPECT_FALSE(guide->LActivity->IsActiveSelf());
+  guide->Hide();
+
+  player.Tap("Rename the guild");
+  ASSERT_TRUE(player.Shows(WinID::ChangeName));
+  const Ref<UIChangeName> rename = player.Window<UIChangeName>(WinID::ChangeName);
+  EXPECT_TRUE(rename->LTitleGuild->IsActiveSelf());
+  EXPECT_FALSE(rename->LTitlePlayer->IsActiveSelf());
+  player.Close(WinID::ChangeName);
+
+  player.Tap("Totems");
+  EXPECT_TRUE(player.Shows(WinID::GuildTotem));
+}
+
+TEST_F(GuildWindow, TheFoundingPanelFiltersItsNameAndItsCloseButtonHidesIt) {
+  Union_ListRsp list;
+  list.mutable_page_info().set_page_index(1);
+  list.mutable_page_info().set_page_total(1);
+  guilds.UnionListRsp(list);
+  player.Settle();
+  Window()->OpenGuildCreate();
+  player.Settle();
+  const Ref<GuildCreate> create = Window()->VGuildCreate;
+  ASSERT_TRUE(create->IsShown());
+  // The badges, the first chosen, then the touched one alone lit.
+  const auto badge = [&](int place) { return create->LIGuildIcon->CellAt<GuildIconItem>(place); };
+  EXPECT_EQ(badge(7)->Badge->IMGFront->SpriteName(), guilds.GuildBadgeList[7].Front);
+  EXPECT_EQ(badge(7)->Badge->IMGBack->SpriteName(), guilds.GuildBadgeList[7].Back);
+  EXPECT_TRUE(badge(0)->IMGHL->IsActiveSelf());
+  player.Tap(badge(7)->GetNode());
+  EXPECT_TRUE(badge(7)->IMGHL->IsActiveSelf());
+  EXPECT_FALSE(badge(0)->IMGHL->IsActiveSelf());
+  EXPECT_EQ(guilds.ISelectedBadge, 7);
+  player.Type("LName", "Oak heart[s]");
+  EXPECT_EQ(create->LName->GetText(), "Oakhearts");
+  // A notice keeps its blanks and loses only the marks.
+  create->LName->SetText("Oak heart[s]");
+  create->NoticeTextChange(create->LName);
+  EXPECT_EQ(create->LName->GetText(), "Oak hearts");
+  // A wide letter takes two of the name's fourteen places.
+  std::string wide;
+  for (int i = 0; i < 10; ++i) wide += "\u00e9";
+  player.Type("LName", wide);
+  EXPECT_EQ(create->LName->GetText(), wide.substr(0, 7 * 2));
+  // A word that may not be written is refused here.
+  server.ForgetRequests();
+  player.Type("LName", "Oakbadword");
+  player.Tap("Found");
+  EXPECT_THAT(player.Alert(), testing::HasSubstr("This name is not allowed."));
+  EXPECT_EQ(server.Unexpected<Union_CreateReq>(), 0);
+  ASSERT_TRUE(create->IsShown());
+  // Without a name, or with too short a one, nothing is sent; one of four letters is enough.
+  player.Type("LName", "");
+  player.Tap("Found");
+  EXPECT_THAT(player.Alert(), testing::HasSubstr("Give the guild a name."));
+  ASSERT_TRUE(RunUntil([&] { return !player.Shows(WinID::Msg); }));
+  player.Type("LName", "Oak");
+  player.Tap("Found");
+  EXPECT_THAT(player.Alert(), testing::HasSubstr("A guild's name needs at least two letters more."));
+  EXPECT_EQ(server.Unexpected<Union_CreateReq>(), 0);
+  player.Type("LName", "Oaks");
+  player.Tap("Found");
+  const auto founding = server.Expect<Union_CreateReq>();
+  EXPECT_EQ(founding.name(), "Oaks");
+  EXPECT_EQ(founding.icon_id(), 7);
+  EXPECT_FALSE(create->IsShown());
+  // Opened again, it starts over: no name, the first badge.
+  Window()->OpenGuildCreate();
+  player.Settle();
+  EXPECT_EQ(create->LName->GetText(), "");
+  EXPECT_EQ(guilds.ISelectedBadge, 0);
+  EXPECT_TRUE(badge(0)->IMGHL->IsActiveSelf());
+  EXPECT_FALSE(badge(7)->IMGHL->IsActiveSelf());
+  player.Tap(create->GetNode()->FindInTree("Close"));
+  EXPECT_FALSE(create->IsShown());
+  EXPECT_TRUE(player.Shows(WinID::Guild));
+}
+
+TEST_F(GuildWindow, AHallShownAgainStartsWithoutItsPanelsAndWithItsRedPoints) {
+  ShowHall(6000, 1);
+  EXPECT_FALSE(Hall()->RedPointApply->IsActiveSelf());
+  EXPECT_FALSE(Hall()->RedPointWelfare->IsActiveSelf());
+  player.Tap(Hall()->LIMember->getBaseItem(1)->GetNode());
+  ASSERT_TRUE(Hall()->VOperatePanel->IsActiveSelf());
+  Hall()->ShowEditNoticePanel();
+  guilds.ApplyRedPoint = true;
+  guilds.RedPointFlagDict[170900002] = true;  // a welfare guide
+  guilds.UnionHallRsp(SampleHall(6000));
+  player.Settle();
+  EXPECT_FALSE(Hall()->VOperatePanel->IsActiveSelf());
+  EXPECT_FALSE(Hall()->GEditNoticePanel->IsActiveSelf());
+  EXPECT_TRUE(Hall()->RedPointApply->IsActiveSelf());
+  EXPECT_TRUE(Hall()->RedPointWelfare->IsActiveSelf());
+  EXPECT_FALSE(Hall()->RedPointActivity->IsActiveSelf());
+  guilds.ApplyRedPoint = false;
+  guilds.RedPointFlagDict[170900002] = false;
+}
+
+TEST_F(GuildWindow, TheOperationPanelStandsByTheTouchAndOffersNoFriendshipToAFriend) {
+  ShowHall(6000, 5);
+  Union_HallRsp hall = SampleHall(6000);
+  UnionOnlineInfoProto& stranger = hall.mutable_online().online_lst().Emplace();
+  stranger.set_cid(990001);
+  stranger.set_name("Nell Stranger");
+  stranger.set_duty(5);
+  guilds.UnionHallRsp(hall);
+  player.Settle();
+  const auto& online = guilds.UnionHallData()->online().online_lst();
+  const int ada = online.FindIndex([](const UnionOnlineInfoProto& member) { return member.name() == "Nell Stranger"; });
+  ASSERT_GE(ada, 0);
+  const Ref<Node> row = Hall()->LIMember->getBaseItem(ada)->GetNode();
+  player.Tap(row);
+  ASSERT_TRUE(Hall()->VOperatePanel->IsActiveSelf());
+  const Vec3 touched = Hall()->GetNode()->ToLocal(row->Position());
+  EXPECT_NEAR(Hall()->VOperatePanel->LocalPosition().x, touched.x, 1);
+  EXPECT_NEAR(Hall()->VOperatePanel->LocalPosition().y, std::max(touched.y, GuildHall::kLowestOperatePanel), 1);
+  EXPECT_FALSE(Hall()->BFriendUnavailable->IsActiveSelf());
+  EXPECT_TRUE(Hall()->BFriend->IsClickable());
+  const auto friendly = New<SocialItem>();
+  friendly->actorID = online[ada].cid();
+  friendly->name = "Nell Stranger";
+  SocialMgr::Inst().FriendLibrary()->AddItem(friendly);
+  Hall()->HideOperatePanel();
+  player.Tap(row);
+  EXPECT_TRUE(Hall()->BFriendUnavailable->IsActiveSelf());
+  EXPECT_FALSE(Hall()->BFriend->IsClickable());
+}
+
+TEST_F(GuildWindow, OnlyAPostWithTheRightOpensTheBadgesAndNoneLeavesForTheGuildholdFromAPrison) {
+  ShowHall(6000, 5);
+  player.Tap(Hall()->BGuildBadge->GetNode());
+  EXPECT_FALSE(Window()->VGuildChangeBadge->IsShown());
+  ShowHall(6000, 1);
+  player.Tap(Hall()->BGuildBadge->GetNode());
+  EXPECT_TRUE(Window()->VGuildChangeBadge->IsShown());
+  Window()->VGuildChangeBadge->Hide();
+
+  SceneMgr& scenes = SceneMgr::Inst();
+  const int scene = scenes.m_sceneID;
+  scenes.m_sceneID = SceneMgr::kPrisonMap;
+  player.Tap("To the Guildhold");
+  EXPECT_THAT(player.Alert(), testing::HasSubstr("The Guildhold cannot be reached from a prison."));
+  EXPECT_TRUE(player.Shows(WinID::Guild));
+  EXPECT_NE(MapFindCross::Inst().targetMapId, GuildData::GuildMapId);
+  scenes.m_sceneID = scene;
+}
+
+TEST_F(GuildWindow, TheNoticeEditorCountsWideLettersThriceAndWakesOnlyForANewText) {
+  ShowHall(6000, 1);
+  player.Tap("Edit");
+  ASSERT_TRUE(Hall()->GEditNoticePanel->IsActiveSelf());
+  const auto save = Hall()->BConfirm;
+  const auto grey = [&] { return save->GetNode()->GetComponent<Sprite>()->IsGrey(); };
+  // Opened on the guild's notice, it does not wake for the same text.
+  EXPECT_EQ(Hall()->TINotice->GetText(), guilds.UnionHallData()->info().notice());
+  EXPECT_FALSE(save->IsClickable());
+  EXPECT_TRUE(grey());
+  player.Type("TINotice", "Fords kept");
+  EXPECT_TRUE(save->IsClickable());
+  EXPECT_FALSE(grey());
+  std::string wide;
+  for (int i = 0; i < 50; ++i) wide += "\u00e9";
+  player.Type("TINotice", wide);
+  EXPECT_EQ(Hall()->TINotice->GetText(), wide.substr(0, 40 * 2));  // 40 letters of two bytes
+  // A word that may not be written is refused, and nothing is sent.
+  server.ForgetRequests();
+  player.Type("TINotice", "Our badword notice");
+  player.Tap("Save");
+  EXPECT_THAT(player.Alert(), testing::HasSubstr("The notice holds words that may not be written."));
+  EXPECT_EQ(server.Unexpected<Union_EditNoticeReq>(), 0);
+  EXPECT_TRUE(Hall()->GEditNoticePanel->IsActiveSelf());
+}
+
 TEST_F(GuildWindow, TheBackStackLeadsFromTheMembersToTheHallAndThenCloses) {
   ShowHall(6000, 5);
   player.Tap("Members");
   EXPECT_THAT(guilds.BackStack.View(), testing::ElementsAre(GuildData::GuildViewName::Hall));
   EXPECT_FALSE(Hall()->IsShown());
+  server.Expect<Union_MemberListReq>();
+  server.Reply(Union_MemberListRsp());
+  player.Settle();
+  EXPECT_TRUE(Window()->VGuildMemberList->IsShown());
+  // From the members to the other guilds, and back to the members.
+  player.Tap("Other guilds");
+  server.Expect<Union_ListReq>();
+  Union_ListRsp others;
+  others.mutable_page_info().set_page_index(1);
+  others.mutable_page_info().set_page_total(1);
+  others.mutable_page_info().mutable_lst().union_lst().Emplace().set_union_id(1002);
+  server.Reply(others);
+  player.Settle();
+  EXPECT_TRUE(Window()->VGuildList->IsShown());
+  EXPECT_FALSE(Window()->VGuildMemberList->IsShown());
+  Window()->CloseUI();
+  EXPECT_FALSE(Window()->VGuildList->IsShown());
   server.Expect<Union_MemberListReq>();
   server.Reply(Union_MemberListRsp());
   player.Settle();
@@ -200,6 +498,63 @@ TEST_F(GuildWindow, TheBackStackLeadsFromTheMembersToTheHallAndThenCloses) {
   Window()->CloseUI();
   player.Settle();
   EXPECT_FALSE(player.Shows(WinID::Guild));
+}
+
+TEST_F(GuildWindow, TheHallFollowsUpgradesAndBadgesAndLeavingForgetsTheWayBack) {
+  ShowHall(6000, 1);
+  Union_UpgradeRsp upgraded;
+  upgraded.set_type(1);
+  upgraded.set_level(3);
+  upgraded.set_money(4000);
+  guilds.UnionUpgradeRsp(upgraded);
+  EXPECT_EQ(Hall()->LGuildLevel->GetText(), "3");
+  EXPECT_EQ(Hall()->LHallLevel->GetText(), "3");
+  EXPECT_THAT(Hall()->LGuildCapital->GetText(), testing::StartsWith("4000/"));
+  Union_ChangeIconRsp badge;
+  badge.set_icon_id(12);
+  badge.set_money(3500);
+  guilds.UnionChangeIconRsp(badge);
+  EXPECT_EQ(Hall()->BGuildBadge->IMGFront->SpriteName(), guilds.GuildBadgeList[12].Front);
+  EXPECT_THAT(Hall()->LGuildCapital->GetText(), testing::StartsWith("3500/"));
+
+  // The list gives way to the hall.
+  Union_ListRsp list;
+  list.mutable_page_info().set_page_index(1);
+  list.mutable_page_info().set_page_total(1);
+  guilds.UnionListRsp(list);
+  player.Settle();
+  ASSERT_TRUE(Window()->VGuildList->IsShown());
+  guilds.UnionHallRsp(SampleHall(6000));
+  player.Settle();
+  EXPECT_FALSE(Window()->VGuildList->IsShown());
+  EXPECT_TRUE(Hall()->IsShown());
+
+  // Leaving from the members closes the window; opened again, its close button closes it at once.
+  player.Tap("Members");
+  ASSERT_FALSE(guilds.BackStack.IsEmpty());
+  guilds.UnionReturnSceneRsp(Union_ReturnSceneRsp());
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::Guild));
+  guilds.UnionHallRsp(SampleHall(6000));
+  player.Settle();
+  Window()->CloseUI();
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::Guild));
+}
+
+TEST_F(GuildWindow, AWindowOpenedAgainShowsOnlyTheOnePanel) {
+  ShowHall(6000, 1);
+  Window()->OpenGuildActivity();
+  Window()->OpenGuildCreate();
+  player.Settle();
+  guilds.UnionHallRsp(SampleHall(6000));  // the window is open: the hall comes forward
+  player.Close(WinID::Guild);
+  guilds.UnionHallRsp(SampleHall(6000));
+  player.Settle();
+  EXPECT_TRUE(Hall()->IsShown());
+  EXPECT_FALSE(Window()->VGuildGuide->IsShown());
+  EXPECT_FALSE(Window()->VGuildCreate->IsShown());
+  EXPECT_FALSE(Window()->VGuildList->IsShown());
 }
 
 TEST_F(GuildWindow, AnUpgradeAskedForWhileClosedOpensWithTheHallAndWaitsWhileOpen) {
@@ -244,6 +599,54 @@ TEST_F(GuildWindow, TheLostCitysPanelIsLeftAloneByOtherActivitiesAndGoesWhenItCl
   GuildMgr::Inst().ShowGuildBattleMain();
 }
 
+TEST_F(GuildWindow, TheLostCitysPanelComesOnceWhileItIsOpenHidesShowsAndGoes) {
+  const auto lostCity = [&](uint32_t state) {
+    NotifyActivityState notice;
+    notice.set_activityId(GuildActivity::LostCityActivityId);
+    notice.set_state(state);
+    notice.set_leftTime(600);
+    ActivityMgr::Inst().ActivityNotify(notice, false);
+  };
+  GuildMgr& mgr = GuildMgr::Inst();
+  lostCity(1);
+  Await("the lost city's panel", [&] { return static_cast<bool>(mgr.GuildBattleMainSpriteL); });
+  const Ref<Node> panel = mgr.GuildBattleMainSpriteL;
+  ASSERT_TRUE(mgr.GuildBattleMain);
+  EXPECT_EQ(panel->Parent(), ResMgr::Inst().root());
+  EXPECT_TRUE(mgr.GuildBattleMain->GetNode()->IsActiveSelf());
+  // The news again while it is open keeps the one panel.
+  lostCity(1);
+  LetTimePass(0.5f);
+  EXPECT_EQ(mgr.GuildBattleMainSpriteL, panel);
+  mgr.HideGuildBattleMain();
+  EXPECT_FALSE(mgr.GuildBattleMain->GetNode()->IsActiveSelf());
+  mgr.ShowGuildBattleMain();
+  EXPECT_TRUE(mgr.GuildBattleMain->GetNode()->IsActiveSelf());
+  lostCity(0);
+  EXPECT_FALSE(mgr.GuildBattleMainSpriteL);
+  EXPECT_FALSE(mgr.GuildBattleMain);
+  LetTimePass(0.1f);
+  EXPECT_FALSE(panel);  // destroyed
+
+  // The end of the module, or a new login, takes it away too.
+  lostCity(1);
+  Await("the lost city's panel again", [&] { return static_cast<bool>(mgr.GuildBattleMainSpriteL); });
+  mgr.Reset();
+  EXPECT_FALSE(mgr.GuildBattleMainSpriteL);
+  lostCity(1);
+  Await("the lost city's panel once more", [&] { return static_cast<bool>(mgr.GuildBattleMainSpriteL); });
+  mgr.UnInit();
+  EXPECT_FALSE(mgr.GuildBattleMainSpriteL);
+  guilds.Init();
+
+  // Closed while it still loads, it never comes.
+  lostCity(1);
+  lostCity(0);
+  LetTimePass(0.5f);
+  EXPECT_FALSE(mgr.GuildBattleMainSpriteL);
+  EXPECT_FALSE(mgr.GuildBattleMain);
+}
+
 TEST_F(GuildWindow, AMemberBrowsingTheListWritesOnlyToTheLeaderOfAnotherChosenGuild) {
   ShowHall(6000, 5);
   player.Close(WinID::Guild);
@@ -262,6 +665,9 @@ TEST_F(GuildWindow, AMemberBrowsingTheListWritesOnlyToTheLeaderOfAnotherChosenGu
   player.Settle();
   const Ref<GuildList> page = Window()->VGuildList;
   EXPECT_FALSE(page->BJoin->IsShown());
+  EXPECT_FALSE(page->BOneKeyJoin->IsShown());
+  EXPECT_FALSE(page->BCreate->IsShown());
+  EXPECT_FALSE(page->LNoticeDefault->IsShown());
   EXPECT_FALSE(page->BContact->IsShown());
   EXPECT_FALSE(page->LIGuild->CellAt<GuildListItem>(1)->LFlag->IsActiveSelf());
   page->ContactEvent();
@@ -296,9 +702,28 @@ TEST_F(GuildWindow, EachListRowWearsItsCampsBackgroundLitOnlyWhileChosen) {
     guild.set_camp_id(camp);
     guild.set_level(1);
   }
+  UnionProto& described = list.mutable_page_info().mutable_lst().union_lst()[1];
+  described.set_name("Iron Oath");
+  described.set_level(2);
+  described.set_cur_count(9);
+  described.set_lev_limit(20);
+  described.set_leader_name("Ben Alder");
+  described.set_icon_id(12);
+  list.mutable_page_info().mutable_lst().union_lst()[0].set_icon_id(100);  // no such badge
   guilds.UnionListRsp(list);
   player.Settle();
   const auto cell = [&](int place) { return Window()->VGuildList->LIGuild->CellAt<GuildListItem>(place); };
+  // A row reads the guild's number, name, level, members of its level's places, join level and leader.
+  EXPECT_EQ(cell(1)->LNO->GetText(), "1002");
+  EXPECT_EQ(cell(1)->LGuildName->GetText(), "Iron Oath");
+  EXPECT_EQ(cell(1)->LLevel->GetText(), "2");
+  EXPECT_EQ(cell(1)->LPersonNum->GetText(), Format("9/{0}", guilds.MemberLimit(2)));
+  EXPECT_NE(guilds.MemberLimit(2), guilds.MemberLimit(1));
+  EXPECT_EQ(cell(1)->LLevelLow->GetText(), "20");
+  EXPECT_EQ(cell(1)->LGuildMasterName->GetText(), "Ben Alder");
+  ASSERT_TRUE(cell(1)->Badge->GetNode()->IsActiveSelf());
+  EXPECT_EQ(cell(1)->Badge->IMGFront->SpriteName(), guilds.GuildBadgeList[12].Front);
+  EXPECT_FALSE(cell(0)->Badge->GetNode()->IsActiveSelf());
   EXPECT_EQ(LookOf(cell(0)), "light ");
   EXPECT_EQ(LookOf(cell(1)), "dark ");
   EXPECT_TRUE(cell(0)->IMGCampL->IsActiveSelf());
