@@ -8,7 +8,9 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "features/welfare/FestivalMgr.h"
+#include "hud/tracker/PathMove.h"
 #include "protocol/Festivals.h"
+#include "protocol/ReturnCodes.h"
 #include "sandbox/server/GmVerbs.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
@@ -252,6 +254,163 @@ TEST_F(Festivals, DiscountsAreTextsInTenthsAndPricesRoundUp) {
     EXPECT_EQ(festivals.GetPriceOff(c.price, c.off, paid), c.text);
     EXPECT_EQ(paid, c.paid);
   }
+}
+
+TEST_F(Festivals, EveryPageOfANoticeMergesIntoTheOpenFestivalAndItsEntriesTheStateLacksArePassedOver) {
+  Open(kLantern);
+  const uint64_t now = GameData::Inst().CurTime();
+  ProtoBuf::FestivalNotify notice = Notice(kLantern);
+  auto& data = notice.mutable_data();
+  auto& errands = data.mutable_festival_mission();
+  errands.set_is_get(true);
+  errands.mission_list().Emplace().set_operate_id(4242);
+  auto& errand = errands.mission_list().Emplace();
+  errand.set_operate_id(700140002);
+  errand.set_count(7);
+  errand.set_finish(true);
+  auto& market = data.mutable_festival_snatch();
+  market.set_operate_id(700150003);
+  market.set_status(1);
+  market.snatch_list().Emplace().set_operate_id(4242);
+  auto& running = market.snatch_list().Emplace();
+  running.set_operate_id(700150002);
+  running.good_list().Emplace().set_goods_id(4242);
+  auto& bought = running.good_list().Emplace();
+  bought.set_goods_id(700160002);
+  bought.set_buy_num(2);
+  auto& sale = data.mutable_festival_purchase().mutable_purchase();
+  sale.set_discount(30);
+  sale.set_finish(true);
+  sale.set_open_time(now - 60);
+  sale.set_refrsh_times(2);
+  auto& rate = data.mutable_festival_recharge().mutable_recharge();
+  rate.set_diamond(40);
+  rate.set_finish(true);
+  rate.set_open_time(now - 5);
+  rate.set_operate_id(700190001);
+  rate.set_rate(15);
+  rate.set_refrsh_times(1);
+  data.mutable_festival_ghost().set_buy_num(2);
+  server.Push(notice);
+
+  const auto& stored = festivals.CurFestivalInfo->festival();
+  EXPECT_TRUE(stored.festival_mission().is_get());
+  for (const auto& kept : stored.festival_mission().mission_list()) {
+    if (kept.operate_id() != 700140002) continue;
+    EXPECT_EQ(kept.count(), 7u);
+    EXPECT_TRUE(kept.finish());
+  }
+  const auto& periods = stored.festival_snatch().snatch_list();
+  ASSERT_EQ(periods.Count(), 3);
+  EXPECT_EQ(periods[2].status(), 1u) << "the notice's own period";
+  EXPECT_EQ(periods[1].good_list()[1].goods_id(), 700160002u);
+  EXPECT_EQ(periods[1].good_list()[1].buy_num(), 2u);
+  const auto& kept = stored.festival_purchase().purchase();
+  EXPECT_EQ(kept.discount(), 30u);
+  EXPECT_TRUE(kept.finish());
+  EXPECT_EQ(kept.open_time(), now - 60);
+  EXPECT_EQ(kept.refrsh_times(), 2u);
+  const auto& keptRate = stored.festival_recharge().recharge();
+  EXPECT_EQ(keptRate.diamond(), 40u);
+  EXPECT_TRUE(keptRate.finish());
+  EXPECT_EQ(keptRate.open_time(), now - 5);
+  EXPECT_EQ(keptRate.operate_id(), 700190001u);
+  EXPECT_EQ(keptRate.rate(), 15u);
+  EXPECT_EQ(keptRate.refrsh_times(), 1u);
+  EXPECT_EQ(festivals.RechargeRate, 15u);
+  EXPECT_EQ(festivals.RechargePresentDiamond, 40u);
+  EXPECT_EQ(festivals.RechargeOpenTime, now - 5);
+  EXPECT_EQ(stored.festival_ghost().buy_num(), 2u);
+}
+
+// The glow says that some tab has a reward the player has not looked at; a tap on the icon puts it out.
+TEST_F(Festivals, AFestivalsIconGlowsForANewRewardOnlyAndATapPutsItOut) {
+  const auto glows = [&](int id) {
+    return (*festivals.FestivalDict.Find(id))->GetComponentInChildren<PathMove>(Inactive::Include)->IsActiveSelf();
+  };
+  EXPECT_TRUE(glows(kLantern)) << "its first day and its exchange wait";
+  EXPECT_FALSE(glows(kHarvest));
+  player.Tap(*festivals.FestivalDict.Find(kLantern));
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(glows(kLantern));
+  player.Close(WinID::Festival);
+
+  // Nothing to take: a day reached and taken, one not reached, an errand's reward taken, an exchange used up, and
+  // present rates without diamonds, without a rate or already taken.
+  struct Rate {
+    uint32_t diamond, rate;
+    bool finish;
+  };
+  for (const Rate& r : {Rate{0, 15, false}, Rate{30, 0, false}, Rate{30, 15, true}}) {
+    ProtoBuf::FestivalNotify notice = Notice(kLantern);
+    auto& login = notice.mutable_data().mutable_festival_login();
+    login.set_item_id(kGreetings);
+    login.login_list().Add(Day(700120001, true, true));
+    login.login_list().Add(Day(700120002, false, false));
+    auto& errands = notice.mutable_data().mutable_festival_mission();
+    errands.set_item_id(kErrands);
+    errands.set_is_get(true);
+    auto& exchange = notice.mutable_data().mutable_festival_exchange();
+    exchange.set_item_id(kExchange);
+    exchange.exchange_list().Emplace().set_can_get(false);
+    auto& recharge = notice.mutable_data().mutable_festival_recharge();
+    recharge.set_item_id(kTopUp);
+    recharge.mutable_recharge().set_diamond(r.diamond);
+    recharge.mutable_recharge().set_rate(r.rate);
+    recharge.mutable_recharge().set_finish(r.finish);
+    server.Push(notice);
+  }
+  EXPECT_FALSE(glows(kLantern));
+  EXPECT_THAT(*festivals.RedPointDict.Find(kLantern), ElementsAre(kExchange)) << "the exchange's tab was not chosen";
+
+  // The exchange again is no news; the day's reward is.
+  ProtoBuf::FestivalNotify again = Notice(kLantern);
+  again.mutable_data().mutable_festival_exchange().set_item_id(kExchange);
+  again.mutable_data().mutable_festival_exchange().exchange_list().Emplace().set_can_get(true);
+  server.Push(again);
+  EXPECT_FALSE(glows(kLantern));
+  again.mutable_data().mutable_festival_login().set_item_id(kGreetings);
+  again.mutable_data().mutable_festival_login().login_list().Add(Day(700120002, true, false));
+  server.Push(again);
+  EXPECT_TRUE(glows(kLantern));
+}
+
+TEST_F(Festivals, ADiscountIsAskedForByFestivalAndPageAndARefusalIsShown) {
+  Open(kLantern);
+  festivals.FestivalItemId = static_cast<int>(kTopUp);
+  festivals.OnFestivalDiscountReq();
+  const auto asked = server.Expect<ProtoBuf::FestivalDiscountReq>();
+  EXPECT_EQ(asked.festival_id(), static_cast<uint32_t>(kLantern));
+  EXPECT_EQ(asked.item_id(), kTopUp);
+  server.Settle();
+  EXPECT_EQ(player.Alert(), "Done.") << "a first opening costs nothing";
+  ProtoBuf::FestivalDiscountRsp refused;
+  refused.set_result(static_cast<uint32_t>(ERetCode::RET_DIAMOND_LACK));
+  server.Push(refused);
+  EXPECT_THAT(player.Alert(), HasSubstr("iamond"));
+}
+
+// A new login starts the festivals afresh: nothing of the last one's state, jump or rate stays, and the silent
+// reading of the running festival gives back the rate the player has drawn.
+TEST_F(Festivals, ANewLoginForgetsTheLastOnesStateAndReadsTheRunningFestivalsRateAgain) {
+  Open(kLantern);
+  festivals.FestivalItemId = static_cast<int>(kTopUp);
+  festivals.OnFestivalDiscountReq();
+  server.Settle();
+  const uint32_t drawn = festivals.RechargeRate;
+  ASSERT_GT(drawn, 0u);
+  festivals.CurJumpItemId = static_cast<int>(kExchange);
+  festivals.RedPointDict.Set(4242, List<int>{1});
+  festivals.RechargeRate = 99;
+  festivals.RechargePresentDiamond = 5;
+  EnterAgainAs(Role());
+  EXPECT_FALSE(festivals.CurFestivalInfo);
+  EXPECT_EQ(festivals.CurJumpItemId, 0);
+  EXPECT_FALSE(festivals.RedPointDict.Contains(4242));
+  EXPECT_EQ(festivals.RechargeRate, drawn);
+  EXPECT_EQ(festivals.RechargePresentDiamond, 0u);
+  EXPECT_EQ(festivals.GetRechargeRate(), drawn);
 }
 
 }  // namespace
