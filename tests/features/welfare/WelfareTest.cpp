@@ -10,9 +10,12 @@
 #include "core/events/GameEvent.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/bag/BagItem.h"
 #include "features/welfare/FestivalMgr.h"
 #include "features/welfare/WelfareData.h"
 #include "features/welfare/offers/UITodayLimit.h"
+#include "features/welfare/windows/CommonRewardLine.h"
 #include "features/welfare/windows/UIOperate.h"
 #include "features/welfare/windows/UIWelfare.h"
 #include "login/payment/ChargeMgr.h"
@@ -23,6 +26,7 @@
 #include "sandbox/server/GmVerbs.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 
@@ -308,20 +312,31 @@ TEST_F(Welfare, PushedTableChangesApplyAndAnEntryTheTablesLackIsPassedOver) {
   reward.set_upNu(20);
   reward.set_tiaoJian("Top up xxx-xxx");
   reward.set_jiangLi(650203001);
+  update.huodong_list().Emplace().set_huoDongId(4242);
   auto& page = update.huodong_list().Emplace();
   page.set_huoDongId(kSpending);
   page.set_miaoSu("Spend and be thanked.");
+  page.set_timeA("2024/5/1/0");
+  page.set_timeB("2024/6/1/0");
   server.Push(update);
-  EXPECT_EQ(ConfigMgr::GetOperateHuodongCfg(kSpending)->miaoSu, "Spend and be thanked.");
+  const auto pageRow = ConfigMgr::GetOperateHuodongCfg(kSpending);
+  EXPECT_EQ(pageRow->miaoSu, "Spend and be thanked.");
+  EXPECT_EQ(pageRow->timeA, "2024/5/1/0");
+  EXPECT_EQ(pageRow->timeB, "2024/6/1/0");
 
-  EXPECT_EQ(ConfigMgr::GetOperateJiangliCfg(690205001)->tiaoJian, "Top up xxx-xxx");
-  EXPECT_EQ(ConfigMgr::GetOperateJiangliCfg(690205001)->jiangLi, 650203001);
+  const auto rewardRow = ConfigMgr::GetOperateJiangliCfg(690205001);
+  EXPECT_EQ(rewardRow->tiaoJian, "Top up xxx-xxx");
+  EXPECT_EQ(rewardRow->jiangLi, 650203001);
+  EXPECT_EQ(rewardRow->downNu, 10);
+  EXPECT_EQ(rewardRow->upNu, 20);
 
   ProtoBuf::BoxCfgUpdateNotify boxes;
   boxes.son_list().Emplace().set_son_id(4242);
   auto& son = boxes.son_list().Emplace();
   son.set_son_id(650204001);
   son.mutable_gold().set_goldminNum(50000);
+  son.mutable_gold().set_goldmaxNum(60000);
+  son.mutable_gold().set_goldrand(3);
   auto& past = son.son_list().Emplace();
   past.set_index(48);
   past.set_id("1");
@@ -329,12 +344,84 @@ TEST_F(Welfare, PushedTableChangesApplyAndAnEntryTheTablesLackIsPassedOver) {
   first.set_index(0);
   first.set_id("180101002");
   first.set_minNum("7");
+  first.set_maxNum("9");
+  first.set_rand("50");
+  first.set_isbind("1");
+  auto& diamonds = boxes.son_list().Emplace();
+  diamonds.set_son_id(650204002);
+  diamonds.mutable_jewel().set_jewelminNum(10);
+  diamonds.mutable_jewel().set_jewelmaxNum(11);
+  diamonds.mutable_jewel().set_jewelrand(4);
+  diamonds.mutable_b_jewel().set_bindjewelminNum(20);
+  diamonds.mutable_b_jewel().set_bindjewelmaxNum(21);
+  diamonds.mutable_b_jewel().set_bindjewelrand(5);
   server.Push(boxes);
   const auto box = ConfigMgr::GetBoxSonCfg(650204001);
   EXPECT_EQ(box->goldminNum, 50000);
+  EXPECT_EQ(box->goldmaxNum, 60000);
+  EXPECT_EQ(box->goldrand, 3);
   EXPECT_EQ(box->jewelminNum, 0);
   EXPECT_EQ(box->item[0].id, "180101002");
   EXPECT_EQ(box->item[0].minNum, "7");
+  EXPECT_EQ(box->item[0].maxNum, "9");
+  EXPECT_EQ(box->item[0].rand, "50");
+  EXPECT_EQ(box->item[0].isbind, "1");
+  const auto other = ConfigMgr::GetBoxSonCfg(650204002);
+  EXPECT_EQ(other->jewelminNum, 10);
+  EXPECT_EQ(other->jewelmaxNum, 11);
+  EXPECT_EQ(other->jewelrand, 4);
+  EXPECT_EQ(other->bindjewelminNum, 20);
+  EXPECT_EQ(other->bindjewelmaxNum, 21);
+  EXPECT_EQ(other->bindjewelrand, 5);
+  EXPECT_EQ(other->goldminNum, 0) << "a part the push leaves out stays";
+  EXPECT_EQ(other->item[0].id, "180101002");
+}
+
+// A reward row binds what the tables say when it binds: a pushed text, and a box's coins, bound diamonds and
+// diamonds before its items, with the slots left over hidden.
+TEST_F(Welfare, ARankRowShowsThePushedTextAndItsBoxsCurrenciesBeforeItsItems) {
+  OpenFunction(640134002);
+  ProtoBuf::OperateUpdateNotify update;
+  auto& reward = update.jiangli_list().Emplace();
+  reward.set_tiaoJianId(690206011);
+  reward.set_downNu(1);
+  reward.set_upNu(1);
+  reward.set_tiaoJian("Champion xxx");
+  reward.set_jiangLi(650203004);
+  server.Push(update);
+  ProtoBuf::BoxCfgUpdateNotify boxes;
+  auto& son = boxes.son_list().Emplace();
+  son.set_son_id(650204004);
+  son.mutable_gold().set_goldminNum(50000);
+  son.mutable_b_jewel().set_bindjewelminNum(20);
+  son.mutable_jewel().set_jewelminNum(10);
+  server.Push(boxes);
+
+  player.Tap("Events");
+  server.Settle();
+  player.Settle();
+  player.Tap("item690101003");
+  player.Settle();
+  ASSERT_TRUE(player.Find("PowerRank"));
+  EXPECT_THAT(player.Texts(WinID::Operate), testing::Contains("Champion 1"));
+  const auto lines = player.Find("PowerRank")->GetComponentsInChildren<CommonRewardLine>(Inactive::Include);
+  ASSERT_FALSE(lines.IsEmpty());
+  const List<Ref<BaseItemUi>>& slots = lines[0]->Items;
+  ASSERT_EQ(slots.Count(), 5);
+  const std::pair<const char*, const char*> coins[] = {
+      {"5", "icon_bag_money_coin"}, {"20", "icon_bag_money_diamond_bind"}, {"10", "icon_bag_money_diamond"}};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(slots[i]->IsActiveSelf());
+    EXPECT_EQ(slots[i]->numObj->GetText(), coins[i].first);
+    EXPECT_TRUE(slots[i]->numObj->IsActiveSelf());
+    EXPECT_EQ(slots[i]->iconObj->SpriteName(), coins[i].second);
+    EXPECT_EQ(slots[i]->qualityObj->SpriteName(), "icon_purpleBG");
+  }
+  EXPECT_TRUE(slots[3]->IsActiveSelf());
+  ASSERT_TRUE(slots[3]->mItem);
+  EXPECT_EQ(slots[3]->mItem->id(), 180101002);
+  EXPECT_FALSE(slots[4]->IsActiveSelf());
 }
 
 TEST_F(Welfare, TheLegendSaleCountsDownAndGoesAtTheEnd) {
