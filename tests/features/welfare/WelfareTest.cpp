@@ -593,12 +593,32 @@ TEST_F(Welfare, EachTabAsksForItsPageAndAJumpToTheMonthCardFindsItsTab) {
                                                     {kLevelGift, ProtoBuf::PlayerGetLevelGiftInfoReq::kRequest},
                                                     {kSpending, ProtoBuf::PlayerGetAccumulationCostInfoReq::kRequest},
                                                     {690102007, ProtoBuf::PlayerGetGrowthFundReq::kRequest},
-                                                    {690101016, ProtoBuf::PlayerGetWorldMasterInfoReq::kRequest}};
+                                                    {690101016, ProtoBuf::PlayerGetWorldMasterInfoReq::kRequest},
+                                                    {kSevenDay, ProtoBuf::PlayerGetSevenDaySignInfoReq::kRequest},
+                                                    {690101017, ProtoBuf::PlayerPointTurnChouJiangListReq::kRequest},
+                                                    {690101019, ProtoBuf::PlayerGetExpBackInfoReq::kRequest},
+                                                    {690103023, ProtoBuf::PlayerActOrderInfoReq::kRequest},
+                                                    {kDaily, ProtoBuf::PlayerGetEveryDaySignInfoReq::kRequest}};
+  const auto window = player.Window<UIWelfare>(WinID::Welfare);
   for (const auto& [page, request] : tabs) {
     SCOPED_TRACE(page);
     server.ForgetRequests();
     player.Tap(std::string("item") + std::to_string(page));
     EXPECT_EQ(server.Unexpected(request), 1);
+    EXPECT_EQ(window->CurrentId(), page);
+  }
+
+  // Coming back to the window asks again for the world master's week, and a reconnection for the growth fund.
+  for (const int page : {690101016, 690102007, kOnline}) {
+    SCOPED_TRACE(page);
+    player.Tap(std::string("item") + std::to_string(page));
+    server.Settle();
+    server.ForgetRequests();
+    window->ReShow();
+    GameEvent::Inst().DispatchEvent(enumGameEvent::ReConnect, nullptr);
+    EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetWorldMasterInfoReq>(), page == 690101016 ? 1 : 0);
+    EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetGrowthFundReq>(), page == 690102007 ? 1 : 0);
+    EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetOnlineGiftInfoReq>(), 0);
   }
   player.Close(WinID::Welfare);
 
