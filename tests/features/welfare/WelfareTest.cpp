@@ -21,6 +21,7 @@
 #include "login/payment/ChargeMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Combat.h"
+#include "protocol/Progress.h"
 #include "protocol/Trade.h"
 #include "protocol/Welfare.h"
 #include "sandbox/server/GmVerbs.h"
@@ -36,6 +37,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr int kSevenDay = 690102004;
 constexpr int kOnline = 690102003;
@@ -499,12 +501,71 @@ TEST_F(Welfare, AJumpOpensTheAskedTabOrRefusesAPageOutOfTime) {
   server.Push(times);
   welfare.JumpOpenWelfare(WelfareData::WelfareType::CUMCOST);
   EXPECT_THAT(player.Alert(), HasSubstr("closed at this hour"));
+  EXPECT_FALSE(player.Shows(WinID::Welfare));
   welfare.JumpOpenWelfare(WelfareData::WelfareType::EVERYDAYSIGNIN);
   server.Settle();
   player.Settle();
   ASSERT_TRUE(player.Shows(WinID::Welfare));
   EXPECT_EQ(player.Window<UIWelfare>(WinID::Welfare)->CurrentId(), kDaily);
   EXPECT_EQ(UIWelfare::DefaultOpenIndex, 0);
+  player.Close(WinID::Welfare);
+
+  // The events' wheel and top-up totals out of time are refused with their own words.
+  OpenFunction(640134002);
+  times.time_list().Emplace().set_act_id(kWheel);
+  auto& later = times.time_list().Emplace();
+  later.set_act_id(kTopUps);
+  later.set_open_time(GameData::Inst().CurTime() + 60);
+  later.set_end_time(GameData::Inst().CurTime() + 120);
+  times.time_list()[times.time_list().Count() - 2].set_open_time(GameData::Inst().CurTime() + 60);
+  times.time_list()[times.time_list().Count() - 2].set_end_time(GameData::Inst().CurTime() + 120);
+  server.Push(times);
+  server.ForgetRequests();
+  welfare.JumpOperate(WelfareData::OperateType::CUMRECHARGE);
+  EXPECT_THAT(player.Alert(), HasSubstr("closed at this hour"));
+  welfare.JumpOperate(WelfareData::OperateType::TURNTABLE);
+  EXPECT_THAT(player.Alert(), Not(HasSubstr("closed at this hour")));
+  server.Settle();
+  EXPECT_FALSE(player.Shows(WinID::Operate));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerRankingListIndexReq>(), 0);
+}
+
+// A jump finds its page's tab wherever the red points put it; a jump to no page in particular starts at the first.
+TEST_F(Welfare, AJumpFindsItsTabInEitherWindowWhereverThePagesPointsPutIt) {
+  OpenFunction(640134002);
+  for (const int page : welfare.OperatePointDict.Keys()) welfare.OperatePointDict.Set(page, false);
+  welfare.WelfarePointDict[kVow] = true;
+  welfare.WelfarePointDict[kOnline] = true;
+  welfare.WelfarePointDict[kLevelGift] = true;
+  using W = WelfareData::WelfareType;
+  for (const auto& [type, tab] : {std::pair{W::EVERYDAYSIGNIN, kDaily},
+                                  {W::SEVENDAYSIGNIN, kSevenDay},
+                                  {W::CUMCOST, kSpending},
+                                  {W::NONE, kOnline}}) {
+    SCOPED_TRACE(tab);
+    welfare.JumpOpenWelfare(type);
+    server.Settle();
+    player.Settle();
+    ASSERT_TRUE(player.Shows(WinID::Welfare));
+    if (type != W::NONE) EXPECT_NE(welfare.Welfareli.IndexOf(tab), static_cast<int>(type)) << "found, not kept";
+    EXPECT_EQ(player.Window<UIWelfare>(WinID::Welfare)->CurrentId(), tab);
+    player.Close(WinID::Welfare);
+  }
+
+  welfare.OperatePointDict[kMonthCard] = true;
+  welfare.OperatePointDict[690101002] = true;
+  using O = WelfareData::OperateType;
+  for (const auto& [type, tab] :
+       {std::pair{O::TURNTABLE, kWheel}, {O::CUMRECHARGE, kTopUps}, {O::MONTHCARD, kMonthCard}, {O::NONE, 690101002}}) {
+    SCOPED_TRACE(tab);
+    welfare.JumpOperate(type);
+    server.Settle();
+    player.Settle();
+    ASSERT_TRUE(player.Shows(WinID::Operate));
+    if (type != O::NONE) EXPECT_NE(welfare.Operateli.IndexOf(tab), static_cast<int>(type)) << "found, not kept";
+    EXPECT_EQ(player.Window<UIOperate>(WinID::Operate)->CurrentId(), tab);
+    player.Close(WinID::Operate);
+  }
 }
 
 TEST_F(Welfare, TheStoreStandInPaysAnOrderAndTheFirstPurchaseBonusOnlyOnce) {
