@@ -157,9 +157,11 @@ TEST_F(Welfare, AFinishedPageLightsItsPointAndTellsItsKindAndAnUnknownOneNothing
   server.Push(done);
   EXPECT_TRUE(welfare.TodayLimitNotify);
 
+  welfare.YueKaData = New<ProtoBuf::YueKaRsp>();
   welfare.ResetPoint();
   EXPECT_FALSE(welfare.WelfareNotify());
   EXPECT_FALSE(welfare.OperateNotify());
+  EXPECT_FALSE(welfare.YueKaData) << "the month card is asked again after a new login";
 }
 
 TEST_F(Welfare, RewardItemsSortUntakenFinishedFirstAndTakenLast) {
@@ -206,6 +208,27 @@ TEST_F(Welfare, SignInAnswersFindTheirDays) {
   seven.mutable_act_info().set_today_sign(true);
   server.Push(seven);
   EXPECT_EQ(welfare.CurrentSevenSignInIndex, 3);
+
+  ASSERT_TRUE(welfare.GetEverySignInLastData());
+  EXPECT_EQ(welfare.GetEverySignInLastData()->tiaoJianId, 690210031) << "the month's extra reward is the last row";
+}
+
+// A tab on screen follows its page's point as the welfare news tells it, and not the events' news.
+TEST_F(Welfare, AnOpenGiftsTabLightsWhenItsPageHasARewardOnWelfareNewsOnly) {
+  player.Tap("Welfare");
+  server.Settle();
+  player.Settle();
+  const std::string point = "item" + std::to_string(kOnline) + "/Point";
+  ASSERT_FALSE(player.Find(point));
+  welfare.WelfarePointDict[kOnline] = true;
+  welfare.ReFreshNotify(NotifyType::Operate);
+  EXPECT_FALSE(player.Find(point));
+  ProtoBuf::NotifyPlayerOperateActFinish done;
+  done.set_act_id(kOnline);
+  server.Push(done);
+  EXPECT_TRUE(player.Find(point));
+  EXPECT_EQ(player.Find("item" + std::to_string(kOnline))->GetComponentInChildren<sp2dUILabel>()->GetText(),
+            "Online gifts");
 }
 
 // The own entry leads every ranking the server sends; the rank page takes it off when it shows the list.
