@@ -213,6 +213,28 @@ TEST_F(Welfare, SignInAnswersFindTheirDays) {
   EXPECT_EQ(welfare.GetEverySignInLastData()->tiaoJianId, 690210031) << "the month's extra reward is the last row";
 }
 
+// A reward of a page that keeps no rules of its own is given once, and one the tables lack not at all; the developers'
+// verbs refuse what they cannot name.
+TEST_F(Welfare, TheServerGivesARewardRowOnceAndRefusesOneItLacks) {
+  const auto claim = [&](int item) {
+    player.Close(WinID::Msg);
+    welfare.GetOperateWelfareGiftReq(4242, item);
+    server.Settle();
+    player.Settle();
+    return player.Alert();
+  };
+  EXPECT_EQ(claim(4242), "That is not ready yet.");
+  EXPECT_EQ(claim(690206001), "Done.");
+  EXPECT_EQ(claim(690206001), "That box is already open.");
+
+  EXPECT_NE(GmVerbs::Run(server, *server.Peer(), "welfare", {"4242"}), 0u);
+  EXPECT_NE(GmVerbs::Run(server, *server.Peer(), "welfare", {}), 0u);
+  EXPECT_NE(GmVerbs::Run(server, *server.Peer(), "legend", {"soon"}), 0u);
+  EXPECT_EQ(GmVerbs::Run(server, *server.Peer(), "welfare", {std::to_string(kOnline)}), 0u);
+  server.Settle();
+  EXPECT_TRUE(welfare.WelfarePointDict[kOnline]);
+}
+
 // A tab on screen follows its page's point as the welfare news tells it, and not the events' news.
 TEST_F(Welfare, AnOpenGiftsTabLightsWhenItsPageHasARewardOnWelfareNewsOnly) {
   player.Tap("Welfare");
