@@ -7,6 +7,7 @@
 #include "config/tables/Box.h"
 #include "config/tables/Operate.h"
 #include "config/tables/Recharge.h"
+#include "core/GlobalSettings.h"
 #include "core/events/GameEvent.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
@@ -18,6 +19,7 @@
 #include "features/welfare/windows/CommonRewardLine.h"
 #include "features/welfare/windows/UIOperate.h"
 #include "features/welfare/windows/UIWelfare.h"
+#include "hud/tracker/PathMove.h"
 #include "login/payment/ChargeMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Combat.h"
@@ -501,6 +503,65 @@ TEST_F(Welfare, TheLegendSaleCountsDownAndGoesAtTheEnd) {
   welfare.LevUpCheckLegend();
   EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerTopEquipSellInfoReq>(), 1);
   EXPECT_FALSE(welfare.LegendInfoLoginRequest);
+}
+
+// The sale's icon by what the server says of the player's band: counting down while unpaid, glowing at a login while
+// paid and untaken, gone once taken or over; its window opens by itself unless ticked away today.
+TEST_F(Welfare, TheLegendIconFollowsTheSaleOfThePlayersBand) {
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 10);
+  const uint64_t now = GameData::Inst().CurTime();
+  const auto tell = [&](uint32_t item, uint64_t startedAgo, bool paid, bool taken) {
+    ProtoBuf::PlayerTopEquipSellInfoRsp legend;
+    legend.mutable_act_info().set_start_time(now - startedAgo);
+    legend.mutable_act_info().item_info().Add(Item(690201002, false, false));  // of another band
+    legend.mutable_act_info().item_info().Add(Item(item, paid, taken));
+    server.Push(legend);
+    player.Settle();
+  };
+  const auto glows = [&] {
+    return welfare.LegendIcon->GetComponentInChildren<PathMove>(Inactive::Include)->IsActiveSelf();
+  };
+  tell(690201099, 0, false, false);  // no package of the band
+  EXPECT_FALSE(welfare.LegendIcon);
+
+  welfare.SaveLegendTip();
+  tell(690201001, 3600, false, false);
+  ASSERT_TRUE(welfare.LegendIcon);
+  EXPECT_FALSE(player.Shows(WinID::LegendEquip)) << "ticked away today";
+  EXPECT_FALSE(glows());
+  RunSeconds(1);
+  EXPECT_EQ(welfare.LegendTimeLabel->GetText(), "22:59:59");
+
+  welfare.LegendInfoLoginRequest = true;
+  tell(690201001, 3600, true, false);
+  EXPECT_FALSE(glows()) << "the icon is made once";
+  EXPECT_FALSE(welfare.LegendInfoLoginRequest);
+  welfare.RemoveLegendOperate();
+  welfare.LegendInfoLoginRequest = true;
+  tell(690201001, 3600, true, false);
+  ASSERT_TRUE(welfare.LegendIcon);
+  EXPECT_TRUE(glows()) << "paid and untaken at a login";
+  player.Settle();
+  EXPECT_FALSE(welfare.LegendTimeLabel->IsActiveSelf());
+  EXPECT_FALSE(player.Shows(WinID::LegendEquip));
+
+  tell(690201001, 3600, true, true);
+  EXPECT_FALSE(welfare.LegendIcon) << "taken";
+  welfare.RemoveLegendTip();
+  tell(690201001, 3600, false, false);
+  EXPECT_TRUE(player.Shows(WinID::LegendEquip)) << "not ticked today";
+  player.Close(WinID::LegendEquip);
+  tell(690201001, 25 * 3600, false, false);
+  EXPECT_FALSE(welfare.LegendIcon) << "over";
+
+  const int channel = GlobalSettings::platformType;
+  GlobalSettings::platformType = 25;  // a channel without the sale
+  server.ForgetRequests();
+  welfare.RequestLegendInfo(true);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerTopEquipSellInfoReq>(), 0);
+  tell(690201001, 0, false, false);
+  EXPECT_FALSE(welfare.LegendIcon);
+  GlobalSettings::platformType = channel;
 }
 
 TEST_F(Welfare, GiftsOpensOnTheTabsInOrderAndATabAsksForItsPageOnlyOnce) {
