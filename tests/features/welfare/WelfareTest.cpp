@@ -22,8 +22,10 @@
 #include "hud/tracker/PathMove.h"
 #include "login/payment/ChargeMgr.h"
 #include "protocol/Attributes.h"
+#include "protocol/Character.h"
 #include "protocol/Combat.h"
 #include "protocol/Progress.h"
+#include "protocol/ReturnCodes.h"
 #include "protocol/Trade.h"
 #include "protocol/Welfare.h"
 #include "sandbox/server/GmVerbs.h"
@@ -235,6 +237,70 @@ TEST_F(Welfare, TheServerGivesARewardRowOnceAndRefusesOneItLacks) {
   EXPECT_EQ(GmVerbs::Run(server, *server.Peer(), "welfare", {std::to_string(kOnline)}), 0u);
   server.Settle();
   EXPECT_TRUE(welfare.WelfarePointDict[kOnline]);
+}
+
+// What the pages' requests name, as the server receives it.
+TEST_F(Welfare, EachRequestNamesWhatItAsksFor) {
+  welfare.KeyGiftReq("KELM5");
+  const auto code = server.Expect<ProtoBuf::CdkeyReq>();
+  EXPECT_EQ(code.cid(), GameData::playerProperty()->id);
+  EXPECT_EQ(code.channId(), static_cast<uint32_t>(GlobalSettings::platformType));
+  EXPECT_EQ(code.cdkey(), "KELM5");
+  welfare.ExpBackGetReq(2);
+  EXPECT_EQ(server.Expect<ProtoBuf::PlayerGetExpBackReq>().cost_type(), 2u);
+  welfare.OrderActivityItemReq(530100001);
+  EXPECT_EQ(server.Expect<ProtoBuf::PlayerActOrderReq>().act_id(), 530100001u);
+  welfare.RecvActivityItemReq(530100002);
+  EXPECT_EQ(server.Expect<ProtoBuf::PlayerFetchActOrderReq>().act_id(), 530100002u);
+  welfare.GetOperateWelfareGiftReq(kOnline, 690202001);
+  const auto gift = server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>();
+  EXPECT_EQ(gift.huodong_id(), static_cast<uint32_t>(kOnline));
+  EXPECT_EQ(gift.item_id(), 690202001u);
+  welfare.OperateTurntableReq(true);
+  EXPECT_TRUE(server.Expect<ProtoBuf::OperateWelfareZhuanPanChouJiangReq>().is_five());
+  welfare.SpecialExchangeInfoReq(690101006);
+  EXPECT_EQ(server.Expect<ProtoBuf::PlayerGetSpecialExchangeInfoReq>().huodong_id(), 690101006u);
+  welfare.SpecialExchangeRewardReq(690101006, 3);
+  const auto exchange = server.Expect<ProtoBuf::PlayerOperateExchangeRewardReq>();
+  EXPECT_EQ(exchange.huodong_id(), 690101006u);
+  EXPECT_EQ(exchange.index_id(), 3u);
+}
+
+// A refused reservation or collection says why and asks for the page again; a done one says so and shows the page.
+TEST_F(Welfare, AReservationAnswerSaysWhatHappenedAndARefusalAsksForThePageAgain) {
+  List<int> shown;
+  const auto window = New<Object>();
+  welfare.OpenWelfareAction = {window.Get(), [&shown](int page) { shown.Add(page); }};
+  const int reservations = welfare.OrderActivityId;
+  for (const bool collect : {false, true}) {
+    SCOPED_TRACE(collect);
+    shown.Clear();
+    server.Mute<ProtoBuf::PlayerActOrderInfoReq>();
+    server.ForgetRequests();
+    const auto answer = [&](int32_t code) {
+      ProtoBuf::PlayerActOrderRsp ordered;
+      ordered.set_retcode(code);
+      ordered.mutable_order();
+      ProtoBuf::PlayerFetchActOrderRsp fetched;
+      fetched.set_retcode(code);
+      fetched.mutable_order();
+      collect ? server.Push(fetched) : server.Push(ordered);
+      player.Settle();
+    };
+    answer(static_cast<int32_t>(ERetCode::RET_ACTIVITY_NOT_EXISTS));
+    EXPECT_EQ(player.Alert(), "That is not ready yet.");
+    EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerActOrderInfoReq>(), 1);
+    EXPECT_THAT(shown, IsEmpty());
+    player.Close(WinID::Msg);
+    server.ForgetRequests();
+    answer(0);
+    EXPECT_EQ(player.Alert(), collect ? "You opened the gift box." : "Reserved.");
+    EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerActOrderInfoReq>(), 0);
+    EXPECT_THAT(shown, ElementsAre(reservations));
+    EXPECT_TRUE(welfare.OrderActivityData);
+    player.Close(WinID::Msg);
+  }
+  welfare.OpenWelfareAction = nullptr;
 }
 
 // A tab on screen follows its page's point as the welfare news tells it, and not the events' news.
