@@ -303,6 +303,68 @@ TEST_F(Welfare, AReservationAnswerSaysWhatHappenedAndARefusalAsksForThePageAgain
   welfare.OpenWelfareAction = nullptr;
 }
 
+// A refused answer says why and leaves the page as it was; an accepted one redraws it.
+TEST_F(Welfare, ARefusedAnswerSaysWhyAndLeavesItsPageAsItWas) {
+  List<std::string> calls;
+  const auto page = New<Object>();
+  welfare.ExpBackRefresh = {page.Get(), [&calls] { calls.Add("exp back"); }};
+  welfare.OpenPSpecialExchange = {page.Get(), [&calls] { calls.Add("exchange"); }};
+  welfare.PurchaseReFresh = {page.Get(), [&calls](int kind) { calls.Add("card " + std::to_string(kind)); }};
+  const uint32_t refused = static_cast<uint32_t>(ERetCode::RET_HUOYUEDU_HAVE_REWARD);
+  const auto said = [&] {
+    std::string text = player.Alert();
+    player.Close(WinID::Msg);
+    return text;
+  };
+
+  ProtoBuf::PlayerGetExpBackRsp back;
+  back.set_ret(static_cast<int32_t>(refused));
+  server.Push(back);
+  EXPECT_EQ(said(), "That box is already open.");
+  back.set_ret(0);
+  server.Push(back);
+  EXPECT_EQ(said(), "Done.");
+
+  welfare.SpecialExchangeInfoData = nullptr;
+  ProtoBuf::PlayerOperateExchangeRewardRep exchange;
+  exchange.set_retCode(refused);
+  exchange.mutable_exchange_info();
+  server.Push(exchange);
+  EXPECT_EQ(said(), "That box is already open.");
+  EXPECT_FALSE(welfare.SpecialExchangeInfoData);
+  exchange.set_retCode(0);
+  server.Push(exchange);
+  EXPECT_TRUE(welfare.SpecialExchangeInfoData);
+
+  welfare.OperatePointDict[kMonthCard] = true;
+  ProtoBuf::YueKaRsp card;
+  card.set_open(true);
+  card.set_count(20);
+  card.set_btake(true);
+  card.set_lqRet(refused);
+  server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_TAKE_YK_RSP, card);
+  EXPECT_EQ(said(), "That box is already open.");
+  EXPECT_TRUE(welfare.OperatePointDict[kMonthCard]);
+  EXPECT_THAT(calls, ElementsAre("exp back", "exchange"));
+
+  // The card no longer on offer closes the events window.
+  OpenFunction(640134002);
+  player.Tap("Events");
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Operate));
+  card.set_open(false);
+  card.set_lqRet(0);
+  server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_TAKE_YK_RSP, card);
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::Operate));
+  EXPECT_THAT(said(), HasSubstr("not on offer"));
+  EXPECT_THAT(calls, ElementsAre("exp back", "exchange"));
+  welfare.ExpBackRefresh = nullptr;
+  welfare.OpenPSpecialExchange = nullptr;
+  welfare.PurchaseReFresh = nullptr;
+}
+
 // A tab on screen follows its page's point as the welfare news tells it, and not the events' news.
 TEST_F(Welfare, AnOpenGiftsTabLightsWhenItsPageHasARewardOnWelfareNewsOnly) {
   player.Tap("Welfare");
