@@ -895,12 +895,27 @@ TEST_F(Welfare, EachTabAsksForItsPageAndAJumpToTheMonthCardFindsItsTab) {
                                                     {690103023, ProtoBuf::PlayerActOrderInfoReq::kRequest},
                                                     {kDaily, ProtoBuf::PlayerGetEveryDaySignInfoReq::kRequest}};
   const auto window = player.Window<UIWelfare>(WinID::Welfare);
+  const auto shownPages = [&] {
+    int shown = 0;
+    for (const Ref<Node>& panel : player.Find("UIWelfare/Pages")->Children()) shown += panel->IsActiveSelf() ? 1 : 0;
+    return shown;
+  };
+  int before = window->CurrentId();
   for (const auto& [page, request] : tabs) {
     SCOPED_TRACE(page);
     server.ForgetRequests();
-    player.Tap(std::string("item") + std::to_string(page));
+    const std::string tab = "item" + std::to_string(page);
+    player.Tap(tab);
     EXPECT_EQ(server.Unexpected(request), 1);
     EXPECT_EQ(window->CurrentId(), page);
+    server.Settle();
+    player.Settle();
+    EXPECT_EQ(shownPages(), 1) << "the chosen page alone";
+    EXPECT_TRUE(player.Find(tab + "/Chosen"));
+    EXPECT_FALSE(player.Find(tab + "/Normal"));
+    EXPECT_FALSE(player.Find("item" + std::to_string(before) + "/Chosen"));
+    EXPECT_TRUE(player.Find("item" + std::to_string(before) + "/Normal"));
+    before = page;
   }
 
   // Coming back to the window asks again for the world master's week, and a reconnection for the growth fund.
