@@ -91,6 +91,18 @@ class Welfare : public InWorld {
   Ptr<News> news = New<News>();
 };
 
+// A beginner whose events are still locked.
+class WelfareLocked : public InWorld {};
+
+TEST_F(WelfareLocked, TheEventsAskNothingUntilTheirFunctionOpens) {
+  server.ForgetRequests();
+  WelfareData::Instance().OpenOperate();
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerRankingListIndexReq>(), 0);
+  EXPECT_FALSE(player.Shows(WinID::Operate));
+}
+
 TEST_F(Welfare, PagesComeInRedPointThenSerialOrderAndUnknownOrForeignIdsAreLeftOut) {
   welfare.WelfareReqType = 0;  // only the lists, no window
   welfare.WelfarePointDict[kDaily] = true;
