@@ -22,6 +22,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kLantern = 700100001;
 constexpr int kHarvest = 700100002;
@@ -389,6 +390,15 @@ TEST_F(Festivals, ADiscountIsAskedForByFestivalAndPageAndARefusalIsShown) {
   refused.set_result(static_cast<uint32_t>(ERetCode::RET_DIAMOND_LACK));
   server.Push(refused);
   EXPECT_THAT(player.Alert(), HasSubstr("iamond"));
+
+  // The Harvest Moon, only announced at noon, takes no claim yet.
+  player.Close(WinID::Msg);
+  festivals.CurFestivalInfo->mutable_festival().set_festival_id(kHarvest);
+  festivals.FestivalItemId = 700110004;
+  festivals.FestivalOperateId = 700120001;
+  festivals.GetFestivalReward();
+  server.Settle();
+  EXPECT_THAT(player.Alert(), testing::AllOf(Not(testing::IsEmpty()), Not(HasSubstr("Done"))));
 }
 
 // A new login starts the festivals afresh: nothing of the last one's state, jump or rate stays, and the silent
