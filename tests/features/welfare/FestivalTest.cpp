@@ -5,9 +5,13 @@
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Festival.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/PlainSprite.h"
 #include "features/welfare/FestivalMgr.h"
+#include "features/welfare/WelfareData.h"
 #include "hud/tracker/PathMove.h"
 #include "protocol/Festivals.h"
 #include "protocol/ReturnCodes.h"
@@ -240,6 +244,34 @@ TEST_F(Festivals, TheRechargeRateHoldsForADayAfterOpeningUntilThePresentIsEarned
   EXPECT_EQ(festivals.GetRechargeRate(), 15u);
   festivals.RechargePresentDiamond = 40;
   EXPECT_EQ(festivals.GetRechargeRate(), 0u);
+}
+
+// A page's claim button in its three states: its press, its grey, its caption and its colours.
+TEST_F(Festivals, AClaimButtonShowsWhetherItCanBePressedAndWhetherItWasTaken) {
+  const Ref<Node> node = Node::Create("Claim");
+  node->AddComponent<BoxCollider>();
+  const Ref<Button> button = node->AddComponent<Button>();
+  const Ref<Sprite> face = Node::Create("Face", node)->AddComponent<PlainSprite>();
+  const Ref<sp2dUILabel> caption = Node::Create("Caption", node)->AddComponent<sp2dUILabel>();
+  enum State { kCanGet, kCannotGet, kGot };
+  struct Case {
+    State state;
+    bool changeText, pressable;
+    std::string text;
+  };
+  for (const Case& c : {Case{kGot, true, false, "Claimed"}, Case{kCanGet, true, true, "Claim"},
+                        Case{kCannotGet, false, false, "Claim"}, Case{kGot, false, false, "Claim"}}) {
+    SCOPED_TRACE(c.state);
+    if (c.state == kCanGet) festivals.BtnCanGet(button, caption, c.changeText);
+    if (c.state == kCannotGet) festivals.BtnCannotGet(button, caption, c.changeText);
+    if (c.state == kGot) festivals.BtnIsGot(button, caption, c.changeText);
+    EXPECT_EQ(button->IsClickable(), c.pressable);
+    EXPECT_EQ(face->IsGrey(), !c.pressable);
+    EXPECT_EQ(caption->GetText(), c.text);
+    EXPECT_EQ(caption->GetColor(), c.pressable ? WelfareData::GreenColor : WelfareData::GrayColor);
+    EXPECT_EQ(caption->EffectColor(), c.pressable ? WelfareData::GreenEffectColor : WelfareData::GrayEffectColor);
+  }
+  node->Destroy();
 }
 
 TEST_F(Festivals, DiscountsAreTextsInTenthsAndPricesRoundUp) {
