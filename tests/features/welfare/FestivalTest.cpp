@@ -10,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/PlainSprite.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/welfare/FestivalMgr.h"
 #include "features/welfare/WelfareData.h"
 #include "hud/tracker/PathMove.h"
@@ -79,11 +80,25 @@ TEST_F(Festivals, IconsComeAndGoWithTheFestivalsAndTheirTabsCarryRedPoints) {
   // Day one is reached and the exchange open; one errand is still to do.
   EXPECT_THAT(*festivals.RedPointDict.Find(kLantern), ElementsAre(kGreetings, kExchange));
 
-  // An hour later the Harvest Moon begins; at midnight the Lantern Festival ends and its icon goes.
+  const auto icons = [&] {
+    int count = 0;
+    for (const Ref<Node>& node : (*festivals.FestivalDict.Find(kLantern))->Parent()->Children()) {
+      if (node->GetComponent<FestivalIconData>() && node->IsActiveSelf()) ++count;
+    }
+    return count;
+  };
+  EXPECT_EQ(icons(), 2);
+  const auto row = ConfigMgr::GetFestivalFestivalCfg(kLantern);
+  EXPECT_EQ((*festivals.FestivalDict.Find(kLantern))->GetComponentInChildren<Sprite>(Inactive::Include)->SpriteName(),
+            row->icon);
+
+  // An hour later the Harvest Moon begins, its icon in the place of the coming one; at midnight the Lantern Festival
+  // ends and its icon goes.
   Clock::Simulate(DateTime(2024, 5, 15, 13, 0, 1));
   RunSeconds(2);
   ASSERT_TRUE(festivals.FestivalDict.Contains(kHarvest));
   EXPECT_FALSE(label(kHarvest)->IsActiveSelf()) << "it runs";
+  EXPECT_EQ(icons(), 2);
   Clock::Simulate(DateTime(2024, 5, 16, 0, 0, 1));
   RunSeconds(2);
   EXPECT_FALSE(festivals.FestivalDict.Contains(kLantern));
@@ -134,14 +149,21 @@ TEST_F(Festivals, ATapOpensTheFestivalAndItsTabsFollowWhatTheServerEnabled) {
   EXPECT_EQ(festivals.CurJumpItemId, static_cast<int>(kExchange));
 
   // An end broadcast of the open festival closes its window and takes its icon; of another only the icon.
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Festival));
   ProtoBuf::FestivalBroadcast end;
   end.set_festival_id(kHarvest);
   end.set_status(2);
   server.Push(end);
+  player.Settle();
   EXPECT_FALSE(festivals.FestivalDict.Contains(kHarvest));
+  EXPECT_TRUE(player.Shows(WinID::Festival));
   end.set_festival_id(kLantern);
   server.Push(end);
+  player.Settle();
   EXPECT_FALSE(festivals.FestivalDict.Contains(kLantern));
+  EXPECT_FALSE(player.Shows(WinID::Festival));
   EXPECT_TRUE(festivals.CurFestivalInfo) << "kept";
 }
 
