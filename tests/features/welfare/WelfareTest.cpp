@@ -5,6 +5,7 @@
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Box.h"
+#include "config/tables/Login.h"
 #include "config/tables/Operate.h"
 #include "config/tables/Recharge.h"
 #include "core/GlobalSettings.h"
@@ -21,6 +22,7 @@
 #include "features/welfare/windows/UIWelfare.h"
 #include "hud/tracker/PathMove.h"
 #include "login/payment/ChargeMgr.h"
+#include "login/wwwLoad.h"
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"
 #include "protocol/Combat.h"
@@ -113,6 +115,16 @@ TEST_F(Welfare, PagesComeInRedPointThenSerialOrderAndUnknownOrForeignIdsAreLeftO
   EXPECT_THAT(welfare.Operateli, ElementsAre(kWheel, kTopUps));
   EXPECT_EQ(welfare.SortWelfare(kDaily, 12345), 0);
   EXPECT_FALSE(player.Shows(WinID::Welfare));
+
+  // The login texts can switch the gift-code page off: "0" before the first comma hides it.
+  ASSERT_TRUE(wwwLoad::msInst && wwwLoad::msInst->loginErrorTable);
+  for (const auto& [setting, listed] : {std::pair{"0,closed for now", false}, {"01,open", true}, {"1", true}}) {
+    SCOPED_TRACE(setting);
+    wwwLoad::msInst->loginErrorTable->Put({.id = 3, .content = setting});
+    welfare.GetOperateActIdsRsp(Pages({kGiftCode, kOnline}));
+    EXPECT_EQ(welfare.Welfareli.Contains(kGiftCode), listed);
+    EXPECT_TRUE(welfare.Welfareli.Contains(kOnline));
+  }
 }
 
 TEST_F(Welfare, TimeWindowsIncludeTheirBoundsAndAPageWithoutOneIsNotInTime) {
