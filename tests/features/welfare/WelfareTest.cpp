@@ -14,6 +14,8 @@
 #include "engine/scene/Node.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
+#include "features/guides/NewGuideManager.h"
+#include "features/guides/plots/PlotTimeLine.h"
 #include "features/welfare/FestivalMgr.h"
 #include "features/welfare/WelfareData.h"
 #include "features/welfare/offers/UITodayLimit.h"
@@ -387,6 +389,23 @@ TEST_F(Welfare, ARefusedAnswerSaysWhyAndLeavesItsPageAsItWas) {
   welfare.ExpBackRefresh = nullptr;
   welfare.OpenPSpecialExchange = nullptr;
   welfare.PurchaseReFresh = nullptr;
+}
+
+// The server's prompt opens the first top-up's window, unless a plot or the guide has the screen.
+TEST_F(Welfare, TheServersPromptOpensTheFirstTopUpUnlessAPlotOrTheGuideRuns) {
+  const auto prompt = [&] {
+    server.Push(ProtoBuf::CGOperateClientNotify());
+    server.Settle();
+    player.Settle();
+    return player.Shows(WinID::FirstRecharge);
+  };
+  PlotTimeLine::IsRun = true;
+  EXPECT_FALSE(prompt());
+  PlotTimeLine::IsRun = false;
+  NewGuideManager::Instance().IsRun = true;
+  EXPECT_FALSE(prompt());
+  NewGuideManager::Instance().IsRun = false;
+  EXPECT_TRUE(prompt());
 }
 
 // A tab on screen follows its page's point as the welfare news tells it, and not the events' news.
