@@ -89,8 +89,9 @@ TEST_F(Festivals, IconsComeAndGoWithTheFestivalsAndTheirTabsCarryRedPoints) {
   };
   EXPECT_EQ(icons(), 2);
   const auto row = ConfigMgr::GetFestivalFestivalCfg(kLantern);
-  EXPECT_EQ((*festivals.FestivalDict.Find(kLantern))->GetComponentInChildren<Sprite>(Inactive::Include)->SpriteName(),
-            row->icon);
+  const auto picture = (*festivals.FestivalDict.Find(kLantern))->GetComponentInChildren<Sprite>(Inactive::Include);
+  EXPECT_EQ(picture->SpriteName(), row->icon);
+  EXPECT_FALSE(picture->IsGrey()) << "a running festival's icon is in colour";
 
   // An hour later the Harvest Moon begins, its icon in the place of the coming one; at midnight the Lantern Festival
   // ends and its icon goes.

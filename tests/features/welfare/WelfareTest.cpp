@@ -700,6 +700,9 @@ TEST_F(Welfare, TheLegendIconFollowsTheSaleOfThePlayersBand) {
   ASSERT_TRUE(welfare.LegendIcon);
   EXPECT_FALSE(player.Shows(WinID::LegendEquip)) << "ticked away today";
   EXPECT_FALSE(glows());
+  const auto picture = welfare.LegendIcon->GetComponentInChildren<Sprite>(Inactive::Include);
+  EXPECT_EQ(picture->SpriteName(), "main_xsjz");
+  EXPECT_FALSE(picture->IsGrey());
   RunSeconds(1);
   EXPECT_EQ(welfare.LegendTimeLabel->GetText(), "22:59:59");
 
