@@ -718,6 +718,11 @@ TEST_F(Welfare, TheLegendIconFollowsTheSaleOfThePlayersBand) {
   player.Settle();
   EXPECT_FALSE(welfare.LegendTimeLabel->IsActiveSelf());
   EXPECT_FALSE(player.Shows(WinID::LegendEquip));
+  player.Tap(welfare.LegendIcon);
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::LegendEquip)) << "a tap on the icon opens the sale";
+  EXPECT_FALSE(glows());
+  player.Close(WinID::LegendEquip);
 
   tell(690201001, 3600, true, true);
   EXPECT_FALSE(welfare.LegendIcon) << "taken";
