@@ -5,10 +5,17 @@
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Festival.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/PlainSprite.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/welfare/FestivalMgr.h"
+#include "features/welfare/WelfareData.h"
+#include "hud/tracker/PathMove.h"
 #include "protocol/Festivals.h"
+#include "protocol/ReturnCodes.h"
 #include "sandbox/server/GmVerbs.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
@@ -20,6 +27,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kLantern = 700100001;
 constexpr int kHarvest = 700100002;
@@ -72,11 +80,26 @@ TEST_F(Festivals, IconsComeAndGoWithTheFestivalsAndTheirTabsCarryRedPoints) {
   // Day one is reached and the exchange open; one errand is still to do.
   EXPECT_THAT(*festivals.RedPointDict.Find(kLantern), ElementsAre(kGreetings, kExchange));
 
-  // An hour later the Harvest Moon begins; at midnight the Lantern Festival ends and its icon goes.
+  const auto icons = [&] {
+    int count = 0;
+    for (const Ref<Node>& node : (*festivals.FestivalDict.Find(kLantern))->Parent()->Children()) {
+      if (node->GetComponent<FestivalIconData>() && node->IsActiveSelf()) ++count;
+    }
+    return count;
+  };
+  EXPECT_EQ(icons(), 2);
+  const auto row = ConfigMgr::GetFestivalFestivalCfg(kLantern);
+  const auto picture = (*festivals.FestivalDict.Find(kLantern))->GetComponentInChildren<Sprite>(Inactive::Include);
+  EXPECT_EQ(picture->SpriteName(), row->icon);
+  EXPECT_FALSE(picture->IsGrey()) << "a running festival's icon is in colour";
+
+  // An hour later the Harvest Moon begins, its icon in the place of the coming one; at midnight the Lantern Festival
+  // ends and its icon goes.
   Clock::Simulate(DateTime(2024, 5, 15, 13, 0, 1));
   RunSeconds(2);
   ASSERT_TRUE(festivals.FestivalDict.Contains(kHarvest));
   EXPECT_FALSE(label(kHarvest)->IsActiveSelf()) << "it runs";
+  EXPECT_EQ(icons(), 2);
   Clock::Simulate(DateTime(2024, 5, 16, 0, 0, 1));
   RunSeconds(2);
   EXPECT_FALSE(festivals.FestivalDict.Contains(kLantern));
@@ -127,14 +150,21 @@ TEST_F(Festivals, ATapOpensTheFestivalAndItsTabsFollowWhatTheServerEnabled) {
   EXPECT_EQ(festivals.CurJumpItemId, static_cast<int>(kExchange));
 
   // An end broadcast of the open festival closes its window and takes its icon; of another only the icon.
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Festival));
   ProtoBuf::FestivalBroadcast end;
   end.set_festival_id(kHarvest);
   end.set_status(2);
   server.Push(end);
+  player.Settle();
   EXPECT_FALSE(festivals.FestivalDict.Contains(kHarvest));
+  EXPECT_TRUE(player.Shows(WinID::Festival));
   end.set_festival_id(kLantern);
   server.Push(end);
+  player.Settle();
   EXPECT_FALSE(festivals.FestivalDict.Contains(kLantern));
+  EXPECT_FALSE(player.Shows(WinID::Festival));
   EXPECT_TRUE(festivals.CurFestivalInfo) << "kept";
 }
 
@@ -239,6 +269,34 @@ TEST_F(Festivals, TheRechargeRateHoldsForADayAfterOpeningUntilThePresentIsEarned
   EXPECT_EQ(festivals.GetRechargeRate(), 0u);
 }
 
+// A page's claim button in its three states: its press, its grey, its caption and its colours.
+TEST_F(Festivals, AClaimButtonShowsWhetherItCanBePressedAndWhetherItWasTaken) {
+  const Ref<Node> node = Node::Create("Claim");
+  node->AddComponent<BoxCollider>();
+  const Ref<Button> button = node->AddComponent<Button>();
+  const Ref<Sprite> face = Node::Create("Face", node)->AddComponent<PlainSprite>();
+  const Ref<sp2dUILabel> caption = Node::Create("Caption", node)->AddComponent<sp2dUILabel>();
+  enum State { kCanGet, kCannotGet, kGot };
+  struct Case {
+    State state;
+    bool changeText, pressable;
+    std::string text;
+  };
+  for (const Case& c : {Case{kGot, true, false, "Claimed"}, Case{kCanGet, true, true, "Claim"},
+                        Case{kCannotGet, false, false, "Claim"}, Case{kGot, false, false, "Claim"}}) {
+    SCOPED_TRACE(c.state);
+    if (c.state == kCanGet) festivals.BtnCanGet(button, caption, c.changeText);
+    if (c.state == kCannotGet) festivals.BtnCannotGet(button, caption, c.changeText);
+    if (c.state == kGot) festivals.BtnIsGot(button, caption, c.changeText);
+    EXPECT_EQ(button->IsClickable(), c.pressable);
+    EXPECT_EQ(face->IsGrey(), !c.pressable);
+    EXPECT_EQ(caption->GetText(), c.text);
+    EXPECT_EQ(caption->GetColor(), c.pressable ? WelfareData::GreenColor : WelfareData::GrayColor);
+    EXPECT_EQ(caption->EffectColor(), c.pressable ? WelfareData::GreenEffectColor : WelfareData::GrayEffectColor);
+  }
+  node->Destroy();
+}
+
 TEST_F(Festivals, DiscountsAreTextsInTenthsAndPricesRoundUp) {
   struct Case {
     int price, off;
@@ -252,6 +310,172 @@ TEST_F(Festivals, DiscountsAreTextsInTenthsAndPricesRoundUp) {
     EXPECT_EQ(festivals.GetPriceOff(c.price, c.off, paid), c.text);
     EXPECT_EQ(paid, c.paid);
   }
+}
+
+TEST_F(Festivals, EveryPageOfANoticeMergesIntoTheOpenFestivalAndItsEntriesTheStateLacksArePassedOver) {
+  Open(kLantern);
+  const uint64_t now = GameData::Inst().CurTime();
+  ProtoBuf::FestivalNotify notice = Notice(kLantern);
+  auto& data = notice.mutable_data();
+  auto& errands = data.mutable_festival_mission();
+  errands.set_is_get(true);
+  errands.mission_list().Emplace().set_operate_id(4242);
+  auto& errand = errands.mission_list().Emplace();
+  errand.set_operate_id(700140002);
+  errand.set_count(7);
+  errand.set_finish(true);
+  auto& market = data.mutable_festival_snatch();
+  market.set_operate_id(700150003);
+  market.set_status(1);
+  market.snatch_list().Emplace().set_operate_id(4242);
+  auto& running = market.snatch_list().Emplace();
+  running.set_operate_id(700150002);
+  running.good_list().Emplace().set_goods_id(4242);
+  auto& bought = running.good_list().Emplace();
+  bought.set_goods_id(700160002);
+  bought.set_buy_num(2);
+  auto& sale = data.mutable_festival_purchase().mutable_purchase();
+  sale.set_discount(30);
+  sale.set_finish(true);
+  sale.set_open_time(now - 60);
+  sale.set_refrsh_times(2);
+  auto& rate = data.mutable_festival_recharge().mutable_recharge();
+  rate.set_diamond(40);
+  rate.set_finish(true);
+  rate.set_open_time(now - 5);
+  rate.set_operate_id(700190001);
+  rate.set_rate(15);
+  rate.set_refrsh_times(1);
+  data.mutable_festival_ghost().set_buy_num(2);
+  server.Push(notice);
+
+  const auto& stored = festivals.CurFestivalInfo->festival();
+  EXPECT_TRUE(stored.festival_mission().is_get());
+  for (const auto& kept : stored.festival_mission().mission_list()) {
+    if (kept.operate_id() != 700140002) continue;
+    EXPECT_EQ(kept.count(), 7u);
+    EXPECT_TRUE(kept.finish());
+  }
+  const auto& periods = stored.festival_snatch().snatch_list();
+  ASSERT_EQ(periods.Count(), 3);
+  EXPECT_EQ(periods[2].status(), 1u) << "the notice's own period";
+  EXPECT_EQ(periods[1].good_list()[1].goods_id(), 700160002u);
+  EXPECT_EQ(periods[1].good_list()[1].buy_num(), 2u);
+  const auto& kept = stored.festival_purchase().purchase();
+  EXPECT_EQ(kept.discount(), 30u);
+  EXPECT_TRUE(kept.finish());
+  EXPECT_EQ(kept.open_time(), now - 60);
+  EXPECT_EQ(kept.refrsh_times(), 2u);
+  const auto& keptRate = stored.festival_recharge().recharge();
+  EXPECT_EQ(keptRate.diamond(), 40u);
+  EXPECT_TRUE(keptRate.finish());
+  EXPECT_EQ(keptRate.open_time(), now - 5);
+  EXPECT_EQ(keptRate.operate_id(), 700190001u);
+  EXPECT_EQ(keptRate.rate(), 15u);
+  EXPECT_EQ(keptRate.refrsh_times(), 1u);
+  EXPECT_EQ(festivals.RechargeRate, 15u);
+  EXPECT_EQ(festivals.RechargePresentDiamond, 40u);
+  EXPECT_EQ(festivals.RechargeOpenTime, now - 5);
+  EXPECT_EQ(stored.festival_ghost().buy_num(), 2u);
+}
+
+// The glow says that some tab has a reward the player has not looked at; a tap on the icon puts it out.
+TEST_F(Festivals, AFestivalsIconGlowsForANewRewardOnlyAndATapPutsItOut) {
+  const auto glows = [&](int id) {
+    return (*festivals.FestivalDict.Find(id))->GetComponentInChildren<PathMove>(Inactive::Include)->IsActiveSelf();
+  };
+  EXPECT_TRUE(glows(kLantern)) << "its first day and its exchange wait";
+  EXPECT_FALSE(glows(kHarvest));
+  player.Tap(*festivals.FestivalDict.Find(kLantern));
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(glows(kLantern));
+  player.Close(WinID::Festival);
+
+  // Nothing to take: a day reached and taken, one not reached, an errand's reward taken, an exchange used up, and
+  // present rates without diamonds, without a rate or already taken.
+  struct Rate {
+    uint32_t diamond, rate;
+    bool finish;
+  };
+  for (const Rate& r : {Rate{0, 15, false}, Rate{30, 0, false}, Rate{30, 15, true}}) {
+    ProtoBuf::FestivalNotify notice = Notice(kLantern);
+    auto& login = notice.mutable_data().mutable_festival_login();
+    login.set_item_id(kGreetings);
+    login.login_list().Add(Day(700120001, true, true));
+    login.login_list().Add(Day(700120002, false, false));
+    auto& errands = notice.mutable_data().mutable_festival_mission();
+    errands.set_item_id(kErrands);
+    errands.set_is_get(true);
+    auto& exchange = notice.mutable_data().mutable_festival_exchange();
+    exchange.set_item_id(kExchange);
+    exchange.exchange_list().Emplace().set_can_get(false);
+    auto& recharge = notice.mutable_data().mutable_festival_recharge();
+    recharge.set_item_id(kTopUp);
+    recharge.mutable_recharge().set_diamond(r.diamond);
+    recharge.mutable_recharge().set_rate(r.rate);
+    recharge.mutable_recharge().set_finish(r.finish);
+    server.Push(notice);
+  }
+  EXPECT_FALSE(glows(kLantern));
+  EXPECT_THAT(*festivals.RedPointDict.Find(kLantern), ElementsAre(kExchange)) << "the exchange's tab was not chosen";
+
+  // The exchange again is no news; the day's reward is.
+  ProtoBuf::FestivalNotify again = Notice(kLantern);
+  again.mutable_data().mutable_festival_exchange().set_item_id(kExchange);
+  again.mutable_data().mutable_festival_exchange().exchange_list().Emplace().set_can_get(true);
+  server.Push(again);
+  EXPECT_FALSE(glows(kLantern));
+  again.mutable_data().mutable_festival_login().set_item_id(kGreetings);
+  again.mutable_data().mutable_festival_login().login_list().Add(Day(700120002, true, false));
+  server.Push(again);
+  EXPECT_TRUE(glows(kLantern));
+}
+
+TEST_F(Festivals, ADiscountIsAskedForByFestivalAndPageAndARefusalIsShown) {
+  Open(kLantern);
+  festivals.FestivalItemId = static_cast<int>(kTopUp);
+  festivals.OnFestivalDiscountReq();
+  const auto asked = server.Expect<ProtoBuf::FestivalDiscountReq>();
+  EXPECT_EQ(asked.festival_id(), static_cast<uint32_t>(kLantern));
+  EXPECT_EQ(asked.item_id(), kTopUp);
+  server.Settle();
+  EXPECT_EQ(player.Alert(), "Done.") << "a first opening costs nothing";
+  ProtoBuf::FestivalDiscountRsp refused;
+  refused.set_result(static_cast<uint32_t>(ERetCode::RET_DIAMOND_LACK));
+  server.Push(refused);
+  EXPECT_THAT(player.Alert(), HasSubstr("iamond"));
+
+  // The Harvest Moon, only announced at noon, takes no claim yet.
+  player.Close(WinID::Msg);
+  festivals.CurFestivalInfo->mutable_festival().set_festival_id(kHarvest);
+  festivals.FestivalItemId = 700110004;
+  festivals.FestivalOperateId = 700120001;
+  festivals.GetFestivalReward();
+  server.Settle();
+  EXPECT_THAT(player.Alert(), testing::AllOf(Not(testing::IsEmpty()), Not(HasSubstr("Done"))));
+}
+
+// A new login starts the festivals afresh: nothing of the last one's state, jump or rate stays, and the silent
+// reading of the running festival gives back the rate the player has drawn.
+TEST_F(Festivals, ANewLoginForgetsTheLastOnesStateAndReadsTheRunningFestivalsRateAgain) {
+  Open(kLantern);
+  festivals.FestivalItemId = static_cast<int>(kTopUp);
+  festivals.OnFestivalDiscountReq();
+  server.Settle();
+  const uint32_t drawn = festivals.RechargeRate;
+  ASSERT_GT(drawn, 0u);
+  festivals.CurJumpItemId = static_cast<int>(kExchange);
+  festivals.RedPointDict.Set(4242, List<int>{1});
+  festivals.RechargeRate = 99;
+  festivals.RechargePresentDiamond = 5;
+  EnterAgainAs(Role());
+  EXPECT_FALSE(festivals.CurFestivalInfo);
+  EXPECT_EQ(festivals.CurJumpItemId, 0);
+  EXPECT_FALSE(festivals.RedPointDict.Contains(4242));
+  EXPECT_EQ(festivals.RechargeRate, drawn);
+  EXPECT_EQ(festivals.RechargePresentDiamond, 0u);
+  EXPECT_EQ(festivals.GetRechargeRate(), drawn);
 }
 
 }  // namespace

@@ -5,24 +5,37 @@
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Box.h"
+#include "config/tables/Login.h"
 #include "config/tables/Operate.h"
 #include "config/tables/Recharge.h"
+#include "core/GlobalSettings.h"
 #include "core/events/GameEvent.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/bag/BagItem.h"
+#include "features/guides/NewGuideManager.h"
+#include "features/guides/plots/PlotTimeLine.h"
 #include "features/welfare/FestivalMgr.h"
 #include "features/welfare/WelfareData.h"
 #include "features/welfare/offers/UITodayLimit.h"
+#include "features/welfare/windows/CommonRewardLine.h"
 #include "features/welfare/windows/UIOperate.h"
 #include "features/welfare/windows/UIWelfare.h"
+#include "hud/tracker/PathMove.h"
 #include "login/payment/ChargeMgr.h"
+#include "login/wwwLoad.h"
 #include "protocol/Attributes.h"
+#include "protocol/Character.h"
 #include "protocol/Combat.h"
+#include "protocol/Progress.h"
+#include "protocol/ReturnCodes.h"
 #include "protocol/Trade.h"
 #include "protocol/Welfare.h"
 #include "sandbox/server/GmVerbs.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 
@@ -32,6 +45,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr int kSevenDay = 690102004;
 constexpr int kOnline = 690102003;
@@ -81,6 +95,18 @@ class Welfare : public InWorld {
   Ptr<News> news = New<News>();
 };
 
+// A beginner whose events are still locked.
+class WelfareLocked : public InWorld {};
+
+TEST_F(WelfareLocked, TheEventsAskNothingUntilTheirFunctionOpens) {
+  server.ForgetRequests();
+  WelfareData::Instance().OpenOperate();
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerRankingListIndexReq>(), 0);
+  EXPECT_FALSE(player.Shows(WinID::Operate));
+}
+
 TEST_F(Welfare, PagesComeInRedPointThenSerialOrderAndUnknownOrForeignIdsAreLeftOut) {
   welfare.WelfareReqType = 0;  // only the lists, no window
   welfare.WelfarePointDict[kDaily] = true;
@@ -91,6 +117,16 @@ TEST_F(Welfare, PagesComeInRedPointThenSerialOrderAndUnknownOrForeignIdsAreLeftO
   EXPECT_THAT(welfare.Operateli, ElementsAre(kWheel, kTopUps));
   EXPECT_EQ(welfare.SortWelfare(kDaily, 12345), 0);
   EXPECT_FALSE(player.Shows(WinID::Welfare));
+
+  // The login texts can switch the gift-code page off: "0" before the first comma hides it.
+  ASSERT_TRUE(wwwLoad::msInst && wwwLoad::msInst->loginErrorTable);
+  for (const auto& [setting, listed] : {std::pair{"0,closed for now", false}, {"01,open", true}, {"1", true}}) {
+    SCOPED_TRACE(setting);
+    wwwLoad::msInst->loginErrorTable->Put({.id = 3, .content = setting});
+    welfare.GetOperateActIdsRsp(Pages({kGiftCode, kOnline}));
+    EXPECT_EQ(welfare.Welfareli.Contains(kGiftCode), listed);
+    EXPECT_TRUE(welfare.Welfareli.Contains(kOnline));
+  }
 }
 
 TEST_F(Welfare, TimeWindowsIncludeTheirBoundsAndAPageWithoutOneIsNotInTime) {
@@ -151,9 +187,11 @@ TEST_F(Welfare, AFinishedPageLightsItsPointAndTellsItsKindAndAnUnknownOneNothing
   server.Push(done);
   EXPECT_TRUE(welfare.TodayLimitNotify);
 
+  welfare.YueKaData = New<ProtoBuf::YueKaRsp>();
   welfare.ResetPoint();
   EXPECT_FALSE(welfare.WelfareNotify());
   EXPECT_FALSE(welfare.OperateNotify());
+  EXPECT_FALSE(welfare.YueKaData) << "the month card is asked again after a new login";
 }
 
 TEST_F(Welfare, RewardItemsSortUntakenFinishedFirstAndTakenLast) {
@@ -200,6 +238,192 @@ TEST_F(Welfare, SignInAnswersFindTheirDays) {
   seven.mutable_act_info().set_today_sign(true);
   server.Push(seven);
   EXPECT_EQ(welfare.CurrentSevenSignInIndex, 3);
+
+  ASSERT_TRUE(welfare.GetEverySignInLastData());
+  EXPECT_EQ(welfare.GetEverySignInLastData()->tiaoJianId, 690210031) << "the month's extra reward is the last row";
+}
+
+// A reward of a page that keeps no rules of its own is given once, and one the tables lack not at all; the developers'
+// verbs refuse what they cannot name.
+TEST_F(Welfare, TheServerGivesARewardRowOnceAndRefusesOneItLacks) {
+  const auto claim = [&](int item) {
+    player.Close(WinID::Msg);
+    welfare.GetOperateWelfareGiftReq(4242, item);
+    server.Settle();
+    player.Settle();
+    return player.Alert();
+  };
+  EXPECT_EQ(claim(4242), "That is not ready yet.");
+  EXPECT_EQ(claim(690206001), "Done.");
+  EXPECT_EQ(claim(690206001), "That box is already open.");
+
+  EXPECT_NE(GmVerbs::Run(server, *server.Peer(), "welfare", {"4242"}), 0u);
+  EXPECT_NE(GmVerbs::Run(server, *server.Peer(), "welfare", {}), 0u);
+  EXPECT_NE(GmVerbs::Run(server, *server.Peer(), "legend", {"soon"}), 0u);
+  EXPECT_EQ(GmVerbs::Run(server, *server.Peer(), "welfare", {std::to_string(kOnline)}), 0u);
+  server.Settle();
+  EXPECT_TRUE(welfare.WelfarePointDict[kOnline]);
+}
+
+// What the pages' requests name, as the server receives it.
+TEST_F(Welfare, EachRequestNamesWhatItAsksFor) {
+  welfare.KeyGiftReq("KELM5");
+  const auto code = server.Expect<ProtoBuf::CdkeyReq>();
+  EXPECT_EQ(code.cid(), GameData::playerProperty()->id);
+  EXPECT_EQ(code.channId(), static_cast<uint32_t>(GlobalSettings::platformType));
+  EXPECT_EQ(code.cdkey(), "KELM5");
+  welfare.ExpBackGetReq(2);
+  EXPECT_EQ(server.Expect<ProtoBuf::PlayerGetExpBackReq>().cost_type(), 2u);
+  welfare.OrderActivityItemReq(530100001);
+  EXPECT_EQ(server.Expect<ProtoBuf::PlayerActOrderReq>().act_id(), 530100001u);
+  welfare.RecvActivityItemReq(530100002);
+  EXPECT_EQ(server.Expect<ProtoBuf::PlayerFetchActOrderReq>().act_id(), 530100002u);
+  welfare.GetOperateWelfareGiftReq(kOnline, 690202001);
+  const auto gift = server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>();
+  EXPECT_EQ(gift.huodong_id(), static_cast<uint32_t>(kOnline));
+  EXPECT_EQ(gift.item_id(), 690202001u);
+  welfare.OperateTurntableReq(true);
+  EXPECT_TRUE(server.Expect<ProtoBuf::OperateWelfareZhuanPanChouJiangReq>().is_five());
+  welfare.SpecialExchangeInfoReq(690101006);
+  EXPECT_EQ(server.Expect<ProtoBuf::PlayerGetSpecialExchangeInfoReq>().huodong_id(), 690101006u);
+  welfare.SpecialExchangeRewardReq(690101006, 3);
+  const auto exchange = server.Expect<ProtoBuf::PlayerOperateExchangeRewardReq>();
+  EXPECT_EQ(exchange.huodong_id(), 690101006u);
+  EXPECT_EQ(exchange.index_id(), 3u);
+}
+
+// A refused reservation or collection says why and asks for the page again; a done one says so and shows the page.
+TEST_F(Welfare, AReservationAnswerSaysWhatHappenedAndARefusalAsksForThePageAgain) {
+  List<int> shown;
+  const auto window = New<Object>();
+  welfare.OpenWelfareAction = {window.Get(), [&shown](int page) { shown.Add(page); }};
+  const int reservations = welfare.OrderActivityId;
+  for (const bool collect : {false, true}) {
+    SCOPED_TRACE(collect);
+    shown.Clear();
+    server.Mute<ProtoBuf::PlayerActOrderInfoReq>();
+    server.ForgetRequests();
+    const auto answer = [&](int32_t code) {
+      ProtoBuf::PlayerActOrderRsp ordered;
+      ordered.set_retcode(code);
+      ordered.mutable_order();
+      ProtoBuf::PlayerFetchActOrderRsp fetched;
+      fetched.set_retcode(code);
+      fetched.mutable_order();
+      collect ? server.Push(fetched) : server.Push(ordered);
+      player.Settle();
+    };
+    answer(static_cast<int32_t>(ERetCode::RET_ACTIVITY_NOT_EXISTS));
+    EXPECT_EQ(player.Alert(), "That is not ready yet.");
+    EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerActOrderInfoReq>(), 1);
+    EXPECT_THAT(shown, IsEmpty());
+    player.Close(WinID::Msg);
+    server.ForgetRequests();
+    answer(0);
+    EXPECT_EQ(player.Alert(), collect ? "You opened the gift box." : "Reserved.");
+    EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerActOrderInfoReq>(), 0);
+    EXPECT_THAT(shown, ElementsAre(reservations));
+    EXPECT_TRUE(welfare.OrderActivityData);
+    player.Close(WinID::Msg);
+  }
+  welfare.OpenWelfareAction = nullptr;
+}
+
+// A refused answer says why and leaves the page as it was; an accepted one redraws it.
+TEST_F(Welfare, ARefusedAnswerSaysWhyAndLeavesItsPageAsItWas) {
+  List<std::string> calls;
+  const auto page = New<Object>();
+  welfare.ExpBackRefresh = {page.Get(), [&calls] { calls.Add("exp back"); }};
+  welfare.OpenPSpecialExchange = {page.Get(), [&calls] { calls.Add("exchange"); }};
+  welfare.PurchaseReFresh = {page.Get(), [&calls](int kind) { calls.Add("card " + std::to_string(kind)); }};
+  const uint32_t refused = static_cast<uint32_t>(ERetCode::RET_HUOYUEDU_HAVE_REWARD);
+  const auto said = [&] {
+    std::string text = player.Alert();
+    player.Close(WinID::Msg);
+    return text;
+  };
+
+  ProtoBuf::PlayerGetExpBackRsp back;
+  back.set_ret(static_cast<int32_t>(refused));
+  server.Push(back);
+  EXPECT_EQ(said(), "That box is already open.");
+  back.set_ret(0);
+  server.Push(back);
+  EXPECT_EQ(said(), "Done.");
+
+  welfare.SpecialExchangeInfoData = nullptr;
+  ProtoBuf::PlayerOperateExchangeRewardRep exchange;
+  exchange.set_retCode(refused);
+  exchange.mutable_exchange_info();
+  server.Push(exchange);
+  EXPECT_EQ(said(), "That box is already open.");
+  EXPECT_FALSE(welfare.SpecialExchangeInfoData);
+  exchange.set_retCode(0);
+  server.Push(exchange);
+  EXPECT_TRUE(welfare.SpecialExchangeInfoData);
+
+  welfare.OperatePointDict[kMonthCard] = true;
+  ProtoBuf::YueKaRsp card;
+  card.set_open(true);
+  card.set_count(20);
+  card.set_btake(true);
+  card.set_lqRet(refused);
+  server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_TAKE_YK_RSP, card);
+  EXPECT_EQ(said(), "That box is already open.");
+  EXPECT_TRUE(welfare.OperatePointDict[kMonthCard]);
+  EXPECT_THAT(calls, ElementsAre("exp back", "exchange"));
+
+  // The card no longer on offer closes the events window.
+  OpenFunction(640134002);
+  player.Tap("Events");
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Operate));
+  card.set_open(false);
+  card.set_lqRet(0);
+  server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_TAKE_YK_RSP, card);
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::Operate));
+  EXPECT_THAT(said(), HasSubstr("not on offer"));
+  EXPECT_THAT(calls, ElementsAre("exp back", "exchange"));
+  welfare.ExpBackRefresh = nullptr;
+  welfare.OpenPSpecialExchange = nullptr;
+  welfare.PurchaseReFresh = nullptr;
+}
+
+// The server's prompt opens the first top-up's window, unless a plot or the guide has the screen.
+TEST_F(Welfare, TheServersPromptOpensTheFirstTopUpUnlessAPlotOrTheGuideRuns) {
+  const auto prompt = [&] {
+    server.Push(ProtoBuf::CGOperateClientNotify());
+    server.Settle();
+    player.Settle();
+    return player.Shows(WinID::FirstRecharge);
+  };
+  PlotTimeLine::IsRun = true;
+  EXPECT_FALSE(prompt());
+  PlotTimeLine::IsRun = false;
+  NewGuideManager::Instance().IsRun = true;
+  EXPECT_FALSE(prompt());
+  NewGuideManager::Instance().IsRun = false;
+  EXPECT_TRUE(prompt());
+}
+
+// A tab on screen follows its page's point as the welfare news tells it, and not the events' news.
+TEST_F(Welfare, AnOpenGiftsTabLightsWhenItsPageHasARewardOnWelfareNewsOnly) {
+  player.Tap("Welfare");
+  server.Settle();
+  player.Settle();
+  const std::string point = "item" + std::to_string(kOnline) + "/Point";
+  ASSERT_FALSE(player.Find(point));
+  welfare.WelfarePointDict[kOnline] = true;
+  welfare.ReFreshNotify(NotifyType::Operate);
+  EXPECT_FALSE(player.Find(point));
+  ProtoBuf::NotifyPlayerOperateActFinish done;
+  done.set_act_id(kOnline);
+  server.Push(done);
+  EXPECT_TRUE(player.Find(point));
+  EXPECT_EQ(player.Find("item" + std::to_string(kOnline))->GetComponentInChildren<sp2dUILabel>()->GetText(),
+            "Online gifts");
 }
 
 // The own entry leads every ranking the server sends; the rank page takes it off when it shows the list.
@@ -308,20 +532,31 @@ TEST_F(Welfare, PushedTableChangesApplyAndAnEntryTheTablesLackIsPassedOver) {
   reward.set_upNu(20);
   reward.set_tiaoJian("Top up xxx-xxx");
   reward.set_jiangLi(650203001);
+  update.huodong_list().Emplace().set_huoDongId(4242);
   auto& page = update.huodong_list().Emplace();
   page.set_huoDongId(kSpending);
   page.set_miaoSu("Spend and be thanked.");
+  page.set_timeA("2024/5/1/0");
+  page.set_timeB("2024/6/1/0");
   server.Push(update);
-  EXPECT_EQ(ConfigMgr::GetOperateHuodongCfg(kSpending)->miaoSu, "Spend and be thanked.");
+  const auto pageRow = ConfigMgr::GetOperateHuodongCfg(kSpending);
+  EXPECT_EQ(pageRow->miaoSu, "Spend and be thanked.");
+  EXPECT_EQ(pageRow->timeA, "2024/5/1/0");
+  EXPECT_EQ(pageRow->timeB, "2024/6/1/0");
 
-  EXPECT_EQ(ConfigMgr::GetOperateJiangliCfg(690205001)->tiaoJian, "Top up xxx-xxx");
-  EXPECT_EQ(ConfigMgr::GetOperateJiangliCfg(690205001)->jiangLi, 650203001);
+  const auto rewardRow = ConfigMgr::GetOperateJiangliCfg(690205001);
+  EXPECT_EQ(rewardRow->tiaoJian, "Top up xxx-xxx");
+  EXPECT_EQ(rewardRow->jiangLi, 650203001);
+  EXPECT_EQ(rewardRow->downNu, 10);
+  EXPECT_EQ(rewardRow->upNu, 20);
 
   ProtoBuf::BoxCfgUpdateNotify boxes;
   boxes.son_list().Emplace().set_son_id(4242);
   auto& son = boxes.son_list().Emplace();
   son.set_son_id(650204001);
   son.mutable_gold().set_goldminNum(50000);
+  son.mutable_gold().set_goldmaxNum(60000);
+  son.mutable_gold().set_goldrand(3);
   auto& past = son.son_list().Emplace();
   past.set_index(48);
   past.set_id("1");
@@ -329,12 +564,84 @@ TEST_F(Welfare, PushedTableChangesApplyAndAnEntryTheTablesLackIsPassedOver) {
   first.set_index(0);
   first.set_id("180101002");
   first.set_minNum("7");
+  first.set_maxNum("9");
+  first.set_rand("50");
+  first.set_isbind("1");
+  auto& diamonds = boxes.son_list().Emplace();
+  diamonds.set_son_id(650204002);
+  diamonds.mutable_jewel().set_jewelminNum(10);
+  diamonds.mutable_jewel().set_jewelmaxNum(11);
+  diamonds.mutable_jewel().set_jewelrand(4);
+  diamonds.mutable_b_jewel().set_bindjewelminNum(20);
+  diamonds.mutable_b_jewel().set_bindjewelmaxNum(21);
+  diamonds.mutable_b_jewel().set_bindjewelrand(5);
   server.Push(boxes);
   const auto box = ConfigMgr::GetBoxSonCfg(650204001);
   EXPECT_EQ(box->goldminNum, 50000);
+  EXPECT_EQ(box->goldmaxNum, 60000);
+  EXPECT_EQ(box->goldrand, 3);
   EXPECT_EQ(box->jewelminNum, 0);
   EXPECT_EQ(box->item[0].id, "180101002");
   EXPECT_EQ(box->item[0].minNum, "7");
+  EXPECT_EQ(box->item[0].maxNum, "9");
+  EXPECT_EQ(box->item[0].rand, "50");
+  EXPECT_EQ(box->item[0].isbind, "1");
+  const auto other = ConfigMgr::GetBoxSonCfg(650204002);
+  EXPECT_EQ(other->jewelminNum, 10);
+  EXPECT_EQ(other->jewelmaxNum, 11);
+  EXPECT_EQ(other->jewelrand, 4);
+  EXPECT_EQ(other->bindjewelminNum, 20);
+  EXPECT_EQ(other->bindjewelmaxNum, 21);
+  EXPECT_EQ(other->bindjewelrand, 5);
+  EXPECT_EQ(other->goldminNum, 0) << "a part the push leaves out stays";
+  EXPECT_EQ(other->item[0].id, "180101002");
+}
+
+// A reward row binds what the tables say when it binds: a pushed text, and a box's coins, bound diamonds and
+// diamonds before its items, with the slots left over hidden.
+TEST_F(Welfare, ARankRowShowsThePushedTextAndItsBoxsCurrenciesBeforeItsItems) {
+  OpenFunction(640134002);
+  ProtoBuf::OperateUpdateNotify update;
+  auto& reward = update.jiangli_list().Emplace();
+  reward.set_tiaoJianId(690206011);
+  reward.set_downNu(1);
+  reward.set_upNu(1);
+  reward.set_tiaoJian("Champion xxx");
+  reward.set_jiangLi(650203004);
+  server.Push(update);
+  ProtoBuf::BoxCfgUpdateNotify boxes;
+  auto& son = boxes.son_list().Emplace();
+  son.set_son_id(650204004);
+  son.mutable_gold().set_goldminNum(50000);
+  son.mutable_b_jewel().set_bindjewelminNum(20);
+  son.mutable_jewel().set_jewelminNum(10);
+  server.Push(boxes);
+
+  player.Tap("Events");
+  server.Settle();
+  player.Settle();
+  player.Tap("item690101003");
+  player.Settle();
+  ASSERT_TRUE(player.Find("PowerRank"));
+  EXPECT_THAT(player.Texts(WinID::Operate), testing::Contains("Champion 1"));
+  const auto lines = player.Find("PowerRank")->GetComponentsInChildren<CommonRewardLine>(Inactive::Include);
+  ASSERT_FALSE(lines.IsEmpty());
+  const List<Ref<BaseItemUi>>& slots = lines[0]->Items;
+  ASSERT_EQ(slots.Count(), 5);
+  const std::pair<const char*, const char*> coins[] = {
+      {"5", "icon_bag_money_coin"}, {"20", "icon_bag_money_diamond_bind"}, {"10", "icon_bag_money_diamond"}};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(slots[i]->IsActiveSelf());
+    EXPECT_EQ(slots[i]->numObj->GetText(), coins[i].first);
+    EXPECT_TRUE(slots[i]->numObj->IsActiveSelf());
+    EXPECT_EQ(slots[i]->iconObj->SpriteName(), coins[i].second);
+    EXPECT_EQ(slots[i]->qualityObj->SpriteName(), "icon_purpleBG");
+  }
+  EXPECT_TRUE(slots[3]->IsActiveSelf());
+  ASSERT_TRUE(slots[3]->mItem);
+  EXPECT_EQ(slots[3]->mItem->id(), 180101002);
+  EXPECT_FALSE(slots[4]->IsActiveSelf());
 }
 
 TEST_F(Welfare, TheLegendSaleCountsDownAndGoesAtTheEnd) {
@@ -367,6 +674,73 @@ TEST_F(Welfare, TheLegendSaleCountsDownAndGoesAtTheEnd) {
   welfare.LevUpCheckLegend();
   EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerTopEquipSellInfoReq>(), 1);
   EXPECT_FALSE(welfare.LegendInfoLoginRequest);
+}
+
+// The sale's icon by what the server says of the player's band: counting down while unpaid, glowing at a login while
+// paid and untaken, gone once taken or over; its window opens by itself unless ticked away today.
+TEST_F(Welfare, TheLegendIconFollowsTheSaleOfThePlayersBand) {
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 10);
+  const uint64_t now = GameData::Inst().CurTime();
+  const auto tell = [&](uint32_t item, uint64_t startedAgo, bool paid, bool taken) {
+    ProtoBuf::PlayerTopEquipSellInfoRsp legend;
+    legend.mutable_act_info().set_start_time(now - startedAgo);
+    legend.mutable_act_info().item_info().Add(Item(690201002, false, false));  // of another band
+    legend.mutable_act_info().item_info().Add(Item(item, paid, taken));
+    server.Push(legend);
+    player.Settle();
+  };
+  const auto glows = [&] {
+    return welfare.LegendIcon->GetComponentInChildren<PathMove>(Inactive::Include)->IsActiveSelf();
+  };
+  tell(690201099, 0, false, false);  // no package of the band
+  EXPECT_FALSE(welfare.LegendIcon);
+
+  welfare.SaveLegendTip();
+  tell(690201001, 3600, false, false);
+  ASSERT_TRUE(welfare.LegendIcon);
+  EXPECT_FALSE(player.Shows(WinID::LegendEquip)) << "ticked away today";
+  EXPECT_FALSE(glows());
+  const auto picture = welfare.LegendIcon->GetComponentInChildren<Sprite>(Inactive::Include);
+  EXPECT_EQ(picture->SpriteName(), "main_xsjz");
+  EXPECT_FALSE(picture->IsGrey());
+  RunSeconds(1);
+  EXPECT_EQ(welfare.LegendTimeLabel->GetText(), "22:59:59");
+
+  welfare.LegendInfoLoginRequest = true;
+  tell(690201001, 3600, true, false);
+  EXPECT_FALSE(glows()) << "the icon is made once";
+  EXPECT_FALSE(welfare.LegendInfoLoginRequest);
+  welfare.RemoveLegendOperate();
+  welfare.LegendInfoLoginRequest = true;
+  tell(690201001, 3600, true, false);
+  ASSERT_TRUE(welfare.LegendIcon);
+  EXPECT_TRUE(glows()) << "paid and untaken at a login";
+  player.Settle();
+  EXPECT_FALSE(welfare.LegendTimeLabel->IsActiveSelf());
+  EXPECT_FALSE(player.Shows(WinID::LegendEquip));
+  player.Tap(welfare.LegendIcon);
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::LegendEquip)) << "a tap on the icon opens the sale";
+  EXPECT_FALSE(glows());
+  player.Close(WinID::LegendEquip);
+
+  tell(690201001, 3600, true, true);
+  EXPECT_FALSE(welfare.LegendIcon) << "taken";
+  welfare.RemoveLegendTip();
+  tell(690201001, 3600, false, false);
+  EXPECT_TRUE(player.Shows(WinID::LegendEquip)) << "not ticked today";
+  player.Close(WinID::LegendEquip);
+  tell(690201001, 25 * 3600, false, false);
+  EXPECT_FALSE(welfare.LegendIcon) << "over";
+
+  const int channel = GlobalSettings::platformType;
+  GlobalSettings::platformType = 25;  // a channel without the sale
+  server.ForgetRequests();
+  welfare.RequestLegendInfo(true);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerTopEquipSellInfoReq>(), 0);
+  tell(690201001, 0, false, false);
+  EXPECT_FALSE(welfare.LegendIcon);
+  GlobalSettings::platformType = channel;
 }
 
 TEST_F(Welfare, GiftsOpensOnTheTabsInOrderAndATabAsksForItsPageOnlyOnce) {
@@ -412,12 +786,71 @@ TEST_F(Welfare, AJumpOpensTheAskedTabOrRefusesAPageOutOfTime) {
   server.Push(times);
   welfare.JumpOpenWelfare(WelfareData::WelfareType::CUMCOST);
   EXPECT_THAT(player.Alert(), HasSubstr("closed at this hour"));
+  EXPECT_FALSE(player.Shows(WinID::Welfare));
   welfare.JumpOpenWelfare(WelfareData::WelfareType::EVERYDAYSIGNIN);
   server.Settle();
   player.Settle();
   ASSERT_TRUE(player.Shows(WinID::Welfare));
   EXPECT_EQ(player.Window<UIWelfare>(WinID::Welfare)->CurrentId(), kDaily);
   EXPECT_EQ(UIWelfare::DefaultOpenIndex, 0);
+  player.Close(WinID::Welfare);
+
+  // The events' wheel and top-up totals out of time are refused with their own words.
+  OpenFunction(640134002);
+  times.time_list().Emplace().set_act_id(kWheel);
+  auto& later = times.time_list().Emplace();
+  later.set_act_id(kTopUps);
+  later.set_open_time(GameData::Inst().CurTime() + 60);
+  later.set_end_time(GameData::Inst().CurTime() + 120);
+  times.time_list()[times.time_list().Count() - 2].set_open_time(GameData::Inst().CurTime() + 60);
+  times.time_list()[times.time_list().Count() - 2].set_end_time(GameData::Inst().CurTime() + 120);
+  server.Push(times);
+  server.ForgetRequests();
+  welfare.JumpOperate(WelfareData::OperateType::CUMRECHARGE);
+  EXPECT_THAT(player.Alert(), HasSubstr("closed at this hour"));
+  welfare.JumpOperate(WelfareData::OperateType::TURNTABLE);
+  EXPECT_THAT(player.Alert(), Not(HasSubstr("closed at this hour")));
+  server.Settle();
+  EXPECT_FALSE(player.Shows(WinID::Operate));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerRankingListIndexReq>(), 0);
+}
+
+// A jump finds its page's tab wherever the red points put it; a jump to no page in particular starts at the first.
+TEST_F(Welfare, AJumpFindsItsTabInEitherWindowWhereverThePagesPointsPutIt) {
+  OpenFunction(640134002);
+  for (const int page : welfare.OperatePointDict.Keys()) welfare.OperatePointDict.Set(page, false);
+  welfare.WelfarePointDict[kVow] = true;
+  welfare.WelfarePointDict[kOnline] = true;
+  welfare.WelfarePointDict[kLevelGift] = true;
+  using W = WelfareData::WelfareType;
+  for (const auto& [type, tab] : {std::pair{W::EVERYDAYSIGNIN, kDaily},
+                                  {W::SEVENDAYSIGNIN, kSevenDay},
+                                  {W::CUMCOST, kSpending},
+                                  {W::NONE, kOnline}}) {
+    SCOPED_TRACE(tab);
+    welfare.JumpOpenWelfare(type);
+    server.Settle();
+    player.Settle();
+    ASSERT_TRUE(player.Shows(WinID::Welfare));
+    if (type != W::NONE) EXPECT_NE(welfare.Welfareli.IndexOf(tab), static_cast<int>(type)) << "found, not kept";
+    EXPECT_EQ(player.Window<UIWelfare>(WinID::Welfare)->CurrentId(), tab);
+    player.Close(WinID::Welfare);
+  }
+
+  welfare.OperatePointDict[kMonthCard] = true;
+  welfare.OperatePointDict[690101002] = true;
+  using O = WelfareData::OperateType;
+  for (const auto& [type, tab] :
+       {std::pair{O::TURNTABLE, kWheel}, {O::CUMRECHARGE, kTopUps}, {O::MONTHCARD, kMonthCard}, {O::NONE, 690101002}}) {
+    SCOPED_TRACE(tab);
+    welfare.JumpOperate(type);
+    server.Settle();
+    player.Settle();
+    ASSERT_TRUE(player.Shows(WinID::Operate));
+    if (type != O::NONE) EXPECT_NE(welfare.Operateli.IndexOf(tab), static_cast<int>(type)) << "found, not kept";
+    EXPECT_EQ(player.Window<UIOperate>(WinID::Operate)->CurrentId(), tab);
+    player.Close(WinID::Operate);
+  }
 }
 
 TEST_F(Welfare, TheStoreStandInPaysAnOrderAndTheFirstPurchaseBonusOnlyOnce) {
@@ -506,12 +939,47 @@ TEST_F(Welfare, EachTabAsksForItsPageAndAJumpToTheMonthCardFindsItsTab) {
                                                     {kLevelGift, ProtoBuf::PlayerGetLevelGiftInfoReq::kRequest},
                                                     {kSpending, ProtoBuf::PlayerGetAccumulationCostInfoReq::kRequest},
                                                     {690102007, ProtoBuf::PlayerGetGrowthFundReq::kRequest},
-                                                    {690101016, ProtoBuf::PlayerGetWorldMasterInfoReq::kRequest}};
+                                                    {690101016, ProtoBuf::PlayerGetWorldMasterInfoReq::kRequest},
+                                                    {kSevenDay, ProtoBuf::PlayerGetSevenDaySignInfoReq::kRequest},
+                                                    {690101017, ProtoBuf::PlayerPointTurnChouJiangListReq::kRequest},
+                                                    {690101019, ProtoBuf::PlayerGetExpBackInfoReq::kRequest},
+                                                    {690103023, ProtoBuf::PlayerActOrderInfoReq::kRequest},
+                                                    {kDaily, ProtoBuf::PlayerGetEveryDaySignInfoReq::kRequest}};
+  const auto window = player.Window<UIWelfare>(WinID::Welfare);
+  const auto shownPages = [&] {
+    int shown = 0;
+    for (const Ref<Node>& panel : player.Find("UIWelfare/Pages")->Children()) shown += panel->IsActiveSelf() ? 1 : 0;
+    return shown;
+  };
+  int before = window->CurrentId();
   for (const auto& [page, request] : tabs) {
     SCOPED_TRACE(page);
     server.ForgetRequests();
-    player.Tap(std::string("item") + std::to_string(page));
+    const std::string tab = "item" + std::to_string(page);
+    player.Tap(tab);
     EXPECT_EQ(server.Unexpected(request), 1);
+    EXPECT_EQ(window->CurrentId(), page);
+    server.Settle();
+    player.Settle();
+    EXPECT_EQ(shownPages(), 1) << "the chosen page alone";
+    EXPECT_TRUE(player.Find(tab + "/Chosen"));
+    EXPECT_FALSE(player.Find(tab + "/Normal"));
+    EXPECT_FALSE(player.Find("item" + std::to_string(before) + "/Chosen"));
+    EXPECT_TRUE(player.Find("item" + std::to_string(before) + "/Normal"));
+    before = page;
+  }
+
+  // Coming back to the window asks again for the world master's week, and a reconnection for the growth fund.
+  for (const int page : {690101016, 690102007, kOnline}) {
+    SCOPED_TRACE(page);
+    player.Tap(std::string("item") + std::to_string(page));
+    server.Settle();
+    server.ForgetRequests();
+    window->ReShow();
+    GameEvent::Inst().DispatchEvent(enumGameEvent::ReConnect, nullptr);
+    EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetWorldMasterInfoReq>(), page == 690101016 ? 1 : 0);
+    EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetGrowthFundReq>(), page == 690102007 ? 1 : 0);
+    EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetOnlineGiftInfoReq>(), 0);
   }
   player.Close(WinID::Welfare);
 
