@@ -79,11 +79,11 @@ void OneMapUI::Open(const Ptr<IWinParam>& winParam) {
   mapParam = oneMapParam->mapParam;
   scaleDec->GetNode()->SetActive(!oneMapParam->hideScaleButton);
   scaleAdd->GetNode()->SetActive(!oneMapParam->hideScaleButton);
-  if (InstanceMgr::Inst().IsGuildCombatInstance()) {
-    oneMapParam->showOtherPlayer = false;
-    if (guildSign) guildSign->Init();
-  }
+  const bool guildCombat = InstanceMgr::Inst().IsGuildCombatInstance();
+  if (guildCombat) oneMapParam->showOtherPlayer = false;
   BeginData();
+  // The war's signs are placed on the picture of the map just read, so they wait for it.
+  if (guildCombat && guildSign) guildSign->Init();
 }
 
 int OneMapUI::m_SceneId() const { return oneMapParam ? oneMapParam->sceneId : SceneMgr::Inst().m_sceneID; }

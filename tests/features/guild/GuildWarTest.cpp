@@ -6,6 +6,7 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Guild.h"
 #include "config/tables/Msg.h"
+#include "core/utility/Nodes.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -18,6 +19,9 @@
 #include "features/guild/war/UIGuildCombatSignUp.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/team/UITeamMgr.h"
+#include "hud/maps/MapUI.h"
+#include "hud/maps/OneMapUI.h"
+#include "hud/maps/WorldMapUI.h"
 #include "net/GameNetWork.h"
 #include "protocol/Attributes.h"
 #include "protocol/Guild.h"
@@ -32,6 +36,7 @@
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/lists/NormalItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/ActorStatic.h"
 #include "world/actors/GameData.h"
 #include "world/actors/MonsterProperty.h"
 #include "world/actors/NPCProperty.h"
@@ -720,6 +725,39 @@ TEST_F(WarFounder, TheHoursEndGivesTheWinToTheStrongerBase) {
   // The battle ends once: no command after it, and no second end.
   EXPECT_EQ(Asked([&] { Send(UnionWarUpMoraleReq()); }), Said(ERetCode::RET_ACTIVITY_NOT_OPEN));
   EXPECT_NE(GmVerbs::Run(server, *server.Peer(), "warend", {"win"}), 0u);
+}
+
+// The map window in the field marks each of the war's buildings where it stands on the field's picture, from the
+// window's first opening on.
+TEST_F(WarFounder, TheMapWindowMarksTheBuildingsOfTheField) {
+  FoundAndSignUp();
+  Clock::Simulate(DateTime(2026, 12, 27, 12, 1));
+  Enter();
+  Await("the guild war's field", [] { return InstanceMgr::Inst().IsGuildCombatInstance() && IsInWorld(); });
+  const auto& buildings = GuildCombatMgr::Inst().Buildings;
+  Await("the buildings' places", [&] { return buildings.has_value(); });
+  ASSERT_EQ(buildings->Count(), 8);
+  player.Open(WinID::MapUI);
+  const Ref<OneMapUI> view = player.Window<OneMapUI>(WinID::OneMap);
+  ASSERT_TRUE(view);
+  const Ref<Node> signs = Utility::FindSub(view->GetNode(), "Buildings");
+  ASSERT_TRUE(signs);
+  const Ref<NormalItemContainer> cells = signs->GetComponent<NormalItemContainer>();
+  ASSERT_EQ(cells->m_ItemDatas.Count(), 8);
+  for (int i = 0; i < buildings->Count(); ++i) {
+    const Ref<BaseItem> cell = cells->getBaseItem(i);
+    ASSERT_TRUE(cell && cell->GetNode()->IsActiveSelf());
+    const Vec3 at = view->convertCrood(ActorStatic::ToVector3((*buildings)[i].pos()));
+    EXPECT_NEAR(cell->GetNode()->Position().x, at.x, 0.01f) << i;
+    EXPECT_NEAR(cell->GetNode()->Position().y, at.y, 0.01f) << i;
+  }
+  // The world page of the same window lists its maps as anywhere else.
+  const Ref<MapUI> window = player.Window<MapUI>(WinID::MapUI);
+  window->ShowWorldMap();
+  player.Settle();
+  const Ref<Node> world = Utility::FindSub(window->GetNode(), "WorldMap");
+  ASSERT_TRUE(world && world->IsActiveSelf());
+  EXPECT_FALSE(world->GetComponent<WorldMapUI>()->MapList().IsEmpty());
 }
 
 // A member without a post joins a guild that is signed up: in the field the server refuses it every command.
