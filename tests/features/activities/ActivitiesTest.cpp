@@ -7,16 +7,20 @@
 #include "config/tables/Activity.h"
 #include "config/tables/Duplicate.h"
 #include "config/tables/Huoyuedu.h"
+#include "config/tables/Link.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
 #include "engine/scene/Clock.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/activities/GeneralActivityMgr.h"
+#include "features/activities/windows/ActivityCalendarItemUI.h"
+#include "features/activities/windows/ActivityCalendarUI.h"
 #include "features/activities/windows/ActivityInstanceUI.h"
 #include "features/activities/windows/ActivityMainParam.h"
 #include "features/activities/windows/ActivityMainUI.h"
 #include "features/activities/windows/ActivityParam.h"
 #include "features/activities/windows/ActivityUI.h"
+#include "features/activities/windows/ActivityWeekItemUI.h"
 #include "features/bag/BagMgr.h"
 #include "features/guides/NewGuideManager.h"
 #include "features/guild/GuildActivity.h"
@@ -32,6 +36,8 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Colors.h"
 #include "ui/widgets/views/sp2dUIGridView.h"
 
 namespace kelm {
@@ -83,11 +89,21 @@ class Activities : public InWorld {
     return code;
   }
 
-  void OpenTab(int type) {
+  void OpenTab(int type, int row = 0) {
     const auto param = New<ActivityParam>();
     param->m_Type = type;
+    param->id = row;
     player.Open(WinID::Activity, param);
     server.Settle();
+  }
+
+  // A part of the activity window, shown or not.
+  Ref<Node> Part(std::string_view name) {
+    return player.Window<ActivityUI>(WinID::Activity)->GetNode()->FindInTree(name);
+  }
+  // A text of the tips.
+  std::string Tip(std::string_view name) {
+    return Part("Tips")->FindInTree(name)->GetComponent<sp2dUILabel>()->GetText();
   }
 
   Ptr<Heard> heard = New<Heard>();
@@ -559,6 +575,185 @@ TEST_F(Activities, TheWindowAndItsCalendarFitASmallScreen) {
   player.Close(WinID::Activity).Open(WinID::Activity, param);
   Photograph("activity-calendar-854");
   EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+}
+
+// The tips of each row: the levels it is for, and a button that says where its link leads, greyed while the level is
+// not reached.
+TEST_F(Activities, TheTipsTellTheLevelsAndTheButtonSaysWhereTheRowLeads) {
+  ConfigMgr& config = ConfigMgr::Inst();
+  config.LinkLink.Put({.id = 540110038, .functionType = 1, .functionParameter = "134"});
+  const auto deed = [&](int id, const char* name, int minLv, int maxLv, int link) {
+    config.HuoyueduActive.Put({.id = id,
+                               .name = name,
+                               .type = 2,
+                               .sort = id % 100,
+                               .number = 1,
+                               .SingleNumber = 1,
+                               .minLv = minLv,
+                               .maxLv = maxLv,
+                               .activePic = "errands",
+                               .link = link});
+  };
+  deed(949410, "Ward duty", 30, 40, 540140002);
+  deed(949411, "Muster call", 1, 60, 540110038);
+  deed(949412, "Lost errand", 1, 60, 949999);
+  GeneralActivityMgr::Inst().ReadGeneralActivityConfig();
+  OpenTab(ActivityParam::kDailyPage);
+
+  struct Case {
+    const char* row;
+    const char* levels;
+    const char* caption;
+    bool pressable;
+  };
+  for (const Case& c :
+       {Case{"Errands", "From level 1", "Open", true}, Case{"Boar hunt", "From level 1", "Go", true},
+        Case{"Muster call", "From level 1", "Join", true}, Case{"Lost errand", "From level 1", "", true},
+        Case{"Deep delving", "From level 30", "From level 30", false},
+        Case{"Ward duty", "Levels 30 to 40", "Levels 30 to 40", false}}) {
+    SCOPED_TRACE(c.row);
+    // The window opened on a row shows that row's tips.
+    const auto row = GeneralActivityMgr::Inst().ActivityDataLib()->mList.Find(
+        [&](const auto& item) { return item->config->name == c.row; });
+    OpenTab(ActivityParam::kDailyPage, row->id);
+    EXPECT_EQ(Tip("nameObj"), c.row);
+    EXPECT_EQ(Tip("lvObj"), c.levels);
+    EXPECT_EQ(Tip("btn_Text"), c.caption);
+    EXPECT_EQ(player.CanTap("linkBtn"), c.pressable);
+  }
+  EXPECT_TRUE(Logged("Dont has link id = 949999 huoyuduid = 949412"));
+  EXPECT_FALSE(Part("Tips")->FindInTree("timeObj")->IsActiveSelf());  // a deed keeps no hours
+  EXPECT_EQ(Tip("scoreObj"), "0");
+
+  // A deed without an activity follows its link at once: the pack opens, and the activity window gives way to it.
+  player.Tap("Errands").Tap("linkBtn");
+  EXPECT_TRUE(player.Shows(WinID::Package));
+  EXPECT_FALSE(player.Shows(WinID::Activity));
+}
+
+TEST_F(Activities, TheTipsButtonGoesOnlyToAnEventThatRunsOrIsStillToCome) {
+  OpenTab(static_cast<int>(ActivityUI::ModuleType::Time));
+  const auto press = [&](const char* row) {
+    player.Tap(row).Tap("linkBtn");
+    server.Settle();
+  };
+  // The dawn's muster is over for today: the player is told, and stays.
+  press("Dawn Muster");
+  EXPECT_THAT(player.Alert(), HasSubstr("The circle sleeps until its hour comes."));
+  EXPECT_TRUE(player.Shows(WinID::Activity));
+  EXPECT_EQ(Tip("timeObj"), "Every day  06:00-06:30");
+
+  // The parade is still to come: the player is asked first, and only Go leaves.
+  press("Lantern Parade");
+  EXPECT_THAT(player.Alert(), HasSubstr("Leave for the event now?"));
+  player.Tap("Cancel");
+  EXPECT_TRUE(player.Shows(WinID::Activity));
+  press("Lantern Parade");
+  player.Tap("Go");
+  EXPECT_FALSE(player.Shows(WinID::Activity));
+
+  // The watch runs now, and its link is followed at once; once the server has closed it early, it is over.
+  OpenTab(static_cast<int>(ActivityUI::ModuleType::Time));
+  ProtoBuf::ForwardFinishAct notice;
+  ProtoBuf::ActForwardProto& entry = notice.mutable_info().forward_lst().Emplace();
+  entry.set_actid(kNoonWatch);
+  entry.set_state(1);
+  entry.set_forward_time(ServerClock::CurTime());
+  server.Push(notice);
+  press("Noon Watch");
+  EXPECT_THAT(player.Alert(), HasSubstr("The circle sleeps until its hour comes."));
+  EXPECT_TRUE(player.Shows(WinID::Activity));
+  entry.set_state(0);  // the same entry told again, now as not closed
+  server.Push(notice);
+  EXPECT_FALSE(GeneralActivityMgr::Inst().isFinish(kNoonWatch));
+  press("Noon Watch");
+  EXPECT_FALSE(player.Shows(WinID::Activity));
+}
+
+TEST_F(Activities, TheDaysPointsAndClaimsOutlastANewLogin) {
+  GeneralActivityMgr& day = GeneralActivityMgr::Inst();
+  ASSERT_EQ(Gm("deed", {std::to_string(kHunt), "4"}), 0u);
+  ASSERT_EQ(Gm("deed", {std::to_string(kErrands), "5"}), 0u);
+  day.RequestRewardInfo(0);
+  server.Settle();
+  ASSERT_TRUE(day.IsRewradRecvd(0));
+  // A box taken is refused the second time, and stays taken.
+  day.RequestRewardInfo(0);
+  server.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("That box is already open."));
+  EXPECT_TRUE(day.IsRewradRecvd(0));
+
+  day.SetIsNew(false);
+  day.SetHasNewInstance(false);
+  EnterAgainAs(Role());
+  EXPECT_EQ(day.huoYuedu, 70u);
+  EXPECT_TRUE(day.IsRewradRecvd(0));
+  EXPECT_FALSE(day.IsRewradRecvd(1));
+  ASSERT_TRUE(day.GetHuoYueDuInfo(kHunt));
+  EXPECT_EQ(day.GetHuoYueDuInfo(kHunt)->process(), 4u);
+  EXPECT_FALSE(day.GetHuoYueDuInfo(kHunt)->is_finish());
+  EXPECT_TRUE(day.GetHuoYueDuInfo(kErrands)->is_finish());
+  // Every badge is up again for the new login.
+  EXPECT_TRUE(day.newOpen());
+  EXPECT_TRUE(day.newGift());
+  EXPECT_TRUE(day.hasNewInstance());
+  OpenTab(ActivityParam::kDailyPage);
+  EXPECT_THAT(player.Texts(WinID::Activity), IsSupersetOf({"4/10", "5/5", "70/100"}));
+}
+
+TEST_F(Activities, AWeeksStartMovesTheCalendarsDayAndTheTimedList) {
+  Clock::Simulate(DateTime(2024, 5, 19, 23, 59, 55));  // a Sunday
+  RunSeconds(1);
+  OpenTab(static_cast<int>(ActivityUI::ModuleType::Time));
+  EXPECT_THAT(player.Texts(WinID::Activity), Not(Contains("Evening Bell")));
+  const auto& week = GeneralActivityMgr::Inst().WeekDataLib();
+  EXPECT_TRUE(week->GetItemByType(WeekType::Sunday)->isToday());
+
+  // Past midnight the open window shows Monday's events.
+  Clock::Simulate(DateTime(2024, 5, 20, 0, 0, 1));
+  RunSeconds(2);
+  EXPECT_THAT(player.Texts(WinID::Activity), Contains("Evening Bell"));
+  const auto& monday = GeneralActivityMgr::Inst().WeekDataLib();
+  EXPECT_TRUE(monday->GetItemByType(WeekType::Monday)->isToday());
+  EXPECT_FALSE(monday->GetItemByType(WeekType::Sunday)->isToday());
+}
+
+// Today's column has its title in the title colour and its slots in the day's colours; the slot that runs is marked.
+TEST_F(Activities, TheCalendarMarksTodayAndTheSlotThatRuns) {
+  OpenTab(ActivityParam::kDailyPage);
+  player.Tap("Calendar");
+  const Ref<Node> window = player.Window<ActivityUI>(WinID::Activity)->GetNode();
+  List<std::string> titles;
+  for (const auto& column : window->GetComponentsInChildren<ActivityWeekItemUI>()) {
+    titles.Add(column->GetNode()->RequireChild("titleObj")->GetComponent<sp2dUILabel>()->GetText());
+  }
+  EXPECT_THAT(titles, Contains(UIUtility::setTextColor("Wednesday", TextType::LittleTitle)));
+  EXPECT_THAT(titles, Contains(UIUtility::setTextColor("Tuesday", TextType::WhiteContent)));
+  // By name as it is drawn: the look of each of its slots, marked and running.
+  std::map<std::string, List<std::pair<bool, bool>>> slots;
+  for (const auto& slot : window->GetComponentsInChildren<ActivityCalendarItemUI>()) {
+    const Ref<Node> node = slot->GetNode();
+    const std::string name = node->RequireChild("sName")->GetComponent<sp2dUILabel>()->GetText();
+    const std::string hours = node->RequireChild("time")->GetComponent<sp2dUILabel>()->GetText();
+    slots[name + " " + hours].Add(
+        {node->RequireChild("select")->IsActiveSelf(), node->RequireChild("select2")->IsActiveSelf()});
+  }
+  const auto look = [](const char* name, const char* hours, bool today) {
+    return UIUtility::setTextColor(name, today ? TextType::Normal : TextType::Gray) + " " +
+           UIUtility::setTextColor(hours, today ? TextType::WhiteContent : TextType::Gray);
+  };
+  using Marks = std::pair<bool, bool>;
+  EXPECT_THAT(slots[look("Noon Watch", "11:45-12:45", true)], ElementsAre(Marks{true, true}));
+  EXPECT_THAT(slots[look("Dawn Muster", "06:00-06:30", true)], ElementsAre(Marks{true, false}));
+  EXPECT_THAT(slots[look("Noon Watch", "11:45-12:45", false)],
+              ElementsAre(Marks{false, false}, Marks{false, false}, Marks{false, false}, Marks{false, false},
+                          Marks{false, false}, Marks{false, false}));
+
+  // The calendar's close button hides it and leaves the window.
+  const Ref<Node> calendar = window->GetComponentInChildren<ActivityCalendarUI>(Inactive::Include)->GetNode();
+  player.Tap(calendar->FindInTree("Close"));
+  EXPECT_FALSE(calendar->IsActiveSelf());
+  EXPECT_TRUE(player.Shows(WinID::Activity));
 }
 
 }  // namespace
