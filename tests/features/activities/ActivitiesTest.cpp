@@ -27,10 +27,12 @@
 #include "features/guild/GuildData.h"
 #include "features/guild/GuildMgr.h"
 #include "features/guild/UICloudTrain.h"
+#include "features/team/UITeamMgr.h"
 #include "hud/MainUI.h"
 #include "hud/minimap/UIMapMgr.h"
 #include "protocol/Activities.h"
 #include "protocol/GuildAffairs.h"
+#include "protocol/Team.h"
 #include "protocol/Welfare.h"
 #include "sandbox/server/GmVerbs.h"
 #include "tests/support/InWorld.h"
@@ -754,6 +756,52 @@ TEST_F(Activities, TheCalendarMarksTodayAndTheSlotThatRuns) {
   player.Tap(calendar->FindInTree("Close"));
   EXPECT_FALSE(calendar->IsActiveSelf());
   EXPECT_TRUE(player.Shows(WinID::Activity));
+}
+
+TEST_F(Activities, TheTeamTabShowsABossFindsATeamAndSetsItsTarget) {
+  OpenTab(static_cast<int>(ActivityUI::ModuleType::TeamInstance));
+  // A boss of the list is shown in the boss view, by its own id.
+  player.Tap("Crypt Lord");
+  ASSERT_TRUE(player.Shows(WinID::BossUI));
+  EXPECT_TRUE(player.Sees("It has slept under the hill"));
+  player.Close(WinID::BossUI);
+
+  // The harder instance: its own mark, entries, bosses and rewards.
+  player.Tap("Hard");
+  EXPECT_TRUE(Part("hard")->IsActiveSelf());
+  EXPECT_FALSE(Part("normal")->IsActiveSelf());
+  EXPECT_THAT(player.Texts(WinID::Activity),
+              IsSupersetOf({"1/1", "Barrow King", "Below the cellar the king of the rats waits."}));
+  EXPECT_THAT(player.Texts(WinID::Activity), Not(Contains("Crypt Lord")));
+
+  // Alone, the player looks for a team of the instance's kind.
+  player.Tap("Find a team");
+  EXPECT_TRUE(player.Shows(WinID::FindTeam));
+  EXPECT_FALSE(player.Shows(WinID::CreateTeam));
+  player.Close(WinID::FindTeam);
+}
+
+TEST_F(Activities, ALeaderSetsHisTeamsTargetAndATeamLargeEnoughIsLetOn) {
+  UITeamMgr::Inst().RequestCreateTeam();
+  server.Settle();
+  Await("the team", [] { return UITeamMgr::Inst().isHaveTeam; });
+  auto mill = *ConfigMgr::GetDuplicateDuplicateCfg(150271001);
+  mill.playerAmountLowerLimit = 1;
+  mill.TeamObjectID = 350100012;  // the hard fort, from level 30
+  ConfigMgr::Inst().DuplicateDuplicate.Put(mill);
+  OpenTab(static_cast<int>(ActivityUI::ModuleType::TeamInstance));
+  server.ForgetRequests();
+  player.Tap("Find a team");
+  const auto setting = server.Expect<ProtoBuf::CWTeamSettingReq>();
+  EXPECT_EQ(setting.minLv(), 30u);
+  EXPECT_EQ(setting.maxLv(), 100u);
+  EXPECT_EQ(setting.teamObject(), 350100012u);
+  EXPECT_TRUE(player.Shows(WinID::CreateTeam));
+  player.Close(WinID::CreateTeam);
+
+  // A team as large as the instance asks for is let on to the instance's own entry.
+  player.Tap("Enter");
+  EXPECT_THAT(player.Alert(), Not(HasSubstr("too small")));
 }
 
 }  // namespace
