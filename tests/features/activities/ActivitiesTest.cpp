@@ -11,6 +11,7 @@
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
 #include "engine/scene/Clock.h"
+#include "engine/toolkit/controls/ToggleGroup.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/activities/GeneralActivityMgr.h"
 #include "features/activities/windows/ActivityCalendarItemUI.h"
@@ -27,11 +28,14 @@
 #include "features/guild/GuildData.h"
 #include "features/guild/GuildMgr.h"
 #include "features/guild/UICloudTrain.h"
+#include "features/instances/InstanceMgr.h"
 #include "features/team/UITeamMgr.h"
+#include "features/trade/UIMallMgr.h"
 #include "hud/MainUI.h"
 #include "hud/minimap/UIMapMgr.h"
 #include "protocol/Activities.h"
 #include "protocol/GuildAffairs.h"
+#include "protocol/Instances.h"
 #include "protocol/Team.h"
 #include "protocol/Welfare.h"
 #include "sandbox/server/GmVerbs.h"
@@ -76,6 +80,12 @@ struct Heard : Object {
     types.Add(news->type);
     if (const auto id = As<uint32_t>(news->obj); id && news->type == Type::ActivityNotify) ids.Add(*id);
   }
+};
+
+struct Listener : Object {
+  explicit Listener(std::function<void(const Any&)> heard) : heard(std::move(heard)) {}
+  void On(const Any& obj) { heard(obj); }
+  std::function<void(const Any&)> heard;
 };
 
 class Activities : public InWorld {
@@ -802,6 +812,118 @@ TEST_F(Activities, ALeaderSetsHisTeamsTargetAndATeamLargeEnoughIsLetOn) {
   // A team as large as the instance asks for is let on to the instance's own entry.
   player.Tap("Enter");
   EXPECT_THAT(player.Alert(), Not(HasSubstr("too small")));
+}
+
+TEST_F(Activities, TheWindowOpensOnTheDailyTabAndARowAskedForShowsOnlyOnce) {
+  player.Open(WinID::Activity);
+  server.Settle();
+  const auto window = player.Window<ActivityUI>(WinID::Activity);
+  EXPECT_EQ(window->CurrentModuleType(), ActivityUI::ModuleType::Daily);
+  EXPECT_EQ(window->GetNode()->GetComponentInChildren<ToggleGroup>()->SelectedIndex(), 0);
+  EXPECT_THAT(player.Texts(WinID::Activity), Contains("Boar hunt"));
+  EXPECT_FALSE(Part("Tips")->IsActiveSelf());
+  player.Close(WinID::Activity);
+
+  // Opened on a row of the timed tab: its tab is chosen and the row's tips show, for that opening only.
+  OpenTab(static_cast<int>(ActivityUI::ModuleType::Time), 650201002);
+  EXPECT_EQ(
+      player.Window<ActivityUI>(WinID::Activity)->GetNode()->GetComponentInChildren<ToggleGroup>()->SelectedIndex(), 1);
+  EXPECT_TRUE(Part("Tips")->IsActiveSelf());
+  EXPECT_EQ(Tip("nameObj"), "Lantern Parade");
+  player.Tap("Daily").Tap("Timed");
+  EXPECT_FALSE(Part("Tips")->IsActiveSelf());
+
+  // The close button closes the window.
+  player.Tap("Close");
+  EXPECT_FALSE(player.Shows(WinID::Activity));
+}
+
+// Back on top of the windows, the daily and timed tabs lower their badge and show their lists anew; the others do not.
+TEST_F(Activities, TheWindowBackOnTopRefreshesOnlyTheListTabs) {
+  GeneralActivityMgr& day = GeneralActivityMgr::Inst();
+  struct Case {
+    ActivityUI::ModuleType tab;
+    bool giftLowered;
+    bool openLowered;
+    bool refreshed;
+  };
+  for (const Case& c :
+       {Case{ActivityUI::ModuleType::Daily, true, false, true}, Case{ActivityUI::ModuleType::Time, false, true, true},
+        Case{ActivityUI::ModuleType::TeamInstance, false, false, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.tab));
+    OpenTab(static_cast<int>(c.tab));
+    day.SetNewGift(true);
+    day.SetNewOpen(true);
+    // A deed done while the pack covers the window is shown once the window is back.
+    player.Open(WinID::Package);
+    day.huoYuedu = 33;
+    player.Close(WinID::Package);
+    ASSERT_TRUE(player.Shows(WinID::Activity));
+    EXPECT_EQ(!day.newGift(), c.giftLowered);
+    EXPECT_EQ(!day.newOpen(), c.openLowered);
+    if (c.tab != ActivityUI::ModuleType::TeamInstance) {
+      const auto texts = player.Texts(WinID::Activity);
+      EXPECT_EQ(std::ranges::find(texts, "33/100") != texts.end(), c.refreshed);
+    }
+    day.huoYuedu = 0;
+    player.Close(WinID::Activity);
+  }
+}
+
+TEST_F(Activities, InstanceNewsReachTheirCountersAndTheQueueIsFollowed) {
+  ActivityMgr& activities = ActivityMgr::Inst();
+  ProtoBuf::Duplicate_UpdateExploitRsp exploit;
+  exploit.set_exploit(42);
+  bool mallTold = false;
+  const auto mall = New<Listener>([&](const Any& obj) {
+    const auto news = As<UIMallMgr::MallRetnObj>(obj);
+    mallTold = news && news->m_Type == UIMallMgr::MallRetnType::upExploit;
+  });
+  GameEvent::Inst().AddEventListener(enumGameEvent::UI_Mall_Event, {mall.Get(), &Listener::On});
+  server.Push(exploit);
+  EXPECT_EQ(InstanceMgr::Inst().curExploit, 42);
+  EXPECT_TRUE(mallTold);
+
+  heard->types.Clear();
+  ProtoBuf::Duplicate_NotifyCampNumRsp camps;
+  camps.set_inject_num(3);
+  camps.set_survive_num(5);
+  server.Push(camps);
+  EXPECT_EQ(activities.InjectNum, 3);
+  EXPECT_EQ(activities.SurviveNum, 5);
+  EXPECT_THAT(heard->types, Contains(Type::DuplicateInfo));
+
+  // The queue: each request goes to the server, and each answer or notice moves the flag.
+  activities.RequestJoinQueue();
+  server.Expect<ProtoBuf::Duplicate_JoinQueueReq>();
+  activities.RequestLeaveQueue();
+  server.Expect<ProtoBuf::Duplicate_LeaveQueueReq>();
+  heard->types.Clear();
+  activities.ResponseJoinQueue({});
+  EXPECT_TRUE(activities.isInQueue());
+  activities.ResponseLeaveQueue({});
+  EXPECT_FALSE(activities.isInQueue());
+  activities.JoinQueueNotify({});
+  EXPECT_TRUE(activities.isInQueue());
+  EXPECT_THAT(heard->types, ElementsAre(Type::ActivityUI, Type::ActivityUI, Type::ActivityUI));
+
+  // Leaving is asked of the server; an activity it does not know is refused with its text.
+  activities.RequestLeaveActivity();
+  server.Expect<ProtoBuf::LeaveActivityReq>();
+  server.Settle();
+  EXPECT_EQ(player.Alert(), "");
+  activities.RequestEnterActivity(949999, 0);
+  server.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("That is not ready yet."));
+
+  // A reset forgets the states and the flags.
+  server.Push(State(530200001, 1, 60));
+  activities.isGetWorldBoss = true;
+  ASSERT_TRUE(activities.IsKillingActivity);
+  activities.Reset();
+  EXPECT_FALSE(activities.IsKillingActivity);
+  EXPECT_FALSE(activities.isGetWorldBoss);
+  EXPECT_FALSE(activities.GetActivityData(kNoonWatch));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ void ActivityUI::Open(const Ptr<IWinParam>& winParam) {
   WorldBossMgr::Inst().RequestBossInfo();
   instanceGuideUI->Reset();
   bossUI->Reset();
-  if (const auto param = Param<ActivityParam>()) {
+  if (const auto param = As<ActivityParam>(winParam)) {
     mId = param->id;
     const auto type = static_cast<ModuleType>(param->m_Type);
     m_ButtonGroup->SetSelectedIndex(std::clamp(param->m_Type - 1, 0, kTabs - 1));
