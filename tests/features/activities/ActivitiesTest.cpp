@@ -280,18 +280,35 @@ TEST_F(Activities, DeedsEarnPointsThatOpenTheBoxes) {
 
 TEST_F(Activities, TheDayTurnsOverAtMidnight) {
   GeneralActivityMgr& day = GeneralActivityMgr::Inst();
-  ASSERT_EQ(Gm("deed", {std::to_string(kHunt), "4"}), 0u);
+  ASSERT_EQ(Gm("deed", {std::to_string(kHunt), "8"}), 0u);
   day.RequestRewardInfo(0);
   server.Settle();
   ASSERT_TRUE(day.IsRewradRecvd(0));
+  OpenTab(ActivityParam::kDailyPage);
   Clock::Simulate(DateTime(2024, 5, 15, 23, 59, 58));
   RunSeconds(1);
-  EXPECT_EQ(day.huoYuedu, 20u);
+  EXPECT_EQ(day.huoYuedu, 40u);
+  EXPECT_TRUE(day.hasGift());
+  EXPECT_THAT(player.Texts(WinID::Activity), IsSupersetOf({"8/10", "40/100"}));
+  // The open window shows the new day at once: no points, no box to claim, none taken.
   Clock::Simulate(DateTime(2024, 5, 16, 0, 0, 1));
   RunSeconds(2);
   EXPECT_EQ(day.huoYuedu, 0u);
   EXPECT_FALSE(day.IsRewradRecvd(0));
   EXPECT_EQ(day.GetHuoYueDuInfo(kHunt), nullptr);
+  EXPECT_FALSE(day.hasGift());
+  EXPECT_EQ(day.BoxDataLib()->GetItemAtIndex(0)->state(), BoxInfoItem::kLocked);
+  EXPECT_THAT(player.Texts(WinID::Activity), IsSupersetOf({"0/10", "0/100"}));
+
+  // At the restart hour the client asks for the day's deeds once, and not before.
+  Clock::Simulate(DateTime(2024, 5, 16, 4, 59, 50));
+  RunSeconds(2);
+  server.ForgetRequests();
+  RunSeconds(2);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CGHuoYueDuInfoReq>(), 0);
+  Clock::Simulate(DateTime(2024, 5, 16, 5, 0, 0));
+  RunSeconds(3);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CGHuoYueDuInfoReq>(), 1);
 }
 
 TEST_F(Activities, TheFirstScanTellsOpenAndFinishedRowsAndANoticeTellsEveryRowTwice) {
@@ -334,6 +351,12 @@ TEST_F(Activities, TheListsOrderOpenRowsFirstAndTheTimedTabShowsToday) {
   ASSERT_TRUE(parade->nearOpenTime());
   EXPECT_EQ(parade->nearOpenTime()->ToString("HH:mm"), "12:30");
   EXPECT_FALSE(library->GetItemByID(650201204)->nearOpenTime());  // the dawn is past
+  ASSERT_TRUE(watch->nowOpenTime());
+  EXPECT_EQ(watch->nowOpenTime()->ToString("HH:mm"), "11:45");
+  EXPECT_FALSE(parade->nowOpenTime());
+  EXPECT_TRUE(GeneralActivityMgr::Inst().isInTime(kNoonWatch));
+  EXPECT_FALSE(GeneralActivityMgr::Inst().isInTime(kParade));
+  EXPECT_TRUE(GeneralActivityMgr::Inst().hasOpen());
 }
 
 TEST_F(Activities, TheCalendarListsEachWeekdaysSlotsInOrder) {
@@ -390,6 +413,14 @@ TEST_F(Activities, TheWindowShowsTheDaysDeedsTheBoxesAndTheCalendar) {
   EXPECT_THAT(player.Texts(WinID::Activity),
               IsSupersetOf({"Boar hunt", "4/10", "20/50", "70/100", "From level 30", "Open", "Done"}));
   player.Shot("activity-daily");
+  // A count past the deed's number shows the number, for the deed and for its points.
+  ProtoBuf::HuoYueDuUpdateNotify notice;
+  ProtoBuf::HuoYueDuInfo& entry = notice.huoYueDuInfo().Emplace();
+  entry.set_type(kHunt);
+  entry.set_process(12);
+  notice.set_huoYueDu(100);
+  server.Push(notice);
+  EXPECT_THAT(player.Texts(WinID::Activity), IsSupersetOf({"10/10", "50/50", "100/100"}));
 
   OpenTab(static_cast<int>(ActivityUI::ModuleType::Time));
   EXPECT_THAT(player.Texts(WinID::Activity),
@@ -636,6 +667,7 @@ TEST_F(Activities, TheTipsTellTheLevelsAndTheButtonSaysWhereTheRowLeads) {
   EXPECT_TRUE(Logged("Dont has link id = 949999 huoyuduid = 949412"));
   EXPECT_FALSE(Part("Tips")->FindInTree("timeObj")->IsActiveSelf());  // a deed keeps no hours
   EXPECT_EQ(Tip("scoreObj"), "0");
+  EXPECT_THAT(player.Texts(WinID::Activity), Contains("No points"));  // deeds worth no points
 
   // A deed without an activity follows its link at once: the pack opens, and the activity window gives way to it.
   player.Tap("Errands").Tap("linkBtn");
@@ -924,6 +956,40 @@ TEST_F(Activities, InstanceNewsReachTheirCountersAndTheQueueIsFollowed) {
   EXPECT_FALSE(activities.IsKillingActivity);
   EXPECT_FALSE(activities.isGetWorldBoss);
   EXPECT_FALSE(activities.GetActivityData(kNoonWatch));
+}
+
+TEST_F(Activities, TheGmVerbsCheckTheirWords) {
+  heard->ids.Clear();
+  EXPECT_EQ(Gm("activity", {std::to_string(kParade), "1", "90"}), 0u);
+  EXPECT_THAT(heard->ids, ElementsAre(static_cast<uint32_t>(kParade)));
+  EXPECT_EQ(ActivityMgr::Inst().GetActivityData(kParade)->info->leftTime(), 90u);
+  EXPECT_EQ(Gm("activity", {std::to_string(kParade), "0"}), 0u);
+  EXPECT_EQ(ActivityMgr::Inst().GetActivityData(kParade)->info->leftTime(), 600u);
+  EXPECT_EQ(ActivityMgr::Inst().GetActivityData(kParade)->info->state(), 0u);
+  // The schedule took the pushed state as told: the next tick tells nothing new of the parade.
+  heard->ids.Clear();
+  RunSeconds(2);
+  EXPECT_FALSE(heard->ids.Contains(static_cast<uint32_t>(kParade)));
+  for (const List<std::string>& words :
+       {List<std::string>{"x", "1"}, List<std::string>{"530200031"}, List<std::string>{"530200031", "2"},
+        List<std::string>{"530200031", "1", "soon"}}) {
+    EXPECT_NE(Gm("activity", words), 0u);
+  }
+  EXPECT_NE(Gm("deed", {"949999"}), 0u);
+  EXPECT_NE(Gm("deed", {std::to_string(kHunt), "many"}), 0u);
+  EXPECT_EQ(GeneralActivityMgr::Inst().huoYuedu, 0u);
+}
+
+TEST_F(Activities, ALevelThatOpensAnInstanceRaisesItsBadge) {
+  GeneralActivityMgr& day = GeneralActivityMgr::Inst();
+  day.SetHasNewInstance(false);
+  day.LevelUp(1);
+  EXPECT_FALSE(day.hasNewInstance());
+  // Level 10 opens no instance of its own; level 15 opens the plague's.
+  ASSERT_EQ(Gm("level", {"10"}), 0u);
+  EXPECT_FALSE(day.hasNewInstance());
+  ASSERT_EQ(Gm("level", {"15"}), 0u);
+  EXPECT_TRUE(day.hasNewInstance());
 }
 
 }  // namespace
