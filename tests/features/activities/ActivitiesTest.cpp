@@ -74,10 +74,12 @@ ProtoBuf::NotifyActivityState State(uint32_t id, uint32_t state, uint32_t left) 
 struct Heard : Object {
   List<Type> types;
   List<uint32_t> ids;
+  List<int> rows;  // of the daily activity table, told with their state
   void On(const Any& obj) {
     const auto news = As<ActivityMgr::ActivityRetnObj>(obj);
     if (!news) return;
     types.Add(news->type);
+    if (const auto row = As<int>(news->obj); row && news->type == Type::DailyActivityState) rows.Add(*row);
     if (const auto id = As<uint32_t>(news->obj); id && news->type == Type::ActivityNotify) ids.Add(*id);
   }
 };
@@ -276,6 +278,14 @@ TEST_F(Activities, DeedsEarnPointsThatOpenTheBoxes) {
   ASSERT_EQ(Gm("deed", {std::to_string(kHunt), "40"}), 0u);
   EXPECT_EQ(day.GetHuoYueDuInfo(kHunt)->process(), 10u);
   EXPECT_EQ(day.huoYuedu, 60u);
+  // The third box is claimed by its own index; the second stays to be claimed.
+  server.ForgetRequests();
+  day.RequestRewardInfo(2);
+  EXPECT_EQ(server.Expect<ProtoBuf::CGHuoYueDuRewardReq>().index(), 2u);
+  server.Settle();
+  EXPECT_TRUE(day.IsRewradRecvd(2));
+  EXPECT_EQ(day.BoxDataLib()->GetItemAtIndex(2)->state(), BoxInfoItem::kTaken);
+  EXPECT_EQ(day.BoxDataLib()->GetItemAtIndex(1)->state(), BoxInfoItem::kClaimable);
 }
 
 TEST_F(Activities, TheDayTurnsOverAtMidnight) {
@@ -332,6 +342,19 @@ TEST_F(Activities, TheFirstScanTellsOpenAndFinishedRowsAndANoticeTellsEveryRowTw
   notice.set_huoYueDu(0);
   server.Push(notice);
   EXPECT_EQ(states(), 2 * day.ActivityDataLib()->GetItemCount());
+
+  // Once the errands are done, the scan after a reset tells them once more, as finished.
+  ASSERT_EQ(Gm("deed", {std::to_string(kErrands), "5"}), 0u);
+  day.Reset();
+  heard->types.Clear();
+  day.ActivityUpdate(false);
+  EXPECT_EQ(states(), open + 1);
+
+  // The scan of the clock tells the parade's row when the parade begins.
+  heard->rows.Clear();
+  Clock::Simulate(DateTime(2024, 5, 15, 12, 29, 59));
+  RunSeconds(3);
+  EXPECT_THAT(heard->rows, Contains(650201002));
 }
 
 TEST_F(Activities, TheListsOrderOpenRowsFirstAndTheTimedTabShowsToday) {
@@ -574,7 +597,15 @@ TEST_F(Activities, AStartThatIsNoTimeOfDayIsLoggedAndTheOthersStillCount) {
                                        .openingTime = 10});
   ConfigMgr::Inst().HuoyueduActive.Put(
       {.id = 949302, .name = "Muddled", .type = 1, .args = "949301", .number = 1, .SingleNumber = 1, .minLv = 1});
+  // A new reading keeps the items that windows hold, the rows in the table's order and each box at its index.
+  const auto hunt = GeneralActivityMgr::Inst().ActivityDataLib()->GetItemByID(kHunt);
+  const auto box = GeneralActivityMgr::Inst().BoxDataLib()->GetItemAtIndex(1);
   GeneralActivityMgr::Inst().ReadGeneralActivityConfig();
+  EXPECT_EQ(GeneralActivityMgr::Inst().ActivityDataLib()->GetItemByID(kHunt), hunt);
+  EXPECT_EQ(GeneralActivityMgr::Inst().ActivityDataLib()->mList.Last()->id, 949302);
+  EXPECT_EQ(GeneralActivityMgr::Inst().BoxDataLib()->GetItemAtIndex(1), box);
+  EXPECT_EQ(GeneralActivityMgr::Inst().BoxDataLib()->GetItemById(650202002), box);
+  EXPECT_EQ(GeneralActivityMgr::Inst().BoxDataLib()->GetItemCount(), 4);
   const auto row = GeneralActivityMgr::Inst().ActivityDataLib()->GetItemByID(949302);
   ASSERT_TRUE(row);
   const auto next = row->nearOpenTime();
@@ -594,17 +625,27 @@ TEST_F(Activities, AnEventClosedEarlyIsOverForTodayAndAnOlderClosingIsNot) {
     entry.set_forward_time(when);
     return notice;
   };
+  // The open timed tab shows the watch over as soon as the closing comes.
+  OpenTab(static_cast<int>(ActivityUI::ModuleType::Time));
+  EXPECT_THAT(player.Texts(WinID::Activity), Contains("In progress"));
   server.Push(closing(kNoonWatch, ServerClock::CurTime()));
   EXPECT_TRUE(day.isFinish(kNoonWatch));
+  EXPECT_THAT(player.Texts(WinID::Activity), Not(Contains("In progress")));
   // Another activity's closing of yesterday leaves the watch's alone, and counts for nothing today.
   server.Push(closing(kParade, ServerClock::CurTime() - 24 * 3600));
   EXPECT_TRUE(day.isFinish(kNoonWatch));
   EXPECT_FALSE(day.isFinish(kParade));
-  OpenTab(static_cast<int>(ActivityUI::ModuleType::Time));
-  EXPECT_THAT(player.Texts(WinID::Activity), Not(Contains("In progress")));
   // A notice without its list changes nothing.
   server.Push(ProtoBuf::ForwardFinishAct());
   EXPECT_TRUE(day.isFinish(kNoonWatch));
+
+  // A new login, or the module's reset, forgets the closings.
+  day.Clear();
+  EXPECT_FALSE(day.isFinish(kNoonWatch));
+  server.Push(closing(kNoonWatch, ServerClock::CurTime()));
+  ASSERT_TRUE(day.isFinish(kNoonWatch));
+  day.Reset();
+  EXPECT_FALSE(day.isFinish(kNoonWatch));
 }
 
 TEST_F(Activities, TheWindowAndItsCalendarFitASmallScreen) {
