@@ -130,6 +130,10 @@ TEST_F(Activities, TheLoginBatchWaitsForTheMainScreenAndASingleStateIsToldAtOnce
   EXPECT_EQ(activities.GetActivityData(kNoonWatch)->info->state(), 1u);
   EXPECT_EQ(activities.GetActivityData(kParade)->info->state(), 0u);
   EXPECT_NEAR(activities.GetActivityData(kParade)->info->leftTime(), 30 * 60, 10);  // the entry took a moment
+  // An open event counts down to its close; a closed one to its next opening, on a later day if need be.
+  EXPECT_NEAR(activities.GetActivityData(kNoonWatch)->info->leftTime(), 45 * 60, 10);
+  EXPECT_NEAR(activities.GetActivityData(530200032)->info->leftTime(), 7 * 3600, 10);              // the bell at seven
+  EXPECT_NEAR(activities.GetActivityData(530200034)->info->leftTime(), (2 * 24 + 22) * 3600, 10);  // Saturday's fair
 
   // A batch while no main screen is shown waits in the queue, in order, each with an object of its own.
   heard->ids.Clear();
@@ -201,6 +205,10 @@ TEST_F(Activities, InfoAndEntryRequestsNameTheActivity) {
   EXPECT_EQ(server.Expect<ProtoBuf::Activity_InfoReq>().activity_id(), kParade);
 
   // Entering a closed event is refused with its text; an open one is not.
+  activities.RequestEnterActivity(kNoonWatch, 0);
+  server.Expect<ProtoBuf::EnterActivityReq>();
+  server.Settle();
+  EXPECT_EQ(player.Alert(), "");
   activities.RequestEnterActivity(kParade, 7);
   const auto enter = server.Expect<ProtoBuf::EnterActivityReq>();
   EXPECT_EQ(enter.activityId(), static_cast<uint32_t>(kParade));
@@ -250,6 +258,7 @@ TEST_F(Activities, DeedsEarnPointsThatOpenTheBoxes) {
   ASSERT_EQ(Gm("deed", {std::to_string(kHunt), "4"}), 0u);
   EXPECT_EQ(day.huoYuedu, 20u);
   EXPECT_EQ(day.GetHuoYueDuInfo(kHunt)->process(), 4u);
+  EXPECT_FALSE(day.GetHuoYueDuInfo(kHunt)->is_finish());
   EXPECT_EQ(day.BoxDataLib()->GetItemAtIndex(0)->state(), BoxInfoItem::kClaimable);
   EXPECT_EQ(day.BoxDataLib()->GetItemAtIndex(1)->state(), BoxInfoItem::kLocked);
   EXPECT_TRUE(day.newGift());
@@ -277,6 +286,7 @@ TEST_F(Activities, DeedsEarnPointsThatOpenTheBoxes) {
   // A deed never counts past its number.
   ASSERT_EQ(Gm("deed", {std::to_string(kHunt), "40"}), 0u);
   EXPECT_EQ(day.GetHuoYueDuInfo(kHunt)->process(), 10u);
+  EXPECT_TRUE(day.GetHuoYueDuInfo(kHunt)->is_finish());
   EXPECT_EQ(day.huoYuedu, 60u);
   // The third box is claimed by its own index; the second stays to be claimed.
   server.ForgetRequests();
