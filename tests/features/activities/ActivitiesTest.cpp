@@ -479,6 +479,37 @@ TEST_F(Activities, EachRowShowsItsTitleOrItsCycleAndItsRewardsByName) {
   EXPECT_TRUE(shows("item_650201102", "RowTitle"));
   EXPECT_FALSE(shows("item_650201102", "EveryDay"));
   EXPECT_TRUE(shows("item_650201103", "EveryWeek"));
+
+  // Each row's marks: new while open and not done, the corner while it has one, a reward icon for each reward, and
+  // the level in place of the daily marks while the level is not reached.
+  const auto icons = [&](std::string_view row) {
+    return player.Find(row)
+        ->Children()
+        .Where([](const Ref<Node>& child) { return child->Name() == "rewardObjs" && child->IsActiveSelf(); })
+        .Count();
+  };
+  struct Case {
+    const char* row;
+    bool isNew;
+    bool corner;
+    int rewards;
+    bool daily;
+  };
+  for (const Case& c : {Case{"item_650201101", true, true, 1, true}, Case{"item_650201102", true, false, 2, true},
+                        Case{"item_650201103", false, false, 0, false}}) {
+    SCOPED_TRACE(c.row);
+    EXPECT_EQ(shows(c.row, "newObj"), c.isNew);
+    EXPECT_EQ(shows(c.row, "dailyObj/spriteObj"), c.corner);
+    EXPECT_EQ(icons(c.row), c.rewards);
+    EXPECT_EQ(shows(c.row, "dailyObj"), c.daily);
+    EXPECT_EQ(shows(c.row, "openLevelObj"), !c.daily);
+    EXPECT_FALSE(shows(c.row, "timingObj"));
+  }
+  // Done, the errands lose their new mark and say so.
+  ASSERT_EQ(Gm("deed", {std::to_string(kErrands), "5"}), 0u);
+  EXPECT_FALSE(shows("item_650201102", "newObj"));
+  EXPECT_TRUE(shows("item_650201102", "dailyObj/overObj"));
+  EXPECT_FALSE(shows("item_650201102", "dailyObj/normalObj"));
 }
 
 TEST_F(Activities, AForcibleGuideHoldsTheRowsAtTheTop) {
