@@ -20,6 +20,7 @@
 #include "features/activities/windows/ActivityMainParam.h"
 #include "features/activities/windows/ActivityMainUI.h"
 #include "features/activities/windows/ActivityParam.h"
+#include "features/activities/windows/ActivityShowTips.h"
 #include "features/activities/windows/ActivityUI.h"
 #include "features/activities/windows/ActivityWeekItemUI.h"
 #include "features/bag/BagMgr.h"
@@ -1072,6 +1073,43 @@ TEST_F(Activities, ALevelThatOpensAnInstanceRaisesItsBadge) {
   EXPECT_FALSE(day.hasNewInstance());
   ASSERT_EQ(Gm("level", {"15"}), 0u);
   EXPECT_TRUE(day.hasNewInstance());
+}
+
+// The parade is announced in the eight seconds from 300 seconds before its start, and opens the window in the first
+// eight seconds of its run; each of its openings once. Each case is on a day of its own, a slot of its own.
+TEST_F(Activities, AnEventIsAnnouncedAndOpensTheWindowOnlyInItsBands) {
+  const auto tips =
+      player.Window<MainUI>(WinID::Main)->GetNode()->GetComponentInChildren<ActivityShowTips>(Inactive::Include);
+  ASSERT_TRUE(tips);
+  struct Case {
+    int minute;
+    double second;
+    bool announced;
+    bool opened;
+  };
+  int day = 16;
+  for (const Case& c : {Case{24, 59.5, false, false}, Case{25, 0.5, true, false}, Case{25, 7.5, true, false},
+                        Case{25, 8.5, false, false}, Case{29, 59.5, false, false}, Case{30, 0.5, false, true},
+                        Case{30, 7.5, false, true}, Case{30, 8.5, false, false}}) {
+    SCOPED_TRACE(Format("12:{0}:{1}", c.minute, c.second));
+    const DateTime moment = DateTime(2024, 5, day++, 12, c.minute, 0).AddSeconds(c.second);
+    Clock::Simulate(moment);
+    tips->CheckTime();
+    player.Settle();
+    EXPECT_EQ(player.Shows(WinID::CommonTips), c.announced);
+    EXPECT_EQ(player.Shows(WinID::Activity), c.opened);
+    if (c.opened) {
+      EXPECT_EQ(player.Window<ActivityUI>(WinID::Activity)->CurrentModuleType(), ActivityUI::ModuleType::Time);
+      EXPECT_EQ(Tip("nameObj"), "Lantern Parade");
+    }
+    // Each opening once: closed, the window stays closed at the next check.
+    player.Close(WinID::Activity).Close(WinID::CommonTips);
+    Clock::Simulate(moment);
+    tips->CheckTime();
+    player.Settle();
+    EXPECT_FALSE(player.Shows(WinID::Activity));
+    EXPECT_FALSE(player.Shows(WinID::CommonTips));
+  }
 }
 
 }  // namespace
