@@ -409,6 +409,15 @@ TEST_F(Activities, TheCalendarListsEachWeekdaysSlotsInOrder) {
   EXPECT_TRUE(week->GetItemByType(WeekType::Sunday)->calenderLib->mList.Exists([](const auto& slot) {
     return slot->sName() == "Harvest Fair";
   }));
+  // By start, and of two with one start the shorter first.
+  for (int i = 1; i < wednesday->calenderLib->GetItemCount(); ++i) {
+    const auto& before = wednesday->calenderLib->mList[i - 1];
+    const auto& after = wednesday->calenderLib->mList[i];
+    const std::string from = before->openTime.substr(0, 5);  // hours and minutes, whether seconds follow or not
+    const std::string to = after->openTime.substr(0, 5);
+    EXPECT_TRUE(from < to || (from == to && before->config->openingTime <= after->config->openingTime))
+        << before->sName() << " before " << after->sName();
+  }
   const auto watch = wednesday->calenderLib->GetItemByID("11:45530200030Wednesday");
   ASSERT_TRUE(watch);
   EXPECT_EQ(watch->newTime(), "12:45");
@@ -421,6 +430,8 @@ TEST_F(Activities, TheCalendarListsEachWeekdaysSlotsInOrder) {
                                        .openTime = "09:00",
                                        .openingTime = 30,
                                        .opeDay = "2024-05-17"});
+  ConfigMgr::Inst().ActivityDaily.Put(
+      {.activeId = 949203, .activeName = "Short watch", .openCycle = "3", .openTime = "11:45", .openingTime = 15});
   ConfigMgr::Inst().ActivityDaily.Put({.activeId = 949202,
                                        .activeName = "Early",
                                        .openCycle = "1,2,3,4,5,6,7",
@@ -438,6 +449,10 @@ TEST_F(Activities, TheCalendarListsEachWeekdaysSlotsInOrder) {
   EXPECT_TRUE(has(WeekType::Sunday, "Late"));
   EXPECT_TRUE(has(WeekType::Tuesday, "Early"));
   EXPECT_FALSE(has(WeekType::Wednesday, "Early"));
+  const auto& day = rebuilt->GetItemByType(WeekType::Wednesday)->calenderLib;
+  day->Sort();
+  const int shortWatch = day->mList.IndexOf(day->GetItemByID("11:45949203Wednesday"));
+  EXPECT_EQ(day->mList.IndexOf(day->GetItemByID("11:45530200030Wednesday")), shortWatch + 1);
 }
 
 TEST_F(Activities, TheWindowShowsTheDaysDeedsTheBoxesAndTheCalendar) {
