@@ -373,6 +373,14 @@ TEST_F(Activities, TheListsOrderOpenRowsFirstAndTheTimedTabShowsToday) {
   List<std::string> names;
   for (const auto& row : library->GetTodayDailyActivity()) names.Add(row->config->name);
   EXPECT_THAT(names, ElementsAre("Boar hunt", "Errands", "Deep delving"));
+  // A finished deed goes after the unfinished ones; of those not open yet, the lower level comes first.
+  ASSERT_EQ(Gm("deed", {std::to_string(kHunt), "10"}), 0u);
+  ConfigMgr::Inst().HuoyueduActive.Put(
+      {.id = 949601, .name = "Night ward", .type = 2, .sort = 9, .number = 1, .SingleNumber = 1, .minLv = 20});
+  GeneralActivityMgr::Inst().ReadGeneralActivityConfig();
+  names.Clear();
+  for (const auto& row : library->GetTodayDailyActivity()) names.Add(row->config->name);
+  EXPECT_THAT(names, ElementsAre("Errands", "Boar hunt", "Night ward", "Deep delving"));
   names.Clear();
   // The Harvest Fair keeps the weekend, so on a Wednesday it is not among today's.
   for (const auto& row : library->GetTodayTimeActivity()) names.Add(row->config->name);
