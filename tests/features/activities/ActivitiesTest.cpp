@@ -11,6 +11,7 @@
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
 #include "engine/scene/Clock.h"
+#include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "features/activities/ActivityMgr.h"
 #include "features/activities/GeneralActivityMgr.h"
@@ -469,6 +470,7 @@ TEST_F(Activities, TheWindowShowsTheDaysDeedsTheBoxesAndTheCalendar) {
   ASSERT_EQ(Gm("deed", {std::to_string(kErrands), "5"}), 0u);
   EXPECT_THAT(player.Texts(WinID::Activity),
               IsSupersetOf({"Boar hunt", "4/10", "20/50", "70/100", "From level 30", "Open", "Done"}));
+  EXPECT_FLOAT_EQ(Part("bar")->GetComponent<ProgressBar>()->Value(), 0.7f);
   player.Shot("activity-daily");
   // A count past the deed's number shows the number, for the deed and for its points.
   ProtoBuf::HuoYueDuUpdateNotify notice;
@@ -478,6 +480,7 @@ TEST_F(Activities, TheWindowShowsTheDaysDeedsTheBoxesAndTheCalendar) {
   notice.set_huoYueDu(100);
   server.Push(notice);
   EXPECT_THAT(player.Texts(WinID::Activity), IsSupersetOf({"10/10", "50/50", "100/100"}));
+  EXPECT_FLOAT_EQ(Part("bar")->GetComponent<ProgressBar>()->Value(), 1.0f);
 
   OpenTab(static_cast<int>(ActivityUI::ModuleType::Time));
   EXPECT_THAT(player.Texts(WinID::Activity),
