@@ -574,6 +574,16 @@ TEST_F(Activities, TheBannerShowsTheEventItIsToldOfAndNothingElse) {
   news->type = ActivityMgr::ActivityRetnType::ActivityOpen;
   GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Activity, news);
   EXPECT_TRUE(player.Sees("Lantern Parade"));
+
+  // Its buttons ask for the hunt's news and open the plague's window.
+  server.ForgetRequests();
+  player.Tap("Hunt");
+  server.Expect<ProtoBuf::ActivitySonOfKillingInfoReq>();
+  server.Settle();
+  player.Close(WinID::KillingActivity);
+  player.Tap("BannerPlague");
+  server.Settle();
+  EXPECT_TRUE(player.Shows(WinID::PlagueActivity));
 }
 
 TEST_F(Activities, TheInstanceLauncherOpensTheSingleActivityGroupsInItsPlace) {
