@@ -10,6 +10,7 @@
 #include "config/tables/Link.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Clock.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
@@ -330,6 +331,16 @@ TEST_F(Activities, TheDayTurnsOverAtMidnight) {
   EXPECT_EQ(server.Unexpected<ProtoBuf::CGHuoYueDuInfoReq>(), 0);
   Clock::Simulate(DateTime(2024, 5, 16, 5, 0, 0));
   RunSeconds(3);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CGHuoYueDuInfoReq>(), 1);
+
+  // A restart hour that passes while the game is paused is made up for when it resumes.
+  Clock::Simulate(DateTime(2024, 5, 17, 4, 0, 0));
+  RunSeconds(1);
+  server.ForgetRequests();
+  Application::SetPaused(true);
+  Clock::Simulate(DateTime(2024, 5, 17, 6, 0, 0));
+  Application::SetPaused(false);
+  RunSeconds(1);
   EXPECT_EQ(server.Unexpected<ProtoBuf::CGHuoYueDuInfoReq>(), 1);
 }
 
