@@ -8,6 +8,7 @@
 #include "config/tables/Duplicate.h"
 #include "config/tables/Huoyuedu.h"
 #include "config/tables/Link.h"
+#include "config/tables/Map.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
 #include "engine/platform/Application.h"
@@ -15,6 +16,7 @@
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "features/activities/ActivityMgr.h"
+#include "features/activities/GeneralActivityActivityInfoItem.h"
 #include "features/activities/GeneralActivityMgr.h"
 #include "features/activities/windows/ActivityCalendarItemUI.h"
 #include "features/activities/windows/ActivityCalendarUI.h"
@@ -48,6 +50,7 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
 #include "ui/widgets/views/sp2dUIGridView.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -492,6 +495,18 @@ TEST_F(Activities, TheWindowShowsTheDaysDeedsTheBoxesAndTheCalendar) {
   server.Push(notice);
   EXPECT_THAT(player.Texts(WinID::Activity), IsSupersetOf({"10/10", "50/50", "100/100"}));
   EXPECT_FLOAT_EQ(Part("bar")->GetComponent<ProgressBar>()->Value(), 1.0f);
+  // The day's reply alone, which changes no row's state, shows its points too.
+  ProtoBuf::GCHuoYueDuInfoRsp info;
+  for (const auto& [row, count] : {std::pair{kHunt, 12u}, std::pair{kErrands, 5u}}) {
+    ProtoBuf::HuoYueDuInfo& kept = info.huoYueDuInfo().Emplace();
+    kept.set_type(row);
+    kept.set_process(count);
+  }
+  info.set_huoYueDu(55);
+  heard->types.Clear();
+  server.Push(info);
+  EXPECT_THAT(heard->types, ElementsAre(Type::DailyActivity));
+  EXPECT_THAT(player.Texts(WinID::Activity), Contains("55/100"));
 
   OpenTab(static_cast<int>(ActivityUI::ModuleType::Time));
   EXPECT_THAT(player.Texts(WinID::Activity),
@@ -548,6 +563,15 @@ TEST_F(Activities, EachRowShowsItsTitleOrItsCycleAndItsRewardsByName) {
   EXPECT_FALSE(shows("item_650201102", "newObj"));
   EXPECT_TRUE(shows("item_650201102", "dailyObj/overObj"));
   EXPECT_FALSE(shows("item_650201102", "dailyObj/normalObj"));
+
+  // The cells that showed deeds show the timed events with their timing only.
+  player.Tap("Timed");
+  for (const char* row : {"item_650201201", "item_650201002", "item_650201204"}) {
+    SCOPED_TRACE(row);
+    EXPECT_TRUE(shows(row, "timingObj"));
+    EXPECT_FALSE(shows(row, "dailyObj"));
+    EXPECT_FALSE(shows(row, "openLevelObj"));
+  }
 }
 
 TEST_F(Activities, AForcibleGuideHoldsTheRowsAtTheTop) {
@@ -676,6 +700,14 @@ TEST_F(Activities, TheTimedTabsRedPointFollowsANewOpening) {
   EXPECT_FALSE(badge());
   day.SetNewOpen(true);
   EXPECT_TRUE(badge());
+}
+
+TEST_F(Activities, ATimedRowOfNoActivityIsNeverInTimeAndIsLogged) {
+  const auto row = New<GeneralActivityActivityInfoItem>();
+  row->InitConfig(ConfigMgr::Inst().HuoyueduActive.Put({.id = 949701, .name = "Lost", .type = 1, .args = "949799"}));
+  EXPECT_FALSE(row->isInTime());
+  EXPECT_FALSE(row->activity());
+  EXPECT_TRUE(Logged("the timed activity 949701 names the activity \"949799\", which is in no row"));
 }
 
 TEST_F(Activities, AStartThatIsNoTimeOfDayIsLoggedAndTheOthersStillCount) {
@@ -969,6 +1001,7 @@ TEST_F(Activities, ALeaderSetsHisTeamsTargetAndATeamLargeEnoughIsLetOn) {
   EXPECT_EQ(setting.maxLv(), 100u);
   EXPECT_EQ(setting.teamObject(), 350100012u);
   EXPECT_TRUE(player.Shows(WinID::CreateTeam));
+  EXPECT_TRUE(player.CanTap("Set target"));  // on the team's own page
   player.Close(WinID::CreateTeam);
 
   // A team as large as the instance asks for is let on to the instance's own entry.
@@ -1025,7 +1058,11 @@ TEST_F(Activities, TheWindowBackOnTopRefreshesOnlyTheListTabs) {
     EXPECT_EQ(!day.newOpen(), c.openLowered);
     if (c.tab != ActivityUI::ModuleType::TeamInstance) {
       const auto texts = player.Texts(WinID::Activity);
-      EXPECT_EQ(std::ranges::find(texts, "33/100") != texts.end(), c.refreshed);
+      const auto shown = [&](const char* text) { return std::ranges::find(texts, text) != texts.end(); };
+      EXPECT_EQ(shown("33/100"), c.refreshed);
+      // Each tab its own list.
+      EXPECT_EQ(shown("Boar hunt"), c.tab == ActivityUI::ModuleType::Daily);
+      EXPECT_EQ(shown("Noon Watch"), c.tab == ActivityUI::ModuleType::Time);
     }
     day.huoYuedu = 0;
     player.Close(WinID::Activity);
@@ -1157,6 +1194,17 @@ TEST_F(Activities, AnEventIsAnnouncedAndOpensTheWindowOnlyInItsBands) {
     EXPECT_FALSE(player.Shows(WinID::Activity));
     EXPECT_FALSE(player.Shows(WinID::CommonTips));
   }
+
+  // Inside an instance other than the new role's, the parade still opens the window.
+  SceneMgr& scene = SceneMgr::Inst();
+  const auto town = scene.mapConfig;
+  scene.mapConfig = ConfigMgr::Inst().MapMap.Put({.mapId = 949801, .mapInitScript = "DuplicateScene"});
+  ASSERT_TRUE(scene.IsDuplicate());
+  Clock::Simulate(DateTime(2024, 5, day, 12, 30, 0).AddSeconds(0.5));
+  tips->CheckTime();
+  scene.mapConfig = town;
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::Activity));
 }
 
 }  // namespace
