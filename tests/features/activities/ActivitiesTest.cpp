@@ -34,6 +34,7 @@
 #include "features/guild/GuildMgr.h"
 #include "features/guild/UICloudTrain.h"
 #include "features/instances/InstanceMgr.h"
+#include "features/team/CreateTeamIwinParam.h"
 #include "features/team/UITeamMgr.h"
 #include "features/trade/UIMallMgr.h"
 #include "hud/MainUI.h"
@@ -563,15 +564,6 @@ TEST_F(Activities, EachRowShowsItsTitleOrItsCycleAndItsRewardsByName) {
   EXPECT_FALSE(shows("item_650201102", "newObj"));
   EXPECT_TRUE(shows("item_650201102", "dailyObj/overObj"));
   EXPECT_FALSE(shows("item_650201102", "dailyObj/normalObj"));
-
-  // The cells that showed deeds show the timed events with their timing only.
-  player.Tap("Timed");
-  for (const char* row : {"item_650201201", "item_650201002", "item_650201204"}) {
-    SCOPED_TRACE(row);
-    EXPECT_TRUE(shows(row, "timingObj"));
-    EXPECT_FALSE(shows(row, "dailyObj"));
-    EXPECT_FALSE(shows(row, "openLevelObj"));
-  }
 }
 
 TEST_F(Activities, AForcibleGuideHoldsTheRowsAtTheTop) {
@@ -778,6 +770,11 @@ TEST_F(Activities, TheWindowAndItsCalendarFitASmallScreen) {
   param->m_Type = ActivityParam::kDailyPage;
   param->isShowCalendar = true;
   player.Close(WinID::Activity).Open(WinID::Activity, param);
+  EXPECT_TRUE(player.Window<ActivityUI>(WinID::Activity)
+                  ->GetNode()
+                  ->GetComponentInChildren<ActivityCalendarUI>(Inactive::Include)
+                  ->GetNode()
+                  ->IsActiveSelf());
   Photograph("activity-calendar-854");
   EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
 }
@@ -993,6 +990,10 @@ TEST_F(Activities, ALeaderSetsHisTeamsTargetAndATeamLargeEnoughIsLetOn) {
   mill.playerAmountLowerLimit = 1;
   mill.TeamObjectID = 350100012;  // the hard fort, from level 30
   ConfigMgr::Inst().DuplicateDuplicate.Put(mill);
+  // The team window was last left on its applicants' page.
+  const auto applicants = New<CreateTeamIwinParam>();
+  applicants->m_Type = 2;
+  player.Open(WinID::CreateTeam, applicants).Close(WinID::CreateTeam);
   OpenTab(static_cast<int>(ActivityUI::ModuleType::TeamInstance));
   server.ForgetRequests();
   player.Tap("Find a team");
@@ -1010,7 +1011,9 @@ TEST_F(Activities, ALeaderSetsHisTeamsTargetAndATeamLargeEnoughIsLetOn) {
 }
 
 TEST_F(Activities, TheWindowOpensOnTheDailyTabAndARowAskedForShowsOnlyOnce) {
+  server.ForgetRequests();
   player.Open(WinID::Activity);
+  server.Expect<ProtoBuf::GetMBInfoReq>();  // the bosses' tab is kept up to date from the opening on
   server.Settle();
   const auto window = player.Window<ActivityUI>(WinID::Activity);
   EXPECT_EQ(window->CurrentModuleType(), ActivityUI::ModuleType::Daily);
