@@ -29,13 +29,16 @@
 #include "features/activities/windows/ActivityWeekItemUI.h"
 #include "features/bag/BagMgr.h"
 #include "features/guides/NewGuideManager.h"
+#include "features/guides/Unlocks.h"
 #include "features/guild/GuildActivity.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/GuildMgr.h"
 #include "features/guild/UICloudTrain.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/team/CreateTeamIwinParam.h"
+#include "features/team/TeamObjectDataLibrary.h"
 #include "features/team/UITeamMgr.h"
+#include "features/team/windows/BindFindTeamData.h"
 #include "features/trade/UIMallMgr.h"
 #include "hud/MainUI.h"
 #include "hud/minimap/UIMapMgr.h"
@@ -51,6 +54,7 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
 #include "ui/widgets/views/sp2dUIGridView.h"
+#include "world/actors/GameData.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -979,6 +983,9 @@ TEST_F(Activities, TheTeamTabShowsABossFindsATeamAndSetsItsTarget) {
   player.Tap("Find a team");
   EXPECT_TRUE(player.Shows(WinID::FindTeam));
   EXPECT_FALSE(player.Shows(WinID::CreateTeam));
+  const auto chosen = player.Find("Find")->GetComponent<BindFindTeamData>()->Chosen();
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->TeamObjectID(), 350100113);  // the instance's own kind of team
   player.Close(WinID::FindTeam);
 }
 
@@ -1126,6 +1133,10 @@ TEST_F(Activities, InstanceNewsReachTheirCountersAndTheQueueIsFollowed) {
   EXPECT_FALSE(activities.IsKillingActivity);
   EXPECT_FALSE(activities.isGetWorldBoss);
   EXPECT_FALSE(activities.GetActivityData(kNoonWatch));
+  // So does the module's end, which reports its success.
+  server.Push(State(kNoonWatch, 1, 60));
+  EXPECT_TRUE(activities.UnInit());
+  EXPECT_FALSE(activities.GetActivityData(kNoonWatch));
 }
 
 TEST_F(Activities, TheGmVerbsCheckTheirWords) {
@@ -1208,6 +1219,16 @@ TEST_F(Activities, AnEventIsAnnouncedAndOpensTheWindowOnlyInItsBands) {
   scene.mapConfig = town;
   player.Settle();
   EXPECT_TRUE(player.Shows(WinID::Activity));
+
+  // While the activities are locked to the role, nothing is announced and the lock is not told at each check.
+  player.Close(WinID::Activity);
+  GameData::Inst().unlockData.Remove(640140001);
+  ASSERT_FALSE(Utility::IsOpenSystem(ProtoBuf::FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_ACTIVE_OPEN, false));
+  Clock::Simulate(DateTime(2024, 5, day + 1, 12, 30, 0).AddSeconds(0.5));
+  tips->CheckTime();
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::Activity));
+  EXPECT_EQ(player.Alert(), "");
 }
 
 }  // namespace
