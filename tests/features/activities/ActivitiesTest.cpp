@@ -7,32 +7,55 @@
 #include "config/tables/Activity.h"
 #include "config/tables/Duplicate.h"
 #include "config/tables/Huoyuedu.h"
+#include "config/tables/Link.h"
+#include "config/tables/Map.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Clock.h"
+#include "engine/toolkit/controls/ProgressBar.h"
+#include "engine/toolkit/controls/ToggleGroup.h"
 #include "features/activities/ActivityMgr.h"
+#include "features/activities/GeneralActivityActivityInfoItem.h"
 #include "features/activities/GeneralActivityMgr.h"
+#include "features/activities/windows/ActivityCalendarItemUI.h"
+#include "features/activities/windows/ActivityCalendarUI.h"
 #include "features/activities/windows/ActivityInstanceUI.h"
 #include "features/activities/windows/ActivityMainParam.h"
 #include "features/activities/windows/ActivityMainUI.h"
 #include "features/activities/windows/ActivityParam.h"
+#include "features/activities/windows/ActivityShowTips.h"
 #include "features/activities/windows/ActivityUI.h"
+#include "features/activities/windows/ActivityWeekItemUI.h"
 #include "features/bag/BagMgr.h"
 #include "features/guides/NewGuideManager.h"
+#include "features/guides/Unlocks.h"
 #include "features/guild/GuildActivity.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/GuildMgr.h"
 #include "features/guild/UICloudTrain.h"
+#include "features/instances/InstanceMgr.h"
+#include "features/team/CreateTeamIwinParam.h"
+#include "features/team/TeamObjectDataLibrary.h"
+#include "features/team/UITeamMgr.h"
+#include "features/team/windows/BindFindTeamData.h"
+#include "features/trade/UIMallMgr.h"
 #include "hud/MainUI.h"
 #include "hud/minimap/UIMapMgr.h"
 #include "protocol/Activities.h"
 #include "protocol/GuildAffairs.h"
+#include "protocol/Instances.h"
+#include "protocol/Team.h"
 #include "protocol/Welfare.h"
 #include "sandbox/server/GmVerbs.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Colors.h"
 #include "ui/widgets/views/sp2dUIGridView.h"
+#include "world/actors/GameData.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -62,12 +85,20 @@ ProtoBuf::NotifyActivityState State(uint32_t id, uint32_t state, uint32_t left) 
 struct Heard : Object {
   List<Type> types;
   List<uint32_t> ids;
+  List<int> rows;  // of the daily activity table, told with their state
   void On(const Any& obj) {
     const auto news = As<ActivityMgr::ActivityRetnObj>(obj);
     if (!news) return;
     types.Add(news->type);
+    if (const auto row = As<int>(news->obj); row && news->type == Type::DailyActivityState) rows.Add(*row);
     if (const auto id = As<uint32_t>(news->obj); id && news->type == Type::ActivityNotify) ids.Add(*id);
   }
+};
+
+struct Listener : Object {
+  explicit Listener(std::function<void(const Any&)> heard) : heard(std::move(heard)) {}
+  void On(const Any& obj) { heard(obj); }
+  std::function<void(const Any&)> heard;
 };
 
 class Activities : public InWorld {
@@ -83,11 +114,21 @@ class Activities : public InWorld {
     return code;
   }
 
-  void OpenTab(int type) {
+  void OpenTab(int type, int row = 0) {
     const auto param = New<ActivityParam>();
     param->m_Type = type;
+    param->id = row;
     player.Open(WinID::Activity, param);
     server.Settle();
+  }
+
+  // A part of the activity window, shown or not.
+  Ref<Node> Part(std::string_view name) {
+    return player.Window<ActivityUI>(WinID::Activity)->GetNode()->FindInTree(name);
+  }
+  // A text of the tips.
+  std::string Tip(std::string_view name) {
+    return Part("Tips")->FindInTree(name)->GetComponent<sp2dUILabel>()->GetText();
   }
 
   Ptr<Heard> heard = New<Heard>();
@@ -100,6 +141,10 @@ TEST_F(Activities, TheLoginBatchWaitsForTheMainScreenAndASingleStateIsToldAtOnce
   EXPECT_EQ(activities.GetActivityData(kNoonWatch)->info->state(), 1u);
   EXPECT_EQ(activities.GetActivityData(kParade)->info->state(), 0u);
   EXPECT_NEAR(activities.GetActivityData(kParade)->info->leftTime(), 30 * 60, 10);  // the entry took a moment
+  // An open event counts down to its close; a closed one to its next opening, on a later day if need be.
+  EXPECT_NEAR(activities.GetActivityData(kNoonWatch)->info->leftTime(), 45 * 60, 10);
+  EXPECT_NEAR(activities.GetActivityData(530200032)->info->leftTime(), 7 * 3600, 10);              // the bell at seven
+  EXPECT_NEAR(activities.GetActivityData(530200034)->info->leftTime(), (2 * 24 + 22) * 3600, 10);  // Saturday's fair
 
   // A batch while no main screen is shown waits in the queue, in order, each with an object of its own.
   heard->ids.Clear();
@@ -171,6 +216,10 @@ TEST_F(Activities, InfoAndEntryRequestsNameTheActivity) {
   EXPECT_EQ(server.Expect<ProtoBuf::Activity_InfoReq>().activity_id(), kParade);
 
   // Entering a closed event is refused with its text; an open one is not.
+  activities.RequestEnterActivity(kNoonWatch, 0);
+  server.Expect<ProtoBuf::EnterActivityReq>();
+  server.Settle();
+  EXPECT_EQ(player.Alert(), "");
   activities.RequestEnterActivity(kParade, 7);
   const auto enter = server.Expect<ProtoBuf::EnterActivityReq>();
   EXPECT_EQ(enter.activityId(), static_cast<uint32_t>(kParade));
@@ -220,6 +269,7 @@ TEST_F(Activities, DeedsEarnPointsThatOpenTheBoxes) {
   ASSERT_EQ(Gm("deed", {std::to_string(kHunt), "4"}), 0u);
   EXPECT_EQ(day.huoYuedu, 20u);
   EXPECT_EQ(day.GetHuoYueDuInfo(kHunt)->process(), 4u);
+  EXPECT_FALSE(day.GetHuoYueDuInfo(kHunt)->is_finish());
   EXPECT_EQ(day.BoxDataLib()->GetItemAtIndex(0)->state(), BoxInfoItem::kClaimable);
   EXPECT_EQ(day.BoxDataLib()->GetItemAtIndex(1)->state(), BoxInfoItem::kLocked);
   EXPECT_TRUE(day.newGift());
@@ -247,23 +297,59 @@ TEST_F(Activities, DeedsEarnPointsThatOpenTheBoxes) {
   // A deed never counts past its number.
   ASSERT_EQ(Gm("deed", {std::to_string(kHunt), "40"}), 0u);
   EXPECT_EQ(day.GetHuoYueDuInfo(kHunt)->process(), 10u);
+  EXPECT_TRUE(day.GetHuoYueDuInfo(kHunt)->is_finish());
   EXPECT_EQ(day.huoYuedu, 60u);
+  // The third box is claimed by its own index; the second stays to be claimed.
+  server.ForgetRequests();
+  day.RequestRewardInfo(2);
+  EXPECT_EQ(server.Expect<ProtoBuf::CGHuoYueDuRewardReq>().index(), 2u);
+  server.Settle();
+  EXPECT_TRUE(day.IsRewradRecvd(2));
+  EXPECT_EQ(day.BoxDataLib()->GetItemAtIndex(2)->state(), BoxInfoItem::kTaken);
+  EXPECT_EQ(day.BoxDataLib()->GetItemAtIndex(1)->state(), BoxInfoItem::kClaimable);
 }
 
 TEST_F(Activities, TheDayTurnsOverAtMidnight) {
   GeneralActivityMgr& day = GeneralActivityMgr::Inst();
-  ASSERT_EQ(Gm("deed", {std::to_string(kHunt), "4"}), 0u);
+  ASSERT_EQ(Gm("deed", {std::to_string(kHunt), "8"}), 0u);
   day.RequestRewardInfo(0);
   server.Settle();
   ASSERT_TRUE(day.IsRewradRecvd(0));
+  OpenTab(ActivityParam::kDailyPage);
   Clock::Simulate(DateTime(2024, 5, 15, 23, 59, 58));
   RunSeconds(1);
-  EXPECT_EQ(day.huoYuedu, 20u);
+  EXPECT_EQ(day.huoYuedu, 40u);
+  EXPECT_TRUE(day.hasGift());
+  EXPECT_THAT(player.Texts(WinID::Activity), IsSupersetOf({"8/10", "40/100"}));
+  // The open window shows the new day at once: no points, no box to claim, none taken.
   Clock::Simulate(DateTime(2024, 5, 16, 0, 0, 1));
   RunSeconds(2);
   EXPECT_EQ(day.huoYuedu, 0u);
   EXPECT_FALSE(day.IsRewradRecvd(0));
   EXPECT_EQ(day.GetHuoYueDuInfo(kHunt), nullptr);
+  EXPECT_FALSE(day.hasGift());
+  EXPECT_EQ(day.BoxDataLib()->GetItemAtIndex(0)->state(), BoxInfoItem::kLocked);
+  EXPECT_THAT(player.Texts(WinID::Activity), IsSupersetOf({"0/10", "0/100"}));
+
+  // At the restart hour the client asks for the day's deeds once, and not before.
+  Clock::Simulate(DateTime(2024, 5, 16, 4, 59, 50));
+  RunSeconds(2);
+  server.ForgetRequests();
+  RunSeconds(2);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CGHuoYueDuInfoReq>(), 0);
+  Clock::Simulate(DateTime(2024, 5, 16, 5, 0, 0));
+  RunSeconds(3);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CGHuoYueDuInfoReq>(), 1);
+
+  // A restart hour that passes while the game is paused is made up for when it resumes.
+  Clock::Simulate(DateTime(2024, 5, 17, 4, 0, 0));
+  RunSeconds(1);
+  server.ForgetRequests();
+  Application::SetPaused(true);
+  Clock::Simulate(DateTime(2024, 5, 17, 6, 0, 0));
+  Application::SetPaused(false);
+  RunSeconds(1);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CGHuoYueDuInfoReq>(), 1);
 }
 
 TEST_F(Activities, TheFirstScanTellsOpenAndFinishedRowsAndANoticeTellsEveryRowTwice) {
@@ -287,6 +373,19 @@ TEST_F(Activities, TheFirstScanTellsOpenAndFinishedRowsAndANoticeTellsEveryRowTw
   notice.set_huoYueDu(0);
   server.Push(notice);
   EXPECT_EQ(states(), 2 * day.ActivityDataLib()->GetItemCount());
+
+  // Once the errands are done, the scan after a reset tells them once more, as finished.
+  ASSERT_EQ(Gm("deed", {std::to_string(kErrands), "5"}), 0u);
+  day.Reset();
+  heard->types.Clear();
+  day.ActivityUpdate(false);
+  EXPECT_EQ(states(), open + 1);
+
+  // The scan of the clock tells the parade's row when the parade begins.
+  heard->rows.Clear();
+  Clock::Simulate(DateTime(2024, 5, 15, 12, 29, 59));
+  RunSeconds(3);
+  EXPECT_THAT(heard->rows, Contains(650201002));
 }
 
 TEST_F(Activities, TheListsOrderOpenRowsFirstAndTheTimedTabShowsToday) {
@@ -294,6 +393,14 @@ TEST_F(Activities, TheListsOrderOpenRowsFirstAndTheTimedTabShowsToday) {
   List<std::string> names;
   for (const auto& row : library->GetTodayDailyActivity()) names.Add(row->config->name);
   EXPECT_THAT(names, ElementsAre("Boar hunt", "Errands", "Deep delving"));
+  // A finished deed goes after the unfinished ones; of those not open yet, the lower level comes first.
+  ASSERT_EQ(Gm("deed", {std::to_string(kHunt), "10"}), 0u);
+  ConfigMgr::Inst().HuoyueduActive.Put(
+      {.id = 949601, .name = "Night ward", .type = 2, .sort = 9, .number = 1, .SingleNumber = 1, .minLv = 20});
+  GeneralActivityMgr::Inst().ReadGeneralActivityConfig();
+  names.Clear();
+  for (const auto& row : library->GetTodayDailyActivity()) names.Add(row->config->name);
+  EXPECT_THAT(names, ElementsAre("Errands", "Boar hunt", "Night ward", "Deep delving"));
   names.Clear();
   // The Harvest Fair keeps the weekend, so on a Wednesday it is not among today's.
   for (const auto& row : library->GetTodayTimeActivity()) names.Add(row->config->name);
@@ -306,6 +413,12 @@ TEST_F(Activities, TheListsOrderOpenRowsFirstAndTheTimedTabShowsToday) {
   ASSERT_TRUE(parade->nearOpenTime());
   EXPECT_EQ(parade->nearOpenTime()->ToString("HH:mm"), "12:30");
   EXPECT_FALSE(library->GetItemByID(650201204)->nearOpenTime());  // the dawn is past
+  ASSERT_TRUE(watch->nowOpenTime());
+  EXPECT_EQ(watch->nowOpenTime()->ToString("HH:mm"), "11:45");
+  EXPECT_FALSE(parade->nowOpenTime());
+  EXPECT_TRUE(GeneralActivityMgr::Inst().isInTime(kNoonWatch));
+  EXPECT_FALSE(GeneralActivityMgr::Inst().isInTime(kParade));
+  EXPECT_TRUE(GeneralActivityMgr::Inst().hasOpen());
 }
 
 TEST_F(Activities, TheCalendarListsEachWeekdaysSlotsInOrder) {
@@ -324,6 +437,15 @@ TEST_F(Activities, TheCalendarListsEachWeekdaysSlotsInOrder) {
   EXPECT_TRUE(week->GetItemByType(WeekType::Sunday)->calenderLib->mList.Exists([](const auto& slot) {
     return slot->sName() == "Harvest Fair";
   }));
+  // By start, and of two with one start the shorter first.
+  for (int i = 1; i < wednesday->calenderLib->GetItemCount(); ++i) {
+    const auto& before = wednesday->calenderLib->mList[i - 1];
+    const auto& after = wednesday->calenderLib->mList[i];
+    const std::string from = before->openTime.substr(0, 5);  // hours and minutes, whether seconds follow or not
+    const std::string to = after->openTime.substr(0, 5);
+    EXPECT_TRUE(from < to || (from == to && before->config->openingTime <= after->config->openingTime))
+        << before->sName() << " before " << after->sName();
+  }
   const auto watch = wednesday->calenderLib->GetItemByID("11:45530200030Wednesday");
   ASSERT_TRUE(watch);
   EXPECT_EQ(watch->newTime(), "12:45");
@@ -336,6 +458,8 @@ TEST_F(Activities, TheCalendarListsEachWeekdaysSlotsInOrder) {
                                        .openTime = "09:00",
                                        .openingTime = 30,
                                        .opeDay = "2024-05-17"});
+  ConfigMgr::Inst().ActivityDaily.Put(
+      {.activeId = 949203, .activeName = "Short watch", .openCycle = "3", .openTime = "11:45", .openingTime = 15});
   ConfigMgr::Inst().ActivityDaily.Put({.activeId = 949202,
                                        .activeName = "Early",
                                        .openCycle = "1,2,3,4,5,6,7",
@@ -353,6 +477,10 @@ TEST_F(Activities, TheCalendarListsEachWeekdaysSlotsInOrder) {
   EXPECT_TRUE(has(WeekType::Sunday, "Late"));
   EXPECT_TRUE(has(WeekType::Tuesday, "Early"));
   EXPECT_FALSE(has(WeekType::Wednesday, "Early"));
+  const auto& day = rebuilt->GetItemByType(WeekType::Wednesday)->calenderLib;
+  day->Sort();
+  const int shortWatch = day->mList.IndexOf(day->GetItemByID("11:45949203Wednesday"));
+  EXPECT_EQ(day->mList.IndexOf(day->GetItemByID("11:45530200030Wednesday")), shortWatch + 1);
 }
 
 TEST_F(Activities, TheWindowShowsTheDaysDeedsTheBoxesAndTheCalendar) {
@@ -361,7 +489,29 @@ TEST_F(Activities, TheWindowShowsTheDaysDeedsTheBoxesAndTheCalendar) {
   ASSERT_EQ(Gm("deed", {std::to_string(kErrands), "5"}), 0u);
   EXPECT_THAT(player.Texts(WinID::Activity),
               IsSupersetOf({"Boar hunt", "4/10", "20/50", "70/100", "From level 30", "Open", "Done"}));
+  EXPECT_FLOAT_EQ(Part("bar")->GetComponent<ProgressBar>()->Value(), 0.7f);
   player.Shot("activity-daily");
+  // A count past the deed's number shows the number, for the deed and for its points.
+  ProtoBuf::HuoYueDuUpdateNotify notice;
+  ProtoBuf::HuoYueDuInfo& entry = notice.huoYueDuInfo().Emplace();
+  entry.set_type(kHunt);
+  entry.set_process(12);
+  notice.set_huoYueDu(100);
+  server.Push(notice);
+  EXPECT_THAT(player.Texts(WinID::Activity), IsSupersetOf({"10/10", "50/50", "100/100"}));
+  EXPECT_FLOAT_EQ(Part("bar")->GetComponent<ProgressBar>()->Value(), 1.0f);
+  // The day's reply alone, which changes no row's state, shows its points too.
+  ProtoBuf::GCHuoYueDuInfoRsp info;
+  for (const auto& [row, count] : {std::pair{kHunt, 12u}, std::pair{kErrands, 5u}}) {
+    ProtoBuf::HuoYueDuInfo& kept = info.huoYueDuInfo().Emplace();
+    kept.set_type(row);
+    kept.set_process(count);
+  }
+  info.set_huoYueDu(55);
+  heard->types.Clear();
+  server.Push(info);
+  EXPECT_THAT(heard->types, ElementsAre(Type::DailyActivity));
+  EXPECT_THAT(player.Texts(WinID::Activity), Contains("55/100"));
 
   OpenTab(static_cast<int>(ActivityUI::ModuleType::Time));
   EXPECT_THAT(player.Texts(WinID::Activity),
@@ -387,6 +537,37 @@ TEST_F(Activities, EachRowShowsItsTitleOrItsCycleAndItsRewardsByName) {
   EXPECT_TRUE(shows("item_650201102", "RowTitle"));
   EXPECT_FALSE(shows("item_650201102", "EveryDay"));
   EXPECT_TRUE(shows("item_650201103", "EveryWeek"));
+
+  // Each row's marks: new while open and not done, the corner while it has one, a reward icon for each reward, and
+  // the level in place of the daily marks while the level is not reached.
+  const auto icons = [&](std::string_view row) {
+    return player.Find(row)
+        ->Children()
+        .Where([](const Ref<Node>& child) { return child->Name() == "rewardObjs" && child->IsActiveSelf(); })
+        .Count();
+  };
+  struct Case {
+    const char* row;
+    bool isNew;
+    bool corner;
+    int rewards;
+    bool daily;
+  };
+  for (const Case& c : {Case{"item_650201101", true, true, 1, true}, Case{"item_650201102", true, false, 2, true},
+                        Case{"item_650201103", false, false, 0, false}}) {
+    SCOPED_TRACE(c.row);
+    EXPECT_EQ(shows(c.row, "newObj"), c.isNew);
+    EXPECT_EQ(shows(c.row, "dailyObj/spriteObj"), c.corner);
+    EXPECT_EQ(icons(c.row), c.rewards);
+    EXPECT_EQ(shows(c.row, "dailyObj"), c.daily);
+    EXPECT_EQ(shows(c.row, "openLevelObj"), !c.daily);
+    EXPECT_FALSE(shows(c.row, "timingObj"));
+  }
+  // Done, the errands lose their new mark and say so.
+  ASSERT_EQ(Gm("deed", {std::to_string(kErrands), "5"}), 0u);
+  EXPECT_FALSE(shows("item_650201102", "newObj"));
+  EXPECT_TRUE(shows("item_650201102", "dailyObj/overObj"));
+  EXPECT_FALSE(shows("item_650201102", "dailyObj/normalObj"));
 }
 
 TEST_F(Activities, AForcibleGuideHoldsTheRowsAtTheTop) {
@@ -424,6 +605,16 @@ TEST_F(Activities, TheBannerShowsTheEventItIsToldOfAndNothingElse) {
   news->type = ActivityMgr::ActivityRetnType::ActivityOpen;
   GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Activity, news);
   EXPECT_TRUE(player.Sees("Lantern Parade"));
+
+  // Its buttons ask for the hunt's news and open the plague's window.
+  server.ForgetRequests();
+  player.Tap("Hunt");
+  server.Expect<ProtoBuf::ActivitySonOfKillingInfoReq>();
+  server.Settle();
+  player.Close(WinID::KillingActivity);
+  player.Tap("BannerPlague");
+  server.Settle();
+  EXPECT_TRUE(player.Shows(WinID::PlagueActivity));
 }
 
 TEST_F(Activities, TheInstanceLauncherOpensTheSingleActivityGroupsInItsPlace) {
@@ -507,6 +698,14 @@ TEST_F(Activities, TheTimedTabsRedPointFollowsANewOpening) {
   EXPECT_TRUE(badge());
 }
 
+TEST_F(Activities, ATimedRowOfNoActivityIsNeverInTimeAndIsLogged) {
+  const auto row = New<GeneralActivityActivityInfoItem>();
+  row->InitConfig(ConfigMgr::Inst().HuoyueduActive.Put({.id = 949701, .name = "Lost", .type = 1, .args = "949799"}));
+  EXPECT_FALSE(row->isInTime());
+  EXPECT_FALSE(row->activity());
+  EXPECT_TRUE(Logged("the timed activity 949701 names the activity \"949799\", which is in no row"));
+}
+
 TEST_F(Activities, AStartThatIsNoTimeOfDayIsLoggedAndTheOthersStillCount) {
   ConfigMgr::Inst().ActivityDaily.Put({.activeId = 949301,
                                        .activeName = "Muddled",
@@ -515,7 +714,15 @@ TEST_F(Activities, AStartThatIsNoTimeOfDayIsLoggedAndTheOthersStillCount) {
                                        .openingTime = 10});
   ConfigMgr::Inst().HuoyueduActive.Put(
       {.id = 949302, .name = "Muddled", .type = 1, .args = "949301", .number = 1, .SingleNumber = 1, .minLv = 1});
+  // A new reading keeps the items that windows hold, the rows in the table's order and each box at its index.
+  const auto hunt = GeneralActivityMgr::Inst().ActivityDataLib()->GetItemByID(kHunt);
+  const auto box = GeneralActivityMgr::Inst().BoxDataLib()->GetItemAtIndex(1);
   GeneralActivityMgr::Inst().ReadGeneralActivityConfig();
+  EXPECT_EQ(GeneralActivityMgr::Inst().ActivityDataLib()->GetItemByID(kHunt), hunt);
+  EXPECT_EQ(GeneralActivityMgr::Inst().ActivityDataLib()->mList.Last()->id, 949302);
+  EXPECT_EQ(GeneralActivityMgr::Inst().BoxDataLib()->GetItemAtIndex(1), box);
+  EXPECT_EQ(GeneralActivityMgr::Inst().BoxDataLib()->GetItemById(650202002), box);
+  EXPECT_EQ(GeneralActivityMgr::Inst().BoxDataLib()->GetItemCount(), 4);
   const auto row = GeneralActivityMgr::Inst().ActivityDataLib()->GetItemByID(949302);
   ASSERT_TRUE(row);
   const auto next = row->nearOpenTime();
@@ -535,17 +742,27 @@ TEST_F(Activities, AnEventClosedEarlyIsOverForTodayAndAnOlderClosingIsNot) {
     entry.set_forward_time(when);
     return notice;
   };
+  // The open timed tab shows the watch over as soon as the closing comes.
+  OpenTab(static_cast<int>(ActivityUI::ModuleType::Time));
+  EXPECT_THAT(player.Texts(WinID::Activity), Contains("In progress"));
   server.Push(closing(kNoonWatch, ServerClock::CurTime()));
   EXPECT_TRUE(day.isFinish(kNoonWatch));
+  EXPECT_THAT(player.Texts(WinID::Activity), Not(Contains("In progress")));
   // Another activity's closing of yesterday leaves the watch's alone, and counts for nothing today.
   server.Push(closing(kParade, ServerClock::CurTime() - 24 * 3600));
   EXPECT_TRUE(day.isFinish(kNoonWatch));
   EXPECT_FALSE(day.isFinish(kParade));
-  OpenTab(static_cast<int>(ActivityUI::ModuleType::Time));
-  EXPECT_THAT(player.Texts(WinID::Activity), Not(Contains("In progress")));
   // A notice without its list changes nothing.
   server.Push(ProtoBuf::ForwardFinishAct());
   EXPECT_TRUE(day.isFinish(kNoonWatch));
+
+  // A new login, or the module's reset, forgets the closings.
+  day.Clear();
+  EXPECT_FALSE(day.isFinish(kNoonWatch));
+  server.Push(closing(kNoonWatch, ServerClock::CurTime()));
+  ASSERT_TRUE(day.isFinish(kNoonWatch));
+  day.Reset();
+  EXPECT_FALSE(day.isFinish(kNoonWatch));
 }
 
 TEST_F(Activities, TheWindowAndItsCalendarFitASmallScreen) {
@@ -557,8 +774,461 @@ TEST_F(Activities, TheWindowAndItsCalendarFitASmallScreen) {
   param->m_Type = ActivityParam::kDailyPage;
   param->isShowCalendar = true;
   player.Close(WinID::Activity).Open(WinID::Activity, param);
+  EXPECT_TRUE(player.Window<ActivityUI>(WinID::Activity)
+                  ->GetNode()
+                  ->GetComponentInChildren<ActivityCalendarUI>(Inactive::Include)
+                  ->GetNode()
+                  ->IsActiveSelf());
   Photograph("activity-calendar-854");
   EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+}
+
+// The tips of each row: the levels it is for, and a button that says where its link leads, greyed while the level is
+// not reached.
+TEST_F(Activities, TheTipsTellTheLevelsAndTheButtonSaysWhereTheRowLeads) {
+  ConfigMgr& config = ConfigMgr::Inst();
+  config.LinkLink.Put({.id = 540110038, .functionType = 1, .functionParameter = "134"});
+  const auto deed = [&](int id, const char* name, int minLv, int maxLv, int link) {
+    config.HuoyueduActive.Put({.id = id,
+                               .name = name,
+                               .type = 2,
+                               .sort = id % 100,
+                               .number = 1,
+                               .SingleNumber = 1,
+                               .minLv = minLv,
+                               .maxLv = maxLv,
+                               .activePic = "errands",
+                               .link = link});
+  };
+  deed(949410, "Ward duty", 30, 40, 540140002);
+  deed(949411, "Muster call", 1, 60, 540110038);
+  deed(949412, "Lost errand", 1, 60, 949999);
+  GeneralActivityMgr::Inst().ReadGeneralActivityConfig();
+  OpenTab(ActivityParam::kDailyPage);
+
+  struct Case {
+    const char* row;
+    const char* levels;
+    const char* caption;
+    bool pressable;
+  };
+  for (const Case& c :
+       {Case{"Errands", "From level 1", "Open", true}, Case{"Boar hunt", "From level 1", "Go", true},
+        Case{"Muster call", "From level 1", "Join", true}, Case{"Lost errand", "From level 1", "", true},
+        Case{"Deep delving", "From level 30", "From level 30", false},
+        Case{"Ward duty", "Levels 30 to 40", "Levels 30 to 40", false}}) {
+    SCOPED_TRACE(c.row);
+    // The window opened on a row shows that row's tips.
+    const auto row = GeneralActivityMgr::Inst().ActivityDataLib()->mList.Find(
+        [&](const auto& item) { return item->config->name == c.row; });
+    OpenTab(ActivityParam::kDailyPage, row->id);
+    EXPECT_EQ(Tip("nameObj"), c.row);
+    EXPECT_EQ(Tip("lvObj"), c.levels);
+    EXPECT_EQ(Tip("btn_Text"), c.caption);
+    EXPECT_EQ(player.CanTap("linkBtn"), c.pressable);
+  }
+  EXPECT_TRUE(Logged("Dont has link id = 949999 huoyuduid = 949412"));
+  EXPECT_FALSE(Part("Tips")->FindInTree("timeObj")->IsActiveSelf());  // a deed keeps no hours
+  EXPECT_EQ(Tip("scoreObj"), "0");
+  EXPECT_THAT(player.Texts(WinID::Activity), Contains("No points"));  // deeds worth no points
+
+  // A deed without an activity follows its link at once: the pack opens, and the activity window gives way to it.
+  player.Tap("Errands").Tap("linkBtn");
+  EXPECT_TRUE(player.Shows(WinID::Package));
+  EXPECT_FALSE(player.Shows(WinID::Activity));
+}
+
+TEST_F(Activities, TheTipsButtonGoesOnlyToAnEventThatRunsOrIsStillToCome) {
+  OpenTab(static_cast<int>(ActivityUI::ModuleType::Time));
+  const auto press = [&](const char* row) {
+    player.Tap(row).Tap("linkBtn");
+    server.Settle();
+  };
+  // The dawn's muster is over for today: the player is told, and stays.
+  press("Dawn Muster");
+  EXPECT_THAT(player.Alert(), HasSubstr("The circle sleeps until its hour comes."));
+  EXPECT_TRUE(player.Shows(WinID::Activity));
+  EXPECT_EQ(Tip("timeObj"), "Every day  06:00-06:30");
+
+  // The parade is still to come: the player is asked first, and only Go leaves.
+  press("Lantern Parade");
+  EXPECT_THAT(player.Alert(), HasSubstr("Leave for the event now?"));
+  player.Tap("Cancel");
+  EXPECT_TRUE(player.Shows(WinID::Activity));
+  press("Lantern Parade");
+  player.Tap("Go");
+  EXPECT_FALSE(player.Shows(WinID::Activity));
+
+  // The watch runs now, and its link is followed at once; once the server has closed it early, it is over.
+  OpenTab(static_cast<int>(ActivityUI::ModuleType::Time));
+  ProtoBuf::ForwardFinishAct notice;
+  ProtoBuf::ActForwardProto& entry = notice.mutable_info().forward_lst().Emplace();
+  entry.set_actid(kNoonWatch);
+  entry.set_state(1);
+  entry.set_forward_time(ServerClock::CurTime());
+  server.Push(notice);
+  press("Noon Watch");
+  EXPECT_THAT(player.Alert(), HasSubstr("The circle sleeps until its hour comes."));
+  EXPECT_TRUE(player.Shows(WinID::Activity));
+  entry.set_state(0);  // the same entry told again, now as not closed
+  server.Push(notice);
+  EXPECT_FALSE(GeneralActivityMgr::Inst().isFinish(kNoonWatch));
+  press("Noon Watch");
+  EXPECT_FALSE(player.Shows(WinID::Activity));
+}
+
+TEST_F(Activities, TheDaysPointsAndClaimsOutlastANewLogin) {
+  GeneralActivityMgr& day = GeneralActivityMgr::Inst();
+  ASSERT_EQ(Gm("deed", {std::to_string(kHunt), "4"}), 0u);
+  ASSERT_EQ(Gm("deed", {std::to_string(kErrands), "5"}), 0u);
+  day.RequestRewardInfo(0);
+  server.Settle();
+  ASSERT_TRUE(day.IsRewradRecvd(0));
+  // A box taken is refused the second time, and stays taken.
+  day.RequestRewardInfo(0);
+  server.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("That box is already open."));
+  EXPECT_TRUE(day.IsRewradRecvd(0));
+
+  day.SetIsNew(false);
+  day.SetHasNewInstance(false);
+  EnterAgainAs(Role());
+  EXPECT_EQ(day.huoYuedu, 70u);
+  EXPECT_TRUE(day.IsRewradRecvd(0));
+  EXPECT_FALSE(day.IsRewradRecvd(1));
+  ASSERT_TRUE(day.GetHuoYueDuInfo(kHunt));
+  EXPECT_EQ(day.GetHuoYueDuInfo(kHunt)->process(), 4u);
+  EXPECT_FALSE(day.GetHuoYueDuInfo(kHunt)->is_finish());
+  EXPECT_TRUE(day.GetHuoYueDuInfo(kErrands)->is_finish());
+  // Every badge is up again for the new login.
+  EXPECT_TRUE(day.newOpen());
+  EXPECT_TRUE(day.newGift());
+  EXPECT_TRUE(day.hasNewInstance());
+  OpenTab(ActivityParam::kDailyPage);
+  EXPECT_THAT(player.Texts(WinID::Activity), IsSupersetOf({"4/10", "5/5", "70/100"}));
+}
+
+TEST_F(Activities, AWeeksStartMovesTheCalendarsDayAndTheTimedList) {
+  Clock::Simulate(DateTime(2024, 5, 19, 23, 59, 55));  // a Sunday
+  RunSeconds(1);
+  OpenTab(static_cast<int>(ActivityUI::ModuleType::Time));
+  EXPECT_THAT(player.Texts(WinID::Activity), Not(Contains("Evening Bell")));
+  const auto& week = GeneralActivityMgr::Inst().WeekDataLib();
+  EXPECT_TRUE(week->GetItemByType(WeekType::Sunday)->isToday());
+
+  // Past midnight the open window shows Monday's events.
+  Clock::Simulate(DateTime(2024, 5, 20, 0, 0, 1));
+  RunSeconds(2);
+  EXPECT_THAT(player.Texts(WinID::Activity), Contains("Evening Bell"));
+  const auto& monday = GeneralActivityMgr::Inst().WeekDataLib();
+  EXPECT_TRUE(monday->GetItemByType(WeekType::Monday)->isToday());
+  EXPECT_FALSE(monday->GetItemByType(WeekType::Sunday)->isToday());
+}
+
+// Today's column has its title in the title colour and its slots in the day's colours; the slot that runs is marked.
+TEST_F(Activities, TheCalendarMarksTodayAndTheSlotThatRuns) {
+  OpenTab(ActivityParam::kDailyPage);
+  player.Tap("Calendar");
+  const Ref<Node> window = player.Window<ActivityUI>(WinID::Activity)->GetNode();
+  List<std::string> titles;
+  for (const auto& column : window->GetComponentsInChildren<ActivityWeekItemUI>()) {
+    titles.Add(column->GetNode()->RequireChild("titleObj")->GetComponent<sp2dUILabel>()->GetText());
+  }
+  EXPECT_THAT(titles, Contains(UIUtility::setTextColor("Wednesday", TextType::LittleTitle)));
+  EXPECT_THAT(titles, Contains(UIUtility::setTextColor("Tuesday", TextType::WhiteContent)));
+  // By name as it is drawn: the look of each of its slots, marked and running.
+  std::map<std::string, List<std::pair<bool, bool>>> slots;
+  for (const auto& slot : window->GetComponentsInChildren<ActivityCalendarItemUI>()) {
+    const Ref<Node> node = slot->GetNode();
+    const std::string name = node->RequireChild("sName")->GetComponent<sp2dUILabel>()->GetText();
+    const std::string hours = node->RequireChild("time")->GetComponent<sp2dUILabel>()->GetText();
+    slots[name + " " + hours].Add(
+        {node->RequireChild("select")->IsActiveSelf(), node->RequireChild("select2")->IsActiveSelf()});
+  }
+  const auto look = [](const char* name, const char* hours, bool today) {
+    return UIUtility::setTextColor(name, today ? TextType::Normal : TextType::Gray) + " " +
+           UIUtility::setTextColor(hours, today ? TextType::WhiteContent : TextType::Gray);
+  };
+  using Marks = std::pair<bool, bool>;
+  EXPECT_THAT(slots[look("Noon Watch", "11:45-12:45", true)], ElementsAre(Marks{true, true}));
+  EXPECT_THAT(slots[look("Dawn Muster", "06:00-06:30", true)], ElementsAre(Marks{true, false}));
+  EXPECT_THAT(slots[look("Noon Watch", "11:45-12:45", false)],
+              ElementsAre(Marks{false, false}, Marks{false, false}, Marks{false, false}, Marks{false, false},
+                          Marks{false, false}, Marks{false, false}));
+
+  // The calendar's close button hides it and leaves the window.
+  const Ref<Node> calendar = window->GetComponentInChildren<ActivityCalendarUI>(Inactive::Include)->GetNode();
+  player.Tap(calendar->FindInTree("Close"));
+  EXPECT_FALSE(calendar->IsActiveSelf());
+  EXPECT_TRUE(player.Shows(WinID::Activity));
+}
+
+TEST_F(Activities, TheTeamTabShowsABossFindsATeamAndSetsItsTarget) {
+  OpenTab(static_cast<int>(ActivityUI::ModuleType::TeamInstance));
+  // A boss of the list is shown in the boss view, by its own id.
+  player.Tap("Crypt Lord");
+  ASSERT_TRUE(player.Shows(WinID::BossUI));
+  EXPECT_TRUE(player.Sees("It has slept under the hill"));
+  player.Close(WinID::BossUI);
+
+  // The harder instance: its own mark, entries, bosses and rewards.
+  player.Tap("Hard");
+  EXPECT_TRUE(Part("hard")->IsActiveSelf());
+  EXPECT_FALSE(Part("normal")->IsActiveSelf());
+  EXPECT_THAT(player.Texts(WinID::Activity),
+              IsSupersetOf({"1/1", "Barrow King", "Below the cellar the king of the rats waits."}));
+  EXPECT_THAT(player.Texts(WinID::Activity), Not(Contains("Crypt Lord")));
+
+  // Alone, the player looks for a team of the instance's kind.
+  player.Tap("Find a team");
+  EXPECT_TRUE(player.Shows(WinID::FindTeam));
+  EXPECT_FALSE(player.Shows(WinID::CreateTeam));
+  const auto chosen = player.Find("Find")->GetComponent<BindFindTeamData>()->Chosen();
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->TeamObjectID(), 350100113);  // the instance's own kind of team
+  player.Close(WinID::FindTeam);
+}
+
+TEST_F(Activities, ALeaderSetsHisTeamsTargetAndATeamLargeEnoughIsLetOn) {
+  UITeamMgr::Inst().RequestCreateTeam();
+  server.Settle();
+  Await("the team", [] { return UITeamMgr::Inst().isHaveTeam; });
+  auto mill = *ConfigMgr::GetDuplicateDuplicateCfg(150271001);
+  mill.playerAmountLowerLimit = 1;
+  mill.TeamObjectID = 350100012;  // the hard fort, from level 30
+  ConfigMgr::Inst().DuplicateDuplicate.Put(mill);
+  // The team window was last left on its applicants' page.
+  const auto applicants = New<CreateTeamIwinParam>();
+  applicants->m_Type = 2;
+  player.Open(WinID::CreateTeam, applicants).Close(WinID::CreateTeam);
+  OpenTab(static_cast<int>(ActivityUI::ModuleType::TeamInstance));
+  server.ForgetRequests();
+  player.Tap("Find a team");
+  const auto setting = server.Expect<ProtoBuf::CWTeamSettingReq>();
+  EXPECT_EQ(setting.minLv(), 30u);
+  EXPECT_EQ(setting.maxLv(), 100u);
+  EXPECT_EQ(setting.teamObject(), 350100012u);
+  EXPECT_TRUE(player.Shows(WinID::CreateTeam));
+  EXPECT_TRUE(player.CanTap("Set target"));  // on the team's own page
+  player.Close(WinID::CreateTeam);
+
+  // A team as large as the instance asks for is let on to the instance's own entry.
+  player.Tap("Enter");
+  EXPECT_THAT(player.Alert(), Not(HasSubstr("too small")));
+}
+
+TEST_F(Activities, TheWindowOpensOnTheDailyTabAndARowAskedForShowsOnlyOnce) {
+  server.ForgetRequests();
+  player.Open(WinID::Activity);
+  server.Expect<ProtoBuf::GetMBInfoReq>();  // the bosses' tab is kept up to date from the opening on
+  server.Settle();
+  const auto window = player.Window<ActivityUI>(WinID::Activity);
+  EXPECT_EQ(window->CurrentModuleType(), ActivityUI::ModuleType::Daily);
+  EXPECT_EQ(window->GetNode()->GetComponentInChildren<ToggleGroup>()->SelectedIndex(), 0);
+  EXPECT_THAT(player.Texts(WinID::Activity), Contains("Boar hunt"));
+  EXPECT_FALSE(Part("Tips")->IsActiveSelf());
+  player.Close(WinID::Activity);
+
+  // Opened on a row of the timed tab: its tab is chosen and the row's tips show, for that opening only.
+  OpenTab(static_cast<int>(ActivityUI::ModuleType::Time), 650201002);
+  EXPECT_EQ(
+      player.Window<ActivityUI>(WinID::Activity)->GetNode()->GetComponentInChildren<ToggleGroup>()->SelectedIndex(), 1);
+  EXPECT_TRUE(Part("Tips")->IsActiveSelf());
+  EXPECT_EQ(Tip("nameObj"), "Lantern Parade");
+  player.Tap("Daily").Tap("Timed");
+  EXPECT_FALSE(Part("Tips")->IsActiveSelf());
+
+  // The close button closes the window.
+  player.Tap("Close");
+  EXPECT_FALSE(player.Shows(WinID::Activity));
+}
+
+// Back on top of the windows, the daily and timed tabs lower their badge and show their lists anew; the others do not.
+TEST_F(Activities, TheWindowBackOnTopRefreshesOnlyTheListTabs) {
+  GeneralActivityMgr& day = GeneralActivityMgr::Inst();
+  struct Case {
+    ActivityUI::ModuleType tab;
+    bool giftLowered;
+    bool openLowered;
+    bool refreshed;
+  };
+  for (const Case& c :
+       {Case{ActivityUI::ModuleType::Daily, true, false, true}, Case{ActivityUI::ModuleType::Time, false, true, true},
+        Case{ActivityUI::ModuleType::TeamInstance, false, false, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.tab));
+    OpenTab(static_cast<int>(c.tab));
+    day.SetNewGift(true);
+    day.SetNewOpen(true);
+    // A deed done while the pack covers the window is shown once the window is back.
+    player.Open(WinID::Package);
+    day.huoYuedu = 33;
+    player.Close(WinID::Package);
+    ASSERT_TRUE(player.Shows(WinID::Activity));
+    EXPECT_EQ(!day.newGift(), c.giftLowered);
+    EXPECT_EQ(!day.newOpen(), c.openLowered);
+    if (c.tab != ActivityUI::ModuleType::TeamInstance) {
+      const auto texts = player.Texts(WinID::Activity);
+      const auto shown = [&](const char* text) { return std::ranges::find(texts, text) != texts.end(); };
+      EXPECT_EQ(shown("33/100"), c.refreshed);
+      // Each tab its own list.
+      EXPECT_EQ(shown("Boar hunt"), c.tab == ActivityUI::ModuleType::Daily);
+      EXPECT_EQ(shown("Noon Watch"), c.tab == ActivityUI::ModuleType::Time);
+    }
+    day.huoYuedu = 0;
+    player.Close(WinID::Activity);
+  }
+}
+
+TEST_F(Activities, InstanceNewsReachTheirCountersAndTheQueueIsFollowed) {
+  ActivityMgr& activities = ActivityMgr::Inst();
+  ProtoBuf::Duplicate_UpdateExploitRsp exploit;
+  exploit.set_exploit(42);
+  bool mallTold = false;
+  const auto mall = New<Listener>([&](const Any& obj) {
+    const auto news = As<UIMallMgr::MallRetnObj>(obj);
+    mallTold = news && news->m_Type == UIMallMgr::MallRetnType::upExploit;
+  });
+  GameEvent::Inst().AddEventListener(enumGameEvent::UI_Mall_Event, {mall.Get(), &Listener::On});
+  server.Push(exploit);
+  EXPECT_EQ(InstanceMgr::Inst().curExploit, 42);
+  EXPECT_TRUE(mallTold);
+
+  heard->types.Clear();
+  ProtoBuf::Duplicate_NotifyCampNumRsp camps;
+  camps.set_inject_num(3);
+  camps.set_survive_num(5);
+  server.Push(camps);
+  EXPECT_EQ(activities.InjectNum, 3);
+  EXPECT_EQ(activities.SurviveNum, 5);
+  EXPECT_THAT(heard->types, Contains(Type::DuplicateInfo));
+
+  // The queue: each request goes to the server, and each answer or notice moves the flag.
+  activities.RequestJoinQueue();
+  server.Expect<ProtoBuf::Duplicate_JoinQueueReq>();
+  activities.RequestLeaveQueue();
+  server.Expect<ProtoBuf::Duplicate_LeaveQueueReq>();
+  heard->types.Clear();
+  activities.ResponseJoinQueue({});
+  EXPECT_TRUE(activities.isInQueue());
+  activities.ResponseLeaveQueue({});
+  EXPECT_FALSE(activities.isInQueue());
+  activities.JoinQueueNotify({});
+  EXPECT_TRUE(activities.isInQueue());
+  EXPECT_THAT(heard->types, ElementsAre(Type::ActivityUI, Type::ActivityUI, Type::ActivityUI));
+
+  // Leaving is asked of the server; an activity it does not know is refused with its text.
+  activities.RequestLeaveActivity();
+  server.Expect<ProtoBuf::LeaveActivityReq>();
+  server.Settle();
+  EXPECT_EQ(player.Alert(), "");
+  activities.RequestEnterActivity(949999, 0);
+  server.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("That is not ready yet."));
+
+  // A reset forgets the states and the flags.
+  server.Push(State(530200001, 1, 60));
+  activities.isGetWorldBoss = true;
+  ASSERT_TRUE(activities.IsKillingActivity);
+  activities.Reset();
+  EXPECT_FALSE(activities.IsKillingActivity);
+  EXPECT_FALSE(activities.isGetWorldBoss);
+  EXPECT_FALSE(activities.GetActivityData(kNoonWatch));
+  // So does the module's end, which reports its success.
+  server.Push(State(kNoonWatch, 1, 60));
+  EXPECT_TRUE(activities.UnInit());
+  EXPECT_FALSE(activities.GetActivityData(kNoonWatch));
+}
+
+TEST_F(Activities, TheGmVerbsCheckTheirWords) {
+  heard->ids.Clear();
+  EXPECT_EQ(Gm("activity", {std::to_string(kParade), "1", "90"}), 0u);
+  EXPECT_THAT(heard->ids, ElementsAre(static_cast<uint32_t>(kParade)));
+  EXPECT_EQ(ActivityMgr::Inst().GetActivityData(kParade)->info->leftTime(), 90u);
+  EXPECT_EQ(Gm("activity", {std::to_string(kParade), "0"}), 0u);
+  EXPECT_EQ(ActivityMgr::Inst().GetActivityData(kParade)->info->leftTime(), 600u);
+  EXPECT_EQ(ActivityMgr::Inst().GetActivityData(kParade)->info->state(), 0u);
+  // The schedule took the pushed state as told: the next tick tells nothing new of the parade.
+  heard->ids.Clear();
+  RunSeconds(2);
+  EXPECT_FALSE(heard->ids.Contains(static_cast<uint32_t>(kParade)));
+  for (const List<std::string>& words :
+       {List<std::string>{"x", "1"}, List<std::string>{"530200031"}, List<std::string>{"530200031", "2"},
+        List<std::string>{"530200031", "1", "soon"}}) {
+    EXPECT_NE(Gm("activity", words), 0u);
+  }
+  EXPECT_NE(Gm("deed", {"949999"}), 0u);
+  EXPECT_NE(Gm("deed", {std::to_string(kHunt), "many"}), 0u);
+  EXPECT_EQ(GeneralActivityMgr::Inst().huoYuedu, 0u);
+}
+
+TEST_F(Activities, ALevelThatOpensAnInstanceRaisesItsBadge) {
+  GeneralActivityMgr& day = GeneralActivityMgr::Inst();
+  day.SetHasNewInstance(false);
+  day.LevelUp(1);
+  EXPECT_FALSE(day.hasNewInstance());
+  // Level 10 opens no instance of its own; level 15 opens the plague's.
+  ASSERT_EQ(Gm("level", {"10"}), 0u);
+  EXPECT_FALSE(day.hasNewInstance());
+  ASSERT_EQ(Gm("level", {"15"}), 0u);
+  EXPECT_TRUE(day.hasNewInstance());
+}
+
+// The parade is announced in the eight seconds from 300 seconds before its start, and opens the window in the first
+// eight seconds of its run; each of its openings once. Each case is on a day of its own, a slot of its own.
+TEST_F(Activities, AnEventIsAnnouncedAndOpensTheWindowOnlyInItsBands) {
+  const auto tips =
+      player.Window<MainUI>(WinID::Main)->GetNode()->GetComponentInChildren<ActivityShowTips>(Inactive::Include);
+  ASSERT_TRUE(tips);
+  struct Case {
+    int minute;
+    double second;
+    bool announced;
+    bool opened;
+  };
+  int day = 16;
+  for (const Case& c : {Case{24, 59.5, false, false}, Case{25, 0.5, true, false}, Case{25, 7.5, true, false},
+                        Case{25, 8.5, false, false}, Case{29, 59.5, false, false}, Case{30, 0.5, false, true},
+                        Case{30, 7.5, false, true}, Case{30, 8.5, false, false}}) {
+    SCOPED_TRACE(Format("12:{0}:{1}", c.minute, c.second));
+    const DateTime moment = DateTime(2024, 5, day++, 12, c.minute, 0).AddSeconds(c.second);
+    Clock::Simulate(moment);
+    tips->CheckTime();
+    player.Settle();
+    EXPECT_EQ(player.Shows(WinID::CommonTips), c.announced);
+    EXPECT_EQ(player.Shows(WinID::Activity), c.opened);
+    if (c.opened) {
+      EXPECT_EQ(player.Window<ActivityUI>(WinID::Activity)->CurrentModuleType(), ActivityUI::ModuleType::Time);
+      EXPECT_EQ(Tip("nameObj"), "Lantern Parade");
+    }
+    // Each opening once: closed, the window stays closed at the next check.
+    player.Close(WinID::Activity).Close(WinID::CommonTips);
+    Clock::Simulate(moment);
+    tips->CheckTime();
+    player.Settle();
+    EXPECT_FALSE(player.Shows(WinID::Activity));
+    EXPECT_FALSE(player.Shows(WinID::CommonTips));
+  }
+
+  // Inside an instance other than the new role's, the parade still opens the window.
+  SceneMgr& scene = SceneMgr::Inst();
+  const auto town = scene.mapConfig;
+  scene.mapConfig = ConfigMgr::Inst().MapMap.Put({.mapId = 949801, .mapInitScript = "DuplicateScene"});
+  ASSERT_TRUE(scene.IsDuplicate());
+  Clock::Simulate(DateTime(2024, 5, day, 12, 30, 0).AddSeconds(0.5));
+  tips->CheckTime();
+  scene.mapConfig = town;
+  player.Settle();
+  EXPECT_TRUE(player.Shows(WinID::Activity));
+
+  // While the activities are locked to the role, nothing is announced and the lock is not told at each check.
+  player.Close(WinID::Activity);
+  GameData::Inst().unlockData.Remove(640140001);
+  ASSERT_FALSE(Utility::IsOpenSystem(ProtoBuf::FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_ACTIVE_OPEN, false));
+  Clock::Simulate(DateTime(2024, 5, day + 1, 12, 30, 0).AddSeconds(0.5));
+  tips->CheckTime();
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::Activity));
+  EXPECT_EQ(player.Alert(), "");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ void ActivityUI::Open(const Ptr<IWinParam>& winParam) {
   WorldBossMgr::Inst().RequestBossInfo();
   instanceGuideUI->Reset();
   bossUI->Reset();
-  if (const auto param = Param<ActivityParam>()) {
+  if (const auto param = As<ActivityParam>(winParam)) {
     mId = param->id;
     const auto type = static_cast<ModuleType>(param->m_Type);
     m_ButtonGroup->SetSelectedIndex(std::clamp(param->m_Type - 1, 0, kTabs - 1));
@@ -88,11 +88,6 @@ void ActivityUI::Register() {
   Listen(enumGameEvent::UI_Activity, {this, &ActivityUI::ActivityCallback});
 }
 
-void ActivityUI::UnRegister() {
-  IWin::UnRegister();
-  if (dailyUI) dailyUI->isRequested = false;
-}
-
 void ActivityUI::SetModuleType(ModuleType type) {
   m_CurModuleType = type;
   HandlerByModuleType();
@@ -135,12 +130,7 @@ void ActivityUI::HandlerByModuleType() {
 void ActivityUI::ActivityCallback(const Any& obj) {
   const auto news = As<ActivityMgr::ActivityRetnObj>(obj);
   if (!news) return;
-  using Type = ActivityMgr::ActivityRetnType;
-  if (news->type == Type::DailyActivity || news->type == Type::DailyActivityReward) {
-    dailyUI->isRequested = true;
-  } else if (news->type == Type::New) {
-    ShowRedPoints();
-  }
+  if (news->type == ActivityMgr::ActivityRetnType::New) ShowRedPoints();
 }
 
 void ActivityUI::ShowRedPoints() {

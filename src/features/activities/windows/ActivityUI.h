@@ -21,7 +21,6 @@ class ActivityUI : public IWin {
   void Open(const Ptr<IWinParam>& winParam) override;
   void ReShow() override;
   void Register() override;
-  void UnRegister() override;
 
   void SetModuleType(ModuleType type);
   ModuleType CurrentModuleType() const { return m_CurModuleType; }

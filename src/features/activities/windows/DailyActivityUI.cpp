@@ -38,7 +38,6 @@ void DailyActivityUI::ActivityCallback(const Any& obj) {
   if (!news) return;
   using Type = ActivityMgr::ActivityRetnType;
   if (news->type != Type::DailyActivity && news->type != Type::DailyActivityReward) return;
-  isRequested = true;
   BindData(false, 0);
 }
 

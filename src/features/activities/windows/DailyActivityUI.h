@@ -24,7 +24,6 @@ class DailyActivityUI : public Component {
 
   Ref<ActivityCalendarUI> calendarUI;
   Ref<ActivityTipsUI> tipsUI;
-  bool isRequested = false;  // a points or box event has refreshed it since the window last closed
   bool mIsDaily = true;
   Ref<ItemContainer> container;  // the rows
 
