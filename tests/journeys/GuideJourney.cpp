@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/SubtreeBounds.h"
 #include "features/guides/GuideMgr.h"
 #include "features/guides/NewDuplicateSkip.h"
 #include "features/guides/NewGuideManager.h"
@@ -92,6 +93,19 @@ JOURNEY(NewRole, GuideLeadsANewRoleToTheBagAndAPotionAndKeepsItsWordAcrossALogin
   ASSERT_TRUE(player.Shows(WinID::ItemTips));
   RunSeconds(0.3f);
   EXPECT_TRUE(player.Sees("Use it when your health runs low."));
+  {
+    // The words hang on the tips panel and stand beside it, not under it, where the panel would hide them.
+    const Ref<Node> tips = Scene::FindNode("UIItemTips");
+    ASSERT_TRUE(tips);
+    const Ref<Node> words = tips->FindInTree("NewGuideWordTip");
+    ASSERT_TRUE(words);
+    const Bounds said = SubtreeBounds(*words, *tips);
+    const Bounds panel =
+        SubtreeBounds(*tips, *tips, Inactive::Skip, [&](const Node& child) { return &child == words.Get(); });
+    const bool apart = std::abs(said.center.x - panel.center.x) >= (said.size.x + panel.size.x) / 2 ||
+                       std::abs(said.center.y - panel.center.y) >= (said.size.y + panel.size.y) / 2;
+    EXPECT_TRUE(apart) << "the tips panel covers the guide's words";
+  }
   player.Shot("guide-window-step");
   RunSeconds(5);
   EXPECT_FALSE(player.Sees("Use it when your health runs low."));
