@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/InterfaceCamera.h"
 #include "engine/toolkit/SubtreeBounds.h"
 #include "features/guides/GuideMgr.h"
 #include "features/guides/NewDuplicateSkip.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr int kVale = 100002;
 constexpr Vec3 kHuntersCamp{36, 0, 61};
+constexpr Vec3 kInTheKeep{60, 0, 92};
 constexpr int kTrailBoar = 150200001;
 constexpr int kOldCrow = 150200002;
 
@@ -141,6 +143,22 @@ JOURNEY(NewRole, GuideSkippedDuringAForcedStepGivesTheScreenBack) {
   EXPECT_TRUE(player.Shows(WinID::Main));
   player.Tap("Bag");
   EXPECT_TRUE(player.Shows(WinID::Package));
+}
+
+// The words stand under the minimap at the screen's right edge, and must not run off it.
+JOURNEY(NewRole, GuideShowsTheMapOnEnteringTheKeepInWordsThatFitTheScreen) {
+  player.Tap("Play it");
+  SandboxWorld::Of(server).CorrectPlayer(kInTheKeep);
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("The map shows where you stand, and where the road goes."); }, 5));
+  RunSeconds(0.5f);
+  const Ref<Node> words = Scene::FindNode("NewGuideWordTip");
+  ASSERT_TRUE(words);
+  const Bounds box = SubtreeBounds(*words).Transformed(words->WorldMatrix());
+  const Rect screen = InterfaceCamera::ScreenExtents();
+  EXPECT_TRUE(screen.Contains(box.Min()) && screen.Contains(box.Max())) << "the words run off the screen";
+  player.Shot("guide-keep-map");
+  RunSeconds(5);
+  EXPECT_FALSE(player.Sees("The map shows where you stand, and where the road goes.")) << "shown for five seconds";
 }
 
 JOURNEY(InWorld, GuideArrowsFollowTheValeRoadAndTheCrowNarrates) {
