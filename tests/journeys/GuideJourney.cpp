@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/InterfaceCamera.h"
+#include "engine/toolkit/SubtreeBounds.h"
 #include "features/guides/GuideMgr.h"
 #include "features/guides/NewDuplicateSkip.h"
 #include "features/guides/NewGuideManager.h"
@@ -26,6 +28,7 @@ namespace {
 
 constexpr int kVale = 100002;
 constexpr Vec3 kHuntersCamp{36, 0, 61};
+constexpr Vec3 kInTheKeep{60, 0, 92};
 constexpr int kTrailBoar = 150200001;
 constexpr int kOldCrow = 150200002;
 
@@ -92,6 +95,19 @@ JOURNEY(NewRole, GuideLeadsANewRoleToTheBagAndAPotionAndKeepsItsWordAcrossALogin
   ASSERT_TRUE(player.Shows(WinID::ItemTips));
   RunSeconds(0.3f);
   EXPECT_TRUE(player.Sees("Use it when your health runs low."));
+  {
+    // The words hang on the tips panel and stand beside it, not under it, where the panel would hide them.
+    const Ref<Node> tips = Scene::FindNode("UIItemTips");
+    ASSERT_TRUE(tips);
+    const Ref<Node> words = tips->FindInTree("NewGuideWordTip");
+    ASSERT_TRUE(words);
+    const Bounds said = SubtreeBounds(*words, *tips);
+    const Bounds panel =
+        SubtreeBounds(*tips, *tips, Inactive::Skip, [&](const Node& child) { return &child == words.Get(); });
+    const bool apart = std::abs(said.center.x - panel.center.x) >= (said.size.x + panel.size.x) / 2 ||
+                       std::abs(said.center.y - panel.center.y) >= (said.size.y + panel.size.y) / 2;
+    EXPECT_TRUE(apart) << "the tips panel covers the guide's words";
+  }
   player.Shot("guide-window-step");
   RunSeconds(5);
   EXPECT_FALSE(player.Sees("Use it when your health runs low."));
@@ -127,6 +143,22 @@ JOURNEY(NewRole, GuideSkippedDuringAForcedStepGivesTheScreenBack) {
   EXPECT_TRUE(player.Shows(WinID::Main));
   player.Tap("Bag");
   EXPECT_TRUE(player.Shows(WinID::Package));
+}
+
+// The words stand under the minimap at the screen's right edge, and must not run off it.
+JOURNEY(NewRole, GuideShowsTheMapOnEnteringTheKeepInWordsThatFitTheScreen) {
+  player.Tap("Play it");
+  SandboxWorld::Of(server).CorrectPlayer(kInTheKeep);
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("The map shows where you stand, and where the road goes."); }, 5));
+  RunSeconds(0.5f);
+  const Ref<Node> words = Scene::FindNode("NewGuideWordTip");
+  ASSERT_TRUE(words);
+  const Bounds box = SubtreeBounds(*words).Transformed(words->WorldMatrix());
+  const Rect screen = InterfaceCamera::ScreenExtents();
+  EXPECT_TRUE(screen.Contains(box.Min()) && screen.Contains(box.Max())) << "the words run off the screen";
+  player.Shot("guide-keep-map");
+  RunSeconds(5);
+  EXPECT_FALSE(player.Sees("The map shows where you stand, and where the road goes.")) << "shown for five seconds";
 }
 
 JOURNEY(InWorld, GuideArrowsFollowTheValeRoadAndTheCrowNarrates) {

@@ -103,6 +103,11 @@ JOURNEY(NewTraveller, PlotOnEnteringMillFarmShowsWennaWalkingAndSpeakingThenGive
 
   ASSERT_TRUE(RunUntil([&] { return player.Sees("Ah, Aldric! You come just as the moonbells open."); }, 4));
   EXPECT_TRUE(player.Sees("Wenna"));
+  // She walks at the foot of the screen, so a bubble still over her head would stand under the dialog's panel.
+  EXPECT_FALSE(Scene::FindComponents<NpcBubble>().Exists([](const Ref<NpcBubble>& bubble) {
+    return bubble->GetNode()->IsActiveInHierarchy() &&
+           bubble->m_talkContent->GetText().find("Who comes down my lane?") != std::string::npos;
+  })) << "her bubble outlasts the moment the dialog opens";
   player.Shot("plot-farm-dialog");
   const Ref<Animator> moves = wenna->GetComponentInChildren<Animator>();
   ASSERT_TRUE(RunUntil([&] { return moves->CurrentState().name == "leisure"; }, 4))

@@ -5,7 +5,7 @@
   <step at="0.5" type="ENTITYMOVE" id="1" speed="2.5">
     <way at="28 0 43"/> <way at="31 0 41"/>
   </step>
-  <step at="1" type="ENTITYMESSAGE" id="1" text="Who comes down my lane?" time="3"/>
+  <step at="1" type="ENTITYMESSAGE" id="1" text="Who comes down my lane?" time="2.4"/>
   <step at="1" type="CAMERAPATH" path="Plot/Camera/MillFarm" time="0.5" smoothStart="true" smoothEnd="true"/>
   <step at="3.5" type="PLOTDIALOG" action="Wenna" text="Ah, player! You come just as the moonbells open." speed="20" time="3"/>
   <step at="4" type="PLAYERMESSAGE" text="Good day to you." time="2"/>
