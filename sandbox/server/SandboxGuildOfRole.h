@@ -6,6 +6,7 @@
 namespace kelm {
 
 class SandboxServer;
+class SandboxPeer;
 
 namespace SandboxGuildOfRole {
 
@@ -17,6 +18,11 @@ uint64_t Money(SandboxServer& server);
 // Adds the amount to the guild's funds; a negative one spends, and is refused, with nothing spent, if the guild
 // has less.
 bool AddMoney(SandboxServer& server, int64_t amount);
+// The contribution the role may still spend; 0 without a guild.
+uint32_t UsableContribution(SandboxServer& server);
+// Spends that much of it and tells the client the figure left, as the guild's sync does; refused, with nothing
+// spent, when the role has less.
+bool SpendContribution(SandboxServer& server, SandboxPeer& client, uint32_t amount);
 
 }  // namespace SandboxGuildOfRole
 }  // namespace kelm

@@ -30,6 +30,7 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
+#include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
@@ -173,6 +174,7 @@ class PracticeTrip : public LifeSkillTrip {
  protected:
   PracticeTrip() {
     Gm("guildlead", {"Riverwatch"});
+    Gm("guildcontri", {"12"});
     // The college's practice opens at the level at which a role may join a guild.
     world.SetPlayerAttribute(PlayerAttr::P_LEVEL, 10);
     const auto page = New<WinBagParam>();
@@ -229,6 +231,8 @@ JOURNEY(PracticeTrip, LifeSkillPracticeTrainsItsPagesWithTheirRefusalsAndTheShor
   EXPECT_EQ(Practice()->CurrentType(), 2);
   EXPECT_TRUE(chosen(1));
   EXPECT_FALSE(chosen(0));
+  const auto usable = [&] { return Practice()->commonInfo->otherown->otherTxt->GetText(); };
+  EXPECT_EQ(usable(), "12");
   Act("Upgrade");
   const Deputy_FightUpgradeReq upgrade = server.Expect<Deputy_FightUpgradeReq>();
   EXPECT_EQ(upgrade.type(), 2);
@@ -236,6 +240,7 @@ JOURNEY(PracticeTrip, LifeSkillPracticeTrainsItsPagesWithTheirRefusalsAndTheShor
   EXPECT_EQ(upgrade.main_type(), 1);
   EXPECT_EQ(Practice()->CurrentType(), 2);
   EXPECT_EQ(Text(common, "Fields/Levels/Level"), "Lv 1");
+  EXPECT_EQ(usable(), "7") << "the level's 5 contribution taken";
   EXPECT_EQ(Text(Button(1)->GetNode(), "Level"), "Lv 1");
   // The next level asks for a player of level 11.
   Act("Upgrade");

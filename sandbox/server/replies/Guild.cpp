@@ -336,7 +336,7 @@ void SendSync(SandboxServer& server, SandboxPeer& client) {
     sync.set_union_name(guild->name);
     sync.set_union_duty(self->duty);
     sync.set_history_contri(static_cast<int>(self->historyContri));
-    sync.set_can_use_contri(static_cast<int>(self->historyContri));
+    sync.set_can_use_contri(static_cast<int>(self->useContri));
     sync.set_union_icon(guild->icon);
   }
   // The attribute is the client's second record of the membership, and is told whenever the membership changes.
@@ -410,7 +410,7 @@ AFTER(EnterGame) {
     login.mutable_mgr() = own.guild->mgr;
     login.set_union_icon(own.guild->icon);
     login.set_history_contri(static_cast<int>(own.self->historyContri));
-    login.set_can_use_contri(static_cast<int>(own.self->historyContri));
+    login.set_can_use_contri(static_cast<int>(own.self->useContri));
   }
   client.Send(login);
   SendSync(server, client);
@@ -1179,6 +1179,17 @@ GM_VERB(guildpost, "post: the role holds that post (1 leader to 5 member) in its
   return 0;
 }
 
+// The role has that much contribution to spend, and has given the guild at least as much.
+GM_VERB(guildcontri, "amount: the role holds that much usable contribution in its guild") {
+  const Membership own = Own(server);
+  const auto amount = ParseInt(args.GetOr(0));
+  if (!own.guild || !amount || *amount < 0) return static_cast<uint32_t>(ERet::RET_FAIL);
+  own.self->useContri = static_cast<uint32_t>(*amount);
+  own.self->historyContri = std::max(own.self->historyContri, own.self->useContri);
+  SendSync(server, client);
+  return 0;
+}
+
 // --- What the player makes the server's people do.
 
 // One of the sandbox's people applies to the role's guild, and its officers hear of it.
@@ -1292,6 +1303,20 @@ bool SandboxGuildOfRole::AddMoney(SandboxServer& server, int64_t amount) {
   const int64_t money = static_cast<int64_t>(own.guild->mgr.money()) + amount;
   if (money < 0) return false;
   own.guild->mgr.set_money(static_cast<uint64_t>(money));
+  return true;
+}
+
+uint32_t SandboxGuildOfRole::UsableContribution(SandboxServer& server) {
+  const Membership own = Own(server);
+  return own.self ? own.self->useContri : 0;
+}
+
+bool SandboxGuildOfRole::SpendContribution(SandboxServer& server, SandboxPeer& client, uint32_t amount) {
+  const Membership own = Own(server);
+  if (!own.self || own.self->useContri < amount) return false;
+  if (amount == 0) return true;
+  own.self->useContri -= amount;
+  SendSync(server, client);
   return true;
 }
 

@@ -23,6 +23,7 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/Kept.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxGuildOfRole.h"
 #include "sandbox/server/SandboxLifeSkills.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "sandbox/server/Script.h"
@@ -357,8 +358,8 @@ ANSWER(Deputy_ActiveFormulaReq) {
 
 ANSWER(CollectQteReq) { client.Send(CollectQteRsp()); }
 
-// A common upgrade raises the level at once for its gold; training adds practices, with gold or the tonic, until the
-// level's count is reached; the shortcut finishes the level.
+// A common upgrade raises the level at once for its gold and contribution; training adds practices, with gold or the
+// tonic, until the level's count is reached; the shortcut finishes the level.
 ANSWER(Deputy_FightUpgradeReq) {
   const int type = request.type();
   const bool shortcut = request.operate() == kShortcut;
@@ -381,25 +382,34 @@ ANSWER(Deputy_FightUpgradeReq) {
   SandboxBag& bag = SandboxBag::Of(server);
   const auto constants = ConfigMgr::GetGuildConstantCfg(kGuildConstants);
   const auto tonic = static_cast<uint32_t>(constants ? constants->practiceMedicineId : 0);
-  const auto train = [&]() -> bool {
-    if (next->CostMedicamentNum > 0 && bag.Held(tonic) >= next->CostMedicamentNum) {
-      bag.Take(server, tonic, next->CostMedicamentNum);
-    } else if (Gold(server) >= static_cast<uint32_t>(next->CostMoney)) {
-      Pay(server, next->CostMoney);
-    } else {
-      return false;
-    }
-    practice.count += kPracticeStep;
-    return true;
+  const auto contribution = static_cast<uint32_t>(std::max(next->CostContribute, 0));
+  // A step is paid in gold, or while training with the tonic as long as it lasts, and always with the guild
+  // contribution that it costs.
+  const bool training = request.operate() != kUpgrade;
+  const auto tonicCovers = [&] {
+    return training && next->CostMedicamentNum > 0 && bag.Held(tonic) >= next->CostMedicamentNum;
   };
-  if (request.operate() == kUpgrade) {
-    if (Gold(server) < static_cast<uint32_t>(next->CostMoney)) return answer(ERetCode::RET_GOLD_LACK);
-    Pay(server, next->CostMoney);
-    practice.count = next->practiceTimes;
-  } else if (request.operate() == kTrain) {
-    if (!train()) return answer(ERetCode::RET_GOLD_LACK);
+  const auto afford = [&] {
+    if (!tonicCovers() && Gold(server) < static_cast<uint32_t>(next->CostMoney)) return ERetCode::RET_GOLD_LACK;
+    if (SandboxGuildOfRole::UsableContribution(server) < contribution) return ERetCode::RET_DEPUTY_LACK_UNION_CONTRI;
+    return ERetCode::RET_SUCCESS;
+  };
+  const auto pay = [&] {
+    if (tonicCovers()) {
+      bag.Take(server, tonic, next->CostMedicamentNum);
+    } else {
+      Pay(server, next->CostMoney);
+    }
+    SandboxGuildOfRole::SpendContribution(server, client, contribution);
+  };
+  if (request.operate() == kUpgrade || request.operate() == kTrain) {
+    if (const ERetCode refusal = afford(); refusal != ERetCode::RET_SUCCESS) return answer(refusal);
+    pay();
+    practice.count = training ? practice.count + kPracticeStep : next->practiceTimes;
   } else {
-    while (practice.count < next->practiceTimes && train()) {
+    while (practice.count < next->practiceTimes && afford() == ERetCode::RET_SUCCESS) {
+      pay();
+      practice.count += kPracticeStep;
     }
   }
   if (practice.count >= next->practiceTimes) {

@@ -17,6 +17,7 @@
 #include "protocol/Progress.h"
 #include "protocol/ReturnCodes.h"
 #include "protocol/World.h"
+#include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
@@ -91,6 +92,14 @@ class LifeSkillsOnServer : public InWorld {
     return shown;
   }
   int Held(uint32_t item) { return BagMgr::Inst().GetBagItemCount(static_cast<int>(item)); }
+  // The role leads one of the sandbox's guilds and may spend that much of its contribution there.
+  void Contribute(int amount) {
+    ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "guildlead", {"Riverwatch"}), 0u);
+    ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "guildcontri", {std::to_string(amount)}), 0u);
+    Settle();
+  }
+  // The usable contribution, as the practice page shows it.
+  int Usable() { return GameData::playerProperty()->canUseContri; }
   void Make(int formula, int count, uint32_t reel = 0, bool additive = false) {
     skills.RequestMakeSkill(formula, count, static_cast<int>(reel), additive);
     Settle();
@@ -430,15 +439,17 @@ TEST_F(LifeSkillsOnServer, ThePracticeListsEachTypeOnceAndTheServerRefusesWhatIt
   Settle();
   EXPECT_EQ(Shown(), Refusal(ERetCode::RET_GOLD_LACK));
   EXPECT_EQ(skills.GetGuildRefineInfo(kKeenEdge, 2)->proficiency, 0);
-  // A common upgrade pays a level at once.
+  // A common upgrade pays a level at once, in gold and in the guild contribution of its row (5, 10 and 15).
   world.SetPlayerAttribute(PlayerAttr::P_GOLD, 100000);
-  Settle();
+  Contribute(40);
+  EXPECT_EQ(Usable(), 40);
   for (int level = 1; level <= 3; ++level) {
     skills.RequestFightUpgrade(kMight, 1, 1);
     Settle();
     EXPECT_EQ(skills.GetGuildRefineInfo(kMight, 1)->level, level);
   }
   EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_GOLD), 100000u - 600);
+  EXPECT_EQ(Usable(), 10) << "what is left to spend, not what was ever given";
   skills.RequestFightUpgrade(kMight, 1, 1);
   Settle();
   EXPECT_EQ(Shown(), Refusal(ERetCode::RET_DEPUTY_SKILL_MAX_LEVEL_LIMIT));
@@ -465,6 +476,33 @@ TEST_F(LifeSkillsOnServer, ThePracticeListsEachTypeOnceAndTheServerRefusesWhatIt
   EXPECT_EQ(skills.GetGuildRefineInfo(kKeenEdge, 2)->level, 0);
   EXPECT_EQ(skills.GetGuildRefineInfo(kKeenEdge, 2)->proficiency, 2);
   EXPECT_FALSE(skills.GetGuildRefineInfo(kKeenEdge, 1)) << "each type on its own page";
+}
+
+// Short of a common step's contribution the server refuses with its text and takes nothing; without a guild there is
+// none to spend.
+TEST_F(LifeSkillsOnServer, ACommonPracticeShortOfItsGuildContributionIsRefusedAndTakesNothing) {
+  world.SetPlayerAttribute(PlayerAttr::P_LEVEL, 30);
+  world.SetPlayerAttribute(PlayerAttr::P_GOLD, 1000);
+  skills.RequestFightAttrInfo();
+  Settle();
+  skills.RequestFightUpgrade(kMight, 1, 1);
+  Settle();
+  EXPECT_EQ(Shown(), "You do not have enough guild contribution.");
+  Contribute(4);
+  skills.RequestFightUpgrade(kMight, 1, 1);
+  Settle();
+  EXPECT_EQ(Shown(), Refusal(ERetCode::RET_DEPUTY_LACK_UNION_CONTRI));
+  EXPECT_EQ(skills.GetGuildRefineInfo(kMight, 1)->level, 0);
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_GOLD), 1000u);
+  EXPECT_EQ(Usable(), 4);
+  // Exactly the cost pays.
+  Contribute(5);
+  skills.RequestFightUpgrade(kMight, 1, 1);
+  Settle();
+  EXPECT_EQ(Shown(), "");
+  EXPECT_EQ(skills.GetGuildRefineInfo(kMight, 1)->level, 1);
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_GOLD), 900u);
+  EXPECT_EQ(Usable(), 0);
 }
 
 }  // namespace
