@@ -1,0 +1,104 @@
+// What a player found wrong in the guild window when playing it, each kept here with the check that shows it.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "base/Geometry.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/Node.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/guild/GuildData.h"
+#include "features/guild/windows/GuildList.h"
+#include "features/guild/windows/GuildListItem.h"
+#include "features/guild/windows/UIGuild.h"
+#include "features/guild/windows/members/GMLPManagementOpPanel.h"
+#include "features/guild/windows/members/GuildMemberListPanel.h"
+#include "features/guild/windows/members/GuildMemberListView.h"
+#include "protocol/Attributes.h"
+#include "protocol/Guild.h"
+#include "sandbox/server/GmVerbs.h"
+#include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/widgets/lists/ListItemContainer.h"
+
+namespace kelm {
+namespace {
+
+class GuildPlayed : public LoggingIn {
+ protected:
+  GuildPlayed() : LoggingIn(LoginScene::Skipped) {
+    Role().JoinCamp(1);
+    Role().SetAttribute(PlayerAttr::P_LEVEL, 30);
+    EnterWorld();
+  }
+  void Act(std::string_view what) {
+    player.Tap(what);
+    server.Settle();
+    player.Settle();
+  }
+  void OpenTheMembers() {
+    if (!player.Find("CharacterMenu")) player.Tap("Portrait");
+    Act("Guild");
+    Act("Members");
+  }
+  Ref<GuildMemberListPanel> Members() {
+    return player.Window<UIGuild>(WinID::Guild)->VGuildMemberList->VGuildMemberListPanel;
+  }
+  void Touch(std::string_view name) {
+    const auto& shown = Members()->LIMember->m_ItemDatas;
+    const int place = shown.FindIndex([&](const Any& data) { return As<UnionMemInfoProto>(data)->name() == name; });
+    ASSERT_GE(place, 0) << name;
+    player.Tap(Members()->LIMember->getBaseItem(place)->GetNode());
+  }
+  // Every shown button of the menu lies on the menu's panel, and the panel reaches no further than a button's gap
+  // below the last of them.
+  void ExpectTheMenuFramesItsButtons(int buttons) {
+    const Ref<GMLPManagementOpPanel> menu = Members()->ManagementOpPanel;
+    ASSERT_TRUE(menu->IsShown());
+    const Bounds panel = menu->mainSlicedSprite->WorldBounds();
+    int shown = 0;
+    float lowest = panel.Max().y;
+    for (const Ref<Button>& button :
+         {menu->BLook, menu->BMessage, menu->BFriend, menu->BAppointDismiss, menu->BKickout}) {
+      if (!button->GetNode()->IsActiveInHierarchy()) continue;
+      ++shown;
+      const Bounds box = button->GetNode()->GetComponent<BoxCollider>()->WorldBounds();
+      EXPECT_GE(box.Min().y, panel.Min().y) << button->GetNode()->Name() << " hangs below the menu's panel";
+      EXPECT_LE(box.Max().y, panel.Max().y) << button->GetNode()->Name() << " sticks out above the menu's panel";
+      lowest = std::min(lowest, box.Min().y);
+    }
+    EXPECT_EQ(shown, buttons);
+    EXPECT_LE(lowest - panel.Min().y, 0.25f * (panel.size.y / static_cast<float>(buttons)))
+        << "the menu's panel runs on, empty, below its last button";
+  }
+};
+
+// Touching a member opens a menu of three to five buttons, as the player's rights allow; its panel is sized to them
+// and must hold them all: a member without a post sees three about another, a leader five.
+TEST_F(GuildPlayed, TheMemberMenuOfAMemberFramesItsThreeButtons) {
+  if (!player.Find("CharacterMenu")) player.Tap("Portrait");
+  Act("Guild");
+  const auto& page = GuildData::Inst().UnionListPageData->lst().union_lst();
+  const int greenhollow = page.FindIndex([](const UnionProto& guild) { return guild.name() == "Greenhollow"; });
+  ASSERT_GE(greenhollow, 0);
+  player.Tap(player.Window<UIGuild>(WinID::Guild)->VGuildList->LIGuild->CellAt<GuildListItem>(greenhollow)->GetNode());
+  Act("Apply");
+  Act("Members");
+  Touch("Wil Ashcombe");
+  ExpectTheMenuFramesItsButtons(3);
+}
+
+TEST_F(GuildPlayed, TheMemberMenuOfTheLeaderFramesItsFiveButtons) {
+  GmVerbs::Run(server, *server.Peer(), "guildlead", {"Riverwatch"});
+  server.Settle();
+  player.Settle();
+  OpenTheMembers();
+  Touch("Wil Ashcombe");
+  ExpectTheMenuFramesItsButtons(5);
+}
+
+}  // namespace
+}  // namespace kelm
