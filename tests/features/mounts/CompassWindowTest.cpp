@@ -322,6 +322,40 @@ TEST_F(CompassWindow, TheTimeLeftCountsDownOnlyUnderADay) {
   }
 }
 
+// A countdown that has run out stays stopped: the effect in use is the server's from then on. An effect activated
+// for good, after its countdown ran out or while it counts down, stays active.
+TEST_F(CompassWindow, AnEffectActivatedForGoodStaysActiveWhenOrAfterItCountsDown) {
+  const auto window = Open(1);
+  const Ref<UICompassEfx> page = window->compassEfx;
+  player.Tap("Frost");
+  RunSeconds(4);
+  ASSERT_TRUE(page->notActive->IsActiveSelf()) << "its seconds ran out";
+  PandosEffectUseRsp used;
+  used.set_retCode(0);
+  used.set_curEffectId(2);
+  server.Push(used);
+  RunSeconds(2);
+  EXPECT_EQ(CompassMgr::Inst().curEfx, 2u) << "the countdown has stopped";
+
+  for (const int before : {0, 5}) {
+    if (before > 0) {
+      PandosEffectActivateRsp timed;
+      timed.set_retCode(0);
+      timed.mutable_effectInfo() = Effect(3, before);
+      server.Push(timed);
+      ASSERT_TRUE(page->actived->IsActiveSelf());
+    }
+    PandosEffectActivateRsp forGood;
+    forGood.set_retCode(0);
+    forGood.mutable_effectInfo() = Effect(3, -1);
+    server.Push(forGood);
+    RunSeconds(before + 2);
+    EXPECT_FALSE(page->descRoot->IsActiveSelf()) << before;
+    EXPECT_TRUE(page->btnUse->GetNode()->IsActiveSelf()) << before;
+    EXPECT_EQ(CompassMgr::Inst().curEfx, 2u) << before;
+  }
+}
+
 // Each mark's cell shows its kind; choosing a recorded one shows its map and its buttons, a locked one asks for its
 // key, and the reborn one puts out the reborn highlight.
 TEST_F(CompassWindow, EachMarkShowsItsKindAndAChosenOneItsMap) {
