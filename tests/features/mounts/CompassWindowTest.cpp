@@ -35,6 +35,7 @@
 #include "world/actors/RemotePlayer.h"
 #include "world/presentation/Effect.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/presentation/audio/AudioMgr.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -354,6 +355,31 @@ TEST_F(CompassWindow, AnEffectActivatedForGoodStaysActiveWhenOrAfterItCountsDown
     EXPECT_TRUE(page->btnUse->GetNode()->IsActiveSelf()) << before;
     EXPECT_EQ(CompassMgr::Inst().curEfx, 2u) << before;
   }
+}
+
+// Recording an empty mark shows it recorded at once, and the map of where the player stands.
+TEST_F(CompassWindow, ARecordedMarkShowsAtOnceWithTheMapOfWhereThePlayerStands) {
+  PandosInfoRsp info;
+  info.set_item_id(180116042);
+  info.set_lst_times(3);
+  info.pos_list().Add(Mark(1, 100002, 10, 20));
+  info.pos_list().Add(Mark(2, 0, 0, 0));
+  server.Push(info);
+  const auto window = Open();
+  const Ref<UICompass> page = window->compass;
+  player.Tap(Cell(page->container, 0));
+  ASSERT_EQ(OneMapScene(), 100002);
+  player.Tap(Cell(page->container, 1));
+  server.Expect<PandosMarkReq>();
+  const int sounds = AudioMgr::Inst().group(AudioMgr::Type0_ui)._list.Count();
+  server.Settle();
+  const auto cell = As<UICompassItem>(page->container->getBaseItem(1));
+  EXPECT_TRUE(cell->Record->IsActiveSelf());
+  EXPECT_FALSE(cell->UnRecord->IsActiveSelf());
+  EXPECT_EQ(cell->MapName->GetText(), "Kelmford");
+  EXPECT_EQ(cell->Bkg->SpriteName(), "xingpan_jhd");
+  EXPECT_EQ(OneMapScene(), SceneMgr::Inst().m_sceneID);
+  EXPECT_GT(AudioMgr::Inst().group(AudioMgr::Type0_ui)._list.Count(), sounds) << "the mark is heard";
 }
 
 // Each mark's cell shows its kind; choosing a recorded one shows its map and its buttons, a locked one asks for its
