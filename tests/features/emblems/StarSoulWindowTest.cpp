@@ -6,6 +6,7 @@
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Item.h"
+#include "core/events/GameEvent.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
@@ -110,6 +111,28 @@ TEST_F(StarSouls, WithoutAnyTheSourcesShowAndAMarkedItemOfAnotherKindIsLogged) {
   TakeErrors();
   EXPECT_THAT(again->itemSourceList, ElementsAre(540140001, 540140003));
   EXPECT_EQ(again->findItemContainer->m_ItemDatas.Count(), 2);
+}
+
+// Each item says its uses left and the unmarked group its count; the window follows the bag while it is open.
+TEST_F(StarSouls, TheItemsSayTheirUsesLeftAndABagChangeShowsThemAnew) {
+  auto& day = BagMgr::Inst().DayBagLibrary()->mList;
+  const auto used = Soul(kWayfarersStar, 1, {});
+  used->times = 2;
+  day.Add(used);
+  const auto window = Open();
+  ASSERT_THAT(Groups(window), ElementsAre("0:1"));
+  const auto title = As<StarSoulItemUI>(window->itemContainer->getBaseItem(0));
+  ASSERT_TRUE(title && title->noMapTitleObj->GetNode()->IsActiveSelf());
+  EXPECT_EQ(title->noMapTitleObj->GetText(), "(1)");
+  const auto item = As<StarSoulItemUI>(window->itemContainer->getBaseItem(1));
+  ASSERT_TRUE(item && item->childUI->GetNode()->IsActiveSelf());
+  EXPECT_EQ(item->leftTimes->GetText(), "3") << "five uses, two made";
+
+  day.Add(Soul(kStarChart, 2, {kField}));
+  day.Add(Soul(kWayfarersStar, 3, {}));
+  GameEvent::Inst().DispatchEvent(enumGameEvent::BagDataChange, Any());
+  EXPECT_THAT(Groups(window), ElementsAre("0:2", "100002:1"));
+  EXPECT_EQ(As<StarSoulItemUI>(window->itemContainer->getBaseItem(0))->noMapTitleObj->GetText(), "(2)");
 }
 
 // An item's tips offer to mark the place and to use it.

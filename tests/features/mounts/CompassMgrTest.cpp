@@ -198,7 +198,7 @@ TEST_F(CompassRules, AnActivationReportsItsDaysOrPermanenceAndIgnoresAnUnknownEf
   const struct {
     int item;
     const char* message;
-  } cases[] = {{kStarlightForGood, "for good"}, {kStarlightTwoDays, "lasts 2 days"}, {kStarlightAnHour, ""}};
+  } cases[] = {{kStarlightAnHour, ""}, {kStarlightForGood, "for good"}, {kStarlightTwoDays, "lasts 2 days"}};
   for (const auto& each : cases) {
     compass.ReqEffectActive(2, each.item);
     PandosEffectActivateRsp reply;
@@ -207,6 +207,8 @@ TEST_F(CompassRules, AnActivationReportsItsDaysOrPermanenceAndIgnoresAnUnknownEf
     server.Push(reply);
     if (*each.message) {
       EXPECT_THAT(player.Alert(), HasSubstr(each.message)) << each.item;
+    } else {
+      EXPECT_THAT(player.Alert(), testing::Not(HasSubstr("lasts"))) << "an item of less than a day names no days";
     }
     UIMgr::Inst().ExitAllAlert();
   }
@@ -331,9 +333,12 @@ TEST_F(CompassRules, TheSingsEffectShowsOnWhoeverSingsAndABreakTakesThePlayersAw
   PandosReadySendBroadcast theirs;
   theirs.set_cid(other->id);
   theirs.set_effectId(2);
+  tomas->set_forward(Vec3(1, 0, 0));
   server.Push(theirs);
   ASSERT_EQ(shown("Effect/Common/Blast").Count(), 1) << "Ember's scene";
   EXPECT_EQ(shown("Effect/Common/Blast")[0]->pos(), tomas->GetPosition());
+  EXPECT_LT(glm::distance(shown("Effect/Common/Blast")[0]->forward(), Vec3(1, 0, 0)), 1e-3f)
+      << "it faces the way the singer faces";
   EXPECT_EQ(tomas->GetCurrentState(), enumActorState::POWER) << "the other singer gathers his power";
 
   compass.TryTransport(2);

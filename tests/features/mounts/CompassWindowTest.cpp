@@ -35,6 +35,7 @@
 #include "world/actors/RemotePlayer.h"
 #include "world/presentation/Effect.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/presentation/audio/AudioMgr.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -320,6 +321,65 @@ TEST_F(CompassWindow, TheTimeLeftCountsDownOnlyUnderADay) {
       EXPECT_EQ(page->timeLabel->GetText(), each.first);
     }
   }
+}
+
+// A countdown that has run out stays stopped: the effect in use is the server's from then on. An effect activated
+// for good, after its countdown ran out or while it counts down, stays active.
+TEST_F(CompassWindow, AnEffectActivatedForGoodStaysActiveWhenOrAfterItCountsDown) {
+  const auto window = Open(1);
+  const Ref<UICompassEfx> page = window->compassEfx;
+  player.Tap("Frost");
+  RunSeconds(4);
+  ASSERT_TRUE(page->notActive->IsActiveSelf()) << "its seconds ran out";
+  PandosEffectUseRsp used;
+  used.set_retCode(0);
+  used.set_curEffectId(2);
+  server.Push(used);
+  RunSeconds(2);
+  EXPECT_EQ(CompassMgr::Inst().curEfx, 2u) << "the countdown has stopped";
+
+  for (const int before : {0, 5}) {
+    if (before > 0) {
+      PandosEffectActivateRsp timed;
+      timed.set_retCode(0);
+      timed.mutable_effectInfo() = Effect(3, before);
+      server.Push(timed);
+      ASSERT_TRUE(page->actived->IsActiveSelf());
+    }
+    PandosEffectActivateRsp forGood;
+    forGood.set_retCode(0);
+    forGood.mutable_effectInfo() = Effect(3, -1);
+    server.Push(forGood);
+    RunSeconds(before + 2);
+    EXPECT_FALSE(page->descRoot->IsActiveSelf()) << before;
+    EXPECT_TRUE(page->btnUse->GetNode()->IsActiveSelf()) << before;
+    EXPECT_EQ(CompassMgr::Inst().curEfx, 2u) << before;
+  }
+}
+
+// Recording an empty mark shows it recorded at once, and the map of where the player stands.
+TEST_F(CompassWindow, ARecordedMarkShowsAtOnceWithTheMapOfWhereThePlayerStands) {
+  PandosInfoRsp info;
+  info.set_item_id(180116042);
+  info.set_lst_times(3);
+  info.pos_list().Add(Mark(1, 100002, 10, 20));
+  info.pos_list().Add(Mark(2, 0, 0, 0));
+  server.Push(info);
+  const auto window = Open();
+  const Ref<UICompass> page = window->compass;
+  player.Tap(Cell(page->container, 0));
+  ASSERT_EQ(OneMapScene(), 100002);
+  player.Tap(Cell(page->container, 1));
+  server.Expect<PandosMarkReq>();
+  const int sounds = AudioMgr::Inst().group(AudioMgr::Type0_ui)._list.Count();
+  server.Settle();
+  const auto cell = As<UICompassItem>(page->container->getBaseItem(1));
+  EXPECT_TRUE(cell->Record->IsActiveSelf());
+  EXPECT_FALSE(cell->UnRecord->IsActiveSelf());
+  EXPECT_EQ(cell->MapName->GetText(), "Kelmford");
+  EXPECT_EQ(cell->Bkg->SpriteName(), "xingpan_jhd");
+  EXPECT_EQ(OneMapScene(), SceneMgr::Inst().m_sceneID);
+  EXPECT_GT(AudioMgr::Inst().group(AudioMgr::Type0_ui)._list.Count(), sounds) << "the mark is heard";
 }
 
 // Each mark's cell shows its kind; choosing a recorded one shows its map and its buttons, a locked one asks for its

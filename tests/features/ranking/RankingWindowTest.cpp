@@ -65,10 +65,9 @@ TEST_F(RankingWindow, TheOwnRowShowsItsMedalItsNumberOrTheFathersNotice) {
     bool medal;
     const char* number;
     const char* notice;
-  } cases[] = {{1, true, "", ""},
-               {101, false, "Below the hundredth", ""},
-               {100, false, "100", ""},
-               {-1, false, "", "Fight in the camp war to join this list."}};
+  } cases[] = {{1, true, "", ""},       {2, true, "", ""},
+               {3, true, "", ""},       {101, false, "Below the hundredth", ""},
+               {100, false, "100", ""}, {-1, false, "", "Fight in the camp war to join this list."}};
   for (const auto& each : cases) {
     Points(enRankingListType_AllKillPoint, each.rank);
     ASSERT_EQ(page->myRankObj->IsActiveSelf(), each.rank != -1) << each.rank;
@@ -77,7 +76,7 @@ TEST_F(RankingWindow, TheOwnRowShowsItsMedalItsNumberOrTheFathersNotice) {
       continue;
     }
     EXPECT_EQ(page->myRankIcon->GetNode()->IsActiveSelf(), each.medal) << each.rank;
-    if (each.medal) EXPECT_EQ(page->myRankIcon->SpriteName(), "common_paih1");
+    if (each.medal) EXPECT_EQ(page->myRankIcon->SpriteName(), "common_paih" + std::to_string(each.rank));
     EXPECT_EQ(page->mylabel2->GetText(), kRoleName);
     EXPECT_EQ(page->mylabel3->GetText(), "Warrior");
     EXPECT_EQ(page->mylabel4->GetText(), "10");
@@ -91,6 +90,60 @@ TEST_F(RankingWindow, TheOwnRowShowsItsMedalItsNumberOrTheFathersNotice) {
   screen.emplace(854, 480);
   RunFrames(2);
   player.Shot("ranking-window-small");
+}
+
+// The ranked rows: a medal for each of the first three, the place from the fourth on, the row's columns and the badge
+// of its camp; a tapped row is marked, and the last one tapped is not.
+TEST_F(RankingWindow, TheRowsShowAMedalOrTheirPlaceTheirColumnsAndTheirCamp) {
+  const auto page = Open(enRankingListType_AllKillPoint);
+  RankingListRsp reply;
+  reply.set_type(enRankingListType_AllKillPoint);
+  reply.set_levelrank(-1);
+  const struct {
+    const char* name;
+    uint32_t camp;
+    const char* medal;
+    const char* place;
+    const char* badge;
+  } rows[] = {{"Ada", 1, "common_paih1", "", "icon_pk_head_06"},
+              {"Ben", 2, "common_paih2", "", "icon_pk_head_05"},
+              {"Cai", 1, "common_paih3", "", "icon_pk_head_06"},
+              {"Dov", 0, "", "4", ""},
+              {"Eli", 2, "", "5", "icon_pk_head_05"}};
+  auto& own = reply.lightPointList().Emplace();
+  own.set_cid(GameData::playerProperty()->id);
+  own.set_userName(kRoleName);
+  for (int i = 0; i < 5; ++i) {
+    auto& row = reply.lightPointList().Emplace();
+    row.set_cid(static_cast<uint64_t>(900 + i));
+    row.set_userName(rows[i].name);
+    row.set_prof(1);
+    row.set_point(static_cast<uint32_t>(50 - i));
+    row.set_camp(rows[i].camp);
+  }
+  server.Push(reply);
+  ASSERT_EQ(page->container->m_ItemDatas.Count(), 5);
+  for (int i = 0; i < 5; ++i) {
+    const auto cell = page->container->CellAt<RankingItemUI>(i);
+    ASSERT_TRUE(cell) << i;
+    const auto& each = rows[i];
+    EXPECT_EQ(cell->rankIcon->GetNode()->IsActiveSelf(), *each.medal != 0) << each.name;
+    if (*each.medal) EXPECT_EQ(cell->rankIcon->SpriteName(), each.medal);
+    EXPECT_EQ(cell->label1->GetNode()->IsActiveSelf(), *each.place != 0) << each.name;
+    if (*each.place) EXPECT_EQ(cell->label1->GetText(), each.place);
+    EXPECT_EQ(cell->label2->GetText(), each.name);
+    EXPECT_EQ(cell->label3->GetText(), "Warrior") << each.name;
+    EXPECT_EQ(cell->label4->GetText(), std::to_string(50 - i));
+    EXPECT_EQ(cell->campIcon->IsActiveSelf(), *each.badge != 0) << each.name;
+    if (*each.badge) EXPECT_EQ(cell->campIcon->SpriteName(), each.badge);
+    EXPECT_FALSE(cell->sel->IsActiveSelf()) << each.name;
+  }
+  player.Tap(page->container->CellAt<RankingItemUI>(3)->GetNode());
+  EXPECT_TRUE(page->container->CellAt<RankingItemUI>(3)->sel->IsActiveSelf());
+  UIMgr::Inst().Close(WinID::BtnTips);
+  player.Tap(page->container->CellAt<RankingItemUI>(1)->GetNode());
+  EXPECT_TRUE(page->container->CellAt<RankingItemUI>(1)->sel->IsActiveSelf());
+  EXPECT_FALSE(page->container->CellAt<RankingItemUI>(3)->sel->IsActiveSelf());
 }
 
 // A player whom a list does not rank reads the notice of the list's father page.

@@ -130,6 +130,8 @@ void UICompassEfx::EfxEvent(const Any& change) {
 
 void UICompassEfx::UpdateState() {
   if (!_data) return;
+  // A new state ends the countdown of the last one: an effect activated for good while it counted down stays active.
+  m_counting = false;
   if (_data->IsPermanent()) {
     SetButtonState(true);
     SetDescState(false, true);
