@@ -3,6 +3,9 @@
 #include "base/Format.h"
 #include "engine/platform/Screen.h"
 
+#include <algorithm>
+#include <set>
+
 namespace kelm {
 namespace {
 
@@ -36,6 +39,30 @@ void WindowSweep::OpenWindow() {
   RunSeconds(kLookSeconds);
 }
 
+// A window that another one hides while it is shown comes back as it was: its lists and texts are still there. Texts
+// with digits are left out, since counts and clocks move on meanwhile.
+void WindowSweep::ExpectSameUnderAnotherWindow() {
+  const WinID over = m_id == WinID::Mail ? WinID::Ranking : WinID::Mail;
+  const auto steadyTexts = [&] {
+    std::set<std::string> texts;
+    for (const std::string& text : player.Texts(m_id)) {
+      if (std::ranges::none_of(text, [](char c) { return c >= '0' && c <= '9'; })) texts.insert(text);
+    }
+    return texts;
+  };
+  const std::set<std::string> before = steadyTexts();
+  player.Open(over);
+  RunSeconds(kLookSeconds);
+  if (player.Shows(m_id) || !player.Shows(over)) return player.Close(over), void();
+  player.Close(over);
+  RunSeconds(kLookSeconds);
+  if (!player.Shows(m_id)) return;
+  const std::set<std::string> after = steadyTexts();
+  std::vector<std::string> lost;
+  std::ranges::set_difference(before, after, std::back_inserter(lost));
+  EXPECT_THAT(lost, testing::IsEmpty()) << "lost while another window hid it";
+}
+
 void WindowSweep::TestBody() {
   if (!BelongsToLoginScene(m_id)) EnterWorld();
   server.ForgetRequests();
@@ -52,6 +79,8 @@ void WindowSweep::TestBody() {
   if (!allowCutText) EXPECT_THAT(player.CutTexts(), testing::IsEmpty()) << "cut by the edge of a small screen";
   Screen::Resize(1280, 720);
   RunFrames(2);
+
+  ExpectSameUnderAnotherWindow();
 
   player.Close(m_id);
   ASSERT_TRUE(RunUntil([&] { return !player.Shows(m_id); })) << "it does not close";

@@ -28,6 +28,7 @@ class WindowSweep : public LoggingIn {
  private:
   virtual Ptr<IWinParam> Prepare() { return nullptr; }
   void OpenWindow();
+  void ExpectSameUnderAnotherWindow();
   void TestBody() override;
 
   WinID m_id = WinID::MAX;

@@ -52,6 +52,21 @@ TEST_F(InWorld, TheGameMastersConsoleOpensOnlyForDevelopersAndSendsItsCommands) 
   EXPECT_TRUE(Logged("something to see"));
 }
 
+// A window opened over the console and closed again leaves its commands and bundles listed.
+TEST_F(InWorld, TheConsoleKeepsItsListsUnderAnotherWindow) {
+  GlobalSettings::ShowLoginChange = true;
+  ASSERT_TRUE(player.Open(WinID::GM).Sees("Give an item"));
+  ASSERT_TRUE(player.Open(WinID::Mail).Shows(WinID::Mail));
+  EXPECT_FALSE(player.Shows(WinID::GM));
+  player.Close(WinID::Mail);
+  ASSERT_TRUE(player.Shows(WinID::GM));
+  RunFrames(2);
+  EXPECT_TRUE(player.Sees("Give an item"));
+  EXPECT_TRUE(player.Sees("Show the log"));
+  player.Tap("Set the level").Type("m_Line", "@level,30").Tap("Send");
+  EXPECT_EQ(server.Expect<LogicGM>(ClientToServerCmd::CLIENT_TO_LOGIC_GM).gmCmd(), "level");
+}
+
 // The developer's switch of the automatic run of tasks holds across frames and scene loads until it is flipped back.
 TEST_F(InWorld, TheConsoleSwitchesTheAutomaticRunOfTasksOffAndOn) {
   GlobalSettings::ShowLoginChange = true;
