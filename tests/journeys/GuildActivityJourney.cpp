@@ -3,10 +3,16 @@
 // window, ranks and boxes, a run through its dungeon and its result; and the coffers at the steward's.
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "base/Format.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/controls/InputManager.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/guild/GuildActivity.h"
 #include "features/guild/GuildBadge.h"
@@ -38,9 +44,11 @@
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/Walking.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/SToggleButtonGroup.h"
 #include "ui/widgets/lists/ListItemContainer.h"
@@ -49,7 +57,11 @@
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
 #include "world/actors/Player.h"
+#include "world/presentation/plates/PlayerTopInfo.h"
+#include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/scene/SceneMgr.h"
+#include "world/scene/camera/SceneCameraMgr.h"
+#include "world/scene/camera/SceneLookAction.h"
 
 namespace kelm {
 namespace {
@@ -61,6 +73,29 @@ constexpr int kHerald = 240189932;
 constexpr int kConductor = 240189931;
 constexpr int kSteward = 240189902;
 constexpr int kGoblin = 240189933;
+constexpr int kMarshal = 240189903;
+constexpr int kDepotMaster = 240189905;
+
+// What an NPC says over its head while its bubble shows, its lines joined again.
+std::string Bubble(const Ref<NPC>& npc) {
+  const Ref<Node> bubble = npc->transform()->FindInTree("Lift");
+  if (!bubble || !bubble->IsActiveInHierarchy()) return "";
+  std::string said;
+  for (const Ref<sp2dUILabel>& line : bubble->GetComponentsInChildren<sp2dUILabel>()) {
+    if (!said.empty() && !said.ends_with(' ')) said += ' ';
+    said += line->GetText();
+  }
+  return said;
+}
+
+// Where a part is drawn, in screen pixels.
+Bounds OnScreen(const Graphic& part) {
+  const Bounds world = part.WorldBounds();
+  const Ref<Camera> camera = Camera::ForLayer(part.GetNode()->GetLayer());
+  const Vec3 one = camera->WorldToScreenPoint(world.Min());
+  const Vec3 other = camera->WorldToScreenPoint(world.Max());
+  return Bounds::FromMinMax({glm::min(Vec2(one), Vec2(other)), 0}, {glm::max(Vec2(one), Vec2(other)), 0});
+}
 
 class GuildOuting : public LoggingIn {
  protected:
@@ -299,6 +334,104 @@ JOURNEY(GuildOuting, GuildCoffersAtTheStewardsAndTheirUpgrade) {
   ASSERT_TRUE(player.Shows(WinID::Guild));
   EXPECT_EQ(GuildUpgrade::CurrentBuildingType, UIGuildCoffers::kCoffersBuilding);
   player.Shot("journey/guild-coffers-upgrade");
+}
+
+// 5. The Guildhold's people as a player arrives by the hall's way: each stands in sight, where a click reaches it
+// and not a button of the main screen, with its name clear of the others' and of the main screen's parts. A click
+// chooses one; a second click at once walks to it and talks.
+JOURNEY(GuildOuting, GuildholdsPeopleInSightApartAndTalkedToByClicks) {
+  constexpr float kGap = 6;  // pixels between two names
+  GuildData::Inst().OpenGuild();
+  server.Settle();
+  player.Settle();
+  Act("To the Guildhold");
+  Await("the Guildhold", [] { return SceneMgr::Inst().m_sceneID == GuildData::GuildMapId && IsInWorld(); });
+  const int people[] = {kSteward, kConductor, kHerald, kMarshal, kDepotMaster};
+  for (const int id : people) {
+    Await("the NPC's figure", [id] {
+      const Ref<NPC> npc = ActorMgr::Inst().GetNPCbyId(id);
+      return npc && npc->GetAnimator() && npc->GetTopInfo() && npc->GetTopInfo()->view();
+    });
+  }
+  LetTimePass(2);
+  player.Settle();
+  player.Shot("journey/guildhold-arrival");
+
+  const Ref<Camera> camera = SceneCameraMgr::Inst().camera();
+  const Ref<Button> world = Scene::FindComponents<SceneLookAction>().First()->m_box;
+  const Bounds screen = Bounds::FromMinMax(kZero, Vec3(Screen::Size(), 0));
+  struct Part {
+    std::string path;
+    Bounds bounds;
+  };
+  List<Part> hud;
+  for (const Ref<Graphic>& part : player.Window<IWin>(WinID::Main)->GetNode()->GetComponentsInChildren<Graphic>()) {
+    if (!part->IsShown() || !part->GetNode()->IsActiveInHierarchy()) continue;
+    const Bounds drawn = OnScreen(*part);
+    if (drawn.size.x * drawn.size.y < screen.size.x * screen.size.y / 4) hud.Add({part->GetNode()->Path(), drawn});
+  }
+  struct Name {
+    std::string text;
+    Bounds bounds;
+  };
+  List<Name> names;
+  std::map<int, Vec2> bodies;
+  for (const int id : people) {
+    const Ref<NPC> npc = ActorMgr::Inst().GetNPCbyId(id);
+    const Vec2 body(camera->WorldToScreenPoint(npc->GetPosition() + kUp * npc->colliderSize.y / 2.f));
+    EXPECT_TRUE(screen.Contains({body, 0})) << npc->GetActorName() << " is out of sight";
+    EXPECT_EQ(InputManager::ButtonAt(body), world)
+        << "a click on " << npc->GetActorName() << " reaches " << InputManager::ButtonAt(body)->GetNode()->Path();
+    bodies[id] = body;
+    const Ref<sp2dUILabel> label = npc->GetTopInfo()->view()->nameObj;
+    names.Add({label->GetText(), OnScreen(*label)});
+  }
+  for (int a = 0; a < names.Count(); ++a) {
+    for (int b = a + 1; b < names.Count(); ++b) {
+      const Vec3 apart = glm::abs(names[a].bounds.center - names[b].bounds.center) - names[a].bounds.Extents() -
+                         names[b].bounds.Extents();
+      EXPECT_TRUE(apart.x >= kGap || apart.y >= kGap)
+          << names[a].text << " and " << names[b].text << " are " << apart.x << " by " << apart.y << " apart";
+    }
+    for (const Part& part : hud) {
+      EXPECT_FALSE(part.bounds.Intersects(names[a].bounds)) << names[a].text << " runs under " << part.path;
+    }
+  }
+
+  // One click on the steward chooses him, and nothing more; a second one at once talks.
+  const Vec3 standing = GameData::player()->GetPosition();
+  TapAt(bodies[kSteward]);
+  RunSeconds(1);
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_LT(glm::distance(standing, GameData::player()->GetPosition()), 0.01f);
+  // The marshal has nothing to offer at noon, and the depot master nothing without a cart: they answer in a bubble.
+  const struct {
+    int id;
+    const char* says;
+    bool window;
+  } talks[] = {{kSteward, "Every guild has its seat here. Which is yours?", true},
+               {kConductor, "The train leaves at nine. Is your guild aboard?", true},
+               {kHerald, "The lost city remembers who held it.", true},
+               {kMarshal, "Every week the guilds meet on the field. Will yours?", false},
+               {kDepotMaster, "Carts come in here. Is one of them yours?", false}};
+  for (const auto& talk : talks) {
+    SCOPED_TRACE(talk.says);
+    if (player.Shows(WinID::NPC)) player.Close(WinID::NPC);
+    SandboxWorld::Of(server).CorrectPlayer(standing);
+    LetTimePass(3);
+    const Ref<NPC> npc = ActorMgr::Inst().GetNPCbyId(talk.id);
+    const Vec2 body(camera->WorldToScreenPoint(npc->GetPosition() + kUp * npc->colliderSize.y / 2.f));
+    ASSERT_EQ(InputManager::ButtonAt(body), world);
+    TapAt(body);
+    TapAt(body);
+    if (talk.window) {
+      Await("the NPC's window", [&] { return player.Shows(WinID::NPC) && player.Sees(talk.says); });
+    } else {
+      Await("the NPC's words", [&] { return Bubble(npc) == talk.says; });
+      EXPECT_FALSE(player.Shows(WinID::NPC));
+    }
+    EXPECT_LT(GroundDistance(GameData::player()->GetPosition(), npc->GetPosition()), 4) << "the player walked there";
+  }
 }
 
 }  // namespace

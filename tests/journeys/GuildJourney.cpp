@@ -636,8 +636,10 @@ JOURNEY(GuildTrip, GuildJoinedItsHallTheGuildholdALoginAndLeaving) {
   GuildData::Inst().CheckGuildNpc();
   EXPECT_EQ(GuildData::Inst().NeedFindNpcId, 0);
   EXPECT_EQ(MapFindCross::Inst().targetId, kSteward);
-  LetTimePass(2);
+  // The walk ends at the steward, who speaks.
+  Await("the steward's window", [&] { return player.Shows(WinID::NPC); });
   player.Settle().Shot("guild-guildhold");
+  player.Close(WinID::NPC);
 
   // An invitation from another guild lights the chat box's shortcut.
   Gm("guildinvite", {"Riverwatch"});

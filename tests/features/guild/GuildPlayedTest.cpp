@@ -7,12 +7,15 @@
 
 #include "base/Geometry.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/ClipArea.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/guild/GuildData.h"
+#include "features/guild/windows/GuildHall.h"
 #include "features/guild/windows/GuildList.h"
 #include "features/guild/windows/GuildListItem.h"
+#include "features/guild/windows/GuildMemberItem.h"
 #include "features/guild/windows/UIGuild.h"
 #include "features/guild/windows/members/GMLPManagementOpPanel.h"
 #include "features/guild/windows/members/GuildMemberListPanel.h"
@@ -23,6 +26,7 @@
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/ListItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {
 namespace {
@@ -98,6 +102,38 @@ TEST_F(GuildPlayed, TheMemberMenuOfTheLeaderFramesItsFiveButtons) {
   OpenTheMembers();
   Touch("Wil Ashcombe");
   ExpectTheMenuFramesItsButtons(5);
+}
+
+// The totems open over the hall, which hides it; back from them, the hall lists its online members as before, each
+// in a row that is shown where the list shows it.
+TEST_F(GuildPlayed, TheHallListsWhoIsOnlineAgainAfterTheTotems) {
+  GmVerbs::Run(server, *server.Peer(), "guildlead", {"Riverwatch"});
+  server.Settle();
+  player.Settle();
+  if (!player.Find("CharacterMenu")) player.Tap("Portrait");
+  Act("Guild");
+  const Ref<GuildHall> hall = player.Window<UIGuild>(WinID::Guild)->VGuildHall;
+  ASSERT_TRUE(hall->IsShown());
+  const auto rows = [&] {
+    std::vector<std::string> names;
+    for (const Ref<GuildMemberItem>& row : hall->LIMember->GetNode()->GetComponentsInChildren<GuildMemberItem>()) {
+      const Ref<Node> name = row->LName->GetNode();
+      if (!name->IsActiveInHierarchy() || ClipArea::Hides(*name, row->LName->WorldBounds().center)) continue;
+      names.push_back(row->LName->GetText());
+    }
+    return names;
+  };
+  const std::vector<std::string> online = rows();
+  ASSERT_THAT(online, testing::SizeIs(3));
+  for (const std::string& name : online) EXPECT_TRUE(player.Sees(name)) << name;
+
+  Act("Totems");
+  ASSERT_TRUE(player.Shows(WinID::GuildTotem));
+  Act("Close");
+  ASSERT_FALSE(player.Shows(WinID::GuildTotem));
+  ASSERT_TRUE(hall->IsShown());
+  EXPECT_EQ(hall->LOnlineNum->GetText(), "3");
+  EXPECT_THAT(rows(), testing::ElementsAreArray(online));
 }
 
 }  // namespace
