@@ -18,9 +18,12 @@
 #include "sandbox/server/SandboxGuides.h"
 #include "sandbox/server/SandboxProgress.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
+#include "tests/support/Pictures.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
@@ -34,6 +37,12 @@ constexpr int kOldCrow = 150200002;
 
 Ref<Node> BlockBox() { return Scene::FindNode(NewGuideManager::kBlockBoxName); }
 NewGuideManager& Runner() { return NewGuideManager::Instance(); }
+
+// Where a node's drawing lies on the screen, in pixels.
+Rect OnScreen(const Node& node) {
+  const Bounds box = SubtreeBounds(node);
+  return Rect::FromMinMax(ScreenPointOf(node, box.Min()), ScreenPointOf(node, box.Max()));
+}
 
 class NewRole : public LoggingIn {
  protected:
@@ -159,6 +168,54 @@ JOURNEY(NewRole, GuideShowsTheMapOnEnteringTheKeepInWordsThatFitTheScreen) {
   player.Shot("guide-keep-map");
   RunSeconds(5);
   EXPECT_FALSE(player.Sees("The map shows where you stand, and where the road goes.")) << "shown for five seconds";
+}
+
+// The crow's fall in town brings a level, and with it the level's tip and the guide's mask over the bag: the crow's
+// line is read over all of them, and the level's number is not hidden under the line.
+JOURNEY(NewRole, NarrationIsReadOverTheGuidesMaskAndLeavesTheLevelsNumberInSight) {
+  player.Tap("Play it");
+  SandboxWorld& world = SandboxWorld::Of(server);
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "oldcrow", {}), 0u);
+  const auto crow = world.All(SandboxCreature::Kind::Monster).Find([&](const SandboxWorld::Creature& c) {
+    return c->configId == kOldCrow;
+  });
+  ASSERT_TRUE(crow);
+  RunSeconds(1);
+  world.SetHealth(crow, 0);
+  constexpr char kLine[] = "The fort fell long before the town was raised.";
+  ASSERT_TRUE(RunUntil([&] { return player.Sees(kLine); }, 5));
+  ReachLevel(2);
+  ASSERT_TRUE(RunUntil([] { return bool(BlockBox()) && bool(Scene::FindNode("LevelTip")); }, 3));
+  RunSeconds(0.5f);
+  ASSERT_TRUE(player.Sees(kLine));
+
+  const Ref<Node> band = Scene::FindNode("UIVoiceOver")->FindInTree("Band");
+  const Ref<Node> tip = Scene::FindNode("LevelTip");
+  const Ref<Node> number = tip->FindInTree("desc");
+  ASSERT_TRUE(band && number);
+  EXPECT_EQ(number->GetComponent<sp2dUILabel>()->GetText(), "2");
+  const Node& root = *band->Root();
+  const Bounds line = SubtreeBounds(*band, root);
+  const Bounds level = SubtreeBounds(*tip, root);
+  EXPECT_TRUE(line.Max().y < level.Min().y || level.Max().y < line.Min().y)
+      << "the line spans " << line.Min().y << " to " << line.Max().y << ", the level's tip " << level.Min().y << " to "
+      << level.Max().y;
+
+  const Ref<Node> guideWords = Scene::FindNode("NewGuideWordTip");
+  ASSERT_TRUE(guideWords);
+  const Bounds said = SubtreeBounds(*guideWords, root);
+  EXPECT_TRUE(line.Max().y < said.Min().y || said.Max().y < line.Min().y || line.Max().x < said.Min().x ||
+              said.Max().x < line.Min().x)
+      << "the line covers the guide's words";
+
+  const Ptr<Texture> shot = player.Shot("guide-narration-over-mask");
+  const Ref<sp2dUILabel> words = band->FindInTree("Line")->GetComponent<sp2dUILabel>();
+  const Color bright = words->GetColor();
+  EXPECT_GT(CountPixels(*shot, OnScreen(*words->GetNode()), {bright.r, bright.g, bright.b, 1}, 0.12f), 40)
+      << "the line is dimmed under the mask";
+  const Color gold = number->GetComponent<sp2dUILabel>()->GetColor();
+  EXPECT_GT(CountPixels(*shot, OnScreen(*number), {gold.r, gold.g, gold.b, 1}, 0.12f), 40)
+      << "the level's number is not to be seen";
 }
 
 JOURNEY(InWorld, GuideArrowsFollowTheValeRoadAndTheCrowNarrates) {

@@ -132,6 +132,24 @@ JOURNEY(NewTraveller, PlotSkipOffersItselfAfterSixSecondsAndEndsTheSceneAtOnce) 
   player.Tap("Skip");
   ExpectTheScreenBack();
   EXPECT_FALSE(player.Sees("Spring at the farm"));
+  // Skip stands over the minimap, which comes back with the main screen under the lifted finger.
+  RunSeconds(1);
+  EXPECT_FALSE(player.Shows(WinID::MapUI)) << "the tap on Skip opens the map";
+}
+
+// A role that walks there by the map leaves it open: the scene holds it, and gives it back as it was.
+JOURNEY(NewTraveller, PlotHoldsTheMapThatWasOpenAndGivesItBack) {
+  player.Open(WinID::MapUI);
+  WalkIntoTheFarm();
+  ASSERT_TRUE(RunUntil(Locked, 5));
+  EXPECT_FALSE(player.Shows(WinID::MapUI)) << "the scene covers the map";
+  ASSERT_TRUE(RunUntil([&] { return player.Shows(WinID::PlotSkip); }, 8));
+  player.Tap("Skip");
+  RunSeconds(1);
+  EXPECT_TRUE(player.Shows(WinID::MapUI));
+  EXPECT_FALSE(Locked());
+  player.Close(WinID::MapUI);
+  EXPECT_TRUE(MainScreenShown(player));
 }
 
 JOURNEY(NewTraveller, PlotSeenOnceDoesNotPlayAgainNotEvenAfterANewLogin) {

@@ -24,6 +24,9 @@ COMPONENT(WorldMapItemUI, BaseItem, FIELDS(m_MapName, m_LvObjs, m_LvParent, UIEf
 
 constexpr int kMsgHere = 100209;
 constexpr char kOwnMapEffect[] = "efx210001";
+// The sign before a map's level band. The band's letters are drawn by the interface's own fonts, which have no picture
+// for the sign, so it is written out.
+constexpr char kLevelSign[] = "Lv ";
 
 void WorldMapItemUI::BindData(const Any& data, int index) {
   BaseItem::BindData(data, index);
@@ -34,7 +37,7 @@ void WorldMapItemUI::BindData(const Any& data, int index) {
   if (const Ref<TextMesh> band = m_LvObjs.GetOr(mapConfig->mapBias)) {
     std::string levels = mapConfig->adviceLv;
     std::replace(levels.begin(), levels.end(), ',', '~');
-    band->SetText(levels.empty() ? "" : "j" + levels);
+    band->SetText(levels.empty() ? "" : kLevelSign + levels);
   }
   UIUtility::SetSpriteName(m_MapName, mapConfig->mapShowName);
   UIUtility::SetObjState(m_MapName->GetNode(), false);

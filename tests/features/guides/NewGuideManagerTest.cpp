@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/PlainSprite.h"
 #include "engine/toolkit/sprites/SlicedSprite.h"
@@ -462,6 +463,65 @@ TEST_F(GuideRunner, AWordTipsArrowAndPictureFollowItsSideAndItsLines) {
     const float lines = c.text.find('\n') == std::string::npos ? 1 : 2;
     EXPECT_EQ(tip->IMGBG->Dimensions(), Vec2(270, std::ceil(tip->LTxt->PrintedSize().y) + 50));
     EXPECT_NEAR(tip->LTxt->PrintedSize().y, 22 * lines, 11) << "one line is about 22 high";
+    tip->Parent()->Destroy();
+  }
+}
+
+// As the player sees it: the arrow stands at the bubble's edge on its own side, and never over the words, however
+// many lines they take.
+TEST_F(GuideRunner, AWordTipsArrowStandsAtTheBubblesEdgeClearOfItsWords) {
+  const Ref<Node> target = Plaque({300, 100, 0});
+  struct Case {
+    int position;
+    int arrowdir;
+    std::string text;
+    Vec2 side;  // from the bubble's middle towards the arrow
+  };
+  const std::string three = "The first line\nthe second\nand the third";
+  const Case cases[] = {
+      {0, 1, "One line", {-1, 0}}, {0, 2, "One line", {1, 0}}, {0, 3, "One line", {0, 1}}, {0, 4, "One line", {0, -1}},
+      {0, 1, three, {-1, 0}},      {0, 2, three, {1, 0}},      {0, 3, three, {0, 1}},      {0, 4, three, {0, -1}},
+      {1, 0, "One line", {-1, 0}}, {2, 0, "One line", {1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.position) + " " + std::to_string(c.arrowdir) + " " + c.text);
+    GuideBitemConfig row = OnTheBag();
+    row.position = c.position;
+    row.arrowdir = c.arrowdir;
+    row.addargs = c.text;
+    const Ref<NewGuideWordTip> tip = Loaded<NewGuideWordTip>(Runner().ShowGuideWord(Data(row), target, false));
+    ASSERT_TRUE(tip);
+    const Node& space = *tip->GetNode();
+    const Bounds bubble = SubtreeBounds(*tip->IMGBG->GetNode(), space);
+    const Bounds words = SubtreeBounds(*tip->LTxt->GetNode(), space);
+    const Bounds arrow = SubtreeBounds(*tip->IMGArrow->GetNode(), space);
+    const auto apart = [](const Bounds& a, const Bounds& b) {
+      return a.Max().x <= b.Min().x || b.Max().x <= a.Min().x || a.Max().y <= b.Min().y || b.Max().y <= a.Min().y;
+    };
+    EXPECT_TRUE(apart(arrow, words)) << "the arrow lies over the words";
+    EXPECT_TRUE(words.Min().x >= bubble.Min().x && words.Max().x <= bubble.Max().x && words.Min().y >= bubble.Min().y &&
+                words.Max().y <= bubble.Max().y)
+        << "the words stay inside the bubble";
+    // Its middle lies on the edge of its side, give or take a few units, and within the length of that edge.
+    const Vec3 edge = bubble.center + Vec3(c.side.x * bubble.size.x / 2, c.side.y * bubble.size.y / 2, 0);
+    const Vec3 along = arrow.center - bubble.center;
+    // The arrow's picture points along its own x: turned and mirrored, it points away from the bubble.
+    const Vec3 points = Normalized(Vec3(tip->IMGArrow->GetNode()->WorldMatrix() * glm::vec4(1, 0, 0, 0)));
+    EXPECT_GT(glm::dot(points, Vec3(c.side, 0)), 0.99f) << "the arrow points back into the bubble";
+    if (c.side.x != 0) {
+      EXPECT_NEAR(arrow.center.x, edge.x, 14) << "not at the bubble's " << (c.side.x < 0 ? "left" : "right");
+      EXPECT_LT(std::abs(along.y), bubble.size.y / 2);
+    } else {
+      EXPECT_NEAR(arrow.center.y, edge.y, 14) << "not at the bubble's " << (c.side.y < 0 ? "foot" : "top");
+      EXPECT_LT(std::abs(along.x), bubble.size.x / 2);
+    }
+    if (c.position != 0) {
+      const Bounds picture = SubtreeBounds(*tip->IMGSprite, space);
+      EXPECT_TRUE(apart(picture, bubble)) << "the picture stands beside the bubble";
+      EXPECT_GT(c.side.x * (picture.center.x - bubble.center.x), 0) << "the picture is on the arrow's side";
+      EXPECT_LT(std::abs(picture.center.x - bubble.center.x) - bubble.size.x / 2 - picture.size.x / 2, 100)
+          << "the picture stands close beside the bubble";
+    }
     tip->Parent()->Destroy();
   }
 }

@@ -6,6 +6,7 @@
 #include "config/lookups/ConfigMgrEx.h"
 #include "config/tables/Role.h"
 #include "engine/scene/Node.h"
+#include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
@@ -393,6 +394,23 @@ TEST_F(GuildTotemWindow, TheRewardRowOfTheCollectionIsLit) {
     EXPECT_EQ(second->desc->GetText(), "4");
     EXPECT_EQ(second->list->m_ItemDatas.Count(), 2);
     player.Close(WinID::GuildTotem);
+  }
+}
+
+// The page's tabs stand clear below the title's bar, and clear of every page that they open.
+TEST_F(GuildTotemWindow, TheTabsStandBelowTheTitleBar) {
+  const auto window = Open(UITotemPage::Power);
+  Node& root = *window->GetNode();
+  const Bounds tabs = SubtreeBounds(*root.FindInTree("Tabs"), root);
+  const Bounds title = SubtreeBounds(*root.FindInTree("TitleBar"), root);
+  EXPECT_LT(tabs.Max().y, title.Min().y) << "the tabs sit on the title's bar";
+  for (const auto& [tab, name] :
+       {std::pair{"Light up", "Power"}, {"Pray", "Pray"}, {"Swap", "Exchange"}, {"Rewards", "Reward"}}) {
+    player.Tap(tab);
+    const Ref<Node> shown = root.FindChild(name);
+    ASSERT_TRUE(shown && shown->IsActiveSelf()) << name;
+    const Bounds content = SubtreeBounds(*shown, root);
+    EXPECT_LE(content.Max().y, tabs.Min().y + 1) << name << " reaches up under the tabs";
   }
 }
 

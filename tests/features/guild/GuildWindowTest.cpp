@@ -9,6 +9,7 @@
 #include "config/tables/Guild.h"
 #include "core/events/GameEvent.h"
 #include "engine/scene/Node.h"
+#include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/controls/TextInput.h"
@@ -317,6 +318,20 @@ TEST_F(GuildWindow, TheFoundingPanelFiltersItsNameAndItsCloseButtonHidesIt) {
   EXPECT_EQ(badge(7)->Badge->IMGFront->SpriteName(), guilds.GuildBadgeList[7].Front);
   EXPECT_EQ(badge(7)->Badge->IMGBack->SpriteName(), guilds.GuildBadgeList[7].Back);
   EXPECT_TRUE(badge(0)->IMGHL->IsActiveSelf());
+  {
+    // The charter's count follows its name as one line of text.
+    Node& root = *create->GetNode();
+    const Ref<Node> price = root.FindInTree("Price");
+    const Ref<Node> count = price->FindInTree("LPrice");
+    const auto labels = price->GetComponentsInChildren<sp2dUILabel>();
+    const Ref<sp2dUILabel> named =
+        labels.Find([](const Ref<sp2dUILabel>& label) { return label->GetText() == "Guild Charter x"; });
+    const Ref<Node> words = named ? named->GetNode() : nullptr;
+    ASSERT_TRUE(words && count);
+    const float gap = SubtreeBounds(*count, root).Min().x - SubtreeBounds(*words, root).Max().x;
+    EXPECT_GT(gap, 0);
+    EXPECT_LT(gap, 14) << "a wide gap before the charter's count";
+  }
   player.Tap(badge(7)->GetNode());
   EXPECT_TRUE(badge(7)->IMGHL->IsActiveSelf());
   EXPECT_FALSE(badge(0)->IMGHL->IsActiveSelf());

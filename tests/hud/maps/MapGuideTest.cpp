@@ -177,6 +177,9 @@ TEST_F(MapGuide, AWorldCellShowsItsNameAndLevelsByPriorityAndZoom) {
   const Case cases[] = {{1, 1, true, true},      {2, 1, true, false}, {2, 2, true, true}, {3, 1, false, false},
                         {3, 2.5f, false, false}, {3, 3, true, true},  {4, 1, true, true}};
   player.Open(WinID::MapUI).Tap("World");
+  // The level sign reads as one, where the bare letter that stands for it would not.
+  EXPECT_TRUE(player.Sees("Lv 1~10"));
+  EXPECT_FALSE(player.Sees("j1"));
   const Ref<WorldMapItemUI> cell = Scene::FindComponents<WorldMapItemUI>().First();
   const Ref<Node> place = player.Window<MapUI>(WinID::MapUI)->GetNode()->FindInTree("Lands")->RequireChild("100002");
   for (const Case& test : cases) {
