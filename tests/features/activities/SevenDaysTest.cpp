@@ -3,19 +3,32 @@
 // sandbox's event, which begins on the role's first day.
 #include <gmock/gmock.h>
 
+#include <functional>
+
+#include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Box.h"
+#include "config/tables/Duplicate.h"
+#include "config/tables/Target.h"
 #include "core/events/GameEvent.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
+#include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/activities/SevenDaysActivityMgr.h"
 #include "features/activities/SevenDaysGoalItem.h"
+#include "features/activities/badges/UISevenDayNotification.h"
 #include "features/activities/windows/SevenDaysActivityUI.h"
 #include "features/activities/windows/SevenDaysGoalUI.h"
 #include "features/activities/windows/SevenDaysPages.h"
 #include "features/bag/BagItem.h"
+#include "features/bag/BagMgr.h"
+#include "hud/MainUI.h"
+#include "hud/tracker/PathMove.h"
+#include "net/Refusal.h"
 #include "protocol/Attributes.h"
+#include "protocol/ReturnCodes.h"
 #include "protocol/Welfare.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxSevenDays.h"
@@ -25,7 +38,12 @@
 #include "tests/support/Folders.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/items/BaseItemUi.h"
+#include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Colors.h"
+#include "ui/widgets/utility/Formats.h"
 
 namespace kelm {
 namespace {
@@ -46,6 +64,9 @@ constexpr uint32_t kCullingGoal = 660500301;
 constexpr uint32_t kStall = 660100302;
 constexpr uint32_t kStallGoal = 660600301;
 constexpr int kFirstBox = 660700001;
+constexpr uint32_t kBarrow = 660100202;
+constexpr uint32_t kBarrowGoal = 660300202;
+constexpr int kBarrowInstance = 7200201;
 
 ProtoBuf::Goals7DaysInfo Goal(uint32_t target, uint32_t goal, uint32_t status, uint32_t value = 0) {
   ProtoBuf::Goals7DaysInfo info;
@@ -62,6 +83,13 @@ ProtoBuf::GCQueryGoals7DaysInfoRsp Info(uint32_t day, uint32_t progress = 0, uin
   info.set_cur_progress(progress);
   info.set_tol_progress(total);
   return info;
+}
+
+ProtoBuf::GCGoals7DaysNotify Day(uint32_t day, std::initializer_list<ProtoBuf::Goals7DaysInfo> news) {
+  ProtoBuf::GCGoals7DaysNotify notice;
+  notice.set_cur_day(day);
+  for (const auto& info : news) notice.goals_info().Add(info);
+  return notice;
 }
 
 // Counts the seven-day events.
@@ -94,6 +122,49 @@ class SevenDays : public InWorld {
     const auto node = player.Find(name);
     return node && node->IsActiveInHierarchy();
   }
+
+  Ref<SevenDaysActivityUI> window() { return player.Window<SevenDaysActivityUI>(WinID::SevenDays); }
+
+  std::string LabelOf(std::string_view name) { return player.Find(name)->GetComponent<sp2dUILabel>()->GetText(); }
+
+  // Whether each cell of that list shows its dot.
+  std::vector<bool> Dots(std::string_view list, std::string_view dot) {
+    std::vector<bool> lit;
+    const auto cells = player.Find(list)->GetComponent<ItemContainer>();
+    for (int place = 0; const auto cell = cells->getBaseItem(place); ++place) {
+      lit.push_back(cell->GetNode()->FindInTree(dot)->IsActiveSelf());
+    }
+    return lit;
+  }
+  std::vector<bool> DayDots() { return Dots("Days", "DayBadge"); }
+  std::vector<bool> TargetDots() { return Dots("Targets", "TargetBadge"); }
+
+  Ref<Node> TargetIcon(int place) {
+    return player.Find("Targets")->GetComponent<ItemContainer>()->getBaseItem(place)->GetNode()->FindInTree("icon");
+  }
+
+  // The main screen's Goals entry.
+  bool Glints() {
+    const auto badge = player.Window<MainUI>(WinID::Main)
+                           ->GetNode()
+                           ->GetComponentInChildren<UISevenDayNotification>(Inactive::Include);
+    const auto light = badge ? badge->GetNode()->GetComponentInChildren<PathMove>(Inactive::Include) : nullptr;
+    return light && light->GetNode()->IsActiveSelf();
+  }
+
+  // The code that the client was refused with while `ask` ran, 0 for none.
+  int32_t RefusalOf(const std::function<void()>& ask) {
+    static std::vector<int32_t> refused;
+    refused.clear();
+    const Refusal::Display shown = Refusal::showAlert;
+    Refusal::showAlert = [](int32_t code) { refused.push_back(code); };
+    ask();
+    server.Settle();
+    Refusal::showAlert = shown;
+    return refused.empty() ? 0 : refused.back();
+  }
+
+  static bool HasGlow(const Ref<Node>& node) { return static_cast<bool>(node->FindChild("baseTran")); }
 
   static Ptr<SevenDaysChildItem> GoalOf(uint32_t target, uint32_t goal) {
     return SevenDaysActivityMgr::Inst().Lib().GetItemByID(static_cast<int>(target))->GoalOf(static_cast<int>(goal));
@@ -470,6 +541,354 @@ TEST_F(SevenDays, TheSandboxKeepsTheClaimsAndTheEventsDayInItsWorldFile) {
   EXPECT_EQ(restored.firstDay, firstDay);
   EXPECT_EQ(restored.progress, SandboxSevenDays::kProgressPerReward);
   EXPECT_EQ(restored.status.at(kFirstGiftGoal), 3u);
+}
+
+TEST_F(SevenDays, TheInstancePageColoursItsNeedsAndItsButtonFollowsTheStatus) {
+  // The barrow asks more power than the player has: that need is red, the level he has green.
+  auto barrow = *ConfigMgr::GetDuplicateDuplicateCfg(kBarrowInstance);
+  barrow.recommendPower = 999999;
+  ConfigMgr::Inst().DuplicateDuplicate.Put(barrow);
+  OnDay(2);
+  OpenWindow();
+  player.Tap("Into the barrow");
+  EXPECT_EQ(LabelOf("level"), UIUtility::setTextColor("1", TextType::Condition));
+  EXPECT_EQ(LabelOf("fightforce"), UIUtility::setTextColor("999999", TextType::NoCondition));
+  const auto button = player.Find("InstancePage")->FindInTree("button");
+  EXPECT_TRUE(player.CanTap("Go"));
+  EXPECT_NE(button->GetComponent<Sprite>()->SpriteName(), "common_ann11");
+
+  // Cleared: the claim, in the ready look, asks for that goal.
+  server.Mute<ProtoBuf::CGGetGoals7DaysAwardsReq>();
+  server.Push(Day(2, {Goal(kBarrow, kBarrowGoal, 2)}));
+  EXPECT_TRUE(player.CanTap("Claim"));
+  EXPECT_EQ(button->GetComponent<Sprite>()->SpriteName(), "common_ann11");
+  player.Tap("Claim");
+  const auto request = server.Expect<ProtoBuf::CGGetGoals7DaysAwardsReq>();
+  EXPECT_EQ(request.target_id(), kBarrow);
+  EXPECT_EQ(request.goal_id(), kBarrowGoal);
+  EXPECT_FALSE(Shown("InstancePanel"));
+
+  // Taken: grey, and a press asks nothing; a status the client does not know leaves the button as it was.
+  server.Push(Day(2, {Goal(kBarrow, kBarrowGoal, 3)}));
+  EXPECT_THAT(player.Texts(WinID::SevenDays), Contains("Claimed"));
+  EXPECT_FALSE(player.CanTap("Claimed"));
+  server.Push(Day(2, {Goal(kBarrow, kBarrowGoal, 7)}));
+  EXPECT_THAT(player.Texts(WinID::SevenDays), Contains("Claimed"));
+  EXPECT_FALSE(player.CanTap("Claimed"));
+  window()->GetNode()->FindInTree("InstancePage")->GetComponent<SevenDaysType2>()->RecieveButton();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CGGetGoals7DaysAwardsReq>(), 0);
+  EXPECT_FALSE(Shown("InstancePanel"));
+}
+
+TEST_F(SevenDays, TheInstancePanelsWayThereClosesTheWindowOnceItFindsTheEntrance) {
+  // An instance whose entrance is nowhere keeps the window.
+  const auto barrow = *ConfigMgr::GetDuplicateDuplicateCfg(kBarrowInstance);
+  auto lost = barrow;
+  lost.trigEntry = "7209999";
+  ConfigMgr::Inst().DuplicateDuplicate.Put(lost);
+  OnDay(2);
+  OpenWindow();
+  player.Tap("Into the barrow");
+  player.Tap("Go");
+  ASSERT_TRUE(Shown("InstancePanel"));
+  EXPECT_THAT(player.Texts(WinID::SevenDays), Contains("Boarwood Barrow"));
+  player.Tap("InstanceGo");
+  EXPECT_TRUE(Logged("Area没有id = 7209999"));
+  EXPECT_TRUE(player.Shows(WinID::SevenDays));
+
+  ConfigMgr::Inst().DuplicateDuplicate.Put(barrow);
+  player.Tap("InstanceGo");
+  EXPECT_FALSE(player.Shows(WinID::SevenDays));
+}
+
+// A row of the stall's sale as a test sets it.
+struct SaleCase {
+  int moneyType;
+  int price;
+  int discount;
+  int goods;  // 1 a mount's item, 2 a fashion, 3 a box
+  int item;
+  const char* amount;  // nullptr: none shown
+  const char* badge;   // nullptr: no badge
+  bool model;
+  const char* asked;  // in the confirmation, nullptr: no confirmation at all
+};
+
+TEST_F(SevenDays, TheSalePageShowsItsPriceBadgeAndGoodsByTheRow) {
+  const SaleCase cases[] = {
+      {3, 100, 80, 3, 660400105, "80", "20% off", false, "80"},
+      {3, 99, 50, 3, 660400105, "49", "50% off", false, "49.5"},
+      {1, 100, 10, 2, 7600204, "10", nullptr, true, "Hunter's garb"},
+      {2, 100, 0, 1, 8600102, nullptr, nullptr, true, "Grey Palfrey"},    // nothing to pay shows no amount
+      {3, 100, 50, 1, 7600115, "50", "50% off", false, "Hunter's Coat"},  // its item names no mount
+      {9, 100, 50, 3, 660400105, "50", "50% off", false, nullptr},        // a money of no kind
+  };
+  OnDay(3);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 1000);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND_BIND, 1000);
+  server.Settle();
+  OpenWindow();
+  server.Mute<ProtoBuf::CGGetGoals7DaysAwardsReq>();
+  for (const SaleCase& sale : cases) {
+    SCOPED_TRACE(std::to_string(sale.goods) + " " + std::to_string(sale.item) + " " + std::to_string(sale.discount));
+    ConfigMgr::Inst().TargetSale.Put({.id = static_cast<int>(kStallGoal),
+                                      .targetID = static_cast<int>(kStall),
+                                      .item = sale.item,
+                                      .moneyType = sale.moneyType,
+                                      .price = sale.price,
+                                      .discount = sale.discount,
+                                      .picRes = "GenerailActivity/sale_draughts",
+                                      .itemtype = sale.goods});
+    player.Tap("Boar culling");
+    EXPECT_FALSE(UIModelToTextureMgr::Inst().HasModelShow());  // the page gave its model back when it hid
+    player.Tap("Market stall");
+    const auto page = player.Find("SalePage");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->FindInTree("Discount")->IsActiveSelf(), sale.badge != nullptr);
+    const std::vector<std::string> texts = player.Texts(WinID::SevenDays);
+    if (sale.amount) EXPECT_THAT(texts, Contains(sale.amount));
+    if (sale.badge) EXPECT_THAT(texts, Contains(sale.badge));
+    EXPECT_EQ(page->GetComponent<SevenDaysType4>()->modelIndex != -1, sale.model);
+    EXPECT_EQ(page->GetComponentInChildren<ItemContainer>(Inactive::Include)->GetNode()->IsActiveSelf(),
+              sale.goods == 3);
+    player.Tap("Buy");
+    if (!sale.asked) {
+      EXPECT_THAT(player.Alert(), testing::IsEmpty());
+      continue;
+    }
+    EXPECT_THAT(player.Alert(), HasSubstr(sale.asked));
+    player.Tap("Pay");
+    EXPECT_EQ(server.Expect<ProtoBuf::CGGetGoals7DaysAwardsReq>().goal_id(), kStallGoal);
+  }
+}
+
+TEST_F(SevenDays, ASaleTooDearForEachMoneyOffersMoreOfItAndAsksNothing) {
+  OnDay(3);
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.SetPlayerAttribute(PlayerAttr::P_GOLD, 79);
+  world.SetPlayerAttribute(PlayerAttr::P_DIAMOND_BIND, 79);
+  world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, 79);
+  server.Settle();
+  OpenWindow();
+  const std::pair<int, RichTextSpecialIcon> moneys[] = {
+      {1, RichTextSpecialIcon::Gold}, {2, RichTextSpecialIcon::BindDiamond}, {3, RichTextSpecialIcon::Diamond}};
+  for (const auto& [money, icon] : moneys) {
+    SCOPED_TRACE(money);
+    ConfigMgr::Inst().TargetSale.Put({.id = static_cast<int>(kStallGoal),
+                                      .targetID = static_cast<int>(kStall),
+                                      .item = 660400105,
+                                      .moneyType = money,
+                                      .price = 100,
+                                      .discount = 80,
+                                      .picRes = "GenerailActivity/sale_draughts",
+                                      .itemtype = 3});
+    player.Tap("Boar culling");
+    player.Tap("Market stall");
+    player.Tap("Buy");
+    EXPECT_THAT(player.Alert(), HasSubstr("enough"));
+    EXPECT_THAT(player.Alert(), HasSubstr(Format("/ig{0:D}", icon)));
+    player.Tap("Cancel");
+  }
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CGGetGoals7DaysAwardsReq>(), 0);
+}
+
+TEST_F(SevenDays, TheLoginPageAndAGoalsCellFollowTheirStatus) {
+  OpenWindow();
+  // The gift not yet met: grey; a status the client does not know leaves the button as it was.
+  server.Push(Day(1, {Goal(kFirstGift, kFirstGiftGoal, 1)}));
+  EXPECT_THAT(player.Texts(WinID::SevenDays), Contains("Not yet"));
+  EXPECT_FALSE(player.CanTap("Not yet"));
+  server.Push(Day(1, {Goal(kFirstGift, kFirstGiftGoal, 9)}));
+  EXPECT_THAT(player.Texts(WinID::SevenDays), Contains("Not yet"));
+  server.Push(Day(1, {Goal(kFirstGift, kFirstGiftGoal, 2)}));
+  EXPECT_TRUE(player.CanTap("Claim"));
+
+  // The goals: the one ready first and claimable, the one under way grey, a taken one without a button.
+  player.Tap("First steps");
+  server.Push(Day(1, {Goal(kFirstSteps, kLevelGoal, 1, 1), Goal(kFirstSteps, kKillGoal, 2, 3)}));
+  const auto cells = player.Find("GoalsPage")->GetComponentInChildren<ItemContainer>();
+  const auto first = cells->getBaseItem(0)->GetNode();
+  EXPECT_EQ(first->FindInTree("name")->GetComponent<sp2dUILabel>()->GetText(), "Defeat 3 creatures");
+  EXPECT_TRUE(player.CanTap("Claim"));
+  EXPECT_THAT(player.Texts(WinID::SevenDays), IsSupersetOf({"Not yet", "(1/3)", "(3/3)"}));
+  EXPECT_FALSE(player.CanTap("Not yet"));
+  EXPECT_FALSE(Shown("Taken"));
+  server.Push(Day(1, {Goal(kFirstSteps, kLevelGoal, 1, 2), Goal(kFirstSteps, kKillGoal, 3, 3)}));
+  EXPECT_TRUE(Shown("Taken"));
+  EXPECT_FALSE(player.CanTap("Claim"));
+  EXPECT_THAT(player.Texts(WinID::SevenDays), IsSupersetOf({"Not yet", "(2/3)"}));
+}
+
+TEST_F(SevenDays, TheTabsAndTargetsWearTheDotsOfWhatIsReadyAndTheTargetsTheirIcons) {
+  OpenWindow();
+  // Day one: the gift on view has no dot; the first steps show their icon, the gift none.
+  EXPECT_FALSE(TargetIcon(0)->IsActiveSelf());
+  EXPECT_TRUE(TargetIcon(1)->IsActiveSelf());
+  EXPECT_EQ(TargetIcon(1)->GetComponent<Sprite>()->SpriteName(), "symbol_star");
+
+  // On the third day the first day's gift is still to take, the second's was missed, and the stall opened.
+  player.Close(WinID::SevenDays);
+  OnDay(3);
+  OpenWindow();
+  EXPECT_EQ(DayDots(), (std::vector<bool>{true, false, true, false, false, false, false}));
+  EXPECT_EQ(TargetDots(), (std::vector<bool>{false, true, false}));
+  // Looking at the stall puts its dot out, and the day's with it.
+  player.Tap("Market stall");
+  EXPECT_EQ(TargetDots(), (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(DayDots(), (std::vector<bool>{true, false, false, false, false, false, false}));
+}
+
+TEST_F(SevenDays, TheGoalsEntryLooksOnlyAtDaysThatHaveComeAndOnlyAtTheRefreshNews) {
+  // The first gift taken, a goal of the third day met while the event is said to be on the second.
+  server.Push(Day(3, {Goal(kFirstGift, kFirstGiftGoal, 3), Goal(kCulling, kCullingGoal, 2, 10)}));
+  ASSERT_TRUE(goals.Lib().GetItemByID(kCulling)->canfetch());
+  EXPECT_TRUE(Glints());
+  server.Push(Day(2, {}));
+  EXPECT_FALSE(Glints());
+  // Other news than a refresh are not looked at.
+  const auto other = New<SevenDaysActivityMgr::SevenDaysRetnObj>();
+  other->type = SevenDaysActivityMgr::SevenDaysRetnType::Count;
+  goals.currentDay = 3;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_SevenDays, other);
+  EXPECT_FALSE(Glints());
+  server.Push(Day(3, {}));
+  EXPECT_TRUE(Glints());
+}
+
+TEST_F(SevenDays, AReadyBoxGlowsAndLetsItsTouchThroughATakenOneShowsItsTick) {
+  server.Push(Info(1, 40, 200));
+  OpenWindow();
+  const auto container = player.Find("ProgressBoxes")->GetComponent<ItemContainer>();
+  const auto box = container->CellAt<SevenDaysGoalItemUI>(0)->GetNode();
+  const auto reward = box->GetComponentInChildren<BaseItemUi>();
+  ASSERT_TRUE(reward->mItem);
+  EXPECT_EQ(reward->mItem->ID, 180101001);
+  EXPECT_EQ(reward->mItem->num, 4);
+  RunSeconds(0.2f);
+  EXPECT_TRUE(box->FindChild("Light")->IsActiveSelf());
+  EXPECT_FALSE(reward->GetComponent<Collider>()->IsEnabled());
+  EXPECT_TRUE(HasGlow(reward->GetNode()));
+  EXPECT_FALSE(box->FindInTree("recvedObj")->IsActiveSelf());
+
+  ProtoBuf::GCQueryGoals7DaysInfoRsp taken = Info(1, 40, 200);
+  taken.progress_list().Add(kFirstBox);
+  server.Push(taken);
+  RunSeconds(0.2f);
+  EXPECT_TRUE(box->FindInTree("recvedObj")->IsActiveSelf());
+  EXPECT_FALSE(box->FindChild("Light")->IsActiveSelf());
+  EXPECT_FALSE(HasGlow(reward->GetNode()));
+  EXPECT_TRUE(reward->GetComponent<Collider>()->IsEnabled());
+  // A taken box asks nothing.
+  player.Tap(box);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CGGetGoals7DaysProAwardsReq>(), 0);
+}
+
+TEST_F(SevenDays, AtMidnightTheNextGiftLightsTheEntryAndAfterTheSeventhDayTheEventCloses) {
+  // Everything of the first day taken: no glint, until the second day's gift comes at midnight.
+  server.Push(Day(1, {Goal(kFirstGift, kFirstGiftGoal, 3)}));
+  ASSERT_FALSE(Glints());
+  const DateTime midnight = Clock::UtcNow().Date().AddDays(1);
+  Clock::Simulate(midnight.AddSeconds(-3));
+  RunSeconds(2);
+  EXPECT_EQ(goals.currentDay, 1);
+  EXPECT_FALSE(Glints());
+  RunSeconds(2);
+  EXPECT_EQ(goals.currentDay, 2);
+  EXPECT_TRUE(Glints());
+
+  // On the seventh day, with the window open, midnight ends the event: the window closes and the entry goes.
+  OnDay(7);
+  OpenWindow();
+  EXPECT_THAT(player.Texts(WinID::SevenDays), Contains("1 days left"));
+  Clock::Simulate(Clock::UtcNow().Date().AddDays(1).AddSeconds(-1));
+  RunSeconds(0.5);
+  EXPECT_TRUE(player.Shows(WinID::SevenDays));
+  RunSeconds(2);
+  EXPECT_TRUE(goals.isOverdue);
+  EXPECT_FALSE(player.Shows(WinID::SevenDays));
+  EXPECT_FALSE(Shown("Goals"));
+}
+
+// What the sandbox refuses, whatever a client asks.
+TEST_F(SevenDays, TheSandboxRefusesAGoalNotMetNotItsOwnNotTodaysOrTakenAndABoxNotReachedOrTaken) {
+  const auto claim = [&](uint32_t target, uint32_t goal) {
+    return RefusalOf([&] { goals.RequestDaysAwards(static_cast<int>(target), static_cast<int>(goal)); });
+  };
+  const auto box = [&](int id) { return RefusalOf([&] { goals.RequestGetAwards(id); }); };
+  constexpr auto kNotYet = static_cast<int32_t>(ERetCode::RET_WELFARE_NOT_CAN_FETCH_ORDER_ACT);
+  constexpr auto kTaken = static_cast<int32_t>(ERetCode::RET_WELFARE_HAVE_GOT);
+  EXPECT_EQ(claim(kFirstSteps, kKillGoal), kNotYet);  // no creature defeated yet
+  EXPECT_EQ(claim(660100201, 660200201), kNotYet);    // the second day's gift on the first
+  EXPECT_EQ(claim(kFirstGift, kLevelGoal), kNotYet);  // a goal of another target
+  EXPECT_EQ(claim(1, 2), kNotYet);                    // nothing of the tables
+  EXPECT_EQ(claim(kFirstGift, kFirstGiftGoal), 0);
+  EXPECT_EQ(GoalOf(kFirstGift, kFirstGiftGoal)->completeType, SevenDaysCompleteType::Achieve);
+  EXPECT_EQ(claim(kFirstGift, kFirstGiftGoal), kTaken);
+  EXPECT_EQ(SandboxSevenDays::Of(server).progress, SandboxSevenDays::kProgressPerReward);
+
+  // The boxes: one past the progress, one of no row, one just reached and then taken again.
+  EXPECT_EQ(box(kFirstBox), kNotYet);
+  EXPECT_EQ(box(42), kNotYet);
+  SandboxSevenDays::Of(server).progress = 40;
+  EXPECT_EQ(box(660700002), kNotYet);
+  EXPECT_EQ(box(kFirstBox), 0);
+  EXPECT_TRUE(goals.GetAwardsList().Contains(kFirstBox));
+  EXPECT_EQ(box(kFirstBox), kTaken);
+
+  // After the seventh day nothing more is given, not even a gift ready before.
+  OnDay(7);
+  EXPECT_EQ(GoalOf(660100701, 660200701)->completeType, SevenDaysCompleteType::Complete);
+  OnDay(8);
+  EXPECT_EQ(claim(660100701, 660200701), kNotYet);
+}
+
+TEST_F(SevenDays, TheSandboxSellsOnlyForWhatTheRoleHoldsAndTheDayVerbTakesOnlyDaysOfTheEvent) {
+  OnDay(3);
+  SandboxWorld& world = SandboxWorld::Of(server);
+  struct Money {
+    int type;
+    PlayerAttr held;
+    ERetCode lacking;
+  };
+  const Money moneys[] = {{1, PlayerAttr::P_GOLD, ERetCode::RET_GOLD_LACK},
+                          {2, PlayerAttr::P_DIAMOND_BIND, ERetCode::RET_BIND_DIAMOND_LACK},
+                          {3, PlayerAttr::P_DIAMOND, ERetCode::RET_DIAMOND_LACK},
+                          {7, PlayerAttr::P_DIAMOND, ERetCode::RET_MONEY_LACK}};
+  const auto buy = [&] {
+    return RefusalOf([&] { goals.RequestDaysAwards(static_cast<int>(kStall), static_cast<int>(kStallGoal)); });
+  };
+  for (const Money& money : moneys) {
+    SCOPED_TRACE(money.type);
+    ConfigMgr::Inst().TargetSale.Put({.id = static_cast<int>(kStallGoal),
+                                      .targetID = static_cast<int>(kStall),
+                                      .item = 660400105,
+                                      .moneyType = money.type,
+                                      .price = 100,
+                                      .discount = 50,
+                                      .itemtype = 3});
+    world.SetPlayerAttribute(money.held, 49);
+    EXPECT_EQ(buy(), static_cast<int32_t>(money.lacking));
+    EXPECT_EQ(world.PlayerAttribute(money.held), 49u);
+  }
+  // Held to the last diamond: bought, and the goods reach the bag.
+  ConfigMgr::Inst().TargetSale.Put({.id = static_cast<int>(kStallGoal),
+                                    .targetID = static_cast<int>(kStall),
+                                    .item = 660400105,
+                                    .moneyType = 3,
+                                    .price = 100,
+                                    .discount = 50,
+                                    .itemtype = 3});
+  world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, 50);
+  const int before = BagMgr::Inst().GetBagItemCount(180101002);
+  EXPECT_EQ(buy(), 0);
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_DIAMOND), 0u);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101002), before + 10);
+
+  for (const char* day : {"0", "9", "x"}) EXPECT_NE(Gm("sevenday", {day}), 0u) << day;
+  EXPECT_NE(Gm("sevenday", {}), 0u);
+  EXPECT_EQ(goals.currentDay, 3);
+  EXPECT_EQ(Gm("sevenday", {"8"}), 0u);
+  EXPECT_TRUE(goals.isOverdue);
 }
 
 }  // namespace
