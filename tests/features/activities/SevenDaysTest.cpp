@@ -24,6 +24,7 @@
 #include "features/activities/windows/SevenDaysPages.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
+#include "features/instances/InstanceItem.h"
 #include "hud/MainUI.h"
 #include "hud/tracker/PathMove.h"
 #include "net/Refusal.h"
@@ -38,12 +39,18 @@
 #include "tests/support/Folders.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/framework/items/BaseItemUi.h"
+#include "ui/framework/models/RotateActor.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
+#include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
 #include "ui/widgets/utility/Formats.h"
+#include "world/actors/Actor.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
@@ -164,6 +171,11 @@ class SevenDays : public InWorld {
     return refused.empty() ? 0 : refused.back();
   }
 
+  // How many rewards the first list of that page shows.
+  int Rewards(std::string_view page) {
+    return player.Find(page)->GetComponentInChildren<ItemContainer>()->m_ItemDatas.Count();
+  }
+
   static bool HasGlow(const Ref<Node>& node) { return static_cast<bool>(node->FindChild("baseTran")); }
 
   static Ptr<SevenDaysChildItem> GoalOf(uint32_t target, uint32_t goal) {
@@ -176,6 +188,9 @@ class SevenDays : public InWorld {
 
 TEST_F(SevenDays, TheTablesGiveEachKindOfTargetItsGoalsAndTheDaysTheirTargets) {
   SevenDaysActivityLibrary& lib = goals.Lib();
+  ASSERT_EQ(lib.GetItemCount(), 12);
+  EXPECT_EQ(lib.GetItemAtIndex(0)->targetID, static_cast<int>(kFirstGift));
+  EXPECT_EQ(lib.GetItemAtIndex(11)->targetID, 660100701);
   const auto steps = lib.GetItemByID(kFirstSteps);
   ASSERT_TRUE(steps);
   EXPECT_EQ(steps->moduleType, SevenDaysModuleType::Normal);
@@ -202,6 +217,9 @@ TEST_F(SevenDays, TheInfoReplyMarksTodaysTabAndADayPastTheSeventhEndsTheEvent) {
   server.Push(Info(3));
   EXPECT_THAT(goals.GetDays().View(),
               ElementsAre("Day One", "Day Two", "Today", "Day Four", "Day Five", "Day Six", "Day Seven"));
+  server.Push(Info(7));
+  EXPECT_FALSE(goals.isOverdue);
+  EXPECT_EQ(goals.GetDays()[6], "Today");
   server.Push(Info(8));
   EXPECT_TRUE(goals.isOverdue);
   EXPECT_THAT(goals.GetDays().View(), Not(Contains("Today")));
@@ -212,6 +230,9 @@ TEST_F(SevenDays, TheInfoReplyMarksTodaysTabAndADayPastTheSeventhEndsTheEvent) {
   taken.progress_list().Add(kFirstBox);
   server.Push(taken);
   EXPECT_TRUE(goals.GetAwardsList().Contains(kFirstBox));
+  server.Push(Info(2));
+  EXPECT_FALSE(goals.GetAwardsList().Contains(kFirstBox));
+  server.Push(taken);
   goals.Reset();
   EXPECT_TRUE(goals.GetAwardsList().IsEmpty());
   goals.RequestDaysInfo();
@@ -325,6 +346,17 @@ TEST_F(SevenDays, ABoxShowsItsFixedMoneyAndItsItemsButNoRandomRange) {
   EXPECT_THAT(shown.View(), ElementsAre(std::pair{SevenDaysActivityMgr::kBindDiamondID, 5}, std::pair{180101001, 2},
                                         std::pair{180101002, 4}));
   EXPECT_TRUE(goals.GetBoxItemByConfig(12345).IsEmpty());
+
+  // The gifts' boxes: fixed gold, diamonds and bound diamonds each come first, then the items.
+  const std::pair<int, std::vector<std::pair<int, int>>> boxes[] = {
+      {660400101, {{SevenDaysActivityMgr::kGoldID, 500}, {180101001, 2}}},
+      {660400102, {{SevenDaysActivityMgr::kBindDiamondID, 10}, {180101002, 2}}},
+      {660400104, {{SevenDaysActivityMgr::kDiamondID, 5}, {180101001, 5}}}};
+  for (const auto& [box, expected] : boxes) {
+    std::vector<std::pair<int, int>> items;
+    for (const auto& item : goals.GetBoxItemByConfig(box)) items.emplace_back(item->ID, item->num);
+    EXPECT_EQ(items, expected) << box;
+  }
 }
 
 // --- The window.
@@ -339,11 +371,13 @@ TEST_F(SevenDays, TheWindowOpensOnTodaysTabAndADayKeepsTheTargetsPlace) {
 
   player.Tap("Boar culling");
   EXPECT_EQ(window->selCurActivty, 2);
-  // The chosen target wears its selected look alone.
+  // The chosen target wears its selected look alone, with its name.
   const auto targets = player.Find("Targets")->GetComponent<ItemContainer>();
   EXPECT_FALSE(targets->getBaseItem(2)->GetNode()->FindChild("Item_L")->IsActiveSelf());
   EXPECT_TRUE(targets->getBaseItem(2)->GetNode()->FindChild("ItemOn")->IsActiveSelf());
   EXPECT_TRUE(targets->getBaseItem(0)->GetNode()->FindChild("Item_L")->IsActiveSelf());
+  EXPECT_FALSE(targets->getBaseItem(0)->GetNode()->FindChild("ItemOn")->IsActiveSelf());
+  EXPECT_THAT(player.Texts(WinID::SevenDays), Contains("Boar culling"));
   EXPECT_TRUE(Shown("GoalsPage"));
   EXPECT_THAT(player.Texts(WinID::SevenDays), IsSupersetOf({"Defeat 10 creatures", "(0/10)", "Reach level 8"}));
   player.Shot("sevendays-goals");
@@ -355,6 +389,21 @@ TEST_F(SevenDays, TheWindowOpensOnTodaysTabAndADayKeepsTheTargetsPlace) {
   EXPECT_TRUE(Shown("GoalsPage"));
   player.Tap("Day Five");
   EXPECT_EQ(window->selCurActivty, 2);
+  // So does the chosen tab: the fifth, no longer the third.
+  const auto tabs = player.Find("Days")->GetComponent<ItemContainer>();
+  const auto looks = [&](int place) {
+    const auto tab = tabs->getBaseItem(place)->GetNode();
+    return std::pair{tab->FindInTree("sel")->IsActiveSelf(), tab->FindInTree("unsel")->IsActiveSelf()};
+  };
+  EXPECT_EQ(looks(4), std::pair(true, false));
+  EXPECT_EQ(looks(2), std::pair(false, true));
+
+  // Opened again, the window starts from today's first target.
+  player.Close(WinID::SevenDays);
+  OpenWindow();
+  EXPECT_EQ(window->selCurData, 2);
+  EXPECT_EQ(window->selCurActivty, 0);
+  EXPECT_TRUE(Shown("LoginPage"));
 }
 
 TEST_F(SevenDays, ShownAgainTheWindowLooksAtItsTargetAgain) {
@@ -365,6 +414,24 @@ TEST_F(SevenDays, ShownAgainTheWindowLooksAtItsTargetAgain) {
   window->GetNode()->SetActive(false);
   window->GetNode()->SetActive(true);
   EXPECT_FALSE(gift->canfetch);
+
+  // Only the refresh news redraw it, looking at the target again.
+  gift->canfetch = true;
+  const auto other = New<SevenDaysActivityMgr::SevenDaysRetnObj>();
+  other->type = SevenDaysActivityMgr::SevenDaysRetnType::Count;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_SevenDays, other);
+  EXPECT_TRUE(gift->canfetch);
+  server.Push(Day(1, {}));
+  EXPECT_FALSE(gift->canfetch);
+
+  // Closed, it no longer looks at what it showed: the first steps, met meanwhile, keep their dot.
+  player.Tap("First steps");
+  player.Close(WinID::SevenDays);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 3);
+  server.Settle();
+  OpenWindow();
+  EXPECT_TRUE(GoalOf(kFirstSteps, kLevelGoal)->canfetch);
+  EXPECT_EQ(TargetDots(), (std::vector<bool>{false, true}));
 }
 
 TEST_F(SevenDays, AfterTheEventNoTabIsChosenAndNoDaysAreLeft) {
@@ -387,14 +454,19 @@ TEST_F(SevenDays, ClaimingTheLoginGiftTakesItAndPutsTheDaysDotOut) {
   OpenWindow();
   EXPECT_FALSE(goals.Lib().GetItemByID(kFirstGift)->canfetch());
   EXPECT_FALSE(Shown("DayBadge"));
+  EXPECT_EQ(Rewards("LoginPage"), 2);  // its gold and its draughts
   player.Tap("Claim");
   const auto request = server.Expect<ProtoBuf::CGGetGoals7DaysAwardsReq>();
   EXPECT_EQ(request.target_id(), kFirstGift);
   EXPECT_EQ(request.goal_id(), kFirstGiftGoal);
+  const uint32_t gold = SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD);
+  const int draughts = BagMgr::Inst().GetBagItemCount(180101001);
   server.Settle();
   EXPECT_THAT(player.Texts(WinID::SevenDays), Contains("Claimed"));
   EXPECT_FALSE(player.CanTap("Claimed"));
   EXPECT_EQ(goals.curProgress, 10);
+  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), gold + 500);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101001), draughts + 2);
   EXPECT_FALSE(goals.Lib().GetItemByID(kFirstGift)->canfetch());
 }
 
@@ -408,7 +480,13 @@ TEST_F(SevenDays, AGoalMetByLevelsIsClaimedFromItsCellAndAViewPutsEveryGoalsDotO
   OpenWindow();
   player.Tap("First steps");
   EXPECT_FALSE(level->canfetch);
-  EXPECT_THAT(player.Texts(WinID::SevenDays), IsSupersetOf({"Reach level 3", "(3/3)", "Defeat 3 creatures", "(0/3)"}));
+  EXPECT_THAT(player.Texts(WinID::SevenDays), IsSupersetOf({"Grow a little stronger on your first day.",
+                                                            "Reach level 3", "(3/3)", "Defeat 3 creatures", "(0/3)"}));
+  // Each goal shows its box: the level's bound diamonds and draughts, the creatures' gold and draughts.
+  const auto cells = player.Find("GoalsPage")->GetComponentInChildren<ItemContainer>();
+  for (int place = 0; place < 2; ++place) {
+    EXPECT_EQ(cells->getBaseItem(place)->GetNode()->GetComponentInChildren<ItemContainer>()->m_ItemDatas.Count(), 2);
+  }
   player.Tap("Claim");
   const auto request = server.Expect<ProtoBuf::CGGetGoals7DaysAwardsReq>();
   EXPECT_EQ(request.goal_id(), kLevelGoal);
@@ -458,6 +536,7 @@ TEST_F(SevenDays, AGoalOfADayNotComeIsGreyWhateverItsStatus) {
   player.Tap("Into the barrow");
   EXPECT_TRUE(Shown("InstancePage"));
   EXPECT_THAT(player.Texts(WinID::SevenDays), IsSupersetOf({"Boarwood Barrow", "Not today"}));
+  EXPECT_FALSE(player.CanTap("Not today"));
 }
 
 TEST_F(SevenDays, AnInstanceNotClearedLeadsToItsPanel) {
@@ -544,15 +623,44 @@ TEST_F(SevenDays, TheSandboxKeepsTheClaimsAndTheEventsDayInItsWorldFile) {
 }
 
 TEST_F(SevenDays, TheInstancePageColoursItsNeedsAndItsButtonFollowsTheStatus) {
-  // The barrow asks more power than the player has: that need is red, the level he has green.
-  auto barrow = *ConfigMgr::GetDuplicateDuplicateCfg(kBarrowInstance);
-  barrow.recommendPower = 999999;
-  ConfigMgr::Inst().DuplicateDuplicate.Put(barrow);
   OnDay(2);
+  // Only the second day's barrow is ready, and the player looks at the gift first.
+  server.Push(Day(2, {Goal(660100201, 660200201, 3), Goal(kBarrow, kBarrowGoal, 2)}));
+  server.Push(Day(2, {Goal(kBarrow, kBarrowGoal, 1)}));
+  GoalOf(kBarrow, kBarrowGoal)->canfetch = true;
+  const int power = static_cast<int>(GameData::playerProperty()->GetAttr(PlayerAttr::P_FIGHT_POWER));
+  const auto green = [](int shown) { return UIUtility::setTextColor(std::to_string(shown), TextType::Condition); };
+  const auto red = [](int shown) { return UIUtility::setTextColor(std::to_string(shown), TextType::NoCondition); };
+  struct Needs {
+    int level, power;
+    std::string levelShown, powerShown;
+  };
+  // The level and power the player has are green, one more is red.
+  const Needs needs[] = {{1, power, green(1), green(power)}, {2, power + 1, red(2), red(power + 1)}};
+  auto barrow = *ConfigMgr::GetDuplicateDuplicateCfg(kBarrowInstance);
+  barrow.enterDesc = "Past the old mill.";
+  for (const Needs& need : needs) {
+    barrow.levelLimit = need.level;
+    barrow.recommendPower = need.power;
+    ConfigMgr::Inst().DuplicateDuplicate.Put(barrow);
+    OpenWindow();
+    EXPECT_EQ(DayDots()[1], true);
+    player.Tap("Into the barrow");
+    EXPECT_EQ(DayDots()[1], false);  // the view put the day's dot out
+    EXPECT_EQ(LabelOf("level"), need.levelShown);
+    EXPECT_EQ(LabelOf("fightforce"), need.powerShown);
+    player.Close(WinID::SevenDays);
+    GoalOf(kBarrow, kBarrowGoal)->canfetch = true;
+  }
   OpenWindow();
   player.Tap("Into the barrow");
-  EXPECT_EQ(LabelOf("level"), UIUtility::setTextColor("1", TextType::Condition));
-  EXPECT_EQ(LabelOf("fightforce"), UIUtility::setTextColor("999999", TextType::NoCondition));
+  const auto page = player.Find("InstancePage");
+  EXPECT_EQ(page->FindInTree("title")->GetComponent<sp2dUILabel>()->GetText(), "Boarwood Barrow");
+  EXPECT_EQ(page->FindInTree("name")->GetComponent<sp2dUILabel>()->GetText(), "Boarwood Barrow");
+  EXPECT_THAT(player.Texts(WinID::SevenDays), Contains("Past the old mill."));
+  EXPECT_EQ(page->FindInTree("titleBg")->GetComponent<PicLoadUI>()->loadPath, "UI/Texture/GenerailActivity/barrow");
+  EXPECT_EQ(page->FindInTree("titleBgBig")->GetComponent<PicLoadUI>()->loadPath, "UI/Texture/GenerailActivity/barrow");
+  EXPECT_EQ(Rewards("InstancePage"), 2);
   const auto button = player.Find("InstancePage")->FindInTree("button");
   EXPECT_TRUE(player.CanTap("Go"));
   EXPECT_NE(button->GetComponent<Sprite>()->SpriteName(), "common_ann11");
@@ -561,6 +669,7 @@ TEST_F(SevenDays, TheInstancePageColoursItsNeedsAndItsButtonFollowsTheStatus) {
   server.Mute<ProtoBuf::CGGetGoals7DaysAwardsReq>();
   server.Push(Day(2, {Goal(kBarrow, kBarrowGoal, 2)}));
   EXPECT_TRUE(player.CanTap("Claim"));
+  EXPECT_THAT(player.Texts(WinID::SevenDays), Not(Contains("Go")));
   EXPECT_EQ(button->GetComponent<Sprite>()->SpriteName(), "common_ann11");
   player.Tap("Claim");
   const auto request = server.Expect<ProtoBuf::CGGetGoals7DaysAwardsReq>();
@@ -601,6 +710,19 @@ TEST_F(SevenDays, TheInstancePanelsWayThereClosesTheWindowOnceItFindsTheEntrance
   EXPECT_FALSE(player.Shows(WinID::SevenDays));
 }
 
+TEST_F(SevenDays, TheInstancePanelShowsTheInstanceAndFindsATeamForIt) {
+  OnDay(2);
+  OpenWindow();
+  player.Tap("Into the barrow");
+  player.Tap("Go");
+  const auto panel = player.Find("InstancePanel");
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->GetComponent<SevenDaysInstanceDetailsUI>()->item->id, kBarrowInstance);
+  EXPECT_THAT(player.Texts(WinID::SevenDays), Contains("Rats, and their king below."));
+  player.Tap("InstanceTeam");
+  EXPECT_TRUE(player.Shows(WinID::FindTeam));
+}
+
 // A row of the stall's sale as a test sets it.
 struct SaleCase {
   int moneyType;
@@ -617,18 +739,22 @@ struct SaleCase {
 TEST_F(SevenDays, TheSalePageShowsItsPriceBadgeAndGoodsByTheRow) {
   const SaleCase cases[] = {
       {3, 100, 80, 3, 660400105, "80", "20% off", false, "80"},
-      {3, 99, 50, 3, 660400105, "49", "50% off", false, "49.5"},
       {1, 100, 10, 2, 7600204, "10", nullptr, true, "Hunter's garb"},
-      {2, 100, 0, 1, 8600102, nullptr, nullptr, true, "Grey Palfrey"},    // nothing to pay shows no amount
+      {3, 99, 50, 3, 660400105, "49", "50% off", false, "49.5"},
+      {2, 100, 0, 1, 8600102, nullptr, nullptr, true, "Grey Palfrey"},  // nothing to pay shows no amount
+      {3, 100, 50, 2, 7600204, "50", "50% off", true, "Hunter's garb"},
       {3, 100, 50, 1, 7600115, "50", "50% off", false, "Hunter's Coat"},  // its item names no mount
-      {9, 100, 50, 3, 660400105, "50", "50% off", false, nullptr},        // a money of no kind
+      {3, 100, 50, 1, 8600103, "50", "50% off", true, "Black Charger"},
+      {9, 100, 50, 3, 660400105, "50", "50% off", false, nullptr},  // a money of no kind
   };
   OnDay(3);
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 1000);
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND_BIND, 1000);
   server.Settle();
   OpenWindow();
+  player.Tap("Market stall");
   server.Mute<ProtoBuf::CGGetGoals7DaysAwardsReq>();
+  UIModelToTextureMgr& models = UIModelToTextureMgr::Inst();
   for (const SaleCase& sale : cases) {
     SCOPED_TRACE(std::to_string(sale.goods) + " " + std::to_string(sale.item) + " " + std::to_string(sale.discount));
     ConfigMgr::Inst().TargetSale.Put({.id = static_cast<int>(kStallGoal),
@@ -639,18 +765,30 @@ TEST_F(SevenDays, TheSalePageShowsItsPriceBadgeAndGoodsByTheRow) {
                                       .discount = sale.discount,
                                       .picRes = "GenerailActivity/sale_draughts",
                                       .itemtype = sale.goods});
-    player.Tap("Boar culling");
-    EXPECT_FALSE(UIModelToTextureMgr::Inst().HasModelShow());  // the page gave its model back when it hid
-    player.Tap("Market stall");
+    // The server's news redraw the page that stays on view: the model it showed goes before another comes.
+    server.Push(Day(3, {}));
     const auto page = player.Find("SalePage");
     ASSERT_TRUE(page);
     EXPECT_EQ(page->FindInTree("Discount")->IsActiveSelf(), sale.badge != nullptr);
     const std::vector<std::string> texts = player.Texts(WinID::SevenDays);
     if (sale.amount) EXPECT_THAT(texts, Contains(sale.amount));
     if (sale.badge) EXPECT_THAT(texts, Contains(sale.badge));
-    EXPECT_EQ(page->GetComponent<SevenDaysType4>()->modelIndex != -1, sale.model);
-    EXPECT_EQ(page->GetComponentInChildren<ItemContainer>(Inactive::Include)->GetNode()->IsActiveSelf(),
-              sale.goods == 3);
+    const auto shown = page->GetComponent<SevenDaysType4>();
+    EXPECT_EQ(shown->modelIndex != -1, sale.model);
+    EXPECT_EQ(models.HasModelShow(), sale.model);
+    if (sale.model) {
+      EXPECT_TRUE(page->FindInTree("rotateActor")->GetComponent<RotateActor>()->actor());
+    }
+    if (sale.model && sale.goods == 2) {
+      const auto dressed = As<Actor>(models.GetActorByIndex(shown->modelIndex));
+      ASSERT_TRUE(dressed);
+      EXPECT_EQ(dressed->GetProperty()->f_fashion.id, static_cast<uint32_t>(sale.item));
+    }
+    const auto boxed = page->GetComponentInChildren<ItemContainer>(Inactive::Include);
+    EXPECT_EQ(boxed->GetNode()->IsActiveSelf(), sale.goods == 3);
+    if (sale.goods == 3) EXPECT_EQ(boxed->m_ItemDatas.Count(), 2);
+    EXPECT_EQ(page->FindInTree("pic")->GetComponent<PicLoadUI>()->loadPath,
+              "UI/Texture/GenerailActivity/sale_draughts");
     player.Tap("Buy");
     if (!sale.asked) {
       EXPECT_THAT(player.Alert(), testing::IsEmpty());
@@ -660,6 +798,19 @@ TEST_F(SevenDays, TheSalePageShowsItsPriceBadgeAndGoodsByTheRow) {
     player.Tap("Pay");
     EXPECT_EQ(server.Expect<ProtoBuf::CGGetGoals7DaysAwardsReq>().goal_id(), kStallGoal);
   }
+  // Leaving the page gives its model back.
+  ConfigMgr::Inst().TargetSale.Put({.id = static_cast<int>(kStallGoal),
+                                    .targetID = static_cast<int>(kStall),
+                                    .item = 7600204,
+                                    .moneyType = 3,
+                                    .price = 100,
+                                    .discount = 50,
+                                    .picRes = "GenerailActivity/sale_draughts",
+                                    .itemtype = 2});
+  server.Push(Day(3, {}));
+  ASSERT_TRUE(models.HasModelShow());
+  player.Tap("Boar culling");
+  EXPECT_FALSE(models.HasModelShow());
 }
 
 TEST_F(SevenDays, ASaleTooDearForEachMoneyOffersMoreOfItAndAsksNothing) {
@@ -684,6 +835,11 @@ TEST_F(SevenDays, ASaleTooDearForEachMoneyOffersMoreOfItAndAsksNothing) {
                                       .itemtype = 3});
     player.Tap("Boar culling");
     player.Tap("Market stall");
+    // The price is shown plain, though the purse is short.
+    const auto price = player.Find("SalePage")->GetComponentInChildren<CurrencyItemUI>();
+    for (const auto& label : price->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+      EXPECT_THAT(label->GetText(), Not(HasSubstr("[")));
+    }
     player.Tap("Buy");
     EXPECT_THAT(player.Alert(), HasSubstr("enough"));
     EXPECT_THAT(player.Alert(), HasSubstr(Format("/ig{0:D}", icon)));
@@ -781,6 +937,32 @@ TEST_F(SevenDays, AReadyBoxGlowsAndLetsItsTouchThroughATakenOneShowsItsTick) {
   // A taken box asks nothing.
   player.Tap(box);
   EXPECT_EQ(server.Unexpected<ProtoBuf::CGGetGoals7DaysProAwardsReq>(), 0);
+
+  // Less progress than the box's share locks it again: no glow, no light, no tick.
+  server.Push(Info(1, 40, 200));
+  RunSeconds(0.2f);
+  ASSERT_TRUE(HasGlow(reward->GetNode()));
+  server.Push(Info(1, 10, 200));
+  RunSeconds(0.2f);
+  EXPECT_FALSE(HasGlow(reward->GetNode()));
+  EXPECT_FALSE(box->FindChild("Light")->IsActiveSelf());
+  EXPECT_FALSE(box->FindInTree("recvedObj")->IsActiveSelf());
+}
+
+TEST_F(SevenDays, ABoxWhoseRewardIsMissingOrHasNoItemStillShowsItsShare) {
+  ConfigMgr& tables = ConfigMgr::Inst();
+  tables.BoxDrop.Put({.id = 77, .Son = {{.minlv = -1, .Id = 78, .Sex = -1, .profession = -1, .maxlv = -1}}});
+  tables.BoxSon.Put({.id = 78, .goldminNum = 100, .goldmaxNum = 100});
+  tables.TargetJindu.Put({.id = 660700004, .activeScore = 70, .rewardId = 77});
+  tables.TargetJindu.Put({.id = 660700005, .activeScore = 90, .rewardId = 12345});
+  OpenWindow();
+  const auto container = player.Find("ProgressBoxes")->GetComponent<ItemContainer>();
+  for (const int place : {3, 4}) {
+    const auto cell = container->CellAt<SevenDaysGoalItemUI>(place);
+    ASSERT_TRUE(cell) << place;
+    EXPECT_FALSE(cell->GetNode()->GetComponentInChildren<BaseItemUi>()->mItem) << place;
+  }
+  EXPECT_THAT(player.Texts(WinID::SevenDays), IsSupersetOf({"70", "90"}));
 }
 
 TEST_F(SevenDays, AtMidnightTheNextGiftLightsTheEntryAndAfterTheSeventhDayTheEventCloses) {
@@ -789,17 +971,25 @@ TEST_F(SevenDays, AtMidnightTheNextGiftLightsTheEntryAndAfterTheSeventhDayTheEve
   ASSERT_FALSE(Glints());
   const DateTime midnight = Clock::UtcNow().Date().AddDays(1);
   Clock::Simulate(midnight.AddSeconds(-3));
+  const int quiet = heard->events;
   RunSeconds(2);
   EXPECT_EQ(goals.currentDay, 1);
   EXPECT_FALSE(Glints());
+  EXPECT_EQ(heard->events, quiet);
   RunSeconds(2);
   EXPECT_EQ(goals.currentDay, 2);
   EXPECT_TRUE(Glints());
+  // The new day is told once.
+  RunSeconds(3);
+  EXPECT_EQ(heard->events, quiet + 1);
 
   // On the seventh day, with the window open, midnight ends the event: the window closes and the entry goes.
   OnDay(7);
+  EXPECT_FALSE(goals.isOverdue);
+  EXPECT_TRUE(Shown("Goals"));
   OpenWindow();
-  EXPECT_THAT(player.Texts(WinID::SevenDays), Contains("1 days left"));
+  EXPECT_THAT(player.Texts(WinID::SevenDays), IsSupersetOf({"1 days left", "Today"}));
+  EXPECT_THAT(player.Texts(WinID::SevenDays), Not(Contains("Day Seven")));
   Clock::Simulate(Clock::UtcNow().Date().AddDays(1).AddSeconds(-1));
   RunSeconds(0.5);
   EXPECT_TRUE(player.Shows(WinID::SevenDays));
@@ -821,6 +1011,10 @@ TEST_F(SevenDays, TheSandboxRefusesAGoalNotMetNotItsOwnNotTodaysOrTakenAndABoxNo
   EXPECT_EQ(claim(660100201, 660200201), kNotYet);    // the second day's gift on the first
   EXPECT_EQ(claim(kFirstGift, kLevelGoal), kNotYet);  // a goal of another target
   EXPECT_EQ(claim(1, 2), kNotYet);                    // nothing of the tables
+  for (int i = 0; i < 10; ++i) SandboxSevenDays::Killed(server, 0);
+  server.Settle();
+  ASSERT_EQ(GoalOf(kCulling, kCullingGoal)->completeType, SevenDaysCompleteType::Complete);
+  EXPECT_EQ(claim(kCulling, kCullingGoal), kNotYet);  // met, but its day has not come
   EXPECT_EQ(claim(kFirstGift, kFirstGiftGoal), 0);
   EXPECT_EQ(GoalOf(kFirstGift, kFirstGiftGoal)->completeType, SevenDaysCompleteType::Achieve);
   EXPECT_EQ(claim(kFirstGift, kFirstGiftGoal), kTaken);
@@ -834,10 +1028,17 @@ TEST_F(SevenDays, TheSandboxRefusesAGoalNotMetNotItsOwnNotTodaysOrTakenAndABoxNo
   EXPECT_EQ(box(kFirstBox), 0);
   EXPECT_TRUE(goals.GetAwardsList().Contains(kFirstBox));
   EXPECT_EQ(box(kFirstBox), kTaken);
+  // A new login hears of it.
+  goals.Reset();
+  goals.RequestDaysInfo();
+  server.Settle();
+  EXPECT_TRUE(goals.GetAwardsList().Contains(kFirstBox));
 
   // After the seventh day nothing more is given, not even a gift ready before.
   OnDay(7);
   EXPECT_EQ(GoalOf(660100701, 660200701)->completeType, SevenDaysCompleteType::Complete);
+  EXPECT_EQ(claim(660100601, 660200601), kNotYet);  // the sixth day's gift was missed
+  EXPECT_EQ(claim(kCulling, kCullingGoal), 0);
   OnDay(8);
   EXPECT_EQ(claim(660100701, 660200701), kNotYet);
 }
@@ -887,6 +1088,8 @@ TEST_F(SevenDays, TheSandboxSellsOnlyForWhatTheRoleHoldsAndTheDayVerbTakesOnlyDa
   for (const char* day : {"0", "9", "x"}) EXPECT_NE(Gm("sevenday", {day}), 0u) << day;
   EXPECT_NE(Gm("sevenday", {}), 0u);
   EXPECT_EQ(goals.currentDay, 3);
+  EXPECT_EQ(Gm("sevenday", {"1"}), 0u);
+  EXPECT_EQ(goals.currentDay, 1);
   EXPECT_EQ(Gm("sevenday", {"8"}), 0u);
   EXPECT_TRUE(goals.isOverdue);
 }
