@@ -30,6 +30,7 @@
 #include "net/Refusal.h"
 #include "protocol/Attributes.h"
 #include "protocol/ReturnCodes.h"
+#include "protocol/Trade.h"
 #include "protocol/Welfare.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxSevenDays.h"
@@ -487,12 +488,14 @@ TEST_F(SevenDays, AGoalMetByLevelsIsClaimedFromItsCellAndAViewPutsEveryGoalsDotO
   for (int place = 0; place < 2; ++place) {
     EXPECT_EQ(cells->getBaseItem(place)->GetNode()->GetComponentInChildren<ItemContainer>()->m_ItemDatas.Count(), 2);
   }
+  const uint32_t boundDiamonds = SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_DIAMOND_BIND);
   player.Tap("Claim");
   const auto request = server.Expect<ProtoBuf::CGGetGoals7DaysAwardsReq>();
   EXPECT_EQ(request.goal_id(), kLevelGoal);
   server.Settle();
   EXPECT_EQ(level->completeType, SevenDaysCompleteType::Achieve);
   EXPECT_TRUE(Shown("Taken"));
+  EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_DIAMOND_BIND), boundDiamonds + 10);
 }
 
 TEST_F(SevenDays, TheSaleIsBoughtOnlyWhenThePlayerPays) {
@@ -843,9 +846,17 @@ TEST_F(SevenDays, ASaleTooDearForEachMoneyOffersMoreOfItAndAsksNothing) {
     player.Tap("Buy");
     EXPECT_THAT(player.Alert(), HasSubstr("enough"));
     EXPECT_THAT(player.Alert(), HasSubstr(Format("/ig{0:D}", icon)));
-    player.Tap("Cancel");
+    if (icon != RichTextSpecialIcon::Diamond) {
+      player.Tap("Cancel");
+      continue;
+    }
+    // More diamonds are offered in the purchase window, where nothing is bought without a press.
+    player.Tap("Go");
+    EXPECT_TRUE(player.Shows(WinID::Purchase));
+    player.Close(WinID::Purchase);
   }
   EXPECT_EQ(server.Unexpected<ProtoBuf::CGGetGoals7DaysAwardsReq>(), 0);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::GamePayOrderReq>(), 0);
 }
 
 TEST_F(SevenDays, TheLoginPageAndAGoalsCellFollowTheirStatus) {
@@ -1039,6 +1050,13 @@ TEST_F(SevenDays, TheSandboxRefusesAGoalNotMetNotItsOwnNotTodaysOrTakenAndABoxNo
   EXPECT_EQ(GoalOf(660100701, 660200701)->completeType, SevenDaysCompleteType::Complete);
   EXPECT_EQ(claim(660100601, 660200601), kNotYet);  // the sixth day's gift was missed
   EXPECT_EQ(claim(kCulling, kCullingGoal), 0);
+  // A box's fixed diamonds are given with its items.
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.SetPlayerAttribute(PlayerAttr::P_LEVEL, 8);
+  server.Settle();
+  const uint32_t diamonds = world.PlayerAttribute(PlayerAttr::P_DIAMOND);
+  EXPECT_EQ(claim(kCulling, 660500302), 0);
+  EXPECT_EQ(world.PlayerAttribute(PlayerAttr::P_DIAMOND), diamonds + 5);
   OnDay(8);
   EXPECT_EQ(claim(660100701, 660200701), kNotYet);
 }
