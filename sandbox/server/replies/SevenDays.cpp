@@ -153,11 +153,19 @@ void Tick(SandboxServer& server) {
   Tell(server, role, Evaluate(server, role));
 }
 
+// The box's fixed money and its items, as the client shows them.
 void GainBox(SandboxServer& server, int boxId) {
   const auto drop = ConfigMgr::GetBoxDropCfg(boxId);
   for (const auto& son : drop ? drop->Son : List<BoxDropSonConfig>()) {
     const auto content = ConfigMgr::GetBoxSonCfg(son.Id);
     if (!content) continue;
+    SandboxWorld& world = SandboxWorld::Of(server);
+    const auto money = [&](int least, int most, PlayerAttr attribute) {
+      if (least > 0 && least == most) world.SetPlayerAttribute(attribute, world.PlayerAttribute(attribute) + least);
+    };
+    money(content->goldminNum, content->goldmaxNum, PlayerAttr::P_GOLD);
+    money(content->jewelminNum, content->jewelmaxNum, PlayerAttr::P_DIAMOND);
+    money(content->bindjewelminNum, content->bindjewelmaxNum, PlayerAttr::P_DIAMOND_BIND);
     for (const auto& entry : content->item) {
       const auto id = ParseUInt(Trim(entry.id));
       const auto count = ParseInt(Trim(entry.minNum));
@@ -197,7 +205,6 @@ AFTER(EnterGame) {
   open.mutable_data().set_isUnlock(true);
   client.Send(open);
   SandboxSevenDays& role = SandboxSevenDays::Of(server);
-  Evaluate(server, role);
   role.toldDay = CurrentDay(role);
   if (SevenDaysClock& clock = server.State<SevenDaysClock>(); !clock.ticking) {
     clock.ticking = true;

@@ -58,7 +58,6 @@ class SevenDaysActivityItem : public Object {
   Ptr<SevenDaysChildItem> GoalOf(int goalId) const;
 
   int targetID = 0;
-  int targetType = 0;
   SevenDaysModuleType moduleType{};
   int days = 0;
   Ptr<List<Ptr<SevenDaysChildItem>>> childs;  // only for a list of goals

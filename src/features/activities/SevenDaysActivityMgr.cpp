@@ -61,7 +61,6 @@ void SevenDaysActivityMgr::AnalysisConfig() {
     const auto target = New<SevenDaysActivityItem>();
     target->targetID = row->id;
     target->days = row->time;
-    target->targetType = row->showType;
     target->moduleType = static_cast<SevenDaysModuleType>(row->showType);
     switch (target->moduleType) {
       case SevenDaysModuleType::Login:
@@ -188,9 +187,6 @@ void SevenDaysActivityMgr::ResponseGetAwards(const ProtoBuf::GCGetGoals7DaysProA
   Dispatch();
 }
 
-void SevenDaysActivityMgr::Dispatch() {
-  mRetnObj->type = SevenDaysRetnType::Refresh;
-  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_SevenDays, mRetnObj);
-}
+void SevenDaysActivityMgr::Dispatch() { GameEvent::Inst().DispatchEvent(enumGameEvent::UI_SevenDays, mRetnObj); }
 
 }  // namespace kelm

@@ -55,6 +55,18 @@ TEST_F(Badges, TheDailyLightFollowsOnlyTheNewsEvent) {
   EXPECT_FALSE(DailyGlints());
 }
 
+TEST_F(Badges, TheDailyLightIsSetAfreshWhenTheMainScreenComesBack) {
+  GeneralActivityMgr& daily = GeneralActivityMgr::Inst();
+  daily.SetIsNew(false);
+  daily.SetHasNewInstance(false);
+  ASSERT_FALSE(DailyGlints());
+  // The news come while a window hides the main screen, and the light is not listening.
+  player.Open(WinID::SevenDays);
+  daily.SetNewOpen(true);
+  player.Close(WinID::SevenDays);
+  EXPECT_TRUE(DailyGlints());
+}
+
 TEST_F(Badges, TheSiegeBoxShowsItsCountPlaysItsEffectOnceAndGoesAtTheEndOrElsewhere) {
   EXPECT_FALSE(Box()->IsActiveSelf());
   ProtoBuf::ActivityCityBoxNumUpdate count;

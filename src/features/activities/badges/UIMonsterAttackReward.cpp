@@ -31,10 +31,7 @@ void UIMonsterAttackReward::OnCreated() {
   GameEvent::Inst().AddEventListener(enumGameEvent::SceneLoad, {this, &UIMonsterAttackReward::OnSceneChange});
 }
 
-void UIMonsterAttackReward::OnDestroyed() {
-  firstTime = true;
-  GameEvent::Inst().RemoveListenersOf(this);
-}
+void UIMonsterAttackReward::OnDestroyed() { GameEvent::Inst().RemoveListenersOf(this); }
 
 void UIMonsterAttackReward::RefreshUI(const Any& count) {
   const int boxes = As<int>(count).value_or(-1);
