@@ -7,12 +7,15 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
+#include "features/bag/BagMgr.h"
 #include "features/welfare/FestivalMgr.h"
 #include "features/welfare/festival/FestivalSell.h"
 #include "features/welfare/festival/UIFestival.h"
 #include "protocol/Attributes.h"
 #include "protocol/Festivals.h"
+#include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
@@ -31,6 +34,25 @@ using testing::Not;
 constexpr int kLantern = 700100001;
 constexpr int kHarvest = 700100002;
 enum Kind { kLogin = 1, kMission, kExchange, kRushBuy, kSell, kGhost, kRecharge };
+// The pages' templates, as the server's requests name them.
+constexpr uint32_t kGreetings = 700110001;
+constexpr uint32_t kErrands = 700110002;
+constexpr uint32_t kRecipes = 700110003;
+constexpr uint32_t kMarket = 700110006;
+constexpr uint32_t kBargain = 700110007;
+constexpr uint32_t kHunt = 700110008;
+constexpr uint32_t kTopUp = 700110009;
+constexpr uint32_t kHarvestDress = 700110010;
+constexpr uint32_t kHarvestTopUp = 700110005;
+
+// What the sandbox's answers show.
+constexpr char kDone[] = "Done.";
+constexpr char kNotThere[] = "That is not ready yet.";
+constexpr char kNotNow[] = "That is not on offer at this time.";
+constexpr char kNoMore[] = "There are none left for you.";
+constexpr char kTooFewDiamonds[] = "You do not have enough diamonds.";
+constexpr char kTaken[] = "That reward is taken already.";
+constexpr char kTooFewItems[] = "Not enough materials.";
 
 class FestivalPages : public InWorld {
  protected:
@@ -71,6 +93,41 @@ class FestivalPages : public InWorld {
   std::vector<std::string> Texts() { return player.Texts(WinID::Festival); }
 
   uint32_t Now() { return GameData::Inst().CurTime(); }
+
+  uint32_t Diamonds() { return GameData::playerProperty()->GetAttr(PlayerAttr::P_DIAMOND); }
+  void SetDiamonds(uint32_t diamonds) {
+    SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, diamonds);
+    server.Settle();
+    player.Settle();
+  }
+  static int Held(int itemId) { return BagMgr::Inst().GetBagItemCount(itemId, ItemBindType::All); }
+
+  // What the server's answer to a press showed; the message before it is taken off first.
+  std::string Press(std::string_view what) {
+    UIMgr::Inst().Close(WinID::Msg);
+    player.Tap(what);
+    return Answer();
+  }
+  std::string Answer() {
+    server.Settle();
+    player.Settle();
+    return player.Alert();
+  }
+  // A claim or purchase sent as a page sends it, for what no button of the page would send.
+  std::string Ask(uint32_t item, uint32_t operate = 0, uint32_t goods = 0) {
+    UIMgr::Inst().Close(WinID::Msg);
+    festivals.FestivalItemId = item;
+    festivals.FestivalOperateId = operate;
+    festivals.FestivalGoodsId = goods;
+    festivals.GetFestivalReward();
+    return Answer();
+  }
+  std::string Draw(uint32_t item) {
+    UIMgr::Inst().Close(WinID::Msg);
+    festivals.FestivalItemId = item;
+    festivals.OnFestivalDiscountReq();
+    return Answer();
+  }
 
   FestivalMgr& festivals = FestivalMgr::Inst();
 };
@@ -507,6 +564,279 @@ TEST_F(FestivalPages, TheDevelopersVerbStartsAndEndsAFestivalAtOnce) {
   player.Settle();
   ASSERT_TRUE(player.Shows(WinID::Festival));
   EXPECT_EQ(festivals.CurFestivalInfo->festival().festival_id(), static_cast<uint32_t>(kHarvest));
+}
+
+// The sandbox's market sells the running market's goods at their price, within each role's limit and a stock that
+// every role shares; the diamonds spent there finish the feast's errand, whose reward is then taken once.
+TEST_F(FestivalPages, TheMarketSellsWithinTheLimitAndTheSharedStockAndItsSpendingFinishesTheFeastErrand) {
+  SetDiamonds(200);
+  OpenTheWindow();
+  player.Tap("tab700110002");
+  EXPECT_FALSE(Clickable("ClaimAll"));
+  EXPECT_EQ(Ask(kErrands), kNotThere) << "an errand is undone";
+
+  player.Tap("tab700110006");
+  const int held = Held(180101001);
+  EXPECT_EQ(Press("period700150002/goods700160001/Buy"), kDone);
+  EXPECT_EQ(Diamonds(), 115u) << "100 at 85 per cent";
+  EXPECT_EQ(Held(180101001), held + 1);
+  EXPECT_EQ(Text("period700150002/goods700160001/Left0"), "Left: 9");
+  EXPECT_EQ(Text("period700150002/goods700160001/Have0"), "Bought 1/2");
+  EXPECT_EQ(Press("period700150002/goods700160001/Buy"), kDone);
+  EXPECT_EQ(Diamonds(), 30u);
+  EXPECT_EQ(Text("period700150002/goods700160001/Left0"), "Left: 8");
+  EXPECT_EQ(Text("period700150002/goods700160001/Have0"), "Bought 2/2");
+  EXPECT_FALSE(Clickable("period700150002/goods700160001/Buy"));
+  EXPECT_EQ(Ask(kMarket, 700150002, 700160001), kNoMore) << "the role's limit";
+  EXPECT_EQ(Press("period700150002/goods700160003/Buy"), kTooFewDiamonds) << "519 for 30";
+  EXPECT_EQ(Text("period700150002/goods700160003/Left2"), "Left: 10");
+  EXPECT_EQ(Ask(kMarket, 700150003, 700160002), kNotNow) << "a coming market";
+  EXPECT_EQ(Ask(kMarket, 700150002, 700160004), kNotThere) << "goods of another market";
+  EXPECT_EQ(Diamonds(), 30u);
+  EXPECT_EQ(Held(180101001), held + 2);
+
+  // 170 diamonds spent, where the feast asks for 50: every errand is done, and the reward is taken once.
+  player.Tap("tab700110002");
+  EXPECT_EQ(Text("errand700140003/Progress"), "[00FF00]50.00/50.00[-]");
+  EXPECT_EQ(Press("ClaimAll"), kDone);
+  EXPECT_EQ(Text("ClaimAll"), "Claimed");
+  EXPECT_FALSE(Clickable("ClaimAll"));
+  EXPECT_EQ(Ask(kErrands), kTaken);
+
+  // Another role buys from the stock that is left; what the first bought stays its own across logins.
+  EnterAgainAs(*server.State<Accounts>().AddRole(Account(), "Brenna", 5, 2));
+  SetDiamonds(200);
+  OpenTheWindow();
+  player.Tap("tab700110006");
+  EXPECT_EQ(Text("period700150002/goods700160001/Left0"), "Left: 8");
+  EXPECT_EQ(Text("period700150002/goods700160001/Have0"), "Bought 0/2");
+  EXPECT_EQ(Press("period700150002/goods700160001/Buy"), kDone);
+  EXPECT_EQ(Text("period700150002/goods700160001/Left0"), "Left: 7");
+  EnterAgainAs(Role());
+  OpenTheWindow();
+  player.Tap("tab700110006");
+  EXPECT_EQ(Text("period700150002/goods700160001/Left0"), "Left: 7");
+  EXPECT_EQ(Text("period700150002/goods700160001/Have0"), "Bought 2/2");
+  player.Tap("tab700110002");
+  EXPECT_EQ(Text("ClaimAll"), "Claimed");
+}
+
+// A bait a day up to the row's number, each one a ghost caught that ranks the hunter; a new day sells three more.
+TEST_F(FestivalPages, BaitsSellUpToTheDaysNumberAndEachCatchRanksTheHunter) {
+  Clock::Simulate(DateTime(2024, 5, 14, 23, 0, 0));
+  RunSeconds(1);
+  SetDiamonds(70);
+  OpenTheWindow();
+  player.Tap("tab700110008");
+  const int held = Held(180170002);
+  for (const char* today : {"Today: 1/3", "Today: 2/3", "Today: 3/3"}) {
+    EXPECT_EQ(Press("BuyBait"), kDone);
+    EXPECT_THAT(Texts(), Contains(today));
+  }
+  EXPECT_EQ(Diamonds(), 10u);
+  EXPECT_EQ(Held(180170002), held + 3);
+  EXPECT_FALSE(Clickable("BuyBait"));
+  SetDiamonds(100);
+  EXPECT_EQ(Ask(kHunt), kNoMore) << "three of three today";
+  EXPECT_EQ(Diamonds(), 100u);
+
+  // Reopened: three ghosts put the hunter third, between seven and two.
+  player.Close(WinID::Festival);
+  OpenTheWindow();
+  player.Tap("tab700110008");
+  EXPECT_THAT(Texts(), Contains("My place: 3"));
+  EXPECT_THAT(Texts(), Contains("Ghosts caught: 3"));
+  EXPECT_THAT(Texts(), Contains("Aldric"));
+
+  // After midnight the day's number starts again.
+  Clock::Simulate(DateTime(2024, 5, 15, 0, 0, 1));
+  RunSeconds(2);
+  EXPECT_THAT(Texts(), Contains("Today: 0/3"));
+  EXPECT_TRUE(Clickable("BuyBait"));
+  SetDiamonds(19);
+  EXPECT_EQ(Press("BuyBait"), kTooFewDiamonds);
+  EXPECT_THAT(Texts(), Contains("Today: 0/3"));
+  EXPECT_EQ(Diamonds(), 19u);
+}
+
+// The top-up rate: opened with a press and drawn again for diamonds while draws are left; a top-up within its day
+// earns the package's diamonds times the rate above one as a present, once, and the present is claimed once.
+TEST_F(FestivalPages, ATopUpAfterOpeningTheRateEarnsItsPresentOnceAndThePresentIsClaimedOnce) {
+  // Sixty diamonds bought in the purchase window, which the page's button opens while the rate is open.
+  const auto topUp = [this](bool fromThePage) {
+    if (fromThePage) {
+      player.Tap("TopUp");
+    } else {
+      player.Open(WinID::Purchase);
+    }
+    server.Settle();
+    player.Settle();
+    ASSERT_TRUE(player.Shows(WinID::Purchase));
+    player.Tap("package690301001/Buy");
+    if (player.Shows(WinID::Alert)) player.Tap("OK");
+    server.Settle();
+    player.Settle();
+    player.Close(WinID::Purchase);
+    server.Settle();
+    player.Settle();
+  };
+  SetDiamonds(100);
+  OpenTheWindow();
+  player.Tap("tab700110009");
+  EXPECT_EQ(Ask(kTopUp), kNotThere) << "nothing opened";
+  EXPECT_EQ(Press("OpenRate"), kDone);
+  EXPECT_TRUE(player.Find("Efx_festival_zhekou"));
+  EXPECT_FALSE(player.Find("OpenRate"));
+  EXPECT_THAT(Text("Rate"), testing::AnyOf("x1.5", "x2", "x3"));
+  EXPECT_THAT(Texts(), Contains("Draws left: 2/2"));
+  EXPECT_THAT(Text("Left/Countdown"), testing::StartsWith("[FF0000]11:59:"));
+  EXPECT_FALSE(Clickable("ClaimPresent"));
+  for (const char* left : {"Draws left: 1/2", "Draws left: 0/2"}) {
+    player.Tap("RedrawCost/Redraw");
+    player.Tap("OK");
+    EXPECT_EQ(Answer(), kDone);
+    EXPECT_THAT(Texts(), Contains(left));
+  }
+  EXPECT_EQ(Diamonds(), 80u);
+  EXPECT_EQ(Draw(kTopUp), kNoMore) << "no draws left";
+  EXPECT_EQ(Diamonds(), 80u);
+  EXPECT_EQ(Ask(kTopUp), kNotThere) << "nothing earned yet";
+
+  const auto& rate = festivals.CurFestivalInfo->festival().festival_recharge().recharge();
+  const uint32_t present = 60 * (rate.rate() - 10) / 10;
+  topUp(true);
+  EXPECT_EQ(rate.diamond(), present);
+  EXPECT_EQ(Text("Present"), std::to_string(present));
+  EXPECT_EQ(Text("Left/Countdown"), "[00FF00]Topped up[-]");
+  ASSERT_TRUE(Clickable("ClaimPresent"));
+  topUp(false);
+  EXPECT_EQ(Text("Present"), std::to_string(present)) << "earned once";
+  const uint32_t held = Diamonds();
+  EXPECT_EQ(Press("ClaimPresent"), kDone);
+  EXPECT_EQ(Diamonds(), held + present);
+  EXPECT_EQ(Text("ClaimPresent"), "Claimed");
+  EXPECT_EQ(Ask(kTopUp), kTaken);
+  EXPECT_EQ(Draw(kTopUp), kTaken) << "the rate is spent";
+  EXPECT_EQ(Diamonds(), held + present);
+
+  // The harvest's rate, opened a day ago to the second, still earns; a second later it would not have.
+  player.Close(WinID::Festival);
+  OpenTheWindow(kHarvest);
+  player.Tap("tab700110005");
+  EXPECT_EQ(Press("OpenRate"), kDone);
+  const auto& harvest = festivals.CurFestivalInfo->festival().festival_recharge().recharge();
+  const int64_t opened = static_cast<int64_t>(harvest.open_time());
+  Clock::Simulate(DateTime::FromUnixSeconds(opened + 86401));
+  topUp(false);
+  EXPECT_EQ(harvest.diamond(), 0u) << "a day and a second after the opening";
+  Clock::Simulate(DateTime::FromUnixSeconds(opened + 86400));
+  topUp(false);
+  EXPECT_EQ(harvest.diamond(), 60 * (harvest.rate() - 10) / 10) << "a day after the opening";
+}
+
+// The bargain: bought once at its drawn discount within its window, drawn again while draws are left and it is not
+// bought; what the sandbox refuses takes no diamonds.
+TEST_F(FestivalPages, TheBargainSellsOnceAtItsDiscountWithinItsWindow) {
+  SetDiamonds(100);
+  OpenTheWindow();
+  player.Tap("tab700110007");
+  EXPECT_EQ(Ask(kBargain), kNotThere) << "not opened";
+  EXPECT_EQ(Press("OpenOffer"), kDone);
+  for (const char* left : {"Draws left: 2/3", "Draws left: 1/3", "Draws left: 0/3"}) {
+    player.Tap("Opened/Redraw");
+    player.Tap("OK");
+    EXPECT_EQ(Answer(), kDone);
+    EXPECT_THAT(Texts(), Contains(left));
+  }
+  EXPECT_EQ(Diamonds(), 70u);
+  EXPECT_EQ(Draw(kBargain), kNoMore);
+  const auto& sale = festivals.CurFestivalInfo->festival().festival_purchase().purchase();
+  EXPECT_GE(sale.discount(), 50u);
+  EXPECT_LE(sale.discount(), 90u);
+  EXPECT_EQ(sale.discount() % 5, 0u);
+  int toPay = 0;
+  festivals.GetPriceOff(648, static_cast<int>(sale.discount()), toPay);
+  SetDiamonds(static_cast<uint32_t>(toPay) - 1);
+  EXPECT_EQ(Press("Opened/Buy"), kTooFewDiamonds);
+  EXPECT_TRUE(Clickable("Opened/Buy"));
+  SetDiamonds(1000);
+  EXPECT_EQ(Press("Opened/Buy"), kDone);
+  EXPECT_EQ(Diamonds(), 1000u - static_cast<uint32_t>(toPay));
+  EXPECT_EQ(Text("Opened/Buy"), "Bought");
+  EXPECT_EQ(Ask(kBargain), kTaken);
+  EXPECT_EQ(Draw(kBargain), kTaken);
+  EXPECT_EQ(Diamonds(), 1000u - static_cast<uint32_t>(toPay));
+
+  // The harvest dress lasts 48 hours: at the 48th it is over; a second before, it sells.
+  player.Close(WinID::Festival);
+  OpenTheWindow(kHarvest);
+  player.Tap("tab700110010");
+  EXPECT_EQ(Press("OpenOffer"), kDone);
+  const int64_t opened =
+      static_cast<int64_t>(festivals.CurFestivalInfo->festival().festival_purchase().purchase().open_time());
+  Clock::Simulate(DateTime::FromUnixSeconds(opened + 48 * 3600));
+  EXPECT_EQ(Ask(kHarvestDress), kNotNow);
+  EXPECT_EQ(Diamonds(), 1000u - static_cast<uint32_t>(toPay));
+  Clock::Simulate(DateTime::FromUnixSeconds(opened + 48 * 3600 - 1));
+  SetDiamonds(1000);
+  EXPECT_EQ(Ask(kHarvestDress), kDone);
+}
+
+// Claims and exchanges that the sandbox refuses, and requests for pages the festival lacks or a festival that is over.
+TEST_F(FestivalPages, TheServerTakesAClaimOnceWhenDueAnExchangeForItsIngredientsAndNothingOfAnotherFestival) {
+  // On the festival's first day only the first login day is reached.
+  Clock::Simulate(DateTime(2024, 5, 1, 12, 0, 0));
+  RunSeconds(1);
+  OpenTheWindow();
+  EXPECT_EQ(Ask(kGreetings, 700120002), kNotThere) << "day 2 is tomorrow";
+  EXPECT_EQ(Press("day700120001/Claim"), kDone);
+  EXPECT_EQ(Ask(kGreetings, 700120001), kTaken);
+  Clock::Simulate(DateTime(2024, 5, 2, 0, 0, 1));
+  RunSeconds(2);
+  EXPECT_EQ(Press("day700120002/Claim"), kDone);
+  EnterAgainAs(Role());
+  OpenTheWindow();
+  EXPECT_EQ(Text("day700120002/Claim"), "Claimed") << "kept across logins";
+  EXPECT_EQ(Ask(kGreetings, 700120002), kTaken);
+
+  // The exchange wants every ingredient, and takes them; a recipe goes as often as its row allows.
+  player.Tap("tab700110003");
+  const int draughts = Held(180101002);
+  ASSERT_GE(draughts, 1);
+  player.Tap("recipe700130002/Swap");
+  player.Tap("OK");
+  EXPECT_EQ(Answer(), kTooFewItems) << "no paper lanterns";
+  EXPECT_THAT(Texts(), Contains("Used 0 of 1"));
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "additem", {"180170001", "2"}), 0u);
+  server.Settle();
+  player.Settle();
+  const int charms = Held(180170003);
+  player.Tap("recipe700130002/Swap");
+  player.Tap("OK");
+  EXPECT_EQ(Answer(), kDone);
+  EXPECT_EQ(Held(180170003), charms + 1);
+  EXPECT_EQ(Held(180170001), 0);
+  EXPECT_EQ(Held(180101002), draughts - 1);
+  EXPECT_THAT(Texts(), Contains("Used 1 of 1"));
+  EXPECT_FALSE(Clickable("recipe700130002/Swap"));
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "additem", {"180170001", "2"}), 0u);
+  EXPECT_EQ(Ask(kRecipes, 700130002), kNoMore);
+  EXPECT_EQ(Held(180170001), 2);
+  EXPECT_EQ(Ask(kRecipes, 4242), kNotThere);
+
+  // Another festival's page, a page of no festival, and a draw for a page that has none.
+  EXPECT_EQ(Ask(kHarvestDress), kNotThere);
+  EXPECT_EQ(Ask(4242), kNotThere);
+  EXPECT_EQ(Draw(kGreetings), kNotThere);
+  EXPECT_EQ(Draw(kHarvestTopUp), kNotThere);
+
+  // Once the festival is over, nothing of it.
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "festival", {"700100001", "2"}), 0u);
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::Festival));
+  EXPECT_EQ(Ask(kGreetings, 700120003), kNotNow);
+  EXPECT_EQ(Draw(kBargain), kNotNow);
 }
 
 }  // namespace
