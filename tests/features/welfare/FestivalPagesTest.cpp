@@ -451,6 +451,19 @@ TEST_F(FestivalPages, TheDiscountSaleShowsItsHoursItsPriceAndItsWindowAndWearsAC
   EXPECT_EQ(GameData::playerProperty()->f_fashion.id, ownFashion);
   EXPECT_THAT(Texts(), Contains("Full price: 980 diamonds"));
 
+  // Counted down to its end, it is over without a word from the server.
+  sale.set_open_time(Now() - 48 * 3600 + 3);
+  Show(kSell);
+  EXPECT_TRUE(Clickable("Opened/Buy"));
+  EXPECT_FALSE(player.Find("Opened/Over"));
+  RunSeconds(3);
+  EXPECT_TRUE(player.Find("Opened/Over"));
+  EXPECT_FALSE(player.Find("Opened/Countdown"));
+  EXPECT_FALSE(Clickable("Opened/Buy"));
+  EXPECT_EQ(Text("Opened/Buy"), "Buy");
+  player.Tap("Opened/Redraw");
+  EXPECT_FALSE(player.Shows(WinID::Alert)) << "no draw once it is over";
+
   // Opened two hours ago, for 48 hours: its hours in the description, the discount and the price to pay.
   sale.set_open_time(Now() - 7200);
   sale.set_discount(80);
@@ -521,6 +534,77 @@ TEST_F(FestivalPages, TheDiscountSaleShowsItsHoursItsPriceAndItsWindowAndWearsAC
   // Leaving the page gives the model back.
   Show(kLogin);
   EXPECT_EQ(page->ModelIndex(), -1);
+}
+
+// The sale's prize shows as its kind: a box in the slots, a dress or a weapon's look on a copy of the player, or a
+// mount on the model.
+TEST_F(FestivalPages, TheSalesPrizeIsABoxInItsSlotsOrALookOrAMountOnTheModel) {
+  OpenTheWindow(kHarvest);
+  auto& sale = State().mutable_festival_purchase().mutable_purchase();
+  const auto self = GameData::playerProperty();
+  const uint32_t ownDress = self->f_fashion.id;
+  const uint32_t ownWeapon = self->f_fashionweapon.id;
+  struct Case {
+    uint32_t row;
+    bool onTheModel;
+    uint32_t dress;  // worn by the copy, where the prize is a look
+    uint32_t weapon;
+  };
+  const Case cases[] = {
+      {700180002, true, 7600201, ownWeapon},
+      {700180001, false, 0, 0},
+      {700180004, true, ownDress, 7600201 + self->prof()},
+      {700180005, true, 0, 0},
+      {700180001, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    sale.set_operate_id(c.row);
+    Show(kSell);
+    const auto page = player.Find("Sell")->GetComponent<FestivalSell>();
+    EXPECT_EQ(player.Find("Sell/Model") != nullptr, c.onTheModel);
+    EXPECT_EQ(player.Find("Sell/Prize") != nullptr, !c.onTheModel);
+    EXPECT_EQ(page->ModelIndex() != -1, c.onTheModel);
+    if (c.dress != 0) {
+      ASSERT_TRUE(page->ModelLooks());
+      EXPECT_EQ(page->ModelLooks()->f_fashion.id, c.dress);
+      EXPECT_EQ(page->ModelLooks()->f_fashionweapon.id, c.weapon);
+    }
+  }
+  EXPECT_EQ(self->f_fashion.id, ownDress);
+  EXPECT_EQ(self->f_fashionweapon.id, ownWeapon);
+}
+
+// The errands' reward shows as its kind: a box, diamonds, bound diamonds, coins in gold, silver and copper, or a
+// title; an errand that names a monster names it.
+TEST_F(FestivalPages, TheErrandsRewardShowsAsItsKindAndAnErrandNamesItsMonster) {
+  OpenTheWindow();
+  struct Case {
+    uint32_t page;
+    const char* shown;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {700110011, "Reward/Diamonds", {"50"}},      {700110002, "Reward/Box", {}},
+      {700110012, "Reward/BoundDiamonds", {"30"}}, {700110013, "Reward/Coins", {"102", "3", "4"}},
+      {700110014, "Reward/Title", {"Title:"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    State().mutable_festival_mission().set_item_id(c.page);
+    Show(kMission);
+    for (const char* panel :
+         {"Reward/Box", "Reward/Diamonds", "Reward/BoundDiamonds", "Reward/Coins", "Reward/Title"}) {
+      EXPECT_EQ(player.Find(panel) != nullptr, std::string_view(panel) == c.shown) << panel;
+    }
+    const Ref<Node> reward = player.Find(c.shown);
+    ASSERT_TRUE(reward);
+    List<std::string> texts;
+    for (const auto& label : reward->GetComponentsInChildren<sp2dUILabel>(Inactive::Skip)) texts.Add(label->GetText());
+    EXPECT_THAT(texts, testing::IsSupersetOf(c.texts));
+  }
+  EXPECT_THAT(Texts(), Contains(testing::HasSubstr("Wolfbane")));
+  EXPECT_THAT(Texts(), Contains("Drive off the Grey Howler 2 times."));
 }
 
 // A day-long bargain opened near the festival's end lasts until the end, and a price of 648 at 80 per cent rounds up.
