@@ -3,6 +3,8 @@
 // tests' clock starts on 2024-05-15 at noon, twelve hours before the Lantern Festival ends.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "base/Format.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
@@ -709,7 +711,7 @@ TEST_F(FestivalPages, TheMarketSellsWithinTheLimitAndTheSharedStockAndItsSpendin
 TEST_F(FestivalPages, BaitsSellUpToTheDaysNumberAndEachCatchRanksTheHunter) {
   Clock::Simulate(DateTime(2024, 5, 14, 23, 0, 0));
   RunSeconds(1);
-  SetDiamonds(70);
+  SetDiamonds(60);  // just enough for three
   OpenTheWindow();
   player.Tap("tab700110008");
   const int held = Held(180170002);
@@ -717,7 +719,7 @@ TEST_F(FestivalPages, BaitsSellUpToTheDaysNumberAndEachCatchRanksTheHunter) {
     EXPECT_EQ(Press("BuyBait"), kDone);
     EXPECT_THAT(Texts(), Contains(today));
   }
-  EXPECT_EQ(Diamonds(), 10u);
+  EXPECT_EQ(Diamonds(), 0u);
   EXPECT_EQ(Held(180170002), held + 3);
   EXPECT_FALSE(Clickable("BuyBait"));
   SetDiamonds(100);
@@ -826,15 +828,29 @@ TEST_F(FestivalPages, TheBargainSellsOnceAtItsDiscountWithinItsWindow) {
   player.Tap("tab700110007");
   EXPECT_EQ(Ask(kBargain), kNotThere) << "not opened";
   EXPECT_EQ(Press("OpenOffer"), kDone);
-  for (const char* left : {"Draws left: 2/3", "Draws left: 1/3", "Draws left: 0/3"}) {
+  const auto& sale = festivals.CurFestivalInfo->festival().festival_purchase().purchase();
+  std::set<uint32_t> drawn{sale.discount()};
+  const auto redraw = [&] {
     player.Tap("Opened/Redraw");
     player.Tap("OK");
-    EXPECT_EQ(Answer(), kDone);
+    const std::string answer = Answer();
+    drawn.insert(sale.discount());
+    return answer;
+  };
+  for (const char* left : {"Draws left: 2/3", "Draws left: 1/3"}) {
+    EXPECT_EQ(redraw(), kDone);
     EXPECT_THAT(Texts(), Contains(left));
   }
-  EXPECT_EQ(Diamonds(), 70u);
+  EXPECT_EQ(Diamonds(), 80u);
+  SetDiamonds(9);
+  EXPECT_EQ(redraw(), kTooFewDiamonds);
+  EXPECT_THAT(Texts(), Contains("Draws left: 1/3"));
+  SetDiamonds(10);  // just enough
+  EXPECT_EQ(redraw(), kDone);
+  EXPECT_THAT(Texts(), Contains("Draws left: 0/3"));
+  EXPECT_EQ(Diamonds(), 0u);
   EXPECT_EQ(Draw(kBargain), kNoMore);
-  const auto& sale = festivals.CurFestivalInfo->festival().festival_purchase().purchase();
+  EXPECT_GT(drawn.size(), 1u) << "a draw draws anew";
   EXPECT_GE(sale.discount(), 50u);
   EXPECT_LE(sale.discount(), 90u);
   EXPECT_EQ(sale.discount() % 5, 0u);
@@ -909,6 +925,7 @@ TEST_F(FestivalPages, TheServerTakesAClaimOnceWhenDueAnExchangeForItsIngredients
   EXPECT_EQ(Ask(kRecipes, 4242), kNotThere);
 
   // Another festival's page, a page of no festival, and a draw for a page that has none.
+  EXPECT_EQ(Ask(700110004, 700120001), kNotThere) << "the harvest's greetings";
   EXPECT_EQ(Ask(kHarvestDress), kNotThere);
   EXPECT_EQ(Ask(4242), kNotThere);
   EXPECT_EQ(Draw(kGreetings), kNotThere);
