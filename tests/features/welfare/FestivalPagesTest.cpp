@@ -11,6 +11,8 @@
 #include "engine/toolkit/controls/Button.h"
 #include "features/bag/BagMgr.h"
 #include "features/welfare/FestivalMgr.h"
+#include "features/welfare/festival/FestivalMission.h"
+#include "features/welfare/festival/FestivalRank.h"
 #include "features/welfare/festival/FestivalSell.h"
 #include "features/welfare/festival/UIFestival.h"
 #include "protocol/Attributes.h"
@@ -93,6 +95,24 @@ class FestivalPages : public InWorld {
   }
 
   std::vector<std::string> Texts() { return player.Texts(WinID::Festival); }
+
+  // Which parts of the page show, each named with whether it should.
+  void ExpectShown(std::initializer_list<std::pair<const char*, bool>> parts) {
+    for (const auto& [part, shown] : parts) EXPECT_EQ(player.Find(part) != nullptr, shown) << part;
+  }
+
+  // The shown texts of each cell of a kind, in their order.
+  template <class Cell>
+  List<List<std::string>> Cells(std::string_view page) {
+    List<List<std::string>> cells;
+    for (const auto& cell : player.Find(page)->GetComponentsInChildren<Cell>(Inactive::Skip)) {
+      auto& texts = cells.Emplace();
+      for (const auto& label : cell->GetNode()->template GetComponentsInChildren<sp2dUILabel>(Inactive::Skip)) {
+        texts.Add(label->GetText());
+      }
+    }
+    return cells;
+  }
 
   uint32_t Now() { return GameData::Inst().CurTime(); }
 
@@ -190,6 +210,17 @@ TEST_F(FestivalPages, LoginDaysAndErrandsLightTheirButtonsOnlyWhenDue) {
   const auto claim = server.Expect<ProtoBuf::FestivalRewardReq>();
   EXPECT_EQ(claim.operate_id(), 700120002u);
   EXPECT_EQ(claim.item_id(), 700110001u);
+  // A claimed day that is claimable again (a new festival's state), or not reached, reads "Claim" again.
+  days[0].set_is_get(false);
+  days[1].set_finish(false);
+  days[1].set_is_get(true);
+  Show(kLogin);
+  days[1].set_is_get(false);
+  Show(kLogin);
+  EXPECT_EQ(Text("day700120001/Claim"), "Claim");
+  EXPECT_TRUE(Clickable("day700120001/Claim"));
+  EXPECT_EQ(Text("day700120002/Claim"), "Claim");
+  EXPECT_FALSE(Clickable("day700120002/Claim"));
 
   // The errands: money shown as money, an equipment named where no item has the id, and no claim for no errands.
   auto& errands = State().mutable_festival_mission();
@@ -197,11 +228,17 @@ TEST_F(FestivalPages, LoginDaysAndErrandsLightTheirButtonsOnlyWhenDue) {
   EXPECT_THAT(Texts(), Contains("Spend 50.00 diamonds on the festival."));
   EXPECT_THAT(Texts(), Contains("Gather 3 of Paper Lantern."));
   EXPECT_THAT(Texts(), Contains("March with Iron Sword in the parade.")) << "no item has the id: the equipment";
+  EXPECT_THAT(Texts(), testing::IsSupersetOf({"Light the lanterns", "Feast of the lanterns"}));
   EXPECT_EQ(Text("errand700140001/Progress"), "[00FF00]5/5[-]");
   EXPECT_EQ(Text("errand700140003/Progress"), "[FF0000]0.00/50.00[-]");
   player.Shot("festival/errands");
   EXPECT_FALSE(Clickable("ClaimAll"));
   EXPECT_TRUE(player.Find("Reward/Box")) << "the page's reward is a box";
+  // An errand that the table lacks shows nothing, in a row that showed another errand before.
+  errands.mission_list()[0].set_operate_id(4242);
+  Show(kMission);
+  const auto unknown = Cells<FestivalMissionItem>("Mission").First();
+  EXPECT_THAT(unknown, testing::ElementsAre("", "", ""));
   errands.mission_list().Clear();
   Show(kMission);
   EXPECT_FALSE(Clickable("ClaimAll")) << "no errands is not all done";
@@ -326,6 +363,13 @@ TEST_F(FestivalPages, TheGhostHuntRanksFromItsSecondEntryAndSellsItsBaitUpToTheD
   EXPECT_THAT(Texts(), Contains("Mirela Dunn"));
   EXPECT_THAT(Texts(), Contains("Today: 0/3"));
   EXPECT_TRUE(Clickable("BuyBait"));
+  EXPECT_EQ(Text("BuyBait"), "Buy");
+  EXPECT_EQ(Text("BuyPrice"), "20");
+  EXPECT_THAT(Texts(), Contains("The best hunters win a Ghostlight Charm."));
+  // The ranking leaves out the own entry that heads the list.
+  EXPECT_THAT(Cells<FestivalRankItem>("Rank"), testing::ElementsAre(testing::ElementsAre("No. 1", "Mirela Dunn", "12"),
+                                                                    testing::ElementsAre("No. 2", "Osk Harl", "7"),
+                                                                    testing::ElementsAre("No. 3", "Tamsin Vey", "2")));
   player.Shot("festival/ghost-hunt");
   auto& hunt = State().mutable_festival_ghost();
   hunt.set_own_idx(2);
@@ -335,6 +379,7 @@ TEST_F(FestivalPages, TheGhostHuntRanksFromItsSecondEntryAndSellsItsBaitUpToTheD
   EXPECT_THAT(Texts(), Contains("My place: 2"));
   EXPECT_THAT(Texts(), Contains("Ghosts caught: 9"));
   EXPECT_FALSE(Clickable("BuyBait")) << "three of three";
+  EXPECT_EQ(Text("BuyBait"), "Buy");
   hunt.set_buy_num(4);  // the button tests the number itself, not beyond it
   Show(kGhost);
   EXPECT_TRUE(Clickable("BuyBait"));
@@ -346,6 +391,9 @@ TEST_F(FestivalPages, TheGhostHuntRanksFromItsSecondEntryAndSellsItsBaitUpToTheD
   player.Shot("festival/ghost-hunt-rewards");
   player.Tap("ClosePreview");
   EXPECT_FALSE(player.Find("PreviewPanel"));
+  player.Tap("Preview");
+  Show(kGhost);
+  EXPECT_FALSE(player.Find("PreviewPanel")) << "the page built again starts without it";
 }
 
 // The rate lasts 86399 seconds after its opening, and no longer than the festival: the nearer end counts down.
@@ -353,8 +401,20 @@ TEST_F(FestivalPages, TheTopUpRateCountsDownToTheNearerOfItsDayAndTheFestivalsEn
   OpenTheWindow();
   auto& rate = State().mutable_festival_recharge().mutable_recharge();
   Show(kRecharge);
-  EXPECT_TRUE(player.Find("OpenRate"));
-  EXPECT_FALSE(player.Find("TopUp"));
+  const auto step = [this](bool opened) {
+    ExpectShown({{"OpenRate", !opened},
+                 {"Bottle", !opened},
+                 {"Unknown", !opened},
+                 {"TopUp", opened},
+                 {"Rate", opened},
+                 {"Left/Countdown", opened},
+                 {"TitleText", opened},
+                 {"Present", opened},
+                 {"RedrawCost", opened},
+                 {"RedrawDiamond", opened},
+                 {"Right/Redraws", opened}});
+  };
+  step(false);
   EXPECT_FALSE(Clickable("ClaimPresent"));
   player.Shot("festival/top-up-unopened");
 
@@ -381,6 +441,7 @@ TEST_F(FestivalPages, TheTopUpRateCountsDownToTheNearerOfItsDayAndTheFestivalsEn
     EXPECT_TRUE(Clickable("TopUp"));
   }
   EXPECT_EQ(Text("Rate"), "x1.5");
+  step(true);
   player.Shot("festival/top-up-counting");
   Clock::Simulate(DateTime(2024, 5, 15, 12, 0, 0));
   rate.set_open_time(Now() - 86399);
@@ -532,6 +593,8 @@ TEST_F(FestivalPages, TheDiscountSaleShowsItsHoursItsPriceAndItsWindowAndWearsAC
   EXPECT_EQ(Text("Opened/Buy"), "Bought");
   EXPECT_FALSE(Clickable("Opened/Buy"));
   sale.set_operate_id(700180002);
+  Show(kSell);
+  ExpectShown({{"Opened/Hours", true}, {"Opened/HoursBack", true}});
 
   // Leaving the page gives the model back.
   Show(kLogin);
@@ -910,6 +973,8 @@ TEST_F(FestivalPages, TheServerTakesAClaimOnceWhenDueAnExchangeForItsIngredients
   ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "additem", {"180170001", "2"}), 0u);
   server.Settle();
   player.Settle();
+  player.Tap("tab700110003");
+  EXPECT_EQ(Cells<BaseItemUi>("recipe700130002").First().First(), "[00FF00]2[-]/2") << "just enough";
   const int charms = Held(180170003);
   player.Tap("recipe700130002/Swap");
   player.Tap("OK");
@@ -919,6 +984,7 @@ TEST_F(FestivalPages, TheServerTakesAClaimOnceWhenDueAnExchangeForItsIngredients
   EXPECT_EQ(Held(180101002), draughts - 1);
   EXPECT_THAT(Texts(), Contains("Used 1 of 1"));
   EXPECT_FALSE(Clickable("recipe700130002/Swap"));
+  EXPECT_EQ(Text("recipe700130002/Swap"), "Exchange");
   ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "additem", {"180170001", "2"}), 0u);
   EXPECT_EQ(Ask(kRecipes, 700130002), kNoMore);
   EXPECT_EQ(Held(180170001), 2);
