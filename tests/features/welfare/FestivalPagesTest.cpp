@@ -158,8 +158,16 @@ TEST_F(FestivalPages, TheWindowPlaysItsEffectOnceALoginStartsOnAJumpedTabAndTake
   OpenTheWindow();
   EXPECT_TRUE(player.Find("efx_festival_lantern"));
   EXPECT_TRUE(player.Find("tab700110003/Point")) << "the exchange is open";
+  ExpectShown({{"tab700110001/Chosen", true},
+               {"tab700110001/Normal", false},
+               {"tab700110003/Chosen", false},
+               {"tab700110003/Normal", true}});
   player.Tap("tab700110003");
   EXPECT_FALSE(player.Find("tab700110003/Point"));
+  ExpectShown({{"tab700110001/Chosen", false},
+               {"tab700110001/Normal", true},
+               {"tab700110003/Chosen", true},
+               {"tab700110003/Normal", false}});
   EXPECT_TRUE(player.Find("Inner"));
   player.Close(WinID::Festival);
 
@@ -310,6 +318,8 @@ TEST_F(FestivalPages, OnlyTheRunningMarketSellsAndItsStockFollowsTheServer) {
   Show(kRushBuy);
   EXPECT_THAT(Texts(), Contains("On sale now: 2024/5/10/0~2024/5/15/18"));
   EXPECT_THAT(Texts(), Contains("Coming: 2024/5/15/18~2024/5/16/0"));
+  EXPECT_EQ(Text("period700150001/Ended"), "Ended: 2024/5/1/0~2024/5/10/0");
+  ExpectShown({{"period700150002/OnSale", true}, {"period700150002/Ended", false}, {"period700150002/Coming", false}});
   player.Shot("festival/market");
   // 100 at 85 per cent: 85, and 15 % off.
   EXPECT_EQ(Text("period700150002/goods700160001/Price0"), "85");
@@ -317,6 +327,12 @@ TEST_F(FestivalPages, OnlyTheRunningMarketSellsAndItsStockFollowsTheServer) {
   EXPECT_TRUE(Clickable("period700150002/goods700160001/Buy"));
   EXPECT_FALSE(Clickable("period700150001/goods700160001/Buy")) << "a past market";
   EXPECT_FALSE(Clickable("period700150003/goods700160002/Buy")) << "a coming market";
+
+  // A row that shows another status shows that status alone.
+  periods[2].set_status(3);
+  Show(kRushBuy);
+  ExpectShown({{"period700150002/OnSale", false}, {"period700150002/Ended", false}, {"period700150002/Coming", true}});
+  periods[2].set_status(1);
 
   // Stock gone, or the limit reached: no buying.
   periods[2].good_list()[0].set_buy_num(2);
