@@ -9,6 +9,7 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/TextureSprite.h"
 #include "features/bag/BagMgr.h"
 #include "features/welfare/FestivalMgr.h"
 #include "features/welfare/festival/FestivalMission.h"
@@ -23,6 +24,7 @@
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
+#include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
@@ -157,6 +159,10 @@ class FestivalPages : public InWorld {
 TEST_F(FestivalPages, TheWindowPlaysItsEffectOnceALoginStartsOnAJumpedTabAndTakesATabsPointForGood) {
   OpenTheWindow();
   EXPECT_TRUE(player.Find("efx_festival_lantern"));
+  // The festival's own background, loaded before the tabs came.
+  const auto background = player.Find("UIFestival/Background")->GetComponent<PicLoadUI>();
+  EXPECT_EQ(background->loadPath, "UI/Texture/festival_lantern");
+  EXPECT_TRUE(background->sprPortrail()->GetTexture());
   EXPECT_TRUE(player.Find("tab700110003/Point")) << "the exchange is open";
   ExpectShown({{"tab700110001/Chosen", true},
                {"tab700110001/Normal", false},
