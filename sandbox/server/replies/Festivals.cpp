@@ -384,7 +384,7 @@ uint32_t ClaimOnce(SandboxServer& server, const ProtoBuf::FestivalInfo& state, u
         [what](const auto& day) { return day.operate_id() == what && day.finish(); });
   }
   if (!due) return Code(ERetCode::RET_ACTIVITY_NOT_EXISTS);
-  if (!Role(server).claimed[festival].insert(what).second) return Code(ERetCode::RET_HUOYUEDU_HAVE_REWARD);
+  if (!Role(server).claimed[festival].insert(what).second) return Code(ERetCode::RET_WELFARE_HAVE_GOT);
   return 0;
 }
 
@@ -396,7 +396,7 @@ uint32_t Exchange(SandboxServer& server, uint32_t festival, uint32_t recipeId) {
   SandboxBag& bag = SandboxBag::Of(server);
   for (const auto& part : recipe->prop) {
     if (part.Id < 1) break;
-    if (bag.Held(static_cast<uint32_t>(part.Id)) < part.Num) return Code(ERetCode::RET_MALL_RUN_FUND_ITEM_LACK);
+    if (bag.Held(static_cast<uint32_t>(part.Id)) < part.Num) return Code(ERetCode::RET_PACKAGE_COMPOSE_MATERIAL_LACK);
   }
   for (const auto& part : recipe->prop) {
     if (part.Id < 1) break;
@@ -413,7 +413,7 @@ uint32_t RushBuy(SandboxServer& server, SandboxPeer& client, uint32_t festival, 
   if (!period || !goods || !Utility::SplitToInts(period->muBiaoId).Contains(static_cast<int>(goodsId))) {
     return Code(ERetCode::RET_ACTIVITY_NOT_EXISTS);
   }
-  if (StatusOf(*period, Clock::UtcNow()) != kRunningPeriod) return Code(ERetCode::RET_ACTIVITY_NOT_IN_ACTIVITY_TIME);
+  if (StatusOf(*period, Clock::UtcNow()) != kRunningPeriod) return Code(ERetCode::RET_WELFARE_NOT_IN_ORDER_TIME);
   uint32_t& bought = Role(server).bought[festival][goodsId];
   uint32_t& stock = StockOf(server, goodsId);
   if (std::cmp_greater_equal(bought, goods->PersonNum) || stock == 0) return Code(ERetCode::RET_MALL_EXCHANGE_ERROR);
@@ -438,9 +438,9 @@ uint32_t BuyOnSale(SandboxServer& server, const FestivalFestivalConfig& festival
   auto found = Role(server).sales.find(id);
   if (!row || found == Role(server).sales.end()) return Code(ERetCode::RET_ACTIVITY_NOT_EXISTS);
   SandboxFestivalOffer& sale = found->second;
-  if (sale.done) return Code(ERetCode::RET_HUOYUEDU_HAVE_REWARD);
+  if (sale.done) return Code(ERetCode::RET_WELFARE_HAVE_GOT);
   const uint64_t lasts = static_cast<uint64_t>(std::max(row->XiangouTime, 0)) * kSecondsPerHour;
-  if (lasts != 0 && Now() >= sale.openedAt + lasts) return Code(ERetCode::RET_ACTIVITY_NOT_IN_ACTIVITY_TIME);
+  if (lasts != 0 && Now() >= sale.openedAt + lasts) return Code(ERetCode::RET_WELFARE_NOT_IN_ORDER_TIME);
   if (!Spend(server, id, PriceAfter(row->price, sale.drawn))) return Code(ERetCode::RET_DIAMOND_LACK);
   sale.done = true;
   return 0;
@@ -463,7 +463,7 @@ uint32_t BuyBait(SandboxServer& server, const FestivalFestivalConfig& festival) 
 uint32_t ClaimPresent(SandboxServer& server, uint32_t festival) {
   auto found = Role(server).rates.find(festival);
   if (found == Role(server).rates.end() || found->second.present == 0) return Code(ERetCode::RET_ACTIVITY_NOT_EXISTS);
-  if (found->second.done) return Code(ERetCode::RET_HUOYUEDU_HAVE_REWARD);
+  if (found->second.done) return Code(ERetCode::RET_WELFARE_HAVE_GOT);
   found->second.done = true;
   SandboxWorld& world = SandboxWorld::Of(server);
   world.SetPlayerAttribute(PlayerAttr::P_DIAMOND, world.PlayerAttribute(PlayerAttr::P_DIAMOND) + found->second.present);
@@ -500,7 +500,7 @@ uint32_t Draw(SandboxServer& server, uint32_t festival, std::map<uint32_t, Sandb
     return 0;
   }
   SandboxFestivalOffer& offer = found->second;
-  if (offer.done || offer.present != 0) return Code(ERetCode::RET_HUOYUEDU_HAVE_REWARD);
+  if (offer.done || offer.present != 0) return Code(ERetCode::RET_WELFARE_HAVE_GOT);
   if (std::cmp_greater_equal(offer.redraws, row.refreshTimes)) return Code(ERetCode::RET_MALL_EXCHANGE_ERROR);
   if (!Spend(server, festival, static_cast<uint32_t>(std::max(row.refreshPrice, 0)))) {
     return Code(ERetCode::RET_DIAMOND_LACK);
@@ -568,7 +568,7 @@ ANSWER(FestivalRewardReq) {
   ProtoBuf::FestivalRewardRsp reply;
   const FestivalFestivalConfig* festival = Running(server, request.festival_id(), row);
   if (!festival) {
-    reply.set_result(Code(ERetCode::RET_ACTIVITY_NOT_IN_ACTIVITY_TIME));
+    reply.set_result(Code(ERetCode::RET_WELFARE_NOT_IN_ORDER_TIME));
     return client.Send(reply);
   }
   const uint32_t id = request.festival_id();
@@ -619,7 +619,7 @@ ANSWER(FestivalDiscountReq) {
   } else if (rate) {
     reply.set_result(Draw(server, id, Role(server).rates, *rate, DrawRate(*rate)));
   } else {
-    reply.set_result(Code(festival ? ERetCode::RET_ACTIVITY_NOT_EXISTS : ERetCode::RET_ACTIVITY_NOT_IN_ACTIVITY_TIME));
+    reply.set_result(Code(festival ? ERetCode::RET_ACTIVITY_NOT_EXISTS : ERetCode::RET_WELFARE_NOT_IN_ORDER_TIME));
   }
   client.Send(reply);
   if (festival) Tell(server, client, *festival);

@@ -36,6 +36,8 @@ class FestivalSell : public FestivalPage {
   void DestroyEffect();
 
   int ModelIndex() const { return modelIndex; }
+  // The looks that the model wears: a copy of the player's with the prize on.
+  const Ptr<PlayerProperty>& ModelLooks() const { return modelLooks; }
 
  protected:
   void Initialize() override;
