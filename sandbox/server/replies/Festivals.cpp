@@ -396,7 +396,7 @@ uint32_t Exchange(SandboxServer& server, uint32_t festival, uint32_t recipeId) {
   SandboxBag& bag = SandboxBag::Of(server);
   for (const auto& part : recipe->prop) {
     if (part.Id < 1) break;
-    if (bag.Held(static_cast<uint32_t>(part.Id)) < part.Num) return Code(ERetCode::RET_MALL_RUN_FUND_ITEM_LACK);
+    if (bag.Held(static_cast<uint32_t>(part.Id)) < part.Num) return Code(ERetCode::RET_PACKAGE_ITEM_NUM_LACK);
   }
   for (const auto& part : recipe->prop) {
     if (part.Id < 1) break;
