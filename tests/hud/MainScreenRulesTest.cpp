@@ -57,7 +57,7 @@ TEST_F(InWorld, ARedDotWaitsForItsFunctionAndAnnouncesOnlyChanges) {
 }
 
 // With every function open, both festivals and the legend sale, the top menu's entries still keep clear of the
-// auto-fight buttons below it.
+// auto-fight buttons below it and of the event banner beside it.
 TEST_F(InWorld, EveryEntryOfTheTopMenuKeepsClearOfTheFightButtons) {
   const Ref<Node> menu = player.Find("TopMenu");
   ASSERT_TRUE(menu);
@@ -73,6 +73,11 @@ TEST_F(InWorld, EveryEntryOfTheTopMenuKeepsClearOfTheFightButtons) {
     ASSERT_TRUE(button) << name;
     buttons.Add(button->GetComponentInChildren<Graphic>()->WorldBounds());
   }
+  // Nor do they cover the banner of a running event, to their left.
+  const Ref<Node> banner = menu->Root()->FindInTree("ActivityBanner");
+  ASSERT_TRUE(banner);
+  banner->SetActive(true);
+  buttons.Add(banner->GetComponentInChildren<Graphic>()->WorldBounds());
   for (const auto& graphic : entries->GetComponentsInChildren<Graphic>(Inactive::Skip)) {
     const Bounds drawn = graphic->WorldBounds();
     for (const Bounds& button : buttons) {
