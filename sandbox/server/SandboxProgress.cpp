@@ -11,6 +11,7 @@
 #include "sandbox/server/SandboxGuides.h"
 #include "sandbox/server/SandboxPk.h"
 #include "sandbox/server/SandboxServer.h"
+#include "sandbox/server/SandboxSevenDays.h"
 #include "sandbox/server/SandboxTasks.h"
 
 namespace kelm {
@@ -115,6 +116,7 @@ void SandboxProgress::GainExperience(SandboxServer& server, uint32_t amount) {
   SandboxGuides::OpenAtItsLevel(server);
   SandboxTasks::Of(server).LevelReached(server, level);
   SandboxAchievements::LevelReached(server, level);
+  SandboxSevenDays::LevelReached(server, level);
 }
 
 uint32_t SandboxProgress::ExperienceOfMonster(int configId) {

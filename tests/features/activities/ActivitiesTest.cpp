@@ -12,7 +12,9 @@
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
 #include "engine/platform/Application.h"
+#include "engine/render/ClipArea.h"
 #include "engine/scene/Clock.h"
+#include "engine/toolkit/Graphic.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "features/activities/ActivityMgr.h"
@@ -781,6 +783,16 @@ TEST_F(Activities, TheWindowAndItsCalendarFitASmallScreen) {
                   ->IsActiveSelf());
   Photograph("activity-calendar-854");
   EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+}
+
+// A long list scrolls: its last row shown is never drawn under the boxes of the points bar.
+TEST_F(Activities, TheRowsEndAboveTheBoxesOfThePointsBar) {
+  OpenTab(ActivityParam::kDailyPage);
+  const Ref<ClipArea> rows = Part("DailyPanel")->GetComponentInChildren<ClipArea>();
+  ASSERT_TRUE(rows);
+  const List<Ref<Graphic>> boxes = Part("Boxes")->GetComponentsInChildren<Graphic>(Inactive::Skip);
+  ASSERT_FALSE(boxes.IsEmpty());
+  for (const auto& box : boxes) EXPECT_LT(box->WorldBounds().Max().y, rows->WorldBounds().Min().y);
 }
 
 // The tips of each row: the levels it is for, and a button that says where its link leads, greyed while the level is

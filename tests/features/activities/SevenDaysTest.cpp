@@ -604,6 +604,13 @@ TEST_F(SevenDays, TheSandboxTurnsTheDayAtMidnightAndKeepsKillsTowardTheirGoals) 
   EXPECT_TRUE(goals.Lib().GetItemByID(660100201)->canfetch());
 }
 
+TEST_F(SevenDays, TheSandboxCountsLevelsGainedByExperienceTowardTheirGoal) {
+  ASSERT_EQ(Gm("level", {"3"}), 0u);
+  server.Settle();
+  EXPECT_EQ(GoalOf(kFirstSteps, kLevelGoal)->completeType, SevenDaysCompleteType::Complete);
+  EXPECT_EQ(GoalOf(kFirstSteps, kLevelGoal)->currentParam, 3);
+}
+
 TEST_F(SevenDays, TheSandboxKeepsTheClaimsAndTheEventsDayInItsWorldFile) {
   OpenWindow();
   player.Tap("Claim");

@@ -311,6 +311,17 @@ TEST_F(FestivalPages, AnExchangeReadsIngredientPlusIngredientEqualsPrizeAndAsksF
   EXPECT_EQ(server.Expect<ProtoBuf::FestivalRewardReq>().operate_id(), 700130001u);
 }
 
+TEST_F(FestivalPages, AnExchangeShortOfItsIngredientsIsRefusedForWantOfMaterials) {
+  OpenTheWindow();
+  Show(kExchange);
+  player.Tap("recipe700130002/Swap");
+  player.Tap("OK");
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(player.Alert(), kTooFewItems);
+  EXPECT_THAT(Texts(), Contains("Used 0 of 1"));
+}
+
 TEST_F(FestivalPages, OnlyTheRunningMarketSellsAndItsStockFollowsTheServer) {
   OpenTheWindow();
   auto& market = State().mutable_festival_snatch();

@@ -105,7 +105,9 @@ void FrameLowTipUIMgr::StartTimer(bool b, int time) {
   GameTimer::Inst().FreeTimer(m_timer);
   if (!b || time <= 0) return;
   lifeTime = time;
-  m_timer = GameTimer::Inst().CreateTimer({this, &FrameLowTipUIMgr::Tick}, 0, 1);
+  // The first tick labels the button before the window is drawn, so that it never shows blank.
+  Tick();
+  m_timer = GameTimer::Inst().CreateTimer({this, &FrameLowTipUIMgr::Tick}, 1, 1);
 }
 
 void FrameLowTipUIMgr::Tick() {

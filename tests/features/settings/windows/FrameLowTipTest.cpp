@@ -135,6 +135,8 @@ TEST_F(FrameLowTip, OpensOnlyWhenItCanHelpAndNothingElseGoesOn) {
 TEST_F(FrameLowTip, UntouchedItOptimisesByItselfAndTheGuideStays) {
   FrameLowTipUIMgr::TryOpen();
   ASSERT_TRUE(Shown());
+  // Slow frames are why it opens: its first picture already reads the countdown, not a blank button.
+  EXPECT_THAT(player.Texts(WinID::FrameLowTip), testing::Contains(HasSubstr("Optimise 10s")));
   RunSeconds(10.5f);
   EXPECT_TRUE(Shown());
   EXPECT_THAT(player.Texts(WinID::FrameLowTip), testing::Contains(HasSubstr("Optimise 0s")));
