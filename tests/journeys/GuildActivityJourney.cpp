@@ -408,7 +408,7 @@ JOURNEY(GuildOuting, GuildholdsPeopleInSightApartAndTalkedToByClicks) {
     }
   }
 
-  // One click on the steward chooses him, and nothing more; a second one at once talks.
+  // One click on the steward neither walks nor talks: it only chooses him; two clicks at once do both.
   const Vec3 standing = GameData::player()->GetPosition();
   TapAt(bodies[kSteward]);
   RunSeconds(1);
