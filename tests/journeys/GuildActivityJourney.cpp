@@ -299,6 +299,16 @@ JOURNEY(GuildOuting, GuildCloudTrainRanksBoxesARunAndItsResult) {
   player.Settle();
   EXPECT_TRUE(player.Sees("Cloud train"));
   EXPECT_TRUE(player.Sees("Wave 1"));
+  // The wave's panel leaves the events' banner and its buttons whole.
+  const Ref<Node> wave = player.Find("CloudTrain/Info");
+  const Ref<Node> banner = player.Find("ActivityBanner");
+  ASSERT_TRUE(wave && banner);
+  for (const Ref<Graphic>& part : banner->GetComponentsInChildren<Graphic>()) {
+    for (const Ref<Graphic>& over : wave->GetComponentsInChildren<Graphic>()) {
+      EXPECT_FALSE(OnScreen(*over).Intersects(OnScreen(*part)))
+          << over->GetNode()->Path() << " covers " << part->GetNode()->Path();
+    }
+  }
   player.Shot("journey/guild-cloud-5-dungeon");
 
   Gm("clear", {});
@@ -398,7 +408,7 @@ JOURNEY(GuildOuting, GuildholdsPeopleInSightApartAndTalkedToByClicks) {
     }
   }
 
-  // One click on the steward chooses him, and nothing more; a second one at once talks.
+  // One click on the steward neither walks nor talks: it only chooses him; two clicks at once do both.
   const Vec3 standing = GameData::player()->GetPosition();
   TapAt(bodies[kSteward]);
   RunSeconds(1);

@@ -304,17 +304,18 @@ JOURNEY(WarOfficer, GuildWarSignedUpForEnteredFoughtAndEnded) {
   // The panel of the field: both guilds, their towers and bases, and the clock to the start.
   const auto tip = player.Find("UIGuildCombatTip")->GetComponent<UIGuildCombatTip>();
   ASSERT_TRUE(tip && tip->IsShown());
+  Await("both sides on the panel", [&] { return !tip->bName->GetText().empty(); });
   player.Shot("guild-war-field");
-  Act("Sides");
-  ASSERT_TRUE(player.Shows(WinID::GuildCombatRank));
-  server.Settle();
-  player.Settle();
   EXPECT_EQ(tip->bName->GetText(), "Riverwatch");
   EXPECT_EQ(tip->rName->GetText(), "Stormcrows");
   EXPECT_EQ(tip->bBase->GetText(), "100.00%");
   EXPECT_EQ(tip->bTowers->GetText(), "2");
   EXPECT_EQ(tip->gTimeDesc->GetText(), "Begins in");
   EXPECT_THAT(tip->gTime->GetText(), testing::ContainsRegex("(9|10) min"));
+  Act("Sides");
+  ASSERT_TRUE(player.Shows(WinID::GuildCombatRank));
+  server.Settle();
+  player.Settle();
   const auto rank = player.Window<UIGuildCombatRank>(WinID::GuildCombatRank);
   EXPECT_EQ(rank->left->gname->GetText(), "Riverwatch");
   EXPECT_TRUE(rank->left->btnRepair->IsShown());

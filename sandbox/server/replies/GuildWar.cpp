@@ -371,6 +371,15 @@ ANSWER(UnionWarMatchListReq) {
 
 // --- The field.
 
+// The server sends the sides as the match has them; the client puts its own on blue.
+UnionWarSituationRsp SituationOf(const SandboxGuildWar& war) {
+  UnionWarSituationRsp reply;
+  const bool ownIsBlue = war.Matches().Exists([&](const auto& pair) { return pair.first == war.own.guild; });
+  reply.mutable_blueSude() = Situation(ownIsBlue ? war.own : war.enemy);
+  reply.mutable_redSide() = Situation(ownIsBlue ? war.enemy : war.own);
+  return reply;
+}
+
 ANSWER(UnionWarEnterReq) {
   const auto row = ConfigMgr::GetGuildWarconstantCfg(kConfigRow);
   const auto guild = SandboxGuildRoster::OfPlayingRole(server);
@@ -389,8 +398,12 @@ ANSWER(UnionWarEnterReq) {
   war.repairedAt = war.dispatchedAt = 0;
   const int visit = ++war.visit;
   SandboxInstances::Of(server).Enter(server, kField, 0);
+  // Once on the field, the role hears where the buildings stand and how both sides are, for the field's panel.
   server.Later(2, [&server, visit] {
-    if (SandboxGuildWar::Of(server).visit == visit) PushBuildings(server);
+    SandboxGuildWar& war = SandboxGuildWar::Of(server);
+    if (war.visit != visit) return;
+    PushBuildings(server);
+    Push(server, SituationOf(war));
   });
   const int64_t left = std::max<int64_t>(BattleHours().second - Clock::UtcNow().UnixSeconds(), 1);
   server.Later(static_cast<double>(left), [&server, visit] {
@@ -400,15 +413,7 @@ ANSWER(UnionWarEnterReq) {
   });
 }
 
-ANSWER(UnionWarSituationReq) {
-  SandboxGuildWar& war = SandboxGuildWar::Of(server);
-  UnionWarSituationRsp reply;
-  // The server sends the sides as the match has them; the client puts its own on blue.
-  const bool ownIsBlue = war.Matches().Exists([&](const auto& pair) { return pair.first == war.own.guild; });
-  reply.mutable_blueSude() = Situation(ownIsBlue ? war.own : war.enemy);
-  reply.mutable_redSide() = Situation(ownIsBlue ? war.enemy : war.own);
-  client.Send(reply);
-}
+ANSWER(UnionWarSituationReq) { client.Send(SituationOf(SandboxGuildWar::Of(server))); }
 
 ANSWER(UnionWarMemPosReq) {
   SandboxGuildWar& war = SandboxGuildWar::Of(server);

@@ -427,6 +427,23 @@ TEST_F(GuildWar, TheFieldsPanelShowsBothSidesAndNoBadgeForAnIdPastTheList) {
   EXPECT_EQ(tip->rIcon->IMGFront->SpriteName(), before);
 }
 
+// The outcome may come while a window hides the field's panel: shown again, the panel counts down out of the field,
+// and the countdown has run on meanwhile.
+TEST_F(GuildWar, TheFieldsPanelCountsDownToLeaveAfterAnOutcomeThatCameWhileItWasHidden) {
+  const Ref<Node> node = As<Node>(LoadAndWait("UI/Prefab/Guild/BattleNew/UIGuildCombatTip"));
+  ASSERT_TRUE(node);
+  const auto tip = node->GetComponent<UIGuildCombatTip>();
+  ASSERT_FALSE(tip->leaveTip->IsActiveSelf());
+  node->SetActive(false);
+  war.OnRevResult();
+  RunSeconds(3.5f);
+  node->SetActive(true);
+  RunFrames(2);
+  EXPECT_TRUE(tip->leaveTip->IsActiveSelf());
+  EXPECT_FALSE(tip->gTime->IsActiveSelf());
+  EXPECT_EQ(tip->leaveTime->GetText(), "(12s)");
+}
+
 TEST_F(GuildWar, TheResultPutsThePlayersGuildOnBlueBeforeItIsTold) {
   DupUnionWarResultProto result;
   result.set_winUnionId(kOwnGuild);

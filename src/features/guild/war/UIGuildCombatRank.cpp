@@ -1,6 +1,7 @@
 #include "features/guild/war/UIGuildCombatRank.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "base/Format.h"
 #include "config/ConfigMgr.h"
@@ -203,19 +204,27 @@ void UIGuildCombatRank::RefreshUI() {
 
 // --- The tip panel.
 
+// The outcome may come while a window hides the panel, so the panel hears of it for as long as it lives.
+void UIGuildCombatTip::OnCreated() { GuildCombatMgr::Inst().OnRevResult += {this, &UIGuildCombatTip::ShowLeave}; }
+
+void UIGuildCombatTip::OnDestroyed() {
+  GuildCombatMgr::Inst().OnRevResult -= {this, &UIGuildCombatTip::ShowLeave};
+  Stop();
+}
+
 void UIGuildCombatTip::OnShown() {
   RefreshUI();
-  GuildCombatMgr& war = GuildCombatMgr::Inst();
-  WhileShown& shown = WhileShown::Of(this);
-  shown.Listen(war.OnRevInfo, {this, &UIGuildCombatTip::RefreshUI});
-  shown.Listen(war.OnRevResult, {this, &UIGuildCombatTip::ShowLeave});
+  WhileShown::Of(this).Listen(GuildCombatMgr::Inst().OnRevInfo, {this, &UIGuildCombatTip::RefreshUI});
+  if (leaving) return SetState(true);
   GameTimer::Inst().FreeTimer(timer);
   timer = GameTimer::Inst().CreateTimer({this, &UIGuildCombatTip::SetTime}, 1, 1);
   SetTime();
   SetState(false);
 }
 
-void UIGuildCombatTip::OnHidden() { Stop(); }
+void UIGuildCombatTip::OnHidden() {
+  if (!leaving) Stop();
+}
 
 void UIGuildCombatTip::Stop() { GameTimer::Inst().FreeTimer(timer); }
 
@@ -248,6 +257,7 @@ void UIGuildCombatTip::SetTime() {
 }
 
 void UIGuildCombatTip::ShowLeave() {
+  if (std::exchange(leaving, true)) return;
   const auto row = ConfigMgr::GetDuplicateDuplicateCfg(kWarInstance);
   ltick = row ? row->endTimes : 0;
   SetState(true);

@@ -114,9 +114,15 @@ class UIGuildCombatTip : public Component {
   int ltick = 0;
 
  private:
+  void OnCreated() override;
+  void OnDestroyed() override;
   void OnShown() override;
   void OnHidden() override;
   void Stop();
+
+  // The outcome has come: the countdown out of the field runs on while a window hides the panel, and shows again
+  // with it.
+  bool leaving = false;
 
   std::string sb;
   Ref<TimeUnit> timer;
