@@ -42,6 +42,7 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/HttpServer.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/features/welfare/WelfarePageIds.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
@@ -755,7 +756,13 @@ TEST_F(Offers, TheServerGivesEachOfferOnlyWhenPaidForAndOnlyOnce) {
   claim(kLegend, 690201001, kNotReady, 0);
   for (const int page : {kFirst, kToday, kLegend}) claim(page, 690215099, kNotReady, 0);  // no such reward
 
-  pay(690301030);  // today's offer, 6.00: also the first top-up
+  pay(690301001);  // a plain top-up, 6.00, buys neither offer
+  EXPECT_FALSE(welfare.TodayLimitNotify);
+  claim(kToday, today, kNotReady, 0);
+  claim(kLegend, 690201001, kNotReady, 0);
+
+  pay(690301030);  // today's offer, 6.00: it lights the offer's glint
+  EXPECT_TRUE(welfare.TodayLimitNotify);
   claim(kFirst, 690215001, kDone, 5);
   claim(kFirst, 690215001, kTaken, 0);
   claim(kFirst, 690215002, kNotReady, 0);
@@ -764,12 +771,46 @@ TEST_F(Offers, TheServerGivesEachOfferOnlyWhenPaidForAndOnlyOnce) {
   claim(kToday, today, kTaken, 0);
   claim(kLegend, 690201001, kNotReady, 0);
 
-  pay(690301031);  // the low legend package, 30.00: 36.00 topped up in all
+  pay(690301031);  // the low legend package, 30.00: 42.00 topped up in all
   claim(kLegend, 690201002, kNotReady, 0);
   claim(kLegend, 690201001, kDone, 1);
   claim(kLegend, 690201001, kTaken, 0);
   claim(kFirst, 690215002, kDone, 10);
   claim(kFirst, 690215003, kNotReady, 0);
+}
+
+// The sandbox starts the legend sale when the hero asks from within a band that he has levelled into since his last
+// ask, and only where sales start: not above or below the bands, not from within the band already, not where sales do
+// not start. A sale started shows its icon once the hero asks from within a band.
+TEST_F(Offers, TheLegendSaleStartsOnlyWhenTheHeroLevelsIntoABand) {
+  auto& sales = server.State<Accounts>().legendSalesStart;
+  const auto askAt = [&](uint32_t level, bool salesStart) {
+    sales = salesStart;
+    SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, level);
+    server.Settle();
+    player.Settle();
+    welfare.RequestLegendInfo(false);
+    server.Settle();
+    player.Settle();
+  };
+  const struct {
+    uint32_t level;
+    bool salesStart;
+    bool started;
+  } asks[] = {
+      {61, true, false},   // above the bands
+      {10, true, false},   // down into a band: not levelled up into it
+      {5, true, false},    // below the bands
+      {10, false, false},  // into a band where sales do not start
+      {11, true, false},   // within the band already
+      {30, true, true},    // into the next band, from its first level
+  };
+  for (const auto& [level, salesStart, started] : asks) {
+    SCOPED_TRACE(level);
+    askAt(level, salesStart);
+    EXPECT_EQ(static_cast<bool>(welfare.LegendIcon), started);
+    EXPECT_EQ(player.Shows(WinID::LegendEquip), started);
+  }
 }
 
 // The store tells the growth funds' page of a fund paid for: it shows as bought and pays out at each level reached.

@@ -36,7 +36,6 @@ void UITodayLimit::Register() {
 
 void UITodayLimit::UnRegister() {
   if (Welfare().OpenTodayLimit.BelongsTo(this)) Welfare().OpenTodayLimit = nullptr;
-  IWin::UnRegister();
 }
 
 void UITodayLimit::CloseUI() { UIMgr::Inst().Close(WinID::TodayLimit); }
