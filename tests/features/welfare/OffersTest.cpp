@@ -200,6 +200,16 @@ TEST_F(Offers, TheDaysPostersComeByWeekdayPeriodAndLevelTheLargestPriorityFirstA
   GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 1);
   greeting.AddPoster();
   EXPECT_THAT(Stack(), ElementsAre(poster(kWelcome)));
+
+  // Shown a second before midnight, the posters come again with the next day.
+  Clear();
+  AtExactly(DateTime(2024, 5, 20, 23, 59, 59));
+  greeting.AddPoster();
+  greeting.AddPoster();
+  EXPECT_THAT(Stack(), ElementsAre(poster(kWelcome)));
+  AtExactly(DateTime(2024, 5, 21));
+  greeting.AddPoster();
+  EXPECT_THAT(Stack(), ElementsAre(poster(kWelcome), poster(kWelcome)));
 }
 
 TEST_F(Offers, AFestivalsNewsShowsFromADayBeforeItBeginsToItsEnd) {
@@ -422,6 +432,19 @@ TEST_F(Offers, TheGreetingGathersOnceTheMapHasLoadedAndOncePerLogin) {
   EXPECT_TRUE(greeting.mSysStack.empty()) << "greeted once";
   RunSeconds(3);
   EXPECT_FALSE(player.Shows(WinID::AdvanceNotice));
+
+  // Two logins' greetings gathered while a guide runs: once it ends, the news comes.
+  NewGuideManager::Instance().IsRun = true;
+  for (int login = 0; login < 2; ++login) {
+    greeting.SysNotifyReq();
+    server.Settle();
+    player.Settle();
+    greeting.LoadSceneFinished();
+    RunSeconds(1);
+  }
+  NewGuideManager::Instance().IsRun = false;
+  RunSeconds(3.5f);
+  EXPECT_TRUE(player.Shows(WinID::AdvanceNotice));
 }
 
 // A run starts only on a free main screen: ready, the main screen shown, no guide, no plot, not in an instance;
@@ -523,6 +546,9 @@ TEST_F(Offers, TheGreetingOpensEachSignInOnItsPageAndTheFirstTopUp) {
   greeting.ImmediateNotify();
   EXPECT_TRUE(greeting.mSysStack.empty());
   EXPECT_TRUE(player.Shows(WinID::FirstRecharge));
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::GamePayOrderReq>(), 0);
 }
 
 TEST_F(Offers, TheFirstTopUpShowsEachGiftOnItsStepAndTheWholeChainTaken) {
@@ -777,6 +803,17 @@ TEST_F(Offers, TheServerGivesEachOfferOnlyWhenPaidForAndOnlyOnce) {
   claim(kLegend, 690201001, kTaken, 0);
   claim(kFirst, 690215002, kDone, 10);
   claim(kFirst, 690215003, kNotReady, 0);
+
+  // Today's offer is one a day: taken until midnight, and the next day's gift is to be bought again.
+  Clock::Simulate(DateTime(2024, 5, 15, 23, 59, 59));
+  claim(kToday, today, kTaken, 0);
+  Clock::Simulate(DateTime(2024, 5, 16, 0, 0, 1));
+  welfare.TodayLimitReq();
+  server.Settle();
+  const uint32_t tomorrow = welfare.TodayLimitData->act_info().cur_item_id();
+  EXPECT_EQ(tomorrow, notToday);
+  EXPECT_FALSE(welfare.TodayLimitData->act_info().item_info()[welfare.TLIndex].is_finish());
+  claim(kToday, tomorrow, kNotReady, 0);
 }
 
 // The sandbox starts the legend sale when the hero asks from within a band that he has levelled into since his last
@@ -803,7 +840,7 @@ TEST_F(Offers, TheLegendSaleStartsOnlyWhenTheHeroLevelsIntoABand) {
       {5, true, false},    // below the bands
       {10, false, false},  // into a band where sales do not start
       {11, true, false},   // within the band already
-      {30, true, true},    // into the next band, from its first level
+      {60, true, true},    // into the next band, at its top
   };
   for (const auto& [level, salesStart, started] : asks) {
     SCOPED_TRACE(level);
