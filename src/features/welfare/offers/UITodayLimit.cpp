@@ -41,8 +41,8 @@ void UITodayLimit::UnRegister() {
 void UITodayLimit::CloseUI() { UIMgr::Inst().Close(WinID::TodayLimit); }
 
 void UITodayLimit::InitView() {
+  // Shown, the window has registered its page action already.
   OperatePages::KeepText(LBuyStr, LBuy);
-  Welfare().OpenTodayLimit = {this, &UITodayLimit::OpenTodayLimit};
   WelfareData& welfare = Welfare();
   welfare.TodayLimitReq();
   welfare.TodayLimitNotify = false;
