@@ -110,6 +110,14 @@ JOURNEY(WelfareOffers, WelfareFirstTopUpStepsAndTheLegendSaleThatOpensByItself) 
   EXPECT_TRUE(player.Shows(WinID::LegendEquip)) << "a new day";
   EXPECT_EQ(welfare.GetLegendTip(), -1);
   EXPECT_FALSE(ShownNode("UILegendEquip/RemindLater/Ticked"));
+  // A top-up of something else leaves the sale's window shut.
+  player.Close(WinID::LegendEquip);
+  ChargeMgr::Inst().ReqCharge(690301001);
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::LegendEquip));
+  Gm("legend", {"1"});
+  ASSERT_TRUE(player.Shows(WinID::LegendEquip));
 
   // 5. Bought and taken: the sale is over, its window closes and its icon goes.
   server.ForgetRequests();

@@ -3,37 +3,58 @@
 // clock starts on Wednesday 2024-05-15 at noon.
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <tuple>
+
+#include "base/Color.h"
 #include "base/Format.h"
+#include "base/Json.h"
 #include "config/ConfigMgr.h"
+#include "config/tables/Box.h"
+#include "config/tables/Map.h"
 #include "config/tables/Poster.h"
 #include "config/tables/Posters.h"
 #include "core/events/GameEvent.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "engine/toolkit/sprites/TextureSprite.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/guides/NewGuideManager.h"
+#include "features/guides/plots/PlotTimeLine.h"
+#include "features/welfare/EntryNotifications.h"
 #include "features/welfare/LoginSysNotify.h"
 #include "features/welfare/WelfareData.h"
 #include "features/welfare/notices/UIPoster.h"
 #include "features/welfare/offers/UIFirstRecharge.h"
 #include "features/welfare/offers/UITodayLimit.h"
+#include "features/welfare/windows/UIWelfare.h"
+#include "hud/tracker/PathMove.h"
 #include "login/payment/ChargeMgr.h"
+#include "login/sdk/ServiceSettings.h"
 #include "protocol/Attributes.h"
 #include "protocol/Trade.h"
 #include "protocol/Welfare.h"
+#include "sandbox/server/Accounts.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/HttpServer.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/features/welfare/WelfarePageIds.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Colors.h"
 #include "world/actors/GameData.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -179,6 +200,16 @@ TEST_F(Offers, TheDaysPostersComeByWeekdayPeriodAndLevelTheLargestPriorityFirstA
   GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 1);
   greeting.AddPoster();
   EXPECT_THAT(Stack(), ElementsAre(poster(kWelcome)));
+
+  // Shown a second before midnight, the posters come again with the next day.
+  Clear();
+  AtExactly(DateTime(2024, 5, 20, 23, 59, 59));
+  greeting.AddPoster();
+  greeting.AddPoster();
+  EXPECT_THAT(Stack(), ElementsAre(poster(kWelcome)));
+  AtExactly(DateTime(2024, 5, 21));
+  greeting.AddPoster();
+  EXPECT_THAT(Stack(), ElementsAre(poster(kWelcome), poster(kWelcome)));
 }
 
 TEST_F(Offers, AFestivalsNewsShowsFromADayBeforeItBeginsToItsEnd) {
@@ -216,16 +247,23 @@ TEST_F(Offers, AFestivalsNewsShowsFromADayBeforeItBeginsToItsEnd) {
     for (const int unknown : {700210091, 700210092, 700210093}) EXPECT_FALSE(news().Contains(unknown)) << unknown;
     EXPECT_THAT(Stack(), ElementsAre(LoginSysNotify::kAdvanceNotice)) << "the welcome's news always shows";
   }
-  EXPECT_EQ(LoginSysNotify::ParseToDefault("2019/3/5/10"), "2019-03-05 10:00");
+  // A festival's "year/month/day/hour" reads as a date and time; a text of another shape stays as it is.
+  for (const auto& [text, read] : {std::pair{"2019/3/5/10", "2019-03-05 10:00"},
+                                   {"2019-03-05 10:00", "2019-03-05 10:00"},
+                                   {"2019/3/5", "2019/3/5"},
+                                   {"2019/x/5/10", "2019/x/5/10"},
+                                   {"2019/3/y/10", "2019/3/y/10"}}) {
+    EXPECT_EQ(LoginSysNotify::ParseToDefault(text), read) << text;
+  }
   EXPECT_EQ(LoginSysNotify::ParseTime("2019/03/05/08"), "2019/03/05 08:00");
 }
 
 // The poster: its text and each reward where its row places them, the reward's name below it in its colour; a poster
-// of fewer rewards hides the other slots, and a place that is not two numbers is the middle.
+// of fewer rewards hides the other slots, and a place that is not two numbers, or none, is the middle.
 TEST_F(Offers, APosterPlacesItsTextAndRewardsWhereItsRowSays) {
   PosterPosterConfig row{
-      .posterId = 700200091, .intervalTime = "welcome", .time = "Two gifts.", .timePosition = "10,-20"};
-  row.reward = {{.ID = 180101001}, {.ID = 180101002}};
+      .posterId = 700200091, .intervalTime = "welcome", .time = "Three gifts.", .timePosition = "10,-20"};
+  row.reward = {{.ID = 180101001}, {.ID = 190201001}, {.ID = 180101002}};
   row.coordinate = {{.Re = "-100,40"}, {.Re = "here"}};
   ConfigMgr::Inst().PosterPoster.Put(row);
   UIPoster::CurrentId = 700200091;
@@ -233,25 +271,25 @@ TEST_F(Offers, APosterPlacesItsTextAndRewardsWhereItsRowSays) {
   RunSeconds(1);  // the picture comes
   const Ref<Node> window = player.Window<UIPoster>(WinID::Poster)->GetNode();
   const Ref<Node> text = window->FindChild("Text");
-  EXPECT_EQ(text->GetComponent<sp2dUILabel>()->GetText(), "Two gifts.");
+  EXPECT_EQ(text->GetComponent<sp2dUILabel>()->GetText(), "Three gifts.");
   EXPECT_EQ(text->LocalPosition(), Vec3(10, -20, -2));
   const List<Ref<BaseItemUi>> slots = window->GetComponentsInChildren<BaseItemUi>(Inactive::Include);
   ASSERT_EQ(slots.Count(), 4);
-  const Vec3 places[] = {{-100, 40, -2}, {0, 0, -2}};
+  const Vec3 places[] = {{-100, 40, -2}, {0, 0, -2}, {0, 0, -2}};
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     const Ref<Node> name = window->FindChild(Format("Name{0}", i + 1));
-    EXPECT_EQ(slots[i]->GetNode()->IsActiveSelf(), i < 2);
-    EXPECT_EQ(name->IsActiveSelf(), i < 2);
-    if (i >= 2) continue;
+    EXPECT_EQ(slots[i]->GetNode()->IsActiveSelf(), i < 3);
+    EXPECT_EQ(name->IsActiveSelf(), i < 3);
+    if (i >= 3) continue;
     EXPECT_EQ(slots[i]->GetNode()->LocalPosition(), places[i]);
     ASSERT_TRUE(slots[i]->mItem);
-    EXPECT_EQ(slots[i]->mItem->name(),
-              BagMgr::Inst().NewBagItemFromId(row.reward[i].ID, 0, ItemBindType::OutBind)->name());
+    const auto reward = BagMgr::Inst().NewBagItemFromId(row.reward[i].ID, 0, ItemBindType::OutBind);
+    EXPECT_EQ(slots[i]->mItem->ID, row.reward[i].ID);
     EXPECT_EQ(name->LocalPosition(), places[i] - Vec3(0, 58, 0));
-    EXPECT_THAT(
-        name->GetComponent<sp2dUILabel>()->GetText(),
-        testing::HasSubstr(BagMgr::Inst().NewBagItemFromId(row.reward[i].ID, 0, ItemBindType::OutBind)->name()));
+    EXPECT_EQ(name->GetComponent<sp2dUILabel>()->GetText(),
+              UIUtility::HandlerQuilityTxt(reward->Quality(), reward->name()))
+        << "the name in its quality's colour";
   }
   player.Tap("UIPoster/Close");
   EXPECT_FALSE(player.Shows(WinID::Poster));
@@ -259,9 +297,25 @@ TEST_F(Offers, APosterPlacesItsTextAndRewardsWhereItsRowSays) {
 
 // The news window: a banner for each current notice, the first chosen; a chosen notice shows its picture, and with a
 // text its title, its time (a festival's days, an event page's running time, none for a notice of no event) and text.
+// Each choice and the close are page views of the analytics service.
 TEST_F(Offers, EachNoticeOfTheNewsShowsItsPictureTimeAndText) {
-  ConfigMgr::Inst().PostersPosters.Put(
-      {.id = 700210094, .pictureId = "welcome", .titleIdA = "notice_welcome_banner", .miaoSu = "Maintenance tonight."});
+  ConfigMgr::Inst().PostersPosters.Put({.id = 700210094,
+                                        .pictureId = "welcome",
+                                        .titleIdA = "notice_topups_title",
+                                        .titleIdB = "notice_welcome_banner",
+                                        .miaoSu = "Maintenance tonight."});
+  ServiceSettings::pageAnalytics = true;
+  ServiceSettings::analyticsHost = http.Url().substr(std::string_view("http://").size());
+  http.Route("/tracker", [](const HttpRequest&) { return HttpReply{"{}"}; });
+  const auto pageViews = [&] {
+    RunSeconds(0.5f);
+    std::vector<std::string> pages;
+    for (const HttpRequest& request : http.TakeRequests()) {
+      const auto page = Json::TryParse(request.body).Find("page").Loosely();
+      if (!page.empty()) pages.push_back(page);
+    }
+    return pages;
+  };
   greeting.AddNotice();
   player.Open(WinID::AdvanceNotice);
   const auto label = [&](std::string_view name) {
@@ -270,22 +324,32 @@ TEST_F(Offers, EachNoticeOfTheNewsShowsItsPictureTimeAndText) {
   const auto picture = [&] {
     return player.Find("UIAdvanceNotice/Shown/Picture")->GetComponent<PicLoadUI>()->loadPath;
   };
-  EXPECT_EQ(picture(), "UI/Texture/Poster/welcome");
+  EXPECT_EQ(picture(), "UI/Texture/Poster/news_welcome");
   EXPECT_FALSE(ShownNode("UIAdvanceNotice/Shown/Title")) << "the welcome has no text";
+  EXPECT_THAT(pageViews(), Not(Contains(testing::HasSubstr("EventNews")))) << "a picture alone is no page";
   const struct {
     const char* banner;
+    const char* bannerSprite;
     const char* picture;
+    const char* title;
     std::string time;
     const char* text;
   } notices[] = {
-      {"notice1", "lantern", "2024/5/1/0-2024/5/16/0", "Lanterns in every street"},
-      {"notice2", "harvest", "2024/5/15/13-2031/1/1/0", "The harvest is in."},
-      {"notice3", "topups", welfare.GetOperateTimeDes(690101008), "Rewards for all that you top up"},
-      {"notice4", "welcome", "", "Maintenance tonight."},
+      {"notice1", "notice_lantern_banner", "lantern", "notice_lantern_title", "2024/5/1/0-2024/5/16/0",
+       "Lanterns in every street"},
+      {"notice2", "notice_harvest_banner", "harvest", "notice_harvest_title", "2024/5/15/13-2031/1/1/0",
+       "The harvest is in."},
+      {"notice3", "notice_topups_banner", "topups", "notice_topups_title", welfare.GetOperateTimeDes(690101008),
+       "Rewards for all that you top up"},
+      {"notice4", "notice_welcome_banner", "welcome", "notice_topups_title", "", "Maintenance tonight."},
   };
   ASSERT_FALSE(notices[2].time.empty());
-  for (const auto& [banner, name, time, text] : notices) {
+  for (int n = 0; n < 4; ++n) {
+    const auto& [banner, bannerSprite, name, titleSprite, time, text] = notices[n];
     SCOPED_TRACE(banner);
+    const Ref<Sprite> bannerImage = player.Find(Format("{0}/Banner", banner))->GetComponent<Sprite>();
+    EXPECT_EQ(bannerImage->SpriteName(), bannerSprite);
+    EXPECT_FALSE(bannerImage->IsGrey());
     player.Tap(banner);
     for (int i = 0; i < 5; ++i) {
       EXPECT_EQ(ShownNode(Format("notice{0}/Chosen", i)), Format("notice{0}", i) == banner) << "only its mark, " << i;
@@ -294,11 +358,30 @@ TEST_F(Offers, EachNoticeOfTheNewsShowsItsPictureTimeAndText) {
     ASSERT_TRUE(ShownNode("UIAdvanceNotice/Shown/Title"));
     EXPECT_EQ(label("Time"), time);
     const Ref<Sprite> title = player.Find("UIAdvanceNotice/Shown/Title/TitleImage")->GetComponent<Sprite>();
+    EXPECT_EQ(title->SpriteName(), titleSprite);
     EXPECT_FALSE(title->IsGrey());
     EXPECT_THAT(label("Description"), testing::HasSubstr(text));
+    EXPECT_THAT(pageViews(), ElementsAre(Format("page/Announcement/EventNews{0}", n + 2)));
   }
   player.Tap("notice0");
   EXPECT_FALSE(ShownNode("UIAdvanceNotice/Shown/Title"));
+  pageViews();
+  player.Tap("UIAdvanceNotice/Close");
+  EXPECT_FALSE(player.Shows(WinID::AdvanceNotice));
+  EXPECT_THAT(pageViews(), ElementsAre("page/Announcement/CloseButton"));
+}
+
+// A notice with no text shows its picture alone, so the welcome's words are in its picture.
+TEST_F(Offers, TheWelcomesNewsHasItsWordsInItsPicture) {
+  greeting.AddNotice();
+  player.Open(WinID::AdvanceNotice);
+  RunSeconds(1);  // the picture comes
+  ASSERT_FALSE(ShownNode("UIAdvanceNotice/Shown/Title"));
+  const Ref<Node> shown = player.Find("UIAdvanceNotice/Shown/Picture");
+  const auto texture = shown->GetComponent<PicLoadUI>()->sprPortrail()->GetTexture();
+  ASSERT_TRUE(texture);
+  const Rect whole{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+  EXPECT_GT(CountPixels(*texture, whole, kWhite), 500) << "white words on the picture";
 }
 
 // A login is greeted once the server has answered its sign-state request and the main screen is free: the news on
@@ -333,24 +416,96 @@ TEST_F(Offers, ALoginIsGreetedWithTheNewsAndTheDaysPostersOnceTheMainScreenIsFre
   EXPECT_TRUE(player.Shows(WinID::AdvanceNotice));
 }
 
-TEST_F(Offers, TheGreetingWaitsForAFreeMainScreenAndTheGoalsWaitForTheSignInPage) {
-  // Not ready, or the main screen covered: nothing opens, and the entries wait.
-  greeting.mSysStack.push(LoginSysNotify::kSevenDays);
-  greeting.IsReady = false;
-  greeting.Notify();
+// The login's answer alone greets nobody: the greeting gathers once the map has loaded after it, and a later map of
+// the same login gathers nothing more.
+TEST_F(Offers, TheGreetingGathersOnceTheMapHasLoadedAndOncePerLogin) {
+  server.State<Accounts>().loginsAreGreeted = true;
+  greeting.SysNotifyReq();
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(greeting.mSysStack.empty()) << "no map loaded since the request";
+  greeting.LoadSceneFinished();
+  EXPECT_THAT(Stack(), ElementsAre(LoginSysNotify::kPosterBase + kLantern, LoginSysNotify::kPosterBase + kWelcome,
+                                   LoginSysNotify::kAdvanceNotice));
+  Clear();
+  greeting.LoadSceneFinished();
+  EXPECT_TRUE(greeting.mSysStack.empty()) << "greeted once";
   RunSeconds(3);
-  EXPECT_FALSE(player.Shows(WinID::SevenDays));
-  greeting.IsReady = true;
+  EXPECT_FALSE(player.Shows(WinID::AdvanceNotice));
+
+  // Two logins' greetings gathered while a guide runs: once it ends, the news comes.
   NewGuideManager::Instance().IsRun = true;
-  greeting.Notify();
-  RunSeconds(3);
-  EXPECT_FALSE(player.Shows(WinID::SevenDays));
-  EXPECT_EQ(Stack().size(), 1u);
+  for (int login = 0; login < 2; ++login) {
+    greeting.SysNotifyReq();
+    server.Settle();
+    player.Settle();
+    greeting.LoadSceneFinished();
+    RunSeconds(1);
+  }
   NewGuideManager::Instance().IsRun = false;
+  RunSeconds(3.5f);
+  EXPECT_TRUE(player.Shows(WinID::AdvanceNotice));
+}
+
+// A run starts only on a free main screen: ready, the main screen shown, no guide, no plot, not in an instance;
+// otherwise the entries wait for a later try. A guide that starts during the two seconds' wait holds them until it
+// ends, and a second try during the wait starts the wait again.
+TEST_F(Offers, TheGreetingWaitsForAFreeMainScreenAndTheGoalsWaitForTheSignInPage) {
+  SceneMgr& scene = SceneMgr::Inst();
+  const auto town = scene.mapConfig;
+  const auto instance = ConfigMgr::Inst().MapMap.Put({.mapId = 949801, .mapInitScript = "DuplicateScene"});
+  const struct {
+    const char* why;
+    std::function<void(bool)> set;
+  } busy[] = {
+      {"not ready", [&](bool on) { greeting.IsReady = !on; }},
+      {"the main screen closed",
+       [&](bool on) {
+         if (on) player.Close(WinID::Main);
+         if (!on) player.Open(WinID::Main);
+         EXPECT_EQ(player.Shows(WinID::Main), !on);
+       }},
+      {"a guide", [](bool on) { NewGuideManager::Instance().IsRun = on; }},
+      {"a plot", [](bool on) { PlotTimeLine::IsRun = on; }},
+      {"an instance", [&](bool on) { scene.mapConfig = on ? instance : town; }},
+  };
+  for (const auto& [why, set] : busy) {
+    SCOPED_TRACE(why);
+    Clear();
+    greeting.mSysStack.push(LoginSysNotify::kSevenDays);
+    set(true);
+    greeting.Notify();
+    RunSeconds(3);
+    EXPECT_FALSE(player.Shows(WinID::SevenDays));
+    EXPECT_EQ(Stack().size(), 1u);
+    set(false);
+    player.Close(WinID::SevenDays);
+  }
+
+  greeting.Notify();
+  RunSeconds(1);
+  NewGuideManager::Instance().IsRun = true;
+  RunSeconds(3);
+  EXPECT_FALSE(player.Shows(WinID::SevenDays)) << "a guide began during the wait";
+  NewGuideManager::Instance().IsRun = false;
+  RunSeconds(1.1f);
+  EXPECT_TRUE(player.Shows(WinID::SevenDays));
+  player.Close(WinID::SevenDays);
+
+  greeting.mSysStack.push(LoginSysNotify::kSevenDays);
+  greeting.Notify();
+  RunSeconds(1.5f);
+  greeting.Notify();
+  RunSeconds(1);
+  EXPECT_FALSE(player.Shows(WinID::SevenDays)) << "the wait began again";
+  RunSeconds(1.1f);
+  EXPECT_TRUE(player.Shows(WinID::SevenDays));
+  player.Close(WinID::SevenDays);
 
   // The goals alone open at once, with no welfare window.
   server.Mute(ClientToServerCmd::CLIENT_TO_LOGIC_GET_OPERATE_ACT_IDS);
   welfare.OpenWelfareAction = nullptr;
+  greeting.mSysStack.push(LoginSysNotify::kSevenDays);
   greeting.ImmediateNotify();
   EXPECT_TRUE(player.Shows(WinID::SevenDays));
   player.Close(WinID::SevenDays);
@@ -370,12 +525,43 @@ TEST_F(Offers, TheGreetingWaitsForAFreeMainScreenAndTheGoalsWaitForTheSignInPage
   welfare.OpenWelfareAction = nullptr;
 }
 
+// The sign-in entries open the welfare window on their own page, the first top-up's entry its window; a code with no
+// window is dropped.
+TEST_F(Offers, TheGreetingOpensEachSignInOnItsPageAndTheFirstTopUp) {
+  OpenFunction(640134001);
+  player.Settle();
+  for (const auto& [code, page] : {std::pair{LoginSysNotify::kSevenDaySignIn, WelfarePageIds::kSevenDay},
+                                   {LoginSysNotify::kDailySignIn, WelfarePageIds::kDaily}}) {
+    SCOPED_TRACE(code);
+    greeting.mSysStack.push(code);
+    greeting.ImmediateNotify();
+    server.Settle();
+    player.Settle();
+    ASSERT_TRUE(player.Shows(WinID::Welfare));
+    EXPECT_EQ(player.Window<UIWelfare>(WinID::Welfare)->CurrentId(), page);
+    player.Close(WinID::Welfare);
+  }
+  greeting.mSysStack.push(LoginSysNotify::kFirstRecharge);
+  greeting.mSysStack.push(5);
+  greeting.ImmediateNotify();
+  EXPECT_TRUE(greeting.mSysStack.empty());
+  EXPECT_TRUE(player.Shows(WinID::FirstRecharge));
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::GamePayOrderReq>(), 0);
+}
+
 TEST_F(Offers, TheFirstTopUpShowsEachGiftOnItsStepAndTheWholeChainTaken) {
   server.Mute<ProtoBuf::PlayerGetFirstRechargeGiftInfoReq>();
   server.Mute<ProtoBuf::PlayerGetOperateWelfareGiftReq>();
   welfare.FirstRechargeNotify = true;
+  ASSERT_TRUE(welfare.FirstRechargeNotification);
+  welfare.FirstRechargeNotification->Notify();
+  const Ref<Node> glint = player.Find("FirstRecharge")->GetComponentInChildren<PathMove>(Inactive::Include)->GetNode();
+  ASSERT_TRUE(glint->IsActiveSelf());
   player.Open(WinID::FirstRecharge);
   EXPECT_FALSE(welfare.FirstRechargeNotify) << "the opening puts the glint out before the answer";
+  EXPECT_FALSE(glint->IsActiveSelf());
   EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetFirstRechargeGiftInfoReq>(), 1);
   EXPECT_FALSE(ShownNode("UIFirstRecharge/Step1"));
 
@@ -393,12 +579,32 @@ TEST_F(Offers, TheFirstTopUpShowsEachGiftOnItsStepAndTheWholeChainTaken) {
   EXPECT_EQ(claim.item_id(), 690215001u);
   EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetOperateWelfareGiftReq>(), 0);
 
-  // A later gift on step two; topped up beyond it, nothing is missing.
+  // A later gift on step two, with its box's rewards and their counts; topped up beyond it, nothing is missing.
   server.Push(Chain(1, false, 5000));
   player.Settle();
   EXPECT_FALSE(ShownNode("UIFirstRecharge/Step1"));
   ASSERT_TRUE(ShownNode("UIFirstRecharge/Step2"));
+  EXPECT_FALSE(ShownNode("UIFirstRecharge/Step2/Get/Taken"));
   EXPECT_THAT(player.Texts(WinID::FirstRecharge), Contains("0.00 more to go"));
+  const auto rewards = [&] {
+    std::vector<std::pair<int, int>> shown;
+    for (const Ref<BaseItemUi>& slot :
+         player.Find("UIFirstRecharge/Step2/Rewards")->GetComponentsInChildren<BaseItemUi>(Inactive::Include)) {
+      if (slot->GetNode()->IsActiveSelf()) shown.emplace_back(slot->mItem->ID, slot->mItem->num);
+    }
+    return shown;
+  };
+  EXPECT_THAT(rewards(), ElementsAre(std::pair{180101003, 5}, std::pair{180101001, 20}, std::pair{180101002, 20},
+                                     std::pair{180109001, 10}, std::pair{180102002, 2}));
+  // A box of fewer rewards than the step has slots hides the rest.
+  BoxSonConfig smaller{.id = 650208002};
+  smaller.item = {{.minNum = "3", .id = "180101003"}, {.minNum = "4", .id = "180101001"}};
+  ConfigMgr::Inst().BoxSon.Put(smaller);
+  server.Push(Chain(1, false, 5000));
+  EXPECT_THAT(rewards(), ElementsAre(std::pair{180101003, 3}, std::pair{180101001, 4}));
+  // Opened again, the window shows no step until the answer.
+  player.Close(WinID::FirstRecharge).Open(WinID::FirstRecharge);
+  EXPECT_FALSE(ShownNode("UIFirstRecharge/Step2"));
   server.Push(Chain(1, false, 1000));
   EXPECT_THAT(player.Texts(WinID::FirstRecharge), Contains("20.00 more to go"));
   EXPECT_THAT(player.Texts(WinID::FirstRecharge), testing::IsSupersetOf({"30.00", "10.00"})) << "needed, topped up";
@@ -417,15 +623,23 @@ TEST_F(Offers, TheFirstTopUpShowsEachGiftOnItsStepAndTheWholeChainTaken) {
   player.Settle();
   EXPECT_THAT(player.Texts(WinID::FirstRecharge), Contains("20.00 more to go"));
 
-  // The whole chain taken: step two says so, and its button takes no press.
+  // The whole chain taken, from a gift to buy or one to take: step two says so, and its button takes no press.
   welfare.FirstRechargeReq(false);
-  server.Push(Chain(3, false, 7000));
-  player.Settle();
-  EXPECT_EQ(welfare.FRIndex, -1);
-  EXPECT_TRUE(ShownNode("UIFirstRecharge/Step2/Get/Taken"));
-  EXPECT_FALSE(ShownNode("UIFirstRecharge/Step2/Missing"));
-  EXPECT_THAT(player.Texts(WinID::FirstRecharge), Not(Contains("Top up now")));
-  EXPECT_FALSE(player.Find("UIFirstRecharge/Step2/Get")->GetComponent<Button>()->IsClickable());
+  for (const bool earned : {false, true}) {
+    SCOPED_TRACE(earned);
+    server.Push(Chain(2, earned, 7000));
+    EXPECT_THAT(player.Texts(WinID::FirstRecharge), Contains(earned ? "Claim" : "Top up now"));
+    EXPECT_FALSE(ShownNode("UIFirstRecharge/Step2/Get/Taken"));
+    EXPECT_TRUE(ShownNode("UIFirstRecharge/Step2/Missing"));
+    server.Push(Chain(3, false, 7000));
+    player.Settle();
+    EXPECT_EQ(welfare.FRIndex, -1);
+    EXPECT_TRUE(ShownNode("UIFirstRecharge/Step2/Get/Taken"));
+    EXPECT_FALSE(ShownNode("UIFirstRecharge/Step2/Missing"));
+    EXPECT_THAT(player.Texts(WinID::FirstRecharge), Not(Contains("Top up now")));
+    EXPECT_THAT(player.Texts(WinID::FirstRecharge), Not(Contains("Claim")));
+    EXPECT_FALSE(player.Find("UIFirstRecharge/Step2/Get")->GetComponent<Button>()->IsClickable());
+  }
   player.Window<UIFirstRecharge>(WinID::FirstRecharge)->OpenFirstRecharge();
   EXPECT_FALSE(player.Shows(WinID::FirstRecharge)) << "with nothing to show the window goes";
 }
@@ -445,51 +659,91 @@ TEST_F(Offers, TheLegendWindowShowsItsPackageTakenAndTheTickOfAnEarlierDay) {
   EXPECT_EQ(welfare.GetLegendTip(), -1);
   EXPECT_FALSE(ShownNode("UILegendEquip/RemindLater/Ticked"));
 
-  // Taken, the window keeps its taken caption on a grey button that takes no press.
-  welfare.CurLegendItemInfo = New<ProtoBuf::WelfareItemInfo>(Gift(690201001, true, true));
-  player.Close(WinID::LegendEquip).Open(WinID::LegendEquip);
-  EXPECT_THAT(player.Texts(WinID::LegendEquip), Contains("Claimed"));
-  EXPECT_THAT(player.Texts(WinID::LegendEquip), Not(Contains("Claim")));
-  EXPECT_FALSE(player.CanTap("UILegendEquip/Get"));
+  // The band's eight pieces, shown as the tables make them, without counts.
+  std::vector<int> pieces;
+  for (const Ref<BaseItemUi>& slot : player.Find("UILegendEquip/Rewards")->GetComponentsInChildren<BaseItemUi>()) {
+    ASSERT_TRUE(slot->mItem);
+    EXPECT_EQ(slot->mItem->num, 0);
+    pieces.push_back(slot->mItem->ID);
+  }
+  EXPECT_THAT(pieces,
+              ElementsAre(190201001, 190202001, 180101001, 180101002, 180101003, 180102001, 180102002, 180109001));
+
+  // Taken, after a package to buy or one to take, the window keeps its taken caption on a grey button that takes no
+  // press; paid for and not yet taken, the button takes.
+  const auto show = [&](uint32_t id, bool paid, bool taken) {
+    welfare.CurLegendItemInfo = id ? New<ProtoBuf::WelfareItemInfo>(Gift(id, paid, taken)) : nullptr;
+    player.Close(WinID::LegendEquip).Open(WinID::LegendEquip);
+  };
+  for (const bool paid : {false, true}) {
+    SCOPED_TRACE(paid);
+    show(690201001, paid, false);
+    EXPECT_TRUE(ShownNode(paid ? "UILegendEquip/Get/Take" : "UILegendEquip/Get/Buy"));
+    EXPECT_FALSE(ShownNode(paid ? "UILegendEquip/Get/Buy" : "UILegendEquip/Get/Take"));
+    EXPECT_FALSE(ShownNode("UILegendEquip/Get/Taken"));
+    EXPECT_TRUE(player.CanTap("UILegendEquip/Get"));
+    show(690201001, true, true);
+    EXPECT_THAT(player.Texts(WinID::LegendEquip), Contains("Claimed"));
+    EXPECT_THAT(player.Texts(WinID::LegendEquip), Not(Contains("Claim")));
+    EXPECT_THAT(player.Texts(WinID::LegendEquip), Not(Contains("Buy for 30.00")));
+    EXPECT_FALSE(player.CanTap("UILegendEquip/Get"));
+  }
   player.Shot("legend-taken");
 
-  // Paid for and not yet taken, the button takes; with no package on sale it offers nothing at all.
-  welfare.CurLegendItemInfo = New<ProtoBuf::WelfareItemInfo>(Gift(690201001, true, false));
-  player.Close(WinID::LegendEquip).Open(WinID::LegendEquip);
-  EXPECT_TRUE(ShownNode("UILegendEquip/Get/Take"));
-  EXPECT_FALSE(ShownNode("UILegendEquip/Get/Taken"));
   // The higher band's package shows its band and price.
-  welfare.CurLegendItemInfo = New<ProtoBuf::WelfareItemInfo>(Gift(690201002, false, false));
-  player.Close(WinID::LegendEquip).Open(WinID::LegendEquip);
+  show(690201002, false, false);
   EXPECT_EQ(player.Find("UILegendEquip/Band")->GetComponent<Sprite>()->SpriteName(), "xszj_30");
   EXPECT_FALSE(player.Find("UILegendEquip/Band")->GetComponent<Sprite>()->IsGrey());
   EXPECT_THAT(player.Texts(WinID::LegendEquip), Contains("Buy for 68.00"));
-  for (const uint32_t unsold : {0u, 690201099u}) {
-    SCOPED_TRACE(unsold);
-    welfare.CurLegendItemInfo = unsold ? New<ProtoBuf::WelfareItemInfo>(Gift(unsold, true, false)) : nullptr;
-    player.Close(WinID::LegendEquip).Open(WinID::LegendEquip);
-    for (const char* caption : {"UILegendEquip/Get/Buy", "UILegendEquip/Get/Take", "UILegendEquip/Get/Taken"}) {
-      EXPECT_FALSE(ShownNode(caption)) << caption;
+
+  // With no package on sale, or one that the tables lack, it offers nothing at all, whatever it showed before.
+  for (const auto& [id, paid, taken] :
+       {std::tuple{690201002u, false, false}, {690201001u, true, false}, {690201001u, true, true}}) {
+    for (const uint32_t unsold : {0u, 690201099u}) {
+      SCOPED_TRACE(testing::Message() << id << paid << taken << " then " << unsold);
+      show(id, paid, taken);
+      show(unsold, true, false);
+      for (const char* caption : {"UILegendEquip/Get/Buy", "UILegendEquip/Get/Take", "UILegendEquip/Get/Taken"}) {
+        EXPECT_FALSE(ShownNode(caption)) << caption;
+      }
+      EXPECT_FALSE(player.CanTap("UILegendEquip/Get"));
     }
-    EXPECT_FALSE(player.CanTap("UILegendEquip/Get"));
   }
 }
 
-// Today's offer asks for its page at each showing and after a reconnection, and puts its glint out.
+// Today's offer asks for its page at each showing and after a reconnection while shown, and puts its badge's glint
+// out; the gift shows the picture and name of its box's first reward.
 TEST_F(Offers, TodaysOfferAsksForItsPageWhenShownAndAfterAReconnection) {
+  const Ref<Node> badge = Node::Create("TodaysOffer");
+  const Ref<Node> glint = Node::Create("Glint", badge);
+  glint->AddComponent<PathMove>();
+  badge->AddComponent<UITodayLimitNotification>();
   UIMgr::Inst().Open(WinID::TodayLimit);
   const Ref<UITodayLimit> offer = player.Window<UITodayLimit>(WinID::TodayLimit);
   ASSERT_TRUE(offer);
   server.Settle();
   server.ForgetRequests();
   welfare.TodayLimitNotify = true;
+  welfare.TodayLimitNotification->Notify();
+  ASSERT_TRUE(glint->IsActiveSelf());
   offer->SetActive(true);
   offer->InitView();
   EXPECT_FALSE(welfare.TodayLimitNotify);
+  EXPECT_FALSE(glint->IsActiveSelf());
   server.Expect<ProtoBuf::PlayerGetTodayLimitGiftInfoReq>();
   server.Settle();
+  player.Settle();
+  const uint32_t today = welfare.TodayLimitData->act_info().cur_item_id();
+  const int first = today == 690216001 ? 180109001 : 190201001;
+  EXPECT_EQ(player.Find("UITodayLimit/Picture")->GetComponent<Sprite>()->SpriteName(),
+            BagMgr::Inst().NewBagItemFromId(first, 0, ItemBindType::OutBind)->icon());
   GameEvent::Inst().DispatchEvent(enumGameEvent::ReConnect, nullptr);
   server.Expect<ProtoBuf::PlayerGetTodayLimitGiftInfoReq>();
+  server.Settle();
+  player.Close(WinID::TodayLimit);
+  server.ForgetRequests();
+  GameEvent::Inst().DispatchEvent(enumGameEvent::ReConnect, nullptr);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetTodayLimitGiftInfoReq>(), 0) << "closed, it does not ask";
 }
 
 // The server gives a single offer's reward only once it is paid for, and only once: the first top-up's gifts by the
@@ -528,7 +782,13 @@ TEST_F(Offers, TheServerGivesEachOfferOnlyWhenPaidForAndOnlyOnce) {
   claim(kLegend, 690201001, kNotReady, 0);
   for (const int page : {kFirst, kToday, kLegend}) claim(page, 690215099, kNotReady, 0);  // no such reward
 
-  pay(690301030);  // today's offer, 6.00: also the first top-up
+  pay(690301001);  // a plain top-up, 6.00, buys neither offer
+  EXPECT_FALSE(welfare.TodayLimitNotify);
+  claim(kToday, today, kNotReady, 0);
+  claim(kLegend, 690201001, kNotReady, 0);
+
+  pay(690301030);  // today's offer, 6.00: it lights the offer's glint
+  EXPECT_TRUE(welfare.TodayLimitNotify);
   claim(kFirst, 690215001, kDone, 5);
   claim(kFirst, 690215001, kTaken, 0);
   claim(kFirst, 690215002, kNotReady, 0);
@@ -537,12 +797,57 @@ TEST_F(Offers, TheServerGivesEachOfferOnlyWhenPaidForAndOnlyOnce) {
   claim(kToday, today, kTaken, 0);
   claim(kLegend, 690201001, kNotReady, 0);
 
-  pay(690301031);  // the low legend package, 30.00: 36.00 topped up in all
+  pay(690301031);  // the low legend package, 30.00: 42.00 topped up in all
   claim(kLegend, 690201002, kNotReady, 0);
   claim(kLegend, 690201001, kDone, 1);
   claim(kLegend, 690201001, kTaken, 0);
   claim(kFirst, 690215002, kDone, 10);
   claim(kFirst, 690215003, kNotReady, 0);
+
+  // Today's offer is one a day: taken until midnight, and the next day's gift is to be bought again.
+  Clock::Simulate(DateTime(2024, 5, 15, 23, 59, 59));
+  claim(kToday, today, kTaken, 0);
+  Clock::Simulate(DateTime(2024, 5, 16, 0, 0, 1));
+  welfare.TodayLimitReq();
+  server.Settle();
+  const uint32_t tomorrow = welfare.TodayLimitData->act_info().cur_item_id();
+  EXPECT_EQ(tomorrow, notToday);
+  EXPECT_FALSE(welfare.TodayLimitData->act_info().item_info()[welfare.TLIndex].is_finish());
+  claim(kToday, tomorrow, kNotReady, 0);
+}
+
+// The sandbox starts the legend sale when the hero asks from within a band that he has levelled into since his last
+// ask, and only where sales start: not above or below the bands, not from within the band already, not where sales do
+// not start. A sale started shows its icon once the hero asks from within a band.
+TEST_F(Offers, TheLegendSaleStartsOnlyWhenTheHeroLevelsIntoABand) {
+  auto& sales = server.State<Accounts>().legendSalesStart;
+  const auto askAt = [&](uint32_t level, bool salesStart) {
+    sales = salesStart;
+    SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, level);
+    server.Settle();
+    player.Settle();
+    welfare.RequestLegendInfo(false);
+    server.Settle();
+    player.Settle();
+  };
+  const struct {
+    uint32_t level;
+    bool salesStart;
+    bool started;
+  } asks[] = {
+      {61, true, false},   // above the bands
+      {10, true, false},   // down into a band: not levelled up into it
+      {5, true, false},    // below the bands
+      {10, false, false},  // into a band where sales do not start
+      {11, true, false},   // within the band already
+      {60, true, true},    // into the next band, at its top
+  };
+  for (const auto& [level, salesStart, started] : asks) {
+    SCOPED_TRACE(level);
+    askAt(level, salesStart);
+    EXPECT_EQ(static_cast<bool>(welfare.LegendIcon), started);
+    EXPECT_EQ(player.Shows(WinID::LegendEquip), started);
+  }
 }
 
 // The store tells the growth funds' page of a fund paid for: it shows as bought and pays out at each level reached.

@@ -57,13 +57,13 @@ void UIPoster::InitView() {
   LDes->GetNode()->SetLocalPosition({text.x, text.y, kDepth});
   for (int i = 0; i < kRewards && i < Items.Count(); ++i) {
     const int id = i < row->reward.Count() ? row->reward[i].ID : 0;
+    // A display-only item, filled from its row.
     const auto item = id ? BagMgr::Inst().NewBagItemFromId(id, 0, ItemBindType::OutBind) : nullptr;
     const Ref<BaseItemUi>& slot = Items[i];
     slot->GetNode()->SetActive(static_cast<bool>(item));
     const Ref<sp2dUILabel> name = i < LNames.Count() ? LNames[i] : nullptr;
     if (name) name->GetNode()->SetActive(static_cast<bool>(item));
     if (!item) continue;
-    item->InitDataByConfig();
     slot->BindData(item);
     const Vec2 place = PlaceOf(i < row->coordinate.Count() ? row->coordinate[i].Re : std::string());
     slot->GetNode()->SetLocalPosition({place.x, place.y, kDepth});

@@ -24,11 +24,9 @@ void OfferParts::ShowBox(int boxId, const List<Ref<BaseItemUi>>& slots, bool wit
     Ptr<BagItem> item;
     if (box && i < box->item.Count()) {
       const int id = WelfarePages::FirstOf(box->item[i].id);
-      if (withCounts) {
-        item = WelfarePages::ShownItem(id, WelfarePages::FirstOf(box->item[i].minNum));
-      } else if ((item = BagMgr::Inst().NewBagItemFromId(id, 0, ItemBindType::OutBind))) {
-        item->InitDataByConfig();
-      }
+      // A display-only item comes filled from its row, equipment with its configured attributes.
+      item = withCounts ? WelfarePages::ShownItem(id, WelfarePages::FirstOf(box->item[i].minNum))
+                        : BagMgr::Inst().NewBagItemFromId(id, 0, ItemBindType::OutBind);
     }
     slot->GetNode()->SetActive(static_cast<bool>(item));
     if (item) slot->BindData(item);

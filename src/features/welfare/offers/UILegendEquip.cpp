@@ -44,7 +44,6 @@ void UILegendEquip::Register() { Welfare().RefreshLegendView = {this, &UILegendE
 
 void UILegendEquip::UnRegister() {
   if (Welfare().RefreshLegendView.BelongsTo(this)) Welfare().RefreshLegendView = nullptr;
-  IWin::UnRegister();
 }
 
 void UILegendEquip::CloseUI() { UIMgr::Inst().Close(WinID::LegendEquip); }

@@ -36,14 +36,13 @@ void UITodayLimit::Register() {
 
 void UITodayLimit::UnRegister() {
   if (Welfare().OpenTodayLimit.BelongsTo(this)) Welfare().OpenTodayLimit = nullptr;
-  IWin::UnRegister();
 }
 
 void UITodayLimit::CloseUI() { UIMgr::Inst().Close(WinID::TodayLimit); }
 
 void UITodayLimit::InitView() {
+  // Shown, the window has registered its page action already.
   OperatePages::KeepText(LBuyStr, LBuy);
-  Welfare().OpenTodayLimit = {this, &UITodayLimit::OpenTodayLimit};
   WelfareData& welfare = Welfare();
   welfare.TodayLimitReq();
   welfare.TodayLimitNotify = false;
