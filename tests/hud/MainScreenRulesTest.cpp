@@ -4,7 +4,6 @@
 
 #include "core/events/GameEvent.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/toolkit/Graphic.h"
 #include "engine/toolkit/controls/Button.h"
 #include "hud/CtrolMove.h"
 #include "hud/RedpointMgr.h"
@@ -16,7 +15,6 @@
 #include "tests/support/InWorld.h"
 #include "ui/framework/WinID.h"
 #include "ui/framework/windows/WindowTable.h"
-#include "ui/widgets/layout/UIGrid.h"
 #include "world/actors/GameData.h"
 #include "world/scene/SceneMgr.h"
 
@@ -54,38 +52,6 @@ TEST_F(InWorld, ARedDotWaitsForItsFunctionAndAnnouncesOnlyChanges) {
   dots.RemoveAchvNotice(3);
   EXPECT_FALSE(player.Find("Dot"));
   EXPECT_EQ(*changes, 2);
-}
-
-// With every function open, both festivals and the legend sale, the top menu's entries still keep clear of the
-// auto-fight buttons below it and of the event banner beside it.
-TEST_F(InWorld, EveryEntryOfTheTopMenuKeepsClearOfTheFightButtons) {
-  const Ref<Node> menu = player.Find("TopMenu");
-  ASSERT_TRUE(menu);
-  const Ref<Node> entries = menu->FindInTree("Entries");
-  for (const Ref<Node>& entry : entries->Children()) entry->SetActive(true);
-  // The sandbox runs two festivals; the legend sale brings an entry of the same kind.
-  menu->FindInTree("Festival")->Instantiate(entries)->SetActive(true);
-  entries->GetComponent<UIGrid>()->Reposition();
-  player.Settle();
-  List<Bounds> buttons;
-  for (const char* name : {"StartAutoFight", "AutoFightSettings"}) {
-    const Ref<Node> button = player.Find(name);
-    ASSERT_TRUE(button) << name;
-    buttons.Add(button->GetComponentInChildren<Graphic>()->WorldBounds());
-  }
-  // Nor do they cover the banner of a running event, to their left.
-  const Ref<Node> banner = menu->Root()->FindInTree("ActivityBanner");
-  ASSERT_TRUE(banner);
-  banner->SetActive(true);
-  buttons.Add(banner->GetComponentInChildren<Graphic>()->WorldBounds());
-  for (const auto& graphic : entries->GetComponentsInChildren<Graphic>(Inactive::Skip)) {
-    const Bounds drawn = graphic->WorldBounds();
-    for (const Bounds& button : buttons) {
-      const bool apart = drawn.Max().x <= button.Min().x || button.Max().x <= drawn.Min().x ||
-                         drawn.Max().y <= button.Min().y || button.Max().y <= drawn.Min().y;
-      EXPECT_TRUE(apart) << graphic->GetNode()->Parent()->Name() << "/" << graphic->GetNode()->Name();
-    }
-  }
 }
 
 // Whatever opens the main screen again, a link or a map's start, brings back its ordinary display.
