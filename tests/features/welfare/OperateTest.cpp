@@ -10,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/ProgressBar.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagMgr.h"
 #include "features/welfare/FestivalMgr.h"
 #include "features/welfare/WelfareData.h"
@@ -25,6 +26,7 @@
 #include "protocol/Welfare.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
@@ -88,6 +90,29 @@ class Operate : public InWorld {
     const auto node = player.Find(path);
     const auto label = node ? node->GetComponent<sp2dUILabel>() : nullptr;
     return label ? label->GetText() : std::string();
+  }
+  // The item that a shown slot holds: its id and count.
+  std::pair<int, int> Holds(std::string_view slot) {
+    const auto node = player.Find(slot);
+    const auto item = node ? node->GetComponentInChildren<BaseItemUi>(Inactive::Include) : nullptr;
+    return item && item->mItem ? std::pair{item->mItem->id(), item->mItem->num} : std::pair{0, 0};
+  }
+  // A button's caption sprite and whether it can be pressed, as "sprite clickable|pressless|grey".
+  std::string ButtonState(std::string_view path) {
+    const auto node = player.Find(path);
+    const auto button = node ? node->GetComponent<Button>() : nullptr;
+    if (!button) return "hidden";
+    const auto sprite = node->GetComponentInChildren<Sprite>(Inactive::Include);
+    return (sprite ? sprite->SpriteName() : std::string()) + (button->IsClickable() ? " clickable" : " pressless") +
+           (sprite && sprite->IsGrey() ? " grey" : "");
+  }
+  // The texts of the shown labels under a part of the events window.
+  std::vector<std::string> TextsUnder(std::string_view part) {
+    std::vector<std::string> texts;
+    for (const auto& label : Part(part)->GetComponentsInChildren<sp2dUILabel>()) {
+      if (label->GetNode()->IsActiveInHierarchy()) texts.push_back(label->GetText());
+    }
+    return texts;
   }
 
   WelfareData& welfare = WelfareData::Instance();
@@ -346,6 +371,90 @@ TEST_F(Wheel, ASlotOffTheWheelOrARefusalMovesNothingAndMoreSpinsThanFiveLeaveNon
   EXPECT_FALSE(Shown("Block"));
 }
 
+// The page's texts, prizes and prices, a run that lights one slot at a time, and the dialog's prize, prices and bonus.
+TEST_F(Wheel, ThePageShowsItsPrizesAndPricesAndTheDialogThePrizeAndTheBonus) {
+  EXPECT_EQ(Text("WheelText"), "Spin for one of fourteen prizes. Every five paid spins earn the extra reward.");
+  EXPECT_EQ(Text("WheelTime"), "Runs: " + welfare.GetOperateTimeDes(kWheel));
+  EXPECT_EQ(Text("Diamonds"), "Your diamonds: 1000");
+  EXPECT_THAT(TextsUnder("SpinButtons"), IsSupersetOf({"20", "90"}));
+  EXPECT_EQ(Holds("Slot0"), (std::pair{180101001, 1}));
+  EXPECT_EQ(Holds("Slot5"), (std::pair{180101001, 3}));
+  EXPECT_EQ(Holds("Slot13"), (std::pair{180120006, 2}));
+  EXPECT_EQ(Text("Slot0/LName"), "Healing Draught");
+  EXPECT_EQ(Holds("BExtItem").first, 180104012) << "the extra reward's box";
+  EXPECT_FALSE(player.Find("TakeExtra")->GetComponent<Button>()->IsClickable());
+
+  player.Tap("SpinOnce");
+  server.Settle();
+  player.Settle();
+  const int goal = static_cast<int>(welfare.TurntableData->grid_pos()[0]);
+  EXPECT_EQ(Text("Diamonds"), "Your diamonds: 980");
+  const auto lit = [&] {
+    int count = 0;
+    for (int i = 0; i < 14; ++i) count += Part("Slot" + std::to_string(i))->FindChild("HL")->IsActiveInHierarchy();
+    return count;
+  };
+  for (int i = 0; i < 6; ++i) {
+    RunSeconds(0.1f);
+    if (panel->Animating()) EXPECT_EQ(lit(), 1) << "one slot is lit at a time";
+  }
+  RunSeconds(3);
+  ASSERT_TRUE(Shown("WheelDialog"));
+  EXPECT_EQ(Text("AgainOnceNum"), "20");
+  EXPECT_EQ(Text("WonName2"), Text("Slot" + std::to_string(goal) + "/LName"));
+  EXPECT_FALSE(Shown("WonName0"));
+  EXPECT_EQ(Holds("WonBonus"), (std::pair{180101001, 1})) << "a single spin's bonus box";
+  EXPECT_EQ(Text("Gold") + "|" + Text("Silver") + "|" + Text("Copper"), "0|15|0");
+  player.Tap("WheelOk");
+  EXPECT_FALSE(Shown("WheelDialog"));
+  EXPECT_TRUE(Shown("SpinOnce"));
+
+  // Five, skipped: the dialog's bonus is the five spins' box, and its button spins five again.
+  player.Tap("SkipAnimation");
+  player.Tap("SpinFive");
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(Shown("WheelDialog"));
+  EXPECT_EQ(Text("AgainFiveNum"), "90");
+  EXPECT_EQ(Holds("WonBonus"), (std::pair{180101002, 5}));
+  EXPECT_EQ(Text("Gold") + "|" + Text("Silver") + "|" + Text("Copper"), "2|5|0");
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(Text("WonName" + std::to_string(i)),
+              Text("Slot" + std::to_string(welfare.TurntableData->grid_pos()[i]) + "/LName"));
+  }
+  server.ForgetRequests();
+  player.Tap("AgainFive");
+  EXPECT_TRUE(server.Expect<ProtoBuf::OperateWelfareZhuanPanChouJiangReq>().is_five());
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(Text("Diamonds"), "Your diamonds: 800");
+}
+
+// Leaving a single spin that still runs gives its prize at once; a reconnection frees the buttons.
+TEST_F(Wheel, LeavingASingleSpinGivesItsPrizeAndAReconnectionFreesTheButtons) {
+  player.Tap("SpinOnce");
+  server.Settle();
+  player.Settle();
+  const int goal = static_cast<int>(welfare.TurntableData->grid_pos()[0]);
+  const auto prize = Holds("Slot" + std::to_string(goal));
+  RunSeconds(0.2f);
+  ASSERT_TRUE(panel->Animating());
+  Choose(kMonthCard);
+  EXPECT_FALSE(panel->Animating());
+  const auto middle = Part("Results")->Children()[2]->GetComponent<BaseItemUi>();
+  ASSERT_TRUE(middle && middle->mItem);
+  EXPECT_EQ(middle->mItem->id(), prize.first) << "the middle result holds the prize";
+  Choose(kWheel);
+  EXPECT_FALSE(Shown("WheelDialog"));
+  EXPECT_FALSE(Shown("Block"));
+
+  player.Tap("SpinOnce");
+  EXPECT_TRUE(Shown("Block"));
+  GameEvent::Inst().DispatchEvent(enumGameEvent::ReConnect, nullptr);
+  player.Settle();
+  EXPECT_FALSE(Shown("Block"));
+}
+
 // --- The month card and the packages.
 
 TEST_F(Operate, TheMonthCardIsBoughtThroughTheStoreAndItsRewardTakenOnceADay) {
@@ -416,6 +525,57 @@ TEST_F(Operate, PackagesShowTheirPriceDiamondsAndFirstBonusThenTheRepeatBonus) {
   EXPECT_TRUE(Shown("package690301014/Bonus/BItem"));
   EXPECT_FALSE(Shown("package690301014/Bonus/CoinIcon"));
   EXPECT_THAT(player.Texts(WinID::Purchase), Contains("First time +Lucky Scrollx1"));
+}
+
+// The packages' pictures, where the bonus stands, a balance to spend first, the diamonds held as they change, a
+// reconnection's new list and the close button.
+TEST_F(Operate, ThePurchaseWindowPlacesItsBonusesAndFollowsTheDiamondsAndAReconnection) {
+  ChargeMgr::Inst().balance = 5;
+  player.Open(WinID::Purchase);
+  server.Settle();
+  player.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("balance of 0.5"));
+  player.Tap("OK");
+  ChargeMgr::Inst().balance = 0;
+  ProtoBuf::YueKaRsp card = *welfare.YueKaData;
+  card.indexs().Add(690301014);
+  server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_PAY_YK, card);
+  player.Settle();
+  const auto x = [&](std::string_view path) { return player.Find(path)->LocalPosition().x; };
+  const auto sprite = [&](std::string_view path) { return player.Find(path)->GetComponent<Sprite>()->SpriteName(); };
+  EXPECT_EQ(sprite("package690301001/Icon"), "icon_bag_money_diamond");
+  EXPECT_EQ(x("package690301001/Icon"), 0);
+  EXPECT_EQ(sprite("package690301001/Bonus/CoinIcon"), "icon_bag_money_diamond");
+  EXPECT_EQ(x("package690301001/Bonus/CoinIcon"), 55);
+  EXPECT_FALSE(Shown("package690301001/Bonus/Plus"));
+  EXPECT_FALSE(Shown("package690301003/Bonus")) << "the month card has no bonus";
+  // An item bonus: the plus and the item, the picture moved aside.
+  EXPECT_TRUE(Shown("package690301014/Bonus/Plus"));
+  EXPECT_EQ(x("package690301014/Icon"), -60);
+  EXPECT_EQ(x("package690301014/Bonus/LPresentNum"), 0);
+  EXPECT_EQ(Holds("package690301014/Bonus/BItem"), (std::pair{180104010, 1}));
+
+  SetDiamonds(500);
+  EXPECT_EQ(Text("Held"), "Your diamonds: 500");
+  server.ForgetRequests();
+  GameEvent::Inst().DispatchEvent(enumGameEvent::ReConnect, nullptr);
+  server.Settle();
+  EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_PAY_YK), 1);
+  player.Tap("Close");
+  EXPECT_FALSE(player.Shows(WinID::Purchase));
+}
+
+// The month card's rules open over the page and close with a tap beside them.
+TEST_F(Operate, TheMonthCardsRulesOpenAndCloseOverThePage) {
+  OpenEvents();
+  Choose(kMonthCard);
+  EXPECT_FALSE(Shown("CardRulesPopup"));
+  player.Tap("CardRules");
+  ASSERT_TRUE(Shown("CardRulesPopup"));
+  EXPECT_THAT(TextsUnder("CardRulesPopup"), Contains(HasSubstr("Take the day's reward before midnight.")));
+  TapAt(ScreenPointOf(*player.Find("CardRulesMask"), {0, 230}));
+  EXPECT_FALSE(Shown("CardRulesPopup"));
+  EXPECT_TRUE(Shown("BuyCard"));
 }
 
 // A top-up row chooses its package for the purchase window's next list, and for that one only.
@@ -519,6 +679,80 @@ TEST_F(Operate, ATopUpReachesTheTopUpRowsAndAClaimTakesOne) {
   EXPECT_TRUE(Shown("item690206031/Taken"));
   EXPECT_FALSE(Shown("item690206031/Take"));
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101001), held + 2) << "the row's box gives two";
+}
+
+// The sandbox counts each top-up on the total and on the days in a row; a reached row is taken once, and an unreached
+// one leads to the purchase window.
+TEST_F(Operate, TopUpsReachTheTotalAndTheStreakRowsAndTheStreakCountsDaysInARow) {
+  OpenEvents();
+  const auto topUp = [&] {
+    ChargeMgr::Inst().ReqCharge(690301001);
+    server.Settle();
+    player.Settle();
+  };
+  topUp();
+  Choose(kTotal);
+  EXPECT_EQ(Text("item690206041/LProgress"), "600/600");
+  EXPECT_EQ(Text("item690206042/LProgress"), "600/5000");
+  ASSERT_TRUE(Shown("item690206041/Take"));
+  player.Tap("item690206041/Take");
+  auto claim = server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>();
+  EXPECT_EQ(claim.huodong_id(), static_cast<uint32_t>(kTotal));
+  EXPECT_EQ(claim.item_id(), 690206041u);
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(Shown("item690206041/Taken"));
+  server.ForgetRequests();
+  player.Tap("item690206042/TopUp");
+  server.Settle();
+  EXPECT_TRUE(player.Shows(WinID::Purchase));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::GamePayOrderReq>(), 0) << "the total's rows choose no package";
+  player.Close(WinID::Purchase);
+
+  Choose(kStreak);
+  EXPECT_EQ(Text("item690206052/LProgress"), "1/3");
+  ASSERT_TRUE(Shown("item690206051/Take"));
+  player.Tap("item690206051/Take");
+  claim = server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>();
+  EXPECT_EQ(claim.huodong_id(), static_cast<uint32_t>(kStreak));
+  EXPECT_EQ(claim.item_id(), 690206051u);
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(Shown("item690206051/Taken"));
+
+  // A second top-up the same day adds no day; the next day does, and a day missed starts again.
+  topUp();
+  EXPECT_EQ(Text("item690206052/LProgress"), "1/3");
+  Clock::Simulate(DateTime(2024, 5, 16, 9, 0, 0));
+  topUp();
+  EXPECT_EQ(Text("item690206052/LProgress"), "2/3");
+  Clock::Simulate(DateTime(2024, 5, 18, 9, 0, 0));
+  topUp();
+  EXPECT_EQ(Text("item690206052/LProgress"), "1/3");
+  Choose(kTotal);
+  EXPECT_EQ(Text("item690206042/LProgress"), "2400/5000");
+}
+
+// A round that is reached is taken: its reward reaches the bag, and the next round needs the whole amount again.
+TEST_F(Operate, ASpendingRoundReachedIsTakenAndTheNextNeedsTheWholeAmount) {
+  OpenEvents();
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "spent", {"520"}), 0u);
+  EXPECT_NE(GmVerbs::Run(server, *server.Peer(), "spent", {"many"}), 0u);
+  Choose(kRounds);
+  EXPECT_EQ(Text("LCost"), "Each 500");
+  EXPECT_EQ(Text("RepeatedCost/LDes"), ConfigMgr::GetOperateHuodongCfg(kRounds)->miaoSu);
+  EXPECT_FALSE(Shown("LNeed"));
+  ASSERT_EQ(ButtonState("TakeRound"), "button_primary clickable");
+  const int held = BagMgr::Inst().GetBagItemCount(180101001);
+  player.Tap("TakeRound");
+  const auto claim = server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>();
+  EXPECT_EQ(claim.huodong_id(), static_cast<uint32_t>(kRounds));
+  EXPECT_EQ(claim.item_id(), 690206001u);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101001), held + 2);
+  EXPECT_EQ(Text("LNeed"), "480 more to spend");
+  EXPECT_EQ(ButtonState("TakeRound"), "button_primary clickable grey");
 }
 
 TEST_F(Operate, SpendingRoundsShowWhatIsLeftToSpendAndOnlyTheTipOnceFiveAreTaken) {
@@ -681,6 +915,135 @@ TEST_F(Operate, TheSecondWeeksGiftsAreTheEntriesFromFourAndTheBandDecidesWhatCan
     EXPECT_EQ(player.Find("Gift2/BGet")->GetComponent<Button>()->IsClickable(), buyable);
     EXPECT_THAT(player.Texts(WinID::Operate), Contains("Buy for 60.00"));
   }
+}
+
+// The day's rows need a top-up of the day; one reached is taken once, and the next day starts them all again.
+TEST_F(Operate, TheDaysTopUpRowsAreTakenOnceReachedAndStartAgainTheNextDay) {
+  OpenEvents();
+  Choose(kToday);
+  EXPECT_EQ(Text("Day0/LCount"), "Top up 6.00");
+  EXPECT_EQ(Text("Day4/LCount"), "Top up 198.00");
+  EXPECT_EQ(Text("EveryDayRecharge/content/LNum"), "6.00");
+  EXPECT_EQ(Text("LDayRecharge"), "Topped up today: 0");
+  EXPECT_EQ(Holds("Day0"), (std::pair{180101001, 2}));
+  EXPECT_TRUE(Shown("Day0/BGet/LGet"));
+  EXPECT_FALSE(player.Find("Day0/BGet")->GetComponent<Button>()->IsClickable()) << "not reached yet";
+
+  ChargeMgr::Inst().ReqCharge(690301001);
+  server.Settle();
+  player.Settle();
+  Choose(kWheel);
+  Choose(kToday);
+  EXPECT_EQ(Text("LDayRecharge"), "Topped up today: 600");
+  ASSERT_TRUE(player.Find("Day0/BGet")->GetComponent<Button>()->IsClickable());
+  EXPECT_FALSE(player.Find("Day1/BGet")->GetComponent<Button>()->IsClickable());
+  server.ForgetRequests();
+  player.Tap("Day0/BGet");
+  const auto claim = server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>();
+  EXPECT_EQ(claim.huodong_id(), static_cast<uint32_t>(kToday));
+  EXPECT_EQ(claim.item_id(), 690206061u);
+  server.Settle();
+  player.Settle();
+  Choose(kWheel);
+  Choose(kToday);
+  EXPECT_TRUE(Shown("Day0/BGet/LGot"));
+  EXPECT_FALSE(Shown("Day0/BGet/LGet"));
+  EXPECT_FALSE(player.Find("Day0/BGet")->GetComponent<Button>()->IsClickable()) << "taken";
+
+  Clock::Simulate(DateTime(2024, 5, 16, 9, 0, 0));
+  Choose(kWheel);
+  Choose(kToday);
+  EXPECT_EQ(Text("LDayRecharge"), "Topped up today: 0");
+  EXPECT_TRUE(Shown("Day0/BGet/LGet"));
+  EXPECT_FALSE(player.Find("Day0/BGet")->GetComponent<Button>()->IsClickable());
+
+  player.Tap("TopUpToday");
+  server.Settle();
+  EXPECT_TRUE(player.Shows(WinID::Purchase));
+}
+
+// A gift is to buy, to take once bought, or taken; the free one is to take or taken.
+TEST_F(Operate, TheWeeksGiftsShowWhetherToBuyToTakeOrTakenAndTheFreeOne) {
+  OpenEvents();
+  welfare.OperatePointDict.Set(kWeekly, true);
+  Choose(kWeekly);
+  EXPECT_FALSE(welfare.OperatePointDict[kWeekly]) << "shown, the page's point goes";
+  ProtoBuf::PlayerGetSuperValueGiftInfoRep week;
+  week.mutable_act_info().mutable_act_info().set_act_id(kWeekly);
+  week.mutable_act_info().set_week(1);
+  for (int i = 0; i < 4; ++i) {
+    auto& item = week.mutable_act_info().item_info().Emplace();
+    item.set_item_id(690206071 + i);
+    item.set_is_finish(i == 1 || i == 2);
+    item.set_is_receive_reward(i == 2);
+  }
+  server.Push(week);
+  player.Settle();
+  EXPECT_EQ(ButtonState("Gift0/BGet"), "common_ann_d clickable");
+  EXPECT_TRUE(Shown("Gift0/BGet/LBuy"));
+  EXPECT_EQ(ButtonState("Gift1/BGet"), "common_ann_d_1 clickable");
+  EXPECT_TRUE(Shown("Gift1/BGet/LGet"));
+  EXPECT_FALSE(Shown("Gift1/BGet/LBuy"));
+  EXPECT_EQ(ButtonState("Gift2/BGet"), "common_ann_d_1 pressless grey");
+  EXPECT_TRUE(Shown("Gift2/BGet/LGot"));
+  EXPECT_FALSE(Shown("Gift2/BGet/LGet"));
+  EXPECT_EQ(Text("Gift0/LName"), "Healing Draughtx5");
+  EXPECT_EQ(Text("Gift0/LNum"), "6.00");
+  EXPECT_EQ(Text("Gift1/LNum"), "30.00");
+  EXPECT_EQ(Text("LFreeName"), "Healing Draught");
+  EXPECT_TRUE(Shown("FreeGlow"));
+  EXPECT_TRUE(Shown("TakeFree/LFreeGet"));
+
+  server.ForgetRequests();
+  welfare.OperatePointDict.Set(kWeekly, true);
+  player.Tap("Gift1/BGet");
+  const auto claim = server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>();
+  EXPECT_EQ(claim.huodong_id(), static_cast<uint32_t>(kWeekly));
+  EXPECT_EQ(claim.item_id(), 690206072u);
+  EXPECT_FALSE(welfare.OperatePointDict[kWeekly]);
+  EXPECT_FALSE(player.CanTap("Gift2/BGet")) << "a taken gift takes nothing";
+
+  week.mutable_act_info().item_info()[3].set_is_receive_reward(true);
+  server.Push(week);
+  player.Settle();
+  EXPECT_TRUE(Shown("TakeFree/LFreeGot"));
+  EXPECT_FALSE(Shown("FreeGlow"));
+  EXPECT_EQ(ButtonState("TakeFree"), "button_primary pressless grey");
+}
+
+// The band's gifts: to buy within the band, to take once bought, or taken.
+TEST_F(Operate, TheBandsGiftsAreBoughtWithinTheBandAndTakenOnce) {
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 20);
+  OpenEvents();
+  welfare.OperatePointDict.Set(kBand, true);
+  Choose(kBand);
+  EXPECT_FALSE(welfare.OperatePointDict[kBand]);
+  EXPECT_EQ(Text("Gift0/LName"), "For levels 1 to 10");
+  EXPECT_EQ(Text("Gift1/BGet/LBuy"), "Buy for 30.00");
+  EXPECT_EQ(ButtonState("Gift0/BGet"), "common_ann_d pressless grey") << "level 20 is past the band";
+  EXPECT_EQ(player.Find("Gift0/BGet/LBuy")->GetComponent<sp2dUILabel>()->GetColor(), WelfareData::GrayColor);
+  EXPECT_EQ(player.Find("Gift1/BGet/LBuy")->GetComponent<sp2dUILabel>()->GetColor(), WelfareData::OrangeColor);
+  EXPECT_FALSE(player.CanTap("Gift0/BGet"));
+  player.Tap("Gift1/BGet");
+  EXPECT_EQ(server.Expect<ProtoBuf::GamePayOrderReq>().productId(), "kelm.gift.large");
+  server.Settle();
+  player.Settle();
+
+  // Bought: the sandbox counts the payment, and the gift is to take, once.
+  ASSERT_EQ(ButtonState("Gift1/BGet"), "common_ann_d_1 clickable");
+  EXPECT_TRUE(Shown("Gift1/BGet/LGet"));
+  const int held = BagMgr::Inst().GetBagItemCount(180101002);
+  welfare.OperatePointDict.Set(kBand, true);
+  player.Tap("Gift1/BGet");
+  const auto claim = server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>();
+  EXPECT_EQ(claim.huodong_id(), static_cast<uint32_t>(kBand));
+  EXPECT_EQ(claim.item_id(), 690206082u);
+  EXPECT_FALSE(welfare.OperatePointDict[kBand]);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101002), held + 5);
+  EXPECT_EQ(ButtonState("Gift1/BGet"), "common_ann_d_1 pressless grey");
+  EXPECT_TRUE(Shown("Gift1/BGet/LGot"));
 }
 
 // Whatever the event pages and the purchase window are told, early, late or refused, and in whatever order they are
