@@ -25,6 +25,7 @@
 #include "protocol/Trade.h"
 #include "protocol/Welfare.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
@@ -862,6 +863,100 @@ TEST_F(Operate, ExchangesShowIngredientsInRedWhenShortAndAUsedUpRecipeCannotBePr
   const auto exchange = server.Expect<ProtoBuf::PlayerOperateExchangeRewardReq>();
   EXPECT_EQ(exchange.huodong_id(), static_cast<uint32_t>(kExchange));
   EXPECT_EQ(exchange.index_id(), 690207001u);
+}
+
+// The sandbox makes an exchange with what the bag holds: the ingredients go, the product comes, and a use is counted;
+// short of an ingredient, or used up, it refuses.
+TEST_F(Operate, AnExchangeTakesTheIngredientsGivesTheProductAndCountsAUse) {
+  SandboxBag& bag = SandboxBag::Of(server);
+  for (const uint32_t id : {180101001u, 180101002u, 180104010u, 180104011u}) bag.Take(server, id, bag.Held(id));
+  ProtoBuf::ItemProtoInfo stack;
+  stack.set_item_id(180101001);
+  stack.set_item_num(23);
+  bag.Gain(server, stack);
+  stack.set_item_id(180101002);
+  stack.set_item_num(2);
+  bag.Gain(server, stack);
+  server.Settle();
+  player.Settle();
+  OpenEvents();
+  Choose(kExchange);
+  EXPECT_EQ(Text("SpecialExchange/LDes"), "Trade what the boars dropped for rewards.");
+  const auto exchange = [&](int recipe) {
+    player.Tap("item" + std::to_string(recipe) + "/Exchange");
+    player.Tap("OK");
+    server.Settle();
+    player.Settle();
+  };
+  exchange(690207001);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101001), 20);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101002), 0);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180104010), 1);
+  EXPECT_THAT(TextsUnder("item690207001"), Contains("Used 1 of 5"));
+  EXPECT_THAT(TextsUnder("item690207001"), IsSupersetOf({"20/3", "0/2"}));
+
+  exchange(690207001);
+  EXPECT_THAT(player.Texts(), Contains("Not enough materials."));
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180104010), 1);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101001), 20);
+
+  exchange(690207002);
+  exchange(690207002);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180104011), 2);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101001), 0);
+  EXPECT_THAT(TextsUnder("item690207002"), Contains("Used 2 of 2"));
+  EXPECT_FALSE(player.Find("item690207002/Exchange")->GetComponent<Button>()->IsClickable());
+  // A third, asked all the same, is refused and gives nothing.
+  ProtoBuf::PlayerOperateExchangeRewardReq again;
+  again.set_huodong_id(kExchange);
+  again.set_index_id(690207002);
+  stack.set_item_id(180101001);
+  stack.set_item_num(10);
+  bag.Gain(server, stack);
+  welfare.SpecialExchangeRewardReq(kExchange, 690207002);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180104011), 2);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101001), 10);
+}
+
+// The drops name their item, what the bag holds of it, and the way to it.
+TEST_F(Operate, TheDropsShowWhatTheBagHoldsAndTheWayThere) {
+  const int held = BagMgr::Inst().GetBagItemCount(180101001);
+  OpenEvents();
+  Choose(kDrops);
+  EXPECT_EQ(Text("item690206021/LName"), "Boar tusk, from the boars of the vale");
+  EXPECT_EQ(Text("item690206021/LHave"), "You hold " + std::to_string(held));
+  EXPECT_EQ(Holds("item690206021/BItem").first, 180101001);
+  EXPECT_EQ(Text("SpecialDrop/LDes"), "Boars in the vale drop these while the hunt runs.");
+  server.ForgetRequests();
+  player.Tap("item690206021/GoTo");
+  server.Settle();
+  player.Settle();
+  EXPECT_GE(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_CHARACTER_MOVE), 1) << "the player sets off";
+}
+
+// The sandbox's ranking: the role among its players by amount, and the top-up button leading to the packages.
+TEST_F(Operate, TheSandboxsRankingPlacesTheRoleAmongItsPlayersAndLeadsToThePackages) {
+  OpenEvents();
+  ChargeMgr::Inst().ReqCharge(690301002);
+  server.Settle();
+  ChargeMgr::Inst().ReqCharge(690301002);
+  server.Settle();
+  Choose(kRanking);
+  const std::vector<std::string> texts = player.Texts(WinID::Operate);
+  std::vector<std::string> ranked;  // the name after each place
+  for (int place = 1; place <= 5; ++place) {
+    const auto at = std::ranges::find(texts, "No. " + std::to_string(place));
+    ranked.push_back(at != texts.end() && at + 1 != texts.end() ? *(at + 1) : std::string());
+  }
+  EXPECT_THAT(ranked, ElementsAre("Maud Ashby", "Osric Fenn", "Wynn Tarrow", Role().info.playername(), "Hale Brook"));
+  EXPECT_EQ(Text("RechargeRank/MyPlace"), "Your place: 4");
+  EXPECT_EQ(Text("MyAmount"), "You topped up: 6000");
+  player.Tap("RankTopUp");
+  server.Settle();
+  EXPECT_FALSE(player.Shows(WinID::Operate));
+  EXPECT_TRUE(player.Shows(WinID::Purchase));
 }
 
 TEST_F(Operate, TheDaysTopUpsCountDownToMidnight) {
