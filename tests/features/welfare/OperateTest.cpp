@@ -6,17 +6,22 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Operate.h"
 #include "core/events/GameEvent.h"
+#include "engine/platform/WebRequest.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagMgr.h"
 #include "features/welfare/FestivalMgr.h"
 #include "features/welfare/WelfareData.h"
+#include "features/welfare/badges/UIOperateNotification.h"
 #include "features/welfare/operate/TurntablePanel.h"
 #include "features/welfare/windows/UIOperate.h"
+#include "hud/tracker/PathMove.h"
 #include "login/payment/ChargeMgr.h"
+#include "net/GameNetWork.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Combat.h"
@@ -26,6 +31,7 @@
 #include "protocol/Welfare.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxStore.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
@@ -192,6 +198,34 @@ TEST_F(Operate, ClosingLeavesTheLastPagesPointOffAndTheNextOpeningStartsAtTheFir
   EXPECT_FALSE(welfare.PurchaseReFresh) << "a closed window holds no refresh";
   OpenEvents();
   EXPECT_EQ(Events()->CurrentId(), kWheel);
+}
+
+// The Events button's light goes out when the page that kept it lit is seen: at a close, or as a gift page shows.
+TEST_F(Operate, TheEventsLightGoesOutWithTheLastPagesPointAtACloseOrAtAGiftPage) {
+  const auto badge = Scene::FindComponents<UIOperateNotification>().GetOr(0);
+  ASSERT_TRUE(badge);
+  const auto light = badge->GetNode()->GetComponentInChildren<PathMove>(Inactive::Include);
+  const auto only = [&](int page) {
+    for (const int id : welfare.OperatePointDict.Keys()) welfare.OperatePointDict.Set(id, false);
+    welfare.OperatePointDict.Set(page, true);
+    welfare.ReFreshNotify(NotifyType::Operate);
+    ASSERT_TRUE(light->IsActiveSelf());
+  };
+  only(kMonthCard);
+  welfare.JumpOperate(WelfareData::OperateType::MONTHCARD);
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(light->IsActiveSelf()) << "lit while the page shows";
+  player.Close(WinID::Operate);
+  EXPECT_FALSE(light->IsActiveSelf());
+  for (const int page : {kWeekly, kBand}) {
+    SCOPED_TRACE(page);
+    only(page);
+    OpenEvents();
+    Choose(page);
+    EXPECT_FALSE(light->IsActiveSelf());
+    player.Close(WinID::Operate);
+  }
 }
 
 TEST_F(Operate, AReconnectionAsksAgainOnlyForTheGiftsTheMonthCardAndTheRanking) {
@@ -577,6 +611,64 @@ TEST_F(Operate, TheMonthCardsRulesOpenAndCloseOverThePage) {
   TapAt(ScreenPointOf(*player.Find("CardRulesMask"), {0, 230}));
   EXPECT_FALSE(Shown("CardRulesPopup"));
   EXPECT_TRUE(Shown("BuyCard"));
+}
+
+// Outside the tests the store stand-in asks on a page of its own: an order waits there, unpaid, until it is paid or
+// declined; the GM verb pays the oldest. An order for a product the tables lack is refused.
+TEST_F(Operate, TheStoresPageHoldsAnOrderUntilItIsPaidOrDeclined) {
+  SandboxStore::Serve(http, server);
+  const auto page = [&](const std::string& path, const std::string& form = "") {
+    WebRequest request = form.empty() ? WebRequest::Get(http.Url() + path) : WebRequest::Post(http.Url() + path, form);
+    WebRequest::WaitForAll();
+    return request.Text();
+  };
+  const auto wait = [&] {
+    RunSeconds(0.6f);
+    server.Settle();
+    player.Settle();
+  };
+  player.Open(WinID::Purchase);
+  server.Settle();
+  player.Settle();
+  EXPECT_THAT(page("/store"), HasSubstr("No payment waits."));
+  player.Tap("package690301001/Buy");
+  wait();
+  ASSERT_EQ(server.State<SandboxStore>().waiting.size(), 1u);
+  const std::string order = std::to_string(server.State<SandboxStore>().waiting.front().id);
+  const std::string shown = page("/store");
+  EXPECT_THAT(shown, HasSubstr("60 diamonds for 6.00"));
+  EXPECT_THAT(shown, HasSubstr("name=order value=" + order));
+  EXPECT_EQ(Diamonds(), 1000u) << "nothing is paid before the answer";
+
+  EXPECT_THAT(page("/store/answer", "order=" + order + "&pay=0"), HasSubstr("No payment waits."));
+  wait();
+  EXPECT_EQ(Diamonds(), 1000u) << "declined";
+  EXPECT_TRUE(server.State<SandboxStore>().waiting.empty());
+
+  player.Tap("package690301001/Buy");
+  wait();
+  const std::string next = std::to_string(server.State<SandboxStore>().waiting.front().id);
+  page("/store/answer", "order=" + next + "&pay=1");
+  wait();
+  EXPECT_EQ(Diamonds(), 1120u) << "60 and the first purchase's 60";
+
+  player.Tap("package690301002/Buy");
+  wait();
+  EXPECT_EQ(GmVerbs::Run(server, *server.Peer(), "pay", {}), 0u);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(Diamonds(), 1720u);
+  EXPECT_NE(GmVerbs::Run(server, *server.Peer(), "pay", {}), 0u) << "nothing waits";
+
+  GamePayOrderReq unknown;
+  unknown.set_productId("kelm.nothing");
+  server.ForgetRequests();
+  GameNetWork::Inst().SendDataToLogicServer(unknown);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(server.Unexpected<GamePayOrderReq>(), 1);
+  EXPECT_TRUE(server.State<SandboxStore>().waiting.empty());
+  EXPECT_EQ(Diamonds(), 1720u);
 }
 
 // A top-up row chooses its package for the purchase window's next list, and for that one only.
