@@ -228,6 +228,29 @@ TEST_F(Operate, TheEventsLightGoesOutWithTheLastPagesPointAtACloseOrAtAGiftPage)
   }
 }
 
+// A window over the events window leaves it on the chosen tab, asking nothing anew; its own button closes it.
+TEST_F(Operate, AWindowOverTheEventsLeavesTheChosenTabAndTheCloseButtonClosesIt) {
+  OpenEvents();
+  Choose(kTotal);
+  player.Tap("item690206042/TopUp");
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Purchase));
+  server.ForgetRequests();
+  player.Close(WinID::Purchase);
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Operate));
+  EXPECT_EQ(Events()->CurrentId(), kTotal);
+  EXPECT_TRUE(Shown("RechargeCum"));
+  EXPECT_TRUE(Shown("item690101008/Chosen"));
+  EXPECT_FALSE(Shown("item690101001/Chosen"));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetAccumulationRechargeReq>(), 0);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::OperateGetLucklyTurnInfoReq>(), 0);
+  player.Tap("Close");
+  EXPECT_FALSE(player.Shows(WinID::Operate));
+}
+
 TEST_F(Operate, AReconnectionAsksAgainOnlyForTheGiftsTheMonthCardAndTheRanking) {
   OpenEvents();
   const ClientToServerCmd again[] = {
