@@ -300,6 +300,25 @@ class Wheel : public Operate {
     return shown;
   }
 
+  // The wheel's slots that are lit.
+  std::vector<int> Lit() {
+    std::vector<int> lit;
+    for (int i = 0; i < 14; ++i) {
+      if (Part("Slot" + std::to_string(i))->FindChild("HL")->IsActiveInHierarchy()) lit.push_back(i);
+    }
+    return lit;
+  }
+  // Runs until the pointer stops and blinks its prize, and says whether the prize went out and on again.
+  bool RunsAndBlinks() {
+    bool off = false, on = false;
+    for (int i = 0; i < 200 && panel->Animating(); ++i) {
+      RunSeconds(0.02f);
+      if (panel->Animating() && Lit().empty()) off = true;
+      if (off && Lit().size() == 1) on = true;
+    }
+    return off && on;
+  }
+
   Ref<TurntablePanel> panel;
 };
 
@@ -335,6 +354,7 @@ TEST_F(Wheel, ASingleSpinRunsBlinksPaysAndOffersAnother) {
   EXPECT_TRUE(panel->Animating());
   RunSeconds(3);
   EXPECT_EQ(Diamonds(), 960u);
+  EXPECT_TRUE(Shown("WheelDialog")) << "the second run blinks its six times too";
 }
 
 TEST_F(Wheel, FiveSpinsRunFiveTimesFillTheResultsAndOpenTheDialogASecondAfterTheLast) {
@@ -367,6 +387,20 @@ TEST_F(Wheel, FiveSpinsRunFiveTimesFillTheResultsAndOpenTheDialogASecondAfterThe
   player.Settle();
   EXPECT_EQ(Text("SpinsToGo"), "5");
   EXPECT_FALSE(player.Find("TakeExtra")->GetComponent<Button>()->IsClickable());
+
+  // Another five start with no results shown, and fill all five again.
+  player.Tap("SpinFive");
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(ShownResults("Results/").empty()) << "the last run's results are cleared";
+  for (int i = 0; i < 40 && panel->Animating(); ++i) RunSeconds(0.25f);
+  RunSeconds(1.1f);
+  ASSERT_TRUE(Shown("WheelDialog"));
+  EXPECT_THAT(ShownResults("Won"), ElementsAre(0, 1, 2, 3, 4));
+  EXPECT_EQ(panel->CurrentSlot(), static_cast<int>(welfare.TurntableData->grid_pos()[4]));
+  player.Tap("WheelOk");
+  EXPECT_TRUE(Shown("SpinFive"));
+  EXPECT_FALSE(Shown("Results"));
 }
 
 TEST_F(Wheel, WithTheSkipFiveSpinsShowTheirDialogAtOnceAndThePointerStays) {
@@ -395,6 +429,66 @@ TEST_F(Wheel, LeavingInTheMiddleOfFiveSpinsGivesTheRestAtOnce) {
   }
   EXPECT_EQ(bound, 5);
   EXPECT_FALSE(welfare.TurntablePlay) << "a hidden wheel plays nothing";
+  Choose(kWheel);
+  EXPECT_TRUE(Shown("SpinFive"));
+  EXPECT_FALSE(Shown("Results"));
+  EXPECT_TRUE(Lit().empty());
+}
+
+// Leaving in the second before the dialog, or with the dialog open, brings neither back; nor does a slot stay lit.
+TEST_F(Wheel, LeavingBeforeOrWithTheDialogLeavesTheWheelAtRest) {
+  player.Tap("SpinFive");
+  server.Settle();
+  player.Settle();
+  for (int i = 0; i < 40 && panel->Animating(); ++i) RunSeconds(0.25f);
+  ASSERT_FALSE(Shown("WheelDialog"));
+  Choose(kMonthCard);
+  RunSeconds(1.5f);
+  Choose(kWheel);
+  EXPECT_FALSE(Shown("WheelDialog"));
+  EXPECT_TRUE(Lit().empty());
+  EXPECT_TRUE(Shown("SpinFive"));
+
+  player.Tap("SpinOnce");
+  server.Settle();
+  player.Settle();
+  RunSeconds(3);
+  ASSERT_TRUE(Shown("WheelDialog"));
+  Choose(kMonthCard);
+  Choose(kWheel);
+  EXPECT_FALSE(Shown("WheelDialog"));
+  EXPECT_TRUE(Lit().empty());
+}
+
+// A spin to the first slot passes the whole wheel, one slot lit at a time, and ends there lit after its blinks; an
+// answer of six spins stops at the fifth.
+TEST_F(Wheel, ASpinToTheFirstSlotEndsThereAndSixSpinsStopAtTheFifth) {
+  ProtoBuf::OperateWelfareZhuanPanChouJiangRep spin;
+  spin.set_retCode(0);
+  spin.grid_pos().Add(0);
+  server.Push(spin);
+  player.Settle();
+  ASSERT_TRUE(panel->Animating());
+  bool one = true;
+  for (int i = 0; i < 10; ++i) {  // the fourteen slots take 0.7 s
+    RunSeconds(0.05f);
+    if (Lit().size() > 1) one = false;
+  }
+  EXPECT_TRUE(one) << "one slot lit at a time";
+  EXPECT_TRUE(RunsAndBlinks());
+  ASSERT_TRUE(Shown("WheelDialog"));
+  EXPECT_THAT(Lit(), ElementsAre(0)) << "the prize stays lit";
+  player.Tap("WheelOk");
+
+  ProtoBuf::OperateWelfareZhuanPanChouJiangRep six;
+  six.set_retCode(0);
+  for (const uint32_t slot : {4u, 9u, 1u, 6u, 11u, 2u}) six.grid_pos().Add(slot);
+  server.Push(six);
+  player.Settle();
+  for (int i = 0; i < 60 && panel->Animating(); ++i) RunSeconds(0.25f);
+  RunSeconds(1.1f);
+  ASSERT_TRUE(Shown("WheelDialog"));
+  EXPECT_EQ(panel->CurrentSlot(), 11);
 }
 
 TEST_F(Wheel, TooFewDiamondsAskToTopUpAndSendNothing) {
@@ -404,6 +498,26 @@ TEST_F(Wheel, TooFewDiamondsAskToTopUpAndSendNothing) {
   EXPECT_THAT(player.Texts(), Contains(HasSubstr("iamond")));
   EXPECT_EQ(server.Unexpected<ProtoBuf::OperateWelfareZhuanPanChouJiangReq>(), 0);
   EXPECT_FALSE(Shown("Block"));
+  player.Tap("Cancel");
+  SetDiamonds(89);
+  player.Tap("SpinFive");
+  player.Tap("Cancel");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::OperateWelfareZhuanPanChouJiangReq>(), 0);
+
+  // Exactly the price spins, and the buttons wait for the answer.
+  SetDiamonds(20);
+  server.Mute<ProtoBuf::OperateWelfareZhuanPanChouJiangReq>();
+  player.Tap("SpinOnce");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::OperateWelfareZhuanPanChouJiangReq>(), 1);
+  EXPECT_TRUE(Shown("Block"));
+  // The server refuses: the buttons are free again.
+  ProtoBuf::OperateWelfareZhuanPanChouJiangRep refused;
+  refused.set_retCode(static_cast<uint32_t>(ERetCode::RET_DIAMOND_LACK));
+  refused.grid_pos().Add(3);
+  server.Push(refused);
+  player.Settle();
+  EXPECT_FALSE(Shown("Block"));
+  EXPECT_FALSE(panel->Animating());
 }
 
 // The server's slots are checked against the wheel, and its count of spins against the extra reward's five.
@@ -441,6 +555,8 @@ TEST_F(Wheel, ThePageShowsItsPrizesAndPricesAndTheDialogThePrizeAndTheBonus) {
   EXPECT_EQ(Text("Slot0/LName"), "Healing Draught");
   EXPECT_EQ(Holds("BExtItem").first, 180104012) << "the extra reward's box";
   EXPECT_FALSE(player.Find("TakeExtra")->GetComponent<Button>()->IsClickable());
+  EXPECT_EQ(player.Find("TakeExtra/LExtGet")->GetComponent<sp2dUILabel>()->GetColor(), WelfareData::GrayColor);
+  EXPECT_FALSE(Part("Side")->FindChild("Point")->IsActiveSelf());
 
   player.Tap("SpinOnce");
   server.Settle();
@@ -456,8 +572,11 @@ TEST_F(Wheel, ThePageShowsItsPrizesAndPricesAndTheDialogThePrizeAndTheBonus) {
     RunSeconds(0.1f);
     if (panel->Animating()) EXPECT_EQ(lit(), 1) << "one slot is lit at a time";
   }
-  RunSeconds(3);
+  EXPECT_TRUE(RunsAndBlinks());
+  RunSeconds(0.5f);
   ASSERT_TRUE(Shown("WheelDialog"));
+  EXPECT_THAT(Lit(), ElementsAre(goal));
+  EXPECT_EQ(Holds("Won2"), Holds("Slot" + std::to_string(goal)));
   EXPECT_EQ(Text("AgainOnceNum"), "20");
   EXPECT_EQ(Text("WonName2"), Text("Slot" + std::to_string(goal) + "/LName"));
   EXPECT_FALSE(Shown("WonName0"));
@@ -467,8 +586,21 @@ TEST_F(Wheel, ThePageShowsItsPrizesAndPricesAndTheDialogThePrizeAndTheBonus) {
   EXPECT_FALSE(Shown("WheelDialog"));
   EXPECT_TRUE(Shown("SpinOnce"));
 
-  // Five, skipped: the dialog's bonus is the five spins' box, and its button spins five again.
+  // Skipped: a single spin's dialog at once, with its prize.
   player.Tap("SkipAnimation");
+  player.Tap("SpinOnce");
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(Shown("WheelDialog"));
+  EXPECT_EQ(Text("WonName2"), Text("Slot" + std::to_string(welfare.TurntableData->grid_pos()[0]) + "/LName"));
+  EXPECT_FALSE(Shown("WonName1"));
+  player.Tap("WheelOk");
+  // The tick stays for the next showing.
+  Choose(kMonthCard);
+  Choose(kWheel);
+  EXPECT_TRUE(Shown("SkipAnimation/Tick"));
+
+  // Five, skipped: the dialog's bonus is the five spins' box, and its button spins five again.
   player.Tap("SpinFive");
   server.Settle();
   player.Settle();
@@ -485,7 +617,10 @@ TEST_F(Wheel, ThePageShowsItsPrizesAndPricesAndTheDialogThePrizeAndTheBonus) {
   EXPECT_TRUE(server.Expect<ProtoBuf::OperateWelfareZhuanPanChouJiangReq>().is_five());
   server.Settle();
   player.Settle();
-  EXPECT_EQ(Text("Diamonds"), "Your diamonds: 800");
+  EXPECT_EQ(Text("Diamonds"), "Your diamonds: 780");
+  // Five paid spins and more: the extra reward can be taken.
+  EXPECT_TRUE(player.Find("TakeExtra")->GetComponent<Button>()->IsClickable());
+  EXPECT_EQ(player.Find("TakeExtra/LExtGet")->GetComponent<sp2dUILabel>()->GetColor(), WelfareData::GreenColor);
 }
 
 // Leaving a single spin that still runs gives its prize at once; a reconnection frees the buttons.
