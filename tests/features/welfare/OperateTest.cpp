@@ -885,6 +885,9 @@ TEST_F(Operate, TopUpRowsPlaceThePictureAfterTheAmountAndShowTheirProgress) {
   OpenEvents();
   Choose(kSingle);
   EXPECT_EQ(Text("item690206031/Amount/LNum"), "6.00");
+  EXPECT_EQ(Text("RechargeSingle/LDes"), "A reward for a single top-up of each amount.");
+  EXPECT_EQ(Text("RechargeSingle/LTime"), welfare.GetOperateTimeDes(kSingle));
+  EXPECT_EQ(Holds("item690206031/Line"), (std::pair{180101001, 2}));
   EXPECT_EQ(player.Find("item690206031/Amount/ImgR")->LocalPosition().x, 16 * 3 + 190);
   EXPECT_EQ(player.Find("item690206032/Amount/ImgR")->LocalPosition().x, 16 * 4 + 190);
 
@@ -897,6 +900,9 @@ TEST_F(Operate, TopUpRowsPlaceThePictureAfterTheAmountAndShowTheirProgress) {
   server.Push(total);
   player.Settle();
   EXPECT_EQ(Text("item690206041/LProgress"), "600/600");
+  EXPECT_EQ(Text("RechargeCum/LDes"), "Rewards for all that you top up while the event runs.");
+  EXPECT_EQ(Holds("item690206041/Line"), (std::pair{180101002, 2}));
+  EXPECT_EQ(player.Find("item690206041/ImgR")->LocalPosition().x, -130) << "the total's picture stays";
   EXPECT_FLOAT_EQ(player.Find("item690206041/ProgressBar")->GetComponent<ProgressBar>()->Value(), 1);
 
   ProtoBuf::PlayerGetContinueRechargeRep streak;
@@ -907,6 +913,9 @@ TEST_F(Operate, TopUpRowsPlaceThePictureAfterTheAmountAndShowTheirProgress) {
   player.Settle();
   EXPECT_EQ(Text("item690206052/Amount/LNum"), "3");
   EXPECT_EQ(Text("item690206052/LProgress"), "1/3");
+  EXPECT_EQ(Text("RechargeConti/LDes"), "Rewards for topping up on days in a row.");
+  EXPECT_EQ(Holds("item690206052/Line"), (std::pair{180101002, 5}));
+  EXPECT_EQ(player.Find("item690206052/Amount/ImgR")->LocalPosition().x, 190);
   EXPECT_NEAR(player.Find("item690206052/ProgressBar")->GetComponent<ProgressBar>()->Value(), 1.0f / 3, 1e-4);
   EXPECT_TRUE(Shown("item690206052/TopUp"));
   EXPECT_FALSE(Shown("item690206052/Take"));
@@ -991,6 +1000,9 @@ TEST_F(Operate, ASpendingRoundReachedIsTakenAndTheNextNeedsTheWholeAmount) {
   EXPECT_NE(GmVerbs::Run(server, *server.Peer(), "spent", {"many"}), 0u);
   Choose(kRounds);
   EXPECT_EQ(Text("LCost"), "Each 500");
+  EXPECT_TRUE(Shown("RepeatedCost/Img"));
+  EXPECT_EQ(Text("RepeatedCost/LTimeDes"), "Runs: " + welfare.GetOperateTimeDes(kRounds));
+  EXPECT_EQ(Holds("RepeatedCost/Line"), (std::pair{180101001, 2}));
   EXPECT_EQ(Text("RepeatedCost/LDes"), ConfigMgr::GetOperateHuodongCfg(kRounds)->miaoSu);
   EXPECT_FALSE(Shown("LNeed"));
   ASSERT_EQ(ButtonState("TakeRound"), "button_primary clickable");
@@ -1023,6 +1035,8 @@ TEST_F(Operate, SpendingRoundsShowWhatIsLeftToSpendAndOnlyTheTipOnceFiveAreTaken
   EXPECT_TRUE(Shown("LTip"));
   EXPECT_FALSE(Shown("TakeRound"));
   EXPECT_FALSE(Shown("LNeed"));
+  EXPECT_FALSE(Shown("LCost"));
+  EXPECT_FALSE(Shown("RepeatedCost/Img"));
 }
 
 TEST_F(Operate, RankPagesShowThePlaceOrThatItIsOutsideTheList) {
@@ -1040,6 +1054,20 @@ TEST_F(Operate, RankPagesShowThePlaceOrThatItIsOutsideTheList) {
     EXPECT_EQ(Text("LevelRank/MyPlace"), text);
   }
   EXPECT_THAT(player.Texts(WinID::Operate), IsSupersetOf({"Place 1", "Places 2 to 3", "Places 4 to 10"}));
+  EXPECT_EQ(Text("LevelRank/LDes"), "The ten most seasoned are rewarded when the ranking closes. ") << "no end is known";
+
+  // With its times, the page's text names the end.
+  ProtoBuf::PushOperateActTimeLists times;
+  auto& entry = times.time_list().Emplace();
+  entry.set_act_id(kPower);
+  entry.set_open_time(GameData::Inst().CurTime() - 3600);
+  entry.set_end_time(GameData::Inst().CurTime() + 86400);
+  server.Push(times);
+  Choose(kPower);
+  const std::string time = welfare.GetOperateTimeDes(kPower);
+  ASSERT_NE(time.find('-'), std::string::npos);
+  EXPECT_EQ(Text("PowerRank/LDes"),
+            "The ten strongest are rewarded when the ranking closes. " + time.substr(time.find('-') + 1));
 }
 
 ProtoBuf::RankingListRechargeData Ranked(uint64_t id, const std::string& name, uint32_t money) {
@@ -1065,6 +1093,14 @@ TEST_F(Operate, TheTopUpRankingListsThePlayersBandsAndMilestonesAndKeepsItsListF
               IsSupersetOf({"No. 1", "Player0", "No. 3", "Player2", "Your place: 2", "You topped up: 900",
                             "From place 1", "From place 2", "From place 4", "50%", "100%"}));
   EXPECT_FLOAT_EQ(Part("RechargeRank")->FindChild("ProgressBar")->GetComponent<ProgressBar>()->Value(), 0.5f);
+  EXPECT_EQ(Holds("ItemMiddle").first, 180104011);
+  EXPECT_EQ(Holds("ItemEnd").first, 180104012);
+  EXPECT_EQ(Text("RechargeRank/LTime"), welfare.GetOperateTimeDes(kRanking));
+  EXPECT_EQ(Text("RechargeRank/LDes"),
+            "The players who top up most are rewarded, and everybody when the server's total is reached.");
+  const auto band = Part("Bands")->GetComponentInChildren<BaseItemUi>();
+  ASSERT_TRUE(band && band->mItem);
+  EXPECT_EQ(band->mItem->id(), 180101002) << "place 1's reward";
 
   // The own entry alone: the same ten players, with the new amount.
   Choose(kWheel);
