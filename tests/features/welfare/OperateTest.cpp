@@ -699,6 +699,7 @@ TEST_F(Operate, PackagesShowTheirPriceDiamondsAndFirstBonusThenTheRepeatBonus) {
   EXPECT_EQ(Text("Held"), "Your diamonds: 1,120");
   EXPECT_THAT(player.Texts(WinID::Purchase), Contains("Each time +6"));
   EXPECT_EQ(player.Find("package690301001/Bonus/LPresentNum")->LocalPosition().x, 10) << "a later bonus";
+  EXPECT_EQ(player.Find("package690301001/Bonus/CoinIcon")->LocalPosition().x, 25);
   player.Tap("package690301002/Buy");
   server.Settle();
   player.Settle();
@@ -731,7 +732,7 @@ TEST_F(Operate, ThePurchaseWindowPlacesItsBonusesAndFollowsTheDiamondsAndAReconn
   player.Tap("OK");
   ChargeMgr::Inst().balance = 0;
   ProtoBuf::YueKaRsp card = *welfare.YueKaData;
-  card.indexs().Add(690301014);
+  for (const uint32_t chest : {690301014u, 690301015u, 690301016u}) card.indexs().Add(chest);
   server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_PAY_YK, card);
   player.Settle();
   const auto x = [&](std::string_view path) { return player.Find(path)->LocalPosition().x; };
@@ -741,6 +742,9 @@ TEST_F(Operate, ThePurchaseWindowPlacesItsBonusesAndFollowsTheDiamondsAndAReconn
   EXPECT_EQ(sprite("package690301001/Bonus/CoinIcon"), "icon_bag_money_diamond");
   EXPECT_EQ(x("package690301001/Bonus/CoinIcon"), 55);
   EXPECT_FALSE(Shown("package690301001/Bonus/Plus"));
+  EXPECT_FALSE(Shown("package690301001/Bonus/BItem"));
+  EXPECT_EQ(sprite("package690301015/Bonus/CoinIcon"), "icon_bag_money_diamond_bind");
+  EXPECT_EQ(sprite("package690301016/Bonus/CoinIcon"), "icon_bag_money_coin");
   EXPECT_FALSE(Shown("package690301003/Bonus")) << "the month card has no bonus";
   // An item bonus: the plus and the item, the picture moved aside.
   EXPECT_TRUE(Shown("package690301014/Bonus/Plus"));
