@@ -504,8 +504,25 @@ TEST_F(Wheel, TooFewDiamondsAskToTopUpAndSendNothing) {
   player.Tap("Cancel");
   EXPECT_EQ(server.Unexpected<ProtoBuf::OperateWelfareZhuanPanChouJiangReq>(), 0);
 
+  // The server refuses a spin that the diamonds do not pay, and takes nothing.
+  SetDiamonds(19);
+  welfare.OperateTurntableReq(false);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(Diamonds(), 19u);
+  EXPECT_FALSE(panel->Animating());
+
   // Exactly the price spins, and the buttons wait for the answer.
   SetDiamonds(20);
+  player.Tap("SpinOnce");
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(Diamonds(), 0u);
+  EXPECT_TRUE(panel->Animating());
+  RunSeconds(3);
+  player.Tap("WheelOk");
+  SetDiamonds(20);
+  server.ForgetRequests();
   server.Mute<ProtoBuf::OperateWelfareZhuanPanChouJiangReq>();
   player.Tap("SpinOnce");
   EXPECT_EQ(server.Unexpected<ProtoBuf::OperateWelfareZhuanPanChouJiangReq>(), 1);
@@ -1020,6 +1037,24 @@ TEST_F(Operate, ASpendingRoundReachedIsTakenAndTheNextNeedsTheWholeAmount) {
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101001), held + 2);
   EXPECT_EQ(Text("LNeed"), "480 more to spend");
   EXPECT_EQ(ButtonState("TakeRound"), "button_primary clickable grey");
+
+  // Five rounds a day, and no more.
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "spent", {"3000"}), 0u);
+  server.Settle();
+  player.Settle();
+  for (int round = 2; round <= 5; ++round) {
+    SCOPED_TRACE(round);
+    player.Tap("TakeRound");
+    server.Settle();
+    player.Settle();
+  }
+  EXPECT_TRUE(Shown("LTip"));
+  EXPECT_FALSE(Shown("TakeRound"));
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101001), held + 10);
+  welfare.GetOperateWelfareGiftReq(kRounds, 690206001);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101001), held + 10) << "a sixth is refused";
 }
 
 TEST_F(Operate, SpendingRoundsShowWhatIsLeftToSpendAndOnlyTheTipOnceFiveAreTaken) {
@@ -1058,7 +1093,8 @@ TEST_F(Operate, RankPagesShowThePlaceOrThatItIsOutsideTheList) {
     EXPECT_EQ(Text("LevelRank/MyPlace"), text);
   }
   EXPECT_THAT(player.Texts(WinID::Operate), IsSupersetOf({"Place 1", "Places 2 to 3", "Places 4 to 10"}));
-  EXPECT_EQ(Text("LevelRank/LDes"), "The ten most seasoned are rewarded when the ranking closes. ") << "no end is known";
+  EXPECT_EQ(Text("LevelRank/LDes"), "The ten most seasoned are rewarded when the ranking closes. ")
+      << "no end is known";
 
   // With its times, the page's text names the end.
   ProtoBuf::PushOperateActTimeLists times;
