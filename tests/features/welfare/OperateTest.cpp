@@ -822,6 +822,7 @@ TEST_F(Operate, TheStoresPageHoldsAnOrderUntilItIsPaidOrDeclined) {
   EXPECT_THAT(page("/store/answer", "order=" + order + "&pay=0"), HasSubstr("No payment waits."));
   wait();
   EXPECT_EQ(Diamonds(), 1000u) << "declined";
+  welfare.FirstRechargeNotify = false;
   EXPECT_TRUE(server.State<SandboxStore>().waiting.empty());
 
   player.Tap("package690301001/Buy");
@@ -830,6 +831,7 @@ TEST_F(Operate, TheStoresPageHoldsAnOrderUntilItIsPaidOrDeclined) {
   page("/store/answer", "order=" + next + "&pay=1");
   wait();
   EXPECT_EQ(Diamonds(), 1120u) << "60 and the first purchase's 60";
+  EXPECT_TRUE(welfare.FirstRechargeNotify) << "the first top-up's gift is ready";
 
   player.Tap("package690301002/Buy");
   wait();
@@ -1278,6 +1280,8 @@ TEST_F(Operate, TheSandboxsRankingPlacesTheRoleAmongItsPlayersAndLeadsToThePacka
   }
   EXPECT_THAT(ranked, ElementsAre("Maud Ashby", "Osric Fenn", "Wynn Tarrow", Role().info.playername(), "Hale Brook"));
   EXPECT_EQ(Text("RechargeRank/MyPlace"), "Your place: 4");
+  EXPECT_NEAR(Part("RechargeRank")->FindChild("ProgressBar")->GetComponent<ProgressBar>()->Value(), 0.868f, 1e-4)
+      << "the server's total: everybody's 86,800 of 100,000";
   EXPECT_EQ(Text("MyAmount"), "You topped up: 6000");
   player.Tap("RankTopUp");
   server.Settle();
