@@ -314,7 +314,7 @@ class Wheel : public Operate {
     for (int i = 0; i < 200 && panel->Animating(); ++i) {
       RunSeconds(0.02f);
       if (panel->Animating() && Lit().empty()) off = true;
-      if (off && Lit().size() == 1) on = true;
+      if (panel->Animating() && off && Lit().size() == 1) on = true;
     }
     return off && on;
   }
@@ -433,6 +433,25 @@ TEST_F(Wheel, LeavingInTheMiddleOfFiveSpinsGivesTheRestAtOnce) {
   EXPECT_TRUE(Shown("SpinFive"));
   EXPECT_FALSE(Shown("Results"));
   EXPECT_TRUE(Lit().empty());
+}
+
+// Five spins answered with three slots give those three, also when the page is left half-way.
+TEST_F(Wheel, FiveSpinsOfThreeSlotsGiveThoseThreeAlsoWhenLeftHalfWay) {
+  ProtoBuf::OperateWelfareZhuanPanChouJiangRep spin;
+  spin.set_retCode(0);
+  for (const uint32_t slot : {4u, 9u, 1u}) spin.grid_pos().Add(slot);
+  server.Push(spin);
+  player.Settle();
+  ASSERT_TRUE(panel->Animating());
+  const std::vector<int> prizes = {Holds("Slot4").first, Holds("Slot9").first, Holds("Slot1").first, 0, 0};
+  RunSeconds(0.2f);
+  Choose(kMonthCard);
+  std::vector<int> bound;
+  for (const auto& slot : Part("Results")->Children()) {
+    const auto item = slot->GetComponent<BaseItemUi>();
+    bound.push_back(item && item->mItem ? item->mItem->id() : 0);
+  }
+  EXPECT_EQ(bound, prizes);
 }
 
 // Leaving in the second before the dialog, or with the dialog open, brings neither back; nor does a slot stay lit.
@@ -699,6 +718,25 @@ TEST_F(Operate, TheMonthCardIsBoughtThroughTheStoreAndItsRewardTakenOnceADay) {
   EXPECT_TRUE(player.Find("TakeCard")->GetComponent<Button>()->IsClickable());
 }
 
+// A second take on the same day is refused with the server's word, and pays nothing.
+TEST_F(Operate, ASecondTakeOfTheMonthCardOnOneDayIsRefused) {
+  OpenEvents();
+  Choose(kMonthCard);
+  player.Tap("BuyCard");
+  server.Settle();
+  player.Settle();
+  player.Tap("TakeCard");
+  server.Settle();
+  player.Settle();
+  const uint32_t bound = GameData::playerProperty()->GetAttr(PlayerAttr::P_DIAMOND_BIND);
+  welfare.GetMonthReward();  // a second press that the grey button would not take
+  server.Settle();
+  player.Settle();
+  EXPECT_THAT(player.Texts(), Contains("That reward is taken already."));
+  EXPECT_EQ(GameData::playerProperty()->GetAttr(PlayerAttr::P_DIAMOND_BIND), bound);
+  EXPECT_EQ(Text("DaysLeft"), "Days left: 29");
+}
+
 TEST_F(Operate, PackagesShowTheirPriceDiamondsAndFirstBonusThenTheRepeatBonus) {
   player.Open(WinID::Purchase);
   server.Settle();
@@ -810,6 +848,16 @@ TEST_F(Operate, TheStoresPageHoldsAnOrderUntilItIsPaidOrDeclined) {
   server.Settle();
   player.Settle();
   EXPECT_THAT(page("/store"), HasSubstr("No payment waits."));
+  player.Tap("package690301001/Buy");
+  wait();
+  // An answer that lacks the order or the choice answers nothing.
+  const std::string first = std::to_string(server.State<SandboxStore>().waiting.front().id);
+  EXPECT_THAT(page("/store/answer", "order=" + first), HasSubstr("name=order value=" + first));
+  EXPECT_THAT(page("/store/answer", "pay=1"), HasSubstr("name=order value=" + first));
+  wait();
+  EXPECT_EQ(server.State<SandboxStore>().waiting.size(), 1u);
+  page("/store/answer", "order=" + first + "&pay=0");
+  wait();
   player.Tap("package690301001/Buy");
   wait();
   ASSERT_EQ(server.State<SandboxStore>().waiting.size(), 1u);
@@ -1248,6 +1296,19 @@ TEST_F(Operate, AnExchangeTakesTheIngredientsGivesTheProductAndCountsAUse) {
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101001), 10);
 }
 
+// A recipe whose first ingredient names no item shows its product alone, in the first slot, with no symbols.
+TEST_F(Operate, ARecipeWithoutIngredientsShowsItsProductAlone) {
+  ConfigMgr::GetOperateDuihuanCfg(690207002)->prop[0].Id = 0;
+  OpenEvents();
+  Choose(kExchange);
+  std::vector<int> shown;
+  for (const auto& slot : Part("item690207002")->GetComponentsInChildren<BaseItemUi>()) {
+    shown.push_back(slot->mItem ? slot->mItem->id() : 0);
+  }
+  EXPECT_THAT(shown, ElementsAre(180104011));
+  for (const auto& text : TextsUnder("item690207002")) EXPECT_TRUE(text != "+" && text != "=") << text;
+}
+
 // The drops name their item, what the bag holds of it, and the way to it.
 TEST_F(Operate, TheDropsShowWhatTheBagHoldsAndTheWayThere) {
   const int held = BagMgr::Inst().GetBagItemCount(180101001);
@@ -1434,6 +1495,14 @@ TEST_F(Operate, TheWeeksGiftsShowWhetherToBuyToTakeOrTakenAndTheFreeOne) {
   EXPECT_TRUE(Shown("TakeFree/LFreeGot"));
   EXPECT_FALSE(Shown("FreeGlow"));
   EXPECT_EQ(ButtonState("TakeFree"), "button_primary pressless grey");
+
+  // The next week's free gift is to take again: the taken mark goes.
+  week.mutable_act_info().set_week(2);
+  for (int i = 4; i < 8; ++i) week.mutable_act_info().item_info().Emplace().set_item_id(690206071 + i);
+  server.Push(week);
+  player.Settle();
+  EXPECT_TRUE(Shown("TakeFree/LFreeGet"));
+  EXPECT_FALSE(Shown("TakeFree/LFreeGot"));
 }
 
 // The band's gifts: to buy within the band, to take once bought, or taken.
@@ -1469,6 +1538,26 @@ TEST_F(Operate, TheBandsGiftsAreBoughtWithinTheBandAndTakenOnce) {
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101002), held + 5);
   EXPECT_EQ(ButtonState("Gift1/BGet"), "common_ann_d_1 pressless grey");
   EXPECT_TRUE(Shown("Gift1/BGet/LGot"));
+}
+
+// The week's gifts turn with the server's week: the same week until its last second, the next one after it.
+TEST_F(Operate, TheWeeksGiftsTurnAtTheWeeksStartAndNotBefore) {
+  Clock::Simulate(DateTime(2024, 5, 15, 23, 59, 50));
+  OpenEvents();
+  Choose(kWeekly);
+  ASSERT_TRUE(welfare.SuperValueData);
+  EXPECT_EQ(welfare.SuperValueData->act_info().week(), 1u);
+  EXPECT_EQ(Text("LFreeName"), "Healing Draught");
+  RunSeconds(5);
+  Choose(kWheel);
+  Choose(kWeekly);
+  EXPECT_EQ(welfare.SuperValueData->act_info().week(), 1u) << "five seconds before the turn";
+  RunSeconds(6);
+  Choose(kWheel);
+  Choose(kWeekly);
+  EXPECT_EQ(welfare.SuperValueData->act_info().week(), 2u);
+  EXPECT_EQ(Text("LFreeName"), "Mana Draught") << "the second week's free gift";
+  EXPECT_TRUE(Shown("TakeFree/LFreeGet"));
 }
 
 // Whatever the event pages and the purchase window are told, early, late or refused, and in whatever order they are
