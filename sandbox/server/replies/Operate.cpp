@@ -310,7 +310,7 @@ ANSWER(PlayerOperateExchangeRewardReq) {
   } else if (std::cmp_greater_equal(role.exchanged[request.index_id()], recipe->times)) {
     reply.set_retCode(static_cast<uint32_t>(ERetCode::RET_MALL_EXCHANGE_ERROR));
   } else if (!enough(*recipe)) {
-    reply.set_retCode(static_cast<uint32_t>(ERetCode::RET_MALL_RUN_FUND_ITEM_LACK));
+    reply.set_retCode(static_cast<uint32_t>(ERetCode::RET_PACKAGE_COMPOSE_MATERIAL_LACK));
   } else {
     for (const auto& part : recipe->prop) {
       if (part.Id < 1) break;

@@ -154,7 +154,7 @@ ANSWER_TO(CLIENT_TO_LOGIC_TAKE_YK, PlayerGetOperateActIdsReq) {
                              world.PlayerAttribute(PlayerAttr::P_DIAMOND_BIND) + kCardDailyBoundDiamonds);
   }
   ProtoBuf::YueKaRsp card = CardOf(purchases);
-  card.set_lqRet(ready ? 0 : static_cast<uint32_t>(ERetCode::RET_HUOYUEDU_HAVE_REWARD));
+  card.set_lqRet(ready ? 0 : static_cast<uint32_t>(ERetCode::RET_WELFARE_HAVE_GOT));
   client.Send(ServerToClientCmd::LOGIC_TO_CLIENT_TAKE_YK_RSP, card);
 }
 

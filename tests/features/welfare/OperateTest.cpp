@@ -6,16 +6,22 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Operate.h"
 #include "core/events/GameEvent.h"
+#include "engine/platform/WebRequest.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/ProgressBar.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagMgr.h"
 #include "features/welfare/FestivalMgr.h"
 #include "features/welfare/WelfareData.h"
+#include "features/welfare/badges/UIOperateNotification.h"
 #include "features/welfare/operate/TurntablePanel.h"
 #include "features/welfare/windows/UIOperate.h"
+#include "hud/tracker/PathMove.h"
 #include "login/payment/ChargeMgr.h"
+#include "net/GameNetWork.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Combat.h"
@@ -24,7 +30,10 @@
 #include "protocol/Trade.h"
 #include "protocol/Welfare.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxStore.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
@@ -88,6 +97,29 @@ class Operate : public InWorld {
     const auto node = player.Find(path);
     const auto label = node ? node->GetComponent<sp2dUILabel>() : nullptr;
     return label ? label->GetText() : std::string();
+  }
+  // The item that a shown slot holds: its id and count.
+  std::pair<int, int> Holds(std::string_view slot) {
+    const auto node = player.Find(slot);
+    const auto item = node ? node->GetComponentInChildren<BaseItemUi>(Inactive::Include) : nullptr;
+    return item && item->mItem ? std::pair{item->mItem->id(), item->mItem->num} : std::pair{0, 0};
+  }
+  // A button's caption sprite and whether it can be pressed, as "sprite clickable|pressless|grey".
+  std::string ButtonState(std::string_view path) {
+    const auto node = player.Find(path);
+    const auto button = node ? node->GetComponent<Button>() : nullptr;
+    if (!button) return "hidden";
+    const auto sprite = node->GetComponentInChildren<Sprite>(Inactive::Include);
+    return (sprite ? sprite->SpriteName() : std::string()) + (button->IsClickable() ? " clickable" : " pressless") +
+           (sprite && sprite->IsGrey() ? " grey" : "");
+  }
+  // The texts of the shown labels under a part of the events window.
+  std::vector<std::string> TextsUnder(std::string_view part) {
+    std::vector<std::string> texts;
+    for (const auto& label : Part(part)->GetComponentsInChildren<sp2dUILabel>()) {
+      if (label->GetNode()->IsActiveInHierarchy()) texts.push_back(label->GetText());
+    }
+    return texts;
   }
 
   WelfareData& welfare = WelfareData::Instance();
@@ -168,6 +200,57 @@ TEST_F(Operate, ClosingLeavesTheLastPagesPointOffAndTheNextOpeningStartsAtTheFir
   EXPECT_EQ(Events()->CurrentId(), kWheel);
 }
 
+// The Events button's light goes out when the page that kept it lit is seen: at a close, or as a gift page shows.
+TEST_F(Operate, TheEventsLightGoesOutWithTheLastPagesPointAtACloseOrAtAGiftPage) {
+  const auto badge = Scene::FindComponents<UIOperateNotification>().GetOr(0);
+  ASSERT_TRUE(badge);
+  const auto light = badge->GetNode()->GetComponentInChildren<PathMove>(Inactive::Include);
+  const auto only = [&](int page) {
+    for (const int id : welfare.OperatePointDict.Keys()) welfare.OperatePointDict.Set(id, false);
+    welfare.OperatePointDict.Set(page, true);
+    welfare.ReFreshNotify(NotifyType::Operate);
+    ASSERT_TRUE(light->IsActiveSelf());
+  };
+  only(kMonthCard);
+  welfare.JumpOperate(WelfareData::OperateType::MONTHCARD);
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(light->IsActiveSelf()) << "lit while the page shows";
+  player.Close(WinID::Operate);
+  EXPECT_FALSE(light->IsActiveSelf());
+  for (const int page : {kWeekly, kBand}) {
+    SCOPED_TRACE(page);
+    only(page);
+    OpenEvents();
+    Choose(page);
+    EXPECT_FALSE(light->IsActiveSelf());
+    player.Close(WinID::Operate);
+  }
+}
+
+// A window over the events window leaves it on the chosen tab, asking nothing anew; its own button closes it.
+TEST_F(Operate, AWindowOverTheEventsLeavesTheChosenTabAndTheCloseButtonClosesIt) {
+  OpenEvents();
+  Choose(kTotal);
+  player.Tap("item690206042/TopUp");
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Purchase));
+  server.ForgetRequests();
+  player.Close(WinID::Purchase);
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Operate));
+  EXPECT_EQ(Events()->CurrentId(), kTotal);
+  EXPECT_TRUE(Shown("RechargeCum"));
+  EXPECT_TRUE(Shown("item690101008/Chosen"));
+  EXPECT_FALSE(Shown("item690101001/Chosen"));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetAccumulationRechargeReq>(), 0);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::OperateGetLucklyTurnInfoReq>(), 0);
+  player.Tap("Close");
+  EXPECT_FALSE(player.Shows(WinID::Operate));
+}
+
 TEST_F(Operate, AReconnectionAsksAgainOnlyForTheGiftsTheMonthCardAndTheRanking) {
   OpenEvents();
   const ClientToServerCmd again[] = {
@@ -217,6 +300,25 @@ class Wheel : public Operate {
     return shown;
   }
 
+  // The wheel's slots that are lit.
+  std::vector<int> Lit() {
+    std::vector<int> lit;
+    for (int i = 0; i < 14; ++i) {
+      if (Part("Slot" + std::to_string(i))->FindChild("HL")->IsActiveInHierarchy()) lit.push_back(i);
+    }
+    return lit;
+  }
+  // Runs until the pointer stops and blinks its prize, and says whether the prize went out and on again.
+  bool RunsAndBlinks() {
+    bool off = false, on = false;
+    for (int i = 0; i < 200 && panel->Animating(); ++i) {
+      RunSeconds(0.02f);
+      if (panel->Animating() && Lit().empty()) off = true;
+      if (panel->Animating() && off && Lit().size() == 1) on = true;
+    }
+    return off && on;
+  }
+
   Ref<TurntablePanel> panel;
 };
 
@@ -252,6 +354,7 @@ TEST_F(Wheel, ASingleSpinRunsBlinksPaysAndOffersAnother) {
   EXPECT_TRUE(panel->Animating());
   RunSeconds(3);
   EXPECT_EQ(Diamonds(), 960u);
+  EXPECT_TRUE(Shown("WheelDialog")) << "the second run blinks its six times too";
 }
 
 TEST_F(Wheel, FiveSpinsRunFiveTimesFillTheResultsAndOpenTheDialogASecondAfterTheLast) {
@@ -284,6 +387,20 @@ TEST_F(Wheel, FiveSpinsRunFiveTimesFillTheResultsAndOpenTheDialogASecondAfterThe
   player.Settle();
   EXPECT_EQ(Text("SpinsToGo"), "5");
   EXPECT_FALSE(player.Find("TakeExtra")->GetComponent<Button>()->IsClickable());
+
+  // Another five start with no results shown, and fill all five again.
+  player.Tap("SpinFive");
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(ShownResults("Results/").empty()) << "the last run's results are cleared";
+  for (int i = 0; i < 40 && panel->Animating(); ++i) RunSeconds(0.25f);
+  RunSeconds(1.1f);
+  ASSERT_TRUE(Shown("WheelDialog"));
+  EXPECT_THAT(ShownResults("Won"), ElementsAre(0, 1, 2, 3, 4));
+  EXPECT_EQ(panel->CurrentSlot(), static_cast<int>(welfare.TurntableData->grid_pos()[4]));
+  player.Tap("WheelOk");
+  EXPECT_TRUE(Shown("SpinFive"));
+  EXPECT_FALSE(Shown("Results"));
 }
 
 TEST_F(Wheel, WithTheSkipFiveSpinsShowTheirDialogAtOnceAndThePointerStays) {
@@ -312,6 +429,85 @@ TEST_F(Wheel, LeavingInTheMiddleOfFiveSpinsGivesTheRestAtOnce) {
   }
   EXPECT_EQ(bound, 5);
   EXPECT_FALSE(welfare.TurntablePlay) << "a hidden wheel plays nothing";
+  Choose(kWheel);
+  EXPECT_TRUE(Shown("SpinFive"));
+  EXPECT_FALSE(Shown("Results"));
+  EXPECT_TRUE(Lit().empty());
+}
+
+// Five spins answered with three slots give those three, also when the page is left half-way.
+TEST_F(Wheel, FiveSpinsOfThreeSlotsGiveThoseThreeAlsoWhenLeftHalfWay) {
+  ProtoBuf::OperateWelfareZhuanPanChouJiangRep spin;
+  spin.set_retCode(0);
+  for (const uint32_t slot : {4u, 9u, 1u}) spin.grid_pos().Add(slot);
+  server.Push(spin);
+  player.Settle();
+  ASSERT_TRUE(panel->Animating());
+  const std::vector<int> prizes = {Holds("Slot4").first, Holds("Slot9").first, Holds("Slot1").first, 0, 0};
+  RunSeconds(0.2f);
+  Choose(kMonthCard);
+  std::vector<int> bound;
+  for (const auto& slot : Part("Results")->Children()) {
+    const auto item = slot->GetComponent<BaseItemUi>();
+    bound.push_back(item && item->mItem ? item->mItem->id() : 0);
+  }
+  EXPECT_EQ(bound, prizes);
+}
+
+// Leaving in the second before the dialog, or with the dialog open, brings neither back; nor does a slot stay lit.
+TEST_F(Wheel, LeavingBeforeOrWithTheDialogLeavesTheWheelAtRest) {
+  player.Tap("SpinFive");
+  server.Settle();
+  player.Settle();
+  for (int i = 0; i < 40 && panel->Animating(); ++i) RunSeconds(0.25f);
+  ASSERT_FALSE(Shown("WheelDialog"));
+  Choose(kMonthCard);
+  RunSeconds(1.5f);
+  Choose(kWheel);
+  EXPECT_FALSE(Shown("WheelDialog"));
+  EXPECT_TRUE(Lit().empty());
+  EXPECT_TRUE(Shown("SpinFive"));
+
+  player.Tap("SpinOnce");
+  server.Settle();
+  player.Settle();
+  RunSeconds(3);
+  ASSERT_TRUE(Shown("WheelDialog"));
+  Choose(kMonthCard);
+  Choose(kWheel);
+  EXPECT_FALSE(Shown("WheelDialog"));
+  EXPECT_TRUE(Lit().empty());
+}
+
+// A spin to the first slot passes the whole wheel, one slot lit at a time, and ends there lit after its blinks; an
+// answer of six spins stops at the fifth.
+TEST_F(Wheel, ASpinToTheFirstSlotEndsThereAndSixSpinsStopAtTheFifth) {
+  ProtoBuf::OperateWelfareZhuanPanChouJiangRep spin;
+  spin.set_retCode(0);
+  spin.grid_pos().Add(0);
+  server.Push(spin);
+  player.Settle();
+  ASSERT_TRUE(panel->Animating());
+  bool one = true;
+  for (int i = 0; i < 10; ++i) {  // the fourteen slots take 0.7 s
+    RunSeconds(0.05f);
+    if (Lit().size() > 1) one = false;
+  }
+  EXPECT_TRUE(one) << "one slot lit at a time";
+  EXPECT_TRUE(RunsAndBlinks());
+  ASSERT_TRUE(Shown("WheelDialog"));
+  EXPECT_THAT(Lit(), ElementsAre(0)) << "the prize stays lit";
+  player.Tap("WheelOk");
+
+  ProtoBuf::OperateWelfareZhuanPanChouJiangRep six;
+  six.set_retCode(0);
+  for (const uint32_t slot : {4u, 9u, 1u, 6u, 11u, 2u}) six.grid_pos().Add(slot);
+  server.Push(six);
+  player.Settle();
+  for (int i = 0; i < 60 && panel->Animating(); ++i) RunSeconds(0.25f);
+  RunSeconds(1.1f);
+  ASSERT_TRUE(Shown("WheelDialog"));
+  EXPECT_EQ(panel->CurrentSlot(), 11);
 }
 
 TEST_F(Wheel, TooFewDiamondsAskToTopUpAndSendNothing) {
@@ -321,6 +517,43 @@ TEST_F(Wheel, TooFewDiamondsAskToTopUpAndSendNothing) {
   EXPECT_THAT(player.Texts(), Contains(HasSubstr("iamond")));
   EXPECT_EQ(server.Unexpected<ProtoBuf::OperateWelfareZhuanPanChouJiangReq>(), 0);
   EXPECT_FALSE(Shown("Block"));
+  player.Tap("Cancel");
+  SetDiamonds(89);
+  player.Tap("SpinFive");
+  player.Tap("Cancel");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::OperateWelfareZhuanPanChouJiangReq>(), 0);
+
+  // The server refuses a spin that the diamonds do not pay, and takes nothing.
+  SetDiamonds(19);
+  welfare.OperateTurntableReq(false);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(Diamonds(), 19u);
+  EXPECT_FALSE(panel->Animating());
+
+  // Exactly the price spins, and the buttons wait for the answer.
+  SetDiamonds(20);
+  player.Tap("SpinOnce");
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(Diamonds(), 0u);
+  EXPECT_TRUE(panel->Animating());
+  RunSeconds(3);
+  player.Tap("WheelOk");
+  SetDiamonds(20);
+  server.ForgetRequests();
+  server.Mute<ProtoBuf::OperateWelfareZhuanPanChouJiangReq>();
+  player.Tap("SpinOnce");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::OperateWelfareZhuanPanChouJiangReq>(), 1);
+  EXPECT_TRUE(Shown("Block"));
+  // The server refuses: the buttons are free again.
+  ProtoBuf::OperateWelfareZhuanPanChouJiangRep refused;
+  refused.set_retCode(static_cast<uint32_t>(ERetCode::RET_DIAMOND_LACK));
+  refused.grid_pos().Add(3);
+  server.Push(refused);
+  player.Settle();
+  EXPECT_FALSE(Shown("Block"));
+  EXPECT_FALSE(panel->Animating());
 }
 
 // The server's slots are checked against the wheel, and its count of spins against the extra reward's five.
@@ -343,6 +576,111 @@ TEST_F(Wheel, ASlotOffTheWheelOrARefusalMovesNothingAndMoreSpinsThanFiveLeaveNon
   server.Push(refused);
   player.Settle();
   EXPECT_FALSE(panel->Animating());
+  EXPECT_FALSE(Shown("Block"));
+}
+
+// The page's texts, prizes and prices, a run that lights one slot at a time, and the dialog's prize, prices and bonus.
+TEST_F(Wheel, ThePageShowsItsPrizesAndPricesAndTheDialogThePrizeAndTheBonus) {
+  EXPECT_EQ(Text("WheelText"), "Spin for one of fourteen prizes. Every five paid spins earn the extra reward.");
+  EXPECT_EQ(Text("WheelTime"), "Runs: " + welfare.GetOperateTimeDes(kWheel));
+  EXPECT_EQ(Text("Diamonds"), "Your diamonds: 1000");
+  EXPECT_THAT(TextsUnder("SpinButtons"), IsSupersetOf({"20", "90"}));
+  EXPECT_EQ(Holds("Slot0"), (std::pair{180101001, 1}));
+  EXPECT_EQ(Holds("Slot5"), (std::pair{180101001, 3}));
+  EXPECT_EQ(Holds("Slot13"), (std::pair{180120006, 2}));
+  EXPECT_EQ(Text("Slot0/LName"), "Healing Draught");
+  EXPECT_EQ(Holds("BExtItem").first, 180104012) << "the extra reward's box";
+  EXPECT_FALSE(player.Find("TakeExtra")->GetComponent<Button>()->IsClickable());
+  EXPECT_EQ(player.Find("TakeExtra/LExtGet")->GetComponent<sp2dUILabel>()->GetColor(), WelfareData::GrayColor);
+  EXPECT_FALSE(Part("Side")->FindChild("Point")->IsActiveSelf());
+
+  player.Tap("SpinOnce");
+  server.Settle();
+  player.Settle();
+  const int goal = static_cast<int>(welfare.TurntableData->grid_pos()[0]);
+  EXPECT_EQ(Text("Diamonds"), "Your diamonds: 980");
+  const auto lit = [&] {
+    int count = 0;
+    for (int i = 0; i < 14; ++i) count += Part("Slot" + std::to_string(i))->FindChild("HL")->IsActiveInHierarchy();
+    return count;
+  };
+  for (int i = 0; i < 6; ++i) {
+    RunSeconds(0.1f);
+    if (panel->Animating()) EXPECT_EQ(lit(), 1) << "one slot is lit at a time";
+  }
+  EXPECT_TRUE(RunsAndBlinks());
+  RunSeconds(0.5f);
+  ASSERT_TRUE(Shown("WheelDialog"));
+  EXPECT_THAT(Lit(), ElementsAre(goal));
+  EXPECT_EQ(Holds("Won2"), Holds("Slot" + std::to_string(goal)));
+  EXPECT_EQ(Text("AgainOnceNum"), "20");
+  EXPECT_EQ(Text("WonName2"), Text("Slot" + std::to_string(goal) + "/LName"));
+  EXPECT_FALSE(Shown("WonName0"));
+  EXPECT_EQ(Holds("WonBonus"), (std::pair{180101001, 1})) << "a single spin's bonus box";
+  EXPECT_EQ(Text("Gold") + "|" + Text("Silver") + "|" + Text("Copper"), "0|15|0");
+  player.Tap("WheelOk");
+  EXPECT_FALSE(Shown("WheelDialog"));
+  EXPECT_TRUE(Shown("SpinOnce"));
+
+  // Skipped: a single spin's dialog at once, with its prize.
+  player.Tap("SkipAnimation");
+  player.Tap("SpinOnce");
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(Shown("WheelDialog"));
+  EXPECT_EQ(Text("WonName2"), Text("Slot" + std::to_string(welfare.TurntableData->grid_pos()[0]) + "/LName"));
+  EXPECT_FALSE(Shown("WonName1"));
+  player.Tap("WheelOk");
+  // The tick stays for the next showing.
+  Choose(kMonthCard);
+  Choose(kWheel);
+  EXPECT_TRUE(Shown("SkipAnimation/Tick"));
+
+  // Five, skipped: the dialog's bonus is the five spins' box, and its button spins five again.
+  player.Tap("SpinFive");
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(Shown("WheelDialog"));
+  EXPECT_EQ(Text("AgainFiveNum"), "90");
+  EXPECT_EQ(Holds("WonBonus"), (std::pair{180101002, 5}));
+  EXPECT_EQ(Text("Gold") + "|" + Text("Silver") + "|" + Text("Copper"), "2|5|0");
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(Text("WonName" + std::to_string(i)),
+              Text("Slot" + std::to_string(welfare.TurntableData->grid_pos()[i]) + "/LName"));
+  }
+  server.ForgetRequests();
+  player.Tap("AgainFive");
+  EXPECT_TRUE(server.Expect<ProtoBuf::OperateWelfareZhuanPanChouJiangReq>().is_five());
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(Text("Diamonds"), "Your diamonds: 780");
+  // Five paid spins and more: the extra reward can be taken.
+  EXPECT_TRUE(player.Find("TakeExtra")->GetComponent<Button>()->IsClickable());
+  EXPECT_EQ(player.Find("TakeExtra/LExtGet")->GetComponent<sp2dUILabel>()->GetColor(), WelfareData::GreenColor);
+}
+
+// Leaving a single spin that still runs gives its prize at once; a reconnection frees the buttons.
+TEST_F(Wheel, LeavingASingleSpinGivesItsPrizeAndAReconnectionFreesTheButtons) {
+  player.Tap("SpinOnce");
+  server.Settle();
+  player.Settle();
+  const int goal = static_cast<int>(welfare.TurntableData->grid_pos()[0]);
+  const auto prize = Holds("Slot" + std::to_string(goal));
+  RunSeconds(0.2f);
+  ASSERT_TRUE(panel->Animating());
+  Choose(kMonthCard);
+  EXPECT_FALSE(panel->Animating());
+  const auto middle = Part("Results")->Children()[2]->GetComponent<BaseItemUi>();
+  ASSERT_TRUE(middle && middle->mItem);
+  EXPECT_EQ(middle->mItem->id(), prize.first) << "the middle result holds the prize";
+  Choose(kWheel);
+  EXPECT_FALSE(Shown("WheelDialog"));
+  EXPECT_FALSE(Shown("Block"));
+
+  player.Tap("SpinOnce");
+  EXPECT_TRUE(Shown("Block"));
+  GameEvent::Inst().DispatchEvent(enumGameEvent::ReConnect, nullptr);
+  player.Settle();
   EXPECT_FALSE(Shown("Block"));
 }
 
@@ -380,6 +718,25 @@ TEST_F(Operate, TheMonthCardIsBoughtThroughTheStoreAndItsRewardTakenOnceADay) {
   EXPECT_TRUE(player.Find("TakeCard")->GetComponent<Button>()->IsClickable());
 }
 
+// A second take on the same day is refused with the server's word, and pays nothing.
+TEST_F(Operate, ASecondTakeOfTheMonthCardOnOneDayIsRefused) {
+  OpenEvents();
+  Choose(kMonthCard);
+  player.Tap("BuyCard");
+  server.Settle();
+  player.Settle();
+  player.Tap("TakeCard");
+  server.Settle();
+  player.Settle();
+  const uint32_t bound = GameData::playerProperty()->GetAttr(PlayerAttr::P_DIAMOND_BIND);
+  welfare.GetMonthReward();  // a second press that the grey button would not take
+  server.Settle();
+  player.Settle();
+  EXPECT_THAT(player.Texts(), Contains("That reward is taken already."));
+  EXPECT_EQ(GameData::playerProperty()->GetAttr(PlayerAttr::P_DIAMOND_BIND), bound);
+  EXPECT_EQ(Text("DaysLeft"), "Days left: 29");
+}
+
 TEST_F(Operate, PackagesShowTheirPriceDiamondsAndFirstBonusThenTheRepeatBonus) {
   player.Open(WinID::Purchase);
   server.Settle();
@@ -397,6 +754,7 @@ TEST_F(Operate, PackagesShowTheirPriceDiamondsAndFirstBonusThenTheRepeatBonus) {
   EXPECT_EQ(Text("Held"), "Your diamonds: 1,120");
   EXPECT_THAT(player.Texts(WinID::Purchase), Contains("Each time +6"));
   EXPECT_EQ(player.Find("package690301001/Bonus/LPresentNum")->LocalPosition().x, 10) << "a later bonus";
+  EXPECT_EQ(player.Find("package690301001/Bonus/CoinIcon")->LocalPosition().x, 25);
   player.Tap("package690301002/Buy");
   server.Settle();
   player.Settle();
@@ -416,6 +774,130 @@ TEST_F(Operate, PackagesShowTheirPriceDiamondsAndFirstBonusThenTheRepeatBonus) {
   EXPECT_TRUE(Shown("package690301014/Bonus/BItem"));
   EXPECT_FALSE(Shown("package690301014/Bonus/CoinIcon"));
   EXPECT_THAT(player.Texts(WinID::Purchase), Contains("First time +Lucky Scrollx1"));
+}
+
+// The packages' pictures, where the bonus stands, a balance to spend first, the diamonds held as they change, a
+// reconnection's new list and the close button.
+TEST_F(Operate, ThePurchaseWindowPlacesItsBonusesAndFollowsTheDiamondsAndAReconnection) {
+  ChargeMgr::Inst().balance = 5;
+  player.Open(WinID::Purchase);
+  server.Settle();
+  player.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("balance of 0.5"));
+  player.Tap("OK");
+  ChargeMgr::Inst().balance = 0;
+  ProtoBuf::YueKaRsp card = *welfare.YueKaData;
+  for (const uint32_t chest : {690301014u, 690301015u, 690301016u}) card.indexs().Add(chest);
+  server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_PAY_YK, card);
+  player.Settle();
+  const auto x = [&](std::string_view path) { return player.Find(path)->LocalPosition().x; };
+  const auto sprite = [&](std::string_view path) { return player.Find(path)->GetComponent<Sprite>()->SpriteName(); };
+  EXPECT_EQ(sprite("package690301001/Icon"), "icon_bag_money_diamond");
+  EXPECT_EQ(x("package690301001/Icon"), 0);
+  EXPECT_EQ(sprite("package690301001/Bonus/CoinIcon"), "icon_bag_money_diamond");
+  EXPECT_EQ(x("package690301001/Bonus/CoinIcon"), 55);
+  EXPECT_FALSE(Shown("package690301001/Bonus/Plus"));
+  EXPECT_FALSE(Shown("package690301001/Bonus/BItem"));
+  EXPECT_EQ(sprite("package690301015/Bonus/CoinIcon"), "icon_bag_money_diamond_bind");
+  EXPECT_EQ(sprite("package690301016/Bonus/CoinIcon"), "icon_bag_money_coin");
+  EXPECT_FALSE(Shown("package690301003/Bonus")) << "the month card has no bonus";
+  // An item bonus: the plus and the item, the picture moved aside.
+  EXPECT_TRUE(Shown("package690301014/Bonus/Plus"));
+  EXPECT_EQ(x("package690301014/Icon"), -60);
+  EXPECT_EQ(x("package690301014/Bonus/LPresentNum"), 0);
+  EXPECT_EQ(Holds("package690301014/Bonus/BItem"), (std::pair{180104010, 1}));
+
+  SetDiamonds(500);
+  EXPECT_EQ(Text("Held"), "Your diamonds: 500");
+  server.ForgetRequests();
+  GameEvent::Inst().DispatchEvent(enumGameEvent::ReConnect, nullptr);
+  server.Settle();
+  EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_PAY_YK), 1);
+  player.Tap("Close");
+  EXPECT_FALSE(player.Shows(WinID::Purchase));
+}
+
+// The month card's rules open over the page and close with a tap beside them.
+TEST_F(Operate, TheMonthCardsRulesOpenAndCloseOverThePage) {
+  OpenEvents();
+  Choose(kMonthCard);
+  EXPECT_FALSE(Shown("CardRulesPopup"));
+  player.Tap("CardRules");
+  ASSERT_TRUE(Shown("CardRulesPopup"));
+  EXPECT_THAT(TextsUnder("CardRulesPopup"), Contains(HasSubstr("Take the day's reward before midnight.")));
+  TapAt(ScreenPointOf(*player.Find("CardRulesMask"), {0, 230}));
+  EXPECT_FALSE(Shown("CardRulesPopup"));
+  EXPECT_TRUE(Shown("BuyCard"));
+}
+
+// Outside the tests the store stand-in asks on a page of its own: an order waits there, unpaid, until it is paid or
+// declined; the GM verb pays the oldest. An order for a product the tables lack is refused.
+TEST_F(Operate, TheStoresPageHoldsAnOrderUntilItIsPaidOrDeclined) {
+  SandboxStore::Serve(http, server);
+  const auto page = [&](const std::string& path, const std::string& form = "") {
+    WebRequest request = form.empty() ? WebRequest::Get(http.Url() + path) : WebRequest::Post(http.Url() + path, form);
+    WebRequest::WaitForAll();
+    return request.Text();
+  };
+  const auto wait = [&] {
+    RunSeconds(0.6f);
+    server.Settle();
+    player.Settle();
+  };
+  player.Open(WinID::Purchase);
+  server.Settle();
+  player.Settle();
+  EXPECT_THAT(page("/store"), HasSubstr("No payment waits."));
+  player.Tap("package690301001/Buy");
+  wait();
+  // An answer that lacks the order or the choice answers nothing.
+  const std::string first = std::to_string(server.State<SandboxStore>().waiting.front().id);
+  EXPECT_THAT(page("/store/answer", "order=" + first), HasSubstr("name=order value=" + first));
+  EXPECT_THAT(page("/store/answer", "pay=1"), HasSubstr("name=order value=" + first));
+  wait();
+  EXPECT_EQ(server.State<SandboxStore>().waiting.size(), 1u);
+  page("/store/answer", "order=" + first + "&pay=0");
+  wait();
+  player.Tap("package690301001/Buy");
+  wait();
+  ASSERT_EQ(server.State<SandboxStore>().waiting.size(), 1u);
+  const std::string order = std::to_string(server.State<SandboxStore>().waiting.front().id);
+  const std::string shown = page("/store");
+  EXPECT_THAT(shown, HasSubstr("60 diamonds for 6.00"));
+  EXPECT_THAT(shown, HasSubstr("name=order value=" + order));
+  EXPECT_EQ(Diamonds(), 1000u) << "nothing is paid before the answer";
+
+  EXPECT_THAT(page("/store/answer", "order=" + order + "&pay=0"), HasSubstr("No payment waits."));
+  wait();
+  EXPECT_EQ(Diamonds(), 1000u) << "declined";
+  welfare.FirstRechargeNotify = false;
+  EXPECT_TRUE(server.State<SandboxStore>().waiting.empty());
+
+  player.Tap("package690301001/Buy");
+  wait();
+  const std::string next = std::to_string(server.State<SandboxStore>().waiting.front().id);
+  page("/store/answer", "order=" + next + "&pay=1");
+  wait();
+  EXPECT_EQ(Diamonds(), 1120u) << "60 and the first purchase's 60";
+  EXPECT_TRUE(welfare.FirstRechargeNotify) << "the first top-up's gift is ready";
+
+  player.Tap("package690301002/Buy");
+  wait();
+  EXPECT_EQ(GmVerbs::Run(server, *server.Peer(), "pay", {}), 0u);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(Diamonds(), 1720u);
+  EXPECT_NE(GmVerbs::Run(server, *server.Peer(), "pay", {}), 0u) << "nothing waits";
+
+  GamePayOrderReq unknown;
+  unknown.set_productId("kelm.nothing");
+  server.ForgetRequests();
+  GameNetWork::Inst().SendDataToLogicServer(unknown);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(server.Unexpected<GamePayOrderReq>(), 1);
+  EXPECT_TRUE(server.State<SandboxStore>().waiting.empty());
+  EXPECT_EQ(Diamonds(), 1720u);
 }
 
 // A top-up row chooses its package for the purchase window's next list, and for that one only.
@@ -474,6 +956,9 @@ TEST_F(Operate, TopUpRowsPlaceThePictureAfterTheAmountAndShowTheirProgress) {
   OpenEvents();
   Choose(kSingle);
   EXPECT_EQ(Text("item690206031/Amount/LNum"), "6.00");
+  EXPECT_EQ(Text("RechargeSingle/LDes"), "A reward for a single top-up of each amount.");
+  EXPECT_EQ(Text("RechargeSingle/LTime"), welfare.GetOperateTimeDes(kSingle));
+  EXPECT_EQ(Holds("item690206031/Line"), (std::pair{180101001, 2}));
   EXPECT_EQ(player.Find("item690206031/Amount/ImgR")->LocalPosition().x, 16 * 3 + 190);
   EXPECT_EQ(player.Find("item690206032/Amount/ImgR")->LocalPosition().x, 16 * 4 + 190);
 
@@ -486,6 +971,9 @@ TEST_F(Operate, TopUpRowsPlaceThePictureAfterTheAmountAndShowTheirProgress) {
   server.Push(total);
   player.Settle();
   EXPECT_EQ(Text("item690206041/LProgress"), "600/600");
+  EXPECT_EQ(Text("RechargeCum/LDes"), "Rewards for all that you top up while the event runs.");
+  EXPECT_EQ(Holds("item690206041/Line"), (std::pair{180101002, 2}));
+  EXPECT_EQ(player.Find("item690206041/ImgR")->LocalPosition().x, -130) << "the total's picture stays";
   EXPECT_FLOAT_EQ(player.Find("item690206041/ProgressBar")->GetComponent<ProgressBar>()->Value(), 1);
 
   ProtoBuf::PlayerGetContinueRechargeRep streak;
@@ -496,6 +984,9 @@ TEST_F(Operate, TopUpRowsPlaceThePictureAfterTheAmountAndShowTheirProgress) {
   player.Settle();
   EXPECT_EQ(Text("item690206052/Amount/LNum"), "3");
   EXPECT_EQ(Text("item690206052/LProgress"), "1/3");
+  EXPECT_EQ(Text("RechargeConti/LDes"), "Rewards for topping up on days in a row.");
+  EXPECT_EQ(Holds("item690206052/Line"), (std::pair{180101002, 5}));
+  EXPECT_EQ(player.Find("item690206052/Amount/ImgR")->LocalPosition().x, 190);
   EXPECT_NEAR(player.Find("item690206052/ProgressBar")->GetComponent<ProgressBar>()->Value(), 1.0f / 3, 1e-4);
   EXPECT_TRUE(Shown("item690206052/TopUp"));
   EXPECT_FALSE(Shown("item690206052/Take"));
@@ -521,6 +1012,101 @@ TEST_F(Operate, ATopUpReachesTheTopUpRowsAndAClaimTakesOne) {
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101001), held + 2) << "the row's box gives two";
 }
 
+// The sandbox counts each top-up on the total and on the days in a row; a reached row is taken once, and an unreached
+// one leads to the purchase window.
+TEST_F(Operate, TopUpsReachTheTotalAndTheStreakRowsAndTheStreakCountsDaysInARow) {
+  OpenEvents();
+  const auto topUp = [&] {
+    ChargeMgr::Inst().ReqCharge(690301001);
+    server.Settle();
+    player.Settle();
+  };
+  topUp();
+  Choose(kTotal);
+  EXPECT_EQ(Text("item690206041/LProgress"), "600/600");
+  EXPECT_EQ(Text("item690206042/LProgress"), "600/5000");
+  ASSERT_TRUE(Shown("item690206041/Take"));
+  player.Tap("item690206041/Take");
+  auto claim = server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>();
+  EXPECT_EQ(claim.huodong_id(), static_cast<uint32_t>(kTotal));
+  EXPECT_EQ(claim.item_id(), 690206041u);
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(Shown("item690206041/Taken"));
+  server.ForgetRequests();
+  player.Tap("item690206042/TopUp");
+  server.Settle();
+  EXPECT_TRUE(player.Shows(WinID::Purchase));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::GamePayOrderReq>(), 0) << "the total's rows choose no package";
+  player.Close(WinID::Purchase);
+
+  Choose(kStreak);
+  EXPECT_EQ(Text("item690206052/LProgress"), "1/3");
+  ASSERT_TRUE(Shown("item690206051/Take"));
+  player.Tap("item690206051/Take");
+  claim = server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>();
+  EXPECT_EQ(claim.huodong_id(), static_cast<uint32_t>(kStreak));
+  EXPECT_EQ(claim.item_id(), 690206051u);
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(Shown("item690206051/Taken"));
+
+  // A second top-up the same day adds no day; the next day does, and a day missed starts again.
+  topUp();
+  EXPECT_EQ(Text("item690206052/LProgress"), "1/3");
+  Clock::Simulate(DateTime(2024, 5, 16, 9, 0, 0));
+  topUp();
+  EXPECT_EQ(Text("item690206052/LProgress"), "2/3");
+  Clock::Simulate(DateTime(2024, 5, 18, 9, 0, 0));
+  topUp();
+  EXPECT_EQ(Text("item690206052/LProgress"), "1/3");
+  Choose(kTotal);
+  EXPECT_EQ(Text("item690206042/LProgress"), "2400/5000");
+}
+
+// A round that is reached is taken: its reward reaches the bag, and the next round needs the whole amount again.
+TEST_F(Operate, ASpendingRoundReachedIsTakenAndTheNextNeedsTheWholeAmount) {
+  OpenEvents();
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "spent", {"520"}), 0u);
+  EXPECT_NE(GmVerbs::Run(server, *server.Peer(), "spent", {"many"}), 0u);
+  Choose(kRounds);
+  EXPECT_EQ(Text("LCost"), "Each 500");
+  EXPECT_TRUE(Shown("RepeatedCost/Img"));
+  EXPECT_EQ(Text("RepeatedCost/LTimeDes"), "Runs: " + welfare.GetOperateTimeDes(kRounds));
+  EXPECT_EQ(Holds("RepeatedCost/Line"), (std::pair{180101001, 2}));
+  EXPECT_EQ(Text("RepeatedCost/LDes"), ConfigMgr::GetOperateHuodongCfg(kRounds)->miaoSu);
+  EXPECT_FALSE(Shown("LNeed"));
+  ASSERT_EQ(ButtonState("TakeRound"), "button_primary clickable");
+  const int held = BagMgr::Inst().GetBagItemCount(180101001);
+  player.Tap("TakeRound");
+  const auto claim = server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>();
+  EXPECT_EQ(claim.huodong_id(), static_cast<uint32_t>(kRounds));
+  EXPECT_EQ(claim.item_id(), 690206001u);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101001), held + 2);
+  EXPECT_EQ(Text("LNeed"), "480 more to spend");
+  EXPECT_EQ(ButtonState("TakeRound"), "button_primary clickable grey");
+
+  // Five rounds a day, and no more.
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "spent", {"3000"}), 0u);
+  server.Settle();
+  player.Settle();
+  for (int round = 2; round <= 5; ++round) {
+    SCOPED_TRACE(round);
+    player.Tap("TakeRound");
+    server.Settle();
+    player.Settle();
+  }
+  EXPECT_TRUE(Shown("LTip"));
+  EXPECT_FALSE(Shown("TakeRound"));
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101001), held + 10);
+  welfare.GetOperateWelfareGiftReq(kRounds, 690206001);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101001), held + 10) << "a sixth is refused";
+}
+
 TEST_F(Operate, SpendingRoundsShowWhatIsLeftToSpendAndOnlyTheTipOnceFiveAreTaken) {
   OpenEvents();
   ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "spent", {"120"}), 0u);
@@ -538,6 +1124,8 @@ TEST_F(Operate, SpendingRoundsShowWhatIsLeftToSpendAndOnlyTheTipOnceFiveAreTaken
   EXPECT_TRUE(Shown("LTip"));
   EXPECT_FALSE(Shown("TakeRound"));
   EXPECT_FALSE(Shown("LNeed"));
+  EXPECT_FALSE(Shown("LCost"));
+  EXPECT_FALSE(Shown("RepeatedCost/Img"));
 }
 
 TEST_F(Operate, RankPagesShowThePlaceOrThatItIsOutsideTheList) {
@@ -555,6 +1143,21 @@ TEST_F(Operate, RankPagesShowThePlaceOrThatItIsOutsideTheList) {
     EXPECT_EQ(Text("LevelRank/MyPlace"), text);
   }
   EXPECT_THAT(player.Texts(WinID::Operate), IsSupersetOf({"Place 1", "Places 2 to 3", "Places 4 to 10"}));
+  EXPECT_EQ(Text("LevelRank/LDes"), "The ten most seasoned are rewarded when the ranking closes. ")
+      << "no end is known";
+
+  // With its times, the page's text names the end.
+  ProtoBuf::PushOperateActTimeLists times;
+  auto& entry = times.time_list().Emplace();
+  entry.set_act_id(kPower);
+  entry.set_open_time(GameData::Inst().CurTime() - 3600);
+  entry.set_end_time(GameData::Inst().CurTime() + 86400);
+  server.Push(times);
+  Choose(kPower);
+  const std::string time = welfare.GetOperateTimeDes(kPower);
+  ASSERT_NE(time.find('-'), std::string::npos);
+  EXPECT_EQ(Text("PowerRank/LDes"),
+            "The ten strongest are rewarded when the ranking closes. " + time.substr(time.find('-') + 1));
 }
 
 ProtoBuf::RankingListRechargeData Ranked(uint64_t id, const std::string& name, uint32_t money) {
@@ -580,6 +1183,14 @@ TEST_F(Operate, TheTopUpRankingListsThePlayersBandsAndMilestonesAndKeepsItsListF
               IsSupersetOf({"No. 1", "Player0", "No. 3", "Player2", "Your place: 2", "You topped up: 900",
                             "From place 1", "From place 2", "From place 4", "50%", "100%"}));
   EXPECT_FLOAT_EQ(Part("RechargeRank")->FindChild("ProgressBar")->GetComponent<ProgressBar>()->Value(), 0.5f);
+  EXPECT_EQ(Holds("ItemMiddle").first, 180104011);
+  EXPECT_EQ(Holds("ItemEnd").first, 180104012);
+  EXPECT_EQ(Text("RechargeRank/LTime"), welfare.GetOperateTimeDes(kRanking));
+  EXPECT_EQ(Text("RechargeRank/LDes"),
+            "The players who top up most are rewarded, and everybody when the server's total is reached.");
+  const auto band = Part("Bands")->GetComponentInChildren<BaseItemUi>();
+  ASSERT_TRUE(band && band->mItem);
+  EXPECT_EQ(band->mItem->id(), 180101002) << "place 1's reward";
 
   // The own entry alone: the same ten players, with the new amount.
   Choose(kWheel);
@@ -628,6 +1239,115 @@ TEST_F(Operate, ExchangesShowIngredientsInRedWhenShortAndAUsedUpRecipeCannotBePr
   const auto exchange = server.Expect<ProtoBuf::PlayerOperateExchangeRewardReq>();
   EXPECT_EQ(exchange.huodong_id(), static_cast<uint32_t>(kExchange));
   EXPECT_EQ(exchange.index_id(), 690207001u);
+}
+
+// The sandbox makes an exchange with what the bag holds: the ingredients go, the product comes, and a use is counted;
+// short of an ingredient, or used up, it refuses.
+TEST_F(Operate, AnExchangeTakesTheIngredientsGivesTheProductAndCountsAUse) {
+  SandboxBag& bag = SandboxBag::Of(server);
+  for (const uint32_t id : {180101001u, 180101002u, 180104010u, 180104011u}) bag.Take(server, id, bag.Held(id));
+  ProtoBuf::ItemProtoInfo stack;
+  stack.set_item_id(180101001);
+  stack.set_item_num(23);
+  bag.Gain(server, stack);
+  stack.set_item_id(180101002);
+  stack.set_item_num(2);
+  bag.Gain(server, stack);
+  server.Settle();
+  player.Settle();
+  OpenEvents();
+  Choose(kExchange);
+  EXPECT_EQ(Text("SpecialExchange/LDes"), "Trade what the boars dropped for rewards.");
+  const auto exchange = [&](int recipe) {
+    player.Tap("item" + std::to_string(recipe) + "/Exchange");
+    player.Tap("OK");
+    server.Settle();
+    player.Settle();
+  };
+  exchange(690207001);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101001), 20);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101002), 0);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180104010), 1);
+  EXPECT_THAT(TextsUnder("item690207001"), Contains("Used 1 of 5"));
+  EXPECT_THAT(TextsUnder("item690207001"), IsSupersetOf({"20/3", "0/2"}));
+
+  exchange(690207001);
+  EXPECT_THAT(player.Texts(), Contains("Not enough materials."));
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180104010), 1);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101001), 20);
+
+  exchange(690207002);
+  exchange(690207002);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180104011), 2);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101001), 0);
+  EXPECT_THAT(TextsUnder("item690207002"), Contains("Used 2 of 2"));
+  EXPECT_FALSE(player.Find("item690207002/Exchange")->GetComponent<Button>()->IsClickable());
+  // A third, asked all the same, is refused and gives nothing.
+  ProtoBuf::PlayerOperateExchangeRewardReq again;
+  again.set_huodong_id(kExchange);
+  again.set_index_id(690207002);
+  stack.set_item_id(180101001);
+  stack.set_item_num(10);
+  bag.Gain(server, stack);
+  welfare.SpecialExchangeRewardReq(kExchange, 690207002);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180104011), 2);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101001), 10);
+}
+
+// A recipe whose first ingredient names no item shows its product alone, in the first slot, with no symbols.
+TEST_F(Operate, ARecipeWithoutIngredientsShowsItsProductAlone) {
+  ConfigMgr::GetOperateDuihuanCfg(690207002)->prop[0].Id = 0;
+  OpenEvents();
+  Choose(kExchange);
+  std::vector<int> shown;
+  for (const auto& slot : Part("item690207002")->GetComponentsInChildren<BaseItemUi>()) {
+    shown.push_back(slot->mItem ? slot->mItem->id() : 0);
+  }
+  EXPECT_THAT(shown, ElementsAre(180104011));
+  for (const auto& text : TextsUnder("item690207002")) EXPECT_TRUE(text != "+" && text != "=") << text;
+}
+
+// The drops name their item, what the bag holds of it, and the way to it.
+TEST_F(Operate, TheDropsShowWhatTheBagHoldsAndTheWayThere) {
+  const int held = BagMgr::Inst().GetBagItemCount(180101001);
+  OpenEvents();
+  Choose(kDrops);
+  EXPECT_EQ(Text("item690206021/LName"), "Boar tusk, from the boars of the vale");
+  EXPECT_EQ(Text("item690206021/LHave"), "You hold " + std::to_string(held));
+  EXPECT_EQ(Holds("item690206021/BItem").first, 180101001);
+  EXPECT_EQ(Text("SpecialDrop/LDes"), "Boars in the vale drop these while the hunt runs.");
+  server.ForgetRequests();
+  player.Tap("item690206021/GoTo");
+  server.Settle();
+  player.Settle();
+  EXPECT_GE(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_CHARACTER_MOVE), 1) << "the player sets off";
+}
+
+// The sandbox's ranking: the role among its players by amount, and the top-up button leading to the packages.
+TEST_F(Operate, TheSandboxsRankingPlacesTheRoleAmongItsPlayersAndLeadsToThePackages) {
+  OpenEvents();
+  ChargeMgr::Inst().ReqCharge(690301002);
+  server.Settle();
+  ChargeMgr::Inst().ReqCharge(690301002);
+  server.Settle();
+  Choose(kRanking);
+  const std::vector<std::string> texts = player.Texts(WinID::Operate);
+  std::vector<std::string> ranked;  // the name after each place
+  for (int place = 1; place <= 5; ++place) {
+    const auto at = std::ranges::find(texts, "No. " + std::to_string(place));
+    ranked.push_back(at != texts.end() && at + 1 != texts.end() ? *(at + 1) : std::string());
+  }
+  EXPECT_THAT(ranked, ElementsAre("Maud Ashby", "Osric Fenn", "Wynn Tarrow", Role().info.playername(), "Hale Brook"));
+  EXPECT_EQ(Text("RechargeRank/MyPlace"), "Your place: 4");
+  EXPECT_NEAR(Part("RechargeRank")->FindChild("ProgressBar")->GetComponent<ProgressBar>()->Value(), 0.868f, 1e-4)
+      << "the server's total: everybody's 86,800 of 100,000";
+  EXPECT_EQ(Text("MyAmount"), "You topped up: 6000");
+  player.Tap("RankTopUp");
+  server.Settle();
+  EXPECT_FALSE(player.Shows(WinID::Operate));
+  EXPECT_TRUE(player.Shows(WinID::Purchase));
 }
 
 TEST_F(Operate, TheDaysTopUpsCountDownToMidnight) {
@@ -681,6 +1401,163 @@ TEST_F(Operate, TheSecondWeeksGiftsAreTheEntriesFromFourAndTheBandDecidesWhatCan
     EXPECT_EQ(player.Find("Gift2/BGet")->GetComponent<Button>()->IsClickable(), buyable);
     EXPECT_THAT(player.Texts(WinID::Operate), Contains("Buy for 60.00"));
   }
+}
+
+// The day's rows need a top-up of the day; one reached is taken once, and the next day starts them all again.
+TEST_F(Operate, TheDaysTopUpRowsAreTakenOnceReachedAndStartAgainTheNextDay) {
+  OpenEvents();
+  Choose(kToday);
+  EXPECT_EQ(Text("Day0/LCount"), "Top up 6.00");
+  EXPECT_EQ(Text("Day4/LCount"), "Top up 198.00");
+  EXPECT_EQ(Text("EveryDayRecharge/content/LNum"), "6.00");
+  EXPECT_EQ(Text("LDayRecharge"), "Topped up today: 0");
+  EXPECT_EQ(Holds("Day0"), (std::pair{180101001, 2}));
+  EXPECT_TRUE(Shown("Day0/BGet/LGet"));
+  EXPECT_FALSE(player.Find("Day0/BGet")->GetComponent<Button>()->IsClickable()) << "not reached yet";
+
+  ChargeMgr::Inst().ReqCharge(690301001);
+  server.Settle();
+  player.Settle();
+  Choose(kWheel);
+  Choose(kToday);
+  EXPECT_EQ(Text("LDayRecharge"), "Topped up today: 600");
+  ASSERT_TRUE(player.Find("Day0/BGet")->GetComponent<Button>()->IsClickable());
+  EXPECT_FALSE(player.Find("Day1/BGet")->GetComponent<Button>()->IsClickable());
+  server.ForgetRequests();
+  player.Tap("Day0/BGet");
+  const auto claim = server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>();
+  EXPECT_EQ(claim.huodong_id(), static_cast<uint32_t>(kToday));
+  EXPECT_EQ(claim.item_id(), 690206061u);
+  server.Settle();
+  player.Settle();
+  Choose(kWheel);
+  Choose(kToday);
+  EXPECT_TRUE(Shown("Day0/BGet/LGot"));
+  EXPECT_FALSE(Shown("Day0/BGet/LGet"));
+  EXPECT_FALSE(player.Find("Day0/BGet")->GetComponent<Button>()->IsClickable()) << "taken";
+
+  Clock::Simulate(DateTime(2024, 5, 16, 9, 0, 0));
+  Choose(kWheel);
+  Choose(kToday);
+  EXPECT_EQ(Text("LDayRecharge"), "Topped up today: 0");
+  EXPECT_TRUE(Shown("Day0/BGet/LGet"));
+  EXPECT_FALSE(player.Find("Day0/BGet")->GetComponent<Button>()->IsClickable());
+
+  player.Tap("TopUpToday");
+  server.Settle();
+  EXPECT_TRUE(player.Shows(WinID::Purchase));
+}
+
+// A gift is to buy, to take once bought, or taken; the free one is to take or taken.
+TEST_F(Operate, TheWeeksGiftsShowWhetherToBuyToTakeOrTakenAndTheFreeOne) {
+  OpenEvents();
+  welfare.OperatePointDict.Set(kWeekly, true);
+  Choose(kWeekly);
+  EXPECT_FALSE(welfare.OperatePointDict[kWeekly]) << "shown, the page's point goes";
+  ProtoBuf::PlayerGetSuperValueGiftInfoRep week;
+  week.mutable_act_info().mutable_act_info().set_act_id(kWeekly);
+  week.mutable_act_info().set_week(1);
+  for (int i = 0; i < 4; ++i) {
+    auto& item = week.mutable_act_info().item_info().Emplace();
+    item.set_item_id(690206071 + i);
+    item.set_is_finish(i == 1 || i == 2);
+    item.set_is_receive_reward(i == 2);
+  }
+  server.Push(week);
+  player.Settle();
+  EXPECT_EQ(ButtonState("Gift0/BGet"), "common_ann_d clickable");
+  EXPECT_TRUE(Shown("Gift0/BGet/LBuy"));
+  EXPECT_EQ(ButtonState("Gift1/BGet"), "common_ann_d_1 clickable");
+  EXPECT_TRUE(Shown("Gift1/BGet/LGet"));
+  EXPECT_FALSE(Shown("Gift1/BGet/LBuy"));
+  EXPECT_EQ(ButtonState("Gift2/BGet"), "common_ann_d_1 pressless grey");
+  EXPECT_TRUE(Shown("Gift2/BGet/LGot"));
+  EXPECT_FALSE(Shown("Gift2/BGet/LGet"));
+  EXPECT_EQ(Text("Gift0/LName"), "Healing Draughtx5");
+  EXPECT_EQ(Text("Gift0/LNum"), "6.00");
+  EXPECT_EQ(Text("Gift1/LNum"), "30.00");
+  EXPECT_EQ(Text("LFreeName"), "Healing Draught");
+  EXPECT_TRUE(Shown("FreeGlow"));
+  EXPECT_TRUE(Shown("TakeFree/LFreeGet"));
+
+  server.ForgetRequests();
+  welfare.OperatePointDict.Set(kWeekly, true);
+  player.Tap("Gift1/BGet");
+  const auto claim = server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>();
+  EXPECT_EQ(claim.huodong_id(), static_cast<uint32_t>(kWeekly));
+  EXPECT_EQ(claim.item_id(), 690206072u);
+  EXPECT_FALSE(welfare.OperatePointDict[kWeekly]);
+  EXPECT_FALSE(player.CanTap("Gift2/BGet")) << "a taken gift takes nothing";
+
+  week.mutable_act_info().item_info()[3].set_is_receive_reward(true);
+  server.Push(week);
+  player.Settle();
+  EXPECT_TRUE(Shown("TakeFree/LFreeGot"));
+  EXPECT_FALSE(Shown("FreeGlow"));
+  EXPECT_EQ(ButtonState("TakeFree"), "button_primary pressless grey");
+
+  // The next week's free gift is to take again: the taken mark goes.
+  week.mutable_act_info().set_week(2);
+  for (int i = 4; i < 8; ++i) week.mutable_act_info().item_info().Emplace().set_item_id(690206071 + i);
+  server.Push(week);
+  player.Settle();
+  EXPECT_TRUE(Shown("TakeFree/LFreeGet"));
+  EXPECT_FALSE(Shown("TakeFree/LFreeGot"));
+}
+
+// The band's gifts: to buy within the band, to take once bought, or taken.
+TEST_F(Operate, TheBandsGiftsAreBoughtWithinTheBandAndTakenOnce) {
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 20);
+  OpenEvents();
+  welfare.OperatePointDict.Set(kBand, true);
+  Choose(kBand);
+  EXPECT_FALSE(welfare.OperatePointDict[kBand]);
+  EXPECT_EQ(Text("Gift0/LName"), "For levels 1 to 10");
+  EXPECT_EQ(Text("Gift1/BGet/LBuy"), "Buy for 30.00");
+  EXPECT_EQ(ButtonState("Gift0/BGet"), "common_ann_d pressless grey") << "level 20 is past the band";
+  EXPECT_EQ(player.Find("Gift0/BGet/LBuy")->GetComponent<sp2dUILabel>()->GetColor(), WelfareData::GrayColor);
+  EXPECT_EQ(player.Find("Gift1/BGet/LBuy")->GetComponent<sp2dUILabel>()->GetColor(), WelfareData::OrangeColor);
+  EXPECT_FALSE(player.CanTap("Gift0/BGet"));
+  player.Tap("Gift1/BGet");
+  EXPECT_EQ(server.Expect<ProtoBuf::GamePayOrderReq>().productId(), "kelm.gift.large");
+  server.Settle();
+  player.Settle();
+
+  // Bought: the sandbox counts the payment, and the gift is to take, once.
+  ASSERT_EQ(ButtonState("Gift1/BGet"), "common_ann_d_1 clickable");
+  EXPECT_TRUE(Shown("Gift1/BGet/LGet"));
+  const int held = BagMgr::Inst().GetBagItemCount(180101002);
+  welfare.OperatePointDict.Set(kBand, true);
+  player.Tap("Gift1/BGet");
+  const auto claim = server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>();
+  EXPECT_EQ(claim.huodong_id(), static_cast<uint32_t>(kBand));
+  EXPECT_EQ(claim.item_id(), 690206082u);
+  EXPECT_FALSE(welfare.OperatePointDict[kBand]);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101002), held + 5);
+  EXPECT_EQ(ButtonState("Gift1/BGet"), "common_ann_d_1 pressless grey");
+  EXPECT_TRUE(Shown("Gift1/BGet/LGot"));
+}
+
+// The week's gifts turn with the server's week: the same week until its last second, the next one after it.
+TEST_F(Operate, TheWeeksGiftsTurnAtTheWeeksStartAndNotBefore) {
+  Clock::Simulate(DateTime(2024, 5, 15, 23, 59, 50));
+  OpenEvents();
+  Choose(kWeekly);
+  ASSERT_TRUE(welfare.SuperValueData);
+  EXPECT_EQ(welfare.SuperValueData->act_info().week(), 1u);
+  EXPECT_EQ(Text("LFreeName"), "Healing Draught");
+  RunSeconds(5);
+  Choose(kWheel);
+  Choose(kWeekly);
+  EXPECT_EQ(welfare.SuperValueData->act_info().week(), 1u) << "five seconds before the turn";
+  RunSeconds(6);
+  Choose(kWheel);
+  Choose(kWeekly);
+  EXPECT_EQ(welfare.SuperValueData->act_info().week(), 2u);
+  EXPECT_EQ(Text("LFreeName"), "Mana Draught") << "the second week's free gift";
+  EXPECT_TRUE(Shown("TakeFree/LFreeGet"));
 }
 
 // Whatever the event pages and the purchase window are told, early, late or refused, and in whatever order they are

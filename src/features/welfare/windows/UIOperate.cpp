@@ -1,7 +1,5 @@
 #include "features/welfare/windows/UIOperate.h"
 
-#include <algorithm>
-
 #include "engine/scene/Registration.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/welfare/WelfareData.h"
@@ -60,11 +58,9 @@ void UIOperate::Register() {
   WelfareData& welfare = WelfareData::Instance();
   welfare.PurchaseReFresh = {this, &UIOperate::PurchaseReFresh};
   Listen(enumGameEvent::ReConnect, {this, &UIOperate::ReconnectedEvent});
-  // Shown again after a window that covered it: the tabs come back with the chosen one, which asks nothing anew.
+  // Shown again after a window that covered it: the tabs come back, the list keeping the chosen one, which asks
+  // nothing anew.
   if (mCurrentId == 0) return;
-  const int chosen = welfare.GetOperateItemData().IndexOf(mCurrentId);
-  LI->selIndex = std::max(chosen, 0);
-  LI->clickSelIndex = chosen;
   LI->BindData(welfare.GetOperateItemData());
   LI->Show();
 }
