@@ -37,6 +37,7 @@ using namespace WelfarePageIds;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -441,6 +442,25 @@ TEST_F(WelfarePagesTest, ExperienceBackSplitsItsPriceAndTurnsToTakenOnceTaken) {
   EXPECT_EQ(Text("Gold"), "123");
   EXPECT_EQ(Text("Silver"), "45");
   EXPECT_EQ(Text("Copper"), "67");
+  EXPECT_EQ(Text("Diamonds"), "30");
+  // Each price's caption stands just left of its price, by the price's length.
+  EXPECT_FLOAT_EQ(player.Find("CoinTitle")->LocalPosition().x, -70.0f - 10 * 3 - 12);
+  EXPECT_FLOAT_EQ(player.Find("DiamondTitle")->LocalPosition().x, 20.0f - 10 * 2 - 12);
+
+  // For coin: too little shows the money alert and sends nothing; enough sends at once.
+  server.Mute<ProtoBuf::PlayerGetExpBackReq>();
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 1234566);
+  server.Settle();
+  player.Settle();
+  player.Tap("TakeForCoin");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetExpBackReq>(), 0);
+  EXPECT_THAT(player.Alert(), Not(IsEmpty()));
+  player.Tap("Cancel");
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 1234567);
+  server.Settle();
+  player.Settle();
+  player.Tap("TakeForCoin");
+  EXPECT_EQ(server.Expect<ProtoBuf::PlayerGetExpBackReq>().cost_type(), 1u);
 
   // Too few diamonds: the money alert; enough: a question first.
   Diamonds(29);
