@@ -213,6 +213,7 @@ TEST_F(WelfarePagesServer, MidnightBringsTheNextDayOfBothSignInsAndLightsTheGift
 }
 
 TEST_F(WelfarePagesServer, OnlineGiftsAreEarnedByTheMinutesOnlineAndTakenOnceADay) {
+  Claim(kDaily, 690210001);
   OpenTab(kOnline);
   EXPECT_THAT(Text("CountDown"), AnyOf(StartsWith("00:04:"), Eq("00:05:00")));
   EXPECT_EQ(Judge(kOnline, 690202001), kNotReady);
@@ -229,6 +230,16 @@ TEST_F(WelfarePagesServer, OnlineGiftsAreEarnedByTheMinutesOnlineAndTakenOnceADa
   EXPECT_EQ(Judge(kOnline, 690202002), kTaken);
   EXPECT_EQ(Judge(kOnline, 690207001), kNotReady) << "a row of another page";
   EXPECT_TRUE(Kept().onlineTaken.contains(690202002));
+
+  // Back in the world, what was taken is kept, and the Gifts light says the five minutes' gift waits.
+  player.Close(WinID::Welfare);
+  EnterAgainAs(Role());
+  Settle();
+  EXPECT_TRUE(welfare.WelfarePointDict[kOnline]);
+  EXPECT_FALSE(welfare.WelfarePointDict[kDaily]) << "signed before";
+  OpenTab(kOnline);
+  EXPECT_TRUE(Shown("item2/Taken"));
+  EXPECT_TRUE(Takes("item0/Claim"));
 
   // A new day counts from its first moment, with nothing taken.
   NextDay();
@@ -303,6 +314,12 @@ TEST_F(WelfarePagesServer, TheWorldMasterPaysThisWeeksTargetsReachedOnce) {
   EXPECT_EQ(Text("DaysLeft"), "6 days left");
   EXPECT_TRUE(Takes("Target1/Claim"));
   EXPECT_EQ(Judge(kWorldMaster, 690211001), kNotReady) << "last week's";
+  Gm("signday", {"20"});
+  Reopen(kWorldMaster);
+  EXPECT_EQ(Text("Time"), "Week three");
+  EXPECT_EQ(Text("DaysLeft"), "1 days left");
+  EXPECT_TRUE(Takes("Target2/Claim"));
+  EXPECT_FALSE(Shown("Target3/Claim"));
 }
 
 // Opening the page sells nothing; the press buys the fund at the store, and each payout is taken from its level.
@@ -343,11 +360,17 @@ TEST_F(WelfarePagesServer, TheLotterysMarkedPlacesFillAPoolThatIsCollectedFromIt
   Gm("lotterypoints", {"150"});
   Reopen(kLottery);
   EXPECT_THAT(player.Texts(WinID::Welfare), IsSupersetOf({"Draws: 2", "0/100"}));
+  // Today's entry is the way done.
+  for (const auto& way : welfare.LotteryInfoData->act_info().data()) {
+    EXPECT_EQ(way.cur_param(), way.id() == 690401001 ? 1u : 0u) << way.id();
+  }
   // The first draw stops on place 7, an item; the second on place 0, marked.
+  const int pelts = BagMgr::Inst().GetBagItemCount(180103001);
   player.Tap("Draw");
   Settle();
   RunSeconds(6);
   EXPECT_EQ(Kept().lotteryDiamonds, 0u);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180103001), pelts + 2);
   player.Close(WinID::Msg);
   player.Tap("Draw");
   Settle();
@@ -370,6 +393,16 @@ TEST_F(WelfarePagesServer, TheLotterysMarkedPlacesFillAPoolThatIsCollectedFromIt
   welfare.LotteryBindDiamondReq();
   Settle();
   EXPECT_EQ(Held(PlayerAttr::P_DIAMOND_BIND), bound + 20) << "an empty pool";
+
+  // The recent wins, the newest first, are the last ten.
+  Gm("lotterypoints", {"1000"});
+  for (int draw = 0; draw < 10; ++draw) welfare.LotteryDoReq();
+  Settle();
+  welfare.LotteryListReq();
+  Settle();
+  ASSERT_EQ(welfare.LotteryListData->player_info().Count(), 10);
+  EXPECT_EQ(welfare.LotteryListData->player_info()[0].name(), kRoleName);
+  EXPECT_EQ(welfare.LotteryListData->player_info()[9].bind_diamond(), 0u) << "the second draw's, marked, is gone";
 }
 
 TEST_F(WelfarePagesServer, AGiftCodeAndTheExperienceBackAreGoodOnce) {
