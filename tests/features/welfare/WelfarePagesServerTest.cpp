@@ -249,6 +249,62 @@ TEST_F(WelfarePagesServer, OnlineGiftsAreEarnedByTheMinutesOnlineAndTakenOnceADa
   EXPECT_FALSE(Takes("item0/Claim"));
 }
 
+// The events window's sign-in: a press signs the next of seven days, one a day, however often the page was built.
+TEST_F(WelfarePagesServer, TheEventsSignInSignsTheNextOfSevenDaysOneADay) {
+  constexpr int kSignInDays = 690102022;
+  OpenFunction(640134002);
+  player.Tap("Events");
+  Settle();
+  player.Drag("item690101021", {0, 200});  // the last tab is below the list's edge
+  player.Tap("item" + std::to_string(kSignInDays));
+  Settle();
+  EXPECT_EQ(Text("PCumulativeSign/Description"), "Sign in on seven days before 2031/1/1.");
+  EXPECT_EQ(Text("PCumulativeSign/Signed"), "0");
+  EXPECT_EQ(Text("Day3/DayName"), "Day 3");
+  EXPECT_TRUE(Shown("Day1/Next"));
+  EXPECT_FALSE(Shown("Day1/Signed"));
+  EXPECT_TRUE(Takes("PCumulativeSign/SignIn"));
+  for (int build = 0; build < 3; ++build) {
+    welfare.CumulativeSignReq();
+    Settle();
+  }
+  server.ForgetRequests();
+  player.Tap("PCumulativeSign/SignIn");
+  EXPECT_EQ(server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>().item_id(), 1u);
+  Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetOperateWelfareGiftReq>(), 0) << "one press, one claim";
+  EXPECT_EQ(Kept().signInDays, 1u);
+  EXPECT_EQ(Text("PCumulativeSign/Signed"), "1");
+  EXPECT_TRUE(Shown("Day1/Signed"));
+  EXPECT_TRUE(Shown("Day1/Dark"));
+  EXPECT_FALSE(Shown("Day2/Next")) << "today is signed";
+  EXPECT_TRUE(Takes("PCumulativeSign/SignIn")) << "the server refuses a second sign-in of the day";
+  player.Tap("PCumulativeSign/SignIn");
+  Settle();
+  EXPECT_EQ(Kept().signInDays, 1u);
+  EXPECT_EQ(Judge(kSignInDays, 3), kTaken);
+  player.Shot("operate-sign-in-days");
+
+  NextDay();
+  welfare.CumulativeSignReq();
+  Settle();
+  EXPECT_TRUE(Shown("Day2/Next"));
+  EXPECT_EQ(Judge(kSignInDays, 3), kNotReady) << "a day ahead";
+  player.Tap("PCumulativeSign/SignIn");
+  Settle();
+  EXPECT_EQ(Kept().signInDays, 2u);
+
+  // Seven days signed: nothing more to sign.
+  Kept().signInDays = 7;
+  NextDay();
+  welfare.CumulativeSignReq();
+  Settle();
+  EXPECT_TRUE(Shown("Day7/Dark"));
+  EXPECT_FALSE(Shown("Next"));
+  EXPECT_FALSE(Takes("PCumulativeSign/SignIn"));
+  EXPECT_EQ(Judge(kSignInDays, 8), kTaken);
+}
+
 // The level gifts' rows: the earned first, the taken last, each taken once from its level.
 TEST_F(WelfarePagesServer, LevelGiftsAreTakenOnceFromTheirLevel) {
   Level(10);
