@@ -165,9 +165,10 @@ TEST_F(WelfarePagesServer, TheDailySignInTakesTodayAndRepairsButNotTheFutureAndT
 
   // The next month begins with none signed.
   Gm("signday", {"30"});
-  Reopen(kDaily);
+  player.Close(WinID::Welfare);
+  OpenTab(kDaily);
   EXPECT_EQ(welfare.CurrentEverySignInIndex, 0);
-  EXPECT_TRUE(Shown("Today"));
+  EXPECT_FALSE(welfare.EveryDaySignInData->act_info().item_info()[0].is_receive_reward());
   EXPECT_FALSE(Shown("Signed"));
   EXPECT_FALSE(Shown("MonthTaken"));
 }
@@ -189,12 +190,15 @@ TEST_F(WelfarePagesServer, MidnightBringsTheNextDayOfBothSignInsAndLightsTheGift
   welfare.ReFreshNotify(NotifyType::Welfare);
   ASSERT_FALSE(light->IsActiveSelf());
 
+  const uint32_t points = Kept().points;
   Clock::Simulate(Clock::UtcNow().Date().AddHours(23).AddMinutes(59).AddSeconds(50));
   RunSeconds(2);
   Settle();
   EXPECT_FALSE(light->IsActiveSelf()) << "not before midnight";
+  EXPECT_EQ(Kept().points, points);
   NextDay();
   EXPECT_TRUE(light->IsActiveSelf());
+  EXPECT_EQ(Kept().points, points + 50) << "the lottery's points for the day";
   EXPECT_TRUE(welfare.WelfarePointDict[kDaily]);
   EXPECT_TRUE(welfare.WelfarePointDict[kSevenDay]);
 
@@ -255,7 +259,6 @@ TEST_F(WelfarePagesServer, TheEventsSignInSignsTheNextOfSevenDaysOneADay) {
   OpenFunction(640134002);
   player.Tap("Events");
   Settle();
-  player.Drag("item690101021", {0, 200});  // the last tab is below the list's edge
   player.Tap("item" + std::to_string(kSignInDays));
   Settle();
   EXPECT_EQ(Text("PCumulativeSign/Description"), "Sign in on seven days before 2031/1/1.");
