@@ -376,6 +376,7 @@ TEST_F(WelfarePagesServer, TheWorldMasterPaysThisWeeksTargetsReachedOnce) {
   Gm("signday", {"20"});
   Reopen(kWorldMaster);
   EXPECT_EQ(Text("Time"), "Week three");
+  EXPECT_EQ(Text("ProgressText"), "4/8");
   EXPECT_EQ(Text("DaysLeft"), "1 days left");
   EXPECT_TRUE(Takes("Target2/Claim"));
   EXPECT_FALSE(Shown("Target3/Claim"));
@@ -510,11 +511,13 @@ TEST_F(WelfarePagesServer, AGiftCodeAndTheExperienceBackAreGoodOnce) {
 TEST_F(WelfarePagesServer, TheVowIsFreeOnceADayAndThenCostsDiamonds) {
   OpenTab(kVow);
   EXPECT_TRUE(Shown("FreeVow"));
+  EXPECT_FALSE(Shown("Price"));
   player.Tap("Vow");
   Settle();
   EXPECT_EQ(Kept().vow.leaveTime(), 0u);
   EXPECT_FALSE(Shown("FreeVow"));
   EXPECT_TRUE(Shown("PriceIcon"));
+  EXPECT_EQ(Text("Price"), "5");
   welfare.EveryDayVowRewardReq();
   Settle();
   EXPECT_EQ(Kept().vow.status(), ProtoBuf::WishStatus::WISHED) << "harvested before the next day";
@@ -573,9 +576,22 @@ TEST_F(WelfarePagesServer, AReservationIsMadeOnceAndCollectedOnlyWhileItsActivit
   reserve(530200051);
   NextDay(20, 0);
   NextDay(18, 30);
+  reserve(530200050);
+  NextDay(12, 0);
+  NextDay(12, 0);
+  Reopen(kReservations);
+  EXPECT_TRUE(welfare.OrderActivityData->info().IsEmpty()) << "a reservation two days old is not listed";
+  EXPECT_FALSE(Shown("Reserved"));
   collect(530200051);
   EXPECT_EQ(Held(PlayerAttr::P_DIAMOND_BIND), bound + 2) << "its day has passed";
-  EXPECT_TRUE(Kept().orders.info().IsEmpty());
+
+  // On a Saturday, Sunday's drill is reserved, and collected on the Sunday.
+  while (Clock::UtcNow().DayOfWeek() != Weekday::Saturday) NextDay(12, 0);
+  reserve(530200050);
+  ASSERT_EQ(Kept().orders.info().Count(), 1);
+  NextDay(9, 30);
+  collect(530200050);
+  EXPECT_EQ(Held(PlayerAttr::P_DIAMOND_BIND), bound + 4);
 }
 
 }  // namespace

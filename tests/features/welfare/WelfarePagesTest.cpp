@@ -646,6 +646,14 @@ TEST_F(WelfarePagesTest, AReservationOfYesterdayIsCollectedWhileItsActivityRunsA
   for (const auto& row : rows) listed.Add({row->id, row->state()});
   EXPECT_THAT(listed, ElementsAre(std::pair{530200051, 0}, std::pair{530200050, 1}, std::pair{530200051, 2}));
   EXPECT_THAT(player.Texts(WinID::Welfare), IsSupersetOf({"Today, 18:00-19:00", "Tomorrow, 09:00-10:00"}));
+  // Reserved, waiting or for tomorrow, is grey and takes no press.
+  for (const char* row : {"item1/Reserved", "item2/Reserved"}) {
+    SCOPED_TRACE(row);
+    EXPECT_TRUE(Grey(row));
+    EXPECT_FALSE(Takes(row));
+  }
+  EXPECT_TRUE(Takes("item0/Reserve"));
+  EXPECT_FALSE(Grey("item0/Reserve"));
   player.Shot("welfare-reservations");
 }
 
