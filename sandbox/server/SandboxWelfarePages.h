@@ -1,6 +1,6 @@
-// What the sandbox keeps of a role's welfare pages that count days, time and points: the sign-ins, the online time,
-// the vow, the lottery's points, the experience back, the world master's week and the reservations. The day turns
-// at midnight on the sandbox's clock.
+// What the sandbox keeps of a role's welfare pages that count days, time and points: the sign-ins (the events
+// window's among them), the online time, the vow, the lottery's points, the experience back, the world master's week
+// and the reservations. The day turns at midnight on the sandbox's clock.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +38,8 @@ struct SandboxWelfarePages {
   ProtoBuf::MultActOrderProto orders;
   std::set<uint32_t> fundsBought;  // growth funds: the rows paid for at the store
   std::set<uint64_t> fundPayouts;  // and each payout taken, as row x 1000 + level
+  uint32_t signInDays = 0;         // the events window's sign-in: days signed
+  int64_t signInLastDay = -1;      // and the last day of a sign-in
 };
 
 namespace SandboxWelfarePagesClaims {

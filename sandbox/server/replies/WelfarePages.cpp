@@ -1,8 +1,8 @@
 // The welfare pages that count days, time and points: the daily and seven-day sign-ins with the repair of a missed
-// day, the online gifts, the level gifts, the spending rewards, the growth funds, the world master's week, the points
-// lottery, gift codes, experience back, the daily vow and the reservations. A role's part is kept across logins, and
-// the day turns at midnight on the sandbox's clock. GM verbs: "signday" moves the role's first day back, "online"
-// adds minutes online, "points" adds lottery points.
+// day, the events window's sign-in days, the online gifts, the level gifts, the spending rewards, the growth funds,
+// the world master's week, the points lottery, gift codes, experience back, the daily vow and the reservations. A
+// role's part is kept across logins, and the day turns at midnight on the sandbox's clock. GM verbs: "signday" moves
+// the role's first day back, "onlinetime" adds minutes online, "lotterypoints" adds lottery points.
 #include <algorithm>
 
 #include "base/Text.h"
@@ -47,6 +47,7 @@ constexpr int kSpending = 5;
 constexpr int kGrowthFund = 12;
 constexpr int kWorldMaster = 22;
 constexpr int kLottery = 23;
+constexpr int kSignInDays = 28;
 constexpr int kMonthDays = 30;
 constexpr int kSevenDays = 7;
 constexpr int kRepairCost = 130100203;
@@ -221,6 +222,28 @@ uint32_t ClaimSevenDaySignIn(SandboxServer& server, uint32_t boxId) {
   if (!row || static_cast<uint32_t>(row->jiangLi) != boxId) return Code(ERetCode::RET_ACTIVITY_NOT_EXISTS);
   ++role.sevenDays;
   role.sevenLastDay = Today();
+  GainBox(server, row->jiangLi);
+  return 0;
+}
+
+// --- The events window's sign-in: one day a day, seven in all; each claim names the day it signs.
+
+ProtoBuf::PlayerGetAccumulationSignRep SignInDays(SandboxServer& server) {
+  const SandboxWelfarePages& role = RoleOf(server);
+  ProtoBuf::PlayerGetAccumulationSignRep reply;
+  SetPage(reply.mutable_act_info().mutable_act_info(), kSignInDays);
+  reply.mutable_act_info().set_sign_days(role.signInDays);
+  reply.mutable_act_info().set_last_sign_day(static_cast<uint32_t>(std::max<int64_t>(role.signInLastDay, 0)));
+  return reply;
+}
+
+uint32_t ClaimSignInDay(SandboxServer& server, uint32_t day) {
+  SandboxWelfarePages& role = RoleOf(server);
+  if (role.signInLastDay == Today() || role.signInDays >= kSevenDays) return Code(ERetCode::RET_HUOYUEDU_HAVE_REWARD);
+  const auto row = ConfigMgr::GetOperateJiangliCfg(RowsOf(kSignInDays).GetOr(static_cast<int>(role.signInDays)));
+  if (!row || day != role.signInDays + 1) return Code(ERetCode::RET_ACTIVITY_NOT_EXISTS);
+  ++role.signInDays;
+  role.signInLastDay = Today();
   GainBox(server, row->jiangLi);
   return 0;
 }
@@ -426,6 +449,8 @@ std::optional<uint32_t> SandboxWelfarePagesClaims::Claim(SandboxServer& server,
       return ClaimSevenDaySignIn(server, item);
     case kOnlineGifts:
       return ClaimOnlineGift(server, item);
+    case kSignInDays:
+      return ClaimSignInDay(server, item);
     case kLevelGifts: {
       const auto row = ConfigMgr::GetOperateJiangliCfg(static_cast<int>(item));
       return ClaimByNumber(server, kLevelGifts, item, Level(server), row ? row->downNu : 0);
@@ -470,6 +495,7 @@ namespace {
 ANSWER(PlayerGetEveryDaySignInfoReq) { client.Send(DailySignIn(server)); }
 ANSWER(PlayerGetSevenDaySignInfoReq) { client.Send(SevenDaySignIn(server)); }
 ANSWER(PlayerGetOnlineGiftInfoReq) { client.Send(OnlineGifts(server)); }
+ANSWER(PlayerGetAccumulationSignReq) { client.Send(SignInDays(server)); }
 
 ANSWER(PlayerGetLevelGiftInfoReq) {
   ProtoBuf::PlayerGetLevelGiftInfoRep reply;
@@ -553,6 +579,8 @@ AFTER(PlayerGetOperateWelfareGiftReq) {
       return client.Send(SevenDaySignIn(server));
     case kOnlineGifts:
       return client.Send(OnlineGifts(server));
+    case kSignInDays:
+      return client.Send(SignInDays(server));
     case kLevelGifts:
       return AnswerPlayerGetLevelGiftInfoReq(server, client, {});
     case kSpending:
@@ -865,7 +893,8 @@ KEEP_ROLE_STATE(SandboxWelfarePages, &SandboxWelfarePages::firstDay, &SandboxWel
                 &SandboxWelfarePages::diamondsSpent, &SandboxWelfarePages::vowDay, &SandboxWelfarePages::vow,
                 &SandboxWelfarePages::points, &SandboxWelfarePages::drawsTaken, &SandboxWelfarePages::lotteryDiamonds,
                 &SandboxWelfarePages::pointsDay, &SandboxWelfarePages::codesUsed, &SandboxWelfarePages::expBackDay,
-                &SandboxWelfarePages::orders, &SandboxWelfarePages::fundsBought, &SandboxWelfarePages::fundPayouts)
+                &SandboxWelfarePages::orders, &SandboxWelfarePages::fundsBought, &SandboxWelfarePages::fundPayouts,
+                &SandboxWelfarePages::signInDays, &SandboxWelfarePages::signInLastDay)
 KEEP_WORLD_STATE(SandboxLotteryWins, &SandboxLotteryWins::wins)
 
 }  // namespace kelm

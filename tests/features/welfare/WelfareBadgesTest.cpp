@@ -38,7 +38,7 @@ class WelfareBadges : public InWorld {
   template <class Badge>
   Ref<Badge> Button(bool shown) {
     grid = Node::Create("Grid");
-    grid->AddComponent<UIGrid>();
+    grid->AddComponent<UIGrid>()->hideInactive = true;
     const Ref<Node> button = Node::Create("Button", grid);
     Node::Create("Light", button)->AddComponent<PathMove>();
     const Ref<Badge> badge = button->AddComponent<Badge>();
@@ -96,25 +96,62 @@ TEST_F(WelfareBadges, TheEventsButtonHidesAtTheMinutesCheckAfterTheLastEventEnds
   EXPECT_FALSE(badge->IsActiveSelf());
 }
 
-// The first top-up's button starts hidden and asks; shown, it lights while the server has said a gift is ready.
-TEST_F(WelfareBadges, TheFirstTopUpsButtonShowsWhileAGiftWaitsAndLightsOnTheServersWord) {
-  server.ForgetRequests();
+// Each entry's button starts hidden and asks; shown, it lights while the server has said a gift is ready, and the
+// buttons after it in the grid close up when it hides.
+TEST_F(WelfareBadges, EachEntrysButtonShowsWhileAGiftWaitsAndLightsOnTheServersWord) {
   WelfareData& welfare = WelfareData::Instance();
-  welfare.FirstRechargeNotify = false;
-  const auto badge = Button<UIFirstRechargeNotification>(true);
-  EXPECT_FALSE(badge->IsActiveSelf()) << "hidden until the server answers";
-  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetFirstRechargeGiftInfoReq>(), 1);
-  EXPECT_EQ(welfare.FirstRechargeNotification, badge);
-  badge->InitView(true);
-  EXPECT_TRUE(badge->isopen);
-  EXPECT_TRUE(badge->IsActiveSelf());
-  EXPECT_FALSE(Lit(*badge));
-  welfare.FirstRechargeNotify = true;
-  badge->Notify();
-  EXPECT_TRUE(Lit(*badge));
-  badge->InitView(false);
-  EXPECT_FALSE(badge->IsActiveSelf());
-  EXPECT_FALSE(Lit(*badge));
+  const auto check = [this]<class Badge>(bool& ready, const Ref<Badge>& registered, ClientToServerCmd request) {
+    server.ForgetRequests();
+    ready = false;
+    const auto badge = Button<Badge>(true);
+    const Ref<Node> next = Node::Create("Next", grid);
+    grid->GetComponent<UIGrid>()->Reposition();
+    EXPECT_FALSE(badge->IsActiveSelf()) << "hidden until the server answers";
+    EXPECT_EQ(server.Unexpected(request), 1);
+    EXPECT_EQ(registered, badge);
+    const float first = next->LocalPosition().x;
+    badge->InitView(true);
+    EXPECT_TRUE(badge->isopen);
+    EXPECT_TRUE(badge->IsActiveSelf());
+    EXPECT_NE(next->LocalPosition().x, first) << "the shown button takes its place";
+    EXPECT_FALSE(Lit(*badge));
+    ready = true;
+    badge->Notify();
+    EXPECT_TRUE(Lit(*badge));
+    badge->InitView(true);
+    EXPECT_TRUE(Lit(*badge)) << "shown again, still lit";
+    badge->InitView(false);
+    EXPECT_FALSE(badge->isopen);
+    EXPECT_FALSE(badge->IsActiveSelf());
+    EXPECT_FALSE(Lit(*badge));
+    EXPECT_FLOAT_EQ(next->LocalPosition().x, first);
+  };
+  {
+    SCOPED_TRACE("first top-up");
+    check(welfare.FirstRechargeNotify, welfare.FirstRechargeNotification,
+          ProtoBuf::PlayerGetFirstRechargeGiftInfoReq::kRequest);
+  }
+  {
+    SCOPED_TRACE("today's gift");
+    check(welfare.TodayLimitNotify, welfare.TodayLimitNotification, ProtoBuf::PlayerGetTodayLimitGiftInfoReq::kRequest);
+  }
+}
+
+TEST_F(WelfareBadges, TheEventsLightFollowsTheEventPagesPoints) {
+  Events(true);
+  UnlockEvents();
+  RunSeconds(61);
+  WelfareData& welfare = WelfareData::Instance();
+  ASSERT_TRUE(player.Find("Entries/Events"));
+  const auto light = player.Find("Entries/Events")->GetComponentInChildren<PathMove>(Inactive::Include);
+  welfare.OperatePointDict.Set(kWheel, true);
+  welfare.ReFreshNotify(NotifyType::Welfare);
+  EXPECT_FALSE(light->IsActiveSelf()) << "news of the gifts is not the events'";
+  welfare.ReFreshNotify(NotifyType::Operate);
+  EXPECT_TRUE(light->IsActiveSelf());
+  welfare.OperatePointDict.Set(kWheel, false);
+  welfare.ReFreshNotify(NotifyType::Operate);
+  EXPECT_FALSE(light->IsActiveSelf());
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/ProgressBar.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/bag/BagItem.h"
 #include "features/welfare/WelfareData.h"
 #include "features/welfare/pages/LotteryPanel.h"
 #include "features/welfare/pages/OrderActivityPanel.h"
@@ -21,6 +23,7 @@
 #include "tests/features/welfare/WelfarePageIds.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
@@ -34,6 +37,7 @@ using namespace WelfarePageIds;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -83,6 +87,19 @@ class WelfarePagesTest : public InWorld {
     player.Settle();
   }
 
+  // The item that a reward slot shows, and its count; nothing for an empty slot.
+  std::pair<int, int> Slot(std::string_view what) {
+    const Ref<Node> node = player.Find(what);
+    const auto slot = node ? node->GetComponent<BaseItemUi>() : nullptr;
+    return slot && slot->mItem ? std::pair{slot->mItem->id(), slot->mItem->num} : std::pair{0, 0};
+  }
+
+  bool Grey(std::string_view what) {
+    const Ref<Node> node = player.Find(what);
+    const auto sprite = node ? node->GetComponentInChildren<Sprite>(Inactive::Include) : nullptr;
+    return sprite && sprite->IsGrey();
+  }
+
   void Diamonds(uint32_t amount) {
     SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, amount);
     server.Settle();
@@ -113,9 +130,18 @@ ProtoBuf::PlayerGetEveryDaySignInfoRep Month(int days, List<bool> received, bool
 // Today is the row after the given ones: missed rows take a repair, signed ones the item's tips, today a claim.
 TEST_F(WelfarePagesTest, DailyRowsShowTheirStateAndOnlyTodayOrAMissedDayTakesAPress) {
   OpenTab(kDaily);
-  server.Push(Month(30, {true, false, false}, true, false));
+  server.Push(Month(30, {true, false, false}, false, false));
   player.Settle();
   EXPECT_EQ(welfare.CurrentEverySignInIndex, 3);
+  EXPECT_EQ(Text("Description"), "Sign in every day; a missed day can be repaired for diamonds.");
+  EXPECT_EQ(Text("item3/DayName"), "Day 4");
+  EXPECT_EQ(Slot("item0/BItem"), (std::pair{180101001, 2})) << "day 1's box";
+  EXPECT_EQ(Slot("item2/BItem"), (std::pair{180101001, 5})) << "day 3's box";
+  EXPECT_EQ(Slot("Month/BLastItem"), (std::pair{180101002, 5}));
+  EXPECT_TRUE(Shown("MonthCondition")) << "not earned yet";
+  EXPECT_FALSE(Shown("MonthClaim"));
+  server.Push(Month(30, {true, false, false}, true, false));
+  player.Settle();
   struct Case {
     int row;
     bool signed_, repair, today, rowPress;
@@ -136,15 +162,23 @@ TEST_F(WelfarePagesTest, DailyRowsShowTheirStateAndOnlyTodayOrAMissedDayTakesAPr
   EXPECT_TRUE(Shown("MonthClaim"));
   EXPECT_FALSE(Shown("MonthCondition"));
   EXPECT_FALSE(Shown("MonthTaken"));
+  EXPECT_FALSE(Grey("Month/BLastItem"));
   player.Tap("MonthClaim");
   EXPECT_EQ(server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>().item_id(), 690210031u);
   server.Push(Month(30, {true, false, false}, true, true));
   player.Settle();
   EXPECT_FALSE(Shown("MonthClaim"));
+  EXPECT_FALSE(Shown("MonthCondition"));
   EXPECT_TRUE(Shown("MonthTaken"));
+  EXPECT_TRUE(Grey("MonthTaken"));
+  EXPECT_TRUE(Grey("Month/BLastItem"));
 
-  // Both missed days ask the same question, and the repair names the pressed day.
+  // Both missed days ask the same question, and the repair names the pressed day; a cancel sends nothing.
   Diamonds(10);
+  player.Tap("item1/Day");
+  EXPECT_THAT(player.Alert(), HasSubstr("Repair this day for 10"));
+  player.Tap("Cancel");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetOperateWelfareGiftReq>(), 0);
   player.Tap("item2/Day");
   EXPECT_THAT(player.Alert(), HasSubstr("Repair this day for 10"));
   player.Tap("OK");
@@ -174,8 +208,14 @@ TEST_F(WelfarePagesTest, SevenDaySignInShowsTodayAndSendsItsBox) {
   reply.mutable_act_info().set_continue_sign_days(3);
   server.Push(reply);
   player.Settle();
+  EXPECT_EQ(Text("Description"), "Sign in on seven days for seven gifts.");
+  EXPECT_EQ(Text("Day2/DayName"), "Day 2");
+  EXPECT_EQ(Slot("Day4/BItem"), (std::pair{180101002, 5})) << "the fourth day's box";
   EXPECT_THAT(player.Texts(WinID::Welfare), Contains("4"));
   EXPECT_TRUE(Shown("Day3/Signed"));
+  EXPECT_TRUE(Shown("Day3/Dark"));
+  EXPECT_FALSE(Shown("Day4/Dark"));
+  EXPECT_FALSE(Shown("Day5/Next"));
   EXPECT_TRUE(Shown("Day4/Next"));
   EXPECT_FALSE(Shown("Day4/Signed"));
   EXPECT_TRUE(Shown("SignInText"));
@@ -186,8 +226,11 @@ TEST_F(WelfarePagesTest, SevenDaySignInShowsTodayAndSendsItsBox) {
   server.Push(reply);
   player.Settle();
   EXPECT_TRUE(Shown("Day3/Signed"));
+  EXPECT_FALSE(Shown("Day4/Signed")) << "today is the third day, signed";
   EXPECT_FALSE(Shown("Day4/Next"));
+  EXPECT_FALSE(Shown("Day3/Next"));
   EXPECT_TRUE(Shown("SignedText"));
+  EXPECT_FALSE(Shown("SignInText"));
   EXPECT_FALSE(Takes("SignIn"));
 
   // More days than rows: every row signed, nothing to press and neither caption.
@@ -232,6 +275,57 @@ TEST_F(WelfarePagesTest, OnlineGiftsAreOrderedAndCountDownWithoutTheDays) {
   server.Push(reply);
   RunSeconds(3);
   EXPECT_EQ(Text("CountDown"), "00:00:00");
+}
+
+ProtoBuf::PlayerGetOnlineGiftInfoRep OnlineGifts(List<ProtoBuf::WelfareItemInfo> gifts, uint32_t left) {
+  ProtoBuf::PlayerGetOnlineGiftInfoRep reply;
+  reply.mutable_act_info().mutable_act_info().set_act_id(kOnline);
+  for (const auto& gift : gifts) reply.mutable_act_info().item_info().Add(gift);
+  reply.mutable_act_info().set_remaining_time(left);
+  return reply;
+}
+
+// The entry's tray shows the current gift's rewards, up to four, and slides out by their number; an earned gift is a
+// claim at once, and a day with every gift taken hides the entry.
+TEST_F(WelfarePagesTest, TheOnlineEntrysTrayHoldsTheCurrentGiftsRewardsAndOpensByTheirNumber) {
+  struct Case {
+    uint32_t gift;  // its box
+    int shown;
+    float x;
+  };
+  for (const Case& c : {Case{690202001, 1, -70}, Case{690216001, 2, -130}, Case{690215003, 4, -260}}) {
+    SCOPED_TRACE(c.gift);
+    server.Push(OnlineGifts({Item(690202003, true, true), Item(c.gift, false, false)}, 100));
+    player.Settle();
+    ASSERT_TRUE(Shown("OnlineGiftEntry"));
+    const Ref<Node> tray = player.Find("OnlineGift")->FindInTree("Rewards");
+    int shown = 0;
+    for (const auto& slot : tray->GetComponentsInChildren<BaseItemUi>(Inactive::Include)) {
+      shown += slot->GetNode()->IsActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_FLOAT_EQ(tray->LocalPosition().x, 0.0f) << "closed";
+    player.Tap("OnlineGiftEntry");
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(tray->LocalPosition().x, c.x);
+    EXPECT_TRUE(Shown("OnlineGiftBlock"));
+  }
+  EXPECT_EQ(Slot("Rewards/Items"), (std::pair{190202001, 1})) << "the first of the box";
+
+  // Rebuilt, the tray is closed; the gift earned is claimed by the entry's first press.
+  server.Push(OnlineGifts({Item(690202001, true, false)}, 0));
+  player.Settle();
+  EXPECT_FALSE(Shown("OnlineGiftBlock"));
+  EXPECT_FALSE(Shown("OnlineGiftTime"));
+  EXPECT_TRUE(Shown("OnlineGiftClaim"));
+  EXPECT_TRUE(Shown("OnlineGiftGlint"));
+  player.Tap("OnlineGiftEntry");
+  EXPECT_EQ(server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>().item_id(), 690202001u);
+  EXPECT_FALSE(Shown("OnlineGiftBlock"));
+
+  server.Push(OnlineGifts({Item(690202001, true, true)}, 0));
+  player.Settle();
+  EXPECT_FALSE(Shown("OnlineGiftEntry"));
 }
 
 ProtoBuf::PlayerGetGrowthFundRep Fund(bool bought, List<std::pair<bool, bool>> payouts) {
@@ -348,6 +442,25 @@ TEST_F(WelfarePagesTest, ExperienceBackSplitsItsPriceAndTurnsToTakenOnceTaken) {
   EXPECT_EQ(Text("Gold"), "123");
   EXPECT_EQ(Text("Silver"), "45");
   EXPECT_EQ(Text("Copper"), "67");
+  EXPECT_EQ(Text("Diamonds"), "30");
+  // Each price's caption stands just left of its price, by the price's length.
+  EXPECT_FLOAT_EQ(player.Find("CoinTitle")->LocalPosition().x, -70.0f - 10 * 3 - 12);
+  EXPECT_FLOAT_EQ(player.Find("DiamondTitle")->LocalPosition().x, 20.0f - 10 * 2 - 12);
+
+  // For coin: too little shows the money alert and sends nothing; enough sends at once.
+  server.Mute<ProtoBuf::PlayerGetExpBackReq>();
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 1234566);
+  server.Settle();
+  player.Settle();
+  player.Tap("TakeForCoin");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetExpBackReq>(), 0);
+  EXPECT_THAT(player.Alert(), Not(IsEmpty()));
+  player.Tap("Cancel");
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 1234567);
+  server.Settle();
+  player.Settle();
+  player.Tap("TakeForCoin");
+  EXPECT_EQ(server.Expect<ProtoBuf::PlayerGetExpBackReq>().cost_type(), 1u);
 
   // Too few diamonds: the money alert; enough: a question first.
   Diamonds(29);
@@ -417,6 +530,18 @@ TEST_F(WelfarePagesTest, TheLotterysBarButtonsAndWaysFollowThePoints) {
   EXPECT_EQ(Text("PointsText"), "0/100");
   EXPECT_FLOAT_EQ(player.Find("Points")->GetComponent<ProgressBar>()->Value(), 0.0f);
   EXPECT_EQ(Text("CollectLevel"), "Collect from level 2") << "the constant, not a number of its own";
+  EXPECT_EQ(Text("BoundDiamonds"), "Bound diamonds won: 40");
+  EXPECT_EQ(Text("DrawsOnWheel"), "Draws: 0");
+  // The wheel's twelve places hold the box's items in order; its marked places 1 and 7 are lit.
+  const auto cells = player.Find("Turn/Cells")->Children();
+  ASSERT_EQ(cells.Count(), 12);
+  for (int k = 0; k < 12; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(static_cast<bool>(cells[k]->FindInTree("Highlight")->IsActiveSelf()), k == 0 || k == 6);
+    EXPECT_FLOAT_EQ(cells[k]->LocalEuler().z, 30.0f * static_cast<float>(k));
+  }
+  const auto eighth = cells[7]->FindInTree("BItem");
+  EXPECT_EQ(eighth ? eighth->GetComponent<BaseItemUi>()->mItem->id() : 0, 180103001);
   EXPECT_FALSE(player.Find("Side/Collect")->GetComponent<Button>()->IsClickable()) << "below the level";
   EXPECT_FALSE(player.Find("Wheel/Draw")->GetComponent<Button>()->IsClickable()) << "no draws";
   Level(2);
@@ -425,6 +550,22 @@ TEST_F(WelfarePagesTest, TheLotterysBarButtonsAndWaysFollowThePoints) {
   EXPECT_EQ(Text("PointsText"), "30/100");
   EXPECT_TRUE(player.Find("Side/Collect")->GetComponent<Button>()->IsClickable());
   EXPECT_TRUE(player.Find("Wheel/Draw")->GetComponent<Button>()->IsClickable());
+  EXPECT_EQ(Text("DrawsOnWheel"), "Draws: 1");
+  player.Tap("Side/Collect");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerPointTurnGetBindDiamondReq>(), 1);
+
+  // The recent wins: an item by its name, bound diamonds by their number.
+  ProtoBuf::PlayerPointTurnChouJiangListRep wins;
+  auto& first = wins.player_info().Emplace();
+  first.set_name("Brenna");
+  first.set_item_id(180101001);
+  auto& second = wins.player_info().Emplace();
+  second.set_name("Cade");
+  second.set_bind_diamond(20);
+  server.Push(wins);
+  server.Settle();
+  player.Settle();
+  EXPECT_THAT(player.Texts(WinID::Welfare), IsSupersetOf({"Brenna won Healing Draught", "Cade won 20Bound diamonds"}));
 
   // Place 11: eight turns and the middle of its sector; it rests there for the next spin.
   ProtoBuf::PlayerPointTurnChouJiangRep result;
@@ -505,6 +646,14 @@ TEST_F(WelfarePagesTest, AReservationOfYesterdayIsCollectedWhileItsActivityRunsA
   for (const auto& row : rows) listed.Add({row->id, row->state()});
   EXPECT_THAT(listed, ElementsAre(std::pair{530200051, 0}, std::pair{530200050, 1}, std::pair{530200051, 2}));
   EXPECT_THAT(player.Texts(WinID::Welfare), IsSupersetOf({"Today, 18:00-19:00", "Tomorrow, 09:00-10:00"}));
+  // Reserved, waiting or for tomorrow, is grey and takes no press.
+  for (const char* row : {"item1/Reserved", "item2/Reserved"}) {
+    SCOPED_TRACE(row);
+    EXPECT_TRUE(Grey(row));
+    EXPECT_FALSE(Takes(row));
+  }
+  EXPECT_TRUE(Takes("item0/Reserve"));
+  EXPECT_FALSE(Grey("item0/Reserve"));
   player.Shot("welfare-reservations");
 }
 
