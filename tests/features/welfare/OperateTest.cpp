@@ -3,14 +3,18 @@
 // on 2024-05-15 at noon.
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "config/ConfigMgr.h"
 #include "config/tables/Operate.h"
+#include "config/tables/Recharge.h"
 #include "core/events/GameEvent.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/controls/PressTween.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagMgr.h"
@@ -779,11 +783,21 @@ TEST_F(Operate, PackagesShowTheirPriceDiamondsAndFirstBonusThenTheRepeatBonus) {
 // The packages' pictures, where the bonus stands, a balance to spend first, the diamonds held as they change, a
 // reconnection's new list and the close button.
 TEST_F(Operate, ThePurchaseWindowPlacesItsBonusesAndFollowsTheDiamondsAndAReconnection) {
-  ChargeMgr::Inst().balance = 5;
+  // A balance of one tenth is worth an alert: as the window opens, and again as its list shows.
+  welfare.PurchaseReq(1);
+  server.Settle();
+  ASSERT_TRUE(welfare.YueKaData);
+  ChargeMgr::Inst().balance = 1;
+  server.Mute(ClientToServerCmd::CLIENT_TO_LOGIC_PAY_YK);
   player.Open(WinID::Purchase);
   server.Settle();
   player.Settle();
-  EXPECT_THAT(player.Alert(), HasSubstr("balance of 0.5"));
+  EXPECT_THAT(player.Alert(), HasSubstr("balance of 0.1"));
+  player.Tap("OK");
+  EXPECT_EQ(player.Alert(), "");
+  server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_PAY_YK, *welfare.YueKaData);
+  player.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("balance of 0.1"));
   player.Tap("OK");
   ChargeMgr::Inst().balance = 0;
   ProtoBuf::YueKaRsp card = *welfare.YueKaData;
@@ -828,6 +842,11 @@ TEST_F(Operate, TheMonthCardsRulesOpenAndCloseOverThePage) {
   TapAt(ScreenPointOf(*player.Find("CardRulesMask"), {0, 230}));
   EXPECT_FALSE(Shown("CardRulesPopup"));
   EXPECT_TRUE(Shown("BuyCard"));
+  // Left open, the rules are closed when the page shows again.
+  player.Tap("CardRules");
+  Choose(kWheel);
+  Choose(kMonthCard);
+  EXPECT_FALSE(Shown("CardRulesPopup"));
 }
 
 // Outside the tests the store stand-in asks on a page of its own: an order waits there, unpaid, until it is paid or
@@ -898,6 +917,17 @@ TEST_F(Operate, TheStoresPageHoldsAnOrderUntilItIsPaidOrDeclined) {
   EXPECT_EQ(server.Unexpected<GamePayOrderReq>(), 1);
   EXPECT_TRUE(server.State<SandboxStore>().waiting.empty());
   EXPECT_EQ(Diamonds(), 1720u);
+
+  // The page writes a product's name as text, not as markup.
+  const auto product = ConfigMgr::GetRechargeRechargeCfg(690301001);
+  const std::string name = product->name;
+  product->name = "<b>Big & \"bright\"</b>";
+  player.Tap("package690301001/Buy");
+  wait();
+  product->name = name;
+  const std::string escaped = page("/store");
+  EXPECT_THAT(escaped, HasSubstr("&lt;b&gt;Big &amp; &quot;bright&quot;&lt;/b&gt; for 6.00"));
+  EXPECT_THAT(escaped, testing::Not(HasSubstr("<b>")));
 }
 
 // A top-up row chooses its package for the purchase window's next list, and for that one only.
@@ -975,6 +1005,13 @@ TEST_F(Operate, TopUpRowsPlaceThePictureAfterTheAmountAndShowTheirProgress) {
   EXPECT_EQ(Holds("item690206041/Line"), (std::pair{180101002, 2}));
   EXPECT_EQ(player.Find("item690206041/ImgR")->LocalPosition().x, -130) << "the total's picture stays";
   EXPECT_FLOAT_EQ(player.Find("item690206041/ProgressBar")->GetComponent<ProgressBar>()->Value(), 1);
+  // A row with nothing to reach is full.
+  ConfigMgr::GetOperateJiangliCfg(690206041)->downNu = 0;
+  server.Push(total);
+  player.Settle();
+  ConfigMgr::GetOperateJiangliCfg(690206041)->downNu = 600;
+  EXPECT_EQ(Text("item690206041/LProgress"), "0/0");
+  EXPECT_FLOAT_EQ(player.Find("item690206041/ProgressBar")->GetComponent<ProgressBar>()->Value(), 1);
 
   ProtoBuf::PlayerGetContinueRechargeRep streak;
   streak.mutable_act_info().item_info().Emplace().set_item_id(690206052);
@@ -1001,10 +1038,12 @@ TEST_F(Operate, ATopUpReachesTheTopUpRowsAndAClaimTakesOne) {
   ASSERT_TRUE(Shown("item690206031/Take"));
   EXPECT_TRUE(Shown("item690206032/TopUp"));
   const int held = BagMgr::Inst().GetBagItemCount(180101001);
+  server.ForgetRequests();
   player.Tap("item690206031/Take");
   const auto claim = server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>();
   EXPECT_EQ(claim.huodong_id(), static_cast<uint32_t>(kSingle));
   EXPECT_EQ(claim.item_id(), 690206031u);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetOperateWelfareGiftReq>(), 0) << "one press, one claim";
   server.Settle();
   player.Settle();
   EXPECT_TRUE(Shown("item690206031/Taken"));
@@ -1026,10 +1065,12 @@ TEST_F(Operate, TopUpsReachTheTotalAndTheStreakRowsAndTheStreakCountsDaysInARow)
   EXPECT_EQ(Text("item690206041/LProgress"), "600/600");
   EXPECT_EQ(Text("item690206042/LProgress"), "600/5000");
   ASSERT_TRUE(Shown("item690206041/Take"));
+  server.ForgetRequests();
   player.Tap("item690206041/Take");
   auto claim = server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>();
   EXPECT_EQ(claim.huodong_id(), static_cast<uint32_t>(kTotal));
   EXPECT_EQ(claim.item_id(), 690206041u);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetOperateWelfareGiftReq>(), 0) << "one press, one claim";
   server.Settle();
   player.Settle();
   EXPECT_TRUE(Shown("item690206041/Taken"));
@@ -1064,6 +1105,27 @@ TEST_F(Operate, TopUpsReachTheTotalAndTheStreakRowsAndTheStreakCountsDaysInARow)
   EXPECT_EQ(Text("item690206042/LProgress"), "2400/5000");
 }
 
+// The sandbox refuses a claim that is not due, and gives nothing for it: the wheel's extra reward before five spins,
+// a row of another page, and a top-up not yet reached.
+TEST_F(Operate, TheSandboxRefusesAClaimThatIsNotDue) {
+  OpenEvents();
+  const int held = BagMgr::Inst().GetBagItemCount(180101001);
+  const int boxes = BagMgr::Inst().GetBagItemCount(180104012);
+  const std::tuple<int, int, const char*> claims[] = {{kWheel, 690206000, "That box is already open."},
+                                                      {kSingle, 690206041, "That is not ready yet."},
+                                                      {kSingle, 690206031, "That box is already open."}};
+  for (const auto& [page, row, text] : claims) {
+    SCOPED_TRACE(row);
+    welfare.GetOperateWelfareGiftReq(page, row);
+    server.Settle();
+    player.Settle();
+    EXPECT_EQ(player.Alert(), text);
+    RunSeconds(3);
+  }
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101001), held);
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180104012), boxes);
+}
+
 // A round that is reached is taken: its reward reaches the bag, and the next round needs the whole amount again.
 TEST_F(Operate, ASpendingRoundReachedIsTakenAndTheNextNeedsTheWholeAmount) {
   OpenEvents();
@@ -1076,7 +1138,11 @@ TEST_F(Operate, ASpendingRoundReachedIsTakenAndTheNextNeedsTheWholeAmount) {
   EXPECT_EQ(Holds("RepeatedCost/Line"), (std::pair{180101001, 2}));
   EXPECT_EQ(Text("RepeatedCost/LDes"), ConfigMgr::GetOperateHuodongCfg(kRounds)->miaoSu);
   EXPECT_FALSE(Shown("LNeed"));
+  EXPECT_FALSE(Shown("RepeatedCost/ImgNeedDiamond"));
   ASSERT_EQ(ButtonState("TakeRound"), "button_primary clickable");
+  const auto tween = player.Find("TakeRound")->GetComponent<PressTween>();
+  ASSERT_TRUE(tween);
+  EXPECT_TRUE(tween->IsEnabled()) << "a round to take gives under the finger";
   const int held = BagMgr::Inst().GetBagItemCount(180101001);
   player.Tap("TakeRound");
   const auto claim = server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>();
@@ -1086,7 +1152,9 @@ TEST_F(Operate, ASpendingRoundReachedIsTakenAndTheNextNeedsTheWholeAmount) {
   player.Settle();
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101001), held + 2);
   EXPECT_EQ(Text("LNeed"), "480 more to spend");
+  EXPECT_TRUE(Shown("RepeatedCost/ImgNeedDiamond"));
   EXPECT_EQ(ButtonState("TakeRound"), "button_primary clickable grey");
+  EXPECT_FALSE(tween->IsEnabled());
 
   // Five rounds a day, and no more.
   ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "spent", {"3000"}), 0u);
@@ -1259,12 +1327,23 @@ TEST_F(Operate, AnExchangeTakesTheIngredientsGivesTheProductAndCountsAUse) {
   Choose(kExchange);
   EXPECT_EQ(Text("SpecialExchange/LDes"), "Trade what the boars dropped for rewards.");
   const auto exchange = [&](int recipe) {
+    server.ForgetRequests();
     player.Tap("item" + std::to_string(recipe) + "/Exchange");
     player.Tap("OK");
     server.Settle();
     player.Settle();
+    EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerOperateExchangeRewardReq>(), 1) << "one exchange a press";
   };
+  // An ingredient held in just the amount needed is enough.
+  const auto colourOf = [&](std::string_view text) {
+    for (const auto& label : Part("item690207001")->GetComponentsInChildren<sp2dUILabel>()) {
+      if (label->GetNode()->IsActiveInHierarchy() && label->GetText() == text) return label->GetColor();
+    }
+    return Color{};
+  };
+  EXPECT_EQ(colourOf("2/2"), (Color{1, 1, 1, 1}));
   exchange(690207001);
+  EXPECT_EQ(colourOf("0/2"), (Color{1, 0, 0, 1}));
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101001), 20);
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101002), 0);
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180104010), 1);
@@ -1294,6 +1373,12 @@ TEST_F(Operate, AnExchangeTakesTheIngredientsGivesTheProductAndCountsAUse) {
   player.Settle();
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180104011), 2);
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101001), 10);
+  EXPECT_THAT(player.Texts(), Contains("There are none left for you."));
+  // A recipe that the tables lack is refused as no such event.
+  welfare.SpecialExchangeRewardReq(kExchange, 12345);
+  server.Settle();
+  player.Settle();
+  EXPECT_THAT(player.Texts(), Contains("That is not ready yet."));
 }
 
 // A recipe whose first ingredient names no item shows its product alone, in the first slot, with no symbols.
@@ -1414,6 +1499,8 @@ TEST_F(Operate, TheDaysTopUpRowsAreTakenOnceReachedAndStartAgainTheNextDay) {
   EXPECT_EQ(Holds("Day0"), (std::pair{180101001, 2}));
   EXPECT_TRUE(Shown("Day0/BGet/LGet"));
   EXPECT_FALSE(player.Find("Day0/BGet")->GetComponent<Button>()->IsClickable()) << "not reached yet";
+  const auto colour = [&](std::string_view path) { return player.Find(path)->GetComponent<sp2dUILabel>()->GetColor(); };
+  EXPECT_EQ(colour("Day0/BGet/LGet"), WelfareData::GrayColor);
 
   ChargeMgr::Inst().ReqCharge(690301001);
   server.Settle();
@@ -1422,12 +1509,15 @@ TEST_F(Operate, TheDaysTopUpRowsAreTakenOnceReachedAndStartAgainTheNextDay) {
   Choose(kToday);
   EXPECT_EQ(Text("LDayRecharge"), "Topped up today: 600");
   ASSERT_TRUE(player.Find("Day0/BGet")->GetComponent<Button>()->IsClickable());
+  EXPECT_EQ(colour("Day0/BGet/LGet"), WelfareData::GreenColor);
   EXPECT_FALSE(player.Find("Day1/BGet")->GetComponent<Button>()->IsClickable());
+  EXPECT_EQ(colour("Day1/BGet/LGet"), WelfareData::GrayColor);
   server.ForgetRequests();
   player.Tap("Day0/BGet");
   const auto claim = server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>();
   EXPECT_EQ(claim.huodong_id(), static_cast<uint32_t>(kToday));
   EXPECT_EQ(claim.item_id(), 690206061u);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetOperateWelfareGiftReq>(), 0) << "one press, one claim";
   server.Settle();
   player.Settle();
   Choose(kWheel);
@@ -1441,6 +1531,7 @@ TEST_F(Operate, TheDaysTopUpRowsAreTakenOnceReachedAndStartAgainTheNextDay) {
   Choose(kToday);
   EXPECT_EQ(Text("LDayRecharge"), "Topped up today: 0");
   EXPECT_TRUE(Shown("Day0/BGet/LGet"));
+  EXPECT_FALSE(Shown("Day0/BGet/LGot")) << "yesterday's mark goes";
   EXPECT_FALSE(player.Find("Day0/BGet")->GetComponent<Button>()->IsClickable());
 
   player.Tap("TopUpToday");
@@ -1470,9 +1561,11 @@ TEST_F(Operate, TheWeeksGiftsShowWhetherToBuyToTakeOrTakenAndTheFreeOne) {
   EXPECT_EQ(ButtonState("Gift1/BGet"), "common_ann_d_1 clickable");
   EXPECT_TRUE(Shown("Gift1/BGet/LGet"));
   EXPECT_FALSE(Shown("Gift1/BGet/LBuy"));
+  EXPECT_EQ(player.Find("Gift1/BGet/LGet")->GetComponent<sp2dUILabel>()->GetColor(), WelfareData::GreenColor);
   EXPECT_EQ(ButtonState("Gift2/BGet"), "common_ann_d_1 pressless grey");
   EXPECT_TRUE(Shown("Gift2/BGet/LGot"));
   EXPECT_FALSE(Shown("Gift2/BGet/LGet"));
+  EXPECT_EQ(player.Find("Gift2/BGet/LGot")->GetComponent<sp2dUILabel>()->GetColor(), WelfareData::GrayColor);
   EXPECT_EQ(Text("Gift0/LName"), "Healing Draughtx5");
   EXPECT_EQ(Text("Gift0/LNum"), "6.00");
   EXPECT_EQ(Text("Gift1/LNum"), "30.00");
@@ -1488,6 +1581,12 @@ TEST_F(Operate, TheWeeksGiftsShowWhetherToBuyToTakeOrTakenAndTheFreeOne) {
   EXPECT_EQ(claim.item_id(), 690206072u);
   EXPECT_FALSE(welfare.OperatePointDict[kWeekly]);
   EXPECT_FALSE(player.CanTap("Gift2/BGet")) << "a taken gift takes nothing";
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetOperateWelfareGiftReq>(), 0) << "one press, one claim";
+  EXPECT_EQ(server.Unexpected<ProtoBuf::GamePayOrderReq>(), 0) << "a gift to take buys nothing";
+  welfare.OperatePointDict.Set(kWeekly, true);
+  player.Tap("TakeFree");
+  EXPECT_EQ(server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>().item_id(), 690206074u);
+  EXPECT_FALSE(welfare.OperatePointDict[kWeekly]) << "taking the free gift clears the point";
 
   week.mutable_act_info().item_info()[3].set_is_receive_reward(true);
   server.Push(week);
@@ -1528,10 +1627,13 @@ TEST_F(Operate, TheBandsGiftsAreBoughtWithinTheBandAndTakenOnce) {
   EXPECT_TRUE(Shown("Gift1/BGet/LGet"));
   const int held = BagMgr::Inst().GetBagItemCount(180101002);
   welfare.OperatePointDict.Set(kBand, true);
+  server.ForgetRequests();
   player.Tap("Gift1/BGet");
   const auto claim = server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>();
   EXPECT_EQ(claim.huodong_id(), static_cast<uint32_t>(kBand));
   EXPECT_EQ(claim.item_id(), 690206082u);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetOperateWelfareGiftReq>(), 0) << "one press, one claim";
+  EXPECT_EQ(server.Unexpected<ProtoBuf::GamePayOrderReq>(), 0) << "a bought gift is not bought again";
   EXPECT_FALSE(welfare.OperatePointDict[kBand]);
   server.Settle();
   player.Settle();

@@ -99,8 +99,4 @@ uint64_t Diamonds() {
   return player ? player->GetAttr(PlayerAttr::P_DIAMOND) : 0;
 }
 
-void MoveX(const Ref<Component>& component, float x) {
-  if (component) component->GetNode()->SetLocalX(x);
-}
-
 }  // namespace kelm::OperatePages

@@ -49,7 +49,6 @@ struct BoxItem {
 };
 std::optional<BoxItem> FirstItemOfBox(int boxId);
 uint64_t Diamonds();
-void MoveX(const Ref<Component>& component, float x);
 
 }  // namespace OperatePages
 }  // namespace kelm
