@@ -3,6 +3,7 @@
 // on 2024-05-15 at noon.
 #include <gmock/gmock.h>
 
+#include <map>
 #include <tuple>
 
 #include "config/ConfigMgr.h"
@@ -328,12 +329,18 @@ class Wheel : public Operate {
 
 TEST_F(Wheel, ASingleSpinRunsBlinksPaysAndOffersAnother) {
   EXPECT_EQ(Text("SpinsToGo"), "5");
+  std::map<int, int> before;  // what the bag holds of each prize
+  for (int i = 0; i < 14; ++i) {
+    const int id = Holds("Slot" + std::to_string(i)).first;
+    before[id] = BagMgr::Inst().GetBagItemCount(id);
+  }
   player.Tap("SpinOnce");
   EXPECT_FALSE(server.Expect<ProtoBuf::OperateWelfareZhuanPanChouJiangReq>().is_five());
   server.Settle();
   player.Settle();
   ASSERT_TRUE(welfare.TurntableData);
   const int goal = static_cast<int>(welfare.TurntableData->grid_pos()[0]);
+  const auto [prize, count] = Holds("Slot" + std::to_string(goal));
   EXPECT_TRUE(panel->Animating());
   EXPECT_TRUE(Shown("Block")) << "no second press while it runs";
   RunSeconds(0.1f);
@@ -348,6 +355,7 @@ TEST_F(Wheel, ASingleSpinRunsBlinksPaysAndOffersAnother) {
   EXPECT_FALSE(Shown("AgainFive"));
   EXPECT_FALSE(Shown("Block"));
   EXPECT_EQ(Text("SpinsToGo"), "4");
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(prize), before[prize] + count) << "the prize is in the bag";
   player.Shot("operate/wheel-won");
 
   // Again from the dialog: the next run starts where the pointer stopped.
@@ -359,6 +367,10 @@ TEST_F(Wheel, ASingleSpinRunsBlinksPaysAndOffersAnother) {
   RunSeconds(3);
   EXPECT_EQ(Diamonds(), 960u);
   EXPECT_TRUE(Shown("WheelDialog")) << "the second run blinks its six times too";
+  // The diamonds spent on the wheel count towards the spending rounds.
+  player.Tap("WheelOk");
+  Choose(kRounds);
+  EXPECT_EQ(Text("LNeed"), "460 more to spend");
 }
 
 TEST_F(Wheel, FiveSpinsRunFiveTimesFillTheResultsAndOpenTheDialogASecondAfterTheLast) {
@@ -383,6 +395,7 @@ TEST_F(Wheel, FiveSpinsRunFiveTimesFillTheResultsAndOpenTheDialogASecondAfterThe
   EXPECT_EQ(Text("SpinsToGo"), "0");
   player.Tap("WheelOk");
   server.ForgetRequests();
+  const int boxes = BagMgr::Inst().GetBagItemCount(180104012);
   player.Tap("TakeExtra");
   const auto claim = server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>();
   EXPECT_EQ(claim.huodong_id(), static_cast<uint32_t>(kWheel));
@@ -391,6 +404,7 @@ TEST_F(Wheel, FiveSpinsRunFiveTimesFillTheResultsAndOpenTheDialogASecondAfterThe
   player.Settle();
   EXPECT_EQ(Text("SpinsToGo"), "5");
   EXPECT_FALSE(player.Find("TakeExtra")->GetComponent<Button>()->IsClickable());
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180104012), boxes + 1) << "the extra reward's box";
 
   // Another five start with no results shown, and fill all five again.
   player.Tap("SpinFive");
@@ -405,6 +419,17 @@ TEST_F(Wheel, FiveSpinsRunFiveTimesFillTheResultsAndOpenTheDialogASecondAfterThe
   player.Tap("WheelOk");
   EXPECT_TRUE(Shown("SpinFive"));
   EXPECT_FALSE(Shown("Results"));
+  // Five again from the dialog: it goes while the wheel runs.
+  player.Tap("SpinFive");
+  server.Settle();
+  player.Settle();
+  for (int i = 0; i < 40 && panel->Animating(); ++i) RunSeconds(0.25f);
+  RunSeconds(1.1f);
+  player.Tap("AgainFive");
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(Shown("WheelDialog"));
+  EXPECT_TRUE(panel->Animating());
 }
 
 TEST_F(Wheel, WithTheSkipFiveSpinsShowTheirDialogAtOnceAndThePointerStays) {
@@ -1106,13 +1131,20 @@ TEST_F(Operate, TopUpsReachTheTotalAndTheStreakRowsAndTheStreakCountsDaysInARow)
 }
 
 // The sandbox refuses a claim that is not due, and gives nothing for it: the wheel's extra reward before five spins,
-// a row of another page, and a top-up not yet reached.
+// a row of another page, a top-up not yet reached, and one taken already.
 TEST_F(Operate, TheSandboxRefusesAClaimThatIsNotDue) {
   OpenEvents();
+  ChargeMgr::Inst().ReqCharge(690301001);
+  server.Settle();
+  welfare.GetOperateWelfareGiftReq(kSingle, 690206031);
+  server.Settle();
+  player.Settle();
+  RunSeconds(3);
   const int held = BagMgr::Inst().GetBagItemCount(180101001);
   const int boxes = BagMgr::Inst().GetBagItemCount(180104012);
   const std::tuple<int, int, const char*> claims[] = {{kWheel, 690206000, "That box is already open."},
                                                       {kSingle, 690206041, "That is not ready yet."},
+                                                      {kSingle, 690206032, "That box is already open."},
                                                       {kSingle, 690206031, "That box is already open."}};
   for (const auto& [page, row, text] : claims) {
     SCOPED_TRACE(row);
@@ -1155,12 +1187,22 @@ TEST_F(Operate, ASpendingRoundReachedIsTakenAndTheNextNeedsTheWholeAmount) {
   EXPECT_TRUE(Shown("RepeatedCost/ImgNeedDiamond"));
   EXPECT_EQ(ButtonState("TakeRound"), "button_primary clickable grey");
   EXPECT_FALSE(tween->IsEnabled());
+  // Just the amount is a round.
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "spent", {"480"}), 0u);
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(ButtonState("TakeRound"), "button_primary clickable");
+  player.Tap("TakeRound");
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101001), held + 4);
+  EXPECT_EQ(Text("LNeed"), "500 more to spend");
 
   // Five rounds a day, and no more.
   ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "spent", {"3000"}), 0u);
   server.Settle();
   player.Settle();
-  for (int round = 2; round <= 5; ++round) {
+  for (int round = 3; round <= 5; ++round) {
     SCOPED_TRACE(round);
     player.Tap("TakeRound");
     server.Settle();
