@@ -820,8 +820,10 @@ TEST_F(Operate, ThePurchaseWindowPlacesItsBonusesAndFollowsTheDiamondsAndAReconn
   EXPECT_THAT(player.Alert(), HasSubstr("balance of 0.1"));
   player.Tap("OK");
   EXPECT_EQ(player.Alert(), "");
+  EXPECT_FALSE(Shown("Packages")) << "the list waits for the server's";
   server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_PAY_YK, *welfare.YueKaData);
   player.Settle();
+  EXPECT_TRUE(Shown("Packages"));
   EXPECT_THAT(player.Alert(), HasSubstr("balance of 0.1"));
   player.Tap("OK");
   ChargeMgr::Inst().balance = 0;
@@ -852,6 +854,7 @@ TEST_F(Operate, ThePurchaseWindowPlacesItsBonusesAndFollowsTheDiamondsAndAReconn
   GameEvent::Inst().DispatchEvent(enumGameEvent::ReConnect, nullptr);
   server.Settle();
   EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_PAY_YK), 1);
+  EXPECT_FALSE(Shown("Packages")) << "the old list goes until the new one comes";
   player.Tap("Close");
   EXPECT_FALSE(player.Shows(WinID::Purchase));
 }
