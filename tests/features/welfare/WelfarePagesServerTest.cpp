@@ -25,6 +25,7 @@
 #include "tests/features/welfare/WelfarePageIds.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
+#include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -34,10 +35,12 @@ namespace {
 
 using namespace WelfarePageIds;
 
+using testing::AllOf;
 using testing::AnyOf;
 using testing::Contains;
 using testing::Eq;
 using testing::IsSupersetOf;
+using testing::Not;
 using testing::StartsWith;
 
 constexpr int kLevelGifts = 690102002;
@@ -128,6 +131,15 @@ class WelfarePagesServer : public InWorld {
     return mesh ? mesh->GetText() : std::string();
   }
 
+  // The days whose rows the daily list shows, from 1.
+  List<int> DaysInView() {
+    List<int> days;
+    const Ref<Node> page = player.Find("Pages/EveryDaySignIn");
+    if (!page) return days;
+    for (const auto& row : page->GetComponentInChildren<ListItemContainer>()->GetAllShow()) days.Add(row->m_Index + 1);
+    return days;
+  }
+
   WelfareData& welfare = WelfareData::Instance();
 };
 
@@ -171,6 +183,26 @@ TEST_F(WelfarePagesServer, TheDailySignInTakesTodayAndRepairsButNotTheFutureAndT
   EXPECT_FALSE(welfare.EveryDaySignInData->act_info().item_info()[0].is_receive_reward());
   EXPECT_FALSE(Shown("Signed"));
   EXPECT_FALSE(Shown("MonthTaken"));
+}
+
+// The window is kept for its next opening, and its daily list opens as on a first opening: at its end from the
+// twenty-second day, at the first day in a new month.
+TEST_F(WelfarePagesServer, TheDailyListShowsTodayAtEveryOpening) {
+  Gm("signday", {"29"});
+  OpenTab(kDaily);
+  RunSeconds(1);
+  EXPECT_THAT(DaysInView(), AllOf(Contains(30), Not(Contains(1)))) << "the thirtieth day";
+  player.Close(WinID::Welfare);
+  Gm("signday", {"30"});
+  OpenTab(kDaily);
+  RunSeconds(1);
+  ASSERT_EQ(welfare.CurrentEverySignInIndex, 0);
+  EXPECT_THAT(DaysInView(), AllOf(Contains(1), Not(Contains(30)))) << "a new month";
+  player.Close(WinID::Welfare);
+  Gm("signday", {"52"});
+  OpenTab(kDaily);
+  RunSeconds(1);
+  EXPECT_THAT(DaysInView(), AllOf(Contains(23), Not(Contains(1)))) << "the twenty-third day of that month";
 }
 
 // At midnight the Gifts light comes on for the new day's sign-ins, and each sign-in takes its next day.
@@ -328,6 +360,14 @@ TEST_F(WelfarePagesServer, LevelGiftsAreTakenOnceFromTheirLevel) {
   EXPECT_EQ(Judge(kLevelGifts, 690204002), kNotReady) << "level 20";
   EXPECT_EQ(Judge(kLevelGifts, 690205003), kNotReady) << "a row of another page";
   player.Shot("welfare-level-gifts");
+
+  // Taken for good: the gift counts for no day of the daily sign-in, and a new month does not give it again.
+  Gm("signday", {"29"});
+  for (uint32_t day = 690210001; day <= 690210029; ++day) Kept().signedDays.insert(day);
+  EXPECT_EQ(Judge(kDaily, 690210031), kNotReady) << "the month's reward for twenty-nine days and a gift";
+  Gm("signday", {"30"});
+  EXPECT_EQ(Judge(kDaily, 690210031), kNotReady) << "a new month";
+  EXPECT_EQ(Judge(kLevelGifts, 690204001), kTaken);
 }
 
 // The spending rewards count what the pages took in diamonds: a repair and the experience back.
