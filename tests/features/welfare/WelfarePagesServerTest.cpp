@@ -25,6 +25,7 @@
 #include "tests/features/welfare/WelfarePageIds.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
@@ -130,6 +131,8 @@ class WelfarePagesServer : public InWorld {
     const auto mesh = node->GetComponent<TextMesh>();
     return mesh ? mesh->GetText() : std::string();
   }
+
+  std::string Picture() { return player.Find("WorldMaster/Picture")->GetComponent<PicLoadUI>()->loadPath; }
 
   // The days whose rows the daily list shows, from 1.
   List<int> DaysInView() {
@@ -396,6 +399,7 @@ TEST_F(WelfarePagesServer, TheWorldMasterPaysThisWeeksTargetsReachedOnce) {
   Level(4);
   OpenTab(kWorldMaster);
   EXPECT_EQ(Text("Time"), "Week one");
+  EXPECT_EQ(Picture(), "UI/Texture/hd_dbj");
   EXPECT_EQ(Text("DaysLeft"), "7 days left");
   EXPECT_EQ(Text("ProgressText"), "4/8");
   EXPECT_TRUE(Takes("Target2/Claim"));
@@ -411,11 +415,13 @@ TEST_F(WelfarePagesServer, TheWorldMasterPaysThisWeeksTargetsReachedOnce) {
   Reopen(kWorldMaster);
   EXPECT_EQ(Text("Time"), "Week two");
   EXPECT_EQ(Text("DaysLeft"), "6 days left");
+  EXPECT_EQ(Picture(), "UI/Texture/hd_dbj_1");
   EXPECT_TRUE(Takes("Target1/Claim"));
   EXPECT_EQ(Judge(kWorldMaster, 690211001), kNotReady) << "last week's";
   Gm("signday", {"20"});
   Reopen(kWorldMaster);
   EXPECT_EQ(Text("Time"), "Week three");
+  EXPECT_EQ(Picture(), "UI/Texture/hd_dbj_2");
   EXPECT_EQ(Text("ProgressText"), "4/8");
   EXPECT_EQ(Text("DaysLeft"), "1 days left");
   EXPECT_TRUE(Takes("Target2/Claim"));
@@ -440,8 +446,10 @@ TEST_F(WelfarePagesServer, AGrowthFundIsBoughtOnlyByItsPressAndPaysEachLevelOnce
   Level(20);
   Reopen(kGrowthFund);
   const uint32_t bound = Held(PlayerAttr::P_DIAMOND_BIND);
+  welfare.WelfarePointDict.Set(kGrowthFund, true);
   player.Tap("Fund1/FundButton");
   Settle();
+  EXPECT_FALSE(welfare.WelfarePointDict[kGrowthFund]) << "a payout taken puts out the page's point";
   player.Tap("Fund1/FundButton");
   Settle();
   EXPECT_EQ(Held(PlayerAttr::P_DIAMOND_BIND), bound + 200) << "levels 10 and 20";

@@ -387,8 +387,20 @@ TEST_F(WelfarePagesTest, AGrowthFundSellsInsideItsLevelsAndPaysOutLevelByLevel) 
     player.Settle();
     EXPECT_EQ(Takes("Fund1/FundButton"), c.pressable);
     EXPECT_EQ(Shown("FundButton/Price"), !c.bought);
+    EXPECT_EQ(Shown("FundButton/ButtonText"), c.bought);
     if (c.caption) EXPECT_EQ(Text("FundButton/ButtonText"), c.caption);
+    for (const char* label : {"Price", "ButtonText"}) {
+      const auto colour = player.Find("Fund1/FundButton")->FindInTree(label)->GetComponent<sp2dUILabel>()->GetColor();
+      EXPECT_EQ(colour == WelfareData::GreenColor, c.pressable) << label;
+      EXPECT_EQ(colour == WelfareData::GrayColor, !c.pressable) << label;
+    }
   }
+  Level(2);
+  server.Push(Fund(false, {}));
+  player.Settle();
+  EXPECT_EQ(Text("Fund1/FundButton/Price"), "18.00");
+  EXPECT_TRUE(Shown("Fund1/BuyRange"));
+  EXPECT_FALSE(Shown("Fund1/BuyLevel"));
   EXPECT_FALSE(Shown("Fund2")) << "a row without a fund hides";
   EXPECT_EQ(Text("Fund1/Caption"), "Levels 10, 20 and 30");
   EXPECT_EQ(Text("Fund1/Diamonds"), "Pays 100 bound diamonds at each");
