@@ -244,7 +244,10 @@ TEST_F(WelfarePagesServer, MidnightBringsTheNextDayOfBothSignInsAndLightsTheGift
   Settle();
   EXPECT_EQ(Kept().sevenDays, 2u);
   Kept().sevenDays = 7;
+  welfare.WelfarePointDict.Set(kSevenDay, false);
   NextDay();
+  EXPECT_FALSE(welfare.WelfarePointDict[kSevenDay]) << "nothing more to sign";
+  EXPECT_TRUE(welfare.WelfarePointDict[kDaily]);
   EXPECT_EQ(Judge(kSevenDay, 650203001), kTaken) << "after the seventh day";
   OpenTab(kDaily);
   EXPECT_EQ(welfare.CurrentEverySignInIndex, 2);
@@ -286,6 +289,17 @@ TEST_F(WelfarePagesServer, OnlineGiftsAreEarnedByTheMinutesOnlineAndTakenOnceADa
   EXPECT_TRUE(Kept().onlineTaken.empty());
   EXPECT_THAT(Text("CountDown"), AnyOf(StartsWith("00:04:"), Eq("00:05:00")));
   EXPECT_FALSE(Takes("item0/Claim"));
+
+  // A gift is earned in the second in which its minutes are full.
+  const auto now = static_cast<uint64_t>((Clock::UtcNow() - DateTime::UnixEpoch()).TotalSeconds());
+  Kept().onlineSince = now - 299;
+  EXPECT_EQ(Judge(kOnline, 690202001), kNotReady) << "a second short";
+  Kept().onlineSince = now - 300;
+  Gm("onlinetime", {"0"});
+  EXPECT_TRUE(welfare.OnlineGiftData->act_info().item_info().Exists(
+      [](const ProtoBuf::WelfareItemInfo& gift) { return gift.item_id() == 690202001 && gift.is_finish(); }));
+  Kept().onlineSince = static_cast<uint64_t>((Clock::UtcNow() - DateTime::UnixEpoch()).TotalSeconds()) - 300;
+  EXPECT_EQ(Judge(kOnline, 690202001), 0u);
 }
 
 // The events window's sign-in: a press signs the next of seven days, one a day, however often the page was built.
@@ -530,12 +544,12 @@ TEST_F(WelfarePagesServer, AGiftCodeAndTheExperienceBackAreGoodOnce) {
   Settle();
   EXPECT_EQ(Held(PlayerAttr::P_GOLD), 23455u);
   EXPECT_EQ(Kept().expBackDay, -1);
-  Set(PlayerAttr::P_GOLD, 23457);
+  Set(PlayerAttr::P_GOLD, 23456);
   OpenTab(kExpBack);
   EXPECT_EQ(Text("Dungeons/Experience"), "300");
   player.Tap("TakeForCoin");
   Settle();
-  EXPECT_EQ(Held(PlayerAttr::P_GOLD), 1u);
+  EXPECT_EQ(Held(PlayerAttr::P_GOLD), 0u) << "exactly the price";
   EXPECT_TRUE(Shown("TakeForCoin/TakenText"));
   Set(PlayerAttr::P_DIAMOND, 50);
   welfare.ExpBackGetReq(2);
@@ -587,6 +601,14 @@ TEST_F(WelfarePagesServer, TheVowIsFreeOnceADayAndThenCostsDiamonds) {
   Settle();
   EXPECT_EQ(Kept().vow.status(), ProtoBuf::WishStatus::HARVEST) << "no vow over gifts not harvested";
   EXPECT_EQ(Kept().vow.leaveTime(), 1u);
+  // The harvest is the last vow's three gifts.
+  ASSERT_EQ(Kept().vow.havest().Count(), 3);
+  const int before = BagMgr::Inst().GetBagItemCount(180102001);
+  player.Tap("Harvest");
+  Settle();
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180102001), before + 3);
+  EXPECT_EQ(Kept().vow.status(), ProtoBuf::WishStatus::NOT_WISH);
+  EXPECT_TRUE(Shown("Vow"));
 }
 
 // A reservation is made once a day for tomorrow, and collected on that day only while its activity runs.
