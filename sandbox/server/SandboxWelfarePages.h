@@ -19,7 +19,8 @@ class SandboxServer;
 
 struct SandboxWelfarePages {
   int64_t firstDay = 0;            // the role's first day with the pages, in days since 1970
-  std::set<uint32_t> signedDays;   // daily sign-in: the rows taken in the running month
+  std::set<uint32_t> signedDays;   // rows taken: the daily sign-in's of the running month, the level, spending
+                                   // and world master pages' for good
   int64_t signMonth = -1;          // which month of thirty days since the first day they belong to
   uint32_t sevenDays = 0;          // seven-day sign-in: days signed
   int64_t sevenLastDay = -1;       // and the last day of a sign-in

@@ -155,11 +155,20 @@ void GainRow(SandboxServer& server, uint32_t rowId) {
 
 int DayOfMonth(const SandboxWelfarePages& role) { return static_cast<int>((Today() - role.firstDay) % kMonthDays); }
 
+// The rows taken hold those of the level, spending and world master pages too, which a new month leaves taken.
 void TurnMonth(SandboxWelfarePages& role) {
   const int64_t month = (Today() - role.firstDay) / kMonthDays;
   if (role.signMonth == month) return;
   role.signMonth = month;
-  role.signedDays.clear();
+  for (const int id : RowsOf(kDailySignIn)) role.signedDays.erase(static_cast<uint32_t>(id));
+}
+
+// The month's days signed, without its reward.
+int DaysSigned(const SandboxWelfarePages& role) {
+  const List<int> rows = RowsOf(kDailySignIn);
+  int days = 0;
+  for (int i = 0; i + 1 < rows.Count(); ++i) days += role.signedDays.contains(static_cast<uint32_t>(rows[i])) ? 1 : 0;
+  return days;
 }
 
 ProtoBuf::PlayerGetEveryDaySignInfoRep DailySignIn(SandboxServer& server) {
@@ -175,7 +184,7 @@ ProtoBuf::PlayerGetEveryDaySignInfoRep DailySignIn(SandboxServer& server) {
   }
   if (!rows.IsEmpty()) {
     const auto month = static_cast<uint32_t>(rows.Last());
-    const bool whole = static_cast<int>(role.signedDays.size() - role.signedDays.count(month)) >= kMonthDays;
+    const bool whole = DaysSigned(role) >= kMonthDays;
     reply.mutable_act_info().mutable_month_item() = Entry(month, whole, role.signedDays.contains(month));
   }
   return reply;
@@ -190,7 +199,7 @@ uint32_t ClaimDailySignIn(SandboxServer& server, uint32_t itemId) {
   if (role.signedDays.contains(itemId)) return Code(ERetCode::RET_HUOYUEDU_HAVE_REWARD);
   const bool month = index == rows.Count() - 1;
   const int today = DayOfMonth(role);
-  if (month && static_cast<int>(role.signedDays.size()) < kMonthDays) return Code(ERetCode::RET_ACTIVITY_NOT_EXISTS);
+  if (month && DaysSigned(role) < kMonthDays) return Code(ERetCode::RET_ACTIVITY_NOT_EXISTS);
   if (!month && index > today) return Code(ERetCode::RET_ACTIVITY_NOT_EXISTS);
   if (!month && index < today) {
     if (const auto refusal = Spend(server, static_cast<uint32_t>(ConfigMgrEx::GetConstant(kRepairCost)))) {

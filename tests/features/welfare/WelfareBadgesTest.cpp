@@ -2,8 +2,12 @@
 // running events on a check once a minute, and the first top-up's button.
 #include <gmock/gmock.h>
 
+#include "core/events/GameEvent.h"
 #include "engine/scene/Node.h"
+#include "features/trade/MallInfoItem.h"
+#include "features/trade/UIMallMgr.h"
 #include "features/welfare/EntryNotifications.h"
+#include "features/welfare/UIWelfaremallBtnMgr.h"
 #include "features/welfare/WelfareData.h"
 #include "features/welfare/badges/UIOperateNotification.h"
 #include "hud/tracker/PathMove.h"
@@ -152,6 +156,21 @@ TEST_F(WelfareBadges, TheEventsLightFollowsTheEventPagesPoints) {
   welfare.OperatePointDict.Set(kWheel, false);
   welfare.ReFreshNotify(NotifyType::Operate);
   EXPECT_FALSE(light->IsActiveSelf());
+}
+
+// The welfare mall's entry shows while the band of the player's level has stock left, and hides once it is sold out.
+TEST_F(WelfareBadges, TheWelfareMallEntryShowsWhileItsBandHasStock) {
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Sees("Sale"));
+  EXPECT_TRUE(UIWelfaremallBtnMgr::Inst().isBtnShow);
+  for (const auto& offer : UIMallMgr::Inst().GetCurWelfaremallList()) offer->amount = 0;
+  const auto news = New<UIMallMgr::MallRetnObj>();
+  news->m_Type = UIMallMgr::MallRetnType::refreshByMallType;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UI_Mall_Event, news);
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Sale"));
+  EXPECT_FALSE(UIWelfaremallBtnMgr::Inst().isBtnShow);
 }
 
 }  // namespace

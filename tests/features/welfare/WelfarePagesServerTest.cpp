@@ -25,6 +25,8 @@
 #include "tests/features/welfare/WelfarePageIds.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/pictures/PicLoadUI.h"
+#include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -34,10 +36,12 @@ namespace {
 
 using namespace WelfarePageIds;
 
+using testing::AllOf;
 using testing::AnyOf;
 using testing::Contains;
 using testing::Eq;
 using testing::IsSupersetOf;
+using testing::Not;
 using testing::StartsWith;
 
 constexpr int kLevelGifts = 690102002;
@@ -128,6 +132,17 @@ class WelfarePagesServer : public InWorld {
     return mesh ? mesh->GetText() : std::string();
   }
 
+  std::string Picture() { return player.Find("WorldMaster/Picture")->GetComponent<PicLoadUI>()->loadPath; }
+
+  // The days whose rows the daily list shows, from 1.
+  List<int> DaysInView() {
+    List<int> days;
+    const Ref<Node> page = player.Find("Pages/EveryDaySignIn");
+    if (!page) return days;
+    for (const auto& row : page->GetComponentInChildren<ListItemContainer>()->GetAllShow()) days.Add(row->m_Index + 1);
+    return days;
+  }
+
   WelfareData& welfare = WelfareData::Instance();
 };
 
@@ -173,6 +188,26 @@ TEST_F(WelfarePagesServer, TheDailySignInTakesTodayAndRepairsButNotTheFutureAndT
   EXPECT_FALSE(Shown("MonthTaken"));
 }
 
+// The window is kept for its next opening, and its daily list opens as on a first opening: at its end from the
+// twenty-second day, at the first day in a new month.
+TEST_F(WelfarePagesServer, TheDailyListShowsTodayAtEveryOpening) {
+  Gm("signday", {"29"});
+  OpenTab(kDaily);
+  RunSeconds(1);
+  EXPECT_THAT(DaysInView(), AllOf(Contains(30), Not(Contains(1)))) << "the thirtieth day";
+  player.Close(WinID::Welfare);
+  Gm("signday", {"30"});
+  OpenTab(kDaily);
+  RunSeconds(1);
+  ASSERT_EQ(welfare.CurrentEverySignInIndex, 0);
+  EXPECT_THAT(DaysInView(), AllOf(Contains(1), Not(Contains(30)))) << "a new month";
+  player.Close(WinID::Welfare);
+  Gm("signday", {"52"});
+  OpenTab(kDaily);
+  RunSeconds(1);
+  EXPECT_THAT(DaysInView(), AllOf(Contains(23), Not(Contains(1)))) << "the twenty-third day of that month";
+}
+
 // At midnight the Gifts light comes on for the new day's sign-ins, and each sign-in takes its next day.
 TEST_F(WelfarePagesServer, MidnightBringsTheNextDayOfBothSignInsAndLightsTheGifts) {
   OpenTab(kSevenDay);
@@ -209,7 +244,10 @@ TEST_F(WelfarePagesServer, MidnightBringsTheNextDayOfBothSignInsAndLightsTheGift
   Settle();
   EXPECT_EQ(Kept().sevenDays, 2u);
   Kept().sevenDays = 7;
+  welfare.WelfarePointDict.Set(kSevenDay, false);
   NextDay();
+  EXPECT_FALSE(welfare.WelfarePointDict[kSevenDay]) << "nothing more to sign";
+  EXPECT_TRUE(welfare.WelfarePointDict[kDaily]);
   EXPECT_EQ(Judge(kSevenDay, 650203001), kTaken) << "after the seventh day";
   OpenTab(kDaily);
   EXPECT_EQ(welfare.CurrentEverySignInIndex, 2);
@@ -251,6 +289,17 @@ TEST_F(WelfarePagesServer, OnlineGiftsAreEarnedByTheMinutesOnlineAndTakenOnceADa
   EXPECT_TRUE(Kept().onlineTaken.empty());
   EXPECT_THAT(Text("CountDown"), AnyOf(StartsWith("00:04:"), Eq("00:05:00")));
   EXPECT_FALSE(Takes("item0/Claim"));
+
+  // A gift is earned in the second in which its minutes are full.
+  const auto now = static_cast<uint64_t>((Clock::UtcNow() - DateTime::UnixEpoch()).TotalSeconds());
+  Kept().onlineSince = now - 299;
+  EXPECT_EQ(Judge(kOnline, 690202001), kNotReady) << "a second short";
+  Kept().onlineSince = now - 300;
+  Gm("onlinetime", {"0"});
+  EXPECT_TRUE(welfare.OnlineGiftData->act_info().item_info().Exists(
+      [](const ProtoBuf::WelfareItemInfo& gift) { return gift.item_id() == 690202001 && gift.is_finish(); }));
+  Kept().onlineSince = static_cast<uint64_t>((Clock::UtcNow() - DateTime::UnixEpoch()).TotalSeconds()) - 300;
+  EXPECT_EQ(Judge(kOnline, 690202001), 0u);
 }
 
 // The events window's sign-in: a press signs the next of seven days, one a day, however often the page was built.
@@ -328,6 +377,14 @@ TEST_F(WelfarePagesServer, LevelGiftsAreTakenOnceFromTheirLevel) {
   EXPECT_EQ(Judge(kLevelGifts, 690204002), kNotReady) << "level 20";
   EXPECT_EQ(Judge(kLevelGifts, 690205003), kNotReady) << "a row of another page";
   player.Shot("welfare-level-gifts");
+
+  // Taken for good: the gift counts for no day of the daily sign-in, and a new month does not give it again.
+  Gm("signday", {"29"});
+  for (uint32_t day = 690210001; day <= 690210029; ++day) Kept().signedDays.insert(day);
+  EXPECT_EQ(Judge(kDaily, 690210031), kNotReady) << "the month's reward for twenty-nine days and a gift";
+  Gm("signday", {"30"});
+  EXPECT_EQ(Judge(kDaily, 690210031), kNotReady) << "a new month";
+  EXPECT_EQ(Judge(kLevelGifts, 690204001), kTaken);
 }
 
 // The spending rewards count what the pages took in diamonds: a repair and the experience back.
@@ -356,6 +413,7 @@ TEST_F(WelfarePagesServer, TheWorldMasterPaysThisWeeksTargetsReachedOnce) {
   Level(4);
   OpenTab(kWorldMaster);
   EXPECT_EQ(Text("Time"), "Week one");
+  EXPECT_EQ(Picture(), "UI/Texture/hd_dbj");
   EXPECT_EQ(Text("DaysLeft"), "7 days left");
   EXPECT_EQ(Text("ProgressText"), "4/8");
   EXPECT_TRUE(Takes("Target2/Claim"));
@@ -371,11 +429,13 @@ TEST_F(WelfarePagesServer, TheWorldMasterPaysThisWeeksTargetsReachedOnce) {
   Reopen(kWorldMaster);
   EXPECT_EQ(Text("Time"), "Week two");
   EXPECT_EQ(Text("DaysLeft"), "6 days left");
+  EXPECT_EQ(Picture(), "UI/Texture/hd_dbj_1");
   EXPECT_TRUE(Takes("Target1/Claim"));
   EXPECT_EQ(Judge(kWorldMaster, 690211001), kNotReady) << "last week's";
   Gm("signday", {"20"});
   Reopen(kWorldMaster);
   EXPECT_EQ(Text("Time"), "Week three");
+  EXPECT_EQ(Picture(), "UI/Texture/hd_dbj_2");
   EXPECT_EQ(Text("ProgressText"), "4/8");
   EXPECT_EQ(Text("DaysLeft"), "1 days left");
   EXPECT_TRUE(Takes("Target2/Claim"));
@@ -400,8 +460,10 @@ TEST_F(WelfarePagesServer, AGrowthFundIsBoughtOnlyByItsPressAndPaysEachLevelOnce
   Level(20);
   Reopen(kGrowthFund);
   const uint32_t bound = Held(PlayerAttr::P_DIAMOND_BIND);
+  welfare.WelfarePointDict.Set(kGrowthFund, true);
   player.Tap("Fund1/FundButton");
   Settle();
+  EXPECT_FALSE(welfare.WelfarePointDict[kGrowthFund]) << "a payout taken puts out the page's point";
   player.Tap("Fund1/FundButton");
   Settle();
   EXPECT_EQ(Held(PlayerAttr::P_DIAMOND_BIND), bound + 200) << "levels 10 and 20";
@@ -482,12 +544,12 @@ TEST_F(WelfarePagesServer, AGiftCodeAndTheExperienceBackAreGoodOnce) {
   Settle();
   EXPECT_EQ(Held(PlayerAttr::P_GOLD), 23455u);
   EXPECT_EQ(Kept().expBackDay, -1);
-  Set(PlayerAttr::P_GOLD, 23457);
+  Set(PlayerAttr::P_GOLD, 23456);
   OpenTab(kExpBack);
   EXPECT_EQ(Text("Dungeons/Experience"), "300");
   player.Tap("TakeForCoin");
   Settle();
-  EXPECT_EQ(Held(PlayerAttr::P_GOLD), 1u);
+  EXPECT_EQ(Held(PlayerAttr::P_GOLD), 0u) << "exactly the price";
   EXPECT_TRUE(Shown("TakeForCoin/TakenText"));
   Set(PlayerAttr::P_DIAMOND, 50);
   welfare.ExpBackGetReq(2);
@@ -539,6 +601,14 @@ TEST_F(WelfarePagesServer, TheVowIsFreeOnceADayAndThenCostsDiamonds) {
   Settle();
   EXPECT_EQ(Kept().vow.status(), ProtoBuf::WishStatus::HARVEST) << "no vow over gifts not harvested";
   EXPECT_EQ(Kept().vow.leaveTime(), 1u);
+  // The harvest is the last vow's three gifts.
+  ASSERT_EQ(Kept().vow.havest().Count(), 3);
+  const int before = BagMgr::Inst().GetBagItemCount(180102001);
+  player.Tap("Harvest");
+  Settle();
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180102001), before + 3);
+  EXPECT_EQ(Kept().vow.status(), ProtoBuf::WishStatus::NOT_WISH);
+  EXPECT_TRUE(Shown("Vow"));
 }
 
 // A reservation is made once a day for tomorrow, and collected on that day only while its activity runs.

@@ -10,6 +10,7 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
 #include "features/welfare/WelfareData.h"
+#include "features/welfare/pages/EveryDaySignInPanel.h"
 #include "features/welfare/pages/LotteryPanel.h"
 #include "features/welfare/pages/OrderActivityPanel.h"
 #include "features/welfare/pages/PageParts.h"
@@ -22,6 +23,7 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/features/welfare/WelfarePageIds.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/lists/ListItemContainer.h"
@@ -185,6 +187,25 @@ TEST_F(WelfarePagesTest, DailyRowsShowTheirStateAndOnlyTodayOrAMissedDayTakesAPr
   EXPECT_EQ(server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>().item_id(), 690210003u)
       << "exactly the cost is enough";
   player.Shot("welfare-daily");
+
+  // The page's own form of the question, which the page leaves hidden, asks and pays alike.
+  player.Tap("item1/Day");
+  player.Tap("Cancel");
+  const auto form =
+      player.Find("Pages/EveryDaySignIn")->FindInTree("RepairPanel")->GetComponent<EveryDayRepairDialog>();
+  form->InitView();
+  EXPECT_EQ(Text("RepairCost"), "Repair this day for 10 diamonds?");
+  player.Tap("RepairCancel");
+  EXPECT_FALSE(Shown("RepairPanel"));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetOperateWelfareGiftReq>(), 0);
+  form->InitView();
+  player.Tap("RepairConfirm");
+  EXPECT_FALSE(Shown("RepairPanel"));
+  EXPECT_EQ(server.Expect<ProtoBuf::PlayerGetOperateWelfareGiftReq>().item_id(), 690210002u);
+  Diamonds(9);
+  form->InitView();
+  player.Tap("RepairConfirm");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerGetOperateWelfareGiftReq>(), 0) << "a diamond short";
 }
 
 TEST_F(WelfarePagesTest, TheDailyListOpensAtItsEndFromTheTwentySecondDayOnceAPanel) {
@@ -366,8 +387,20 @@ TEST_F(WelfarePagesTest, AGrowthFundSellsInsideItsLevelsAndPaysOutLevelByLevel) 
     player.Settle();
     EXPECT_EQ(Takes("Fund1/FundButton"), c.pressable);
     EXPECT_EQ(Shown("FundButton/Price"), !c.bought);
+    EXPECT_EQ(Shown("FundButton/ButtonText"), c.bought);
     if (c.caption) EXPECT_EQ(Text("FundButton/ButtonText"), c.caption);
+    for (const char* label : {"Price", "ButtonText"}) {
+      const auto colour = player.Find("Fund1/FundButton")->FindInTree(label)->GetComponent<sp2dUILabel>()->GetColor();
+      EXPECT_EQ(colour == WelfareData::GreenColor, c.pressable) << label;
+      EXPECT_EQ(colour == WelfareData::GrayColor, !c.pressable) << label;
+    }
   }
+  Level(2);
+  server.Push(Fund(false, {}));
+  player.Settle();
+  EXPECT_EQ(Text("Fund1/FundButton/Price"), "18.00");
+  EXPECT_TRUE(Shown("Fund1/BuyRange"));
+  EXPECT_FALSE(Shown("Fund1/BuyLevel"));
   EXPECT_FALSE(Shown("Fund2")) << "a row without a fund hides";
   EXPECT_EQ(Text("Fund1/Caption"), "Levels 10, 20 and 30");
   EXPECT_EQ(Text("Fund1/Diamonds"), "Pays 100 bound diamonds at each");
@@ -532,6 +565,10 @@ TEST_F(WelfarePagesTest, TheLotterysBarButtonsAndWaysFollowThePoints) {
   EXPECT_EQ(Text("CollectLevel"), "Collect from level 2") << "the constant, not a number of its own";
   EXPECT_EQ(Text("BoundDiamonds"), "Bound diamonds won: 40");
   EXPECT_EQ(Text("DrawsOnWheel"), "Draws: 0");
+  EXPECT_EQ(Text("Lottery/Description"), "Earn points through the day and spin the wheel.");
+  EXPECT_EQ(Text("Side/Time"), "No time limit");
+  EXPECT_TRUE(Grey("Side/Collect"));
+  EXPECT_TRUE(Grey("Wheel/Draw"));
   // The wheel's twelve places hold the box's items in order; its marked places 1 and 7 are lit.
   const auto cells = player.Find("Turn/Cells")->Children();
   ASSERT_EQ(cells.Count(), 12);
@@ -551,6 +588,8 @@ TEST_F(WelfarePagesTest, TheLotterysBarButtonsAndWaysFollowThePoints) {
   EXPECT_TRUE(player.Find("Side/Collect")->GetComponent<Button>()->IsClickable());
   EXPECT_TRUE(player.Find("Wheel/Draw")->GetComponent<Button>()->IsClickable());
   EXPECT_EQ(Text("DrawsOnWheel"), "Draws: 1");
+  EXPECT_FALSE(Grey("Side/Collect"));
+  EXPECT_FALSE(Grey("Wheel/Draw"));
   player.Tap("Side/Collect");
   EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerPointTurnGetBindDiamondReq>(), 1);
 
@@ -575,11 +614,13 @@ TEST_F(WelfarePagesTest, TheLotterysBarButtonsAndWaysFollowThePoints) {
   player.Settle();
   const auto panel = player.Find("Pages/Lottery")->GetComponent<LotteryPanel>();
   EXPECT_FLOAT_EQ(panel->TargetAngle(), 3225.0f);
+  EXPECT_TRUE(Shown("Spinning")) << "no press while the wheel turns";
   RunSeconds(6);
   EXPECT_FLOAT_EQ(panel->CurrentAngle(), 345.0f);
+  EXPECT_FALSE(Shown("Spinning"));
   EXPECT_THAT(player.Alert(), Not(HasSubstr("You won"))) << "a win without an item says nothing";
   // A place outside the wheel turns nothing.
-  result.grid_pos()[0] = 14;
+  result.grid_pos()[0] = 12;
   server.Push(result);
   player.Settle();
   EXPECT_FALSE(Shown("Spinning"));
@@ -600,6 +641,8 @@ TEST_F(WelfarePagesTest, TheLotterysBarButtonsAndWaysFollowThePoints) {
     lines.Add(line->GetComponent<sp2dUILabel>()->GetText());
   EXPECT_THAT(lines, ElementsAre("[00FF00]690401002.Defeat monsters[-]", "[00FF00]+20 (10/10)[-]",
                                  "690401003.Finish daily deeds", "+30 (1/5)"));
+  TapAt(ScreenPointOf(*player.Find("WaysMask"), {0, -200}));  // beside the list of ways
+  EXPECT_FALSE(Shown("WaysPanel"));
   player.Shot("welfare-lottery-ways");
 }
 

@@ -1,5 +1,7 @@
 #include "features/welfare/pages/EveryDaySignInPanel.h"
 
+#include <utility>
+
 #include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/lookups/ConfigMgrEx.h"
@@ -138,6 +140,11 @@ void EveryDayRepairDialog::ConfirmEvent() {
 
 void EveryDaySignInPanel::Initialize() { mToEnd = true; }
 
+void EveryDaySignInPanel::StartOver() {
+  mToEnd = true;
+  mFromTop = true;
+}
+
 void EveryDaySignInPanel::OnShown() { DialogAction = {this, &EveryDaySignInPanel::ShowDialog}; }
 
 void EveryDaySignInPanel::OnHidden() {
@@ -159,8 +166,10 @@ void EveryDaySignInPanel::InitComponent() {
     LI->isScrollToEnd = false;
   }
   const auto days = welfare.GetEverySignInData();
+  LI->isReset = std::exchange(mFromTop, false);
   LI->BindData(days ? *days : List<ProtoBuf::WelfareItemInfo>());
   LI->Show();
+  LI->isReset = false;
 
   BLast->clicked -= {this, &EveryDaySignInPanel::GetLastEvent};
   BLast->clicked += {this, &EveryDaySignInPanel::GetLastEvent};

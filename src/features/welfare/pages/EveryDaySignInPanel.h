@@ -76,6 +76,9 @@ class EveryDaySignInPanel : public SBasePanel {
 
   void GetLastEvent();
   void ShowDialog();
+  // The window is kept for its next opening; this page then starts as on its first: at the top of the days, or at
+  // their end from the twenty-second day on.
+  void StartOver();
 
  protected:
   void Initialize() override;
@@ -93,6 +96,7 @@ class EveryDaySignInPanel : public SBasePanel {
   Ref<ListItemContainer> LI;
   Ref<EveryDayRepairDialog> Dialog;
   bool mToEnd = false;
+  bool mFromTop = true;  // the next build shows the days from the first
 };
 
 // Pays a repair of the given day once the player has confirmed: the money alert when the diamonds fall short.

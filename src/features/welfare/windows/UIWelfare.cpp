@@ -37,6 +37,7 @@ bool UIWelfare::UnInit() {
 
 void UIWelfare::Open(const Ptr<IWinParam>& winParam) {
   mCurrentId = 0;
+  if (const auto daily = Cast<EveryDaySignInPanel>(PEveryDaySignIn)) daily->StartOver();
   InitView();
   DefaultOpenIndex = 0;
   IWin::Open(winParam);
