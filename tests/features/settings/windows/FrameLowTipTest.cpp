@@ -172,6 +172,11 @@ TEST_F(FrameLowTip, UntouchedItOptimisesByItselfAndTheGuideStays) {
   EXPECT_TRUE(Guide().isGuiding);
   FrameLowTipUIMgr::TryOpen();
   EXPECT_FALSE(Shown());
+  // Closing the settings window clears the guide, and the tip may come again.
+  player.Open(WinID::SystemSetting).Close(WinID::SystemSetting);
+  EXPECT_FALSE(Guide().isGuiding);
+  FrameLowTipUIMgr::TryOpen();
+  EXPECT_TRUE(Shown());
 }
 
 TEST_F(FrameLowTip, EachButtonMarksItsStepOfTheGuideForGood) {
