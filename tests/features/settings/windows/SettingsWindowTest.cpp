@@ -100,7 +100,8 @@ TEST_F(SettingsWindow, OpensOnTheBasicOrTheGraphicPageWithTwoTabs) {
   EXPECT_TRUE(player.CanTap("m_waterWaveDetail/Level3"));
   player.Tap("Basic");
   player.Shot("settings-small-basic");
-  EXPECT_TRUE(player.CanTap("Account"));
+  player.Tap("Account");
+  EXPECT_EQ(player.Alert(), "Only the phone app can do this.");
   player.Tap("UISystemsetting/Close");
   EXPECT_FALSE(player.Shows(WinID::SystemSetting));
 
@@ -146,10 +147,16 @@ TEST_F(SettingsWindow, SoundTakesEffectAtOnceAndTheClickIsHeardFirst) {
   player.Tap("Effects");
   RunSeconds(1);
   EXPECT_FALSE(Settings().disabledEffect);
+  const int sounds = AudioMgr::Inst().group(AudioMgr::Type0_ui)._list.Count();
   player.Tap("Effects");
+  EXPECT_GT(AudioMgr::Inst().group(AudioMgr::Type0_ui)._list.Count(), sounds) << "the click";
   EXPECT_FALSE(AudioMgr::Inst().disabledEffect());
+  EXPECT_FALSE(Slider("m_soundSlider")->thumb->IsClickable());
   RunSeconds(0.7f);
   EXPECT_TRUE(AudioMgr::Inst().disabledEffect());
+  player.Tap("Effects");
+  EXPECT_FALSE(AudioMgr::Inst().disabledEffect());
+  EXPECT_TRUE(Slider("m_soundSlider")->thumb->IsClickable());
 }
 
 TEST_F(SettingsWindow, TheSameScreenSliderSnapsToWholePlayers) {
@@ -243,6 +250,18 @@ TEST_F(SettingsWindow, TheTogglesShowTheOptionsAsTheyStand) {
     EXPECT_EQ(AudioMgr::Inst().disabledEffect(), value);
     EXPECT_EQ(AudioMgr::Inst().disabled(), value);
     player.Close(WinID::SystemSetting);
+  }
+
+  // A tap on each switch turns its option over.
+  OpenOn(0);
+  for (const auto& [flag, name] : basic) {
+    player.Tap(name);
+    EXPECT_TRUE(settings.*flag) << name;
+  }
+  player.Tap("Graphics");
+  for (const auto& [flag, name] : graphic) {
+    player.Tap(name);
+    EXPECT_TRUE(settings.*flag) << name;
   }
 }
 
