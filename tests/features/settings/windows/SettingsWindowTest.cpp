@@ -160,7 +160,8 @@ TEST_F(SettingsWindow, SoundTakesEffectAtOnceAndTheClickIsHeardFirst) {
 }
 
 TEST_F(SettingsWindow, TheSameScreenSliderSnapsToWholePlayers) {
-  Settings().sameScreenPeopleMax = 20;
+  ConfigMgr::Inst().ConstantConstant.Put({.constantid = 130100234, .constantdata = 20});
+  Settings().SelfDataRead();
   Settings().sameScreenNumber = 10;
   OpenOn(0);
   RunFrames();
