@@ -4,7 +4,6 @@
 #include "config/tables/Guide.h"
 #include "core/time/GameTimer.h"
 #include "engine/scene/Scene.h"
-#include "engine/toolkit/controls/Button.h"
 #include "features/guides/GuideData.h"
 #include "features/guides/highlights/NewGuideRect.h"
 #include "features/guides/highlights/NewGuideWordTip.h"
@@ -63,9 +62,7 @@ void ChangeGraphicQualityGuideMgr::CreateGuideEffect() {
     if (!step->guideData || step->hasCreated) continue;
     const Ref<Node> target = Scene::FindNode(step->guideData->standargs);
     if (!target) continue;
-    step->obj = target;
-    step->uiItem = target->GetComponent<Button>();
-    if (step->uiItem) step->uiItem->clicked += {this, &ChangeGraphicQualityGuideMgr::NextStep};
+    // A tap on a marked button needs nothing of the guide: the tip's own handlers clear it.
     step->rectL = ShowGuideRect(step->guideData, target);
     step->spritel = ShowGuideWord(step->guideData, target);
     step->hasCreated = true;
@@ -106,16 +103,6 @@ Ref<Node> ChangeGraphicQualityGuideMgr::ShowGuideWord(const Row<GuideBitemConfig
   return holder;
 }
 
-void ChangeGraphicQualityGuideMgr::NextStep(const Ref<Button>& clicked) {
-  const Ptr<GuideEffect> step = guideEffects.Find([&](const Ptr<GuideEffect>& s) { return s->uiItem == clicked; });
-  // The tip's own handlers may have cleared the guide already.
-  if (!step) return;
-  guideEffects.Remove(step);
-  const int next = step->guideData ? step->guideData->next : 0;
-  Remove(*step);
-  if (next != 0) insertGuide(next);
-}
-
 void ChangeGraphicQualityGuideMgr::ClearData() {
   ExcuteGuide(false);
   isGuiding = false;
@@ -124,10 +111,7 @@ void ChangeGraphicQualityGuideMgr::ClearData() {
 }
 
 void ChangeGraphicQualityGuideMgr::Remove(GuideEffect& step) {
-  if (step.uiItem) step.uiItem->clicked -= {&Inst(), &ChangeGraphicQualityGuideMgr::NextStep};
   step.guideData = nullptr;
-  step.obj = nullptr;
-  step.uiItem = nullptr;
   if (step.rectL) step.rectL->Destroy();
   if (step.spritel) step.spritel->Destroy();
 }

@@ -10,20 +10,17 @@
 
 namespace kelm {
 
-class Button;
 struct GuideBitemConfig;
 class Node;
 class TimeUnit;
 
 class ChangeGraphicQualityGuideMgr : public ISingleton<ChangeGraphicQualityGuideMgr> {
  public:
-  // One step: its row, its target once found, and the highlight made on it.
+  // One step: its row, and the highlight made on its target once found.
   struct GuideEffect : Object {
     Row<GuideBitemConfig> guideData;
-    Ref<Node> obj;
     Ref<Node> rectL;
     Ref<Node> spritel;
-    Ref<Button> uiItem;
     bool hasCreated = false;
   };
 
@@ -43,8 +40,6 @@ class ChangeGraphicQualityGuideMgr : public ISingleton<ChangeGraphicQualityGuide
   void CreateGuideEffect();
   Ref<Node> ShowGuideRect(const Row<GuideBitemConfig>& guideData, const Ref<Node>& attachObj);
   Ref<Node> ShowGuideWord(const Row<GuideBitemConfig>& guideData, const Ref<Node>& attachObj);
-  // What a click on a marked target does: the step gives way to the row's next one.
-  void NextStep(const Ref<Button>& clicked);
   static void Remove(GuideEffect& step);
 
   Ref<TimeUnit> m_TweenFadeOutUnit;

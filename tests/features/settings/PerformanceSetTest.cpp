@@ -79,8 +79,10 @@ TEST_F(Levels, SceneQualityKeepsAPhonesAntiAliasing) {
   EXPECT_FALSE(ae_speia::enable);
   EXPECT_EQ(ShaderValues::Global().GetFloat("_bloom_strength"), 0);
 
-  PerformanceSet::SetWaterDetail(0);
-  EXPECT_EQ(SoftSideWater::PerformanceSet_WaterDetailLvl, 0);
+  for (const int water : {2, 0}) {
+    PerformanceSet::SetWaterDetail(water);
+    EXPECT_EQ(SoftSideWater::PerformanceSet_WaterDetailLvl, water);
+  }
 }
 
 TEST_F(Levels, PixelQualityGivesALargeScreenWithMemoryItsFullResolutionAtAnyLevel) {
@@ -94,7 +96,11 @@ TEST_F(Levels, PixelQualityGivesALargeScreenWithMemoryItsFullResolutionAtAnyLeve
   StartResources();
   for (const Case& c : {Case{1280, 720, 3072, 0, 1},
                         {1280, 720, 3072, 3, 1},
-                        {1280, 720, 0, 1, 1},     // Memory not reported.
+                        {1280, 720, 0, 1, 1},  // Memory not reported.
+                        {1280, 720, 1, 1, 1},
+                        {1280, 720, 2, 1, 2},  // Reported, and little.
+                        {1280, 720, 1535, 1, 2},
+                        {1280, 720, 1536, 1, 1},
                         {1024, 720, 3072, 1, 1},  // Large from exactly 737,280 pixels.
                         {1023, 720, 3072, 1, 2},
                         {960, 540, 3072, 1, 2},

@@ -5,10 +5,18 @@
 #include "combat/autofight/AutoFightSetMgr.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ShaderValues.h"
 #include "features/settings/ShortKey.h"
+#include "features/settings/windows/FrameLowTipUIMgr.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/Errors.h"
+#include "tests/support/InWorld.h"
 #include "world/presentation/audio/AudioMgr.h"
+#include "world/presentation/effects/EffectControl.h"
+#include "world/presentation/glow/BloomFast.h"
+#include "world/presentation/glow/GlobalLum.h"
+#include "world/presentation/scenery/water_cast.h"
 
 namespace kelm {
 namespace {
@@ -24,9 +32,41 @@ void Restart() {
 
 TEST(SettingData, AFreshDeviceStoresEveryDefaultButTheFourFlagsOfTheTerms) {
   const SettingData& settings = Settings();
-  for (const char* key : {"C_disabledEffect", "C_volume", "C_voiceGuild", "C_showTopNameMonster", "C_sameScreenNumber",
-                          "C_graphicQuality", "C_waterWaveDetail", "C_sightAngel", "C_deepOptimizeSaveHideSet",
-                          "C_antingAliasing", "C_guideSystemSettingOptimize", "C_guidePerformanceSetting"}) {
+  for (const char* key : {"C_disabledEffect",
+                          "C_volumeEffect",
+                          "C_disabled",
+                          "C_volume",
+                          "C_refuseTeam",
+                          "C_refuseHouse",
+                          "C_refuseUnion",
+                          "C_refuseBullFight",
+                          "C_voiceCamp",
+                          "C_voiceGuild",
+                          "C_voiceTeam",
+                          "C_voiceNear",
+                          "C_voiceWhisper",
+                          "C_showTopNameSelf",
+                          "C_showTopNameMonster",
+                          "C_showTopNameOtherPlayer",
+                          "C_hideFireworkOtherPlayer",
+                          "C_showHpType",
+                          "C_sameScreenNumber",
+                          "C_graphicQuality",
+                          "C_sightDistance",
+                          "C_effectDetail",
+                          "C_actorDetail",
+                          "C_sceneQuality",
+                          "C_pixelQuality",
+                          "C_waterWaveDetail",
+                          "C_sightAngel",
+                          "C_hideOtherBuffState",
+                          "C_hideOtherSkillState",
+                          "C_hideSelfBuffState",
+                          "C_hideSelfSkillState",
+                          "C_deepOptimizeSaveHideSet",
+                          "C_antingAliasing",
+                          "C_guideSystemSettingOptimize",
+                          "C_guidePerformanceSetting"}) {
     EXPECT_TRUE(Preferences::Has(key)) << key;
   }
   for (const char* key : {"C_pushEnable", "C_nightPushEnable", "C_readLoginTerm", "C_readPushInfo", "C_voiceUnion"}) {
@@ -81,6 +121,27 @@ TEST(SettingData, EachFlagReadsWhatWasStoredOrItsDefault) {
   for (const auto& [flag, fallback] : flags) EXPECT_EQ((settings.*flag).get(), !fallback) << (settings.*flag).key();
 }
 
+// The numbers and the text of the device read what an earlier run stored.
+TEST(SettingData, EachNumberAndTextReadsWhatWasStored) {
+  using Level = SettingData::Option<int> SettingData::*;
+  const std::pair<Level, int> levels[] = {
+      {&SettingData::showHpType, 1},    {&SettingData::sameScreenNumber, 40}, {&SettingData::graphicQuality, 3},
+      {&SettingData::sightDistance, 2}, {&SettingData::effectDetail, 0},      {&SettingData::actorDetail, 3},
+      {&SettingData::sceneQuality, 2},  {&SettingData::pixelQuality, 0},      {&SettingData::waterWaveDetail, 3},
+      {&SettingData::sightAngel, 0},
+  };
+  SettingData& settings = Settings();
+  for (const auto& [level, stored] : levels) Preferences::SetInt((settings.*level).key(), stored);
+  Preferences::SetFloat("C_volumeEffect", 0.25f);
+  Preferences::SetFloat("C_volume", 0.75f);
+  Preferences::SetString("C_deepOptimizeSaveHideSet", "1,1,0,1");
+  settings.ReadDeviceOptions();
+  for (const auto& [level, stored] : levels) EXPECT_EQ((settings.*level).get(), stored) << (settings.*level).key();
+  EXPECT_EQ(settings.volumeEffect, 0.25f);
+  EXPECT_EQ(settings.volume, 0.75f);
+  EXPECT_EQ(settings.deepOptimizeSaveHideSet.get(), "1,1,0,1");
+}
+
 // What an earlier run stored is heard from the start of the next.
 TEST_F(ClientTest, TheStoredSoundHoldsFromTheStart) {
   Preferences::SetFloat("C_volume", 0.2f);
@@ -91,6 +152,24 @@ TEST_F(ClientTest, TheStoredSoundHoldsFromTheStart) {
   EXPECT_EQ(AudioMgr::Inst().volume(), 0.2f);
   EXPECT_TRUE(AudioMgr::Inst().disabledEffect());
   EXPECT_EQ(AudioMgr::Inst().volumeEffect(), 0.7f);
+}
+
+class LoginScene : public LoggingIn {};
+
+// The login scene is drawn at the best levels whatever the player chose, and the chosen levels stay as they were.
+// Nor does the low-frame tip come up there.
+TEST_F(LoginScene, IsDrawnAtTheBestLevelsAndOffersNoTip) {
+  EXPECT_EQ(GlobalLum::PerformanceSet_TerrainDetailLvl, 3);
+  EXPECT_TRUE(ShaderValues::Global().IsKeywordOn("QUALITY_HEIGH"));
+  EXPECT_TRUE(EffectControl::opened);
+  EXPECT_FALSE(ShaderValues::Global().IsKeywordOn("ACTOR_lambert"));
+  EXPECT_TRUE(Graphics::Quality().shadows);
+  EXPECT_TRUE(BloomFast::msEnable);
+  EXPECT_EQ(SoftSideWater::PerformanceSet_WaterDetailLvl, 3);
+  EXPECT_EQ(Settings().sceneQuality, 1);
+  EXPECT_EQ(Preferences::GetInt("C_waterWaveDetail"), 1);
+  FrameLowTipUIMgr::TryOpen();
+  EXPECT_FALSE(player.Shows(WinID::FrameLowTip));
 }
 
 TEST(SettingData, EachOptionComesBackUnderItsOwnKey) {
@@ -141,6 +220,13 @@ TEST(SettingData, SettersWriteOnlyWhatTheRulesLetThrough) {
   EXPECT_FALSE(Preferences::Has("C_hideSelfSkillState"));
   settings.readLoginTerm = false;
   EXPECT_TRUE(Preferences::Has("C_readLoginTerm"));
+
+  // Plain keys, of each kind.
+  settings.save("C_someFlag", true, false);
+  settings.save("C_someShare", 0.25f, false);
+  EXPECT_TRUE(settings.readBool("C_someFlag", false, false));
+  EXPECT_EQ(settings.readFloat("C_someShare", false, 1), 0.25f);
+  EXPECT_EQ(settings.readFloat("C_noShare", false, 0.75f), 0.75f);
 }
 
 TEST(SettingData, KeepsTheAutoFightLogNewestFirst) {
@@ -179,6 +265,14 @@ TEST(SettingData, StoredBindingsLoadIntoTheKeyTable) {
   EXPECT_EQ(ShortKey::get(move_up), List<int>{'i'});
   EXPECT_EQ(ShortKey::get(atkskill_4), List<int>{});  // 'i' was its own key.
   EXPECT_EQ(ShortKey::get(ui_player), List<int>{'c'});
+
+  // Only the key bindings are module data.
+  const auto item = New<SettingDataItem>();
+  item->value_int = 'x';
+  EXPECT_FALSE(Settings().ReadModuleData(SettingDataModule::none, "ui_team", item, false));
+  EXPECT_FALSE(Settings().ReadModuleData(SettingDataModule::SystemOperation, "ui_team", nullptr, false));
+  Settings().SaveModuleData(SettingDataModule::none, "ui_pack", item, false);
+  EXPECT_FALSE(Preferences::Has("sysOperaui_pack"));
 }
 
 }  // namespace

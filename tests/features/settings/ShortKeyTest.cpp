@@ -2,12 +2,14 @@
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Functionunlock.h"
+#include "config/tables/Map.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Key.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -109,6 +111,20 @@ TEST_F(WindowKeys, TheKeysOfBuiltWindowsOpenThem) {
   EXPECT_TRUE(player.Shows(WinID::Task));
   player.Press(KeyOf('6'));
   EXPECT_FALSE(player.Shows(WinID::Task));
+
+  // In an instance only the bag and the map open by their keys.
+  const Row<MapMapConfig> town = SceneMgr::Inst().mapConfig;
+  SceneMgr::Inst().mapConfig = ConfigMgr::Inst().MapMap.Put({.mapId = 100010, .mapInitScript = "DuplicateScene"});
+  player.Press(KeyOf('c'));
+  EXPECT_FALSE(player.Shows(WinID::Bag));
+  EXPECT_EQ(player.Alert(), "That cannot be opened here.");
+  player.Press(KeyOf('b'));
+  EXPECT_TRUE(player.Shows(WinID::Package));
+  player.Press(KeyOf('b'));
+  player.Press(KeyOf('m'));
+  EXPECT_TRUE(player.Shows(WinID::MapUI));
+  player.Press(KeyOf('m'));
+  SceneMgr::Inst().mapConfig = town;
 
   constexpr int kForgeFunction = 640109006;
   ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(

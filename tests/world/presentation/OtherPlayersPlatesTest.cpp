@@ -183,6 +183,19 @@ TEST_F(OtherPlates, TheNamesHideWhileTheSettingSaysSo) {
   settings.showTopNameOtherPlayer = before;
 }
 
+// The options of the name plates take effect as they change, with no refresh of the plates.
+TEST_F(OtherPlates, TheirOptionsHideAndShowThePlatesAtOnce) {
+  SettingData& settings = SettingData::Inst();
+  const Ptr<sp2dTopInfo> own = ActorMgr::Inst().GetPlayerMain()->GetTopInfo();
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(own->view()); }));
+  for (const bool shown : {false, true}) {
+    settings.showTopNameOtherPlayer = shown;
+    settings.showTopNameSelf = shown;
+    EXPECT_EQ(plate->view()->IsActiveSelf(), shown);
+    EXPECT_EQ(own->view()->IsActiveSelf(), shown);
+  }
+}
+
 TEST_F(OtherPlates, TheNamesHideWhileTheMainPlayerTalksToAnNpc) {
   constexpr int kEdda = 140100004;
   const auto shown = [&] { return plate->view()->IsActiveSelf(); };

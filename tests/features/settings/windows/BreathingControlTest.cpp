@@ -1,5 +1,7 @@
 #include "features/settings/windows/BreathingControl.h"
 
+#include <cmath>
+
 #include "core/time/GameTimer.h"
 #include "engine/toolkit/sprites/PlainSprite.h"
 #include "tests/support/EngineTest.h"
@@ -30,6 +32,13 @@ TEST_F(Breathing, FadesInAndOutInTenthsOfItsTime) {
 
   node->SetActive(true);
   EXPECT_EQ(picture->GetColor().a, 0);
+  // A breath of 0.5 s is five steps up, the top held once as it turns, five down and the bottom held once. The
+  // steps fall due every 0.01 s after the first 0.1 s, and the timer's ticks of 0.02 s take one each after the first.
+  std::vector<float> steps;
+  for (const float alpha : Alphas(*picture, 20)) steps.push_back(std::round(alpha * 10) / 10);
+  EXPECT_EQ(steps, (std::vector<float>{0,    0,    0,    0, 0.4f, 0.6f, 0.8f, 1,    1,    0.8f,
+                                       0.6f, 0.4f, 0.2f, 0, 0,    0.2f, 0.4f, 0.6f, 0.8f, 1}));
+
   const std::vector<float> rising = Alphas(*picture, 30);
   const auto top = std::ranges::find(rising, 1.0f);
   ASSERT_NE(top, rising.end());

@@ -3,11 +3,14 @@
 
 #include <algorithm>
 
+#include "config/tables/Constant.h"
 #include "config/tables/Guide.h"
 #include "config/tables/Map.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/chat/ChatLibrary.h"
+#include "features/chat/ChatMgr.h"
 #include "features/guides/NewGuideManager.h"
 #include "features/settings/ChangeGraphicQualityGuideMgr.h"
 #include "features/settings/PerformanceCheck.h"
@@ -15,6 +18,7 @@
 #include "features/settings/windows/FrameLowTipUIMgr.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
+#include "world/actors/ActorMgr.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -34,10 +38,14 @@ class FrameLowTip : public InWorld {
  protected:
   bool Shown() { return player.Shows(WinID::FrameLowTip); }
   Ref<FrameLowTipUIMgr> Tip() { return player.Window<FrameLowTipUIMgr>(WinID::FrameLowTip); }
-  // Collects the alerts of one step of the ladder.
+  // Collects the alerts of one step of the ladder; the last of them is in the system chat too.
   std::string Step() {
     Tip()->ProgressOptimize();
-    return player.Alert();
+    const std::string alert = player.Alert();
+    const auto& system = ChatMgr::Inst().SystemLibrary();
+    EXPECT_GT(system->GetItemCount(), 0);
+    if (system->GetItemCount() > 0) EXPECT_EQ(system->GetItemAtIndex(system->GetItemCount() - 1)->text, alert);
+    return alert;
   }
 };
 
@@ -53,6 +61,14 @@ TEST_F(FrameLowTip, SixSecondsOfSlowFramesOfferItAndItsGuide) {
   for (int frame = 0; frame < 23; ++frame) check->Measure(0.25f);
   EXPECT_FALSE(Shown());
   check->Measure(0.25f);
+  ASSERT_TRUE(Shown());
+  player.Tap("Later");
+  // A frame of exactly five seconds still counts, and so does one of exactly a slow frame's length.
+  check->Measure(0.05f);
+  check->Measure(5);
+  check->Measure(1 / PerformanceCheck::fpsMin);
+  EXPECT_FALSE(Shown());
+  check->Measure(0.9f);
   ASSERT_TRUE(Shown());
   EXPECT_TRUE(Guide().isGuiding);
   EXPECT_EQ(Guide().guideEffects.Count(), 2);
@@ -102,9 +118,15 @@ TEST_F(FrameLowTip, TheGuideWaitsForItsTargetsAndMarksThemWithinHalfASecond) {
 
 TEST_F(FrameLowTip, OpensOnlyWhenItCanHelpAndNothingElseGoesOn) {
   Settings().graphicQuality = 0;
+  FrameLowTipUIMgr::numberCurrent = 99;  // The count of the last attempt: each attempt counts afresh.
   FrameLowTipUIMgr::TryOpen();
   EXPECT_FALSE(Shown());  // The lowest level, and few players.
-  FrameLowTipUIMgr::numberLimited = -1;
+  // As many players as the limit still leave nothing to offer; one more is a crowd.
+  const int drawn = ActorMgr::Inst().getPlayerModelCount();
+  FrameLowTipUIMgr::numberLimited = drawn;
+  FrameLowTipUIMgr::TryOpen();
+  EXPECT_FALSE(Shown());
+  FrameLowTipUIMgr::numberLimited = drawn - 1;
   FrameLowTipUIMgr::TryOpen();
   EXPECT_TRUE(Shown());
   player.Tap("Later");
@@ -150,6 +172,11 @@ TEST_F(FrameLowTip, UntouchedItOptimisesByItselfAndTheGuideStays) {
   EXPECT_TRUE(Guide().isGuiding);
   FrameLowTipUIMgr::TryOpen();
   EXPECT_FALSE(Shown());
+  // Closing the settings window clears the guide, and the tip may come again.
+  player.Open(WinID::SystemSetting).Close(WinID::SystemSetting);
+  EXPECT_FALSE(Guide().isGuiding);
+  FrameLowTipUIMgr::TryOpen();
+  EXPECT_TRUE(Shown());
 }
 
 TEST_F(FrameLowTip, EachButtonMarksItsStepOfTheGuideForGood) {
@@ -175,13 +202,15 @@ TEST_F(FrameLowTip, TheLadderGoesFromPlayersToLevelsToEffects) {
   SettingData& settings = Settings();
   settings.sameScreenNumber = 100;
   settings.graphicQuality = 3;
+  ConfigMgr::Inst().ConstantConstant.Put({.constantid = 130100228, .constantdata = 4});  // Read as the tip is made.
   FrameLowTipUIMgr::TryOpen();
   player.Tap("Later");
   FrameLowTipUIMgr::numberCurrent = 30;
-  EXPECT_EQ(Step(), "Players drawn nearby: from 100 to 50.");
-  EXPECT_EQ(settings.sameScreenNumber, 50);
+  EXPECT_EQ(Step(), "Players drawn nearby: from 100 to 25.");
+  EXPECT_EQ(settings.sameScreenNumber, 25);
 
-  FrameLowTipUIMgr::numberCurrent = 5;
+  // As many players as the limit are not a crowd.
+  FrameLowTipUIMgr::numberCurrent = FrameLowTipUIMgr::numberLimited;
   EXPECT_EQ(Step(), "The graphics are now at high.");
   for (const int level : {settings.graphicQuality.get(), settings.sightDistance.get(), settings.effectDetail.get(),
                           settings.actorDetail.get(), settings.sceneQuality.get(), settings.pixelQuality.get(),
@@ -202,6 +231,13 @@ TEST_F(FrameLowTip, TheLadderGoesFromPlayersToLevelsToEffects) {
   RunSeconds(5);
   EXPECT_EQ(Step(), "The graphics are now at low.");
   EXPECT_EQ(settings.sameScreenNumber, 0);
+
+  // Half of a pair hidden by hand counts as not hidden.
+  settings.hideOtherSkillState = false;
+  EXPECT_EQ(Step(), "Other players' skill and buff effects are hidden.");
+  settings.hideSelfSkillState = false;
+  EXPECT_EQ(Step(), "Your own skill and buff effects are hidden.");
+  EXPECT_TRUE(settings.hideSelfSkillState && settings.hideSelfBuffState);
 }
 
 TEST_F(FrameLowTip, NotAgainAndLaterChangeNothing) {
