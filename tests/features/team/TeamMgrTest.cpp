@@ -22,6 +22,7 @@
 #include "tests/support/InWorld.h"
 #include "ui/framework/alerts/AlertTypes.h"
 #include "world/actors/ActorMgr.h"
+#include "world/actors/ActorStatic.h"
 #include "world/actors/GameData.h"
 #include "world/actors/MonsterProperty.h"
 #include "world/actors/Player.h"
@@ -422,7 +423,26 @@ TEST_F(TeamMgr, MatchingAloneChangesTheTargetButOpensNothing) {
 
 TEST_F(TeamMgr, PositionsAreAskedOnlyForMembersOutOfView) {
   team.RequestOtherTeamPos();
+  EXPECT_EQ(server.Unexpected<TeamMemPosReq>(), 0) << "no team";
   HaveTeam(Self());
+  server.Mute<TeamMemPosReq>();
+  team.RequestOtherTeamPos();
+  EXPECT_THAT(server.Expect<TeamMemPosReq>().charId_lst(), ElementsAre(kLina, kTomas));
+  // The answer goes to the map with the positions, and only while it is told.
+  List<uint64_t> told;
+  GameEvent::Inst().AddEventListener(enumGameEvent::UI_Team_Event, [&told](const Any& change) {
+    const auto notice = As<UITeamMgr::TeamRetnObj>(change);
+    if (!notice || notice->m_Type != Code::UpdateTeamPos) return;
+    if (const auto answer = As<TeamMemPosRsp>(notice->obj)) told = answer->charId_lst();
+  });
+  TeamMemPosRsp positions;
+  positions.charId_lst().Add(kLina);
+  positions.pos_lst().Add(ActorStatic::ToVector3PB({4, 0, 4}));
+  server.Push(positions);
+  EXPECT_THAT(told, ElementsAre(kLina));
+  raised.Clear();
+  server.Push(TeamMemPosRsp());
+  EXPECT_FALSE(raised.Contains(Code::UpdateTeamPos)) << "an answer that names nobody";
   team.TeamInfoLib()->mList.RemoveIf([](const auto& member) { return member->cid == kLina; });
   SandboxWorld::Of(server).AddPlayer("Tomas", 2, 1, SandboxWorld::Of(server).PlayerPosition(), kTomas);
   server.Settle();
@@ -436,6 +456,37 @@ TEST_F(TeamMgr, PositionsAreAskedOnlyForMembersOutOfView) {
   server.Push(refused);
   EXPECT_FALSE(raised.Contains(Code::UpdateTeamPos)) << "a refusal reaches no listener";
   player.Settle();
+}
+
+// A new connection or a new login starts without the team, its invitations and the teams found before.
+TEST_F(TeamMgr, ANewConnectionForgetsTheTeam) {
+  for (const bool relogin : {false, true}) {
+    SCOPED_TRACE(relogin ? "a new login" : "a new connection");
+    HaveTeam(kTomas);
+    team.minLevel = 20;
+    team.maxLevel = 40;
+    CWQueryTeamListRsp found;
+    found.teamList().Emplace().set_id(3);
+    server.Push(ServerToClientCmd::CENTER_TO_CLIENT_QUERY_TEAM_LIST, found);
+    WCInviteJoinNotify invitation;  // after the list, which drops the invitations
+    invitation.mutable_inviterInfo() = Member(kLina, "Lina");
+    server.Push(invitation);
+    ASSERT_EQ(team.TeamInviteLib()->Count(), 1);
+    ASSERT_EQ(team.OtherTeamInfoLib()->GetItemCount(), 1);
+    if (relogin) {
+      team.ReLogin();
+    } else {
+      team.ReConnect();
+    }
+    player.Settle();
+    EXPECT_FALSE(team.isHaveTeam);
+    EXPECT_EQ(team.TeamInfoLib()->GetItemCount(), 0);
+    EXPECT_EQ(team.TeamInviteLib()->Count(), 0);
+    EXPECT_EQ(team.OtherTeamInfoLib()->GetItemCount(), 0);
+    EXPECT_EQ(team.LeaderId, 0u);
+    EXPECT_EQ(team.minLevel, relogin ? 0 : 20) << "a new login forgets the range too";
+    EXPECT_EQ(team.maxLevel, relogin ? 0 : 40);
+  }
 }
 
 // A second call to gather replaces the first, whose time-out must not close the new prompt.
