@@ -25,6 +25,7 @@
 #include "world/actors/ActorMoveMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -229,7 +230,9 @@ JOURNEY(TeamTrip, TeamLedWithAMemberFollowing) {
 
   // A scene change takes both.
   ASSERT_TRUE(ActorMoveMgr::Inst().Map_Search(kTeleporter, hero));
-  server.Expect<TeamTransSceneReq>(ClientToServerCmd::CLIENT_TO_LOGIC_TEAM_TRANS);
+  const auto transfer = server.Expect<TeamTransSceneReq>(ClientToServerCmd::CLIENT_TO_LOGIC_TEAM_TRANS);
+  EXPECT_THAT(transfer.cid(), testing::ElementsAre(GameData::playerProperty()->id, Id("Ada Brook")))
+      << "the leader, then its followers";
   ASSERT_TRUE(RunUntil([] { return SceneMgr::Inst().m_sceneID == kField && IsInWorld(); }, 40));
   ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(ActorMgr::Inst().FindActor(Id("Ada Brook"))); }, 10));
   player.Shot("team-5-field");

@@ -9,9 +9,11 @@
 #include "tests/support/InWorld.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/ActorMoveMgr.h"
+#include "world/actors/ActorStatic.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -21,7 +23,6 @@ class Leading : public InWorld {
  protected:
   void Lead(const List<float>& distances) {
     const uint64_t self = GameData::playerProperty()->id;
-    WCUpdateTeamInfoNotify notice;
     TeamInfo& info = notice.mutable_teamInfo();
     info.set_id(9);
     info.set_leaderId(self);
@@ -46,6 +47,7 @@ class Leading : public InWorld {
 
   static constexpr uint64_t kFirst = 810001;
   TeamFollowMgr& follow = TeamFollowMgr::Inst();
+  WCUpdateTeamInfoNotify notice;  // the team as the server last gave it
   List<uint64_t> ids;
 };
 
@@ -118,6 +120,67 @@ TEST_F(Leading, AFollowerWhoStopsFollowingIsStoppedAndLeftOut) {
   ASSERT_EQ(stop.movedate().Count(), 1);
   EXPECT_EQ(stop.movedate()[0].cid(), kFirst);
   EXPECT_FALSE(follow.Followers().Contains(kFirst));
+}
+
+// The team's data again with the same leader leaves everyone following; with another, the player's followers are
+// stopped where they stand and the player steers nobody any more.
+TEST_F(Leading, FollowersAreStoppedWhenTheLeadPassesToAnother) {
+  Lead({1.5f, 3});
+  for (TeamMemberInfo& member : notice.mutable_teamInfo().memberList()) {
+    if (ids.Contains(member.playerId())) member.set_isFollow(1);
+  }
+  server.Push(notice);
+  EXPECT_EQ(server.Unexpected<TeamRockerMove>(), 0);
+  EXPECT_EQ(follow.Followers().Count(), 2);
+
+  notice.mutable_teamInfo().set_leaderId(kFirst);
+  server.Push(notice);
+  const TeamRockerMove stops = server.Expect<TeamRockerMove>();
+  ASSERT_EQ(stops.movedate().Count(), 2);
+  for (int i = 0; i < 2; ++i) {
+    const ActorRockerMove& stop = stops.movedate()[i];
+    EXPECT_EQ(stop.cid(), ids[i]);
+    EXPECT_EQ(stop.moveType(), ActorRockerMove::Type::Stop);
+    EXPECT_EQ(stop.sceneid(), static_cast<uint32_t>(SceneMgr::Inst().m_sceneID));
+    const Ref<Actor> follower = ActorMgr::Inst().FindActor(ids[i]);
+    EXPECT_NEAR(Distance(ActorStatic::ToVector3(stop.currentPos()), follower->GetPosition()), 0, 0.01f);
+    EXPECT_FLOAT_EQ(stop.speed(), follower->GetMoveSpeed());
+  }
+  EXPECT_EQ(follow.Followers().Count(), 0);
+  RunFrames(10);
+  EXPECT_EQ(server.Unexpected<TeamMove>(), 0);
+}
+
+// The leader's client moves only the followers it sees: one that walks out of sight is let go without a stop, and
+// is taken along again when it comes back.
+TEST_F(Leading, AFollowerOutOfSightIsLetGoAndTakenAlongWhenItComesBack) {
+  Lead({1.5f});
+  SandboxWorld& world = SandboxWorld::Of(server);
+  world.Remove(world.Find(kFirst));
+  ASSERT_TRUE(RunUntil([] { return !ActorMgr::Inst().FindActor(kFirst); }));
+  EXPECT_FALSE(follow.Followers().Contains(kFirst));
+  EXPECT_EQ(server.Unexpected<TeamRockerMove>(), 0) << "nobody to stop";
+
+  world.AddPlayer("Member 0", 2, 1, world.PlayerPosition() + Vec3(10, 0, 0), kFirst);
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(ActorMgr::Inst().FindActor(kFirst)); }));
+  EXPECT_TRUE(follow.Followers().Contains(kFirst));
+  RunFrames(1);
+  const TeamMove moves = server.Expect<TeamMove>();
+  ASSERT_EQ(moves.movedate().Count(), 1);
+  EXPECT_EQ(moves.movedate()[0].cid(), kFirst);
+}
+
+// The leader calls the following off: each follower is stopped, and every card says it no longer follows.
+TEST_F(Leading, TheLeadersCallingOffStopsEveryFollower) {
+  Lead({1.5f, 3});
+  WCCancelFollowNotify off;
+  off.set_leaderId(GameData::playerProperty()->id);
+  server.Push(off);
+  const TeamRockerMove stops = server.Expect<TeamRockerMove>();
+  EXPECT_EQ(stops.movedate().Count(), 2);
+  EXPECT_EQ(follow.Followers().Count(), 0);
+  for (const uint64_t id : ids) EXPECT_FALSE(UITeamMgr::Inst().TeamInfoLib()->GetItemByID(id)->isFollow());
+  EXPECT_EQ(server.Unexpected<TeamRockerMove>(), 0) << "one stop for all";
 }
 
 TEST_F(Leading, AMapPathOfTheLeaderIsRecordedFromWhereItStands) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "config/tables/Monster.h"
 #include "core/events/GameEvent.h"
@@ -21,6 +22,7 @@
 #include "tests/support/InWorld.h"
 #include "ui/framework/alerts/AlertTypes.h"
 #include "world/actors/ActorMgr.h"
+#include "world/actors/ActorStatic.h"
 #include "world/actors/GameData.h"
 #include "world/actors/MonsterProperty.h"
 #include "world/actors/Player.h"
@@ -32,6 +34,7 @@ namespace kelm {
 namespace {
 
 using Code = UITeamMgr::TeamRetnType;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -157,22 +160,138 @@ TEST_F(TeamMgr, LeavingTellsTheMembersTheApplicantsAndThenTheLeaving) {
 TEST_F(TeamMgr, StatusNoticesChangeOnlyWhatTheyName) {
   HaveTeam(Self());
   const auto tomas = team.TeamInfoLib()->GetItemByID(kTomas);
+  struct Case {
+    uint32_t status;
+    bool online, follows, automatic;
+  };
+  // In this order each row changes one thing of the row before.
+  const List<Case> cases = {{2, false, false, false}, {1, true, false, false}, {3, true, true, false},
+                            {5, true, true, true},    {7, true, true, true},   {6, true, true, false},
+                            {4, true, false, false}};
   WCMemberStatusNotify notice;
   notice.set_playerId(kTomas);
-  notice.set_status(7);
-  server.Push(notice);
-  EXPECT_TRUE(tomas->isOnline());
-  EXPECT_THAT(raised, ElementsAre(Code::UpdateInfoTeam));
-
-  notice.set_status(3);
-  server.Push(notice);
-  EXPECT_TRUE(tomas->isFollow());
-  EXPECT_FALSE(TeamFollowMgr::Inst().Followers().Contains(kTomas)) << "Tomas is not in view";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    raised.Clear();
+    notice.set_status(c.status);
+    server.Push(notice);
+    EXPECT_EQ(tomas->isOnline(), c.online);
+    EXPECT_EQ(tomas->isFollow(), c.follows);
+    EXPECT_EQ(tomas->isAuto, c.automatic);
+    EXPECT_THAT(raised, ElementsAre(Code::UpdateInfoTeam));
+    EXPECT_FALSE(TeamFollowMgr::Inst().Followers().Contains(kTomas)) << "Tomas is not in view";
+  }
 
   notice.set_playerId(999);
   raised.Clear();
   server.Push(notice);
   EXPECT_TRUE(raised.IsEmpty()) << "a stranger's status raises nothing";
+}
+
+// Each answer tells the player, in its own words, what came of it.
+TEST_F(TeamMgr, EachAnswerTellsThePlayerWhatCameOfIt) {
+  struct Case {
+    const char* what;
+    uint64_t leader;
+    std::function<void()> answer;
+    std::string said;
+  };
+  const auto push = [this](const auto& message) { return [this, message] { server.Push(message); }; };
+  const auto refused = [this](ServerToClientCmd command, auto reply, int code) {
+    return [this, command, reply, code]() mutable {
+      reply.set_ret(code);
+      server.Push(command, reply);
+    };
+  };
+  WCChangeLeaderNotify toMe;
+  toMe.set_leaderId(Self());
+  WCChangeLeaderNotify toLina;
+  toLina.set_leaderId(kLina);
+  WCInviteJoinEchoNotify turnedDown;
+  turnedDown.set_name("Bram");
+  turnedDown.set_result(0);
+  CWInviteJoinEchoRsp accepted;
+  accepted.mutable_echoList().set_result(1);
+  WCJoinTeamEchoNotify applicationRefused;
+  applicationRefused.set_name("Bram");
+  WCDeleteNotify linaRemoved;
+  linaRemoved.set_playerId(kLina);
+  WCDeleteNotify meRemoved;
+  meRemoved.set_playerId(Self());
+  WCTeamEnsureFollowNotify elsewhere;
+  elsewhere.set_charId(Self());
+  elsewhere.set_isFollow(false);
+  elsewhere.set_isSameScene(false);
+  WCApplyJoinNotify applicant;
+  applicant.mutable_applicant() = Member(kLina, "Lina");
+  const List<Case> cases = {
+      {"the lead passes to the player", kTomas, push(toMe), "You lead the team now."},
+      {"the lead passes to another", kTomas, push(toLina), "Lina leads the team now."},
+      {"an application out of range", 0,
+       refused(ServerToClientCmd::CENTER_TO_CLIENT_APPLY_JOIN, WCApplyJoinRsp(), 1703),
+       "Your level is outside that team's range."},
+      {"an application sent", 0, push(WCApplyJoinRsp()), "Application sent."},
+      {"an invitation of one in a team", Self(),
+       refused(ServerToClientCmd::CENTER_TO_CLIENT_INVITE_JOIN, WCInviteJoinRsp(), 1715),
+       "They are in a team already."},
+      {"an invitation turned down", Self(), push(turnedDown), "Bram turned down your invitation."},
+      {"an invitation accepted", kTomas, push(accepted), "You joined the team."},
+      {"an invitation accepted too late", 0, push(accepted), "You accepted, but the team is gone."},
+      {"matching asked twice", 0, refused(ServerToClientCmd::CENTER_TO_CLIENT_AUTO_MATCH, WCAutoMatchRsp(), 1718),
+       "Not so fast. Try again in a moment."},
+      {"an application turned down", 0, push(applicationRefused), "Bram turned down your application."},
+      {"another member removed", Self(), push(linaRemoved), "Lina left the team."},
+      {"the player removed", kTomas, push(meRemoved), "You were removed from the team."},
+      {"the leader on another map", kTomas, push(elsewhere), "Your leader is on another map."},
+      {"an applicant", Self(), push(applicant), "Lina (Magician, level 20) asks to join your team."},
+      {"the call to follow", Self(), [this] { team.RequestTeamFollow(); }, "You asked the team to follow you."},
+      {"the leader calls following off", Self(),
+       [this] {
+         team.RequestCancelTeamFollow(true);
+         server.Expect<CWCancelFollowReq>();
+         server.Reply(WCCancelFollowRsp());
+       },
+       "The team no longer follows you."},
+      {"a refusal of the server", Self(),
+       refused(ServerToClientCmd::CENTER_TO_CLIENT_QUERY_TEAM_INFO, CWQueryTeamInfoRsp(), 1706),
+       "Only the leader can do that."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.leader != 0) {
+      HaveTeam(c.leader);
+    } else if (team.isHaveTeam) {
+      WCDeleteNotify out;
+      out.set_playerId(Self());
+      server.Push(out);
+    }
+    RunSeconds(2);  // what the last row said has faded
+    c.answer();
+    EXPECT_THAT(player.Texts(WinID::Msg), Contains(HasSubstr(c.said)));
+  }
+  EXPECT_TRUE(team.isHaveTeam) << "a refused query leaves the team as it was";
+  team.isHaveTeam = false;
+  server.Push(ServerToClientCmd::CENTER_TO_CLIENT_QUERY_TEAM_INFO, CWQueryTeamInfoRsp());
+  EXPECT_TRUE(team.isHaveTeam) << "the query finds the team";
+}
+
+// The leader's list of applicants as the server gives it, and emptied at the leader's asking.
+TEST_F(TeamMgr, TheApplicantsAreTheServersListUntilTheLeaderClearsIt) {
+  HaveTeam(Self());
+  WCApplyJoinNotify early;
+  early.mutable_applicant() = Member(4242, "Early");
+  server.Push(early);
+  WCTeamApplyListRsp list;
+  list.applyList().Add(Member(kLina, "Lina"));
+  list.applyList().Add(Member(kTomas, "Tomas"));
+  raised.Clear();
+  server.Push(list);
+  EXPECT_THAT(team.RequestTeamInfoLib()->MemberIds(), ElementsAre(kLina, kTomas));
+  EXPECT_THAT(raised, ElementsAre(Code::UpdateRequestTeam));
+  raised.Clear();
+  server.Push(CWClearTeamApplyListRsp());
+  EXPECT_EQ(team.RequestTeamInfoLib()->GetItemCount(), 0);
+  EXPECT_THAT(raised, ElementsAre(Code::UpdateRequestTeam));
 }
 
 TEST_F(TeamMgr, HitPointsOfSeveralMembersAreOneRedrawMarkedAsHitPointsOnly) {
@@ -304,7 +423,26 @@ TEST_F(TeamMgr, MatchingAloneChangesTheTargetButOpensNothing) {
 
 TEST_F(TeamMgr, PositionsAreAskedOnlyForMembersOutOfView) {
   team.RequestOtherTeamPos();
+  EXPECT_EQ(server.Unexpected<TeamMemPosReq>(), 0) << "no team";
   HaveTeam(Self());
+  server.Mute<TeamMemPosReq>();
+  team.RequestOtherTeamPos();
+  EXPECT_THAT(server.Expect<TeamMemPosReq>().charId_lst(), ElementsAre(kLina, kTomas));
+  // The answer goes to the map with the positions, and only while it is told.
+  List<uint64_t> told;
+  GameEvent::Inst().AddEventListener(enumGameEvent::UI_Team_Event, [&told](const Any& change) {
+    const auto notice = As<UITeamMgr::TeamRetnObj>(change);
+    if (!notice || notice->m_Type != Code::UpdateTeamPos) return;
+    if (const auto answer = As<TeamMemPosRsp>(notice->obj)) told = answer->charId_lst();
+  });
+  TeamMemPosRsp positions;
+  positions.charId_lst().Add(kLina);
+  positions.pos_lst().Add(ActorStatic::ToVector3PB({4, 0, 4}));
+  server.Push(positions);
+  EXPECT_THAT(told, ElementsAre(kLina));
+  raised.Clear();
+  server.Push(TeamMemPosRsp());
+  EXPECT_FALSE(raised.Contains(Code::UpdateTeamPos)) << "an answer that names nobody";
   team.TeamInfoLib()->mList.RemoveIf([](const auto& member) { return member->cid == kLina; });
   SandboxWorld::Of(server).AddPlayer("Tomas", 2, 1, SandboxWorld::Of(server).PlayerPosition(), kTomas);
   server.Settle();
@@ -318,6 +456,37 @@ TEST_F(TeamMgr, PositionsAreAskedOnlyForMembersOutOfView) {
   server.Push(refused);
   EXPECT_FALSE(raised.Contains(Code::UpdateTeamPos)) << "a refusal reaches no listener";
   player.Settle();
+}
+
+// A new connection or a new login starts without the team, its invitations and the teams found before.
+TEST_F(TeamMgr, ANewConnectionForgetsTheTeam) {
+  for (const bool relogin : {false, true}) {
+    SCOPED_TRACE(relogin ? "a new login" : "a new connection");
+    HaveTeam(kTomas);
+    team.minLevel = 20;
+    team.maxLevel = 40;
+    CWQueryTeamListRsp found;
+    found.teamList().Emplace().set_id(3);
+    server.Push(ServerToClientCmd::CENTER_TO_CLIENT_QUERY_TEAM_LIST, found);
+    WCInviteJoinNotify invitation;  // after the list, which drops the invitations
+    invitation.mutable_inviterInfo() = Member(kLina, "Lina");
+    server.Push(invitation);
+    ASSERT_EQ(team.TeamInviteLib()->Count(), 1);
+    ASSERT_EQ(team.OtherTeamInfoLib()->GetItemCount(), 1);
+    if (relogin) {
+      team.ReLogin();
+    } else {
+      team.ReConnect();
+    }
+    player.Settle();
+    EXPECT_FALSE(team.isHaveTeam);
+    EXPECT_EQ(team.TeamInfoLib()->GetItemCount(), 0);
+    EXPECT_EQ(team.TeamInviteLib()->Count(), 0);
+    EXPECT_EQ(team.OtherTeamInfoLib()->GetItemCount(), 0);
+    EXPECT_EQ(team.LeaderId, 0u);
+    EXPECT_EQ(team.minLevel, relogin ? 0 : 20) << "a new login forgets the range too";
+    EXPECT_EQ(team.maxLevel, relogin ? 0 : 40);
+  }
 }
 
 // A second call to gather replaces the first, whose time-out must not close the new prompt.

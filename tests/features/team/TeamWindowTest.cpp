@@ -17,6 +17,7 @@
 #include "features/shared/invites/InstanceRoomRecvInviteItemUI.h"
 #include "features/shared/invites/InstanceRoomRecvInviteUI.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
+#include "features/social/SocialEnums.h"
 #include "features/social/SocialItem.h"
 #include "features/social/SocialLibrary.h"
 #include "features/social/SocialMgr.h"
@@ -464,6 +465,14 @@ TEST_F(WithATeam, RecruitingPostsTheTargetAndWaitsOnlyOnThatChannel) {
   EXPECT_TRUE(std::ranges::any_of(rows, [](const std::string& text) { return text.starts_with("Group channel("); }))
       << "this one waits";
   EXPECT_EQ(UICreateTeamInfoUI::lastSocityTime, 0u);
+
+  // Without a guild the chat refuses the line, and the guild channel waits all the same.
+  player.Tap("Guild channel");
+  EXPECT_NE(UICreateTeamInfoUI::lastSocityTime, 0u);
+  RunSeconds(2);
+  player.Tap("Recruit");
+  EXPECT_TRUE(
+      std::ranges::any_of(player.Texts(), [](const std::string& text) { return text.starts_with("Guild channel("); }));
 }
 
 TEST_F(WithATeam, ApplicantsFillWholePagesOfFive) {
@@ -500,6 +509,11 @@ TEST_F(WithATeam, ApplicantsFillWholePagesOfFive) {
         << c.applicants;
     EXPECT_EQ(player.Sees("Nobody has applied to the team yet."), c.applicants == 0) << c.applicants;
   }
+  player.Tap("Clear all");
+  server.Expect(ClientToServerCmd::CLIENT_TO_CENTER_CLEAR_APPLY_LIST);
+  server.Push(CWClearTeamApplyListRsp());
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Nobody has applied to the team yet."));
 }
 
 TEST_F(WithATeam, APasserByTurnsTheInvitationDown) {
@@ -604,8 +618,76 @@ TEST_F(WithAMember, TheLeadersMenuOfAMemberKeepsEachLineInsideItsButton) {
     EXPECT_TRUE(Inside(text->WorldBounds(), BoundsOf(line->GetNode()))) << text->GetText();
   }
   EXPECT_EQ(lines, 5);
-  player.Tap("Remove from the team");
+
+  // Each line does its own: a friend request, a private chat with her, and her removal.
+  player.Tap("Add friend");
+  const CWApplyRelationReq request = server.Expect<CWApplyRelationReq>();
+  EXPECT_EQ(request.playerId(), lina.id);
+  EXPECT_EQ(request.groupIndex(), static_cast<uint32_t>(SocialGroupType::Friend));
+  RunSeconds(2);
+  player.Tap(card).Tap("Chat");
+  EXPECT_TRUE(player.Shows(WinID::Social));
+  EXPECT_TRUE(player.Sees("Lina Holt"));
+  player.Close(WinID::Social);
+  player.Tap(card).Tap("Remove from the team");
   EXPECT_EQ(server.Expect<CWDeleteMemberReq>().playerId(), lina.id);
+}
+
+// A friend is not offered as one again, and an offline member cannot be made leader.
+TEST_F(WithAMember, TheMenuGreysWhatCannotBeDoneForThatMember) {
+  const auto grey = [this](const char* line) {
+    for (const Ref<BtnTipsItemUI>& row : player.Find("BtnTips")->GetComponentsInChildren<BtnTipsItemUI>()) {
+      const Ref<sp2dUILabel> text = row->GetNode()->GetComponentInChildren<sp2dUILabel>();
+      if (row->GetNode()->IsActiveInHierarchy() && text->GetText() == line) return !player.CanTap(line);
+    }
+    ADD_FAILURE() << line << " is not in the menu";
+    return false;
+  };
+  player.Open(WinID::CreateTeam, TeamInfoTab()).Tap(CardOf("Lina Holt"));
+  EXPECT_FALSE(grey("Add friend"));
+  EXPECT_FALSE(grey("Make leader"));
+  player.Press(Key::Escape);
+  RunFrames(2);
+
+  const auto known = New<SocialItem>();
+  known->actorID = lina.id;
+  known->name = lina.name;
+  known->socialType = SocialInteractType::Friend;
+  SocialMgr::Inst().FriendLibrary()->AddItem(known);
+  UITeamMgr::Inst().TeamInfoLib()->GetItemByID(lina.id)->set_isOnline(false);
+  player.Tap(CardOf("Lina Holt"));
+  EXPECT_TRUE(grey("Add friend"));
+  EXPECT_TRUE(grey("Make leader"));
+  EXPECT_FALSE(grey("Remove from the team"));
+}
+
+// The leader calls the team to follow and off again; a member follows and stops with the same two buttons.
+TEST_F(WithAMember, TheFollowButtonsAskTheLeadersOrTheMembersOwnFollowing) {
+  player.Open(WinID::CreateTeam, TeamInfoTab()).Tap("Follow");
+  server.Expect<CWTeamFollowReq>();
+  EXPECT_THAT(player.Alert(), HasSubstr("You asked the team to follow you."));
+  server.Settle();
+  player.Settle();
+  RunSeconds(2);
+  player.Tap("Stop following");
+  server.Expect<CWCancelFollowReq>();
+  server.Settle();
+  player.Settle();
+  EXPECT_THAT(player.Texts(WinID::Msg), Contains("The team no longer follows you."));
+  EXPECT_EQ(server.Unexpected<CWTeamEnsureFollowReq>(), 0) << "the leader follows nobody";
+
+  UITeamMgr::Inst().RequestTransferTeam(lina.id);
+  server.Settle();
+  player.Settle();
+  ASSERT_FALSE(UITeamMgr::Inst().isLeader());
+  player.Tap("Follow");
+  EXPECT_TRUE(server.Expect<CWTeamEnsureFollowReq>().isFollow());
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(UITeamMgr::Inst().isFollow());
+  player.Tap("Stop following");
+  EXPECT_FALSE(server.Expect<CWTeamEnsureFollowReq>().isFollow());
+  EXPECT_EQ(server.Unexpected<CWCancelFollowReq>(), 0) << "a member calls nobody off";
 }
 
 TEST_F(WithAMember, HandingTheLeadOverTakesTheLeadersToolsAndTabAway) {
@@ -619,6 +701,9 @@ TEST_F(WithAMember, HandingTheLeadOverTakesTheLeadersToolsAndTabAway) {
   EXPECT_FALSE(player.CanTap("Set target"));
   EXPECT_FALSE(player.CanTap("Applicants"));
   EXPECT_FALSE(player.CanTap("Start matching")) << "matching is the leader's";
+  // The new leader's card comes first, and each card keeps the figure of the member it now shows.
+  RunFrames(2);
+  EXPECT_THAT(LooksOnCards(), testing::ElementsAre("Model/player/assassin_w Model/weapon/dagger", OwnLook()));
 
   // The tracker's rows crown the new leader.
   ClaimTeamWindow();
