@@ -14,6 +14,7 @@
 #include "features/camp/politics/CampVoteItemUI.h"
 #include "features/camp/politics/Campaign.h"
 #include "features/camp/windows/CampChangeDlgUI.h"
+#include "features/camp/worship/WorshipAttrItemUI.h"
 #include "features/camp/worship/WorshipLeftUI.h"
 #include "features/social/SocialItem.h"
 #include "features/social/marry/MarryMgr.h"
@@ -107,6 +108,33 @@ TEST_F(CampPoliticsWindows, TheElectionCountsInStepsAndColoursTheTotalByThePurse
   Election()->personNum = 429'497;
   Election()->TotalCount();
   EXPECT_EQ(Written("total"), "[FF0000]429497[-]");
+}
+
+// The election's costs: the popularity in red while the player holds too little, and the diamonds; the counts show
+// as they are pressed; the help opens and closes, and giving up closes the window.
+TEST_F(CampPoliticsWindows, TheElectionShowsItsCostsCountsAndHelp) {
+  SetAttribute(PlayerAttr::P_CAMP_PRESTIGE, 99);
+  player.Open(WinID::CampElecton);
+  EXPECT_THAT(Written("consume"), HasSubstr("100"));
+  EXPECT_THAT(Written("consume"), HasSubstr("["));
+  EXPECT_THAT(player.Texts(WinID::CampElecton), testing::Contains("50"));  // the diamonds
+  player.Tap("+").Tap("+").Tap("+10");
+  EXPECT_EQ(Written("reward"), "2");
+  EXPECT_EQ(Written("person"), "10");
+  player.Tap("-").Tap("-10");
+  EXPECT_EQ(Written("reward"), "1");
+  EXPECT_EQ(Written("person"), "0");
+  const Ref<Node> help = player.Window<IWin>(WinID::CampElecton)->GetNode()->FindChild("Help");
+  player.Tap("Help");
+  EXPECT_TRUE(help->IsActiveSelf());
+  player.Tap(help->FindInTree("Close"));
+  EXPECT_FALSE(help->IsActiveSelf());
+  player.Tap("Give up");
+  EXPECT_FALSE(player.Shows(WinID::CampElecton));
+  SetAttribute(PlayerAttr::P_CAMP_PRESTIGE, 100);
+  player.Open(WinID::CampElecton);
+  EXPECT_EQ(Written("consume"), "100");
+  EXPECT_EQ(Written("reward"), "0");
 }
 
 TEST_F(CampPoliticsWindows, TheDeclarationIsCheckedBeforeTheCandidacyIsSent) {
@@ -228,6 +256,69 @@ TEST_F(CampPoliticsWindows, WorshipAsksForTheOfferingItselfAndOneGodADay) {
   EXPECT_TRUE(player.Find("Offer"));
 }
 
+// The offerings show their costs and what the player holds, kept up as the bag changes; a prayer plays the effect of
+// whether the devotion rose and lists the attributes that it gave, as many rows as attributes.
+TEST_F(CampPoliticsWindows, TheOfferingsShowTheirCostsAndAPrayerItsEffectAndAttributes) {
+  server.Mute<Camp_PrayReq>();
+  SetAttribute(PlayerAttr::P_DIAMOND, 35);
+  const auto param = New<CampWorshipWinParam>();
+  param->npcID = kSolenne;
+  player.Open(WinID::Worship, param);
+  const Ref<Node> god = player.Window<IWin>(WinID::Worship)->GetNode()->FindInTree("God");
+  for (const auto& [label, shown] :
+       {std::pair{"normal", "1"}, std::pair{"highNum", "3"}, std::pair{"highDiamond", "10"},
+        std::pair{"currentNum", "0"}, std::pair{"currentDiamond", "35"}, std::pair{"level", "30"},
+        std::pair{"maxAdd", "10%"}, std::pair{"devout", "0"}}) {
+    EXPECT_EQ(Written(label), shown) << label;
+  }
+  Give(kIncense, 2);
+  EXPECT_EQ(Written("currentNum"), "2");
+
+  const auto pray = [&](uint32_t devotion, std::initializer_list<uint32_t> attributes) {
+    player.Tap("Worship");
+    server.Expect<Camp_PrayReq>();
+    Camp_PrayRsp prayed;
+    prayed.set_retcode(0);
+    prayed.set_devout(devotion);
+    for (const uint32_t id : attributes) {
+      auto& line = prayed.att().Emplace();
+      line.set_attrId(id);
+      line.set_attAdd(5);
+      line.set_attBase(40);
+    }
+    server.Reply(prayed);
+    player.Settle();
+  };
+  const auto rows = [&] {
+    int shown = 0;
+    for (const Ref<WorshipAttrItemUI>& row :
+         god->FindChild("Attributes")->GetComponentsInChildren<WorshipAttrItemUI>()) {
+      if (row->GetNode()->IsActiveSelf()) ++shown;
+    }
+    return shown;
+  };
+  pray(4, {1, 3});
+  EXPECT_TRUE(RunUntil([&] { return bool(player.Find("efx120012")); }, 0.5f));
+  EXPECT_FALSE(player.Find("efx120013"));
+  EXPECT_EQ(Written("devout"), "4");
+  EXPECT_EQ(Written("currentAdd"), "0.4%");
+  EXPECT_EQ(rows(), 2);
+  EXPECT_TRUE(player.Sees("Strength"));
+  EXPECT_TRUE(player.Sees("Agility"));
+  EXPECT_TRUE(player.Sees("40  (+5)"));
+  pray(4, {2});
+  EXPECT_TRUE(RunUntil([&] { return bool(player.Find("efx120013")); }, 0.5f));
+  EXPECT_FALSE(player.Find("efx120012"));
+  EXPECT_EQ(rows(), 1);
+  EXPECT_TRUE(player.Sees("Intellect"));
+
+  const Ref<Node> help = god->FindChild("Help");
+  player.Tap("?");
+  EXPECT_TRUE(help->IsActiveSelf());
+  player.Tap(help->FindInTree("Close"));
+  EXPECT_FALSE(help->IsActiveSelf());
+}
+
 TEST_F(CampPoliticsWindows, FullDevotionGreysTheWorship) {
   Camp_GetDataRsp data;
   data.set_retcode(0);
@@ -240,6 +331,12 @@ TEST_F(CampPoliticsWindows, FullDevotionGreysTheWorship) {
   player.Open(WinID::Worship, param);
   EXPECT_THAT(player.Texts(WinID::Worship), IsSupersetOf({"100", "8%"}));
   EXPECT_FALSE(player.CanTap("WorshipButton"));
+  // 99 is not full yet.
+  player.Close(WinID::Worship);
+  full.set_devout(99);
+  server.Push(data);
+  player.Open(WinID::Worship, param);
+  EXPECT_TRUE(player.CanTap("WorshipButton"));
 }
 
 TEST_F(CampPoliticsWindows, TheLeaderOffersWhatTheStateAllows) {
@@ -353,6 +450,15 @@ TEST_F(CampPoliticsWindows, TheAdministratorChecksTheChangeInOrder) {
   EXPECT_THAT(player.Alert(), HasSubstr("Camp Change Token"));
   EXPECT_THAT(player.Alert(), HasSubstr("shop"));
   player.Tap("Cancel");
+  // Once the cooldown is over the guild and then the team stand in the way as before.
+  GameData::playerProperty()->set_unionID(9);
+  UITeamMgr::Inst().isHaveTeam = true;
+  confirm();
+  EXPECT_EQ(player.Alert(), "Leave your guild before you change camp.");
+  GameData::playerProperty()->set_unionID(0);
+  confirm();
+  EXPECT_EQ(player.Alert(), "Leave your team before you change camp.");
+  UITeamMgr::Inst().isHaveTeam = false;
   // A cooldown of two days and three hours names three days.
   CampMgr::Inst().changeCampTime = GameData::Inst().CurTime() + 2 * 86400 + 3 * 3600;
   confirm();
@@ -376,6 +482,20 @@ TEST_F(CampPoliticsWindows, TheChangeDialogTellsOfTheNewCampOnlyAfterAChange) {
   player.Tap("Change camp");
   CampMgr::Inst().ElectionResponse(Camp_ElectionRsp());
   EXPECT_EQ(player.Alert(), "");
+  EXPECT_TRUE(player.Sees("A change of camp costs 1 Camp Change Token"));  // the page of what a change needs
+  Camp_ChangeRsp changed;
+  changed.set_retcode(0);
+  CampMgr::Inst().CampChangeResponse(changed);
+  EXPECT_EQ(player.Alert(), "You belong to the other camp now.");
+  player.Tap("Farewell");
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+
+  // Without a camp there is nothing to change.
+  GameData::playerProperty()->set_campID(0);
+  TalkTo(kDawnAdministrator);
+  player.Tap("Change camp");
+  EXPECT_EQ(player.Alert(), "Join a camp first.");
+  EXPECT_FALSE(player.Shows(WinID::NPC));
 }
 
 // What the server may refuse of the camp's politics reaches the player in words, not as a bare code.
