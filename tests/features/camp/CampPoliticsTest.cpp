@@ -188,6 +188,31 @@ TEST_F(CampPoliticsWindows, TheVoteListsTheMostVotesFirstAndMarksTheOwnVote) {
   for (const auto& item : CampMgr::Inst().VoteLibrary()->mList) votes.Add(item->voteNum);
   EXPECT_THAT(votes, ElementsAre(12, 7, 5));
   EXPECT_TRUE(player.Sees("Voted"));
+  EXPECT_FALSE(player.Sees("No one stands"));
+  // A cell shows its candidate: the name, level, declaration, promise and votes; only the voted one hides its button.
+  const auto cells = player.Find("container")->GetComponentsInChildren<CampVoteItemUI>();
+  const auto text = [](const Ref<Node>& cell, std::string_view part) {
+    return cell->FindInTree(part)->GetComponent<sp2dUILabel>()->GetText();
+  };
+  Ref<Node> most;
+  int buttons = 0;
+  for (const Ref<CampVoteItemUI>& cell : cells) {
+    const Ref<Node> node = cell->GetNode();
+    if (!node->IsActiveInHierarchy()) continue;
+    if (node->FindInTree("voteButton")->IsActiveSelf()) ++buttons;
+    if (text(node, "name") == "Candidate 12") most = node;
+  }
+  EXPECT_EQ(buttons, 2);
+  ASSERT_TRUE(most);
+  EXPECT_EQ(text(most, "level"), "20");
+  EXPECT_EQ(text(most, "content"), "Open roads.");
+  EXPECT_EQ(text(most, "tickets"), "12");
+  EXPECT_EQ(text(most, "consume"), "1");
+  EXPECT_FALSE(most->FindInTree("Voted")->IsActiveSelf());
+  EXPECT_TRUE(player.Sees("Promises each voter"));
+  server.Mute<Camp_VoteReq>();
+  player.Tap(most->FindInTree("voteButton"));
+  EXPECT_EQ(server.Expect<Camp_VoteReq>().charid(), 502u);
   // Each cell's promise stays on its card, which is 110 high.
   for (const Ref<CampVoteItemUI>& cell : player.Find("container")->GetComponentsInChildren<CampVoteItemUI>()) {
     const Bounds promise = SubtreeBounds(*cell->GetNode()->FindInTree("desc"), *cell->GetNode());
@@ -390,6 +415,7 @@ TEST_F(CampPoliticsWindows, PromotionNeedsTheNextPeeragesPrestige) {
   TalkTo(kDawnLeader);
   player.Tap("Raise my peerage");
   EXPECT_TRUE(player.Sees("From Baronet to Baron"));
+  EXPECT_EQ(Written("needTxt"), "Prestige needed: [fc5858]999[-]");  // the top of the own peerage, short of it
   player.Tap("Raise it");
   EXPECT_TRUE(player.Sees("The next peerage costs 400 prestige."));
   EXPECT_EQ(server.Unexpected<Camp_KnightUpReq>(), 0);
@@ -399,6 +425,11 @@ TEST_F(CampPoliticsWindows, PromotionNeedsTheNextPeeragesPrestige) {
   player.Tap("Raise my peerage").Tap("Raise it");
   server.Expect<Camp_KnightUpReq>();
   EXPECT_FALSE(player.Shows(WinID::NPC));
+  SetAttribute(PlayerAttr::P_CAMP_PRESTIGE, 999);
+  TalkTo(kDawnLeader);
+  player.Tap("Raise my peerage");
+  EXPECT_THAT(Written("needTxt"), HasSubstr("999"));
+  EXPECT_THAT(Written("needTxt"), Not(HasSubstr("fc5858")));
 }
 
 TEST(CampChangeCooldown, CountsServerSecondsAndNamesTheDaysLeftPlusOne) {

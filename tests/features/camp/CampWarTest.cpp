@@ -103,6 +103,7 @@ TEST_F(CampWar, TheRankingGoesByScoreKillsFewerDeathsThenTheOwnCamp) {
   info.memberList().Add(Member(1, 1, 40, 9));
   info.memberList().Add(Member(2, 1, 50, 3, 1));
   info.memberList().Add(Member(3, 1, 50, 4, 2));
+  info.memberList()[2].set_maxContinuousKill(6);
   info.memberList().Add(Member(4, 1, 50, 3, 0));
   info.memberList().Add(Member(5, 2, 50, 3, 0));  // the own camp's, as 4 in all else
   info.mutable_selfInfo() = Member(5, 2, 50, 3, 0);
@@ -122,6 +123,24 @@ TEST_F(CampWar, TheRankingGoesByScoreKillsFewerDeathsThenTheOwnCamp) {
     const std::string head = row->GetNode()->FindChild("campIcon")->GetComponent<Sprite>()->SpriteName();
     EXPECT_EQ(head, name == "Fighter 5" ? CampFightInfoItem::darkIconName : CampFightInfoItem::brightIconName) << name;
   }
+  // A line's figures, and its camp's colour behind it.
+  int seen = 0;
+  for (const Ref<CampFightInfoItem>& row :
+       player.Find("UICampFightInfo")->GetComponentsInChildren<CampFightInfoItem>()) {
+    const Ref<Node> line = row->GetNode();
+    const auto text = [&](std::string_view part) {
+      return line->FindChild(part)->GetComponent<sp2dUILabel>()->GetText();
+    };
+    if (text("playerName") != "Fighter 3") continue;
+    ++seen;
+    EXPECT_EQ(text("score"), "50");
+    EXPECT_EQ(text("killNum"), "4");
+    EXPECT_EQ(text("deadNum"), "2");
+    EXPECT_EQ(text("combo"), "6");
+    EXPECT_TRUE(line->FindChild("brightBg")->IsActiveSelf());
+    EXPECT_FALSE(line->FindChild("darkBg")->IsActiveSelf());
+  }
+  EXPECT_EQ(seen, 1);
   const Ref<Node> rules = player.Window<IWin>(WinID::CampFightRanking)->GetNode()->FindChild("Rules");
   player.Tap("Rules");
   EXPECT_TRUE(rules->IsActiveSelf());
@@ -272,6 +291,7 @@ TEST_F(CampDuel, OneSecondLeavesAtOnceAndAPressLeavesAnyTime) {
   server.Expect<ProtoBuf::Duplicate_LeaveReq>();
   ShowResult(false, 0);
   EXPECT_TRUE(player.Find("Lost"));
+  EXPECT_TRUE(player.Sees("The leader was too strong this time."));
   player.Tap("LeaveLost");
   EXPECT_FALSE(player.Shows(WinID::CampDupResult));
   server.Expect<ProtoBuf::Duplicate_LeaveReq>();
