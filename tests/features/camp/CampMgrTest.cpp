@@ -163,6 +163,10 @@ TEST_F(CampRules, NamesOfCampsOfficesAndPeerages) {
   EXPECT_EQ(camps.GetCampNameById(1), "Dawn");
   EXPECT_EQ(camps.GetCampNameById(CampMgr::kDarkCampID), "Dusk");
   EXPECT_EQ(camps.GetCampConfigByCampType(2), CampMgr::kDarkCampID);
+  EXPECT_EQ(camps.GetCampConfigByCampType(1), CampMgr::kBrightCampID);
+  EXPECT_EQ(camps.GetCampConfigByCampType(3), 0);
+  EXPECT_EQ(camps.GetCampNameById(2), "Dusk");
+  EXPECT_EQ(camps.GetCampNameById(CampMgr::kBrightCampID), "Dawn");
   EXPECT_EQ(camps.CampConfigID(), 0);
   EXPECT_EQ(camps.CampLeader(), "");
   JoinCamp(2);
@@ -284,7 +288,9 @@ TEST_F(CampRules, TheDividendsFlagsTellTheRedDotsOnlyWhenTheReminderIsWritten) {
   camps.SetHasShowBonus(false);
   camps.SetHasShowBonus(false);
   EXPECT_EQ(heard->kinds.Count(), 2);  // every time, changed or not
+  camps.SetLastCampID(true);
   camps.Reset();
+  EXPECT_FALSE(camps.LastCampID());  // a new login shows no introduction of a new camp
   EXPECT_FALSE(camps.HasShowBonus());
   EXPECT_FALSE(camps.BonusFlag());
 

@@ -185,6 +185,34 @@ TEST_F(CampWindows, RowsOfTheFirstThreeShowMedalsAndOthersAlternate) {
   row->rank = 201;
   own->BindData(row, 1);
   EXPECT_EQ(own->rank->GetText(), "Not\nranked");  // outside the list, on two lines
+  // The edges: the first and the third wear medals, the last place of the list its number.
+  for (const uint32_t place : {1u, 3u}) {
+    row->rank = place;
+    own->BindData(row, 1);
+    EXPECT_TRUE(own->ranks[place - 1]->IsActiveSelf()) << place;
+    EXPECT_TRUE(own->bgList[place - 1]->IsActiveSelf()) << place;
+    EXPECT_EQ(own->rank->GetText(), "") << place;
+  }
+  row->rank = 200;
+  own->BindData(row, 1);
+  EXPECT_EQ(own->rank->GetText(), "200");
+  EXPECT_FALSE(own->bgList[2]->IsActiveSelf());
+  EXPECT_TRUE(own->bgList[3]->IsActiveSelf());
+
+  // The list's rows have a fifth background: rows below the medals alternate between the fourth and the fifth.
+  auto& list = CampMgr::Inst().LevelLibrary()->mList;
+  list.Clear();
+  for (int i = 0; i < 6; ++i) list.Add(New<CampItem>())->rank = static_cast<uint32_t>(i + 1);
+  const auto page = player.Window<CampWinUI>(WinID::Camp)->camp;
+  page->BindData();
+  player.Settle();
+  for (int index = 3; index < 5; ++index) {
+    const auto cell = page->container->CellAt<CampItemData>(index);
+    ASSERT_TRUE(cell) << index;
+    EXPECT_EQ(cell->bgList[4]->IsActiveSelf(), index % 2 == 0) << index;
+    EXPECT_EQ(cell->bgList[3]->IsActiveSelf(), index % 2 != 0) << index;
+    EXPECT_EQ(cell->rank->GetText(), std::to_string(index + 1));
+  }
 }
 
 // The notice's cooldown running out while the editor is open hides its count and offers publishing again.
