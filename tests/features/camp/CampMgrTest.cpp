@@ -169,7 +169,15 @@ TEST_F(CampRules, NamesOfCampsOfficesAndPeerages) {
   EXPECT_EQ(camps.GetCampNameById(CampMgr::kBrightCampID), "Dawn");
   EXPECT_EQ(camps.CampConfigID(), 0);
   EXPECT_EQ(camps.CampLeader(), "");
+  EXPECT_FALSE(camps.ShowCampAdmin(240150123));
+  JoinCamp(1);
+  EXPECT_TRUE(camps.VerifyBright());
+  EXPECT_TRUE(camps.ShowCampAdmin(240150123));  // each camp's administrator is its own
+  EXPECT_FALSE(camps.ShowCampAdmin(240150122));
   JoinCamp(2);
+  EXPECT_FALSE(camps.VerifyBright());
+  EXPECT_TRUE(camps.ShowCampAdmin(240150122));
+  EXPECT_FALSE(camps.ShowCampAdmin(240150123));
   EXPECT_EQ(camps.HostileCampConfigID(), CampMgr::kBrightCampID);
   EXPECT_EQ(camps.GetOfficerName(7801011), "Witch King");
   EXPECT_EQ(camps.GetPeerageName(999), "");
@@ -213,13 +221,27 @@ TEST_F(CampRules, APrayerShowsTheGainRaisesTheEffectAndThenTheAttributes) {
   EXPECT_THAT(player.Alert(), HasSubstr("Devotion 0"));
   EXPECT_EQ(As<bool>(heard->payloads[0]), false);
 
+  // A notice of the prayers merges like the base data and tells the panels, leaving the last payload.
+  heard->kinds.Clear();
+  heard->payloads.Clear();
+  Camp_PrayInfoNotify notice;
+  CampProtoPrayInfo& news = notice.pray_info().Emplace();
+  news.set_godId(31);
+  news.set_devout(60);
+  notice.pray_info().Emplace().set_godId(33);
+  server.Push(notice);
+  EXPECT_EQ(camps.DevotionOf(31), 60u);
+  EXPECT_EQ(camps.WorshipList().Count(), 2);
+  ASSERT_THAT(heard->kinds, ElementsAre(CampMgr::CampRetnType::Worship));
+  EXPECT_TRUE(As<List<Camp_PrayRsp::Attr>>(heard->payloads[0]));
+
   // A god that the base data never named counts from 0, and gets its entry.
   camps.CampWorshipRequest(32, 1);
   prayed.set_devout(3);
   camps.CampWorshipResponse(prayed);
   EXPECT_THAT(player.Alert(), HasSubstr("+3"));
   EXPECT_EQ(camps.DevotionOf(32), 3u);
-  EXPECT_EQ(camps.WorshipList().Count(), 2);
+  EXPECT_EQ(camps.WorshipList().Count(), 3);
 }
 
 TEST_F(CampRules, ARankingReplacesOnlyItsOwnListInTheServersOrder) {
@@ -554,7 +576,7 @@ TEST_F(CampRules, RefusalsShowTheirTextAndChangeNothing) {
 
   Camp_KnightUpRsp promotion;
   promotion.set_retcode(1104);
-  camps.CampPromotionResponse(promotion);
+  server.Push(promotion);
   EXPECT_THAT(player.Alert(), HasSubstr("You may not change camp yet."));
   Camp_ChallengeRsp challenge;
   challenge.set_retcode(1112);

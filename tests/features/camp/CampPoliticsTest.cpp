@@ -397,6 +397,16 @@ TEST_F(CampPoliticsWindows, TheCandidacyNamesOnlyTheFirstUnmetRequirement) {
   player.Tap("I meet the requirements");
   EXPECT_EQ(player.Alert(), "Reach level 20 first.");
   EXPECT_FALSE(player.Shows(WinID::NPC));
+  // At the level, an office below the limit is named next, in red.
+  SetAttribute(PlayerAttr::P_LEVEL, 20);
+  SetAttribute(PlayerAttr::P_OFFICIAL, 7801006);
+  TalkTo(kDawnLeader);
+  player.Tap("Stand as\nLeader of the Dawn");
+  EXPECT_THAT(Written("offcial"), HasSubstr("[fc5858]"));
+  EXPECT_THAT(Written("level"), Not(HasSubstr("[")));
+  player.Tap("I meet the requirements");
+  EXPECT_EQ(player.Alert(), "Hold the office of Templar Knight or higher first.");
+  SetAttribute(PlayerAttr::P_OFFICIAL, kTemplarKnight);
 
   // Level and peerage at their limits pass, and lead to the challenge, which the manager sends.
   SetAttribute(PlayerAttr::P_LEVEL, 20);

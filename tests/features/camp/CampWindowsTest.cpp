@@ -257,6 +257,9 @@ TEST_F(CampWindows, TheDividendReusesItsCells) {
   EXPECT_FALSE(bonus->items[0]->IsActiveSelf());
   EXPECT_TRUE(bonus->currencyItems[0]->IsActiveSelf());
   EXPECT_EQ(bonus->currencyItems[0]->currencyNum->GetText(), "500");
+  player.Tap(bonus->GetNode()->FindInTree("Close"));
+  EXPECT_FALSE(bonus->IsActiveSelf());
+  EXPECT_EQ(server.Unexpected<Camp_DividendReq>(), 0);
 }
 
 // A tab asks for its ranking once: pressing the chosen one again sends nothing. The own row takes its rank from the
@@ -299,6 +302,8 @@ TEST_F(CampWindows, TheChosenTabAsksNothingAndTheOwnRowTakesItsRankFromTheList) 
   page->BindData();
   EXPECT_EQ(CampMgr::Inst().MyselfItem()->rank, 201u);
   EXPECT_EQ(page->campItem->rank->GetText(), "Not\nranked");
+  player.Tap("Close");
+  EXPECT_FALSE(player.Shows(WinID::Camp));
 }
 
 TEST_F(CampWindows, TheMainAndHonorPagesFitASmallScreen) {
