@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "config/ConfigMgr.h"
+#include "config/lookups/RefreshTime.h"
 #include "config/tables/Msg.h"
+#include "engine/scene/Clock.h"
 #include "engine/toolkit/Graphic.h"
 #include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
@@ -275,6 +277,14 @@ TEST_F(CampPoliticsWindows, WorshipAsksForTheOfferingItselfAndOneGodADay) {
   EXPECT_TRUE(player.Sees("You have worshipped another god today."));
   EXPECT_FALSE(player.Find("Offer"));
   player.Shot("camp-worship-another-god");
+  // The daily refresh frees the choice again, at its moment.
+  const TimeSpan untilRefresh = Utility::NextRefreshTime() - GameData::Inst().CurDateTime();
+  Clock::Simulate(Clock::UtcNow() + untilRefresh - TimeSpan::FromSeconds(1.5));
+  RunSeconds(0.5f);
+  EXPECT_FALSE(player.Find("Offer")) << "a second before the refresh";
+  RunSeconds(1.5f);
+  EXPECT_TRUE(player.Find("Offer")) << "half a second after it";
+  EXPECT_EQ(CampMgr::Inst().WorshipGodID(), 0);
   player.Close(WinID::Worship);
   param->npcID = kSolenne;
   player.Open(WinID::Worship, param);
