@@ -228,6 +228,38 @@ TEST_F(CampWar, OnlyAStreakAboveOnePopsUp) {
   EXPECT_TRUE(RunUntil([] { return ComboTexts().empty(); }, 2));  // a second's hold and a tenth's fade
 }
 
+// A number pops in from half size within a tenth of a second, holds at full colour for a second, fades over a tenth,
+// and leaves its slot empty and at its normal size.
+TEST_F(CampWar, AStreakPopsInHoldsAndFades) {
+  ASSERT_TRUE(RunUntil([] { return bool(CampFightComboInst::Inst().script()); }, 5));
+  CampFightComboInst::addText("4");
+  RunSeconds(0.02f);
+  const Ref<Node> slot = UIprefab::root()->FindInTree("Slot1");
+  ASSERT_TRUE(slot);
+  const Ref<TextMesh> label = slot->GetComponent<TextMesh>();
+  EXPECT_EQ(label->GetText(), "4");
+  EXPECT_TRUE(slot->IsActiveSelf());
+  EXPECT_GE(slot->LocalScale().x, 0.5f);
+  EXPECT_LT(slot->LocalScale().x, 0.9f) << "popping in";
+  RunSeconds(0.12f);
+  EXPECT_NEAR(slot->LocalScale().x, 1.0f, 0.2f) << "full size";
+  RunSeconds(0.9f);  // near the end of the hold
+  EXPECT_FLOAT_EQ(label->GetColor().a, 1.0f);
+  EXPECT_EQ(label->GetText(), "4");
+  RunSeconds(0.1f);  // into the fade
+  EXPECT_LT(label->GetColor().a, 1.0f);
+  EXPECT_EQ(label->GetText(), "4");
+  RunSeconds(0.15f);
+  EXPECT_EQ(label->GetText(), "");
+  EXPECT_FALSE(slot->IsActiveSelf());
+  EXPECT_FLOAT_EQ(slot->LocalScale().x, 1.0f);
+  // The next number starts at full colour again.
+  CampFightComboInst::addText("5");
+  RunSeconds(0.02f);
+  EXPECT_EQ(label->GetText(), "5");
+  EXPECT_FLOAT_EQ(label->GetColor().a, 1.0f);
+}
+
 TEST_F(CampWar, NumbersOfOneFrameTakeTheSlotsInTurn) {
   ASSERT_TRUE(RunUntil([] { return bool(CampFightComboInst::Inst().script()); }, 5));
   for (const char* number : {"2", "3", "4", "5"}) CampFightComboInst::addText(number);
