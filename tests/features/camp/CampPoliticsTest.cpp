@@ -6,6 +6,7 @@
 
 #include "config/ConfigMgr.h"
 #include "config/lookups/RefreshTime.h"
+#include "config/tables/Camp.h"
 #include "config/tables/Msg.h"
 #include "engine/scene/Clock.h"
 #include "engine/toolkit/Graphic.h"
@@ -393,6 +394,41 @@ TEST_F(CampPoliticsWindows, TheLeaderOffersWhatTheStateAllows) {
   player.Tap("Open the election");
   EXPECT_FALSE(player.Shows(WinID::NPC));
   EXPECT_TRUE(player.Shows(WinID::CampElecton));
+}
+
+// The leader opens the election and never stands against itself; outside the election and the ballot their options
+// are gone, and only the peerage is offered.
+TEST_F(CampPoliticsWindows, TheLeaderOpensTheElectionAndClosedPeriodsOfferNothing) {
+  CampProtoInfo info;
+  info.set_camp_id(1);
+  info.set_leader_name(GameData::playerProperty()->name);
+  CampMgr::Inst().CampInfoChangeNotify(info);
+  TalkTo(kDawnLeader);
+  EXPECT_TRUE(player.Sees("Open the election"));
+  EXPECT_FALSE(player.Sees("Stand as\nLeader of the Dawn"));
+  EXPECT_TRUE(player.Sees("Vote"));
+  player.Tap("Vote");
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_TRUE(player.Shows(WinID::CampVote));
+  player.Close(WinID::CampVote);
+
+  auto row = ConfigMgr::GetCampConstantCfg(1);
+  for (auto* open : {&row->electionopenCycle, &row->electionclosedCycle, &row->BallotopenCycle, &row->BallotclosedCycle}) {
+    *open = 1;
+  }
+  row->electionopenTime = row->electionclosedTime = row->BallotopenTime = row->BallotclosedTime = "00:00:00";
+  for (const bool leader : {true, false}) {
+    if (!leader) {
+      info.set_leader_name("Aurel Dane");
+      CampMgr::Inst().CampInfoChangeNotify(info);
+    }
+    TalkTo(kDawnLeader);
+    EXPECT_THAT(player.Texts(WinID::NPC), IsSupersetOf({"Farewell", "Raise my peerage"})) << leader;
+    EXPECT_FALSE(player.Sees("Open the election")) << leader;
+    EXPECT_FALSE(player.Sees("Stand as\nLeader of the Dawn")) << leader;
+    EXPECT_FALSE(player.Sees("Vote")) << leader;
+    player.Tap("Farewell");
+  }
 }
 
 TEST_F(CampPoliticsWindows, TheCandidacyNamesOnlyTheFirstUnmetRequirement) {
