@@ -121,8 +121,17 @@ TEST_F(CampRules, ACandidateNeedsACampLevelSixtyAnOfficeAndAPeerage) {
   EXPECT_FALSE(camps.VerifyCampain());
   camps.CampElectionWin();
   EXPECT_THAT(player.Alert(), HasSubstr("Join a camp first."));
+  EXPECT_FALSE(player.Shows(WinID::CampElecton));
+  player.Close(WinID::Msg);
+  camps.CampVoteWin();  // the vote too needs a camp
+  EXPECT_THAT(player.Alert(), HasSubstr("Join a camp first."));
+  EXPECT_FALSE(player.Shows(WinID::CampVote));
 
   JoinCamp(1);
+  server.Mute<Camp_ElectionRankReq>();
+  camps.CampVoteWin();
+  EXPECT_TRUE(player.Shows(WinID::CampVote));
+  player.Close(WinID::CampVote);
   Attribute(PlayerAttr::P_LEVEL, 59);
   Attribute(PlayerAttr::P_OFFICIAL, 7801005);  // the lowest office that may stand
   Attribute(PlayerAttr::P_KNIGHT, 7802004);    // the lowest peerage that may
@@ -361,6 +370,13 @@ TEST_F(CampRules, WorshipGoesToTheOwnGodAnotherOfTheCampOrOneOfTheOtherCamp) {
   EXPECT_EQ(camps.GetWorshipType(kSolenne), 0);
   EXPECT_EQ(camps.GetWorshipType(kAurin), 0);
   EXPECT_EQ(camps.GetWorshipType(kNyx), 2);
+
+  // Only a god of the own camp opens its worship.
+  camps.OpenWorshipUI(kNyx);
+  EXPECT_FALSE(player.Shows(WinID::Worship));
+  camps.OpenWorshipUI(kSolenne);
+  EXPECT_TRUE(player.Shows(WinID::Worship));
+  player.Close(WinID::Worship);
 
   Camp_GetDataRsp data;
   data.set_gods_id(8000202);  // Aurin

@@ -413,7 +413,8 @@ TEST_F(CampPoliticsWindows, TheLeaderOpensTheElectionAndClosedPeriodsOfferNothin
   player.Close(WinID::CampVote);
 
   auto row = ConfigMgr::GetCampConstantCfg(1);
-  for (auto* open : {&row->electionopenCycle, &row->electionclosedCycle, &row->BallotopenCycle, &row->BallotclosedCycle}) {
+  for (auto* open :
+       {&row->electionopenCycle, &row->electionclosedCycle, &row->BallotopenCycle, &row->BallotclosedCycle}) {
     *open = 1;
   }
   row->electionopenTime = row->electionclosedTime = row->BallotopenTime = row->BallotclosedTime = "00:00:00";

@@ -5,6 +5,7 @@
 #include "config/tables/Camp.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/controls/TextInput.h"
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -18,6 +19,9 @@
 #include "features/camp/windows/CampUI.h"
 #include "features/camp/windows/CampWinUI.h"
 #include "features/social/SocialEnums.h"
+#include "features/social/SocialItem.h"
+#include "features/social/SocialLibrary.h"
+#include "features/social/SocialMgr.h"
 #include "features/trade/CurrencyWinParam.h"
 #include "features/trade/shops/CampShopUI.h"
 #include "protocol/Attributes.h"
@@ -232,6 +236,18 @@ TEST_F(CampWindows, TheNoticeEditorOffersPublishingOnceItsCooldownRunsOut) {
   LetTimePass(4);
   EXPECT_FALSE(player.Sees("Next notice in"));
   EXPECT_TRUE(player.CanTap("Publish"));
+  // Typing cleans what could break the markup, and warns past the widest that may be typed.
+  player.Type("notifyInput", "Hold [the] fords");
+  EXPECT_EQ(player.Window<CampWinUI>(WinID::Camp)->camp->notifyInput->GetText(), "Hold the fords");
+  EXPECT_EQ(player.Alert(), "");
+  player.Type("notifyInput", std::string(101, 'a'));
+  EXPECT_EQ(player.Alert(), "That is too long.");
+  // Cancelling forgets what was typed.
+  player.Tap("Cancel");
+  EXPECT_FALSE(player.Sees("Publishing costs"));
+  player.Tap("Edit");
+  EXPECT_EQ(player.Window<CampWinUI>(WinID::Camp)->camp->notifyInput->GetText(), "");
+  EXPECT_THAT(player.Texts(WinID::Camp), testing::Contains("20"));  // the diamonds that publishing costs
 }
 
 // Twice in a row: as many cells as entries, none stale.
@@ -371,6 +387,10 @@ TEST_F(CampWindows, EachCampsPageWearsItsOwnLooksAndTheNoticeIsTheLeaders) {
     CampMgr::Inst().CampInfoChangeNotify(info);
     CampMgr::Inst().CampBroadNotice(notice);
     EXPECT_TRUE(page->notifyButton->IsActiveSelf());
+    // The honor page wears the camp's banner.
+    player.Tap("HonorTab");
+    EXPECT_EQ(page->honor->GetComponent<CampHonorUI>()->pic->loadPath,
+              test.camp == 1 ? "UI/Texture/zhenying_guangmqz" : "UI/Texture/zhenying_heiaqz");
     player.Close(WinID::Camp);
   }
 }
@@ -431,6 +451,16 @@ TEST_F(CampWindows, EachTabAsksForItsRankingAndARowShowsItsFigures) {
   EXPECT_TRUE(cell->ranks[0]->IsActiveSelf());
   EXPECT_EQ(CampMgr::Inst().LevelLibrary()->mList[0]->playerID, 77u);
 
+  // The news of a change of camp draws the page anew.
+  Camp_CampInfoRsp dusk;
+  dusk.mutable_info().set_camp_id(2);
+  CampMgr::Inst().CampInfoResponse(dusk);
+  EXPECT_EQ(page->campName->GetText(), "Dawn");
+  server.Mute<Camp_ChangeReq>();
+  Camp_ChangeRsp changed;
+  CampMgr::Inst().CampChangeResponse(changed);
+  EXPECT_EQ(page->campName->GetText(), "Dusk");
+
   player.Tap("Offices");
   player.Close(WinID::Camp);
   EXPECT_TRUE(page->officerbg->IsActiveSelf());
@@ -483,6 +513,22 @@ TEST_F(CampWindows, ARowsMenuActsOnThatPlayer) {
   player.Tap("Chat");
   player.Settle();
   EXPECT_TRUE(player.Shows(WinID::Social));
+  player.Close(WinID::Social);
+
+  // A friend is not offered as one again; one on the blacklist is offered no chat.
+  const auto aurel = New<SocialItem>();
+  aurel->actorID = 901;
+  aurel->name = "Aurel Dane";
+  SocialMgr::Inst().FriendLibrary()->AddItem(aurel);
+  player.Tap("Sera Lumen").Tap("Aurel Dane");
+  EXPECT_TRUE(player.Sees("Details"));
+  EXPECT_FALSE(player.Sees("Add friend"));
+  EXPECT_TRUE(player.Sees("Chat"));
+  SocialMgr::Inst().FriendLibrary()->ClearAll();
+  SocialMgr::Inst().BlacklistLibrary()->AddItem(aurel);
+  player.Tap("Sera Lumen").Tap("Aurel Dane");
+  EXPECT_TRUE(player.Sees("Add friend"));
+  EXPECT_FALSE(player.Sees("Chat"));
 }
 
 // The choice by hand shows the chosen camp's picture and effect with its question; a cancel, like closing the window,
@@ -609,6 +655,13 @@ TEST_F(CampWindows, OpeningAsksForTheCampAndItsDotsFollowTheDividend) {
   EXPECT_THAT(window->campTips->txt->GetText(), testing::HasSubstr("The camp of the dusk"));
   player.Tap("Onwards");
   EXPECT_FALSE(window->campTips->IsActiveSelf());
+  player.Close(WinID::Camp);
+  Role().JoinCamp(1);
+  info.set_camp_id(1);
+  CampMgr::Inst().CampInfoChangeNotify(info);
+  ASSERT_TRUE(player.Window<CampWinUI>(WinID::Camp)->campTips->IsActiveSelf());
+  EXPECT_EQ(window->campTips->icon->loadPath, "UI/Texture/zhenying_guangmhz");
+  EXPECT_THAT(window->campTips->txt->GetText(), testing::HasSubstr("The camp of the dawn"));
 
   const auto dots = [&] {
     std::vector<bool> shown;
