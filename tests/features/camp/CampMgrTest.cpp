@@ -272,11 +272,18 @@ TEST_F(CampRules, ARankingReplacesOnlyItsOwnListInTheServersOrder) {
   EXPECT_EQ(camps.GetCurrentLibrary(0), camps.LevelLibrary());
   EXPECT_EQ(heard->kinds.Count(), 2);
 
+  // A second reply of a type replaces its list.
+  fight.info().RemoveLast();
+  camps.CampRankingInfoResponse(fight);
+  EXPECT_EQ(camps.FightLibrary()->GetItemCount(), 2);
+  EXPECT_EQ(list[1]->name, "Abel");
+  fight.info().Emplace().set_name("Bram");
+
   // A refused one leaves the list.
   fight.set_retcode(1105);
   fight.info().Clear();
   camps.CampRankingInfoResponse(fight);
-  EXPECT_EQ(camps.FightLibrary()->GetItemCount(), 3);
+  EXPECT_EQ(camps.FightLibrary()->GetItemCount(), 2);
 }
 
 TEST_F(CampRules, TheElectionListMarksTheVotedCandidateAndAVoteCountsForOneOfThem) {
@@ -307,8 +314,18 @@ TEST_F(CampRules, TheElectionListMarksTheVotedCandidateAndAVoteCountsForOneOfThe
 
   // Nobody of that id: the event all the same, and nothing else.
   vote.mutable_info().set_char_id(999);
+  vote.mutable_info().set_votes(4);
   camps.VoteResponse(vote);
   EXPECT_EQ(heard->kinds.Count(), 3);
+  EXPECT_EQ(candidates[0]->voteNum, 9);
+  EXPECT_EQ(candidates[1]->voteNum, 2);
+  // A vote for the second touches only the second.
+  candidates[1]->voted = false;
+  vote.mutable_info().set_char_id(502);
+  camps.VoteResponse(vote);
+  EXPECT_EQ(candidates[0]->voteNum, 9);
+  EXPECT_EQ(candidates[1]->voteNum, 4);
+  EXPECT_TRUE(candidates[1]->voted);
   EXPECT_EQ(camps.VotePlayer(), 502u);
 }
 
@@ -376,6 +393,7 @@ TEST_F(CampRules, WorshipGoesToTheOwnGodAnotherOfTheCampOrOneOfTheOtherCamp) {
   EXPECT_FALSE(player.Shows(WinID::Worship));
   camps.OpenWorshipUI(kSolenne);
   EXPECT_TRUE(player.Shows(WinID::Worship));
+  EXPECT_TRUE(player.Sees("Solenne"));
   player.Close(WinID::Worship);
 
   Camp_GetDataRsp data;
@@ -532,7 +550,9 @@ TEST_F(CampRules, TheBaseDataAndTheCampInfoAreKeptUnlessRefused) {
   CampProtoInfo change = info.info();
   change.set_leader_name("");
   change.set_dividend_flag(false);
+  change.set_change_camp_tick(1'900'000'000);
   camps.CampInfoChangeNotify(change);
+  EXPECT_EQ(camps.changeCampTime, 1'900'000'000);
   EXPECT_EQ(camps.CampLeader(), "Morwen");
   EXPECT_FALSE(camps.VerifyViewCampLeader());
   EXPECT_FALSE(camps.BonusFlag());

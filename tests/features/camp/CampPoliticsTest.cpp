@@ -12,6 +12,7 @@
 #include "engine/toolkit/Graphic.h"
 #include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/camp/CampMgr.h"
 #include "features/camp/CampWorshipWinParam.h"
 #include "features/camp/politics/CampVoteItemUI.h"
@@ -31,6 +32,8 @@
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/NormalButtonItem.h"
+#include "ui/widgets/richtext/RichText.h"
+#include "ui/widgets/utility/Lookups.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
@@ -212,7 +215,9 @@ TEST_F(CampPoliticsWindows, TheVoteListsTheMostVotesFirstAndMarksTheOwnVote) {
   EXPECT_EQ(text(most, "tickets"), "12");
   EXPECT_EQ(text(most, "consume"), "1");
   EXPECT_FALSE(most->FindInTree("Voted")->IsActiveSelf());
-  EXPECT_TRUE(player.Sees("Promises each voter"));
+  EXPECT_THAT(most->FindInTree("desc")->GetComponent<RichText>()->GetText(), HasSubstr("Promises each voter 3"));
+  EXPECT_EQ(most->FindInTree("head")->GetComponent<Sprite>()->SpriteName(),
+            UIUtility::GetHeadStringByVocation(RoleVocation(1), true, true));
   server.Mute<Camp_VoteReq>();
   player.Tap(most->FindInTree("voteButton"));
   EXPECT_EQ(server.Expect<Camp_VoteReq>().charid(), 502u);
@@ -333,6 +338,7 @@ TEST_F(CampPoliticsWindows, TheOfferingsShowTheirCostsAndAPrayerItsEffectAndAttr
     }
     return shown;
   };
+  EXPECT_EQ(rows(), 1);  // what the god gives now, as the server tells it on opening
   pray(4, {1, 3});
   EXPECT_TRUE(RunUntil([&] { return bool(player.Find("efx120012")); }, 0.5f));
   EXPECT_FALSE(player.Find("efx120013"));

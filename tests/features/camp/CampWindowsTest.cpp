@@ -306,6 +306,8 @@ TEST_F(CampWindows, TheChosenTabAsksNothingAndTheOwnRowTakesItsRankFromTheList) 
   }
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_OFFICIAL, 7801004);
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_LEVEL, 27);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_FIGHT_POWER, 4321);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_KNIGHT, 7802005);
   server.Settle();
   const std::string ownName = CampMgr::Inst().MyselfItem()->name;
   const std::string stranger = list[2]->name;
@@ -314,6 +316,8 @@ TEST_F(CampWindows, TheChosenTabAsksNothingAndTheOwnRowTakesItsRankFromTheList) 
   EXPECT_EQ(CampMgr::Inst().MyselfItem()->rank, 3u);
   EXPECT_EQ(page->campItem->level->GetText(), "27");  // the own row shows the player's level and office
   EXPECT_EQ(page->campItem->officer->GetText(), "Judge");
+  EXPECT_EQ(page->campItem->fightforce->GetText(), "4321");
+  EXPECT_EQ(page->campItem->peerage->GetText(), "Baron");
   list[2]->name = stranger;
   page->BindData();
   EXPECT_EQ(CampMgr::Inst().MyselfItem()->rank, 201u);
