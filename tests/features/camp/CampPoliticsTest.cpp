@@ -442,7 +442,11 @@ TEST_F(CampPoliticsWindows, TheCandidacyNamesOnlyTheFirstUnmetRequirement) {
   SetAttribute(PlayerAttr::P_LEVEL, 10);
   SetAttribute(PlayerAttr::P_KNIGHT, kKnight);
   TalkTo(kDawnLeader);
+  EXPECT_TRUE(player.Sees("I speak for the Leader of the Dawn"));
   player.Tap("Stand as\nLeader of the Dawn");
+  // The candidacy's page takes the leader's words' place, and names the other camp.
+  EXPECT_FALSE(player.Sees("I speak for"));
+  EXPECT_TRUE(player.Sees("only the strongest may lead us against the Dusk"));
   ExpectOptionsInTheirColumn("UICampChallengeDlg");  // the pressed option is laid out with the others
   EXPECT_THAT(Written("level"), HasSubstr("[fc5858]"));
   EXPECT_THAT(Written("peerage"), HasSubstr("[fc5858]"));
@@ -467,6 +471,7 @@ TEST_F(CampPoliticsWindows, TheCandidacyNamesOnlyTheFirstUnmetRequirement) {
   server.Mute<Camp_ChallengeReq>();
   TalkTo(kDawnLeader);
   player.Tap("Stand as\nLeader of the Dawn").Tap("I meet the requirements");
+  EXPECT_TRUE(player.Sees("You meet every requirement. Beat the Leader of the Dawn in a duel"));
   player.Tap("Challenge the\nLeader of the Dawn");
   server.Expect<Camp_ChallengeReq>();
   EXPECT_TRUE(player.Shows(WinID::NPC));
@@ -478,13 +483,20 @@ TEST_F(CampPoliticsWindows, PromotionNeedsTheNextPeeragesPrestige) {
   TalkTo(kDawnLeader);
   player.Tap("Raise my peerage");
   EXPECT_TRUE(player.Sees("From Baronet to Baron"));
+  EXPECT_FALSE(player.Sees("I speak for"));
   EXPECT_EQ(Written("needTxt"), "Prestige needed: [fc5858]999[-]");  // the top of the own peerage, short of it
   player.Tap("Raise it");
   EXPECT_TRUE(player.Sees("The next peerage costs 400 prestige."));
+  EXPECT_FALSE(player.Sees("From Baronet to Baron"));
   EXPECT_EQ(server.Unexpected<Camp_KnightUpReq>(), 0);
   player.Tap("OK");
+  EXPECT_FALSE(player.Shows(WinID::NPC));
   SetAttribute(PlayerAttr::P_CAMP_PRESTIGE, 400);
   TalkTo(kDawnLeader);
+  // Talked to again, the leader starts from its words, with no page of before.
+  EXPECT_TRUE(player.Sees("I speak for the Leader of the Dawn"));
+  EXPECT_FALSE(player.Sees("The next peerage costs"));
+  EXPECT_FALSE(player.Sees("From Baronet to Baron"));
   player.Tap("Raise my peerage").Tap("Raise it");
   server.Expect<Camp_KnightUpReq>();
   EXPECT_FALSE(player.Shows(WinID::NPC));

@@ -391,6 +391,11 @@ TEST_F(CampWindows, EachCampsPageWearsItsOwnLooksAndTheNoticeIsTheLeaders) {
     CampMgr::Inst().CampInfoChangeNotify(info);
     CampMgr::Inst().CampBroadNotice(notice);
     EXPECT_TRUE(page->notifyButton->IsActiveSelf());
+    // However often the page is drawn, one effect plays.
+    RunSeconds(0.1f);
+    int effects = 0;
+    for (const Ref<Node>& child : page->effectTrans->Children()) effects += child->IsActiveSelf() ? 1 : 0;
+    EXPECT_EQ(effects, 1) << test.name;
     // The honor page wears the camp's banner.
     player.Tap("HonorTab");
     EXPECT_EQ(page->honor->GetComponent<CampHonorUI>()->pic->loadPath,
@@ -469,6 +474,17 @@ TEST_F(CampWindows, EachTabAsksForItsRankingAndARowShowsItsFigures) {
   player.Close(WinID::Camp);
   EXPECT_TRUE(page->officerbg->IsActiveSelf());
   EXPECT_FALSE(page->officerSelbg->IsActiveSelf());
+  // Opened again, the level ranking is the chosen tab.
+  player.Open(WinID::Camp);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(page->group->SelectedIndex(), 0);
+  EXPECT_TRUE(page->levelSelbg->IsActiveSelf());
+  EXPECT_FALSE(page->levelbg->IsActiveSelf());
+  server.ForgetRequests();
+  player.Tap("Level");
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<Camp_RankInfoReq>(), 0);
 }
 
 // Another player's row offers details, friendship and a chat; a friend is not offered again, nor a chat with one
@@ -495,6 +511,11 @@ TEST_F(CampWindows, ARowsMenuActsOnThatPlayer) {
 
   player.Tap("Aurel Dane");
   ASSERT_TRUE(player.Sees("Details"));
+  const auto chosen = [&](int index) {
+    return page->container->CellAt<CampItemData>(index)->GetNode()->FindChild("sel")->IsActiveSelf();
+  };
+  EXPECT_TRUE(chosen(0));
+  EXPECT_FALSE(chosen(1));
   player.Tap("Details");
   server.Settle();
   player.Settle();
@@ -504,6 +525,8 @@ TEST_F(CampWindows, ARowsMenuActsOnThatPlayer) {
 
   player.Tap("Sera Lumen");  // the player's own row
   EXPECT_FALSE(player.Sees("Details"));
+  EXPECT_FALSE(chosen(0));
+  EXPECT_TRUE(chosen(1));
   player.Tap("Aurel Dane");
   player.Tap("Add friend");
   const auto friendship = server.Expect<CWApplyRelationReq>();
