@@ -314,6 +314,9 @@ TEST_F(CampPoliticsWindows, TheOfferingsShowTheirCostsAndAPrayerItsEffectAndAttr
   }
   Give(kIncense, 2);
   EXPECT_EQ(Written("currentNum"), "2");
+  SetAttribute(PlayerAttr::P_DIAMOND, 36);
+  player.Settle();
+  EXPECT_EQ(Written("currentDiamond"), "36");
 
   const auto pray = [&](uint32_t devotion, std::initializer_list<uint32_t> attributes) {
     player.Tap("Worship");

@@ -266,6 +266,8 @@ TEST_F(CampWindows, TheDividendReusesItsCells) {
   EXPECT_EQ(bonus->currencyItems.Count(), 1);
   EXPECT_EQ(bonus->items.Count(), 2);
   EXPECT_EQ(bonus->currencyItems[0]->currencyNum->GetText(), "5,000");
+  EXPECT_FALSE(bonus->item->IsActiveSelf()) << "the templates stay hidden";
+  EXPECT_FALSE(bonus->currencyItem->IsActiveSelf());
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_KNIGHT, 7802001);  // gold only
   server.Settle();
   bonus->BindData();
@@ -561,7 +563,9 @@ TEST_F(CampWindows, ARowsMenuActsOnThatPlayer) {
 // The choice by hand shows the chosen camp's picture and effect with its question; a cancel, like closing the window,
 // puts the question away; the middle box draws destiny again.
 TEST_F(CampWindows, AChoiceByHandShowsThatCampAndACancelPutsItAway) {
+  server.Mute<Camp_DestinyIdReq>();
   player.Open(WinID::CampSelect);
+  server.Expect<Camp_DestinyIdReq>();  // destiny draws as the window opens
   server.Settle();
   player.Settle();
   EXPECT_TRUE(player.Sees("The camp of the dusk walks the night roads"));
@@ -606,6 +610,11 @@ TEST_F(CampWindows, TheHonorPagesTablesMarkTheOwnPlaceAndItsRankingsAreTheCamps)
   player.Settle();
   const auto honor = player.Window<CampWinUI>(WinID::Camp)->camp->honor->GetComponent<CampHonorUI>();
   EXPECT_EQ(honor->pic->loadPath, "UI/Texture/zhenying_guangmqz");
+  // The figures follow the player's attributes while the page shows.
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_KILLERS, 1234);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(honor->killNum->GetText(), "1,234");
 
   // Each table lists its camp's rows only, and marks the one that the player holds.
   struct Table {
