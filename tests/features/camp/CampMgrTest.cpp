@@ -2,6 +2,7 @@
 // rankings, votes, the dividend's flags and the change of camp.
 #include <gmock/gmock.h>
 
+#include "combat/ActorSkill.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Camp.h"
 #include "config/tables/Msg.h"
@@ -11,6 +12,8 @@
 #include "features/camp/CampMgr.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
+#include "features/team/UITeamMgr.h"
+#include "protocol/Arena.h"
 #include "protocol/Attributes.h"
 #include "protocol/Camp.h"
 #include "protocol/Instances.h"
@@ -18,6 +21,7 @@
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 
 namespace kelm {
 namespace {
@@ -117,8 +121,17 @@ TEST_F(CampRules, ACandidateNeedsACampLevelSixtyAnOfficeAndAPeerage) {
   EXPECT_FALSE(camps.VerifyCampain());
   camps.CampElectionWin();
   EXPECT_THAT(player.Alert(), HasSubstr("Join a camp first."));
+  EXPECT_FALSE(player.Shows(WinID::CampElecton));
+  player.Close(WinID::Msg);
+  camps.CampVoteWin();  // the vote too needs a camp
+  EXPECT_THAT(player.Alert(), HasSubstr("Join a camp first."));
+  EXPECT_FALSE(player.Shows(WinID::CampVote));
 
   JoinCamp(1);
+  server.Mute<Camp_ElectionRankReq>();
+  camps.CampVoteWin();
+  EXPECT_TRUE(player.Shows(WinID::CampVote));
+  player.Close(WinID::CampVote);
   Attribute(PlayerAttr::P_LEVEL, 59);
   Attribute(PlayerAttr::P_OFFICIAL, 7801005);  // the lowest office that may stand
   Attribute(PlayerAttr::P_KNIGHT, 7802004);    // the lowest peerage that may
@@ -159,9 +172,21 @@ TEST_F(CampRules, NamesOfCampsOfficesAndPeerages) {
   EXPECT_EQ(camps.GetCampNameById(1), "Dawn");
   EXPECT_EQ(camps.GetCampNameById(CampMgr::kDarkCampID), "Dusk");
   EXPECT_EQ(camps.GetCampConfigByCampType(2), CampMgr::kDarkCampID);
+  EXPECT_EQ(camps.GetCampConfigByCampType(1), CampMgr::kBrightCampID);
+  EXPECT_EQ(camps.GetCampConfigByCampType(3), 0);
+  EXPECT_EQ(camps.GetCampNameById(2), "Dusk");
+  EXPECT_EQ(camps.GetCampNameById(CampMgr::kBrightCampID), "Dawn");
   EXPECT_EQ(camps.CampConfigID(), 0);
   EXPECT_EQ(camps.CampLeader(), "");
+  EXPECT_FALSE(camps.ShowCampAdmin(240150123));
+  JoinCamp(1);
+  EXPECT_TRUE(camps.VerifyBright());
+  EXPECT_TRUE(camps.ShowCampAdmin(240150123));  // each camp's administrator is its own
+  EXPECT_FALSE(camps.ShowCampAdmin(240150122));
   JoinCamp(2);
+  EXPECT_FALSE(camps.VerifyBright());
+  EXPECT_TRUE(camps.ShowCampAdmin(240150122));
+  EXPECT_FALSE(camps.ShowCampAdmin(240150123));
   EXPECT_EQ(camps.HostileCampConfigID(), CampMgr::kBrightCampID);
   EXPECT_EQ(camps.GetOfficerName(7801011), "Witch King");
   EXPECT_EQ(camps.GetPeerageName(999), "");
@@ -205,13 +230,27 @@ TEST_F(CampRules, APrayerShowsTheGainRaisesTheEffectAndThenTheAttributes) {
   EXPECT_THAT(player.Alert(), HasSubstr("Devotion 0"));
   EXPECT_EQ(As<bool>(heard->payloads[0]), false);
 
+  // A notice of the prayers merges like the base data and tells the panels, leaving the last payload.
+  heard->kinds.Clear();
+  heard->payloads.Clear();
+  Camp_PrayInfoNotify notice;
+  CampProtoPrayInfo& news = notice.pray_info().Emplace();
+  news.set_godId(31);
+  news.set_devout(60);
+  notice.pray_info().Emplace().set_godId(33);
+  server.Push(notice);
+  EXPECT_EQ(camps.DevotionOf(31), 60u);
+  EXPECT_EQ(camps.WorshipList().Count(), 2);
+  ASSERT_THAT(heard->kinds, ElementsAre(CampMgr::CampRetnType::Worship));
+  EXPECT_TRUE(As<List<Camp_PrayRsp::Attr>>(heard->payloads[0]));
+
   // A god that the base data never named counts from 0, and gets its entry.
   camps.CampWorshipRequest(32, 1);
   prayed.set_devout(3);
   camps.CampWorshipResponse(prayed);
   EXPECT_THAT(player.Alert(), HasSubstr("+3"));
   EXPECT_EQ(camps.DevotionOf(32), 3u);
-  EXPECT_EQ(camps.WorshipList().Count(), 2);
+  EXPECT_EQ(camps.WorshipList().Count(), 3);
 }
 
 TEST_F(CampRules, ARankingReplacesOnlyItsOwnListInTheServersOrder) {
@@ -233,11 +272,18 @@ TEST_F(CampRules, ARankingReplacesOnlyItsOwnListInTheServersOrder) {
   EXPECT_EQ(camps.GetCurrentLibrary(0), camps.LevelLibrary());
   EXPECT_EQ(heard->kinds.Count(), 2);
 
+  // A second reply of a type replaces its list.
+  fight.info().RemoveLast();
+  camps.CampRankingInfoResponse(fight);
+  EXPECT_EQ(camps.FightLibrary()->GetItemCount(), 2);
+  EXPECT_EQ(list[1]->name, "Abel");
+  fight.info().Emplace().set_name("Bram");
+
   // A refused one leaves the list.
   fight.set_retcode(1105);
   fight.info().Clear();
   camps.CampRankingInfoResponse(fight);
-  EXPECT_EQ(camps.FightLibrary()->GetItemCount(), 3);
+  EXPECT_EQ(camps.FightLibrary()->GetItemCount(), 2);
 }
 
 TEST_F(CampRules, TheElectionListMarksTheVotedCandidateAndAVoteCountsForOneOfThem) {
@@ -268,8 +314,18 @@ TEST_F(CampRules, TheElectionListMarksTheVotedCandidateAndAVoteCountsForOneOfThe
 
   // Nobody of that id: the event all the same, and nothing else.
   vote.mutable_info().set_char_id(999);
+  vote.mutable_info().set_votes(4);
   camps.VoteResponse(vote);
   EXPECT_EQ(heard->kinds.Count(), 3);
+  EXPECT_EQ(candidates[0]->voteNum, 9);
+  EXPECT_EQ(candidates[1]->voteNum, 2);
+  // A vote for the second touches only the second.
+  candidates[1]->voted = false;
+  vote.mutable_info().set_char_id(502);
+  camps.VoteResponse(vote);
+  EXPECT_EQ(candidates[0]->voteNum, 9);
+  EXPECT_EQ(candidates[1]->voteNum, 4);
+  EXPECT_TRUE(candidates[1]->voted);
   EXPECT_EQ(camps.VotePlayer(), 502u);
 }
 
@@ -280,7 +336,9 @@ TEST_F(CampRules, TheDividendsFlagsTellTheRedDotsOnlyWhenTheReminderIsWritten) {
   camps.SetHasShowBonus(false);
   camps.SetHasShowBonus(false);
   EXPECT_EQ(heard->kinds.Count(), 2);  // every time, changed or not
+  camps.SetLastCampID(true);
   camps.Reset();
+  EXPECT_FALSE(camps.LastCampID());  // a new login shows no introduction of a new camp
   EXPECT_FALSE(camps.HasShowBonus());
   EXPECT_FALSE(camps.BonusFlag());
 
@@ -329,6 +387,14 @@ TEST_F(CampRules, WorshipGoesToTheOwnGodAnotherOfTheCampOrOneOfTheOtherCamp) {
   EXPECT_EQ(camps.GetWorshipType(kSolenne), 0);
   EXPECT_EQ(camps.GetWorshipType(kAurin), 0);
   EXPECT_EQ(camps.GetWorshipType(kNyx), 2);
+
+  // Only a god of the own camp opens its worship.
+  camps.OpenWorshipUI(kNyx);
+  EXPECT_FALSE(player.Shows(WinID::Worship));
+  camps.OpenWorshipUI(kSolenne);
+  EXPECT_TRUE(player.Shows(WinID::Worship));
+  EXPECT_TRUE(player.Sees("Solenne"));
+  player.Close(WinID::Worship);
 
   Camp_GetDataRsp data;
   data.set_gods_id(8000202);  // Aurin
@@ -385,6 +451,249 @@ TEST_F(CampRules, AChallengesResultIsKeptWhateverItsCode) {
   // An instance entry without a result opens nothing.
   camps.EnterDuplicateResult(DupCampProto());
   EXPECT_FALSE(player.Shows(WinID::CampDupResult));
+}
+
+// The requests carry what the player chose: the destiny's id only with the camp that it suggested, the voted
+// candidate, the god asked about and the notice; a challenge is refused on the client in a team.
+TEST_F(CampRules, TheRequestsCarryThePlayersChoice) {
+  server.Mute<Camp_JoinReq>();
+  Camp_DestinyIdRsp drawn;
+  drawn.set_destinyId(7803002);
+  drawn.set_campId(2);
+  camps.SelectCampResponse(drawn);
+  ASSERT_THAT(heard->kinds, ElementsAre(CampMgr::CampRetnType::Select));
+  EXPECT_EQ(As<int>(heard->payloads[0]), 7803002);
+  camps.JoinCampRequest(2);
+  auto join = server.Expect<Camp_JoinReq>();
+  EXPECT_EQ(join.type(), 2);
+  EXPECT_EQ(join.destinyId(), 7803002u);
+  camps.JoinCampRequest(1);
+  join = server.Expect<Camp_JoinReq>();
+  EXPECT_EQ(join.type(), 1);
+  EXPECT_EQ(join.destinyId(), 0u);
+
+  server.Mute<Camp_VoteReq>();
+  camps.VoteRequest(501);
+  EXPECT_EQ(server.Expect<Camp_VoteReq>().charid(), 501u);
+  server.Mute<Camp_PrayAttrInfoReq>();
+  camps.GetWorshipAttrInfo(8000202);
+  EXPECT_EQ(server.Expect<Camp_PrayAttrInfoReq>().gods_id(), 8000202u);
+  server.Mute<Camp_PublishNoticeReq>();
+  camps.CampPublishRequest("Hold the fords");
+  EXPECT_EQ(server.Expect<Camp_PublishNoticeReq>().notice(), "Hold the fords");
+
+  server.Mute<Camp_ChallengeReq>();
+  UITeamMgr::Inst().TeamId = 7;
+  camps.CampChallengeRequest();
+  EXPECT_EQ(player.Alert(), "Leave your team first.");
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<Camp_ChallengeReq>(), 0);
+  UITeamMgr::Inst().TeamId = 0;
+  camps.CampChallengeRequest();
+  server.Expect<Camp_ChallengeReq>();
+}
+
+// What the base data, the camp info and its change bring is kept; a refusal of either keeps what was there.
+TEST_F(CampRules, TheBaseDataAndTheCampInfoAreKeptUnlessRefused) {
+  Camp_GetDataRsp base;
+  base.set_retcode(1105);
+  base.set_gods_id(31);
+  base.set_leader_name("Aurel Dane");
+  camps.CampBaseInfoResponse(base);
+  EXPECT_EQ(camps.WorshipGodID(), 0);
+  EXPECT_EQ(camps.CampLeader(), "");
+
+  base.set_retcode(0);
+  base.set_dividend_flag(true);
+  base.set_challenge(true);
+  base.set_change_camp_tick(1'700'000'000);
+  CampProtoPrayInfo& god = base.pray_info().Emplace();
+  god.set_godId(31);
+  god.set_devout(40);
+  camps.CampBaseInfoResponse(base);
+  god.set_devout(55);  // again: the entry takes the new devotion, and stays one
+  camps.CampBaseInfoResponse(base);
+  EXPECT_EQ(camps.WorshipGodID(), 31);
+  EXPECT_EQ(camps.DevotionOf(31), 55u);
+  EXPECT_EQ(camps.WorshipList().Count(), 1);
+  EXPECT_TRUE(camps.BonusFlag());
+  EXPECT_FALSE(camps.HasShowBonus());
+  EXPECT_TRUE(camps.challengeLeader);
+  EXPECT_EQ(camps.CampLeader(), "Aurel Dane");
+  EXPECT_TRUE(camps.VerifyViewCampLeader());
+  EXPECT_EQ(camps.changeCampTime, 1'700'000'000);
+  EXPECT_EQ(camps.CampID(), 0);  // the base data names no camp
+  EXPECT_TRUE(heard->kinds.IsEmpty());
+
+  Camp_CampInfoRsp info;
+  info.set_retcode(0);
+  info.mutable_info().set_camp_id(2);
+  info.mutable_info().set_notice("Muster at dusk");
+  info.mutable_info().set_notice_cd(123);
+  info.mutable_info().set_leader_name("Nox");
+  info.mutable_info().set_change_camp_tick(1'800'000'000);
+  info.set_retcode(1105);
+  camps.CampInfoResponse(info);
+  EXPECT_EQ(camps.CampID(), 0);
+  info.set_retcode(0);
+  camps.CampInfoResponse(info);
+  EXPECT_EQ(camps.CampID(), 2);
+  EXPECT_EQ(camps.Notice(), "Muster at dusk");
+  EXPECT_EQ(camps.NoticeCD(), 123u);
+  EXPECT_EQ(camps.CampLeader(), "Nox");
+  EXPECT_EQ(camps.changeCampTime, 1'800'000'000);
+  Camp_CampInfoRsp bare;  // no info at all
+  camps.CampInfoResponse(bare);
+  EXPECT_EQ(camps.CampID(), 2);
+
+  // Without a leader's name the camp's leader NPC stands in.
+  CampProtoInfo change = info.info();
+  change.set_leader_name("");
+  change.set_dividend_flag(false);
+  change.set_change_camp_tick(1'900'000'000);
+  camps.CampInfoChangeNotify(change);
+  EXPECT_EQ(camps.changeCampTime, 1'900'000'000);
+  EXPECT_EQ(camps.CampLeader(), "Morwen");
+  EXPECT_FALSE(camps.VerifyViewCampLeader());
+  EXPECT_FALSE(camps.BonusFlag());
+  EXPECT_TRUE(camps.HasShowBonus());
+  EXPECT_FALSE(player.Shows(WinID::Camp));  // not a change of camp
+  EXPECT_TRUE(heard->kinds.IsEmpty());
+}
+
+// Joining: a refusal shows its text and leaves the choice open; an accepted join takes the camp, asks for the base
+// data and opens the camp window.
+TEST_F(CampRules, AJoinTakesTheCampAndOpensItsWindowOrShowsTheRefusal) {
+  player.Open(WinID::CampSelect);
+  server.Settle();
+  server.ForgetRequests();
+  Camp_JoinRsp refused;
+  refused.set_retcode(1103);
+  camps.JoinCampResponse(refused);
+  EXPECT_THAT(player.Alert(), HasSubstr("You belong to a camp already."));
+  EXPECT_TRUE(player.Shows(WinID::CampSelect));
+  EXPECT_EQ(camps.CampID(), 0);
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<Camp_GetDataReq>(), 0);
+
+  server.Mute<Camp_GetDataReq>();
+  Camp_JoinRsp joined;
+  joined.set_retcode(0);
+  joined.mutable_info().set_camp_id(1);
+  joined.mutable_info().set_leader_name("Aurel Dane");
+  joined.mutable_info().set_notice("Keep the fords");
+  joined.mutable_info().set_notice_cd(77);
+  joined.mutable_info().set_dividend_flag(false);
+  camps.JoinCampResponse(joined);
+  server.Expect<Camp_GetDataReq>();
+  EXPECT_FALSE(player.Shows(WinID::CampSelect));
+  EXPECT_TRUE(player.Shows(WinID::Camp));
+  EXPECT_EQ(camps.CampID(), 1);
+  EXPECT_EQ(camps.CampLeader(), "Aurel Dane");
+  EXPECT_EQ(camps.Notice(), "Keep the fords");
+  EXPECT_EQ(camps.NoticeCD(), 77u);
+  EXPECT_TRUE(camps.HasShowBonus());
+}
+
+// The server's refusals reach the player in words and change nothing; the notice's own reply keeps its cooldown.
+TEST_F(CampRules, RefusalsShowTheirTextAndChangeNothing) {
+  Camp_PublishNoticeRsp publish;
+  publish.set_retcode(1100);
+  publish.set_notice_cd(999);
+  camps.CampPublishResponse(publish);
+  EXPECT_THAT(player.Alert(), HasSubstr("Only the camp's leader may publish its notice."));
+  EXPECT_EQ(camps.NoticeCD(), 0u);
+  EXPECT_TRUE(heard->kinds.IsEmpty());
+  player.Close(WinID::Msg);
+  publish.set_retcode(0);
+  camps.CampPublishResponse(publish);
+  EXPECT_EQ(camps.NoticeCD(), 999u);
+  EXPECT_THAT(heard->kinds, ElementsAre(CampMgr::CampRetnType::CampNoticeChanged));
+
+  Camp_KnightUpRsp promotion;
+  promotion.set_retcode(1104);
+  server.Push(promotion);
+  EXPECT_THAT(player.Alert(), HasSubstr("You may not change camp yet."));
+  Camp_ChallengeRsp challenge;
+  challenge.set_retcode(1112);
+  camps.ResponseCampChallenge(challenge);
+  EXPECT_THAT(player.Alert(), HasSubstr("Your peerage earns no dividend."));
+
+  // The replies that the handlers check: a refused one shows its text and is not applied.
+  Camp_ElectionRankRsp list;
+  list.info().Emplace().set_char_id(501);
+  camps.ElectionRankResponse(list);
+  heard->kinds.Clear();
+  Camp_VoteRsp vote;
+  vote.set_retcode(1118);
+  vote.mutable_info().set_char_id(501);
+  vote.mutable_info().set_votes(9);
+  server.Push(vote);
+  EXPECT_THAT(player.Alert(), HasSubstr("You have too little camp coin."));
+  EXPECT_FALSE(camps.VoteLibrary()->mList[0]->voted);
+  Camp_ElectionRsp election;
+  election.set_retcode(1118);
+  server.Push(election);
+  Camp_PrayRsp prayer;
+  prayer.set_retcode(1118);
+  prayer.set_devout(5);
+  server.Push(prayer);
+  EXPECT_EQ(camps.WorshipList().Count(), 0);
+  EXPECT_TRUE(heard->kinds.IsEmpty());
+  camps.SetBonusFlag(false);
+  Camp_DividendRsp dividend;
+  dividend.set_retcode(1110);
+  server.Push(dividend);
+  EXPECT_THAT(player.Alert(), HasSubstr("You have taken this dividend already."));
+  EXPECT_FALSE(camps.BonusFlag());
+}
+
+// The duel with the leader ends in the result window, won or lost, with every skill ready again.
+TEST_F(CampRules, ADuelsResultOpensTheResultWindowWithTheSkillsReady) {
+  server.Mute<Duplicate_LeaveReq>();
+  ActorSkill& skills = *GameData::player()->GetActorSkill();
+  struct Case {
+    std::function<void()> arrive;
+    bool win;
+  };
+  const Case cases[] = {
+      {[&] {
+         WCArenaCampChallResult won;
+         won.set_ret(ARENA_CHALL_RESULT_E::ACRE_WIN);
+         camps.CampDupResult(won);
+       },
+       true},
+      {[&] {
+         WCArenaCampChallResult lost;
+         lost.set_ret(ARENA_CHALL_RESULT_E::ACRE_LOSE);
+         camps.CampDupResult(lost);
+       },
+       false},
+      {[&] {
+         DupCampProto entry;
+         entry.set_result(1);
+         camps.EnterDuplicateResult(entry);
+       },
+       true},
+      {[&] {
+         DupCampProto entry;
+         entry.set_result(2);
+         camps.EnterDuplicateResult(entry);
+       },
+       false},
+  };
+  for (const Case& test : cases) {
+    skills.RegisterSkillCD(2, 30);
+    skills.SetSkillInCD(2);
+    RunSeconds(0.1f);  // the cooldown began a moment before the result
+    ASSERT_TRUE(skills.IsSkillInCD(2));
+    test.arrive();
+    ASSERT_TRUE(player.Shows(WinID::CampDupResult)) << test.win;
+    EXPECT_EQ(static_cast<bool>(player.Find(test.win ? "LeaveWon" : "LeaveLost")), true) << test.win;
+    EXPECT_FALSE(player.Find(test.win ? "LeaveLost" : "LeaveWon")) << test.win;
+    EXPECT_FALSE(skills.IsSkillInCD(2)) << test.win;
+    player.Close(WinID::CampDupResult);
+  }
 }
 
 }  // namespace

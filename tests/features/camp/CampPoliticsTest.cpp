@@ -5,15 +5,20 @@
 #include <optional>
 
 #include "config/ConfigMgr.h"
+#include "config/lookups/RefreshTime.h"
+#include "config/tables/Camp.h"
 #include "config/tables/Msg.h"
+#include "engine/scene/Clock.h"
 #include "engine/toolkit/Graphic.h"
 #include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/camp/CampMgr.h"
 #include "features/camp/CampWorshipWinParam.h"
 #include "features/camp/politics/CampVoteItemUI.h"
 #include "features/camp/politics/Campaign.h"
 #include "features/camp/windows/CampChangeDlgUI.h"
+#include "features/camp/worship/WorshipAttrItemUI.h"
 #include "features/camp/worship/WorshipLeftUI.h"
 #include "features/social/SocialItem.h"
 #include "features/social/marry/MarryMgr.h"
@@ -27,6 +32,8 @@
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/NormalButtonItem.h"
+#include "ui/widgets/richtext/RichText.h"
+#include "ui/widgets/utility/Lookups.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
@@ -109,6 +116,33 @@ TEST_F(CampPoliticsWindows, TheElectionCountsInStepsAndColoursTheTotalByThePurse
   EXPECT_EQ(Written("total"), "[FF0000]429497[-]");
 }
 
+// The election's costs: the popularity in red while the player holds too little, and the diamonds; the counts show
+// as they are pressed; the help opens and closes, and giving up closes the window.
+TEST_F(CampPoliticsWindows, TheElectionShowsItsCostsCountsAndHelp) {
+  SetAttribute(PlayerAttr::P_CAMP_PRESTIGE, 99);
+  player.Open(WinID::CampElecton);
+  EXPECT_THAT(Written("consume"), HasSubstr("100"));
+  EXPECT_THAT(Written("consume"), HasSubstr("["));
+  EXPECT_THAT(player.Texts(WinID::CampElecton), testing::Contains("50"));  // the diamonds
+  player.Tap("+").Tap("+").Tap("+10");
+  EXPECT_EQ(Written("reward"), "2");
+  EXPECT_EQ(Written("person"), "10");
+  player.Tap("-").Tap("-10");
+  EXPECT_EQ(Written("reward"), "1");
+  EXPECT_EQ(Written("person"), "0");
+  const Ref<Node> help = player.Window<IWin>(WinID::CampElecton)->GetNode()->FindChild("Help");
+  player.Tap("Help");
+  EXPECT_TRUE(help->IsActiveSelf());
+  player.Tap(help->FindInTree("Close"));
+  EXPECT_FALSE(help->IsActiveSelf());
+  player.Tap("Give up");
+  EXPECT_FALSE(player.Shows(WinID::CampElecton));
+  SetAttribute(PlayerAttr::P_CAMP_PRESTIGE, 100);
+  player.Open(WinID::CampElecton);
+  EXPECT_EQ(Written("consume"), "100");
+  EXPECT_EQ(Written("reward"), "0");
+}
+
 TEST_F(CampPoliticsWindows, TheDeclarationIsCheckedBeforeTheCandidacyIsSent) {
   server.Mute<Camp_ElectionReq>();
   player.Open(WinID::CampElecton);
@@ -160,6 +194,33 @@ TEST_F(CampPoliticsWindows, TheVoteListsTheMostVotesFirstAndMarksTheOwnVote) {
   for (const auto& item : CampMgr::Inst().VoteLibrary()->mList) votes.Add(item->voteNum);
   EXPECT_THAT(votes, ElementsAre(12, 7, 5));
   EXPECT_TRUE(player.Sees("Voted"));
+  EXPECT_FALSE(player.Sees("No one stands"));
+  // A cell shows its candidate: the name, level, declaration, promise and votes; only the voted one hides its button.
+  const auto cells = player.Find("container")->GetComponentsInChildren<CampVoteItemUI>();
+  const auto text = [](const Ref<Node>& cell, std::string_view part) {
+    return cell->FindInTree(part)->GetComponent<sp2dUILabel>()->GetText();
+  };
+  Ref<Node> most;
+  int buttons = 0;
+  for (const Ref<CampVoteItemUI>& cell : cells) {
+    const Ref<Node> node = cell->GetNode();
+    if (!node->IsActiveInHierarchy()) continue;
+    if (node->FindInTree("voteButton")->IsActiveSelf()) ++buttons;
+    if (text(node, "name") == "Candidate 12") most = node;
+  }
+  EXPECT_EQ(buttons, 2);
+  ASSERT_TRUE(most);
+  EXPECT_EQ(text(most, "level"), "20");
+  EXPECT_EQ(text(most, "content"), "Open roads.");
+  EXPECT_EQ(text(most, "tickets"), "12");
+  EXPECT_EQ(text(most, "consume"), "1");
+  EXPECT_FALSE(most->FindInTree("Voted")->IsActiveSelf());
+  EXPECT_THAT(most->FindInTree("desc")->GetComponent<RichText>()->GetText(), HasSubstr("Promises each voter 3"));
+  EXPECT_EQ(most->FindInTree("head")->GetComponent<Sprite>()->SpriteName(),
+            UIUtility::GetHeadStringByVocation(RoleVocation(1), true, true));
+  server.Mute<Camp_VoteReq>();
+  player.Tap(most->FindInTree("voteButton"));
+  EXPECT_EQ(server.Expect<Camp_VoteReq>().charid(), 502u);
   // Each cell's promise stays on its card, which is 110 high.
   for (const Ref<CampVoteItemUI>& cell : player.Find("container")->GetComponentsInChildren<CampVoteItemUI>()) {
     const Bounds promise = SubtreeBounds(*cell->GetNode()->FindInTree("desc"), *cell->GetNode());
@@ -222,10 +283,85 @@ TEST_F(CampPoliticsWindows, WorshipAsksForTheOfferingItselfAndOneGodADay) {
   EXPECT_TRUE(player.Sees("You have worshipped another god today."));
   EXPECT_FALSE(player.Find("Offer"));
   player.Shot("camp-worship-another-god");
+  // The daily refresh frees the choice again, at its moment.
+  const TimeSpan untilRefresh = Utility::NextRefreshTime() - GameData::Inst().CurDateTime();
+  Clock::Simulate(Clock::UtcNow() + untilRefresh - TimeSpan::FromSeconds(1.5));
+  RunSeconds(0.5f);
+  EXPECT_FALSE(player.Find("Offer")) << "a second before the refresh";
+  RunSeconds(1.5f);
+  EXPECT_TRUE(player.Find("Offer")) << "half a second after it";
+  EXPECT_EQ(CampMgr::Inst().WorshipGodID(), 0);
   player.Close(WinID::Worship);
   param->npcID = kSolenne;
   player.Open(WinID::Worship, param);
   EXPECT_TRUE(player.Find("Offer"));
+}
+
+// The offerings show their costs and what the player holds, kept up as the bag changes; a prayer plays the effect of
+// whether the devotion rose and lists the attributes that it gave, as many rows as attributes.
+TEST_F(CampPoliticsWindows, TheOfferingsShowTheirCostsAndAPrayerItsEffectAndAttributes) {
+  server.Mute<Camp_PrayReq>();
+  SetAttribute(PlayerAttr::P_DIAMOND, 35);
+  const auto param = New<CampWorshipWinParam>();
+  param->npcID = kSolenne;
+  player.Open(WinID::Worship, param);
+  const Ref<Node> god = player.Window<IWin>(WinID::Worship)->GetNode()->FindInTree("God");
+  for (const auto& [label, shown] :
+       {std::pair{"normal", "1"}, std::pair{"highNum", "3"}, std::pair{"highDiamond", "10"},
+        std::pair{"currentNum", "0"}, std::pair{"currentDiamond", "35"}, std::pair{"level", "30"},
+        std::pair{"maxAdd", "10%"}, std::pair{"devout", "0"}}) {
+    EXPECT_EQ(Written(label), shown) << label;
+  }
+  Give(kIncense, 2);
+  EXPECT_EQ(Written("currentNum"), "2");
+  SetAttribute(PlayerAttr::P_DIAMOND, 36);
+  player.Settle();
+  EXPECT_EQ(Written("currentDiamond"), "36");
+
+  const auto pray = [&](uint32_t devotion, std::initializer_list<uint32_t> attributes) {
+    player.Tap("Worship");
+    server.Expect<Camp_PrayReq>();
+    Camp_PrayRsp prayed;
+    prayed.set_retcode(0);
+    prayed.set_devout(devotion);
+    for (const uint32_t id : attributes) {
+      auto& line = prayed.att().Emplace();
+      line.set_attrId(id);
+      line.set_attAdd(5);
+      line.set_attBase(40);
+    }
+    server.Reply(prayed);
+    player.Settle();
+  };
+  const auto rows = [&] {
+    int shown = 0;
+    for (const Ref<WorshipAttrItemUI>& row :
+         god->FindChild("Attributes")->GetComponentsInChildren<WorshipAttrItemUI>()) {
+      if (row->GetNode()->IsActiveSelf()) ++shown;
+    }
+    return shown;
+  };
+  EXPECT_EQ(rows(), 1);  // what the god gives now, as the server tells it on opening
+  pray(4, {1, 3});
+  EXPECT_TRUE(RunUntil([&] { return bool(player.Find("efx120012")); }, 0.5f));
+  EXPECT_FALSE(player.Find("efx120013"));
+  EXPECT_EQ(Written("devout"), "4");
+  EXPECT_EQ(Written("currentAdd"), "0.4%");
+  EXPECT_EQ(rows(), 2);
+  EXPECT_TRUE(player.Sees("Strength"));
+  EXPECT_TRUE(player.Sees("Agility"));
+  EXPECT_TRUE(player.Sees("40  (+5)"));
+  pray(4, {2});
+  EXPECT_TRUE(RunUntil([&] { return bool(player.Find("efx120013")); }, 0.5f));
+  EXPECT_FALSE(player.Find("efx120012"));
+  EXPECT_EQ(rows(), 1);
+  EXPECT_TRUE(player.Sees("Intellect"));
+
+  const Ref<Node> help = god->FindChild("Help");
+  player.Tap("?");
+  EXPECT_TRUE(help->IsActiveSelf());
+  player.Tap(help->FindInTree("Close"));
+  EXPECT_FALSE(help->IsActiveSelf());
 }
 
 TEST_F(CampPoliticsWindows, FullDevotionGreysTheWorship) {
@@ -240,6 +376,12 @@ TEST_F(CampPoliticsWindows, FullDevotionGreysTheWorship) {
   player.Open(WinID::Worship, param);
   EXPECT_THAT(player.Texts(WinID::Worship), IsSupersetOf({"100", "8%"}));
   EXPECT_FALSE(player.CanTap("WorshipButton"));
+  // 99 is not full yet.
+  player.Close(WinID::Worship);
+  full.set_devout(99);
+  server.Push(data);
+  player.Open(WinID::Worship, param);
+  EXPECT_TRUE(player.CanTap("WorshipButton"));
 }
 
 TEST_F(CampPoliticsWindows, TheLeaderOffersWhatTheStateAllows) {
@@ -263,11 +405,51 @@ TEST_F(CampPoliticsWindows, TheLeaderOffersWhatTheStateAllows) {
   EXPECT_TRUE(player.Shows(WinID::CampElecton));
 }
 
+// The leader opens the election and never stands against itself; outside the election and the ballot their options
+// are gone, and only the peerage is offered.
+TEST_F(CampPoliticsWindows, TheLeaderOpensTheElectionAndClosedPeriodsOfferNothing) {
+  CampProtoInfo info;
+  info.set_camp_id(1);
+  info.set_leader_name(GameData::playerProperty()->name);
+  CampMgr::Inst().CampInfoChangeNotify(info);
+  TalkTo(kDawnLeader);
+  EXPECT_TRUE(player.Sees("Open the election"));
+  EXPECT_FALSE(player.Sees("Stand as\nLeader of the Dawn"));
+  EXPECT_TRUE(player.Sees("Vote"));
+  player.Tap("Vote");
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_TRUE(player.Shows(WinID::CampVote));
+  player.Close(WinID::CampVote);
+
+  auto row = ConfigMgr::GetCampConstantCfg(1);
+  for (auto* open :
+       {&row->electionopenCycle, &row->electionclosedCycle, &row->BallotopenCycle, &row->BallotclosedCycle}) {
+    *open = 1;
+  }
+  row->electionopenTime = row->electionclosedTime = row->BallotopenTime = row->BallotclosedTime = "00:00:00";
+  for (const bool leader : {true, false}) {
+    if (!leader) {
+      info.set_leader_name("Aurel Dane");
+      CampMgr::Inst().CampInfoChangeNotify(info);
+    }
+    TalkTo(kDawnLeader);
+    EXPECT_THAT(player.Texts(WinID::NPC), IsSupersetOf({"Farewell", "Raise my peerage"})) << leader;
+    EXPECT_FALSE(player.Sees("Open the election")) << leader;
+    EXPECT_FALSE(player.Sees("Stand as\nLeader of the Dawn")) << leader;
+    EXPECT_FALSE(player.Sees("Vote")) << leader;
+    player.Tap("Farewell");
+  }
+}
+
 TEST_F(CampPoliticsWindows, TheCandidacyNamesOnlyTheFirstUnmetRequirement) {
   SetAttribute(PlayerAttr::P_LEVEL, 10);
   SetAttribute(PlayerAttr::P_KNIGHT, kKnight);
   TalkTo(kDawnLeader);
+  EXPECT_TRUE(player.Sees("I speak for the Leader of the Dawn"));
   player.Tap("Stand as\nLeader of the Dawn");
+  // The candidacy's page takes the leader's words' place, and names the other camp.
+  EXPECT_FALSE(player.Sees("I speak for"));
+  EXPECT_TRUE(player.Sees("only the strongest may lead us against the Dusk"));
   ExpectOptionsInTheirColumn("UICampChallengeDlg");  // the pressed option is laid out with the others
   EXPECT_THAT(Written("level"), HasSubstr("[fc5858]"));
   EXPECT_THAT(Written("peerage"), HasSubstr("[fc5858]"));
@@ -275,6 +457,16 @@ TEST_F(CampPoliticsWindows, TheCandidacyNamesOnlyTheFirstUnmetRequirement) {
   player.Tap("I meet the requirements");
   EXPECT_EQ(player.Alert(), "Reach level 20 first.");
   EXPECT_FALSE(player.Shows(WinID::NPC));
+  // At the level, an office below the limit is named next, in red.
+  SetAttribute(PlayerAttr::P_LEVEL, 20);
+  SetAttribute(PlayerAttr::P_OFFICIAL, 7801006);
+  TalkTo(kDawnLeader);
+  player.Tap("Stand as\nLeader of the Dawn");
+  EXPECT_THAT(Written("offcial"), HasSubstr("[fc5858]"));
+  EXPECT_THAT(Written("level"), Not(HasSubstr("[")));
+  player.Tap("I meet the requirements");
+  EXPECT_EQ(player.Alert(), "Hold the office of Templar Knight or higher first.");
+  SetAttribute(PlayerAttr::P_OFFICIAL, kTemplarKnight);
 
   // Level and peerage at their limits pass, and lead to the challenge, which the manager sends.
   SetAttribute(PlayerAttr::P_LEVEL, 20);
@@ -282,6 +474,7 @@ TEST_F(CampPoliticsWindows, TheCandidacyNamesOnlyTheFirstUnmetRequirement) {
   server.Mute<Camp_ChallengeReq>();
   TalkTo(kDawnLeader);
   player.Tap("Stand as\nLeader of the Dawn").Tap("I meet the requirements");
+  EXPECT_TRUE(player.Sees("You meet every requirement. Beat the Leader of the Dawn in a duel"));
   player.Tap("Challenge the\nLeader of the Dawn");
   server.Expect<Camp_ChallengeReq>();
   EXPECT_TRUE(player.Shows(WinID::NPC));
@@ -293,15 +486,28 @@ TEST_F(CampPoliticsWindows, PromotionNeedsTheNextPeeragesPrestige) {
   TalkTo(kDawnLeader);
   player.Tap("Raise my peerage");
   EXPECT_TRUE(player.Sees("From Baronet to Baron"));
+  EXPECT_FALSE(player.Sees("I speak for"));
+  EXPECT_EQ(Written("needTxt"), "Prestige needed: [fc5858]999[-]");  // the top of the own peerage, short of it
   player.Tap("Raise it");
   EXPECT_TRUE(player.Sees("The next peerage costs 400 prestige."));
+  EXPECT_FALSE(player.Sees("From Baronet to Baron"));
   EXPECT_EQ(server.Unexpected<Camp_KnightUpReq>(), 0);
   player.Tap("OK");
+  EXPECT_FALSE(player.Shows(WinID::NPC));
   SetAttribute(PlayerAttr::P_CAMP_PRESTIGE, 400);
   TalkTo(kDawnLeader);
+  // Talked to again, the leader starts from its words, with no page of before.
+  EXPECT_TRUE(player.Sees("I speak for the Leader of the Dawn"));
+  EXPECT_FALSE(player.Sees("The next peerage costs"));
+  EXPECT_FALSE(player.Sees("From Baronet to Baron"));
   player.Tap("Raise my peerage").Tap("Raise it");
   server.Expect<Camp_KnightUpReq>();
   EXPECT_FALSE(player.Shows(WinID::NPC));
+  SetAttribute(PlayerAttr::P_CAMP_PRESTIGE, 999);
+  TalkTo(kDawnLeader);
+  player.Tap("Raise my peerage");
+  EXPECT_THAT(Written("needTxt"), HasSubstr("999"));
+  EXPECT_THAT(Written("needTxt"), Not(HasSubstr("fc5858")));
 }
 
 TEST(CampChangeCooldown, CountsServerSecondsAndNamesTheDaysLeftPlusOne) {
@@ -353,6 +559,15 @@ TEST_F(CampPoliticsWindows, TheAdministratorChecksTheChangeInOrder) {
   EXPECT_THAT(player.Alert(), HasSubstr("Camp Change Token"));
   EXPECT_THAT(player.Alert(), HasSubstr("shop"));
   player.Tap("Cancel");
+  // Once the cooldown is over the guild and then the team stand in the way as before.
+  GameData::playerProperty()->set_unionID(9);
+  UITeamMgr::Inst().isHaveTeam = true;
+  confirm();
+  EXPECT_EQ(player.Alert(), "Leave your guild before you change camp.");
+  GameData::playerProperty()->set_unionID(0);
+  confirm();
+  EXPECT_EQ(player.Alert(), "Leave your team before you change camp.");
+  UITeamMgr::Inst().isHaveTeam = false;
   // A cooldown of two days and three hours names three days.
   CampMgr::Inst().changeCampTime = GameData::Inst().CurTime() + 2 * 86400 + 3 * 3600;
   confirm();
@@ -376,6 +591,20 @@ TEST_F(CampPoliticsWindows, TheChangeDialogTellsOfTheNewCampOnlyAfterAChange) {
   player.Tap("Change camp");
   CampMgr::Inst().ElectionResponse(Camp_ElectionRsp());
   EXPECT_EQ(player.Alert(), "");
+  EXPECT_TRUE(player.Sees("A change of camp costs 1 Camp Change Token"));  // the page of what a change needs
+  Camp_ChangeRsp changed;
+  changed.set_retcode(0);
+  CampMgr::Inst().CampChangeResponse(changed);
+  EXPECT_EQ(player.Alert(), "You belong to the other camp now.");
+  player.Tap("Farewell");
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+
+  // Without a camp there is nothing to change.
+  GameData::playerProperty()->set_campID(0);
+  TalkTo(kDawnAdministrator);
+  player.Tap("Change camp");
+  EXPECT_EQ(player.Alert(), "Join a camp first.");
+  EXPECT_FALSE(player.Shows(WinID::NPC));
 }
 
 // What the server may refuse of the camp's politics reaches the player in words, not as a bare code.

@@ -103,6 +103,7 @@ TEST_F(CampWar, TheRankingGoesByScoreKillsFewerDeathsThenTheOwnCamp) {
   info.memberList().Add(Member(1, 1, 40, 9));
   info.memberList().Add(Member(2, 1, 50, 3, 1));
   info.memberList().Add(Member(3, 1, 50, 4, 2));
+  info.memberList()[2].set_maxContinuousKill(6);
   info.memberList().Add(Member(4, 1, 50, 3, 0));
   info.memberList().Add(Member(5, 2, 50, 3, 0));  // the own camp's, as 4 in all else
   info.mutable_selfInfo() = Member(5, 2, 50, 3, 0);
@@ -122,6 +123,24 @@ TEST_F(CampWar, TheRankingGoesByScoreKillsFewerDeathsThenTheOwnCamp) {
     const std::string head = row->GetNode()->FindChild("campIcon")->GetComponent<Sprite>()->SpriteName();
     EXPECT_EQ(head, name == "Fighter 5" ? CampFightInfoItem::darkIconName : CampFightInfoItem::brightIconName) << name;
   }
+  // A line's figures, and its camp's colour behind it.
+  int seen = 0;
+  for (const Ref<CampFightInfoItem>& row :
+       player.Find("UICampFightInfo")->GetComponentsInChildren<CampFightInfoItem>()) {
+    const Ref<Node> line = row->GetNode();
+    const auto text = [&](std::string_view part) {
+      return line->FindChild(part)->GetComponent<sp2dUILabel>()->GetText();
+    };
+    if (text("playerName") != "Fighter 3") continue;
+    ++seen;
+    EXPECT_EQ(text("score"), "50");
+    EXPECT_EQ(text("killNum"), "4");
+    EXPECT_EQ(text("deadNum"), "2");
+    EXPECT_EQ(text("combo"), "6");
+    EXPECT_TRUE(line->FindChild("brightBg")->IsActiveSelf());
+    EXPECT_FALSE(line->FindChild("darkBg")->IsActiveSelf());
+  }
+  EXPECT_EQ(seen, 1);
   const Ref<Node> rules = player.Window<IWin>(WinID::CampFightRanking)->GetNode()->FindChild("Rules");
   player.Tap("Rules");
   EXPECT_TRUE(rules->IsActiveSelf());
@@ -209,6 +228,38 @@ TEST_F(CampWar, OnlyAStreakAboveOnePopsUp) {
   EXPECT_TRUE(RunUntil([] { return ComboTexts().empty(); }, 2));  // a second's hold and a tenth's fade
 }
 
+// A number pops in from half size within a tenth of a second, holds at full colour for a second, fades over a tenth,
+// and leaves its slot empty and at its normal size.
+TEST_F(CampWar, AStreakPopsInHoldsAndFades) {
+  ASSERT_TRUE(RunUntil([] { return bool(CampFightComboInst::Inst().script()); }, 5));
+  CampFightComboInst::addText("4");
+  RunSeconds(0.02f);
+  const Ref<Node> slot = UIprefab::root()->FindInTree("Slot1");
+  ASSERT_TRUE(slot);
+  const Ref<TextMesh> label = slot->GetComponent<TextMesh>();
+  EXPECT_EQ(label->GetText(), "4");
+  EXPECT_TRUE(slot->IsActiveSelf());
+  EXPECT_GE(slot->LocalScale().x, 0.5f);
+  EXPECT_LT(slot->LocalScale().x, 0.9f) << "popping in";
+  RunSeconds(0.12f);
+  EXPECT_NEAR(slot->LocalScale().x, 1.0f, 0.2f) << "full size";
+  RunSeconds(0.9f);  // near the end of the hold
+  EXPECT_FLOAT_EQ(label->GetColor().a, 1.0f);
+  EXPECT_EQ(label->GetText(), "4");
+  RunSeconds(0.1f);  // into the fade
+  EXPECT_LT(label->GetColor().a, 1.0f);
+  EXPECT_EQ(label->GetText(), "4");
+  RunSeconds(0.15f);
+  EXPECT_EQ(label->GetText(), "");
+  EXPECT_FALSE(slot->IsActiveSelf());
+  EXPECT_FLOAT_EQ(slot->LocalScale().x, 1.0f);
+  // The next number starts at full colour again.
+  CampFightComboInst::addText("5");
+  RunSeconds(0.02f);
+  EXPECT_EQ(label->GetText(), "5");
+  EXPECT_FLOAT_EQ(label->GetColor().a, 1.0f);
+}
+
 TEST_F(CampWar, NumbersOfOneFrameTakeTheSlotsInTurn) {
   ASSERT_TRUE(RunUntil([] { return bool(CampFightComboInst::Inst().script()); }, 5));
   for (const char* number : {"2", "3", "4", "5"}) CampFightComboInst::addText(number);
@@ -272,6 +323,7 @@ TEST_F(CampDuel, OneSecondLeavesAtOnceAndAPressLeavesAnyTime) {
   server.Expect<ProtoBuf::Duplicate_LeaveReq>();
   ShowResult(false, 0);
   EXPECT_TRUE(player.Find("Lost"));
+  EXPECT_TRUE(player.Sees("The leader was too strong this time."));
   player.Tap("LeaveLost");
   EXPECT_FALSE(player.Shows(WinID::CampDupResult));
   server.Expect<ProtoBuf::Duplicate_LeaveReq>();
