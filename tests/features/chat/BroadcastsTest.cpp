@@ -8,24 +8,29 @@
 #include "core/events/GameEvent.h"
 #include "engine/animation/Tween.h"
 #include "engine/platform/Screen.h"
+#include "engine/toolkit/controls/TextInput.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
 #include "features/chat/broadcast/BarrageMgr.h"
 #include "features/chat/broadcast/FireworkMgr.h"
+#include "features/chat/broadcast/HornInputUI.h"
 #include "features/chat/broadcast/HornMgr.h"
 #include "features/chat/broadcast/HornUI.h"
 #include "features/chat/broadcast/RumorHelper.h"
 #include "features/chat/broadcast/RumorMgr.h"
 #include "features/settings/SettingData.h"
 #include "protocol/Chat.h"
+#include "protocol/Records.h"
 #include "protocol/Welfare.h"
+#include "sandbox/server/SandboxBag.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/richtext/RichText.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Layout.h"
 #include "world/presentation/Effect.h"
 #include "world/presentation/EffectMgr.h"
@@ -197,6 +202,42 @@ TEST_F(Broadcasts, ShoutsShowFiveSecondsEachAndAClosedBoxTakesNothingUnseen) {
   EXPECT_THAT(StripText(WinID::Horn), HasSubstr("three"));
   LetTimePass(0.6f);
   EXPECT_FALSE(UIMgr::Inst().GetWinShow(WinID::Horn));
+}
+
+// The horn's input counts the horns in the bag, warns from a hundred on while typing, sends up to a hundred as a shout
+// and closes; an empty or longer text stays in the open window and goes nowhere.
+TEST_F(Broadcasts, TheHornsInputSendsAShoutOfAHundredAndRefusesEmptyOrLonger) {
+  ItemProtoInfo horns;
+  horns.set_item_id(HornInputUI::kHornID);
+  horns.set_item_num(3);
+  SandboxBag::Of(server).Gain(server, horns);
+  RunFrames(3);
+  player.Open(WinID::HornInput);
+  EXPECT_EQ(player.Find("m_hornNum")->GetComponent<sp2dUILabel>()->GetText(), "3");
+  const Ref<TextInput> field = player.Find("m_input")->GetComponent<TextInput>();
+  const struct {
+    std::string text;
+    const char* alert;
+  } refused[] = {{"", "Write something first."}, {std::string(101, 'a'), "That is too long."}};
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.text.size());
+    field->SetText(c.text);
+    player.Tap("Send");
+    server.Settle();
+    EXPECT_EQ(player.Alert(), c.alert);
+    EXPECT_TRUE(player.Shows(WinID::HornInput));
+    EXPECT_EQ(server.Unexpected<CGChatMsgReq>(), 0);
+    LetTimePass(3);
+  }
+  player.Type("m_input", std::string(99, 'b'));
+  EXPECT_EQ(player.Alert(), "") << "ninety-nine is no warning";
+  player.Type("m_input", std::string(100, 'c'));
+  EXPECT_EQ(player.Alert(), "That is too long.");
+  player.Tap("Send");
+  const auto shout = server.Expect<CGChatMsgReq>();
+  EXPECT_EQ(shout.chatType(), CHAT_TYPE::CHAT_TYPE_HORN);
+  EXPECT_THAT(shout.chatContent().First().describes(), testing::EndsWith("." + std::string(100, 'c')));
+  EXPECT_FALSE(player.Shows(WinID::HornInput));
 }
 
 TEST_F(Broadcasts, FiveTeamLinesTakeTheFourLanesFromTheTopAndTheFifthWaits) {

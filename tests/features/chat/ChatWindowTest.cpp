@@ -3,27 +3,35 @@
 #include <cmath>
 
 #include "base/Format.h"
+#include "base/Text.h"
 #include "core/GlobalSettings.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Clock.h"
 #include "engine/toolkit/controls/TextInput.h"
+#include "engine/toolkit/controls/ToggleGroup.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
 #include "features/camp/CampMgr.h"
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
 #include "features/chat/windows/ChatItemData.h"
+#include "features/chat/windows/ChatUI.h"
 #include "features/team/UITeamMgr.h"
 #include "login/LoginMgr.h"
 #include "login/RoleData.h"
+#include "protocol/Arena.h"
 #include "protocol/Attributes.h"
 #include "protocol/Chat.h"
 #include "protocol/Records.h"
+#include "protocol/Team.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxPeople.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "ui/widgets/lists/ListItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/scene/routing/MapFindCross.h"
@@ -53,6 +61,8 @@ class ChatWindow : public InWorld {
     return Preferences::GetString(std::to_string(slot) + "LastInput" + std::to_string(GameData::playerProperty()->id));
   }
 
+  Ref<ToggleGroup> Tabs() { return player.Find("group")->GetComponent<ToggleGroup>(); }
+
   ChatMgr& chat = ChatMgr::Inst();
 };
 
@@ -73,6 +83,28 @@ TEST_F(ChatWindow, ATextTooLongIsRefusedAndNotSent) {
   player.Tap("Send");
   server.Settle();
   EXPECT_THAT(server.Expect<CGChatMsgReq>().chatContent().First().describes(), testing::EndsWith(wide));
+
+  // Typed, a hundred letters fit and one more warns.
+  LetTimePass(11);
+  player.Type("Input", wide);
+  EXPECT_EQ(player.Alert(), "");
+  player.Type("Input", wide + "b");
+  EXPECT_EQ(player.Alert(), "That is too long.");
+}
+
+// What the player was writing is still in the input when the chat opens again.
+TEST_F(ChatWindow, AHalfWrittenLineWaitsInTheInputWhileTheChatIsClosed) {
+  player.Type("Input", "See you at the");
+  player.Close(WinID::Chat);
+  player.Open(WinID::Chat);
+  LetTimePass(0.5f);
+  player.Settle();
+  EXPECT_EQ(Input(), "See you at the");
+  player.Type("Input", "See you at the mill");
+  player.Tap("Send");
+  EXPECT_THAT(server.Expect<CGChatMsgReq>().chatContent().First().describes(),
+              testing::EndsWith(".See you at the mill"));
+  EXPECT_EQ(Input(), "");
 }
 
 // The word is a setting: only while the developer switches are on does it open the console, and it is never kept.
@@ -150,10 +182,46 @@ TEST_F(ChatWindow, TheCampGuildAndTeamTabsAreForTheirMembersOnly) {
     player.Tap(test.tab);
     EXPECT_EQ(player.Alert(), test.refusal);
     EXPECT_EQ(chat.CacheType(), ChannelType::World);
+    EXPECT_EQ(Tabs()->SelectedIndex(), 1) << "the World tab stays lit";
     test.join();
     player.Tap(test.tab);
     EXPECT_EQ(chat.CacheType(), test.channel);
+    EXPECT_EQ(Tabs()->SelectedIndex(), static_cast<int>(test.channel));
   }
+}
+
+// The channels that nobody writes in say so in place of the input; the duel is offered in World only.
+TEST_F(ChatWindow, EachTabShowsTheInputAndTheDuelOnlyWhereTheyBelong) {
+  const struct {
+    const char* tab;
+    bool input;
+    bool duel;
+  } tabs[] = {{"All", false, false},    {"World", true, true},   {"Nearby", true, false},
+              {"System", false, false}, {"Group", false, false}, {"World", true, true}};
+  for (const auto& c : tabs) {
+    SCOPED_TRACE(c.tab);
+    player.Tap(c.tab);
+    EXPECT_EQ(player.Sees("This channel is for reading."), !c.input);
+    EXPECT_EQ(player.CanTap("Send"), c.input);
+    EXPECT_EQ(player.CanTap("Duel"), c.duel);
+  }
+}
+
+// An empty line is not sent; a guild line of a player who has left his guild is not sent, and the chat moves to Nearby.
+TEST_F(ChatWindow, AnEmptyLineOrAGuildLineWithoutAGuildIsNotSent) {
+  Send("   ");
+  EXPECT_EQ(player.Alert(), "Write something first.");
+  EXPECT_EQ(server.Unexpected<CGChatMsgReq>(), 0);
+
+  GameData::playerProperty()->set_unionID(4);
+  player.Tap("Guild");
+  ASSERT_EQ(chat.CacheType(), ChannelType::Guild);
+  GameData::playerProperty()->set_unionID(0);
+  Send("Anyone at the hall?");
+  EXPECT_EQ(player.Alert(), "Join a guild first.");
+  EXPECT_EQ(server.Unexpected<CGChatMsgReq>(), 0);
+  EXPECT_EQ(chat.CacheType(), ChannelType::Current);
+  EXPECT_EQ(Tabs()->SelectedIndex(), static_cast<int>(ChannelType::Current)) << "the Nearby tab is lit";
 }
 
 // The "+" beside the input opens the extensions, and what is picked there goes into the chat's own input.
@@ -307,6 +375,120 @@ TEST_F(ChatWindow, AChallengeLinkIsRefusedWhenStaleOrOwn) {
   EXPECT_EQ(chat.CacheType(), ChannelType::World) << "a refused tab changes nothing";
   player.Tap("Duel");
   EXPECT_EQ(chat.ChannelState()[1], static_cast<float>(Clock::GameTime())) << "the challenge starts the cooldown";
+}
+
+// A list that the player has scrolled away from its end is not rebuilt when a line comes in: a counter shows how many
+// wait, up to "99+"; a line of another channel does not count. A scroll lets them in where the list stands, and the
+// counter's press goes to the newest.
+TEST_F(ChatWindow, LinesThatComeWhileTheListIsScrolledBackWaitBehindACounter) {
+  const auto say = [&](const std::string& text, ChannelType channel = ChannelType::World) {
+    const auto line = New<ChatItem>();
+    line->channelType = channel;
+    line->name = "Ada Brook";
+    line->actorID = line->senderID = 500001;
+    line->text = text;
+    line->size = {90, 26};  // measured by the sender, as a player's line comes
+    chat.AddChatByOtherFunction(line);
+    player.Settle();
+  };
+  const auto counter = [&]() -> std::string {
+    const Ref<Node> held = player.Find("Held");
+    return held ? held->GetComponentInChildren<sp2dUILabel>()->GetText() : "";
+  };
+  for (int i = 0; i < 14; ++i) say("Line " + std::to_string(i));
+  EXPECT_TRUE(player.Sees("Line 13")) << "the list follows its newest line";
+  EXPECT_EQ(counter(), "");
+
+  player.Drag("tableItemContainer", {0, -300});
+  ASSERT_FALSE(player.Sees("Line 13"));
+  say("Held 1");
+  EXPECT_EQ(counter(), "1 new");
+  say("A guild matter", ChannelType::Guild);
+  say("Held 2");
+  EXPECT_EQ(counter(), "2 new");
+  EXPECT_FALSE(player.Sees("Held 2")) << "the list stays where the player left it";
+
+  player.Tap("Held");
+  EXPECT_EQ(counter(), "");
+  EXPECT_TRUE(player.Sees("Held 2")) << "the counter leads to the newest line";
+
+  player.Drag("tableItemContainer", {0, -300});
+  for (int i = 0; i < 120; ++i) say("Flood " + std::to_string(i));
+  EXPECT_EQ(counter(), "99+ new");
+  player.Drag("tableItemContainer", {0, -20});
+  EXPECT_EQ(counter(), "") << "a scroll lets the held lines in";
+  EXPECT_FALSE(player.Sees("Flood 119")) << "without moving to the end";
+  player.Drag("tableItemContainer", {0, 8000});
+  EXPECT_TRUE(player.Sees("Flood 119"));
+}
+
+// The window slides in for three tenths of a second before its messages show, and slides out as long before it closes;
+// a second press of close changes nothing.
+TEST_F(ChatWindow, TheWindowSlidesInAndOutInThreeTenthsOfASecond) {
+  player.Close(WinID::Chat);
+  UIMgr::Inst().Open(WinID::Chat);
+  RunSeconds(0.2f);
+  EXPECT_FALSE(player.Find("Input")) << "still sliding in";
+  RunSeconds(0.15f);
+  EXPECT_TRUE(player.Find("Input"));
+
+  const Ref<Node> window = UIMgr::Inst().GetWin(WinID::Chat)->GetNode();
+  const float open = window->LocalPosition().x;
+  player.Tap("Close");
+  EXPECT_FALSE(player.Find("Input")) << "the messages go at once";
+  RunSeconds(0.1f);
+  EXPECT_LT(window->LocalPosition().x, open) << "on its way out";
+  UIMgr::Inst().GetWin<ChatUI>(WinID::Chat)->CloseBtn();
+  RunSeconds(0.1f);
+  EXPECT_TRUE(UIMgr::Inst().GetWinShow(WinID::Chat));
+  RunSeconds(0.15f);
+  EXPECT_FALSE(UIMgr::Inst().GetWinShow(WinID::Chat));
+}
+
+// A team's call in the chat applies to its leader; the duel is not for a player in a team.
+TEST_F(ChatWindow, ATeamsLinkAppliesToItsLeaderAndATeamMayNotDuel) {
+  const auto line = New<ChatItem>();
+  line->channelType = ChannelType::World;
+  line->name = "Ada Brook";
+  line->actorID = line->senderID = 500001;
+  line->text = "Two more for the fort /ev8,500001/eve/ul【Join us】/ule";
+  chat.AddChatByOtherFunction(line);
+  player.Settle();
+  player.Tap("【Join us】");
+  EXPECT_EQ(server.Expect<CWApplyJoinReq>().playerId(), 500001u);
+
+  UITeamMgr::Inst().isHaveTeam = true;
+  player.Tap("Duel");
+  EXPECT_EQ(player.Alert(), "Leave your team to challenge the world.");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CompeteReq>(), 0);
+  UITeamMgr::Inst().isHaveTeam = false;
+  LetTimePass(11);
+  player.Tap("Duel");
+  EXPECT_EQ(server.Expect<ProtoBuf::CompeteReq>().chat_content().Count(), 1);
+}
+
+// The head beside another's line opens the menu on him, and each line carries the tag of its channel.
+TEST_F(ChatWindow, AnothersHeadOpensTheMenuOnHimAndEachLineShowsItsChannel) {
+  const SandboxPerson& tomas = SandboxPeople::Of(server).Get("Tomas Reed");
+  GCChatMsgRsp line;
+  line.set_chatType(CHAT_TYPE::CHAT_TYPE_WORLD);
+  line.set_ret(0);
+  line.mutable_fromPlayerInfo() = tomas.MiniInfo();
+  line.chatContent().Emplace().set_describes("0,0.Who rides north?");
+  server.Push(line);
+  server.Settle();
+  player.Settle();
+  Ref<ChatItemData> cell;
+  for (const Ref<ChatItemData>& each :
+       player.Window<IWin>(WinID::Chat)->GetNode()->GetComponentsInChildren<ChatItemData>()) {
+    if (each->GetNode()->IsActiveInHierarchy() && each->Item() && each->Item()->text == "Who rides north?") cell = each;
+  }
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->GetNode()->FindChild("Channel")->GetComponent<Sprite>()->SpriteName(), "liaotian_shij");
+  EXPECT_EQ(cell->GetNode()->FindChild("Left/Name")->GetComponent<sp2dUILabel>()->GetText(), "Tomas Reed");
+  player.Tap(cell->GetNode()->FindChild("Left/HeadTap"));
+  ASSERT_TRUE(player.Shows(WinID::SocialInteract));
+  EXPECT_TRUE(RunUntil([&] { return player.Sees(ToText(tomas.id)); }, 3)) << "his details in the menu";
 }
 
 TEST_F(ChatWindow, TheChatFitsASmallScreen) {
