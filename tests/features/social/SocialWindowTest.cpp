@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Map.h"
 #include "config/tables/Msg.h"
@@ -133,6 +134,8 @@ TEST_F(SocialWindow, TheRecommendationsShowFiveAndLoseWhomThePlayerAsked) {
     CharacterPlayerMiniInfo record;
     record.set_playerId(id);
     record.set_playerName("Stranger " + std::to_string(id));
+    record.set_level(40 + static_cast<uint32_t>(id - 800));
+    record.set_recentType(static_cast<uint32_t>(SocialRecentType::Team));
     reply.recommend().Add(record);
   }
   reply.set_ret(0);
@@ -140,6 +143,11 @@ TEST_F(SocialWindow, TheRecommendationsShowFiveAndLoseWhomThePlayerAsked) {
   player.Settle();
   const auto list = player.Find("foundList")->GetComponent<ListItemContainer>();
   EXPECT_EQ(list->m_ItemDatas.Count(), 5);
+  const auto first = As<SocialItem>(list->m_ItemDatas[0]);
+  EXPECT_TRUE(player.Sees(first->name));
+  EXPECT_TRUE(player.Sees(ToText(first->level)));
+  EXPECT_TRUE(player.Sees(SocialMgr::GetSocialRelation(SocialRecentType::Team))) << "where they were met";
+  EXPECT_TRUE(player.CanTap("add"));
   const auto asked = As<SocialItem>(list->m_ItemDatas[0]);
   social.HasAddFriend(asked);
   social.Raise(SocialMgr::SocialRetnType::AddFriend);
@@ -236,6 +244,142 @@ TEST_F(SocialWindow, TheGiftLogListsTheFriendsWhoCollected) {
   EXPECT_EQ(As<SocialItem>(lines[0])->actorID, Id("Ada Brook"));
   EXPECT_TRUE(player.Sees("Ada Brook在"));
   player.Shot("social-gift-log");
+}
+
+// An unread line lights the friend's row and the Friends tab; choosing the friend reads it, for good.
+TEST_F(SocialWindow, ChoosingAFriendWithAnUnreadLineReadsItForGood) {
+  Open(Page(0, 0));
+  const auto oskar = social.FriendLibrary()->GetItemById(Id("Oskar Vane"));
+  ASSERT_TRUE(oskar);
+  oskar->redShow = true;
+  social.Raise(SocialMgr::SocialRetnType::FriendList);
+  player.Settle();
+  ASSERT_TRUE(player.Find("Unread"));
+  EXPECT_TRUE(player.Find("Contacts/FriendsDot"));
+  player.Tap("Oskar Vane");
+  EXPECT_FALSE(player.Find("Unread"));
+  EXPECT_FALSE(player.Find("Contacts/FriendsDot"));
+  social.Raise(SocialMgr::SocialRetnType::FriendList);
+  player.Settle();
+  EXPECT_FALSE(player.Find("Unread")) << "the row drawn again stays read";
+}
+
+// Talking to a player opens the window on the list that holds him, or makes him a recent contact.
+TEST_F(SocialWindow, TalkingToAPlayerOpensTheListThatHoldsHimOrMakesHimARecentContact) {
+  const auto lina = New<SocialItem>();
+  lina->actorID = Id("Lina Holt");
+  lina->name = "Lina Holt";
+  social.TemporaryLibrary()->AddItem(lina);
+  struct Case {
+    const char* name;
+    int parent;
+    int child;
+    SocialType shown;
+  };
+  for (const Case& c : {Case{"Ada Brook", 0, 0, SocialType::Friend}, Case{"Lina Holt", 0, 1, SocialType::Temporary},
+                        Case{"Nora Pike", 3, 0, SocialType::Blacklist}}) {
+    SCOPED_TRACE(c.name);
+    server.ForgetRequests();
+    const auto entry = social.GetSocialItemByID(Id(c.name));
+    ASSERT_TRUE(entry);
+    social.OpenSocial(entry);
+    server.Settle();
+    const auto window = player.Window<SocialUI>(WinID::Social);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->parentIndex, c.parent);
+    EXPECT_EQ(window->childIndex, c.child);
+    EXPECT_EQ(social.CacheType(), c.shown);
+    EXPECT_EQ(social.currentUserID, Id(c.name));
+    EXPECT_EQ(Requests(ClientToServerCmd::CLIENT_TO_CENTER_ADDRECENTLIST), 0);
+    player.Close(WinID::Social);
+  }
+
+  // A stranger joins the recent contacts, and the server hears of it; the oldest of a full list makes room.
+  for (uint64_t id = 1; social.TemporaryLibrary()->GetItemCount() <= 50; ++id) {
+    social.TemporaryLibrary()->AddItem(New<SocialItem>());
+    social.TemporaryLibrary()->mList.Last()->actorID = 990000 + id;
+  }
+  server.ForgetRequests();
+  const auto ivy = New<SocialItem>();
+  ivy->actorID = Id("Ivy Marsh");
+  ivy->name = "Ivy Marsh";
+  social.OpenSocial(ivy);
+  const auto added = server.Expect<ProtoBuf::CWAddRecentListReq>();
+  EXPECT_EQ(added.dstId(), Id("Ivy Marsh"));
+  EXPECT_EQ(added.dstname(), "Ivy Marsh");
+  EXPECT_FALSE(social.TemporaryLibrary()->Contains(Id("Lina Holt"))) << "the oldest went";
+  EXPECT_EQ(server.Expect<ProtoBuf::CWCharacterDetailReq>().charID(), Id("Ivy Marsh"));
+  server.Settle();
+  const auto window = player.Window<SocialUI>(WinID::Social);
+  EXPECT_EQ(window->childIndex, 1);
+  EXPECT_EQ(social.currentUserID, Id("Ivy Marsh"));
+
+  // With the window on top, the pages switch in place; by name alone a friend is found as well.
+  social.OpenSocial(0, "Ada Brook");
+  player.Settle();
+  EXPECT_EQ(social.CacheType(), SocialType::Friend);
+  player.Open(WinID::Mail);
+  server.Settle();
+  player.Close(WinID::Mail);
+  server.Settle();
+  EXPECT_EQ(social.CacheType(), SocialType::Friend) << "the friends come back, not the recent contacts shown before";
+  social.OpenSocial(Id("Nora Pike"), "");
+  player.Settle();
+  EXPECT_EQ(window->parentIndex, 3);
+  EXPECT_EQ(social.CacheType(), SocialType::Blacklist);
+  server.ForgetRequests();
+  social.OpenSocial(4242, "Someone New");
+  EXPECT_EQ(server.Expect<ProtoBuf::CWAddRecentListReq>().dstname(), "Someone New");
+  const auto made = social.TemporaryLibrary()->GetItemById(4242);
+  ASSERT_TRUE(made);
+  EXPECT_TRUE(made->online);
+  EXPECT_EQ(made->name, "Someone New");
+  EXPECT_EQ(made->recentTime, GameData::Inst().CurTime());
+}
+
+TEST_F(SocialWindow, TheRelationRequestsCarryWhatTheyAreGiven) {
+  for (const auto command : {ClientToServerCmd::CLIENT_TO_CENTER_APPLY_RELATION,
+                             ClientToServerCmd::CLIENT_TO_CENTER_AGREE_RELATION,
+                             ClientToServerCmd::CLIENT_TO_CENTER_DELETE_RELATION}) {
+    server.Mute(command);
+  }
+  server.ForgetRequests();
+  social.ApplyRelationRequest(31, SocialGroupType::BlackList, "Pest");
+  EXPECT_EQ(player.Alert(), "") << "only a friend's application says it was sent";
+  const auto applied = server.Expect<ProtoBuf::CWApplyRelationReq>();
+  EXPECT_EQ(applied.playerId(), 31u);
+  EXPECT_EQ(applied.groupIndex(), 1u);
+  EXPECT_EQ(applied.name(), "Pest");
+
+  social.AgreeRelationRequest(32, false, SocialGroupType::Enemy);
+  const auto agreed = server.Expect<ProtoBuf::CWAgreeRelationReq>();
+  EXPECT_EQ(agreed.playerId(), 32u);
+  EXPECT_FALSE(agreed.agree());
+  EXPECT_EQ(agreed.groupIndex(), 2u);
+
+  social.DelelteRelationRequest(33, SocialGroupType::BlackList);
+  const auto deleted = server.Expect<ProtoBuf::CWDeleteRelationReq>();
+  ASSERT_EQ(deleted.playerIdList().Count(), 1);
+  EXPECT_EQ(deleted.playerIdList()[0], 33u);
+  EXPECT_EQ(deleted.groupIndex(), 1u);
+
+  social.SearchUserRequest("Ivy Marsh", 34);
+  const auto searched = server.Expect<ProtoBuf::CWSearchUserReq>();
+  EXPECT_EQ(searched.name(), "Ivy Marsh");
+  EXPECT_EQ(searched.searchID(), 34u);
+
+  social.RefreshListRequest(false);
+  EXPECT_FALSE(server.Expect<ProtoBuf::CWOneKeyFriendReq>().again());
+  social.RelationInfoRequest(SocialGroupType::Enemy);
+  EXPECT_EQ(server.Expect<ProtoBuf::CWRelationInfoReq>().groupIndex(), 2u);
+
+  social.AllGivePhysicalRequset({36, 35});
+  const auto all = server.Expect<ProtoBuf::CWAllGivePhyscialReq>();
+  ASSERT_EQ(all.playerIds().Count(), 2);
+  EXPECT_EQ(all.playerIds()[0], 36u);
+  EXPECT_EQ(all.playerIds()[1], 35u);
+  social.GetPhysicalRequest(37);
+  EXPECT_EQ(server.Expect<ProtoBuf::CWGetPhyscialReq>().playerID(), 37u);
 }
 
 TEST_F(SocialWindow, ASecondCloseDuringTheExitDoesNothing) {
