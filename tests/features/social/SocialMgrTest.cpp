@@ -424,7 +424,13 @@ TEST_F(Social, AFriendWhoLeavesGoesFromTheRecentListToo) {
 }
 
 TEST_F(Social, RepeatedApplicationsOfOnePlayerTakeOnePlaceAndTheListHasACap) {
-  for (int i = 0; i < 3; ++i) social.NotifyRelationResponse(Notice(7, 1, false, 0));
+  // An applicant is taken to be online, whatever the record says.
+  auto offline = Notice(7, 1, false, 0);
+  offline.mutable_friendInfo().set_online(false);
+  social.NotifyRelationResponse(offline);
+  EXPECT_TRUE(social.ApplyLibrary()->GetItemById(7)->online);
+  social.ApplyLibrary()->GetItemById(7)->online = false;
+  for (int i = 0; i < 2; ++i) social.NotifyRelationResponse(offline);
   EXPECT_EQ(social.ApplyLibrary()->GetItemCount(), 1);
   EXPECT_TRUE(social.ApplyLibrary()->GetItemById(7)->online);
   EXPECT_TRUE(social.ApplyRed());
@@ -615,8 +621,15 @@ TEST_F(Social, DeletionsRemoveTheFirstEntryOfEachIdFromFriendsAndBlacklist) {
 }
 
 TEST_F(Social, TextsOfRecentKindsAndOfTimesOffline) {
-  for (const auto& [row, text] : std::initializer_list<std::pair<int, const char*>>{
-           {10, "chat"}, {17, "team"}, {18, "system"}, {19, "trade"}, {20, "other"}, {24, "just now"}, {25, "xxx h"}, {26, "xxx d"}, {27, "xxx mo"}}) {
+  for (const auto& [row, text] : std::initializer_list<std::pair<int, const char*>>{{10, "chat"},
+                                                                                    {17, "team"},
+                                                                                    {18, "system"},
+                                                                                    {19, "trade"},
+                                                                                    {20, "other"},
+                                                                                    {24, "just now"},
+                                                                                    {25, "xxx h"},
+                                                                                    {26, "xxx d"},
+                                                                                    {27, "xxx mo"}}) {
     ConfigMgr::Inst().UiChatUI.Put({.notesId = row, .notesContent = text});
   }
   EXPECT_EQ(SocialMgr::GetSocialRelation(SocialRecentType::Chat), "chat");

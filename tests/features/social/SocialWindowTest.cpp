@@ -4,6 +4,7 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Map.h"
 #include "config/tables/Msg.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/social/SocialItem.h"
 #include "features/social/SocialMgr.h"
@@ -18,10 +19,13 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/overlays/UIprefab.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/presentation/audio/AudioChannel.h"
+#include "world/presentation/audio/AudioMgr.h"
 
 namespace kelm {
 namespace {
@@ -338,9 +342,9 @@ TEST_F(SocialWindow, TalkingToAPlayerOpensTheListThatHoldsHimOrMakesHimARecentCo
 }
 
 TEST_F(SocialWindow, TheRelationRequestsCarryWhatTheyAreGiven) {
-  for (const auto command : {ClientToServerCmd::CLIENT_TO_CENTER_APPLY_RELATION,
-                             ClientToServerCmd::CLIENT_TO_CENTER_AGREE_RELATION,
-                             ClientToServerCmd::CLIENT_TO_CENTER_DELETE_RELATION}) {
+  for (const auto command :
+       {ClientToServerCmd::CLIENT_TO_CENTER_APPLY_RELATION, ClientToServerCmd::CLIENT_TO_CENTER_AGREE_RELATION,
+        ClientToServerCmd::CLIENT_TO_CENTER_DELETE_RELATION}) {
     server.Mute(command);
   }
   server.ForgetRequests();
@@ -380,6 +384,29 @@ TEST_F(SocialWindow, TheRelationRequestsCarryWhatTheyAreGiven) {
   EXPECT_EQ(all.playerIds()[1], 35u);
   social.GetPhysicalRequest(37);
   EXPECT_EQ(server.Expect<ProtoBuf::CWGetPhyscialReq>().playerID(), 37u);
+}
+
+// Whether a sound of the interface plays that file now.
+bool Sounding(const std::string& file) {
+  for (const Ref<Node>& channel : UIprefab::get(AudioMgr::kHolderName)->Children()) {
+    const auto audio = channel->GetComponent<AudioChannel>();
+    if (channel->Name() == file && audio && audio->auioSource() && audio->auioSource()->IsPlaying()) return true;
+  }
+  return false;
+}
+
+// Clearing the applications sounds once; leaving the panel silences it.
+TEST_F(SocialWindow, ClearingTheApplicationsSoundsUntilThePanelIsLeft) {
+  Open(Page(1, 1));
+  const std::string clearSound = AudioMgr::GetAudioUI(580140038);
+  ASSERT_FALSE(clearSound.empty());
+  EXPECT_FALSE(Sounding(clearSound));
+  server.Push(WCClearApplyListRsp());
+  player.Settle();
+  EXPECT_TRUE(RunUntil([&] { return Sounding(clearSound); }, 2));
+  EXPECT_TRUE(player.Sees("No applications"));
+  player.Tap("FindTab");
+  EXPECT_FALSE(Sounding(clearSound));
 }
 
 TEST_F(SocialWindow, ASecondCloseDuringTheExitDoesNothing) {
