@@ -173,6 +173,11 @@ TEST_F(Social, AnAnswerToAnApplicationTakesItOffTheListUnlessRefused) {
   social.NotifyRelationResponse(Notice(4, 2, false, 0));
   EXPECT_FALSE(social.ApplyRed());
 
+  WCOneKeyAgreeRelationRsp all;
+  all.set_ret(806);
+  social.AgreeApplyListResponse(all);
+  EXPECT_THAT(player.Alert(), HasSubstr("Your friend list is full."));
+
   raised.Clear();
   social.NotifyRelationResponse(Notice(5, 1, false, 0));
   social.ClearApplyListResponse(WCClearApplyListRsp());
@@ -487,6 +492,14 @@ TEST_F(Social, SearchAnswers) {
 
   reply.mutable_playerInfo() = Player(10, "Ada");
   social.SearchUserResponse(reply);
+  EXPECT_THAT(Ids(social.SystemLibrary()), ElementsAre(10));
+
+  // Nobody of that name: the server's own words, and the list is not told.
+  raised.Clear();
+  reply.set_ret(817);
+  social.SearchUserResponse(reply);
+  EXPECT_THAT(player.Alert(), HasSubstr("Nobody of that name"));
+  EXPECT_TRUE(raised.IsEmpty());
   EXPECT_THAT(Ids(social.SystemLibrary()), ElementsAre(10));
 
   // A refusal that names a player all the same lists nobody.

@@ -8,7 +8,9 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/social/SocialItem.h"
 #include "features/social/SocialMgr.h"
+#include "features/social/cells/SocialApplyItemData.h"
 #include "features/social/cells/SocialItemData.h"
+#include "features/social/interact/SocialInteractUI.h"
 #include "features/social/windows/SocialUI.h"
 #include "features/social/windows/WinSocialParam.h"
 #include "protocol/Social.h"
@@ -43,6 +45,21 @@ Ptr<WinSocialParam> Page(int parent, int child, uint64_t actorID = 0) {
 }
 
 class SocialWindow : public InWorld {
+ public:
+  // The server's card of a player, as a role query answers it.
+  WCCharacterDetailRsp Card(const std::string& name, uint32_t level) {
+    WCCharacterDetailRsp card;
+    card.set_type(2);
+    QueryCharacterDetailInfo& info = card.mutable_characterInfo();
+    info.set_id(Id(name));
+    info.set_name(name);
+    info.set_level(level);
+    info.set_prof(3);
+    info.set_sex(2);
+    info.set_isRelOnline(true);
+    return card;
+  }
+
  protected:
   Ref<SocialUI> Open(const Ptr<WinSocialParam>& param) {
     player.Open(WinID::Social, param);
@@ -407,6 +424,74 @@ TEST_F(SocialWindow, ClearingTheApplicationsSoundsUntilThePanelIsLeft) {
   EXPECT_TRUE(player.Sees("No applications"));
   player.Tap("FindTab");
   EXPECT_FALSE(Sounding(clearSound));
+}
+
+// Each application is answered from its row, and the chosen row is marked.
+TEST_F(SocialWindow, ApplicationsAreAnsweredFromTheirRowsAndTheChosenOneIsMarked) {
+  for (const char* name : {"Ben Alder", "Tomas Reed"}) {
+    WCNotifyRelationRsp notice;
+    notice.set_flag(1);
+    notice.mutable_friendInfo().set_playerId(Id(name));
+    notice.mutable_friendInfo().set_playerName(name);
+    server.Push(notice);
+  }
+  Open(Page(1, 1));
+  ASSERT_TRUE(player.Sees("Tomas Reed"));
+  for (const auto command : {ClientToServerCmd::CLIENT_TO_CENTER_AGREE_RELATION,
+                             ClientToServerCmd::CLIENT_TO_CENTER_ONEKEYAGREERELATION}) {
+    server.Mute(command);
+  }
+  server.ForgetRequests();
+  player.Tap("refuse");  // the newest first
+  const auto refused = server.Expect<ProtoBuf::CWAgreeRelationReq>();
+  EXPECT_EQ(refused.playerId(), Id("Tomas Reed"));
+  EXPECT_FALSE(refused.agree());
+  EXPECT_EQ(refused.groupIndex(), 0u);
+  player.Tap("AgreeAll");
+  server.Expect<ProtoBuf::CWOneKeyAgreeRelationReq>();
+
+  const auto row = [&](const char* name) {
+    for (const auto& cell : player.Window<SocialUI>(WinID::Social)->GetNode()->GetComponentsInChildren<SocialApplyItemData>()) {
+      if (cell->Entry() && cell->Entry()->actorID == Id(name)) return cell->GetNode();
+    }
+    throw std::runtime_error(std::string("no row of ") + name);
+  };
+  const auto marked = [&](const char* name) { return row(name)->FindInTree("bgsel")->IsActiveSelf(); };
+  player.Tap("Tomas Reed");
+  EXPECT_TRUE(marked("Tomas Reed"));
+  EXPECT_FALSE(marked("Ben Alder"));
+  player.Tap("Ben Alder");
+  EXPECT_TRUE(marked("Ben Alder"));
+  EXPECT_FALSE(marked("Tomas Reed")) << "one row at a time";
+
+}
+
+// A friend's "..." opens the menu of a friend; a query reply of a recent contact brings his card into the row.
+TEST_F(SocialWindow, AFriendsMenuIsAFriendsAndARecentContactsCardFillsHisRow) {
+  server.Mute<ProtoBuf::CWCharacterDetailReq>();
+  Open(Page(0, 0));
+  player.Tap(player.Find("Ada Brook")->Parent()->FindInTree("More"));
+  const auto menu = player.Window<SocialInteractUI>(WinID::SocialInteract);
+  ASSERT_TRUE(menu);
+  server.Expect<ProtoBuf::CWCharacterDetailReq>();
+  server.Reply(Card("Ada Brook", 30));
+  EXPECT_THAT(menu->ShownTypes(), testing::Contains(InteractType::DelFriend));
+  player.Close(WinID::SocialInteract);
+  player.Close(WinID::Social);
+
+  const auto ivy = New<SocialItem>();
+  ivy->actorID = Id("Ivy Marsh");
+  ivy->name = "Ivy";
+  social.OpenSocial(ivy);
+  server.Expect<ProtoBuf::CWCharacterDetailReq>();
+  server.Reply(Card("Ivy Marsh", 23));
+  player.Settle();
+  EXPECT_EQ(ivy->name, "Ivy Marsh");
+  EXPECT_EQ(ivy->level, 23u);
+  EXPECT_EQ(ivy->vocation, 3);
+  EXPECT_EQ(ivy->sex, 2);
+  EXPECT_TRUE(player.Sees("Ivy Marsh"));
+  EXPECT_EQ(social.CacheType(), SocialType::Temporary) << "the recent contacts stay";
 }
 
 TEST_F(SocialWindow, ASecondCloseDuringTheExitDoesNothing) {
