@@ -437,8 +437,8 @@ TEST_F(SocialWindow, ApplicationsAreAnsweredFromTheirRowsAndTheChosenOneIsMarked
   }
   Open(Page(1, 1));
   ASSERT_TRUE(player.Sees("Tomas Reed"));
-  for (const auto command : {ClientToServerCmd::CLIENT_TO_CENTER_AGREE_RELATION,
-                             ClientToServerCmd::CLIENT_TO_CENTER_ONEKEYAGREERELATION}) {
+  for (const auto command :
+       {ClientToServerCmd::CLIENT_TO_CENTER_AGREE_RELATION, ClientToServerCmd::CLIENT_TO_CENTER_ONEKEYAGREERELATION}) {
     server.Mute(command);
   }
   server.ForgetRequests();
@@ -451,7 +451,8 @@ TEST_F(SocialWindow, ApplicationsAreAnsweredFromTheirRowsAndTheChosenOneIsMarked
   server.Expect<ProtoBuf::CWOneKeyAgreeRelationReq>();
 
   const auto row = [&](const char* name) {
-    for (const auto& cell : player.Window<SocialUI>(WinID::Social)->GetNode()->GetComponentsInChildren<SocialApplyItemData>()) {
+    for (const auto& cell :
+         player.Window<SocialUI>(WinID::Social)->GetNode()->GetComponentsInChildren<SocialApplyItemData>()) {
       if (cell->Entry() && cell->Entry()->actorID == Id(name)) return cell->GetNode();
     }
     throw std::runtime_error(std::string("no row of ") + name);
@@ -463,7 +464,6 @@ TEST_F(SocialWindow, ApplicationsAreAnsweredFromTheirRowsAndTheChosenOneIsMarked
   player.Tap("Ben Alder");
   EXPECT_TRUE(marked("Ben Alder"));
   EXPECT_FALSE(marked("Tomas Reed")) << "one row at a time";
-
 }
 
 // A friend's "..." opens the menu of a friend; a query reply of a recent contact brings his card into the row.
