@@ -9,8 +9,12 @@
 #include "features/bag/BagItem.h"
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
+#include "features/shared/members/InstanceCharInfoLibrary.h"
 #include "features/social/SocialComparers.h"
 #include "features/social/SocialMgr.h"
+#include "features/team/UITeamMgr.h"
+#include "protocol/Chat.h"
 #include "protocol/Records.h"
 #include "protocol/Social.h"
 #include "tests/support/Errors.h"
@@ -74,6 +78,210 @@ class Social : public InterfaceTest {
   SocialMgr& social = SocialMgr::Inst();
   List<Type> raised;
 };
+
+// Every field that a row, the menu or the gift panel shows comes from the record; a whisper's record, which carries no
+// presence, leaves the friend as the lists last knew.
+TEST_F(Social, AnEntryTakesEveryFieldOfItsRecordButAWhisperLeavesItsPresence) {
+  auto record = Player(4, "Ada Brook", true);
+  record.set_level(31);
+  record.set_givePlysical(true);
+  record.set_getPlyStatus(1);
+  record.set_closeness(250);
+  record.set_recentType(2);
+  record.set_recentTime(1234);
+  record.set_inTeam(true);
+  record.set_fightPower(5000);
+  record.set_camp(2);
+  record.set_killMeTimes(6);
+  record.set_plygeted(true);
+  record.set_getPlyTime(777);
+  record.set_offlineTime(888);
+  WCRelationInfoRsp reply;
+  GroupRelationInfo records;
+  records.relationInfoList().Add(record);
+  reply.relationInfo().Add(records);
+  social.RelationInfoResponse(reply);
+  const auto entry = social.FriendLibrary()->GetItemById(4);
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->name, "Ada Brook");
+  EXPECT_EQ(entry->level, 31u);
+  EXPECT_TRUE(entry->present);
+  EXPECT_EQ(entry->sex, 2);
+  EXPECT_EQ(entry->vocation, 3);
+  EXPECT_EQ(entry->recieve, SocialRecieveType::CanRecieve);
+  EXPECT_EQ(entry->intimacy, 250);
+  EXPECT_EQ(entry->recentType, SocialRecentType::Trade);
+  EXPECT_EQ(entry->recentTime, 1234u);
+  EXPECT_TRUE(entry->online);
+  EXPECT_TRUE(entry->onTeam);
+  EXPECT_EQ(entry->fightForce, 5000);
+  EXPECT_EQ(entry->campID, 2);
+  EXPECT_EQ(entry->killNum, 6);
+  EXPECT_TRUE(entry->recieved);
+  EXPECT_EQ(entry->PlyTime, 777);
+  EXPECT_EQ(entry->offlineTime, 888u);
+
+  GCChatMsgRsp whisper;
+  whisper.set_fromPlayerInfo(Player(4, "Ada Brook", false));
+  whisper.chatContent().Emplace().set_describes("hello");
+  social.UpdateChatLibrary(whisper);
+  EXPECT_TRUE(entry->online);
+}
+
+TEST_F(Social, TheBlacklistAndTheEnemiesAreReplacedWholeAndATraceIsTaken) {
+  social.BlacklistLibrary()->AddItem(New<SocialItem>());
+  social.BlacklistLibrary()->mList.Last()->actorID = 9;
+  auto blacklist = Relations(1, {5, 6});
+  social.RelationInfoResponse(blacklist);
+  EXPECT_THAT(Ids(social.BlacklistLibrary()), ElementsAre(5, 6));
+  EXPECT_EQ(social.BlacklistLibrary()->GetItemById(5)->socialType, SocialInteractType::BlackList);
+  EXPECT_THAT(raised, ElementsAre(Type::BlackList));
+
+  raised.Clear();
+  social.EnemyLibrary()->AddItem(New<SocialItem>());
+  auto enemies = Relations(2, {7, 8});
+  TraceHate trace;
+  trace.set_hateId(8);
+  trace.set_beginTime(5000);
+  trace.set_duration(90);
+  enemies.set_tracing(trace);
+  social.RelationInfoResponse(enemies);
+  EXPECT_THAT(Ids(social.EnemyLibrary()), ElementsAre(7, 8));
+  EXPECT_THAT(raised, ElementsAre(Type::TrackEnemy));
+  EXPECT_EQ(social.trackEnemyID, 8u);
+  EXPECT_EQ(social.startTrack, 5000u);
+  EXPECT_EQ(social.trackDistance, 90);
+}
+
+TEST_F(Social, AnAnswerToAnApplicationTakesItOffTheListUnlessRefused) {
+  for (const uint64_t id : {3, 4}) social.NotifyRelationResponse(Notice(id, 1, false, 0));
+  raised.Clear();
+  WCAgreeRelationRsp reply;
+  reply.set_playerID(3);
+  reply.set_ret(807);
+  social.AgreeRelationResoponse(reply);
+  EXPECT_THAT(player.Alert(), HasSubstr("Their friend list is full."));
+  EXPECT_TRUE(social.ApplyLibrary()->Contains(3));
+  reply.set_ret(0);
+  social.AgreeRelationResoponse(reply);
+  EXPECT_THAT(Ids(social.ApplyLibrary()), ElementsAre(4));
+  EXPECT_THAT(raised, ElementsAre(Type::ApplyList));
+
+  // A refusal by the other side drops the application; the red point goes with the last.
+  social.NotifyRelationResponse(Notice(9, 2, false, 0));
+  EXPECT_TRUE(social.ApplyRed()) << "nine had not applied: four is still waiting";
+  social.NotifyRelationResponse(Notice(4, 2, false, 0));
+  EXPECT_FALSE(social.ApplyRed());
+
+  WCOneKeyAgreeRelationRsp all;
+  all.set_ret(806);
+  social.AgreeApplyListResponse(all);
+  EXPECT_THAT(player.Alert(), HasSubstr("Your friend list is full."));
+
+  raised.Clear();
+  social.NotifyRelationResponse(Notice(5, 1, false, 0));
+  social.ClearApplyListResponse(WCClearApplyListRsp());
+  EXPECT_EQ(social.ApplyLibrary()->GetItemCount(), 0);
+  EXPECT_THAT(raised, ElementsAre(Type::ApplyList, Type::ApplyList, Type::ApplyListClear));
+}
+
+TEST_F(Social, PresenceAndCampNoticesReachTheirEntries) {
+  Friends({1});
+  social.TemporaryLibrary()->AddItem(New<SocialItem>());
+  social.TemporaryLibrary()->mList.Last()->actorID = 2;
+  WCAddRecentListRsp added;
+  added.set_dstId(2);
+  added.set_online(true);
+  social.AddRecentListResponse(added);
+  EXPECT_TRUE(social.TemporaryLibrary()->GetItemById(2)->online);
+  EXPECT_THAT(raised, ElementsAre(Type::TempInfoRefresh));
+  added.set_online(false);
+  social.AddRecentListResponse(added);
+  EXPECT_FALSE(social.TemporaryLibrary()->GetItemById(2)->online);
+
+  W2CRelationCampUpdate camp;
+  camp.set_charId(1);
+  camp.set_camp(3);
+  social.RelationCampUpdate(camp);
+  EXPECT_EQ(social.FriendLibrary()->GetItemById(1)->campID, 3);
+}
+
+// Above ten, either count lights the gift red point at once; at ten it does not.
+TEST_F(Social, ACountPastTheBoxLightsTheGiftRedPoint) {
+  const auto set = [&](int value, bool received) {
+    social.SetGiftRed(false);
+    raised.Clear();
+    if (received) {
+      social.SetRecieveCount(value);
+    } else {
+      social.SetPresentCount(value);
+    }
+    return social.GiftRed();
+  };
+  for (const bool received : {false, true}) {
+    SCOPED_TRACE(received ? "received" : "present");
+    EXPECT_FALSE(set(10, received));
+    EXPECT_TRUE(raised.IsEmpty());
+    EXPECT_TRUE(set(11, received));
+    EXPECT_THAT(raised, ElementsAre(Type::Count));
+  }
+  // Read afresh after a login: the progress alone lights it, with no gift waiting.
+  Friends({1});
+  social.Reset();
+  social.SetRecieveCount(11);
+  social.Reset();
+  EXPECT_TRUE(social.GiftRed());
+  social.Reset();
+  social.SetRecieveCount(10);
+  social.Reset();
+  EXPECT_FALSE(social.GiftRed());
+}
+
+TEST_F(Social, ACollectedGiftIsMarkedAndTheOpenedBoxStaysOpen) {
+  Friends({1});
+  WCGetPhyscialRsp collected;
+  collected.set_playerID(1);
+  social.GetPhysicalResponse(collected);
+  EXPECT_EQ(social.FriendLibrary()->GetItemById(1)->recieve, SocialRecieveType::AlreadRecieve);
+  EXPECT_THAT(raised, ElementsAre(Type::Physical));
+
+  social.SetPresentCount(10);
+  EXPECT_EQ(social.HasRecieve(), 2);
+  social.ShowPhysicalGiftNotify(LCGetPhysicalGiftRsp());
+  EXPECT_EQ(social.HasRecieve(), 3);
+}
+
+// Only a team mate is told of closeness, and only when no mate who is a friend is as close or closer.
+TEST_F(Social, TheClosenessNoticeOfAMateWaitsForACloserFriendInTheTeam) {
+  ConfigMgr::Inst().MsgMsg.Put({.id = 100916, .content = "closer to xxx"});
+  auto& bands = ConfigMgr::Inst().FriendshipFriendship;
+  bands.Clear();
+  bands.Put({.id = 1, .minIntimacy = 0, .maxIntimacy = 99, .attackBuff = 1});
+  bands.Put({.id = 2, .minIntimacy = 100, .maxIntimacy = 999, .attackBuff = 5});
+  EXPECT_EQ(SocialMgr::GetFriendshipConfigByLevel(2)->maxIntimacy, 999);
+  const auto mate = [](uint64_t id) {
+    const auto member = New<InstanceCharInfoItem>();
+    member->cid = id;
+    UITeamMgr::Inst().TeamInfoLib()->AddItem(member);
+  };
+  const auto stranger = New<SocialItem>();
+  stranger->actorID = 3;
+  stranger->name = "Oskar";
+  stranger->intimacy = 500;
+  social.ShowIntimacyMsg(stranger);
+  EXPECT_EQ(player.Alert(), "") << "not of the team";
+
+  Friends({1});
+  social.FriendLibrary()->GetItemById(1)->intimacy = 100;
+  mate(1);
+  mate(3);
+  social.ShowIntimacyMsg(stranger);
+  EXPECT_EQ(player.Alert(), "") << "a friend in the team is as close";
+  social.FriendLibrary()->GetItemById(1)->intimacy = 50;
+  social.ShowIntimacyMsg(stranger);
+  EXPECT_THAT(player.Alert(), HasSubstr("closer to Oskar"));
+  UITeamMgr::Inst().TeamInfoLib()->ClearAll();
+}
 
 TEST_F(Social, ClosenessIsPulledIntoTheBandsWhichAlwaysTakeInZero) {
   auto& bands = ConfigMgr::Inst().FriendshipFriendship;
@@ -221,7 +429,13 @@ TEST_F(Social, AFriendWhoLeavesGoesFromTheRecentListToo) {
 }
 
 TEST_F(Social, RepeatedApplicationsOfOnePlayerTakeOnePlaceAndTheListHasACap) {
-  for (int i = 0; i < 3; ++i) social.NotifyRelationResponse(Notice(7, 1, false, 0));
+  // An applicant is taken to be online, whatever the record says.
+  auto offline = Notice(7, 1, false, 0);
+  offline.mutable_friendInfo().set_online(false);
+  social.NotifyRelationResponse(offline);
+  EXPECT_TRUE(social.ApplyLibrary()->GetItemById(7)->online);
+  social.ApplyLibrary()->GetItemById(7)->online = false;
+  for (int i = 0; i < 2; ++i) social.NotifyRelationResponse(offline);
   EXPECT_EQ(social.ApplyLibrary()->GetItemCount(), 1);
   EXPECT_TRUE(social.ApplyLibrary()->GetItemById(7)->online);
   EXPECT_TRUE(social.ApplyRed());
@@ -278,6 +492,14 @@ TEST_F(Social, SearchAnswers) {
 
   reply.mutable_playerInfo() = Player(10, "Ada");
   social.SearchUserResponse(reply);
+  EXPECT_THAT(Ids(social.SystemLibrary()), ElementsAre(10));
+
+  // Nobody of that name: the server's own words, and the list is not told.
+  raised.Clear();
+  reply.set_ret(817);
+  social.SearchUserResponse(reply);
+  EXPECT_THAT(player.Alert(), HasSubstr("Nobody of that name"));
+  EXPECT_TRUE(raised.IsEmpty());
   EXPECT_THAT(Ids(social.SystemLibrary()), ElementsAre(10));
 
   // A refusal that names a player all the same lists nobody.
@@ -412,11 +634,21 @@ TEST_F(Social, DeletionsRemoveTheFirstEntryOfEachIdFromFriendsAndBlacklist) {
 }
 
 TEST_F(Social, TextsOfRecentKindsAndOfTimesOffline) {
-  for (const auto& [row, text] : std::initializer_list<std::pair<int, const char*>>{
-           {10, "chat"}, {20, "other"}, {24, "just now"}, {25, "xxx h"}, {26, "xxx d"}, {27, "xxx mo"}}) {
+  for (const auto& [row, text] : std::initializer_list<std::pair<int, const char*>>{{10, "chat"},
+                                                                                    {17, "team"},
+                                                                                    {18, "system"},
+                                                                                    {19, "trade"},
+                                                                                    {20, "other"},
+                                                                                    {24, "just now"},
+                                                                                    {25, "xxx h"},
+                                                                                    {26, "xxx d"},
+                                                                                    {27, "xxx mo"}}) {
     ConfigMgr::Inst().UiChatUI.Put({.notesId = row, .notesContent = text});
   }
   EXPECT_EQ(SocialMgr::GetSocialRelation(SocialRecentType::Chat), "chat");
+  EXPECT_EQ(SocialMgr::GetSocialRelation(SocialRecentType::Team), "team");
+  EXPECT_EQ(SocialMgr::GetSocialRelation(SocialRecentType::Sys), "system");
+  EXPECT_EQ(SocialMgr::GetSocialRelation(SocialRecentType::Trade), "trade");
   EXPECT_EQ(SocialMgr::GetSocialRelation(SocialRecentType::None), "other");
   EXPECT_EQ(SocialMgr::GetSocialRelation(static_cast<SocialRecentType>(5)), "other");
   const uint32_t now = GameData::Inst().CurTime();

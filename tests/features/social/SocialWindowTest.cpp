@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Map.h"
 #include "config/tables/Msg.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/social/SocialItem.h"
 #include "features/social/SocialMgr.h"
+#include "features/social/cells/SocialApplyItemData.h"
 #include "features/social/cells/SocialItemData.h"
+#include "features/social/interact/SocialInteractUI.h"
 #include "features/social/windows/SocialUI.h"
 #include "features/social/windows/WinSocialParam.h"
 #include "protocol/Social.h"
@@ -17,10 +21,13 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/overlays/UIprefab.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/presentation/audio/AudioChannel.h"
+#include "world/presentation/audio/AudioMgr.h"
 
 namespace kelm {
 namespace {
@@ -38,6 +45,21 @@ Ptr<WinSocialParam> Page(int parent, int child, uint64_t actorID = 0) {
 }
 
 class SocialWindow : public InWorld {
+ public:
+  // The server's card of a player, as a role query answers it.
+  WCCharacterDetailRsp Card(const std::string& name, uint32_t level) {
+    WCCharacterDetailRsp card;
+    card.set_type(2);
+    QueryCharacterDetailInfo& info = card.mutable_characterInfo();
+    info.set_id(Id(name));
+    info.set_name(name);
+    info.set_level(level);
+    info.set_prof(3);
+    info.set_sex(2);
+    info.set_isRelOnline(true);
+    return card;
+  }
+
  protected:
   Ref<SocialUI> Open(const Ptr<WinSocialParam>& param) {
     player.Open(WinID::Social, param);
@@ -133,6 +155,8 @@ TEST_F(SocialWindow, TheRecommendationsShowFiveAndLoseWhomThePlayerAsked) {
     CharacterPlayerMiniInfo record;
     record.set_playerId(id);
     record.set_playerName("Stranger " + std::to_string(id));
+    record.set_level(40 + static_cast<uint32_t>(id - 800));
+    record.set_recentType(static_cast<uint32_t>(SocialRecentType::Team));
     reply.recommend().Add(record);
   }
   reply.set_ret(0);
@@ -140,6 +164,11 @@ TEST_F(SocialWindow, TheRecommendationsShowFiveAndLoseWhomThePlayerAsked) {
   player.Settle();
   const auto list = player.Find("foundList")->GetComponent<ListItemContainer>();
   EXPECT_EQ(list->m_ItemDatas.Count(), 5);
+  const auto first = As<SocialItem>(list->m_ItemDatas[0]);
+  EXPECT_TRUE(player.Sees(first->name));
+  EXPECT_TRUE(player.Sees(ToText(first->level)));
+  EXPECT_TRUE(player.Sees(SocialMgr::GetSocialRelation(SocialRecentType::Team))) << "where they were met";
+  EXPECT_TRUE(player.CanTap("add"));
   const auto asked = As<SocialItem>(list->m_ItemDatas[0]);
   social.HasAddFriend(asked);
   social.Raise(SocialMgr::SocialRetnType::AddFriend);
@@ -236,6 +265,233 @@ TEST_F(SocialWindow, TheGiftLogListsTheFriendsWhoCollected) {
   EXPECT_EQ(As<SocialItem>(lines[0])->actorID, Id("Ada Brook"));
   EXPECT_TRUE(player.Sees("Ada Brook在"));
   player.Shot("social-gift-log");
+}
+
+// An unread line lights the friend's row and the Friends tab; choosing the friend reads it, for good.
+TEST_F(SocialWindow, ChoosingAFriendWithAnUnreadLineReadsItForGood) {
+  Open(Page(0, 0));
+  const auto oskar = social.FriendLibrary()->GetItemById(Id("Oskar Vane"));
+  ASSERT_TRUE(oskar);
+  oskar->redShow = true;
+  social.Raise(SocialMgr::SocialRetnType::FriendList);
+  player.Settle();
+  ASSERT_TRUE(player.Find("Unread"));
+  EXPECT_TRUE(player.Find("Contacts/FriendsDot"));
+  player.Tap("Oskar Vane");
+  EXPECT_FALSE(player.Find("Unread"));
+  EXPECT_FALSE(player.Find("Contacts/FriendsDot"));
+  social.Raise(SocialMgr::SocialRetnType::FriendList);
+  player.Settle();
+  EXPECT_FALSE(player.Find("Unread")) << "the row drawn again stays read";
+}
+
+// Talking to a player opens the window on the list that holds him, or makes him a recent contact.
+TEST_F(SocialWindow, TalkingToAPlayerOpensTheListThatHoldsHimOrMakesHimARecentContact) {
+  const auto lina = New<SocialItem>();
+  lina->actorID = Id("Lina Holt");
+  lina->name = "Lina Holt";
+  social.TemporaryLibrary()->AddItem(lina);
+  struct Case {
+    const char* name;
+    int parent;
+    int child;
+    SocialType shown;
+  };
+  for (const Case& c : {Case{"Ada Brook", 0, 0, SocialType::Friend}, Case{"Lina Holt", 0, 1, SocialType::Temporary},
+                        Case{"Nora Pike", 3, 0, SocialType::Blacklist}}) {
+    SCOPED_TRACE(c.name);
+    server.ForgetRequests();
+    const auto entry = social.GetSocialItemByID(Id(c.name));
+    ASSERT_TRUE(entry);
+    social.OpenSocial(entry);
+    server.Settle();
+    const auto window = player.Window<SocialUI>(WinID::Social);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->parentIndex, c.parent);
+    EXPECT_EQ(window->childIndex, c.child);
+    EXPECT_EQ(social.CacheType(), c.shown);
+    EXPECT_EQ(social.currentUserID, Id(c.name));
+    EXPECT_EQ(Requests(ClientToServerCmd::CLIENT_TO_CENTER_ADDRECENTLIST), 0);
+    player.Close(WinID::Social);
+  }
+
+  // A stranger joins the recent contacts, and the server hears of it; the oldest of a full list makes room.
+  for (uint64_t id = 1; social.TemporaryLibrary()->GetItemCount() <= 50; ++id) {
+    social.TemporaryLibrary()->AddItem(New<SocialItem>());
+    social.TemporaryLibrary()->mList.Last()->actorID = 990000 + id;
+  }
+  server.ForgetRequests();
+  const auto ivy = New<SocialItem>();
+  ivy->actorID = Id("Ivy Marsh");
+  ivy->name = "Ivy Marsh";
+  social.OpenSocial(ivy);
+  const auto added = server.Expect<ProtoBuf::CWAddRecentListReq>();
+  EXPECT_EQ(added.dstId(), Id("Ivy Marsh"));
+  EXPECT_EQ(added.dstname(), "Ivy Marsh");
+  EXPECT_FALSE(social.TemporaryLibrary()->Contains(Id("Lina Holt"))) << "the oldest went";
+  EXPECT_EQ(server.Expect<ProtoBuf::CWCharacterDetailReq>().charID(), Id("Ivy Marsh"));
+  server.Settle();
+  const auto window = player.Window<SocialUI>(WinID::Social);
+  EXPECT_EQ(window->childIndex, 1);
+  EXPECT_EQ(social.currentUserID, Id("Ivy Marsh"));
+
+  // With the window on top, the pages switch in place; by name alone a friend is found as well.
+  social.OpenSocial(0, "Ada Brook");
+  player.Settle();
+  EXPECT_EQ(social.CacheType(), SocialType::Friend);
+  player.Open(WinID::Mail);
+  server.Settle();
+  player.Close(WinID::Mail);
+  server.Settle();
+  EXPECT_EQ(social.CacheType(), SocialType::Friend) << "the friends come back, not the recent contacts shown before";
+  social.OpenSocial(Id("Nora Pike"), "");
+  player.Settle();
+  EXPECT_EQ(window->parentIndex, 3);
+  EXPECT_EQ(social.CacheType(), SocialType::Blacklist);
+  server.ForgetRequests();
+  social.OpenSocial(4242, "Someone New");
+  EXPECT_EQ(server.Expect<ProtoBuf::CWAddRecentListReq>().dstname(), "Someone New");
+  const auto made = social.TemporaryLibrary()->GetItemById(4242);
+  ASSERT_TRUE(made);
+  EXPECT_TRUE(made->online);
+  EXPECT_EQ(made->name, "Someone New");
+  EXPECT_EQ(made->recentTime, GameData::Inst().CurTime());
+}
+
+TEST_F(SocialWindow, TheRelationRequestsCarryWhatTheyAreGiven) {
+  for (const auto command :
+       {ClientToServerCmd::CLIENT_TO_CENTER_APPLY_RELATION, ClientToServerCmd::CLIENT_TO_CENTER_AGREE_RELATION,
+        ClientToServerCmd::CLIENT_TO_CENTER_DELETE_RELATION}) {
+    server.Mute(command);
+  }
+  server.ForgetRequests();
+  social.ApplyRelationRequest(31, SocialGroupType::BlackList, "Pest");
+  EXPECT_EQ(player.Alert(), "") << "only a friend's application says it was sent";
+  const auto applied = server.Expect<ProtoBuf::CWApplyRelationReq>();
+  EXPECT_EQ(applied.playerId(), 31u);
+  EXPECT_EQ(applied.groupIndex(), 1u);
+  EXPECT_EQ(applied.name(), "Pest");
+
+  social.AgreeRelationRequest(32, false, SocialGroupType::Enemy);
+  const auto agreed = server.Expect<ProtoBuf::CWAgreeRelationReq>();
+  EXPECT_EQ(agreed.playerId(), 32u);
+  EXPECT_FALSE(agreed.agree());
+  EXPECT_EQ(agreed.groupIndex(), 2u);
+
+  social.DelelteRelationRequest(33, SocialGroupType::BlackList);
+  const auto deleted = server.Expect<ProtoBuf::CWDeleteRelationReq>();
+  ASSERT_EQ(deleted.playerIdList().Count(), 1);
+  EXPECT_EQ(deleted.playerIdList()[0], 33u);
+  EXPECT_EQ(deleted.groupIndex(), 1u);
+
+  social.SearchUserRequest("Ivy Marsh", 34);
+  const auto searched = server.Expect<ProtoBuf::CWSearchUserReq>();
+  EXPECT_EQ(searched.name(), "Ivy Marsh");
+  EXPECT_EQ(searched.searchID(), 34u);
+
+  social.RefreshListRequest(false);
+  EXPECT_FALSE(server.Expect<ProtoBuf::CWOneKeyFriendReq>().again());
+  social.RelationInfoRequest(SocialGroupType::Enemy);
+  EXPECT_EQ(server.Expect<ProtoBuf::CWRelationInfoReq>().groupIndex(), 2u);
+
+  social.AllGivePhysicalRequset({36, 35});
+  const auto all = server.Expect<ProtoBuf::CWAllGivePhyscialReq>();
+  ASSERT_EQ(all.playerIds().Count(), 2);
+  EXPECT_EQ(all.playerIds()[0], 36u);
+  EXPECT_EQ(all.playerIds()[1], 35u);
+  social.GetPhysicalRequest(37);
+  EXPECT_EQ(server.Expect<ProtoBuf::CWGetPhyscialReq>().playerID(), 37u);
+}
+
+// Whether a sound of the interface plays that file now.
+bool Sounding(const std::string& file) {
+  for (const Ref<Node>& channel : UIprefab::get(AudioMgr::kHolderName)->Children()) {
+    const auto audio = channel->GetComponent<AudioChannel>();
+    if (channel->Name() == file && audio && audio->auioSource() && audio->auioSource()->IsPlaying()) return true;
+  }
+  return false;
+}
+
+// Clearing the applications sounds once; leaving the panel silences it.
+TEST_F(SocialWindow, ClearingTheApplicationsSoundsUntilThePanelIsLeft) {
+  Open(Page(1, 1));
+  const std::string clearSound = AudioMgr::GetAudioUI(580140038);
+  ASSERT_FALSE(clearSound.empty());
+  EXPECT_FALSE(Sounding(clearSound));
+  server.Push(WCClearApplyListRsp());
+  player.Settle();
+  EXPECT_TRUE(RunUntil([&] { return Sounding(clearSound); }, 2));
+  EXPECT_TRUE(player.Sees("No applications"));
+  player.Tap("FindTab");
+  EXPECT_FALSE(Sounding(clearSound));
+}
+
+// Each application is answered from its row, and the chosen row is marked.
+TEST_F(SocialWindow, ApplicationsAreAnsweredFromTheirRowsAndTheChosenOneIsMarked) {
+  for (const char* name : {"Ben Alder", "Tomas Reed"}) {
+    WCNotifyRelationRsp notice;
+    notice.set_flag(1);
+    notice.mutable_friendInfo().set_playerId(Id(name));
+    notice.mutable_friendInfo().set_playerName(name);
+    server.Push(notice);
+  }
+  Open(Page(1, 1));
+  ASSERT_TRUE(player.Sees("Tomas Reed"));
+  for (const auto command :
+       {ClientToServerCmd::CLIENT_TO_CENTER_AGREE_RELATION, ClientToServerCmd::CLIENT_TO_CENTER_ONEKEYAGREERELATION}) {
+    server.Mute(command);
+  }
+  server.ForgetRequests();
+  player.Tap("refuse");  // the newest first
+  const auto refused = server.Expect<ProtoBuf::CWAgreeRelationReq>();
+  EXPECT_EQ(refused.playerId(), Id("Tomas Reed"));
+  EXPECT_FALSE(refused.agree());
+  EXPECT_EQ(refused.groupIndex(), 0u);
+  player.Tap("AgreeAll");
+  server.Expect<ProtoBuf::CWOneKeyAgreeRelationReq>();
+
+  const auto row = [&](const char* name) {
+    for (const auto& cell :
+         player.Window<SocialUI>(WinID::Social)->GetNode()->GetComponentsInChildren<SocialApplyItemData>()) {
+      if (cell->Entry() && cell->Entry()->actorID == Id(name)) return cell->GetNode();
+    }
+    throw std::runtime_error(std::string("no row of ") + name);
+  };
+  const auto marked = [&](const char* name) { return row(name)->FindInTree("bgsel")->IsActiveSelf(); };
+  player.Tap("Tomas Reed");
+  EXPECT_TRUE(marked("Tomas Reed"));
+  EXPECT_FALSE(marked("Ben Alder"));
+  player.Tap("Ben Alder");
+  EXPECT_TRUE(marked("Ben Alder"));
+  EXPECT_FALSE(marked("Tomas Reed")) << "one row at a time";
+}
+
+// A friend's "..." opens the menu of a friend; a query reply of a recent contact brings his card into the row.
+TEST_F(SocialWindow, AFriendsMenuIsAFriendsAndARecentContactsCardFillsHisRow) {
+  server.Mute<ProtoBuf::CWCharacterDetailReq>();
+  Open(Page(0, 0));
+  player.Tap(player.Find("Ada Brook")->Parent()->FindInTree("More"));
+  const auto menu = player.Window<SocialInteractUI>(WinID::SocialInteract);
+  ASSERT_TRUE(menu);
+  server.Expect<ProtoBuf::CWCharacterDetailReq>();
+  server.Reply(Card("Ada Brook", 30));
+  EXPECT_THAT(menu->ShownTypes(), testing::Contains(InteractType::DelFriend));
+  player.Close(WinID::SocialInteract);
+  player.Close(WinID::Social);
+
+  const auto ivy = New<SocialItem>();
+  ivy->actorID = Id("Ivy Marsh");
+  ivy->name = "Ivy";
+  social.OpenSocial(ivy);
+  server.Expect<ProtoBuf::CWCharacterDetailReq>();
+  server.Reply(Card("Ivy Marsh", 23));
+  player.Settle();
+  EXPECT_EQ(ivy->name, "Ivy Marsh");
+  EXPECT_EQ(ivy->level, 23u);
+  EXPECT_EQ(ivy->vocation, 3);
+  EXPECT_EQ(ivy->sex, 2);
+  EXPECT_TRUE(player.Sees("Ivy Marsh"));
+  EXPECT_EQ(social.CacheType(), SocialType::Temporary) << "the recent contacts stay";
 }
 
 TEST_F(SocialWindow, ASecondCloseDuringTheExitDoesNothing) {

@@ -111,6 +111,9 @@ void SocialUI::SetPages(int parent, int child, uint64_t actorID) {
   group->SetSelectedIndex(parent);
   switch (parent) {
     case kContact:
+      // The sub-tab is kept too: a talk that switches the shown window to the friends would otherwise come back on
+      // the recent contacts when a screen above closes, or when a query reply re-sets the page.
+      childIndex = child;
       Contact();
       contact->SetButtonGroup(child);
       break;

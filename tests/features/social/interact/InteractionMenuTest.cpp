@@ -201,6 +201,50 @@ TEST_F(InteractionMenu, AGuildInviteNeedsTheGuildsLevelAndGiftsStopAtTheDailyLim
   EXPECT_TRUE(player.Shows(WinID::BagGift));
 }
 
+// Removing and blacklisting ask first; each button then asks the server about the player on the card, and the menu
+// goes.
+TEST_F(InteractionMenu, EachRelationButtonAsksTheServerAboutThePlayerAndCloses) {
+  struct Button {
+    Relation relation;
+    const char* text;
+    bool asksFirst;
+    bool deletes;
+    SocialGroupType group;
+  };
+  for (const Button& b : {Button{Relation::Friend, "Remove friend", true, true, SocialGroupType::Friend},
+                          Button{Relation::Normal, "Blacklist", true, false, SocialGroupType::BlackList},
+                          Button{Relation::BlackList, "Lift blacklist", false, true, SocialGroupType::BlackList}}) {
+    SCOPED_TRACE(b.text);
+    OpenOn(b.relation, Card(0, true, 0, ""));
+    server.ForgetRequests();
+    player.Tap(b.text);
+    if (b.asksFirst) {
+      EXPECT_EQ(server.Unexpected<CWDeleteRelationReq>() + server.Unexpected<CWApplyRelationReq>(), 0);
+      player.Tap("OK");
+    }
+    if (b.deletes) {
+      const auto asked = server.Expect<CWDeleteRelationReq>();
+      ASSERT_EQ(asked.playerIdList().Count(), 1);
+      EXPECT_EQ(asked.playerIdList()[0], kTomas);
+      EXPECT_EQ(asked.groupIndex(), static_cast<uint32_t>(b.group));
+    } else {
+      const auto asked = server.Expect<CWApplyRelationReq>();
+      EXPECT_EQ(asked.playerId(), kTomas);
+      EXPECT_EQ(asked.groupIndex(), static_cast<uint32_t>(b.group));
+    }
+    EXPECT_FALSE(player.Shows(WinID::SocialInteract));
+    server.Settle();
+  }
+
+  // A whisper opens the social window on him as a recent contact.
+  OpenOn(Relation::Normal, Card(0, true, 0, ""));
+  player.Tap("Whisper");
+  EXPECT_EQ(server.Expect<CWAddRecentListReq>().dstId(), kTomas);
+  EXPECT_FALSE(player.Shows(WinID::SocialInteract));
+  EXPECT_TRUE(player.Shows(WinID::Social));
+  EXPECT_TRUE(SocialMgr::Inst().TemporaryLibrary()->Contains(kTomas));
+}
+
 TEST_F(InteractionMenu, BlacklistingAsksFirstAndACancelKeepsTheMenu) {
   OpenOn(Relation::Normal, Card(0, true, 0, ""));
   player.Tap("Blacklist");
