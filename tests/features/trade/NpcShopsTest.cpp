@@ -19,6 +19,7 @@
 #include "features/trade/shops/NpcShopInfoDescriptionUI.h"
 #include "features/trade/shops/NpcShopMgr.h"
 #include "features/trade/shops/NpcShopUI.h"
+#include "features/trade/society/AllSocietyMallInfoUI.h"
 #include "features/trade/society/SocietMallInfoDescriptionUI.h"
 #include "features/trade/society/SocietyMallUI.h"
 #include "features/trade/welfare/WelfareMallUI.h"
@@ -32,6 +33,7 @@
 #include "tests/support/Layout.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
@@ -41,6 +43,7 @@ namespace kelm {
 namespace {
 
 using testing::ElementsAre;
+using testing::Eq;
 using testing::HasSubstr;
 
 constexpr int kPotionSeller = 240160011;
@@ -436,6 +439,117 @@ TEST_F(Shops, TheNpcMallFitsASmallScreen) {
   OpenPotionMall();
   Photograph("npc-mall-854");
   EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+}
+
+// The overview of the societies: the fund against its target and what would fill the rest at the table's rates, the
+// buy pages' goods, the sell tab over the same list of societies, and the fill that hands the goods in.
+TEST_F(Shops, TheOverviewComparesTheSocietiesAndFillsTheFundAtItsRate) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 500);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 397);
+  Carry(1030);  // 3970 short: 397 at ten a copper, 79 at fifty a diamond, the remainders dropped
+  player.Open(WinID::AllSocietyMallInfo);
+  Settle();
+  const auto overview = player.Window<AllSocietyMallInfoUI>(WinID::AllSocietyMallInfo);
+  EXPECT_EQ(overview->targetValue->GetText(), "1030/5000");
+  EXPECT_TRUE(overview->needDiamond->GetNode()->IsActiveSelf());
+  EXPECT_EQ(overview->needDiamond->diamondTxt->GetText(), "79");
+  EXPECT_TRUE(overview->needGold->GetNode()->IsActiveSelf());
+  EXPECT_EQ(overview->needGold->silverTxt->GetText(), "3");
+  EXPECT_EQ(overview->needGold->copperTxt->GetText(), "97");
+  EXPECT_TRUE(overview->buyLab->IsActiveSelf());
+  EXPECT_FALSE(overview->sellLab->IsActiveSelf());
+  const auto society = [&](int row) { return overview->m_allMallContainer->CellAt<SocietyNameItem>(row); };
+  ASSERT_TRUE(society(1));
+  EXPECT_EQ(society(0)->m_mallNameLab->GetText(), "Saltworks Society");
+  EXPECT_EQ(society(1)->m_mallNameLab->GetText(), "Weavers' Society");
+  EXPECT_TRUE(society(0)->sel->IsActiveSelf());
+  EXPECT_FALSE(society(1)->sel->IsActiveSelf());
+  EXPECT_EQ(NpcShopMgr::Inst().CurNpcId(), kSaltworks);
+  const auto good = [&] { return overview->m_itemContainer->CellAt<SocietyMallInfoItem>(0); };
+  ASSERT_TRUE(good());
+  EXPECT_TRUE(good()->buyObj->IsActiveSelf());
+  EXPECT_FALSE(good()->sellsellObj->IsActiveSelf());
+  EXPECT_EQ(good()->moneyItem->otherTxt->GetText(), "40");
+  EXPECT_EQ(good()->remainNum->GetText(), "200");
+  EXPECT_TRUE(good()->overflowSpr->IsActiveSelf()) << "40 is below the row's 5000";
+
+  // Another society asks for its buy page; the one chosen already asks nothing.
+  server.ForgetRequests();
+  player.Tap(society(1)->GetNode());
+  Settle();
+  EXPECT_EQ(server.Expect<Mall_AskData>().mall_type(), 7900303u);
+  EXPECT_EQ(NpcShopMgr::Inst().CurNpcId(), kWeavers);
+  player.Tap(society(1)->GetNode());
+  Settle();
+  EXPECT_EQ(server.Unexpected<Mall_AskData>(), 0);
+
+  // Selling: the same society's second page, over the same list; the goods show what it pays and what is held.
+  player.Tap("Selling");
+  Settle();
+  EXPECT_EQ(server.Expect<Mall_AskData>().mall_type(), 7900304u);
+  EXPECT_TRUE(overview->sellLab->IsActiveSelf());
+  EXPECT_FALSE(overview->buyLab->IsActiveSelf());
+  EXPECT_EQ(society(0)->m_mallNameLab->GetText(), "Saltworks Society");
+  ASSERT_TRUE(good());
+  EXPECT_FALSE(good()->buyObj->IsActiveSelf());
+  EXPECT_TRUE(good()->sellsellObj->IsActiveSelf());
+  EXPECT_EQ(good()->moneyItemSell->otherTxt->GetText(), "120");
+  EXPECT_EQ(good()->remainNum->GetText(), "0");
+  EXPECT_FALSE(good()->overflowSpr->IsActiveSelf());
+
+  // Opened again, it starts on buying at the first society.
+  player.Close(WinID::AllSocietyMallInfo);
+  player.Open(WinID::AllSocietyMallInfo);
+  Settle();
+  EXPECT_TRUE(overview->buyLab->IsActiveSelf());
+  EXPECT_EQ(NpcShopMgr::Inst().CurSocietyMallType(), 0);
+  EXPECT_EQ(NpcShopMgr::Inst().CurNpcId(), kSaltworks);
+
+  // Gold fills it at the rate: asked for 397 copper, paid, the goods handed in and the overview closed.
+  server.ForgetRequests();
+  player.Tap("With gold");
+  EXPECT_THAT(player.Alert(), HasSubstr("Fill the fund"));
+  player.Tap("OK");
+  const auto exchange = server.Expect<CGExchangeRunBusinessReq>();
+  EXPECT_EQ(exchange.num(), 397u);
+  EXPECT_EQ(exchange.type(), CGExchangeRunBusinessReq::EXCHANGETYPE::EXCHANGETYPE_COIN);
+  EXPECT_EQ(exchange.businessId(), static_cast<uint32_t>(kSaltLedger));
+  server.Expect<CGSubmitRunBusinessReq>();
+  Settle();
+  EXPECT_FALSE(player.Shows(WinID::AllSocietyMallInfo));
+  EXPECT_FALSE(TradeRoadMgr::Inst().GetTradeItem());
+}
+
+// Without enough money the fill says so and sends nothing; without goods only the diamonds say why.
+TEST_F(Shops, TheOverviewsFillRefusesWhatThePlayerCannotPay) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 78);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 396);
+  player.Open(WinID::AllSocietyMallInfo);
+  Settle();
+  const auto overview = player.Window<AllSocietyMallInfoUI>(WinID::AllSocietyMallInfo);
+  EXPECT_EQ(overview->targetValue->GetText(), "");
+  EXPECT_FALSE(overview->needGold->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(overview->needDiamond->GetNode()->IsActiveSelf());
+  player.Tap("With gold");
+  EXPECT_EQ(player.Alert(), "");
+  player.Tap("With diamonds");
+  EXPECT_THAT(player.Alert(), Eq("There is no fund to fill."));
+  player.Close(WinID::AllSocietyMallInfo);
+
+  Carry(1030);
+  player.Open(WinID::AllSocietyMallInfo);
+  Settle();
+  server.ForgetRequests();
+  for (const auto& [button, refusal] : {std::pair{"With gold", "You do not have enough gold."},
+                                        {"With diamonds", "You do not have enough diamonds."}}) {
+    player.Tap(button);
+    player.Tap("OK");
+    EXPECT_EQ(player.Alert(), refusal);
+    Settle();
+  }
+  EXPECT_EQ(server.Unexpected<CGExchangeRunBusinessReq>(), 0);
+  EXPECT_EQ(server.Unexpected<CGSubmitRunBusinessReq>(), 0);
+  EXPECT_TRUE(player.Shows(WinID::AllSocietyMallInfo));
 }
 
 }  // namespace

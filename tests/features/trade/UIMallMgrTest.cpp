@@ -1,18 +1,23 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/Equip.h"
+#include "config/tables/Functionunlock.h"
 #include "config/tables/Item.h"
 #include "config/tables/Mall.h"
+#include "config/tables/Map.h"
 #include "core/events/GameEvent.h"
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/MallPageDataLibrary.h"
 #include "features/trade/UIMallMgr.h"
 #include "features/trade/WelfareMallLimitLevel.h"
+#include "features/trade/mall/MallMainUI.h"
+#include "features/trade/windows/WinMallParam.h"
 #include "protocol/Attributes.h"
 #include "protocol/ReturnCodes.h"
 #include "protocol/Trade.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -29,6 +34,8 @@ constexpr int kWelfareOffer = 7600901;
 constexpr int kHornOffer = 7600001;
 constexpr int kSalesPage = 200210001;
 constexpr int kWolfPelt = 180103001;  // sold by no page of the main mall
+constexpr int kHunterCard = 180109036;
+constexpr int kCardFunction = 30;
 
 // Hears the mall's news as the windows do.
 class Listener : public Object {
@@ -244,6 +251,69 @@ TEST_F(MallManager, OffersReadTheirRowsLimitsAndOrder) {
   EXPECT_FALSE(mall.ChangeToMallByItemID(kWolfPelt));  // sold, but only by a society
   mall.ChangeToMallByFuncType(12345, true);
   EXPECT_THAT(player.Alert(), HasSubstr("This is not the map"));  // 100748, whose text another feature wrote
+}
+
+// Every way into the mall ends in OpenMall: on the tab and offer it was given, or with a word of why not.
+TEST_F(MallManager, TheMallOpensOnItsTabAndOfferOnlyWhereItMay) {
+  const auto opened = [&]() -> Ptr<WinMallParam> {
+    if (!player.Shows(WinID::Mall)) return nullptr;
+    auto param = player.Window<MallMainUI>(WinID::Mall)->param;
+    player.Close(WinID::Mall);
+    return param;
+  };
+  EXPECT_TRUE(mall.OpenMall(2, kHunterCard));
+  auto param = opened();
+  ASSERT_TRUE(param);
+  EXPECT_EQ(param->m_Type, 2);
+  EXPECT_EQ(param->m_ItemId, kHunterCard);
+
+  // Asked first, the card's page opens only on OK: its tab is the page's place less one.
+  mall.ChangeToMallByFuncType(kCardFunction, true);
+  EXPECT_EQ(player.Alert(), "You have no Hunter's Card. Look for one in the shop?");
+  EXPECT_FALSE(player.Shows(WinID::Mall));
+  player.Tap("OK");
+  param = opened();
+  ASSERT_TRUE(param);
+  EXPECT_EQ(param->m_Type, 2);
+  EXPECT_EQ(param->m_ItemId, kHunterCard);
+  EXPECT_TRUE(mall.ChangeToMallByItemID(kHunterCard));
+  player.Tap("Cancel");
+  EXPECT_FALSE(player.Shows(WinID::Mall));
+
+  // Not inside an instance, and not before the shopping is open.
+  SceneMgr::Inst().mapConfig->mapInitScript = "DuplicateScene";
+  EXPECT_TRUE(mall.OpenMall(0));
+  EXPECT_EQ(player.Alert(), "That cannot be opened here.");
+  EXPECT_FALSE(opened());
+  SceneMgr::Inst().mapConfig->mapInitScript = "";
+  ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
+      {.functionId = static_cast<int>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_SHOPPING), .taskid = "910004"});
+  EXPECT_TRUE(mall.OpenMall(0));
+  EXPECT_THAT(player.Alert(), HasSubstr("This is not open yet"));
+  EXPECT_FALSE(opened());
+}
+
+// The answers to a sale and to a gift: a sale to a society names what went, a failed gift tells why and fires nothing.
+TEST_F(MallManager, SaleAndGiftAnswersSayWhatHappened) {
+  Listener heard;
+  Mall_SellRsp sold;
+  sold.set_mall_id(kListed);
+  sold.set_count(4);
+  mall.ResponseMallSell(sold);
+  EXPECT_EQ(player.Alert(), "Sold Wolf Pelt × 4.");
+  sold.set_retcode(static_cast<int>(ERetCode::RET_MALL_BUY_COUNT_LIMIT));
+  mall.ResponseMallSell(sold);
+  EXPECT_THAT(heard.kinds, ElementsAre(Kind::updateSell));
+
+  Mall_HandselRsp gift;
+  gift.set_retcode(static_cast<int>(ERetCode::RET_MALL_BUY_COUNT_LIMIT));
+  mall.ReceiveMallGift(gift);
+  EXPECT_THAT(player.Alert(), HasSubstr("as many as you may today"));
+  EXPECT_THAT(heard.kinds, ElementsAre(Kind::updateSell));
+  gift.set_retcode(0);
+  mall.ReceiveMallGift(gift);
+  EXPECT_EQ(player.Alert(), "Your gift is on its way.");
+  EXPECT_THAT(heard.kinds, ElementsAre(Kind::updateSell, Kind::giftSuccess));
 }
 
 }  // namespace
