@@ -217,6 +217,9 @@ TEST_F(MallPanel, AFriendSearchedByIdIsListedAlone) {
   player.Type("m_input", ToText(GameData::playerProperty()->id));
   player.Tap("Search");
   EXPECT_THAT(player.Alert(), HasSubstr("your own name"));
+  player.Type("m_input", "  ");
+  player.Tap("Search");
+  EXPECT_EQ(player.Alert(), "Type a name to search for.");
 }
 
 // A closed offer leaves no gap: the next offer takes its place.

@@ -6,15 +6,19 @@
 #include "config/tables/Constant.h"
 #include "config/tables/Item.h"
 #include "config/tables/Mall.h"
+#include "engine/toolkit/controls/ToggleGroup.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/tasks/tracker/TrackerMgr.h"
 #include "features/tasks/windows/NPCdlgUI.h"
+#include "features/trade/CurrencyWinParam.h"
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/MallPageDataLibrary.h"
 #include "features/trade/NpcShopWinParam.h"
 #include "features/trade/SocietyMallWinParam.h"
 #include "features/trade/TradeRoadMgr.h"
 #include "features/trade/UIMallMgr.h"
+#include "features/trade/shops/CampShopUI.h"
+#include "features/trade/shops/CurrencyShopUI.h"
 #include "features/trade/shops/NpcMallUI.h"
 #include "features/trade/shops/NpcShopInfoDescriptionUI.h"
 #include "features/trade/shops/NpcShopMgr.h"
@@ -26,6 +30,7 @@
 #include "features/trade/windows/NpcTradeRoadDlgUI.h"
 #include "protocol/Attributes.h"
 #include "protocol/Trade.h"
+#include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxTradeRoad.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -34,6 +39,7 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
+#include "ui/framework/currency/TitleCurrencyUI.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
@@ -53,6 +59,8 @@ constexpr int kSaltLedger = 7900101;
 constexpr int kSeaSalt = 7900111;
 constexpr int kSaltworksBuys = 7900301;   // the page where the player buys from the society
 constexpr int kSaltworksSells = 7900302;  // and where it sells to it
+constexpr int kCampRation = 180196001;
+constexpr int kGuildToken = 180101003;  // stands in for the guild's tokens
 
 SWEEP_WINDOW(NPCShop) {
   auto param = New<NpcShopWinParam>();
@@ -219,7 +227,12 @@ TEST_F(Shops, TheSocietyCountAndSaleFollowWhatTheBagHolds) {
   panel->SetDescription(salt(7990201, kSaltworksBuys));
   panel->OnclickAdd();
   EXPECT_EQ(panel->m_clickCount(), 2) << "buying is held by the stack, not by the bag";
+  NpcShopMgr::Inst().set_CurSocietyMallType(1);
   panel->SetDescription(salt(7990202, kSaltworksSells));
+  EXPECT_TRUE(panel->m_BagItemDescription->IsActiveSelf()) << "selling shows the held goods";
+  EXPECT_FALSE(panel->main->IsActiveSelf());
+  ASSERT_TRUE(panel->m_itemIcon->mItem);
+  EXPECT_EQ(panel->m_itemIcon->mItem->id(), kSeaSalt);
   panel->OnclickAdd();
   EXPECT_EQ(panel->m_clickCount(), 1) << "the bag holds no salt";
   RunSeconds(0.6f);
@@ -242,6 +255,7 @@ TEST_F(Shops, TheWelfareConfirmationBuysOnlyTheOfferItAskedAbout) {
   player.Tap("Pay");
   Settle();
   EXPECT_EQ(server.Unexpected<Mall_BuyReq>(), 0);
+  EXPECT_EQ(player.Alert(), "This is not the map you are following.");  // 100748, whose text another feature wrote
 }
 
 TEST_F(Shops, TheShopPagesOfAnNpcListTheirOffersAtTheirKindOfPrice) {
@@ -260,6 +274,20 @@ TEST_F(Shops, TheShopPagesOfAnNpcListTheirOffersAtTheirKindOfPrice) {
   server.ForgetRequests();
   window->m_shopUI->ButtonClicked();
   EXPECT_EQ(server.Unexpected<Mall_AskData>(), 0);
+  EXPECT_TRUE(window->m_shopUI->buttonGroup->GetNode()->IsActiveSelf());
+
+  // The second page buys from the player: at what the society pays, as many as the bag holds.
+  ItemProtoInfo salt;
+  salt.set_item_id(kSeaSalt);
+  salt.set_item_num(3);
+  SandboxBag::Of(server).Gain(server, salt);
+  Settle();
+  player.Tap("Second page");
+  EXPECT_EQ(server.Expect<Mall_AskData>().mall_type(), 7900304u);
+  Settle();
+  ASSERT_EQ(window->m_shopUI->datalist.Count(), 1);
+  EXPECT_EQ(window->m_shopUI->datalist[0]->price(), 120);
+  EXPECT_EQ(window->m_shopUI->datalist[0]->amount, 3u);
 }
 
 TEST_F(Shops, TheTradeRoadRepliesFillTheKindsAndSayWhatWasPaid) {
@@ -550,6 +578,137 @@ TEST_F(Shops, TheOverviewsFillRefusesWhatThePlayerCannotPay) {
   EXPECT_EQ(server.Unexpected<CGExchangeRunBusinessReq>(), 0);
   EXPECT_EQ(server.Unexpected<CGSubmitRunBusinessReq>(), 0);
   EXPECT_TRUE(player.Shows(WinID::AllSocietyMallInfo));
+}
+
+// Each tab of the currency shop is a page of its own with its own money; opened on an item, the shop chooses that
+// item's offer into the purchase panel, which asks for the offer's times.
+TEST_F(Shops, EachCurrencyShopAsksForItsOwnPageAndShowsItsOwnMoney) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_ARENA_SCORE, 345);
+  Settle();
+  server.ForgetRequests();
+  auto param = New<CurrencyWinParam>();
+  param->shopType = 1;
+  player.Open(WinID::CampShop, param);
+  EXPECT_EQ(server.Expect<Mall_AskData>().mall_type(), 200200007u);
+  Settle();
+  const auto shop = player.Window<CurrencyShopUI>(WinID::CampShop);
+  const Ref<CampShopUI> panel = shop->campShopUI;
+  EXPECT_EQ(shop->group->SelectedIndex(), 0);
+  EXPECT_EQ(panel->coinNum->GetText(), "345");
+  ASSERT_EQ(panel->titleCurrencyList.Count(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(panel->titleCurrencyList[i]->IsActiveSelf(), i == 0) << i;
+  ASSERT_FALSE(panel->showDataList.IsEmpty());
+  EXPECT_EQ(panel->showDataList[0]->id, 7800021);
+  for (const auto& offer : panel->showDataList) EXPECT_EQ(offer->mallType(), 200200007) << offer->id;
+  EXPECT_EQ(panel->currentSel, -1);
+  EXPECT_EQ(server.Unexpected<Mall_GetTimeReq>(), 0) << "nothing is chosen";
+  EXPECT_FALSE(panel->helpContent->IsActiveSelf());
+  panel->HelpBtn();
+  EXPECT_TRUE(panel->helpContent->IsActiveSelf());
+  panel->HelpBtn();
+  EXPECT_FALSE(panel->helpContent->IsActiveSelf());
+
+  // The camp's tab, without a camp, is refused and asks for nothing.
+  player.Tap("Camp");
+  EXPECT_EQ(player.Alert(), "Join a camp first.");
+  EXPECT_EQ(shop->group->SelectedIndex(), 0);
+  EXPECT_EQ(server.Unexpected<Mall_AskData>(), 0);
+  player.Close(WinID::CampShop);
+
+  param->shopType = 3;
+  param->itemID = kCampRation;
+  player.Open(WinID::CampShop, param);
+  EXPECT_EQ(server.Expect<Mall_AskData>().mall_type(), 200200005u);
+  Settle();
+  EXPECT_EQ(shop->group->SelectedIndex(), 2);
+  EXPECT_EQ(panel->currentSel, 2);
+  EXPECT_EQ(server.Expect<Mall_GetTimeReq>().mall_id(), 7800003u);
+  ASSERT_TRUE(shop->mallInfo->m_mallData);
+  EXPECT_EQ(shop->mallInfo->m_mallData->id, 7800003);
+  EXPECT_EQ(shop->mallInfo->sName->GetText(), "Camp Ration");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(panel->titleCurrencyList[i]->IsActiveSelf(), i == 2) << i;
+}
+
+// The welfare mall lists the band of the player's level and counts the levels to the next band; a level-up while it
+// shows asks for the page again, and the last band names no next one.
+TEST_F(Shops, TheWelfareMallFollowsTheBandOfTheLevel) {
+  player.Open(WinID::WelfareMall);
+  Settle();
+  const auto window = player.Window<WelfareMallUI>(WinID::WelfareMall);
+  EXPECT_TRUE(window->m_tipObj->IsActiveSelf());
+  EXPECT_FALSE(window->m_nextNone->IsActiveSelf());
+  EXPECT_EQ(window->m_nextLv->GetText(), "9");
+  EXPECT_TRUE(player.Sees("Healing Draught"));
+  server.ForgetRequests();
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "level", {"10"}), 0u);
+  Settle();
+  EXPECT_EQ(server.Expect<Mall_AskData>().mall_type(), 200219001u);
+  Settle();
+  EXPECT_FALSE(window->m_tipObj->IsActiveSelf());
+  EXPECT_TRUE(window->m_nextNone->IsActiveSelf());
+  EXPECT_TRUE(player.Sees("Mana Draught"));
+  EXPECT_FALSE(player.Sees("Healing Draught"));
+}
+
+// The manager's own hand-in, exchange and business buttons: a hand-in that takes the guild's tokens along asks first,
+// the exchange asks for the whole missing fund at no rate, and a second business is refused while goods are carried.
+TEST_F(Shops, TheRoadManagersOwnButtonsAskFirstAndSendWhatTheyName) {
+  TradeRoadMgr& road = TradeRoadMgr::Inst();
+  road.SubmitTradeRoadTask();
+  EXPECT_EQ(player.Alert(), "You carry no trade goods.");
+  road.TradeRoadExchangeByDiamond();
+  EXPECT_EQ(player.Alert(), "There is no fund to fill.");
+  GCOpenRunBusinessRsp kinds;
+  kinds.businessId().Add(7900101);
+  kinds.businessId().Add(7900102);
+  server.Push(kinds);
+  Settle();
+  server.ForgetRequests();
+  road.BtnClicked(2);
+  road.TradeRoadExchangeByGold();
+  Settle();
+  EXPECT_EQ(server.Unexpected<CGReceiveRunBusinessReq>(), 0);
+  EXPECT_EQ(player.Alert(), "There is no fund to fill.") << "the gold form says nothing without goods";
+  road.BtnClicked(1);
+  EXPECT_EQ(server.Expect<CGReceiveRunBusinessReq>().businessId(), 7900102u);
+  Settle();
+
+  ASSERT_TRUE(road.GetTradeItem());
+  road.BtnClicked(0);
+  EXPECT_EQ(player.Alert(), "You carry a business already.");
+  road.SubmitTradeRoadTask();
+  EXPECT_EQ(player.Alert(), "The fund of your trade goods is not full yet.");
+  server.Mute<CGExchangeRunBusinessReq>();
+  road.TradeRoadExchangeByDiamond();
+  EXPECT_THAT(player.Alert(), HasSubstr("Fill the fund"));
+  player.Tap("Cancel");
+  road.TradeRoadExchangeByGold();
+  player.Tap("OK");
+  const auto exchange = server.Expect<CGExchangeRunBusinessReq>();
+  EXPECT_EQ(exchange.num(), 4000u);
+  EXPECT_EQ(exchange.type(), CGExchangeRunBusinessReq::EXCHANGETYPE::EXCHANGETYPE_COIN);
+  EXPECT_EQ(exchange.businessId(), 7900102u);
+  Settle();
+  EXPECT_EQ(server.Unexpected<CGExchangeRunBusinessReq>(), 0) << "the cancelled diamonds sent nothing";
+  EXPECT_EQ(server.Unexpected<CGSubmitRunBusinessReq>(), 0) << "no hand-in follows";
+
+  // Full, with a guild token in the bag: asked first, handed in only on OK.
+  ConfigMgr::GetItemItemCfg(kGuildToken)->subType = 621;
+  ItemProtoInfo token;
+  token.set_item_id(kGuildToken);
+  token.set_item_num(1);
+  SandboxBag::Of(server).Gain(server, token);
+  Settle();
+  road.GetTradeItem()->fund = 5000;
+  server.Mute<CGSubmitRunBusinessReq>();
+  road.SubmitTradeRoadTask();
+  EXPECT_EQ(player.Alert(), "Handing in also takes the guild's tokens from your bag. Hand in?");
+  player.Tap("Cancel");
+  Settle();
+  EXPECT_EQ(server.Unexpected<CGSubmitRunBusinessReq>(), 0);
+  road.SubmitTradeRoadTask();
+  player.Tap("OK");
+  EXPECT_EQ(server.Expect<CGSubmitRunBusinessReq>().businessId(), 7900102u);
 }
 
 }  // namespace

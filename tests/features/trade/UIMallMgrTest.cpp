@@ -6,6 +6,7 @@
 #include "config/tables/Mall.h"
 #include "config/tables/Map.h"
 #include "core/events/GameEvent.h"
+#include "features/bag/BagItem.h"
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/MallPageDataLibrary.h"
 #include "features/trade/UIMallMgr.h"
@@ -15,6 +16,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/ReturnCodes.h"
 #include "protocol/Trade.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
 #include "world/scene/SceneMgr.h"
@@ -196,6 +198,14 @@ TEST_F(MallManager, TheWelfareMallFallsIntoLevelBands) {
   data.data().Add(Entry(kWelfareOffer, 0));
   mall.ReceiveMallData(data);
   EXPECT_FALSE(mall.IsAllSoldOut());
+  // An offer whose band starts where another's does joins that band, whatever its end.
+  ConfigMgr::Inst().MallMall.Put({.id = 7600903, .itemID = 180101003, .mallType = kWelfarePage});
+  ConfigMgr::GetMallMallCfg(7600903)->levelLimit = "20;1";
+  ConfigMgr::GetMallMallCfg(7600903)->priority = 9;
+  mall.ReadMallTypeConfig();
+  ASSERT_EQ(mall.WelfareMallLevelList().Count(), 2);
+  EXPECT_EQ(mall.WelfareMallLevelList()[0]->maxLevel, 10);
+  EXPECT_EQ(mall.GetCurWelfaremallList().Count(), 2);
 }
 
 TEST_F(MallManager, OffersReadTheirRowsLimitsAndOrder) {
@@ -218,6 +228,16 @@ TEST_F(MallManager, OffersReadTheirRowsLimitsAndOrder) {
   EXPECT_TRUE(allowed(99));
   ConfigMgr::GetMallMallCfg(7698201)->levelLimit = "ten;30";
   EXPECT_TRUE(allowed(1));
+
+  // The table marks the offers that come bound, and their item is shown so.
+  ConfigMgr::Inst().MallMall.Put({.id = 7698202, .itemID = 180102001, .mallType = kSalesPage});
+  for (const auto& [mark, bound] : {std::pair{1, true}, {0, false}, {2, false}}) {
+    ConfigMgr::GetMallMallCfg(7698202)->isMarkBind = mark;
+    auto offer = New<MallInfoItem>();
+    offer->InitConfigData(ConfigMgr::GetMallMallCfg(7698202));
+    ASSERT_TRUE(offer->bagItem());
+    EXPECT_EQ(offer->bagItem()->bind, bound) << mark;
+  }
 
   // A timed sale starts shut, until the server opens it.
   ConfigMgr::GetMallMallCfg(7698201)->openTime = 1;
@@ -314,6 +334,25 @@ TEST_F(MallManager, SaleAndGiftAnswersSayWhatHappened) {
   mall.ReceiveMallGift(gift);
   EXPECT_EQ(player.Alert(), "Your gift is on its way.");
   EXPECT_THAT(heard.kinds, ElementsAre(Kind::updateSell, Kind::giftSuccess));
+}
+
+// A buy without the purchase panel: refused when the diamonds fall short of the whole price, else confirmed at it.
+TEST_F(MallManager, AnImmediateBuyIsCheckedAgainstTheDiamondsAndConfirmed) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 16);
+  server.Settle();
+  mall.ImmediatelyBuyMall(kHornOffer, 1);  // 20 at 85 is 17
+  EXPECT_THAT(player.Alert(), HasSubstr("not have enough"));
+  player.Tap("Cancel");
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 17);
+  server.Settle();
+  mall.ImmediatelyBuyMall(kHornOffer, 1);
+  EXPECT_THAT(player.Alert(), HasSubstr("Town Crier's Horn"));
+  player.Tap("Pay");
+  const auto bought = server.Expect<Mall_BuyReq>();
+  EXPECT_EQ(bought.mall_id(), static_cast<uint32_t>(kHornOffer));
+  EXPECT_EQ(bought.count(), 1u);
+  mall.ImmediatelyBuyMall(9999999, 1);
+  EXPECT_EQ(player.Alert(), "");
 }
 
 }  // namespace
