@@ -122,6 +122,7 @@ JOURNEY(ShopTrip, TradeRoadSocietiesFillTheFund) {
   society->m_mallInfo->OnClickSel();
   Settle();
   EXPECT_EQ(server.Unexpected<Mall_SellReq>(), 1);
+  EXPECT_THAT(player.Texts(WinID::Msg), testing::Contains("Sold Sea Salt × 25."));
   EXPECT_EQ(Fund(), 3000);
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kSeaSalt), 0);
   EXPECT_TRUE(player.Sees("You carry none of the goods that this society buys."));

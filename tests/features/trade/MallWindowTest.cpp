@@ -4,13 +4,17 @@
 #include "engine/toolkit/SubtreeBounds.h"
 #include "features/trade/GiftMallParam.h"
 #include "features/trade/MallInfoItem.h"
+#include "features/trade/TradeRules.h"
 #include "features/trade/UIMallMgr.h"
 #include "features/trade/gifts/GiftMallTips.h"
 #include "features/trade/mall/BindMallData.h"
+#include "features/trade/mall/MallFashionUI.h"
 #include "features/trade/mall/MallInfoDescriptionUI.h"
 #include "features/trade/mall/MallMainUI.h"
 #include "features/trade/windows/WinMallParam.h"
 #include "protocol/Attributes.h"
+#include "protocol/Forge.h"
+#include "protocol/Records.h"
 #include "protocol/Trade.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -20,6 +24,7 @@
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Colors.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -212,6 +217,9 @@ TEST_F(MallPanel, AFriendSearchedByIdIsListedAlone) {
   player.Type("m_input", ToText(GameData::playerProperty()->id));
   player.Tap("Search");
   EXPECT_THAT(player.Alert(), HasSubstr("your own name"));
+  player.Type("m_input", "  ");
+  player.Tap("Search");
+  EXPECT_EQ(player.Alert(), "Type a name to search for.");
 }
 
 // A closed offer leaves no gap: the next offer takes its place.
@@ -287,6 +295,39 @@ TEST_F(MallPanel, TimersCountAMonthLongSaleAndAskAgainWhenARefreshEnds) {
   EXPECT_EQ(server.Unexpected<Mall_AskData>(), asked);
   LetTimePass(1.5f);
   EXPECT_EQ(server.Unexpected<Mall_AskData>(), asked + 1);
+}
+
+// A fashion's choice names its bonuses and its price; one owned for good is not sold again, and the gift carries the
+// chosen offer.
+TEST_F(MallPanel, TheFashionPageNamesTheChoicesBonusesAndPrice) {
+  player.Tap("Fashion");
+  server.Settle();
+  const Ref<MallFashionUI> fashion = player.Window<MallMainUI>(WinID::Mall)->fashion;
+  player.Tap("Festival Gown");
+  ASSERT_EQ(fashion->MallId, 7600031);
+  EXPECT_EQ(fashion->LNum0->GetText(), "255");  // 300 at 85
+  EXPECT_EQ(fashion->LNum1->GetText(), "255");
+  EXPECT_TRUE(fashion->Num0->IsActiveSelf());
+  EXPECT_TRUE(fashion->Num1->IsActiveSelf());
+  EXPECT_EQ(fashion->LPropertyName[0]->GetText(), "Attack" + UIUtility::HandlerQuilityTxt(2, "+20"));
+  EXPECT_EQ(fashion->LPropertyName[1]->GetText(), "Defence" + UIUtility::HandlerQuilityTxt(2, "+15"));
+  EXPECT_EQ(fashion->LPropertyName[2]->GetText(), "");
+
+  player.Tap("Give");
+  const auto gift = player.Window<GiftMallTips>(WinID::GiftMallTips);
+  ASSERT_TRUE(gift && gift->m_sleMallData);
+  EXPECT_EQ(gift->m_sleMallData->id, 7600031);
+  EXPECT_EQ(UIMallMgr::Inst().clickCount, 1);
+  player.Close(WinID::GiftMallTips);
+
+  FashionChangeNotify gained;
+  gained.set_operate(1);
+  gained.mutable_fashion().set_fashion_id(7600201);
+  gained.mutable_fashion().set_left_time(TradeRules::kOwnedForGood);
+  server.Push(gained);
+  player.Tap("Buy");
+  EXPECT_EQ(player.Alert(), "You own this for good already.");
+  EXPECT_EQ(server.Unexpected<Mall_BuyReq>(), 0);
 }
 
 }  // namespace

@@ -6,25 +6,31 @@
 #include "config/tables/Constant.h"
 #include "config/tables/Item.h"
 #include "config/tables/Mall.h"
+#include "engine/toolkit/controls/ToggleGroup.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/tasks/tracker/TrackerMgr.h"
 #include "features/tasks/windows/NPCdlgUI.h"
+#include "features/trade/CurrencyWinParam.h"
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/MallPageDataLibrary.h"
 #include "features/trade/NpcShopWinParam.h"
 #include "features/trade/SocietyMallWinParam.h"
 #include "features/trade/TradeRoadMgr.h"
 #include "features/trade/UIMallMgr.h"
+#include "features/trade/shops/CampShopUI.h"
+#include "features/trade/shops/CurrencyShopUI.h"
 #include "features/trade/shops/NpcMallUI.h"
 #include "features/trade/shops/NpcShopInfoDescriptionUI.h"
 #include "features/trade/shops/NpcShopMgr.h"
 #include "features/trade/shops/NpcShopUI.h"
+#include "features/trade/society/AllSocietyMallInfoUI.h"
 #include "features/trade/society/SocietMallInfoDescriptionUI.h"
 #include "features/trade/society/SocietyMallUI.h"
 #include "features/trade/welfare/WelfareMallUI.h"
 #include "features/trade/windows/NpcTradeRoadDlgUI.h"
 #include "protocol/Attributes.h"
 #include "protocol/Trade.h"
+#include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxTradeRoad.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -32,6 +38,8 @@
 #include "tests/support/Layout.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/currency/CurrencyItemUI.h"
+#include "ui/framework/currency/TitleCurrencyUI.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
@@ -41,6 +49,7 @@ namespace kelm {
 namespace {
 
 using testing::ElementsAre;
+using testing::Eq;
 using testing::HasSubstr;
 
 constexpr int kPotionSeller = 240160011;
@@ -50,6 +59,8 @@ constexpr int kSaltLedger = 7900101;
 constexpr int kSeaSalt = 7900111;
 constexpr int kSaltworksBuys = 7900301;   // the page where the player buys from the society
 constexpr int kSaltworksSells = 7900302;  // and where it sells to it
+constexpr int kCampRation = 180196001;
+constexpr int kGuildToken = 180101003;  // stands in for the guild's tokens
 
 SWEEP_WINDOW(NPCShop) {
   auto param = New<NpcShopWinParam>();
@@ -216,7 +227,12 @@ TEST_F(Shops, TheSocietyCountAndSaleFollowWhatTheBagHolds) {
   panel->SetDescription(salt(7990201, kSaltworksBuys));
   panel->OnclickAdd();
   EXPECT_EQ(panel->m_clickCount(), 2) << "buying is held by the stack, not by the bag";
+  NpcShopMgr::Inst().set_CurSocietyMallType(1);
   panel->SetDescription(salt(7990202, kSaltworksSells));
+  EXPECT_TRUE(panel->m_BagItemDescription->IsActiveSelf()) << "selling shows the held goods";
+  EXPECT_FALSE(panel->main->IsActiveSelf());
+  ASSERT_TRUE(panel->m_itemIcon->mItem);
+  EXPECT_EQ(panel->m_itemIcon->mItem->id(), kSeaSalt);
   panel->OnclickAdd();
   EXPECT_EQ(panel->m_clickCount(), 1) << "the bag holds no salt";
   RunSeconds(0.6f);
@@ -239,6 +255,7 @@ TEST_F(Shops, TheWelfareConfirmationBuysOnlyTheOfferItAskedAbout) {
   player.Tap("Pay");
   Settle();
   EXPECT_EQ(server.Unexpected<Mall_BuyReq>(), 0);
+  EXPECT_EQ(player.Alert(), "This is not the map you are following.");  // 100748, whose text another feature wrote
 }
 
 TEST_F(Shops, TheShopPagesOfAnNpcListTheirOffersAtTheirKindOfPrice) {
@@ -257,6 +274,20 @@ TEST_F(Shops, TheShopPagesOfAnNpcListTheirOffersAtTheirKindOfPrice) {
   server.ForgetRequests();
   window->m_shopUI->ButtonClicked();
   EXPECT_EQ(server.Unexpected<Mall_AskData>(), 0);
+  EXPECT_TRUE(window->m_shopUI->buttonGroup->GetNode()->IsActiveSelf());
+
+  // The second page buys from the player: at what the society pays, as many as the bag holds.
+  ItemProtoInfo salt;
+  salt.set_item_id(kSeaSalt);
+  salt.set_item_num(3);
+  SandboxBag::Of(server).Gain(server, salt);
+  Settle();
+  player.Tap("Second page");
+  EXPECT_EQ(server.Expect<Mall_AskData>().mall_type(), 7900304u);
+  Settle();
+  ASSERT_EQ(window->m_shopUI->datalist.Count(), 1);
+  EXPECT_EQ(window->m_shopUI->datalist[0]->price(), 120);
+  EXPECT_EQ(window->m_shopUI->datalist[0]->amount, 3u);
 }
 
 TEST_F(Shops, TheTradeRoadRepliesFillTheKindsAndSayWhatWasPaid) {
@@ -436,6 +467,248 @@ TEST_F(Shops, TheNpcMallFitsASmallScreen) {
   OpenPotionMall();
   Photograph("npc-mall-854");
   EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+}
+
+// The overview of the societies: the fund against its target and what would fill the rest at the table's rates, the
+// buy pages' goods, the sell tab over the same list of societies, and the fill that hands the goods in.
+TEST_F(Shops, TheOverviewComparesTheSocietiesAndFillsTheFundAtItsRate) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 500);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 397);
+  Carry(1030);  // 3970 short: 397 at ten a copper, 79 at fifty a diamond, the remainders dropped
+  player.Open(WinID::AllSocietyMallInfo);
+  Settle();
+  const auto overview = player.Window<AllSocietyMallInfoUI>(WinID::AllSocietyMallInfo);
+  EXPECT_EQ(overview->targetValue->GetText(), "1030/5000");
+  EXPECT_TRUE(overview->needDiamond->GetNode()->IsActiveSelf());
+  EXPECT_EQ(overview->needDiamond->diamondTxt->GetText(), "79");
+  EXPECT_TRUE(overview->needGold->GetNode()->IsActiveSelf());
+  EXPECT_EQ(overview->needGold->silverTxt->GetText(), "3");
+  EXPECT_EQ(overview->needGold->copperTxt->GetText(), "97");
+  EXPECT_TRUE(overview->buyLab->IsActiveSelf());
+  EXPECT_FALSE(overview->sellLab->IsActiveSelf());
+  const auto society = [&](int row) { return overview->m_allMallContainer->CellAt<SocietyNameItem>(row); };
+  ASSERT_TRUE(society(1));
+  EXPECT_EQ(society(0)->m_mallNameLab->GetText(), "Saltworks Society");
+  EXPECT_EQ(society(1)->m_mallNameLab->GetText(), "Weavers' Society");
+  EXPECT_TRUE(society(0)->sel->IsActiveSelf());
+  EXPECT_FALSE(society(1)->sel->IsActiveSelf());
+  EXPECT_EQ(NpcShopMgr::Inst().CurNpcId(), kSaltworks);
+  const auto good = [&] { return overview->m_itemContainer->CellAt<SocietyMallInfoItem>(0); };
+  ASSERT_TRUE(good());
+  EXPECT_TRUE(good()->buyObj->IsActiveSelf());
+  EXPECT_FALSE(good()->sellsellObj->IsActiveSelf());
+  EXPECT_EQ(good()->moneyItem->otherTxt->GetText(), "40");
+  EXPECT_EQ(good()->remainNum->GetText(), "200");
+  EXPECT_TRUE(good()->overflowSpr->IsActiveSelf()) << "40 is below the row's 5000";
+
+  // Another society asks for its buy page; the one chosen already asks nothing.
+  server.ForgetRequests();
+  player.Tap(society(1)->GetNode());
+  Settle();
+  EXPECT_EQ(server.Expect<Mall_AskData>().mall_type(), 7900303u);
+  EXPECT_EQ(NpcShopMgr::Inst().CurNpcId(), kWeavers);
+  player.Tap(society(1)->GetNode());
+  Settle();
+  EXPECT_EQ(server.Unexpected<Mall_AskData>(), 0);
+
+  // Selling: the same society's second page, over the same list; the goods show what it pays and what is held.
+  player.Tap("Selling");
+  Settle();
+  EXPECT_EQ(server.Expect<Mall_AskData>().mall_type(), 7900304u);
+  EXPECT_TRUE(overview->sellLab->IsActiveSelf());
+  EXPECT_FALSE(overview->buyLab->IsActiveSelf());
+  EXPECT_EQ(society(0)->m_mallNameLab->GetText(), "Saltworks Society");
+  ASSERT_TRUE(good());
+  EXPECT_FALSE(good()->buyObj->IsActiveSelf());
+  EXPECT_TRUE(good()->sellsellObj->IsActiveSelf());
+  EXPECT_EQ(good()->moneyItemSell->otherTxt->GetText(), "120");
+  EXPECT_EQ(good()->remainNum->GetText(), "0");
+  EXPECT_FALSE(good()->overflowSpr->IsActiveSelf());
+
+  // Opened again, it starts on buying at the first society.
+  player.Close(WinID::AllSocietyMallInfo);
+  player.Open(WinID::AllSocietyMallInfo);
+  Settle();
+  EXPECT_TRUE(overview->buyLab->IsActiveSelf());
+  EXPECT_EQ(NpcShopMgr::Inst().CurSocietyMallType(), 0);
+  EXPECT_EQ(NpcShopMgr::Inst().CurNpcId(), kSaltworks);
+
+  // Gold fills it at the rate: asked for 397 copper, paid, the goods handed in and the overview closed.
+  server.ForgetRequests();
+  player.Tap("With gold");
+  EXPECT_THAT(player.Alert(), HasSubstr("Fill the fund"));
+  player.Tap("OK");
+  const auto exchange = server.Expect<CGExchangeRunBusinessReq>();
+  EXPECT_EQ(exchange.num(), 397u);
+  EXPECT_EQ(exchange.type(), CGExchangeRunBusinessReq::EXCHANGETYPE::EXCHANGETYPE_COIN);
+  EXPECT_EQ(exchange.businessId(), static_cast<uint32_t>(kSaltLedger));
+  server.Expect<CGSubmitRunBusinessReq>();
+  Settle();
+  EXPECT_FALSE(player.Shows(WinID::AllSocietyMallInfo));
+  EXPECT_FALSE(TradeRoadMgr::Inst().GetTradeItem());
+}
+
+// Without enough money the fill says so and sends nothing; without goods only the diamonds say why.
+TEST_F(Shops, TheOverviewsFillRefusesWhatThePlayerCannotPay) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 78);
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 396);
+  player.Open(WinID::AllSocietyMallInfo);
+  Settle();
+  const auto overview = player.Window<AllSocietyMallInfoUI>(WinID::AllSocietyMallInfo);
+  EXPECT_EQ(overview->targetValue->GetText(), "");
+  EXPECT_FALSE(overview->needGold->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(overview->needDiamond->GetNode()->IsActiveSelf());
+  player.Tap("With gold");
+  EXPECT_EQ(player.Alert(), "");
+  player.Tap("With diamonds");
+  EXPECT_THAT(player.Alert(), Eq("There is no fund to fill."));
+  player.Close(WinID::AllSocietyMallInfo);
+
+  Carry(1030);
+  player.Open(WinID::AllSocietyMallInfo);
+  Settle();
+  server.ForgetRequests();
+  for (const auto& [button, refusal] : {std::pair{"With gold", "You do not have enough gold."},
+                                        {"With diamonds", "You do not have enough diamonds."}}) {
+    player.Tap(button);
+    player.Tap("OK");
+    EXPECT_EQ(player.Alert(), refusal);
+    Settle();
+  }
+  EXPECT_EQ(server.Unexpected<CGExchangeRunBusinessReq>(), 0);
+  EXPECT_EQ(server.Unexpected<CGSubmitRunBusinessReq>(), 0);
+  EXPECT_TRUE(player.Shows(WinID::AllSocietyMallInfo));
+}
+
+// Each tab of the currency shop is a page of its own with its own money; opened on an item, the shop chooses that
+// item's offer into the purchase panel, which asks for the offer's times.
+TEST_F(Shops, EachCurrencyShopAsksForItsOwnPageAndShowsItsOwnMoney) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_ARENA_SCORE, 345);
+  Settle();
+  server.ForgetRequests();
+  auto param = New<CurrencyWinParam>();
+  param->shopType = 1;
+  player.Open(WinID::CampShop, param);
+  EXPECT_EQ(server.Expect<Mall_AskData>().mall_type(), 200200007u);
+  Settle();
+  const auto shop = player.Window<CurrencyShopUI>(WinID::CampShop);
+  const Ref<CampShopUI> panel = shop->campShopUI;
+  EXPECT_EQ(shop->group->SelectedIndex(), 0);
+  EXPECT_EQ(panel->coinNum->GetText(), "345");
+  ASSERT_EQ(panel->titleCurrencyList.Count(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(panel->titleCurrencyList[i]->IsActiveSelf(), i == 0) << i;
+  ASSERT_FALSE(panel->showDataList.IsEmpty());
+  EXPECT_EQ(panel->showDataList[0]->id, 7800021);
+  for (const auto& offer : panel->showDataList) EXPECT_EQ(offer->mallType(), 200200007) << offer->id;
+  EXPECT_EQ(panel->currentSel, -1);
+  EXPECT_EQ(server.Unexpected<Mall_GetTimeReq>(), 0) << "nothing is chosen";
+  EXPECT_FALSE(panel->helpContent->IsActiveSelf());
+  panel->HelpBtn();
+  EXPECT_TRUE(panel->helpContent->IsActiveSelf());
+  panel->HelpBtn();
+  EXPECT_FALSE(panel->helpContent->IsActiveSelf());
+
+  // The camp's tab, without a camp, is refused and asks for nothing.
+  player.Tap("Camp");
+  EXPECT_EQ(player.Alert(), "Join a camp first.");
+  EXPECT_EQ(shop->group->SelectedIndex(), 0);
+  EXPECT_EQ(server.Unexpected<Mall_AskData>(), 0);
+  player.Close(WinID::CampShop);
+
+  param->shopType = 3;
+  param->itemID = kCampRation;
+  player.Open(WinID::CampShop, param);
+  EXPECT_EQ(server.Expect<Mall_AskData>().mall_type(), 200200005u);
+  Settle();
+  EXPECT_EQ(shop->group->SelectedIndex(), 2);
+  EXPECT_EQ(panel->currentSel, 2);
+  EXPECT_EQ(server.Expect<Mall_GetTimeReq>().mall_id(), 7800003u);
+  ASSERT_TRUE(shop->mallInfo->m_mallData);
+  EXPECT_EQ(shop->mallInfo->m_mallData->id, 7800003);
+  EXPECT_EQ(shop->mallInfo->sName->GetText(), "Camp Ration");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(panel->titleCurrencyList[i]->IsActiveSelf(), i == 2) << i;
+}
+
+// The welfare mall lists the band of the player's level and counts the levels to the next band; a level-up while it
+// shows asks for the page again, and the last band names no next one.
+TEST_F(Shops, TheWelfareMallFollowsTheBandOfTheLevel) {
+  player.Open(WinID::WelfareMall);
+  Settle();
+  const auto window = player.Window<WelfareMallUI>(WinID::WelfareMall);
+  EXPECT_TRUE(window->m_tipObj->IsActiveSelf());
+  EXPECT_FALSE(window->m_nextNone->IsActiveSelf());
+  EXPECT_EQ(window->m_nextLv->GetText(), "9");
+  EXPECT_TRUE(player.Sees("Healing Draught"));
+  server.ForgetRequests();
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "level", {"10"}), 0u);
+  Settle();
+  EXPECT_EQ(server.Expect<Mall_AskData>().mall_type(), 200219001u);
+  Settle();
+  EXPECT_FALSE(window->m_tipObj->IsActiveSelf());
+  EXPECT_TRUE(window->m_nextNone->IsActiveSelf());
+  EXPECT_TRUE(player.Sees("Mana Draught"));
+  EXPECT_FALSE(player.Sees("Healing Draught"));
+}
+
+// The manager's own hand-in, exchange and business buttons: a hand-in that takes the guild's tokens along asks first,
+// the exchange asks for the whole missing fund at no rate, and a second business is refused while goods are carried.
+TEST_F(Shops, TheRoadManagersOwnButtonsAskFirstAndSendWhatTheyName) {
+  TradeRoadMgr& road = TradeRoadMgr::Inst();
+  road.SubmitTradeRoadTask();
+  EXPECT_EQ(player.Alert(), "You carry no trade goods.");
+  road.TradeRoadExchangeByDiamond();
+  EXPECT_EQ(player.Alert(), "There is no fund to fill.");
+  GCOpenRunBusinessRsp kinds;
+  kinds.businessId().Add(7900101);
+  kinds.businessId().Add(7900102);
+  server.Push(kinds);
+  Settle();
+  server.ForgetRequests();
+  road.BtnClicked(2);
+  road.TradeRoadExchangeByGold();
+  Settle();
+  EXPECT_EQ(server.Unexpected<CGReceiveRunBusinessReq>(), 0);
+  EXPECT_EQ(player.Alert(), "There is no fund to fill.") << "the gold form says nothing without goods";
+  road.BtnClicked(1);
+  EXPECT_EQ(server.Expect<CGReceiveRunBusinessReq>().businessId(), 7900102u);
+  Settle();
+
+  ASSERT_TRUE(road.GetTradeItem());
+  road.BtnClicked(0);
+  EXPECT_EQ(player.Alert(), "You carry a business already.");
+  road.SubmitTradeRoadTask();
+  EXPECT_EQ(player.Alert(), "The fund of your trade goods is not full yet.");
+  server.Mute<CGExchangeRunBusinessReq>();
+  road.TradeRoadExchangeByDiamond();
+  EXPECT_THAT(player.Alert(), HasSubstr("Fill the fund"));
+  player.Tap("Cancel");
+  road.TradeRoadExchangeByGold();
+  player.Tap("OK");
+  const auto exchange = server.Expect<CGExchangeRunBusinessReq>();
+  EXPECT_EQ(exchange.num(), 4000u);
+  EXPECT_EQ(exchange.type(), CGExchangeRunBusinessReq::EXCHANGETYPE::EXCHANGETYPE_COIN);
+  EXPECT_EQ(exchange.businessId(), 7900102u);
+  Settle();
+  EXPECT_EQ(server.Unexpected<CGExchangeRunBusinessReq>(), 0) << "the cancelled diamonds sent nothing";
+  EXPECT_EQ(server.Unexpected<CGSubmitRunBusinessReq>(), 0) << "no hand-in follows";
+
+  // Full, with a guild token in the bag: asked first, handed in only on OK.
+  ConfigMgr::GetItemItemCfg(kGuildToken)->subType = 621;
+  ItemProtoInfo token;
+  token.set_item_id(kGuildToken);
+  token.set_item_num(1);
+  SandboxBag::Of(server).Gain(server, token);
+  Settle();
+  road.GetTradeItem()->fund = 5000;
+  server.Mute<CGSubmitRunBusinessReq>();
+  road.SubmitTradeRoadTask();
+  EXPECT_EQ(player.Alert(), "Handing in also takes the guild's tokens from your bag. Hand in?");
+  player.Tap("Cancel");
+  Settle();
+  EXPECT_EQ(server.Unexpected<CGSubmitRunBusinessReq>(), 0);
+  road.SubmitTradeRoadTask();
+  player.Tap("OK");
+  EXPECT_EQ(server.Expect<CGSubmitRunBusinessReq>().businessId(), 7900102u);
 }
 
 }  // namespace

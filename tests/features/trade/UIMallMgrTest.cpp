@@ -1,18 +1,25 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/Equip.h"
+#include "config/tables/Functionunlock.h"
 #include "config/tables/Item.h"
 #include "config/tables/Mall.h"
+#include "config/tables/Map.h"
 #include "core/events/GameEvent.h"
+#include "features/bag/BagItem.h"
 #include "features/trade/MallInfoItem.h"
 #include "features/trade/MallPageDataLibrary.h"
 #include "features/trade/UIMallMgr.h"
 #include "features/trade/WelfareMallLimitLevel.h"
+#include "features/trade/mall/MallMainUI.h"
+#include "features/trade/windows/WinMallParam.h"
 #include "protocol/Attributes.h"
 #include "protocol/ReturnCodes.h"
 #include "protocol/Trade.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -29,6 +36,8 @@ constexpr int kWelfareOffer = 7600901;
 constexpr int kHornOffer = 7600001;
 constexpr int kSalesPage = 200210001;
 constexpr int kWolfPelt = 180103001;  // sold by no page of the main mall
+constexpr int kHunterCard = 180109036;
+constexpr int kCardFunction = 30;
 
 // Hears the mall's news as the windows do.
 class Listener : public Object {
@@ -189,6 +198,14 @@ TEST_F(MallManager, TheWelfareMallFallsIntoLevelBands) {
   data.data().Add(Entry(kWelfareOffer, 0));
   mall.ReceiveMallData(data);
   EXPECT_FALSE(mall.IsAllSoldOut());
+  // An offer whose band starts where another's does joins that band, whatever its end.
+  ConfigMgr::Inst().MallMall.Put({.id = 7600903, .itemID = 180101003, .mallType = kWelfarePage});
+  ConfigMgr::GetMallMallCfg(7600903)->levelLimit = "20;1";
+  ConfigMgr::GetMallMallCfg(7600903)->priority = 9;
+  mall.ReadMallTypeConfig();
+  ASSERT_EQ(mall.WelfareMallLevelList().Count(), 2);
+  EXPECT_EQ(mall.WelfareMallLevelList()[0]->maxLevel, 10);
+  EXPECT_EQ(mall.GetCurWelfaremallList().Count(), 2);
 }
 
 TEST_F(MallManager, OffersReadTheirRowsLimitsAndOrder) {
@@ -211,6 +228,16 @@ TEST_F(MallManager, OffersReadTheirRowsLimitsAndOrder) {
   EXPECT_TRUE(allowed(99));
   ConfigMgr::GetMallMallCfg(7698201)->levelLimit = "ten;30";
   EXPECT_TRUE(allowed(1));
+
+  // The table marks the offers that come bound, and their item is shown so.
+  ConfigMgr::Inst().MallMall.Put({.id = 7698202, .itemID = 180102001, .mallType = kSalesPage});
+  for (const auto& [mark, bound] : {std::pair{1, true}, {0, false}, {2, false}}) {
+    ConfigMgr::GetMallMallCfg(7698202)->isMarkBind = mark;
+    auto offer = New<MallInfoItem>();
+    offer->InitConfigData(ConfigMgr::GetMallMallCfg(7698202));
+    ASSERT_TRUE(offer->bagItem());
+    EXPECT_EQ(offer->bagItem()->bind, bound) << mark;
+  }
 
   // A timed sale starts shut, until the server opens it.
   ConfigMgr::GetMallMallCfg(7698201)->openTime = 1;
@@ -244,6 +271,88 @@ TEST_F(MallManager, OffersReadTheirRowsLimitsAndOrder) {
   EXPECT_FALSE(mall.ChangeToMallByItemID(kWolfPelt));  // sold, but only by a society
   mall.ChangeToMallByFuncType(12345, true);
   EXPECT_THAT(player.Alert(), HasSubstr("This is not the map"));  // 100748, whose text another feature wrote
+}
+
+// Every way into the mall ends in OpenMall: on the tab and offer it was given, or with a word of why not.
+TEST_F(MallManager, TheMallOpensOnItsTabAndOfferOnlyWhereItMay) {
+  const auto opened = [&]() -> Ptr<WinMallParam> {
+    if (!player.Shows(WinID::Mall)) return nullptr;
+    auto param = player.Window<MallMainUI>(WinID::Mall)->param;
+    player.Close(WinID::Mall);
+    return param;
+  };
+  EXPECT_TRUE(mall.OpenMall(2, kHunterCard));
+  auto param = opened();
+  ASSERT_TRUE(param);
+  EXPECT_EQ(param->m_Type, 2);
+  EXPECT_EQ(param->m_ItemId, kHunterCard);
+
+  // Asked first, the card's page opens only on OK: its tab is the page's place less one.
+  mall.ChangeToMallByFuncType(kCardFunction, true);
+  EXPECT_EQ(player.Alert(), "You have no Hunter's Card. Look for one in the shop?");
+  EXPECT_FALSE(player.Shows(WinID::Mall));
+  player.Tap("OK");
+  param = opened();
+  ASSERT_TRUE(param);
+  EXPECT_EQ(param->m_Type, 2);
+  EXPECT_EQ(param->m_ItemId, kHunterCard);
+  EXPECT_TRUE(mall.ChangeToMallByItemID(kHunterCard));
+  player.Tap("Cancel");
+  EXPECT_FALSE(player.Shows(WinID::Mall));
+
+  // Not inside an instance, and not before the shopping is open.
+  SceneMgr::Inst().mapConfig->mapInitScript = "DuplicateScene";
+  EXPECT_TRUE(mall.OpenMall(0));
+  EXPECT_EQ(player.Alert(), "That cannot be opened here.");
+  EXPECT_FALSE(opened());
+  SceneMgr::Inst().mapConfig->mapInitScript = "";
+  ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
+      {.functionId = static_cast<int>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_SHOPPING), .taskid = "910004"});
+  EXPECT_TRUE(mall.OpenMall(0));
+  EXPECT_THAT(player.Alert(), HasSubstr("This is not open yet"));
+  EXPECT_FALSE(opened());
+}
+
+// The answers to a sale and to a gift: a sale to a society names what went, a failed gift tells why and fires nothing.
+TEST_F(MallManager, SaleAndGiftAnswersSayWhatHappened) {
+  Listener heard;
+  Mall_SellRsp sold;
+  sold.set_mall_id(kListed);
+  sold.set_count(4);
+  mall.ResponseMallSell(sold);
+  EXPECT_EQ(player.Alert(), "Sold Wolf Pelt × 4.");
+  sold.set_retcode(static_cast<int>(ERetCode::RET_MALL_BUY_COUNT_LIMIT));
+  mall.ResponseMallSell(sold);
+  EXPECT_THAT(heard.kinds, ElementsAre(Kind::updateSell));
+
+  Mall_HandselRsp gift;
+  gift.set_retcode(static_cast<int>(ERetCode::RET_MALL_BUY_COUNT_LIMIT));
+  mall.ReceiveMallGift(gift);
+  EXPECT_THAT(player.Alert(), HasSubstr("as many as you may today"));
+  EXPECT_THAT(heard.kinds, ElementsAre(Kind::updateSell));
+  gift.set_retcode(0);
+  mall.ReceiveMallGift(gift);
+  EXPECT_EQ(player.Alert(), "Your gift is on its way.");
+  EXPECT_THAT(heard.kinds, ElementsAre(Kind::updateSell, Kind::giftSuccess));
+}
+
+// A buy without the purchase panel: refused when the diamonds fall short of the whole price, else confirmed at it.
+TEST_F(MallManager, AnImmediateBuyIsCheckedAgainstTheDiamondsAndConfirmed) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 16);
+  server.Settle();
+  mall.ImmediatelyBuyMall(kHornOffer, 1);  // 20 at 85 is 17
+  EXPECT_THAT(player.Alert(), HasSubstr("not have enough"));
+  player.Tap("Cancel");
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_DIAMOND, 17);
+  server.Settle();
+  mall.ImmediatelyBuyMall(kHornOffer, 1);
+  EXPECT_THAT(player.Alert(), HasSubstr("Town Crier's Horn"));
+  player.Tap("Pay");
+  const auto bought = server.Expect<Mall_BuyReq>();
+  EXPECT_EQ(bought.mall_id(), static_cast<uint32_t>(kHornOffer));
+  EXPECT_EQ(bought.count(), 1u);
+  mall.ImmediatelyBuyMall(9999999, 1);
+  EXPECT_EQ(player.Alert(), "");
 }
 
 }  // namespace
