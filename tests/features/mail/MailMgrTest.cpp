@@ -250,9 +250,12 @@ TEST_F(Mailbox, TheInboxOrderPutsWhatIsWaitingFirst) {
   for (const Case& c : {
            Case{mail(true, false, true, 1), mail(true, true, false, 9), -1},  // untaken leads among attachments
            Case{mail(true, true, false, 9), mail(true, false, true, 1), 1},
-           Case{mail(true, true, false, 1), mail(true, true, true, 9), -1},     // then unread
-           Case{mail(false, false, false, 1), mail(false, false, true, 9), 1},  // plain mails: time alone
-           Case{mail(false, false, false, 1), mail(true, true, true, 9), -1},   // unread plain before a taken one
+           Case{mail(true, true, false, 1), mail(true, true, true, 9), -1},  // then unread
+           Case{mail(true, true, true, 9), mail(true, true, false, 1), 1},
+           Case{mail(false, false, true, 1), mail(true, true, true, 9), 1},      // read and taken: time alone
+           Case{mail(true, false, false, 9), mail(false, false, false, 1), -1},  // both unread: time alone
+           Case{mail(false, false, false, 1), mail(false, false, true, 9), 1},   // plain mails: time alone
+           Case{mail(false, false, false, 1), mail(true, true, true, 9), -1},    // unread plain before a taken one
            Case{mail(true, true, true, 1), mail(false, false, false, 9), 1},
            Case{mail(true, false, false, 5), mail(true, false, false, 5), 0},
        }) {

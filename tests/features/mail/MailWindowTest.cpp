@@ -11,12 +11,15 @@
 #include "features/mail/MailLibrary.h"
 #include "features/mail/MailMgr.h"
 #include "features/mail/windows/MailItemData.h"
+#include "features/mail/windows/MailRedControl.h"
 #include "features/mail/windows/MailUI.h"
 #include "features/mail/windows/WinMailParam.h"
 #include "features/mail/write/MailAddItemUI.h"
+#include "features/mail/write/MailContactsUI.h"
 #include "features/mail/write/MailWrite.h"
 #include "features/mail/write/MailWriteItem.h"
 #include "protocol/Chat.h"
+#include "sandbox/server/SandboxPeople.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
@@ -35,6 +38,7 @@ using testing::HasSubstr;
 
 constexpr uint32_t kIronOrePlace = 5;  // 45 of them in the sandbox's starting bag
 constexpr uint32_t kBrothPlace = 3;    // 3 of them
+constexpr uint32_t kIronOre = 180102001;
 
 enum Kind : uint32_t { kTrade, kNormal, kPlayer, kSystem, kPay, kReturn };
 
@@ -215,6 +219,110 @@ TEST_F(MailWindow, APaymentShowsWhatItPays) {
   }
 }
 
+// Each letter shows what it carries in its own part: a gift's rewards, the goods on offer, the goods that came back,
+// or the money received.
+TEST_F(MailWindow, EachLetterShowsWhatItCarries) {
+  struct Case {
+    uint32_t kind;
+    bool goods, received;
+  };
+  for (const Case& c :
+       {Case{kSystem, true, false}, Case{kTrade, true, false}, Case{kReturn, true, false}, Case{kPay, false, true}}) {
+    SCOPED_TRACE(c.kind);
+    MailHead head = Head(9, c.kind, "Letter", Now() - 10);
+    head.set_has_attach(1);
+    Deliver({head});
+    player.Open(WinID::Mail, New<WinMailParam>());
+    ProtoBuf::WCAskMailRsp details = Details(server.Expect<ProtoBuf::CWAskMailReq>().mailId(), "As agreed.");
+    if (c.goods) {
+      ProtoBuf::MailAttachmentList attachments;
+      ProtoBuf::ItemProtoInfo ore;
+      ore.set_item_id(kIronOre);
+      ore.set_item_num(17);
+      attachments.itemInfo().Add(ore);
+      details.set_attachmentList(attachments);
+    } else {
+      details.set_gold(3700);
+    }
+    server.Reply(details);
+    server.Settle();
+    const std::vector<std::string> texts = player.Texts(WinID::Mail);
+    EXPECT_EQ(std::ranges::count(texts, "17") > 0, c.goods);
+    EXPECT_EQ(std::ranges::count(texts, "Received") > 0, c.received);
+    player.Close(WinID::Mail);
+  }
+}
+
+// The main screen's mail button carries a dot while unread mail waits: a new letter lights it at once, and once
+// everything is read the main screen shown again puts it out.
+TEST_F(MailWindow, TheMailButtonsDotShowsWhileUnreadMailWaits) {
+  const auto dot = [] {
+    for (const Ref<MailRedControl>& red : Scene::FindComponents<MailRedControl>()) {
+      if (red->GetNode()->IsActiveInHierarchy()) return red->redObject->IsActiveInHierarchy();
+    }
+    ADD_FAILURE() << "no mail button in sight";
+    return false;
+  };
+  Deliver({Head(1, kPlayer, "Old news", Now() - 100, true)});
+  OpenInbox();
+  player.Close(WinID::Mail);
+  EXPECT_FALSE(dot());
+
+  ProtoBuf::WCNewMailNotify notice;
+  notice.set_mailHead(Head(2, kPlayer, "Fresh news", Now()));
+  server.Push(notice);
+  server.Settle();
+  EXPECT_TRUE(dot());
+
+  OpenInbox();
+  EXPECT_TRUE(Mail(2)->state);
+  player.Close(WinID::Mail);
+  EXPECT_FALSE(dot());
+}
+
+// The contacts list the friends, with their levels and fighting power; a tap on one names the addressee, whom the
+// letter then reaches by id.
+TEST_F(MailWindow, AContactTappedBecomesTheAddressee) {
+  const Ref<MailWrite> page = WritePage();
+  player.Tap("Contacts");
+  server.Settle();
+  EXPECT_FALSE(player.Sees("No friends or recent contacts yet."));
+  EXPECT_THAT(player.Texts(WinID::Mail),
+              testing::IsSupersetOf({"Ada Brook", "Oskar Vane", "Mara Quill", "55", "15200", "19", "2100"}));
+  Ref<Node> row;
+  for (const Ref<ContactsItem>& contact : Scene::FindComponents<ContactsItem>()) {
+    if (contact->name->GetText() == "Oskar Vane") row = contact->GetNode()->Child(0);
+  }
+  ASSERT_TRUE(row);
+  player.Tap(row);
+  EXPECT_EQ(page->sender->GetText(), "Oskar Vane");
+  player.Type("Title", "Greetings").Type("Body", "Well met.");
+  player.Tap("Send");
+  const auto sent = server.Expect<ProtoBuf::CWSendMailReq>();
+  EXPECT_EQ(sent.targetName(), "Oskar Vane");
+  EXPECT_EQ(sent.targetId(), SandboxPeople::Of(server).Get("Oskar Vane").id);
+}
+
+// Past its length a title, an addressee or a body is warned of and kept as typed: the server judges it.
+TEST_F(MailWindow, ATextPastItsLengthIsWarnedOfButKept) {
+  WritePage();
+  struct Case {
+    const char* field;
+    size_t limit;
+  };
+  for (const Case& c : {Case{"Title", 20}, Case{"To", 20}, Case{"Body", 200}}) {
+    SCOPED_TRACE(c.field);
+    player.Type(c.field, std::string(c.limit, 'a'));
+    EXPECT_EQ(player.Alert(), "");
+    const std::string longer(c.limit + 1, 'b');
+    player.Type(c.field, longer);
+    EXPECT_EQ(player.Alert(), "That is too long.");
+    LetTimePass(3.5f);
+  }
+  const Ref<MailWrite> page = player.Window<MailUI>(WinID::Mail)->write;
+  EXPECT_EQ(page->content->GetText(), std::string(201, 'b'));
+}
+
 TEST_F(MailWindow, APayMailWithoutAttachmentOffersAReply) {
   Deliver({Head(8, kPay, "Payment", Now() - 10)});
   OpenInbox("Thank you.");
@@ -242,6 +350,7 @@ TEST_F(MailWindow, ANormalMailCarriesNoPriceLeftFromACancelledTrade) {
   // Emptied, the slot gives its five back, and the letter is a normal one again.
   page->item1->DelItem();
   EXPECT_EQ(mails.GetItemByGid(kIronOrePlace)->num, 45);
+  EXPECT_TRUE(player.Sees("Put an item in a slot to ask a price")) << "with no goods, no price to ask";
   player.Tap("Send");
   EXPECT_THAT(player.Alert(), HasSubstr("write something"));
   player.Type("Body", "Ore?");

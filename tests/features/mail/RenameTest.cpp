@@ -12,6 +12,8 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/Actor.h"
+#include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Property.h"
 
@@ -70,6 +72,7 @@ TEST_F(Rename, NamesAreMeasuredAndCheckedBeforeTheyAreSent) {
            Case{1, "名", "two letters more"},  // three bytes
            Case{1, "名字", ""},
            Case{1, "abc", "two letters more"},
+           Case{1, "abcd", ""},
            Case{1, "xbadword", "not allowed"},
        }) {
     const Ref<UIChangeName> window = OpenFor(c.type);
@@ -166,6 +169,26 @@ TEST_F(Rename, TheReplyRenamesThePlayerAndClosesTheWindow) {
   server.Push(guild);
   server.Settle();
   EXPECT_TRUE(player.Shows(WinID::ChangeName));
+
+  // A guild's new name reaches the members in sight, and nobody else.
+  const auto inSight = [](const char* name) -> Ref<Actor> {
+    for (const Ref<Actor>& other : ActorMgr::Inst().GetActorList(enumSceneSpriteType::REMOTEPLAYER)) {
+      if (other->GetProperty()->name == name) return other;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return inSight("Ada Brook") && inSight("Tomas Reed"); }));
+  const Ptr<Property> member = inSight("Ada Brook")->GetProperty();
+  const Ptr<Property> stranger = inSight("Tomas Reed")->GetProperty();
+  // The sandbox's people carry no guild ids; this one wears the id of the guild renamed.
+  member->set_unionID(777);
+  const std::string strangersGuild = stranger->unionName;
+  guild.set_cid(member->unionID());
+  guild.set_name("Riverguard");
+  server.Push(guild);
+  server.Settle();
+  EXPECT_EQ(member->unionName, "Riverguard");
+  EXPECT_EQ(stranger->unionName, strangersGuild);
 }
 
 SWEEP_WINDOW(ChangeName) {
