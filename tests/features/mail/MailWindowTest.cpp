@@ -147,6 +147,22 @@ TEST_F(MailWindow, OpensOnTheFirstMailAndMarksItRead) {
   EXPECT_THAT(player.Alert(), HasSubstr("nothing to take"));
 }
 
+// An empty mailbox says so and opens no letter; the first letter to arrive takes the word away.
+TEST_F(MailWindow, AnEmptyBoxSaysSo) {
+  Deliver({});
+  player.Open(WinID::Mail, New<WinMailParam>());
+  server.Settle();
+  EXPECT_TRUE(player.Sees("No mail"));
+  EXPECT_TRUE(player.Sees("0/100"));
+  EXPECT_FALSE(player.CanTap("Delete"));
+  ProtoBuf::WCNewMailNotify notice;
+  notice.set_mailHead(Head(1, kPlayer, "First", Now()));
+  server.Push(notice);
+  server.Settle();
+  EXPECT_FALSE(player.Sees("No mail"));
+  EXPECT_TRUE(player.Sees("1/100"));
+}
+
 TEST_F(MailWindow, ANewMailWhileOpenKeepsTheSelection) {
   Deliver({Head(1, kPlayer, "First", Now() - 100), Head(2, kPlayer, "Second", Now() - 50)});
   OpenInbox();
@@ -409,6 +425,21 @@ TEST_F(MailWindow, ATradeMailSendsItsGoodsAndPrice) {
   EXPECT_EQ(sent.mailAttachment()[0].num(), 5u);
   EXPECT_EQ(sent.mailAttachment()[1].num(), 3u);
   EXPECT_FALSE(sent.has_content()) << "a trade carries no body";
+}
+
+// A slot opens the bag's tradable goods, with no count until one is chosen; emptied, the slot shows its plus again
+// and the list its whole stack.
+TEST_F(MailWindow, AnEmptiedSlotGivesItsGoodsBackToTheList) {
+  const Ref<MailWrite> page = WritePage();
+  player.Tap("Slot1/item");
+  EXPECT_FALSE(player.CanTap("Max")) << "no count before an item is chosen";
+  PutInSlot(page, "Slot1", kIronOrePlace, 5);
+  EXPECT_FALSE(page->item1->add->IsActiveInHierarchy());
+  EXPECT_THAT(player.Texts(WinID::Mail), testing::Contains("40"));
+  player.Tap("Slot1/item");  // a tap on a full slot empties it for another choice
+  EXPECT_TRUE(page->item1->add->IsActiveInHierarchy()) << "the plus of an empty slot";
+  EXPECT_THAT(player.Texts(WinID::Mail), testing::Contains("45"));
+  EXPECT_THAT(player.Texts(WinID::Mail), testing::Not(testing::Contains("40")));
 }
 
 TEST_F(MailWindow, TheKeypadWritesGroupedDigits) {
