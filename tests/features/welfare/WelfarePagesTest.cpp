@@ -42,6 +42,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
+using testing::UnorderedElementsAre;
 
 ProtoBuf::WelfareItemInfo Item(uint32_t id, bool finish, bool received) {
   ProtoBuf::WelfareItemInfo item;
@@ -427,8 +428,11 @@ TEST_F(WelfarePagesTest, WorldMasterShowsTheWeeksProgressUpToTheLastTarget) {
   EXPECT_EQ(Text("Description"), "Refine to the targets");
   EXPECT_EQ(Text("DaysLeft"), "4 days left");
   EXPECT_TRUE(Shown("Target1/Claim/ClaimedText"));
+  EXPECT_FALSE(Shown("Target1/Claim/ClaimText"));
   EXPECT_FALSE(Takes("Target1/Claim"));
   EXPECT_TRUE(Takes("Target2/Claim"));
+  EXPECT_TRUE(Shown("Target2/Claim/ClaimText"));
+  EXPECT_FALSE(Shown("Target2/Claim/ClaimedText"));
   EXPECT_TRUE(Shown("Target3/Go"));
   EXPECT_FALSE(Shown("Target3/Claim"));
   player.Tap("Target2/Claim");
@@ -698,6 +702,14 @@ TEST_F(WelfarePagesTest, AReservationOfYesterdayIsCollectedWhileItsActivityRunsA
   EXPECT_TRUE(Takes("item0/Reserve"));
   EXPECT_FALSE(Grey("item0/Reserve"));
   player.Shot("welfare-reservations");
+
+  // Reserved on two days running: yesterday's waits for today, today's holds tomorrow's row.
+  add(530200051, now - 30, 1);
+  server.Push(reply);
+  player.Settle();
+  listed.Clear();
+  for (const auto& row : lib.GetAllData()) listed.Add({row->id, row->state()});
+  EXPECT_THAT(listed, UnorderedElementsAre(std::pair{530200051, 1}, std::pair{530200050, 1}, std::pair{530200051, 2}));
 }
 
 }  // namespace
