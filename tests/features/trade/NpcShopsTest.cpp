@@ -269,6 +269,11 @@ TEST_F(Shops, TheShopPagesOfAnNpcListTheirOffersAtTheirKindOfPrice) {
   EXPECT_FALSE(window->mallPart->IsActiveSelf());
   ASSERT_EQ(window->m_shopUI->datalist.Count(), 1);
   EXPECT_EQ(window->m_shopUI->datalist[0]->price(), 60);
+  const auto panel = window->m_shopUI->GetNode()->GetComponentInChildren<NpcShopInfoDescriptionUI>(Inactive::Include);
+  ASSERT_TRUE(panel);
+  panel->SetDescription(window->m_shopUI->datalist[0]);
+  EXPECT_TRUE(panel->mainShow->IsActiveSelf()) << "a page that sells shows the buying panel";
+  EXPECT_FALSE(panel->otherShow->IsActiveSelf());
   player.Shot("npc-shop/shop-pages");
   // Choosing the tab shown again sends nothing.
   server.ForgetRequests();
@@ -288,6 +293,9 @@ TEST_F(Shops, TheShopPagesOfAnNpcListTheirOffersAtTheirKindOfPrice) {
   ASSERT_EQ(window->m_shopUI->datalist.Count(), 1);
   EXPECT_EQ(window->m_shopUI->datalist[0]->price(), 120);
   EXPECT_EQ(window->m_shopUI->datalist[0]->amount, 3u);
+  panel->SetDescription(window->m_shopUI->datalist[0]);
+  EXPECT_FALSE(panel->mainShow->IsActiveSelf());
+  EXPECT_TRUE(panel->otherShow->IsActiveSelf()) << "a page that buys shows the selling panel";
 }
 
 TEST_F(Shops, TheTradeRoadRepliesFillTheKindsAndSayWhatWasPaid) {
@@ -709,6 +717,24 @@ TEST_F(Shops, TheRoadManagersOwnButtonsAskFirstAndSendWhatTheyName) {
   road.SubmitTradeRoadTask();
   player.Tap("OK");
   EXPECT_EQ(server.Expect<CGSubmitRunBusinessReq>().businessId(), 7900102u);
+}
+
+// After the role enters the world again, the overview's selling tab lists its goods afresh.
+TEST_F(Shops, TheOverviewsSellingTabListsAgainAfterTheRoleEntersAgain) {
+  const auto sellingShown = [&] {
+    player.Open(WinID::AllSocietyMallInfo);
+    Settle();
+    player.Tap("Selling");
+    Settle();
+    const auto overview = player.Window<AllSocietyMallInfoUI>(WinID::AllSocietyMallInfo);
+    const auto good = overview->m_itemContainer->CellAt<SocietyMallInfoItem>(0);
+    const bool shown = good && good->sellsellObj->IsActiveSelf() && good->moneyItemSell->otherTxt->GetText() == "150";
+    player.Close(WinID::AllSocietyMallInfo);
+    return shown;
+  };
+  EXPECT_TRUE(sellingShown());
+  EnterAgainAs(Role());
+  EXPECT_TRUE(sellingShown());
 }
 
 }  // namespace

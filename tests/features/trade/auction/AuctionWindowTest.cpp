@@ -283,6 +283,7 @@ TEST_F(AuctionWindow, BuyingAStackTakesTheCountAndPaysTheTotal) {
   ASSERT_GE(rows.Count(), 1);
   EXPECT_EQ(rows[0]->auctioneerItemData.price(), 450u);
   EXPECT_FALSE(rows[0]->ImgProf->IsActiveSelf()) << "a potion is for every class";
+  EXPECT_EQ(rows[0]->LNum->GetText(), "40");
   Pick(rows[0], "Buy");
   const Ref<BuyDialogPanel> dialog = Buying()->BuyDialog;
   ASSERT_TRUE(dialog->IsActiveSelf());
@@ -382,43 +383,54 @@ TEST_F(AuctionWindow, ADearerListingLeadsToTheCheapestOneInTheBuyDialog) {
   EXPECT_EQ(SandboxWorld::Of(server).PlayerAttribute(PlayerAttr::P_GOLD), 1'000'000u - 12'000);
 }
 
+// A page that shows none of the item still leads to its first listing.
 TEST_F(AuctionWindow, TheWayToACheaperListingTakesTheCheapestOfTheItemAndTheFirstOfEqualPrices) {
   SetPurse(1'000'000, 0);
   OpenFromMarket();
   TapCategory("Potions");
   server.Mute<ProtoBuf::AuctioneerBuyItemReq>();
-  Pick(Rows(Buying()->GoodsList)[0], "Buy");
-  player.Tap("BtnComfirm");
-  server.Expect<ProtoBuf::AuctioneerBuyItemReq>();
   constexpr uint32_t kDraught = 180101001;
   struct Listing {
     uint64_t id;
     uint32_t item;
     uint64_t price;
   };
-  ProtoBuf::AuctioneerSearchItemRsp page;
-  page.set_pageall(1);
-  page.set_currentpage(1);
-  for (const Listing& listing : {Listing{71, 180101002, 100}, Listing{72, kDraught, 900}, Listing{73, kDraught, 700},
-                                 Listing{74, kDraught, 700}}) {
-    ProtoBuf::AuctioneerItemData& row = page.itemInfo().Emplace();
-    row.set_globalid(listing.id);
-    row.set_price(listing.price);
-    row.set_moneytype(1);
-    row.mutable_data().set_item_id(listing.item);
-    row.mutable_data().set_item_num(1);
+  struct Case {
+    std::vector<Listing> page;
+    uint64_t total;
+    uint64_t bought;
+  };
+  for (const Case& c :
+       {Case{{{71, 180101002, 100}, {72, kDraught, 900}, {73, kDraught, 700}, {74, kDraught, 700}}, 700, 73},
+        Case{{{75, 180101002, 300}, {76, 180101003, 200}}, 300, 75}}) {
+    SCOPED_TRACE(c.bought);
+    Pick(Rows(Buying()->GoodsList)[0], "Buy");
+    player.Tap("BtnComfirm");
+    server.Expect<ProtoBuf::AuctioneerBuyItemReq>();
+    ProtoBuf::AuctioneerSearchItemRsp page;
+    page.set_pageall(1);
+    page.set_currentpage(1);
+    for (const Listing& listing : c.page) {
+      ProtoBuf::AuctioneerItemData& row = page.itemInfo().Emplace();
+      row.set_globalid(listing.id);
+      row.set_price(listing.price);
+      row.set_moneytype(1);
+      row.mutable_data().set_item_id(listing.item);
+      row.mutable_data().set_item_num(1);
+    }
+    ProtoBuf::AuctioneerBuyItemRsp refused;
+    refused.set_retCode(static_cast<int>(ERetCode::RET_AUCTIONEER_NOT_THE_CHEAPEST));
+    refused.set_itemid(kDraught);
+    refused.set_tarPageInfo(page);
+    server.Reply(refused);
+    player.Tap("Go");
+    player.Settle();
+    ASSERT_TRUE(Buying()->BuyDialog->IsActiveSelf());
+    EXPECT_EQ(Buying()->BuyDialog->Total(), c.total);
+    player.Tap("BtnComfirm");
+    EXPECT_EQ(server.Expect<ProtoBuf::AuctioneerBuyItemReq>().globalId(), c.bought);
+    Buying()->BuyDialog->Hide();
   }
-  ProtoBuf::AuctioneerBuyItemRsp refused;
-  refused.set_retCode(static_cast<int>(ERetCode::RET_AUCTIONEER_NOT_THE_CHEAPEST));
-  refused.set_itemid(kDraught);
-  refused.set_tarPageInfo(page);
-  server.Reply(refused);
-  player.Tap("Go");
-  player.Settle();
-  ASSERT_TRUE(Buying()->BuyDialog->IsActiveSelf());
-  EXPECT_EQ(Buying()->BuyDialog->Total(), 700u);
-  player.Tap("BtnComfirm");
-  EXPECT_EQ(server.Expect<ProtoBuf::AuctioneerBuyItemReq>().globalId(), 73u);
 }
 
 TEST_F(AuctionWindow, ACheaperListingThatTheReplyDoesNotShowIsOnlyNamed) {
