@@ -745,6 +745,15 @@ TEST_F(Operate, TheMonthCardIsBoughtThroughTheStoreAndItsRewardTakenOnceADay) {
   Choose(kWheel);
   Choose(kMonthCard);
   EXPECT_TRUE(player.Find("TakeCard")->GetComponent<Button>()->IsClickable());
+
+  // A card whose days have run out is to buy again.
+  ProtoBuf::YueKaRsp ended = *welfare.YueKaData;
+  ended.set_count(0);
+  ended.set_btake(false);
+  server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_PAY_YK, ended);
+  player.Settle();
+  EXPECT_TRUE(Shown("BuyCard"));
+  EXPECT_FALSE(Shown("TakeCard"));
 }
 
 // A second take on the same day is refused with the server's word, and pays nothing.
@@ -784,6 +793,19 @@ TEST_F(Operate, PackagesShowTheirPriceDiamondsAndFirstBonusThenTheRepeatBonus) {
   EXPECT_THAT(player.Texts(WinID::Purchase), Contains("Each time +6"));
   EXPECT_EQ(player.Find("package690301001/Bonus/LPresentNum")->LocalPosition().x, 10) << "a later bonus";
   EXPECT_EQ(player.Find("package690301001/Bonus/CoinIcon")->LocalPosition().x, 25);
+  // A repeat bonus of one is shown; one of none is not.
+  const auto package = ConfigMgr::GetRechargeRechargeCfg(690301001);
+  ProtoBuf::YueKaRsp told = *welfare.YueKaData;
+  told.set_payedProductId("");
+  for (const auto& [rebate, shown] : {std::pair{1, true}, {0, false}}) {
+    SCOPED_TRACE(rebate);
+    package->fixedRebate = rebate;
+    server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_PAY_YK, told);
+    player.Settle();
+    EXPECT_EQ(Shown("package690301001/Bonus"), shown);
+    if (shown) EXPECT_THAT(player.Texts(WinID::Purchase), Contains("Each time +1"));
+  }
+  package->fixedRebate = 6;
   player.Tap("package690301002/Buy");
   server.Settle();
   player.Settle();
@@ -1134,7 +1156,7 @@ TEST_F(Operate, TopUpsReachTheTotalAndTheStreakRowsAndTheStreakCountsDaysInARow)
 }
 
 // The sandbox refuses a claim that is not due, and gives nothing for it: the wheel's extra reward before five spins,
-// a row of another page, a top-up not yet reached, and one taken already.
+// a row of another page, a top-up not yet reached, one taken already, and a gift not bought.
 TEST_F(Operate, TheSandboxRefusesAClaimThatIsNotDue) {
   OpenEvents();
   ChargeMgr::Inst().ReqCharge(690301001);
@@ -1145,16 +1167,17 @@ TEST_F(Operate, TheSandboxRefusesAClaimThatIsNotDue) {
   RunSeconds(3);
   const int held = BagMgr::Inst().GetBagItemCount(180101001);
   const int boxes = BagMgr::Inst().GetBagItemCount(180104012);
-  const std::tuple<int, int, const char*> claims[] = {{kWheel, 690206000, "That box is already open."},
-                                                      {kSingle, 690206041, "That is not ready yet."},
-                                                      {kSingle, 690206032, "That box is already open."},
-                                                      {kSingle, 690206031, "That box is already open."}};
+  const std::tuple<int, int, const char*> claims[] = {
+      {kWheel, 690206000, "That box is already open."},  {kSingle, 690206041, "That is not ready yet."},
+      {kSingle, 690206032, "That box is already open."}, {kSingle, 690206031, "That box is already open."},
+      {kWeekly, 690206071, "That box is already open."}, {kBand, 690206082, "That box is already open."}};
   for (const auto& [page, row, text] : claims) {
     SCOPED_TRACE(row);
     welfare.GetOperateWelfareGiftReq(page, row);
     server.Settle();
     player.Settle();
     EXPECT_EQ(player.Alert(), text);
+    EXPECT_THAT(player.Texts(), testing::Not(Contains("Done."))) << "answered once, and not as done";
     RunSeconds(3);
   }
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101001), held);
@@ -1683,6 +1706,7 @@ TEST_F(Operate, TheBandsGiftsAreBoughtWithinTheBandAndTakenOnce) {
   server.Settle();
   player.Settle();
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101002), held + 5);
+  EXPECT_EQ(std::ranges::count(player.Texts(), "Done."), 1) << "the take is answered once";
   EXPECT_EQ(ButtonState("Gift1/BGet"), "common_ann_d_1 pressless grey");
   EXPECT_TRUE(Shown("Gift1/BGet/LGot"));
 }
