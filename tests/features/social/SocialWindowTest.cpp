@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "config/ConfigMgr.h"
+#include "config/lookups/ConfigMgrEx.h"
 #include "config/tables/Map.h"
 #include "config/tables/Msg.h"
 #include "engine/audio/SoundSource.h"
@@ -248,6 +249,19 @@ TEST_F(SocialWindow, TrackingAnEnemyAsksForTheScrollAndAConfirmationUnlessItRuns
   player.Settle();
   cell()->TrackEnemy();
   EXPECT_THAT(player.Alert(), HasSubstr("Track this enemy"));
+  player.Tap("Cancel");
+
+  // Thirty seconds after a tracking set going by hand, the next may start; a second sooner it may not.
+  const int cooldown = ConfigMgrEx::GetConstant(130100250);
+  ASSERT_EQ(cooldown, 30);
+  social.startTrackByCustom = GameData::Inst().CurTime() - cooldown;
+  cell()->TrackEnemy();
+  EXPECT_THAT(player.Alert(), HasSubstr("Track this enemy"));
+  player.Tap("Cancel");
+  social.startTrackByCustom = GameData::Inst().CurTime() - cooldown + 1;
+  cell()->TrackEnemy();
+  EXPECT_THAT(player.Alert(), HasSubstr(ConfigMgr::GetMsgMsgCfg(100557)->content));
+  social.startTrackByCustom = 0;
 }
 
 TEST_F(SocialWindow, TheGiftLogListsTheFriendsWhoCollected) {
@@ -280,9 +294,12 @@ TEST_F(SocialWindow, ChoosingAFriendWithAnUnreadLineReadsItForGood) {
   player.Tap("Oskar Vane");
   EXPECT_FALSE(player.Find("Unread"));
   EXPECT_FALSE(player.Find("Contacts/FriendsDot"));
+  ASSERT_TRUE(player.Find("Conversation"));
   social.Raise(SocialMgr::SocialRetnType::FriendList);
   player.Settle();
   EXPECT_FALSE(player.Find("Unread")) << "the row drawn again stays read";
+  EXPECT_EQ(social.currentUserID, oskar->actorID);
+  EXPECT_TRUE(player.Find("Conversation")) << "the conversation stays open through the refresh";
 }
 
 // Talking to a player opens the window on the list that holds him, or makes him a recent contact.
@@ -418,6 +435,15 @@ TEST_F(SocialWindow, ClearingTheApplicationsSoundsUntilThePanelIsLeft) {
   const std::string clearSound = AudioMgr::GetAudioUI(580140038);
   ASSERT_FALSE(clearSound.empty());
   EXPECT_FALSE(Sounding(clearSound));
+  WCNotifyRelationRsp applied;
+  applied.set_flag(1);
+  applied.mutable_friendInfo().set_playerId(Id("Tomas Reed"));
+  applied.mutable_friendInfo().set_playerName("Tomas Reed");
+  server.Push(applied);
+  player.Settle();
+  ASSERT_TRUE(player.Sees("Tomas Reed"));
+  RunFrames(5);
+  EXPECT_FALSE(Sounding(clearSound)) << "a new application is no clear";
   server.Push(WCClearApplyListRsp());
   player.Settle();
   EXPECT_TRUE(RunUntil([&] { return Sounding(clearSound); }, 2));
@@ -492,6 +518,21 @@ TEST_F(SocialWindow, AFriendsMenuIsAFriendsAndARecentContactsCardFillsHisRow) {
   EXPECT_EQ(ivy->sex, 2);
   EXPECT_TRUE(player.Sees("Ivy Marsh"));
   EXPECT_EQ(social.CacheType(), SocialType::Temporary) << "the recent contacts stay";
+}
+
+// The box's contents show when it is opened, and their close button puts them away.
+TEST_F(SocialWindow, TheOpenedBoxShowsItsContentsUntilTheyAreClosed) {
+  Open(Page(2, 0));
+  ASSERT_FALSE(player.Find("BoxContents"));
+  LCGetPhysicalGiftRsp reward;
+  reward.goodId().Add(180101001);
+  reward.goodNum().Add(2);
+  server.Push(reward);
+  player.Settle();
+  ASSERT_TRUE(player.Find("BoxContents"));
+  player.Tap("BoxContents/Close");
+  EXPECT_FALSE(player.Find("BoxContents"));
+  EXPECT_TRUE(player.Shows(WinID::Social));
 }
 
 TEST_F(SocialWindow, ASecondCloseDuringTheExitDoesNothing) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/Item.h"
+#include "features/social/SocialMgr.h"
 #include "features/social/gifts/GiftMgr.h"
 #include "features/social/gifts/RoseGiftUI.h"
 #include "features/social/gifts/WinRoseGiftParme.h"
@@ -92,6 +93,11 @@ TEST_F(RoseGifts, OnlyAGiftThatWentThroughIsThanked) {
   server.Expect<HandselRoseReq>();
   server.Reply<HandselRoseRsp>(ERetCode::RET_PACKAGE_ITEM_NUM_LACK);
   EXPECT_THAT(player.Alert(), HasSubstr("You do not have that many"));
+  EXPECT_FALSE(player.Sees("Your gift is on its way."));
+  // The friend list coming in while the window is open is no gift either.
+  SocialMgr::Inst().RelationInfoRequest(SocialGroupType::Friend);
+  server.Settle();
+  player.Settle();
   EXPECT_FALSE(player.Sees("Your gift is on its way."));
   player.Tap("Give");
   server.Expect<HandselRoseReq>();

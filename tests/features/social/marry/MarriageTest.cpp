@@ -170,10 +170,14 @@ TEST_F(Marriage, ASpousesCallOffersTheButtonForThirtySecondsAndAnswersWithItsPla
   marry.MainBtnCallback({}, MainBtnState::Complete);
   const auto answer = server.Expect<CLEchoSpouseCallReq>();
   EXPECT_EQ(answer.mapId(), 100002u);
+  EXPECT_FLOAT_EQ(answer.pos().x(), 12);
+  EXPECT_FLOAT_EQ(answer.pos().y(), 1);
   EXPECT_FLOAT_EQ(answer.pos().z(), 30);
 
   server.Push(call);
-  RunSeconds(31);
+  RunSeconds(29);
+  EXPECT_EQ(MainTipsMgr::Inst().btnId(), MainBtnType::MarrySend);
+  RunSeconds(2);
   EXPECT_NE(MainTipsMgr::Inst().btnId(), MainBtnType::MarrySend);
 }
 
