@@ -3,6 +3,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ShaderValues.h"
 #include "tests/support/EngineTest.h"
@@ -12,6 +13,7 @@
 #include "world/presentation/glow/GlobalLum.h"
 #include "world/presentation/layerCullDistances.h"
 #include "world/presentation/scenery/water_cast.h"
+#include "world/presentation/screen/RenderDepth.h"
 #include "world/presentation/screen/ResolutionScale.h"
 #include "world/presentation/screen/ae_depthfield.h"
 #include "world/presentation/screen/ae_speia.h"
@@ -79,9 +81,15 @@ TEST_F(Levels, SceneQualityKeepsAPhonesAntiAliasing) {
   EXPECT_FALSE(ae_speia::enable);
   EXPECT_EQ(ShaderValues::Global().GetFloat("_bloom_strength"), 0);
 
-  for (const int water : {2, 0}) {
+  // The water's edges blend with the depth drawn behind the scene camera, from the first level up.
+  const Ref<Node> view = Node::Create("View");
+  view->AddComponent<Camera>();
+  Node::Create("Depth", view)->AddComponent<RenderDepth>();
+  RunFrames();
+  for (const int water : {2, 0, 1}) {
     PerformanceSet::SetWaterDetail(water);
     EXPECT_EQ(SoftSideWater::PerformanceSet_WaterDetailLvl, water);
+    EXPECT_EQ(KeywordOn("WATER_EDGEBLEND_ON"), water > 0) << water;
   }
 }
 

@@ -157,6 +157,16 @@ TEST_F(SettingsWindow, SoundTakesEffectAtOnceAndTheClickIsHeardFirst) {
   player.Tap("Effects");
   EXPECT_FALSE(AudioMgr::Inst().disabledEffect());
   EXPECT_TRUE(Slider("m_soundSlider")->thumb->IsClickable());
+
+  // A press on a slider's thumb or track clicks too.
+  const Ref<ScrollBar> slider = Slider("m_soundSlider");
+  for (const Ref<Node>& part : {slider->thumb->GetNode(), slider->track->GetNode()}) {
+    RunSeconds(1);
+    const int before = AudioMgr::Inst().group(AudioMgr::Type0_ui)._list.Count();
+    MouseDownAt(ScreenPointOf(*part));
+    EXPECT_GT(AudioMgr::Inst().group(AudioMgr::Type0_ui)._list.Count(), before) << part->Name();
+    ReleaseMouse();
+  }
 }
 
 TEST_F(SettingsWindow, TheSameScreenSliderSnapsToWholePlayers) {
@@ -602,6 +612,12 @@ TEST_F(InWorld, TheCharacterOptionsAreReadUnderItsNameAndWrittenBack) {
   EXPECT_EQ(fight.fightedMoney, 4567);
   ASSERT_EQ(fight.infos.Count(), 1);
   EXPECT_EQ(fight.infos[0]->content, "Stopped");
+  // The log grows under the name too.
+  const auto entry = New<AutofightInfoData>();
+  entry->time = "10:09";
+  entry->content = "Stopped again";
+  settings.SaveAutoFightDeathInfo(entry, 7, false);
+  EXPECT_EQ(Preferences::GetString("C_autofightInfo" + name), "10:09|Stopped again&10:05|Stopped&");
   GameData::playerProperty()->name = kRoleName;
 }
 
