@@ -290,6 +290,20 @@ TEST_F(WithATeam, TheNearbyTabListsPlayersWithoutATeamAndRefusesThoseOutOfTheRan
   bool invited = false;
   for (const auto& record : *panel->Candidates()) invited |= record->cid == lina.id && record->isTeamInvited;
   EXPECT_TRUE(invited);
+  // Her row's button is grey now and takes no second tap.
+  int rows = 0;
+  for (const Ref<UICreateTeamInviteJoinItem>& row :
+       panel->GetNode()->GetComponentsInChildren<UICreateTeamInviteJoinItem>()) {
+    const Ref<Node> cell = row->GetNode();
+    if (!cell->IsActiveInHierarchy()) continue;
+    bool hers = false;
+    for (const Ref<sp2dUILabel>& label : cell->GetComponentsInChildren<sp2dUILabel>())
+      hers |= label->GetText() == lina.name;
+    if (!hers) continue;
+    ++rows;
+    EXPECT_FALSE(cell->FindInTree("InviteCandidate")->GetComponent<Button>()->IsClickable());
+  }
+  EXPECT_EQ(rows, 1);
 
   player.Tap("Guild");
   EXPECT_THAT(player.Alert(), HasSubstr("Join a guild first"));
