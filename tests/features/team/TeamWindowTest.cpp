@@ -489,6 +489,25 @@ TEST_F(WithATeam, RecruitingPostsTheTargetAndWaitsOnlyOnThatChannel) {
       std::ranges::any_of(player.Texts(), [](const std::string& text) { return text.starts_with("Guild channel("); }));
 }
 
+// The wait of a channel is the table's minute, to the second.
+TEST_F(WithATeam, ARecruitingLineWaitsItsMinuteToTheSecond) {
+  UICreateTeamInfoUI::lastTeamTime = 0;
+  player.Open(WinID::CreateTeam, TeamInfoTab());
+  const uint32_t before = GameData::Inst().CurTime();
+  ASSERT_TRUE(RunUntil([before] { return GameData::Inst().CurTime() != before; }));  // at the turn of a second
+  player.Tap("Recruit").Tap("Group channel");
+  const auto waiting = [this] {
+    player.Tap("Recruit");
+    return std::ranges::any_of(player.Texts(),
+                               [](const std::string& text) { return text.starts_with("Group channel("); });
+  };
+  RunSeconds(59.3f);
+  EXPECT_TRUE(waiting()) << "within the minute";
+  RunSeconds(1);
+  EXPECT_FALSE(waiting()) << "the minute is over";
+  EXPECT_TRUE(player.CanTap("Group channel"));
+}
+
 TEST_F(WithATeam, ApplicantsFillWholePagesOfFive) {
   struct Case {
     int applicants;
