@@ -73,6 +73,22 @@ class FindTeam : public InWorld {
     return arrows;
   }
 
+  // The rows that show their highlight, whether a category or a target. Each row shows its highlight or its plain
+  // card, never both.
+  List<int> Highlighted() {
+    const auto container = player.Find("Targets/container")->GetComponent<ListItemContainer>();
+    List<int> ids;
+    for (int i = 0; i < container->m_ItemDatas.Count(); ++i) {
+      const auto cell = container->getBaseItem(i)->GetNode();
+      const Ref<Node> category = cell->RequireChild("Category");
+      const Ref<Node> look = category->IsActiveSelf() ? category : cell->RequireChild("Target");
+      const bool lit = look->RequireChild("check")->IsActiveSelf();
+      EXPECT_NE(lit, look->RequireChild("uncheck")->IsActiveSelf()) << "row " << i;
+      if (lit) ids.Add(Cast<UITeamTaskTargetInfoItem>(container->m_ItemDatas[i])->TeamObjectID());
+    }
+    return ids;
+  }
+
   UITeamMgr& team = UITeamMgr::Inst();
 };
 
@@ -103,6 +119,7 @@ TEST_F(FindTeam, APreselectedTargetIsChosenWhereTheLevelLeavesIt) {
   EXPECT_EQ(find->Chosen()->TeamObjectID(), kAnyDungeon);
   EXPECT_EQ(UIFindTeamTargetUI::CurrentFaPageId, kDungeons);
   EXPECT_EQ(UIFindTeamTargetUI::CurrentChildPageId, kAnyDungeon);
+  EXPECT_THAT(Highlighted(), ElementsAre(kDungeons, kAnyDungeon));
   const auto query = server.Expect<CWQueryOtherTeamReq>();
   EXPECT_EQ(query.type(), 1u);
   EXPECT_EQ(query.subType(), 3u);
@@ -121,10 +138,12 @@ TEST_F(FindTeam, WithNoTargetTheFirstRowIsChosenAndTappingOpensAndClosesACategor
   EXPECT_THAT(Rows(), ElementsAre(kNoTarget, kAllTeams, kDungeons, kBosses, kTroll));
   EXPECT_THAT(Arrows(), ElementsAre("", "", "right", "down"));
   EXPECT_EQ(UIFindTeamTargetUI::CurrentFaPageId, kBosses);
+  EXPECT_THAT(Highlighted(), ElementsAre(kBosses));
   EXPECT_EQ(find->Chosen()->TeamObjectID(), kNoTarget) << "a category with targets chooses none of them yet";
   tree->TeamSetItems(3, bosses);
   EXPECT_THAT(Rows(), ElementsAre(kNoTarget, kAllTeams, kDungeons, kBosses));
   EXPECT_EQ(UIFindTeamTargetUI::CurrentFaPageId, 0) << "closing it takes the highlight away";
+  EXPECT_THAT(Highlighted(), testing::IsEmpty());
 
   // A target with nothing to open is chosen; tapped again it keeps its highlight and chooses nothing.
   const auto all = team.GetTeamObjectDataLib(1)->GetItemByID(kAllTeams);

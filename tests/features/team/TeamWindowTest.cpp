@@ -290,6 +290,20 @@ TEST_F(WithATeam, TheNearbyTabListsPlayersWithoutATeamAndRefusesThoseOutOfTheRan
   bool invited = false;
   for (const auto& record : *panel->Candidates()) invited |= record->cid == lina.id && record->isTeamInvited;
   EXPECT_TRUE(invited);
+  // Her row's button is grey now and takes no second tap.
+  int rows = 0;
+  for (const Ref<UICreateTeamInviteJoinItem>& row :
+       panel->GetNode()->GetComponentsInChildren<UICreateTeamInviteJoinItem>()) {
+    const Ref<Node> cell = row->GetNode();
+    if (!cell->IsActiveInHierarchy()) continue;
+    bool hers = false;
+    for (const Ref<sp2dUILabel>& label : cell->GetComponentsInChildren<sp2dUILabel>())
+      hers |= label->GetText() == lina.name;
+    if (!hers) continue;
+    ++rows;
+    EXPECT_FALSE(cell->FindInTree("InviteCandidate")->GetComponent<Button>()->IsClickable());
+  }
+  EXPECT_EQ(rows, 1);
 
   player.Tap("Guild");
   EXPECT_THAT(player.Alert(), HasSubstr("Join a guild first"));
@@ -473,6 +487,25 @@ TEST_F(WithATeam, RecruitingPostsTheTargetAndWaitsOnlyOnThatChannel) {
   player.Tap("Recruit");
   EXPECT_TRUE(
       std::ranges::any_of(player.Texts(), [](const std::string& text) { return text.starts_with("Guild channel("); }));
+}
+
+// The wait of a channel is the table's minute, to the second.
+TEST_F(WithATeam, ARecruitingLineWaitsItsMinuteToTheSecond) {
+  UICreateTeamInfoUI::lastTeamTime = 0;
+  player.Open(WinID::CreateTeam, TeamInfoTab());
+  const uint32_t before = GameData::Inst().CurTime();
+  ASSERT_TRUE(RunUntil([before] { return GameData::Inst().CurTime() != before; }));  // at the turn of a second
+  player.Tap("Recruit").Tap("Group channel");
+  const auto waiting = [this] {
+    player.Tap("Recruit");
+    return std::ranges::any_of(player.Texts(),
+                               [](const std::string& text) { return text.starts_with("Group channel("); });
+  };
+  RunSeconds(59.3f);
+  EXPECT_TRUE(waiting()) << "within the minute";
+  RunSeconds(1);
+  EXPECT_FALSE(waiting()) << "the minute is over";
+  EXPECT_TRUE(player.CanTap("Group channel"));
 }
 
 TEST_F(WithATeam, ApplicantsFillWholePagesOfFive) {
