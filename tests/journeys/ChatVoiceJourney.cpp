@@ -67,6 +67,15 @@ JOURNEY(Talking, ChatVoiceRecordedSentReceivedAndPlayed) {
   EXPECT_EQ(ChatMgr::Inst().VoiceType(), ChannelType::World);
   EXPECT_EQ(Voices().Count(), 1);
 
+  // Within the World channel's cooldown a hold is refused, and does not record.
+  MouseDownAt(Button());
+  RunSeconds(1.5f);
+  EXPECT_THAT(player.Alert(), testing::HasSubstr("before you speak here again"));
+  EXPECT_FALSE(Panel("Normal"));
+  ReleaseMouse();
+  RunFrames(3);
+  EXPECT_EQ(Voices().Count(), 1);
+
   // Sliding off before letting go cancels; the World channel's cooldown has passed by then.
   LetTimePass(11);
   MouseDownAt(Button());

@@ -67,10 +67,23 @@ class Broadcasts : public InWorld {
 };
 
 TEST_F(Broadcasts, ClientRumoursRepeatAsTheirRowsSayAndAreNotDoubledByAnotherEntry) {
+  ConfigMgr::Inst().ChatChat.Put({.chatId = 400109599,
+                                  .chatType = 6,
+                                  .channel = 6,
+                                  .chatContent = "Never posted",
+                                  .isClientSend = 1,
+                                  .loopTimes = 0,
+                                  .type = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
   RumorMgr& rumors = RumorMgr::Inst();
   rumors.Init();
   rumors.Init();
   EXPECT_EQ(rumors.TempLibrary()->GetItemCount(), 3);
+  const auto posted = [](std::string_view text) {
+    return ChatMgr::Inst().SystemLibrary()->mList.Exists(
+        [&](const Ptr<ChatItem>& line) { return line->text.find(text) != std::string::npos; });
+  };
+  EXPECT_TRUE(posted("The rumour strip carries")) << "a row of the chat's own with a count is posted";
+  EXPECT_FALSE(posted("Never posted")) << "one of no count is not";
   const Ptr<RumorItem> market = Repeating("Fair day");
   const Ptr<RumorItem> wolves = Repeating("wolves");
   const Ptr<RumorItem> once = Repeating("written once");

@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "core/events/GameEvent.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Clock.h"
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
+#include "features/chat/windows/ChatSpriteHelper.h"
+#include "features/social/SocialItem.h"
+#include "features/social/SocialMgr.h"
 #include "protocol/Chat.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InterfaceTest.h"
@@ -83,6 +88,33 @@ TEST_F(Chat, EachChannelHasItsCooldownAndWhispersNone) {
   EXPECT_TRUE(chat.VerifyTime(ChannelType::Current, false)) << "the nearby cooldown is 3 s";
 }
 
+// Each channel waits its own seconds after a line, to the second, and a line that passes restamps it.
+TEST_F(Chat, EachChannelWaitsItsOwnSeconds) {
+  const struct {
+    ChannelType channel;
+    float seconds;
+  } channels[] = {{ChannelType::World, 10},
+                  {ChannelType::Camp, 5},
+                  {ChannelType::Guild, 3},
+                  {ChannelType::Team, 3},
+                  {ChannelType::Current, 3}};
+  for (const auto& c : channels) {
+    SCOPED_TRACE(static_cast<int>(c.channel));
+    float& stamp = chat.ChannelState()[static_cast<int>(c.channel)];
+    const auto now = [] { return static_cast<float>(Clock::GameTime()); };
+    stamp = now() - (c.seconds - 1.5f);
+    EXPECT_FALSE(chat.VerifyTime(c.channel, false));
+    EXPECT_EQ(player.Alert(), "Wait 1 s before you speak here again.");
+    stamp = now() - (c.seconds - 0.2f);
+    const float refused = stamp;
+    EXPECT_FALSE(chat.VerifyTime(c.channel, false));
+    EXPECT_EQ(stamp, refused) << "a refusal keeps the stamp";
+    stamp = now() - (c.seconds + 0.2f);
+    EXPECT_TRUE(chat.VerifyTime(c.channel, false));
+    EXPECT_EQ(stamp, now());
+  }
+}
+
 TEST_F(Chat, AReceivedMessageIsFiledByItsChannelAndAnnounced) {
   chat.UpdateChatLibrary(Message(CHAT_TYPE::CHAT_TYPE_LIMIT, "0,0.hello"));  // 20, which is no channel
   chat.UpdateChatLibrary(Message(static_cast<CHAT_TYPE>(15), "0,0.into the world"));
@@ -104,6 +136,21 @@ TEST_F(Chat, AReceivedMessageIsFiledByItsChannelAndAnnounced) {
   EXPECT_EQ(chat.MergeLibrary()->GetItemCount(), 3) << "the horn is merged as a world line";
   EXPECT_THAT(refreshed,
               ElementsAre(static_cast<ChannelType>(20), ChannelType::World, ChannelType::Group, ChannelType::Horn));
+}
+
+// A line of a player on the blacklist is not shown anywhere; another's still is.
+TEST_F(Chat, ABlacklistedSendersLineIsDropped) {
+  const auto pest = New<SocialItem>();
+  pest->actorID = 77;
+  SocialMgr::Inst().BlacklistLibrary()->AddItem(pest);
+  chat.UpdateChatLibrary(Message(CHAT_TYPE::CHAT_TYPE_WORLD, "0,0.buy my junk"));
+  EXPECT_EQ(chat.WorldLibrary()->GetItemCount(), 0);
+  EXPECT_EQ(chat.ComprehensiveLibrary()->GetItemCount(), 0);
+  EXPECT_TRUE(refreshed.empty());
+  GCChatMsgRsp other = Message(CHAT_TYPE::CHAT_TYPE_WORLD, "0,0.fair trade");
+  other.mutable_fromPlayerInfo().set_playerId(78);
+  chat.UpdateChatLibrary(other);
+  EXPECT_EQ(chat.WorldLibrary()->GetItemCount(), 1);
 }
 
 TEST_F(Chat, OnlyTheListedChannelsHaveLibraries) {
@@ -203,6 +250,72 @@ TEST_F(Chat, OtherFeaturesLinesAreFiledWhereEachEntryPointSays) {
   EXPECT_EQ(chat.WorldLibrary()->GetItemCount(), 1) << "no cooldown holds it";
   EXPECT_FALSE(other->is_sys);
   EXPECT_EQ(chat.ComprehensiveLibrary()->GetItemCount(), 1);
+}
+
+// The tag that a line shows for its channel; the horn's is a smaller one on the main screen's strip.
+TEST_F(Chat, EachChannelHasItsTag) {
+  const struct {
+    ChannelType channel;
+    const char* tag;
+    const char* onTheStrip;
+  } tags[] = {
+      {ChannelType::World, "liaotian_shij", "liaotian_shij"},
+      {ChannelType::Camp, "liaotian_zheny", "liaotian_zheny"},
+      {ChannelType::Guild, "liaotian_gongh", "liaotian_gongh"},
+      {ChannelType::Team, "liaotian_duiw", "liaotian_duiw"},
+      {ChannelType::Current, "liaotian_dangq", "liaotian_dangq"},
+      {ChannelType::System, "liaotian_xit", "liaotian_xit"},
+      {ChannelType::Group, "liaotian_zhud", "liaotian_zhud"},
+      {ChannelType::Horn, "liaotian_dalb", "liaotian_lab_x"},
+      {ChannelType::Firework, "liaotian_yanh_x", "liaotian_yanh_x"},
+      {ChannelType::Whisper, "", ""},
+  };
+  for (const auto& t : tags) {
+    EXPECT_EQ(ChatSpriteHelper::SetChatChannelIcon(t.channel, false), t.tag) << static_cast<int>(t.channel);
+    EXPECT_EQ(ChatSpriteHelper::SetChatChannelIcon(t.channel, true), t.onTheStrip) << static_cast<int>(t.channel);
+  }
+}
+
+// Where each entry point of the other features files its line, and that all but one wait for the channel's cooldown.
+TEST_F(Chat, EachEntryPointFilesItsLineWhereItSays) {
+  const struct {
+    const char* name;
+    std::function<void(const Ptr<ChatItem>&)> file;
+    int own, merged, all;
+    bool system;
+  } entries[] = {
+      {"ShowInChat", [&](const Ptr<ChatItem>& line) { chat.ShowInChat(line); }, 1, 1, 1, true},
+      {"ShowInChatByGainTips", [&](const Ptr<ChatItem>& line) { chat.ShowInChatByGainTips(line); }, 1, 0, 0, true},
+      {"ShowInMiniChatByGainTips", [&](const Ptr<ChatItem>& line) { chat.ShowInMiniChatByGainTips(line); }, 1, 1, 0,
+       true},
+      {"ShowInMiniChatByGainTipsWithoutSys",
+       [&](const Ptr<ChatItem>& line) { chat.ShowInMiniChatByGainTipsWithoutSys(line); }, 0, 1, 0, true},
+      {"AddChatByOtherFunction", [&](const Ptr<ChatItem>& line) { chat.AddChatByOtherFunction(line); }, 1, 1, 1, false},
+  };
+  for (const auto& entry : entries) {
+    SCOPED_TRACE(entry.name);
+    chat.Reset();
+    refreshed.clear();
+    const auto line = Typed("The guild hall is open");
+    line->channelType = ChannelType::World;
+    entry.file(line);
+    EXPECT_EQ(chat.WorldLibrary()->GetItemCount(), entry.own);
+    EXPECT_EQ(chat.MergeLibrary()->GetItemCount(), entry.merged);
+    EXPECT_EQ(chat.ComprehensiveLibrary()->GetItemCount(), entry.all);
+    EXPECT_EQ(line->is_sys, entry.system);
+    EXPECT_THAT(refreshed, ElementsAre(ChannelType::World));
+
+    // Within the world's cooldown only the last one files its line.
+    chat.Reset();
+    refreshed.clear();
+    chat.ChannelState()[1] = static_cast<float>(Clock::GameTime());
+    const auto soon = Typed("Too soon");
+    soon->channelType = ChannelType::World;
+    entry.file(soon);
+    const bool waits = entry.system;
+    EXPECT_EQ(chat.MergeLibrary()->GetItemCount(), waits ? 0 : 1);
+    EXPECT_EQ(refreshed.empty(), waits);
+  }
 }
 
 }  // namespace

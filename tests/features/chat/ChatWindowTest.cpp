@@ -4,6 +4,8 @@
 
 #include "base/Format.h"
 #include "base/Text.h"
+#include "config/tables/Chat.h"
+#include "config/tables/Functionunlock.h"
 #include "core/GlobalSettings.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Clock.h"
@@ -22,14 +24,17 @@
 #include "login/RoleData.h"
 #include "protocol/Arena.h"
 #include "protocol/Attributes.h"
+#include "protocol/Character.h"
 #include "protocol/Chat.h"
 #include "protocol/Records.h"
+#include "protocol/ReturnCodes.h"
 #include "protocol/Team.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
+#include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
@@ -367,8 +372,8 @@ TEST_F(ChatWindow, AChallengeLinkIsRefusedWhenStaleOrOwn) {
   EXPECT_THAT(player.Alert(), HasSubstr("expired"));
   challenge(GameData::playerProperty()->id, 0, "Mine");
   EXPECT_THAT(player.Alert(), HasSubstr("your own"));
-  challenge(500001, 55, "Fresh");
-  EXPECT_THAT(player.Alert(), testing::Not(HasSubstr("expired"))) << "accepted";
+  challenge(500001, 60, "Fresh");
+  EXPECT_THAT(player.Alert(), testing::Not(HasSubstr("expired"))) << "a minute old, it stands";
 
   player.Tap("Camp");
   EXPECT_THAT(player.Alert(), HasSubstr("camp"));
@@ -489,6 +494,137 @@ TEST_F(ChatWindow, AnothersHeadOpensTheMenuOnHimAndEachLineShowsItsChannel) {
   player.Tap(cell->GetNode()->FindChild("Left/HeadTap"));
   ASSERT_TRUE(player.Shows(WinID::SocialInteract));
   EXPECT_TRUE(RunUntil([&] { return player.Sees(ToText(tomas.id)); }, 3)) << "his details in the menu";
+}
+
+// The chat's own extensions: the place replaces the input with the map and the place, an input of the history comes
+// back whole, and an item takes the place of the bracketed one.
+TEST_F(ChatWindow, TheExtensionsPutAPlaceAHistoryLineOrAnItemIntoTheChatsInput) {
+  player.Type("Input", "gone");
+  player.Tap("Bottom/Extend").Tap("Position").Tap("I am here");
+  EXPECT_THAT(Input(), testing::MatchesRegex(R"(Kelmford\(-?[0-9]+,-?[0-9]+\),I am here)"));
+  Send(Input());
+  const std::string place = server.Expect<CGChatMsgReq>().chatContent().First().describes();
+  EXPECT_THAT(place,
+              testing::ContainsRegex(R"(/ev2,-?[0-9.]+,-?[0-9.]+,-?[0-9.]+,100001/eve/ul\[[0-9a-f]+\]Kelmford)"));
+
+  // A long one is cut short in the list, and comes back whole.
+  const std::string said =
+      "Wolf pelts, bear hides, boar tusks and wild honey by the old well in Kelmford, fair prices for all";
+  const auto old = New<ChatItem>();
+  old->text = said;
+  chat.LastList().Add(old);
+  player.Tap("Bottom/Extend").Tap("History");
+  const std::string shown = player.Find("HistoryPage/0")->GetComponentInChildren<sp2dUILabel>()->GetText();
+  EXPECT_THAT(shown, testing::EndsWith("..."));
+  EXPECT_EQ(said.substr(0, shown.size() - 3), shown.substr(0, shown.size() - 3));
+  player.Tap("HistoryPage/0");
+  EXPECT_EQ(Input(), said);
+
+  ItemProtoInfo horns;
+  horns.set_item_id(180109004);
+  horns.set_item_num(1);
+  SandboxBag::Of(server).Gain(server, horns);
+  RunFrames(3);
+  player.Type("Input", "ab【old】cd");
+  player.Tap("Bottom/Extend").Tap("Items");
+  const List<Ref<BaseItem>> items = player.Find("ItemsPage")->GetComponentInChildren<ListItemContainer>()->GetAllShow();
+  ASSERT_FALSE(items.IsEmpty());
+  player.Tap(items.First()->GetNode());
+  EXPECT_EQ(Input(), "ab【" + items.First()->Data<BagItem>()->name() + "】cd");
+  ASSERT_TRUE(chat.lastInputChatItem);
+  EXPECT_EQ(chat.lastInputChatItem->linkInfos.Count(), 1);
+
+  // An emoji that would make the input too long is refused.
+  player.Type("Input", std::string(98, 'e'));
+  player.Tap("Emoji");
+  player.Tap(player.Find("EmojiPage")->GetComponentInChildren<ListItemContainer>()->GetAllShow()[0]->GetNode());
+  EXPECT_EQ(player.Alert(), "That is too long.");
+  EXPECT_EQ(Input(), std::string(98, 'e'));
+}
+
+// A rumour that another feature composes plays on this client only where its row says so, and is sent otherwise.
+TEST_F(ChatWindow, ARumourComposedForAnotherFeatureIsPlayedHereOrSent) {
+  List<int> codes{103, 100};
+  codes.Resize(10, 0);
+  for (const int trigger : {0, 1}) {
+    SCOPED_TRACE(trigger);
+    ConfigMgr::Inst().ChatChat.Put({.chatId = 400109598,
+                                    .chatType = 9,
+                                    .channel = 1,
+                                    .chatContent = "xxx brought xxx to the guild.",
+                                    .isClientTrigger = trigger,
+                                    .type = codes});
+    LetTimePass(11);
+    const auto line = New<ChatItem>();
+    line->channelType = ChannelType::World;
+    line->rumorID = 400109598;
+    line->rumorParam = {"Ada Brook", "forty pelts"};
+    chat.SendMessageFromOther(line);
+    if (trigger == 0) {
+      EXPECT_THAT(server.Expect<CGChatMsgReq>().chatContent().First().describes(),
+                  HasSubstr("Ada Brook brought forty pelts to the guild."));
+    } else {
+      EXPECT_EQ(server.Unexpected<CGChatMsgReq>(), 0);
+      EXPECT_TRUE(RunUntil([&] { return player.Sees("Ada Brook brought forty pelts to the guild."); }, 3));
+    }
+  }
+}
+
+// Below the level that opens the world channel, a line there is refused with that level.
+TEST_F(ChatWindow, TheWorldChannelIsClosedBelowItsLevel) {
+  ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
+      {.functionId = 640106002, .openTips = "Not yet.", .unlockLevel = 60, .linkUi = {0, 0, 0, 0, 0, 0}});
+  Send("Hello world");
+  EXPECT_EQ(player.Alert(), "The world channel opens at level 60.");
+  EXPECT_EQ(server.Unexpected<CGChatMsgReq>(), 0);
+  player.Tap("Nearby");
+  Send("Hello nearby");
+  EXPECT_EQ(server.Expect<CGChatMsgReq>().chatType(), CHAT_TYPE::CHAT_TYPE_SCENE);
+}
+
+// The server's refusal of a shout for want of a horn offers one in the mall, and frees the world channel at once.
+TEST_F(ChatWindow, AShoutRefusedForWantOfAHornOffersOneInTheMall) {
+  chat.ChannelState()[1] = static_cast<float>(Clock::GameTime());
+  GCChatMsgRsp refusal;
+  refusal.set_chatType(CHAT_TYPE::CHAT_TYPE_HORN);
+  refusal.set_ret(static_cast<uint32_t>(ERetCode::RET_CHAT_BIG_HORN_LIMIT));
+  server.Push(refusal);
+  server.Settle();
+  player.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("Town Crier's Horn"));
+  EXPECT_EQ(chat.ChannelState()[1], 0);
+}
+
+// A piece of gear that another shows in his line opens its tips when tapped.
+TEST_F(ChatWindow, AGearLinkInAnothersLineOpensItsTips) {
+  ItemProtoInfo record;
+  record.set_item_id(190201001);
+  record.set_item_num(1);
+  const auto line = New<ChatItem>();
+  line->channelType = ChannelType::World;
+  line->name = "Ada Brook";
+  line->actorID = line->senderID = 500001;
+  line->text = "Look: " + chat.EquipItemClickedLink(record);
+  chat.AddChatByOtherFunction(line);
+  player.Settle();
+  player.Tap("【Iron Sword】");
+  EXPECT_FALSE(TipsMgr::Inst().WinTypes().IsEmpty());
+}
+
+// A notice of the server shows at once in the open channel that it is filed in.
+TEST_F(ChatWindow, AServerNoticeShowsAtOnceInItsOpenChannel) {
+  player.Tap("System");
+  GCSystemChatMsgNotify notice;
+  notice.set_chatType(CHAT_TYPE::CHAT_TYPE_SYSTEM);
+  notice.set_msgType(8100001);
+  CharacterPlayerMiniInfo ada;
+  ada.set_playerId(500001);
+  ada.set_playerName("Ada Brook");
+  notice.players().Add(ada);
+  server.Push(notice);
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Welcome back, Ada Brook."));
 }
 
 TEST_F(ChatWindow, TheChatFitsASmallScreen) {

@@ -122,6 +122,34 @@ TEST_F(Notices, TheNoticesChannelIsTheRowsAndNoneMeansAFloatingMessage) {
   EXPECT_EQ(line->rumorID, kRow);
 }
 
+// Another feature may ask for a rumour's text to show in its own window: the line is kept in the chat's All channel,
+// and only a rumour gives a text.
+TEST_F(Notices, ARumoursTextIsGivenToTheFeatureThatAsksAndKeptInTheChat) {
+  List<int> codes{103, 100};
+  codes.Resize(10, 0);
+  ConfigMgr::Inst().ChatChat.Put(
+      {.chatId = kRow, .chatType = 9, .channel = 1, .chatContent = "xxx fell to xxx.", .type = codes});
+  GCSystemChatMsgNotify notice;
+  notice.set_chatType(CHAT_TYPE::CHAT_TYPE_RUMOR);
+  notice.set_msgType(kRow);
+  notice.players().Add(Player("Ada"));
+  notice.text().Add("the Boar King");
+  ChatMgr& chat = ChatMgr::Inst();
+  EXPECT_EQ(chat.GetRumorText(notice), "Ada fell to the Boar King.");
+  ASSERT_EQ(chat.ComprehensiveLibrary()->GetItemCount(), 1);
+  const Ptr<ChatItem> kept = chat.ComprehensiveLibrary()->GetItemAtIndex(0);
+  EXPECT_EQ(kept->rumorID, kRow);
+  EXPECT_THAT(kept->playerParm.View(), testing::ElementsAre("Ada"));
+  EXPECT_EQ(chat.WorldLibrary()->GetItemCount(), 0) << "nowhere else";
+
+  notice.set_chatType(CHAT_TYPE::CHAT_TYPE_SYSTEM);
+  EXPECT_EQ(chat.GetRumorText(notice), "") << "no rumour";
+  EXPECT_EQ(chat.ComprehensiveLibrary()->GetItemCount(), 2);
+  notice.set_msgType(kRow + 1);
+  EXPECT_EQ(chat.GetRumorText(notice), "") << "no row";
+  EXPECT_EQ(chat.ComprehensiveLibrary()->GetItemCount(), 2);
+}
+
 TEST_F(Notices, MailTextsTakeTextsForPlayersAndFallBackToTheirTemplate) {
   constexpr int kMail = 8199002;
   ConfigMgr::Inst().MailMail.Put({.mailID = kMail,

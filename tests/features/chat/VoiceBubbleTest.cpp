@@ -5,6 +5,7 @@
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatMgr.h"
 #include "features/chat/voice/VoiceItemUI.h"
+#include "login/voice/VoiceSDK.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Resources.h"
 #include "ui/framework/UIMgr.h"
@@ -78,10 +79,14 @@ TEST_F(VoiceBubble, APlayedMessageShowsItsGreyMarkAndAnotherStartingStopsItsAnim
   EXPECT_FALSE(Shown("GrayAnim"));
   EXPECT_TRUE(Shown("Played"));
   EXPECT_FALSE(Shown("Mark"));
-  // Played again, it loses its mark.
+  // Played again, it loses its mark and plays in grey.
+  const std::string room = VoiceSDK::GetRoomID(1, 0);
+  VoiceSDK::Inst().RoomLib.GetRoomDataWillSetData(room)->recordLib.GetRecordDataWillSet(room, 77);
   player.Tap(bubble->FindInTree("Tap"));
   EXPECT_FALSE(Shown("Played"));
   EXPECT_FALSE(Shown("Mark"));
+  EXPECT_TRUE(Shown("GrayAnim"));
+  EXPECT_FALSE(Shown("Anim"));
 }
 
 // The player's own bubble grows leftwards from beside the head; its tap area lies on it and its length left of it.

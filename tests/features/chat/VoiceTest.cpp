@@ -11,6 +11,7 @@
 #include "login/voice/DesktopVoiceKit.h"
 #include "login/voice/VoiceSDK.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -116,6 +117,17 @@ TEST_F(Voice, ABotsMessageIsFiledInItsChannelAndPlaysAtOnceWhereAutoPlayIsOn) {
     completed |= Cast<ChatMgr::ChatRetnObj>(notice)->type == ChatMgr::ChatRetnType::Complete;
   });
   EXPECT_TRUE(RunUntil([&] { return completed; }, 70));
+}
+
+// A voice message shows at once in the open chat window's channel, whatever the chat announced before it.
+TEST_F(Voice, AVoiceMessageShowsAtOnceInTheOpenChannel) {
+  player.Open(WinID::Chat);
+  LetTimePass(0.5f);
+  player.Settle();
+  ChatMgr::Inst().ShowInChatByOther("A reward for the hunt");
+  BotSpeaks("kelm_500001", 3);
+  player.Settle();
+  EXPECT_TRUE(player.Sees("3''"));
 }
 
 TEST_F(Voice, ABlacklistedSendersMessageIsNeitherFiledNorPlayedNorAnnounced) {
