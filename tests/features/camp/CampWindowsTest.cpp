@@ -235,7 +235,9 @@ TEST_F(CampWindows, TheNoticeEditorOffersPublishingOnceItsCooldownRunsOut) {
   player.Tap("Edit");
   ASSERT_TRUE(player.Sees("Next notice in"));
   EXPECT_FALSE(player.CanTap("Publish"));
-  LetTimePass(4);
+  LetTimePass(1.5f);
+  EXPECT_TRUE(player.Sees("Next notice in")) << "three seconds of cooldown are not over after one and a half";
+  LetTimePass(2.5f);
   EXPECT_FALSE(player.Sees("Next notice in"));
   EXPECT_TRUE(player.CanTap("Publish"));
   // Typing cleans what could break the markup, and warns past the widest that may be typed.
