@@ -8,6 +8,7 @@
 #include "config/tables/Msg.h"
 #include "core/events/GameEvent.h"
 #include "engine/scene/Clock.h"
+#include "engine/scene/Node.h"
 #include "features/camp/CampLibrary.h"
 #include "features/camp/CampMgr.h"
 #include "features/tasks/TaskItemData.h"
@@ -22,6 +23,8 @@
 #include "ui/framework/UIMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
+#include "world/presentation/audio/AudioChannel.h"
+#include "world/presentation/audio/AudioMgr.h"
 
 namespace kelm {
 namespace {
@@ -39,6 +42,14 @@ struct Heard : Object {
     payloads.Add(refresh->obj);
   }
 };
+
+// Whether an interface sound of that file is playing.
+bool SoundPlaying(std::string_view file) {
+  for (const Ref<AudioChannel>& channel : AudioMgr::Inst().group(AudioMgr::Type0_ui)._list) {
+    if (channel && channel->GetNode()->Name() == file) return true;
+  }
+  return false;
+}
 
 class CampRules : public InWorld {
  protected:
@@ -593,6 +604,13 @@ TEST_F(CampRules, AJoinTakesTheCampAndOpensItsWindowOrShowsTheRefusal) {
   EXPECT_EQ(camps.Notice(), "Keep the fords");
   EXPECT_EQ(camps.NoticeCD(), 77u);
   EXPECT_TRUE(camps.HasShowBonus());
+  // Each camp greets its new member with its own sound.
+  EXPECT_TRUE(SoundPlaying("Audio/camp_dawn"));
+  EXPECT_FALSE(SoundPlaying("Audio/camp_dusk"));
+  player.Close(WinID::Camp);
+  joined.mutable_info().set_camp_id(2);
+  camps.JoinCampResponse(joined);
+  EXPECT_TRUE(SoundPlaying("Audio/camp_dusk"));
 }
 
 // The server's refusals reach the player in words and change nothing; the notice's own reply keeps its cooldown.

@@ -42,6 +42,8 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/presentation/audio/AudioChannel.h"
+#include "world/presentation/audio/AudioMgr.h"
 
 namespace kelm {
 namespace {
@@ -233,7 +235,9 @@ TEST_F(CampWindows, TheNoticeEditorOffersPublishingOnceItsCooldownRunsOut) {
   player.Tap("Edit");
   ASSERT_TRUE(player.Sees("Next notice in"));
   EXPECT_FALSE(player.CanTap("Publish"));
-  LetTimePass(4);
+  LetTimePass(1.5f);
+  EXPECT_TRUE(player.Sees("Next notice in")) << "three seconds of cooldown are not over after one and a half";
+  LetTimePass(2.5f);
   EXPECT_FALSE(player.Sees("Next notice in"));
   EXPECT_TRUE(player.CanTap("Publish"));
   // Typing cleans what could break the markup, and warns past the widest that may be typed.
@@ -566,6 +570,16 @@ TEST_F(CampWindows, AChoiceByHandShowsThatCampAndACancelPutsItAway) {
   server.Mute<Camp_DestinyIdReq>();
   player.Open(WinID::CampSelect);
   server.Expect<Camp_DestinyIdReq>();  // destiny draws as the window opens
+  // The draw's answer sounds.
+  Camp_DestinyIdRsp drawn;
+  drawn.set_destinyId(7803001);
+  drawn.set_campId(1);
+  CampMgr::Inst().SelectCampResponse(drawn);
+  bool sounding = false;
+  for (const Ref<AudioChannel>& channel : AudioMgr::Inst().group(AudioMgr::Type0_ui)._list) {
+    sounding = sounding || (channel && channel->GetNode()->Name() == "Audio/camp_destiny");
+  }
+  EXPECT_TRUE(sounding);
   server.Settle();
   player.Settle();
   EXPECT_TRUE(player.Sees("The camp of the dusk walks the night roads"));
