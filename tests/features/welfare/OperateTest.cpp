@@ -305,6 +305,13 @@ class Wheel : public Operate {
     return shown;
   }
 
+  // How many of a panel's cells are in sight.
+  int ShownCells(std::string_view panel) {
+    int shown = 0;
+    for (const auto& cell : Part(panel)->Children()) shown += cell->IsActiveInHierarchy() ? 1 : 0;
+    return shown;
+  }
+
   // The wheel's slots that are lit.
   std::vector<int> Lit() {
     std::vector<int> lit;
@@ -378,10 +385,9 @@ TEST_F(Wheel, FiveSpinsRunFiveTimesFillTheResultsAndOpenTheDialogASecondAfterThe
   server.Settle();
   player.Settle();
   EXPECT_TRUE(Shown("Results"));
+  EXPECT_FALSE(Shown("SpinButtons")) << "the results take the buttons' place";
   RunSeconds(1.5f);
-  int shown = 0;
-  for (const auto& slot : Part("Results")->Children()) shown += slot->IsActiveInHierarchy() ? 1 : 0;
-  EXPECT_GE(shown, 1) << "each result shows as its spin ends";
+  EXPECT_GE(ShownCells("Results"), 1) << "each result shows as its spin ends";
   for (int i = 0; i < 40 && panel->Animating(); ++i) RunSeconds(0.25f);
   EXPECT_FALSE(Shown("WheelDialog")) << "the dialog waits a second";
   RunSeconds(1.1f);
@@ -410,7 +416,7 @@ TEST_F(Wheel, FiveSpinsRunFiveTimesFillTheResultsAndOpenTheDialogASecondAfterThe
   player.Tap("SpinFive");
   server.Settle();
   player.Settle();
-  EXPECT_TRUE(ShownResults("Results/").empty()) << "the last run's results are cleared";
+  EXPECT_EQ(ShownCells("Results"), 0) << "the last run's results are cleared";
   for (int i = 0; i < 40 && panel->Animating(); ++i) RunSeconds(0.25f);
   RunSeconds(1.1f);
   ASSERT_TRUE(Shown("WheelDialog"));
@@ -901,6 +907,17 @@ TEST_F(Operate, TheMonthCardsRulesOpenAndCloseOverThePage) {
 
 // Outside the tests the store stand-in asks on a page of its own: an order waits there, unpaid, until it is paid or
 // declined; the GM verb pays the oldest. An order for a product the tables lack is refused.
+// An order for a product the store does not sell is refused, and the player reads why.
+TEST_F(Operate, TheSandboxRefusesAnOrderForAProductItDoesNotSell) {
+  ProtoBuf::GamePayOrderReq request;
+  request.set_productId("kelm.nothing");
+  GameNetWork::Inst().SendDataToLogicServer(request);
+  server.Settle();
+  player.Settle();
+  EXPECT_NE(player.Alert(), "");
+  EXPECT_TRUE(server.State<SandboxStore>().waiting.empty());
+}
+
 TEST_F(Operate, TheStoresPageHoldsAnOrderUntilItIsPaidOrDeclined) {
   SandboxStore::Serve(http, server);
   const auto page = [&](const std::string& path, const std::string& form = "") {
@@ -1375,6 +1392,11 @@ TEST_F(Operate, ExchangesShowIngredientsInRedWhenShortAndAUsedUpRecipeCannotBePr
   const auto exchange = server.Expect<ProtoBuf::PlayerOperateExchangeRewardReq>();
   EXPECT_EQ(exchange.huodong_id(), static_cast<uint32_t>(kExchange));
   EXPECT_EQ(exchange.index_id(), 690207001u);
+
+  // An answer without the event's details leaves the recipes listed, with no time to show.
+  server.Push(ProtoBuf::PlayerGetSpecialExchangeInfoRep{});
+  player.Settle();
+  EXPECT_TRUE(Shown("item690207001/Exchange"));
 }
 
 // The sandbox makes an exchange with what the bag holds: the ingredients go, the product comes, and a use is counted;
@@ -1670,6 +1692,28 @@ TEST_F(Operate, TheWeeksGiftsShowWhetherToBuyToTakeOrTakenAndTheFreeOne) {
   player.Settle();
   EXPECT_TRUE(Shown("TakeFree/LFreeGet"));
   EXPECT_FALSE(Shown("TakeFree/LFreeGot"));
+  // The week's gifts are new ones, to buy, in cells that showed last week's to take or taken.
+  for (const char* gift : {"Gift1", "Gift2"}) {
+    SCOPED_TRACE(gift);
+    EXPECT_EQ(ButtonState(std::string(gift) + "/BGet"), "common_ann_d clickable");
+    EXPECT_TRUE(Shown(std::string(gift) + "/BGet/LBuy"));
+    EXPECT_FALSE(Shown(std::string(gift) + "/BGet/LGot"));
+  }
+}
+
+// A free gift whose reward names a box the tables lack is still offered, with no name.
+TEST_F(Operate, AFreeGiftWhoseBoxIsMissingIsOfferedWithoutAName) {
+  ConfigMgr::Inst().OperateJiangli.Put({.tiaoJianId = 690206074, .jiangLi = 999999});
+  OpenEvents();
+  Choose(kWeekly);
+  ProtoBuf::PlayerGetSuperValueGiftInfoRep week;
+  week.mutable_act_info().mutable_act_info().set_act_id(kWeekly);
+  week.mutable_act_info().set_week(1);
+  for (int i = 0; i < 4; ++i) week.mutable_act_info().item_info().Emplace().set_item_id(690206071 + i);
+  server.Push(week);
+  player.Settle();
+  EXPECT_EQ(Text("LFreeName"), "");
+  EXPECT_TRUE(Shown("TakeFree/LFreeGet"));
 }
 
 // The band's gifts: to buy within the band, to take once bought, or taken.
