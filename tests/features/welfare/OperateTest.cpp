@@ -1579,6 +1579,36 @@ TEST_F(Operate, TheSecondWeeksGiftsAreTheEntriesFromFourAndTheBandDecidesWhatCan
 }
 
 // The day's rows need a top-up of the day; one reached is taken once, and the next day starts them all again.
+// The day's top-ups and the week's and band's gifts each show their event's time and description.
+TEST_F(Operate, EachGiftPageShowsItsTimeAndDescription) {
+  OpenEvents();
+  for (const auto& [page, panel] :
+       {std::pair{kToday, "EveryDayRecharge"}, {kWeekly, "SuperValue"}, {kBand, "LimitGift"}}) {
+    SCOPED_TRACE(panel);
+    Choose(page);
+    EXPECT_EQ(Text(std::string(panel) + "/LDes"), ConfigMgr::GetOperateHuodongCfg(page)->miaoSu);
+    EXPECT_EQ(Text(std::string(panel) + "/LTime"), "Runs: " + welfare.GetOperateTimeDes(page));
+  }
+}
+
+// A reward whose box the tables lack is still taken once, and gives nothing.
+TEST_F(Operate, TheSandboxGrantsARewardWithoutABoxAndGivesNothing) {
+  OperateJiangliConfig row = *ConfigMgr::GetOperateJiangliCfg(690206061);
+  row.jiangLi = 999999;
+  ConfigMgr::Inst().OperateJiangli.Put(row);
+  ChargeMgr::Inst().ReqCharge(690301001);
+  server.Settle();
+  player.Settle();
+  OpenEvents();
+  Choose(kToday);
+  const int held = BagMgr::Inst().GetBagItemCount(180101001);
+  player.Tap("Day0/BGet");
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(Shown("Day0/BGet/LGot"));
+  EXPECT_EQ(BagMgr::Inst().GetBagItemCount(180101001), held);
+}
+
 TEST_F(Operate, TheDaysTopUpRowsAreTakenOnceReachedAndStartAgainTheNextDay) {
   OpenEvents();
   Choose(kToday);
@@ -1682,6 +1712,7 @@ TEST_F(Operate, TheWeeksGiftsShowWhetherToBuyToTakeOrTakenAndTheFreeOne) {
   server.Push(week);
   player.Settle();
   EXPECT_TRUE(Shown("TakeFree/LFreeGot"));
+  EXPECT_FALSE(Shown("TakeFree/LFreeGet")) << "taken, the button says only so";
   EXPECT_FALSE(Shown("FreeGlow"));
   EXPECT_EQ(ButtonState("TakeFree"), "button_primary pressless grey");
 
