@@ -3,6 +3,8 @@
 // clock starts on 2024-05-15 at noon.
 #include <gmock/gmock.h>
 
+#include "config/ConfigMgr.h"
+#include "config/tables/Operate.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/controls/Button.h"
@@ -444,6 +446,12 @@ TEST_F(WelfarePagesTest, WorldMasterShowsTheWeeksProgressUpToTheLastTarget) {
   player.Settle();
   EXPECT_EQ(Text("ProgressText"), "2/8");
   EXPECT_FLOAT_EQ(bar->Value(), 0.25f);
+  // A target still to reach leads where its row's link says: here, the pack.
+  OperateJiangliConfig third = *ConfigMgr::GetOperateJiangliCfg(690212003);
+  third.linkId = 540140002;
+  ConfigMgr::Inst().OperateJiangli.Put(third);
+  player.Tap("Target3/Go");
+  EXPECT_TRUE(player.Shows(WinID::Package));
 }
 
 TEST_F(WelfarePagesTest, AGiftCodeOfFiveCharactersIsSentAsTypedAndAShorterOneIsNot) {
