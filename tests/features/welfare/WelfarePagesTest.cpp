@@ -658,6 +658,20 @@ TEST_F(WelfarePagesTest, TheLotterysBarButtonsAndWaysFollowThePoints) {
   player.Shot("welfare-lottery-ways");
 }
 
+// A wheel whose row asks no points per draw shows the points against 0 and an empty bar.
+TEST_F(WelfarePagesTest, ALotteryWithNoPointsPerDrawShowsThePointsAgainstNothing) {
+  const auto page = ConfigMgr::GetOperateHuodongCfg(kLottery);
+  OperateJiangliConfig row = *ConfigMgr::GetOperateJiangliCfg(WelfarePages::FirstOf(page->tiaoJian));
+  row.upNu = 0;
+  ConfigMgr::Inst().OperateJiangli.Put(row);
+  OpenTab(kLottery);
+  Level(2);
+  server.Push(Wheel(130, 1, 40));
+  player.Settle();
+  EXPECT_EQ(Text("PointsText"), "130/0");
+  EXPECT_FLOAT_EQ(player.Find("Points")->GetComponent<ProgressBar>()->Value(), 0.0f);
+}
+
 TEST_F(WelfarePagesTest, TheLotterysWaysFillColumnsOfFour) {
   OpenTab(kLottery);
   ProtoBuf::PlayerGetPointTurnInfoRep ways = Wheel(0, 0, 0);
