@@ -382,7 +382,7 @@ TEST_F(Quiz, AnInfoReplyDrawsTheWindowAfreshAndOnlyTheFirstClickIsSent) {
   server.Push(Series(530330001, 0, 0, 3));
   ASSERT_TRUE(player.Shows(WinID::DailyQuestion));
   EXPECT_THAT(player.Texts(WinID::DailyQuestion), IsSupersetOf({"0/3", "Answer all 3 questions right for the prize."}));
-  EXPECT_THAT(player.Texts(WinID::DailyQuestion), Contains(HasSubstr("Question 1")));
+  EXPECT_THAT(player.Texts(WinID::DailyQuestion), Contains(HasSubstr("Question 1: Which")));
   const auto texts = player.Texts(WinID::DailyQuestion);
   const auto wolf = std::ranges::find_if(texts, [](const std::string& text) { return text.ends_with(". The wolf"); });
   ASSERT_NE(wolf, texts.end());
