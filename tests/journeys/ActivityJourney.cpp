@@ -12,6 +12,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "ui/framework/UIMgr.h"
+#include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
 namespace {
@@ -96,6 +97,10 @@ JOURNEY(Activity, ActivityEventAnnouncedOpenedAndTracked) {
   player.Close(WinID::Activity);
   EXPECT_TRUE(player.Sees("Group run"));
   player.Shot("journey/activity-7-tracker");
+  // A press on it sets out for the town's square, where the parade walks.
+  ASSERT_TRUE(player.Sees("Go to Kelmford"));
+  player.Tap("Group run");
+  EXPECT_EQ(MapFindCross::Inst().targetMapId, 100001);
 
   // Once it is over, its tracker goes.
   LetTheClockReach(DateTime(2024, 5, 15, 13, 0, 2), 3);
