@@ -67,6 +67,23 @@ class GainTips : public InWorld {
   SandboxWorld& World() { return SandboxWorld::Of(server); }
 };
 
+// What a window gives is seen: the gain lines stand in front of the open windows.
+TEST_F(GainTips, AGainShowsInFrontOfTheOpenWindows) {
+  ASSERT_TRUE(player.Open(WinID::Package).Shows(WinID::Package));
+  ASSERT_TRUE(player.Open(WinID::Mail).Shows(WinID::Mail));
+  World().SetPlayerAttribute(PlayerAttr::P_GOLD, World().PlayerAttribute(PlayerAttr::P_GOLD) + 500);
+  const std::string notice = "Gained " + UIUtility::GetGoldName(500);
+  ASSERT_TRUE(RunUntil([&] { return Shows(notice); }, 2));
+  for (const Ref<Graphic>& graphic : GainItemTipsInst::Inst().script()->GetNode()->GetComponentsInChildren<Graphic>()) {
+    if (!graphic->IsShown()) continue;
+    for (const WinID window : {WinID::Package, WinID::Mail}) {
+      EXPECT_LT(graphic->GetNode()->Position().z, player.Window<IWin>(window)->GetNode()->Position().z)
+          << graphic->GetNode()->Name() << " is behind window " << static_cast<int>(window);
+    }
+  }
+  player.Shot("gains-over-windows");
+}
+
 TEST_F(GainTips, ARiseOfGoldIsOneNoticeAndAFallNone) {
   const uint32_t gold = World().PlayerAttribute(PlayerAttr::P_GOLD);
   World().SetPlayerAttribute(PlayerAttr::P_GOLD, gold + 500);
