@@ -210,7 +210,13 @@ class BagTrip : public InWorld {
   }
 
   void StoreAndTakeOut() {
+    // The warehouse stops a walk where the player stands.
+    ASSERT_TRUE(ActorMoveMgr::Inst().Map_Search(world.PlayerPosition() + Vec3(6, 0, 0), hero));
+    RunFrames(3);
     player.Tap("Store");
+    const Vec3 stopped = hero->GetPosition();
+    RunSeconds(1);
+    EXPECT_LT(Length(Flat(hero->GetPosition() - stopped)), 0.01f) << "the walk goes on behind the warehouse";
     server.Expect<ProtoBuf::StorageInfoReq>();
     server.Settle();
     const Ptr<BagItem> petal = bag.GetBagItemFromID(kMoonpetal, ItemBindType::All);

@@ -183,5 +183,25 @@ TEST_F(WornEquipment, TheSetBonusesShowWhatIsHeldAndOpenAClassOnATap) {
   EXPECT_FALSE(DressPropertiesUIMgr::DressPropertiesChanged);
 }
 
+// The button reads the bonuses afresh: a class reached since the panel was made shows, and an opened class closes.
+TEST_F(WornEquipment, TheSetBonusesButtonShowsWhatIsWornNowWithEveryClassClosed) {
+  auto& dress = DressPropertiesMgr::Inst();
+  dress.dressPropertiesClasses = {{1, "Novice"}};
+  dress.dressPropertiesDictionary = {{1, {{1, {{1, 5}}}, {3, {{1, 10}}}}}};
+  const auto bonuses = panel->GetComponentInChildren<DressPropertiesUIMgr>();
+  RunFrames(1);
+  player.Tap("SetBonuses");
+  EXPECT_TRUE(player.Sees("Level 1 set: 1 pieces")) << "the worn sword reaches the first count of its class";
+  EXPECT_FALSE(player.Sees("No set bonus yet"));
+
+  bonuses->ShowPreviewAttributes(1);
+  ASSERT_TRUE(player.Sees("3 pieces of level 1"));
+  bonuses->Onbtn();  // the pop-up covers its button
+  ASSERT_FALSE(player.Sees("Novice"));
+  player.Tap("SetBonuses");
+  EXPECT_TRUE(player.Sees("Novice"));
+  EXPECT_FALSE(player.Sees("3 pieces of level 1")) << "the pop-up opens again with its classes closed";
+}
+
 }  // namespace
 }  // namespace kelm

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "base/Format.h"
+#include "core/events/GameEvent.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/BagShowParam.h"
@@ -11,6 +15,7 @@
 #include "features/bag/windows/PlayerBagItemData.h"
 #include "features/bag/windows/operate/BatchSellUI.h"
 #include "features/guides/NewGuideManager.h"
+#include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
@@ -19,8 +24,11 @@
 #include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/framework/tips/ItemTipsParam.h"
 #include "ui/widgets/lists/ListItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/views/sp2dUIGridView.h"
 #include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
@@ -67,6 +75,20 @@ TEST_F(BagList, SellModeStartsWithTheCheapItemsMarkedAndSellsThemAtOnce) {
   }
   EXPECT_GT(emptyCells, 0);
   player.Shot("bag-selling");
+  // A tap on a stack's sale mark takes it out of the sale, and a second tap puts it back.
+  const auto saleMarkAt = [&](uint32_t place) {
+    for (const auto& cell : Grid()->GetNode()->GetComponentsInChildren<PlayerBagItemData>()) {
+      const Ptr<BagItem> item = As<BagItem>(cell->m_Data);
+      if (item && item->gid == place) return cell->GetNode()->RequireChild("Sale");
+    }
+    return Ref<Node>();
+  };
+  player.Tap(saleMarkAt(kOrePlace));
+  EXPECT_EQ(Grid()->MarkedCount(), 0);
+  EXPECT_EQ(Grid()->SellTotal(), 0);
+  player.Tap(saleMarkAt(kOrePlace));
+  EXPECT_EQ(Grid()->MarkedCount(), 1);
+  EXPECT_EQ(Grid()->SellTotal(), 45 * 2);
   player.Tap("Sell");
   const auto sale = server.Expect<ProtoBuf::PackageSellReq>();
   ASSERT_EQ(sale.sell().Count(), 1);
@@ -254,6 +276,27 @@ TEST_F(BagList, TheBuyBackPanelRisesAboveAModelOfAnotherWindow) {
   Await("the buy-back panel", [&] { return bool(player.Find("RecyclePackage")); });
   RunFrames(1);
   EXPECT_EQ(player.Find("RecyclePackage")->GetLayer(), Layer::kUITop);
+}
+
+// A stack that the player is too young for shows the level it needs, and only that stack's cell does.
+TEST_F(BagList, ACellShowsTheLevelThatItsItemNeedsWhileThePlayerIsBelowIt) {
+  constexpr int kBroth = 180101003;  // needs level 5
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 3);
+  OpenBag();
+  const auto limits = [&] {
+    std::map<int, std::string> shown;
+    for (const auto& cell : Grid()->GetNode()->GetComponentsInChildren<PlayerBagItemData>()) {
+      const Ptr<BagItem> item = As<BagItem>(cell->m_Data);
+      const Ref<Node> limit = cell->GetNode()->RequireChild("Limit");
+      if (item && limit->IsActiveSelf())
+        shown[item->id()] = limit->RequireChild("Text")->GetComponent<sp2dUILabel>()->GetText();
+    }
+    return shown;
+  };
+  EXPECT_THAT(limits(), testing::ElementsAre(testing::Pair(kBroth, "Lv 5")));
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 5);
+  GameEvent::Inst().DispatchEvent(enumGameEvent::BagDataChange, Any());
+  EXPECT_THAT(limits(), testing::IsEmpty());
 }
 
 TEST_F(BagList, TheBagAndTheWarehouseFitASmallScreen) {
