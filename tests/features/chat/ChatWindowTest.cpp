@@ -10,6 +10,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Clock.h"
 #include "engine/toolkit/controls/TextInput.h"
+#include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
@@ -380,6 +381,27 @@ TEST_F(ChatWindow, AChallengeLinkIsRefusedWhenStaleOrOwn) {
   EXPECT_EQ(chat.CacheType(), ChannelType::World) << "a refused tab changes nothing";
   player.Tap("Duel");
   EXPECT_EQ(chat.ChannelState()[1], static_cast<float>(Clock::GameTime())) << "the challenge starts the cooldown";
+  // The fresh one was taken up once, by the tapped line alone.
+  EXPECT_EQ(server.Expect<CompeteReplyReq>().charid(), 500001u);
+  EXPECT_EQ(server.Unexpected<CompeteReplyReq>(), 0);
+}
+
+// The choice of the main screen's channels shows the stored ones each time it opens: a tick that was never confirmed
+// is gone, and the next confirmation keeps what was stored.
+TEST_F(ChatWindow, TheStripsChoiceShowsTheStoredChannelsEachTimeItOpens) {
+  const auto ticked = [&](std::string_view name) { return player.Find(name)->GetComponent<Toggle>()->IsOn(); };
+  chat.SetMergeChannelType({ChannelType::World, ChannelType::System});
+  player.Tap("Main screen");
+  EXPECT_TRUE(ticked("StripWorld"));
+  EXPECT_FALSE(ticked("StripCamp"));
+  EXPECT_FALSE(ticked("StripGroup"));
+  EXPECT_TRUE(ticked("StripSystem"));
+  player.Tap("StripCamp");
+  ASSERT_TRUE(ticked("StripCamp"));
+  player.Tap("Main screen");
+  EXPECT_FALSE(ticked("StripCamp")) << "the unconfirmed tick is gone";
+  player.Tap("Confirm");
+  EXPECT_THAT(chat.MergeChannelType().View(), testing::ElementsAre(ChannelType::World, ChannelType::System));
 }
 
 // A list that the player has scrolled away from its end is not rebuilt when a line comes in: a counter shows how many

@@ -1,6 +1,7 @@
 // The chat input's extensions in the horn's input: emoji, items, the last inputs and the position, and how the input
 // turns each into text and a link.
 #include "engine/toolkit/controls/TextInput.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatMgr.h"
@@ -41,6 +42,14 @@ class Extensions : public InWorld {
 TEST_F(Extensions, TheSeventhOfFortyEmojiAddsItsCodeToTheInput) {
   const List<Ref<BaseItem>> emoji = Cells("EmojiPage");
   ASSERT_EQ(emoji.Count(), 40);
+  // Each cell shows its still picture; none plays an animation.
+  for (const int i : {0, 6, 39}) {
+    const Ref<Node> cell = emoji[i]->GetNode();
+    const std::string id = i < 9 ? "00" + std::to_string(i + 1) : "0" + std::to_string(i + 1);
+    EXPECT_TRUE(cell->RequireChild("icon")->IsActiveInHierarchy()) << id;
+    EXPECT_EQ(cell->RequireChild("icon")->GetComponent<Sprite>()->SpriteName(), "sprite_" + id);
+    EXPECT_FALSE(cell->RequireChild("anim")->IsActiveInHierarchy()) << id;
+  }
   player.Shot("extend-emoji");
   player.Tap(emoji[6]->GetNode());
   EXPECT_EQ(Input(), "&007");
