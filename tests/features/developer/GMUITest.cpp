@@ -1,8 +1,10 @@
+#include "base/DateTime.h"
 #include "core/GlobalSettings.h"
 #include "engine/scene/Scene.h"
 #include "features/developer/DebugConsole.h"
 #include "features/tasks/TaskAutoLogic.h"
 #include "features/tasks/windows/TaskUIMgr.h"
+#include "login/LoginMgr.h"
 #include "protocol/Character.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
@@ -85,6 +87,22 @@ TEST_F(InWorld, TheConsoleSwitchesTheAutomaticRunOfTasksOffAndOn) {
   RunFrames(2);
   EXPECT_TRUE(run.autoActive);
   EXPECT_FLOAT_EQ(run.autoTime, 2);
+  EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_GM), 0) << "nothing goes to the server";
+}
+
+// The login's marks and moments, by their place, are shown in the hint and not sent.
+TEST_F(InWorld, TheConsoleShowsTheLoginsMarksAndMoments) {
+  GlobalSettings::ShowLoginChange = true;
+  player.Open(WinID::GM);
+  LoginMgr& login = LoginMgr::Inst();
+  login.allLastData = {7, 1};
+  login.allLastTime[LoginMgr::kReconnectSent] = 86400;
+  player.Type("m_Line", "PrintLastData=0").Tap("Send");
+  EXPECT_TRUE(player.Sees("7"));
+  player.Type("m_Line", "PrintLastData=1").Tap("Send");
+  EXPECT_TRUE(player.Sees("1"));
+  player.Type("m_Line", "PrintLastTime=1").Tap("Send");
+  EXPECT_TRUE(player.Sees(DateTime::FromUnixSeconds(86400).ToString()));
   EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_GM), 0) << "nothing goes to the server";
 }
 
