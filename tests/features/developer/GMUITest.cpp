@@ -23,7 +23,17 @@ SWEEP_WINDOW(GM) {
 TEST_F(InWorld, TheGameMastersConsoleOpensOnlyForDevelopersAndSendsItsCommands) {
   EXPECT_FALSE(player.Open(WinID::GM).Shows(WinID::GM));
   GlobalSettings::ShowLoginChange = true;
-  for (const Vec2& corner : {Vec2(-630, 355), Vec2(630, 355), Vec2(630, -355), Vec2(-630, -355)}) player.TapAt(corner);
+  // Only the four corners clockwise from the upper left open it; a tap out of turn starts the count again.
+  const Vec2 upperLeft(-630, 355), upperRight(630, 355), lowerRight(630, -355), lowerLeft(-630, -355);
+  for (const std::vector<Vec2>& taps :
+       std::vector<std::vector<Vec2>>{{lowerRight, lowerLeft},
+                                      {upperRight, lowerRight, lowerLeft},
+                                      {upperLeft, lowerLeft, upperRight, lowerRight},
+                                      {upperLeft, upperRight, Vec2(0, 0), lowerRight, lowerLeft}}) {
+    for (const Vec2& tap : taps) player.TapAt(tap);
+    EXPECT_FALSE(player.Shows(WinID::GM)) << taps.size() << " taps";
+  }
+  for (const Vec2& corner : {upperLeft, upperRight, lowerRight, lowerLeft}) player.TapAt(corner);
   ASSERT_TRUE(player.Shows(WinID::GM));
 
   const auto expectCommand = [&] { return server.Expect<LogicGM>(ClientToServerCmd::CLIENT_TO_LOGIC_GM); };

@@ -175,6 +175,30 @@ TEST_F(MembersInWorld, TheLeadersCallToFollowLeavesTheInvitationsWhenItLapsesOrI
   EXPECT_EQ(player.Alert(), "You did not follow.");
   EXPECT_FALSE(player.Sees("Your leader asks you to follow."));
   EXPECT_EQ(server.Unexpected<CWTeamEnsureFollowReq>(), 0) << "a refusal is not sent";
+
+  // Accepted, it asks the server to follow and closes the window.
+  server.Push(call);
+  player.Open(WinID::RecvRoomInvite);
+  player.Tap("AcceptInvite");
+  EXPECT_TRUE(server.Expect<CWTeamEnsureFollowReq>().isFollow());
+  EXPECT_FALSE(player.Shows(WinID::RecvRoomInvite));
+  EXPECT_FALSE(UITeamMgr::Inst().nowInviteItem()) << "the call is answered";
+}
+
+// A member first heard of by its hit points is a member of the team all the same: the server's word that it follows
+// reaches the following, here the player's own.
+TEST_F(MembersInWorld, AMemberFirstHeardOfByItsHitPointsFollowsAsTheServerSays) {
+  WCMemberHpUpdateNotify hitPoints;
+  hitPoints.set_memberId(GameData::playerProperty()->id);
+  server.Push(hitPoints);
+  WCTeamEnsureFollowNotify follows;
+  follows.set_charId(GameData::playerProperty()->id);
+  follows.set_isFollow(true);
+  follows.set_isSameScene(true);
+  server.Push(follows);
+  player.Settle();
+  EXPECT_EQ(player.Alert(), "You follow your leader.");
+  EXPECT_TRUE(UITeamMgr::Inst().isFollow());
 }
 
 }  // namespace
