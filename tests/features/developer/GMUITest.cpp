@@ -1,8 +1,10 @@
+#include "base/DateTime.h"
 #include "core/GlobalSettings.h"
 #include "engine/scene/Scene.h"
 #include "features/developer/DebugConsole.h"
 #include "features/tasks/TaskAutoLogic.h"
 #include "features/tasks/windows/TaskUIMgr.h"
+#include "login/LoginMgr.h"
 #include "protocol/Character.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
@@ -21,7 +23,17 @@ SWEEP_WINDOW(GM) {
 TEST_F(InWorld, TheGameMastersConsoleOpensOnlyForDevelopersAndSendsItsCommands) {
   EXPECT_FALSE(player.Open(WinID::GM).Shows(WinID::GM));
   GlobalSettings::ShowLoginChange = true;
-  for (const Vec2& corner : {Vec2(-630, 355), Vec2(630, 355), Vec2(630, -355), Vec2(-630, -355)}) player.TapAt(corner);
+  // Only the four corners clockwise from the upper left open it; a tap out of turn starts the count again.
+  const Vec2 upperLeft(-630, 355), upperRight(630, 355), lowerRight(630, -355), lowerLeft(-630, -355);
+  for (const std::vector<Vec2>& taps :
+       std::vector<std::vector<Vec2>>{{lowerRight, lowerLeft},
+                                      {upperRight, lowerRight, lowerLeft},
+                                      {upperLeft, lowerLeft, upperRight, lowerRight},
+                                      {upperLeft, upperRight, Vec2(0, 0), lowerRight, lowerLeft}}) {
+    for (const Vec2& tap : taps) player.TapAt(tap);
+    EXPECT_FALSE(player.Shows(WinID::GM)) << taps.size() << " taps";
+  }
+  for (const Vec2& corner : {upperLeft, upperRight, lowerRight, lowerLeft}) player.TapAt(corner);
   ASSERT_TRUE(player.Shows(WinID::GM));
 
   const auto expectCommand = [&] { return server.Expect<LogicGM>(ClientToServerCmd::CLIENT_TO_LOGIC_GM); };
@@ -85,6 +97,22 @@ TEST_F(InWorld, TheConsoleSwitchesTheAutomaticRunOfTasksOffAndOn) {
   RunFrames(2);
   EXPECT_TRUE(run.autoActive);
   EXPECT_FLOAT_EQ(run.autoTime, 2);
+  EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_GM), 0) << "nothing goes to the server";
+}
+
+// The login's marks and moments, by their place, are shown in the hint and not sent.
+TEST_F(InWorld, TheConsoleShowsTheLoginsMarksAndMoments) {
+  GlobalSettings::ShowLoginChange = true;
+  player.Open(WinID::GM);
+  LoginMgr& login = LoginMgr::Inst();
+  login.allLastData = {7, 1};
+  login.allLastTime[LoginMgr::kReconnectSent] = 86400;
+  player.Type("m_Line", "PrintLastData=0").Tap("Send");
+  EXPECT_TRUE(player.Sees("7"));
+  player.Type("m_Line", "PrintLastData=1").Tap("Send");
+  EXPECT_TRUE(player.Sees("1"));
+  player.Type("m_Line", "PrintLastTime=1").Tap("Send");
+  EXPECT_TRUE(player.Sees(DateTime::FromUnixSeconds(86400).ToString()));
   EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_GM), 0) << "nothing goes to the server";
 }
 

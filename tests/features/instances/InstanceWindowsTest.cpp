@@ -225,6 +225,26 @@ TEST_F(InstanceWindows, AnInvitationFromTheTeamOpensItsQuestion) {
   server.Push(invitation);
   ASSERT_TRUE(player.Shows(WinID::InstanceInvite));
   EXPECT_TRUE(player.Sees("Ada Brook invites you into Fort Cellars."));
+
+  // Ten seconds to answer, counted down a second at a time; the step at ten seconds closes it unanswered.
+  RunFrames(1);
+  EXPECT_TRUE(player.Sees("The invitation lapses in 10 seconds."));
+  RunSeconds(1);
+  EXPECT_TRUE(player.Sees("The invitation lapses in 9 seconds."));
+  RunSeconds(8.5f);
+  EXPECT_TRUE(player.Sees("The invitation lapses in 1 seconds."));
+  RunSeconds(0.7f);
+  EXPECT_FALSE(player.Shows(WinID::InstanceInvite));
+  EXPECT_EQ(server.Unexpected<Duplicate_ReplyInviteReq>(), 0) << "a lapsed invitation is not answered";
+
+  // Refused, it closes and tells the server so.
+  server.Push(invitation);
+  ASSERT_TRUE(player.Shows(WinID::InstanceInvite));
+  player.Tap("Refuse");
+  const Duplicate_ReplyInviteReq refusal = server.Expect<Duplicate_ReplyInviteReq>();
+  EXPECT_EQ(refusal.dupid(), 7200202u);
+  EXPECT_EQ(refusal.reply(), 2);
+  EXPECT_FALSE(player.Shows(WinID::InstanceInvite));
 }
 
 // The damage panel names the member who dealt the most and holds the ranking window.

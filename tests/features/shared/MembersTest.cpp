@@ -1,8 +1,23 @@
 // The lists of players that teams, instances and invitations share.
+#include <gmock/gmock.h>
+
+#include "config/tables/Map.h"
+#include "features/shared/invites/InstanceRoomRecvInviteUI.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/shared/members/InstanceCharInfoLibrary.h"
 #include "features/social/SocialItem.h"
+#include "features/team/UITeamMgr.h"
+#include "hud/tracker/BindTaskAndTeamData.h"
+#include "hud/tracker/MainTeamItemUI.h"
+#include "protocol/Instances.h"
+#include "protocol/Team.h"
+#include "tests/features/team/TeamWindow.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/InWorld.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -45,6 +60,145 @@ TEST(Members, AFriendComesWithItsFiguresAndAnOfflineMemberStopsFollowing) {
   member.set_isOnline(false);
   EXPECT_FALSE(member.isOnline());
   EXPECT_FALSE(member.isFollow());
+}
+
+constexpr uint64_t kTomas = 500005;
+constexpr uint64_t kLina = 500007;
+
+class MembersInWorld : public InWorld {
+ protected:
+  // The tracker's team rows: each member's name and the marks it wears.
+  std::vector<std::string> TrackerRows() {
+    ClaimTeamWindow();
+    BindTaskAndTeamData::setSelectIndex(BindTaskAndTeamData::kTeamTab);
+    player.Settle();
+    std::vector<std::string> rows;
+    for (const Ref<MainTeamItemUI>& cell :
+         player.Find("Tracker/m_ContentTeam")->GetComponentsInChildren<MainTeamItemUI>()) {
+      const Ref<Node> row = cell->GetNode();
+      std::string shown = row->RequireChild("nameObj")->GetComponent<sp2dUILabel>()->GetText();
+      for (const char* mark : {"noOnlineObj", "dieObj", "gensuiObj"}) {
+        if (row->RequireChild(mark)->IsActiveSelf()) shown += std::string(", ") + mark;
+      }
+      rows.push_back(shown);
+    }
+    return rows;
+  }
+
+  static TeamMemberInfo Member(uint64_t id, std::string name, bool follows, bool online = true) {
+    TeamMemberInfo info;
+    info.set_playerId(id);
+    info.set_name(std::move(name));
+    info.set_level(20);
+    info.set_online(online);
+    info.set_isFollow(follows ? 1 : 0);
+    return info;
+  }
+
+  // The player's team, led by Tomas; `self` says whether the player follows him.
+  void InTomasTeam(bool linaFollows, bool linaOnline, bool self) {
+    WCUpdateTeamInfoNotify notice;
+    TeamInfo& info = notice.mutable_teamInfo();
+    info.set_id(7);
+    info.set_leaderId(kTomas);
+    info.memberList().Add(Member(kTomas, "Tomas Reed", false));
+    info.memberList().Add(Member(kLina, "Lina Holt", linaFollows, linaOnline));
+    info.memberList().Add(Member(GameData::playerProperty()->id, "Aldric", self));
+    server.Push(notice);
+    player.Settle();
+  }
+};
+
+// The team's notice says who follows the leader and who is away; the tracker marks them, and the player's own
+// following turns the follow button into the one that stops it.
+TEST_F(MembersInWorld, TheTeamsNoticeSaysWhoFollowsAndWhoIsAway) {
+  InTomasTeam(true, true, true);
+  EXPECT_THAT(TrackerRows(), testing::UnorderedElementsAre("Tomas Reed", "Lina Holt, gensuiObj"));
+  EXPECT_TRUE(UITeamMgr::Inst().isFollow());
+  EXPECT_TRUE(player.Find("M_cancelTeamFollowBtnObj")->IsActiveInHierarchy());
+
+  InTomasTeam(false, false, false);
+  EXPECT_THAT(TrackerRows(), testing::UnorderedElementsAre("Tomas Reed", "Lina Holt, noOnlineObj"));
+  EXPECT_FALSE(UITeamMgr::Inst().isFollow());
+  EXPECT_TRUE(player.Find("M_teamFollowBtnObj")->IsActiveInHierarchy());
+}
+
+// Without a team, the tracker lists the others of the instance: each arrives online and alive, whatever its record
+// held before, and goes offline by its own notice.
+TEST_F(MembersInWorld, TheOthersOfAnInstanceArriveOnlineAndAlive) {
+  SceneMgr::Inst().mapConfig->mapInitScript = "DuplicateScene";
+  const auto arrive = [&] {
+    Duplicate_NotifyCharRsp members;
+    for (const auto& [id, name] : {std::pair<uint64_t, std::string>{kLina, "Lina Holt"}, {kTomas, "Tomas Reed"}}) {
+      DupCharProto& member = members.mutable_char_info().all_char().Emplace();
+      member.set_cid(id);
+      member.set_name(name);
+    }
+    server.Push(members);
+  };
+  arrive();
+  EXPECT_THAT(TrackerRows(), testing::UnorderedElementsAre("Lina Holt", "Tomas Reed"));
+
+  Duplicate_NotifyCharOnlineRsp away;
+  DupCharOnlineProto& gone = away.mutable_char_online().all_online().Emplace();
+  gone.set_cid(kLina);
+  gone.set_online_flag(0);
+  server.Push(away);
+  Duplicate_NotifyCharDieRsp fallen;
+  DupCharDieProto& died = fallen.mutable_char_die().all_die().Emplace();
+  died.set_cid(kTomas);
+  died.set_die_flag(1);
+  server.Push(fallen);
+  EXPECT_THAT(TrackerRows(), testing::UnorderedElementsAre("Lina Holt, noOnlineObj", "Tomas Reed, dieObj"));
+
+  arrive();
+  EXPECT_THAT(TrackerRows(), testing::UnorderedElementsAre("Lina Holt", "Tomas Reed"));
+}
+
+// The leader's call to follow lasts half a minute in the invitations window; refused, it goes at once, saying so.
+TEST_F(MembersInWorld, TheLeadersCallToFollowLeavesTheInvitationsWhenItLapsesOrIsRefused) {
+  InTomasTeam(false, true, false);
+  WCTeamFollowNotify call;
+  call.set_leaderId(kTomas);
+  server.Push(call);
+  player.Open(WinID::RecvRoomInvite);
+  ASSERT_TRUE(player.Sees("Your leader asks you to follow."));
+  RunSeconds(29);
+  EXPECT_TRUE(player.Sees("Your leader asks you to follow."));
+  RunSeconds(1.5f);
+  EXPECT_FALSE(player.Sees("Your leader asks you to follow."));
+  EXPECT_TRUE(player.Sees("No invitations"));
+
+  server.Push(call);
+  ASSERT_TRUE(player.Sees("Your leader asks you to follow."));
+  player.Tap("RefuseCounted");
+  EXPECT_EQ(player.Alert(), "You did not follow.");
+  EXPECT_FALSE(player.Sees("Your leader asks you to follow."));
+  EXPECT_EQ(server.Unexpected<CWTeamEnsureFollowReq>(), 0) << "a refusal is not sent";
+
+  // Accepted, it asks the server to follow and closes the window.
+  server.Push(call);
+  player.Open(WinID::RecvRoomInvite);
+  player.Tap("AcceptInvite");
+  EXPECT_TRUE(server.Expect<CWTeamEnsureFollowReq>().isFollow());
+  EXPECT_FALSE(player.Shows(WinID::RecvRoomInvite));
+  EXPECT_FALSE(UITeamMgr::Inst().nowInviteItem()) << "the call is answered";
+}
+
+// A member first heard of by its hit points is a member of the team all the same: the server's word that it follows
+// reaches the following, here the player's own.
+TEST_F(MembersInWorld, AMemberFirstHeardOfByItsHitPointsFollowsAsTheServerSays) {
+  WCMemberHpUpdateNotify hitPoints;
+  hitPoints.set_memberId(GameData::playerProperty()->id);
+  server.Push(hitPoints);
+  WCTeamEnsureFollowNotify follows;
+  follows.set_charId(GameData::playerProperty()->id);
+  follows.set_isFollow(true);
+  follows.set_isSameScene(true);
+  server.Push(follows);
+  player.Settle();
+  EXPECT_EQ(player.Alert(), "You follow your leader.");
+  EXPECT_TRUE(UITeamMgr::Inst().isFollow());
 }
 
 }  // namespace

@@ -914,6 +914,8 @@ TEST_F(WithoutATeam, AnUnfoldedInvitationListsWhoInvitesAndToWhat) {
   EXPECT_THAT(TextsOfOpenRows(window),
               testing::IsSupersetOf({"Tomas Reed", "Magician", "14", "930", "Old Fort", "Refuse (29)"}))
       << "the older team invitation lies open";
+  EXPECT_THAT(TextsOfOpenRows(window), testing::Not(Contains(testing::AnyOf("Password", "None"))))
+      << "only a room has a password";
   player.Shot("invitations-team-open");
 
   // A row's fold of the one from that inviter.
@@ -938,6 +940,12 @@ TEST_F(WithoutATeam, AnUnfoldedInvitationListsWhoInvitesAndToWhat) {
   EXPECT_THAT(TextsOfOpenRows(window),
               testing::IsSupersetOf({"Ada Brook", "12", "1200", "Sunken Crypt", "307", "Refuse (30)"}));
   player.Shot("invitations-room-open");
+
+  // A new invitation redraws the list, and what the player unfolded stays as it was.
+  server.Push(RoomInvitation(5));
+  RunSeconds(1.2f);
+  ASSERT_EQ(window->GetComponentsInChildren<InstanceRoomRecvInviteItemUI>().Count(), 3);
+  EXPECT_THAT(TextsOfOpenRows(window), testing::AllOf(Contains("Sunken Crypt"), testing::Not(Contains("Tomas Reed"))));
 
   // An invitation into a team that has no target yet says so.
   team.set_type(0);
