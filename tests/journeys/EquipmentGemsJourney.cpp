@@ -1,6 +1,7 @@
 // The forge's pages at work against the sandbox: each page once as it goes well and once as it is refused, with the
 // request on the wire and what the page shows afterwards.
 #include "base/Format.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/windows/materials/MaterialItem.h"
@@ -27,6 +28,7 @@
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/BagRows.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "ui/framework/UIMgr.h"
@@ -258,6 +260,14 @@ JOURNEY(Forge, EquipmentScrutiny) {
   EXPECT_GT(page->rows()[2]->attri1->slotValue, 0);
 }
 
+// The shown copies of an effect in a tree.
+int Effects(const Ref<Node>& tree, std::string_view effect) {
+  if (!tree->IsActiveInHierarchy()) return 0;
+  int count = tree->Name() == effect ? 1 : 0;
+  for (const Ref<Node>& child : tree->Children()) count += Effects(child, effect);
+  return count;
+}
+
 std::vector<int> Counts(const List<Ptr<BagItem>>& cells) {
   std::vector<int> counts;
   for (const Ptr<BagItem>& cell : cells) counts.push_back(cell->num);
@@ -283,6 +293,19 @@ JOURNEY(Forge, EquipmentGemCompose) {
   EXPECT_EQ(request.idx(), static_cast<int>(rubies->gid));
   EXPECT_EQ(request.type(), 2);
   EXPECT_EQ(request.compose_id(), kRuby2);
+  // The reply lights the three units at once (efx160008_2, whose copies are named Compose_2) and the product half a
+  // second later (Compose_1), each for half a second.
+  const Ref<Node> shown = page->GetNode();
+  ASSERT_TRUE(RunUntil([&] { return Effects(shown, "Compose_2") > 0; }, 1));
+  EXPECT_EQ(Effects(shown, "Compose_2"), 3);
+  EXPECT_EQ(Effects(shown, "Compose_1"), 0);
+  RunSeconds(0.4f);
+  EXPECT_EQ(Effects(shown, "Compose_1"), 0);
+  RunSeconds(0.2f);
+  EXPECT_EQ(Effects(shown, "Compose_2"), 0);
+  EXPECT_EQ(Effects(shown, "Compose_1"), 1);
+  RunSeconds(0.5f);
+  EXPECT_EQ(Effects(shown, "Compose_1"), 0);
   Await("two rubies of the next level", [] { return Count(kRuby2) == 2 && Count(kRuby) == 1; });
   player.Settle();
   EXPECT_EQ(Counts(page->materialCells()), (std::vector<int>{1, 0, 0}));
@@ -316,7 +339,17 @@ JOURNEY(Forge, EquipmentMaterialCompose) {
     }
     throw std::runtime_error("no such material");
   };
+  // One link of the chain is marked: the one being made.
+  const auto marked = [&] {
+    int count = 0;
+    for (const Ref<Sprite>& mark : player.Find("Chain")->GetComponentsInChildren<Sprite>()) {
+      count += mark->SpriteName() == "slot_selected";
+    }
+    return count;
+  };
+  EXPECT_EQ(marked(), 1);
   player.Tap(plusOf(kIronIngot));
+  EXPECT_EQ(marked(), 1);
   ASSERT_EQ(window->chain().Count(), 2);
   EXPECT_EQ(window->target()->id(), kIronIngot);
   ASSERT_EQ(window->materials().Count(), 1);

@@ -19,6 +19,7 @@
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/BagRows.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Resources.h"
@@ -84,6 +85,8 @@ JOURNEY(EquipmentPages, EquipmentPages) {
   player.Tap("refineBtn");
   EXPECT_EQ(server.Expect<EquipForge_StrenReq>(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_STREN).equip_pos(), 1);
   server.Settle();
+  RunSeconds(0.4f);
+  EXPECT_TRUE(player.Sees("20/60")) << "while the bar moves";
   LetTimePass(1.5f);
   EXPECT_EQ(WeaponSlot()->exp, 20);
   EXPECT_TRUE(player.Sees("20/60"));

@@ -232,6 +232,20 @@ TEST_F(EquipTips, TakingOffNeedsRoomInTheBag) {
   EXPECT_FALSE(player.Shows(WinID::EquiptTips));
 }
 
+// The places of origin that a tip was asked for close with it: the next tip shows without them.
+TEST_F(EquipTips, ThePlacesOfOriginCloseWithTheTip) {
+  const auto sources = [] {
+    return UIMgr::Inst().GetWin<EquipTipsUI>(WinID::EquiptTips)->GetNode()->FindInTree("Sources");
+  };
+  Show(Carry(kBlade), BagView());
+  player.Tap("More").Tap("Sources");
+  ASSERT_TRUE(sources()->IsActiveInHierarchy());
+  TipsMgr::Inst().Close();
+  player.Settle();
+  Show(Carry(kBlade), BagView());
+  EXPECT_FALSE(sources()->IsActiveInHierarchy());
+}
+
 // A fine piece asks first only when the sale would lose something set into it; a plain one is sold at once.
 TEST_F(EquipTips, AFinePieceWithNothingSetIntoItIsSoldAtOnce) {
   const Ptr<EquipItem> blade = Carry(kBlade);

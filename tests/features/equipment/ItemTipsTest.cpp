@@ -7,8 +7,11 @@
 #include "config/tables/Map.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/bag/BagMgr.h"
+#include "features/equipment/pages/EquipInlayUI.h"
+#include "features/equipment/pages/EquipRealRefineUI.h"
 #include "features/equipment/tips/BindItemTipData.h"
 #include "features/equipment/tips/ItemTipsUI.h"
+#include "features/equipment/windows/EquipUI.h"
 #include "protocol/Bag.h"
 #include "protocol/Forge.h"
 #include "protocol/Records.h"
@@ -35,6 +38,8 @@ constexpr int kTreasureMap = 181501003;
 constexpr int kFlux = 181501006;      // three places of origin
 constexpr int kRareFlux = 181501007;  // four
 constexpr int kCake = 181501009;      // used at once
+constexpr int kGemOfMight = 181501005;
+constexpr int kLuckyScroll = 180104010;
 constexpr uint32_t kFirstFreeGid = 90;
 
 ProtoBuf::ItemMarkPos Place(uint32_t map, float x, float z) {
@@ -139,6 +144,24 @@ TEST_F(ItemTips, UsingSendsTheRequestOrSaysWhatIsMissing) {
   EXPECT_TRUE(Logged("额外条件配置错误"));
   EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
   row->otherRequest = "";
+}
+
+// A gem or a lucky scroll is used at the forge: its tip opens the page that takes it.
+TEST_F(ItemTips, UsingAForgeMaterialOpensThePageThatTakesIt) {
+  const auto opens = [&](int id) {
+    ConfigMgr::GetItemItemCfg(id)->isCanUse = 1;
+    Show(Carry(id));
+    player.Tap("Use");
+    EXPECT_FALSE(player.Shows(WinID::ItemTips));
+    return player.Window<EquipUI>(WinID::Equip);
+  };
+  const Ref<EquipUI> forGems = opens(kGemOfMight);
+  ASSERT_TRUE(forGems);
+  EXPECT_TRUE(forGems->GetNode()->GetComponentInChildren<EquipInlayUI>());
+  player.Close(WinID::Equip);
+  const Ref<EquipUI> forRefining = opens(kLuckyScroll);
+  ASSERT_TRUE(forRefining);
+  EXPECT_TRUE(forRefining->GetNode()->GetComponentInChildren<EquipRealRefineUI>());
 }
 
 // A level the player has not reached is named and keeps the tip; nothing is used.

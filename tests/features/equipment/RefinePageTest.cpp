@@ -3,6 +3,7 @@
 
 #include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Toggle.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
 #include "features/equipment/EquipItem.h"
@@ -38,6 +39,7 @@ constexpr int kOre = 180102001;
 constexpr int kScroll = 180104010;
 constexpr int kGreaterScroll = 180104011;
 constexpr uint32_t kWeaponSlot = 1;
+constexpr char kAskForOne[] = "Choose a more refined piece to give its refining.";
 
 class RefinePage : public InWorld {
  protected:
@@ -62,6 +64,15 @@ class RefinePage : public InWorld {
     Await("the sword in hand", [] { return Worn() && Worn()->id() == kIronSword; });
     GainSword(carriedLevel);
     player.Settle();
+  }
+
+  // The lit stars of the inheritance tab: the receiving piece's and, once one is chosen, the giving piece's.
+  int LitStars() {
+    int lit = 0;
+    for (const Ref<Sprite>& star : player.Find("InheritTab")->GetComponentsInChildren<Sprite>()) {
+      lit += star->SpriteName() == "symbol_star";
+    }
+    return lit;
   }
 
   void OpenRefine(const Ptr<EquipItem>& piece) {
@@ -133,13 +144,18 @@ TEST_F(RefinePage, APieceUsedUpLeavesTheList) {
 }
 
 // The material that an inheritance used up is no longer offered, so a second tap cannot name its place in the bag.
+// The tab then asks for a material again, and the stars of the one used up are gone.
 TEST_F(RefinePage, AnInheritanceForgetsTheMaterialItUsedUp) {
   TwoSwords(3);
   OpenRefine(Worn());
   player.Tap(player.Find("refineToggleBtn")->Child(1));
+  EXPECT_TRUE(player.Sees(kAskForOne));
+  EXPECT_EQ(LitStars(), 0);
   player.Tap("equipSelBtn");
   player.Tap(player.Find("Chooser")->GetComponentInChildren<EquipSelItemUI>()->GetNode());
   player.Tap("Put in");
+  EXPECT_FALSE(player.Sees(kAskForOne));
+  EXPECT_EQ(LitStars(), 3) << "the giving sword's three levels";
   // Another change of the bag keeps the choice.
   ItemProtoInfo ore;
   ore.set_item_id(kOre);
@@ -155,7 +171,8 @@ TEST_F(RefinePage, AnInheritanceForgetsTheMaterialItUsedUp) {
   server.Settle();
   Await("the inherited level", [] { return Worn()->refinelev == 1; });
   player.Settle();
-  EXPECT_TRUE(player.Sees("Choose a more refined piece to give its refining."));
+  EXPECT_TRUE(player.Sees(kAskForOne));
+  EXPECT_EQ(LitStars(), 1) << "the receiving sword's new level only";
   EXPECT_FALSE(player.CanTap("inheirtBtn"));
 }
 
@@ -181,7 +198,9 @@ TEST_F(RefinePage, ASecondTapOnTheChosenScrollSetsItAside) {
   EXPECT_FALSE(useScroll->IsOn());
   EXPECT_TRUE(player.Sees("90%"));
   EXPECT_FALSE(marked());
-  player.Tap("CloseScrolls").Tap("refineBtn");
+  player.Tap("CloseScrolls");
+  EXPECT_FALSE(player.Find("selContainer")) << "the list of scrolls closes";
+  player.Tap("refineBtn");
   EXPECT_EQ(server.Expect<EquipForge_RefineReq>().luckyScroll(), 0u);
 }
 
@@ -238,7 +257,8 @@ TEST_F(RefinePage, AMaterialThatWouldGiveNothingIsGreyAndCannotBeChosen) {
   ASSERT_TRUE(cell);
   EXPECT_TRUE(cell->isgray);
   player.Find("Chooser")->GetComponent<EquipSelUI>()->SelItemRetn(Ptr<BagItem>(Carried()), {});
-  EXPECT_TRUE(player.Sees("Choose a more refined piece to give its refining."));
+  EXPECT_TRUE(player.Sees(kAskForOne));
+  EXPECT_EQ(LitStars(), 0) << "nothing is given";
   EXPECT_FALSE(player.CanTap("inheirtBtn"));
 }
 

@@ -1,6 +1,7 @@
 // The quick-use offer, the tip of trade goods and the tip of an emblem combination.
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "config/tables/Emblem.h"
 #include "config/tables/Skill.h"
 #include "features/bag/BagCommonItem.h"
@@ -14,6 +15,8 @@
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
@@ -118,6 +121,14 @@ TEST_F(InWorld, AnEmblemLevelShowsItsAttributesAndItsSkillOnlyWhereItHasOne) {
   EXPECT_TRUE(player.Sees("Cleave, level 1"));
   EXPECT_FALSE(player.Sees("4 s"));
   EXPECT_TRUE(player.Sees("mana"));
+  TipsMgr::Inst().Close();
+
+  // The player's level is the description's last argument, after the skill's level, four attributes and six zeros.
+  ConfigMgr::GetSkillSkillCfg(290000120)->desc = "Strikes <6,(10,2)> more.";
+  show(281500002);
+  const int level = static_cast<int>(GameData::playerProperty()->level());
+  ASSERT_GT(level, 0);
+  EXPECT_TRUE(player.Sees(Format("Strikes {0} more.", 10 + 2 * level)));
 }
 
 TEST_F(InWorld, AnEmblemLevelIsMadeOfTheEmblemsOfItsLevelOfEachPart) {

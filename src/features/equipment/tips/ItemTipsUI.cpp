@@ -507,7 +507,6 @@ void ItemTipsUI::Dispatch() {
     }
   } else if (fn == kFnStarSoul) {
     if (sub == kSubStarSoulSet) {
-      isMark = false;
       if (m_SourceData) m_SourceData->SetActive(false);
       starSoulTips->SetData(bagItem, false);
       return;
@@ -586,7 +585,6 @@ void ItemTipsUI::BtnSourceEvent() {
 }
 
 void ItemTipsUI::BtnMarkEvent() {
-  isMark = true;
   if (itemData->subType == kSubStarSoulGo) {
     const Ptr<BagCommonItem> item = bagItem;
     if (!FirstMark(*item)) return BagMgr::Inst().RequestMarkStarSoul(item, item->gid, 0);

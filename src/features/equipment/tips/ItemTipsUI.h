@@ -41,7 +41,6 @@ class ItemTipsUI : public BaseTipsUi {
   Ptr<BagCommonItem> bagItem;
   Row<ItemItemConfig> itemData;
   Ptr<ItemTipsParam> tipParam;
-  bool isMark = false;  // The star soul panel was last opened to mark again.
 
  protected:
   void ShowButton() override;
