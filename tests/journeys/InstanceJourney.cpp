@@ -68,6 +68,8 @@ class InstanceTrip : public InWorld {
     player.Tap("Make a room");
     EXPECT_THAT(player.Alert(), HasSubstr("Lock the room with a password?"));
     player.Tap("OK");
+    EXPECT_TRUE(player.Sees("Choose the digits"));
+    EXPECT_FALSE(player.Sees("Type the room's digits")) << "the wheel of a new room";
     TypeDigits(digits);
     server.Expect<ProtoBuf::Room_CreateReq>();
     server.Settle();

@@ -5,10 +5,12 @@
 #include "config/tables/Duplicate.h"
 #include "config/tables/Map.h"
 #include "engine/scene/Clock.h"
+#include "engine/scene/Scene.h"
 #include "features/instances/InstanceData.h"
 #include "features/instances/InstanceItem.h"
 #include "features/instances/InstanceLibrary.h"
 #include "features/instances/InstanceMgr.h"
+#include "features/instances/scene/InstanceSceneBaseUI.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/shared/members/InstanceCharInfoLibrary.h"
 #include "features/team/UITeamMgr.h"
@@ -275,6 +277,18 @@ JOURNEY(InTheBarrow, InstanceLostCountsTenSecondsAndLeaves) {
 }
 
 JOURNEY(InTheBarrow, InstanceForATeamChecksTheLeaderAndTheLevels) {
+  // Without a team, the cellars' door stops the walk there and offers to find one.
+  WalkTo(kField, kFortGate);
+  RunFrames(5);
+  Jump(kCellarDoor);
+  Await("the team question", [&] { return player.Alert() == "Fort Cellars needs 2 players. Find a team?"; });
+  const Vec3 asked = Me()->GetPosition();
+  RunSeconds(1);
+  EXPECT_LT(glm::distance(Me()->GetPosition(), asked), 0.05f) << "the walk to the fort's gate goes no further";
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
+  player.Tap("Close");
+  Jump(kOnTheRoad);
+
   // A team of three, led by the player, with one member below the cellars' level.
   const auto member = [](uint64_t id, const std::string& name, int level, bool leader) {
     const auto record = New<InstanceCharInfoItem>();
@@ -301,6 +315,21 @@ JOURNEY(InTheBarrow, InstanceForATeamChecksTheLeaderAndTheLevels) {
   Await("the leader check", [&] { return player.Alert() == "Only the team's leader can lead the team in."; });
   EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
   team->ClearAll();
+}
+
+// The server may name the instance only once its map shows, as it does for the trial: the goal panel follows the
+// reply at once.
+JOURNEY(InTheBarrow, InstanceGoalPanelFollowsAnEnterReplyAfterTheMapShows) {
+  constexpr int kTrial = 7200231;  // beat the rats, in the barrow's own map
+  WalkIntoTheBarrow();
+  const auto shown = [](const auto& panel) { return panel->GetNode()->IsActiveInHierarchy(); };
+  Await("the barrow's bosses", [&] { return Scene::FindComponents<InstanceSceneBossKillUI>().Exists(shown); });
+  Duplicate_EnterRsp named;
+  named.set_retcode(0);
+  named.set_duplicate_id(kTrial);
+  server.Push(named);
+  EXPECT_TRUE(Scene::FindComponents<InstanceSceneAllKillUI>().Exists(shown)) << "the trial's rats";
+  EXPECT_FALSE(Scene::FindComponents<InstanceSceneBossKillUI>().Exists(shown)) << "the barrow's bosses";
 }
 
 JOURNEY(InTheBarrow, InstanceExitAreaAsksAndLeaves) {

@@ -96,15 +96,22 @@ TEST_F(Panels, TheLadderEntryNamesTheNextStagesLevelAndGoesWhenAllArePassed) {
   ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = 3002, .duplicateType = 63, .levelLimit = 20});
   ConfigMgr::Inst().UiCommon.Put({.notesId = 33, .notesContent = "Next at xxx"});
   const Ref<Node> entry = As<Node>(LoadAndWait("UI/Prefab/Main/Places/Ladder"));
+  const Ref<Node> unseen = As<Node>(LoadAndWait("UI/Prefab/Main/Places/Ladder"));
   ASSERT_TRUE(entry);
+  ASSERT_TRUE(unseen);
   const Ref<sp2dUILabel> tip = entry->FindInTree("tip")->GetComponent<sp2dUILabel>();
   Reach(1, 3002);
   RunFrames(2);
   EXPECT_EQ(tip->GetText(), "Next at 20");
-  Reach(9, 3002);  // a layer past the stages names no level
+  unseen->SetActive(false);  // out of sight, as while the player climbs the last stage
+  Reach(9, 3002);            // a layer past the stages names no level
   EXPECT_EQ(tip->GetText(), "");
   Reach(2, 0);
   EXPECT_FALSE(entry->IsActiveSelf());
+  // Shown again once the whole ladder is passed, the entry goes for good.
+  unseen->SetActive(true);
+  RunFrames(2);
+  EXPECT_FALSE(unseen && unseen->IsActiveInHierarchy()) << "a passed ladder names no next step";
 }
 
 TEST_F(Panels, TheNamedBossesArePartsTwoFourAndSixOfTheGoal) {

@@ -21,6 +21,7 @@
 #include "features/instances/rooms/InstanceRoomSlots.h"
 #include "features/instances/rooms/RoomMgr.h"
 #include "features/instances/windows/BossParam.h"
+#include "features/instances/windows/GuideUI.h"
 #include "features/instances/windows/InstanceBossUI.h"
 #include "features/instances/windows/InstanceGroupUI.h"
 #include "features/instances/windows/InstanceInfoParam.h"
@@ -149,8 +150,29 @@ TEST_F(InstanceWindow, TheBossWindowListsTheSkillsAndTheStagesOfItsHealth) {
   EXPECT_TRUE(player.Sees("Grave Blow"));
   EXPECT_TRUE(player.Sees("Cold Breath"));
   EXPECT_TRUE(player.Sees("Stage 1: below 50% health")) << "the stage of 0% is left out";
+  EXPECT_TRUE(player.Sees("Call the Dead")) << "the skill that the stage adds";
   EXPECT_FALSE(player.CanTap("Travel")) << "the crypt's lord is no world boss";
   player.Shot("instance-boss");
+}
+
+// The guide's cards grey the picture of an instance that is not open yet and say when it opens.
+TEST_F(InstanceWindow, TheGuideGreysTheCardOfAnInstanceNotOpenYet) {
+  constexpr int kDeeper = 7399201;
+  const auto groups = InstanceMgr::Inst().InstanceGroupLibrary()->getInstanceGroupList(1);
+  ASSERT_GT(groups->GetItemCount(), 0);
+  ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = kDeeper,
+                                            .duplicateName = "Deeper Down",
+                                            .groupID = groups->GetItemAtIndex(0)->id,
+                                            .levelLimit = 50});
+  player.Open(WinID::Guide);
+  const auto cards = Scene::FindComponents<InstanceGuideItemUI>().Where(
+      [](const Ref<InstanceGuideItemUI>& card) { return card->IsShown() && card->mItem; });
+  ASSERT_TRUE(cards.Exists([&](const auto& card) { return card->mItem->id == kDeeper; }));
+  ASSERT_TRUE(cards.Exists([](const auto& card) { return card->mItem->isOpen(); })) << "an open one beside it";
+  for (const auto& card : cards) {
+    EXPECT_EQ(card->picLoadObj->IsGray(), !card->mItem->isOpen()) << card->nameObj->GetText();
+  }
+  EXPECT_TRUE(player.Sees("Opens at level 50."));
 }
 
 // The stages of health are counted in tenths of a percent, for the world's bosses as for the instances'.
