@@ -264,6 +264,22 @@ TEST_F(SocialWindow, TrackingAnEnemyAsksForTheScrollAndAConfirmationUnlessItRuns
   social.startTrackByCustom = 0;
 }
 
+// A friend's gift lights the Gifts tab's red point; opening the tab puts it out, on the tab and in the page.
+TEST_F(SocialWindow, OpeningTheGiftsTabPutsOutTheGiftRedPoint) {
+  Open(Page(0, 0));
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "givepower", {"Oskar Vane"}), 0u);
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(player.Find("GiftsDot"));
+  player.Tap("GiftsTab");
+  server.Settle();
+  player.Settle();
+  player.Tap("CollectTab");
+  EXPECT_TRUE(player.CanTap("Collect")) << "the gift itself still waits";
+  EXPECT_FALSE(player.Find("GiftsDot"));
+  EXPECT_FALSE(player.Find("Gifts/GiftDot"));
+}
+
 TEST_F(SocialWindow, TheGiftLogListsTheFriendsWhoCollected) {
   Open(Page(2, 0));
   social.GivePhysicalRequest(Id("Ada Brook"));

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/Item.h"
+#include "config/tables/Mall.h"
 #include "features/social/SocialMgr.h"
 #include "features/social/gifts/GiftMgr.h"
 #include "features/social/gifts/RoseGiftUI.h"
 #include "features/social/gifts/WinRoseGiftParme.h"
+#include "features/trade/UIMallMgr.h"
 #include "protocol/Social.h"
 #include "sandbox/server/SandboxBag.h"
 #include "tests/support/InWorld.h"
@@ -20,6 +22,7 @@ constexpr uint64_t kAda = 500001;
 constexpr uint32_t kRose = 180109031;
 constexpr uint32_t kBunch = 180109032;
 constexpr uint32_t kWhite = 180109034;
+constexpr int kSundries = 200210004;  // a page of the main mall
 
 Ptr<WinRoseGiftParme> To(uint64_t id) {
   const auto param = New<WinRoseGiftParme>();
@@ -77,11 +80,17 @@ TEST_F(RoseGifts, TheAmountStaysBetweenOneAndWhatIsOwnedAndAnotherRoseHasKindNou
   EXPECT_EQ(window->GetRoseType(), 0);
 }
 
-TEST_F(RoseGifts, WithNoneOwnedTheBuyButtonStandsInForTheGiveButton) {
+// The buy button offers the chosen rose where the mall sells it.
+TEST_F(RoseGifts, WithNoneOwnedTheBuyButtonStandsInForTheGiveButtonAndLeadsToTheMall) {
+  ConfigMgr::Inst().MallMall.Put({.id = 7698301, .itemID = kRose, .mallType = kSundries, .moneyType = 3, .price = 5});
+  UIMallMgr::Inst().ReadMallTypeConfig();
   const auto window = OpenOn("Rose");
   EXPECT_EQ(window->ClickCount(), 0);
   EXPECT_FALSE(player.CanTap("Give"));
-  EXPECT_TRUE(player.CanTap("Buy roses"));
+  player.Tap("Buy roses");
+  EXPECT_THAT(player.Alert(), HasSubstr("You have no Rose."));
+  player.Tap("OK");
+  EXPECT_TRUE(player.Shows(WinID::Mall));
 }
 
 // A refused gift shows the server's reason and never the thanks that only a gift given deserves.

@@ -14,6 +14,7 @@
 #include "tests/support/WindowSweep.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/NPC.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -25,6 +26,7 @@ using IT = InteractType;
 using Relation = SocialInteractType;
 
 constexpr uint64_t kTomas = 500002;
+constexpr int kMatchmaker = 240170038;  // an NPC in the town
 
 Ptr<WinInteractUIParam> MenuOn(Relation relation, int anchor = SocialInteractUI::kMiddleCenter) {
   const auto item = New<SocialItem>();
@@ -266,6 +268,14 @@ TEST_F(InteractionMenu, TheHeadBesideTheTargetFollowsTheChosenPlayerAndOpensTheM
 
   GameEvent::Inst().DispatchEvent(enumGameEvent::UISelectedActorEvent, kTomas);
   player.Close(WinID::SocialInteract);
+  ASSERT_TRUE(player.CanTap("InteractHead"));
+  const Ref<NPC> matchmaker = ActorMgr::Inst().GetNPCbyId(kMatchmaker);
+  ASSERT_TRUE(matchmaker);
+  matchmaker->SelectedEvent();
+  player.Settle();
+  EXPECT_FALSE(player.CanTap("InteractHead")) << "an NPC chosen: the head of the player before goes";
+
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UISelectedActorEvent, kTomas);
   ASSERT_TRUE(player.CanTap("InteractHead"));
   GameData::player()->CurrentSelectedActorId = 0;
   RunFrames(2);

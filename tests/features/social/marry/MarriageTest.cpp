@@ -14,11 +14,14 @@
 #include "sandbox/server/SandboxPeople.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
 #include "world/actors/Property.h"
+#include "world/presentation/plates/PlayerTopInfo.h"
+#include "world/presentation/plates/sp2dTopInfo.h"
 
 namespace kelm {
 namespace {
@@ -27,6 +30,7 @@ using testing::HasSubstr;
 
 constexpr uint64_t kLina = 500003;
 constexpr int kMarriageNpc = 240170038;
+constexpr int kBelovedOf = 3100109;  // the title "Beloved of" and the spouse's name
 
 WCMarryEchoReq Proposal() {
   WCMarryEchoReq proposal;
@@ -225,13 +229,20 @@ TEST_F(Marriage, TheSpouseOnlineIsAnnouncedOnlyAtTheFirstSpouseInformationOfALog
 TEST_F(Marriage, ASpouseChangeNamesTheSpouseOverAPlayerInSightAndOfThePlayer) {
   const SandboxPerson& tomas = SandboxPeople::Of(server).Get("Tomas Reed");
   ASSERT_TRUE(RunUntil([&] { return bool(ActorMgr::Inst().FindActor(tomas.id, enumSceneSpriteType::REMOTEPLAYER)); }));
+  const Ref<Actor> him = ActorMgr::Inst().FindActor(tomas.id, enumSceneSpriteType::REMOTEPLAYER);
+  // He wears the title that names his spouse over his head.
+  him->GetProperty()->SetAttr(PlayerAttr::P_USE_TITLE, kBelovedOf);
+  him->GetProperty()->Update();
+  RunFrames(2);
+  const auto overHead = [&] { return him->GetTopInfo()->view()->titleName->GetText(); };
+  ASSERT_THAT(overHead(), HasSubstr("Beloved of"));
   LCSpouseChange change;
   change.set_playerId(tomas.id);
   change.set_spouseId(500001);
   change.set_spouseName("Ada Brook");
   server.Push(change);
-  EXPECT_EQ(ActorMgr::Inst().FindActor(tomas.id, enumSceneSpriteType::REMOTEPLAYER)->GetProperty()->spauseName,
-            "Ada Brook");
+  EXPECT_EQ(him->GetProperty()->spauseName, "Ada Brook");
+  EXPECT_THAT(overHead(), HasSubstr("Beloved of Ada Brook"));
   EXPECT_FALSE(marry.spouse);
 
   const auto lina = Friend(kLina, true);

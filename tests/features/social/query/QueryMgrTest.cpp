@@ -189,8 +189,19 @@ TEST_F(Query, TheWindowShowsItsOwnReplyAndNotTheMenus) {
   EXPECT_EQ(server.Expect<CWCharacterDetailReq>().type(), 6u);
   player.Tap("Player");  // before the answer there is nobody to show
   EXPECT_FALSE(player.Sees("Lina Holt"));
-  server.Reply(Details(6));
+  // Each fact of the sheet gets a number of its own, so that none can pass for another.
+  using Setter = void (QueryCharacterDetailInfo::*)(uint32_t);
+  const std::pair<Setter, uint32_t> facts[] = {
+      {&QueryCharacterDetailInfo::set_contribute, 1357}, {&QueryCharacterDetailInfo::set_prestige, 4321},
+      {&QueryCharacterDetailInfo::set_power, 611},       {&QueryCharacterDetailInfo::set_intelligence, 622},
+      {&QueryCharacterDetailInfo::set_agility, 633},     {&QueryCharacterDetailInfo::set_physique, 644},
+      {&QueryCharacterDetailInfo::set_endurance, 655},   {&QueryCharacterDetailInfo::set_precision, 666},
+  };
+  WCCharacterDetailRsp reply = Details(6);
+  for (const auto& [set, value] : facts) (reply.mutable_characterInfo().*set)(value);
+  server.Reply(reply);
   EXPECT_TRUE(player.Sees("Lina Holt"));
+  for (const auto& [set, value] : facts) EXPECT_TRUE(player.Sees(" " + std::to_string(value))) << value;
   player.Shot("query");
 
   param->m_Type = QueryWinParam::kRobot;
