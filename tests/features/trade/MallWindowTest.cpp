@@ -146,6 +146,15 @@ TEST_F(MallPanel, TheCountIsChangedWithinTheOffersLimits) {
   EXPECT_EQ(Count(), "12");
   EXPECT_EQ(UIMallMgr::Inst().clickCount, 12);
   EXPECT_TRUE(player.Sees("108"));
+
+  // Another page forgets the offer, and a keypad left open reads one again.
+  player.Tap("Count").Tap("7");
+  player.Tap("Materials");
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Choose something to buy"));
+  ASSERT_TRUE(Panel()->calculateUI->IsActiveInHierarchy());
+  EXPECT_EQ(Panel()->otherCalculate_num->GetText(), "1");
 }
 
 // A coin purse in gold, silver and copper is the widest holding there is; the top-up button stays clear of it and of

@@ -293,6 +293,10 @@ TEST_F(Shops, TheShopPagesOfAnNpcListTheirOffersAtTheirKindOfPrice) {
   ASSERT_EQ(window->m_shopUI->datalist.Count(), 1);
   EXPECT_EQ(window->m_shopUI->datalist[0]->price(), 120);
   EXPECT_EQ(window->m_shopUI->datalist[0]->amount, 3u);
+  const auto cells = window->m_shopUI->GetNode()->GetComponentsInChildren<NpcShopItem>();
+  ASSERT_EQ(cells.Count(), 1);
+  EXPECT_TRUE(cells[0]->remainObj->IsActiveInHierarchy());
+  EXPECT_EQ(cells[0]->remainNum->GetText(), "3") << "the cell says how many the bag holds";
   panel->SetDescription(window->m_shopUI->datalist[0]);
   EXPECT_FALSE(panel->mainShow->IsActiveSelf());
   EXPECT_TRUE(panel->otherShow->IsActiveSelf()) << "a page that buys shows the selling panel";
@@ -391,6 +395,8 @@ TEST_F(Shops, AnNpcMallOfOnePageShowsNoTabsAndAsksForNothing) {
   Settle();
   EXPECT_EQ(window->m_BindMallData->m_MallData->id, 7900306);
   EXPECT_TRUE(player.Sees("Mana Draught"));
+  // A mall's cells show no amount left.
+  EXPECT_FALSE(player.Sees("Left:"));
 }
 
 TEST_F(Shops, TheNpcShopMaximumKeepsToTheStackAndTheHolding) {

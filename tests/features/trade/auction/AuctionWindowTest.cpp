@@ -730,6 +730,7 @@ TEST_F(AuctionWindow, CoinAmountsPlaceEachIconAfterItsDigits) {
   EXPECT_FALSE(coin->ImgDiamond->IsActiveSelf());
   coin->ShowDiamond("1234567");
   EXPECT_EQ(coin->LDiamond->GetText(), "1,234,567");
+  EXPECT_TRUE(coin->LDiamond->IsActiveSelf());
   EXPECT_FLOAT_EQ(coin->ImgDiamond->LocalPosition().x, 12 * 7 + 20);
   EXPECT_TRUE(coin->ImgDiamond->IsActiveSelf());
   EXPECT_FALSE(coin->ImgGold->IsActiveSelf());
