@@ -265,6 +265,13 @@ TEST_F(MailWindow, EachLetterShowsWhatItCarries) {
     const std::vector<std::string> texts = player.Texts(WinID::Mail);
     EXPECT_EQ(std::ranges::count(texts, "17") > 0, c.goods);
     EXPECT_EQ(std::ranges::count(texts, "Received") > 0, c.received);
+    int rows = 0;
+    for (const Ref<MailItemData>& row : Scene::FindComponents<MailItemData>()) {
+      if (row->mailID != 9 || !row->GetNode()->IsActiveInHierarchy()) continue;
+      ++rows;
+      EXPECT_TRUE(row->attachment->IsActiveSelf()) << "the clip marks what is left to take";
+    }
+    EXPECT_EQ(rows, 1);
     player.Close(WinID::Mail);
   }
 }
@@ -425,6 +432,11 @@ TEST_F(MailWindow, ATradeMailSendsItsGoodsAndPrice) {
   EXPECT_EQ(sent.mailAttachment()[0].num(), 5u);
   EXPECT_EQ(sent.mailAttachment()[1].num(), 3u);
   EXPECT_FALSE(sent.has_content()) << "a trade carries no body";
+  // Sent, the page is cleared: with no goods left, the price gives way to its hint.
+  server.Reply(ProtoBuf::WCSendMailRsp());
+  player.Settle();
+  EXPECT_EQ(page->title->GetText(), "");
+  EXPECT_TRUE(player.Sees("Put an item in a slot to ask a price"));
 }
 
 // A slot opens the bag's tradable goods, with no count until one is chosen; emptied, the slot shows its plus again
@@ -440,6 +452,40 @@ TEST_F(MailWindow, AnEmptiedSlotGivesItsGoodsBackToTheList) {
   EXPECT_TRUE(page->item1->add->IsActiveInHierarchy()) << "the plus of an empty slot";
   EXPECT_THAT(player.Texts(WinID::Mail), testing::Contains("45"));
   EXPECT_THAT(player.Texts(WinID::Mail), testing::Not(testing::Contains("40")));
+}
+
+// A slot tapped while the contacts are open puts the item panel in their place. The panel ticks only the item chosen,
+// takes a typed count up to the stack, and once OK is pressed closes the count and offers the next empty slot.
+TEST_F(MailWindow, TheItemPanelTicksTheChoiceTakesATypedCountAndOffersTheNextSlot) {
+  const Ref<MailWrite> page = WritePage();
+  player.Tap("Contacts");
+  server.Settle();
+  player.Tap("Slot1/item");
+  EXPECT_FALSE(page->contacts->GetNode()->IsActiveInHierarchy());
+  ASSERT_TRUE(page->addItem->GetNode()->IsActiveInHierarchy());
+  Ref<MailBagItemData> ore;
+  Ref<MailBagItemData> broth;
+  for (const Ref<MailBagItemData>& cell :
+       page->addItem->container->GetNode()->GetComponentsInChildren<MailBagItemData>()) {
+    const Ptr<BagItem> item = As<BagItem>(cell->m_Data);
+    if (item && item->gid == kIronOrePlace) ore = cell;
+    if (item && item->gid == kBrothPlace) broth = cell;
+  }
+  ASSERT_TRUE(ore && broth);
+  player.Tap(broth->GetNode());
+  player.Tap(ore->GetNode());
+  EXPECT_TRUE(ore->m_CheckIcon->IsActiveSelf());
+  EXPECT_FALSE(broth->m_CheckIcon->IsActiveSelf()) << "only the chosen item is ticked";
+
+  player.Tap("CountField");
+  ASSERT_TRUE(page->addItem->numPanel->IsActiveSelf());
+  player.Tap("Key9").Tap("Key9");
+  EXPECT_EQ(page->addItem->num->GetText(), "45") << "no more than the stack";
+  page->addItem->numPanel->Hide();
+  player.Tap("OK");
+  EXPECT_FALSE(player.CanTap("Max")) << "the count box closes";
+  EXPECT_TRUE(page->item2->bgsel->IsActiveSelf()) << "the next slot is offered";
+  EXPECT_FALSE(page->item3->bgsel->IsActiveSelf());
 }
 
 TEST_F(MailWindow, TheKeypadWritesGroupedDigits) {
