@@ -153,6 +153,23 @@ TEST_F(SharedWidgets, TheGalleryWithAModelCutToItsFrame) {
   EXPECT_EQ(CountChanges(*before, *after, {700, 0, 580, 720}), CountChanges(*before, *after, {919, 209, 242, 302}));
 }
 
+// A numeral has a letter for each of its marks from I to X, and a number outside them leaves the last one; the
+// gold mark of the page shows only among two or more pages.
+TEST_F(SharedWidgets, ANumeralRunsFromOneToTenAndThePageMarkNeedsTwoPages) {
+  const Ref<RomanNumeral> numeral = Part<RomanNumeral>("Numeral");
+  for (const auto& [number, letters] : {std::pair{1, 1}, {8, 4}, {0, 4}, {10, 1}, {11, 1}}) {
+    numeral->SetNum(number);
+    EXPECT_EQ(numeral->GetNode()->GetComponentsInChildren<Sprite>().Count(), letters) << number;
+  }
+  const Ref<ScrollPointUI> dots = Part<ScrollPointUI>("Dots");
+  // The count is that of the last page.
+  for (const auto& [lastPage, shown] : {std::pair{2, true}, {0, false}}) {
+    dots->SetPageCount(lastPage);
+    dots->Show(0);
+    EXPECT_EQ(dots->GetNode()->FindInTree("topObj")->IsActiveSelf(), shown) << lastPage + 1 << " pages";
+  }
+}
+
 TEST_F(SharedWidgets, ModelSlotsAreReusedInOrderAndLiftWindows) {
   StartModelSlots();
   UIModelToTextureMgr& models = UIModelToTextureMgr::Inst();

@@ -77,6 +77,19 @@ TEST_F(Gifts, AGiftLeavesTheBagAndCountsForTheDay) {
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kMoonpetal), held - 1);
 }
 
+// The tip's gift button asks first: the confirmation sends the chosen piece to the friend.
+TEST_F(Gifts, AGiftIsConfirmedBeforeItIsSent) {
+  constexpr int kMoonpetal = 180102002;
+  const Ptr<BagItem> petals = BagMgr::Inst().GetBagItemFromID(kMoonpetal, ItemBindType::All);
+  player.Open(WinID::BagGift, ToFriend());
+  player.Window<BagGiftUI>(WinID::BagGift)->TipButtonEvent(ItemOpType::Op_Gift, petals);
+  player.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PackageHandselReq>(), 0) << "nothing goes before the confirmation";
+  player.Tap("Send");
+  const auto request = server.Expect<ProtoBuf::PackageHandselReq>();
+  EXPECT_EQ(request.item_idx(), petals->gid);
+}
+
 TEST_F(Gifts, AChosenPiecesTipLiesAboveTheGiftWindowWithItsButtonInReach) {
   player.Open(WinID::BagGift, ToFriend());
   const auto cells = player.Find("Grid");

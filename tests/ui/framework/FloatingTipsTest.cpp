@@ -1,0 +1,39 @@
+// What the main screen floats over the world, and how a pop-up window grows into view.
+#include "tests/support/InWorld.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/effects/UIEffectMgr.h"
+
+namespace kelm {
+namespace {
+
+constexpr char kLevelTip[] = "UI/Prefab/Tips/LevelTip";
+
+// Removing the floating tips takes the one shown and those that wait their turn; with none shown it does nothing.
+TEST_F(InWorld, RemovingTheFloatingTipsTakesTheShownOneAndTheWaiting) {
+  UIEffectMgr& effects = UIEffectMgr::Inst();
+  effects.RemoveAllFloat();
+  effects.AddFloatTip(kLevelTip, "4321", true);
+  effects.AddFloatTip(kLevelTip, "4322", true);
+  RunFrames(2);
+  ASSERT_TRUE(player.Sees("4321"));
+  effects.RemoveAllFloat();
+  RunSeconds(4);  // the second one's turn has come and gone by now
+  EXPECT_FALSE(player.Sees("4321"));
+  EXPECT_FALSE(player.Sees("4322"));
+}
+
+// A pop-up window grows from a fifth of its size to its full size in 0.3 s.
+TEST_F(InWorld, APopUpWindowGrowsIntoViewInAThirdOfASecond) {
+  player.Open(WinID::Mail).Close(WinID::Mail);  // its template is loaded, so that the opening starts at once
+  UIMgr::Inst().Open(WinID::Mail);
+  const Ref<Node> window = UIMgr::Inst().GetWin(WinID::Mail)->GetNode();
+  RunFrames(1);
+  EXPECT_LT(window->LocalScale().x, 0.5f);
+  RunSeconds(0.1f);
+  EXPECT_LT(window->LocalScale().x, 1) << "still growing";
+  RunSeconds(0.25f);
+  EXPECT_EQ(window->LocalScale().x, 1);
+}
+
+}  // namespace
+}  // namespace kelm
