@@ -253,5 +253,25 @@ TEST_F(AutoRun, ATaskThatIsCompleteWithNoRunGoingBecomesTheRun) {
   EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_task));
 }
 
+// A kill in an area whose monsters only come when someone stands there: the server hears of the player's arrival.
+TEST_F(DialogConditions, AKillInAnAreaWithoutItsMonstersAsksTheServerForThemOnArrival) {
+  constexpr int kBoar = 150100001;
+  constexpr int kMillFarm = 240100003;
+  const auto kill = Condition(102, kBoar, 3, 0, kMillFarm);
+  OwnerOf(kill, 930106, 0);
+  const Ref<Player> hero = GameData::player();
+  const Vec3 square = hero->GetPosition();
+  hero->SetPosition({30, square.y, 41});
+  GameData::updateArea(hero, false);
+  ASSERT_TRUE(GameData::isInArea(kMillFarm));
+  server.ForgetRequests();
+  EXPECT_FALSE(kill->logic->MoveUpdate(*kill)) << "the automatic run does not wait for the answer";
+  const auto arrival = server.Expect<CGTalkWithNpcReq>();
+  EXPECT_EQ(arrival.npcId(), static_cast<uint64_t>(kMillFarm));
+  EXPECT_EQ(arrival.type(), 102u);
+  hero->SetPosition(square);
+  GameData::updateArea(hero, false);
+}
+
 }  // namespace
 }  // namespace kelm

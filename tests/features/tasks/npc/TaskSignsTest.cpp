@@ -114,5 +114,15 @@ TEST_F(TaskSigns, AChapterIsFinishedOnlyWhenNoneOfItsTasksIsHeld) {
   EXPECT_TRUE(chapters._canget(9203u));
 }
 
+// A task taken away takes its sign over the NPC with it.
+TEST_F(TaskSigns, ARemovedTaskTakesItsSignAway) {
+  const auto held = Add(920005, enumTaskStatus::Complete);
+  held->config->subnpc = kOsric;
+  ASSERT_EQ(Sign(kOsric), enumTaskStatus::Complete);
+  TaskMgr::pbRem(920005);
+  RunFrames(2);
+  EXPECT_EQ(TaskMgr::Inst().GetStatusWithNPC(kOsric, false), enumTaskStatus::None);
+}
+
 }  // namespace
 }  // namespace kelm
