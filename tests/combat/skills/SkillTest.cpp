@@ -111,22 +111,29 @@ TEST_F(Skills, EachRangeTypeHitsItsShape) {
   }
 }
 
-// A dash runs its length along the caster's facing; a leap to a point lands on the point, however long its dash.
+// A dash runs its length along the caster's facing; a leap to a point lands on the point, however long its dash. A
+// skill of several steps dashes at each of them, each step its own length.
 TEST_F(Skills, ADashRunsAlongTheFacingAndALeapLandsOnItsPoint) {
   const Ref<Actor> boar = AddBoar({0, 0, 3});
   const struct {
     int range;
+    const char* steps;
+    const char* times;
+    const char* lengths;
     float lands;
-  } cases[] = {{SkillRange::SelfCircle, 6}, {SkillRange::PointCircle, 3}};
-  for (const auto& [range, lands] : cases) {
+  } cases[] = {{SkillRange::SelfCircle, "", "50", "6000", 6},
+               {SkillRange::PointCircle, "", "50", "6000", 3},
+               {SkillRange::SelfCircle, "200,400", "50,100", "1000,3000", 4}};
+  for (const auto& [range, steps, times, lengths, lands] : cases) {
     PutBack(Me());
     Finish(CastAt(Define({.type = 1,
-                          .displaceTime = "50",
-                          .displaceDistance = "6000",
+                          .damageTime = steps,
+                          .displaceTime = times,
+                          .displaceDistance = lengths,
                           .rangeType = range,
                           .rangeTypeValue = "1000"}),
                   Me(), {boar}));
-    EXPECT_NEAR(Me()->GetPosition().z - start.z, lands, 0.2f) << range;
+    EXPECT_NEAR(Me()->GetPosition().z - start.z, lands, 0.2f) << range << " " << lengths;
   }
 }
 
@@ -350,6 +357,18 @@ TEST_F(Skills, EachBallThatFliesLeavesItsPlaceInTheRing) {
   RunSeconds(0.2f);
   EXPECT_EQ(inRing(), SkillBall::kBallCount - 2);
   Finish(skill);
+}
+
+// With nobody selected, the player's ring of balls goes for the enemy that stands near.
+TEST_F(Skills, ARingWithNobodySelectedGoesForAnEnemyNearThePlayer) {
+  const Ref<Actor> boar = AddBoar({0, 0, 2});
+  Me()->CurrentSelectedActorId = 0;
+  const Ptr<SkillDB> data = SkillMgr::Inst().CreateSkillPtr(kSamples + SkillProcess::Ball)->GetSkillDB();
+  const Ref<Effect> ring = EffectMgr::Inst().CreateEffect(data->prepeffect[0], Me()->GetPosition(), 3);
+  ring->gameObject()->AddComponent<SkillBall>()->Init(Me(), data, false);
+  RunSeconds(0.5f);
+  EXPECT_EQ(server.Expect<UseSkillReq>().targetCids(), List<uint64_t>{boar->GetActorId()});
+  LetTimePass(4);
 }
 
 TEST_F(Skills, AreDrawn) {
