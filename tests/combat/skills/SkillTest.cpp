@@ -371,6 +371,27 @@ TEST_F(Skills, ARingWithNobodySelectedGoesForAnEnemyNearThePlayer) {
   LetTimePass(4);
 }
 
+// A wind-up effect that follows its caster, and turns by itself, goes along when the caster moves.
+TEST_F(Skills, AWindUpEffectThatTurnsByItselfStillFollowsItsCaster) {
+  constexpr int kDisplay = 99;
+  ConfigMgr::Inst().SkillDisplay.Put({.id = kSamples + kDisplay,
+                                      .prepanchor = {0, 0, 0},
+                                      .prepeffect = {"Effect/Skill/Gather", "", ""},
+                                      .prepefxfollow = {1, 0, 0},
+                                      .rotatefollow = {1, 0, 0},
+                                      .time = {2000, 0, 0}});
+  const Ref<ISkill> skill =
+      CastAt(Define({.type = 1, .readyTime = 1000, .damageTime = "100"}, kDisplay), Me(), {AddBoar({0, 0, 2})});
+  RunFrames(2);
+  const Ref<Effect> gather = EffectOf("Effect/Skill/Gather");
+  ASSERT_TRUE(gather);
+  const Vec3 moved = start + kRight * 3.f;
+  Me()->SetPositionMapAuto(moved.x, moved.y, moved.z, true);
+  RunFrames(2);
+  EXPECT_LT(Length(Flat(gather->GetPosition() - Me()->GetPosition())), 0.1f);
+  Finish(skill);
+}
+
 TEST_F(Skills, AreDrawn) {
   const OffScreen screen;
   const List<Ref<Actor>> boars{AddBoar({7, 0, 3}), AddBoar({3, 0, 6}), AddBoar({-4, 0, 5})};
