@@ -392,6 +392,17 @@ TEST_F(Skills, AWindUpEffectThatTurnsByItselfStillFollowsItsCaster) {
   Finish(skill);
 }
 
+// Another player's channel holds its pose through each of its three steps, 0.2 s apart, and leaves it after the last.
+TEST_F(Skills, AnothersChannelHoldsItsPoseToItsLastStep) {
+  const Ref<Actor> other = AddPlayer(kLeft);
+  const Ref<ISkill> skill = CastAt(kSamples + SkillProcess::Channel, other, {AddBoar({0, 0, 2})});
+  RunSeconds(0.5f);
+  EXPECT_EQ(other->GetCurrentState(), enumActorState::ATTACK_SKILL03) << "the third step is under way";
+  RunSeconds(0.2f);
+  EXPECT_EQ(other->GetCurrentState(), enumActorState::ATTACK_IDLE);
+  Finish(skill);
+}
+
 TEST_F(Skills, AreDrawn) {
   const OffScreen screen;
   const List<Ref<Actor>> boars{AddBoar({7, 0, 3}), AddBoar({3, 0, 6}), AddBoar({-4, 0, 5})};
