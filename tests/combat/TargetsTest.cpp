@@ -15,6 +15,8 @@
 #include "features/bag/BagMgr.h"
 #include "features/instances/pk/PkMode.h"
 #include "features/settings/SettingData.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
+#include "features/team/UITeamMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "sandbox/server/SandboxBag.h"
@@ -180,6 +182,30 @@ TEST_F(Targets, TheAimStaysOnTheSelectedActorOnlyIfItSuitsTheSkill) {
     EXPECT_LT(Length(Flat(Me()->CurrentSelectedPoint - aimed->GetPosition())), 0.05f)
         << type << " with " << selected->GetActorName() << " selected";
   }
+}
+
+// A skill for the fallen finds a fallen friend within its reach, also one that the camera does not see.
+TEST_F(Targets, ASkillForTheFallenFindsAFallenFriendOutOfSight) {
+  const Ref<Actor> fallen = AddPlayer({0, 0, -15});
+  fallen->ToDead();
+  RunFrames(2);
+  const Ptr<SkillDB> skill = New<SkillDB>(kStrike);
+  skill->type = SkillType::DeadFriends;
+  EXPECT_EQ(GameHelper::AutoLockRightSkillTarget(Me(), skill, 20, false), fallen);
+}
+
+// A skill for the team goes to a mate within its reach, and to the caster when none is.
+TEST_F(Targets, ATeamSkillGoesToAMateWithinReach) {
+  const Ref<Actor> mate = AddPlayer({2, 0, 0});
+  for (const uint64_t id : {Me()->GetActorId(), mate->GetActorId()}) {
+    const auto member = New<InstanceCharInfoItem>();
+    member->cid = id;
+    UITeamMgr::Inst().TeamInfoLib()->AddItem(member);
+  }
+  const Ptr<SkillDB> skill = New<SkillDB>(kStrike);
+  skill->type = SkillType::Team;
+  EXPECT_EQ(GameHelper::AutoLockRightSkillTarget(Me(), skill, 5, false), mate);
+  EXPECT_EQ(GameHelper::AutoLockRightSkillTarget(Me(), skill, 1, false), Me());
 }
 
 TEST_F(Targets, ACastOnSeveralGoesRoundThoseThatThereAre) {
@@ -389,6 +415,26 @@ TEST_F(AutoFight, TheIntelligentFightSellsPoorEquipment) {
   EXPECT_THAT(sold, testing::UnorderedElementsAreArray(poor));
   EXPECT_TRUE(AutoFightSetMgr::Inst().infos.Exists(
       [](const auto& line) { return line->content.find("Sold equipment") != std::string::npos; }));
+}
+
+// Only the player's own fight keeps a log: a death in it is written there with its killer, one in a normal fight is
+// not.
+TEST_F(AutoFight, OnlyThePlayersOwnFightLogsADeath) {
+  FightHelper& fight = FightHelper::Inst();
+  AutoFightSetMgr& log = AutoFightSetMgr::Inst();
+  const auto deaths = [&] {
+    return log.infos
+        .Where([](const auto& line) { return line->content.find("Killed by the player Brann") != std::string::npos; })
+        .Count();
+  };
+  fight.AutoFightNormal();
+  log.logDeathInfo("Brann", 0, false, {});
+  EXPECT_EQ(deaths(), 0);
+  fight.StopPlayerAutoFight();
+  fight.AutoFightIntelligence(0);
+  log.logDeathInfo("Brann", 0, false, {});
+  EXPECT_EQ(deaths(), 1);
+  fight.StopPlayerAutoFight();
 }
 
 // The fight area holds in every mode but the task's: a target that leads the player beyond it is let go rather than

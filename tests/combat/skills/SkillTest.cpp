@@ -111,22 +111,29 @@ TEST_F(Skills, EachRangeTypeHitsItsShape) {
   }
 }
 
-// A dash runs its length along the caster's facing; a leap to a point lands on the point, however long its dash.
+// A dash runs its length along the caster's facing; a leap to a point lands on the point, however long its dash. A
+// skill of several steps dashes at each of them, each step its own length.
 TEST_F(Skills, ADashRunsAlongTheFacingAndALeapLandsOnItsPoint) {
   const Ref<Actor> boar = AddBoar({0, 0, 3});
   const struct {
     int range;
+    const char* steps;
+    const char* times;
+    const char* lengths;
     float lands;
-  } cases[] = {{SkillRange::SelfCircle, 6}, {SkillRange::PointCircle, 3}};
-  for (const auto& [range, lands] : cases) {
+  } cases[] = {{SkillRange::SelfCircle, "", "50", "6000", 6},
+               {SkillRange::PointCircle, "", "50", "6000", 3},
+               {SkillRange::SelfCircle, "200,400", "50,100", "1000,3000", 4}};
+  for (const auto& [range, steps, times, lengths, lands] : cases) {
     PutBack(Me());
     Finish(CastAt(Define({.type = 1,
-                          .displaceTime = "50",
-                          .displaceDistance = "6000",
+                          .damageTime = steps,
+                          .displaceTime = times,
+                          .displaceDistance = lengths,
                           .rangeType = range,
                           .rangeTypeValue = "1000"}),
                   Me(), {boar}));
-    EXPECT_NEAR(Me()->GetPosition().z - start.z, lands, 0.2f) << range;
+    EXPECT_NEAR(Me()->GetPosition().z - start.z, lands, 0.2f) << range << " " << lengths;
   }
 }
 
@@ -349,6 +356,50 @@ TEST_F(Skills, EachBallThatFliesLeavesItsPlaceInTheRing) {
   EXPECT_EQ(inRing(), SkillBall::kBallCount - 1);
   RunSeconds(0.2f);
   EXPECT_EQ(inRing(), SkillBall::kBallCount - 2);
+  Finish(skill);
+}
+
+// With nobody selected, the player's ring of balls goes for the enemy that stands near.
+TEST_F(Skills, ARingWithNobodySelectedGoesForAnEnemyNearThePlayer) {
+  const Ref<Actor> boar = AddBoar({0, 0, 2});
+  Me()->CurrentSelectedActorId = 0;
+  const Ptr<SkillDB> data = SkillMgr::Inst().CreateSkillPtr(kSamples + SkillProcess::Ball)->GetSkillDB();
+  const Ref<Effect> ring = EffectMgr::Inst().CreateEffect(data->prepeffect[0], Me()->GetPosition(), 3);
+  ring->gameObject()->AddComponent<SkillBall>()->Init(Me(), data, false);
+  RunSeconds(0.5f);
+  EXPECT_EQ(server.Expect<UseSkillReq>().targetCids(), List<uint64_t>{boar->GetActorId()});
+  LetTimePass(4);
+}
+
+// A wind-up effect that follows its caster, and turns by itself, goes along when the caster moves.
+TEST_F(Skills, AWindUpEffectThatTurnsByItselfStillFollowsItsCaster) {
+  constexpr int kDisplay = 99;
+  ConfigMgr::Inst().SkillDisplay.Put({.id = kSamples + kDisplay,
+                                      .prepanchor = {0, 0, 0},
+                                      .prepeffect = {"Effect/Skill/Gather", "", ""},
+                                      .prepefxfollow = {1, 0, 0},
+                                      .rotatefollow = {1, 0, 0},
+                                      .time = {2000, 0, 0}});
+  const Ref<ISkill> skill =
+      CastAt(Define({.type = 1, .readyTime = 1000, .damageTime = "100"}, kDisplay), Me(), {AddBoar({0, 0, 2})});
+  RunFrames(2);
+  const Ref<Effect> gather = EffectOf("Effect/Skill/Gather");
+  ASSERT_TRUE(gather);
+  const Vec3 moved = start + kRight * 3.f;
+  Me()->SetPositionMapAuto(moved.x, moved.y, moved.z, true);
+  RunFrames(2);
+  EXPECT_LT(Length(Flat(gather->GetPosition() - Me()->GetPosition())), 0.1f);
+  Finish(skill);
+}
+
+// Another player's channel holds its pose through each of its three steps, 0.2 s apart, and leaves it after the last.
+TEST_F(Skills, AnothersChannelHoldsItsPoseToItsLastStep) {
+  const Ref<Actor> other = AddPlayer(kLeft);
+  const Ref<ISkill> skill = CastAt(kSamples + SkillProcess::Channel, other, {AddBoar({0, 0, 2})});
+  RunSeconds(0.5f);
+  EXPECT_EQ(other->GetCurrentState(), enumActorState::ATTACK_SKILL03) << "the third step is under way";
+  RunSeconds(0.2f);
+  EXPECT_EQ(other->GetCurrentState(), enumActorState::ATTACK_IDLE);
   Finish(skill);
 }
 
