@@ -135,6 +135,15 @@ TEST_F(LoggingIn, EscapeClosesTheNewsAndTheServerListBeforeAskingToQuit) {
   EXPECT_TRUE(player.CanTap("Play"));
 }
 
+// A server shows the head and level of the account's role there, and none where it has no role.
+TEST_F(LoginWindows, AServerShowsTheAccountsRoleThereOnly) {
+  Account().roles.Clear();
+  ReachServerPanel();
+  player.Tap("m_selSrvBtn");
+  ASSERT_TRUE(player.Sees("Kelmford"));
+  EXPECT_FALSE(player.Find("headObj"));
+}
+
 TEST_F(LoginWindows, AComingServerCountsDown) {
   ReachServerPanel();
   const Ptr<LoginSrvData> coming = LoginMgr::Inst().CurServer();

@@ -146,6 +146,25 @@ TEST_F(RoleWindows, TheCameraRidesTheEntranceAndClosesInForTheName) {
   Await("the way back", [&] { return std::abs(distance() - home) < 0.01f; });
 }
 
+// Each visit to the new hero's panel draws a name at its name step, in place of the one typed the time before.
+TEST_F(RoleWindows, EachVisitToANewHeroDrawsAName) {
+  AddRole("Keeper");
+  ReachRoleView();
+  const auto name = [&] { return player.Find("Name")->GetComponent<TextInput>()->GetText(); };
+  player.Tap("+  New hero");
+  GoToTheNameStep();
+  EXPECT_FALSE(name().empty());
+  player.Type("Name", "Brynn");
+  player.Tap("‹ Back");
+  Await("the classes", [&] { return player.CanTap("Next"); });
+  player.Tap("‹ Back");
+  Await("the roles", [&] { return player.CanTap("+  New hero"); });
+  player.Tap("+  New hero");
+  GoToTheNameStep();
+  EXPECT_FALSE(name().empty());
+  EXPECT_NE(name(), "Brynn");
+}
+
 TEST(CreateRoleCamera, TurnsTheShortWayRound) {
   EXPECT_EQ(CreateRoleCamera::getVector3({10, 350, 10}, {350, 10, 10.05f}), Vec3(370, -10, 10.05f));
 }

@@ -56,6 +56,17 @@ TEST_F(LoggingIn, APublisherAccountIsMadeAndUsedWithoutLeavingASecret) {
   EXPECT_THAT(written, AllOf(Not(HasSubstr("hunter2")), Not(HasSubstr("kit-secret"))));
 }
 
+// A login through another site leaves the publisher's panel for that site's own.
+TEST_F(LoggingIn, AnOutsideAccountClosesThePublisherPanel) {
+  player.Find("noticeObj")->SetActive(false);
+  for (const char* site : {"Facebook", "Google"}) {
+    VorskSDKManager::Inst().ShowUI();
+    ASSERT_TRUE(player.CanTap(site));
+    player.Tap(site);
+    EXPECT_FALSE(player.CanTap("Forgot password")) << site;
+  }
+}
+
 TEST_F(InWorld, APurchaseWhoseConfirmationWasLostIsConfirmedAtTheNextEntry) {
   SDKService::Instance().OnPayCallback(R"({"result":"success","myorder":"o1","productid":"gems60"})");
   server.Expect<GamePayReq>();
@@ -97,6 +108,12 @@ TEST_F(InWorld, APhotographIsTakenSharedAndTheCameraPutBack) {
   player.Shot("share_preview");
   player.Tap("Share");
   EXPECT_TRUE(std::filesystem::exists(Application::DataFolder() + "/kelmscreenshot.png"));
+  // A desktop has no gallery: the picture is kept among the client's files, and the player is told where.
+  player.Tap("Save");
+  const std::string folder = Application::DataFolder() + "/Pictures";
+  EXPECT_THAT(player.Alert(), HasSubstr("The picture is saved as " + folder + "/KELM-"));
+  ASSERT_TRUE(std::filesystem::exists(folder));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
   player.Close(WinID::Share);
   EXPECT_EQ(orbit->_distance, distance);
 }

@@ -337,6 +337,15 @@ TEST_F(StartedClient, TheStartedPlatformLayerReportsTheDeviceToTheLogService) {
   const Json device = reports[0]["param"].Items()[0];
   EXPECT_EQ(device["chanid"].AsInteger(), 1);
   EXPECT_TRUE(device.Find("uid").IsNull()) << "no one has logged in yet";
+
+  // The channels that keep a device log send it as well.
+  reports.clear();
+  GlobalSettings::platformType = 100'000'000;
+  SDKService::Instance().OnInitCallback("success");
+  ASSERT_TRUE(RunUntil([&] { return reports.size() >= 2; }));
+  std::vector<std::string> methods;
+  for (const Json& report : reports) methods.push_back(report["method"].AsString());
+  EXPECT_THAT(methods, testing::UnorderedElementsAre("Backend.jqjihuo", "Backend.velkolog"));
 }
 
 TEST_F(StartedClient, APublisherLoginIsRememberedSafelyUntilItIsRefused) {
