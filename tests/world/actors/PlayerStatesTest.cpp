@@ -122,9 +122,10 @@ TEST_F(PlayerStates, AClipChangesLayersWhereItIsWhenThePlayerStartsAndStops) {
     EXPECT_NEAR(animator->CurrentState(layer).normalizedTime, position, 0.05f);
     EXPECT_EQ(animator->GetLayerWeight(layer), 1);
 
+    // Stopped as the server stops another player: the skill plays on, and the legs stand.
     RunSeconds(0.3f);
     position = animator->CurrentState(layer).normalizedTime;
-    SetMoving(actor, false);
+    actor->ToIdle();
     RunFrames();
     EXPECT_EQ(Clip(actor), "attack_skill05");
     EXPECT_NEAR(animator->CurrentState().normalizedTime, position, 0.05f);
