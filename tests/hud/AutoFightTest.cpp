@@ -11,6 +11,8 @@
 #include "protocol/Combat.h"
 #include "protocol/World.h"
 #include "tests/combat/controls/SkillControlsTest.h"
+#include "tests/support/Resources.h"
+#include "ui/framework/InterfaceRoot.h"
 
 namespace kelm {
 namespace {
@@ -135,6 +137,17 @@ TEST_F(AutoFighting, TheSettingsAreGreyWhileTheFightRunsAndTheSummaryCountsItsGa
   player.Settle();
   EXPECT_EQ(greys(), 0u);
   EXPECT_EQ(fade->Alpha(), 1);
+}
+
+// The cards panel says when the player has none, and its close hides it.
+TEST_F(AutoFighting, TheCardsPanelSaysWhenThereAreNoneAndItsCloseHidesIt) {
+  const Ref<Node> cards = As<Node>(LoadAndWait("UI/Prefab/AutoFightSet/Cards"));
+  cards->SetPosition({0, 0, InterfaceDepth::kPopups});
+  RunFrames(2);
+  EXPECT_TRUE(player.Sees("You have no cards."));
+  player.Tap("Close");
+  EXPECT_FALSE(cards->IsActiveSelf());
+  EXPECT_FALSE(player.Sees("You have no cards."));
 }
 
 }  // namespace

@@ -94,6 +94,21 @@ TEST_F(Prompts, AnActionThatFollowsItsAnimationLastsAsLong) {
   EXPECT_THAT(heard, ElementsAre(Click, Complete));
 }
 
+// An offer goes when its own thing, or every thing, is withdrawn; another thing's withdrawal leaves it.
+TEST_F(Prompts, AWithdrawnOfferLeavesTheScreen) {
+  for (const uint64_t withdrawn : {7ull, 0ull}) {
+    SCOPED_TRACE(withdrawn);
+    tips.AddButtonId(MainBtnType::Fishing, 7, {}, nullptr, 0);
+    ASSERT_TRUE(player.CanTap("Prompt"));
+    tips.TryClose(8);
+    EXPECT_TRUE(player.CanTap("Prompt")) << "another thing's withdrawal";
+    tips.TryClose(withdrawn);
+    RunFrames(2);
+    EXPECT_FALSE(player.CanTap("Prompt"));
+    EXPECT_EQ(tips.showStatus(), 0);
+  }
+}
+
 TEST_F(Prompts, AnOfferMadeDuringABrokenProgressCanBePressed) {
   Post(MainBtnType::Mining);
   player.Tap("Prompt");

@@ -48,6 +48,7 @@ TEST_F(TargetPanel, EachHealthSectionHasItsOwnColourOverTheOneBelow) {
   player.Settle();
   const Ref<UISelectedActorInfo> panel = Panel();
   ASSERT_TRUE(panel);
+  EXPECT_EQ(Bar(true)->fill->SpriteName(), "common_guaiwxt1") << "a hostile boar's bar has the enemy's colour";
 
   struct Case {
     int sections;
