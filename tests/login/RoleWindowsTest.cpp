@@ -11,6 +11,8 @@
 #include "login/windows/roles/CreateRoleCamera.h"
 #include "protocol/Login.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/models/RotateActor.h"
+#include "world/actors/Actor.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 
 namespace kelm {
@@ -163,6 +165,22 @@ TEST_F(RoleWindows, EachVisitToANewHeroDrawsAName) {
   GoToTheNameStep();
   EXPECT_FALSE(name().empty());
   EXPECT_NE(name(), "Brynn");
+}
+
+// A hero of the account stands on the stage in its own clothes, idle, without the new hero's entrance, and a drag turns
+// it at once.
+TEST_F(RoleWindows, AHeroOfTheAccountStandsIdleAndTurnsAtOnce) {
+  AddRole("Keeper");
+  ReachRoleView();
+  const Ref<RotateActor> turner = player.Find("rotateActor")->GetComponent<RotateActor>();
+  Await("the figure", [&] { return As<Actor>(turner->actor()) && As<Actor>(turner->actor())->GetAnimator(); });
+  LetTimePass(1);
+  const Ref<Actor> figure = As<Actor>(turner->actor());
+  EXPECT_EQ(figure->GetCurrentState(), enumActorState::IDLE);
+  EXPECT_FALSE(CreateRoleCamera::get()->uCamera->Parent());
+  const Quat facing = figure->rotation();
+  player.Drag("roateBgBtn", {90, 0});
+  EXPECT_GT(glm::degrees(glm::angle(glm::inverse(facing) * figure->rotation())), 45.0f);
 }
 
 TEST(CreateRoleCamera, TurnsTheShortWayRound) {
