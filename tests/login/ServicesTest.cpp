@@ -1,6 +1,11 @@
 #include "base/Json.h"
 #include "base/Text.h"
+#include "config/lookups/Texts.h"
+#include "config/tables/Achievement.h"
+#include "config/tables/Equip.h"
+#include "config/tables/Item.h"
 #include "config/tables/Login.h"
+#include "config/tables/Mount.h"
 #include "config/tables/Notice.h"
 #include "config/tables/Share.h"
 #include "core/GlobalSettings.h"
@@ -21,9 +26,11 @@
 #include "login/sdk/SDKService_iOS.h"
 #include "login/sdk/ServiceSettings.h"
 #include "login/sdk/VorskSDKManager.h"
+#include "login/sharing/ShareMgr.h"
 #include "login/sharing/UIShare.h"
 #include "login/voice/VoiceSDK.h"
 #include "login/wwwLoad.h"
+#include "protocol/Character.h"
 #include "protocol/Login.h"
 #include "protocol/Trade.h"
 #include "tests/support/InWorld.h"
@@ -318,6 +325,83 @@ TEST_F(InWorld, OffersToShareFollowTheirSteps) {
     ShareMgr::Inst().ShareFight(power);
     RunFrames(2);
     EXPECT_EQ(player.Sees(fmt::format("Power {}", power)), offered) << power;
+    player.Close(WinID::Share);
+  }
+}
+
+// What the phone's kits answer in the world is told to the player, and a shared picture is reported to the server.
+TEST_F(InWorld, ThePhonesAnswersAboutSharingAndLinkingAreToldToThePlayer) {
+  SDKService& kits = SDKService::Instance();
+  kits.curLinkType = 2;
+  const struct {
+    std::function<void()> answer;
+    std::string told;
+    int reports;
+  } cases[] = {
+      {[&] { kits.OnShareCallBack("2"); }, Utility::getMsgContentFromId(100844), 0},
+      {[&] { kits.OnShareCallBack("3"); }, Utility::getMsgContentFromId(100845), 0},
+      {[&] { kits.OnShareCallBack("1"); }, Utility::getMsgContentFromId(100843), 1},
+      {[&] { kits.OnLinkingCallback("createlinksuccess"); }, Utility::getMsgContentFromId(101010), 0},
+      {[&] { kits.OnLinkingCallback("deletelinksuccess"); }, Utility::getMsgContentFromId(101011), 0},
+      {[&] { kits.OnLinkingCallback("That account is linked elsewhere"); }, "That account is linked elsewhere", 0},
+      {[&] { kits.ShowCenter(1); }, Utility::getMsgContentFromId(109002), 0},
+  };
+  for (const auto& [answer, told, reports] : cases) {
+    answer();
+    RunFrames(2);
+    EXPECT_TRUE(player.Sees(told)) << told;
+    server.Settle();
+    EXPECT_EQ(server.Unexpected<PlayerSharePictureSuccessReq>(), reports) << told;
+    server.ForgetRequests();
+    RunSeconds(4);
+    EXPECT_FALSE(player.Sees(told)) << told;
+  }
+  EXPECT_EQ(Preferences::GetInt(VorskSDKManager::kLoginPlatformKey), 3);
+}
+
+// Each kind of share is offered, with its thing's name or figure, only for what reaches its mark.
+TEST_F(InWorld, EachKindOfShareIsOfferedForWhatReachesItsMark) {
+  auto& shares = ConfigMgr::Inst().ShareShare;
+  shares.Put({.id = 3, .type = 3, .desc = "Crafted xxx", .pic = "share_card", .param = "4", .ifOpen = 1});
+  shares.Put({.id = 4, .type = 4, .desc = "Found xxx", .pic = "share_card", .ifOpen = 1});
+  shares.Put({.id = 6, .type = 6, .desc = "A jewel of level xxx", .pic = "share_card", .param = "5", .ifOpen = 1});
+  shares.Put({.id = 7, .type = 7, .desc = "Riding xxx", .pic = "share_card", .ifOpen = 1});
+  shares.Put({.id = 8, .type = 8, .desc = "Wearing xxx", .pic = "share_card", .ifOpen = 1});
+  shares.Put({.id = 9, .type = 9, .desc = "xxx foes down", .pic = "share_card", .param = "10,10", .ifOpen = 1});
+  shares.Put({.id = 10, .type = 10, .desc = "xxx deeds done", .pic = "share_card", .param = "77", .ifOpen = 1});
+  ConfigMgr::Inst().EquipEquip.Put({.id = 901, .name = "Fine Blade", .quality = 4});
+  ConfigMgr::Inst().EquipEquip.Put({.id = 902, .name = "Plain Blade", .quality = 3, .time = 30});
+  ConfigMgr::Inst().ItemItem.Put({.id = 911, .functionType = 6, .itemLevel = 5});
+  ConfigMgr::Inst().ItemItem.Put({.id = 912, .functionType = 6, .itemLevel = 4});
+  ConfigMgr::Inst().ItemItem.Put({.id = 913, .functionType = 1, .itemLevel = 9});
+  ConfigMgr::Inst().MountMount.Put({.mountId = 921, .mountName = "Grey Mare"});
+  ConfigMgr::Inst().EquipFashion.Put({.id = 931, .name = "Silk Gown"});
+  ConfigMgr::Inst().AchievementAchievement.Put({.achievementId = 77, .achievementObjectValue = 12});
+  ConfigMgr::Inst().AchievementAchievement.Put({.achievementId = 78, .achievementObjectValue = 13});
+  ShareMgr& sharing = ShareMgr::Inst();
+  const struct {
+    std::function<void()> reach;
+    std::string offered;  // empty: none
+  } cases[] = {
+      {[&] { sharing.ShareCraftEquip(901); }, "Crafted Fine Blade"},
+      {[&] { sharing.ShareCraftEquip(902); }, ""},
+      {[&] { sharing.ShareUnique(901); }, "Found Fine Blade"},
+      {[&] { sharing.ShareUnique(902); }, ""},
+      {[&] { sharing.ShareJewelry(911); }, "A jewel of level 5"},
+      {[&] { sharing.ShareJewelry(912); }, ""},
+      {[&] { sharing.ShareJewelry(913); }, ""},
+      {[&] { sharing.ShareRide(921); }, "Riding Grey Mare"},
+      {[&] { sharing.ShareFashion(931); }, "Wearing Silk Gown"},
+      {[&] { sharing.ShareDefeat(20); }, "20 foes down"},
+      {[&] { sharing.ShareDefeat(15); }, ""},
+      {[&] { sharing.ShareAchievement(77); }, "12 deeds done"},
+      {[&] { sharing.ShareAchievement(78); }, ""},
+  };
+  for (const auto& [reach, offered] : cases) {
+    reach();
+    RunFrames(3);
+    EXPECT_EQ(player.Shows(WinID::Share), !offered.empty()) << offered;
+    if (!offered.empty()) EXPECT_TRUE(player.Sees(offered)) << offered;
     player.Close(WinID::Share);
   }
 }
