@@ -181,6 +181,17 @@ TEST_F(LoginWindows, ALateEntryChecksTheVersionFirst) {
   AwaitText("Choose your calling");
 }
 
+TEST_F(LoginWindows, TheServerPanelsNewsAndLogOutLeadWhereTheySay) {
+  ReachServerPanel();
+  EXPECT_FALSE(player.CanTap("Close"));
+  player.Tap("News");
+  Await("the news", [&] { return player.CanTap("Close"); });
+  player.Tap("Close");
+  EXPECT_FALSE(player.CanTap("Log in"));
+  player.Tap("Log out");
+  Await("the login panel", [&] { return player.CanTap("Log in"); });
+}
+
 TEST_F(LoginWindows, TheTermsNeedBothRequiredChoices) {
   const Ptr<LoginTermIndexParam> param = New<LoginTermIndexParam>();
   int accountKind = 0;
