@@ -8,11 +8,14 @@
 #include "config/tables/Mount.h"
 #include "config/tables/Notice.h"
 #include "config/tables/Share.h"
+#include "config/tables/Ui.h"
 #include "core/GlobalSettings.h"
+#include "core/utility/Texts.h"
 #include "engine/platform/Credentials.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Url.h"
 #include "engine/render/Texture.h"
+#include "features/lifeskills/LifeSkillMgr.h"
 #include "login/LoginProcessor.h"
 #include "login/notifications/LocalPushMgr.h"
 #include "login/payment/ChargeMgr.h"
@@ -404,6 +407,19 @@ TEST_F(InWorld, EachKindOfShareIsOfferedForWhatReachesItsMark) {
     if (!offered.empty()) EXPECT_TRUE(player.Sees(offered)) << offered;
     player.Close(WinID::Share);
   }
+}
+
+// The crafts' card lists each counted kind of work with its count.
+TEST_F(InWorld, TheCraftsShareCardListsEachCountedKindOfWork) {
+  const List<LifeSkillCount> counts = LifeSkillMgr::Inst().SkillCountList();
+  ASSERT_EQ(counts.Count(), 9);
+  ShareMgr::Inst().ShareCraftInfo();
+  RunFrames(3);
+  ASSERT_TRUE(player.Shows(WinID::Share));
+  const std::vector<std::string> texts = player.Texts(WinID::Share);
+  const std::string none = Utility::getContentFromString(ConfigMgr::GetUiCommonCfg(28)->notesContent, 0);
+  EXPECT_EQ(std::ranges::count(texts, none), 9);
+  for (const LifeSkillCount& count : counts) EXPECT_TRUE(player.Sees(count.SkillName())) << count.SkillName();
 }
 
 TEST_F(StartedClient, TheStartedPlatformLayerReportsTheDeviceToTheLogService) {
