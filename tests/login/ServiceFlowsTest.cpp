@@ -1,6 +1,7 @@
 // The platform services as a player meets them, from the tap to the server.
 #include "app/ModuleList.h"
 #include "base/Files.h"
+#include "config/lookups/Texts.h"
 #include "config/tables/Share.h"
 #include "core/GlobalSettings.h"
 #include "engine/platform/Application.h"
@@ -124,6 +125,18 @@ TEST_F(InWorld, TheScannerComesWithItsFirstUseAndGoesAtATap) {
   player.Shot("scanner");
   player.TapAt({0, 0});
   EXPECT_FALSE(player.Sees("Hold the code"));
+}
+
+// A scanned code that is not ours is said so, and OK scans again; a login code of another server is refused.
+TEST_F(InWorld, AScannedCodeNotOfOursIsRefusedInItsOwnWords) {
+  QRCode::OnScanned("https://example.com/");
+  EXPECT_THAT(player.Alert(), HasSubstr(Utility::getMsgContentFromId(100808)));
+  player.Tap("OK");
+  Await("the scanner", [&] { return player.Sees("Hold the code"); });
+  player.TapAt({0, 0});
+
+  QRCode::OnScanned("l:session7|http://elsewhere.example:9000");
+  EXPECT_THAT(player.Alert(), HasSubstr(Utility::getMsgContentFromId(100937)));
 }
 
 }  // namespace
