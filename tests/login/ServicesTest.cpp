@@ -41,6 +41,7 @@
 #include "tests/support/ScriptedPhone.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/AlertMgr.h"
+#include "update/DynUpdate.h"
 
 namespace kelm {
 
@@ -446,6 +447,15 @@ TEST_F(StartedClient, TheStartedPlatformLayerReportsTheDeviceToTheLogService) {
   std::vector<std::string> methods;
   for (const Json& report : reports) methods.push_back(report["method"].AsString());
   EXPECT_THAT(methods, testing::UnorderedElementsAre("Backend.jqjihuo", "Backend.velkolog"));
+}
+
+// A platform layer that fails to start stops the start-up with its reason.
+TEST_F(StartedClient, APlatformLayerThatFailsToStartSaysWhy) {
+  ASSERT_TRUE(DynUpdate::msInst);
+  SDKService::Instance().OnInitCallback("fail,42");
+  RunFrames(2);
+  EXPECT_TRUE(DynUpdate::msInst->dlAlertUI->IsActiveSelf());
+  EXPECT_TRUE(player.Sees(DynUpdate::msInst->errorContent[DynUpdate::kPlatformFailed] + ":42"));
 }
 
 TEST_F(StartedClient, APublisherLoginIsRememberedSafelyUntilItIsRefused) {
