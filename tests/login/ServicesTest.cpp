@@ -455,7 +455,11 @@ TEST_F(StartedClient, APlatformLayerThatFailsToStartSaysWhy) {
   SDKService::Instance().OnInitCallback("fail,42");
   RunFrames(2);
   EXPECT_TRUE(DynUpdate::msInst->dlAlertUI->IsActiveSelf());
-  EXPECT_TRUE(player.Sees(DynUpdate::msInst->errorContent[DynUpdate::kPlatformFailed] + ":42"));
+  const std::string failed = DynUpdate::msInst->errorContent[DynUpdate::kPlatformFailed];
+  EXPECT_TRUE(player.Sees(failed + ":42"));
+  SDKService::Instance().OnInitCallback("failed");
+  RunFrames(2);
+  EXPECT_TRUE(player.Sees(failed));
 }
 
 TEST_F(StartedClient, APublisherLoginIsRememberedSafelyUntilItIsRefused) {
