@@ -57,6 +57,31 @@ TEST_F(LoggingIn, APublisherAccountIsMadeAndUsedWithoutLeavingASecret) {
   EXPECT_THAT(written, AllOf(Not(HasSubstr("hunter2")), Not(HasSubstr("kit-secret"))));
 }
 
+// The publisher's service refuses a taken name and an unknown address, each in its own words, and a known address
+// gets a new password.
+TEST_F(LoggingIn, ThePublishersRefusalsAreToldInTheirOwnWords) {
+  AccountService::Serve(http);
+  ServiceSettings::accountService = http.Url();
+  player.Find("noticeObj")->SetActive(false);
+  VorskSDKManager::Inst().ShowUI();
+  const auto told = [&](const std::string& text) { Await(text, [&] { return player.Sees(text); }); };
+  for (const char* outcome : {"Register Success.", "Register fail: that name is taken."}) {
+    player.Tap("Register").Type("r_uid", "ann").Type("r_email", "ann@example.com");
+    player.Type("r_pwd", "hunter2").Type("r_rpwd", "hunter2").Tap("Create account");
+    told(outcome);
+    RunSeconds(4);
+  }
+  player.Tap("Close");
+  VorskSDKManager::Inst().ShowUI();
+  for (const auto [address, outcome] : {std::pair("bob@example.com", "Email is not register."),
+                                        {"ann@example.com", "Check your email for new password."}}) {
+    if (player.CanTap("Forgot password")) player.Tap("Forgot password");
+    player.Type("f_email", address).Tap("Send a new password");
+    told(outcome);
+    RunSeconds(4);
+  }
+}
+
 // A login through another site leaves the publisher's panel for that site's own.
 TEST_F(LoggingIn, AnOutsideAccountClosesThePublisherPanel) {
   player.Find("noticeObj")->SetActive(false);
