@@ -73,6 +73,8 @@ TEST_F(LoginWindows, TheLoginPanelsBackHidesTheAccountPanelAndTheRegistrationsGo
   player.Tap("Close");
   EXPECT_FALSE(player.CanTap("Log in"));
   EXPECT_FALSE(player.CanTap("Account"));
+  player.Tap("Use an account");
+  EXPECT_TRUE(player.CanTap("Log in"));
 }
 
 TEST_F(LoginWindows, NeitherABlankAccountNorTheCodeWordLogsIn) {
