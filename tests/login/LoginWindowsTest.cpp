@@ -4,6 +4,7 @@
 #include "core/time/ServerClock.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Clock.h"
+
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/settings/SettingData.h"
 #include "login/LoginEventParam.h"
@@ -14,6 +15,8 @@
 #include "login/wwwLoad.h"
 #include "protocol/Login.h"
 #include "tests/support/InWorld.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Lookups.h"
 
 namespace kelm {
 namespace {
@@ -144,6 +147,20 @@ TEST_F(LoginWindows, AServerShowsTheAccountsRoleThereOnly) {
   player.Tap("m_selSrvBtn");
   ASSERT_TRUE(player.Sees("Kelmford"));
   EXPECT_FALSE(player.Find("headObj"));
+}
+
+// A server where the account has a role shows that role's square head and its level.
+TEST_F(LoginWindows, AServerWithARoleShowsItsSquareHeadAndLevel) {
+  const CharacterDBSimpleInfo role = Role().Summary();
+  ReachServerPanel();
+  player.Tap("m_selSrvBtn");
+  ASSERT_TRUE(player.Sees("Kelmford"));
+  const Ref<Node> head = player.Find("headObj");
+  ASSERT_TRUE(head);
+  EXPECT_EQ(
+      head->GetComponent<Sprite>()->SpriteName(),
+      UIUtility::GetHeadStringByVocation(static_cast<RoleVocation>(role.prof()), static_cast<int>(role.sex()), true));
+  EXPECT_EQ(player.Find("lvObj")->GetComponent<sp2dUILabel>()->GetText(), ToText(role.level()));
 }
 
 TEST_F(LoginWindows, AComingServerCountsDown) {
