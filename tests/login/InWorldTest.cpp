@@ -1,6 +1,7 @@
 // The fixture that the other tests stand on.
 #include "tests/support/InWorld.h"
 
+#include "core/GlobalSettings.h"
 #include "login/LoginMgr.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
@@ -23,6 +24,17 @@ TEST_F(InWorld, TheRoleCanLeaveAndComeBack) {
   LoginMgr::Inst().ReGoToLoginScene(true);
   Await("the login scene", IsAtLoginScene);
   EnterWorld();
+}
+
+// A remembered server switch offers the switch again on the next login screen.
+TEST_F(InWorld, ARememberedServerSwitchIsOfferedOnTheNextLoginScreen) {
+  LoginMgr::Inst().SetSrvChg(true);
+  GlobalSettings::ShowLoginChange = false;
+  LoginMgr::Inst().ReGoToLoginScene(true);
+  Await("the login scene", IsAtLoginScene);
+  Await("the news", [&] { return player.CanTap("Close"); });
+  player.Tap("Close");
+  EXPECT_TRUE(player.CanTap("localBtn"));
 }
 
 }  // namespace

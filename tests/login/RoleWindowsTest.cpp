@@ -154,7 +154,9 @@ TEST_F(RoleWindows, EachVisitToANewHeroDrawsAName) {
   ReachRoleView();
   const auto name = [&] { return player.Find("Name")->GetComponent<TextInput>()->GetText(); };
   player.Tap("+  New hero");
+  ASSERT_TRUE(player.CanTap("Priest"));
   GoToTheNameStep();
+  EXPECT_FALSE(player.CanTap("Priest")) << "the classes give way to the name";
   EXPECT_FALSE(name().empty());
   player.Type("Name", "Brynn");
   player.Tap("‹ Back");
