@@ -410,6 +410,20 @@ TEST_F(InWorld, EachKindOfShareIsOfferedForWhatReachesItsMark) {
   }
 }
 
+// An offer to share that comes while a screen is open waits behind it, and shows when the screen is closed.
+TEST_F(InWorld, AnOfferToShareWaitsBehindAnOpenScreen) {
+  ConfigMgr::Inst().ShareShare.Put(
+      {.id = 2, .type = 2, .desc = "Power xxx", .pic = "share_card", .param = "1000,500", .ifOpen = 1});
+  player.Open(WinID::Mail);
+  ShareMgr::Inst().ShareFight(1200);
+  RunFrames(3);
+  EXPECT_TRUE(player.Shows(WinID::Mail));
+  EXPECT_FALSE(player.Sees("Power 1200"));
+  player.Close(WinID::Mail);
+  RunFrames(3);
+  EXPECT_TRUE(player.Sees("Power 1200"));
+}
+
 // The crafts' card lists each counted kind of work with its count.
 TEST_F(InWorld, TheCraftsShareCardListsEachCountedKindOfWork) {
   const List<LifeSkillCount> counts = LifeSkillMgr::Inst().SkillCountList();
