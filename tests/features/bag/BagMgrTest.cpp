@@ -336,6 +336,7 @@ TEST_F(InBag, TheOneKeyDressPutsOnTheWholePlanAndIdentifyingMarksThePiece) {
   bag.RequestIdentify(static_cast<int>(boots->gid));
   server.Settle();
   EXPECT_TRUE(boots->identified);
+  EXPECT_EQ(player.Alert(), "Identified.");
   bag.RequestIdentify(kFreePlace);
   server.Settle();
   EXPECT_THAT(player.Alert(), HasSubstr("nothing there to identify"));
@@ -512,20 +513,116 @@ TEST_F(InBag, OtherFeaturesAddPiecesToAPlace) {
   EXPECT_EQ(added->num, 6);
 }
 
-TEST_F(InBag, AUseReplyTellsWhatATimedItemGives) {
-  ConfigMgr::Inst().ItemItem.Put({.id = kUnknown,
-                                  .name = "Lantern",
-                                  .functionType = 26,
-                                  .functionValue = "1,168",
-                                  .itemType = 1,
-                                  .stackLimit = 9,
-                                  .isCanUse = 1});
-  Update({Record(kUnknown, 2, kFreePlace)});
+// What the message says depends on the used item's row; the cards are counted for the whole use.
+TEST_F(InBag, AUseReplyTellsWhatTheItemGives) {
+  const struct {
+    int functionType;
+    const char* functionValue;
+    int subType;
+    int used;
+    const char* text;
+  } cases[] = {
+      {26, "1", 0, 1, nullptr},  // a lasting item without its time says nothing
+      {1, "36,50", 0, 1, nullptr},
+      {26, "1,168", 0, 1, "It lasts 7 days."},
+      {26, "1, -1", 0, 1, "It lasts forever."},
+      {21, "", 0, 1, "The item takes effect."},
+      {0, "", 904, 1, "You learn something new."},
+      {30, "5", 0, 2, "Lantern gives you 10 cards."},
+  };
+  SandboxWorld::Of(server).SetPlayerHealth(100);
+  server.Settle();
   server.Mute<PackageUseReq>();
-  bag.RequestUse(kFreePlace, 1);
-  server.Expect<PackageUseReq>();
-  server.Reply<PackageUseRet>();
-  EXPECT_THAT(player.Alert(), HasSubstr("7 days"));
+  for (const auto& use : cases) {
+    SCOPED_TRACE(use.functionValue);
+    ConfigMgr::Inst().ItemItem.Put({.id = kUnknown,
+                                    .name = "Lantern",
+                                    .functionType = use.functionType,
+                                    .functionValue = use.functionValue,
+                                    .itemType = 1,
+                                    .subType = use.subType,
+                                    .stackLimit = 9,
+                                    .isCanUse = 1});
+    Update({Record(kUnknown, 5, kFreePlace)});
+    bag.RequestUse(kFreePlace, use.used);
+    EXPECT_EQ(server.Expect<PackageUseReq>().num(), use.used);
+    server.Reply<PackageUseRet>();
+    if (use.text) {
+      EXPECT_THAT(player.Texts(WinID::Msg), testing::Contains(use.text));
+    } else {
+      EXPECT_EQ(player.Alert(), "");
+    }
+  }
+}
+
+TEST_F(InBag, AnExpiredItemIsNamedAsItLeaves) {
+  PackageDelRsp gone;
+  server.Push(gone);
+  EXPECT_EQ(player.Alert(), "");
+  gone.del_lst().Add(static_cast<uint32_t>(kMoonpetal));
+  gone.del_lst().Add(static_cast<uint32_t>(kOre));
+  server.Push(gone);
+  EXPECT_EQ(player.Alert(), ConfigMgr::GetItemItemCfg(kMoonpetal)->name + " has expired and is gone from your bag.");
+}
+
+TEST_F(InBag, AStarSoulMarksOnlyWhereRandomTravelIsAllowed) {
+  server.Mute<MarkStarSoulReq>();
+  bag.RequestMarkStarSoul(nullptr, 12, 3);
+  const MarkStarSoulReq mark = server.Expect<MarkStarSoulReq>();
+  EXPECT_EQ(mark.item_idx(), 12);
+  EXPECT_EQ(mark.pos_idx(), 3);
+  server.Reply<MarkStarSoulRsp>();
+  EXPECT_EQ(player.Alert(), "The star soul remembers this place.");
+
+  ConfigMgr::Inst().MapMap.Put({.mapId = 100010, .rndtrans = 0});
+  SceneMgr::Inst().m_sceneID = 100010;
+  bag.RequestMarkStarSoul(nullptr, 12, 0);
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<MarkStarSoulReq>(), 0);
+  EXPECT_THAT(player.Texts(WinID::Msg), testing::Contains("Star souls cannot mark this place."));
+}
+
+// Putting a piece on over one whose holes hold gems says that the gems stay; the server's reply is all it takes.
+TEST_F(InBag, ADressOverGemsSaysTheyStay) {
+  const uint32_t place = PlaceOf(kSword);
+  const auto dress = [&](std::optional<uint32_t> wornGem) {
+    const Ptr<PlayerProperty> me = GameData::playerProperty();
+    me->equipLib->ClearAll();
+    if (wornGem) {
+      ItemProtoInfo worn = Record(kSword, 1, static_cast<int>(EEquipPos::EEquipPos_weapon));
+      for (const uint32_t gem : {0u, *wornGem, 0u, 0u}) worn.inlay().Add(gem);
+      const Ptr<EquipItem> piece = me->equipLib->NewItemToEnd<EquipItem>();
+      piece->InitNetData(worn);
+      piece->isPlayerEquip = true;
+    }
+    events->changes.Clear();
+    const int dresses = events->dresses;
+    PlayerEquipDressRet reply;
+    reply.set_equip_type(1);
+    reply.mutable_item_info() = Record(kSword, 1, static_cast<int>(place));
+    server.Push(reply);
+    EXPECT_EQ(events->changes.Last(), BagMgr::BagRetnType::UpdateRet);
+    EXPECT_EQ(events->dresses, dresses + 1);
+  };
+  dress(std::nullopt);
+  EXPECT_EQ(player.Alert(), "");
+  dress(0);
+  EXPECT_EQ(player.Alert(), "") << "the worn piece's holes are empty";
+  dress(180106001);
+  EXPECT_EQ(player.Alert(), "The gems stay in the slot.");
+}
+
+TEST_F(InBag, ATakingOffWithoutAPlaceInTheBagIsIgnored) {
+  bag.RequestPlayerDress(PlaceOf(kSword), EEquipPos::EEquipPos_weapon, 1);
+  server.Settle();
+  const int held = bag.curGridCount();
+  PlayerEquipUndressRet reply;
+  reply.set_pos(static_cast<int>(EEquipPos::EEquipPos_weapon));
+  reply.set_dst_pos(0);
+  server.Push(reply);
+  EXPECT_TRUE(Logged("taking off into place 0 is ignored"));
+  EXPECT_TRUE(GameData::playerProperty()->equipLib->GetItemByGid(1));
+  EXPECT_EQ(bag.curGridCount(), held);
 }
 
 }  // namespace kelm

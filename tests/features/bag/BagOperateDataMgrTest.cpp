@@ -313,5 +313,57 @@ TEST_F(BagDecisions, AnExtraOrAGemMakesEquipmentRareAndAddsHalfItsPrice) {
   EXPECT_EQ(decisions.GetItemSellPrice(bag.GetBagItemFromID(kOre, ItemBindType::All), rare, rareItem), 2);
 }
 
+// Wearing the piece that a prompt offers: a worn piece that is weaker at heart but stronger today is kept unless the
+// player confirms.
+TEST_F(BagDecisions, WearingAnOfferedPieceAsksOnlyWhenTheWornOneIsStrongerToday) {
+  const Ptr<PlayerProperty> me = GameData::playerProperty();
+  ConfigMgr::Inst().ItemItem.Put(
+      {.id = kUnknown, .name = "Gem", .functionValue = "11,5000", .itemType = 2, .subType = 21, .stackLimit = 9});
+  const auto ringRecord = [](int gid, uint32_t defence, uint32_t gem) {
+    ItemProtoInfo info = Record(kRing, 1, gid);
+    ProtoBuf::Attr base;
+    base.set_AttrNum(11);
+    base.set_Attrvalue(defence);
+    info.baseattr().Add(base);
+    for (const uint32_t hole : {gem, 0u, 0u, 0u}) info.inlay().Add(hole);
+    return info;
+  };
+  Push({ringRecord(40, 100, 0)});
+  const auto offered = Cast<EquipItem>(bag.GetBagItemFromGID(40));
+  server.Mute<PlayerEquipDressReq>();
+  const struct {
+    const char* what;
+    std::optional<uint32_t> wornGem;
+    bool asks;
+  } cases[] = {
+      {"nothing worn", std::nullopt, false}, {"a weaker ring", 0, false}, {"a ring with a gem", kUnknown, true}};
+  for (const auto& wearing : cases) {
+    SCOPED_TRACE(wearing.what);
+    me->equipLib->ClearAll();
+    if (wearing.wornGem) {
+      const Ptr<EquipItem> worn = me->equipLib->NewItemToEnd<EquipItem>();
+      worn->InitNetData(ringRecord(static_cast<int>(EEquipPos::EEquipPos_ring), 50, *wearing.wornGem));
+      worn->isPlayerEquip = true;
+      ASSERT_LT(worn->score(), offered->score());
+      ASSERT_EQ(worn->comat() > offered->comat(), wearing.asks);
+    }
+    decisions.ClearList();
+    decisions.AddTipsID(offered);
+    ASSERT_TRUE(decisions.TipsID().Contains(offered));
+    decisions.RefreshByWear(offered);
+    EXPECT_FALSE(decisions.TipsID().Contains(offered));
+    if (wearing.asks) {
+      EXPECT_EQ(player.Alert(), "The new piece is stronger at heart but weaker today. Put it on?");
+      server.Settle();
+      EXPECT_EQ(server.Unexpected<PlayerEquipDressReq>(), 0);
+      player.Tap("OK");
+    }
+    const PlayerEquipDressReq request = server.Expect<PlayerEquipDressReq>();
+    EXPECT_EQ(request.index(), 40);
+    EXPECT_EQ(request.pos(), static_cast<int>(EEquipPos::EEquipPos_ring));
+    EXPECT_EQ(request.equip_type(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace kelm
