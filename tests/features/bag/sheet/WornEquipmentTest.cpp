@@ -10,11 +10,14 @@
 #include "features/bag/windows/PlayerDetailsInfoUI.h"
 #include "features/bag/windows/SCheckBox.h"
 #include "features/mounts/fashion/DressPropertiesMgr.h"
+#include "protocol/Attributes.h"
 #include "protocol/Enums.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Resources.h"
 #include "ui/framework/IWin.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -62,12 +65,22 @@ TEST_F(WornEquipment, ShowsTheWornPiecesAndTheEmptySlots) {
   EXPECT_TRUE(Shown("Cloak_icon"));
   EXPECT_FALSE(Shown("Chosen"));
   player.Shot("worn-equipment");
+  // The fight value follows the server's word while the panel is shown.
+  SandboxWorld::Of(server).SetPlayerAttribute(ProtoBuf::PlayerAttr::P_FIGHT_POWER, 777);
+  server.Settle();
+  EXPECT_THAT(player.Texts(), testing::Contains("777"));
 
   // A tap on the sword frames it and asks for its tips; one on an empty slot takes the frame away.
   details->WeaponClickEvent();
   EXPECT_TRUE(panel->FindInTree("Chosen")->IsActiveInHierarchy());
   RunFrames(2);
-  TakeErrors();  // The equipment tips are not in this build yet.
+  TakeErrors();
+  // The frame leaves with the sword's own tips, not with another's.
+  TipsMgr::Inst().TipsRetn(BagMgr::Inst().GetBagItemFromID(190101003, ItemBindType::All));
+  EXPECT_TRUE(panel->FindInTree("Chosen")->IsActiveSelf());
+  TipsMgr::Inst().Close();
+  EXPECT_FALSE(panel->FindInTree("Chosen")->IsActiveSelf());
+  details->WeaponClickEvent();
   details->CloakClickEvent();
   EXPECT_FALSE(panel->FindInTree("Chosen")->IsActiveSelf());
   // The wing has no cell: the frame stays as it was.
