@@ -58,6 +58,14 @@ class BagList : public InWorld {
     return player.Window<BagShowUI>(WinID::BagShow);
   }
   Ref<BindPlayerBagData> Grid() { return player.Window<BagShowUI>(WinID::BagShow)->GetComponent<BindPlayerBagData>(); }
+  // The takings that the sale's bar shows.
+  std::vector<std::string> ShownTotal() {
+    std::vector<std::string> texts;
+    for (const auto& label : Grid()->GetNode()->FindInTree("Total")->GetComponentsInChildren<sp2dUILabel>()) {
+      if (label->GetNode()->IsActiveInHierarchy() && !label->GetText().empty()) texts.push_back(label->GetText());
+    }
+    return texts;
+  }
 };
 
 TEST_F(BagList, SellModeStartsWithTheCheapItemsMarkedAndSellsThemAtOnce) {
@@ -83,18 +91,36 @@ TEST_F(BagList, SellModeStartsWithTheCheapItemsMarkedAndSellsThemAtOnce) {
     }
     return Ref<Node>();
   };
+  EXPECT_THAT(ShownTotal(), testing::Contains("90"));
   player.Tap(saleMarkAt(kOrePlace));
   EXPECT_EQ(Grid()->MarkedCount(), 0);
   EXPECT_EQ(Grid()->SellTotal(), 0);
+  EXPECT_THAT(ShownTotal(), testing::Not(testing::Contains("90")));
   player.Tap(saleMarkAt(kOrePlace));
   EXPECT_EQ(Grid()->MarkedCount(), 1);
   EXPECT_EQ(Grid()->SellTotal(), 45 * 2);
+  EXPECT_THAT(ShownTotal(), testing::Contains("90"));
   player.Tap("Sell");
   const auto sale = server.Expect<ProtoBuf::PackageSellReq>();
   ASSERT_EQ(sale.sell().Count(), 1);
   EXPECT_EQ(sale.sell()[0].index(), kOrePlace);
   EXPECT_EQ(sale.sell()[0].num(), 45);
   EXPECT_FALSE(Grid()->sell);
+}
+
+TEST_F(BagList, ACancelledSaleSellsNothingAndBringsBackTheBagsButtons) {
+  OpenBag();
+  player.Tap("Sell");
+  EXPECT_FALSE(player.CanTap("Sort"));
+  player.Tap("Cancel");
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PackageSellReq>(), 0);
+  EXPECT_FALSE(Grid()->sell);
+  EXPECT_TRUE(player.CanTap("Sort"));
+  EXPECT_TRUE(player.CanTap("Wear best"));
+  // The cheap stacks are marked again for the next sale.
+  player.Tap("Sell");
+  EXPECT_EQ(Grid()->MarkedCount(), 1);
 }
 
 // A mark belongs to the stack it was set on. Once its object has left the bag, or holds another stack, it must not sell
@@ -161,13 +187,32 @@ TEST_F(BagList, ShowsTheGridCountAndOffersToOpenALockedGrid) {
   player.Shot("bag");
   // The five locked grids follow the forty open ones.
   ListItemContainer& grid = *Grid()->m_Container;
-  grid.selIndex = 44;
-  grid.Show();
-  player.Settle();
-  const List<Ref<BaseItem>> cells = grid.GetAllShow();
-  const Ref<BaseItem> locked = cells.Find([](const Ref<BaseItem>& cell) { return cell->m_Index == 44; });
-  ASSERT_TRUE(locked);
-  player.Tap(locked->GetNode());
+  const auto tapLocked = [&] {
+    grid.selIndex = 44;
+    grid.Show();
+    player.Settle();
+    const List<Ref<BaseItem>> cells = grid.GetAllShow();
+    const Ref<BaseItem> locked = cells.Find([](const Ref<BaseItem>& cell) { return cell->m_Index == 44; });
+    ASSERT_TRUE(locked);
+    player.Tap(locked->GetNode());
+  };
+  // Without the expansion in the bag, the mall that sells it is offered instead.
+  const auto holdExpansions = [&](int count) {
+    ProtoBuf::PackageUpdateRet update;
+    update.item_list().Add(Stack(BagMgr::kExpandItem, count, kExpansionPlace));
+    server.Push(update);
+    player.Settle();
+  };
+  holdExpansions(0);
+  tapLocked();
+  player.Tap("Unlock");
+  EXPECT_THAT(player.Alert(), HasSubstr("You have no Satchel Stitching. Look for one in the shop?"));
+  player.Tap("Cancel");
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PackageUseReq>(), 0);
+
+  holdExpansions(1);
+  tapLocked();
   EXPECT_THAT(player.Alert(), HasSubstr("Open five more grids"));
   player.Tap("Unlock");
   const auto use = server.Expect<ProtoBuf::PackageUseReq>();
