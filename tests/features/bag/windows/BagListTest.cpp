@@ -150,6 +150,7 @@ TEST_F(BagList, AMarkOnAReusedObjectLapsesToo) {
 
 TEST_F(BagList, EachHostModeOffersItsOneAction) {
   const Ptr<BagItem> item = New<SampleItem>("Herb", 2);
+  const Ptr<BagItem> sword = BagMgr::Inst().GetBagItemFromID(190101001, ItemBindType::All);
   struct Case {
     BagShowType mode;
     List<ItemOpType> offered;
@@ -168,11 +169,27 @@ TEST_F(BagList, EachHostModeOffersItsOneAction) {
     const Ptr<ItemOpParam> tip = As<ItemOpParam>(list->TipsCallback(item, 0));
     ASSERT_TRUE(tip);
     EXPECT_EQ(tip->opList, c.offered);
+    EXPECT_FALSE(tip->isUseDefualt);
+    EXPECT_FALSE(tip->openCompare) << "only equipment is compared";
     tip->opRetn(c.offered[0], item);
     EXPECT_EQ(heard, item);
+    const Ptr<ItemOpParam> swordTip = As<ItemOpParam>(list->TipsCallback(sword, 0));
+    EXPECT_TRUE(swordTip->openCompare);
+    EXPECT_FALSE(swordTip->bagOpen) << "the host's own action, not the bag's";
     // The count of grids is the player's own bag's alone.
     EXPECT_FALSE(player.Find("size_tip"));
   }
+  // The player's own bag offers the tips' usual actions, and those of a piece in the bag.
+  player.Open(WinID::BagShow, New<BagShowParam>());
+  const Ref<BagShowUI> own = player.Window<BagShowUI>(WinID::BagShow);
+  const Ptr<ItemOpParam> swordTip = As<ItemOpParam>(own->TipsCallback(sword, 0));
+  EXPECT_TRUE(swordTip->isUseDefualt);
+  EXPECT_TRUE(swordTip->bagOpen);
+  EXPECT_TRUE(swordTip->openCompare);
+  const Ptr<ItemOpParam> herbTip = As<ItemOpParam>(own->TipsCallback(item, 0));
+  EXPECT_TRUE(herbTip->isUseDefualt);
+  EXPECT_FALSE(herbTip->bagOpen);
+  EXPECT_FALSE(herbTip->openCompare);
   const auto equip = New<BagShowParam>();
   equip->type = BagShowType::Equip;
   player.Open(WinID::BagShow, equip);
@@ -217,6 +234,8 @@ TEST_F(BagList, ShowsTheGridCountAndOffersToOpenALockedGrid) {
   player.Tap("Unlock");
   const auto use = server.Expect<ProtoBuf::PackageUseReq>();
   EXPECT_EQ(use.index(), static_cast<int>(kExpansionPlace));
+  server.Settle();
+  EXPECT_TRUE(player.Sees(Format("{0} / 45", bag.curGridCount()))) << "the count follows the bag";
 }
 
 // A forced guide step points at a cell: the grid must stay at its top and not be swiped away from it.
