@@ -11,6 +11,7 @@
 #include "features/bag/BagMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "protocol/Bag.h"
+#include "protocol/Enums.h"
 #include "tests/features/bag/BagRows.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Resources.h"
@@ -162,6 +163,70 @@ TEST_F(BagLibraries, GemsBelowTheirTopAreTheSubTypesTwentyOneToFiftyThatStillCom
   List<int> ids;
   for (const Ptr<BagItem>& gem : library.GetAllNoMaxGemItem()) ids.Add(gem->id());
   EXPECT_THAT(ids.View(), ElementsAre(kTens + 2, kTens + 3));
+}
+
+// The queries that other windows make of a library: each picks only the stacks of its own rule.
+TEST_F(BagLibraries, EachQueryPicksTheStacksOfItsRule) {
+  ConfigMgr::Inst().ItemItem.Put({.id = kTens + 1, .name = "Ruby", .functionType = 7, .itemType = 2, .subType = 21});
+  ConfigMgr::Inst().ItemItem.Put({.id = kTens + 2, .name = "Garnet", .itemType = 2, .subType = 22});
+  const auto ruby = Stack(kTens + 1, 3, 1);
+  const auto garnet = Stack(kTens + 2, 2, 2);
+  const auto spent = Stack(kTens + 1, 0, 3);
+  for (const auto& item : {ruby, garnet, spent}) library.AddItem(item);
+  const auto ids = [](const List<Ptr<BagItem>>& items) {
+    std::vector<uint32_t> gids;
+    for (const Ptr<BagItem>& item : items) gids.push_back(item->gid);
+    return gids;
+  };
+  EXPECT_THAT(ids(library.GetAllItemBySubType(22, 22)), ElementsAre(2));
+  EXPECT_THAT(ids(library.GetAllItemBySubType(21, 22)), ElementsAre(1, 2, 3));
+  EXPECT_THAT(ids(library.GetAllGemItem(List<int>{22, 40})), ElementsAre(2));
+  EXPECT_THAT(ids(library.GetAllItemByFunctionType(7)), ElementsAre(1, 3));
+  EXPECT_EQ(library.GetSubTypeItemCount(21), 3) << "the emptied stack counts nothing";
+  EXPECT_EQ(library.GetItemGridCount(), 2);
+  EXPECT_THAT(ids(library.GetItemsByGids({2, 99, 1})), ElementsAre(2, 1));
+
+  // Equipment: an unidentified sword, an identified one, a bound ring, white boots and a hunter's bow.
+  const auto piece = [](int id, uint32_t gid, bool identified) {
+    const auto item = MakeBagItem<EquipItem>(id, 1, gid);
+    item->identified = identified;
+    return item;
+  };
+  constexpr int kBoots = 190101004;
+  const auto unknown = piece(kSword, 4, false);
+  const auto sword = piece(kSword, 5, true);
+  const auto ring = piece(kRing, 6, true);
+  ring->bind = true;
+  const auto boots = piece(kBoots, 7, true);
+  const auto bow = piece(kBow, 8, true);
+  BagLibrary gear;
+  for (const auto& item : {unknown, sword, ring, boots, bow}) gear.AddItem(item);
+  EXPECT_EQ(gear.GetFirstNormalEquip(), sword);
+  EXPECT_EQ(gear.GetNormalEquip(4), nullptr) << "not identified";
+  EXPECT_EQ(gear.GetNormalEquip(5), sword);
+  EXPECT_EQ(gear.GetFirstEquipByPos(ProtoBuf::EEquipPos::EEquipPos_weapon), sword);
+  EXPECT_EQ(gear.GetFirstEquipByPos(ProtoBuf::EEquipPos::EEquipPos_ring), ring);
+  EXPECT_EQ(gear.GetFirstEquipByPos(ProtoBuf::EEquipPos::EEquipPos_necklace), nullptr);
+  EXPECT_THAT(ids(gear.GetRefineBreakEquip(5, kSword)), ElementsAre(4));
+  BagLibrary weapons;
+  gear.GetEquipByPos(weapons, 1, 5);
+  EXPECT_THAT(ids(weapons.mList), testing::UnorderedElementsAre(4, 8));
+  BagLibrary warriors;
+  gear.GetEquipByPosSortRefine(warriors, 1, 1, 5);
+  EXPECT_THAT(ids(warriors.mList), ElementsAre(4)) << "the bow is a hunter's";
+  EXPECT_THAT(ids(gear.GetLibrary(true)->mList), ElementsAre(4, 5, 7, 8)) << "a bound ring cannot be traded";
+  EXPECT_EQ(gear.GetLibrary(false)->GetItemCount(), 5);
+  BagLibrary coloured;
+  coloured.AddItemEptWhiteFromLibrary(gear);
+  coloured.AddItemEptWhiteFromLibrary(library);
+  coloured.AddItemEptWhiteFromLibrary(gear);
+  EXPECT_THAT(ids(coloured.mList), ElementsAre(4, 5, 6, 8)) << "no white boots, no gems, nothing twice";
+
+  ConfigMgr::Inst().EquipSuit.Put({.id = 9, .name = "Militia", .equipId = {kSword, kRing, kBoots + 1000, 0}});
+  ConfigMgr::GetEquipEquipCfg(kSword)->suitId = 9;
+  EXPECT_EQ(gear.GetSuitCount(kSword), 2) << "the sword and the ring of the set";
+  EXPECT_EQ(gear.GetSuitCount(kRing), 0) << "the ring's own row names no set";
+  EXPECT_EQ(gear.GetSuitCount(190201001), 0) << "not held";
 }
 
 // Counts the bag's announcements of an expansion.
