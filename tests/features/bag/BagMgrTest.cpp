@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "config/tables/Equip.h"
 #include "config/tables/Item.h"
 #include "config/tables/Map.h"
 #include "core/events/GameEvent.h"
@@ -623,6 +624,123 @@ TEST_F(InBag, ATakingOffWithoutAPlaceInTheBagIsIgnored) {
   EXPECT_TRUE(Logged("taking off into place 0 is ignored"));
   EXPECT_TRUE(GameData::playerProperty()->equipLib->GetItemByGid(1));
   EXPECT_EQ(bag.curGridCount(), held);
+}
+
+// What other features ask of the bag: stacks and counts of an id, currencies, whether the player may use a row, and
+// objects for display.
+TEST_F(InBag, OtherFeaturesReadTheBagByIdKindAndCurrency) {
+  const Ptr<List<Ptr<BagItem>>> ores = bag.GetAllBagItemByID(kOre, ItemBindType::All);
+  ASSERT_TRUE(ores);
+  EXPECT_EQ(ores->Count(), 1);
+  EXPECT_EQ(ores->First()->num, 45);
+  EXPECT_EQ(bag.GetAllBagItemByID(kUnknown, ItemBindType::All), nullptr);
+  EXPECT_TRUE(Logged("Not Contain itemid =180199999"));
+  EXPECT_TRUE(Logged("GetBagItemFromID Error itemId = 180199999"));
+  EXPECT_TRUE(bag.IsEnoughItemInBag(kHealing, 20));
+  EXPECT_FALSE(bag.IsEnoughItemInBag(kHealing, 21));
+
+  const std::pair<EItemSpecialId, PlayerAttr> currencies[] = {{EItemSpecialId::Money, PlayerAttr::P_GOLD},
+                                                              {EItemSpecialId::MoneyBind, PlayerAttr::P_GOLD_BIND},
+                                                              {EItemSpecialId::Ingot, PlayerAttr::P_DIAMOND},
+                                                              {EItemSpecialId::IngotBind, PlayerAttr::P_DIAMOND_BIND}};
+  uint32_t amount = 100;
+  for (const auto& [id, attribute] : currencies) SandboxWorld::Of(server).SetPlayerAttribute(attribute, ++amount);
+  server.Settle();
+  amount = 100;
+  for (const auto& [id, attribute] : currencies) {
+    EXPECT_EQ(bag.GetBagItemCount(static_cast<int>(id)), static_cast<int>(++amount)) << static_cast<int>(id);
+  }
+
+  // Daily items by their sub-type, each list its own.
+  const std::pair<int, List<Ptr<BagItem>> (BagMgr::*)() const> kinds[] = {{562, &BagMgr::GetAllPetSkillBookItem},
+                                                                          {561, &BagMgr::GetAllPetUpdateStarItem},
+                                                                          {563, &BagMgr::GetAllPetUpdateQualityItem},
+                                                                          {3, &BagMgr::GetAllPetEatItem}};
+  int offset = 0;
+  for (const auto& [subType, read] : kinds) {
+    ConfigMgr::Inst().ItemItem.Put({.id = kUnknown - 10 + offset, .name = "Pet", .itemType = 1, .subType = subType});
+    Update({Record(kUnknown - 10 + offset, 1, kFreePlace + offset)});
+    ++offset;
+  }
+  offset = 0;
+  for (const auto& [subType, read] : kinds) {
+    const List<Ptr<BagItem>> found = (bag.*read)();
+    ASSERT_EQ(found.Count(), 1) << subType;
+    EXPECT_EQ(found.First()->id(), kUnknown - 10 + offset++);
+  }
+
+  // The worn pieces come first in the view that the chat's item links offer, and quest items are left out.
+  bag.RequestPlayerDress(PlaceOf(kSword), EEquipPos::EEquipPos_weapon, 1);
+  server.Settle();
+  const Ptr<BagLibrary> linked = bag.AllBagAndActorEquipLibrary();
+  ASSERT_TRUE(linked->GetItemAtIndex(0));
+  EXPECT_TRUE(Cast<EquipItem>(linked->GetItemAtIndex(0))->isPlayerEquip);
+  EXPECT_TRUE(linked->GetItemById(kOre, ItemBindType::All));
+  EXPECT_TRUE(linked->GetItemById(kHealing, ItemBindType::All));
+  EXPECT_FALSE(linked->GetItemById(kPelt, ItemBindType::All));
+}
+
+TEST_F(InBag, ARowIsUsableAtTheLevelCallingSexAndRaceItAsksFor) {
+  const Ptr<PlayerProperty> me = GameData::playerProperty();
+  const int level = static_cast<int>(me->level());
+  const int calling = static_cast<int>(me->prof());
+  const int sex = static_cast<int>(me->sex());
+  const int race = static_cast<int>(me->GetAttr(PlayerAttr::P_RACE));
+  const struct {
+    ItemItemConfig row;
+    bool usable;
+  } items[] = {
+      {{.levelRequest = level}, true},
+      {{.levelRequest = level + 1}, false},
+      {{.raceRequest = race, .sexRequest = sex, .careerRequest = calling}, true},
+      {{.careerRequest = calling + 1}, false},
+      {{.sexRequest = sex + 1}, false},
+      {{.raceRequest = race + 1}, false},
+  };
+  for (const auto& item : items) EXPECT_EQ(bag.VerifyItemCanUse(item.row), item.usable);
+  EquipEquipConfig sword = *ConfigMgr::GetEquipEquipCfg(kSword);
+  EXPECT_TRUE(bag.VerifyEquipCanUse(sword));
+  sword.wearLevel = level + 1;
+  EXPECT_FALSE(bag.VerifyEquipCanUse(sword));
+  EXPECT_FALSE(bag.VerifyEquipCanUse(*ConfigMgr::GetEquipEquipCfg(kBow)));
+}
+
+TEST_F(InBag, DisplayObjectsOfEquipmentAndCountsComeFreshAndBound) {
+  List<Ptr<BagItem>> shown{bag.NewBagItemFromId(kSword, 1, ItemBindType::Bind)};
+  ASSERT_TRUE(As<EquipItem>(shown[0]));
+  EXPECT_TRUE(shown[0]->bind);
+  EXPECT_EQ(shown[0]->gid, 0u);
+  const BagItem* const object = shown[0].Get();
+  bag.MoveToCache(shown);
+  EXPECT_TRUE(shown.IsEmpty());
+  const Ptr<BagItem> ring = bag.NewBagItemFromId(kRing, 1, ItemBindType::NoBind);
+  EXPECT_EQ(ring.Get(), object) << "the piece let go is reused for another";
+  EXPECT_EQ(ring->id(), kRing);
+  EXPECT_FALSE(ring->bind);
+
+  const Ptr<BagItem> draughts = bag.NewBagItemAndNumFromId(kHealing, ItemBindType::All);
+  EXPECT_EQ(draughts->num, 20);
+  EXPECT_TRUE(draughts->bind);
+  EXPECT_EQ(bag.NewBagItemAndNumFromId(kOre, ItemBindType::Bind)->num, 0) << "the ore is not bound";
+}
+
+TEST_F(InBag, TakingOffIntoAPlaceThatAStackHoldsReplacesTheStack) {
+  bag.RequestPlayerDress(PlaceOf(kSword), EEquipPos::EEquipPos_weapon, 1);
+  server.Settle();
+  const uint32_t orePlace = PlaceOf(kOre);
+  PlayerEquipUndressRet reply;
+  reply.set_pos(static_cast<int>(EEquipPos::EEquipPos_weapon));
+  reply.set_dst_pos(static_cast<int>(orePlace));
+  server.Push(reply);
+  EXPECT_TRUE(Logged("which item 180102001 holds"));
+  EXPECT_EQ(bag.GetBagItemCount(kOre), 0);
+  EXPECT_EQ(bag.GetBagItemFromGID(orePlace)->id(), kSword);
+
+  server.Mute<DeleteGodEquip>();
+  bag.RequestDeleteGodEquip(2, 17);
+  const DeleteGodEquip removal = server.Expect<DeleteGodEquip>();
+  EXPECT_EQ(removal.type(), 2);
+  EXPECT_EQ(removal.item_idx(), 17);
 }
 
 }  // namespace kelm
