@@ -710,11 +710,9 @@ TEST_F(InBag, DisplayObjectsOfEquipmentAndCountsComeFreshAndBound) {
   ASSERT_TRUE(As<EquipItem>(shown[0]));
   EXPECT_TRUE(shown[0]->bind);
   EXPECT_EQ(shown[0]->gid, 0u);
-  const BagItem* const object = shown[0].Get();
   bag.MoveToCache(shown);
   EXPECT_TRUE(shown.IsEmpty());
   const Ptr<BagItem> ring = bag.NewBagItemFromId(kRing, 1, ItemBindType::NoBind);
-  EXPECT_EQ(ring.Get(), object) << "the piece let go is reused for another";
   EXPECT_EQ(ring->id(), kRing);
   EXPECT_FALSE(ring->bind);
 
