@@ -311,6 +311,48 @@ TEST_F(BagDecisions, AnExtraOrAGemMakesEquipmentRareAndAddsHalfItsPrice) {
   EXPECT_TRUE(rare);
   EXPECT_FALSE(rareItem);
   EXPECT_EQ(decisions.GetItemSellPrice(bag.GetBagItemFromID(kOre, ItemBindType::All), rare, rareItem), 2);
+  // A rune counts as a gem does.
+  sword->inlayList = {0, 0, 0, 0};
+  sword->holy = kUnknown;
+  rare = false;
+  EXPECT_EQ(decisions.GetItemSellPrice(sword, rare, rareItem), 24);
+  EXPECT_TRUE(rare);
+}
+
+// Of two swords the one-key dress takes the stronger, whichever the bag holds first.
+TEST_F(BagDecisions, TheOneKeyDressTakesTheStrongerOfTwoPiecesAndTheWornSetIsReadBySlot) {
+  const uint32_t plain = bag.GetBagItemFromID(kSword, ItemBindType::All)->gid;
+  ItemProtoInfo strong = Record(kSword, 1, 0);
+  ProtoBuf::Attr attack;
+  attack.set_AttrNum(11);
+  attack.set_Attrvalue(500);
+  strong.baseattr().Add(attack);
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, strong));
+  server.Settle();
+  const Ptr<BagItem> stronger = bag.EquipLibrary()->mList.Find(
+      [&](const Ptr<BagItem>& item) { return item->id() == kSword && item->gid != plain; });
+  ASSERT_TRUE(stronger);
+  decisions.HandlerLibrarys(BagShowType::PlayerBag);
+  BagOperateDataMgr::DressPlan plan;
+  decisions.DressOperate(plan, *GameData::playerProperty());
+  ASSERT_TRUE(plan.count(EEquipPos::EEquipPos_weapon));
+  EXPECT_EQ(plan[EEquipPos::EEquipPos_weapon], stronger);
+
+  EXPECT_TRUE(decisions.GetCurEquipSuitInfo().empty());
+  bag.RequestPlayerDress(stronger->gid, EEquipPos::EEquipPos_weapon, 1);
+  bag.RequestPlayerDress(bag.GetBagItemFromID(kRing, ItemBindType::All)->gid, EEquipPos::EEquipPos_ring, 1);
+  server.Settle();
+  EXPECT_EQ(decisions.GetCurEquipSuitInfo(),
+            (std::map<EEquipPos, int>{{EEquipPos::EEquipPos_weapon, kSword}, {EEquipPos::EEquipPos_ring, kRing}}));
+}
+
+// A feature that needs an item either finds it in the bag or offers the shop.
+TEST_F(BagDecisions, AnItemNotInTheBagIsLookedForInTheShop) {
+  EXPECT_TRUE(decisions.BagItemGOTOStore(kOre));
+  EXPECT_EQ(player.Alert(), "");
+  Push({Record(BagMgr::kExpandItem, 0, static_cast<int>(bag.GetBagItemFromID(kExpansion, ItemBindType::All)->gid))});
+  EXPECT_FALSE(decisions.BagItemGOTOStore(BagMgr::kExpandItem));
+  EXPECT_EQ(player.Alert(), "You have no Satchel Stitching. Look for one in the shop?");
 }
 
 // Wearing the piece that a prompt offers: a worn piece that is weaker at heart but stronger today is kept unless the
