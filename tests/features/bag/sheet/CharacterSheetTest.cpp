@@ -10,7 +10,11 @@
 #include "features/bag/sheet/PlayerAttrControlUI.h"
 #include "features/bag/sheet/PlayerDetailAttrUI.h"
 #include "features/bag/windows/WinBagParam.h"
+#include "features/social/SocialEnums.h"
+#include "features/social/query/QueryWinParam.h"
 #include "protocol/Attributes.h"
+#include "protocol/Social.h"
+#include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
@@ -152,6 +156,47 @@ TEST_F(CharacterSheet, AnotherPlayersTabsBeforeHisRecordShowNothing) {
     panel->OnclickBaseAttrs();
     panel->OnclickDetailsAttrs();
   }
+}
+
+// Another player's sheet offers what his relation to the player allows, and follows each change of it.
+TEST_F(CharacterSheet, AnotherPlayersSheetOffersWhatHisRelationAllows) {
+  const SandboxPerson& tomas = SandboxPeople::Of(server).Get("Tomas Reed");
+  const auto param = New<QueryWinParam>();
+  param->cid = tomas.id;
+  player.Open(WinID::Query, param);
+  Await("his sheet", [&] { return player.Sees("Tomas Reed") && player.CanTap("Befriend"); });
+  EXPECT_FALSE(player.CanTap("Unfriend"));
+  EXPECT_FALSE(player.CanTap("Unblock"));
+  EXPECT_FALSE(player.Find("Points")) << "only the player's own sheet gives out points";
+
+  const auto relation = [&](auto request, SocialGroupType group) {
+    EXPECT_EQ(request.groupIndex(), static_cast<uint32_t>(group));
+  };
+  player.Tap("Befriend");
+  const CWApplyRelationReq befriend = server.Expect<CWApplyRelationReq>();
+  EXPECT_EQ(befriend.playerId(), tomas.id);
+  relation(befriend, SocialGroupType::Friend);
+  Await("his yes", [&] { return player.CanTap("Unfriend"); });
+  EXPECT_FALSE(player.CanTap("Befriend"));
+  player.Tap("Unfriend");
+  const CWDeleteRelationReq unfriend = server.Expect<CWDeleteRelationReq>();
+  EXPECT_EQ(unfriend.playerIdList().View()[0], tomas.id);
+  relation(unfriend, SocialGroupType::Friend);
+  Await("the friendship gone", [&] { return player.CanTap("Befriend"); });
+
+  player.Tap("Block");
+  const CWApplyRelationReq block = server.Expect<CWApplyRelationReq>();
+  EXPECT_EQ(block.playerId(), tomas.id);
+  relation(block, SocialGroupType::BlackList);
+  Await("the block", [&] { return player.CanTap("Unblock"); });
+  EXPECT_FALSE(player.CanTap("Befriend"));
+  EXPECT_FALSE(player.CanTap("Block"));
+  player.Tap("Unblock");
+  const CWDeleteRelationReq unblock = server.Expect<CWDeleteRelationReq>();
+  EXPECT_EQ(unblock.playerIdList().View()[0], tomas.id);
+  relation(unblock, SocialGroupType::BlackList);
+  Await("the block lifted", [&] { return player.CanTap("Block"); });
+  EXPECT_FALSE(player.CanTap("Unblock"));
 }
 
 TEST_F(CharacterSheet, FitsASmallScreen) {
