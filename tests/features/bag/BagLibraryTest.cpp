@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/Compose.h"
+#include "config/tables/Emblem.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
 #include "core/events/GameEvent.h"
@@ -227,6 +228,45 @@ TEST_F(BagLibraries, EachQueryPicksTheStacksOfItsRule) {
   EXPECT_EQ(gear.GetSuitCount(kSword), 2) << "the sword and the ring of the set";
   EXPECT_EQ(gear.GetSuitCount(kRing), 0) << "the ring's own row names no set";
   EXPECT_EQ(gear.GetSuitCount(190201001), 0) << "not held";
+}
+
+// A star soul's record carries its uses and its marked places; a copy keeps them, a record without them clears them.
+TEST_F(BagLibraries, AStarSoulKeepsItsUsesAndPlacesFromItsRecord) {
+  ConfigMgr::Inst().ItemItem.Put({.id = kTens, .name = "Soul", .functionValue = "10", .itemType = 1});
+  ItemProtoInfo record = Record(kTens, 1, 4);
+  record.mutable_soul().set_use_times(3);
+  for (const int map : {100001, 100002}) record.mutable_soul().mark_list().Emplace().set_map_id(map);
+  const auto soul = Stack(kTens, 1, 4);
+  soul->InitNetData(record);
+  EXPECT_EQ(soul->leftTimes(), 7);
+  ASSERT_TRUE(soul->mark_list);
+  EXPECT_EQ(soul->mark_list->Count(), 2);
+  const auto copy = Cast<BagCommonItem>(soul->Clone());
+  EXPECT_EQ(copy->leftTimes(), 7);
+  EXPECT_EQ(copy->mark_list->Count(), 2);
+  soul->InitNetData(Record(kTens, 1, 4));
+  EXPECT_EQ(soul->leftTimes(), 10);
+  EXPECT_FALSE(soul->mark_list);
+
+  ConfigMgr::Inst().ItemItem.Put({.id = kTens, .name = "Soul", .itemType = 1});
+  EXPECT_EQ(soul->leftTimes(), 0);
+  EXPECT_TRUE(Logged("functionValue is  error id = 180199010"));
+}
+
+// An emblem's own row gives its attributes, and the row of its first level its base ones.
+TEST_F(BagLibraries, AnEmblemsAttributesComeFromItsRowAndItsFirstLevel) {
+  constexpr int kEmblem = 180199050;
+  ConfigMgr::Inst().EmblemEmblem.Put({.emblemID = kEmblem, .level = 1, .attribute = {{.Value = 5, .ID = 11}}});
+  ConfigMgr::Inst().EmblemEmblem.Put(
+      {.emblemID = kEmblem + 2, .level = 3, .attribute = {{.Value = 40, .ID = 11}, {.Value = 9, .ID = 12}}});
+  const auto emblem = Stack(kEmblem + 2, 1, 4);
+  const auto pairs = [](const List<ProtoBuf::Attr>& attributes) {
+    std::vector<std::pair<uint32_t, uint32_t>> found;
+    for (const ProtoBuf::Attr& attribute : attributes) found.emplace_back(attribute.AttrNum(), attribute.Attrvalue());
+    return found;
+  };
+  EXPECT_THAT(pairs(emblem->EmblemBaseAttr()), ElementsAre(std::pair(11u, 5u)));
+  EXPECT_THAT(pairs(emblem->EmblemAddAttr()), ElementsAre(std::pair(11u, 40u), std::pair(12u, 9u)));
 }
 
 // Counts the bag's announcements of an expansion.
