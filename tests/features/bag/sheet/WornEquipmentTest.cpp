@@ -4,14 +4,17 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Node.h"
 #include "features/bag/BagItem.h"
+#include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/sheet/DressPropertiesDataItem.h"
 #include "features/bag/sheet/DressPropertiesUIMgr.h"
 #include "features/bag/windows/PlayerDetailsInfoUI.h"
 #include "features/bag/windows/SCheckBox.h"
+#include "features/equipment/EquipItem.h"
 #include "features/mounts/fashion/DressPropertiesMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Enums.h"
+#include "protocol/Forge.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Resources.h"
@@ -91,6 +94,49 @@ TEST_F(WornEquipment, ShowsTheWornPiecesAndTheEmptySlots) {
   TakeErrors();
 }
 
+// Each slot's tap frames its own piece.
+TEST_F(WornEquipment, EachSlotsTapFramesItsOwnPiece) {
+  const struct {
+    EEquipPos position;
+    const char* cell;
+    void (PlayerDetailsInfoUI::*tap)();
+  } slots[] = {
+      {EEquipPos::EEquipPos_clothes, "Clothes_slot", &PlayerDetailsInfoUI::ApparelClickEvent},
+      {EEquipPos::EEquipPos_cloak, "Cloak_slot", &PlayerDetailsInfoUI::CloakClickEvent},
+      {EEquipPos::EEquipPos_boot, "Boots_slot", &PlayerDetailsInfoUI::ShoeClickEvent},
+      {EEquipPos::EEquipPos_necklace, "Necklace_slot", &PlayerDetailsInfoUI::NeckLaceClickEvent},
+      {EEquipPos::EEquipPos_ring, "Ring_slot", &PlayerDetailsInfoUI::Ring1ClickEvent},
+      {EEquipPos::EEquipPos_ring_ex, "SecondRing_slot", &PlayerDetailsInfoUI::Ring2ClickEvent},
+      {EEquipPos::EEquipPos_bracer, "Bracer_slot", &PlayerDetailsInfoUI::Bracelet1ClickEvent},
+      {EEquipPos::EEquipPos_bracer_ex, "SecondBracer_slot", &PlayerDetailsInfoUI::Bracelet2ClickEvent},
+      {EEquipPos::EEquipPos_talisman, "Talisman_slot", &PlayerDetailsInfoUI::TalismanClickEvent},
+  };
+  const Ptr<PlayerProperty> me = GameData::playerProperty();
+  for (const auto& slot : slots) {
+    const Ptr<EquipItem> piece = me->equipLib->NewItemToEnd<EquipItem>();
+    piece->set_id(190101003);
+    piece->num = 1;
+    piece->gid = static_cast<uint32_t>(slot.position);
+    piece->isPlayerEquip = true;
+  }
+  GameEvent::Inst().DispatchEvent(enumGameEvent::Player_Equip_Update, 0);
+  RunFrames(1);
+  const Ref<Node> chosen = panel->FindInTree("Chosen");
+  for (const auto& slot : slots) {
+    SCOPED_TRACE(slot.cell);
+    EXPECT_TRUE(Shown(slot.cell));
+    (details.Get()->*slot.tap)();
+    EXPECT_TRUE(chosen->IsActiveSelf());
+    EXPECT_EQ(chosen->Parent(), panel->FindInTree(slot.cell));
+    TipsMgr::Inst().Close();
+    RunFrames(1);
+    TakeErrors();
+  }
+  // The fashion slot has no cell here: a tap on it changes nothing.
+  details->FashionDressClickEvent();
+  EXPECT_FALSE(chosen->IsActiveSelf());
+}
+
 TEST_F(WornEquipment, TheGodTabMovesTheWeaponAndHidesTheOthers) {
   const Ref<Node> weapon = panel->FindInTree("WeaponHolder");
   details->ShowTabs(Kind::GEquip);
@@ -126,6 +172,20 @@ TEST_F(WornEquipment, TheLookBoxesAskOnlyForWhatCanBeShown) {
   // The clothes show their normal look already, so only the weapon asks.
   player.Tap("WeaponLook").Tap("ClothesLook");
   EXPECT_EQ(asked, List<int>{0});
+  // Left to itself, a box asks the server for its part's look.
+  FashionData::CurDipC = 1;
+  details->ShowTabs(Kind::NEquip);
+  RunFrames(1);
+  server.Mute<ProtoBuf::FacadeSelectReq>();
+  player.Tap("WeaponLook");
+  const auto weapon = server.Expect<ProtoBuf::FacadeSelectReq>();
+  EXPECT_EQ(weapon.equip_pos(), FashionData::WeaponPosition);
+  EXPECT_EQ(weapon.equip_type(), 0);
+  player.Tap("ClothesLook");
+  const auto clothes = server.Expect<ProtoBuf::FacadeSelectReq>();
+  EXPECT_EQ(clothes.equip_pos(), FashionData::ClothesPosition);
+  EXPECT_EQ(clothes.equip_type(), 0);
+  FashionData::CurDipC = 0;
 
   // No god weapon is worn, so its box is shown greyed and cannot be pressed.
   details->ShowTabs(Kind::GEquip);
