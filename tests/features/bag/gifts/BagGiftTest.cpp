@@ -5,6 +5,8 @@
 #include "features/bag/gifts/BagGiftMrg.h"
 #include "features/bag/gifts/BagGiftUI.h"
 #include "features/social/SocialMgr.h"
+#include "protocol/Enums.h"
+#include "protocol/Progress.h"
 #include "protocol/Trade.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/SampleItem.h"
@@ -61,6 +63,22 @@ TEST_F(Gifts, AMonthCardRaisesTheLimitAndHidesItsOffer) {
   EXPECT_EQ(BagGiftMrg::DailyLimit(), 8);
   player.Open(WinID::BagGift, ToFriend());
   EXPECT_FALSE(player.CanTap("btnAdd"));
+}
+
+// Without a month card, the "+" beside the count offers one, and a yes goes to the month card's page.
+TEST_F(Gifts, ThePlusOffersTheMonthCardsPage) {
+  OpenFunction(static_cast<int>(ProtoBuf::FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_WEAL_ACT));
+  player.Open(WinID::BagGift, ToFriend());
+  player.Tap("btnAdd");
+  EXPECT_EQ(player.Alert(), "A month card lets you give more gifts each day. Have a look?");
+  EXPECT_TRUE(player.Sees("More gifts"));
+  player.Tap("Cancel");
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerRankingListIndexReq>(), 0);
+  player.Tap("btnAdd");
+  player.Tap("Go");
+  EXPECT_EQ(server.Expect<ProtoBuf::PlayerRankingListIndexReq>().cid(), GameData::playerProperty()->id)
+      << "the welfare pages are asked for";
 }
 
 TEST_F(Gifts, AGiftLeavesTheBagAndCountsForTheDay) {
