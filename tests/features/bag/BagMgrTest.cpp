@@ -278,6 +278,11 @@ TEST_F(InBag, AUseAtAMarkedPlaceWaitsForTheProgressAndForTheItemToStay) {
   bag.RequestUse(PlaceOf(kHealing), 1, mark);
   server.Settle();
   EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+  // Only the end of the progress sends; a break or a tick of it does not.
+  bag.MainBtnCallback(mark, MainBtnState::Break);
+  bag.MainBtnCallback(mark, MainBtnState::CDing);
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
   complete();
   EXPECT_EQ(server.Expect<PackageUseReq>().index(), static_cast<int>(PlaceOf(kHealing)));
   EXPECT_EQ(server.Expect<StarSoulSendReq>().map_id(), 100002u);
@@ -739,6 +744,40 @@ TEST_F(InBag, TakingOffIntoAPlaceThatAStackHoldsReplacesTheStack) {
   const DeleteGodEquip removal = server.Expect<DeleteGodEquip>();
   EXPECT_EQ(removal.type(), 2);
   EXPECT_EQ(removal.item_idx(), 17);
+}
+
+// A god piece comes off its own worn set; the ordinary set is left as it is.
+TEST_F(InBag, TakingOffAGodPieceEmptiesItsOwnSet) {
+  bag.RequestPlayerDress(PlaceOf(kSword), EEquipPos::EEquipPos_weapon, 1);
+  server.Settle();
+  const Ptr<PlayerProperty> me = GameData::playerProperty();
+  const Ptr<EquipItem> god = me->GEquipLib->NewItemToEnd<EquipItem>();
+  god->set_id(kRing);
+  god->num = 1;
+  god->gid = static_cast<uint32_t>(EEquipPos::EEquipPos_weapon);
+  god->isPlayerEquip = true;
+  PlayerEquipUndressRet reply;
+  reply.set_equip_type(1);
+  reply.set_pos(static_cast<int>(EEquipPos::EEquipPos_weapon));
+  reply.set_dst_pos(kFreePlace);
+  server.Push(reply);
+  EXPECT_EQ(me->GEquipLib->GetItemCount(), 0);
+  ASSERT_TRUE(me->equipLib->GetItemByGid(1));
+  EXPECT_EQ(me->equipLib->GetItemByGid(1)->id(), kSword);
+  ASSERT_TRUE(bag.GetBagItemFromGID(kFreePlace));
+  EXPECT_EQ(bag.GetBagItemFromGID(kFreePlace)->id(), kRing);
+}
+
+TEST_F(InBag, ARefusedBuyBackShowsWhyAndKeepsTheList) {
+  bag.SetRecyclePackageData({Record(kOre, 5, 1)});
+  ReBuyBackRsp refusal;
+  refusal.set_retcode(static_cast<int>(ERetCode::RET_PACKAGE_SPACE_NOT_ENOUGH));
+  refusal.item_list().Add(Record(kMoonpetal, 1, 1));
+  events->changes.Clear();
+  server.Push(refusal);
+  EXPECT_EQ(player.Alert(), "Your bag is full.");
+  EXPECT_EQ(bag.RecycleBagLibrary()->GetItemAtIndex(0)->id(), kOre);
+  EXPECT_THAT(events->changes, IsEmpty());
 }
 
 }  // namespace kelm
