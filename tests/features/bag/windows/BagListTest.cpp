@@ -3,10 +3,13 @@
 #include <map>
 
 #include "base/Format.h"
+#include "config/tables/Equip.h"
+#include "config/tables/Item.h"
 #include "core/events/GameEvent.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/BagShowParam.h"
@@ -345,7 +348,13 @@ TEST_F(BagList, TheBuyBackPanelRisesAboveAModelOfAnotherWindow) {
 // A stack that the player is too young for shows the level it needs, and only that stack's cell does.
 TEST_F(BagList, ACellShowsTheLevelThatItsItemNeedsWhileThePlayerIsBelowIt) {
   constexpr int kBroth = 180101003;  // needs level 5
+  constexpr int kSword = 190101001;
   GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 3);
+  // A piece whose wearing level matters shows it too; one of the other sex's items is tinted red.
+  const auto sword = ConfigMgr::GetEquipEquipCfg(kSword);
+  sword->equipWu = 1;
+  sword->wearLevel = 4;
+  ConfigMgr::GetItemItemCfg(kMoonpetal)->sexRequest = GameData::playerProperty()->sex() == 1 ? 2 : 1;
   OpenBag();
   const auto limits = [&] {
     std::map<int, std::string> shown;
@@ -357,7 +366,16 @@ TEST_F(BagList, ACellShowsTheLevelThatItsItemNeedsWhileThePlayerIsBelowIt) {
     }
     return shown;
   };
-  EXPECT_THAT(limits(), testing::ElementsAre(testing::Pair(kBroth, "Lv 5")));
+  EXPECT_THAT(limits(), testing::ElementsAre(testing::Pair(kBroth, "Lv 5"), testing::Pair(kSword, "Lv 4")));
+  const auto tint = [&](int id) {
+    for (const auto& cell : Grid()->GetNode()->GetComponentsInChildren<PlayerBagItemData>()) {
+      const Ptr<BagItem> item = As<BagItem>(cell->m_Data);
+      if (item && item->id() == id) return cell->GetNode()->RequireChild("Icon")->GetComponent<Sprite>()->GetColor();
+    }
+    return Color{};
+  };
+  EXPECT_EQ(tint(kMoonpetal), kRed);
+  EXPECT_EQ(tint(kSword), kWhite) << "the level shows instead";
   GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 5);
   GameEvent::Inst().DispatchEvent(enumGameEvent::BagDataChange, Any());
   EXPECT_THAT(limits(), testing::IsEmpty());
