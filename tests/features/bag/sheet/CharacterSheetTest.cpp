@@ -199,6 +199,23 @@ TEST_F(CharacterSheet, AnotherPlayersSheetOffersWhatHisRelationAllows) {
   EXPECT_FALSE(player.CanTap("Unblock"));
 }
 
+// Once their functions are open, the godship page shows on its tab, and the points open with the sheet when asked.
+TEST_F(CharacterSheet, TheOpenGodshipAndThePointsShowWhenAskedFor) {
+  OpenFunction(static_cast<int>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_EQUIP_STRENGER));
+  player.Open(WinID::Bag, Page(WinBagParam::ModuleType::Skill));
+  player.Tap("Godship");
+  EXPECT_TRUE(Shown("Godship"));
+  EXPECT_FALSE(Shown("SkillPanel"));
+  player.Close(WinID::Bag);
+
+  OpenFunction(static_cast<int>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_ADDPOINT));
+  const auto points = Page(WinBagParam::ModuleType::PlayerAttrsInfo);
+  points->isOpenPoint = true;
+  player.Open(WinID::Bag, points);
+  Await("the points", [&] { return player.Sees("Attribute points"); });
+  EXPECT_TRUE(Shown("AttributesPanel"));
+}
+
 TEST_F(CharacterSheet, FitsASmallScreen) {
   const OffScreen small(854, 480);
   player.Open(WinID::Bag, Page(WinBagParam::ModuleType::PlayerAttrsInfo));
