@@ -146,16 +146,34 @@ TEST_F(WornEquipment, TheGodTabMovesTheWeaponAndHidesTheOthers) {
   // Nothing god-like is worn, so the sword's cell is empty here.
   EXPECT_FALSE(panel->FindInTree("Weapon_slot")->IsActiveSelf());
   EXPECT_EQ(PlayerDetailsInfoUI::CurrentWorkEquipmentType, Kind::GEquip);
+  EXPECT_FALSE(Shown("DressAttributes"));
+  // A god weapon put on while the tab is shown fills its cell.
+  const Ptr<EquipItem> god = GameData::playerProperty()->GEquipLib->NewItemToEnd<EquipItem>();
+  god->set_id(kSword);
+  god->num = 1;
+  god->gid = static_cast<uint32_t>(EEquipPos::EEquipPos_weapon);
+  god->isPlayerEquip = true;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::Player_Equip_Update, 1);
+  RunFrames(1);
+  EXPECT_TRUE(panel->FindInTree("Weapon_slot")->IsActiveSelf());
+  GameData::playerProperty()->GEquipLib->ClearAll();
 
   details->ShowTabs(Kind::NEquip);
   RunFrames(1);
   EXPECT_TRUE(panel->FindInTree("CloakHolder")->IsActiveSelf());
   EXPECT_TRUE(panel->FindInTree("Weapon_slot")->IsActiveSelf());
 
+  EXPECT_TRUE(Shown("DressAttributes")) << "the set bonuses are the ordinary gear's";
+  EXPECT_FALSE(Shown("Fashion"));
+
   details->ShowTabs(Kind::FEquip);
   RunFrames(1);
   EXPECT_FALSE(panel->FindInTree("Slots")->IsActiveSelf());
+  EXPECT_TRUE(Shown("Fashion"));
+  EXPECT_FALSE(Shown("DressAttributes"));
   details->ShowTabs(Kind::NEquip);
+  RunFrames(1);
+  EXPECT_FALSE(Shown("Fashion"));
 }
 
 // The look boxes ask only for a look that is not chosen yet and that something worn can give.
