@@ -325,7 +325,13 @@ TEST_F(Cooldowns, TheServersListTakesThePlaceOfTheRunningOnes) {
   cool.set_left_msec(2500);
   PackageCoolRsp reply;
   reply.cool().Add(cool);
+  // One that has run out already is not kept.
+  PackageCoolProto done;
+  done.set_itemid_or_groupid(static_cast<uint32_t>(kHealing));
+  done.set_left_msec(0);
+  reply.cool().Add(done);
   BagMgr::Inst().ResponseBagCool(reply);
+  EXPECT_EQ(cooldowns.GetItemCount(), 1);
   EXPECT_EQ(Stack(kHealing, 1)->CDProgress(), 0);
   EXPECT_THAT(Stack(kBroth, 1)->CDProgress(), FloatNear(0.25f, 0.01f));
   RunSeconds(3);
