@@ -11,15 +11,18 @@
 #include "engine/scene/Node.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
+#include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/BagShowParam.h"
 #include "features/bag/windows/BagShowUI.h"
 #include "features/bag/windows/BindPlayerBagData.h"
 #include "features/bag/windows/PlayerBagItemData.h"
+#include "features/bag/windows/UIRecyclePackage.h"
 #include "features/bag/windows/operate/BatchSellUI.h"
 #include "features/guides/NewGuideManager.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
+#include "protocol/Forge.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/SampleItem.h"
@@ -343,6 +346,35 @@ TEST_F(BagList, TheBuyBackPanelRisesAboveAModelOfAnotherWindow) {
   Await("the buy-back panel", [&] { return bool(player.Find("RecyclePackage")); });
   RunFrames(1);
   EXPECT_EQ(player.Find("RecyclePackage")->GetLayer(), Layer::kUITop);
+}
+
+TEST_F(BagList, TheBuyBackPanelBuysTheChosenPlaceAndOpensAgain) {
+  OpenBag();
+  const auto record = [](int id, int place) {
+    ProtoBuf::ItemProtoInfo info = Stack(id, 1, place);
+    info.set_identify(true);
+    return info;
+  };
+  BagMgr::Inst().SetRecyclePackageData({record(kOre, 1), record(190101001, 2)});
+  player.Tap("Buy back");
+  Await("the buy-back panel", [&] { return bool(player.Find("RecyclePackage")); });
+  const Ref<UIRecyclePackage> buyBack = player.Find("RecyclePackage")->GetComponent<UIRecyclePackage>();
+  const Ptr<BagItem> ore = BagMgr::Inst().RecycleBagLibrary()->GetItemAtIndex(0);
+  const Ptr<BagItem> sword = BagMgr::Inst().RecycleBagLibrary()->GetItemAtIndex(1);
+  EXPECT_FALSE(As<ItemOpParam>(buyBack->RecycleTipCallback(ore, 0))->openCompare);
+  const Ptr<ItemOpParam> tip = As<ItemOpParam>(buyBack->RecycleTipCallback(sword, 1));
+  EXPECT_TRUE(tip->openCompare) << "a piece is compared with the worn one";
+  EXPECT_FALSE(tip->bagOpen);
+  tip->opRetn(ItemOpType::Op_Use, sword);
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::ReBuyBackReq>(), 0) << "only a buy-back buys back";
+  tip->opRetn(ItemOpType::Op_Recycle, sword);
+  EXPECT_EQ(server.Expect<ProtoBuf::ReBuyBackReq>().item_idx(), 2);
+
+  player.Tap("RecyclePackage/Close");
+  EXPECT_FALSE(player.Find("RecyclePackage"));
+  player.Tap("Buy back");
+  EXPECT_TRUE(player.Find("RecyclePackage")) << "the panel comes back at once";
 }
 
 // A stack that the player is too young for shows the level it needs, and only that stack's cell does.
