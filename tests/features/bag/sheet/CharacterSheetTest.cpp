@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "config/tables/Functionunlock.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Scene.h"
@@ -62,6 +63,7 @@ TEST_F(CharacterSheet, ShowsTheServersAttributes) {
   EXPECT_THAT(texts, Contains(" 123/456"));
   EXPECT_THAT(texts, Contains("4321"));
   EXPECT_THAT(texts, Contains(std::string(" ") + kRoleName));
+  EXPECT_THAT(texts, Contains(ToText(GameData::playerProperty()->id))) << "the player's number";
   player.Shot("character-sheet");
 
   // A change while it is open shows at once. Nothing of nothing is an empty bar.
@@ -89,6 +91,12 @@ TEST_F(CharacterSheet, ShowsTheServersAttributes) {
   player.Tap("Basic");
   EXPECT_THAT(player.Texts(WinID::Bag), testing::Not(Contains("Strength： 38")));
   EXPECT_FALSE(details->GetNode()->IsActiveSelf());
+
+  // Asked for, the details are the page the sheet opens on.
+  player.Close(WinID::Bag);
+  player.Open(WinID::Bag, Page(WinBagParam::ModuleType::PlayerAttrsInfo,
+                               static_cast<int>(PlayerAttrControlUI::ModuleType::Detail)));
+  EXPECT_THAT(player.Texts(WinID::Bag), Contains("Strength： 38"));
 }
 
 TEST_F(CharacterSheet, OpensOnTheSkillsAndKeepsALockedPage) {
