@@ -222,6 +222,19 @@ TEST_F(InBag, ARefusedRandomScrollIsUsedAgainElevenTimesInARow) {
   server.Push(WithReturnCode<PackageUseRet>(ERetCode::RET_SUCCESS));
   refuse();
   EXPECT_EQ(server.Expect<PackageUseReq>().index(), kFreePlace) << "a success starts the count again";
+
+  // The other code of a refused scroll counts too, and without a scroll nothing is sent, though the refusal counts.
+  for (int retry = 1; retry < 10; ++retry) {
+    server.Push(WithReturnCode<PackageUseRet>(ERetCode::RET_SCENE_TELEPORT_NOT_RND_TRAN));
+    EXPECT_EQ(server.Expect<PackageUseReq>().index(), kFreePlace);
+  }
+  Update({Record(BagMgr::kRandomScroll, 0, kFreePlace)});
+  refuse();
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+  Update({Record(BagMgr::kRandomScroll, 20, kFreePlace)});
+  refuse();
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0) << "the eleventh in a row was the one without a scroll";
+  EXPECT_TRUE(Logged("random scroll error"));
 }
 
 TEST_F(InBag, ARandomScrollCarriesOneRandomPointAndIsRefusedInAnInstance) {
@@ -417,7 +430,21 @@ TEST_F(InBag, EachRefusalShowsItsTextAndChangesNothing) {
          server.Reply<StorageOperateRsp>(ERetCode::RET_PACKAGE_SPACE_NOT_ENOUGH);
        },
        "Your bag is full."},
+      {"dress", [&] { bag.RequestPlayerDress(PlaceOf(kSword), EEquipPos::EEquipPos_weapon, 1); },
+       [&] {
+         server.Expect<PlayerEquipDressReq>();
+         server.Reply<PlayerEquipDressRet>(ERetCode::RET_PACKAGE_ITEM_NOT_EXITS);
+       },
+       "That item is no longer in your bag."},
+      {"undress", [&] { bag.RequestEquipUndress(EEquipPos::EEquipPos_ring, 1); },
+       [&] {
+         server.Expect<PlayerEquipUndressReq>();
+         server.Reply<PlayerEquipUndressRet>(ERetCode::RET_PACKAGE_SPACE_NOT_ENOUGH);
+       },
+       "Your bag is full."},
   };
+  server.Mute<PlayerEquipDressReq>();
+  server.Mute<PlayerEquipUndressReq>();
   server.Mute<PackageSortReq>();
   server.Mute<PackageUseReq>();
   server.Mute<PackageSellReq>();
