@@ -244,7 +244,7 @@ TEST_F(WornEquipment, TheSetBonusesShowWhatIsHeldAndOpenAClassOnATap) {
   EXPECT_NEAR(lists[1]->GetNode()->LocalPosition().y, 194 - (18.72f + 16) - 5, 0.01f);
 
   // A tap on a class opens its piece counts under it; a second tap closes it; another class takes its place.
-  bonuses->ShowPreviewAttributes(1);
+  player.Tap("Novice");
   EXPECT_EQ(bonuses->selectLevel, 1);
   EXPECT_TRUE(player.Sees("2 pieces of level 1"));
   EXPECT_TRUE(player.Sees("4 pieces of level 1"));
