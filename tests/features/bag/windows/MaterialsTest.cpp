@@ -2,6 +2,8 @@
 
 #include "config/tables/Item.h"
 #include "config/tables/Link.h"
+#include "engine/scene/Node.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/windows/materials/MaterialItem.h"
@@ -60,6 +62,40 @@ TEST_F(Materials, ListOnlyTheSourcesThatLeadSomewhere) {
   EXPECT_EQ(window->Sources().Count(), 2);
   EXPECT_TRUE(player.Sees("Wild boars"));
   EXPECT_TRUE(player.Sees("Herb"));
+}
+
+// A host places the window under a node of its own, without the backdrop; without one it comes back to its place.
+TEST_F(Materials, AHostPlacesTheSourcesUnderItsOwnNode) {
+  AddHerb();
+  const auto param = New<MaterialSourceParam>();
+  param->Item = BagMgr::Inst().NewBagItemFromId(kHerb, 1, ItemBindType::OutBind);
+  player.Open(WinID::MaterialSource, param);
+  const Ref<Node> window = player.Window<MaterialSourceUI>(WinID::MaterialSource)->GetNode();
+  const Ref<Node> windows = window->Parent();
+  const Vec3 own = window->LocalPosition();
+  const Ref<Node> backdrop = window->Children().Find([](const Ref<Node>& part) {
+    const Ref<Sprite> look = part->GetComponent<Sprite>();
+    return look && look->SpriteName() == "veil";
+  });
+  ASSERT_TRUE(backdrop);
+  EXPECT_TRUE(backdrop->IsActiveSelf());
+  player.Close(WinID::MaterialSource);
+
+  const Ref<Node> host = Node::Create("Host");
+  host->SetParent(windows);
+  param->Parent = host;
+  param->LocalPos = {30, -40, 0};
+  player.Open(WinID::MaterialSource, param);
+  EXPECT_EQ(window->Parent(), host);
+  EXPECT_EQ(Vec2(window->LocalPosition()), Vec2(30, -40));
+  EXPECT_FALSE(backdrop->IsActiveSelf());
+  player.Close(WinID::MaterialSource);
+
+  param->Parent = nullptr;
+  player.Open(WinID::MaterialSource, param);
+  EXPECT_EQ(window->Parent(), windows);
+  EXPECT_EQ(window->LocalPosition(), own);
+  EXPECT_TRUE(backdrop->IsActiveSelf());
 }
 
 TEST_F(Materials, TheChoiceStartsAtTheFirstItemAndKeepsAnItemThatIsNotHeld) {
