@@ -277,6 +277,10 @@ TEST_F(BagList, SteppingBackShowsThePageNowNumbered) {
   EXPECT_EQ(As<BagItem>(shown[0]), Grid()->DataLists()[0]);
   list->GoToLastPage();
   EXPECT_EQ(list->CurPageNum(), 1);
+  // Past the last page there is nothing to step to.
+  list->SetCurPageNum(list->MaxPageNum());
+  list->GoToNextPage();
+  EXPECT_EQ(list->CurPageNum(), list->MaxPageNum());
 }
 
 TEST_F(BagList, SortingAgainWithinTheCooldownOnlySaysSo) {
