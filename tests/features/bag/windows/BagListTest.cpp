@@ -114,6 +114,18 @@ TEST_F(BagList, SellModeStartsWithTheCheapItemsMarkedAndSellsThemAtOnce) {
   EXPECT_FALSE(Grid()->sell);
 }
 
+// A cheap stack that may not be sold is neither marked nor offered a mark.
+TEST_F(BagList, ACheapStackThatMayNotBeSoldIsLeftOutOfTheSale) {
+  ConfigMgr::GetItemItemCfg(kOre)->sellControl = 1;
+  OpenBag();
+  player.Tap("Sell");
+  EXPECT_EQ(Grid()->MarkedCount(), 0);
+  for (const auto& cell : Grid()->GetNode()->GetComponentsInChildren<PlayerBagItemData>()) {
+    const Ptr<BagItem> item = As<BagItem>(cell->m_Data);
+    if (item && item->gid == kOrePlace) EXPECT_FALSE(cell->GetNode()->RequireChild("Sale")->IsActiveSelf());
+  }
+}
+
 TEST_F(BagList, ACancelledSaleSellsNothingAndBringsBackTheBagsButtons) {
   OpenBag();
   player.Tap("Sell");
