@@ -181,6 +181,16 @@ TEST_F(BagDecisions, ThePromptQueueKeepsTheStrongestNewPieceOfEachPositionForWho
   me->SetAttr(PlayerAttr::P_LEVEL, static_cast<uint32_t>(level + 1));
   decisions.RefreshByLevel();
   EXPECT_THAT(decisions.TipsID().View(), testing::ElementsAre(high)) << "the necklace was wearable before";
+
+  // Wearing a ring that was never offered still drops the weaker queued ring, and keeps a stronger one.
+  decisions.ClearList();
+  decisions.AddTipsID(weak);
+  ASSERT_THAT(decisions.TipsID().View(), testing::ElementsAre(weak));
+  decisions.RefreshTipsByEquipItem(middling);
+  EXPECT_THAT(decisions.TipsID().View(), testing::IsEmpty());
+  decisions.AddTipsID(strong);
+  decisions.RefreshTipsByEquipItem(middling);
+  EXPECT_THAT(decisions.TipsID().View(), testing::ElementsAre(strong));
 }
 
 TEST_F(BagDecisions, ARingOrBracerIsFoundInEitherOfItsSlots) {
