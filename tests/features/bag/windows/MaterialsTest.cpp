@@ -104,10 +104,22 @@ TEST_F(Materials, TheChoiceStartsAtTheFirstItemAndKeepsAnItemThatIsNotHeld) {
   Ptr<BagItem> confirmed;
   param->callback = [&](const Ptr<BagItem>& item) { confirmed = item; };
   player.Open(WinID::ItemSelect, param);
+  EXPECT_TRUE(player.Sees("4")) << "the count of what is held";
+  EXPECT_FALSE(player.Sees("0")) << "nothing held shows no count";
   player.Tap("Confirm");
   EXPECT_EQ(confirmed, param->list[0]);
   // Without isCloseUI the caller closes it.
   EXPECT_TRUE(player.Shows(WinID::ItemSelect));
+
+  // Another choice is the one confirmed, and with isCloseUI the window closes itself.
+  player.Close(WinID::ItemSelect);
+  param->isCloseUI = true;
+  player.Open(WinID::ItemSelect, param);
+  player.Tap("Red stone");
+  EXPECT_THAT(player.Texts(WinID::ItemSelect), testing::Contains("A sample."));
+  player.Tap("Confirm");
+  EXPECT_EQ(confirmed, param->list[1]);
+  EXPECT_FALSE(player.Shows(WinID::ItemSelect));
 }
 
 SWEEP_WINDOW(MaterialSource) {
