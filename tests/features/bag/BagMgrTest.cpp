@@ -10,6 +10,7 @@
 #include "features/bag/BagPlayerAttriItem.h"
 #include "features/bag/EItemSpecialId.h"
 #include "features/bag/warehouse/WarehouseMgr.h"
+#include "features/chat/broadcast/FireworkMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Bag.h"
@@ -805,6 +806,23 @@ TEST_F(InBag, ARefusedBuyBackShowsWhyAndKeepsTheList) {
   EXPECT_EQ(player.Alert(), "Your bag is full.");
   EXPECT_EQ(bag.RecycleBagLibrary()->GetItemAtIndex(0)->id(), kOre);
   EXPECT_THAT(events->changes, IsEmpty());
+}
+
+// A firework carries the greeting that the player wrote; another item carries none.
+TEST_F(InBag, AFireworkCarriesItsGreeting) {
+  ConfigMgr::Inst().ItemItem.Put(
+      {.id = kUnknown, .name = "Firework", .functionType = 33, .itemType = 1, .stackLimit = 9});
+  Update({Record(kUnknown, 3, kFreePlace)});
+  server.Mute<PackageUseReq>();
+  FireworkMgr::Inst().RequestUseFirework(kFreePlace, "Happy days", 2);
+  const PackageUseReq use = server.Expect<PackageUseReq>();
+  EXPECT_EQ(use.index(), kFreePlace);
+  EXPECT_EQ(use.num(), 2);
+  EXPECT_EQ(use.arg().str(), "Happy days");
+  SandboxWorld::Of(server).SetPlayerHealth(100);
+  server.Settle();
+  bag.RequestUse(PlaceOf(kHealing), 1);
+  EXPECT_EQ(server.Expect<PackageUseReq>().arg().str(), "");
 }
 
 }  // namespace kelm
