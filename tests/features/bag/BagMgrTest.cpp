@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "combat/autofight/AutoFightSetMgr.h"
+#include "combat/autofight/FightHelper.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
 #include "config/tables/Map.h"
@@ -247,7 +249,10 @@ TEST_F(InBag, ARandomScrollCarriesOneRandomPointAndIsRefusedInAnInstance) {
                                   .isCanUse = 1});
   Update({Record(BagMgr::kRandomScroll, 3, kFreePlace)});
   server.Mute<PackageUseReq>();
+  AutoFightSetMgr::Inst().StartAutoFight();
+  ASSERT_TRUE(FightHelper::Inst().InIntelligenceFight());
   bag.RequestUse(kFreePlace, 1);
+  EXPECT_FALSE(FightHelper::Inst().InIntelligenceFight()) << "the journey ends the auto fight";
   const UseItemArgProto argument = server.Expect<PackageUseReq>().arg();
   ASSERT_TRUE(argument.has_target_pos());
   EXPECT_EQ(argument.cur_pos().x(), argument.target_pos().x());
@@ -534,6 +539,7 @@ TEST_F(InBag, CapacityCountsFreeGridsAndRoomInStacks) {
   EXPECT_FALSE(bag.IsFullInBag(kPelt, 99)) << "quest items take no grid";
   EXPECT_FALSE(bag.IsFullInBag({kUnknown, kOre}, {3, 1})) << "both fit into their stacks";
   EXPECT_TRUE(bag.IsFullInBag({kUnknown, kOre}, {4, 1}));
+  EXPECT_FALSE(bag.IsFullInBag({kPelt, kUnknown}, {99, 3})) << "the quest item takes no grid here either";
 }
 
 TEST_F(InBag, OtherFeaturesAddPiecesToAPlace) {
