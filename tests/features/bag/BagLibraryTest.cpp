@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/Compose.h"
+#include "config/tables/Emblem.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
 #include "core/events/GameEvent.h"
@@ -11,6 +12,7 @@
 #include "features/bag/BagMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "protocol/Bag.h"
+#include "protocol/Enums.h"
 #include "tests/features/bag/BagRows.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Resources.h"
@@ -164,6 +166,109 @@ TEST_F(BagLibraries, GemsBelowTheirTopAreTheSubTypesTwentyOneToFiftyThatStillCom
   EXPECT_THAT(ids.View(), ElementsAre(kTens + 2, kTens + 3));
 }
 
+// The queries that other windows make of a library: each picks only the stacks of its own rule.
+TEST_F(BagLibraries, EachQueryPicksTheStacksOfItsRule) {
+  ConfigMgr::Inst().ItemItem.Put({.id = kTens + 1, .name = "Ruby", .functionType = 7, .itemType = 2, .subType = 21});
+  ConfigMgr::Inst().ItemItem.Put({.id = kTens + 2, .name = "Garnet", .itemType = 2, .subType = 22});
+  const auto ruby = Stack(kTens + 1, 3, 1);
+  const auto garnet = Stack(kTens + 2, 2, 2);
+  const auto spent = Stack(kTens + 1, 0, 3);
+  for (const auto& item : {ruby, garnet, spent}) library.AddItem(item);
+  const auto ids = [](const List<Ptr<BagItem>>& items) {
+    std::vector<uint32_t> gids;
+    for (const Ptr<BagItem>& item : items) gids.push_back(item->gid);
+    return gids;
+  };
+  EXPECT_THAT(ids(library.GetAllItemBySubType(22, 22)), ElementsAre(2));
+  EXPECT_THAT(ids(library.GetAllItemBySubType(21, 22)), ElementsAre(1, 2, 3));
+  EXPECT_THAT(ids(library.GetAllGemItem(List<int>{22, 40})), ElementsAre(2));
+  EXPECT_THAT(ids(library.GetAllItemByFunctionType(7)), ElementsAre(1, 3));
+  EXPECT_EQ(library.GetSubTypeItemCount(21), 3) << "the emptied stack counts nothing";
+  EXPECT_EQ(library.GetItemGridCount(), 2);
+  EXPECT_THAT(ids(library.GetItemsByGids({2, 99, 1})), ElementsAre(2, 1));
+
+  // Equipment: an unidentified sword, an identified one, a bound ring, white boots and a hunter's bow.
+  const auto piece = [](int id, uint32_t gid, bool identified) {
+    const auto item = MakeBagItem<EquipItem>(id, 1, gid);
+    item->identified = identified;
+    return item;
+  };
+  constexpr int kBoots = 190101004;
+  const auto unknown = piece(kSword, 4, false);
+  const auto sword = piece(kSword, 5, true);
+  const auto ring = piece(kRing, 6, true);
+  ring->bind = true;
+  const auto boots = piece(kBoots, 7, true);
+  const auto bow = piece(kBow, 8, true);
+  BagLibrary gear;
+  for (const auto& item : {unknown, sword, ring, boots, bow}) gear.AddItem(item);
+  EXPECT_EQ(gear.GetFirstNormalEquip(), sword);
+  EXPECT_EQ(gear.GetNormalEquip(4), nullptr) << "not identified";
+  EXPECT_EQ(gear.GetNormalEquip(5), sword);
+  EXPECT_EQ(gear.GetFirstEquipByPos(ProtoBuf::EEquipPos::EEquipPos_weapon), sword);
+  EXPECT_EQ(gear.GetFirstEquipByPos(ProtoBuf::EEquipPos::EEquipPos_ring), ring);
+  EXPECT_EQ(gear.GetFirstEquipByPos(ProtoBuf::EEquipPos::EEquipPos_necklace), nullptr);
+  EXPECT_THAT(ids(gear.GetRefineBreakEquip(5, kSword)), ElementsAre(4));
+  BagLibrary weapons;
+  gear.GetEquipByPos(weapons, 1, 5);
+  EXPECT_THAT(ids(weapons.mList), testing::UnorderedElementsAre(4, 8));
+  BagLibrary warriors;
+  gear.GetEquipByPosSortRefine(warriors, 1, 1, 5);
+  EXPECT_THAT(ids(warriors.mList), ElementsAre(4)) << "the bow is a hunter's";
+  EXPECT_THAT(ids(gear.GetLibrary(true)->mList), ElementsAre(4, 5, 7, 8)) << "a bound ring cannot be traded";
+  EXPECT_EQ(gear.GetLibrary(false)->GetItemCount(), 5);
+  BagLibrary coloured;
+  coloured.AddItemEptWhiteFromLibrary(gear);
+  coloured.AddItemEptWhiteFromLibrary(library);
+  coloured.AddItemEptWhiteFromLibrary(gear);
+  EXPECT_THAT(ids(coloured.mList), ElementsAre(4, 5, 6, 8)) << "no white boots, no gems, nothing twice";
+
+  ConfigMgr::Inst().EquipSuit.Put({.id = 9, .name = "Militia", .equipId = {kSword, kRing, kBoots + 1000, 0}});
+  ConfigMgr::GetEquipEquipCfg(kSword)->suitId = 9;
+  EXPECT_EQ(gear.GetSuitCount(kSword), 2) << "the sword and the ring of the set";
+  EXPECT_EQ(gear.GetSuitCount(kRing), 0) << "the ring's own row names no set";
+  EXPECT_EQ(gear.GetSuitCount(190201001), 0) << "not held";
+}
+
+// A star soul's record carries its uses and its marked places; a copy keeps them, a record without them clears them.
+TEST_F(BagLibraries, AStarSoulKeepsItsUsesAndPlacesFromItsRecord) {
+  ConfigMgr::Inst().ItemItem.Put({.id = kTens, .name = "Soul", .functionValue = "10", .itemType = 1});
+  ItemProtoInfo record = Record(kTens, 1, 4);
+  record.mutable_soul().set_use_times(3);
+  for (const int map : {100001, 100002}) record.mutable_soul().mark_list().Emplace().set_map_id(map);
+  const auto soul = Stack(kTens, 1, 4);
+  soul->InitNetData(record);
+  EXPECT_EQ(soul->leftTimes(), 7);
+  ASSERT_TRUE(soul->mark_list);
+  EXPECT_EQ(soul->mark_list->Count(), 2);
+  const auto copy = Cast<BagCommonItem>(soul->Clone());
+  EXPECT_EQ(copy->leftTimes(), 7);
+  EXPECT_EQ(copy->mark_list->Count(), 2);
+  soul->InitNetData(Record(kTens, 1, 4));
+  EXPECT_EQ(soul->leftTimes(), 10);
+  EXPECT_FALSE(soul->mark_list);
+
+  ConfigMgr::Inst().ItemItem.Put({.id = kTens, .name = "Soul", .itemType = 1});
+  EXPECT_EQ(soul->leftTimes(), 0);
+  EXPECT_TRUE(Logged("functionValue is  error id = 180199010"));
+}
+
+// An emblem's own row gives its attributes, and the row of its first level its base ones.
+TEST_F(BagLibraries, AnEmblemsAttributesComeFromItsRowAndItsFirstLevel) {
+  constexpr int kEmblem = 180199050;
+  ConfigMgr::Inst().EmblemEmblem.Put({.emblemID = kEmblem, .level = 1, .attribute = {{.Value = 5, .ID = 11}}});
+  ConfigMgr::Inst().EmblemEmblem.Put(
+      {.emblemID = kEmblem + 2, .level = 3, .attribute = {{.Value = 40, .ID = 11}, {.Value = 9, .ID = 12}}});
+  const auto emblem = Stack(kEmblem + 2, 1, 4);
+  const auto pairs = [](const List<ProtoBuf::Attr>& attributes) {
+    std::vector<std::pair<uint32_t, uint32_t>> found;
+    for (const ProtoBuf::Attr& attribute : attributes) found.emplace_back(attribute.AttrNum(), attribute.Attrvalue());
+    return found;
+  };
+  EXPECT_THAT(pairs(emblem->EmblemBaseAttr()), ElementsAre(std::pair(11u, 5u)));
+  EXPECT_THAT(pairs(emblem->EmblemAddAttr()), ElementsAre(std::pair(11u, 40u), std::pair(12u, 9u)));
+}
+
 // Counts the bag's announcements of an expansion.
 struct Expansions : Object {
   Expansions() { GameEvent::Inst().AddEventListener(enumGameEvent::BagDataChange, {this, &Expansions::On}); }
@@ -220,7 +325,13 @@ TEST_F(Cooldowns, TheServersListTakesThePlaceOfTheRunningOnes) {
   cool.set_left_msec(2500);
   PackageCoolRsp reply;
   reply.cool().Add(cool);
+  // One that has run out already is not kept.
+  PackageCoolProto done;
+  done.set_itemid_or_groupid(static_cast<uint32_t>(kHealing));
+  done.set_left_msec(0);
+  reply.cool().Add(done);
   BagMgr::Inst().ResponseBagCool(reply);
+  EXPECT_EQ(cooldowns.GetItemCount(), 1);
   EXPECT_EQ(Stack(kHealing, 1)->CDProgress(), 0);
   EXPECT_THAT(Stack(kBroth, 1)->CDProgress(), FloatNear(0.25f, 0.01f));
   RunSeconds(3);

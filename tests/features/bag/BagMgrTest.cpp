@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "combat/autofight/AutoFightSetMgr.h"
+#include "combat/autofight/FightHelper.h"
+#include "config/tables/Equip.h"
 #include "config/tables/Item.h"
 #include "config/tables/Map.h"
 #include "core/events/GameEvent.h"
@@ -9,6 +12,7 @@
 #include "features/bag/BagPlayerAttriItem.h"
 #include "features/bag/EItemSpecialId.h"
 #include "features/bag/warehouse/WarehouseMgr.h"
+#include "features/chat/broadcast/FireworkMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Bag.h"
@@ -221,6 +225,19 @@ TEST_F(InBag, ARefusedRandomScrollIsUsedAgainElevenTimesInARow) {
   server.Push(WithReturnCode<PackageUseRet>(ERetCode::RET_SUCCESS));
   refuse();
   EXPECT_EQ(server.Expect<PackageUseReq>().index(), kFreePlace) << "a success starts the count again";
+
+  // The other code of a refused scroll counts too, and without a scroll nothing is sent, though the refusal counts.
+  for (int retry = 1; retry < 10; ++retry) {
+    server.Push(WithReturnCode<PackageUseRet>(ERetCode::RET_SCENE_TELEPORT_NOT_RND_TRAN));
+    EXPECT_EQ(server.Expect<PackageUseReq>().index(), kFreePlace);
+  }
+  Update({Record(BagMgr::kRandomScroll, 0, kFreePlace)});
+  refuse();
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+  Update({Record(BagMgr::kRandomScroll, 20, kFreePlace)});
+  refuse();
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0) << "the eleventh in a row was the one without a scroll";
+  EXPECT_TRUE(Logged("random scroll error"));
 }
 
 TEST_F(InBag, ARandomScrollCarriesOneRandomPointAndIsRefusedInAnInstance) {
@@ -232,7 +249,10 @@ TEST_F(InBag, ARandomScrollCarriesOneRandomPointAndIsRefusedInAnInstance) {
                                   .isCanUse = 1});
   Update({Record(BagMgr::kRandomScroll, 3, kFreePlace)});
   server.Mute<PackageUseReq>();
+  AutoFightSetMgr::Inst().StartAutoFight();
+  ASSERT_TRUE(FightHelper::Inst().InIntelligenceFight());
   bag.RequestUse(kFreePlace, 1);
+  EXPECT_FALSE(FightHelper::Inst().InIntelligenceFight()) << "the journey ends the auto fight";
   const UseItemArgProto argument = server.Expect<PackageUseReq>().arg();
   ASSERT_TRUE(argument.has_target_pos());
   EXPECT_EQ(argument.cur_pos().x(), argument.target_pos().x());
@@ -275,6 +295,11 @@ TEST_F(InBag, AUseAtAMarkedPlaceWaitsForTheProgressAndForTheItemToStay) {
   };
 
   bag.RequestUse(PlaceOf(kHealing), 1, mark);
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+  // Only the end of the progress sends; a break or a tick of it does not.
+  bag.MainBtnCallback(mark, MainBtnState::Break);
+  bag.MainBtnCallback(mark, MainBtnState::CDing);
   server.Settle();
   EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
   complete();
@@ -336,6 +361,7 @@ TEST_F(InBag, TheOneKeyDressPutsOnTheWholePlanAndIdentifyingMarksThePiece) {
   bag.RequestIdentify(static_cast<int>(boots->gid));
   server.Settle();
   EXPECT_TRUE(boots->identified);
+  EXPECT_EQ(player.Alert(), "Identified.");
   bag.RequestIdentify(kFreePlace);
   server.Settle();
   EXPECT_THAT(player.Alert(), HasSubstr("nothing there to identify"));
@@ -410,7 +436,21 @@ TEST_F(InBag, EachRefusalShowsItsTextAndChangesNothing) {
          server.Reply<StorageOperateRsp>(ERetCode::RET_PACKAGE_SPACE_NOT_ENOUGH);
        },
        "Your bag is full."},
+      {"dress", [&] { bag.RequestPlayerDress(PlaceOf(kSword), EEquipPos::EEquipPos_weapon, 1); },
+       [&] {
+         server.Expect<PlayerEquipDressReq>();
+         server.Reply<PlayerEquipDressRet>(ERetCode::RET_PACKAGE_ITEM_NOT_EXITS);
+       },
+       "That item is no longer in your bag."},
+      {"undress", [&] { bag.RequestEquipUndress(EEquipPos::EEquipPos_ring, 1); },
+       [&] {
+         server.Expect<PlayerEquipUndressReq>();
+         server.Reply<PlayerEquipUndressRet>(ERetCode::RET_PACKAGE_SPACE_NOT_ENOUGH);
+       },
+       "Your bag is full."},
   };
+  server.Mute<PlayerEquipDressReq>();
+  server.Mute<PlayerEquipUndressReq>();
   server.Mute<PackageSortReq>();
   server.Mute<PackageUseReq>();
   server.Mute<PackageSellReq>();
@@ -499,6 +539,7 @@ TEST_F(InBag, CapacityCountsFreeGridsAndRoomInStacks) {
   EXPECT_FALSE(bag.IsFullInBag(kPelt, 99)) << "quest items take no grid";
   EXPECT_FALSE(bag.IsFullInBag({kUnknown, kOre}, {3, 1})) << "both fit into their stacks";
   EXPECT_TRUE(bag.IsFullInBag({kUnknown, kOre}, {4, 1}));
+  EXPECT_FALSE(bag.IsFullInBag({kPelt, kUnknown}, {99, 3})) << "the quest item takes no grid here either";
 }
 
 TEST_F(InBag, OtherFeaturesAddPiecesToAPlace) {
@@ -512,20 +553,282 @@ TEST_F(InBag, OtherFeaturesAddPiecesToAPlace) {
   EXPECT_EQ(added->num, 6);
 }
 
-TEST_F(InBag, AUseReplyTellsWhatATimedItemGives) {
-  ConfigMgr::Inst().ItemItem.Put({.id = kUnknown,
-                                  .name = "Lantern",
-                                  .functionType = 26,
-                                  .functionValue = "1,168",
-                                  .itemType = 1,
-                                  .stackLimit = 9,
-                                  .isCanUse = 1});
-  Update({Record(kUnknown, 2, kFreePlace)});
+// What the message says depends on the used item's row; the cards are counted for the whole use.
+TEST_F(InBag, AUseReplyTellsWhatTheItemGives) {
+  const struct {
+    int functionType;
+    const char* functionValue;
+    int subType;
+    int used;
+    const char* text;
+  } cases[] = {
+      {26, "1", 0, 1, nullptr},  // a lasting item without its time says nothing
+      {1, "36,50", 0, 1, nullptr},
+      {26, "1,168", 0, 1, "It lasts 7 days."},
+      {26, "1, -1", 0, 1, "It lasts forever."},
+      {21, "", 0, 1, "The item takes effect."},
+      {0, "", 904, 1, "You learn something new."},
+      {30, "5", 0, 2, "Lantern gives you 10 cards."},
+  };
+  SandboxWorld::Of(server).SetPlayerHealth(100);
+  server.Settle();
   server.Mute<PackageUseReq>();
-  bag.RequestUse(kFreePlace, 1);
-  server.Expect<PackageUseReq>();
-  server.Reply<PackageUseRet>();
-  EXPECT_THAT(player.Alert(), HasSubstr("7 days"));
+  for (const auto& use : cases) {
+    SCOPED_TRACE(use.functionValue);
+    ConfigMgr::Inst().ItemItem.Put({.id = kUnknown,
+                                    .name = "Lantern",
+                                    .functionType = use.functionType,
+                                    .functionValue = use.functionValue,
+                                    .itemType = 1,
+                                    .subType = use.subType,
+                                    .stackLimit = 9,
+                                    .isCanUse = 1});
+    Update({Record(kUnknown, 5, kFreePlace)});
+    bag.RequestUse(kFreePlace, use.used);
+    EXPECT_EQ(server.Expect<PackageUseReq>().num(), use.used);
+    server.Reply<PackageUseRet>();
+    if (use.text) {
+      EXPECT_THAT(player.Texts(WinID::Msg), testing::Contains(use.text));
+    } else {
+      EXPECT_EQ(player.Alert(), "");
+    }
+  }
+}
+
+TEST_F(InBag, AnExpiredItemIsNamedAsItLeaves) {
+  PackageDelRsp gone;
+  server.Push(gone);
+  EXPECT_EQ(player.Alert(), "");
+  gone.del_lst().Add(static_cast<uint32_t>(kMoonpetal));
+  gone.del_lst().Add(static_cast<uint32_t>(kOre));
+  server.Push(gone);
+  EXPECT_EQ(player.Alert(), ConfigMgr::GetItemItemCfg(kMoonpetal)->name + " has expired and is gone from your bag.");
+}
+
+TEST_F(InBag, AStarSoulMarksOnlyWhereRandomTravelIsAllowed) {
+  server.Mute<MarkStarSoulReq>();
+  bag.RequestMarkStarSoul(nullptr, 12, 3);
+  const MarkStarSoulReq mark = server.Expect<MarkStarSoulReq>();
+  EXPECT_EQ(mark.item_idx(), 12);
+  EXPECT_EQ(mark.pos_idx(), 3);
+  server.Reply<MarkStarSoulRsp>();
+  EXPECT_EQ(player.Alert(), "The star soul remembers this place.");
+
+  ConfigMgr::Inst().MapMap.Put({.mapId = 100010, .rndtrans = 0});
+  SceneMgr::Inst().m_sceneID = 100010;
+  bag.RequestMarkStarSoul(nullptr, 12, 0);
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<MarkStarSoulReq>(), 0);
+  EXPECT_THAT(player.Texts(WinID::Msg), testing::Contains("Star souls cannot mark this place."));
+}
+
+// Putting a piece on over one whose holes hold gems says that the gems stay; the server's reply is all it takes.
+TEST_F(InBag, ADressOverGemsSaysTheyStay) {
+  const uint32_t place = PlaceOf(kSword);
+  const auto dress = [&](std::optional<uint32_t> wornGem) {
+    const Ptr<PlayerProperty> me = GameData::playerProperty();
+    me->equipLib->ClearAll();
+    if (wornGem) {
+      ItemProtoInfo worn = Record(kSword, 1, static_cast<int>(EEquipPos::EEquipPos_weapon));
+      for (const uint32_t gem : {0u, *wornGem, 0u, 0u}) worn.inlay().Add(gem);
+      const Ptr<EquipItem> piece = me->equipLib->NewItemToEnd<EquipItem>();
+      piece->InitNetData(worn);
+      piece->isPlayerEquip = true;
+    }
+    events->changes.Clear();
+    const int dresses = events->dresses;
+    PlayerEquipDressRet reply;
+    reply.set_equip_type(1);
+    reply.mutable_item_info() = Record(kSword, 1, static_cast<int>(place));
+    server.Push(reply);
+    EXPECT_EQ(events->changes.Last(), BagMgr::BagRetnType::UpdateRet);
+    EXPECT_EQ(events->dresses, dresses + 1);
+  };
+  dress(std::nullopt);
+  EXPECT_EQ(player.Alert(), "");
+  dress(0);
+  EXPECT_EQ(player.Alert(), "") << "the worn piece's holes are empty";
+  dress(180106001);
+  EXPECT_EQ(player.Alert(), "The gems stay in the slot.");
+}
+
+TEST_F(InBag, ATakingOffWithoutAPlaceInTheBagIsIgnored) {
+  bag.RequestPlayerDress(PlaceOf(kSword), EEquipPos::EEquipPos_weapon, 1);
+  server.Settle();
+  const int held = bag.curGridCount();
+  PlayerEquipUndressRet reply;
+  reply.set_pos(static_cast<int>(EEquipPos::EEquipPos_weapon));
+  reply.set_dst_pos(0);
+  server.Push(reply);
+  EXPECT_TRUE(Logged("taking off into place 0 is ignored"));
+  EXPECT_TRUE(GameData::playerProperty()->equipLib->GetItemByGid(1));
+  EXPECT_EQ(bag.curGridCount(), held);
+}
+
+// What other features ask of the bag: stacks and counts of an id, currencies, whether the player may use a row, and
+// objects for display.
+TEST_F(InBag, OtherFeaturesReadTheBagByIdKindAndCurrency) {
+  const Ptr<List<Ptr<BagItem>>> ores = bag.GetAllBagItemByID(kOre, ItemBindType::All);
+  ASSERT_TRUE(ores);
+  EXPECT_EQ(ores->Count(), 1);
+  EXPECT_EQ(ores->First()->num, 45);
+  EXPECT_EQ(bag.GetAllBagItemByID(kUnknown, ItemBindType::All), nullptr);
+  EXPECT_TRUE(Logged("Not Contain itemid =180199999"));
+  EXPECT_TRUE(Logged("GetBagItemFromID Error itemId = 180199999"));
+  EXPECT_TRUE(bag.IsEnoughItemInBag(kHealing, 20));
+  EXPECT_FALSE(bag.IsEnoughItemInBag(kHealing, 21));
+
+  const std::pair<EItemSpecialId, PlayerAttr> currencies[] = {{EItemSpecialId::Money, PlayerAttr::P_GOLD},
+                                                              {EItemSpecialId::MoneyBind, PlayerAttr::P_GOLD_BIND},
+                                                              {EItemSpecialId::Ingot, PlayerAttr::P_DIAMOND},
+                                                              {EItemSpecialId::IngotBind, PlayerAttr::P_DIAMOND_BIND}};
+  uint32_t amount = 100;
+  for (const auto& [id, attribute] : currencies) SandboxWorld::Of(server).SetPlayerAttribute(attribute, ++amount);
+  server.Settle();
+  amount = 100;
+  for (const auto& [id, attribute] : currencies) {
+    EXPECT_EQ(bag.GetBagItemCount(static_cast<int>(id)), static_cast<int>(++amount)) << static_cast<int>(id);
+  }
+
+  // Daily items by their sub-type, each list its own.
+  const std::pair<int, List<Ptr<BagItem>> (BagMgr::*)() const> kinds[] = {{562, &BagMgr::GetAllPetSkillBookItem},
+                                                                          {561, &BagMgr::GetAllPetUpdateStarItem},
+                                                                          {563, &BagMgr::GetAllPetUpdateQualityItem},
+                                                                          {3, &BagMgr::GetAllPetEatItem}};
+  int offset = 0;
+  for (const auto& [subType, read] : kinds) {
+    ConfigMgr::Inst().ItemItem.Put({.id = kUnknown - 10 + offset, .name = "Pet", .itemType = 1, .subType = subType});
+    Update({Record(kUnknown - 10 + offset, 1, kFreePlace + offset)});
+    ++offset;
+  }
+  offset = 0;
+  for (const auto& [subType, read] : kinds) {
+    const List<Ptr<BagItem>> found = (bag.*read)();
+    ASSERT_EQ(found.Count(), 1) << subType;
+    EXPECT_EQ(found.First()->id(), kUnknown - 10 + offset++);
+  }
+
+  // The worn pieces come first in the view that the chat's item links offer, and quest items are left out.
+  bag.RequestPlayerDress(PlaceOf(kSword), EEquipPos::EEquipPos_weapon, 1);
+  server.Settle();
+  const Ptr<BagLibrary> linked = bag.AllBagAndActorEquipLibrary();
+  ASSERT_TRUE(linked->GetItemAtIndex(0));
+  EXPECT_TRUE(Cast<EquipItem>(linked->GetItemAtIndex(0))->isPlayerEquip);
+  EXPECT_TRUE(linked->GetItemById(kOre, ItemBindType::All));
+  EXPECT_TRUE(linked->GetItemById(kHealing, ItemBindType::All));
+  EXPECT_FALSE(linked->GetItemById(kPelt, ItemBindType::All));
+}
+
+TEST_F(InBag, ARowIsUsableAtTheLevelCallingSexAndRaceItAsksFor) {
+  const Ptr<PlayerProperty> me = GameData::playerProperty();
+  const int level = static_cast<int>(me->level());
+  const int calling = static_cast<int>(me->prof());
+  const int sex = static_cast<int>(me->sex());
+  const int race = static_cast<int>(me->GetAttr(PlayerAttr::P_RACE));
+  const struct {
+    ItemItemConfig row;
+    bool usable;
+  } items[] = {
+      {{.levelRequest = level}, true},
+      {{.levelRequest = level + 1}, false},
+      {{.raceRequest = race, .sexRequest = sex, .careerRequest = calling}, true},
+      {{.careerRequest = calling + 1}, false},
+      {{.sexRequest = sex + 1}, false},
+      {{.raceRequest = race + 1}, false},
+  };
+  for (const auto& item : items) EXPECT_EQ(bag.VerifyItemCanUse(item.row), item.usable);
+  EquipEquipConfig sword = *ConfigMgr::GetEquipEquipCfg(kSword);
+  EXPECT_TRUE(bag.VerifyEquipCanUse(sword));
+  sword.wearLevel = level + 1;
+  EXPECT_FALSE(bag.VerifyEquipCanUse(sword));
+  EXPECT_FALSE(bag.VerifyEquipCanUse(*ConfigMgr::GetEquipEquipCfg(kBow)));
+}
+
+TEST_F(InBag, DisplayObjectsOfEquipmentAndCountsComeFreshAndBound) {
+  List<Ptr<BagItem>> shown{bag.NewBagItemFromId(kSword, 1, ItemBindType::Bind)};
+  ASSERT_TRUE(As<EquipItem>(shown[0]));
+  EXPECT_TRUE(shown[0]->bind);
+  EXPECT_EQ(shown[0]->gid, 0u);
+  bag.MoveToCache(shown);
+  EXPECT_TRUE(shown.IsEmpty());
+  const Ptr<BagItem> ring = bag.NewBagItemFromId(kRing, 1, ItemBindType::NoBind);
+  EXPECT_EQ(ring->id(), kRing);
+  EXPECT_FALSE(ring->bind);
+
+  const Ptr<BagItem> draughts = bag.NewBagItemAndNumFromId(kHealing, ItemBindType::All);
+  EXPECT_EQ(draughts->num, 20);
+  EXPECT_TRUE(draughts->bind);
+  EXPECT_EQ(bag.NewBagItemAndNumFromId(kOre, ItemBindType::Bind)->num, 0) << "the ore is not bound";
+}
+
+TEST_F(InBag, TakingOffIntoAPlaceThatAStackHoldsReplacesTheStack) {
+  bag.RequestPlayerDress(PlaceOf(kSword), EEquipPos::EEquipPos_weapon, 1);
+  server.Settle();
+  const uint32_t orePlace = PlaceOf(kOre);
+  PlayerEquipUndressRet reply;
+  reply.set_pos(static_cast<int>(EEquipPos::EEquipPos_weapon));
+  reply.set_dst_pos(static_cast<int>(orePlace));
+  server.Push(reply);
+  EXPECT_TRUE(Logged("which item 180102001 holds"));
+  EXPECT_EQ(bag.GetBagItemCount(kOre), 0);
+  EXPECT_EQ(bag.GetBagItemFromGID(orePlace)->id(), kSword);
+
+  server.Mute<DeleteGodEquip>();
+  bag.RequestDeleteGodEquip(2, 17);
+  const DeleteGodEquip removal = server.Expect<DeleteGodEquip>();
+  EXPECT_EQ(removal.type(), 2);
+  EXPECT_EQ(removal.item_idx(), 17);
+}
+
+// A god piece comes off its own worn set; the ordinary set is left as it is.
+TEST_F(InBag, TakingOffAGodPieceEmptiesItsOwnSet) {
+  bag.RequestPlayerDress(PlaceOf(kSword), EEquipPos::EEquipPos_weapon, 1);
+  server.Settle();
+  const Ptr<PlayerProperty> me = GameData::playerProperty();
+  const Ptr<EquipItem> god = me->GEquipLib->NewItemToEnd<EquipItem>();
+  god->set_id(kRing);
+  god->num = 1;
+  god->gid = static_cast<uint32_t>(EEquipPos::EEquipPos_weapon);
+  god->isPlayerEquip = true;
+  PlayerEquipUndressRet reply;
+  reply.set_equip_type(1);
+  reply.set_pos(static_cast<int>(EEquipPos::EEquipPos_weapon));
+  reply.set_dst_pos(kFreePlace);
+  server.Push(reply);
+  EXPECT_EQ(me->GEquipLib->GetItemCount(), 0);
+  ASSERT_TRUE(me->equipLib->GetItemByGid(1));
+  EXPECT_EQ(me->equipLib->GetItemByGid(1)->id(), kSword);
+  ASSERT_TRUE(bag.GetBagItemFromGID(kFreePlace));
+  EXPECT_EQ(bag.GetBagItemFromGID(kFreePlace)->id(), kRing);
+}
+
+TEST_F(InBag, ARefusedBuyBackShowsWhyAndKeepsTheList) {
+  bag.SetRecyclePackageData({Record(kOre, 5, 1)});
+  ReBuyBackRsp refusal;
+  refusal.set_retcode(static_cast<int>(ERetCode::RET_PACKAGE_SPACE_NOT_ENOUGH));
+  refusal.item_list().Add(Record(kMoonpetal, 1, 1));
+  events->changes.Clear();
+  server.Push(refusal);
+  EXPECT_EQ(player.Alert(), "Your bag is full.");
+  EXPECT_EQ(bag.RecycleBagLibrary()->GetItemAtIndex(0)->id(), kOre);
+  EXPECT_THAT(events->changes, IsEmpty());
+}
+
+// A firework carries the greeting that the player wrote; another item carries none.
+TEST_F(InBag, AFireworkCarriesItsGreeting) {
+  ConfigMgr::Inst().ItemItem.Put(
+      {.id = kUnknown, .name = "Firework", .functionType = 33, .itemType = 1, .stackLimit = 9});
+  Update({Record(kUnknown, 3, kFreePlace)});
+  server.Mute<PackageUseReq>();
+  FireworkMgr::Inst().RequestUseFirework(kFreePlace, "Happy days", 2);
+  const PackageUseReq use = server.Expect<PackageUseReq>();
+  EXPECT_EQ(use.index(), kFreePlace);
+  EXPECT_EQ(use.num(), 2);
+  EXPECT_EQ(use.arg().str(), "Happy days");
+  SandboxWorld::Of(server).SetPlayerHealth(100);
+  server.Settle();
+  bag.RequestUse(PlaceOf(kHealing), 1);
+  EXPECT_EQ(server.Expect<PackageUseReq>().arg().str(), "");
 }
 
 }  // namespace kelm

@@ -181,6 +181,16 @@ TEST_F(BagDecisions, ThePromptQueueKeepsTheStrongestNewPieceOfEachPositionForWho
   me->SetAttr(PlayerAttr::P_LEVEL, static_cast<uint32_t>(level + 1));
   decisions.RefreshByLevel();
   EXPECT_THAT(decisions.TipsID().View(), testing::ElementsAre(high)) << "the necklace was wearable before";
+
+  // Wearing a ring that was never offered still drops the weaker queued ring, and keeps a stronger one.
+  decisions.ClearList();
+  decisions.AddTipsID(weak);
+  ASSERT_THAT(decisions.TipsID().View(), testing::ElementsAre(weak));
+  decisions.RefreshTipsByEquipItem(middling);
+  EXPECT_THAT(decisions.TipsID().View(), testing::IsEmpty());
+  decisions.AddTipsID(strong);
+  decisions.RefreshTipsByEquipItem(middling);
+  EXPECT_THAT(decisions.TipsID().View(), testing::ElementsAre(strong));
 }
 
 TEST_F(BagDecisions, ARingOrBracerIsFoundInEitherOfItsSlots) {
@@ -311,6 +321,100 @@ TEST_F(BagDecisions, AnExtraOrAGemMakesEquipmentRareAndAddsHalfItsPrice) {
   EXPECT_TRUE(rare);
   EXPECT_FALSE(rareItem);
   EXPECT_EQ(decisions.GetItemSellPrice(bag.GetBagItemFromID(kOre, ItemBindType::All), rare, rareItem), 2);
+  // A rune counts as a gem does.
+  sword->inlayList = {0, 0, 0, 0};
+  sword->holy = kUnknown;
+  rare = false;
+  EXPECT_EQ(decisions.GetItemSellPrice(sword, rare, rareItem), 24);
+  EXPECT_TRUE(rare);
+}
+
+// Of two swords the one-key dress takes the stronger, whichever the bag holds first.
+TEST_F(BagDecisions, TheOneKeyDressTakesTheStrongerOfTwoPiecesAndTheWornSetIsReadBySlot) {
+  const uint32_t plain = bag.GetBagItemFromID(kSword, ItemBindType::All)->gid;
+  ItemProtoInfo strong = Record(kSword, 1, 0);
+  ProtoBuf::Attr attack;
+  attack.set_AttrNum(11);
+  attack.set_Attrvalue(500);
+  strong.baseattr().Add(attack);
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, strong));
+  server.Settle();
+  const Ptr<BagItem> stronger = bag.EquipLibrary()->mList.Find(
+      [&](const Ptr<BagItem>& item) { return item->id() == kSword && item->gid != plain; });
+  ASSERT_TRUE(stronger);
+  decisions.HandlerLibrarys(BagShowType::PlayerBag);
+  BagOperateDataMgr::DressPlan plan;
+  decisions.DressOperate(plan, *GameData::playerProperty());
+  ASSERT_TRUE(plan.count(EEquipPos::EEquipPos_weapon));
+  EXPECT_EQ(plan[EEquipPos::EEquipPos_weapon], stronger);
+
+  EXPECT_TRUE(decisions.GetCurEquipSuitInfo().empty());
+  bag.RequestPlayerDress(stronger->gid, EEquipPos::EEquipPos_weapon, 1);
+  bag.RequestPlayerDress(bag.GetBagItemFromID(kRing, ItemBindType::All)->gid, EEquipPos::EEquipPos_ring, 1);
+  server.Settle();
+  EXPECT_EQ(decisions.GetCurEquipSuitInfo(),
+            (std::map<EEquipPos, int>{{EEquipPos::EEquipPos_weapon, kSword}, {EEquipPos::EEquipPos_ring, kRing}}));
+}
+
+// A feature that needs an item either finds it in the bag or offers the shop.
+TEST_F(BagDecisions, AnItemNotInTheBagIsLookedForInTheShop) {
+  EXPECT_TRUE(decisions.BagItemGOTOStore(kOre));
+  EXPECT_EQ(player.Alert(), "");
+  Push({Record(BagMgr::kExpandItem, 0, static_cast<int>(bag.GetBagItemFromID(kExpansion, ItemBindType::All)->gid))});
+  EXPECT_FALSE(decisions.BagItemGOTOStore(BagMgr::kExpandItem));
+  EXPECT_EQ(player.Alert(), "You have no Satchel Stitching. Look for one in the shop?");
+}
+
+// Wearing the piece that a prompt offers: a worn piece that is weaker at heart but stronger today is kept unless the
+// player confirms.
+TEST_F(BagDecisions, WearingAnOfferedPieceAsksOnlyWhenTheWornOneIsStrongerToday) {
+  const Ptr<PlayerProperty> me = GameData::playerProperty();
+  ConfigMgr::Inst().ItemItem.Put(
+      {.id = kUnknown, .name = "Gem", .functionValue = "11,5000", .itemType = 2, .subType = 21, .stackLimit = 9});
+  const auto ringRecord = [](int gid, uint32_t defence, uint32_t gem) {
+    ItemProtoInfo info = Record(kRing, 1, gid);
+    ProtoBuf::Attr base;
+    base.set_AttrNum(11);
+    base.set_Attrvalue(defence);
+    info.baseattr().Add(base);
+    for (const uint32_t hole : {gem, 0u, 0u, 0u}) info.inlay().Add(hole);
+    return info;
+  };
+  Push({ringRecord(40, 100, 0)});
+  const auto offered = Cast<EquipItem>(bag.GetBagItemFromGID(40));
+  server.Mute<PlayerEquipDressReq>();
+  const struct {
+    const char* what;
+    std::optional<uint32_t> wornGem;
+    bool asks;
+  } cases[] = {
+      {"nothing worn", std::nullopt, false}, {"a weaker ring", 0, false}, {"a ring with a gem", kUnknown, true}};
+  for (const auto& wearing : cases) {
+    SCOPED_TRACE(wearing.what);
+    me->equipLib->ClearAll();
+    if (wearing.wornGem) {
+      const Ptr<EquipItem> worn = me->equipLib->NewItemToEnd<EquipItem>();
+      worn->InitNetData(ringRecord(static_cast<int>(EEquipPos::EEquipPos_ring), 50, *wearing.wornGem));
+      worn->isPlayerEquip = true;
+      ASSERT_LT(worn->score(), offered->score());
+      ASSERT_EQ(worn->comat() > offered->comat(), wearing.asks);
+    }
+    decisions.ClearList();
+    decisions.AddTipsID(offered);
+    ASSERT_TRUE(decisions.TipsID().Contains(offered));
+    decisions.RefreshByWear(offered);
+    EXPECT_FALSE(decisions.TipsID().Contains(offered));
+    if (wearing.asks) {
+      EXPECT_EQ(player.Alert(), "The new piece is stronger at heart but weaker today. Put it on?");
+      server.Settle();
+      EXPECT_EQ(server.Unexpected<PlayerEquipDressReq>(), 0);
+      player.Tap("OK");
+    }
+    const PlayerEquipDressReq request = server.Expect<PlayerEquipDressReq>();
+    EXPECT_EQ(request.index(), 40);
+    EXPECT_EQ(request.pos(), static_cast<int>(EEquipPos::EEquipPos_ring));
+    EXPECT_EQ(request.equip_type(), 0);
+  }
 }
 
 }  // namespace

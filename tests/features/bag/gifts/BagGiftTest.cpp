@@ -4,7 +4,10 @@
 #include "features/bag/BagMgr.h"
 #include "features/bag/gifts/BagGiftMrg.h"
 #include "features/bag/gifts/BagGiftUI.h"
+#include "features/social/SocialLibrary.h"
 #include "features/social/SocialMgr.h"
+#include "protocol/Enums.h"
+#include "protocol/Progress.h"
 #include "protocol/Trade.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/SampleItem.h"
@@ -61,6 +64,44 @@ TEST_F(Gifts, AMonthCardRaisesTheLimitAndHidesItsOffer) {
   EXPECT_EQ(BagGiftMrg::DailyLimit(), 8);
   player.Open(WinID::BagGift, ToFriend());
   EXPECT_FALSE(player.CanTap("btnAdd"));
+}
+
+// Without a month card, the "+" beside the count offers one, and a yes goes to the month card's page.
+TEST_F(Gifts, ThePlusOffersTheMonthCardsPage) {
+  OpenFunction(static_cast<int>(ProtoBuf::FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_WEAL_ACT));
+  player.Open(WinID::BagGift, ToFriend());
+  player.Tap("btnAdd");
+  EXPECT_EQ(player.Alert(), "A month card lets you give more gifts each day. Have a look?");
+  EXPECT_TRUE(player.Sees("More gifts"));
+  player.Tap("Cancel");
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerRankingListIndexReq>(), 0);
+  player.Tap("btnAdd");
+  player.Tap("Go");
+  EXPECT_EQ(server.Expect<ProtoBuf::PlayerRankingListIndexReq>().cid(), GameData::playerProperty()->id)
+      << "the welfare pages are asked for";
+}
+
+// The window names the friend it gives to, and only the gift button of a tip starts a gift.
+TEST_F(Gifts, TheWindowNamesTheFriendAndOnlyTheGiftButtonGives) {
+  const Ptr<SocialItem> friendEntry = SocialMgr::Inst().FriendLibrary()->NewItemToEnd();
+  friendEntry->actorID = 77;
+  friendEntry->name = "Ada Brook";
+  player.Open(WinID::BagGift, ToFriend());
+  EXPECT_TRUE(player.Sees("Ada Brook"));
+  const Ptr<BagItem> petals = BagMgr::Inst().GetBagItemFromID(180102002, ItemBindType::All);
+  player.Window<BagGiftUI>(WinID::BagGift)->TipButtonEvent(ItemOpType::Op_Use, petals);
+  player.Settle();
+  EXPECT_FALSE(player.CanTap("Send"));
+  player.Window<BagGiftUI>(WinID::BagGift)->TipButtonEvent(ItemOpType::Op_Gift, petals);
+  player.Settle();
+  EXPECT_TRUE(player.CanTap("Send"));
+  // Only the bag's word of a gift changes the count.
+  BagMgr::Announce(BagMgr::BagRetnType::UpdateRet);
+  BagGiftMrg::Inst().presentCount = 4;
+  BagMgr::Announce(BagMgr::BagRetnType::SortRet);
+  player.Settle();
+  EXPECT_TRUE(player.Sees("5/5"));
 }
 
 TEST_F(Gifts, AGiftLeavesTheBagAndCountsForTheDay) {

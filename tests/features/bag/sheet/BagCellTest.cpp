@@ -53,8 +53,20 @@ TEST_F(BagCell, MarksWhatTheMainPlayerCannotUseAndWhatIsBetterThanTheWornPiece) 
   const Ref<Node> better = CellOf(kIronSword);
   ASSERT_TRUE(better);
   EXPECT_TRUE(Shown(better, "Better"));
+  EXPECT_EQ(better->RequireChild("Better")->GetComponent<Sprite>()->SpriteName(), "common_lvjt");
   EXPECT_EQ(better->RequireChild("Icon")->GetComponent<Sprite>()->GetColor(), kWhite);
   player.Shot("bag-cells");
+
+  // With the iron sword worn, the militia's shows that it is the weaker.
+  bag.RequestPlayerDress(bag.GetBagItemFromID(kIronSword, ItemBindType::All)->gid,
+                         ProtoBuf::EEquipPos::EEquipPos_weapon, 1);
+  server.Settle();
+  player.Close(WinID::Package).Open(WinID::Package);
+  RunFrames(3);
+  const Ref<Node> weaker = CellOf(kMilitiaSword);
+  ASSERT_TRUE(weaker);
+  EXPECT_TRUE(Shown(weaker, "Better"));
+  EXPECT_EQ(weaker->RequireChild("Better")->GetComponent<Sprite>()->SpriteName(), "common_lvjt2");
 }
 
 // A new item glints in its cell on its first showing; once it has left the bag, the cell that showed it glints no

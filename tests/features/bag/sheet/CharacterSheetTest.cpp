@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "config/tables/Functionunlock.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Scene.h"
@@ -10,7 +11,11 @@
 #include "features/bag/sheet/PlayerAttrControlUI.h"
 #include "features/bag/sheet/PlayerDetailAttrUI.h"
 #include "features/bag/windows/WinBagParam.h"
+#include "features/social/SocialEnums.h"
+#include "features/social/query/QueryWinParam.h"
 #include "protocol/Attributes.h"
+#include "protocol/Social.h"
+#include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
@@ -58,6 +63,7 @@ TEST_F(CharacterSheet, ShowsTheServersAttributes) {
   EXPECT_THAT(texts, Contains(" 123/456"));
   EXPECT_THAT(texts, Contains("4321"));
   EXPECT_THAT(texts, Contains(std::string(" ") + kRoleName));
+  EXPECT_THAT(texts, Contains(ToText(GameData::playerProperty()->id))) << "the player's number";
   player.Shot("character-sheet");
 
   // A change while it is open shows at once. Nothing of nothing is an empty bar.
@@ -85,6 +91,12 @@ TEST_F(CharacterSheet, ShowsTheServersAttributes) {
   player.Tap("Basic");
   EXPECT_THAT(player.Texts(WinID::Bag), testing::Not(Contains("Strength： 38")));
   EXPECT_FALSE(details->GetNode()->IsActiveSelf());
+
+  // Asked for, the details are the page the sheet opens on.
+  player.Close(WinID::Bag);
+  player.Open(WinID::Bag, Page(WinBagParam::ModuleType::PlayerAttrsInfo,
+                               static_cast<int>(PlayerAttrControlUI::ModuleType::Detail)));
+  EXPECT_THAT(player.Texts(WinID::Bag), Contains("Strength： 38"));
 }
 
 TEST_F(CharacterSheet, OpensOnTheSkillsAndKeepsALockedPage) {
@@ -152,6 +164,64 @@ TEST_F(CharacterSheet, AnotherPlayersTabsBeforeHisRecordShowNothing) {
     panel->OnclickBaseAttrs();
     panel->OnclickDetailsAttrs();
   }
+}
+
+// Another player's sheet offers what his relation to the player allows, and follows each change of it.
+TEST_F(CharacterSheet, AnotherPlayersSheetOffersWhatHisRelationAllows) {
+  const SandboxPerson& tomas = SandboxPeople::Of(server).Get("Tomas Reed");
+  const auto param = New<QueryWinParam>();
+  param->cid = tomas.id;
+  player.Open(WinID::Query, param);
+  Await("his sheet", [&] { return player.Sees("Tomas Reed") && player.CanTap("Befriend"); });
+  EXPECT_FALSE(player.CanTap("Unfriend"));
+  EXPECT_FALSE(player.CanTap("Unblock"));
+  EXPECT_FALSE(player.Find("Points")) << "only the player's own sheet gives out points";
+
+  const auto relation = [&](auto request, SocialGroupType group) {
+    EXPECT_EQ(request.groupIndex(), static_cast<uint32_t>(group));
+  };
+  player.Tap("Befriend");
+  const CWApplyRelationReq befriend = server.Expect<CWApplyRelationReq>();
+  EXPECT_EQ(befriend.playerId(), tomas.id);
+  relation(befriend, SocialGroupType::Friend);
+  Await("his yes", [&] { return player.CanTap("Unfriend"); });
+  EXPECT_FALSE(player.CanTap("Befriend"));
+  player.Tap("Unfriend");
+  const CWDeleteRelationReq unfriend = server.Expect<CWDeleteRelationReq>();
+  EXPECT_EQ(unfriend.playerIdList().View()[0], tomas.id);
+  relation(unfriend, SocialGroupType::Friend);
+  Await("the friendship gone", [&] { return player.CanTap("Befriend"); });
+
+  player.Tap("Block");
+  const CWApplyRelationReq block = server.Expect<CWApplyRelationReq>();
+  EXPECT_EQ(block.playerId(), tomas.id);
+  relation(block, SocialGroupType::BlackList);
+  Await("the block", [&] { return player.CanTap("Unblock"); });
+  EXPECT_FALSE(player.CanTap("Befriend"));
+  EXPECT_FALSE(player.CanTap("Block"));
+  player.Tap("Unblock");
+  const CWDeleteRelationReq unblock = server.Expect<CWDeleteRelationReq>();
+  EXPECT_EQ(unblock.playerIdList().View()[0], tomas.id);
+  relation(unblock, SocialGroupType::BlackList);
+  Await("the block lifted", [&] { return player.CanTap("Block"); });
+  EXPECT_FALSE(player.CanTap("Unblock"));
+}
+
+// Once their functions are open, the godship page shows on its tab, and the points open with the sheet when asked.
+TEST_F(CharacterSheet, TheOpenGodshipAndThePointsShowWhenAskedFor) {
+  OpenFunction(static_cast<int>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_EQUIP_STRENGER));
+  player.Open(WinID::Bag, Page(WinBagParam::ModuleType::Skill));
+  player.Tap("Godship");
+  EXPECT_TRUE(Shown("Godship"));
+  EXPECT_FALSE(Shown("SkillPanel"));
+  player.Close(WinID::Bag);
+
+  OpenFunction(static_cast<int>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_ADDPOINT));
+  const auto points = Page(WinBagParam::ModuleType::PlayerAttrsInfo);
+  points->isOpenPoint = true;
+  player.Open(WinID::Bag, points);
+  Await("the points", [&] { return player.Sees("Attribute points"); });
+  EXPECT_TRUE(Shown("AttributesPanel"));
 }
 
 TEST_F(CharacterSheet, FitsASmallScreen) {

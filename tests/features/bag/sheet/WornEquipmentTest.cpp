@@ -4,17 +4,23 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Node.h"
 #include "features/bag/BagItem.h"
+#include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/sheet/DressPropertiesDataItem.h"
 #include "features/bag/sheet/DressPropertiesUIMgr.h"
 #include "features/bag/windows/PlayerDetailsInfoUI.h"
 #include "features/bag/windows/SCheckBox.h"
+#include "features/equipment/EquipItem.h"
 #include "features/mounts/fashion/DressPropertiesMgr.h"
+#include "protocol/Attributes.h"
 #include "protocol/Enums.h"
+#include "protocol/Forge.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Resources.h"
 #include "ui/framework/IWin.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -62,12 +68,22 @@ TEST_F(WornEquipment, ShowsTheWornPiecesAndTheEmptySlots) {
   EXPECT_TRUE(Shown("Cloak_icon"));
   EXPECT_FALSE(Shown("Chosen"));
   player.Shot("worn-equipment");
+  // The fight value follows the server's word while the panel is shown.
+  SandboxWorld::Of(server).SetPlayerAttribute(ProtoBuf::PlayerAttr::P_FIGHT_POWER, 777);
+  server.Settle();
+  EXPECT_THAT(player.Texts(), testing::Contains("777"));
 
   // A tap on the sword frames it and asks for its tips; one on an empty slot takes the frame away.
   details->WeaponClickEvent();
   EXPECT_TRUE(panel->FindInTree("Chosen")->IsActiveInHierarchy());
   RunFrames(2);
-  TakeErrors();  // The equipment tips are not in this build yet.
+  TakeErrors();
+  // The frame leaves with the sword's own tips, not with another's.
+  TipsMgr::Inst().TipsRetn(BagMgr::Inst().GetBagItemFromID(190101003, ItemBindType::All));
+  EXPECT_TRUE(panel->FindInTree("Chosen")->IsActiveSelf());
+  TipsMgr::Inst().Close();
+  EXPECT_FALSE(panel->FindInTree("Chosen")->IsActiveSelf());
+  details->WeaponClickEvent();
   details->CloakClickEvent();
   EXPECT_FALSE(panel->FindInTree("Chosen")->IsActiveSelf());
   // The wing has no cell: the frame stays as it was.
@@ -76,6 +92,49 @@ TEST_F(WornEquipment, ShowsTheWornPiecesAndTheEmptySlots) {
   EXPECT_TRUE(panel->FindInTree("Chosen")->IsActiveSelf());
   RunFrames(2);
   TakeErrors();
+}
+
+// Each slot's tap frames its own piece.
+TEST_F(WornEquipment, EachSlotsTapFramesItsOwnPiece) {
+  const struct {
+    EEquipPos position;
+    const char* cell;
+    void (PlayerDetailsInfoUI::*tap)();
+  } slots[] = {
+      {EEquipPos::EEquipPos_clothes, "Clothes_slot", &PlayerDetailsInfoUI::ApparelClickEvent},
+      {EEquipPos::EEquipPos_cloak, "Cloak_slot", &PlayerDetailsInfoUI::CloakClickEvent},
+      {EEquipPos::EEquipPos_boot, "Boots_slot", &PlayerDetailsInfoUI::ShoeClickEvent},
+      {EEquipPos::EEquipPos_necklace, "Necklace_slot", &PlayerDetailsInfoUI::NeckLaceClickEvent},
+      {EEquipPos::EEquipPos_ring, "Ring_slot", &PlayerDetailsInfoUI::Ring1ClickEvent},
+      {EEquipPos::EEquipPos_ring_ex, "SecondRing_slot", &PlayerDetailsInfoUI::Ring2ClickEvent},
+      {EEquipPos::EEquipPos_bracer, "Bracer_slot", &PlayerDetailsInfoUI::Bracelet1ClickEvent},
+      {EEquipPos::EEquipPos_bracer_ex, "SecondBracer_slot", &PlayerDetailsInfoUI::Bracelet2ClickEvent},
+      {EEquipPos::EEquipPos_talisman, "Talisman_slot", &PlayerDetailsInfoUI::TalismanClickEvent},
+  };
+  const Ptr<PlayerProperty> me = GameData::playerProperty();
+  for (const auto& slot : slots) {
+    const Ptr<EquipItem> piece = me->equipLib->NewItemToEnd<EquipItem>();
+    piece->set_id(190101003);
+    piece->num = 1;
+    piece->gid = static_cast<uint32_t>(slot.position);
+    piece->isPlayerEquip = true;
+  }
+  GameEvent::Inst().DispatchEvent(enumGameEvent::Player_Equip_Update, 0);
+  RunFrames(1);
+  const Ref<Node> chosen = panel->FindInTree("Chosen");
+  for (const auto& slot : slots) {
+    SCOPED_TRACE(slot.cell);
+    EXPECT_TRUE(Shown(slot.cell));
+    (details.Get()->*slot.tap)();
+    EXPECT_TRUE(chosen->IsActiveSelf());
+    EXPECT_EQ(chosen->Parent(), panel->FindInTree(slot.cell));
+    TipsMgr::Inst().Close();
+    RunFrames(1);
+    TakeErrors();
+  }
+  // The fashion slot has no cell here: a tap on it changes nothing.
+  details->FashionDressClickEvent();
+  EXPECT_FALSE(chosen->IsActiveSelf());
 }
 
 TEST_F(WornEquipment, TheGodTabMovesTheWeaponAndHidesTheOthers) {
@@ -87,16 +146,34 @@ TEST_F(WornEquipment, TheGodTabMovesTheWeaponAndHidesTheOthers) {
   // Nothing god-like is worn, so the sword's cell is empty here.
   EXPECT_FALSE(panel->FindInTree("Weapon_slot")->IsActiveSelf());
   EXPECT_EQ(PlayerDetailsInfoUI::CurrentWorkEquipmentType, Kind::GEquip);
+  EXPECT_FALSE(Shown("DressAttributes"));
+  // A god weapon put on while the tab is shown fills its cell.
+  const Ptr<EquipItem> god = GameData::playerProperty()->GEquipLib->NewItemToEnd<EquipItem>();
+  god->set_id(kSword);
+  god->num = 1;
+  god->gid = static_cast<uint32_t>(EEquipPos::EEquipPos_weapon);
+  god->isPlayerEquip = true;
+  GameEvent::Inst().DispatchEvent(enumGameEvent::Player_Equip_Update, 1);
+  RunFrames(1);
+  EXPECT_TRUE(panel->FindInTree("Weapon_slot")->IsActiveSelf());
+  GameData::playerProperty()->GEquipLib->ClearAll();
 
   details->ShowTabs(Kind::NEquip);
   RunFrames(1);
   EXPECT_TRUE(panel->FindInTree("CloakHolder")->IsActiveSelf());
   EXPECT_TRUE(panel->FindInTree("Weapon_slot")->IsActiveSelf());
 
+  EXPECT_TRUE(Shown("DressAttributes")) << "the set bonuses are the ordinary gear's";
+  EXPECT_FALSE(Shown("Fashion"));
+
   details->ShowTabs(Kind::FEquip);
   RunFrames(1);
   EXPECT_FALSE(panel->FindInTree("Slots")->IsActiveSelf());
+  EXPECT_TRUE(Shown("Fashion"));
+  EXPECT_FALSE(Shown("DressAttributes"));
   details->ShowTabs(Kind::NEquip);
+  RunFrames(1);
+  EXPECT_FALSE(Shown("Fashion"));
 }
 
 // The look boxes ask only for a look that is not chosen yet and that something worn can give.
@@ -113,6 +190,20 @@ TEST_F(WornEquipment, TheLookBoxesAskOnlyForWhatCanBeShown) {
   // The clothes show their normal look already, so only the weapon asks.
   player.Tap("WeaponLook").Tap("ClothesLook");
   EXPECT_EQ(asked, List<int>{0});
+  // Left to itself, a box asks the server for its part's look.
+  FashionData::CurDipC = 1;
+  details->ShowTabs(Kind::NEquip);
+  RunFrames(1);
+  server.Mute<ProtoBuf::FacadeSelectReq>();
+  player.Tap("WeaponLook");
+  const auto weapon = server.Expect<ProtoBuf::FacadeSelectReq>();
+  EXPECT_EQ(weapon.equip_pos(), FashionData::WeaponPosition);
+  EXPECT_EQ(weapon.equip_type(), 0);
+  player.Tap("ClothesLook");
+  const auto clothes = server.Expect<ProtoBuf::FacadeSelectReq>();
+  EXPECT_EQ(clothes.equip_pos(), FashionData::ClothesPosition);
+  EXPECT_EQ(clothes.equip_type(), 0);
+  FashionData::CurDipC = 0;
 
   // No god weapon is worn, so its box is shown greyed and cannot be pressed.
   details->ShowTabs(Kind::GEquip);
@@ -153,7 +244,7 @@ TEST_F(WornEquipment, TheSetBonusesShowWhatIsHeldAndOpenAClassOnATap) {
   EXPECT_NEAR(lists[1]->GetNode()->LocalPosition().y, 194 - (18.72f + 16) - 5, 0.01f);
 
   // A tap on a class opens its piece counts under it; a second tap closes it; another class takes its place.
-  bonuses->ShowPreviewAttributes(1);
+  player.Tap("Novice");
   EXPECT_EQ(bonuses->selectLevel, 1);
   EXPECT_TRUE(player.Sees("2 pieces of level 1"));
   EXPECT_TRUE(player.Sees("4 pieces of level 1"));

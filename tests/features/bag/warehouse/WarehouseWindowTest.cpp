@@ -134,6 +134,21 @@ TEST_F(WarehouseWindow, ALockedRowOffersTheKeyAndTheKeyOpensMoreGrids) {
   EXPECT_TRUE(player.Sees("0 / 55"));
 }
 
+TEST_F(WarehouseWindow, ALockedRowWithoutTheKeyOffersTheShop) {
+  OpenWarehouse();
+  const Ref<ListItemContainer> grid = player.Find("container")->GetComponent<ListItemContainer>();
+  grid->selIndex = 50;
+  grid->Show();
+  player.Settle();
+  const Ref<BaseItem> locked = grid->GetAllShow().Find([](const Ref<BaseItem>& cell) { return cell->m_Index == 50; });
+  ASSERT_TRUE(locked);
+  player.Tap(locked->GetNode());
+  player.Tap("Unlock");
+  EXPECT_EQ(player.Alert(), "You have no Strongbox Key. Look for one in the shop?");
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PackageUseReq>(), 0);
+}
+
 TEST_F(WarehouseWindow, AFullWarehouseHasNoLockedRow) {
   SandboxStorage::Of(server).expandGrids = WarehouseMgr::MaxCount - SandboxStorage::kInitialGrids;
   OpenWarehouse();

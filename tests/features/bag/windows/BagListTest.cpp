@@ -3,20 +3,26 @@
 #include <map>
 
 #include "base/Format.h"
+#include "config/tables/Equip.h"
+#include "config/tables/Item.h"
 #include "core/events/GameEvent.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
+#include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/BagShowParam.h"
 #include "features/bag/windows/BagShowUI.h"
 #include "features/bag/windows/BindPlayerBagData.h"
 #include "features/bag/windows/PlayerBagItemData.h"
+#include "features/bag/windows/UIRecyclePackage.h"
 #include "features/bag/windows/operate/BatchSellUI.h"
 #include "features/guides/NewGuideManager.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
+#include "protocol/Forge.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/SampleItem.h"
@@ -58,6 +64,14 @@ class BagList : public InWorld {
     return player.Window<BagShowUI>(WinID::BagShow);
   }
   Ref<BindPlayerBagData> Grid() { return player.Window<BagShowUI>(WinID::BagShow)->GetComponent<BindPlayerBagData>(); }
+  // The takings that the sale's bar shows.
+  std::vector<std::string> ShownTotal() {
+    std::vector<std::string> texts;
+    for (const auto& label : Grid()->GetNode()->FindInTree("Total")->GetComponentsInChildren<sp2dUILabel>()) {
+      if (label->GetNode()->IsActiveInHierarchy() && !label->GetText().empty()) texts.push_back(label->GetText());
+    }
+    return texts;
+  }
 };
 
 TEST_F(BagList, SellModeStartsWithTheCheapItemsMarkedAndSellsThemAtOnce) {
@@ -83,18 +97,48 @@ TEST_F(BagList, SellModeStartsWithTheCheapItemsMarkedAndSellsThemAtOnce) {
     }
     return Ref<Node>();
   };
+  EXPECT_THAT(ShownTotal(), testing::Contains("90"));
   player.Tap(saleMarkAt(kOrePlace));
   EXPECT_EQ(Grid()->MarkedCount(), 0);
   EXPECT_EQ(Grid()->SellTotal(), 0);
+  EXPECT_THAT(ShownTotal(), testing::Not(testing::Contains("90")));
   player.Tap(saleMarkAt(kOrePlace));
   EXPECT_EQ(Grid()->MarkedCount(), 1);
   EXPECT_EQ(Grid()->SellTotal(), 45 * 2);
+  EXPECT_THAT(ShownTotal(), testing::Contains("90"));
   player.Tap("Sell");
   const auto sale = server.Expect<ProtoBuf::PackageSellReq>();
   ASSERT_EQ(sale.sell().Count(), 1);
   EXPECT_EQ(sale.sell()[0].index(), kOrePlace);
   EXPECT_EQ(sale.sell()[0].num(), 45);
   EXPECT_FALSE(Grid()->sell);
+}
+
+// A cheap stack that may not be sold is neither marked nor offered a mark.
+TEST_F(BagList, ACheapStackThatMayNotBeSoldIsLeftOutOfTheSale) {
+  ConfigMgr::GetItemItemCfg(kOre)->sellControl = 1;
+  OpenBag();
+  player.Tap("Sell");
+  EXPECT_EQ(Grid()->MarkedCount(), 0);
+  for (const auto& cell : Grid()->GetNode()->GetComponentsInChildren<PlayerBagItemData>()) {
+    const Ptr<BagItem> item = As<BagItem>(cell->m_Data);
+    if (item && item->gid == kOrePlace) EXPECT_FALSE(cell->GetNode()->RequireChild("Sale")->IsActiveSelf());
+  }
+}
+
+TEST_F(BagList, ACancelledSaleSellsNothingAndBringsBackTheBagsButtons) {
+  OpenBag();
+  player.Tap("Sell");
+  EXPECT_FALSE(player.CanTap("Sort"));
+  player.Tap("Cancel");
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PackageSellReq>(), 0);
+  EXPECT_FALSE(Grid()->sell);
+  EXPECT_TRUE(player.CanTap("Sort"));
+  EXPECT_TRUE(player.CanTap("Wear best"));
+  // The cheap stacks are marked again for the next sale.
+  player.Tap("Sell");
+  EXPECT_EQ(Grid()->MarkedCount(), 1);
 }
 
 // A mark belongs to the stack it was set on. Once its object has left the bag, or holds another stack, it must not sell
@@ -124,6 +168,7 @@ TEST_F(BagList, AMarkOnAReusedObjectLapsesToo) {
 
 TEST_F(BagList, EachHostModeOffersItsOneAction) {
   const Ptr<BagItem> item = New<SampleItem>("Herb", 2);
+  const Ptr<BagItem> sword = BagMgr::Inst().GetBagItemFromID(190101001, ItemBindType::All);
   struct Case {
     BagShowType mode;
     List<ItemOpType> offered;
@@ -142,11 +187,27 @@ TEST_F(BagList, EachHostModeOffersItsOneAction) {
     const Ptr<ItemOpParam> tip = As<ItemOpParam>(list->TipsCallback(item, 0));
     ASSERT_TRUE(tip);
     EXPECT_EQ(tip->opList, c.offered);
+    EXPECT_FALSE(tip->isUseDefualt);
+    EXPECT_FALSE(tip->openCompare) << "only equipment is compared";
     tip->opRetn(c.offered[0], item);
     EXPECT_EQ(heard, item);
+    const Ptr<ItemOpParam> swordTip = As<ItemOpParam>(list->TipsCallback(sword, 0));
+    EXPECT_TRUE(swordTip->openCompare);
+    EXPECT_FALSE(swordTip->bagOpen) << "the host's own action, not the bag's";
     // The count of grids is the player's own bag's alone.
     EXPECT_FALSE(player.Find("size_tip"));
   }
+  // The player's own bag offers the tips' usual actions, and those of a piece in the bag.
+  player.Open(WinID::BagShow, New<BagShowParam>());
+  const Ref<BagShowUI> own = player.Window<BagShowUI>(WinID::BagShow);
+  const Ptr<ItemOpParam> swordTip = As<ItemOpParam>(own->TipsCallback(sword, 0));
+  EXPECT_TRUE(swordTip->isUseDefualt);
+  EXPECT_TRUE(swordTip->bagOpen);
+  EXPECT_TRUE(swordTip->openCompare);
+  const Ptr<ItemOpParam> herbTip = As<ItemOpParam>(own->TipsCallback(item, 0));
+  EXPECT_TRUE(herbTip->isUseDefualt);
+  EXPECT_FALSE(herbTip->bagOpen);
+  EXPECT_FALSE(herbTip->openCompare);
   const auto equip = New<BagShowParam>();
   equip->type = BagShowType::Equip;
   player.Open(WinID::BagShow, equip);
@@ -161,17 +222,38 @@ TEST_F(BagList, ShowsTheGridCountAndOffersToOpenALockedGrid) {
   player.Shot("bag");
   // The five locked grids follow the forty open ones.
   ListItemContainer& grid = *Grid()->m_Container;
-  grid.selIndex = 44;
-  grid.Show();
-  player.Settle();
-  const List<Ref<BaseItem>> cells = grid.GetAllShow();
-  const Ref<BaseItem> locked = cells.Find([](const Ref<BaseItem>& cell) { return cell->m_Index == 44; });
-  ASSERT_TRUE(locked);
-  player.Tap(locked->GetNode());
+  const auto tapLocked = [&] {
+    grid.selIndex = 44;
+    grid.Show();
+    player.Settle();
+    const List<Ref<BaseItem>> cells = grid.GetAllShow();
+    const Ref<BaseItem> locked = cells.Find([](const Ref<BaseItem>& cell) { return cell->m_Index == 44; });
+    ASSERT_TRUE(locked);
+    player.Tap(locked->GetNode());
+  };
+  // Without the expansion in the bag, the mall that sells it is offered instead.
+  const auto holdExpansions = [&](int count) {
+    ProtoBuf::PackageUpdateRet update;
+    update.item_list().Add(Stack(BagMgr::kExpandItem, count, kExpansionPlace));
+    server.Push(update);
+    player.Settle();
+  };
+  holdExpansions(0);
+  tapLocked();
+  player.Tap("Unlock");
+  EXPECT_THAT(player.Alert(), HasSubstr("You have no Satchel Stitching. Look for one in the shop?"));
+  player.Tap("Cancel");
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PackageUseReq>(), 0);
+
+  holdExpansions(1);
+  tapLocked();
   EXPECT_THAT(player.Alert(), HasSubstr("Open five more grids"));
   player.Tap("Unlock");
   const auto use = server.Expect<ProtoBuf::PackageUseReq>();
   EXPECT_EQ(use.index(), static_cast<int>(kExpansionPlace));
+  server.Settle();
+  EXPECT_TRUE(player.Sees(Format("{0} / 45", bag.curGridCount()))) << "the count follows the bag";
 }
 
 // A forced guide step points at a cell: the grid must stay at its top and not be swiped away from it.
@@ -207,6 +289,10 @@ TEST_F(BagList, SteppingBackShowsThePageNowNumbered) {
   EXPECT_EQ(As<BagItem>(shown[0]), Grid()->DataLists()[0]);
   list->GoToLastPage();
   EXPECT_EQ(list->CurPageNum(), 1);
+  // Past the last page there is nothing to step to.
+  list->SetCurPageNum(list->MaxPageNum());
+  list->GoToNextPage();
+  EXPECT_EQ(list->CurPageNum(), list->MaxPageNum());
 }
 
 TEST_F(BagList, SortingAgainWithinTheCooldownOnlySaysSo) {
@@ -278,10 +364,45 @@ TEST_F(BagList, TheBuyBackPanelRisesAboveAModelOfAnotherWindow) {
   EXPECT_EQ(player.Find("RecyclePackage")->GetLayer(), Layer::kUITop);
 }
 
+TEST_F(BagList, TheBuyBackPanelBuysTheChosenPlaceAndOpensAgain) {
+  OpenBag();
+  const auto record = [](int id, int place) {
+    ProtoBuf::ItemProtoInfo info = Stack(id, 1, place);
+    info.set_identify(true);
+    return info;
+  };
+  BagMgr::Inst().SetRecyclePackageData({record(kOre, 1), record(190101001, 2)});
+  player.Tap("Buy back");
+  Await("the buy-back panel", [&] { return bool(player.Find("RecyclePackage")); });
+  const Ref<UIRecyclePackage> buyBack = player.Find("RecyclePackage")->GetComponent<UIRecyclePackage>();
+  const Ptr<BagItem> ore = BagMgr::Inst().RecycleBagLibrary()->GetItemAtIndex(0);
+  const Ptr<BagItem> sword = BagMgr::Inst().RecycleBagLibrary()->GetItemAtIndex(1);
+  EXPECT_FALSE(As<ItemOpParam>(buyBack->RecycleTipCallback(ore, 0))->openCompare);
+  const Ptr<ItemOpParam> tip = As<ItemOpParam>(buyBack->RecycleTipCallback(sword, 1));
+  EXPECT_TRUE(tip->openCompare) << "a piece is compared with the worn one";
+  EXPECT_FALSE(tip->bagOpen);
+  tip->opRetn(ItemOpType::Op_Use, sword);
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::ReBuyBackReq>(), 0) << "only a buy-back buys back";
+  tip->opRetn(ItemOpType::Op_Recycle, sword);
+  EXPECT_EQ(server.Expect<ProtoBuf::ReBuyBackReq>().item_idx(), 2);
+
+  player.Tap("RecyclePackage/Close");
+  EXPECT_FALSE(player.Find("RecyclePackage"));
+  player.Tap("Buy back");
+  EXPECT_TRUE(player.Find("RecyclePackage")) << "the panel comes back at once";
+}
+
 // A stack that the player is too young for shows the level it needs, and only that stack's cell does.
 TEST_F(BagList, ACellShowsTheLevelThatItsItemNeedsWhileThePlayerIsBelowIt) {
   constexpr int kBroth = 180101003;  // needs level 5
+  constexpr int kSword = 190101001;
   GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 3);
+  // A piece whose wearing level matters shows it too; one of the other sex's items is tinted red.
+  const auto sword = ConfigMgr::GetEquipEquipCfg(kSword);
+  sword->equipWu = 1;
+  sword->wearLevel = 4;
+  ConfigMgr::GetItemItemCfg(kMoonpetal)->sexRequest = GameData::playerProperty()->sex() == 1 ? 2 : 1;
   OpenBag();
   const auto limits = [&] {
     std::map<int, std::string> shown;
@@ -293,7 +414,16 @@ TEST_F(BagList, ACellShowsTheLevelThatItsItemNeedsWhileThePlayerIsBelowIt) {
     }
     return shown;
   };
-  EXPECT_THAT(limits(), testing::ElementsAre(testing::Pair(kBroth, "Lv 5")));
+  EXPECT_THAT(limits(), testing::ElementsAre(testing::Pair(kBroth, "Lv 5"), testing::Pair(kSword, "Lv 4")));
+  const auto tint = [&](int id) {
+    for (const auto& cell : Grid()->GetNode()->GetComponentsInChildren<PlayerBagItemData>()) {
+      const Ptr<BagItem> item = As<BagItem>(cell->m_Data);
+      if (item && item->id() == id) return cell->GetNode()->RequireChild("Icon")->GetComponent<Sprite>()->GetColor();
+    }
+    return Color{};
+  };
+  EXPECT_EQ(tint(kMoonpetal), kRed);
+  EXPECT_EQ(tint(kSword), kWhite) << "the level shows instead";
   GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 5);
   GameEvent::Inst().DispatchEvent(enumGameEvent::BagDataChange, Any());
   EXPECT_THAT(limits(), testing::IsEmpty());

@@ -6,6 +6,7 @@
 #include "features/bag/BagMgr.h"
 #include "features/bag/ItemOperate.h"
 #include "features/bag/windows/operate/ChoiceNumUI.h"
+#include "features/equipment/EquipItem.h"
 #include "protocol/Bag.h"
 #include "sandbox/server/SandboxBag.h"
 #include "tests/support/EngineTest.h"
@@ -126,6 +127,20 @@ TEST_F(NumberChoice, ARareSaleShowsThePriceOfAllThePiecesAndSellsThem) {
   EXPECT_EQ(sale.sell()[0].index(), 9u);
   EXPECT_EQ(sale.sell()[0].num(), 3);
   EXPECT_FALSE(player.Shows(WinID::SellRareItemUI));
+}
+
+// A piece with a gem is rare: its sale asks again, naming it so, and sells only on that yes.
+TEST_F(NumberChoice, ARarePiecesSaleAsksAgainBeforeItSells) {
+  const Ptr<BagItem> sword = BagMgr::Inst().GetBagItemFromID(190101001, ItemBindType::All);
+  Cast<EquipItem>(sword)->inlayList = {0, 180102001, 0, 0};
+  ItemOperate::ShowOperateItem(1, sword, ItemOperate::kSell, nullptr);
+  player.Tap("Confirm");
+  ASSERT_TRUE(player.Shows(WinID::SellRareItemUI));
+  EXPECT_TRUE(player.Sees("This piece carries gems or a rune. Sell it all the same?"));
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PackageSellReq>(), 0);
+  player.Tap("Sell");
+  EXPECT_EQ(server.Expect<ProtoBuf::PackageSellReq>().sell()[0].index(), sword->gid);
 }
 
 class KillingValueItems : public InterfaceTest {};

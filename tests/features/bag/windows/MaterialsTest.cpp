@@ -2,6 +2,8 @@
 
 #include "config/tables/Item.h"
 #include "config/tables/Link.h"
+#include "engine/scene/Node.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/windows/materials/MaterialItem.h"
@@ -62,16 +64,62 @@ TEST_F(Materials, ListOnlyTheSourcesThatLeadSomewhere) {
   EXPECT_TRUE(player.Sees("Herb"));
 }
 
+// A host places the window under a node of its own, without the backdrop; without one it comes back to its place.
+TEST_F(Materials, AHostPlacesTheSourcesUnderItsOwnNode) {
+  AddHerb();
+  const auto param = New<MaterialSourceParam>();
+  param->Item = BagMgr::Inst().NewBagItemFromId(kHerb, 1, ItemBindType::OutBind);
+  player.Open(WinID::MaterialSource, param);
+  const Ref<Node> window = player.Window<MaterialSourceUI>(WinID::MaterialSource)->GetNode();
+  const Ref<Node> windows = window->Parent();
+  const Vec3 own = window->LocalPosition();
+  const Ref<Node> backdrop = window->Children().Find([](const Ref<Node>& part) {
+    const Ref<Sprite> look = part->GetComponent<Sprite>();
+    return look && look->SpriteName() == "veil";
+  });
+  ASSERT_TRUE(backdrop);
+  EXPECT_TRUE(backdrop->IsActiveSelf());
+  player.Close(WinID::MaterialSource);
+
+  const Ref<Node> host = Node::Create("Host");
+  host->SetParent(windows);
+  param->Parent = host;
+  param->LocalPos = {30, -40, 0};
+  player.Open(WinID::MaterialSource, param);
+  EXPECT_EQ(window->Parent(), host);
+  EXPECT_EQ(Vec2(window->LocalPosition()), Vec2(30, -40));
+  EXPECT_FALSE(backdrop->IsActiveSelf());
+  player.Close(WinID::MaterialSource);
+
+  param->Parent = nullptr;
+  player.Open(WinID::MaterialSource, param);
+  EXPECT_EQ(window->Parent(), windows);
+  EXPECT_EQ(window->LocalPosition(), own);
+  EXPECT_TRUE(backdrop->IsActiveSelf());
+}
+
 TEST_F(Materials, TheChoiceStartsAtTheFirstItemAndKeepsAnItemThatIsNotHeld) {
   const auto param = New<ItemSelectParam>();
   param->list = {New<SampleItem>("Blue stone", 0), New<SampleItem>("Red stone", 4)};
   Ptr<BagItem> confirmed;
   param->callback = [&](const Ptr<BagItem>& item) { confirmed = item; };
   player.Open(WinID::ItemSelect, param);
+  EXPECT_TRUE(player.Sees("4")) << "the count of what is held";
+  EXPECT_FALSE(player.Sees("0")) << "nothing held shows no count";
   player.Tap("Confirm");
   EXPECT_EQ(confirmed, param->list[0]);
   // Without isCloseUI the caller closes it.
   EXPECT_TRUE(player.Shows(WinID::ItemSelect));
+
+  // Another choice is the one confirmed, and with isCloseUI the window closes itself.
+  player.Close(WinID::ItemSelect);
+  param->isCloseUI = true;
+  player.Open(WinID::ItemSelect, param);
+  player.Tap("Red stone");
+  EXPECT_THAT(player.Texts(WinID::ItemSelect), testing::Contains("A sample."));
+  player.Tap("Confirm");
+  EXPECT_EQ(confirmed, param->list[1]);
+  EXPECT_FALSE(player.Shows(WinID::ItemSelect));
 }
 
 SWEEP_WINDOW(MaterialSource) {

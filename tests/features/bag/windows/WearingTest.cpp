@@ -9,6 +9,7 @@
 #include "features/bag/windows/PlayerDetailsInfoUI.h"
 #include "features/bag/windows/UIPackage.h"
 #include "protocol/Attributes.h"
+#include "protocol/Bag.h"
 #include "protocol/Enums.h"
 #include "sandbox/server/SandboxBag.h"
 #include "tests/support/InWorld.h"
@@ -64,6 +65,12 @@ TEST_F(Wearing, WearBestFillsTheSlotsOfTheOpenBag) {
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kMilitiaSword), 0);
   EXPECT_GT(GameData::playerProperty()->GetAttr(ProtoBuf::PlayerAttr::P_FIGHT_POWER), 120u) << "what is worn counts";
   player.Shot("bag/worn-best");
+  // Another tap within the button's cooldown only says so.
+  server.Expect<ProtoBuf::PlayerEquipOneKeyDressReq>();
+  player.Tap("Wear best");
+  EXPECT_THAT(player.Alert(), testing::HasSubstr("Too soon"));
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerEquipOneKeyDressReq>(), 0);
 }
 
 TEST_F(Wearing, ABetterSwordTakesTheOldOnesPlaceEverywhere) {
