@@ -2,6 +2,7 @@
 #include "base/Format.h"
 #include "combat/ActorSkill.h"
 #include "combat/AttackLib.h"
+#include "combat/autofight/FightHelper.h"
 #include "combat/effects/SkillBall.h"
 #include "combat/skills/SkillMgr.h"
 #include "config/tables/Chat.h"
@@ -9,6 +10,7 @@
 #include "core/events/GameEvent.h"
 #include "engine/animation/CameraShake.h"
 #include "engine/render/Camera.h"
+#include "tests/combat/ShownNumbers.h"
 #include "tests/combat/skills/CastTest.h"
 #include "tests/support/Near.h"
 #include "tests/support/Pictures.h"
@@ -28,6 +30,8 @@ using testing::UnorderedElementsAreArray;
 
 class Skills : public CastTest {
  protected:
+  static constexpr int kWolf = 150100002;
+
   // A skill of the test's own, with the display of a sample.
   int Define(SkillSkillConfig row, int displayOfType = 0) {
     row.skillID = ++m_lastId;
@@ -55,6 +59,14 @@ class Skills : public CastTest {
     number.set_type(static_cast<uint32_t>(DigPerfor::Type::reduceHp));
     number.set_value(30);
     return result;
+  }
+
+  // The first number loads the template; this one has faded when it returns.
+  void LoadNumbers() {
+    DamageNumMgr::Inst().ShowDamage(enumDamageType::damage, 1, Me());
+    ASSERT_TRUE(RunUntil([] { return !ShownNumbers().IsEmpty(); }));
+    RunSeconds(1.5f);
+    ASSERT_THAT(ShownNumbers(), ElementsAre());
   }
 
   static Ref<Effect> EffectOf(std::string_view path) {
@@ -307,6 +319,127 @@ TEST_F(Skills, ResultsHurtKillAndSelect) {
   RunSeconds(0.5f);
   EXPECT_TRUE(boar->IsDead());
   EXPECT_GT(boar->GetPosition().z, start.z + 6);
+}
+
+// A number that the skill splits shows its part once for each, spread over 0.6 s: three parts at 0, 0.2 and 0.4 s, the
+// remainder left out. A shield's word has no number and shows once.
+TEST_F(Skills, ASplitNumberShowsEachOfItsPartsInTurn) {
+  LoadNumbers();
+  UseSkillResult result = Damage(Define({.type = 1, .bloodCount = 3}), AddBoar({0, 0, 3}), Me());
+  result.targets()[0].digPerfors()[0].set_value(100);
+  DigPerfor& shield = result.targets()[0].digPerfors().Emplace();
+  shield.set_type(static_cast<uint32_t>(DigPerfor::Type::absorb));
+  shield.set_value(50);
+  server.Push(result);
+  const auto parts = [] { return ShownNumbers().Where([](const std::string& text) { return text == "33"; }).Count(); };
+  EXPECT_THAT(ShownNumbers(), UnorderedElementsAreArray({"33", "Absorbed"}));
+  for (const auto& [seconds, shown] : {std::pair{0.15f, 1}, {0.1f, 2}, {0.1f, 2}, {0.1f, 3}, {0.2f, 3}}) {
+    RunSeconds(seconds);
+    EXPECT_EQ(parts(), shown);
+  }
+  EXPECT_EQ(ShownNumbers().Count(), 4) << "the shield's word once";
+}
+
+// The numbers of a result show on the player, and on others only where the player or the player's pet cast it.
+TEST_F(Skills, OnlyTheNumbersOfThePlayersOwnCastsOrOnThePlayerShow) {
+  const Ref<Actor> other = AddPlayer(kLeft);
+  const Ref<Actor> third = AddPlayer(kRight);
+  const int heal = Define({.type = SkillType::Friends});
+  LoadNumbers();
+  const struct {
+    Ref<Actor> caster;
+    Ref<Actor> target;
+    bool shown;
+  } cases[] = {{other, third, false}, {Me(), third, true}, {other, Me(), true}};
+  for (const auto& [caster, target, shown] : cases) {
+    UseSkillResult result = Damage(heal, caster, target);
+    result.targets()[0].digPerfors()[0].set_type(static_cast<uint32_t>(DigPerfor::Type::addHp));
+    server.Push(result);
+    RunSeconds(0.2f);
+    EXPECT_EQ(ShownNumbers().Contains("+30"), shown) << caster->GetActorName() << " on " << target->GetActorName();
+    RunSeconds(1.5f);
+  }
+}
+
+// Struck with nothing selected, the player turns on the attacker, on another player only outside an automatic fight.
+// Struck by another player, the player turns from a selected monster to that player, but keeps a selected player.
+TEST_F(Skills, AStruckPlayerTurnsOnTheAttackerAsTheRulesSay) {
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  const Ref<Actor> other = AddPlayer(kLeft);
+  const Ref<Actor> third = AddPlayer(kRight);
+  std::optional<uint64_t> selected;
+  GameEvent::Inst().AddEventListener(enumGameEvent::UISelectedActorEvent,
+                                     {boar, [&](const Any& id) { selected = Cast<uint64_t>(id); }});
+  const struct {
+    Ref<Actor> attacker;
+    Ref<Actor> before;
+    bool fighting;
+    Ref<Actor> after;  // Nothing: the selection stays.
+  } cases[] = {{other, nullptr, false, other}, {other, nullptr, true, nullptr}, {other, boar, false, other},
+               {other, boar, true, nullptr},   {other, third, false, nullptr},  {boar, other, false, nullptr},
+               {boar, nullptr, true, boar}};
+  for (const auto& [attacker, before, fighting, after] : cases) {
+    Me()->CurrentSelectedActorId = before ? before->GetActorId() : 0;
+    if (fighting) FightHelper::Inst().AutoFightMission(kWolf);
+    selected.reset();
+    server.Push(Damage(kSamples, attacker, Me()));
+    EXPECT_EQ(selected, after ? std::optional(after->GetActorId()) : std::nullopt)
+        << attacker->GetActorName() << " with " << (before ? before->GetActorName() : "nobody") << " selected"
+        << (fighting ? " in a fight" : "");
+    FightHelper::Inst().StopPlayerAutoFight();
+  }
+}
+
+// The player's blow on several with nothing selected selects the nearest of those struck; with one selected, the
+// selection stays.
+TEST_F(Skills, ABlowWithNothingSelectedSelectsTheNearestOneStruck) {
+  const Ref<Actor> near = AddBoar({0, 0, 2});
+  const Ref<Actor> nearer = AddBoar({1, 0, 1});
+  const Ref<Actor> far = AddBoar({0, 0, 4});
+  std::optional<uint64_t> selected;
+  GameEvent::Inst().AddEventListener(enumGameEvent::UISelectedActorEvent,
+                                     {near, [&](const Any& id) { selected = Cast<uint64_t>(id); }});
+  UseSkillResult blow = Damage(kSamples, Me(), far);
+  for (const Ref<Actor>& struck : {nearer, near}) blow.targets().Emplace().set_targetCid(struck->GetActorId());
+  for (const auto& [before, after] :
+       {std::pair{uint64_t{0}, std::optional(nearer->GetActorId())}, {far->GetActorId(), std::optional<uint64_t>()}}) {
+    Me()->CurrentSelectedActorId = before;
+    selected.reset();
+    server.Push(blow);
+    EXPECT_EQ(selected, after) << before;
+  }
+}
+
+// The player's skill that strikes the living selected one starts the normal attacks, if it is an attack and no fight
+// runs yet; the death of the selected one ends the normal attacks, and not the player's own fight.
+TEST_F(Skills, ABlowStartsTheNormalAttacksAndTheTargetsDeathEndsThem) {
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  FightHelper& fight = FightHelper::Inst();
+  const struct {
+    int skillType;
+    int type;
+    bool starts;
+  } cases[] = {{2, 3, true}, {0, 1, false}, {2, SkillType::DeadEnemies, false}};
+  for (const auto& [skillType, type, starts] : cases) {
+    Me()->CurrentSelectedActorId = boar->GetActorId();
+    server.Push(Damage(Define({.skillType = skillType, .type = type}), Me(), boar));
+    EXPECT_EQ(fight.InAutoFightNormal(), starts) << skillType << " of type " << type;
+    fight.StopPlayerAutoFight();
+    fight.ClearMonsterDict();
+  }
+
+  const int blow = Define({.skillType = 2, .type = 1});
+  for (const bool own : {false, true}) {
+    own ? fight.AutoFightIntelligence(0) : fight.AutoFightNormal();
+    Me()->CurrentSelectedActorId = boar->GetActorId();
+    server.Push(Damage(blow, Me(), AddBoar({1, 0, 3}), true));
+    EXPECT_TRUE(Me()->AutoFight()) << "another's death";
+    Me()->CurrentSelectedActorId = boar->GetActorId();
+    server.Push(Damage(blow, Me(), boar, true));
+    EXPECT_EQ(Me()->AutoFight(), own);
+    fight.StopPlayerAutoFight();
+    boar->ToReLive();
+  }
 }
 
 // Another player's charge holds its pose until the server says that it is over.
