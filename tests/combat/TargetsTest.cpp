@@ -7,6 +7,7 @@
 #include "combat/skills/SkillMgr.h"
 #include "combat/targets/TargetSearch.h"
 #include "config/tables/Map.h"
+#include "config/tables/Npc.h"
 #include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
 #include "engine/scene/Random.h"
@@ -19,12 +20,15 @@
 #include "features/team/UITeamMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
+#include "protocol/Combat.h"
+#include "protocol/World.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxCombat.h"
 #include "tests/combat/skills/CastTest.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Property.h"
+#include "world/actors/RedPlayerData.h"
 #include "world/actors/things/ThingsResourceMgr.h"
 #include "world/scene/SceneMgr.h"
 
@@ -142,6 +146,62 @@ TEST_F(Targets, PlayersAreEnemiesByMapLevelAndMode) {
   }
 }
 
+// Monsters and NPCs go by the camps' table, from either side; an NPC that does not fight is the player's friend, and
+// an actor of a camp beyond 2 is ignored.
+TEST_F(Targets, MonstersAndNpcsAreJudgedByTheirCamps) {
+  constexpr int kElder = 140100001;
+  const Ref<Actor> boar = AddBoar({2, 0, 0});
+  const Ref<Actor> elder = Arrival(world.AddNpc(kElder, start + kRight * 3.f));
+  Me()->GetProperty()->set_campID(1);
+  struct Case {
+    Ref<Actor> me;
+    Ref<Actor> other;
+    int camp;  // The other's, or the monster's when it judges.
+    int fights;
+    GameHelper::RelationType relation;
+  };
+  for (const Case& test : {Case{Me(), boar, 2, 0, Enemy},
+                           {Me(), boar, 1, 0, Friendly},
+                           {Me(), boar, 0, 0, Enemy},
+                           {Me(), boar, 3, 0, Ignore},
+                           {boar, Me(), 0, 0, Enemy},
+                           {boar, Me(), 1, 0, Friendly},
+                           {boar, Me(), 2, 0, Enemy},
+                           {Me(), elder, 2, 0, Friendly},
+                           {Me(), elder, 2, 1, Enemy},
+                           {Me(), elder, 1, 1, Friendly},
+                           {elder, Me(), 2, 1, Enemy}}) {
+    const Ref<Actor>& monster = test.me == Me() ? test.other : test.me;
+    monster->GetProperty()->set_campID(test.camp);
+    const auto npc = ConfigMgr::GetNpcNpcCfg(kElder);
+    npc->npcCamp = test.camp;  // An NPC's camp is its row's.
+    npc->npcFightType = test.fights;
+    EXPECT_EQ(GameHelper::Relation(test.me, test.other), test.relation)
+        << test.me->GetActorName() << " judging " << test.other->GetActorName() << " of camp " << test.camp
+        << (test.fights ? ", who fights" : "");
+  }
+}
+
+// Where players may fight, a mate is a friend in every mode, and a red name an enemy in every mode.
+TEST_F(Targets, AMateIsAFriendAndARedNameAnEnemyInEveryMode) {
+  const Ref<Actor> mate = AddPlayer({2, 0, 0});
+  const Ref<Actor> red = AddPlayer({-2, 0, 0});
+  SceneMgr::Inst().mapConfig->mapPk = 1;
+  for (const Ref<Actor>& one : {Me(), mate, red}) one->GetProperty()->SetAttr(PlayerAttr::P_LEVEL, 30);
+  const auto member = New<InstanceCharInfoItem>();
+  member->cid = mate->GetActorId();
+  UITeamMgr::Inst().TeamInfoLib()->AddItem(member);
+  RedPlayerInfo name;
+  name.set_cid(red->GetActorId());
+  GameData::Inst().m_redPlayerData->Update(name);
+  for (const PkMode mode : {PkMode::Kill, PkMode::Peace, PkMode::None}) {
+    Me()->GetProperty()->pkModeId = static_cast<uint32_t>(mode);
+    EXPECT_EQ(GameHelper::Relation(Me(), mate), Friendly) << static_cast<int>(mode);
+    EXPECT_EQ(GameHelper::Relation(Me(), red), Enemy) << static_cast<int>(mode);
+  }
+  EXPECT_EQ(GameHelper::Relation(mate, red), Friendly) << "only the player judges players";
+}
+
 TEST_F(Targets, ADashEndsAtANearTargetAndOtherwiseRunsItsLength) {
   const Ref<Actor> boar = AddBoar(kZero);
   const Ptr<SkillDB> dash = New<SkillDB>(kStrike);
@@ -161,6 +221,13 @@ TEST_F(Targets, ADashEndsAtANearTargetAndOtherwiseRunsItsLength) {
 TEST_F(Targets, TheAimStaysOnTheSelectedActorOnlyIfItSuitsTheSkill) {
   const Ref<Actor> friendly = AddPlayer({-1, 0, 2});
   const Ref<Actor> boar = AddBoar({1, 0, 2});
+  const Ref<Actor> fallenFriend = AddPlayer({-2, 0, 1});
+  const Ref<Actor> fallenBoar = AddBoar({2, 0, 1});
+  fallenFriend->ToDead();
+  fallenBoar->ToDead();
+  const auto mate = New<InstanceCharInfoItem>();
+  mate->cid = friendly->GetActorId();
+  UITeamMgr::Inst().TeamInfoLib()->AddItem(mate);
   const Ptr<SkillDB> skill = New<SkillDB>(kStrike);
   const struct {
     int type;
@@ -174,6 +241,13 @@ TEST_F(Targets, TheAimStaysOnTheSelectedActorOnlyIfItSuitsTheSkill) {
       {SkillType::Friends, Me(), friendly},
       {SkillType::FriendsDeadOrAlive, boar, friendly},
       {SkillType::FriendsDeadOrAlive, Me(), friendly},
+      {SkillType::SelfAndFriends, friendly, friendly},
+      {SkillType::SelfAndFriends, boar, friendly},
+      {SkillType::DeadFriends, fallenFriend, fallenFriend},
+      {SkillType::DeadFriends, friendly, fallenFriend},
+      {SkillType::DeadEnemies, fallenBoar, fallenBoar},
+      {SkillType::Team, Me(), Me()},
+      {SkillType::Team, boar, friendly},
   };
   for (const auto& [type, selected, aimed] : cases) {
     skill->type = type;

@@ -10,6 +10,8 @@
 #include "core/events/GameEvent.h"
 #include "engine/animation/CameraShake.h"
 #include "engine/render/Camera.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
+#include "features/team/UITeamMgr.h"
 #include "tests/combat/ShownNumbers.h"
 #include "tests/combat/skills/CastTest.h"
 #include "tests/support/Near.h"
@@ -212,6 +214,15 @@ TEST_F(Skills, AnUnaimedCastOfThePlayerGoesItsDisplacementAhead) {
 TEST_F(Skills, ASelectedTargetMustSuitTheSkill) {
   const Ref<Actor> friendly = AddPlayer({0, 0, 2});
   const Ref<Actor> boar = AddBoar({1, 0, 2});
+  const Ref<Actor> fallenFriend = AddPlayer({-1, 0, 2});
+  const Ref<Actor> fallenBoar = AddBoar({2, 0, 2});
+  fallenFriend->ToDead();
+  fallenBoar->ToDead();
+  for (const Ref<Actor>& one : {friendly, fallenFriend}) {
+    const auto mate = New<InstanceCharInfoItem>();
+    mate->cid = one->GetActorId();
+    UITeamMgr::Inst().TeamInfoLib()->AddItem(mate);
+  }
   const struct {
     int type;
     Ref<Actor> target;
@@ -219,10 +230,25 @@ TEST_F(Skills, ASelectedTargetMustSuitTheSkill) {
   } cases[] = {
       {1, boar, true},
       {1, friendly, false},
+      {1, fallenBoar, false},
       {SkillType::Friends, friendly, true},
       {SkillType::Friends, boar, false},
       {SkillType::FriendsDeadOrAlive, friendly, true},
       {SkillType::FriendsDeadOrAlive, boar, false},
+      {SkillType::FriendsDeadOrAlive, fallenFriend, true},
+      {SkillType::SelfAndFriends, friendly, true},
+      {SkillType::SelfAndFriends, boar, false},
+      {SkillType::SelfAndFriends, fallenFriend, false},
+      {SkillType::DeadFriends, fallenFriend, true},
+      {SkillType::DeadFriends, friendly, false},
+      {SkillType::DeadFriends, fallenBoar, false},
+      {SkillType::DeadEnemies, fallenBoar, true},
+      {SkillType::DeadEnemies, boar, false},
+      {SkillType::DeadEnemies, fallenFriend, false},
+      {SkillType::Team, friendly, true},
+      {SkillType::Team, fallenFriend, false},
+      {SkillType::Team, boar, false},
+      {SkillType::Unshown, boar, true},
   };
   ActorSkill& own = *Me()->GetActorSkill();
   for (const auto& [type, target, casts] : cases) {
