@@ -112,6 +112,36 @@ TEST_F(SkillButtons, KeysManaAndStunsDecideWhatIsCast) {
   EXPECT_TRUE(RunUntil([&] { return !Panel()->HaveStoredSkill(); }));
 }
 
+// A dead or rolling player casts nothing; a stunned one casts only a skill that breaks free.
+TEST_F(SkillButtons, OnlyASkillThatBreaksFreeIsCastUnderAStun) {
+  Hero()->ToDead();
+  FightHelper::Inst().RelAtk(1);  // The relive window covers the buttons.
+  Hero()->ToReLive();
+  RunFrames(2);
+  ASSERT_TRUE(Hero()->TryRoll());
+  player.Tap("Skill2");
+  EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0) << "dead, then rolling";
+  RunSeconds(1);
+
+  constexpr int kStunned = 300000001;
+  SandboxCombat::Of(server).GiveBuff(World().PlayerId(), kStunned, 3);
+  server.Settle();
+  player.Tap("Skill3");
+  EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0) << "stunned";
+  ConfigMgr::GetSkillSkillCfg(kWhirlwind)->processTypes = 23;
+  player.Tap("Skill3");
+  EXPECT_EQ(NextCast(), kWhirlwind);
+}
+
+// The stone skill's key, with no stone skill, says that there is none.
+TEST_F(SkillButtons, TheStoneKeyWithoutAStoneSkillSaysSo) {
+  GameData::Inst().m_playerSkillData->ReplaceAllSkills({Cell(kCleave)});
+  RunFrames();
+  player.Press(Key{'p'});
+  EXPECT_EQ(player.Alert(), "You have no stone skill.");
+  EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0);
+}
+
 TEST_F(SkillButtons, TheAttackRepeatsWhileHeldAndTargetsGoRound) {
   const Ref<Actor> near = AddBoar({1.5f, 0, 0});
   const Ref<Actor> far = AddBoar({0, 0, 3});
@@ -123,6 +153,37 @@ TEST_F(SkillButtons, TheAttackRepeatsWhileHeldAndTargetsGoRound) {
   player.Hold("Attack", 1.5f);
   EXPECT_EQ(NextCast(), kStrike);
   EXPECT_GE(server.Unexpected<SyncSkillTargetList>(), 2);
+}
+
+// The roll carries the player ahead, and its button's mask counts its cooldown of 8 s down; meanwhile it does not roll.
+// The next-target button goes round the enemies in view, nearest first.
+TEST_F(SkillButtons, TheRollWaitsOutItsCooldownAndTheNextTargetGoesRound) {
+  const Ref<Actor> near = AddBoar({1.5f, 0, 0});
+  const Ref<Actor> far = AddBoar({0, 0, 3});
+  RunSeconds(0.5f);
+  for (const Ref<Actor>& expected : {near, far, near}) {
+    player.Tap("NextTarget");
+    EXPECT_EQ(Hero()->CurrentSelectedActorId, expected->GetActorId());
+  }
+
+  const auto rolls = [&] {
+    const Vec3 before = Hero()->GetPosition();
+    Hero()->LookPoint(before - Hero()->GetForwad());  // Away from where the last roll went.
+    player.Tap("Roll");
+    RunSeconds(1);
+    return Length(Flat(Hero()->GetPosition() - before)) > 1;
+  };
+  const auto mask = player.Find("Roll")->Child(0)->GetComponent<sp2dFilledSprite>();
+  EXPECT_TRUE(rolls());
+  EXPECT_TRUE(mask->IsActiveSelf());
+  EXPECT_NEAR(mask->FillAmount(), 7.f / 8, 0.02f);
+  RunSeconds(5);
+  EXPECT_FALSE(rolls()) << "7 s after the roll";
+  RunSeconds(0.8f);
+  EXPECT_TRUE(mask->IsActiveSelf());
+  RunSeconds(0.3f);
+  EXPECT_FALSE(mask->IsActiveSelf());
+  EXPECT_TRUE(rolls());
 }
 
 TEST_F(SkillButtons, FollowTheListAndUnlockWithAFlyingIcon) {
