@@ -1,5 +1,8 @@
+#include "combat/autofight/FightHelper.h"
 #include "combat/buffs/BuffMgr.h"
+#include "combat/effects/SkillBall.h"
 #include "combat/numbers/DamageNumMgr.h"
+#include "combat/skills/SkillData.h"
 #include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
 #include "protocol/Combat.h"
@@ -7,6 +10,8 @@
 #include "sandbox/server/SandboxCombat.h"
 #include "tests/combat/ShownNumbers.h"
 #include "tests/combat/skills/CastTest.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Property.h"
 #include "world/presentation/EffectMgr.h"
 
 namespace kelm {
@@ -92,6 +97,67 @@ TEST_F(Buffs, EachKindOfTickShowsItsNumber) {
   // A tick that the server calls deadly fells its target with no other word.
   server.Push(tick(boar, {{reduceHp, 30}}, true));
   EXPECT_TRUE(boar->IsDead());
+}
+
+// A buff that puts another skill in the place of the player's normal attack makes the attack cast that one; a notice
+// for somebody else changes nothing.
+TEST_F(Buffs, AReplacedNormalAttackCastsTheOtherSkill) {
+  constexpr int kStrike = 290000111;
+  const Ref<Actor> boar = AddBoar({0, 0, 2});
+  Me()->CurrentSelectedActorId = boar->GetActorId();
+  const auto attack = [] { return GameData::Inst().m_playerSkillData->GetSkillCellDataByIndex(SkillData::NORMAL); };
+  ASSERT_EQ(attack()->skillId, kStrike);
+  BuffReplaceNormalSkills notice;
+  notice.mutable_oldSkill().set_skillId(kStrike);
+  notice.mutable_newSkill().set_skillId(kSamples);
+  notice.mutable_newSkill().set_skillLev(1);
+  notice.set_cid(boar->GetActorId());
+  server.Push(notice);
+  EXPECT_EQ(attack()->skillId, kStrike);
+  notice.set_cid(Me()->GetActorId());
+  server.Push(notice);
+  FightHelper::Inst().RelAtk(SkillData::NORMAL);
+  EXPECT_EQ(server.Expect<UseSkillReq>().skillId(), kSamples);
+}
+
+// A monster told to idle plays its idle pose; a change of body puts on the monster's model, and its end the own look.
+TEST_F(Buffs, NoticesOfIdlingAndOfAChangeOfBody) {
+  constexpr int kWolf = 150100002;
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  AiPlayIdleInfo idle;
+  idle.set_cid(static_cast<int64_t>(boar->GetActorId()));
+  server.Push(idle);
+  EXPECT_EQ(boar->GetCurrentState(), enumActorState::LEISURE);
+
+  const std::string own = Me()->GetProperty()->resBody;
+  NotifyChangeBody body;
+  body.set_charId(Me()->GetActorId());
+  body.set_change_body_id(kWolf);
+  server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_START_CHANGE_BODY, body);
+  EXPECT_EQ(Me()->GetProperty()->resBody, "Model/monster/wolf");
+  EXPECT_EQ(Me()->GetProperty()->resWeapon, "");
+  server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_END_CHANGE_BODY, body);
+  EXPECT_EQ(Me()->GetProperty()->resBody, own);
+}
+
+// A buff's ring of balls comes around the one who bears it.
+TEST_F(Buffs, AMagicBallNoticeRingsItsBearer) {
+  const auto ring = [] {
+    return EffectMgr::Inst().GetListUI<Effect>().Find(
+        [](const Ref<Effect>& one) { return bool(one->gameObject()->GetComponent<SkillBall>()); });
+  };
+  NotifyUseMagicBallSkill notice;
+  notice.set_charId(Me()->GetActorId());
+  notice.set_skillId(7);
+  server.Push(notice);
+  EXPECT_FALSE(ring()) << "an unknown skill";
+  notice.set_skillId(kSamples + SkillProcess::Ball);
+  server.Push(notice);
+  ASSERT_TRUE(ring());
+  Me()->SetPositionMapAuto(start.x + 3, start.y, start.z, true);
+  RunFrames(2);
+  EXPECT_LT(Length(Flat(ring()->GetPosition() - Me()->GetPosition())), 0.1f);
+  LetTimePass(5);
 }
 
 TEST_F(DamageNumbers, ThoseBeforeTheTemplateAllShowAndThenFade) {

@@ -3,6 +3,7 @@
 #include "combat/ActorSkill.h"
 #include "combat/AttackLib.h"
 #include "combat/autofight/FightHelper.h"
+#include "combat/controls/SkillWarning.h"
 #include "combat/effects/SkillBall.h"
 #include "combat/skills/SkillMgr.h"
 #include "config/tables/Chat.h"
@@ -10,6 +11,8 @@
 #include "core/events/GameEvent.h"
 #include "engine/animation/CameraShake.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Projector.h"
+#include "engine/scene/Scene.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
 #include "tests/combat/ShownNumbers.h"
@@ -465,6 +468,53 @@ TEST_F(Skills, ABlowStartsTheNormalAttacksAndTheTargetsDeathEndsThem) {
     EXPECT_EQ(Me()->AutoFight(), own);
     fight.StopPlayerAutoFight();
     boar->ToReLive();
+  }
+}
+
+// A strike about to fall warns on the ground for as long as its wind-up: at each of the server's points, at each point
+// set around the caster from its facing, or else where it aims; each as wide as the skill says.
+TEST_F(Skills, AWarningStandsWhereTheStrikeWillFall) {
+  const Ref<Actor> boar = AddBoar({0, 0, 4});
+  const Vec3 at = boar->GetPosition();
+  const Vec3 aim = start + kRight * 2.f;
+  const struct {
+    int range;
+    const char* values;
+    List<Vec3> points;
+    List<std::pair<Vec3, float>> marks;
+  } cases[] = {
+      {SkillRange::ServerPoints,
+       "1000",
+       {start + kRight * 2.f, start + kLeft * 3.f},
+       {{aim, 1}, {start + kLeft * 3.f, 1}}},
+      {SkillRange::SetPoints, "0,2000,1000,90000,3000,2000,0", {}, {{at + kForward * 2.f, 1}, {at + kRight * 3.f, 2}}},
+      {SkillRange::TargetCircle, "2500", {}, {{aim, 2.5f}}},
+  };
+  for (const auto& [range, values, points, marks] : cases) {
+    boar->LookPoint(at + kForward);
+    SkillReadyRsp ready;
+    ready.set_userCid(boar->GetActorId());
+    ready.set_skillId(Define({.type = 1, .readyTime = 500, .rangeType = range, .rangeTypeValue = values}));
+    ready.set_targetPos(ToMessage(aim));
+    for (const Vec3& point : points) ready.MutTargetPos().Add(ToMessage(point));
+    server.Push(ready);
+    const auto shown = [] {
+      List<std::pair<Vec3, float>> found;
+      for (const Ref<Node>& root : Scene::AllRoots()) {
+        if (!root->GetComponent<SkillWarning>()) continue;
+        found.Add({Flat(root->Position()), root->GetComponent<Projector>()->orthographicSize - 1.5f});
+      }
+      return found;
+    };
+    RunSeconds(0.4f);
+    const List<std::pair<Vec3, float>> found = shown();
+    ASSERT_EQ(found.Count(), marks.Count()) << range;
+    for (int i = 0; i < marks.Count(); ++i) {
+      EXPECT_THAT(found[i].first, Near(Flat(marks[i].first), 0.05f)) << range << " " << i;
+      EXPECT_NEAR(found[i].second, marks[i].second, 0.01f) << range << " " << i;
+    }
+    RunSeconds(0.2f);
+    EXPECT_TRUE(shown().IsEmpty()) << range;
   }
 }
 
