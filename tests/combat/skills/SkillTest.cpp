@@ -128,6 +128,35 @@ TEST_F(Skills, EachRangeTypeHitsItsShape) {
   }
 }
 
+// A circle about the caster takes those of the skill's kind: the living friends, with the caster where the skill is
+// for both; the fallen friends too, or only them; the caster's team; or else the enemies.
+TEST_F(Skills, ACircleTakesThoseOfTheSkillsKind) {
+  const Ref<Actor> boar = AddBoar({-1, 0, 2});
+  const Ref<Actor> mate = AddPlayer({0, 0, 2});
+  const Ref<Actor> stranger = AddPlayer({2, 0, 1});
+  const Ref<Actor> fallen = AddPlayer({1, 0, 2});
+  AddPlayer({0, 0, 9});  // Beyond the circle.
+  fallen->ToDead();
+  const auto member = New<InstanceCharInfoItem>();
+  member->cid = mate->GetActorId();
+  UITeamMgr::Inst().TeamInfoLib()->AddItem(member);
+  const struct {
+    int type;
+    List<Ref<Actor>> hit;
+  } cases[] = {
+      {SkillType::SelfAndFriends, {mate, stranger, Me()}},
+      {SkillType::Friends, {mate, stranger}},
+      {SkillType::FriendsDeadOrAlive, {mate, stranger, fallen}},
+      {SkillType::DeadFriends, {fallen}},
+      {SkillType::Team, {Me(), mate}},
+      {1, {boar}},
+  };
+  for (const auto& [type, hit] : cases) {
+    CastAt(Define({.type = type, .rangeType = SkillRange::SelfCircle, .rangeTypeValue = "3000"}), Me(), {boar});
+    EXPECT_THAT(server.Expect<SyncSkillTargetList>().targetCids(), UnorderedElementsAreArray(IdsOf(hit))) << type;
+  }
+}
+
 // A dash runs its length along the caster's facing; a leap to a point lands on the point, however long its dash. A
 // skill of several steps dashes at each of them, each step its own length.
 TEST_F(Skills, ADashRunsAlongTheFacingAndALeapLandsOnItsPoint) {
