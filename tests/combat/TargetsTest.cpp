@@ -6,6 +6,7 @@
 #include "combat/skills/SkillData.h"
 #include "combat/skills/SkillMgr.h"
 #include "combat/targets/TargetSearch.h"
+#include "base/Format.h"
 #include "config/tables/Map.h"
 #include "config/tables/Npc.h"
 #include "config/tables/Skill.h"
@@ -509,6 +510,69 @@ TEST_F(AutoFight, OnlyThePlayersOwnFightLogsADeath) {
   log.logDeathInfo("Brann", 0, false, {});
   EXPECT_EQ(deaths(), 1);
   fight.StopPlayerAutoFight();
+}
+
+// A death in the player's own fight is logged by its killer, a player, an NPC or a monster, with what it cost; worded
+// as going back when the player will return to the fight.
+TEST_F(AutoFight, TheLogWordsADeathByItsKillerAndItsLosses) {
+  constexpr int kElder = 140100001;
+  constexpr int kSword = 190201001;
+  AutoFightSetMgr& log = AutoFightSetMgr::Inst();
+  stDropInfo lost;
+  lost.set_itemid(kSword);
+  lost.set_itemnum(2);
+  const struct {
+    const char* killer;
+    int configId;
+    bool charm;
+    bool away;
+    const char* line;
+  } cases[] = {
+      {"Brann", kBoar, false, false, "Killed by the player Brann"},
+      {"", kElder, false, false, "Struck down by ElderRowan"},
+      {"", kBoar, false, false, "Killed by Wild Boar"},
+      {"", 7, false, false, "Killed."},
+      {"", kBoar, false, true, "Killed by Wild Boar; going back."},
+      {"Brann", 0, false, true, "Killed by the player Brann; going back."},
+      {"", kElder, false, true, "Struck down by ElderRowan; going back."},
+      {"", kBoar, true, false, "Killed by Wild Boar（A charm kept your belongings safe）"},
+      {"", kBoar, false, false, "Killed by Wild Boar（lost Iron Sword ×2）"},
+  };
+  log.StartAutoFight();
+  for (const auto& [killer, configId, charm, away, line] : cases) {
+    SettingData::Inst().reliveToAutoFight = true;
+    const Vec3 there = start + (away ? kRight * 30.f : kZero);
+    Me()->SetPositionMapAuto(there.x, there.y, there.z, true);
+    log.logDeathInfo(killer, configId, charm, charm || std::string_view(line).find("lost") == std::string::npos
+                                                  ? List<stDropInfo>{}
+                                                  : List<stDropInfo>{lost});
+    EXPECT_EQ(log.infos.First()->content, Format("[fc5858]{0}[-]", line)) << "in the colour of death";
+  }
+}
+
+// The player's own fight, stopped by leaving, by a lost connection or by logging in again, logs why with its sums.
+TEST_F(AutoFight, TheLogSaysWhyTheFightStopped) {
+  AutoFightSetMgr& log = AutoFightSetMgr::Inst();
+  const struct {
+    void (AutoFightSetMgr::*stop)();
+    const char* line;
+  } cases[] = {{&AutoFightSetMgr::logQuitGame, "Left the game after"},
+               {&AutoFightSetMgr::logLostConnect, "Lost the connection after"},
+               {&AutoFightSetMgr::logReloginGame, "Logged out after"},
+               {&AutoFightSetMgr::Interrupt, "Stopped after"}};
+  for (const auto& [stop, line] : cases) {
+    log.StartAutoFight();
+    ASSERT_TRUE(FightHelper::Inst().InIntelligenceFight());
+    EXPECT_THAT(log.infos.First()->content, testing::HasSubstr("Began to fight in"));
+    log.CountExpAndGold(30, 250);
+    (log.*stop)();
+    EXPECT_FALSE(Me()->AutoFight()) << line;
+    EXPECT_THAT(log.infos.First()->content, testing::AllOf(testing::HasSubstr(line), testing::HasSubstr("30"),
+                                                           testing::HasSubstr("2 silver 50 copper")));
+    const int lines = log.infos.Count();
+    (log.*stop)();
+    EXPECT_EQ(log.infos.Count(), lines) << "no fight, no line";
+  }
 }
 
 // The fight area holds in every mode but the task's: a target that leads the player beyond it is let go rather than
