@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "combat/ActorSkill.h"
 #include "combat/GameHelper.h"
 #include "combat/autofight/AutoFightSetMgr.h"
@@ -6,7 +7,6 @@
 #include "combat/skills/SkillData.h"
 #include "combat/skills/SkillMgr.h"
 #include "combat/targets/TargetSearch.h"
-#include "base/Format.h"
 #include "config/tables/Map.h"
 #include "config/tables/Npc.h"
 #include "config/tables/Skill.h"
@@ -543,9 +543,9 @@ TEST_F(AutoFight, TheLogWordsADeathByItsKillerAndItsLosses) {
     SettingData::Inst().reliveToAutoFight = true;
     const Vec3 there = start + (away ? kRight * 30.f : kZero);
     Me()->SetPositionMapAuto(there.x, there.y, there.z, true);
-    log.logDeathInfo(killer, configId, charm, charm || std::string_view(line).find("lost") == std::string::npos
-                                                  ? List<stDropInfo>{}
-                                                  : List<stDropInfo>{lost});
+    log.logDeathInfo(killer, configId, charm,
+                     charm || std::string_view(line).find("lost") == std::string::npos ? List<stDropInfo>{}
+                                                                                       : List<stDropInfo>{lost});
     EXPECT_EQ(log.infos.First()->content, Format("[fc5858]{0}[-]", line)) << "in the colour of death";
   }
 }

@@ -89,6 +89,36 @@ JOURNEY(SkillButtons, AimedSkill) {
   player.Shot("skill-cooldown");
 }
 
+// A held button outlines its skill's area on the ground: a sector or a circle about the player, and a circle where a
+// leap lands, as wide as the skill reaches.
+TEST_F(SkillButtons, AHeldButtonOutlinesItsSkillsArea) {
+  using Shape = SkillScopeProjector::ProjectorType;
+  const Vec3 here = Hero()->GetPosition();
+  const Vec3 ahead = Normalized(Flat(Hero()->GetForwad()));
+  const struct {
+    int slot;
+    float leap;
+    Shape shape;
+    float size;
+    float centre;  // Ahead of the player.
+  } cases[] = {{1, 0, Shape::Sector, 4.5f, 0}, {3, 0, Shape::Circular, 3.5f, 0}, {3, 4, Shape::Circular, 3.5f, 4}};
+  SkillScopeProjector& outline = *SkillScopeProjector::Instance;
+  for (const auto& [slot, leap, shape, size, centre] : cases) {
+    SkillMgr::Inst().GetSkillDB(kWhirlwind)->movedis = {leap};
+    MouseDownAt(ScreenPointOf(*Panel()->GetTransform(slot)));
+    RunFrames(2);
+    const Ref<Projector> beam = outline.GetComponent<Projector>();
+    EXPECT_TRUE(outline.IsActiveSelf()) << slot;
+    EXPECT_EQ(beam->material, outline.materials[static_cast<int>(shape)]) << slot;
+    EXPECT_FLOAT_EQ(beam->orthographicSize, size) << slot;
+    EXPECT_THAT(Flat(outline.GetNode()->Position() - here), Near(ahead * centre, 0.1f)) << slot << " " << leap;
+    MoveMouseTo(ScreenPointOf(*player.Find("FightUI/Cancel")), 2);
+    ReleaseMouse();
+    EXPECT_FALSE(outline.IsActiveSelf());
+  }
+  EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0);
+}
+
 TEST_F(SkillButtons, KeysManaAndStunsDecideWhatIsCast) {
   SetAttribute(PlayerAttr::P_MP, 0);
   player.Tap("Skill1");
