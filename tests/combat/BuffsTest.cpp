@@ -3,16 +3,20 @@
 #include "combat/effects/SkillBall.h"
 #include "combat/numbers/DamageNumMgr.h"
 #include "combat/skills/SkillData.h"
+#include "combat/targets/TargetSearch.h"
 #include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
+#include "features/settings/SettingData.h"
 #include "protocol/Combat.h"
 #include "protocol/World.h"
 #include "sandbox/server/SandboxCombat.h"
 #include "tests/combat/ShownNumbers.h"
 #include "tests/combat/skills/CastTest.h"
+#include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Property.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/presentation/model/ActorRes.h"
 
 namespace kelm {
 namespace {
@@ -61,6 +65,37 @@ TEST_F(Buffs, AnEffectLastsWhileAnyBagGivesIt) {
   EXPECT_THAT(Me()->BBUFF, ElementsAre(1ull << 63 | 8, 1));
   buffs.RemoveBuffStateBag(2, kPoisoned, Me()->GetActorId());
   EXPECT_THAT(Me()->BBUFF, ElementsAre(8, 0));
+}
+
+// A buff that hides its bearer hides it from sight and from searches while it lasts.
+TEST_F(Buffs, AnInvisibilityHidesItsBearerWhileItLasts) {
+  ConfigMgr::GetSkillBuffCfg(kPoisoned)->effect = {{.Type = BuffMgr::Invisible}};
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  const auto seen = [&] {
+    return ActorMgr::Inst().mTargetSearch->Search(enumSceneSpriteType::MONSTER, start, 10, 0).Contains(boar);
+  };
+  ASSERT_TRUE(seen());
+  BuffMgr::Inst().AddBuffStateBag(1, kPoisoned, 500, 0, boar);
+  EXPECT_FALSE(boar->GetRes()->GetVisible());
+  EXPECT_FALSE(seen());
+  RunSeconds(0.6f);
+  EXPECT_TRUE(boar->GetRes()->GetVisible());
+  EXPECT_TRUE(seen());
+}
+
+// When a stun ends during the player's own fight, the fight goes back to where it began if the settings say so.
+TEST_F(Buffs, TheEndOfAStunInThePlayersOwnFightLeadsBackToItsPlace) {
+  for (const bool back : {false, true}) {
+    SettingData::Inst().reliveToAutoFight = back;
+    PutBack(Me());
+    FightHelper::Inst().AutoFightIntelligence(0);
+    const Vec3 away = start + kRight * 8.f;
+    Me()->SetPositionMapAuto(away.x, away.y, away.z, true);
+    BuffMgr::Inst().AddBuffStateBag(1, kStunned, 500, 0, Me());
+    RunSeconds(4);
+    EXPECT_LT(Length(Flat(Me()->GetPosition() - (back ? start : away))), 1) << back;
+    FightHelper::Inst().StopPlayerAutoFight();
+  }
 }
 
 TEST_F(Buffs, TicksShowNumbersAndKill) {

@@ -563,6 +563,21 @@ TEST_F(Skills, AnothersChargeHoldsUntilTheServerStopsIt) {
   EXPECT_EQ(other->GetCurrentState(), enumActorState::ATTACK_IDLE);
 }
 
+// Another player's leap to a point, told by the server, lands on the point that the server names.
+TEST_F(Skills, AnothersLeapLandsOnTheServersPoint) {
+  constexpr int kEarthshaker = 290000150;
+  const Ref<Actor> other = AddPlayer(kLeft);
+  const Vec3 point = start + kLeft + kForward * 5.f;
+  BroadcastSkillUse use = Use(kEarthshaker, other);
+  use.set_targetPos(ToMessage(point));
+  server.Push(use);
+  const Ref<ISkill> skill = SkillMgr::Inst().FindSkillPtr(other->GetActorId(), kEarthshaker);
+  ASSERT_TRUE(skill);
+  RunSeconds(1.5f);
+  EXPECT_THAT(Flat(other->GetPosition()), Near(Flat(point), 0.3f));
+  Finish(skill);
+}
+
 TEST_F(Skills, BroadcastsThatLackSomethingCastNothing) {
   const Ref<Actor> other = AddPlayer(kLeft);
   for (const int needsAim : {kSamples, kSamples + SkillProcess::Barrage}) {
