@@ -57,6 +57,33 @@ TEST_F(Buffs, StacksAreCountedAndEndByThemselves) {
   EXPECT_EQ(changes.Count(), 5);
 }
 
+// The list of what each creature bears puts each buff on its own bearer, for the time that the list gives.
+TEST_F(Buffs, TheListOfBuffsPutsEachOnItsBearer) {
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  CreatureBuffListRsp list;
+  const struct {
+    Ref<Actor> bearer;
+    int bag;
+    uint64_t milliseconds;
+  } buffs[] = {{boar, kStunned, 500}, {Me(), kFrozen, 1000}};
+  uint32_t instance = 40;
+  for (const auto& [bearer, bag, milliseconds] : buffs) {
+    msgBuffList& entry = list.list().Emplace();
+    entry.set_cid(bearer->GetActorId());
+    BuffBagDetailInfo& info = entry.info().Emplace();
+    info.set_buff_bag_inst_id(++instance);
+    info.set_buff_bag_id(bag);
+    info.set_continuance_time(milliseconds);
+  }
+  server.Push(list);
+  EXPECT_TRUE(boar->HasBuffEffect(BuffMgr::dizzy));
+  EXPECT_FALSE(boar->HasBuffEffect(BuffMgr::frozen));
+  EXPECT_TRUE(Me()->HasBuffEffect(BuffMgr::frozen));
+  RunSeconds(0.6f);
+  EXPECT_FALSE(boar->HasBuffEffect(BuffMgr::dizzy));
+  EXPECT_TRUE(Me()->HasBuffEffect(BuffMgr::frozen));
+}
+
 TEST_F(Buffs, AnEffectLastsWhileAnyBagGivesIt) {
   ConfigMgr::GetSkillBuffCfg(kPoisoned)->effect = {{.Type = BuffMgr::dizzy}, {.Type = 64}, {.Type = 65}, {.Type = 129}};
   BuffMgr& buffs = BuffMgr::Inst();

@@ -246,6 +246,30 @@ TEST_F(SkillButtons, FollowTheListAndUnlockWithAFlyingIcon) {
   EXPECT_FALSE(Hero()->GetActorSkill()->IsSkillInCD(1)) << "the rebuild began the old cooldown again";
 }
 
+// The server adds a skill to its button, takes one away, and replaces the whole list.
+TEST_F(SkillButtons, TheServerAddsRemovesAndReplacesSkills) {
+  GameData::Inst().m_playerSkillData->ReplaceAllSkills({Cell(kCleave)});
+  RunFrames();
+  ASSERT_TRUE(Shows(2, "lock"));
+  SkillAddRsp added;
+  added.mutable_skillinfo() = Cell(kCharge);
+  server.Push(added);
+  EXPECT_FALSE(Shows(2, "lock"));
+  EXPECT_EQ(Panel()->GetTransform(2)->RequireChild("icon")->GetComponent<Sprite>()->SpriteName(), "skill_charge");
+
+  SkillDeleteRsp removed;
+  removed.mutable_skillinfo() = Cell(kCleave);
+  server.Push(removed);
+  EXPECT_TRUE(Shows(1, "lock"));
+  EXPECT_FALSE(Shows(2, "lock"));
+
+  BuffReplaceAllSkills replaced;
+  replaced.newSkill() = {Cell(kWhirlwind)};
+  server.Push(replaced);
+  EXPECT_TRUE(Shows(2, "lock"));
+  EXPECT_FALSE(Shows(3, "lock"));
+}
+
 // A panel hidden while an icon flies in ends the flight: shown again, the button is open and no icon flies.
 TEST_F(SkillButtons, AFlightCutShortByHidingThePanelOpensTheButtonAtOnce) {
   ConfigMgr::GetSkillSkillCfg(kCharge)->minLevel = "2";
