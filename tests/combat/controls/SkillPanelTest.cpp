@@ -13,6 +13,8 @@
 #include "tests/support/Journey.h"
 #include "tests/support/Resources.h"
 #include "ui/framework/InterfaceRoot.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Colors.h"
 #include "world/actors/PlayerProperty.h"
 
 namespace kelm {
@@ -68,6 +70,35 @@ TEST_F(SkillPanel, ShowsLockedAndFinishedSkillsAndBearsShortLists) {
   EXPECT_EQ(server.Unexpected<LevUpSkillReq>(), 0);
   EXPECT_FALSE(SkillItemData(kWhirlwind, 1).isMoreGold());
   EXPECT_FALSE(SkillItemData(kEarthshaker, 0).isMoreGold());
+}
+
+// The page of a skill gives its cooldown and its mana now and at the next level, the level that the next one needs,
+// in red while the player is below it, and the price.
+TEST_F(SkillPanel, TheUpgradePageGivesTheCostsAndWhatTheNextLevelNeeds) {
+  for (const auto& [levels, needed, colour] :
+       {std::tuple{"1,1", "1", TextType::Condition}, {"1,5", "5", TextType::NoCondition}}) {
+    ConfigMgr::GetSkillSkillCfg(kCharge)->minLevel = levels;
+    OpenPanel();
+    player.Tap("Charge");
+    // In the order that they are read, among the other texts of the screen.
+    const std::vector<std::string> page{"Charge, level 1", "Cooldown", "6 s",  "Cost", "8 mana",
+                                        "Next level",      "Cooldown", "6 s",  "Cost", "10 mana",
+                                        "Level needed",    needed,     "Price"};
+    const std::vector<std::string> shown = player.Texts();
+    auto next = shown.begin();
+    for (const std::string& text : page) {
+      next = std::find(next, shown.end(), text);
+      ASSERT_NE(next, shown.end()) << text << " after the texts before it";
+    }
+    const Ref<Node> panel = player.Find("SkillPanel");
+    const auto captions = panel->GetComponentsInChildren<sp2dUILabel>();
+    const Ref<sp2dUILabel> caption = captions.Find([](const auto& one) { return one->GetText() == "Level needed"; });
+    ASSERT_TRUE(caption);
+    const auto value = caption->Parent()->RequireChild("Value")->GetComponent<sp2dUILabel>();
+    EXPECT_EQ(value->GetColor(), UIUtility::GetTextColor(colour)) << levels;
+    panel->Destroy();
+    RunFrames(2);
+  }
 }
 
 // A rune on the weapon lists its skill, which opens a page of its own.
