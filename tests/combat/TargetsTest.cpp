@@ -305,6 +305,24 @@ TEST_F(Targets, ACastOnSeveralGoesRoundThoseThatThereAre) {
   EXPECT_FALSE(skills.IsSkillInCD(2));
 }
 
+// A cast on a selected target beyond the skill's reach sends nothing and leaves the skill ready.
+TEST_F(Targets, ACastOnATargetBeyondReachSendsNothing) {
+  const Ref<Actor> boar = AddBoar({0, 0, 8});
+  ActorSkill& skills = *Me()->GetActorSkill();
+  skills.CurrentSkillIndex = 2;
+  skills.RegisterSkillCD(2, 5);
+  Me()->CurrentSelectedActorId = boar->GetActorId();
+  for (const auto [reach, casts] : {std::pair{6.f, false}, {8.f, true}}) {
+    skills.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(kStrike);
+    skills.CurrentSkill->GetSkillDB()->scope = reach;
+    EXPECT_EQ(skills.DoSkill(), casts) << reach;
+    EXPECT_EQ(server.Unexpected<UseSkillReq>(), casts ? 1 : 0) << reach;
+    EXPECT_EQ(skills.IsSkillInCD(2), casts) << reach;
+    server.ForgetRequests();
+    Finish(skills.CurrentSkill);
+  }
+}
+
 // A walk towards a target ends when the target goes: the skill is not turned on another enemy that stands near.
 TEST_F(Targets, AnApproachEndsWithItsTarget) {
   const Ref<Actor> far = AddBoar({0, 0, 9});

@@ -180,9 +180,16 @@ TEST_F(SkillButtons, TheAttackRepeatsWhileHeldAndTargetsGoRound) {
     EXPECT_EQ(Panel()->SearchOneActor(10, true), expected);
     Hero()->CurrentSelectedActorId = expected->GetActorId();
   }
-  player.Hold("Attack", 1.5f);
+  player.Hold("Attack", 2.5f);
   EXPECT_EQ(NextCast(), kStrike);
-  EXPECT_GE(server.Unexpected<SyncSkillTargetList>(), 2);
+  // The normal attack goes on in its three steps, each a skill of its own.
+  std::vector<int> steps;
+  for (int left = server.Unexpected<SyncSkillTargetList>(); left > 0; --left) {
+    steps.push_back(static_cast<int>(server.Expect<SyncSkillTargetList>().skillId()));
+  }
+  ASSERT_GE(steps.size(), 3u);
+  steps.resize(3);
+  EXPECT_THAT(steps, testing::ElementsAre(kStrike, kStrike + 1, kStrike + 2));
 }
 
 // The roll carries the player ahead, and its button's mask counts its cooldown of 8 s down; meanwhile it does not roll.
@@ -268,6 +275,23 @@ TEST_F(SkillButtons, TheServerAddsRemovesAndReplacesSkills) {
   server.Push(replaced);
   EXPECT_TRUE(Shows(2, "lock"));
   EXPECT_FALSE(Shows(3, "lock"));
+}
+
+// A skill that the list did not hold before flies in to its button as well.
+TEST_F(SkillButtons, ASkillNewToTheListFliesInToo) {
+  ConfigMgr::GetSkillSkillCfg(kCharge)->minLevel = "2";
+  GameData::Inst().m_playerSkillData->ReplaceAllSkills({Cell(kCleave)});
+  RunFrames();
+  SetAttribute(PlayerAttr::P_LEVEL, 2);
+  CreaturesLevUp levelUp;
+  levelUp.mutable_character().skills().Add(Cell(kCharge));
+  server.Push(levelUp);
+  RunSeconds(1.2f);
+  EXPECT_TRUE(Shows(2, "moveIcon"));
+  EXPECT_EQ(Panel()->GetTransform(2)->RequireChild("moveIcon")->GetComponent<Sprite>()->SpriteName(), "skill_charge");
+  RunSeconds(2.3f);
+  EXPECT_FALSE(Shows(2, "lock"));
+  EXPECT_FALSE(Shows(2, "moveIcon"));
 }
 
 // A panel hidden while an icon flies in ends the flight: shown again, the button is open and no icon flies.
