@@ -6,6 +6,7 @@
 #include "combat/buffs/BuffMgr.h"
 #include "combat/skills/SkillData.h"
 #include "combat/skills/SkillMgr.h"
+#include "combat/targets/TargetLock.h"
 #include "combat/targets/TargetSearch.h"
 #include "config/tables/Map.h"
 #include "config/tables/Npc.h"
@@ -26,6 +27,7 @@
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxCombat.h"
 #include "tests/combat/skills/CastTest.h"
+#include "tests/support/Near.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Property.h"
@@ -303,6 +305,26 @@ TEST_F(Targets, ACastOnSeveralGoesRoundThoseThatThereAre) {
   EXPECT_TRUE(skills.IsSkillInCD(2));
   skills.ClearAllSkillCD();
   EXPECT_FALSE(skills.IsSkillInCD(2));
+}
+
+// The ring under the selected actor is red under an enemy and green under a friend, and keeps under it as it goes.
+TEST_F(Targets, TheRingIsRedUnderAnEnemyAndGreenUnderAFriend) {
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  const Ref<Actor> friendly = AddPlayer({2, 0, 0});
+  for (const auto& [actor, red] : {std::pair{boar, true}, {friendly, false}, {boar, true}}) {
+    actor->SelectedEvent();
+    RunFrames(2);
+    ASSERT_TRUE(TargetLock::Instance && TargetLock::Instance->IsActiveSelf()) << actor->GetActorName();
+    EXPECT_EQ(TargetLock::Instance->Red->IsActiveSelf(), red) << actor->GetActorName();
+    EXPECT_EQ(TargetLock::Instance->Green->IsActiveSelf(), !red) << actor->GetActorName();
+    EXPECT_THAT(Flat(TargetLock::Instance->GetNode()->Position()), Near(Flat(actor->GetPosition()), 0.05f));
+  }
+  boar->SetPosition(start + kRight * 4.f);
+  RunFrames(2);
+  EXPECT_THAT(Flat(TargetLock::Instance->GetNode()->Position()), Near(Flat(start + kRight * 4.f), 0.05f));
+  boar->UnSelectedEvent();
+  RunFrames(2);
+  EXPECT_FALSE(TargetLock::Instance->IsActiveSelf());
 }
 
 // A cast on a selected target beyond the skill's reach sends nothing and leaves the skill ready.
