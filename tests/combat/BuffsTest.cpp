@@ -105,7 +105,19 @@ TEST_F(Buffs, AnInvisibilityHidesItsBearerWhileItLasts) {
   BuffMgr::Inst().AddBuffStateBag(1, kPoisoned, 500, 0, boar);
   EXPECT_FALSE(boar->GetRes()->GetVisible());
   EXPECT_FALSE(seen());
-  RunSeconds(0.6f);
+  // The player's gift of sight reveals it within its reach while that lasts.
+  SkillBuffConfig& sight = *ConfigMgr::GetSkillBuffCfg(kFrozen);
+  sight.effect = {{.Type = BuffMgr::breakInvisible, .Param = "5000"}};
+  BuffMgr::Inst().AddBuffStateBag(2, kFrozen, 200, 0, Me());
+  RunFrames(2);
+  EXPECT_TRUE(boar->GetRes()->GetVisible());
+  RunSeconds(0.25f);
+  EXPECT_FALSE(boar->GetRes()->GetVisible());
+  sight.effect[0].Param = "2000";
+  BuffMgr::Inst().AddBuffStateBag(3, kFrozen, 200, 0, Me());
+  RunFrames(2);
+  EXPECT_FALSE(boar->GetRes()->GetVisible()) << "beyond the reach";
+  RunSeconds(0.4f);
   EXPECT_TRUE(boar->GetRes()->GetVisible());
   EXPECT_TRUE(seen());
 }
