@@ -128,8 +128,8 @@ TEST_F(Skills, EachRangeTypeHitsItsShape) {
   }
 }
 
-// A circle about the caster takes those of the skill's kind: the living friends, with the caster where the skill is
-// for both; the fallen friends too, or only them; the caster's team; or else the enemies.
+// A circle about the caster takes those of the skill's kind: the living friends, seen or not, with the caster where
+// the skill is for both; the fallen friends too, or only them; the caster's team; or else the enemies.
 TEST_F(Skills, ACircleTakesThoseOfTheSkillsKind) {
   const Ref<Actor> boar = AddBoar({-1, 0, 2});
   const Ref<Actor> mate = AddPlayer({0, 0, 2});
@@ -137,6 +137,7 @@ TEST_F(Skills, ACircleTakesThoseOfTheSkillsKind) {
   const Ref<Actor> fallen = AddPlayer({1, 0, 2});
   AddPlayer({0, 0, 9});  // Beyond the circle.
   fallen->ToDead();
+  stranger->ToInvisible();  // Friends are helped unseen as well.
   const auto member = New<InstanceCharInfoItem>();
   member->cid = mate->GetActorId();
   UITeamMgr::Inst().TeamInfoLib()->AddItem(member);
@@ -185,7 +186,7 @@ TEST_F(Skills, ADashRunsAlongTheFacingAndALeapLandsOnItsPoint) {
 
 // The player's own cast that shakes on contact shakes the camera when its hit touches somebody, which only the caster's
 // client knows, so another's shakes it when the hit falls due, and only where the skill says so. A leap shakes the
-// camera on landing only for the player's own.
+// camera on landing only for the player's own; a shake on the attack comes its delay after the attack begins.
 TEST_F(Skills, AnothersCastShakesTheCameraAtItsHitOnlyWhereTheSkillSaysSo) {
   constexpr int kCleave = 290000120;       // Shakes on contact, 0.3 s into its attack.
   constexpr int kEarthshaker = 290000150;  // Shakes on landing.
@@ -198,9 +199,17 @@ TEST_F(Skills, AnothersCastShakesTheCameraAtItsHitOnlyWhereTheSkillSaysSo) {
     int skillId;
     int othersShake;
     float shakesAt;  // below 0: never
-  } cases[] = {{kCleave, 0, -1}, {kCleave, 1, 0.3f}, {kEarthshaker, 1, -1}};
-  for (const auto& [skillId, othersShake, shakesAt] : cases) {
-    SkillMgr::Inst().GetSkillDB(skillId)->boardcastShake = othersShake;
+    int when = SkillShake::OnContact;
+  } cases[] = {{kCleave, 0, -1},
+               {kCleave, 1, 0.3f},
+               {kEarthshaker, 1, -1, SkillShake::OnArrival},
+               {kCleave, 1, 0.5f, SkillShake::OnAttack},
+               {kCleave, 0, -1, SkillShake::OnAttack}};
+  for (const auto& [skillId, othersShake, shakesAt, when] : cases) {
+    const Ptr<SkillDB> data = SkillMgr::Inst().GetSkillDB(skillId);
+    data->boardcastShake = othersShake;
+    data->shakecond = when;
+    data->shakedelay = when == SkillShake::OnAttack ? 0.5f : 0;
     const Ref<ISkill> skill = CastAt(skillId, other, {Me()});
     float shookAt = -1;
     for (float time = 0; time < 2 && shookAt < 0; time += kTestFrameTime) {
