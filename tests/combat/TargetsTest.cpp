@@ -12,6 +12,7 @@
 #include "config/tables/Npc.h"
 #include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
+#include "engine/render/Projector.h"
 #include "engine/scene/Random.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagLibrary.h"
@@ -318,6 +319,14 @@ TEST_F(Targets, TheRingIsRedUnderAnEnemyAndGreenUnderAFriend) {
     EXPECT_EQ(TargetLock::Instance->Red->IsActiveSelf(), red) << actor->GetActorName();
     EXPECT_EQ(TargetLock::Instance->Green->IsActiveSelf(), !red) << actor->GetActorName();
     EXPECT_THAT(Flat(TargetLock::Instance->GetNode()->Position()), Near(Flat(actor->GetPosition()), 0.05f));
+  }
+  // Under a monster the ring pulses as wide as the monster, between seven tenths of it and the whole.
+  const float width = 2 * boar->GetRadius();
+  for (int frame = 0; frame < 60; ++frame) {
+    RunFrames();
+    const float size = TargetLock::Instance->Projects.Last()->orthographicSize;
+    ASSERT_GE(size, 0.7f * width) << frame;
+    ASSERT_LE(size, 1.001f * width) << frame;
   }
   boar->SetPosition(start + kRight * 4.f);
   RunFrames(2);

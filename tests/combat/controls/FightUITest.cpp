@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "combat/ActorSkill.h"
+#include "combat/AttackLib.h"
 #include "combat/autofight/FightHelper.h"
 #include "combat/controls/SkillTimer.h"
 #include "combat/controls/SkillWarning.h"
@@ -329,6 +330,31 @@ TEST_F(SkillButtons, ADestroyedPanelTakesOnlyItsOwnHooksAlong) {
   EXPECT_FALSE(player.Sees("In combat"));
   second->Destroy();
   EXPECT_FALSE(hooks.ShowSkillTip || hooks.ShowStateTip || hooks.RelAtk || hooks.ShowBJump || hooks.HideBJump);
+}
+
+// The server's word that the player is in combat shows in its colour for 2 s, counted again from a repeat; its word
+// that the combat is over shows as well, and the player's list of attackers is forgotten.
+TEST_F(SkillButtons, EnteringAndLeavingCombatShowForTwoSeconds) {
+  const auto shows = [&](const char* text) { return testing::Value(player.Texts(), testing::Contains(text)); };
+  CreatureUpdateState state;
+  state.set_isFightState(CreatureUpdateState::enState::en_Yes);
+  server.Push(state);
+  EXPECT_TRUE(Hero()->IsFightState);
+  EXPECT_TRUE(shows("In combat")) << "its colour is a tag, not text";
+  RunSeconds(1);
+  server.Push(state);
+  RunSeconds(1.8f);
+  EXPECT_TRUE(shows("In combat"));
+  RunSeconds(0.3f);
+  EXPECT_FALSE(shows("In combat"));
+
+  const uint64_t boar = AddBoar({0, 0, 3})->GetActorId();
+  Hero()->attackList->Add(boar);
+  state.set_isFightState(CreatureUpdateState::enState::en_Not);
+  server.Push(state);
+  EXPECT_FALSE(Hero()->IsFightState);
+  EXPECT_TRUE(shows("Out of combat"));
+  EXPECT_FALSE(Hero()->attackList->IsContain(boar));
 }
 
 TEST_F(SkillButtons, WarningsTakeTheShapeOfTheSkill) {
