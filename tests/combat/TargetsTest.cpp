@@ -4,11 +4,14 @@
 #include "combat/autofight/AutoFightSetMgr.h"
 #include "combat/autofight/FightHelper.h"
 #include "combat/buffs/BuffMgr.h"
+#include "combat/controls/SkillScopeProjector.h"
+#include "combat/effects/VisionField.h"
 #include "combat/skills/SkillData.h"
 #include "combat/skills/SkillMgr.h"
 #include "combat/targets/TargetLock.h"
 #include "combat/targets/TargetSearch.h"
 #include "config/tables/Map.h"
+#include "config/tables/Monster.h"
 #include "config/tables/Npc.h"
 #include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
@@ -334,6 +337,34 @@ TEST_F(Targets, TheRingIsRedUnderAnEnemyAndGreenUnderAFriend) {
   boar->UnSelectedEvent();
   RunFrames(2);
   EXPECT_FALSE(TargetLock::Instance->IsActiveSelf());
+}
+
+// A monster that shows what it sees casts its field on the ground about it: a sector of its angle, or else a circle,
+// as far as it sees, and none once it is dead.
+TEST_F(Targets, AWatchfulMonsterShowsItsFieldOfView) {
+  MonsterMonsterConfig& row = *ConfigMgr::GetMonsterMonsterCfg(kBoar);
+  row.isViewVisible = 1;
+  const SkillScopeProjector& scope = *SkillScopeProjector::Instance;
+  for (const auto& [type, view, material] : {std::tuple{2, "6000,120", scope.VisionFieldMats[1]},
+                                             {2, "4000,100", scope.VisionFieldMats[2]},
+                                             {1, "5000", scope.materials[3]}}) {
+    row.viewType = type;
+    row.view = view;
+    const Ref<Actor> boar = AddBoar({0, 0, 4});
+    RunFrames(2);
+    ASSERT_TRUE(boar->VField) << view;
+    const Ref<Node> shown = boar->VField->GetNode();
+    const Ref<Projector> beam = shown->GetComponent<Projector>();
+    EXPECT_EQ(beam->material, material) << view;
+    EXPECT_FLOAT_EQ(beam->orthographicSize, std::stoi(view) / 1000.f);
+    EXPECT_TRUE(beam->IsEnabled());
+    EXPECT_THAT(Flat(shown->Position()), Near(Flat(boar->GetPosition()), 0.05f));
+    boar->ToDead();
+    RunFrames(2);
+    EXPECT_FALSE(shown->IsActiveSelf()) << view;
+    Remove(boar);
+    RunFrames(2);
+  }
 }
 
 // A cast on a selected target beyond the skill's reach sends nothing and leaves the skill ready.

@@ -212,6 +212,7 @@ TEST_F(SkillButtons, TheRollWaitsOutItsCooldownAndTheNextTargetGoesRound) {
     return Length(Flat(Hero()->GetPosition() - before)) > 1;
   };
   const auto mask = player.Find("Roll")->Child(0)->GetComponent<sp2dFilledSprite>();
+  EXPECT_FALSE(mask->IsActiveSelf()) << "before any roll";
   EXPECT_TRUE(rolls());
   EXPECT_TRUE(mask->IsActiveSelf());
   EXPECT_NEAR(mask->FillAmount(), 7.f / 8, 0.02f);

@@ -65,7 +65,9 @@ TEST_F(SkillPanel, ShowsLockedAndFinishedSkillsAndBearsShortLists) {
   EXPECT_TRUE(locked("Cleave"));
   EXPECT_FALSE(locked("Charge"));
   EXPECT_TRUE(player.Tap("Cleave").Sees("Unlocks at level 30"));
+  EXPECT_THAT(player.Texts(), testing::IsSupersetOf({"Cleave, level 1", "4 s", "8 mana"}));
   EXPECT_TRUE(player.Tap("Charge").Sees("highest level"));
+  EXPECT_THAT(player.Texts(), testing::IsSupersetOf({"Charge, level 1", "6 s", "8 mana"}));
   player.Tap("Whirlwind").Tap("upBackground");
   EXPECT_EQ(server.Unexpected<LevUpSkillReq>(), 0);
   EXPECT_FALSE(SkillItemData(kWhirlwind, 1).isMoreGold());
