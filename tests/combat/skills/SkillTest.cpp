@@ -587,6 +587,42 @@ TEST_F(Skills, AnothersLeapLandsOnTheServersPoint) {
   Finish(skill);
 }
 
+// Another's charge shows its effect, which goes along with the one who charges where the display says so, and the
+// skill's warning for its time when the skill prepares; the player's own charge is played by its skill instead.
+TEST_F(Skills, AnothersChargeShowsItsEffectAndWarning) {
+  ConfigMgr::Inst().ChatInformation.Put({.id = 2, .content = "Brann gathers his strength", .time = 1500});
+  const Ref<Actor> other = AddPlayer(kLeft);
+  for (const auto [follows, stays] : {std::pair{1, false}, {0, true}}) {
+    const int skillId = Define({.type = 1, .infomationId = 2, .prepare = 1});
+    ConfigMgr::Inst().SkillDisplay.Put(
+        {.id = skillId, .contFfect = "Effect/Skill/Gather", .contFollow = follows, .contRotate = 1});
+    NotifySkillXuqiStart charge;
+    charge.set_cid(other->GetActorId());
+    charge.set_skillid(skillId);
+    server.Push(charge);
+    EXPECT_TRUE(player.Sees("Brann gathers his strength"));
+    const Ref<Effect> gather = EffectOf("Effect/Skill/Gather");
+    ASSERT_TRUE(gather);
+    const Vec3 from = other->GetPosition();
+    other->SetPosition(from + kForward * 2.f);
+    RunFrames(2);
+    EXPECT_THAT(Flat(gather->GetPosition()), Near(Flat(stays ? from : other->GetPosition()), 0.05f)) << follows;
+    RunSeconds(1.6f);
+    EXPECT_FALSE(player.Sees("Brann gathers his strength"));
+    NotifySkillXuqiStop stop;
+    stop.set_cid(other->GetActorId());
+    server.Push(stop);
+    RunFrames(2);
+    EXPECT_FALSE(EffectOf("Effect/Skill/Gather")) << "it ends with the charge";
+    other->SetPosition(from);
+  }
+  NotifySkillXuqiStart own;
+  own.set_cid(Me()->GetActorId());
+  own.set_skillid(kSamples);
+  server.Push(own);
+  EXPECT_NE(Me()->GetCurrentState(), enumActorState::ATTACK_CHARGE);
+}
+
 TEST_F(Skills, BroadcastsThatLackSomethingCastNothing) {
   const Ref<Actor> other = AddPlayer(kLeft);
   for (const int needsAim : {kSamples, kSamples + SkillProcess::Barrage}) {
