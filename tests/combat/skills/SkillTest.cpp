@@ -158,6 +158,19 @@ TEST_F(Skills, ACircleTakesThoseOfTheSkillsKind) {
   }
 }
 
+// A sector of several hits strikes where it was first aimed, however the caster turns meanwhile.
+TEST_F(Skills, ASectorOfSeveralHitsKeepsItsFirstAim) {
+  const Ref<Actor> ahead = AddBoar({0, 0, 2});
+  const Ref<Actor> behind = AddBoar({0, 0, -2});
+  const Ref<ISkill> skill = CastAt(
+      Define({.type = 1, .damageTime = "200,300", .rangeType = SkillRange::Sector, .rangeTypeValue = "4000,90000"}),
+      Me(), {ahead});
+  EXPECT_THAT(server.Expect<SyncSkillTargetList>().targetCids(), ElementsAre(ahead->GetActorId()));
+  Me()->LookPoint(start + kBack);
+  EXPECT_THAT(server.Expect<SyncSkillTargetList>().targetCids(), ElementsAre(ahead->GetActorId()));
+  Finish(skill);
+}
+
 // A dash runs its length along the caster's facing; a leap to a point lands on the point, however long its dash. A
 // skill of several steps dashes at each of them, each step its own length.
 TEST_F(Skills, ADashRunsAlongTheFacingAndALeapLandsOnItsPoint) {
