@@ -569,6 +569,20 @@ TEST_F(Skills, AWarningStandsWhereTheStrikeWillFall) {
   }
 }
 
+// The player's list of attackers keeps the last ten, each once, and names the one nearest to a point.
+TEST_F(Skills, TheListOfAttackersKeepsTheLastTenAndKnowsTheNearest) {
+  AttackLib attackers;
+  const Ref<Actor> near = AddBoar({0, 0, 2});
+  const Ref<Actor> far = AddBoar({0, 0, 6});
+  attackers.Add({far, nullptr, near, far});
+  EXPECT_EQ(attackers.GetNestActorID(start), near->GetActorId());
+  EXPECT_EQ(attackers.GetNestActorID(start + kForward * 7.f), far->GetActorId());
+  for (uint64_t gone = 1; gone <= 9; ++gone) attackers.Add(gone);
+  EXPECT_FALSE(attackers.IsContain(far->GetActorId())) << "the first of eleven goes";
+  EXPECT_TRUE(attackers.IsContain(near->GetActorId()));
+  EXPECT_EQ(attackers.GetNestActorID(start + kForward * 7.f), near->GetActorId()) << "those not in the scene are far";
+}
+
 // Another player's charge holds its pose until the server says that it is over.
 TEST_F(Skills, AnothersChargeHoldsUntilTheServerStopsIt) {
   const Ref<Actor> other = AddPlayer(kLeft);
