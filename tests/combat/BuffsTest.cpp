@@ -85,11 +85,12 @@ TEST_F(Buffs, TheListOfBuffsPutsEachOnItsBearer) {
 }
 
 TEST_F(Buffs, AnEffectLastsWhileAnyBagGivesIt) {
-  ConfigMgr::GetSkillBuffCfg(kPoisoned)->effect = {{.Type = BuffMgr::dizzy}, {.Type = 64}, {.Type = 65}, {.Type = 129}};
+  ConfigMgr::GetSkillBuffCfg(kPoisoned)->effect = {
+      {.Type = BuffMgr::dizzy}, {.Type = 64}, {.Type = 65}, {.Type = 128}, {.Type = 129}, {.Type = 0}};
   BuffMgr& buffs = BuffMgr::Inst();
   buffs.AddBuffStateBag(1, kStunned, 5000, 0, Me());
   buffs.AddBuffStateBag(2, kPoisoned, 5000, 0, Me());
-  EXPECT_THAT(Me()->BBUFF, ElementsAre(1ull << 63 | 8, 1));
+  EXPECT_THAT(Me()->BBUFF, ElementsAre(1ull << 63 | 8, 1ull << 63 | 1));
   buffs.RemoveBuffStateBag(2, kPoisoned, Me()->GetActorId());
   EXPECT_THAT(Me()->BBUFF, ElementsAre(8, 0));
 }

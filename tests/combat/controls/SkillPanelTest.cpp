@@ -6,9 +6,11 @@
 #include "combat/windows/PlayerSkillInfoUI.h"
 #include "config/tables/Item.h"
 #include "config/tables/Skill.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagLibrary.h"
 #include "features/equipment/EquipItem.h"
 #include "protocol/Combat.h"
+#include "protocol/ReturnCodes.h"
 #include "tests/combat/controls/SkillControlsTest.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Resources.h"
@@ -64,6 +66,15 @@ TEST_F(SkillPanel, ShowsLockedAndFinishedSkillsAndBearsShortLists) {
   };
   EXPECT_TRUE(locked("Cleave"));
   EXPECT_FALSE(locked("Charge"));
+  const auto part = [&](const char* skill, const char* name) {
+    return player.Find(skill)->Parent()->RequireChild(name);
+  };
+  EXPECT_EQ(part("Cleave", "icon")->GetComponent<Sprite>()->SpriteName(), "skill_cleave");
+  EXPECT_TRUE(part("Cleave", "icon")->GetComponent<Sprite>()->IsGrey()) << "locked";
+  EXPECT_FALSE(part("Charge", "icon")->GetComponent<Sprite>()->IsGrey());
+  EXPECT_FALSE(part("Charge", "upObj")->IsActiveSelf()) << "at its highest level";
+  EXPECT_FALSE(part("Cleave", "upObj")->IsActiveSelf()) << "locked";
+  EXPECT_TRUE(part("Strike", "upObj")->IsActiveSelf()) << "ready for its upgrade";
   EXPECT_TRUE(player.Tap("Cleave").Sees("Unlocks at level 30"));
   EXPECT_THAT(player.Texts(), testing::IsSupersetOf({"Cleave, level 1", "4 s", "8 mana"}));
   EXPECT_TRUE(player.Tap("Charge").Sees("highest level"));
@@ -101,6 +112,22 @@ TEST_F(SkillPanel, TheUpgradePageGivesTheCostsAndWhatTheNextLevelNeeds) {
     EXPECT_EQ(value->GetColor(), UIUtility::GetTextColor(colour)) << levels;
     panel->Destroy();
     RunFrames(2);
+  }
+}
+
+// The server's refusal of an upgrade leaves the skill at its level; its consent raises it on the page.
+TEST_F(SkillPanel, AnUpgradeThatTheServerRefusesLeavesTheLevel) {
+  OpenPanel();
+  player.Tap("Charge");
+  for (const auto [code, level] : {std::pair{ERetCode::RET_GOLD_LACK, 1}, {ERetCode::RET_SUCCESS, 2}}) {
+    LevUpSkillRsp reply;
+    reply.set_code(code);
+    reply.set_skillId(kCharge);
+    reply.set_skillLev(2);
+    server.Push(reply);
+    player.Settle();
+    EXPECT_TRUE(player.Sees(Format("Charge, level {0}", level))) << static_cast<int>(code);
+    EXPECT_EQ(GameData::Inst().m_playerSkillData->GetSkillCellDataBySkillId(kCharge)->skillLevel, level);
   }
 }
 

@@ -263,6 +263,30 @@ TEST_F(Skills, AnUnaimedCastOfThePlayerGoesItsDisplacementAhead) {
   }
 }
 
+// The player's cast along a direction goes where the aim points; a circle about the player stays on the player, or
+// goes to the aimed point when it leaps.
+TEST_F(Skills, ACastAlongTheAimOrAboutThePlayerGoesWhereItsShapeSays) {
+  ActorSkill& own = *Me()->GetActorSkill();
+  const struct {
+    int range;
+    const char* dash;
+    Vec3 lands;
+  } cases[] = {{SkillRange::Lane, "", kRight * 4.f},
+               {SkillRange::SelfCircle, "", kZero},
+               {SkillRange::SelfCircle, "3000", kLeft * 3.f}};
+  for (const auto& [range, dash, lands] : cases) {
+    PutBack(Me());
+    Me()->CurrentSelectedDirection = kRight * 4.f;
+    Me()->CurrentSelectedPoint = start + kLeft * 3.f;
+    own.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(
+        Define({.type = 1, .displaceDistance = dash, .rangeType = range, .rangeTypeValue = "3000,1000"}));
+    ASSERT_TRUE(own.DoSkill());
+    EXPECT_THAT(Flat(ToVec3(server.Expect<UseSkillReq>().targetPos())), Near(Flat(start + lands), 0.05f))
+        << range << " " << dash;
+    Finish(own.CurrentSkill);
+  }
+}
+
 // A skill cast on the selected actor goes only to one that suits it: a skill for friends never to the caster, an attack
 // never to a friend.
 TEST_F(Skills, ASelectedTargetMustSuitTheSkill) {
