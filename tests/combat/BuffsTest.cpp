@@ -1,13 +1,22 @@
+#include "combat/autofight/FightHelper.h"
 #include "combat/buffs/BuffMgr.h"
+#include "combat/effects/SkillBall.h"
 #include "combat/numbers/DamageNumMgr.h"
+#include "combat/skills/SkillData.h"
+#include "combat/targets/TargetSearch.h"
 #include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
+#include "features/settings/SettingData.h"
 #include "protocol/Combat.h"
 #include "protocol/World.h"
 #include "sandbox/server/SandboxCombat.h"
 #include "tests/combat/ShownNumbers.h"
 #include "tests/combat/skills/CastTest.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Property.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/presentation/model/ActorRes.h"
 
 namespace kelm {
 namespace {
@@ -48,14 +57,85 @@ TEST_F(Buffs, StacksAreCountedAndEndByThemselves) {
   EXPECT_EQ(changes.Count(), 5);
 }
 
+// The list of what each creature bears puts each buff on its own bearer, for the time that the list gives.
+TEST_F(Buffs, TheListOfBuffsPutsEachOnItsBearer) {
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  CreatureBuffListRsp list;
+  const struct {
+    Ref<Actor> bearer;
+    int bag;
+    uint64_t milliseconds;
+  } buffs[] = {{boar, kStunned, 500}, {Me(), kFrozen, 1000}};
+  uint32_t instance = 40;
+  for (const auto& [bearer, bag, milliseconds] : buffs) {
+    msgBuffList& entry = list.list().Emplace();
+    entry.set_cid(bearer->GetActorId());
+    BuffBagDetailInfo& info = entry.info().Emplace();
+    info.set_buff_bag_inst_id(++instance);
+    info.set_buff_bag_id(bag);
+    info.set_continuance_time(milliseconds);
+  }
+  server.Push(list);
+  EXPECT_TRUE(boar->HasBuffEffect(BuffMgr::dizzy));
+  EXPECT_FALSE(boar->HasBuffEffect(BuffMgr::frozen));
+  EXPECT_TRUE(Me()->HasBuffEffect(BuffMgr::frozen));
+  RunSeconds(0.6f);
+  EXPECT_FALSE(boar->HasBuffEffect(BuffMgr::dizzy));
+  EXPECT_TRUE(Me()->HasBuffEffect(BuffMgr::frozen));
+}
+
 TEST_F(Buffs, AnEffectLastsWhileAnyBagGivesIt) {
-  ConfigMgr::GetSkillBuffCfg(kPoisoned)->effect = {{.Type = BuffMgr::dizzy}, {.Type = 64}, {.Type = 65}, {.Type = 129}};
+  ConfigMgr::GetSkillBuffCfg(kPoisoned)->effect = {
+      {.Type = BuffMgr::dizzy}, {.Type = 64}, {.Type = 65}, {.Type = 128}, {.Type = 129}, {.Type = 0}};
   BuffMgr& buffs = BuffMgr::Inst();
   buffs.AddBuffStateBag(1, kStunned, 5000, 0, Me());
   buffs.AddBuffStateBag(2, kPoisoned, 5000, 0, Me());
-  EXPECT_THAT(Me()->BBUFF, ElementsAre(1ull << 63 | 8, 1));
+  EXPECT_THAT(Me()->BBUFF, ElementsAre(1ull << 63 | 8, 1ull << 63 | 1));
   buffs.RemoveBuffStateBag(2, kPoisoned, Me()->GetActorId());
   EXPECT_THAT(Me()->BBUFF, ElementsAre(8, 0));
+}
+
+// A buff that hides its bearer hides it from sight and from searches while it lasts.
+TEST_F(Buffs, AnInvisibilityHidesItsBearerWhileItLasts) {
+  ConfigMgr::GetSkillBuffCfg(kPoisoned)->effect = {{.Type = BuffMgr::Invisible}};
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  const auto seen = [&] {
+    return ActorMgr::Inst().mTargetSearch->Search(enumSceneSpriteType::MONSTER, start, 10, 0).Contains(boar);
+  };
+  ASSERT_TRUE(seen());
+  BuffMgr::Inst().AddBuffStateBag(1, kPoisoned, 500, 0, boar);
+  EXPECT_FALSE(boar->GetRes()->GetVisible());
+  EXPECT_FALSE(seen());
+  // The player's gift of sight reveals it within its reach while that lasts.
+  SkillBuffConfig& sight = *ConfigMgr::GetSkillBuffCfg(kFrozen);
+  sight.effect = {{.Type = BuffMgr::breakInvisible, .Param = "5000"}};
+  BuffMgr::Inst().AddBuffStateBag(2, kFrozen, 200, 0, Me());
+  RunFrames(2);
+  EXPECT_TRUE(boar->GetRes()->GetVisible());
+  RunSeconds(0.25f);
+  EXPECT_FALSE(boar->GetRes()->GetVisible());
+  sight.effect[0].Param = "2000";
+  BuffMgr::Inst().AddBuffStateBag(3, kFrozen, 200, 0, Me());
+  RunFrames(2);
+  EXPECT_FALSE(boar->GetRes()->GetVisible()) << "beyond the reach";
+  RunSeconds(0.4f);
+  EXPECT_TRUE(boar->GetRes()->GetVisible());
+  EXPECT_TRUE(seen());
+}
+
+// When a stun ends during the player's own fight, the fight goes back to where it began if the settings say so.
+TEST_F(Buffs, TheEndOfAStunInThePlayersOwnFightLeadsBackToItsPlace) {
+  for (const bool back : {false, true}) {
+    SettingData::Inst().reliveToAutoFight = back;
+    PutBack(Me());
+    FightHelper::Inst().AutoFightIntelligence(0);
+    const Vec3 away = start + kRight * 8.f;
+    Me()->SetPositionMapAuto(away.x, away.y, away.z, true);
+    BuffMgr::Inst().AddBuffStateBag(1, kStunned, 500, 0, Me());
+    RunSeconds(4);
+    EXPECT_LT(Length(Flat(Me()->GetPosition() - (back ? start : away))), 1) << back;
+    FightHelper::Inst().StopPlayerAutoFight();
+  }
 }
 
 TEST_F(Buffs, TicksShowNumbersAndKill) {
@@ -92,6 +172,67 @@ TEST_F(Buffs, EachKindOfTickShowsItsNumber) {
   // A tick that the server calls deadly fells its target with no other word.
   server.Push(tick(boar, {{reduceHp, 30}}, true));
   EXPECT_TRUE(boar->IsDead());
+}
+
+// A buff that puts another skill in the place of the player's normal attack makes the attack cast that one; a notice
+// for somebody else changes nothing.
+TEST_F(Buffs, AReplacedNormalAttackCastsTheOtherSkill) {
+  constexpr int kStrike = 290000111;
+  const Ref<Actor> boar = AddBoar({0, 0, 2});
+  Me()->CurrentSelectedActorId = boar->GetActorId();
+  const auto attack = [] { return GameData::Inst().m_playerSkillData->GetSkillCellDataByIndex(SkillData::NORMAL); };
+  ASSERT_EQ(attack()->skillId, kStrike);
+  BuffReplaceNormalSkills notice;
+  notice.mutable_oldSkill().set_skillId(kStrike);
+  notice.mutable_newSkill().set_skillId(kSamples);
+  notice.mutable_newSkill().set_skillLev(1);
+  notice.set_cid(boar->GetActorId());
+  server.Push(notice);
+  EXPECT_EQ(attack()->skillId, kStrike);
+  notice.set_cid(Me()->GetActorId());
+  server.Push(notice);
+  FightHelper::Inst().RelAtk(SkillData::NORMAL);
+  EXPECT_EQ(server.Expect<UseSkillReq>().skillId(), kSamples);
+}
+
+// A monster told to idle plays its idle pose; a change of body puts on the monster's model, and its end the own look.
+TEST_F(Buffs, NoticesOfIdlingAndOfAChangeOfBody) {
+  constexpr int kWolf = 150100002;
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  AiPlayIdleInfo idle;
+  idle.set_cid(static_cast<int64_t>(boar->GetActorId()));
+  server.Push(idle);
+  EXPECT_EQ(boar->GetCurrentState(), enumActorState::LEISURE);
+
+  const std::string own = Me()->GetProperty()->resBody;
+  NotifyChangeBody body;
+  body.set_charId(Me()->GetActorId());
+  body.set_change_body_id(kWolf);
+  server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_START_CHANGE_BODY, body);
+  EXPECT_EQ(Me()->GetProperty()->resBody, "Model/monster/wolf");
+  EXPECT_EQ(Me()->GetProperty()->resWeapon, "");
+  server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_END_CHANGE_BODY, body);
+  EXPECT_EQ(Me()->GetProperty()->resBody, own);
+}
+
+// A buff's ring of balls comes around the one who bears it.
+TEST_F(Buffs, AMagicBallNoticeRingsItsBearer) {
+  const auto ring = [] {
+    return EffectMgr::Inst().GetListUI<Effect>().Find(
+        [](const Ref<Effect>& one) { return bool(one->gameObject()->GetComponent<SkillBall>()); });
+  };
+  NotifyUseMagicBallSkill notice;
+  notice.set_charId(Me()->GetActorId());
+  notice.set_skillId(7);
+  server.Push(notice);
+  EXPECT_FALSE(ring()) << "an unknown skill";
+  notice.set_skillId(kSamples + SkillProcess::Ball);
+  server.Push(notice);
+  ASSERT_TRUE(ring());
+  Me()->SetPositionMapAuto(start.x + 3, start.y, start.z, true);
+  RunFrames(2);
+  EXPECT_LT(Length(Flat(ring()->GetPosition() - Me()->GetPosition())), 0.1f);
+  LetTimePass(5);
 }
 
 TEST_F(DamageNumbers, ThoseBeforeTheTemplateAllShowAndThenFade) {

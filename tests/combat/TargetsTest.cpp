@@ -1,14 +1,21 @@
+#include "base/Format.h"
 #include "combat/ActorSkill.h"
 #include "combat/GameHelper.h"
 #include "combat/autofight/AutoFightSetMgr.h"
 #include "combat/autofight/FightHelper.h"
 #include "combat/buffs/BuffMgr.h"
+#include "combat/controls/SkillScopeProjector.h"
+#include "combat/effects/VisionField.h"
 #include "combat/skills/SkillData.h"
 #include "combat/skills/SkillMgr.h"
+#include "combat/targets/TargetLock.h"
 #include "combat/targets/TargetSearch.h"
 #include "config/tables/Map.h"
+#include "config/tables/Monster.h"
+#include "config/tables/Npc.h"
 #include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
+#include "engine/render/Projector.h"
 #include "engine/scene/Random.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagLibrary.h"
@@ -19,12 +26,16 @@
 #include "features/team/UITeamMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
+#include "protocol/Combat.h"
+#include "protocol/World.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxCombat.h"
 #include "tests/combat/skills/CastTest.h"
+#include "tests/support/Near.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Property.h"
+#include "world/actors/RedPlayerData.h"
 #include "world/actors/things/ThingsResourceMgr.h"
 #include "world/scene/SceneMgr.h"
 
@@ -142,6 +153,62 @@ TEST_F(Targets, PlayersAreEnemiesByMapLevelAndMode) {
   }
 }
 
+// Monsters and NPCs go by the camps' table, from either side; an NPC that does not fight is the player's friend, and
+// an actor of a camp beyond 2 is ignored.
+TEST_F(Targets, MonstersAndNpcsAreJudgedByTheirCamps) {
+  constexpr int kElder = 140100001;
+  const Ref<Actor> boar = AddBoar({2, 0, 0});
+  const Ref<Actor> elder = Arrival(world.AddNpc(kElder, start + kRight * 3.f));
+  Me()->GetProperty()->set_campID(1);
+  struct Case {
+    Ref<Actor> me;
+    Ref<Actor> other;
+    int camp;  // The other's, or the monster's when it judges.
+    int fights;
+    GameHelper::RelationType relation;
+  };
+  for (const Case& test : {Case{Me(), boar, 2, 0, Enemy},
+                           {Me(), boar, 1, 0, Friendly},
+                           {Me(), boar, 0, 0, Enemy},
+                           {Me(), boar, 3, 0, Ignore},
+                           {boar, Me(), 0, 0, Enemy},
+                           {boar, Me(), 1, 0, Friendly},
+                           {boar, Me(), 2, 0, Enemy},
+                           {Me(), elder, 2, 0, Friendly},
+                           {Me(), elder, 2, 1, Enemy},
+                           {Me(), elder, 1, 1, Friendly},
+                           {elder, Me(), 2, 1, Enemy}}) {
+    const Ref<Actor>& monster = test.me == Me() ? test.other : test.me;
+    monster->GetProperty()->set_campID(test.camp);
+    const auto npc = ConfigMgr::GetNpcNpcCfg(kElder);
+    npc->npcCamp = test.camp;  // An NPC's camp is its row's.
+    npc->npcFightType = test.fights;
+    EXPECT_EQ(GameHelper::Relation(test.me, test.other), test.relation)
+        << test.me->GetActorName() << " judging " << test.other->GetActorName() << " of camp " << test.camp
+        << (test.fights ? ", who fights" : "");
+  }
+}
+
+// Where players may fight, a mate is a friend in every mode, and a red name an enemy in every mode.
+TEST_F(Targets, AMateIsAFriendAndARedNameAnEnemyInEveryMode) {
+  const Ref<Actor> mate = AddPlayer({2, 0, 0});
+  const Ref<Actor> red = AddPlayer({-2, 0, 0});
+  SceneMgr::Inst().mapConfig->mapPk = 1;
+  for (const Ref<Actor>& one : {Me(), mate, red}) one->GetProperty()->SetAttr(PlayerAttr::P_LEVEL, 30);
+  const auto member = New<InstanceCharInfoItem>();
+  member->cid = mate->GetActorId();
+  UITeamMgr::Inst().TeamInfoLib()->AddItem(member);
+  RedPlayerInfo name;
+  name.set_cid(red->GetActorId());
+  GameData::Inst().m_redPlayerData->Update(name);
+  for (const PkMode mode : {PkMode::Kill, PkMode::Peace, PkMode::None}) {
+    Me()->GetProperty()->pkModeId = static_cast<uint32_t>(mode);
+    EXPECT_EQ(GameHelper::Relation(Me(), mate), Friendly) << static_cast<int>(mode);
+    EXPECT_EQ(GameHelper::Relation(Me(), red), Enemy) << static_cast<int>(mode);
+  }
+  EXPECT_EQ(GameHelper::Relation(mate, red), Friendly) << "only the player judges players";
+}
+
 TEST_F(Targets, ADashEndsAtANearTargetAndOtherwiseRunsItsLength) {
   const Ref<Actor> boar = AddBoar(kZero);
   const Ptr<SkillDB> dash = New<SkillDB>(kStrike);
@@ -161,6 +228,13 @@ TEST_F(Targets, ADashEndsAtANearTargetAndOtherwiseRunsItsLength) {
 TEST_F(Targets, TheAimStaysOnTheSelectedActorOnlyIfItSuitsTheSkill) {
   const Ref<Actor> friendly = AddPlayer({-1, 0, 2});
   const Ref<Actor> boar = AddBoar({1, 0, 2});
+  const Ref<Actor> fallenFriend = AddPlayer({-2, 0, 1});
+  const Ref<Actor> fallenBoar = AddBoar({2, 0, 1});
+  fallenFriend->ToDead();
+  fallenBoar->ToDead();
+  const auto mate = New<InstanceCharInfoItem>();
+  mate->cid = friendly->GetActorId();
+  UITeamMgr::Inst().TeamInfoLib()->AddItem(mate);
   const Ptr<SkillDB> skill = New<SkillDB>(kStrike);
   const struct {
     int type;
@@ -174,6 +248,13 @@ TEST_F(Targets, TheAimStaysOnTheSelectedActorOnlyIfItSuitsTheSkill) {
       {SkillType::Friends, Me(), friendly},
       {SkillType::FriendsDeadOrAlive, boar, friendly},
       {SkillType::FriendsDeadOrAlive, Me(), friendly},
+      {SkillType::SelfAndFriends, friendly, friendly},
+      {SkillType::SelfAndFriends, boar, friendly},
+      {SkillType::DeadFriends, fallenFriend, fallenFriend},
+      {SkillType::DeadFriends, friendly, fallenFriend},
+      {SkillType::DeadEnemies, fallenBoar, fallenBoar},
+      {SkillType::Team, Me(), Me()},
+      {SkillType::Team, boar, friendly},
   };
   for (const auto& [type, selected, aimed] : cases) {
     skill->type = type;
@@ -228,6 +309,80 @@ TEST_F(Targets, ACastOnSeveralGoesRoundThoseThatThereAre) {
   EXPECT_TRUE(skills.IsSkillInCD(2));
   skills.ClearAllSkillCD();
   EXPECT_FALSE(skills.IsSkillInCD(2));
+}
+
+// The ring under the selected actor is red under an enemy and green under a friend, and keeps under it as it goes.
+TEST_F(Targets, TheRingIsRedUnderAnEnemyAndGreenUnderAFriend) {
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  const Ref<Actor> friendly = AddPlayer({2, 0, 0});
+  for (const auto& [actor, red] : {std::pair{boar, true}, {friendly, false}, {boar, true}}) {
+    actor->SelectedEvent();
+    RunFrames(2);
+    ASSERT_TRUE(TargetLock::Instance && TargetLock::Instance->IsActiveSelf()) << actor->GetActorName();
+    EXPECT_EQ(TargetLock::Instance->Red->IsActiveSelf(), red) << actor->GetActorName();
+    EXPECT_EQ(TargetLock::Instance->Green->IsActiveSelf(), !red) << actor->GetActorName();
+    EXPECT_THAT(Flat(TargetLock::Instance->GetNode()->Position()), Near(Flat(actor->GetPosition()), 0.05f));
+  }
+  // Under a monster the ring pulses as wide as the monster, between seven tenths of it and the whole.
+  const float width = 2 * boar->GetRadius();
+  for (int frame = 0; frame < 60; ++frame) {
+    RunFrames();
+    const float size = TargetLock::Instance->Projects.Last()->orthographicSize;
+    ASSERT_GE(size, 0.7f * width) << frame;
+    ASSERT_LE(size, 1.001f * width) << frame;
+  }
+  boar->SetPosition(start + kRight * 4.f);
+  RunFrames(2);
+  EXPECT_THAT(Flat(TargetLock::Instance->GetNode()->Position()), Near(Flat(start + kRight * 4.f), 0.05f));
+  boar->UnSelectedEvent();
+  RunFrames(2);
+  EXPECT_FALSE(TargetLock::Instance->IsActiveSelf());
+}
+
+// A monster that shows what it sees casts its field on the ground about it: a sector of its angle, or else a circle,
+// as far as it sees, and none once it is dead.
+TEST_F(Targets, AWatchfulMonsterShowsItsFieldOfView) {
+  MonsterMonsterConfig& row = *ConfigMgr::GetMonsterMonsterCfg(kBoar);
+  row.isViewVisible = 1;
+  const SkillScopeProjector& scope = *SkillScopeProjector::Instance;
+  for (const auto& [type, view, material] : {std::tuple{2, "6000,120", scope.VisionFieldMats[1]},
+                                             {2, "4000,100", scope.VisionFieldMats[2]},
+                                             {1, "5000", scope.materials[3]}}) {
+    row.viewType = type;
+    row.view = view;
+    const Ref<Actor> boar = AddBoar({0, 0, 4});
+    RunFrames(2);
+    ASSERT_TRUE(boar->VField) << view;
+    const Ref<Node> shown = boar->VField->GetNode();
+    const Ref<Projector> beam = shown->GetComponent<Projector>();
+    EXPECT_EQ(beam->material, material) << view;
+    EXPECT_FLOAT_EQ(beam->orthographicSize, std::stoi(view) / 1000.f);
+    EXPECT_TRUE(beam->IsEnabled());
+    EXPECT_THAT(Flat(shown->Position()), Near(Flat(boar->GetPosition()), 0.05f));
+    boar->ToDead();
+    RunFrames(2);
+    EXPECT_FALSE(shown->IsActiveSelf()) << view;
+    Remove(boar);
+    RunFrames(2);
+  }
+}
+
+// A cast on a selected target beyond the skill's reach sends nothing and leaves the skill ready.
+TEST_F(Targets, ACastOnATargetBeyondReachSendsNothing) {
+  const Ref<Actor> boar = AddBoar({0, 0, 8});
+  ActorSkill& skills = *Me()->GetActorSkill();
+  skills.CurrentSkillIndex = 2;
+  skills.RegisterSkillCD(2, 5);
+  Me()->CurrentSelectedActorId = boar->GetActorId();
+  for (const auto [reach, casts] : {std::pair{6.f, false}, {8.f, true}}) {
+    skills.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(kStrike);
+    skills.CurrentSkill->GetSkillDB()->scope = reach;
+    EXPECT_EQ(skills.DoSkill(), casts) << reach;
+    EXPECT_EQ(server.Unexpected<UseSkillReq>(), casts ? 1 : 0) << reach;
+    EXPECT_EQ(skills.IsSkillInCD(2), casts) << reach;
+    server.ForgetRequests();
+    Finish(skills.CurrentSkill);
+  }
 }
 
 // A walk towards a target ends when the target goes: the skill is not turned on another enemy that stands near.
@@ -435,6 +590,69 @@ TEST_F(AutoFight, OnlyThePlayersOwnFightLogsADeath) {
   log.logDeathInfo("Brann", 0, false, {});
   EXPECT_EQ(deaths(), 1);
   fight.StopPlayerAutoFight();
+}
+
+// A death in the player's own fight is logged by its killer, a player, an NPC or a monster, with what it cost; worded
+// as going back when the player will return to the fight.
+TEST_F(AutoFight, TheLogWordsADeathByItsKillerAndItsLosses) {
+  constexpr int kElder = 140100001;
+  constexpr int kSword = 190201001;
+  AutoFightSetMgr& log = AutoFightSetMgr::Inst();
+  stDropInfo lost;
+  lost.set_itemid(kSword);
+  lost.set_itemnum(2);
+  const struct {
+    const char* killer;
+    int configId;
+    bool charm;
+    bool away;
+    const char* line;
+  } cases[] = {
+      {"Brann", kBoar, false, false, "Killed by the player Brann"},
+      {"", kElder, false, false, "Struck down by ElderRowan"},
+      {"", kBoar, false, false, "Killed by Wild Boar"},
+      {"", 7, false, false, "Killed."},
+      {"", kBoar, false, true, "Killed by Wild Boar; going back."},
+      {"Brann", 0, false, true, "Killed by the player Brann; going back."},
+      {"", kElder, false, true, "Struck down by ElderRowan; going back."},
+      {"", kBoar, true, false, "Killed by Wild Boar（A charm kept your belongings safe）"},
+      {"", kBoar, false, false, "Killed by Wild Boar（lost Iron Sword ×2）"},
+  };
+  log.StartAutoFight();
+  for (const auto& [killer, configId, charm, away, line] : cases) {
+    SettingData::Inst().reliveToAutoFight = true;
+    const Vec3 there = start + (away ? kRight * 30.f : kZero);
+    Me()->SetPositionMapAuto(there.x, there.y, there.z, true);
+    log.logDeathInfo(killer, configId, charm,
+                     charm || std::string_view(line).find("lost") == std::string::npos ? List<stDropInfo>{}
+                                                                                       : List<stDropInfo>{lost});
+    EXPECT_EQ(log.infos.First()->content, Format("[fc5858]{0}[-]", line)) << "in the colour of death";
+  }
+}
+
+// The player's own fight, stopped by leaving, by a lost connection or by logging in again, logs why with its sums.
+TEST_F(AutoFight, TheLogSaysWhyTheFightStopped) {
+  AutoFightSetMgr& log = AutoFightSetMgr::Inst();
+  const struct {
+    void (AutoFightSetMgr::*stop)();
+    const char* line;
+  } cases[] = {{&AutoFightSetMgr::logQuitGame, "Left the game after"},
+               {&AutoFightSetMgr::logLostConnect, "Lost the connection after"},
+               {&AutoFightSetMgr::logReloginGame, "Logged out after"},
+               {&AutoFightSetMgr::Interrupt, "Stopped after"}};
+  for (const auto& [stop, line] : cases) {
+    log.StartAutoFight();
+    ASSERT_TRUE(FightHelper::Inst().InIntelligenceFight());
+    EXPECT_THAT(log.infos.First()->content, testing::HasSubstr("Began to fight in"));
+    log.CountExpAndGold(30, 250);
+    (log.*stop)();
+    EXPECT_FALSE(Me()->AutoFight()) << line;
+    EXPECT_THAT(log.infos.First()->content, testing::AllOf(testing::HasSubstr(line), testing::HasSubstr("30"),
+                                                           testing::HasSubstr("2 silver 50 copper")));
+    const int lines = log.infos.Count();
+    (log.*stop)();
+    EXPECT_EQ(log.infos.Count(), lines) << "no fight, no line";
+  }
 }
 
 // The fight area holds in every mode but the task's: a target that leads the player beyond it is let go rather than

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "combat/ActorSkill.h"
+#include "combat/AttackLib.h"
 #include "combat/autofight/FightHelper.h"
 #include "combat/controls/SkillTimer.h"
 #include "combat/controls/SkillWarning.h"
@@ -89,6 +90,36 @@ JOURNEY(SkillButtons, AimedSkill) {
   player.Shot("skill-cooldown");
 }
 
+// A held button outlines its skill's area on the ground: a sector or a circle about the player, and a circle where a
+// leap lands, as wide as the skill reaches.
+TEST_F(SkillButtons, AHeldButtonOutlinesItsSkillsArea) {
+  using Shape = SkillScopeProjector::ProjectorType;
+  const Vec3 here = Hero()->GetPosition();
+  const Vec3 ahead = Normalized(Flat(Hero()->GetForwad()));
+  const struct {
+    int slot;
+    float leap;
+    Shape shape;
+    float size;
+    float centre;  // Ahead of the player.
+  } cases[] = {{1, 0, Shape::Sector, 4.5f, 0}, {3, 0, Shape::Circular, 3.5f, 0}, {3, 4, Shape::Circular, 3.5f, 4}};
+  SkillScopeProjector& outline = *SkillScopeProjector::Instance;
+  for (const auto& [slot, leap, shape, size, centre] : cases) {
+    SkillMgr::Inst().GetSkillDB(kWhirlwind)->movedis = {leap};
+    MouseDownAt(ScreenPointOf(*Panel()->GetTransform(slot)));
+    RunFrames(2);
+    const Ref<Projector> beam = outline.GetComponent<Projector>();
+    EXPECT_TRUE(outline.IsActiveSelf()) << slot;
+    EXPECT_EQ(beam->material, outline.materials[static_cast<int>(shape)]) << slot;
+    EXPECT_FLOAT_EQ(beam->orthographicSize, size) << slot;
+    EXPECT_THAT(Flat(outline.GetNode()->Position() - here), Near(ahead * centre, 0.1f)) << slot << " " << leap;
+    MoveMouseTo(ScreenPointOf(*player.Find("FightUI/Cancel")), 2);
+    ReleaseMouse();
+    EXPECT_FALSE(outline.IsActiveSelf());
+  }
+  EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0);
+}
+
 TEST_F(SkillButtons, KeysManaAndStunsDecideWhatIsCast) {
   SetAttribute(PlayerAttr::P_MP, 0);
   player.Tap("Skill1");
@@ -112,6 +143,36 @@ TEST_F(SkillButtons, KeysManaAndStunsDecideWhatIsCast) {
   EXPECT_TRUE(RunUntil([&] { return !Panel()->HaveStoredSkill(); }));
 }
 
+// A dead or rolling player casts nothing; a stunned one casts only a skill that breaks free.
+TEST_F(SkillButtons, OnlyASkillThatBreaksFreeIsCastUnderAStun) {
+  Hero()->ToDead();
+  FightHelper::Inst().RelAtk(1);  // The relive window covers the buttons.
+  Hero()->ToReLive();
+  RunFrames(2);
+  ASSERT_TRUE(Hero()->TryRoll());
+  player.Tap("Skill2");
+  EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0) << "dead, then rolling";
+  RunSeconds(1);
+
+  constexpr int kStunned = 300000001;
+  SandboxCombat::Of(server).GiveBuff(World().PlayerId(), kStunned, 3);
+  server.Settle();
+  player.Tap("Skill3");
+  EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0) << "stunned";
+  ConfigMgr::GetSkillSkillCfg(kWhirlwind)->processTypes = 23;
+  player.Tap("Skill3");
+  EXPECT_EQ(NextCast(), kWhirlwind);
+}
+
+// The stone skill's key, with no stone skill, says that there is none.
+TEST_F(SkillButtons, TheStoneKeyWithoutAStoneSkillSaysSo) {
+  GameData::Inst().m_playerSkillData->ReplaceAllSkills({Cell(kCleave)});
+  RunFrames();
+  player.Press(Key{'p'});
+  EXPECT_EQ(player.Alert(), "You have no stone skill.");
+  EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0);
+}
+
 TEST_F(SkillButtons, TheAttackRepeatsWhileHeldAndTargetsGoRound) {
   const Ref<Actor> near = AddBoar({1.5f, 0, 0});
   const Ref<Actor> far = AddBoar({0, 0, 3});
@@ -120,9 +181,48 @@ TEST_F(SkillButtons, TheAttackRepeatsWhileHeldAndTargetsGoRound) {
     EXPECT_EQ(Panel()->SearchOneActor(10, true), expected);
     Hero()->CurrentSelectedActorId = expected->GetActorId();
   }
-  player.Hold("Attack", 1.5f);
+  player.Hold("Attack", 2.5f);
   EXPECT_EQ(NextCast(), kStrike);
-  EXPECT_GE(server.Unexpected<SyncSkillTargetList>(), 2);
+  // The normal attack goes on in its three steps, each a skill of its own.
+  std::vector<int> steps;
+  for (int left = server.Unexpected<SyncSkillTargetList>(); left > 0; --left) {
+    steps.push_back(static_cast<int>(server.Expect<SyncSkillTargetList>().skillId()));
+  }
+  ASSERT_GE(steps.size(), 3u);
+  steps.resize(3);
+  EXPECT_THAT(steps, testing::ElementsAre(kStrike, kStrike + 1, kStrike + 2));
+}
+
+// The roll carries the player ahead, and its button's mask counts its cooldown of 8 s down; meanwhile it does not roll.
+// The next-target button goes round the enemies in view, nearest first.
+TEST_F(SkillButtons, TheRollWaitsOutItsCooldownAndTheNextTargetGoesRound) {
+  const Ref<Actor> near = AddBoar({1.5f, 0, 0});
+  const Ref<Actor> far = AddBoar({0, 0, 3});
+  RunSeconds(0.5f);
+  for (const Ref<Actor>& expected : {near, far, near}) {
+    player.Tap("NextTarget");
+    EXPECT_EQ(Hero()->CurrentSelectedActorId, expected->GetActorId());
+  }
+
+  const auto rolls = [&] {
+    const Vec3 before = Hero()->GetPosition();
+    Hero()->LookPoint(before - Hero()->GetForwad());  // Away from where the last roll went.
+    player.Tap("Roll");
+    RunSeconds(1);
+    return Length(Flat(Hero()->GetPosition() - before)) > 1;
+  };
+  const auto mask = player.Find("Roll")->Child(0)->GetComponent<sp2dFilledSprite>();
+  EXPECT_FALSE(mask->IsActiveSelf()) << "before any roll";
+  EXPECT_TRUE(rolls());
+  EXPECT_TRUE(mask->IsActiveSelf());
+  EXPECT_NEAR(mask->FillAmount(), 7.f / 8, 0.02f);
+  RunSeconds(5);
+  EXPECT_FALSE(rolls()) << "7 s after the roll";
+  RunSeconds(0.8f);
+  EXPECT_TRUE(mask->IsActiveSelf());
+  RunSeconds(0.3f);
+  EXPECT_FALSE(mask->IsActiveSelf());
+  EXPECT_TRUE(rolls());
 }
 
 TEST_F(SkillButtons, FollowTheListAndUnlockWithAFlyingIcon) {
@@ -153,6 +253,47 @@ TEST_F(SkillButtons, FollowTheListAndUnlockWithAFlyingIcon) {
   EXPECT_FALSE(Shows(2, "lock"));
   EXPECT_FALSE(Shows(2, "moveIcon"));
   EXPECT_FALSE(Hero()->GetActorSkill()->IsSkillInCD(1)) << "the rebuild began the old cooldown again";
+}
+
+// The server adds a skill to its button, takes one away, and replaces the whole list.
+TEST_F(SkillButtons, TheServerAddsRemovesAndReplacesSkills) {
+  GameData::Inst().m_playerSkillData->ReplaceAllSkills({Cell(kCleave)});
+  RunFrames();
+  ASSERT_TRUE(Shows(2, "lock"));
+  SkillAddRsp added;
+  added.mutable_skillinfo() = Cell(kCharge);
+  server.Push(added);
+  EXPECT_FALSE(Shows(2, "lock"));
+  EXPECT_EQ(Panel()->GetTransform(2)->RequireChild("icon")->GetComponent<Sprite>()->SpriteName(), "skill_charge");
+
+  SkillDeleteRsp removed;
+  removed.mutable_skillinfo() = Cell(kCleave);
+  server.Push(removed);
+  EXPECT_TRUE(Shows(1, "lock"));
+  EXPECT_FALSE(Shows(2, "lock"));
+
+  BuffReplaceAllSkills replaced;
+  replaced.newSkill() = {Cell(kWhirlwind)};
+  server.Push(replaced);
+  EXPECT_TRUE(Shows(2, "lock"));
+  EXPECT_FALSE(Shows(3, "lock"));
+}
+
+// A skill that the list did not hold before flies in to its button as well.
+TEST_F(SkillButtons, ASkillNewToTheListFliesInToo) {
+  ConfigMgr::GetSkillSkillCfg(kCharge)->minLevel = "2";
+  GameData::Inst().m_playerSkillData->ReplaceAllSkills({Cell(kCleave)});
+  RunFrames();
+  SetAttribute(PlayerAttr::P_LEVEL, 2);
+  CreaturesLevUp levelUp;
+  levelUp.mutable_character().skills().Add(Cell(kCharge));
+  server.Push(levelUp);
+  RunSeconds(1.2f);
+  EXPECT_TRUE(Shows(2, "moveIcon"));
+  EXPECT_EQ(Panel()->GetTransform(2)->RequireChild("moveIcon")->GetComponent<Sprite>()->SpriteName(), "skill_charge");
+  RunSeconds(2.3f);
+  EXPECT_FALSE(Shows(2, "lock"));
+  EXPECT_FALSE(Shows(2, "moveIcon"));
 }
 
 // A panel hidden while an icon flies in ends the flight: shown again, the button is open and no icon flies.
@@ -190,6 +331,31 @@ TEST_F(SkillButtons, ADestroyedPanelTakesOnlyItsOwnHooksAlong) {
   EXPECT_FALSE(player.Sees("In combat"));
   second->Destroy();
   EXPECT_FALSE(hooks.ShowSkillTip || hooks.ShowStateTip || hooks.RelAtk || hooks.ShowBJump || hooks.HideBJump);
+}
+
+// The server's word that the player is in combat shows in its colour for 2 s, counted again from a repeat; its word
+// that the combat is over shows as well, and the player's list of attackers is forgotten.
+TEST_F(SkillButtons, EnteringAndLeavingCombatShowForTwoSeconds) {
+  const auto shows = [&](const char* text) { return testing::Value(player.Texts(), testing::Contains(text)); };
+  CreatureUpdateState state;
+  state.set_isFightState(CreatureUpdateState::enState::en_Yes);
+  server.Push(state);
+  EXPECT_TRUE(Hero()->IsFightState);
+  EXPECT_TRUE(shows("In combat")) << "its colour is a tag, not text";
+  RunSeconds(1);
+  server.Push(state);
+  RunSeconds(1.8f);
+  EXPECT_TRUE(shows("In combat"));
+  RunSeconds(0.3f);
+  EXPECT_FALSE(shows("In combat"));
+
+  const uint64_t boar = AddBoar({0, 0, 3})->GetActorId();
+  Hero()->attackList->Add(boar);
+  state.set_isFightState(CreatureUpdateState::enState::en_Not);
+  server.Push(state);
+  EXPECT_FALSE(Hero()->IsFightState);
+  EXPECT_TRUE(shows("Out of combat"));
+  EXPECT_FALSE(Hero()->attackList->IsContain(boar));
 }
 
 TEST_F(SkillButtons, WarningsTakeTheShapeOfTheSkill) {

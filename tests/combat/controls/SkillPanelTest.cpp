@@ -6,13 +6,17 @@
 #include "combat/windows/PlayerSkillInfoUI.h"
 #include "config/tables/Item.h"
 #include "config/tables/Skill.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagLibrary.h"
 #include "features/equipment/EquipItem.h"
 #include "protocol/Combat.h"
+#include "protocol/ReturnCodes.h"
 #include "tests/combat/controls/SkillControlsTest.h"
 #include "tests/support/Journey.h"
 #include "tests/support/Resources.h"
 #include "ui/framework/InterfaceRoot.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Colors.h"
 #include "world/actors/PlayerProperty.h"
 
 namespace kelm {
@@ -62,12 +66,69 @@ TEST_F(SkillPanel, ShowsLockedAndFinishedSkillsAndBearsShortLists) {
   };
   EXPECT_TRUE(locked("Cleave"));
   EXPECT_FALSE(locked("Charge"));
+  const auto part = [&](const char* skill, const char* name) {
+    return player.Find(skill)->Parent()->RequireChild(name);
+  };
+  EXPECT_EQ(part("Cleave", "icon")->GetComponent<Sprite>()->SpriteName(), "skill_cleave");
+  EXPECT_TRUE(part("Cleave", "icon")->GetComponent<Sprite>()->IsGrey()) << "locked";
+  EXPECT_FALSE(part("Charge", "icon")->GetComponent<Sprite>()->IsGrey());
+  EXPECT_FALSE(part("Charge", "upObj")->IsActiveSelf()) << "at its highest level";
+  EXPECT_FALSE(part("Cleave", "upObj")->IsActiveSelf()) << "locked";
+  EXPECT_TRUE(part("Strike", "upObj")->IsActiveSelf()) << "ready for its upgrade";
   EXPECT_TRUE(player.Tap("Cleave").Sees("Unlocks at level 30"));
+  EXPECT_THAT(player.Texts(), testing::IsSupersetOf({"Cleave, level 1", "4 s", "8 mana"}));
   EXPECT_TRUE(player.Tap("Charge").Sees("highest level"));
+  EXPECT_THAT(player.Texts(), testing::IsSupersetOf({"Charge, level 1", "6 s", "8 mana"}));
   player.Tap("Whirlwind").Tap("upBackground");
   EXPECT_EQ(server.Unexpected<LevUpSkillReq>(), 0);
   EXPECT_FALSE(SkillItemData(kWhirlwind, 1).isMoreGold());
   EXPECT_FALSE(SkillItemData(kEarthshaker, 0).isMoreGold());
+}
+
+// The page of a skill gives its cooldown and its mana now and at the next level, the level that the next one needs,
+// in red while the player is below it, and the price.
+TEST_F(SkillPanel, TheUpgradePageGivesTheCostsAndWhatTheNextLevelNeeds) {
+  for (const auto& [levels, needed, colour] :
+       {std::tuple{"1,1", "1", TextType::Condition}, {"1,5", "5", TextType::NoCondition}}) {
+    ConfigMgr::GetSkillSkillCfg(kCharge)->minLevel = levels;
+    OpenPanel();
+    player.Tap("Charge");
+    // In the order that they are read, among the other texts of the screen.
+    const std::string says = "Rushes through the enemies ahead.";
+    const std::vector<std::string> page{"Charge, level 1", says,   "Cooldown", "6 s", "Cost", "8 mana",
+                                        "Next level",      says,   "Cooldown", "6 s", "Cost", "10 mana",
+                                        "Level needed",    needed, "Price"};
+    const std::vector<std::string> shown = player.Texts();
+    auto next = shown.begin();
+    for (const std::string& text : page) {
+      next = std::find(next, shown.end(), text);
+      ASSERT_NE(next, shown.end()) << text << " after the texts before it";
+    }
+    const Ref<Node> panel = player.Find("SkillPanel");
+    const auto captions = panel->GetComponentsInChildren<sp2dUILabel>();
+    const Ref<sp2dUILabel> caption = captions.Find([](const auto& one) { return one->GetText() == "Level needed"; });
+    ASSERT_TRUE(caption);
+    const auto value = caption->Parent()->RequireChild("Value")->GetComponent<sp2dUILabel>();
+    EXPECT_EQ(value->GetColor(), UIUtility::GetTextColor(colour)) << levels;
+    panel->Destroy();
+    RunFrames(2);
+  }
+}
+
+// The server's refusal of an upgrade leaves the skill at its level; its consent raises it on the page.
+TEST_F(SkillPanel, AnUpgradeThatTheServerRefusesLeavesTheLevel) {
+  OpenPanel();
+  player.Tap("Charge");
+  for (const auto [code, level] : {std::pair{ERetCode::RET_GOLD_LACK, 1}, {ERetCode::RET_SUCCESS, 2}}) {
+    LevUpSkillRsp reply;
+    reply.set_code(code);
+    reply.set_skillId(kCharge);
+    reply.set_skillLev(2);
+    server.Push(reply);
+    player.Settle();
+    EXPECT_TRUE(player.Sees(Format("Charge, level {0}", level))) << static_cast<int>(code);
+    EXPECT_EQ(GameData::Inst().m_playerSkillData->GetSkillCellDataBySkillId(kCharge)->skillLevel, level);
+  }
 }
 
 // A rune on the weapon lists its skill, which opens a page of its own.

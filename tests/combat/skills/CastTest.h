@@ -31,11 +31,11 @@ class CastTest : public InWorld {
   List<SyncSkillTargetList> Reports();
   static List<uint64_t> IdsOf(const List<Ref<Actor>>& actors);
 
+  // Once it has come into the client's scene.
+  Ref<Actor> Arrival(const SandboxWorld::Creature& creature);
+
   SandboxWorld& world = SandboxWorld::Of(server);
   const Vec3 start{60, 0, 44};  // With open ground ahead.
-
- private:
-  Ref<Actor> Arrival(const SandboxWorld::Creature& creature);
 };
 
 }  // namespace kelm

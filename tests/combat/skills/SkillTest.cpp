@@ -2,6 +2,8 @@
 #include "base/Format.h"
 #include "combat/ActorSkill.h"
 #include "combat/AttackLib.h"
+#include "combat/autofight/FightHelper.h"
+#include "combat/controls/SkillWarning.h"
 #include "combat/effects/SkillBall.h"
 #include "combat/skills/SkillMgr.h"
 #include "config/tables/Chat.h"
@@ -9,6 +11,11 @@
 #include "core/events/GameEvent.h"
 #include "engine/animation/CameraShake.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Projector.h"
+#include "engine/scene/Scene.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
+#include "features/team/UITeamMgr.h"
+#include "tests/combat/ShownNumbers.h"
 #include "tests/combat/skills/CastTest.h"
 #include "tests/support/Near.h"
 #include "tests/support/Pictures.h"
@@ -28,6 +35,8 @@ using testing::UnorderedElementsAreArray;
 
 class Skills : public CastTest {
  protected:
+  static constexpr int kWolf = 150100002;
+
   // A skill of the test's own, with the display of a sample.
   int Define(SkillSkillConfig row, int displayOfType = 0) {
     row.skillID = ++m_lastId;
@@ -55,6 +64,14 @@ class Skills : public CastTest {
     number.set_type(static_cast<uint32_t>(DigPerfor::Type::reduceHp));
     number.set_value(30);
     return result;
+  }
+
+  // The first number loads the template; this one has faded when it returns.
+  void LoadNumbers() {
+    DamageNumMgr::Inst().ShowDamage(enumDamageType::damage, 1, Me());
+    ASSERT_TRUE(RunUntil([] { return !ShownNumbers().IsEmpty(); }));
+    RunSeconds(1.5f);
+    ASSERT_THAT(ShownNumbers(), ElementsAre());
   }
 
   static Ref<Effect> EffectOf(std::string_view path) {
@@ -111,6 +128,49 @@ TEST_F(Skills, EachRangeTypeHitsItsShape) {
   }
 }
 
+// A circle about the caster takes those of the skill's kind: the living friends, seen or not, with the caster where
+// the skill is for both; the fallen friends too, or only them; the caster's team; or else the enemies.
+TEST_F(Skills, ACircleTakesThoseOfTheSkillsKind) {
+  const Ref<Actor> boar = AddBoar({-1, 0, 2});
+  const Ref<Actor> mate = AddPlayer({0, 0, 2});
+  const Ref<Actor> stranger = AddPlayer({2, 0, 1});
+  const Ref<Actor> fallen = AddPlayer({1, 0, 2});
+  AddPlayer({0, 0, 9});  // Beyond the circle.
+  fallen->ToDead();
+  stranger->ToInvisible();  // Friends are helped unseen as well.
+  const auto member = New<InstanceCharInfoItem>();
+  member->cid = mate->GetActorId();
+  UITeamMgr::Inst().TeamInfoLib()->AddItem(member);
+  const struct {
+    int type;
+    List<Ref<Actor>> hit;
+  } cases[] = {
+      {SkillType::SelfAndFriends, {mate, stranger, Me()}},
+      {SkillType::Friends, {mate, stranger}},
+      {SkillType::FriendsDeadOrAlive, {mate, stranger, fallen}},
+      {SkillType::DeadFriends, {fallen}},
+      {SkillType::Team, {Me(), mate}},
+      {1, {boar}},
+  };
+  for (const auto& [type, hit] : cases) {
+    CastAt(Define({.type = type, .rangeType = SkillRange::SelfCircle, .rangeTypeValue = "3000"}), Me(), {boar});
+    EXPECT_THAT(server.Expect<SyncSkillTargetList>().targetCids(), UnorderedElementsAreArray(IdsOf(hit))) << type;
+  }
+}
+
+// A sector of several hits strikes where it was first aimed, however the caster turns meanwhile.
+TEST_F(Skills, ASectorOfSeveralHitsKeepsItsFirstAim) {
+  const Ref<Actor> ahead = AddBoar({0, 0, 2});
+  const Ref<Actor> behind = AddBoar({0, 0, -2});
+  const Ref<ISkill> skill = CastAt(
+      Define({.type = 1, .damageTime = "200,300", .rangeType = SkillRange::Sector, .rangeTypeValue = "4000,90000"}),
+      Me(), {ahead});
+  EXPECT_THAT(server.Expect<SyncSkillTargetList>().targetCids(), ElementsAre(ahead->GetActorId()));
+  Me()->LookPoint(start + kBack);
+  EXPECT_THAT(server.Expect<SyncSkillTargetList>().targetCids(), ElementsAre(ahead->GetActorId()));
+  Finish(skill);
+}
+
 // A dash runs its length along the caster's facing; a leap to a point lands on the point, however long its dash. A
 // skill of several steps dashes at each of them, each step its own length.
 TEST_F(Skills, ADashRunsAlongTheFacingAndALeapLandsOnItsPoint) {
@@ -139,7 +199,7 @@ TEST_F(Skills, ADashRunsAlongTheFacingAndALeapLandsOnItsPoint) {
 
 // The player's own cast that shakes on contact shakes the camera when its hit touches somebody, which only the caster's
 // client knows, so another's shakes it when the hit falls due, and only where the skill says so. A leap shakes the
-// camera on landing only for the player's own.
+// camera on landing only for the player's own; a shake on the attack comes its delay after the attack begins.
 TEST_F(Skills, AnothersCastShakesTheCameraAtItsHitOnlyWhereTheSkillSaysSo) {
   constexpr int kCleave = 290000120;       // Shakes on contact, 0.3 s into its attack.
   constexpr int kEarthshaker = 290000150;  // Shakes on landing.
@@ -152,9 +212,17 @@ TEST_F(Skills, AnothersCastShakesTheCameraAtItsHitOnlyWhereTheSkillSaysSo) {
     int skillId;
     int othersShake;
     float shakesAt;  // below 0: never
-  } cases[] = {{kCleave, 0, -1}, {kCleave, 1, 0.3f}, {kEarthshaker, 1, -1}};
-  for (const auto& [skillId, othersShake, shakesAt] : cases) {
-    SkillMgr::Inst().GetSkillDB(skillId)->boardcastShake = othersShake;
+    int when = SkillShake::OnContact;
+  } cases[] = {{kCleave, 0, -1},
+               {kCleave, 1, 0.3f},
+               {kEarthshaker, 1, -1, SkillShake::OnArrival},
+               {kCleave, 1, 0.5f, SkillShake::OnAttack},
+               {kCleave, 0, -1, SkillShake::OnAttack}};
+  for (const auto& [skillId, othersShake, shakesAt, when] : cases) {
+    const Ptr<SkillDB> data = SkillMgr::Inst().GetSkillDB(skillId);
+    data->boardcastShake = othersShake;
+    data->shakecond = when;
+    data->shakedelay = when == SkillShake::OnAttack ? 0.5f : 0;
     const Ref<ISkill> skill = CastAt(skillId, other, {Me()});
     float shookAt = -1;
     for (float time = 0; time < 2 && shookAt < 0; time += kTestFrameTime) {
@@ -195,11 +263,44 @@ TEST_F(Skills, AnUnaimedCastOfThePlayerGoesItsDisplacementAhead) {
   }
 }
 
+// The player's cast along a direction goes where the aim points; a circle about the player stays on the player, or
+// goes to the aimed point when it leaps.
+TEST_F(Skills, ACastAlongTheAimOrAboutThePlayerGoesWhereItsShapeSays) {
+  ActorSkill& own = *Me()->GetActorSkill();
+  const struct {
+    int range;
+    const char* dash;
+    Vec3 lands;
+  } cases[] = {{SkillRange::Lane, "", kRight * 4.f},
+               {SkillRange::SelfCircle, "", kZero},
+               {SkillRange::SelfCircle, "3000", kLeft * 3.f}};
+  for (const auto& [range, dash, lands] : cases) {
+    PutBack(Me());
+    Me()->CurrentSelectedDirection = kRight * 4.f;
+    Me()->CurrentSelectedPoint = start + kLeft * 3.f;
+    own.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(
+        Define({.type = 1, .displaceDistance = dash, .rangeType = range, .rangeTypeValue = "3000,1000"}));
+    ASSERT_TRUE(own.DoSkill());
+    EXPECT_THAT(Flat(ToVec3(server.Expect<UseSkillReq>().targetPos())), Near(Flat(start + lands), 0.05f))
+        << range << " " << dash;
+    Finish(own.CurrentSkill);
+  }
+}
+
 // A skill cast on the selected actor goes only to one that suits it: a skill for friends never to the caster, an attack
 // never to a friend.
 TEST_F(Skills, ASelectedTargetMustSuitTheSkill) {
   const Ref<Actor> friendly = AddPlayer({0, 0, 2});
   const Ref<Actor> boar = AddBoar({1, 0, 2});
+  const Ref<Actor> fallenFriend = AddPlayer({-1, 0, 2});
+  const Ref<Actor> fallenBoar = AddBoar({2, 0, 2});
+  fallenFriend->ToDead();
+  fallenBoar->ToDead();
+  for (const Ref<Actor>& one : {friendly, fallenFriend}) {
+    const auto mate = New<InstanceCharInfoItem>();
+    mate->cid = one->GetActorId();
+    UITeamMgr::Inst().TeamInfoLib()->AddItem(mate);
+  }
   const struct {
     int type;
     Ref<Actor> target;
@@ -207,10 +308,25 @@ TEST_F(Skills, ASelectedTargetMustSuitTheSkill) {
   } cases[] = {
       {1, boar, true},
       {1, friendly, false},
+      {1, fallenBoar, false},
       {SkillType::Friends, friendly, true},
       {SkillType::Friends, boar, false},
       {SkillType::FriendsDeadOrAlive, friendly, true},
       {SkillType::FriendsDeadOrAlive, boar, false},
+      {SkillType::FriendsDeadOrAlive, fallenFriend, true},
+      {SkillType::SelfAndFriends, friendly, true},
+      {SkillType::SelfAndFriends, boar, false},
+      {SkillType::SelfAndFriends, fallenFriend, false},
+      {SkillType::DeadFriends, fallenFriend, true},
+      {SkillType::DeadFriends, friendly, false},
+      {SkillType::DeadFriends, fallenBoar, false},
+      {SkillType::DeadEnemies, fallenBoar, true},
+      {SkillType::DeadEnemies, boar, false},
+      {SkillType::DeadEnemies, fallenFriend, false},
+      {SkillType::Team, friendly, true},
+      {SkillType::Team, fallenFriend, false},
+      {SkillType::Team, boar, false},
+      {SkillType::Unshown, boar, true},
   };
   ActorSkill& own = *Me()->GetActorSkill();
   for (const auto& [type, target, casts] : cases) {
@@ -309,6 +425,188 @@ TEST_F(Skills, ResultsHurtKillAndSelect) {
   EXPECT_GT(boar->GetPosition().z, start.z + 6);
 }
 
+// A number that the skill splits shows its part once for each, spread over 0.6 s: three parts at 0, 0.2 and 0.4 s, the
+// remainder left out. A shield's word has no number and shows once.
+TEST_F(Skills, ASplitNumberShowsEachOfItsPartsInTurn) {
+  LoadNumbers();
+  UseSkillResult result = Damage(Define({.type = 1, .bloodCount = 3}), AddBoar({0, 0, 3}), Me());
+  result.targets()[0].digPerfors()[0].set_value(100);
+  DigPerfor& shield = result.targets()[0].digPerfors().Emplace();
+  shield.set_type(static_cast<uint32_t>(DigPerfor::Type::absorb));
+  shield.set_value(50);
+  server.Push(result);
+  const auto parts = [] { return ShownNumbers().Where([](const std::string& text) { return text == "33"; }).Count(); };
+  EXPECT_THAT(ShownNumbers(), UnorderedElementsAreArray({"33", "Absorbed"}));
+  for (const auto& [seconds, shown] : {std::pair{0.15f, 1}, {0.1f, 2}, {0.1f, 2}, {0.1f, 3}, {0.2f, 3}}) {
+    RunSeconds(seconds);
+    EXPECT_EQ(parts(), shown);
+  }
+  EXPECT_EQ(ShownNumbers().Count(), 4) << "the shield's word once";
+}
+
+// The numbers of a result show on the player, and on others only where the player or the player's pet cast it.
+TEST_F(Skills, OnlyTheNumbersOfThePlayersOwnCastsOrOnThePlayerShow) {
+  const Ref<Actor> other = AddPlayer(kLeft);
+  const Ref<Actor> third = AddPlayer(kRight);
+  const int heal = Define({.type = SkillType::Friends});
+  LoadNumbers();
+  const struct {
+    Ref<Actor> caster;
+    Ref<Actor> target;
+    bool shown;
+  } cases[] = {{other, third, false}, {Me(), third, true}, {other, Me(), true}};
+  for (const auto& [caster, target, shown] : cases) {
+    UseSkillResult result = Damage(heal, caster, target);
+    result.targets()[0].digPerfors()[0].set_type(static_cast<uint32_t>(DigPerfor::Type::addHp));
+    server.Push(result);
+    RunSeconds(0.2f);
+    EXPECT_EQ(ShownNumbers().Contains("+30"), shown) << caster->GetActorName() << " on " << target->GetActorName();
+    RunSeconds(1.5f);
+  }
+}
+
+// Struck with nothing selected, the player turns on the attacker, on another player only outside an automatic fight.
+// Struck by another player, the player turns from a selected monster to that player, but keeps a selected player.
+TEST_F(Skills, AStruckPlayerTurnsOnTheAttackerAsTheRulesSay) {
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  const Ref<Actor> other = AddPlayer(kLeft);
+  const Ref<Actor> third = AddPlayer(kRight);
+  std::optional<uint64_t> selected;
+  GameEvent::Inst().AddEventListener(enumGameEvent::UISelectedActorEvent,
+                                     {boar, [&](const Any& id) { selected = Cast<uint64_t>(id); }});
+  const struct {
+    Ref<Actor> attacker;
+    Ref<Actor> before;
+    bool fighting;
+    Ref<Actor> after;  // Nothing: the selection stays.
+  } cases[] = {{other, nullptr, false, other}, {other, nullptr, true, nullptr}, {other, boar, false, other},
+               {other, boar, true, nullptr},   {other, third, false, nullptr},  {boar, other, false, nullptr},
+               {boar, nullptr, true, boar}};
+  for (const auto& [attacker, before, fighting, after] : cases) {
+    Me()->CurrentSelectedActorId = before ? before->GetActorId() : 0;
+    if (fighting) FightHelper::Inst().AutoFightMission(kWolf);
+    selected.reset();
+    server.Push(Damage(kSamples, attacker, Me()));
+    EXPECT_EQ(selected, after ? std::optional(after->GetActorId()) : std::nullopt)
+        << attacker->GetActorName() << " with " << (before ? before->GetActorName() : "nobody") << " selected"
+        << (fighting ? " in a fight" : "");
+    FightHelper::Inst().StopPlayerAutoFight();
+  }
+}
+
+// The player's blow on several with nothing selected selects the nearest of those struck; with one selected, the
+// selection stays.
+TEST_F(Skills, ABlowWithNothingSelectedSelectsTheNearestOneStruck) {
+  const Ref<Actor> near = AddBoar({0, 0, 2});
+  const Ref<Actor> nearer = AddBoar({1, 0, 1});
+  const Ref<Actor> far = AddBoar({0, 0, 4});
+  std::optional<uint64_t> selected;
+  GameEvent::Inst().AddEventListener(enumGameEvent::UISelectedActorEvent,
+                                     {near, [&](const Any& id) { selected = Cast<uint64_t>(id); }});
+  UseSkillResult blow = Damage(kSamples, Me(), far);
+  for (const Ref<Actor>& struck : {nearer, near}) blow.targets().Emplace().set_targetCid(struck->GetActorId());
+  for (const auto& [before, after] :
+       {std::pair{uint64_t{0}, std::optional(nearer->GetActorId())}, {far->GetActorId(), std::optional<uint64_t>()}}) {
+    Me()->CurrentSelectedActorId = before;
+    selected.reset();
+    server.Push(blow);
+    EXPECT_EQ(selected, after) << before;
+  }
+}
+
+// The player's skill that strikes the living selected one starts the normal attacks, if it is an attack and no fight
+// runs yet; the death of the selected one ends the normal attacks, and not the player's own fight.
+TEST_F(Skills, ABlowStartsTheNormalAttacksAndTheTargetsDeathEndsThem) {
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  FightHelper& fight = FightHelper::Inst();
+  const struct {
+    int skillType;
+    int type;
+    bool starts;
+  } cases[] = {{2, 3, true}, {0, 1, false}, {2, SkillType::DeadEnemies, false}};
+  for (const auto& [skillType, type, starts] : cases) {
+    Me()->CurrentSelectedActorId = boar->GetActorId();
+    server.Push(Damage(Define({.skillType = skillType, .type = type}), Me(), boar));
+    EXPECT_EQ(fight.InAutoFightNormal(), starts) << skillType << " of type " << type;
+    fight.StopPlayerAutoFight();
+    fight.ClearMonsterDict();
+  }
+
+  const int blow = Define({.skillType = 2, .type = 1});
+  for (const bool own : {false, true}) {
+    own ? fight.AutoFightIntelligence(0) : fight.AutoFightNormal();
+    Me()->CurrentSelectedActorId = boar->GetActorId();
+    server.Push(Damage(blow, Me(), AddBoar({1, 0, 3}), true));
+    EXPECT_TRUE(Me()->AutoFight()) << "another's death";
+    Me()->CurrentSelectedActorId = boar->GetActorId();
+    server.Push(Damage(blow, Me(), boar, true));
+    EXPECT_EQ(Me()->AutoFight(), own);
+    fight.StopPlayerAutoFight();
+    boar->ToReLive();
+  }
+}
+
+// A strike about to fall warns on the ground for as long as its wind-up: at each of the server's points, at each point
+// set around the caster from its facing, or else where it aims; each as wide as the skill says.
+TEST_F(Skills, AWarningStandsWhereTheStrikeWillFall) {
+  const Ref<Actor> boar = AddBoar({0, 0, 4});
+  const Vec3 at = boar->GetPosition();
+  const Vec3 aim = start + kRight * 2.f;
+  const struct {
+    int range;
+    const char* values;
+    List<Vec3> points;
+    List<std::pair<Vec3, float>> marks;
+  } cases[] = {
+      {SkillRange::ServerPoints,
+       "1000",
+       {start + kRight * 2.f, start + kLeft * 3.f},
+       {{aim, 1}, {start + kLeft * 3.f, 1}}},
+      {SkillRange::SetPoints, "0,2000,1000,90000,3000,2000,0", {}, {{at + kForward * 2.f, 1}, {at + kRight * 3.f, 2}}},
+      {SkillRange::TargetCircle, "2500", {}, {{aim, 2.5f}}},
+  };
+  for (const auto& [range, values, points, marks] : cases) {
+    boar->LookPoint(at + kForward);
+    SkillReadyRsp ready;
+    ready.set_userCid(boar->GetActorId());
+    ready.set_skillId(Define({.type = 1, .readyTime = 500, .rangeType = range, .rangeTypeValue = values}));
+    ready.set_targetPos(ToMessage(aim));
+    for (const Vec3& point : points) ready.MutTargetPos().Add(ToMessage(point));
+    server.Push(ready);
+    const auto shown = [] {
+      List<std::pair<Vec3, float>> found;
+      for (const Ref<Node>& root : Scene::AllRoots()) {
+        if (!root->GetComponent<SkillWarning>()) continue;
+        found.Add({Flat(root->Position()), root->GetComponent<Projector>()->orthographicSize - 1.5f});
+      }
+      return found;
+    };
+    RunSeconds(0.4f);
+    const List<std::pair<Vec3, float>> found = shown();
+    ASSERT_EQ(found.Count(), marks.Count()) << range;
+    for (int i = 0; i < marks.Count(); ++i) {
+      EXPECT_THAT(found[i].first, Near(Flat(marks[i].first), 0.05f)) << range << " " << i;
+      EXPECT_NEAR(found[i].second, marks[i].second, 0.01f) << range << " " << i;
+    }
+    RunSeconds(0.2f);
+    EXPECT_TRUE(shown().IsEmpty()) << range;
+  }
+}
+
+// The player's list of attackers keeps the last ten, each once, and names the one nearest to a point.
+TEST_F(Skills, TheListOfAttackersKeepsTheLastTenAndKnowsTheNearest) {
+  AttackLib attackers;
+  const Ref<Actor> near = AddBoar({0, 0, 2});
+  const Ref<Actor> far = AddBoar({0, 0, 6});
+  attackers.Add({far, nullptr, near, far});
+  EXPECT_EQ(attackers.GetNestActorID(start), near->GetActorId());
+  EXPECT_EQ(attackers.GetNestActorID(start + kForward * 7.f), far->GetActorId());
+  for (uint64_t gone = 1; gone <= 9; ++gone) attackers.Add(gone);
+  EXPECT_FALSE(attackers.IsContain(far->GetActorId())) << "the first of eleven goes";
+  EXPECT_TRUE(attackers.IsContain(near->GetActorId()));
+  EXPECT_EQ(attackers.GetNestActorID(start + kForward * 7.f), near->GetActorId()) << "those not in the scene are far";
+}
+
 // Another player's charge holds its pose until the server says that it is over.
 TEST_F(Skills, AnothersChargeHoldsUntilTheServerStopsIt) {
   const Ref<Actor> other = AddPlayer(kLeft);
@@ -323,6 +621,57 @@ TEST_F(Skills, AnothersChargeHoldsUntilTheServerStopsIt) {
   stop.set_cid(other->GetActorId());
   server.Push(stop);
   EXPECT_EQ(other->GetCurrentState(), enumActorState::ATTACK_IDLE);
+}
+
+// Another player's leap to a point, told by the server, lands on the point that the server names.
+TEST_F(Skills, AnothersLeapLandsOnTheServersPoint) {
+  constexpr int kEarthshaker = 290000150;
+  const Ref<Actor> other = AddPlayer(kLeft);
+  const Vec3 point = start + kLeft + kForward * 5.f;
+  BroadcastSkillUse use = Use(kEarthshaker, other);
+  use.set_targetPos(ToMessage(point));
+  server.Push(use);
+  const Ref<ISkill> skill = SkillMgr::Inst().FindSkillPtr(other->GetActorId(), kEarthshaker);
+  ASSERT_TRUE(skill);
+  RunSeconds(1.5f);
+  EXPECT_THAT(Flat(other->GetPosition()), Near(Flat(point), 0.3f));
+  Finish(skill);
+}
+
+// Another's charge shows its effect, which goes along with the one who charges where the display says so, and the
+// skill's warning for its time when the skill prepares; the player's own charge is played by its skill instead.
+TEST_F(Skills, AnothersChargeShowsItsEffectAndWarning) {
+  ConfigMgr::Inst().ChatInformation.Put({.id = 2, .content = "Brann gathers his strength", .time = 1500});
+  const Ref<Actor> other = AddPlayer(kLeft);
+  for (const auto [follows, stays] : {std::pair{1, false}, {0, true}}) {
+    const int skillId = Define({.type = 1, .infomationId = 2, .prepare = 1});
+    ConfigMgr::Inst().SkillDisplay.Put(
+        {.id = skillId, .contFfect = "Effect/Skill/Gather", .contFollow = follows, .contRotate = 1});
+    NotifySkillXuqiStart charge;
+    charge.set_cid(other->GetActorId());
+    charge.set_skillid(skillId);
+    server.Push(charge);
+    EXPECT_TRUE(player.Sees("Brann gathers his strength"));
+    const Ref<Effect> gather = EffectOf("Effect/Skill/Gather");
+    ASSERT_TRUE(gather);
+    const Vec3 from = other->GetPosition();
+    other->SetPosition(from + kForward * 2.f);
+    RunFrames(2);
+    EXPECT_THAT(Flat(gather->GetPosition()), Near(Flat(stays ? from : other->GetPosition()), 0.05f)) << follows;
+    RunSeconds(1.6f);
+    EXPECT_FALSE(player.Sees("Brann gathers his strength"));
+    NotifySkillXuqiStop stop;
+    stop.set_cid(other->GetActorId());
+    server.Push(stop);
+    RunFrames(2);
+    EXPECT_FALSE(EffectOf("Effect/Skill/Gather")) << "it ends with the charge";
+    other->SetPosition(from);
+  }
+  NotifySkillXuqiStart own;
+  own.set_cid(Me()->GetActorId());
+  own.set_skillid(kSamples);
+  server.Push(own);
+  EXPECT_NE(Me()->GetCurrentState(), enumActorState::ATTACK_CHARGE);
 }
 
 TEST_F(Skills, BroadcastsThatLackSomethingCastNothing) {
