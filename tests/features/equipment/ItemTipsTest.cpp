@@ -7,6 +7,7 @@
 #include "config/tables/Map.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/bag/BagMgr.h"
+#include "features/equipment/pages/EquipClearUI.h"
 #include "features/equipment/pages/EquipInlayUI.h"
 #include "features/equipment/pages/EquipRealRefineUI.h"
 #include "features/equipment/tips/BindItemTipData.h"
@@ -15,6 +16,7 @@
 #include "protocol/Bag.h"
 #include "protocol/Forge.h"
 #include "protocol/Records.h"
+#include "protocol/Trade.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/tips/TipsMgr.h"
@@ -146,7 +148,7 @@ TEST_F(ItemTips, UsingSendsTheRequestOrSaysWhatIsMissing) {
   row->otherRequest = "";
 }
 
-// A gem or a lucky scroll is used at the forge: its tip opens the page that takes it.
+// A gem, a lucky scroll or a scroll of scrutiny is used at the forge: its tip opens the page that takes it.
 TEST_F(ItemTips, UsingAForgeMaterialOpensThePageThatTakesIt) {
   const auto opens = [&](int id) {
     ConfigMgr::GetItemItemCfg(id)->isCanUse = 1;
@@ -162,6 +164,87 @@ TEST_F(ItemTips, UsingAForgeMaterialOpensThePageThatTakesIt) {
   const Ref<EquipUI> forRefining = opens(kLuckyScroll);
   ASSERT_TRUE(forRefining);
   EXPECT_TRUE(forRefining->GetNode()->GetComponentInChildren<EquipRealRefineUI>());
+  player.Close(WinID::Equip);
+  ConfigMgr::Inst().ItemItem.Put({.id = 180199901, .name = "Scroll of scrutiny", .itemType = 1, .subType = 163});
+  const Ref<EquipUI> forScrutiny = opens(180199901);
+  ASSERT_TRUE(forScrutiny);
+  EXPECT_TRUE(forScrutiny->GetNode()->GetComponentInChildren<EquipClearUI>());
+}
+
+// Using an item does what its kind asks: it opens that kind's window and closes the tip, or it names what the player
+// lacks and keeps the tip, sending nothing.
+TEST_F(ItemTips, UsingAnItemDoesWhatItsKindAsks) {
+  struct Case {
+    const char* what;
+    ItemItemConfig row;
+    std::optional<WinID> opens;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a horn", {.functionType = 24}, WinID::HornInput, nullptr},
+      {"a horn above the player's level", {.functionType = 24, .levelRequest = 999}, {}, "level is too low"},
+      {"a firework", {.functionType = 33}, WinID::FireworkInput, nullptr},
+      {"a name change", {.subType = 934}, WinID::ChangeName, nullptr},
+      {"a guild's name change", {.subType = 935}, {}, "Only the guild's leader"},
+      {"another people's", {.raceRequest = 99}, {}, "not for your people"},
+      {"another sex's", {.sexRequest = 99}, {}, "not for your sex"},
+      {"another profession's", {.careerRequest = 99}, {}, "not for your profession"},
+      {"a guild's research", {.subType = 933}, {}, "Join a guild first"},
+      {"a strengthening stone", {.subType = 120}, WinID::Bag, nullptr},
+      {"a scrutiny scroll", {.subType = 162}, WinID::Equip, nullptr},
+      {"a refining stone", {.subType = 170}, WinID::Equip, nullptr},
+      {"a star chart", {.functionType = 29}, WinID::StarSoul, nullptr},
+      {"a compass", {.functionType = 34}, WinID::StarSoul, nullptr},
+      {"a card of attribute points", {.subType = 932}, WinID::Bag, nullptr},
+  };
+  int id = 180199800;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ItemItemConfig row = c.row;
+    row.id = ++id;
+    row.name = c.what;
+    row.itemType = 1;
+    row.isCanUse = 1;
+    ConfigMgr::Inst().ItemItem.Put(row);
+    Show(Carry(id));
+    player.Tap("Use");
+    if (c.opens) {
+      EXPECT_TRUE(player.Shows(*c.opens));
+      EXPECT_FALSE(player.Shows(WinID::ItemTips));
+      player.Close(*c.opens);
+    } else {
+      EXPECT_THAT(player.Alert(), HasSubstr(c.says));
+      EXPECT_TRUE(player.Shows(WinID::ItemTips));
+      TipsMgr::Inst().Close();
+    }
+    EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+    player.Settle();
+  }
+}
+
+// Some kinds are used at once, by a request of their own: a part of a treasure map is put together, a stack of a kind
+// used in batches first asks how many, and a kind that does nothing sends nothing.
+TEST_F(ItemTips, UsingSendsTheRequestOfItsKind) {
+  ConfigMgr::Inst().ItemItem.Put(
+      {.id = 180199902, .name = "Piece of a map", .functionType = 16, .itemType = 1, .isCanUse = 1});
+  const auto piece = Carry(180199902);
+  Show(piece);
+  player.Tap("Use");
+  EXPECT_EQ(server.Expect<TreasureCompsReq>().item_idx(), piece->gid);
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+
+  ConfigMgr::Inst().ItemItem.Put({.id = 180199903, .name = "Pebble", .functionType = 30, .itemType = 1, .isCanUse = 1});
+  Show(Carry(180199903, 3));
+  player.Tap("Use");
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+  EXPECT_FALSE(player.Shows(WinID::ChoiceNumUI));
+
+  ConfigMgr::Inst().ItemItem.Put({.id = 180199904, .name = "Bun", .itemType = 1, .isCanUse = 1, .isCanBatchUse = 1});
+  Show(Carry(180199904, 3));
+  player.Tap("Use");
+  EXPECT_TRUE(player.Shows(WinID::ChoiceNumUI));
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
 }
 
 // A level the player has not reached is named and keeps the tip; nothing is used.
