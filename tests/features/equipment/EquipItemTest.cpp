@@ -191,17 +191,63 @@ TEST_F(Equipment, ResetForgetsWhatOnlyTheLastPieceHad) {
   EXPECT_FALSE(FromServer(kGodWeapon, info)->limitGod);
 }
 
+// A copy (the chat link's, the forge's material) keeps everything the server said of the piece, and no wearer.
 TEST_F(Equipment, ACopyKeepsThePieceButNotItsWearer) {
-  const Ptr<EquipItem> worn = Wear(kWeapon, 3);
-  worn->refinelev = 4;
+  ProtoBuf::ItemProtoInfo info = Record(kGodWeapon, 1);
+  const auto attribute = [](uint32_t number, uint32_t value) {
+    ProtoBuf::Attr attr;
+    attr.set_AttrNum(number);
+    attr.set_Attrvalue(value);
+    return attr;
+  };
+  info.scr_attr().Add(attribute(12, 4));
+  info.con_attr().Add(attribute(11, 5));
+  info.make_attr().Add(attribute(10, 6));
+  info.set_maker("Brann");
+  info.set_holy(180900001);
+  info.set_refinelv(7);
+  info.set_break_star(1);
+  info.inlay() = {kGem, 0, kHighGem};
+  info.inlay_bind() = {0, 0, 1};
+  info.set_end_tick(1800000000);
+  info.set_identify(false);
+  const Ptr<EquipItem> worn = New<EquipItem>();
+  worn->InitNetData(info, true, GameData::playerProperty()->equipSlotLib);
   worn->blessvalue = 9;
+
   const auto copy = As<EquipItem>(worn->Clone());
   ASSERT_TRUE(copy);
-  EXPECT_EQ(copy->refinelev, 4);
-  EXPECT_EQ(copy->refineexList.Count(), 2);
+  for (const Ptr<EquipItem>& piece : {worn, copy}) {
+    SCOPED_TRACE(piece == worn ? "read" : "copied");
+    EXPECT_EQ(piece->id(), kGodWeapon);
+    EXPECT_EQ(piece->baseAttrList.Count(), 1);
+    EXPECT_EQ(piece->refineexList.Count(), 2);
+    ASSERT_EQ(piece->scrAttrList.Count(), 1);
+    EXPECT_EQ(piece->scrAttrList[0].Attrvalue(), 4u);
+    ASSERT_EQ(piece->conAttrList.Count(), 1);
+    EXPECT_EQ(piece->conAttrList[0].Attrvalue(), 5u);
+    ASSERT_EQ(piece->makeAttrList.Count(), 1);
+    EXPECT_EQ(piece->makeAttrList[0].Attrvalue(), 6u);
+    EXPECT_EQ(piece->creator, "Brann");
+    EXPECT_EQ(piece->holy, 180900001);
+    EXPECT_EQ(piece->refinelev, 7);
+    EXPECT_EQ(piece->breakNum, 1);
+    EXPECT_EQ(piece->inlayList, (List<uint32_t>{kGem, 0, kHighGem, 0}));
+    EXPECT_EQ(piece->inlayBindList, (List<int>{0, 0, 1, 0}));
+    EXPECT_TRUE(piece->limitGod);
+    EXPECT_EQ(piece->limitGodTime, 1800000000);
+    EXPECT_FALSE(piece->identified);
+  }
+  EXPECT_TRUE(worn->isPlayerEquip);
   EXPECT_FALSE(copy->mSlotLib);
   EXPECT_FALSE(copy->isPlayerEquip);
   EXPECT_EQ(copy->blessvalue, 0);
+
+  // A piece given back by decomposing keeps all but its break-throughs.
+  const Ptr<EquipItem> recycled = New<EquipItem>();
+  recycled->RecycleCopyFrom(*worn);
+  EXPECT_EQ(recycled->refinelev, 7);
+  EXPECT_EQ(recycled->breakNum, 0);
 }
 
 TEST_F(Equipment, AMissingAttributeRowIsLoggedAndSortsAsEqual) {
