@@ -13,8 +13,10 @@
 #include "features/equipment/tips/BindItemTipData.h"
 #include "features/equipment/tips/ItemTipsUI.h"
 #include "features/equipment/windows/EquipUI.h"
+#include "features/equipment/windows/GemComposeUI.h"
 #include "protocol/Bag.h"
 #include "protocol/Forge.h"
+#include "protocol/Progress.h"
 #include "protocol/Records.h"
 #include "protocol/Trade.h"
 #include "tests/support/InWorld.h"
@@ -70,6 +72,12 @@ class ItemTips : public InWorld {
     return UIMgr::Inst().GetWin<ItemTipsUI>(WinID::ItemTips);
   }
 
+  // Taps a button of the tip's bar, unfolding the others first where it is one of them.
+  void Press(std::string_view label) {
+    if (!player.CanTap(label)) player.Tap("More");
+    player.Tap(label);
+  }
+
   static Ptr<ItemOpParam> Defaults() {
     const auto operations = New<ItemOpParam>();
     operations->isUseDefualt = true;
@@ -108,7 +116,8 @@ TEST_F(ItemTips, OffersTheButtonsOfItsKindOrOnlyTheCallers) {
 }
 
 TEST_F(ItemTips, AMapBeingFollowedOffersToStopInsteadOfStart) {
-  Carry(kTreasureMap)->SetActived(true);
+  const auto followed = Carry(kTreasureMap);
+  followed->SetActived(true);
   // Another map that says it is active, while the one being followed is the first.
   const auto map = Carry(kTreasureMap);
   map->Actived = true;
@@ -118,6 +127,114 @@ TEST_F(ItemTips, AMapBeingFollowedOffersToStopInsteadOfStart) {
   player.Tap("Stop hunt");
   EXPECT_THAT(player.Alert(), HasSubstr("not the map you are following"));
   EXPECT_FALSE(player.Shows(WinID::ItemTips));
+  EXPECT_EQ(server.Unexpected<TreasureUnActiveReq>(), 0);
+
+  Show(followed);
+  player.Tap("Stop hunt");
+  server.Expect<TreasureUnActiveReq>();
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+}
+
+// A treasure map names the map and the camp of its area, and its hunt begins only on that map.
+TEST_F(ItemTips, AMapNamesWhereItsTreasureLiesAndItsHuntBeginsOnlyThere) {
+  constexpr int kFortGate = 7200123;        // in Boarwood Vale
+  constexpr int kMarketSquare = 240100001;  // in Kelmford, where the player stands
+  const auto map = Carry(kTreasureMap);
+  map->areaid = kFortGate;
+  Show(map);
+  EXPECT_THAT(player.Texts(WinID::ItemTips), testing::IsSupersetOf({"Boarwood Vale", "No camp"}));
+  player.Tap("Start hunt");
+  EXPECT_EQ(player.Alert(), "The treasure lies in Boarwood Vale.");
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+  EXPECT_EQ(server.Unexpected<TreasureActiveReq>(), 0);
+
+  map->areaid = kMarketSquare;
+  Show(map);
+  EXPECT_THAT(player.Texts(WinID::ItemTips), testing::Contains("Kelmford"));
+  player.Tap("Start hunt");
+  EXPECT_EQ(server.Expect<TreasureActiveReq>().item_idx(), map->gid);
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+
+  // Below the map's level the hunt is refused and the tip stays.
+  const Row<ItemItemConfig> row = map->itemConfig();
+  row->levelRequest = 999;
+  Show(map);
+  player.Tap("Start hunt");
+  EXPECT_THAT(player.Alert(), HasSubstr("level is too low"));
+  EXPECT_TRUE(player.Shows(WinID::ItemTips));
+  EXPECT_EQ(server.Unexpected<TreasureActiveReq>(), 0);
+}
+
+// A mount card asks first, naming the mount, and is used only on OK; the tip closes at once.
+TEST_F(ItemTips, AMountCardIsUsedOnceThePlayerAgrees) {
+  ConfigMgr::Inst().ItemItem.Put(
+      {.id = 180199910, .name = "Card of the grey horse", .functionType = 26, .itemType = 1, .itemQuality = 2});
+  const auto card = Carry(180199910);
+  for (const bool agree : {false, true}) {
+    Show(card);
+    player.Tap("Activate");
+    EXPECT_EQ(player.Alert(), "Unlock the mount of Card of the grey horse?");
+    EXPECT_FALSE(player.Shows(WinID::ItemTips));
+    player.Tap(agree ? "OK" : "Cancel");
+    if (agree) {
+      EXPECT_EQ(server.Expect<PackageUseReq>().index(), static_cast<int>(card->gid));
+    } else {
+      EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+    }
+  }
+}
+
+// The other buttons each open their window: the potion settings, the forge's compose page, the emblems, the auction.
+TEST_F(ItemTips, EachButtonOpensTheWindowThatDoesItsWork) {
+  Show(Carry(kHealing));
+  Press("Auto-use");
+  EXPECT_TRUE(player.Shows(WinID::UIBottleSet));
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+  player.Close(WinID::UIBottleSet);
+
+  constexpr int kRuby = 181601001;  // three make the next ruby
+  Show(Carry(kRuby));
+  Press("Combine");
+  const Ref<EquipUI> forge = player.Window<EquipUI>(WinID::Equip);
+  ASSERT_TRUE(forge);
+  EXPECT_TRUE(forge->GetNode()->GetComponentInChildren<GemComposeUI>());
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+  player.Close(WinID::Equip);
+
+  Show(Carry(kHealing));
+  Press("Consign");
+  EXPECT_TRUE(player.Shows(WinID::AuctionHouse));
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+  player.Close(WinID::AuctionHouse);
+
+  // An emblem shows the emblem's panel, and its fusion and its use ask for the player's emblems.
+  constexpr int kEmber = 282001001;
+  for (const char* button : {"Fuse", "Use"}) {
+    SCOPED_TRACE(button);
+    ConfigMgr::GetItemItemCfg(kEmber)->isCanUse = 1;
+    Show(Carry(kEmber));
+    EXPECT_THAT(player.Texts(WinID::ItemTips), testing::Contains("Fight value"));
+    Press(button);
+    server.Expect<EmblemInfoReq>();
+    player.Settle();
+    TipsMgr::Inst().Close();
+    player.Settle();
+  }
+}
+
+// A star soul of travel goes to its first marked place, where the map lets it carry the player away.
+TEST_F(ItemTips, AStarSoulOfTravelGoesToItsFirstPlace) {
+  const auto star = Carry(kStarSoul);
+  star->mark_list = List<ItemMarkPos>{Place(100002, 4, 5), Place(100001, 1, 2)};
+  SceneMgr::Inst().mapConfig->rndtrans = 0;
+  Show(star);
+  player.Tap("Use");
+  EXPECT_THAT(player.Alert(), HasSubstr("cannot carry you away"));
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+  SceneMgr::Inst().mapConfig->rndtrans = 1;
+  player.Tap("Use");
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+  EXPECT_EQ(server.Expect<PackageUseReq>().index(), static_cast<int>(star->gid));
 }
 
 TEST_F(ItemTips, UsingSendsTheRequestOrSaysWhatIsMissing) {
