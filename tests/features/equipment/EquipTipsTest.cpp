@@ -15,12 +15,18 @@
 #include "features/bag/warehouse/WarehouseMgr.h"
 #include "features/bag/windows/PlayerBagItemData.h"
 #include "features/equipment/EquipItem.h"
+#include "features/equipment/EquipMgr.h"
 #include "features/equipment/EquipSlotLibrary.h"
+#include "features/equipment/pages/EquipInlayUI.h"
+#include "features/equipment/pages/EquipRealRefineUI.h"
+#include "features/equipment/pages/EquipRecyleUI.h"
 #include "features/equipment/tips/EquipForingAttr.h"
 #include "features/equipment/tips/EquipInfoYulan.h"
 #include "features/equipment/tips/EquipTipsUI.h"
 #include "features/equipment/tips/HolyInfosUI.h"
 #include "features/equipment/windows/EquipRefineStarUI.h"
+#include "features/equipment/windows/EquipUI.h"
+#include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Common.h"
 #include "protocol/Forge.h"
@@ -518,6 +524,109 @@ TEST_F(EquipTips, TheSuitLightsWhatThePlayerWearsAndTheBonusesReached) {
                           "[e5d41b]Duskwatch Mail[-]", "[e5d41b]Duskwatch Boots[-]", "[9e9e9e]Duskwatch Cloak[-]"));
   EXPECT_THAT(LabelsWith(tip, "pieces"), ElementsAre(HasSubstr("[b36cda]Might +12"), HasSubstr("[b36cda]Guard +8"),
                                                      HasSubstr("[727272]Critical"), HasSubstr("[727272]Might +30")));
+}
+
+// The maker's line names who made the piece; a piece strengthened by a deputy shows the name alone, beside its mark.
+TEST_F(EquipTips, TheMakersLineNamesWhoMadeThePiece) {
+  const auto texts = [&](bool byDeputy) {
+    ProtoBuf::ItemProtoInfo record = Record(kBlade, static_cast<int>(nextGid++));
+    record.set_maker("Brann");
+    record.set_add_by_deputy(byDeputy);
+    const Ref<Node> tip = Show(Carry(kBlade, record), BagView())->GetNode();
+    const Ref<Node> maker = tip->FindInTree("Maker");
+    EXPECT_TRUE(maker && maker->IsActiveInHierarchy());
+    EXPECT_EQ(tip->FindInTree("Maker")->RequireChild("Mark")->IsActiveSelf(), byDeputy);
+    std::vector<std::string> found = player.Texts(WinID::EquiptTips);
+    TipsMgr::Inst().Close();
+    player.Settle();
+    return found;
+  };
+  EXPECT_THAT(texts(false), testing::Contains("Made by Brann"));
+  const std::vector<std::string> deputy = texts(true);
+  EXPECT_THAT(deputy, testing::Contains("Brann"));
+  EXPECT_THAT(deputy, testing::Not(testing::Contains("Made by Brann")));
+
+  Show(Carry(kBlade), BagView());
+  EXPECT_FALSE(player.Find("Maker"));
+}
+
+// Wearing a piece of a lower level over one whose gems outrank it asks first; otherwise it is put on at once.
+TEST_F(EquipTips, WearingBelowTheGemsOfTheWornPieceAsksFirst) {
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 30);
+  ProtoBuf::ItemProtoInfo worn = Record(kBlade, 1);
+  for (const uint32_t gem : {181501005u, 0u, 0u, 0u}) worn.inlay().Add(gem);
+  const auto& me = *GameData::playerProperty();
+  me.equipLib->NewItemToEnd<EquipItem>()->InitNetData(worn, true, me.equipSlotLib);
+  const Ptr<EquipItem> mace = Carry(kMace);
+  for (const bool agree : {false, true}) {
+    Show(mace, BagView());
+    player.Tap("Wear");
+    EXPECT_THAT(player.Alert(), HasSubstr("too fine for this one"));
+    EXPECT_FALSE(player.Shows(WinID::EquiptTips));
+    player.Tap(agree ? "OK" : "Cancel");
+    if (!agree) EXPECT_EQ(server.Unexpected<PlayerEquipDressReq>(), 0);
+  }
+  const PlayerEquipDressReq dress = server.Expect<PlayerEquipDressReq>();
+  EXPECT_EQ(dress.index(), static_cast<int>(mace->gid));
+  EXPECT_EQ(dress.pos(), 1);
+  EXPECT_EQ(dress.equip_type(), 0);
+
+  // Over a piece without gems, at once.
+  me.equipLib->ClearAllToCache();
+  Wear(kBlade, 1);
+  Show(mace, BagView());
+  player.Tap("Wear");
+  EXPECT_EQ(player.Alert(), "");
+  EXPECT_EQ(server.Expect<PlayerEquipDressReq>().index(), static_cast<int>(mace->gid));
+}
+
+// The forge's buttons open the forge on their page, with the piece: refining, and decomposing for a refined piece in
+// the bag; a tap on the holes opens the gem page once the player has its level.
+TEST_F(EquipTips, TheForgesButtonsOpenItsPageOnThePiece) {
+  // The main screen has buttons of the same captions, under the tip.
+  const auto press = [&](const Ref<EquipTipsUI>& tip, std::string_view button) {
+    for (const auto& label : tip->buttonCtrl->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+      if (label->IsShown() && label->GetText() == button) {
+        player.Tap(label->GetNode()->Parent());
+        return;
+      }
+    }
+    ADD_FAILURE() << "no button " << button;
+  };
+  const auto forge = [&] {
+    EXPECT_FALSE(player.Shows(WinID::EquiptTips));
+    const Ref<EquipUI> window = player.Window<EquipUI>(WinID::Equip);
+    EXPECT_TRUE(window);
+    return window ? window->GetNode() : Ref<Node>();
+  };
+  const Ptr<EquipItem> worn = Wear(kMace, 1);
+  press(Show(worn, None()), "Forge");
+  EXPECT_TRUE(forge()->GetComponentInChildren<EquipRealRefineUI>());
+  EXPECT_EQ(EquipMgr::Inst().equipItem(), worn);
+  player.Close(WinID::Equip);
+
+  ProtoBuf::ItemProtoInfo record = Record(kBlade, static_cast<int>(nextGid++));
+  record.set_refinelv(2);
+  const Ptr<EquipItem> refined = Carry(kBlade, record);
+  EXPECT_THAT(Show(refined, BagView())->opParam()->opList, testing::Contains(OP_Disintegrate));
+  TipsMgr::Inst().Close();
+  // A piece neither refined nor decomposable offers no decomposing.
+  EXPECT_THAT(Show(Carry(kBlade), BagView())->opParam()->opList, testing::Not(testing::Contains(OP_Disintegrate)));
+  TipsMgr::Inst().Close();
+  player.Settle();
+  const auto onlyDecompose = New<ItemOpParam>();
+  onlyDecompose->opList = {OP_Disintegrate};
+  press(Show(refined, onlyDecompose), "Dismantle");
+  EXPECT_TRUE(forge()->GetComponentInChildren<EquipRecyleUI>());
+  player.Close(WinID::Equip);
+
+  Show(refined, BagView());
+  player.Tap("Holes");
+  EXPECT_EQ(player.Alert(), "Opens at level 20.");
+  EXPECT_TRUE(player.Shows(WinID::EquiptTips));
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 20);
+  player.Tap("Holes");
+  EXPECT_TRUE(forge()->GetComponentInChildren<EquipInlayUI>());
 }
 
 TEST(EquipTipsText, HundredthsShowSevenSignificantDigitsAndNoTrailingZeros) {
