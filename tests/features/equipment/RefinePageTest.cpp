@@ -202,6 +202,34 @@ TEST_F(RefinePage, ASecondTapOnTheChosenScrollSetsItAside) {
   EXPECT_FALSE(player.Find("selContainer")) << "the list of scrolls closes";
   player.Tap("refineBtn");
   EXPECT_EQ(server.Expect<EquipForge_RefineReq>().luckyScroll(), 0u);
+  server.Settle();
+  Await("the first level", [] { return Worn()->refinelev == 1; });
+
+  // Drawn again, the page keeps the kind of scroll chosen last and ticks it while the bag holds one. The box beside
+  // the scroll takes it out and puts it back; the rate and the request follow it.
+  EXPECT_TRUE(useScroll->IsOn());
+  EXPECT_TRUE(player.Sees("80%+25%"));
+  player.Tap("checkRune");
+  EXPECT_FALSE(useScroll->IsOn());
+  EXPECT_FALSE(player.Sees("80%+25%"));
+  EXPECT_TRUE(player.Sees("80%"));
+  player.Tap("checkRune");
+  EXPECT_TRUE(player.Sees("80%+25%"));
+  player.Tap("refineBtn");
+  EXPECT_EQ(server.Expect<EquipForge_RefineReq>().luckyScroll(), static_cast<uint32_t>(kGreaterScroll));
+}
+
+// Without the ore that the next level takes, refining names it and sends nothing.
+TEST_F(RefinePage, RefiningWithoutItsOreNamesTheOre) {
+  TwoSwords(3);
+  while (const Ptr<BagItem> ore = BagMgr::Inst().GetBagItemFromID(kOre, ItemBindType::All)) {
+    SandboxBag::Of(server).Empty(server, static_cast<int>(ore->gid));
+    Await("the ore gone", [&] { return BagMgr::Inst().GetBagItemFromGID(ore->gid) == nullptr; });
+  }
+  OpenRefine(Worn());
+  player.Tap("refineBtn");
+  EXPECT_EQ(player.Alert(), "You need more Iron Ore.");
+  EXPECT_EQ(server.Unexpected<EquipForge_RefineReq>(), 0);
 }
 
 // A bound scroll in the slot needs bound materials allowed, whether or not it is to be used.
