@@ -111,6 +111,15 @@ JOURNEY(EquipmentPages, EquipmentPages) {
   EXPECT_EQ(player.Alert(), "Strengthen this slot further once you are of a higher level.");
   EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_STREN), 0);
   SetAttribute(PlayerAttr::P_LEVEL, 30);
+  // Nor without the coin of a step, by hand or automatically.
+  SetAttribute(PlayerAttr::P_GOLD, 0);
+  for (const char* button : {"refineBtn", "autoRefine"}) {
+    player.Tap(button);
+    EXPECT_THAT(player.Alert(), HasSubstr("You need more")) << button;
+    EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_STREN), 0) << button;
+    EXPECT_TRUE(player.CanTap("autoRefine")) << button;
+  }
+  SetAttribute(PlayerAttr::P_GOLD, 100000);
 
   // Refining: 90 % at first, which the sandbox grants; without coin the page refuses.
   OpenPage(EEquipType::ERefine);
