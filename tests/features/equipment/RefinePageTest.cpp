@@ -156,6 +156,15 @@ TEST_F(RefinePage, AnInheritanceForgetsTheMaterialItUsedUp) {
   player.Tap("Put in");
   EXPECT_FALSE(player.Sees(kAskForOne));
   EXPECT_EQ(LitStars(), 3) << "the giving sword's three levels";
+  // Each second the receiving sword's stars turn to the level it would reach, one, and back.
+  RunSeconds(0.9f);
+  EXPECT_EQ(LitStars(), 3);
+  RunSeconds(0.2f);
+  EXPECT_EQ(LitStars(), 4);
+  RunSeconds(0.8f);
+  EXPECT_EQ(LitStars(), 4);
+  RunSeconds(0.2f);
+  EXPECT_EQ(LitStars(), 3);
   // Another change of the bag keeps the choice.
   ItemProtoInfo ore;
   ore.set_item_id(kOre);
@@ -219,7 +228,7 @@ TEST_F(RefinePage, ASecondTapOnTheChosenScrollSetsItAside) {
   EXPECT_EQ(server.Expect<EquipForge_RefineReq>().luckyScroll(), static_cast<uint32_t>(kGreaterScroll));
 }
 
-// Without the ore that the next level takes, refining names it and sends nothing.
+// Without the ore that the next level takes, refining names it and sends nothing; so does inheriting.
 TEST_F(RefinePage, RefiningWithoutItsOreNamesTheOre) {
   TwoSwords(3);
   while (const Ptr<BagItem> ore = BagMgr::Inst().GetBagItemFromID(kOre, ItemBindType::All)) {
@@ -230,6 +239,14 @@ TEST_F(RefinePage, RefiningWithoutItsOreNamesTheOre) {
   player.Tap("refineBtn");
   EXPECT_EQ(player.Alert(), "You need more Iron Ore.");
   EXPECT_EQ(server.Unexpected<EquipForge_RefineReq>(), 0);
+
+  player.Tap(player.Find("refineToggleBtn")->Child(1));
+  player.Tap("equipSelBtn");
+  player.Tap(player.Find("Chooser")->GetComponentInChildren<EquipSelItemUI>()->GetNode());
+  player.Tap("Put in");
+  player.Tap("inheirtBtn");
+  EXPECT_EQ(player.Alert(), "You need more Iron Ore.");
+  EXPECT_EQ(server.Unexpected<EquipInheritReq>(), 0);
 }
 
 // A bound scroll in the slot needs bound materials allowed, whether or not it is to be used.
