@@ -35,6 +35,7 @@
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/framework/tips/ItemTipsParam.h"
+#include "ui/widgets/lists/ItemContainer.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -403,6 +404,42 @@ TEST_F(ForgePages, ATabListsItsOwnRecipesAndAProductOnlyCannotBePutIn) {
     ASSERT_TRUE(operations);
     EXPECT_EQ(operations->opList.Contains(ItemOpType::Op_In), cell->mItem->id() != kSteelBar) << cell->mItem->id();
   }
+}
+
+// The list puts the lower kinds first and, within a kind, the finer gem first, whatever the bag's order; the stacks
+// that fill the shown recipe leave it, and come back once the tip of a cell has taken them out.
+TEST_F(ForgePages, TheListPutsLowerKindsAndFinerGemsFirstAndLeavesOutWhatIsInUse) {
+  Gain(Stack(kSteelBar, 1));
+  Gain(Stack(kRuby, 3));
+  Gain(Stack(kScrap, 4));
+  Gain(Stack(kRuby2, 1));
+  const Ref<GemComposeUI> page = OpenCompose(nullptr);
+  ASSERT_TRUE(page);
+  const auto ids = [&] {
+    std::vector<int> listed;
+    for (const Any& entry : page->listed()) {
+      if (const auto item = As<BagItem>(entry)) listed.push_back(item->id());
+    }
+    return listed;
+  };
+  EXPECT_EQ(ids(), (std::vector<int>{kIronOre, kRuby2, kRuby, kScrap, kSteelBar}));
+
+  page->GemSelIndexRes(0, BagMgr::Inst().GetBagItemFromID(kRuby, ItemBindType::All));
+  player.Settle();
+  ASSERT_TRUE(page->full());
+  EXPECT_EQ(ids(), (std::vector<int>{kIronOre, kRuby2, kScrap, kSteelBar}));
+  Ref<ItemContainer> cells;
+  for (const Ref<ItemContainer>& container : page->GetNode()->GetComponentsInChildren<ItemContainer>()) {
+    if (container->GetNode()->IsActiveInHierarchy() && container->m_ItemDatas.Count() == 3) cells = container;
+  }
+  ASSERT_TRUE(cells);
+  player.Tap(cells->getBaseItem(0)->GetNode());
+  ASSERT_TRUE(player.Shows(WinID::ItemTips));
+  player.Tap("Take out");
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+  EXPECT_EQ(ids(), (std::vector<int>{kIronOre, kRuby2, kRuby, kScrap, kSteelBar}));
+  EXPECT_FALSE(player.CanTap("ComposeOne"));
+  EXPECT_FALSE(player.CanTap("ComposeAll"));
 }
 
 // Two unbound rubies and four bound ones: the bound ones fill the third cell. Once a compose has used up the unbound
