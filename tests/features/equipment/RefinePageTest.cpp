@@ -112,6 +112,40 @@ TEST_F(RefinePage, TheAutomaticRefinePanelShowsItsDefaultsAgain) {
   EXPECT_EQ(target->GetComponentInChildren<sp2dUILabel>()->GetText(), "5");
 }
 
+// The automatic panel's stops are the levels of the piece's group of five: the target above, and a lower stop below
+// that may also be none. A choice names itself on its button and closes the list; a second tap closes it too.
+TEST_F(RefinePage, TheAutomaticStopsAreChosenFromTheLevelsAroundThePiece) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 100000);
+  GainSword(3);
+  BagMgr::Inst().RequestPlayerDress(Carried()->gid, EEquipPos::EEquipPos_weapon, 1);
+  Await("the sword in hand", [] { return Worn() && Worn()->refinelev == 3; });
+  OpenRefine(Worn());
+  player.Tap("autoRefine");
+  const auto caption = [&](std::string_view button) {
+    return player.Find(button)->GetComponentInChildren<sp2dUILabel>()->GetText();
+  };
+  EXPECT_EQ(caption("Target"), "5");
+  EXPECT_EQ(caption("Lower"), "None");
+  player.Tap("Lower");
+  const Ref<Node> lower = player.Find("LowerChoices");
+  ASSERT_TRUE(lower);
+  std::vector<std::string> choices;
+  for (const auto& label : lower->GetComponentsInChildren<sp2dUILabel>()) {
+    if (label->IsShown()) choices.push_back(label->GetText());
+  }
+  EXPECT_EQ(choices, (std::vector<std::string>{"None", "0", "1", "2"}));
+  player.Tap("2");
+  EXPECT_EQ(caption("Lower"), "2");
+  EXPECT_FALSE(player.Find("LowerChoices"));
+  player.Tap("Lower").Tap("Lower");
+  EXPECT_FALSE(player.Find("LowerChoices"));
+  player.Tap("Target");
+  EXPECT_TRUE(player.Find("TargetChoices"));
+  player.Tap("4");
+  EXPECT_EQ(caption("Target"), "4");
+  EXPECT_FALSE(player.Find("TargetChoices"));
+}
+
 // A piece that the page uses up leaves the list: here the material of an inheritance between two carried swords.
 TEST_F(RefinePage, APieceUsedUpLeavesTheList) {
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 100000);
