@@ -79,6 +79,40 @@ TEST_F(Equipment, FourGemsMakeASetOfTheLowestLevel) {
   EXPECT_EQ(FromServer(kWeapon, info)->collectInlayLevel(), 5);
 }
 
+// A full set of gems gives the bonus of its level's row for the piece's position and profession, and names the next
+// level's; the total counts the bonus.
+TEST_F(Equipment, AFullSetOfGemsGivesTheBonusOfItsLevel) {
+  const Ptr<EquipItem> worn = Wear(kWeapon, 3);
+  worn->inlayList = {kGem, kGem, kGem, kGem};
+  const int withoutBonus = worn->total_comat();
+  ConfigMgr& tables = ConfigMgr::Inst();
+  tables.EquipStore.Put(
+      {.collectId = 1, .profession = kWarrior, .collectNum = 5, .position = 1, .collect = {{.Count = 40, .Att = 9}}});
+  tables.EquipStore.Put(
+      {.collectId = 2, .profession = kWarrior, .collectNum = 6, .position = 1, .collect = {{.Count = 60, .Att = 10}}});
+  // Rows of another level, position or profession give nothing.
+  tables.EquipStore.Put(
+      {.collectId = 3, .profession = kWarrior, .collectNum = 4, .position = 1, .collect = {{.Count = 1000, .Att = 9}}});
+  tables.EquipStore.Put(
+      {.collectId = 4, .profession = kWarrior, .collectNum = 5, .position = 6, .collect = {{.Count = 1000, .Att = 9}}});
+  tables.EquipStore.Put(
+      {.collectId = 5, .profession = 2, .collectNum = 5, .position = 1, .collect = {{.Count = 1000, .Att = 9}}});
+  const auto& bonus = worn->inalyCollectAttriList();
+  ASSERT_EQ(bonus.Count(), 1);
+  EXPECT_EQ(bonus[0]->type, 11);
+  EXPECT_EQ(bonus[0]->nowValue, 40);
+  const auto& next = worn->inalyNextCollectAttriList();
+  ASSERT_EQ(next.Count(), 1);
+  EXPECT_EQ(next[0]->type, 12);
+  EXPECT_EQ(next[0]->nowValue, 60);
+  EXPECT_EQ(worn->total_comat(), withoutBonus + 40 * 2);
+
+  // Three gems are no set.
+  worn->inlayList = {kGem, kGem, kGem, 0};
+  EXPECT_EQ(worn->collectInlayLevel(), 0);
+  EXPECT_TRUE(worn->inalyCollectAttriList().IsEmpty());
+}
+
 TEST_F(Equipment, StrengthenRowsFollowTheSlotThatHoldsThePiece) {
   const Ptr<EquipItem> worn = Wear(kWeapon, 3);
   const auto& rows = worn->strengthenAttrList();
