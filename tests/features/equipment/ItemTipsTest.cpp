@@ -451,6 +451,21 @@ TEST_F(ItemTips, FewPlacesOfOriginFillOneListAndManyTheOther) {
   }
 }
 
+// A place of origin leads there: the tip closes behind it, and the panel's own close hides only the panel.
+TEST_F(ItemTips, APlaceOfOriginLeadsThereAndClosesTheTip) {
+  Show(Carry(kFlux));
+  player.Tap("More").Tap("Sources");
+  const Ref<Node> panel = UIMgr::Inst().GetWin<ItemTipsUI>(WinID::ItemTips)->GetNode()->FindInTree("Sources");
+  ASSERT_TRUE(panel);
+  panel->GetComponent<BindItemTipData>()->BtnCloseEvent();
+  EXPECT_FALSE(panel->IsActiveSelf());
+  EXPECT_TRUE(player.Shows(WinID::ItemTips));
+  Press("Sources");
+  ASSERT_TRUE(panel->IsActiveSelf());
+  player.Tap("Sold by the smith of Kelmford");
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+}
+
 // A star soul whose list of places came empty marks the first at once, without asking to mark over one.
 TEST_F(ItemTips, AStarSoulWithAnEmptyListOfPlacesMarksWithoutAsking) {
   const auto star = Carry(kStarSoul);
