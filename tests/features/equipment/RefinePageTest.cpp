@@ -1,6 +1,7 @@
 // The refine page against the sandbox: which piece its tabs work on when the player picks another in the list.
 #include <gmock/gmock.h>
 
+#include "config/tables/Equip.h"
 #include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -323,6 +324,52 @@ TEST_F(RefinePage, LeavingTheTabEndsAutomaticRefining) {
   EXPECT_EQ(server.Unexpected<EquipForge_RefineReq>(), 0);
   player.Tap(player.Find("refineToggleBtn")->Child(0));
   EXPECT_TRUE(player.CanTap("autoRefine"));
+}
+
+// Inheriting asks first, naming what else is lost: the material's gems, the piece's freedom when the material is
+// bound, and the levels beyond the piece's cap.
+TEST_F(RefinePage, InheritingNamesWhatItCostsBeforeItAsks) {
+  TwoSwords(3);
+  SandboxBag::Of(server).Empty(server, static_cast<int>(Carried()->gid));
+  Await("no sword in the bag", [] { return Carried() == nullptr; });
+  struct Case {
+    bool gem, bound;
+    int cap;
+    const char* question;
+  };
+  const Case cases[] = {
+      {false, false, -1, "Inherit the refining? The material is used up."},
+      {true, false, -1,
+       "Inherit the refining? The material still carries gems, which will be lost. The material is used up."},
+      {false, true, -1, "Inherit the refining? Bound materials will bind this piece. The material is used up."},
+      {true, true, -1,
+       "Inherit the refining? Bound materials will bind this piece, and the material's gems will be lost. The material "
+       "is used up."},
+      {false, false, 2,
+       "Inherit the refining? Part of the material's refining goes beyond this piece's cap and is lost."},
+  };
+  const Row<EquipEquipConfig> row = ConfigMgr::GetEquipEquipCfg(kIronSword);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.question);
+    row->refineLevel = c.cap;
+    ItemProtoInfo material = BagRows::IronSword(24, 3);
+    material.set_bind(c.bound ? 1 : 0);
+    if (c.gem) material.inlay() = {static_cast<uint32_t>(kRuby), 0, 0, 0};
+    ASSERT_TRUE(SandboxBag::Of(server).Gain(server, material));
+    Await("the material", [] { return Carried() != nullptr; });
+    OpenRefine(Worn());
+    player.Tap(player.Find("refineToggleBtn")->Child(1));
+    player.Tap("equipSelBtn");
+    player.Tap(player.Find("Chooser")->GetComponentInChildren<EquipSelItemUI>()->GetNode());
+    player.Tap("Put in");
+    player.Tap("inheirtBtn");
+    EXPECT_EQ(player.Alert(), c.question);
+    player.Tap("Cancel");
+    EXPECT_EQ(server.Unexpected<EquipInheritReq>(), 0);
+    player.Close(WinID::Equip);
+    SandboxBag::Of(server).Empty(server, static_cast<int>(Carried()->gid));
+    Await("the material gone", [] { return Carried() == nullptr; });
+  }
 }
 
 // Two levels are lost by inheriting, so a material refined to 2 gives an unrefined sword nothing: it is grey, and
