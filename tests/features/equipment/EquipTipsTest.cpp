@@ -261,6 +261,19 @@ TEST_F(EquipTips, AFinePieceWithNothingSetIntoItIsSoldAtOnce) {
   ASSERT_EQ(sale.sell().Count(), 1);
   EXPECT_EQ(sale.sell()[0].index(), static_cast<int>(blade->gid));
   EXPECT_FALSE(player.Shows(WinID::EquiptTips));
+
+  // One with a gem is not sold: the player is asked to take the gems out first, on the gem page.
+  ProtoBuf::ItemProtoInfo record = Record(kBlade, static_cast<int>(nextGid++));
+  for (const uint32_t gem : {181501005u, 0u, 0u, 0u}) record.inlay().Add(gem);
+  Show(Carry(kBlade, record), BagView());
+  player.Tap("More").Tap("Sell");
+  EXPECT_EQ(player.Alert(), "This piece still carries gems. Take them out before you part with it?");
+  EXPECT_FALSE(player.Shows(WinID::EquiptTips));
+  player.Tap("OK");
+  EXPECT_EQ(server.Unexpected<PackageSellReq>(), 0);
+  const Ref<EquipUI> forge = player.Window<EquipUI>(WinID::Equip);
+  ASSERT_TRUE(forge);
+  EXPECT_TRUE(forge->GetNode()->GetComponentInChildren<EquipInlayUI>());
 }
 
 // An expiring god piece is taken back from where the player keeps it, and nothing is asked for one that is not the
