@@ -642,6 +642,46 @@ TEST_F(EquipTips, TheForgesButtonsOpenItsPageOnThePiece) {
   EXPECT_TRUE(forge()->GetComponentInChildren<EquipInlayUI>());
 }
 
+// The tip's header and foot say what the piece is: its slot's strengthen level, its description, its price or the
+// time a god piece has left, and whether it may be traded.
+TEST_F(EquipTips, TheHeaderAndTheFootSayWhatThePieceIs) {
+  EquipEquipConfig lent = *ConfigMgr::GetEquipEquipCfg(kCrown);
+  lent.id = kCrown + 100;
+  lent.sellControl = 0;
+  lent.sellPrice = 5;
+  lent.tradeControl = 1;
+  lent.desc = "";
+  ConfigMgr::Inst().EquipEquip.Put(lent);
+  const Ptr<EquipItem> god = Carry(lent.id);
+  god->limitGod = true;
+  god->limitGodTime = static_cast<int64_t>(ServerClock::CurTime()) + 100;
+  const Ptr<EquipItem> worn = Wear(kMace, 1);
+  GameData::playerProperty()->equipSlotLib->GetItemByGid(1)->level = 3;
+  struct Case {
+    const char* what;
+    Ptr<EquipItem> piece;
+    std::string strengthen;
+    bool price, expires, untradeable, described;
+  };
+  const Case cases[] = {
+      {"a blade in the bag", Carry(kBlade), "", true, false, false, true},
+      {"the mace worn in a slot of level 3", worn, "+3", true, false, false, false},
+      {"a god piece lent for a while", god, "", false, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Ref<Node> tip = Show(c.piece, New<ItemOpParam>())->GetNode();
+    EXPECT_EQ(tip->RequireChild("Body/Header/Strengthen")->GetComponent<sp2dUILabel>()->GetText(), c.strengthen);
+    const std::vector<std::string> texts = player.Texts(WinID::EquiptTips);
+    EXPECT_EQ(testing::Value(texts, testing::Contains("Sells for")), c.price);
+    EXPECT_EQ(testing::Value(texts, testing::Contains("Expires in")), c.expires);
+    EXPECT_EQ(testing::Value(texts, testing::Contains("Not tradeable")), c.untradeable);
+    EXPECT_EQ(tip->RequireChild("Body/Lower/Mask/View/Content/Panels/About/Desc")->IsActiveSelf(), c.described);
+    TipsMgr::Inst().Close();
+    player.Settle();
+  }
+}
+
 TEST(EquipTipsText, HundredthsShowSevenSignificantDigitsAndNoTrailingZeros) {
   const std::pair<int, const char*> cases[] = {
       {250, "2.5"},
