@@ -512,6 +512,10 @@ TEST_F(EquipTips, TheRangesAndTheMakersAttributesAreWrittenFromTheRows) {
   const float content = UIUtility::GetRendererBoundsInChildren(ranges->RequireChild("uitable")).size.y;
   EXPECT_NEAR(ranges->RequireChild("Back")->GetComponent<Sprite>()->Dimensions().y, content + 45, 0.5f);
   player.Shot("tips/equip_ranges");
+  // A second tap puts the ranges away.
+  player.Tap("Ranges");
+  EXPECT_FALSE(ranges->IsActiveSelf());
+  EXPECT_FALSE(player.Sees("10-104"));
 }
 
 // The gem is of grade 2 and the mace of grade 1, which gives a gem of one grade more 60 of every 100.

@@ -222,6 +222,36 @@ TEST_F(ItemTips, EachButtonOpensTheWindowThatDoesItsWork) {
   }
 }
 
+// A potion's text names what it restores: what is left in it, or else the amount of its row.
+TEST_F(ItemTips, APotionsTextNamesWhatItRestores) {
+  ConfigMgr::Inst().ItemItem.Put({.id = 180199920,
+                                  .name = "Flask",
+                                  .functionType = 25,
+                                  .functionValue = "1,300,5",
+                                  .descFunction = "Restores xxx health.",
+                                  .itemType = 1,
+                                  .isCanUse = 1});
+  const auto flask = Carry(180199920);
+  Show(flask);
+  EXPECT_THAT(player.Texts(WinID::ItemTips), testing::Contains("Restores 300 health."));
+  TipsMgr::Inst().Close();
+  player.Settle();
+  flask->remainHPMP_value = 120;
+  Show(flask);
+  EXPECT_THAT(player.Texts(WinID::ItemTips), testing::Contains("Restores 120 health."));
+}
+
+// A star soul of a team calls the team away only for its leader, and only where the map lets it.
+TEST_F(ItemTips, AStarSoulOfATeamIsForItsLeader) {
+  ConfigMgr::Inst().ItemItem.Put(
+      {.id = 180199921, .name = "Team star", .functionType = 20, .itemType = 1, .subType = 904, .isCanUse = 1});
+  Show(Carry(180199921));
+  player.Tap("Use");
+  EXPECT_EQ(player.Alert(), "Only a team's leader can call it away.");
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+  EXPECT_TRUE(player.Shows(WinID::ItemTips));
+}
+
 // A star soul of travel goes to its first marked place, where the map lets it carry the player away.
 TEST_F(ItemTips, AStarSoulOfTravelGoesToItsFirstPlace) {
   const auto star = Carry(kStarSoul);
