@@ -354,6 +354,23 @@ TEST_F(ForgePages, AGemGoesIntoTheFirstEmptyHoleAndAFinerOneIsAskedAbout) {
   player.Tap("Inlay");
   player.Tap("OK");
   EXPECT_EQ(server.Expect<EquipForge_InlayReq>().hole_idx(), 1);
+  // The gem's row names it with its level and what it gives.
+  EXPECT_TRUE(player.Sees("Ruby III(Lv 3)"));
+  EXPECT_TRUE(player.Sees("Attack+60"));
+}
+
+// A piece whose open holes all hold gems takes no more, and says so.
+TEST_F(ForgePages, APieceWithEveryHoleFilledTakesNoGem) {
+  ItemProtoInfo blade = Stack(kBronzeBlade, 1);
+  blade.inlay() = {static_cast<uint32_t>(kRuby), static_cast<uint32_t>(kRuby), static_cast<uint32_t>(kRuby),
+                   static_cast<uint32_t>(kRuby)};
+  Gain(blade);
+  Gain(Stack(kRuby, 1));
+  ASSERT_TRUE(OpenOn<EquipInlayUI>(EEquipType::EInlay, Carried(kBronzeBlade)));
+  player.Tap("GemRow");
+  player.Tap("Inlay");
+  EXPECT_EQ(player.Alert(), "Every open hole holds a gem already.");
+  EXPECT_EQ(server.Unexpected<EquipForge_InlayReq>(), 0);
 }
 
 // A rune opens the gem page on the piece that it fits, here the jerkin that every warrior carries, which the page then
