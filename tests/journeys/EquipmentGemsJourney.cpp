@@ -399,6 +399,19 @@ JOURNEY(Forge, EquipmentInlay) {
   Await("the page redrawn", [&] { return page->shown() && page->shown()->inlayList.GetOr(0) != 0; });
   EXPECT_EQ(Count(kRuby), 1);
   EXPECT_TRUE(player.Sees("Rubies(1)"));
+  // The holes show the ruby and the marks of the open holes: a piece from the server has four.
+  const auto holes = page->GetNode()->FindInTree("Holes")->GetComponentsInChildren<EquipGemSlotItemUI>();
+  ASSERT_EQ(holes.Count(), 4);
+  const auto shows = [&](int hole) {
+    std::string shown;
+    for (const char* part : {"Gem", "Add", "Closed"}) {
+      if (holes[hole]->GetNode()->FindInTree(part)->IsActiveSelf()) shown += part;
+    }
+    return shown;
+  };
+  EXPECT_EQ(shows(0), "Gem");
+  EXPECT_EQ(shows(1), "Add");
+  EXPECT_EQ(shows(3), "Add");
 
   // The server refuses the second ruby, and nothing changes.
   player.Tap("GemRow");
@@ -411,8 +424,6 @@ JOURNEY(Forge, EquipmentInlay) {
   EXPECT_EQ(Carried(kBronzeBlade)->inlayList.GetOr(1), 0u);
 
   // The set ruby comes out again, into the bag.
-  const auto holes = page->GetNode()->FindInTree("Holes")->GetComponentsInChildren<EquipGemSlotItemUI>();
-  ASSERT_EQ(holes.Count(), 4);
   player.Tap(holes[0]->GetNode()->FindInTree("Hole"));
   player.Tap("Remove");
   EXPECT_EQ(server.Expect<EquipForge_TakeOffReq>().hole_idx(), 1);
@@ -422,6 +433,8 @@ JOURNEY(Forge, EquipmentInlay) {
   Carried(kBronzeBlade)->inlayList = {0, 0};
   page->ShowData(Carried(kBronzeBlade), false);
   player.Settle();
+  EXPECT_EQ(shows(1), "Add");
+  EXPECT_EQ(shows(2), "Closed");
   player.Tap(holes[3]->GetNode()->FindInTree("Hole"));
   EXPECT_TRUE(player.Sees("Open 2 gem holes?"));
   EXPECT_TRUE(player.Sees("20"));
