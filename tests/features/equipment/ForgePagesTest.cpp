@@ -14,6 +14,7 @@
 #include "features/equipment/EquipMgr.h"
 #include "features/equipment/pages/EquipClearAttr.h"
 #include "features/equipment/pages/EquipClearUI.h"
+#include "features/equipment/pages/EquipGemListItemUI.h"
 #include "features/equipment/pages/EquipGemSlotItemUI.h"
 #include "features/equipment/pages/EquipInlayUI.h"
 #include "features/equipment/pages/EquipMaterialComposeUI.h"
@@ -357,6 +358,27 @@ TEST_F(ForgePages, AGemGoesIntoTheFirstEmptyHoleAndAFinerOneIsAskedAbout) {
   // The gem's row names it with its level and what it gives.
   EXPECT_TRUE(player.Sees("Ruby III(Lv 3)"));
   EXPECT_TRUE(player.Sees("Attack+60"));
+}
+
+// Under a gem type the finer gems come first; a type the bag holds none of offers a row that says so.
+TEST_F(ForgePages, TheGemsOfATypeComeFinestFirst) {
+  Gain(Stack(kBronzeBlade, 1));
+  Gain(Stack(kRuby, 1));
+  Gain(Stack(kRuby3, 1));
+  Gain(Stack(kRuby2, 1));
+  const Ref<EquipInlayUI> page = OpenOn<EquipInlayUI>(EEquipType::EInlay, Carried(kBronzeBlade));
+  ASSERT_TRUE(page);
+  const auto rows = [&] {
+    std::vector<int> ids;
+    for (const Ref<EquipGemListItemUI>& row : page->GetNode()->GetComponentsInChildren<EquipGemListItemUI>()) {
+      if (row->bagItem) ids.push_back(row->bagItem->id());
+      if (row->noGemItem) ids.push_back(0);
+    }
+    return ids;
+  };
+  EXPECT_EQ(rows(), (std::vector<int>{kRuby3, kRuby2, kRuby}));
+  player.Tap(player.Find("Garnets(0)"));
+  EXPECT_EQ(rows(), (std::vector<int>{0}));
 }
 
 // A piece whose open holes all hold gems takes no more, and says so.
