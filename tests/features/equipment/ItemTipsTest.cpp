@@ -454,13 +454,14 @@ TEST_F(ItemTips, SellingOneSendsTheSaleAndAStackAsksHowMany) {
   const auto one = Carry(kHealing);
   const auto tip = Show(one);
   ASSERT_TRUE(tip->VerifyButton(Op_Sell));
-  tip->BtnSellEvent();
+  Press("Sell");
   const PackageSellReq sale = server.Expect<PackageSellReq>();
   ASSERT_EQ(sale.sell().Count(), 1);
   EXPECT_EQ(sale.sell()[0].index(), static_cast<int>(one->gid));
   EXPECT_FALSE(player.Shows(WinID::ItemTips));
 
-  Show(Carry(kHealing, 5))->BtnSellEvent();
+  Show(Carry(kHealing, 5));
+  Press("Sell");
   EXPECT_EQ(server.Unexpected<PackageSellReq>(), 0);
   EXPECT_TRUE(player.Shows(WinID::ChoiceNumUI));
   EXPECT_FALSE(player.Shows(WinID::ItemTips));
