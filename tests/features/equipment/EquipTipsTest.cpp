@@ -389,9 +389,17 @@ TEST_F(EquipTips, TheArrowsTellAPieceFromTheWornOneAndEqualValuesShowNone) {
     SCOPED_TRACE(c.might);
     ProtoBuf::ItemProtoInfo record = Record(kBlade, static_cast<int>(gid++));
     record.baseattr()[0].set_Attrvalue(static_cast<uint32_t>(c.might));
-    const Ref<Node> arrow = Show(Carry(kBlade, record), BagView())->GetNode()->RequireChild("Body/Header/forceTable/C");
-    EXPECT_EQ(arrow->IsActiveSelf(), c.arrow);
-    if (c.arrow) EXPECT_EQ(arrow->GetComponent<Sprite>()->SpriteName(), c.sprite);
+    const Ref<Node> header = Show(Carry(kBlade, record), BagView())->GetNode()->RequireChild("Body/Header");
+    for (const char* value : {"forceTable/C", "scoreTable/C"}) {
+      SCOPED_TRACE(value);
+      const Ref<Node> arrow = header->RequireChild(value);
+      EXPECT_EQ(arrow->IsActiveSelf(), c.arrow);
+      if (c.arrow) EXPECT_EQ(arrow->GetComponent<Sprite>()->SpriteName(), c.sprite);
+    }
+    // The carried piece is not marked worn, and its level, above the player's, is red; the worn one beside it is.
+    EXPECT_FALSE(header->RequireChild("m_WearState")->IsActiveSelf());
+    EXPECT_EQ(header->RequireChild("m_Lv")->GetComponent<sp2dUILabel>()->GetText(), "[fc5858]30[-]");
+    EXPECT_TRUE(CompareWindow()->FindInTree("m_WearState")->IsActiveSelf());
     TipsMgr::Inst().Close();
     player.Settle();
   }
