@@ -42,6 +42,39 @@ TEST_F(EquipReplies, ARefusalIsShownAndTellsThePagesNothing) {
   EXPECT_EQ(told, 0);
   EXPECT_EQ(GameData::playerProperty()->equipSlotLib->GetItemByGid(1)->level, 0);
 
+  // Every other forge reply likewise.
+  const auto code = static_cast<ERetCode>(kBagFull);
+  server.Push(WithReturnCode<EquipBreakRsp>(code));
+  server.Push(WithReturnCode<EquipForge_DigHoleRsp>(code));
+  server.Push(WithReturnCode<EquipForge_InlayRsp>(code));
+  server.Push(WithReturnCode<EquipForge_TakeOffRsp>(code));
+  server.Push(WithReturnCode<EquipForge_ComposeRsp>(code));
+  server.Push(WithReturnCode<EquipForge_DecomposeRsp>(code));
+  server.Push(WithReturnCode<EquipForge_TakeOffAllRsp>(code));
+  server.Push(WithReturnCode<EquipForge_ComposeMaterialRsp>(code));
+  server.Push(WithReturnCode<EquipScrutinyRsp>(code));
+  server.Push(WithReturnCode<EquipReplaceRsp>(code));
+  server.Push(WithReturnCode<EquipScrutinyUnlockRsp>(code));
+  player.Settle();
+  EXPECT_EQ(told, 0);
+  EXPECT_EQ(player.Alert(), "Your bag is full.");
+  // And each, accepted, tells the pages.
+  server.Push(EquipBreakRsp());
+  server.Push(EquipForge_DigHoleRsp());
+  server.Push(EquipForge_InlayRsp());
+  server.Push(EquipForge_ComposeRsp());
+  server.Push(EquipForge_DecomposeRsp());
+  server.Push(EquipForge_TakeOffAllRsp());
+  server.Push(EquipForge_ComposeMaterialRsp());
+  server.Push(EquipScrutinyRsp());
+  server.Push(EquipReplaceRsp());
+  server.Push(EquipScrutinyUnlockRsp());
+  server.Push(EquipInheritRsp());
+  server.Push(EquipForge_RefineRsp());
+  player.Settle();
+  EXPECT_EQ(told, 12);
+  told = 0;
+
   strengthen.set_retcode(0);
   server.Push(strengthen);
   player.Settle();
