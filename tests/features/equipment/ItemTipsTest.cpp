@@ -23,6 +23,7 @@
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/scene/SceneMgr.h"
@@ -392,6 +393,46 @@ TEST_F(ItemTips, UsingSendsTheRequestOfItsKind) {
   EXPECT_TRUE(player.Shows(WinID::ChoiceNumUI));
   EXPECT_FALSE(player.Shows(WinID::ItemTips));
   EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+}
+
+// The tip's rows show only what the item has: a use level, red above the player's; a price; the trade mark; the
+// marked places of a star soul and the uses left.
+TEST_F(ItemTips, TheRowsShowOnlyWhatTheItemHas) {
+  ConfigMgr::Inst().ItemItem.Put({.id = 180199930,
+                                  .name = "Charm",
+                                  .itemType = 1,
+                                  .levelRequest = 50,
+                                  .sellControl = 1,
+                                  .tradeControl = 1,
+                                  .isCanUse = 1});
+  struct Case {
+    int id;
+    std::string level;
+    bool price, untradeable, places;
+  };
+  const Case cases[] = {
+      {kCake, "0", true, false, false},
+      {180199930, "[fc5858]50[-]", false, true, false},
+      {kFlux, "", true, false, false},  // not to be used: no level
+      {kStarSoul, "0", true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    const Ref<Node> tip = Show(Carry(c.id))->GetNode();
+    const Ref<Node> level = tip->FindInTree("B Level");
+    EXPECT_EQ(level->IsActiveSelf(), !c.level.empty());
+    if (!c.level.empty()) EXPECT_EQ(tip->FindInTree("useLevelTxt")->GetComponent<sp2dUILabel>()->GetText(), c.level);
+    const std::vector<std::string> texts = player.Texts(WinID::ItemTips);
+    EXPECT_EQ(testing::Value(texts, testing::Contains("Sells for")), c.price);
+    EXPECT_EQ(testing::Value(texts, testing::Contains("Not tradeable")), c.untradeable);
+    EXPECT_EQ(testing::Value(texts, testing::Contains("Marked places")), c.places);
+    if (c.places) {
+      EXPECT_THAT(texts, testing::Contains("No place is marked yet"));
+      EXPECT_THAT(texts, testing::Contains("Uses left"));
+    }
+    TipsMgr::Inst().Close();
+    player.Settle();
+  }
 }
 
 // A level the player has not reached is named and keeps the tip; nothing is used.
