@@ -32,6 +32,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -217,6 +218,11 @@ JOURNEY(Forge, EquipmentScrutiny) {
   EXPECT_EQ(attackRolled.type, static_cast<int>(kAttack));
   EXPECT_EQ(attackRolled.slotValue, 20);
   EXPECT_TRUE(player.Sees(Format("{0}/{1}", attackRolled.baseValue, attackRolled.slotValue)));
+  // Beside the score now, the score that the roll would give: health's 40 × 3 and the rolled attack's 2 a point.
+  const Ref<Node> rolledScore = page->GetNode()->FindInTree("Rolled");
+  ASSERT_TRUE(rolledScore && rolledScore->IsActiveSelf());
+  const int next = 40 * 3 + attackRolled.baseValue * 2;
+  EXPECT_THAT(rolledScore->GetComponent<sp2dUILabel>()->GetText(), testing::HasSubstr(ToText(next)));
 
   const List<ProtoBuf::Attr> rolled = Carried(kWardensCoat)->scrAttrList;
   player.Tap("ReplaceButton");
@@ -228,6 +234,7 @@ JOURNEY(Forge, EquipmentScrutiny) {
     EXPECT_EQ(Carried(kWardensCoat)->refineexList[i].Attrvalue(), rolled[i].Attrvalue());
   }
   EXPECT_FALSE(player.CanTap("ReplaceButton"));
+  EXPECT_FALSE(rolledScore->IsActiveSelf());
   // The tips' range preview finds both of the rolled attributes in the coat's row.
   const auto ranges = EquipInfoYulan::ExtraRanges(Carried(kWardensCoat));
   ASSERT_EQ(ranges.Count(), 2);
