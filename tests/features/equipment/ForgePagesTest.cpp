@@ -463,9 +463,18 @@ TEST_F(ForgePages, TheListPutsLowerKindsAndFinerGemsFirstAndLeavesOutWhatIsInUse
   };
   EXPECT_EQ(ids(), (std::vector<int>{kIronOre, kRuby2, kRuby, kScrap, kSteelBar}));
 
-  page->GemSelIndexRes(0, BagMgr::Inst().GetBagItemFromID(kRuby, ItemBindType::All));
-  player.Settle();
+  // The rubies' cell puts them in through its tip.
+  for (const Ref<GemComposeItemUI>& cell : page->GetNode()->GetComponentsInChildren<GemComposeItemUI>()) {
+    if (cell->mItem && cell->mItem->id() == kRuby && page->listed().Contains(Any(cell->mItem))) {
+      player.Tap(cell->GetNode());
+      break;
+    }
+  }
+  ASSERT_TRUE(player.Shows(WinID::ItemTips));
+  player.Tap("Put in");
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
   ASSERT_TRUE(page->full());
+  EXPECT_EQ(page->product()->id(), kRuby2);
   EXPECT_EQ(ids(), (std::vector<int>{kIronOre, kRuby2, kScrap, kSteelBar}));
   Ref<ItemContainer> cells;
   for (const Ref<ItemContainer>& container : page->GetNode()->GetComponentsInChildren<ItemContainer>()) {
