@@ -326,6 +326,31 @@ TEST_F(RefinePage, LeavingTheTabEndsAutomaticRefining) {
   EXPECT_TRUE(player.CanTap("autoRefine"));
 }
 
+// With nothing in the bag to give its refining, the chooser says so; its close puts it away.
+TEST_F(RefinePage, TheChooserSaysWhenNothingCanGiveItsRefining) {
+  TwoSwords(3);
+  for (const int sword : {kIronSword, kMilitiaSword}) {
+    SandboxBag::Of(server).Empty(server,
+                                 static_cast<int>(BagMgr::Inst().GetBagItemFromID(sword, ItemBindType::All)->gid));
+    Await("no such sword in the bag",
+          [&] { return BagMgr::Inst().GetBagItemFromID(sword, ItemBindType::All) == nullptr; });
+  }
+  OpenRefine(Worn());
+  player.Tap(player.Find("refineToggleBtn")->Child(1));
+  player.Tap("equipSelBtn");
+  EXPECT_TRUE(player.Sees("Nothing in the bag can give its refining."));
+  player.Tap(player.Find("Chooser")->FindInTree("closeBtn"));
+  EXPECT_FALSE(player.Find("Chooser"));
+  EXPECT_TRUE(player.Sees(kAskForOne));
+
+  // A material in the bag is offered without the note.
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, BagRows::IronSword(24, 3)));
+  Await("the material", [] { return Carried() != nullptr; });
+  player.Tap("equipSelBtn");
+  EXPECT_FALSE(player.Sees("Nothing in the bag can give its refining."));
+  EXPECT_TRUE(player.Find("Chooser")->GetComponentInChildren<EquipSelItemUI>());
+}
+
 // Inheriting asks first, naming what else is lost: the material's gems, the piece's freedom when the material is
 // bound, and the levels beyond the piece's cap.
 TEST_F(RefinePage, InheritingNamesWhatItCostsBeforeItAsks) {
