@@ -381,6 +381,15 @@ TEST_F(ForgePages, TheGemsOfATypeComeFinestFirst) {
   EXPECT_EQ(rows(), (std::vector<int>{0}));
 }
 
+// The compose pop-up of a material that no recipe makes shows where it is found instead, and does not stay open.
+TEST_F(ForgePages, AMaterialThatNothingMakesShowsWhereItIsFound) {
+  const Ptr<EquipMaterialParam> param = New<EquipMaterialParam>();
+  param->bagItem = BagMgr::Inst().NewBagItemFromId(kIronOre, 1, ItemBindType::OutBind);
+  player.Open(WinID::MaterialCompose, param);
+  EXPECT_TRUE(player.Shows(WinID::MaterialSource));
+  EXPECT_FALSE(player.Shows(WinID::MaterialCompose));
+}
+
 // A piece whose open holes all hold gems takes no more, and says so.
 TEST_F(ForgePages, APieceWithEveryHoleFilledTakesNoGem) {
   ItemProtoInfo blade = Stack(kBronzeBlade, 1);
