@@ -526,6 +526,26 @@ TEST_F(EquipTips, TheRangesAndTheMakersAttributesAreWrittenFromTheRows) {
   EXPECT_FALSE(player.Sees("10-104"));
 }
 
+// The ranges name the bonus of the full set of gems the piece holds, and the next set's.
+TEST_F(EquipTips, TheRangesNameTheBonusOfTheGemSetAndOfTheNext) {
+  ConfigMgr::Inst().EquipStore.Put(
+      {.collectId = 1, .profession = 1, .collectNum = 3, .position = 1, .collect = {{.Count = 12, .Att = 40}}});
+  ConfigMgr::Inst().EquipStore.Put(
+      {.collectId = 2, .profession = 1, .collectNum = 4, .position = 1, .collect = {{.Count = 8, .Att = 41}}});
+  ProtoBuf::ItemProtoInfo record = Record(kBlade, static_cast<int>(nextGid++));
+  for (int hole = 0; hole < 4; ++hole) record.inlay().Add(181501005u);  // four gems of level 3
+  Show(Carry(kBlade, record), BagView());
+  player.Tap("Ranges");
+  const Ref<Node> ranges = UIMgr::Inst().GetWin<EquipTipsUI>(WinID::EquiptTips)->GetNode()->FindInTree("Ranges");
+  ASSERT_TRUE(ranges);
+  std::vector<std::string> shown;
+  for (const auto& label : ranges->GetComponentsInChildren<sp2dUILabel>()) {
+    if (label->IsShown()) shown.push_back(label->GetText());
+  }
+  EXPECT_THAT(shown,
+              testing::IsSupersetOf({"Full set of level 3", "Might", "+12", "Full set of level 4", "Guard", "+8"}));
+}
+
 // The gem is of grade 2 and the mace of grade 1, which gives a gem of one grade more 60 of every 100.
 TEST_F(EquipTips, AGemFinerThanItsPieceGivesOnlyAShare) {
   ProtoBuf::ItemProtoInfo record = Record(kMace, 97);
