@@ -142,6 +142,16 @@ TEST_F(EquipTips, ARefinedPieceListsWhatRefiningAdds) {
   ASSERT_TRUE(refined);
   EXPECT_EQ(LabelsWith(refined, "Might").size(), 1u);
   EXPECT_EQ(LabelsWith(refined, "+0").size(), 1u);
+  EXPECT_TRUE(LabelsWith(refined, "%").empty());
+  TipsMgr::Inst().Close();
+  player.Settle();
+
+  // The iron sword's rows add 10 % at refine level 2: 6 of its 60 might.
+  constexpr int kIronSword = 190201001;
+  record = Record(kIronSword, static_cast<int>(nextGid++));
+  record.set_refinelv(2);
+  const Ref<Node> sword = Show(Carry(kIronSword, record), None())->GetNode()->FindInTree("Refined");
+  EXPECT_THAT(LabelsWith(sword, "+"), ElementsAre("[2ab46e]+6[-]", "[2ab46e](+10%)[-]"));
 }
 
 TEST_F(EquipTips, EachOpenerGetsItsButtonsAndTheWornPieceBeside) {
