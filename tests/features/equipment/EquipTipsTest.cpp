@@ -262,6 +262,28 @@ TEST_F(EquipTips, ThePlacesOfOriginCloseWithTheTip) {
   EXPECT_FALSE(sources()->IsActiveInHierarchy());
 }
 
+// Beside the tip one panel shows at a time: the places of origin put the comparison away, the ranges the places, and
+// the places the ranges.
+TEST_F(EquipTips, TheSidePanelsShowOneAtATime) {
+  Wear(kMace, 1);
+  const Ref<Node> tip = Show(Carry(kBlade), BagView())->GetNode();
+  const auto shown = [&] {
+    std::string panels;
+    for (const char* panel : {"compare", "Sources", "Ranges"}) {
+      if (tip->FindChild(panel)->IsActiveSelf()) panels += std::string(panels.empty() ? "" : " ") + panel;
+    }
+    return panels;
+  };
+  EXPECT_EQ(shown(), "compare");
+  player.Tap("More").Tap("Sources");
+  EXPECT_EQ(shown(), "Sources");
+  player.Tap("More");  // folds the list of buttons away
+  player.Tap("Ranges");
+  EXPECT_EQ(shown(), "Ranges");
+  player.Tap("More").Tap("Sources");
+  EXPECT_EQ(shown(), "Sources");
+}
+
 // A fine piece asks first only when the sale would lose something set into it; a plain one is sold at once.
 TEST_F(EquipTips, AFinePieceWithNothingSetIntoItIsSoldAtOnce) {
   const Ptr<EquipItem> blade = Carry(kBlade);
