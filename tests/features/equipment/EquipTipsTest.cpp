@@ -181,6 +181,31 @@ TEST_F(EquipTips, EachOpenerGetsItsButtonsAndTheWornPieceBeside) {
   EXPECT_TRUE(CompareWindow()->IsActiveSelf());
 }
 
+// A piece in the bag may be sold unless its quality is the highest, and decomposed when it yields something or is
+// refined, unless it is god equipment or not yet identified.
+TEST_F(EquipTips, APieceInTheBagIsSoldAndDecomposedAsItsRowAllows) {
+  constexpr int kBronzeBlade = 190601001;  // decomposes into scrap
+  EquipEquipConfig finest = *ConfigMgr::GetEquipEquipCfg(kBlade);
+  finest.id = kBlade + 100;
+  finest.quality = 6;
+  ConfigMgr::Inst().EquipEquip.Put(finest);
+  const auto buttons = [&](int id, int refineLevel, bool identified) {
+    ProtoBuf::ItemProtoInfo record = Record(id, static_cast<int>(nextGid++));
+    record.set_refinelv(refineLevel);
+    record.set_identify(identified);
+    const List<ItemOpType> offered = Show(Carry(id, record), BagView())->opParam()->opList;
+    TipsMgr::Inst().Close();
+    player.Settle();
+    return std::pair(offered.Contains(Op_Sell), offered.Contains(OP_Disintegrate));
+  };
+  EXPECT_EQ(buttons(kBlade, 0, true), std::pair(true, false));
+  EXPECT_EQ(buttons(finest.id, 0, true), std::pair(false, false));
+  EXPECT_EQ(buttons(kBronzeBlade, 0, true), std::pair(true, true));
+  EXPECT_EQ(buttons(kBlade, 1, true), std::pair(true, true));
+  EXPECT_EQ(buttons(kCrown, 1, true), std::pair(false, false));
+  EXPECT_EQ(buttons(kBronzeBlade, 1, false).second, false);
+}
+
 TEST_F(EquipTips, WearingAsksTheWearLevelOfTheRow) {
   Show(Carry(kBlade), BagView());
   player.Tap("Wear");
