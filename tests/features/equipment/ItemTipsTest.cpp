@@ -202,6 +202,16 @@ TEST_F(ItemTips, EachButtonOpensTheWindowThatDoesItsWork) {
   EXPECT_FALSE(player.Shows(WinID::ItemTips));
   player.Close(WinID::Equip);
 
+  // A god weapon's piece combines at the god equipment's page.
+  ConfigMgr::Inst().ItemItem.Put(
+      {.id = 180199905, .name = "Shard of a god's blade", .functionType = 38, .itemType = 1});
+  Show(Carry(180199905));
+  Press("Combine");
+  EXPECT_TRUE(player.Shows(WinID::Surface));
+  player.Close(WinID::Surface);
+  TipsMgr::Inst().Close();
+  player.Settle();
+
   Show(Carry(kHealing));
   Press("Consign");
   EXPECT_TRUE(player.Shows(WinID::AuctionHouse));
@@ -338,9 +348,13 @@ TEST_F(ItemTips, UsingAnItemDoesWhatItsKindAsks) {
       {"another sex's", {.sexRequest = 99}, {}, "not for your sex"},
       {"another profession's", {.careerRequest = 99}, {}, "not for your profession"},
       {"a guild's research", {.subType = 933}, {}, "Join a guild first"},
-      {"a strengthening stone", {.subType = 120}, WinID::Bag, nullptr},
+      {"the first strengthening stone", {.subType = 101}, WinID::Bag, nullptr},
+      {"the last strengthening stone", {.subType = 150}, WinID::Bag, nullptr},
       {"a scrutiny scroll", {.subType = 162}, WinID::Equip, nullptr},
-      {"a refining stone", {.subType = 170}, WinID::Equip, nullptr},
+      {"the first refining stone", {.subType = 151}, WinID::Equip, nullptr},
+      {"the last refining stone", {.subType = 200}, WinID::Equip, nullptr},
+      {"a refining scroll", {.functionType = 47}, WinID::Equip, nullptr},
+      {"a refining material", {.functionType = 7, .subType = 921}, WinID::Equip, nullptr},
       {"a star chart", {.functionType = 29}, WinID::StarSoul, nullptr},
       {"a compass", {.functionType = 34}, WinID::StarSoul, nullptr},
       {"a card of attribute points", {.subType = 932}, WinID::Bag, nullptr},
@@ -393,6 +407,13 @@ TEST_F(ItemTips, UsingSendsTheRequestOfItsKind) {
   EXPECT_TRUE(player.Shows(WinID::ChoiceNumUI));
   EXPECT_FALSE(player.Shows(WinID::ItemTips));
   EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+  player.Close(WinID::ChoiceNumUI);
+  // A single one of that kind is used at once.
+  const auto bun = Carry(180199904);
+  Show(bun);
+  player.Tap("Use");
+  EXPECT_FALSE(player.Shows(WinID::ChoiceNumUI));
+  EXPECT_EQ(server.Expect<PackageUseReq>().index(), static_cast<int>(bun->gid));
 }
 
 // The tip's rows show only what the item has: a use level, red above the player's; a price; the trade mark; the
