@@ -113,6 +113,46 @@ TEST_F(RefinePage, TheAutomaticRefinePanelShowsItsDefaultsAgain) {
   EXPECT_EQ(target->GetComponentInChildren<sp2dUILabel>()->GetText(), "5");
 }
 
+// The shown copies of an effect in a tree.
+int Effects(const Ref<Node>& tree, std::string_view effect) {
+  if (!tree->IsActiveInHierarchy()) return 0;
+  int count = tree->Name() == effect ? 1 : 0;
+  for (const Ref<Node>& child : tree->Children()) count += Effects(child, effect);
+  return count;
+}
+
+// A refine reply starts its opening effect at once, the flight 0.6 s later, and at 1.5 s the effect of its outcome:
+// a success's for a second, a failure's for 0.8 s.
+TEST_F(RefinePage, ARefineReplyPlaysItsEffectsOnTime) {
+  TwoSwords(3);
+  OpenRefine(Worn());
+  const Ref<Node> page = player.Window<EquipUI>(WinID::Equip)->GetNode();
+  for (const bool success : {true, false}) {
+    SCOPED_TRACE(success);
+    player.Tap("refineBtn");
+    server.Expect<EquipForge_RefineReq>();
+    EquipForge_RefineRsp reply;
+    reply.set_succuss(success);
+    server.Reply(reply);
+    const char* outcome = success ? "EquipRefine" : "EquipRefineError";
+    // Times from the reply, with room for the frames an effect takes to load.
+    RunSeconds(0.45f);
+    EXPECT_EQ(Effects(page, "EquipRefineOne"), 1);
+    EXPECT_EQ(Effects(page, "BreakSuccess2"), 0);
+    RunSeconds(0.35f);
+    EXPECT_EQ(Effects(page, "BreakSuccess2"), 1);
+    RunSeconds(0.55f);
+    EXPECT_EQ(Effects(page, "EquipRefineOne"), 0);
+    EXPECT_EQ(Effects(page, outcome), 0);
+    RunSeconds(0.35f);
+    EXPECT_EQ(Effects(page, outcome), 1);
+    RunSeconds(success ? 0.6f : 0.4f);
+    EXPECT_EQ(Effects(page, outcome), 1);
+    RunSeconds(0.4f);
+    EXPECT_EQ(Effects(page, outcome), 0);
+  }
+}
+
 // The automatic panel's stops are the levels of the piece's group of five: the target above, and a lower stop below
 // that may also be none. A choice names itself on its button and closes the list; a second tap closes it too.
 TEST_F(RefinePage, TheAutomaticStopsAreChosenFromTheLevelsAroundThePiece) {
