@@ -32,6 +32,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -217,6 +218,11 @@ JOURNEY(Forge, EquipmentScrutiny) {
   EXPECT_EQ(attackRolled.type, static_cast<int>(kAttack));
   EXPECT_EQ(attackRolled.slotValue, 20);
   EXPECT_TRUE(player.Sees(Format("{0}/{1}", attackRolled.baseValue, attackRolled.slotValue)));
+  // Beside the score now, the score that the roll would give: health's 40 × 3 and the rolled attack's 2 a point.
+  const Ref<Node> rolledScore = page->GetNode()->FindInTree("Rolled");
+  ASSERT_TRUE(rolledScore && rolledScore->IsActiveSelf());
+  const int next = 40 * 3 + attackRolled.baseValue * 2;
+  EXPECT_THAT(rolledScore->GetComponent<sp2dUILabel>()->GetText(), testing::HasSubstr(ToText(next)));
 
   const List<ProtoBuf::Attr> rolled = Carried(kWardensCoat)->scrAttrList;
   player.Tap("ReplaceButton");
@@ -228,6 +234,7 @@ JOURNEY(Forge, EquipmentScrutiny) {
     EXPECT_EQ(Carried(kWardensCoat)->refineexList[i].Attrvalue(), rolled[i].Attrvalue());
   }
   EXPECT_FALSE(player.CanTap("ReplaceButton"));
+  EXPECT_FALSE(rolledScore->IsActiveSelf());
   // The tips' range preview finds both of the rolled attributes in the coat's row.
   const auto ranges = EquipInfoYulan::ExtraRanges(Carried(kWardensCoat));
   ASSERT_EQ(ranges.Count(), 2);
@@ -399,6 +406,19 @@ JOURNEY(Forge, EquipmentInlay) {
   Await("the page redrawn", [&] { return page->shown() && page->shown()->inlayList.GetOr(0) != 0; });
   EXPECT_EQ(Count(kRuby), 1);
   EXPECT_TRUE(player.Sees("Rubies(1)"));
+  // The holes show the ruby and the marks of the open holes: a piece from the server has four.
+  const auto holes = page->GetNode()->FindInTree("Holes")->GetComponentsInChildren<EquipGemSlotItemUI>();
+  ASSERT_EQ(holes.Count(), 4);
+  const auto shows = [&](int hole) {
+    std::string shown;
+    for (const char* part : {"Gem", "Add", "Closed"}) {
+      if (holes[hole]->GetNode()->FindInTree(part)->IsActiveSelf()) shown += part;
+    }
+    return shown;
+  };
+  EXPECT_EQ(shows(0), "Gem");
+  EXPECT_EQ(shows(1), "Add");
+  EXPECT_EQ(shows(3), "Add");
 
   // The server refuses the second ruby, and nothing changes.
   player.Tap("GemRow");
@@ -411,8 +431,6 @@ JOURNEY(Forge, EquipmentInlay) {
   EXPECT_EQ(Carried(kBronzeBlade)->inlayList.GetOr(1), 0u);
 
   // The set ruby comes out again, into the bag.
-  const auto holes = page->GetNode()->FindInTree("Holes")->GetComponentsInChildren<EquipGemSlotItemUI>();
-  ASSERT_EQ(holes.Count(), 4);
   player.Tap(holes[0]->GetNode()->FindInTree("Hole"));
   player.Tap("Remove");
   EXPECT_EQ(server.Expect<EquipForge_TakeOffReq>().hole_idx(), 1);
@@ -422,6 +440,8 @@ JOURNEY(Forge, EquipmentInlay) {
   Carried(kBronzeBlade)->inlayList = {0, 0};
   page->ShowData(Carried(kBronzeBlade), false);
   player.Settle();
+  EXPECT_EQ(shows(1), "Add");
+  EXPECT_EQ(shows(2), "Closed");
   player.Tap(holes[3]->GetNode()->FindInTree("Hole"));
   EXPECT_TRUE(player.Sees("Open 2 gem holes?"));
   EXPECT_TRUE(player.Sees("20"));

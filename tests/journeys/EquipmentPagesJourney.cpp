@@ -8,6 +8,7 @@
 #include "features/equipment/EquipSlotItem.h"
 #include "features/equipment/EquipSlotLibrary.h"
 #include "features/equipment/pages/EquipRealRefineUI.h"
+#include "features/equipment/windows/EquipListItemUI.h"
 #include "features/equipment/windows/EquipSelUI.h"
 #include "features/equipment/windows/EquipUI.h"
 #include "protocol/Attributes.h"
@@ -27,6 +28,7 @@
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/lists/BaseItem.h"
 #include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -103,6 +105,17 @@ JOURNEY(EquipmentPages, EquipmentPages) {
   EXPECT_EQ(WeaponSlot()->level, 1);
   EXPECT_TRUE(player.Sees("strengthened +1"));
   EXPECT_TRUE(player.Sees("0/80"));
+  // The sword's row in the list beside the page shows its slot's level.
+  const auto rowOf = [&](const Ptr<EquipItem>& piece) -> Ref<Node> {
+    for (const Ref<EquipListItemUI>& row :
+         player.Window<EquipUI>(WinID::Equip)->GetNode()->GetComponentsInChildren<EquipListItemUI>()) {
+      if (row->equipItem == piece) return row->GetNode();
+    }
+    return {};
+  };
+  const Ref<Node> swordRow = rowOf(Worn());
+  ASSERT_TRUE(swordRow);
+  EXPECT_EQ(swordRow->FindInTree("equipstrengthen")->GetComponent<sp2dUILabel>()->GetText(), "1");
   player.Shot("equipment-strengthen");
 
   // A slot may not pass the player's own level.
@@ -111,6 +124,15 @@ JOURNEY(EquipmentPages, EquipmentPages) {
   EXPECT_EQ(player.Alert(), "Strengthen this slot further once you are of a higher level.");
   EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_STREN), 0);
   SetAttribute(PlayerAttr::P_LEVEL, 30);
+  // Nor without the coin of a step, by hand or automatically.
+  SetAttribute(PlayerAttr::P_GOLD, 0);
+  for (const char* button : {"refineBtn", "autoRefine"}) {
+    player.Tap(button);
+    EXPECT_THAT(player.Alert(), HasSubstr("You need more")) << button;
+    EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_STREN), 0) << button;
+    EXPECT_TRUE(player.CanTap("autoRefine")) << button;
+  }
+  SetAttribute(PlayerAttr::P_GOLD, 100000);
 
   // Refining: 90 % at first, which the sandbox grants; without coin the page refuses.
   OpenPage(EEquipType::ERefine);

@@ -79,6 +79,40 @@ TEST_F(Equipment, FourGemsMakeASetOfTheLowestLevel) {
   EXPECT_EQ(FromServer(kWeapon, info)->collectInlayLevel(), 5);
 }
 
+// A full set of gems gives the bonus of its level's row for the piece's position and profession, and names the next
+// level's; the total counts the bonus.
+TEST_F(Equipment, AFullSetOfGemsGivesTheBonusOfItsLevel) {
+  const Ptr<EquipItem> worn = Wear(kWeapon, 3);
+  worn->inlayList = {kGem, kGem, kGem, kGem};
+  const int withoutBonus = worn->total_comat();
+  ConfigMgr& tables = ConfigMgr::Inst();
+  tables.EquipStore.Put(
+      {.collectId = 1, .profession = kWarrior, .collectNum = 5, .position = 1, .collect = {{.Count = 40, .Att = 9}}});
+  tables.EquipStore.Put(
+      {.collectId = 2, .profession = kWarrior, .collectNum = 6, .position = 1, .collect = {{.Count = 60, .Att = 10}}});
+  // Rows of another level, position or profession give nothing.
+  tables.EquipStore.Put(
+      {.collectId = 3, .profession = kWarrior, .collectNum = 4, .position = 1, .collect = {{.Count = 1000, .Att = 9}}});
+  tables.EquipStore.Put(
+      {.collectId = 4, .profession = kWarrior, .collectNum = 5, .position = 6, .collect = {{.Count = 1000, .Att = 9}}});
+  tables.EquipStore.Put(
+      {.collectId = 5, .profession = 2, .collectNum = 5, .position = 1, .collect = {{.Count = 1000, .Att = 9}}});
+  const auto& bonus = worn->inalyCollectAttriList();
+  ASSERT_EQ(bonus.Count(), 1);
+  EXPECT_EQ(bonus[0]->type, 11);
+  EXPECT_EQ(bonus[0]->nowValue, 40);
+  const auto& next = worn->inalyNextCollectAttriList();
+  ASSERT_EQ(next.Count(), 1);
+  EXPECT_EQ(next[0]->type, 12);
+  EXPECT_EQ(next[0]->nowValue, 60);
+  EXPECT_EQ(worn->total_comat(), withoutBonus + 40 * 2);
+
+  // Three gems are no set.
+  worn->inlayList = {kGem, kGem, kGem, 0};
+  EXPECT_EQ(worn->collectInlayLevel(), 0);
+  EXPECT_TRUE(worn->inalyCollectAttriList().IsEmpty());
+}
+
 TEST_F(Equipment, StrengthenRowsFollowTheSlotThatHoldsThePiece) {
   const Ptr<EquipItem> worn = Wear(kWeapon, 3);
   const auto& rows = worn->strengthenAttrList();
@@ -191,17 +225,63 @@ TEST_F(Equipment, ResetForgetsWhatOnlyTheLastPieceHad) {
   EXPECT_FALSE(FromServer(kGodWeapon, info)->limitGod);
 }
 
+// A copy (the chat link's, the forge's material) keeps everything the server said of the piece, and no wearer.
 TEST_F(Equipment, ACopyKeepsThePieceButNotItsWearer) {
-  const Ptr<EquipItem> worn = Wear(kWeapon, 3);
-  worn->refinelev = 4;
+  ProtoBuf::ItemProtoInfo info = Record(kGodWeapon, 1);
+  const auto attribute = [](uint32_t number, uint32_t value) {
+    ProtoBuf::Attr attr;
+    attr.set_AttrNum(number);
+    attr.set_Attrvalue(value);
+    return attr;
+  };
+  info.scr_attr().Add(attribute(12, 4));
+  info.con_attr().Add(attribute(11, 5));
+  info.make_attr().Add(attribute(10, 6));
+  info.set_maker("Brann");
+  info.set_holy(180900001);
+  info.set_refinelv(7);
+  info.set_break_star(1);
+  info.inlay() = {kGem, 0, kHighGem};
+  info.inlay_bind() = {0, 0, 1};
+  info.set_end_tick(1800000000);
+  info.set_identify(false);
+  const Ptr<EquipItem> worn = New<EquipItem>();
+  worn->InitNetData(info, true, GameData::playerProperty()->equipSlotLib);
   worn->blessvalue = 9;
+
   const auto copy = As<EquipItem>(worn->Clone());
   ASSERT_TRUE(copy);
-  EXPECT_EQ(copy->refinelev, 4);
-  EXPECT_EQ(copy->refineexList.Count(), 2);
+  for (const Ptr<EquipItem>& piece : {worn, copy}) {
+    SCOPED_TRACE(piece == worn ? "read" : "copied");
+    EXPECT_EQ(piece->id(), kGodWeapon);
+    EXPECT_EQ(piece->baseAttrList.Count(), 1);
+    EXPECT_EQ(piece->refineexList.Count(), 2);
+    ASSERT_EQ(piece->scrAttrList.Count(), 1);
+    EXPECT_EQ(piece->scrAttrList[0].Attrvalue(), 4u);
+    ASSERT_EQ(piece->conAttrList.Count(), 1);
+    EXPECT_EQ(piece->conAttrList[0].Attrvalue(), 5u);
+    ASSERT_EQ(piece->makeAttrList.Count(), 1);
+    EXPECT_EQ(piece->makeAttrList[0].Attrvalue(), 6u);
+    EXPECT_EQ(piece->creator, "Brann");
+    EXPECT_EQ(piece->holy, 180900001);
+    EXPECT_EQ(piece->refinelev, 7);
+    EXPECT_EQ(piece->breakNum, 1);
+    EXPECT_EQ(piece->inlayList, (List<uint32_t>{kGem, 0, kHighGem, 0}));
+    EXPECT_EQ(piece->inlayBindList, (List<int>{0, 0, 1, 0}));
+    EXPECT_TRUE(piece->limitGod);
+    EXPECT_EQ(piece->limitGodTime, 1800000000);
+    EXPECT_FALSE(piece->identified);
+  }
+  EXPECT_TRUE(worn->isPlayerEquip);
   EXPECT_FALSE(copy->mSlotLib);
   EXPECT_FALSE(copy->isPlayerEquip);
   EXPECT_EQ(copy->blessvalue, 0);
+
+  // A piece given back by decomposing keeps all but its break-throughs.
+  const Ptr<EquipItem> recycled = New<EquipItem>();
+  recycled->RecycleCopyFrom(*worn);
+  EXPECT_EQ(recycled->refinelev, 7);
+  EXPECT_EQ(recycled->breakNum, 0);
 }
 
 TEST_F(Equipment, AMissingAttributeRowIsLoggedAndSortsAsEqual) {

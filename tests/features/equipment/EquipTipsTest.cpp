@@ -15,12 +15,18 @@
 #include "features/bag/warehouse/WarehouseMgr.h"
 #include "features/bag/windows/PlayerBagItemData.h"
 #include "features/equipment/EquipItem.h"
+#include "features/equipment/EquipMgr.h"
 #include "features/equipment/EquipSlotLibrary.h"
+#include "features/equipment/pages/EquipInlayUI.h"
+#include "features/equipment/pages/EquipRealRefineUI.h"
+#include "features/equipment/pages/EquipRecyleUI.h"
 #include "features/equipment/tips/EquipForingAttr.h"
 #include "features/equipment/tips/EquipInfoYulan.h"
 #include "features/equipment/tips/EquipTipsUI.h"
 #include "features/equipment/tips/HolyInfosUI.h"
 #include "features/equipment/windows/EquipRefineStarUI.h"
+#include "features/equipment/windows/EquipUI.h"
+#include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Common.h"
 #include "protocol/Forge.h"
@@ -136,6 +142,16 @@ TEST_F(EquipTips, ARefinedPieceListsWhatRefiningAdds) {
   ASSERT_TRUE(refined);
   EXPECT_EQ(LabelsWith(refined, "Might").size(), 1u);
   EXPECT_EQ(LabelsWith(refined, "+0").size(), 1u);
+  EXPECT_TRUE(LabelsWith(refined, "%").empty());
+  TipsMgr::Inst().Close();
+  player.Settle();
+
+  // The iron sword's rows add 10 % at refine level 2: 6 of its 60 might.
+  constexpr int kIronSword = 190201001;
+  record = Record(kIronSword, static_cast<int>(nextGid++));
+  record.set_refinelv(2);
+  const Ref<Node> sword = Show(Carry(kIronSword, record), None())->GetNode()->FindInTree("Refined");
+  EXPECT_THAT(LabelsWith(sword, "+"), ElementsAre("[2ab46e]+6[-]", "[2ab46e](+10%)[-]"));
 }
 
 TEST_F(EquipTips, EachOpenerGetsItsButtonsAndTheWornPieceBeside) {
@@ -163,6 +179,31 @@ TEST_F(EquipTips, EachOpenerGetsItsButtonsAndTheWornPieceBeside) {
   EXPECT_FALSE(tip->buttonCtrl->IsActiveSelf());
   EXPECT_EQ(tip->backObj->Dimensions().y, 456);
   EXPECT_TRUE(CompareWindow()->IsActiveSelf());
+}
+
+// A piece in the bag may be sold unless its quality is the highest, and decomposed when it yields something or is
+// refined, unless it is god equipment or not yet identified.
+TEST_F(EquipTips, APieceInTheBagIsSoldAndDecomposedAsItsRowAllows) {
+  constexpr int kBronzeBlade = 190601001;  // decomposes into scrap
+  EquipEquipConfig finest = *ConfigMgr::GetEquipEquipCfg(kBlade);
+  finest.id = kBlade + 100;
+  finest.quality = 6;
+  ConfigMgr::Inst().EquipEquip.Put(finest);
+  const auto buttons = [&](int id, int refineLevel, bool identified) {
+    ProtoBuf::ItemProtoInfo record = Record(id, static_cast<int>(nextGid++));
+    record.set_refinelv(refineLevel);
+    record.set_identify(identified);
+    const List<ItemOpType> offered = Show(Carry(id, record), BagView())->opParam()->opList;
+    TipsMgr::Inst().Close();
+    player.Settle();
+    return std::pair(offered.Contains(Op_Sell), offered.Contains(OP_Disintegrate));
+  };
+  EXPECT_EQ(buttons(kBlade, 0, true), std::pair(true, false));
+  EXPECT_EQ(buttons(finest.id, 0, true), std::pair(false, false));
+  EXPECT_EQ(buttons(kBronzeBlade, 0, true), std::pair(true, true));
+  EXPECT_EQ(buttons(kBlade, 1, true), std::pair(true, true));
+  EXPECT_EQ(buttons(kCrown, 1, true), std::pair(false, false));
+  EXPECT_EQ(buttons(kBronzeBlade, 1, false).second, false);
 }
 
 TEST_F(EquipTips, WearingAsksTheWearLevelOfTheRow) {
@@ -246,6 +287,28 @@ TEST_F(EquipTips, ThePlacesOfOriginCloseWithTheTip) {
   EXPECT_FALSE(sources()->IsActiveInHierarchy());
 }
 
+// Beside the tip one panel shows at a time: the places of origin put the comparison away, the ranges the places, and
+// the places the ranges.
+TEST_F(EquipTips, TheSidePanelsShowOneAtATime) {
+  Wear(kMace, 1);
+  const Ref<Node> tip = Show(Carry(kBlade), BagView())->GetNode();
+  const auto shown = [&] {
+    std::string panels;
+    for (const char* panel : {"compare", "Sources", "Ranges"}) {
+      if (tip->FindChild(panel)->IsActiveSelf()) panels += std::string(panels.empty() ? "" : " ") + panel;
+    }
+    return panels;
+  };
+  EXPECT_EQ(shown(), "compare");
+  player.Tap("More").Tap("Sources");
+  EXPECT_EQ(shown(), "Sources");
+  player.Tap("More");  // folds the list of buttons away
+  player.Tap("Ranges");
+  EXPECT_EQ(shown(), "Ranges");
+  player.Tap("More").Tap("Sources");
+  EXPECT_EQ(shown(), "Sources");
+}
+
 // A fine piece asks first only when the sale would lose something set into it; a plain one is sold at once.
 TEST_F(EquipTips, AFinePieceWithNothingSetIntoItIsSoldAtOnce) {
   const Ptr<EquipItem> blade = Carry(kBlade);
@@ -255,6 +318,19 @@ TEST_F(EquipTips, AFinePieceWithNothingSetIntoItIsSoldAtOnce) {
   ASSERT_EQ(sale.sell().Count(), 1);
   EXPECT_EQ(sale.sell()[0].index(), static_cast<int>(blade->gid));
   EXPECT_FALSE(player.Shows(WinID::EquiptTips));
+
+  // One with a gem is not sold: the player is asked to take the gems out first, on the gem page.
+  ProtoBuf::ItemProtoInfo record = Record(kBlade, static_cast<int>(nextGid++));
+  for (const uint32_t gem : {181501005u, 0u, 0u, 0u}) record.inlay().Add(gem);
+  Show(Carry(kBlade, record), BagView());
+  player.Tap("More").Tap("Sell");
+  EXPECT_EQ(player.Alert(), "This piece still carries gems. Take them out before you part with it?");
+  EXPECT_FALSE(player.Shows(WinID::EquiptTips));
+  player.Tap("OK");
+  EXPECT_EQ(server.Unexpected<PackageSellReq>(), 0);
+  const Ref<EquipUI> forge = player.Window<EquipUI>(WinID::Equip);
+  ASSERT_TRUE(forge);
+  EXPECT_TRUE(forge->GetNode()->GetComponentInChildren<EquipInlayUI>());
 }
 
 // An expiring god piece is taken back from where the player keeps it, and nothing is asked for one that is not the
@@ -370,9 +446,17 @@ TEST_F(EquipTips, TheArrowsTellAPieceFromTheWornOneAndEqualValuesShowNone) {
     SCOPED_TRACE(c.might);
     ProtoBuf::ItemProtoInfo record = Record(kBlade, static_cast<int>(gid++));
     record.baseattr()[0].set_Attrvalue(static_cast<uint32_t>(c.might));
-    const Ref<Node> arrow = Show(Carry(kBlade, record), BagView())->GetNode()->RequireChild("Body/Header/forceTable/C");
-    EXPECT_EQ(arrow->IsActiveSelf(), c.arrow);
-    if (c.arrow) EXPECT_EQ(arrow->GetComponent<Sprite>()->SpriteName(), c.sprite);
+    const Ref<Node> header = Show(Carry(kBlade, record), BagView())->GetNode()->RequireChild("Body/Header");
+    for (const char* value : {"forceTable/C", "scoreTable/C"}) {
+      SCOPED_TRACE(value);
+      const Ref<Node> arrow = header->RequireChild(value);
+      EXPECT_EQ(arrow->IsActiveSelf(), c.arrow);
+      if (c.arrow) EXPECT_EQ(arrow->GetComponent<Sprite>()->SpriteName(), c.sprite);
+    }
+    // The carried piece is not marked worn, and its level, above the player's, is red; the worn one beside it is.
+    EXPECT_FALSE(header->RequireChild("m_WearState")->IsActiveSelf());
+    EXPECT_EQ(header->RequireChild("m_Lv")->GetComponent<sp2dUILabel>()->GetText(), "[fc5858]30[-]");
+    EXPECT_TRUE(CompareWindow()->FindInTree("m_WearState")->IsActiveSelf());
     TipsMgr::Inst().Close();
     player.Settle();
   }
@@ -493,6 +577,30 @@ TEST_F(EquipTips, TheRangesAndTheMakersAttributesAreWrittenFromTheRows) {
   const float content = UIUtility::GetRendererBoundsInChildren(ranges->RequireChild("uitable")).size.y;
   EXPECT_NEAR(ranges->RequireChild("Back")->GetComponent<Sprite>()->Dimensions().y, content + 45, 0.5f);
   player.Shot("tips/equip_ranges");
+  // A second tap puts the ranges away.
+  player.Tap("Ranges");
+  EXPECT_FALSE(ranges->IsActiveSelf());
+  EXPECT_FALSE(player.Sees("10-104"));
+}
+
+// The ranges name the bonus of the full set of gems the piece holds, and the next set's.
+TEST_F(EquipTips, TheRangesNameTheBonusOfTheGemSetAndOfTheNext) {
+  ConfigMgr::Inst().EquipStore.Put(
+      {.collectId = 1, .profession = 1, .collectNum = 3, .position = 1, .collect = {{.Count = 12, .Att = 40}}});
+  ConfigMgr::Inst().EquipStore.Put(
+      {.collectId = 2, .profession = 1, .collectNum = 4, .position = 1, .collect = {{.Count = 8, .Att = 41}}});
+  ProtoBuf::ItemProtoInfo record = Record(kBlade, static_cast<int>(nextGid++));
+  for (int hole = 0; hole < 4; ++hole) record.inlay().Add(181501005u);  // four gems of level 3
+  Show(Carry(kBlade, record), BagView());
+  player.Tap("Ranges");
+  const Ref<Node> ranges = UIMgr::Inst().GetWin<EquipTipsUI>(WinID::EquiptTips)->GetNode()->FindInTree("Ranges");
+  ASSERT_TRUE(ranges);
+  std::vector<std::string> shown;
+  for (const auto& label : ranges->GetComponentsInChildren<sp2dUILabel>()) {
+    if (label->IsShown()) shown.push_back(label->GetText());
+  }
+  EXPECT_THAT(shown,
+              testing::IsSupersetOf({"Full set of level 3", "Might", "+12", "Full set of level 4", "Guard", "+8"}));
 }
 
 // The gem is of grade 2 and the mace of grade 1, which gives a gem of one grade more 60 of every 100.
@@ -518,6 +626,149 @@ TEST_F(EquipTips, TheSuitLightsWhatThePlayerWearsAndTheBonusesReached) {
                           "[e5d41b]Duskwatch Mail[-]", "[e5d41b]Duskwatch Boots[-]", "[9e9e9e]Duskwatch Cloak[-]"));
   EXPECT_THAT(LabelsWith(tip, "pieces"), ElementsAre(HasSubstr("[b36cda]Might +12"), HasSubstr("[b36cda]Guard +8"),
                                                      HasSubstr("[727272]Critical"), HasSubstr("[727272]Might +30")));
+}
+
+// The maker's line names who made the piece; a piece strengthened by a deputy shows the name alone, beside its mark.
+TEST_F(EquipTips, TheMakersLineNamesWhoMadeThePiece) {
+  const auto texts = [&](bool byDeputy) {
+    ProtoBuf::ItemProtoInfo record = Record(kBlade, static_cast<int>(nextGid++));
+    record.set_maker("Brann");
+    record.set_add_by_deputy(byDeputy);
+    const Ref<Node> tip = Show(Carry(kBlade, record), BagView())->GetNode();
+    const Ref<Node> maker = tip->FindInTree("Maker");
+    EXPECT_TRUE(maker && maker->IsActiveInHierarchy());
+    EXPECT_EQ(tip->FindInTree("Maker")->RequireChild("Mark")->IsActiveSelf(), byDeputy);
+    std::vector<std::string> found = player.Texts(WinID::EquiptTips);
+    TipsMgr::Inst().Close();
+    player.Settle();
+    return found;
+  };
+  EXPECT_THAT(texts(false), testing::Contains("Made by Brann"));
+  const std::vector<std::string> deputy = texts(true);
+  EXPECT_THAT(deputy, testing::Contains("Brann"));
+  EXPECT_THAT(deputy, testing::Not(testing::Contains("Made by Brann")));
+
+  Show(Carry(kBlade), BagView());
+  EXPECT_FALSE(player.Find("Maker"));
+}
+
+// Wearing a piece of a lower level over one whose gems outrank it asks first; otherwise it is put on at once.
+TEST_F(EquipTips, WearingBelowTheGemsOfTheWornPieceAsksFirst) {
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 30);
+  ProtoBuf::ItemProtoInfo worn = Record(kBlade, 1);
+  for (const uint32_t gem : {181501005u, 0u, 0u, 0u}) worn.inlay().Add(gem);
+  const auto& me = *GameData::playerProperty();
+  me.equipLib->NewItemToEnd<EquipItem>()->InitNetData(worn, true, me.equipSlotLib);
+  const Ptr<EquipItem> mace = Carry(kMace);
+  for (const bool agree : {false, true}) {
+    Show(mace, BagView());
+    player.Tap("Wear");
+    EXPECT_THAT(player.Alert(), HasSubstr("too fine for this one"));
+    EXPECT_FALSE(player.Shows(WinID::EquiptTips));
+    player.Tap(agree ? "OK" : "Cancel");
+    if (!agree) EXPECT_EQ(server.Unexpected<PlayerEquipDressReq>(), 0);
+  }
+  const PlayerEquipDressReq dress = server.Expect<PlayerEquipDressReq>();
+  EXPECT_EQ(dress.index(), static_cast<int>(mace->gid));
+  EXPECT_EQ(dress.pos(), 1);
+  EXPECT_EQ(dress.equip_type(), 0);
+
+  // Over a piece without gems, at once.
+  me.equipLib->ClearAllToCache();
+  Wear(kBlade, 1);
+  Show(mace, BagView());
+  player.Tap("Wear");
+  EXPECT_EQ(player.Alert(), "");
+  EXPECT_EQ(server.Expect<PlayerEquipDressReq>().index(), static_cast<int>(mace->gid));
+}
+
+// The forge's buttons open the forge on their page, with the piece: refining, and decomposing for a refined piece in
+// the bag; a tap on the holes opens the gem page once the player has its level.
+TEST_F(EquipTips, TheForgesButtonsOpenItsPageOnThePiece) {
+  // The main screen has buttons of the same captions, under the tip.
+  const auto press = [&](const Ref<EquipTipsUI>& tip, std::string_view button) {
+    for (const auto& label : tip->buttonCtrl->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+      if (label->IsShown() && label->GetText() == button) {
+        player.Tap(label->GetNode()->Parent());
+        return;
+      }
+    }
+    ADD_FAILURE() << "no button " << button;
+  };
+  const auto forge = [&] {
+    EXPECT_FALSE(player.Shows(WinID::EquiptTips));
+    const Ref<EquipUI> window = player.Window<EquipUI>(WinID::Equip);
+    EXPECT_TRUE(window);
+    return window ? window->GetNode() : Ref<Node>();
+  };
+  const Ptr<EquipItem> worn = Wear(kMace, 1);
+  press(Show(worn, None()), "Forge");
+  EXPECT_TRUE(forge()->GetComponentInChildren<EquipRealRefineUI>());
+  EXPECT_EQ(EquipMgr::Inst().equipItem(), worn);
+  player.Close(WinID::Equip);
+
+  ProtoBuf::ItemProtoInfo record = Record(kBlade, static_cast<int>(nextGid++));
+  record.set_refinelv(2);
+  const Ptr<EquipItem> refined = Carry(kBlade, record);
+  EXPECT_THAT(Show(refined, BagView())->opParam()->opList, testing::Contains(OP_Disintegrate));
+  TipsMgr::Inst().Close();
+  // A piece neither refined nor decomposable offers no decomposing.
+  EXPECT_THAT(Show(Carry(kBlade), BagView())->opParam()->opList, testing::Not(testing::Contains(OP_Disintegrate)));
+  TipsMgr::Inst().Close();
+  player.Settle();
+  const auto onlyDecompose = New<ItemOpParam>();
+  onlyDecompose->opList = {OP_Disintegrate};
+  press(Show(refined, onlyDecompose), "Dismantle");
+  EXPECT_TRUE(forge()->GetComponentInChildren<EquipRecyleUI>());
+  player.Close(WinID::Equip);
+
+  Show(refined, BagView());
+  player.Tap("Holes");
+  EXPECT_EQ(player.Alert(), "Opens at level 20.");
+  EXPECT_TRUE(player.Shows(WinID::EquiptTips));
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_LEVEL, 20);
+  player.Tap("Holes");
+  EXPECT_TRUE(forge()->GetComponentInChildren<EquipInlayUI>());
+}
+
+// The tip's header and foot say what the piece is: its slot's strengthen level, its description, its price or the
+// time a god piece has left, and whether it may be traded.
+TEST_F(EquipTips, TheHeaderAndTheFootSayWhatThePieceIs) {
+  EquipEquipConfig lent = *ConfigMgr::GetEquipEquipCfg(kCrown);
+  lent.id = kCrown + 100;
+  lent.sellControl = 0;
+  lent.sellPrice = 5;
+  lent.tradeControl = 1;
+  lent.desc = "";
+  ConfigMgr::Inst().EquipEquip.Put(lent);
+  const Ptr<EquipItem> god = Carry(lent.id);
+  god->limitGod = true;
+  god->limitGodTime = static_cast<int64_t>(ServerClock::CurTime()) + 100;
+  const Ptr<EquipItem> worn = Wear(kMace, 1);
+  GameData::playerProperty()->equipSlotLib->GetItemByGid(1)->level = 3;
+  struct Case {
+    const char* what;
+    Ptr<EquipItem> piece;
+    std::string strengthen;
+    bool price, expires, untradeable, described;
+  };
+  const Case cases[] = {
+      {"a blade in the bag", Carry(kBlade), "", true, false, false, true},
+      {"the mace worn in a slot of level 3", worn, "+3", true, false, false, false},
+      {"a god piece lent for a while", god, "", false, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Ref<Node> tip = Show(c.piece, New<ItemOpParam>())->GetNode();
+    EXPECT_EQ(tip->RequireChild("Body/Header/Strengthen")->GetComponent<sp2dUILabel>()->GetText(), c.strengthen);
+    const std::vector<std::string> texts = player.Texts(WinID::EquiptTips);
+    EXPECT_EQ(testing::Value(texts, testing::Contains("Sells for")), c.price);
+    EXPECT_EQ(testing::Value(texts, testing::Contains("Expires in")), c.expires);
+    EXPECT_EQ(testing::Value(texts, testing::Contains("Not tradeable")), c.untradeable);
+    EXPECT_EQ(tip->RequireChild("Body/Lower/Mask/View/Content/Panels/About/Desc")->IsActiveSelf(), c.described);
+    TipsMgr::Inst().Close();
+    player.Settle();
+  }
 }
 
 TEST(EquipTipsText, HundredthsShowSevenSignificantDigitsAndNoTrailingZeros) {

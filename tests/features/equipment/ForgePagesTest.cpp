@@ -14,6 +14,7 @@
 #include "features/equipment/EquipMgr.h"
 #include "features/equipment/pages/EquipClearAttr.h"
 #include "features/equipment/pages/EquipClearUI.h"
+#include "features/equipment/pages/EquipGemListItemUI.h"
 #include "features/equipment/pages/EquipGemSlotItemUI.h"
 #include "features/equipment/pages/EquipInlayUI.h"
 #include "features/equipment/pages/EquipMaterialComposeUI.h"
@@ -35,6 +36,7 @@
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/framework/tips/ItemTipsParam.h"
+#include "ui/widgets/lists/ItemContainer.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -353,6 +355,53 @@ TEST_F(ForgePages, AGemGoesIntoTheFirstEmptyHoleAndAFinerOneIsAskedAbout) {
   player.Tap("Inlay");
   player.Tap("OK");
   EXPECT_EQ(server.Expect<EquipForge_InlayReq>().hole_idx(), 1);
+  // The gem's row names it with its level and what it gives.
+  EXPECT_TRUE(player.Sees("Ruby III(Lv 3)"));
+  EXPECT_TRUE(player.Sees("Attack+60"));
+}
+
+// Under a gem type the finer gems come first; a type the bag holds none of offers a row that says so.
+TEST_F(ForgePages, TheGemsOfATypeComeFinestFirst) {
+  Gain(Stack(kBronzeBlade, 1));
+  Gain(Stack(kRuby, 1));
+  Gain(Stack(kRuby3, 1));
+  Gain(Stack(kRuby2, 1));
+  const Ref<EquipInlayUI> page = OpenOn<EquipInlayUI>(EEquipType::EInlay, Carried(kBronzeBlade));
+  ASSERT_TRUE(page);
+  const auto rows = [&] {
+    std::vector<int> ids;
+    for (const Ref<EquipGemListItemUI>& row : page->GetNode()->GetComponentsInChildren<EquipGemListItemUI>()) {
+      if (row->bagItem) ids.push_back(row->bagItem->id());
+      if (row->noGemItem) ids.push_back(0);
+    }
+    return ids;
+  };
+  EXPECT_EQ(rows(), (std::vector<int>{kRuby3, kRuby2, kRuby}));
+  player.Tap(player.Find("Garnets(0)"));
+  EXPECT_EQ(rows(), (std::vector<int>{0}));
+}
+
+// The compose pop-up of a material that no recipe makes shows where it is found instead, and does not stay open.
+TEST_F(ForgePages, AMaterialThatNothingMakesShowsWhereItIsFound) {
+  const Ptr<EquipMaterialParam> param = New<EquipMaterialParam>();
+  param->bagItem = BagMgr::Inst().NewBagItemFromId(kIronOre, 1, ItemBindType::OutBind);
+  player.Open(WinID::MaterialCompose, param);
+  EXPECT_TRUE(player.Shows(WinID::MaterialSource));
+  EXPECT_FALSE(player.Shows(WinID::MaterialCompose));
+}
+
+// A piece whose open holes all hold gems takes no more, and says so.
+TEST_F(ForgePages, APieceWithEveryHoleFilledTakesNoGem) {
+  ItemProtoInfo blade = Stack(kBronzeBlade, 1);
+  blade.inlay() = {static_cast<uint32_t>(kRuby), static_cast<uint32_t>(kRuby), static_cast<uint32_t>(kRuby),
+                   static_cast<uint32_t>(kRuby)};
+  Gain(blade);
+  Gain(Stack(kRuby, 1));
+  ASSERT_TRUE(OpenOn<EquipInlayUI>(EEquipType::EInlay, Carried(kBronzeBlade)));
+  player.Tap("GemRow");
+  player.Tap("Inlay");
+  EXPECT_EQ(player.Alert(), "Every open hole holds a gem already.");
+  EXPECT_EQ(server.Unexpected<EquipForge_InlayReq>(), 0);
 }
 
 // A rune opens the gem page on the piece that it fits, here the jerkin that every warrior carries, which the page then
@@ -403,6 +452,51 @@ TEST_F(ForgePages, ATabListsItsOwnRecipesAndAProductOnlyCannotBePutIn) {
     ASSERT_TRUE(operations);
     EXPECT_EQ(operations->opList.Contains(ItemOpType::Op_In), cell->mItem->id() != kSteelBar) << cell->mItem->id();
   }
+}
+
+// The list puts the lower kinds first and, within a kind, the finer gem first, whatever the bag's order; the stacks
+// that fill the shown recipe leave it, and come back once the tip of a cell has taken them out.
+TEST_F(ForgePages, TheListPutsLowerKindsAndFinerGemsFirstAndLeavesOutWhatIsInUse) {
+  Gain(Stack(kSteelBar, 1));
+  Gain(Stack(kRuby, 3));
+  Gain(Stack(kScrap, 4));
+  Gain(Stack(kRuby2, 1));
+  const Ref<GemComposeUI> page = OpenCompose(nullptr);
+  ASSERT_TRUE(page);
+  const auto ids = [&] {
+    std::vector<int> listed;
+    for (const Any& entry : page->listed()) {
+      if (const auto item = As<BagItem>(entry)) listed.push_back(item->id());
+    }
+    return listed;
+  };
+  EXPECT_EQ(ids(), (std::vector<int>{kIronOre, kRuby2, kRuby, kScrap, kSteelBar}));
+
+  // The rubies' cell puts them in through its tip.
+  for (const Ref<GemComposeItemUI>& cell : page->GetNode()->GetComponentsInChildren<GemComposeItemUI>()) {
+    if (cell->mItem && cell->mItem->id() == kRuby && page->listed().Contains(Any(cell->mItem))) {
+      player.Tap(cell->GetNode());
+      break;
+    }
+  }
+  ASSERT_TRUE(player.Shows(WinID::ItemTips));
+  player.Tap("Put in");
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+  ASSERT_TRUE(page->full());
+  EXPECT_EQ(page->product()->id(), kRuby2);
+  EXPECT_EQ(ids(), (std::vector<int>{kIronOre, kRuby2, kScrap, kSteelBar}));
+  Ref<ItemContainer> cells;
+  for (const Ref<ItemContainer>& container : page->GetNode()->GetComponentsInChildren<ItemContainer>()) {
+    if (container->GetNode()->IsActiveInHierarchy() && container->m_ItemDatas.Count() == 3) cells = container;
+  }
+  ASSERT_TRUE(cells);
+  player.Tap(cells->getBaseItem(0)->GetNode());
+  ASSERT_TRUE(player.Shows(WinID::ItemTips));
+  player.Tap("Take out");
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+  EXPECT_EQ(ids(), (std::vector<int>{kIronOre, kRuby2, kRuby, kScrap, kSteelBar}));
+  EXPECT_FALSE(player.CanTap("ComposeOne"));
+  EXPECT_FALSE(player.CanTap("ComposeAll"));
 }
 
 // Two unbound rubies and four bound ones: the bound ones fill the third cell. Once a compose has used up the unbound

@@ -7,18 +7,23 @@
 #include "config/tables/Map.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/bag/BagMgr.h"
+#include "features/equipment/pages/EquipClearUI.h"
 #include "features/equipment/pages/EquipInlayUI.h"
 #include "features/equipment/pages/EquipRealRefineUI.h"
 #include "features/equipment/tips/BindItemTipData.h"
 #include "features/equipment/tips/ItemTipsUI.h"
 #include "features/equipment/windows/EquipUI.h"
+#include "features/equipment/windows/GemComposeUI.h"
 #include "protocol/Bag.h"
 #include "protocol/Forge.h"
+#include "protocol/Progress.h"
 #include "protocol/Records.h"
+#include "protocol/Trade.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/scene/SceneMgr.h"
@@ -68,6 +73,12 @@ class ItemTips : public InWorld {
     return UIMgr::Inst().GetWin<ItemTipsUI>(WinID::ItemTips);
   }
 
+  // Taps a button of the tip's bar, unfolding the others first where it is one of them.
+  void Press(std::string_view label) {
+    if (!player.CanTap(label)) player.Tap("More");
+    player.Tap(label);
+  }
+
   static Ptr<ItemOpParam> Defaults() {
     const auto operations = New<ItemOpParam>();
     operations->isUseDefualt = true;
@@ -106,7 +117,8 @@ TEST_F(ItemTips, OffersTheButtonsOfItsKindOrOnlyTheCallers) {
 }
 
 TEST_F(ItemTips, AMapBeingFollowedOffersToStopInsteadOfStart) {
-  Carry(kTreasureMap)->SetActived(true);
+  const auto followed = Carry(kTreasureMap);
+  followed->SetActived(true);
   // Another map that says it is active, while the one being followed is the first.
   const auto map = Carry(kTreasureMap);
   map->Actived = true;
@@ -116,6 +128,154 @@ TEST_F(ItemTips, AMapBeingFollowedOffersToStopInsteadOfStart) {
   player.Tap("Stop hunt");
   EXPECT_THAT(player.Alert(), HasSubstr("not the map you are following"));
   EXPECT_FALSE(player.Shows(WinID::ItemTips));
+  EXPECT_EQ(server.Unexpected<TreasureUnActiveReq>(), 0);
+
+  Show(followed);
+  player.Tap("Stop hunt");
+  server.Expect<TreasureUnActiveReq>();
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+}
+
+// A treasure map names the map and the camp of its area, and its hunt begins only on that map.
+TEST_F(ItemTips, AMapNamesWhereItsTreasureLiesAndItsHuntBeginsOnlyThere) {
+  constexpr int kFortGate = 7200123;        // in Boarwood Vale
+  constexpr int kMarketSquare = 240100001;  // in Kelmford, where the player stands
+  const auto map = Carry(kTreasureMap);
+  map->areaid = kFortGate;
+  Show(map);
+  EXPECT_THAT(player.Texts(WinID::ItemTips), testing::IsSupersetOf({"Boarwood Vale", "No camp"}));
+  player.Tap("Start hunt");
+  EXPECT_EQ(player.Alert(), "The treasure lies in Boarwood Vale.");
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+  EXPECT_EQ(server.Unexpected<TreasureActiveReq>(), 0);
+
+  map->areaid = kMarketSquare;
+  Show(map);
+  EXPECT_THAT(player.Texts(WinID::ItemTips), testing::Contains("Kelmford"));
+  player.Tap("Start hunt");
+  EXPECT_EQ(server.Expect<TreasureActiveReq>().item_idx(), map->gid);
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+
+  // Below the map's level the hunt is refused and the tip stays.
+  const Row<ItemItemConfig> row = map->itemConfig();
+  row->levelRequest = 999;
+  Show(map);
+  player.Tap("Start hunt");
+  EXPECT_THAT(player.Alert(), HasSubstr("level is too low"));
+  EXPECT_TRUE(player.Shows(WinID::ItemTips));
+  EXPECT_EQ(server.Unexpected<TreasureActiveReq>(), 0);
+}
+
+// A mount card asks first, naming the mount, and is used only on OK; the tip closes at once.
+TEST_F(ItemTips, AMountCardIsUsedOnceThePlayerAgrees) {
+  ConfigMgr::Inst().ItemItem.Put(
+      {.id = 180199910, .name = "Card of the grey horse", .functionType = 26, .itemType = 1, .itemQuality = 2});
+  const auto card = Carry(180199910);
+  for (const bool agree : {false, true}) {
+    Show(card);
+    player.Tap("Activate");
+    EXPECT_EQ(player.Alert(), "Unlock the mount of Card of the grey horse?");
+    EXPECT_FALSE(player.Shows(WinID::ItemTips));
+    player.Tap(agree ? "OK" : "Cancel");
+    if (agree) {
+      EXPECT_EQ(server.Expect<PackageUseReq>().index(), static_cast<int>(card->gid));
+    } else {
+      EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+    }
+  }
+}
+
+// The other buttons each open their window: the potion settings, the forge's compose page, the emblems, the auction.
+TEST_F(ItemTips, EachButtonOpensTheWindowThatDoesItsWork) {
+  Show(Carry(kHealing));
+  Press("Auto-use");
+  EXPECT_TRUE(player.Shows(WinID::UIBottleSet));
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+  player.Close(WinID::UIBottleSet);
+
+  constexpr int kRuby = 181601001;  // three make the next ruby
+  Show(Carry(kRuby));
+  Press("Combine");
+  const Ref<EquipUI> forge = player.Window<EquipUI>(WinID::Equip);
+  ASSERT_TRUE(forge);
+  EXPECT_TRUE(forge->GetNode()->GetComponentInChildren<GemComposeUI>());
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+  player.Close(WinID::Equip);
+
+  // A god weapon's piece combines at the god equipment's page.
+  ConfigMgr::Inst().ItemItem.Put(
+      {.id = 180199905, .name = "Shard of a god's blade", .functionType = 38, .itemType = 1});
+  Show(Carry(180199905));
+  Press("Combine");
+  EXPECT_TRUE(player.Shows(WinID::Surface));
+  player.Close(WinID::Surface);
+  TipsMgr::Inst().Close();
+  player.Settle();
+
+  Show(Carry(kHealing));
+  Press("Consign");
+  EXPECT_TRUE(player.Shows(WinID::AuctionHouse));
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+  player.Close(WinID::AuctionHouse);
+
+  // An emblem shows the emblem's panel, and its fusion and its use ask for the player's emblems.
+  constexpr int kEmber = 282001001;
+  for (const char* button : {"Fuse", "Use"}) {
+    SCOPED_TRACE(button);
+    ConfigMgr::GetItemItemCfg(kEmber)->isCanUse = 1;
+    Show(Carry(kEmber));
+    EXPECT_THAT(player.Texts(WinID::ItemTips), testing::Contains("Fight value"));
+    Press(button);
+    server.Expect<EmblemInfoReq>();
+    player.Settle();
+    TipsMgr::Inst().Close();
+    player.Settle();
+  }
+}
+
+// A potion's text names what it restores: what is left in it, or else the amount of its row.
+TEST_F(ItemTips, APotionsTextNamesWhatItRestores) {
+  ConfigMgr::Inst().ItemItem.Put({.id = 180199920,
+                                  .name = "Flask",
+                                  .functionType = 25,
+                                  .functionValue = "1,300,5",
+                                  .descFunction = "Restores xxx health.",
+                                  .itemType = 1,
+                                  .isCanUse = 1});
+  const auto flask = Carry(180199920);
+  Show(flask);
+  EXPECT_THAT(player.Texts(WinID::ItemTips), testing::Contains("Restores 300 health."));
+  TipsMgr::Inst().Close();
+  player.Settle();
+  flask->remainHPMP_value = 120;
+  Show(flask);
+  EXPECT_THAT(player.Texts(WinID::ItemTips), testing::Contains("Restores 120 health."));
+}
+
+// A star soul of a team calls the team away only for its leader, and only where the map lets it.
+TEST_F(ItemTips, AStarSoulOfATeamIsForItsLeader) {
+  ConfigMgr::Inst().ItemItem.Put(
+      {.id = 180199921, .name = "Team star", .functionType = 20, .itemType = 1, .subType = 904, .isCanUse = 1});
+  Show(Carry(180199921));
+  player.Tap("Use");
+  EXPECT_EQ(player.Alert(), "Only a team's leader can call it away.");
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+  EXPECT_TRUE(player.Shows(WinID::ItemTips));
+}
+
+// A star soul of travel goes to its first marked place, where the map lets it carry the player away.
+TEST_F(ItemTips, AStarSoulOfTravelGoesToItsFirstPlace) {
+  const auto star = Carry(kStarSoul);
+  star->mark_list = List<ItemMarkPos>{Place(100002, 4, 5), Place(100001, 1, 2)};
+  SceneMgr::Inst().mapConfig->rndtrans = 0;
+  Show(star);
+  player.Tap("Use");
+  EXPECT_THAT(player.Alert(), HasSubstr("cannot carry you away"));
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+  SceneMgr::Inst().mapConfig->rndtrans = 1;
+  player.Tap("Use");
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+  EXPECT_EQ(server.Expect<PackageUseReq>().index(), static_cast<int>(star->gid));
 }
 
 TEST_F(ItemTips, UsingSendsTheRequestOrSaysWhatIsMissing) {
@@ -146,7 +306,7 @@ TEST_F(ItemTips, UsingSendsTheRequestOrSaysWhatIsMissing) {
   row->otherRequest = "";
 }
 
-// A gem or a lucky scroll is used at the forge: its tip opens the page that takes it.
+// A gem, a lucky scroll or a scroll of scrutiny is used at the forge: its tip opens the page that takes it.
 TEST_F(ItemTips, UsingAForgeMaterialOpensThePageThatTakesIt) {
   const auto opens = [&](int id) {
     ConfigMgr::GetItemItemCfg(id)->isCanUse = 1;
@@ -162,6 +322,138 @@ TEST_F(ItemTips, UsingAForgeMaterialOpensThePageThatTakesIt) {
   const Ref<EquipUI> forRefining = opens(kLuckyScroll);
   ASSERT_TRUE(forRefining);
   EXPECT_TRUE(forRefining->GetNode()->GetComponentInChildren<EquipRealRefineUI>());
+  player.Close(WinID::Equip);
+  ConfigMgr::Inst().ItemItem.Put({.id = 180199901, .name = "Scroll of scrutiny", .itemType = 1, .subType = 163});
+  const Ref<EquipUI> forScrutiny = opens(180199901);
+  ASSERT_TRUE(forScrutiny);
+  EXPECT_TRUE(forScrutiny->GetNode()->GetComponentInChildren<EquipClearUI>());
+}
+
+// Using an item does what its kind asks: it opens that kind's window and closes the tip, or it names what the player
+// lacks and keeps the tip, sending nothing.
+TEST_F(ItemTips, UsingAnItemDoesWhatItsKindAsks) {
+  struct Case {
+    const char* what;
+    ItemItemConfig row;
+    std::optional<WinID> opens;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a horn", {.functionType = 24}, WinID::HornInput, nullptr},
+      {"a horn above the player's level", {.functionType = 24, .levelRequest = 999}, {}, "level is too low"},
+      {"a firework", {.functionType = 33}, WinID::FireworkInput, nullptr},
+      {"a name change", {.subType = 934}, WinID::ChangeName, nullptr},
+      {"a guild's name change", {.subType = 935}, {}, "Only the guild's leader"},
+      {"another people's", {.raceRequest = 99}, {}, "not for your people"},
+      {"another sex's", {.sexRequest = 99}, {}, "not for your sex"},
+      {"another profession's", {.careerRequest = 99}, {}, "not for your profession"},
+      {"a guild's research", {.subType = 933}, {}, "Join a guild first"},
+      {"the first strengthening stone", {.subType = 101}, WinID::Bag, nullptr},
+      {"the last strengthening stone", {.subType = 150}, WinID::Bag, nullptr},
+      {"a scrutiny scroll", {.subType = 162}, WinID::Equip, nullptr},
+      {"the first refining stone", {.subType = 151}, WinID::Equip, nullptr},
+      {"the last refining stone", {.subType = 200}, WinID::Equip, nullptr},
+      {"a refining scroll", {.functionType = 47}, WinID::Equip, nullptr},
+      {"a refining material", {.functionType = 7, .subType = 921}, WinID::Equip, nullptr},
+      {"a star chart", {.functionType = 29}, WinID::StarSoul, nullptr},
+      {"a compass", {.functionType = 34}, WinID::StarSoul, nullptr},
+      {"a card of attribute points", {.subType = 932}, WinID::Bag, nullptr},
+  };
+  int id = 180199800;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ItemItemConfig row = c.row;
+    row.id = ++id;
+    row.name = c.what;
+    row.itemType = 1;
+    row.isCanUse = 1;
+    ConfigMgr::Inst().ItemItem.Put(row);
+    Show(Carry(id));
+    player.Tap("Use");
+    if (c.opens) {
+      EXPECT_TRUE(player.Shows(*c.opens));
+      EXPECT_FALSE(player.Shows(WinID::ItemTips));
+      player.Close(*c.opens);
+    } else {
+      EXPECT_THAT(player.Alert(), HasSubstr(c.says));
+      EXPECT_TRUE(player.Shows(WinID::ItemTips));
+      TipsMgr::Inst().Close();
+    }
+    EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+    player.Settle();
+  }
+}
+
+// Some kinds are used at once, by a request of their own: a part of a treasure map is put together, a stack of a kind
+// used in batches first asks how many, and a kind that does nothing sends nothing.
+TEST_F(ItemTips, UsingSendsTheRequestOfItsKind) {
+  ConfigMgr::Inst().ItemItem.Put(
+      {.id = 180199902, .name = "Piece of a map", .functionType = 16, .itemType = 1, .isCanUse = 1});
+  const auto piece = Carry(180199902);
+  Show(piece);
+  player.Tap("Use");
+  EXPECT_EQ(server.Expect<TreasureCompsReq>().item_idx(), piece->gid);
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+
+  ConfigMgr::Inst().ItemItem.Put({.id = 180199903, .name = "Pebble", .functionType = 30, .itemType = 1, .isCanUse = 1});
+  Show(Carry(180199903, 3));
+  player.Tap("Use");
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+  EXPECT_FALSE(player.Shows(WinID::ChoiceNumUI));
+
+  ConfigMgr::Inst().ItemItem.Put({.id = 180199904, .name = "Bun", .itemType = 1, .isCanUse = 1, .isCanBatchUse = 1});
+  Show(Carry(180199904, 3));
+  player.Tap("Use");
+  EXPECT_TRUE(player.Shows(WinID::ChoiceNumUI));
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+  player.Close(WinID::ChoiceNumUI);
+  // A single one of that kind is used at once.
+  const auto bun = Carry(180199904);
+  Show(bun);
+  player.Tap("Use");
+  EXPECT_FALSE(player.Shows(WinID::ChoiceNumUI));
+  EXPECT_EQ(server.Expect<PackageUseReq>().index(), static_cast<int>(bun->gid));
+}
+
+// The tip's rows show only what the item has: a use level, red above the player's; a price; the trade mark; the
+// marked places of a star soul and the uses left.
+TEST_F(ItemTips, TheRowsShowOnlyWhatTheItemHas) {
+  ConfigMgr::Inst().ItemItem.Put({.id = 180199930,
+                                  .name = "Charm",
+                                  .itemType = 1,
+                                  .levelRequest = 50,
+                                  .sellControl = 1,
+                                  .tradeControl = 1,
+                                  .isCanUse = 1});
+  struct Case {
+    int id;
+    std::string level;
+    bool price, untradeable, places;
+  };
+  const Case cases[] = {
+      {kCake, "0", true, false, false},
+      {180199930, "[fc5858]50[-]", false, true, false},
+      {kFlux, "", true, false, false},  // not to be used: no level
+      {kStarSoul, "0", true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    const Ref<Node> tip = Show(Carry(c.id))->GetNode();
+    const Ref<Node> level = tip->FindInTree("B Level");
+    EXPECT_EQ(level->IsActiveSelf(), !c.level.empty());
+    if (!c.level.empty()) EXPECT_EQ(tip->FindInTree("useLevelTxt")->GetComponent<sp2dUILabel>()->GetText(), c.level);
+    const std::vector<std::string> texts = player.Texts(WinID::ItemTips);
+    EXPECT_EQ(testing::Value(texts, testing::Contains("Sells for")), c.price);
+    EXPECT_EQ(testing::Value(texts, testing::Contains("Not tradeable")), c.untradeable);
+    EXPECT_EQ(testing::Value(texts, testing::Contains("Marked places")), c.places);
+    if (c.places) {
+      EXPECT_THAT(texts, testing::Contains("No place is marked yet"));
+      EXPECT_THAT(texts, testing::Contains("Uses left"));
+    }
+    TipsMgr::Inst().Close();
+    player.Settle();
+  }
 }
 
 // A level the player has not reached is named and keeps the tip; nothing is used.
@@ -224,13 +516,14 @@ TEST_F(ItemTips, SellingOneSendsTheSaleAndAStackAsksHowMany) {
   const auto one = Carry(kHealing);
   const auto tip = Show(one);
   ASSERT_TRUE(tip->VerifyButton(Op_Sell));
-  tip->BtnSellEvent();
+  Press("Sell");
   const PackageSellReq sale = server.Expect<PackageSellReq>();
   ASSERT_EQ(sale.sell().Count(), 1);
   EXPECT_EQ(sale.sell()[0].index(), static_cast<int>(one->gid));
   EXPECT_FALSE(player.Shows(WinID::ItemTips));
 
-  Show(Carry(kHealing, 5))->BtnSellEvent();
+  Show(Carry(kHealing, 5));
+  Press("Sell");
   EXPECT_EQ(server.Unexpected<PackageSellReq>(), 0);
   EXPECT_TRUE(player.Shows(WinID::ChoiceNumUI));
   EXPECT_FALSE(player.Shows(WinID::ItemTips));
@@ -249,6 +542,21 @@ TEST_F(ItemTips, FewPlacesOfOriginFillOneListAndManyTheOther) {
     player.Shot(many ? "tips/item_sources_many" : "tips/item_sources");
     TipsMgr::Inst().Close();
   }
+}
+
+// A place of origin leads there: the tip closes behind it, and the panel's own close hides only the panel.
+TEST_F(ItemTips, APlaceOfOriginLeadsThereAndClosesTheTip) {
+  Show(Carry(kFlux));
+  player.Tap("More").Tap("Sources");
+  const Ref<Node> panel = UIMgr::Inst().GetWin<ItemTipsUI>(WinID::ItemTips)->GetNode()->FindInTree("Sources");
+  ASSERT_TRUE(panel);
+  panel->GetComponent<BindItemTipData>()->BtnCloseEvent();
+  EXPECT_FALSE(panel->IsActiveSelf());
+  EXPECT_TRUE(player.Shows(WinID::ItemTips));
+  Press("Sources");
+  ASSERT_TRUE(panel->IsActiveSelf());
+  player.Tap("Sold by the smith of Kelmford");
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
 }
 
 // A star soul whose list of places came empty marks the first at once, without asking to mark over one.

@@ -1,6 +1,7 @@
 // The refine page against the sandbox: which piece its tabs work on when the player picks another in the list.
 #include <gmock/gmock.h>
 
+#include "config/tables/Equip.h"
 #include "engine/toolkit/SubtreeBounds.h"
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -112,6 +113,80 @@ TEST_F(RefinePage, TheAutomaticRefinePanelShowsItsDefaultsAgain) {
   EXPECT_EQ(target->GetComponentInChildren<sp2dUILabel>()->GetText(), "5");
 }
 
+// The shown copies of an effect in a tree.
+int Effects(const Ref<Node>& tree, std::string_view effect) {
+  if (!tree->IsActiveInHierarchy()) return 0;
+  int count = tree->Name() == effect ? 1 : 0;
+  for (const Ref<Node>& child : tree->Children()) count += Effects(child, effect);
+  return count;
+}
+
+// A refine reply starts its opening effect at once, the flight 0.6 s later, and at 1.5 s the effect of its outcome:
+// a success's for a second, a failure's for 0.8 s.
+TEST_F(RefinePage, ARefineReplyPlaysItsEffectsOnTime) {
+  TwoSwords(3);
+  OpenRefine(Worn());
+  const Ref<Node> page = player.Window<EquipUI>(WinID::Equip)->GetNode();
+  for (const bool success : {true, false}) {
+    SCOPED_TRACE(success);
+    player.Tap("refineBtn");
+    server.Expect<EquipForge_RefineReq>();
+    EquipForge_RefineRsp reply;
+    reply.set_succuss(success);
+    server.Reply(reply);
+    const char* outcome = success ? "EquipRefine" : "EquipRefineError";
+    // Times from the reply, with room for the frames an effect takes to load.
+    RunSeconds(0.45f);
+    EXPECT_EQ(Effects(page, "EquipRefineOne"), 1);
+    EXPECT_EQ(Effects(page, "BreakSuccess2"), 0);
+    RunSeconds(0.35f);
+    EXPECT_EQ(Effects(page, "BreakSuccess2"), 1);
+    RunSeconds(0.55f);
+    EXPECT_EQ(Effects(page, "EquipRefineOne"), 0);
+    EXPECT_EQ(Effects(page, outcome), 0);
+    RunSeconds(0.35f);
+    EXPECT_EQ(Effects(page, outcome), 1);
+    RunSeconds(success ? 0.6f : 0.4f);
+    EXPECT_EQ(Effects(page, outcome), 1);
+    RunSeconds(0.4f);
+    EXPECT_EQ(Effects(page, outcome), 0);
+  }
+}
+
+// The automatic panel's stops are the levels of the piece's group of five: the target above, and a lower stop below
+// that may also be none. A choice names itself on its button and closes the list; a second tap closes it too.
+TEST_F(RefinePage, TheAutomaticStopsAreChosenFromTheLevelsAroundThePiece) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 100000);
+  GainSword(3);
+  BagMgr::Inst().RequestPlayerDress(Carried()->gid, EEquipPos::EEquipPos_weapon, 1);
+  Await("the sword in hand", [] { return Worn() && Worn()->refinelev == 3; });
+  OpenRefine(Worn());
+  player.Tap("autoRefine");
+  const auto caption = [&](std::string_view button) {
+    return player.Find(button)->GetComponentInChildren<sp2dUILabel>()->GetText();
+  };
+  EXPECT_EQ(caption("Target"), "5");
+  EXPECT_EQ(caption("Lower"), "None");
+  player.Tap("Lower");
+  const Ref<Node> lower = player.Find("LowerChoices");
+  ASSERT_TRUE(lower);
+  std::vector<std::string> choices;
+  for (const auto& label : lower->GetComponentsInChildren<sp2dUILabel>()) {
+    if (label->IsShown()) choices.push_back(label->GetText());
+  }
+  EXPECT_EQ(choices, (std::vector<std::string>{"None", "0", "1", "2"}));
+  player.Tap("2");
+  EXPECT_EQ(caption("Lower"), "2");
+  EXPECT_FALSE(player.Find("LowerChoices"));
+  player.Tap("Lower").Tap("Lower");
+  EXPECT_FALSE(player.Find("LowerChoices"));
+  player.Tap("Target");
+  EXPECT_TRUE(player.Find("TargetChoices"));
+  player.Tap("4");
+  EXPECT_EQ(caption("Target"), "4");
+  EXPECT_FALSE(player.Find("TargetChoices"));
+}
+
 // A piece that the page uses up leaves the list: here the material of an inheritance between two carried swords.
 TEST_F(RefinePage, APieceUsedUpLeavesTheList) {
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 100000);
@@ -156,6 +231,15 @@ TEST_F(RefinePage, AnInheritanceForgetsTheMaterialItUsedUp) {
   player.Tap("Put in");
   EXPECT_FALSE(player.Sees(kAskForOne));
   EXPECT_EQ(LitStars(), 3) << "the giving sword's three levels";
+  // Each second the receiving sword's stars turn to the level it would reach, one, and back.
+  RunSeconds(0.9f);
+  EXPECT_EQ(LitStars(), 3);
+  RunSeconds(0.2f);
+  EXPECT_EQ(LitStars(), 4);
+  RunSeconds(0.8f);
+  EXPECT_EQ(LitStars(), 4);
+  RunSeconds(0.2f);
+  EXPECT_EQ(LitStars(), 3);
   // Another change of the bag keeps the choice.
   ItemProtoInfo ore;
   ore.set_item_id(kOre);
@@ -202,6 +286,42 @@ TEST_F(RefinePage, ASecondTapOnTheChosenScrollSetsItAside) {
   EXPECT_FALSE(player.Find("selContainer")) << "the list of scrolls closes";
   player.Tap("refineBtn");
   EXPECT_EQ(server.Expect<EquipForge_RefineReq>().luckyScroll(), 0u);
+  server.Settle();
+  Await("the first level", [] { return Worn()->refinelev == 1; });
+
+  // Drawn again, the page keeps the kind of scroll chosen last and ticks it while the bag holds one. The box beside
+  // the scroll takes it out and puts it back; the rate and the request follow it.
+  EXPECT_TRUE(useScroll->IsOn());
+  EXPECT_TRUE(player.Sees("80%+25%"));
+  player.Tap("checkRune");
+  EXPECT_FALSE(useScroll->IsOn());
+  EXPECT_FALSE(player.Sees("80%+25%"));
+  EXPECT_TRUE(player.Sees("80%"));
+  player.Tap("checkRune");
+  EXPECT_TRUE(player.Sees("80%+25%"));
+  player.Tap("refineBtn");
+  EXPECT_EQ(server.Expect<EquipForge_RefineReq>().luckyScroll(), static_cast<uint32_t>(kGreaterScroll));
+}
+
+// Without the ore that the next level takes, refining names it and sends nothing; so does inheriting.
+TEST_F(RefinePage, RefiningWithoutItsOreNamesTheOre) {
+  TwoSwords(3);
+  while (const Ptr<BagItem> ore = BagMgr::Inst().GetBagItemFromID(kOre, ItemBindType::All)) {
+    SandboxBag::Of(server).Empty(server, static_cast<int>(ore->gid));
+    Await("the ore gone", [&] { return BagMgr::Inst().GetBagItemFromGID(ore->gid) == nullptr; });
+  }
+  OpenRefine(Worn());
+  player.Tap("refineBtn");
+  EXPECT_EQ(player.Alert(), "You need more Iron Ore.");
+  EXPECT_EQ(server.Unexpected<EquipForge_RefineReq>(), 0);
+
+  player.Tap(player.Find("refineToggleBtn")->Child(1));
+  player.Tap("equipSelBtn");
+  player.Tap(player.Find("Chooser")->GetComponentInChildren<EquipSelItemUI>()->GetNode());
+  player.Tap("Put in");
+  player.Tap("inheirtBtn");
+  EXPECT_EQ(player.Alert(), "You need more Iron Ore.");
+  EXPECT_EQ(server.Unexpected<EquipInheritReq>(), 0);
 }
 
 // A bound scroll in the slot needs bound materials allowed, whether or not it is to be used.
@@ -244,6 +364,77 @@ TEST_F(RefinePage, LeavingTheTabEndsAutomaticRefining) {
   EXPECT_EQ(server.Unexpected<EquipForge_RefineReq>(), 0);
   player.Tap(player.Find("refineToggleBtn")->Child(0));
   EXPECT_TRUE(player.CanTap("autoRefine"));
+}
+
+// With nothing in the bag to give its refining, the chooser says so; its close puts it away.
+TEST_F(RefinePage, TheChooserSaysWhenNothingCanGiveItsRefining) {
+  TwoSwords(3);
+  for (const int sword : {kIronSword, kMilitiaSword}) {
+    SandboxBag::Of(server).Empty(server,
+                                 static_cast<int>(BagMgr::Inst().GetBagItemFromID(sword, ItemBindType::All)->gid));
+    Await("no such sword in the bag",
+          [&] { return BagMgr::Inst().GetBagItemFromID(sword, ItemBindType::All) == nullptr; });
+  }
+  OpenRefine(Worn());
+  player.Tap(player.Find("refineToggleBtn")->Child(1));
+  player.Tap("equipSelBtn");
+  EXPECT_TRUE(player.Sees("Nothing in the bag can give its refining."));
+  player.Tap(player.Find("Chooser")->FindInTree("closeBtn"));
+  EXPECT_FALSE(player.Find("Chooser"));
+  EXPECT_TRUE(player.Sees(kAskForOne));
+
+  // A material in the bag is offered without the note.
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, BagRows::IronSword(24, 3)));
+  Await("the material", [] { return Carried() != nullptr; });
+  player.Tap("equipSelBtn");
+  EXPECT_FALSE(player.Sees("Nothing in the bag can give its refining."));
+  EXPECT_TRUE(player.Find("Chooser")->GetComponentInChildren<EquipSelItemUI>());
+}
+
+// Inheriting asks first, naming what else is lost: the material's gems, the piece's freedom when the material is
+// bound, and the levels beyond the piece's cap.
+TEST_F(RefinePage, InheritingNamesWhatItCostsBeforeItAsks) {
+  TwoSwords(3);
+  SandboxBag::Of(server).Empty(server, static_cast<int>(Carried()->gid));
+  Await("no sword in the bag", [] { return Carried() == nullptr; });
+  struct Case {
+    bool gem, bound;
+    int cap;
+    const char* question;
+  };
+  const Case cases[] = {
+      {false, false, -1, "Inherit the refining? The material is used up."},
+      {true, false, -1,
+       "Inherit the refining? The material still carries gems, which will be lost. The material is used up."},
+      {false, true, -1, "Inherit the refining? Bound materials will bind this piece. The material is used up."},
+      {true, true, -1,
+       "Inherit the refining? Bound materials will bind this piece, and the material's gems will be lost. The material "
+       "is used up."},
+      {false, false, 2,
+       "Inherit the refining? Part of the material's refining goes beyond this piece's cap and is lost."},
+  };
+  const Row<EquipEquipConfig> row = ConfigMgr::GetEquipEquipCfg(kIronSword);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.question);
+    row->refineLevel = c.cap;
+    ItemProtoInfo material = BagRows::IronSword(24, 3);
+    material.set_bind(c.bound ? 1 : 0);
+    if (c.gem) material.inlay() = {static_cast<uint32_t>(kRuby), 0, 0, 0};
+    ASSERT_TRUE(SandboxBag::Of(server).Gain(server, material));
+    Await("the material", [] { return Carried() != nullptr; });
+    OpenRefine(Worn());
+    player.Tap(player.Find("refineToggleBtn")->Child(1));
+    player.Tap("equipSelBtn");
+    player.Tap(player.Find("Chooser")->GetComponentInChildren<EquipSelItemUI>()->GetNode());
+    player.Tap("Put in");
+    player.Tap("inheirtBtn");
+    EXPECT_EQ(player.Alert(), c.question);
+    player.Tap("Cancel");
+    EXPECT_EQ(server.Unexpected<EquipInheritReq>(), 0);
+    player.Close(WinID::Equip);
+    SandboxBag::Of(server).Empty(server, static_cast<int>(Carried()->gid));
+    Await("the material gone", [] { return Carried() == nullptr; });
+  }
 }
 
 // Two levels are lost by inheriting, so a material refined to 2 gives an unrefined sword nothing: it is grey, and
