@@ -4,6 +4,9 @@
 #include <sanitizer/allocator_interface.h>
 
 #include "base/CrowdHeap.h"
+#include "base/Format.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/Equip.h"
 #include "config/tables/Npc.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Scene.h"
@@ -15,11 +18,13 @@
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
 #include "world/actors/Player.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/actors/RemotePlayer.h"
 #include "world/actors/RemotePlayerProperty.h"
 #include "world/actors/monsters/Monster.h"
 #include "world/presentation/EffectMgr.h"
 #include "world/presentation/model/ActorRes.h"
+#include "world/presentation/model/EquipEffect.h"
 #include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/scene/SceneMgr.h"
 
@@ -180,6 +185,80 @@ TEST_F(Actors, ClosingAWindowsCopyOfThePlayerLeavesTheRealOneAlone) {
   EXPECT_TRUE(actors.RemoveActorUI(copy));
   EXPECT_TRUE(main->AutoFight());
   EXPECT_EQ(main->GetActorId(), world.PlayerId());
+}
+
+// On the map a figure eases round; one in a window, or one that a skill moves, faces its new way at once.
+TEST_F(Actors, AFigureEasesRoundOnlyOnTheMapAndOutsideAMovingSkill) {
+  const auto faces = [](const Ref<Actor>& actor, Vec3 direction) {
+    return Dot(actor->GetTransform()->Forward(), direction) > 0.99f;
+  };
+  const Ref<Actor> other = AddPlayer();
+  other->SetDirector(kRight);
+  RunSeconds(0.5f);
+  ASSERT_TRUE(faces(other, kRight));
+  other->SetDirector(kForward);
+  EXPECT_FALSE(faces(other, kForward));
+  RunSeconds(0.2f);
+  EXPECT_TRUE(faces(other, kForward));
+
+  other->NoMixSkillMove = true;
+  other->SetDirector(kRight);
+  EXPECT_TRUE(faces(other, kRight));
+
+  const Ref<Actor> copy = actors.CreatActorUI(Kind::REMOTEPLAYER);
+  copy->SetDirector(kLeft);
+  EXPECT_TRUE(faces(copy, kLeft));
+}
+
+// The mall's figure tries a fashion on over the player's look, which stays as it is.
+TEST_F(Actors, AFashionIsTriedOnAWindowsFigureOverThePlayersLook) {
+  constexpr int kStaff = 901;
+  constexpr int kGown = 902;
+  List<EquipFashionDisplayModelConfig> gowns;
+  for (int calling = 1; calling <= 5; ++calling) {
+    const std::string model = Format("Model/player/clothing_create_0{0}_", calling);
+    gowns.Add({.w = model + "w_0", .m = model + "m_0"});
+  }
+  ConfigMgr::Inst().EquipFashion.Put(
+      {.id = kStaff, .position = 1, .displayModel = {{.w = "Model/weapon/staff", .m = "Model/weapon/mace"}}});
+  ConfigMgr::Inst().EquipFashion.Put({.id = kGown, .position = 2, .displayModel = gowns});
+  const Row<EquipFashionConfig> staff = ConfigMgr::GetEquipFashionCfg(kStaff);
+  const Row<EquipFashionConfig> gown = ConfigMgr::GetEquipFashionCfg(kGown);
+
+  const Ptr<PlayerProperty> me = GameData::playerProperty();
+  ASSERT_EQ(me->resBody, me->f_cloth.res);
+  me->res_eft_cloth = EquipEffect::getEfxCloth(3);
+  me->res_eft_weapon = EquipEffect::getEfxWeapon(3, 3);
+  const std::string ownBody = me->resBody;
+  const std::string ownWeapon = me->resWeapon;
+  const bool male = me->sex() == 1;
+  const Ref<Actor> figure = actors.CreatActorUI(Kind::REMOTEPLAYER);
+  const Property& look = *figure->GetProperty();
+  figure->prevView(me, true);
+
+  // The glow belongs to what the player wears, so it goes with the piece that the fashion covers.
+  figure->prevFashion(staff, me, true);
+  EXPECT_EQ(look.resWeapon, male ? "Model/weapon/mace" : "Model/weapon/staff");
+  EXPECT_EQ(look.resBody, ownBody);
+  EXPECT_EQ(look.res_eft_cloth, me->res_eft_cloth);
+  EXPECT_EQ(look.res_eft_weapon, "");
+
+  figure->prevView(me, true);
+  figure->prevFashion(gown, me, true);
+  const EquipFashionDisplayModelConfig& own = gowns[static_cast<int>(me->prof()) - 1];
+  EXPECT_EQ(look.resBody, male ? own.m : own.w);
+  EXPECT_EQ(look.resWeapon, ownWeapon);
+  EXPECT_EQ(look.res_eft_cloth, "");
+  EXPECT_EQ(look.res_eft_weapon, me->res_eft_weapon);
+  Await("the gown", [&] { return figure->loadPath() == look.resBody && figure->GetAnimator(); });
+
+  // A chosen set names its own sex and calling, and shows no glow at all.
+  figure->prevFashion(gown, staff, 2, 3);
+  EXPECT_EQ(look.resBody, "Model/player/clothing_create_04_w_0");
+  EXPECT_EQ(look.resWeapon, "Model/weapon/staff");
+  EXPECT_EQ(look.res_eft_cloth + look.res_eft_weapon, "");
+  EXPECT_EQ(me->resBody, ownBody);
+  EXPECT_EQ(me->resWeapon, ownWeapon);
 }
 
 using RoleStand = LoggingIn;

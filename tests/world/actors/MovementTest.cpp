@@ -3,6 +3,7 @@
 #include "combat/buffs/BuffMgr.h"
 #include "config/tables/Npc.h"
 #include "core/GlobalSettings.h"
+#include "engine/scene/Clock.h"
 #include "engine/script/ScriptRuntime.h"
 #include "tests/support/Walking.h"
 #include "world/actors/ActorLogicState.h"
@@ -12,6 +13,7 @@
 #include "world/actors/movement/MoveByRocker.h"
 #include "world/actors/movement/MoveBySkill.h"
 #include "world/actors/states/enumPlayerStateKey.h"
+#include "world/presentation/EffectMgr.h"
 
 namespace kelm {
 namespace {
@@ -34,6 +36,10 @@ class Movement : public Walking {
     return types;
   }
   float Travelled() const { return hero->GetPosition().x - kRoad.x; }
+  static Ref<Effect> RollDust() {
+    return EffectMgr::Inst().GetListUI<Effect>().Find(
+        [](const Ref<Effect>& effect) { return effect->loadPath() == "Effect/Player/Common/Efx_roll_prepare"; });
+  }
 };
 
 TEST_F(Movement, APathIsShortenedOrRefused) {
@@ -81,7 +87,11 @@ TEST_F(Movement, TheJoystickReportsChangesAtOnceAndTheRestFiveTimesASecond) {
   RunSeconds(1);
   const float speed = hero->GetMoveSpeed();
   EXPECT_NEAR(Travelled(), speed, 0.3f);
-  EXPECT_THAT(Reports().Count(), testing::AllOf(testing::Ge(5), testing::Le(8)));
+  const List<ActorRockerMove> first = Sent<ActorRockerMove>();
+  EXPECT_THAT(first.Count(), testing::AllOf(testing::Ge(5), testing::Le(8)));
+  // The first goes out before the first step, from where the player stood.
+  EXPECT_EQ(first[0].moveType(), Report::Up);
+  EXPECT_NEAR(first[0].currentPos().x(), kRoad.x, 0.001f);
 
   Steer(State::Back, -kEast);
   const float turnedAt = Travelled();
@@ -110,7 +120,10 @@ TEST_F(Movement, WalkingIntoTheFountainIsReportedOnce) {
 
 TEST_F(Movement, ARollOutlastsAPlainStopAndCoolsDown) {
   hero->LookPoint(kRoad + kRight);
+  EXPECT_FALSE(RollDust());
   ASSERT_TRUE(hero->TryRoll());
+  const Ref<Effect> dust = RollDust();
+  ASSERT_TRUE(dust);
   RunFrames(3);
   EXPECT_TRUE(moves.StopMove(hero, true, true, false));
   ASSERT_TRUE(ComesToRest(hero, 1));
@@ -118,6 +131,8 @@ TEST_F(Movement, ARollOutlastsAPlainStopAndCoolsDown) {
   const List<Report> reports = Reports();
   EXPECT_EQ(reports.First(), Report::UpRoll);
   EXPECT_EQ(reports.Last(), Report::Stop);
+  // The dust follows the player.
+  EXPECT_NEAR(GroundDistance(dust->GetPosition(), hero->GetPosition()), 0, 0.01f);
 
   RunSeconds(2);
   EXPECT_TRUE(hero->CanRockerMove(false));
@@ -128,6 +143,16 @@ TEST_F(Movement, ARollOutlastsAPlainStopAndCoolsDown) {
   Reports();
   EXPECT_TRUE(hero->TryRoll());
   EXPECT_EQ(hero->GetCurrentState(), enumActorState::ROLL_BACK);
+  // The dust outlasts the roll's 0.6 seconds by five.
+  const Ref<Effect> backDust = RollDust();
+  ASSERT_TRUE(backDust);
+  const double rolledAt = Clock::RealTime();
+  ASSERT_TRUE(RunUntil([&] { return !backDust; }, 7));
+  EXPECT_NEAR(Clock::RealTime() - rolledAt, 5.6, 0.1);
+  // Walking raises none.
+  Steer(State::Forward);
+  RunFrames(3);
+  EXPECT_FALSE(RollDust());
 }
 
 // Each binding effect holds the player where it stands, the joystick and the roll alike.
