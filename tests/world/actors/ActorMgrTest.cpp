@@ -5,10 +5,12 @@
 
 #include "base/CrowdHeap.h"
 #include "base/Format.h"
+#include "combat/buffs/BuffMgr.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Equip.h"
 #include "config/tables/Npc.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "features/settings/SettingData.h"
 #include "resources/ABResMgr.h"
@@ -23,6 +25,7 @@
 #include "world/actors/RemotePlayerProperty.h"
 #include "world/actors/monsters/Monster.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/presentation/materials/MaterialStore.h"
 #include "world/presentation/model/ActorRes.h"
 #include "world/presentation/model/EquipEffect.h"
 #include "world/presentation/plates/sp2dTopInfo.h"
@@ -41,6 +44,12 @@ constexpr int kElder = 140100001;
 
 class Actors : public InWorld {
  protected:
+  static void SetEffect(const Ref<Actor>& actor, int effect, bool on) {
+    const int bit = effect - 1;
+    const uint64_t mask = uint64_t{1} << (bit % 64);
+    actor->BBUFF[bit / 64] = on ? actor->BBUFF[bit / 64] | mask : actor->BBUFF[bit / 64] & ~mask;
+  }
+
   Actors() {
     world.Clear();
     server.Settle();
@@ -138,6 +147,94 @@ TEST_F(Actors, InvisibilityHidesOtherPlayersPlatesAndPets) {
   EXPECT_TRUE(other->GetTopInfo()->visible());
   actors.GetPlayerMain()->ToInvisible();
   EXPECT_TRUE(actors.GetPlayerMain()->GetTopInfo()->visible());
+}
+
+// Under the player's reveal, a hidden creature near the player shows in the see-through look, and can be chosen.
+TEST_F(Actors, ARevealShowsHiddenCreaturesNearThePlayerWhileItLasts) {
+  enum class Look { Hidden, Revealed, Plain };
+  const auto look = [&](const Ref<Actor>& actor) {
+    const Ptr<Material> body = actor->GetRes()->_bodyMaterialStore->BodyMeshRenderer->SharedMaterial();
+    const bool plate = actor->GetTopInfo()->visible();
+    const bool choosable = actors.FindSelected(nullptr, actor->collider) == actor;
+    if (body == MaterialStore::TransparentOther() && !plate && !choosable) return Look::Hidden;
+    if (body == MaterialStore::TransparentSelf() && plate && choosable) return Look::Revealed;
+    if (body != MaterialStore::TransparentSelf() && body != MaterialStore::TransparentOther() && plate && choosable) {
+      return Look::Plain;
+    }
+    ADD_FAILURE() << "a mixed look";
+    return Look::Plain;
+  };
+  const auto hide = [](const Ref<Actor>& actor) {
+    SetEffect(actor, BuffMgr::Invisible, true);
+    actor->ToInvisible();
+  };
+  const Ref<Player> me = actors.GetPlayerMain();
+  const Ref<Actor> near = Shown(world.AddMonster(kBoar, Ahead(3)));
+  const Ref<Actor> far = Shown(world.AddMonster(kBoar, Ahead(9)));
+  hide(near);
+  hide(far);
+  RunFrames();
+  ASSERT_EQ(look(near), Look::Hidden);
+
+  SetEffect(me, BuffMgr::breakInvisible, true);
+  RunFrames();
+  EXPECT_EQ(look(near), Look::Revealed);
+  EXPECT_EQ(look(far), Look::Hidden);
+  // One that walks out of reach hides again, and shows when it comes back.
+  near->SetPosition(Ahead(9));
+  RunFrames();
+  EXPECT_EQ(look(near), Look::Hidden);
+  near->SetPosition(Ahead(3));
+  far->SetPosition(Ahead(4));
+  RunFrames();
+  EXPECT_EQ(look(near), Look::Revealed);
+  EXPECT_EQ(look(far), Look::Revealed);
+
+  // When the reveal ends, one that is still invisible hides; one whose invisibility ended meanwhile shows plainly.
+  SetEffect(far, BuffMgr::Invisible, false);
+  SetEffect(me, BuffMgr::breakInvisible, false);
+  RunFrames();
+  EXPECT_EQ(look(near), Look::Hidden);
+  EXPECT_EQ(look(far), Look::Plain);
+}
+
+// A mount is refused in a fight and under a binding effect, each with its message, and silently to one transformed.
+TEST_F(Actors, RidingIsRefusedInAFightUnderSomeEffectsAndWhenTransformed) {
+  constexpr int kRootedEffect = 4;
+  const Ref<Player> me = actors.GetPlayerMain();
+  ASSERT_TRUE(me->canRideSet(kNoState, true));
+  EXPECT_FALSE(me->canRideSet(DEAD, true));
+  const std::string body = std::exchange(me->GetProperty()->resBody, "Model/monster/boar");
+  EXPECT_FALSE(me->canRideSet(kNoState, true));
+  me->GetProperty()->resBody = body;
+  me->SetRide(false);
+  EXPECT_FALSE(me->canRideSet(kNoState, true));
+  me->SetRide(true);
+  EXPECT_EQ(player.Alert(), "");
+
+  me->IsFightState = true;
+  EXPECT_FALSE(me->canRideSet(kNoState, false));
+  EXPECT_EQ(player.Alert(), "");
+  EXPECT_FALSE(me->canRideSet(kNoState, true));
+  EXPECT_EQ(player.Alert(), "You cannot ride while you are fighting.");
+  me->IsFightState = false;
+
+  SetEffect(me, kRootedEffect, true);
+  EXPECT_FALSE(me->canRideSet(RUN, true));
+  EXPECT_EQ(player.Alert(), "You cannot ride in this state.");
+}
+
+// A figure in a window shows its mount only while riding is allowed to it.
+TEST_F(Actors, AWindowsFigureShowsItsMountOnlyWhileAllowed) {
+  const Ref<Actor> copy = actors.CreatActorUI(Kind::REMOTEPLAYER);
+  copy->prevView(GameData::playerProperty(), true);
+  Await("the figure", [&] { return bool(copy->GetAnimator()); });
+  copy->prevRide("Model/mount/horse", nullptr);
+  EXPECT_FALSE(copy->hasRide()) << "a window's figure is made without its mount";
+  copy->SetRide(true);
+  Await("the horse", [&] { return copy->hasRide(); });
+  copy->SetRide(false);
+  EXPECT_FALSE(copy->hasRide());
 }
 
 TEST_F(Actors, AnEffectMovesToTheNextBody) {
