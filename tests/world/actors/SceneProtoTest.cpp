@@ -1,5 +1,8 @@
+#include "combat/buffs/BuffMgr.h"
+#include "config/ConfigMgr.h"
 #include "config/tables/Area.h"
 #include "config/tables/Fame.h"
+#include "config/tables/Monster.h"
 #include "config/tables/Skill.h"
 #include "login/LoginMgr.h"
 #include "protocol/Attributes.h"
@@ -13,6 +16,7 @@
 #include "world/actors/FameData.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
+#include "world/presentation/EffectMgr.h"
 #include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/scene/SceneMgr.h"
 
@@ -160,6 +164,69 @@ TEST_F(LivingWorld, BadEntriesAreLoggedAndTheRestOfTheBatchAppears) {
   for (const char* line : {"creature 5002", "creature 6002", "id:7", "id:8", "id:9"}) EXPECT_TRUE(Logged(line));
   EXPECT_EQ(Present(REMOTEPLAYER) + Present(MONSTER) + Present(enumSceneSpriteType::NPC) + Present(SUMMON), 2);
   EXPECT_EQ(Find(5001)->GetProperty()->unionID(), 5u);
+}
+
+// A creature that comes into view goes on with what it was doing: walking, steering, gathering, lying dead.
+TEST_F(LivingWorld, ACreatureComesIntoViewDoingWhatItWasDoing) {
+  EmptyTheMap();
+  using Gathering = CollectData::Type;
+  const Vec3 east = kOpenGround + Vec3(6, 0, 0);
+  CreaturesCreateData batch;
+  AddPlayer(batch, 5001).mutable_actormove() = Move(5001, kOpenGround, {kOpenGround, east});
+  ActorRockerMove& steering = AddPlayer(batch, 5002).mutable_rockmove();
+  steering.set_cid(5002);
+  steering.set_moveType(ActorRockerMove::Type::Up);
+  steering.set_currentPos(ToMessage(kOpenGround));
+  steering.set_currentRange(kPi / 2);
+  const std::pair<uint64_t, Gathering> gatherers[] = {
+      {5003, Gathering::Herbs}, {5004, Gathering::Peel}, {5005, Gathering::Mine}, {5006, Gathering::Fish}};
+  for (const auto& [id, kind] : gatherers) AddPlayer(batch, id).mutable_collect_data().set_collect_type(kind);
+  AddPlayer(batch, 5007).set_curstate(static_cast<uint32_t>(CreatureState::State_dead));
+  Create(batch);
+  AwaitFigures(REMOTEPLAYER);
+
+  EXPECT_EQ(Find(5003)->GetCurrentState(), enumActorState::COLLECT);
+  EXPECT_EQ(Find(5004)->GetCurrentState(), enumActorState::COLLECT);
+  EXPECT_EQ(Find(5005)->GetCurrentState(), enumActorState::DIG);
+  EXPECT_EQ(Find(5006)->GetCurrentState(), enumActorState::FISH);
+  EXPECT_TRUE(Find(5007)->IsDead());
+  EXPECT_EQ(Find(5007)->GetCurrentState(), enumActorState::DEAD);
+  RunSeconds(0.5f);
+  EXPECT_GT(Find(5001)->GetPosition().x, kOpenGround.x + 0.5f);
+  EXPECT_GT(Find(5002)->GetPosition().x, kOpenGround.x + 0.5f);
+  EXPECT_TRUE(RunUntil([&] { return GroundDistance(Find(5001), east) < 0.1f; }, 3));
+}
+
+// A monster that is new to the world is born, with its row's birth and effect; one that was there already stands.
+TEST_F(LivingWorld, ANewMonsterIsBornAndAnyComesWithItsBuffs) {
+  constexpr int kStunned = 300000001;
+  EmptyTheMap();
+  const auto row = ConfigMgr::GetMonsterMonsterCfg(kBoar);
+  row->isBornActionOn = 1;
+  row->bornEffect = "Effect/Common/Hit";
+  const auto bornEffects = [&] {
+    return EffectMgr::Inst().GetListUI<Effect>().Where(
+        [](const Ref<Effect>& effect) { return effect->loadPath() == "Effect/Common/Hit"; });
+  };
+  CreaturesCreateData batch;
+  AddMonster(batch, 6001, kBoar);
+  BuffBagDetailInfo& stun = batch.monsters().Last().mutable_bufflist().info().Emplace();
+  stun.set_buff_bag_inst_id(77);
+  stun.set_buff_bag_id(kStunned);
+  stun.set_continuance_time(5000);
+  AddMonster(batch, 6002, kBoar, kOpenGround + Vec3(3, 0, 0));
+  batch.monsters().Last().set_isNewCreate(true);
+  Create(batch);
+  const auto effects = bornEffects();
+  ASSERT_FALSE(effects.IsEmpty());
+  for (const Ref<Effect>& effect : effects) EXPECT_LT(GroundDistance(Find(6002), effect->GetPosition()), 0.01f);
+  Await("the new boar", [] { return bool(Find(6002)->GetAnimator()); });
+  EXPECT_EQ(Find(6002)->GetCurrentState(), enumActorState::BORN);
+  Await("the other", [] { return bool(Find(6001)->GetAnimator()); });
+  EXPECT_EQ(Find(6001)->GetCurrentState(), enumActorState::IDLE);
+  EXPECT_TRUE(Find(6001)->HasBuffEffect(BuffMgr::dizzy));
+  EXPECT_FALSE(Find(6002)->HasBuffEffect(BuffMgr::dizzy));
+  EXPECT_TRUE(RunUntil([&] { return bornEffects().IsEmpty(); }, 2.5f));
 }
 
 TEST_F(LivingWorld, APlayerOfNoKnownProfessionIsLoggedAndCanStillLeave) {
