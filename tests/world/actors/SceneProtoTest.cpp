@@ -4,6 +4,7 @@
 #include "config/tables/Fame.h"
 #include "config/tables/Monster.h"
 #include "config/tables/Skill.h"
+#include "engine/scene/Clock.h"
 #include "login/LoginMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
@@ -280,6 +281,54 @@ TEST_F(LivingWorld, AMoveThatNamesADropLeavesItLying) {
   Push(Move(gold->id, kOpenGround, {kOpenGround, kOpenGround + kForward * 5.0f}));
   RunSeconds(0.5f);
   EXPECT_LT(GroundDistance(Find(gold->id), kOpenGround), 0.01f);
+}
+
+// The server may set a creature down anywhere, alone or with its team, and knock it back at ten units a second.
+TEST_F(LivingWorld, TheServerPlacesCreaturesAndKnocksThemBack) {
+  const uint64_t id = world.AddPlayer("Ivo", 1, 1, kOpenGround)->id;
+  server.Settle();
+  const auto placing = [&](Vec3 place, Vec3 direction) {
+    ActorPosUpDate update;
+    update.set_cid(id);
+    update.set_currentPos(ToMessage(place));
+    update.set_currentDir(ToMessage(direction));
+    return update;
+  };
+  const auto faces = [](const Ref<Actor>& actor, Vec3 direction) { return Dot(actor->GetForwad(), direction) > 0.99f; };
+  const Vec3 north = kOpenGround + Vec3(0, 0, 4);
+  server.Push(placing(north, kLeft));
+  EXPECT_LT(GroundDistance(Find(id), north), 0.01f);
+  EXPECT_TRUE(faces(Find(id), kLeft));
+
+  TeamPosUpDate team;
+  team.updateInfo().Add(placing(kOpenGround, kRight));
+  server.Push(team);
+  EXPECT_LT(GroundDistance(Find(id), kOpenGround), 0.01f);
+  EXPECT_TRUE(faces(Find(id), kRight));
+
+  const Vec3 pushedTo = kOpenGround + Vec3(3, 0, 0);
+  server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_ACTOR_BEAT_BACK, Move(id, pushedTo));
+  EXPECT_EQ(Find(id)->GetCurrentState(), enumActorState::ATTACK_BACK);
+  const double pushedAt = Clock::RealTime();
+  ASSERT_TRUE(RunUntil([&] { return GroundDistance(Find(id), pushedTo) < 0.01f; }, 1));
+  EXPECT_NEAR(Clock::RealTime() - pushedAt, 0.3, 0.05);
+
+  TeamRockerMove steering;
+  ActorRockerMove& move = steering.movedate().Emplace();
+  move.set_cid(id);
+  move.set_moveType(ActorRockerMove::Type::Up);
+  move.set_currentPos(ToMessage(pushedTo));
+  move.set_currentRange(kPi / 2);
+  server.Push(steering);
+  RunSeconds(0.5f);
+  EXPECT_GT(Find(id)->GetPosition().x, pushedTo.x + 0.5f);
+}
+
+TEST_F(LivingWorld, ClearedPointsAreAnnounced) {
+  AttrClearResult cleared;
+  cleared.set_result(ERetCode::RET_SUCCESS);
+  server.Push(cleared);
+  EXPECT_EQ(player.Alert(), "Your attribute points can be spent anew.");
 }
 
 TEST_F(LivingWorld, ACorrectionIsIgnoredWalkedOrTakenAtOnceByItsSize) {
