@@ -83,9 +83,13 @@ TEST_F(MonsterSelection, OnlyALivingMonsterBecomesTheTarget) {
   boar->UnSelected();
   ASSERT_FALSE(IsTargeted(creature));
 
+  // A target that dies is let go.
+  boar->Selected(false);
+  ASSERT_TRUE(IsTargeted(creature));
   world.SetHealth(creature, 0);
   Await("the death", [&] { return !boar || boar->IsDead(); });
   ASSERT_TRUE(boar);
+  EXPECT_FALSE(IsTargeted(creature));
   boar->Selected(false);
   EXPECT_FALSE(IsTargeted(creature));
 }

@@ -100,6 +100,8 @@ TEST_F(Movement, TheJoystickReportsChangesAtOnceAndTheRestFiveTimesASecond) {
   EXPECT_GT(hero->GetForwad().x, 0.99f);
 
   moves.StopMove(hero, true, true, false);
+  RunSeconds(0.5f);
+  EXPECT_GT(hero->GetForwad().x, 0.99f) << "one that stops walking backwards keeps facing the way it faced";
   const List<Report> reports = Reports();
   EXPECT_TRUE(reports.Contains(Report::Down));
   EXPECT_EQ(reports.Last(), Report::Stop);
