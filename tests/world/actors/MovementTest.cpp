@@ -100,8 +100,6 @@ TEST_F(Movement, TheJoystickReportsChangesAtOnceAndTheRestFiveTimesASecond) {
   EXPECT_GT(hero->GetForwad().x, 0.99f);
 
   moves.StopMove(hero, true, true, false);
-  RunSeconds(0.5f);
-  EXPECT_GT(hero->GetForwad().x, 0.99f) << "one that stops walking backwards keeps facing the way it faced";
   const List<Report> reports = Reports();
   EXPECT_TRUE(reports.Contains(Report::Down));
   EXPECT_EQ(reports.Last(), Report::Stop);
@@ -143,6 +141,7 @@ TEST_F(Movement, ARollOutlastsAPlainStopAndCoolsDown) {
   // Walking backwards, the roll goes backwards too.
   Steer(State::Back, -kEast);
   Reports();
+  const float rolledFrom = Travelled();
   EXPECT_TRUE(hero->TryRoll());
   EXPECT_EQ(hero->GetCurrentState(), enumActorState::ROLL_BACK);
   // The dust outlasts the roll's 0.6 seconds by five.
@@ -151,6 +150,7 @@ TEST_F(Movement, ARollOutlastsAPlainStopAndCoolsDown) {
   const double rolledAt = Clock::RealTime();
   ASSERT_TRUE(RunUntil([&] { return !backDust; }, 7));
   EXPECT_NEAR(Clock::RealTime() - rolledAt, 5.6, 0.1);
+  EXPECT_NEAR(rolledFrom - Travelled(), 12, 0.1f);
   // Walking raises none.
   Steer(State::Forward);
   RunFrames(3);
@@ -245,6 +245,30 @@ TEST_F(Movement, ARelayedMoveCatchesUpOrJumpsAndStopsWithoutNews) {
   moves.Rocker_SetMoveData(other, kEast, State::Stop, kRoad);
   EXPECT_NEAR(other->GetPosition().x, kRoad.x, 0.01f);
   EXPECT_TRUE(ComesToRest(other, 0.2f));
+
+  // One that stops walking backwards keeps facing the way it faced.
+  moves.Rocker_SetMoveData(other, kEast, State::Back, kRoad);
+  RunSeconds(0.5f);
+  EXPECT_LT(other->GetForwad().x, -0.99f);
+  moves.Rocker_SetMoveData(other, kEast, State::Stop, other->GetPosition());
+  ASSERT_TRUE(ComesToRest(other, 0.2f));
+  RunSeconds(0.5f);
+  EXPECT_LT(other->GetForwad().x, -0.99f);
+}
+
+TEST_F(Movement, AWalkIsReportedAsItStartsEveryTwoSecondsAndAsItEnds) {
+  ASSERT_TRUE(moves.Map_Search(kRoad + Vec3(25, 0, 0), hero));
+  ASSERT_TRUE(ComesToRest(hero));
+  EXPECT_NEAR(Travelled(), 25, 0.1f);
+  const List<ActorMove> paths = Sent<ActorMove>();
+  ASSERT_EQ(paths.Count(), 2);
+  EXPECT_FALSE(paths.First().path().IsEmpty());
+  EXPECT_TRUE(paths.Last().path().IsEmpty());
+  EXPECT_NEAR(paths.Last().currentPos().x(), kRoad.x + 25, 0.1f);
+  // Some four seconds of walking: at once, and after two and four.
+  const List<ActorPosUpDate> underway = Sent<ActorPosUpDate>(kPositionReport);
+  EXPECT_EQ(underway.Count(), 3);
+  for (const ActorPosUpDate& report : underway) EXPECT_EQ(report.isend(), 1u);
 }
 
 TEST_F(Movement, AnNpcPausesWhenSpokenToAndItsMoverForgetsThat) {
