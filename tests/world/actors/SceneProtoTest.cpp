@@ -4,14 +4,18 @@
 #include "config/tables/Fame.h"
 #include "config/tables/Monster.h"
 #include "config/tables/Skill.h"
+#include "core/events/GameEvent.h"
 #include "engine/scene/Clock.h"
+#include "features/bag/BagLibrary.h"
 #include "login/LoginMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Character.h"
 #include "protocol/Enums.h"
+#include "protocol/Forge.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/FameData.h"
@@ -322,6 +326,42 @@ TEST_F(LivingWorld, TheServerPlacesCreaturesAndKnocksThemBack) {
   server.Push(steering);
   RunSeconds(0.5f);
   EXPECT_GT(Find(id)->GetPosition().x, pushedTo.x + 0.5f);
+}
+
+// What the player wears follows the server's word, piece by piece; the god equipment is kept apart.
+TEST_F(LivingWorld, WornPiecesFollowTheirUpdates) {
+  int told = 0;
+  GameEvent::Inst().AddEventListener(enumGameEvent::Player_Equip_Update, [&](const Any&) { ++told; });
+  const auto wear = [&](int item, int count, int kind = 0) {
+    PlayerEquipUpdateRet update;
+    update.set_equip_type(kind);
+    ItemProtoInfo& piece = update.update().Emplace();
+    piece.set_item_id(item);
+    piece.set_item_num(count);
+    piece.set_index(3);
+    server.Push(update);
+  };
+  const auto worn = [](BagLibrary& library) {
+    const Ptr<BagItem> piece = library.GetItemByGid(3);
+    return piece ? piece->id() : 0;
+  };
+  wear(BagRows::kIronSword, 1);
+  EXPECT_EQ(worn(*me.equipLib), BagRows::kIronSword);
+  wear(BagRows::kBronzeBlade, 1);
+  EXPECT_EQ(worn(*me.equipLib), BagRows::kBronzeBlade);
+  wear(BagRows::kBronzeBlade, 0);
+  EXPECT_EQ(worn(*me.equipLib), 0);
+  wear(BagRows::kIronSword, 1, 1);
+  EXPECT_EQ(worn(*me.GEquipLib), BagRows::kIronSword);
+  EXPECT_EQ(worn(*me.equipLib), 0);
+
+  wear(BagRows::kIronSword, 1);
+  PlayerEquipDelNotify gone;
+  gone.pos() = {3};
+  server.Push(gone);
+  EXPECT_EQ(worn(*me.equipLib), 0);
+  EXPECT_EQ(worn(*me.GEquipLib), BagRows::kIronSword);
+  EXPECT_EQ(told, 6);
 }
 
 TEST_F(LivingWorld, ClearedPointsAreAnnounced) {
