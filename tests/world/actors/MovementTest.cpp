@@ -6,6 +6,7 @@
 #include "engine/scene/Clock.h"
 #include "engine/script/ScriptRuntime.h"
 #include "tests/support/Walking.h"
+#include "ui/framework/UIMgr.h"
 #include "world/actors/ActorLogicState.h"
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
@@ -14,6 +15,8 @@
 #include "world/actors/movement/MoveBySkill.h"
 #include "world/actors/states/enumPlayerStateKey.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/scene/routing/MapFindCross.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -290,6 +293,36 @@ TEST_F(Movement, AnNpcPausesWhenSpokenToAndItsMoverForgetsThat) {
   EXPECT_FALSE(moves.atMove(hero));
   ASSERT_TRUE(ComesToRest(hero));
   EXPECT_EQ(hero->speedRatio, 0);
+}
+
+// Chosen with a walk, an NPC is walked to; chosen where the player stands, it turns to the player at once.
+TEST_F(Movement, AChosenNpcIsWalkedToOrTurnsToThePlayer) {
+  const Ref<NPC> elder = Cast<NPC>(Meet(world.AddNpc(kElder, kRoad + Vec3(10, 0, 0))));
+  elder->Selected(true);
+  EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  EXPECT_EQ(MapFindCross::Inst().targetCid, elder->GetActorId());
+  PlayerAction::Reset(true);
+
+  // Unless its row holds it where it faces.
+  elder->SetDirector(kRight);
+  RunSeconds(0.5f);
+  ConfigMgr::GetNpcNpcCfg(kElder)->turnAround = 1;
+  elder->Selected(false);
+  EXPECT_GT(elder->GetTransform()->Forward().x, 0.99f);
+  UIMgr::Inst().Close(WinID::NPC);
+  RunFrames();
+  ConfigMgr::GetNpcNpcCfg(kElder)->turnAround = 0;
+  elder->Selected(false);
+  EXPECT_LT(elder->GetTransform()->Forward().x, -0.99f);
+  UIMgr::Inst().Close(WinID::NPC);
+  RunFrames();
+
+  // One that is not shown cannot be chosen.
+  PlayerAction::Reset(true);
+  elder->set_visible(false);
+  elder->Selected(true);
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  EXPECT_TRUE(Logged("npc.visible=false"));
 }
 
 TEST_F(Movement, AnNpcGreetsThoseWhoComeNearButNotAgainAtOnce) {
