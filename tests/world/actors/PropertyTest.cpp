@@ -95,8 +95,7 @@ TEST_F(Records, WhichMonstersMayBeSelected) {
 TEST_F(Records, WhichMonsterKindsMayBeAttacked) {
   for (int kind = 0; kind <= 17; ++kind) {
     const bool attackable = kind == 1 || kind == 3 || kind == 4 || (kind >= 10 && kind <= 16 && kind != 14);
-    EXPECT_EQ(MonsterProperty::canAtk(New<MonsterMonsterConfig>(MonsterMonsterConfig{.parentType = kind})),
-              attackable)
+    EXPECT_EQ(MonsterProperty::canAtk(New<MonsterMonsterConfig>(MonsterMonsterConfig{.parentType = kind})), attackable)
         << kind;
   }
   EXPECT_FALSE(MonsterProperty::canAtk(Row<MonsterMonsterConfig>()));
