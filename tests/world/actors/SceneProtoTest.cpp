@@ -364,6 +364,30 @@ TEST_F(LivingWorld, WornPiecesFollowTheirUpdates) {
   EXPECT_EQ(told, 6);
 }
 
+// A creature that the map does not place turns to the player as it appears; an NPC in a player's clothes bears their
+// name.
+TEST_F(LivingWorld, AnUnplacedCreatureFacesThePlayerAndADressedNpcBearsItsName) {
+  EmptyTheMap();
+  const Vec3 me = GameData::player()->GetPosition();
+  ConfigMgr::GetMonsterMonsterCfg(kBoar)->turnAround = 1;
+  CreaturesCreateData held;
+  AddMonster(held, 6003, kBoar, me + Vec3(-5, 0, 0));
+  Create(held);
+  EXPECT_LT(Find(6003)->GetForwad().x, 0.01f) << "its row holds it";
+  ConfigMgr::GetMonsterMonsterCfg(kBoar)->turnAround = 0;
+  CreaturesCreateData batch;
+  AddMonster(batch, 6001, kBoar, me + Vec3(5, 0, 0));
+  auto& npc = AddAt(batch.npcs(), me + Vec3(0, 0, 5));
+  npc.set_npcCid(6002);
+  npc.set_npcConfigId(140100001);
+  npc.mutable_facade().set_dstName("Hild");
+  npc.mutable_facade().set_prof(1);
+  npc.mutable_facade().set_sex(2);
+  Create(batch);
+  EXPECT_LT(Find(6001)->GetForwad().x, -0.99f);
+  EXPECT_EQ(Find(6002)->GetActorName(), "Hild");
+}
+
 TEST_F(LivingWorld, ClearedPointsAreAnnounced) {
   AttrClearResult cleared;
   cleared.set_result(ERetCode::RET_SUCCESS);
