@@ -467,7 +467,11 @@ TEST_F(LivingWorld, AFameRewardIsClaimableAsSoonAsItIsReached) {
 
   for (const int fame : {99, 100}) world.SetPlayerAttribute(P_MISSION_PRESTIGE, fame);
   server.Settle();
-  data.fameData->SetRewardState(901);
+  data.ReqFameReward(901);
+  EXPECT_EQ(server.Expect<FetchMissionPrestigeReq>().fetch_id(), 901u);
+  FetchMissionPrestigeRsp claimed;
+  claimed.set_fetch_id(901);
+  server.Reply(claimed);
   EXPECT_EQ(changes, (List<FameRewardState>{FameRewardState::Claimable, FameRewardState::Claimed}));
 }
 
@@ -515,6 +519,21 @@ TEST_F(LivingWorld, OnlyPointsThatAreSpentAreSent) {
   GameData::Inst().RequestAttriPoint(5, points);
   EXPECT_EQ(points.Count(), 1);
   EXPECT_EQ(server.Expect<AttrPoint>(ClientToServerCmd::CLIENT_TO_LOGIC_PLAYER_ATRR_POINT).PlayerAttrs().Count(), 1);
+
+  List<Attr> taken = List<Attr>::Filled(2);
+  taken[0].set_AttrNum(7);
+  taken[0].set_Attrvalue(2);
+  GameData::Inst().RequestWashAttriPoint(2, taken);
+  const AttrPoint wash = server.Expect<AttrPoint>(ClientToServerCmd::CLIENT_TO_LOGIC_PLAYER_ATRR_CLEAR_POINT);
+  ASSERT_EQ(wash.PlayerAttrs().Count(), 1);
+  EXPECT_EQ(wash.PlayerAttrs()[0].AttrNum(), 7u);
+  EXPECT_EQ(wash.APoint(), 2u);
+
+  GameData::Inst().RequestAutoAttriPoint(1, {taken[0]});
+  const AutoAttrPoint plan = server.Expect<AutoAttrPoint>();
+  EXPECT_EQ(plan.setAuto(), 1u);
+  ASSERT_EQ(plan.AutoAttrs().Count(), 1);
+  EXPECT_EQ(plan.AutoAttrs()[0].Attrvalue(), 2u);
 }
 
 // A server that sends creatures to the role list would otherwise pile them up there, each one updated in every frame.
