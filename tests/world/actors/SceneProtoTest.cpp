@@ -21,6 +21,7 @@
 #include "world/actors/FameData.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
+#include "world/actors/monsters/EscortActor.h"
 #include "world/presentation/EffectMgr.h"
 #include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/scene/SceneMgr.h"
@@ -386,6 +387,30 @@ TEST_F(LivingWorld, AnUnplacedCreatureFacesThePlayerAndADressedNpcBearsItsName) 
   Create(batch);
   EXPECT_LT(Find(6001)->GetForwad().x, -0.99f);
   EXPECT_EQ(Find(6002)->GetActorName(), "Hild");
+}
+
+// The player's own cart sets out with its effect, which follows it for two seconds; a stranger's cart has none.
+TEST_F(LivingWorld, TheOwnCartSetsOutWithItsEffect) {
+  constexpr int kGrainCart = 480900001;
+  EmptyTheMap();
+  const auto setOut = [] {
+    return EffectMgr::Inst().GetListUI<Effect>().Where(
+        [](const Ref<Effect>& effect) { return effect->loadPath() == "Effect/Task/efx_guild_01"; });
+  };
+  CreaturesCreateData batch;
+  AddMonster(batch, 7001, kGrainCart, kOpenGround + Vec3(3, 0, 0));
+  batch.monsters().Last().set_isNewCreate(true);
+  AddMonster(batch, 7002, kGrainCart, kOpenGround + Vec3(0, 0, 3));
+  batch.monsters().Last().set_isNewCreate(true);
+  batch.monsters().Last().mutable_extendInfo().set_masterCid(me.id);
+  Create(batch);
+  const Ref<EscortActor> cart = As<EscortActor>(Find(7002));
+  ASSERT_TRUE(cart);
+  const auto effects = setOut();
+  ASSERT_EQ(effects.Count(), 1);
+  RunFrames();
+  EXPECT_LT(GroundDistance(cart, effects[0]->GetPosition()), 0.01f);
+  EXPECT_TRUE(RunUntil([&] { return setOut().IsEmpty(); }, 2.2f));
 }
 
 TEST_F(LivingWorld, ClearedPointsAreAnnounced) {
