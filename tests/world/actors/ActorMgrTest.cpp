@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "features/settings/SettingData.h"
+#include "hud/prompts/MainTipsMgr.h"
 #include "resources/ABResMgr.h"
 #include "resources/ResMgr.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -272,6 +273,24 @@ TEST_F(Actors, ATaskNpcWithNoTaskShowsOnlyInAPlane) {
   actors.UpdateWidthNPCSign();
   RunFrames();
   EXPECT_TRUE(actors.FindActor(id)->visible());
+}
+
+// Beside an NPC that has something for the player, the main button offers a talk; not beside one of another guild,
+// nor from afar.
+TEST_F(Actors, ATalkIsOfferedBesideAnNpcThatHasSomethingForThePlayer) {
+  constexpr int kEdda = 140100004;
+  const Ref<Actor> edda = Shown(world.AddNpc(kEdda, Ahead(1)));
+  EXPECT_TRUE(actors.UpdateNPCactionMenu());
+  EXPECT_EQ(actors.nearNPC, edda);
+  EXPECT_TRUE(MainTipsMgr::Inst().IsQueued(ActorMgr::talkButtonId));
+
+  edda->GetProperty()->set_unionID(77);
+  EXPECT_FALSE(actors.UpdateNPCactionMenu());
+  edda->GetProperty()->set_unionID(0);
+  EXPECT_TRUE(actors.UpdateNPCactionMenu());
+  edda->SetPosition(Ahead(12));
+  EXPECT_FALSE(actors.UpdateNPCactionMenu());
+  EXPECT_EQ(actors.nearNPC, edda) << "the nearest, if too far to talk to";
 }
 
 TEST_F(Actors, ClosingAWindowsCopyOfThePlayerLeavesTheRealOneAlone) {
