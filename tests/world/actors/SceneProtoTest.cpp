@@ -25,6 +25,8 @@
 #include "world/presentation/EffectMgr.h"
 #include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/scene/SceneMgr.h"
+#include "world/scene/camera/SceneCameraMgr.h"
+#include "world/scene/camera/SceneLookAction.h"
 
 namespace kelm {
 namespace {
@@ -411,6 +413,28 @@ TEST_F(LivingWorld, TheOwnCartSetsOutWithItsEffect) {
   RunFrames();
   EXPECT_LT(GroundDistance(cart, effects[0]->GetPosition()), 0.01f);
   EXPECT_TRUE(RunUntil([&] { return setOut().IsEmpty(); }, 2.2f));
+}
+
+// A big boss draws the camera back by its size while it lives, and for four seconds after its death.
+TEST_F(LivingWorld, ABigBossDrawsTheCameraBack) {
+  EmptyTheMap();
+  const auto row = ConfigMgr::GetMonsterMonsterCfg(kBoar);
+  row->isHighCamera = 1;
+  row->modelRadius = 3000;
+  row->bodyStayTime = 10000;
+  const auto reach = [] { return SceneCameraMgr::Inst().action()->maxDistance; };
+  const float usual = reach();
+  const auto boss = world.AddMonster(kBoar, kOpenGround);
+  server.Settle();
+  EXPECT_FLOAT_EQ(reach(), usual + 4);
+
+  world.SetHealth(boss, 0);
+  server.Settle();
+  ASSERT_TRUE(Find(boss->id)->IsDead());
+  RunSeconds(3.5f);
+  EXPECT_FLOAT_EQ(reach(), usual + 4);
+  RunSeconds(1);
+  EXPECT_FLOAT_EQ(reach(), usual);
 }
 
 TEST_F(LivingWorld, ClearedPointsAreAnnounced) {
