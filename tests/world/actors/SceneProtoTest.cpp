@@ -424,13 +424,12 @@ TEST_F(LivingWorld, ABigBossDrawsTheCameraBack) {
   row->bodyStayTime = 10000;
   const auto reach = [] { return SceneCameraMgr::Inst().action()->maxDistance; };
   const float usual = reach();
-  const auto boss = world.AddMonster(kBoar, kOpenGround);
-  server.Settle();
+  CreaturesCreateData batch;
+  AddMonster(batch, 6001, kBoar);
+  Create(batch);
   EXPECT_FLOAT_EQ(reach(), usual + 4);
 
-  world.SetHealth(boss, 0);
-  server.Settle();
-  ASSERT_TRUE(Find(boss->id)->IsDead());
+  Find(6001)->ToDead();
   RunSeconds(3.5f);
   EXPECT_FLOAT_EQ(reach(), usual + 4);
   RunSeconds(1);
