@@ -238,6 +238,26 @@ TEST_F(Actors, AWindowsFigureShowsItsMountOnlyWhileAllowed) {
   EXPECT_FALSE(copy->hasRide());
 }
 
+// The settings hide the plates of other players and of monsters, each on its own; an invisible one's never shows.
+TEST_F(Actors, TheSettingsHideThePlatesOfOtherPlayersAndMonsters) {
+  const Ref<Actor> other = AddPlayer();
+  const Ref<Actor> boar = Shown(world.AddMonster(kBoar, Ahead(3)));
+  SettingData& settings = SettingData::Inst();
+  const struct {
+    bool players, monsters, invisible;
+  } cases[] = {{true, true, false}, {false, true, false}, {true, false, false}, {true, true, true}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.players << each.monsters << each.invisible);
+    settings.showTopNameOtherPlayer = each.players;
+    settings.showTopNameMonster = each.monsters;
+    other->isSkillVisible = boar->isSkillVisible = !each.invisible;
+    actors.updatePlayerTopInfo(Kind::REMOTEPLAYER);
+    actors.updatePlayerTopInfo(Kind::MONSTER);
+    EXPECT_EQ(other->GetTopInfo()->visible(), each.players && !each.invisible);
+    EXPECT_EQ(boar->GetTopInfo()->visible(), each.monsters && !each.invisible);
+  }
+}
+
 TEST_F(Actors, AnEffectMovesToTheNextBody) {
   constexpr int kHead = 1;
   const Ref<Actor> other = AddPlayer();

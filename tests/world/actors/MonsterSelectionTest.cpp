@@ -4,11 +4,14 @@
 #include "combat/controls/SkillScopeProjector.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Monster.h"
+#include "engine/toolkit/controls/ProgressBar.h"
+#include "protocol/Attributes.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
+#include "world/actors/Property.h"
 #include "world/actors/monsters/Monster.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
@@ -83,9 +86,18 @@ TEST_F(MonsterSelection, OnlyALivingMonsterBecomesTheTarget) {
   boar->UnSelected();
   ASSERT_FALSE(IsTargeted(creature));
 
-  // A target that dies is let go.
+  // The panel follows the target's health.
   boar->Selected(false);
   ASSERT_TRUE(IsTargeted(creature));
+  const auto health = [&] {
+    return player.Find("Target")->GetComponentsInChildren<ProgressBar>(Inactive::Include)[1]->Value();
+  };
+  const float full = health();
+  world.SetHealth(creature, boar->GetProperty()->GetAttr(MonsterAttr::M_MAX_HP) / 2);
+  server.Settle();
+  EXPECT_LT(health(), full);
+
+  // A target that dies is let go.
   world.SetHealth(creature, 0);
   Await("the death", [&] { return !boar || boar->IsDead(); });
   ASSERT_TRUE(boar);

@@ -421,6 +421,7 @@ TEST_F(LivingWorld, ABigBossDrawsTheCameraBack) {
   const auto row = ConfigMgr::GetMonsterMonsterCfg(kBoar);
   row->isHighCamera = 1;
   row->modelRadius = 3000;
+  row->deathType = 1;
   row->bodyStayTime = 10000;
   const auto reach = [] { return SceneCameraMgr::Inst().action()->maxDistance; };
   const float usual = reach();
