@@ -4,10 +4,16 @@
 #include <sanitizer/allocator_interface.h>
 
 #include "base/CrowdHeap.h"
+#include "base/Format.h"
+#include "combat/buffs/BuffMgr.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/Equip.h"
 #include "config/tables/Npc.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "features/settings/SettingData.h"
+#include "hud/prompts/MainTipsMgr.h"
 #include "resources/ABResMgr.h"
 #include "resources/ResMgr.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -15,11 +21,14 @@
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
 #include "world/actors/Player.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/actors/RemotePlayer.h"
 #include "world/actors/RemotePlayerProperty.h"
 #include "world/actors/monsters/Monster.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/presentation/materials/MaterialStore.h"
 #include "world/presentation/model/ActorRes.h"
+#include "world/presentation/model/EquipEffect.h"
 #include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/scene/SceneMgr.h"
 
@@ -36,6 +45,12 @@ constexpr int kElder = 140100001;
 
 class Actors : public InWorld {
  protected:
+  static void SetEffect(const Ref<Actor>& actor, int effect, bool on) {
+    const int bit = effect - 1;
+    const uint64_t mask = uint64_t{1} << (bit % 64);
+    actor->BBUFF[bit / 64] = on ? actor->BBUFF[bit / 64] | mask : actor->BBUFF[bit / 64] & ~mask;
+  }
+
   Actors() {
     world.Clear();
     server.Settle();
@@ -135,6 +150,114 @@ TEST_F(Actors, InvisibilityHidesOtherPlayersPlatesAndPets) {
   EXPECT_TRUE(actors.GetPlayerMain()->GetTopInfo()->visible());
 }
 
+// Under the player's reveal, a hidden creature near the player shows in the see-through look, and can be chosen.
+TEST_F(Actors, ARevealShowsHiddenCreaturesNearThePlayerWhileItLasts) {
+  enum class Look { Hidden, Revealed, Plain };
+  const auto look = [&](const Ref<Actor>& actor) {
+    const Ptr<Material> body = actor->GetRes()->_bodyMaterialStore->BodyMeshRenderer->SharedMaterial();
+    const bool plate = actor->GetTopInfo()->visible();
+    const bool choosable = actors.FindSelected(nullptr, actor->collider) == actor;
+    if (body == MaterialStore::TransparentOther() && !plate && !choosable) return Look::Hidden;
+    if (body == MaterialStore::TransparentSelf() && plate && choosable) return Look::Revealed;
+    if (body != MaterialStore::TransparentSelf() && body != MaterialStore::TransparentOther() && plate && choosable) {
+      return Look::Plain;
+    }
+    ADD_FAILURE() << "a mixed look";
+    return Look::Plain;
+  };
+  const auto hide = [](const Ref<Actor>& actor) {
+    SetEffect(actor, BuffMgr::Invisible, true);
+    actor->ToInvisible();
+  };
+  const Ref<Player> me = actors.GetPlayerMain();
+  const Ref<Actor> near = Shown(world.AddMonster(kBoar, Ahead(3)));
+  const Ref<Actor> far = Shown(world.AddMonster(kBoar, Ahead(9)));
+  hide(near);
+  hide(far);
+  RunFrames();
+  ASSERT_EQ(look(near), Look::Hidden);
+
+  SetEffect(me, BuffMgr::breakInvisible, true);
+  RunFrames();
+  EXPECT_EQ(look(near), Look::Revealed);
+  EXPECT_EQ(look(far), Look::Hidden);
+  // One that walks out of reach hides again, and shows when it comes back.
+  near->SetPosition(Ahead(9));
+  RunFrames();
+  EXPECT_EQ(look(near), Look::Hidden);
+  near->SetPosition(Ahead(3));
+  far->SetPosition(Ahead(4));
+  RunFrames();
+  EXPECT_EQ(look(near), Look::Revealed);
+  EXPECT_EQ(look(far), Look::Revealed);
+
+  // When the reveal ends, one that is still invisible hides; one whose invisibility ended meanwhile shows plainly.
+  SetEffect(far, BuffMgr::Invisible, false);
+  SetEffect(me, BuffMgr::breakInvisible, false);
+  RunFrames();
+  EXPECT_EQ(look(near), Look::Hidden);
+  EXPECT_EQ(look(far), Look::Plain);
+}
+
+// A mount is refused in a fight and under a binding effect, each with its message, and silently to one transformed.
+TEST_F(Actors, RidingIsRefusedInAFightUnderSomeEffectsAndWhenTransformed) {
+  constexpr int kRootedEffect = 4;
+  const Ref<Player> me = actors.GetPlayerMain();
+  ASSERT_TRUE(me->canRideSet(kNoState, true));
+  EXPECT_FALSE(me->canRideSet(DEAD, true));
+  const std::string body = std::exchange(me->GetProperty()->resBody, "Model/monster/boar");
+  EXPECT_FALSE(me->canRideSet(kNoState, true));
+  me->GetProperty()->resBody = body;
+  me->SetRide(false);
+  EXPECT_FALSE(me->canRideSet(kNoState, true));
+  me->SetRide(true);
+  EXPECT_EQ(player.Alert(), "");
+
+  me->IsFightState = true;
+  EXPECT_FALSE(me->canRideSet(kNoState, false));
+  EXPECT_EQ(player.Alert(), "");
+  EXPECT_FALSE(me->canRideSet(kNoState, true));
+  EXPECT_EQ(player.Alert(), "You cannot ride while you are fighting.");
+  me->IsFightState = false;
+
+  SetEffect(me, kRootedEffect, true);
+  EXPECT_FALSE(me->canRideSet(RUN, true));
+  EXPECT_EQ(player.Alert(), "You cannot ride in this state.");
+}
+
+// A figure in a window shows its mount only while riding is allowed to it.
+TEST_F(Actors, AWindowsFigureShowsItsMountOnlyWhileAllowed) {
+  const Ref<Actor> copy = actors.CreatActorUI(Kind::REMOTEPLAYER);
+  copy->prevView(GameData::playerProperty(), true);
+  Await("the figure", [&] { return bool(copy->GetAnimator()); });
+  copy->prevRide("Model/mount/horse", nullptr);
+  EXPECT_FALSE(copy->hasRide()) << "a window's figure is made without its mount";
+  copy->SetRide(true);
+  Await("the horse", [&] { return copy->hasRide(); });
+  copy->SetRide(false);
+  EXPECT_FALSE(copy->hasRide());
+}
+
+// The settings hide the plates of other players and of monsters, each on its own; an invisible one's never shows.
+TEST_F(Actors, TheSettingsHideThePlatesOfOtherPlayersAndMonsters) {
+  const Ref<Actor> other = AddPlayer();
+  const Ref<Actor> boar = Shown(world.AddMonster(kBoar, Ahead(3)));
+  SettingData& settings = SettingData::Inst();
+  const struct {
+    bool players, monsters, invisible;
+  } cases[] = {{true, true, false}, {false, true, false}, {true, false, false}, {true, true, true}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.players << each.monsters << each.invisible);
+    settings.showTopNameOtherPlayer = each.players;
+    settings.showTopNameMonster = each.monsters;
+    other->isSkillVisible = boar->isSkillVisible = !each.invisible;
+    actors.updatePlayerTopInfo(Kind::REMOTEPLAYER);
+    actors.updatePlayerTopInfo(Kind::MONSTER);
+    EXPECT_EQ(other->GetTopInfo()->visible(), each.players && !each.invisible);
+    EXPECT_EQ(boar->GetTopInfo()->visible(), each.monsters && !each.invisible);
+  }
+}
+
 TEST_F(Actors, AnEffectMovesToTheNextBody) {
   constexpr int kHead = 1;
   const Ref<Actor> other = AddPlayer();
@@ -172,6 +295,24 @@ TEST_F(Actors, ATaskNpcWithNoTaskShowsOnlyInAPlane) {
   EXPECT_TRUE(actors.FindActor(id)->visible());
 }
 
+// Beside an NPC that has something for the player, the main button offers a talk; not beside one of another guild,
+// nor from afar.
+TEST_F(Actors, ATalkIsOfferedBesideAnNpcThatHasSomethingForThePlayer) {
+  constexpr int kEdda = 140100004;
+  const Ref<Actor> edda = Shown(world.AddNpc(kEdda, Ahead(1)));
+  EXPECT_TRUE(actors.UpdateNPCactionMenu());
+  EXPECT_EQ(actors.nearNPC, edda);
+  EXPECT_TRUE(MainTipsMgr::Inst().IsQueued(ActorMgr::talkButtonId));
+
+  edda->GetProperty()->set_unionID(77);
+  EXPECT_FALSE(actors.UpdateNPCactionMenu());
+  edda->GetProperty()->set_unionID(0);
+  EXPECT_TRUE(actors.UpdateNPCactionMenu());
+  edda->SetPosition(Ahead(12));
+  EXPECT_FALSE(actors.UpdateNPCactionMenu());
+  EXPECT_EQ(actors.nearNPC, edda) << "the nearest, if too far to talk to";
+}
+
 TEST_F(Actors, ClosingAWindowsCopyOfThePlayerLeavesTheRealOneAlone) {
   const Ref<Player> main = actors.GetPlayerMain();
   main->set_AutoFight(true);
@@ -180,6 +321,80 @@ TEST_F(Actors, ClosingAWindowsCopyOfThePlayerLeavesTheRealOneAlone) {
   EXPECT_TRUE(actors.RemoveActorUI(copy));
   EXPECT_TRUE(main->AutoFight());
   EXPECT_EQ(main->GetActorId(), world.PlayerId());
+}
+
+// On the map a figure eases round; one in a window, or one that a skill moves, faces its new way at once.
+TEST_F(Actors, AFigureEasesRoundOnlyOnTheMapAndOutsideAMovingSkill) {
+  const auto faces = [](const Ref<Actor>& actor, Vec3 direction) {
+    return Dot(actor->GetTransform()->Forward(), direction) > 0.99f;
+  };
+  const Ref<Actor> other = AddPlayer();
+  other->SetDirector(kRight);
+  RunSeconds(0.5f);
+  ASSERT_TRUE(faces(other, kRight));
+  other->SetDirector(kForward);
+  EXPECT_FALSE(faces(other, kForward));
+  RunSeconds(0.2f);
+  EXPECT_TRUE(faces(other, kForward));
+
+  other->NoMixSkillMove = true;
+  other->SetDirector(kRight);
+  EXPECT_TRUE(faces(other, kRight));
+
+  const Ref<Actor> copy = actors.CreatActorUI(Kind::REMOTEPLAYER);
+  copy->SetDirector(kLeft);
+  EXPECT_TRUE(faces(copy, kLeft));
+}
+
+// The mall's figure tries a fashion on over the player's look, which stays as it is.
+TEST_F(Actors, AFashionIsTriedOnAWindowsFigureOverThePlayersLook) {
+  constexpr int kStaff = 901;
+  constexpr int kGown = 902;
+  List<EquipFashionDisplayModelConfig> gowns;
+  for (int calling = 1; calling <= 5; ++calling) {
+    const std::string model = Format("Model/player/clothing_create_0{0}_", calling);
+    gowns.Add({.w = model + "w_0", .m = model + "m_0"});
+  }
+  ConfigMgr::Inst().EquipFashion.Put(
+      {.id = kStaff, .position = 1, .displayModel = {{.w = "Model/weapon/staff", .m = "Model/weapon/mace"}}});
+  ConfigMgr::Inst().EquipFashion.Put({.id = kGown, .position = 2, .displayModel = gowns});
+  const Row<EquipFashionConfig> staff = ConfigMgr::GetEquipFashionCfg(kStaff);
+  const Row<EquipFashionConfig> gown = ConfigMgr::GetEquipFashionCfg(kGown);
+
+  const Ptr<PlayerProperty> me = GameData::playerProperty();
+  ASSERT_EQ(me->resBody, me->f_cloth.res);
+  me->res_eft_cloth = EquipEffect::getEfxCloth(3);
+  me->res_eft_weapon = EquipEffect::getEfxWeapon(3, 3);
+  const std::string ownBody = me->resBody;
+  const std::string ownWeapon = me->resWeapon;
+  const bool male = me->sex() == 1;
+  const Ref<Actor> figure = actors.CreatActorUI(Kind::REMOTEPLAYER);
+  const Property& look = *figure->GetProperty();
+  figure->prevView(me, true);
+
+  // The glow belongs to what the player wears, so it goes with the piece that the fashion covers.
+  figure->prevFashion(staff, me, true);
+  EXPECT_EQ(look.resWeapon, male ? "Model/weapon/mace" : "Model/weapon/staff");
+  EXPECT_EQ(look.resBody, ownBody);
+  EXPECT_EQ(look.res_eft_cloth, me->res_eft_cloth);
+  EXPECT_EQ(look.res_eft_weapon, "");
+
+  figure->prevView(me, true);
+  figure->prevFashion(gown, me, true);
+  const EquipFashionDisplayModelConfig& own = gowns[static_cast<int>(me->prof()) - 1];
+  EXPECT_EQ(look.resBody, male ? own.m : own.w);
+  EXPECT_EQ(look.resWeapon, ownWeapon);
+  EXPECT_EQ(look.res_eft_cloth, "");
+  EXPECT_EQ(look.res_eft_weapon, me->res_eft_weapon);
+  Await("the gown", [&] { return figure->loadPath() == look.resBody && figure->GetAnimator(); });
+
+  // A chosen set names its own sex and calling, and shows no glow at all.
+  figure->prevFashion(gown, staff, 2, 3);
+  EXPECT_EQ(look.resBody, "Model/player/clothing_create_04_w_0");
+  EXPECT_EQ(look.resWeapon, "Model/weapon/staff");
+  EXPECT_EQ(look.res_eft_cloth + look.res_eft_weapon, "");
+  EXPECT_EQ(me->resBody, ownBody);
+  EXPECT_EQ(me->resWeapon, ownWeapon);
 }
 
 using RoleStand = LoggingIn;

@@ -1,9 +1,17 @@
 // Choosing a monster with a walk: the main player sets off towards a living one, and not towards a body or a
 // monster that has left the view.
 #include "combat/autofight/AutoFightSetMgr.h"
+#include "combat/controls/SkillScopeProjector.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/Monster.h"
+#include "engine/toolkit/controls/ProgressBar.h"
+#include "protocol/Attributes.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
+#include "world/actors/Property.h"
 #include "world/actors/monsters/Monster.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
@@ -19,20 +27,28 @@ class MonsterSelection : public InWorld {
   MonsterSelection() {
     world.Clear();
     server.Settle();
+    Await("the main screen", [] { return bool(SkillScopeProjector::Instance); });
   }
 
-  // A boar beyond the automatic fight's reach, so that choosing it always means a walk.
-  std::pair<SandboxWorld::Creature, Ref<Monster>> FarBoar(float sideways) {
-    const float beyond = static_cast<float>(AutoFightSetMgr::Inst().fightArea()) + 4;
-    const auto creature = world.AddMonster(kBoar, world.PlayerPosition() + Vec3(beyond, 0, sideways));
+  std::pair<SandboxWorld::Creature, Ref<Monster>> Boar(Vec3 offset) {
+    const auto creature = world.AddMonster(kBoar, world.PlayerPosition() + offset);
     Await("the boar", [&] {
       const auto monster = As<Monster>(ActorMgr::Inst().FindActor(creature->id, true));
       return monster && monster->GetCurrentAnimator();
     });
     return {creature, As<Monster>(ActorMgr::Inst().FindActor(creature->id, true))};
   }
+  // A boar beyond the automatic fight's reach, so that choosing it always means a walk.
+  std::pair<SandboxWorld::Creature, Ref<Monster>> FarBoar(float sideways) {
+    return Boar({static_cast<float>(AutoFightSetMgr::Inst().fightArea()) + 4, 0, sideways});
+  }
 
   static bool IsRouting() { return PlayerAction::Has(PlayerAction::enum_mapfind); }
+  // The main screen's target panel shows it.
+  bool IsTargeted(const SandboxWorld::Creature& creature) {
+    const Ref<Node> panel = player.Find("Target");
+    return panel && panel->IsActiveInHierarchy() && GameData::player()->CurrentSelectedActorId == creature->id;
+  }
 
   SandboxWorld& world = SandboxWorld::Of(server);
 };
@@ -60,6 +76,45 @@ TEST_F(MonsterSelection, WalksToALivingMonsterOnly) {
   Await("the boar to leave", [&] { return !other; });
   left->Selected(true);
   EXPECT_FALSE(IsRouting());
+}
+
+TEST_F(MonsterSelection, OnlyALivingMonsterBecomesTheTarget) {
+  const auto [creature, boar] = Boar({3, 0, 0});
+  boar->Selected(false);
+  EXPECT_TRUE(IsTargeted(creature));
+  EXPECT_FALSE(IsRouting());
+  boar->UnSelected();
+  ASSERT_FALSE(IsTargeted(creature));
+
+  // The panel follows the target's health.
+  boar->Selected(false);
+  ASSERT_TRUE(IsTargeted(creature));
+  const auto health = [&] {
+    return player.Find("Target")->GetComponentsInChildren<ProgressBar>(Inactive::Include)[1]->Value();
+  };
+  const float full = health();
+  world.SetHealth(creature, boar->GetProperty()->GetAttr(MonsterAttr::M_MAX_HP) / 2);
+  server.Settle();
+  EXPECT_LT(health(), full);
+
+  // A target that dies is let go.
+  world.SetHealth(creature, 0);
+  Await("the death", [&] { return !boar || boar->IsDead(); });
+  ASSERT_TRUE(boar);
+  EXPECT_FALSE(IsTargeted(creature));
+  boar->Selected(false);
+  EXPECT_FALSE(IsTargeted(creature));
+}
+
+// One that may not be chosen is still walked to, when the walk is asked for.
+TEST_F(MonsterSelection, OneThatMayNotBeChosenIsStillWalkedTo) {
+  const auto [creature, boar] = FarBoar(0);
+  ConfigMgr::GetMonsterMonsterCfg(kBoar)->isNotChoose = 1;
+  boar->Selected(false);
+  EXPECT_FALSE(IsRouting());
+  boar->Selected(true);
+  EXPECT_TRUE(IsRouting());
+  EXPECT_EQ(MapFindCross::Inst().targetCid, creature->id);
 }
 
 // The boar stays behind on its map: on the next one the walk has nothing to go to, and ends without a word.

@@ -7,6 +7,7 @@
 #include "world/actors/Property.h"
 #include "world/actors/states/FSMdisplay.h"
 #include "world/actors/states/IFSM.h"
+#include "world/presentation/audio/AudioMgr.h"
 
 namespace kelm {
 namespace {
@@ -107,6 +108,21 @@ TEST_F(Monsters, ABodyRestsAndSinksUnlessItsRowSaysOtherwise) {
   EXPECT_TRUE(RunUntil([&] { return !plain; }, height - 0.9f));
   RunSeconds(10);
   EXPECT_TRUE(skinnable);
+}
+
+// A boss's death sound is heard among the bosses' sounds, any other monster's among the effects.
+TEST_F(Monsters, ABossIsHeardAmongTheBosses) {
+  constexpr int kSound = 580130001;
+  const auto& bosses = AudioMgr::Inst().group(AudioMgr::Type5_boss)._list;
+  const auto& effects = AudioMgr::Inst().group(AudioMgr::Type6_eff)._list;
+  const Ref<Actor> boss = AddMonster({.monsterType = 3, .deathAudio = kSound});
+  const Ref<Actor> boar = AddMonster({.deathAudio = kSound});
+  boss->ToDead();
+  EXPECT_EQ(bosses.Count(), 1);
+  const int heard = effects.Count();
+  boar->ToDead();
+  EXPECT_EQ(bosses.Count(), 1);
+  EXPECT_EQ(effects.Count(), heard + 2) << "its own death cry, and its row's death sound";
 }
 
 TEST_F(Monsters, NothingOfADeathReachesTheNextMonsterOfThePooledObject) {

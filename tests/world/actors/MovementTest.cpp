@@ -3,8 +3,10 @@
 #include "combat/buffs/BuffMgr.h"
 #include "config/tables/Npc.h"
 #include "core/GlobalSettings.h"
+#include "engine/scene/Clock.h"
 #include "engine/script/ScriptRuntime.h"
 #include "tests/support/Walking.h"
+#include "ui/framework/UIMgr.h"
 #include "world/actors/ActorLogicState.h"
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
@@ -12,6 +14,9 @@
 #include "world/actors/movement/MoveByRocker.h"
 #include "world/actors/movement/MoveBySkill.h"
 #include "world/actors/states/enumPlayerStateKey.h"
+#include "world/presentation/EffectMgr.h"
+#include "world/scene/routing/MapFindCross.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -34,6 +39,10 @@ class Movement : public Walking {
     return types;
   }
   float Travelled() const { return hero->GetPosition().x - kRoad.x; }
+  static Ref<Effect> RollDust() {
+    return EffectMgr::Inst().GetListUI<Effect>().Find(
+        [](const Ref<Effect>& effect) { return effect->loadPath() == "Effect/Player/Common/Efx_roll_prepare"; });
+  }
 };
 
 TEST_F(Movement, APathIsShortenedOrRefused) {
@@ -81,7 +90,11 @@ TEST_F(Movement, TheJoystickReportsChangesAtOnceAndTheRestFiveTimesASecond) {
   RunSeconds(1);
   const float speed = hero->GetMoveSpeed();
   EXPECT_NEAR(Travelled(), speed, 0.3f);
-  EXPECT_THAT(Reports().Count(), testing::AllOf(testing::Ge(5), testing::Le(8)));
+  const List<ActorRockerMove> first = Sent<ActorRockerMove>();
+  EXPECT_THAT(first.Count(), testing::AllOf(testing::Ge(5), testing::Le(8)));
+  // The first goes out before the first step, from where the player stood.
+  EXPECT_EQ(first[0].moveType(), Report::Up);
+  EXPECT_NEAR(first[0].currentPos().x(), kRoad.x, 0.001f);
 
   Steer(State::Back, -kEast);
   const float turnedAt = Travelled();
@@ -110,7 +123,10 @@ TEST_F(Movement, WalkingIntoTheFountainIsReportedOnce) {
 
 TEST_F(Movement, ARollOutlastsAPlainStopAndCoolsDown) {
   hero->LookPoint(kRoad + kRight);
+  EXPECT_FALSE(RollDust());
   ASSERT_TRUE(hero->TryRoll());
+  const Ref<Effect> dust = RollDust();
+  ASSERT_TRUE(dust);
   RunFrames(3);
   EXPECT_TRUE(moves.StopMove(hero, true, true, false));
   ASSERT_TRUE(ComesToRest(hero, 1));
@@ -118,6 +134,8 @@ TEST_F(Movement, ARollOutlastsAPlainStopAndCoolsDown) {
   const List<Report> reports = Reports();
   EXPECT_EQ(reports.First(), Report::UpRoll);
   EXPECT_EQ(reports.Last(), Report::Stop);
+  // The dust follows the player.
+  EXPECT_NEAR(GroundDistance(dust->GetPosition(), hero->GetPosition()), 0, 0.01f);
 
   RunSeconds(2);
   EXPECT_TRUE(hero->CanRockerMove(false));
@@ -126,8 +144,20 @@ TEST_F(Movement, ARollOutlastsAPlainStopAndCoolsDown) {
   // Walking backwards, the roll goes backwards too.
   Steer(State::Back, -kEast);
   Reports();
+  const float rolledFrom = Travelled();
   EXPECT_TRUE(hero->TryRoll());
   EXPECT_EQ(hero->GetCurrentState(), enumActorState::ROLL_BACK);
+  // The dust outlasts the roll's 0.6 seconds by five.
+  const Ref<Effect> backDust = RollDust();
+  ASSERT_TRUE(backDust);
+  const double rolledAt = Clock::RealTime();
+  ASSERT_TRUE(RunUntil([&] { return !backDust; }, 7));
+  EXPECT_NEAR(Clock::RealTime() - rolledAt, 5.6, 0.1);
+  EXPECT_NEAR(rolledFrom - Travelled(), 12, 0.1f);
+  // Walking raises none.
+  Steer(State::Forward);
+  RunFrames(3);
+  EXPECT_FALSE(RollDust());
 }
 
 // Each binding effect holds the player where it stands, the joystick and the roll alike.
@@ -218,6 +248,30 @@ TEST_F(Movement, ARelayedMoveCatchesUpOrJumpsAndStopsWithoutNews) {
   moves.Rocker_SetMoveData(other, kEast, State::Stop, kRoad);
   EXPECT_NEAR(other->GetPosition().x, kRoad.x, 0.01f);
   EXPECT_TRUE(ComesToRest(other, 0.2f));
+
+  // One that stops walking backwards keeps facing the way it faced.
+  moves.Rocker_SetMoveData(other, kEast, State::Back, kRoad);
+  RunSeconds(0.5f);
+  EXPECT_LT(other->GetForwad().x, -0.99f);
+  moves.Rocker_SetMoveData(other, kEast, State::Stop, other->GetPosition());
+  ASSERT_TRUE(ComesToRest(other, 0.2f));
+  RunSeconds(0.5f);
+  EXPECT_LT(other->GetForwad().x, -0.99f);
+}
+
+TEST_F(Movement, AWalkIsReportedAsItStartsEveryTwoSecondsAndAsItEnds) {
+  ASSERT_TRUE(moves.Map_Search(kRoad + Vec3(25, 0, 0), hero));
+  ASSERT_TRUE(ComesToRest(hero));
+  EXPECT_NEAR(Travelled(), 25, 0.1f);
+  const List<ActorMove> paths = Sent<ActorMove>();
+  ASSERT_EQ(paths.Count(), 2);
+  EXPECT_FALSE(paths.First().path().IsEmpty());
+  EXPECT_TRUE(paths.Last().path().IsEmpty());
+  EXPECT_NEAR(paths.Last().currentPos().x(), kRoad.x + 25, 0.1f);
+  // Some four seconds of walking: at once, and after two and four.
+  const List<ActorPosUpDate> underway = Sent<ActorPosUpDate>(kPositionReport);
+  EXPECT_EQ(underway.Count(), 3);
+  for (const ActorPosUpDate& report : underway) EXPECT_EQ(report.isend(), 1u);
 }
 
 TEST_F(Movement, AnNpcPausesWhenSpokenToAndItsMoverForgetsThat) {
@@ -239,6 +293,36 @@ TEST_F(Movement, AnNpcPausesWhenSpokenToAndItsMoverForgetsThat) {
   EXPECT_FALSE(moves.atMove(hero));
   ASSERT_TRUE(ComesToRest(hero));
   EXPECT_EQ(hero->speedRatio, 0);
+}
+
+// Chosen with a walk, an NPC is walked to; chosen where the player stands, it turns to the player at once.
+TEST_F(Movement, AChosenNpcIsWalkedToOrTurnsToThePlayer) {
+  const Ref<NPC> elder = Cast<NPC>(Meet(world.AddNpc(kElder, kRoad + Vec3(10, 0, 0))));
+  elder->Selected(true);
+  EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  EXPECT_EQ(MapFindCross::Inst().targetCid, elder->GetActorId());
+  PlayerAction::Reset(true);
+
+  // Unless its row holds it where it faces.
+  elder->SetDirector(kRight);
+  RunSeconds(0.5f);
+  ConfigMgr::GetNpcNpcCfg(kElder)->turnAround = 1;
+  elder->Selected(false);
+  EXPECT_GT(elder->GetTransform()->Forward().x, 0.99f);
+  UIMgr::Inst().Close(WinID::NPC);
+  RunFrames();
+  ConfigMgr::GetNpcNpcCfg(kElder)->turnAround = 0;
+  elder->Selected(false);
+  EXPECT_LT(elder->GetTransform()->Forward().x, -0.99f);
+  UIMgr::Inst().Close(WinID::NPC);
+  RunFrames();
+
+  // One that is not shown cannot be chosen.
+  PlayerAction::Reset(true);
+  elder->set_visible(false);
+  elder->Selected(true);
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind));
+  EXPECT_TRUE(Logged("npc.visible=false"));
 }
 
 TEST_F(Movement, AnNpcGreetsThoseWhoComeNearButNotAgainAtOnce) {

@@ -149,6 +149,49 @@ TEST_F(PlayerStates, AClipFadesInAndOutOverBackwardSteps) {
   EXPECT_THAT(StatesWithin(actor, 1), ElementsAre(ATTACK_SKILL05, WALK_BACK));
 }
 
+// A hit, a knock-back or a charge of power shows on one that is free, never on one that is busy or dead.
+TEST_F(PlayerStates, AHitShowsOnlyOnOneThatIsFree) {
+  const Ref<Actor> other = AddPlayer(RoleVocation::Warrior);
+  const struct {
+    const char* what;
+    void (Actor::*reaction)();
+    enumActorState shows;
+  } reactions[] = {{"a hit", &Actor::ToHurt, ATTACK_ATTACKED},
+                   {"a knock-back", &Actor::ToBeatBack, ATTACK_BACK},
+                   {"a charge of power", &Actor::ToPower, POWER}};
+  for (const auto& each : reactions) {
+    SCOPED_TRACE(each.what);
+    other->ToIdle();
+    RunFrames();
+    (other.Get()->*each.reaction)();
+    EXPECT_EQ(other->GetCurrentState(), each.shows);
+    other->ToSkill(ATTACK_SKILL01);
+    (other.Get()->*each.reaction)();
+    EXPECT_EQ(other->GetCurrentState(), ATTACK_SKILL01);
+    other->BreakSkill = true;
+    RunSeconds(2);
+    other->ToDead();
+    (other.Get()->*each.reaction)();
+    EXPECT_EQ(other->GetCurrentState(), DEAD);
+    other->ToReLive();
+    RunSeconds(3);
+  }
+
+  // The main player flinches neither in a skill nor in a roll.
+  const Ref<Actor> me = MainPlayer();
+  me->ToHurt();
+  EXPECT_EQ(me->GetCurrentState(), ATTACK_ATTACKED);
+  RunSeconds(2);
+  me->ToSkill(ATTACK_SKILL01);
+  me->ToHurt();
+  EXPECT_EQ(me->GetCurrentState(), ATTACK_SKILL01);
+  me->BreakSkill = true;
+  RunSeconds(2);
+  ASSERT_TRUE(Cast<Player>(me)->TryRoll());
+  me->ToHurt();
+  EXPECT_EQ(me->GetCurrentState(), ROLL);
+}
+
 TEST_F(PlayerStates, WorkIsHeardFromItsTimeUntilItEnds) {
   const Ref<Actor> me = MainPlayer();
   const Ref<Actor> other = AddPlayer(RoleVocation::Warrior);

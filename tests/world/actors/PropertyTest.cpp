@@ -1,5 +1,7 @@
 #include "world/actors/Property.h"
 
+#include "config/ConfigMgr.h"
+#include "config/tables/Equip.h"
 #include "config/tables/Monster.h"
 #include "config/tables/Mount.h"
 #include "protocol/Attributes.h"
@@ -90,6 +92,15 @@ TEST_F(Records, WhichMonstersMayBeSelected) {
   }
 }
 
+TEST_F(Records, WhichMonsterKindsMayBeAttacked) {
+  for (int kind = 0; kind <= 17; ++kind) {
+    const bool attackable = kind == 1 || kind == 3 || kind == 4 || (kind >= 10 && kind <= 16 && kind != 14);
+    EXPECT_EQ(MonsterProperty::canAtk(New<MonsterMonsterConfig>(MonsterMonsterConfig{.parentType = kind})), attackable)
+        << kind;
+  }
+  EXPECT_FALSE(MonsterProperty::canAtk(Row<MonsterMonsterConfig>()));
+}
+
 TEST_F(Records, TheTalkDistanceFollowsTheNearPoint) {
   const auto placedWithNearPointAt = [](float x) {
     const auto placement = New<PlacedNpc>();
@@ -100,6 +111,87 @@ TEST_F(Records, TheTalkDistanceFollowsTheNearPoint) {
   EXPECT_FLOAT_EQ(NPCProperty::near_pos(7, 0.5f), 1.1f);
   EXPECT_FLOAT_EQ(NPCProperty::near_pos(placedWithNearPointAt(2.5f), 9), 2.6f);
   EXPECT_FLOAT_EQ(NPCProperty::near_pos(placedWithNearPointAt(0.5f), 9), 1);
+}
+
+// A window's preview puts one piece on, where its row says, and the glows that it is given.
+TEST_F(Records, APreviewPutsOnePieceWhereItsRowSays) {
+  constexpr int kBlade = 71;
+  constexpr int kCloak = 72;
+  constexpr int kRing = 73;
+  constexpr int kGown = 74;
+  ConfigMgr::Inst().EquipEquip.Put(
+      {.id = kBlade, .displayModelM = "blade_m", .displayModelW = "blade_w", .position = 1});
+  ConfigMgr::Inst().EquipEquip.Put(
+      {.id = kCloak, .displayModelM = "cloak_m", .displayModelW = "cloak_w", .position = 2});
+  ConfigMgr::Inst().EquipEquip.Put({.id = kRing, .displayModelM = "ring_m", .displayModelW = "ring_w", .position = 3});
+  ConfigMgr::Inst().EquipFashion.Put(
+      {.id = kGown,
+       .position = 2,
+       .displayModel = {{.w = "gown1_w", .m = "gown1_m"}, {.w = "gown2_w", .m = "gown2_m"}}});
+  const struct {
+    int row;
+    uint32_t sex;
+    const char* body;
+    const char* weapon;
+  } cases[] = {{kBlade, 2, "body", "blade_w"}, {kBlade, 1, "body", "blade_m"},  {kCloak, 2, "cloak_w", "weapon"},
+               {kRing, 1, "body", "weapon"},   {kGown, 1, "gown2_m", "weapon"}, {kGown, 2, "gown2_w", "weapon"}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.row);
+    Property record;
+    record.SetAttr(P_PROF, 2);
+    record.SetAttr(P_GENDER, each.sex);
+    record.SetFacadeStr("body", "weapon", "", "", "", "", "", "glow", "shine");
+    if (each.row == kGown) {
+      record.prevFashion(ConfigMgr::GetEquipFashionCfg(kGown), nullptr, 5, 6);
+    } else {
+      record.prevGodEquip(ConfigMgr::GetEquipEquipCfg(each.row), nullptr, 5, 6);
+    }
+    EXPECT_EQ(record.resBody, each.body);
+    EXPECT_EQ(record.resWeapon, each.weapon);
+    EXPECT_EQ(record.res_eft_cloth, "");
+    EXPECT_EQ(record.res_eft_weapon, "shine");
+    EXPECT_EQ(record.resIntBody, 5u);
+    EXPECT_EQ(record.resIntWeapon, 6u);
+  }
+}
+
+TEST_F(Records, AFashionCoversTheClothesUntilItIsTakenOff) {
+  constexpr uint32_t kMail = 11;
+  constexpr uint32_t kGown = 12;
+  ConfigMgr::Inst().EquipEquip.Put({.id = kMail, .displayModelM = "mail_m", .displayModelW = "mail_w"});
+  ConfigMgr::Inst().EquipFashion.Put({.id = kGown, .displayModel = {{.w = "gown_w", .m = "gown_m"}}});
+  constexpr uint32_t kKeep = 1;
+  Property record;
+  record.SetAttr(P_PROF, 1);
+  record.SetAttr(P_GENDER, 2);
+  record.SetFacade(false, 1, 2, {.cloth = kMail});
+  ASSERT_EQ(record.resBody, "mail_w");
+  const std::string weapon = record.resWeapon;
+
+  const struct {
+    uint32_t fashion;
+    const char* body;
+  } steps[] = {{kGown, "gown_w"}, {kKeep, "gown_w"}, {0, "mail_w"}, {kKeep, "mail_w"}};
+  for (const auto& step : steps) {
+    record.setFashion(step.fashion, kKeep);
+    EXPECT_EQ(record.resBody, step.body) << step.fashion;
+    EXPECT_EQ(record.resWeapon, weapon) << step.fashion;
+  }
+  record.setFashion(kKeep, kGown);
+  EXPECT_EQ(record.resWeapon, "gown_w");
+  EXPECT_EQ(record.resIntWeapon, 0u);
+  EXPECT_EQ(record.res_eft_weapon, "");
+
+  // A horse preview takes the rider's look over first.
+  Property window;
+  window.prevRide("Model/mount/horse", nullptr, Ref<Property>(&record));
+  EXPECT_EQ(window.resBody, "mail_w");
+  EXPECT_EQ(window.resWeapon, "gown_w");
+  EXPECT_EQ(window.resRide, "Model/mount/horse");
+  Property copy;
+  copy.copyPropPS(record);
+  EXPECT_EQ(copy.sex(), 2u);
+  EXPECT_EQ(copy.prof(), 1u);
 }
 
 TEST_F(Records, AHorseScalesTheAttributesOfItsRow) {

@@ -1,20 +1,32 @@
+#include "combat/buffs/BuffMgr.h"
+#include "config/ConfigMgr.h"
 #include "config/tables/Area.h"
 #include "config/tables/Fame.h"
+#include "config/tables/Monster.h"
 #include "config/tables/Skill.h"
+#include "core/events/GameEvent.h"
+#include "engine/scene/Clock.h"
+#include "features/bag/BagLibrary.h"
 #include "login/LoginMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Character.h"
 #include "protocol/Enums.h"
+#include "protocol/Forge.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/FameData.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
+#include "world/actors/monsters/EscortActor.h"
+#include "world/presentation/EffectMgr.h"
 #include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/scene/SceneMgr.h"
+#include "world/scene/camera/SceneCameraMgr.h"
+#include "world/scene/camera/SceneLookAction.h"
 
 namespace kelm {
 namespace {
@@ -162,6 +174,69 @@ TEST_F(LivingWorld, BadEntriesAreLoggedAndTheRestOfTheBatchAppears) {
   EXPECT_EQ(Find(5001)->GetProperty()->unionID(), 5u);
 }
 
+// A creature that comes into view goes on with what it was doing: walking, steering, gathering, lying dead.
+TEST_F(LivingWorld, ACreatureComesIntoViewDoingWhatItWasDoing) {
+  EmptyTheMap();
+  using Gathering = CollectData::Type;
+  const Vec3 east = kOpenGround + Vec3(6, 0, 0);
+  CreaturesCreateData batch;
+  AddPlayer(batch, 5001).mutable_actormove() = Move(5001, kOpenGround, {kOpenGround, east});
+  ActorRockerMove& steering = AddPlayer(batch, 5002).mutable_rockmove();
+  steering.set_cid(5002);
+  steering.set_moveType(ActorRockerMove::Type::Up);
+  steering.set_currentPos(ToMessage(kOpenGround));
+  steering.set_currentRange(kPi / 2);
+  const std::pair<uint64_t, Gathering> gatherers[] = {
+      {5003, Gathering::Herbs}, {5004, Gathering::Peel}, {5005, Gathering::Mine}, {5006, Gathering::Fish}};
+  for (const auto& [id, kind] : gatherers) AddPlayer(batch, id).mutable_collect_data().set_collect_type(kind);
+  AddPlayer(batch, 5007).set_curstate(static_cast<uint32_t>(CreatureState::State_dead));
+  Create(batch);
+  AwaitFigures(REMOTEPLAYER);
+
+  EXPECT_EQ(Find(5003)->GetCurrentState(), enumActorState::COLLECT);
+  EXPECT_EQ(Find(5004)->GetCurrentState(), enumActorState::COLLECT);
+  EXPECT_EQ(Find(5005)->GetCurrentState(), enumActorState::DIG);
+  EXPECT_EQ(Find(5006)->GetCurrentState(), enumActorState::FISH);
+  EXPECT_TRUE(Find(5007)->IsDead());
+  EXPECT_EQ(Find(5007)->GetCurrentState(), enumActorState::DEAD);
+  RunSeconds(0.5f);
+  EXPECT_GT(Find(5001)->GetPosition().x, kOpenGround.x + 0.5f);
+  EXPECT_GT(Find(5002)->GetPosition().x, kOpenGround.x + 0.5f);
+  EXPECT_TRUE(RunUntil([&] { return GroundDistance(Find(5001), east) < 0.1f; }, 3));
+}
+
+// A monster that is new to the world is born, with its row's birth and effect; one that was there already stands.
+TEST_F(LivingWorld, ANewMonsterIsBornAndAnyComesWithItsBuffs) {
+  constexpr int kStunned = 300000001;
+  EmptyTheMap();
+  const auto row = ConfigMgr::GetMonsterMonsterCfg(kBoar);
+  row->isBornActionOn = 1;
+  row->bornEffect = "Effect/Common/Hit";
+  const auto bornEffects = [&] {
+    return EffectMgr::Inst().GetListUI<Effect>().Where(
+        [](const Ref<Effect>& effect) { return effect->loadPath() == "Effect/Common/Hit"; });
+  };
+  CreaturesCreateData batch;
+  AddMonster(batch, 6001, kBoar);
+  BuffBagDetailInfo& stun = batch.monsters().Last().mutable_bufflist().info().Emplace();
+  stun.set_buff_bag_inst_id(77);
+  stun.set_buff_bag_id(kStunned);
+  stun.set_continuance_time(5000);
+  AddMonster(batch, 6002, kBoar, kOpenGround + Vec3(3, 0, 0));
+  batch.monsters().Last().set_isNewCreate(true);
+  Create(batch);
+  const auto effects = bornEffects();
+  ASSERT_FALSE(effects.IsEmpty());
+  for (const Ref<Effect>& effect : effects) EXPECT_LT(GroundDistance(Find(6002), effect->GetPosition()), 0.01f);
+  Await("the new boar", [] { return bool(Find(6002)->GetAnimator()); });
+  EXPECT_EQ(Find(6002)->GetCurrentState(), enumActorState::BORN);
+  Await("the other", [] { return bool(Find(6001)->GetAnimator()); });
+  EXPECT_EQ(Find(6001)->GetCurrentState(), enumActorState::IDLE);
+  EXPECT_TRUE(Find(6001)->HasBuffEffect(BuffMgr::dizzy));
+  EXPECT_FALSE(Find(6002)->HasBuffEffect(BuffMgr::dizzy));
+  EXPECT_TRUE(RunUntil([&] { return bornEffects().IsEmpty(); }, 2.5f));
+}
+
 TEST_F(LivingWorld, APlayerOfNoKnownProfessionIsLoggedAndCanStillLeave) {
   EmptyTheMap();
   CreaturesCreateData batch;
@@ -213,6 +288,160 @@ TEST_F(LivingWorld, AMoveThatNamesADropLeavesItLying) {
   Push(Move(gold->id, kOpenGround, {kOpenGround, kOpenGround + kForward * 5.0f}));
   RunSeconds(0.5f);
   EXPECT_LT(GroundDistance(Find(gold->id), kOpenGround), 0.01f);
+}
+
+// The server may set a creature down anywhere, alone or with its team, and knock it back at ten units a second.
+TEST_F(LivingWorld, TheServerPlacesCreaturesAndKnocksThemBack) {
+  const uint64_t id = world.AddPlayer("Ivo", 1, 1, kOpenGround)->id;
+  server.Settle();
+  const auto placing = [&](Vec3 place, Vec3 direction) {
+    ActorPosUpDate update;
+    update.set_cid(id);
+    update.set_currentPos(ToMessage(place));
+    update.set_currentDir(ToMessage(direction));
+    return update;
+  };
+  const auto faces = [](const Ref<Actor>& actor, Vec3 direction) { return Dot(actor->GetForwad(), direction) > 0.99f; };
+  const Vec3 north = kOpenGround + Vec3(0, 0, 4);
+  server.Push(placing(north, kLeft));
+  EXPECT_LT(GroundDistance(Find(id), north), 0.01f);
+  EXPECT_TRUE(faces(Find(id), kLeft));
+
+  TeamPosUpDate team;
+  team.updateInfo().Add(placing(kOpenGround, kRight));
+  server.Push(team);
+  EXPECT_LT(GroundDistance(Find(id), kOpenGround), 0.01f);
+  EXPECT_TRUE(faces(Find(id), kRight));
+
+  const Vec3 pushedTo = kOpenGround + Vec3(3, 0, 0);
+  server.Push(ServerToClientCmd::LOGIC_TO_CLIENT_ACTOR_BEAT_BACK, Move(id, pushedTo));
+  EXPECT_EQ(Find(id)->GetCurrentState(), enumActorState::ATTACK_BACK);
+  const double pushedAt = Clock::RealTime();
+  ASSERT_TRUE(RunUntil([&] { return GroundDistance(Find(id), pushedTo) < 0.01f; }, 1));
+  EXPECT_NEAR(Clock::RealTime() - pushedAt, 0.3, 0.05);
+
+  TeamRockerMove steering;
+  ActorRockerMove& move = steering.movedate().Emplace();
+  move.set_cid(id);
+  move.set_moveType(ActorRockerMove::Type::Up);
+  move.set_currentPos(ToMessage(pushedTo));
+  move.set_currentRange(kPi / 2);
+  server.Push(steering);
+  RunSeconds(0.5f);
+  EXPECT_GT(Find(id)->GetPosition().x, pushedTo.x + 0.5f);
+}
+
+// What the player wears follows the server's word, piece by piece; the god equipment is kept apart.
+TEST_F(LivingWorld, WornPiecesFollowTheirUpdates) {
+  int told = 0;
+  GameEvent::Inst().AddEventListener(enumGameEvent::Player_Equip_Update, [&](const Any&) { ++told; });
+  const auto wear = [&](int item, int count, int kind = 0) {
+    PlayerEquipUpdateRet update;
+    update.set_equip_type(kind);
+    ItemProtoInfo& piece = update.update().Emplace();
+    piece.set_item_id(item);
+    piece.set_item_num(count);
+    piece.set_index(3);
+    server.Push(update);
+  };
+  const auto worn = [](BagLibrary& library) {
+    const Ptr<BagItem> piece = library.GetItemByGid(3);
+    return piece ? piece->id() : 0;
+  };
+  wear(BagRows::kIronSword, 1);
+  EXPECT_EQ(worn(*me.equipLib), BagRows::kIronSword);
+  wear(BagRows::kBronzeBlade, 1);
+  EXPECT_EQ(worn(*me.equipLib), BagRows::kBronzeBlade);
+  wear(BagRows::kBronzeBlade, 0);
+  EXPECT_EQ(worn(*me.equipLib), 0);
+  wear(BagRows::kIronSword, 1, 1);
+  EXPECT_EQ(worn(*me.GEquipLib), BagRows::kIronSword);
+  EXPECT_EQ(worn(*me.equipLib), 0);
+
+  wear(BagRows::kIronSword, 1);
+  PlayerEquipDelNotify gone;
+  gone.pos() = {3};
+  server.Push(gone);
+  EXPECT_EQ(worn(*me.equipLib), 0);
+  EXPECT_EQ(worn(*me.GEquipLib), BagRows::kIronSword);
+  EXPECT_EQ(told, 6);
+}
+
+// A creature that the map does not place turns to the player as it appears; an NPC in a player's clothes bears their
+// name.
+TEST_F(LivingWorld, AnUnplacedCreatureFacesThePlayerAndADressedNpcBearsItsName) {
+  EmptyTheMap();
+  const Vec3 me = GameData::player()->GetPosition();
+  ConfigMgr::GetMonsterMonsterCfg(kBoar)->turnAround = 1;
+  CreaturesCreateData held;
+  AddMonster(held, 6003, kBoar, me + Vec3(-5, 0, 0));
+  Create(held);
+  EXPECT_LT(Find(6003)->GetForwad().x, 0.01f) << "its row holds it";
+  ConfigMgr::GetMonsterMonsterCfg(kBoar)->turnAround = 0;
+  CreaturesCreateData batch;
+  AddMonster(batch, 6001, kBoar, me + Vec3(5, 0, 0));
+  auto& npc = AddAt(batch.npcs(), me + Vec3(0, 0, 5));
+  npc.set_npcCid(6002);
+  npc.set_npcConfigId(140100001);
+  npc.mutable_facade().set_dstName("Hild");
+  npc.mutable_facade().set_prof(1);
+  npc.mutable_facade().set_sex(2);
+  Create(batch);
+  EXPECT_LT(Find(6001)->GetForwad().x, -0.99f);
+  EXPECT_EQ(Find(6002)->GetActorName(), "Hild");
+}
+
+// The player's own cart sets out with its effect, which follows it for two seconds; a stranger's cart has none.
+TEST_F(LivingWorld, TheOwnCartSetsOutWithItsEffect) {
+  constexpr int kGrainCart = 480900001;
+  EmptyTheMap();
+  const auto setOut = [] {
+    return EffectMgr::Inst().GetListUI<Effect>().Where(
+        [](const Ref<Effect>& effect) { return effect->loadPath() == "Effect/Task/efx_guild_01"; });
+  };
+  CreaturesCreateData batch;
+  AddMonster(batch, 7001, kGrainCart, kOpenGround + Vec3(3, 0, 0));
+  batch.monsters().Last().set_isNewCreate(true);
+  AddMonster(batch, 7002, kGrainCart, kOpenGround + Vec3(0, 0, 3));
+  batch.monsters().Last().set_isNewCreate(true);
+  batch.monsters().Last().mutable_extendInfo().set_masterCid(me.id);
+  Create(batch);
+  const Ref<EscortActor> cart = As<EscortActor>(Find(7002));
+  ASSERT_TRUE(cart);
+  const auto effects = setOut();
+  ASSERT_EQ(effects.Count(), 1);
+  RunFrames();
+  EXPECT_LT(GroundDistance(cart, effects[0]->GetPosition()), 0.01f);
+  EXPECT_TRUE(RunUntil([&] { return setOut().IsEmpty(); }, 2.2f));
+}
+
+// A big boss draws the camera back by its size while it lives, and for four seconds after its death.
+TEST_F(LivingWorld, ABigBossDrawsTheCameraBack) {
+  EmptyTheMap();
+  const auto row = ConfigMgr::GetMonsterMonsterCfg(kBoar);
+  row->isHighCamera = 1;
+  row->modelRadius = 3000;
+  row->deathType = 1;
+  row->bodyStayTime = 10000;
+  const auto reach = [] { return SceneCameraMgr::Inst().action()->maxDistance; };
+  const float usual = reach();
+  CreaturesCreateData batch;
+  AddMonster(batch, 6001, kBoar);
+  Create(batch);
+  EXPECT_FLOAT_EQ(reach(), usual + 4);
+
+  Find(6001)->ToDead();
+  RunSeconds(3.5f);
+  EXPECT_FLOAT_EQ(reach(), usual + 4);
+  RunSeconds(1);
+  EXPECT_FLOAT_EQ(reach(), usual);
+}
+
+TEST_F(LivingWorld, ClearedPointsAreAnnounced) {
+  AttrClearResult cleared;
+  cleared.set_result(ERetCode::RET_SUCCESS);
+  server.Push(cleared);
+  EXPECT_EQ(player.Alert(), "Your attribute points can be spent anew.");
 }
 
 TEST_F(LivingWorld, ACorrectionIsIgnoredWalkedOrTakenAtOnceByItsSize) {
@@ -287,7 +516,11 @@ TEST_F(LivingWorld, AFameRewardIsClaimableAsSoonAsItIsReached) {
 
   for (const int fame : {99, 100}) world.SetPlayerAttribute(P_MISSION_PRESTIGE, fame);
   server.Settle();
-  data.fameData->SetRewardState(901);
+  data.ReqFameReward(901);
+  EXPECT_EQ(server.Expect<FetchMissionPrestigeReq>().fetch_id(), 901u);
+  FetchMissionPrestigeRsp claimed;
+  claimed.set_fetch_id(901);
+  server.Reply(claimed);
   EXPECT_EQ(changes, (List<FameRewardState>{FameRewardState::Claimable, FameRewardState::Claimed}));
 }
 
@@ -335,6 +568,21 @@ TEST_F(LivingWorld, OnlyPointsThatAreSpentAreSent) {
   GameData::Inst().RequestAttriPoint(5, points);
   EXPECT_EQ(points.Count(), 1);
   EXPECT_EQ(server.Expect<AttrPoint>(ClientToServerCmd::CLIENT_TO_LOGIC_PLAYER_ATRR_POINT).PlayerAttrs().Count(), 1);
+
+  List<Attr> taken = List<Attr>::Filled(2);
+  taken[0].set_AttrNum(7);
+  taken[0].set_Attrvalue(2);
+  GameData::Inst().RequestWashAttriPoint(2, taken);
+  const AttrPoint wash = server.Expect<AttrPoint>(ClientToServerCmd::CLIENT_TO_LOGIC_PLAYER_ATRR_CLEAR_POINT);
+  ASSERT_EQ(wash.PlayerAttrs().Count(), 1);
+  EXPECT_EQ(wash.PlayerAttrs()[0].AttrNum(), 7u);
+  EXPECT_EQ(wash.APoint(), 2u);
+
+  GameData::Inst().RequestAutoAttriPoint(1, {taken[0]});
+  const AutoAttrPoint plan = server.Expect<AutoAttrPoint>();
+  EXPECT_EQ(plan.setAuto(), 1u);
+  ASSERT_EQ(plan.AutoAttrs().Count(), 1);
+  EXPECT_EQ(plan.AutoAttrs()[0].Attrvalue(), 2u);
 }
 
 // A server that sends creatures to the role list would otherwise pile them up there, each one updated in every frame.

@@ -15,6 +15,7 @@
 #include "world/actors/things/DropThings.h"
 #include "world/actors/things/NormalThings.h"
 #include "world/actors/things/ThingsResourceMgr.h"
+#include "world/presentation/EffectMgr.h"
 #include "world/presentation/plates/sp2dMinimapActor.h"
 
 namespace kelm {
@@ -154,6 +155,58 @@ TEST_F(ThingsInTown, GatheringEndsWhenBrokenOffOrRefused) {
   server.Reply<CollectOperateRsp>(ERetCode::RET_DEPUTY_LACK_ENERGY);
   EXPECT_THAT(player.Alert(), HasSubstr("too tired"));
   EXPECT_EQ(hero->GetCurrentState(), enumActorState::IDLE);
+}
+
+// The player works at each kind as its trade wants, and a miner's dust rises about it while it digs.
+TEST_F(ThingsInTown, EachKindOfResourceIsWorkedItsOwnWay) {
+  const auto dust = [] {
+    return EffectMgr::Inst().GetListUI<Effect>().Where(
+        [](const Ref<Effect>& effect) { return effect->loadPath() == "Effect/Player/Common/exf110013"; });
+  };
+  const struct {
+    CollectSkillType kind;
+    enumActorState work;
+    int dust;
+  } kinds[] = {{CollectSkillType::Medicinal, enumActorState::COLLECT, 0},
+               {CollectSkillType::Mining, enumActorState::DIG, 1},
+               {CollectSkillType::Fishing, enumActorState::FISH, 0}};
+  const Row<ThingCollectConfig> row = ConfigMgr::GetThingCollectCfg(kHerb);
+  for (const auto& each : kinds) {
+    SCOPED_TRACE(static_cast<int>(each.kind));
+    row->type = static_cast<int>(each.kind);
+    const Ref<NormalThings> spot = Grow(kRoad);
+    StepTo(kRoad + kRight);
+    things.MainBtnCallback({}, MainBtnState::Click);
+    EXPECT_EQ(hero->GetCurrentState(), each.work);
+    EXPECT_EQ(dust().Count(), each.dust);
+    EXPECT_LT(GroundDistance(hero->GetPosition() + hero->GetForwad(), spot->GetPosition()), 0.2f)
+        << "the player faces its work";
+    server.Expect<CollectOperateReq>();
+
+    // The server's word that the work is over stops the player and settles the dust.
+    CollectNotify over;
+    over.set_state(4);
+    server.Push(over);
+    EXPECT_EQ(hero->GetCurrentState(), enumActorState::IDLE);
+    EXPECT_TRUE(dust().IsEmpty());
+    world.Remove(world.All(SandboxCreature::Kind::Collectable).Last());
+    server.Settle();
+    LetTimePass(3);
+  }
+}
+
+// After one gathering the next is offered at once, as long as the resource is still there.
+TEST_F(ThingsInTown, OneGatheringLeadsToTheNextWhileTheResourceLasts) {
+  const Ref<NormalThings> herb = Grow(kRoad);
+  StepTo(kRoad + kRight);
+  things.MainBtnCallback({}, MainBtnState::Click);
+  server.Expect<CollectOperateReq>();
+  CollectNotify one;
+  one.set_state(2);
+  server.Push(one);
+  EXPECT_EQ(things.normalTempID, herb->GetActorId());
+  EXPECT_EQ(hero->GetCurrentState(), enumActorState::IDLE);
+  EXPECT_TRUE(MainTipsMgr::Inst().IsQueued(570120000 + static_cast<int>(CollectSkillType::Medicinal)));
 }
 
 TEST_F(ThingsInTown, ACorpseIsOneCollectableHoweverOftenItsDeathIsTold) {
