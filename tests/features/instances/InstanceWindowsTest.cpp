@@ -2,6 +2,7 @@
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Duplicate.h"
+#include "config/tables/Msg.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/instances/InstanceMgr.h"
@@ -244,6 +245,34 @@ TEST_F(InstanceWindows, AnInvitationFromTheTeamOpensItsQuestion) {
   const Duplicate_ReplyInviteReq refusal = server.Expect<Duplicate_ReplyInviteReq>();
   EXPECT_EQ(refusal.dupid(), 7200202u);
   EXPECT_EQ(refusal.reply(), 2);
+  EXPECT_FALSE(player.Shows(WinID::InstanceInvite));
+}
+
+// The team's invitation state cancelled: a refusal closes the question at once and tells the server's text; a plain
+// cancellation closes it a second later and says nothing.
+TEST_F(InstanceWindows, ACancelledInvitationClosesTheQuestion) {
+  ConfigMgr::Inst().MsgError.Put({.id = -31, .content = "The team broke up"});
+  Duplicate_InviteNotify invitation;
+  invitation.set_dupid(7200202);
+  invitation.set_name("Ada Brook");
+  Duplicate_CancelStateNotify cancel;
+
+  server.Push(invitation);
+  ASSERT_TRUE(player.Shows(WinID::InstanceInvite));
+  cancel.set_retcode(-31);
+  server.Push(cancel);
+  EXPECT_FALSE(player.Shows(WinID::InstanceInvite));
+  EXPECT_THAT(player.Texts(WinID::Msg), testing::ElementsAre("The team broke up"));
+
+  RunSeconds(4);
+  server.Push(invitation);
+  ASSERT_TRUE(player.Shows(WinID::InstanceInvite));
+  cancel.set_retcode(0);
+  server.Push(cancel);
+  RunSeconds(0.9f);
+  EXPECT_TRUE(player.Shows(WinID::InstanceInvite));
+  EXPECT_THAT(player.Texts(WinID::Msg), testing::IsEmpty());
+  RunSeconds(0.2f);
   EXPECT_FALSE(player.Shows(WinID::InstanceInvite));
 }
 
