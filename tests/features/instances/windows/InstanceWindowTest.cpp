@@ -7,14 +7,18 @@
 #include "config/tables/Monster.h"
 #include "core/events/GameEvent.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "engine/toolkit/sprites/TextureSprite.h"
+#include "features/activities/windows/ActivityParam.h"
+#include "features/activities/windows/ActivityUI.h"
 #include "features/instances/InstanceGroupItem.h"
 #include "features/instances/InstanceGroupLibrary.h"
 #include "features/instances/InstanceItem.h"
 #include "features/instances/InstanceLibrary.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
+#include "features/instances/bosses/WorldBossShowUI.h"
 #include "features/instances/rooms/InstanceActivityMultiListUI.h"
 #include "features/instances/rooms/InstanceRoomMemInfoUI.h"
 #include "features/instances/rooms/InstanceRoomPwdUI.h"
@@ -26,10 +30,12 @@
 #include "features/instances/windows/InstanceGroupUI.h"
 #include "features/instances/windows/InstanceInfoParam.h"
 #include "features/team/UITeamMgr.h"
+#include "protocol/Activities.h"
 #include "protocol/Arena.h"
 #include "protocol/Attributes.h"
 #include "protocol/Social.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxArena.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
@@ -183,6 +189,62 @@ TEST_F(InstanceWindow, AWorldBossesStagesOfHealthAreInPercent) {
   param->scale = 1;
   player.Open(WinID::BossUI, param);
   EXPECT_TRUE(player.Sees("Stage 1: below 50% health"));
+}
+
+// The boss tab of the activity window: a roaming boss, one back within ten minutes with its count-down, one gone for
+// longer; the watched one carries the badge, and the row's button watches another.
+TEST_F(InstanceWindow, TheBossTabTellsWhichBossesRoamWhichReturnSoonAndWhichIsWatched) {
+  SandboxBosses& bosses = SandboxBosses::Of(server);
+  bosses.watched = 1;
+  bosses.Kill(server, 2, 300);
+  bosses.Kill(server, 3, 601);
+  const auto tab = New<ActivityParam>();
+  tab->m_Type = static_cast<int>(ActivityUI::ModuleType::WorldBoss);
+  player.Open(WinID::Activity, tab);
+  server.Settle();
+  player.Settle();
+  const auto row = [](std::string_view name) -> Ref<Node> {
+    for (const auto& cell : Scene::FindComponents<WorldBossShowItemUI>()) {
+      for (const auto& label : cell->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+        if (label->GetText() == name) return cell->GetNode();
+      }
+    }
+    return nullptr;
+  };
+  const auto shown = [](const Ref<Node>& cell, std::string_view part) {
+    const Ref<Node> node = cell->FindInTree(part);
+    return node && node->IsActiveInHierarchy();
+  };
+  struct Case {
+    std::string_view boss;
+    bool roaming, slain, counting, watched;
+  };
+  for (const Case& c : {Case{"Old Tusk", true, false, false, true}, Case{"Grey Howler", false, false, true, false},
+                        Case{"Stoneback", false, true, false, false}}) {
+    const Ref<Node> cell = row(c.boss);
+    ASSERT_TRUE(cell) << c.boss;
+    EXPECT_EQ(shown(cell, "alive"), c.roaming) << c.boss;
+    EXPECT_EQ(shown(cell, "dead"), c.slain) << c.boss;
+    EXPECT_EQ(shown(cell, "count"), c.counting) << c.boss;
+    EXPECT_EQ(shown(cell, "sel"), c.watched) << c.boss;
+  }
+  EXPECT_TRUE(player.Sees("A hill that walks, and does not like to be climbed."));
+  EXPECT_TRUE(player.Sees("Level 15 and up"));
+  EXPECT_THAT(player.Texts(WinID::Activity), testing::Contains("04:59")) << "the count-down to its return";
+
+  player.Tap(row("Stoneback")->GetComponentInChildren<Button>()->GetNode());
+  EXPECT_EQ(server.Expect<SetWatchMBReq>().bossId(), 3u);
+  RunSeconds(1.5f);
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(shown(row("Stoneback"), "sel"));
+  EXPECT_FALSE(shown(row("Old Tusk"), "sel"));
+
+  // Choosing a row shows that boss.
+  EXPECT_FALSE(player.Shows(WinID::BossUI));
+  player.Tap("Grey Howler");
+  ASSERT_TRUE(player.Shows(WinID::BossUI));
+  EXPECT_THAT(player.Texts(WinID::BossUI), testing::IsSupersetOf({"Grey Howler", "Stage 1: below 60% health"}));
 }
 
 // Every card of both lists, the tower's, the ladder's and the cellars' among them, has its picture and says what the
