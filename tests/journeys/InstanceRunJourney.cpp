@@ -314,6 +314,22 @@ JOURNEY(InTheBarrow, InstanceForATeamChecksTheLeaderAndTheLevels) {
   Jump(kCellarDoor);
   Await("the leader check", [&] { return player.Alert() == "Only the team's leader can lead the team in."; });
   EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
+
+  // Led by the player and all of the level: the door asks whether to invite the team, for that door's area.
+  team->ClearAll();
+  team->AddItem(member(GameData::playerProperty()->id, kRoleName, 10, true));
+  team->AddItem(member(7, "Ada Brook", 12, false));
+  RunSeconds(3);
+  Jump(kOnTheRoad);
+  Jump(kCellarDoor);
+  Await("the team's question", [&] { return player.Shows(WinID::InstanceInvite); });
+  EXPECT_TRUE(player.Sees("Invite your team into Fort Cellars?"));
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0) << "the team goes in together, or not at all";
+  server.Mute<Duplicate_InviteReq>();
+  player.Tap("Invite");
+  const Duplicate_InviteReq invite = server.Expect<Duplicate_InviteReq>();
+  EXPECT_EQ(invite.dupid(), 7200202u);
+  EXPECT_EQ(invite.area_id(), 7200124u) << "the cellars' door";
   team->ClearAll();
 }
 
