@@ -6,6 +6,7 @@
 #include "config/tables/Duplicate.h"
 #include "config/tables/Monster.h"
 #include "core/events/GameEvent.h"
+#include "core/time/ServerClock.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
@@ -33,7 +34,9 @@
 #include "protocol/Activities.h"
 #include "protocol/Arena.h"
 #include "protocol/Attributes.h"
+#include "protocol/Instances.h"
 #include "protocol/Social.h"
+#include "protocol/Team.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxArena.h"
 #include "sandbox/server/SandboxPeople.h"
@@ -45,7 +48,9 @@
 #include "ui/widgets/lists/ScrollSelItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -134,6 +139,51 @@ TEST_F(InstanceWindow, TheMainScreensButtonOpensTheAloneGroupsFirstAndTheLastVie
   player.Close(WinID::Instance);
   player.Open(WinID::Instance);
   EXPECT_FALSE(player.Sees("Hollow Mine")) << "not the first view again";
+}
+
+// The enter button of an instance entered alone: not in a fight, not with the day's entries spent, and a player in a
+// team is asked to leave it first, then goes in once he has.
+TEST_F(InstanceWindow, EnteringAloneWaitsForTheFightTheEntriesAndTheTeam) {
+  const auto enter = [this] {
+    player.Open(WinID::Instance, Listing(0)).Tap("Hollow Mine").Tap("Enter");
+    server.Settle();
+    player.Settle();
+  };
+  GameData::player()->InAttackStatus = true;
+  enter();
+  EXPECT_EQ(player.Alert(), "Not while you are fighting.");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_EnterReq>(), 0);
+  GameData::player()->InAttackStatus = false;
+  player.Close(WinID::Instance);
+
+  UITeamMgr::Inst().RequestCreateTeam();
+  server.Settle();
+  player.Close(WinID::CreateTeam);
+  enter();
+  EXPECT_EQ(player.Alert(), "Hollow Mine is entered alone. Leave your team?");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_EnterReq>(), 0);
+  player.Tap("OK");
+  server.Expect<ProtoBuf::CWQuitTeamReq>();
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(server.Expect<ProtoBuf::Duplicate_EnterReq>().duplicate_id(), static_cast<uint32_t>(kMine))
+      << "in once the team is left";
+  server.Settle();
+  Await("the mine", [] { return IsInWorld() && SceneMgr::Inst().IsDuplicate(); });
+  InstanceMgr::Inst().RequestInstanceLeave();
+  server.Settle();
+  Await("the field", [] { return IsInWorld() && !SceneMgr::Inst().IsDuplicate(); });
+
+  ProtoBuf::Duplicate_UpdateRsp spent;
+  ProtoBuf::DuplicateGroupProto& group = spent.group().Emplace();
+  group.set_group_id(kMineGroup);
+  group.set_enter_num(5);
+  group.set_last_fresh(ServerClock::CurTime());
+  server.Push(spent);
+  enter();
+  EXPECT_TRUE(player.Sees("0/5"));
+  EXPECT_EQ(player.Alert(), "No entries are left today.");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_EnterReq>(), 0);
 }
 
 // The team button opens the find-team window over it; closing that brings the groups and the chosen one back.
