@@ -248,6 +248,23 @@ TEST_F(InstanceWindows, AnInvitationFromTheTeamOpensItsQuestion) {
   EXPECT_FALSE(player.Shows(WinID::InstanceInvite));
 }
 
+// A group whose relives are bought takes the guild war's relive window, priced by the count of deaths so far; past
+// the table's last row the last price holds.
+TEST_F(InstanceWindows, ABoughtReliveIsPricedByTheDeathsSoFar) {
+  constexpr int kPaidGroup = 7299301;
+  constexpr int kPaidInstance = 7299201;
+  ConfigMgr::Inst().DuplicateGroup.Put({.id = kPaidGroup, .reliveTpye = 2});
+  ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = kPaidInstance, .groupID = kPaidGroup});
+  Entered(0, kPaidInstance);
+  for (const int price : {20, 40, 80, 80}) {
+    server.Push(Duplicate_NotifyDieRsp());
+    ASSERT_TRUE(player.Shows(WinID::GuildWarRelive)) << price;
+    EXPECT_FALSE(player.Shows(WinID::InstanceRelive));
+    EXPECT_THAT(player.Texts(WinID::GuildWarRelive), testing::Contains(std::to_string(price)));
+    player.Close(WinID::GuildWarRelive);
+  }
+}
+
 // The team's invitation state cancelled: a refusal closes the question at once and tells the server's text; a plain
 // cancellation closes it a second later and says nothing.
 TEST_F(InstanceWindows, ACancelledInvitationClosesTheQuestion) {
