@@ -265,6 +265,32 @@ TEST_F(InstanceWindows, ABoughtReliveIsPricedByTheDeathsSoFar) {
   }
 }
 
+// The results of the guild's cloud train, of a guild war and of a camp war open their own windows, not the
+// instance's.
+TEST_F(InstanceWindows, TheResultsOfGuildAndCampFightsOpenTheirOwnWindows) {
+  struct Case {
+    const char* fight;
+    std::function<void(Duplicate_ResultRsp&)> fill;
+    WinID window;
+  };
+  const Case cases[] = {
+      {"cloud train", [](Duplicate_ResultRsp& reply) { reply.mutable_cloud(); }, WinID::CloudResult},
+      {"guild war", [](Duplicate_ResultRsp& reply) { reply.mutable_unionWar(); }, WinID::GuildCombatResult},
+      {"camp war", [](Duplicate_ResultRsp& reply) { reply.set_win_camp(2); }, WinID::PlagueResult},
+  };
+  for (const Case& c : cases) {
+    Entered();
+    Duplicate_ResultRsp reply;
+    reply.set_duplicate_id(kBarrow);
+    c.fill(reply);
+    server.Push(reply);
+    RunSeconds(1);
+    EXPECT_TRUE(player.Shows(c.window)) << c.fight;
+    EXPECT_FALSE(player.Shows(WinID::InstanceResult)) << c.fight;
+    player.Close(c.window);
+  }
+}
+
 // The team's invitation state cancelled: a refusal closes the question at once and tells the server's text; a plain
 // cancellation closes it a second later and says nothing.
 TEST_F(InstanceWindows, ACancelledInvitationClosesTheQuestion) {
