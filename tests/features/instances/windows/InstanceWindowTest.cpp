@@ -44,6 +44,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/InstanceRows.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/items/BaseItemUi.h"
 #include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/widgets/lists/ScrollSelItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -51,6 +52,7 @@
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/scene/SceneMgr.h"
+#include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
 namespace {
@@ -290,11 +292,23 @@ TEST_F(InstanceWindow, TheBossTabTellsWhichBossesRoamWhichReturnSoonAndWhichIsWa
   EXPECT_TRUE(shown(row("Stoneback"), "sel"));
   EXPECT_FALSE(shown(row("Old Tusk"), "sel"));
 
-  // Choosing a row shows that boss.
+  // Choosing a row shows that boss with the rewards of its row; the way there is open only while it roams.
+  const auto rewards = [this] {
+    return player.Window<IWin>(WinID::BossUI)->GetNode()->GetComponentsInChildren<BaseItemUi>().Count();
+  };
   EXPECT_FALSE(player.Shows(WinID::BossUI));
   player.Tap("Grey Howler");
   ASSERT_TRUE(player.Shows(WinID::BossUI));
   EXPECT_THAT(player.Texts(WinID::BossUI), testing::IsSupersetOf({"Grey Howler", "Stage 1: below 60% health"}));
+  EXPECT_EQ(rewards(), 1);
+  EXPECT_FALSE(player.CanTap("Go there")) << "a slain boss";
+  player.Close(WinID::BossUI);
+  player.Tap("Old Tusk");
+  ASSERT_TRUE(player.Shows(WinID::BossUI));
+  EXPECT_EQ(rewards(), 2);
+  player.Tap("Go there");
+  EXPECT_FALSE(player.Shows(WinID::BossUI));
+  EXPECT_EQ(MapFindCross::Inst().targetMapId, 100002) << "on the way to the field where it roams";
 }
 
 // Every card of both lists, the tower's, the ladder's and the cellars' among them, has its picture and says what the
