@@ -181,6 +181,30 @@ TEST_F(InstanceWindows, AWonTowerFloorEntersTheNextAtTheEndOfItsCountDown) {
   }
 }
 
+// The win panel's leave button shows the spoils of an instance that shows them at its end; elsewhere it asks first.
+TEST_F(InstanceWindows, TheWinPanelsLeaveButtonShowsTheSpoilsOrAsksFirst) {
+  server.Mute<Duplicate_DropReq>();
+  Entered();
+  Result(0);
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Victory"); }));
+  player.Tap("Leave");
+  EXPECT_TRUE(player.Shows(WinID::InstanceDrop)) << "the barrow shows its spoils";
+  EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 0);
+  UIMgr::Inst().Close(WinID::InstanceDrop);
+  UIMgr::Inst().Close(WinID::InstanceResult);
+
+  Entered(0, kSpireTop);
+  Result(0, kSpireTop);
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Victory"); }));
+  player.Tap("Leave");
+  EXPECT_FALSE(player.Shows(WinID::InstanceDrop));
+  EXPECT_EQ(player.Alert(), "Leave this instance?");
+  EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 0) << "not before the answer";
+  server.Mute<Duplicate_LeaveReq>();
+  player.Tap("Exit");
+  server.Expect<Duplicate_LeaveReq>();
+}
+
 // The spoils count down the result's time, and name the player's own row in gold, the others' plainly.
 TEST_F(InstanceWindows, TheSpoilsCountDownAndNameThePlayerApart) {
   Entered();
