@@ -178,8 +178,13 @@ JOURNEY(InstanceTrip, InstanceRoomMadeWithAPassword) {
   EXPECT_TRUE(player.Find("MasterButtons/Begin")) << "the master's buttons";
   player.Shot("journey/instance-room");
 
+  player.Tap("Broadcast");
+  EXPECT_THAT(player.Alert(), HasSubstr("A locked room cannot be broadcast."));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CGChatMsgReq>(), 0);
+
   player.Tap("No password");
-  server.Expect<ProtoBuf::Room_SetPwdReq>();
+  const auto cleared = server.Expect<ProtoBuf::Room_SetPwdReq>();
+  EXPECT_EQ(cleared.type(), 2) << "cancelled";
   server.Settle();
   player.Settle();
   EXPECT_FALSE(Room()->hasPwd());
@@ -187,6 +192,25 @@ JOURNEY(InstanceTrip, InstanceRoomMadeWithAPassword) {
   player.Tap("Password");
   // The seconds are whole ones of the clock, which may have ticked over since the change.
   EXPECT_THAT(player.Alert(), testing::ContainsRegex("Wait (9|10) more seconds")) << "a change a moment ago";
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Room_SetPwdReq>(), 0);
+
+  // Ten seconds on, the wheel opens and the new digits lock the room again.
+  RunSeconds(10);
+  player.Tap("Password");
+  TypeDigits({5, 1});
+  const auto locked = server.Expect<ProtoBuf::Room_SetPwdReq>();
+  EXPECT_EQ(locked.type(), 1) << "set";
+  ASSERT_GE(locked.pwd().Count(), 2);
+  EXPECT_EQ(locked.pwd()[0], 5);
+  EXPECT_EQ(locked.pwd()[1], 1);
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(Room()->hasPwd());
+  EXPECT_TRUE(player.Find("RoomLockMark"));
+
+  // The question mark shows what the room's instance is.
+  player.Tap("?");
+  EXPECT_TRUE(player.Shows(WinID::InstanceInfo));
 }
 
 JOURNEY(InstanceTrip, InstanceRoomABotJoinsIsRemovedAndTheRoomIsBroadcast) {
