@@ -117,6 +117,9 @@ TEST_F(InstanceWindow, ListsTheGroupsByUnlockLevelAndDescribesTheOneChosen) {
   EXPECT_TRUE(player.Sees("Crypt Lord"));
   EXPECT_TRUE(player.Find("AloneButtons/Go"));
   player.Shot("instance-window");
+
+  EXPECT_FALSE(player.CanTap("Dragon Roost")) << "a locked group is not chosen";
+  EXPECT_TRUE(player.CanTap("The Ladder"));
 }
 
 // A team instance's gift for helpers shows only to a player at least the helpers' margin above its level.
