@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/Scene.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
 #include "features/guides/NewDuplicateSkip.h"
 #include "features/instances/WildReliveMgr.h"
 #include "features/instances/pk/UIPkMgr.h"
+#include "features/instances/pk/windows/PkKillRankUI.h"
 #include "features/instances/pk/windows/PkMainUI.h"
 #include "features/instances/pk/windows/PlayerHitEffectUI.h"
 #include "features/instances/windows/WildReliveUIMgr.h"
@@ -103,6 +105,30 @@ TEST_F(InTheVale, AModeIsSentOnConfirmationAndShowsOnTheMainScreen) {
   server.Settle();
   EXPECT_EQ(UIPkMgr::Inst().mode(), 3);
   EXPECT_EQ(player.Find("PkMode")->GetComponent<Sprite>()->SpriteName(), "pk_mode_kill");
+}
+
+// The wanted list names each level with the killing value it starts at, the first row of none left out; the rules
+// tell what players may do and what each mode allows.
+TEST_F(InTheVale, TheWantedListAndTheRulesTellTheLevelsAndTheModes) {
+  player.Tap("PkMode").Tap("Wanted list");
+  const std::vector<std::string> wanted = player.Texts(WinID::Pk);
+  for (const char* text : {"Brawler-L1", "Outlaw-L2", "Bandit-L3", "Marauder-L4", "3", "10", "20", "40",
+                           "The higher your killing value, the more you lose when you fall.",
+                           "From the second level on, a fall sends you to the Stockade until your value has fallen."}) {
+    EXPECT_TRUE(std::ranges::any_of(wanted, [&](const std::string& shown) { return shown.find(text) != shown.npos; }))
+        << text;
+  }
+  EXPECT_FALSE(player.Sees("None-L0"));
+  Scene::FindComponents<PkKillRankUI>().First()->OnclickClose();
+  EXPECT_FALSE(player.Sees("Wanted levels"));
+
+  player.Tap("Rules");
+  EXPECT_TRUE(player.Sees("A kill raises your killing value; it falls again with time."));
+  EXPECT_TRUE(player.Sees("Each mode decides whom you may attack."));
+  for (const char* mode : {"Camp: you may attack players of the other camp.", "Kill: you may attack anyone who is",
+                           "Guild: you may attack anyone outside your guild.", "Justice: you may attack only"}) {
+    EXPECT_TRUE(player.Sees(mode)) << mode;
+  }
 }
 
 // The throttle counts from the last request sent, on the server's clock.
