@@ -289,6 +289,41 @@ TEST_F(InTheVale, TheProtectionCharmKeepsTheItemsAndSaysSo) {
   EXPECT_FALSE(player.Sees("Lost"));
 }
 
+// Who or what killed the player names the tip and the chat's line; a lost piece of equipment is named as an item is.
+TEST_F(InTheVale, TheDeathTipAndLineNameAnNpcNobodyAndLostEquipment) {
+  constexpr uint32_t kDawnLeader = 240150139;
+  struct Case {
+    std::string_view killer;
+    uint32_t killerId;
+    uint32_t lost;
+    std::string tip;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"", kDawnLeader, 0, "You were defeated by the [46ffff]Leader of the Dawn[-].",
+       "Struck down by [46ffff]Leader of the DawnAurelian[-]"},
+      {"", 0, 0, "", "Killed."},
+      {"Lina Holt", 0, 190201001, "You were defeated by the player [ff0909]Lina Holt[-].", "Iron Sword"},
+  };
+  WildReliveMgr& deaths = WildReliveMgr::Inst();
+  for (const Case& c : cases) {
+    SynAttrsAllClient death = DeathBy(std::string(c.killer), c.killerId);
+    if (c.lost != 0) {
+      stDropInfo& lost = death.dropInfo().Emplace();
+      lost.set_itemid(c.lost);
+      lost.set_itemnum(1);
+    }
+    deaths.LogDeathInfo(death);
+    if (c.tip.empty()) {
+      EXPECT_EQ(deaths.deathTip, "") << c.line;
+    } else {
+      EXPECT_THAT(deaths.deathTip, HasSubstr(c.tip));
+    }
+    EXPECT_THAT(SystemLines().back(), HasSubstr(c.line));
+    EXPECT_EQ(deaths.deathDrops.Count(), c.lost != 0 ? 1 : 0) << c.line;
+  }
+}
+
 class InTheValeWanted : public InTheVale {
  protected:
   InTheValeWanted() : InTheVale(kField, 10) {}
@@ -299,6 +334,11 @@ TEST_F(InTheValeWanted, AnExiledKillerIsToldOfThePrisonAndCannotGetUpInPlace) {
   EXPECT_THAT(WildReliveMgr::Inst().deathTip, HasSubstr("With a killing value of [ff0909]10[-] you are a "
                                                         "[ff0909]Outlaw-L2[-]."));
   EXPECT_THAT(WildReliveMgr::Inst().deathTip, HasSubstr("taken to [46ffff]Stockade[-]"));
+  WildReliveMgr::Inst().SetDeathTip(10, "", 240150139);
+  EXPECT_THAT(WildReliveMgr::Inst().deathTip,
+              HasSubstr("You were defeated by [46ffff]Leader of the DawnAurelian[-]. With a killing value of "
+                        "[ff0909]10[-]"))
+      << "an npc's exile names it in full";
   ASSERT_TRUE(player.Shows(WinID::WildRelive));
   EXPECT_TRUE(player.Sees("You are wanted."));
   EXPECT_FALSE(player.CanTap("Relive here"));
