@@ -15,6 +15,7 @@
 #include "protocol/Character.h"
 #include "protocol/Combat.h"
 #include "protocol/World.h"
+#include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
@@ -395,6 +396,20 @@ TEST_F(InTheVale, TheCountDownEndsInFreeRelivesEveryThreeSecondsUntilThePlayerLi
   EXPECT_TRUE(RunUntil([this] { return !player.Shows(WinID::WildRelive) && player.Shows(WinID::Main); }));
   RunSeconds(4);
   EXPECT_EQ(server.Unexpected<PlayerReliveRequest>(), 0);
+}
+
+// A feather in the bag pays instead of the diamonds: one, shown with its own picture, taken without a question.
+TEST_F(InTheVale, AFeatherPaysForGettingUpInPlace) {
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "additem", {"180115033", "2"}), 0u);
+  server.Settle();
+  Die(DeathBy("", kBoar));
+  const Ref<Node> cost = player.Find("CostIcon");
+  ASSERT_TRUE(cost);
+  EXPECT_EQ(cost->GetComponent<Sprite>()->SpriteName(), "item_feather");
+  EXPECT_THAT(player.Texts(WinID::WildRelive), testing::Contains("1"));
+  player.Tap("Relive here");
+  EXPECT_EQ(server.Expect<PlayerReliveRequest>().reliveType(), PlayerReliveRequest::Type::enRelive_inplace);
+  EXPECT_FALSE(player.Shows(WinID::Alert));
 }
 
 TEST_F(InTheVale, GettingUpInPlaceAsksToPayDiamondsOrRefusesWithoutThem) {
