@@ -342,6 +342,14 @@ JOURNEY(InstanceTrip, InstanceRoomJoinedFromTheList) {
   player.Tap(locked);
   EXPECT_TRUE(player.Sees("Choose the digits")) << "the wheel opens empty";
   EXPECT_EQ(server.Unexpected<ProtoBuf::Room_JoinReq>(), 0) << "not before the digits";
+  // Wrong digits: the server's refusal is shown, and the player stays outside.
+  TypeDigits({1, 2, 4});
+  server.Expect<ProtoBuf::Room_JoinReq>();
+  server.Settle();
+  player.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("That password is wrong."));
+  EXPECT_FALSE(RoomMgr::Inst().isInRoom());
+  player.Tap(locked);
   TypeDigits({1, 2, 3});
   const auto join = server.Expect<ProtoBuf::Room_JoinReq>();
   EXPECT_EQ(join.dup_id(), static_cast<uint32_t>(kCrypt));
