@@ -121,6 +121,25 @@ TEST_F(ArenaWindows, TheResultLeavesTheInstanceAfterItsCountDown) {
   EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_LeaveReq>(), 1);
 }
 
+// The window's own buttons: the arena's shop, the arena's ranking in its place, and a ticket from the mall, which
+// sells none here.
+TEST_F(ArenaWindows, TheShopTheRankingAndTheTicketButtons) {
+  ProtoBuf::WCArenaRankInfoRsp info;
+  info.set_rankId(30);
+  info.set_times(5);  // the ticket row shows once the free ones are used
+  server.Push(info);
+  ASSERT_TRUE(player.Shows(WinID::Arena));
+  player.Tap("+");
+  EXPECT_EQ(player.Alert(), "This is not the map you are following.");
+  EXPECT_FALSE(player.Shows(WinID::Mall));
+  player.Tap("Shop");
+  EXPECT_TRUE(player.Shows(WinID::CampShop));
+  player.Close(WinID::CampShop);
+  player.Tap("Ranking");
+  EXPECT_FALSE(player.Shows(WinID::Arena));
+  ASSERT_TRUE(player.Shows(WinID::Ranking));
+}
+
 TEST_F(ArenaWindows, ChallengingNeedsAFreeChallengeOrATicket) {
   ProtoBuf::WCArenaRankInfoRsp info;
   info.set_rankId(30);
