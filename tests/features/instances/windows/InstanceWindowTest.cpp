@@ -114,6 +114,22 @@ TEST_F(InstanceWindow, ListsTheGroupsByUnlockLevelAndDescribesTheOneChosen) {
   EXPECT_TRUE(player.Sees("Tunnels, rats and something bigger at the bottom."));
   EXPECT_FALSE(player.Sees("Choose an instance on the left to see what waits inside."));
   EXPECT_TRUE(player.Sees("5/5")) << "five entries a day, none used";
+  EXPECT_THAT(player.Texts(WinID::Instance), testing::IsSupersetOf({"Go in alone; your team waits outside.", "300"}));
+  EXPECT_EQ(player.Window<IWin>(WinID::Instance)->GetNode()->GetComponentsInChildren<BaseItemUi>().Count(), 2)
+      << "the two rewards of the row";
+  // The recommended power is red while the player's falls short of it.
+  const auto power = [this] {
+    for (const auto& label : player.Window<IWin>(WinID::Instance)->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+      if (label->GetText().find("300") != std::string::npos) return label->GetText();
+    }
+    return std::string();
+  };
+  EXPECT_THAT(power(), HasSubstr("FF0000"));
+  GameData::playerProperty()->SetAttr(ProtoBuf::PlayerAttr::P_FIGHT_POWER, 300);
+  player.Close(WinID::Instance);
+  player.Open(WinID::Instance, Listing(0)).Tap("Hollow Mine");
+  ASSERT_THAT(power(), HasSubstr("300"));
+  EXPECT_THAT(power(), testing::Not(HasSubstr("FF0000"))) << "met exactly";
   EXPECT_TRUE(player.Sees("Crypt Lord"));
   EXPECT_TRUE(player.Find("AloneButtons/Go"));
   player.Shot("instance-window");
