@@ -3,6 +3,8 @@
 // ranking.
 #include <gmock/gmock.h>
 
+#include "config/ConfigMgr.h"
+#include "config/tables/Duplicate.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -181,6 +183,28 @@ JOURNEY(LadderTrip, InstancePanels) {
   EXPECT_TRUE(player.Sees("The wardens wake. Strike while they stand apart!"));
   LetTimePass(3.5f);
   EXPECT_FALSE(player.Sees("The wardens wake. Strike while they stand apart!"));
+
+  // An instance whose bosses are counted, not named: the defeated of all, from the enter reply and then from each
+  // notice of their state.
+  constexpr int kCounted = 7499213;
+  ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = kCounted,
+                                            .duplicateName = "Ladder: the Counted",
+                                            .duplicateType = 63,
+                                            .duplicateConditionType = "1,Defeat the bosses",
+                                            .condShowType = 7400001});
+  ProtoBuf::Duplicate_EnterRsp entered;
+  entered.set_duplicate_id(kCounted);
+  entered.set_dup_sec(120);
+  ProtoBuf::DupMonsNumProto& count = entered.mutable_mons_lst().info_lst().Emplace();
+  count.set_total_num(3);
+  count.set_die_num(1);
+  server.Push(entered);
+  EXPECT_TRUE(player.Sees("Bosses defeated: 1 / 3"));
+  EXPECT_FALSE(player.Sees("Warden of Dawn")) << "the named list gives way";
+  ProtoBuf::Duplicate_MonsStateRsp state;
+  state.mon_state().Emplace().set_die_num(2);
+  server.Push(state);
+  EXPECT_TRUE(player.Sees("Bosses defeated: 2 / 3"));
 }
 
 }  // namespace
