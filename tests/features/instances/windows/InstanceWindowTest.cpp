@@ -21,6 +21,7 @@
 #include "features/instances/InstanceParam.h"
 #include "features/instances/bosses/WorldBossShowUI.h"
 #include "features/instances/rooms/InstanceActivityMultiListUI.h"
+#include "features/instances/rooms/InstanceRoomInviteUI.h"
 #include "features/instances/rooms/InstanceRoomMemInfoUI.h"
 #include "features/instances/rooms/InstanceRoomPwdUI.h"
 #include "features/instances/rooms/InstanceRoomSlots.h"
@@ -30,6 +31,9 @@
 #include "features/instances/windows/InstanceBossUI.h"
 #include "features/instances/windows/InstanceGroupUI.h"
 #include "features/instances/windows/InstanceInfoParam.h"
+#include "features/social/SocialItem.h"
+#include "features/social/SocialLibrary.h"
+#include "features/social/SocialMgr.h"
 #include "features/team/UITeamMgr.h"
 #include "protocol/Activities.h"
 #include "protocol/Arena.h"
@@ -385,6 +389,39 @@ class RoomsWindow : public InstanceWindow {
     RunFrames(2);
   }
 };
+
+// The invitation panel lists the friends who are online, and each is invited once.
+TEST_F(RoomsWindow, AFriendOnlineIsInvitedOnce) {
+  for (const auto& [id, name, online] :
+       {std::tuple<uint64_t, std::string, bool>{7, "Wren Ash", true}, {8, "Odo Fell", false}}) {
+    const auto person = New<SocialItem>();
+    person->actorID = id;
+    person->name = name;
+    person->level = 20;
+    person->online = online;
+    SocialMgr::Inst().FriendLibrary()->AddItem(person);
+  }
+  OpenTheRooms();
+  player.Tap("Make a room").Tap("Cancel");
+  server.Expect<ProtoBuf::Room_CreateReq>();
+  server.Settle();
+  player.Tap("Invite");
+  player.Settle();
+  const auto row = [](std::string_view name) -> Ref<InstanceRoomInviteItemUI> {
+    for (const auto& cell : Scene::FindComponents<InstanceRoomInviteItemUI>()) {
+      if (cell->IsShown() && cell->mItem && cell->mItem->name == name) return cell;
+    }
+    return nullptr;
+  };
+  const Ref<InstanceRoomInviteItemUI> wren = row("Wren Ash");
+  ASSERT_TRUE(wren);
+  EXPECT_FALSE(row("Odo Fell")) << "offline";
+  player.Tap(wren->inviteBtn->GetNode());
+  EXPECT_EQ(server.Expect<ProtoBuf::Room_InviteReq>().friend_cid(), 7u);
+  EXPECT_TRUE(wren->inviteBtn->GetComponent<Sprite>()->IsGrey()) << "asked already";
+  wren->inviteBtn_OnClick();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Room_InviteReq>(), 0) << "once";
+}
 
 // The step that waits for the player to have left the team runs once: a later team change with no members must not
 // make another room.
