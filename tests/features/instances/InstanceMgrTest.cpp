@@ -21,6 +21,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Instances.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/InstanceRows.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -276,6 +277,52 @@ TEST_F(Instances, DropsMergeStacksAndAddTheTeamsOthers) {
   EXPECT_EQ(drops->GetItemAtIndex(1)->name, "Ada Brook");
   EXPECT_TRUE(drops->GetItemAtIndex(1)->list.IsEmpty());
   UITeamMgr::Inst().TeamInfoLib()->ClearAll();
+}
+
+// At an instance's door without a team: a closed one says when it opens; a team instance that one may enter alone
+// asks first, and one that wants more players offers to go in alone or to find a team.
+TEST_F(Instances, ADoorWithoutATeamAsksHowToGoIn) {
+  constexpr int kTeamGroup = 7299302;
+  Tables().DuplicateGroup.Put(
+      {.id = kTeamGroup, .name = "Two Halls", .groupType = 2, .uiEnterType = 1, .groupTimes = -1});
+  Tables().DuplicateDuplicate.Put(
+      {.duplicateID = 7299211, .duplicateName = "Far Hall", .groupID = kTeamGroup, .levelLimit = 99, .dupTimes = -1});
+  Tables().DuplicateDuplicate.Put({.duplicateID = 7299212,
+                                   .duplicateName = "Near Hall",
+                                   .groupID = kTeamGroup,
+                                   .playerAmountLowerLimit = 1,
+                                   .dupTimes = -1});
+  Tables().DuplicateDuplicate.Put({.duplicateID = 7299213,
+                                   .duplicateName = "Wide Hall",
+                                   .groupID = kTeamGroup,
+                                   .playerAmountLowerLimit = 3,
+                                   .TeamObjectID = 350100113,
+                                   .dupTimes = -1});
+  KnowInstanceGroups({kTeamGroup});
+  server.Mute<Duplicate_EnterReq>();
+
+  instances.EnterInstanceFromArea(7299211, 5);
+  EXPECT_EQ(player.Alert(), "Opens at level 99.");
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
+
+  instances.EnterInstanceFromArea(7299212, 5);
+  EXPECT_EQ(player.Alert(), "Enter Near Hall alone?");
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0) << "not before the answer";
+  player.Tap("OK");
+  const auto alone = server.Expect<Duplicate_EnterReq>();
+  EXPECT_EQ(alone.duplicate_id(), 7299212u);
+  EXPECT_EQ(alone.area_id(), 5u);
+
+  instances.EnterInstanceFromArea(7299213, 5);
+  EXPECT_EQ(player.Alert(), "Wide Hall needs 3 players. Find a team?");
+  player.Tap("Enter alone");
+  EXPECT_EQ(server.Expect<Duplicate_EnterReq>().duplicate_id(), 7299213u);
+  EXPECT_FALSE(player.Shows(WinID::FindTeam));
+  instances.EnterInstanceFromArea(7299213, 5);
+  player.Tap("Enter as a team");
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
+  server.Settle();
+  EXPECT_TRUE(player.Shows(WinID::FindTeam));
 }
 
 TEST_F(Instances, AFailedMemberIsNamedByTheReason) {
