@@ -5,6 +5,7 @@
 #include "config/quests/TaskConfigTable.h"
 #include "config/tables/Duplicate.h"
 #include "config/tables/Item.h"
+#include "config/tables/Msg.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
 #include "features/bag/BagItem.h"
@@ -334,6 +335,13 @@ TEST_F(Instances, AFailedMemberIsNamedByTheReason) {
   reply.set_resason(0);
   instances.InstanceReplyFailedRsp(reply);
   EXPECT_EQ(player.Alert(), "Tomas Reed cannot enter from where they stand.") << "0 says nothing";
+  reply.set_resason(710);
+  instances.InstanceReplyFailedRsp(reply);
+  EXPECT_EQ(player.Alert(), "Tomas Reed has no entries left today.");
+  Tables().MsgError.Put({.id = -41, .content = "xxx is too far away"});
+  reply.set_resason(-41);
+  instances.InstanceReplyFailedRsp(reply);
+  EXPECT_EQ(player.Alert(), "Tomas Reed is too far away") << "any other reason as the server's text, with the name";
 }
 
 // A room link is text that any player can post: only decimal int32 fields start a walk.
