@@ -306,13 +306,22 @@ TEST_F(Instances, ADoorWithoutATeamAsksHowToGoIn) {
   EXPECT_EQ(player.Alert(), "Opens at level 99.");
   EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
 
-  instances.EnterInstanceFromArea(7299212, 5);
-  EXPECT_EQ(player.Alert(), "Enter Near Hall alone?");
-  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0) << "not before the answer";
-  player.Tap("OK");
-  const auto alone = server.Expect<Duplicate_EnterReq>();
-  EXPECT_EQ(alone.duplicate_id(), 7299212u);
-  EXPECT_EQ(alone.area_id(), 5u);
+  // Groups of types 2, 31 and 64 are for teams; another type goes in without a question.
+  for (const int type : {2, 31, 64, 1}) {
+    Tables().DuplicateGroup.Put(
+        {.id = kTeamGroup, .name = "Two Halls", .groupType = type, .uiEnterType = 1, .groupTimes = -1});
+    instances.EnterInstanceFromArea(7299212, 5);
+    if (type != 1) {
+      EXPECT_EQ(player.Alert(), "Enter Near Hall alone?") << type;
+      EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0) << "not before the answer";
+      player.Tap("OK");
+    }
+    const auto alone = server.Expect<Duplicate_EnterReq>();
+    EXPECT_EQ(alone.duplicate_id(), 7299212u);
+    EXPECT_EQ(alone.area_id(), 5u);
+  }
+  Tables().DuplicateGroup.Put(
+      {.id = kTeamGroup, .name = "Two Halls", .groupType = 2, .uiEnterType = 1, .groupTimes = -1});
 
   instances.EnterInstanceFromArea(7299213, 5);
   EXPECT_EQ(player.Alert(), "Wide Hall needs 3 players. Find a team?");
