@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskConfigTable.h"
+#include "config/tables/Activity.h"
 #include "config/tables/Duplicate.h"
 #include "config/tables/Item.h"
 #include "config/tables/Msg.h"
@@ -19,6 +20,7 @@
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/shared/members/InstanceCharInfoLibrary.h"
 #include "features/team/UITeamMgr.h"
+#include "protocol/Activities.h"
 #include "protocol/Attributes.h"
 #include "protocol/Instances.h"
 #include "tests/support/InWorld.h"
@@ -333,6 +335,18 @@ TEST_F(Instances, ADoorWithoutATeamAsksHowToGoIn) {
   EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
   server.Settle();
   EXPECT_TRUE(player.Shows(WinID::FindTeam));
+}
+
+// An instance whose group belongs to an activity is entered through the activity.
+TEST_F(Instances, AnActivitysInstanceIsEnteredThroughTheActivity) {
+  Tables().DuplicateDuplicate.Put({.duplicateID = 7299221, .duplicateName = "Festival Hall", .groupID = 7299321});
+  Tables().ActivityDaily.Put({.activeId = 7299401, .activeName = "Festival", .typeArgs = 7299321});
+  server.Mute<EnterActivityReq>();
+  instances.RequestEnterInstance(7299221, 0, 0);
+  const auto entered = server.Expect<EnterActivityReq>();
+  EXPECT_EQ(entered.activityId(), 7299401u);
+  EXPECT_EQ(entered.dup_id(), 7299221);
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
 }
 
 TEST_F(Instances, AFailedMemberIsNamedByTheReason) {
