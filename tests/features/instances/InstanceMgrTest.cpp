@@ -83,6 +83,14 @@ TEST_F(Instances, OpeningWaitsForLevelPreviousWinAndTheRacesTask) {
   const auto lone = instances.GetInstanceByID(7299011);
   EXPECT_EQ(lone->OpenLevel(), 0);
   EXPECT_FALSE(lone->isOpen()) << "a task is named, and the server has not opened it";
+  Duplicate_UpdateRsp opened;
+  opened.open_list().Add(7299011);
+  instances.InstanceInfoUpdate(opened);
+  EXPECT_TRUE(instances.GetInstanceByID(7299011)->isOpen()) << "the server's list of opened instances";
+  Duplicate_InfoRsp info;
+  info.open_list().Add(7299011);
+  instances.InstanceInfoRetn(info);
+  EXPECT_TRUE(instances.GetInstanceByID(7299011)->isOpen()) << "also at the entry's list";
   // A list by race, with a race the list does not reach: no opening task rather than a fault.
   Tables().DuplicateDuplicate.Put({.duplicateID = 7299012, .levelLimit = 1, .unlockTask = "930104,930105"});
   GameData::playerProperty()->SetAttr(ProtoBuf::PlayerAttr::P_RACE, 7);
