@@ -51,6 +51,7 @@
 #include "ui/framework/items/BaseItemUi.h"
 #include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/widgets/lists/ScrollSelItemContainer.h"
+#include "ui/widgets/richtext/RichTextManager.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
@@ -389,6 +390,28 @@ class RoomsWindow : public InstanceWindow {
     RunFrames(2);
   }
 };
+
+// A room's link in the chat sets out for the Room Keeper, who then takes the player into that room with the link's
+// digits; a link that does not parse does nothing.
+TEST_F(RoomsWindow, ARoomLinkLeadsToTheRoomKeeperAndInWithItsDigits) {
+  const auto tap = [](std::string param) {
+    const auto click = New<RichTextCallBack>();
+    click->param = std::move(param);
+    RichTextManager::Inst().DispatchEvent(enumRichTextLinkType::RoomInstance, click);
+  };
+  tap("7300202;x");
+  EXPECT_FALSE(RoomMgr::Inst().isInAuto);
+  tap("7300202;15;4;5");
+  EXPECT_TRUE(RoomMgr::Inst().isInAuto);
+  EXPECT_EQ(MapFindCross::Inst().targetId, RoomMgr::kRoomNpc);
+  server.Mute<ProtoBuf::Room_ReplyInviteReq>();
+  RoomMgr::Inst().NpcEnterRoom();
+  const auto reply = server.Expect<ProtoBuf::Room_ReplyInviteReq>();
+  EXPECT_EQ(reply.reply(), 1u);
+  EXPECT_EQ(reply.dup_id(), 7300202u);
+  EXPECT_EQ(reply.room_id(), 15u);
+  EXPECT_THAT(reply.pwd().View(), testing::ElementsAre(4, 5));
+}
 
 // The invitation panel lists the friends who are online, and each is invited once.
 TEST_F(RoomsWindow, AFriendOnlineIsInvitedOnce) {
