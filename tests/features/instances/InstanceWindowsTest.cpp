@@ -3,6 +3,7 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Duplicate.h"
 #include "config/tables/Msg.h"
+#include "core/events/GameEvent.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/instances/InstanceMgr.h"
@@ -313,6 +314,19 @@ TEST_F(InstanceWindows, TheResultsOfGuildAndCampFightsOpenTheirOwnWindows) {
     EXPECT_FALSE(player.Shows(WinID::InstanceResult)) << c.fight;
     player.Close(c.window);
   }
+}
+
+// A plot that ends is reported to the server only when the enter reply announced its animation.
+TEST_F(InstanceWindows, AFinishedPlotIsToldOnlyWhenTheRunAnnouncedIt) {
+  Duplicate_EnterRsp enter;
+  enter.set_duplicate_id(kBarrow);
+  enter.animation().Add(31);
+  InstanceMgr::Inst().InstanceEnterRetn(enter);
+  server.Mute<Duplicate_AnimationReq>();
+  GameEvent::Inst().DispatchEvent(enumGameEvent::PlotOver, 32);
+  EXPECT_EQ(server.Unexpected<Duplicate_AnimationReq>(), 0);
+  GameEvent::Inst().DispatchEvent(enumGameEvent::PlotOver, 31);
+  EXPECT_EQ(server.Expect<Duplicate_AnimationReq>().animation_id(), 31);
 }
 
 // The team's invitation state cancelled: a refusal closes the question at once and tells the server's text; a plain
