@@ -5,12 +5,14 @@
 
 #include "base/Format.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/controls/Button.h"
 #include "features/chat/ChannelType.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
 #include "features/instances/rooms/InstanceRoomInviteUI.h"
 #include "features/instances/rooms/InstanceRoomMemInfoUI.h"
 #include "features/instances/rooms/InstanceRoomPwdUI.h"
+#include "features/instances/rooms/InstanceRoomSlots.h"
 #include "features/instances/rooms/RoomItem.h"
 #include "features/instances/rooms/RoomMgr.h"
 #include "protocol/Arena.h"
@@ -176,8 +178,13 @@ JOURNEY(InstanceTrip, InstanceRoomMadeWithAPassword) {
   EXPECT_TRUE(player.Find("MasterButtons/Begin")) << "the master's buttons";
   player.Shot("journey/instance-room");
 
+  player.Tap("Broadcast");
+  EXPECT_THAT(player.Alert(), HasSubstr("A locked room cannot be broadcast."));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CGChatMsgReq>(), 0);
+
   player.Tap("No password");
-  server.Expect<ProtoBuf::Room_SetPwdReq>();
+  const auto cleared = server.Expect<ProtoBuf::Room_SetPwdReq>();
+  EXPECT_EQ(cleared.type(), 2) << "cancelled";
   server.Settle();
   player.Settle();
   EXPECT_FALSE(Room()->hasPwd());
@@ -185,6 +192,25 @@ JOURNEY(InstanceTrip, InstanceRoomMadeWithAPassword) {
   player.Tap("Password");
   // The seconds are whole ones of the clock, which may have ticked over since the change.
   EXPECT_THAT(player.Alert(), testing::ContainsRegex("Wait (9|10) more seconds")) << "a change a moment ago";
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Room_SetPwdReq>(), 0);
+
+  // Ten seconds on, the wheel opens and the new digits lock the room again.
+  RunSeconds(10);
+  player.Tap("Password");
+  TypeDigits({5, 1});
+  const auto locked = server.Expect<ProtoBuf::Room_SetPwdReq>();
+  EXPECT_EQ(locked.type(), 1) << "set";
+  ASSERT_GE(locked.pwd().Count(), 2);
+  EXPECT_EQ(locked.pwd()[0], 5);
+  EXPECT_EQ(locked.pwd()[1], 1);
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(Room()->hasPwd());
+  EXPECT_TRUE(player.Find("RoomLockMark"));
+
+  // The question mark shows what the room's instance is.
+  player.Tap("?");
+  EXPECT_TRUE(player.Shows(WinID::InstanceInfo));
 }
 
 JOURNEY(InstanceTrip, InstanceRoomABotJoinsIsRemovedAndTheRoomIsBroadcast) {
@@ -287,6 +313,67 @@ JOURNEY(InstanceTrip, InstanceRoomInvitationAcceptedAtTheRoomKeeper) {
   EXPECT_TRUE(Room()->GetMember(SandboxPeople::Of(server).Get("Oskar Vane").id));
   EXPECT_FALSE(player.Find("MasterButtons/Begin")) << "the bot is the room's master";
   player.Shot("journey/instance-room-keeper");
+}
+
+// From the list: a refresh waits its three seconds, a free place in a locked room asks for its digits and the
+// join carries them, and "Join any" puts the player into an open room.
+JOURNEY(InstanceTrip, InstanceRoomJoinedFromTheList) {
+  OpenTheRooms();
+  player.Tap("Refresh");
+  EXPECT_THAT(player.Alert(), HasSubstr("That was a moment ago."));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Room_ListReq>(), 0);
+  RunSeconds(4);
+  player.Tap("Refresh");
+  EXPECT_EQ(server.Expect<ProtoBuf::Room_ListReq>().dup_id(), static_cast<uint32_t>(kCrypt));
+  server.Settle();
+  player.Settle();
+
+  const auto freePlace = [](bool locked) -> Ref<Node> {
+    for (const auto& slot : Scene::FindComponents<InstanceRoomListMemItemUI>()) {
+      const auto& place = slot->mItem;
+      if (slot->IsShown() && place && place->IsEmpty() && !place->isForbid && place->roomItem &&
+          place->roomItem->hasPwd() == locked)
+        return slot->bgBtn->GetNode();
+    }
+    return nullptr;
+  };
+  const Ref<Node> locked = freePlace(true);
+  ASSERT_TRUE(locked);
+  player.Tap(locked);
+  EXPECT_TRUE(player.Sees("Choose the digits")) << "the wheel opens empty";
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Room_JoinReq>(), 0) << "not before the digits";
+  // Wrong digits: the server's refusal is shown, and the player stays outside.
+  TypeDigits({1, 2, 4});
+  server.Expect<ProtoBuf::Room_JoinReq>();
+  server.Settle();
+  player.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("That password is wrong."));
+  EXPECT_FALSE(RoomMgr::Inst().isInRoom());
+  player.Tap(locked);
+  TypeDigits({1, 2, 3});
+  const auto join = server.Expect<ProtoBuf::Room_JoinReq>();
+  EXPECT_EQ(join.dup_id(), static_cast<uint32_t>(kCrypt));
+  EXPECT_THAT(join.pwd().View(), testing::ElementsAre(1, 2, 3));
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(RoomMgr::Inst().isInRoom());
+  EXPECT_TRUE(Room()->GetMember(SandboxPeople::Of(server).Get("Oskar Vane").id));
+  EXPECT_TRUE(player.Sees("Oskar Vane"));
+  EXPECT_FALSE(player.Find("MasterButtons/Begin")) << "the bot is the room's master";
+
+  player.Tap("Leave");
+  player.Tap("OK");
+  server.Expect<ProtoBuf::Room_LeaveReq>();
+  server.Settle();
+  player.Settle();
+  ASSERT_FALSE(RoomMgr::Inst().isInRoom());
+  player.Tap("Join any");
+  EXPECT_EQ(server.Expect<ProtoBuf::Room_AutoJoinReq>().dupid(), static_cast<uint32_t>(kCrypt));
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(RoomMgr::Inst().isInRoom());
+  EXPECT_TRUE(Room()->GetMember(SandboxPeople::Of(server).Get("Tomas Reed").id)) << "the open room";
+  EXPECT_TRUE(player.Sees("Tomas Reed"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // ranking.
 #include <gmock/gmock.h>
 
+#include "config/ConfigMgr.h"
+#include "config/tables/Duplicate.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -19,6 +21,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
 #include "world/scene/SceneMgr.h"
 
@@ -39,6 +42,18 @@ constexpr int kDawn = 7400501;     // the first of them
 
 class LadderTrip : public InWorld {
  protected:
+  // The texts of the goal panel of that kind, while it shows.
+  template <class Panel>
+  std::vector<std::string> PanelTexts() {
+    player.Settle();
+    std::vector<std::string> texts;
+    for (const auto& panel : Scene::FindComponents<Panel>()) {
+      if (!panel->GetNode()->IsActiveInHierarchy()) continue;
+      for (const auto& label : panel->GetNode()->template GetComponentsInChildren<sp2dUILabel>())
+        texts.push_back(label->GetText());
+    }
+    return texts;
+  }
   void AwaitStage(int stage) {
     Await("the stage", [stage] {
       return IsInWorld() && SceneMgr::Inst().m_sceneID == kTrialHall && SceneMgr::Inst().IsLoadComplete() &&
@@ -107,6 +122,12 @@ JOURNEY(LadderTrip, InstanceLadderClimb) {
   player.Shot("ladder-gate");
   ExpectPromptClearOfTheGoal();
 
+  // Each monster that gets through is counted on the panel as the server tells it.
+  ProtoBuf::Duplicate_TransMonsNumRsp through;
+  through.set_trans_num(7);
+  server.Push(through);
+  EXPECT_THAT(PanelTexts<InstanceSceneTowerDefendUI>(), testing::Contains("7"));
+
   Win();
   EXPECT_TRUE(SingleChallengeMgr::Inst().GoNext());
   // The server hears of the win when it next looks at the run, a moment later.
@@ -118,7 +139,20 @@ JOURNEY(LadderTrip, InstanceLadderClimb) {
   EXPECT_EQ(server.Expect<ProtoBuf::Duplicate_EnterReq>().duplicate_id(), static_cast<uint32_t>(kPit));
   server.Settle();
   AwaitStage(kPit);
-  EXPECT_TRUE(player.Sees("Keep the gate standing") || player.Sees("100%"));
+  EXPECT_TRUE(player.Sees("Keep the gate standing"));
+  // What is defended shows its health as a share of the most it has, which the enter reply gives.
+  EXPECT_THAT(PanelTexts<InstanceSceneDefendUI>(), testing::Contains("100%")) << "no health told yet";
+  ProtoBuf::Duplicate_EnterRsp entered;
+  entered.set_duplicate_id(kPit);
+  entered.set_dup_sec(120);
+  entered.set_tower_hp(800);
+  entered.set_tower_max_hp(1000);
+  server.Push(entered);
+  EXPECT_THAT(PanelTexts<InstanceSceneDefendUI>(), testing::Contains("80%"));
+  ProtoBuf::Duplicate_TowerHpRsp hit;
+  hit.set_hp(250);
+  server.Push(hit);
+  EXPECT_THAT(PanelTexts<InstanceSceneDefendUI>(), testing::Contains("25%"));
 }
 
 JOURNEY(LadderTrip, InstancePanels) {
@@ -149,6 +183,28 @@ JOURNEY(LadderTrip, InstancePanels) {
   EXPECT_TRUE(player.Sees("The wardens wake. Strike while they stand apart!"));
   LetTimePass(3.5f);
   EXPECT_FALSE(player.Sees("The wardens wake. Strike while they stand apart!"));
+
+  // An instance whose bosses are counted, not named: the defeated of all, from the enter reply and then from each
+  // notice of their state.
+  constexpr int kCounted = 7499213;
+  ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = kCounted,
+                                            .duplicateName = "Ladder: the Counted",
+                                            .duplicateType = 63,
+                                            .duplicateConditionType = "1,Defeat the bosses",
+                                            .condShowType = 7400001});
+  ProtoBuf::Duplicate_EnterRsp entered;
+  entered.set_duplicate_id(kCounted);
+  entered.set_dup_sec(120);
+  ProtoBuf::DupMonsNumProto& count = entered.mutable_mons_lst().info_lst().Emplace();
+  count.set_total_num(3);
+  count.set_die_num(1);
+  server.Push(entered);
+  EXPECT_TRUE(player.Sees("Bosses defeated: 1 / 3"));
+  EXPECT_FALSE(player.Sees("Warden of Dawn")) << "the named list gives way";
+  ProtoBuf::Duplicate_MonsStateRsp state;
+  state.mon_state().Emplace().set_die_num(2);
+  server.Push(state);
+  EXPECT_TRUE(player.Sees("Bosses defeated: 2 / 3"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "config/tables/Map.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/controls/ProgressBar.h"
 #include "features/instances/InstanceData.h"
 #include "features/instances/InstanceItem.h"
 #include "features/instances/InstanceLibrary.h"
@@ -15,6 +16,9 @@
 #include "features/shared/members/InstanceCharInfoLibrary.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
+#include "hud/tracker/BindTaskAndTeamData.h"
+#include "hud/tracker/MainTeamItemUI.h"
+#include "protocol/Arena.h"
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"
 #include "protocol/Instances.h"
@@ -314,7 +318,92 @@ JOURNEY(InTheBarrow, InstanceForATeamChecksTheLeaderAndTheLevels) {
   Jump(kCellarDoor);
   Await("the leader check", [&] { return player.Alert() == "Only the team's leader can lead the team in."; });
   EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
+
+  // Led by the player and all of the level: the door asks whether to invite the team, for that door's area.
   team->ClearAll();
+  team->AddItem(member(GameData::playerProperty()->id, kRoleName, 10, true));
+  team->AddItem(member(7, "Ada Brook", 12, false));
+  RunSeconds(3);
+  Jump(kOnTheRoad);
+  Jump(kCellarDoor);
+  Await("the team's question", [&] { return player.Shows(WinID::InstanceInvite); });
+  EXPECT_TRUE(player.Sees("Invite your team into Fort Cellars?"));
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0) << "the team goes in together, or not at all";
+  server.Mute<Duplicate_InviteReq>();
+  player.Tap("Invite");
+  const Duplicate_InviteReq invite = server.Expect<Duplicate_InviteReq>();
+  EXPECT_EQ(invite.dupid(), 7200202u);
+  EXPECT_EQ(invite.area_id(), 7200124u) << "the cellars' door";
+  team->ClearAll();
+}
+
+// Inside, without a team, the tracker lists the others of the run as the server tells of them: their level, health,
+// a fall, going offline, and leaving.
+JOURNEY(InTheBarrow, InstanceMembersOnTheTrackerFollowTheServer) {
+  WalkIntoTheBarrow();
+  constexpr uint64_t kAda = 7;
+  Duplicate_NotifyCharRsp members;
+  for (const auto& [id, name] :
+       {std::pair<uint64_t, std::string>{GameData::playerProperty()->id, kRoleName}, {kAda, "Ada Brook"}}) {
+    DupCharProto& member = members.mutable_char_info().all_char().Emplace();
+    member.set_cid(id);
+    member.set_name(name);
+  }
+  server.Push(members);
+  BindTaskAndTeamData::setSelectIndex(BindTaskAndTeamData::kTeamTab);
+  // The card of Ada, or nothing once she is not listed.
+  const auto card = [this]() -> Ref<Node> {
+    player.Settle();
+    for (const auto& cell : Scene::FindComponents<MainTeamItemUI>()) {
+      if (!cell->GetNode()->IsActiveInHierarchy()) continue;
+      for (const auto& label : cell->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+        if (label->GetText() == "Ada Brook") return cell->GetNode();
+      }
+    }
+    return nullptr;
+  };
+  const auto texts = [&] {
+    std::vector<std::string> shown;
+    for (const auto& label : card()->GetComponentsInChildren<sp2dUILabel>()) shown.push_back(label->GetText());
+    return shown;
+  };
+  ASSERT_TRUE(card());
+  EXPECT_THAT(player.Texts(), testing::Not(testing::Contains(kRoleName))) << "the player is not listed";
+
+  Duplicate_NotifyCharLevRsp level;
+  DupCharLevProto& lev = level.mutable_char_lev().all_lev().Emplace();
+  lev.set_cid(kAda);
+  lev.set_level(14);
+  server.Push(level);
+  EXPECT_THAT(texts(), testing::Contains("14"));
+
+  Duplicate_NotifyCharHpRsp health;
+  DupCharHpProto& hp = health.mutable_char_hp().all_hp().Emplace();
+  hp.set_cid(kAda);
+  hp.set_hp(300);
+  hp.set_max_hp(1200);
+  server.Push(health);
+  EXPECT_FLOAT_EQ(card()->GetComponentInChildren<ProgressBar>()->Value(), 0.25f);
+
+  Duplicate_NotifyCharDieRsp fall;
+  DupCharDieProto& die = fall.mutable_char_die().all_die().Emplace();
+  die.set_cid(kAda);
+  die.set_die_flag(1);
+  server.Push(fall);
+  EXPECT_THAT(texts(), testing::Contains("Fallen"));
+
+  Duplicate_NotifyCharOnlineRsp away;
+  DupCharOnlineProto& online = away.mutable_char_online().all_online().Emplace();
+  online.set_cid(kAda);
+  online.set_online_flag(0);
+  server.Push(away);
+  EXPECT_THAT(texts(), testing::Contains("Offline"));
+  EXPECT_THAT(texts(), testing::Not(testing::Contains("Fallen"))) << "offline says it all";
+
+  Room_NotifyLeave left;
+  left.set_cid(kAda);
+  server.Push(left);
+  EXPECT_FALSE(card()) << "gone from the run";
 }
 
 // The server may name the instance only once its map shows, as it does for the trial: the goal panel follows the

@@ -117,6 +117,15 @@ JOURNEY(AtTheSpire, InstanceTowerPanelClimbedFloorByFloor) {
   EXPECT_EQ(CurrentFloors(), List<int>{kFloor2}) << "the floor climbed before is current no more";
   EXPECT_FALSE(player.Sees("No floor passed yet"));
   player.Shot("journey/instance-tower-again");
+
+  // A new best climb on the server is shown while the panel stands open.
+  Duplicate_NotifyHistoryLayerRsp best;
+  best.set_max_layer(4);
+  best.set_name("Tomas Reed");
+  server.Push(best);
+  EXPECT_TRUE(player.Sees("Tomas Reed"));
+  EXPECT_FALSE(player.Sees("Ada Brook"));
+  EXPECT_THAT(player.Texts(WinID::Instance), testing::IsSupersetOf({"Server best", "4", "Tomas Reed"}));
 }
 
 }  // namespace

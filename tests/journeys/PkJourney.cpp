@@ -17,9 +17,12 @@
 #include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
+#include "world/presentation/plates/PlayerTopInfo.h"
+#include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 
 namespace kelm {
@@ -54,6 +57,15 @@ class InstancePkVale : public LoggingIn {
     Await("a player", [&] { return find() && find()->GetAnimator(); });
     return find();
   }
+
+  // The colour of a name over a head, as drawn with the next frame.
+  static Color NameColour(const Ref<Actor>& actor) {
+    RunFrames();
+    const Ptr<sp2dTopInfo>& plate = actor->GetTopInfo();
+    if (!plate || !plate->view()) return {};
+    return plate->view()->nameObj->GetColor().WithAlpha(1);
+  }
+  static constexpr Color kFighting{0.6f, 0.4f, 0.2f};
 
   static std::string LastSystemLine() {
     const auto lines = ChatMgr::Inst().SystemLibrary()->GetChatItemsByChannelType(ChannelType::System);
@@ -92,7 +104,10 @@ JOURNEY(InstancePkVale, InstancePkModeChangedAndAKillSeenOnBothSides) {
   server.Settle();
   EXPECT_EQ(GameData::playerProperty()->pkKillingValue, 1u);
   EXPECT_THAT(player.Alert(), HasSubstr("You defeated Lina Holt."));
+  EXPECT_EQ(NameColour(Me()), kFighting) << "the striker's own name shows the fight";
   player.Shot("pk-3-a-kill");
+  RunSeconds(5.5f);
+  EXPECT_NE(NameColour(Me()), kFighting) << "five seconds after the last blow";
 }
 
 // The bots the console brings stand apart from the player and from each other, so their names can be read.
@@ -110,6 +125,9 @@ JOURNEY(InstancePkVale, InstancePkKilledInTheFieldAndUpAgain) {
   const auto hunter = world.AddPlayer(tomas.name, tomas.profession, tomas.sex, world.PlayerPosition() + Vec3(0, 0, 4),
                                       tomas.id, [](SandboxCreature& bot) { bot.level = 30; });
   SandboxPk::Of(server).Hunt(hunter);
+  const Ref<Actor> attacker = Meet(hunter);
+  Await("the first blow", [&] { return NameColour(attacker) == kFighting; });
+  EXPECT_EQ(NameColour(Me()), kFighting) << "struck, the player is in the fight too";
   Await("the death", [] { return Me()->IsDead(); });
   server.Settle();
   EXPECT_THAT(LastSystemLine(), HasSubstr("Killed by the player [46ffff]Tomas Reed[-]"));

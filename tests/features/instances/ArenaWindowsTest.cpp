@@ -89,6 +89,26 @@ TEST_F(ArenaWindows, TheResultComparesTheNewRankWithTheOneBeforeTheFight) {
   EXPECT_FALSE(player.Find("rankUp"));
 }
 
+// An arena fight already decided when the enter reply comes (the server's 1 a win, 2 a loss) shows its result at
+// once; 0 is a fight still to be fought.
+TEST_F(ArenaWindows, AnEnterReplyWithAnOutcomeShowsTheResult) {
+  constexpr uint32_t kRingOfAsh = 7400201;
+  HoldRank(15);
+  for (const auto& [outcome, said] : {std::pair{0u, ""}, {1u, "You rose in the ranks!"}, {2u, "Your rank stays"}}) {
+    ProtoBuf::Duplicate_EnterRsp entered;
+    entered.set_duplicate_id(kRingOfAsh);
+    entered.mutable_arena().set_result(outcome);
+    entered.mutable_arena().set_rankId(outcome == 1 ? 12 : 15);
+    entered.mutable_arena().set_score(30);
+    server.Push(entered);
+    EXPECT_EQ(player.Shows(WinID::ArenaResult), outcome != 0) << outcome;
+    if (outcome == 0) continue;
+    EXPECT_TRUE(player.Sees(said)) << outcome;
+    EXPECT_THAT(player.Texts(WinID::ArenaResult), testing::Contains("+30"));
+    player.Close(WinID::ArenaResult);
+  }
+}
+
 TEST_F(ArenaWindows, TheResultLeavesTheInstanceAfterItsCountDown) {
   HoldRank(15);
   ShowResult(true, 12);
@@ -99,6 +119,25 @@ TEST_F(ArenaWindows, TheResultLeavesTheInstanceAfterItsCountDown) {
   LetTimePass(0.75f);
   EXPECT_FALSE(player.Shows(WinID::ArenaResult));
   EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_LeaveReq>(), 1);
+}
+
+// The window's own buttons: the arena's shop, the arena's ranking in its place, and a ticket from the mall, which
+// sells none here.
+TEST_F(ArenaWindows, TheShopTheRankingAndTheTicketButtons) {
+  ProtoBuf::WCArenaRankInfoRsp info;
+  info.set_rankId(30);
+  info.set_times(5);  // the ticket row shows once the free ones are used
+  server.Push(info);
+  ASSERT_TRUE(player.Shows(WinID::Arena));
+  player.Tap("+");
+  EXPECT_EQ(player.Alert(), "This is not the map you are following.");
+  EXPECT_FALSE(player.Shows(WinID::Mall));
+  player.Tap("Shop");
+  EXPECT_TRUE(player.Shows(WinID::CampShop));
+  player.Close(WinID::CampShop);
+  player.Tap("Ranking");
+  EXPECT_FALSE(player.Shows(WinID::Arena));
+  ASSERT_TRUE(player.Shows(WinID::Ranking));
 }
 
 TEST_F(ArenaWindows, ChallengingNeedsAFreeChallengeOrATicket) {

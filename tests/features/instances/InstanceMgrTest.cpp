@@ -3,8 +3,10 @@
 #include "base/Text.h"
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskConfigTable.h"
+#include "config/tables/Activity.h"
 #include "config/tables/Duplicate.h"
 #include "config/tables/Item.h"
+#include "config/tables/Msg.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
 #include "features/bag/BagItem.h"
@@ -18,9 +20,11 @@
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/shared/members/InstanceCharInfoLibrary.h"
 #include "features/team/UITeamMgr.h"
+#include "protocol/Activities.h"
 #include "protocol/Attributes.h"
 #include "protocol/Instances.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/InstanceRows.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -79,6 +83,14 @@ TEST_F(Instances, OpeningWaitsForLevelPreviousWinAndTheRacesTask) {
   const auto lone = instances.GetInstanceByID(7299011);
   EXPECT_EQ(lone->OpenLevel(), 0);
   EXPECT_FALSE(lone->isOpen()) << "a task is named, and the server has not opened it";
+  Duplicate_UpdateRsp opened;
+  opened.open_list().Add(7299011);
+  instances.InstanceInfoUpdate(opened);
+  EXPECT_TRUE(instances.GetInstanceByID(7299011)->isOpen()) << "the server's list of opened instances";
+  Duplicate_InfoRsp info;
+  info.open_list().Add(7299011);
+  instances.InstanceInfoRetn(info);
+  EXPECT_TRUE(instances.GetInstanceByID(7299011)->isOpen()) << "also at the entry's list";
   // A list by race, with a race the list does not reach: no opening task rather than a fault.
   Tables().DuplicateDuplicate.Put({.duplicateID = 7299012, .levelLimit = 1, .unlockTask = "930104,930105"});
   GameData::playerProperty()->SetAttr(ProtoBuf::PlayerAttr::P_RACE, 7);
@@ -278,6 +290,73 @@ TEST_F(Instances, DropsMergeStacksAndAddTheTeamsOthers) {
   UITeamMgr::Inst().TeamInfoLib()->ClearAll();
 }
 
+// At an instance's door without a team: a closed one says when it opens; a team instance that one may enter alone
+// asks first, and one that wants more players offers to go in alone or to find a team.
+TEST_F(Instances, ADoorWithoutATeamAsksHowToGoIn) {
+  constexpr int kTeamGroup = 7299302;
+  Tables().DuplicateGroup.Put(
+      {.id = kTeamGroup, .name = "Two Halls", .groupType = 2, .uiEnterType = 1, .groupTimes = -1});
+  Tables().DuplicateDuplicate.Put(
+      {.duplicateID = 7299211, .duplicateName = "Far Hall", .groupID = kTeamGroup, .levelLimit = 99, .dupTimes = -1});
+  Tables().DuplicateDuplicate.Put({.duplicateID = 7299212,
+                                   .duplicateName = "Near Hall",
+                                   .groupID = kTeamGroup,
+                                   .playerAmountLowerLimit = 1,
+                                   .dupTimes = -1});
+  Tables().DuplicateDuplicate.Put({.duplicateID = 7299213,
+                                   .duplicateName = "Wide Hall",
+                                   .groupID = kTeamGroup,
+                                   .playerAmountLowerLimit = 3,
+                                   .TeamObjectID = 350100113,
+                                   .dupTimes = -1});
+  KnowInstanceGroups({kTeamGroup});
+  server.Mute<Duplicate_EnterReq>();
+
+  instances.EnterInstanceFromArea(7299211, 5);
+  EXPECT_EQ(player.Alert(), "Opens at level 99.");
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
+
+  // Groups of types 2, 31 and 64 are for teams; another type goes in without a question.
+  for (const int type : {2, 31, 64, 1}) {
+    Tables().DuplicateGroup.Put(
+        {.id = kTeamGroup, .name = "Two Halls", .groupType = type, .uiEnterType = 1, .groupTimes = -1});
+    instances.EnterInstanceFromArea(7299212, 5);
+    if (type != 1) {
+      EXPECT_EQ(player.Alert(), "Enter Near Hall alone?") << type;
+      EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0) << "not before the answer";
+      player.Tap("OK");
+    }
+    const auto alone = server.Expect<Duplicate_EnterReq>();
+    EXPECT_EQ(alone.duplicate_id(), 7299212u);
+    EXPECT_EQ(alone.area_id(), 5u);
+  }
+  Tables().DuplicateGroup.Put(
+      {.id = kTeamGroup, .name = "Two Halls", .groupType = 2, .uiEnterType = 1, .groupTimes = -1});
+
+  instances.EnterInstanceFromArea(7299213, 5);
+  EXPECT_EQ(player.Alert(), "Wide Hall needs 3 players. Find a team?");
+  player.Tap("Enter alone");
+  EXPECT_EQ(server.Expect<Duplicate_EnterReq>().duplicate_id(), 7299213u);
+  EXPECT_FALSE(player.Shows(WinID::FindTeam));
+  instances.EnterInstanceFromArea(7299213, 5);
+  player.Tap("Enter as a team");
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
+  server.Settle();
+  EXPECT_TRUE(player.Shows(WinID::FindTeam));
+}
+
+// An instance whose group belongs to an activity is entered through the activity.
+TEST_F(Instances, AnActivitysInstanceIsEnteredThroughTheActivity) {
+  Tables().DuplicateDuplicate.Put({.duplicateID = 7299221, .duplicateName = "Festival Hall", .groupID = 7299321});
+  Tables().ActivityDaily.Put({.activeId = 7299401, .activeName = "Festival", .typeArgs = 7299321});
+  server.Mute<EnterActivityReq>();
+  instances.RequestEnterInstance(7299221, 0, 0);
+  const auto entered = server.Expect<EnterActivityReq>();
+  EXPECT_EQ(entered.activityId(), 7299401u);
+  EXPECT_EQ(entered.dup_id(), 7299221);
+  EXPECT_EQ(server.Unexpected<Duplicate_EnterReq>(), 0);
+}
+
 TEST_F(Instances, AFailedMemberIsNamedByTheReason) {
   Duplicate_RepyFailedReasonRsp reply;
   reply.set_char_name("Tomas Reed");
@@ -287,6 +366,13 @@ TEST_F(Instances, AFailedMemberIsNamedByTheReason) {
   reply.set_resason(0);
   instances.InstanceReplyFailedRsp(reply);
   EXPECT_EQ(player.Alert(), "Tomas Reed cannot enter from where they stand.") << "0 says nothing";
+  reply.set_resason(710);
+  instances.InstanceReplyFailedRsp(reply);
+  EXPECT_EQ(player.Alert(), "Tomas Reed has no entries left today.");
+  Tables().MsgError.Put({.id = -41, .content = "xxx is too far away"});
+  reply.set_resason(-41);
+  instances.InstanceReplyFailedRsp(reply);
+  EXPECT_EQ(player.Alert(), "Tomas Reed is too far away") << "any other reason as the server's text, with the name";
 }
 
 // A room link is text that any player can post: only decimal int32 fields start a walk.

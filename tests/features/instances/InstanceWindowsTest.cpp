@@ -2,6 +2,8 @@
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Duplicate.h"
+#include "config/tables/Msg.h"
+#include "core/events/GameEvent.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/instances/InstanceMgr.h"
@@ -180,6 +182,30 @@ TEST_F(InstanceWindows, AWonTowerFloorEntersTheNextAtTheEndOfItsCountDown) {
   }
 }
 
+// The win panel's leave button shows the spoils of an instance that shows them at its end; elsewhere it asks first.
+TEST_F(InstanceWindows, TheWinPanelsLeaveButtonShowsTheSpoilsOrAsksFirst) {
+  server.Mute<Duplicate_DropReq>();
+  Entered();
+  Result(0);
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Victory"); }));
+  player.Tap("Leave");
+  EXPECT_TRUE(player.Shows(WinID::InstanceDrop)) << "the barrow shows its spoils";
+  EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 0);
+  UIMgr::Inst().Close(WinID::InstanceDrop);
+  UIMgr::Inst().Close(WinID::InstanceResult);
+
+  Entered(0, kSpireTop);
+  Result(0, kSpireTop);
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Victory"); }));
+  player.Tap("Leave");
+  EXPECT_FALSE(player.Shows(WinID::InstanceDrop));
+  EXPECT_EQ(player.Alert(), "Leave this instance?");
+  EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 0) << "not before the answer";
+  server.Mute<Duplicate_LeaveReq>();
+  player.Tap("Exit");
+  server.Expect<Duplicate_LeaveReq>();
+}
+
 // The spoils count down the result's time, and name the player's own row in gold, the others' plainly.
 TEST_F(InstanceWindows, TheSpoilsCountDownAndNameThePlayerApart) {
   Entered();
@@ -244,6 +270,90 @@ TEST_F(InstanceWindows, AnInvitationFromTheTeamOpensItsQuestion) {
   const Duplicate_ReplyInviteReq refusal = server.Expect<Duplicate_ReplyInviteReq>();
   EXPECT_EQ(refusal.dupid(), 7200202u);
   EXPECT_EQ(refusal.reply(), 2);
+  EXPECT_FALSE(player.Shows(WinID::InstanceInvite));
+}
+
+// A group whose relives are bought takes the guild war's relive window, priced by the count of deaths so far; past
+// the table's last row the last price holds.
+TEST_F(InstanceWindows, ABoughtReliveIsPricedByTheDeathsSoFar) {
+  constexpr int kPaidGroup = 7299301;
+  constexpr int kPaidInstance = 7299201;
+  ConfigMgr::Inst().DuplicateGroup.Put({.id = kPaidGroup, .reliveTpye = 2});
+  ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = kPaidInstance, .groupID = kPaidGroup});
+  Entered(0, kPaidInstance);
+  for (const int price : {20, 40, 80, 80}) {
+    server.Push(Duplicate_NotifyDieRsp());
+    ASSERT_TRUE(player.Shows(WinID::GuildWarRelive)) << price;
+    EXPECT_FALSE(player.Shows(WinID::InstanceRelive));
+    EXPECT_THAT(player.Texts(WinID::GuildWarRelive), testing::Contains(std::to_string(price)));
+    player.Close(WinID::GuildWarRelive);
+  }
+}
+
+// The results of the guild's cloud train, of a guild war and of a camp war open their own windows, not the
+// instance's.
+TEST_F(InstanceWindows, TheResultsOfGuildAndCampFightsOpenTheirOwnWindows) {
+  struct Case {
+    const char* fight;
+    std::function<void(Duplicate_ResultRsp&)> fill;
+    WinID window;
+  };
+  const Case cases[] = {
+      {"cloud train", [](Duplicate_ResultRsp& reply) { reply.mutable_cloud(); }, WinID::CloudResult},
+      {"guild war", [](Duplicate_ResultRsp& reply) { reply.mutable_unionWar(); }, WinID::GuildCombatResult},
+      {"camp war", [](Duplicate_ResultRsp& reply) { reply.set_win_camp(2); }, WinID::PlagueResult},
+  };
+  for (const Case& c : cases) {
+    Entered();
+    Duplicate_ResultRsp reply;
+    reply.set_duplicate_id(kBarrow);
+    c.fill(reply);
+    server.Push(reply);
+    RunSeconds(1);
+    EXPECT_TRUE(player.Shows(c.window)) << c.fight;
+    EXPECT_FALSE(player.Shows(WinID::InstanceResult)) << c.fight;
+    player.Close(c.window);
+  }
+}
+
+// A plot that ends is reported to the server only when the enter reply announced its animation.
+TEST_F(InstanceWindows, AFinishedPlotIsToldOnlyWhenTheRunAnnouncedIt) {
+  Duplicate_EnterRsp enter;
+  enter.set_duplicate_id(kBarrow);
+  enter.animation().Add(31);
+  InstanceMgr::Inst().InstanceEnterRetn(enter);
+  server.Mute<Duplicate_AnimationReq>();
+  GameEvent::Inst().DispatchEvent(enumGameEvent::PlotOver, 32);
+  EXPECT_EQ(server.Unexpected<Duplicate_AnimationReq>(), 0);
+  GameEvent::Inst().DispatchEvent(enumGameEvent::PlotOver, 31);
+  EXPECT_EQ(server.Expect<Duplicate_AnimationReq>().animation_id(), 31);
+}
+
+// The team's invitation state cancelled: a refusal closes the question at once and tells the server's text; a plain
+// cancellation closes it a second later and says nothing.
+TEST_F(InstanceWindows, ACancelledInvitationClosesTheQuestion) {
+  ConfigMgr::Inst().MsgError.Put({.id = -31, .content = "The team broke up"});
+  Duplicate_InviteNotify invitation;
+  invitation.set_dupid(7200202);
+  invitation.set_name("Ada Brook");
+  Duplicate_CancelStateNotify cancel;
+
+  server.Push(invitation);
+  ASSERT_TRUE(player.Shows(WinID::InstanceInvite));
+  cancel.set_retcode(-31);
+  server.Push(cancel);
+  EXPECT_FALSE(player.Shows(WinID::InstanceInvite));
+  EXPECT_THAT(player.Texts(WinID::Msg), testing::ElementsAre("The team broke up"));
+
+  RunSeconds(4);
+  server.Push(invitation);
+  ASSERT_TRUE(player.Shows(WinID::InstanceInvite));
+  cancel.set_retcode(0);
+  server.Push(cancel);
+  RunSeconds(0.9f);
+  EXPECT_TRUE(player.Shows(WinID::InstanceInvite));
+  EXPECT_THAT(player.Texts(WinID::Msg), testing::IsEmpty());
+  RunSeconds(0.2f);
   EXPECT_FALSE(player.Shows(WinID::InstanceInvite));
 }
 

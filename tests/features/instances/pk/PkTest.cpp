@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/Scene.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
 #include "features/guides/NewDuplicateSkip.h"
 #include "features/instances/WildReliveMgr.h"
 #include "features/instances/pk/UIPkMgr.h"
+#include "features/instances/pk/windows/PkKillRankUI.h"
 #include "features/instances/pk/windows/PkMainUI.h"
 #include "features/instances/pk/windows/PlayerHitEffectUI.h"
 #include "features/instances/windows/WildReliveUIMgr.h"
@@ -13,6 +15,7 @@
 #include "protocol/Character.h"
 #include "protocol/Combat.h"
 #include "protocol/World.h"
+#include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
@@ -103,6 +106,30 @@ TEST_F(InTheVale, AModeIsSentOnConfirmationAndShowsOnTheMainScreen) {
   server.Settle();
   EXPECT_EQ(UIPkMgr::Inst().mode(), 3);
   EXPECT_EQ(player.Find("PkMode")->GetComponent<Sprite>()->SpriteName(), "pk_mode_kill");
+}
+
+// The wanted list names each level with the killing value it starts at, the first row of none left out; the rules
+// tell what players may do and what each mode allows.
+TEST_F(InTheVale, TheWantedListAndTheRulesTellTheLevelsAndTheModes) {
+  player.Tap("PkMode").Tap("Wanted list");
+  const std::vector<std::string> wanted = player.Texts(WinID::Pk);
+  for (const char* text : {"Brawler-L1", "Outlaw-L2", "Bandit-L3", "Marauder-L4", "3", "10", "20", "40",
+                           "The higher your killing value, the more you lose when you fall.",
+                           "From the second level on, a fall sends you to the Stockade until your value has fallen."}) {
+    EXPECT_TRUE(std::ranges::any_of(wanted, [&](const std::string& shown) { return shown.find(text) != shown.npos; }))
+        << text;
+  }
+  EXPECT_FALSE(player.Sees("None-L0"));
+  Scene::FindComponents<PkKillRankUI>().First()->OnclickClose();
+  EXPECT_FALSE(player.Sees("Wanted levels"));
+
+  player.Tap("Rules");
+  EXPECT_TRUE(player.Sees("A kill raises your killing value; it falls again with time."));
+  EXPECT_TRUE(player.Sees("Each mode decides whom you may attack."));
+  for (const char* mode : {"Camp: you may attack players of the other camp.", "Kill: you may attack anyone who is",
+                           "Guild: you may attack anyone outside your guild.", "Justice: you may attack only"}) {
+    EXPECT_TRUE(player.Sees(mode)) << mode;
+  }
 }
 
 // The throttle counts from the last request sent, on the server's clock.
@@ -263,6 +290,41 @@ TEST_F(InTheVale, TheProtectionCharmKeepsTheItemsAndSaysSo) {
   EXPECT_FALSE(player.Sees("Lost"));
 }
 
+// Who or what killed the player names the tip and the chat's line; a lost piece of equipment is named as an item is.
+TEST_F(InTheVale, TheDeathTipAndLineNameAnNpcNobodyAndLostEquipment) {
+  constexpr uint32_t kDawnLeader = 240150139;
+  struct Case {
+    std::string_view killer;
+    uint32_t killerId;
+    uint32_t lost;
+    std::string tip;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"", kDawnLeader, 0, "You were defeated by the [46ffff]Leader of the Dawn[-].",
+       "Struck down by [46ffff]Leader of the DawnAurelian[-]"},
+      {"", 0, 0, "", "Killed."},
+      {"Lina Holt", 0, 190201001, "You were defeated by the player [ff0909]Lina Holt[-].", "Iron Sword"},
+  };
+  WildReliveMgr& deaths = WildReliveMgr::Inst();
+  for (const Case& c : cases) {
+    SynAttrsAllClient death = DeathBy(std::string(c.killer), c.killerId);
+    if (c.lost != 0) {
+      stDropInfo& lost = death.dropInfo().Emplace();
+      lost.set_itemid(c.lost);
+      lost.set_itemnum(1);
+    }
+    deaths.LogDeathInfo(death);
+    if (c.tip.empty()) {
+      EXPECT_EQ(deaths.deathTip, "") << c.line;
+    } else {
+      EXPECT_THAT(deaths.deathTip, HasSubstr(c.tip));
+    }
+    EXPECT_THAT(SystemLines().back(), HasSubstr(c.line));
+    EXPECT_EQ(deaths.deathDrops.Count(), c.lost != 0 ? 1 : 0) << c.line;
+  }
+}
+
 class InTheValeWanted : public InTheVale {
  protected:
   InTheValeWanted() : InTheVale(kField, 10) {}
@@ -273,6 +335,11 @@ TEST_F(InTheValeWanted, AnExiledKillerIsToldOfThePrisonAndCannotGetUpInPlace) {
   EXPECT_THAT(WildReliveMgr::Inst().deathTip, HasSubstr("With a killing value of [ff0909]10[-] you are a "
                                                         "[ff0909]Outlaw-L2[-]."));
   EXPECT_THAT(WildReliveMgr::Inst().deathTip, HasSubstr("taken to [46ffff]Stockade[-]"));
+  WildReliveMgr::Inst().SetDeathTip(10, "", 240150139);
+  EXPECT_THAT(WildReliveMgr::Inst().deathTip,
+              HasSubstr("You were defeated by [46ffff]Leader of the DawnAurelian[-]. With a killing value of "
+                        "[ff0909]10[-]"))
+      << "an npc's exile names it in full";
   ASSERT_TRUE(player.Shows(WinID::WildRelive));
   EXPECT_TRUE(player.Sees("You are wanted."));
   EXPECT_FALSE(player.CanTap("Relive here"));
@@ -329,6 +396,20 @@ TEST_F(InTheVale, TheCountDownEndsInFreeRelivesEveryThreeSecondsUntilThePlayerLi
   EXPECT_TRUE(RunUntil([this] { return !player.Shows(WinID::WildRelive) && player.Shows(WinID::Main); }));
   RunSeconds(4);
   EXPECT_EQ(server.Unexpected<PlayerReliveRequest>(), 0);
+}
+
+// A feather in the bag pays instead of the diamonds: one, shown with its own picture, taken without a question.
+TEST_F(InTheVale, AFeatherPaysForGettingUpInPlace) {
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "additem", {"180115033", "2"}), 0u);
+  server.Settle();
+  Die(DeathBy("", kBoar));
+  const Ref<Node> cost = player.Find("CostIcon");
+  ASSERT_TRUE(cost);
+  EXPECT_EQ(cost->GetComponent<Sprite>()->SpriteName(), "item_feather");
+  EXPECT_THAT(player.Texts(WinID::WildRelive), testing::Contains("1"));
+  player.Tap("Relive here");
+  EXPECT_EQ(server.Expect<PlayerReliveRequest>().reliveType(), PlayerReliveRequest::Type::enRelive_inplace);
+  EXPECT_FALSE(player.Shows(WinID::Alert));
 }
 
 TEST_F(InTheVale, GettingUpInPlaceAsksToPayDiamondsOrRefusesWithoutThem) {

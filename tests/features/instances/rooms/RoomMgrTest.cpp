@@ -153,6 +153,10 @@ TEST_F(Rooms, AnUpdateTellsANewMasterAndAPasswordChange) {
   EXPECT_TRUE(rooms.CurRoom()->hasPwd());
   EXPECT_EQ(tells({}), "The room has no password any more.");
   EXPECT_EQ(events.back(), Type::NotifyUpdate);
+  update.set_update(Detail({Member(Self(), 1, true, "Aldric"), Member(kOther, 2, false, "Tomas Reed")}));
+  rooms.RoomNotifyUpdateRetn(update);
+  EXPECT_EQ(player.Alert(), "Aldric is the room master now.") << "the place comes back to the player";
+  EXPECT_TRUE(rooms.CurRoom()->isMeMaster());
 
   // A room that has lost the player is not updated.
   rooms.RoomNotifyMemberKickRetn([&] {
@@ -191,6 +195,31 @@ TEST_F(Rooms, InvitationsExpireAfterThirtySecondsAndAreHiddenWhileRefused) {
   EXPECT_EQ(events.back(), Type::NotifyRecvInvite);
   EXPECT_EQ(rooms.InviteLib()->Count(), 0);
   SettingData::Inst().refuseHouse = false;
+}
+
+// Another's refusal is told; the player's own takes the invitation off the list and leaves him outside the room.
+TEST_F(Rooms, ARefusedInvitationIsToldOrForgotten) {
+  ProtoBuf::Room_NotifyRefuse refused;
+  refused.set_name("Tomas Reed");
+  rooms.RoomNotifyRefuseInviteRetn(refused);
+  EXPECT_EQ(player.Alert(), "Tomas Reed declined the room invitation.");
+
+  ProtoBuf::Room_NotifyRecvInvite notice;
+  notice.mutable_room().set_dup_id(kDungeon);
+  notice.mutable_room().set_room_id(9);
+  notice.set_owner(Member(kOther, 1, true, "Tomas Reed"));
+  rooms.RoomNotifyRecvInviteRetn(notice);
+  notice.mutable_room().set_room_id(10);
+  rooms.RoomNotifyRecvInviteRetn(notice);
+  ASSERT_EQ(rooms.InviteLib()->Count(), 2);
+  ProtoBuf::Room_ReplyInviteRsp reply;
+  reply.set_reply(2);
+  reply.set_detail(Detail({Member(kOther, 1, true)}, {}, 9));
+  rooms.RoomReplyInviteRetn(reply);
+  EXPECT_FALSE(rooms.InviteLib()->GetItem(kDungeon, 9));
+  EXPECT_TRUE(rooms.InviteLib()->GetItem(kDungeon, 10)) << "only the refused one goes";
+  EXPECT_FALSE(rooms.isInRoom());
+  EXPECT_EQ(events.back(), Type::ReplyInvite);
 }
 
 TEST_F(Rooms, ARoomListMayBeAskedForAgainOnlyAfterThreeSeconds) {

@@ -6,16 +6,22 @@
 #include "config/tables/Duplicate.h"
 #include "config/tables/Monster.h"
 #include "core/events/GameEvent.h"
+#include "core/time/ServerClock.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "engine/toolkit/sprites/TextureSprite.h"
+#include "features/activities/windows/ActivityParam.h"
+#include "features/activities/windows/ActivityUI.h"
 #include "features/instances/InstanceGroupItem.h"
 #include "features/instances/InstanceGroupLibrary.h"
 #include "features/instances/InstanceItem.h"
 #include "features/instances/InstanceLibrary.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/InstanceParam.h"
+#include "features/instances/bosses/WorldBossShowUI.h"
 #include "features/instances/rooms/InstanceActivityMultiListUI.h"
+#include "features/instances/rooms/InstanceRoomInviteUI.h"
 #include "features/instances/rooms/InstanceRoomMemInfoUI.h"
 #include "features/instances/rooms/InstanceRoomPwdUI.h"
 #include "features/instances/rooms/InstanceRoomSlots.h"
@@ -25,21 +31,33 @@
 #include "features/instances/windows/InstanceBossUI.h"
 #include "features/instances/windows/InstanceGroupUI.h"
 #include "features/instances/windows/InstanceInfoParam.h"
+#include "features/social/SocialItem.h"
+#include "features/social/SocialLibrary.h"
+#include "features/social/SocialMgr.h"
 #include "features/team/UITeamMgr.h"
+#include "protocol/Activities.h"
 #include "protocol/Arena.h"
 #include "protocol/Attributes.h"
+#include "protocol/Instances.h"
 #include "protocol/Social.h"
+#include "protocol/Team.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxArena.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/InstanceRows.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/items/BaseItemUi.h"
 #include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/widgets/lists/ScrollSelItemContainer.h"
+#include "ui/widgets/richtext/RichTextManager.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/scene/SceneMgr.h"
+#include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
 namespace {
@@ -101,9 +119,28 @@ TEST_F(InstanceWindow, ListsTheGroupsByUnlockLevelAndDescribesTheOneChosen) {
   EXPECT_TRUE(player.Sees("Tunnels, rats and something bigger at the bottom."));
   EXPECT_FALSE(player.Sees("Choose an instance on the left to see what waits inside."));
   EXPECT_TRUE(player.Sees("5/5")) << "five entries a day, none used";
+  EXPECT_THAT(player.Texts(WinID::Instance), testing::IsSupersetOf({"Go in alone; your team waits outside.", "300"}));
+  EXPECT_EQ(player.Window<IWin>(WinID::Instance)->GetNode()->GetComponentsInChildren<BaseItemUi>().Count(), 2)
+      << "the two rewards of the row";
+  // The recommended power is red while the player's falls short of it.
+  const auto power = [this] {
+    for (const auto& label : player.Window<IWin>(WinID::Instance)->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+      if (label->GetText().find("300") != std::string::npos) return label->GetText();
+    }
+    return std::string();
+  };
+  EXPECT_THAT(power(), HasSubstr("FF0000"));
+  GameData::playerProperty()->SetAttr(ProtoBuf::PlayerAttr::P_FIGHT_POWER, 300);
+  player.Close(WinID::Instance);
+  player.Open(WinID::Instance, Listing(0)).Tap("Hollow Mine");
+  ASSERT_THAT(power(), HasSubstr("300"));
+  EXPECT_THAT(power(), testing::Not(HasSubstr("FF0000"))) << "met exactly";
   EXPECT_TRUE(player.Sees("Crypt Lord"));
   EXPECT_TRUE(player.Find("AloneButtons/Go"));
   player.Shot("instance-window");
+
+  EXPECT_FALSE(player.CanTap("Dragon Roost")) << "a locked group is not chosen";
+  EXPECT_TRUE(player.CanTap("The Ladder"));
 }
 
 // A team instance's gift for helpers shows only to a player at least the helpers' margin above its level.
@@ -128,6 +165,51 @@ TEST_F(InstanceWindow, TheMainScreensButtonOpensTheAloneGroupsFirstAndTheLastVie
   player.Close(WinID::Instance);
   player.Open(WinID::Instance);
   EXPECT_FALSE(player.Sees("Hollow Mine")) << "not the first view again";
+}
+
+// The enter button of an instance entered alone: not in a fight, not with the day's entries spent, and a player in a
+// team is asked to leave it first, then goes in once he has.
+TEST_F(InstanceWindow, EnteringAloneWaitsForTheFightTheEntriesAndTheTeam) {
+  const auto enter = [this] {
+    player.Open(WinID::Instance, Listing(0)).Tap("Hollow Mine").Tap("Enter");
+    server.Settle();
+    player.Settle();
+  };
+  GameData::player()->InAttackStatus = true;
+  enter();
+  EXPECT_EQ(player.Alert(), "Not while you are fighting.");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_EnterReq>(), 0);
+  GameData::player()->InAttackStatus = false;
+  player.Close(WinID::Instance);
+
+  UITeamMgr::Inst().RequestCreateTeam();
+  server.Settle();
+  player.Close(WinID::CreateTeam);
+  enter();
+  EXPECT_EQ(player.Alert(), "Hollow Mine is entered alone. Leave your team?");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_EnterReq>(), 0);
+  player.Tap("OK");
+  server.Expect<ProtoBuf::CWQuitTeamReq>();
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(server.Expect<ProtoBuf::Duplicate_EnterReq>().duplicate_id(), static_cast<uint32_t>(kMine))
+      << "in once the team is left";
+  server.Settle();
+  Await("the mine", [] { return IsInWorld() && SceneMgr::Inst().IsDuplicate(); });
+  InstanceMgr::Inst().RequestInstanceLeave();
+  server.Settle();
+  Await("the field", [] { return IsInWorld() && !SceneMgr::Inst().IsDuplicate(); });
+
+  ProtoBuf::Duplicate_UpdateRsp spent;
+  ProtoBuf::DuplicateGroupProto& group = spent.group().Emplace();
+  group.set_group_id(kMineGroup);
+  group.set_enter_num(5);
+  group.set_last_fresh(ServerClock::CurTime());
+  server.Push(spent);
+  enter();
+  EXPECT_TRUE(player.Sees("0/5"));
+  EXPECT_EQ(player.Alert(), "No entries are left today.");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_EnterReq>(), 0);
 }
 
 // The team button opens the find-team window over it; closing that brings the groups and the chosen one back.
@@ -185,6 +267,74 @@ TEST_F(InstanceWindow, AWorldBossesStagesOfHealthAreInPercent) {
   EXPECT_TRUE(player.Sees("Stage 1: below 50% health"));
 }
 
+// The boss tab of the activity window: a roaming boss, one back within ten minutes with its count-down, one gone for
+// longer; the watched one carries the badge, and the row's button watches another.
+TEST_F(InstanceWindow, TheBossTabTellsWhichBossesRoamWhichReturnSoonAndWhichIsWatched) {
+  SandboxBosses& bosses = SandboxBosses::Of(server);
+  bosses.watched = 1;
+  bosses.Kill(server, 2, 300);
+  bosses.Kill(server, 3, 601);
+  const auto tab = New<ActivityParam>();
+  tab->m_Type = static_cast<int>(ActivityUI::ModuleType::WorldBoss);
+  player.Open(WinID::Activity, tab);
+  server.Settle();
+  player.Settle();
+  const auto row = [](std::string_view name) -> Ref<Node> {
+    for (const auto& cell : Scene::FindComponents<WorldBossShowItemUI>()) {
+      for (const auto& label : cell->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+        if (label->GetText() == name) return cell->GetNode();
+      }
+    }
+    return nullptr;
+  };
+  const auto shown = [](const Ref<Node>& cell, std::string_view part) {
+    const Ref<Node> node = cell->FindInTree(part);
+    return node && node->IsActiveInHierarchy();
+  };
+  struct Case {
+    std::string_view boss;
+    bool roaming, slain, counting, watched;
+  };
+  for (const Case& c : {Case{"Old Tusk", true, false, false, true}, Case{"Grey Howler", false, false, true, false},
+                        Case{"Stoneback", false, true, false, false}}) {
+    const Ref<Node> cell = row(c.boss);
+    ASSERT_TRUE(cell) << c.boss;
+    EXPECT_EQ(shown(cell, "alive"), c.roaming) << c.boss;
+    EXPECT_EQ(shown(cell, "dead"), c.slain) << c.boss;
+    EXPECT_EQ(shown(cell, "count"), c.counting) << c.boss;
+    EXPECT_EQ(shown(cell, "sel"), c.watched) << c.boss;
+  }
+  EXPECT_TRUE(player.Sees("A hill that walks, and does not like to be climbed."));
+  EXPECT_TRUE(player.Sees("Level 15 and up"));
+  EXPECT_THAT(player.Texts(WinID::Activity), testing::Contains("04:59")) << "the count-down to its return";
+
+  player.Tap(row("Stoneback")->GetComponentInChildren<Button>()->GetNode());
+  EXPECT_EQ(server.Expect<SetWatchMBReq>().bossId(), 3u);
+  RunSeconds(1.5f);
+  server.Settle();
+  player.Settle();
+  EXPECT_TRUE(shown(row("Stoneback"), "sel"));
+  EXPECT_FALSE(shown(row("Old Tusk"), "sel"));
+
+  // Choosing a row shows that boss with the rewards of its row; the way there is open only while it roams.
+  const auto rewards = [this] {
+    return player.Window<IWin>(WinID::BossUI)->GetNode()->GetComponentsInChildren<BaseItemUi>().Count();
+  };
+  EXPECT_FALSE(player.Shows(WinID::BossUI));
+  player.Tap("Grey Howler");
+  ASSERT_TRUE(player.Shows(WinID::BossUI));
+  EXPECT_THAT(player.Texts(WinID::BossUI), testing::IsSupersetOf({"Grey Howler", "Stage 1: below 60% health"}));
+  EXPECT_EQ(rewards(), 1);
+  EXPECT_FALSE(player.CanTap("Go there")) << "a slain boss";
+  player.Close(WinID::BossUI);
+  player.Tap("Old Tusk");
+  ASSERT_TRUE(player.Shows(WinID::BossUI));
+  EXPECT_EQ(rewards(), 2);
+  player.Tap("Go there");
+  EXPECT_FALSE(player.Shows(WinID::BossUI));
+  EXPECT_EQ(MapFindCross::Inst().targetMapId, 100002) << "on the way to the field where it roams";
+}
+
 // Every card of both lists, the tower's, the ladder's and the cellars' among them, has its picture and says what the
 // group is; every boss that an instance names has a head, and skills for its window to list.
 TEST_F(InstanceWindow, EveryGroupCardHasAPictureAndADescriptionAndEveryBossAHead) {
@@ -240,6 +390,61 @@ class RoomsWindow : public InstanceWindow {
     RunFrames(2);
   }
 };
+
+// A room's link in the chat sets out for the Room Keeper, who then takes the player into that room with the link's
+// digits; a link that does not parse does nothing.
+TEST_F(RoomsWindow, ARoomLinkLeadsToTheRoomKeeperAndInWithItsDigits) {
+  const auto tap = [](std::string param) {
+    const auto click = New<RichTextCallBack>();
+    click->param = std::move(param);
+    RichTextManager::Inst().DispatchEvent(enumRichTextLinkType::RoomInstance, click);
+  };
+  tap("7300202;x");
+  EXPECT_FALSE(RoomMgr::Inst().isInAuto);
+  tap("7300202;15;4;5");
+  EXPECT_TRUE(RoomMgr::Inst().isInAuto);
+  EXPECT_EQ(MapFindCross::Inst().targetId, RoomMgr::kRoomNpc);
+  server.Mute<ProtoBuf::Room_ReplyInviteReq>();
+  RoomMgr::Inst().NpcEnterRoom();
+  const auto reply = server.Expect<ProtoBuf::Room_ReplyInviteReq>();
+  EXPECT_EQ(reply.reply(), 1u);
+  EXPECT_EQ(reply.dup_id(), 7300202u);
+  EXPECT_EQ(reply.room_id(), 15u);
+  EXPECT_THAT(reply.pwd().View(), testing::ElementsAre(4, 5));
+}
+
+// The invitation panel lists the friends who are online, and each is invited once.
+TEST_F(RoomsWindow, AFriendOnlineIsInvitedOnce) {
+  for (const auto& [id, name, online] :
+       {std::tuple<uint64_t, std::string, bool>{7, "Wren Ash", true}, {8, "Odo Fell", false}}) {
+    const auto person = New<SocialItem>();
+    person->actorID = id;
+    person->name = name;
+    person->level = 20;
+    person->online = online;
+    SocialMgr::Inst().FriendLibrary()->AddItem(person);
+  }
+  OpenTheRooms();
+  player.Tap("Make a room").Tap("Cancel");
+  server.Expect<ProtoBuf::Room_CreateReq>();
+  server.Settle();
+  player.Tap("Invite");
+  player.Settle();
+  const auto row = [](std::string_view name) -> Ref<InstanceRoomInviteItemUI> {
+    for (const auto& cell : Scene::FindComponents<InstanceRoomInviteItemUI>()) {
+      if (cell->IsShown() && cell->mItem && cell->mItem->name == name) return cell;
+    }
+    return nullptr;
+  };
+  const Ref<InstanceRoomInviteItemUI> wren = row("Wren Ash");
+  ASSERT_TRUE(wren);
+  EXPECT_FALSE(row("Odo Fell")) << "offline";
+  player.Tap(wren->inviteBtn->GetNode());
+  EXPECT_EQ(server.Expect<ProtoBuf::Room_InviteReq>().friend_cid(), 7u);
+  EXPECT_TRUE(wren->inviteBtn->GetComponent<Sprite>()->IsGrey()) << "asked already";
+  wren->inviteBtn_OnClick();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Room_InviteReq>(), 0) << "once";
+}
 
 // The step that waits for the player to have left the team runs once: a later team change with no members must not
 // make another room.
