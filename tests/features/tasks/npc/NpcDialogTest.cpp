@@ -10,14 +10,19 @@
 #include "config/tables/Link.h"
 #include "config/tables/Npc.h"
 #include "engine/scene/Node.h"
+#include "features/instances/rooms/RoomMgr.h"
 #include "features/social/marry/MarryDlgUI.h"
 #include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskMgr.h"
+#include "features/tasks/categories/TaskDynamicByType.h"
 #include "features/tasks/npc/NPCMultData.h"
 #include "features/tasks/npc/NpcLogic.h"
 #include "features/tasks/windows/NPCdlgUI.h"
 #include "features/tasks/windows/npc/NpcDlgDataItem.h"
 #include "features/tasks/windows/npc/NpcMultDlg.h"
 #include "login/LogicProcessor.h"
+#include "protocol/Arena.h"
+#include "protocol/Missions.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
@@ -29,6 +34,7 @@
 #include "world/actors/ActorMgr.h"
 #include "world/actors/NPC.h"
 #include "world/actors/Property.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -36,6 +42,8 @@ namespace {
 constexpr int kEdda = 140100004;
 constexpr int kFinn = 140100006;
 constexpr int kMatchmaker = 240170038;
+constexpr int kRoomKeeper = 240150136;
+constexpr int kYsolde = 240189901;
 
 Ptr<TaskMsg> Line(int speaker, std::string text) {
   const auto line = New<TaskMsg>();
@@ -193,6 +201,109 @@ TEST_F(NpcDialog, TheFunctionListShowsOneButtonPerEntryPlacedForAtMostFiveRows) 
   // A function closes the window and follows its link.
   player.Tap("Errand 1");
   EXPECT_FALSE(player.Shows(WinID::NPC));
+}
+
+// Ysolde's union strip says what to do about the union's tasks, counts the day's, and offers one button. The cases
+// run on the one strip in turn, as a player talking to her again would see it.
+TEST_F(NpcDialog, TheUnionStripSaysWhatToDoAboutTheUnionsTasksAndCountsTheDays) {
+  NpcLogic::Inst()._actor = Npc(kYsolde);
+  ASSERT_TRUE(NpcLogic::Inst()._actor);
+  Talk({Line(kYsolde, "A scripted line.")});
+  player.Close(WinID::NPC);
+  const auto unions = TaskMgr::Inst().dynamic.getDynamicType(enumTaskDynamic::Union);
+  ASSERT_TRUE(unions);
+  constexpr uint32_t kHeld = 5401;
+  const auto hold = [&](bool held) {
+    if (!held) {
+      TaskMgr::pbRem(kHeld);
+      return;
+    }
+    ProtoBuf::GCReceiveMissionNotify notice;
+    ProtoBuf::CMissionTrack track;
+    track.set_missionId(950401);
+    track.set_dynamicid(kHeld);
+    track.set_textid(95006);
+    track.set_status(static_cast<uint32_t>(enumTaskStatus::HasGet));
+    notice.receiveList().Add(track);
+    server.Push(notice);
+    player.Settle();
+  };
+  const auto offered = New<TaskItemData>();
+  offered->config = New<TaskDataConfig>();
+  offered->config->id = 930401;
+  offered->config->type = 5;
+  offered->dynamicId = 930401;
+  offered->status(enumTaskStatus::CanGet);
+
+  constexpr std::string_view kTake = "Ysolde has union work for you. Take a task from her list.";
+  constexpr std::string_view kGo = "Go and finish the union task you took.";
+  constexpr std::string_view kDone = "The union's tasks are done for today. Come back tomorrow.";
+  struct Case {
+    int current, max;
+    bool held, offer;
+    std::string_view says;
+    bool ok;  // the OK button in place of Go
+  };
+  const Case cases[] = {
+      {3, 3, false, false, kDone, true},  {1, 3, true, false, kGo, false},
+      {3, 3, true, false, kTake, false},                                    // the last of the day still held
+      {3, 3, false, false, kDone, true},  {0, 3, false, true, kGo, false},  // offered, not taken yet
+      {2, 3, false, false, kTake, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Format("{0}/{1} held {2} offered {3}", c.current, c.max, c.held, c.offer));
+    hold(c.held);
+    unions->current = c.current;
+    unions->max = c.max;
+    if (c.offer) {
+      TaskMgr::Inst().m_getcan.Add(offered);
+    } else {
+      TaskMgr::Inst().m_getcan.Remove(offered, false);
+    }
+    NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::UnionTask, true);
+    ASSERT_TRUE(player.Shows(WinID::NPC));
+    EXPECT_TRUE(player.Sees(c.says)) << testing::PrintToString(player.Texts(WinID::NPC));
+    EXPECT_TRUE(player.Sees(Format("Union tasks today: {0}/{1}", c.current, c.max)));
+    EXPECT_EQ(player.CanTap("UnionOK"), c.ok);
+    EXPECT_EQ(player.CanTap("UnionGo"), !c.ok);
+    player.Close(WinID::NPC);
+  }
+  player.Open(WinID::NPC);
+  player.Tap("UnionGo");
+  EXPECT_FALSE(player.Shows(WinID::NPC)) << "either button ends the talk";
+}
+
+// An invitation to a room is answered by talking to the Room Keeper at the end of the walk to him: not by another NPC
+// met on the way, and not by a later talk to him, which is an ordinary one.
+TEST_F(NpcDialog, OnlyTheRoomKeeperAtTheEndOfTheWalkAnswersARoomInvitation) {
+  NpcLogic& talk = NpcLogic::Inst();
+  RoomMgr& rooms = RoomMgr::Inst();
+  const List<int32_t> digits{4, 5, 6};
+  rooms.BeginNavigationRoom(1103, 77, &digits);
+  PlayerAction::Reset(true);
+  server.ForgetRequests();
+
+  talk.SelectedNpc(Npc(kEdda), true);
+  player.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Room_ReplyInviteReq>(), 0) << "Edda is not the Room Keeper";
+  EXPECT_TRUE(rooms.isInAuto) << "the walk goes on";
+  player.Close(WinID::NPC);
+
+  talk.SelectedNpc(nullptr, true);
+  talk.SelectedNpc(Npc(kRoomKeeper), true);
+  player.Settle();
+  const auto answer = server.Expect<ProtoBuf::Room_ReplyInviteReq>();
+  EXPECT_EQ(answer.reply(), 1u);
+  EXPECT_EQ(answer.dup_id(), 1103u);
+  EXPECT_EQ(answer.room_id(), 77u);
+  EXPECT_THAT(answer.pwd().View(), testing::ElementsAre(4, 5, 6));
+  player.Close(WinID::NPC);
+
+  talk.SelectedNpc(nullptr, true);
+  talk.SelectedNpc(Npc(kRoomKeeper), true);
+  player.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Room_ReplyInviteReq>(), 0) << "no walk is under way";
+  EXPECT_TRUE(player.Shows(WinID::NPC)) << "his own dialogue";
 }
 
 // A map load removes every actor and a lost line every record; neither may leave the window unable to talk.
