@@ -5,15 +5,19 @@
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
 #include "config/quests/TaskDataConfig.h"
+#include "config/quests/TaskMsg.h"
 #include "config/tables/Area.h"
 #include "features/bag/BagMgr.h"
 #include "features/tasks/TaskAutoLogic.h"
 #include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskMgr.h"
 #include "features/tasks/TaskNet.h"
 #include "features/tasks/conditions/C_504_subitemnpcgive.h"
 #include "features/tasks/kinds/TaskStatic.h"
 #include "features/tasks/kinds/TaskType.h"
 #include "features/tasks/npc/NpcLogic.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
+#include "features/tasks/windows/NPCdlgUI.h"
 #include "protocol/Missions.h"
 #include "tests/features/bag/BagRows.h"
 #include "tests/support/InWorld.h"
@@ -171,6 +175,18 @@ TEST_F(DialogConditions, TheTrackerTextsNameTheirThings) {
 class AutoRun : public DialogConditions {
  protected:
   TaskAutoLogic& logic = PlayerAction::state_task();
+  // A scripted line in the NPC window, once its panels are there.
+  void OpenNpcWindow() {
+    const auto line = New<TaskMsg>();
+    line->id = kEdda;
+    line->msg = "A word first.";
+    NpcLogic::Inst().effectTalk = {line};
+    NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::effectTalk, true);
+    Await("the panels of the NPC window", [&] {
+      const Ref<NPCdlgUI> window = player.Window<NPCdlgUI>(WinID::NPC);
+      return window && window->loadRoot->ChildCount() == static_cast<int>(NPCdlgUI::loader_list.size());
+    });
+  }
 };
 
 // The task manager's frame asks for the activation too, so what counts is whether the callback has run by then.
@@ -251,6 +267,75 @@ TEST_F(AutoRun, ATaskThatIsCompleteWithNoRunGoingBecomesTheRun) {
   logic.tryExec(task, enumTaskStatus::HasGet, enumTaskStatus::Complete);
   EXPECT_EQ(logic.nowId(), 930204);
   EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_task));
+}
+
+// When the activation falls due with no callback stored, the tracked task's next step runs, unless the NPC window
+// shows (a guide step then closes it), the server still owes an answer, or a reward waits to be chosen.
+TEST_F(AutoRun, AtItsTimeTheTrackedTaskRunsItsNextStepUnlessTheNpcWindowOrTheServerHoldsIt) {
+  struct Case {
+    const char* what;
+    enumTaskStatus status;
+    int type;  // of its one condition; 0 for none
+    bool window, awaited;
+    int rewards;  // optional rewards on its row
+    enumMapFindCrossType route;
+    bool windowAfter;
+  };
+  using enum enumMapFindCrossType;
+  const Case cases[] = {
+      {"a kill", enumTaskStatus::HasGet, 101, false, false, 0, MonsterTask, false},
+      {"a kill behind the NPC window", enumTaskStatus::HasGet, 101, true, false, 0, None, true},
+      {"a guide step behind the NPC window", enumTaskStatus::HasGet, TaskStatic::newGuideId, true, false, 0, None,
+       false},
+      {"no step behind the NPC window", enumTaskStatus::HasGet, 0, true, false, 0, None, true},
+      {"a kill the server has yet to answer for", enumTaskStatus::HasGet, 101, false, true, 0, None, false},
+      {"a step that opens a window when run", enumTaskStatus::HasGet, 10101, false, false, 0, None, false},
+      {"done", enumTaskStatus::Complete, 101, false, false, 0, NPC, false},
+      {"done, a reward to choose in the NPC window", enumTaskStatus::Complete, 101, true, false, 2, None, true},
+  };
+  PlayerAction::taskAutoAll = true;
+  int id = 930210;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerAction::Reset(true);
+    MapFindCross::Inst().reset();
+    MainTrackerMgr::selectId(0);
+    if (c.window) {
+      OpenNpcWindow();
+    } else {
+      player.Close(WinID::NPC);
+    }
+    ASSERT_EQ(player.Shows(WinID::NPC), c.window);
+    constexpr int kBagLink = 132;  // what a growth step's tracker opens
+    const auto task = c.type == 0
+                          ? OwnerOf(Condition(101, 150100001, 3), ++id, kFinn)
+                          : OwnerOf(Condition(c.type, 150100001, 3, 0, c.type == 10101 ? kBagLink : 0), ++id, kFinn);
+    if (c.type == 0) task->needConds.Clear();
+    if (c.status == enumTaskStatus::Complete) task->needConds[0]->curValue = 3;
+    task->status(c.status);
+    for (int i = 0; i < c.rewards; ++i) task->config->m_subOptional.Add(Condition(1, BagRows::kHealing, 1));
+    task->SetId(task->dynamicId);
+    TaskMgr::Inst().m_getcan.Add(task);
+    MainTrackerMgr::selectId(task->dynamicId);
+    logic.reset();
+    TaskNet::id2Server0(-1);
+    if (c.awaited) {
+      // As after an automatic accept: the request went out for the task the run follows.
+      logic._setTask(task, false);
+      TaskNet::id2Server(task->dynamicId);
+    }
+    logic.updateActiveTime(0);
+    RunSeconds(1.2f);
+    EXPECT_EQ(MapFindCross::Inst().type, c.route);
+    if (c.route == NPC) EXPECT_EQ(MapFindCross::Inst().targetId, kFinn) << "the task is handed in at Finn";
+    EXPECT_EQ(player.Shows(WinID::NPC), c.windowAfter);
+    EXPECT_FALSE(player.Shows(WinID::Package)) << "a step that opens a window waits for a tap";
+    TaskMgr::Inst().m_getcan.Remove(task, false);
+  }
+  TaskNet::id2Server0(-1);
+  logic.reset();
+  PlayerAction::taskAutoAll = false;
+  PlayerAction::Reset(true);
 }
 
 // A kill in an area whose monsters only come when someone stands there: the server hears of the player's arrival.
