@@ -10,6 +10,11 @@
 #include "config/tables/Link.h"
 #include "config/tables/Npc.h"
 #include "engine/scene/Node.h"
+#include "features/activities/events/WorldBossNpcDlgUI.h"
+#include "features/camp/CampMgr.h"
+#include "features/camp/windows/CampChallengeDlgUI.h"
+#include "features/camp/windows/CampChangeDlgUI.h"
+#include "features/guild/escort/windows/EscortDlgUI.h"
 #include "features/instances/rooms/RoomMgr.h"
 #include "features/social/marry/MarryDlgUI.h"
 #include "features/tasks/TaskItemData.h"
@@ -18,8 +23,11 @@
 #include "features/tasks/npc/NPCMultData.h"
 #include "features/tasks/npc/NpcLogic.h"
 #include "features/tasks/windows/NPCdlgUI.h"
+#include "features/tasks/windows/UIunionTaskMgr.h"
 #include "features/tasks/windows/npc/NpcDlgDataItem.h"
 #include "features/tasks/windows/npc/NpcMultDlg.h"
+#include "features/trade/TradeRoadMgr.h"
+#include "features/trade/windows/NpcTradeRoadDlgUI.h"
 #include "login/LogicProcessor.h"
 #include "protocol/Arena.h"
 #include "protocol/Missions.h"
@@ -201,6 +209,65 @@ TEST_F(NpcDialog, TheFunctionListShowsOneButtonPerEntryPlacedForAtMostFiveRows) 
   // A function closes the window and follows its link.
   player.Tap("Errand 1");
   EXPECT_FALSE(player.Shows(WinID::NPC));
+}
+
+// The NPCs with a strip of their own: the dialogue shows that strip under the NPC's name, and none of the others, also
+// after a talk to another of them.
+TEST_F(NpcDialog, NpcsWithAStripOfTheirOwnShowItAndNoOther) {
+  Talk({Line(kEdda, "A scripted line.")});
+  player.Close(WinID::NPC);
+  constexpr int kDawnAdministrator = 240150123;
+  const int ownCamp = CampMgr::Inst().CampID();
+  const auto joinCamp = [&](int camp) {
+    SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, camp);
+    server.Settle();
+    player.Settle();
+    CampMgr::Inst().SetCampID();  // as the next entry to the world reads it
+  };
+  joinCamp(1);
+  ASSERT_EQ(CampMgr::Inst().CampID(), 1) << "the dawn";
+  const Ref<NPCdlgUI> window = Window();
+  const auto shown = [&] {
+    std::vector<std::string> strips;
+    const auto add = [&](const char* name, const auto& strip) {
+      if (strip && strip->GetNode()->IsActiveInHierarchy()) strips.emplace_back(name);
+    };
+    add("marry", window->m_MarryDlgUI);
+    add("challenge", window->m_CampChallengeDlg);
+    add("change", window->m_CampChangeDlgUI);
+    add("trade road", window->m_tradeRoadDlgUI);
+    add("escort", window->m_escortDlgUI);
+    add("world boss", window->m_worldBossNpcDlgUI);
+    add("union", window->m_unionTask);
+    add("list", window->m_mult);
+    return strips;
+  };
+  struct Case {
+    int npc;
+    std::vector<std::string> strips;
+  };
+  const Case cases[] = {
+      {kMatchmaker, {"marry"}},
+      {CampMgr::kBrightNPCID, {"challenge"}},
+      {kDawnAdministrator, {"change"}},
+      {kEdda, {}},  // nothing but her words
+      {TradeRoadMgr::kTaskNpcID, {"trade road"}},
+      {kMatchmaker, {"marry"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.npc);
+    NpcLogic::Inst().SelectedNpc(nullptr, true);
+    player.Close(WinID::NPC);
+    const Ref<Actor> npc = Npc(c.npc);
+    ASSERT_TRUE(npc);
+    NpcLogic::Inst().SelectedNpc(npc, true);
+    player.Settle();
+    ASSERT_TRUE(player.Shows(WinID::NPC));
+    EXPECT_EQ(shown(), c.strips);
+    EXPECT_TRUE(window->m_dlg_npc->GetNode()->IsActiveInHierarchy());
+    EXPECT_TRUE(player.Sees(ConfigMgr::GetNpcNpcCfg(c.npc)->npcName)) << "the NPC's strip names it";
+  }
+  joinCamp(ownCamp);
 }
 
 // Ysolde's union strip says what to do about the union's tasks, counts the day's, and offers one button. The cases
