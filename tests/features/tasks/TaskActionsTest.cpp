@@ -4,15 +4,20 @@
 #include "config/quests/TaskComplex.h"
 #include "config/quests/TaskDataConfig.h"
 #include "config/quests/TaskMsg.h"
+#include "config/tables/Taskdynamic.h"
 #include "features/shared/quickuse/UseItemTipsUI.h"
+#include "features/tasks/TaskAutoLogic.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskNet.h"
 #include "features/tasks/kinds/TaskStatic.h"
 #include "features/tasks/npc/NpcLogic.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
+#include "features/tasks/windows/TaskUIMgr.h"
 #include "protocol/Missions.h"
 #include "tests/features/bag/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/TaskConditions.h"
+#include "ui/framework/UIMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
@@ -140,6 +145,108 @@ TEST_F(TaskActions, TalkingToAnNpcActsOrPicksTheDialogue) {
   EXPECT_EQ(server.Expect<CGSubmitMissionReq>().dynamicid(), 920001u) << "the task that hands itself in";
   EXPECT_EQ(server.Expect<CGNpcAcceptMissionReq>().missionid(), 920001u) << "the panel task without lines";
   EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>() + server.Unexpected<CGNpcAcceptMissionReq>(), 0);
+}
+
+// Tracking by the task's state: where the player is sent, or which window opens, and the tracker selection after.
+TEST_F(TaskActions, TrackingFollowsTheTasksStateAndALevelBlockOnlyGuides) {
+  enum Opens { Nothing, TaskWindow };
+  struct Case {
+    const char* what;
+    enumTaskStatus status;
+    int dynamicId;
+    int level;        // the row's; above the player's blocks the task
+    bool playerRuns;  // the run was the player's tap (no tips shut yet)
+    enumMapFindCrossType route;
+    int target;
+    Opens opens;
+    bool keepsSelection;
+  };
+  using enum enumMapFindCrossType;
+  using S = enumTaskStatus;
+  constexpr int kDailyKeeper = 240150160;
+  const Case cases[] = {
+      {"offered by Bram", S::CanGet, 920001, 0, true, NPC, kBram, Nothing, true},
+      {"failed", S::Fail, 920001, 0, true, None, 0, TaskWindow, false},
+      {"done, handed in at Bram", S::Complete, 920001, 0, true, NPC, kBram, Nothing, true},
+      {"running", S::HasGet, 920001, 0, true, MonsterTask, kBoar, Nothing, true},
+      {"above the level, one of the daily keeper's", S::HasGet, 313903015, 200, true, NPC, kDailyKeeper, Nothing,
+       false},
+      {"above the level, run by itself", S::HasGet, 313903015, 200, false, None, 0, Nothing, true},
+      {"handed in or given up", S::Submit, 920001, 0, true, None, 0, Nothing, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto task = Task(c.status, 101, kBoar, 3);
+    task->dynamicId = c.dynamicId;
+    task->config->recenpc = kBram;
+    task->config->subnpc = kBram;
+    task->config->truelv = c.level;
+    UIMgr::Inst().Close(WinID::Task);
+    PlayerAction::Reset(true);
+    TaskNet::noTips = !c.playerRuns;
+    Track(task);
+    EXPECT_EQ(Route().type, c.route);
+    if (c.route != None) EXPECT_EQ(Route().targetId, c.target);
+    EXPECT_EQ(player.Shows(WinID::Task), c.opens == TaskWindow);
+    if (c.opens == TaskWindow) EXPECT_EQ(TaskUIMgr::openParm->appointedTask, c.dynamicId) << "on this task";
+    EXPECT_EQ(MainTrackerMgr::selectId() == c.dynamicId, c.keepsSelection);
+  }
+  UIMgr::Inst().Close(WinID::Task);
+
+  // A row's own tracker step comes before the conditions.
+  const auto task = Task(enumTaskStatus::HasGet, 101, kBoar, 3);
+  task->config->m_tracker = MakeCondition(201, kRowan, 1);
+  Track(task);
+  EXPECT_EQ(Route().type, NPC);
+  EXPECT_EQ(Route().targetId, kRowan);
+
+  // While the server owes an answer for the run's task, tracking leaves even the route alone.
+  PlayerAction::state_task()._setTask(task, false);
+  TaskNet::id2Server(task->dynamicId);
+  task->config->m_tracker = nullptr;
+  task->DoTracker(-1);
+  EXPECT_EQ(Route().targetId, kRowan);
+  TaskNet::id2Server0(-1);
+  PlayerAction::Reset(true);
+}
+
+// Handing in a finished task: a bounty goes to its board, a task handed in on the panel to the task window, and the
+// request leaves only from there or for the other kinds.
+TEST_F(TaskActions, HandingInSendsTheRequestOrOpensTheWindowWhereItIsDone) {
+  struct Case {
+    const char* what;
+    enumTaskStatus status;
+    int category;  // 0 for a task of the quest file
+    int subtype;
+    bool fromTaskWindow;
+    bool handled;
+    bool sent;
+    WinID opens;
+  };
+  const Case cases[] = {
+      {"still running", enumTaskStatus::HasGet, 0, 3, false, false, false, WinID::NPC},
+      {"a bounty", enumTaskStatus::Complete, 102, 3, true, true, false, WinID::TaskUI_102},
+      {"handed in on the panel", enumTaskStatus::Complete, 0, 2, false, true, false, WinID::Task},
+      {"from the task window", enumTaskStatus::Complete, 0, 2, true, true, true, WinID::NPC},
+      {"at an NPC", enumTaskStatus::Complete, 0, 3, false, true, true, WinID::NPC},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto task = Task(c.status, 101, kBoar, 3, 3);
+    task->config->subtype = c.subtype;
+    if (c.category != 0) {
+      auto row = New<TaskdynamicTaskConfig>();
+      row->taskType = c.category;
+      task->dynamic = Row<TaskdynamicTaskConfig>(row);
+    }
+    NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::none, false);
+    EXPECT_EQ(task->TrySubmit(2, false, c.fromTaskWindow), c.handled);
+    player.Settle();
+    EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>() > 0, c.sent);
+    if (c.opens != WinID::NPC) EXPECT_TRUE(player.Shows(c.opens));
+    UIMgr::Inst().CloseAll();
+    player.Settle();
+  }
 }
 
 }  // namespace
