@@ -338,6 +338,40 @@ TEST_F(AutoRun, AtItsTimeTheTrackedTaskRunsItsNextStepUnlessTheNpcWindowOrTheSer
   PlayerAction::Reset(true);
 }
 
+// A guide step of a held task is reported to the server once the guide's chain, from the step's first guide, has
+// come as far as the step asks, or when the guide is skipped; a guide of another chain reports nothing.
+TEST_F(DialogConditions, AGuideStepIsReportedWhenItsChainGoesFarEnoughOrIsSkipped) {
+  constexpr int kBagGuide = 510200101, kPotionGuide = 510200102, kMapGuide = 510200301;
+  const auto guide = Condition(TaskStatic::newGuideId, kBagGuide, 1, 0, 2);  // two steps of the chain
+  const auto task = OwnerOf(guide, 930130, 0);
+  task->SetId(task->dynamicId);
+  TaskMgr::Inst().dynamic.GetDataDict().Add(task);
+  server.Mute<CGTalkWithNpcReq>();
+  const auto reported = [&] {
+    if (server.Unexpected<CGTalkWithNpcReq>() == 0) return false;
+    const auto report = server.Expect<CGTalkWithNpcReq>();
+    EXPECT_EQ(report.dynamicid(), 930130u);
+    EXPECT_EQ(report.npcId(), static_cast<uint64_t>(kBagGuide));
+    EXPECT_EQ(report.type(), static_cast<uint32_t>(TaskStatic::newGuideId));
+    TaskNet::id2Server0(-1);
+    return true;
+  };
+  TaskStatic::Inst().checkGuideEnd(kBagGuide);
+  EXPECT_FALSE(reported()) << "one step of two";
+  TaskStatic::Inst().checkGuideEnd(kMapGuide);
+  EXPECT_FALSE(reported()) << "another chain";
+  TaskStatic::Inst().checkGuideEnd(kPotionGuide);
+  EXPECT_TRUE(reported());
+  TaskStatic::Inst().skipGuide(kMapGuide);
+  EXPECT_FALSE(reported()) << "another chain skipped";
+  TaskStatic::Inst().skipGuide(kBagGuide);
+  EXPECT_TRUE(reported()) << "skipped at its first step";
+  guide->curValue = 1;
+  TaskStatic::Inst().checkGuideEnd(kPotionGuide);
+  EXPECT_FALSE(reported()) << "the step is done";
+  TaskMgr::Inst().dynamic.GetDataDict().Remove(task, false);
+}
+
 // A kill in an area whose monsters only come when someone stands there: the server hears of the player's arrival.
 TEST_F(DialogConditions, AKillInAnAreaWithoutItsMonstersAsksTheServerForThemOnArrival) {
   constexpr int kBoar = 150100001;
