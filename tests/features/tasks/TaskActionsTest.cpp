@@ -5,19 +5,25 @@
 #include "config/quests/TaskDataConfig.h"
 #include "config/quests/TaskMsg.h"
 #include "config/tables/Taskdynamic.h"
+#include "features/bag/BagMgr.h"
 #include "features/shared/quickuse/UseItemTipsUI.h"
 #include "features/tasks/TaskAutoLogic.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskNet.h"
 #include "features/tasks/kinds/TaskStatic.h"
+#include "features/tasks/kinds/TaskTypeInfo.h"
 #include "features/tasks/npc/NpcLogic.h"
 #include "features/tasks/tracker/MainTrackerMgr.h"
 #include "features/tasks/windows/TaskUIMgr.h"
+#include "protocol/Bag.h"
 #include "protocol/Missions.h"
 #include "tests/features/bag/BagRows.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/TaskConditions.h"
 #include "ui/framework/UIMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
@@ -246,6 +252,44 @@ TEST_F(TaskActions, HandingInSendsTheRequestOrOpensTheWindowWhereItIsDone) {
     if (c.opens != WinID::NPC) EXPECT_TRUE(player.Shows(c.opens));
     UIMgr::Inst().CloseAll();
     player.Settle();
+  }
+}
+
+// With no grid left in the bag, a hand-in whose own rewards would need one stops with the bag's message; quest items
+// and another profession's items need none.
+TEST_F(TaskActions, AFullBagStopsAHandInWhoseRewardsNeedAGrid) {
+  ProtoBuf::PackageLabelInfoRet grids;
+  grids.set_init_all_grid(BagMgr::Inst().curGridCount());
+  grids.set_expand_grid(0);
+  server.Push(grids);
+  player.Settle();
+  ASSERT_TRUE(BagMgr::Inst().IsFull());
+  server.Mute<CGSubmitMissionReq>();
+  const int ownProfession = static_cast<int>(GameData::playerProperty()->prof());
+  struct Case {
+    const char* what;
+    int type, item, profession;
+    bool optional;
+    bool handedIn;
+  };
+  const Case cases[] = {
+      {"ore", TaskTypeInfo::Task_item, BagRows::kOre, 0, false, false},
+      {"ore to choose", TaskTypeInfo::Task_item, BagRows::kOre, 0, true, false},
+      {"a quest item", TaskTypeInfo::Task_item, BagRows::kPelt, 0, false, true},
+      {"ore of the own profession", TaskTypeInfo::Task_profItem, BagRows::kOre, ownProfession, false, false},
+      {"ore of another profession", TaskTypeInfo::Task_profItem, BagRows::kOre, ownProfession + 1, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto task = Task(enumTaskStatus::Complete, 101, kBoar, 3, 3);
+    auto reward = MakeCondition(c.type, c.item, 999);  // more than the stacks in the bag can take
+    reward->param3_5 = c.profession;
+    (c.optional ? task->config->m_subOptional : task->config->m_sub).Add(reward);
+    EXPECT_EQ(task->TrySubmit(0, true, false), c.handedIn);
+    EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), c.handedIn ? 1 : 0);
+    EXPECT_EQ(player.Alert(), c.handedIn ? "" : "Your bag is full.");
+    RunSeconds(5);  // the message fades
+    server.ForgetRequests();
   }
 }
 
