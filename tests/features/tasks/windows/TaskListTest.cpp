@@ -5,10 +5,17 @@
 #include "config/quests/TaskConfigTable.h"
 #include "config/tables/Tasktracker.h"
 #include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskMgr.h"
 #include "features/tasks/windows/TaskListUI.h"
 #include "features/tasks/windows/TaskUIMgr.h"
+#include "protocol/Missions.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/TaskConditions.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/scene/routing/MapFindCross.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -70,6 +77,99 @@ TEST_F(InWorld, TheTaskWindowFitsASmallScreen) {
   server.Settle();
   Photograph("tasks-854");
   EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+}
+
+// The detail panel's two buttons by the selected task's state and row, and what a tap on each does.
+class TaskDetail : public InWorld {
+ protected:
+  // The text of the button, or nothing when it is hidden.
+  std::string Button(std::string_view name) {
+    const Ref<Node> button = player.Find(name);
+    return button ? button->GetComponentInChildren<sp2dUILabel>()->GetText() : std::string();
+  }
+};
+
+TEST_F(TaskDetail, TheButtonsFollowTheTasksStateAndAct) {
+  constexpr int kBram = 140100003;
+  enum Does { Nothing, Submits, GivesUp, Routes };
+  struct Case {
+    const char* what;
+    enumTaskStatus status;
+    int type, subtype, subnpc, failexec;
+    std::string left, right;
+    Does tapRight;
+  };
+  using S = enumTaskStatus;
+  const Case cases[] = {
+      {"done, handed in on the panel", S::Complete, 2, 2, kBram, 0, "Give up", "Hand in", Submits},
+      {"done, handed in at Bram", S::Complete, 2, 3, kBram, 0, "Give up", "Go", Routes},
+      {"done, handed in by itself", S::Complete, 2, 1, 0, 0, "Give up", "", Nothing},
+      {"a main task under way", S::HasGet, 1, 3, kBram, 0, "", "Go", Routes},
+      {"failed, given up at once", S::Fail, 2, 3, kBram, 1, "", "Give up", GivesUp},
+      {"failed, given up on asking", S::Fail, 2, 3, kBram, 0, "Give up", "", Nothing},
+  };
+  server.Mute<CGSubmitMissionReq>();
+  server.Mute<CGAbandonMissionReq>();
+  int id = 950950;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TaskDataConfig row;
+    row.id = ++id;
+    row.name = "A test task";
+    row.type = c.type;
+    row.subtype = c.subtype;
+    row.subnpc = c.subnpc;
+    row.failexec = c.failexec;
+    const auto task = New<TaskItemData>();
+    task->config = ConfigMgr::Inst().Task.Put(row);
+    task->dynamicId = id;
+    task->SetId(id);
+    const auto kill = MakeCondition(101, 150100001, 3, c.status == S::Complete ? 3 : 0);
+    kill->data(task.Get());
+    task->needConds.Add(kill);
+    task->status(c.status);
+    TaskMgr::Inst().dynamic.GetDataDict().Add(task);
+    PlayerAction::Reset(true);
+    MapFindCross::Inst().reset();
+    server.ForgetRequests();
+    TaskUIMgr::ShowAppointedTask(id, true);
+    ASSERT_TRUE(player.Shows(WinID::Task));
+    ASSERT_EQ(player.Window<TaskUIMgr>(WinID::Task)->CurSelectTaskData(), task);
+    EXPECT_EQ(Button("LeftAction"), c.left);
+    EXPECT_EQ(Button("RightAction"), c.right);
+    if (!c.right.empty()) player.Tap("RightAction");
+    switch (c.tapRight) {
+      case Submits:
+        EXPECT_EQ(server.Expect<CGSubmitMissionReq>().dynamicid(), static_cast<uint32_t>(id));
+        break;
+      case GivesUp:
+        EXPECT_EQ(server.Expect<CGAbandonMissionReq>().dynamicid(), static_cast<uint32_t>(id));
+        EXPECT_EQ(player.Alert(), "") << "without asking";
+        break;
+      case Routes:
+        EXPECT_FALSE(player.Shows(WinID::Task));
+        EXPECT_NE(MapFindCross::Inst().type, enumMapFindCrossType::None);
+        break;
+      default:
+        break;
+    }
+    if (c.left == "Give up") {
+      // A failed task goes at once; any other asks in the words of its kind.
+      TaskUIMgr::ShowAppointedTask(id, true);
+      player.Tap("LeftAction");
+      if (c.status == S::Fail) {
+        EXPECT_EQ(server.Expect<CGAbandonMissionReq>().dynamicid(), static_cast<uint32_t>(id));
+      } else {
+        EXPECT_EQ(player.Alert(), "Give up A test task?");
+        EXPECT_EQ(server.Unexpected<CGAbandonMissionReq>(), 0);
+      }
+    }
+    UIMgr::Inst().ExitAllAlert();
+    UIMgr::Inst().CloseAll();
+    player.Settle();
+    TaskMgr::Inst().dynamic.GetDataDict().Remove(task, false);
+  }
+  PlayerAction::Reset(true);
 }
 
 }  // namespace
