@@ -164,6 +164,27 @@ TEST_F(NpcTaskDialog, TheSubmitLinesEndInTheSubmit) {
   player.Tap("Background");
   const auto submit = server.Expect<CGSubmitMissionReq>();
   EXPECT_EQ(submit.dynamicid(), 930004u);
+  EXPECT_EQ(submit.index(), static_cast<uint32_t>(kEdda)) << "the NPC in the place of a reward's index";
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+}
+
+// With no lines to say at the submit NPC, the talk opens on the panel, whose one button hands the task in.
+TEST_F(NpcTaskDialog, WithoutSubmitLinesThePanelHandsTheTaskIn) {
+  const auto task = Task(930007, enumTaskStatus::Complete, 201, kEdda, 1, kEdda);
+  task->needConds[0]->curValue = 1;
+  TalkTo(kEdda, task);
+  ASSERT_TRUE(player.Shows(WinID::NPC));
+  EXPECT_TRUE(player.Sees("Word from the Vale"));
+  EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0) << "not before the panel's button";
+  const Ref<UInpcTaskMgr> panel = Window()->m_npcTask;
+  ASSERT_TRUE(panel->GetNode()->IsActiveInHierarchy());
+  EXPECT_FALSE(panel->m_award->IsActiveInHierarchy()) << "no reward to choose";
+  EXPECT_FALSE(player.CanTap("Accept"));
+  EXPECT_FALSE(player.CanTap("Back"));
+  player.Tap("Submit");
+  const auto submit = server.Expect<CGSubmitMissionReq>();
+  EXPECT_EQ(submit.dynamicid(), 930007u);
+  EXPECT_EQ(submit.index(), 0u);
   EXPECT_FALSE(player.Shows(WinID::NPC));
 }
 
