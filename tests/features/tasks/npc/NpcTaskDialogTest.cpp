@@ -170,6 +170,11 @@ TEST_F(NpcTaskDialog, TheSubmitLinesEndInTheSubmit) {
 
 // With no lines to say at the submit NPC, the talk opens on the panel, whose one button hands the task in.
 TEST_F(NpcTaskDialog, WithoutSubmitLinesThePanelHandsTheTaskIn) {
+  // The panel has offered a task before.
+  TalkTo(kEdda, Task(930008, enumTaskStatus::CanGet, 201, kRowan, 1, kEdda));
+  ASSERT_TRUE(player.CanTap("Accept"));
+  player.Close(WinID::NPC);
+
   const auto task = Task(930007, enumTaskStatus::Complete, 201, kEdda, 1, kEdda);
   task->needConds[0]->curValue = 1;
   TalkTo(kEdda, task);
