@@ -395,6 +395,7 @@ TEST_F(NpcDialog, ATalkWhosePanelIsStillOnItsWayKeepsTheWindowOpen) {
   select(kMatchmaker);
   Await("the matchmaker's talk", [&] { return UIStack::Inst().IsOnTop(WinID::NPC); });
   EXPECT_TRUE(Window()->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(Window()->m_dlg_npc->GetNode()->IsActiveSelf()) << "empty meanwhile: no strip of the NPC before";
   Await("the matchmaker's panel",
         [&] { return Window()->m_MarryDlgUI && Window()->m_MarryDlgUI->GetNode()->IsActiveInHierarchy(); });
   EXPECT_TRUE(player.Shows(WinID::NPC));
