@@ -222,6 +222,35 @@ TEST_F(NpcTaskDialog, OptionalRewardsTurnTheEndOfTheSubmitLinesIntoTheChoice) {
   EXPECT_EQ(submit.index(), 1u) << "the chosen reward's place in its cell";
 }
 
+// What the NPC says when the talk cannot move the task on: the requirement that fails for an offered task, and the
+// condition still open for one handed in here. The run of the task stops there.
+TEST_F(NpcTaskDialog, TheNpcSaysWhyATaskCannotBeTakenOrHandedInYet) {
+  const auto offered = Task(930009, enumTaskStatus::CanGet, 201, kRowan, 1, kEdda);
+  const auto strength = New<TaskComplex>();
+  strength->type_0 = 21;
+  strength->param3_5 = 1'000'000;
+  strength->logic = TaskStatic::Inst().getRece(21, true);
+  offered->config->m_rece.Add(strength);
+  TalkTo(kEdda, offered);
+  ASSERT_TRUE(player.Shows(WinID::NPC));
+  EXPECT_TRUE(player.Sees("You are not strong enough yet."));
+  EXPECT_FALSE(player.CanTap("Accept"));
+  player.Close(WinID::NPC);
+
+  const auto running = Task(930010, enumTaskStatus::HasGet, 101, 150100001, 3, kEdda);
+  TalkTo(kEdda, running);
+  ASSERT_TRUE(player.Shows(WinID::NPC));
+  EXPECT_TRUE(player.Sees("You have not driven them off yet."));
+  EXPECT_FALSE(player.CanTap("Submit"));
+  EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>() + server.Unexpected<CGNpcAcceptMissionReq>(), 0);
+
+  // The window's close button ends the talk and forgets the tracker's selection.
+  MainTrackerMgr::selectId(930010);
+  player.Tap("Close");
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_EQ(MainTrackerMgr::selectId(), 0);
+}
+
 TEST_F(NpcTaskDialog, TheHandInListsTheStacksAndSendsWhatIsStillNeeded) {
   const auto task = Task(930006, enumTaskStatus::HasGet, 502, BagRows::kPelt, 5, kRowan);
   task->needConds[0]->curValue = 3;  // two more
