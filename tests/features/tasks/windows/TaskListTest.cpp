@@ -4,16 +4,23 @@
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskConfigTable.h"
 #include "config/tables/Tasktracker.h"
+#include "features/bag/BagItem.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
+#include "features/tasks/kinds/TaskTypeInfo.h"
 #include "features/tasks/windows/TaskListUI.h"
+#include "features/tasks/windows/TaskRightSideUILogic.h"
 #include "features/tasks/windows/TaskUIMgr.h"
 #include "protocol/Missions.h"
+#include "tests/features/bag/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/TaskConditions.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/items/BaseItemUi.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
@@ -170,6 +177,48 @@ TEST_F(TaskDetail, TheButtonsFollowTheTasksStateAndAct) {
     TaskMgr::Inst().dynamic.GetDataDict().Remove(task, false);
   }
   PlayerAction::Reset(true);
+}
+
+// The detail's reward slots: the items for everyone and those for the player's own profession, the latter first,
+// with their counts; another profession's items and the attribute rewards take no slot. The tip names plain rewards.
+TEST_F(TaskDetail, TheRewardSlotsShowTheOwnProfessionsItemsFirstAndNoOneElses) {
+  const int profession = static_cast<int>(GameData::playerProperty()->prof());
+  TaskDataConfig row;
+  row.id = 950990;
+  row.name = "A test task";
+  row.type = 2;
+  row.subtype = 3;
+  const auto reward = [&](int type, int item, int count, int forProfession = 0) {
+    auto condition = MakeCondition(type, item, count);
+    condition->param3_5 = forProfession;
+    row.m_sub.Add(condition);
+  };
+  reward(TaskTypeInfo::Task_item, BagRows::kOre, 2);
+  reward(TaskTypeInfo::Task_profItem, BagRows::kMana, 5, profession + 1);
+  reward(TaskTypeInfo::Task_value, 106, 300);
+  reward(TaskTypeInfo::Task_profItem, BagRows::kHealing, 1, profession);
+  const auto task = New<TaskItemData>();
+  task->config = ConfigMgr::Inst().Task.Put(row);
+  task->dynamicId = row.id;
+  task->SetId(row.id);
+  task->needConds.Add(MakeCondition(101, 150100001, 3));
+  task->needConds[0]->data(task.Get());
+  task->status(enumTaskStatus::HasGet);
+  TaskMgr::Inst().dynamic.GetDataDict().Add(task);
+  TaskUIMgr::ShowAppointedTask(row.id, true);
+  ASSERT_TRUE(player.Shows(WinID::Task));
+  const auto face = player.Window<TaskUIMgr>(WinID::Task)->GetNode()->GetComponentInChildren<TaskRightSideHasGetTask>();
+  ASSERT_TRUE(face);
+  std::vector<std::pair<int, std::string>> slots;  // the item, and the count it shows
+  for (const Ref<BaseItemUi>& slot : face->m_taskBaseItemUI_hasget) {
+    if (!slot->GetNode()->IsActiveInHierarchy() || !slot->mItem) continue;
+    const bool counted = slot->numObj && slot->numObj->GetNode()->IsActiveInHierarchy();
+    slots.emplace_back(slot->mItem->id(), counted ? slot->numObj->GetText() : "");
+  }
+  EXPECT_THAT(slots, testing::ElementsAre(std::pair(BagRows::kHealing, std::string()),
+                                          std::pair(BagRows::kOre, std::string("2"))));
+  EXPECT_TRUE(player.Sees("Rewards"));
+  TaskMgr::Inst().dynamic.GetDataDict().Remove(task, false);
 }
 
 }  // namespace
