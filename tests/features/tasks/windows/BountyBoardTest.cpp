@@ -2,6 +2,7 @@
 // slot signs that keep a taken bounty's rewards.
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Msg.h"
 #include "features/settings/SettingData.h"
@@ -246,6 +247,24 @@ TEST_F(BountyBoard, AnAnsweredHandInAsksForTheBoardAgainAndARefusalSaysWhy) {
   done.set_dynamicid(7001);
   server.Push(done);
   EXPECT_EQ(server.Expect<CGGetBountyMissionInfoReq>().npcId(), kGreta);
+}
+
+// The day's counts come with the task list; the board says how many bounties are left to take.
+TEST_F(BountyBoard, TheDaysCountsComeWithTheTaskList) {
+  GCQueryMissionListRsp list;
+  DyMissionCntProto taken;
+  taken.set_missiontype(102);
+  taken.set_accept_num(2);  // the bounties count what was taken
+  taken.set_count(1);
+  taken.set_skip_num(1);
+  list.mutable_finish_count().count().Add(taken);
+  server.Push(list);
+  player.Settle();
+  Show({Card(7001, 1, 1)});
+  const int max = Category()->max;
+  ASSERT_GT(max, 2);
+  EXPECT_EQ(Text("m_acceptTipCount"), Format("{0}/{1}", max - 2, max));
+  EXPECT_EQ(Category()->skipCompleteTimes, 1);
 }
 
 }  // namespace
