@@ -8,6 +8,7 @@
 #include "config/quests/TaskDataConfig.h"
 #include "config/quests/TaskMsg.h"
 #include "config/tables/Link.h"
+#include "config/tables/Msg.h"
 #include "config/tables/Npc.h"
 #include "engine/scene/Node.h"
 #include "features/activities/events/WorldBossNpcDlgUI.h"
@@ -267,6 +268,12 @@ TEST_F(NpcDialog, NpcsWithAStripOfTheirOwnShowItAndNoOther) {
     EXPECT_TRUE(window->m_dlg_npc->GetNode()->IsActiveInHierarchy());
     EXPECT_TRUE(player.Sees(ConfigMgr::GetNpcNpcCfg(c.npc)->npcName)) << "the NPC's strip names it";
   }
+  // The other camp's leader does not talk to the player.
+  NpcLogic::Inst().SelectedNpc(nullptr, true);
+  player.Close(WinID::NPC);
+  NpcLogic::Inst().SelectedNpc(Npc(CampMgr::kDarkNPCID), true);
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_EQ(player.Alert(), ConfigMgr::GetMsgMsgCfg(100880)->content);
   joinCamp(ownCamp);
 }
 
