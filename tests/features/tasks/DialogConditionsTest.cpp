@@ -7,6 +7,7 @@
 #include "config/quests/TaskDataConfig.h"
 #include "config/quests/TaskMsg.h"
 #include "config/tables/Area.h"
+#include "config/tables/Item.h"
 #include "features/bag/BagMgr.h"
 #include "features/tasks/TaskAutoLogic.h"
 #include "features/tasks/TaskItemData.h"
@@ -168,6 +169,26 @@ TEST_F(DialogConditions, TheTrackerTextsNameTheirThings) {
   EXPECT_EQ(Condition(901, 0, 1)->logic->uvc("Face {u}", *Condition(901, 0, 1)), "Face {u}") << "no id, no name";
   EXPECT_THAT(Condition(701, 9301, 1, 0, kFinn)->logic->uvc("Answer {u}", *Condition(701, 9301, 1, 0, kFinn)),
               testing::HasSubstr("Finn"));
+}
+
+// Gathering at a place: the task places its collectible in the area while the player is on that map, its line names
+// the item and the collectible, and tracking it leads there.
+TEST_F(DialogConditions, AGatheringPlacesItsCollectibleAndTrackingLeadsToIt) {
+  constexpr int kFrostleaf = 260100011, kMillFarm = 240100003, kLeaf = 180160022;
+  const auto gather = Condition(304, kLeaf, 2, 0, kFrostleaf);
+  gather->param2_4 = kMillFarm;
+  const auto task = OwnerOf(gather, 930140, 0);
+  EXPECT_THAT(
+      gather->logic->uvc("Gather {v} from {u}", *gather),
+      testing::AllOf(testing::HasSubstr("Frostleaf"), testing::HasSubstr(ConfigMgr::GetItemItemCfg(kLeaf)->name)));
+  EXPECT_EQ(gather->logic->mapName(*gather), "Highcross") << "the area's map";
+  task->checkMapCreat();
+  ASSERT_EQ(task->m_maps.Count(), 1);
+  EXPECT_TRUE(task->m_maps[0]) << "placed in Mill Farm, on the player's map";
+  MapFindCross::Inst().reset();
+  gather->logic->Dotracker(*gather);
+  EXPECT_NE(MapFindCross::Inst().type, enumMapFindCrossType::None);
+  PlayerAction::Reset(true);
 }
 
 // The automatic run.
