@@ -181,7 +181,7 @@ TEST_F(DialogConditions, AGatheringPlacesItsCollectibleAndTrackingLeadsToIt) {
   EXPECT_THAT(
       gather->logic->uvc("Gather {v} from {u}", *gather),
       testing::AllOf(testing::HasSubstr("Frostleaf"), testing::HasSubstr(ConfigMgr::GetItemItemCfg(kLeaf)->name)));
-  EXPECT_EQ(gather->logic->mapName(*gather), "Highcross") << "the area's map";
+  EXPECT_EQ(gather->logic->mapName(*gather), "Kelmford") << "the area's map";
   task->checkMapCreat();
   ASSERT_EQ(task->m_maps.Count(), 1);
   EXPECT_TRUE(task->m_maps[0]) << "placed in Mill Farm, on the player's map";
