@@ -1,9 +1,11 @@
 // Where tracking a condition leads, and what talking to an NPC does with a task in each of its states.
 #include <gmock/gmock.h>
 
+#include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
 #include "config/quests/TaskDataConfig.h"
 #include "config/quests/TaskMsg.h"
+#include "config/tables/Item.h"
 #include "config/tables/Taskdynamic.h"
 #include "features/bag/BagMgr.h"
 #include "features/shared/quickuse/UseItemTipsUI.h"
@@ -23,6 +25,7 @@
 #include "tests/support/TaskConditions.h"
 #include "ui/framework/UIMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
@@ -68,6 +71,46 @@ TEST_F(TaskActions, AKillLeadsToTheMonstersAreaUntilOneIsInSight) {
   Track(Task(enumTaskStatus::HasGet, 101, kBoar, 3, 0, kWallow));
   EXPECT_EQ(Route().type, enumMapFindCrossType::Area) << "no boar is in sight from the town";
   EXPECT_EQ(Route().targetId, kWallow);
+}
+
+// Items that monsters drop: tracking leads to the condition's area while the player is outside it, then to the
+// monster, and without either to where the item comes from. The line names the item and the monster.
+TEST_F(TaskActions, DroppedItemsLeadToTheirAreaTheirMonsterOrTheirSource) {
+  constexpr int kFlux = 181501006;  // sold by the smith
+  constexpr int kMillFarm = 240100003;
+  struct Case {
+    const char* what;
+    int item, monster, area;
+    enumMapFindCrossType route;
+    int target;
+  };
+  const Case cases[] = {
+      {"outside its area", BagRows::kPelt, kBoar, kWallow, enumMapFindCrossType::Area, kWallow},
+      {"its monster", BagRows::kPelt, kBoar, 0, enumMapFindCrossType::MonsterTask, kBoar},
+      {"where the player stands", BagRows::kPelt, kBoar, kMillFarm, enumMapFindCrossType::MonsterTask, kBoar},
+      {"its source", kFlux, 0, 0, enumMapFindCrossType::NPC, kBram},
+  };
+  const Ref<Player> hero = GameData::player();
+  const Vec3 square = hero->GetPosition();
+  hero->SetPosition({30, square.y, 41});  // in Mill Farm
+  GameData::updateArea(hero, false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerAction::Reset(true);
+    const auto task = Task(enumTaskStatus::HasGet, 302, c.item, 3, 0, c.monster);
+    task->needConds[0]->param3_5 = c.area;
+    Track(task);
+    EXPECT_EQ(Route().type, c.route);
+    EXPECT_EQ(Route().targetId, c.target);
+  }
+  hero->SetPosition(square);
+  GameData::updateArea(hero, false);
+  PlayerAction::Reset(true);
+  const auto drop = MakeCondition(302, BagRows::kPelt, 3, 0, kBoar);
+  EXPECT_THAT(drop->logic->uvc("Take {u} from {v}", *drop),
+              testing::AllOf(testing::HasSubstr(ConfigMgr::GetItemItemCfg(BagRows::kPelt)->name),
+                             testing::HasSubstr("Wild Boar")));
+  EXPECT_EQ(drop->logic->mapName(*drop), "Boarwood Vale");
 }
 
 TEST_F(TaskActions, TrackingSkipsAFinishedConditionAndTalksLeadToTheirNpc) {
