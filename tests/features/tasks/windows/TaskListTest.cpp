@@ -8,6 +8,7 @@
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/kinds/TaskTypeInfo.h"
+#include "features/tasks/tracker/MainTrackerData.h"
 #include "features/tasks/windows/TaskListUI.h"
 #include "features/tasks/windows/TaskRightSideUILogic.h"
 #include "features/tasks/windows/TaskUIMgr.h"
@@ -219,6 +220,40 @@ TEST_F(TaskDetail, TheRewardSlotsShowTheOwnProfessionsItemsFirstAndNoOneElses) {
                                           std::pair(BagRows::kOre, std::string("2"))));
   EXPECT_TRUE(player.Sees("Rewards"));
   TaskMgr::Inst().dynamic.GetDataDict().Remove(task, false);
+}
+
+// The order of a group's rows: the story (1), then kinds 5 and 7, then the others; among those the accepted tasks
+// newest first and the acceptable ones by level, then by id, both descending.
+TEST(TaskListOrder, TheStoryLeadsThenKindsFiveAndSevenThenTheRest) {
+  struct Row {
+    int id, showtype;
+    uint64_t accepted;
+    int level;
+  };
+  const auto make = [](const Row& r) {
+    auto row = New<TaskDataConfig>();
+    row->id = r.id;
+    row->iscsv = true;
+    row->showtype = r.showtype;
+    row->truelv = r.level;
+    const auto task = New<TaskItemData>();
+    task->config = row;
+    task->dynamicId = r.id;
+    task->mainTracker->acceptTime = r.accepted;
+    return task;
+  };
+  const auto order = [&](std::initializer_list<Row> rows, bool accepted) {
+    List<Ptr<TaskItemData>> tasks;
+    for (const Row& r : rows) tasks.Add(make(r));
+    tasks.Sort(accepted ? &TaskListUI::GetTask_compare : &TaskListUI::NoGetTask_compare);
+    std::vector<int> ids;
+    for (const auto& task : tasks) ids.push_back(task->config->id);
+    return ids;
+  };
+  const std::initializer_list<Row> rows = {{1, 3, 100, 5}, {2, 7, 50, 1}, {3, 6, 300, 9},
+                                           {4, 1, 10, 2},  {5, 5, 20, 1}, {6, 2, 200, 9}};
+  EXPECT_THAT(order(rows, true), testing::ElementsAre(4, 5, 2, 3, 6, 1)) << "the rest newest first";
+  EXPECT_THAT(order(rows, false), testing::ElementsAre(4, 5, 2, 6, 3, 1)) << "the rest by level, then id";
 }
 
 }  // namespace
