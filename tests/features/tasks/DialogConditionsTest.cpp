@@ -5,15 +5,20 @@
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
 #include "config/quests/TaskDataConfig.h"
+#include "config/quests/TaskMsg.h"
 #include "config/tables/Area.h"
+#include "config/tables/Item.h"
 #include "features/bag/BagMgr.h"
 #include "features/tasks/TaskAutoLogic.h"
 #include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskMgr.h"
 #include "features/tasks/TaskNet.h"
 #include "features/tasks/conditions/C_504_subitemnpcgive.h"
 #include "features/tasks/kinds/TaskStatic.h"
 #include "features/tasks/kinds/TaskType.h"
 #include "features/tasks/npc/NpcLogic.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
+#include "features/tasks/windows/NPCdlgUI.h"
 #include "protocol/Missions.h"
 #include "tests/features/bag/BagRows.h"
 #include "tests/support/InWorld.h"
@@ -166,11 +171,43 @@ TEST_F(DialogConditions, TheTrackerTextsNameTheirThings) {
               testing::HasSubstr("Finn"));
 }
 
+// Gathering at a place: the task places its collectible in the area while the player is on that map, its line names
+// the item and the collectible, and tracking it leads there.
+TEST_F(DialogConditions, AGatheringPlacesItsCollectibleAndTrackingLeadsToIt) {
+  constexpr int kFrostleaf = 260100011, kMillFarm = 240100003, kLeaf = 180160022;
+  const auto gather = Condition(304, kLeaf, 2, 0, kFrostleaf);
+  gather->param2_4 = kMillFarm;
+  const auto task = OwnerOf(gather, 930140, 0);
+  EXPECT_THAT(
+      gather->logic->uvc("Gather {v} from {u}", *gather),
+      testing::AllOf(testing::HasSubstr("Frostleaf"), testing::HasSubstr(ConfigMgr::GetItemItemCfg(kLeaf)->name)));
+  EXPECT_EQ(gather->logic->mapName(*gather), "Kelmford") << "the area's map";
+  task->checkMapCreat();
+  ASSERT_EQ(task->m_maps.Count(), 1);
+  EXPECT_TRUE(task->m_maps[0]) << "placed in Mill Farm, on the player's map";
+  MapFindCross::Inst().reset();
+  gather->logic->Dotracker(*gather);
+  EXPECT_NE(MapFindCross::Inst().type, enumMapFindCrossType::None);
+  PlayerAction::Reset(true);
+}
+
 // The automatic run.
 
 class AutoRun : public DialogConditions {
  protected:
   TaskAutoLogic& logic = PlayerAction::state_task();
+  // A scripted line in the NPC window, once its panels are there.
+  void OpenNpcWindow() {
+    const auto line = New<TaskMsg>();
+    line->id = kEdda;
+    line->msg = "A word first.";
+    NpcLogic::Inst().effectTalk = {line};
+    NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::effectTalk, true);
+    Await("the panels of the NPC window", [&] {
+      const Ref<NPCdlgUI> window = player.Window<NPCdlgUI>(WinID::NPC);
+      return window && window->loadRoot->ChildCount() == static_cast<int>(NPCdlgUI::loader_list.size());
+    });
+  }
 };
 
 // The task manager's frame asks for the activation too, so what counts is whether the callback has run by then.
@@ -251,6 +288,109 @@ TEST_F(AutoRun, ATaskThatIsCompleteWithNoRunGoingBecomesTheRun) {
   logic.tryExec(task, enumTaskStatus::HasGet, enumTaskStatus::Complete);
   EXPECT_EQ(logic.nowId(), 930204);
   EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_task));
+}
+
+// When the activation falls due with no callback stored, the tracked task's next step runs, unless the NPC window
+// shows (a guide step then closes it), the server still owes an answer, or a reward waits to be chosen.
+TEST_F(AutoRun, AtItsTimeTheTrackedTaskRunsItsNextStepUnlessTheNpcWindowOrTheServerHoldsIt) {
+  struct Case {
+    const char* what;
+    enumTaskStatus status;
+    int type;  // of its one condition; 0 for none
+    bool window, awaited;
+    int rewards;  // optional rewards on its row
+    enumMapFindCrossType route;
+    bool windowAfter;
+  };
+  using enum enumMapFindCrossType;
+  const Case cases[] = {
+      {"a kill", enumTaskStatus::HasGet, 101, false, false, 0, MonsterTask, false},
+      {"a kill behind the NPC window", enumTaskStatus::HasGet, 101, true, false, 0, None, true},
+      {"a guide step behind the NPC window", enumTaskStatus::HasGet, TaskStatic::newGuideId, true, false, 0, None,
+       false},
+      {"no step behind the NPC window", enumTaskStatus::HasGet, 0, true, false, 0, None, true},
+      {"a kill the server has yet to answer for", enumTaskStatus::HasGet, 101, false, true, 0, None, false},
+      {"a step that opens a window when run", enumTaskStatus::HasGet, 10101, false, false, 0, None, false},
+      {"done", enumTaskStatus::Complete, 101, false, false, 0, NPC, false},
+      {"done, a reward to choose in the NPC window", enumTaskStatus::Complete, 101, true, false, 2, None, true},
+  };
+  PlayerAction::taskAutoAll = true;
+  int id = 930210;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerAction::Reset(true);
+    MapFindCross::Inst().reset();
+    MainTrackerMgr::selectId(0);
+    if (c.window) {
+      OpenNpcWindow();
+    } else {
+      player.Close(WinID::NPC);
+    }
+    ASSERT_EQ(player.Shows(WinID::NPC), c.window);
+    constexpr int kBagLink = 132;  // what a growth step's tracker opens
+    const auto task = c.type == 0
+                          ? OwnerOf(Condition(101, 150100001, 3), ++id, kFinn)
+                          : OwnerOf(Condition(c.type, 150100001, 3, 0, c.type == 10101 ? kBagLink : 0), ++id, kFinn);
+    if (c.type == 0) task->needConds.Clear();
+    if (c.status == enumTaskStatus::Complete) task->needConds[0]->curValue = 3;
+    task->status(c.status);
+    for (int i = 0; i < c.rewards; ++i) task->config->m_subOptional.Add(Condition(1, BagRows::kHealing, 1));
+    task->SetId(task->dynamicId);
+    TaskMgr::Inst().m_getcan.Add(task);
+    MainTrackerMgr::selectId(task->dynamicId);
+    logic.reset();
+    TaskNet::id2Server0(-1);
+    if (c.awaited) {
+      // As after an automatic accept: the request went out for the task the run follows.
+      logic._setTask(task, false);
+      TaskNet::id2Server(task->dynamicId);
+    }
+    logic.updateActiveTime(0);
+    RunSeconds(1.2f);
+    EXPECT_EQ(MapFindCross::Inst().type, c.route);
+    if (c.route == NPC) EXPECT_EQ(MapFindCross::Inst().targetId, kFinn) << "the task is handed in at Finn";
+    EXPECT_EQ(player.Shows(WinID::NPC), c.windowAfter);
+    EXPECT_FALSE(player.Shows(WinID::Package)) << "a step that opens a window waits for a tap";
+    TaskMgr::Inst().m_getcan.Remove(task, false);
+  }
+  TaskNet::id2Server0(-1);
+  logic.reset();
+  PlayerAction::taskAutoAll = false;
+  PlayerAction::Reset(true);
+}
+
+// A guide step of a held task is reported to the server once the guide's chain, from the step's first guide, has
+// come as far as the step asks, or when the guide is skipped; a guide of another chain reports nothing.
+TEST_F(DialogConditions, AGuideStepIsReportedWhenItsChainGoesFarEnoughOrIsSkipped) {
+  constexpr int kBagGuide = 510200101, kPotionGuide = 510200102, kMapGuide = 510200301;
+  const auto guide = Condition(TaskStatic::newGuideId, kBagGuide, 1, 0, 2);  // two steps of the chain
+  const auto task = OwnerOf(guide, 930130, 0);
+  task->SetId(task->dynamicId);
+  TaskMgr::Inst().dynamic.GetDataDict().Add(task);
+  server.Mute<CGTalkWithNpcReq>();
+  const auto reported = [&] {
+    if (server.Unexpected<CGTalkWithNpcReq>() == 0) return false;
+    const auto report = server.Expect<CGTalkWithNpcReq>();
+    EXPECT_EQ(report.dynamicid(), 930130u);
+    EXPECT_EQ(report.npcId(), static_cast<uint64_t>(kBagGuide));
+    EXPECT_EQ(report.type(), static_cast<uint32_t>(TaskStatic::newGuideId));
+    TaskNet::id2Server0(-1);
+    return true;
+  };
+  TaskStatic::Inst().checkGuideEnd(kBagGuide);
+  EXPECT_FALSE(reported()) << "one step of two";
+  TaskStatic::Inst().checkGuideEnd(kMapGuide);
+  EXPECT_FALSE(reported()) << "another chain";
+  TaskStatic::Inst().checkGuideEnd(kPotionGuide);
+  EXPECT_TRUE(reported());
+  TaskStatic::Inst().skipGuide(kMapGuide);
+  EXPECT_FALSE(reported()) << "another chain skipped";
+  TaskStatic::Inst().skipGuide(kBagGuide);
+  EXPECT_TRUE(reported()) << "skipped at its first step";
+  guide->curValue = 1;
+  TaskStatic::Inst().checkGuideEnd(kPotionGuide);
+  EXPECT_FALSE(reported()) << "the step is done";
+  TaskMgr::Inst().dynamic.GetDataDict().Remove(task, false);
 }
 
 // A kill in an area whose monsters only come when someone stands there: the server hears of the player's arrival.

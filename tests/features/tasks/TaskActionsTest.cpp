@@ -1,18 +1,32 @@
 // Where tracking a condition leads, and what talking to an NPC does with a task in each of its states.
 #include <gmock/gmock.h>
 
+#include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
 #include "config/quests/TaskDataConfig.h"
 #include "config/quests/TaskMsg.h"
+#include "config/tables/Item.h"
+#include "config/tables/Taskdynamic.h"
+#include "features/bag/BagMgr.h"
 #include "features/shared/quickuse/UseItemTipsUI.h"
+#include "features/tasks/TaskAutoLogic.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskNet.h"
 #include "features/tasks/kinds/TaskStatic.h"
+#include "features/tasks/kinds/TaskTypeInfo.h"
 #include "features/tasks/npc/NpcLogic.h"
+#include "features/tasks/tracker/MainTrackerMgr.h"
+#include "features/tasks/windows/TaskUIMgr.h"
+#include "protocol/Bag.h"
 #include "protocol/Missions.h"
 #include "tests/features/bag/BagRows.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/TaskConditions.h"
+#include "ui/framework/UIMgr.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
@@ -57,6 +71,46 @@ TEST_F(TaskActions, AKillLeadsToTheMonstersAreaUntilOneIsInSight) {
   Track(Task(enumTaskStatus::HasGet, 101, kBoar, 3, 0, kWallow));
   EXPECT_EQ(Route().type, enumMapFindCrossType::Area) << "no boar is in sight from the town";
   EXPECT_EQ(Route().targetId, kWallow);
+}
+
+// Items that monsters drop: tracking leads to the condition's area while the player is outside it, then to the
+// monster, and without either to where the item comes from. The line names the item and the monster.
+TEST_F(TaskActions, DroppedItemsLeadToTheirAreaTheirMonsterOrTheirSource) {
+  constexpr int kFlux = 181501006;  // sold by the smith
+  constexpr int kMillFarm = 240100003;
+  struct Case {
+    const char* what;
+    int item, monster, area;
+    enumMapFindCrossType route;
+    int target;
+  };
+  const Case cases[] = {
+      {"outside its area", BagRows::kPelt, kBoar, kWallow, enumMapFindCrossType::Area, kWallow},
+      {"its monster", BagRows::kPelt, kBoar, 0, enumMapFindCrossType::MonsterTask, kBoar},
+      {"where the player stands", BagRows::kPelt, kBoar, kMillFarm, enumMapFindCrossType::MonsterTask, kBoar},
+      {"its source", kFlux, 0, 0, enumMapFindCrossType::NPC, kBram},
+  };
+  const Ref<Player> hero = GameData::player();
+  const Vec3 square = hero->GetPosition();
+  hero->SetPosition({30, square.y, 41});  // in Mill Farm
+  GameData::updateArea(hero, false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerAction::Reset(true);
+    const auto task = Task(enumTaskStatus::HasGet, 302, c.item, 3, 0, c.monster);
+    task->needConds[0]->param3_5 = c.area;
+    Track(task);
+    EXPECT_EQ(Route().type, c.route);
+    EXPECT_EQ(Route().targetId, c.target);
+  }
+  hero->SetPosition(square);
+  GameData::updateArea(hero, false);
+  PlayerAction::Reset(true);
+  const auto drop = MakeCondition(302, BagRows::kPelt, 3, 0, kBoar);
+  EXPECT_THAT(drop->logic->uvc("Take {u} from {v}", *drop),
+              testing::AllOf(testing::HasSubstr(ConfigMgr::GetItemItemCfg(BagRows::kPelt)->name),
+                             testing::HasSubstr("Wild Boar")));
+  EXPECT_EQ(drop->logic->mapName(*drop), "Boarwood Vale");
 }
 
 TEST_F(TaskActions, TrackingSkipsAFinishedConditionAndTalksLeadToTheirNpc) {
@@ -140,6 +194,146 @@ TEST_F(TaskActions, TalkingToAnNpcActsOrPicksTheDialogue) {
   EXPECT_EQ(server.Expect<CGSubmitMissionReq>().dynamicid(), 920001u) << "the task that hands itself in";
   EXPECT_EQ(server.Expect<CGNpcAcceptMissionReq>().missionid(), 920001u) << "the panel task without lines";
   EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>() + server.Unexpected<CGNpcAcceptMissionReq>(), 0);
+}
+
+// Tracking by the task's state: where the player is sent, or which window opens, and the tracker selection after.
+TEST_F(TaskActions, TrackingFollowsTheTasksStateAndALevelBlockOnlyGuides) {
+  enum Opens { Nothing, TaskWindow };
+  struct Case {
+    const char* what;
+    enumTaskStatus status;
+    int dynamicId;
+    int level;        // the row's; above the player's blocks the task
+    bool playerRuns;  // the run was the player's tap (no tips shut yet)
+    enumMapFindCrossType route;
+    int target;
+    Opens opens;
+    bool keepsSelection;
+  };
+  using enum enumMapFindCrossType;
+  using S = enumTaskStatus;
+  constexpr int kDailyKeeper = 240150160;
+  const Case cases[] = {
+      {"offered by Bram", S::CanGet, 920001, 0, true, NPC, kBram, Nothing, true},
+      {"failed", S::Fail, 920001, 0, true, None, 0, TaskWindow, false},
+      {"done, handed in at Bram", S::Complete, 920001, 0, true, NPC, kBram, Nothing, true},
+      {"running", S::HasGet, 920001, 0, true, MonsterTask, kBoar, Nothing, true},
+      {"above the level, one of the daily keeper's", S::HasGet, 313903015, 200, true, NPC, kDailyKeeper, Nothing,
+       false},
+      {"above the level, run by itself", S::HasGet, 313903015, 200, false, None, 0, Nothing, true},
+      {"handed in or given up", S::Submit, 920001, 0, true, None, 0, Nothing, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto task = Task(c.status, 101, kBoar, 3);
+    task->dynamicId = c.dynamicId;
+    task->config->recenpc = kBram;
+    task->config->subnpc = kBram;
+    task->config->truelv = c.level;
+    UIMgr::Inst().Close(WinID::Task);
+    PlayerAction::Reset(true);
+    TaskNet::noTips = !c.playerRuns;
+    Track(task);
+    EXPECT_EQ(Route().type, c.route);
+    if (c.route != None) EXPECT_EQ(Route().targetId, c.target);
+    EXPECT_EQ(player.Shows(WinID::Task), c.opens == TaskWindow);
+    if (c.opens == TaskWindow) EXPECT_EQ(TaskUIMgr::openParm->appointedTask, c.dynamicId) << "on this task";
+    EXPECT_EQ(MainTrackerMgr::selectId() == c.dynamicId, c.keepsSelection);
+  }
+  UIMgr::Inst().Close(WinID::Task);
+
+  // A row's own tracker step comes before the conditions.
+  const auto task = Task(enumTaskStatus::HasGet, 101, kBoar, 3);
+  task->config->m_tracker = MakeCondition(201, kRowan, 1);
+  Track(task);
+  EXPECT_EQ(Route().type, NPC);
+  EXPECT_EQ(Route().targetId, kRowan);
+
+  // While the server owes an answer for the run's task, tracking leaves even the route alone.
+  PlayerAction::state_task()._setTask(task, false);
+  TaskNet::id2Server(task->dynamicId);
+  task->config->m_tracker = nullptr;
+  task->DoTracker(-1);
+  EXPECT_EQ(Route().targetId, kRowan);
+  TaskNet::id2Server0(-1);
+  PlayerAction::Reset(true);
+}
+
+// Handing in a finished task: a bounty goes to its board, a task handed in on the panel to the task window, and the
+// request leaves only from there or for the other kinds.
+TEST_F(TaskActions, HandingInSendsTheRequestOrOpensTheWindowWhereItIsDone) {
+  struct Case {
+    const char* what;
+    enumTaskStatus status;
+    int category;  // 0 for a task of the quest file
+    int subtype;
+    bool fromTaskWindow;
+    bool handled;
+    bool sent;
+    WinID opens;
+  };
+  const Case cases[] = {
+      {"still running", enumTaskStatus::HasGet, 0, 3, false, false, false, WinID::NPC},
+      {"a bounty", enumTaskStatus::Complete, 102, 3, true, true, false, WinID::TaskUI_102},
+      {"handed in on the panel", enumTaskStatus::Complete, 0, 2, false, true, false, WinID::Task},
+      {"from the task window", enumTaskStatus::Complete, 0, 2, true, true, true, WinID::NPC},
+      {"at an NPC", enumTaskStatus::Complete, 0, 3, false, true, true, WinID::NPC},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto task = Task(c.status, 101, kBoar, 3, 3);
+    task->config->subtype = c.subtype;
+    if (c.category != 0) {
+      auto row = New<TaskdynamicTaskConfig>();
+      row->taskType = c.category;
+      task->dynamic = Row<TaskdynamicTaskConfig>(row);
+    }
+    NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::none, false);
+    EXPECT_EQ(task->TrySubmit(2, false, c.fromTaskWindow), c.handled);
+    player.Settle();
+    EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>() > 0, c.sent);
+    if (c.opens != WinID::NPC) EXPECT_TRUE(player.Shows(c.opens));
+    UIMgr::Inst().CloseAll();
+    player.Settle();
+  }
+}
+
+// With no grid left in the bag, a hand-in whose own rewards would need one stops with the bag's message; quest items
+// and another profession's items need none.
+TEST_F(TaskActions, AFullBagStopsAHandInWhoseRewardsNeedAGrid) {
+  ProtoBuf::PackageLabelInfoRet grids;
+  grids.set_init_all_grid(BagMgr::Inst().curGridCount());
+  grids.set_expand_grid(0);
+  server.Push(grids);
+  player.Settle();
+  ASSERT_TRUE(BagMgr::Inst().IsFull());
+  server.Mute<CGSubmitMissionReq>();
+  const int ownProfession = static_cast<int>(GameData::playerProperty()->prof());
+  struct Case {
+    const char* what;
+    int type, item, profession;
+    bool optional;
+    bool handedIn;
+  };
+  const Case cases[] = {
+      {"ore", TaskTypeInfo::Task_item, BagRows::kOre, 0, false, false},
+      {"ore to choose", TaskTypeInfo::Task_item, BagRows::kOre, 0, true, false},
+      {"a quest item", TaskTypeInfo::Task_item, BagRows::kPelt, 0, false, true},
+      {"ore of the own profession", TaskTypeInfo::Task_profItem, BagRows::kOre, ownProfession, false, false},
+      {"ore of another profession", TaskTypeInfo::Task_profItem, BagRows::kOre, ownProfession + 1, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto task = Task(enumTaskStatus::Complete, 101, kBoar, 3, 3);
+    auto reward = MakeCondition(c.type, c.item, 999);  // more than the stacks in the bag can take
+    reward->param3_5 = c.profession;
+    (c.optional ? task->config->m_subOptional : task->config->m_sub).Add(reward);
+    EXPECT_EQ(task->TrySubmit(0, true, false), c.handedIn);
+    EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), c.handedIn ? 1 : 0);
+    EXPECT_EQ(player.Alert(), c.handedIn ? "" : "Your bag is full.");
+    RunSeconds(5);  // the message fades
+    server.ForgetRequests();
+  }
 }
 
 }  // namespace

@@ -231,5 +231,32 @@ TEST_F(HeldCategories, TheTreasureNpcIsTalkedToAgainUntilTheLastTaskOfTheDay) {
   }
 }
 
+// A bounty that leaves the list, handed in, given up or failed, has the board asked for again.
+TEST_F(HeldCategories, ABountyThatLeavesAsksForTheBoardAgain) {
+  server.Mute<CGGetBountyMissionInfoReq>();
+  uint32_t id = 5201;
+  for (const enumTaskStatus status : {enumTaskStatus::Complete, enumTaskStatus::HasGet, enumTaskStatus::Fail}) {
+    SCOPED_TRACE(static_cast<int>(status));
+    Receive(950201, 95003, ++id);
+    if (status != enumTaskStatus::HasGet) {
+      GCUpdateMissionStatusNotify update;
+      CMissionTrack track;
+      track.set_missionId(950201);
+      track.set_dynamicid(id);
+      track.set_textid(95003);
+      track.set_status(static_cast<uint32_t>(status));
+      update.updateList().Add(track);
+      server.Push(update);
+      player.Settle();
+    }
+    server.ForgetRequests();
+    GCDeleteMissionNotify gone;
+    gone.dynamicid().Add(id);
+    server.Push(gone);
+    player.Settle();
+    EXPECT_EQ(server.Unexpected<CGGetBountyMissionInfoReq>(), 1);
+  }
+}
+
 }  // namespace
 }  // namespace kelm

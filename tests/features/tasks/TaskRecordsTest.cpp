@@ -27,6 +27,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Missions.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -205,6 +206,19 @@ TEST_F(TaskRecords, ACountRaisedByTheServerFloatsItsProgress) {
   tasks.pbExec(record);
   Await("the progress", [&] { return !tipLines().empty(); });
   EXPECT_THAT(tipLines(), ElementsAre("Kill Wild Boar:2/3"));
+
+  // A condition just finished, before one not begun, floats the finished one's line.
+  const int two = QuestRow(919100007, 2, "101=150100001=3&201=140100004=1");
+  ProtoBuf::CMissionTrack both = Record(two, enumTaskStatus::HasGet, {Kill(2, 3), Kill(0, 1)});
+  both.itemInfo()[1].set_type(kTalk);
+  both.itemInfo()[1].set_id(140100004);
+  tasks.pbExec(both);
+  RunSeconds(4);
+  ASSERT_THAT(tipLines(), testing::IsEmpty());
+  both.itemInfo()[0].set_curValue(3);
+  tasks.pbExec(both);
+  Await("the progress", [&] { return !tipLines().empty(); });
+  EXPECT_THAT(tipLines(), ElementsAre("Kill Wild Boar:3/3"));
 }
 
 // A level gained while a kill counts: the level's tip and the progress line stand apart, one below the hero and the

@@ -8,18 +8,24 @@
 #include "config/quests/TaskComplex.h"
 #include "config/quests/TaskDataConfig.h"
 #include "config/tables/Area.h"
+#include "config/tables/Item.h"
 #include "config/tables/Map.h"
 #include "features/bag/BagMgr.h"
 #include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskNet.h"
 #include "features/tasks/kinds/TaskStatic.h"
 #include "features/tasks/kinds/TaskType.h"
+#include "features/tasks/npc/NpcLogic.h"
 #include "features/tasks/uintc.h"
 #include "protocol/Attributes.h"
 #include "tests/features/bag/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/TaskConditions.h"
+#include "ui/framework/UIMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/scene/routing/MapFindCross.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -142,6 +148,50 @@ TEST_F(TaskRules, AHandInCountsWhatTheServerHasTakenAlready) {
   task->config->subnpc = 0;
   handIn->curValue = 2;
   EXPECT_TRUE(kind.CanChange(929777, *handIn)) << "without a submit NPC anyone takes them";
+}
+
+// Tracking a hand-in: with items still missing the item's tip offers where to find it; with enough, the player goes to
+// the submit NPC, or, without one, the hand-in opens at once. The NPC's sign says whether the bag holds them all.
+TEST_F(TaskRules, TrackingAHandInLeadsToTheItemOrToTheNpc) {
+  constexpr int kBram = 140100003;
+  const int inBag = BagMgr::Inst().GetBagItemCount(BagRows::kHealing, ItemBindType::All);
+  ASSERT_GT(inBag, 0);
+  const auto handIn = Condition(502, BagRows::kHealing, inBag + 1);
+  const auto task = OwnerOf(handIn, kBram);
+  TaskType& kind = *handIn->logic;
+  const auto sign = [&] {
+    int npc = 0, status = 0;
+    kind.npcSign(*handIn, npc, status);
+    EXPECT_EQ(npc, kBram);
+    return status;
+  };
+  const auto track = [&] {
+    PlayerAction::Reset(true);
+    MapFindCross::Inst().reset();
+    TaskNet::noTips = false;
+    kind.Dotracker(*handIn);
+    player.Settle();
+  };
+  EXPECT_EQ(sign(), 2) << "one short";
+  track();
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None);
+  EXPECT_TRUE(player.Sees(ConfigMgr::GetItemItemCfg(BagRows::kHealing)->name)) << "the item's tip";
+  UIMgr::Inst().CloseAll();
+  player.Settle();
+
+  handIn->curValue = 1;  // the server took one already
+  track();
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::NPC);
+  EXPECT_EQ(MapFindCross::Inst().targetId, kBram);
+
+  handIn->finValue_2 = inBag;
+  handIn->curValue = 0;
+  EXPECT_EQ(sign(), 3) << "the bag holds them all";
+  task->config->subnpc = 0;
+  NpcLogic::Inst()._actor = nullptr;
+  track();
+  EXPECT_TRUE(player.Shows(WinID::NPC)) << "handed in where the player stands";
+  PlayerAction::Reset(true);
 }
 
 }  // namespace

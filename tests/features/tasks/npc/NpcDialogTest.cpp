@@ -8,16 +8,30 @@
 #include "config/quests/TaskDataConfig.h"
 #include "config/quests/TaskMsg.h"
 #include "config/tables/Link.h"
+#include "config/tables/Msg.h"
 #include "config/tables/Npc.h"
 #include "engine/scene/Node.h"
+#include "features/activities/events/WorldBossNpcDlgUI.h"
+#include "features/camp/CampMgr.h"
+#include "features/camp/windows/CampChallengeDlgUI.h"
+#include "features/camp/windows/CampChangeDlgUI.h"
+#include "features/guild/escort/windows/EscortDlgUI.h"
+#include "features/instances/rooms/RoomMgr.h"
 #include "features/social/marry/MarryDlgUI.h"
 #include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskMgr.h"
+#include "features/tasks/categories/TaskDynamicByType.h"
 #include "features/tasks/npc/NPCMultData.h"
 #include "features/tasks/npc/NpcLogic.h"
 #include "features/tasks/windows/NPCdlgUI.h"
+#include "features/tasks/windows/UIunionTaskMgr.h"
 #include "features/tasks/windows/npc/NpcDlgDataItem.h"
 #include "features/tasks/windows/npc/NpcMultDlg.h"
+#include "features/trade/TradeRoadMgr.h"
+#include "features/trade/windows/NpcTradeRoadDlgUI.h"
 #include "login/LogicProcessor.h"
+#include "protocol/Arena.h"
+#include "protocol/Missions.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
@@ -29,6 +43,7 @@
 #include "world/actors/ActorMgr.h"
 #include "world/actors/NPC.h"
 #include "world/actors/Property.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -36,6 +51,8 @@ namespace {
 constexpr int kEdda = 140100004;
 constexpr int kFinn = 140100006;
 constexpr int kMatchmaker = 240170038;
+constexpr int kRoomKeeper = 240150136;
+constexpr int kYsolde = 240189901;
 
 Ptr<TaskMsg> Line(int speaker, std::string text) {
   const auto line = New<TaskMsg>();
@@ -195,6 +212,174 @@ TEST_F(NpcDialog, TheFunctionListShowsOneButtonPerEntryPlacedForAtMostFiveRows) 
   EXPECT_FALSE(player.Shows(WinID::NPC));
 }
 
+// The NPCs with a strip of their own: the dialogue shows that strip under the NPC's name, and none of the others, also
+// after a talk to another of them.
+TEST_F(NpcDialog, NpcsWithAStripOfTheirOwnShowItAndNoOther) {
+  Talk({Line(kEdda, "A scripted line.")});
+  player.Close(WinID::NPC);
+  constexpr int kDawnAdministrator = 240150123;
+  const int ownCamp = CampMgr::Inst().CampID();
+  const auto joinCamp = [&](int camp) {
+    SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, camp);
+    server.Settle();
+    player.Settle();
+    CampMgr::Inst().SetCampID();  // as the next entry to the world reads it
+  };
+  joinCamp(1);
+  ASSERT_EQ(CampMgr::Inst().CampID(), 1) << "the dawn";
+  const Ref<NPCdlgUI> window = Window();
+  const auto shown = [&] {
+    std::vector<std::string> strips;
+    const auto add = [&](const char* name, const auto& strip) {
+      if (strip && strip->GetNode()->IsActiveInHierarchy()) strips.emplace_back(name);
+    };
+    add("marry", window->m_MarryDlgUI);
+    add("challenge", window->m_CampChallengeDlg);
+    add("change", window->m_CampChangeDlgUI);
+    add("trade road", window->m_tradeRoadDlgUI);
+    add("escort", window->m_escortDlgUI);
+    add("world boss", window->m_worldBossNpcDlgUI);
+    add("union", window->m_unionTask);
+    add("list", window->m_mult);
+    return strips;
+  };
+  struct Case {
+    int npc;
+    std::vector<std::string> strips;
+  };
+  const Case cases[] = {
+      {kMatchmaker, {"marry"}},
+      {CampMgr::kBrightNPCID, {"challenge"}},
+      {kDawnAdministrator, {"change"}},
+      {kEdda, {}},  // nothing but her words
+      {TradeRoadMgr::kTaskNpcID, {"trade road"}},
+      {kMatchmaker, {"marry"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.npc);
+    NpcLogic::Inst().SelectedNpc(nullptr, true);
+    player.Close(WinID::NPC);
+    const Ref<Actor> npc = Npc(c.npc);
+    ASSERT_TRUE(npc);
+    NpcLogic::Inst().SelectedNpc(npc, true);
+    player.Settle();
+    ASSERT_TRUE(player.Shows(WinID::NPC));
+    EXPECT_EQ(shown(), c.strips);
+    EXPECT_TRUE(window->m_dlg_npc->GetNode()->IsActiveInHierarchy());
+    EXPECT_TRUE(player.Sees(ConfigMgr::GetNpcNpcCfg(c.npc)->npcName)) << "the NPC's strip names it";
+  }
+  // The other camp's leader does not talk to the player.
+  NpcLogic::Inst().SelectedNpc(nullptr, true);
+  player.Close(WinID::NPC);
+  NpcLogic::Inst().SelectedNpc(Npc(CampMgr::kDarkNPCID), true);
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_EQ(player.Alert(), ConfigMgr::GetMsgMsgCfg(100880)->content);
+  joinCamp(ownCamp);
+}
+
+// Ysolde's union strip says what to do about the union's tasks, counts the day's, and offers one button. The cases
+// run on the one strip in turn, as a player talking to her again would see it.
+TEST_F(NpcDialog, TheUnionStripSaysWhatToDoAboutTheUnionsTasksAndCountsTheDays) {
+  NpcLogic::Inst()._actor = Npc(kYsolde);
+  ASSERT_TRUE(NpcLogic::Inst()._actor);
+  Talk({Line(kYsolde, "A scripted line.")});
+  player.Close(WinID::NPC);
+  const auto unions = TaskMgr::Inst().dynamic.getDynamicType(enumTaskDynamic::Union);
+  ASSERT_TRUE(unions);
+  constexpr uint32_t kHeld = 5401;
+  const auto hold = [&](bool held) {
+    if (!held) {
+      TaskMgr::pbRem(kHeld);
+      return;
+    }
+    ProtoBuf::GCReceiveMissionNotify notice;
+    ProtoBuf::CMissionTrack track;
+    track.set_missionId(950401);
+    track.set_dynamicid(kHeld);
+    track.set_textid(95006);
+    track.set_status(static_cast<uint32_t>(enumTaskStatus::HasGet));
+    notice.receiveList().Add(track);
+    server.Push(notice);
+    player.Settle();
+  };
+  const auto offered = New<TaskItemData>();
+  offered->config = New<TaskDataConfig>();
+  offered->config->id = 930401;
+  offered->config->type = 5;
+  offered->dynamicId = 930401;
+  offered->status(enumTaskStatus::CanGet);
+
+  constexpr std::string_view kTake = "Ysolde has union work for you. Take a task from her list.";
+  constexpr std::string_view kGo = "Go and finish the union task you took.";
+  constexpr std::string_view kDone = "The union's tasks are done for today. Come back tomorrow.";
+  struct Case {
+    int current, max;
+    bool held, offer;
+    std::string_view says;
+    bool ok;  // the OK button in place of Go
+  };
+  const Case cases[] = {
+      {3, 3, false, false, kDone, true},  {1, 3, true, false, kGo, false},
+      {3, 3, true, false, kTake, false},                                    // the last of the day still held
+      {3, 3, false, false, kDone, true},  {0, 3, false, true, kGo, false},  // offered, not taken yet
+      {2, 3, false, false, kTake, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Format("{0}/{1} held {2} offered {3}", c.current, c.max, c.held, c.offer));
+    hold(c.held);
+    unions->current = c.current;
+    unions->max = c.max;
+    if (c.offer) {
+      TaskMgr::Inst().m_getcan.Add(offered);
+    } else {
+      TaskMgr::Inst().m_getcan.Remove(offered, false);
+    }
+    NpcLogic::Inst().SetDlgTypeMaster(enumNPCdlgType::UnionTask, true);
+    ASSERT_TRUE(player.Shows(WinID::NPC));
+    EXPECT_TRUE(player.Sees(c.says)) << testing::PrintToString(player.Texts(WinID::NPC));
+    EXPECT_TRUE(player.Sees(Format("Union tasks today: {0}/{1}", c.current, c.max)));
+    EXPECT_EQ(player.CanTap("UnionOK"), c.ok);
+    EXPECT_EQ(player.CanTap("UnionGo"), !c.ok);
+    player.Close(WinID::NPC);
+  }
+  player.Open(WinID::NPC);
+  player.Tap("UnionGo");
+  EXPECT_FALSE(player.Shows(WinID::NPC)) << "either button ends the talk";
+}
+
+// An invitation to a room is answered by talking to the Room Keeper at the end of the walk to him: not by another NPC
+// met on the way, and not by a later talk to him, which is an ordinary one.
+TEST_F(NpcDialog, OnlyTheRoomKeeperAtTheEndOfTheWalkAnswersARoomInvitation) {
+  NpcLogic& talk = NpcLogic::Inst();
+  RoomMgr& rooms = RoomMgr::Inst();
+  const List<int32_t> digits{4, 5, 6};
+  rooms.BeginNavigationRoom(1103, 77, &digits);
+  PlayerAction::Reset(true);
+  server.ForgetRequests();
+
+  talk.SelectedNpc(Npc(kEdda), true);
+  player.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Room_ReplyInviteReq>(), 0) << "Edda is not the Room Keeper";
+  EXPECT_TRUE(rooms.isInAuto) << "the walk goes on";
+  player.Close(WinID::NPC);
+
+  talk.SelectedNpc(nullptr, true);
+  talk.SelectedNpc(Npc(kRoomKeeper), true);
+  player.Settle();
+  const auto answer = server.Expect<ProtoBuf::Room_ReplyInviteReq>();
+  EXPECT_EQ(answer.reply(), 1u);
+  EXPECT_EQ(answer.dup_id(), 1103u);
+  EXPECT_EQ(answer.room_id(), 77u);
+  EXPECT_THAT(answer.pwd().View(), testing::ElementsAre(4, 5, 6));
+  player.Close(WinID::NPC);
+
+  talk.SelectedNpc(nullptr, true);
+  talk.SelectedNpc(Npc(kRoomKeeper), true);
+  player.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Room_ReplyInviteReq>(), 0) << "no walk is under way";
+  EXPECT_TRUE(player.Shows(WinID::NPC)) << "his own dialogue";
+}
+
 // A map load removes every actor and a lost line every record; neither may leave the window unable to talk.
 // The window loads its panels one after another from its first opening. A talk that needs a panel still on its way,
 // as with the matchmaker tapped right after Edda's window closed, keeps the window open meanwhile: the screen on top
@@ -217,6 +402,7 @@ TEST_F(NpcDialog, ATalkWhosePanelIsStillOnItsWayKeepsTheWindowOpen) {
   select(kMatchmaker);
   Await("the matchmaker's talk", [&] { return UIStack::Inst().IsOnTop(WinID::NPC); });
   EXPECT_TRUE(Window()->GetNode()->IsActiveSelf());
+  EXPECT_FALSE(Window()->m_dlg_npc->GetNode()->IsActiveSelf()) << "empty meanwhile: no strip of the NPC before";
   Await("the matchmaker's panel",
         [&] { return Window()->m_MarryDlgUI && Window()->m_MarryDlgUI->GetNode()->IsActiveInHierarchy(); });
   EXPECT_TRUE(player.Shows(WinID::NPC));

@@ -164,6 +164,32 @@ TEST_F(NpcTaskDialog, TheSubmitLinesEndInTheSubmit) {
   player.Tap("Background");
   const auto submit = server.Expect<CGSubmitMissionReq>();
   EXPECT_EQ(submit.dynamicid(), 930004u);
+  EXPECT_EQ(submit.index(), static_cast<uint32_t>(kEdda)) << "the NPC in the place of a reward's index";
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+}
+
+// With no lines to say at the submit NPC, the talk opens on the panel, whose one button hands the task in.
+TEST_F(NpcTaskDialog, WithoutSubmitLinesThePanelHandsTheTaskIn) {
+  // The panel has offered a task before.
+  TalkTo(kEdda, Task(930008, enumTaskStatus::CanGet, 201, kRowan, 1, kEdda));
+  ASSERT_TRUE(player.CanTap("Accept"));
+  player.Close(WinID::NPC);
+
+  const auto task = Task(930007, enumTaskStatus::Complete, 201, kEdda, 1, kEdda);
+  task->needConds[0]->curValue = 1;
+  TalkTo(kEdda, task);
+  ASSERT_TRUE(player.Shows(WinID::NPC));
+  EXPECT_TRUE(player.Sees("Word from the Vale"));
+  EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>(), 0) << "not before the panel's button";
+  const Ref<UInpcTaskMgr> panel = Window()->m_npcTask;
+  ASSERT_TRUE(panel->GetNode()->IsActiveInHierarchy());
+  EXPECT_FALSE(panel->m_award->IsActiveInHierarchy()) << "no reward to choose";
+  EXPECT_FALSE(player.CanTap("Accept"));
+  EXPECT_FALSE(player.CanTap("Back"));
+  player.Tap("Submit");
+  const auto submit = server.Expect<CGSubmitMissionReq>();
+  EXPECT_EQ(submit.dynamicid(), 930007u);
+  EXPECT_EQ(submit.index(), 0u);
   EXPECT_FALSE(player.Shows(WinID::NPC));
 }
 
@@ -194,6 +220,35 @@ TEST_F(NpcTaskDialog, OptionalRewardsTurnTheEndOfTheSubmitLinesIntoTheChoice) {
   player.Tap("Submit");
   const auto submit = server.Expect<CGSubmitMissionReq>();
   EXPECT_EQ(submit.index(), 1u) << "the chosen reward's place in its cell";
+}
+
+// What the NPC says when the talk cannot move the task on: the requirement that fails for an offered task, and the
+// condition still open for one handed in here. The run of the task stops there.
+TEST_F(NpcTaskDialog, TheNpcSaysWhyATaskCannotBeTakenOrHandedInYet) {
+  const auto offered = Task(930009, enumTaskStatus::CanGet, 201, kRowan, 1, kEdda);
+  const auto strength = New<TaskComplex>();
+  strength->type_0 = 21;
+  strength->param3_5 = 1'000'000;
+  strength->logic = TaskStatic::Inst().getRece(21, true);
+  offered->config->m_rece.Add(strength);
+  TalkTo(kEdda, offered);
+  ASSERT_TRUE(player.Shows(WinID::NPC));
+  EXPECT_TRUE(player.Sees("You are not strong enough yet."));
+  EXPECT_FALSE(player.CanTap("Accept"));
+  player.Close(WinID::NPC);
+
+  const auto running = Task(930010, enumTaskStatus::HasGet, 101, 150100001, 3, kEdda);
+  TalkTo(kEdda, running);
+  ASSERT_TRUE(player.Shows(WinID::NPC));
+  EXPECT_TRUE(player.Sees("You have not driven them off yet."));
+  EXPECT_FALSE(player.CanTap("Submit"));
+  EXPECT_EQ(server.Unexpected<CGSubmitMissionReq>() + server.Unexpected<CGNpcAcceptMissionReq>(), 0);
+
+  // The window's close button ends the talk and forgets the tracker's selection.
+  MainTrackerMgr::selectId(930010);
+  player.Tap("Close");
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_EQ(MainTrackerMgr::selectId(), 0);
 }
 
 TEST_F(NpcTaskDialog, TheHandInListsTheStacksAndSendsWhatIsStillNeeded) {

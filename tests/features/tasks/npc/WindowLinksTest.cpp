@@ -15,9 +15,11 @@
 #include "config/tables/Map.h"
 #include "config/tables/Npc.h"
 #include "core/GlobalSettings.h"
+#include "features/camp/CampMgr.h"
 #include "features/tasks/npc/NpcMultiFunction.h"
 #include "protocol/Activities.h"
 #include "protocol/Arena.h"
+#include "protocol/Attributes.h"
 #include "protocol/Camp.h"
 #include "protocol/Combat.h"
 #include "protocol/GuildAffairs.h"
@@ -27,6 +29,7 @@
 #include "protocol/Team.h"
 #include "protocol/Trade.h"
 #include "protocol/World.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
@@ -426,6 +429,22 @@ TEST_F(LinkTest, ALockedWindowLinkKeepsTheDialogueOpenAndTheDungeonRuleComesFirs
   EXPECT_TRUE(tasks.windows.empty());
   EXPECT_THAT(tasks.alerts, testing::ElementsAre("That cannot be opened here."));
   EXPECT_THAT(Window(132).windows, testing::Contains("Package"));
+}
+
+// The camp's links open the camp's windows once the player belongs to a camp; without one the fight's says why.
+TEST_F(LinkTest, TheCampLinksFollowWhetherThePlayerHasACamp) {
+  const Outcome alone = Window(165);
+  EXPECT_FALSE(alone.answer);
+  EXPECT_EQ(alone.alert(), "Join a camp first.");
+  EXPECT_THAT(Window(193).windows, testing::Contains("CampSelect"));
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 1);
+  server.Settle();
+  CampMgr::Inst().SetCampID();
+  EXPECT_THAT(Window(165).windows, testing::Contains("CampFightInfo"));
+  EXPECT_THAT(Window(193).windows, testing::Contains("Camp"));
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 0);
+  server.Settle();
+  CampMgr::Inst().SetCampID();
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "world/scene/SceneMgr.h"
+#include "world/scene/routing/MapFindCross.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -136,6 +138,52 @@ TEST_F(Trackers, ADungeonStepLeadsWithItsConditionsAndKeepsTheSelectionFromStepT
 
   duplicate.setNetData(nullptr);
   EXPECT_EQ(duplicate.id, 0);
+}
+
+// An activity's row names its targets by their kinds, counts them, and a tap on it follows the first target not yet
+// done, when the row marks it for following; kinds beyond the function links are not followed.
+TEST_F(Trackers, ATapOnAnActivityRowFollowsItsFirstTargetNotDone) {
+  constexpr int kRow = 949601, kFinn = 140100006, kVale = 100002;
+  const auto put = [](std::string types, std::string follow) {
+    ConfigMgr::Inst().TrackerTracker.Put({.id = kRow,
+                                          .identify = "Errand",
+                                          .topTitle = "Errands",
+                                          .stage = {{.target = "140100006;100002",
+                                                     .title = "Finn, then the vale",
+                                                     .targetCount = "1;1",
+                                                     .targetType = std::move(types),
+                                                     .tracker = std::move(follow)}}});
+  };
+  auto& trackers = MainTrackerMgr::Inst();
+  const auto tap = [&](List<int> progress) {
+    trackers.InitTracker(kRow, 0, &progress, nullptr, nullptr, {}, TrackState::None, 0, 0);
+    const Ptr<MainTrackerData> row = trackers.GetTaskTrackerID(kRow);
+    PlayerAction::Reset(true);
+    MapFindCross::Inst().reset();
+    row->selectedAction(row);
+    return row;
+  };
+  put("10;6", "1;1");
+  const Ptr<MainTrackerData> row = tap({0, 0});
+  EXPECT_EQ(row->typeTitle, "Errands");
+  EXPECT_EQ(row->name, "Finn, then the vale");
+  EXPECT_THAT(std::vector(row->trackerbar.begin(), row->trackerbar.end()),
+              ElementsAre("Ask Finn", "Go to Boarwood Vale"));
+  EXPECT_THAT(std::vector(row->trackerState.begin(), row->trackerState.end()), ElementsAre("0/1", "0/1"));
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::NPC);
+  EXPECT_EQ(MapFindCross::Inst().targetId, kFinn);
+
+  tap({1, 0});
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::MapPoint) << "Finn is asked: the vale is next";
+  EXPECT_EQ(MapFindCross::Inst().targetMapId, kVale);
+
+  put("10;6", "1;0");
+  tap({1, 0});
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None) << "the vale is not marked for following";
+  put("101;6", "1;1");
+  tap({0, 0});
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::None) << "a dungeon group is no function link";
+  PlayerAction::Reset(true);
 }
 
 }  // namespace

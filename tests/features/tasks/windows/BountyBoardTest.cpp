@@ -2,6 +2,9 @@
 // slot signs that keep a taken bounty's rewards.
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/Msg.h"
 #include "features/settings/SettingData.h"
 #include "features/tasks/TaskDynamic.h"
 #include "features/tasks/TaskItemData.h"
@@ -12,6 +15,7 @@
 #include "features/tasks/windows/TaskUI_102_UIMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Missions.h"
+#include "protocol/ReturnCodes.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "ui/widgets/lists/ItemContainer.h"
@@ -225,6 +229,42 @@ TEST_F(BountyBoard, ATakenBountyIsSignedAtItsPlaceOnTheServersBoard) {
   EXPECT_EQ(signs[1]->isMultiReward, 1) << "the second card of the server's board";
   EXPECT_EQ(signs[1]->receivedLev, static_cast<int>(GameData::playerProperty()->level()));
   EXPECT_EQ(signs[2]->isMultiReward, 0) << "not its place among the cards";
+}
+
+// The server's answer to a hand-in: the open board asks for its cards again; a refusal says why and asks nothing.
+TEST_F(BountyBoard, AnAnsweredHandInAsksForTheBoardAgainAndARefusalSaysWhy) {
+  Show({Card(7001, 3, 1)});
+  server.Mute<CGGetBountyMissionInfoReq>();
+  GCSubmitMissionRsp refused;
+  refused.set_ret(static_cast<int>(ERetCode::RET_LEVEL_LACK));
+  refused.set_dynamicid(7001);
+  server.Push(refused);
+  EXPECT_EQ(server.Unexpected<CGGetBountyMissionInfoReq>(), 0);
+  EXPECT_EQ(player.Alert(), ConfigMgr::GetMsgErrorCfg(static_cast<int>(ERetCode::RET_LEVEL_LACK))->content);
+
+  GCSubmitMissionRsp done;
+  done.set_ret(0);
+  done.set_dynamicid(7001);
+  server.Push(done);
+  EXPECT_EQ(server.Expect<CGGetBountyMissionInfoReq>().npcId(), kGreta);
+}
+
+// The day's counts come with the task list; the board says how many bounties are left to take.
+TEST_F(BountyBoard, TheDaysCountsComeWithTheTaskList) {
+  GCQueryMissionListRsp list;
+  DyMissionCntProto taken;
+  taken.set_missiontype(102);
+  taken.set_accept_num(2);  // the bounties count what was taken
+  taken.set_count(1);
+  taken.set_skip_num(1);
+  list.mutable_finish_count().count().Add(taken);
+  server.Push(list);
+  player.Settle();
+  Show({Card(7001, 1, 1)});
+  const int max = Category()->max;
+  ASSERT_GT(max, 2);
+  EXPECT_EQ(Text("m_acceptTipCount"), Format("{0}/{1}", max - 2, max));
+  EXPECT_EQ(Category()->skipCompleteTimes, 1);
 }
 
 }  // namespace

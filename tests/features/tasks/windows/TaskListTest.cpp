@@ -4,11 +4,26 @@
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskConfigTable.h"
 #include "config/tables/Tasktracker.h"
+#include "features/bag/BagItem.h"
 #include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskMgr.h"
+#include "features/tasks/kinds/TaskTypeInfo.h"
+#include "features/tasks/tracker/MainTrackerData.h"
 #include "features/tasks/windows/TaskListUI.h"
+#include "features/tasks/windows/TaskRightSideUILogic.h"
 #include "features/tasks/windows/TaskUIMgr.h"
+#include "protocol/Missions.h"
+#include "tests/features/bag/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/TaskConditions.h"
+#include "ui/framework/UIMgr.h"
+#include "ui/framework/items/BaseItemUi.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
+#include "world/scene/routing/MapFindCross.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -70,6 +85,175 @@ TEST_F(InWorld, TheTaskWindowFitsASmallScreen) {
   server.Settle();
   Photograph("tasks-854");
   EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+}
+
+// The detail panel's two buttons by the selected task's state and row, and what a tap on each does.
+class TaskDetail : public InWorld {
+ protected:
+  // The text of the button, or nothing when it is hidden.
+  std::string Button(std::string_view name) {
+    const Ref<Node> button = player.Find(name);
+    return button ? button->GetComponentInChildren<sp2dUILabel>()->GetText() : std::string();
+  }
+};
+
+TEST_F(TaskDetail, TheButtonsFollowTheTasksStateAndAct) {
+  constexpr int kBram = 140100003;
+  enum Does { Nothing, Submits, GivesUp, Routes };
+  struct Case {
+    const char* what;
+    enumTaskStatus status;
+    int type, subtype, subnpc, failexec;
+    std::string left, right;
+    Does tapRight;
+  };
+  using S = enumTaskStatus;
+  const Case cases[] = {
+      {"done, handed in on the panel", S::Complete, 2, 2, kBram, 0, "Give up", "Hand in", Submits},
+      {"done, handed in at Bram", S::Complete, 2, 3, kBram, 0, "Give up", "Go", Routes},
+      {"done, handed in by itself", S::Complete, 2, 1, 0, 0, "Give up", "", Nothing},
+      {"a main task under way", S::HasGet, 1, 3, kBram, 0, "", "Go", Routes},
+      {"failed, given up at once", S::Fail, 2, 3, kBram, 1, "", "Give up", GivesUp},
+      {"failed, given up on asking", S::Fail, 2, 3, kBram, 0, "Give up", "", Nothing},
+  };
+  server.Mute<CGSubmitMissionReq>();
+  server.Mute<CGAbandonMissionReq>();
+  int id = 950950;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TaskDataConfig row;
+    row.id = ++id;
+    row.name = "A test task";
+    row.type = c.type;
+    row.subtype = c.subtype;
+    row.subnpc = c.subnpc;
+    row.failexec = c.failexec;
+    const auto task = New<TaskItemData>();
+    task->config = ConfigMgr::Inst().Task.Put(row);
+    task->dynamicId = id;
+    task->SetId(id);
+    const auto kill = MakeCondition(101, 150100001, 3, c.status == S::Complete ? 3 : 0);
+    kill->data(task.Get());
+    task->needConds.Add(kill);
+    task->status(c.status);
+    TaskMgr::Inst().dynamic.GetDataDict().Add(task);
+    PlayerAction::Reset(true);
+    MapFindCross::Inst().reset();
+    server.ForgetRequests();
+    TaskUIMgr::ShowAppointedTask(id, true);
+    ASSERT_TRUE(player.Shows(WinID::Task));
+    ASSERT_EQ(player.Window<TaskUIMgr>(WinID::Task)->CurSelectTaskData(), task);
+    EXPECT_EQ(Button("LeftAction"), c.left);
+    EXPECT_EQ(Button("RightAction"), c.right);
+    if (!c.right.empty()) player.Tap("RightAction");
+    switch (c.tapRight) {
+      case Submits:
+        EXPECT_EQ(server.Expect<CGSubmitMissionReq>().dynamicid(), static_cast<uint32_t>(id));
+        break;
+      case GivesUp:
+        EXPECT_EQ(server.Expect<CGAbandonMissionReq>().dynamicid(), static_cast<uint32_t>(id));
+        EXPECT_EQ(player.Alert(), "") << "without asking";
+        break;
+      case Routes:
+        EXPECT_FALSE(player.Shows(WinID::Task));
+        EXPECT_NE(MapFindCross::Inst().type, enumMapFindCrossType::None);
+        break;
+      default:
+        break;
+    }
+    if (c.left == "Give up") {
+      // A failed task goes at once; any other asks in the words of its kind.
+      TaskUIMgr::ShowAppointedTask(id, true);
+      player.Tap("LeftAction");
+      if (c.status == S::Fail) {
+        EXPECT_EQ(server.Expect<CGAbandonMissionReq>().dynamicid(), static_cast<uint32_t>(id));
+      } else {
+        EXPECT_EQ(player.Alert(), "Give up A test task?");
+        EXPECT_EQ(server.Unexpected<CGAbandonMissionReq>(), 0);
+      }
+    }
+    UIMgr::Inst().ExitAllAlert();
+    UIMgr::Inst().CloseAll();
+    player.Settle();
+    TaskMgr::Inst().dynamic.GetDataDict().Remove(task, false);
+  }
+  PlayerAction::Reset(true);
+}
+
+// The detail's reward slots: the items for everyone and those for the player's own profession, the latter first,
+// with their counts; another profession's items and the attribute rewards take no slot. The tip names plain rewards.
+TEST_F(TaskDetail, TheRewardSlotsShowTheOwnProfessionsItemsFirstAndNoOneElses) {
+  const int profession = static_cast<int>(GameData::playerProperty()->prof());
+  TaskDataConfig row;
+  row.id = 950990;
+  row.name = "A test task";
+  row.type = 2;
+  row.subtype = 3;
+  const auto reward = [&](int type, int item, int count, int forProfession = 0) {
+    auto condition = MakeCondition(type, item, count);
+    condition->param3_5 = forProfession;
+    row.m_sub.Add(condition);
+  };
+  reward(TaskTypeInfo::Task_item, BagRows::kOre, 2);
+  reward(TaskTypeInfo::Task_profItem, BagRows::kMana, 5, profession + 1);
+  reward(TaskTypeInfo::Task_value, 106, 300);
+  reward(TaskTypeInfo::Task_profItem, BagRows::kHealing, 1, profession);
+  const auto task = New<TaskItemData>();
+  task->config = ConfigMgr::Inst().Task.Put(row);
+  task->dynamicId = row.id;
+  task->SetId(row.id);
+  task->needConds.Add(MakeCondition(101, 150100001, 3));
+  task->needConds[0]->data(task.Get());
+  task->status(enumTaskStatus::HasGet);
+  TaskMgr::Inst().dynamic.GetDataDict().Add(task);
+  TaskUIMgr::ShowAppointedTask(row.id, true);
+  ASSERT_TRUE(player.Shows(WinID::Task));
+  const auto face = player.Window<TaskUIMgr>(WinID::Task)->GetNode()->GetComponentInChildren<TaskRightSideHasGetTask>();
+  ASSERT_TRUE(face);
+  std::vector<std::pair<int, std::string>> slots;  // the item, and the count it shows
+  for (const Ref<BaseItemUi>& slot : face->m_taskBaseItemUI_hasget) {
+    if (!slot->GetNode()->IsActiveInHierarchy() || !slot->mItem) continue;
+    const bool counted = slot->numObj && slot->numObj->GetNode()->IsActiveInHierarchy();
+    slots.emplace_back(slot->mItem->id(), counted ? slot->numObj->GetText() : "");
+  }
+  EXPECT_THAT(slots, testing::ElementsAre(std::pair(BagRows::kHealing, std::string()),
+                                          std::pair(BagRows::kOre, std::string("2"))));
+  EXPECT_TRUE(player.Sees("Rewards"));
+  TaskMgr::Inst().dynamic.GetDataDict().Remove(task, false);
+}
+
+// The order of a group's rows: the story (1), then kinds 5 and 7, then the others; among those the accepted tasks
+// newest first and the acceptable ones by level, then by id, both descending.
+TEST(TaskListOrder, TheStoryLeadsThenKindsFiveAndSevenThenTheRest) {
+  struct Row {
+    int id, showtype;
+    uint64_t accepted;
+    int level;
+  };
+  const auto make = [](const Row& r) {
+    auto row = New<TaskDataConfig>();
+    row->id = r.id;
+    row->iscsv = true;
+    row->showtype = r.showtype;
+    row->truelv = r.level;
+    const auto task = New<TaskItemData>();
+    task->config = row;
+    task->dynamicId = r.id;
+    task->mainTracker->acceptTime = r.accepted;
+    return task;
+  };
+  const auto order = [&](std::initializer_list<Row> rows, bool accepted) {
+    List<Ptr<TaskItemData>> tasks;
+    for (const Row& r : rows) tasks.Add(make(r));
+    tasks.Sort(accepted ? &TaskListUI::GetTask_compare : &TaskListUI::NoGetTask_compare);
+    std::vector<int> ids;
+    for (const auto& task : tasks) ids.push_back(task->config->id);
+    return ids;
+  };
+  const std::initializer_list<Row> rows = {{1, 3, 100, 5}, {2, 7, 50, 1}, {3, 6, 300, 9},
+                                           {4, 1, 10, 2},  {5, 5, 20, 1}, {6, 2, 200, 9}};
+  EXPECT_THAT(order(rows, true), testing::ElementsAre(4, 5, 2, 3, 6, 1)) << "the rest newest first";
+  EXPECT_THAT(order(rows, false), testing::ElementsAre(4, 5, 2, 6, 3, 1)) << "the rest by level, then id";
 }
 
 }  // namespace
