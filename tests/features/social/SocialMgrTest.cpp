@@ -383,15 +383,25 @@ TEST_F(Social, RelationNotices) {
     List<Type> raised;
     bool friends;
     bool blacklisted;
+    const char* alert = nullptr;  // the message shown, where it matters
   };
   const Case cases[] = {
+      {"the player's own acceptance, told without a message",
+       2,
+       true,
+       0,
+       {Type::ApplyList, Type::BlackList, Type::TemporaryList, Type::ApplyAddFriend, Type::FriendList},
+       true,
+       false,
+       ""},
       {"accepted as a friend",
        3,
        true,
        0,
        {Type::ApplyList, Type::BlackList, Type::TemporaryList, Type::ApplyAddFriend, Type::FriendList},
        true,
-       false},
+       false,
+       "P7 is now your friend."},
       {"blacklisted",
        2,
        true,
@@ -418,6 +428,11 @@ TEST_F(Social, RelationNotices) {
     EXPECT_EQ(social.FriendLibrary()->Contains(7), each.friends);
     EXPECT_EQ(social.BlacklistLibrary()->Contains(7), each.blacklisted);
     EXPECT_EQ(social.EnemyLibrary()->Contains(7), each.flag == 0 && each.group == 2);
+    if (each.friends) EXPECT_EQ(social.FriendLibrary()->GetItemById(7)->socialType, SocialInteractType::Friend);
+    if (each.group == 1 && each.flag == 2) {
+      EXPECT_EQ(social.BlacklistLibrary()->mList.Last()->socialType, SocialInteractType::BlackList);
+    }
+    if (each.alert) EXPECT_EQ(player.Alert(), each.alert);
   }
 }
 
