@@ -9,7 +9,9 @@
 #include "features/social/query/QueryMgr.h"
 #include "features/social/windows/WinInteractUIParam.h"
 #include "protocol/Attributes.h"
+#include "protocol/GuildAffairs.h"
 #include "protocol/Social.h"
+#include "protocol/Team.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "world/actors/ActorMgr.h"
@@ -193,6 +195,13 @@ TEST_F(InteractionMenu, AGuildInviteNeedsTheGuildsLevelAndGiftsStopAtTheDailyLim
   player.Tap("Invite to guild");
   EXPECT_THAT(player.Alert(), HasSubstr("not yet of a level"));
   EXPECT_TRUE(player.Shows(WinID::SocialInteract));
+  EXPECT_EQ(server.Unexpected<UnionInviteReq>(), 0);
+  player.Close(WinID::SocialInteract);
+  OpenOn(Relation::Friend, Card(0, true, 0, "", 10));  // the guild's least level
+  player.Tap("Invite to guild");
+  EXPECT_EQ(server.Expect<UnionInviteReq>().invite_cid(), kTomas);
+  EXPECT_FALSE(player.Shows(WinID::SocialInteract));
+  OpenOn(Relation::Friend, Card(0, true, 0, "", 3));
 
   SocialMgr::Inst().SetBagPresentCount(5);
   player.Tap("Give a gift");
@@ -245,6 +254,19 @@ TEST_F(InteractionMenu, EachRelationButtonAsksTheServerAboutThePlayerAndCloses) 
   EXPECT_FALSE(player.Shows(WinID::SocialInteract));
   EXPECT_TRUE(player.Shows(WinID::Social));
   EXPECT_TRUE(SocialMgr::Inst().TemporaryLibrary()->Contains(kTomas));
+}
+
+// A player in a team is asked to take the player in; one in none is invited into the player's team.
+TEST_F(InteractionMenu, TheTeamButtonsAskToJoinHisTeamOrInviteHimAndClose) {
+  OpenOn(Relation::Normal, Card(0, true, 9, ""));
+  player.Tap("Join the team");
+  EXPECT_EQ(server.Expect<CWApplyJoinReq>().playerId(), kTomas);
+  EXPECT_FALSE(player.Shows(WinID::SocialInteract));
+
+  OpenOn(Relation::Normal, Card(0, true, 0, ""));
+  player.Tap("Invite to team");
+  EXPECT_EQ(server.Expect<CWInviteJoinReq>().playerId(), kTomas);
+  EXPECT_FALSE(player.Shows(WinID::SocialInteract));
 }
 
 TEST_F(InteractionMenu, BlacklistingAsksFirstAndACancelKeepsTheMenu) {
