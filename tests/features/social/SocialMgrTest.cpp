@@ -505,6 +505,12 @@ TEST_F(Social, SearchAnswers) {
   EXPECT_THAT(player.Alert(), HasSubstr("Nora is blacklisted"));
   EXPECT_EQ(social.SystemLibrary()->GetItemCount(), 1) << "the recommendations stay";
 
+  Friends({12});
+  reply.mutable_playerInfo() = Player(12, "Lina");
+  social.SearchUserResponse(reply);
+  EXPECT_EQ(player.Alert(), "Lina is your friend already.");
+  EXPECT_EQ(social.SystemLibrary()->GetItemCount(), 1) << "the recommendations stay";
+
   reply.mutable_playerInfo() = Player(10, "Ada");
   social.SearchUserResponse(reply);
   EXPECT_THAT(Ids(social.SystemLibrary()), ElementsAre(10));
@@ -527,8 +533,9 @@ TEST_F(Social, SearchAnswers) {
 
 TEST_F(Social, ApplicationsFromFriendsOrBlacklistedPlayersAreLeftOut) {
   Friends({1});
+  social.RelationInfoResponse(Relations(1, {3}));
   WCApplyListRsp reply;
-  for (const uint64_t id : {1, 2}) reply.applyInfo().Add(Player(id, "", false));
+  for (const uint64_t id : {1, 2, 3}) reply.applyInfo().Add(Player(id, "", false));
   social.ApplyListResponse(reply);
   EXPECT_THAT(Ids(social.ApplyLibrary()), ElementsAre(2));
   EXPECT_TRUE(social.ApplyLibrary()->GetItemById(2)->online);

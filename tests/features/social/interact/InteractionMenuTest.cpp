@@ -78,6 +78,7 @@ struct Case {
   uint32_t ownGuild;
   List<IT> shown;  // in the order of the rows' `order`
   bool spouse = false;
+  uint32_t ownTeam = 0;
 };
 
 TEST_F(InteractionMenu, TheButtonsFollowRelationCampTeamAndGuild) {
@@ -139,10 +140,21 @@ TEST_F(InteractionMenu, TheButtonsFollowRelationCampTeamAndGuild) {
        4,
        {IT::Chat, IT::View, IT::JoinTeam, IT::AddUnion, IT::Present},
        true},
+      {"in a team while the player is in one: invited, not asked",
+       Relation::Normal,
+       0,
+       true,
+       9,
+       "",
+       0,
+       {IT::Chat, IT::View, IT::JoinTeam, IT::AddFriend, IT::AddBlacklist},
+       false,
+       5},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     SetOwn(PlayerAttr::P_UNION_ID, test.ownGuild);
+    SetOwn(PlayerAttr::P_TEAM_ID, test.ownTeam);
     MarryMgr::Inst().spouse = test.spouse ? MenuOn(test.relation)->item : nullptr;
     const auto menu = OpenOn(test.relation, Card(test.camp, test.online, test.team, test.guild));
     EXPECT_EQ(menu->ShownTypes(), test.shown);
