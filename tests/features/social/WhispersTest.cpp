@@ -117,6 +117,15 @@ TEST_F(Whispers, AVoiceWhisperToAStrangerMakesANamelessRecentEntry) {
   EXPECT_EQ(entry->name, "");
   EXPECT_FALSE(entry->redShow);
   EXPECT_EQ(heard, (List<std::string>{"chat", "4"}));
+  EXPECT_EQ(entry->library()->GetItemCount(), 1);
+
+  // A new voice line of a friend marks her unread.
+  const auto heardLine = New<ChatItem>();
+  heardLine->actorID = kFriend;
+  social.SetVoiceDataToSocial(heardLine, true);
+  EXPECT_TRUE(Friend()->redShow);
+  EXPECT_EQ(Friend()->library()->GetItemCount(), 1);
+  EXPECT_TRUE(social.FriendRedShow());
 }
 
 TEST_F(Whispers, OfflineMessagesAreAskedForInBatchesOfFiveHundredAndAnAbsurdCountIsCapped) {
@@ -287,10 +296,35 @@ TEST_F(Whispers, TrackingStatusesSetAndClearTheTrackingAndARefusalOnlyShowsWhy) 
   EXPECT_EQ(social.startTrackByCustom, 0u);
   EXPECT_EQ(heard, (List<std::string>{"11", "11"}));
 
+  // A tracking that the server begins runs for its time but starts no cooldown of the player's own.
+  notice.set_status(TraceHateStatusNotify::TraceStatus::BeginTrace);
+  notice.set_beginTime(2000);
+  notice.set_durationTime(90);
+  social.TrackNotify(notice);
+  EXPECT_EQ(social.trackEnemyID, kEnemy);
+  EXPECT_EQ(social.startTrack, 2000u);
+  EXPECT_EQ(social.trackDistance, 90);
+  EXPECT_EQ(social.startTrackByCustom, 0u);
+  EXPECT_EQ(heard.Count(), 3);
+
   notice.set_retcode(826);
   social.TrackNotify(notice);
-  EXPECT_EQ(heard.Count(), 2);
+  EXPECT_EQ(heard.Count(), 3);
   EXPECT_THAT(player.Alert(), HasSubstr("cannot be tracked"));
+}
+
+// A refused place changes nothing the rows show; the server says why.
+TEST_F(Whispers, ARefusedPlaceOnlyShowsWhy) {
+  const auto enemy = Entry(kEnemy, "Brute");
+  enemy->online = true;
+  enemy->posInfo = "Kelmford";
+  social.EnemyLibrary()->AddItem(enemy);
+  WCTrackHateRsp refused = Place(kEnemy, kArena, {1, 0, 1});
+  refused.set_ret(826);
+  social.ResponseTrackEnemy(refused);
+  EXPECT_THAT(player.Alert(), HasSubstr("cannot be tracked"));
+  EXPECT_EQ(enemy->posInfo, "Kelmford");
+  EXPECT_TRUE(heard.IsEmpty());
 }
 
 }  // namespace
