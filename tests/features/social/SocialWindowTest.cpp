@@ -262,6 +262,24 @@ TEST_F(SocialWindow, TrackingAnEnemyAsksForTheScrollAndAConfirmationUnlessItRuns
   cell()->TrackEnemy();
   EXPECT_THAT(player.Alert(), HasSubstr(ConfigMgr::GetMsgMsgCfg(100557)->content));
   social.startTrackByCustom = 0;
+
+  // While a tracking of him runs, his row counts it down in place of its "Track", and tracking again asks nothing.
+  TraceHateStatusNotify begun;
+  begun.set_hateId(enemy->actorID);
+  begun.set_status(TraceHateStatusNotify::TraceStatus::BeginTrace);
+  begun.set_beginTime(static_cast<uint32_t>(GameData::Inst().CurTime()));
+  begun.set_durationTime(60);
+  social.TrackNotify(begun);
+  player.Settle();
+  const Ref<Node> row = cell()->GetNode();
+  EXPECT_THAT(row->FindInTree("Timer")->GetComponent<sp2dUILabel>()->GetText(), testing::AnyOf("01:00", "00:59"));
+  EXPECT_TRUE(row->FindInTree("Timer")->IsActiveInHierarchy());
+  EXPECT_EQ(row->FindInTree("TrackText")->GetComponent<sp2dUILabel>()->GetText(), "");
+  server.ForgetRequests();
+  cell()->TrackEnemy();
+  const auto asked = server.Expect<CWTrackHateReq>();
+  EXPECT_EQ(asked.hatdId(), enemy->actorID);
+  EXPECT_TRUE(asked.isTrans());
 }
 
 // A friend's gift lights the Gifts tab's red point; opening the tab puts it out, on the tab and in the page.
