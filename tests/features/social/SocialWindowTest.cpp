@@ -119,6 +119,26 @@ TEST_F(SocialWindow, ATabThatIsShownAsksNothingAgainButTheSpouseTabAlwaysRebinds
   Await("the matchmaker's dialog", [&] { return player.Shows(WinID::NPC); });
 }
 
+// Each list counts its entries against its cap: a hundred friends, fifty of each other kind.
+TEST_F(SocialWindow, EachListCountsItsEntriesAgainstItsCap) {
+  Open(Page(0, 0));
+  struct Case {
+    const char* tab;
+    Ptr<SocialLibrary> list;
+    const char* cap;
+  };
+  for (const Case& c :
+       {Case{"RecentTab", social.TemporaryLibrary(), "/50"}, Case{"FriendsTab", social.FriendLibrary(), "/100"},
+        Case{"BlacklistTab", social.BlacklistLibrary(), "/50"}, Case{"EnemiesTab", social.EnemyLibrary(), "/50"}}) {
+    SCOPED_TRACE(c.tab);
+    player.Tap(c.tab);
+    server.Settle();
+    player.Settle();
+    ASSERT_GT(c.list->GetItemCount(), 0);
+    EXPECT_THAT(player.Texts(WinID::Social), testing::Contains(ToText(c.list->GetItemCount()) + c.cap));
+  }
+}
+
 // Each friend's row shows the band of its closeness: Ada's 420 are a friend's, Oskar's 60 an acquaintance's.
 TEST_F(SocialWindow, EachFriendsRowShowsTheBandOfItsCloseness) {
   Open(Page(0, 0));
