@@ -12,6 +12,7 @@
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Social.h"
+#include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -255,6 +256,30 @@ TEST_F(Marriage, ASpousesCallOffersTheButtonForThirtySecondsAndAnswersWithItsPla
   EXPECT_EQ(MainTipsMgr::Inst().btnId(), MainBtnType::MarrySend);
   RunSeconds(2);
   EXPECT_NE(MainTipsMgr::Inst().btnId(), MainBtnType::MarrySend);
+}
+
+// A call to the spouse holds the next back for a minute: sixty seconds on it is refused, a second later it goes.
+TEST_F(Marriage, TheSpouseIsCalledAtMostOnceAMinute) {
+  const SandboxPerson& lina = SandboxPeople::Of(server).Get("Lina Holt");
+  SocialMgr::Inst().ApplyRelationRequest(lina.id, SocialGroupType::Friend, "");
+  Await("Lina's friendship", [&] { return SocialMgr::Inst().FriendLibrary()->Contains(lina.id); });
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "propose", {"Lina Holt"}), 0u);
+  Await("the proposal", [&] { return player.Shows(WinID::Marry); });
+  player.Tap("Accept");
+  Await("the wedding", [&] { return marry.spouse && player.Shows(WinID::Social); });
+  player.Tap("Call");
+  server.Expect<CWCallSpouseReq>();
+  const int64_t called = marry.lastSendTime;
+  const auto waitUntil = [&](int64_t seconds) {
+    while (static_cast<int64_t>(GameData::Inst().CurTime()) - called < seconds) LetTimePass(0.25f);
+  };
+  waitUntil(60);
+  player.Tap("Call");
+  EXPECT_EQ(player.Alert(), "You called your spouse a moment ago.");
+  EXPECT_EQ(server.Unexpected<CWCallSpouseReq>(), 0);
+  waitUntil(61);
+  player.Tap("Call");
+  server.Expect<CWCallSpouseReq>();
 }
 
 TEST_F(Marriage, TheWeddingOpensTheMarriageTabAndPlaysItsFireworkForItsTime) {
