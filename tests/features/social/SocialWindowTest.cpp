@@ -12,6 +12,7 @@
 #include "features/social/cells/SocialApplyItemData.h"
 #include "features/social/cells/SocialItemData.h"
 #include "features/social/interact/SocialInteractUI.h"
+#include "features/social/physical/SocialPhysicalItemData.h"
 #include "features/social/windows/SocialUI.h"
 #include "features/social/windows/WinSocialParam.h"
 #include "protocol/Social.h"
@@ -316,6 +317,22 @@ TEST_F(SocialWindow, OpeningTheGiftsTabPutsOutTheGiftRedPoint) {
   EXPECT_TRUE(player.CanTap("Collect")) << "the gift itself still waits";
   EXPECT_FALSE(player.Find("GiftsDot"));
   EXPECT_FALSE(player.Find("Gifts/GiftDot"));
+}
+
+// Giving from a friend's row asks for him, marks the row given at once and says how many gifts are left today.
+TEST_F(SocialWindow, AGiftFromItsRowGoesToThatFriendAndCountsDown) {
+  Open(Page(2, 0));
+  const int left = social.PresentCount();
+  ASSERT_GT(left, 1);
+  const auto rows = player.Find("giftList")->GetComponentsInChildren<SocialPhysicalItemData>();
+  ASSERT_FALSE(rows.IsEmpty());
+  const Ref<SocialPhysicalItemData> row = rows[0];
+  const uint64_t friendId = row->Entry()->actorID;
+  player.Tap(row->GetNode()->FindInTree("Give"));
+  EXPECT_EQ(server.Expect<ProtoBuf::CWGivePhyscialReq>().playerID(), friendId);
+  EXPECT_EQ(player.Alert(), "Physical power given. You can give " + ToText(left - 1) + " more today.");
+  EXPECT_TRUE(row->GetNode()->FindInTree("Given")->IsActiveInHierarchy());
+  EXPECT_FALSE(row->GetNode()->FindInTree("Give")->IsActiveInHierarchy());
 }
 
 TEST_F(SocialWindow, TheGiftLogListsTheFriendsWhoCollected) {
