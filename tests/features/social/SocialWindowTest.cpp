@@ -238,6 +238,38 @@ TEST_F(SocialWindow, TheProgressBarIsHiddenAtNothingAndFullPastTheBox) {
   EXPECT_FLOAT_EQ(bar->Dimensions().x, player.Find("GiftBarBack")->GetComponent<Sprite>()->Dimensions().x);
 }
 
+// Ten gifts given make the box ready: a pointer shows it and it can be opened, once; then it is ticked as opened.
+TEST_F(SocialWindow, TheGiftBoxOpensOnlyWhenReadyAndIsTickedOnceOpened) {
+  const auto relations = [&](uint32_t left) {
+    WCRelationInfoRsp reply;
+    reply.set_groupIndex(0);
+    reply.set_leftGiveTimes(left);
+    server.Push(reply);
+    social.Raise(SocialMgr::SocialRetnType::Physical);
+    player.Settle();
+  };
+  Open(Page(2, 0));
+  relations(11);  // nine given
+  EXPECT_FALSE(player.Find("Pointer"));
+  EXPECT_FALSE(player.Find("Opened"));
+  server.ForgetRequests();
+  player.Tap("OpenBox");
+  EXPECT_EQ(server.Unexpected<CWGetPhysicalGiftReq>(), 0);
+
+  relations(10);
+  EXPECT_TRUE(player.Find("Pointer"));
+  EXPECT_FALSE(player.Find("Opened"));
+  player.Tap("OpenBox");
+  server.Expect<CWGetPhysicalGiftReq>();
+  LCGetPhysicalGiftRsp reward;
+  reward.goodId().Add(180101001);
+  server.Push(reward);
+  player.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("You opened the gift box."));
+  EXPECT_TRUE(player.Find("Opened"));
+  EXPECT_FALSE(player.Find("Pointer"));
+}
+
 TEST_F(SocialWindow, TrackingAnEnemyAsksForTheScrollAndAConfirmationUnlessItRuns) {
   Open(Page(4, 0));
   const auto enemy = social.EnemyLibrary()->GetItemById(Id("Ben Alder"));
