@@ -120,6 +120,12 @@ TEST_F(SocialWindow, ATabThatIsShownAsksNothingAgainButTheSpouseTabAlwaysRebinds
   Await("the matchmaker's dialog", [&] { return player.Shows(WinID::NPC); });
 }
 
+TEST_F(SocialWindow, TheEnemiesPageOpensTheLogOfDeaths) {
+  Open(Page(4, 0));
+  player.Tap("DeathLog");
+  EXPECT_TRUE(player.Shows(WinID::DeathInfo));
+}
+
 // Each list counts its entries against its cap: a hundred friends, fifty of each other kind.
 TEST_F(SocialWindow, EachListCountsItsEntriesAgainstItsCap) {
   Open(Page(0, 0));
