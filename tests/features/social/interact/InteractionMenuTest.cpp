@@ -295,10 +295,18 @@ TEST_F(InteractionMenu, TheHeadBesideTheTargetFollowsTheChosenPlayerAndOpensTheM
   GameData::player()->CurrentSelectedActorId = kTomas;
   ASSERT_TRUE(player.CanTap("InteractHead"));
   EXPECT_TRUE(player.Sees("28"));
+  // The menu knows him from the player's lists: blacklisted, he is offered for lifting.
+  const auto listed = MenuOn(Relation::BlackList)->item;
+  SocialMgr::Inst().BlacklistLibrary()->AddItem(listed);
   player.Tap("InteractHead");
   EXPECT_EQ(server.Expect<CWCharacterDetailReq>().charID(), kTomas);
   EXPECT_TRUE(player.Shows(WinID::SocialInteract));
   EXPECT_FALSE(player.CanTap("InteractHead"));
+  server.Reply(Card(0, true, 0, ""));
+  EXPECT_TRUE(player.CanTap("Lift blacklist"));
+  EXPECT_FALSE(player.CanTap("Add friend"));
+  EXPECT_EQ(player.Find("Anchor")->GetComponent<ScreenAnchor>()->anchor, Anchor::UpperCenter);
+  SocialMgr::Inst().BlacklistLibrary()->ClearAll();
 
   GameEvent::Inst().DispatchEvent(enumGameEvent::UISelectedActorEvent, kTomas);
   player.Close(WinID::SocialInteract);
