@@ -202,6 +202,13 @@ TEST_F(SocialWindow, TheRecommendationsShowFiveAndLoseWhomThePlayerAsked) {
   social.Raise(SocialMgr::SocialRetnType::AddFriend);
   player.Settle();
   EXPECT_EQ(list->m_ItemDatas.Count(), 4);
+
+  // A found player's menu is a stranger's, on whom the card is asked.
+  const auto stranger = As<SocialItem>(list->m_ItemDatas[0]);
+  server.Mute<ProtoBuf::CWCharacterDetailReq>();
+  player.Tap(player.Find(stranger->name)->Parent()->FindInTree("More"));
+  EXPECT_EQ(server.Expect<ProtoBuf::CWCharacterDetailReq>().charID(), stranger->actorID);
+  EXPECT_TRUE(player.Shows(WinID::SocialInteract));
 }
 
 TEST_F(SocialWindow, ASearchNeedsANameThatIsNotThePlayersOwn) {
