@@ -158,6 +158,35 @@ TEST_F(SocialWindow, EachFriendsRowShowsTheBandOfItsCloseness) {
 }
 
 // Gifts are given to friends: the recent contacts' rows offer none.
+// Each friend's row shows his level, power and closeness; an offline one's head is grey and says since when.
+TEST_F(SocialWindow, AFriendsRowShowsHisNumbersAndWhetherHeIsOnline) {
+  Open(Page(0, 0));
+  social.FriendLibrary()->GetItemById(Id("Oskar Vane"))->online = false;
+  social.FriendLibrary()->GetItemById(Id("Oskar Vane"))->offlineTime =
+      static_cast<uint32_t>(GameData::Inst().CurTime());
+  social.Raise(SocialMgr::SocialRetnType::FriendList);
+  player.Settle();
+  int offline = 0;
+  for (const auto& cell : player.Find("contactList")->GetComponentsInChildren<SocialItemData>()) {
+    const auto entry = cell->Entry();
+    if (!entry || !cell->GetNode()->IsActiveInHierarchy()) continue;
+    SCOPED_TRACE(entry->name);
+    const Ref<Node> row = cell->GetNode();
+    const auto text = [&](const char* part) { return row->FindInTree(part)->GetComponent<sp2dUILabel>()->GetText(); };
+    EXPECT_EQ(text("name"), entry->name);
+    EXPECT_EQ(text("level"), ToText(entry->level));
+    EXPECT_EQ(text("Power"), ToText(entry->fightForce));
+    EXPECT_EQ(text("Closeness"), ToText(entry->Intimacy()));
+    EXPECT_EQ(row->FindInTree("head")->GetComponent<Sprite>()->IsGrey(), !entry->online);
+    EXPECT_EQ(row->FindInTree("Offline")->IsActiveSelf(), !entry->online);
+    if (!entry->online) {
+      ++offline;
+      EXPECT_EQ(text("Offline"), SocialMgr::GetFriendOfflineInfo(entry->offlineTime));
+    }
+  }
+  EXPECT_GE(offline, 1);
+}
+
 TEST_F(SocialWindow, OnlyTheFriendsRowsOfferAGift) {
   Open(Page(0, 0));
   ASSERT_TRUE(player.CanTap("Give"));
