@@ -187,6 +187,30 @@ TEST_F(SocialWindow, AFriendsRowShowsHisNumbersAndWhetherHeIsOnline) {
   EXPECT_GE(offline, 1);
 }
 
+// An enemy's row shows how often he killed the player and where he is; only an enemy online can be tracked.
+TEST_F(SocialWindow, AnEnemysRowShowsHisKillsAndPlace) {
+  Open(Page(4, 0));
+  Await("the enemies' places", [&] {
+    return social.EnemyLibrary()->GetItemCount() > 0 &&
+           !social.EnemyLibrary()->mList.Exists([](const Ptr<SocialItem>& e) { return e->posInfo.empty(); });
+  });
+  player.Settle();
+  int rows = 0;
+  for (const auto& cell : player.Find("enemyList")->GetComponentsInChildren<SocialItemData>()) {
+    const auto entry = cell->Entry();
+    if (!entry || !cell->GetNode()->IsActiveInHierarchy()) continue;
+    SCOPED_TRACE(entry->name);
+    ++rows;
+    const Ref<Node> row = cell->GetNode();
+    const auto text = [&](const char* part) { return row->FindInTree(part)->GetComponent<sp2dUILabel>()->GetText(); };
+    EXPECT_EQ(text("Kills"), ToText(entry->killNum));
+    EXPECT_EQ(text("Where"), entry->posInfo);
+    EXPECT_EQ(text("TrackText"), "Track");
+    EXPECT_EQ(row->FindInTree("Track")->IsActiveSelf(), entry->online);
+  }
+  EXPECT_EQ(rows, social.EnemyLibrary()->GetItemCount());
+}
+
 TEST_F(SocialWindow, OnlyTheFriendsRowsOfferAGift) {
   Open(Page(0, 0));
   ASSERT_TRUE(player.CanTap("Give"));
