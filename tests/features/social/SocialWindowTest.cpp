@@ -535,6 +535,12 @@ TEST_F(SocialWindow, TalkingToAPlayerOpensTheListThatHoldsHimOrMakesHimARecentCo
   EXPECT_EQ(window->parentIndex, 3);
   EXPECT_EQ(social.CacheType(), SocialType::Blacklist);
   server.ForgetRequests();
+  social.OpenSocial(Id("Ivy Marsh"), "Ivy Marsh");
+  player.Settle();
+  EXPECT_EQ(window->parentIndex, 0);
+  EXPECT_EQ(window->childIndex, 1);
+  EXPECT_EQ(social.CacheType(), SocialType::Temporary);
+  EXPECT_EQ(Requests(ClientToServerCmd::CLIENT_TO_CENTER_ADDRECENTLIST), 0) << "a recent contact already";
   social.OpenSocial(4242, "Someone New");
   EXPECT_EQ(server.Expect<ProtoBuf::CWAddRecentListReq>().dstname(), "Someone New");
   const auto made = social.TemporaryLibrary()->GetItemById(4242);
