@@ -2,6 +2,8 @@
 
 #include "core/events/GameEvent.h"
 #include "engine/toolkit/ScreenAnchor.h"
+#include "engine/toolkit/sprites/SlicedSprite.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/sheet/PlayerBaseAttrsUI.h"
 #include "features/social/SocialMgr.h"
 #include "features/social/interact/SocialInteractUI.h"
@@ -174,6 +176,20 @@ TEST_F(InteractionMenu, TheCardComesFromTheQueryAndTheMenuHangsAtItsAnchor) {
   EXPECT_EQ(anchor->anchor, Anchor::UpperCenter);
   EXPECT_EQ(anchor->offset, Vec2(-200, -280));
   player.Shot("interaction-menu");
+}
+
+// The card's frame reaches below its last action, a row of 50 for each; an offline player's head is grey.
+TEST_F(InteractionMenu, TheCardFramesItsActionsAndGreysAnOfflineHead) {
+  const auto frame = [&] { return player.Find("Card")->GetComponentInChildren<SlicedSprite>()->Dimensions().y; };
+  const auto head = [&] { return player.Find("Card")->FindInTree("head")->GetComponent<Sprite>()->IsGrey(); };
+  OpenOn(Relation::BlackList, Card(2, false, 0, ""));  // two actions: view and lift
+  const float two = frame();
+  EXPECT_TRUE(head());
+  EXPECT_TRUE(player.Sees("28"));
+  player.Close(WinID::SocialInteract);
+  OpenOn(Relation::Normal, Card(0, true, 9, ""));  // five actions
+  EXPECT_FLOAT_EQ(frame() - two, 150);
+  EXPECT_FALSE(head());
 }
 
 TEST_F(InteractionMenu, AnEmptyParameterClosesTheMenuAtOnce) {
