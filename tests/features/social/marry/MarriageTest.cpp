@@ -234,6 +234,26 @@ TEST_F(Marriage, ADivorceForgetsTheSpouseAndARefusalOnlyShowsWhy) {
   EXPECT_EQ(told, List<MarryMgr::MarryRetnType>{MarryMgr::MarryRetnType::Divorce});
 }
 
+// A refused application, call or answer shows the server's reason; only the application is told to the windows.
+TEST_F(Marriage, RefusedApplicationsAndCallsShowWhy) {
+  using Told = MarryMgr::MarryRetnType;
+  WCMarryApplyRsp apply;
+  apply.set_retcode(828);
+  server.Push(apply);
+  EXPECT_THAT(player.Alert(), HasSubstr("That player cannot be found."));
+  EXPECT_EQ(told, List<Told>{Told::Apply});
+  WCCallSpouseRsp call;
+  call.set_retcode(828);
+  server.Push(call);
+  LCEchoSpouseCallRsp echo;
+  echo.set_retcode(828);
+  server.Push(echo);
+  EXPECT_EQ(told, List<Told>{Told::Apply});
+  server.Push(WCCallSpouseRsp());
+  server.Push(LCEchoSpouseCallRsp());
+  EXPECT_EQ(told, (List<Told>{Told::Apply, Told::CallSpouse, Told::EchoCall}));
+}
+
 TEST_F(Marriage, ASpousesCallOffersTheButtonForThirtySecondsAndAnswersWithItsPlace) {
   WCECallSpouseNotify call;
   call.set_mapId(100002);
@@ -256,6 +276,11 @@ TEST_F(Marriage, ASpousesCallOffersTheButtonForThirtySecondsAndAnswersWithItsPla
   EXPECT_EQ(MainTipsMgr::Inst().btnId(), MainBtnType::MarrySend);
   RunSeconds(2);
   EXPECT_NE(MainTipsMgr::Inst().btnId(), MainBtnType::MarrySend);
+
+  // A call put aside is not answered.
+  server.Push(call);
+  marry.MainBtnCallback({}, MainBtnState::Break);
+  EXPECT_EQ(server.Unexpected<CLEchoSpouseCallReq>(), 0);
 }
 
 // A call to the spouse holds the next back for a minute: sixty seconds on it is refused, a second later it goes.
