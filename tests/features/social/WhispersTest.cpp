@@ -2,6 +2,7 @@
 
 #include "config/tables/Area.h"
 #include "config/tables/Map.h"
+#include "config/tables/Msg.h"
 #include "core/events/GameEvent.h"
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
@@ -311,6 +312,66 @@ TEST_F(Whispers, TrackingStatusesSetAndClearTheTrackingAndARefusalOnlyShowsWhy) 
   social.TrackNotify(notice);
   EXPECT_EQ(heard.Count(), 3);
   EXPECT_THAT(player.Alert(), HasSubstr("cannot be tracked"));
+}
+
+// A refused relation or gift reply shows the server's reason and changes no list; a refused answer to an
+// application is silent, and a refresh asked for too soon has its own message.
+TEST_F(Whispers, RefusedRelationAndGiftRepliesShowWhyAndChangeNothing) {
+  const std::string why = "That player cannot be found.";
+  WCNotifyRelationRsp gone;
+  gone.set_flag(4);
+  gone.set_friendInfo(Record(kFriend, "Ada Brook"));
+  gone.set_ret(801);
+  server.Push(gone);
+  EXPECT_EQ(player.Alert(), "");
+  gone.set_ret(828);
+  server.Push(gone);
+  EXPECT_EQ(player.Alert(), why);
+  EXPECT_TRUE(Friend());
+
+  CWDeleteRelationRsp deleted;
+  deleted.set_ret(828);
+  deleted.playerId().Add(kFriend);
+  server.Push(deleted);
+  EXPECT_EQ(player.Alert(), why);
+  EXPECT_TRUE(Friend());
+
+  WCGivePhyscialRsp given;
+  given.set_ret(828);
+  given.set_playerID(kFriend);
+  server.Push(given);
+  EXPECT_FALSE(Friend()->present);
+  Friend()->recieve = SocialRecieveType::CanRecieve;
+  WCGetPhyscialRsp got;
+  got.set_ret(828);
+  got.set_playerID(kFriend);
+  server.Push(got);
+  EXPECT_EQ(Friend()->recieve, SocialRecieveType::CanRecieve);
+
+  social.ApplyLibrary()->AddItem(Entry(kStranger, "Asker"));
+  WCClearApplyListRsp cleared;
+  cleared.set_ret(828);
+  server.Push(cleared);
+  EXPECT_TRUE(social.ApplyLibrary()->Contains(kStranger));
+
+  WCAddRecentListRsp recent;
+  recent.set_ret(828);
+  recent.set_dstId(kRecent);
+  recent.set_online(true);
+  server.Push(recent);
+  EXPECT_FALSE(social.TemporaryLibrary()->GetItemById(kRecent)->online);
+  EXPECT_EQ(player.Alert(), why);
+  EXPECT_TRUE(heard.IsEmpty());
+
+  social.SystemLibrary()->AddItem(Entry(kStranger, "Asker"));
+  WCOneKeyFriendRsp soon;
+  soon.set_ret(825);
+  server.Push(soon);
+  EXPECT_EQ(player.Alert(), ConfigMgr::GetMsgMsgCfg(100847)->content);
+  soon.set_ret(828);
+  server.Push(soon);
+  EXPECT_EQ(player.Alert(), why);
+  EXPECT_TRUE(social.SystemLibrary()->Contains(kStranger));
 }
 
 // A refused place changes nothing the rows show; the server says why.
