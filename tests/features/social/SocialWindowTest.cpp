@@ -113,6 +113,7 @@ TEST_F(SocialWindow, ATabThatIsShownAsksNothingAgainButTheSpouseTabAlwaysRebinds
   EXPECT_EQ(Requests(ClientToServerCmd::CLIENT_TO_CENTER_RELATION_INFO), 0);
   player.Tap("MarriageTab");
   EXPECT_TRUE(player.Sees("Find the matchmaker")) << "with no spouse the matchmaking corner shows";
+  EXPECT_TRUE(player.Sees("Marry a friend whose closeness with you is at least 100."));
   EXPECT_EQ(social.CacheType(), SocialType::Marry);
   // The way to the matchmaker leaves the window, or her dialog would open unseen beneath it.
   player.Tap("Find the matchmaker");

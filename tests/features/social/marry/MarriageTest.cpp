@@ -292,6 +292,8 @@ TEST_F(Marriage, TheSpouseIsCalledAtMostOnceAMinute) {
   Await("the proposal", [&] { return player.Shows(WinID::Marry); });
   player.Tap("Accept");
   Await("the wedding", [&] { return marry.spouse && player.Shows(WinID::Social); });
+  EXPECT_FALSE(player.Sees("Find the matchmaker")) << "the married are not sent to the matchmaker";
+  EXPECT_TRUE(player.Sees("Call your spouse"));
   player.Tap("Call");
   server.Expect<CWCallSpouseReq>();
   const int64_t called = marry.lastSendTime;
