@@ -82,6 +82,10 @@ TEST_F(Whispers, EachWhisperIsFiledUnderItsSenderAndToldAsThatList) {
   // The line's head is drawn from the sender's profession and sex.
   EXPECT_EQ(line->vocation, 2);
   EXPECT_EQ(line->sex, 2);
+  EXPECT_EQ(line->name, "Sender");
+  EXPECT_EQ(line->senderID, kFriend);
+  EXPECT_EQ(line->channelType, ChannelType::Whisper);
+  EXPECT_EQ(Friend()->recentTime, GameData::Inst().CurTime());
   EXPECT_TRUE(Friend()->redShow);
   EXPECT_TRUE(social.FriendRedShow());
   EXPECT_FALSE(social.TempRedShow());
@@ -96,7 +100,10 @@ TEST_F(Whispers, EachWhisperIsFiledUnderItsSenderAndToldAsThatList) {
   EXPECT_EQ(heard, (List<std::string>{"4", "chat", "4"}));
   const Ptr<SocialItem> stranger = social.TemporaryLibrary()->mList.Last();
   EXPECT_EQ(stranger->actorID, kStranger);
+  EXPECT_EQ(stranger->name, "Sender");
   EXPECT_FALSE(stranger->online);
+  EXPECT_TRUE(stranger->redShow);
+  EXPECT_EQ(stranger->library()->GetItemCount(), 1);
 }
 
 TEST_F(Whispers, ABlacklistedStrangerIsDroppedButARecentContactIsHeard) {
