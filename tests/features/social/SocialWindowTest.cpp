@@ -104,6 +104,29 @@ TEST_F(SocialWindow, AScreenOpenedAboveGivesThePageBackWhenItCloses) {
   }
 }
 
+// A page reached by its tab comes back, too, when a screen opened above it closes.
+TEST_F(SocialWindow, APageTappedToComesBackFromUnderAScreenAbove) {
+  struct Case {
+    const char* tab;
+    const char* shown;  // a part of that page alone
+  };
+  for (const Case& c : {Case{"AddTab", "Search"}, Case{"GiftsTab", "Who collected"}, Case{"BlacklistTab", "blackList"},
+                        Case{"EnemiesTab", "DeathLog"}, Case{"MarriageTab", "spouseList"}}) {
+    SCOPED_TRACE(c.tab);
+    Open(Page(0, 0));
+    player.Tap(c.tab);
+    server.Settle();
+    ASSERT_TRUE(player.Find(c.shown));
+    player.Open(WinID::Mail);
+    server.Settle();
+    player.Close(WinID::Mail);
+    server.Settle();
+    player.Settle();
+    EXPECT_TRUE(player.Find(c.shown));
+    player.Close(WinID::Social);
+  }
+}
+
 TEST_F(SocialWindow, ATabThatIsShownAsksNothingAgainButTheSpouseTabAlwaysRebinds) {
   Open(Page(3, 0));
   EXPECT_TRUE(player.Sees("1/50"));
