@@ -383,15 +383,25 @@ TEST_F(Social, RelationNotices) {
     List<Type> raised;
     bool friends;
     bool blacklisted;
+    const char* alert = nullptr;  // the message shown, where it matters
   };
   const Case cases[] = {
+      {"the player's own acceptance, told without a message",
+       2,
+       true,
+       0,
+       {Type::ApplyList, Type::BlackList, Type::TemporaryList, Type::ApplyAddFriend, Type::FriendList},
+       true,
+       false,
+       ""},
       {"accepted as a friend",
        3,
        true,
        0,
        {Type::ApplyList, Type::BlackList, Type::TemporaryList, Type::ApplyAddFriend, Type::FriendList},
        true,
-       false},
+       false,
+       "P7 is now your friend."},
       {"blacklisted",
        2,
        true,
@@ -418,6 +428,11 @@ TEST_F(Social, RelationNotices) {
     EXPECT_EQ(social.FriendLibrary()->Contains(7), each.friends);
     EXPECT_EQ(social.BlacklistLibrary()->Contains(7), each.blacklisted);
     EXPECT_EQ(social.EnemyLibrary()->Contains(7), each.flag == 0 && each.group == 2);
+    if (each.friends) EXPECT_EQ(social.FriendLibrary()->GetItemById(7)->socialType, SocialInteractType::Friend);
+    if (each.group == 1 && each.flag == 2) {
+      EXPECT_EQ(social.BlacklistLibrary()->mList.Last()->socialType, SocialInteractType::BlackList);
+    }
+    if (each.alert) EXPECT_EQ(player.Alert(), each.alert);
   }
 }
 
@@ -490,6 +505,12 @@ TEST_F(Social, SearchAnswers) {
   EXPECT_THAT(player.Alert(), HasSubstr("Nora is blacklisted"));
   EXPECT_EQ(social.SystemLibrary()->GetItemCount(), 1) << "the recommendations stay";
 
+  Friends({12});
+  reply.mutable_playerInfo() = Player(12, "Lina");
+  social.SearchUserResponse(reply);
+  EXPECT_EQ(player.Alert(), "Lina is your friend already.");
+  EXPECT_EQ(social.SystemLibrary()->GetItemCount(), 1) << "the recommendations stay";
+
   reply.mutable_playerInfo() = Player(10, "Ada");
   social.SearchUserResponse(reply);
   EXPECT_THAT(Ids(social.SystemLibrary()), ElementsAre(10));
@@ -512,8 +533,9 @@ TEST_F(Social, SearchAnswers) {
 
 TEST_F(Social, ApplicationsFromFriendsOrBlacklistedPlayersAreLeftOut) {
   Friends({1});
+  social.RelationInfoResponse(Relations(1, {3}));
   WCApplyListRsp reply;
-  for (const uint64_t id : {1, 2}) reply.applyInfo().Add(Player(id, "", false));
+  for (const uint64_t id : {1, 2, 3}) reply.applyInfo().Add(Player(id, "", false));
   social.ApplyListResponse(reply);
   EXPECT_THAT(Ids(social.ApplyLibrary()), ElementsAre(2));
   EXPECT_TRUE(social.ApplyLibrary()->GetItemById(2)->online);

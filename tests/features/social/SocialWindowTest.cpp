@@ -12,6 +12,7 @@
 #include "features/social/cells/SocialApplyItemData.h"
 #include "features/social/cells/SocialItemData.h"
 #include "features/social/interact/SocialInteractUI.h"
+#include "features/social/physical/SocialPhysicalItemData.h"
 #include "features/social/windows/SocialUI.h"
 #include "features/social/windows/WinSocialParam.h"
 #include "protocol/Social.h"
@@ -103,6 +104,29 @@ TEST_F(SocialWindow, AScreenOpenedAboveGivesThePageBackWhenItCloses) {
   }
 }
 
+// A page reached by its tab comes back, too, when a screen opened above it closes.
+TEST_F(SocialWindow, APageTappedToComesBackFromUnderAScreenAbove) {
+  struct Case {
+    const char* tab;
+    const char* shown;  // a part of that page alone
+  };
+  for (const Case& c : {Case{"AddTab", "Search"}, Case{"GiftsTab", "Who collected"}, Case{"BlacklistTab", "blackList"},
+                        Case{"EnemiesTab", "DeathLog"}, Case{"MarriageTab", "spouseList"}}) {
+    SCOPED_TRACE(c.tab);
+    Open(Page(0, 0));
+    player.Tap(c.tab);
+    server.Settle();
+    ASSERT_TRUE(player.Find(c.shown));
+    player.Open(WinID::Mail);
+    server.Settle();
+    player.Close(WinID::Mail);
+    server.Settle();
+    player.Settle();
+    EXPECT_TRUE(player.Find(c.shown));
+    player.Close(WinID::Social);
+  }
+}
+
 TEST_F(SocialWindow, ATabThatIsShownAsksNothingAgainButTheSpouseTabAlwaysRebinds) {
   Open(Page(3, 0));
   EXPECT_TRUE(player.Sees("1/50"));
@@ -112,11 +136,38 @@ TEST_F(SocialWindow, ATabThatIsShownAsksNothingAgainButTheSpouseTabAlwaysRebinds
   EXPECT_EQ(Requests(ClientToServerCmd::CLIENT_TO_CENTER_RELATION_INFO), 0);
   player.Tap("MarriageTab");
   EXPECT_TRUE(player.Sees("Find the matchmaker")) << "with no spouse the matchmaking corner shows";
+  EXPECT_TRUE(player.Sees("Marry a friend whose closeness with you is at least 100."));
   EXPECT_EQ(social.CacheType(), SocialType::Marry);
   // The way to the matchmaker leaves the window, or her dialog would open unseen beneath it.
   player.Tap("Find the matchmaker");
   EXPECT_FALSE(player.Shows(WinID::Social));
   Await("the matchmaker's dialog", [&] { return player.Shows(WinID::NPC); });
+}
+
+TEST_F(SocialWindow, TheEnemiesPageOpensTheLogOfDeaths) {
+  Open(Page(4, 0));
+  player.Tap("DeathLog");
+  EXPECT_TRUE(player.Shows(WinID::DeathInfo));
+}
+
+// Each list counts its entries against its cap: a hundred friends, fifty of each other kind.
+TEST_F(SocialWindow, EachListCountsItsEntriesAgainstItsCap) {
+  Open(Page(0, 0));
+  struct Case {
+    const char* tab;
+    Ptr<SocialLibrary> list;
+    const char* cap;
+  };
+  for (const Case& c :
+       {Case{"RecentTab", social.TemporaryLibrary(), "/50"}, Case{"FriendsTab", social.FriendLibrary(), "/100"},
+        Case{"BlacklistTab", social.BlacklistLibrary(), "/50"}, Case{"EnemiesTab", social.EnemyLibrary(), "/50"}}) {
+    SCOPED_TRACE(c.tab);
+    player.Tap(c.tab);
+    server.Settle();
+    player.Settle();
+    ASSERT_GT(c.list->GetItemCount(), 0);
+    EXPECT_THAT(player.Texts(WinID::Social), testing::Contains(ToText(c.list->GetItemCount()) + c.cap));
+  }
 }
 
 // Each friend's row shows the band of its closeness: Ada's 420 are a friend's, Oskar's 60 an acquaintance's.
@@ -131,6 +182,59 @@ TEST_F(SocialWindow, EachFriendsRowShowsTheBandOfItsCloseness) {
 }
 
 // Gifts are given to friends: the recent contacts' rows offer none.
+// Each friend's row shows his level, power and closeness; an offline one's head is grey and says since when.
+TEST_F(SocialWindow, AFriendsRowShowsHisNumbersAndWhetherHeIsOnline) {
+  Open(Page(0, 0));
+  social.FriendLibrary()->GetItemById(Id("Oskar Vane"))->online = false;
+  social.FriendLibrary()->GetItemById(Id("Oskar Vane"))->offlineTime =
+      static_cast<uint32_t>(GameData::Inst().CurTime());
+  social.Raise(SocialMgr::SocialRetnType::FriendList);
+  player.Settle();
+  int offline = 0;
+  for (const auto& cell : player.Find("contactList")->GetComponentsInChildren<SocialItemData>()) {
+    const auto entry = cell->Entry();
+    if (!entry || !cell->GetNode()->IsActiveInHierarchy()) continue;
+    SCOPED_TRACE(entry->name);
+    const Ref<Node> row = cell->GetNode();
+    const auto text = [&](const char* part) { return row->FindInTree(part)->GetComponent<sp2dUILabel>()->GetText(); };
+    EXPECT_EQ(text("name"), entry->name);
+    EXPECT_EQ(text("level"), ToText(entry->level));
+    EXPECT_EQ(text("Power"), ToText(entry->fightForce));
+    EXPECT_EQ(text("Closeness"), ToText(entry->Intimacy()));
+    EXPECT_EQ(row->FindInTree("head")->GetComponent<Sprite>()->IsGrey(), !entry->online);
+    EXPECT_EQ(row->FindInTree("Offline")->IsActiveSelf(), !entry->online);
+    if (!entry->online) {
+      ++offline;
+      EXPECT_EQ(text("Offline"), SocialMgr::GetFriendOfflineInfo(entry->offlineTime));
+    }
+  }
+  EXPECT_GE(offline, 1);
+}
+
+// An enemy's row shows how often he killed the player and where he is; only an enemy online can be tracked.
+TEST_F(SocialWindow, AnEnemysRowShowsHisKillsAndPlace) {
+  Open(Page(4, 0));
+  Await("the enemies' places", [&] {
+    return social.EnemyLibrary()->GetItemCount() > 0 &&
+           !social.EnemyLibrary()->mList.Exists([](const Ptr<SocialItem>& e) { return e->posInfo.empty(); });
+  });
+  player.Settle();
+  int rows = 0;
+  for (const auto& cell : player.Find("enemyList")->GetComponentsInChildren<SocialItemData>()) {
+    const auto entry = cell->Entry();
+    if (!entry || !cell->GetNode()->IsActiveInHierarchy()) continue;
+    SCOPED_TRACE(entry->name);
+    ++rows;
+    const Ref<Node> row = cell->GetNode();
+    const auto text = [&](const char* part) { return row->FindInTree(part)->GetComponent<sp2dUILabel>()->GetText(); };
+    EXPECT_EQ(text("Kills"), ToText(entry->killNum));
+    EXPECT_EQ(text("Where"), entry->posInfo);
+    EXPECT_EQ(text("TrackText"), "Track");
+    EXPECT_EQ(row->FindInTree("Track")->IsActiveSelf(), entry->online);
+  }
+  EXPECT_EQ(rows, social.EnemyLibrary()->GetItemCount());
+}
+
 TEST_F(SocialWindow, OnlyTheFriendsRowsOfferAGift) {
   Open(Page(0, 0));
   ASSERT_TRUE(player.CanTap("Give"));
@@ -175,6 +279,13 @@ TEST_F(SocialWindow, TheRecommendationsShowFiveAndLoseWhomThePlayerAsked) {
   social.Raise(SocialMgr::SocialRetnType::AddFriend);
   player.Settle();
   EXPECT_EQ(list->m_ItemDatas.Count(), 4);
+
+  // A found player's menu is a stranger's, on whom the card is asked.
+  const auto stranger = As<SocialItem>(list->m_ItemDatas[0]);
+  server.Mute<ProtoBuf::CWCharacterDetailReq>();
+  player.Tap(player.Find(stranger->name)->Parent()->FindInTree("More"));
+  EXPECT_EQ(server.Expect<ProtoBuf::CWCharacterDetailReq>().charID(), stranger->actorID);
+  EXPECT_TRUE(player.Shows(WinID::SocialInteract));
 }
 
 TEST_F(SocialWindow, ASearchNeedsANameThatIsNotThePlayersOwn) {
@@ -215,6 +326,38 @@ TEST_F(SocialWindow, TheProgressBarIsHiddenAtNothingAndFullPastTheBox) {
   EXPECT_TRUE(player.Sees("15/10"));
   const auto bar = player.Find("GiftBar")->GetComponent<Sprite>();
   EXPECT_FLOAT_EQ(bar->Dimensions().x, player.Find("GiftBarBack")->GetComponent<Sprite>()->Dimensions().x);
+}
+
+// Ten gifts given make the box ready: a pointer shows it and it can be opened, once; then it is ticked as opened.
+TEST_F(SocialWindow, TheGiftBoxOpensOnlyWhenReadyAndIsTickedOnceOpened) {
+  const auto relations = [&](uint32_t left) {
+    WCRelationInfoRsp reply;
+    reply.set_groupIndex(0);
+    reply.set_leftGiveTimes(left);
+    server.Push(reply);
+    social.Raise(SocialMgr::SocialRetnType::Physical);
+    player.Settle();
+  };
+  Open(Page(2, 0));
+  relations(11);  // nine given
+  EXPECT_FALSE(player.Find("Pointer"));
+  EXPECT_FALSE(player.Find("Opened"));
+  server.ForgetRequests();
+  player.Tap("OpenBox");
+  EXPECT_EQ(server.Unexpected<CWGetPhysicalGiftReq>(), 0);
+
+  relations(10);
+  EXPECT_TRUE(player.Find("Pointer"));
+  EXPECT_FALSE(player.Find("Opened"));
+  player.Tap("OpenBox");
+  server.Expect<CWGetPhysicalGiftReq>();
+  LCGetPhysicalGiftRsp reward;
+  reward.goodId().Add(180101001);
+  server.Push(reward);
+  player.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("You opened the gift box."));
+  EXPECT_TRUE(player.Find("Opened"));
+  EXPECT_FALSE(player.Find("Pointer"));
 }
 
 TEST_F(SocialWindow, TrackingAnEnemyAsksForTheScrollAndAConfirmationUnlessItRuns) {
@@ -262,6 +405,24 @@ TEST_F(SocialWindow, TrackingAnEnemyAsksForTheScrollAndAConfirmationUnlessItRuns
   cell()->TrackEnemy();
   EXPECT_THAT(player.Alert(), HasSubstr(ConfigMgr::GetMsgMsgCfg(100557)->content));
   social.startTrackByCustom = 0;
+
+  // While a tracking of him runs, his row counts it down in place of its "Track", and tracking again asks nothing.
+  TraceHateStatusNotify begun;
+  begun.set_hateId(enemy->actorID);
+  begun.set_status(TraceHateStatusNotify::TraceStatus::BeginTrace);
+  begun.set_beginTime(static_cast<uint32_t>(GameData::Inst().CurTime()));
+  begun.set_durationTime(60);
+  social.TrackNotify(begun);
+  player.Settle();
+  const Ref<Node> row = cell()->GetNode();
+  EXPECT_THAT(row->FindInTree("Timer")->GetComponent<sp2dUILabel>()->GetText(), testing::AnyOf("01:00", "00:59"));
+  EXPECT_TRUE(row->FindInTree("Timer")->IsActiveInHierarchy());
+  EXPECT_EQ(row->FindInTree("TrackText")->GetComponent<sp2dUILabel>()->GetText(), "");
+  server.ForgetRequests();
+  cell()->TrackEnemy();
+  const auto asked = server.Expect<CWTrackHateReq>();
+  EXPECT_EQ(asked.hatdId(), enemy->actorID);
+  EXPECT_TRUE(asked.isTrans());
 }
 
 // A friend's gift lights the Gifts tab's red point; opening the tab puts it out, on the tab and in the page.
@@ -278,6 +439,22 @@ TEST_F(SocialWindow, OpeningTheGiftsTabPutsOutTheGiftRedPoint) {
   EXPECT_TRUE(player.CanTap("Collect")) << "the gift itself still waits";
   EXPECT_FALSE(player.Find("GiftsDot"));
   EXPECT_FALSE(player.Find("Gifts/GiftDot"));
+}
+
+// Giving from a friend's row asks for him, marks the row given at once and says how many gifts are left today.
+TEST_F(SocialWindow, AGiftFromItsRowGoesToThatFriendAndCountsDown) {
+  Open(Page(2, 0));
+  const int left = social.PresentCount();
+  ASSERT_GT(left, 1);
+  const auto rows = player.Find("giftList")->GetComponentsInChildren<SocialPhysicalItemData>();
+  ASSERT_FALSE(rows.IsEmpty());
+  const Ref<SocialPhysicalItemData> row = rows[0];
+  const uint64_t friendId = row->Entry()->actorID;
+  player.Tap(row->GetNode()->FindInTree("Give"));
+  EXPECT_EQ(server.Expect<ProtoBuf::CWGivePhyscialReq>().playerID(), friendId);
+  EXPECT_EQ(player.Alert(), "Physical power given. You can give " + ToText(left - 1) + " more today.");
+  EXPECT_TRUE(row->GetNode()->FindInTree("Given")->IsActiveInHierarchy());
+  EXPECT_FALSE(row->GetNode()->FindInTree("Give")->IsActiveInHierarchy());
 }
 
 TEST_F(SocialWindow, TheGiftLogListsTheFriendsWhoCollected) {
@@ -382,6 +559,12 @@ TEST_F(SocialWindow, TalkingToAPlayerOpensTheListThatHoldsHimOrMakesHimARecentCo
   EXPECT_EQ(window->parentIndex, 3);
   EXPECT_EQ(social.CacheType(), SocialType::Blacklist);
   server.ForgetRequests();
+  social.OpenSocial(Id("Ivy Marsh"), "Ivy Marsh");
+  player.Settle();
+  EXPECT_EQ(window->parentIndex, 0);
+  EXPECT_EQ(window->childIndex, 1);
+  EXPECT_EQ(social.CacheType(), SocialType::Temporary);
+  EXPECT_EQ(Requests(ClientToServerCmd::CLIENT_TO_CENTER_ADDRECENTLIST), 0) << "a recent contact already";
   social.OpenSocial(4242, "Someone New");
   EXPECT_EQ(server.Expect<ProtoBuf::CWAddRecentListReq>().dstname(), "Someone New");
   const auto made = social.TemporaryLibrary()->GetItemById(4242);

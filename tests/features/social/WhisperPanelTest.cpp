@@ -76,6 +76,24 @@ TEST_F(WhisperPanel, AWhisperIsShownAtOnceSentToTheContactAndTheBotAnswers) {
   player.Shot("whispers");
 }
 
+// A recent contact, no friend, is whispered to as a friend is.
+TEST_F(WhisperPanel, ARecentContactIsWhisperedToAsAFriendIs) {
+  const uint64_t id = SandboxPeople::Of(server).Get("Lina Holt").id;
+  SocialMgr::Inst().RecentChatListRequest();
+  server.Settle();
+  const Ptr<SocialItem> lina = SocialMgr::Inst().TemporaryLibrary()->GetItemById(id);
+  ASSERT_TRUE(lina);
+  ASSERT_FALSE(SocialMgr::Inst().FriendLibrary()->Contains(id));
+  SocialMgr::Inst().OpenSocial(lina);
+  player.Settle();
+  server.ForgetRequests();
+  player.Type("WhisperInput", "still at the well?").Tap("WhisperSend");
+  EXPECT_EQ(server.Expect<CGChatMsgReq>().targetId(), id);
+  ASSERT_GE(lina->library()->GetItemCount(), 1);
+  EXPECT_EQ(lina->library()->GetItemAtIndex(0)->text, "still at the well?");
+  EXPECT_TRUE(player.Sees("still at the well?"));
+}
+
 // The base step refuses an over-long text, and the panel then sends nothing, nor files it.
 TEST_F(WhisperPanel, AnEmptyOrOverLongWhisperIsNeitherSentNorFiled) {
   OpenOnAda();

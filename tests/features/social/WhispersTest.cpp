@@ -2,6 +2,7 @@
 
 #include "config/tables/Area.h"
 #include "config/tables/Map.h"
+#include "config/tables/Msg.h"
 #include "core/events/GameEvent.h"
 #include "features/chat/ChatItem.h"
 #include "features/chat/ChatLibrary.h"
@@ -81,6 +82,10 @@ TEST_F(Whispers, EachWhisperIsFiledUnderItsSenderAndToldAsThatList) {
   // The line's head is drawn from the sender's profession and sex.
   EXPECT_EQ(line->vocation, 2);
   EXPECT_EQ(line->sex, 2);
+  EXPECT_EQ(line->name, "Sender");
+  EXPECT_EQ(line->senderID, kFriend);
+  EXPECT_EQ(line->channelType, ChannelType::Whisper);
+  EXPECT_EQ(Friend()->recentTime, GameData::Inst().CurTime());
   EXPECT_TRUE(Friend()->redShow);
   EXPECT_TRUE(social.FriendRedShow());
   EXPECT_FALSE(social.TempRedShow());
@@ -95,7 +100,10 @@ TEST_F(Whispers, EachWhisperIsFiledUnderItsSenderAndToldAsThatList) {
   EXPECT_EQ(heard, (List<std::string>{"4", "chat", "4"}));
   const Ptr<SocialItem> stranger = social.TemporaryLibrary()->mList.Last();
   EXPECT_EQ(stranger->actorID, kStranger);
+  EXPECT_EQ(stranger->name, "Sender");
   EXPECT_FALSE(stranger->online);
+  EXPECT_TRUE(stranger->redShow);
+  EXPECT_EQ(stranger->library()->GetItemCount(), 1);
 }
 
 TEST_F(Whispers, ABlacklistedStrangerIsDroppedButARecentContactIsHeard) {
@@ -117,6 +125,15 @@ TEST_F(Whispers, AVoiceWhisperToAStrangerMakesANamelessRecentEntry) {
   EXPECT_EQ(entry->name, "");
   EXPECT_FALSE(entry->redShow);
   EXPECT_EQ(heard, (List<std::string>{"chat", "4"}));
+  EXPECT_EQ(entry->library()->GetItemCount(), 1);
+
+  // A new voice line of a friend marks her unread.
+  const auto heardLine = New<ChatItem>();
+  heardLine->actorID = kFriend;
+  social.SetVoiceDataToSocial(heardLine, true);
+  EXPECT_TRUE(Friend()->redShow);
+  EXPECT_EQ(Friend()->library()->GetItemCount(), 1);
+  EXPECT_TRUE(social.FriendRedShow());
 }
 
 TEST_F(Whispers, OfflineMessagesAreAskedForInBatchesOfFiveHundredAndAnAbsurdCountIsCapped) {
@@ -287,10 +304,95 @@ TEST_F(Whispers, TrackingStatusesSetAndClearTheTrackingAndARefusalOnlyShowsWhy) 
   EXPECT_EQ(social.startTrackByCustom, 0u);
   EXPECT_EQ(heard, (List<std::string>{"11", "11"}));
 
+  // A tracking that the server begins runs for its time but starts no cooldown of the player's own.
+  notice.set_status(TraceHateStatusNotify::TraceStatus::BeginTrace);
+  notice.set_beginTime(2000);
+  notice.set_durationTime(90);
+  social.TrackNotify(notice);
+  EXPECT_EQ(social.trackEnemyID, kEnemy);
+  EXPECT_EQ(social.startTrack, 2000u);
+  EXPECT_EQ(social.trackDistance, 90);
+  EXPECT_EQ(social.startTrackByCustom, 0u);
+  EXPECT_EQ(heard.Count(), 3);
+
   notice.set_retcode(826);
   social.TrackNotify(notice);
-  EXPECT_EQ(heard.Count(), 2);
+  EXPECT_EQ(heard.Count(), 3);
   EXPECT_THAT(player.Alert(), HasSubstr("cannot be tracked"));
+}
+
+// A refused relation or gift reply shows the server's reason and changes no list; a refused answer to an
+// application is silent, and a refresh asked for too soon has its own message.
+TEST_F(Whispers, RefusedRelationAndGiftRepliesShowWhyAndChangeNothing) {
+  const std::string why = "That player cannot be found.";
+  WCNotifyRelationRsp gone;
+  gone.set_flag(4);
+  gone.set_friendInfo(Record(kFriend, "Ada Brook"));
+  gone.set_ret(801);
+  server.Push(gone);
+  EXPECT_EQ(player.Alert(), "");
+  gone.set_ret(828);
+  server.Push(gone);
+  EXPECT_EQ(player.Alert(), why);
+  EXPECT_TRUE(Friend());
+
+  CWDeleteRelationRsp deleted;
+  deleted.set_ret(828);
+  deleted.playerId().Add(kFriend);
+  server.Push(deleted);
+  EXPECT_EQ(player.Alert(), why);
+  EXPECT_TRUE(Friend());
+
+  WCGivePhyscialRsp given;
+  given.set_ret(828);
+  given.set_playerID(kFriend);
+  server.Push(given);
+  EXPECT_FALSE(Friend()->present);
+  Friend()->recieve = SocialRecieveType::CanRecieve;
+  WCGetPhyscialRsp got;
+  got.set_ret(828);
+  got.set_playerID(kFriend);
+  server.Push(got);
+  EXPECT_EQ(Friend()->recieve, SocialRecieveType::CanRecieve);
+
+  social.ApplyLibrary()->AddItem(Entry(kStranger, "Asker"));
+  WCClearApplyListRsp cleared;
+  cleared.set_ret(828);
+  server.Push(cleared);
+  EXPECT_TRUE(social.ApplyLibrary()->Contains(kStranger));
+
+  WCAddRecentListRsp recent;
+  recent.set_ret(828);
+  recent.set_dstId(kRecent);
+  recent.set_online(true);
+  server.Push(recent);
+  EXPECT_FALSE(social.TemporaryLibrary()->GetItemById(kRecent)->online);
+  EXPECT_EQ(player.Alert(), why);
+  EXPECT_TRUE(heard.IsEmpty());
+
+  social.SystemLibrary()->AddItem(Entry(kStranger, "Asker"));
+  WCOneKeyFriendRsp soon;
+  soon.set_ret(825);
+  server.Push(soon);
+  EXPECT_EQ(player.Alert(), ConfigMgr::GetMsgMsgCfg(100847)->content);
+  soon.set_ret(828);
+  server.Push(soon);
+  EXPECT_EQ(player.Alert(), why);
+  EXPECT_TRUE(social.SystemLibrary()->Contains(kStranger));
+}
+
+// A refused place changes nothing the rows show; the server says why.
+TEST_F(Whispers, ARefusedPlaceOnlyShowsWhy) {
+  const auto enemy = Entry(kEnemy, "Brute");
+  enemy->online = true;
+  enemy->posInfo = "Kelmford";
+  social.EnemyLibrary()->AddItem(enemy);
+  WCTrackHateRsp refused = Place(kEnemy, kArena, {1, 0, 1});
+  refused.set_ret(826);
+  social.ResponseTrackEnemy(refused);
+  EXPECT_THAT(player.Alert(), HasSubstr("cannot be tracked"));
+  EXPECT_EQ(enemy->posInfo, "Kelmford");
+  EXPECT_TRUE(heard.IsEmpty());
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include "config/tables/Item.h"
 #include "config/tables/Mall.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/social/SocialMgr.h"
 #include "features/social/gifts/GiftMgr.h"
 #include "features/social/gifts/RoseGiftUI.h"
+#include "features/social/gifts/RoseItem.h"
 #include "features/social/gifts/WinRoseGiftParme.h"
 #include "features/trade/UIMallMgr.h"
 #include "protocol/Social.h"
@@ -12,6 +14,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/widgets/lists/ListItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {
 namespace {
@@ -21,6 +24,7 @@ using testing::HasSubstr;
 constexpr uint64_t kAda = 500001;
 constexpr uint32_t kRose = 180109031;
 constexpr uint32_t kBunch = 180109032;
+constexpr uint32_t kBasket = 180109033;
 constexpr uint32_t kWhite = 180109034;
 constexpr int kSundries = 200210004;  // a page of the main mall
 
@@ -51,6 +55,50 @@ TEST_F(RoseGifts, TheWindowListsEveryRoseOfTheItemTableInItsOrder) {
   ConfigMgr::Inst().ItemItem.Put({.id = 180109090, .name = "Paper Rose", .functionType = GiftMgr::ROSETYPE});
   EXPECT_EQ(GiftMgr::Inst().GetAllRoseGiftId().Count(), 5);
   EXPECT_FALSE(GiftMgr::Inst().GetGiftItemById(180101001));
+}
+
+// Each row names its rose with the charm and closeness it brings and how many are owned; the chosen row is ticked.
+TEST_F(RoseGifts, EachRowShowsWhatItsRoseBringsAndTheChosenOneIsTicked) {
+  Own(kBunch, 7);
+  player.Open(WinID::RoseGiftWin, To(kAda));
+  const auto rows = player.Find("Roses")->GetComponentsInChildren<RoseItem>();
+  ASSERT_EQ(rows.Count(), 4);
+  const auto texts = [](const Ref<RoseItem>& row) {
+    std::vector<std::string> shown;
+    for (const auto& label : row->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+      if (label->GetNode()->IsActiveInHierarchy()) shown.push_back(label->GetText());
+    }
+    return shown;
+  };
+  const auto ticked = [](const Ref<RoseItem>& row) {
+    for (const auto& sprite : row->GetNode()->GetComponentsInChildren<Sprite>(Inactive::Include)) {
+      if (sprite->SpriteName() == "symbol_tick") return sprite->GetNode()->IsActiveInHierarchy();
+    }
+    return false;
+  };
+  EXPECT_THAT(texts(rows[1]),
+              testing::ElementsAre("7", "Ninety-nine Roses", "Charm", "99", "Closeness", "99", "Owned", "7"));
+  EXPECT_THAT(texts(rows[3]), testing::ElementsAre("White Rose", "Charm", "2", "Closeness", "2", "Owned", "0"));
+  EXPECT_TRUE(ticked(rows[0]));
+  player.Tap("Ninety-nine Roses");
+  EXPECT_TRUE(ticked(rows[1]));
+  EXPECT_FALSE(ticked(rows[0]));
+}
+
+// The single rose and the basket are sent as kinds 1 and 3.
+TEST_F(RoseGifts, EachFixedRoseIsSentAsItsKind) {
+  for (const auto& [rose, name, kind] :
+       {std::tuple{kRose, "Rose", 1u}, {kBasket, "Nine Hundred Ninety-nine Roses", 3u}}) {
+    SCOPED_TRACE(name);
+    Own(rose, 2);
+    OpenOn(name);
+    player.Tap("Give");
+    const auto gift = server.Expect<HandselRoseReq>();
+    EXPECT_EQ(gift.type(), kind);
+    EXPECT_EQ(gift.item_id(), rose);
+    EXPECT_EQ(gift.item_count(), 1u);
+    player.Close(WinID::RoseGiftWin);
+  }
 }
 
 TEST_F(RoseGifts, GivingNinetyNineOfTheBunchSendsItsKindAndCount) {

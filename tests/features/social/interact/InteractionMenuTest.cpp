@@ -2,6 +2,8 @@
 
 #include "core/events/GameEvent.h"
 #include "engine/toolkit/ScreenAnchor.h"
+#include "engine/toolkit/sprites/SlicedSprite.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/sheet/PlayerBaseAttrsUI.h"
 #include "features/social/SocialMgr.h"
 #include "features/social/interact/SocialInteractUI.h"
@@ -9,7 +11,9 @@
 #include "features/social/query/QueryMgr.h"
 #include "features/social/windows/WinInteractUIParam.h"
 #include "protocol/Attributes.h"
+#include "protocol/GuildAffairs.h"
 #include "protocol/Social.h"
+#include "protocol/Team.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "world/actors/ActorMgr.h"
@@ -76,6 +80,7 @@ struct Case {
   uint32_t ownGuild;
   List<IT> shown;  // in the order of the rows' `order`
   bool spouse = false;
+  uint32_t ownTeam = 0;
 };
 
 TEST_F(InteractionMenu, TheButtonsFollowRelationCampTeamAndGuild) {
@@ -137,10 +142,21 @@ TEST_F(InteractionMenu, TheButtonsFollowRelationCampTeamAndGuild) {
        4,
        {IT::Chat, IT::View, IT::JoinTeam, IT::AddUnion, IT::Present},
        true},
+      {"in a team while the player is in one: invited, not asked",
+       Relation::Normal,
+       0,
+       true,
+       9,
+       "",
+       0,
+       {IT::Chat, IT::View, IT::JoinTeam, IT::AddFriend, IT::AddBlacklist},
+       false,
+       5},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     SetOwn(PlayerAttr::P_UNION_ID, test.ownGuild);
+    SetOwn(PlayerAttr::P_TEAM_ID, test.ownTeam);
     MarryMgr::Inst().spouse = test.spouse ? MenuOn(test.relation)->item : nullptr;
     const auto menu = OpenOn(test.relation, Card(test.camp, test.online, test.team, test.guild));
     EXPECT_EQ(menu->ShownTypes(), test.shown);
@@ -160,6 +176,20 @@ TEST_F(InteractionMenu, TheCardComesFromTheQueryAndTheMenuHangsAtItsAnchor) {
   EXPECT_EQ(anchor->anchor, Anchor::UpperCenter);
   EXPECT_EQ(anchor->offset, Vec2(-200, -280));
   player.Shot("interaction-menu");
+}
+
+// The card's frame reaches below its last action, a row of 50 for each; an offline player's head is grey.
+TEST_F(InteractionMenu, TheCardFramesItsActionsAndGreysAnOfflineHead) {
+  const auto frame = [&] { return player.Find("Card")->GetComponentInChildren<SlicedSprite>()->Dimensions().y; };
+  const auto head = [&] { return player.Find("Card")->FindInTree("head")->GetComponent<Sprite>()->IsGrey(); };
+  OpenOn(Relation::BlackList, Card(2, false, 0, ""));  // two actions: view and lift
+  const float two = frame();
+  EXPECT_TRUE(head());
+  EXPECT_TRUE(player.Sees("28"));
+  player.Close(WinID::SocialInteract);
+  OpenOn(Relation::Normal, Card(0, true, 9, ""));  // five actions
+  EXPECT_FLOAT_EQ(frame() - two, 150);
+  EXPECT_FALSE(head());
 }
 
 TEST_F(InteractionMenu, AnEmptyParameterClosesTheMenuAtOnce) {
@@ -193,6 +223,13 @@ TEST_F(InteractionMenu, AGuildInviteNeedsTheGuildsLevelAndGiftsStopAtTheDailyLim
   player.Tap("Invite to guild");
   EXPECT_THAT(player.Alert(), HasSubstr("not yet of a level"));
   EXPECT_TRUE(player.Shows(WinID::SocialInteract));
+  EXPECT_EQ(server.Unexpected<UnionInviteReq>(), 0);
+  player.Close(WinID::SocialInteract);
+  OpenOn(Relation::Friend, Card(0, true, 0, "", 10));  // the guild's least level
+  player.Tap("Invite to guild");
+  EXPECT_EQ(server.Expect<UnionInviteReq>().invite_cid(), kTomas);
+  EXPECT_FALSE(player.Shows(WinID::SocialInteract));
+  OpenOn(Relation::Friend, Card(0, true, 0, "", 3));
 
   SocialMgr::Inst().SetBagPresentCount(5);
   player.Tap("Give a gift");
@@ -247,6 +284,19 @@ TEST_F(InteractionMenu, EachRelationButtonAsksTheServerAboutThePlayerAndCloses) 
   EXPECT_TRUE(SocialMgr::Inst().TemporaryLibrary()->Contains(kTomas));
 }
 
+// A player in a team is asked to take the player in; one in none is invited into the player's team.
+TEST_F(InteractionMenu, TheTeamButtonsAskToJoinHisTeamOrInviteHimAndClose) {
+  OpenOn(Relation::Normal, Card(0, true, 9, ""));
+  player.Tap("Join the team");
+  EXPECT_EQ(server.Expect<CWApplyJoinReq>().playerId(), kTomas);
+  EXPECT_FALSE(player.Shows(WinID::SocialInteract));
+
+  OpenOn(Relation::Normal, Card(0, true, 0, ""));
+  player.Tap("Invite to team");
+  EXPECT_EQ(server.Expect<CWInviteJoinReq>().playerId(), kTomas);
+  EXPECT_FALSE(player.Shows(WinID::SocialInteract));
+}
+
 TEST_F(InteractionMenu, BlacklistingAsksFirstAndACancelKeepsTheMenu) {
   OpenOn(Relation::Normal, Card(0, true, 0, ""));
   player.Tap("Blacklist");
@@ -261,10 +311,18 @@ TEST_F(InteractionMenu, TheHeadBesideTheTargetFollowsTheChosenPlayerAndOpensTheM
   GameData::player()->CurrentSelectedActorId = kTomas;
   ASSERT_TRUE(player.CanTap("InteractHead"));
   EXPECT_TRUE(player.Sees("28"));
+  // The menu knows him from the player's lists: blacklisted, he is offered for lifting.
+  const auto listed = MenuOn(Relation::BlackList)->item;
+  SocialMgr::Inst().BlacklistLibrary()->AddItem(listed);
   player.Tap("InteractHead");
   EXPECT_EQ(server.Expect<CWCharacterDetailReq>().charID(), kTomas);
   EXPECT_TRUE(player.Shows(WinID::SocialInteract));
   EXPECT_FALSE(player.CanTap("InteractHead"));
+  server.Reply(Card(0, true, 0, ""));
+  EXPECT_TRUE(player.CanTap("Lift blacklist"));
+  EXPECT_FALSE(player.CanTap("Add friend"));
+  EXPECT_EQ(player.Find("Anchor")->GetComponent<ScreenAnchor>()->anchor, Anchor::UpperCenter);
+  SocialMgr::Inst().BlacklistLibrary()->ClearAll();
 
   GameEvent::Inst().DispatchEvent(enumGameEvent::UISelectedActorEvent, kTomas);
   player.Close(WinID::SocialInteract);

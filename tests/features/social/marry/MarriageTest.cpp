@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/events/GameEvent.h"
+#include "features/camp/CampMgr.h"
 #include "features/chat/broadcast/FireworkMgr.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/social/SocialMgr.h"
@@ -11,7 +12,10 @@
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Social.h"
+#include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxPeople.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -30,7 +34,8 @@ using testing::HasSubstr;
 
 constexpr uint64_t kLina = 500003;
 constexpr int kMarriageNpc = 240170038;
-constexpr int kBelovedOf = 3100109;  // the title "Beloved of" and the spouse's name
+constexpr int kBelovedOf = 3100109;
+constexpr uint32_t kWeddingRing = 180183001;  // what a marriage costs  // the title "Beloved of" and the spouse's name
 
 WCMarryEchoReq Proposal() {
   WCMarryEchoReq proposal;
@@ -49,6 +54,28 @@ class Marriage : public InWorld {
       if (const auto change = As<MarryMgr::MarryRetnObj>(data)) told.Add(change->type);
     });
   }
+
+  // The player leads a team of two whose follower, Tomas, stands in sight; gives his figure's record.
+  Property& LeadTomasInSight() {
+    tomas = SandboxPeople::Of(server).Get("Tomas Reed").id;
+    const auto inSight = [&] { return ActorMgr::Inst().FindActor(tomas, enumSceneSpriteType::REMOTEPLAYER); };
+    Await("Tomas in the square", [&] { return bool(inSight()); });
+    auto& team = UITeamMgr::Inst();
+    const uint64_t self = GameData::playerProperty()->id;
+    team.TeamId = 9;
+    team.LeaderId = self;
+    const auto leader = New<InstanceCharInfoItem>();
+    leader->cid = self;
+    leader->isLeader = true;
+    const auto follower = New<InstanceCharInfoItem>();
+    follower->cid = tomas;
+    follower->set_isFollow(true);
+    team.TeamInfoLib()->AddItem(leader);
+    team.TeamInfoLib()->AddItem(follower);
+    return *inSight()->GetProperty();
+  }
+
+  uint64_t tomas = 0;
 };
 
 TEST_F(Marriage, AProposalCountsDownFromThirtyAndRefusesByItselfWhenItShowsNought) {
@@ -97,22 +124,7 @@ TEST_F(Marriage, OutsideATeamEveryConditionIsUnmetAndConfirmingSendsNothing) {
 
 // In a team of two the third condition wants the follower in sight to be of the other sex and unmarried.
 TEST_F(Marriage, TheFollowerInSightMustBeOfTheOtherSexAndUnmarried) {
-  const SandboxPerson& tomas = SandboxPeople::Of(server).Get("Tomas Reed");
-  const auto inSight = [&] { return ActorMgr::Inst().FindActor(tomas.id, enumSceneSpriteType::REMOTEPLAYER); };
-  Await("Tomas in the square", [&] { return bool(inSight()); });
-  auto& team = UITeamMgr::Inst();
-  const uint64_t self = GameData::playerProperty()->id;
-  team.TeamId = 9;
-  team.LeaderId = self;
-  const auto leader = New<InstanceCharInfoItem>();
-  leader->cid = self;
-  leader->isLeader = true;
-  const auto follower = New<InstanceCharInfoItem>();
-  follower->cid = tomas.id;
-  follower->set_isFollow(true);
-  team.TeamInfoLib()->AddItem(leader);
-  team.TeamInfoLib()->AddItem(follower);
-  Property& partner = *inSight()->GetProperty();
+  Property& partner = LeadTomasInSight();
   const uint32_t own = GameData::playerProperty()->sex();
   const uint32_t other = own == 1 ? 2 : 1;
   struct Case {
@@ -126,6 +138,39 @@ TEST_F(Marriage, TheFollowerInSightMustBeOfTheOtherSexAndUnmarried) {
     partner.spauseName = c.spouse;
     EXPECT_EQ(marry.GetMarryInfo()[2]->showtrue, c.shown) << c.sex << " " << c.spouse;
   }
+}
+
+// With every condition met the application still wants the ring in the bag; then it names the follower and closes.
+TEST_F(Marriage, WithEveryConditionMetAnApplicationNeedsTheRingAndNamesTheFollower) {
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 1);
+  server.Settle();
+  CampMgr::Inst().SetCampID();
+  Property& partner = LeadTomasInSight();
+  partner.SetAttr(PlayerAttr::P_GENDER, GameData::playerProperty()->sex() == 1 ? 2 : 1);
+  partner.SetAttr(PlayerAttr::P_CAMP_ID, 1);
+  partner.spauseName = "";
+  const auto close = New<SocialItem>();
+  close->actorID = tomas;
+  close->name = "Tomas Reed";
+  close->intimacy = 100;
+  SocialMgr::Inst().FriendLibrary()->AddItem(close);
+
+  player.Open(WinID::MarryMsg);
+  for (const auto& condition : marry.GetMarryInfo()) EXPECT_EQ(condition->showtrue, MarryItemData::kMet);
+  player.Tap("Apply");
+  EXPECT_EQ(server.Unexpected<CWMarryApplyReq>(), 0) << "no ring in the bag";
+  EXPECT_EQ(player.Alert(), "You have no Wedding Ring. Look for one in the shop?");
+  player.Tap("Cancel");
+  EXPECT_TRUE(player.Shows(WinID::MarryMsg));
+
+  ItemProtoInfo ring;
+  ring.set_item_id(kWeddingRing);
+  ring.set_item_num(1);
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, ring));
+  server.Settle();
+  player.Tap("Apply");
+  EXPECT_EQ(server.Expect<CWMarryApplyReq>().charId(), tomas);
+  EXPECT_FALSE(player.Shows(WinID::MarryMsg));
 }
 
 TEST_F(Marriage, TheNpcOffersMarriageAndHoldsASecondApplicationBackForAWhile) {
@@ -148,6 +193,34 @@ TEST_F(Marriage, TheNpcOffersMarriageAndHoldsASecondApplicationBackForAWhile) {
   EXPECT_FALSE(player.Shows(WinID::MarryMsg));
 }
 
+// A married player is offered a divorce instead, which asks first; "Goodbye." only closes the strip.
+TEST_F(Marriage, TheNpcOffersTheMarriedADivorceThatAsksFirst) {
+  const Ref<NPC> matchmaker = ActorMgr::Inst().GetNPCbyId(kMarriageNpc);
+  ASSERT_TRUE(matchmaker);
+  marry.spouse = New<SocialItem>();
+  marry.spouse->actorID = kLina;
+  matchmaker->Selected(true);
+  Await("the matchmaker's strip", [&] { return player.Shows(WinID::NPC) && player.CanTap("I wish to divorce."); });
+  EXPECT_TRUE(player.Sees("You are married. Has something come between you?"));
+  EXPECT_FALSE(player.CanTap("We wish to marry."));
+  player.Tap("I wish to divorce.");
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_THAT(player.Alert(), HasSubstr("Do you really want to divorce?"));
+  player.Tap("Cancel");
+  EXPECT_EQ(server.Unexpected<CWDivorceApplyReq>(), 0);
+
+  matchmaker->Selected(true);
+  Await("the strip again", [&] { return player.Shows(WinID::NPC) && player.CanTap("I wish to divorce."); });
+  player.Tap("I wish to divorce.").Tap("OK");
+  server.Expect<CWDivorceApplyReq>();
+
+  matchmaker->Selected(true);
+  Await("the strip once more", [&] { return player.Shows(WinID::NPC) && player.CanTap("Goodbye."); });
+  player.Tap("Goodbye.");
+  EXPECT_FALSE(player.Shows(WinID::NPC));
+  EXPECT_EQ(player.Alert(), "");
+}
+
 TEST_F(Marriage, ADivorceForgetsTheSpouseAndARefusalOnlyShowsWhy) {
   WCDivorceApplyRsp refused;
   refused.set_retcode(832);
@@ -159,6 +232,26 @@ TEST_F(Marriage, ADivorceForgetsTheSpouseAndARefusalOnlyShowsWhy) {
   EXPECT_THAT(player.Alert(), HasSubstr("You are divorced"));
   EXPECT_FALSE(marry.spouse);
   EXPECT_EQ(told, List<MarryMgr::MarryRetnType>{MarryMgr::MarryRetnType::Divorce});
+}
+
+// A refused application, call or answer shows the server's reason; only the application is told to the windows.
+TEST_F(Marriage, RefusedApplicationsAndCallsShowWhy) {
+  using Told = MarryMgr::MarryRetnType;
+  WCMarryApplyRsp apply;
+  apply.set_retcode(828);
+  server.Push(apply);
+  EXPECT_THAT(player.Alert(), HasSubstr("That player cannot be found."));
+  EXPECT_EQ(told, List<Told>{Told::Apply});
+  WCCallSpouseRsp call;
+  call.set_retcode(828);
+  server.Push(call);
+  LCEchoSpouseCallRsp echo;
+  echo.set_retcode(828);
+  server.Push(echo);
+  EXPECT_EQ(told, List<Told>{Told::Apply});
+  server.Push(WCCallSpouseRsp());
+  server.Push(LCEchoSpouseCallRsp());
+  EXPECT_EQ(told, (List<Told>{Told::Apply, Told::CallSpouse, Told::EchoCall}));
 }
 
 TEST_F(Marriage, ASpousesCallOffersTheButtonForThirtySecondsAndAnswersWithItsPlace) {
@@ -183,6 +276,37 @@ TEST_F(Marriage, ASpousesCallOffersTheButtonForThirtySecondsAndAnswersWithItsPla
   EXPECT_EQ(MainTipsMgr::Inst().btnId(), MainBtnType::MarrySend);
   RunSeconds(2);
   EXPECT_NE(MainTipsMgr::Inst().btnId(), MainBtnType::MarrySend);
+
+  // A call put aside is not answered.
+  server.Push(call);
+  marry.MainBtnCallback({}, MainBtnState::Break);
+  EXPECT_EQ(server.Unexpected<CLEchoSpouseCallReq>(), 0);
+}
+
+// A call to the spouse holds the next back for a minute: sixty seconds on it is refused, a second later it goes.
+TEST_F(Marriage, TheSpouseIsCalledAtMostOnceAMinute) {
+  const SandboxPerson& lina = SandboxPeople::Of(server).Get("Lina Holt");
+  SocialMgr::Inst().ApplyRelationRequest(lina.id, SocialGroupType::Friend, "");
+  Await("Lina's friendship", [&] { return SocialMgr::Inst().FriendLibrary()->Contains(lina.id); });
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "propose", {"Lina Holt"}), 0u);
+  Await("the proposal", [&] { return player.Shows(WinID::Marry); });
+  player.Tap("Accept");
+  Await("the wedding", [&] { return marry.spouse && player.Shows(WinID::Social); });
+  EXPECT_FALSE(player.Sees("Find the matchmaker")) << "the married are not sent to the matchmaker";
+  EXPECT_TRUE(player.Sees("Call your spouse"));
+  player.Tap("Call");
+  server.Expect<CWCallSpouseReq>();
+  const int64_t called = marry.lastSendTime;
+  const auto waitUntil = [&](int64_t seconds) {
+    while (static_cast<int64_t>(GameData::Inst().CurTime()) - called < seconds) LetTimePass(0.25f);
+  };
+  waitUntil(60);
+  player.Tap("Call");
+  EXPECT_EQ(player.Alert(), "You called your spouse a moment ago.");
+  EXPECT_EQ(server.Unexpected<CWCallSpouseReq>(), 0);
+  waitUntil(61);
+  player.Tap("Call");
+  server.Expect<CWCallSpouseReq>();
 }
 
 TEST_F(Marriage, TheWeddingOpensTheMarriageTabAndPlaysItsFireworkForItsTime) {

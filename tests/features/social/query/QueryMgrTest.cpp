@@ -54,6 +54,16 @@ class Query : public InWorld {
     GameEvent::Inst().AddEventListener(enumGameEvent::UI_Query_Event, [this](const Any&) { ++announced; });
   }
   Ptr<QueryInfoItem> Entry(uint32_t type) const { return query.QueryInfoLib()->GetItemByType(type); }
+  // The window's texts as its lines are scrolled through from the top.
+  std::vector<std::string> Scrolled() {
+    std::vector<std::string> seen = player.Texts(WinID::Query);
+    for (int i = 0; i < 4; ++i) {
+      player.Drag("Lines", {0, 250});
+      const auto more = player.Texts(WinID::Query);
+      seen.insert(seen.end(), more.begin(), more.end());
+    }
+    return seen;
+  }
 };
 
 TEST_F(Query, AsksForTheRoleAloneOrWithThePetAndByNameWhenNoIdIsKnown) {
@@ -197,17 +207,100 @@ TEST_F(Query, TheWindowShowsItsOwnReplyAndNotTheMenus) {
       {&QueryCharacterDetailInfo::set_agility, 633},     {&QueryCharacterDetailInfo::set_physique, 644},
       {&QueryCharacterDetailInfo::set_endurance, 655},   {&QueryCharacterDetailInfo::set_precision, 666},
   };
+  // Facts whose number the sheet turns into a name or a bar.
+  struct Shown {
+    Setter set;
+    uint32_t value;
+    const char* text;
+  };
+  const Shown named[] = {
+      {&QueryCharacterDetailInfo::set_official, 7801012, " Rector"},
+      {&QueryCharacterDetailInfo::set_knight, 7802004, " Baronet"},
+      {&QueryCharacterDetailInfo::set_fightPower, 98765, "98765"},
+      {&QueryCharacterDetailInfo::set_hp, 3900, " 3900/4100"},
+      {&QueryCharacterDetailInfo::set_maxHp, 4100, " 3900/4100"},
+      {&QueryCharacterDetailInfo::set_mp, 3800, " 3800/4200"},
+      {&QueryCharacterDetailInfo::set_maxMp, 4200, " 3800/4200"},
+  };
   WCCharacterDetailRsp reply = Details(6);
   for (const auto& [set, value] : facts) (reply.mutable_characterInfo().*set)(value);
+  for (const Shown& fact : named) (reply.mutable_characterInfo().*fact.set)(fact.value);
   server.Reply(reply);
   EXPECT_TRUE(player.Sees("Lina Holt"));
   for (const auto& [set, value] : facts) EXPECT_TRUE(player.Sees(" " + std::to_string(value))) << value;
+  const auto texts = player.Texts(WinID::Query);
+  for (const Shown& fact : named) EXPECT_THAT(texts, testing::Contains(fact.text)) << fact.value;
+  EXPECT_THAT(texts, testing::Contains(std::to_string(kOther))) << "the player's id";
+  EXPECT_THAT(texts, testing::Contains("Tomas Reed")) << "the spouse";
+  EXPECT_THAT(texts, testing::Contains(" Riverwatch"));
   player.Shot("query");
 
   param->m_Type = QueryWinParam::kRobot;
   param->cid = 999;  // no such robot: nothing is filed, and nothing asked
   player.Close(WinID::Query).Open(WinID::Query, param);
   EXPECT_EQ(server.Unexpected<CWCharacterDetailReq>(), 0);
+}
+
+// The details tab of the sheet writes each fighting attribute by its name, a percentage in hundredths; a player's
+// come from the reply and a robot's from its row, which has no regeneration and no bonuses.
+TEST_F(Query, TheDetailsTabShowsEachFightingAttributeOfAPlayerOrARobot) {
+  using Setter = void (QueryCharacterDetailInfo::*)(uint32_t);
+  struct Detail {
+    Setter set;
+    int ArenaRobotConfig::* column;
+    uint32_t value;
+    const char* line;
+  };
+  const Detail details[] = {
+      {&QueryCharacterDetailInfo::set_maxHp, &ArenaRobotConfig::maxHP, 4100, "Health： 4100"},
+      {&QueryCharacterDetailInfo::set_maxMp, &ArenaRobotConfig::maxMP, 4200, "Max mana： 4200"},
+      {&QueryCharacterDetailInfo::set_ap, &ArenaRobotConfig::ap, 4300, "Attack： 4300"},
+      {&QueryCharacterDetailInfo::set_dp, &ArenaRobotConfig::dp, 4400, "Defence： 4400"},
+      {&QueryCharacterDetailInfo::set_mat, &ArenaRobotConfig::mat, 4500, "Magic attack： 4500"},
+      {&QueryCharacterDetailInfo::set_mdp, &ArenaRobotConfig::mdp, 4600, "Magic defence： 4600"},
+      {&QueryCharacterDetailInfo::set_phyhit, &ArenaRobotConfig::phyHit, 4700, "Accuracy： 4700"},
+      {&QueryCharacterDetailInfo::set_phydodge, &ArenaRobotConfig::phyDodge, 4800, "Dodge： 4800"},
+      {&QueryCharacterDetailInfo::set_maghit, &ArenaRobotConfig::magHit, 4900, "Magic accuracy： 4900"},
+      {&QueryCharacterDetailInfo::set_magdodge, &ArenaRobotConfig::magDodge, 5000, "Magic dodge： 5000"},
+      {&QueryCharacterDetailInfo::set_phycrit, &ArenaRobotConfig::phyCrit, 5100, "Critical： 5100"},
+      {&QueryCharacterDetailInfo::set_phycritmul, &ArenaRobotConfig::phyCritMul, 5200, "Critical damage： 52%"},
+      {&QueryCharacterDetailInfo::set_magcrit, &ArenaRobotConfig::magCrit, 5300, "Magic critical： 5300"},
+      {&QueryCharacterDetailInfo::set_magcritmul, &ArenaRobotConfig::magCritMul, 5400, "Magic critical damage： 54%"},
+      {&QueryCharacterDetailInfo::set_phytoughness, &ArenaRobotConfig::phyToughness, 5500, "Toughness： 5500"},
+      {&QueryCharacterDetailInfo::set_magtoughness, &ArenaRobotConfig::magToughness, 5600, "Magic toughness： 5600"},
+      {&QueryCharacterDetailInfo::set_hprecover, nullptr, 5700, "Health regen： 5700"},
+      {&QueryCharacterDetailInfo::set_mprecover, nullptr, 5800, "Mana regen： 5800"},
+      {&QueryCharacterDetailInfo::set_phydamcheck, nullptr, 5900, "Damage bonus： 59%"},
+      {&QueryCharacterDetailInfo::set_magdamcheck, nullptr, 6000, "Magic damage bonus： 60%"},
+      {&QueryCharacterDetailInfo::set_phydefcheck, nullptr, 6100, "Damage reduction： 61%"},
+      {&QueryCharacterDetailInfo::set_magdefcheck, nullptr, 6200, "Magic damage reduction： 62%"},
+  };
+  const auto param = New<QueryWinParam>();
+  param->cid = kOther;
+  player.Open(WinID::Query, param);
+  server.Expect<CWCharacterDetailReq>();
+  WCCharacterDetailRsp reply = Details(6, 2.5f);
+  for (const Detail& d : details) (reply.mutable_characterInfo().*d.set)(d.value);
+  server.Reply(reply);
+  player.Tap("Details");
+  std::vector<std::string> texts = Scrolled();
+  for (const Detail& d : details) EXPECT_THAT(texts, testing::Contains(d.line));
+  EXPECT_THAT(texts, testing::Contains("Speed： 2.5"));
+
+  ArenaRobotConfig robot{
+      .arenaId = kRobot, .robotname = "Sparring Post", .robotProfession = 1, .sex = 1, .robotLv = 10};
+  for (const Detail& d : details) {
+    if (d.column) robot.*d.column = static_cast<int>(d.value);
+  }
+  ConfigMgr::Inst().ArenaRobot.Put(robot);
+  param->m_Type = QueryWinParam::kRobot;
+  param->cid = kRobot;
+  player.Close(WinID::Query).Open(WinID::Query, param).Tap("Details");
+  texts = Scrolled();
+  for (const Detail& d : details) {
+    if (d.column) EXPECT_THAT(texts, testing::Contains(d.line)) << "the robot";
+  }
+  EXPECT_THAT(texts, testing::Contains("Health regen： 0"));
 }
 
 }  // namespace
