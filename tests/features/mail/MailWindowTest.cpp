@@ -147,6 +147,69 @@ TEST_F(MailWindow, OpensOnTheFirstMailAndMarksItRead) {
   EXPECT_THAT(player.Alert(), HasSubstr("nothing to take"));
 }
 
+// One letter is deleted only once it is read with nothing left to take; "Take all" takes from every letter at once,
+// which the server answers by naming them, and "Delete all" keeps those with something still to take.
+TEST_F(MailWindow, DeletingOneLetterAndTakingFromAll) {
+  server.Mute<ProtoBuf::CWGetAllMailAttachmentReq>();
+  MailHead gift = Head(2, kSystem, "A gift", Now() - 50);
+  gift.set_has_attach(1);
+  Deliver({Head(1, kPlayer, "Old news", Now() - 100, true), gift});
+  OpenInbox();
+  ASSERT_EQ(mails.SelID, 2);
+  player.Tap("Delete");
+  EXPECT_EQ(player.Alert(), "Read the letter and take what it brings before you delete it.");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CWDeleteMailReq>(), 0);
+
+  player.Tap("Delete all");
+  EXPECT_EQ(server.Expect<ProtoBuf::CWDeleteMailReq>().idList(), (List<uint32_t>{1}));
+  EXPECT_EQ(player.Alert(), "Letters with something still to take were kept.");
+
+  player.Tap("Take all");
+  server.Expect<ProtoBuf::CWGetAllMailAttachmentReq>();
+  ProtoBuf::GCGetAllMailAttachmentRsp taken;
+  taken.idList().Add(2);
+  server.Reply(taken);
+  server.Expect<ProtoBuf::CWAskMailReq>();
+  server.Settle();
+  EXPECT_TRUE(Mail(2)->fetch);
+  EXPECT_FALSE(player.CanTap("Take")) << "nothing is left to take";
+  player.Tap("Delete");
+  EXPECT_EQ(server.Expect<ProtoBuf::CWDeleteMailReq>().idList(), (List<uint32_t>{2}));
+}
+
+// Each kind of letter offers its own buttons; what was already done is greyed.
+TEST_F(MailWindow, EachKindOfLetterOffersItsButtons) {
+  struct Case {
+    const char* what;
+    uint32_t kind;
+    bool attached, fetched;
+    std::vector<std::string> usable;
+  };
+  const Case cases[] = {
+      {"goods for sale", kTrade, true, false, {"Pay", "Refuse"}},
+      {"goods bought", kTrade, true, true, {"Delete"}},
+      {"a plain letter", kNormal, false, false, {"Delete"}},
+      {"a player's gift", kPlayer, true, false, {"Take", "Delete"}},
+      {"a system letter", kSystem, false, false, {"Delete"}},
+      {"goods come back", kReturn, true, false, {"Take", "Delete"}},
+      {"a payment taken", kPay, true, true, {"Delete"}},
+  };
+  const std::vector<std::string> all{"Reply", "Pay", "Refuse", "Take", "Delete"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MailHead head = Head(9, c.kind, "Letter", Now() - 10, c.fetched);
+    head.set_has_attach(c.attached ? 1 : 0);
+    head.set_fetch(c.fetched ? 1 : 0);
+    Deliver({head});
+    OpenInbox();
+    for (const std::string& button : all) {
+      const bool usable = std::ranges::find(c.usable, button) != c.usable.end();
+      EXPECT_EQ(player.CanTap(button), usable) << button;
+    }
+    player.Close(WinID::Mail);
+  }
+}
+
 // An empty mailbox says so and opens no letter; the first letter to arrive takes the word away.
 TEST_F(MailWindow, AnEmptyBoxSaysSo) {
   Deliver({});
