@@ -5,6 +5,7 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/TextInput.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/mail/MailItem.h"
@@ -18,6 +19,7 @@
 #include "features/mail/write/MailContactsUI.h"
 #include "features/mail/write/MailWrite.h"
 #include "features/mail/write/MailWriteItem.h"
+#include "features/social/SocialItem.h"
 #include "protocol/Chat.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "tests/support/Gestures.h"
@@ -376,9 +378,16 @@ TEST_F(MailWindow, AContactTappedBecomesTheAddressee) {
   EXPECT_THAT(player.Texts(WinID::Mail),
               testing::IsSupersetOf({"Ada Brook", "Oskar Vane", "Mara Quill", "55", "15200", "19", "2100"}));
   Ref<Node> row;
+  int offline = 0;
   for (const Ref<ContactsItem>& contact : Scene::FindComponents<ContactsItem>()) {
     if (contact->name->GetText() == "Oskar Vane") row = contact->GetNode()->Child(0);
+    const Ptr<SocialItem> person = As<SocialItem>(contact->m_Data);
+    if (!person || !contact->GetNode()->IsActiveInHierarchy()) continue;
+    // An offline contact's head is grey.
+    EXPECT_EQ(contact->head->IsGrey(), !person->online) << person->name;
+    if (!person->online) ++offline;
   }
+  EXPECT_GT(offline, 0);
   ASSERT_TRUE(row);
   player.Tap(row);
   EXPECT_EQ(page->sender->GetText(), "Oskar Vane");
