@@ -189,6 +189,23 @@ TEST_F(Rename, TheReplyRenamesThePlayerAndClosesTheWindow) {
   server.Settle();
   EXPECT_EQ(member->unionName, "Riverguard");
   EXPECT_EQ(stranger->unionName, strangersGuild);
+  EXPECT_TRUE(player.Shows(WinID::ChangeName));
+
+  // The player's own guild renamed: the window's work is done.
+  GameData::playerProperty()->set_unionID(555);
+  guild.set_cid(555);
+  server.Push(guild);
+  server.Settle();
+  EXPECT_FALSE(player.Shows(WinID::ChangeName));
+
+  // Another player renamed is renamed where he stands, and the player keeps his name.
+  ChangeNameRsp other = done;
+  other.set_cid(stranger->id);
+  other.set_name("Tomas Newname");
+  server.Push(other);
+  server.Settle();
+  EXPECT_EQ(stranger->name, "Tomas Newname");
+  EXPECT_EQ(GameData::playerProperty()->name, "Newname");
 }
 
 SWEEP_WINDOW(ChangeName) {
