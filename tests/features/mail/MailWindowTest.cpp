@@ -511,6 +511,36 @@ TEST_F(MailWindow, ATradeMailSendsItsGoodsAndPrice) {
   EXPECT_TRUE(player.Sees("Put an item in a slot to ask a price"));
 }
 
+// Goods may be asked for in diamonds; in gold the copper counts too. A letter needs an addressee and a title.
+TEST_F(MailWindow, APriceIsAskedInDiamondsOrInCoinsAndALetterNeedsItsAddresseeAndTitle) {
+  const Ref<MailWrite> page = WritePage();
+  PutInSlot(page, "Slot1", kIronOrePlace, 5);
+  player.Tap("Send");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CWSendMailReq>(), 0) << "nobody to send to";
+  EXPECT_EQ(player.Alert(), "");
+  page->SetData("Tomas Reed", 500002);
+  page->title->SetText("");
+  player.Tap("Send");
+  EXPECT_EQ(player.Alert(), "Please give the letter a title.");
+  player.Type("Title", "Ore");
+
+  player.Tap("Diamonds").Tap("DiamondField").Tap("Key2").Tap("Key5");
+  page->numPanel->Hide();
+  player.Tap("Send");
+  EXPECT_THAT(player.Alert(), HasSubstr("Send these goods to Tomas Reed for"));
+  player.Tap("OK");
+  const auto inDiamonds = server.Expect<ProtoBuf::CWSendMailReq>();
+  EXPECT_EQ(inDiamonds.sellType(), 2u);
+  EXPECT_EQ(inDiamonds.sellNum(), 25u);
+
+  player.Tap("Gold").Tap("CopperField").Tap("Key7");
+  page->numPanel->Hide();
+  player.Tap("Send").Tap("OK");
+  const auto inCoins = server.Expect<ProtoBuf::CWSendMailReq>();
+  EXPECT_EQ(inCoins.sellType(), 1u);
+  EXPECT_EQ(inCoins.sellNum(), 7u);
+}
+
 // A slot opens the bag's tradable goods, with no count until one is chosen; emptied, the slot shows its plus again
 // and the list its whole stack.
 TEST_F(MailWindow, AnEmptiedSlotGivesItsGoodsBackToTheList) {
