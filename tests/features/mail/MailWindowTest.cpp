@@ -554,6 +554,13 @@ TEST_F(MailWindow, AnEmptiedSlotGivesItsGoodsBackToTheList) {
   EXPECT_TRUE(page->item1->add->IsActiveInHierarchy()) << "the plus of an empty slot";
   EXPECT_THAT(player.Texts(WinID::Mail), testing::Contains("45"));
   EXPECT_THAT(player.Texts(WinID::Mail), testing::Not(testing::Contains("40")));
+
+  // A whole stack left the list; emptied, its slot puts it back.
+  PutInSlot(page, "Slot1", kBrothPlace, 3);
+  ASSERT_FALSE(mails.GetItemByGid(kBrothPlace));
+  page->item1->DelItem();
+  ASSERT_TRUE(mails.GetItemByGid(kBrothPlace));
+  EXPECT_EQ(mails.GetItemByGid(kBrothPlace)->num, 3);
 }
 
 // A slot tapped while the contacts are open puts the item panel in their place. The panel ticks only the item chosen,
