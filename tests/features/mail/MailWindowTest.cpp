@@ -2,6 +2,7 @@
 
 #include "engine/toolkit/controls/ToggleGroup.h"
 
+#include "config/tables/Functionunlock.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/TextInput.h"
@@ -210,6 +211,18 @@ TEST_F(MailWindow, EachKindOfLetterOffersItsButtons) {
     }
     player.Close(WinID::Mail);
   }
+}
+
+// Until sending mail is open to the player the write page stays shut, and the inbox stays shown.
+TEST_F(MailWindow, TheWritePageWaitsUntilSendingIsOpen) {
+  ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
+      {.functionId = 640113002, .openTips = "This is not open yet.", .taskid = "910004"});
+  Deliver({Head(1, kPlayer, "Old news", Now() - 100, true)});
+  OpenInbox();
+  player.Tap("Write");
+  EXPECT_THAT(player.Alert(), HasSubstr("not open"));
+  EXPECT_FALSE(player.CanTap("Send"));
+  EXPECT_TRUE(player.CanTap("Delete all"));
 }
 
 // An empty mailbox says so and opens no letter; the first letter to arrive takes the word away.
