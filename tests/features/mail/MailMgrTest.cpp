@@ -305,6 +305,12 @@ TEST_F(Mailbox, TheInboxOrderPutsWhatIsWaitingFirst) {
            Case{mail(false, false, false, 1), mail(true, true, true, 9), -1},    // unread plain before a taken one
            Case{mail(true, true, true, 1), mail(false, false, false, 9), 1},
            Case{mail(true, false, false, 5), mail(true, false, false, 5), 0},
+           // Where one has an attachment and the other not, the unread leads whatever the time says.
+           Case{mail(false, false, true, 9), mail(true, false, false, 1), 1},
+           Case{mail(false, false, false, 1), mail(true, false, true, 9), -1},
+           Case{mail(true, true, true, 9), mail(false, false, false, 1), 1},
+           Case{mail(true, false, true, 9), mail(false, false, false, 1), 1},
+           Case{mail(true, false, false, 1), mail(false, false, true, 9), -1},
        }) {
     EXPECT_EQ(cmp.Compare(c.x, c.y), c.order) << c.x.createTime << " against " << c.y.createTime;
   }
