@@ -225,6 +225,36 @@ TEST_F(MailWindow, TheWritePageWaitsUntilSendingIsOpen) {
   EXPECT_TRUE(player.CanTap("Delete all"));
 }
 
+// Each inbox row shows its kind's icon, its title and sender, and a dot while unread; the chosen row is marked.
+TEST_F(MailWindow, EachRowShowsItsKindTitleSenderAndWhetherItIsUnread) {
+  Deliver({Head(1, kNormal, "A note", Now() - 300, true), Head(2, kTrade, "Ore for sale", Now() - 200),
+           Head(3, kPlayer, "From Ada", Now() - 100), Head(4, kPay, "Payment", Now() - 50, true)});
+  OpenInbox();
+  struct Row {
+    const char* title;
+    const char* icon;
+    bool unread;
+  };
+  const std::map<int32_t, Row> rows{{1, {"A note", "youxiang_xinxi", false}},
+                                    {2, {"Ore for sale", "youxiang_fujian", true}},
+                                    {3, {"From Ada", "youxiang_xitong", true}},
+                                    {4, {"Payment", "youxiang_fujian", false}}};
+  int seen = 0;
+  for (const Ref<MailItemData>& row : Scene::FindComponents<MailItemData>()) {
+    if (!row->GetNode()->IsActiveInHierarchy()) continue;
+    SCOPED_TRACE(row->mailID);
+    const Row& expected = rows.at(row->mailID);
+    ++seen;
+    EXPECT_EQ(row->title->GetText(), expected.title);
+    EXPECT_EQ(row->icon->SpriteName(), expected.icon);
+    EXPECT_EQ(row->sender->GetText(), row->mailID == 3 ? "Ada Brook" : "") << "only a player's letter names him";
+    const bool chosen = row->mailID == mails.SelID;
+    EXPECT_EQ(row->bgsel->IsActiveSelf(), chosen);
+    EXPECT_EQ(row->redIcon->IsActiveSelf(), expected.unread && !chosen);
+  }
+  EXPECT_EQ(seen, 4);
+}
+
 // An empty mailbox says so and opens no letter; the first letter to arrive takes the word away.
 TEST_F(MailWindow, AnEmptyBoxSaysSo) {
   Deliver({});
