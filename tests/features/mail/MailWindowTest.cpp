@@ -15,6 +15,7 @@
 #include "features/mail/windows/MailItemData.h"
 #include "features/mail/windows/MailRedControl.h"
 #include "features/mail/windows/MailUI.h"
+#include "features/mail/windows/MailViews.h"
 #include "features/mail/windows/WinMailParam.h"
 #include "features/mail/write/MailAddItemUI.h"
 #include "features/mail/write/MailContactsUI.h"
@@ -382,6 +383,38 @@ TEST_F(MailWindow, EachLetterShowsWhatItCarries) {
     EXPECT_EQ(rows, 1);
     player.Close(WinID::Mail);
   }
+}
+
+// What a letter brings is ticked once taken; a payment says the buyer has paid, in the place of its date.
+TEST_F(MailWindow, TakenRewardsAreTickedAndAPaymentSaysItIsPaid) {
+  for (const bool taken : {false, true}) {
+    SCOPED_TRACE(taken ? "taken" : "waiting");
+    MailHead head = Head(9, kSystem, "A gift", Now() - 10, taken);
+    head.set_has_attach(1);
+    head.set_fetch(taken ? 1 : 0);
+    Deliver({head});
+    player.Open(WinID::Mail, New<WinMailParam>());
+    ProtoBuf::WCAskMailRsp details = Details(server.Expect<ProtoBuf::CWAskMailReq>().mailId(), "For you.");
+    ProtoBuf::MailAttachmentList attachments;
+    ProtoBuf::ItemProtoInfo ore;
+    ore.set_item_id(kIronOre);
+    ore.set_item_num(17);
+    attachments.itemInfo().Add(ore);
+    details.set_attachmentList(attachments);
+    server.Reply(details);
+    server.Settle();
+    int rewards = 0;
+    for (const Ref<MailBaseItemUi>& reward : Scene::FindComponents<MailBaseItemUi>()) {
+      if (!reward->GetNode()->IsActiveInHierarchy()) continue;
+      ++rewards;
+      EXPECT_EQ(reward->hasRecieved->IsActiveSelf(), taken);
+    }
+    EXPECT_EQ(rewards, 1);
+    player.Close(WinID::Mail);
+  }
+  Deliver({Head(8, kPay, "Payment", Now() - 10)});
+  OpenInbox("For the herbs.");
+  EXPECT_TRUE(player.Sees("The buyer has paid. The money is yours to take."));
 }
 
 // The main screen's mail button carries a dot while unread mail waits: a new letter lights it at once, and once
