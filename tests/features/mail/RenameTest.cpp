@@ -122,6 +122,17 @@ TEST_F(Rename, TypingDropsDotsAndSpaces) {
   EXPECT_EQ(player.Window<UIChangeName>(WinID::ChangeName)->Input->GetText(), "abc");
 }
 
+// Cancel closes the window and sends nothing; the field is empty when it opens again.
+TEST_F(Rename, CancelSendsNothingAndTheFieldStartsEmpty) {
+  server.Mute<ChangeNameReq>();
+  OpenFor(0);
+  player.Type("NewName", "Newname");
+  player.Tap("Cancel");
+  EXPECT_FALSE(player.Shows(WinID::ChangeName));
+  EXPECT_EQ(server.Unexpected<ChangeNameReq>(), 0);
+  EXPECT_EQ(OpenFor(0)->Input->GetText(), "");
+}
+
 TEST_F(Rename, WithoutTheItemNothingIsSent) {
   const Ref<UIChangeName> window = OpenFor(0);
   SandboxBag& bag = SandboxBag::Of(server);
