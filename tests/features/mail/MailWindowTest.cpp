@@ -673,6 +673,19 @@ TEST_F(MailWindow, TheItemPanelTicksTheChoiceTakesATypedCountAndOffersTheNextSlo
   EXPECT_FALSE(page->item3->bgsel->IsActiveSelf());
 }
 
+// Cancelling the count puts nothing in the slot and leaves the stack whole.
+TEST_F(MailWindow, CancellingTheCountPutsNothingInTheSlot) {
+  const Ref<MailWrite> page = WritePage();
+  player.Tap("Slot1/item");
+  page->addItem->SelIndex(0, mails.GetItemByGid(kIronOrePlace));
+  ASSERT_TRUE(player.CanTap("Max"));
+  player.Tap("Cancel");
+  EXPECT_FALSE(player.CanTap("Max")) << "the count box closes";
+  EXPECT_FALSE(page->item1->hasItem());
+  EXPECT_TRUE(page->item1->add->IsActiveInHierarchy());
+  EXPECT_EQ(mails.GetItemByGid(kIronOrePlace)->num, 45);
+}
+
 TEST_F(MailWindow, TheKeypadWritesGroupedDigits) {
   const Ref<MailWrite> page = WritePage();
   page->GoldInputClicked();
