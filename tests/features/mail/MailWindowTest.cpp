@@ -673,6 +673,22 @@ TEST_F(MailWindow, TheItemPanelTicksTheChoiceTakesATypedCountAndOffersTheNextSlo
   EXPECT_FALSE(page->item3->bgsel->IsActiveSelf());
 }
 
+// Leaving the write page forgets the letter begun there, and gives its goods back.
+TEST_F(MailWindow, LeavingTheWritePageForgetsTheLetter) {
+  const Ref<MailWrite> page = WritePage();
+  player.Type("To", "Ada Brook").Type("Title", "Ore").Type("Body", "Cheap.");
+  PutInSlot(page, "Slot1", kIronOrePlace, 5);
+  player.Tap("Inbox");
+  server.Settle();
+  player.Tap("Write");
+  EXPECT_EQ(page->title->GetText(), "");
+  EXPECT_EQ(page->sender->GetText(), "");
+  EXPECT_EQ(page->content->GetText(), "");
+  EXPECT_FALSE(page->item1->hasItem());
+  EXPECT_EQ(mails.GetItemByGid(kIronOrePlace)->num, 45);
+  EXPECT_TRUE(player.Sees("Put an item in a slot to ask a price"));
+}
+
 // Cancelling the count puts nothing in the slot and leaves the stack whole.
 TEST_F(MailWindow, CancellingTheCountPutsNothingInTheSlot) {
   const Ref<MailWrite> page = WritePage();
