@@ -2,6 +2,7 @@
 
 #include "config/tables/Constant.h"
 #include "config/tables/Item.h"
+#include "config/tables/Mail.h"
 #include "config/tables/Msg.h"
 #include "core/events/GameEvent.h"
 #include "features/bag/BagItem.h"
@@ -110,6 +111,52 @@ TEST_F(Mailbox, HeadsBecomeMailsByTheirKind) {
   EXPECT_EQ(Count(), 1) << "a second list replaces the first";
   mails.ResponseMailItemList({});
   EXPECT_EQ(Count(), 0);
+}
+
+// A system mail may name a row of the mail table and the values to fill into it. A listed head's own title wins over
+// the row; a notice's row wins over its text.
+TEST_F(Mailbox, TitlesAndBodiesAreFilledFromTheMailTable) {
+  ConfigMgr::Inst().MailMail.Put({.mailID = 7100,
+                                  .mailten = "A gift from xxx",
+                                  .mailcon = "The xxx thank you for xxx.",
+                                  .mailtenType = {100, 0, 0},
+                                  .mailconType = {100, 100, 0, 0, 0, 0, 0, 0}});
+  const auto filled = [](const std::string& own, std::initializer_list<std::string> values) {
+    ProtoBuf::MailStrProto text;
+    if (!own.empty()) text.set_str(own);
+    ProtoBuf::MailParamProto param;
+    param.set_cfgid(7100);
+    for (const std::string& value : values) param.str_param().Add(value);
+    text.set_param(param);
+    return text;
+  };
+  MailHead listed = Head(1, 3);
+  listed.set_topic(filled("", {"the Elders"}));
+  MailHead titled = Head(2, 3);
+  titled.set_topic(filled("Given", {"the Elders"}));
+  mails.ResponseMailItemList(List_({listed, titled, Head(3, 3, "Plain")}));
+  EXPECT_EQ(At(0)->title, "A gift from the Elders");
+  EXPECT_EQ(At(1)->title, "Given");
+  EXPECT_EQ(At(2)->title, "Plain");
+
+  MailHead noticed = Head(4, 3);
+  noticed.set_topic(filled("Ignored", {"the Guild"}));
+  mails.MailNotify(Notice(noticed));
+  mails.MailNotify(Notice(Head(5, 3, "Just words")));
+  EXPECT_EQ(At(3)->title, "A gift from the Guild");
+  EXPECT_EQ(At(4)->title, "Just words");
+
+  ProtoBuf::WCAskMailRsp details;
+  details.set_mailId(1);
+  details.set_content(filled("", {"Elders", "your help"}));
+  mails.ResponseMailInfo(details);
+  EXPECT_EQ(At(0)->content, "The Elders thank you for your help.");
+  details.set_mailId(3);
+  ProtoBuf::MailStrProto plain;
+  plain.set_str("Nothing to fill.");
+  details.set_content(plain);
+  mails.ResponseMailInfo(details);
+  EXPECT_EQ(At(2)->content, "Nothing to fill.");
 }
 
 // The one id that reads as "nothing selected" cannot be a mail; too many heads are a broken reply.
@@ -258,6 +305,12 @@ TEST_F(Mailbox, TheInboxOrderPutsWhatIsWaitingFirst) {
            Case{mail(false, false, false, 1), mail(true, true, true, 9), -1},    // unread plain before a taken one
            Case{mail(true, true, true, 1), mail(false, false, false, 9), 1},
            Case{mail(true, false, false, 5), mail(true, false, false, 5), 0},
+           // Where one has an attachment and the other not, the unread leads whatever the time says.
+           Case{mail(false, false, true, 9), mail(true, false, false, 1), 1},
+           Case{mail(false, false, false, 1), mail(true, false, true, 9), -1},
+           Case{mail(true, true, true, 9), mail(false, false, false, 1), 1},
+           Case{mail(true, false, true, 9), mail(false, false, false, 1), 1},
+           Case{mail(true, false, false, 1), mail(false, false, true, 9), -1},
        }) {
     EXPECT_EQ(cmp.Compare(c.x, c.y), c.order) << c.x.createTime << " against " << c.y.createTime;
   }

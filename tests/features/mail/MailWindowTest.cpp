@@ -2,9 +2,11 @@
 
 #include "engine/toolkit/controls/ToggleGroup.h"
 
+#include "config/tables/Functionunlock.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/TextInput.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/mail/MailItem.h"
@@ -13,11 +15,13 @@
 #include "features/mail/windows/MailItemData.h"
 #include "features/mail/windows/MailRedControl.h"
 #include "features/mail/windows/MailUI.h"
+#include "features/mail/windows/MailViews.h"
 #include "features/mail/windows/WinMailParam.h"
 #include "features/mail/write/MailAddItemUI.h"
 #include "features/mail/write/MailContactsUI.h"
 #include "features/mail/write/MailWrite.h"
 #include "features/mail/write/MailWriteItem.h"
+#include "features/social/SocialItem.h"
 #include "protocol/Chat.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "tests/support/Gestures.h"
@@ -145,6 +149,111 @@ TEST_F(MailWindow, OpensOnTheFirstMailAndMarksItRead) {
 
   player.Tap("Take all");
   EXPECT_THAT(player.Alert(), HasSubstr("nothing to take"));
+}
+
+// One letter is deleted only once it is read with nothing left to take; "Take all" takes from every letter at once,
+// which the server answers by naming them, and "Delete all" keeps those with something still to take.
+TEST_F(MailWindow, DeletingOneLetterAndTakingFromAll) {
+  server.Mute<ProtoBuf::CWGetAllMailAttachmentReq>();
+  MailHead gift = Head(2, kSystem, "A gift", Now() - 50);
+  gift.set_has_attach(1);
+  Deliver({Head(1, kPlayer, "Old news", Now() - 100, true), gift});
+  OpenInbox();
+  ASSERT_EQ(mails.SelID, 2);
+  player.Tap("Delete");
+  EXPECT_EQ(player.Alert(), "Read the letter and take what it brings before you delete it.");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CWDeleteMailReq>(), 0);
+
+  player.Tap("Delete all");
+  EXPECT_EQ(server.Expect<ProtoBuf::CWDeleteMailReq>().idList(), (List<uint32_t>{1}));
+  EXPECT_EQ(player.Alert(), "Letters with something still to take were kept.");
+
+  player.Tap("Take all");
+  server.Expect<ProtoBuf::CWGetAllMailAttachmentReq>();
+  ProtoBuf::GCGetAllMailAttachmentRsp taken;
+  taken.idList().Add(2);
+  server.Reply(taken);
+  server.Expect<ProtoBuf::CWAskMailReq>();
+  server.Settle();
+  EXPECT_TRUE(Mail(2)->fetch);
+  EXPECT_FALSE(player.CanTap("Take")) << "nothing is left to take";
+  player.Tap("Delete");
+  EXPECT_EQ(server.Expect<ProtoBuf::CWDeleteMailReq>().idList(), (List<uint32_t>{2}));
+}
+
+// Each kind of letter offers its own buttons; what was already done is greyed.
+TEST_F(MailWindow, EachKindOfLetterOffersItsButtons) {
+  struct Case {
+    const char* what;
+    uint32_t kind;
+    bool attached, fetched;
+    std::vector<std::string> usable;
+  };
+  const Case cases[] = {
+      {"goods for sale", kTrade, true, false, {"Pay", "Refuse"}},
+      {"goods bought", kTrade, true, true, {"Delete"}},
+      {"a plain letter", kNormal, false, false, {"Delete"}},
+      {"a player's gift", kPlayer, true, false, {"Take", "Delete"}},
+      {"a system letter", kSystem, false, false, {"Delete"}},
+      {"goods come back", kReturn, true, false, {"Take", "Delete"}},
+      {"a payment taken", kPay, true, true, {"Delete"}},
+  };
+  const std::vector<std::string> all{"Reply", "Pay", "Refuse", "Take", "Delete"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MailHead head = Head(9, c.kind, "Letter", Now() - 10, c.fetched);
+    head.set_has_attach(c.attached ? 1 : 0);
+    head.set_fetch(c.fetched ? 1 : 0);
+    Deliver({head});
+    OpenInbox();
+    for (const std::string& button : all) {
+      const bool usable = std::ranges::find(c.usable, button) != c.usable.end();
+      EXPECT_EQ(player.CanTap(button), usable) << button;
+    }
+    player.Close(WinID::Mail);
+  }
+}
+
+// Until sending mail is open to the player the write page stays shut, and the inbox stays shown.
+TEST_F(MailWindow, TheWritePageWaitsUntilSendingIsOpen) {
+  ConfigMgr::Inst().FunctionunlockFunctionUnlock.Put(
+      {.functionId = 640113002, .openTips = "This is not open yet.", .taskid = "910004"});
+  Deliver({Head(1, kPlayer, "Old news", Now() - 100, true)});
+  OpenInbox();
+  player.Tap("Write");
+  EXPECT_THAT(player.Alert(), HasSubstr("not open"));
+  EXPECT_FALSE(player.CanTap("Send"));
+  EXPECT_TRUE(player.CanTap("Delete all"));
+}
+
+// Each inbox row shows its kind's icon, its title and sender, and a dot while unread; the chosen row is marked.
+TEST_F(MailWindow, EachRowShowsItsKindTitleSenderAndWhetherItIsUnread) {
+  Deliver({Head(1, kNormal, "A note", Now() - 300, true), Head(2, kTrade, "Ore for sale", Now() - 200),
+           Head(3, kPlayer, "From Ada", Now() - 100), Head(4, kPay, "Payment", Now() - 50, true)});
+  OpenInbox();
+  struct Row {
+    const char* title;
+    const char* icon;
+    bool unread;
+  };
+  const std::map<int32_t, Row> rows{{1, {"A note", "youxiang_xinxi", false}},
+                                    {2, {"Ore for sale", "youxiang_fujian", true}},
+                                    {3, {"From Ada", "youxiang_xitong", true}},
+                                    {4, {"Payment", "youxiang_fujian", false}}};
+  int seen = 0;
+  for (const Ref<MailItemData>& row : Scene::FindComponents<MailItemData>()) {
+    if (!row->GetNode()->IsActiveInHierarchy()) continue;
+    SCOPED_TRACE(row->mailID);
+    const Row& expected = rows.at(row->mailID);
+    ++seen;
+    EXPECT_EQ(row->title->GetText(), expected.title);
+    EXPECT_EQ(row->icon->SpriteName(), expected.icon);
+    EXPECT_EQ(row->sender->GetText(), row->mailID == 3 ? "Ada Brook" : "") << "only a player's letter names him";
+    const bool chosen = row->mailID == mails.SelID;
+    EXPECT_EQ(row->bgsel->IsActiveSelf(), chosen);
+    EXPECT_EQ(row->redIcon->IsActiveSelf(), expected.unread && !chosen);
+  }
+  EXPECT_EQ(seen, 4);
 }
 
 // An empty mailbox says so and opens no letter; the first letter to arrive takes the word away.
@@ -276,6 +385,38 @@ TEST_F(MailWindow, EachLetterShowsWhatItCarries) {
   }
 }
 
+// What a letter brings is ticked once taken; a payment says the buyer has paid, in the place of its date.
+TEST_F(MailWindow, TakenRewardsAreTickedAndAPaymentSaysItIsPaid) {
+  for (const bool taken : {false, true}) {
+    SCOPED_TRACE(taken ? "taken" : "waiting");
+    MailHead head = Head(9, kSystem, "A gift", Now() - 10, taken);
+    head.set_has_attach(1);
+    head.set_fetch(taken ? 1 : 0);
+    Deliver({head});
+    player.Open(WinID::Mail, New<WinMailParam>());
+    ProtoBuf::WCAskMailRsp details = Details(server.Expect<ProtoBuf::CWAskMailReq>().mailId(), "For you.");
+    ProtoBuf::MailAttachmentList attachments;
+    ProtoBuf::ItemProtoInfo ore;
+    ore.set_item_id(kIronOre);
+    ore.set_item_num(17);
+    attachments.itemInfo().Add(ore);
+    details.set_attachmentList(attachments);
+    server.Reply(details);
+    server.Settle();
+    int rewards = 0;
+    for (const Ref<MailBaseItemUi>& reward : Scene::FindComponents<MailBaseItemUi>()) {
+      if (!reward->GetNode()->IsActiveInHierarchy()) continue;
+      ++rewards;
+      EXPECT_EQ(reward->hasRecieved->IsActiveSelf(), taken);
+    }
+    EXPECT_EQ(rewards, 1);
+    player.Close(WinID::Mail);
+  }
+  Deliver({Head(8, kPay, "Payment", Now() - 10)});
+  OpenInbox("For the herbs.");
+  EXPECT_TRUE(player.Sees("The buyer has paid. The money is yours to take."));
+}
+
 // The main screen's mail button carries a dot while unread mail waits: a new letter lights it at once, and once
 // everything is read the main screen shown again puts it out.
 TEST_F(MailWindow, TheMailButtonsDotShowsWhileUnreadMailWaits) {
@@ -313,9 +454,16 @@ TEST_F(MailWindow, AContactTappedBecomesTheAddressee) {
   EXPECT_THAT(player.Texts(WinID::Mail),
               testing::IsSupersetOf({"Ada Brook", "Oskar Vane", "Mara Quill", "55", "15200", "19", "2100"}));
   Ref<Node> row;
+  int offline = 0;
   for (const Ref<ContactsItem>& contact : Scene::FindComponents<ContactsItem>()) {
     if (contact->name->GetText() == "Oskar Vane") row = contact->GetNode()->Child(0);
+    const Ptr<SocialItem> person = As<SocialItem>(contact->m_Data);
+    if (!person || !contact->GetNode()->IsActiveInHierarchy()) continue;
+    // An offline contact's head is grey.
+    EXPECT_EQ(contact->head->IsGrey(), !person->online) << person->name;
+    if (!person->online) ++offline;
   }
+  EXPECT_GT(offline, 0);
   ASSERT_TRUE(row);
   player.Tap(row);
   EXPECT_EQ(page->sender->GetText(), "Oskar Vane");
@@ -439,6 +587,36 @@ TEST_F(MailWindow, ATradeMailSendsItsGoodsAndPrice) {
   EXPECT_TRUE(player.Sees("Put an item in a slot to ask a price"));
 }
 
+// Goods may be asked for in diamonds; in gold the copper counts too. A letter needs an addressee and a title.
+TEST_F(MailWindow, APriceIsAskedInDiamondsOrInCoinsAndALetterNeedsItsAddresseeAndTitle) {
+  const Ref<MailWrite> page = WritePage();
+  PutInSlot(page, "Slot1", kIronOrePlace, 5);
+  player.Tap("Send");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CWSendMailReq>(), 0) << "nobody to send to";
+  EXPECT_EQ(player.Alert(), "");
+  page->SetData("Tomas Reed", 500002);
+  page->title->SetText("");
+  player.Tap("Send");
+  EXPECT_EQ(player.Alert(), "Please give the letter a title.");
+  player.Type("Title", "Ore");
+
+  player.Tap("Diamonds").Tap("DiamondField").Tap("Key2").Tap("Key5");
+  page->numPanel->Hide();
+  player.Tap("Send");
+  EXPECT_THAT(player.Alert(), HasSubstr("Send these goods to Tomas Reed for"));
+  player.Tap("OK");
+  const auto inDiamonds = server.Expect<ProtoBuf::CWSendMailReq>();
+  EXPECT_EQ(inDiamonds.sellType(), 2u);
+  EXPECT_EQ(inDiamonds.sellNum(), 25u);
+
+  player.Tap("Gold").Tap("CopperField").Tap("Key7");
+  page->numPanel->Hide();
+  player.Tap("Send").Tap("OK");
+  const auto inCoins = server.Expect<ProtoBuf::CWSendMailReq>();
+  EXPECT_EQ(inCoins.sellType(), 1u);
+  EXPECT_EQ(inCoins.sellNum(), 7u);
+}
+
 // A slot opens the bag's tradable goods, with no count until one is chosen; emptied, the slot shows its plus again
 // and the list its whole stack.
 TEST_F(MailWindow, AnEmptiedSlotGivesItsGoodsBackToTheList) {
@@ -452,6 +630,13 @@ TEST_F(MailWindow, AnEmptiedSlotGivesItsGoodsBackToTheList) {
   EXPECT_TRUE(page->item1->add->IsActiveInHierarchy()) << "the plus of an empty slot";
   EXPECT_THAT(player.Texts(WinID::Mail), testing::Contains("45"));
   EXPECT_THAT(player.Texts(WinID::Mail), testing::Not(testing::Contains("40")));
+
+  // A whole stack left the list; emptied, its slot puts it back.
+  PutInSlot(page, "Slot1", kBrothPlace, 3);
+  ASSERT_FALSE(mails.GetItemByGid(kBrothPlace));
+  page->item1->DelItem();
+  ASSERT_TRUE(mails.GetItemByGid(kBrothPlace));
+  EXPECT_EQ(mails.GetItemByGid(kBrothPlace)->num, 3);
 }
 
 // A slot tapped while the contacts are open puts the item panel in their place. The panel ticks only the item chosen,
@@ -486,6 +671,35 @@ TEST_F(MailWindow, TheItemPanelTicksTheChoiceTakesATypedCountAndOffersTheNextSlo
   EXPECT_FALSE(player.CanTap("Max")) << "the count box closes";
   EXPECT_TRUE(page->item2->bgsel->IsActiveSelf()) << "the next slot is offered";
   EXPECT_FALSE(page->item3->bgsel->IsActiveSelf());
+}
+
+// Leaving the write page forgets the letter begun there, and gives its goods back.
+TEST_F(MailWindow, LeavingTheWritePageForgetsTheLetter) {
+  const Ref<MailWrite> page = WritePage();
+  player.Type("To", "Ada Brook").Type("Title", "Ore").Type("Body", "Cheap.");
+  PutInSlot(page, "Slot1", kIronOrePlace, 5);
+  player.Tap("Inbox");
+  server.Settle();
+  player.Tap("Write");
+  EXPECT_EQ(page->title->GetText(), "");
+  EXPECT_EQ(page->sender->GetText(), "");
+  EXPECT_EQ(page->content->GetText(), "");
+  EXPECT_FALSE(page->item1->hasItem());
+  EXPECT_EQ(mails.GetItemByGid(kIronOrePlace)->num, 45);
+  EXPECT_TRUE(player.Sees("Put an item in a slot to ask a price"));
+}
+
+// Cancelling the count puts nothing in the slot and leaves the stack whole.
+TEST_F(MailWindow, CancellingTheCountPutsNothingInTheSlot) {
+  const Ref<MailWrite> page = WritePage();
+  player.Tap("Slot1/item");
+  page->addItem->SelIndex(0, mails.GetItemByGid(kIronOrePlace));
+  ASSERT_TRUE(player.CanTap("Max"));
+  player.Tap("Cancel");
+  EXPECT_FALSE(player.CanTap("Max")) << "the count box closes";
+  EXPECT_FALSE(page->item1->hasItem());
+  EXPECT_TRUE(page->item1->add->IsActiveInHierarchy());
+  EXPECT_EQ(mails.GetItemByGid(kIronOrePlace)->num, 45);
 }
 
 TEST_F(MailWindow, TheKeypadWritesGroupedDigits) {

@@ -122,6 +122,17 @@ TEST_F(Rename, TypingDropsDotsAndSpaces) {
   EXPECT_EQ(player.Window<UIChangeName>(WinID::ChangeName)->Input->GetText(), "abc");
 }
 
+// Cancel closes the window and sends nothing; the field is empty when it opens again.
+TEST_F(Rename, CancelSendsNothingAndTheFieldStartsEmpty) {
+  server.Mute<ChangeNameReq>();
+  OpenFor(0);
+  player.Type("NewName", "Newname");
+  player.Tap("Cancel");
+  EXPECT_FALSE(player.Shows(WinID::ChangeName));
+  EXPECT_EQ(server.Unexpected<ChangeNameReq>(), 0);
+  EXPECT_EQ(OpenFor(0)->Input->GetText(), "");
+}
+
 TEST_F(Rename, WithoutTheItemNothingIsSent) {
   const Ref<UIChangeName> window = OpenFor(0);
   SandboxBag& bag = SandboxBag::Of(server);
@@ -189,6 +200,23 @@ TEST_F(Rename, TheReplyRenamesThePlayerAndClosesTheWindow) {
   server.Settle();
   EXPECT_EQ(member->unionName, "Riverguard");
   EXPECT_EQ(stranger->unionName, strangersGuild);
+  EXPECT_TRUE(player.Shows(WinID::ChangeName));
+
+  // The player's own guild renamed: the window's work is done.
+  GameData::playerProperty()->set_unionID(555);
+  guild.set_cid(555);
+  server.Push(guild);
+  server.Settle();
+  EXPECT_FALSE(player.Shows(WinID::ChangeName));
+
+  // Another player renamed is renamed where he stands, and the player keeps his name.
+  ChangeNameRsp other = done;
+  other.set_cid(stranger->id);
+  other.set_name("Tomas Newname");
+  server.Push(other);
+  server.Settle();
+  EXPECT_EQ(stranger->name, "Tomas Newname");
+  EXPECT_EQ(GameData::playerProperty()->name, "Newname");
 }
 
 SWEEP_WINDOW(ChangeName) {
