@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/Map.h"
+#include "engine/toolkit/controls/ProgressBar.h"
 #include "features/shared/invites/InstanceRoomRecvInviteUI.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/shared/members/InstanceCharInfoLibrary.h"
@@ -9,6 +10,7 @@
 #include "features/team/UITeamMgr.h"
 #include "hud/tracker/BindTaskAndTeamData.h"
 #include "hud/tracker/MainTeamItemUI.h"
+#include "protocol/Common.h"
 #include "protocol/Instances.h"
 #include "protocol/Team.h"
 #include "tests/features/team/TeamWindow.h"
@@ -85,6 +87,20 @@ class MembersInWorld : public InWorld {
     return rows;
   }
 
+  // The tracker's row of that member: its level and the share of its hit points.
+  std::pair<std::string, float> LevelAndHitPoints(std::string_view name) {
+    TrackerRows();
+    for (const Ref<MainTeamItemUI>& cell :
+         player.Find("Tracker/m_ContentTeam")->GetComponentsInChildren<MainTeamItemUI>()) {
+      const Ref<Node> row = cell->GetNode();
+      if (row->RequireChild("nameObj")->GetComponent<sp2dUILabel>()->GetText() != name) continue;
+      return {row->RequireChild("lvObj")->GetComponent<sp2dUILabel>()->GetText(),
+              row->RequireChild("hpObj")->GetComponent<ProgressBar>()->Value()};
+    }
+    ADD_FAILURE() << name << " has no row";
+    return {};
+  }
+
   static TeamMemberInfo Member(uint64_t id, std::string name, bool follows, bool online = true) {
     TeamMemberInfo info;
     info.set_playerId(id);
@@ -153,6 +169,50 @@ TEST_F(MembersInWorld, TheOthersOfAnInstanceArriveOnlineAndAlive) {
 
   arrive();
   EXPECT_THAT(TrackerRows(), testing::UnorderedElementsAre("Lina Holt", "Tomas Reed"));
+}
+
+// A member's level and hit points follow the team's notices of its attributes; at no hit points it has fallen.
+TEST_F(MembersInWorld, ATeamMembersRowFollowsItsLevelAndHitPoints) {
+  InTomasTeam(false, true, false);
+  WCMemberHpUpdateNotify change;
+  change.set_memberId(kLina);
+  for (const auto& [attr, value] :
+       {std::pair{PlayerAttr::P_HP, 50u}, {PlayerAttr::P_MAX_HP, 200u}, {PlayerAttr::P_LEVEL, 31u}}) {
+    Attr& entry = change.attrChange().Emplace();
+    entry.set_AttrNum(static_cast<uint32_t>(attr));
+    entry.set_Attrvalue(value);
+  }
+  server.Push(change);
+  EXPECT_EQ(LevelAndHitPoints("Lina Holt"), std::pair(std::string("31"), 0.25f));
+  change.attrChange().Clear();
+  Attr& fallen = change.attrChange().Emplace();
+  fallen.set_AttrNum(static_cast<uint32_t>(PlayerAttr::P_HP));
+  fallen.set_Attrvalue(0);
+  server.Push(change);
+  EXPECT_THAT(TrackerRows(), testing::UnorderedElementsAre("Tomas Reed", "Lina Holt, dieObj"));
+  EXPECT_EQ(LevelAndHitPoints("Lina Holt"), std::pair(std::string("31"), 0.0f));
+}
+
+// In an instance without a team, the server's notices of levels and hit points reach the others' rows.
+TEST_F(MembersInWorld, AnInstancesNoticesCarryTheOthersLevelsAndHitPoints) {
+  SceneMgr::Inst().mapConfig->mapInitScript = "DuplicateScene";
+  Duplicate_NotifyCharRsp members;
+  DupCharProto& lina = members.mutable_char_info().all_char().Emplace();
+  lina.set_cid(kLina);
+  lina.set_name("Lina Holt");
+  server.Push(members);
+  Duplicate_NotifyCharLevRsp level;
+  DupCharLevProto& grown = level.mutable_char_lev().all_lev().Emplace();
+  grown.set_cid(kLina);
+  grown.set_level(23);
+  server.Push(level);
+  Duplicate_NotifyCharHpRsp hitPoints;
+  DupCharHpProto& hurt = hitPoints.mutable_char_hp().all_hp().Emplace();
+  hurt.set_cid(kLina);
+  hurt.set_hp(30);
+  hurt.set_max_hp(120);
+  server.Push(hitPoints);
+  EXPECT_EQ(LevelAndHitPoints("Lina Holt"), std::pair(std::string("23"), 0.25f));
 }
 
 // The leader's call to follow lasts half a minute in the invitations window; refused, it goes at once, saying so.
