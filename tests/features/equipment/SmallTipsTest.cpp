@@ -78,6 +78,30 @@ TEST_F(QuickUse, ClosesForItsOwnTaskOrForAll) {
   EXPECT_TRUE(offer.itemlist.IsEmpty());
 }
 
+// A spent stack at the head of the queue is passed over for the next; letting the offer go forgets all of it.
+TEST_F(QuickUse, PassesOverASpentStackAndForgetsAllWhenLetGo) {
+  const Ptr<BagItem> rolls = Carry(kRoll, 1);
+  const Ptr<BagItem> cakes = Carry(kCake, 3);
+  UseItemTipsUI::addUseItem(rolls);
+  UseItemTipsUI::addUseItem(cakes);
+  rolls->num = 0;
+  UseItemTipsUI::addUseItem(cakes);
+  player.Settle();
+  player.Tap("UseItem");
+  const PackageUseReq used = server.Expect<PackageUseReq>();
+  EXPECT_EQ(used.index(), static_cast<int32_t>(cakes->gid));
+  EXPECT_EQ(used.num(), 3);
+  EXPECT_FALSE(UseItemTipsUI::IsVisible());
+
+  UseItemTipsUI::addUseItem(Carry(kRoll, 2));
+  UseItemTipsUI::addUseItem(Carry(kCake, 2));
+  player.Tap("DismissUseItem");
+  EXPECT_FALSE(UseItemTipsUI::IsVisible());
+  EXPECT_FALSE(player.Find("UseItem"));
+  EXPECT_TRUE(offer.itemlist.IsEmpty());
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+}
+
 TEST(VoucherTips, TheContentIsAtLeastTheRoomOfItsTemplate) {
   for (const auto& [info, content] : {std::pair(300.0f, 430.0f), {500.0f, 530.0f}, {0.0f, 430.0f}}) {
     EXPECT_EQ(VoucherItemTipsUI::ContentHeight(info), content) << info;
