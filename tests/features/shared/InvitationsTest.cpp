@@ -157,6 +157,10 @@ TEST_F(InstanceInvitations, TheLeadersCountDownStartsAgainWithEachInvitationTake
   question->instanceid = kFortCellars;
   question->areaid = 7200124;
   player.Open(WinID::InstanceInvite, question);
+  player.Tap("Not now");
+  EXPECT_FALSE(player.Shows(WinID::InstanceInvite));
+  EXPECT_EQ(server.Unexpected<Duplicate_InviteReq>(), 0) << "not asked, not sent";
+  player.Open(WinID::InstanceInvite, question);
   server.Mute<Duplicate_InviteReq>();
   player.Tap("Invite");
   server.Expect<Duplicate_InviteReq>();

@@ -6,9 +6,12 @@
 #include "features/guild/GuildData.h"
 #include "features/guild/UnionInviteItem.h"
 #include "features/instances/rooms/RoomMgr.h"
+#include "features/instances/rooms/RoomInviteItem.h"
 #include "features/settings/SettingData.h"
 #include "features/shared/invites/InstanceRoomRecvInviteItemUI.h"
 #include "features/shared/invites/InstanceRoomRecvInviteUI.h"
+#include "features/team/FollowInviteItem.h"
+#include "features/team/UITeamMgr.h"
 #include "protocol/Arena.h"
 #include "protocol/Guild.h"
 #include "protocol/GuildAffairs.h"
@@ -16,6 +19,8 @@
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 namespace {
@@ -161,6 +166,42 @@ TEST_F(ReceivedInvitations, EachOpeningUnfoldsTheOldestAlone) {
   player.Close(WinID::RecvRoomInvite);
   player.Open(WinID::RecvRoomInvite);
   EXPECT_THAT(Folds(), ElementsAre("Tomas Reed zudui_qiz2", "Ada Brook zudui_fangj1"));
+}
+
+// Accepted, a room's invitation sends the player to the Room Keeper and leaves the list; the window closes.
+TEST_F(ReceivedInvitations, AnAcceptedRoomSendsThePlayerToTheRoomKeeper) {
+  server.Push(Room(3));
+  player.Open(WinID::RecvRoomInvite);
+  player.Tap("AcceptInvite");
+  EXPECT_FALSE(player.Shows(WinID::RecvRoomInvite));
+  EXPECT_TRUE(RoomMgr::Inst().isInAuto);
+  EXPECT_EQ(RoomMgr::Inst().InviteLib()->Count(), 0);
+  EXPECT_EQ(server.Unexpected<Room_ReplyInviteReq>(), 0) << "the answer waits for the walk's end";
+}
+
+// Refusing all lets the leader's call to follow go too; the window's own button closes it.
+TEST_F(ReceivedInvitations, RefusingAllLetsTheCallToFollowGo) {
+  WCUpdateTeamInfoNotify team;
+  team.mutable_teamInfo().set_id(7);
+  team.mutable_teamInfo().set_leaderId(500002);
+  for (const uint64_t id : {uint64_t{500002}, GameData::playerProperty()->id}) {
+    TeamMemberInfo& member = team.mutable_teamInfo().memberList().Emplace();
+    member.set_playerId(id);
+    member.set_online(true);
+  }
+  server.Push(team);
+  WCTeamFollowNotify call;
+  call.set_leaderId(500002);
+  server.Push(call);
+  player.Open(WinID::RecvRoomInvite);
+  ASSERT_TRUE(player.Sees("Your leader asks you to follow."));
+  player.Tap("Refuse all");
+  EXPECT_FALSE(UITeamMgr::Inst().nowInviteItem());
+  EXPECT_EQ(server.Unexpected<CWTeamEnsureFollowReq>(), 0);
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Your leader asks you to follow."));
+  player.Tap("Close");
+  EXPECT_FALSE(player.Shows(WinID::RecvRoomInvite));
 }
 
 // Turning on the refusal of room invitations drops the rooms from the open window at once.
