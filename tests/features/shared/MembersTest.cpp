@@ -193,6 +193,28 @@ TEST_F(MembersInWorld, ATeamMembersRowFollowsItsLevelAndHitPoints) {
   EXPECT_EQ(LevelAndHitPoints("Lina Holt"), std::pair(std::string("31"), 0.0f));
 }
 
+// A fallen member follows no more; when the leader falls, nobody follows, the player included.
+TEST_F(MembersInWorld, WhenTheLeaderFallsNobodyFollows) {
+  InTomasTeam(true, true, true);
+  const auto hitPoints = [&](uint64_t id, uint32_t value) {
+    WCMemberHpUpdateNotify change;
+    change.set_memberId(id);
+    Attr& hp = change.attrChange().Emplace();
+    hp.set_AttrNum(static_cast<uint32_t>(PlayerAttr::P_HP));
+    hp.set_Attrvalue(value);
+    server.Push(change);
+  };
+  hitPoints(kLina, 0);
+  EXPECT_THAT(TrackerRows(), testing::UnorderedElementsAre("Tomas Reed", "Lina Holt, dieObj"));
+  EXPECT_TRUE(UITeamMgr::Inst().isFollow()) << "another member's fall leaves the player following";
+
+  hitPoints(kLina, 80);
+  InTomasTeam(true, true, true);
+  hitPoints(kTomas, 0);
+  EXPECT_THAT(TrackerRows(), testing::UnorderedElementsAre("Tomas Reed, dieObj", "Lina Holt"));
+  EXPECT_FALSE(UITeamMgr::Inst().isFollow());
+}
+
 // In an instance without a team, the server's notices of levels and hit points reach the others' rows.
 TEST_F(MembersInWorld, AnInstancesNoticesCarryTheOthersLevelsAndHitPoints) {
   SceneMgr::Inst().mapConfig->mapInitScript = "DuplicateScene";
