@@ -193,8 +193,8 @@ TEST_F(MembersInWorld, ATeamMembersRowFollowsItsLevelAndHitPoints) {
   EXPECT_EQ(LevelAndHitPoints("Lina Holt"), std::pair(std::string("31"), 0.0f));
 }
 
-// A fallen member follows no more; when the leader falls, nobody follows, the player included.
-TEST_F(MembersInWorld, WhenTheLeaderFallsNobodyFollows) {
+// A fallen member follows no more; when the leader falls or goes offline, nobody follows, the player included.
+TEST_F(MembersInWorld, WhenTheLeaderFallsOrGoesOfflineNobodyFollows) {
   InTomasTeam(true, true, true);
   const auto hitPoints = [&](uint64_t id, uint32_t value) {
     WCMemberHpUpdateNotify change;
@@ -212,6 +212,20 @@ TEST_F(MembersInWorld, WhenTheLeaderFallsNobodyFollows) {
   InTomasTeam(true, true, true);
   hitPoints(kTomas, 0);
   EXPECT_THAT(TrackerRows(), testing::UnorderedElementsAre("Tomas Reed, dieObj", "Lina Holt"));
+  EXPECT_FALSE(UITeamMgr::Inst().isFollow());
+
+  // A leader who goes offline is followed no more either; another member's going leaves the others following.
+  hitPoints(kTomas, 80);
+  InTomasTeam(true, true, true);
+  WCMemberStatusNotify away;
+  away.set_playerId(kLina);
+  away.set_status(2);
+  server.Push(away);
+  EXPECT_THAT(TrackerRows(), testing::UnorderedElementsAre("Tomas Reed", "Lina Holt, noOnlineObj"));
+  EXPECT_TRUE(UITeamMgr::Inst().isFollow());
+  away.set_playerId(kTomas);
+  server.Push(away);
+  EXPECT_THAT(TrackerRows(), testing::UnorderedElementsAre("Tomas Reed, noOnlineObj", "Lina Holt, noOnlineObj"));
   EXPECT_FALSE(UITeamMgr::Inst().isFollow());
 }
 
