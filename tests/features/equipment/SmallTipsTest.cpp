@@ -65,6 +65,18 @@ TEST_F(QuickUse, OffersTheTaskFirstThenEachItemOnceAsItsKindAsks) {
   EXPECT_FALSE(UseItemTipsUI::IsVisible());
   // An offer for an item that the bag lacks shows nothing.
   EXPECT_FALSE(UseItemTipsUI::SetUseItem(181599999, 77, 1));
+  UseItemTipsUI::addUseItem(181599999);
+  EXPECT_FALSE(UseItemTipsUI::IsVisible());
+}
+
+// A task's offer without an item repeats the task's last request.
+TEST_F(QuickUse, AnOfferWithoutAnItemRepeatsTheLastRequest) {
+  Carry(kCake, 7);
+  EXPECT_TRUE(UseItemTipsUI::SetUseItem(kCake, 55, 2));
+  EXPECT_EQ(Use(), 2);
+  EXPECT_TRUE(UseItemTipsUI::SetUseItem(0, 56, 5));
+  EXPECT_TRUE(UseItemTipsUI::IsVisible());
+  EXPECT_EQ(Use(), 2);
 }
 
 TEST_F(QuickUse, ClosesForItsOwnTaskOrForAll) {

@@ -131,6 +131,14 @@ TEST_F(InstanceInvitations, TheLeaderSeesTheAnswersAsTheyCome) {
   player.Settle();
   EXPECT_TRUE(player.Sees("Waiting for the team"));
   EXPECT_THAT(Cells(), UnorderedElementsAre("Aldric leader yes", "Lina Holt waiting", "free"));
+
+  // The leader is never waited for, whatever the answer says.
+  Duplicate_InviteStateUpdate again;
+  again.mutable_state_lst().all_state().Emplace().set_cid(Self());
+  again.mutable_state_lst().all_state().Emplace().set_cid(kLina);
+  server.Push(again);
+  player.Settle();
+  EXPECT_THAT(Cells(), UnorderedElementsAre("Aldric leader", "Lina Holt waiting", "free"));
 }
 
 // A member's count-down runs on under the answers: the window goes ten seconds after the invitation came.

@@ -1,12 +1,14 @@
 // The window of every invitation received and not yet answered: rooms, teams, guilds and the leader's call to follow.
 #include <gmock/gmock.h>
 
+#include "config/ConfigMgr.h"
+#include "config/tables/Duplicate.h"
 #include "engine/scene/Clock.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/UnionInviteItem.h"
-#include "features/instances/rooms/RoomMgr.h"
 #include "features/instances/rooms/RoomInviteItem.h"
+#include "features/instances/rooms/RoomMgr.h"
 #include "features/settings/SettingData.h"
 #include "features/shared/invites/InstanceRoomRecvInviteItemUI.h"
 #include "features/shared/invites/InstanceRoomRecvInviteUI.h"
@@ -170,13 +172,28 @@ TEST_F(ReceivedInvitations, EachOpeningUnfoldsTheOldestAlone) {
 
 // Accepted, a room's invitation sends the player to the Room Keeper and leaves the list; the window closes.
 TEST_F(ReceivedInvitations, AnAcceptedRoomSendsThePlayerToTheRoomKeeper) {
+  ConfigMgr::GetDuplicateDuplicateCfg(7300202)->levelLimit = 15;
   server.Push(Room(3));
   player.Open(WinID::RecvRoomInvite);
+  EXPECT_THAT(OpenTexts(), IsSupersetOf({"Ada Brook", "Sunken Crypt", "15", "None"}));
+  EXPECT_THAT(OpenTexts(), Not(Contains("No target chosen yet")));
   player.Tap("AcceptInvite");
   EXPECT_FALSE(player.Shows(WinID::RecvRoomInvite));
   EXPECT_TRUE(RoomMgr::Inst().isInAuto);
   EXPECT_EQ(RoomMgr::Inst().InviteLib()->Count(), 0);
   EXPECT_EQ(server.Unexpected<Room_ReplyInviteReq>(), 0) << "the answer waits for the walk's end";
+}
+
+// A team's invitation lapses after half a minute and leaves the open window by itself.
+TEST_F(ReceivedInvitations, ATeamsInvitationLapsesAfterHalfAMinute) {
+  server.Push(Team());
+  player.Open(WinID::RecvRoomInvite);
+  RunSeconds(29);
+  EXPECT_TRUE(player.Sees("Refuse (1)"));
+  RunSeconds(1.5f);
+  EXPECT_FALSE(player.Sees("Tomas Reed"));
+  EXPECT_TRUE(player.Sees("No invitations"));
+  EXPECT_TRUE(player.Shows(WinID::RecvRoomInvite)) << "a lapse is no refusal";
 }
 
 // Refusing all lets the leader's call to follow go too; the window's own button closes it.
