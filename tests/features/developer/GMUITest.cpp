@@ -178,6 +178,27 @@ TEST_F(InWorld, TheLogShowsItsLastTenLinesAndHearsNothingWhileHidden) {
   TakeErrors();  // the lines written here on purpose
 }
 
+// The bundles that the client runs itself send nothing: the task bag's log, and the freeing of unused assets.
+TEST_F(InWorld, TheConsolesOwnBundlesRunHereAndSendNothing) {
+  GlobalSettings::ShowLoginChange = true;
+  ConfigMgr::Inst().GMCommandCommon.Put({.Id = 4, .des = "Log the task bag", .Key = {"PrintTastConsole"}});
+  ConfigMgr::Inst().GMCommandCommon.Put({.Id = 5, .des = "Free memory", .Key = {"debug_mode"}});
+  player.Open(WinID::GM).Tap("Log the task bag");
+  EXPECT_TRUE(Logged("task=="));
+  player.Tap("Free memory");
+  EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_GM), 0);
+}
+
+// Four corners in turn open the console; the upper left tapped out of turn starts a new count from itself.
+TEST_F(InWorld, TheUpperLeftCornerStartsTheCountAgain) {
+  GlobalSettings::ShowLoginChange = true;
+  for (const Vec2& tap :
+       {Vec2(-630, 355), Vec2(630, 355), Vec2(-630, 355), Vec2(630, 355), Vec2(630, -355), Vec2(-630, -355)}) {
+    player.TapAt(tap);
+  }
+  EXPECT_TRUE(player.Shows(WinID::GM));
+}
+
 TEST_F(InWorld, TheConsoleFitsASmallScreen) {
   GlobalSettings::ShowLoginChange = true;
   const OffScreen small(854, 480);
