@@ -7,10 +7,15 @@
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/shared/members/InstanceCharInfoLibrary.h"
 #include "features/social/SocialItem.h"
+#include "features/team/CreateTeamIwinParam.h"
 #include "features/team/UITeamMgr.h"
+#include "features/team/windows/BindCreateTeamInviteJoinData.h"
+#include "features/team/windows/CreateTeamMainUI.h"
 #include "hud/tracker/BindTaskAndTeamData.h"
 #include "hud/tracker/MainTeamItemUI.h"
 #include "protocol/Common.h"
+#include "protocol/Guild.h"
+#include "protocol/GuildAffairs.h"
 #include "protocol/Instances.h"
 #include "protocol/Team.h"
 #include "tests/features/team/TeamWindow.h"
@@ -227,6 +232,48 @@ TEST_F(MembersInWorld, WhenTheLeaderFallsOrGoesOfflineNobodyFollows) {
   server.Push(away);
   EXPECT_THAT(TrackerRows(), testing::UnorderedElementsAre("Tomas Reed, noOnlineObj", "Lina Holt, noOnlineObj"));
   EXPECT_FALSE(UITeamMgr::Inst().isFollow());
+}
+
+// The guild tab of the team's invitation panel offers the guild's members who are online, with their figures, and
+// neither the player nor a member of the team.
+TEST_F(MembersInWorld, TheGuildsOnlineMembersAreOfferedForTheTeamWithTheirFigures) {
+  UITeamMgr::Inst().RequestCreateTeam();
+  server.Settle();
+  Await("the team", [] { return UITeamMgr::Inst().isHaveTeam; });
+  GameData::playerProperty()->set_unionID(1001);
+  const auto teamTab = New<CreateTeamIwinParam>();
+  teamTab->m_Type = 1;
+  player.Open(WinID::CreateTeam, teamTab).Tap("InviteSlot1");
+  server.Mute<Union_OnlineMemberReq>();
+  player.Tap("Guild");
+  server.Expect<Union_OnlineMemberReq>();
+  Union_OnlineMemberRsp online;
+  for (const auto& [id, name] :
+       {std::pair<uint64_t, std::string>{kLina, "Lina Holt"}, {GameData::playerProperty()->id, "Aldric"}}) {
+    UnionOnlineInfoProto& member = online.mutable_online().online_lst().Emplace();
+    member.set_cid(id);
+    member.set_name(name);
+    member.set_level(27);
+    member.set_fight(3170);
+    member.set_prof(2);
+    member.set_sex(1);
+  }
+  server.Reply(online);
+  player.Settle();
+  const auto panel = player.Window<CreateTeamMainUI>(WinID::CreateTeam)
+                         ->GetNode()
+                         ->GetComponentInChildren<BindCreateTeamInviteJoinData>();
+  ASSERT_EQ(panel->Candidates()->mList.Count(), 1) << "the player is not offered";
+  const Ptr<InstanceCharInfoItem> lina = panel->Candidates()->GetItemByID(kLina);
+  ASSERT_TRUE(lina);
+  EXPECT_EQ(lina->name, "Lina Holt");
+  EXPECT_EQ(lina->level, 27);
+  EXPECT_EQ(lina->vocation, 2);
+  EXPECT_EQ(lina->sex, 1);
+  EXPECT_TRUE(lina->isOnline());
+  EXPECT_EQ(lina->campid, GameData::playerProperty()->campID());
+  EXPECT_TRUE(player.Sees("Lina Holt"));
+  EXPECT_TRUE(player.Sees("3170"));
 }
 
 // In an instance without a team, the server's notices of levels and hit points reach the others' rows.
