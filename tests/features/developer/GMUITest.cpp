@@ -60,6 +60,7 @@ TEST_F(InWorld, TheGameMastersConsoleOpensOnlyForDevelopersAndSendsItsCommands) 
   player.Tap("A veteran in company");
   EXPECT_EQ(expectCommand().gmCmd(), "level");
   EXPECT_EQ(expectCommand().gmCmd(), "crowd");
+  EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_GM), 0) << "a bundle sends its lines and no more";
 
   player.Tap("Show the log");
   ASSERT_TRUE(RunUntil([] { return !Scene::FindComponents<DebugConsole>().IsEmpty(); }));

@@ -3,6 +3,7 @@
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Duplicate.h"
+#include "engine/scene/Clock.h"
 #include "features/shared/invites/InstanceInviteItemUI.h"
 #include "features/shared/invites/InstanceInviteParam.h"
 #include "protocol/Instances.h"
@@ -12,6 +13,7 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -200,6 +202,18 @@ TEST_F(InstanceInvitations, AnInstanceNotOpenToThePlayerIsNotAccepted) {
   EXPECT_EQ(server.Unexpected<Duplicate_ReplyInviteReq>(), 0);
   RunSeconds(10.5f);
   EXPECT_FALSE(player.Shows(WinID::InstanceInvite));
+}
+
+// A refused invitation closes its window, and the window takes with it the mark of a map change still waiting, so the
+// next change goes at once.
+TEST_F(InstanceInvitations, ClosingTheWindowClearsAWaitingMapChange) {
+  Team(kTomas);
+  Invited(kBarrow);
+  SceneMgr::Inst().sendCMDTime = Clock::RealTime();
+  ASSERT_TRUE(SceneMgr::Inst().hasSendCMD());
+  player.Tap("Refuse");
+  EXPECT_FALSE(player.Shows(WinID::InstanceInvite));
+  EXPECT_FALSE(SceneMgr::Inst().hasSendCMD());
 }
 
 }  // namespace
