@@ -72,13 +72,16 @@ class ReceivedInvitations : public InWorld {
         ->GetComponentsInChildren<InstanceRoomRecvInviteItemUI>();
   }
 
-  // Each row as "inviter icon", in the window's order.
+  // Each row as "inviter kind icon", in the window's order.
   std::vector<std::string> Folds() {
     std::vector<std::string> rows;
     for (const auto& row : Rows()) {
       const Ref<Node> node = row->GetNode();
-      rows.push_back(node->FindInTree("Inviter")->GetComponentInChildren<sp2dUILabel>()->GetText() + " " +
-                     node->FindInTree("Fold")->GetComponentInChildren<Sprite>()->SpriteName());
+      std::string shown = node->FindInTree("Inviter")->GetComponentInChildren<sp2dUILabel>()->GetText();
+      for (const char* kind : {"RoomKind", "TeamKind", "GuildKind", "FollowKind"}) {
+        if (node->FindInTree(kind)->IsActiveSelf()) shown += std::string(" ") + kind;
+      }
+      rows.push_back(shown + " " + node->FindInTree("Fold")->GetComponentInChildren<Sprite>()->SpriteName());
     }
     return rows;
   }
@@ -100,14 +103,14 @@ TEST_F(ReceivedInvitations, AGuildInvitationNamesItsGuildAndAcceptingAsksToJoinI
   server.Push(Guild(2));
   player.Open(WinID::RecvRoomInvite);
   EXPECT_THAT(OpenTexts(), IsSupersetOf({"Lina Holt", "18", "2400", "Riverwatch(level 2)"}));
-  EXPECT_THAT(Folds(), ElementsAre("Lina Holt zudui_gongh2"));
+  EXPECT_THAT(Folds(), ElementsAre("Lina Holt GuildKind zudui_gongh2"));
   EXPECT_TRUE(player.CanTap("Refuse"));
   EXPECT_FALSE(player.CanTap("RefuseCounted"));
 
   // The same inviter again, from a grown guild: the row follows at once, folded as a new invitation.
   server.Push(Guild(3));
   RunSeconds(0.3f);
-  EXPECT_THAT(Folds(), ElementsAre("Lina Holt zudui_gongh1"));
+  EXPECT_THAT(Folds(), ElementsAre("Lina Holt GuildKind zudui_gongh1"));
   EXPECT_EQ(Rows()[0]->GetNode()->FindInTree("GuildName")->GetComponent<sp2dUILabel>()->GetText(),
             "Riverwatch(level 3)");
 
@@ -159,15 +162,15 @@ TEST_F(ReceivedInvitations, EachOpeningUnfoldsTheOldestAlone) {
   RunSeconds(2);
   server.Push(Room(3));
   player.Open(WinID::RecvRoomInvite);
-  EXPECT_THAT(Folds(), ElementsAre("Tomas Reed zudui_qiz2", "Ada Brook zudui_fangj1"));
+  EXPECT_THAT(Folds(), ElementsAre("Tomas Reed TeamKind zudui_qiz2", "Ada Brook RoomKind zudui_fangj1"));
   player.Tap(Rows()[1]->GetNode()->FindInTree("Fold"));
-  EXPECT_THAT(Folds(), ElementsAre("Tomas Reed zudui_qiz2", "Ada Brook zudui_fangj2"));
+  EXPECT_THAT(Folds(), ElementsAre("Tomas Reed TeamKind zudui_qiz2", "Ada Brook RoomKind zudui_fangj2"));
   player.Tap(Rows()[0]->GetNode()->FindInTree("Fold"));
-  EXPECT_THAT(Folds(), ElementsAre("Tomas Reed zudui_qiz1", "Ada Brook zudui_fangj2"));
+  EXPECT_THAT(Folds(), ElementsAre("Tomas Reed TeamKind zudui_qiz1", "Ada Brook RoomKind zudui_fangj2"));
 
   player.Close(WinID::RecvRoomInvite);
   player.Open(WinID::RecvRoomInvite);
-  EXPECT_THAT(Folds(), ElementsAre("Tomas Reed zudui_qiz2", "Ada Brook zudui_fangj1"));
+  EXPECT_THAT(Folds(), ElementsAre("Tomas Reed TeamKind zudui_qiz2", "Ada Brook RoomKind zudui_fangj1"));
 }
 
 // Accepted, a room's invitation sends the player to the Room Keeper and leaves the list; the window closes.
@@ -212,6 +215,11 @@ TEST_F(ReceivedInvitations, RefusingAllLetsTheCallToFollowGo) {
   server.Push(call);
   player.Open(WinID::RecvRoomInvite);
   ASSERT_TRUE(player.Sees("Your leader asks you to follow."));
+  EXPECT_THAT(Folds(), ElementsAre(" FollowKind zudui_qiz2"));
+  EXPECT_THAT(OpenTexts(), Contains(testing::StartsWith("Accept, and you walk behind your leader")));
+  EXPECT_THAT(OpenTexts(), Not(Contains(testing::AnyOf("Level", "Fight power", "For"))))
+      << "a call to follow names no inviter and no goal";
+  EXPECT_FALSE(Rows()[0]->GetNode()->FindInTree("Inviter")->IsActiveSelf()) << "nor a head";
   player.Tap("Refuse all");
   EXPECT_FALSE(UITeamMgr::Inst().nowInviteItem());
   EXPECT_EQ(server.Unexpected<CWTeamEnsureFollowReq>(), 0);
