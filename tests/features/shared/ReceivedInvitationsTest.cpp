@@ -163,10 +163,17 @@ TEST_F(ReceivedInvitations, EachOpeningUnfoldsTheOldestAlone) {
   server.Push(Room(3));
   player.Open(WinID::RecvRoomInvite);
   EXPECT_THAT(Folds(), ElementsAre("Tomas Reed TeamKind zudui_qiz2", "Ada Brook RoomKind zudui_fangj1"));
+  // The unfolded card pushes the next row down below itself.
+  const auto cardOf = [](const Ref<InstanceRoomRecvInviteItemUI>& row, const char* part) {
+    return row->GetNode()->FindInTree(part)->GetComponentInChildren<Sprite>()->WorldBounds();
+  };
+  EXPECT_LE(cardOf(Rows()[1], "Folded").Max().y, cardOf(Rows()[0], "Open").Min().y);
   player.Tap(Rows()[1]->GetNode()->FindInTree("Fold"));
   EXPECT_THAT(Folds(), ElementsAre("Tomas Reed TeamKind zudui_qiz2", "Ada Brook RoomKind zudui_fangj2"));
   player.Tap(Rows()[0]->GetNode()->FindInTree("Fold"));
   EXPECT_THAT(Folds(), ElementsAre("Tomas Reed TeamKind zudui_qiz1", "Ada Brook RoomKind zudui_fangj2"));
+  EXPECT_LE(cardOf(Rows()[1], "Open").Max().y, cardOf(Rows()[0], "Folded").Min().y) << "and a folded one lets it up";
+  EXPECT_GT(cardOf(Rows()[1], "Open").Max().y, cardOf(Rows()[0], "Open").Min().y);
 
   player.Close(WinID::RecvRoomInvite);
   player.Open(WinID::RecvRoomInvite);
