@@ -1,14 +1,20 @@
 #include "base/DateTime.h"
+#include "base/Text.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/GMCommand.h"
 #include "core/GlobalSettings.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/controls/TextInput.h"
 #include "features/developer/DebugConsole.h"
 #include "features/tasks/TaskAutoLogic.h"
 #include "features/tasks/windows/TaskUIMgr.h"
 #include "login/LoginMgr.h"
 #include "protocol/Character.h"
+#include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
@@ -54,6 +60,7 @@ TEST_F(InWorld, TheGameMastersConsoleOpensOnlyForDevelopersAndSendsItsCommands) 
   player.Tap("A veteran in company");
   EXPECT_EQ(expectCommand().gmCmd(), "level");
   EXPECT_EQ(expectCommand().gmCmd(), "crowd");
+  EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_GM), 0) << "a bundle sends its lines and no more";
 
   player.Tap("Show the log");
   ASSERT_TRUE(RunUntil([] { return !Scene::FindComponents<DebugConsole>().IsEmpty(); }));
@@ -114,6 +121,83 @@ TEST_F(InWorld, TheConsoleShowsTheLoginsMarksAndMoments) {
   player.Type("m_Line", "PrintLastTime=1").Tap("Send");
   EXPECT_TRUE(player.Sees(DateTime::FromUnixSeconds(86400).ToString()));
   EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_GM), 0) << "nothing goes to the server";
+}
+
+// A command's button fills in its name and shows its form; what the table does not know, or asks no count of, goes
+// out as typed, and an empty line sends nothing.
+TEST_F(InWorld, TheConsoleSendsWhatItDoesNotCheckAndNothingForAnEmptyLine) {
+  GlobalSettings::ShowLoginChange = true;
+  ConfigMgr::Inst().GMCommandGMCommand.Put({.ID = 4, .Key = "heal", .btnDes = "Heal", .ParamCount = 0});
+  player.Open(WinID::GM);
+  player.Tap("Give an item");
+  EXPECT_TRUE(player.Sees("@additem,item,count")) << "the form";
+  EXPECT_EQ(player.Find("m_Line")->GetComponent<TextInput>()->GetText(), "@additem");
+
+  const auto sent = [&] { return server.Expect<LogicGM>(ClientToServerCmd::CLIENT_TO_LOGIC_GM); };
+  player.Type("m_Line", " @ ").Tap("Send");
+  EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_GM), 0);
+  EXPECT_EQ(player.Alert(), "");
+  player.Type("m_Line", "@weather,rain").Tap("Send");
+  const LogicGM unknown = sent();
+  EXPECT_EQ(unknown.gmCmd(), "weather");
+  EXPECT_THAT(unknown.agrs(), ElementsAre("rain"));
+  player.Type("m_Line", "@heal,1,2").Tap("Send");
+  const LogicGM free = sent();
+  EXPECT_EQ(free.gmCmd(), "heal");
+  EXPECT_THAT(free.agrs(), ElementsAre("1", "2"));
+}
+
+// The log shows the last ten lines, each on one line and cut to its length; hidden, it hears nothing, and shown
+// again it goes on from where it was.
+TEST_F(InWorld, TheLogShowsItsLastTenLinesAndHearsNothingWhileHidden) {
+  GlobalSettings::ShowLoginChange = true;
+  player.Open(WinID::GM).Tap("Show the log");
+  ASSERT_TRUE(RunUntil([] { return !Scene::FindComponents<DebugConsole>().IsEmpty(); }));
+  const auto shown = [] {
+    RunFrames(2);
+    const auto consoles = Scene::FindComponents<DebugConsole>();
+    if (consoles.IsEmpty() || !consoles[0]->GetNode()->IsActiveInHierarchy()) return List<std::string>();
+    return List<std::string>(Split(consoles[0]->GetNode()->GetComponentInChildren<sp2dUILabel>()->GetText(), '\n'));
+  };
+  LogError("first\nsecond");
+  LogError("{}", std::string(200, 'x'));
+  for (int i = 1; i <= 9; ++i) LogError("entry {}", i);
+  List<std::string> lines = shown();
+  ASSERT_EQ(lines.Count(), 10);
+  EXPECT_EQ(lines[0], std::string(140, 'x')) << "the oldest line went";
+  EXPECT_EQ(lines[9], "entry 9");
+
+  player.Tap("Hide the log");
+  EXPECT_THAT(shown(), testing::IsEmpty());
+  LogError("while hidden");
+  player.Tap("Show the log");
+  lines = shown();
+  ASSERT_EQ(lines.Count(), 10);
+  EXPECT_EQ(lines[9], "entry 9");
+  LogError("first\nsecond");
+  EXPECT_EQ(shown()[9], "first second");
+  TakeErrors();  // the lines written here on purpose
+}
+
+// The bundles that the client runs itself send nothing: the task bag's log, and the freeing of unused assets.
+TEST_F(InWorld, TheConsolesOwnBundlesRunHereAndSendNothing) {
+  GlobalSettings::ShowLoginChange = true;
+  ConfigMgr::Inst().GMCommandCommon.Put({.Id = 4, .des = "Log the task bag", .Key = {"PrintTastConsole"}});
+  ConfigMgr::Inst().GMCommandCommon.Put({.Id = 5, .des = "Free memory", .Key = {"debug_mode"}});
+  player.Open(WinID::GM).Tap("Log the task bag");
+  EXPECT_TRUE(Logged("task=="));
+  player.Tap("Free memory");
+  EXPECT_EQ(server.Unexpected(ClientToServerCmd::CLIENT_TO_LOGIC_GM), 0);
+}
+
+// Four corners in turn open the console; the upper left tapped out of turn starts a new count from itself.
+TEST_F(InWorld, TheUpperLeftCornerStartsTheCountAgain) {
+  GlobalSettings::ShowLoginChange = true;
+  for (const Vec2& tap :
+       {Vec2(-630, 355), Vec2(630, 355), Vec2(-630, 355), Vec2(630, 355), Vec2(630, -355), Vec2(-630, -355)}) {
+    player.TapAt(tap);
+  }
+  EXPECT_TRUE(player.Shows(WinID::GM));
 }
 
 TEST_F(InWorld, TheConsoleFitsASmallScreen) {

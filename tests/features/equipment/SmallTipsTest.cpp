@@ -65,6 +65,18 @@ TEST_F(QuickUse, OffersTheTaskFirstThenEachItemOnceAsItsKindAsks) {
   EXPECT_FALSE(UseItemTipsUI::IsVisible());
   // An offer for an item that the bag lacks shows nothing.
   EXPECT_FALSE(UseItemTipsUI::SetUseItem(181599999, 77, 1));
+  UseItemTipsUI::addUseItem(181599999);
+  EXPECT_FALSE(UseItemTipsUI::IsVisible());
+}
+
+// A task's offer without an item repeats the task's last request.
+TEST_F(QuickUse, AnOfferWithoutAnItemRepeatsTheLastRequest) {
+  Carry(kCake, 7);
+  EXPECT_TRUE(UseItemTipsUI::SetUseItem(kCake, 55, 2));
+  EXPECT_EQ(Use(), 2);
+  EXPECT_TRUE(UseItemTipsUI::SetUseItem(0, 56, 5));
+  EXPECT_TRUE(UseItemTipsUI::IsVisible());
+  EXPECT_EQ(Use(), 2);
 }
 
 TEST_F(QuickUse, ClosesForItsOwnTaskOrForAll) {
@@ -76,6 +88,30 @@ TEST_F(QuickUse, ClosesForItsOwnTaskOrForAll) {
   UseItemTipsUI::TryClose(55);
   EXPECT_FALSE(UseItemTipsUI::IsVisible());
   EXPECT_TRUE(offer.itemlist.IsEmpty());
+}
+
+// A spent stack at the head of the queue is passed over for the next; letting the offer go forgets all of it.
+TEST_F(QuickUse, PassesOverASpentStackAndForgetsAllWhenLetGo) {
+  const Ptr<BagItem> rolls = Carry(kRoll, 1);
+  const Ptr<BagItem> cakes = Carry(kCake, 3);
+  UseItemTipsUI::addUseItem(rolls);
+  UseItemTipsUI::addUseItem(cakes);
+  rolls->num = 0;
+  UseItemTipsUI::addUseItem(cakes);
+  player.Settle();
+  player.Tap("UseItem");
+  const PackageUseReq used = server.Expect<PackageUseReq>();
+  EXPECT_EQ(used.index(), static_cast<int32_t>(cakes->gid));
+  EXPECT_EQ(used.num(), 3);
+  EXPECT_FALSE(UseItemTipsUI::IsVisible());
+
+  UseItemTipsUI::addUseItem(Carry(kRoll, 2));
+  UseItemTipsUI::addUseItem(Carry(kCake, 2));
+  player.Tap("DismissUseItem");
+  EXPECT_FALSE(UseItemTipsUI::IsVisible());
+  EXPECT_FALSE(player.Find("UseItem"));
+  EXPECT_TRUE(offer.itemlist.IsEmpty());
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
 }
 
 TEST(VoucherTips, TheContentIsAtLeastTheRoomOfItsTemplate) {

@@ -1,6 +1,9 @@
 // A team's way into an instance, seen by a member and by the leader: the question, the answers and their marks.
 #include <gmock/gmock.h>
 
+#include "config/ConfigMgr.h"
+#include "config/tables/Duplicate.h"
+#include "engine/scene/Clock.h"
 #include "features/shared/invites/InstanceInviteItemUI.h"
 #include "features/shared/invites/InstanceInviteParam.h"
 #include "protocol/Instances.h"
@@ -10,6 +13,7 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -73,6 +77,18 @@ class InstanceInvitations : public InWorld {
     }
     return cells;
   }
+
+  std::string SecondsLeft() {
+    return player.Find("InstanceInviteUI")->FindInTree("SecondsLeft")->GetComponent<sp2dUILabel>()->GetText();
+  }
+
+  void Invited(int instance) {
+    Duplicate_InviteNotify invitation;
+    invitation.set_dupid(instance);
+    invitation.set_name("Tomas Reed");
+    server.Push(invitation);
+    ASSERT_TRUE(player.Shows(WinID::InstanceInvite));
+  }
 };
 
 // A member sees the team's answers only once the server has taken the member's own; from then on each change shows.
@@ -117,6 +133,87 @@ TEST_F(InstanceInvitations, TheLeaderSeesTheAnswersAsTheyCome) {
   player.Settle();
   EXPECT_TRUE(player.Sees("Waiting for the team"));
   EXPECT_THAT(Cells(), UnorderedElementsAre("Aldric leader yes", "Lina Holt waiting", "free"));
+
+  // The leader is never waited for, whatever the answer says.
+  Duplicate_InviteStateUpdate again;
+  again.mutable_state_lst().all_state().Emplace().set_cid(Self());
+  again.mutable_state_lst().all_state().Emplace().set_cid(kLina);
+  server.Push(again);
+  player.Settle();
+  EXPECT_THAT(Cells(), UnorderedElementsAre("Aldric leader", "Lina Holt waiting", "free"));
+}
+
+// A member's count-down runs on under the answers: the window goes ten seconds after the invitation came.
+TEST_F(InstanceInvitations, AMembersCountDownRunsOnUnderTheAnswers) {
+  Team(kTomas);
+  Invited(kBarrow);
+  RunSeconds(3.5f);
+  player.Tap("Accept");
+  server.Settle();
+  RunSeconds(1);
+  EXPECT_TRUE(player.Sees("Waiting for the team"));
+  EXPECT_EQ(SecondsLeft(), "6");
+  RunSeconds(4.8f);
+  EXPECT_TRUE(player.Shows(WinID::InstanceInvite));
+  EXPECT_EQ(SecondsLeft(), "1");
+  RunSeconds(0.7f);
+  EXPECT_FALSE(player.Shows(WinID::InstanceInvite));
+}
+
+// The leader's count-down starts at ten with each invitation the server takes, and runs a second at a time.
+TEST_F(InstanceInvitations, TheLeadersCountDownStartsAgainWithEachInvitationTaken) {
+  Team(Self());
+  const auto question = New<InstanceInviteParam>();
+  question->instanceid = kFortCellars;
+  question->areaid = 7200124;
+  player.Open(WinID::InstanceInvite, question);
+  player.Tap("Not now");
+  EXPECT_FALSE(player.Shows(WinID::InstanceInvite));
+  EXPECT_EQ(server.Unexpected<Duplicate_InviteReq>(), 0) << "not asked, not sent";
+  player.Open(WinID::InstanceInvite, question);
+  server.Mute<Duplicate_InviteReq>();
+  player.Tap("Invite");
+  server.Expect<Duplicate_InviteReq>();
+  EXPECT_TRUE(player.Shows(WinID::InstanceInvite)) << "the question waits for the server";
+  server.Reply(Duplicate_InviteRsp());
+  RunFrames(1);
+  EXPECT_EQ(SecondsLeft(), "10");
+  RunSeconds(3.5f);
+  EXPECT_EQ(SecondsLeft(), "7");
+  server.Reply(Duplicate_InviteRsp());
+  RunFrames(1);
+  EXPECT_EQ(SecondsLeft(), "10");
+  RunSeconds(9.5f);
+  EXPECT_EQ(SecondsLeft(), "1");
+  EXPECT_TRUE(player.Shows(WinID::InstanceInvite));
+  RunSeconds(0.7f);
+  EXPECT_FALSE(player.Shows(WinID::InstanceInvite));
+}
+
+// An instance the player may not enter yet is not accepted: the player is told, and the count-down goes on.
+TEST_F(InstanceInvitations, AnInstanceNotOpenToThePlayerIsNotAccepted) {
+  ConfigMgr::Inst().DuplicateDuplicate.Put(
+      {.duplicateID = 7299021, .duplicateName = "The Deep Vault", .levelLimit = 99, .playerAmountTopLimit = 3});
+  Team(kTomas);
+  Invited(7299021);
+  EXPECT_TRUE(player.Sees("Tomas Reed invites you into The Deep Vault."));
+  player.Tap("Accept");
+  EXPECT_EQ(player.Alert(), "That instance is not open to you yet.");
+  EXPECT_EQ(server.Unexpected<Duplicate_ReplyInviteReq>(), 0);
+  RunSeconds(10.5f);
+  EXPECT_FALSE(player.Shows(WinID::InstanceInvite));
+}
+
+// A refused invitation closes its window, and the window takes with it the mark of a map change still waiting, so the
+// next change goes at once.
+TEST_F(InstanceInvitations, ClosingTheWindowClearsAWaitingMapChange) {
+  Team(kTomas);
+  Invited(kBarrow);
+  SceneMgr::Inst().sendCMDTime = Clock::RealTime();
+  ASSERT_TRUE(SceneMgr::Inst().hasSendCMD());
+  player.Tap("Refuse");
+  EXPECT_FALSE(player.Shows(WinID::InstanceInvite));
+  EXPECT_FALSE(SceneMgr::Inst().hasSendCMD());
 }
 
 }  // namespace

@@ -2,13 +2,20 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/Map.h"
+#include "engine/toolkit/controls/ProgressBar.h"
 #include "features/shared/invites/InstanceRoomRecvInviteUI.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/shared/members/InstanceCharInfoLibrary.h"
 #include "features/social/SocialItem.h"
+#include "features/team/CreateTeamIwinParam.h"
 #include "features/team/UITeamMgr.h"
+#include "features/team/windows/BindCreateTeamInviteJoinData.h"
+#include "features/team/windows/CreateTeamMainUI.h"
 #include "hud/tracker/BindTaskAndTeamData.h"
 #include "hud/tracker/MainTeamItemUI.h"
+#include "protocol/Common.h"
+#include "protocol/Guild.h"
+#include "protocol/GuildAffairs.h"
 #include "protocol/Instances.h"
 #include "protocol/Team.h"
 #include "tests/features/team/TeamWindow.h"
@@ -85,6 +92,20 @@ class MembersInWorld : public InWorld {
     return rows;
   }
 
+  // The tracker's row of that member: its level and the share of its hit points.
+  std::pair<std::string, float> LevelAndHitPoints(std::string_view name) {
+    TrackerRows();
+    for (const Ref<MainTeamItemUI>& cell :
+         player.Find("Tracker/m_ContentTeam")->GetComponentsInChildren<MainTeamItemUI>()) {
+      const Ref<Node> row = cell->GetNode();
+      if (row->RequireChild("nameObj")->GetComponent<sp2dUILabel>()->GetText() != name) continue;
+      return {row->RequireChild("lvObj")->GetComponent<sp2dUILabel>()->GetText(),
+              row->RequireChild("hpObj")->GetComponent<ProgressBar>()->Value()};
+    }
+    ADD_FAILURE() << name << " has no row";
+    return {};
+  }
+
   static TeamMemberInfo Member(uint64_t id, std::string name, bool follows, bool online = true) {
     TeamMemberInfo info;
     info.set_playerId(id);
@@ -153,6 +174,128 @@ TEST_F(MembersInWorld, TheOthersOfAnInstanceArriveOnlineAndAlive) {
 
   arrive();
   EXPECT_THAT(TrackerRows(), testing::UnorderedElementsAre("Lina Holt", "Tomas Reed"));
+}
+
+// A member's level and hit points follow the team's notices of its attributes; at no hit points it has fallen.
+TEST_F(MembersInWorld, ATeamMembersRowFollowsItsLevelAndHitPoints) {
+  InTomasTeam(false, true, false);
+  WCMemberHpUpdateNotify change;
+  change.set_memberId(kLina);
+  for (const auto& [attr, value] :
+       {std::pair{PlayerAttr::P_HP, 50u}, {PlayerAttr::P_MAX_HP, 200u}, {PlayerAttr::P_LEVEL, 31u}}) {
+    Attr& entry = change.attrChange().Emplace();
+    entry.set_AttrNum(static_cast<uint32_t>(attr));
+    entry.set_Attrvalue(value);
+  }
+  server.Push(change);
+  EXPECT_EQ(LevelAndHitPoints("Lina Holt"), std::pair(std::string("31"), 0.25f));
+  change.attrChange().Clear();
+  Attr& fallen = change.attrChange().Emplace();
+  fallen.set_AttrNum(static_cast<uint32_t>(PlayerAttr::P_HP));
+  fallen.set_Attrvalue(0);
+  server.Push(change);
+  EXPECT_THAT(TrackerRows(), testing::UnorderedElementsAre("Tomas Reed", "Lina Holt, dieObj"));
+  EXPECT_EQ(LevelAndHitPoints("Lina Holt"), std::pair(std::string("31"), 0.0f));
+}
+
+// A fallen member follows no more; when the leader falls or goes offline, nobody follows, the player included.
+TEST_F(MembersInWorld, WhenTheLeaderFallsOrGoesOfflineNobodyFollows) {
+  InTomasTeam(true, true, true);
+  const auto hitPoints = [&](uint64_t id, uint32_t value) {
+    WCMemberHpUpdateNotify change;
+    change.set_memberId(id);
+    Attr& hp = change.attrChange().Emplace();
+    hp.set_AttrNum(static_cast<uint32_t>(PlayerAttr::P_HP));
+    hp.set_Attrvalue(value);
+    server.Push(change);
+  };
+  hitPoints(kLina, 0);
+  EXPECT_THAT(TrackerRows(), testing::UnorderedElementsAre("Tomas Reed", "Lina Holt, dieObj"));
+  EXPECT_TRUE(UITeamMgr::Inst().isFollow()) << "another member's fall leaves the player following";
+
+  hitPoints(kLina, 80);
+  InTomasTeam(true, true, true);
+  hitPoints(kTomas, 0);
+  EXPECT_THAT(TrackerRows(), testing::UnorderedElementsAre("Tomas Reed, dieObj", "Lina Holt"));
+  EXPECT_FALSE(UITeamMgr::Inst().isFollow());
+
+  // A leader who goes offline is followed no more either; another member's going leaves the others following.
+  hitPoints(kTomas, 80);
+  InTomasTeam(true, true, true);
+  WCMemberStatusNotify away;
+  away.set_playerId(kLina);
+  away.set_status(2);
+  server.Push(away);
+  EXPECT_THAT(TrackerRows(), testing::UnorderedElementsAre("Tomas Reed", "Lina Holt, noOnlineObj"));
+  EXPECT_TRUE(UITeamMgr::Inst().isFollow());
+  away.set_playerId(kTomas);
+  server.Push(away);
+  EXPECT_THAT(TrackerRows(), testing::UnorderedElementsAre("Tomas Reed, noOnlineObj", "Lina Holt, noOnlineObj"));
+  EXPECT_FALSE(UITeamMgr::Inst().isFollow());
+}
+
+// The guild tab of the team's invitation panel offers the guild's members who are online, with their figures, and
+// neither the player nor a member of the team.
+TEST_F(MembersInWorld, TheGuildsOnlineMembersAreOfferedForTheTeamWithTheirFigures) {
+  UITeamMgr::Inst().RequestCreateTeam();
+  server.Settle();
+  Await("the team", [] { return UITeamMgr::Inst().isHaveTeam; });
+  GameData::playerProperty()->set_unionID(1001);
+  const auto teamTab = New<CreateTeamIwinParam>();
+  teamTab->m_Type = 1;
+  player.Open(WinID::CreateTeam, teamTab).Tap("InviteSlot1");
+  server.Mute<Union_OnlineMemberReq>();
+  player.Tap("Guild");
+  server.Expect<Union_OnlineMemberReq>();
+  Union_OnlineMemberRsp online;
+  for (const auto& [id, name] :
+       {std::pair<uint64_t, std::string>{kLina, "Lina Holt"}, {GameData::playerProperty()->id, "Aldric"}}) {
+    UnionOnlineInfoProto& member = online.mutable_online().online_lst().Emplace();
+    member.set_cid(id);
+    member.set_name(name);
+    member.set_level(27);
+    member.set_fight(3170);
+    member.set_prof(2);
+    member.set_sex(1);
+  }
+  server.Reply(online);
+  player.Settle();
+  const auto panel = player.Window<CreateTeamMainUI>(WinID::CreateTeam)
+                         ->GetNode()
+                         ->GetComponentInChildren<BindCreateTeamInviteJoinData>();
+  ASSERT_EQ(panel->Candidates()->mList.Count(), 1) << "the player is not offered";
+  const Ptr<InstanceCharInfoItem> lina = panel->Candidates()->GetItemByID(kLina);
+  ASSERT_TRUE(lina);
+  EXPECT_EQ(lina->name, "Lina Holt");
+  EXPECT_EQ(lina->level, 27);
+  EXPECT_EQ(lina->vocation, 2);
+  EXPECT_EQ(lina->sex, 1);
+  EXPECT_TRUE(lina->isOnline());
+  EXPECT_EQ(lina->campid, GameData::playerProperty()->campID());
+  EXPECT_TRUE(player.Sees("Lina Holt"));
+  EXPECT_TRUE(player.Sees("3170"));
+}
+
+// In an instance without a team, the server's notices of levels and hit points reach the others' rows.
+TEST_F(MembersInWorld, AnInstancesNoticesCarryTheOthersLevelsAndHitPoints) {
+  SceneMgr::Inst().mapConfig->mapInitScript = "DuplicateScene";
+  Duplicate_NotifyCharRsp members;
+  DupCharProto& lina = members.mutable_char_info().all_char().Emplace();
+  lina.set_cid(kLina);
+  lina.set_name("Lina Holt");
+  server.Push(members);
+  Duplicate_NotifyCharLevRsp level;
+  DupCharLevProto& grown = level.mutable_char_lev().all_lev().Emplace();
+  grown.set_cid(kLina);
+  grown.set_level(23);
+  server.Push(level);
+  Duplicate_NotifyCharHpRsp hitPoints;
+  DupCharHpProto& hurt = hitPoints.mutable_char_hp().all_hp().Emplace();
+  hurt.set_cid(kLina);
+  hurt.set_hp(30);
+  hurt.set_max_hp(120);
+  server.Push(hitPoints);
+  EXPECT_EQ(LevelAndHitPoints("Lina Holt"), std::pair(std::string("23"), 0.25f));
 }
 
 // The leader's call to follow lasts half a minute in the invitations window; refused, it goes at once, saying so.

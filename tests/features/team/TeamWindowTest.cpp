@@ -803,6 +803,12 @@ class WithoutATeam : public InWorld {};
 TEST_F(WithoutATeam, TheTeamWindowShowsThePlayerAndMakesATeam) {
   player.Open(WinID::Team);
   EXPECT_TRUE(player.Sees("Aldric"));
+  const Ptr<PlayerProperty> self = GameData::playerProperty();
+  std::vector<std::string> card;
+  for (const Ref<sp2dUILabel>& label : player.Find("Me")->GetComponentsInChildren<sp2dUILabel>())
+    card.push_back(label->GetText());
+  EXPECT_THAT(card, testing::IsSupersetOf({ToText(self->level()), ToText(self->GetAttr(PlayerAttr::P_FIGHT_POWER))}))
+      << "the card carries the player's level and fight power";
   float cardTop = -kInfinity;
   for (const Ref<Sprite>& sprite : player.Find("Me")->GetComponentsInChildren<Sprite>())
     cardTop = std::max(cardTop, sprite->WorldBounds().Max().y);
