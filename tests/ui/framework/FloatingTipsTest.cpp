@@ -22,6 +22,33 @@ TEST_F(InWorld, RemovingTheFloatingTipsTakesTheShownOneAndTheWaiting) {
   EXPECT_FALSE(player.Sees("4322"));
 }
 
+// Queued tips take their turns, each for its three seconds; one not queued shows at once beside them and goes after
+// its own three.
+TEST_F(InWorld, QueuedFloatingTipsTakeTurnsAndAnUnqueuedOneShowsAtOnce) {
+  UIEffectMgr& effects = UIEffectMgr::Inst();
+  effects.RemoveAllFloat();
+  effects.AddFloatTip(kLevelTip, "4321", true);
+  effects.AddFloatTip(kLevelTip, "4322", true);
+  RunFrames(2);
+  EXPECT_TRUE(player.Sees("4321"));
+  EXPECT_FALSE(player.Sees("4322")) << "it waits its turn";
+  RunSeconds(1);
+  effects.AddFloatTip(kLevelTip, "77", false);
+  RunFrames(2);
+  EXPECT_TRUE(player.Sees("77"));
+  RunSeconds(1.7f);
+  EXPECT_TRUE(player.Sees("4321"));
+  EXPECT_FALSE(player.Sees("4322"));
+  RunSeconds(0.5f);
+  EXPECT_FALSE(player.Sees("4321"));
+  EXPECT_TRUE(player.Sees("4322"));
+  EXPECT_TRUE(player.Sees("77"));
+  RunSeconds(1);
+  EXPECT_FALSE(player.Sees("77"));
+  RunSeconds(2.2f);
+  EXPECT_FALSE(player.Sees("4322"));
+}
+
 // A pop-up window grows from a fifth of its size to its full size in 0.3 s.
 TEST_F(InWorld, APopUpWindowGrowsIntoViewInAThirdOfASecond) {
   player.Open(WinID::Mail).Close(WinID::Mail);  // its template is loaded, so that the opening starts at once
