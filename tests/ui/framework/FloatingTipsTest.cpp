@@ -1,5 +1,7 @@
 // What the main screen floats over the world, and how a pop-up window grows into view.
+#include "engine/platform/Input.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/effects/UIEffectMgr.h"
 
@@ -47,6 +49,19 @@ TEST_F(InWorld, QueuedFloatingTipsTakeTurnsAndAnUnqueuedOneShowsAtOnce) {
   EXPECT_FALSE(player.Sees("77"));
   RunSeconds(2.2f);
   EXPECT_FALSE(player.Sees("4322"));
+}
+
+// The back key takes the dialogs first, and only then the window beneath them.
+TEST_F(InWorld, TheBackKeyClosesTheDialogsBeforeTheWindowBeneath) {
+  player.Open(WinID::Mail);
+  AlertMgr::Inst().Show(AlertType::OK, "Ahoy");
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Alert));
+  player.Press(Key::Escape);
+  EXPECT_FALSE(player.Shows(WinID::Alert));
+  EXPECT_TRUE(player.Shows(WinID::Mail));
+  player.Press(Key::Escape);
+  EXPECT_FALSE(player.Shows(WinID::Mail));
 }
 
 // A pop-up window grows from a fifth of its size to its full size in 0.3 s.
