@@ -13,6 +13,7 @@
 #include "ui/framework/alerts/AlertMapNavUI.h"
 #include "ui/framework/alerts/AlertParam.h"
 #include "ui/framework/alerts/AreaTipUIMgr.h"
+#include "ui/framework/currency/CurrencyType.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Formats.h"
 #include "world/actors/GameData.h"
@@ -229,6 +230,37 @@ TEST_F(Alerts, TheTravelPanelStaysDuringAFlight) {
   GlobalStatic::IsFlight = false;
   player.Tap("Close");
   EXPECT_FALSE(panel->IsActiveSelf());
+}
+
+// Short of a currency, the player is told so; for the diamonds, and for the gold of a shop, the dialog leads to where
+// more is got, and cancelled it leads nowhere.
+TEST_F(InWorld, ShortOfMoneyThePlayerIsLedToWhereMoreIsGot) {
+  AlertMgr& alerts = AlertMgr::Inst();
+  alerts.ShowMoneyNoEnough(static_cast<int>(CurrencyType::Gold));
+  EXPECT_EQ(player.Alert(), "You do not have enough gold.");
+  EXPECT_FALSE(player.Shows(WinID::Alert)) << "a floating message only";
+
+  struct Case {
+    std::function<void()> show;
+    WinID leadsTo;
+  };
+  for (const Case& short_ :
+       {Case{[&] { alerts.ShowMoneyNoEnough(static_cast<int>(CurrencyType::Diamond)); }, WinID::Purchase},
+        {[&] { alerts.ShowMoneyNoEnough(static_cast<int>(CurrencyType::BindDiamond)); }, WinID::Purchase},
+        {[&] { alerts.ShowMoneyNoEnough(RichTextSpecialIcon::Diamond); }, WinID::Purchase},
+        {[&] { alerts.ShowMoneyNoEnough(RichTextSpecialIcon::Gold); }, WinID::Mall}}) {
+    SCOPED_TRACE(static_cast<int>(short_.leadsTo));
+    short_.show();
+    player.Settle();
+    EXPECT_THAT(player.Texts(WinID::Alert), Contains(testing::StartsWith("You do not have enough")));
+    player.Tap("Cancel");
+    EXPECT_FALSE(player.Shows(short_.leadsTo));
+    short_.show();
+    player.Tap(player.Texts(WinID::Alert).back());
+    server.Settle();
+    EXPECT_TRUE(player.Shows(short_.leadsTo));
+    player.Close(short_.leadsTo);
+  }
 }
 
 TEST_F(Alerts, TheFirstBannerOfAMapIsTallAndTheNextStartsAfresh) {
