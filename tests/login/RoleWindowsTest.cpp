@@ -5,11 +5,13 @@
 #include "config/tables/Role.h"
 #include "core/time/ServerClock.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/TextInput.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "login/LoginMgr.h"
 #include "login/windows/roles/CreateRoleCamera.h"
 #include "protocol/Login.h"
+#include "resources/loaders/CommonLoaderScript.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/models/RotateActor.h"
 #include "world/actors/Actor.h"
@@ -183,6 +185,24 @@ TEST_F(RoleWindows, AHeroOfTheAccountStandsIdleAndTurnsAtOnce) {
   const Quat facing = figure->rotation();
   player.Drag("roateBgBtn", {90, 0});
   EXPECT_GT(glm::degrees(glm::angle(glm::inverse(facing) * figure->rotation())), 45.0f);
+}
+
+// The new hero's entrance effects go when a hero of the account is shown again.
+TEST_F(RoleWindows, TheEntrancesEffectsGoWithTheNewHero) {
+  AddRole("Keeper");
+  ReachRoleView();
+  const auto effects = [] {
+    return std::ranges::count_if(
+        Scene::FindComponents<CommonLoaderScript>(),
+        [](const Ref<CommonLoaderScript>& loader) { return loader->GetNode()->Name() == "scriptEffect"; });
+  };
+  EXPECT_EQ(effects(), 0);
+  player.Tap("+  New hero");
+  Await("the entrance's effects", [&] { return effects() > 0; });
+  player.Tap("‹ Back");
+  Await("the roles", [&] { return player.CanTap("+  New hero"); });
+  RunFrames(2);
+  EXPECT_EQ(effects(), 0);
 }
 
 TEST(CreateRoleCamera, TurnsTheShortWayRound) {
