@@ -23,6 +23,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Forge.h"
+#include "protocol/Trade.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/SampleItem.h"
@@ -124,6 +125,21 @@ TEST_F(BagList, ACheapStackThatMayNotBeSoldIsLeftOutOfTheSale) {
     const Ptr<BagItem> item = As<BagItem>(cell->m_Data);
     if (item && item->gid == kOrePlace) EXPECT_FALSE(cell->GetNode()->RequireChild("Sale")->IsActiveSelf());
   }
+}
+
+// Selling the treasure map that is being followed stops its search as well.
+TEST_F(BagList, SellingTheActiveTreasureMapStopsItsSearch) {
+  ProtoBuf::PackageUpdateRet update;
+  ProtoBuf::ItemProtoInfo map = Stack(kOre, 45, kOrePlace);
+  map.set_active(1);
+  update.item_list().Add(map);
+  server.Push(update);
+  OpenBag();
+  player.Tap("Sell");
+  ASSERT_EQ(Grid()->MarkedCount(), 1);
+  player.Tap("ConfirmSale");
+  server.Expect<ProtoBuf::PackageSellReq>();
+  server.Expect<ProtoBuf::TreasureUnActiveReq>();
 }
 
 TEST_F(BagList, ACancelledSaleSellsNothingAndBringsBackTheBagsButtons) {
