@@ -24,6 +24,7 @@
 #include "hud/tracker/MainTaskItemInfo.h"
 #include "hud/tracker/MainTeamUI.h"
 #include "hud/tracker/PathMove.h"
+#include "protocol/Team.h"
 #include "tests/features/team/TeamWindow.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Errors.h"
@@ -411,6 +412,29 @@ TEST_F(Tracker, TheTeamListLeavesOutThePlayerAndWhoeverLeft) {
   content->ShowAutoMatch();
   EXPECT_FALSE(player.Sees("Look for more in Find"));
   team->mList.Clear();
+}
+
+// Without a team the tab makes one; in one, the leader's buttons call and release the followers.
+TEST_F(Tracker, TheTeamTabMakesATeamAndItsLeaderCallsTheFollowers) {
+  BindTaskAndTeamData::setSelectIndex(BindTaskAndTeamData::kTeamTab);
+  RunFrames(2);
+  ASSERT_TRUE(player.CanTap("MakeTeam"));
+  EXPECT_FALSE(player.CanTap("CallToFollow"));
+  player.Tap("MakeTeam");
+  server.Expect<CWCreateTeamReq>();
+  server.Settle();
+  EXPECT_TRUE(player.Shows(WinID::CreateTeam)) << "a new team opens its own window";
+  ClaimTeamWindow();
+  BindTaskAndTeamData::setSelectIndex(BindTaskAndTeamData::kTeamTab);
+  RunFrames(2);
+  EXPECT_FALSE(player.CanTap("MakeTeam"));
+  EXPECT_TRUE(player.CanTap("CallToFollow"));
+  EXPECT_TRUE(player.CanTap("ReleaseFollow"));
+  EXPECT_FALSE(player.CanTap("Follow")) << "the members' buttons";
+  player.Tap("CallToFollow");
+  server.Expect<CWTeamFollowReq>();
+  player.Tap("ReleaseFollow");
+  server.Expect<CWCancelFollowReq>();
 }
 
 TEST_F(Tracker, ADungeonTrackClearsTheSelectionAtEveryRefresh) {
