@@ -176,6 +176,30 @@ TEST_F(GainTips, TheServersExperienceAndAttributeNotices) {
   EXPECT_THAT(Lines(), Not(Contains("A+0")));
 }
 
+// The server's word of gold and of drops goes to the chat box alone; a drop of no known item is only logged.
+TEST_F(GainTips, TheServersGoldAndDropsGoToTheChatBox) {
+  NoticeShowAttrRsp attributes;
+  stNoticeAttrInfo gold;
+  gold.set_pAttrID(static_cast<uint32_t>(PlayerAttr::P_GOLD));
+  gold.set_num(70);
+  attributes.attrlist().Add(gold);
+  for (const auto& [id, count] : {std::pair{190101001u, 1u}, {180101001u, 3u}, {180199999u, 2u}}) {
+    stDropInfo drop;
+    drop.set_itemid(id);
+    drop.set_itemnum(count);
+    attributes.dropList().Add(drop);
+  }
+  attributes.set_source(NoticeShowAttrRsp::enSource::enSource_MISSION);
+  server.Push(attributes);
+  RunFrames(5);
+  const std::vector<std::string> shown = player.Texts();
+  for (const char* line : {"Gained 70 copper", "Gained 【Militia Sword】x1", "Gained 【Healing Draught】x3"}) {
+    EXPECT_THAT(shown, Contains(line));
+  }
+  EXPECT_TRUE(Logged("a drop of item 180199999, which no table has"));
+  EXPECT_THAT(Lines(), testing::IsEmpty()) << "nothing floats";
+}
+
 // Posts a notice to the library that the pop-up window takes its gains from.
 void PostGain(GainTipsType type, int num, const std::string& name) {
   const Ptr<GainTipsItem> notice = GainTipsMgr::Inst().GetGainTipsLibrary()->NewItemToEnd();
