@@ -183,6 +183,11 @@ TEST_F(GainTips, TheServersGoldAndDropsGoToTheChatBox) {
   gold.set_pAttrID(static_cast<uint32_t>(PlayerAttr::P_GOLD));
   gold.set_num(70);
   attributes.attrlist().Add(gold);
+  // Other attributes are not the chat box's.
+  stNoticeAttrInfo diamonds;
+  diamonds.set_pAttrID(static_cast<uint32_t>(PlayerAttr::P_DIAMOND));
+  diamonds.set_num(5);
+  attributes.attrlist().Add(diamonds);
   for (const auto& [id, count] : {std::pair{190101001u, 1u}, {180101001u, 3u}, {180199999u, 2u}}) {
     stDropInfo drop;
     drop.set_itemid(id);
@@ -196,6 +201,7 @@ TEST_F(GainTips, TheServersGoldAndDropsGoToTheChatBox) {
   for (const char* line : {"Gained 70 copper", "Gained 【Militia Sword】x1", "Gained 【Healing Draught】x3"}) {
     EXPECT_THAT(shown, Contains(line));
   }
+  EXPECT_THAT(shown, Not(Contains(HasSubstr("Gained 5"))));
   EXPECT_TRUE(Logged("a drop of item 180199999, which no table has"));
   EXPECT_THAT(Lines(), testing::IsEmpty()) << "nothing floats";
 }
