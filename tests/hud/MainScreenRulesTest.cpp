@@ -9,6 +9,8 @@
 #include "hud/RedpointMgr.h"
 #include "hud/tracker/BindTaskAndTeamData.h"
 #include "protocol/Activities.h"
+#include "protocol/Attributes.h"
+#include "protocol/Progress.h"
 #include "protocol/Trade.h"
 #include "protocol/World.h"
 #include "tests/support/Gestures.h"
@@ -108,6 +110,23 @@ TEST_F(InWorld, TheHornButtonWithoutAHornOpensNoInput) {
 // With the sandbox's unlocks, an entry of the main screen opens a window that is built, tells the player that its
 // function is not open yet, or does nothing. None asks for a template that is not there, which would log an error,
 // but for the tracker's tab, which opens the task window with the tracker's choice (Tracker's tests have it).
+// Once their functions are open, the ranks and the friends open their windows, and the events ask for theirs.
+TEST_F(InWorld, TheRanksFriendsAndEventsEntriesOpenWhatTheyName) {
+  using enum ProtoBuf::FunctionUnlock_ID_TYPE;
+  OpenFunction(static_cast<int>(FunctionUnlock_ID_TYPE_RANKINGLIST));
+  player.Tap("Ranks");
+  EXPECT_TRUE(player.Shows(WinID::Ranking));
+  player.Close(WinID::Ranking);
+  OpenFunction(static_cast<int>(FunctionUnlock_ID_TYPE_FRIEND));
+  player.Tap("Friends");
+  EXPECT_TRUE(player.Shows(WinID::Social));
+  player.Close(WinID::Social);
+  OpenFunction(static_cast<int>(FunctionUnlock_ID_TYPE_WEAL_ACT));
+  server.Mute<ProtoBuf::PlayerRankingListIndexReq>();
+  player.Tap("Events");
+  EXPECT_EQ(server.Expect<ProtoBuf::PlayerRankingListIndexReq>().cid(), GameData::playerProperty()->id);
+}
+
 TEST_F(InWorld, EveryEntryOfTheMainScreenOpensABuiltWindowOrNothing) {
   const auto buttonsOf = [&](std::string_view layer) {
     List<Ref<Node>> found;
