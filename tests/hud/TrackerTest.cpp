@@ -437,6 +437,23 @@ TEST_F(Tracker, TheTeamTabMakesATeamAndItsLeaderCallsTheFollowers) {
   server.Expect<CWCancelFollowReq>();
 }
 
+// The team tab opens the team's own window in a team, and says why not where no team can be made.
+TEST_F(Tracker, TheTeamTabOpensTheTeamsWindowOrSaysWhyNot) {
+  UITeamMgr& team = UITeamMgr::Inst();
+  team.isHaveTeam = true;
+  player.Tap("TeamTab");
+  EXPECT_TRUE(player.Shows(WinID::CreateTeam));
+  EXPECT_FALSE(player.Shows(WinID::Team));
+  ClaimTeamWindow();
+  player.Tap("QuestTab");
+  team.isHaveTeam = false;
+  SceneMgr::Inst().mapConfig->mapInitScript = "DuplicateScene";
+  player.Tap("TeamTab");
+  EXPECT_FALSE(player.Shows(WinID::Team));
+  EXPECT_FALSE(player.Shows(WinID::CreateTeam));
+  EXPECT_EQ(player.Alert(), "That cannot be done in an instance.");
+}
+
 TEST_F(Tracker, ADungeonTrackClearsTheSelectionAtEveryRefresh) {
   MainTrackerMgr::selectId(2);
   Track({Entry(1, 1), Entry(2, 1)});
