@@ -145,6 +145,34 @@ TEST_F(MapInfo, AfterAWonResultTheLeaveButtonRestsForThreeSecondsAndStaysHidden)
   scene.mapConfig = town;
 }
 
+// Leaving asks in the place's own words, and only the yes leaves; an instance that shows its end shows it instead.
+TEST_F(MapInfo, LeavingAsksInThePlacesOwnWordsAndLeavesOnlyOnYes) {
+  SceneMgr& scene = SceneMgr::Inst();
+  const auto town = scene.mapConfig;
+  scene.mapConfig = ConfigMgr::Inst().MapMap.Put({.mapId = 100010, .mapInitScript = "DuplicateScene"});
+  InstanceMgr::Inst().curInstanceId = 100010;
+  const Ref<MapInfoUI> panel = player.Find("MapInfo")->GetComponent<MapInfoUI>();
+  server.Mute<Duplicate_LeaveReq>();
+  const std::pair<InstanceMgr::DuplicateType, const char*> places[] = {
+      {InstanceMgr::DuplicateType::Team, "Leave this instance?"},
+      {InstanceMgr::DuplicateType::Arena, "Leave the arena? The fight counts as lost."},
+      {InstanceMgr::DuplicateType::Compete, "Leave the duel? It counts as lost."},
+  };
+  for (const auto& [type, question] : places) {
+    SCOPED_TRACE(question);
+    ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = 100010, .duplicateType = static_cast<int>(type)});
+    panel->ExitFuBenClickEvent();
+    EXPECT_EQ(player.Alert(), question);
+    player.Tap("Cancel");
+    server.Settle();
+    EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 0);
+    panel->ExitFuBenClickEvent();
+    player.Tap("Exit");
+    server.Expect<Duplicate_LeaveReq>();
+  }
+  scene.mapConfig = town;
+}
+
 TEST_F(MapInfo, OutsideInstancesTheLeaveButtonOnlyHidesTheFightMarks) {
   const Ref<MapInfoUI> panel = player.Find("MapInfo")->GetComponent<MapInfoUI>();
   EXPECT_FALSE(player.Find("LeaveInstance"));
