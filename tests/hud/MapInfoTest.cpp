@@ -5,6 +5,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/instances/InstanceMgr.h"
+#include "features/instances/arena/ArenaMgr.h"
 #include "hud/mapinfo/ChoiceLineItemUI.h"
 #include "hud/mapinfo/ChoiceLineUI.h"
 #include "hud/mapinfo/MapInfoUI.h"
@@ -169,6 +170,41 @@ TEST_F(MapInfo, LeavingAsksInThePlacesOwnWordsAndLeavesOnlyOnYes) {
     panel->ExitFuBenClickEvent();
     player.Tap("Exit");
     server.Expect<Duplicate_LeaveReq>();
+  }
+  scene.mapConfig = town;
+}
+
+// In an instance the top menu's place shows the place's own layout; an arena waits three seconds before the fight, a
+// challenge and a duel ten.
+TEST_F(MapInfo, EachKindOfInstanceShowsItsLayoutAndItsWaitBeforeTheFight) {
+  SceneMgr& scene = SceneMgr::Inst();
+  const auto town = scene.mapConfig;
+  scene.mapConfig = ConfigMgr::Inst().MapMap.Put({.mapId = 100010, .mapInitScript = "DuplicateScene"});
+  InstanceMgr::Inst().curInstanceId = 100010;
+  ArenaMgr& arena = ArenaMgr::Inst();
+  using Type = InstanceMgr::DuplicateType;
+  const struct {
+    Type type;
+    const char* banner;
+    int wait;  // 0: no fight to wait for
+    bool entered;
+  } places[] = {
+      {Type::Challenge, "Arena", 10, true}, {Type::Arena, "Arena", 3, true},    {Type::Compete, "Duel", 10, false},
+      {Type::Plague, "Plague", 0, false},   {Type::Team, "Instance", 0, false},
+  };
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.banner);
+    ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = 100010, .duplicateType = static_cast<int>(place.type)});
+    arena.LeftTime = arena.EnterTime = 0;
+    player.Open(WinID::DuplicateMain);
+    const std::vector<std::string> shown = player.Texts(WinID::DuplicateMain);
+    for (const char* banner : {"Arena", "Duel", "Plague", "Instance"}) {
+      EXPECT_EQ(std::ranges::count(shown, std::string(banner)), banner == std::string(place.banner) ? 1 : 0) << banner;
+    }
+    const uint32_t now = GameData::Inst().CurTime();
+    EXPECT_EQ(arena.LeftTime, place.wait ? now + place.wait : 0u);
+    EXPECT_EQ(arena.EnterTime, place.entered ? arena.LeftTime : 0u);
+    player.Close(WinID::DuplicateMain);
   }
   scene.mapConfig = town;
 }
