@@ -5,6 +5,8 @@
 #include "core/events/GameEvent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/emblems/StrengthenTipMgr.h"
 #include "hud/CtrolMove.h"
 #include "hud/RedpointMgr.h"
 #include "hud/tracker/BindTaskAndTeamData.h"
@@ -125,6 +127,28 @@ TEST_F(InWorld, TheRanksFriendsAndEventsEntriesOpenWhatTheyName) {
   server.Mute<ProtoBuf::PlayerRankingListIndexReq>();
   player.Tap("Events");
   EXPECT_EQ(server.Expect<ProtoBuf::PlayerRankingListIndexReq>().cid(), GameData::playerProperty()->id);
+}
+
+// After a death the advice shows beside the chat, its icon blinking every fifth of a second; a tap opens the advice
+// and puts the button away.
+TEST_F(InWorld, TheAdviceAfterADeathBlinksAndOpensOnATap) {
+  EXPECT_FALSE(player.CanTap("Advice"));
+  StrengthenTipMgr::Inst().Showtip = true;
+  ASSERT_TRUE(RunUntil([&] { return player.CanTap("Advice"); }, 0.3f));
+  const Ref<Node> icon = player.Find("Advice")->Children().Find([](const Ref<Node>& part) {
+    const Ref<Sprite> look = part->GetComponent<Sprite>();
+    return look && look->SpriteName() == "main_stronger";
+  });
+  ASSERT_TRUE(icon);
+  const bool lit = icon->IsActiveSelf();
+  ASSERT_TRUE(RunUntil([&] { return icon->IsActiveSelf() != lit; }, 0.3f));
+  RunSeconds(0.15f);
+  EXPECT_NE(icon->IsActiveSelf(), lit) << "a blink lasts a fifth of a second";
+  RunSeconds(0.1f);
+  EXPECT_EQ(icon->IsActiveSelf(), lit);
+  player.Tap("Advice");
+  EXPECT_TRUE(player.Shows(WinID::StrengthenOnRelive));
+  EXPECT_FALSE(StrengthenTipMgr::Inst().Showtip);
 }
 
 TEST_F(InWorld, EveryEntryOfTheMainScreenOpensABuiltWindowOrNothing) {
