@@ -103,6 +103,21 @@ TEST_F(GainTips, ARiseOfGoldIsOneNoticeAndAFallNone) {
   EXPECT_TRUE(RunUntil([&] { return Shows("Gained " + UIUtility::GetGoldName(30)); }, 2));
 }
 
+// A rise of diamonds, camp coins or prestige is a line of its own; a fall is none.
+TEST_F(GainTips, ARiseOfAWatchedAttributeIsALineOfItsOwn) {
+  for (const PlayerAttr attribute : {PlayerAttr::P_DIAMOND, PlayerAttr::P_CAMP_COIN, PlayerAttr::P_MISSION_PRESTIGE}) {
+    SCOPED_TRACE(static_cast<int>(attribute));
+    const uint32_t held = World().PlayerAttribute(attribute);
+    World().SetPlayerAttribute(attribute, held + 7);
+    const std::string notice = "Gained 7" + UIUtility::GetAttrNameById(attribute);
+    EXPECT_TRUE(RunUntil([&] { return Shows(notice); }, 1)) << ::testing::PrintToString(Lines());
+    RunSeconds(2.5f);
+    World().SetPlayerAttribute(attribute, held);
+    RunFrames(10);
+    EXPECT_THAT(Lines(), Not(Contains(HasSubstr("Gained"))));
+  }
+}
+
 TEST_F(GainTips, AnItemThatReachesTheBagIsOneLineWithItsIcon) {
   ItemProtoInfo potion;
   potion.set_item_id(180101001);
