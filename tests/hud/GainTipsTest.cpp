@@ -103,7 +103,7 @@ TEST_F(GainTips, ARiseOfGoldIsOneNoticeAndAFallNone) {
   EXPECT_TRUE(RunUntil([&] { return Shows("Gained " + UIUtility::GetGoldName(30)); }, 2));
 }
 
-// A rise of diamonds, camp coins or prestige is a line of its own; a fall is none.
+// A rise of diamonds, camp coins or prestige is a line of its own, counted from the last value; a fall is none.
 TEST_F(GainTips, ARiseOfAWatchedAttributeIsALineOfItsOwn) {
   for (const PlayerAttr attribute : {PlayerAttr::P_DIAMOND, PlayerAttr::P_CAMP_COIN, PlayerAttr::P_MISSION_PRESTIGE}) {
     SCOPED_TRACE(static_cast<int>(attribute));
@@ -111,6 +111,10 @@ TEST_F(GainTips, ARiseOfAWatchedAttributeIsALineOfItsOwn) {
     World().SetPlayerAttribute(attribute, held + 7);
     const std::string notice = "Gained 7" + UIUtility::GetAttrNameById(attribute);
     EXPECT_TRUE(RunUntil([&] { return Shows(notice); }, 1)) << ::testing::PrintToString(Lines());
+    RunSeconds(2.5f);
+    // The next rise counts from there.
+    World().SetPlayerAttribute(attribute, held + 10);
+    EXPECT_TRUE(RunUntil([&] { return Shows("Gained 3" + UIUtility::GetAttrNameById(attribute)); }, 1));
     RunSeconds(2.5f);
     World().SetPlayerAttribute(attribute, held);
     RunFrames(10);
