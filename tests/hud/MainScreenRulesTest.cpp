@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "config/tables/Map.h"
 #include "core/events/GameEvent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/toolkit/controls/Button.h"
@@ -20,6 +21,7 @@
 #include "ui/framework/WinID.h"
 #include "ui/framework/windows/WindowTable.h"
 #include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -149,6 +151,19 @@ TEST_F(InWorld, TheAdviceAfterADeathBlinksAndOpensOnATap) {
   player.Tap("Advice");
   EXPECT_TRUE(player.Shows(WinID::StrengthenOnRelive));
   EXPECT_FALSE(StrengthenTipMgr::Inst().Showtip);
+}
+
+// In an instance the portrait only says that its menu is not for there.
+TEST_F(InWorld, ThePortraitInAnInstanceOnlySaysSo) {
+  SceneMgr& scene = SceneMgr::Inst();
+  const std::string script = scene.mapConfig->mapInitScript;
+  scene.mapConfig->mapInitScript = "DuplicateScene";
+  player.Tap("Portrait");
+  EXPECT_EQ(player.Alert(), "That cannot be done in an instance.");
+  EXPECT_FALSE(player.Find("CharacterMenu") && player.Find("CharacterMenu")->IsActiveInHierarchy());
+  scene.mapConfig->mapInitScript = script;
+  player.Tap("Portrait");
+  EXPECT_TRUE(player.Find("CharacterMenu")->IsActiveInHierarchy()) << "outside it opens";
 }
 
 TEST_F(InWorld, EveryEntryOfTheMainScreenOpensABuiltWindowOrNothing) {
