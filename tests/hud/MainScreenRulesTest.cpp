@@ -9,6 +9,7 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/emblems/StrengthenTipMgr.h"
 #include "hud/CtrolMove.h"
+#include "hud/MainUI.h"
 #include "hud/RedpointMgr.h"
 #include "hud/tracker/BindTaskAndTeamData.h"
 #include "protocol/Activities.h"
@@ -164,6 +165,21 @@ TEST_F(InWorld, ThePortraitInAnInstanceOnlySaysSo) {
   scene.mapConfig->mapInitScript = script;
   player.Tap("Portrait");
   EXPECT_TRUE(player.Find("CharacterMenu")->IsActiveInHierarchy()) << "outside it opens";
+}
+
+// The top menu folds on a tap and unfolds on the next; a second tap within a tenth of a second is the same tap.
+TEST_F(InWorld, TheTopMenuFoldsOnceForTapsWithinATenth) {
+  const Ref<MainUI> main = UIMgr::Inst().GetWin<MainUI>(WinID::Main);
+  ASSERT_TRUE(main->IsTopShow());
+  main->TopMuneSwitchClickEvent();
+  RunSeconds(0.05f);
+  main->TopMuneSwitchClickEvent();
+  EXPECT_FALSE(main->IsTopShow());
+  EXPECT_FLOAT_EQ(player.Find("TopMenuSwitch")->LocalEuler().z, 180);
+  RunSeconds(0.06f);
+  main->TopMuneSwitchClickEvent();
+  EXPECT_TRUE(main->IsTopShow());
+  EXPECT_FLOAT_EQ(player.Find("TopMenuSwitch")->LocalEuler().z, 0);
 }
 
 TEST_F(InWorld, EveryEntryOfTheMainScreenOpensABuiltWindowOrNothing) {
