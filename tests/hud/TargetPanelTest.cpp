@@ -158,6 +158,9 @@ TEST_F(TargetPanel, TheTargetsBuffIconsCloseRanksAndTakeTheLastFreedPlace) {
   change(5, true);
   EXPECT_TRUE(first->IsActiveSelf());
   EXPECT_EQ(row(), (std::map<float, std::string>{{0, "x6"}}));
+  // A tap on the row opens the list of the boar's buffs.
+  player.Tap("TargetBuffs");
+  EXPECT_TRUE(player.Shows(WinID::BuffList));
 }
 
 // A tap on another player's portrait opens the menu on him; an NPC shows the NPCs' portrait.
