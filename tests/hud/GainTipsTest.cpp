@@ -103,6 +103,25 @@ TEST_F(GainTips, ARiseOfGoldIsOneNoticeAndAFallNone) {
   EXPECT_TRUE(RunUntil([&] { return Shows("Gained " + UIUtility::GetGoldName(30)); }, 2));
 }
 
+// A rise of diamonds, camp coins or prestige is a line of its own, counted from the last value; a fall is none.
+TEST_F(GainTips, ARiseOfAWatchedAttributeIsALineOfItsOwn) {
+  for (const PlayerAttr attribute : {PlayerAttr::P_DIAMOND, PlayerAttr::P_CAMP_COIN, PlayerAttr::P_MISSION_PRESTIGE}) {
+    SCOPED_TRACE(static_cast<int>(attribute));
+    const uint32_t held = World().PlayerAttribute(attribute);
+    World().SetPlayerAttribute(attribute, held + 7);
+    const std::string notice = "Gained 7" + UIUtility::GetAttrNameById(attribute);
+    EXPECT_TRUE(RunUntil([&] { return Shows(notice); }, 1)) << ::testing::PrintToString(Lines());
+    RunSeconds(2.5f);
+    // The next rise counts from there.
+    World().SetPlayerAttribute(attribute, held + 10);
+    EXPECT_TRUE(RunUntil([&] { return Shows("Gained 3" + UIUtility::GetAttrNameById(attribute)); }, 1));
+    RunSeconds(2.5f);
+    World().SetPlayerAttribute(attribute, held);
+    RunFrames(10);
+    EXPECT_THAT(Lines(), Not(Contains(HasSubstr("Gained"))));
+  }
+}
+
 TEST_F(GainTips, AnItemThatReachesTheBagIsOneLineWithItsIcon) {
   ItemProtoInfo potion;
   potion.set_item_id(180101001);
@@ -174,6 +193,36 @@ TEST_F(GainTips, TheServersExperienceAndAttributeNotices) {
   RunFrames(5);
   EXPECT_THAT(Lines(), Not(Contains(HasSubstr("Gained"))));
   EXPECT_THAT(Lines(), Not(Contains("A+0")));
+}
+
+// The server's word of gold and of drops goes to the chat box alone; a drop of no known item is only logged.
+TEST_F(GainTips, TheServersGoldAndDropsGoToTheChatBox) {
+  NoticeShowAttrRsp attributes;
+  stNoticeAttrInfo gold;
+  gold.set_pAttrID(static_cast<uint32_t>(PlayerAttr::P_GOLD));
+  gold.set_num(70);
+  attributes.attrlist().Add(gold);
+  // Other attributes are not the chat box's.
+  stNoticeAttrInfo diamonds;
+  diamonds.set_pAttrID(static_cast<uint32_t>(PlayerAttr::P_DIAMOND));
+  diamonds.set_num(5);
+  attributes.attrlist().Add(diamonds);
+  for (const auto& [id, count] : {std::pair{190101001u, 1u}, {180101001u, 3u}, {180199999u, 2u}}) {
+    stDropInfo drop;
+    drop.set_itemid(id);
+    drop.set_itemnum(count);
+    attributes.dropList().Add(drop);
+  }
+  attributes.set_source(NoticeShowAttrRsp::enSource::enSource_MISSION);
+  server.Push(attributes);
+  RunFrames(5);
+  const std::vector<std::string> shown = player.Texts();
+  for (const char* line : {"Gained 70 copper", "Gained 【Militia Sword】x1", "Gained 【Healing Draught】x3"}) {
+    EXPECT_THAT(shown, Contains(line));
+  }
+  EXPECT_THAT(shown, Not(Contains(HasSubstr("Gained 5"))));
+  EXPECT_TRUE(Logged("a drop of item 180199999, which no table has"));
+  EXPECT_THAT(Lines(), testing::IsEmpty()) << "nothing floats";
 }
 
 // Posts a notice to the library that the pop-up window takes its gains from.

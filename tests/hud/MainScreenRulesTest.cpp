@@ -2,13 +2,19 @@
 
 #include <set>
 
+#include "config/tables/Map.h"
 #include "core/events/GameEvent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/emblems/StrengthenTipMgr.h"
 #include "hud/CtrolMove.h"
+#include "hud/MainUI.h"
 #include "hud/RedpointMgr.h"
 #include "hud/tracker/BindTaskAndTeamData.h"
 #include "protocol/Activities.h"
+#include "protocol/Attributes.h"
+#include "protocol/Progress.h"
 #include "protocol/Trade.h"
 #include "protocol/World.h"
 #include "tests/support/Gestures.h"
@@ -16,6 +22,7 @@
 #include "ui/framework/WinID.h"
 #include "ui/framework/windows/WindowTable.h"
 #include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -108,6 +115,73 @@ TEST_F(InWorld, TheHornButtonWithoutAHornOpensNoInput) {
 // With the sandbox's unlocks, an entry of the main screen opens a window that is built, tells the player that its
 // function is not open yet, or does nothing. None asks for a template that is not there, which would log an error,
 // but for the tracker's tab, which opens the task window with the tracker's choice (Tracker's tests have it).
+// Once their functions are open, the ranks and the friends open their windows, and the events ask for theirs.
+TEST_F(InWorld, TheRanksFriendsAndEventsEntriesOpenWhatTheyName) {
+  using enum ProtoBuf::FunctionUnlock_ID_TYPE;
+  OpenFunction(static_cast<int>(FunctionUnlock_ID_TYPE_RANKINGLIST));
+  player.Tap("Ranks");
+  EXPECT_TRUE(player.Shows(WinID::Ranking));
+  player.Close(WinID::Ranking);
+  OpenFunction(static_cast<int>(FunctionUnlock_ID_TYPE_FRIEND));
+  player.Tap("Friends");
+  EXPECT_TRUE(player.Shows(WinID::Social));
+  player.Close(WinID::Social);
+  OpenFunction(static_cast<int>(FunctionUnlock_ID_TYPE_WEAL_ACT));
+  server.Mute<ProtoBuf::PlayerRankingListIndexReq>();
+  player.Tap("Events");
+  EXPECT_EQ(server.Expect<ProtoBuf::PlayerRankingListIndexReq>().cid(), GameData::playerProperty()->id);
+}
+
+// After a death the advice shows beside the chat, its icon blinking every fifth of a second; a tap opens the advice
+// and puts the button away.
+TEST_F(InWorld, TheAdviceAfterADeathBlinksAndOpensOnATap) {
+  EXPECT_FALSE(player.CanTap("Advice"));
+  StrengthenTipMgr::Inst().Showtip = true;
+  ASSERT_TRUE(RunUntil([&] { return player.CanTap("Advice"); }, 0.3f));
+  const Ref<Node> icon = player.Find("Advice")->Children().Find([](const Ref<Node>& part) {
+    const Ref<Sprite> look = part->GetComponent<Sprite>();
+    return look && look->SpriteName() == "main_stronger";
+  });
+  ASSERT_TRUE(icon);
+  const bool lit = icon->IsActiveSelf();
+  ASSERT_TRUE(RunUntil([&] { return icon->IsActiveSelf() != lit; }, 0.3f));
+  RunSeconds(0.15f);
+  EXPECT_NE(icon->IsActiveSelf(), lit) << "a blink lasts a fifth of a second";
+  RunSeconds(0.1f);
+  EXPECT_EQ(icon->IsActiveSelf(), lit);
+  player.Tap("Advice");
+  EXPECT_TRUE(player.Shows(WinID::StrengthenOnRelive));
+  EXPECT_FALSE(StrengthenTipMgr::Inst().Showtip);
+}
+
+// In an instance the portrait only says that its menu is not for there.
+TEST_F(InWorld, ThePortraitInAnInstanceOnlySaysSo) {
+  SceneMgr& scene = SceneMgr::Inst();
+  const std::string script = scene.mapConfig->mapInitScript;
+  scene.mapConfig->mapInitScript = "DuplicateScene";
+  player.Tap("Portrait");
+  EXPECT_EQ(player.Alert(), "That cannot be done in an instance.");
+  EXPECT_FALSE(player.Find("CharacterMenu") && player.Find("CharacterMenu")->IsActiveInHierarchy());
+  scene.mapConfig->mapInitScript = script;
+  player.Tap("Portrait");
+  EXPECT_TRUE(player.Find("CharacterMenu")->IsActiveInHierarchy()) << "outside it opens";
+}
+
+// The top menu folds on a tap and unfolds on the next; a second tap within a tenth of a second is the same tap.
+TEST_F(InWorld, TheTopMenuFoldsOnceForTapsWithinATenth) {
+  const Ref<MainUI> main = UIMgr::Inst().GetWin<MainUI>(WinID::Main);
+  ASSERT_TRUE(main->IsTopShow());
+  main->TopMuneSwitchClickEvent();
+  RunSeconds(0.05f);
+  main->TopMuneSwitchClickEvent();
+  EXPECT_FALSE(main->IsTopShow());
+  EXPECT_FLOAT_EQ(player.Find("TopMenuSwitch")->LocalEuler().z, 180);
+  RunSeconds(0.06f);
+  main->TopMuneSwitchClickEvent();
+  EXPECT_TRUE(main->IsTopShow());
+  EXPECT_FLOAT_EQ(player.Find("TopMenuSwitch")->LocalEuler().z, 0);
+}
+
 TEST_F(InWorld, EveryEntryOfTheMainScreenOpensABuiltWindowOrNothing) {
   const auto buttonsOf = [&](std::string_view layer) {
     List<Ref<Node>> found;

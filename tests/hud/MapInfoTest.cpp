@@ -5,6 +5,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/instances/InstanceMgr.h"
+#include "features/instances/arena/ArenaMgr.h"
 #include "hud/mapinfo/ChoiceLineItemUI.h"
 #include "hud/mapinfo/ChoiceLineUI.h"
 #include "hud/mapinfo/MapInfoUI.h"
@@ -142,6 +143,69 @@ TEST_F(MapInfo, AfterAWonResultTheLeaveButtonRestsForThreeSecondsAndStaysHidden)
   panel->ExitFuBenClickEvent();
   EXPECT_EQ(player.Alert(), "Leave this instance?") << Join(player.Texts(), "|");
   EXPECT_FALSE(player.Find("LeaveInstance"));
+  scene.mapConfig = town;
+}
+
+// Leaving asks in the place's own words, and only the yes leaves; an instance that shows its end shows it instead.
+TEST_F(MapInfo, LeavingAsksInThePlacesOwnWordsAndLeavesOnlyOnYes) {
+  SceneMgr& scene = SceneMgr::Inst();
+  const auto town = scene.mapConfig;
+  scene.mapConfig = ConfigMgr::Inst().MapMap.Put({.mapId = 100010, .mapInitScript = "DuplicateScene"});
+  InstanceMgr::Inst().curInstanceId = 100010;
+  const Ref<MapInfoUI> panel = player.Find("MapInfo")->GetComponent<MapInfoUI>();
+  server.Mute<Duplicate_LeaveReq>();
+  const std::pair<InstanceMgr::DuplicateType, const char*> places[] = {
+      {InstanceMgr::DuplicateType::Team, "Leave this instance?"},
+      {InstanceMgr::DuplicateType::Arena, "Leave the arena? The fight counts as lost."},
+      {InstanceMgr::DuplicateType::Compete, "Leave the duel? It counts as lost."},
+  };
+  for (const auto& [type, question] : places) {
+    SCOPED_TRACE(question);
+    ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = 100010, .duplicateType = static_cast<int>(type)});
+    panel->ExitFuBenClickEvent();
+    EXPECT_EQ(player.Alert(), question);
+    player.Tap("Cancel");
+    server.Settle();
+    EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 0);
+    panel->ExitFuBenClickEvent();
+    player.Tap("Exit");
+    server.Expect<Duplicate_LeaveReq>();
+  }
+  scene.mapConfig = town;
+}
+
+// In an instance the top menu's place shows the place's own layout; an arena waits three seconds before the fight, a
+// challenge and a duel ten.
+TEST_F(MapInfo, EachKindOfInstanceShowsItsLayoutAndItsWaitBeforeTheFight) {
+  SceneMgr& scene = SceneMgr::Inst();
+  const auto town = scene.mapConfig;
+  scene.mapConfig = ConfigMgr::Inst().MapMap.Put({.mapId = 100010, .mapInitScript = "DuplicateScene"});
+  InstanceMgr::Inst().curInstanceId = 100010;
+  ArenaMgr& arena = ArenaMgr::Inst();
+  using Type = InstanceMgr::DuplicateType;
+  const struct {
+    Type type;
+    const char* banner;
+    int wait;  // 0: no fight to wait for
+    bool entered;
+  } places[] = {
+      {Type::Challenge, "Arena", 10, true}, {Type::Arena, "Arena", 3, true},    {Type::Compete, "Duel", 10, false},
+      {Type::Plague, "Plague", 0, false},   {Type::Team, "Instance", 0, false},
+  };
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.banner);
+    ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = 100010, .duplicateType = static_cast<int>(place.type)});
+    arena.LeftTime = arena.EnterTime = 0;
+    player.Open(WinID::DuplicateMain);
+    const std::vector<std::string> shown = player.Texts(WinID::DuplicateMain);
+    for (const char* banner : {"Arena", "Duel", "Plague", "Instance"}) {
+      EXPECT_EQ(std::ranges::count(shown, std::string(banner)), banner == std::string(place.banner) ? 1 : 0) << banner;
+    }
+    const uint32_t now = GameData::Inst().CurTime();
+    EXPECT_EQ(arena.LeftTime, place.wait ? now + place.wait : 0u);
+    EXPECT_EQ(arena.EnterTime, place.entered ? arena.LeftTime : 0u);
+    player.Close(WinID::DuplicateMain);
+  }
   scene.mapConfig = town;
 }
 

@@ -6,8 +6,10 @@
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/ActorMoveMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -118,6 +120,29 @@ TEST_F(Prompts, AnOfferMadeDuringABrokenProgressCanBePressed) {
   RunFrames(5);
   player.Tap("Prompt");
   EXPECT_THAT(heard, ElementsAre(Click, Break, Click));
+}
+
+// A timed action breaks when the player sets off, and one that is closed while it runs reports nothing more.
+TEST_F(Prompts, ATimedActionBreaksOnAStepAndAClosedOneEndsSilently) {
+  Post(MainBtnType::Mining);
+  player.Tap("Prompt");
+  ASSERT_EQ(tips.showStatus(), 2);
+  const Ref<Player> hero = GameData::player();
+  ASSERT_TRUE(ActorMoveMgr::Inst().Map_Search(hero->GetPosition() + Vec3(6, 0, 0), hero));
+  ASSERT_TRUE(RunUntil([&] { return tips.showStatus() == 0; }, 0.5f));
+  EXPECT_THAT(heard, ElementsAre(Click, Break));
+  PlayerAction::Stop_mapfind(true, true);
+  RunFrames(3);
+
+  heard.clear();
+  Post(MainBtnType::Mining);
+  player.Tap("Prompt");
+  ASSERT_EQ(tips.showStatus(), 2);
+  const float length = tips.mainBtnProgressParam()->ProgressTime();
+  tips.Close(MainBtnType::Mining);
+  EXPECT_EQ(tips.showStatus(), 0);
+  RunSeconds(length + 0.2f);
+  EXPECT_THAT(heard, ElementsAre(Click));
 }
 
 }  // namespace

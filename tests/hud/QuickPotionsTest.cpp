@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "base/Format.h"
 #include "combat/autofight/BottleSetData.h"
 #include "combat/autofight/FightHelper.h"
@@ -207,6 +209,28 @@ TEST_F(QuickPotions, TheSlotReturnsToTheFirstPotionAndTheChoiceOffersEachOnceWit
   EXPECT_EQ(std::ranges::count(texts, "Healing Draught"), 1);
   EXPECT_THAT(texts, testing::Contains("25"));
   EXPECT_THAT(texts, testing::Not(testing::Contains("Troll Broth")));
+}
+
+// The choice's shop button opens the potion merchant at health or mana, whichever slot it is for; the market button
+// opens the auction house.
+TEST_F(QuickPotions, TheChoicesShopsSellWhatTheSlotIsFor) {
+  for (const auto& [type, sold, other] : {std::tuple{BottleType::HP, "Healing Draught", "Mana Draught"},
+                                          std::tuple{BottleType::MP, "Mana Draught", "Healing Draught"}}) {
+    SCOPED_TRACE(sold);
+    BottleSetData::Inst().OpenUIBottleSet(type);
+    RunFrames(2);
+    player.Tap("Shop");
+    EXPECT_FALSE(player.Shows(WinID::UIBottleSet));
+    ASSERT_TRUE(player.Shows(WinID::NPCShop));
+    EXPECT_THAT(player.Texts(WinID::NPCShop), testing::Contains(sold));
+    EXPECT_THAT(player.Texts(WinID::NPCShop), testing::Not(testing::Contains(other)));
+    player.Close(WinID::NPCShop);
+  }
+  BottleSetData::Inst().OpenUIBottleSet(BottleType::HP);
+  RunFrames(2);
+  player.Tap("Market");
+  EXPECT_FALSE(player.Shows(WinID::UIBottleSet));
+  EXPECT_TRUE(player.Shows(WinID::AuctionHouse));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "hud/panels/UISelectedActorInfo.h"
 #include "tests/combat/controls/SkillControlsTest.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/ActorMgr.h"
 
 namespace kelm {
 namespace {
@@ -157,6 +158,35 @@ TEST_F(TargetPanel, TheTargetsBuffIconsCloseRanksAndTakeTheLastFreedPlace) {
   change(5, true);
   EXPECT_TRUE(first->IsActiveSelf());
   EXPECT_EQ(row(), (std::map<float, std::string>{{0, "x6"}}));
+  // A tap on the row opens the list of the boar's buffs.
+  player.Tap("TargetBuffs");
+  EXPECT_TRUE(player.Shows(WinID::BuffList));
+}
+
+// A tap on another player's portrait opens the menu on him; an NPC shows the NPCs' portrait.
+TEST_F(TargetPanel, AnotherPlayersPortraitOpensTheMenuOnHim) {
+  const uint64_t id = World().AddPlayer("Brena", 2, 2, Hero()->GetPosition() + Vec3(3, 0, 0))->id;
+  Await("Brena", [id] { return bool(ActorMgr::Inst().FindActor(id)); });
+  Select(ActorMgr::Inst().FindActor(id));
+  player.Settle();
+  ASSERT_TRUE(Panel());
+  player.Tap("TargetPortrait");
+  ASSERT_TRUE(player.Shows(WinID::SocialInteract));
+  EXPECT_TRUE(player.Sees("Brena"));
+  player.Close(WinID::SocialInteract);
+
+  const uint64_t npc = World().AddNpc(240150139, Hero()->GetPosition() + Vec3(0, 0, 3))->id;
+  Await("the NPC", [npc] { return bool(ActorMgr::Inst().FindActor(npc)); });
+  Select(ActorMgr::Inst().FindActor(npc));
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Aurelian"));
+  std::vector<std::string> portrait;
+  for (const auto& sprite : player.Find("TargetPortrait")->GetComponentsInChildren<Sprite>()) {
+    portrait.push_back(sprite->SpriteName());
+  }
+  EXPECT_THAT(portrait, testing::Contains("icon_npctx"));
+  player.Tap("TargetPortrait");
+  EXPECT_FALSE(player.Shows(WinID::SocialInteract)) << "the menu is for players";
 }
 
 TEST_F(TargetPanel, KeepsItsCornerOnEveryShape) {

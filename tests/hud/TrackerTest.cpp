@@ -9,6 +9,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Clock.h"
 #include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
@@ -22,8 +23,10 @@
 #include "features/team/UITeamMgr.h"
 #include "hud/tracker/BindTaskAndTeamData.h"
 #include "hud/tracker/MainTaskItemInfo.h"
+#include "hud/tracker/MainTeamItemUI.h"
 #include "hud/tracker/MainTeamUI.h"
 #include "hud/tracker/PathMove.h"
+#include "protocol/Team.h"
 #include "tests/features/team/TeamWindow.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Errors.h"
@@ -411,6 +414,109 @@ TEST_F(Tracker, TheTeamListLeavesOutThePlayerAndWhoeverLeft) {
   content->ShowAutoMatch();
   EXPECT_FALSE(player.Sees("Look for more in Find"));
   team->mList.Clear();
+}
+
+// Without a team the tab makes one; in one, the leader's buttons call and release the followers.
+TEST_F(Tracker, TheTeamTabMakesATeamAndItsLeaderCallsTheFollowers) {
+  BindTaskAndTeamData::setSelectIndex(BindTaskAndTeamData::kTeamTab);
+  RunFrames(2);
+  ASSERT_TRUE(player.CanTap("MakeTeam"));
+  EXPECT_FALSE(player.CanTap("CallToFollow"));
+  player.Tap("MakeTeam");
+  server.Expect<CWCreateTeamReq>();
+  server.Settle();
+  EXPECT_TRUE(player.Shows(WinID::CreateTeam)) << "a new team opens its own window";
+  ClaimTeamWindow();
+  BindTaskAndTeamData::setSelectIndex(BindTaskAndTeamData::kTeamTab);
+  RunFrames(2);
+  EXPECT_FALSE(player.CanTap("MakeTeam"));
+  EXPECT_TRUE(player.CanTap("CallToFollow"));
+  EXPECT_TRUE(player.CanTap("ReleaseFollow"));
+  EXPECT_FALSE(player.CanTap("Follow")) << "the members' buttons";
+  player.Tap("CallToFollow");
+  server.Expect<CWTeamFollowReq>();
+  player.Tap("ReleaseFollow");
+  server.Expect<CWCancelFollowReq>();
+}
+
+// The team tab opens the team's own window in a team, and says why not where no team can be made.
+TEST_F(Tracker, TheTeamTabOpensTheTeamsWindowOrSaysWhyNot) {
+  UITeamMgr& team = UITeamMgr::Inst();
+  team.isHaveTeam = true;
+  player.Tap("TeamTab");
+  EXPECT_TRUE(player.Shows(WinID::CreateTeam));
+  EXPECT_FALSE(player.Shows(WinID::Team));
+  ClaimTeamWindow();
+  player.Tap("QuestTab");
+  team.isHaveTeam = false;
+  SceneMgr::Inst().mapConfig->mapInitScript = "DuplicateScene";
+  player.Tap("TeamTab");
+  EXPECT_FALSE(player.Shows(WinID::Team));
+  EXPECT_FALSE(player.Shows(WinID::CreateTeam));
+  EXPECT_EQ(player.Alert(), "That cannot be done in an instance.");
+}
+
+// Each member's cell shows his state: the leader's crown, a follower's sign, "Fallen" for the dead who are online,
+// "Offline" for the others, and his share of health.
+TEST_F(Tracker, EachMembersCellShowsHisState) {
+  BindTaskAndTeamData::setSelectIndex(BindTaskAndTeamData::kTeamTab);
+  RunFrames();
+  const Ref<MainTeamUI> content = player.Find("Tracker/m_ContentTeam")->GetComponent<MainTeamUI>();
+  const auto members = New<InstanceCharInfoLibrary>();
+  const struct {
+    const char* name;
+    bool leader, follows, online, dead;
+    int hp;
+    bool crown, sign, fallen, offline;
+  } rows[] = {
+      {"Lead", true, true, true, false, 60, true, false, false, false},
+      {"Tail", false, true, true, false, 15, false, true, false, false},
+      {"Dead", false, false, true, true, 0, false, false, true, false},
+      {"Away", false, false, false, true, 30, false, false, false, true},
+  };
+  uint64_t id = 30;
+  for (const auto& row : rows) {
+    members->mList.Add(New<InstanceCharInfoItem>(InstanceCharInfoItem{.cid = ++id,
+                                                                      .name = row.name,
+                                                                      .isLeader = row.leader,
+                                                                      .level = 12,
+                                                                      .hp = row.hp,
+                                                                      .maxhp = 60,
+                                                                      ._isOnline = row.online,
+                                                                      ._isDie = row.dead,
+                                                                      ._isFollow = row.follows}));
+  }
+  content->ShowTeamInfo(members);
+  RunFrames(2);
+  const auto cellAt = [&](int index) {
+    for (const Ref<MainTeamItemUI>& each : content->GetNode()->GetComponentsInChildren<MainTeamItemUI>()) {
+      if (each->m_Index == index) return each->GetNode();
+    }
+    return Ref<Node>();
+  };
+  for (int index = 0; index < static_cast<int>(std::size(rows)); ++index) {
+    const auto& row = rows[index];
+    SCOPED_TRACE(row.name);
+    const Ref<Node> cell = cellAt(index);
+    ASSERT_TRUE(cell);
+    const auto shownSprite = [&](std::string_view name) {
+      for (const auto& sprite : cell->GetComponentsInChildren<Sprite>()) {
+        if (sprite->SpriteName() == name && sprite->GetNode()->IsActiveInHierarchy()) return true;
+      }
+      return false;
+    };
+    const auto shownText = [&](std::string_view text) {
+      for (const auto& label : cell->GetComponentsInChildren<sp2dUILabel>()) {
+        if (label->GetText() == text && label->GetNode()->IsActiveInHierarchy()) return true;
+      }
+      return false;
+    };
+    EXPECT_EQ(shownSprite("main_leader"), row.crown);
+    EXPECT_EQ(shownSprite("symbol_people"), row.sign);
+    EXPECT_EQ(shownText("Fallen"), row.fallen);
+    EXPECT_EQ(shownText("Offline"), row.offline);
+    EXPECT_FLOAT_EQ(cell->GetComponentInChildren<ProgressBar>()->Value(), row.hp / 60.f);
+  }
 }
 
 TEST_F(Tracker, ADungeonTrackClearsTheSelectionAtEveryRefresh) {
