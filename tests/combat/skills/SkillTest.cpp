@@ -412,9 +412,17 @@ TEST_F(Skills, ResultsHurtKillAndSelect) {
   EXPECT_TRUE(Cast<Player>(Me())->attackList->IsContain(boar->GetActorId()));
   EXPECT_TRUE(EffectOf("Effect/Common/Hit"));
 
-  server.Push(Damage(Define({.type = SkillType::Friends}), Me(), boar, true));
-  server.Push(Damage(Define({.type = SkillType::Unshown}), Me(), boar, true));
-  EXPECT_FALSE(boar->IsDead());
+  for (const int helps : {SkillType::SelfAndFriends, SkillType::Friends, SkillType::FriendsDeadOrAlive, SkillType::Team,
+                          SkillType::Unshown}) {
+    server.Push(Damage(Define({.type = helps}), Me(), boar, true));
+    EXPECT_FALSE(boar->IsDead()) << helps;
+  }
+  // A direction alone is no knock-back.
+  UseSkillResult nudge = Damage(kSamples, Me(), boar);
+  nudge.targets()[0].mutable_bebackDir() = ToMessage({0, 0, 1});
+  server.Push(nudge);
+  RunSeconds(0.5f);
+  EXPECT_LT(boar->GetPosition().z, start.z + 3.2f);
 
   UseSkillResult blow = Damage(kSamples, Me(), boar, true);
   blow.targets()[0].set_isDeadBeback(true);
@@ -607,6 +615,29 @@ TEST_F(Skills, TheListOfAttackersKeepsTheLastTenAndKnowsTheNearest) {
   EXPECT_EQ(attackers.GetNestActorID(start + kForward * 7.f), near->GetActorId()) << "those not in the scene are far";
 }
 
+// A blow's impact follows its target, or stays where it struck where the skill says so; it is sized to the target
+// where the skill gives it no size.
+TEST_F(Skills, AnImpactFollowsItsTargetOrStaysWhereItStruck) {
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  for (const auto [follow, scale] : {std::pair{0, 0}, {1, 1}}) {
+    const int blow = Define({.type = 1});
+    const Ptr<SkillDB> data = SkillMgr::Inst().GetSkillDB(blow);
+    data->behitFollow = follow;
+    data->behitScale = {scale};
+    boar->SetPosition(start + kForward * 3.f);
+    server.Push(Damage(blow, Me(), boar));
+    const Ref<Effect> impact = EffectOf("Effect/Common/Hit");
+    ASSERT_TRUE(impact);
+    EXPECT_THAT(impact->gameObject()->LocalScale(), Near(scale == 0 ? Vec3(boar->GetRadius()) : kOne, 0.01f));
+    boar->SetPosition(start + kForward * 3.f + kRight * 2.f);
+    RunFrames(2);
+    EXPECT_THAT(Flat(impact->GetPosition()),
+                Near(Flat(start + kForward * 3.f + (follow ? kZero : kRight * 2.f)), 0.05f))
+        << follow;
+    LetTimePass(4);
+  }
+}
+
 // Another player's charge holds its pose until the server says that it is over.
 TEST_F(Skills, AnothersChargeHoldsUntilTheServerStopsIt) {
   const Ref<Actor> other = AddPlayer(kLeft);
@@ -672,6 +703,20 @@ TEST_F(Skills, AnothersChargeShowsItsEffectAndWarning) {
   own.set_skillid(kSamples);
   server.Push(own);
   EXPECT_NE(Me()->GetCurrentState(), enumActorState::ATTACK_CHARGE);
+}
+
+// Another's cast turns the caster the way the server says.
+TEST_F(Skills, AnothersCastTurnsTheCasterTheServersWay) {
+  const Ref<Actor> other = AddPlayer(kLeft);
+  const int spin = Define({.type = 1, .rangeType = SkillRange::SelfCircle, .rangeTypeValue = "2000"});
+  for (const Vec3& way : {kRight, kBack}) {
+    BroadcastSkillUse use = Use(spin, other);
+    use.mutable_dir() = ToMessage(way);
+    server.Push(use);
+    RunFrames(2);
+    EXPECT_THAT(Flat(other->GetForwad()), Near(way, 0.05f));
+    Finish(SkillMgr::Inst().FindSkillPtr(other->GetActorId(), spin));
+  }
 }
 
 TEST_F(Skills, BroadcastsThatLackSomethingCastNothing) {
