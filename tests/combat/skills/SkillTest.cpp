@@ -719,6 +719,18 @@ TEST_F(Skills, AnothersCastTurnsTheCasterTheServersWay) {
   }
 }
 
+// Another player's normal attack plays on through its later steps, each with its own skill, while its target lives.
+TEST_F(Skills, AnothersNormalAttackPlaysItsLaterSteps) {
+  constexpr int kStrike = 290000111;
+  const Ref<Actor> other = AddPlayer(kLeft);
+  BroadcastSkillUse use = Use(kStrike, other);
+  use.targetCids().Add(AddBoar(kLeft + kForward * 1.5f)->GetActorId());
+  server.Push(use);
+  for (const int step : {kStrike + 1, kStrike + 2}) {
+    EXPECT_TRUE(RunUntil([&] { return bool(SkillMgr::Inst().FindSkillPtr(other->GetActorId(), step)); }, 2)) << step;
+  }
+}
+
 TEST_F(Skills, BroadcastsThatLackSomethingCastNothing) {
   const Ref<Actor> other = AddPlayer(kLeft);
   for (const int needsAim : {kSamples, kSamples + SkillProcess::Barrage}) {
