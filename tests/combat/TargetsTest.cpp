@@ -630,6 +630,27 @@ TEST_F(AutoFight, TheLogWordsADeathByItsKillerAndItsLosses) {
   }
 }
 
+// Back at the fight after a death away from it, the log says so, once; a fight stopped meanwhile does not.
+TEST_F(AutoFight, TheLogNotesTheReturnAfterADeathAway) {
+  AutoFightSetMgr& log = AutoFightSetMgr::Inst();
+  SettingData::Inst().reliveToAutoFight = true;
+  const auto arrive = [] { GameEvent::Inst().DispatchEvent(enumGameEvent::ArrivedFightPosition, Me()->GetActorId()); };
+  for (const bool stopped : {false, true}) {
+    PutBack(Me());
+    log.StartAutoFight();
+    const Vec3 away = start + kRight * 30.f;
+    Me()->SetPositionMapAuto(away.x, away.y, away.z, true);
+    log.logDeathInfo("", kBoar, false, {});
+    if (stopped) log.StopAutoFight();
+    const int lines = log.infos.Count();
+    arrive();
+    arrive();
+    EXPECT_EQ(log.infos.Count(), lines + (stopped ? 0 : 1)) << stopped;
+    if (!stopped) EXPECT_THAT(log.infos.First()->content, testing::HasSubstr("Came back from"));
+    log.StopAutoFight();
+  }
+}
+
 // The player's own fight, stopped by leaving, by a lost connection or by logging in again, logs why with its sums.
 TEST_F(AutoFight, TheLogSaysWhyTheFightStopped) {
   AutoFightSetMgr& log = AutoFightSetMgr::Inst();
