@@ -144,6 +144,7 @@ TEST_F(SkillPanel, ARuneOnTheWeaponShowsItsSkill) {
   EXPECT_FALSE(player.Sees("A ball of fire"));
   player.Tap("Fireball");
   EXPECT_TRUE(player.Sees("A ball of fire that bursts on its target."));
+  EXPECT_FALSE(player.Sees("Level needed")) << "a rune's skill is not upgraded here";
 }
 
 }  // namespace
