@@ -337,6 +337,9 @@ TEST_F(Targets, TheRingIsRedUnderAnEnemyAndGreenUnderAFriend) {
   boar->UnSelectedEvent();
   RunFrames(2);
   EXPECT_FALSE(TargetLock::Instance->IsActiveSelf());
+  boar->SelectedEvent();
+  RunFrames(2);
+  EXPECT_TRUE(TargetLock::Instance->IsActiveSelf()) << "the same one again";
 }
 
 // A monster that shows what it sees casts its field on the ground about it: a sector of its angle, or else a circle,
