@@ -3,6 +3,7 @@
 #include "combat/ActorSkill.h"
 #include "combat/AttackLib.h"
 #include "combat/autofight/FightHelper.h"
+#include "combat/buffs/BuffMgr.h"
 #include "combat/controls/SkillWarning.h"
 #include "combat/effects/SkillBall.h"
 #include "combat/skills/SkillMgr.h"
@@ -375,6 +376,26 @@ TEST_F(Skills, EruptionsBurstAtEachOfTheirPoints) {
   EXPECT_NEAR(distances[0], 3, 0.05f);
   EXPECT_NEAR(distances[1], 4, 0.05f);
   Finish(skill);
+}
+
+// A chain strikes each of its targets in turn, and a stun of its caster breaks it off.
+TEST_F(Skills, AChainStrikesEachTargetInTurnUntilAStunBreaksIt) {
+  constexpr int kStunned = 300000001;
+  const Ref<Actor> first = AddBoar({-2, 0, 4});
+  const Ref<Actor> second = AddBoar({2, 0, 6});
+  const int chain = kSamples + SkillProcess::Chain;
+  Finish(CastAt(chain, Me(), {first, second}));
+  const List<SyncSkillTargetList> reports = Reports();
+  ASSERT_EQ(reports.Count(), 2);
+  EXPECT_THAT(reports[0].targetCids(), ElementsAre(first->GetActorId()));
+  EXPECT_THAT(reports[1].targetCids(), ElementsAre(second->GetActorId()));
+
+  PutBack(Me());
+  const Ref<ISkill> skill = CastAt(chain, Me(), {first, second});
+  ASSERT_TRUE(RunUntil([&] { return server.Unexpected<SyncSkillTargetList>() == 1; }, 1));
+  BuffMgr::Inst().AddBuffStateBag(9, kStunned, 3000, 0, Me());
+  Finish(skill);
+  EXPECT_EQ(Reports().Count(), 1);
 }
 
 TEST_F(Skills, AHookWithoutItsModelStillCatchesAndReleasesTheCaster) {
