@@ -198,6 +198,26 @@ TEST_F(Skills, ADashRunsAlongTheFacingAndALeapLandsOnItsPoint) {
   }
 }
 
+// A dash sets out its own time after its step begins and arrives with the step's hit: here 1 unit from 0.02 s to 0.2 s,
+// then 3 units from 0.35 s to 0.6 s.
+TEST_F(Skills, EachDashSetsOutAtItsTimeAndArrivesWithItsHit) {
+  const Ref<Actor> boar = AddBoar({2, 0, 8});
+  const Ref<ISkill> skill = CastAt(Define({.type = 1,
+                                           .damageTime = "200,400",
+                                           .displaceTime = "20,150",
+                                           .displaceDistance = "1000,3000",
+                                           .rangeType = SkillRange::SelfCircle,
+                                           .rangeTypeValue = "1000"}),
+                                   Me(), {boar});
+  float time = 0;
+  for (const auto [after, travelled] : {std::pair{0.12f, 0.55f}, {0.1f, 1.f}, {0.08f, 1.f}, {0.4f, 4.f}}) {
+    RunSeconds(after);
+    time += after;
+    EXPECT_NEAR(Me()->GetPosition().z - start.z, travelled, 0.2f) << time << " s into the cast";
+  }
+  Finish(skill);
+}
+
 // The player's own cast that shakes on contact shakes the camera when its hit touches somebody, which only the caster's
 // client knows, so another's shakes it when the hit falls due, and only where the skill says so. A leap shakes the
 // camera on landing only for the player's own; a shake on the attack comes its delay after the attack begins.
