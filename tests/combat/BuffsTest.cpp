@@ -123,6 +123,26 @@ TEST_F(Buffs, AnInvisibilityHidesItsBearerWhileItLasts) {
   EXPECT_TRUE(seen());
 }
 
+// A stun stops a walk at once, and so does a cast of the one who walks.
+TEST_F(Buffs, AStunOrACastStopsAWalk) {
+  for (const bool stun : {true, false}) {
+    const auto boar = world.AddMonster(150100001, start + kRight * 2.f);
+    const Ref<Actor> walker = Arrival(boar);
+    world.Walk(boar, start + kRight * 2.f + kForward * 12.f);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(walker->IsMove());
+    if (stun) {
+      BuffMgr::Inst().AddBuffStateBag(1, kStunned, 3000, 0, walker);
+    } else {
+      CastAt(kSamples, walker, {Me()});
+    }
+    const Vec3 stopped = walker->GetPosition();
+    RunSeconds(0.5f);
+    EXPECT_LT(Length(Flat(walker->GetPosition() - stopped)), 0.2f) << (stun ? "stunned" : "casting");
+    Remove(walker);
+  }
+}
+
 // When a stun ends during the player's own fight, the fight goes back to where it began if the settings say so.
 TEST_F(Buffs, TheEndOfAStunInThePlayersOwnFightLeadsBackToItsPlace) {
   for (const bool back : {false, true}) {
@@ -165,9 +185,9 @@ TEST_F(Buffs, EachKindOfTickShowsItsNumber) {
   };
   const Ref<Actor> boar = AddBoar({0, 0, 3});
   server.Push(tick(boar, {{reduceHp, 30}}));
-  server.Push(tick(Me(), {{addHp, 20}, {reduceHp, 30}, {cirit, 40}, {immune, 50}}));
+  server.Push(tick(Me(), {{addHp, 20}, {reduceHp, 30}, {cirit, 40}, {immune, 50}, {rallhurt, 60}}));
   ASSERT_TRUE(RunUntil([] { return !ShownNumbers().IsEmpty(); }));
-  EXPECT_THAT(ShownNumbers(), ElementsAre("+20", "30", "Crit!40", "Immune"));
+  EXPECT_THAT(ShownNumbers(), ElementsAre("+20", "30", "Crit!40", "Immune", "Back!60"));
   EXPECT_FALSE(boar->IsDead());
   // A tick that the server calls deadly fells its target with no other word.
   server.Push(tick(boar, {{reduceHp, 30}}, true));

@@ -337,6 +337,9 @@ TEST_F(Targets, TheRingIsRedUnderAnEnemyAndGreenUnderAFriend) {
   boar->UnSelectedEvent();
   RunFrames(2);
   EXPECT_FALSE(TargetLock::Instance->IsActiveSelf());
+  boar->SelectedEvent();
+  RunFrames(2);
+  EXPECT_TRUE(TargetLock::Instance->IsActiveSelf()) << "the same one again";
 }
 
 // A monster that shows what it sees casts its field on the ground about it: a sector of its angle, or else a circle,
@@ -627,6 +630,27 @@ TEST_F(AutoFight, TheLogWordsADeathByItsKillerAndItsLosses) {
                      charm || std::string_view(line).find("lost") == std::string::npos ? List<stDropInfo>{}
                                                                                        : List<stDropInfo>{lost});
     EXPECT_EQ(log.infos.First()->content, Format("[fc5858]{0}[-]", line)) << "in the colour of death";
+  }
+}
+
+// Back at the fight after a death away from it, the log says so, once; a fight stopped meanwhile does not.
+TEST_F(AutoFight, TheLogNotesTheReturnAfterADeathAway) {
+  AutoFightSetMgr& log = AutoFightSetMgr::Inst();
+  SettingData::Inst().reliveToAutoFight = true;
+  const auto arrive = [] { GameEvent::Inst().DispatchEvent(enumGameEvent::ArrivedFightPosition, Me()->GetActorId()); };
+  for (const bool stopped : {false, true}) {
+    PutBack(Me());
+    log.StartAutoFight();
+    const Vec3 away = start + kRight * 30.f;
+    Me()->SetPositionMapAuto(away.x, away.y, away.z, true);
+    log.logDeathInfo("", kBoar, false, {});
+    if (stopped) log.StopAutoFight();
+    const int lines = log.infos.Count();
+    arrive();
+    arrive();
+    EXPECT_EQ(log.infos.Count(), lines + (stopped ? 0 : 1)) << stopped;
+    if (!stopped) EXPECT_THAT(log.infos.First()->content, testing::HasSubstr("Came back from"));
+    log.StopAutoFight();
   }
 }
 

@@ -138,6 +138,9 @@ TEST_F(SkillButtons, KeysManaAndStunsDecideWhatIsCast) {
   RunSeconds(1.2f);
   player.Press(Key{'o'});
   EXPECT_EQ(NextCast(), kCleave);
+  RunSeconds(1);
+  player.Press(Key{'o'});
+  EXPECT_TRUE(player.Sees("That skill is not ready yet.")) << "a key says so too";
   player.Press(Key{'l'});
   EXPECT_EQ(NextCast(), kWhirlwind);
   EXPECT_TRUE(RunUntil([&] { return !Panel()->HaveStoredSkill(); }));

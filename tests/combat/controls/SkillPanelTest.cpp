@@ -95,9 +95,9 @@ TEST_F(SkillPanel, TheUpgradePageGivesTheCostsAndWhatTheNextLevelNeeds) {
     player.Tap("Charge");
     // In the order that they are read, among the other texts of the screen.
     const std::string says = "Rushes through the enemies ahead.";
-    const std::vector<std::string> page{"Charge, level 1", says,   "Cooldown", "6 s", "Cost", "8 mana",
-                                        "Next level",      says,   "Cooldown", "6 s", "Cost", "10 mana",
-                                        "Level needed",    needed, "Price"};
+    const std::vector<std::string> page{"Charge, level 1", says,   "Cooldown", "6 s", "Cost",   "8 mana",
+                                        "Next level",      says,   "Cooldown", "6 s", "Cost",   "10 mana",
+                                        "Level needed",    needed, "Price",    "1",   "Upgrade"};
     const std::vector<std::string> shown = player.Texts();
     auto next = shown.begin();
     for (const std::string& text : page) {
@@ -144,6 +144,7 @@ TEST_F(SkillPanel, ARuneOnTheWeaponShowsItsSkill) {
   EXPECT_FALSE(player.Sees("A ball of fire"));
   player.Tap("Fireball");
   EXPECT_TRUE(player.Sees("A ball of fire that bursts on its target."));
+  EXPECT_FALSE(player.Sees("Level needed")) << "a rune's skill is not upgraded here";
 }
 
 }  // namespace

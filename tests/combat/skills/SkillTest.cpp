@@ -3,6 +3,7 @@
 #include "combat/ActorSkill.h"
 #include "combat/AttackLib.h"
 #include "combat/autofight/FightHelper.h"
+#include "combat/buffs/BuffMgr.h"
 #include "combat/controls/SkillWarning.h"
 #include "combat/effects/SkillBall.h"
 #include "combat/skills/SkillMgr.h"
@@ -197,6 +198,26 @@ TEST_F(Skills, ADashRunsAlongTheFacingAndALeapLandsOnItsPoint) {
   }
 }
 
+// A dash sets out its own time after its step begins and arrives with the step's hit: here 1 unit from 0.02 s to 0.2 s,
+// then 3 units from 0.35 s to 0.6 s.
+TEST_F(Skills, EachDashSetsOutAtItsTimeAndArrivesWithItsHit) {
+  const Ref<Actor> boar = AddBoar({2, 0, 8});
+  const Ref<ISkill> skill = CastAt(Define({.type = 1,
+                                           .damageTime = "200,400",
+                                           .displaceTime = "20,150",
+                                           .displaceDistance = "1000,3000",
+                                           .rangeType = SkillRange::SelfCircle,
+                                           .rangeTypeValue = "1000"}),
+                                   Me(), {boar});
+  float time = 0;
+  for (const auto [after, travelled] : {std::pair{0.12f, 0.55f}, {0.1f, 1.f}, {0.08f, 1.f}, {0.4f, 4.f}}) {
+    RunSeconds(after);
+    time += after;
+    EXPECT_NEAR(Me()->GetPosition().z - start.z, travelled, 0.2f) << time << " s into the cast";
+  }
+  Finish(skill);
+}
+
 // The player's own cast that shakes on contact shakes the camera when its hit touches somebody, which only the caster's
 // client knows, so another's shakes it when the hit falls due, and only where the skill says so. A leap shakes the
 // camera on landing only for the player's own; a shake on the attack comes its delay after the attack begins.
@@ -377,6 +398,26 @@ TEST_F(Skills, EruptionsBurstAtEachOfTheirPoints) {
   Finish(skill);
 }
 
+// A chain strikes each of its targets in turn, and a stun of its caster breaks it off.
+TEST_F(Skills, AChainStrikesEachTargetInTurnUntilAStunBreaksIt) {
+  constexpr int kStunned = 300000001;
+  const Ref<Actor> first = AddBoar({-2, 0, 4});
+  const Ref<Actor> second = AddBoar({2, 0, 6});
+  const int chain = kSamples + SkillProcess::Chain;
+  Finish(CastAt(chain, Me(), {first, second}));
+  const List<SyncSkillTargetList> reports = Reports();
+  ASSERT_EQ(reports.Count(), 2);
+  EXPECT_THAT(reports[0].targetCids(), ElementsAre(first->GetActorId()));
+  EXPECT_THAT(reports[1].targetCids(), ElementsAre(second->GetActorId()));
+
+  PutBack(Me());
+  const Ref<ISkill> skill = CastAt(chain, Me(), {first, second});
+  ASSERT_TRUE(RunUntil([&] { return server.Unexpected<SyncSkillTargetList>() == 1; }, 1));
+  BuffMgr::Inst().AddBuffStateBag(9, kStunned, 3000, 0, Me());
+  Finish(skill);
+  EXPECT_EQ(Reports().Count(), 1);
+}
+
 TEST_F(Skills, AHookWithoutItsModelStillCatchesAndReleasesTheCaster) {
   const Ref<Actor> boar = AddBoar({0, 0, 5});
   SkillMgr::Inst().GetSkillDB(kSamples + SkillProcess::Hook)->flyeffect = "Effect/Common/Fireball";
@@ -412,9 +453,17 @@ TEST_F(Skills, ResultsHurtKillAndSelect) {
   EXPECT_TRUE(Cast<Player>(Me())->attackList->IsContain(boar->GetActorId()));
   EXPECT_TRUE(EffectOf("Effect/Common/Hit"));
 
-  server.Push(Damage(Define({.type = SkillType::Friends}), Me(), boar, true));
-  server.Push(Damage(Define({.type = SkillType::Unshown}), Me(), boar, true));
-  EXPECT_FALSE(boar->IsDead());
+  for (const int helps : {SkillType::SelfAndFriends, SkillType::Friends, SkillType::FriendsDeadOrAlive, SkillType::Team,
+                          SkillType::Unshown}) {
+    server.Push(Damage(Define({.type = helps}), Me(), boar, true));
+    EXPECT_FALSE(boar->IsDead()) << helps;
+  }
+  // A direction alone is no knock-back.
+  UseSkillResult nudge = Damage(kSamples, Me(), boar);
+  nudge.targets()[0].mutable_bebackDir() = ToMessage({0, 0, 1});
+  server.Push(nudge);
+  RunSeconds(0.5f);
+  EXPECT_LT(boar->GetPosition().z, start.z + 3.2f);
 
   UseSkillResult blow = Damage(kSamples, Me(), boar, true);
   blow.targets()[0].set_isDeadBeback(true);
@@ -607,6 +656,29 @@ TEST_F(Skills, TheListOfAttackersKeepsTheLastTenAndKnowsTheNearest) {
   EXPECT_EQ(attackers.GetNestActorID(start + kForward * 7.f), near->GetActorId()) << "those not in the scene are far";
 }
 
+// A blow's impact follows its target, or stays where it struck where the skill says so; it is sized to the target
+// where the skill gives it no size.
+TEST_F(Skills, AnImpactFollowsItsTargetOrStaysWhereItStruck) {
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  for (const auto [follow, scale] : {std::pair{0, 0}, {1, 1}}) {
+    const int blow = Define({.type = 1});
+    const Ptr<SkillDB> data = SkillMgr::Inst().GetSkillDB(blow);
+    data->behitFollow = follow;
+    data->behitScale = {scale};
+    boar->SetPosition(start + kForward * 3.f);
+    server.Push(Damage(blow, Me(), boar));
+    const Ref<Effect> impact = EffectOf("Effect/Common/Hit");
+    ASSERT_TRUE(impact);
+    EXPECT_THAT(impact->gameObject()->LocalScale(), Near(scale == 0 ? Vec3(boar->GetRadius()) : kOne, 0.01f));
+    boar->SetPosition(start + kForward * 3.f + kRight * 2.f);
+    RunFrames(2);
+    EXPECT_THAT(Flat(impact->GetPosition()),
+                Near(Flat(start + kForward * 3.f + (follow ? kZero : kRight * 2.f)), 0.05f))
+        << follow;
+    LetTimePass(4);
+  }
+}
+
 // Another player's charge holds its pose until the server says that it is over.
 TEST_F(Skills, AnothersChargeHoldsUntilTheServerStopsIt) {
   const Ref<Actor> other = AddPlayer(kLeft);
@@ -672,6 +744,32 @@ TEST_F(Skills, AnothersChargeShowsItsEffectAndWarning) {
   own.set_skillid(kSamples);
   server.Push(own);
   EXPECT_NE(Me()->GetCurrentState(), enumActorState::ATTACK_CHARGE);
+}
+
+// Another's cast turns the caster the way the server says.
+TEST_F(Skills, AnothersCastTurnsTheCasterTheServersWay) {
+  const Ref<Actor> other = AddPlayer(kLeft);
+  const int spin = Define({.type = 1, .rangeType = SkillRange::SelfCircle, .rangeTypeValue = "2000"});
+  for (const Vec3& way : {kRight, kBack}) {
+    BroadcastSkillUse use = Use(spin, other);
+    use.mutable_dir() = ToMessage(way);
+    server.Push(use);
+    RunFrames(2);
+    EXPECT_THAT(Flat(other->GetForwad()), Near(way, 0.05f));
+    Finish(SkillMgr::Inst().FindSkillPtr(other->GetActorId(), spin));
+  }
+}
+
+// Another player's normal attack plays on through its later steps, each with its own skill, while its target lives.
+TEST_F(Skills, AnothersNormalAttackPlaysItsLaterSteps) {
+  constexpr int kStrike = 290000111;
+  const Ref<Actor> other = AddPlayer(kLeft);
+  BroadcastSkillUse use = Use(kStrike, other);
+  use.targetCids().Add(AddBoar(kLeft + kForward * 1.5f)->GetActorId());
+  server.Push(use);
+  for (const int step : {kStrike + 1, kStrike + 2}) {
+    EXPECT_TRUE(RunUntil([&] { return bool(SkillMgr::Inst().FindSkillPtr(other->GetActorId(), step)); }, 2)) << step;
+  }
 }
 
 TEST_F(Skills, BroadcastsThatLackSomethingCastNothing) {
