@@ -488,6 +488,19 @@ TEST_F(RefinePage, ABreakThroughWarnsOfTheLossAndThenOfTheBinding) {
 
   player.Tap("breakBtn").Tap("OK").Tap("OK");
   EXPECT_EQ(server.Expect<EquipBreakReq>().item_idx(), static_cast<int>(place));
+  // The answer's effects: the opening at once, the flight at 0.6 s, and the break-through's own at 1.5 s.
+  server.Settle();
+  const Ref<Node> page = player.Window<EquipUI>(WinID::Equip)->GetNode();
+  RunSeconds(0.45f);
+  EXPECT_EQ(Effects(page, "EquipRefineOne"), 1);
+  EXPECT_EQ(Effects(page, "BreakSuccess2"), 0);
+  RunSeconds(0.35f);
+  EXPECT_EQ(Effects(page, "BreakSuccess2"), 1);
+  RunSeconds(0.55f);
+  EXPECT_EQ(Effects(page, "EquipRefineBreak"), 0);
+  RunSeconds(0.35f);
+  EXPECT_EQ(Effects(page, "EquipRefineBreak"), 1);
+  EXPECT_EQ(Effects(page, "EquipRefine"), 0);
 }
 
 // With two pieces to break through with, the piece's tip offers to pick the other one, which the request then names.
