@@ -253,6 +253,16 @@ TEST_F(RefinePage, AnInheritanceForgetsTheMaterialItUsedUp) {
   player.Tap("inheirtBtn").Tap("OK");
   server.Expect<EquipInheritReq>();
   server.Settle();
+  // The answer's effects: the flight at 0.6 s, the inheritance's own at 1.5 s.
+  const Ref<Node> page = player.Window<EquipUI>(WinID::Equip)->GetNode();
+  RunSeconds(0.45f);
+  EXPECT_EQ(Effects(page, "BreakSuccess2"), 0);
+  RunSeconds(0.35f);
+  EXPECT_EQ(Effects(page, "BreakSuccess2"), 1);
+  RunSeconds(0.55f);
+  EXPECT_EQ(Effects(page, "EquipInheirt"), 0);
+  RunSeconds(0.35f);
+  EXPECT_EQ(Effects(page, "EquipInheirt"), 1);
   Await("the inherited level", [] { return Worn()->refinelev == 1; });
   player.Settle();
   EXPECT_TRUE(player.Sees(kAskForOne));
