@@ -97,6 +97,8 @@ class Forge : public InWorld {
 
 // A refined blade with two gems and a rune gives its scrap, the scrap and stones of its refine level, the gems and
 // the rune: 2 scrap of its own and 1 of refine level 1 make one entry of 3.
+int Effects(const Ref<Node>& tree, std::string_view effect);
+
 JOURNEY(Forge, EquipmentDecompose) {
   ItemProtoInfo blade = Piece(kBronzeBlade);
   blade.set_refinelv(1);
@@ -120,6 +122,20 @@ JOURNEY(Forge, EquipmentDecompose) {
   player.Tap("OK");
   const auto request = server.Expect<EquipForge_DecomposeReq>();
   EXPECT_EQ(request.index(), static_cast<int>(piece->gid));
+  // The answer's effect flies for 0.6 s; 0.8 s after the answer the landing plays for a second.
+  server.Settle();
+  const Ref<Node> shown = page->GetNode();
+  RunSeconds(0.3f);
+  EXPECT_EQ(Effects(shown, "EquipRecycle1"), 1);
+  RunSeconds(0.38f);
+  EXPECT_EQ(Effects(shown, "EquipRecycle1"), 0);
+  EXPECT_EQ(Effects(shown, "EquipRecycle"), 0);
+  RunSeconds(0.3f);
+  EXPECT_EQ(Effects(shown, "EquipRecycle"), 1);
+  RunSeconds(0.6f);
+  EXPECT_EQ(Effects(shown, "EquipRecycle"), 1);
+  RunSeconds(0.4f);
+  EXPECT_EQ(Effects(shown, "EquipRecycle"), 0);
   Await("the yield in the bag", [] { return Count(kScrap) == 3 && Count(kSeerStone) == 2 && Count(kEdgeRune) == 1; });
   EXPECT_EQ(Count(kEdgeRune), 1);
   EXPECT_FALSE(Carried(kBronzeBlade));
