@@ -243,6 +243,13 @@ JOURNEY(Forge, EquipmentScrutiny) {
   const List<ProtoBuf::Attr> rolled = Carried(kWardensCoat)->scrAttrList;
   player.Tap("ReplaceButton");
   server.Expect<EquipScrutinyReq>(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_REPLACE);
+  // The answer's effect plays at once, and the flight 0.6 s later.
+  server.Settle();
+  RunSeconds(0.45f);
+  EXPECT_EQ(Effects(page->GetNode(), "EquipRefineOne"), 1);
+  EXPECT_EQ(Effects(page->GetNode(), "BreakSuccess2"), 0);
+  RunSeconds(0.35f);
+  EXPECT_EQ(Effects(page->GetNode(), "BreakSuccess2"), 1);
   Await("the roll in place", [&] { return Carried(kWardensCoat)->scrAttrList.IsEmpty(); });
   ASSERT_EQ(Carried(kWardensCoat)->refineexList.Count(), rolled.Count());
   for (int i = 0; i < rolled.Count(); ++i) {
