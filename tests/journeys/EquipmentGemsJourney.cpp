@@ -27,6 +27,7 @@
 #include "protocol/Records.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/features/equipment/ShownEffects.h"
 #include "tests/support/BagRows.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
@@ -97,8 +98,6 @@ class Forge : public InWorld {
 
 // A refined blade with two gems and a rune gives its scrap, the scrap and stones of its refine level, the gems and
 // the rune: 2 scrap of its own and 1 of refine level 1 make one entry of 3.
-int Effects(const Ref<Node>& tree, std::string_view effect);
-
 JOURNEY(Forge, EquipmentDecompose) {
   ItemProtoInfo blade = Piece(kBronzeBlade);
   blade.set_refinelv(1);
@@ -126,16 +125,16 @@ JOURNEY(Forge, EquipmentDecompose) {
   server.Settle();
   const Ref<Node> shown = page->GetNode();
   RunSeconds(0.3f);
-  EXPECT_EQ(Effects(shown, "EquipRecycle1"), 1);
+  EXPECT_EQ(ShownEffects(shown, "EquipRecycle1"), 1);
   RunSeconds(0.38f);
-  EXPECT_EQ(Effects(shown, "EquipRecycle1"), 0);
-  EXPECT_EQ(Effects(shown, "EquipRecycle"), 0);
+  EXPECT_EQ(ShownEffects(shown, "EquipRecycle1"), 0);
+  EXPECT_EQ(ShownEffects(shown, "EquipRecycle"), 0);
   RunSeconds(0.3f);
-  EXPECT_EQ(Effects(shown, "EquipRecycle"), 1);
+  EXPECT_EQ(ShownEffects(shown, "EquipRecycle"), 1);
   RunSeconds(0.6f);
-  EXPECT_EQ(Effects(shown, "EquipRecycle"), 1);
+  EXPECT_EQ(ShownEffects(shown, "EquipRecycle"), 1);
   RunSeconds(0.4f);
-  EXPECT_EQ(Effects(shown, "EquipRecycle"), 0);
+  EXPECT_EQ(ShownEffects(shown, "EquipRecycle"), 0);
   Await("the yield in the bag", [] { return Count(kScrap) == 3 && Count(kSeerStone) == 2 && Count(kEdgeRune) == 1; });
   EXPECT_EQ(Count(kEdgeRune), 1);
   EXPECT_FALSE(Carried(kBronzeBlade));
@@ -246,10 +245,10 @@ JOURNEY(Forge, EquipmentScrutiny) {
   // The answer's effect plays at once, and the flight 0.6 s later.
   server.Settle();
   RunSeconds(0.45f);
-  EXPECT_EQ(Effects(page->GetNode(), "EquipRefineOne"), 1);
-  EXPECT_EQ(Effects(page->GetNode(), "BreakSuccess2"), 0);
+  EXPECT_EQ(ShownEffects(page->GetNode(), "EquipRefineOne"), 1);
+  EXPECT_EQ(ShownEffects(page->GetNode(), "BreakSuccess2"), 0);
   RunSeconds(0.35f);
-  EXPECT_EQ(Effects(page->GetNode(), "BreakSuccess2"), 1);
+  EXPECT_EQ(ShownEffects(page->GetNode(), "BreakSuccess2"), 1);
   Await("the roll in place", [&] { return Carried(kWardensCoat)->scrAttrList.IsEmpty(); });
   ASSERT_EQ(Carried(kWardensCoat)->refineexList.Count(), rolled.Count());
   for (int i = 0; i < rolled.Count(); ++i) {
@@ -290,14 +289,6 @@ JOURNEY(Forge, EquipmentScrutiny) {
   EXPECT_GT(page->rows()[2]->attri1->slotValue, 0);
 }
 
-// The shown copies of an effect in a tree.
-int Effects(const Ref<Node>& tree, std::string_view effect) {
-  if (!tree->IsActiveInHierarchy()) return 0;
-  int count = tree->Name() == effect ? 1 : 0;
-  for (const Ref<Node>& child : tree->Children()) count += Effects(child, effect);
-  return count;
-}
-
 std::vector<int> Counts(const List<Ptr<BagItem>>& cells) {
   std::vector<int> counts;
   for (const Ptr<BagItem>& cell : cells) counts.push_back(cell->num);
@@ -326,16 +317,16 @@ JOURNEY(Forge, EquipmentGemCompose) {
   // The reply lights the three units at once (efx160008_2, whose copies are named Compose_2) and the product half a
   // second later (Compose_1), each for half a second.
   const Ref<Node> shown = page->GetNode();
-  ASSERT_TRUE(RunUntil([&] { return Effects(shown, "Compose_2") > 0; }, 1));
-  EXPECT_EQ(Effects(shown, "Compose_2"), 3);
-  EXPECT_EQ(Effects(shown, "Compose_1"), 0);
+  ASSERT_TRUE(RunUntil([&] { return ShownEffects(shown, "Compose_2") > 0; }, 1));
+  EXPECT_EQ(ShownEffects(shown, "Compose_2"), 3);
+  EXPECT_EQ(ShownEffects(shown, "Compose_1"), 0);
   RunSeconds(0.4f);
-  EXPECT_EQ(Effects(shown, "Compose_1"), 0);
+  EXPECT_EQ(ShownEffects(shown, "Compose_1"), 0);
   RunSeconds(0.2f);
-  EXPECT_EQ(Effects(shown, "Compose_2"), 0);
-  EXPECT_EQ(Effects(shown, "Compose_1"), 1);
+  EXPECT_EQ(ShownEffects(shown, "Compose_2"), 0);
+  EXPECT_EQ(ShownEffects(shown, "Compose_1"), 1);
   RunSeconds(0.5f);
-  EXPECT_EQ(Effects(shown, "Compose_1"), 0);
+  EXPECT_EQ(ShownEffects(shown, "Compose_1"), 0);
   Await("two rubies of the next level", [] { return Count(kRuby2) == 2 && Count(kRuby) == 1; });
   player.Settle();
   EXPECT_EQ(Counts(page->materialCells()), (std::vector<int>{1, 0, 0}));

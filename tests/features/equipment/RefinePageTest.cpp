@@ -20,6 +20,7 @@
 #include "protocol/Records.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/features/equipment/ShownEffects.h"
 #include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
@@ -113,14 +114,6 @@ TEST_F(RefinePage, TheAutomaticRefinePanelShowsItsDefaultsAgain) {
   EXPECT_EQ(target->GetComponentInChildren<sp2dUILabel>()->GetText(), "5");
 }
 
-// The shown copies of an effect in a tree.
-int Effects(const Ref<Node>& tree, std::string_view effect) {
-  if (!tree->IsActiveInHierarchy()) return 0;
-  int count = tree->Name() == effect ? 1 : 0;
-  for (const Ref<Node>& child : tree->Children()) count += Effects(child, effect);
-  return count;
-}
-
 // A refine reply starts its opening effect at once, the flight 0.6 s later, and at 1.5 s the effect of its outcome:
 // a success's for a second, a failure's for 0.8 s.
 TEST_F(RefinePage, ARefineReplyPlaysItsEffectsOnTime) {
@@ -137,19 +130,19 @@ TEST_F(RefinePage, ARefineReplyPlaysItsEffectsOnTime) {
     const char* outcome = success ? "EquipRefine" : "EquipRefineError";
     // Times from the reply, with room for the frames an effect takes to load.
     RunSeconds(0.45f);
-    EXPECT_EQ(Effects(page, "EquipRefineOne"), 1);
-    EXPECT_EQ(Effects(page, "BreakSuccess2"), 0);
+    EXPECT_EQ(ShownEffects(page, "EquipRefineOne"), 1);
+    EXPECT_EQ(ShownEffects(page, "BreakSuccess2"), 0);
     RunSeconds(0.35f);
-    EXPECT_EQ(Effects(page, "BreakSuccess2"), 1);
+    EXPECT_EQ(ShownEffects(page, "BreakSuccess2"), 1);
     RunSeconds(0.55f);
-    EXPECT_EQ(Effects(page, "EquipRefineOne"), 0);
-    EXPECT_EQ(Effects(page, outcome), 0);
+    EXPECT_EQ(ShownEffects(page, "EquipRefineOne"), 0);
+    EXPECT_EQ(ShownEffects(page, outcome), 0);
     RunSeconds(0.35f);
-    EXPECT_EQ(Effects(page, outcome), 1);
+    EXPECT_EQ(ShownEffects(page, outcome), 1);
     RunSeconds(success ? 0.6f : 0.4f);
-    EXPECT_EQ(Effects(page, outcome), 1);
+    EXPECT_EQ(ShownEffects(page, outcome), 1);
     RunSeconds(0.4f);
-    EXPECT_EQ(Effects(page, outcome), 0);
+    EXPECT_EQ(ShownEffects(page, outcome), 0);
   }
 }
 
@@ -256,13 +249,13 @@ TEST_F(RefinePage, AnInheritanceForgetsTheMaterialItUsedUp) {
   // The answer's effects: the flight at 0.6 s, the inheritance's own at 1.5 s.
   const Ref<Node> page = player.Window<EquipUI>(WinID::Equip)->GetNode();
   RunSeconds(0.45f);
-  EXPECT_EQ(Effects(page, "BreakSuccess2"), 0);
+  EXPECT_EQ(ShownEffects(page, "BreakSuccess2"), 0);
   RunSeconds(0.35f);
-  EXPECT_EQ(Effects(page, "BreakSuccess2"), 1);
+  EXPECT_EQ(ShownEffects(page, "BreakSuccess2"), 1);
   RunSeconds(0.55f);
-  EXPECT_EQ(Effects(page, "EquipInheirt"), 0);
+  EXPECT_EQ(ShownEffects(page, "EquipInheirt"), 0);
   RunSeconds(0.35f);
-  EXPECT_EQ(Effects(page, "EquipInheirt"), 1);
+  EXPECT_EQ(ShownEffects(page, "EquipInheirt"), 1);
   Await("the inherited level", [] { return Worn()->refinelev == 1; });
   player.Settle();
   EXPECT_TRUE(player.Sees(kAskForOne));
@@ -502,15 +495,15 @@ TEST_F(RefinePage, ABreakThroughWarnsOfTheLossAndThenOfTheBinding) {
   server.Settle();
   const Ref<Node> page = player.Window<EquipUI>(WinID::Equip)->GetNode();
   RunSeconds(0.45f);
-  EXPECT_EQ(Effects(page, "EquipRefineOne"), 1);
-  EXPECT_EQ(Effects(page, "BreakSuccess2"), 0);
+  EXPECT_EQ(ShownEffects(page, "EquipRefineOne"), 1);
+  EXPECT_EQ(ShownEffects(page, "BreakSuccess2"), 0);
   RunSeconds(0.35f);
-  EXPECT_EQ(Effects(page, "BreakSuccess2"), 1);
+  EXPECT_EQ(ShownEffects(page, "BreakSuccess2"), 1);
   RunSeconds(0.55f);
-  EXPECT_EQ(Effects(page, "EquipRefineBreak"), 0);
+  EXPECT_EQ(ShownEffects(page, "EquipRefineBreak"), 0);
   RunSeconds(0.35f);
-  EXPECT_EQ(Effects(page, "EquipRefineBreak"), 1);
-  EXPECT_EQ(Effects(page, "EquipRefine"), 0);
+  EXPECT_EQ(ShownEffects(page, "EquipRefineBreak"), 1);
+  EXPECT_EQ(ShownEffects(page, "EquipRefine"), 0);
 }
 
 // With two pieces to break through with, the piece's tip offers to pick the other one, which the request then names.
