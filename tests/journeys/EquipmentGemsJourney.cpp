@@ -416,6 +416,13 @@ JOURNEY(Forge, EquipmentInlay) {
   EXPECT_EQ(request.equip_pos(), static_cast<int>(Carried(kBronzeBlade)->gid));
   EXPECT_EQ(request.hole_idx(), 1);
   EXPECT_EQ(request.stone_idx(), static_cast<int>(BagMgr::Inst().GetBagItemFromID(kRuby, ItemBindType::All)->gid));
+  // The answer lights the hole for a second.
+  server.Settle();
+  EXPECT_TRUE(RunUntil([&] { return ShownEffects(page->GetNode(), "EquipInaly") == 1; }, 0.2f));
+  RunSeconds(0.7f);
+  EXPECT_EQ(ShownEffects(page->GetNode(), "EquipInaly"), 1);
+  RunSeconds(0.5f);
+  EXPECT_EQ(ShownEffects(page->GetNode(), "EquipInaly"), 0);
   Await("the ruby set", [] { return Carried(kBronzeBlade)->inlayList.GetOr(0) == static_cast<uint32_t>(kRuby); });
   Await("the page redrawn", [&] { return page->shown() && page->shown()->inlayList.GetOr(0) != 0; });
   EXPECT_EQ(Count(kRuby), 1);
@@ -470,6 +477,8 @@ JOURNEY(Forge, EquipmentInlay) {
   const auto dig = server.Expect<EquipForge_DigHoleReq>();
   EXPECT_EQ(dig.hole_idx(), 4);
   EXPECT_EQ(dig.equip_pos(), static_cast<int>(Carried(kBronzeBlade)->gid));
+  server.Settle();
+  EXPECT_TRUE(RunUntil([&] { return ShownEffects(page->GetNode(), "EquipOpenSlot") == 1; }, 0.2f));
   Await("the panel closed", [&] { return !player.Find("OpenHoles"); });
 }
 
