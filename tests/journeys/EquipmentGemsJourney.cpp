@@ -518,7 +518,18 @@ JOURNEY(Forge, EquipmentRune) {
   // The clothes' hole lists clothes runes; there are no clothes to take one.
   const auto holes = page->GetNode()->FindInTree("Holes")->GetComponentsInChildren<EquipRuneSlotItemUI>();
   ASSERT_EQ(holes.Count(), 2);
+  // The sword's hole shows its rune, the other its open mark, and only a tapped empty hole is marked chosen.
+  const auto shows = [&](int hole, const char* part) {
+    return holes[hole]->GetNode()->FindInTree(part)->IsActiveSelf();
+  };
+  EXPECT_TRUE(shows(0, "Rune"));
+  EXPECT_FALSE(shows(0, "addObj"));
+  EXPECT_FALSE(shows(1, "Rune"));
+  EXPECT_TRUE(shows(1, "addObj"));
+  EXPECT_FALSE(shows(1, "lockObj"));
   player.Tap(holes[1]->GetNode()->FindInTree("Hole"));
+  EXPECT_TRUE(shows(1, "selObj"));
+  EXPECT_FALSE(shows(0, "selObj"));
   EXPECT_EQ(As<BagItem>(runes->flat()[0])->id(), kWallRune);
   server.ForgetRequests();
   player.Tap(runes->GetNode()->FindInTree("item0")->FindInTree("bgItem"));
