@@ -242,7 +242,26 @@ TEST_F(Equipment, ResetForgetsWhatOnlyTheLastPieceHad) {
   ASSERT_TRUE(piece->limitGod);
   ASSERT_TRUE(piece->strengthenMake);
 
+  piece->refinelev = 4;
+  piece->holy = 9;
+  piece->breakNum = 1;
+  piece->creator = "Smith";
+  piece->inlayList = {kGem, 0, 0, 0};
+  piece->inlayBindList = {1, 0, 0, 0};
+  piece->scrAttrList = piece->baseAttrList;
+  piece->conAttrList = piece->baseAttrList;
   piece->Reset();
+  EXPECT_TRUE(piece->baseAttrList.IsEmpty());
+  EXPECT_TRUE(piece->scrAttrList.IsEmpty());
+  EXPECT_TRUE(piece->conAttrList.IsEmpty());
+  EXPECT_TRUE(piece->refineexList.IsEmpty());
+  EXPECT_TRUE(piece->inlayList.IsEmpty());
+  EXPECT_TRUE(piece->inlayBindList.IsEmpty());
+  EXPECT_EQ(piece->refinelev, 0);
+  EXPECT_EQ(piece->holy, 0);
+  EXPECT_EQ(piece->breakNum, 0);
+  EXPECT_FALSE(piece->identified);
+  EXPECT_EQ(piece->creator, "");
   piece->set_id(kWeapon);
   EXPECT_FALSE(piece->limitGod);
   EXPECT_EQ(piece->limitGodTime, 0);
