@@ -353,6 +353,31 @@ TEST_F(RefinePage, ABoundScrollBlocksRefiningUntilBoundMaterialsAreAllowed) {
   EXPECT_TRUE(request.bind());
 }
 
+// Automatic refining asks the same before its first step: no ends the chain before it starts, OK starts it.
+TEST_F(RefinePage, AutomaticRefiningWithABoundScrollAsksFirst) {
+  TwoSwords(3);
+  ItemProtoInfo scroll;
+  scroll.set_item_id(kScroll);
+  scroll.set_item_num(3);
+  scroll.set_bind(1);
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, scroll));
+  Await("the scrolls", [] { return BagMgr::Inst().GetBagItemCount(kScroll) == 3; });
+  OpenRefine(Worn());
+  player.Find("checkRefineBind")->GetComponent<Toggle>()->SetOn(true);
+  player.Tap("autoRefine").Tap("Start");
+  EXPECT_EQ(player.Alert(), "Bound materials will bind this piece. Refine all the same?");
+  player.Tap("Cancel");
+  EXPECT_EQ(server.Unexpected<EquipForge_RefineReq>(), 0);
+  // The chain has ended; the panel stays, to start again.
+  EXPECT_TRUE(player.CanTap("Start"));
+  player.Tap("Start");
+  player.Tap("OK");
+  const auto request = server.Expect<EquipForge_RefineReq>();
+  EXPECT_EQ(request.luckyScroll(), static_cast<uint32_t>(kScroll));
+  EXPECT_TRUE(request.bind());
+  EXPECT_FALSE(player.Find("AutoRefine")) << "the panel closes once the chain runs";
+}
+
 // Leaving for the inheritance tab between two steps ends a chain of automatic refining.
 TEST_F(RefinePage, LeavingTheTabEndsAutomaticRefining) {
   TwoSwords(3);
