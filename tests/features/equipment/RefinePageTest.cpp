@@ -98,6 +98,29 @@ TEST_F(RefinePage, APieceChosenOnTheInheritanceTabBecomesItsTarget) {
   EXPECT_EQ(EquipMgr::Inst().equipItem(), carried);
 }
 
+// Choosing a piece that cannot be refined says so, on either tab; a piece that can says nothing.
+TEST_F(RefinePage, ChoosingAPieceThatCannotBeRefinedSaysSo) {
+  constexpr int kCopperRing = 190101003;  // the first carried piece, of no refining
+  TwoSwords(0);
+  OpenRefine(Worn());
+  player.Tap("Carried");
+  EXPECT_EQ(player.Alert(), "");
+  EXPECT_EQ(EquipMgr::Inst().equipItem()->id(), kIronSword);
+  player.Tap("Worn");
+  SandboxBag::Of(server).Empty(server, static_cast<int>(Carried()->gid));
+  Await("the iron sword gone", [] { return Carried() == nullptr; });
+  player.Tap("Carried");
+  EXPECT_EQ(player.Alert(), "This piece cannot be refined.");
+  EXPECT_EQ(EquipMgr::Inst().equipItem()->id(), kCopperRing);
+  EXPECT_TRUE(player.Find("noneObj"));
+  player.Tap("Worn");
+  player.Tap(player.Find("refineToggleBtn")->Child(1));
+  player.Settle();
+  LetTimePass(3);  // the last message goes away
+  player.Tap("Carried");
+  EXPECT_EQ(player.Alert(), "This piece cannot inherit refining.");
+}
+
 // The settings of automatic refining start from their defaults whenever the panel shows again.
 TEST_F(RefinePage, TheAutomaticRefinePanelShowsItsDefaultsAgain) {
   TwoSwords(3);
