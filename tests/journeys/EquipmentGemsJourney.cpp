@@ -27,6 +27,7 @@
 #include "protocol/Records.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/features/equipment/ShownEffects.h"
 #include "tests/support/BagRows.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
@@ -120,6 +121,20 @@ JOURNEY(Forge, EquipmentDecompose) {
   player.Tap("OK");
   const auto request = server.Expect<EquipForge_DecomposeReq>();
   EXPECT_EQ(request.index(), static_cast<int>(piece->gid));
+  // The answer's effect flies for 0.6 s; 0.8 s after the answer the landing plays for a second.
+  server.Settle();
+  const Ref<Node> shown = page->GetNode();
+  RunSeconds(0.3f);
+  EXPECT_EQ(ShownEffects(shown, "EquipRecycle1"), 1);
+  RunSeconds(0.38f);
+  EXPECT_EQ(ShownEffects(shown, "EquipRecycle1"), 0);
+  EXPECT_EQ(ShownEffects(shown, "EquipRecycle"), 0);
+  RunSeconds(0.3f);
+  EXPECT_EQ(ShownEffects(shown, "EquipRecycle"), 1);
+  RunSeconds(0.6f);
+  EXPECT_EQ(ShownEffects(shown, "EquipRecycle"), 1);
+  RunSeconds(0.4f);
+  EXPECT_EQ(ShownEffects(shown, "EquipRecycle"), 0);
   Await("the yield in the bag", [] { return Count(kScrap) == 3 && Count(kSeerStone) == 2 && Count(kEdgeRune) == 1; });
   EXPECT_EQ(Count(kEdgeRune), 1);
   EXPECT_FALSE(Carried(kBronzeBlade));
@@ -227,6 +242,13 @@ JOURNEY(Forge, EquipmentScrutiny) {
   const List<ProtoBuf::Attr> rolled = Carried(kWardensCoat)->scrAttrList;
   player.Tap("ReplaceButton");
   server.Expect<EquipScrutinyReq>(ClientToServerCmd::CLIENT_TO_LOGIC_EQUIP_REPLACE);
+  // The answer's effect plays at once, and the flight 0.6 s later.
+  server.Settle();
+  RunSeconds(0.45f);
+  EXPECT_EQ(ShownEffects(page->GetNode(), "EquipRefineOne"), 1);
+  EXPECT_EQ(ShownEffects(page->GetNode(), "BreakSuccess2"), 0);
+  RunSeconds(0.35f);
+  EXPECT_EQ(ShownEffects(page->GetNode(), "BreakSuccess2"), 1);
   Await("the roll in place", [&] { return Carried(kWardensCoat)->scrAttrList.IsEmpty(); });
   ASSERT_EQ(Carried(kWardensCoat)->refineexList.Count(), rolled.Count());
   for (int i = 0; i < rolled.Count(); ++i) {
@@ -267,14 +289,6 @@ JOURNEY(Forge, EquipmentScrutiny) {
   EXPECT_GT(page->rows()[2]->attri1->slotValue, 0);
 }
 
-// The shown copies of an effect in a tree.
-int Effects(const Ref<Node>& tree, std::string_view effect) {
-  if (!tree->IsActiveInHierarchy()) return 0;
-  int count = tree->Name() == effect ? 1 : 0;
-  for (const Ref<Node>& child : tree->Children()) count += Effects(child, effect);
-  return count;
-}
-
 std::vector<int> Counts(const List<Ptr<BagItem>>& cells) {
   std::vector<int> counts;
   for (const Ptr<BagItem>& cell : cells) counts.push_back(cell->num);
@@ -303,16 +317,16 @@ JOURNEY(Forge, EquipmentGemCompose) {
   // The reply lights the three units at once (efx160008_2, whose copies are named Compose_2) and the product half a
   // second later (Compose_1), each for half a second.
   const Ref<Node> shown = page->GetNode();
-  ASSERT_TRUE(RunUntil([&] { return Effects(shown, "Compose_2") > 0; }, 1));
-  EXPECT_EQ(Effects(shown, "Compose_2"), 3);
-  EXPECT_EQ(Effects(shown, "Compose_1"), 0);
+  ASSERT_TRUE(RunUntil([&] { return ShownEffects(shown, "Compose_2") > 0; }, 1));
+  EXPECT_EQ(ShownEffects(shown, "Compose_2"), 3);
+  EXPECT_EQ(ShownEffects(shown, "Compose_1"), 0);
   RunSeconds(0.4f);
-  EXPECT_EQ(Effects(shown, "Compose_1"), 0);
+  EXPECT_EQ(ShownEffects(shown, "Compose_1"), 0);
   RunSeconds(0.2f);
-  EXPECT_EQ(Effects(shown, "Compose_2"), 0);
-  EXPECT_EQ(Effects(shown, "Compose_1"), 1);
+  EXPECT_EQ(ShownEffects(shown, "Compose_2"), 0);
+  EXPECT_EQ(ShownEffects(shown, "Compose_1"), 1);
   RunSeconds(0.5f);
-  EXPECT_EQ(Effects(shown, "Compose_1"), 0);
+  EXPECT_EQ(ShownEffects(shown, "Compose_1"), 0);
   Await("two rubies of the next level", [] { return Count(kRuby2) == 2 && Count(kRuby) == 1; });
   player.Settle();
   EXPECT_EQ(Counts(page->materialCells()), (std::vector<int>{1, 0, 0}));
@@ -402,6 +416,13 @@ JOURNEY(Forge, EquipmentInlay) {
   EXPECT_EQ(request.equip_pos(), static_cast<int>(Carried(kBronzeBlade)->gid));
   EXPECT_EQ(request.hole_idx(), 1);
   EXPECT_EQ(request.stone_idx(), static_cast<int>(BagMgr::Inst().GetBagItemFromID(kRuby, ItemBindType::All)->gid));
+  // The answer lights the hole for a second.
+  server.Settle();
+  EXPECT_TRUE(RunUntil([&] { return ShownEffects(page->GetNode(), "EquipInaly") == 1; }, 0.2f));
+  RunSeconds(0.7f);
+  EXPECT_EQ(ShownEffects(page->GetNode(), "EquipInaly"), 1);
+  RunSeconds(0.5f);
+  EXPECT_EQ(ShownEffects(page->GetNode(), "EquipInaly"), 0);
   Await("the ruby set", [] { return Carried(kBronzeBlade)->inlayList.GetOr(0) == static_cast<uint32_t>(kRuby); });
   Await("the page redrawn", [&] { return page->shown() && page->shown()->inlayList.GetOr(0) != 0; });
   EXPECT_EQ(Count(kRuby), 1);
@@ -456,6 +477,8 @@ JOURNEY(Forge, EquipmentInlay) {
   const auto dig = server.Expect<EquipForge_DigHoleReq>();
   EXPECT_EQ(dig.hole_idx(), 4);
   EXPECT_EQ(dig.equip_pos(), static_cast<int>(Carried(kBronzeBlade)->gid));
+  server.Settle();
+  EXPECT_TRUE(RunUntil([&] { return ShownEffects(page->GetNode(), "EquipOpenSlot") == 1; }, 0.2f));
   Await("the panel closed", [&] { return !player.Find("OpenHoles"); });
 }
 
@@ -495,7 +518,18 @@ JOURNEY(Forge, EquipmentRune) {
   // The clothes' hole lists clothes runes; there are no clothes to take one.
   const auto holes = page->GetNode()->FindInTree("Holes")->GetComponentsInChildren<EquipRuneSlotItemUI>();
   ASSERT_EQ(holes.Count(), 2);
+  // The sword's hole shows its rune, the other its open mark, and only a tapped empty hole is marked chosen.
+  const auto shows = [&](int hole, const char* part) {
+    return holes[hole]->GetNode()->FindInTree(part)->IsActiveSelf();
+  };
+  EXPECT_TRUE(shows(0, "Rune"));
+  EXPECT_FALSE(shows(0, "addObj"));
+  EXPECT_FALSE(shows(1, "Rune"));
+  EXPECT_TRUE(shows(1, "addObj"));
+  EXPECT_FALSE(shows(1, "lockObj"));
   player.Tap(holes[1]->GetNode()->FindInTree("Hole"));
+  EXPECT_TRUE(shows(1, "selObj"));
+  EXPECT_FALSE(shows(0, "selObj"));
   EXPECT_EQ(As<BagItem>(runes->flat()[0])->id(), kWallRune);
   server.ForgetRequests();
   player.Tap(runes->GetNode()->FindInTree("item0")->FindInTree("bgItem"));

@@ -19,6 +19,7 @@
 #include "protocol/Records.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/features/equipment/ShownEffects.h"
 #include "tests/support/BagRows.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
@@ -89,6 +90,13 @@ JOURNEY(EquipmentPages, EquipmentPages) {
   server.Settle();
   RunSeconds(0.4f);
   EXPECT_TRUE(player.Sees("20/60")) << "while the bar moves";
+  // A second after the answer the piece's effect plays; no level was reached, so no level-up effect.
+  const Ref<Node> window = player.Window<EquipUI>(WinID::Equip)->GetNode();
+  RunSeconds(0.45f);
+  EXPECT_EQ(ShownEffects(window, "StrengthenItem"), 0);
+  RunSeconds(0.3f);
+  EXPECT_EQ(ShownEffects(window, "StrengthenItem"), 1);
+  EXPECT_EQ(ShownEffects(window, "StrengthenSucc"), 0);
   LetTimePass(1.5f);
   EXPECT_EQ(WeaponSlot()->exp, 20);
   EXPECT_TRUE(player.Sees("20/60"));

@@ -35,6 +35,34 @@ class Equipment : public EngineTest {
   }
 };
 
+// What trading, selling and giving may do with a piece comes from its row and its binding.
+TEST_F(Equipment, TradeSaleAndGiftFollowTheRowAndTheBinding) {
+  const auto row = ConfigMgr::Inst().EquipEquip.GetData(kWeapon);
+  row->isGive = 3;
+  row->giveCostType = 2;
+  row->giveCostNum = 50;
+  struct Case {
+    int tradeControl, sellControl;
+    bool bound, market, sale;
+    int gift;
+  };
+  for (const Case& c : {Case{0, 0, false, true, true, 3}, Case{0, 0, true, false, true, 1},
+                        Case{1, 1, false, false, false, 1}, Case{2, 2, false, true, true, 3}}) {
+    SCOPED_TRACE(c.tradeControl);
+    row->tradeControl = c.tradeControl;
+    row->sellControl = c.sellControl;
+    const Ptr<EquipItem> piece = FromServer(kWeapon, Record(kWeapon, 7));
+    piece->bind = c.bound;
+    EXPECT_EQ(piece->isMarket(), c.market);
+    EXPECT_EQ(piece->isCanSell(), c.sale);
+    EXPECT_EQ(piece->isGift(), c.gift);
+  }
+  const Ptr<EquipItem> piece = FromServer(kWeapon, Record(kWeapon, 7));
+  EXPECT_EQ(piece->giveCostType(), 2);
+  EXPECT_EQ(piece->giveCostNum(), 50);
+  EXPECT_EQ(piece->sellprice(), 40);
+}
+
 TEST_F(Equipment, AnItemKnownByItsIdTakesItsTableValuesAndHasFourLockedHoles) {
   const Ptr<EquipItem> piece = MakeBagItem<EquipItem>(kWeapon, 1);
   ASSERT_EQ(piece->baseAttrList.Count(), 1);
@@ -214,7 +242,26 @@ TEST_F(Equipment, ResetForgetsWhatOnlyTheLastPieceHad) {
   ASSERT_TRUE(piece->limitGod);
   ASSERT_TRUE(piece->strengthenMake);
 
+  piece->refinelev = 4;
+  piece->holy = 9;
+  piece->breakNum = 1;
+  piece->creator = "Smith";
+  piece->inlayList = {kGem, 0, 0, 0};
+  piece->inlayBindList = {1, 0, 0, 0};
+  piece->scrAttrList = piece->baseAttrList;
+  piece->conAttrList = piece->baseAttrList;
   piece->Reset();
+  EXPECT_TRUE(piece->baseAttrList.IsEmpty());
+  EXPECT_TRUE(piece->scrAttrList.IsEmpty());
+  EXPECT_TRUE(piece->conAttrList.IsEmpty());
+  EXPECT_TRUE(piece->refineexList.IsEmpty());
+  EXPECT_TRUE(piece->inlayList.IsEmpty());
+  EXPECT_TRUE(piece->inlayBindList.IsEmpty());
+  EXPECT_EQ(piece->refinelev, 0);
+  EXPECT_EQ(piece->holy, 0);
+  EXPECT_EQ(piece->breakNum, 0);
+  EXPECT_FALSE(piece->identified);
+  EXPECT_EQ(piece->creator, "");
   piece->set_id(kWeapon);
   EXPECT_FALSE(piece->limitGod);
   EXPECT_EQ(piece->limitGodTime, 0);

@@ -722,6 +722,14 @@ TEST_F(EquipTips, TheForgesButtonsOpenItsPageOnThePiece) {
   EXPECT_TRUE(forge()->GetComponentInChildren<EquipRecyleUI>());
   player.Close(WinID::Equip);
 
+  // A tip without buttons, as a chat link's, leads nowhere from its holes.
+  Show(refined, New<ItemOpParam>());
+  player.Tap("Holes");
+  EXPECT_EQ(player.Alert(), "");
+  EXPECT_FALSE(player.Shows(WinID::Equip));
+  TipsMgr::Inst().Close();
+  player.Settle();
+
   Show(refined, BagView());
   player.Tap("Holes");
   EXPECT_EQ(player.Alert(), "Opens at level 20.");

@@ -544,6 +544,18 @@ TEST_F(ItemTips, FewPlacesOfOriginFillOneListAndManyTheOther) {
   }
 }
 
+// An opener that asks for the places of origin has them shown with the tip.
+TEST_F(ItemTips, AnOpenerMayAskForThePlacesOfOriginAtOnce) {
+  const auto operations = Defaults();
+  operations->resource = true;
+  const Ref<Node> panel = Show(Carry(kFlux), operations)->GetNode()->FindInTree("Sources");
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE(panel->IsActiveInHierarchy());
+  TipsMgr::Inst().Close();
+  player.Settle();
+  EXPECT_FALSE(Show(Carry(kFlux))->GetNode()->FindInTree("Sources")->IsActiveInHierarchy());
+}
+
 // A place of origin leads there: the tip closes behind it, and the panel's own close hides only the panel.
 TEST_F(ItemTips, APlaceOfOriginLeadsThereAndClosesTheTip) {
   Show(Carry(kFlux));

@@ -20,6 +20,7 @@
 #include "protocol/Records.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxWorld.h"
+#include "tests/features/equipment/ShownEffects.h"
 #include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
@@ -97,6 +98,29 @@ TEST_F(RefinePage, APieceChosenOnTheInheritanceTabBecomesItsTarget) {
   EXPECT_EQ(EquipMgr::Inst().equipItem(), carried);
 }
 
+// Choosing a piece that cannot be refined says so, on either tab; a piece that can says nothing.
+TEST_F(RefinePage, ChoosingAPieceThatCannotBeRefinedSaysSo) {
+  constexpr int kCopperRing = 190101003;  // the first carried piece, of no refining
+  TwoSwords(0);
+  OpenRefine(Worn());
+  player.Tap("Carried");
+  EXPECT_EQ(player.Alert(), "");
+  EXPECT_EQ(EquipMgr::Inst().equipItem()->id(), kIronSword);
+  player.Tap("Worn");
+  SandboxBag::Of(server).Empty(server, static_cast<int>(Carried()->gid));
+  Await("the iron sword gone", [] { return Carried() == nullptr; });
+  player.Tap("Carried");
+  EXPECT_EQ(player.Alert(), "This piece cannot be refined.");
+  EXPECT_EQ(EquipMgr::Inst().equipItem()->id(), kCopperRing);
+  EXPECT_TRUE(player.Find("noneObj"));
+  player.Tap("Worn");
+  player.Tap(player.Find("refineToggleBtn")->Child(1));
+  player.Settle();
+  LetTimePass(3);  // the last message goes away
+  player.Tap("Carried");
+  EXPECT_EQ(player.Alert(), "This piece cannot inherit refining.");
+}
+
 // The settings of automatic refining start from their defaults whenever the panel shows again.
 TEST_F(RefinePage, TheAutomaticRefinePanelShowsItsDefaultsAgain) {
   TwoSwords(3);
@@ -111,14 +135,6 @@ TEST_F(RefinePage, TheAutomaticRefinePanelShowsItsDefaultsAgain) {
   OpenRefine(Worn());
   ASSERT_TRUE(player.Find("AutoRefine"));
   EXPECT_EQ(target->GetComponentInChildren<sp2dUILabel>()->GetText(), "5");
-}
-
-// The shown copies of an effect in a tree.
-int Effects(const Ref<Node>& tree, std::string_view effect) {
-  if (!tree->IsActiveInHierarchy()) return 0;
-  int count = tree->Name() == effect ? 1 : 0;
-  for (const Ref<Node>& child : tree->Children()) count += Effects(child, effect);
-  return count;
 }
 
 // A refine reply starts its opening effect at once, the flight 0.6 s later, and at 1.5 s the effect of its outcome:
@@ -137,19 +153,19 @@ TEST_F(RefinePage, ARefineReplyPlaysItsEffectsOnTime) {
     const char* outcome = success ? "EquipRefine" : "EquipRefineError";
     // Times from the reply, with room for the frames an effect takes to load.
     RunSeconds(0.45f);
-    EXPECT_EQ(Effects(page, "EquipRefineOne"), 1);
-    EXPECT_EQ(Effects(page, "BreakSuccess2"), 0);
+    EXPECT_EQ(ShownEffects(page, "EquipRefineOne"), 1);
+    EXPECT_EQ(ShownEffects(page, "BreakSuccess2"), 0);
     RunSeconds(0.35f);
-    EXPECT_EQ(Effects(page, "BreakSuccess2"), 1);
+    EXPECT_EQ(ShownEffects(page, "BreakSuccess2"), 1);
     RunSeconds(0.55f);
-    EXPECT_EQ(Effects(page, "EquipRefineOne"), 0);
-    EXPECT_EQ(Effects(page, outcome), 0);
+    EXPECT_EQ(ShownEffects(page, "EquipRefineOne"), 0);
+    EXPECT_EQ(ShownEffects(page, outcome), 0);
     RunSeconds(0.35f);
-    EXPECT_EQ(Effects(page, outcome), 1);
+    EXPECT_EQ(ShownEffects(page, outcome), 1);
     RunSeconds(success ? 0.6f : 0.4f);
-    EXPECT_EQ(Effects(page, outcome), 1);
+    EXPECT_EQ(ShownEffects(page, outcome), 1);
     RunSeconds(0.4f);
-    EXPECT_EQ(Effects(page, outcome), 0);
+    EXPECT_EQ(ShownEffects(page, outcome), 0);
   }
 }
 
@@ -253,6 +269,16 @@ TEST_F(RefinePage, AnInheritanceForgetsTheMaterialItUsedUp) {
   player.Tap("inheirtBtn").Tap("OK");
   server.Expect<EquipInheritReq>();
   server.Settle();
+  // The answer's effects: the flight at 0.6 s, the inheritance's own at 1.5 s.
+  const Ref<Node> page = player.Window<EquipUI>(WinID::Equip)->GetNode();
+  RunSeconds(0.45f);
+  EXPECT_EQ(ShownEffects(page, "BreakSuccess2"), 0);
+  RunSeconds(0.35f);
+  EXPECT_EQ(ShownEffects(page, "BreakSuccess2"), 1);
+  RunSeconds(0.55f);
+  EXPECT_EQ(ShownEffects(page, "EquipInheirt"), 0);
+  RunSeconds(0.35f);
+  EXPECT_EQ(ShownEffects(page, "EquipInheirt"), 1);
   Await("the inherited level", [] { return Worn()->refinelev == 1; });
   player.Settle();
   EXPECT_TRUE(player.Sees(kAskForOne));
@@ -348,6 +374,31 @@ TEST_F(RefinePage, ABoundScrollBlocksRefiningUntilBoundMaterialsAreAllowed) {
   const auto request = server.Expect<EquipForge_RefineReq>();
   EXPECT_EQ(request.luckyScroll(), 0u);
   EXPECT_TRUE(request.bind());
+}
+
+// Automatic refining asks the same before its first step: no ends the chain before it starts, OK starts it.
+TEST_F(RefinePage, AutomaticRefiningWithABoundScrollAsksFirst) {
+  TwoSwords(3);
+  ItemProtoInfo scroll;
+  scroll.set_item_id(kScroll);
+  scroll.set_item_num(3);
+  scroll.set_bind(1);
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, scroll));
+  Await("the scrolls", [] { return BagMgr::Inst().GetBagItemCount(kScroll) == 3; });
+  OpenRefine(Worn());
+  player.Find("checkRefineBind")->GetComponent<Toggle>()->SetOn(true);
+  player.Tap("autoRefine").Tap("Start");
+  EXPECT_EQ(player.Alert(), "Bound materials will bind this piece. Refine all the same?");
+  player.Tap("Cancel");
+  EXPECT_EQ(server.Unexpected<EquipForge_RefineReq>(), 0);
+  // The chain has ended; the panel stays, to start again.
+  EXPECT_TRUE(player.CanTap("Start"));
+  player.Tap("Start");
+  player.Tap("OK");
+  const auto request = server.Expect<EquipForge_RefineReq>();
+  EXPECT_EQ(request.luckyScroll(), static_cast<uint32_t>(kScroll));
+  EXPECT_TRUE(request.bind());
+  EXPECT_FALSE(player.Find("AutoRefine")) << "the panel closes once the chain runs";
 }
 
 // Leaving for the inheritance tab between two steps ends a chain of automatic refining.
@@ -488,6 +539,19 @@ TEST_F(RefinePage, ABreakThroughWarnsOfTheLossAndThenOfTheBinding) {
 
   player.Tap("breakBtn").Tap("OK").Tap("OK");
   EXPECT_EQ(server.Expect<EquipBreakReq>().item_idx(), static_cast<int>(place));
+  // The answer's effects: the opening at once, the flight at 0.6 s, and the break-through's own at 1.5 s.
+  server.Settle();
+  const Ref<Node> page = player.Window<EquipUI>(WinID::Equip)->GetNode();
+  RunSeconds(0.45f);
+  EXPECT_EQ(ShownEffects(page, "EquipRefineOne"), 1);
+  EXPECT_EQ(ShownEffects(page, "BreakSuccess2"), 0);
+  RunSeconds(0.35f);
+  EXPECT_EQ(ShownEffects(page, "BreakSuccess2"), 1);
+  RunSeconds(0.55f);
+  EXPECT_EQ(ShownEffects(page, "EquipRefineBreak"), 0);
+  RunSeconds(0.35f);
+  EXPECT_EQ(ShownEffects(page, "EquipRefineBreak"), 1);
+  EXPECT_EQ(ShownEffects(page, "EquipRefine"), 0);
 }
 
 // With two pieces to break through with, the piece's tip offers to pick the other one, which the request then names.
