@@ -423,6 +423,7 @@ TEST_F(LivingWorld, ABigBossDrawsTheCameraBack) {
   row->modelRadius = 3000;
   row->deathType = 1;
   row->bodyStayTime = 10000;
+  row->isSkin = 1;
   const auto reach = [] { return SceneCameraMgr::Inst().action()->maxDistance; };
   const float usual = reach();
   CreaturesCreateData batch;
