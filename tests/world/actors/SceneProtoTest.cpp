@@ -7,12 +7,16 @@
 #include "core/events/GameEvent.h"
 #include "engine/scene/Clock.h"
 #include "features/bag/BagLibrary.h"
+#include "features/guild/GuildData.h"
+#include "features/guild/escort/EscortMgr.h"
 #include "login/LoginMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Character.h"
 #include "protocol/Enums.h"
 #include "protocol/Forge.h"
+#include "protocol/Guild.h"
+#include "protocol/GuildWar.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/BagRows.h"
@@ -436,6 +440,43 @@ TEST_F(LivingWorld, ABigBossDrawsTheCameraBack) {
   EXPECT_FLOAT_EQ(reach(), usual + 4);
   RunSeconds(1);
   EXPECT_FLOAT_EQ(reach(), usual);
+}
+
+// Chosen with a walk, a cart of the player's guild on a run not yet mended offers its repair; once mended, not again.
+TEST_F(LivingWorld, AGuildCartOnARunOffersItsRepairUntilMended) {
+  constexpr int kWagonRow = 480900002;
+  constexpr int kWagonRun = 480100003;
+  Union_SyncInfoRsp sync;
+  sync.set_union_id(1001);
+  sync.set_union_duty(5);
+  GuildData::Inst().UnionSyncInfoRsp(sync);
+  const auto wagon = world.AddMonster(kWagonRow, world.PlayerPosition() + Vec3(0, 0, 2),
+                                      [](SandboxCreature& cart) { cart.guild = 1001; });
+  server.Settle();
+  const Ref<Actor> cart = Find(wagon->id);
+  ASSERT_TRUE(As<EscortActor>(cart));
+  cart->Selected(true);
+  EXPECT_FALSE(player.Shows(WinID::EscortRepair)) << "no run";
+
+  EscortData run;
+  run.set_escort_cid(wagon->id);
+  run.set_escort_id(kWagonRun);
+  run.set_path_id(480200001);
+  run.set_map_id(100001);
+  run.set_level(30);
+  run.set_time_tick(GameData::Inst().CurTime());
+  EscortCharInfoRsp stored;
+  stored.mutable_escort_data() = run;
+  EscortMgr::Inst().EscortAllInfoRetn(stored);
+  cart->Selected(false);
+  EXPECT_FALSE(player.Shows(WinID::EscortRepair)) << "not asked with a walk";
+  cart->Selected(true);
+  EXPECT_TRUE(player.Shows(WinID::EscortRepair));
+  player.Close(WinID::EscortRepair);
+
+  EscortMgr::Inst().EscortLib().oneItem()->repaired = true;
+  cart->Selected(true);
+  EXPECT_FALSE(player.Shows(WinID::EscortRepair));
 }
 
 TEST_F(LivingWorld, ClearedPointsAreAnnounced) {
