@@ -21,6 +21,7 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/WinID.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/FameData.h"
 #include "world/actors/GameData.h"
@@ -477,6 +478,29 @@ TEST_F(LivingWorld, AGuildCartOnARunOffersItsRepairUntilMended) {
   EscortMgr::Inst().EscortLib().oneItem()->repaired = true;
   cart->Selected(true);
   EXPECT_FALSE(player.Shows(WinID::EscortRepair));
+}
+
+// In the field the player's death opens the revival window, and the revival closes it with its effect of three
+// seconds.
+TEST_F(LivingWorld, TheFieldRevivalOpensAtDeathAndClosesAtRevival) {
+  const Ref<Player> hero = GameData::player();
+  const auto revival = [] {
+    return EffectMgr::Inst().GetListUI<Effect>().Where(
+        [](const Ref<Effect>& effect) { return effect->loadPath() == "Effect/stone/Skill/Efx_stoneskill_revive01"; });
+  };
+  int deaths = 0;
+  GameEvent::Inst().AddEventListener(enumGameEvent::Player_Die, [&](const Any&) { ++deaths; });
+  hero->ToDead();
+  EXPECT_TRUE(player.Shows(WinID::WildRelive));
+  EXPECT_EQ(deaths, 1);
+  hero->ToReLive();
+  EXPECT_FALSE(player.Shows(WinID::WildRelive));
+  ASSERT_EQ(revival().Count(), 1);
+  EXPECT_LT(GroundDistance(hero, revival()[0]->GetPosition()), 0.01f);
+  RunSeconds(2.9f);
+  EXPECT_EQ(revival().Count(), 1);
+  RunSeconds(0.2f);
+  EXPECT_TRUE(revival().IsEmpty());
 }
 
 TEST_F(LivingWorld, ClearedPointsAreAnnounced) {
