@@ -527,6 +527,37 @@ TEST_F(LivingWorld, ACorrectionIsIgnoredWalkedOrTakenAtOnceByItsSize) {
   EXPECT_LT(GroundDistance(Find(id), distant), 0.01f);
 }
 
+// A path of one point is walked from where the creature stands; a correction that comes during a skill is taken at
+// once, however small; a steer names its speed, and one meant for another map is ignored.
+TEST_F(LivingWorld, OnePointPathsCorrectionsInASkillAndSteeringSpeeds) {
+  const uint64_t id = world.AddPlayer("Ivo", 1, 1, kOpenGround)->id;
+  server.Settle();
+  const Vec3 east = kOpenGround + Vec3(4, 0, 0);
+  Push(Move(id, kOpenGround + Vec3(0, 0, -9), {east}));
+  EXPECT_LT(GroundDistance(Find(id), kOpenGround), 0.5f);
+  EXPECT_TRUE(RunUntil([&] { return GroundDistance(Find(id), east) < 0.1f; }, 2));
+
+  Find(id)->ToSkill(enumActorState::ATTACK_SKILL01);
+  const Vec3 aside = east + Vec3(1.5f, 0, 0);
+  Push(Move(id, aside));
+  EXPECT_LT(GroundDistance(Find(id), aside), 0.01f);
+  RunSeconds(2);
+
+  ActorRockerMove steer;
+  steer.set_cid(id);
+  steer.set_moveType(ActorRockerMove::Type::Up);
+  steer.set_currentPos(ToMessage(aside));
+  steer.set_currentRange(kPi / 2);
+  steer.set_speed(Find(id)->GetProperty()->mspeed() + 3);
+  steer.set_sceneid(kField);
+  server.Push(steer);
+  EXPECT_TRUE(Logged("Recv Actor sceneid=100002"));
+  EXPECT_FLOAT_EQ(Find(id)->speedRatio, 0) << "another map's";
+  steer.set_sceneid(0);
+  server.Push(steer);
+  EXPECT_FLOAT_EQ(Find(id)->speedRatio, 3);
+}
+
 TEST_F(LivingWorld, ATeamMoveLeavesAPlayerAloneWhoDoesNotFollow) {
   const uint64_t mate = world.AddPlayer("Ivo", 1, 1, kOpenGround)->id;
   server.Settle();
