@@ -480,8 +480,8 @@ TEST_F(LivingWorld, AGuildCartOnARunOffersItsRepairUntilMended) {
   EXPECT_FALSE(player.Shows(WinID::EscortRepair));
 }
 
-// In the field the player's death opens the revival window, and the revival closes it with its effect of three
-// seconds.
+// In the field the player's death lets the target go and opens the revival window, and the revival closes it with
+// its effect of three seconds.
 TEST_F(LivingWorld, TheFieldRevivalOpensAtDeathAndClosesAtRevival) {
   const Ref<Player> hero = GameData::player();
   const auto revival = [] {
@@ -490,9 +490,14 @@ TEST_F(LivingWorld, TheFieldRevivalOpensAtDeathAndClosesAtRevival) {
   };
   int deaths = 0;
   GameEvent::Inst().AddEventListener(enumGameEvent::Player_Die, [&](const Any&) { ++deaths; });
+  const uint64_t boar = world.AddMonster(kBoar, hero->GetPosition() + Vec3(3, 0, 0))->id;
+  server.Settle();
+  Find(boar)->Selected(false);
+  ASSERT_EQ(hero->CurrentSelectedActorId, boar);
   hero->ToDead();
   EXPECT_TRUE(player.Shows(WinID::WildRelive));
   EXPECT_EQ(deaths, 1);
+  EXPECT_EQ(hero->CurrentSelectedActorId, 0u) << "the dead let their target go";
   hero->ToReLive();
   EXPECT_FALSE(player.Shows(WinID::WildRelive));
   ASSERT_EQ(revival().Count(), 1);
