@@ -24,7 +24,9 @@
 #include "world/actors/PlayerProperty.h"
 #include "world/actors/RemotePlayer.h"
 #include "world/actors/RemotePlayerProperty.h"
+#include "world/actors/Ride.h"
 #include "world/actors/monsters/Monster.h"
+#include "world/actors/states/FSMdisplay.h"
 #include "world/presentation/EffectMgr.h"
 #include "world/presentation/materials/MaterialStore.h"
 #include "world/presentation/model/ActorRes.h"
@@ -234,6 +236,24 @@ TEST_F(Actors, AWindowsFigureShowsItsMountOnlyWhileAllowed) {
   EXPECT_FALSE(copy->hasRide()) << "a window's figure is made without its mount";
   copy->SetRide(true);
   Await("the horse", [&] { return copy->hasRide(); });
+
+  // A standing mount fidgets now and then, and stands again.
+  const Ref<Ride> horse = copy->GetRes()->getRide();
+  Await("the horse's model", [&] { return horse->loadGameObject() && horse->fsm->GetAnimator(); });
+  std::vector<std::string> clips{horse->fsm->GetCurrentState()};
+  float firstFidget = 0;
+  for (float seconds = 0; seconds < 30; seconds += kTestFrameTime) {
+    RunFrames();
+    if (horse->fsm->GetCurrentState() == clips.back()) continue;
+    clips.push_back(horse->fsm->GetCurrentState());
+    if (firstFidget == 0) firstFidget = seconds;
+  }
+  ASSERT_GE(clips.size(), 5u);
+  EXPECT_THAT(std::vector(clips.begin(), clips.begin() + 5),
+              testing::ElementsAre("idle", "leisure", "idle", "leisure", "idle"))
+      << "the horse has one kind only";
+  EXPECT_GE(firstFidget, 5);
+
   copy->SetRide(false);
   EXPECT_FALSE(copy->hasRide());
 }

@@ -7,16 +7,21 @@
 #include "core/events/GameEvent.h"
 #include "engine/scene/Clock.h"
 #include "features/bag/BagLibrary.h"
+#include "features/guild/GuildData.h"
+#include "features/guild/escort/EscortMgr.h"
 #include "login/LoginMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
 #include "protocol/Character.h"
 #include "protocol/Enums.h"
 #include "protocol/Forge.h"
+#include "protocol/Guild.h"
+#include "protocol/GuildWar.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/WinID.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/FameData.h"
 #include "world/actors/GameData.h"
@@ -423,6 +428,7 @@ TEST_F(LivingWorld, ABigBossDrawsTheCameraBack) {
   row->modelRadius = 3000;
   row->deathType = 1;
   row->bodyStayTime = 10000;
+  row->isSkin = 1;
   const auto reach = [] { return SceneCameraMgr::Inst().action()->maxDistance; };
   const float usual = reach();
   CreaturesCreateData batch;
@@ -435,6 +441,71 @@ TEST_F(LivingWorld, ABigBossDrawsTheCameraBack) {
   EXPECT_FLOAT_EQ(reach(), usual + 4);
   RunSeconds(1);
   EXPECT_FLOAT_EQ(reach(), usual);
+}
+
+// Chosen with a walk, a cart of the player's guild on a run not yet mended offers its repair; once mended, not again.
+TEST_F(LivingWorld, AGuildCartOnARunOffersItsRepairUntilMended) {
+  constexpr int kWagonRow = 480900002;
+  constexpr int kWagonRun = 480100003;
+  Union_SyncInfoRsp sync;
+  sync.set_union_id(1001);
+  sync.set_union_duty(5);
+  GuildData::Inst().UnionSyncInfoRsp(sync);
+  const auto wagon = world.AddMonster(kWagonRow, world.PlayerPosition() + Vec3(0, 0, 2),
+                                      [](SandboxCreature& cart) { cart.guild = 1001; });
+  server.Settle();
+  const Ref<Actor> cart = Find(wagon->id);
+  ASSERT_TRUE(As<EscortActor>(cart));
+  cart->Selected(true);
+  EXPECT_FALSE(player.Shows(WinID::EscortRepair)) << "no run";
+
+  EscortData run;
+  run.set_escort_cid(wagon->id);
+  run.set_escort_id(kWagonRun);
+  run.set_path_id(480200001);
+  run.set_map_id(100001);
+  run.set_level(30);
+  run.set_time_tick(GameData::Inst().CurTime());
+  EscortCharInfoRsp stored;
+  stored.mutable_escort_data() = run;
+  EscortMgr::Inst().EscortAllInfoRetn(stored);
+  cart->Selected(false);
+  EXPECT_FALSE(player.Shows(WinID::EscortRepair)) << "not asked with a walk";
+  cart->Selected(true);
+  EXPECT_TRUE(player.Shows(WinID::EscortRepair));
+  player.Close(WinID::EscortRepair);
+
+  EscortMgr::Inst().EscortLib().oneItem()->repaired = true;
+  cart->Selected(true);
+  EXPECT_FALSE(player.Shows(WinID::EscortRepair));
+}
+
+// In the field the player's death lets the target go and opens the revival window, and the revival closes it with
+// its effect of three seconds.
+TEST_F(LivingWorld, TheFieldRevivalOpensAtDeathAndClosesAtRevival) {
+  const Ref<Player> hero = GameData::player();
+  const auto revival = [] {
+    return EffectMgr::Inst().GetListUI<Effect>().Where(
+        [](const Ref<Effect>& effect) { return effect->loadPath() == "Effect/stone/Skill/Efx_stoneskill_revive01"; });
+  };
+  int deaths = 0;
+  GameEvent::Inst().AddEventListener(enumGameEvent::Player_Die, [&](const Any&) { ++deaths; });
+  const uint64_t boar = world.AddMonster(kBoar, hero->GetPosition() + Vec3(3, 0, 0))->id;
+  server.Settle();
+  Find(boar)->Selected(false);
+  ASSERT_EQ(hero->CurrentSelectedActorId, boar);
+  hero->ToDead();
+  EXPECT_TRUE(player.Shows(WinID::WildRelive));
+  EXPECT_EQ(deaths, 1);
+  EXPECT_EQ(hero->CurrentSelectedActorId, 0u) << "the dead let their target go";
+  hero->ToReLive();
+  EXPECT_FALSE(player.Shows(WinID::WildRelive));
+  ASSERT_EQ(revival().Count(), 1);
+  EXPECT_LT(GroundDistance(hero, revival()[0]->GetPosition()), 0.01f);
+  RunSeconds(2.9f);
+  EXPECT_EQ(revival().Count(), 1);
+  RunSeconds(0.2f);
+  EXPECT_TRUE(revival().IsEmpty());
 }
 
 TEST_F(LivingWorld, ClearedPointsAreAnnounced) {
@@ -459,6 +530,37 @@ TEST_F(LivingWorld, ACorrectionIsIgnoredWalkedOrTakenAtOnceByItsSize) {
   const Vec3 distant = nearby - Vec3(0, 0, 9);
   Push(Move(id, distant));
   EXPECT_LT(GroundDistance(Find(id), distant), 0.01f);
+}
+
+// A path of one point is walked from where the creature stands; a correction that comes during a skill is taken at
+// once, however small; a steer names its speed, and one meant for another map is ignored.
+TEST_F(LivingWorld, OnePointPathsCorrectionsInASkillAndSteeringSpeeds) {
+  const uint64_t id = world.AddPlayer("Ivo", 1, 1, kOpenGround)->id;
+  server.Settle();
+  const Vec3 east = kOpenGround + Vec3(4, 0, 0);
+  Push(Move(id, kOpenGround + Vec3(0, 0, -9), {east}));
+  EXPECT_LT(GroundDistance(Find(id), kOpenGround), 0.5f);
+  EXPECT_TRUE(RunUntil([&] { return GroundDistance(Find(id), east) < 0.1f; }, 2));
+
+  Find(id)->ToSkill(enumActorState::ATTACK_SKILL01);
+  const Vec3 aside = east + Vec3(1.5f, 0, 0);
+  Push(Move(id, aside));
+  EXPECT_LT(GroundDistance(Find(id), aside), 0.01f);
+  RunSeconds(2);
+
+  ActorRockerMove steer;
+  steer.set_cid(id);
+  steer.set_moveType(ActorRockerMove::Type::Up);
+  steer.set_currentPos(ToMessage(aside));
+  steer.set_currentRange(kPi / 2);
+  steer.set_speed(Find(id)->GetProperty()->mspeed() + 3);
+  steer.set_sceneid(kField);
+  server.Push(steer);
+  EXPECT_TRUE(Logged("Recv Actor sceneid=100002"));
+  EXPECT_FLOAT_EQ(Find(id)->speedRatio, 0) << "another map's";
+  steer.set_sceneid(0);
+  server.Push(steer);
+  EXPECT_FLOAT_EQ(Find(id)->speedRatio, 3);
 }
 
 TEST_F(LivingWorld, ATeamMoveLeavesAPlayerAloneWhoDoesNotFollow) {

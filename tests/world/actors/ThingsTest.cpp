@@ -6,6 +6,8 @@
 #include "config/tables/Monster.h"
 #include "config/tables/Thing.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/camp/CampMgr.h"
+#include "features/team/UITeamMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Bag.h"
 #include "protocol/Progress.h"
@@ -106,6 +108,27 @@ TEST_F(ThingsInTown, ADropWaitsForItsOwnerItsProtectionAndThePause) {
   EXPECT_THAT(player.Alert(), HasSubstr("in 3 seconds"));
   LetTimePass(3);
   EXPECT_TRUE(things.VerifyPickUp(503));
+}
+
+// A fresh drop of a team, a camp or a guild is for its own members only.
+TEST_F(ThingsInTown, AFreshDropIsForItsOwnTeamCampOrGuild) {
+  UITeamMgr::Inst().TeamId = 31;
+  GameData::playerProperty()->set_unionID(41);
+  const auto camp = static_cast<uint64_t>(CampMgr::Inst().CampID());
+  const struct {
+    DropType type;
+    uint64_t owner;
+    bool mine;
+  } cases[] = {{DropType::Team, 31, true},        {DropType::Team, 32, false}, {DropType::Camp, camp, true},
+               {DropType::Camp, camp + 1, false}, {DropType::Union, 41, true}, {DropType::Union, 42, false}};
+  uint64_t id = 600;
+  for (const auto& each : cases) {
+    auto drop = Gold(++id, each.type);
+    drop.typeval_lst() = {each.owner};
+    Lay(drop);
+    EXPECT_EQ(things.VerifyPickUp(id), each.mine) << static_cast<int>(each.type) << " of " << each.owner;
+    LetTimePass(3);
+  }
 }
 
 TEST_F(ThingsInTown, ADropOfAnyQualityCanLieThereButNotOneOfNoItem) {
