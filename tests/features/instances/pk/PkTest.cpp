@@ -14,6 +14,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"
 #include "protocol/Combat.h"
+#include "protocol/Instances.h"
 #include "protocol/World.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -277,6 +278,13 @@ TEST_F(InTheVale, APlayersKillIsToldInTheChatAndLoggedWithTheLostItems) {
   EXPECT_TRUE(player.Sees("Lost"));
   player.Open(WinID::DeathInfo);
   EXPECT_TRUE(player.Sees("Killed by the player Lina Holt，"));
+
+  // Nor is a fallen player asked into an instance.
+  Duplicate_InviteNotify invitation;
+  invitation.set_dupid(7200202);
+  invitation.set_name("Ada Brook");
+  server.Push(invitation);
+  EXPECT_FALSE(player.Shows(WinID::InstanceInvite));
 }
 
 TEST_F(InTheVale, TheProtectionCharmKeepsTheItemsAndSaysSo) {
