@@ -230,6 +230,11 @@ TEST_F(InstanceWindows, TheSpoilsCountDownAndNameThePlayerApart) {
   EXPECT_EQ(label("nameObj"), "Ada Brook");
   RunSeconds(1.5f);
   EXPECT_THAT(player.Texts(WinID::InstanceDrop), testing::Contains("Leaving in 14 s")) << "the result's time left";
+  server.Mute<Duplicate_LeaveReq>();
+  player.Tap("Leave now");
+  server.Expect<Duplicate_LeaveReq>();
+  RunSeconds(14);
+  EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 1) << "the spoils stopped counting; the result window still leaves once";
 }
 
 // A result that comes while a screen covers the main one brings the main screen back under it.
