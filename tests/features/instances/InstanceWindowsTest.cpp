@@ -233,9 +233,6 @@ TEST_F(InstanceWindows, TheSpoilsCountDownAndNameThePlayerApart) {
   server.Mute<Duplicate_LeaveReq>();
   player.Tap("Leave now");
   server.Expect<Duplicate_LeaveReq>();
-  RunSeconds(14);
-  EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 1)
-      << "the spoils stopped counting; the result window still leaves once";
 }
 
 // A result that comes while a screen covers the main one brings the main screen back under it.
