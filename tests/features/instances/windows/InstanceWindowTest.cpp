@@ -31,6 +31,7 @@
 #include "features/instances/windows/InstanceBossUI.h"
 #include "features/instances/windows/InstanceGroupUI.h"
 #include "features/instances/windows/InstanceInfoParam.h"
+#include "features/social/SocialEnums.h"
 #include "features/social/SocialItem.h"
 #include "features/social/SocialLibrary.h"
 #include "features/social/SocialMgr.h"
@@ -487,10 +488,19 @@ TEST_F(RoomsWindow, AMembersDetailsAreAskedForByIdAndName) {
   ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "roomjoin", {"Tomas Reed"}), 0u);
   server.Settle();
   player.Settle();
+  const uint64_t tomas = SandboxPeople::Of(server).Get("Tomas Reed").id;
+  // The menu also asks him as a friend.
+  player.Tap("Tomas Reed");
+  player.Tap("Add friend");
+  const auto friendship = server.Expect<ProtoBuf::CWApplyRelationReq>();
+  EXPECT_EQ(friendship.playerId(), tomas);
+  EXPECT_EQ(friendship.groupIndex(), static_cast<uint32_t>(SocialGroupType::Friend));
+  server.Settle();
+  player.Settle();
   player.Tap("Tomas Reed");
   player.Tap("Details");
   const auto asked = server.Expect<ProtoBuf::CWCharacterDetailReq>();
-  EXPECT_EQ(asked.charID(), SandboxPeople::Of(server).Get("Tomas Reed").id);
+  EXPECT_EQ(asked.charID(), tomas);
   EXPECT_EQ(asked.name(), "Tomas Reed");
 }
 
