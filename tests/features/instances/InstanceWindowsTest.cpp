@@ -107,6 +107,9 @@ TEST_F(InstanceWindows, TheReliveCountDownSendsTheFreeReliveAtZero) {
   EXPECT_EQ(server.Unexpected<Duplicate_ReliveReq>(), 0);
   server.Push(WithReturnCode<Duplicate_ReliveRsp>(ERetCode::RET_SUCCESS));
   EXPECT_FALSE(player.Shows(WinID::InstanceRelive)) << "an accepted relive closes it";
+  Died(0);
+  InstanceMgr::Inst().InstanceLeaveRetn({});
+  EXPECT_FALSE(player.Shows(WinID::InstanceRelive)) << "and so does leaving the instance";
 }
 
 TEST_F(InstanceWindows, TheWinCountDownTurnsColourAndTheLastSecondsOpenTheSpoils) {
