@@ -447,6 +447,25 @@ TEST_F(RoomsWindow, AFriendOnlineIsInvitedOnce) {
   EXPECT_EQ(server.Unexpected<ProtoBuf::Room_InviteReq>(), 0) << "once";
 }
 
+// In a team, joining any room first asks to leave the team, and joins once the team is left; a "no" keeps both.
+TEST_F(RoomsWindow, JoiningAnyRoomInATeamLeavesTheTeamFirst) {
+  UITeamMgr::Inst().RequestCreateTeam();
+  server.Settle();
+  player.Close(WinID::CreateTeam);
+  OpenTheRooms();
+  player.Tap("Join any");
+  EXPECT_EQ(player.Alert(), "You will leave your team for this. Go on?");
+  player.Tap("Cancel");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CWQuitTeamReq>() + server.Unexpected<ProtoBuf::Room_AutoJoinReq>(), 0);
+  player.Tap("Join any");
+  player.Tap("OK");
+  server.Expect<ProtoBuf::CWQuitTeamReq>();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Room_AutoJoinReq>(), 0) << "not while still in the team";
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(server.Expect<ProtoBuf::Room_AutoJoinReq>().dupid(), 7300202u);
+}
+
 // The step that waits for the player to have left the team runs once: a later team change with no members must not
 // make another room.
 TEST_F(RoomsWindow, TheStepAfterLeavingTheTeamRunsOnce) {
