@@ -213,6 +213,23 @@ TEST_F(InstanceWindow, EnteringAloneWaitsForTheFightTheEntriesAndTheTeam) {
   EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_EnterReq>(), 0);
 }
 
+// The team button of a leader sets the team's target to the instance's and opens the team's window.
+TEST_F(InstanceWindow, ALeadersTeamButtonSetsTheTeamsTarget) {
+  UITeamMgr::Inst().RequestCreateTeam();
+  server.Settle();
+  player.Close(WinID::CreateTeam);
+  ASSERT_TRUE(UITeamMgr::Inst().isLeader());
+  server.ForgetRequests();
+  player.Open(WinID::Instance, Listing(1)).Tap("Sunken Crypt").Tap("Team");
+  const auto setting = server.Expect<ProtoBuf::CWTeamSettingReq>();
+  EXPECT_EQ(setting.teamObject(), static_cast<uint32_t>(UITeamMgr::kNoTarget)) << "the crypt's target is any dungeon";
+  EXPECT_EQ(setting.minLv(), 1u);
+  EXPECT_EQ(setting.maxLv(), 100u);
+  server.Settle();
+  EXPECT_TRUE(player.Shows(WinID::CreateTeam));
+  EXPECT_FALSE(player.Shows(WinID::FindTeam));
+}
+
 // The team button opens the find-team window over it; closing that brings the groups and the chosen one back.
 TEST_F(InstanceWindow, AWindowOpenedOverItLeavesItWhole) {
   player.Open(WinID::Instance, Listing(0)).Tap("Hollow Mine").Tap("Team");
