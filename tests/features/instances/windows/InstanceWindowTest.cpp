@@ -273,6 +273,17 @@ TEST_F(InstanceWindow, TheGuideGreysTheCardOfAnInstanceNotOpenYet) {
     EXPECT_EQ(card->picLoadObj->IsGray(), !card->mItem->isOpen()) << card->nameObj->GetText();
   }
   EXPECT_TRUE(player.Sees("Opens at level 50."));
+
+  // A closed card says when it opens; an open one shows its instance, whose way there can be walked.
+  player.Tap("Deeper Down");
+  EXPECT_EQ(player.Alert(), "Opens at level 50.");
+  EXPECT_FALSE(player.Find("GuideDetail"));
+  player.Tap("Boarwood Barrow");
+  ASSERT_TRUE(player.Find("GuideDetail"));
+  player.Tap("Back");
+  EXPECT_FALSE(player.Find("GuideDetail"));
+  player.Tap("Boarwood Barrow").Tap("Go there");
+  EXPECT_EQ(MapFindCross::Inst().targetMapId, 100002) << "on the way to the barrow's gate in the field";
 }
 
 // The stages of health are counted in tenths of a percent, for the world's bosses as for the instances'.
