@@ -280,6 +280,10 @@ TEST_F(InstanceWindow, TheGuideGreysTheCardOfAnInstanceNotOpenYet) {
   EXPECT_FALSE(player.Find("GuideDetail"));
   player.Tap("Boarwood Barrow");
   ASSERT_TRUE(player.Find("GuideDetail"));
+  player.Tap("GuideTeam");
+  server.Settle();
+  EXPECT_TRUE(player.Shows(WinID::FindTeam)) << "without a team, the team button looks for one";
+  player.Close(WinID::FindTeam);
   player.Tap("Back");
   EXPECT_FALSE(player.Find("GuideDetail"));
   player.Tap("Boarwood Barrow").Tap("Go there");
