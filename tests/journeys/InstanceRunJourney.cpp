@@ -341,6 +341,12 @@ JOURNEY(InTheBarrow, InstanceForATeamChecksTheLeaderAndTheLevels) {
 // a fall, going offline, and leaving.
 JOURNEY(InTheBarrow, InstanceMembersOnTheTrackerFollowTheServer) {
   WalkIntoTheBarrow();
+  // Inside, a team's invitation into an instance is not put to the player.
+  Duplicate_InviteNotify invitation;
+  invitation.set_dupid(7200202);
+  invitation.set_name("Ada Brook");
+  server.Push(invitation);
+  EXPECT_FALSE(player.Shows(WinID::InstanceInvite));
   constexpr uint64_t kAda = 7;
   Duplicate_NotifyCharRsp members;
   for (const auto& [id, name] :

@@ -107,6 +107,9 @@ TEST_F(InstanceWindows, TheReliveCountDownSendsTheFreeReliveAtZero) {
   EXPECT_EQ(server.Unexpected<Duplicate_ReliveReq>(), 0);
   server.Push(WithReturnCode<Duplicate_ReliveRsp>(ERetCode::RET_SUCCESS));
   EXPECT_FALSE(player.Shows(WinID::InstanceRelive)) << "an accepted relive closes it";
+  Died(0);
+  InstanceMgr::Inst().InstanceLeaveRetn({});
+  EXPECT_FALSE(player.Shows(WinID::InstanceRelive)) << "and so does leaving the instance";
 }
 
 TEST_F(InstanceWindows, TheWinCountDownTurnsColourAndTheLastSecondsOpenTheSpoils) {
@@ -230,6 +233,9 @@ TEST_F(InstanceWindows, TheSpoilsCountDownAndNameThePlayerApart) {
   EXPECT_EQ(label("nameObj"), "Ada Brook");
   RunSeconds(1.5f);
   EXPECT_THAT(player.Texts(WinID::InstanceDrop), testing::Contains("Leaving in 14 s")) << "the result's time left";
+  server.Mute<Duplicate_LeaveReq>();
+  player.Tap("Leave now");
+  server.Expect<Duplicate_LeaveReq>();
 }
 
 // A result that comes while a screen covers the main one brings the main screen back under it.

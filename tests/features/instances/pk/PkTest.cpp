@@ -5,6 +5,7 @@
 #include "features/chat/ChatLibrary.h"
 #include "features/chat/ChatMgr.h"
 #include "features/guides/NewDuplicateSkip.h"
+#include "features/guides/NewGuideManager.h"
 #include "features/instances/WildReliveMgr.h"
 #include "features/instances/pk/UIPkMgr.h"
 #include "features/instances/pk/windows/PkKillRankUI.h"
@@ -14,6 +15,7 @@
 #include "protocol/Attributes.h"
 #include "protocol/Character.h"
 #include "protocol/Combat.h"
+#include "protocol/Instances.h"
 #include "protocol/World.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -277,6 +279,13 @@ TEST_F(InTheVale, APlayersKillIsToldInTheChatAndLoggedWithTheLostItems) {
   EXPECT_TRUE(player.Sees("Lost"));
   player.Open(WinID::DeathInfo);
   EXPECT_TRUE(player.Sees("Killed by the player Lina Holt，"));
+
+  // Nor is a fallen player asked into an instance.
+  Duplicate_InviteNotify invitation;
+  invitation.set_dupid(7200202);
+  invitation.set_name("Ada Brook");
+  server.Push(invitation);
+  EXPECT_FALSE(player.Shows(WinID::InstanceInvite));
 }
 
 TEST_F(InTheVale, TheProtectionCharmKeepsTheItemsAndSaysSo) {
@@ -396,6 +405,20 @@ TEST_F(InTheVale, TheCountDownEndsInFreeRelivesEveryThreeSecondsUntilThePlayerLi
   EXPECT_TRUE(RunUntil([this] { return !player.Shows(WinID::WildRelive) && player.Shows(WinID::Main); }));
   RunSeconds(4);
   EXPECT_EQ(server.Unexpected<PlayerReliveRequest>(), 0);
+}
+
+// During the guide a fall is the trial's: its own tip, no way out but getting up in place, free, and told as the
+// guide's relive.
+TEST_F(InTheVale, AFallDuringTheGuideGetsUpInPlaceForFree) {
+  NewGuideManager::Instance().IsRun = true;
+  Die(DeathBy("", kBoar));
+  ASSERT_TRUE(player.Shows(WinID::WildRelive));
+  EXPECT_TRUE(player.Sees("You fell, but the trial lets you try again."));
+  EXPECT_FALSE(player.Find("Leave")) << "no way out";
+  EXPECT_FALSE(player.Find("CostIcon")) << "nothing to pay";
+  player.Tap("Relive here");
+  EXPECT_EQ(server.Expect<PlayerReliveRequest>().reliveType(), PlayerReliveRequest::Type::enRelive_Guide);
+  NewGuideManager::Instance().IsRun = false;
 }
 
 // A feather in the bag pays instead of the diamonds: one, shown with its own picture, taken without a question.

@@ -31,6 +31,7 @@
 #include "features/instances/windows/InstanceBossUI.h"
 #include "features/instances/windows/InstanceGroupUI.h"
 #include "features/instances/windows/InstanceInfoParam.h"
+#include "features/social/SocialEnums.h"
 #include "features/social/SocialItem.h"
 #include "features/social/SocialLibrary.h"
 #include "features/social/SocialMgr.h"
@@ -212,6 +213,23 @@ TEST_F(InstanceWindow, EnteringAloneWaitsForTheFightTheEntriesAndTheTeam) {
   EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_EnterReq>(), 0);
 }
 
+// The team button of a leader sets the team's target to the instance's and opens the team's window.
+TEST_F(InstanceWindow, ALeadersTeamButtonSetsTheTeamsTarget) {
+  UITeamMgr::Inst().RequestCreateTeam();
+  server.Settle();
+  player.Close(WinID::CreateTeam);
+  ASSERT_TRUE(UITeamMgr::Inst().isLeader());
+  server.ForgetRequests();
+  player.Open(WinID::Instance, Listing(1)).Tap("Sunken Crypt").Tap("Team");
+  const auto setting = server.Expect<ProtoBuf::CWTeamSettingReq>();
+  EXPECT_EQ(setting.teamObject(), static_cast<uint32_t>(UITeamMgr::kNoTarget)) << "the crypt's target is any dungeon";
+  EXPECT_EQ(setting.minLv(), 1u);
+  EXPECT_EQ(setting.maxLv(), 100u);
+  server.Settle();
+  EXPECT_TRUE(player.Shows(WinID::CreateTeam));
+  EXPECT_FALSE(player.Shows(WinID::FindTeam));
+}
+
 // The team button opens the find-team window over it; closing that brings the groups and the chosen one back.
 TEST_F(InstanceWindow, AWindowOpenedOverItLeavesItWhole) {
   player.Open(WinID::Instance, Listing(0)).Tap("Hollow Mine").Tap("Team");
@@ -255,6 +273,21 @@ TEST_F(InstanceWindow, TheGuideGreysTheCardOfAnInstanceNotOpenYet) {
     EXPECT_EQ(card->picLoadObj->IsGray(), !card->mItem->isOpen()) << card->nameObj->GetText();
   }
   EXPECT_TRUE(player.Sees("Opens at level 50."));
+
+  // A closed card says when it opens; an open one shows its instance, whose way there can be walked.
+  player.Tap("Deeper Down");
+  EXPECT_EQ(player.Alert(), "Opens at level 50.");
+  EXPECT_FALSE(player.Find("GuideDetail"));
+  player.Tap("Boarwood Barrow");
+  ASSERT_TRUE(player.Find("GuideDetail"));
+  player.Tap("GuideTeam");
+  server.Settle();
+  EXPECT_TRUE(player.Shows(WinID::FindTeam)) << "without a team, the team button looks for one";
+  player.Close(WinID::FindTeam);
+  player.Tap("Back");
+  EXPECT_FALSE(player.Find("GuideDetail"));
+  player.Tap("Boarwood Barrow").Tap("Go there");
+  EXPECT_EQ(MapFindCross::Inst().targetMapId, 100002) << "on the way to the barrow's gate in the field";
 }
 
 // The stages of health are counted in tenths of a percent, for the world's bosses as for the instances'.
@@ -446,6 +479,25 @@ TEST_F(RoomsWindow, AFriendOnlineIsInvitedOnce) {
   EXPECT_EQ(server.Unexpected<ProtoBuf::Room_InviteReq>(), 0) << "once";
 }
 
+// In a team, joining any room first asks to leave the team, and joins once the team is left; a "no" keeps both.
+TEST_F(RoomsWindow, JoiningAnyRoomInATeamLeavesTheTeamFirst) {
+  UITeamMgr::Inst().RequestCreateTeam();
+  server.Settle();
+  player.Close(WinID::CreateTeam);
+  OpenTheRooms();
+  player.Tap("Join any");
+  EXPECT_EQ(player.Alert(), "You will leave your team for this. Go on?");
+  player.Tap("Cancel");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CWQuitTeamReq>() + server.Unexpected<ProtoBuf::Room_AutoJoinReq>(), 0);
+  player.Tap("Join any");
+  player.Tap("OK");
+  server.Expect<ProtoBuf::CWQuitTeamReq>();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Room_AutoJoinReq>(), 0) << "not while still in the team";
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(server.Expect<ProtoBuf::Room_AutoJoinReq>().dupid(), 7300202u);
+}
+
 // The step that waits for the player to have left the team runs once: a later team change with no members must not
 // make another room.
 TEST_F(RoomsWindow, TheStepAfterLeavingTheTeamRunsOnce) {
@@ -487,10 +539,19 @@ TEST_F(RoomsWindow, AMembersDetailsAreAskedForByIdAndName) {
   ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "roomjoin", {"Tomas Reed"}), 0u);
   server.Settle();
   player.Settle();
+  const uint64_t tomas = SandboxPeople::Of(server).Get("Tomas Reed").id;
+  // The menu also asks him as a friend.
+  player.Tap("Tomas Reed");
+  player.Tap("Add friend");
+  const auto friendship = server.Expect<ProtoBuf::CWApplyRelationReq>();
+  EXPECT_EQ(friendship.playerId(), tomas);
+  EXPECT_EQ(friendship.groupIndex(), static_cast<uint32_t>(SocialGroupType::Friend));
+  server.Settle();
+  player.Settle();
   player.Tap("Tomas Reed");
   player.Tap("Details");
   const auto asked = server.Expect<ProtoBuf::CWCharacterDetailReq>();
-  EXPECT_EQ(asked.charID(), SandboxPeople::Of(server).Get("Tomas Reed").id);
+  EXPECT_EQ(asked.charID(), tomas);
   EXPECT_EQ(asked.name(), "Tomas Reed");
 }
 
