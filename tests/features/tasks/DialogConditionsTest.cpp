@@ -357,6 +357,30 @@ TEST_F(AutoRun, AtItsTimeTheTrackedTaskRunsItsNextStepUnlessTheNpcWindowOrTheSer
   logic.reset();
   PlayerAction::taskAutoAll = false;
   PlayerAction::Reset(true);
+
+  // Outside the all-tasks mode, the held story task (the role's first) keeps the run from starting while its chapter is
+  // one of the guided ones, up to 999.
+  const Ptr<TaskItemData> story = TaskMgr::Inst().dynamic.GetTaskByType(1, 1);
+  ASSERT_TRUE(story && story->config);
+  const int storyChapter = story->config->chapter;
+  const auto kill = OwnerOf(Condition(101, 150100001, 3), 930231, kFinn);
+  kill->SetId(kill->dynamicId);
+  TaskMgr::Inst().m_getcan.Add(kill);
+  for (const auto& [chapter, runs] : {std::pair{999, false}, {1000, true}}) {
+    SCOPED_TRACE(chapter);
+    story->config->chapter = chapter;
+    PlayerAction::Reset(true);
+    MapFindCross::Inst().reset();
+    player.Close(WinID::NPC);
+    MainTrackerMgr::selectId(kill->dynamicId);
+    logic.reset();
+    logic.updateActiveTime(0);
+    RunSeconds(1.2f);
+    EXPECT_EQ(MapFindCross::Inst().type != enumMapFindCrossType::None, runs);
+  }
+  story->config->chapter = storyChapter;
+  TaskMgr::Inst().m_getcan.Remove(kill, false);
+  PlayerAction::Reset(true);
 }
 
 // A guide step of a held task is reported to the server once the guide's chain, from the step's first guide, has
