@@ -9,6 +9,7 @@
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/kinds/TaskTypeInfo.h"
 #include "features/tasks/tracker/MainTrackerData.h"
+#include "features/tasks/windows/IconAndText.h"
 #include "features/tasks/windows/TaskListUI.h"
 #include "features/tasks/windows/TaskRightSideUILogic.h"
 #include "features/tasks/windows/TaskUIMgr.h"
@@ -219,6 +220,18 @@ TEST_F(TaskDetail, TheRewardSlotsShowTheOwnProfessionsItemsFirstAndNoOneElses) {
   EXPECT_THAT(slots, testing::ElementsAre(std::pair(BagRows::kHealing, std::string()),
                                           std::pair(BagRows::kOre, std::string("2"))));
   EXPECT_TRUE(player.Sees("Rewards"));
+
+  // The attribute rewards show their amounts, times the task's ratio; one of nothing shows not.
+  task->config->m_sub.Add(MakeCondition(TaskTypeInfo::Task_value, 108, 0));
+  task->awardRatio = 1.5f;
+  player.Close(WinID::Task);
+  TaskUIMgr::ShowAppointedTask(row.id, true);
+  ASSERT_TRUE(player.Shows(WinID::Task));
+  std::vector<std::string> values;
+  for (const Ref<IconAndText>& value : face->m_taskValues_hasget) {
+    if (value->GetNode()->IsActiveInHierarchy()) values.push_back(value->m_text->GetText());
+  }
+  EXPECT_THAT(values, testing::ElementsAre("450"));
   TaskMgr::Inst().dynamic.GetDataDict().Remove(task, false);
 }
 
