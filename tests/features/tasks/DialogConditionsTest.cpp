@@ -157,6 +157,15 @@ TEST_F(DialogConditions, TheQuestionIsAskedOnlyByItsNpc) {
   EXPECT_TRUE(kind.relationID(*riddle, kFinn));
   EXPECT_TRUE(kind.relationID(*riddle, 9301)) << "also the question's own id";
   EXPECT_EQ(kind.relationNpc(*riddle), kFinn);
+  int npc = 0, sign = 0;
+  kind.npcSign(*riddle, npc, sign);
+  EXPECT_EQ(npc, kFinn);
+  EXPECT_EQ(sign, 3) << "the question waits at its NPC";
+  MapFindCross::Inst().reset();
+  kind.Dotracker(*riddle);
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::NPC);
+  EXPECT_EQ(MapFindCross::Inst().targetId, kFinn);
+  PlayerAction::Reset(true);
   riddle->param1_3 = 0;
   EXPECT_TRUE(kind.CanChange(kEdda, *riddle)) << "a question of no NPC is asked by anyone";
 }
