@@ -114,6 +114,7 @@ TEST_F(TaskDetail, TheButtonsFollowTheTasksStateAndAct) {
       {"done, handed in at Bram", S::Complete, 2, 3, kBram, 0, "Give up", "Go", Routes},
       {"done, handed in by itself", S::Complete, 2, 1, 0, 0, "Give up", "", Nothing},
       {"a main task under way", S::HasGet, 1, 3, kBram, 0, "", "Go", Routes},
+      {"a union task under way", S::HasGet, 5, 3, kBram, 0, "Give up", "Go", Routes},
       {"failed, given up at once", S::Fail, 2, 3, kBram, 1, "", "Give up", GivesUp},
       {"failed, given up on asking", S::Fail, 2, 3, kBram, 0, "Give up", "", Nothing},
   };
@@ -163,10 +164,10 @@ TEST_F(TaskDetail, TheButtonsFollowTheTasksStateAndAct) {
         break;
     }
     if (c.left == "Give up") {
-      // A failed task goes at once; any other asks in the words of its kind.
+      // A failed task goes at once, and one whose kind has no words for it; any other asks in those words.
       TaskUIMgr::ShowAppointedTask(id, true);
       player.Tap("LeftAction");
-      if (c.status == S::Fail) {
+      if (c.status == S::Fail || c.type == 5) {
         EXPECT_EQ(server.Expect<CGAbandonMissionReq>().dynamicid(), static_cast<uint32_t>(id));
       } else {
         EXPECT_EQ(player.Alert(), "Give up A test task?");
