@@ -157,6 +157,15 @@ TEST_F(DialogConditions, TheQuestionIsAskedOnlyByItsNpc) {
   EXPECT_TRUE(kind.relationID(*riddle, kFinn));
   EXPECT_TRUE(kind.relationID(*riddle, 9301)) << "also the question's own id";
   EXPECT_EQ(kind.relationNpc(*riddle), kFinn);
+  int npc = 0, sign = 0;
+  kind.npcSign(*riddle, npc, sign);
+  EXPECT_EQ(npc, kFinn);
+  EXPECT_EQ(sign, 3) << "the question waits at its NPC";
+  MapFindCross::Inst().reset();
+  kind.Dotracker(*riddle);
+  EXPECT_EQ(MapFindCross::Inst().type, enumMapFindCrossType::NPC);
+  EXPECT_EQ(MapFindCross::Inst().targetId, kFinn);
+  PlayerAction::Reset(true);
   riddle->param1_3 = 0;
   EXPECT_TRUE(kind.CanChange(kEdda, *riddle)) << "a question of no NPC is asked by anyone";
 }
@@ -356,6 +365,30 @@ TEST_F(AutoRun, AtItsTimeTheTrackedTaskRunsItsNextStepUnlessTheNpcWindowOrTheSer
   TaskNet::id2Server0(-1);
   logic.reset();
   PlayerAction::taskAutoAll = false;
+  PlayerAction::Reset(true);
+
+  // Outside the all-tasks mode, the held story task (the role's first) keeps the run from starting while its chapter is
+  // one of the guided ones, up to 999.
+  const Ptr<TaskItemData> story = TaskMgr::Inst().dynamic.GetTaskByType(1, 1);
+  ASSERT_TRUE(story && story->config);
+  const int storyChapter = story->config->chapter;
+  const auto kill = OwnerOf(Condition(101, 150100001, 3), 930231, kFinn);
+  kill->SetId(kill->dynamicId);
+  TaskMgr::Inst().m_getcan.Add(kill);
+  for (const auto& [chapter, runs] : {std::pair{999, false}, {1000, true}}) {
+    SCOPED_TRACE(chapter);
+    story->config->chapter = chapter;
+    PlayerAction::Reset(true);
+    MapFindCross::Inst().reset();
+    player.Close(WinID::NPC);
+    MainTrackerMgr::selectId(kill->dynamicId);
+    logic.reset();
+    logic.updateActiveTime(0);
+    RunSeconds(1.2f);
+    EXPECT_EQ(MapFindCross::Inst().type != enumMapFindCrossType::None, runs);
+  }
+  story->config->chapter = storyChapter;
+  TaskMgr::Inst().m_getcan.Remove(kill, false);
   PlayerAction::Reset(true);
 }
 

@@ -23,6 +23,7 @@
 #include "features/tasks/windows/TaskStateEffectUIMgr.h"
 #include "hud/panels/AutoEffectUI.h"
 #include "protocol/Missions.h"
+#include "protocol/ReturnCodes.h"
 #include "protocol/Welfare.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
@@ -142,6 +143,12 @@ TEST_F(TaskExtras, AnAreaWithAnEncounterIsReportedOnlyWhileNoneRuns) {
   EXPECT_FALSE(encounters.execType(11, 0, 0, 0));
   Adventure(9401, 10, true);
   EXPECT_FALSE(encounters.execType(1, 240100007, 0, 0)) << "one at a time";
+  Adventure_AcceptRsp refused;
+  refused.set_retcode(static_cast<int>(ERetCode::RET_LEVEL_LACK));
+  server.Push(refused);
+  player.Settle();
+  EXPECT_EQ(player.Alert(), "Your level does not allow that.");
+  EXPECT_FALSE(encounters.execType(1, 240100007, 0, 0)) << "a refused answer leaves it under way";
   server.Push(Adventure_AcceptRsp{});
   player.Settle();
   EXPECT_TRUE(encounters.execType(1, 240100007, 0, 0));

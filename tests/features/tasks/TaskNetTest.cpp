@@ -6,11 +6,15 @@
 #include "config/tables/Plane.h"
 #include "config/tables/Tasktype.h"
 #include "features/activities/ChoiceData.h"
+#include "features/camp/CampMgr.h"
 #include "features/tasks/TaskItemData.h"
+#include "features/tasks/TaskMgr.h"
 #include "features/tasks/TaskNet.h"
+#include "protocol/Attributes.h"
 #include "protocol/Character.h"
 #include "protocol/Missions.h"
 #include "protocol/ReturnCodes.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
@@ -44,6 +48,31 @@ class TaskRequests : public InWorld {
     ConfigMgr::Inst().Task.Put(row);
   }
 };
+
+// The task list is asked for once unless a caller insists; a member of a camp asks for the camp's cards with it.
+TEST_F(TaskRequests, TheListIsAskedForOnceAndWithTheCampsCardsInACamp) {
+  server.Mute<CGQueryMissionListReq>();
+  server.Mute<CGGetCampMissionInfoReq>();
+  TaskMgr& tasks = TaskMgr::Inst();
+  tasks.GetAllTask(false);
+  EXPECT_EQ(server.Unexpected<CGQueryMissionListReq>(), 0) << "asked on entry already";
+  tasks.GetAllTask(true);
+  EXPECT_EQ(server.Unexpected<CGQueryMissionListReq>(), 1);
+  EXPECT_EQ(server.Unexpected<CGGetCampMissionInfoReq>(), 0) << "no camp";
+  server.ForgetRequests();
+  for (const uint32_t camp : {1u, 2u}) {
+    SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, camp);
+    server.Settle();
+    CampMgr::Inst().SetCampID();
+    server.ForgetRequests();
+    tasks.GetAllTask(true);
+    EXPECT_EQ(server.Unexpected<CGQueryMissionListReq>(), 1) << camp;
+    EXPECT_EQ(server.Unexpected<CGGetCampMissionInfoReq>(), 1) << camp;
+  }
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 0);
+  server.Settle();
+  CampMgr::Inst().SetCampID();
+}
 
 TEST_F(TaskRequests, AcceptingSendsTheCategoryTaskAndNpc) {
   TaskNet::TryGet(Task(920001, enumTaskStatus::CanGet));

@@ -95,7 +95,7 @@ SWEEP_WINDOW(NPC) {
 
 TEST_F(NpcDialog, LinesArePagedOneTapAtATimeEachInItsSpeakersStrip) {
   Talk({Line(kEdda, "The vale road is safe by day."), Line(0, "Then I will go by day."),
-        Line(kFinn, "Mind the wolves.")});
+        Line(kFinn, "Mind the wolves."), Line(150100001, "The boar snorts.")});
   ASSERT_TRUE(player.Shows(WinID::NPC));
   EXPECT_TRUE(player.Sees("The vale road is safe by day."));
   EXPECT_TRUE(player.Sees("Edda"));
@@ -111,6 +111,11 @@ TEST_F(NpcDialog, LinesArePagedOneTapAtATimeEachInItsSpeakersStrip) {
   EXPECT_TRUE(player.Sees("Mind the wolves."));
   EXPECT_TRUE(player.Sees("Finn")) << "another NPC than the one selected speaks with its row's name";
   EXPECT_FALSE(Window()->m_dlg_player->GetNode()->IsActiveSelf());
+
+  player.Tap("Bar");
+  EXPECT_TRUE(player.Sees("The boar snorts."));
+  EXPECT_TRUE(player.Sees("Wild Boar")) << "a monster speaks with its own name";
+  EXPECT_FALSE(player.Sees("Finn"));
   EXPECT_FALSE(SkipShown()) << "the last line";
 
   // The bar never closes the window; the background does once the lines are over.

@@ -191,6 +191,16 @@ TEST_F(NpcTaskDialog, WithoutSubmitLinesThePanelHandsTheTaskIn) {
   EXPECT_EQ(submit.dynamicid(), 930007u);
   EXPECT_EQ(submit.index(), 0u);
   EXPECT_FALSE(player.Shows(WinID::NPC));
+
+  // A task handed in at no NPC in particular goes in at once, at whichever NPC the player speaks to.
+  const auto anywhere = Task(930011, enumTaskStatus::Complete, 201, kEdda, 1, kEdda);
+  anywhere->needConds[0]->curValue = 1;
+  anywhere->config->subnpc = 0;
+  TalkTo(kEdda, anywhere);
+  const auto direct = server.Expect<CGSubmitMissionReq>();
+  EXPECT_EQ(direct.dynamicid(), 930011u);
+  EXPECT_EQ(direct.index(), static_cast<uint32_t>(kEdda));
+  EXPECT_FALSE(player.CanTap("Submit"));
 }
 
 TEST_F(NpcTaskDialog, OptionalRewardsTurnTheEndOfTheSubmitLinesIntoTheChoice) {

@@ -381,6 +381,23 @@ TEST_F(FunctionLinkTest, ADailyActivityOutOfItsDaysSaysWhichDaysItKeeps) {
   EXPECT_THAT(Link(10001, "949101").windows, testing::Contains("Activity")) << "today, a week on, opens it";
 }
 
+// An activity link of a score that is not a daily one opens the activities; an instance's opens them on it when it is
+// open, and says from which level it opens otherwise.
+TEST_F(FunctionLinkTest, ActivityLinksOpenTheActivitiesOrSayWhenTheInstanceOpens) {
+  FunctionUnlockNotify notice;
+  notice.mutable_data().set_functionId(640140001);
+  notice.mutable_data().set_isUnlock(true);
+  server.Push(notice);
+  ConfigMgr::Inst().HuoyueduActive.Put({.id = 949111, .type = 2});
+  EXPECT_THAT(Link(10001, "949111").windows, testing::Contains("Activity"));
+  ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = 949112, .duplicateName = "The Deep", .levelLimit = 50});
+  const Outcome closed = Link(10001, "949112");
+  EXPECT_THAT(closed.windows, testing::Not(testing::Contains("Activity")));
+  EXPECT_THAT(closed.alerts, testing::Contains("Opens at level 50."));
+  ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = 949113, .duplicateName = "The Shallows", .levelLimit = 1});
+  EXPECT_THAT(Link(10001, "949113").windows, testing::Contains("Activity"));
+}
+
 TEST_F(FunctionLinkTest, AnItemLinkRunsTheFirstSourceOfTheItem) {
   EXPECT_TRUE(Try([](Outcome&) { return NpcMultiFunction::OpenItemLink(181501006); }).answer);
   EXPECT_EQ(MapFindCross::Inst().targetId, 140100003) << "the flux is sold by the smith";

@@ -267,5 +267,15 @@ TEST_F(BountyBoard, TheDaysCountsComeWithTheTaskList) {
   EXPECT_EQ(Category()->skipCompleteTimes, 1);
 }
 
+// A finished bounty is handed in on its card.
+TEST_F(BountyBoard, AFinishedBountyIsHandedInOnItsCard) {
+  Show({Card(7001, 1, 1), Card(7002, 3, 2)});
+  server.Mute<CGSubmitMissionReq>();
+  player.Tap("HandIn");
+  const auto submit = server.Expect<CGSubmitMissionReq>();
+  EXPECT_EQ(submit.dynamicid(), 7002u);
+  EXPECT_EQ(submit.index(), 0u);
+}
+
 }  // namespace
 }  // namespace kelm

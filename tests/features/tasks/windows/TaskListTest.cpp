@@ -9,6 +9,7 @@
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/kinds/TaskTypeInfo.h"
 #include "features/tasks/tracker/MainTrackerData.h"
+#include "features/tasks/windows/IconAndText.h"
 #include "features/tasks/windows/TaskListUI.h"
 #include "features/tasks/windows/TaskRightSideUILogic.h"
 #include "features/tasks/windows/TaskUIMgr.h"
@@ -113,6 +114,7 @@ TEST_F(TaskDetail, TheButtonsFollowTheTasksStateAndAct) {
       {"done, handed in at Bram", S::Complete, 2, 3, kBram, 0, "Give up", "Go", Routes},
       {"done, handed in by itself", S::Complete, 2, 1, 0, 0, "Give up", "", Nothing},
       {"a main task under way", S::HasGet, 1, 3, kBram, 0, "", "Go", Routes},
+      {"a union task under way", S::HasGet, 5, 3, kBram, 0, "Give up", "Go", Routes},
       {"failed, given up at once", S::Fail, 2, 3, kBram, 1, "", "Give up", GivesUp},
       {"failed, given up on asking", S::Fail, 2, 3, kBram, 0, "Give up", "", Nothing},
   };
@@ -162,10 +164,10 @@ TEST_F(TaskDetail, TheButtonsFollowTheTasksStateAndAct) {
         break;
     }
     if (c.left == "Give up") {
-      // A failed task goes at once; any other asks in the words of its kind.
+      // A failed task goes at once, and one whose kind has no words for it; any other asks in those words.
       TaskUIMgr::ShowAppointedTask(id, true);
       player.Tap("LeftAction");
-      if (c.status == S::Fail) {
+      if (c.status == S::Fail || c.type == 5) {
         EXPECT_EQ(server.Expect<CGAbandonMissionReq>().dynamicid(), static_cast<uint32_t>(id));
       } else {
         EXPECT_EQ(player.Alert(), "Give up A test task?");
@@ -219,6 +221,18 @@ TEST_F(TaskDetail, TheRewardSlotsShowTheOwnProfessionsItemsFirstAndNoOneElses) {
   EXPECT_THAT(slots, testing::ElementsAre(std::pair(BagRows::kHealing, std::string()),
                                           std::pair(BagRows::kOre, std::string("2"))));
   EXPECT_TRUE(player.Sees("Rewards"));
+
+  // The attribute rewards show their amounts, times the task's ratio; one of nothing shows not.
+  task->config->m_sub.Add(MakeCondition(TaskTypeInfo::Task_value, 108, 0));
+  task->awardRatio = 1.5f;
+  player.Close(WinID::Task);
+  TaskUIMgr::ShowAppointedTask(row.id, true);
+  ASSERT_TRUE(player.Shows(WinID::Task));
+  std::vector<std::string> values;
+  for (const Ref<IconAndText>& value : face->m_taskValues_hasget) {
+    if (value->GetNode()->IsActiveInHierarchy()) values.push_back(value->m_text->GetText());
+  }
+  EXPECT_THAT(values, testing::ElementsAre("450"));
   TaskMgr::Inst().dynamic.GetDataDict().Remove(task, false);
 }
 
