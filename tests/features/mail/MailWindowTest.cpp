@@ -621,8 +621,11 @@ TEST_F(MailWindow, APriceIsAskedInDiamondsOrInCoinsAndALetterNeedsItsAddresseeAn
 // and the list its whole stack.
 TEST_F(MailWindow, AnEmptiedSlotGivesItsGoodsBackToTheList) {
   const Ref<MailWrite> page = WritePage();
+  EXPECT_TRUE(player.Sees("Pick a contact, or tap a slot to add an item."));
   player.Tap("Slot1/item");
   EXPECT_FALSE(player.CanTap("Max")) << "no count before an item is chosen";
+  EXPECT_TRUE(page->bg->IsActiveInHierarchy()) << "the goods lie on their well";
+  EXPECT_FALSE(player.Sees("Pick a contact, or tap a slot to add an item."));
   PutInSlot(page, "Slot1", kIronOrePlace, 5);
   EXPECT_FALSE(page->item1->add->IsActiveInHierarchy());
   EXPECT_THAT(player.Texts(WinID::Mail), testing::Contains("40"));
