@@ -22,6 +22,7 @@
 #include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/scene/SJO.h"
 #include "world/scene/SceneLogic.h"
+#include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
 namespace {
@@ -260,6 +261,24 @@ TEST_F(InWorld, ShortOfMoneyThePlayerIsLedToWhereMoreIsGot) {
     server.Settle();
     EXPECT_TRUE(player.Shows(short_.leadsTo));
     player.Close(short_.leadsTo);
+  }
+}
+
+// The travel question sets out for the map's arrival only when answered yes, and closes the map window.
+TEST_F(InWorld, TheTravelQuestionSetsOutOnlyWhenAnsweredYes) {
+  constexpr int kVale = 100002;
+  MapFindCross& route = MapFindCross::Inst();
+  route.targetMapId = 0;
+  for (const char* answer : {"Cancel", "OK"}) {
+    SCOPED_TRACE(answer);
+    player.Open(WinID::MapUI);
+    AlertMgr::Inst().ShowMapNav("Boarwood Vale", kVale, kZero, enumMapFindCrossType::MapPoint, ThroughType::None, 0);
+    player.Settle();
+    EXPECT_EQ(player.Alert(), "Set out for Boarwood Vale?");
+    player.Tap(answer);
+    const bool yes = answer == std::string("OK");
+    EXPECT_EQ(route.targetMapId, yes ? kVale : 0);
+    EXPECT_EQ(player.Shows(WinID::MapUI), !yes);
   }
 }
 
