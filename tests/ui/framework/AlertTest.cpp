@@ -303,6 +303,15 @@ TEST_F(Alerts, TheFirstBannerOfAMapIsTallAndTheNextStartsAfresh) {
   EXPECT_TRUE(player.Shows(WinID::AreaTip));
   RunSeconds(0.5f);
   EXPECT_FALSE(player.Shows(WinID::AreaTip));
+
+  // An area that the table marks as shown to nobody has no banner, nor has a place outside every area.
+  EnterArea("Cellar");
+  SceneLogic::Inst().nowArea->conf->showType = 0;
+  player.Open(WinID::AreaTip);
+  EXPECT_FALSE(player.Shows(WinID::AreaTip));
+  SceneLogic::Inst().nowArea = nullptr;
+  player.Open(WinID::AreaTip);
+  EXPECT_FALSE(player.Shows(WinID::AreaTip));
 }
 
 }  // namespace
