@@ -3,7 +3,9 @@
 #include "core/GlobalStatic.h"
 #include "engine/render/Camera.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/camp/CampMgr.h"
 #include "net/Refusal.h"
+#include "protocol/Attributes.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/Resources.h"
@@ -279,6 +281,31 @@ TEST_F(InWorld, TheTravelQuestionSetsOutOnlyWhenAnsweredYes) {
     const bool yes = answer == std::string("OK");
     EXPECT_EQ(route.targetMapId, yes ? kVale : 0);
     EXPECT_EQ(player.Shows(WinID::MapUI), !yes);
+  }
+}
+
+// A new map's banner says whose land the area is: the player's camp's, the other camp's, or nobody's.
+TEST_F(Alerts, TheBannerSaysWhoseLandTheAreaIs) {
+  struct Case {
+    int areaCamp;  // 0 for nobody's
+    int ownCamp;   // 0 for none yet
+    const char* words;
+    const char* line;
+  };
+  for (const Case& c : {Case{1, 1, "（Friendly land）", "Own"},
+                        {2, 1, "（Enemy land）", "Enemy"},
+                        {0, 1, "（Neutral land）", "Neutral"},
+                        {2, 0, "（Neutral land）", "Neutral"}}) {
+    SCOPED_TRACE(c.words);
+    GameData::playerProperty()->SetAttr(ProtoBuf::PlayerAttr::P_CAMP_ID, static_cast<uint32_t>(c.ownCamp));
+    CampMgr::Inst().SetCampID();
+    AreaTipUIMgr::intoNewMap = true;
+    EnterArea("Ford");
+    SceneLogic::Inst().nowArea->conf->showType = c.areaCamp + 1;
+    player.Open(WinID::AreaTip);
+    EXPECT_THAT(player.Texts(), Contains(c.words));
+    for (const char* line : {"Own", "Enemy", "Neutral"}) EXPECT_EQ(!!player.Find(line), line == std::string(c.line));
+    player.Close(WinID::AreaTip);
   }
 }
 
