@@ -282,6 +282,12 @@ TEST_F(SharedWidgets, APictureShowsItsLatestPathAndIsLetGoWhenHidden) {
   EXPECT_FALSE(loaded());
   poster->SetActive(true);
   EXPECT_TRUE(RunUntilReally(loaded));
+
+  // A locked or lost one is greyed, and back again.
+  poster->set_IsGray(true);
+  EXPECT_TRUE(poster->sprPortrail()->IsGrey());
+  poster->set_IsGray(false);
+  EXPECT_FALSE(poster->sprPortrail()->IsGrey());
 }
 
 TEST_F(SharedWidgets, AnOverlayKeepsItsDataUntilItsTemplateComes) {
