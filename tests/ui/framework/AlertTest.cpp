@@ -3,7 +3,9 @@
 #include "core/GlobalStatic.h"
 #include "engine/render/Camera.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/camp/CampMgr.h"
 #include "net/Refusal.h"
+#include "protocol/Attributes.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/Resources.h"
@@ -13,6 +15,7 @@
 #include "ui/framework/alerts/AlertMapNavUI.h"
 #include "ui/framework/alerts/AlertParam.h"
 #include "ui/framework/alerts/AreaTipUIMgr.h"
+#include "ui/framework/currency/CurrencyType.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Formats.h"
 #include "world/actors/GameData.h"
@@ -21,6 +24,7 @@
 #include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/scene/SJO.h"
 #include "world/scene/SceneLogic.h"
+#include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
 namespace {
@@ -231,6 +235,80 @@ TEST_F(Alerts, TheTravelPanelStaysDuringAFlight) {
   EXPECT_FALSE(panel->IsActiveSelf());
 }
 
+// Short of a currency, the player is told so; for the diamonds, and for the gold of a shop, the dialog leads to where
+// more is got, and cancelled it leads nowhere.
+TEST_F(InWorld, ShortOfMoneyThePlayerIsLedToWhereMoreIsGot) {
+  AlertMgr& alerts = AlertMgr::Inst();
+  alerts.ShowMoneyNoEnough(static_cast<int>(CurrencyType::Gold));
+  EXPECT_EQ(player.Alert(), "You do not have enough gold.");
+  EXPECT_FALSE(player.Shows(WinID::Alert)) << "a floating message only";
+
+  struct Case {
+    std::function<void()> show;
+    WinID leadsTo;
+  };
+  for (const Case& short_ :
+       {Case{[&] { alerts.ShowMoneyNoEnough(static_cast<int>(CurrencyType::Diamond)); }, WinID::Purchase},
+        {[&] { alerts.ShowMoneyNoEnough(static_cast<int>(CurrencyType::BindDiamond)); }, WinID::Purchase},
+        {[&] { alerts.ShowMoneyNoEnough(RichTextSpecialIcon::Diamond); }, WinID::Purchase},
+        {[&] { alerts.ShowMoneyNoEnough(RichTextSpecialIcon::Gold); }, WinID::Mall}}) {
+    SCOPED_TRACE(static_cast<int>(short_.leadsTo));
+    short_.show();
+    player.Settle();
+    EXPECT_THAT(player.Texts(WinID::Alert), Contains(testing::StartsWith("You do not have enough")));
+    player.Tap("Cancel");
+    EXPECT_FALSE(player.Shows(short_.leadsTo));
+    short_.show();
+    player.Tap(player.Texts(WinID::Alert).back());
+    server.Settle();
+    EXPECT_TRUE(player.Shows(short_.leadsTo));
+    player.Close(short_.leadsTo);
+  }
+}
+
+// The travel question sets out for the map's arrival only when answered yes, and closes the map window.
+TEST_F(InWorld, TheTravelQuestionSetsOutOnlyWhenAnsweredYes) {
+  constexpr int kVale = 100002;
+  MapFindCross& route = MapFindCross::Inst();
+  route.targetMapId = 0;
+  for (const char* answer : {"Cancel", "OK"}) {
+    SCOPED_TRACE(answer);
+    player.Open(WinID::MapUI);
+    AlertMgr::Inst().ShowMapNav("Boarwood Vale", kVale, kZero, enumMapFindCrossType::MapPoint, ThroughType::None, 0);
+    player.Settle();
+    EXPECT_EQ(player.Alert(), "Set out for Boarwood Vale?");
+    player.Tap(answer);
+    const bool yes = answer == std::string("OK");
+    EXPECT_EQ(route.targetMapId, yes ? kVale : 0);
+    EXPECT_EQ(player.Shows(WinID::MapUI), !yes);
+  }
+}
+
+// A new map's banner says whose land the area is: the player's camp's, the other camp's, or nobody's.
+TEST_F(Alerts, TheBannerSaysWhoseLandTheAreaIs) {
+  struct Case {
+    int areaCamp;  // 0 for nobody's
+    int ownCamp;   // 0 for none yet
+    const char* words;
+    const char* line;
+  };
+  for (const Case& c : {Case{1, 1, "（Friendly land）", "Own"},
+                        {2, 1, "（Enemy land）", "Enemy"},
+                        {0, 1, "（Neutral land）", "Neutral"},
+                        {2, 0, "（Neutral land）", "Neutral"}}) {
+    SCOPED_TRACE(c.words);
+    GameData::playerProperty()->SetAttr(ProtoBuf::PlayerAttr::P_CAMP_ID, static_cast<uint32_t>(c.ownCamp));
+    CampMgr::Inst().SetCampID();
+    AreaTipUIMgr::intoNewMap = true;
+    EnterArea("Ford");
+    SceneLogic::Inst().nowArea->conf->showType = c.areaCamp + 1;
+    player.Open(WinID::AreaTip);
+    EXPECT_THAT(player.Texts(), Contains(c.words));
+    for (const char* line : {"Own", "Enemy", "Neutral"}) EXPECT_EQ(!!player.Find(line), line == std::string(c.line));
+    player.Close(WinID::AreaTip);
+  }
+}
+
 TEST_F(Alerts, TheFirstBannerOfAMapIsTallAndTheNextStartsAfresh) {
   AreaTipUIMgr::intoNewMap = true;
   EnterArea("Ford");
@@ -251,6 +329,15 @@ TEST_F(Alerts, TheFirstBannerOfAMapIsTallAndTheNextStartsAfresh) {
   RunSeconds(3.8f);
   EXPECT_TRUE(player.Shows(WinID::AreaTip));
   RunSeconds(0.5f);
+  EXPECT_FALSE(player.Shows(WinID::AreaTip));
+
+  // An area that the table marks as shown to nobody has no banner, nor has a place outside every area.
+  EnterArea("Cellar");
+  SceneLogic::Inst().nowArea->conf->showType = 0;
+  player.Open(WinID::AreaTip);
+  EXPECT_FALSE(player.Shows(WinID::AreaTip));
+  SceneLogic::Inst().nowArea = nullptr;
+  player.Open(WinID::AreaTip);
   EXPECT_FALSE(player.Shows(WinID::AreaTip));
 }
 

@@ -1,5 +1,7 @@
 // What the main screen floats over the world, and how a pop-up window grows into view.
+#include "engine/platform/Input.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/effects/UIEffectMgr.h"
 
@@ -20,6 +22,46 @@ TEST_F(InWorld, RemovingTheFloatingTipsTakesTheShownOneAndTheWaiting) {
   RunSeconds(4);  // the second one's turn has come and gone by now
   EXPECT_FALSE(player.Sees("4321"));
   EXPECT_FALSE(player.Sees("4322"));
+}
+
+// Queued tips take their turns, each for its three seconds; one not queued shows at once beside them and goes after
+// its own three.
+TEST_F(InWorld, QueuedFloatingTipsTakeTurnsAndAnUnqueuedOneShowsAtOnce) {
+  UIEffectMgr& effects = UIEffectMgr::Inst();
+  effects.RemoveAllFloat();
+  effects.AddFloatTip(kLevelTip, "4321", true);
+  effects.AddFloatTip(kLevelTip, "4322", true);
+  RunFrames(2);
+  EXPECT_TRUE(player.Sees("4321"));
+  EXPECT_FALSE(player.Sees("4322")) << "it waits its turn";
+  RunSeconds(1);
+  effects.AddFloatTip(kLevelTip, "77", false);
+  RunFrames(2);
+  EXPECT_TRUE(player.Sees("77"));
+  RunSeconds(1.7f);
+  EXPECT_TRUE(player.Sees("4321"));
+  EXPECT_FALSE(player.Sees("4322"));
+  RunSeconds(0.5f);
+  EXPECT_FALSE(player.Sees("4321"));
+  EXPECT_TRUE(player.Sees("4322"));
+  EXPECT_TRUE(player.Sees("77"));
+  RunSeconds(1);
+  EXPECT_FALSE(player.Sees("77"));
+  RunSeconds(2.2f);
+  EXPECT_FALSE(player.Sees("4322"));
+}
+
+// The back key takes the dialogs first, and only then the window beneath them.
+TEST_F(InWorld, TheBackKeyClosesTheDialogsBeforeTheWindowBeneath) {
+  player.Open(WinID::Mail);
+  AlertMgr::Inst().Show(AlertType::OK, "Ahoy");
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::Alert));
+  player.Press(Key::Escape);
+  EXPECT_FALSE(player.Shows(WinID::Alert));
+  EXPECT_TRUE(player.Shows(WinID::Mail));
+  player.Press(Key::Escape);
+  EXPECT_FALSE(player.Shows(WinID::Mail));
 }
 
 // A pop-up window grows from a fifth of its size to its full size in 0.3 s.

@@ -1,14 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "config/ConfigMgr.h"
+#include "config/tables/Item.h"
 #include "engine/toolkit/controls/Button.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/gifts/BagGiftMrg.h"
 #include "features/bag/gifts/BagGiftUI.h"
+#include "features/equipment/EquipItem.h"
 #include "features/social/SocialMgr.h"
 #include "protocol/Trade.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/SampleItem.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/currency/CurrencyType.h"
 #include "world/actors/GameData.h"
 
 namespace kelm {
@@ -88,6 +93,88 @@ TEST_F(Gifts, AGiftIsConfirmedBeforeItIsSent) {
   player.Tap("Send");
   const auto request = server.Expect<ProtoBuf::PackageHandselReq>();
   EXPECT_EQ(request.item_idx(), petals->gid);
+}
+
+// The confirmation says what goes and to whom; the typed message goes with the gift, and one too long is pointed out.
+TEST_F(Gifts, TheConfirmationCarriesTheTypedMessageAndWarnsOfALongOne) {
+  constexpr int kMoonpetal = 180102002;
+  const Ptr<BagItem> petals = BagMgr::Inst().GetBagItemFromID(kMoonpetal, ItemBindType::All);
+  player.Open(WinID::BagGift, ToFriend());
+  player.Window<BagGiftUI>(WinID::BagGift)->TipButtonEvent(ItemOpType::Op_Gift, petals);
+  player.Settle();
+  EXPECT_THAT(player.Texts(WinID::BagGift), testing::Contains(testing::StartsWith("Give ")));
+  // Letters beyond the first 128 count twice: 30 plain and 35 accented make 100, the most a message may be.
+  const auto accented = [](int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "é";
+    return text;
+  };
+  player.Type("m_massage", std::string(30, 'a') + accented(35));
+  EXPECT_EQ(player.Alert(), "");
+  player.Type("m_massage", std::string(30, 'a') + accented(36));
+  EXPECT_EQ(player.Alert(), "Your message is too long.");
+  player.Type("m_massage", "Fair winds");
+  player.Tap("Send");
+  EXPECT_EQ(server.Expect<ProtoBuf::PackageHandselReq>().msg(), "Fair winds");
+}
+
+// A gift that costs more than the player holds is not sent.
+TEST_F(Gifts, AGiftThePlayerCannotPayForIsNotSent) {
+  constexpr int kMoonpetal = 180102002;
+  ConfigMgr::GetItemItemCfg(kMoonpetal)->giveCostType = static_cast<int>(CurrencyType::Gold);
+  ConfigMgr::GetItemItemCfg(kMoonpetal)->giveCostNum = 500;
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 499);
+  server.Settle();
+  const Ptr<BagItem> petals = BagMgr::Inst().GetBagItemFromID(kMoonpetal, ItemBindType::All);
+  player.Open(WinID::BagGift, ToFriend());
+  player.Window<BagGiftUI>(WinID::BagGift)->TipButtonEvent(ItemOpType::Op_Gift, petals);
+  player.Settle();
+  player.Tap("Send");
+  EXPECT_THAT(player.Alert(), HasSubstr("not have enough"));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PackageHandselReq>(), 0);
+  EXPECT_FALSE(player.CanTap("Send")) << "the confirmation goes";
+
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_GOLD, 500);
+  server.Settle();
+  player.Window<BagGiftUI>(WinID::BagGift)->TipButtonEvent(ItemOpType::Op_Gift, petals);
+  player.Settle();
+  player.Tap("Send");
+  EXPECT_EQ(server.Expect<ProtoBuf::PackageHandselReq>().item_idx(), petals->gid);
+}
+
+// A piece given away with gems or a rune in it is given with them, and the confirmation says so.
+TEST_F(Gifts, TheConfirmationOfAPieceWithGemsOrARuneSaysTheyGoToo) {
+  constexpr char kWarning[] = "The gems and holy marks set in it go with the gift.";
+  struct Case {
+    List<uint32_t> gems;
+    int rune;
+    bool warned;
+  };
+  player.Open(WinID::BagGift, ToFriend());
+  uint32_t gid = 300;
+  for (const Case& c : {Case{{0, 7}, 0, true}, {{0, 0}, 4, true}, {{0, 0}, 0, false}, {{}, 4, false}}) {
+    SCOPED_TRACE(std::to_string(c.gems.Count()) + " sockets, rune " + std::to_string(c.rune));
+    const auto piece = MakeBagItem<EquipItem>(190101001, 1, gid++);
+    piece->inlayList = c.gems;
+    piece->holy = c.rune;
+    player.Window<BagGiftUI>(WinID::BagGift)->TipButtonEvent(ItemOpType::Op_Gift, piece);
+    player.Settle();
+    ASSERT_TRUE(player.CanTap("Send"));
+    EXPECT_EQ(player.Sees(kWarning), c.warned);
+    player.Tap("Cancel");
+  }
+}
+
+// Cancelled, the confirmation goes and nothing is sent.
+TEST_F(Gifts, ACancelledConfirmationSendsNothing) {
+  constexpr int kMoonpetal = 180102002;
+  player.Open(WinID::BagGift, ToFriend());
+  player.Window<BagGiftUI>(WinID::BagGift)
+      ->TipButtonEvent(ItemOpType::Op_Gift, BagMgr::Inst().GetBagItemFromID(kMoonpetal, ItemBindType::All));
+  player.Settle();
+  player.Tap("Cancel");
+  EXPECT_FALSE(player.CanTap("Send"));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PackageHandselReq>(), 0);
 }
 
 TEST_F(Gifts, AChosenPiecesTipLiesAboveTheGiftWindowWithItsButtonInReach) {
