@@ -145,7 +145,15 @@ TEST_F(InWorld, AnEmblemLevelShowsItsAttributesAndItsSkillOnlyWhereItHasOne) {
   show(281500002);
   EXPECT_TRUE(player.Sees("Guard:8"));
   EXPECT_TRUE(player.Sees("Cleave, level 1"));
-  player.Tap("Level 2").Tap("Level 3");
+  player.Tap("Level 2");
+  const auto levelsListed = [&] {
+    const std::vector<std::string> texts = player.Texts(WinID::EmblemTips);
+    return std::count(texts.begin(), texts.end(), "Level 1") + std::count(texts.begin(), texts.end(), "Level 2") +
+           std::count(texts.begin(), texts.end(), "Level 3");
+  };
+  EXPECT_EQ(levelsListed(), 4) << "the button and the list of three";
+  player.Tap("Level 3");
+  EXPECT_EQ(levelsListed(), 1) << "the list closes, and the button names the chosen level";
   EXPECT_TRUE(player.Sees("Cleave, level 2"));
   EXPECT_TRUE(player.Sees("Might:35"));
   EXPECT_TRUE(player.Sees("4 s"));

@@ -751,6 +751,17 @@ TEST_F(MailWindow, TheKeypadTakesTheKeyboardsDigits) {
   player.Press(Key::Escape);
   EXPECT_EQ(page->tradeNum->GetText(), "5");
   EXPECT_FALSE(page->numPanel->IsActiveSelf());
+
+  // Its own keys type, take back a digit and clear; a tap beside it closes it.
+  player.Tap("GoldField");
+  for (const char* key : {"Key9", "Key0", "Key0", "Key1"}) player.Tap(page->numPanel->GetNode()->FindInTree(key));
+  EXPECT_EQ(page->gold->GetText(), "9,001") << "a new opening starts afresh";
+  player.Tap(page->numPanel->GetNode()->FindInTree("KeyDel"));
+  EXPECT_EQ(page->gold->GetText(), "900");
+  player.Tap(page->numPanel->GetNode()->FindInTree("KeyClear"));
+  EXPECT_EQ(page->gold->GetText(), "");
+  player.Tap(page->numPanel->GetNode()->FindInTree("Key3"));
+  EXPECT_EQ(page->gold->GetText(), "3");
 }
 
 SWEEP_WINDOW(Mail) {

@@ -103,6 +103,7 @@ TEST_F(ReceivedInvitations, AGuildInvitationNamesItsGuildAndAcceptingAsksToJoinI
   server.Push(Guild(2));
   player.Open(WinID::RecvRoomInvite);
   EXPECT_THAT(OpenTexts(), IsSupersetOf({"Lina Holt", "18", "2400", "Riverwatch(level 2)"}));
+  EXPECT_THAT(OpenTexts(), Not(Contains(testing::AnyOf("Needs level", "For", "Password")))) << "a guild is no room";
   EXPECT_THAT(Folds(), ElementsAre("Lina Holt GuildKind zudui_gongh2"));
   EXPECT_TRUE(player.CanTap("Refuse"));
   EXPECT_FALSE(player.CanTap("RefuseCounted"));
@@ -185,7 +186,7 @@ TEST_F(ReceivedInvitations, AnAcceptedRoomSendsThePlayerToTheRoomKeeper) {
   ConfigMgr::GetDuplicateDuplicateCfg(7300202)->levelLimit = 15;
   server.Push(Room(3));
   player.Open(WinID::RecvRoomInvite);
-  EXPECT_THAT(OpenTexts(), IsSupersetOf({"Ada Brook", "Sunken Crypt", "15", "None"}));
+  EXPECT_THAT(OpenTexts(), IsSupersetOf({"Ada Brook", "Sunken Crypt", "Needs level", "15", "None"}));
   EXPECT_THAT(OpenTexts(), Not(Contains("No target chosen yet")));
   player.Tap("AcceptInvite");
   EXPECT_FALSE(player.Shows(WinID::RecvRoomInvite));
@@ -224,7 +225,7 @@ TEST_F(ReceivedInvitations, RefusingAllLetsTheCallToFollowGo) {
   ASSERT_TRUE(player.Sees("Your leader asks you to follow."));
   EXPECT_THAT(Folds(), ElementsAre(" FollowKind zudui_qiz2"));
   EXPECT_THAT(OpenTexts(), Contains(testing::StartsWith("Accept, and you walk behind your leader")));
-  EXPECT_THAT(OpenTexts(), Not(Contains(testing::AnyOf("Level", "Fight power", "For"))))
+  EXPECT_THAT(OpenTexts(), Not(Contains(testing::AnyOf("Level", "Fight power", "For", "Needs level"))))
       << "a call to follow names no inviter and no goal";
   EXPECT_FALSE(Rows()[0]->GetNode()->FindInTree("Inviter")->IsActiveSelf()) << "nor a head";
   player.Tap("Refuse all");

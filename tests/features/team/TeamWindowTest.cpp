@@ -632,6 +632,12 @@ TEST_F(WithAMember, EachCardShowsThatMembersOwnLook) {
   RunFrames(2);
   EXPECT_THAT(LooksOnCards(), Contains("Model/player/magician Model/weapon/staff"));
   player.Shot("team-members-looks");
+
+  // The notice of a member carries the look the member wears, here a sword in a magician's hand.
+  tomas.mutable_facade().set_weapon_id(190101001);
+  server.Push(joined);
+  RunFrames(2);
+  EXPECT_THAT(LooksOnCards(), Contains("Model/player/magician Model/weapon/sword"));
 }
 
 TEST_F(WithAMember, TheLeadersMenuOfAMemberKeepsEachLineInsideItsButton) {

@@ -3,7 +3,9 @@
 #include "core/GlobalStatic.h"
 #include "engine/render/Camera.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/camp/CampMgr.h"
 #include "net/Refusal.h"
+#include "protocol/Attributes.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/Resources.h"
@@ -22,6 +24,7 @@
 #include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/scene/SJO.h"
 #include "world/scene/SceneLogic.h"
+#include "world/scene/routing/MapFindCross.h"
 
 namespace kelm {
 namespace {
@@ -263,6 +266,49 @@ TEST_F(InWorld, ShortOfMoneyThePlayerIsLedToWhereMoreIsGot) {
   }
 }
 
+// The travel question sets out for the map's arrival only when answered yes, and closes the map window.
+TEST_F(InWorld, TheTravelQuestionSetsOutOnlyWhenAnsweredYes) {
+  constexpr int kVale = 100002;
+  MapFindCross& route = MapFindCross::Inst();
+  route.targetMapId = 0;
+  for (const char* answer : {"Cancel", "OK"}) {
+    SCOPED_TRACE(answer);
+    player.Open(WinID::MapUI);
+    AlertMgr::Inst().ShowMapNav("Boarwood Vale", kVale, kZero, enumMapFindCrossType::MapPoint, ThroughType::None, 0);
+    player.Settle();
+    EXPECT_EQ(player.Alert(), "Set out for Boarwood Vale?");
+    player.Tap(answer);
+    const bool yes = answer == std::string("OK");
+    EXPECT_EQ(route.targetMapId, yes ? kVale : 0);
+    EXPECT_EQ(player.Shows(WinID::MapUI), !yes);
+  }
+}
+
+// A new map's banner says whose land the area is: the player's camp's, the other camp's, or nobody's.
+TEST_F(Alerts, TheBannerSaysWhoseLandTheAreaIs) {
+  struct Case {
+    int areaCamp;  // 0 for nobody's
+    int ownCamp;   // 0 for none yet
+    const char* words;
+    const char* line;
+  };
+  for (const Case& c : {Case{1, 1, "（Friendly land）", "Own"},
+                        {2, 1, "（Enemy land）", "Enemy"},
+                        {0, 1, "（Neutral land）", "Neutral"},
+                        {2, 0, "（Neutral land）", "Neutral"}}) {
+    SCOPED_TRACE(c.words);
+    GameData::playerProperty()->SetAttr(ProtoBuf::PlayerAttr::P_CAMP_ID, static_cast<uint32_t>(c.ownCamp));
+    CampMgr::Inst().SetCampID();
+    AreaTipUIMgr::intoNewMap = true;
+    EnterArea("Ford");
+    SceneLogic::Inst().nowArea->conf->showType = c.areaCamp + 1;
+    player.Open(WinID::AreaTip);
+    EXPECT_THAT(player.Texts(), Contains(c.words));
+    for (const char* line : {"Own", "Enemy", "Neutral"}) EXPECT_EQ(!!player.Find(line), line == std::string(c.line));
+    player.Close(WinID::AreaTip);
+  }
+}
+
 TEST_F(Alerts, TheFirstBannerOfAMapIsTallAndTheNextStartsAfresh) {
   AreaTipUIMgr::intoNewMap = true;
   EnterArea("Ford");
@@ -283,6 +329,15 @@ TEST_F(Alerts, TheFirstBannerOfAMapIsTallAndTheNextStartsAfresh) {
   RunSeconds(3.8f);
   EXPECT_TRUE(player.Shows(WinID::AreaTip));
   RunSeconds(0.5f);
+  EXPECT_FALSE(player.Shows(WinID::AreaTip));
+
+  // An area that the table marks as shown to nobody has no banner, nor has a place outside every area.
+  EnterArea("Cellar");
+  SceneLogic::Inst().nowArea->conf->showType = 0;
+  player.Open(WinID::AreaTip);
+  EXPECT_FALSE(player.Shows(WinID::AreaTip));
+  SceneLogic::Inst().nowArea = nullptr;
+  player.Open(WinID::AreaTip);
   EXPECT_FALSE(player.Shows(WinID::AreaTip));
 }
 

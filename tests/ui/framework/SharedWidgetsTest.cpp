@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/sprites/SlicedSprite.h"
 #include "engine/toolkit/sprites/TextureSprite.h"
 #include "features/equipment/LockedBagItem.h"
 #include "tests/support/Errors.h"
@@ -29,6 +30,7 @@
 #include "ui/framework/overlays/ActionMenuUI_bak.h"
 #include "ui/framework/overlays/UIprefabInst.h"
 #include "ui/framework/parts/ScrollPointUI.h"
+#include "ui/framework/parts/SelIndex.h"
 #include "ui/framework/parts/UICircleLayout.h"
 #include "ui/framework/pictures/DbAnimator.h"
 #include "ui/framework/pictures/PicLoadUI.h"
@@ -280,6 +282,12 @@ TEST_F(SharedWidgets, APictureShowsItsLatestPathAndIsLetGoWhenHidden) {
   EXPECT_FALSE(loaded());
   poster->SetActive(true);
   EXPECT_TRUE(RunUntilReally(loaded));
+
+  // A locked or lost one is greyed, and back again.
+  poster->set_IsGray(true);
+  EXPECT_TRUE(poster->sprPortrail()->IsGrey());
+  poster->set_IsGray(false);
+  EXPECT_FALSE(poster->sprPortrail()->IsGrey());
 }
 
 TEST_F(SharedWidgets, AnOverlayKeepsItsDataUntilItsTemplateComes) {
@@ -315,6 +323,28 @@ TEST_F(SharedWidgets, ASkeletonIsBuiltFromItsThreeAssets) {
   view->GetNode()->SetLocalScale(Vec3(100));
   const Ptr<Texture> shot = player.Shot("tips/skeleton");
   EXPECT_LT(CountPixels(*shot, Rect(608, 312, 64, 96), kBlack, 0.02f), 64 * 96 / 2);
+}
+
+// A chooser of objects shows the chosen one alone; a chooser of pictures shows the chosen picture, and keeps the one
+// it has for an index it lacks.
+TEST_F(SharedWidgets, ChoosersShowTheChosenObjectOrPictureAlone) {
+  const auto objects = Node::Create("Crests")->AddComponent<GameObjectSel>();
+  for (int i = 0; i < 3; ++i) objects->objs.Add(Node::Create("Crest", objects->GetNode()));
+  objects->SetSelIndex(1);
+  EXPECT_THAT((std::vector<bool>{objects->objs[0]->IsActiveSelf(), objects->objs[1]->IsActiveSelf(),
+                                 objects->objs[2]->IsActiveSelf()}),
+              ElementsAre(false, true, false));
+
+  const Ref<Node> icon = Node::Create("State");
+  const Ref<Sprite> sprite = icon->AddComponent<SlicedSprite>();
+  const auto pictures = icon->AddComponent<SpriteSel>();
+  EXPECT_TRUE(Logged("spriteNames is null")) << "made empty, as a template could";
+  pictures->spriteNames = {"server_smooth", "server_busy"};
+  pictures->SetSelIndex(1);
+  EXPECT_EQ(sprite->SpriteName(), "server_busy");
+  pictures->SetSelIndex(2);
+  EXPECT_EQ(sprite->SpriteName(), "server_busy");
+  EXPECT_TRUE(Logged("index=2"));
 }
 
 TEST(CircleLayout, StartsAtItsIndexAndRunsClockwise) {

@@ -144,6 +144,17 @@ TEST_F(Windows, AScreenOpenedByAnEventWaitsAndThenGetsItsParameter) {
   EXPECT_EQ(waiting->openings, List{3});
 }
 
+// With no screen open, one that an event opens shows at once, and only once.
+TEST_F(Windows, AScreenOpenedByAnEventOverNoOtherShowsAtOnce) {
+  const auto opened = Give(Compete);
+  ui.Open(Compete, With(5), true);
+  EXPECT_EQ(Shown(), List{Compete});
+  EXPECT_EQ(opened->openings, List{5});
+  ui.Close(Compete);
+  EXPECT_EQ(Shown(), List<WinID>{});
+  EXPECT_EQ(opened->openings, List{5});
+}
+
 TEST_F(Windows, AClosingScreenMayTakeOthersOffTheStack) {
   Give({Main, Mail, Team});
   Give(Task)->onClose = [&stack = stack] { stack.ExitAllUIState(); };

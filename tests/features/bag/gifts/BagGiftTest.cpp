@@ -6,6 +6,7 @@
 #include "features/bag/BagMgr.h"
 #include "features/bag/gifts/BagGiftMrg.h"
 #include "features/bag/gifts/BagGiftUI.h"
+#include "features/equipment/EquipItem.h"
 #include "features/social/SocialLibrary.h"
 #include "features/social/SocialMgr.h"
 #include "protocol/Enums.h"
@@ -180,6 +181,29 @@ TEST_F(Gifts, AGiftThePlayerCannotPayForIsNotSent) {
   player.Settle();
   player.Tap("Send");
   EXPECT_EQ(server.Expect<ProtoBuf::PackageHandselReq>().item_idx(), petals->gid);
+}
+
+// A piece given away with gems or a rune in it is given with them, and the confirmation says so.
+TEST_F(Gifts, TheConfirmationOfAPieceWithGemsOrARuneSaysTheyGoToo) {
+  constexpr char kWarning[] = "The gems and holy marks set in it go with the gift.";
+  struct Case {
+    List<uint32_t> gems;
+    int rune;
+    bool warned;
+  };
+  player.Open(WinID::BagGift, ToFriend());
+  uint32_t gid = 300;
+  for (const Case& c : {Case{{0, 7}, 0, true}, {{0, 0}, 4, true}, {{0, 0}, 0, false}, {{}, 4, false}}) {
+    SCOPED_TRACE(std::to_string(c.gems.Count()) + " sockets, rune " + std::to_string(c.rune));
+    const auto piece = MakeBagItem<EquipItem>(190101001, 1, gid++);
+    piece->inlayList = c.gems;
+    piece->holy = c.rune;
+    player.Window<BagGiftUI>(WinID::BagGift)->TipButtonEvent(ItemOpType::Op_Gift, piece);
+    player.Settle();
+    ASSERT_TRUE(player.CanTap("Send"));
+    EXPECT_EQ(player.Sees(kWarning), c.warned);
+    player.Tap("Cancel");
+  }
 }
 
 // Cancelled, the confirmation goes and nothing is sent.
