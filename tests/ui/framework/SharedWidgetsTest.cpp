@@ -88,6 +88,11 @@ TEST_F(SharedWidgets, ASlotShowsWhatItsItemHasAndForgetsTheLastOne) {
   EXPECT_THAT(slot->numObj->GetText(), testing::MatchesRegex("x\\[.{6}\\]0\\[-\\]"));
   slot->BindData(New<SampleItem>("Ore", 3));
   EXPECT_EQ(slot->numObj->GetText(), "x3") << "only a count below one is red";
+  // What the player may not wear is marked red, and the mark goes with a new item.
+  slot->SetMaskRed(true);
+  EXPECT_EQ(slot->iconObj->GetColor(), kRed);
+  slot->BindData(New<SampleItem>("Ore", 4));
+  EXPECT_EQ(slot->iconObj->GetColor(), kWhite);
 
   slot->BindData(New<LockedBagItem>());
   EXPECT_TRUE(TextsOf(slot).empty());
