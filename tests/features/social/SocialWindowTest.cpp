@@ -168,6 +168,15 @@ TEST_F(SocialWindow, EachListCountsItsEntriesAgainstItsCap) {
     ASSERT_GT(c.list->GetItemCount(), 0);
     EXPECT_THAT(player.Texts(WinID::Social), testing::Contains(ToText(c.list->GetItemCount()) + c.cap));
   }
+
+  // The count is the recent contacts' as soon as their tab shows, before the server has answered.
+  player.Close(WinID::Social);
+  Open(Page(0, 0));
+  server.Mute<ProtoBuf::CWRecentChatListReq>();
+  player.Tap("RecentTab");
+  player.Settle();
+  EXPECT_THAT(player.Texts(WinID::Social),
+              testing::Contains(ToText(social.TemporaryLibrary()->GetItemCount()) + "/50"));
 }
 
 // Each friend's row shows the band of its closeness: Ada's 420 are a friend's, Oskar's 60 an acquaintance's.
@@ -238,10 +247,16 @@ TEST_F(SocialWindow, AnEnemysRowShowsHisKillsAndPlace) {
 TEST_F(SocialWindow, OnlyTheFriendsRowsOfferAGift) {
   Open(Page(0, 0));
   ASSERT_TRUE(player.CanTap("Give"));
+  // Every friend given a gift already: each row shows "Given", and a recent contact's row neither.
+  for (const auto& entry : social.FriendLibrary()->mList) entry->present = true;
+  social.Raise(SocialMgr::SocialRetnType::FriendList);
+  player.Settle();
+  ASSERT_TRUE(player.Find("Given"));
   player.Tap("RecentTab");
   server.Settle();
   player.Settle();
   EXPECT_FALSE(player.CanTap("Give"));
+  EXPECT_FALSE(player.Find("Given"));
 }
 
 TEST_F(SocialWindow, TheClosenessButtonOpensTheBandsAndTheirCloseButtonShutsThem) {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "config/tables/Duplicate.h"
 #include "core/events/GameEvent.h"
 #include "features/camp/CampMgr.h"
 #include "features/chat/broadcast/FireworkMgr.h"
+#include "features/instances/InstanceMgr.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/social/SocialMgr.h"
 #include "features/social/marry/MarryItemData.h"
@@ -23,6 +25,7 @@
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
+#include "world/actors/Player.h"
 #include "world/actors/Property.h"
 #include "world/presentation/plates/PlayerTopInfo.h"
 #include "world/presentation/plates/sp2dTopInfo.h"
@@ -35,7 +38,8 @@ using testing::HasSubstr;
 constexpr uint64_t kLina = 500003;
 constexpr int kMarriageNpc = 240170038;
 constexpr int kBelovedOf = 3100109;
-constexpr uint32_t kWeddingRing = 180183001;  // what a marriage costs  // the title "Beloved of" and the spouse's name
+constexpr uint32_t kWeddingRing = 180183001;  // what a marriage costs
+constexpr int kCloudTrial = 7200801;          // the title "Beloved of" and the spouse's name
 
 WCMarryEchoReq Proposal() {
   WCMarryEchoReq proposal;
@@ -307,6 +311,16 @@ TEST_F(Marriage, TheSpouseIsCalledAtMostOnceAMinute) {
   waitUntil(61);
   player.Tap("Call");
   server.Expect<CWCallSpouseReq>();
+
+  // In the cloud trial, as in a prison, a dungeon or the camp war, the call's icon is not shown.
+  ConfigMgr::Inst().DuplicateDuplicate.Put(
+      {.duplicateID = kCloudTrial, .duplicateType = static_cast<int>(InstanceMgr::DuplicateType::CloudTrain)});
+  InstanceMgr::Inst().curInstanceId = kCloudTrial;
+  player.Tap("MarriageTab");
+  EXPECT_FALSE(player.Find("CallIcon"));
+  InstanceMgr::Inst().curInstanceId = 0;
+  player.Tap("MarriageTab");
+  EXPECT_TRUE(player.Find("CallIcon"));
 }
 
 TEST_F(Marriage, TheWeddingOpensTheMarriageTabAndPlaysItsFireworkForItsTime) {
@@ -370,10 +384,17 @@ TEST_F(Marriage, ASpouseChangeNamesTheSpouseOverAPlayerInSightAndOfThePlayer) {
   EXPECT_FALSE(marry.spouse);
 
   const auto lina = Friend(kLina, true);
+  const Ref<Actor> self = GameData::player();
+  self->GetProperty()->SetAttr(PlayerAttr::P_USE_TITLE, kBelovedOf);
+  self->GetProperty()->Update();
+  RunFrames(2);
   change.set_playerId(GameData::Inst().m_playerProperty->id);
   change.set_spouseId(kLina);
+  change.set_spouseName("Lina Holt");
   server.Push(change);
   EXPECT_EQ(marry.spouse, lina);
+  EXPECT_EQ(self->GetProperty()->spauseName, "Lina Holt");
+  EXPECT_THAT(self->GetTopInfo()->view()->titleName->GetText(), HasSubstr("Beloved of Lina Holt"));
 }
 
 }  // namespace

@@ -241,6 +241,20 @@ TEST_F(Query, TheWindowShowsItsOwnReplyAndNotTheMenus) {
   EXPECT_EQ(server.Unexpected<CWCharacterDetailReq>(), 0);
 }
 
+// A reply without a look still gives the sheet a dressed figure, from the class and sex.
+TEST_F(Query, AReplyWithoutALookStillShowsADressedFigure) {
+  const auto param = New<QueryWinParam>();
+  param->cid = kOther;
+  player.Open(WinID::Query, param);
+  server.Expect<CWCharacterDetailReq>();
+  WCCharacterDetailRsp reply = Details(6);
+  reply.mutable_characterInfo().set_sex(2);
+  ASSERT_FALSE(reply.characterInfo().has_facade());
+  server.Reply(reply);
+  player.Settle();
+  EXPECT_FALSE(Entry(6)->property->resBody.empty()) << "the figure of the sheet wears its class's clothes";
+}
+
 // The details tab of the sheet writes each fighting attribute by its name, a percentage in hundredths; a player's
 // come from the reply and a robot's from its row, which has no regeneration and no bonuses.
 TEST_F(Query, TheDetailsTabShowsEachFightingAttributeOfAPlayerOrARobot) {
