@@ -134,17 +134,23 @@ TEST_F(Mailbox, TitlesAndBodiesAreFilledFromTheMailTable) {
   listed.set_topic(filled("", {"the Elders"}));
   MailHead titled = Head(2, 3);
   titled.set_topic(filled("Given", {"the Elders"}));
-  mails.ResponseMailItemList(List_({listed, titled, Head(3, 3, "Plain")}));
+  // An empty title given as such counts as none.
+  ProtoBuf::MailStrProto blankTopic = filled("", {"the Wardens"});
+  blankTopic.set_str("");
+  MailHead blank = Head(6, 3);
+  blank.set_topic(blankTopic);
+  mails.ResponseMailItemList(List_({listed, titled, Head(3, 3, "Plain"), blank}));
   EXPECT_EQ(At(0)->title, "A gift from the Elders");
   EXPECT_EQ(At(1)->title, "Given");
   EXPECT_EQ(At(2)->title, "Plain");
+  EXPECT_EQ(At(3)->title, "A gift from the Wardens");
 
   MailHead noticed = Head(4, 3);
   noticed.set_topic(filled("Ignored", {"the Guild"}));
   mails.MailNotify(Notice(noticed));
   mails.MailNotify(Notice(Head(5, 3, "Just words")));
-  EXPECT_EQ(At(3)->title, "A gift from the Guild");
-  EXPECT_EQ(At(4)->title, "Just words");
+  EXPECT_EQ(At(4)->title, "A gift from the Guild");
+  EXPECT_EQ(At(5)->title, "Just words");
 
   ProtoBuf::WCAskMailRsp details;
   details.set_mailId(1);
@@ -209,6 +215,11 @@ TEST_F(Mailbox, DetailsFillTheMailAndLeaveOutUnknownItems) {
   reply.set_mailId(77);
   mails.ResponseMailInfo(reply);
   EXPECT_EQ(events.size(), 1u) << "details of a mail the box does not hold change nothing";
+
+  // Asked again, the details replace the attachments rather than add to them.
+  reply.set_mailId(4);
+  mails.ResponseMailInfo(reply);
+  EXPECT_EQ(mail->Items().Count(), 1);
 }
 
 TEST_F(Mailbox, TooManyAttachmentsAreCutDown) {
@@ -311,6 +322,9 @@ TEST_F(Mailbox, TheInboxOrderPutsWhatIsWaitingFirst) {
            Case{mail(true, true, true, 9), mail(false, false, false, 1), 1},
            Case{mail(true, false, true, 9), mail(false, false, false, 1), 1},
            Case{mail(true, false, false, 1), mail(false, false, true, 9), -1},
+           // A taken letter still unread goes before a read one without attachment, after an unread one.
+           Case{mail(true, true, false, 1), mail(false, false, true, 9), -1},
+           Case{mail(true, true, false, 9), mail(false, false, false, 1), 1},
        }) {
     EXPECT_EQ(cmp.Compare(c.x, c.y), c.order) << c.x.createTime << " against " << c.y.createTime;
   }

@@ -23,6 +23,7 @@
 #include "features/mail/write/MailWriteItem.h"
 #include "features/social/SocialItem.h"
 #include "protocol/Chat.h"
+#include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
@@ -451,6 +452,7 @@ TEST_F(MailWindow, AContactTappedBecomesTheAddressee) {
   player.Tap("Contacts");
   server.Settle();
   EXPECT_FALSE(player.Sees("No friends or recent contacts yet."));
+  EXPECT_FALSE(player.Sees("Pick a contact, or tap a slot to add an item.")) << "the contacts take the hint's place";
   EXPECT_THAT(player.Texts(WinID::Mail),
               testing::IsSupersetOf({"Ada Brook", "Oskar Vane", "Mara Quill", "55", "15200", "19", "2100"}));
   Ref<Node> row;
@@ -634,6 +636,17 @@ TEST_F(MailWindow, AnEmptiedSlotGivesItsGoodsBackToTheList) {
   EXPECT_THAT(player.Texts(WinID::Mail), testing::Contains("45"));
   EXPECT_THAT(player.Texts(WinID::Mail), testing::Not(testing::Contains("40")));
 
+  // A new choice starts its count at one, whatever the last one took.
+  PutInSlot(page, "Slot1", kIronOrePlace, 5);
+  player.Tap("Slot2/item");
+  page->addItem->SelIndex(0, mails.GetItemByGid(kBrothPlace));
+  EXPECT_EQ(page->addItem->num->GetText(), "1");
+  page->addItem->CommitClick();
+  player.Settle();
+  EXPECT_EQ(page->item2->bagItem->num, 1);
+  page->item1->DelItem();
+  page->item2->DelItem();
+
   // A whole stack left the list; emptied, its slot puts it back.
   PutInSlot(page, "Slot1", kBrothPlace, 3);
   ASSERT_FALSE(mails.GetItemByGid(kBrothPlace));
@@ -690,6 +703,45 @@ TEST_F(MailWindow, LeavingTheWritePageForgetsTheLetter) {
   EXPECT_FALSE(page->item1->hasItem());
   EXPECT_EQ(mails.GetItemByGid(kIronOrePlace)->num, 45);
   EXPECT_TRUE(player.Sees("Put an item in a slot to ask a price"));
+}
+
+// A letter deleted above the chosen one leaves the mark on the chosen one alone.
+TEST_F(MailWindow, TheChosenLetterStaysMarkedWhenOneAboveItGoes) {
+  Deliver({Head(1, kPlayer, "First", Now() - 100, true), Head(2, kPlayer, "Second", Now() - 200, true),
+           Head(3, kPlayer, "Third", Now() - 300, true)});
+  OpenInbox();
+  player.Tap("Third");
+  server.Reply(Details(server.Expect<ProtoBuf::CWAskMailReq>().mailId(), "Old."));
+  server.Settle();
+  ASSERT_EQ(mails.SelID, 3);
+  ProtoBuf::WCDeleteMailRsp gone;
+  gone.idList().Add(1);
+  server.Push(gone);
+  server.Settle();
+  int marked = 0;
+  for (const Ref<MailItemData>& row : Scene::FindComponents<MailItemData>()) {
+    if (!row->GetNode()->IsActiveInHierarchy() || !row->bgsel->IsActiveSelf()) continue;
+    ++marked;
+    EXPECT_EQ(row->mailID, 3);
+  }
+  EXPECT_EQ(marked, 1);
+}
+
+// Only goods that may be traded are offered: bound ones stay in the bag.
+TEST_F(MailWindow, BoundGoodsAreNotOffered) {
+  ProtoBuf::ItemProtoInfo bound;
+  bound.set_item_id(kIronOre);
+  bound.set_item_num(4);
+  bound.set_bind(true);
+  const std::optional<int> place = SandboxBag::Of(server).FreePlace();
+  ASSERT_TRUE(place);
+  bound.set_index(static_cast<uint32_t>(*place));
+  SandboxBag::Of(server).Put(server, bound);
+  server.Settle();
+  WritePage();
+  player.Tap("Slot1/item");
+  EXPECT_TRUE(mails.GetItemByGid(kIronOrePlace)) << "the ore that may be traded";
+  EXPECT_FALSE(mails.GetItemByGid(static_cast<uint32_t>(*place))) << "the bound ore";
 }
 
 // Cancelling the count puts nothing in the slot and leaves the stack whole.

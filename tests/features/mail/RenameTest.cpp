@@ -15,7 +15,10 @@
 #include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/actors/Property.h"
+#include "world/presentation/plates/PlayerTopInfo.h"
+#include "world/presentation/plates/sp2dTopInfo.h"
 
 namespace kelm {
 namespace {
@@ -167,6 +170,8 @@ TEST_F(Rename, TheReplyRenamesThePlayerAndClosesTheWindow) {
   server.Push(done);
   server.Settle();
   EXPECT_EQ(GameData::playerProperty()->name, "Newname");
+  EXPECT_THAT(GameData::player()->GetTopInfo()->view()->nameObj->GetText(), HasSubstr("Newname"))
+      << "the name over the player's head";
   EXPECT_EQ(updates, 1);
   EXPECT_FALSE(player.Shows(WinID::ChangeName));
   EXPECT_THAT(player.Alert(), HasSubstr("Done"));
