@@ -31,7 +31,7 @@ constexpr int kRestoresHealth = 36;
 constexpr int kRestoresMana = 37;
 constexpr int kCoolsByItem = 2;
 constexpr int kCoolsByGroup = 3;
-constexpr int kMsgNothingToIdentify = 100847;
+constexpr int kMsgNothingToIdentify = 100867;
 constexpr int kWeaponPosition = static_cast<int>(EEquipPos::EEquipPos_weapon);
 // The sort waits this long before it may run again.
 constexpr double kSortPause = 3;
