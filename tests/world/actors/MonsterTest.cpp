@@ -123,6 +123,10 @@ TEST_F(Monsters, ABossIsHeardAmongTheBosses) {
   boar->ToDead();
   EXPECT_EQ(bosses.Count(), 1);
   EXPECT_EQ(effects.Count(), heard + 2) << "its own death cry, and its row's death sound";
+  // A body that comes into view already dead gives no cry of its own.
+  const Ref<Actor> body = AddMonster({.deathAudio = kSound});
+  body->ToAlreadyDead();
+  EXPECT_EQ(effects.Count(), heard + 3);
 }
 
 TEST_F(Monsters, NothingOfADeathReachesTheNextMonsterOfThePooledObject) {

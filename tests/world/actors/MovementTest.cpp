@@ -301,6 +301,9 @@ TEST_F(Movement, AChosenNpcIsWalkedToOrTurnsToThePlayer) {
   elder->Selected(true);
   EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
   EXPECT_EQ(MapFindCross::Inst().targetCid, elder->GetActorId());
+  // A walk that cannot be made ends the errand.
+  EXPECT_FALSE(moves.Map_SetMoveData({kRoad}, hero));
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind));
   PlayerAction::Reset(true);
 
   // Unless its row holds it where it faces.
