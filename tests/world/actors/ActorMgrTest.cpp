@@ -109,12 +109,14 @@ TEST_F(Actors, OneThatIsReusedKeepsNothingOfItsLastLife) {
   const int instance = first->GetInstanceID();
   first->UpdateBubbleData("Farewell", 5);
   first->ToInvisible();
+  first->set_visible(false);
   first->ToDead();
   EXPECT_TRUE(actors.RemoveActor(first->GetActorId()));
   EXPECT_FALSE(first);
 
   const Ref<Actor> second = AddPlayer();
   ASSERT_EQ(second->GetInstanceID(), instance);
+  EXPECT_TRUE(second->visible());
   EXPECT_EQ(second->GetCurrentState(), IDLE);
   EXPECT_FALSE(second->IsDead());
   EXPECT_TRUE(second->GetTopInfo()->visible());

@@ -118,6 +118,8 @@ class LivingWorld : public InWorld {
 TEST_F(LivingWorld, TheMapsAreFilledAndTheTeleporterLeadsFromOneToTheOther) {
   server.Settle();
   EXPECT_EQ(me.name, kRoleName);
+  EXPECT_EQ(me.createTime, Role().info.createTime());
+  EXPECT_EQ(GameData::Inst().CreatedDays(), 1) << "a role made today is in its first day";
   EXPECT_EQ(Present(enumSceneSpriteType::NPC), world.All(SandboxCreature::Kind::Npc).Count());
   EXPECT_EQ(Present(REMOTEPLAYER), 3 + SandboxPeople::Of(server).InTown().Count())
       << "the walkers, and the people who stand in the town";
