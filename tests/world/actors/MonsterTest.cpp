@@ -28,6 +28,21 @@ TEST_F(Monsters, EveryClipPlaysThroughOnceAndLeadsOn) {
   }
 }
 
+// A birth and a gathering of power end in a cut to the standing clip, with no blend.
+TEST_F(Monsters, ABirthAndAPowerEndInACutToStanding) {
+  const Ref<Actor> monster = AddMonster({});
+  const Ref<Animator> animator = monster->GetAnimator();
+  for (const enumActorState state : {BORN, POWER}) {
+    SCOPED_TRACE(ToText(state));
+    monster->EnforceChangeState(state, 0, true);
+    RunFrames();
+    ASSERT_TRUE(RunUntil([&] { return monster->GetCurrentState() == IDLE; }, 5));
+    EXPECT_EQ(Clip(monster), "idle");
+    EXPECT_FALSE(animator->IsInTransition());
+    RunSeconds(1);
+  }
+}
+
 TEST_F(Monsters, StayOnGuardForThreeHundredFrames) {
   const Ref<Actor> monster = AddMonster({});
   monster->ChangeState(ATTACK_IDLE);
