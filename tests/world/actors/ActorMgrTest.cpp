@@ -93,6 +93,7 @@ TEST_F(Actors, AreFoundByIdKindAndRow) {
   EXPECT_EQ(actors.FindActor(world.PlayerId(), Kind::NPC), actors.GetPlayerMain());
   EXPECT_EQ(actors.FindSelected(nullptr, far->collider), far);
   EXPECT_FALSE(actors.FindSelected(nullptr, nullptr));
+  EXPECT_TRUE(near->isNowScene()) << "what the tasks ask before they make a thing again";
 
   EXPECT_EQ(actors.GetMonsterbyId(kBoar), near);
   near->set_visible(false);
