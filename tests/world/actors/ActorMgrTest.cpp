@@ -93,6 +93,7 @@ TEST_F(Actors, AreFoundByIdKindAndRow) {
   EXPECT_EQ(actors.FindActor(world.PlayerId(), Kind::NPC), actors.GetPlayerMain());
   EXPECT_EQ(actors.FindSelected(nullptr, far->collider), far);
   EXPECT_FALSE(actors.FindSelected(nullptr, nullptr));
+  EXPECT_TRUE(near->isNowScene()) << "what the tasks ask before they make a thing again";
 
   EXPECT_EQ(actors.GetMonsterbyId(kBoar), near);
   near->set_visible(false);
@@ -109,12 +110,14 @@ TEST_F(Actors, OneThatIsReusedKeepsNothingOfItsLastLife) {
   const int instance = first->GetInstanceID();
   first->UpdateBubbleData("Farewell", 5);
   first->ToInvisible();
+  first->set_visible(false);
   first->ToDead();
   EXPECT_TRUE(actors.RemoveActor(first->GetActorId()));
   EXPECT_FALSE(first);
 
   const Ref<Actor> second = AddPlayer();
   ASSERT_EQ(second->GetInstanceID(), instance);
+  EXPECT_TRUE(second->visible());
   EXPECT_EQ(second->GetCurrentState(), IDLE);
   EXPECT_FALSE(second->IsDead());
   EXPECT_TRUE(second->GetTopInfo()->visible());

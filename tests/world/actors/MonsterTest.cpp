@@ -28,6 +28,21 @@ TEST_F(Monsters, EveryClipPlaysThroughOnceAndLeadsOn) {
   }
 }
 
+// A birth and a gathering of power end in a cut to the standing clip, with no blend.
+TEST_F(Monsters, ABirthAndAPowerEndInACutToStanding) {
+  const Ref<Actor> monster = AddMonster({});
+  const Ref<Animator> animator = monster->GetAnimator();
+  for (const enumActorState state : {BORN, POWER}) {
+    SCOPED_TRACE(ToText(state));
+    monster->EnforceChangeState(state, 0, true);
+    RunFrames();
+    ASSERT_TRUE(RunUntil([&] { return monster->GetCurrentState() == IDLE; }, 5));
+    EXPECT_EQ(Clip(monster), "idle");
+    EXPECT_FALSE(animator->IsInTransition());
+    RunSeconds(1);
+  }
+}
+
 TEST_F(Monsters, StayOnGuardForThreeHundredFrames) {
   const Ref<Actor> monster = AddMonster({});
   monster->ChangeState(ATTACK_IDLE);
@@ -123,6 +138,10 @@ TEST_F(Monsters, ABossIsHeardAmongTheBosses) {
   boar->ToDead();
   EXPECT_EQ(bosses.Count(), 1);
   EXPECT_EQ(effects.Count(), heard + 2) << "its own death cry, and its row's death sound";
+  // A body that comes into view already dead gives no cry of its own.
+  const Ref<Actor> body = AddMonster({.deathAudio = kSound});
+  body->ToAlreadyDead();
+  EXPECT_EQ(effects.Count(), heard + 3);
 }
 
 TEST_F(Monsters, NothingOfADeathReachesTheNextMonsterOfThePooledObject) {

@@ -3,6 +3,7 @@
 #include "combat/buffs/BuffMgr.h"
 #include "config/tables/Npc.h"
 #include "core/GlobalSettings.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Clock.h"
 #include "engine/script/ScriptRuntime.h"
 #include "tests/support/Walking.h"
@@ -219,6 +220,23 @@ TEST_F(Movement, AMoveThatTakesOverKeepsTheOldEnd) {
   EXPECT_GT(other->GetForwad().z, 0.9f);
 }
 
+// The running clip keeps pace with the player's speed on foot; a dash and a roll play at their own.
+TEST_F(Movement, TheRunningClipKeepsPaceWithTheSpeed) {
+  const auto pace = [&] { return hero->GetAnimator()->GetFloat("Speed"); };
+  Steer(State::Forward);
+  RunSeconds(0.3f);
+  EXPECT_NEAR(pace(), hero->GetMoveSpeed() / 5.2f, 0.001f);
+  moves.StopMove(hero, true, true, true);
+  EXPECT_FLOAT_EQ(pace(), 1);
+  moves.Skill_SetMoveData(hero, kRoad + Vec3(6, 0, 0), 12, {});
+  RunSeconds(0.2f);
+  EXPECT_FLOAT_EQ(pace(), 1);
+  ASSERT_TRUE(ComesToRest(hero, 1));
+  ASSERT_TRUE(moves.Map_Search(kRoad + Vec3(12, 0, 0), hero));
+  RunSeconds(0.3f);
+  EXPECT_NEAR(pace(), hero->GetMoveSpeed() / 5.2f, 0.001f);
+}
+
 TEST_F(Movement, ADashReportsAsItGoesAndCallsBackOnceHoweverItEnds) {
   int calls = 0;
   moves.Skill_SetMoveData(hero, kRoad + Vec3(6, 0, 0), 12, [&] { ++calls; });
@@ -301,6 +319,9 @@ TEST_F(Movement, AChosenNpcIsWalkedToOrTurnsToThePlayer) {
   elder->Selected(true);
   EXPECT_TRUE(PlayerAction::Has(PlayerAction::enum_mapfind));
   EXPECT_EQ(MapFindCross::Inst().targetCid, elder->GetActorId());
+  // A walk that cannot be made ends the errand.
+  EXPECT_FALSE(moves.Map_SetMoveData({kRoad}, hero));
+  EXPECT_FALSE(PlayerAction::Has(PlayerAction::enum_mapfind));
   PlayerAction::Reset(true);
 
   // Unless its row holds it where it faces.

@@ -6,6 +6,7 @@
 #include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
 #include "engine/scene/Clock.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagLibrary.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/escort/EscortMgr.h"
@@ -28,6 +29,7 @@
 #include "world/actors/Player.h"
 #include "world/actors/monsters/EscortActor.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/presentation/plates/sp2dMinimapActor.h"
 #include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
@@ -118,6 +120,8 @@ class LivingWorld : public InWorld {
 TEST_F(LivingWorld, TheMapsAreFilledAndTheTeleporterLeadsFromOneToTheOther) {
   server.Settle();
   EXPECT_EQ(me.name, kRoleName);
+  EXPECT_EQ(me.createTime, Role().info.createTime());
+  EXPECT_EQ(GameData::Inst().CreatedDays(), 1) << "a role made today is in its first day";
   EXPECT_EQ(Present(enumSceneSpriteType::NPC), world.All(SandboxCreature::Kind::Npc).Count());
   EXPECT_EQ(Present(REMOTEPLAYER), 3 + SandboxPeople::Of(server).InTown().Count())
       << "the walkers, and the people who stand in the town";
@@ -240,6 +244,19 @@ TEST_F(LivingWorld, ANewMonsterIsBornAndAnyComesWithItsBuffs) {
   EXPECT_TRUE(Find(6001)->HasBuffEffect(BuffMgr::dizzy));
   EXPECT_FALSE(Find(6002)->HasBuffEffect(BuffMgr::dizzy));
   EXPECT_TRUE(RunUntil([&] { return bornEffects().IsEmpty(); }, 2.5f));
+}
+
+// One who carries the killing stone as it comes into view bears the stone's mark on the minimap.
+TEST_F(LivingWorld, TheStoneCarrierIsMarkedOnTheMinimapFromTheStart) {
+  EmptyTheMap();
+  CreaturesCreateData batch;
+  AddPlayer(batch, 5001).set_sonOfKillingTime(GameData::Inst().CurTime() + 60);
+  AddPlayer(batch, 5002, kOpenGround + Vec3(2, 0, 0));
+  Create(batch);
+  AwaitFigures(REMOTEPLAYER);
+  const auto mark = [](uint64_t id) { return Find(id)->GetMinimap()->sprite()->SpriteName(); };
+  EXPECT_EQ(mark(5001), "ditu_biaos16");
+  EXPECT_NE(mark(5002), "ditu_biaos16");
 }
 
 TEST_F(LivingWorld, APlayerOfNoKnownProfessionIsLoggedAndCanStillLeave) {

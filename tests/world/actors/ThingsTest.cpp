@@ -11,6 +11,7 @@
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Bag.h"
 #include "protocol/Progress.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/Errors.h"
 #include "tests/support/Walking.h"
 #include "world/actors/GameData.h"
@@ -129,6 +130,21 @@ TEST_F(ThingsInTown, AFreshDropIsForItsOwnTeamCampOrGuild) {
     EXPECT_EQ(things.VerifyPickUp(id), each.mine) << static_cast<int>(each.type) << " of " << each.owner;
     LetTimePass(3);
   }
+}
+
+// A piece of equipment lies there with its name like any item; only a prize shows on the minimap.
+TEST_F(ThingsInTown, APieceOfEquipmentLiesThereAndOnlyAPrizeIsOnTheMinimap) {
+  auto piece = Gold(701, DropType::Public);
+  piece.set_gold(0);
+  piece.mutable_item().set_item_id(BagRows::kIronSword);
+  piece.mutable_item().set_item_num(1);
+  const Ref<DropThings> sword = Lay(piece);
+  EXPECT_EQ(sword->configID, BagRows::kIronSword);
+  const Ref<DropThings> gold = Lay(Gold(702, DropType::Public));
+  EXPECT_FALSE(gold->GetMinimap()->sprite() && gold->GetMinimap()->sprite()->IsShown());
+  ConfigMgr::GetItemItemCfg(ThingsResourceMgr::GoldID)->subType = 701;
+  const Ref<DropThings> prize = Lay(Gold(703, DropType::Public));
+  EXPECT_TRUE(prize->GetMinimap()->sprite()->IsShown());
 }
 
 TEST_F(ThingsInTown, ADropOfAnyQualityCanLieThereButNotOneOfNoItem) {
