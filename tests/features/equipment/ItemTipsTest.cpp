@@ -445,6 +445,14 @@ TEST_F(ItemTips, TheRowsShowOnlyWhatTheItemHas) {
     if (!c.level.empty()) EXPECT_EQ(tip->FindInTree("useLevelTxt")->GetComponent<sp2dUILabel>()->GetText(), c.level);
     const std::vector<std::string> texts = player.Texts(WinID::ItemTips);
     EXPECT_EQ(testing::Value(texts, testing::Contains("Sells for")), c.price);
+    if (c.price) {
+      // The row's price, in gold.
+      std::vector<std::string> amounts;
+      for (const auto& label : tip->FindInTree("priceNum")->GetComponentsInChildren<sp2dUILabel>()) {
+        if (label->IsShown()) amounts.push_back(label->GetText());
+      }
+      EXPECT_THAT(amounts, testing::Contains(std::to_string(ConfigMgr::GetItemItemCfg(c.id)->sellPrice)));
+    }
     EXPECT_EQ(testing::Value(texts, testing::Contains("Not tradeable")), c.untradeable);
     EXPECT_EQ(testing::Value(texts, testing::Contains("Marked places")), c.places);
     if (c.places) {
