@@ -291,6 +291,8 @@ TEST_F(ItemTips, AStarSoulOfATeamIsForItsLeader) {
   player.Tap("Use");
   EXPECT_EQ(server.Expect<PackageUseReq>().index(), static_cast<int>(star->gid));
   EXPECT_FALSE(player.Shows(WinID::ItemTips));
+  team.TeamId = 0;
+  team.LeaderId = 0;
 }
 
 // A star soul of travel goes to its first marked place, where the map lets it carry the player away.
