@@ -802,6 +802,28 @@ TEST_F(EquipTips, TheHeaderAndTheFootSayWhatThePieceIs) {
   }
 }
 
+// Every button folded under "More" can be pressed, also where the list lies over the tip's panels: a refined piece in
+// the bag folds four, and the first two lie over its holes.
+TEST_F(EquipTips, EachButtonUnderMoreCanBePressed) {
+  ProtoBuf::ItemProtoInfo record = Record(kBlade, static_cast<int>(nextGid++));
+  record.set_refinelv(2);
+  const Ptr<EquipItem> refined = Carry(kBlade, record);
+  for (const auto& [button, page] : {std::pair<const char*, bool>{"Forge", true}, {"Dismantle", false}}) {
+    SCOPED_TRACE(button);
+    Show(refined, BagView());
+    player.Tap("More").Tap(button);
+    EXPECT_FALSE(player.Shows(WinID::EquiptTips));
+    const Ref<EquipUI> forge = player.Window<EquipUI>(WinID::Equip);
+    ASSERT_TRUE(forge);
+    if (page) {
+      EXPECT_TRUE(forge->GetNode()->GetComponentInChildren<EquipRealRefineUI>());
+    } else {
+      EXPECT_TRUE(forge->GetNode()->GetComponentInChildren<EquipRecyleUI>());
+    }
+    player.Close(WinID::Equip);
+  }
+}
+
 TEST(EquipTipsText, HundredthsShowSevenSignificantDigitsAndNoTrailingZeros) {
   const std::pair<int, const char*> cases[] = {
       {250, "2.5"},
