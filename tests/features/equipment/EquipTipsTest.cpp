@@ -603,6 +603,29 @@ TEST_F(EquipTips, TheRangesNameTheBonusOfTheGemSetAndOfTheNext) {
               testing::IsSupersetOf({"Full set of level 3", "Might", "+12", "Full set of level 4", "Guard", "+8"}));
 }
 
+// The header splits the fight value into what the base, the refining and the gems give, each at Might's 2 a point:
+// the blade's 60 counts in both of the first two; refined to 2 the sword's rows add 10 % to each; the mace's gem gives
+// 18.
+TEST_F(EquipTips, TheHeaderSplitsTheFightValueByWhatGivesIt) {
+  constexpr int kIronSword = 190201001;
+  ProtoBuf::ItemProtoInfo refined = Record(kIronSword, static_cast<int>(nextGid++));
+  refined.set_refinelv(2);
+  ProtoBuf::ItemProtoInfo withGem = Record(kMace, static_cast<int>(nextGid++));
+  for (const uint32_t gem : {181501005u, 0u, 0u, 0u}) withGem.inlay().Add(gem);
+  const std::pair<Ptr<EquipItem>, std::string> cases[] = {
+      {Carry(kBlade), "Base:120/Refining:120"},
+      {Carry(kIronSword, refined), "Base:132/Refining:132"},
+      {Carry(kMace, withGem), "Base:120/Refining:120/Gems:36"},
+  };
+  for (const auto& [piece, split] : cases) {
+    SCOPED_TRACE(split);
+    const Ref<Node> tip = Show(piece, New<ItemOpParam>())->GetNode();
+    EXPECT_EQ(tip->RequireChild("Body/Header/m_Synthesize")->GetComponent<sp2dUILabel>()->GetText(), split);
+    TipsMgr::Inst().Close();
+    player.Settle();
+  }
+}
+
 // The gem is of grade 2 and the mace of grade 1, which gives a gem of one grade more 60 of every 100.
 TEST_F(EquipTips, AGemFinerThanItsPieceGivesOnlyAShare) {
   ProtoBuf::ItemProtoInfo record = Record(kMace, 97);
@@ -776,6 +799,28 @@ TEST_F(EquipTips, TheHeaderAndTheFootSayWhatThePieceIs) {
     EXPECT_EQ(tip->RequireChild("Body/Lower/Mask/View/Content/Panels/About/Desc")->IsActiveSelf(), c.described);
     TipsMgr::Inst().Close();
     player.Settle();
+  }
+}
+
+// Every button folded under "More" can be pressed, also where the list lies over the tip's panels: a refined piece in
+// the bag folds four, and the first two lie over its holes.
+TEST_F(EquipTips, EachButtonUnderMoreCanBePressed) {
+  ProtoBuf::ItemProtoInfo record = Record(kBlade, static_cast<int>(nextGid++));
+  record.set_refinelv(2);
+  const Ptr<EquipItem> refined = Carry(kBlade, record);
+  for (const auto& [button, page] : {std::pair<const char*, bool>{"Forge", true}, {"Dismantle", false}}) {
+    SCOPED_TRACE(button);
+    Show(refined, BagView());
+    player.Tap("More").Tap(button);
+    EXPECT_FALSE(player.Shows(WinID::EquiptTips));
+    const Ref<EquipUI> forge = player.Window<EquipUI>(WinID::Equip);
+    ASSERT_TRUE(forge);
+    if (page) {
+      EXPECT_TRUE(forge->GetNode()->GetComponentInChildren<EquipRealRefineUI>());
+    } else {
+      EXPECT_TRUE(forge->GetNode()->GetComponentInChildren<EquipRecyleUI>());
+    }
+    player.Close(WinID::Equip);
   }
 }
 

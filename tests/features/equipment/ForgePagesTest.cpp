@@ -6,6 +6,7 @@
 
 #include "config/tables/Compose.h"
 #include "config/tables/Equip.h"
+#include "config/tables/Item.h"
 #include "engine/toolkit/SubtreeBounds.h"
 #include "features/bag/BagMgr.h"
 #include "features/bag/ItemOpType.h"
@@ -366,6 +367,12 @@ TEST_F(ForgePages, TheGemsOfATypeComeFinestFirst) {
   Gain(Stack(kRuby, 1));
   Gain(Stack(kRuby3, 1));
   Gain(Stack(kRuby2, 1));
+  // A second ruby of the first level, of a higher id, comes before the first.
+  constexpr int kTwinRuby = 181601099;
+  ItemItemConfig twin = *ConfigMgr::GetItemItemCfg(kRuby);
+  twin.id = kTwinRuby;
+  ConfigMgr::Inst().ItemItem.Put(twin);
+  BagMgr::Inst().OtherSystemAddItem(180, kTwinRuby, 1, false);
   const Ref<EquipInlayUI> page = OpenOn<EquipInlayUI>(EEquipType::EInlay, Carried(kBronzeBlade));
   ASSERT_TRUE(page);
   const auto rows = [&] {
@@ -376,7 +383,7 @@ TEST_F(ForgePages, TheGemsOfATypeComeFinestFirst) {
     }
     return ids;
   };
-  EXPECT_EQ(rows(), (std::vector<int>{kRuby3, kRuby2, kRuby}));
+  EXPECT_EQ(rows(), (std::vector<int>{kRuby3, kRuby2, kTwinRuby, kRuby}));
   player.Tap(player.Find("Garnets(0)"));
   EXPECT_EQ(rows(), (std::vector<int>{0}));
 }

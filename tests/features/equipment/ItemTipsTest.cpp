@@ -14,6 +14,7 @@
 #include "features/equipment/tips/ItemTipsUI.h"
 #include "features/equipment/windows/EquipUI.h"
 #include "features/equipment/windows/GemComposeUI.h"
+#include "features/team/UITeamMgr.h"
 #include "protocol/Bag.h"
 #include "protocol/Forge.h"
 #include "protocol/Progress.h"
@@ -166,6 +167,18 @@ TEST_F(ItemTips, AMapNamesWhereItsTreasureLiesAndItsHuntBeginsOnlyThere) {
   EXPECT_EQ(server.Unexpected<TreasureActiveReq>(), 0);
 }
 
+// Using a map of a treasure opens the treasure's window on its area.
+TEST_F(ItemTips, UsingATreasureMapOpensItsWindow) {
+  ConfigMgr::Inst().ItemItem.Put(
+      {.id = 180199940, .name = "Torn map", .functionType = 17, .itemType = 1, .isCanUse = 1});
+  const auto map = Carry(180199940);
+  map->areaid = 7200123;
+  Show(map);
+  player.Tap("Use");
+  EXPECT_TRUE(player.Shows(WinID::Treasure));
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+}
+
 // A mount card asks first, naming the mount, and is used only on OK; the tip closes at once.
 TEST_F(ItemTips, AMountCardIsUsedOnceThePlayerAgrees) {
   ConfigMgr::Inst().ItemItem.Put(
@@ -256,11 +269,30 @@ TEST_F(ItemTips, APotionsTextNamesWhatItRestores) {
 TEST_F(ItemTips, AStarSoulOfATeamIsForItsLeader) {
   ConfigMgr::Inst().ItemItem.Put(
       {.id = 180199921, .name = "Team star", .functionType = 20, .itemType = 1, .subType = 904, .isCanUse = 1});
-  Show(Carry(180199921));
+  const auto star = Carry(180199921);
+  Show(star);
   player.Tap("Use");
   EXPECT_EQ(player.Alert(), "Only a team's leader can call it away.");
   EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
   EXPECT_TRUE(player.Shows(WinID::ItemTips));
+
+  // A member of a team is refused too; its leader is, where the map bars travel, and is carried away elsewhere.
+  UITeamMgr& team = UITeamMgr::Inst();
+  team.TeamId = 5;
+  team.LeaderId = GameData::playerProperty()->id + 1;
+  player.Tap("Use");
+  EXPECT_EQ(player.Alert(), "Only a team's leader can call it away.");
+  team.LeaderId = GameData::playerProperty()->id;
+  SceneMgr::Inst().mapConfig->rndtrans = 0;
+  player.Tap("Use");
+  EXPECT_EQ(player.Alert(), "That cannot be done on this map.");
+  EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+  SceneMgr::Inst().mapConfig->rndtrans = 1;
+  player.Tap("Use");
+  EXPECT_EQ(server.Expect<PackageUseReq>().index(), static_cast<int>(star->gid));
+  EXPECT_FALSE(player.Shows(WinID::ItemTips));
+  team.TeamId = 0;
+  team.LeaderId = 0;
 }
 
 // A star soul of travel goes to its first marked place, where the map lets it carry the player away.
@@ -445,6 +477,14 @@ TEST_F(ItemTips, TheRowsShowOnlyWhatTheItemHas) {
     if (!c.level.empty()) EXPECT_EQ(tip->FindInTree("useLevelTxt")->GetComponent<sp2dUILabel>()->GetText(), c.level);
     const std::vector<std::string> texts = player.Texts(WinID::ItemTips);
     EXPECT_EQ(testing::Value(texts, testing::Contains("Sells for")), c.price);
+    if (c.price) {
+      // The row's price, in gold.
+      std::vector<std::string> amounts;
+      for (const auto& label : tip->FindInTree("priceNum")->GetComponentsInChildren<sp2dUILabel>()) {
+        if (label->IsShown()) amounts.push_back(label->GetText());
+      }
+      EXPECT_THAT(amounts, testing::Contains(std::to_string(ConfigMgr::GetItemItemCfg(c.id)->sellPrice)));
+    }
     EXPECT_EQ(testing::Value(texts, testing::Contains("Not tradeable")), c.untradeable);
     EXPECT_EQ(testing::Value(texts, testing::Contains("Marked places")), c.places);
     if (c.places) {
