@@ -4,6 +4,7 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Ai.h"
 #include "config/tables/Duplicate.h"
+#include "config/tables/Mapboss.h"
 #include "config/tables/Monster.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
@@ -366,6 +367,29 @@ TEST_F(InstanceWindow, TheBossTabTellsWhichBossesRoamWhichReturnSoonAndWhichIsWa
   player.Tap("Go there");
   EXPECT_FALSE(player.Shows(WinID::BossUI));
   EXPECT_EQ(MapFindCross::Inst().targetMapId, 100002) << "on the way to the field where it roams";
+}
+
+// Chosen again, the boss tab shows its list from the top, wherever the player had scrolled it.
+TEST_F(InstanceWindow, TheBossTabOpensAtTheTopOfItsList) {
+  for (int id = 4; id <= 9; ++id) {
+    ConfigMgr::Inst().MapbossMapbossshow.Put(
+        {.bosid = id, .monsterid = 7400511, .mapbossIcon = "boss_tusk", .lvdescribe = "Row " + std::to_string(id)});
+  }
+  const auto tab = New<ActivityParam>();
+  tab->m_Type = static_cast<int>(ActivityUI::ModuleType::WorldBoss);
+  player.Open(WinID::Activity, tab);
+  server.Settle();
+  const auto top = [this] {
+    const Ref<Node> first = player.Find("Level 5 and up");
+    return first ? first->Position().y : -1e6f;
+  };
+  const float atTop = top();
+  player.Drag("Stoneback", {0, 300});
+  RunSeconds(1);
+  ASSERT_GT(std::abs(top() - atTop), 10) << "scrolled down";
+  player.Tap("Daily").Tap("Bosses");
+  RunSeconds(1);
+  EXPECT_NEAR(top(), atTop, 1) << "back at the top";
 }
 
 // Every card of both lists, the tower's, the ladder's and the cellars' among them, has its picture and says what the
