@@ -212,6 +212,16 @@ TEST_F(InstanceWindow, EnteringAloneWaitsForTheFightTheEntriesAndTheTeam) {
   EXPECT_TRUE(player.Sees("0/5"));
   EXPECT_EQ(player.Alert(), "No entries are left today.");
   EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_EnterReq>(), 0);
+  EXPECT_FALSE(player.Find("EntryItem")) << "no item buys an entry here";
+
+  // Where an item buys an entry, spent entries show that item in place of the count.
+  auto mine = *ConfigMgr::GetDuplicateGroupCfg(kMineGroup);
+  mine.enterItemID = 180100903;
+  ConfigMgr::Inst().DuplicateGroup.Put(mine);
+  player.Close(WinID::Instance);
+  player.Open(WinID::Instance, Listing(0)).Tap("Hollow Mine");
+  EXPECT_TRUE(player.Find("EntryItem"));
+  EXPECT_FALSE(player.Sees("0/5"));
 }
 
 // The team button of a leader sets the team's target to the instance's and opens the team's window.
