@@ -197,6 +197,8 @@ JOURNEY(InstanceTrip, InstanceRoomMadeWithAPassword) {
   // Ten seconds on, the wheel opens and the new digits lock the room again.
   RunSeconds(10);
   player.Tap("Password");
+  EXPECT_TRUE(player.Sees("Choose the digits")) << "the wheel of the room's own password";
+  EXPECT_FALSE(player.Sees("Type the room's digits"));
   TypeDigits({5, 1});
   const auto locked = server.Expect<ProtoBuf::Room_SetPwdReq>();
   EXPECT_EQ(locked.type(), 1) << "set";

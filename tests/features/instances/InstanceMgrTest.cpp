@@ -23,6 +23,7 @@
 #include "protocol/Activities.h"
 #include "protocol/Attributes.h"
 #include "protocol/Instances.h"
+#include "sandbox/server/GmVerbs.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/InstanceRows.h"
 #include "world/actors/GameData.h"
@@ -183,6 +184,12 @@ TEST_F(Instances, NoEntryLeftAsksForTheMallsEnterItemOrSaysSo) {
     }
     ++id;
   }
+  // Holding the entry item, the spent entries do not stop the player, and nothing is said.
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "additem", {std::to_string(kCoinPouch), "1"}), 0u);
+  server.Settle();
+  RunSeconds(2);  // the last message is gone
+  EXPECT_TRUE(instances.hasTimes(instances.GetInstanceByID(7299351)));
+  EXPECT_EQ(player.Alert(), "");
 }
 
 TEST_F(Instances, TheTowerWindowShowsThreeFloorsAroundTheCurrentOne) {

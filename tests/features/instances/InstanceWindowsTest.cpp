@@ -160,6 +160,27 @@ TEST_F(InstanceWindows, TheCountDownsEndOnTheirSecond) {
   }
 }
 
+// Held by the window stack and shown again, the win panel counts on from where the result's time stands.
+TEST_F(InstanceWindows, TheWinCountDownGoesOnWhenTheWindowIsShownAgain) {
+  server.Mute<Duplicate_LeaveReq>();
+  server.Mute<Duplicate_DropReq>();
+  Entered();
+  Result(0);
+  ASSERT_TRUE(RunUntil([&] { return player.Sees("Victory"); }));
+  RunSeconds(3);
+  UIMgr::Inst().HoldState(WinID::InstanceResult);
+  ASSERT_FALSE(player.Shows(WinID::InstanceResult));
+  RunSeconds(2);
+  UIMgr::Inst().RestoreState(WinID::InstanceResult);
+  const auto window = player.Window<InstanceResultUI>(WinID::InstanceResult);
+  RunSeconds(1.5f);
+  EXPECT_THAT(window->winObj->descObj->GetText(), testing::HasSubstr("(9s)"));
+  RunSeconds(1);
+  EXPECT_THAT(window->winObj->descObj->GetText(), testing::HasSubstr("(8s)")) << "still counting";
+  RunSeconds(7.5f);
+  EXPECT_EQ(server.Unexpected<Duplicate_LeaveReq>(), 1) << "left at the end of the fifteen seconds";
+}
+
 // A won floor below the top goes on to the next floor by itself at the end of its count-down; the top floor leaves.
 TEST_F(InstanceWindows, AWonTowerFloorEntersTheNextAtTheEndOfItsCountDown) {
   server.Mute<Duplicate_EnterReq>();

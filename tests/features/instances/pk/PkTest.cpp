@@ -242,6 +242,20 @@ TEST_F(InTheVale, TheFlashComesBelowThirtyPercentOfHealth) {
   }
 }
 
+// A hit taken at full health while a window is open flashes once: the flash fades out and stops at its turn.
+TEST_F(InTheVale, AHitAtFullHealthFlashesOnePulse) {
+  const auto flash = [] { return PlayerHitEffect::Inst().script(); };
+  player.Open(WinID::Pk);
+  ASSERT_TRUE(RunUntil([&] { return bool(flash()); }));
+  ASSERT_FALSE(flash()->IsFlashing());
+  Me()->InHitedState(true);
+  ASSERT_TRUE(flash()->IsFlashing());
+  RunSeconds(0.6f);
+  EXPECT_TRUE(flash()->IsFlashing()) << "still fading out";
+  RunSeconds(1);
+  EXPECT_FALSE(flash()->IsFlashing()) << "one pulse only";
+}
+
 TEST_F(InTheVale, TheFlashPulsesWhileHealthIsLowAndStopsOnceItIsBack) {
   world.SetPlayerHealth(100);
   server.Settle();

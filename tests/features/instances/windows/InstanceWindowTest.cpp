@@ -4,6 +4,7 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Ai.h"
 #include "config/tables/Duplicate.h"
+#include "config/tables/Mapboss.h"
 #include "config/tables/Monster.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
@@ -211,6 +212,16 @@ TEST_F(InstanceWindow, EnteringAloneWaitsForTheFightTheEntriesAndTheTeam) {
   EXPECT_TRUE(player.Sees("0/5"));
   EXPECT_EQ(player.Alert(), "No entries are left today.");
   EXPECT_EQ(server.Unexpected<ProtoBuf::Duplicate_EnterReq>(), 0);
+  EXPECT_FALSE(player.Find("EntryItem")) << "no item buys an entry here";
+
+  // Where an item buys an entry, spent entries show that item in place of the count.
+  auto mine = *ConfigMgr::GetDuplicateGroupCfg(kMineGroup);
+  mine.enterItemID = 180100903;
+  ConfigMgr::Inst().DuplicateGroup.Put(mine);
+  player.Close(WinID::Instance);
+  player.Open(WinID::Instance, Listing(0)).Tap("Hollow Mine");
+  EXPECT_TRUE(player.Find("EntryItem"));
+  EXPECT_FALSE(player.Sees("0/5"));
 }
 
 // The team button of a leader sets the team's target to the instance's and opens the team's window.
@@ -366,6 +377,29 @@ TEST_F(InstanceWindow, TheBossTabTellsWhichBossesRoamWhichReturnSoonAndWhichIsWa
   player.Tap("Go there");
   EXPECT_FALSE(player.Shows(WinID::BossUI));
   EXPECT_EQ(MapFindCross::Inst().targetMapId, 100002) << "on the way to the field where it roams";
+}
+
+// Chosen again, the boss tab shows its list from the top, wherever the player had scrolled it.
+TEST_F(InstanceWindow, TheBossTabOpensAtTheTopOfItsList) {
+  for (int id = 4; id <= 9; ++id) {
+    ConfigMgr::Inst().MapbossMapbossshow.Put(
+        {.bosid = id, .monsterid = 7400511, .mapbossIcon = "boss_tusk", .lvdescribe = "Row " + std::to_string(id)});
+  }
+  const auto tab = New<ActivityParam>();
+  tab->m_Type = static_cast<int>(ActivityUI::ModuleType::WorldBoss);
+  player.Open(WinID::Activity, tab);
+  server.Settle();
+  const auto top = [this] {
+    const Ref<Node> first = player.Find("Level 5 and up");
+    return first ? first->Position().y : -1e6f;
+  };
+  const float atTop = top();
+  player.Drag("Stoneback", {0, 300});
+  RunSeconds(1);
+  ASSERT_GT(std::abs(top() - atTop), 10) << "scrolled down";
+  player.Tap("Daily").Tap("Bosses");
+  RunSeconds(1);
+  EXPECT_NEAR(top(), atTop, 1) << "back at the top";
 }
 
 // Every card of both lists, the tower's, the ladder's and the cellars' among them, has its picture and says what the
