@@ -270,6 +270,30 @@ JOURNEY(InstanceTrip, InstanceRoomABotJoinsIsRemovedAndTheRoomIsBroadcast) {
   EXPECT_THAT(player.Alert(), HasSubstr("Wait")) << "a second broadcast within 10 seconds";
 }
 
+// Looking at a member's details or talking to him keeps the player in the room: only closing the window leaves it.
+JOURNEY(InstanceTrip, InstanceRoomAMembersDetailsKeepThePlayerInTheRoom) {
+  OpenTheRooms();
+  player.Tap("Make a room");
+  player.Tap("Cancel");  // no password
+  server.Expect<ProtoBuf::Room_CreateReq>();
+  server.Settle();
+  player.Settle();
+  Bot("roomjoin", "Tomas Reed");
+  for (const char* choice : {"Details", "Chat"}) {
+    player.Tap("Tomas Reed");
+    player.Tap(choice);
+    server.Settle();
+    player.Settle();
+    EXPECT_EQ(server.Unexpected<ProtoBuf::Room_LeaveReq>(), 0) << choice;
+    EXPECT_TRUE(RoomMgr::Inst().isInRoom()) << choice;
+    player.Close(choice == std::string_view("Details") ? WinID::Query : WinID::Social);
+    player.Settle();
+    EXPECT_TRUE(player.Sees("Tomas Reed")) << choice;
+  }
+  player.Close(WinID::Instance);
+  server.Expect<ProtoBuf::Room_LeaveReq>();
+}
+
 JOURNEY(InstanceTrip, InstanceRoomBeginsWithACountDown) {
   OpenTheRooms();
   player.Tap("Make a room");

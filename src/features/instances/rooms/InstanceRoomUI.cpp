@@ -18,6 +18,7 @@
 #include "features/instances/windows/InstanceInfoParam.h"
 #include "ui/framework/AlertMgr.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/UIStack.h"
 #include "ui/framework/WhileShown.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/richtext/RichTextManager.h"
@@ -55,9 +56,12 @@ void InstanceRoomUI::OnShown() {
 }
 
 // Hidden with its window, the panel leaves the room, and stays hidden: shown again with the window before the
-// server's answer, it would show the room it left and ask to leave a second time.
+// server's answer, it would show the room it left and ask to leave a second time. A window only held beneath a screen
+// opened over it (a member's details, a chat with him) is not closed, and keeps its room.
 void InstanceRoomUI::OnHidden() {
-  if (!isRequestLeave && RoomMgr::Inst().isInRoom()) {
+  // A closed window has left the stack by now; a held one is still in it.
+  const bool held = UIStack::Inst().ContainUIState(WinID::Instance);
+  if (!held && !isRequestLeave && RoomMgr::Inst().isInRoom()) {
     RoomMgr::Inst().RequestRoomLeave();
     SetActive(false);
   }
