@@ -155,10 +155,13 @@ TEST_F(Alerts, AMessageFitsItsTextFadesAndLivesThreeSeconds) {
   for (const auto& [bytes, width] : {std::pair{10, 200}, {30, 340}, {100, 840}}) {
     alerts.Show(AlertType::MSG, std::string(bytes, 'i'));
     const auto background = player.Find("damageSpriteObj")->GetComponent<Sprite>();
+    const auto text = player.Find("damageSpriteObj")->Parent()->GetComponentInChildren<sp2dUILabel>();
     EXPECT_EQ(background->Dimensions().x, width);
     EXPECT_LT(background->Alpha(), 0.2f);
+    EXPECT_LT(text->Alpha(), 0.2f) << "the text fades in with its background";
     RunSeconds(0.7f);
     EXPECT_EQ(background->Alpha(), 1);
+    EXPECT_EQ(text->Alpha(), 1);
   }
   UIMgr::Inst().ExitAllAlert();
   RunSeconds(2.1f);
