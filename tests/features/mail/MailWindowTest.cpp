@@ -545,6 +545,8 @@ TEST_F(MailWindow, TheKeypadTakesTheKeyboardsDigits) {
   EXPECT_EQ(page->gold->GetText(), "");
   player.Tap(page->numPanel->GetNode()->FindInTree("Key3"));
   EXPECT_EQ(page->gold->GetText(), "3");
+  TypeOnKeyboard("90");
+  EXPECT_EQ(page->gold->GetText(), "390") << "the keyboard's first and last digits";
 }
 
 SWEEP_WINDOW(Mail) {

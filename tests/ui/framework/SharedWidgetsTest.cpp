@@ -18,6 +18,7 @@
 #include "ui/framework/InterfaceRoot.h"
 #include "ui/framework/currency/BaseScrollUI.h"
 #include "ui/framework/currency/CurrencyItemUI.h"
+#include "ui/framework/currency/CurrencyMgr.h"
 #include "ui/framework/effects/UIAutoEffectMgr.h"
 #include "ui/framework/effects/UIEffectDefine.h"
 #include "ui/framework/effects/UIEffectMgr.h"
@@ -88,6 +89,11 @@ TEST_F(SharedWidgets, ASlotShowsWhatItsItemHasAndForgetsTheLastOne) {
   EXPECT_THAT(slot->numObj->GetText(), testing::MatchesRegex("x\\[.{6}\\]0\\[-\\]"));
   slot->BindData(New<SampleItem>("Ore", 3));
   EXPECT_EQ(slot->numObj->GetText(), "x3") << "only a count below one is red";
+  // What the player may not wear is marked red, and the mark goes with a new item.
+  slot->SetMaskRed(true);
+  EXPECT_EQ(slot->iconObj->GetColor(), kRed);
+  slot->BindData(New<SampleItem>("Ore", 4));
+  EXPECT_EQ(slot->iconObj->GetColor(), kWhite);
 
   slot->BindData(New<LockedBagItem>());
   EXPECT_TRUE(TextsOf(slot).empty());
@@ -104,6 +110,21 @@ TEST_F(SharedWidgets, CurrenciesAreSplitGroupedAndColouredWhenShort) {
   EXPECT_TRUE(TextsOf(price).empty());
   EXPECT_TRUE(price->BindData(CurrencyType::Exp, 5000));
   EXPECT_THAT(TextsOf(price), ElementsAre(testing::EndsWith("]5,000[-]")));
+  // Short of coin, every part of the price is coloured; a widget that colours itself keeps it plain.
+  EXPECT_TRUE(price->BindData(CurrencyType::Gold, 10203));
+  EXPECT_THAT(TextsOf(price),
+              ElementsAre(testing::EndsWith("]1[-]"), testing::EndsWith("]2[-]"), testing::EndsWith("]3[-]")));
+  price->setColorbyCustom = true;
+  EXPECT_FALSE(price->BindData(CurrencyType::Gold, 10203));
+  EXPECT_THAT(TextsOf(price), ElementsAre("1", "2", "3"));
+  // Each kind of diamond wears its own icon.
+  for (const CurrencyType diamonds : {CurrencyType::Diamond, CurrencyType::BindDiamond}) {
+    price->BindData(diamonds, 250);
+    EXPECT_THAT(TextsOf(price), ElementsAre("250"));
+    EXPECT_EQ(price->diamondIcon->SpriteName(), CurrencyMgr::GetCurrencyIconByType(diamonds));
+  }
+  EXPECT_NE(CurrencyMgr::GetCurrencyIconByType(CurrencyType::Diamond),
+            CurrencyMgr::GetCurrencyIconByType(CurrencyType::BindDiamond));
 }
 
 TEST_F(SharedWidgets, ARollRisesAndEndsOnItsTarget) {
