@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "config/tables/Emblem.h"
 #include "config/tables/Skill.h"
+#include "engine/platform/Key.h"
 #include "features/bag/BagCommonItem.h"
 #include "features/bag/BagMgr.h"
 #include "features/emblems/EmblemMgr.h"
@@ -67,6 +68,15 @@ TEST_F(QuickUse, OffersTheTaskFirstThenEachItemOnceAsItsKindAsks) {
   EXPECT_FALSE(UseItemTipsUI::SetUseItem(181599999, 77, 1));
   UseItemTipsUI::addUseItem(181599999);
   EXPECT_FALSE(UseItemTipsUI::IsVisible());
+}
+
+// The back key takes the offer off the screen with the dialogs.
+TEST_F(QuickUse, TheBackKeyPutsTheOfferAway) {
+  UseItemTipsUI::addUseItem(Carry(kRoll, 2));
+  player.Settle();
+  ASSERT_TRUE(player.CanTap("UseItem"));
+  player.Press(Key::Escape);
+  EXPECT_FALSE(player.Find("UseItem"));
 }
 
 // A task's offer without an item repeats the task's last request.

@@ -20,6 +20,7 @@
 #include "ui/widgets/utility/Formats.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
+#include "world/presentation/audio/AudioMgr.h"
 #include "world/presentation/plates/PlayerTopInfo.h"
 #include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/scene/SJO.h"
@@ -78,6 +79,19 @@ TEST_F(Alerts, OnlyTheLatestDialogIsAnswered) {
   player.Tap("Pay");
   EXPECT_THAT(answers, ElementsAre(AlertReturnType::PAY));
   EXPECT_EQ(player.Alert(), "");
+}
+
+// A message that has a sound is heard as it shows; one without is silent.
+TEST_F(InWorld, AMessageIsHeardOnlyIfItHasASound) {
+  AlertMgr& alerts = AlertMgr::Inst();
+  const auto uiSounds = [] { return AudioMgr::Inst().group(AudioMgr::Type0_ui)._list.Count(); };
+  ConfigMgr::Inst().MsgMsg.Put({.id = 2, .content = "A bell", .audio = "580140037"});
+  ConfigMgr::Inst().MsgMsg.Put({.id = 3, .content = "Quiet"});
+  const int before = uiSounds();
+  alerts.ShowMsg(2);
+  EXPECT_EQ(uiSounds(), before + 1);
+  alerts.ShowMsg(3);
+  EXPECT_EQ(uiSounds(), before + 1);
 }
 
 // Callers tap by caption, so only the places tell a swapped pair.
@@ -155,10 +169,13 @@ TEST_F(Alerts, AMessageFitsItsTextFadesAndLivesThreeSeconds) {
   for (const auto& [bytes, width] : {std::pair{10, 200}, {30, 340}, {100, 840}}) {
     alerts.Show(AlertType::MSG, std::string(bytes, 'i'));
     const auto background = player.Find("damageSpriteObj")->GetComponent<Sprite>();
+    const auto text = player.Find("damageSpriteObj")->Parent()->GetComponentInChildren<sp2dUILabel>();
     EXPECT_EQ(background->Dimensions().x, width);
     EXPECT_LT(background->Alpha(), 0.2f);
+    EXPECT_LT(text->Alpha(), 0.2f) << "the text fades in with its background";
     RunSeconds(0.7f);
     EXPECT_EQ(background->Alpha(), 1);
+    EXPECT_EQ(text->Alpha(), 1);
   }
   UIMgr::Inst().ExitAllAlert();
   RunSeconds(2.1f);

@@ -32,6 +32,7 @@
 #include "ui/framework/overlays/UIprefabInst.h"
 #include "ui/framework/parts/ScrollPointUI.h"
 #include "ui/framework/parts/SelIndex.h"
+#include "ui/framework/parts/TreeTitleUI.h"
 #include "ui/framework/parts/UICircleLayout.h"
 #include "ui/framework/pictures/DbAnimator.h"
 #include "ui/framework/pictures/PicLoadUI.h"
@@ -366,6 +367,21 @@ TEST_F(SharedWidgets, ChoosersShowTheChosenObjectOrPictureAlone) {
   pictures->SetSelIndex(2);
   EXPECT_EQ(sprite->SpriteName(), "server_busy");
   EXPECT_TRUE(Logged("index=2"));
+}
+
+// A tree's heading wears its chosen look while chosen, and its plain one otherwise.
+TEST_F(SharedWidgets, ATreesHeadingShowsWhetherItIsChosen) {
+  const Ref<Node> heading = As<Node>(LoadAndWait("UI/Prefab/Common/TreeTitle"));
+  const Ref<TreeTitleUI> title = heading->GetComponent<TreeTitleUI>();
+  const auto looks = [&] {
+    return std::pair(heading->FindChild("selObj")->IsActiveSelf(), heading->FindChild("unselObj")->IsActiveSelf());
+  };
+  title->Selected();
+  EXPECT_EQ(looks(), std::pair(true, false));
+  title->UnSelected();
+  EXPECT_EQ(looks(), std::pair(false, true));
+  title->Selected();
+  EXPECT_EQ(looks(), std::pair(true, false));
 }
 
 TEST(CircleLayout, StartsAtItsIndexAndRunsClockwise) {
