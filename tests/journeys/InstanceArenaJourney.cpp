@@ -194,7 +194,8 @@ JOURNEY(ArenaTrip, InstanceDuel) {
   EXPECT_TRUE(player.Sees("Leaving in 14 s") || player.Sees("Leaving in 13 s"));
   player.Shot("duel-result");
   // The other outcomes, as the server could have told them: an even one names the rival.
-  for (const auto& [outcome, said] : {std::pair{0, "The duel with Tomas Reed ended even."}, {2, "You lost the duel."}}) {
+  for (const auto& [outcome, said] :
+       {std::pair{0, "The duel with Tomas Reed ended even."}, {2, "You lost the duel."}}) {
     ProtoBuf::CompeteResult told;
     told.set_result(outcome);
     server.Push(told);
