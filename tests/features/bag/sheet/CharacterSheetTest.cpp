@@ -210,6 +210,11 @@ TEST_F(CharacterSheet, AnotherPlayersSheetOffersWhatHisRelationAllows) {
   relation(unblock, SocialGroupType::BlackList);
   Await("the block lifted", [&] { return player.CanTap("Block"); });
   EXPECT_FALSE(player.CanTap("Unblock"));
+
+  // A chat with him opens on his name.
+  player.Tap("Chat");
+  ASSERT_TRUE(player.Shows(WinID::Social));
+  EXPECT_TRUE(player.Sees("Tomas Reed"));
 }
 
 // Once their functions are open, the godship page shows on its tab, and the points open with the sheet when asked.
@@ -245,6 +250,10 @@ TEST_F(CharacterSheet, TheOpenGodshipAndThePointsShowWhenAskedFor) {
   player.Open(WinID::Bag, points);
   Await("the points", [&] { return player.Sees("Attribute points"); });
   EXPECT_TRUE(Shown("AttributesPanel"));
+
+  // The own sheet renames its hero in the name change window.
+  player.Tap("Rename");
+  EXPECT_TRUE(player.Shows(WinID::ChangeName));
 }
 
 TEST_F(CharacterSheet, FitsASmallScreen) {
