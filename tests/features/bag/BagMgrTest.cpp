@@ -12,6 +12,7 @@
 #include "features/bag/BagPlayerAttriItem.h"
 #include "features/bag/EItemSpecialId.h"
 #include "features/bag/warehouse/WarehouseMgr.h"
+#include "features/bag/windows/PlayerBagItemData.h"
 #include "features/chat/broadcast/FireworkMgr.h"
 #include "features/equipment/EquipItem.h"
 #include "hud/prompts/MainTipsMgr.h"
@@ -22,6 +23,7 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/features/bag/BagRows.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/Resources.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/scene/SceneMgr.h"
@@ -523,6 +525,12 @@ TEST_F(InBag, ObjectsForDisplayComeFromTheTablesAndAreReusedOnlyWhenLetGo) {
   EXPECT_NE(bag.NewBagItemFromId(kOre, 1, ItemBindType::OutBind).Get(), first) << "the caller still holds it";
   shown = nullptr;
   EXPECT_EQ(bag.NewBagItemFromId(kMoonpetal, 2, ItemBindType::OutBind).Get(), first);
+
+  // Shown in a bag's cell, as the reward lists do, it carries no new mark.
+  const Ref<Node> cell = As<Node>(LoadAndWait("UI/Prefab/Bag/ItemCell"));
+  ASSERT_TRUE(cell);
+  cell->GetComponent<PlayerBagItemData>()->BindData(bag.NewBagItemFromId(kOre, 3, ItemBindType::OutBind));
+  EXPECT_FALSE(cell->RequireChild("New")->IsActiveSelf());
 }
 
 TEST_F(InBag, CapacityCountsFreeGridsAndRoomInStacks) {
@@ -547,6 +555,7 @@ TEST_F(InBag, OtherFeaturesAddPiecesToAPlace) {
   EXPECT_TRUE(Logged("OtherSystemAddBagItem gid = 0"));
   bag.OtherSystemAddItem(kFreePlace, kMoonpetal, 4, true);
   const Ptr<BagItem> added = bag.GetBagItemFromGID(kFreePlace);
+  EXPECT_EQ(added->id(), kMoonpetal);
   EXPECT_EQ(added->num, 4);
   EXPECT_TRUE(added->bind);
   bag.OtherSystemAddItem(kFreePlace, kMoonpetal, 2, true);

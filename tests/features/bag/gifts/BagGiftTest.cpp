@@ -9,6 +9,7 @@
 #include "features/equipment/EquipItem.h"
 #include "features/social/SocialLibrary.h"
 #include "features/social/SocialMgr.h"
+#include "protocol/Bag.h"
 #include "protocol/Enums.h"
 #include "protocol/Progress.h"
 #include "protocol/Trade.h"
@@ -107,6 +108,23 @@ TEST_F(Gifts, TheWindowNamesTheFriendAndOnlyTheGiftButtonGives) {
   BagMgr::Announce(BagMgr::BagRetnType::SortRet);
   player.Settle();
   EXPECT_TRUE(player.Sees("5/5"));
+}
+
+// Giving away the treasure map that is being followed stops its search.
+TEST_F(Gifts, GivingTheFollowedTreasureMapStopsItsSearch) {
+  constexpr int kMoonpetal = 180102002;
+  const Ptr<BagItem> petals = BagMgr::Inst().GetBagItemFromID(kMoonpetal, ItemBindType::All);
+  ProtoBuf::ItemProtoInfo map;
+  map.set_item_id(kMoonpetal);
+  map.set_item_num(petals->num);
+  map.set_index(static_cast<int>(petals->gid));
+  map.set_active(1);
+  ProtoBuf::PackageUpdateRet update;
+  update.item_list().Add(map);
+  server.Push(update);
+  player.Open(WinID::BagGift, ToFriend());
+  player.Window<BagGiftUI>(WinID::BagGift)->TipButtonEvent(ItemOpType::Op_Gift, petals);
+  server.Expect<ProtoBuf::TreasureUnActiveReq>();
 }
 
 TEST_F(Gifts, AGiftLeavesTheBagAndCountsForTheDay) {

@@ -7,10 +7,13 @@
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/bag/BagMgr.h"
 #include "features/bag/sheet/BagUI.h"
 #include "features/bag/sheet/PlayerAttrControlUI.h"
 #include "features/bag/sheet/PlayerDetailAttrUI.h"
 #include "features/bag/windows/WinBagParam.h"
+#include "features/bag/windows/materials/MaterialItem.h"
+#include "features/bag/windows/materials/MaterialItemUI.h"
 #include "features/social/SocialEnums.h"
 #include "features/social/query/QueryWinParam.h"
 #include "protocol/Attributes.h"
@@ -20,6 +23,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -28,6 +32,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 Ptr<WinBagParam> Page(WinBagParam::ModuleType page, int second = 0) {
   const auto param = New<WinBagParam>();
@@ -205,6 +210,11 @@ TEST_F(CharacterSheet, AnotherPlayersSheetOffersWhatHisRelationAllows) {
   relation(unblock, SocialGroupType::BlackList);
   Await("the block lifted", [&] { return player.CanTap("Block"); });
   EXPECT_FALSE(player.CanTap("Unblock"));
+
+  // A chat with him opens on his name.
+  player.Tap("Chat");
+  ASSERT_TRUE(player.Shows(WinID::Social));
+  EXPECT_TRUE(player.Sees("Tomas Reed"));
 }
 
 // Once their functions are open, the godship page shows on its tab, and the points open with the sheet when asked.
@@ -214,6 +224,24 @@ TEST_F(CharacterSheet, TheOpenGodshipAndThePointsShowWhenAskedFor) {
   player.Tap("Godship");
   EXPECT_TRUE(Shown("Godship"));
   EXPECT_FALSE(Shown("SkillPanel"));
+  // Its cost's cell shows what is held over what is needed, and nothing once it is emptied.
+  const auto costs =
+      player.Window<BagUI>(WinID::Bag)->GetNode()->GetComponentsInChildren<MaterialItemUI>(Inactive::Include);
+  ASSERT_FALSE(costs.IsEmpty());
+  const auto material = New<MaterialItem>();
+  material->bagItem = BagMgr::Inst().NewBagItemFromId(180102001, 3, ItemBindType::OutBind);
+  material->needCount = 5;
+  const auto labels = [&] {
+    std::vector<std::string> texts;
+    for (const auto& label : costs[0]->GetNode()->GetComponentsInChildren<sp2dUILabel>(Inactive::Include)) {
+      texts.push_back(label->GetText());
+    }
+    return texts;
+  };
+  costs[0]->BindData(material);
+  EXPECT_THAT(labels(), Contains(MaterialItemUI::CountText(*material)));
+  costs[0]->BindData(Any());
+  EXPECT_THAT(labels(), Not(Contains(MaterialItemUI::CountText(*material))));
   player.Close(WinID::Bag);
 
   OpenFunction(static_cast<int>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_ADDPOINT));
@@ -222,6 +250,10 @@ TEST_F(CharacterSheet, TheOpenGodshipAndThePointsShowWhenAskedFor) {
   player.Open(WinID::Bag, points);
   Await("the points", [&] { return player.Sees("Attribute points"); });
   EXPECT_TRUE(Shown("AttributesPanel"));
+
+  // The own sheet renames its hero in the name change window.
+  player.Tap("Rename");
+  EXPECT_TRUE(player.Shows(WinID::ChangeName));
 }
 
 TEST_F(CharacterSheet, FitsASmallScreen) {

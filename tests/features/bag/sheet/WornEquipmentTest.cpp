@@ -215,6 +215,26 @@ TEST_F(WornEquipment, TheLookBoxesAskOnlyForWhatCanBeShown) {
   details->ShowTabs(Kind::NEquip);
 }
 
+// Without a fashion piece on, the ordinary tab's boxes still choose, and the fashion tab's wait for one.
+TEST_F(WornEquipment, TheFashionLookBoxesWaitForAFashionPiece) {
+  FashionData::CurDressW = FashionData::CurDressC = 0;
+  details->ShowTabs(Kind::NEquip);
+  RunFrames(1);
+  EXPECT_TRUE(player.CanTap("WeaponLook"));
+  EXPECT_TRUE(player.CanTap("ClothesLook"));
+  details->ShowTabs(Kind::FEquip);
+  RunFrames(1);
+  EXPECT_FALSE(player.CanTap("WeaponFashionLook"));
+  EXPECT_FALSE(player.CanTap("ClothesFashionLook"));
+  FashionData::CurDressW = 5;
+  details->ShowTabs(Kind::FEquip);
+  RunFrames(1);
+  EXPECT_TRUE(player.CanTap("WeaponFashionLook"));
+  EXPECT_FALSE(player.CanTap("ClothesFashionLook"));
+  FashionData::CurDressW = 0;
+  details->ShowTabs(Kind::NEquip);
+}
+
 TEST_F(WornEquipment, ADressOfGodEquipmentSwitchesToItsTab) {
   GameEvent::Inst().DispatchEvent(enumGameEvent::PlayerDressState, 1);
   EXPECT_EQ(PlayerDetailsInfoUI::CurrentWorkEquipmentType, Kind::GEquip);

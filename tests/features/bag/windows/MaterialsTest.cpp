@@ -13,6 +13,8 @@
 #include "tests/support/InterfaceTest.h"
 #include "tests/support/SampleItem.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/IWin.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Colors.h"
 
 namespace kelm {
@@ -115,8 +117,18 @@ TEST_F(Materials, TheChoiceStartsAtTheFirstItemAndKeepsAnItemThatIsNotHeld) {
   player.Close(WinID::ItemSelect);
   param->isCloseUI = true;
   player.Open(WinID::ItemSelect, param);
+  const auto card = [&] {
+    for (const auto& label :
+         player.Window<IWin>(WinID::ItemSelect)->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+      if (label->GetText() == "A sample.") return label->GetNode()->Parent()->GetComponent<Sprite>();
+    }
+    return Ref<Sprite>();
+  };
+  ASSERT_TRUE(card());
+  EXPECT_TRUE(card()->IsGrey()) << "the blue stone is not held";
   player.Tap("Red stone");
   EXPECT_THAT(player.Texts(WinID::ItemSelect), testing::Contains("A sample."));
+  EXPECT_FALSE(card()->IsGrey());
   player.Tap("Confirm");
   EXPECT_EQ(confirmed, param->list[1]);
   EXPECT_FALSE(player.Shows(WinID::ItemSelect));

@@ -117,5 +117,17 @@ TEST_F(Wearing, TheTipOfABetterPieceComparesItWithTheWornOne) {
   player.Shot("bag/compare-tip");
 }
 
+// The tip of the own worn piece offers what may be done with it.
+TEST_F(Wearing, TheWornPiecesTipOffersToTakeItOffAndToForgeIt) {
+  BagMgr& bag = BagMgr::Inst();
+  bag.RequestPlayerDress(bag.GetBagItemFromID(kMilitiaSword, ItemBindType::All)->gid, EEquipPos::EEquipPos_weapon, 1);
+  server.Settle();
+  player.Open(WinID::Package);
+  RunFrames(3);
+  player.Tap("Weapon_slot");
+  RunFrames(3);
+  EXPECT_THAT(player.Texts(WinID::EquiptTips), testing::IsSupersetOf({"Militia Sword", "Take off", "Forge"}));
+}
+
 }  // namespace
 }  // namespace kelm
