@@ -2,9 +2,11 @@
 
 #include "base/Format.h"
 #include "combat/autofight/AutoFightSetMgr.h"
+#include "combat/autofight/BottleSetData.h"
 #include "combat/autofight/FightHelper.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Key.h"
+#include "engine/platform/Preferences.h"
 #include "engine/toolkit/AlphaGroup.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/settings/SettingData.h"
@@ -13,6 +15,7 @@
 #include "tests/combat/controls/SkillControlsTest.h"
 #include "tests/support/Resources.h"
 #include "ui/framework/InterfaceRoot.h"
+#include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {
 namespace {
@@ -140,6 +143,27 @@ TEST_F(AutoFighting, TheSettingsAreGreyWhileTheFightRunsAndTheSummaryCountsItsGa
 }
 
 // The cards panel says when the player has none, and its close hides it.
+// The potions' cells show the slots' potions with their counts, and a tap opens the choice of that slot.
+TEST_F(AutoFighting, ThePotionCellsShowTheSlotsAndOpenTheirChoice) {
+  constexpr int kHealing = 180101001;  // 20 in the starting bag
+  ASSERT_TRUE(RunUntil([] { return BottleSetData::Inst().QuickBottleItemDataList.Count() == 2; }, 5));
+  Preferences::SetString(BottleSetData::HPKey, ToText(kHealing));
+  BottleSetData::Inst().ReFreshQuickBottle({});
+  player.Tap("AutoFightSettings");
+  const Ref<Node> health = player.Find("m_hpPill");
+  ASSERT_TRUE(health);
+  std::vector<std::string> counts;
+  for (const auto& label : health->GetComponentsInChildren<sp2dUILabel>()) counts.push_back(label->GetText());
+  EXPECT_THAT(counts, testing::Contains("20"));
+  player.Tap("m_hpPill");
+  ASSERT_TRUE(player.Shows(WinID::UIBottleSet));
+  EXPECT_EQ(BottleSetData::Inst().CurrentBottleType, BottleType::HP);
+  player.Close(WinID::UIBottleSet);
+  player.Tap("m_mpPill");
+  ASSERT_TRUE(player.Shows(WinID::UIBottleSet));
+  EXPECT_EQ(BottleSetData::Inst().CurrentBottleType, BottleType::MP);
+}
+
 TEST_F(AutoFighting, TheCardsPanelSaysWhenThereAreNoneAndItsCloseHidesIt) {
   const Ref<Node> cards = As<Node>(LoadAndWait("UI/Prefab/AutoFightSet/Cards"));
   cards->SetPosition({0, 0, InterfaceDepth::kPopups});

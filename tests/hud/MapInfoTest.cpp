@@ -77,6 +77,7 @@ TEST_F(MapInfo, ALineIsRememberedAndTheNextChangeWaitsHalfAMinute) {
   EXPECT_EQ(Preferences::GetInt(ChoiceLineUI::kLineKey, -1), 0);
   EXPECT_TRUE(player.Sees("Line0"));
   EXPECT_TRUE(player.Sees("Line2"));
+  EXPECT_FALSE(player.Sees("Line3")) << "three lines";
   player.Shot("map-lines");
 
   player.Tap(LineCell(1)->GetNode());

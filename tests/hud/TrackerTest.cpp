@@ -5,6 +5,7 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Duplicate.h"
 #include "config/tables/Map.h"
+#include "config/tables/Team.h"
 #include "core/events/GameEvent.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Clock.h"
@@ -413,6 +414,18 @@ TEST_F(Tracker, TheTeamListLeavesOutThePlayerAndWhoeverLeft) {
   team->mList.Add(members->mList[1]);
   content->ShowAutoMatch();
   EXPECT_FALSE(player.Sees("Look for more in Find"));
+
+  // Matching shows, with its target, for whoever stands alone in his team, and not once a second member has come.
+  UITeamMgr& teams = UITeamMgr::Inst();
+  teams.set_IsAutoMatchTeam(true);
+  const auto target = ConfigMgr::GetTeamTeamCfg(teams.TeamObjectId);
+  const std::string matching = teams.TeamObjectId > 0 && target ? target->TeamName : "Matching...";
+  content->ShowAutoMatch();
+  EXPECT_FALSE(player.Sees(matching));
+  team->mList.RemoveAt(1);
+  content->ShowAutoMatch();
+  EXPECT_TRUE(player.Sees(matching));
+  UITeamMgr::Inst().set_IsAutoMatchTeam(false);
   team->mList.Clear();
 }
 

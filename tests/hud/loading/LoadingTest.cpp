@@ -56,6 +56,7 @@ TEST_F(LoadingScreen, LaterLoadsHaveATipAndAnotherPicture) {
   EXPECT_THAT(player.Texts(), Contains("0%"));
   EXPECT_FALSE(player.Sees("Opening the gates"));
   EXPECT_TRUE(player.Find("m_Bg2"));
+  EXPECT_FALSE(player.Find("m_Bg1")) << "the fixed picture gives way to the drawn one";
   EXPECT_FALSE(player.Find("mediaObj"));
   loading.SetProgress(0.6f);
   RunFrames();

@@ -104,6 +104,14 @@ TEST_F(MapGuide, ShowsTheNpcsOfThePlayersCampWithTransfersFirst) {
   EXPECT_THAT(Guide(), ElementsAreArray(expected));
 }
 
+// An NPC without a name of its own is listed by its title.
+TEST_F(MapGuide, AnNpcWithoutANameIsListedByItsTitle) {
+  AddNpc(140109004, "", 0, 0);
+  ConfigMgr::GetNpcNpcCfg(140109004)->npcTitle = "Lamplighter";
+  EXPECT_THAT(Guide(), testing::Contains("Lamplighter"));
+  EXPECT_THAT(Guide(), testing::Not(testing::Contains("Lamplighter-")));
+}
+
 TEST_F(MapGuide, AMapWithPeopleAndCreaturesOpensOnItsPeople) {
   NpcNpcConfig hunter = *ConfigMgr::GetNpcNpcCfg(140100006);
   hunter.isFunctionNPC = 1;

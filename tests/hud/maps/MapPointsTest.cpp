@@ -104,6 +104,33 @@ TEST_F(MapPoints, EachIdIsListedOnceWhateverItsKind) {
   EXPECT_EQ(points[4].Pos, Vec3(100, 0, 120));
 }
 
+// Each kind of point has its own icon: a marked NPC's sign, a tower, an elite, and a way to an open or a hidden map.
+TEST_F(MapPoints, EachKindOfPointWearsItsOwnIcon) {
+  ConfigMgr& tables = ConfigMgr::Inst();
+  ConfigMgr::GetNpcNpcCfg(900001)->sign = 4;
+  ConfigMgr::GetMonsterMonsterCfg(900002)->parentType = 2;
+  ConfigMgr::GetMonsterMonsterCfg(900004)->monsterType = 2;
+  ConfigMgr::GetMonsterMonsterCfg(900004)->parentType = 0;
+  TeleportTeleportConfig open;
+  open.teleportID = 900009;
+  open.desc = "Out";
+  open.belongToSceneID = kMap;
+  open.toSceneID = 100001;
+  tables.TeleportTeleport.Put(open);
+  tables.MapMap.Put({.mapId = 100011, .mapName = "Crypt", .mapType = 9});
+  TeleportTeleportConfig hidden = open;
+  hidden.teleportID = 900010;
+  hidden.desc = "Down";
+  hidden.toSceneID = 100011;
+  tables.TeleportTeleport.Put(hidden);
+  for (const int id : {900009, 900010}) scene.teleporter.Add(New<Jteleporter>(Jteleporter{.id = id, .pos = {5, 0, 6}}));
+  SceneJsonMgr::Inst().execSceneJsonDataItem(scene);
+  EXPECT_THAT(
+      NamesAndIcons(Points()),
+      ElementsAre(Pair("Ilse", "icon_radar_kongjian_4"), Pair("Newt", "icon_map_tower"), Pair("Hag", "icon_map_elite"),
+                  Pair("Up", "ditu_biaos9"), Pair("Out", "ditu_biaos3"), Pair("Down", "ditu_biaos9"), Pair("Fen", "")));
+}
+
 TEST_F(MapPoints, AnOrdinaryMonsterGoesUnmarkedInAnInstance) {
   SceneMgr::Inst().mapConfig = ConfigMgr::Inst().MapMap.Put({.mapId = 100010, .mapInitScript = "DuplicateScene"});
   EXPECT_THAT(NamesAndIcons(Points()), ElementsAre(Pair("Ilse", "ditu_biaos15"), Pair("Hag", "icon_map_boss"),

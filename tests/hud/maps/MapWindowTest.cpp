@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "config/tables/Map.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "engine/toolkit/sprites/TextureSprite.h"
+#include "features/guild/escort/EscortMgr.h"
 #include "hud/maps/CurMapUI.h"
 #include "hud/maps/MapUI.h"
 #include "hud/maps/OneMapUI.h"
@@ -19,6 +23,8 @@
 #include "ui/framework/touch/TouchScroll2Axis.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
@@ -60,11 +66,43 @@ TEST_F(MapWindow, ShowsTheTownsPointsAndItsGuide) {
                           "Market Square", "The Keep", "Mill Farm"));
   EXPECT_TRUE(player.Sees("Grocer-Marta"));
   EXPECT_TRUE(player.Sees("Kelmford"));
+  // Each point wears its own icon.
+  std::multiset<std::string> icons, shownIcons;
+  for (const ResItemInfo& point : view->ShownPoints()) {
+    if (!point.Icon.empty()) icons.insert(point.Icon);
+  }
+  for (const auto& cell : view->GetNode()->GetComponentsInChildren<ResItemUI>()) {
+    const Ref<Node> icon = cell->GetNode()->FindChild("Icon");
+    if (icon && icon->IsActiveSelf()) shownIcons.insert(icon->GetComponent<Sprite>()->SpriteName());
+  }
+  EXPECT_FALSE(icons.empty());
+  EXPECT_EQ(shownIcons, icons);
   const Ref<Node> picture = Scene::FindNode("Picture");
   ASSERT_TRUE(RunUntilReally([&] { return picture->GetComponent<TextureSprite>()->GetTexture() != nullptr; }));
   player.Shot("map-window");
   player.Tap("World");
   player.Shot("world-map");
+}
+
+// A cart under way on this map shows on it, in the colours of its kind; one on another map does not.
+TEST_F(MapWindow, ACartUnderWayOnThisMapShowsOnIt) {
+  EscortLibrary& escorts = EscortMgr::Inst().EscortLib();
+  const Ptr<EscortItem> cart = escorts.NewItemToEnd();
+  cart->uid = 7001;
+  cart->configid = 480100001;  // a guild's cart
+  cart->mapid = SceneMgr::Inst().m_sceneID;
+  cart->pos = GameData::player()->GetPosition();
+  cart->time = GameData::Inst().CurTime();
+  player.Open(WinID::MapUI);
+  const Ref<Node> sign = player.Window<OneMapUI>(WinID::OneMap)->GetNode()->FindInTree("Escort");
+  ASSERT_TRUE(sign);
+  EXPECT_TRUE(sign->IsActiveInHierarchy());
+  EXPECT_EQ(sign->GetComponent<Sprite>()->SpriteName(), "ditu_biaos7");
+  player.Close(WinID::MapUI);
+  cart->mapid = SceneMgr::Inst().m_sceneID + 1;
+  player.Open(WinID::MapUI);
+  EXPECT_FALSE(player.Window<OneMapUI>(WinID::OneMap)->GetNode()->FindInTree("Escort")->IsActiveInHierarchy());
+  escorts.ClearAllToCache();
 }
 
 TEST_F(MapWindow, StaysReadableOnASmallScreen) {
