@@ -34,6 +34,7 @@
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
@@ -310,7 +311,9 @@ TEST_F(FunctionLinkTest, RouteLinksWalkToTheirTargetAndTellTheDialogueFirst) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
+    GameData::player()->set_AutoFight(true);
     const Outcome outcome = Link(c.type, c.parameter);
+    EXPECT_FALSE(GameData::player()->AutoFight()) << "a link stops the automatic fight";
     EXPECT_EQ(outcome.close, true);
     auto& cross = MapFindCross::Inst();
     EXPECT_EQ(cross.type, c.kind);

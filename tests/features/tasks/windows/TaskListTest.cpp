@@ -270,5 +270,18 @@ TEST(TaskListOrder, TheStoryLeadsThenKindsFiveAndSevenThenTheRest) {
   EXPECT_THAT(order(rows, false), testing::ElementsAre(4, 5, 2, 6, 3, 1)) << "the rest by level, then id";
 }
 
+// After a new login the window opens on the accepted tab once; from then on it opens on the tab it was left on.
+TEST_F(TaskDetail, AfterALoginTheWindowOpensOnTheAcceptedTabOnceThenOnTheLastOne) {
+  TaskUIMgr::hasBackToLogin = true;  // as the task manager leaves it when the role logs out
+  player.Open(WinID::Task);
+  const auto tab = [&] { return player.Window<TaskUIMgr>(WinID::Task)->TaskUICurStatus(); };
+  EXPECT_EQ(tab(), TaskUIMgr::EnumTaskUIStatus::accepted);
+  player.Tap("Acceptable");
+  EXPECT_EQ(tab(), TaskUIMgr::EnumTaskUIStatus::unreceived);
+  player.Close(WinID::Task);
+  player.Open(WinID::Task);
+  EXPECT_EQ(tab(), TaskUIMgr::EnumTaskUIStatus::unreceived) << "the tab it was left on";
+}
+
 }  // namespace
 }  // namespace kelm
