@@ -278,6 +278,7 @@ TEST_F(TaskDetail, AfterALoginTheWindowOpensOnTheAcceptedTabOnceThenOnTheLastOne
   EXPECT_EQ(tab(), TaskUIMgr::EnumTaskUIStatus::accepted);
   player.Tap("Acceptable");
   EXPECT_EQ(tab(), TaskUIMgr::EnumTaskUIStatus::unreceived);
+  EXPECT_THAT(player.Texts(WinID::Task), testing::Contains("Kelmford")) << "the tasks on offer go under their area";
   player.Close(WinID::Task);
   player.Open(WinID::Task);
   EXPECT_EQ(tab(), TaskUIMgr::EnumTaskUIStatus::unreceived) << "the tab it was left on";
