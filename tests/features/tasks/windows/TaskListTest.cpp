@@ -284,5 +284,15 @@ TEST_F(TaskDetail, AfterALoginTheWindowOpensOnTheAcceptedTabOnceThenOnTheLastOne
   EXPECT_EQ(tab(), TaskUIMgr::EnumTaskUIStatus::unreceived) << "the tab it was left on";
 }
 
+// A tab with nothing to list shows no detail beside it, not the one of the tab before.
+TEST_F(TaskDetail, AnEmptyTabShowsNoDetail) {
+  player.Open(WinID::Task);
+  ASSERT_TRUE(player.CanTap("RightAction")) << "the story's task in detail";
+  TaskMgr::Inst().ClearGetCanList();
+  player.Tap("Acceptable");
+  EXPECT_FALSE(player.CanTap("RightAction"));
+  EXPECT_FALSE(player.Sees("Hear what troubles the town.")) << "the story task's description";
+}
+
 }  // namespace
 }  // namespace kelm
