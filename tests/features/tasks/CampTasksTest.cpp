@@ -186,6 +186,8 @@ TEST_F(CampTasks, TheButtonsFollowTheChestTheHeldTaskAndTheDaysLimit) {
   EXPECT_FALSE(window->m_rightBtn->GetNode()->IsActiveSelf());
   EXPECT_EQ(window->m_leftBtn->GetNode()->LocalPosition().x, 300);
   EXPECT_TRUE(window->m_collectFullEffect->IsActiveSelf());
+  const auto price = [&] { return window->m_cost->GetNode()->Parent()->IsActiveInHierarchy(); };
+  EXPECT_FALSE(price()) << "no super dice, no price";
 
   const auto camp = Camp();
   camp->currentBoxes = 2;
@@ -196,9 +198,12 @@ TEST_F(CampTasks, TheButtonsFollowTheChestTheHeldTaskAndTheDaysLimit) {
   EXPECT_TRUE(Grey(window->m_leftBtn));
   EXPECT_FALSE(window->m_leftBtn->IsClickable());
   EXPECT_TRUE(Grey(window->m_rightBtn));
+  EXPECT_TRUE(price()) << "beside the super dice";
+  EXPECT_EQ(window->m_cost->GetText(), std::to_string(camp->diamondCost));
 
   Hold(6000, 2);
   window->UpdateBtns();
+  EXPECT_FALSE(price()) << "a held task has no dice";
   EXPECT_EQ(window->leftBtnId, 5006);
   EXPECT_FALSE(Grey(window->m_leftBtn)) << "giving up stays open at the limit";
   EXPECT_TRUE(window->m_leftBtn->IsClickable());

@@ -198,6 +198,13 @@ TEST_F(DialogConditions, AGatheringPlacesItsCollectibleAndTrackingLeadsToIt) {
   gather->logic->Dotracker(*gather);
   EXPECT_NE(MapFindCross::Inst().type, enumMapFindCrossType::None);
   PlayerAction::Reset(true);
+
+  // While the task is held, its collectible is one a task wants (its name and glow show on it), and no other is.
+  task->SetId(task->dynamicId);
+  TaskMgr::Inst().dynamic.GetDataDict().Add(task);
+  EXPECT_TRUE(TaskMgr::Inst().relationID(kFrostleaf));
+  EXPECT_FALSE(TaskMgr::Inst().relationID(260100010)) << "the iron vein";
+  TaskMgr::Inst().dynamic.GetDataDict().Remove(task, false);
 }
 
 // The automatic run.

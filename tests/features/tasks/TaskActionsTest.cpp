@@ -8,6 +8,9 @@
 #include "config/tables/Item.h"
 #include "config/tables/Taskdynamic.h"
 #include "features/bag/BagMgr.h"
+#include "features/chat/ChatItem.h"
+#include "features/chat/ChatLibrary.h"
+#include "features/chat/ChatMgr.h"
 #include "features/shared/quickuse/UseItemTipsUI.h"
 #include "features/tasks/TaskAutoLogic.h"
 #include "features/tasks/TaskItemData.h"
@@ -334,6 +337,19 @@ TEST_F(TaskActions, AFullBagStopsAHandInWhoseRewardsNeedAGrid) {
     RunSeconds(5);  // the message fades
     server.ForgetRequests();
   }
+}
+
+// A guild fund among a task's rewards is told in the system channel when the task is handed in.
+TEST_F(TaskActions, AGuildFundRewardIsToldInTheSystemChannelOnTheHandIn) {
+  ChatMgr& chat = ChatMgr::Inst();
+  const int before = chat.SystemLibrary()->GetItemCount();
+  const auto task = Task(enumTaskStatus::Complete, 101, kBoar, 3, 3);
+  task->onSubmit();
+  EXPECT_EQ(chat.SystemLibrary()->GetItemCount(), before) << "no fund among the rewards";
+  task->config->m_sub.Add(MakeCondition(TaskTypeInfo::Task_value, 132, 50));
+  task->onSubmit();
+  ASSERT_EQ(chat.SystemLibrary()->GetItemCount(), before + 1);
+  EXPECT_THAT(chat.SystemLibrary()->GetItemAtIndex(before)->text, testing::HasSubstr("Gained 50"));
 }
 
 }  // namespace

@@ -373,6 +373,25 @@ TEST_F(TaskRecords, ACategoryPicksItsLevelRowAndComputesRewards) {
   EXPECT_EQ(value(2), 1200);
   EXPECT_EQ(value(3), 800) << "a quality past the ratios multiplies by 1";
 
+  // The first tasks of the day multiply experience and coins, each by its own factor.
+  ConfigMgr::Inst().TasktypeTasktype.Put({.tasktypeID = 918,
+                                          .Counttimes = 2,
+                                          .Exptimes = 2,
+                                          .Goldtimes = 3,
+                                          .reward = {{.type = 106, .info = "0,0,10,500,1", .ratio = "1"},
+                                                     {.type = 108, .info = "0,0,10,500,1", .ratio = "1"}}});
+  auto doubled = New<Category>();
+  doubled->taskType = 918;
+  doubled->baseInit();
+  const auto rewards = [&] {
+    std::vector<int> values;
+    for (const auto& reward : doubled->CalculateRewardsBeforeGet(1, 0, 0, 1)) values.push_back(reward->finValue_2);
+    return values;
+  };
+  EXPECT_THAT(rewards(), ElementsAre(1600, 2400)) << "experience twice, coins three times";
+  doubled->current = 2;
+  EXPECT_THAT(rewards(), ElementsAre(800, 800)) << "past the first two of the day";
+
   category->onGiveUp(nullptr);
   EXPECT_EQ(category->current, 0);
   category->onGet(nullptr);

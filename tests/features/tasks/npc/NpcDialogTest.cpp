@@ -15,21 +15,27 @@
 #include "features/camp/CampMgr.h"
 #include "features/camp/windows/CampChallengeDlgUI.h"
 #include "features/camp/windows/CampChangeDlgUI.h"
+#include "features/guild/GuildActivity.h"
 #include "features/guild/escort/windows/EscortDlgUI.h"
 #include "features/instances/rooms/RoomMgr.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
+#include "features/shared/members/InstanceCharInfoLibrary.h"
 #include "features/social/marry/MarryDlgUI.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
 #include "features/tasks/categories/TaskDynamicByType.h"
 #include "features/tasks/npc/NPCMultData.h"
 #include "features/tasks/npc/NpcLogic.h"
+#include "features/tasks/npc/NpcMultiFunction.h"
 #include "features/tasks/windows/NPCdlgUI.h"
 #include "features/tasks/windows/UIunionTaskMgr.h"
 #include "features/tasks/windows/npc/NpcDlgDataItem.h"
 #include "features/tasks/windows/npc/NpcMultDlg.h"
+#include "features/team/UITeamMgr.h"
 #include "features/trade/TradeRoadMgr.h"
 #include "features/trade/windows/NpcTradeRoadDlgUI.h"
 #include "login/LogicProcessor.h"
+#include "protocol/Activities.h"
 #include "protocol/Arena.h"
 #include "protocol/Missions.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -41,7 +47,9 @@
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/views/sp2dUIGridView.h"
 #include "world/actors/ActorMgr.h"
+#include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/actors/Property.h"
 #include "world/scene/routing/PlayerAction.h"
 
@@ -280,6 +288,53 @@ TEST_F(NpcDialog, NpcsWithAStripOfTheirOwnShowItAndNoOther) {
   EXPECT_FALSE(player.Shows(WinID::NPC));
   EXPECT_EQ(player.Alert(), ConfigMgr::GetMsgMsgCfg(100880)->content);
   joinCamp(ownCamp);
+}
+
+// A goblin of the guild's activity speaks its words to a player alone; a team's leader with a guild mate beside him
+// gets the NPC's functions instead, to start the fight.
+TEST_F(NpcDialog, TheGoblinGivesATeamLeaderWithAGuildMateItsFunctions) {
+  constexpr int kWithLinks = 140100002;  // an NPC with functions, made the goblin
+  constexpr uint64_t kMate = 880001;
+  constexpr uint32_t kGuild = 21;
+  Talk({Line(kEdda, "A scripted line.")});
+  player.Close(WinID::NPC);
+  const Ref<Actor> npc = Npc(kWithLinks);
+  ASSERT_TRUE(npc);
+  ProtoBuf::ActivityNotifyNpcState notice;
+  notice.set_state_type(1);
+  ProtoBuf::ActNpcStateProto goblin;
+  goblin.set_npc_cid(npc->GetActorId());
+  goblin.set_act_type(6);
+  goblin.set_state(1);
+  goblin.set_left_sec(300);
+  notice.mutable_state().info().Add(goblin);
+  GuildActivity::Inst().OnActivityNotifyNpcState(notice);
+  const Ptr<PlayerProperty> self = GameData::playerProperty();
+  self->set_unionID(kGuild);
+  UITeamMgr& team = UITeamMgr::Inst();
+  team.isHaveTeam = true;
+  for (const uint64_t id : {self->id, kMate}) {
+    const auto member = New<InstanceCharInfoItem>();
+    member->cid = id;
+    team.TeamInfoLib()->AddItem(member);
+  }
+  ActorMgr::Inst().CreatActor(kMate, enumSceneSpriteType::REMOTEPLAYER)->GetProperty()->set_unionID(kGuild);
+  const std::string function = NpcMultiFunction::Inst().Links(kWithLinks)[0]->desc;
+  for (const bool leads : {true, false}) {
+    SCOPED_TRACE(leads ? "the leader" : "a member");
+    team.LeaderId = leads ? self->id : kMate;
+    NpcLogic::Inst().SelectedNpc(nullptr, true);
+    player.Close(WinID::NPC);
+    NpcLogic::Inst().SelectedNpc(npc, true);
+    player.Settle();
+    ASSERT_TRUE(player.Shows(WinID::NPC));
+    EXPECT_EQ(player.Sees(function), leads);
+  }
+  ActorMgr::Inst().RemoveActor(kMate);
+  team.TeamInfoLib()->ClearAll();
+  team.isHaveTeam = false;
+  team.LeaderId = 0;
+  self->set_unionID(0);
 }
 
 // Ysolde's union strip says what to do about the union's tasks, counts the day's, and offers one button. The cases

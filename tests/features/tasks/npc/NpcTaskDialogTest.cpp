@@ -135,6 +135,16 @@ TEST_F(NpcTaskDialog, WithoutAcceptLinesThePanelOffersTheTask) {
   const auto task = Task(930002, enumTaskStatus::CanGet, 201, kRowan, 1, kRowan);
   TalkTo(kRowan, task);
   ASSERT_TRUE(player.Shows(WinID::NPC));
+  // A tap beside the panel closes the window only from a second and a half after the panel came.
+  constexpr Vec2 kBeside{-500, 200};  // the veil, clear of the panel and the speaker's strip
+  RunSeconds(1.3f);
+  player.TapAt(kBeside);
+  EXPECT_TRUE(player.Shows(WinID::NPC)) << "1.3 s after the panel";
+  RunSeconds(0.4f);
+  player.TapAt(kBeside);
+  EXPECT_FALSE(player.Shows(WinID::NPC)) << "1.7 s after the panel";
+  TalkTo(kRowan, task);
+  ASSERT_TRUE(player.Shows(WinID::NPC));
   EXPECT_TRUE(player.Sees("Word from the Vale"));
   EXPECT_TRUE(player.Sees("Hear Finn out."));
   EXPECT_FALSE(player.CanTap("Submit"));

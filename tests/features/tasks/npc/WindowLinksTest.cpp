@@ -34,6 +34,7 @@
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
@@ -310,7 +311,9 @@ TEST_F(FunctionLinkTest, RouteLinksWalkToTheirTargetAndTellTheDialogueFirst) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
+    GameData::player()->set_AutoFight(true);
     const Outcome outcome = Link(c.type, c.parameter);
+    EXPECT_FALSE(GameData::player()->AutoFight()) << "a link stops the automatic fight";
     EXPECT_EQ(outcome.close, true);
     auto& cross = MapFindCross::Inst();
     EXPECT_EQ(cross.type, c.kind);
@@ -453,6 +456,18 @@ TEST_F(LinkTest, TheCampLinksFollowWhetherThePlayerHasACamp) {
   const Outcome alone = Window(165);
   EXPECT_FALSE(alone.answer);
   EXPECT_EQ(alone.alert(), "Join a camp first.");
+  // The entries of the dusk's window (205) and the dawn's (206) are offered to their own camp only.
+  const auto offered = [] { return std::pair(NpcMultiFunction::verifyUI(205, 0), NpcMultiFunction::verifyUI(206, 0)); };
+  EXPECT_EQ(offered(), std::pair(false, false)) << "no camp";
+  for (const auto& [camp, dusk, dawn] : {std::tuple{1u, false, true}, {2u, true, false}}) {
+    SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, camp);
+    server.Settle();
+    CampMgr::Inst().SetCampID();
+    EXPECT_EQ(offered(), std::pair(dusk, dawn)) << "camp " << camp;
+  }
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 0);
+  server.Settle();
+  CampMgr::Inst().SetCampID();
   EXPECT_THAT(Window(193).windows, testing::Contains("CampSelect"));
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 1);
   server.Settle();

@@ -270,5 +270,29 @@ TEST(TaskListOrder, TheStoryLeadsThenKindsFiveAndSevenThenTheRest) {
   EXPECT_THAT(order(rows, false), testing::ElementsAre(4, 5, 2, 6, 3, 1)) << "the rest by level, then id";
 }
 
+// After a new login the window opens on the accepted tab once; from then on it opens on the tab it was left on.
+TEST_F(TaskDetail, AfterALoginTheWindowOpensOnTheAcceptedTabOnceThenOnTheLastOne) {
+  TaskUIMgr::hasBackToLogin = true;  // as the task manager leaves it when the role logs out
+  player.Open(WinID::Task);
+  const auto tab = [&] { return player.Window<TaskUIMgr>(WinID::Task)->TaskUICurStatus(); };
+  EXPECT_EQ(tab(), TaskUIMgr::EnumTaskUIStatus::accepted);
+  player.Tap("Acceptable");
+  EXPECT_EQ(tab(), TaskUIMgr::EnumTaskUIStatus::unreceived);
+  EXPECT_THAT(player.Texts(WinID::Task), testing::Contains("Kelmford")) << "the tasks on offer go under their area";
+  player.Close(WinID::Task);
+  player.Open(WinID::Task);
+  EXPECT_EQ(tab(), TaskUIMgr::EnumTaskUIStatus::unreceived) << "the tab it was left on";
+}
+
+// A tab with nothing to list shows no detail beside it, not the one of the tab before.
+TEST_F(TaskDetail, AnEmptyTabShowsNoDetail) {
+  player.Open(WinID::Task);
+  ASSERT_TRUE(player.CanTap("RightAction")) << "the story's task in detail";
+  TaskMgr::Inst().ClearGetCanList();
+  player.Tap("Acceptable");
+  EXPECT_FALSE(player.CanTap("RightAction"));
+  EXPECT_FALSE(player.Sees("Hear what troubles the town.")) << "the story task's description";
+}
+
 }  // namespace
 }  // namespace kelm
