@@ -194,6 +194,20 @@ TEST_F(InteractionMenu, TheCardFramesItsActionsAndGreysAnOfflineHead) {
   EXPECT_FALSE(head());
 }
 
+// A tap on the card's head, from the name down to the level, keeps the menu; a tap beside the card closes it.
+TEST_F(InteractionMenu, ATapOnTheCardsHeadKeepsTheMenuAndOneBesideItClosesIt) {
+  OpenOn(Relation::Normal, Card(0, true, 0, ""));
+  for (const char* part : {"name", "id", "level"}) {
+    SCOPED_TRACE(part);
+    const Vec3 at = player.Find("Card")->FindInTree(part)->Position();
+    player.TapAt(Vec2(at.x + 20, at.y));
+    EXPECT_TRUE(player.Shows(WinID::SocialInteract));
+  }
+  const Vec3 card = player.Find("Card")->Position();
+  player.TapAt(Vec2(card.x - 300, card.y - 50));
+  EXPECT_FALSE(player.Shows(WinID::SocialInteract));
+}
+
 TEST_F(InteractionMenu, AnEmptyParameterClosesTheMenuAtOnce) {
   player.Open(WinID::SocialInteract, New<WinInteractUIParam>());
   EXPECT_FALSE(player.Shows(WinID::SocialInteract));
