@@ -6,6 +6,7 @@
 #include "config/tables/Map.h"
 #include "config/tables/Msg.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/social/SocialItem.h"
 #include "features/social/SocialMgr.h"
@@ -240,6 +241,7 @@ TEST_F(SocialWindow, AnEnemysRowShowsHisKillsAndPlace) {
     EXPECT_EQ(text("Where"), entry->posInfo);
     EXPECT_EQ(text("TrackText"), "Track");
     EXPECT_EQ(row->FindInTree("Track")->IsActiveSelf(), entry->online);
+    EXPECT_FALSE(row->FindInTree("Timer")->IsActiveSelf()) << "no tracking of him runs";
   }
   EXPECT_EQ(rows, social.EnemyLibrary()->GetItemCount());
 }
@@ -749,11 +751,20 @@ TEST_F(SocialWindow, TheOpenedBoxShowsItsContentsUntilTheyAreClosed) {
   EXPECT_TRUE(player.Shows(WinID::Social));
 }
 
+// The window slides out in 0.3 s; a second tap on its close on the way neither brings it back nor starts it again.
 TEST_F(SocialWindow, ASecondCloseDuringTheExitDoesNothing) {
   const auto window = Open(Page(0, 0));
+  const auto frames = [](int count) {
+    for (int frame = 0; frame < count; ++frame) FrameLoop::Step(0.05f);
+  };
+  const auto shown = [&] { return window->GetNode()->IsActiveInHierarchy(); };
+  frames(1);
   window->CloseBtn();
+  frames(3);
+  ASSERT_TRUE(shown()) << "still on its way out";
   window->CloseBtn();
-  player.Settle();
+  frames(3);
+  EXPECT_FALSE(shown());
   EXPECT_FALSE(player.Shows(WinID::Social));
 }
 

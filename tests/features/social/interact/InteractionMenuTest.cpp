@@ -6,6 +6,7 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/sheet/PlayerBaseAttrsUI.h"
 #include "features/social/SocialMgr.h"
+#include "features/social/cells/SocialItemData.h"
 #include "features/social/interact/SocialInteractUI.h"
 #include "features/social/marry/MarryMgr.h"
 #include "features/social/query/QueryMgr.h"
@@ -16,6 +17,7 @@
 #include "protocol/Team.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
@@ -192,6 +194,20 @@ TEST_F(InteractionMenu, TheCardFramesItsActionsAndGreysAnOfflineHead) {
   EXPECT_FALSE(head());
 }
 
+// A tap on the card's head, from the name down to the level, keeps the menu; a tap beside the card closes it.
+TEST_F(InteractionMenu, ATapOnTheCardsHeadKeepsTheMenuAndOneBesideItClosesIt) {
+  OpenOn(Relation::Normal, Card(0, true, 0, ""));
+  for (const char* part : {"name", "id", "level"}) {
+    SCOPED_TRACE(part);
+    const Vec3 at = player.Find("Card")->FindInTree(part)->Position();
+    player.TapAt(Vec2(at.x + 20, at.y));
+    EXPECT_TRUE(player.Shows(WinID::SocialInteract));
+  }
+  const Vec3 card = player.Find("Card")->Position();
+  player.TapAt(Vec2(card.x - 300, card.y - 50));
+  EXPECT_FALSE(player.Shows(WinID::SocialInteract));
+}
+
 TEST_F(InteractionMenu, AnEmptyParameterClosesTheMenuAtOnce) {
   player.Open(WinID::SocialInteract, New<WinInteractUIParam>());
   EXPECT_FALSE(player.Shows(WinID::SocialInteract));
@@ -338,6 +354,30 @@ TEST_F(InteractionMenu, TheHeadBesideTheTargetFollowsTheChosenPlayerAndOpensTheM
   GameData::player()->CurrentSelectedActorId = 0;
   RunFrames(2);
   EXPECT_FALSE(player.CanTap("InteractHead")) << "nobody chosen: the head goes";
+}
+
+// The head's menu knows him from his record in the world: a whisper from it files him among the recent contacts with
+// his level, before any answer about him comes.
+TEST_F(InteractionMenu, AWhisperFromTheHeadFilesThePlayerWithHisLevel) {
+  ASSERT_TRUE(RunUntil([] { return bool(ActorMgr::Inst().FindActor(kTomas, enumSceneSpriteType::REMOTEPLAYER)); }));
+  const uint32_t level = ActorMgr::Inst().FindActor(kTomas, enumSceneSpriteType::REMOTEPLAYER)->GetProperty()->level();
+  ASSERT_NE(level, 0u);
+  GameEvent::Inst().DispatchEvent(enumGameEvent::UISelectedActorEvent, kTomas);
+  GameData::player()->CurrentSelectedActorId = kTomas;
+  player.Tap("InteractHead");
+  server.Expect<CWCharacterDetailReq>();
+  server.Reply(Card(0, true, 0, ""));
+  server.Mute<CWCharacterDetailReq>();
+  player.Tap("Whisper");
+  ASSERT_TRUE(player.Shows(WinID::Social));
+  int rows = 0;
+  for (const auto& cell : player.Window<IWin>(WinID::Social)->GetNode()->GetComponentsInChildren<SocialItemData>()) {
+    const auto entry = cell->Entry();
+    if (!entry || entry->actorID != kTomas || !cell->GetNode()->IsActiveInHierarchy()) continue;
+    ++rows;
+    EXPECT_EQ(cell->GetNode()->FindInTree("level")->GetComponent<sp2dUILabel>()->GetText(), ToText(level));
+  }
+  EXPECT_EQ(rows, 1);
 }
 
 }  // namespace

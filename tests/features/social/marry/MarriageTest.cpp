@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "config/lookups/ConfigMgrEx.h"
 #include "config/tables/Duplicate.h"
 #include "core/events/GameEvent.h"
 #include "features/camp/CampMgr.h"
@@ -7,6 +8,7 @@
 #include "features/instances/InstanceMgr.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/social/SocialMgr.h"
+#include "features/social/marry/MarryDlgUI.h"
 #include "features/social/marry/MarryItemData.h"
 #include "features/social/marry/MarryMainUI.h"
 #include "features/social/marry/MarryMgr.h"
@@ -39,6 +41,7 @@ constexpr uint64_t kLina = 500003;
 constexpr int kMarriageNpc = 240170038;
 constexpr int kBelovedOf = 3100109;
 constexpr uint32_t kWeddingRing = 180183001;  // what a marriage costs
+constexpr int kApplyHold = 130100263;         // seconds before a second application
 constexpr int kCloudTrial = 7200801;          // the title "Beloved of" and the spouse's name
 
 WCMarryEchoReq Proposal() {
@@ -195,6 +198,18 @@ TEST_F(Marriage, TheNpcOffersMarriageAndHoldsASecondApplicationBackForAWhile) {
   player.Tap("We wish to marry.");
   EXPECT_THAT(player.Alert(), HasSubstr("applied not long ago"));
   EXPECT_FALSE(player.Shows(WinID::MarryMsg));
+
+  // The hold lasts its configured time to the second. The option is chosen in the same second as the time is set.
+  const uint32_t hold = static_cast<uint32_t>(ConfigMgrEx::GetConstant(kApplyHold));
+  const Ref<MarryDlgUI> strip = player.Find("UIMarryDlg")->GetComponent<MarryDlgUI>();
+  ASSERT_TRUE(strip);
+  marry.requestTime = GameData::Inst().CurTime() - hold + 1;
+  strip->ButtonMarryApply(nullptr);
+  EXPECT_FALSE(player.Shows(WinID::MarryMsg)) << "a second before the hold ends";
+  ASSERT_TRUE(player.CanTap("We wish to marry."));
+  marry.requestTime = GameData::Inst().CurTime() - hold;
+  strip->ButtonMarryApply(nullptr);
+  EXPECT_TRUE(player.Shows(WinID::MarryMsg)) << "as the hold ends";
 }
 
 // A married player is offered a divorce instead, which asks first; "Goodbye." only closes the strip.
