@@ -228,6 +228,20 @@ TEST_F(SkillButtons, TheRollWaitsOutItsCooldownAndTheNextTargetGoesRound) {
   EXPECT_TRUE(rolls());
 }
 
+// The attack with nobody selected goes for an enemy within the skill's search distance of 20, and walks up to it.
+TEST_F(SkillButtons, TheAttackWithNobodySelectedSeeksAnEnemyWithinItsSearch) {
+  for (const auto [distance, found] : {std::pair{22.f, false}, {12.f, true}}) {
+    const Ref<Actor> boar = AddBoar({0, 0, distance});
+    Hero()->CurrentSelectedActorId = 0;
+    player.Tap("Attack");
+    RunFrames(3);
+    EXPECT_EQ(Hero()->CurrentSelectedActorId, found ? boar->GetActorId() : 0u) << distance;
+    if (found) EXPECT_EQ(server.Expect<UseSkillReq>().skillId(), kStrike) << "once it has walked up";
+    World().Remove(World().Find(boar->GetActorId()));
+    RunFrames(2);
+  }
+}
+
 TEST_F(SkillButtons, FollowTheListAndUnlockWithAFlyingIcon) {
   ConfigMgr::GetSkillSkillCfg(kCharge)->minLevel = "2";
   ConfigMgr::GetSkillSkillCfg(kWhirlwind)->skillType = 9;
