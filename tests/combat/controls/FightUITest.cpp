@@ -127,6 +127,16 @@ TEST_F(SkillButtons, AHeldButtonOutlinesItsSkillsArea) {
   EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0);
 }
 
+// A quick tap of a skill aimed at a point, with no pull, aims at the enemy that stands within its reach.
+TEST_F(SkillButtons, AQuickTapAimsAtTheEnemyWithinReach) {
+  const Ref<Actor> boar = AddBoar({4, 0, 2});
+  Hero()->CurrentSelectedActorId = 0;
+  player.Tap("Skill4");
+  const UseSkillReq cast = server.Expect<UseSkillReq>();
+  EXPECT_EQ(cast.skillId(), kEarthshaker);
+  EXPECT_LT(Length(Flat(ToVec3(cast.targetPos()) - boar->GetPosition())), 1);
+}
+
 TEST_F(SkillButtons, KeysManaAndStunsDecideWhatIsCast) {
   SetAttribute(PlayerAttr::P_MP, 0);
   player.Tap("Skill1");
