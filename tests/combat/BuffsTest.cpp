@@ -15,6 +15,7 @@
 #include "tests/combat/skills/CastTest.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/actors/Property.h"
 #include "world/presentation/EffectMgr.h"
 #include "world/presentation/materials/MaterialEffect.h"
@@ -166,6 +167,16 @@ TEST_F(Buffs, ABuffsMaterialCoversItsBearerWhileItLasts) {
     ASSERT_TRUE(RunUntil(covered, 4)) << shader;
     EXPECT_TRUE(RunUntil([&] { return body->SharedMaterials() == own; }, 7)) << shader;
   }
+}
+
+// A buff of a kind that forbids riding takes the player off the horse.
+TEST_F(Buffs, AStunTakesThePlayerOffTheHorse) {
+  constexpr uint32_t kHorse = 290100001;
+  Role().info.mutable_facade().set_cur_horse_id(kHorse);
+  world.SendPlayerLooks();
+  Await("the horse", [] { return Cast<Player>(Me())->hasRide(); });
+  BuffMgr::Inst().AddBuffStateBag(1, kStunned, 3000, 0, Me());
+  EXPECT_TRUE(RunUntil([] { return !Cast<Player>(Me())->hasRide(); }, 1));
 }
 
 // When a stun ends during the player's own fight, the fight goes back to where it began if the settings say so.
