@@ -6,6 +6,7 @@
 #include "combat/targets/TargetSearch.h"
 #include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
+#include "engine/render/Renderer.h"
 #include "features/settings/SettingData.h"
 #include "protocol/Combat.h"
 #include "protocol/World.h"
@@ -14,8 +15,11 @@
 #include "tests/combat/skills/CastTest.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/actors/Property.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/presentation/materials/MaterialEffect.h"
+#include "world/presentation/materials/MaterialStore.h"
 #include "world/presentation/model/ActorRes.h"
 
 namespace kelm {
@@ -141,6 +145,38 @@ TEST_F(Buffs, AStunOrACastStopsAWalk) {
     EXPECT_LT(Length(Flat(walker->GetPosition() - stopped)), 0.2f) << (stun ? "stunned" : "casting");
     Remove(walker);
   }
+}
+
+// A buff's material is laid over its bearer's own, or put in their place, and the own come back when the buff ends.
+TEST_F(Buffs, ABuffsMaterialCoversItsBearerWhileItLasts) {
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  ASSERT_TRUE(RunUntil([&] { return bool(boar->GetRes()->_bodyMaterialStore); }));
+  const Ref<Renderer> body = boar->GetRes()->_bodyMaterialStore->BodyMeshRenderer;
+  const auto own = body->SharedMaterials();
+  uint32_t instance = 60;
+  for (const int shader : {2, 1}) {
+    SkillBuffConfig& bag = *ConfigMgr::GetSkillBuffCfg(kPoisoned);
+    bag.shader = shader;
+    bag.shaderPth = {"Materials/Effect/dot", ""};
+    BuffMgr::Inst().AddBuffStateBag(++instance, kPoisoned, 5000, 0, boar);
+    const auto covered = [&] {
+      const auto shown = body->SharedMaterials();
+      return shader == 2 ? shown.Count() == own.Count() + 1 : shown.Count() == 1 && shown != own;
+    };
+    // The material loads in its own time.
+    ASSERT_TRUE(RunUntil(covered, 4)) << shader;
+    EXPECT_TRUE(RunUntil([&] { return body->SharedMaterials() == own; }, 7)) << shader;
+  }
+}
+
+// A buff of a kind that forbids riding takes the player off the horse.
+TEST_F(Buffs, AStunTakesThePlayerOffTheHorse) {
+  constexpr uint32_t kHorse = 290100001;
+  Role().info.mutable_facade().set_cur_horse_id(kHorse);
+  world.SendPlayerLooks();
+  Await("the horse", [] { return Cast<Player>(Me())->hasRide(); });
+  BuffMgr::Inst().AddBuffStateBag(1, kStunned, 3000, 0, Me());
+  EXPECT_TRUE(RunUntil([] { return !Cast<Player>(Me())->hasRide(); }, 1));
 }
 
 // When a stun ends during the player's own fight, the fight goes back to where it began if the settings say so.

@@ -307,6 +307,20 @@ TEST_F(Targets, ACastOnSeveralGoesRoundThoseThatThereAre) {
   EXPECT_TRUE(skills.DoSkill());
   EXPECT_THAT(server.Expect<UseSkillReq>().targetCids(), testing::ElementsAre(chosen, other, chosen));
   EXPECT_TRUE(skills.IsSkillInCD(2));
+
+  // A skill that helps names only the one chosen, however many it may take, and never an enemy near it.
+  const uint64_t friendly = AddPlayer({-1, 0, 2})->GetActorId();
+  for (const int helps : {SkillType::SelfAndFriends, SkillType::Friends}) {
+    skills.ClearAllSkillCD();
+    skills.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(kStrike);
+    skills.CurrentSkill->GetSkillDB()->type = helps;
+    skills.CurrentSkill->GetSkillDB()->targetmaxnum = 3;
+    skills.CurrentSkill->GetSkillDB()->rangetypevalues = {3};
+    Me()->CurrentSelectedActorId = friendly;
+    EXPECT_TRUE(skills.DoSkill()) << helps;
+    EXPECT_THAT(server.Expect<UseSkillReq>().targetCids(), testing::ElementsAre(friendly, friendly, friendly)) << helps;
+    Finish(skills.CurrentSkill);
+  }
   skills.ClearAllSkillCD();
   EXPECT_FALSE(skills.IsSkillInCD(2));
 }
@@ -362,6 +376,10 @@ TEST_F(Targets, AWatchfulMonsterShowsItsFieldOfView) {
     EXPECT_FLOAT_EQ(beam->orthographicSize, std::stoi(view) / 1000.f);
     EXPECT_TRUE(beam->IsEnabled());
     EXPECT_THAT(Flat(shown->Position()), Near(Flat(boar->GetPosition()), 0.05f));
+    const Ref<ISkill> strike = CastAt(kSamples, boar, {Me()});
+    RunFrames(2);
+    EXPECT_FALSE(beam->IsEnabled()) << "while it fights";
+    Finish(strike);
     boar->ToDead();
     RunFrames(2);
     EXPECT_FALSE(shown->IsActiveSelf()) << view;

@@ -5,6 +5,7 @@
 #include "combat/ActorSkill.h"
 #include "combat/AttackLib.h"
 #include "combat/autofight/FightHelper.h"
+#include "combat/controls/SkillRocker.h"
 #include "combat/controls/SkillTimer.h"
 #include "combat/controls/SkillWarning.h"
 #include "combat/skills/SkillDB.h"
@@ -102,9 +103,12 @@ TEST_F(SkillButtons, AHeldButtonOutlinesItsSkillsArea) {
     Shape shape;
     float size;
     float centre;  // Ahead of the player.
-  } cases[] = {{1, 0, Shape::Sector, 4.5f, 0}, {3, 0, Shape::Circular, 3.5f, 0}, {3, 4, Shape::Circular, 3.5f, 4}};
+    bool knob;     // Only a skill that is steered shows the knob to steer it with.
+  } cases[] = {{1, 0, Shape::Sector, 4.5f, 0, true},
+               {3, 0, Shape::Circular, 3.5f, 0, false},
+               {3, 4, Shape::Circular, 3.5f, 4, false}};
   SkillScopeProjector& outline = *SkillScopeProjector::Instance;
-  for (const auto& [slot, leap, shape, size, centre] : cases) {
+  for (const auto& [slot, leap, shape, size, centre, knob] : cases) {
     SkillMgr::Inst().GetSkillDB(kWhirlwind)->movedis = {leap};
     MouseDownAt(ScreenPointOf(*Panel()->GetTransform(slot)));
     RunFrames(2);
@@ -113,6 +117,9 @@ TEST_F(SkillButtons, AHeldButtonOutlinesItsSkillsArea) {
     EXPECT_EQ(beam->material, outline.materials[static_cast<int>(shape)]) << slot;
     EXPECT_FLOAT_EQ(beam->orthographicSize, size) << slot;
     EXPECT_THAT(Flat(outline.GetNode()->Position() - here), Near(ahead * centre, 0.1f)) << slot << " " << leap;
+    const auto rockers = Panel()->GetNode()->GetComponentsInChildren<SkillRocker>();
+    ASSERT_EQ(rockers.Count(), 1);
+    EXPECT_EQ(rockers[0]->GetNode()->Child(1)->IsActiveSelf(), knob) << slot;
     MoveMouseTo(ScreenPointOf(*player.Find("FightUI/Cancel")), 2);
     ReleaseMouse();
     EXPECT_FALSE(outline.IsActiveSelf());
@@ -120,11 +127,25 @@ TEST_F(SkillButtons, AHeldButtonOutlinesItsSkillsArea) {
   EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0);
 }
 
+// A quick tap of a skill aimed at a point, with no pull, aims at the enemy that stands within its reach.
+TEST_F(SkillButtons, AQuickTapAimsAtTheEnemyWithinReach) {
+  const Ref<Actor> boar = AddBoar({4, 0, 2});
+  Hero()->CurrentSelectedActorId = 0;
+  player.Tap("Skill4");
+  const UseSkillReq cast = server.Expect<UseSkillReq>();
+  EXPECT_EQ(cast.skillId(), kEarthshaker);
+  EXPECT_LT(Length(Flat(ToVec3(cast.targetPos()) - boar->GetPosition())), 1);
+}
+
 TEST_F(SkillButtons, KeysManaAndStunsDecideWhatIsCast) {
   SetAttribute(PlayerAttr::P_MP, 0);
   player.Tap("Skill1");
   EXPECT_THAT(player.Alert(), HasSubstr("mana"));
   EXPECT_TRUE(player.Find("Skill1/icon")->GetComponent<Sprite>()->IsGrey());
+  ConfigMgr::GetSkillSkillCfg(kCleave)->cost = 2;
+  RunFrames(2);
+  EXPECT_FALSE(player.Find("Skill1/icon")->GetComponent<Sprite>()->IsGrey()) << "a cost that is not mana";
+  ConfigMgr::GetSkillSkillCfg(kCleave)->cost = 1;
   SetAttribute(PlayerAttr::P_MP, 200);
 
   constexpr int kStunned = 300000001;
@@ -226,6 +247,20 @@ TEST_F(SkillButtons, TheRollWaitsOutItsCooldownAndTheNextTargetGoesRound) {
   RunSeconds(0.3f);
   EXPECT_FALSE(mask->IsActiveSelf());
   EXPECT_TRUE(rolls());
+}
+
+// The attack with nobody selected goes for an enemy within the skill's search distance of 20, and walks up to it.
+TEST_F(SkillButtons, TheAttackWithNobodySelectedSeeksAnEnemyWithinItsSearch) {
+  for (const auto [distance, found] : {std::pair{22.f, false}, {12.f, true}}) {
+    const Ref<Actor> boar = AddBoar({0, 0, distance});
+    Hero()->CurrentSelectedActorId = 0;
+    player.Tap("Attack");
+    RunFrames(3);
+    EXPECT_EQ(Hero()->CurrentSelectedActorId, found ? boar->GetActorId() : 0u) << distance;
+    if (found) EXPECT_EQ(server.Expect<UseSkillReq>().skillId(), kStrike) << "once it has walked up";
+    World().Remove(World().Find(boar->GetActorId()));
+    RunFrames(2);
+  }
 }
 
 TEST_F(SkillButtons, FollowTheListAndUnlockWithAFlyingIcon) {

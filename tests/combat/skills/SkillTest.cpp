@@ -11,6 +11,8 @@
 #include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
 #include "engine/animation/CameraShake.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Key.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Projector.h"
 #include "engine/scene/Scene.h"
@@ -304,7 +306,35 @@ TEST_F(Skills, ACastAlongTheAimOrAboutThePlayerGoesWhereItsShapeSays) {
     ASSERT_TRUE(own.DoSkill());
     EXPECT_THAT(Flat(ToVec3(server.Expect<UseSkillReq>().targetPos())), Near(Flat(start + lands), 0.05f))
         << range << " " << dash;
+    if (lands != kZero) EXPECT_THAT(Flat(Me()->GetForwad()), Near(Normalized(lands), 0.05f)) << "facing its aim";
     Finish(own.CurrentSkill);
+  }
+}
+
+// The player walking by the keys goes on walking through a skill that may be cast on the move, and the server hears of
+// no stop; for any other skill the player stops, and the server is told so.
+TEST_F(Skills, OnlyASkillCastOnTheMoveLetsTheWalkGoOn) {
+  ActorSkill& own = *Me()->GetActorSkill();
+  for (const auto [onTheMove, walks] : {std::pair{1, true}, {0, false}}) {
+    PutBack(Me());
+    Me()->LookPoint(start + kForward);
+    Input::Post(KeyEvent{Key('w'), true});
+    RunSeconds(0.3f);
+    server.ForgetRequests();
+    own.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(
+        Define({.type = 1, .moveCast = onTheMove, .rangeType = SkillRange::SelfCircle, .rangeTypeValue = "2000"}));
+    ASSERT_TRUE(own.DoSkill());
+    int stops = 0;
+    for (int left = server.Unexpected<ActorRockerMove>(); left > 0; --left) {
+      stops += server.Expect<ActorRockerMove>().moveType() == ActorRockerMove::Type::Stop;
+    }
+    EXPECT_EQ(stops > 0, !walks) << onTheMove;
+    const Vec3 from = Me()->GetPosition();
+    RunSeconds(0.3f);
+    EXPECT_EQ(Length(Flat(Me()->GetPosition() - from)) > 0.5f, walks) << onTheMove;
+    Input::Post(KeyEvent{Key('w'), false});
+    Finish(own.CurrentSkill);
+    RunFrames(3);
   }
 }
 
@@ -514,6 +544,25 @@ TEST_F(Skills, OnlyTheNumbersOfThePlayersOwnCastsOrOnThePlayerShow) {
   }
 }
 
+// A blow that shows damage makes its living target flinch; a dodge does not, and a fallen target stays down.
+TEST_F(Skills, OnlyADamagingBlowMakesItsTargetFlinch) {
+  using enum DigPerfor::Type;
+  const Ref<Actor> boar = AddBoar({0, 0, 3});
+  const auto struck = [&](DigPerfor::Type kind, bool kills) {
+    UseSkillResult result = Damage(kSamples, Me(), boar, kills);
+    result.targets()[0].digPerfors()[0].set_type(static_cast<uint32_t>(kind));
+    server.Push(result);
+    const enumActorState state = boar->GetCurrentState();
+    RunSeconds(1.5f);
+    return state;
+  };
+  EXPECT_EQ(struck(reduceHp, false), enumActorState::ATTACK_ATTACKED);
+  EXPECT_EQ(struck(cirit, false), enumActorState::ATTACK_ATTACKED);
+  EXPECT_NE(struck(doge, false), enumActorState::ATTACK_ATTACKED);
+  EXPECT_NE(struck(immune, false), enumActorState::ATTACK_ATTACKED);
+  EXPECT_EQ(struck(reduceHp, true), enumActorState::DEAD);
+}
+
 // Struck with nothing selected, the player turns on the attacker, on another player only outside an automatic fight.
 // Struck by another player, the player turns from a selected monster to that player, but keeps a selected player.
 TEST_F(Skills, AStruckPlayerTurnsOnTheAttackerAsTheRulesSay) {
@@ -713,10 +762,10 @@ TEST_F(Skills, AnothersLeapLandsOnTheServersPoint) {
 // Another's charge shows its effect, which goes along with the one who charges where the display says so, and the
 // skill's warning for its time when the skill prepares; the player's own charge is played by its skill instead.
 TEST_F(Skills, AnothersChargeShowsItsEffectAndWarning) {
-  ConfigMgr::Inst().ChatInformation.Put({.id = 2, .content = "Brann gathers his strength", .time = 1500});
+  ConfigMgr::Inst().ChatInformation.Put({.id = 1, .content = "Brann gathers his strength", .time = 1500});
   const Ref<Actor> other = AddPlayer(kLeft);
   for (const auto [follows, stays] : {std::pair{1, false}, {0, true}}) {
-    const int skillId = Define({.type = 1, .infomationId = 2, .prepare = 1});
+    const int skillId = Define({.type = 1, .infomationId = 1, .prepare = 1});
     ConfigMgr::Inst().SkillDisplay.Put(
         {.id = skillId, .contFfect = "Effect/Skill/Gather", .contFollow = follows, .contRotate = 1});
     NotifySkillXuqiStart charge;
