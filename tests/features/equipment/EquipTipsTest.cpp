@@ -574,6 +574,12 @@ TEST_F(EquipTips, TheRangesAndTheMakersAttributesAreWrittenFromTheRows) {
   // The background fits the lists once they have been laid out.
   RunSeconds(0.2f);
   const Ref<Node> ranges = UIMgr::Inst().GetWin<EquipTipsUI>(WinID::EquiptTips)->GetNode()->FindInTree("Ranges");
+  // The base ranges are written plain: only the extra and the maker's take a quality's colour.
+  std::vector<std::string> texts;
+  for (const auto& label : ranges->GetComponentsInChildren<sp2dUILabel>()) {
+    if (label->IsShown()) texts.push_back(label->GetText());
+  }
+  EXPECT_THAT(texts, testing::Contains("10-104"));
   const float content = UIUtility::GetRendererBoundsInChildren(ranges->RequireChild("uitable")).size.y;
   EXPECT_NEAR(ranges->RequireChild("Back")->GetComponent<Sprite>()->Dimensions().y, content + 45, 0.5f);
   player.Shot("tips/equip_ranges");
@@ -633,6 +639,18 @@ TEST_F(EquipTips, AGemFinerThanItsPieceGivesOnlyAShare) {
   Show(Carry(kMace, record), BagView());
   const Ref<Node> tip = UIMgr::Inst().GetWin<EquipTipsUI>(WinID::EquiptTips)->GetNode();
   EXPECT_THAT(LabelsWith(tip, "[3AC43B]"), ElementsAre(" [3AC43B]+18[-](40% lost)"));
+  // Only the hole that holds the gem shows its icon.
+  const Ref<Node> holes = tip->FindInTree("Holes");
+  ASSERT_TRUE(holes);
+  std::vector<bool> lit;
+  for (const Ref<Node>& child : holes->Children()) {
+    if (child->Name() != "diamondSprite") continue;
+    lit.push_back(child->IsActiveSelf());
+    if (child->IsActiveSelf()) {
+      EXPECT_EQ(child->GetComponent<Sprite>()->SpriteName(), ConfigMgr::GetItemItemCfg(181501005)->icon);
+    }
+  }
+  EXPECT_THAT(lit, ElementsAre(true, false, false, false));
   player.Shot("tips/equip_gem");
 }
 

@@ -549,6 +549,9 @@ TEST_F(ItemTips, AnItemOfTheLifeSkillsNamesWhatYieldsIt) {
     TipsMgr::Inst().Close();
     player.Settle();
   }
+  // Any other item has no such line.
+  Show(Carry(kStarChart));
+  EXPECT_FALSE(UIMgr::Inst().GetWin<ItemTipsUI>(WinID::ItemTips)->GetNode()->FindInTree("C Skill")->IsActiveSelf());
 }
 
 // One item is sold at once; a stack first asks how many, and nothing is sent until then.
