@@ -425,6 +425,18 @@ JOURNEY(InTheBarrow, InstanceGoalPanelFollowsAnEnterReplyAfterTheMapShows) {
   server.Push(named);
   EXPECT_TRUE(Scene::FindComponents<InstanceSceneAllKillUI>().Exists(shown)) << "the trial's rats";
   EXPECT_FALSE(Scene::FindComponents<InstanceSceneBossKillUI>().Exists(shown)) << "the barrow's bosses";
+  // The panel's help is offered in every kind of instance but one.
+  const auto helpShown = [this] { return static_cast<bool>(player.Find("GoalHelp")); };
+  EXPECT_TRUE(helpShown()) << "the trial's help";
+  constexpr int kNoHelp = 7200239;
+  ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = kNoHelp,
+                                            .duplicateName = "The Drill",
+                                            .duplicateType = 32,
+                                            .duplicateConditionType = "2,Beat the rats"});
+  named.set_duplicate_id(kNoHelp);
+  server.Push(named);
+  EXPECT_TRUE(Scene::FindComponents<InstanceSceneAllKillUI>().Exists(shown)) << "the drill's rats";
+  EXPECT_FALSE(helpShown()) << "a kind without help";
 }
 
 JOURNEY(InTheBarrow, InstanceExitAreaAsksAndLeaves) {

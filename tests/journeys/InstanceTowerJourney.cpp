@@ -82,6 +82,7 @@ JOURNEY(AtTheSpire, InstanceTowerPanelClimbedFloorByFloor) {
   EXPECT_TRUE(player.Sees("No floor passed yet"));
   EXPECT_TRUE(player.Sees("Ada Brook")) << "the server's best climber";
   EXPECT_FALSE(player.Sees("Bosses")) << "the floors have no bosses, so the list hides with its caption";
+  EXPECT_FALSE(player.Find("TowerEntryItem")) << "the climb counts no entries, so no item buys one";
   EXPECT_EQ(ShownFloors(), (List<int>{kFloor2, kFloor1})) << "at the bottom, the first floor and the one above it";
   EXPECT_EQ(CurrentFloors(), List<int>{kFloor1});
   player.Shot("journey/instance-tower");

@@ -8,6 +8,7 @@
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/windows/InstanceReliveUI.h"
+#include "features/instances/windows/InstanceResultHurtUI.h"
 #include "features/instances/windows/InstanceResultUI.h"
 #include "protocol/Attributes.h"
 #include "protocol/Instances.h"
@@ -173,6 +174,7 @@ TEST_F(InstanceWindows, TheWinCountDownGoesOnWhenTheWindowIsShownAgain) {
   RunSeconds(2);
   UIMgr::Inst().RestoreState(WinID::InstanceResult);
   const auto window = player.Window<InstanceResultUI>(WinID::InstanceResult);
+  EXPECT_TRUE(player.Shows(WinID::InstanceResult)) << "shown again";
   RunSeconds(1.5f);
   EXPECT_THAT(window->winObj->descObj->GetText(), testing::HasSubstr("(9s)"));
   RunSeconds(1);
@@ -405,6 +407,8 @@ TEST_F(InstanceWindows, TheDamagePanelShowsTheTopDealer) {
   ASSERT_TRUE(RunUntil([&] { return player.Sees("Victory"); }));
   player.Tap("Damage");
   EXPECT_TRUE(player.Sees("Damage dealt"));
+  const auto panel = player.Window<InstanceResultUI>(WinID::InstanceResult)->hurtObj;
+  EXPECT_EQ(panel->GetComponent<InstanceResultHurtUI>()->nameObj->GetText(), "Tomas Reed") << "under the model";
   EXPECT_TRUE(player.Sees("Tomas Reed"));
   EXPECT_TRUE(UIMgr::Inst().GetWinShow(WinID::InstanceHurt));
   player.Shot("instance_result_damage");

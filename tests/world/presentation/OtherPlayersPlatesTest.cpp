@@ -242,6 +242,23 @@ TEST_F(OtherPlates, ACrowdRefreshLaysOutAgainOnlyThePlatesWhoseStandingChanged) 
   EXPECT_EQ(FillSprite(), "common_renwxtl");
 }
 
+// The refresh reads ahead of the plate it lays out: in a crowd it still stops at the last player, and every plate
+// takes its standing, the last ones as well.
+TEST_F(OtherPlates, EveryPlateOfACrowdIsRefreshed) {
+  std::vector<Ptr<sp2dTopInfo>> crowd{plate};
+  record->pkModeId = 3;
+  record->pkKillingValue = 3;
+  for (uint64_t id = 100; id < 111; ++id) {
+    crowd.push_back(Appear(id, "Crowd " + std::to_string(id)));
+    const Ptr<Property> someone = ActorMgr::Inst().FindActor(id)->GetProperty();
+    someone->pkModeId = 3;
+    someone->pkKillingValue = 3;
+  }
+  EXPECT_NO_THROW(UIPkMgr::Inst().UpdateAllPlayerPk());
+  for (const auto& shown : crowd) EXPECT_EQ(NameColorOn(shown), kRed) << NameOn(shown);
+  for (uint64_t id = 100; id < 111; ++id) ActorMgr::Inst().RemoveActor(id);
+}
+
 TEST_F(OtherPlates, ANewNameShowsOnceTheOwnersRecordIsRefreshedAndAPlateTakenAgainShowsItsNewOwner) {
   UIPkMgr::Inst().UpdateAllPlayerPk();
   record->name = "Rowan Ash";

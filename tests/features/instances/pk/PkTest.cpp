@@ -25,6 +25,7 @@
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/actors/RedPlayerData.h"
 
 namespace kelm {
@@ -151,12 +152,20 @@ TEST_F(InTheVale, ConfirmingTheModeInForceSendsNothingAndAGuildModeNeedsAGuild) 
   player.Shot("pk-window");
   // Without a camp there is peace and no camp mode.
   EXPECT_FALSE(player.CanTap("Camp"));
+  EXPECT_TRUE(player.CanTap("Peace"));
   player.Tap("Confirm");
   EXPECT_TRUE(player.Shows(WinID::Pk));
   player.Tap("Guild");
   EXPECT_THAT(player.Alert(), HasSubstr("Join a guild first"));
   EXPECT_EQ(player.Window<PkMainUI>(WinID::Pk)->ShownMode(), PkMode::Peace);
   EXPECT_EQ(server.Unexpected<PvpSetModeRequest>(), 0);
+  // In a camp, the camp's mode takes the place of peace.
+  player.Close(WinID::Pk);
+  GameData::playerProperty()->set_campID(1);
+  player.Open(WinID::Pk);
+  EXPECT_TRUE(player.CanTap("Camp"));
+  EXPECT_FALSE(player.CanTap("Peace"));
+  GameData::playerProperty()->set_campID(0);
 }
 
 TEST_F(InTheVale, ARefusedModeShowsTheServersTextAndChangesNothing) {

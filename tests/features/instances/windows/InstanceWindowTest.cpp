@@ -26,6 +26,8 @@
 #include "features/instances/rooms/InstanceRoomMemInfoUI.h"
 #include "features/instances/rooms/InstanceRoomPwdUI.h"
 #include "features/instances/rooms/InstanceRoomSlots.h"
+#include "features/instances/rooms/RoomItem.h"
+#include "features/instances/rooms/RoomMemberItem.h"
 #include "features/instances/rooms/RoomMgr.h"
 #include "features/instances/windows/BossParam.h"
 #include "features/instances/windows/GuideUI.h"
@@ -530,6 +532,46 @@ TEST_F(RoomsWindow, JoiningAnyRoomInATeamLeavesTheTeamFirst) {
   server.Settle();
   player.Settle();
   EXPECT_EQ(server.Expect<ProtoBuf::Room_AutoJoinReq>().dupid(), 7300202u);
+}
+
+// In a team, a free place of a listed room asks to leave the team as well, and joins that room once the team is left.
+TEST_F(RoomsWindow, AFreePlaceTakenInATeamLeavesTheTeamFirst) {
+  UITeamMgr::Inst().RequestCreateTeam();
+  server.Settle();
+  player.Close(WinID::CreateTeam);
+  OpenTheRooms();
+  Ref<Node> place;
+  for (const auto& slot : Scene::FindComponents<InstanceRoomListMemItemUI>()) {
+    const auto& item = slot->mItem;
+    if (slot->IsShown() && item && item->IsEmpty() && !item->isForbid && item->roomItem && !item->roomItem->hasPwd()) {
+      place = slot->bgBtn->GetNode();
+      break;
+    }
+  }
+  ASSERT_TRUE(place);
+  player.Tap(place);
+  EXPECT_EQ(player.Alert(), "You will leave your team for this. Go on?");
+  player.Tap("OK");
+  server.Expect<ProtoBuf::CWQuitTeamReq>();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Room_JoinReq>(), 0) << "not while still in the team";
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(server.Expect<ProtoBuf::Room_JoinReq>().dup_id(), 7300202u);
+}
+
+// The list of groups to enter together, opened anew, shows no room panel before a group's rooms are asked for, even
+// when it showed one last time.
+TEST_F(RoomsWindow, TheGroupsListedAnewShowNoRoomsBeforeAGroupIsChosen) {
+  player.Open(WinID::Instance, Listing(1));
+  EXPECT_TRUE(player.Sees("Sunken Crypt"));
+  EXPECT_FALSE(player.Sees("Join any"));
+  player.Close(WinID::Instance);
+  OpenTheRooms();
+  ASSERT_TRUE(player.Sees("Join any"));
+  player.Close(WinID::Instance);
+  player.Open(WinID::Instance, Listing(1));
+  EXPECT_TRUE(player.Sees("Sunken Crypt"));
+  EXPECT_FALSE(player.Sees("Join any")) << "no group is chosen yet";
 }
 
 // The step that waits for the player to have left the team runs once: a later team change with no members must not
