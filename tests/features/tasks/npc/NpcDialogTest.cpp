@@ -44,6 +44,8 @@
 #include "tests/support/TaskConditions.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIStack.h"
+#include "ui/framework/models/UIModelItemUI.h"
+#include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/views/sp2dUIGridView.h"
 #include "world/actors/ActorMgr.h"
@@ -88,6 +90,17 @@ class NpcDialog : public InWorld {
     });
   }
   bool SkipShown() { return Window()->m_skipButton->IsActiveInHierarchy(); }
+  // Which way the figure of the one speaker shown turns, in degrees about the upright.
+  static float FigureFacing() {
+    for (int slot = 0; slot < UIModelToTextureMgr::kSlotCount; ++slot) {
+      const Ref<UIModelItemUI> view = UIModelToTextureMgr::Inst().GetModelItemUIByIndex(slot);
+      if (view && view->IsActiveSelf() && view->modelParent && view->modelParent->ChildCount() > 0) {
+        const float y = view->modelParent->Children()[0]->LocalEuler().y;
+        return y < 0 ? y + 360 : y;
+      }
+    }
+    return -1;
+  }
   Ref<Actor> Npc(int configId) {
     for (const Ref<Actor>& npc : ActorMgr::Inst().GetActorList(enumSceneSpriteType::NPC)) {
       if (npc->GetProperty()->configId == configId) return npc;
@@ -107,6 +120,7 @@ TEST_F(NpcDialog, LinesArePagedOneTapAtATimeEachInItsSpeakersStrip) {
   ASSERT_TRUE(player.Shows(WinID::NPC));
   EXPECT_TRUE(player.Sees("The vale road is safe by day."));
   EXPECT_TRUE(player.Sees("Edda"));
+  EXPECT_NEAR(FigureFacing(), 150, 0.5) << "the one talked to turns to the right";
   EXPECT_TRUE(SkipShown()) << "more than one line remains";
 
   player.Tap("Bar");
@@ -114,6 +128,7 @@ TEST_F(NpcDialog, LinesArePagedOneTapAtATimeEachInItsSpeakersStrip) {
   EXPECT_TRUE(player.Sees(kRoleName)) << "the player speaks his own line";
   EXPECT_TRUE(Window()->m_dlg_player->GetNode()->IsActiveSelf());
   EXPECT_FALSE(Window()->m_dlg_npc->GetNode()->IsActiveSelf());
+  EXPECT_NEAR(FigureFacing(), 210, 0.5) << "the player's own figure turns to the left";
 
   player.Tap("Bar");
   EXPECT_TRUE(player.Sees("Mind the wolves."));
