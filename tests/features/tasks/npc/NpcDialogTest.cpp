@@ -305,6 +305,34 @@ TEST_F(NpcDialog, NpcsWithAStripOfTheirOwnShowItAndNoOther) {
   joinCamp(ownCamp);
 }
 
+// A category's entry is offered at its NPC while the period's count is under the category's limit, and not once the
+// limit is reached; a limit below nought is none.
+TEST_F(NpcDialog, ACategorysEntryIsOfferedOnlyWhileItsCountIsUnderItsLimit) {
+  constexpr int kHale = 240150101;
+  Talk({Line(kEdda, "A scripted line.")});
+  player.Close(WinID::NPC);
+  const Ptr<TaskDynamicByType> loop = TaskMgr::Inst().dynamic.getDynamicType(enumTaskDynamic::Loop);
+  ASSERT_TRUE(loop);
+  const int heldMax = loop->max;
+  const int heldCurrent = loop->current;
+  const struct {
+    int current, max;
+    bool offered;
+  } cases[] = {{0, 10, true}, {9, 10, true}, {10, 10, false}, {12, -1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Format("{0} of {1}", c.current, c.max));
+    loop->current = c.current;
+    loop->max = c.max;
+    NpcLogic::Inst().SelectedNpc(nullptr, true);
+    player.Close(WinID::NPC);
+    NpcLogic::Inst().SelectedNpc(Npc(kHale), true);
+    player.Settle();
+    EXPECT_EQ(player.Shows(WinID::NPC) && player.Sees("Loop tasks"), c.offered);
+  }
+  loop->max = heldMax;
+  loop->current = heldCurrent;
+}
+
 // A goblin of the guild's activity speaks its words to a player alone; a team's leader with a guild mate beside him
 // gets the NPC's functions instead, to start the fight.
 TEST_F(NpcDialog, TheGoblinGivesATeamLeaderWithAGuildMateItsFunctions) {

@@ -14,6 +14,7 @@
 #include "features/tasks/npc/NpcLogic.h"
 #include "features/tasks/windows/TaskUI_102_UIMgr.h"
 #include "protocol/Attributes.h"
+#include "protocol/Login.h"
 #include "protocol/Missions.h"
 #include "protocol/ReturnCodes.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -265,6 +266,22 @@ TEST_F(BountyBoard, TheDaysCountsComeWithTheTaskList) {
   ASSERT_GT(max, 2);
   EXPECT_EQ(Text("m_acceptTipCount"), Format("{0}/{1}", max - 2, max));
   EXPECT_EQ(Category()->skipCompleteTimes, 1);
+
+  // The server's daily refresh gives the whole day's count back; the weekly one leaves the bounties alone.
+  player.Close(WinID::TaskUI_102);
+  NotifyDataFresh weekly;
+  weekly.set_fresh_type(2);
+  server.Push(weekly);
+  player.Settle();
+  Show({Card(7001, 1, 1)});
+  EXPECT_EQ(Text("m_acceptTipCount"), Format("{0}/{1}", max - 2, max));
+  player.Close(WinID::TaskUI_102);
+  NotifyDataFresh daily;
+  daily.set_fresh_type(1);
+  server.Push(daily);
+  player.Settle();
+  Show({Card(7001, 1, 1)});
+  EXPECT_EQ(Text("m_acceptTipCount"), Format("{0}/{0}", max));
 }
 
 // A finished bounty is handed in on its card.

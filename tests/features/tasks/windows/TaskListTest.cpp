@@ -4,6 +4,7 @@
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskConfigTable.h"
 #include "config/tables/Tasktracker.h"
+#include "engine/toolkit/sprites/SlicedSprite.h"
 #include "features/bag/BagItem.h"
 #include "features/tasks/TaskItemData.h"
 #include "features/tasks/TaskMgr.h"
@@ -20,6 +21,7 @@
 #include "tests/support/TaskConditions.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/items/BaseItemUi.h"
+#include "ui/widgets/richtext/RichText.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -234,6 +236,64 @@ TEST_F(TaskDetail, TheRewardSlotsShowTheOwnProfessionsItemsFirstAndNoOneElses) {
   }
   EXPECT_THAT(values, testing::ElementsAre("450"));
   TaskMgr::Inst().dynamic.GetDataDict().Remove(task, false);
+}
+
+// The detail of an accepted task names its chapter, itself and its place, lists one line per target, and gives the
+// chapter's rewards their room only when the chapter has any. The detail of one on offer names its chapter alone.
+TEST_F(TaskDetail, TheDetailNamesTheChapterTheTaskItsTargetsAndItsPlace) {
+  player.Open(WinID::Task);
+  const Ref<Node> window = player.Window<TaskUIMgr>(WinID::Task)->GetNode();
+  const Ptr<TaskItemData> story = player.Window<TaskUIMgr>(WinID::Task)->CurSelectTaskData();
+  ASSERT_TRUE(story && story->configChapter);
+  const auto face = window->GetComponentInChildren<TaskRightSideHasGetTask>();
+  ASSERT_TRUE(face);
+  const auto y = [](const Ref<Node>& node) { return node->LocalPosition().y; };
+  EXPECT_EQ(face->m_title_hasget->GetText(), "[f0ebbc]《The Restless Vale》A Word with Edda[-] ");
+  EXPECT_EQ(face->m_taskDesc_hasget->GetText(), "Hear what troubles the town.");
+  EXPECT_EQ(face->m_mapName_hasget->GetText(), "(Kelmford)");
+  std::vector<std::string> targets;
+  for (const Ref<RichText>& line : face->m_taskTargets_hasget) {
+    if (line->GetNode()->IsActiveSelf()) targets.push_back(line->GetText());
+  }
+  EXPECT_THAT(targets, testing::ElementsAre("Talk to [36ff67]Edda[-] "));
+  EXPECT_FALSE(face->m_chapterRewardObj_hasget->IsActiveSelf());
+  EXPECT_FALSE(face->m_chapterT_hasget->IsActiveSelf());
+  EXPECT_FALSE(face->m_taskRewardObj_hasget->IsActiveSelf());
+  EXPECT_FALSE(face->m_taskRewardTip_hasget->GetNode()->IsActiveSelf());
+  EXPECT_FLOAT_EQ(face->m_taskContentBg_hasget->Dimensions().y, 405) << "the description takes the chapter's room";
+  EXPECT_FLOAT_EQ(y(face->m_mapName_hasget->GetNode()), -184);
+  EXPECT_FLOAT_EQ(y(face->m_taskAwardT_hasget), -20);
+  EXPECT_FLOAT_EQ(y(face->m_chapterAwardT_hasget), -124);
+
+  // With an item for the chapter's end and one for the task, both sets show, the task's below the chapter's.
+  story->configChapter->m_comAward.Add(MakeCondition(TaskTypeInfo::Task_item, BagRows::kOre, 2));
+  story->config->m_sub.Add(MakeCondition(TaskTypeInfo::Task_item, BagRows::kMana, 1));
+  player.Close(WinID::Task);
+  player.Open(WinID::Task);
+  EXPECT_TRUE(face->m_chapterRewardObj_hasget->IsActiveSelf());
+  EXPECT_TRUE(face->m_chapterT_hasget->IsActiveSelf());
+  EXPECT_EQ(face->m_chapterRewardTip_hasget->GetText(), "Chapter rewards");
+  EXPECT_TRUE(face->m_taskRewardObj_hasget->IsActiveSelf());
+  EXPECT_EQ(face->m_taskRewardTip_hasget->GetText(), "Rewards");
+  EXPECT_TRUE(face->m_taskRewardTip_hasget->GetNode()->IsActiveSelf());
+  EXPECT_FLOAT_EQ(face->m_taskContentBg_hasget->Dimensions().y, 254);
+  EXPECT_FLOAT_EQ(y(face->m_mapName_hasget->GetNode()), -42);
+  EXPECT_FLOAT_EQ(y(face->m_taskAwardT_hasget), 0);
+  EXPECT_FLOAT_EQ(y(face->m_chapterAwardT_hasget), -104);
+  story->configChapter->m_comAward.RemoveLast();
+  story->config->m_sub.RemoveLast();
+
+  // On offer: the chapter, its description and no place of a tracker; it is accepted from the panel.
+  player.Tap("Acceptable");
+  const auto offer = window->GetComponentInChildren<TaskRightSideCanGetTask>();
+  ASSERT_TRUE(offer);
+  EXPECT_EQ(offer->m_title_canget->GetText(), "[f0ebbc]《The Notice Board》[-]");
+  EXPECT_EQ(offer->m_chapterDesc_canget->GetText(), "A notice in the square asks for someone to call on the elder.");
+  EXPECT_TRUE(offer->m_chapterDesc_canget->GetNode()->IsActiveSelf());
+  EXPECT_EQ(offer->m_mapName_canget->GetText(), "");
+  EXPECT_FALSE(offer->m_chapterRewardObj_canget->IsActiveSelf());
+  EXPECT_EQ(Button("LeftAction"), "");
+  EXPECT_EQ(Button("RightAction"), "Accept");
 }
 
 // The order of a group's rows: the story (1), then kinds 5 and 7, then the others; among those the accepted tasks
