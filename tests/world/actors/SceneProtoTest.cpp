@@ -1,3 +1,6 @@
+#include <map>
+#include <sstream>
+
 #include "combat/buffs/BuffMgr.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Area.h"
@@ -17,6 +20,7 @@
 #include "protocol/Enums.h"
 #include "protocol/Forge.h"
 #include "protocol/Guild.h"
+#include "protocol/GuildAffairs.h"
 #include "protocol/GuildWar.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -675,10 +679,16 @@ TEST_F(LivingWorld, AreasAreEnteredAndLeftAndShelterOneCamp) {
   EXPECT_EQ(crossings, 2);
   EXPECT_EQ(GameData::GetPlayerOnAreaId(), List<int>{kHuntersCamp});
   EXPECT_FALSE(GameData::inSafe());
+  player.Alert();
 
   me.SetAttr(P_CAMP_ID, 2);
   update();
   EXPECT_TRUE(GameData::inSafe());
+  EXPECT_EQ(player.Alert(), "You are in a safe zone.");
+  me.SetAttr(P_CAMP_ID, 1);
+  update();
+  EXPECT_FALSE(GameData::inSafe());
+  EXPECT_EQ(player.Alert(), "You have left the safe zone.");
 }
 
 TEST_F(LivingWorld, OnlyPointsThatAreSpentAreSent) {
@@ -728,6 +738,45 @@ TEST_F(LoggingIn, EquipmentThatNeverComesIsLoggedOnce) {
   server.Expect<PlayerEquipInfoReq>();
   RunSeconds(21);
   EXPECT_TRUE(Logged("dont Get Player EquipData"));
+}
+
+// Once its equipment has come, an entering role asks each feature for its own data.
+TEST_F(LoggingIn, TheEntryAsksEachFeatureForItsData) {
+  EnterWorld();
+  server.Settle();
+  std::map<std::string, int> sent;
+  std::istringstream names(server.UnexpectedNames());
+  for (std::string name; names >> name;) ++sent[name];
+  const std::pair<const char*, int> asked[] = {
+      {"CLIENT_TO_LOGIC_PLAYER_EQUIP_INFO", 1},
+      {"CLIENT_TO_LOGIC_DUPLICATE_SLADDER_PASS_INFO", 1},
+      {"CLIENT_TO_LOGIC_PACKAGE_CD_INFO", 1},
+      {"CLIENT_TO_LOGIC_GOD_LIST", 1},
+      {"CLIENT_TO_LOGIC_PANDOS_INFO", 1},
+      {"CLIENT_TO_SERVER_ACHIEVEMENTINFO", 1},
+      {"CLIENT_TO_CENTER_GET_MALL_DATA", 2},
+      {"CLIENT_TO_SERVER_DEPUTY_COLLECT_SKILL_INFO", 1},
+      {"CLIENT_TO_CENTER_RELATION_INFO", 2},
+      {"CLIENT_TO_CENTER_ASKOFFLINEMSG", 1},
+      {"CLIENT_TO_CENTER_GETMAILITEMLIST", 1},
+      {"CLIENT_TO_CENTER_APPLYLIST", 1},
+      {"CLIENT_TO_CENTER_CAMP_GET_DATA", 1},
+      {"CLIENT_TO_CENTER_QUERY_TEAMINFO", 1},
+      {"CLIENT_TO_LOGIC_HUOYUEDU_INFO", 1},
+      {"CLIENT_TO_SERVER_DEPUTY_MAKE_SKILL_INFO", 1},
+      {"CLIENT_TO_SERVER_DEPUTY_FIGHT_ATTR_INFO", 1},
+      {"CLIENT_TO_SERVER_MAPBOSS_GET_MAPBOSS_INFO", 1},
+      {"CLIENT_TO_CENTER_ACTIVITY_INFO", 1},
+      {"CLIENT_TO_LOGIC_OPERATELIMIT_GETSTAGE", 1},
+      {"CLIENT_TO_CENTER_ACTIVITY_SON_TRACK_INFO", 2},
+      {"CLIENT_TO_LOGIC_GET_ONLINE_GIFT_INFO", 1},
+      {"CLIENT_TO_LOGIC_HAS_SIGN", 1},
+      {"CLIENT_TO_LOGIC_GET_GOALS_7_DAYS_INFO", 1},
+      {"CLIENT_TO_LOGIC_DUPLICATE_INFO", 1},
+  };
+  for (const auto& [name, count] : asked) EXPECT_EQ(sent[name], count) << name;
+  EXPECT_GE(sent["CLIENT_TO_LOGIC_PACKAGE_INFO"], 1);
+  EXPECT_EQ(server.Unexpected<UnionCharTotemInfoReq>(), 0) << "a role of no guild has no totem";
 }
 
 }  // namespace
