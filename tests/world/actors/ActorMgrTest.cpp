@@ -110,6 +110,7 @@ TEST_F(Actors, OneThatIsReusedKeepsNothingOfItsLastLife) {
   const int instance = first->GetInstanceID();
   first->UpdateBubbleData("Farewell", 5);
   first->ToInvisible();
+  first->IsFightState = true;
   first->set_visible(false);
   first->ToDead();
   EXPECT_TRUE(actors.RemoveActor(first->GetActorId()));
@@ -123,6 +124,13 @@ TEST_F(Actors, OneThatIsReusedKeepsNothingOfItsLastLife) {
   EXPECT_TRUE(second->GetTopInfo()->visible());
   EXPECT_FALSE(second->GetChildByName("bubble")->visible());
   EXPECT_EQ(second->GetProperty()->m_actors, List<Ref<Actor>>{second});
+  const Ptr<Material> body = second->GetRes()->_bodyMaterialStore->BodyMeshRenderer->SharedMaterial();
+  EXPECT_NE(body, MaterialStore::TransparentOther()) << "not hidden";
+  EXPECT_NE(body, MaterialStore::TransparentSelf());
+  EXPECT_EQ(actors.FindSelected(nullptr, second->collider), second) << "it can be chosen";
+  EXPECT_TRUE(second->canRideSet(kNoState, false)) << "out of the fight, it may show its mount";
+  second->ToInvisible();
+  EXPECT_FALSE(second->GetTopInfo()->visible()) << "it can be hidden in turn";
 }
 
 TEST_F(Actors, RelayedMovesAndHitsDoNotCutASkillShort) {
@@ -151,6 +159,9 @@ TEST_F(Actors, InvisibilityHidesOtherPlayersPlatesAndPets) {
 
   other->BreakInvisible();
   EXPECT_TRUE(other->GetTopInfo()->visible());
+  EXPECT_FALSE(pet->isSkillVisible) << "a reveal shows the owner only";
+  other->ToVisible();
+  EXPECT_TRUE(pet->isSkillVisible) << "the pet shows again with its owner";
   actors.GetPlayerMain()->ToInvisible();
   EXPECT_TRUE(actors.GetPlayerMain()->GetTopInfo()->visible());
 }
