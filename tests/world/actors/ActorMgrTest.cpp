@@ -12,12 +12,14 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/controls/ProgressBar.h"
 #include "features/settings/SettingData.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "resources/ABResMgr.h"
 #include "resources/ResMgr.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
 #include "world/actors/Player.h"
@@ -31,6 +33,7 @@
 #include "world/presentation/materials/MaterialStore.h"
 #include "world/presentation/model/ActorRes.h"
 #include "world/presentation/model/EquipEffect.h"
+#include "world/presentation/plates/PlayerTopInfo.h"
 #include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/scene/SceneMgr.h"
 
@@ -145,6 +148,23 @@ TEST_F(Actors, RelayedMovesAndHitsDoNotCutASkillShort) {
   EXPECT_EQ(other->GetCurrentState(), DEAD);
   other->ToReLive();
   EXPECT_EQ(other->GetCurrentState(), ATTACK_CLIMB);
+}
+
+// Another player's plate follows the health that the server reports, and its name.
+TEST_F(Actors, AnotherPlayersPlateFollowsItsHealthAndName) {
+  const auto creature = world.AddPlayer("Brin", 1, 1, Ahead(2));
+  const Ref<Actor> other = Shown(creature);
+  const Ptr<sp2dTopInfo> plate = other->GetTopInfo();
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(plate->view()); }));
+  const uint32_t most = other->GetProperty()->GetAttr(PlayerAttr::P_MAX_HP);
+  ASSERT_GT(most, 0u);
+  for (const float share : {0.5f, 0.25f}) {
+    world.SetHealth(creature, static_cast<uint64_t>(most * share));
+    server.Settle();
+    RunFrames();
+    EXPECT_NEAR(plate->view()->hpProgressBar->Value(), share, 0.01f);
+  }
+  EXPECT_EQ(plate->view()->nameObj->GetText(), "Brin");
 }
 
 TEST_F(Actors, InvisibilityHidesOtherPlayersPlatesAndPets) {

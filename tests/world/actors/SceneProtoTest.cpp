@@ -650,9 +650,19 @@ TEST_F(LivingWorld, AFameRewardIsClaimableAsSoonAsItIsReached) {
 TEST_F(LivingWorld, LevelsAndPlanesAreAnnounced) {
   int levelUps = 0;
   me.OnLevelUp += [&] { ++levelUps; };
+  const auto glows = [] {
+    int count = 0;
+    for (const Ref<Effect>& effect : EffectMgr::Inst().GetListUI<Effect>()) {
+      if (effect->loadPath() == "Effect/Sundry/shengji/Efx_Upgrade") ++count;
+    }
+    return count;
+  };
   for (const int level : {2, 2}) world.SetPlayerAttribute(P_LEVEL, level);
   server.Settle();
   EXPECT_EQ(levelUps, 1);
+  EXPECT_EQ(glows(), 1) << "the player glows";
+  RunSeconds(3.2f);
+  EXPECT_EQ(glows(), 0);
 
   OpenPlaneRsp opened;
   opened.set_planeid(12);
