@@ -671,6 +671,7 @@ TEST_F(LivingWorld, LevelsAndPlanesAreAnnounced) {
   EXPECT_THAT(player.Alert(), HasSubstr("world of your own"));
   server.Push(WithReturnCode<ClosePlaneRsp>(ERetCode::RET_FAIL));
   EXPECT_EQ(me.plane_id, 0u);
+  EXPECT_EQ(player.Alert(), "You are back among the others.");
   me.OnLevelUp.Clear();
 }
 

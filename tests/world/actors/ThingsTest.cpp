@@ -109,6 +109,12 @@ TEST_F(ThingsInTown, ADropWaitsForItsOwnerItsProtectionAndThePause) {
   EXPECT_THAT(player.Alert(), HasSubstr("in 3 seconds"));
   LetTimePass(3);
   EXPECT_TRUE(things.VerifyPickUp(503));
+
+  // Another's drop says how long it stays theirs.
+  LetTimePass(3);
+  Lay(Gold(505, DropType::Private, 5));
+  EXPECT_FALSE(things.VerifyPickUp(505));
+  EXPECT_EQ(player.Alert(), "That is someone else's for 15 more seconds.");
 }
 
 // A fresh drop of a team, a camp or a guild is for its own members only.
