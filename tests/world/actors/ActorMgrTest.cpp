@@ -15,6 +15,8 @@
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "features/settings/SettingData.h"
 #include "hud/prompts/MainTipsMgr.h"
+#include "protocol/Attributes.h"
+#include "protocol/World.h"
 #include "resources/ABResMgr.h"
 #include "resources/ResMgr.h"
 #include "sandbox/server/SandboxWorld.h"
@@ -163,6 +165,24 @@ TEST_F(Actors, AnotherPlayersPlateFollowsItsHealthAndName) {
     server.Settle();
     RunFrames();
     EXPECT_NEAR(plate->view()->hpProgressBar->Value(), share, 0.01f);
+  }
+  // Whether the server sends the health among the narrow attributes or the wide ones.
+  for (const bool wide : {false, true}) {
+    const uint32_t health = most / (wide ? 5 : 10);
+    SynAttrsToSingleClient sync;
+    sync.set_cid(other->GetActorId());
+    if (wide) {
+      Attr64& attr = sync.creatureAttrs64().Emplace();
+      attr.set_AttrNum(static_cast<uint32_t>(PlayerAttr::P_HP));
+      attr.set_Attrvalue(health);
+    } else {
+      Attr& attr = sync.creatureAttrs().Emplace();
+      attr.set_AttrNum(static_cast<uint32_t>(PlayerAttr::P_HP));
+      attr.set_Attrvalue(health);
+    }
+    server.Push(sync);
+    RunFrames();
+    EXPECT_NEAR(plate->view()->hpProgressBar->Value(), wide ? 0.2f : 0.1f, 0.01f) << wide;
   }
   EXPECT_EQ(plate->view()->nameObj->GetText(), "Brin");
 }

@@ -8,6 +8,7 @@
 #include "config/tables/Monster.h"
 #include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Clock.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagLibrary.h"
@@ -25,7 +26,9 @@
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/BagRows.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/InterfaceRoot.h"
 #include "ui/framework/WinID.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/FameData.h"
@@ -499,6 +502,22 @@ TEST_F(LivingWorld, AGuildCartOnARunOffersItsRepairUntilMended) {
   EscortMgr::Inst().EscortLib().oneItem()->repaired = true;
   cart->Selected(true);
   EXPECT_FALSE(player.Shows(WinID::EscortRepair));
+
+  // Ended beside the depot master, the run shows the guild's arrival.
+  constexpr int kDepotMaster = 240189905;
+  const auto arrivals = [] {
+    int count = 0;
+    for (const Ref<Effect>& effect : EffectMgr::Inst().GetListUI<Effect>()) {
+      if (effect->loadPath() == "Effect/Task/efx_guild_06") ++count;
+    }
+    return count;
+  };
+  world.AddNpc(kDepotMaster, world.PlayerPosition() + Vec3(1, 0, 2));
+  server.Settle();
+  EXPECT_EQ(arrivals(), 0);
+  world.SetHealth(wagon, 0);
+  server.Settle();
+  EXPECT_EQ(arrivals(), 1);
 }
 
 // In the field the player's death lets the target go and opens the revival window, and the revival closes it with
@@ -666,12 +685,16 @@ TEST_F(LivingWorld, LevelsAndPlanesAreAnnounced) {
 
   OpenPlaneRsp opened;
   opened.set_planeid(12);
+  const Ref<Node> camera = InterfaceRoot::GetCamera()->GetNode();
   server.Push(opened);
   EXPECT_EQ(me.plane_id, 12u);
   EXPECT_THAT(player.Alert(), HasSubstr("world of your own"));
+  EXPECT_TRUE(RunUntilReally([&] { return !!camera->FindInTree("Streaks"); })) << "the crossing blows by";
   server.Push(WithReturnCode<ClosePlaneRsp>(ERetCode::RET_FAIL));
   EXPECT_EQ(me.plane_id, 0u);
   EXPECT_EQ(player.Alert(), "You are back among the others.");
+  RunFrames();
+  EXPECT_FALSE(camera->FindInTree("Streaks"));
   me.OnLevelUp.Clear();
 }
 
