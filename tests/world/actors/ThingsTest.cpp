@@ -163,11 +163,19 @@ TEST_F(ThingsInTown, ADropOfAnyQualityCanLieThereButNotOneOfNoItem) {
   EXPECT_FALSE(Lay(data)->VerifyPickUp());
   EXPECT_TRUE(Logged("id:7"));
 
-  for (const int quality : {3, 4, 6, 7}) {
+  // A precious one glows by its quality; the glow of the last drop does not stay on the next.
+  const std::pair<int, const char*> glows[] = {
+      {4, "Effect/UI/New/efx140003"}, {3, ""}, {6, "Effect/UI/New/efx140005"}, {7, ""}};
+  for (const auto& [quality, glow] : glows) {
     ConfigMgr::Inst().ItemItem.Put({.id = 7, .name = "Pearl", .itemQuality = quality, .dropPath = "drop/bag"});
     const Ref<DropThings> drop = Lay(data);
     ASSERT_TRUE(RunUntil([&] { return bool(drop->loadGameObject()); }));
     EXPECT_EQ(drop->IsPrecious(), quality > 3);
+    std::string shown;
+    for (int i = 0; const Ref<DisplayObject> child = drop->GetChildAt(i); ++i) {
+      if (child->loadPath().starts_with("Effect/UI/New/")) shown = child->loadPath();
+    }
+    EXPECT_EQ(shown, glow) << quality;
     EXPECT_TRUE(drop->VerifyPickUp()) << "outside an automatic fight, every quality is picked up";
   }
 }
