@@ -4,6 +4,7 @@
 #include "combat/buffs/BuffMgr.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Area.h"
+#include "config/tables/Equip.h"
 #include "config/tables/Fame.h"
 #include "config/tables/Monster.h"
 #include "config/tables/Skill.h"
@@ -649,10 +650,22 @@ TEST_F(LivingWorld, ANormalStateRevivesPlayersButNotMonsters) {
 }
 
 TEST_F(LivingWorld, AFameRewardIsClaimableAsSoonAsItIsReached) {
-  ConfigMgr::Inst().FameFame.Put({.fameId = 901, .fameNeed = 100});
+  const uint32_t calling = me.prof();
+  ConfigMgr::Inst().FameFame.Put(
+      {.fameId = 901,
+       .fameNeed = 100,
+       .fame = {{.Pic = "other", .profession = static_cast<int>(calling) + 1, .reward = 7},
+                {.Pic = "own", .profession = static_cast<int>(calling), .reward = BagRows::kIronSword}}});
   GameData& data = GameData::Inst();
+  data.InitFameData({901});
+  EXPECT_EQ(data.FameRewards().Last()->state(), FameRewardState::Claimed) << "claimed before the login";
   data.InitFameData({});
   const auto reward = data.FameRewards().Last();
+  // The reward is the one of the player's own calling.
+  EXPECT_EQ(reward->itemId, BagRows::kIronSword);
+  EXPECT_EQ(reward->icon, "UI/Texture/Fame/own");
+  EXPECT_EQ(reward->itemName, ConfigMgr::GetEquipEquipCfg(BagRows::kIronSword)->name);
+  EXPECT_FALSE(reward->itemName.empty());
   List<FameRewardState> changes;
   reward->OnStateChange += [&](FameRewardState state) { changes.Add(state); };
 
