@@ -216,13 +216,21 @@ TEST_F(ThingsInTown, EachKindOfResourceIsWorkedItsOwnWay) {
     return EffectMgr::Inst().GetListUI<Effect>().Where(
         [](const Ref<Effect>& effect) { return effect->loadPath() == "Effect/Player/Common/exf110013"; });
   };
+  const auto sparkles = [] {
+    int count = 0;
+    for (const Ref<Effect>& effect : EffectMgr::Inst().GetListUI<Effect>()) {
+      if (effect->loadPath() == "Effect/Task/efx990010") ++count;
+    }
+    return count;
+  };
   const struct {
     CollectSkillType kind;
     enumActorState work;
     int dust;
-  } kinds[] = {{CollectSkillType::Medicinal, enumActorState::COLLECT, 0},
-               {CollectSkillType::Mining, enumActorState::DIG, 1},
-               {CollectSkillType::Fishing, enumActorState::FISH, 0}};
+    int sparkle;  // on the resource itself, but for a fishing spot
+  } kinds[] = {{CollectSkillType::Medicinal, enumActorState::COLLECT, 0, 1},
+               {CollectSkillType::Mining, enumActorState::DIG, 1, 1},
+               {CollectSkillType::Fishing, enumActorState::FISH, 0, 0}};
   const Row<ThingCollectConfig> row = ConfigMgr::GetThingCollectCfg(kHerb);
   for (const auto& each : kinds) {
     SCOPED_TRACE(static_cast<int>(each.kind));
@@ -232,6 +240,7 @@ TEST_F(ThingsInTown, EachKindOfResourceIsWorkedItsOwnWay) {
     things.MainBtnCallback({}, MainBtnState::Click);
     EXPECT_EQ(hero->GetCurrentState(), each.work);
     EXPECT_EQ(dust().Count(), each.dust);
+    EXPECT_EQ(sparkles(), each.sparkle);
     EXPECT_LT(GroundDistance(hero->GetPosition() + hero->GetForwad(), spot->GetPosition()), 0.2f)
         << "the player faces its work";
     server.Expect<CollectOperateReq>();
@@ -242,6 +251,7 @@ TEST_F(ThingsInTown, EachKindOfResourceIsWorkedItsOwnWay) {
     server.Push(over);
     EXPECT_EQ(hero->GetCurrentState(), enumActorState::IDLE);
     EXPECT_TRUE(dust().IsEmpty());
+    EXPECT_EQ(sparkles(), 0);
     world.Remove(world.All(SandboxCreature::Kind::Collectable).Last());
     server.Settle();
     LetTimePass(3);
@@ -271,6 +281,11 @@ TEST_F(ThingsInTown, ACorpseIsOneCollectableHoweverOftenItsDeathIsTold) {
   things.AddMonsterItem(boar);
   RunFrames(2);
   ASSERT_EQ(things.NormalThingsList().Count(), 1);
+  int marks = 0;
+  for (const Ref<Effect>& effect : EffectMgr::Inst().GetListUI<Effect>()) {
+    if (effect->loadPath() == "Effect/UI/New/efx110007") ++marks;
+  }
+  EXPECT_EQ(marks, 1) << "the corpse is marked once";
   EXPECT_EQ(things.FindThingsByServerID(creature->id)->childCount(), parts);
 
   world.Remove(creature);
