@@ -12,12 +12,16 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/controls/ProgressBar.h"
 #include "features/settings/SettingData.h"
 #include "hud/prompts/MainTipsMgr.h"
+#include "protocol/Attributes.h"
+#include "protocol/World.h"
 #include "resources/ABResMgr.h"
 #include "resources/ResMgr.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
 #include "world/actors/Player.h"
@@ -31,6 +35,7 @@
 #include "world/presentation/materials/MaterialStore.h"
 #include "world/presentation/model/ActorRes.h"
 #include "world/presentation/model/EquipEffect.h"
+#include "world/presentation/plates/PlayerTopInfo.h"
 #include "world/presentation/plates/sp2dTopInfo.h"
 #include "world/scene/SceneMgr.h"
 
@@ -110,6 +115,7 @@ TEST_F(Actors, OneThatIsReusedKeepsNothingOfItsLastLife) {
   const int instance = first->GetInstanceID();
   first->UpdateBubbleData("Farewell", 5);
   first->ToInvisible();
+  first->IsFightState = true;
   first->set_visible(false);
   first->ToDead();
   EXPECT_TRUE(actors.RemoveActor(first->GetActorId()));
@@ -123,6 +129,13 @@ TEST_F(Actors, OneThatIsReusedKeepsNothingOfItsLastLife) {
   EXPECT_TRUE(second->GetTopInfo()->visible());
   EXPECT_FALSE(second->GetChildByName("bubble")->visible());
   EXPECT_EQ(second->GetProperty()->m_actors, List<Ref<Actor>>{second});
+  const Ptr<Material> body = second->GetRes()->_bodyMaterialStore->BodyMeshRenderer->SharedMaterial();
+  EXPECT_NE(body, MaterialStore::TransparentOther()) << "not hidden";
+  EXPECT_NE(body, MaterialStore::TransparentSelf());
+  EXPECT_EQ(actors.FindSelected(nullptr, second->collider), second) << "it can be chosen";
+  EXPECT_TRUE(second->canRideSet(kNoState, false)) << "out of the fight, it may show its mount";
+  second->ToInvisible();
+  EXPECT_FALSE(second->GetTopInfo()->visible()) << "it can be hidden in turn";
 }
 
 TEST_F(Actors, RelayedMovesAndHitsDoNotCutASkillShort) {
@@ -139,6 +152,41 @@ TEST_F(Actors, RelayedMovesAndHitsDoNotCutASkillShort) {
   EXPECT_EQ(other->GetCurrentState(), ATTACK_CLIMB);
 }
 
+// Another player's plate follows the health that the server reports, and its name.
+TEST_F(Actors, AnotherPlayersPlateFollowsItsHealthAndName) {
+  const auto creature = world.AddPlayer("Brin", 1, 1, Ahead(2));
+  const Ref<Actor> other = Shown(creature);
+  const Ptr<sp2dTopInfo> plate = other->GetTopInfo();
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(plate->view()); }));
+  const uint32_t most = other->GetProperty()->GetAttr(PlayerAttr::P_MAX_HP);
+  ASSERT_GT(most, 0u);
+  for (const float share : {0.5f, 0.25f}) {
+    world.SetHealth(creature, static_cast<uint64_t>(most * share));
+    server.Settle();
+    RunFrames();
+    EXPECT_NEAR(plate->view()->hpProgressBar->Value(), share, 0.01f);
+  }
+  // Whether the server sends the health among the narrow attributes or the wide ones.
+  for (const bool wide : {false, true}) {
+    const uint32_t health = most / (wide ? 5 : 10);
+    SynAttrsToSingleClient sync;
+    sync.set_cid(other->GetActorId());
+    if (wide) {
+      Attr64& attr = sync.creatureAttrs64().Emplace();
+      attr.set_AttrNum(static_cast<uint32_t>(PlayerAttr::P_HP));
+      attr.set_Attrvalue(health);
+    } else {
+      Attr& attr = sync.creatureAttrs().Emplace();
+      attr.set_AttrNum(static_cast<uint32_t>(PlayerAttr::P_HP));
+      attr.set_Attrvalue(health);
+    }
+    server.Push(sync);
+    RunFrames();
+    EXPECT_NEAR(plate->view()->hpProgressBar->Value(), wide ? 0.2f : 0.1f, 0.01f) << wide;
+  }
+  EXPECT_EQ(plate->view()->nameObj->GetText(), "Brin");
+}
+
 TEST_F(Actors, InvisibilityHidesOtherPlayersPlatesAndPets) {
   const Ref<Actor> other = AddPlayer();
   const Ref<Actor> pet = Shown(world.AddMonster(kBoar, Ahead(3)));
@@ -151,6 +199,9 @@ TEST_F(Actors, InvisibilityHidesOtherPlayersPlatesAndPets) {
 
   other->BreakInvisible();
   EXPECT_TRUE(other->GetTopInfo()->visible());
+  EXPECT_FALSE(pet->isSkillVisible) << "a reveal shows the owner only";
+  other->ToVisible();
+  EXPECT_TRUE(pet->isSkillVisible) << "the pet shows again with its owner";
   actors.GetPlayerMain()->ToInvisible();
   EXPECT_TRUE(actors.GetPlayerMain()->GetTopInfo()->visible());
 }
@@ -334,6 +385,37 @@ TEST_F(Actors, ATalkIsOfferedBesideAnNpcThatHasSomethingForThePlayer) {
   edda->SetPosition(Ahead(12));
   EXPECT_FALSE(actors.UpdateNPCactionMenu());
   EXPECT_EQ(actors.nearNPC, edda) << "the nearest, if too far to talk to";
+}
+
+// An NPC greets a player of its camp who comes within five paces, at most once in six seconds.
+TEST_F(Actors, AnNpcGreetsAPlayerOfItsCampNearByEverySixSeconds) {
+  const Ref<Actor> near = Shown(world.AddNpc(kElder, Ahead(4)));
+  const Ref<Actor> far = Shown(world.AddNpc(kElder, Ahead(-6)));
+  const uint32_t camp = actors.GetPlayerMain()->GetProperty()->campID() + 1;
+  actors.GetPlayerMain()->GetProperty()->set_campID(camp);
+  const auto greets = [&](const Ref<Actor>& npc) {
+    actors.UpdateNPCactionMenu();
+    const bool greeting = npc->GetCurrentState() == NEAR;
+    RunSeconds(0.1f);
+    return greeting;
+  };
+  EXPECT_TRUE(greets(near));
+  EXPECT_FALSE(greets(far));
+  near->ToIdle();
+  EXPECT_FALSE(greets(near)) << "greeted a moment ago";
+  RunSeconds(5.7f);
+  near->ToIdle();
+  EXPECT_TRUE(greets(near)) << "six seconds later";
+
+  RunSeconds(6);
+  near->ToIdle();
+  const Row<NpcNpcConfig> row = ConfigMgr::GetNpcNpcCfg(kElder);
+  const int campBefore = row->npcCamp;
+  row->npcCamp = static_cast<int>(camp) + 1;
+  EXPECT_FALSE(greets(near)) << "of another camp";
+  row->npcCamp = static_cast<int>(camp);
+  EXPECT_TRUE(greets(near)) << "of the player's camp";
+  row->npcCamp = campBefore;
 }
 
 TEST_F(Actors, ClosingAWindowsCopyOfThePlayerLeavesTheRealOneAlone) {

@@ -33,6 +33,56 @@ TEST(ActorStatic, StatesHaveRidingAndWalkingForms) {
   EXPECT_EQ(ActorStatic::getState(RIDE_LEISURE), LEISURE);
 }
 
+// What each state allows, at the edges of the ranges that the rules name.
+TEST(ActorStatic, StatesAllowWalkingRidingAndPeaceAsTheirKindSays) {
+  struct Case {
+    int state;
+    bool walksOnTheMap;
+    bool peaceful;
+    bool keepsTheMountUnsaid;
+    bool endsInIdle;
+    bool mayMount;
+  };
+  const Case cases[] = {
+      {static_cast<int>(IDLE), true, true, false, false, true},
+      {static_cast<int>(LEISURE), true, true, false, true, true},
+      {static_cast<int>(RUN), true, true, false, false, true},
+      {static_cast<int>(DEAD), true, false, false, false, false},
+      {static_cast<int>(COLLECT), true, true, true, false, false},
+      {static_cast<int>(DIG), false, true, true, false, false},
+      {static_cast<int>(FISH), true, true, true, false, false},
+      {static_cast<int>(ATTACK01), true, false, false, false, false},
+      {static_cast<int>(ATTACK02), false, false, false, false, false},
+      {static_cast<int>(ATTACK_CHARGE), false, false, false, false, false},
+      {static_cast<int>(ATTACK_SKILL), true, false, false, false, false},
+      {static_cast<int>(ATTACK_SKILL02), true, false, false, false, false},
+      {static_cast<int>(ATTACK_SKILL03), false, false, false, false, false},
+      {static_cast<int>(ATTACK_BACK), false, false, false, false, false},
+      {static_cast<int>(ATTACK_ATTACKED), true, false, false, true, false},
+      {static_cast<int>(TASK), true, false, false, true, false},
+      {static_cast<int>(POWER), true, true, false, true, false},
+      {static_cast<int>(RIDE_IDLE), true, true, false, false, true},
+      {static_cast<int>(RIDE_RUN), true, true, false, false, true},
+      {static_cast<int>(RIDE_LEISURE), true, true, false, false, false},
+      {79, true, false, false, false, false},
+      {static_cast<int>(BEHAVIOR_Start), true, true, false, false, false},
+      {81, true, true, true, false, false},
+      {96, true, true, true, false, false},
+      {97, true, false, true, false, false},
+      {98, true, false, true, false, false},
+      {static_cast<int>(BORN), true, true, false, true, false},
+  };
+  for (const Case& c : cases) {
+    const auto state = static_cast<enumActorState>(c.state);
+    SCOPED_TRACE(c.state);
+    EXPECT_EQ(ActorStatic::CanMapMove(state), c.walksOnTheMap);
+    EXPECT_EQ(ActorStatic::inNonAttack(state), c.peaceful);
+    EXPECT_EQ(ActorStatic::noSendRide(state), c.keepsTheMountUnsaid);
+    EXPECT_EQ(ActorStatic::needIdle(state), c.endsInIdle);
+    EXPECT_EQ(ActorStatic::canRide(state), c.mayMount);
+  }
+}
+
 TEST(ActorDirector, HeadingsFallIntoSectors) {
   const std::pair<float, int> cases[] = {{11.25f, 0}, {11.3f, 1}, {350, 16}, {360, 0}, {-30, -1}};
   for (const auto& [angle, code] : cases) EXPECT_EQ(ActorDirector::GetCode(angle), code) << angle;

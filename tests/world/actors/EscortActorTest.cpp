@@ -6,6 +6,7 @@
 #include "hud/prompts/MainTipsMgr.h"
 #include "tests/world/actors/StatesTest.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/presentation/EffectMgr.h"
 
 namespace kelm {
@@ -69,6 +70,20 @@ TEST_F(Escorts, TheOwnCartOffersItsSpeedUpWithinItsRadius) {
   EXPECT_TRUE(MainTipsMgr::Inst().IsQueued(kSpeedUp));
   EffectsAt(4);
   EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(kSpeedUp));
+
+  // The dead are offered nothing; once up again, the player is offered the speed-up anew.
+  const Ref<Player> me = GameData::player();
+  EffectsAt(2);
+  RunSeconds(1.1f);
+  ASSERT_TRUE(MainTipsMgr::Inst().IsQueued(kSpeedUp));
+  me->ToDead();
+  EffectsAt(2);
+  RunSeconds(1.1f);
+  EXPECT_FALSE(MainTipsMgr::Inst().IsQueued(kSpeedUp));
+  me->ToReLive();
+  EffectsAt(2);
+  RunSeconds(1.1f);
+  EXPECT_TRUE(MainTipsMgr::Inst().IsQueued(kSpeedUp));
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "config/ConfigMgr.h"
 #include "config/tables/Monster.h"
 #include "engine/toolkit/controls/ProgressBar.h"
+#include "features/team/UITeamMgr.h"
 #include "protocol/Attributes.h"
+#include "protocol/Team.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/ActorMgr.h"
@@ -104,6 +106,24 @@ TEST_F(MonsterSelection, OnlyALivingMonsterBecomesTheTarget) {
   EXPECT_FALSE(IsTargeted(creature));
   boar->Selected(false);
   EXPECT_FALSE(IsTargeted(creature));
+}
+
+// A team made lets go of a monster that goes with a cart, and of no other.
+TEST_F(MonsterSelection, ATeamMadeLetsGoOfAnEscortsMonsterOnly) {
+  constexpr int kEscortLike = 10;
+  const auto [creature, boar] = Boar({3, 0, 0});
+  const Row<MonsterMonsterConfig> row = ConfigMgr::GetMonsterMonsterCfg(kBoar);
+  const int parentBefore = row->parentType;
+  WCCreateTeamNotify team;
+  team.set_teamInfo({});
+  for (const int parent : {parentBefore, kEscortLike}) {
+    row->parentType = parent;
+    boar->Selected(false);
+    ASSERT_TRUE(IsTargeted(creature));
+    UITeamMgr::Inst().ReceiveCreateTeam(team);
+    EXPECT_EQ(IsTargeted(creature), parent != kEscortLike) << parent;
+  }
+  row->parentType = parentBefore;
 }
 
 // One that may not be chosen is still walked to, when the walk is asked for.

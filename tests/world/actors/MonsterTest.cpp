@@ -7,7 +7,11 @@
 #include "world/actors/Property.h"
 #include "world/actors/states/FSMdisplay.h"
 #include "world/actors/states/IFSM.h"
+#include "world/presentation/Effect.h"
+#include "world/presentation/EffectMgr.h"
 #include "world/presentation/audio/AudioMgr.h"
+#include "world/presentation/plates/sp2dMinimapActor.h"
+#include "world/presentation/plates/sp2dTopInfo.h"
 
 namespace kelm {
 namespace {
@@ -123,6 +127,29 @@ TEST_F(Monsters, ABodyRestsAndSinksUnlessItsRowSaysOtherwise) {
   EXPECT_TRUE(RunUntil([&] { return !plain; }, height - 0.9f));
   RunSeconds(10);
   EXPECT_TRUE(skinnable);
+}
+
+// At its death a monster's plate and mark go, and its row's death effect plays for two seconds where it fell.
+TEST_F(Monsters, ADeathHidesThePlateAndMarkAndPlaysItsEffect) {
+  const Ref<Actor> boar = AddMonster({.deathEffect = "Effect/Common/Hit"});
+  boar->GetTopInfo()->set_visible(true);
+  boar->GetMinimap()->set_visible(true);
+  const auto falls = [] {
+    int count = 0;
+    for (const Ref<Effect>& effect : EffectMgr::Inst().GetListUI<Effect>()) {
+      if (effect->loadPath() == "Effect/Common/Hit") ++count;
+    }
+    return count;
+  };
+  EXPECT_EQ(falls(), 0);
+  boar->ToDead();
+  EXPECT_FALSE(boar->GetTopInfo()->visible());
+  EXPECT_FALSE(boar->GetMinimap()->visible());
+  EXPECT_EQ(falls(), 1);
+  RunSeconds(1.8f);
+  EXPECT_EQ(falls(), 1);
+  RunSeconds(0.4f);
+  EXPECT_EQ(falls(), 0);
 }
 
 // A boss's death sound is heard among the bosses' sounds, any other monster's among the effects.

@@ -16,6 +16,7 @@
 #include "world/actors/movement/MoveBySkill.h"
 #include "world/actors/states/enumPlayerStateKey.h"
 #include "world/presentation/EffectMgr.h"
+#include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
@@ -80,7 +81,10 @@ TEST_F(Movement, AServerPathThatFailsDoesNotSilenceTheNext) {
 
 TEST_F(Movement, AFollowerMayNotSteerAndItsPathWaitsATick) {
   GameData::playerProperty()->stateKey.add(enumPlayerStateKey::Follow);
+  EXPECT_FALSE(hero->CanRockerMove(false));
+  EXPECT_EQ(player.Alert(), "") << "asked quietly";
   EXPECT_FALSE(hero->CanRockerMove(true));
+  EXPECT_EQ(player.Alert(), "You are following your leader.");
   EXPECT_FALSE(moves.Map_Search(kRoad + Vec3(5, 0, 0), hero)->isstart);
   ASSERT_TRUE(ComesToRest(hero));
   EXPECT_NEAR(Travelled(), 5, 0.1f);
@@ -96,6 +100,14 @@ TEST_F(Movement, TheJoystickReportsChangesAtOnceAndTheRestFiveTimesASecond) {
   // The first goes out before the first step, from where the player stood.
   EXPECT_EQ(first[0].moveType(), Report::Up);
   EXPECT_NEAR(first[0].currentPos().x(), kRoad.x, 0.001f);
+  EXPECT_NEAR(first[0].currentPos().y(), kRoad.y, 0.001f);
+  EXPECT_NEAR(first[0].currentPos().z(), kRoad.z, 0.001f);
+  for (const ActorRockerMove& report : first) {
+    EXPECT_EQ(report.cid(), hero->GetActorId());
+    EXPECT_FLOAT_EQ(report.currentRange(), kEast);
+    EXPECT_FLOAT_EQ(report.speed(), speed);
+    EXPECT_EQ(report.sceneid(), SceneMgr::Inst().m_sceneID);
+  }
 
   Steer(State::Back, -kEast);
   const float turnedAt = Travelled();
@@ -286,10 +298,27 @@ TEST_F(Movement, AWalkIsReportedAsItStartsEveryTwoSecondsAndAsItEnds) {
   EXPECT_FALSE(paths.First().path().IsEmpty());
   EXPECT_TRUE(paths.Last().path().IsEmpty());
   EXPECT_NEAR(paths.Last().currentPos().x(), kRoad.x + 25, 0.1f);
-  // Some four seconds of walking: at once, and after two and four.
+  EXPECT_NEAR(paths.First().currentPos().x(), kRoad.x, 0.1f);
+  EXPECT_NEAR(paths.First().currentPos().z(), kRoad.z, 0.1f);
+  EXPECT_NEAR(paths.First().path().Last().x(), kRoad.x + 25, 0.1f);
+  for (const ActorMove& report : paths) {
+    EXPECT_EQ(report.cid(), hero->GetActorId());
+    EXPECT_FLOAT_EQ(report.speed(), hero->GetMoveSpeed());
+    EXPECT_EQ(report.sceneid(), SceneMgr::Inst().m_sceneID);
+  }
+  // Some four seconds of walking: at once, and after two and four, each from where the player has come to.
   const List<ActorPosUpDate> underway = Sent<ActorPosUpDate>(kPositionReport);
   EXPECT_EQ(underway.Count(), 3);
-  for (const ActorPosUpDate& report : underway) EXPECT_EQ(report.isend(), 1u);
+  float lastX = kRoad.x - 1;
+  for (const ActorPosUpDate& report : underway) {
+    EXPECT_EQ(report.isend(), 1u);
+    EXPECT_EQ(report.cid(), hero->GetActorId());
+    EXPECT_EQ(report.sceneID(), SceneMgr::Inst().m_sceneID);
+    EXPECT_GT(report.currentPos().x(), lastX);
+    EXPECT_NEAR(report.currentPos().z(), kRoad.z, 0.1f);
+    EXPECT_GT(report.currentDir().x(), 0.99f) << "heading east";
+    lastX = report.currentPos().x();
+  }
 }
 
 TEST_F(Movement, AnNpcPausesWhenSpokenToAndItsMoverForgetsThat) {

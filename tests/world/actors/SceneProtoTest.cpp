@@ -1,10 +1,15 @@
+#include <map>
+#include <sstream>
+
 #include "combat/buffs/BuffMgr.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Area.h"
+#include "config/tables/Equip.h"
 #include "config/tables/Fame.h"
 #include "config/tables/Monster.h"
 #include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Clock.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagLibrary.h"
@@ -17,11 +22,14 @@
 #include "protocol/Enums.h"
 #include "protocol/Forge.h"
 #include "protocol/Guild.h"
+#include "protocol/GuildAffairs.h"
 #include "protocol/GuildWar.h"
 #include "sandbox/server/SandboxPeople.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/BagRows.h"
+#include "tests/support/EngineTest.h"
 #include "tests/support/InWorld.h"
+#include "ui/framework/InterfaceRoot.h"
 #include "ui/framework/WinID.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/FameData.h"
@@ -495,6 +503,22 @@ TEST_F(LivingWorld, AGuildCartOnARunOffersItsRepairUntilMended) {
   EscortMgr::Inst().EscortLib().oneItem()->repaired = true;
   cart->Selected(true);
   EXPECT_FALSE(player.Shows(WinID::EscortRepair));
+
+  // Ended beside the depot master, the run shows the guild's arrival.
+  constexpr int kDepotMaster = 240189905;
+  const auto arrivals = [] {
+    int count = 0;
+    for (const Ref<Effect>& effect : EffectMgr::Inst().GetListUI<Effect>()) {
+      if (effect->loadPath() == "Effect/Task/efx_guild_06") ++count;
+    }
+    return count;
+  };
+  world.AddNpc(kDepotMaster, world.PlayerPosition() + Vec3(1, 0, 2));
+  server.Settle();
+  EXPECT_EQ(arrivals(), 0);
+  world.SetHealth(wagon, 0);
+  server.Settle();
+  EXPECT_EQ(arrivals(), 1);
 }
 
 // In the field the player's death lets the target go and opens the revival window, and the revival closes it with
@@ -626,10 +650,22 @@ TEST_F(LivingWorld, ANormalStateRevivesPlayersButNotMonsters) {
 }
 
 TEST_F(LivingWorld, AFameRewardIsClaimableAsSoonAsItIsReached) {
-  ConfigMgr::Inst().FameFame.Put({.fameId = 901, .fameNeed = 100});
+  const uint32_t calling = me.prof();
+  ConfigMgr::Inst().FameFame.Put(
+      {.fameId = 901,
+       .fameNeed = 100,
+       .fame = {{.Pic = "other", .profession = static_cast<int>(calling) + 1, .reward = 7},
+                {.Pic = "own", .profession = static_cast<int>(calling), .reward = BagRows::kIronSword}}});
   GameData& data = GameData::Inst();
+  data.InitFameData({901});
+  EXPECT_EQ(data.FameRewards().Last()->state(), FameRewardState::Claimed) << "claimed before the login";
   data.InitFameData({});
   const auto reward = data.FameRewards().Last();
+  // The reward is the one of the player's own calling.
+  EXPECT_EQ(reward->itemId, BagRows::kIronSword);
+  EXPECT_EQ(reward->icon, "UI/Texture/Fame/own");
+  EXPECT_EQ(reward->itemName, ConfigMgr::GetEquipEquipCfg(BagRows::kIronSword)->name);
+  EXPECT_FALSE(reward->itemName.empty());
   List<FameRewardState> changes;
   reward->OnStateChange += [&](FameRewardState state) { changes.Add(state); };
 
@@ -646,17 +682,32 @@ TEST_F(LivingWorld, AFameRewardIsClaimableAsSoonAsItIsReached) {
 TEST_F(LivingWorld, LevelsAndPlanesAreAnnounced) {
   int levelUps = 0;
   me.OnLevelUp += [&] { ++levelUps; };
+  const auto glows = [] {
+    int count = 0;
+    for (const Ref<Effect>& effect : EffectMgr::Inst().GetListUI<Effect>()) {
+      if (effect->loadPath() == "Effect/Sundry/shengji/Efx_Upgrade") ++count;
+    }
+    return count;
+  };
   for (const int level : {2, 2}) world.SetPlayerAttribute(P_LEVEL, level);
   server.Settle();
   EXPECT_EQ(levelUps, 1);
+  EXPECT_EQ(glows(), 1) << "the player glows";
+  RunSeconds(3.2f);
+  EXPECT_EQ(glows(), 0);
 
   OpenPlaneRsp opened;
   opened.set_planeid(12);
+  const Ref<Node> camera = InterfaceRoot::GetCamera()->GetNode();
   server.Push(opened);
   EXPECT_EQ(me.plane_id, 12u);
   EXPECT_THAT(player.Alert(), HasSubstr("world of your own"));
+  EXPECT_TRUE(RunUntilReally([&] { return !!camera->FindInTree("Streaks"); })) << "the crossing blows by";
   server.Push(WithReturnCode<ClosePlaneRsp>(ERetCode::RET_FAIL));
   EXPECT_EQ(me.plane_id, 0u);
+  EXPECT_EQ(player.Alert(), "You are back among the others.");
+  RunFrames();
+  EXPECT_FALSE(camera->FindInTree("Streaks"));
   me.OnLevelUp.Clear();
 }
 
@@ -675,10 +726,16 @@ TEST_F(LivingWorld, AreasAreEnteredAndLeftAndShelterOneCamp) {
   EXPECT_EQ(crossings, 2);
   EXPECT_EQ(GameData::GetPlayerOnAreaId(), List<int>{kHuntersCamp});
   EXPECT_FALSE(GameData::inSafe());
+  player.Alert();
 
   me.SetAttr(P_CAMP_ID, 2);
   update();
   EXPECT_TRUE(GameData::inSafe());
+  EXPECT_EQ(player.Alert(), "You are in a safe zone.");
+  me.SetAttr(P_CAMP_ID, 1);
+  update();
+  EXPECT_FALSE(GameData::inSafe());
+  EXPECT_EQ(player.Alert(), "You have left the safe zone.");
 }
 
 TEST_F(LivingWorld, OnlyPointsThatAreSpentAreSent) {
@@ -728,6 +785,45 @@ TEST_F(LoggingIn, EquipmentThatNeverComesIsLoggedOnce) {
   server.Expect<PlayerEquipInfoReq>();
   RunSeconds(21);
   EXPECT_TRUE(Logged("dont Get Player EquipData"));
+}
+
+// Once its equipment has come, an entering role asks each feature for its own data.
+TEST_F(LoggingIn, TheEntryAsksEachFeatureForItsData) {
+  EnterWorld();
+  server.Settle();
+  std::map<std::string, int> sent;
+  std::istringstream names(server.UnexpectedNames());
+  for (std::string name; names >> name;) ++sent[name];
+  const std::pair<const char*, int> asked[] = {
+      {"CLIENT_TO_LOGIC_PLAYER_EQUIP_INFO", 1},
+      {"CLIENT_TO_LOGIC_DUPLICATE_SLADDER_PASS_INFO", 1},
+      {"CLIENT_TO_LOGIC_PACKAGE_CD_INFO", 1},
+      {"CLIENT_TO_LOGIC_GOD_LIST", 1},
+      {"CLIENT_TO_LOGIC_PANDOS_INFO", 1},
+      {"CLIENT_TO_SERVER_ACHIEVEMENTINFO", 1},
+      {"CLIENT_TO_CENTER_GET_MALL_DATA", 2},
+      {"CLIENT_TO_SERVER_DEPUTY_COLLECT_SKILL_INFO", 1},
+      {"CLIENT_TO_CENTER_RELATION_INFO", 2},
+      {"CLIENT_TO_CENTER_ASKOFFLINEMSG", 1},
+      {"CLIENT_TO_CENTER_GETMAILITEMLIST", 1},
+      {"CLIENT_TO_CENTER_APPLYLIST", 1},
+      {"CLIENT_TO_CENTER_CAMP_GET_DATA", 1},
+      {"CLIENT_TO_CENTER_QUERY_TEAMINFO", 1},
+      {"CLIENT_TO_LOGIC_HUOYUEDU_INFO", 1},
+      {"CLIENT_TO_SERVER_DEPUTY_MAKE_SKILL_INFO", 1},
+      {"CLIENT_TO_SERVER_DEPUTY_FIGHT_ATTR_INFO", 1},
+      {"CLIENT_TO_SERVER_MAPBOSS_GET_MAPBOSS_INFO", 1},
+      {"CLIENT_TO_CENTER_ACTIVITY_INFO", 1},
+      {"CLIENT_TO_LOGIC_OPERATELIMIT_GETSTAGE", 1},
+      {"CLIENT_TO_CENTER_ACTIVITY_SON_TRACK_INFO", 2},
+      {"CLIENT_TO_LOGIC_GET_ONLINE_GIFT_INFO", 1},
+      {"CLIENT_TO_LOGIC_HAS_SIGN", 1},
+      {"CLIENT_TO_LOGIC_GET_GOALS_7_DAYS_INFO", 1},
+      {"CLIENT_TO_LOGIC_DUPLICATE_INFO", 1},
+  };
+  for (const auto& [name, count] : asked) EXPECT_EQ(sent[name], count) << name;
+  EXPECT_GE(sent["CLIENT_TO_LOGIC_PACKAGE_INFO"], 1);
+  EXPECT_EQ(server.Unexpected<UnionCharTotemInfoReq>(), 0) << "a role of no guild has no totem";
 }
 
 }  // namespace

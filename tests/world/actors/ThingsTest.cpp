@@ -109,6 +109,12 @@ TEST_F(ThingsInTown, ADropWaitsForItsOwnerItsProtectionAndThePause) {
   EXPECT_THAT(player.Alert(), HasSubstr("in 3 seconds"));
   LetTimePass(3);
   EXPECT_TRUE(things.VerifyPickUp(503));
+
+  // Another's drop says how long it stays theirs.
+  LetTimePass(3);
+  Lay(Gold(505, DropType::Private, 5));
+  EXPECT_FALSE(things.VerifyPickUp(505));
+  EXPECT_EQ(player.Alert(), "That is someone else's for 15 more seconds.");
 }
 
 // A fresh drop of a team, a camp or a guild is for its own members only.
@@ -157,11 +163,19 @@ TEST_F(ThingsInTown, ADropOfAnyQualityCanLieThereButNotOneOfNoItem) {
   EXPECT_FALSE(Lay(data)->VerifyPickUp());
   EXPECT_TRUE(Logged("id:7"));
 
-  for (const int quality : {3, 4, 6, 7}) {
+  // A precious one glows by its quality; the glow of the last drop does not stay on the next.
+  const std::pair<int, const char*> glows[] = {
+      {4, "Effect/UI/New/efx140003"}, {3, ""}, {6, "Effect/UI/New/efx140005"}, {7, ""}};
+  for (const auto& [quality, glow] : glows) {
     ConfigMgr::Inst().ItemItem.Put({.id = 7, .name = "Pearl", .itemQuality = quality, .dropPath = "drop/bag"});
     const Ref<DropThings> drop = Lay(data);
     ASSERT_TRUE(RunUntil([&] { return bool(drop->loadGameObject()); }));
     EXPECT_EQ(drop->IsPrecious(), quality > 3);
+    std::string shown;
+    for (int i = 0; const Ref<DisplayObject> child = drop->GetChildAt(i); ++i) {
+      if (child->loadPath().starts_with("Effect/UI/New/")) shown = child->loadPath();
+    }
+    EXPECT_EQ(shown, glow) << quality;
     EXPECT_TRUE(drop->VerifyPickUp()) << "outside an automatic fight, every quality is picked up";
   }
 }
@@ -202,13 +216,21 @@ TEST_F(ThingsInTown, EachKindOfResourceIsWorkedItsOwnWay) {
     return EffectMgr::Inst().GetListUI<Effect>().Where(
         [](const Ref<Effect>& effect) { return effect->loadPath() == "Effect/Player/Common/exf110013"; });
   };
+  const auto sparkles = [] {
+    int count = 0;
+    for (const Ref<Effect>& effect : EffectMgr::Inst().GetListUI<Effect>()) {
+      if (effect->loadPath() == "Effect/Task/efx990010") ++count;
+    }
+    return count;
+  };
   const struct {
     CollectSkillType kind;
     enumActorState work;
     int dust;
-  } kinds[] = {{CollectSkillType::Medicinal, enumActorState::COLLECT, 0},
-               {CollectSkillType::Mining, enumActorState::DIG, 1},
-               {CollectSkillType::Fishing, enumActorState::FISH, 0}};
+    int sparkle;  // on the resource itself, but for a fishing spot
+  } kinds[] = {{CollectSkillType::Medicinal, enumActorState::COLLECT, 0, 1},
+               {CollectSkillType::Mining, enumActorState::DIG, 1, 1},
+               {CollectSkillType::Fishing, enumActorState::FISH, 0, 0}};
   const Row<ThingCollectConfig> row = ConfigMgr::GetThingCollectCfg(kHerb);
   for (const auto& each : kinds) {
     SCOPED_TRACE(static_cast<int>(each.kind));
@@ -218,6 +240,7 @@ TEST_F(ThingsInTown, EachKindOfResourceIsWorkedItsOwnWay) {
     things.MainBtnCallback({}, MainBtnState::Click);
     EXPECT_EQ(hero->GetCurrentState(), each.work);
     EXPECT_EQ(dust().Count(), each.dust);
+    EXPECT_EQ(sparkles(), each.sparkle);
     EXPECT_LT(GroundDistance(hero->GetPosition() + hero->GetForwad(), spot->GetPosition()), 0.2f)
         << "the player faces its work";
     server.Expect<CollectOperateReq>();
@@ -228,6 +251,7 @@ TEST_F(ThingsInTown, EachKindOfResourceIsWorkedItsOwnWay) {
     server.Push(over);
     EXPECT_EQ(hero->GetCurrentState(), enumActorState::IDLE);
     EXPECT_TRUE(dust().IsEmpty());
+    EXPECT_EQ(sparkles(), 0);
     world.Remove(world.All(SandboxCreature::Kind::Collectable).Last());
     server.Settle();
     LetTimePass(3);
@@ -257,6 +281,11 @@ TEST_F(ThingsInTown, ACorpseIsOneCollectableHoweverOftenItsDeathIsTold) {
   things.AddMonsterItem(boar);
   RunFrames(2);
   ASSERT_EQ(things.NormalThingsList().Count(), 1);
+  int marks = 0;
+  for (const Ref<Effect>& effect : EffectMgr::Inst().GetListUI<Effect>()) {
+    if (effect->loadPath() == "Effect/UI/New/efx110007") ++marks;
+  }
+  EXPECT_EQ(marks, 1) << "the corpse is marked once";
   EXPECT_EQ(things.FindThingsByServerID(creature->id)->childCount(), parts);
 
   world.Remove(creature);

@@ -1,9 +1,13 @@
 // The name and beat-back mark on other players' plates, as a refresh of all of them leaves them, scene by scene.
 #include <gmock/gmock.h>
 
+#include "config/ConfigMgr.h"
+#include "config/tables/Duplicate.h"
+#include "config/tables/Map.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "engine/toolkit/sprites/ClippedSprite.h"
 #include "features/activities/ActivityMgr.h"
+#include "features/instances/InstanceMgr.h"
 #include "features/instances/pk/UIPkMgr.h"
 #include "features/settings/SettingData.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
@@ -277,6 +281,31 @@ TEST_F(OtherPlates, ANewNameShowsOnceTheOwnersRecordIsRefreshedAndAPlateTakenAga
   EXPECT_EQ(wren.Get(), pooled) << "the pool hands the same player out again";
   UIPkMgr::Inst().UpdateAllPlayerPk();
   EXPECT_EQ(NameOn(wren), "Wren");
+}
+
+// In a guild combat the names are green for the player's own guild and red for the others, and a change of the
+// player's own guild recolours them at once.
+TEST_F(OtherPlates, InAGuildCombatTheNamesFollowThePlayersOwnGuild) {
+  constexpr int kInstance = 949302;
+  constexpr uint32_t kGuild = 5;
+  Row<MapMapConfig>& map = SceneMgr::Inst().mapConfig;
+  const std::string scriptBefore = map->mapInitScript;
+  map->mapInitScript = "DuplicateScene";
+  ConfigMgr::Inst().DuplicateDuplicate.Put(
+      {.duplicateID = kInstance, .duplicateType = static_cast<int>(InstanceMgr::DuplicateType::GuildCombat)});
+  InstanceMgr::Inst().curInstanceId = kInstance;
+  record->set_unionID(kGuild);
+  const Ptr<PlayerProperty> own = GameData::playerProperty();
+  own->set_unionID(kGuild + 1);
+  UIPkMgr::Inst().UpdateAllPlayerPk();
+  EXPECT_EQ(NameColor(), kRed);
+  own->set_unionID(kGuild);
+  EXPECT_EQ(NameColor(), kGreen) << "joined the other's guild";
+  own->set_unionID(kGuild + 1);
+  EXPECT_EQ(NameColor(), kRed) << "moved to another guild";
+  own->set_unionID(0);
+  InstanceMgr::Inst().curInstanceId = 0;
+  map->mapInitScript = scriptBefore;
 }
 
 TEST_F(OtherPlates, TheFightColourGivesWayToTheScenesRuleAndOnceOverToTheStandingOfNow) {
