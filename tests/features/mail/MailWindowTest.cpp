@@ -4,7 +4,9 @@
 
 #include "config/tables/Functionunlock.h"
 #include "engine/platform/Input.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/TextInput.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
@@ -13,6 +15,8 @@
 #include "features/mail/MailLibrary.h"
 #include "features/mail/MailMgr.h"
 #include "features/mail/windows/MailItemData.h"
+#include "features/mail/windows/MailRecieve.h"
+#include "features/mail/windows/MailRecieveRightUI.h"
 #include "features/mail/windows/MailRedControl.h"
 #include "features/mail/windows/MailUI.h"
 #include "features/mail/windows/MailViews.h"
@@ -34,6 +38,7 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Formats.h"
 #include "world/actors/GameData.h"
+#include "world/presentation/audio/AudioMgr.h"
 
 namespace kelm {
 namespace {
@@ -200,17 +205,32 @@ TEST_F(MailWindow, EachKindOfLetterOffersItsButtons) {
       {"a payment taken", kPay, true, true, {"Delete"}},
   };
   const std::vector<std::string> all{"Reply", "Pay", "Refuse", "Take", "Delete"};
+  std::optional<float> firstPlace;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     MailHead head = Head(9, c.kind, "Letter", Now() - 10, c.fetched);
     head.set_has_attach(c.attached ? 1 : 0);
     head.set_fetch(c.fetched ? 1 : 0);
     Deliver({head});
-    OpenInbox();
+    OpenInbox("Read me.");
     for (const std::string& button : all) {
       const bool usable = std::ranges::find(c.usable, button) != c.usable.end();
       EXPECT_EQ(player.CanTap(button), usable) << button;
     }
+    // The pane shows the letter's title and body; the shown buttons stand side by side from the row's start.
+    const Ref<MailRecieveRightUI> pane = player.Window<MailUI>(WinID::Mail)->recieve->rightObj;
+    EXPECT_EQ(pane->title->GetText(), "Letter");
+    EXPECT_EQ(pane->sender->GetText(), c.kind == kPlayer ? "Ada Brook" : c.kind == kSystem ? "Town Council" : "");
+    EXPECT_TRUE(player.Sees("Read me."));
+    std::vector<float> places;
+    for (const Ref<Button>& button : pane->buttons) {
+      if (button->GetNode()->IsActiveInHierarchy()) places.push_back(button->GetNode()->Position().x);
+    }
+    std::ranges::sort(places);
+    ASSERT_FALSE(places.empty());
+    if (!firstPlace) firstPlace = places.front();
+    EXPECT_NEAR(places.front(), *firstPlace, 0.5f);
+    for (size_t i = 1; i < places.size(); ++i) EXPECT_NEAR(places[i] - places[i - 1], 132, 0.5f) << i;
     player.Close(WinID::Mail);
   }
 }
@@ -227,20 +247,31 @@ TEST_F(MailWindow, TheWritePageWaitsUntilSendingIsOpen) {
   EXPECT_TRUE(player.CanTap("Delete all"));
 }
 
-// Each inbox row shows its kind's icon, its title and sender, and a dot while unread; the chosen row is marked.
+// Each inbox row shows its kind's icon, its title and sender, and a dot while unread; a clip while something waits to
+// be taken, and a tick once it is read with nothing left to take. The chosen row is marked.
 TEST_F(MailWindow, EachRowShowsItsKindTitleSenderAndWhetherItIsUnread) {
-  Deliver({Head(1, kNormal, "A note", Now() - 300, true), Head(2, kTrade, "Ore for sale", Now() - 200),
-           Head(3, kPlayer, "From Ada", Now() - 100), Head(4, kPay, "Payment", Now() - 50, true)});
+  MailHead trade = Head(2, kTrade, "Ore for sale", Now() - 200);
+  trade.set_has_attach(1);
+  MailHead payment = Head(4, kPay, "Payment", Now() - 50, true);
+  payment.set_has_attach(1);
+  MailHead taken = Head(5, kSystem, "A gift", Now() - 400, true);
+  taken.set_has_attach(1);
+  taken.set_fetch(1);
+  Deliver({Head(1, kNormal, "A note", Now() - 300, true), trade, Head(3, kPlayer, "From Ada", Now() - 100), payment,
+           taken});
   OpenInbox();
   struct Row {
     const char* title;
     const char* icon;
-    bool unread;
+    const char* sender;
+    bool unread, clip, tick;
   };
-  const std::map<int32_t, Row> rows{{1, {"A note", "youxiang_xinxi", false}},
-                                    {2, {"Ore for sale", "youxiang_fujian", true}},
-                                    {3, {"From Ada", "youxiang_xitong", true}},
-                                    {4, {"Payment", "youxiang_fujian", false}}};
+  const std::map<int32_t, Row> rows{{1, {"A note", "youxiang_xinxi", "", false, false, true}},
+                                    {2, {"Ore for sale", "youxiang_fujian", "", true, true, false}},
+                                    {3, {"From Ada", "youxiang_xitong", "Ada Brook", true, false, false}},
+                                    {4, {"Payment", "youxiang_fujian", "", false, true, false}},
+                                    {5, {"A gift", "youxiang_xitong", "Town Council", false, false, true}}};
+  ASSERT_TRUE(rows.at(mails.SelID).unread) << "an unread letter leads";
   int seen = 0;
   for (const Ref<MailItemData>& row : Scene::FindComponents<MailItemData>()) {
     if (!row->GetNode()->IsActiveInHierarchy()) continue;
@@ -249,12 +280,42 @@ TEST_F(MailWindow, EachRowShowsItsKindTitleSenderAndWhetherItIsUnread) {
     ++seen;
     EXPECT_EQ(row->title->GetText(), expected.title);
     EXPECT_EQ(row->icon->SpriteName(), expected.icon);
-    EXPECT_EQ(row->sender->GetText(), row->mailID == 3 ? "Ada Brook" : "") << "only a player's letter names him";
+    EXPECT_EQ(row->sender->GetText(), expected.sender) << "only a player's or the town's letter names its sender";
     const bool chosen = row->mailID == mails.SelID;
     EXPECT_EQ(row->bgsel->IsActiveSelf(), chosen);
     EXPECT_EQ(row->redIcon->IsActiveSelf(), expected.unread && !chosen);
+    EXPECT_EQ(row->attachment->IsActiveSelf(), expected.clip);
+    EXPECT_EQ(row->isRead->IsActiveSelf(), expected.tick);
   }
-  EXPECT_EQ(seen, 4);
+  EXPECT_EQ(seen, 5);
+}
+
+// A tapped letter is marked, loses its dot and fills the pane at once, before its details come; its chime takes the
+// place of the last one's, and closing the window stops it.
+TEST_F(MailWindow, ATappedLetterIsMarkedAndShownAtOnceWithItsChime) {
+  Deliver({Head(1, kPlayer, "First", Now() - 100), Head(2, kPlayer, "Second", Now() - 200)});
+  const auto chimes = [] { return AudioMgr::Inst().group(AudioMgr::Type0_ui)._list.Count(); };
+  const int quiet = chimes();
+  OpenInbox();
+  ASSERT_EQ(mails.SelID, 1);
+  EXPECT_EQ(chimes(), quiet + 1) << "the first letter chimes as it opens";
+  const auto row = [](int32_t id) {
+    for (const Ref<MailItemData>& shown : Scene::FindComponents<MailItemData>()) {
+      if (shown->GetNode()->IsActiveInHierarchy() && shown->mailID == id) return shown;
+    }
+    ADD_FAILURE() << "no row for " << id;
+    return Ref<MailItemData>();
+  };
+  ASSERT_TRUE(row(2)->redIcon->IsActiveSelf());
+  player.Tap("Second");
+  EXPECT_EQ(server.Expect<ProtoBuf::CWAskMailReq>().mailId(), 2u);
+  EXPECT_TRUE(row(2)->bgsel->IsActiveSelf());
+  EXPECT_FALSE(row(1)->bgsel->IsActiveSelf()) << "one letter is marked at a time";
+  EXPECT_FALSE(row(2)->redIcon->IsActiveSelf());
+  EXPECT_EQ(player.Window<MailUI>(WinID::Mail)->recieve->rightObj->title->GetText(), "Second");
+  EXPECT_EQ(chimes(), quiet + 1) << "the last chime stops";
+  player.Close(WinID::Mail);
+  EXPECT_EQ(chimes(), quiet);
 }
 
 // An empty mailbox says so and opens no letter; the first letter to arrive takes the word away.
