@@ -176,15 +176,45 @@ TEST_F(MailWindow, DeletingOneLetterAndTakingFromAll) {
 
   player.Tap("Take all");
   server.Expect<ProtoBuf::CWGetAllMailAttachmentReq>();
+  EXPECT_TRUE(IsBusy()) << "until the reply";
   ProtoBuf::GCGetAllMailAttachmentRsp taken;
   taken.idList().Add(2);
   server.Reply(taken);
   server.Expect<ProtoBuf::CWAskMailReq>();
   server.Settle();
+  EXPECT_FALSE(IsBusy());
   EXPECT_TRUE(Mail(2)->fetch);
   EXPECT_FALSE(player.CanTap("Take")) << "nothing is left to take";
   player.Tap("Delete");
   EXPECT_EQ(server.Expect<ProtoBuf::CWDeleteMailReq>().idList(), (List<uint32_t>{2}));
+}
+
+// A refused taking is told, lets the player go on, and leaves the letter with its goods.
+TEST_F(MailWindow, ARefusedTakingIsToldAndChangesNothing) {
+  server.Mute<ProtoBuf::CWGetAllMailAttachmentReq>();
+  MailHead gift = Head(2, kSystem, "A gift", Now() - 50);
+  gift.set_has_attach(1);
+  Deliver({gift});
+  OpenInbox();
+  player.Tap("Take");
+  server.Expect<ProtoBuf::CWGetMailAttachmentReq>();
+  EXPECT_TRUE(IsBusy()) << "until the reply";
+  server.Reply(WithReturnCode<ProtoBuf::GCGetMailAttachmentRsp>(ERetCode(1018)));
+  server.Settle();
+  EXPECT_FALSE(IsBusy());
+  EXPECT_THAT(player.Alert(), HasSubstr("taken already"));
+  EXPECT_FALSE(Mail(2)->fetch);
+  EXPECT_TRUE(player.CanTap("Take"));
+
+  player.Tap("Take all");
+  server.Expect<ProtoBuf::CWGetAllMailAttachmentReq>();
+  ProtoBuf::GCGetAllMailAttachmentRsp refused = WithReturnCode<ProtoBuf::GCGetAllMailAttachmentRsp>(ERetCode(1021));
+  refused.idList().Add(2);
+  server.Reply(refused);
+  server.Settle();
+  EXPECT_FALSE(IsBusy());
+  EXPECT_FALSE(Mail(2)->fetch);
+  EXPECT_TRUE(player.CanTap("Take"));
 }
 
 // Each kind of letter offers its own buttons; what was already done is greyed.
@@ -329,9 +359,49 @@ TEST_F(MailWindow, AnEmptyBoxSaysSo) {
   ProtoBuf::WCNewMailNotify notice;
   notice.set_mailHead(Head(1, kPlayer, "First", Now()));
   server.Push(notice);
+  server.Reply(Details(server.Expect<ProtoBuf::CWAskMailReq>().mailId(), "The first words."));
   server.Settle();
   EXPECT_FALSE(player.Sees("No mail"));
   EXPECT_TRUE(player.Sees("1/100"));
+
+  // The last letter deleted, the pane is emptied with it.
+  player.Tap("Delete");
+  ProtoBuf::WCDeleteMailRsp gone;
+  gone.idList() = server.Expect<ProtoBuf::CWDeleteMailReq>().idList();
+  server.Reply(gone);
+  server.Settle();
+  EXPECT_TRUE(player.Sees("No mail"));
+  const Ref<MailRecieveRightUI> pane = player.Window<MailUI>(WinID::Mail)->recieve->rightObj;
+  EXPECT_EQ(pane->title->GetText(), "");
+  EXPECT_EQ(pane->sender->GetText(), "");
+  EXPECT_FALSE(player.Sees("The first words."));
+  EXPECT_FALSE(player.CanTap("Delete"));
+}
+
+// Delete all sends nothing when it keeps every letter, and says nothing when it keeps none; take all sends nothing
+// when everything has been taken.
+TEST_F(MailWindow, DeleteAllAndTakeAllSendNothingWhenNothingIsLeftToDo) {
+  server.Mute<ProtoBuf::CWGetAllMailAttachmentReq>();
+  MailHead gift = Head(1, kSystem, "A gift", Now() - 50, true);
+  gift.set_has_attach(1);
+  Deliver({gift});
+  OpenInbox();
+  player.Tap("Delete all");
+  EXPECT_EQ(player.Alert(), "Letters with something still to take were kept.");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CWDeleteMailReq>(), 0);
+  player.Close(WinID::Mail);
+  LetTimePass(3.5f);
+
+  gift.set_fetch(1);
+  Deliver({gift, Head(2, kNormal, "A note", Now() - 60, true)});
+  OpenInbox();
+  player.Tap("Take all");
+  EXPECT_EQ(player.Alert(), "There is nothing to take.");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CWGetAllMailAttachmentReq>(), 0);
+  LetTimePass(3.5f);
+  player.Tap("Delete all");
+  EXPECT_EQ(server.Expect<ProtoBuf::CWDeleteMailReq>().idList(), (List<uint32_t>{1, 2}));
+  EXPECT_EQ(player.Alert(), "");
 }
 
 TEST_F(MailWindow, ANewMailWhileOpenKeepsTheSelection) {
@@ -349,16 +419,22 @@ TEST_F(MailWindow, ANewMailWhileOpenKeepsTheSelection) {
   EXPECT_TRUE(player.Sees("Third"));
 }
 
+// A hundred letters or more fill the box, which says so as it opens; past a hundred the oldest go.
 TEST_F(MailWindow, AFullBoxIsTrimmedToTheNewestHundred) {
-  ProtoBuf::WCGetMailItemListRsp list;
-  for (uint32_t i = 1; i <= 105; ++i) list.mailHead().Add(Head(i, kNormal, "Letter", Now() - 1000 + i, true));
-  server.Push(list);
-  player.Open(WinID::Mail, New<WinMailParam>());
-  server.Expect<ProtoBuf::CWAskMailReq>();
-  EXPECT_THAT(player.Alert(), HasSubstr("mailbox is full"));
-  EXPECT_EQ(mails.MailInfo()->GetItemCount(), 100);
-  EXPECT_FALSE(Mail(5)) << "the oldest go";
-  EXPECT_TRUE(Mail(6));
+  for (const uint32_t count : {105u, 100u, 99u}) {
+    SCOPED_TRACE(count);
+    ProtoBuf::WCGetMailItemListRsp list;
+    for (uint32_t i = 1; i <= count; ++i) list.mailHead().Add(Head(i, kNormal, "Letter", Now() - 1000 + i, true));
+    server.Push(list);
+    player.Open(WinID::Mail, New<WinMailParam>());
+    server.Expect<ProtoBuf::CWAskMailReq>();
+    EXPECT_EQ(player.Alert().find("mailbox is full") != std::string::npos, count >= 100);
+    EXPECT_EQ(mails.MailInfo()->GetItemCount(), std::min(count, 100u));
+    EXPECT_EQ(static_cast<bool>(Mail(5)), count <= 100) << "the oldest go";
+    EXPECT_TRUE(Mail(6));
+    player.Close(WinID::Mail);
+    LetTimePass(3.5f);
+  }
 }
 
 TEST_F(MailWindow, ATradeMailCountsDownItsHour) {
@@ -384,6 +460,23 @@ TEST_F(MailWindow, ATradeMailCountsDownItsHour) {
   server.Settle();
   EXPECT_TRUE(Mail(7)->fetch);
   EXPECT_FALSE(player.CanTap("Pay")) << "a paid trade greys its button";
+}
+
+// The count-down stops at nothing left; a trade letter older than its hour shows nothing left.
+TEST_F(MailWindow, ATradeMailsCountDownStopsAtNothingLeft) {
+  for (const uint32_t age : {3598u, 4000u}) {
+    SCOPED_TRACE(age);
+    MailHead trade = Head(7, kTrade, "Ore for sale", Now() - age);
+    trade.set_has_attach(1);
+    Deliver({trade});
+    OpenInbox("Good ore, cheap.");
+    EXPECT_TRUE(player.Sees(age < 3600 ? "00:02 left to pay or refuse" : "00:00 left to pay or refuse"));
+    LetTimePass(2);
+    EXPECT_TRUE(player.Sees("00:00 left to pay or refuse"));
+    LetTimePass(2);
+    EXPECT_TRUE(player.Sees("00:00 left to pay or refuse")) << "and stays there";
+    player.Close(WinID::Mail);
+  }
 }
 
 // A payment shows its gold (3700 copper reads 37 silver), or its gems where it pays no gold.
@@ -470,6 +563,10 @@ TEST_F(MailWindow, TakenRewardsAreTickedAndAPaymentSaysItIsPaid) {
       if (!reward->GetNode()->IsActiveInHierarchy()) continue;
       ++rewards;
       EXPECT_EQ(reward->hasRecieved->IsActiveSelf(), taken);
+      const List<Ref<Sprite>> drawn = reward->item->GetNode()->GetComponentsInChildren<Sprite>();
+      EXPECT_TRUE(drawn.Exists([](const Ref<Sprite>& sprite) { return sprite->GetNode()->IsActiveInHierarchy(); }));
+      EXPECT_EQ(drawn.Exists([](const Ref<Sprite>& sprite) { return sprite->IsGrey(); }), taken)
+          << "a taken reward is greyed";
     }
     EXPECT_EQ(rewards, 1);
     player.Close(WinID::Mail);
@@ -498,6 +595,11 @@ TEST_F(MailWindow, TheMailButtonsDotShowsWhileUnreadMailWaits) {
   notice.set_mailHead(Head(2, kPlayer, "Fresh news", Now()));
   server.Push(notice);
   server.Settle();
+  EXPECT_TRUE(dot());
+  // Details read while the main screen shows leave the dot as it is, until the screen is shown again.
+  server.Push(Details(2, "Read elsewhere."));
+  server.Settle();
+  ASSERT_TRUE(Mail(2)->state);
   EXPECT_TRUE(dot());
 
   OpenInbox();
@@ -558,12 +660,16 @@ TEST_F(MailWindow, ATextPastItsLengthIsWarnedOfButKept) {
 }
 
 TEST_F(MailWindow, APayMailWithoutAttachmentOffersAReply) {
-  Deliver({Head(8, kPay, "Payment", Now() - 10)});
-  OpenInbox("Thank you.");
+  Deliver({Head(8, kPay, "Payment", Now() - 10, true), Head(9, kNormal, "A note", Now() - 5, true)});
+  OpenInbox();
+  player.Tap("Payment");
+  server.Reply(Details(server.Expect<ProtoBuf::CWAskMailReq>().mailId(), "Thank you."));
+  server.Settle();
   EXPECT_TRUE(player.CanTap("Delete"));
   EXPECT_TRUE(player.CanTap("Reply"));
   EXPECT_FALSE(player.Find("Take"));
   player.Tap("Reply");
+  EXPECT_EQ(server.Expect<ProtoBuf::CWAskMailReq>().mailId(), 9u) << "the window opens again on its first letter";
   player.Settle();
   // The reply opens the write page for the sender, whom a pay mail names by id alone.
   const Ref<MailUI> window = player.Window<MailUI>(WinID::Mail);
@@ -764,6 +870,29 @@ TEST_F(MailWindow, LeavingTheWritePageForgetsTheLetter) {
   EXPECT_FALSE(page->item1->hasItem());
   EXPECT_EQ(mails.GetItemByGid(kIronOrePlace)->num, 45);
   EXPECT_TRUE(player.Sees("Put an item in a slot to ask a price"));
+}
+
+// Back from the write page the inbox opens its first letter again; closed on the write page, the window opens again
+// on the inbox.
+TEST_F(MailWindow, TheInboxComesBackOnItsFirstLetter) {
+  Deliver({Head(1, kPlayer, "First", Now() - 100, true), Head(2, kPlayer, "Second", Now() - 200, true)});
+  OpenInbox();
+  player.Tap("Second");
+  server.Reply(Details(server.Expect<ProtoBuf::CWAskMailReq>().mailId(), "The second."));
+  player.Tap("Write");
+  player.Tap("Inbox");
+  EXPECT_EQ(server.Expect<ProtoBuf::CWAskMailReq>().mailId(), 1u);
+  server.Settle();
+
+  player.Tap("Write");
+  player.Close(WinID::Mail);
+  player.Open(WinID::Mail);
+  server.Reply(Details(server.Expect<ProtoBuf::CWAskMailReq>().mailId(), "The first again."));
+  server.Settle();
+  EXPECT_EQ(player.Window<MailUI>(WinID::Mail)->group->SelectedIndex(), 0);
+  EXPECT_TRUE(player.Sees("The first again."));
+  EXPECT_TRUE(player.CanTap("Delete all"));
+  EXPECT_FALSE(player.CanTap("Send"));
 }
 
 // A letter deleted above the chosen one leaves the mark on the chosen one alone.
