@@ -10,7 +10,9 @@
 #include "engine/toolkit/controls/TextInput.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
+#include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
+#include "features/equipment/EquipItem.h"
 #include "features/mail/MailItem.h"
 #include "features/mail/MailLibrary.h"
 #include "features/mail/MailMgr.h"
@@ -695,6 +697,12 @@ TEST_F(MailWindow, ANormalMailCarriesNoPriceLeftFromACancelledTrade) {
   EXPECT_THAT(player.Alert(), HasSubstr("write something"));
   player.Type("Body", "Ore?");
   player.Tap("Send");
+  // Send rests for a second after a letter goes.
+  EXPECT_FALSE(player.CanTap("Send"));
+  for (int i = 0; i < 9; ++i) FrameLoop::Step(0.1f);
+  EXPECT_FALSE(player.CanTap("Send"));
+  for (int i = 0; i < 2; ++i) FrameLoop::Step(0.1f);
+  EXPECT_TRUE(player.CanTap("Send"));
   const auto sent = server.Expect<ProtoBuf::CWSendMailReq>();
   EXPECT_EQ(sent.mailType(), 1u);
   EXPECT_EQ(sent.content(), "Ore?");
@@ -702,9 +710,15 @@ TEST_F(MailWindow, ANormalMailCarriesNoPriceLeftFromACancelledTrade) {
   EXPECT_EQ(sent.sellNum(), 0u);
   EXPECT_TRUE(sent.mailAttachment().IsEmpty());
   EXPECT_EQ(sent.targetId(), 0u) << "a typed addressee goes by name";
+  server.Reply(WithReturnCode<ProtoBuf::WCSendMailRsp>(ERetCode(1002)));
+  server.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("Nobody has that name"));
+  EXPECT_EQ(page->title->GetText(), "Iron Ore") << "a refused letter stays on the page";
   server.Reply(ProtoBuf::WCSendMailRsp());
   server.Settle();
   EXPECT_EQ(page->title->GetText(), "") << "a sent letter clears the page";
+  EXPECT_EQ(page->sender->GetText(), "");
+  EXPECT_EQ(page->content->GetText(), "");
 }
 
 TEST_F(MailWindow, ATradeMailSendsItsGoodsAndPrice) {
@@ -754,6 +768,7 @@ TEST_F(MailWindow, ATradeMailSendsItsGoodsAndPrice) {
   player.Settle();
   EXPECT_EQ(page->title->GetText(), "");
   EXPECT_TRUE(player.Sees("Put an item in a slot to ask a price"));
+  for (const Ref<sp2dUILabel>& price : {page->gold, page->silver, page->copper}) EXPECT_EQ(price->GetText(), "");
 }
 
 // Goods may be asked for in diamonds; in gold the copper counts too. A letter needs an addressee and a title.
@@ -861,9 +876,14 @@ TEST_F(MailWindow, LeavingTheWritePageForgetsTheLetter) {
   const Ref<MailWrite> page = WritePage();
   player.Type("To", "Ada Brook").Type("Title", "Ore").Type("Body", "Cheap.");
   PutInSlot(page, "Slot1", kIronOrePlace, 5);
+  player.Tap("Contacts");
+  server.Settle();
   player.Tap("Inbox");
   server.Settle();
   player.Tap("Write");
+  EXPECT_TRUE(player.Sees("Pick a contact, or tap a slot to add an item.")) << "the side panels start closed";
+  EXPECT_FALSE(page->contacts->GetNode()->IsActiveInHierarchy());
+  EXPECT_FALSE(page->bg->IsActiveInHierarchy());
   EXPECT_EQ(page->title->GetText(), "");
   EXPECT_EQ(page->sender->GetText(), "");
   EXPECT_EQ(page->content->GetText(), "");
@@ -932,6 +952,75 @@ TEST_F(MailWindow, BoundGoodsAreNotOffered) {
   player.Tap("Slot1/item");
   EXPECT_TRUE(mails.GetItemByGid(kIronOrePlace)) << "the ore that may be traded";
   EXPECT_FALSE(mails.GetItemByGid(static_cast<uint32_t>(*place))) << "the bound ore";
+  List<uint32_t> tradable;
+  for (const Ptr<BagItem>& item : BagMgr::Inst().AllBagLibrary()->mList) {
+    if (item && item->isMarket()) tradable.Insert(0, item->gid);
+  }
+  List<uint32_t> offered;
+  for (const Ptr<BagItem>& item : mails.Datalist()) offered.Add(item->gid);
+  EXPECT_EQ(offered, tradable) << "every tradable item, the bag's last first";
+}
+
+// The count stays between one and the stack: minus stops at one, and a typed nought puts one in the slot.
+TEST_F(MailWindow, TheCountStaysBetweenOneAndTheStack) {
+  const Ref<MailWrite> page = WritePage();
+  player.Tap("Slot1/item");
+  page->addItem->SelIndex(0, mails.GetItemByGid(kIronOrePlace));
+  player.Tap("-");
+  EXPECT_EQ(page->addItem->num->GetText(), "1");
+  player.Tap("CountField").Tap("KeyClear").Tap("Key0");
+  EXPECT_EQ(page->addItem->num->GetText(), "0");
+  page->addItem->numPanel->Hide();
+  player.Tap("OK");
+  player.Settle();
+  ASSERT_TRUE(page->item1->hasItem());
+  EXPECT_EQ(page->item1->bagItem->num, 1);
+  EXPECT_EQ(mails.GetItemByGid(kIronOrePlace)->num, 44);
+}
+
+// One slot is marked at a time, and the contacts take the mark and the item panel away. A filled slot offers the next
+// empty one round the row, and with all three full none is offered.
+TEST_F(MailWindow, OneSlotIsMarkedAtATimeAndTheNextEmptyOneIsOffered) {
+  const Ref<MailWrite> page = WritePage();
+  const List<Ref<MailWriteItem>> slots{page->item1, page->item2, page->item3};
+  const auto marked = [&] {
+    std::vector<int> which;
+    for (int i = 0; i < 3; ++i) {
+      if (slots[i]->bgsel->IsActiveInHierarchy()) which.push_back(i + 1);
+    }
+    return which;
+  };
+  player.Tap("Slot1/item");
+  EXPECT_EQ(marked(), std::vector<int>{1});
+  player.Tap("Slot2/item");
+  EXPECT_EQ(marked(), std::vector<int>{2});
+  player.Tap("Contacts");
+  server.Settle();
+  EXPECT_EQ(marked(), std::vector<int>{});
+  EXPECT_FALSE(page->addItem->GetNode()->IsActiveInHierarchy());
+  EXPECT_TRUE(page->contacts->GetNode()->IsActiveInHierarchy());
+
+  PutInSlot(page, "Slot3", kIronOrePlace, 1);
+  EXPECT_EQ(marked(), std::vector<int>{1}) << "after the last slot, the first";
+  PutInSlot(page, "Slot1", kIronOrePlace, 1);
+  EXPECT_EQ(marked(), std::vector<int>{2});
+  PutInSlot(page, "Slot2", kIronOrePlace, 1);
+  EXPECT_EQ(marked(), std::vector<int>{});
+  EXPECT_EQ(mails.GetItemByGid(kIronOrePlace)->num, 42);
+}
+
+// A piece that carries gems asks first whether to take them out, and offers no count.
+TEST_F(MailWindow, APieceWithGemsAsksFirst) {
+  const Ref<MailWrite> page = WritePage();
+  player.Tap("Slot1/item");
+  const auto gemmed = MakeBagItem<EquipItem>(190101001, 1, 2);
+  gemmed->inlayList = {0, 7};
+  page->addItem->SelIndex(0, gemmed);
+  player.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("still carries gems"));
+  player.Tap("Cancel");
+  EXPECT_FALSE(player.CanTap("Max"));
+  EXPECT_FALSE(page->item1->hasItem());
 }
 
 // Cancelling the count puts nothing in the slot and leaves the stack whole.
@@ -965,6 +1054,13 @@ TEST_F(MailWindow, TheKeypadWritesGroupedDigits) {
   EXPECT_EQ(page->gold->GetText(), "");
   page->numPanel->Hide();
   player.Settle();
+  for (const char* field : {"SilverField", "CopperField"}) {
+    player.Tap(field).Tap("Key1").Tap("Key5").Tap("Key0");
+    page->numPanel->Hide();
+    player.Settle();
+  }
+  EXPECT_EQ(page->silver->GetText(), "99") << "a hundred copper make a silver";
+  EXPECT_EQ(page->copper->GetText(), "99");
   player.Tap("DiamondField");
   for (int i = 0; i < 11; ++i) player.Tap("Key8");
   EXPECT_EQ(page->tradeNum->GetText(), "888,888,888") << "nine digits at most";
