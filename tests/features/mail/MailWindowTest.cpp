@@ -4,15 +4,21 @@
 
 #include "config/tables/Functionunlock.h"
 #include "engine/platform/Input.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/controls/TextInput.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
+#include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
+#include "features/equipment/EquipItem.h"
 #include "features/mail/MailItem.h"
 #include "features/mail/MailLibrary.h"
 #include "features/mail/MailMgr.h"
 #include "features/mail/windows/MailItemData.h"
+#include "features/mail/windows/MailRecieve.h"
+#include "features/mail/windows/MailRecieveRightUI.h"
 #include "features/mail/windows/MailRedControl.h"
 #include "features/mail/windows/MailUI.h"
 #include "features/mail/windows/MailViews.h"
@@ -34,6 +40,7 @@
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Formats.h"
 #include "world/actors/GameData.h"
+#include "world/presentation/audio/AudioMgr.h"
 
 namespace kelm {
 namespace {
@@ -171,15 +178,45 @@ TEST_F(MailWindow, DeletingOneLetterAndTakingFromAll) {
 
   player.Tap("Take all");
   server.Expect<ProtoBuf::CWGetAllMailAttachmentReq>();
+  EXPECT_TRUE(IsBusy()) << "until the reply";
   ProtoBuf::GCGetAllMailAttachmentRsp taken;
   taken.idList().Add(2);
   server.Reply(taken);
   server.Expect<ProtoBuf::CWAskMailReq>();
   server.Settle();
+  EXPECT_FALSE(IsBusy());
   EXPECT_TRUE(Mail(2)->fetch);
   EXPECT_FALSE(player.CanTap("Take")) << "nothing is left to take";
   player.Tap("Delete");
   EXPECT_EQ(server.Expect<ProtoBuf::CWDeleteMailReq>().idList(), (List<uint32_t>{2}));
+}
+
+// A refused taking is told, lets the player go on, and leaves the letter with its goods.
+TEST_F(MailWindow, ARefusedTakingIsToldAndChangesNothing) {
+  server.Mute<ProtoBuf::CWGetAllMailAttachmentReq>();
+  MailHead gift = Head(2, kSystem, "A gift", Now() - 50);
+  gift.set_has_attach(1);
+  Deliver({gift});
+  OpenInbox();
+  player.Tap("Take");
+  server.Expect<ProtoBuf::CWGetMailAttachmentReq>();
+  EXPECT_TRUE(IsBusy()) << "until the reply";
+  server.Reply(WithReturnCode<ProtoBuf::GCGetMailAttachmentRsp>(ERetCode(1018)));
+  server.Settle();
+  EXPECT_FALSE(IsBusy());
+  EXPECT_THAT(player.Alert(), HasSubstr("taken already"));
+  EXPECT_FALSE(Mail(2)->fetch);
+  EXPECT_TRUE(player.CanTap("Take"));
+
+  player.Tap("Take all");
+  server.Expect<ProtoBuf::CWGetAllMailAttachmentReq>();
+  ProtoBuf::GCGetAllMailAttachmentRsp refused = WithReturnCode<ProtoBuf::GCGetAllMailAttachmentRsp>(ERetCode(1021));
+  refused.idList().Add(2);
+  server.Reply(refused);
+  server.Settle();
+  EXPECT_FALSE(IsBusy());
+  EXPECT_FALSE(Mail(2)->fetch);
+  EXPECT_TRUE(player.CanTap("Take"));
 }
 
 // Each kind of letter offers its own buttons; what was already done is greyed.
@@ -200,17 +237,32 @@ TEST_F(MailWindow, EachKindOfLetterOffersItsButtons) {
       {"a payment taken", kPay, true, true, {"Delete"}},
   };
   const std::vector<std::string> all{"Reply", "Pay", "Refuse", "Take", "Delete"};
+  std::optional<float> firstPlace;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     MailHead head = Head(9, c.kind, "Letter", Now() - 10, c.fetched);
     head.set_has_attach(c.attached ? 1 : 0);
     head.set_fetch(c.fetched ? 1 : 0);
     Deliver({head});
-    OpenInbox();
+    OpenInbox("Read me.");
     for (const std::string& button : all) {
       const bool usable = std::ranges::find(c.usable, button) != c.usable.end();
       EXPECT_EQ(player.CanTap(button), usable) << button;
     }
+    // The pane shows the letter's title and body; the shown buttons stand side by side from the row's start.
+    const Ref<MailRecieveRightUI> pane = player.Window<MailUI>(WinID::Mail)->recieve->rightObj;
+    EXPECT_EQ(pane->title->GetText(), "Letter");
+    EXPECT_EQ(pane->sender->GetText(), c.kind == kPlayer ? "Ada Brook" : c.kind == kSystem ? "Town Council" : "");
+    EXPECT_TRUE(player.Sees("Read me."));
+    std::vector<float> places;
+    for (const Ref<Button>& button : pane->buttons) {
+      if (button->GetNode()->IsActiveInHierarchy()) places.push_back(button->GetNode()->Position().x);
+    }
+    std::ranges::sort(places);
+    ASSERT_FALSE(places.empty());
+    if (!firstPlace) firstPlace = places.front();
+    EXPECT_NEAR(places.front(), *firstPlace, 0.5f);
+    for (size_t i = 1; i < places.size(); ++i) EXPECT_NEAR(places[i] - places[i - 1], 132, 0.5f) << i;
     player.Close(WinID::Mail);
   }
 }
@@ -227,20 +279,31 @@ TEST_F(MailWindow, TheWritePageWaitsUntilSendingIsOpen) {
   EXPECT_TRUE(player.CanTap("Delete all"));
 }
 
-// Each inbox row shows its kind's icon, its title and sender, and a dot while unread; the chosen row is marked.
+// Each inbox row shows its kind's icon, its title and sender, and a dot while unread; a clip while something waits to
+// be taken, and a tick once it is read with nothing left to take. The chosen row is marked.
 TEST_F(MailWindow, EachRowShowsItsKindTitleSenderAndWhetherItIsUnread) {
-  Deliver({Head(1, kNormal, "A note", Now() - 300, true), Head(2, kTrade, "Ore for sale", Now() - 200),
-           Head(3, kPlayer, "From Ada", Now() - 100), Head(4, kPay, "Payment", Now() - 50, true)});
+  MailHead trade = Head(2, kTrade, "Ore for sale", Now() - 200);
+  trade.set_has_attach(1);
+  MailHead payment = Head(4, kPay, "Payment", Now() - 50, true);
+  payment.set_has_attach(1);
+  MailHead taken = Head(5, kSystem, "A gift", Now() - 400, true);
+  taken.set_has_attach(1);
+  taken.set_fetch(1);
+  Deliver({Head(1, kNormal, "A note", Now() - 300, true), trade, Head(3, kPlayer, "From Ada", Now() - 100), payment,
+           taken});
   OpenInbox();
   struct Row {
     const char* title;
     const char* icon;
-    bool unread;
+    const char* sender;
+    bool unread, clip, tick;
   };
-  const std::map<int32_t, Row> rows{{1, {"A note", "youxiang_xinxi", false}},
-                                    {2, {"Ore for sale", "youxiang_fujian", true}},
-                                    {3, {"From Ada", "youxiang_xitong", true}},
-                                    {4, {"Payment", "youxiang_fujian", false}}};
+  const std::map<int32_t, Row> rows{{1, {"A note", "youxiang_xinxi", "", false, false, true}},
+                                    {2, {"Ore for sale", "youxiang_fujian", "", true, true, false}},
+                                    {3, {"From Ada", "youxiang_xitong", "Ada Brook", true, false, false}},
+                                    {4, {"Payment", "youxiang_fujian", "", false, true, false}},
+                                    {5, {"A gift", "youxiang_xitong", "Town Council", false, false, true}}};
+  ASSERT_TRUE(rows.at(mails.SelID).unread) << "an unread letter leads";
   int seen = 0;
   for (const Ref<MailItemData>& row : Scene::FindComponents<MailItemData>()) {
     if (!row->GetNode()->IsActiveInHierarchy()) continue;
@@ -249,12 +312,42 @@ TEST_F(MailWindow, EachRowShowsItsKindTitleSenderAndWhetherItIsUnread) {
     ++seen;
     EXPECT_EQ(row->title->GetText(), expected.title);
     EXPECT_EQ(row->icon->SpriteName(), expected.icon);
-    EXPECT_EQ(row->sender->GetText(), row->mailID == 3 ? "Ada Brook" : "") << "only a player's letter names him";
+    EXPECT_EQ(row->sender->GetText(), expected.sender) << "only a player's or the town's letter names its sender";
     const bool chosen = row->mailID == mails.SelID;
     EXPECT_EQ(row->bgsel->IsActiveSelf(), chosen);
     EXPECT_EQ(row->redIcon->IsActiveSelf(), expected.unread && !chosen);
+    EXPECT_EQ(row->attachment->IsActiveSelf(), expected.clip);
+    EXPECT_EQ(row->isRead->IsActiveSelf(), expected.tick);
   }
-  EXPECT_EQ(seen, 4);
+  EXPECT_EQ(seen, 5);
+}
+
+// A tapped letter is marked, loses its dot and fills the pane at once, before its details come; its chime takes the
+// place of the last one's, and closing the window stops it.
+TEST_F(MailWindow, ATappedLetterIsMarkedAndShownAtOnceWithItsChime) {
+  Deliver({Head(1, kPlayer, "First", Now() - 100), Head(2, kPlayer, "Second", Now() - 200)});
+  const auto chimes = [] { return AudioMgr::Inst().group(AudioMgr::Type0_ui)._list.Count(); };
+  const int quiet = chimes();
+  OpenInbox();
+  ASSERT_EQ(mails.SelID, 1);
+  EXPECT_EQ(chimes(), quiet + 1) << "the first letter chimes as it opens";
+  const auto row = [](int32_t id) {
+    for (const Ref<MailItemData>& shown : Scene::FindComponents<MailItemData>()) {
+      if (shown->GetNode()->IsActiveInHierarchy() && shown->mailID == id) return shown;
+    }
+    ADD_FAILURE() << "no row for " << id;
+    return Ref<MailItemData>();
+  };
+  ASSERT_TRUE(row(2)->redIcon->IsActiveSelf());
+  player.Tap("Second");
+  EXPECT_EQ(server.Expect<ProtoBuf::CWAskMailReq>().mailId(), 2u);
+  EXPECT_TRUE(row(2)->bgsel->IsActiveSelf());
+  EXPECT_FALSE(row(1)->bgsel->IsActiveSelf()) << "one letter is marked at a time";
+  EXPECT_FALSE(row(2)->redIcon->IsActiveSelf());
+  EXPECT_EQ(player.Window<MailUI>(WinID::Mail)->recieve->rightObj->title->GetText(), "Second");
+  EXPECT_EQ(chimes(), quiet + 1) << "the last chime stops";
+  player.Close(WinID::Mail);
+  EXPECT_EQ(chimes(), quiet);
 }
 
 // An empty mailbox says so and opens no letter; the first letter to arrive takes the word away.
@@ -268,9 +361,49 @@ TEST_F(MailWindow, AnEmptyBoxSaysSo) {
   ProtoBuf::WCNewMailNotify notice;
   notice.set_mailHead(Head(1, kPlayer, "First", Now()));
   server.Push(notice);
+  server.Reply(Details(server.Expect<ProtoBuf::CWAskMailReq>().mailId(), "The first words."));
   server.Settle();
   EXPECT_FALSE(player.Sees("No mail"));
   EXPECT_TRUE(player.Sees("1/100"));
+
+  // The last letter deleted, the pane is emptied with it.
+  player.Tap("Delete");
+  ProtoBuf::WCDeleteMailRsp gone;
+  gone.idList() = server.Expect<ProtoBuf::CWDeleteMailReq>().idList();
+  server.Reply(gone);
+  server.Settle();
+  EXPECT_TRUE(player.Sees("No mail"));
+  const Ref<MailRecieveRightUI> pane = player.Window<MailUI>(WinID::Mail)->recieve->rightObj;
+  EXPECT_EQ(pane->title->GetText(), "");
+  EXPECT_EQ(pane->sender->GetText(), "");
+  EXPECT_FALSE(player.Sees("The first words."));
+  EXPECT_FALSE(player.CanTap("Delete"));
+}
+
+// Delete all sends nothing when it keeps every letter, and says nothing when it keeps none; take all sends nothing
+// when everything has been taken.
+TEST_F(MailWindow, DeleteAllAndTakeAllSendNothingWhenNothingIsLeftToDo) {
+  server.Mute<ProtoBuf::CWGetAllMailAttachmentReq>();
+  MailHead gift = Head(1, kSystem, "A gift", Now() - 50, true);
+  gift.set_has_attach(1);
+  Deliver({gift});
+  OpenInbox();
+  player.Tap("Delete all");
+  EXPECT_EQ(player.Alert(), "Letters with something still to take were kept.");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CWDeleteMailReq>(), 0);
+  player.Close(WinID::Mail);
+  LetTimePass(3.5f);
+
+  gift.set_fetch(1);
+  Deliver({gift, Head(2, kNormal, "A note", Now() - 60, true)});
+  OpenInbox();
+  player.Tap("Take all");
+  EXPECT_EQ(player.Alert(), "There is nothing to take.");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CWGetAllMailAttachmentReq>(), 0);
+  LetTimePass(3.5f);
+  player.Tap("Delete all");
+  EXPECT_EQ(server.Expect<ProtoBuf::CWDeleteMailReq>().idList(), (List<uint32_t>{1, 2}));
+  EXPECT_EQ(player.Alert(), "");
 }
 
 TEST_F(MailWindow, ANewMailWhileOpenKeepsTheSelection) {
@@ -288,16 +421,22 @@ TEST_F(MailWindow, ANewMailWhileOpenKeepsTheSelection) {
   EXPECT_TRUE(player.Sees("Third"));
 }
 
+// A hundred letters or more fill the box, which says so as it opens; past a hundred the oldest go.
 TEST_F(MailWindow, AFullBoxIsTrimmedToTheNewestHundred) {
-  ProtoBuf::WCGetMailItemListRsp list;
-  for (uint32_t i = 1; i <= 105; ++i) list.mailHead().Add(Head(i, kNormal, "Letter", Now() - 1000 + i, true));
-  server.Push(list);
-  player.Open(WinID::Mail, New<WinMailParam>());
-  server.Expect<ProtoBuf::CWAskMailReq>();
-  EXPECT_THAT(player.Alert(), HasSubstr("mailbox is full"));
-  EXPECT_EQ(mails.MailInfo()->GetItemCount(), 100);
-  EXPECT_FALSE(Mail(5)) << "the oldest go";
-  EXPECT_TRUE(Mail(6));
+  for (const uint32_t count : {105u, 100u, 99u}) {
+    SCOPED_TRACE(count);
+    ProtoBuf::WCGetMailItemListRsp list;
+    for (uint32_t i = 1; i <= count; ++i) list.mailHead().Add(Head(i, kNormal, "Letter", Now() - 1000 + i, true));
+    server.Push(list);
+    player.Open(WinID::Mail, New<WinMailParam>());
+    server.Expect<ProtoBuf::CWAskMailReq>();
+    EXPECT_EQ(player.Alert().find("mailbox is full") != std::string::npos, count >= 100);
+    EXPECT_EQ(mails.MailInfo()->GetItemCount(), std::min(count, 100u));
+    EXPECT_EQ(static_cast<bool>(Mail(5)), count <= 100) << "the oldest go";
+    EXPECT_TRUE(Mail(6));
+    player.Close(WinID::Mail);
+    LetTimePass(3.5f);
+  }
 }
 
 TEST_F(MailWindow, ATradeMailCountsDownItsHour) {
@@ -323,6 +462,23 @@ TEST_F(MailWindow, ATradeMailCountsDownItsHour) {
   server.Settle();
   EXPECT_TRUE(Mail(7)->fetch);
   EXPECT_FALSE(player.CanTap("Pay")) << "a paid trade greys its button";
+}
+
+// The count-down stops at nothing left; a trade letter older than its hour shows nothing left.
+TEST_F(MailWindow, ATradeMailsCountDownStopsAtNothingLeft) {
+  for (const uint32_t age : {3598u, 4000u}) {
+    SCOPED_TRACE(age);
+    MailHead trade = Head(7, kTrade, "Ore for sale", Now() - age);
+    trade.set_has_attach(1);
+    Deliver({trade});
+    OpenInbox("Good ore, cheap.");
+    EXPECT_TRUE(player.Sees(age < 3600 ? "00:02 left to pay or refuse" : "00:00 left to pay or refuse"));
+    LetTimePass(2);
+    EXPECT_TRUE(player.Sees("00:00 left to pay or refuse"));
+    LetTimePass(2);
+    EXPECT_TRUE(player.Sees("00:00 left to pay or refuse")) << "and stays there";
+    player.Close(WinID::Mail);
+  }
 }
 
 // A payment shows its gold (3700 copper reads 37 silver), or its gems where it pays no gold.
@@ -409,6 +565,10 @@ TEST_F(MailWindow, TakenRewardsAreTickedAndAPaymentSaysItIsPaid) {
       if (!reward->GetNode()->IsActiveInHierarchy()) continue;
       ++rewards;
       EXPECT_EQ(reward->hasRecieved->IsActiveSelf(), taken);
+      const List<Ref<Sprite>> drawn = reward->item->GetNode()->GetComponentsInChildren<Sprite>();
+      EXPECT_TRUE(drawn.Exists([](const Ref<Sprite>& sprite) { return sprite->GetNode()->IsActiveInHierarchy(); }));
+      EXPECT_EQ(drawn.Exists([](const Ref<Sprite>& sprite) { return sprite->IsGrey(); }), taken)
+          << "a taken reward is greyed";
     }
     EXPECT_EQ(rewards, 1);
     player.Close(WinID::Mail);
@@ -437,6 +597,11 @@ TEST_F(MailWindow, TheMailButtonsDotShowsWhileUnreadMailWaits) {
   notice.set_mailHead(Head(2, kPlayer, "Fresh news", Now()));
   server.Push(notice);
   server.Settle();
+  EXPECT_TRUE(dot());
+  // Details read while the main screen shows leave the dot as it is, until the screen is shown again.
+  server.Push(Details(2, "Read elsewhere."));
+  server.Settle();
+  ASSERT_TRUE(Mail(2)->state);
   EXPECT_TRUE(dot());
 
   OpenInbox();
@@ -497,12 +662,16 @@ TEST_F(MailWindow, ATextPastItsLengthIsWarnedOfButKept) {
 }
 
 TEST_F(MailWindow, APayMailWithoutAttachmentOffersAReply) {
-  Deliver({Head(8, kPay, "Payment", Now() - 10)});
-  OpenInbox("Thank you.");
+  Deliver({Head(8, kPay, "Payment", Now() - 10, true), Head(9, kNormal, "A note", Now() - 5, true)});
+  OpenInbox();
+  player.Tap("Payment");
+  server.Reply(Details(server.Expect<ProtoBuf::CWAskMailReq>().mailId(), "Thank you."));
+  server.Settle();
   EXPECT_TRUE(player.CanTap("Delete"));
   EXPECT_TRUE(player.CanTap("Reply"));
   EXPECT_FALSE(player.Find("Take"));
   player.Tap("Reply");
+  EXPECT_EQ(server.Expect<ProtoBuf::CWAskMailReq>().mailId(), 9u) << "the window opens again on its first letter";
   player.Settle();
   // The reply opens the write page for the sender, whom a pay mail names by id alone.
   const Ref<MailUI> window = player.Window<MailUI>(WinID::Mail);
@@ -528,6 +697,12 @@ TEST_F(MailWindow, ANormalMailCarriesNoPriceLeftFromACancelledTrade) {
   EXPECT_THAT(player.Alert(), HasSubstr("write something"));
   player.Type("Body", "Ore?");
   player.Tap("Send");
+  // Send rests for a second after a letter goes.
+  EXPECT_FALSE(player.CanTap("Send"));
+  for (int i = 0; i < 9; ++i) FrameLoop::Step(0.1f);
+  EXPECT_FALSE(player.CanTap("Send"));
+  for (int i = 0; i < 2; ++i) FrameLoop::Step(0.1f);
+  EXPECT_TRUE(player.CanTap("Send"));
   const auto sent = server.Expect<ProtoBuf::CWSendMailReq>();
   EXPECT_EQ(sent.mailType(), 1u);
   EXPECT_EQ(sent.content(), "Ore?");
@@ -535,9 +710,15 @@ TEST_F(MailWindow, ANormalMailCarriesNoPriceLeftFromACancelledTrade) {
   EXPECT_EQ(sent.sellNum(), 0u);
   EXPECT_TRUE(sent.mailAttachment().IsEmpty());
   EXPECT_EQ(sent.targetId(), 0u) << "a typed addressee goes by name";
+  server.Reply(WithReturnCode<ProtoBuf::WCSendMailRsp>(ERetCode(1002)));
+  server.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("Nobody has that name"));
+  EXPECT_EQ(page->title->GetText(), "Iron Ore") << "a refused letter stays on the page";
   server.Reply(ProtoBuf::WCSendMailRsp());
   server.Settle();
   EXPECT_EQ(page->title->GetText(), "") << "a sent letter clears the page";
+  EXPECT_EQ(page->sender->GetText(), "");
+  EXPECT_EQ(page->content->GetText(), "");
 }
 
 TEST_F(MailWindow, ATradeMailSendsItsGoodsAndPrice) {
@@ -587,6 +768,7 @@ TEST_F(MailWindow, ATradeMailSendsItsGoodsAndPrice) {
   player.Settle();
   EXPECT_EQ(page->title->GetText(), "");
   EXPECT_TRUE(player.Sees("Put an item in a slot to ask a price"));
+  for (const Ref<sp2dUILabel>& price : {page->gold, page->silver, page->copper}) EXPECT_EQ(price->GetText(), "");
 }
 
 // Goods may be asked for in diamonds; in gold the copper counts too. A letter needs an addressee and a title.
@@ -694,15 +876,43 @@ TEST_F(MailWindow, LeavingTheWritePageForgetsTheLetter) {
   const Ref<MailWrite> page = WritePage();
   player.Type("To", "Ada Brook").Type("Title", "Ore").Type("Body", "Cheap.");
   PutInSlot(page, "Slot1", kIronOrePlace, 5);
+  player.Tap("Contacts");
+  server.Settle();
   player.Tap("Inbox");
   server.Settle();
   player.Tap("Write");
+  EXPECT_TRUE(player.Sees("Pick a contact, or tap a slot to add an item.")) << "the side panels start closed";
+  EXPECT_FALSE(page->contacts->GetNode()->IsActiveInHierarchy());
+  EXPECT_FALSE(page->bg->IsActiveInHierarchy());
   EXPECT_EQ(page->title->GetText(), "");
   EXPECT_EQ(page->sender->GetText(), "");
   EXPECT_EQ(page->content->GetText(), "");
   EXPECT_FALSE(page->item1->hasItem());
   EXPECT_EQ(mails.GetItemByGid(kIronOrePlace)->num, 45);
   EXPECT_TRUE(player.Sees("Put an item in a slot to ask a price"));
+}
+
+// Back from the write page the inbox opens its first letter again; closed on the write page, the window opens again
+// on the inbox.
+TEST_F(MailWindow, TheInboxComesBackOnItsFirstLetter) {
+  Deliver({Head(1, kPlayer, "First", Now() - 100, true), Head(2, kPlayer, "Second", Now() - 200, true)});
+  OpenInbox();
+  player.Tap("Second");
+  server.Reply(Details(server.Expect<ProtoBuf::CWAskMailReq>().mailId(), "The second."));
+  player.Tap("Write");
+  player.Tap("Inbox");
+  EXPECT_EQ(server.Expect<ProtoBuf::CWAskMailReq>().mailId(), 1u);
+  server.Settle();
+
+  player.Tap("Write");
+  player.Close(WinID::Mail);
+  player.Open(WinID::Mail);
+  server.Reply(Details(server.Expect<ProtoBuf::CWAskMailReq>().mailId(), "The first again."));
+  server.Settle();
+  EXPECT_EQ(player.Window<MailUI>(WinID::Mail)->group->SelectedIndex(), 0);
+  EXPECT_TRUE(player.Sees("The first again."));
+  EXPECT_TRUE(player.CanTap("Delete all"));
+  EXPECT_FALSE(player.CanTap("Send"));
 }
 
 // A letter deleted above the chosen one leaves the mark on the chosen one alone.
@@ -742,6 +952,75 @@ TEST_F(MailWindow, BoundGoodsAreNotOffered) {
   player.Tap("Slot1/item");
   EXPECT_TRUE(mails.GetItemByGid(kIronOrePlace)) << "the ore that may be traded";
   EXPECT_FALSE(mails.GetItemByGid(static_cast<uint32_t>(*place))) << "the bound ore";
+  List<uint32_t> tradable;
+  for (const Ptr<BagItem>& item : BagMgr::Inst().AllBagLibrary()->mList) {
+    if (item && item->isMarket()) tradable.Insert(0, item->gid);
+  }
+  List<uint32_t> offered;
+  for (const Ptr<BagItem>& item : mails.Datalist()) offered.Add(item->gid);
+  EXPECT_EQ(offered, tradable) << "every tradable item, the bag's last first";
+}
+
+// The count stays between one and the stack: minus stops at one, and a typed nought puts one in the slot.
+TEST_F(MailWindow, TheCountStaysBetweenOneAndTheStack) {
+  const Ref<MailWrite> page = WritePage();
+  player.Tap("Slot1/item");
+  page->addItem->SelIndex(0, mails.GetItemByGid(kIronOrePlace));
+  player.Tap("-");
+  EXPECT_EQ(page->addItem->num->GetText(), "1");
+  player.Tap("CountField").Tap("KeyClear").Tap("Key0");
+  EXPECT_EQ(page->addItem->num->GetText(), "0");
+  page->addItem->numPanel->Hide();
+  player.Tap("OK");
+  player.Settle();
+  ASSERT_TRUE(page->item1->hasItem());
+  EXPECT_EQ(page->item1->bagItem->num, 1);
+  EXPECT_EQ(mails.GetItemByGid(kIronOrePlace)->num, 44);
+}
+
+// One slot is marked at a time, and the contacts take the mark and the item panel away. A filled slot offers the next
+// empty one round the row, and with all three full none is offered.
+TEST_F(MailWindow, OneSlotIsMarkedAtATimeAndTheNextEmptyOneIsOffered) {
+  const Ref<MailWrite> page = WritePage();
+  const List<Ref<MailWriteItem>> slots{page->item1, page->item2, page->item3};
+  const auto marked = [&] {
+    std::vector<int> which;
+    for (int i = 0; i < 3; ++i) {
+      if (slots[i]->bgsel->IsActiveInHierarchy()) which.push_back(i + 1);
+    }
+    return which;
+  };
+  player.Tap("Slot1/item");
+  EXPECT_EQ(marked(), std::vector<int>{1});
+  player.Tap("Slot2/item");
+  EXPECT_EQ(marked(), std::vector<int>{2});
+  player.Tap("Contacts");
+  server.Settle();
+  EXPECT_EQ(marked(), std::vector<int>{});
+  EXPECT_FALSE(page->addItem->GetNode()->IsActiveInHierarchy());
+  EXPECT_TRUE(page->contacts->GetNode()->IsActiveInHierarchy());
+
+  PutInSlot(page, "Slot3", kIronOrePlace, 1);
+  EXPECT_EQ(marked(), std::vector<int>{1}) << "after the last slot, the first";
+  PutInSlot(page, "Slot1", kIronOrePlace, 1);
+  EXPECT_EQ(marked(), std::vector<int>{2});
+  PutInSlot(page, "Slot2", kIronOrePlace, 1);
+  EXPECT_EQ(marked(), std::vector<int>{});
+  EXPECT_EQ(mails.GetItemByGid(kIronOrePlace)->num, 42);
+}
+
+// A piece that carries gems asks first whether to take them out, and offers no count.
+TEST_F(MailWindow, APieceWithGemsAsksFirst) {
+  const Ref<MailWrite> page = WritePage();
+  player.Tap("Slot1/item");
+  const auto gemmed = MakeBagItem<EquipItem>(190101001, 1, 2);
+  gemmed->inlayList = {0, 7};
+  page->addItem->SelIndex(0, gemmed);
+  player.Settle();
+  EXPECT_THAT(player.Alert(), HasSubstr("still carries gems"));
+  player.Tap("Cancel");
+  EXPECT_FALSE(player.CanTap("Max"));
+  EXPECT_FALSE(page->item1->hasItem());
 }
 
 // Cancelling the count puts nothing in the slot and leaves the stack whole.
@@ -775,6 +1054,13 @@ TEST_F(MailWindow, TheKeypadWritesGroupedDigits) {
   EXPECT_EQ(page->gold->GetText(), "");
   page->numPanel->Hide();
   player.Settle();
+  for (const char* field : {"SilverField", "CopperField"}) {
+    player.Tap(field).Tap("Key1").Tap("Key5").Tap("Key0");
+    page->numPanel->Hide();
+    player.Settle();
+  }
+  EXPECT_EQ(page->silver->GetText(), "99") << "a hundred copper make a silver";
+  EXPECT_EQ(page->copper->GetText(), "99");
   player.Tap("DiamondField");
   for (int i = 0; i < 11; ++i) player.Tap("Key8");
   EXPECT_EQ(page->tradeNum->GetText(), "888,888,888") << "nine digits at most";
