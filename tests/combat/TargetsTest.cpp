@@ -446,6 +446,11 @@ TEST_F(AutoFight, TheRotationSkipsWhatCoolsDownOrCostsMoreManaThanThereIs) {
   EXPECT_THAT(rotation(), testing::Each(0));
   GameData::playerProperty()->SetAttr(PlayerAttr::P_MP, 1000);
   EXPECT_THAT(rotation(), testing::ElementsAre(2, 4, 5, 0, 2, 4));
+  // A skill that costs something other than mana is cast without any.
+  const auto cheap = GameData::Inst().m_playerSkillData->GetSkillCellDataByIndex(4);
+  ConfigMgr::GetSkillSkillCfg(cheap->skillId)->cost = 2;
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_MP, 0);
+  EXPECT_THAT(rotation(), testing::ElementsAre(0, 4, 0, 4, 0, 4));
 }
 
 // A task's fight lets go of a target of another kind, even one that an earlier task fought; arriving where the fight
@@ -695,6 +700,12 @@ TEST_F(AutoFight, TheLogSaysWhyTheFightStopped) {
     (log.*stop)();
     EXPECT_EQ(log.infos.Count(), lines) << "no fight, no line";
   }
+  // The kept log, which the window shows after a login, begins again with each fight.
+  log.StartAutoFight();
+  SettingData::Inst().ReadAutoFightDeathInfo();
+  ASSERT_EQ(log.infos.Count(), 1);
+  EXPECT_THAT(log.infos.First()->content, testing::HasSubstr("Began to fight in"));
+  log.StopAutoFight();
 }
 
 // The fight area holds in every mode but the task's: a target that leads the player beyond it is let go rather than

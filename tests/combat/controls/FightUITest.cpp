@@ -63,6 +63,15 @@ JOURNEY(SkillButtons, AimedSkill) {
   const Ref<Node> second = SkillScopeProjector::Instance->GetNode()->FindInTree("Second");
   EXPECT_TRUE(second->IsActiveSelf());
   EXPECT_THAT(Flat(second->Position() - start), Near(kZero, 0.1f)) << "a lane's second mark stays at the caster";
+  // The lane is as long and as wide as the charge strikes; its second mark reaches as far as the lane.
+  using Shape = SkillScopeProjector::ProjectorType;
+  const SkillScopeProjector& outline = *SkillScopeProjector::Instance;
+  const Ref<Projector> beam = outline.GetComponent<Projector>();
+  const Ref<Projector> mark = second->GetComponent<Projector>();
+  EXPECT_EQ(beam->material, outline.materials[static_cast<int>(Shape::Direction)]);
+  EXPECT_FLOAT_EQ(beam->orthographicSize, 3.5f);
+  EXPECT_NEAR(beam->aspectRatio, 2.5f / 7, 1e-4f);
+  EXPECT_FLOAT_EQ(mark->orthographicSize, 7);
 
   MoveMouseTo(ScreenPointOf(*player.Find("FightUI/Cancel")), 2);
   ReleaseMouse();
@@ -75,6 +84,12 @@ JOURNEY(SkillButtons, AimedSkill) {
   EXPECT_THAT(Hero()->CurrentSelectedPoint, Near(start + left * 8.0f, 0.2f));
   EXPECT_TRUE(second->IsActiveSelf());
   EXPECT_THAT(Flat(second->Position() - start), Near(left * 8.0f, 0.3f)) << "the second mark is where the leap lands";
+  // The reach of the leap about the player, and the circle that it shakes where it lands.
+  EXPECT_EQ(beam->material, outline.materials[static_cast<int>(Shape::ScopePoint)]);
+  EXPECT_FLOAT_EQ(beam->orthographicSize, 8);
+  EXPECT_FLOAT_EQ(beam->aspectRatio, 1);
+  EXPECT_EQ(mark->material, outline.materials[static_cast<int>(Shape::Circular)]);
+  EXPECT_FLOAT_EQ(mark->orthographicSize, 3.5f);
   MoveMouseTo(ScreenPointOf(*Panel()->GetTransform(4), {-25, 0}), 2);
   RunFrames(2);
   EXPECT_THAT(Hero()->CurrentSelectedPoint, Near(start + left * 4.0f, 0.4f));
