@@ -10,6 +10,7 @@
 #include "combat/skills/SkillMgr.h"
 #include "combat/targets/TargetLock.h"
 #include "combat/targets/TargetSearch.h"
+#include "config/tables/Equip.h"
 #include "config/tables/Map.h"
 #include "config/tables/Monster.h"
 #include "config/tables/Npc.h"
@@ -376,6 +377,9 @@ TEST_F(Targets, AWatchfulMonsterShowsItsFieldOfView) {
     EXPECT_FLOAT_EQ(beam->orthographicSize, std::stoi(view) / 1000.f);
     EXPECT_TRUE(beam->IsEnabled());
     EXPECT_THAT(Flat(shown->Position()), Near(Flat(boar->GetPosition()), 0.05f));
+    boar->LookPoint(boar->GetPosition() + kRight);
+    RunFrames();
+    EXPECT_THAT(Flat(shown->Up()), Near(kRight, 0.05f)) << "it looks where the boar looks";
     const Ref<ISkill> strike = CastAt(kSamples, boar, {Me()});
     RunFrames(2);
     EXPECT_FALSE(beam->IsEnabled()) << "while it fights";
@@ -594,8 +598,17 @@ TEST_F(AutoFight, TheIntelligentFightSellsPoorEquipment) {
   }
   EXPECT_TRUE(sold.Contains(static_cast<uint32_t>(piece->gid)));
   EXPECT_THAT(sold, testing::UnorderedElementsAreArray(poor));
-  EXPECT_TRUE(AutoFightSetMgr::Inst().infos.Exists(
-      [](const auto& line) { return line->content.find("Sold equipment") != std::string::npos; }));
+  // The log counts the pieces and what the shop pays for them.
+  int price = 0;
+  for (const Ptr<BagItem>& item : *BagMgr::Inst().EquipLibrary()) {
+    if (item->Quality() <= 3) price += ConfigMgr::GetEquipEquipCfg(item->id())->sellPrice;
+  }
+  ASSERT_GT(price, 0);
+  const auto line = AutoFightSetMgr::Inst().infos.Find(
+      [](const auto& one) { return one->content.find("Sold equipment") != std::string::npos; });
+  ASSERT_TRUE(line);
+  EXPECT_THAT(line->content, testing::AllOf(testing::HasSubstr(Format("{0}[-] pieces", poor.Count())),
+                                            testing::HasSubstr(AutoFightSetMgr::GetMoneyString(price))));
 }
 
 // Only the player's own fight keeps a log: a death in it is written there with its killer, one in a normal fight is

@@ -418,22 +418,27 @@ TEST_F(SkillButtons, WarningsTakeTheShapeOfTheSkill) {
     Vec3 centre;
     float size;
     int material;
+    float aspect;
   } cases[] = {
-      {12, {10, 4}, {0, 0, 5}, 6.5f, 1},
-      {4, {3, 100}, {0, 0, 0}, 4.5f, 8},
-      {13, {3, 240}, {0, 0, 0}, 4.5f, 11},
-      {51, {}, {0, 0, 2}, 4.5f, 3},
+      {12, {10, 4}, {0, 0, 5}, 6.5f, 1, 0.4f},  {4, {3, 100}, {0, 0, 0}, 4.5f, 8, 1},
+      {13, {3, 240}, {0, 0, 0}, 4.5f, 11, 1},   {51, {}, {0, 0, 2}, 4.5f, 3, 1},
+      {22, {4, 3, 160}, {0, 0, 4}, 4.5f, 9, 1}, {6, {2, 4}, {0, 0, 2}, 3.5f, 1, 0.5f},
+      {5, {3}, {0, 0, 0}, 4.5f, 3, 1},
   };
   const Ptr<SkillDB> skill = SkillMgr::Inst().GetSkillDB(kCleave);
   skill->preptime = 0.1f;
   const Vec3 here = Hero()->GetPosition();
+  // The player faces the target, which the marks face as well.
+  Hero()->LookPoint(here + Vec3(0, 0, 1));
   for (const auto& test : cases) {
     skill->rangetype = test.rangeType;
     skill->rangetypevalues = test.values;
     const Ref<Node> mark = Node::Create("Warning");
     mark->AddComponent<SkillWarning>()->Init(Hero(), here + Vec3(0, 0, 2), kCleave, 3);
-    EXPECT_THAT(Flat(mark->Position() - here), Near(test.centre));
-    EXPECT_FLOAT_EQ(mark->GetComponent<Projector>()->orthographicSize, test.size);
+    EXPECT_THAT(Flat(mark->Position() - here), Near(test.centre)) << test.rangeType;
+    EXPECT_FLOAT_EQ(mark->GetComponent<Projector>()->orthographicSize, test.size) << test.rangeType;
+    EXPECT_FLOAT_EQ(mark->GetComponent<Projector>()->aspectRatio, test.aspect) << test.rangeType;
+    EXPECT_THAT(Flat(mark->Up()), Near(Vec3(0, 0, 1), 0.01f)) << test.rangeType;
     EXPECT_EQ(mark->GetComponent<Projector>()->material, SkillScopeProjector::Instance->RedProjMats[test.material]);
     EXPECT_EQ(mark->GetComponent<Projector>()->ignoreLayers, ~Layer::Mask(Layer::kGround)) << "red on the ground only";
     RunSeconds(0.2f);
