@@ -330,6 +330,8 @@ TEST_F(Targets, ACastOnSeveralGoesRoundThoseThatThereAre) {
 TEST_F(Targets, TheRingIsRedUnderAnEnemyAndGreenUnderAFriend) {
   const Ref<Actor> boar = AddBoar({0, 0, 3});
   const Ref<Actor> friendly = AddPlayer({2, 0, 0});
+  // Under a monster the ring pulses as wide as the monster, between seven tenths of it and the whole.
+  const float width = 2 * boar->GetRadius();
   for (const auto& [actor, red] : {std::pair{boar, true}, {friendly, false}, {boar, true}}) {
     actor->SelectedEvent();
     RunFrames(2);
@@ -337,9 +339,10 @@ TEST_F(Targets, TheRingIsRedUnderAnEnemyAndGreenUnderAFriend) {
     EXPECT_EQ(TargetLock::Instance->Red->IsActiveSelf(), red) << actor->GetActorName();
     EXPECT_EQ(TargetLock::Instance->Green->IsActiveSelf(), !red) << actor->GetActorName();
     EXPECT_THAT(Flat(TargetLock::Instance->GetNode()->Position()), Near(Flat(actor->GetPosition()), 0.05f));
+    if (actor == boar) {
+      EXPECT_GT(TargetLock::Instance->Projects.Last()->orthographicSize, 0.99f * width) << "it begins at its widest";
+    }
   }
-  // Under a monster the ring pulses as wide as the monster, between seven tenths of it and the whole.
-  const float width = 2 * boar->GetRadius();
   for (int frame = 0; frame < 60; ++frame) {
     RunFrames();
     const float size = TargetLock::Instance->Projects.Last()->orthographicSize;
@@ -666,6 +669,7 @@ TEST_F(AutoFight, TheLogWordsADeathByItsKillerAndItsLosses) {
                      charm || std::string_view(line).find("lost") == std::string::npos ? List<stDropInfo>{}
                                                                                        : List<stDropInfo>{lost});
     EXPECT_EQ(log.infos.First()->content, Format("[fc5858]{0}[-]", line)) << "in the colour of death";
+    EXPECT_EQ(log.infos.First()->time, Format("[fc5858]{0}[-]", GameData::Inst().CurDateTime().ToString("HH:mm:ss")));
   }
 }
 
@@ -704,6 +708,7 @@ TEST_F(AutoFight, TheLogSaysWhyTheFightStopped) {
     log.StartAutoFight();
     ASSERT_TRUE(FightHelper::Inst().InIntelligenceFight());
     EXPECT_THAT(log.infos.First()->content, testing::HasSubstr("Began to fight in"));
+    EXPECT_EQ(log.infos.First()->time, GameData::Inst().CurDateTime().ToString("HH:mm:ss")) << "stamped with the time";
     log.CountExpAndGold(30, 250);
     (log.*stop)();
     EXPECT_FALSE(Me()->AutoFight()) << line;

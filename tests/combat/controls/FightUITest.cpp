@@ -132,6 +132,12 @@ TEST_F(SkillButtons, AHeldButtonOutlinesItsSkillsArea) {
     EXPECT_EQ(beam->material, outline.materials[static_cast<int>(shape)]) << slot;
     EXPECT_FLOAT_EQ(beam->orthographicSize, size) << slot;
     EXPECT_THAT(Flat(outline.GetNode()->Position() - here), Near(ahead * centre, 0.1f)) << slot << " " << leap;
+    // It goes along with the player.
+    Hero()->SetPosition(here + kRight);
+    RunFrames(2);
+    EXPECT_THAT(Flat(outline.GetNode()->Position() - here), Near(ahead * centre + kRight, 0.1f)) << slot << " " << leap;
+    Hero()->SetPosition(here);
+    RunFrames(2);
     const auto rockers = Panel()->GetNode()->GetComponentsInChildren<SkillRocker>();
     ASSERT_EQ(rockers.Count(), 1);
     EXPECT_EQ(rockers[0]->GetNode()->Child(1)->IsActiveSelf(), knob) << slot;
@@ -140,6 +146,31 @@ TEST_F(SkillButtons, AHeldButtonOutlinesItsSkillsArea) {
     EXPECT_FALSE(outline.IsActiveSelf());
   }
   EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0);
+}
+
+// A cast flashes its button for a second, and the button flashes again once the skill is ready; the normal attack's
+// button, which has no cooldown, does not flash.
+TEST_F(SkillButtons, ACastAndTheEndOfItsCooldownFlashTheButton) {
+  const auto flashes = [&](int slot) {
+    return Panel()->GetTransform(slot)->RequireChild("effectPos")->ChildCount() > 0;
+  };
+  ASSERT_FALSE(flashes(1));
+  player.Tap("Skill1");
+  EXPECT_EQ(NextCast(), kCleave);
+  EXPECT_TRUE(flashes(1));
+  RunSeconds(1.2f);
+  EXPECT_FALSE(flashes(1));
+  RunSeconds(2.5f);
+  EXPECT_FALSE(flashes(1)) << "3.7 s of a cooldown of 4";
+  RunSeconds(0.5f);
+  EXPECT_TRUE(flashes(1)) << "ready again";
+  RunSeconds(1.2f);
+  EXPECT_FALSE(flashes(1));
+
+  AddBoar({0, 0, 1.5f});
+  player.Tap("Attack");
+  EXPECT_EQ(NextCast(), kStrike);
+  EXPECT_FALSE(flashes(SkillData::NORMAL));
 }
 
 // A quick tap of a skill aimed at a point, with no pull, aims at the enemy that stands within its reach.
