@@ -333,6 +333,10 @@ TEST_F(SkillButtons, FollowTheListAndUnlockWithAFlyingIcon) {
   EXPECT_EQ(Panel()->GetTransform(2)->RequireChild("moveIcon")->GetComponent<Sprite>()->SpriteName(), "skill_charge");
   RunSeconds(2.1f);
   EXPECT_TRUE(Shows(2, "lock"));
+  // It has flown onto its button, which flashes.
+  const Ref<Node> button = Panel()->GetTransform(2);
+  EXPECT_THAT(Vec2(button->RequireChild("moveIcon")->Position()), Near(Vec2(button->RequireChild("icon")->Position())));
+  EXPECT_GT(button->RequireChild("effectPos")->ChildCount(), 0);
   RunSeconds(0.2f);
   EXPECT_FALSE(Shows(2, "lock"));
   EXPECT_FALSE(Shows(2, "moveIcon"));
