@@ -780,6 +780,7 @@ TEST_F(Skills, AnothersChargeHoldsUntilTheServerStopsIt) {
   server.Push(start);
   RunSeconds(1);
   EXPECT_EQ(other->GetCurrentState(), enumActorState::ATTACK_CHARGE);
+  EXPECT_THAT(Flat(other->GetForwad()), Near(kRight, 0.05f)) << "turned the server's way";
   NotifySkillXuqiStop stop;
   stop.set_cid(other->GetActorId());
   server.Push(stop);
