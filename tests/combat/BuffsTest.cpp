@@ -13,6 +13,7 @@
 #include "sandbox/server/SandboxCombat.h"
 #include "tests/combat/ShownNumbers.h"
 #include "tests/combat/skills/CastTest.h"
+#include "tests/support/Near.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
@@ -283,8 +284,10 @@ TEST_F(Buffs, AMagicBallNoticeRingsItsBearer) {
   server.Push(notice);
   EXPECT_FALSE(ring()) << "an unknown skill";
   notice.set_skillId(kSamples + SkillProcess::Ball);
+  Me()->LookPoint(Me()->GetPosition() + kRight);
   server.Push(notice);
   ASSERT_TRUE(ring());
+  EXPECT_THAT(Flat(ring()->gameObject()->Forward()), Near(Flat(Me()->GetForwad()), 0.05f)) << "it faces as its bearer";
   Me()->SetPositionMapAuto(start.x + 3, start.y, start.z, true);
   RunFrames(2);
   EXPECT_LT(Length(Flat(ring()->GetPosition() - Me()->GetPosition())), 0.1f);

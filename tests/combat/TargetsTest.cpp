@@ -10,6 +10,7 @@
 #include "combat/skills/SkillMgr.h"
 #include "combat/targets/TargetLock.h"
 #include "combat/targets/TargetSearch.h"
+#include "config/tables/Equip.h"
 #include "config/tables/Map.h"
 #include "config/tables/Monster.h"
 #include "config/tables/Npc.h"
@@ -329,6 +330,8 @@ TEST_F(Targets, ACastOnSeveralGoesRoundThoseThatThereAre) {
 TEST_F(Targets, TheRingIsRedUnderAnEnemyAndGreenUnderAFriend) {
   const Ref<Actor> boar = AddBoar({0, 0, 3});
   const Ref<Actor> friendly = AddPlayer({2, 0, 0});
+  // Under a monster the ring pulses as wide as the monster, between seven tenths of it and the whole.
+  const float width = 2 * boar->GetRadius();
   for (const auto& [actor, red] : {std::pair{boar, true}, {friendly, false}, {boar, true}}) {
     actor->SelectedEvent();
     RunFrames(2);
@@ -336,9 +339,10 @@ TEST_F(Targets, TheRingIsRedUnderAnEnemyAndGreenUnderAFriend) {
     EXPECT_EQ(TargetLock::Instance->Red->IsActiveSelf(), red) << actor->GetActorName();
     EXPECT_EQ(TargetLock::Instance->Green->IsActiveSelf(), !red) << actor->GetActorName();
     EXPECT_THAT(Flat(TargetLock::Instance->GetNode()->Position()), Near(Flat(actor->GetPosition()), 0.05f));
+    if (actor == boar) {
+      EXPECT_GT(TargetLock::Instance->Projects.Last()->orthographicSize, 0.99f * width) << "it begins at its widest";
+    }
   }
-  // Under a monster the ring pulses as wide as the monster, between seven tenths of it and the whole.
-  const float width = 2 * boar->GetRadius();
   for (int frame = 0; frame < 60; ++frame) {
     RunFrames();
     const float size = TargetLock::Instance->Projects.Last()->orthographicSize;
@@ -376,6 +380,9 @@ TEST_F(Targets, AWatchfulMonsterShowsItsFieldOfView) {
     EXPECT_FLOAT_EQ(beam->orthographicSize, std::stoi(view) / 1000.f);
     EXPECT_TRUE(beam->IsEnabled());
     EXPECT_THAT(Flat(shown->Position()), Near(Flat(boar->GetPosition()), 0.05f));
+    boar->LookPoint(boar->GetPosition() + kRight);
+    RunFrames();
+    EXPECT_THAT(Flat(shown->Up()), Near(kRight, 0.05f)) << "it looks where the boar looks";
     const Ref<ISkill> strike = CastAt(kSamples, boar, {Me()});
     RunFrames(2);
     EXPECT_FALSE(beam->IsEnabled()) << "while it fights";
@@ -446,6 +453,11 @@ TEST_F(AutoFight, TheRotationSkipsWhatCoolsDownOrCostsMoreManaThanThereIs) {
   EXPECT_THAT(rotation(), testing::Each(0));
   GameData::playerProperty()->SetAttr(PlayerAttr::P_MP, 1000);
   EXPECT_THAT(rotation(), testing::ElementsAre(2, 4, 5, 0, 2, 4));
+  // A skill that costs something other than mana is cast without any.
+  const auto cheap = GameData::Inst().m_playerSkillData->GetSkillCellDataByIndex(4);
+  ConfigMgr::GetSkillSkillCfg(cheap->skillId)->cost = 2;
+  GameData::playerProperty()->SetAttr(PlayerAttr::P_MP, 0);
+  EXPECT_THAT(rotation(), testing::ElementsAre(0, 4, 0, 4, 0, 4));
 }
 
 // A task's fight lets go of a target of another kind, even one that an earlier task fought; arriving where the fight
@@ -589,8 +601,17 @@ TEST_F(AutoFight, TheIntelligentFightSellsPoorEquipment) {
   }
   EXPECT_TRUE(sold.Contains(static_cast<uint32_t>(piece->gid)));
   EXPECT_THAT(sold, testing::UnorderedElementsAreArray(poor));
-  EXPECT_TRUE(AutoFightSetMgr::Inst().infos.Exists(
-      [](const auto& line) { return line->content.find("Sold equipment") != std::string::npos; }));
+  // The log counts the pieces and what the shop pays for them.
+  int price = 0;
+  for (const Ptr<BagItem>& item : *BagMgr::Inst().EquipLibrary()) {
+    if (item->Quality() <= 3) price += ConfigMgr::GetEquipEquipCfg(item->id())->sellPrice;
+  }
+  ASSERT_GT(price, 0);
+  const auto line = AutoFightSetMgr::Inst().infos.Find(
+      [](const auto& one) { return one->content.find("Sold equipment") != std::string::npos; });
+  ASSERT_TRUE(line);
+  EXPECT_THAT(line->content, testing::AllOf(testing::HasSubstr(Format("{0}[-] pieces", poor.Count())),
+                                            testing::HasSubstr(AutoFightSetMgr::GetMoneyString(price))));
 }
 
 // Only the player's own fight keeps a log: a death in it is written there with its killer, one in a normal fight is
@@ -648,6 +669,7 @@ TEST_F(AutoFight, TheLogWordsADeathByItsKillerAndItsLosses) {
                      charm || std::string_view(line).find("lost") == std::string::npos ? List<stDropInfo>{}
                                                                                        : List<stDropInfo>{lost});
     EXPECT_EQ(log.infos.First()->content, Format("[fc5858]{0}[-]", line)) << "in the colour of death";
+    EXPECT_EQ(log.infos.First()->time, Format("[fc5858]{0}[-]", GameData::Inst().CurDateTime().ToString("HH:mm:ss")));
   }
 }
 
@@ -686,6 +708,7 @@ TEST_F(AutoFight, TheLogSaysWhyTheFightStopped) {
     log.StartAutoFight();
     ASSERT_TRUE(FightHelper::Inst().InIntelligenceFight());
     EXPECT_THAT(log.infos.First()->content, testing::HasSubstr("Began to fight in"));
+    EXPECT_EQ(log.infos.First()->time, GameData::Inst().CurDateTime().ToString("HH:mm:ss")) << "stamped with the time";
     log.CountExpAndGold(30, 250);
     (log.*stop)();
     EXPECT_FALSE(Me()->AutoFight()) << line;
@@ -695,6 +718,12 @@ TEST_F(AutoFight, TheLogSaysWhyTheFightStopped) {
     (log.*stop)();
     EXPECT_EQ(log.infos.Count(), lines) << "no fight, no line";
   }
+  // The kept log, which the window shows after a login, begins again with each fight.
+  log.StartAutoFight();
+  SettingData::Inst().ReadAutoFightDeathInfo();
+  ASSERT_EQ(log.infos.Count(), 1);
+  EXPECT_THAT(log.infos.First()->content, testing::HasSubstr("Began to fight in"));
+  log.StopAutoFight();
 }
 
 // The fight area holds in every mode but the task's: a target that leads the player beyond it is let go rather than

@@ -63,6 +63,15 @@ JOURNEY(SkillButtons, AimedSkill) {
   const Ref<Node> second = SkillScopeProjector::Instance->GetNode()->FindInTree("Second");
   EXPECT_TRUE(second->IsActiveSelf());
   EXPECT_THAT(Flat(second->Position() - start), Near(kZero, 0.1f)) << "a lane's second mark stays at the caster";
+  // The lane is as long and as wide as the charge strikes; its second mark reaches as far as the lane.
+  using Shape = SkillScopeProjector::ProjectorType;
+  const SkillScopeProjector& outline = *SkillScopeProjector::Instance;
+  const Ref<Projector> beam = outline.GetComponent<Projector>();
+  const Ref<Projector> mark = second->GetComponent<Projector>();
+  EXPECT_EQ(beam->material, outline.materials[static_cast<int>(Shape::Direction)]);
+  EXPECT_FLOAT_EQ(beam->orthographicSize, 3.5f);
+  EXPECT_NEAR(beam->aspectRatio, 2.5f / 7, 1e-4f);
+  EXPECT_FLOAT_EQ(mark->orthographicSize, 7);
 
   MoveMouseTo(ScreenPointOf(*player.Find("FightUI/Cancel")), 2);
   ReleaseMouse();
@@ -75,6 +84,12 @@ JOURNEY(SkillButtons, AimedSkill) {
   EXPECT_THAT(Hero()->CurrentSelectedPoint, Near(start + left * 8.0f, 0.2f));
   EXPECT_TRUE(second->IsActiveSelf());
   EXPECT_THAT(Flat(second->Position() - start), Near(left * 8.0f, 0.3f)) << "the second mark is where the leap lands";
+  // The reach of the leap about the player, and the circle that it shakes where it lands.
+  EXPECT_EQ(beam->material, outline.materials[static_cast<int>(Shape::ScopePoint)]);
+  EXPECT_FLOAT_EQ(beam->orthographicSize, 8);
+  EXPECT_FLOAT_EQ(beam->aspectRatio, 1);
+  EXPECT_EQ(mark->material, outline.materials[static_cast<int>(Shape::Circular)]);
+  EXPECT_FLOAT_EQ(mark->orthographicSize, 3.5f);
   MoveMouseTo(ScreenPointOf(*Panel()->GetTransform(4), {-25, 0}), 2);
   RunFrames(2);
   EXPECT_THAT(Hero()->CurrentSelectedPoint, Near(start + left * 4.0f, 0.4f));
@@ -117,6 +132,12 @@ TEST_F(SkillButtons, AHeldButtonOutlinesItsSkillsArea) {
     EXPECT_EQ(beam->material, outline.materials[static_cast<int>(shape)]) << slot;
     EXPECT_FLOAT_EQ(beam->orthographicSize, size) << slot;
     EXPECT_THAT(Flat(outline.GetNode()->Position() - here), Near(ahead * centre, 0.1f)) << slot << " " << leap;
+    // It goes along with the player.
+    Hero()->SetPosition(here + kRight);
+    RunFrames(2);
+    EXPECT_THAT(Flat(outline.GetNode()->Position() - here), Near(ahead * centre + kRight, 0.1f)) << slot << " " << leap;
+    Hero()->SetPosition(here);
+    RunFrames(2);
     const auto rockers = Panel()->GetNode()->GetComponentsInChildren<SkillRocker>();
     ASSERT_EQ(rockers.Count(), 1);
     EXPECT_EQ(rockers[0]->GetNode()->Child(1)->IsActiveSelf(), knob) << slot;
@@ -125,6 +146,31 @@ TEST_F(SkillButtons, AHeldButtonOutlinesItsSkillsArea) {
     EXPECT_FALSE(outline.IsActiveSelf());
   }
   EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0);
+}
+
+// A cast flashes its button for a second, and the button flashes again once the skill is ready; the normal attack's
+// button, which has no cooldown, does not flash.
+TEST_F(SkillButtons, ACastAndTheEndOfItsCooldownFlashTheButton) {
+  const auto flashes = [&](int slot) {
+    return Panel()->GetTransform(slot)->RequireChild("effectPos")->ChildCount() > 0;
+  };
+  ASSERT_FALSE(flashes(1));
+  player.Tap("Skill1");
+  EXPECT_EQ(NextCast(), kCleave);
+  EXPECT_TRUE(flashes(1));
+  RunSeconds(1.2f);
+  EXPECT_FALSE(flashes(1));
+  RunSeconds(2.5f);
+  EXPECT_FALSE(flashes(1)) << "3.7 s of a cooldown of 4";
+  RunSeconds(0.5f);
+  EXPECT_TRUE(flashes(1)) << "ready again";
+  RunSeconds(1.2f);
+  EXPECT_FALSE(flashes(1));
+
+  AddBoar({0, 0, 1.5f});
+  player.Tap("Attack");
+  EXPECT_EQ(NextCast(), kStrike);
+  EXPECT_FALSE(flashes(SkillData::NORMAL));
 }
 
 // A quick tap of a skill aimed at a point, with no pull, aims at the enemy that stands within its reach.
@@ -287,6 +333,10 @@ TEST_F(SkillButtons, FollowTheListAndUnlockWithAFlyingIcon) {
   EXPECT_EQ(Panel()->GetTransform(2)->RequireChild("moveIcon")->GetComponent<Sprite>()->SpriteName(), "skill_charge");
   RunSeconds(2.1f);
   EXPECT_TRUE(Shows(2, "lock"));
+  // It has flown onto its button, which flashes.
+  const Ref<Node> button = Panel()->GetTransform(2);
+  EXPECT_THAT(Vec2(button->RequireChild("moveIcon")->Position()), Near(Vec2(button->RequireChild("icon")->Position())));
+  EXPECT_GT(button->RequireChild("effectPos")->ChildCount(), 0);
   RunSeconds(0.2f);
   EXPECT_FALSE(Shows(2, "lock"));
   EXPECT_FALSE(Shows(2, "moveIcon"));
@@ -403,22 +453,27 @@ TEST_F(SkillButtons, WarningsTakeTheShapeOfTheSkill) {
     Vec3 centre;
     float size;
     int material;
+    float aspect;
   } cases[] = {
-      {12, {10, 4}, {0, 0, 5}, 6.5f, 1},
-      {4, {3, 100}, {0, 0, 0}, 4.5f, 8},
-      {13, {3, 240}, {0, 0, 0}, 4.5f, 11},
-      {51, {}, {0, 0, 2}, 4.5f, 3},
+      {12, {10, 4}, {0, 0, 5}, 6.5f, 1, 0.4f},  {4, {3, 100}, {0, 0, 0}, 4.5f, 8, 1},
+      {13, {3, 240}, {0, 0, 0}, 4.5f, 11, 1},   {51, {}, {0, 0, 2}, 4.5f, 3, 1},
+      {22, {4, 3, 160}, {0, 0, 4}, 4.5f, 9, 1}, {6, {2, 4}, {0, 0, 2}, 3.5f, 1, 0.5f},
+      {5, {3}, {0, 0, 0}, 4.5f, 3, 1},
   };
   const Ptr<SkillDB> skill = SkillMgr::Inst().GetSkillDB(kCleave);
   skill->preptime = 0.1f;
   const Vec3 here = Hero()->GetPosition();
+  // The player faces the target, which the marks face as well.
+  Hero()->LookPoint(here + Vec3(0, 0, 1));
   for (const auto& test : cases) {
     skill->rangetype = test.rangeType;
     skill->rangetypevalues = test.values;
     const Ref<Node> mark = Node::Create("Warning");
     mark->AddComponent<SkillWarning>()->Init(Hero(), here + Vec3(0, 0, 2), kCleave, 3);
-    EXPECT_THAT(Flat(mark->Position() - here), Near(test.centre));
-    EXPECT_FLOAT_EQ(mark->GetComponent<Projector>()->orthographicSize, test.size);
+    EXPECT_THAT(Flat(mark->Position() - here), Near(test.centre)) << test.rangeType;
+    EXPECT_FLOAT_EQ(mark->GetComponent<Projector>()->orthographicSize, test.size) << test.rangeType;
+    EXPECT_FLOAT_EQ(mark->GetComponent<Projector>()->aspectRatio, test.aspect) << test.rangeType;
+    EXPECT_THAT(Flat(mark->Up()), Near(Vec3(0, 0, 1), 0.01f)) << test.rangeType;
     EXPECT_EQ(mark->GetComponent<Projector>()->material, SkillScopeProjector::Instance->RedProjMats[test.material]);
     EXPECT_EQ(mark->GetComponent<Projector>()->ignoreLayers, ~Layer::Mask(Layer::kGround)) << "red on the ground only";
     RunSeconds(0.2f);

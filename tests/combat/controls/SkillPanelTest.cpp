@@ -76,10 +76,15 @@ TEST_F(SkillPanel, ShowsLockedAndFinishedSkillsAndBearsShortLists) {
   EXPECT_FALSE(part("Cleave", "upObj")->IsActiveSelf()) << "locked";
   EXPECT_TRUE(part("Strike", "upObj")->IsActiveSelf()) << "ready for its upgrade";
   EXPECT_TRUE(player.Tap("Cleave").Sees("Unlocks at level 30"));
+  EXPECT_FALSE(player.Sees("Level needed")) << "the first skill's upgrade page is gone";
   EXPECT_THAT(player.Texts(), testing::IsSupersetOf({"Cleave, level 1", "4 s", "8 mana"}));
   EXPECT_TRUE(player.Tap("Charge").Sees("highest level"));
+  EXPECT_FALSE(player.Sees("Unlocks at level 30")) << "one page at a time";
   EXPECT_THAT(player.Texts(), testing::IsSupersetOf({"Charge, level 1", "6 s", "8 mana"}));
-  player.Tap("Whirlwind").Tap("upBackground");
+  player.Tap("Whirlwind");
+  EXPECT_FALSE(player.Sees("highest level"));
+  EXPECT_TRUE(player.Sees("Level needed"));
+  player.Tap("upBackground");
   EXPECT_EQ(server.Unexpected<LevUpSkillReq>(), 0);
   EXPECT_FALSE(SkillItemData(kWhirlwind, 1).isMoreGold());
   EXPECT_FALSE(SkillItemData(kEarthshaker, 0).isMoreGold());

@@ -280,8 +280,30 @@ TEST_F(Skills, AnUnaimedCastOfThePlayerGoesItsDisplacementAhead) {
     PutBack(Me());
     own.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(Define({.type = 1, .displaceDistance = dash}));
     ASSERT_TRUE(own.DoSkill());
-    EXPECT_THAT(Flat(ToVec3(server.Expect<UseSkillReq>().targetPos())), Near(Flat(start + kForward * ahead), 0.05f))
-        << dash;
+    const UseSkillReq cast = server.Expect<UseSkillReq>();
+    EXPECT_THAT(Flat(ToVec3(cast.targetPos())), Near(Flat(start + kForward * ahead), 0.05f)) << dash;
+    // The server hears who casts, from where and which way, and that no automatic fight cast it.
+    EXPECT_EQ(cast.cid(), Me()->GetActorId());
+    EXPECT_THAT(Flat(ToVec3(cast.currentPos())), Near(Flat(start), 0.05f));
+    EXPECT_THAT(Flat(ToVec3(cast.dir())), Near(kForward, 0.05f));
+    EXPECT_EQ(cast.isLeiGua(), 0u);
+    Finish(own.CurrentSkill);
+  }
+}
+
+// The player's cast on a point lands on the ground nearest to the aim, or on the player where there is no ground
+// within the skill's reach of it.
+TEST_F(Skills, ACastOnAPointLandsOnTheGroundOrElseOnThePlayer) {
+  ActorSkill& own = *Me()->GetActorSkill();
+  const int skill =
+      Define({.type = 1, .attackDistance = 8000, .rangeType = SkillRange::Point, .rangeTypeValue = "2000"});
+  for (const auto& [aim, lands] :
+       {std::pair{start + kLeft * 3.f, start + kLeft * 3.f}, {start + kLeft * 900.f, start}}) {
+    PutBack(Me());
+    Me()->CurrentSelectedPoint = aim;
+    own.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(skill);
+    ASSERT_TRUE(own.DoSkill());
+    EXPECT_THAT(Flat(ToVec3(server.Expect<UseSkillReq>().targetPos())), Near(Flat(lands), 0.05f)) << aim.x;
     Finish(own.CurrentSkill);
   }
 }
@@ -425,6 +447,26 @@ TEST_F(Skills, EruptionsBurstAtEachOfTheirPoints) {
   distances.Sort([](float a, float b) { return a < b; });
   EXPECT_NEAR(distances[0], 3, 0.05f);
   EXPECT_NEAR(distances[1], 4, 0.05f);
+  Finish(skill);
+}
+
+// A wave rolls out once along the caster's facing, however many hits its row counts.
+TEST_F(Skills, AWaveRollsOutOnceWhateverItsHits) {
+  const int wave = Define({.processTypes = SkillProcess::Wave,
+                           .flySpeed = 4000,
+                           .damageTime = "200,200",
+                           .attackDistance = 8000,
+                           .rangeType = SkillRange::Lane,
+                           .rangeTypeValue = "8000,3000"},
+                          SkillProcess::Wave);
+  const Ref<ISkill> skill = CastAt(wave, Me(), {AddBoar({0, 0, 4})});
+  const auto waves = [] {
+    return EffectMgr::Inst().GetListUI<Effect>().Where(
+        [](const Ref<Effect>& one) { return one->loadPath() == "Effect/Skill/Wave"; });
+  };
+  RunSeconds(0.6f);
+  ASSERT_EQ(waves().Count(), 1);
+  EXPECT_NEAR(waves().First()->GetPosition().z - start.z, 2.4f, 0.3f) << "four paces a second";
   Finish(skill);
 }
 
@@ -738,6 +780,7 @@ TEST_F(Skills, AnothersChargeHoldsUntilTheServerStopsIt) {
   server.Push(start);
   RunSeconds(1);
   EXPECT_EQ(other->GetCurrentState(), enumActorState::ATTACK_CHARGE);
+  EXPECT_THAT(Flat(other->GetForwad()), Near(kRight, 0.05f)) << "turned the server's way";
   NotifySkillXuqiStop stop;
   stop.set_cid(other->GetActorId());
   server.Push(stop);
@@ -818,6 +861,41 @@ TEST_F(Skills, AnothersNormalAttackPlaysItsLaterSteps) {
   server.Push(use);
   for (const int step : {kStrike + 1, kStrike + 2}) {
     EXPECT_TRUE(RunUntil([&] { return bool(SkillMgr::Inst().FindSkillPtr(other->GetActorId(), step)); }, 2)) << step;
+  }
+}
+
+// The later steps of the player's normal attack send nothing, and turn as their aim says: one about a point back to
+// where the attack aimed, even when the one struck has gone, one along a direction ahead, or, in an automatic fight,
+// along the aim that the fight chose.
+TEST_F(Skills, TheLaterStepsOfTheNormalAttackTurnAsTheirAimSays) {
+  constexpr int kStrike = 290000111;
+  ActorSkill& own = *Me()->GetActorSkill();
+  const Ref<Actor> boar = AddBoar({0, 0, 1.5f});
+  Me()->CurrentSelectedActorId = boar->GetActorId();
+  own.CurrentSkillIndex = 0;
+  own.CurrentSkill = SkillMgr::Inst().CreateSkillPtr(kStrike);
+  ASSERT_TRUE(own.DoSkill());
+  EXPECT_EQ(server.Expect<UseSkillReq>().skillId(), kStrike);
+
+  const Ptr<SkillDB> step = SkillMgr::Inst().GetSkillDB(kStrike + 1);
+  step->rangetype = SkillRange::PointActors;
+  step->rangetypevalues = {3};
+  Remove(boar);
+  Me()->LookPoint(start + kBack);
+  own.DoRelationSkill(kStrike + 1);
+  EXPECT_THAT(Flat(Me()->GetForwad()), Near(kForward, 0.05f)) << "about a point";
+  EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0);
+
+  step->rangetype = SkillRange::Lane;
+  step->rangetypevalues = {4, 1};
+  for (const bool automatic : {false, true}) {
+    Finish(SkillMgr::Inst().FindSkillPtr(Me()->GetActorId(), kStrike + 1));
+    PutBack(Me());
+    Me()->set_AutoFight(automatic);
+    Me()->CurrentSelectedDirection = kRight * 4.f;
+    own.DoRelationSkill(kStrike + 1);
+    EXPECT_THAT(Flat(Me()->GetForwad()), Near(automatic ? kRight : kForward, 0.05f)) << automatic;
+    Me()->set_AutoFight(false);
   }
 }
 
