@@ -104,6 +104,66 @@ TEST_F(CharacterSheet, ShowsTheServersAttributes) {
   EXPECT_THAT(player.Texts(WinID::Bag), Contains("Strength： 38"));
 }
 
+// Each line of the own sheet shows its own value, and the lines follow a change while the sheet is open.
+TEST_F(CharacterSheet, EachFactShowsItsOwnValue) {
+  const auto self = GameData::playerProperty();
+  self->unionName = "Ford Wardens";
+  self->spauseName = "Ada Vale";
+  struct Fact {
+    PlayerAttr attribute;
+    uint32_t value;
+    std::string_view name;
+    std::string shown;
+  };
+  const std::vector<Fact> facts = {
+      {PlayerAttr::P_INTELLIGENCE, 41, "Intellect", " 41"},
+      {PlayerAttr::P_AGILITY, 42, "Agility", " 42"},
+      {PlayerAttr::P_PHYSIQUE, 43, "Vigour", " 43"},
+      {PlayerAttr::P_ENDURANCE, 44, "Stamina", " 44"},
+      {PlayerAttr::P_PRECISION, 45, "Precision", " 45"},
+      {PlayerAttr::P_CAMP_SCORE, 46, "War merit", " 46"},
+      {PlayerAttr::P_CAMP_PRESTIGE, 47, "Prestige", " 47"},
+      // A title is coloured by its quality.
+      {PlayerAttr::P_USE_TITLE, 3100102, "Title", " [26c55e]Boar Hunter[-]"},
+      {PlayerAttr::P_CAMP_ID, 1, "Camp", " Dawn"},
+      {PlayerAttr::P_OFFICIAL, 7801002, "Rank", " Cardinal"},
+      {PlayerAttr::P_KNIGHT, 7802003, "Peerage", " Knight"},
+      {PlayerAttr::P_LEVEL, 2, "Level", " 2"},
+  };
+  for (const Fact& fact : facts) World().SetPlayerAttribute(fact.attribute, fact.value);
+  World().SetPlayerAttribute(PlayerAttr::P_ATTR_POINT, 48);
+  World().SetPlayerAttribute(PlayerAttr::P_EXP, 75);
+  World().SetPlayerAttribute(PlayerAttr::P_MAX_HP, 500);
+  World().SetPlayerAttribute(PlayerAttr::P_HP, 100);
+  server.Settle();
+  player.Open(WinID::Bag, Page(WinBagParam::ModuleType::PlayerAttrsInfo));
+  // The value beside a fact's name.
+  const auto valueOf = [&](std::string_view name) {
+    for (const auto& label : player.Window<BagUI>(WinID::Bag)->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+      if (label->GetNode()->Name() != "Name" || label->GetText() != name) continue;
+      return label->GetNode()->Parent()->RequireChild("Value")->GetComponent<sp2dUILabel>()->GetText();
+    }
+    return std::string("no such fact");
+  };
+  for (const Fact& fact : facts) EXPECT_EQ(valueOf(fact.name), fact.shown) << fact.name;
+  EXPECT_EQ(valueOf("Guild"), " Ford Wardens");
+  EXPECT_EQ(valueOf("Spouse"), "Ada Vale");
+  EXPECT_EQ(player.Find("m_RemainderPointNum")->GetComponent<sp2dUILabel>()->GetText(), " 48");
+  // The second level takes 300 experience.
+  EXPECT_THAT(player.Texts(WinID::Bag), Contains(" 75/300"));
+  const auto bars = player.Find("AttributesPanel")->GetComponentsInChildren<ProgressBar>();
+  ASSERT_EQ(bars.Count(), 3);
+  EXPECT_FLOAT_EQ(bars[0]->Value(), 0.2f) << "health";
+  EXPECT_FLOAT_EQ(bars[2]->Value(), 0.25f) << "experience";
+
+  // A change shows at once; an untitled player shows no title.
+  World().SetPlayerAttribute(PlayerAttr::P_USE_TITLE, 0);
+  World().SetPlayerAttribute(PlayerAttr::P_CAMP_PRESTIGE, 52);
+  server.Settle();
+  EXPECT_EQ(valueOf("Title"), "");
+  EXPECT_EQ(valueOf("Prestige"), " 52");
+}
+
 TEST_F(CharacterSheet, OpensOnTheSkillsAndKeepsALockedPage) {
   player.Open(WinID::Bag, Page(WinBagParam::ModuleType::Skill));
   EXPECT_TRUE(Shown("SkillPanel"));
