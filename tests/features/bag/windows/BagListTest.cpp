@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 #include "base/Format.h"
 #include "config/tables/Equip.h"
@@ -19,6 +20,7 @@
 #include "features/bag/windows/PlayerBagItemData.h"
 #include "features/bag/windows/UIRecyclePackage.h"
 #include "features/bag/windows/operate/BatchSellUI.h"
+#include "features/equipment/LockedBagItem.h"
 #include "features/guides/NewGuideManager.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
@@ -28,6 +30,7 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/SampleItem.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/framework/tips/ItemTipsParam.h"
 #include "ui/widgets/lists/ListItemContainer.h"
@@ -272,6 +275,41 @@ TEST_F(BagList, ShowsTheGridCountAndOffersToOpenALockedGrid) {
   EXPECT_TRUE(player.Sees(Format("{0} / 45", bag.curGridCount()))) << "the count follows the bag";
 }
 
+// Each tab lists its own kind of item, and keeps to it when the bag changes while it is shown.
+TEST_F(BagList, EachTabListsItsOwnKindAndKeepsToItOnAChange) {
+  OpenBag();
+  using ProtoBuf::EPackageLabel;
+  const auto shownLabels = [&] {
+    std::set<EPackageLabel> labels;
+    for (const Any& cell : Grid()->m_Container->m_ItemDatas) {
+      const Ptr<BagItem> item = As<BagItem>(cell);
+      if (item && !As<LockedBagItem>(item)) labels.insert(BagMgr::Inst().GetLabelFromItemID(item->id()));
+    }
+    return labels;
+  };
+  struct Tab {
+    std::string_view name;
+    EPackageLabel label;
+  };
+  int ore = 45;
+  for (const Tab& tab :
+       {Tab{"Gear", EPackageLabel::EPackageLabel_equip}, Tab{"Daily", EPackageLabel::EPackageLabel_daily},
+        Tab{"Materials", EPackageLabel::EPackageLabel_material}}) {
+    player.Tap(tab.name);
+    EXPECT_EQ(shownLabels(), std::set{tab.label}) << tab.name;
+    ProtoBuf::PackageUpdateRet update;
+    update.item_list().Add(Stack(kOre, --ore, kOrePlace));
+    server.Push(update);
+    player.Settle();
+    EXPECT_EQ(shownLabels(), std::set{tab.label}) << tab.name << " after a change";
+  }
+  // The ore's cell shows its new count.
+  EXPECT_TRUE(player.Sees(ToText(ore)));
+  player.Tap("All");
+  EXPECT_EQ(shownLabels(), (std::set{EPackageLabel::EPackageLabel_daily, EPackageLabel::EPackageLabel_material,
+                                     EPackageLabel::EPackageLabel_equip}));
+}
+
 // A forced guide step points at a cell: the grid must stay at its top and not be swiped away from it.
 TEST_F(BagList, AForcedGuideStepHoldsTheGridAtItsTop) {
   NewGuideManager& guide = NewGuideManager::Instance();
@@ -338,15 +376,42 @@ TEST_F(BagList, TheBatchSaleLeavesOutWhatIsTappedAndSellsTheRestAtOnce) {
   ASSERT_GE(offered.Count(), 2);
   EXPECT_TRUE(offered.Exists([](const Ptr<BagItem>& item) { return item->gid == kOrePlace; }));
   player.Shot("bag-batch-sale");
+  // Each cell counts its stack, and a single piece shows no count.
+  const auto cells = sale->GetNode()->GetComponentsInChildren<BatchItemUI>();
+  for (const Ref<BatchItemUI>& cell : cells) {
+    const Ptr<BagItem> item = As<BagItem>(cell->m_Data);
+    if (!item) continue;
+    const Ref<Node> count = cell->GetNode()->RequireChild("num");
+    EXPECT_EQ(count->IsActiveSelf(), item->num >= 2) << item->name();
+    if (item->num >= 2) EXPECT_EQ(count->GetComponent<sp2dUILabel>()->GetText(), ToText(item->num));
+  }
+  // The takings: the warrior's five pieces for 96 copper, the ore's 45 for 90, and the moonpetal's 7 for 28.
+  const auto takings = [&] {
+    std::vector<std::string> texts;
+    for (const auto& label :
+         sale->GetNode()->GetComponentInChildren<CurrencyItemUI>()->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+      if (label->GetNode()->IsActiveInHierarchy() && !label->GetText().empty()) texts.push_back(label->GetText());
+    }
+    return texts;
+  };
+  EXPECT_THAT(takings(), testing::IsSupersetOf({"2", "14"}));
+  const Ref<BatchItemUI> oreCell = cells.Find([](const Ref<BatchItemUI>& cell) {
+    const Ptr<BagItem> item = As<BagItem>(cell->m_Data);
+    return item && item->gid == kOrePlace;
+  });
+  ASSERT_TRUE(oreCell);
+  player.Tap(oreCell->GetNode());
+  EXPECT_THAT(takings(), testing::IsSupersetOf({"1", "24"}));
   const Ref<BatchItemUI> first = sale->GetNode()->GetComponentsInChildren<BatchItemUI>().Find(
       [](const Ref<BatchItemUI>& cell) { return cell->m_Index == 0; });
   ASSERT_TRUE(first);
   player.Tap(first->GetNode());
-  EXPECT_EQ(sale->SellItems().Count(), offered.Count() - 1);
+  EXPECT_EQ(sale->SellItems().Count(), offered.Count() - 2);
   player.Tap("SellAll");
   const auto request = server.Expect<ProtoBuf::PackageSellReq>();
-  EXPECT_EQ(request.sell().Count(), offered.Count() - 1);
+  EXPECT_EQ(request.sell().Count(), offered.Count() - 2);
   EXPECT_FALSE(request.sell().Exists([&](const ProtoBuf::ItemSellProto& s) { return s.index() == offered[0]->gid; }));
+  EXPECT_FALSE(request.sell().Exists([&](const ProtoBuf::ItemSellProto& s) { return s.index() == kOrePlace; }));
   EXPECT_FALSE(player.Find("BatchSell"));
 }
 
