@@ -5,6 +5,7 @@
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
 #include "config/tables/Map.h"
+#include "config/tables/Share.h"
 #include "core/events/GameEvent.h"
 #include "features/bag/BagCDLibrary.h"
 #include "features/bag/BagLibrary.h"
@@ -602,6 +603,39 @@ TEST_F(InBag, AUseReplyTellsWhatTheItemGives) {
       EXPECT_EQ(player.Alert(), "");
     }
   }
+}
+
+// A jewel new to the bag, and a refinement that breaks one more star, are offered for sharing as they come.
+TEST_F(InBag, ANewJewelAndAFurtherBrokenStarAreOfferedForSharing) {
+  auto& shares = ConfigMgr::Inst().ShareShare;
+  shares.Put({.id = 5, .type = 5, .desc = "xxx refined to xxx", .pic = "share_card", .param = "1", .ifOpen = 1});
+  shares.Put({.id = 6, .type = 6, .desc = "A jewel of level xxx", .pic = "share_card", .param = "5", .ifOpen = 1});
+  ConfigMgr::Inst().ItemItem.Put(
+      {.id = kUnknown, .name = "Star Jewel", .functionType = 6, .itemType = 1, .itemLevel = 5, .stackLimit = 9});
+  const auto offered = [&] {
+    RunFrames(3);
+    const bool shown = player.Shows(WinID::Share);
+    const std::vector<std::string> texts = shown ? player.Texts(WinID::Share) : std::vector<std::string>();
+    player.Close(WinID::Share);
+    return texts;
+  };
+  Update({Record(kUnknown, 1, kFreePlace)});
+  EXPECT_THAT(offered(), testing::Contains("A jewel of level 5"));
+  Update({Record(kUnknown, 2, kFreePlace)});
+  EXPECT_THAT(offered(), IsEmpty()) << "only a jewel new to the bag";
+
+  const uint32_t place = PlaceOf(kSword);
+  const auto refined = [&](int level, int stars) {
+    ItemProtoInfo record = Record(kSword, 1, static_cast<int>(place));
+    record.set_refinelv(level);
+    record.set_break_star(stars);
+    record.set_identify(true);
+    Update({record});
+    return offered();
+  };
+  EXPECT_THAT(refined(10, 1), IsEmpty()) << "the first star is no news";
+  EXPECT_THAT(refined(11, 1), IsEmpty()) << "no new star";
+  EXPECT_THAT(refined(20, 2), testing::Contains(ConfigMgr::GetEquipEquipCfg(kSword)->name + " refined to 20"));
 }
 
 TEST_F(InBag, AnExpiredItemIsNamedAsItLeaves) {
