@@ -300,6 +300,9 @@ TEST_F(InBag, AUseAtAMarkedPlaceWaitsForTheProgressAndForTheItemToStay) {
   bag.RequestUse(PlaceOf(kHealing), 1, mark);
   server.Settle();
   EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+  // The main screen offers the travel, as a progress of its own.
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Travel"));
   // Only the end of the progress sends; a break or a tick of it does not.
   bag.MainBtnCallback(mark, MainBtnState::Break);
   bag.MainBtnCallback(mark, MainBtnState::CDing);
@@ -307,7 +310,10 @@ TEST_F(InBag, AUseAtAMarkedPlaceWaitsForTheProgressAndForTheItemToStay) {
   EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
   complete();
   EXPECT_EQ(server.Expect<PackageUseReq>().index(), static_cast<int>(PlaceOf(kHealing)));
-  EXPECT_EQ(server.Expect<StarSoulSendReq>().map_id(), 100002u);
+  const StarSoulSendReq send = server.Expect<StarSoulSendReq>();
+  EXPECT_EQ(send.type(), 1);
+  EXPECT_EQ(send.map_id(), 100002u);
+  EXPECT_EQ(send.cur_pos().x(), 3);
 
   const uint32_t place = PlaceOf(kMana);
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_MP, 1);
