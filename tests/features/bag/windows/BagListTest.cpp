@@ -248,6 +248,8 @@ TEST_F(BagList, ShowsTheGridCountAndOffersToOpenALockedGrid) {
     const List<Ref<BaseItem>> cells = grid.GetAllShow();
     const Ref<BaseItem> locked = cells.Find([](const Ref<BaseItem>& cell) { return cell->m_Index == 44; });
     ASSERT_TRUE(locked);
+    EXPECT_TRUE(locked->GetNode()->RequireChild("Locked")->IsActiveSelf());
+    EXPECT_FALSE(locked->GetNode()->RequireChild("Cooling")->IsActiveSelf());
     player.Tap(locked->GetNode());
   };
   // Without the expansion in the bag, the mall that sells it is offered instead.
