@@ -521,7 +521,7 @@ TEST_F(InBag, TheSandboxSellsForGoldKeepsWhatWasSoldAndSortsByKind) {
 TEST_F(InBag, ObjectsForDisplayComeFromTheTablesAndAreReusedOnlyWhenLetGo) {
   EXPECT_EQ(bag.NewBagItemFromId(kUnknown, 1, ItemBindType::All), nullptr);
   EXPECT_TRUE(Logged("Not Contain itemid =180199999"));
-  const Ptr<BagItem> coins = bag.NewBagItemFromId(3, 40, ItemBindType::OutBind);
+  Ptr<BagItem> coins = bag.NewBagItemFromId(3, 40, ItemBindType::OutBind);
   EXPECT_TRUE(As<BagPlayerAttriItem>(coins));
   EXPECT_EQ(coins->gid, 0u);
   EXPECT_TRUE(bag.NewBagItemFromId(kHealing, 1, ItemBindType::All)->bind) << "the bag holds bound draughts";
@@ -530,8 +530,31 @@ TEST_F(InBag, ObjectsForDisplayComeFromTheTablesAndAreReusedOnlyWhenLetGo) {
   const BagItem* const first = shown.Get();
   bag.MoveToCache(shown);
   EXPECT_NE(bag.NewBagItemFromId(kOre, 1, ItemBindType::OutBind).Get(), first) << "the caller still holds it";
+  // What it held before is gone: its place, its new mark and its buy-back.
+  shown->gid = 9;
+  shown->isNew = shown->isRecycle = true;
   shown = nullptr;
-  EXPECT_EQ(bag.NewBagItemFromId(kMoonpetal, 2, ItemBindType::OutBind).Get(), first);
+  const Ptr<BagItem> reused = bag.NewBagItemFromId(kMoonpetal, 2, ItemBindType::OutBind);
+  EXPECT_EQ(reused.Get(), first);
+  EXPECT_EQ(reused->gid, 0u);
+  EXPECT_FALSE(reused->isNew);
+  EXPECT_FALSE(reused->isRecycle);
+  EXPECT_EQ(reused->num, 2);
+  const auto coinsFirst = coins.Get();
+  coins->gid = 9;
+  bag.MoveToCache(coins);
+  coins = nullptr;
+  const Ptr<BagItem> gold = bag.NewBagItemFromId(3, 5, ItemBindType::OutBind);
+  EXPECT_EQ(gold.Get(), coinsFirst);
+  EXPECT_EQ(gold->gid, 0u);
+  Ptr<BagItem> piece = bag.NewBagItemFromId(kSword, 1, ItemBindType::OutBind);
+  const auto pieceFirst = piece.Get();
+  piece->gid = 9;
+  bag.MoveToCache(piece);
+  piece = nullptr;
+  const Ptr<BagItem> ring = bag.NewBagItemFromId(kRing, 1, ItemBindType::OutBind);
+  EXPECT_EQ(ring.Get(), pieceFirst);
+  EXPECT_EQ(ring->gid, 0u);
 
   // Shown in a bag's cell, as the reward lists do, it carries no new mark.
   const Ref<Node> cell = As<Node>(LoadAndWait("UI/Prefab/Bag/ItemCell"));
@@ -558,6 +581,12 @@ TEST_F(InBag, CapacityCountsFreeGridsAndRoomInStacks) {
 }
 
 TEST_F(InBag, OtherFeaturesAddPiecesToAPlace) {
+  // The materials come again without the moonpetal and the crystal, whose objects wait, counts and all, to be reused.
+  PackageInfoRet materials;
+  materials.set_package_label(2);
+  materials.item_list().Add(Record(kOre, 45, static_cast<int>(PlaceOf(kOre))));
+  server.Push(materials);
+  ASSERT_EQ(bag.GetBagItemCount(kMoonpetal), 0);
   bag.OtherSystemAddItem(0, kMoonpetal, 1, false);
   EXPECT_TRUE(Logged("OtherSystemAddBagItem gid = 0"));
   bag.OtherSystemAddItem(kFreePlace, kMoonpetal, 4, true);

@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/ProgressBar.h"
+#include "engine/toolkit/controls/ScrollArea.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagMgr.h"
@@ -23,6 +24,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -52,6 +54,14 @@ class CharacterSheet : public InWorld {
   }
 
   SandboxWorld& World() { return SandboxWorld::Of(server); }
+  // The picture that titles the page shown.
+  std::string Title() {
+    return player.Window<BagUI>(WinID::Bag)
+        ->GetNode()
+        ->FindInTree("pageTitleTxt")
+        ->GetComponent<Sprite>()
+        ->SpriteName();
+  }
 };
 
 TEST_F(CharacterSheet, ShowsTheServersAttributes) {
@@ -92,10 +102,16 @@ TEST_F(CharacterSheet, ShowsTheServersAttributes) {
   EXPECT_EQ(details->GetAttDesc(static_cast<int>(PlayerAttr::P_HP)), "[d0c79b][-]： ");
   player.Shot("character-sheet-details");
 
-  // Back on the basic page, the details are gone.
+  // Back on the basic page, the details are gone; they come back scrolled to their top.
+  const Ref<ScrollArea> lines = details->GetNode()->GetComponentInChildren<ScrollArea>();
+  ASSERT_TRUE(lines);
+  lines->SetValue(1);
   player.Tap("Basic");
   EXPECT_THAT(player.Texts(WinID::Bag), testing::Not(Contains("Strength： 38")));
   EXPECT_FALSE(details->GetNode()->IsActiveSelf());
+  player.Tap("Details");
+  EXPECT_EQ(lines->Value(), 0);
+  player.Tap("Basic");
 
   // Asked for, the details are the page the sheet opens on.
   player.Close(WinID::Bag);
@@ -168,6 +184,7 @@ TEST_F(CharacterSheet, OpensOnTheSkillsAndKeepsALockedPage) {
   player.Open(WinID::Bag, Page(WinBagParam::ModuleType::Skill));
   EXPECT_TRUE(Shown("SkillPanel"));
   EXPECT_FALSE(Shown("AttributesPanel"));
+  EXPECT_EQ(Title(), "beibao_jinbt");
   player.Shot("character-sheet-skills");
 
   // The godship is not open yet: its lock is told, and the skills stay. It shares its function with the slot
@@ -178,6 +195,11 @@ TEST_F(CharacterSheet, OpensOnTheSkillsAndKeepsALockedPage) {
   EXPECT_THAT(player.Alert(), HasSubstr("not open"));
   EXPECT_TRUE(Shown("SkillPanel"));
   EXPECT_FALSE(Shown("Godship"));
+  EXPECT_EQ(Title(), "beibao_jinbt");
+  player.Tap("Attributes");
+  EXPECT_TRUE(Shown("AttributesPanel"));
+  EXPECT_FALSE(Shown("SkillPanel"));
+  EXPECT_EQ(Title(), "beibao_shuxbt");
 }
 
 // The details may be handed from another player to the main player while they are up; the main player's changes
@@ -210,6 +232,18 @@ TEST_F(CharacterSheet, RefiningWithoutAGuildKeepsThePageAndItsTab) {
     EXPECT_EQ(tabs->SelectedIndex(), 0);
   }
   EXPECT_EQ(pageTabs, 1);
+}
+
+// In a guild, refining opens its page under its own title.
+TEST_F(CharacterSheet, InAGuildRefiningOpensItsPage) {
+  OpenFunction(static_cast<int>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_UNIONPRACTICE));
+  World().SetPlayerAttribute(PlayerAttr::P_UNION_ID, 12);
+  server.Settle();
+  player.Open(WinID::Bag, Page(WinBagParam::ModuleType::PlayerAttrsInfo));
+  player.Tap("Refining");
+  EXPECT_TRUE(Shown("Refining"));
+  EXPECT_FALSE(Shown("AttributesPanel"));
+  EXPECT_EQ(Title(), "jingxiu_biaot_jx");
 }
 
 // Where a rectangle of the node's own space lies in the world.
@@ -284,6 +318,7 @@ TEST_F(CharacterSheet, TheOpenGodshipAndThePointsShowWhenAskedFor) {
   player.Tap("Godship");
   EXPECT_TRUE(Shown("Godship"));
   EXPECT_FALSE(Shown("SkillPanel"));
+  EXPECT_EQ(Title(), "beibao_tupbt");
   // Its cost's cell shows what is held over what is needed, and nothing once it is emptied.
   const auto costs =
       player.Window<BagUI>(WinID::Bag)->GetNode()->GetComponentsInChildren<MaterialItemUI>(Inactive::Include);
@@ -314,6 +349,18 @@ TEST_F(CharacterSheet, TheOpenGodshipAndThePointsShowWhenAskedFor) {
   // The own sheet renames its hero in the name change window.
   player.Tap("Rename");
   EXPECT_TRUE(player.Shows(WinID::ChangeName));
+}
+
+// The sheet's figure goes with the sheet.
+TEST_F(CharacterSheet, TheFigureGoesWithTheSheet) {
+  const UIModelToTextureMgr& models = UIModelToTextureMgr::Inst();
+  ASSERT_FALSE(models.HasModelShow());
+  player.Open(WinID::Bag, Page(WinBagParam::ModuleType::PlayerAttrsInfo));
+  RunFrames(2);
+  EXPECT_TRUE(models.HasModelShow());
+  player.Close(WinID::Bag);
+  RunFrames(1);
+  EXPECT_FALSE(models.HasModelShow());
 }
 
 TEST_F(CharacterSheet, FitsASmallScreen) {

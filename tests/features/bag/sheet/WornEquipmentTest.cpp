@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "config/tables/Attribute.h"
 #include "core/events/GameEvent.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Node.h"
@@ -272,8 +273,12 @@ TEST_F(WornEquipment, TheSetBonusesShowWhatIsHeldAndOpenAClassOnATap) {
   DressPropertiesUIMgr::DressPropertiesChanged = true;
   const auto bonuses = panel->GetComponentInChildren<DressPropertiesUIMgr>();
   RunFrames(1);
+  const Ref<Node> dot = panel->FindInTree("m_btnEffect");
+  EXPECT_TRUE(dot->IsActiveSelf()) << "a dot tells of a change";
   player.Tap("SetBonuses");
   EXPECT_FALSE(DressPropertiesUIMgr::DressPropertiesChanged) << "the button clears the flag";
+  RunFrames(1);
+  EXPECT_FALSE(dot->IsActiveSelf());
   EXPECT_TRUE(player.Sees("No set bonus yet"));
   EXPECT_TRUE(player.Sees("Novice"));
   player.Shot("set-bonuses");
@@ -292,6 +297,11 @@ TEST_F(WornEquipment, TheSetBonusesShowWhatIsHeldAndOpenAClassOnATap) {
   EXPECT_EQ(bonuses->selectLevel, 1);
   EXPECT_TRUE(player.Sees("2 pieces of level 1"));
   EXPECT_TRUE(player.Sees("4 pieces of level 1"));
+  // Each count lists its bonuses.
+  const auto bonus = [](int attribute, int value) {
+    return ConfigMgr::GetAttributeAttributeCfg(attribute)->name + "+" + std::to_string(value);
+  };
+  EXPECT_THAT(player.Texts(), testing::IsSupersetOf({bonus(1, 5), bonus(1, 10), bonus(7, 50)}));
   bonuses->ShowPreviewAttributes(1);
   EXPECT_EQ(bonuses->selectLevel, 0);
   EXPECT_FALSE(player.Sees("2 pieces of level 1"));

@@ -118,6 +118,25 @@ TEST_F(BagList, SellModeStartsWithTheCheapItemsMarkedAndSellsThemAtOnce) {
   EXPECT_FALSE(Grid()->sell);
 }
 
+// A mark set by hand lasts while the bag is shown: opened again, the sale starts from the cheap stacks alone.
+TEST_F(BagList, AMarkSetByHandGoesWithTheBag) {
+  constexpr uint32_t kMoonpetalPlace = 6;
+  OpenBag();
+  player.Tap("Sell");
+  for (const auto& cell : Grid()->GetNode()->GetComponentsInChildren<PlayerBagItemData>()) {
+    const Ptr<BagItem> item = As<BagItem>(cell->m_Data);
+    if (item && item->gid == kMoonpetalPlace) player.Tap(cell->GetNode()->RequireChild("Sale"));
+  }
+  ASSERT_EQ(Grid()->MarkedCount(), 2);
+  // The ore's 45 for 90 copper and the moonpetal's 7 for 28.
+  EXPECT_THAT(ShownTotal(), testing::IsSupersetOf({"1", "18"}));
+  player.Close(WinID::Package);
+  OpenBag();
+  player.Tap("Sell");
+  EXPECT_EQ(Grid()->MarkedCount(), 1);
+  EXPECT_THAT(ShownTotal(), testing::Contains("90"));
+}
+
 // A cheap stack that may not be sold is neither marked nor offered a mark.
 TEST_F(BagList, ACheapStackThatMayNotBeSoldIsLeftOutOfTheSale) {
   ConfigMgr::GetItemItemCfg(kOre)->sellControl = 1;
@@ -469,6 +488,15 @@ TEST_F(BagList, TheBuyBackPanelBuysTheChosenPlaceAndOpensAgain) {
   EXPECT_EQ(server.Unexpected<ProtoBuf::ReBuyBackReq>(), 0) << "only a buy-back buys back";
   tip->opRetn(ItemOpType::Op_Recycle, sword);
   EXPECT_EQ(server.Expect<ProtoBuf::ReBuyBackReq>().item_idx(), 2);
+  // The list that the server sends back shows at once, its empty places too.
+  ProtoBuf::ReBuyBackRsp left;
+  left.item_list().Add(record(kOre, 1));
+  server.Push(left);
+  player.Settle();
+  const List<Any>& cells = buyBack->GetNode()->GetComponentInChildren<ListItemContainer>()->m_ItemDatas;
+  ASSERT_EQ(cells.Count(), BagMgr::RecycleBagSize);
+  EXPECT_EQ(As<BagItem>(cells[0])->id(), kOre);
+  EXPECT_FALSE(As<BagItem>(cells[1])) << "the sword was bought back";
 
   player.Tap("RecyclePackage/Close");
   EXPECT_FALSE(player.Find("RecyclePackage"));
