@@ -72,6 +72,28 @@ TEST_F(BagLibraries, SortingSplitsStacksAboveTheirLimitAndLeavesTheLibrariesThei
     EXPECT_EQ(held->num, count);
   }
 
+  // Each part of a split stack keeps what its record says: its place, its binding, the area a map leads to, the fund
+  // of a note and what a store of health holds.
+  ItemProtoInfo record = Record(kTens, 15, 6, true);
+  record.set_areaid(240100001);
+  record.set_fund(7);
+  record.set_hpmp_value(90);
+  const auto rich = Stack(kTens, 15, 6);
+  rich->InitNetData(record);
+  BagLibrary split;
+  split.AddItem(rich);
+  split.SortItem();
+  ASSERT_EQ(split.GetItemCount(), 2);
+  for (const Ptr<BagItem>& part : split) {
+    const auto common = Cast<BagCommonItem>(part);
+    EXPECT_NE(common, rich);
+    EXPECT_EQ(common->gid, 6u);
+    EXPECT_TRUE(common->bind);
+    EXPECT_EQ(common->areaid, 240100001);
+    EXPECT_EQ(common->Fund(), 7);
+    EXPECT_EQ(common->remainHPMP_value, 90);
+  }
+
   ConfigMgr::Inst().ItemItem.Put({.id = kTens, .name = "No limit", .itemType = 2, .stackLimit = 0});
   library.AddItem(Stack(kTens, 33, 4));
   library.SortItem();

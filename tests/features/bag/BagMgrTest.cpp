@@ -5,6 +5,7 @@
 #include "config/tables/Equip.h"
 #include "config/tables/Item.h"
 #include "config/tables/Map.h"
+#include "config/tables/Share.h"
 #include "core/events/GameEvent.h"
 #include "features/bag/BagCDLibrary.h"
 #include "features/bag/BagLibrary.h"
@@ -299,6 +300,9 @@ TEST_F(InBag, AUseAtAMarkedPlaceWaitsForTheProgressAndForTheItemToStay) {
   bag.RequestUse(PlaceOf(kHealing), 1, mark);
   server.Settle();
   EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
+  // The main screen offers the travel, as a progress of its own.
+  player.Settle();
+  EXPECT_TRUE(player.Sees("Travel"));
   // Only the end of the progress sends; a break or a tick of it does not.
   bag.MainBtnCallback(mark, MainBtnState::Break);
   bag.MainBtnCallback(mark, MainBtnState::CDing);
@@ -306,7 +310,10 @@ TEST_F(InBag, AUseAtAMarkedPlaceWaitsForTheProgressAndForTheItemToStay) {
   EXPECT_EQ(server.Unexpected<PackageUseReq>(), 0);
   complete();
   EXPECT_EQ(server.Expect<PackageUseReq>().index(), static_cast<int>(PlaceOf(kHealing)));
-  EXPECT_EQ(server.Expect<StarSoulSendReq>().map_id(), 100002u);
+  const StarSoulSendReq send = server.Expect<StarSoulSendReq>();
+  EXPECT_EQ(send.type(), 1);
+  EXPECT_EQ(send.map_id(), 100002u);
+  EXPECT_EQ(send.cur_pos().x(), 3);
 
   const uint32_t place = PlaceOf(kMana);
   SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_MP, 1);
@@ -514,7 +521,7 @@ TEST_F(InBag, TheSandboxSellsForGoldKeepsWhatWasSoldAndSortsByKind) {
 TEST_F(InBag, ObjectsForDisplayComeFromTheTablesAndAreReusedOnlyWhenLetGo) {
   EXPECT_EQ(bag.NewBagItemFromId(kUnknown, 1, ItemBindType::All), nullptr);
   EXPECT_TRUE(Logged("Not Contain itemid =180199999"));
-  const Ptr<BagItem> coins = bag.NewBagItemFromId(3, 40, ItemBindType::OutBind);
+  Ptr<BagItem> coins = bag.NewBagItemFromId(3, 40, ItemBindType::OutBind);
   EXPECT_TRUE(As<BagPlayerAttriItem>(coins));
   EXPECT_EQ(coins->gid, 0u);
   EXPECT_TRUE(bag.NewBagItemFromId(kHealing, 1, ItemBindType::All)->bind) << "the bag holds bound draughts";
@@ -523,8 +530,31 @@ TEST_F(InBag, ObjectsForDisplayComeFromTheTablesAndAreReusedOnlyWhenLetGo) {
   const BagItem* const first = shown.Get();
   bag.MoveToCache(shown);
   EXPECT_NE(bag.NewBagItemFromId(kOre, 1, ItemBindType::OutBind).Get(), first) << "the caller still holds it";
+  // What it held before is gone: its place, its new mark and its buy-back.
+  shown->gid = 9;
+  shown->isNew = shown->isRecycle = true;
   shown = nullptr;
-  EXPECT_EQ(bag.NewBagItemFromId(kMoonpetal, 2, ItemBindType::OutBind).Get(), first);
+  const Ptr<BagItem> reused = bag.NewBagItemFromId(kMoonpetal, 2, ItemBindType::OutBind);
+  EXPECT_EQ(reused.Get(), first);
+  EXPECT_EQ(reused->gid, 0u);
+  EXPECT_FALSE(reused->isNew);
+  EXPECT_FALSE(reused->isRecycle);
+  EXPECT_EQ(reused->num, 2);
+  const auto coinsFirst = coins.Get();
+  coins->gid = 9;
+  bag.MoveToCache(coins);
+  coins = nullptr;
+  const Ptr<BagItem> gold = bag.NewBagItemFromId(3, 5, ItemBindType::OutBind);
+  EXPECT_EQ(gold.Get(), coinsFirst);
+  EXPECT_EQ(gold->gid, 0u);
+  Ptr<BagItem> piece = bag.NewBagItemFromId(kSword, 1, ItemBindType::OutBind);
+  const auto pieceFirst = piece.Get();
+  piece->gid = 9;
+  bag.MoveToCache(piece);
+  piece = nullptr;
+  const Ptr<BagItem> ring = bag.NewBagItemFromId(kRing, 1, ItemBindType::OutBind);
+  EXPECT_EQ(ring.Get(), pieceFirst);
+  EXPECT_EQ(ring->gid, 0u);
 
   // Shown in a bag's cell, as the reward lists do, it carries no new mark.
   const Ref<Node> cell = As<Node>(LoadAndWait("UI/Prefab/Bag/ItemCell"));
@@ -551,6 +581,12 @@ TEST_F(InBag, CapacityCountsFreeGridsAndRoomInStacks) {
 }
 
 TEST_F(InBag, OtherFeaturesAddPiecesToAPlace) {
+  // The materials come again without the moonpetal and the crystal, whose objects wait, counts and all, to be reused.
+  PackageInfoRet materials;
+  materials.set_package_label(2);
+  materials.item_list().Add(Record(kOre, 45, static_cast<int>(PlaceOf(kOre))));
+  server.Push(materials);
+  ASSERT_EQ(bag.GetBagItemCount(kMoonpetal), 0);
   bag.OtherSystemAddItem(0, kMoonpetal, 1, false);
   EXPECT_TRUE(Logged("OtherSystemAddBagItem gid = 0"));
   bag.OtherSystemAddItem(kFreePlace, kMoonpetal, 4, true);
@@ -602,6 +638,39 @@ TEST_F(InBag, AUseReplyTellsWhatTheItemGives) {
       EXPECT_EQ(player.Alert(), "");
     }
   }
+}
+
+// A jewel new to the bag, and a refinement that breaks one more star, are offered for sharing as they come.
+TEST_F(InBag, ANewJewelAndAFurtherBrokenStarAreOfferedForSharing) {
+  auto& shares = ConfigMgr::Inst().ShareShare;
+  shares.Put({.id = 5, .type = 5, .desc = "xxx refined to xxx", .pic = "share_card", .param = "1", .ifOpen = 1});
+  shares.Put({.id = 6, .type = 6, .desc = "A jewel of level xxx", .pic = "share_card", .param = "5", .ifOpen = 1});
+  ConfigMgr::Inst().ItemItem.Put(
+      {.id = kUnknown, .name = "Star Jewel", .functionType = 6, .itemType = 1, .itemLevel = 5, .stackLimit = 9});
+  const auto offered = [&] {
+    RunFrames(3);
+    const bool shown = player.Shows(WinID::Share);
+    const std::vector<std::string> texts = shown ? player.Texts(WinID::Share) : std::vector<std::string>();
+    player.Close(WinID::Share);
+    return texts;
+  };
+  Update({Record(kUnknown, 1, kFreePlace)});
+  EXPECT_THAT(offered(), testing::Contains("A jewel of level 5"));
+  Update({Record(kUnknown, 2, kFreePlace)});
+  EXPECT_THAT(offered(), IsEmpty()) << "only a jewel new to the bag";
+
+  const uint32_t place = PlaceOf(kSword);
+  const auto refined = [&](int level, int stars) {
+    ItemProtoInfo record = Record(kSword, 1, static_cast<int>(place));
+    record.set_refinelv(level);
+    record.set_break_star(stars);
+    record.set_identify(true);
+    Update({record});
+    return offered();
+  };
+  EXPECT_THAT(refined(10, 1), IsEmpty()) << "the first star is no news";
+  EXPECT_THAT(refined(11, 1), IsEmpty()) << "no new star";
+  EXPECT_THAT(refined(20, 2), testing::Contains(ConfigMgr::GetEquipEquipCfg(kSword)->name + " refined to 20"));
 }
 
 TEST_F(InBag, AnExpiredItemIsNamedAsItLeaves) {

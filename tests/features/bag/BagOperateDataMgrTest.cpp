@@ -15,6 +15,7 @@
 #include "tests/features/bag/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
+#include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/scene/SceneMgr.h"
 
@@ -268,7 +269,7 @@ TEST_F(BagDecisions, TheOneKeyDressPutsOnTheBestPieceOfEachEmptySlot) {
   EXPECT_EQ(again.count(EEquipPos::EEquipPos_weapon), 1u);
 }
 
-TEST_F(BagDecisions, AnItemForOneMapIsOfferedForUseOnlyOnThatMap) {
+TEST_F(BagDecisions, AnItemForOneMapOrAreaIsOfferedForUseOnlyThere) {
   const int here = SceneMgr::Inst().m_sceneID;
   const auto put = [](int id, const std::string& request) {
     ConfigMgr::Inst().ItemItem.Put(
@@ -281,6 +282,21 @@ TEST_F(BagDecisions, AnItemForOneMapIsOfferedForUseOnlyOnThatMap) {
   UseItemTipsUI::TryClose(0);
   decisions.EnterAreaAddTips();
   EXPECT_THAT(UseItemTipsUI::Inst().itemlist.View(), testing::ElementsAre(bag.GetBagItemFromGID(30)));
+  UseItemTipsUI::TryClose(0);
+
+  // One for an area is offered where the player stands in it: the town's market square, not the hunters' camp.
+  constexpr int kMarketSquare = 240100001;
+  constexpr int kHuntersCamp = 240100005;
+  put(kUnknown + 2, "2," + std::to_string(kMarketSquare));
+  put(kUnknown + 3, "2," + std::to_string(kHuntersCamp));
+  Push(
+      {Record(kUnknown, 0, 30), Record(kUnknown + 1, 0, 31), Record(kUnknown + 2, 1, 32), Record(kUnknown + 3, 1, 33)});
+  GameData::updateArea(GameData::player(), false);
+  ASSERT_TRUE(GameData::isInArea(kMarketSquare));
+  decisions.HandlerLibrarys(BagShowType::PlayerBag);
+  UseItemTipsUI::TryClose(0);
+  decisions.EnterAreaAddTips();
+  EXPECT_THAT(UseItemTipsUI::Inst().itemlist.View(), testing::ElementsAre(bag.GetBagItemFromGID(32)));
   UseItemTipsUI::TryClose(0);
 }
 

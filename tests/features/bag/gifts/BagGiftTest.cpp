@@ -18,6 +18,7 @@
 #include "tests/support/SampleItem.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/currency/CurrencyType.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 
 namespace kelm {
@@ -52,6 +53,7 @@ TEST_F(Gifts, TheCounterFollowsTheServersCountOfTheDay) {
   Given(3);
   EXPECT_EQ(BagGiftMrg::Inst().presentCount, 3);
   EXPECT_TRUE(player.Sees("2/5"));
+  EXPECT_EQ(player.Find("m_presentCount")->GetComponent<sp2dUILabel>()->GetText(), "2/5");
   EXPECT_THAT(player.Alert(), HasSubstr("on its way"));
 }
 
@@ -59,6 +61,8 @@ TEST_F(Gifts, AtTheLimitTheGiftIsRefusedBeforeAnyConfirmation) {
   player.Open(WinID::BagGift, ToFriend());
   Given(kGiftsADay);
   EXPECT_TRUE(player.Sees("0/5"));
+  // With none left, the count shows in red.
+  EXPECT_EQ(player.Find("m_presentCount")->GetComponent<sp2dUILabel>()->GetText(), "[fc5858]0[-]/5");
   const Ref<BagGiftUI> window = player.Window<BagGiftUI>(WinID::BagGift);
   window->TipButtonEvent(ItemOpType::Op_Gift, New<SampleItem>("Herb", 2));
   player.Settle();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include "engine/scene/Node.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
@@ -8,9 +9,11 @@
 #include "protocol/Bag.h"
 #include "protocol/Enums.h"
 #include "sandbox/server/SandboxBag.h"
+#include "sandbox/server/SandboxWorld.h"
 #include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/widgets/sp2dFilledSprite.h"
 
 namespace kelm {
 namespace {
@@ -18,7 +21,8 @@ namespace {
 using BagRows::kIronSword;
 using BagRows::kMilitiaSword;
 
-constexpr int kBow = 190104001;  // a hunter's
+constexpr int kBow = 190104001;      // a hunter's
+constexpr int kHealing = 180101001;  // cools alone for three seconds
 
 class BagCell : public InWorld {
  protected:
@@ -91,6 +95,15 @@ TEST_F(BagCell, TheNewGlintLeavesWithItsItem) {
     return count;
   };
   ASSERT_EQ(glinting(), 1) << "the new bow glints";
+  const auto marked = [&] {
+    int count = 0;
+    for (const auto& cell :
+         player.Window<IWin>(WinID::BagShow)->GetNode()->GetComponentsInChildren<PlayerBagItemData>()) {
+      if (Shown(cell->GetNode(), "New")) ++count;
+    }
+    return count;
+  };
+  EXPECT_EQ(marked(), 1) << "and carries the new mark";
   int place = 0;
   for (const auto& [at, stack] : bag.items) {
     if (stack.item_id() == static_cast<uint32_t>(kBow)) place = at;
@@ -99,6 +112,43 @@ TEST_F(BagCell, TheNewGlintLeavesWithItsItem) {
   server.Settle();
   RunFrames(3);
   EXPECT_EQ(glinting(), 0);
+}
+
+// A stack that cools shows how much of its cooldown is left, and only while it lasts.
+TEST_F(BagCell, ACoolingStackShowsWhatIsLeftOfItsCooldown) {
+  SandboxWorld::Of(server).SetPlayerHealth(1);
+  server.Settle();
+  player.Open(WinID::Package);
+  RunFrames(3);
+  const Ptr<BagItem> draught = BagMgr::Inst().GetBagItemFromID(kHealing, ItemBindType::All);
+  const auto cooling = [&] {
+    std::map<int, float> shown;
+    for (const auto& cell :
+         player.Window<IWin>(WinID::BagShow)->GetNode()->GetComponentsInChildren<PlayerBagItemData>()) {
+      const auto item = As<BagItem>(cell->m_Data);
+      const Ref<Node> mask = cell->GetNode()->RequireChild("Cooling");
+      if (item && mask->IsActiveSelf()) shown[item->id()] = mask->GetComponent<sp2dFilledSprite>()->FillAmount();
+    }
+    return shown;
+  };
+  EXPECT_THAT(cooling(), testing::IsEmpty());
+  BagMgr::Inst().RequestUse(draught->gid, 1);
+  server.Settle();
+  RunFrames(2);
+  // The draught cools alone, for three seconds.
+  const std::map<int, float> started = cooling();
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_GT(started.at(kHealing), 0.9f);
+  RunSeconds(1.5f);
+  EXPECT_NEAR(cooling().at(kHealing), 0.5f, 0.1f);
+  RunSeconds(1.7f);
+  EXPECT_THAT(cooling(), testing::IsEmpty());
+
+  // A held item's cell shows no lock.
+  for (const auto& cell :
+       player.Window<IWin>(WinID::BagShow)->GetNode()->GetComponentsInChildren<PlayerBagItemData>()) {
+    if (As<BagItem>(cell->m_Data)) EXPECT_FALSE(Shown(cell->GetNode(), "Locked"));
+  }
 }
 
 }  // namespace

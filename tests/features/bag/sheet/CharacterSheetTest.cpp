@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/ProgressBar.h"
+#include "engine/toolkit/controls/ScrollArea.h"
 #include "engine/toolkit/controls/ToggleGroup.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagMgr.h"
@@ -23,6 +24,7 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -52,6 +54,14 @@ class CharacterSheet : public InWorld {
   }
 
   SandboxWorld& World() { return SandboxWorld::Of(server); }
+  // The picture that titles the page shown.
+  std::string Title() {
+    return player.Window<BagUI>(WinID::Bag)
+        ->GetNode()
+        ->FindInTree("pageTitleTxt")
+        ->GetComponent<Sprite>()
+        ->SpriteName();
+  }
 };
 
 TEST_F(CharacterSheet, ShowsTheServersAttributes) {
@@ -92,10 +102,16 @@ TEST_F(CharacterSheet, ShowsTheServersAttributes) {
   EXPECT_EQ(details->GetAttDesc(static_cast<int>(PlayerAttr::P_HP)), "[d0c79b][-]： ");
   player.Shot("character-sheet-details");
 
-  // Back on the basic page, the details are gone.
+  // Back on the basic page, the details are gone; they come back scrolled to their top.
+  const Ref<ScrollArea> lines = details->GetNode()->GetComponentInChildren<ScrollArea>();
+  ASSERT_TRUE(lines);
+  lines->SetValue(1);
   player.Tap("Basic");
   EXPECT_THAT(player.Texts(WinID::Bag), testing::Not(Contains("Strength： 38")));
   EXPECT_FALSE(details->GetNode()->IsActiveSelf());
+  player.Tap("Details");
+  EXPECT_EQ(lines->Value(), 0);
+  player.Tap("Basic");
 
   // Asked for, the details are the page the sheet opens on.
   player.Close(WinID::Bag);
@@ -104,10 +120,71 @@ TEST_F(CharacterSheet, ShowsTheServersAttributes) {
   EXPECT_THAT(player.Texts(WinID::Bag), Contains("Strength： 38"));
 }
 
+// Each line of the own sheet shows its own value, and the lines follow a change while the sheet is open.
+TEST_F(CharacterSheet, EachFactShowsItsOwnValue) {
+  const auto self = GameData::playerProperty();
+  self->unionName = "Ford Wardens";
+  self->spauseName = "Ada Vale";
+  struct Fact {
+    PlayerAttr attribute;
+    uint32_t value;
+    std::string_view name;
+    std::string shown;
+  };
+  const std::vector<Fact> facts = {
+      {PlayerAttr::P_INTELLIGENCE, 41, "Intellect", " 41"},
+      {PlayerAttr::P_AGILITY, 42, "Agility", " 42"},
+      {PlayerAttr::P_PHYSIQUE, 43, "Vigour", " 43"},
+      {PlayerAttr::P_ENDURANCE, 44, "Stamina", " 44"},
+      {PlayerAttr::P_PRECISION, 45, "Precision", " 45"},
+      {PlayerAttr::P_CAMP_SCORE, 46, "War merit", " 46"},
+      {PlayerAttr::P_CAMP_PRESTIGE, 47, "Prestige", " 47"},
+      // A title is coloured by its quality.
+      {PlayerAttr::P_USE_TITLE, 3100102, "Title", " [26c55e]Boar Hunter[-]"},
+      {PlayerAttr::P_CAMP_ID, 1, "Camp", " Dawn"},
+      {PlayerAttr::P_OFFICIAL, 7801002, "Rank", " Cardinal"},
+      {PlayerAttr::P_KNIGHT, 7802003, "Peerage", " Knight"},
+      {PlayerAttr::P_LEVEL, 2, "Level", " 2"},
+  };
+  for (const Fact& fact : facts) World().SetPlayerAttribute(fact.attribute, fact.value);
+  World().SetPlayerAttribute(PlayerAttr::P_ATTR_POINT, 48);
+  World().SetPlayerAttribute(PlayerAttr::P_EXP, 75);
+  World().SetPlayerAttribute(PlayerAttr::P_MAX_HP, 500);
+  World().SetPlayerAttribute(PlayerAttr::P_HP, 100);
+  server.Settle();
+  player.Open(WinID::Bag, Page(WinBagParam::ModuleType::PlayerAttrsInfo));
+  // The value beside a fact's name.
+  const auto valueOf = [&](std::string_view name) {
+    for (const auto& label : player.Window<BagUI>(WinID::Bag)->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+      if (label->GetNode()->Name() != "Name" || label->GetText() != name) continue;
+      return label->GetNode()->Parent()->RequireChild("Value")->GetComponent<sp2dUILabel>()->GetText();
+    }
+    return std::string("no such fact");
+  };
+  for (const Fact& fact : facts) EXPECT_EQ(valueOf(fact.name), fact.shown) << fact.name;
+  EXPECT_EQ(valueOf("Guild"), " Ford Wardens");
+  EXPECT_EQ(valueOf("Spouse"), "Ada Vale");
+  EXPECT_EQ(player.Find("m_RemainderPointNum")->GetComponent<sp2dUILabel>()->GetText(), " 48");
+  // The second level takes 300 experience.
+  EXPECT_THAT(player.Texts(WinID::Bag), Contains(" 75/300"));
+  const auto bars = player.Find("AttributesPanel")->GetComponentsInChildren<ProgressBar>();
+  ASSERT_EQ(bars.Count(), 3);
+  EXPECT_FLOAT_EQ(bars[0]->Value(), 0.2f) << "health";
+  EXPECT_FLOAT_EQ(bars[2]->Value(), 0.25f) << "experience";
+
+  // A change shows at once; an untitled player shows no title.
+  World().SetPlayerAttribute(PlayerAttr::P_USE_TITLE, 0);
+  World().SetPlayerAttribute(PlayerAttr::P_CAMP_PRESTIGE, 52);
+  server.Settle();
+  EXPECT_EQ(valueOf("Title"), "");
+  EXPECT_EQ(valueOf("Prestige"), " 52");
+}
+
 TEST_F(CharacterSheet, OpensOnTheSkillsAndKeepsALockedPage) {
   player.Open(WinID::Bag, Page(WinBagParam::ModuleType::Skill));
   EXPECT_TRUE(Shown("SkillPanel"));
   EXPECT_FALSE(Shown("AttributesPanel"));
+  EXPECT_EQ(Title(), "beibao_jinbt");
   player.Shot("character-sheet-skills");
 
   // The godship is not open yet: its lock is told, and the skills stay. It shares its function with the slot
@@ -118,6 +195,11 @@ TEST_F(CharacterSheet, OpensOnTheSkillsAndKeepsALockedPage) {
   EXPECT_THAT(player.Alert(), HasSubstr("not open"));
   EXPECT_TRUE(Shown("SkillPanel"));
   EXPECT_FALSE(Shown("Godship"));
+  EXPECT_EQ(Title(), "beibao_jinbt");
+  player.Tap("Attributes");
+  EXPECT_TRUE(Shown("AttributesPanel"));
+  EXPECT_FALSE(Shown("SkillPanel"));
+  EXPECT_EQ(Title(), "beibao_shuxbt");
 }
 
 // The details may be handed from another player to the main player while they are up; the main player's changes
@@ -150,6 +232,18 @@ TEST_F(CharacterSheet, RefiningWithoutAGuildKeepsThePageAndItsTab) {
     EXPECT_EQ(tabs->SelectedIndex(), 0);
   }
   EXPECT_EQ(pageTabs, 1);
+}
+
+// In a guild, refining opens its page under its own title.
+TEST_F(CharacterSheet, InAGuildRefiningOpensItsPage) {
+  OpenFunction(static_cast<int>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_UNIONPRACTICE));
+  World().SetPlayerAttribute(PlayerAttr::P_UNION_ID, 12);
+  server.Settle();
+  player.Open(WinID::Bag, Page(WinBagParam::ModuleType::PlayerAttrsInfo));
+  player.Tap("Refining");
+  EXPECT_TRUE(Shown("Refining"));
+  EXPECT_FALSE(Shown("AttributesPanel"));
+  EXPECT_EQ(Title(), "jingxiu_biaot_jx");
 }
 
 // Where a rectangle of the node's own space lies in the world.
@@ -224,6 +318,7 @@ TEST_F(CharacterSheet, TheOpenGodshipAndThePointsShowWhenAskedFor) {
   player.Tap("Godship");
   EXPECT_TRUE(Shown("Godship"));
   EXPECT_FALSE(Shown("SkillPanel"));
+  EXPECT_EQ(Title(), "beibao_tupbt");
   // Its cost's cell shows what is held over what is needed, and nothing once it is emptied.
   const auto costs =
       player.Window<BagUI>(WinID::Bag)->GetNode()->GetComponentsInChildren<MaterialItemUI>(Inactive::Include);
@@ -254,6 +349,18 @@ TEST_F(CharacterSheet, TheOpenGodshipAndThePointsShowWhenAskedFor) {
   // The own sheet renames its hero in the name change window.
   player.Tap("Rename");
   EXPECT_TRUE(player.Shows(WinID::ChangeName));
+}
+
+// The sheet's figure goes with the sheet.
+TEST_F(CharacterSheet, TheFigureGoesWithTheSheet) {
+  const UIModelToTextureMgr& models = UIModelToTextureMgr::Inst();
+  ASSERT_FALSE(models.HasModelShow());
+  player.Open(WinID::Bag, Page(WinBagParam::ModuleType::PlayerAttrsInfo));
+  RunFrames(2);
+  EXPECT_TRUE(models.HasModelShow());
+  player.Close(WinID::Bag);
+  RunFrames(1);
+  EXPECT_FALSE(models.HasModelShow());
 }
 
 TEST_F(CharacterSheet, FitsASmallScreen) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "config/tables/Attribute.h"
 #include "core/events/GameEvent.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Node.h"
@@ -22,6 +23,7 @@
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/lists/ListItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
 
@@ -142,7 +144,12 @@ TEST_F(WornEquipment, TheGodTabMovesTheWeaponAndHidesTheOthers) {
   details->ShowTabs(Kind::GEquip);
   RunFrames(1);
   EXPECT_EQ(Vec2(weapon->Parent()->LocalPosition()), Vec2(-200, -95)) << "at the god weapon's anchor";
-  EXPECT_FALSE(panel->FindInTree("CloakHolder")->IsActiveSelf());
+  const Ref<Node> clothes = panel->FindInTree("ClothesHolder");
+  EXPECT_EQ(Vec2(clothes->Parent()->LocalPosition()), Vec2(200, -95)) << "at the god clothes' anchor";
+  // God gear has a weapon and clothes only.
+  const std::vector<std::string_view> others = {"CloakHolder", "BootsHolder",  "NecklaceHolder",
+                                                "RingHolder",  "BracerHolder", "TalismanHolder"};
+  for (const std::string_view other : others) EXPECT_FALSE(panel->FindInTree(other)->IsActiveSelf()) << other;
   // Nothing god-like is worn, so the sword's cell is empty here.
   EXPECT_FALSE(panel->FindInTree("Weapon_slot")->IsActiveSelf());
   EXPECT_EQ(PlayerDetailsInfoUI::CurrentWorkEquipmentType, Kind::GEquip);
@@ -160,8 +167,11 @@ TEST_F(WornEquipment, TheGodTabMovesTheWeaponAndHidesTheOthers) {
 
   details->ShowTabs(Kind::NEquip);
   RunFrames(1);
-  EXPECT_TRUE(panel->FindInTree("CloakHolder")->IsActiveSelf());
+  for (const std::string_view other : others) EXPECT_TRUE(panel->FindInTree(other)->IsActiveSelf()) << other;
   EXPECT_TRUE(panel->FindInTree("Weapon_slot")->IsActiveSelf());
+  EXPECT_EQ(Vec2(weapon->Parent()->LocalPosition()), Vec2(-200, 130)) << "back at the weapon's own anchor";
+  EXPECT_EQ(Vec2(clothes->Parent()->LocalPosition()), Vec2(-200, 55));
+  EXPECT_EQ(Vec2(weapon->LocalPosition()), Vec2(0, 0));
 
   EXPECT_TRUE(Shown("DressAttributes")) << "the set bonuses are the ordinary gear's";
   EXPECT_FALSE(Shown("Fashion"));
@@ -211,6 +221,21 @@ TEST_F(WornEquipment, TheLookBoxesAskOnlyForWhatCanBeShown) {
   EXPECT_TRUE(Shown("WeaponGodLook"));
   EXPECT_FALSE(Shown("WeaponLook"));
   EXPECT_FALSE(player.CanTap("WeaponGodLook"));
+  const auto textColour = [&](std::string_view box) {
+    return panel->FindInTree(box)->RequireChild("Text")->GetComponent<sp2dUILabel>()->GetColor();
+  };
+  EXPECT_EQ(textColour("WeaponGodLook"), Color(0.5f, 0.5f, 0.5f, 1)) << "greyed";
+  const Ptr<EquipItem> god = GameData::playerProperty()->GEquipLib->NewItemToEnd<EquipItem>();
+  god->set_id(kSword);
+  god->num = 1;
+  god->gid = static_cast<uint32_t>(EEquipPos::EEquipPos_weapon);
+  god->isPlayerEquip = true;
+  details->ShowTabs(Kind::GEquip);
+  RunFrames(1);
+  EXPECT_TRUE(player.CanTap("WeaponGodLook")) << "a god weapon is worn now";
+  EXPECT_NE(textColour("WeaponGodLook"), Color(0.5f, 0.5f, 0.5f, 1));
+  EXPECT_FALSE(player.CanTap("ClothesGodLook"));
+  GameData::playerProperty()->GEquipLib->ClearAll();
   FashionData::CurDipW = 0;
   details->ShowTabs(Kind::NEquip);
 }
@@ -248,8 +273,12 @@ TEST_F(WornEquipment, TheSetBonusesShowWhatIsHeldAndOpenAClassOnATap) {
   DressPropertiesUIMgr::DressPropertiesChanged = true;
   const auto bonuses = panel->GetComponentInChildren<DressPropertiesUIMgr>();
   RunFrames(1);
+  const Ref<Node> dot = panel->FindInTree("m_btnEffect");
+  EXPECT_TRUE(dot->IsActiveSelf()) << "a dot tells of a change";
   player.Tap("SetBonuses");
   EXPECT_FALSE(DressPropertiesUIMgr::DressPropertiesChanged) << "the button clears the flag";
+  RunFrames(1);
+  EXPECT_FALSE(dot->IsActiveSelf());
   EXPECT_TRUE(player.Sees("No set bonus yet"));
   EXPECT_TRUE(player.Sees("Novice"));
   player.Shot("set-bonuses");
@@ -268,6 +297,11 @@ TEST_F(WornEquipment, TheSetBonusesShowWhatIsHeldAndOpenAClassOnATap) {
   EXPECT_EQ(bonuses->selectLevel, 1);
   EXPECT_TRUE(player.Sees("2 pieces of level 1"));
   EXPECT_TRUE(player.Sees("4 pieces of level 1"));
+  // Each count lists its bonuses.
+  const auto bonus = [](int attribute, int value) {
+    return ConfigMgr::GetAttributeAttributeCfg(attribute)->name + "+" + std::to_string(value);
+  };
+  EXPECT_THAT(player.Texts(), testing::IsSupersetOf({bonus(1, 5), bonus(1, 10), bonus(7, 50)}));
   bonuses->ShowPreviewAttributes(1);
   EXPECT_EQ(bonuses->selectLevel, 0);
   EXPECT_FALSE(player.Sees("2 pieces of level 1"));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Clock.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
 #include "features/bag/BagLibrary.h"
 #include "features/bag/BagMgr.h"
@@ -85,6 +86,20 @@ TEST_F(WarehouseWindow, ASingleStackMovesAtOnce) {
   ChooseInBag(kSwordPlace);
   EXPECT_FALSE(player.Shows(WinID::ChoiceNumUI));
   EXPECT_EQ(server.Expect<ProtoBuf::StorageOperateReq>().operate_num(), 1);
+  server.Settle();
+  // A stored piece's tip compares it with the worn one, and offers only to take it out.
+  const Ref<ListItemContainer> grid = player.Find("container")->GetComponent<ListItemContainer>();
+  const Ptr<BagItem> sword = warehouse.storeItems->GetItemAtIndex(0);
+  ASSERT_TRUE(sword && sword->IsEquipItem());
+  const Ptr<ItemOpParam> tip = As<ItemOpParam>(grid->m_ItemCallback(sword, 0));
+  EXPECT_EQ(tip->opList, List<ItemOpType>{ItemOpType::Op_Out});
+  EXPECT_TRUE(tip->openCompare);
+  EXPECT_FALSE(tip->bagOpen);
+  tip->opRetn(ItemOpType::Op_Out, sword);
+  const auto takeOut = server.Expect<ProtoBuf::StorageOperateReq>();
+  EXPECT_EQ(takeOut.operate_type(), 2);
+  EXPECT_EQ(takeOut.operate_index(), 1);
+  EXPECT_EQ(takeOut.operate_num(), 1);
 }
 
 TEST_F(WarehouseWindow, SortingAgainWithinTheCooldownOnlySaysSoUntilTheWindowCloses) {
@@ -99,14 +114,25 @@ TEST_F(WarehouseWindow, SortingAgainWithinTheCooldownOnlySaysSoUntilTheWindowClo
     player.Tap("btnSort");
     server.Settle();
   };
+  // The button stays grey while it cools.
+  const auto grey = [&] { return player.Find("btnSort")->GetComponent<Sprite>()->IsGrey(); };
+  EXPECT_TRUE(grey());
   sortAt(2.5);
   EXPECT_EQ(server.Unexpected<ProtoBuf::StorageSortReq>(), 0);
+  EXPECT_TRUE(grey());
+  RunSeconds(static_cast<float>(std::max(3.1 - (Clock::RealTime() - start), 0.0)));
+  EXPECT_FALSE(grey());
   sortAt(3.1);
   server.Expect<ProtoBuf::StorageSortReq>();
   player.Tap("btnSort");
   EXPECT_TRUE(window->SortCoolsDown());
   player.Close(WinID::Warehouse);
   EXPECT_FALSE(window->SortCoolsDown());
+  // Opened again, it sorts at once.
+  OpenWarehouse();
+  EXPECT_FALSE(grey());
+  player.Tap("btnSort");
+  server.Expect<ProtoBuf::StorageSortReq>();
 }
 
 TEST_F(WarehouseWindow, ALockedRowOffersTheKeyAndTheKeyOpensMoreGrids) {
@@ -132,6 +158,7 @@ TEST_F(WarehouseWindow, ALockedRowOffersTheKeyAndTheKeyOpensMoreGrids) {
   server.Settle();
   EXPECT_EQ(warehouse.MaxSize, 50 + SandboxStorage::kExpansion);
   EXPECT_TRUE(player.Sees("0 / 55"));
+  EXPECT_TRUE(player.Sees("The warehouse has grown."));
 }
 
 TEST_F(WarehouseWindow, ALockedRowWithoutTheKeyOffersTheShop) {

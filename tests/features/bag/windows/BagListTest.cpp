@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 #include "base/Format.h"
 #include "config/tables/Equip.h"
@@ -19,6 +20,7 @@
 #include "features/bag/windows/PlayerBagItemData.h"
 #include "features/bag/windows/UIRecyclePackage.h"
 #include "features/bag/windows/operate/BatchSellUI.h"
+#include "features/equipment/LockedBagItem.h"
 #include "features/guides/NewGuideManager.h"
 #include "protocol/Attributes.h"
 #include "protocol/Bag.h"
@@ -28,6 +30,7 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/SampleItem.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/currency/CurrencyItemUI.h"
 #include "ui/framework/models/UIModelToTextureMgr.h"
 #include "ui/framework/tips/ItemTipsParam.h"
 #include "ui/widgets/lists/ListItemContainer.h"
@@ -113,6 +116,25 @@ TEST_F(BagList, SellModeStartsWithTheCheapItemsMarkedAndSellsThemAtOnce) {
   EXPECT_EQ(sale.sell()[0].index(), kOrePlace);
   EXPECT_EQ(sale.sell()[0].num(), 45);
   EXPECT_FALSE(Grid()->sell);
+}
+
+// A mark set by hand lasts while the bag is shown: opened again, the sale starts from the cheap stacks alone.
+TEST_F(BagList, AMarkSetByHandGoesWithTheBag) {
+  constexpr uint32_t kMoonpetalPlace = 6;
+  OpenBag();
+  player.Tap("Sell");
+  for (const auto& cell : Grid()->GetNode()->GetComponentsInChildren<PlayerBagItemData>()) {
+    const Ptr<BagItem> item = As<BagItem>(cell->m_Data);
+    if (item && item->gid == kMoonpetalPlace) player.Tap(cell->GetNode()->RequireChild("Sale"));
+  }
+  ASSERT_EQ(Grid()->MarkedCount(), 2);
+  // The ore's 45 for 90 copper and the moonpetal's 7 for 28.
+  EXPECT_THAT(ShownTotal(), testing::IsSupersetOf({"1", "18"}));
+  player.Close(WinID::Package);
+  OpenBag();
+  player.Tap("Sell");
+  EXPECT_EQ(Grid()->MarkedCount(), 1);
+  EXPECT_THAT(ShownTotal(), testing::Contains("90"));
 }
 
 // A cheap stack that may not be sold is neither marked nor offered a mark.
@@ -245,6 +267,8 @@ TEST_F(BagList, ShowsTheGridCountAndOffersToOpenALockedGrid) {
     const List<Ref<BaseItem>> cells = grid.GetAllShow();
     const Ref<BaseItem> locked = cells.Find([](const Ref<BaseItem>& cell) { return cell->m_Index == 44; });
     ASSERT_TRUE(locked);
+    EXPECT_TRUE(locked->GetNode()->RequireChild("Locked")->IsActiveSelf());
+    EXPECT_FALSE(locked->GetNode()->RequireChild("Cooling")->IsActiveSelf());
     player.Tap(locked->GetNode());
   };
   // Without the expansion in the bag, the mall that sells it is offered instead.
@@ -270,6 +294,41 @@ TEST_F(BagList, ShowsTheGridCountAndOffersToOpenALockedGrid) {
   EXPECT_EQ(use.index(), static_cast<int>(kExpansionPlace));
   server.Settle();
   EXPECT_TRUE(player.Sees(Format("{0} / 45", bag.curGridCount()))) << "the count follows the bag";
+}
+
+// Each tab lists its own kind of item, and keeps to it when the bag changes while it is shown.
+TEST_F(BagList, EachTabListsItsOwnKindAndKeepsToItOnAChange) {
+  OpenBag();
+  using ProtoBuf::EPackageLabel;
+  const auto shownLabels = [&] {
+    std::set<EPackageLabel> labels;
+    for (const Any& cell : Grid()->m_Container->m_ItemDatas) {
+      const Ptr<BagItem> item = As<BagItem>(cell);
+      if (item && !As<LockedBagItem>(item)) labels.insert(BagMgr::Inst().GetLabelFromItemID(item->id()));
+    }
+    return labels;
+  };
+  struct Tab {
+    std::string_view name;
+    EPackageLabel label;
+  };
+  int ore = 45;
+  for (const Tab& tab :
+       {Tab{"Gear", EPackageLabel::EPackageLabel_equip}, Tab{"Daily", EPackageLabel::EPackageLabel_daily},
+        Tab{"Materials", EPackageLabel::EPackageLabel_material}}) {
+    player.Tap(tab.name);
+    EXPECT_EQ(shownLabels(), std::set{tab.label}) << tab.name;
+    ProtoBuf::PackageUpdateRet update;
+    update.item_list().Add(Stack(kOre, --ore, kOrePlace));
+    server.Push(update);
+    player.Settle();
+    EXPECT_EQ(shownLabels(), std::set{tab.label}) << tab.name << " after a change";
+  }
+  // The ore's cell shows its new count.
+  EXPECT_TRUE(player.Sees(ToText(ore)));
+  player.Tap("All");
+  EXPECT_EQ(shownLabels(), (std::set{EPackageLabel::EPackageLabel_daily, EPackageLabel::EPackageLabel_material,
+                                     EPackageLabel::EPackageLabel_equip}));
 }
 
 // A forced guide step points at a cell: the grid must stay at its top and not be swiped away from it.
@@ -338,15 +397,42 @@ TEST_F(BagList, TheBatchSaleLeavesOutWhatIsTappedAndSellsTheRestAtOnce) {
   ASSERT_GE(offered.Count(), 2);
   EXPECT_TRUE(offered.Exists([](const Ptr<BagItem>& item) { return item->gid == kOrePlace; }));
   player.Shot("bag-batch-sale");
+  // Each cell counts its stack, and a single piece shows no count.
+  const auto cells = sale->GetNode()->GetComponentsInChildren<BatchItemUI>();
+  for (const Ref<BatchItemUI>& cell : cells) {
+    const Ptr<BagItem> item = As<BagItem>(cell->m_Data);
+    if (!item) continue;
+    const Ref<Node> count = cell->GetNode()->RequireChild("num");
+    EXPECT_EQ(count->IsActiveSelf(), item->num >= 2) << item->name();
+    if (item->num >= 2) EXPECT_EQ(count->GetComponent<sp2dUILabel>()->GetText(), ToText(item->num));
+  }
+  // The takings: the warrior's five pieces for 96 copper, the ore's 45 for 90, and the moonpetal's 7 for 28.
+  const auto takings = [&] {
+    std::vector<std::string> texts;
+    for (const auto& label :
+         sale->GetNode()->GetComponentInChildren<CurrencyItemUI>()->GetNode()->GetComponentsInChildren<sp2dUILabel>()) {
+      if (label->GetNode()->IsActiveInHierarchy() && !label->GetText().empty()) texts.push_back(label->GetText());
+    }
+    return texts;
+  };
+  EXPECT_THAT(takings(), testing::IsSupersetOf({"2", "14"}));
+  const Ref<BatchItemUI> oreCell = cells.Find([](const Ref<BatchItemUI>& cell) {
+    const Ptr<BagItem> item = As<BagItem>(cell->m_Data);
+    return item && item->gid == kOrePlace;
+  });
+  ASSERT_TRUE(oreCell);
+  player.Tap(oreCell->GetNode());
+  EXPECT_THAT(takings(), testing::IsSupersetOf({"1", "24"}));
   const Ref<BatchItemUI> first = sale->GetNode()->GetComponentsInChildren<BatchItemUI>().Find(
       [](const Ref<BatchItemUI>& cell) { return cell->m_Index == 0; });
   ASSERT_TRUE(first);
   player.Tap(first->GetNode());
-  EXPECT_EQ(sale->SellItems().Count(), offered.Count() - 1);
+  EXPECT_EQ(sale->SellItems().Count(), offered.Count() - 2);
   player.Tap("SellAll");
   const auto request = server.Expect<ProtoBuf::PackageSellReq>();
-  EXPECT_EQ(request.sell().Count(), offered.Count() - 1);
+  EXPECT_EQ(request.sell().Count(), offered.Count() - 2);
   EXPECT_FALSE(request.sell().Exists([&](const ProtoBuf::ItemSellProto& s) { return s.index() == offered[0]->gid; }));
+  EXPECT_FALSE(request.sell().Exists([&](const ProtoBuf::ItemSellProto& s) { return s.index() == kOrePlace; }));
   EXPECT_FALSE(player.Find("BatchSell"));
 }
 
@@ -402,6 +488,15 @@ TEST_F(BagList, TheBuyBackPanelBuysTheChosenPlaceAndOpensAgain) {
   EXPECT_EQ(server.Unexpected<ProtoBuf::ReBuyBackReq>(), 0) << "only a buy-back buys back";
   tip->opRetn(ItemOpType::Op_Recycle, sword);
   EXPECT_EQ(server.Expect<ProtoBuf::ReBuyBackReq>().item_idx(), 2);
+  // The list that the server sends back shows at once, its empty places too.
+  ProtoBuf::ReBuyBackRsp left;
+  left.item_list().Add(record(kOre, 1));
+  server.Push(left);
+  player.Settle();
+  const List<Any>& cells = buyBack->GetNode()->GetComponentInChildren<ListItemContainer>()->m_ItemDatas;
+  ASSERT_EQ(cells.Count(), BagMgr::RecycleBagSize);
+  EXPECT_EQ(As<BagItem>(cells[0])->id(), kOre);
+  EXPECT_FALSE(As<BagItem>(cells[1])) << "the sword was bought back";
 
   player.Tap("RecyclePackage/Close");
   EXPECT_FALSE(player.Find("RecyclePackage"));

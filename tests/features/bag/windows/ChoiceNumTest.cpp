@@ -77,6 +77,12 @@ TEST_F(NumberChoice, SellingAndUsingAskTheServerForTheChosenCount) {
   ASSERT_EQ(sale.sell().Count(), 1);
   EXPECT_EQ(sale.sell()[0].index(), 4u);
   EXPECT_EQ(sale.sell()[0].num(), 4);
+  // A cancel sells nothing.
+  OpenFor(5, ItemOperate::kSell);
+  player.Tap("Cancel");
+  EXPECT_FALSE(player.Shows(WinID::ChoiceNumUI));
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PackageSellReq>(), 0);
 }
 
 TEST_F(NumberChoice, AUseAsksForTheChosenCountAndAKillingValueItemForNoMoreThanItNeeds) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "config/tables/Item.h"
 #include "config/tables/Link.h"
 #include "engine/scene/Node.h"
@@ -108,6 +110,20 @@ TEST_F(Materials, TheChoiceStartsAtTheFirstItemAndKeepsAnItemThatIsNotHeld) {
   player.Open(WinID::ItemSelect, param);
   EXPECT_TRUE(player.Sees("4")) << "the count of what is held";
   EXPECT_FALSE(player.Sees("0")) << "nothing held shows no count";
+  // Each cell names its item and greys what is not held; the frame marks the choice.
+  const auto cells = [&] {
+    std::vector<std::tuple<std::string, bool, bool>> shown;
+    for (const auto& cell :
+         player.Window<IWin>(WinID::ItemSelect)->GetNode()->GetComponentsInChildren<ItemSelectItemUI>()) {
+      const Ref<Node> node = cell->GetNode();
+      shown.emplace_back(node->RequireChild("m_Name")->GetComponent<sp2dUILabel>()->GetText(),
+                         node->RequireChild("Icon")->GetComponent<Sprite>()->IsGrey(),
+                         node->RequireChild("m_Selected")->IsActiveSelf());
+    }
+    return shown;
+  };
+  using Cell = std::tuple<std::string, bool, bool>;
+  EXPECT_THAT(cells(), testing::ElementsAre(Cell{"Blue stone", true, true}, Cell{"Red stone", false, false}));
   player.Tap("Confirm");
   EXPECT_EQ(confirmed, param->list[0]);
   // Without isCloseUI the caller closes it.
@@ -129,6 +145,7 @@ TEST_F(Materials, TheChoiceStartsAtTheFirstItemAndKeepsAnItemThatIsNotHeld) {
   player.Tap("Red stone");
   EXPECT_THAT(player.Texts(WinID::ItemSelect), testing::Contains("A sample."));
   EXPECT_FALSE(card()->IsGrey());
+  EXPECT_THAT(cells(), testing::ElementsAre(Cell{"Blue stone", true, false}, Cell{"Red stone", false, true}));
   player.Tap("Confirm");
   EXPECT_EQ(confirmed, param->list[1]);
   EXPECT_FALSE(player.Shows(WinID::ItemSelect));

@@ -2,6 +2,7 @@
 // world, whether by "Wear best" or by wearing one piece over another.
 #include <gmock/gmock.h>
 
+#include "engine/scene/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/bag/BagItem.h"
@@ -12,6 +13,7 @@
 #include "protocol/Bag.h"
 #include "protocol/Enums.h"
 #include "sandbox/server/SandboxBag.h"
+#include "tests/support/BagRows.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/items/BaseItemUi.h"
 #include "world/actors/ActorMgr.h"
@@ -65,12 +67,25 @@ TEST_F(Wearing, WearBestFillsTheSlotsOfTheOpenBag) {
   EXPECT_EQ(BagMgr::Inst().GetBagItemCount(kMilitiaSword), 0);
   EXPECT_GT(GameData::playerProperty()->GetAttr(ProtoBuf::PlayerAttr::P_FIGHT_POWER), 120u) << "what is worn counts";
   player.Shot("bag/worn-best");
-  // Another tap within the button's cooldown only says so.
+  // Another tap within the button's cooldown of three seconds only says so.
   server.Expect<ProtoBuf::PlayerEquipOneKeyDressReq>();
+  const double start = Clock::RealTime();
   player.Tap("Wear best");
   EXPECT_THAT(player.Alert(), testing::HasSubstr("Too soon"));
   server.Settle();
   EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerEquipOneKeyDressReq>(), 0);
+  const auto dressAt = [&](double second) {
+    RunSeconds(static_cast<float>(std::max(second - (Clock::RealTime() - start), 0.0)));
+    player.Tap("Wear best");
+    server.Settle();
+  };
+  // A better sword comes meanwhile: only the end of the cooldown puts it on.
+  ASSERT_TRUE(SandboxBag::Of(server).Gain(server, BagRows::IronSword(20)));
+  server.Settle();
+  dressAt(2.5);
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PlayerEquipOneKeyDressReq>(), 0);
+  dressAt(3.1);
+  server.Expect<ProtoBuf::PlayerEquipOneKeyDressReq>();
 }
 
 TEST_F(Wearing, ABetterSwordTakesTheOldOnesPlaceEverywhere) {
