@@ -204,9 +204,19 @@ TEST_F(ArenaWindows, TheCountDownOpensTheBarriersAndAsksForTheFightOnce) {
 TEST_F(ArenaWindows, AReadyNoticeForTheOtherSideCountsDownButDoesNotConfirm) {
   ConfigMgr::Inst().ConstantConstant.Put({.constantid = 130100195, .constantdata = 12});
   server.Push(Ready(false));
+  // The two cards slide in from above and below; the versus mark and the count-down wait for them.
+  const auto window = [] { return UIMgr::Inst().GetWin<UICompetitionReady>(WinID::Compete); };
+  ASSERT_TRUE(RunUntil([&] { return window() && window()->GetNode()->IsActiveInHierarchy(); }));
+  const Ref<Node> root = window()->GetNode();
+  EXPECT_GT(root->FindChild("Left")->LocalPosition().y, 100);
+  EXPECT_LT(root->FindChild("Right")->LocalPosition().y, -100);
+  EXPECT_FALSE(root->FindChild("Count")->IsActiveSelf());
   EXPECT_THAT(player.Alert(), HasSubstr("Tomas Reed accepted your challenge"));
   ASSERT_TRUE(player.Shows(WinID::Compete));
   LetTimePass(1.5f);
+  EXPECT_NEAR(root->FindChild("Left")->LocalPosition().y, 0, 0.01f);
+  EXPECT_NEAR(root->FindChild("Right")->LocalPosition().y, 0, 0.01f);
+  EXPECT_TRUE(root->FindChild("Count")->IsActiveSelf());
   EXPECT_EQ(Digit(), "qiecuo_sz9") << "a count above 9 shows 9";
   LetTimePass(12);
   EXPECT_EQ(Digit(), "qiecuo_sz1");

@@ -2,22 +2,27 @@
 
 #include "config/ConfigMgr.h"
 #include "config/tables/Duplicate.h"
+#include "config/tables/Item.h"
 #include "config/tables/Msg.h"
 #include "core/events/GameEvent.h"
+#include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/instances/InstanceMgr.h"
+#include "features/instances/windows/InstanceDropUI.h"
 #include "features/instances/windows/InstanceReliveUI.h"
 #include "features/instances/windows/InstanceResultHurtUI.h"
 #include "features/instances/windows/InstanceResultUI.h"
 #include "protocol/Attributes.h"
 #include "protocol/Instances.h"
+#include "protocol/Records.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/UIMgr.h"
 #include "ui/framework/UIStack.h"
 #include "ui/framework/alerts/AlertParam.h"
+#include "ui/widgets/lists/ItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -232,19 +237,33 @@ TEST_F(InstanceWindows, TheWinPanelsLeaveButtonShowsTheSpoilsOrAsksFirst) {
   server.Expect<Duplicate_LeaveReq>();
 }
 
-// The spoils count down the result's time, and name the player's own row in gold, the others' plainly.
+// The spoils count down the result's time, and name the player's own row in gold, the others' plainly; each row shows
+// its member's head and the first three things picked up, with a line above every row but the first.
 TEST_F(InstanceWindows, TheSpoilsCountDownAndNameThePlayerApart) {
+  ConfigMgr::Inst().ItemItem.Put({.id = 7299301, .name = "Rat tail", .itemType = 2, .stackLimit = 1});
   Entered();
   Result(0);
   server.Mute<Duplicate_DropReq>();
   player.Open(WinID::InstanceDrop);
   server.Expect<Duplicate_DropReq>();
   Duplicate_DropRsp reply;
-  for (const auto& [id, name] :
-       {std::pair<uint64_t, std::string>{GameData::playerProperty()->id, "Aldric"}, {7, "Ada Brook"}}) {
+  const struct {
+    uint64_t id;
+    std::string name;
+    int profession;
+    int picked;
+  } members[] = {{GameData::playerProperty()->id, "Aldric", 1, 4}, {7, "Ada Brook", 2, 1}};
+  for (const auto& member : members) {
     DupSingleDropProto& row = reply.mutable_info().drop_info().Emplace();
-    row.set_charid(id);
-    row.set_name(name);
+    row.set_charid(member.id);
+    row.set_name(member.name);
+    row.set_prof(member.profession);
+    row.set_sex(1);
+    for (int i = 0; i < member.picked; ++i) {
+      ItemProtoInfo& item = row.pick().Emplace();
+      item.set_item_id(7299301);
+      item.set_item_num(1);
+    }
   }
   server.Reply(reply);
   player.Settle();
@@ -254,6 +273,17 @@ TEST_F(InstanceWindows, TheSpoilsCountDownAndNameThePlayerApart) {
   };
   EXPECT_EQ(label("meObj"), "Aldric");
   EXPECT_EQ(label("nameObj"), "Ada Brook");
+  const auto rows = Scene::FindComponents<InstanceDropItemUI>().Where(
+      [](const Ref<InstanceDropItemUI>& row) { return row->GetNode()->IsActiveInHierarchy(); });
+  ASSERT_EQ(rows.Count(), 2);
+  for (const auto& row : rows) {
+    const bool mine = row->meObj->GetNode()->IsActiveSelf();
+    SCOPED_TRACE(mine ? "the player's row" : "the other's row");
+    EXPECT_NE(row->nameObj->GetNode()->IsActiveSelf(), mine);
+    EXPECT_EQ(row->lineObj->IsActiveSelf(), !mine) << "the player's row comes first";
+    EXPECT_EQ(row->headIconObj->SpriteName(), mine ? "head_warrior" : "head_magician");
+    EXPECT_EQ(row->itemContainer->m_ItemDatas.Count(), mine ? 3 : 1);
+  }
   RunSeconds(1.5f);
   EXPECT_THAT(player.Texts(WinID::InstanceDrop), testing::Contains("Leaving in 14 s")) << "the result's time left";
   server.Mute<Duplicate_LeaveReq>();

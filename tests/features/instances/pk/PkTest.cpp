@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "combat/targets/TargetLock.h"
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/chat/ChatLibrary.h"
@@ -18,15 +19,20 @@
 #include "protocol/Instances.h"
 #include "protocol/World.h"
 #include "sandbox/server/GmVerbs.h"
+#include "sandbox/server/SandboxCombat.h"
+#include "sandbox/server/SandboxPk.h"
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
 #include "world/actors/RedPlayerData.h"
+#include "world/presentation/plates/PlayerTopInfo.h"
+#include "world/presentation/plates/sp2dTopInfo.h"
 
 namespace kelm {
 namespace {
@@ -91,6 +97,15 @@ class InTheVale : public LoggingIn {
     }
     return lines;
   }
+
+  // The colour of a name over a head, as drawn with the next frame.
+  static Color NameColour(const Ref<Actor>& actor) {
+    RunFrames();
+    const Ptr<sp2dTopInfo>& plate = actor->GetTopInfo();
+    if (!plate || !plate->view()) return {};
+    return plate->view()->nameObj->GetColor().WithAlpha(1);
+  }
+  static constexpr Color kFighting{0.6f, 0.4f, 0.2f};
 
   SandboxWorld& world = SandboxWorld::Of(server);
 };
@@ -236,6 +251,40 @@ TEST_F(InTheVale, AKillNoticeNamesTheVictimAndAWantedOneAddsTheBountyASecondLate
   notice.set_notifyType(2);
   server.Push(notice);
   EXPECT_EQ(player.Alert(), "");
+}
+
+// A blow from another player shows the fight over both heads only when that player is an enemy, and then turns the
+// ring around a selected attacker red.
+TEST_F(InTheVale, ABlowFromAnEnemyPlayerShowsTheFightOverBothHeadsAndReddensTheRing) {
+  constexpr int kFireball = 290000220;
+  const auto bot = world.AddPlayer("Tomas Reed", 1, 1, world.PlayerPosition() + Vec3(0, 0, 4), 0,
+                                   [](SandboxCreature& someone) { someone.level = 30; });
+  const auto find = [&] { return ActorMgr::Inst().FindActor(bot->id); };
+  Await("the other player", [&] { return find() && find()->GetAnimator(); });
+  const Ref<Actor> attacker = find();
+  Me()->CurrentSelectedActorId = 0;
+  attacker->SelectedEvent();
+  ASSERT_TRUE(RunUntil([] { return TargetLock::Instance && TargetLock::Instance->IsActiveSelf(); }));
+  EXPECT_TRUE(TargetLock::Instance->Green->IsActiveSelf()) << "at peace with a player who is not red";
+
+  const auto strike = [&] {
+    const uint32_t before = GameData::playerProperty()->GetAttr(PlayerAttr::P_HP);
+    SandboxCombat::Of(server).Cast(bot, kFireball, world.PlayerId());
+    Await("the blow", [&] { return GameData::playerProperty()->GetAttr(PlayerAttr::P_HP) < before; });
+    RunFrames(2);
+  };
+  strike();
+  EXPECT_NE(NameColour(attacker), kFighting) << "a blow from a friend";
+  EXPECT_NE(NameColour(Me()), kFighting);
+  EXPECT_TRUE(TargetLock::Instance->Green->IsActiveSelf());
+
+  SandboxPk::Of(server).MarkRed(bot->id, true);
+  server.Settle();
+  strike();
+  EXPECT_EQ(NameColour(attacker), kFighting) << "a blow from a red name";
+  EXPECT_EQ(NameColour(Me()), kFighting);
+  EXPECT_TRUE(TargetLock::Instance->Red->IsActiveSelf());
+  EXPECT_FALSE(TargetLock::Instance->Green->IsActiveSelf());
 }
 
 // The hit flash follows the share of health left, and a dead or unknown one never flashes.
@@ -479,6 +528,51 @@ TEST_F(InTheVale, GettingUpInPlaceAsksToPayDiamondsOrRefusesWithoutThem) {
   Await("the relive", [] { return !Me()->IsDead(); });
   EXPECT_EQ(WildReliveUIMgr::lastReliveType, WildReliveUIMgr::kInplaceRelive);
   EXPECT_TRUE(RunUntil([this] { return !player.Shows(WinID::WildRelive); }));
+}
+
+// Each opening places the ways to get up afresh: both side by side below the exile value, only the relive point,
+// centred, from it, and only getting up in place, centred, during the guide. The lost things sit in a row that moves
+// left with the cells they fill, and the area goes when nothing was lost.
+TEST_F(InTheVale, TheReliveWindowPlacesItsButtonsAndTheLostThings) {
+  const struct {
+    const char* what;
+    uint32_t killValue;
+    bool guided;
+    int lost;
+    float rowX;
+    std::optional<float> leaveX, inPlaceX;  // nothing: not shown
+  } cases[] = {
+      {"exiled, nothing lost", 10, false, 0, 0, 0.f, std::nullopt},
+      {"one thing lost", 0, false, 1, 0, -100.f, 100.f},
+      {"in the guide", 0, true, 3, -100.8f, std::nullopt, 0.f},
+      {"three things lost", 0, false, 3, -100.8f, -100.f, 100.f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameData::playerProperty()->pkKillingValue = c.killValue;
+    NewGuideManager::Instance().IsRun = c.guided;
+    SynAttrsAllClient death = DeathBy("Lina Holt");
+    for (int i = 0; i < c.lost; ++i) death.dropInfo().Emplace().set_itemid(180101001);
+    Die(death);
+    ASSERT_TRUE(player.Shows(WinID::WildRelive));
+    EXPECT_EQ(static_cast<bool>(player.Find("Lost")), c.lost > 0);
+    if (c.lost > 0) EXPECT_NEAR(player.Find("Cells")->LocalPosition().x, c.rowX, 0.01f);
+    for (int cell = 1; cell <= 5; ++cell) {
+      EXPECT_EQ(static_cast<bool>(player.Find("Lost" + std::to_string(cell))), cell <= c.lost) << cell;
+    }
+    const auto x = [&](std::string_view name) -> std::optional<float> {
+      const Ref<Node> node = player.Find(name);
+      return node ? std::optional(node->LocalPosition().x) : std::nullopt;
+    };
+    EXPECT_EQ(x("Leave"), c.leaveX);
+    EXPECT_EQ(x("InPlace"), c.inPlaceX);
+    EXPECT_TRUE(player.Sees("Health and mana come back in full when you get up."));
+    world.SetPlayerHealth(world.PlayerAttribute(PlayerAttr::P_MAX_HP));
+    Await("the relive", [] { return !Me()->IsDead(); });
+    ASSERT_TRUE(RunUntil([this] { return !player.Shows(WinID::WildRelive); }));
+  }
+  NewGuideManager::Instance().IsRun = false;
+  GameData::playerProperty()->pkKillingValue = 0;
 }
 
 // More losses than cells must not stop the window before its buttons and count-down.

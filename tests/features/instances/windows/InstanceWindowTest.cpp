@@ -604,8 +604,6 @@ TEST_F(RoomsWindow, PasswordDigitsOutsideTheWheelStopAtItsEnds) {
   player.Shot("room-password");
 }
 
-// A member's name stays inside the slot, which the list would otherwise widen and so push the room's other slots
-
 // A member's menu asks the server for that member's details, by id and by name.
 TEST_F(RoomsWindow, AMembersDetailsAreAskedForByIdAndName) {
   OpenTheRooms();
@@ -650,6 +648,32 @@ TEST_F(RoomsWindow, ClosingTheWindowLeavesTheRoomOnce) {
   EXPECT_TRUE(player.CanTap("Make a room")) << "the rooms of the instance again";
 }
 
+// A broadcast asks for members in the recruiting channel, naming the instance and its level; the next one waits ten
+// seconds from it, and says how many are left.
+TEST_F(RoomsWindow, ABroadcastNamesTheInstanceAndTheNextWaitsTenSeconds) {
+  OpenTheRooms();
+  player.Tap("Make a room");
+  player.Tap("Cancel");  // no password
+  server.Settle();
+  player.Settle();
+  ASSERT_TRUE(RoomMgr::Inst().isInRoom());
+  // From the start of a second of the clock, so that the seconds waited are whole.
+  const uint32_t second = GameData::Inst().CurTime();
+  ASSERT_TRUE(RunUntil([&] { return GameData::Inst().CurTime() != second; }, 1.5f));
+  player.Tap("Broadcast");
+  EXPECT_THAT(player.Alert(), HasSubstr("The room was broadcast."));
+  const auto line = server.Expect<ProtoBuf::CGChatMsgReq>();
+  EXPECT_THAT(line.chatContent()[0].describes(), HasSubstr("Sunken Crypt (level 1) is looking for members: "));
+  RunSeconds(9.3f);
+  player.Tap("Broadcast");
+  EXPECT_THAT(player.Alert(), HasSubstr("Wait 1 more seconds before broadcasting again."));
+  EXPECT_EQ(server.Unexpected<ProtoBuf::CGChatMsgReq>(), 0);
+  RunSeconds(0.8f);
+  player.Tap("Broadcast");
+  server.Expect<ProtoBuf::CGChatMsgReq>();
+}
+
+// A member's name stays inside the slot, which the list would otherwise widen and so push the room's other slots
 // apart.
 TEST_F(RoomsWindow, AMembersNameStaysInsideItsSlot) {
   OpenTheRooms();
