@@ -6,6 +6,7 @@
 #include "config/tables/Map.h"
 #include "config/tables/Msg.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/social/SocialItem.h"
@@ -24,8 +25,10 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/items/BaseItemUi.h"
 #include "ui/framework/overlays/UIprefab.h"
 #include "ui/widgets/lists/ListItemContainer.h"
+#include "ui/widgets/sp2dFilledSprite.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -342,7 +345,13 @@ TEST_F(SocialWindow, TheProgressBarIsHiddenAtNothingAndFullPastTheBox) {
   player.Settle();
   EXPECT_TRUE(player.Sees("15/10"));
   const auto bar = player.Find("GiftBar")->GetComponent<Sprite>();
-  EXPECT_FLOAT_EQ(bar->Dimensions().x, player.Find("GiftBarBack")->GetComponent<Sprite>()->Dimensions().x);
+  const float whole = player.Find("GiftBarBack")->GetComponent<Sprite>()->Dimensions().x;
+  EXPECT_FLOAT_EQ(bar->Dimensions().x, whole);
+  relations(16);
+  social.Raise(SocialMgr::SocialRetnType::Physical);
+  player.Settle();
+  EXPECT_TRUE(player.Sees("4/10"));
+  EXPECT_FLOAT_EQ(bar->Dimensions().x, whole * 0.4f) << "four of the ten fill two fifths";
 }
 
 // Ten gifts given make the box ready: a pointer shows it and it can be opened, once; then it is ticked as opened.
@@ -356,7 +365,10 @@ TEST_F(SocialWindow, TheGiftBoxOpensOnlyWhenReadyAndIsTickedOnceOpened) {
     player.Settle();
   };
   Open(Page(2, 0));
+  const auto boxIcon = [&] { return player.Find("Box")->GetComponent<BaseItemUi>()->iconObj; };
   relations(11);  // nine given
+  ASSERT_TRUE(boxIcon());
+  EXPECT_FALSE(boxIcon()->IsGrey());
   EXPECT_FALSE(player.Find("Pointer"));
   EXPECT_FALSE(player.Find("Opened"));
   server.ForgetRequests();
@@ -375,6 +387,8 @@ TEST_F(SocialWindow, TheGiftBoxOpensOnlyWhenReadyAndIsTickedOnceOpened) {
   EXPECT_THAT(player.Alert(), HasSubstr("You opened the gift box."));
   EXPECT_TRUE(player.Find("Opened"));
   EXPECT_FALSE(player.Find("Pointer"));
+  EXPECT_TRUE(boxIcon()->IsGrey()) << "the box opened shows grey";
+  EXPECT_TRUE(player.Find("Box")->GetComponent<BaseItemUi>()->qualityObj->IsGrey());
 }
 
 TEST_F(SocialWindow, TrackingAnEnemyAsksForTheScrollAndAConfirmationUnlessItRuns) {
@@ -435,11 +449,62 @@ TEST_F(SocialWindow, TrackingAnEnemyAsksForTheScrollAndAConfirmationUnlessItRuns
   EXPECT_THAT(row->FindInTree("Timer")->GetComponent<sp2dUILabel>()->GetText(), testing::AnyOf("01:00", "00:59"));
   EXPECT_TRUE(row->FindInTree("Timer")->IsActiveInHierarchy());
   EXPECT_EQ(row->FindInTree("TrackText")->GetComponent<sp2dUILabel>()->GetText(), "");
+  // His button wears the icon of the tracked; every other enemy's keeps the plain one.
+  int others = 0;
+  for (const auto& found : player.Find("enemyList")->GetComponentsInChildren<SocialItemData>()) {
+    if (!found->Entry() || !found->GetNode()->IsActiveInHierarchy()) continue;
+    const bool him = found->actorID == enemy->actorID;
+    others += him ? 0 : 1;
+    EXPECT_EQ(found->GetNode()->FindInTree("TrackIcon")->GetComponent<Sprite>()->SpriteName(),
+              him ? "youxiang_zhuiz2" : "youxiang_zhuiz")
+        << found->Entry()->name;
+  }
+  EXPECT_GE(others, 1);
   server.ForgetRequests();
   cell()->TrackEnemy();
   const auto asked = server.Expect<CWTrackHateReq>();
   EXPECT_EQ(asked.hatdId(), enemy->actorID);
   EXPECT_TRUE(asked.isTrans());
+}
+
+// A tracking that goes on by hand closes the window on the way; the enemy's button then shades what is left of the
+// thirty seconds before the next may start, to the second.
+TEST_F(SocialWindow, ATrackingByHandShadesItsButtonUntilTheNextMayStart) {
+  Open(Page(4, 0));
+  const uint64_t ben = Id("Ben Alder");
+  TraceHateStatusNotify going;
+  going.set_hateId(ben);
+  going.set_status(TraceHateStatusNotify::TraceStatus::ContinueTrace);
+  going.set_beginTime(static_cast<uint32_t>(GameData::Inst().CurTime()));
+  going.set_durationTime(600);
+  server.Push(going);
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::Social));
+  const int64_t started = social.startTrackByCustom;
+  ASSERT_NE(started, 0);
+
+  Open(Page(4, 0));
+  const auto shade = [&](uint64_t id) -> Ref<Node> {
+    for (const auto& found : player.Find("enemyList")->GetComponentsInChildren<SocialItemData>()) {
+      if (found->actorID == id) return found->GetNode()->FindInTree("Cooldown");
+    }
+    return {};
+  };
+  ASSERT_TRUE(shade(ben));
+  const auto waitUntil = [&](int64_t seconds) {
+    while (static_cast<int64_t>(GameData::Inst().CurTime()) - started < seconds) LetTimePass(0.25f);
+    RunFrames(1);
+  };
+  waitUntil(6);
+  EXPECT_TRUE(shade(ben)->IsActiveSelf());
+  EXPECT_NEAR(shade(ben)->GetComponent<sp2dFilledSprite>()->FillAmount(), 0.8f, 0.001f);
+  for (const auto& entry : social.EnemyLibrary()->mList) {
+    if (entry->actorID != ben && shade(entry->actorID)) EXPECT_FALSE(shade(entry->actorID)->IsActiveSelf());
+  }
+  waitUntil(30);
+  EXPECT_TRUE(shade(ben)->IsActiveSelf()) << "the thirtieth second still holds the next back";
+  waitUntil(31);
+  EXPECT_FALSE(shade(ben)->IsActiveSelf());
 }
 
 // A friend's gift lights the Gifts tab's red point; opening the tab puts it out, on the tab and in the page.
@@ -456,6 +521,65 @@ TEST_F(SocialWindow, OpeningTheGiftsTabPutsOutTheGiftRedPoint) {
   EXPECT_TRUE(player.CanTap("Collect")) << "the gift itself still waits";
   EXPECT_FALSE(player.Find("GiftsDot"));
   EXPECT_FALSE(player.Find("Gifts/GiftDot"));
+}
+
+// The Collect page lists only the friends whose gift came, without the progress of the gifts given: a gift waiting
+// offers "Collect", which asks for it, and one collected shows "Collected", grey.
+TEST_F(SocialWindow, TheCollectPageListsTheGiftsThatCameAndCollectsFromTheirRows) {
+  Open(Page(2, 0));
+  ASSERT_TRUE(player.Sees("Gifts given"));
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "givepower", {"Oskar Vane"}), 0u);
+  server.Settle();
+  player.Settle();
+  player.Tap("CollectTab");
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Gifts given"));
+  const auto shownRows = [&] {
+    List<Ref<SocialPhysicalItemData>> shown;
+    for (const auto& row : player.Find("giftList")->GetComponentsInChildren<SocialPhysicalItemData>()) {
+      if (row->Entry() && row->GetNode()->IsActiveInHierarchy()) shown.Add(row);
+    }
+    return shown;
+  };
+  ASSERT_GT(social.FriendLibrary()->GetItemCount(), 1);
+  ASSERT_EQ(shownRows().Count(), 1);
+  const Ref<Node> row = shownRows()[0]->GetNode();
+  EXPECT_EQ(shownRows()[0]->Entry()->actorID, Id("Oskar Vane"));
+  const auto shown = [&](const char* part) { return row->FindInTree(part)->IsActiveSelf(); };
+  EXPECT_TRUE(shown("Collect"));
+  EXPECT_FALSE(shown("Collected"));
+  EXPECT_FALSE(shown("Give"));
+  EXPECT_FALSE(shown("Given"));
+
+  player.Tap(row->FindInTree("Collect"));
+  EXPECT_EQ(server.Expect<ProtoBuf::CWGetPhyscialReq>().playerID(), Id("Oskar Vane"));
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(shownRows().Count(), 1);
+  const Ref<Node> collected = shownRows()[0]->GetNode();
+  EXPECT_FALSE(collected->FindInTree("Collect")->IsActiveSelf());
+  EXPECT_TRUE(collected->FindInTree("Collected")->IsActiveSelf());
+  EXPECT_TRUE(collected->FindInTree("Collected")->GetComponent<Sprite>()->IsGrey());
+}
+
+// With no gift left today every Give is grey and takes no press.
+TEST_F(SocialWindow, WithNoGiftLeftTheGiveButtonsAreGrey) {
+  Open(Page(2, 0));
+  ASSERT_TRUE(player.CanTap("Give"));
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "giftsleft", {"0"}), 0u);
+  social.RelationInfoRequest(SocialGroupType::Friend);
+  server.Settle();
+  social.Raise(SocialMgr::SocialRetnType::Physical);
+  player.Settle();
+  ASSERT_EQ(social.PresentCount(), 0);
+  Ref<Node> give;
+  for (const auto& row : player.Find("giftList")->GetComponentsInChildren<SocialPhysicalItemData>()) {
+    if (!row->Entry() || !row->GetNode()->IsActiveInHierarchy() || row->Entry()->present) continue;
+    give = row->GetNode()->FindInTree("Give");
+    EXPECT_TRUE(give->GetComponent<Sprite>()->IsGrey()) << row->Entry()->name;
+  }
+  ASSERT_TRUE(give);
+  EXPECT_FALSE(give->GetComponent<BoxCollider>()->IsEnabled()) << "it takes no press";
 }
 
 // Giving from a friend's row asks for him, marks the row given at once and says how many gifts are left today.
