@@ -3,12 +3,14 @@
 #include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/lookups/ConfigMgrEx.h"
+#include "config/tables/Duplicate.h"
 #include "config/tables/Map.h"
 #include "config/tables/Msg.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/instances/InstanceMgr.h"
 #include "features/social/SocialItem.h"
 #include "features/social/SocialMgr.h"
 #include "features/social/cells/SocialApplyItemData.h"
@@ -17,6 +19,7 @@
 #include "features/social/physical/SocialPhysicalItemData.h"
 #include "features/social/windows/SocialUI.h"
 #include "features/social/windows/WinSocialParam.h"
+#include "protocol/Chat.h"
 #include "protocol/Social.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxBag.h"
@@ -146,6 +149,19 @@ TEST_F(SocialWindow, ATabThatIsShownAsksNothingAgainButTheSpouseTabAlwaysRebinds
   player.Tap("Find the matchmaker");
   EXPECT_FALSE(player.Shows(WinID::Social));
   Await("the matchmaker's dialog", [&] { return player.Shows(WinID::NPC); });
+}
+
+// In the cloud trial, where nobody may marry, the spouse tab offers no way to the matchmaker.
+TEST_F(SocialWindow, TheSpouseTabOffersNoMatchmakerInTheCloudTrial) {
+  constexpr int kCloudTrial = 7200801;
+  ConfigMgr::Inst().DuplicateDuplicate.Put(
+      {.duplicateID = kCloudTrial, .duplicateType = static_cast<int>(InstanceMgr::DuplicateType::CloudTrain)});
+  InstanceMgr::Inst().curInstanceId = kCloudTrial;
+  Open(Page(5, 0));
+  EXPECT_FALSE(player.Sees("Find the matchmaker"));
+  InstanceMgr::Inst().curInstanceId = 0;
+  player.Tap("MarriageTab");
+  EXPECT_TRUE(player.Sees("Find the matchmaker"));
 }
 
 TEST_F(SocialWindow, TheEnemiesPageOpensTheLogOfDeaths) {
@@ -636,6 +652,56 @@ TEST_F(SocialWindow, ChoosingAFriendWithAnUnreadLineReadsItForGood) {
   EXPECT_TRUE(player.Find("Conversation")) << "the conversation stays open through the refresh";
 }
 
+// Each red point of the window stands for its own kind of news: an unread line of a recent contact lights the
+// Recent tab alone, an application the Applications tab's, a friend's gift the Gifts tab's.
+TEST_F(SocialWindow, EachRedPointLightsForItsOwnNews) {
+  Open(Page(0, 0));
+  const auto lit = [&] {
+    std::vector<std::string> dots;
+    for (const char* dot : {"Contacts/FriendsDot", "Contacts/RecentDot", "ApplicationsDot", "GiftsDot"}) {
+      if (player.Find(dot)) dots.emplace_back(dot);
+    }
+    return dots;
+  };
+  ASSERT_THAT(lit(), testing::IsEmpty());
+  const auto lina = New<SocialItem>();
+  lina->actorID = Id("Lina Holt");
+  lina->name = "Lina Holt";
+  social.TemporaryLibrary()->AddItem(lina);
+  GCChatMsgRsp whisper;
+  whisper.set_chatType(CHAT_TYPE::CHAT_TYPE_PRIVATE);
+  whisper.mutable_fromPlayerInfo().set_playerId(lina->actorID);
+  whisper.mutable_fromPlayerInfo().set_playerName("Lina Holt");
+  whisper.chatContent().Emplace().set_describes("0,0.hello");
+  server.Push(whisper);
+  player.Settle();
+  EXPECT_EQ(lit(), std::vector<std::string>{"Contacts/RecentDot"});
+  lina->redShow = false;
+  social.Raise(SocialMgr::SocialRetnType::TemporaryList);
+  player.Settle();
+  ASSERT_THAT(lit(), testing::IsEmpty());
+
+  // The applications' point is on the Add page, and going to the applications puts it out.
+  player.Tap("AddTab");
+  server.Settle();
+  player.Settle();
+  WCNotifyRelationRsp applied;
+  applied.set_flag(1);
+  applied.mutable_friendInfo().set_playerId(Id("Tomas Reed"));
+  applied.mutable_friendInfo().set_playerName("Tomas Reed");
+  server.Push(applied);
+  player.Settle();
+  EXPECT_EQ(lit(), std::vector<std::string>{"ApplicationsDot"});
+  player.Tap("ApplicationsTab");
+  player.Settle();
+  ASSERT_THAT(lit(), testing::IsEmpty());
+
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "givepower", {"Oskar Vane"}), 0u);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(lit(), std::vector<std::string>{"GiftsDot"});
+}
+
 // Talking to a player opens the window on the list that holds him, or makes him a recent contact.
 TEST_F(SocialWindow, TalkingToAPlayerOpensTheListThatHoldsHimOrMakesHimARecentContact) {
   const auto lina = New<SocialItem>();
@@ -850,13 +916,17 @@ TEST_F(SocialWindow, AFriendsMenuIsAFriendsAndARecentContactsCardFillsHisRow) {
   ivy->name = "Ivy";
   social.OpenSocial(ivy);
   server.Expect<ProtoBuf::CWCharacterDetailReq>();
-  server.Reply(Card("Ivy Marsh", 23));
+  WCCharacterDetailRsp card = Card("Ivy Marsh", 23);
+  card.mutable_characterInfo().set_fightPower(4321);
+  server.Reply(card);
   player.Settle();
   EXPECT_EQ(ivy->name, "Ivy Marsh");
   EXPECT_EQ(ivy->level, 23u);
   EXPECT_EQ(ivy->vocation, 3);
   EXPECT_EQ(ivy->sex, 2);
+  EXPECT_EQ(ivy->fightForce, 4321);
   EXPECT_TRUE(player.Sees("Ivy Marsh"));
+  EXPECT_TRUE(player.Sees("4321")) << "his row shows his power";
   EXPECT_EQ(social.CacheType(), SocialType::Temporary) << "the recent contacts stay";
 }
 
