@@ -9,6 +9,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/social/SocialItem.h"
@@ -84,6 +85,7 @@ class SocialWindow : public InWorld {
 
 TEST_F(SocialWindow, OpensOnTheGivenTabWithTheContactSelectedOnceItHasSlidIn) {
   const auto window = Open(Page(0, 1, Id("Lina Holt")));
+  EXPECT_TRUE(server.Expect<ProtoBuf::CWOneKeyFriendReq>().again()) << "a new batch of recommendations";
   EXPECT_EQ(window->childIndex, 1);
   EXPECT_EQ(social.CacheType(), SocialType::Temporary);
   EXPECT_EQ(social.currentUserID, Id("Lina Holt"));
@@ -483,6 +485,53 @@ TEST_F(SocialWindow, TrackingAnEnemyAsksForTheScrollAndAConfirmationUnlessItRuns
   EXPECT_TRUE(asked.isTrans());
 }
 
+// A tracking counts down on its enemy's row until its last second, when the row offers "Track" again and a tap asks
+// to spend a scroll once more instead of following him.
+TEST_F(SocialWindow, ATrackingHoldsItsRowUntilItsLastSecond) {
+  ItemProtoInfo scroll;
+  scroll.set_item_id(kTrackingItem);
+  scroll.set_item_num(1);
+  SandboxBag::Of(server).Gain(server, scroll);
+  Open(Page(4, 0));
+  const auto enemy = social.EnemyLibrary()->GetItemById(Id("Ben Alder"));
+  ASSERT_TRUE(enemy);
+  enemy->canTrack = true;
+  const auto cell = [&] {
+    for (const auto& found : player.Find("enemyList")->GetComponentsInChildren<SocialItemData>()) {
+      if (found->actorID == enemy->actorID) return found;
+    }
+    return Ref<SocialItemData>();
+  };
+  struct Case {
+    uint32_t ago;  // since the tracking began, of its sixty seconds
+    bool running;
+  };
+  for (const Case& c : {Case{59, true}, Case{60, false}}) {
+    SCOPED_TRACE(c.ago);
+    TraceHateStatusNotify begun;
+    begun.set_hateId(enemy->actorID);
+    begun.set_status(TraceHateStatusNotify::TraceStatus::BeginTrace);
+    begun.set_beginTime(static_cast<uint32_t>(GameData::Inst().CurTime()) - c.ago);
+    begun.set_durationTime(60);
+    server.Push(begun);
+    player.Settle();
+    ASSERT_TRUE(cell());
+    const Ref<Node> row = cell()->GetNode();
+    EXPECT_EQ(row->FindInTree("Timer")->IsActiveSelf(), c.running);
+    EXPECT_EQ(row->FindInTree("TrackText")->GetComponent<sp2dUILabel>()->GetText(), c.running ? "" : "Track");
+    server.ForgetRequests();
+    server.Mute<CWTrackHateReq>();
+    cell()->TrackEnemy();
+    EXPECT_EQ(server.Unexpected<CWTrackHateReq>(), c.running ? 1 : 0);
+    if (c.running) {
+      EXPECT_EQ(player.Alert(), "");
+    } else {
+      EXPECT_THAT(player.Alert(), HasSubstr("Track this enemy")) << "the scroll is to be spent again";
+      player.Tap("Cancel");
+    }
+  }
+}
+
 // A tracking that goes on by hand closes the window on the way; the enemy's button then shades what is left of the
 // thirty seconds before the next may start, to the second.
 TEST_F(SocialWindow, ATrackingByHandShadesItsButtonUntilTheNextMayStart) {
@@ -713,9 +762,11 @@ TEST_F(SocialWindow, TalkingToAPlayerOpensTheListThatHoldsHimOrMakesHimARecentCo
     int parent;
     int child;
     SocialType shown;
+    std::vector<const char*> tabsOn;
   };
-  for (const Case& c : {Case{"Ada Brook", 0, 0, SocialType::Friend}, Case{"Lina Holt", 0, 1, SocialType::Temporary},
-                        Case{"Nora Pike", 3, 0, SocialType::Blacklist}}) {
+  for (const Case& c : {Case{"Ada Brook", 0, 0, SocialType::Friend, {"ContactsTab", "FriendsTab"}},
+                        Case{"Lina Holt", 0, 1, SocialType::Temporary, {"ContactsTab", "RecentTab"}},
+                        Case{"Nora Pike", 3, 0, SocialType::Blacklist, {"BlacklistTab"}}}) {
     SCOPED_TRACE(c.name);
     server.ForgetRequests();
     const auto entry = social.GetSocialItemByID(Id(c.name));
@@ -729,8 +780,23 @@ TEST_F(SocialWindow, TalkingToAPlayerOpensTheListThatHoldsHimOrMakesHimARecentCo
     EXPECT_EQ(social.CacheType(), c.shown);
     EXPECT_EQ(social.currentUserID, Id(c.name));
     EXPECT_EQ(Requests(ClientToServerCmd::CLIENT_TO_CENTER_ADDRECENTLIST), 0);
+    for (const char* tab : c.tabsOn) EXPECT_TRUE(player.Find(tab)->GetComponent<Toggle>()->IsOn()) << tab;
     player.Close(WinID::Social);
   }
+
+  // Fifty recent contacts leave room for one more: nobody goes.
+  for (uint64_t id = 1; social.TemporaryLibrary()->GetItemCount() < 50; ++id) {
+    social.TemporaryLibrary()->AddItem(New<SocialItem>());
+    social.TemporaryLibrary()->mList.Last()->actorID = 980000 + id;
+  }
+  const auto wren = New<SocialItem>();
+  wren->actorID = 4243;
+  wren->name = "Wren Hale";
+  social.OpenSocial(wren);
+  EXPECT_TRUE(social.TemporaryLibrary()->Contains(Id("Lina Holt")));
+  EXPECT_EQ(social.TemporaryLibrary()->GetItemCount(), 51);
+  player.Close(WinID::Social);
+  server.Settle();
 
   // A stranger joins the recent contacts, and the server hears of it; the oldest of a full list makes room.
   for (uint64_t id = 1; social.TemporaryLibrary()->GetItemCount() <= 50; ++id) {

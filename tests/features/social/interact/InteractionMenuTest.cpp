@@ -360,6 +360,10 @@ TEST_F(InteractionMenu, TheHeadBesideTheTargetFollowsTheChosenPlayerAndOpensTheM
   GameData::player()->CurrentSelectedActorId = kTomas;
   ASSERT_TRUE(player.CanTap("InteractHead"));
   EXPECT_TRUE(player.Sees("28"));
+  const Property& his = *ActorMgr::Inst().FindActor(kTomas, enumSceneSpriteType::REMOTEPLAYER)->GetProperty();
+  EXPECT_EQ(player.Find("InteractHead")->GetComponentsInChildren<Sprite>()[1]->SpriteName(),
+            UIUtility::GetHeadStringByVocation(RoleVocation(his.prof()), static_cast<int>(his.sex()), true))
+      << "his own head";
   // The menu knows him from the player's lists: blacklisted, he is offered for lifting.
   const auto listed = MenuOn(Relation::BlackList)->item;
   SocialMgr::Inst().BlacklistLibrary()->AddItem(listed);
@@ -393,7 +397,8 @@ TEST_F(InteractionMenu, TheHeadBesideTheTargetFollowsTheChosenPlayerAndOpensTheM
 // his level, before any answer about him comes.
 TEST_F(InteractionMenu, AWhisperFromTheHeadFilesThePlayerWithHisLevel) {
   ASSERT_TRUE(RunUntil([] { return bool(ActorMgr::Inst().FindActor(kTomas, enumSceneSpriteType::REMOTEPLAYER)); }));
-  const uint32_t level = ActorMgr::Inst().FindActor(kTomas, enumSceneSpriteType::REMOTEPLAYER)->GetProperty()->level();
+  const Property& his = *ActorMgr::Inst().FindActor(kTomas, enumSceneSpriteType::REMOTEPLAYER)->GetProperty();
+  const uint32_t level = his.level();
   ASSERT_NE(level, 0u);
   GameEvent::Inst().DispatchEvent(enumGameEvent::UISelectedActorEvent, kTomas);
   GameData::player()->CurrentSelectedActorId = kTomas;
@@ -409,6 +414,10 @@ TEST_F(InteractionMenu, AWhisperFromTheHeadFilesThePlayerWithHisLevel) {
     if (!entry || entry->actorID != kTomas || !cell->GetNode()->IsActiveInHierarchy()) continue;
     ++rows;
     EXPECT_EQ(cell->GetNode()->FindInTree("level")->GetComponent<sp2dUILabel>()->GetText(), ToText(level));
+    EXPECT_EQ(cell->GetNode()->FindInTree("vocation")->GetComponent<Sprite>()->SpriteName(),
+              UIUtility::GetIconByRoleVocation(static_cast<int>(his.prof())))
+        << "the mark of his class";
+    EXPECT_FALSE(cell->GetNode()->FindInTree("head")->GetComponent<Sprite>()->IsGrey()) << "he is in sight, online";
   }
   EXPECT_EQ(rows, 1);
 }
