@@ -699,10 +699,18 @@ TEST_F(Social, ListsByKindAndTheResetOfALogin) {
   EXPECT_EQ(social.GetChatLibraryByChannel(SocialType::Enemy), social.EnemyLibrary());
   EXPECT_EQ(social.GetSocialInteractType(1), SocialInteractType::Friend);
   social.NotifyRelationResponse(Notice(7, 1, false, 0));
+  // Every list of the player's last login goes, and so do the points of what was new then.
+  const Ptr<SocialLibrary> lists[] = {social.BlacklistLibrary(), social.TemporaryLibrary(), social.SystemLibrary(),
+                                      social.EnemyLibrary(), social.HasAddLibrary()};
+  for (const auto& list : lists) list->AddItem(New<SocialItem>());
+  social.SetGiftRed(true);
   social.Reset();
   EXPECT_EQ(social.FriendLibrary()->GetItemCount(), 0);
   EXPECT_EQ(social.GetSocialInteractType(1), SocialInteractType::Normal);
   EXPECT_FALSE(social.ApplyRed());
+  EXPECT_EQ(social.ApplyLibrary()->GetItemCount(), 0);
+  for (const auto& list : lists) EXPECT_EQ(list->GetItemCount(), 0);
+  EXPECT_FALSE(social.GiftRed());
 }
 
 }  // namespace

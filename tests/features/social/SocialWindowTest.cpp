@@ -8,7 +8,9 @@
 #include "config/tables/Msg.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/scene/Clock.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/toolkit/controls/TextInput.h"
 #include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "features/instances/InstanceMgr.h"
@@ -335,6 +337,25 @@ TEST_F(SocialWindow, ASearchNeedsANameThatIsNotThePlayersOwn) {
   player.Tap("Search");
   EXPECT_THAT(player.Alert(), HasSubstr("your own name"));
   EXPECT_EQ(Requests(ClientToServerCmd::CLIENT_TO_CENTER_SEARCH_USER), 0);
+
+  // "Other players" asks for a new batch; the cross empties the name.
+  player.Tap("Other players");
+  EXPECT_TRUE(server.Expect<ProtoBuf::CWOneKeyFriendReq>().again());
+  player.Tap("ClearSearch");
+  EXPECT_EQ(player.Find("SearchName")->GetComponent<TextInput>()->GetText(), "");
+}
+
+// A query answered with no role card, a details sheet's, closes the window as its close button does; a card keeps it.
+TEST_F(SocialWindow, AQueryWithoutARoleCardClosesTheWindow) {
+  Open(Page(0, 0));
+  server.Push(Card("Ivy Marsh", 23));
+  RunSeconds(0.5f);
+  ASSERT_TRUE(player.Shows(WinID::Social));
+  WCCharacterDetailRsp sheet = Card("Ivy Marsh", 23);
+  sheet.set_type(6);
+  server.Push(sheet);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(player.Shows(WinID::Social));
 }
 
 TEST_F(SocialWindow, WithNoApplicationTheButtonsAreGreyAndTheHintShows) {
@@ -677,7 +698,13 @@ TEST_F(SocialWindow, TheGiftLogListsTheFriendsWhoCollected) {
   ASSERT_EQ(lines.Count(), 1);
   EXPECT_EQ(As<SocialItem>(lines[0])->actorID, Id("Ada Brook"));
   EXPECT_TRUE(player.Sees("Ada Brook在"));
+  // The line says when, by the player's own clock.
+  const std::string line = player.Find("giftLogList")->GetComponentInChildren<sp2dUILabel>()->GetText();
+  EXPECT_THAT(line, HasSubstr("在[-]" + Clock::Now().ToString("yyyy/MM/dd")));
   player.Shot("social-gift-log");
+  player.Tap("Log/Close");
+  EXPECT_FALSE(player.Find("giftLogList"));
+  EXPECT_TRUE(player.Shows(WinID::Social));
 }
 
 // An unread line lights the friend's row and the Friends tab; choosing the friend reads it, for good.

@@ -158,6 +158,17 @@ TEST_F(Whispers, OfflineMessagesAreAskedForInBatchesOfFiveHundredAndAnAbsurdCoun
   EXPECT_EQ(server.Unexpected<CWIntrvalAskOfflineMsgReq>(), 20);
 }
 
+// The whispers that wait are asked for once a login, and again only after the next one.
+TEST_F(Whispers, OfflineWhispersAreAskedForOnceALogin) {
+  server.ForgetRequests();
+  social.RequestOffline();
+  EXPECT_EQ(server.Unexpected<CWAskOfflineMsgReq>(), 0) << "the entry asked already";
+  social.Reset();
+  social.RequestOffline();
+  social.RequestOffline();
+  EXPECT_EQ(server.Unexpected<CWAskOfflineMsgReq>(), 1);
+}
+
 // Offline whispers lose their bubble size as live ones do; a sender in no list is passed over and the rest filed.
 TEST_F(Whispers, OfflineWhispersAreFiledWithoutTheirSizeAndAStrangersAreSkipped) {
   // A conversation keeps its last 15 lines: 14 and two offline lines make 15.
