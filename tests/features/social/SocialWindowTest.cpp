@@ -20,6 +20,7 @@
 #include "features/social/cells/SocialItemData.h"
 #include "features/social/interact/SocialInteractUI.h"
 #include "features/social/physical/SocialPhysicalItemData.h"
+#include "features/social/windows/IntimacyInfoItemUI.h"
 #include "features/social/windows/SocialUI.h"
 #include "features/social/windows/WinSocialParam.h"
 #include "protocol/Chat.h"
@@ -289,6 +290,16 @@ TEST_F(SocialWindow, TheClosenessButtonOpensTheBandsAndTheirCloseButtonShutsThem
   ASSERT_FALSE(player.Find("ClosenessBands"));
   player.Tap("Closeness");
   ASSERT_TRUE(player.Find("ClosenessBands"));
+  // A row a band: its mark, its span, the experience and the attack it adds.
+  const auto rows = player.Find("ClosenessBands")->GetComponentsInChildren<IntimacyInfoItemUI>();
+  ASSERT_EQ(rows.Count(), 4);
+  const auto part = [&](int row, const char* name) { return rows[row]->GetNode()->FindInTree(name); };
+  const auto text = [&](int row, const char* name) { return part(row, name)->GetComponent<sp2dUILabel>()->GetText(); };
+  EXPECT_EQ(part(1, "Icon")->GetComponent<Sprite>()->SpriteName(), "friendship_friend");
+  EXPECT_EQ(text(1, "Span"), "100~499");
+  EXPECT_EQ(text(3, "Experience"), "10%");
+  EXPECT_THAT(text(2, "Attack"), testing::EndsWith("2"));
+  EXPECT_THAT(text(2, "Attack"), HasSubstr(ConfigMgr::GetMsgMsgCfg(100850)->content));
   player.Tap("ClosenessBands/Close");
   EXPECT_FALSE(player.Find("ClosenessBands"));
 }
