@@ -329,6 +329,14 @@ TEST_F(Social, TheShownOrderIsOnlineThenRecentThenClosenessLevelAndPower) {
   given->present = true;
   const auto offline = entry(8, false, 0, 0, 1, 1);
   EXPECT_LT(PresentCmp::Compare(offline, given), 0);
+  // Among those not given to: online first, then the closer, then the higher level.
+  const auto gifts = New<SocialLibrary>();
+  for (const auto& item : {entry(11, false, 0, 90, 9, 1), entry(12, true, 0, 0, 1, 1), entry(13, true, 0, 30, 1, 1),
+                           entry(14, true, 0, 0, 7, 1)}) {
+    gifts->AddItem(item);
+  }
+  gifts->SortPresentOrder();
+  EXPECT_THAT(Ids(gifts), ElementsAre(13, 14, 12, 11));
   offline->recieve = SocialRecieveType::CanRecieve;
   EXPECT_LT(RecieveCmp::Compare(offline, given), 0);
   EXPECT_EQ(RecieveCmp::Compare(given, entry(9, false, 0, 0, 1, 1)), 0);
@@ -601,9 +609,13 @@ TEST_F(Social, TheBoxStateFollowsTheGiftsGivenAndNeverGoesBelowNothing) {
     reply.set_groupIndex(0);
     reply.set_leftGiveTimes(static_cast<uint32_t>(each.left));
     reply.set_giftIsGet(each.taken);
+    reply.set_giftProgress(static_cast<uint32_t>(each.presented / 2));
+    reply.set_handselTimes(static_cast<uint32_t>(each.left / 5));
     social.RelationInfoResponse(reply);
     EXPECT_EQ(social.HasRecieve(), each.state) << each.left;
     EXPECT_EQ(social.presented, each.presented) << each.left;
+    EXPECT_EQ(social.RecieveCount(), each.presented / 2) << "the gifts collected of the player's";
+    EXPECT_EQ(social.BagPresentCount(), each.left / 5) << "the bag's gifts given today";
   }
 }
 
@@ -687,10 +699,18 @@ TEST_F(Social, ListsByKindAndTheResetOfALogin) {
   EXPECT_EQ(social.GetChatLibraryByChannel(SocialType::Enemy), social.EnemyLibrary());
   EXPECT_EQ(social.GetSocialInteractType(1), SocialInteractType::Friend);
   social.NotifyRelationResponse(Notice(7, 1, false, 0));
+  // Every list of the player's last login goes, and so do the points of what was new then.
+  const Ptr<SocialLibrary> lists[] = {social.BlacklistLibrary(), social.TemporaryLibrary(), social.SystemLibrary(),
+                                      social.EnemyLibrary(), social.HasAddLibrary()};
+  for (const auto& list : lists) list->AddItem(New<SocialItem>());
+  social.SetGiftRed(true);
   social.Reset();
   EXPECT_EQ(social.FriendLibrary()->GetItemCount(), 0);
   EXPECT_EQ(social.GetSocialInteractType(1), SocialInteractType::Normal);
   EXPECT_FALSE(social.ApplyRed());
+  EXPECT_EQ(social.ApplyLibrary()->GetItemCount(), 0);
+  for (const auto& list : lists) EXPECT_EQ(list->GetItemCount(), 0);
+  EXPECT_FALSE(social.GiftRed());
 }
 
 }  // namespace

@@ -3,19 +3,27 @@
 #include "base/Format.h"
 #include "config/ConfigMgr.h"
 #include "config/lookups/ConfigMgrEx.h"
+#include "config/tables/Duplicate.h"
 #include "config/tables/Map.h"
 #include "config/tables/Msg.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/Clock.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/toolkit/controls/TextInput.h"
+#include "engine/toolkit/controls/Toggle.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/instances/InstanceMgr.h"
 #include "features/social/SocialItem.h"
 #include "features/social/SocialMgr.h"
 #include "features/social/cells/SocialApplyItemData.h"
 #include "features/social/cells/SocialItemData.h"
 #include "features/social/interact/SocialInteractUI.h"
 #include "features/social/physical/SocialPhysicalItemData.h"
+#include "features/social/windows/IntimacyInfoItemUI.h"
 #include "features/social/windows/SocialUI.h"
 #include "features/social/windows/WinSocialParam.h"
+#include "protocol/Chat.h"
 #include "protocol/Social.h"
 #include "sandbox/server/GmVerbs.h"
 #include "sandbox/server/SandboxBag.h"
@@ -24,8 +32,10 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/framework/items/BaseItemUi.h"
 #include "ui/framework/overlays/UIprefab.h"
 #include "ui/widgets/lists/ListItemContainer.h"
+#include "ui/widgets/sp2dFilledSprite.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
 #include "world/actors/PlayerProperty.h"
@@ -78,6 +88,7 @@ class SocialWindow : public InWorld {
 
 TEST_F(SocialWindow, OpensOnTheGivenTabWithTheContactSelectedOnceItHasSlidIn) {
   const auto window = Open(Page(0, 1, Id("Lina Holt")));
+  EXPECT_TRUE(server.Expect<ProtoBuf::CWOneKeyFriendReq>().again()) << "a new batch of recommendations";
   EXPECT_EQ(window->childIndex, 1);
   EXPECT_EQ(social.CacheType(), SocialType::Temporary);
   EXPECT_EQ(social.currentUserID, Id("Lina Holt"));
@@ -143,6 +154,19 @@ TEST_F(SocialWindow, ATabThatIsShownAsksNothingAgainButTheSpouseTabAlwaysRebinds
   player.Tap("Find the matchmaker");
   EXPECT_FALSE(player.Shows(WinID::Social));
   Await("the matchmaker's dialog", [&] { return player.Shows(WinID::NPC); });
+}
+
+// In the cloud trial, where nobody may marry, the spouse tab offers no way to the matchmaker.
+TEST_F(SocialWindow, TheSpouseTabOffersNoMatchmakerInTheCloudTrial) {
+  constexpr int kCloudTrial = 7200801;
+  ConfigMgr::Inst().DuplicateDuplicate.Put(
+      {.duplicateID = kCloudTrial, .duplicateType = static_cast<int>(InstanceMgr::DuplicateType::CloudTrain)});
+  InstanceMgr::Inst().curInstanceId = kCloudTrial;
+  Open(Page(5, 0));
+  EXPECT_FALSE(player.Sees("Find the matchmaker"));
+  InstanceMgr::Inst().curInstanceId = 0;
+  player.Tap("MarriageTab");
+  EXPECT_TRUE(player.Sees("Find the matchmaker"));
 }
 
 TEST_F(SocialWindow, TheEnemiesPageOpensTheLogOfDeaths) {
@@ -266,6 +290,16 @@ TEST_F(SocialWindow, TheClosenessButtonOpensTheBandsAndTheirCloseButtonShutsThem
   ASSERT_FALSE(player.Find("ClosenessBands"));
   player.Tap("Closeness");
   ASSERT_TRUE(player.Find("ClosenessBands"));
+  // A row a band: its mark, its span, the experience and the attack it adds.
+  const auto rows = player.Find("ClosenessBands")->GetComponentsInChildren<IntimacyInfoItemUI>();
+  ASSERT_EQ(rows.Count(), 4);
+  const auto part = [&](int row, const char* name) { return rows[row]->GetNode()->FindInTree(name); };
+  const auto text = [&](int row, const char* name) { return part(row, name)->GetComponent<sp2dUILabel>()->GetText(); };
+  EXPECT_EQ(part(1, "Icon")->GetComponent<Sprite>()->SpriteName(), "friendship_friend");
+  EXPECT_EQ(text(1, "Span"), "100~499");
+  EXPECT_EQ(text(3, "Experience"), "10%");
+  EXPECT_THAT(text(2, "Attack"), testing::EndsWith("2"));
+  EXPECT_THAT(text(2, "Attack"), HasSubstr(ConfigMgr::GetMsgMsgCfg(100850)->content));
   player.Tap("ClosenessBands/Close");
   EXPECT_FALSE(player.Find("ClosenessBands"));
 }
@@ -314,6 +348,25 @@ TEST_F(SocialWindow, ASearchNeedsANameThatIsNotThePlayersOwn) {
   player.Tap("Search");
   EXPECT_THAT(player.Alert(), HasSubstr("your own name"));
   EXPECT_EQ(Requests(ClientToServerCmd::CLIENT_TO_CENTER_SEARCH_USER), 0);
+
+  // "Other players" asks for a new batch; the cross empties the name.
+  player.Tap("Other players");
+  EXPECT_TRUE(server.Expect<ProtoBuf::CWOneKeyFriendReq>().again());
+  player.Tap("ClearSearch");
+  EXPECT_EQ(player.Find("SearchName")->GetComponent<TextInput>()->GetText(), "");
+}
+
+// A query answered with no role card, a details sheet's, closes the window as its close button does; a card keeps it.
+TEST_F(SocialWindow, AQueryWithoutARoleCardClosesTheWindow) {
+  Open(Page(0, 0));
+  server.Push(Card("Ivy Marsh", 23));
+  RunSeconds(0.5f);
+  ASSERT_TRUE(player.Shows(WinID::Social));
+  WCCharacterDetailRsp sheet = Card("Ivy Marsh", 23);
+  sheet.set_type(6);
+  server.Push(sheet);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(player.Shows(WinID::Social));
 }
 
 TEST_F(SocialWindow, WithNoApplicationTheButtonsAreGreyAndTheHintShows) {
@@ -342,7 +395,13 @@ TEST_F(SocialWindow, TheProgressBarIsHiddenAtNothingAndFullPastTheBox) {
   player.Settle();
   EXPECT_TRUE(player.Sees("15/10"));
   const auto bar = player.Find("GiftBar")->GetComponent<Sprite>();
-  EXPECT_FLOAT_EQ(bar->Dimensions().x, player.Find("GiftBarBack")->GetComponent<Sprite>()->Dimensions().x);
+  const float whole = player.Find("GiftBarBack")->GetComponent<Sprite>()->Dimensions().x;
+  EXPECT_FLOAT_EQ(bar->Dimensions().x, whole);
+  relations(16);
+  social.Raise(SocialMgr::SocialRetnType::Physical);
+  player.Settle();
+  EXPECT_TRUE(player.Sees("4/10"));
+  EXPECT_FLOAT_EQ(bar->Dimensions().x, whole * 0.4f) << "four of the ten fill two fifths";
 }
 
 // Ten gifts given make the box ready: a pointer shows it and it can be opened, once; then it is ticked as opened.
@@ -356,7 +415,10 @@ TEST_F(SocialWindow, TheGiftBoxOpensOnlyWhenReadyAndIsTickedOnceOpened) {
     player.Settle();
   };
   Open(Page(2, 0));
+  const auto boxIcon = [&] { return player.Find("Box")->GetComponent<BaseItemUi>()->iconObj; };
   relations(11);  // nine given
+  ASSERT_TRUE(boxIcon());
+  EXPECT_FALSE(boxIcon()->IsGrey());
   EXPECT_FALSE(player.Find("Pointer"));
   EXPECT_FALSE(player.Find("Opened"));
   server.ForgetRequests();
@@ -375,6 +437,8 @@ TEST_F(SocialWindow, TheGiftBoxOpensOnlyWhenReadyAndIsTickedOnceOpened) {
   EXPECT_THAT(player.Alert(), HasSubstr("You opened the gift box."));
   EXPECT_TRUE(player.Find("Opened"));
   EXPECT_FALSE(player.Find("Pointer"));
+  EXPECT_TRUE(boxIcon()->IsGrey()) << "the box opened shows grey";
+  EXPECT_TRUE(player.Find("Box")->GetComponent<BaseItemUi>()->qualityObj->IsGrey());
 }
 
 TEST_F(SocialWindow, TrackingAnEnemyAsksForTheScrollAndAConfirmationUnlessItRuns) {
@@ -435,11 +499,109 @@ TEST_F(SocialWindow, TrackingAnEnemyAsksForTheScrollAndAConfirmationUnlessItRuns
   EXPECT_THAT(row->FindInTree("Timer")->GetComponent<sp2dUILabel>()->GetText(), testing::AnyOf("01:00", "00:59"));
   EXPECT_TRUE(row->FindInTree("Timer")->IsActiveInHierarchy());
   EXPECT_EQ(row->FindInTree("TrackText")->GetComponent<sp2dUILabel>()->GetText(), "");
+  // His button wears the icon of the tracked; every other enemy's keeps the plain one.
+  int others = 0;
+  for (const auto& found : player.Find("enemyList")->GetComponentsInChildren<SocialItemData>()) {
+    if (!found->Entry() || !found->GetNode()->IsActiveInHierarchy()) continue;
+    const bool him = found->actorID == enemy->actorID;
+    others += him ? 0 : 1;
+    EXPECT_EQ(found->GetNode()->FindInTree("TrackIcon")->GetComponent<Sprite>()->SpriteName(),
+              him ? "youxiang_zhuiz2" : "youxiang_zhuiz")
+        << found->Entry()->name;
+  }
+  EXPECT_GE(others, 1);
   server.ForgetRequests();
   cell()->TrackEnemy();
   const auto asked = server.Expect<CWTrackHateReq>();
   EXPECT_EQ(asked.hatdId(), enemy->actorID);
   EXPECT_TRUE(asked.isTrans());
+}
+
+// A tracking counts down on its enemy's row until its last second, when the row offers "Track" again and a tap asks
+// to spend a scroll once more instead of following him.
+TEST_F(SocialWindow, ATrackingHoldsItsRowUntilItsLastSecond) {
+  ItemProtoInfo scroll;
+  scroll.set_item_id(kTrackingItem);
+  scroll.set_item_num(1);
+  SandboxBag::Of(server).Gain(server, scroll);
+  Open(Page(4, 0));
+  const auto enemy = social.EnemyLibrary()->GetItemById(Id("Ben Alder"));
+  ASSERT_TRUE(enemy);
+  enemy->canTrack = true;
+  const auto cell = [&] {
+    for (const auto& found : player.Find("enemyList")->GetComponentsInChildren<SocialItemData>()) {
+      if (found->actorID == enemy->actorID) return found;
+    }
+    return Ref<SocialItemData>();
+  };
+  struct Case {
+    uint32_t ago;  // since the tracking began, of its sixty seconds
+    bool running;
+  };
+  for (const Case& c : {Case{59, true}, Case{60, false}}) {
+    SCOPED_TRACE(c.ago);
+    TraceHateStatusNotify begun;
+    begun.set_hateId(enemy->actorID);
+    begun.set_status(TraceHateStatusNotify::TraceStatus::BeginTrace);
+    begun.set_beginTime(static_cast<uint32_t>(GameData::Inst().CurTime()) - c.ago);
+    begun.set_durationTime(60);
+    server.Push(begun);
+    player.Settle();
+    ASSERT_TRUE(cell());
+    const Ref<Node> row = cell()->GetNode();
+    EXPECT_EQ(row->FindInTree("Timer")->IsActiveSelf(), c.running);
+    EXPECT_EQ(row->FindInTree("TrackText")->GetComponent<sp2dUILabel>()->GetText(), c.running ? "" : "Track");
+    server.ForgetRequests();
+    server.Mute<CWTrackHateReq>();
+    cell()->TrackEnemy();
+    EXPECT_EQ(server.Unexpected<CWTrackHateReq>(), c.running ? 1 : 0);
+    if (c.running) {
+      EXPECT_EQ(player.Alert(), "");
+    } else {
+      EXPECT_THAT(player.Alert(), HasSubstr("Track this enemy")) << "the scroll is to be spent again";
+      player.Tap("Cancel");
+    }
+  }
+}
+
+// A tracking that goes on by hand closes the window on the way; the enemy's button then shades what is left of the
+// thirty seconds before the next may start, to the second.
+TEST_F(SocialWindow, ATrackingByHandShadesItsButtonUntilTheNextMayStart) {
+  Open(Page(4, 0));
+  const uint64_t ben = Id("Ben Alder");
+  TraceHateStatusNotify going;
+  going.set_hateId(ben);
+  going.set_status(TraceHateStatusNotify::TraceStatus::ContinueTrace);
+  going.set_beginTime(static_cast<uint32_t>(GameData::Inst().CurTime()));
+  going.set_durationTime(600);
+  server.Push(going);
+  player.Settle();
+  EXPECT_FALSE(player.Shows(WinID::Social));
+  const int64_t started = social.startTrackByCustom;
+  ASSERT_NE(started, 0);
+
+  Open(Page(4, 0));
+  const auto shade = [&](uint64_t id) -> Ref<Node> {
+    for (const auto& found : player.Find("enemyList")->GetComponentsInChildren<SocialItemData>()) {
+      if (found->actorID == id) return found->GetNode()->FindInTree("Cooldown");
+    }
+    return {};
+  };
+  ASSERT_TRUE(shade(ben));
+  const auto waitUntil = [&](int64_t seconds) {
+    while (static_cast<int64_t>(GameData::Inst().CurTime()) - started < seconds) LetTimePass(0.25f);
+    RunFrames(1);
+  };
+  waitUntil(6);
+  EXPECT_TRUE(shade(ben)->IsActiveSelf());
+  EXPECT_NEAR(shade(ben)->GetComponent<sp2dFilledSprite>()->FillAmount(), 0.8f, 0.001f);
+  for (const auto& entry : social.EnemyLibrary()->mList) {
+    if (entry->actorID != ben && shade(entry->actorID)) EXPECT_FALSE(shade(entry->actorID)->IsActiveSelf());
+  }
+  waitUntil(30);
+  EXPECT_TRUE(shade(ben)->IsActiveSelf()) << "the thirtieth second still holds the next back";
+  waitUntil(31);
+  EXPECT_FALSE(shade(ben)->IsActiveSelf());
 }
 
 // A friend's gift lights the Gifts tab's red point; opening the tab puts it out, on the tab and in the page.
@@ -456,6 +618,65 @@ TEST_F(SocialWindow, OpeningTheGiftsTabPutsOutTheGiftRedPoint) {
   EXPECT_TRUE(player.CanTap("Collect")) << "the gift itself still waits";
   EXPECT_FALSE(player.Find("GiftsDot"));
   EXPECT_FALSE(player.Find("Gifts/GiftDot"));
+}
+
+// The Collect page lists only the friends whose gift came, without the progress of the gifts given: a gift waiting
+// offers "Collect", which asks for it, and one collected shows "Collected", grey.
+TEST_F(SocialWindow, TheCollectPageListsTheGiftsThatCameAndCollectsFromTheirRows) {
+  Open(Page(2, 0));
+  ASSERT_TRUE(player.Sees("Gifts given"));
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "givepower", {"Oskar Vane"}), 0u);
+  server.Settle();
+  player.Settle();
+  player.Tap("CollectTab");
+  player.Settle();
+  EXPECT_FALSE(player.Sees("Gifts given"));
+  const auto shownRows = [&] {
+    List<Ref<SocialPhysicalItemData>> shown;
+    for (const auto& row : player.Find("giftList")->GetComponentsInChildren<SocialPhysicalItemData>()) {
+      if (row->Entry() && row->GetNode()->IsActiveInHierarchy()) shown.Add(row);
+    }
+    return shown;
+  };
+  ASSERT_GT(social.FriendLibrary()->GetItemCount(), 1);
+  ASSERT_EQ(shownRows().Count(), 1);
+  const Ref<Node> row = shownRows()[0]->GetNode();
+  EXPECT_EQ(shownRows()[0]->Entry()->actorID, Id("Oskar Vane"));
+  const auto shown = [&](const char* part) { return row->FindInTree(part)->IsActiveSelf(); };
+  EXPECT_TRUE(shown("Collect"));
+  EXPECT_FALSE(shown("Collected"));
+  EXPECT_FALSE(shown("Give"));
+  EXPECT_FALSE(shown("Given"));
+
+  player.Tap(row->FindInTree("Collect"));
+  EXPECT_EQ(server.Expect<ProtoBuf::CWGetPhyscialReq>().playerID(), Id("Oskar Vane"));
+  server.Settle();
+  player.Settle();
+  ASSERT_EQ(shownRows().Count(), 1);
+  const Ref<Node> collected = shownRows()[0]->GetNode();
+  EXPECT_FALSE(collected->FindInTree("Collect")->IsActiveSelf());
+  EXPECT_TRUE(collected->FindInTree("Collected")->IsActiveSelf());
+  EXPECT_TRUE(collected->FindInTree("Collected")->GetComponent<Sprite>()->IsGrey());
+}
+
+// With no gift left today every Give is grey and takes no press.
+TEST_F(SocialWindow, WithNoGiftLeftTheGiveButtonsAreGrey) {
+  Open(Page(2, 0));
+  ASSERT_TRUE(player.CanTap("Give"));
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "giftsleft", {"0"}), 0u);
+  social.RelationInfoRequest(SocialGroupType::Friend);
+  server.Settle();
+  social.Raise(SocialMgr::SocialRetnType::Physical);
+  player.Settle();
+  ASSERT_EQ(social.PresentCount(), 0);
+  Ref<Node> give;
+  for (const auto& row : player.Find("giftList")->GetComponentsInChildren<SocialPhysicalItemData>()) {
+    if (!row->Entry() || !row->GetNode()->IsActiveInHierarchy() || row->Entry()->present) continue;
+    give = row->GetNode()->FindInTree("Give");
+    EXPECT_TRUE(give->GetComponent<Sprite>()->IsGrey()) << row->Entry()->name;
+  }
+  ASSERT_TRUE(give);
+  EXPECT_FALSE(give->GetComponent<BoxCollider>()->IsEnabled()) << "it takes no press";
 }
 
 // Giving from a friend's row asks for him, marks the row given at once and says how many gifts are left today.
@@ -488,7 +709,13 @@ TEST_F(SocialWindow, TheGiftLogListsTheFriendsWhoCollected) {
   ASSERT_EQ(lines.Count(), 1);
   EXPECT_EQ(As<SocialItem>(lines[0])->actorID, Id("Ada Brook"));
   EXPECT_TRUE(player.Sees("Ada Brook在"));
+  // The line says when, by the player's own clock.
+  const std::string line = player.Find("giftLogList")->GetComponentInChildren<sp2dUILabel>()->GetText();
+  EXPECT_THAT(line, HasSubstr("在[-]" + Clock::Now().ToString("yyyy/MM/dd")));
   player.Shot("social-gift-log");
+  player.Tap("Log/Close");
+  EXPECT_FALSE(player.Find("giftLogList"));
+  EXPECT_TRUE(player.Shows(WinID::Social));
 }
 
 // An unread line lights the friend's row and the Friends tab; choosing the friend reads it, for good.
@@ -512,6 +739,56 @@ TEST_F(SocialWindow, ChoosingAFriendWithAnUnreadLineReadsItForGood) {
   EXPECT_TRUE(player.Find("Conversation")) << "the conversation stays open through the refresh";
 }
 
+// Each red point of the window stands for its own kind of news: an unread line of a recent contact lights the
+// Recent tab alone, an application the Applications tab's, a friend's gift the Gifts tab's.
+TEST_F(SocialWindow, EachRedPointLightsForItsOwnNews) {
+  Open(Page(0, 0));
+  const auto lit = [&] {
+    std::vector<std::string> dots;
+    for (const char* dot : {"Contacts/FriendsDot", "Contacts/RecentDot", "ApplicationsDot", "GiftsDot"}) {
+      if (player.Find(dot)) dots.emplace_back(dot);
+    }
+    return dots;
+  };
+  ASSERT_THAT(lit(), testing::IsEmpty());
+  const auto lina = New<SocialItem>();
+  lina->actorID = Id("Lina Holt");
+  lina->name = "Lina Holt";
+  social.TemporaryLibrary()->AddItem(lina);
+  GCChatMsgRsp whisper;
+  whisper.set_chatType(CHAT_TYPE::CHAT_TYPE_PRIVATE);
+  whisper.mutable_fromPlayerInfo().set_playerId(lina->actorID);
+  whisper.mutable_fromPlayerInfo().set_playerName("Lina Holt");
+  whisper.chatContent().Emplace().set_describes("0,0.hello");
+  server.Push(whisper);
+  player.Settle();
+  EXPECT_EQ(lit(), std::vector<std::string>{"Contacts/RecentDot"});
+  lina->redShow = false;
+  social.Raise(SocialMgr::SocialRetnType::TemporaryList);
+  player.Settle();
+  ASSERT_THAT(lit(), testing::IsEmpty());
+
+  // The applications' point is on the Add page, and going to the applications puts it out.
+  player.Tap("AddTab");
+  server.Settle();
+  player.Settle();
+  WCNotifyRelationRsp applied;
+  applied.set_flag(1);
+  applied.mutable_friendInfo().set_playerId(Id("Tomas Reed"));
+  applied.mutable_friendInfo().set_playerName("Tomas Reed");
+  server.Push(applied);
+  player.Settle();
+  EXPECT_EQ(lit(), std::vector<std::string>{"ApplicationsDot"});
+  player.Tap("ApplicationsTab");
+  player.Settle();
+  ASSERT_THAT(lit(), testing::IsEmpty());
+
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "givepower", {"Oskar Vane"}), 0u);
+  server.Settle();
+  player.Settle();
+  EXPECT_EQ(lit(), std::vector<std::string>{"GiftsDot"});
+}
+
 // Talking to a player opens the window on the list that holds him, or makes him a recent contact.
 TEST_F(SocialWindow, TalkingToAPlayerOpensTheListThatHoldsHimOrMakesHimARecentContact) {
   const auto lina = New<SocialItem>();
@@ -523,9 +800,11 @@ TEST_F(SocialWindow, TalkingToAPlayerOpensTheListThatHoldsHimOrMakesHimARecentCo
     int parent;
     int child;
     SocialType shown;
+    std::vector<const char*> tabsOn;
   };
-  for (const Case& c : {Case{"Ada Brook", 0, 0, SocialType::Friend}, Case{"Lina Holt", 0, 1, SocialType::Temporary},
-                        Case{"Nora Pike", 3, 0, SocialType::Blacklist}}) {
+  for (const Case& c : {Case{"Ada Brook", 0, 0, SocialType::Friend, {"ContactsTab", "FriendsTab"}},
+                        Case{"Lina Holt", 0, 1, SocialType::Temporary, {"ContactsTab", "RecentTab"}},
+                        Case{"Nora Pike", 3, 0, SocialType::Blacklist, {"BlacklistTab"}}}) {
     SCOPED_TRACE(c.name);
     server.ForgetRequests();
     const auto entry = social.GetSocialItemByID(Id(c.name));
@@ -539,8 +818,23 @@ TEST_F(SocialWindow, TalkingToAPlayerOpensTheListThatHoldsHimOrMakesHimARecentCo
     EXPECT_EQ(social.CacheType(), c.shown);
     EXPECT_EQ(social.currentUserID, Id(c.name));
     EXPECT_EQ(Requests(ClientToServerCmd::CLIENT_TO_CENTER_ADDRECENTLIST), 0);
+    for (const char* tab : c.tabsOn) EXPECT_TRUE(player.Find(tab)->GetComponent<Toggle>()->IsOn()) << tab;
     player.Close(WinID::Social);
   }
+
+  // Fifty recent contacts leave room for one more: nobody goes.
+  for (uint64_t id = 1; social.TemporaryLibrary()->GetItemCount() < 50; ++id) {
+    social.TemporaryLibrary()->AddItem(New<SocialItem>());
+    social.TemporaryLibrary()->mList.Last()->actorID = 980000 + id;
+  }
+  const auto wren = New<SocialItem>();
+  wren->actorID = 4243;
+  wren->name = "Wren Hale";
+  social.OpenSocial(wren);
+  EXPECT_TRUE(social.TemporaryLibrary()->Contains(Id("Lina Holt")));
+  EXPECT_EQ(social.TemporaryLibrary()->GetItemCount(), 51);
+  player.Close(WinID::Social);
+  server.Settle();
 
   // A stranger joins the recent contacts, and the server hears of it; the oldest of a full list makes room.
   for (uint64_t id = 1; social.TemporaryLibrary()->GetItemCount() <= 50; ++id) {
@@ -726,13 +1020,17 @@ TEST_F(SocialWindow, AFriendsMenuIsAFriendsAndARecentContactsCardFillsHisRow) {
   ivy->name = "Ivy";
   social.OpenSocial(ivy);
   server.Expect<ProtoBuf::CWCharacterDetailReq>();
-  server.Reply(Card("Ivy Marsh", 23));
+  WCCharacterDetailRsp card = Card("Ivy Marsh", 23);
+  card.mutable_characterInfo().set_fightPower(4321);
+  server.Reply(card);
   player.Settle();
   EXPECT_EQ(ivy->name, "Ivy Marsh");
   EXPECT_EQ(ivy->level, 23u);
   EXPECT_EQ(ivy->vocation, 3);
   EXPECT_EQ(ivy->sex, 2);
+  EXPECT_EQ(ivy->fightForce, 4321);
   EXPECT_TRUE(player.Sees("Ivy Marsh"));
+  EXPECT_TRUE(player.Sees("4321")) << "his row shows his power";
   EXPECT_EQ(social.CacheType(), SocialType::Temporary) << "the recent contacts stay";
 }
 

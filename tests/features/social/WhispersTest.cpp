@@ -158,10 +158,23 @@ TEST_F(Whispers, OfflineMessagesAreAskedForInBatchesOfFiveHundredAndAnAbsurdCoun
   EXPECT_EQ(server.Unexpected<CWIntrvalAskOfflineMsgReq>(), 20);
 }
 
+// The whispers that wait are asked for once a login, and again only after the next one.
+TEST_F(Whispers, OfflineWhispersAreAskedForOnceALogin) {
+  server.ForgetRequests();
+  social.RequestOffline();
+  EXPECT_EQ(server.Unexpected<CWAskOfflineMsgReq>(), 0) << "the entry asked already";
+  social.Reset();
+  social.RequestOffline();
+  social.RequestOffline();
+  EXPECT_EQ(server.Unexpected<CWAskOfflineMsgReq>(), 1);
+}
+
 // Offline whispers lose their bubble size as live ones do; a sender in no list is passed over and the rest filed.
 TEST_F(Whispers, OfflineWhispersAreFiledWithoutTheirSizeAndAStrangersAreSkipped) {
   // A conversation keeps its last 15 lines: 14 and two offline lines make 15.
   for (int i = 0; i < 14; ++i) Friend()->library()->AddItem(New<ChatItem>());
+  Friend()->vocation = 3;
+  Friend()->sex = 1;
   WCIntrvalAskOfflineMsgRsp batch;
   for (const uint64_t sender : {kFriend, kFriend, kStranger, kRecent}) {
     OfflineMsg& message = batch.offlineMsgList().Emplace();
@@ -174,6 +187,12 @@ TEST_F(Whispers, OfflineWhispersAreFiledWithoutTheirSizeAndAStrangersAreSkipped)
   const Ptr<ChatItem> last = Friend()->library()->mList.Last();
   EXPECT_EQ(last->text, "while you were away");
   EXPECT_EQ(last->name, "Ada Brook");
+  // Its head is drawn from what the list knows of the friend, and it is his whisper to the player.
+  EXPECT_EQ(last->vocation, 3);
+  EXPECT_EQ(last->sex, 1);
+  EXPECT_EQ(last->senderID, kFriend);
+  EXPECT_EQ(last->actorID, kFriend);
+  EXPECT_EQ(last->channelType, ChannelType::Whisper);
   EXPECT_EQ(last->latestTime, 0u);
   EXPECT_TRUE(Friend()->redShow);
   EXPECT_EQ(social.TemporaryLibrary()->GetItemById(kRecent)->library()->GetItemCount(), 1);

@@ -279,7 +279,11 @@ void SocialItemData::CallSpouse() {
   if (IsClosedMap()) return AlertMgr::Inst().ShowMsg(kMsgNoCallHere);
   marriage.lastSendTime = static_cast<uint32_t>(Now());
   const int64_t end = static_cast<int64_t>(marriage.lastSendTime) + cooldown;
-  if (Now() < end) SetTimer(end);
+  if (Now() < end) {
+    // The count-down takes the label's place, as it does when the cell is bound during a cooldown.
+    if (trackName) trackName->SetText("");
+    SetTimer(end);
+  }
   marriage.RequestCallSpouse();
 }
 

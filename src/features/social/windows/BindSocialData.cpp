@@ -166,6 +166,8 @@ void BindSocialData::ShowMatchmaking() {
     return;
   }
   corner->SetActive(true);
+  // Back from such a place, the way to the matchmaker is offered again.
+  ShowNode(corner->FindChild("button"), true);
   const auto desc = corner->FindChild("desc");
   const auto label = desc ? desc->GetComponent<sp2dUILabel>() : nullptr;
   const auto text = ConfigMgr::GetUiMarriageCfg(kTextFindPartner);

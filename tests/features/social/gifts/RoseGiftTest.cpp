@@ -117,14 +117,21 @@ TEST_F(RoseGifts, GivingNinetyNineOfTheBunchSendsItsKindAndCount) {
 TEST_F(RoseGifts, TheAmountStaysBetweenOneAndWhatIsOwnedAndAnotherRoseHasKindNought) {
   Own(kWhite, 5);
   const auto window = OpenOn("White Rose");
+  // The amount shows beside its buttons as it changes.
+  const auto shown = [&] { return player.Find("Amount")->GetComponentInChildren<sp2dUILabel>()->GetText(); };
   EXPECT_EQ(window->ClickCount(), 1);
+  EXPECT_EQ(shown(), "1");
   for (int i = 0; i < 7; ++i) player.Tap("More");
   EXPECT_EQ(window->ClickCount(), 5);
+  EXPECT_EQ(shown(), "5");
+  player.Tap("Less");
+  EXPECT_EQ(shown(), "4");
   for (int i = 0; i < 7; ++i) player.Tap("Less");
   EXPECT_EQ(window->ClickCount(), 1);
+  EXPECT_EQ(shown(), "1");
   player.Tap("Max");
   EXPECT_EQ(window->ClickCount(), 5);
-  EXPECT_TRUE(player.Sees("5"));
+  EXPECT_EQ(shown(), "5");
   EXPECT_EQ(window->GetRoseType(), 0);
 }
 

@@ -11,13 +11,17 @@
 #include "features/social/marry/MarryMgr.h"
 #include "features/social/query/QueryMgr.h"
 #include "features/social/windows/WinInteractUIParam.h"
+#include "features/welfare/WelfareData.h"
 #include "protocol/Attributes.h"
 #include "protocol/GuildAffairs.h"
 #include "protocol/Social.h"
 #include "protocol/Team.h"
+#include "protocol/Trade.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
 #include "ui/widgets/sp2dUILabel.h"
+#include "ui/widgets/utility/Icons.h"
+#include "ui/widgets/utility/Lookups.h"
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
@@ -178,6 +182,12 @@ TEST_F(InteractionMenu, TheCardComesFromTheQueryAndTheMenuHangsAtItsAnchor) {
   EXPECT_EQ(anchor->anchor, Anchor::UpperCenter);
   EXPECT_EQ(anchor->offset, Vec2(-200, -280));
   player.Shot("interaction-menu");
+  // Opened again in the middle, it stands there, without the offset of before.
+  player.Close(WinID::SocialInteract);
+  player.Open(WinID::SocialInteract, MenuOn(Relation::Normal, SocialInteractUI::kMiddleCenter));
+  const Ref<ScreenAnchor> again = player.Find("Anchor")->GetComponent<ScreenAnchor>();
+  EXPECT_EQ(again->anchor, Anchor::MiddleCenter);
+  EXPECT_EQ(again->offset, Vec2(0, 0));
 }
 
 // The card's frame reaches below its last action, a row of 50 for each; an offline player's head is grey.
@@ -192,6 +202,12 @@ TEST_F(InteractionMenu, TheCardFramesItsActionsAndGreysAnOfflineHead) {
   OpenOn(Relation::Normal, Card(0, true, 9, ""));  // five actions
   EXPECT_FLOAT_EQ(frame() - two, 150);
   EXPECT_FALSE(head());
+  // The head and the mark of the class are those of his class.
+  const auto sprite = [&](const char* part) {
+    return player.Find("Card")->FindInTree(part)->GetComponent<Sprite>()->SpriteName();
+  };
+  EXPECT_EQ(sprite("head"), UIUtility::GetHeadStringByVocation(RoleVocation(2), 0, true));
+  EXPECT_EQ(sprite("vocation"), UIUtility::GetIconByRoleVocation(2));
 }
 
 // A tap on the card's head, from the name down to the level, keeps the menu; a tap beside the card closes it.
@@ -254,6 +270,23 @@ TEST_F(InteractionMenu, AGuildInviteNeedsTheGuildsLevelAndGiftsStopAtTheDailyLim
   SocialMgr::Inst().SetBagPresentCount(4);
   player.Tap("Give a gift");
   EXPECT_TRUE(player.Shows(WinID::BagGift));
+
+  // A month card with days left gives three gifts more.
+  player.Close(WinID::BagGift);
+  const auto card = New<YueKaRsp>();
+  card->set_ykleftdays(12);
+  WelfareData::Instance().YueKaData = card;
+  OpenOn(Relation::Friend, Card(0, true, 0, "", 3));
+  SocialMgr::Inst().SetBagPresentCount(7);
+  player.Tap("Give a gift");
+  EXPECT_TRUE(player.Shows(WinID::BagGift));
+  player.Close(WinID::BagGift);
+  OpenOn(Relation::Friend, Card(0, true, 0, "", 3));
+  SocialMgr::Inst().SetBagPresentCount(8);
+  player.Tap("Give a gift");
+  EXPECT_THAT(player.Alert(), HasSubstr("8/8"));
+  EXPECT_FALSE(player.Shows(WinID::BagGift));
+  WelfareData::Instance().YueKaData = nullptr;
 }
 
 // Removing and blacklisting ask first; each button then asks the server about the player on the card, and the menu
@@ -327,6 +360,10 @@ TEST_F(InteractionMenu, TheHeadBesideTheTargetFollowsTheChosenPlayerAndOpensTheM
   GameData::player()->CurrentSelectedActorId = kTomas;
   ASSERT_TRUE(player.CanTap("InteractHead"));
   EXPECT_TRUE(player.Sees("28"));
+  const Property& his = *ActorMgr::Inst().FindActor(kTomas, enumSceneSpriteType::REMOTEPLAYER)->GetProperty();
+  EXPECT_EQ(player.Find("InteractHead")->GetComponentsInChildren<Sprite>()[1]->SpriteName(),
+            UIUtility::GetHeadStringByVocation(RoleVocation(his.prof()), static_cast<int>(his.sex()), true))
+      << "his own head";
   // The menu knows him from the player's lists: blacklisted, he is offered for lifting.
   const auto listed = MenuOn(Relation::BlackList)->item;
   SocialMgr::Inst().BlacklistLibrary()->AddItem(listed);
@@ -360,7 +397,8 @@ TEST_F(InteractionMenu, TheHeadBesideTheTargetFollowsTheChosenPlayerAndOpensTheM
 // his level, before any answer about him comes.
 TEST_F(InteractionMenu, AWhisperFromTheHeadFilesThePlayerWithHisLevel) {
   ASSERT_TRUE(RunUntil([] { return bool(ActorMgr::Inst().FindActor(kTomas, enumSceneSpriteType::REMOTEPLAYER)); }));
-  const uint32_t level = ActorMgr::Inst().FindActor(kTomas, enumSceneSpriteType::REMOTEPLAYER)->GetProperty()->level();
+  const Property& his = *ActorMgr::Inst().FindActor(kTomas, enumSceneSpriteType::REMOTEPLAYER)->GetProperty();
+  const uint32_t level = his.level();
   ASSERT_NE(level, 0u);
   GameEvent::Inst().DispatchEvent(enumGameEvent::UISelectedActorEvent, kTomas);
   GameData::player()->CurrentSelectedActorId = kTomas;
@@ -376,6 +414,10 @@ TEST_F(InteractionMenu, AWhisperFromTheHeadFilesThePlayerWithHisLevel) {
     if (!entry || entry->actorID != kTomas || !cell->GetNode()->IsActiveInHierarchy()) continue;
     ++rows;
     EXPECT_EQ(cell->GetNode()->FindInTree("level")->GetComponent<sp2dUILabel>()->GetText(), ToText(level));
+    EXPECT_EQ(cell->GetNode()->FindInTree("vocation")->GetComponent<Sprite>()->SpriteName(),
+              UIUtility::GetIconByRoleVocation(static_cast<int>(his.prof())))
+        << "the mark of his class";
+    EXPECT_FALSE(cell->GetNode()->FindInTree("head")->GetComponent<Sprite>()->IsGrey()) << "he is in sight, online";
   }
   EXPECT_EQ(rows, 1);
 }

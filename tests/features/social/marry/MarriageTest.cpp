@@ -22,6 +22,7 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/widgets/sp2dFilledSprite.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/Actor.h"
 #include "world/actors/ActorMgr.h"
@@ -314,16 +315,30 @@ TEST_F(Marriage, TheSpouseIsCalledAtMostOnceAMinute) {
   EXPECT_FALSE(player.Sees("Find the matchmaker")) << "the married are not sent to the matchmaker";
   EXPECT_TRUE(player.Sees("Call your spouse"));
   player.Tap("Call");
-  server.Expect<CWCallSpouseReq>();
+  const auto sent = server.Expect<CWCallSpouseReq>();
+  const Vec3 here = GameData::Inst().m_playerProperty->position;
+  EXPECT_FLOAT_EQ(sent.pos().x(), here.x) << "the call says where the player stands";
+  EXPECT_FLOAT_EQ(sent.pos().z(), here.z);
   const int64_t called = marry.lastSendTime;
   const auto waitUntil = [&](int64_t seconds) {
     while (static_cast<int64_t>(GameData::Inst().CurTime()) - called < seconds) LetTimePass(0.25f);
+    RunFrames(1);
   };
+  // While the call cools, its button counts down in place of its label and shades what is left of the minute.
+  const auto part = [&](const char* name) { return player.Find("spouseList")->FindInTree(name); };
+  waitUntil(15);
+  EXPECT_TRUE(part("Timer")->IsActiveSelf());
+  EXPECT_EQ(part("CallText")->GetComponent<sp2dUILabel>()->GetText(), "");
+  EXPECT_TRUE(part("Cooldown")->IsActiveSelf());
+  EXPECT_NEAR(part("Cooldown")->GetComponent<sp2dFilledSprite>()->FillAmount(), 0.75f, 0.001f);
   waitUntil(60);
+  EXPECT_TRUE(part("Cooldown")->IsActiveSelf());
   player.Tap("Call");
   EXPECT_EQ(player.Alert(), "You called your spouse a moment ago.");
   EXPECT_EQ(server.Unexpected<CWCallSpouseReq>(), 0);
   waitUntil(61);
+  EXPECT_FALSE(part("Cooldown")->IsActiveSelf());
+  EXPECT_EQ(part("CallText")->GetComponent<sp2dUILabel>()->GetText(), "Call your spouse");
   player.Tap("Call");
   server.Expect<CWCallSpouseReq>();
 

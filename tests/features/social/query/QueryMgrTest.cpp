@@ -16,6 +16,7 @@
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WindowSweep.h"
+#include "ui/widgets/utility/Lookups.h"
 #include "world/actors/PlayerProperty.h"
 
 namespace kelm {
@@ -165,6 +166,7 @@ TEST_F(Query, ARobotSheetComesFromItsRowWithStatsOfItsLevel) {
                                       .robotLv = 10,
                                       .sword = 900,
                                       .maxHP = 1200,
+                                      .maxMP = 300,
                                       .equip = {kMilitiaSword, 190101002}});
     query.AddRobotInfo(kRobot);
     const Ptr<QueryInfoItem> robot = Entry(6);
@@ -176,6 +178,14 @@ TEST_F(Query, ARobotSheetComesFromItsRowWithStatsOfItsLevel) {
     EXPECT_EQ(record.GetAttr(c.eighthA), 43u);
     EXPECT_EQ(record.GetAttr(c.eighthB), 43u);
     EXPECT_EQ(record.GetAttr(PlayerAttr::P_HP), 1200u);
+    EXPECT_EQ(record.GetAttr(PlayerAttr::P_MAX_HP), 1200u);
+    EXPECT_EQ(record.GetAttr(PlayerAttr::P_MP), 300u);
+    EXPECT_EQ(record.GetAttr(PlayerAttr::P_MAX_MP), 300u);
+    EXPECT_EQ(record.GetAttr(PlayerAttr::P_FIGHT_POWER), 900u);
+    EXPECT_EQ(record.GetAttr(PlayerAttr::P_CAMP_ID), 2u);
+    EXPECT_EQ(record.GetAttr(PlayerAttr::P_GENDER), 1u);
+    EXPECT_EQ(record.GetAttr(PlayerAttr::P_LEVEL), 10u);
+    EXPECT_EQ(record.GetAttr(PlayerAttr::P_PROF), static_cast<uint32_t>(c.profession));
     EXPECT_EQ(record.equipLib->GetItemCount(), 2);
     const auto piece = As<EquipItem>(record.equipLib->GetItemById(kMilitiaSword, ItemBindType::All));
     ASSERT_TRUE(piece);
@@ -221,15 +231,19 @@ TEST_F(Query, TheWindowShowsItsOwnReplyAndNotTheMenus) {
       {&QueryCharacterDetailInfo::set_maxHp, 4100, " 3900/4100"},
       {&QueryCharacterDetailInfo::set_mp, 3800, " 3800/4200"},
       {&QueryCharacterDetailInfo::set_maxMp, 4200, " 3800/4200"},
+      {&QueryCharacterDetailInfo::set_title, 3100110, " Champion"},
   };
   WCCharacterDetailRsp reply = Details(6);
   for (const auto& [set, value] : facts) (reply.mutable_characterInfo().*set)(value);
   for (const Shown& fact : named) (reply.mutable_characterInfo().*fact.set)(fact.value);
+  reply.mutable_characterInfo().set_exp(777);
   server.Reply(reply);
   EXPECT_TRUE(player.Sees("Lina Holt"));
   for (const auto& [set, value] : facts) EXPECT_TRUE(player.Sees(" " + std::to_string(value))) << value;
   const auto texts = player.Texts(WinID::Query);
   for (const Shown& fact : named) EXPECT_THAT(texts, testing::Contains(fact.text)) << fact.value;
+  EXPECT_THAT(texts, testing::Contains(" 777/" + std::to_string(UIUtility::GetCurLevelFullExp(41))))
+      << "the experience against its level's";
   EXPECT_THAT(texts, testing::Contains(std::to_string(kOther))) << "the player's id";
   EXPECT_THAT(texts, testing::Contains("Tomas Reed")) << "the spouse";
   EXPECT_THAT(texts, testing::Contains(" Riverwatch"));
