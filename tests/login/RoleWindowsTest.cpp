@@ -84,6 +84,31 @@ TEST_F(RoleWindows, ANameIsCheckedBeforeItIsSent) {
   EXPECT_EQ(server.Expect<ClientCreateCharacterReq>().name(), "éé");
 }
 
+// The chosen class is described, and the new hero is asked for with its class and sex. A sex chosen while the name is
+// still a drawn one draws another.
+TEST_F(RoleWindows, TheChosenClassIsDescribedAndAskedForWithItsSex) {
+  ReachRoleView();
+  const auto name = [&] { return player.Find("Name")->GetComponent<TextInput>()->GetText(); };
+  EXPECT_TRUE(player.Sees("First into the fight"));
+  player.Tap("Magician");
+  EXPECT_TRUE(player.Sees("Commands fire and frost"));
+  EXPECT_FALSE(player.Sees("First into the fight"));
+  player.Tap("Woman");
+  GoToTheNameStep();
+  const std::string drawn = name();
+  ASSERT_FALSE(drawn.empty());
+  player.Tap("‹ Back").Tap("Man");
+  GoToTheNameStep();
+  EXPECT_NE(name(), drawn);
+  player.Tap("Begin the journey");
+  const ClientCreateCharacterReq asked = server.Expect<ClientCreateCharacterReq>();
+  EXPECT_EQ(asked.name(), name());
+  EXPECT_EQ(asked.prof(), 2);
+  EXPECT_EQ(asked.sex(), 1);
+  EXPECT_EQ(asked.race(), 1);
+  EXPECT_EQ(asked.uid(), Account().uid);
+}
+
 // What the window lets through, the sandbox still refuses unless it is letters and digits.
 TEST_F(RoleWindows, TheSandboxTakesOnlyLettersAndDigitsForAName) {
   ReachRoleView();

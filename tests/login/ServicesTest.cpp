@@ -42,6 +42,8 @@
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/AlertMgr.h"
 #include "update/DynUpdate.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 
@@ -200,17 +202,21 @@ TEST_F(EngineTest, AVoiceMessageIsFiledDownloadedAndPlayed) {
   voice.IMNotify += [&](IMModuleType, const Any& record) { heard.Add(As<IMRecordData>(record)); };
   voice.IMErrorLsn += [&](int code, IMModuleType step) { errors.Add({code, step}); };
 
+  // A room's message for a room that was never joined is dropped; a private one makes its conversation.
   for (const int chatType : {2, 1}) {
     const Json message = Json::Object({{"body", "voice"},
                                        {"chatType", chatType},
                                        {"receiverID", "r"},
                                        {"senderID", "s"},
-                                       {"requestID", 5},
+                                       {"requestID", chatType == 2 ? 6 : 5},
                                        {"duration", 2}});
     NativeBridge::Send("VoiceSDK", "OnRecvMessage", message.Text());
   }
   NativeBridge::Deliver();
   ASSERT_EQ(heard.Count(), 1);
+  EXPECT_EQ(heard[0]->requestID, 5u);
+  EXPECT_EQ(heard[0]->userID, "s");
+  EXPECT_EQ(heard[0]->duration, 2);
   voice.PlayAudio(heard[0]);
   EXPECT_EQ(phone->CallsOf("DownloadAudio")[0].arguments[1], NativeValue("/cache/imSDKTmp/5.wav"));
   NativeBridge::Send("VoiceSDK", "OnDownload", R"({"code":0,"requestID":5,"path":"/cache/5.wav"})");
@@ -219,6 +225,20 @@ TEST_F(EngineTest, AVoiceMessageIsFiledDownloadedAndPlayed) {
 }
 
 TEST_F(InWorld, TheBalancePaysFirstAndALostConfirmationIsSentAgain) {
+  // Without a balance the order is asked for at once, for the channel's product and the account.
+  ChargeMgr::Inst().balance = 0;
+  ChargeMgr::Inst().ReqCharge(1);
+  EXPECT_EQ(player.Alert(), "");
+  const GamePayOrderReq asked = server.Expect<GamePayOrderReq>();
+  EXPECT_EQ(asked.productId(), "gems60");
+  EXPECT_EQ(asked.channId(), GlobalSettings::platformType);
+  const Json orderItem = Json::Parse(asked.orderString());
+  EXPECT_EQ(orderItem["uid"].AsInteger(), static_cast<int64_t>(LoginProcessor::Inst().m_accountUID));
+  EXPECT_EQ(orderItem["rolename"].AsString(), GameData::playerProperty()->name);
+  server.Settle();
+  server.ForgetRequests();
+  RunFrames(3);
+
   ChargeMgr::Inst().balance = 65;
   GamePayOrderRsp order;
   order.set_productId("gems60");
