@@ -1,4 +1,5 @@
 // Creating and choosing roles, and the camera behind both.
+#include "base/Format.h"
 #include "base/Text.h"
 #include "config/lookups/ConfigMgrEx.h"
 #include "config/lookups/Texts.h"
@@ -14,6 +15,7 @@
 #include "resources/loaders/CommonLoaderScript.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/models/RotateActor.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/Actor.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 
@@ -141,6 +143,36 @@ TEST_F(RoleWindows, ADeletionHitsTheRoleThatWasAskedAbout) {
   LetTimePass(3);
   player.Type("inputObj", "DELETE").Tap("Delete hero");
   Await("the deletion", [&] { return meant->deletedAt != 0; });
+}
+
+// A hero's cell shows its name and level, and the free places offer a new hero. A hero marked for deletion says so,
+// counts its time down by the second, and stays at the player's word.
+TEST_F(RoleWindows, AHeroMarkedForDeletionCountsDownUntilItIsKept) {
+  const Ptr<SandboxRole> keeper = AddRole("Keeper");
+  const uint64_t id = keeper->info.playerId();
+  ReachRoleView();
+  EXPECT_TRUE(player.Sees("Keeper"));
+  EXPECT_TRUE(player.Sees("Commands fire and frost")) << "the magician's words";
+  EXPECT_EQ(player.Find("m_lvObj")->GetComponent<sp2dUILabel>()->GetText(), ToText(keeper->Summary().level()));
+  EXPECT_TRUE(player.CanTap("+  New hero"));
+  EXPECT_FALSE(player.Find("m_DelTimingObj"));
+
+  player.Tap("Delete");
+  EXPECT_THAT(player.Alert(), HasSubstr(Format("Delete Keeper, level {0}?", keeper->Summary().level())));
+  player.Type("inputObj", "DELETE").Tap("Delete hero");
+  EXPECT_EQ(server.Expect<ClientDelCharacterReq>().charid(), id);
+  Await("the notice", [&] { return Contains(player.Alert(), "Keeper will be deleted in seven days."); });
+  EXPECT_TRUE(player.Sees("This hero will be gone in 7d 0h 0m."));
+  EXPECT_FALSE(player.CanTap("Delete"));
+  MarkDeleted(0, 125);
+  LetTimePass(10.5f);
+  EXPECT_TRUE(player.Sees("This hero will be gone in 01:54"));
+
+  player.Tap("Keep this hero");
+  EXPECT_EQ(server.Expect<ClientDelCharacterCancelReq>().charid(), id);
+  Await("the notice", [&] { return Contains(player.Alert(), "Your hero will stay."); });
+  EXPECT_FALSE(player.Find("m_DelTimingObj"));
+  EXPECT_TRUE(player.CanTap("Delete"));
 }
 
 TEST_F(RoleWindows, ThePanelsLeadToOneAnotherAndOut) {
