@@ -1,4 +1,5 @@
 // The login window's panels, and the terms.
+#include "base/Text.h"
 #include "config/tables/Login.h"
 #include "core/GlobalSettings.h"
 #include "core/time/ServerClock.h"
@@ -14,6 +15,7 @@
 #include "login/windows/LoginUI.h"
 #include "login/wwwLoad.h"
 #include "protocol/Login.h"
+#include "sandbox/server/LoginSite.h"
 #include "tests/support/InWorld.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Lookups.h"
@@ -119,6 +121,8 @@ TEST_F(LoginWindows, BeforeALoginThePanelAsksForOne) {
 
   ReachServerPanel();
   EXPECT_FALSE(player.Sees("No server yet"));
+  EXPECT_EQ(player.Find("m_srvName")->GetComponent<sp2dUILabel>()->GetText(), "Kelmford");
+  EXPECT_EQ(player.Find("m_arenaName")->GetComponent<sp2dUILabel>()->GetText(), ToText(LoginSite::kMainServer));
   EXPECT_FALSE(playLooksGrey());
   EXPECT_TRUE(player.CanTap("Log out"));
 }
@@ -178,8 +182,13 @@ TEST_F(LoginWindows, TheQueueIsShownAndAskedAgainUntilThereIsRoom) {
   ReachServerPanel();
   player.Tap("Play");
   AwaitText("number 2 in the queue");
+  EXPECT_TRUE(player.Sees("Kelmford is full at the moment."));
   player.Shot("login-queue");
-  LetTimePass(120);
+  server.ForgetRequests();
+  LetTimePass(119);
+  EXPECT_EQ(server.Unexpected<ClientQueueIndexReq>(), 0) << "not before two minutes";
+  LetTimePass(1);
+  EXPECT_EQ(server.Expect<ClientQueueIndexReq>().uid(), Account().uid);
   AwaitText("number 1 in the queue");
 
   player.Tap("Leave the queue");
