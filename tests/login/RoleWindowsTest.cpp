@@ -17,6 +17,8 @@
 #include "ui/framework/models/RotateActor.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/Actor.h"
+#include "world/presentation/audio/AudioChannel.h"
+#include "world/presentation/audio/AudioMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 
 namespace kelm {
@@ -38,6 +40,14 @@ class RoleWindows : public LoggingIn {
   void GoToTheNameStep() {
     Await("the next button", [&] { return player.CanTap("Next"); });
     player.Tap("Next");
+  }
+
+  // The chime that a new hero's making and a hero's deletion sound.
+  static bool Chimes() {
+    for (const Ref<AudioChannel>& channel : AudioMgr::Inst().group(AudioMgr::Type0_ui)._list) {
+      if (channel && channel->GetNode()->Name() == "Audio/chime") return true;
+    }
+    return false;
   }
 
   int Chosen(std::string_view group) { return player.Find(group)->GetComponent<ToggleGroup>()->SelectedIndex(); }
@@ -109,6 +119,7 @@ TEST_F(RoleWindows, TheChosenClassIsDescribedAndAskedForWithItsSex) {
   EXPECT_EQ(asked.sex(), 1);
   EXPECT_EQ(asked.race(), 1);
   EXPECT_EQ(asked.uid(), Account().uid);
+  Await("the chime of the new hero", Chimes);
 }
 
 // What the window lets through, the sandbox still refuses unless it is letters and digits.
@@ -159,9 +170,11 @@ TEST_F(RoleWindows, AHeroMarkedForDeletionCountsDownUntilItIsKept) {
 
   player.Tap("Delete");
   EXPECT_THAT(player.Alert(), HasSubstr(Format("Delete Keeper, level {0}?", keeper->Summary().level())));
+  EXPECT_FALSE(Chimes());
   player.Type("inputObj", "DELETE").Tap("Delete hero");
   EXPECT_EQ(server.Expect<ClientDelCharacterReq>().charid(), id);
   Await("the notice", [&] { return Contains(player.Alert(), "Keeper will be deleted in seven days."); });
+  EXPECT_TRUE(Chimes());
   EXPECT_TRUE(player.Sees("This hero will be gone in 7d 0h 0m."));
   EXPECT_FALSE(player.CanTap("Delete"));
   MarkDeleted(0, 125);
