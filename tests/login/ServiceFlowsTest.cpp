@@ -1,11 +1,14 @@
 // The platform services as a player meets them, from the tap to the server.
 #include "app/ModuleList.h"
 #include "base/Files.h"
+#include "base/Format.h"
 #include "config/lookups/Texts.h"
+#include "config/tables/Role.h"
 #include "config/tables/Share.h"
 #include "core/GlobalSettings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
+#include "engine/toolkit/sprites/Sprite.h"
 #include "login/LogicProcessor.h"
 #include "login/LoginMgr.h"
 #include "login/qr/QRCode.h"
@@ -16,6 +19,8 @@
 #include "protocol/Trade.h"
 #include "sandbox/server/AccountService.h"
 #include "tests/support/InWorld.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/camera/SceneLookAction.h"
 
@@ -119,6 +124,12 @@ TEST_F(InWorld, ALevelIsReportedToTheChannelAndOfferedForSharing) {
   EXPECT_THAT(login.SDKExtentParam(), HasSubstr(kRoleName));
   Await("the picture", [&] { return player.Sees("Save"); });
   EXPECT_TRUE(player.Sees("level 15!"));
+  // The card under it names the hero, its level and its server.
+  ASSERT_FALSE(login.CurSrvName().empty());
+  EXPECT_TRUE(player.Sees(kRoleName));
+  EXPECT_TRUE(player.Sees(Format("Lv {0}", GameData::playerProperty()->level())));
+  EXPECT_TRUE(player.Sees(login.CurSrvName()));
+  EXPECT_EQ(player.Find("icon")->GetComponent<Sprite>()->SpriteName(), GameData::playerProperty()->config()->icons);
   player.Shot("share_offer");
 }
 
@@ -132,6 +143,11 @@ TEST_F(InWorld, APhotographIsTakenSharedAndTheCameraPutBack) {
   player.Tap("Take picture");
   RunFrames(3);
   player.Shot("share_preview");
+  EXPECT_FALSE(player.CanTap("Take picture")) << "the preview stands in its place";
+  player.Tap("Close");
+  EXPECT_FALSE(player.CanTap("Share"));
+  player.Tap("Take picture");
+  RunFrames(3);
   player.Tap("Share");
   EXPECT_TRUE(std::filesystem::exists(Application::DataFolder() + "/kelmscreenshot.png"));
   // A desktop has no gallery: the picture is kept among the client's files, and the player is told where.
