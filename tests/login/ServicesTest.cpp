@@ -15,6 +15,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Url.h"
 #include "engine/render/Texture.h"
+#include "features/guides/plots/PlotTimeLine.h"
 #include "features/lifeskills/LifeSkillMgr.h"
 #include "login/LoginProcessor.h"
 #include "login/notifications/LocalPushMgr.h"
@@ -351,6 +352,36 @@ TEST_F(InWorld, OffersToShareFollowTheirSteps) {
     EXPECT_EQ(player.Sees(fmt::format("Power {}", power)), offered) << power;
     player.Close(WinID::Share);
   }
+
+  // While a plot plays the offer waits, two seconds at a time, and shows once it is over.
+  PlotTimeLine::IsRun = true;
+  ShareMgr::Inst().ShareFight(2100);
+  RunSeconds(3.5f);
+  EXPECT_FALSE(player.Shows(WinID::Share));
+  PlotTimeLine::IsRun = false;
+  RunSeconds(0.4f);
+  EXPECT_FALSE(player.Shows(WinID::Share)) << "until its wait is over";
+  RunSeconds(0.3f);
+  EXPECT_TRUE(player.Sees("Power 2100"));
+  player.Close(WinID::Share);
+  // A plot that outlasts four waits takes the offer with it.
+  PlotTimeLine::IsRun = true;
+  ShareMgr::Inst().ShareFight(2600);
+  RunSeconds(8.5f);
+  PlotTimeLine::IsRun = false;
+  RunSeconds(3);
+  EXPECT_FALSE(player.Shows(WinID::Share));
+
+  // Nothing is offered on a channel that cannot share, nor by a closed row.
+  const int channel = std::exchange(GlobalSettings::platformType, 25);
+  ShareMgr::Inst().ShareFight(3100);
+  RunFrames(2);
+  EXPECT_FALSE(player.Shows(WinID::Share));
+  GlobalSettings::platformType = channel;
+  ConfigMgr::Inst().ShareShare.GetData(2)->ifOpen = 0;
+  ShareMgr::Inst().ShareFight(3600);
+  RunFrames(2);
+  EXPECT_FALSE(player.Shows(WinID::Share));
 }
 
 // What the phone's kits answer in the world is told to the player, and a shared picture is reported to the server.
