@@ -12,6 +12,7 @@
 #include "login/LogicProcessor.h"
 #include "login/LoginMgr.h"
 #include "login/qr/QRCode.h"
+#include "login/qr/QRExchange.h"
 #include "login/sdk/SDKService.h"
 #include "login/sdk/ServiceSettings.h"
 #include "login/sdk/VorskSDKManager.h"
@@ -178,6 +179,24 @@ TEST_F(InWorld, AScannedCodeNotOfOursIsRefusedInItsOwnWords) {
 
   QRCode::OnScanned("l:session7|http://elsewhere.example:9000");
   EXPECT_THAT(player.Alert(), HasSubstr(Utility::getMsgContentFromId(100937)));
+}
+
+// A login code of this server, scanned in the world, hands the account to the desktop that shows it, once the player
+// agrees.
+TEST_F(InWorld, AScannedLoginCodeHandsTheAccountOverWhenThePlayerAgrees) {
+  std::string handed;
+  http.Route("/ssd", [&](const HttpRequest& request) {
+    handed = request.body;
+    return HttpReply{"ok"};
+  });
+  QRCode::OnScanned("l:session7|" + QRCode::url());
+  EXPECT_EQ(player.Alert(), "Log in on the computer that shows this code?");
+  player.Tap("OK");
+  Await("the hand-over", [&] { return !handed.empty(); });
+  const LoginHandOver login = LoginHandOver::decode_login_data(handed);
+  EXPECT_EQ(login.session, "session7");
+  EXPECT_TRUE(login.handOverText.starts_with(Format("{0};", LoginMgr::Inst().mCurSrvId))) << login.handOverText;
+  EXPECT_FALSE(login.accountReply.empty());
 }
 
 }  // namespace

@@ -318,6 +318,40 @@ TEST_F(InWorld, APayCodeThatWeDrawIsReadBackByTheScanner) {
   EXPECT_EQ(phone->CallsOf("Stop").size(), phone->CallsOf("Start").size());
 }
 
+// The pay code's session is asked about until the phone has paid, and its result goes to the server; a code that no
+// phone answers runs out after three minutes, and a code service that cannot be reached says so.
+TEST_F(InWorld, APayCodeWaitsForThePhoneForThreeMinutes) {
+  std::string answer = "1";
+  int polls = 0;
+  http.Route("/gs_pay", [](const HttpRequest&) { return HttpReply{"session7"}; });
+  http.Route("/gsd", [&](const HttpRequest& request) {
+    polls += request.body == "session7";
+    return HttpReply{answer};
+  });
+  player.Open(WinID::PayQRCode, New<PayQRcodeParam>());
+  RunSeconds(3);
+  EXPECT_GE(polls, 3);
+  answer = PayResult{R"({"result":"success","myorder":"o9","productid":"gems60"})", SDKService::kJsonResult, "session7"}
+               .encode_pay_data();
+  EXPECT_EQ(server.Expect<GamePayReq>().myoder(), "o9");
+  player.Close(WinID::PayQRCode);
+
+  answer = "1";
+  player.Open(WinID::PayQRCode, New<PayQRcodeParam>());
+  RunSeconds(179);
+  EXPECT_EQ(player.Alert(), "");
+  RunSeconds(2);
+  EXPECT_THAT(player.Alert(), HasSubstr(Utility::getMsgContentFromId(100810)));
+  player.Tap("OK");
+  player.Close(WinID::PayQRCode);
+
+  http.Route("/gs_pay", [](const HttpRequest&) { return HttpReply{"", 503}; });
+  player.Open(WinID::PayQRCode, New<PayQRcodeParam>());
+  Await("the alert", [&] { return !player.Alert().empty(); });
+  EXPECT_THAT(player.Alert(), HasSubstr(Utility::getMsgContentFromId(100811)));
+  TakeErrors();
+}
+
 TEST_F(InWorld, AnAndroidScannerAsksForTheCameraOnceAndFilmsWhenAllowed) {
   const auto phone = ScriptedPhone::Install(PlatformKind::Android);
   phone->Answer("SDK_INT", int64_t{30});
