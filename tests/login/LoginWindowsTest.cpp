@@ -167,6 +167,37 @@ TEST_F(LoginWindows, AServerWithARoleShowsItsSquareHeadAndLevel) {
   EXPECT_EQ(player.Find("lvObj")->GetComponent<sp2dUILabel>()->GetText(), ToText(role.level()));
 }
 
+// The list names each group of servers; a group shows its servers with their state, and the server chosen there stands
+// on the panel.
+TEST_F(LoginWindows, AServerChosenInTheListStandsOnThePanel) {
+  ReachServerPanel();
+  player.Tap("m_selSrvBtn");
+  EXPECT_TRUE(player.Sees("Heartland") && player.Sees("Frontier"));
+  // A server's cell: its state's light, and the mark of a recommended one.
+  const auto cellOf = [&](std::string_view name) { return player.Find(name)->Parent(); };
+  const auto light = [&](std::string_view name) {
+    return cellOf(name)->FindChild("stateObj")->GetComponent<Sprite>()->SpriteName();
+  };
+  const auto marked = [&](std::string_view name) { return cellOf(name)->FindChild("newObj")->IsActiveSelf(); };
+  // The chosen group's tab is lit.
+  const auto lit = [&](std::string_view group) { return player.Find(group)->Parent()->Name() == "selObj"; };
+  player.Tap("Frontier");
+  EXPECT_TRUE(lit("Frontier"));
+  EXPECT_FALSE(lit("Heartland"));
+  EXPECT_EQ(light("Greymere"), "server_closed");
+  EXPECT_TRUE(player.Sees("Dawnreach"));
+  player.Tap("Heartland");
+  EXPECT_EQ(light("Boarwood"), "server_full");
+  EXPECT_FALSE(marked("Boarwood"));
+  player.Tap("Boarwood");
+  EXPECT_FALSE(player.Sees("Quiet")) << "the list closes";
+  EXPECT_EQ(player.Find("m_srvName")->GetComponent<sp2dUILabel>()->GetText(), "Boarwood");
+  // The list opens on the recommended servers.
+  player.Tap("m_selSrvBtn");
+  EXPECT_EQ(light("Kelmford"), "server_smooth");
+  EXPECT_TRUE(marked("Kelmford"));
+}
+
 TEST_F(LoginWindows, AComingServerCountsDown) {
   ReachServerPanel();
   const Ptr<LoginSrvData> coming = LoginMgr::Inst().CurServer();
