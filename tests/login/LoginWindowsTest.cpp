@@ -127,6 +127,33 @@ TEST_F(LoginWindows, BeforeALoginThePanelAsksForOne) {
   EXPECT_TRUE(player.CanTap("Log out"));
 }
 
+// The news lists each announcement with its kind and its mark, and shows the chosen one's title, time and sections.
+TEST_F(LoggingIn, TheNewsShowsTheChosenAnnouncement) {
+  Await("the news", [&] { return player.Sees("Its gates are open"); });
+  const auto heading = [&] { return player.Find("heading")->GetComponent<sp2dUILabel>()->GetText(); };
+  const auto cellOf = [&](std::string_view title) { return player.Find(title)->Parent()->Parent(); };
+  const auto iconOf = [&](std::string_view title, std::string_view part) {
+    const Ref<Node> icon = cellOf(title)->FindChild(part);
+    return icon && icon->IsActiveSelf() ? icon->GetComponent<Sprite>()->SpriteName() : "";
+  };
+  EXPECT_EQ(heading(), "Welcome to Kelmford");
+  for (const char* shown : {"Today", "The town", "Its gates are open to every traveller.", "The vale",
+                            "Boars roam beyond the teleporter."}) {
+    EXPECT_TRUE(player.Sees(shown)) << shown;
+  }
+  EXPECT_EQ(player.Find("Welcome to Kelmford")->Parent()->Name(), "selObj");
+  EXPECT_EQ(iconOf("Welcome to Kelmford", "typeObj"), "denglu_jiaob1");
+  EXPECT_EQ(iconOf("Welcome to Kelmford", "stateObj"), "denglu_you1");
+  EXPECT_EQ(iconOf("Things to try", "typeObj"), "denglu_jiaob2");
+  EXPECT_EQ(iconOf("Things to try", "stateObj"), "");
+
+  player.Tap("Things to try");
+  EXPECT_EQ(heading(), "Things to try");
+  EXPECT_TRUE(player.Sees("The queue") && player.Sees("A refusal"));
+  EXPECT_FALSE(player.Sees("The town"));
+  EXPECT_EQ(player.Find("Things to try")->Parent()->Name(), "selObj");
+}
+
 // Escape closes the login screen's panels one by one, and only then asks to quit.
 TEST_F(LoggingIn, EscapeClosesTheNewsAndTheServerListBeforeAskingToQuit) {
   Await("the news", [&] { return player.Sees("Its gates are open"); });
