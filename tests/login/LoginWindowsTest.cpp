@@ -290,6 +290,11 @@ TEST_F(LoginWindows, TheTermsNeedBothRequiredChoices) {
   EXPECT_FALSE(player.CanTap("Start"));
   player.Tap("m_serviceArrow").Shot("login-terms-text");
   EXPECT_TRUE(player.Sees("This is a sandbox") && player.Sees("Any account name will do"));
+  EXPECT_FALSE(player.Sees("The sandbox keeps your account"));
+  player.Tap("Back").Tap("m_personalArrow");
+  EXPECT_TRUE(player.Sees("The sandbox keeps your account"));
+  EXPECT_FALSE(player.Sees("This is a sandbox"));
+  EXPECT_FALSE(player.Sees("Use of my personal information")) << "the terms stand in the choices' place";
   player.Tap("Back").Tap("Use of my personal information").Tap("Notifications (optional)").Shot("login-terms");
   player.Tap("Start");
 
