@@ -2,6 +2,8 @@
 #include "app/ModuleList.h"
 #include "base/Files.h"
 #include "base/Format.h"
+#include "base/Json.h"
+#include "base/Text.h"
 #include "config/lookups/Texts.h"
 #include "config/tables/Role.h"
 #include "config/tables/Share.h"
@@ -9,6 +11,9 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/social/SocialItem.h"
+#include "features/social/SocialLibrary.h"
+#include "features/social/SocialMgr.h"
 #include "login/LogicProcessor.h"
 #include "login/LoginMgr.h"
 #include "login/qr/QRCode.h"
@@ -132,6 +137,45 @@ TEST_F(InWorld, ALevelIsReportedToTheChannelAndOfferedForSharing) {
   EXPECT_TRUE(player.Sees(login.CurSrvName()));
   EXPECT_EQ(player.Find("icon")->GetComponent<Sprite>()->SpriteName(), GameData::playerProperty()->config()->icons);
   player.Shot("share_offer");
+}
+
+// After a login lent by a phone, what the channel is told of the role is handed to that phone instead: the role's
+// fields after "1;", or the fuller report as JSON after "2;".
+TEST_F(InWorld, TheRoleIsReportedToThePhoneThatLentTheLogin) {
+  LoginMgr& login = LoginMgr::Inst();
+  List<std::string> handed;
+  login.AccountLogin(ClientLoginRsp().Encode(), "", [&](const std::string& report) { handed.Add(report); }, true);
+  const auto& me = GameData::playerProperty();
+  login.SDKInfoChg();
+  ASSERT_EQ(handed.Count(), 1);
+  const List<std::string> fields(Split(handed[0], ';'));
+  ASSERT_EQ(fields.Count(), 8) << handed[0];
+  EXPECT_EQ(fields[0], "1");
+  EXPECT_EQ(fields[1], ToText(login.mRoleId));
+  EXPECT_EQ(fields[2], me->name);
+  EXPECT_EQ(fields[3], ToText(me->level()));
+  EXPECT_EQ(fields[4], ToText(login.mCurSrvId));
+  EXPECT_EQ(fields[5], login.CurSrvName());
+  EXPECT_EQ(fields[7], ToText(me->createTime));
+  EXPECT_EQ(login.SDKExtentParam(), handed[0]);
+
+  login.ZUVUzuduvOzud_360("levelUp");
+  ASSERT_EQ(handed.Count(), 2);
+  ASSERT_TRUE(handed[1].starts_with("2;"));
+  const Json report = Json::Parse(handed[1].substr(2));
+  EXPECT_EQ(report["type"].AsString(), "levelUp");
+  EXPECT_EQ(report["roleid"].AsString(), ToText(login.mRoleId));
+  EXPECT_EQ(report["rolename"].AsString(), me->name);
+  EXPECT_EQ(report["rolelevel"].AsString(), ToText(me->level()));
+  EXPECT_EQ(report["zoneid"].AsString(), ToText(login.mCurSrvId));
+  EXPECT_EQ(report["professionid"].AsString(), ToText(me->prof()));
+  EXPECT_EQ(report["gender"].AsString(), me->sex() == 1 ? "男" : "女");
+  EXPECT_EQ(report["partyname"].AsString(), "无") << "no guild";
+  const auto& friends = SocialMgr::Inst().FriendLibrary()->mList;
+  const Json listed = Json::Parse(report["friendlist"].AsString());
+  ASSERT_EQ(listed.Items().size(), static_cast<size_t>(friends.Count()));
+  EXPECT_EQ(listed.Items()[0]["roleid"].AsString(), ToText(friends[0]->actorID));
+  EXPECT_EQ(listed.Items()[0]["nexusname"].AsString(), "好友");
 }
 
 TEST_F(InWorld, APhotographIsTakenSharedAndTheCameraPutBack) {
