@@ -100,9 +100,25 @@ TEST_F(Login, LeavesNoSecretInTheLogOrThePreferences) {
 
 TEST_F(Login, ARefusedAccountIsToldWhyAndAnotherCanFollow) {
   login.RequestLogin("banned", "");
+  const ClientLoginReq asked = server.Expect<ClientLoginReq>();
+  EXPECT_EQ(asked.sdkString(), "banned");
+  EXPECT_EQ(asked.channelId(), GlobalSettings::platformType);
+  EXPECT_EQ(asked.device(), Device::Facts().uniqueId);
   AwaitAlert("banned");
   EXPECT_FALSE(IsBusy());
   EnterWorld();
+}
+
+// A login server that takes the account and says nothing is given up after two minutes.
+TEST_F(Login, ALoginServerThatNeverAnswersTimesOutAfterTwoMinutes) {
+  server.Mute<ClientLoginReq>();
+  login.RequestLogin(kAccount, "");
+  server.Expect<ClientLoginReq>();
+  LetTimePass(119);
+  EXPECT_EQ(player.Alert(), "");
+  LetTimePass(2);
+  EXPECT_EQ(player.Alert(), "The server has not answered in time.");
+  EXPECT_FALSE(IsBusy());
 }
 
 TEST_F(Login, TheQueueOutlastsTheTimeOut) {
