@@ -16,6 +16,7 @@
 #include "features/social/SocialMgr.h"
 #include "login/LogicProcessor.h"
 #include "login/LoginMgr.h"
+#include "login/LoginRet.h"
 #include "login/qr/QRCode.h"
 #include "login/qr/QRExchange.h"
 #include "login/sdk/SDKService.h"
@@ -91,6 +92,36 @@ TEST_F(LoggingIn, ThePublishersRefusalsAreToldInTheirOwnWords) {
     told(outcome);
     RunSeconds(4);
   }
+}
+
+// The publisher's service hears of a login through a social site, with the kit's profile, and of each new role, with
+// the account that the service named.
+TEST_F(LoggingIn, ThePublishersServiceHearsOfASocialLoginAndOfANewRole) {
+  ServiceSettings::accountService = http.Url();
+  std::multimap<std::string, std::string> profile;
+  std::string role;
+  http.Route("/api/Account/SocialMediaLogin", [&](const HttpRequest& request) {
+    profile = request.parameters;
+    return HttpReply{R"({"IsSuccess":true,"Data":{"user_id":"u42"}})"};
+  });
+  http.Route("/api/Account/registerrole", [&](const HttpRequest& request) {
+    role = request.body;
+    return HttpReply{"ok"};
+  });
+  GlobalSettings::LoginDetailInfo = LoginRet::CreateFromJson(R"({"userid":"7","username":"ann","token":"t"})");
+  VorskSDKManager& publisher = VorskSDKManager::Inst();
+  publisher.Submit(R"({"user_email":"ann@example.com","user_name":"Ann","user_gender":"f"})");
+  Await("the social login", [&] { return publisher.uid == "u42"; });
+  ASSERT_TRUE(profile.contains("user_name") && profile.contains("user_gender"));
+  EXPECT_EQ(profile.find("user_name")->second, "7|ann@example.com|Ann");
+  EXPECT_EQ(profile.find("user_gender")->second, "f");
+
+  publisher.SendRole(42);
+  Await("the role", [&] { return !role.empty(); });
+  const Json sent = Json::Parse(role);
+  EXPECT_EQ(sent["roleId"].AsString(), "42");
+  EXPECT_EQ(sent["userId"].AsString(), "u42");
+  EXPECT_EQ(sent["token"].AsString(), ServiceSettings::accountServiceToken);
 }
 
 // A login through another site leaves the publisher's panel for that site's own.
