@@ -2,12 +2,14 @@
 #include "protocol/Login.h"
 
 #include "base/Files.h"
+#include "base/Format.h"
 #include "base/Text.h"
 #include "config/tables/Msg.h"
 #include "core/GlobalSettings.h"
 #include "core/events/GameEvent.h"
 #include "core/time/ServerClock.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Clock.h"
@@ -98,9 +100,25 @@ TEST_F(Login, LeavesNoSecretInTheLogOrThePreferences) {
 
 TEST_F(Login, ARefusedAccountIsToldWhyAndAnotherCanFollow) {
   login.RequestLogin("banned", "");
+  const ClientLoginReq asked = server.Expect<ClientLoginReq>();
+  EXPECT_EQ(asked.sdkString(), "banned");
+  EXPECT_EQ(asked.channelId(), GlobalSettings::platformType);
+  EXPECT_EQ(asked.device(), Device::Facts().uniqueId);
   AwaitAlert("banned");
   EXPECT_FALSE(IsBusy());
   EnterWorld();
+}
+
+// A login server that takes the account and says nothing is given up after two minutes.
+TEST_F(Login, ALoginServerThatNeverAnswersTimesOutAfterTwoMinutes) {
+  server.Mute<ClientLoginReq>();
+  login.RequestLogin(kAccount, "");
+  server.Expect<ClientLoginReq>();
+  LetTimePass(119);
+  EXPECT_EQ(player.Alert(), "");
+  LetTimePass(2);
+  EXPECT_EQ(player.Alert(), "The server has not answered in time.");
+  EXPECT_FALSE(IsBusy());
 }
 
 TEST_F(Login, TheQueueOutlastsTheTimeOut) {
@@ -227,7 +245,14 @@ TEST_F(Login, AGateInfoReplyLeadsToThatGate) {
   gate.set_ip(SandboxServer::kHost);
   gate.set_port(server.Ports().game);
   server.Peer()->Send(gate);
-  EXPECT_EQ(server.Expect<ClientLoginGateReq>().token(), Account().token);
+  // It logs in with the account's token, the channel and the device.
+  const ClientLoginGateReq gateLogin = server.Expect<ClientLoginGateReq>();
+  EXPECT_EQ(gateLogin.token(), Account().token);
+  EXPECT_EQ(gateLogin.uid(), Account().uid);
+  EXPECT_EQ(gateLogin.channelId(), GlobalSettings::platformType);
+  EXPECT_EQ(gateLogin.loginTimeStamp(), LoginProcessor::Inst().m_loginTokenTime);
+  EXPECT_EQ(gateLogin.loginfo().udid(), Device::Facts().uniqueId);
+  EXPECT_EQ(gateLogin.loginfo().device_screen(), Format("{0}X{1}", Screen::Height(), Screen::Width()));
 }
 
 TEST_F(Login, APingSetsTheClockByHalfItsRoundTrip) {
@@ -236,7 +261,9 @@ TEST_F(Login, APingSetsTheClockByHalfItsRoundTrip) {
   server.Mute(kPing);
   RunSeconds(9);
   EXPECT_EQ(server.Unexpected(kPing), 0);
-  server.Expect(kPing);
+  EXPECT_NEAR(static_cast<double>(Decode<PingLogicServer>(server.Expect(kPing).body).clientTick()),
+              static_cast<double>(ServerClock::CurMilliTime()), 100)
+      << "it carries the client's time";
   RunSeconds(2);
   PingRsp pong;
   pong.set_currentmsTime(1'900'000'000'000);

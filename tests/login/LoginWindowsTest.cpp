@@ -1,4 +1,5 @@
 // The login window's panels, and the terms.
+#include "base/Text.h"
 #include "config/tables/Login.h"
 #include "core/GlobalSettings.h"
 #include "core/time/ServerClock.h"
@@ -14,6 +15,7 @@
 #include "login/windows/LoginUI.h"
 #include "login/wwwLoad.h"
 #include "protocol/Login.h"
+#include "sandbox/server/LoginSite.h"
 #include "tests/support/InWorld.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "ui/widgets/utility/Lookups.h"
@@ -119,8 +121,37 @@ TEST_F(LoginWindows, BeforeALoginThePanelAsksForOne) {
 
   ReachServerPanel();
   EXPECT_FALSE(player.Sees("No server yet"));
+  EXPECT_EQ(player.Find("m_srvName")->GetComponent<sp2dUILabel>()->GetText(), "Kelmford");
+  EXPECT_EQ(player.Find("m_arenaName")->GetComponent<sp2dUILabel>()->GetText(), ToText(LoginSite::kMainServer));
   EXPECT_FALSE(playLooksGrey());
   EXPECT_TRUE(player.CanTap("Log out"));
+}
+
+// The news lists each announcement with its kind and its mark, and shows the chosen one's title, time and sections.
+TEST_F(LoggingIn, TheNewsShowsTheChosenAnnouncement) {
+  Await("the news", [&] { return player.Sees("Its gates are open"); });
+  const auto heading = [&] { return player.Find("heading")->GetComponent<sp2dUILabel>()->GetText(); };
+  const auto cellOf = [&](std::string_view title) { return player.Find(title)->Parent()->Parent(); };
+  const auto iconOf = [&](std::string_view title, std::string_view part) {
+    const Ref<Node> icon = cellOf(title)->FindChild(part);
+    return icon && icon->IsActiveSelf() ? icon->GetComponent<Sprite>()->SpriteName() : "";
+  };
+  EXPECT_EQ(heading(), "Welcome to Kelmford");
+  for (const char* shown : {"Today", "The town", "Its gates are open to every traveller.", "The vale",
+                            "Boars roam beyond the teleporter."}) {
+    EXPECT_TRUE(player.Sees(shown)) << shown;
+  }
+  EXPECT_EQ(player.Find("Welcome to Kelmford")->Parent()->Name(), "selObj");
+  EXPECT_EQ(iconOf("Welcome to Kelmford", "typeObj"), "denglu_jiaob1");
+  EXPECT_EQ(iconOf("Welcome to Kelmford", "stateObj"), "denglu_you1");
+  EXPECT_EQ(iconOf("Things to try", "typeObj"), "denglu_jiaob2");
+  EXPECT_EQ(iconOf("Things to try", "stateObj"), "");
+
+  player.Tap("Things to try");
+  EXPECT_EQ(heading(), "Things to try");
+  EXPECT_TRUE(player.Sees("The queue") && player.Sees("A refusal"));
+  EXPECT_FALSE(player.Sees("The town"));
+  EXPECT_EQ(player.Find("Things to try")->Parent()->Name(), "selObj");
 }
 
 // Escape closes the login screen's panels one by one, and only then asks to quit.
@@ -163,6 +194,37 @@ TEST_F(LoginWindows, AServerWithARoleShowsItsSquareHeadAndLevel) {
   EXPECT_EQ(player.Find("lvObj")->GetComponent<sp2dUILabel>()->GetText(), ToText(role.level()));
 }
 
+// The list names each group of servers; a group shows its servers with their state, and the server chosen there stands
+// on the panel.
+TEST_F(LoginWindows, AServerChosenInTheListStandsOnThePanel) {
+  ReachServerPanel();
+  player.Tap("m_selSrvBtn");
+  EXPECT_TRUE(player.Sees("Heartland") && player.Sees("Frontier"));
+  // A server's cell: its state's light, and the mark of a recommended one.
+  const auto cellOf = [&](std::string_view name) { return player.Find(name)->Parent(); };
+  const auto light = [&](std::string_view name) {
+    return cellOf(name)->FindChild("stateObj")->GetComponent<Sprite>()->SpriteName();
+  };
+  const auto marked = [&](std::string_view name) { return cellOf(name)->FindChild("newObj")->IsActiveSelf(); };
+  // The chosen group's tab is lit.
+  const auto lit = [&](std::string_view group) { return player.Find(group)->Parent()->Name() == "selObj"; };
+  player.Tap("Frontier");
+  EXPECT_TRUE(lit("Frontier"));
+  EXPECT_FALSE(lit("Heartland"));
+  EXPECT_EQ(light("Greymere"), "server_closed");
+  EXPECT_TRUE(player.Sees("Dawnreach"));
+  player.Tap("Heartland");
+  EXPECT_EQ(light("Boarwood"), "server_full");
+  EXPECT_FALSE(marked("Boarwood"));
+  player.Tap("Boarwood");
+  EXPECT_FALSE(player.Sees("Quiet")) << "the list closes";
+  EXPECT_EQ(player.Find("m_srvName")->GetComponent<sp2dUILabel>()->GetText(), "Boarwood");
+  // The list opens on the recommended servers.
+  player.Tap("m_selSrvBtn");
+  EXPECT_EQ(light("Kelmford"), "server_smooth");
+  EXPECT_TRUE(marked("Kelmford"));
+}
+
 TEST_F(LoginWindows, AComingServerCountsDown) {
   ReachServerPanel();
   const Ptr<LoginSrvData> coming = LoginMgr::Inst().CurServer();
@@ -178,8 +240,13 @@ TEST_F(LoginWindows, TheQueueIsShownAndAskedAgainUntilThereIsRoom) {
   ReachServerPanel();
   player.Tap("Play");
   AwaitText("number 2 in the queue");
+  EXPECT_TRUE(player.Sees("Kelmford is full at the moment."));
   player.Shot("login-queue");
-  LetTimePass(120);
+  server.ForgetRequests();
+  LetTimePass(119);
+  EXPECT_EQ(server.Unexpected<ClientQueueIndexReq>(), 0) << "not before two minutes";
+  LetTimePass(1);
+  EXPECT_EQ(server.Expect<ClientQueueIndexReq>().uid(), Account().uid);
   AwaitText("number 1 in the queue");
 
   player.Tap("Leave the queue");
@@ -223,6 +290,11 @@ TEST_F(LoginWindows, TheTermsNeedBothRequiredChoices) {
   EXPECT_FALSE(player.CanTap("Start"));
   player.Tap("m_serviceArrow").Shot("login-terms-text");
   EXPECT_TRUE(player.Sees("This is a sandbox") && player.Sees("Any account name will do"));
+  EXPECT_FALSE(player.Sees("The sandbox keeps your account"));
+  player.Tap("Back").Tap("m_personalArrow");
+  EXPECT_TRUE(player.Sees("The sandbox keeps your account"));
+  EXPECT_FALSE(player.Sees("This is a sandbox"));
+  EXPECT_FALSE(player.Sees("Use of my personal information")) << "the terms stand in the choices' place";
   player.Tap("Back").Tap("Use of my personal information").Tap("Notifications (optional)").Shot("login-terms");
   player.Tap("Start");
 

@@ -1,4 +1,5 @@
 // Creating and choosing roles, and the camera behind both.
+#include "base/Format.h"
 #include "base/Text.h"
 #include "config/lookups/ConfigMgrEx.h"
 #include "config/lookups/Texts.h"
@@ -14,7 +15,10 @@
 #include "resources/loaders/CommonLoaderScript.h"
 #include "tests/support/InWorld.h"
 #include "ui/framework/models/RotateActor.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/Actor.h"
+#include "world/presentation/audio/AudioChannel.h"
+#include "world/presentation/audio/AudioMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 
 namespace kelm {
@@ -36,6 +40,14 @@ class RoleWindows : public LoggingIn {
   void GoToTheNameStep() {
     Await("the next button", [&] { return player.CanTap("Next"); });
     player.Tap("Next");
+  }
+
+  // The chime that a new hero's making and a hero's deletion sound.
+  static bool Chimes() {
+    for (const Ref<AudioChannel>& channel : AudioMgr::Inst().group(AudioMgr::Type0_ui)._list) {
+      if (channel && channel->GetNode()->Name() == "Audio/chime") return true;
+    }
+    return false;
   }
 
   int Chosen(std::string_view group) { return player.Find(group)->GetComponent<ToggleGroup>()->SelectedIndex(); }
@@ -84,6 +96,32 @@ TEST_F(RoleWindows, ANameIsCheckedBeforeItIsSent) {
   EXPECT_EQ(server.Expect<ClientCreateCharacterReq>().name(), "éé");
 }
 
+// The chosen class is described, and the new hero is asked for with its class and sex. A sex chosen while the name is
+// still a drawn one draws another.
+TEST_F(RoleWindows, TheChosenClassIsDescribedAndAskedForWithItsSex) {
+  ReachRoleView();
+  const auto name = [&] { return player.Find("Name")->GetComponent<TextInput>()->GetText(); };
+  EXPECT_TRUE(player.Sees("First into the fight"));
+  player.Tap("Magician");
+  EXPECT_TRUE(player.Sees("Commands fire and frost"));
+  EXPECT_FALSE(player.Sees("First into the fight"));
+  player.Tap("Woman");
+  GoToTheNameStep();
+  const std::string drawn = name();
+  ASSERT_FALSE(drawn.empty());
+  player.Tap("‹ Back").Tap("Man");
+  GoToTheNameStep();
+  EXPECT_NE(name(), drawn);
+  player.Tap("Begin the journey");
+  const ClientCreateCharacterReq asked = server.Expect<ClientCreateCharacterReq>();
+  EXPECT_EQ(asked.name(), name());
+  EXPECT_EQ(asked.prof(), 2);
+  EXPECT_EQ(asked.sex(), 1);
+  EXPECT_EQ(asked.race(), 1);
+  EXPECT_EQ(asked.uid(), Account().uid);
+  Await("the chime of the new hero", Chimes);
+}
+
 // What the window lets through, the sandbox still refuses unless it is letters and digits.
 TEST_F(RoleWindows, TheSandboxTakesOnlyLettersAndDigitsForAName) {
   ReachRoleView();
@@ -116,6 +154,38 @@ TEST_F(RoleWindows, ADeletionHitsTheRoleThatWasAskedAbout) {
   LetTimePass(3);
   player.Type("inputObj", "DELETE").Tap("Delete hero");
   Await("the deletion", [&] { return meant->deletedAt != 0; });
+}
+
+// A hero's cell shows its name and level, and the free places offer a new hero. A hero marked for deletion says so,
+// counts its time down by the second, and stays at the player's word.
+TEST_F(RoleWindows, AHeroMarkedForDeletionCountsDownUntilItIsKept) {
+  const Ptr<SandboxRole> keeper = AddRole("Keeper");
+  const uint64_t id = keeper->info.playerId();
+  ReachRoleView();
+  EXPECT_TRUE(player.Sees("Keeper"));
+  EXPECT_TRUE(player.Sees("Commands fire and frost")) << "the magician's words";
+  EXPECT_EQ(player.Find("m_lvObj")->GetComponent<sp2dUILabel>()->GetText(), ToText(keeper->Summary().level()));
+  EXPECT_TRUE(player.CanTap("+  New hero"));
+  EXPECT_FALSE(player.Find("m_DelTimingObj"));
+
+  player.Tap("Delete");
+  EXPECT_THAT(player.Alert(), HasSubstr(Format("Delete Keeper, level {0}?", keeper->Summary().level())));
+  EXPECT_FALSE(Chimes());
+  player.Type("inputObj", "DELETE").Tap("Delete hero");
+  EXPECT_EQ(server.Expect<ClientDelCharacterReq>().charid(), id);
+  Await("the notice", [&] { return Contains(player.Alert(), "Keeper will be deleted in seven days."); });
+  EXPECT_TRUE(Chimes());
+  EXPECT_TRUE(player.Sees("This hero will be gone in 7d 0h 0m."));
+  EXPECT_FALSE(player.CanTap("Delete"));
+  MarkDeleted(0, 125);
+  LetTimePass(10.5f);
+  EXPECT_TRUE(player.Sees("This hero will be gone in 01:54"));
+
+  player.Tap("Keep this hero");
+  EXPECT_EQ(server.Expect<ClientDelCharacterCancelReq>().charid(), id);
+  Await("the notice", [&] { return Contains(player.Alert(), "Your hero will stay."); });
+  EXPECT_FALSE(player.Find("m_DelTimingObj"));
+  EXPECT_TRUE(player.CanTap("Delete"));
 }
 
 TEST_F(RoleWindows, ThePanelsLeadToOneAnotherAndOut) {

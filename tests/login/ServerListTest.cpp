@@ -3,6 +3,7 @@
 #include "core/time/ServerClock.h"
 #include "engine/platform/Preferences.h"
 #include "login/LoginMgr.h"
+#include "login/LoginProcessor.h"
 #include "login/LoginRet.h"
 #include "login/wwwLoad.h"
 #include "protocol/Login.h"
@@ -112,6 +113,18 @@ TEST_F(ServerList, TheLastServersAndRoleBelongToOneAccount) {
   EXPECT_EQ(login.GetLastSrvIdList().Count(), 1);
   login.sname = "bob";
   EXPECT_FALSE(login.GetLastSrvId());
+
+  // Without a typed name the account is the platform's user, or else the account's number.
+  login.sname = "";
+  GlobalSettings::LoginDetailInfo = LoginRet::CreateFromJson(R"({"userid":"p7","username":"Ann","token":"t"})");
+  Play(14);
+  EXPECT_EQ(Preferences::GetString("srvprefstring"),
+            Format("14;1;2;30;{0};127.0.0.1_17001_CHANNEL_1p7", ServerClock::CurTime()));
+  GlobalSettings::LoginDetailInfo = nullptr;
+  LoginProcessor::Inst().m_accountUID = 99;
+  Play(15);
+  EXPECT_EQ(Preferences::GetString("srvprefstring"),
+            Format("15;1;2;30;{0};127.0.0.1_17001_CHANNEL_199", ServerClock::CurTime()));
 }
 
 TEST_F(ServerList, ADeletedRoleLastsAWeek) {

@@ -1,14 +1,24 @@
 // The platform services as a player meets them, from the tap to the server.
 #include "app/ModuleList.h"
 #include "base/Files.h"
+#include "base/Format.h"
+#include "base/Json.h"
+#include "base/Text.h"
 #include "config/lookups/Texts.h"
+#include "config/tables/Role.h"
 #include "config/tables/Share.h"
 #include "core/GlobalSettings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "features/social/SocialItem.h"
+#include "features/social/SocialLibrary.h"
+#include "features/social/SocialMgr.h"
 #include "login/LogicProcessor.h"
 #include "login/LoginMgr.h"
+#include "login/LoginRet.h"
 #include "login/qr/QRCode.h"
+#include "login/qr/QRExchange.h"
 #include "login/sdk/SDKService.h"
 #include "login/sdk/ServiceSettings.h"
 #include "login/sdk/VorskSDKManager.h"
@@ -16,6 +26,8 @@
 #include "protocol/Trade.h"
 #include "sandbox/server/AccountService.h"
 #include "tests/support/InWorld.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/camera/SceneLookAction.h"
 
@@ -82,6 +94,36 @@ TEST_F(LoggingIn, ThePublishersRefusalsAreToldInTheirOwnWords) {
   }
 }
 
+// The publisher's service hears of a login through a social site, with the kit's profile, and of each new role, with
+// the account that the service named.
+TEST_F(LoggingIn, ThePublishersServiceHearsOfASocialLoginAndOfANewRole) {
+  ServiceSettings::accountService = http.Url();
+  std::multimap<std::string, std::string> profile;
+  std::string role;
+  http.Route("/api/Account/SocialMediaLogin", [&](const HttpRequest& request) {
+    profile = request.parameters;
+    return HttpReply{R"({"IsSuccess":true,"Data":{"user_id":"u42"}})"};
+  });
+  http.Route("/api/Account/registerrole", [&](const HttpRequest& request) {
+    role = request.body;
+    return HttpReply{"ok"};
+  });
+  GlobalSettings::LoginDetailInfo = LoginRet::CreateFromJson(R"({"userid":"7","username":"ann","token":"t"})");
+  VorskSDKManager& publisher = VorskSDKManager::Inst();
+  publisher.Submit(R"({"user_email":"ann@example.com","user_name":"Ann","user_gender":"f"})");
+  Await("the social login", [&] { return publisher.uid == "u42"; });
+  ASSERT_TRUE(profile.contains("user_name") && profile.contains("user_gender"));
+  EXPECT_EQ(profile.find("user_name")->second, "7|ann@example.com|Ann");
+  EXPECT_EQ(profile.find("user_gender")->second, "f");
+
+  publisher.SendRole(42);
+  Await("the role", [&] { return !role.empty(); });
+  const Json sent = Json::Parse(role);
+  EXPECT_EQ(sent["roleId"].AsString(), "42");
+  EXPECT_EQ(sent["userId"].AsString(), "u42");
+  EXPECT_EQ(sent["token"].AsString(), ServiceSettings::accountServiceToken);
+}
+
 // A login through another site leaves the publisher's panel for that site's own.
 TEST_F(LoggingIn, AnOutsideAccountClosesThePublisherPanel) {
   player.Find("noticeObj")->SetActive(false);
@@ -119,7 +161,52 @@ TEST_F(InWorld, ALevelIsReportedToTheChannelAndOfferedForSharing) {
   EXPECT_THAT(login.SDKExtentParam(), HasSubstr(kRoleName));
   Await("the picture", [&] { return player.Sees("Save"); });
   EXPECT_TRUE(player.Sees("level 15!"));
+  // The card under it names the hero, its level and its server.
+  ASSERT_FALSE(login.CurSrvName().empty());
+  EXPECT_TRUE(player.Sees(kRoleName));
+  EXPECT_TRUE(player.Sees(Format("Lv {0}", GameData::playerProperty()->level())));
+  EXPECT_TRUE(player.Sees(login.CurSrvName()));
+  EXPECT_EQ(player.Find("icon")->GetComponent<Sprite>()->SpriteName(), GameData::playerProperty()->config()->icons);
   player.Shot("share_offer");
+}
+
+// After a login lent by a phone, what the channel is told of the role is handed to that phone instead: the role's
+// fields after "1;", or the fuller report as JSON after "2;".
+TEST_F(InWorld, TheRoleIsReportedToThePhoneThatLentTheLogin) {
+  LoginMgr& login = LoginMgr::Inst();
+  List<std::string> handed;
+  login.AccountLogin(ClientLoginRsp().Encode(), "", [&](const std::string& report) { handed.Add(report); }, true);
+  const auto& me = GameData::playerProperty();
+  login.SDKInfoChg();
+  ASSERT_EQ(handed.Count(), 1);
+  const List<std::string> fields(Split(handed[0], ';'));
+  ASSERT_EQ(fields.Count(), 8) << handed[0];
+  EXPECT_EQ(fields[0], "1");
+  EXPECT_EQ(fields[1], ToText(login.mRoleId));
+  EXPECT_EQ(fields[2], me->name);
+  EXPECT_EQ(fields[3], ToText(me->level()));
+  EXPECT_EQ(fields[4], ToText(login.mCurSrvId));
+  EXPECT_EQ(fields[5], login.CurSrvName());
+  EXPECT_EQ(fields[7], ToText(me->createTime));
+  EXPECT_EQ(login.SDKExtentParam(), handed[0]);
+
+  login.ZUVUzuduvOzud_360("levelUp");
+  ASSERT_EQ(handed.Count(), 2);
+  ASSERT_TRUE(handed[1].starts_with("2;"));
+  const Json report = Json::Parse(handed[1].substr(2));
+  EXPECT_EQ(report["type"].AsString(), "levelUp");
+  EXPECT_EQ(report["roleid"].AsString(), ToText(login.mRoleId));
+  EXPECT_EQ(report["rolename"].AsString(), me->name);
+  EXPECT_EQ(report["rolelevel"].AsString(), ToText(me->level()));
+  EXPECT_EQ(report["zoneid"].AsString(), ToText(login.mCurSrvId));
+  EXPECT_EQ(report["professionid"].AsString(), ToText(me->prof()));
+  EXPECT_EQ(report["gender"].AsString(), me->sex() == 1 ? "男" : "女");
+  EXPECT_EQ(report["partyname"].AsString(), "无") << "no guild";
+  const auto& friends = SocialMgr::Inst().FriendLibrary()->mList;
+  const Json listed = Json::Parse(report["friendlist"].AsString());
+  ASSERT_EQ(listed.Items().size(), static_cast<size_t>(friends.Count()));
+  EXPECT_EQ(listed.Items()[0]["roleid"].AsString(), ToText(friends[0]->actorID));
+  EXPECT_EQ(listed.Items()[0]["nexusname"].AsString(), "好友");
 }
 
 TEST_F(InWorld, APhotographIsTakenSharedAndTheCameraPutBack) {
@@ -132,6 +219,11 @@ TEST_F(InWorld, APhotographIsTakenSharedAndTheCameraPutBack) {
   player.Tap("Take picture");
   RunFrames(3);
   player.Shot("share_preview");
+  EXPECT_FALSE(player.CanTap("Take picture")) << "the preview stands in its place";
+  player.Tap("Close");
+  EXPECT_FALSE(player.CanTap("Share"));
+  player.Tap("Take picture");
+  RunFrames(3);
   player.Tap("Share");
   EXPECT_TRUE(std::filesystem::exists(Application::DataFolder() + "/kelmscreenshot.png"));
   // A desktop has no gallery: the picture is kept among the client's files, and the player is told where.
@@ -162,6 +254,24 @@ TEST_F(InWorld, AScannedCodeNotOfOursIsRefusedInItsOwnWords) {
 
   QRCode::OnScanned("l:session7|http://elsewhere.example:9000");
   EXPECT_THAT(player.Alert(), HasSubstr(Utility::getMsgContentFromId(100937)));
+}
+
+// A login code of this server, scanned in the world, hands the account to the desktop that shows it, once the player
+// agrees.
+TEST_F(InWorld, AScannedLoginCodeHandsTheAccountOverWhenThePlayerAgrees) {
+  std::string handed;
+  http.Route("/ssd", [&](const HttpRequest& request) {
+    handed = request.body;
+    return HttpReply{"ok"};
+  });
+  QRCode::OnScanned("l:session7|" + QRCode::url());
+  EXPECT_EQ(player.Alert(), "Log in on the computer that shows this code?");
+  player.Tap("OK");
+  Await("the hand-over", [&] { return !handed.empty(); });
+  const LoginHandOver login = LoginHandOver::decode_login_data(handed);
+  EXPECT_EQ(login.session, "session7");
+  EXPECT_TRUE(login.handOverText.starts_with(Format("{0};", LoginMgr::Inst().mCurSrvId))) << login.handOverText;
+  EXPECT_FALSE(login.accountReply.empty());
 }
 
 }  // namespace

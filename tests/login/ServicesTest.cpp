@@ -15,6 +15,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Url.h"
 #include "engine/render/Texture.h"
+#include "features/guides/plots/PlotTimeLine.h"
 #include "features/lifeskills/LifeSkillMgr.h"
 #include "login/LoginProcessor.h"
 #include "login/notifications/LocalPushMgr.h"
@@ -42,6 +43,8 @@
 #include "tests/support/WindowSweep.h"
 #include "ui/framework/AlertMgr.h"
 #include "update/DynUpdate.h"
+#include "world/actors/GameData.h"
+#include "world/actors/PlayerProperty.h"
 
 namespace kelm {
 
@@ -200,17 +203,21 @@ TEST_F(EngineTest, AVoiceMessageIsFiledDownloadedAndPlayed) {
   voice.IMNotify += [&](IMModuleType, const Any& record) { heard.Add(As<IMRecordData>(record)); };
   voice.IMErrorLsn += [&](int code, IMModuleType step) { errors.Add({code, step}); };
 
+  // A room's message for a room that was never joined is dropped; a private one makes its conversation.
   for (const int chatType : {2, 1}) {
     const Json message = Json::Object({{"body", "voice"},
                                        {"chatType", chatType},
                                        {"receiverID", "r"},
                                        {"senderID", "s"},
-                                       {"requestID", 5},
+                                       {"requestID", chatType == 2 ? 6 : 5},
                                        {"duration", 2}});
     NativeBridge::Send("VoiceSDK", "OnRecvMessage", message.Text());
   }
   NativeBridge::Deliver();
   ASSERT_EQ(heard.Count(), 1);
+  EXPECT_EQ(heard[0]->requestID, 5u);
+  EXPECT_EQ(heard[0]->userID, "s");
+  EXPECT_EQ(heard[0]->duration, 2);
   voice.PlayAudio(heard[0]);
   EXPECT_EQ(phone->CallsOf("DownloadAudio")[0].arguments[1], NativeValue("/cache/imSDKTmp/5.wav"));
   NativeBridge::Send("VoiceSDK", "OnDownload", R"({"code":0,"requestID":5,"path":"/cache/5.wav"})");
@@ -219,6 +226,20 @@ TEST_F(EngineTest, AVoiceMessageIsFiledDownloadedAndPlayed) {
 }
 
 TEST_F(InWorld, TheBalancePaysFirstAndALostConfirmationIsSentAgain) {
+  // Without a balance the order is asked for at once, for the channel's product and the account.
+  ChargeMgr::Inst().balance = 0;
+  ChargeMgr::Inst().ReqCharge(1);
+  EXPECT_EQ(player.Alert(), "");
+  const GamePayOrderReq asked = server.Expect<GamePayOrderReq>();
+  EXPECT_EQ(asked.productId(), "gems60");
+  EXPECT_EQ(asked.channId(), GlobalSettings::platformType);
+  const Json orderItem = Json::Parse(asked.orderString());
+  EXPECT_EQ(orderItem["uid"].AsInteger(), static_cast<int64_t>(LoginProcessor::Inst().m_accountUID));
+  EXPECT_EQ(orderItem["rolename"].AsString(), GameData::playerProperty()->name);
+  server.Settle();
+  server.ForgetRequests();
+  RunFrames(3);
+
   ChargeMgr::Inst().balance = 65;
   GamePayOrderRsp order;
   order.set_productId("gems60");
@@ -297,6 +318,40 @@ TEST_F(InWorld, APayCodeThatWeDrawIsReadBackByTheScanner) {
   EXPECT_EQ(phone->CallsOf("Stop").size(), phone->CallsOf("Start").size());
 }
 
+// The pay code's session is asked about until the phone has paid, and its result goes to the server; a code that no
+// phone answers runs out after three minutes, and a code service that cannot be reached says so.
+TEST_F(InWorld, APayCodeWaitsForThePhoneForThreeMinutes) {
+  std::string answer = "1";
+  int polls = 0;
+  http.Route("/gs_pay", [](const HttpRequest&) { return HttpReply{"session7"}; });
+  http.Route("/gsd", [&](const HttpRequest& request) {
+    polls += request.body == "session7";
+    return HttpReply{answer};
+  });
+  player.Open(WinID::PayQRCode, New<PayQRcodeParam>());
+  RunSeconds(3);
+  EXPECT_GE(polls, 3);
+  answer = PayResult{R"({"result":"success","myorder":"o9","productid":"gems60"})", SDKService::kJsonResult, "session7"}
+               .encode_pay_data();
+  EXPECT_EQ(server.Expect<GamePayReq>().myoder(), "o9");
+  player.Close(WinID::PayQRCode);
+
+  answer = "1";
+  player.Open(WinID::PayQRCode, New<PayQRcodeParam>());
+  RunSeconds(179);
+  EXPECT_EQ(player.Alert(), "");
+  RunSeconds(2);
+  EXPECT_THAT(player.Alert(), HasSubstr(Utility::getMsgContentFromId(100810)));
+  player.Tap("OK");
+  player.Close(WinID::PayQRCode);
+
+  http.Route("/gs_pay", [](const HttpRequest&) { return HttpReply{"", 503}; });
+  player.Open(WinID::PayQRCode, New<PayQRcodeParam>());
+  Await("the alert", [&] { return !player.Alert().empty(); });
+  EXPECT_THAT(player.Alert(), HasSubstr(Utility::getMsgContentFromId(100811)));
+  TakeErrors();
+}
+
 TEST_F(InWorld, AnAndroidScannerAsksForTheCameraOnceAndFilmsWhenAllowed) {
   const auto phone = ScriptedPhone::Install(PlatformKind::Android);
   phone->Answer("SDK_INT", int64_t{30});
@@ -331,6 +386,36 @@ TEST_F(InWorld, OffersToShareFollowTheirSteps) {
     EXPECT_EQ(player.Sees(fmt::format("Power {}", power)), offered) << power;
     player.Close(WinID::Share);
   }
+
+  // While a plot plays the offer waits, two seconds at a time, and shows once it is over.
+  PlotTimeLine::IsRun = true;
+  ShareMgr::Inst().ShareFight(2100);
+  RunSeconds(3.5f);
+  EXPECT_FALSE(player.Shows(WinID::Share));
+  PlotTimeLine::IsRun = false;
+  RunSeconds(0.4f);
+  EXPECT_FALSE(player.Shows(WinID::Share)) << "until its wait is over";
+  RunSeconds(0.3f);
+  EXPECT_TRUE(player.Sees("Power 2100"));
+  player.Close(WinID::Share);
+  // A plot that outlasts four waits takes the offer with it.
+  PlotTimeLine::IsRun = true;
+  ShareMgr::Inst().ShareFight(2600);
+  RunSeconds(8.5f);
+  PlotTimeLine::IsRun = false;
+  RunSeconds(3);
+  EXPECT_FALSE(player.Shows(WinID::Share));
+
+  // Nothing is offered on a channel that cannot share, nor by a closed row.
+  const int channel = std::exchange(GlobalSettings::platformType, 25);
+  ShareMgr::Inst().ShareFight(3100);
+  RunFrames(2);
+  EXPECT_FALSE(player.Shows(WinID::Share));
+  GlobalSettings::platformType = channel;
+  ConfigMgr::Inst().ShareShare.GetData(2)->ifOpen = 0;
+  ShareMgr::Inst().ShareFight(3600);
+  RunFrames(2);
+  EXPECT_FALSE(player.Shows(WinID::Share));
 }
 
 // What the phone's kits answer in the world is told to the player, and a shared picture is reported to the server.
