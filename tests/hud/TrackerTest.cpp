@@ -425,7 +425,20 @@ TEST_F(Tracker, TheTeamListLeavesOutThePlayerAndWhoeverLeft) {
   team->mList.RemoveAt(1);
   content->ShowAutoMatch();
   EXPECT_TRUE(player.Sees(matching));
+  // Whoever matches alone, or leads the team, may stop; a member may not.
+  EXPECT_TRUE(player.Sees("Stop matching"));
+  teams.isHaveTeam = true;
+  teams.LeaderId = 21;
+  content->ShowAutoMatch();
+  EXPECT_FALSE(player.Sees("Stop matching"));
+  teams.LeaderId = GameData::playerProperty()->id;
+  content->ShowAutoMatch();
+  EXPECT_TRUE(player.Sees("Stop matching"));
+  teams.isHaveTeam = false;
+  teams.LeaderId = 0;
   UITeamMgr::Inst().set_IsAutoMatchTeam(false);
+  content->ShowAutoMatch();
+  EXPECT_FALSE(player.Sees("Stop matching"));
   team->mList.Clear();
 }
 
