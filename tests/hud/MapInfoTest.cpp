@@ -218,6 +218,24 @@ TEST_F(MapInfo, EachKindOfInstanceShowsItsLayoutAndItsWaitBeforeTheFight) {
   scene.mapConfig = town;
 }
 
+// In an instance the fight marks say which way the fight runs, as each answer to a change of it comes.
+TEST_F(MapInfo, TheFightMarkFollowsEachAnswerToAChangeOfTheFight) {
+  player.Find("MapInfo")->GetComponent<MapInfoUI>()->HandlerObjEnabled(true);
+  const struct {
+    int mode;
+    const char* mark;  // "": none
+  } modes[] = {{1, "Auto-fight on"}, {2, "Full auto-fight"}, {0, ""}};
+  for (const auto& [mode, mark] : modes) {
+    SCOPED_TRACE(mode);
+    InstanceMgr::Inst().curFightType = mode;
+    server.Push(Duplicate_AutoFightRsp());
+    RunFrames(2);
+    for (const char* other : {"Auto-fight on", "Full auto-fight"}) {
+      EXPECT_EQ(player.Sees(other), std::string(other) == mark) << other;
+    }
+  }
+}
+
 TEST_F(MapInfo, OutsideInstancesTheLeaveButtonOnlyHidesTheFightMarks) {
   const Ref<MapInfoUI> panel = player.Find("MapInfo")->GetComponent<MapInfoUI>();
   EXPECT_FALSE(player.Find("LeaveInstance"));
