@@ -2,6 +2,7 @@
 
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
@@ -46,6 +47,23 @@ TEST_F(JoystickKeys, TwoKeysGoAslantAndOppositeKeysStand) {
   Hold('s', false);
   RunSeconds(0.2f);
   EXPECT_EQ(player.Find("Joystick/Pad")->LocalPosition(), Vec3(150, 150, 0));
+  EXPECT_FALSE(hero->IsMove());
+}
+
+// Both mouse buttons held over the world run the player forward, and the knob shows it; letting go stops him.
+TEST_F(JoystickKeys, BothMouseButtonsRunForwardWithTheKnobUp) {
+  const Ref<Player> hero = GameData::player();
+  const Vec3 from = hero->GetPosition();
+  MoveMouseTo({640, 300});
+  Input::Post(MouseButtonEvent{MouseButton::Left, true});
+  Input::Post(MouseButtonEvent{MouseButton::Right, true});
+  RunSeconds(0.5f);
+  EXPECT_EQ(Knob(), Vec3(0, 50, 0));
+  EXPECT_GT(glm::distance(hero->GetPosition(), from), 1);
+  Input::Post(MouseButtonEvent{MouseButton::Right, false});
+  Input::Post(MouseButtonEvent{MouseButton::Left, false});
+  RunSeconds(0.2f);
+  EXPECT_EQ(Knob(), Vec3(0, 0, 0));
   EXPECT_FALSE(hero->IsMove());
 }
 
