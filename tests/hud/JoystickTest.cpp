@@ -67,5 +67,20 @@ TEST_F(JoystickKeys, BothMouseButtonsRunForwardWithTheKnobUp) {
   EXPECT_FALSE(hero->IsMove());
 }
 
+// Letting go of the keys during a roll lets the roll finish, and then the player stands.
+TEST_F(JoystickKeys, LettingGoDuringARollLeavesThePlayerStandingAfterIt) {
+  const Ref<Player> hero = GameData::player();
+  Hold('w', true);
+  RunSeconds(0.3f);
+  ASSERT_TRUE(hero->TryRoll());
+  Hold('w', false);
+  RunFrames(2);
+  EXPECT_TRUE(hero->InRoll()) << "the roll goes on";
+  RunSeconds(1.5f);
+  EXPECT_FALSE(hero->IsMove());
+  EXPECT_NE(hero->GetCurrentState(), enumActorState::WALK_BACK);
+  EXPECT_NE(hero->GetCurrentState(), enumActorState::RUN);
+}
+
 }  // namespace
 }  // namespace kelm
