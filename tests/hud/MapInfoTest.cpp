@@ -178,7 +178,7 @@ TEST_F(MapInfo, LeavingAsksInThePlacesOwnWordsAndLeavesOnlyOnYes) {
 
 // In an instance the top menu's place shows the place's own layout; an arena waits three seconds before the fight, a
 // challenge and a duel ten. The camp war's field has a layout of its own whatever its instance, and a newcomer's
-// instance shows none.
+// instance shows none. Each place's layout gives way to the next one's, the cloud train's too.
 TEST_F(MapInfo, EachKindOfInstanceShowsItsLayoutAndItsWaitBeforeTheFight) {
   SceneMgr& scene = SceneMgr::Inst();
   const auto town = scene.mapConfig;
@@ -194,10 +194,15 @@ TEST_F(MapInfo, EachKindOfInstanceShowsItsLayoutAndItsWaitBeforeTheFight) {
     bool entered;
     bool campWar = false;
   } places[] = {
-      {Type::Challenge, "Arena", 10, true}, {Type::Arena, "Arena", 3, true},
-      {Type::Compete, "Duel", 10, false},   {Type::Plague, "Plague", 0, false},
-      {Type::Team, "Instance", 0, false},   {Type::GuildCombat, "Guild battle", 0, false},
-      {Type::NewRole, "", 0, false},        {Type::Arena, "Camp war", 0, false, true},
+      {Type::CloudTrain, "Cloud train", 0, false},
+      {Type::Challenge, "Arena", 10, true},
+      {Type::Arena, "Arena", 3, true},
+      {Type::Compete, "Duel", 10, false},
+      {Type::Plague, "Plague", 0, false},
+      {Type::Team, "Instance", 0, false},
+      {Type::GuildCombat, "Guild battle", 0, false},
+      {Type::NewRole, "", 0, false},
+      {Type::Arena, "Camp war", 0, false, true},
   };
   for (const auto& place : places) {
     SCOPED_TRACE(place.banner);
@@ -206,7 +211,7 @@ TEST_F(MapInfo, EachKindOfInstanceShowsItsLayoutAndItsWaitBeforeTheFight) {
     arena.LeftTime = arena.EnterTime = 0;
     player.Open(WinID::DuplicateMain);
     const std::vector<std::string> shown = player.Texts(WinID::DuplicateMain);
-    for (const char* banner : {"Arena", "Duel", "Plague", "Instance", "Guild battle", "Camp war"}) {
+    for (const char* banner : {"Arena", "Duel", "Plague", "Instance", "Guild battle", "Camp war", "Cloud train"}) {
       EXPECT_EQ(std::ranges::count(shown, std::string(banner)), banner == std::string(place.banner) ? 1 : 0) << banner;
     }
     const uint32_t now = GameData::Inst().CurTime();
