@@ -84,14 +84,25 @@ TEST_F(AutoFighting, TheWindowEditsTheSettingsUntilTheFightRuns) {
   EXPECT_EQ(settings.sellEquipQuality, 2);
   EXPECT_EQ(settings.pickupPriority, 1);
   EXPECT_FLOAT_EQ(settings.recoveryHPvalue, 0.99f);
+  EXPECT_TRUE(player.Sees("99"));
+  // The range, what is picked up, the mana's threshold and the return after a death.
+  player.Tap("25 paces").Tap("60 paces");
+  EXPECT_EQ(settings.fightArea, 3);
+  player.Tap("Everything").Tap("Blue and better");
+  EXPECT_EQ(settings.pickupItemLevel, 3);
+  player.Drag("m_MPbar/Rail/Thumb", {-300, 0});
+  EXPECT_FLOAT_EQ(settings.recoveryMPvalue, 0.01f);
+  EXPECT_TRUE(player.Sees("1"));
+  player.Tap("Return to the fight after dying");
+  EXPECT_TRUE(settings.reliveToAutoFight);
 
   fight.StartAutoFight();
   fight.logSellInfo(2, 3, 450);
-  EXPECT_FALSE(player.CanTap("25 paces"));
+  EXPECT_FALSE(player.CanTap("60 paces"));
   GameData::playerProperty()->pkKillingValue = 10;
   fight.logDeathInfo("", kBoar, true, {});
   EXPECT_FALSE(Runs());
-  EXPECT_TRUE(player.CanTap("25 paces"));
+  EXPECT_TRUE(player.CanTap("60 paces"));
   for (const char* line : {"Exiled", "Killed by Wild Boar", "Sold equipment (Green and worse)", "Began to fight"}) {
     EXPECT_TRUE(player.Sees(line)) << line;
   }

@@ -9,6 +9,9 @@
 #include "engine/toolkit/Graphic.h"
 #include "engine/toolkit/sprites/Sprite.h"
 #include "engine/toolkit/text/TextMesh.h"
+#include "features/chat/ChatItem.h"
+#include "features/chat/ChatLibrary.h"
+#include "features/chat/ChatMgr.h"
 #include "features/guild/GuildData.h"
 #include "hud/GainExpTipsInst.h"
 #include "hud/GainItemTipsInst.h"
@@ -134,6 +137,11 @@ TEST_F(GainTips, AnItemThatReachesTheBagIsOneLineWithItsIcon) {
     withIcon |= icon->IsShown() && icon->SpriteName() == "potion_hp";
   }
   EXPECT_TRUE(withIcon);
+  // The chat box's line names the item by a link to it.
+  const List<Ptr<ChatItem>>& lines = ChatMgr::Inst().SystemLibrary()->mList;
+  ASSERT_FALSE(lines.IsEmpty());
+  EXPECT_THAT(lines[lines.Count() - 1]->text, testing::HasSubstr("/ev0,180101001/eve"));
+  EXPECT_THAT(lines[lines.Count() - 1]->text, testing::HasSubstr("x5"));
 }
 
 // The longest name in the bag still ends within the screen, on the narrow ones too.

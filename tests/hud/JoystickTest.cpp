@@ -2,6 +2,7 @@
 
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/InWorld.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
@@ -47,6 +48,38 @@ TEST_F(JoystickKeys, TwoKeysGoAslantAndOppositeKeysStand) {
   RunSeconds(0.2f);
   EXPECT_EQ(player.Find("Joystick/Pad")->LocalPosition(), Vec3(150, 150, 0));
   EXPECT_FALSE(hero->IsMove());
+}
+
+// Both mouse buttons held over the world run the player forward, and the knob shows it; letting go stops him.
+TEST_F(JoystickKeys, BothMouseButtonsRunForwardWithTheKnobUp) {
+  const Ref<Player> hero = GameData::player();
+  const Vec3 from = hero->GetPosition();
+  MoveMouseTo({640, 300});
+  Input::Post(MouseButtonEvent{MouseButton::Left, true});
+  Input::Post(MouseButtonEvent{MouseButton::Right, true});
+  RunSeconds(0.5f);
+  EXPECT_EQ(Knob(), Vec3(0, 50, 0));
+  EXPECT_GT(glm::distance(hero->GetPosition(), from), 1);
+  Input::Post(MouseButtonEvent{MouseButton::Right, false});
+  Input::Post(MouseButtonEvent{MouseButton::Left, false});
+  RunSeconds(0.2f);
+  EXPECT_EQ(Knob(), Vec3(0, 0, 0));
+  EXPECT_FALSE(hero->IsMove());
+}
+
+// Letting go of the keys during a roll lets the roll finish, and then the player stands.
+TEST_F(JoystickKeys, LettingGoDuringARollLeavesThePlayerStandingAfterIt) {
+  const Ref<Player> hero = GameData::player();
+  Hold('w', true);
+  RunSeconds(0.3f);
+  ASSERT_TRUE(hero->TryRoll());
+  Hold('w', false);
+  RunFrames(2);
+  EXPECT_TRUE(hero->InRoll()) << "the roll goes on";
+  RunSeconds(1.5f);
+  EXPECT_FALSE(hero->IsMove());
+  EXPECT_NE(hero->GetCurrentState(), enumActorState::WALK_BACK);
+  EXPECT_NE(hero->GetCurrentState(), enumActorState::RUN);
 }
 
 }  // namespace

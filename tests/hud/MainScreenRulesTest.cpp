@@ -11,6 +11,8 @@
 #include "hud/CtrolMove.h"
 #include "hud/MainUI.h"
 #include "hud/RedpointMgr.h"
+#include "hud/entries/MainDynamicEntry.h"
+#include "hud/entries/MainEntryUnlockEffect.h"
 #include "hud/tracker/BindTaskAndTeamData.h"
 #include "protocol/Activities.h"
 #include "protocol/Attributes.h"
@@ -180,6 +182,41 @@ TEST_F(InWorld, TheTopMenuFoldsOnceForTapsWithinATenth) {
   main->TopMuneSwitchClickEvent();
   EXPECT_TRUE(main->IsTopShow());
   EXPECT_FLOAT_EQ(player.Find("TopMenuSwitch")->LocalEuler().z, 0);
+
+  // Folded away, the entries are gone once the slide ends; unfolding shows them for the whole slide back.
+  RunSeconds(1);
+  main->TopMuneSwitchClickEvent();
+  RunSeconds(1);
+  EXPECT_FALSE(player.Find("Mall"));
+  main->TopMuneSwitchClickEvent();
+  RunFrames();
+  EXPECT_TRUE(player.Find("Mall"));
+  RunSeconds(1);
+  EXPECT_TRUE(player.Find("Mall"));
+}
+
+// Entries opened together fly in one after the other; a window opened over the main screen meanwhile puts them all in
+// their places at once.
+TEST_F(InWorld, TheTopMenusNewEntriesFlyInOneByOneOrAllAtOnceBeneathAWindow) {
+  const Ref<Node> menu = player.Find("TopMenu/Entries");
+  ASSERT_TRUE(menu);
+  const auto arrivals = menu->GetComponent<MainEntryUnlockEffect>();
+  // As an entry does when its function opens: it waits, hidden, for its turn.
+  const char* const names[] = {"Arena", "Market", "StarSouls"};
+  for (const char* name : names) {
+    const Ref<Node> entry = menu->RequireChild(name);
+    entry->SetActive(false);
+    arrivals->AddEffect(entry->GetComponent<MainDynamicEntry>());
+  }
+  RunFrames(2);
+  const auto arrived = [&] {
+    return std::ranges::count_if(names, [&](const char* name) { return bool(player.Find(name)); });
+  };
+  EXPECT_EQ(arrived(), 1) << "the first flies in, and the others wait";
+  player.Tap("Bag");
+  ASSERT_TRUE(player.Shows(WinID::Package));
+  player.Close(WinID::Package);
+  EXPECT_EQ(arrived(), 3);
 }
 
 TEST_F(InWorld, EveryEntryOfTheMainScreenOpensABuiltWindowOrNothing) {

@@ -4,6 +4,7 @@
 #include "core/events/GameEvent.h"
 #include "engine/platform/Preferences.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/activities/ActivityMgr.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/arena/ArenaMgr.h"
 #include "hud/mapinfo/ChoiceLineItemUI.h"
@@ -176,30 +177,41 @@ TEST_F(MapInfo, LeavingAsksInThePlacesOwnWordsAndLeavesOnlyOnYes) {
 }
 
 // In an instance the top menu's place shows the place's own layout; an arena waits three seconds before the fight, a
-// challenge and a duel ten.
+// challenge and a duel ten. The camp war's field has a layout of its own whatever its instance, and a newcomer's
+// instance shows none. Each place's layout gives way to the next one's, the cloud train's too.
 TEST_F(MapInfo, EachKindOfInstanceShowsItsLayoutAndItsWaitBeforeTheFight) {
   SceneMgr& scene = SceneMgr::Inst();
   const auto town = scene.mapConfig;
+  const int townId = scene.m_sceneID;
   scene.mapConfig = ConfigMgr::Inst().MapMap.Put({.mapId = 100010, .mapInitScript = "DuplicateScene"});
   InstanceMgr::Inst().curInstanceId = 100010;
   ArenaMgr& arena = ArenaMgr::Inst();
   using Type = InstanceMgr::DuplicateType;
   const struct {
     Type type;
-    const char* banner;
-    int wait;  // 0: no fight to wait for
+    const char* banner;  // "": none
+    int wait;            // 0: no fight to wait for
     bool entered;
+    bool campWar = false;
   } places[] = {
-      {Type::Challenge, "Arena", 10, true}, {Type::Arena, "Arena", 3, true},    {Type::Compete, "Duel", 10, false},
-      {Type::Plague, "Plague", 0, false},   {Type::Team, "Instance", 0, false},
+      {Type::CloudTrain, "Cloud train", 0, false},
+      {Type::Challenge, "Arena", 10, true},
+      {Type::Arena, "Arena", 3, true},
+      {Type::Compete, "Duel", 10, false},
+      {Type::Plague, "Plague", 0, false},
+      {Type::Team, "Instance", 0, false},
+      {Type::GuildCombat, "Guild battle", 0, false},
+      {Type::NewRole, "", 0, false},
+      {Type::Arena, "Camp war", 0, false, true},
   };
   for (const auto& place : places) {
     SCOPED_TRACE(place.banner);
     ConfigMgr::Inst().DuplicateDuplicate.Put({.duplicateID = 100010, .duplicateType = static_cast<int>(place.type)});
+    scene.m_sceneID = place.campWar ? ActivityMgr::kWarSceneId : townId;
     arena.LeftTime = arena.EnterTime = 0;
     player.Open(WinID::DuplicateMain);
     const std::vector<std::string> shown = player.Texts(WinID::DuplicateMain);
-    for (const char* banner : {"Arena", "Duel", "Plague", "Instance"}) {
+    for (const char* banner : {"Arena", "Duel", "Plague", "Instance", "Guild battle", "Camp war", "Cloud train"}) {
       EXPECT_EQ(std::ranges::count(shown, std::string(banner)), banner == std::string(place.banner) ? 1 : 0) << banner;
     }
     const uint32_t now = GameData::Inst().CurTime();
@@ -207,7 +219,26 @@ TEST_F(MapInfo, EachKindOfInstanceShowsItsLayoutAndItsWaitBeforeTheFight) {
     EXPECT_EQ(arena.EnterTime, place.entered ? arena.LeftTime : 0u);
     player.Close(WinID::DuplicateMain);
   }
+  scene.m_sceneID = townId;
   scene.mapConfig = town;
+}
+
+// In an instance the fight marks say which way the fight runs, as each answer to a change of it comes.
+TEST_F(MapInfo, TheFightMarkFollowsEachAnswerToAChangeOfTheFight) {
+  player.Find("MapInfo")->GetComponent<MapInfoUI>()->HandlerObjEnabled(true);
+  const struct {
+    int mode;
+    const char* mark;  // "": none
+  } modes[] = {{1, "Auto-fight on"}, {2, "Full auto-fight"}, {0, ""}};
+  for (const auto& [mode, mark] : modes) {
+    SCOPED_TRACE(mode);
+    InstanceMgr::Inst().curFightType = mode;
+    server.Push(Duplicate_AutoFightRsp());
+    RunFrames(2);
+    for (const char* other : {"Auto-fight on", "Full auto-fight"}) {
+      EXPECT_EQ(player.Sees(other), std::string(other) == mark) << other;
+    }
+  }
 }
 
 TEST_F(MapInfo, OutsideInstancesTheLeaveButtonOnlyHidesTheFightMarks) {

@@ -9,6 +9,8 @@
 #include "world/actors/ActorMoveMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
+#include "world/presentation/Effect.h"
+#include "world/presentation/EffectMgr.h"
 #include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
@@ -94,6 +96,22 @@ TEST_F(Prompts, AnActionThatFollowsItsAnimationLastsAsLong) {
   ASSERT_TRUE(RunUntil([&] { return tips.showStatus() == 0; }));
   EXPECT_NEAR(Clock::RealTime() - began, length * 0.95f, 0.1f);
   EXPECT_THAT(heard, ElementsAre(Click, Complete));
+}
+
+// An action that has an effect of its own plays it on the player, at its anchor, for the effect's time.
+TEST_F(Prompts, AnActionsEffectPlaysOnThePlayer) {
+  ButtonButtonConfig row = *ConfigMgr::GetButtonButtonCfg(MainBtnType::Peeling);
+  row.actEffect = "Effect/Player/Common/efx_670001";
+  row.actEfftime = 3000;
+  ConfigMgr::Inst().ButtonButton.Put(row);
+  Post(MainBtnType::Peeling);
+  player.Tap("Prompt");
+  const auto effect = [] {
+    return EffectMgr::Inst().GetListUI<Effect>().Find(
+        [](const Ref<Effect>& shown) { return shown->loadPath() == "Effect/Player/Common/efx_670001"; });
+  };
+  ASSERT_TRUE(RunUntil([&] { return bool(effect()); }, 1));
+  EXPECT_EQ(effect()->parent(), GameData::player());
 }
 
 // An offer goes when its own thing, or every thing, is withdrawn; another thing's withdrawal leaves it.

@@ -170,6 +170,17 @@ TEST_F(TargetPanel, AnotherPlayersPortraitOpensTheMenuOnHim) {
   Select(ActorMgr::Inst().FindActor(id));
   player.Settle();
   ASSERT_TRUE(Panel());
+  const auto portrait = [&] {
+    std::vector<std::string> sprites;
+    for (const auto& sprite : player.Find("TargetPortrait")->GetComponentsInChildren<Sprite>()) {
+      sprites.push_back(sprite->SpriteName());
+    }
+    return sprites;
+  };
+  // Her name in a stranger's white, her level, her health, and the face of her profession.
+  EXPECT_THAT(Labels(), testing::ElementsAre("[FFFFFF]Brena[-]", "X1", "500/500", "1"));
+  EXPECT_THAT(portrait(), testing::Contains("head_magician"));
+  EXPECT_EQ(Bar(true)->fill->SpriteName(), "common_guaiwxt2") << "she is no enemy";
   player.Tap("TargetPortrait");
   ASSERT_TRUE(player.Shows(WinID::SocialInteract));
   EXPECT_TRUE(player.Sees("Brena"));
@@ -180,11 +191,8 @@ TEST_F(TargetPanel, AnotherPlayersPortraitOpensTheMenuOnHim) {
   Select(ActorMgr::Inst().FindActor(npc));
   player.Settle();
   EXPECT_TRUE(player.Sees("Aurelian"));
-  std::vector<std::string> portrait;
-  for (const auto& sprite : player.Find("TargetPortrait")->GetComponentsInChildren<Sprite>()) {
-    portrait.push_back(sprite->SpriteName());
-  }
-  EXPECT_THAT(portrait, testing::Contains("icon_npctx"));
+  EXPECT_THAT(Labels(), testing::ElementsAre("[8DB4E2]Aurelian[-]", "X1", "500/500", "99"));
+  EXPECT_THAT(portrait(), testing::Contains("icon_npctx"));
   player.Tap("TargetPortrait");
   EXPECT_FALSE(player.Shows(WinID::SocialInteract)) << "the menu is for players";
 }

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "config/ConfigMgr.h"
+#include "config/quests/TaskDataConfig.h"
 #include "config/tables/Duplicate.h"
 #include "config/tables/Map.h"
 #include "config/tables/Team.h"
@@ -32,7 +33,9 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/Errors.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/TaskConditions.h"
 #include "ui/framework/UIMgr.h"
+#include "ui/framework/tips/TipsMgr.h"
 #include "ui/widgets/lists/ListItemContainer.h"
 #include "ui/widgets/sp2dUILabel.h"
 #include "world/actors/GameData.h"
@@ -237,6 +240,32 @@ TEST_F(Tracker, ATapSelectsTheEntryAndRunsItsAction) {
   EXPECT_EQ(actions, 2);
 }
 
+// Each tap on the entry of a task that wants an item shows that item's tip again.
+TEST_F(Tracker, EachTapOnAnItemTasksEntryShowsTheItemsTip) {
+  auto row = New<TaskDataConfig>();
+  row->id = 920001;
+  row->type = 2;
+  const auto task = New<TaskItemData>();
+  task->config = row;
+  task->dynamicId = 920001;
+  task->status(enumTaskStatus::HasGet);
+  const auto wanted = MakeCondition(301, 180102002, 3);
+  wanted->data(task.Get());
+  task->needConds.Add(wanted);
+  const auto entry = Entry(920001, 1, task);
+  // As the task's run does, once it has started.
+  entry->selectedAction = [task](const Ptr<MainTrackerData>&) { task->DoTracker(-1); };
+  Track({entry});
+  for (int tap = 0; tap < 2; ++tap) {
+    SCOPED_TRACE(tap);
+    player.Tap(CellOf(920001)->GetNode());
+    player.Settle();
+    EXPECT_TRUE(player.Shows(WinID::ItemTips));
+    TipsMgr::Inst().Close();
+    player.Settle();
+  }
+}
+
 // A window that covers the main screen hides the tracker; when it closes, the rows are there and a tap still works.
 TEST_F(Tracker, ACoveredTrackerShowsItsRowsAgainAndTakesTaps) {
   const auto task = New<TaskItemData>();
@@ -425,7 +454,20 @@ TEST_F(Tracker, TheTeamListLeavesOutThePlayerAndWhoeverLeft) {
   team->mList.RemoveAt(1);
   content->ShowAutoMatch();
   EXPECT_TRUE(player.Sees(matching));
+  // Whoever matches alone, or leads the team, may stop; a member may not.
+  EXPECT_TRUE(player.Sees("Stop matching"));
+  teams.isHaveTeam = true;
+  teams.LeaderId = 21;
+  content->ShowAutoMatch();
+  EXPECT_FALSE(player.Sees("Stop matching"));
+  teams.LeaderId = GameData::playerProperty()->id;
+  content->ShowAutoMatch();
+  EXPECT_TRUE(player.Sees("Stop matching"));
+  teams.isHaveTeam = false;
+  teams.LeaderId = 0;
   UITeamMgr::Inst().set_IsAutoMatchTeam(false);
+  content->ShowAutoMatch();
+  EXPECT_FALSE(player.Sees("Stop matching"));
   team->mList.Clear();
 }
 

@@ -73,11 +73,15 @@ class MainScreen : public InWorld {
     Touch(1, TouchPhase::Began, fold);
     Touch(1, TouchPhase::Ended, fold);
     EXPECT_FALSE(player.Sees("Each channel keeps")) << "the chat strip is folded away";
+    EXPECT_FALSE(player.Find("FoldChat")) << "the one button gives way to the other";
     EXPECT_TRUE(GameData::player()->IsMove());
 
     Touch(0, TouchPhase::Ended, pad);
     EXPECT_FALSE(GameData::player()->IsMove());
     player.Tap("UnfoldChat");
+    EXPECT_TRUE(player.Sees("Each channel keeps"));
+    EXPECT_FALSE(player.Find("UnfoldChat"));
+    EXPECT_TRUE(player.Find("FoldChat"));
   }
 
   void FollowOnTheMinimap() {

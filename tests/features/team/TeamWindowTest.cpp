@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "config/tables/Map.h"
 #include "core/events/GameEvent.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -58,6 +59,7 @@
 #include "world/actors/ActorMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Property.h"
+#include "world/scene/SceneMgr.h"
 
 namespace kelm {
 namespace {
@@ -727,6 +729,33 @@ TEST_F(WithAMember, TheFollowButtonsAskTheLeadersOrTheMembersOwnFollowing) {
   player.Tap("Stop following");
   EXPECT_FALSE(server.Expect<CWTeamEnsureFollowReq>().isFollow());
   EXPECT_EQ(server.Unexpected<CWCancelFollowReq>(), 0) << "a member calls nobody off";
+}
+
+// On the main screen's team tab a member follows and stops following the leader; in an instance he is told he cannot.
+TEST_F(WithAMember, TheTrackersTeamTabLetsAMemberFollowOutsideInstances) {
+  UITeamMgr::Inst().RequestTransferTeam(lina.id);
+  server.Settle();
+  player.Settle();
+  ASSERT_FALSE(UITeamMgr::Inst().isLeader());
+  if (player.Shows(WinID::CreateTeam)) player.Close(WinID::CreateTeam);
+  BindTaskAndTeamData::setSelectIndex(BindTaskAndTeamData::kTeamTab);
+  RunFrames(2);
+  EXPECT_FALSE(player.CanTap("CallToFollow")) << "the leader's buttons";
+  EXPECT_FALSE(player.CanTap("Stop following"));
+  player.Tap("Follow");
+  EXPECT_TRUE(server.Expect<CWTeamEnsureFollowReq>().isFollow());
+  server.Settle();
+  player.Settle();
+  EXPECT_FALSE(player.CanTap("Follow"));
+  player.Tap("Stop following");
+  EXPECT_FALSE(server.Expect<CWTeamEnsureFollowReq>().isFollow());
+  server.Settle();
+  player.Settle();
+
+  SceneMgr::Inst().mapConfig->mapInitScript = "DuplicateScene";
+  player.Tap("Follow");
+  EXPECT_EQ(player.Alert(), "You cannot follow in an instance.");
+  EXPECT_EQ(server.Unexpected<CWTeamEnsureFollowReq>(), 0);
 }
 
 TEST_F(WithAMember, HandingTheLeadOverTakesTheLeadersToolsAndTabAway) {

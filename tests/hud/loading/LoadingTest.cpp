@@ -10,6 +10,7 @@
 #include "resources/ResMgr.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/Pictures.h"
+#include "ui/widgets/sp2dUILabel.h"
 
 namespace kelm {
 namespace {
@@ -68,6 +69,22 @@ TEST_F(LoadingScreen, LaterLoadsHaveATipAndAnotherPicture) {
     EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
     ExpectToCoverTheScreen(*player.Find("m_Bg2"));
   }
+}
+
+// A load given a time of its own fills its bar over that time, and ends when it is full.
+TEST_F(LoadingScreen, ATimedLoadFillsItsBarOverItsTimeAndThenEnds) {
+  int ended = 0;
+  loading.SetProgressParams([&] { ++ended; }, LoadingMgr::UseBg::Bg1, LoadingMgr::DurType::SetTime, 2);
+  loading.SetGameObjectActive(true);
+  const auto shown = [&] { return player.Find("m_ProgressValue")->GetComponent<sp2dUILabel>()->GetText(); };
+  RunSeconds(1);
+  EXPECT_THAT(shown(), testing::AnyOf("49%", "50%", "51%"));
+  RunSeconds(0.9f);
+  EXPECT_EQ(ended, 0);
+  EXPECT_THAT(shown(), testing::AnyOf("94%", "95%", "96%"));
+  RunSeconds(0.2f);
+  EXPECT_GT(ended, 0);
+  EXPECT_EQ(shown(), "100%");
 }
 
 // Between loads only the picture of the next one is kept, however many have been shown.

@@ -68,6 +68,16 @@ TEST_F(CompassSigns, OnlyTheRecordsOfTheMapShownWithTheirOwnPictures) {
   EXPECT_EQ(SignOf(layer, 3), "xingpan_swbj_1");
   const Ref<BaseItem> fixed = layer->GetNode()->GetComponent<ItemContainer>()->getBaseItem(2);
   EXPECT_FALSE(fixed->GetNode()->RequireChild("Number")->IsActiveSelf());
+  // A numbered record shows its number, also in a cell that a fixed or reborn one had before.
+  for (const int cell : {0, 1}) {
+    EXPECT_TRUE(layer->GetNode()
+                    ->GetComponent<ItemContainer>()
+                    ->getBaseItem(cell)
+                    ->GetNode()
+                    ->RequireChild("Number")
+                    ->IsActiveSelf())
+        << cell;
+  }
 
   // Each sign stands at its record's place on the picture, the higher numbers nearer.
   const Ref<OneMapUI> view = player.Window<OneMapUI>(WinID::OneMap);
@@ -89,6 +99,28 @@ TEST_F(CompassSigns, OnlyTheRecordsOfTheMapShownWithTheirOwnPictures) {
   EXPECT_FALSE(first->GetNode()->FindInTree("CompassLocate"));
   GameEvent::Inst().DispatchEvent(enumGameEvent::Compass, New<CompassEventParam>(CompassEventType::UseEffect));
   EXPECT_EQ(layer->Shown().Count(), 4);
+
+  // Bound again to numbered records only, the cells of the fixed and reborn signs show their numbers too.
+  player.Close(WinID::MapUI);
+  CompassMgr::Inst().Data()->ClearAll();
+  for (int index = 1; index <= 4; ++index) {
+    const auto record = New<CompassItemData>();
+    record->index = index;
+    record->mapID = kTown;
+    record->mapPosition = {40.0f + 5 * index, 0, 50};
+    CompassMgr::Inst().Data()->AddItem(record);
+  }
+  const Ref<CompassSign> again = Layer();
+  ASSERT_TRUE(again);
+  for (int cell = 0; cell < 4; ++cell) {
+    EXPECT_TRUE(again->GetNode()
+                    ->GetComponent<ItemContainer>()
+                    ->getBaseItem(cell)
+                    ->GetNode()
+                    ->RequireChild("Number")
+                    ->IsActiveSelf())
+        << cell;
+  }
 }
 
 TEST_F(InWorld, TheGuildWarsSignsStandWhereTheServerSaysAndOnlyWhatHasCome) {

@@ -47,6 +47,8 @@ TEST_F(MiniMapView, ShowsTheTownsPictureBelowItsCamera) {
   ASSERT_TRUE(picture);
   ASSERT_TRUE(RunUntil([&] { return picture->GetComponent<TextureSprite>()->GetTexture() != nullptr; }));
   EXPECT_EQ(picture->GetComponent<TextureSprite>()->GetTexture()->Width(), 512);
+  // The town's square picture of 512 covers its 128 by 128, four to a unit.
+  EXPECT_EQ(picture->GetComponent<TextureSprite>()->PixelsPerUnit(), 4);
   StepTo({60, hero->GetPosition().y, 60});
   EXPECT_NEAR(picture->Position().y, MapScreens::MiniMapCentre().y - 300, 0.01f);
 

@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "config/tables/Map.h"
+#include "engine/toolkit/controls/ProgressBar.h"
+#include "engine/toolkit/sprites/Sprite.h"
+#include "protocol/Attributes.h"
+#include "sandbox/server/SandboxWorld.h"
+#include "tests/support/InWorld.h"
+#include "ui/widgets/sp2dUILabel.h"
+#include "world/scene/SceneMgr.h"
+
+namespace kelm {
+namespace {
+
+class PlayerPanel : public InWorld {
+ protected:
+  std::string Text(std::string_view id) { return player.Find(id)->GetComponentInChildren<sp2dUILabel>()->GetText(); }
+  float Bar(std::string_view id) { return player.Find(id)->GetComponent<ProgressBar>()->Value(); }
+  // The part of the experience line that is lit, as a share of the whole line.
+  float Experience() {
+    return player.Find("m_ExpProgress")->GetComponent<Sprite>()->Dimensions().x /
+           player.Find("m_ExpBg")->GetComponent<Sprite>()->Dimensions().x;
+  }
+};
+
+// The player's corner shows his health, mana, level and experience, and follows each change the server sends.
+TEST_F(PlayerPanel, FollowsTheGaugesLevelAndExperienceThatTheServerSends) {
+  SandboxWorld& world = SandboxWorld::Of(server);
+  using enum PlayerAttr;
+  world.SetPlayerAttribute(P_MAX_HP, 400);
+  world.SetPlayerHealth(300);
+  world.SetPlayerAttribute(P_MAX_MP, 200);
+  world.SetPlayerAttribute(P_MP, 50);
+  world.SetPlayerAttribute(P_EXP, 40);
+  server.Settle();
+  EXPECT_EQ(Text("Health"), "300/400");
+  EXPECT_FLOAT_EQ(Bar("Health"), 0.75f);
+  EXPECT_EQ(Text("Mana"), "50/200");
+  EXPECT_FLOAT_EQ(Bar("Mana"), 0.25f);
+  EXPECT_EQ(Text("m_LvTxt"), "1");
+  EXPECT_NEAR(Experience(), 0.4f, 1e-4) << "40 of the first level's 100";
+
+  // No mana at all leaves the bar empty; experience past the level's full keeps the line full.
+  world.SetPlayerAttribute(P_MAX_MP, 0);
+  world.SetPlayerAttribute(P_MP, 0);
+  world.SetPlayerAttribute(P_EXP, 250);
+  server.Settle();
+  EXPECT_EQ(Text("Mana"), "0/0");
+  EXPECT_FLOAT_EQ(Bar("Mana"), 0);
+  EXPECT_NEAR(Experience(), 1, 1e-4);
+  world.SetPlayerAttribute(P_LEVEL, 3);
+  server.Settle();
+  EXPECT_EQ(Text("m_LvTxt"), "3");
+  // The end of the lit line marks where it stops.
+  EXPECT_FLOAT_EQ(player.Find("m_ExpEndIcon")->LocalPosition().x,
+                  player.Find("m_ExpProgress")->GetComponent<Sprite>()->Dimensions().x);
+}
+
+// In an instance the portrait says that the character menu cannot open there, and the advice button is gone.
+TEST_F(PlayerPanel, InAnInstanceThePortraitOpensNothingAndTheAdviceIsHidden) {
+  EXPECT_TRUE(player.Find("Strengthen"));
+  player.Tap("Portrait");
+  EXPECT_TRUE(player.Find("CharacterMenu"));
+  player.Open(WinID::Main);
+
+  SceneMgr& scene = SceneMgr::Inst();
+  const auto town = scene.mapConfig;
+  scene.mapConfig = ConfigMgr::Inst().MapMap.Put({.mapId = 100010, .mapInitScript = "DuplicateScene"});
+  player.Close(WinID::Main);
+  player.Open(WinID::Main);
+  EXPECT_FALSE(player.Find("Strengthen"));
+  player.Tap("Portrait");
+  EXPECT_EQ(player.Alert(), "That cannot be done in an instance.");
+  EXPECT_FALSE(player.Find("CharacterMenu"));
+  scene.mapConfig = town;
+}
+
+}  // namespace
+}  // namespace kelm
