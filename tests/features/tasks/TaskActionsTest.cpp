@@ -27,6 +27,8 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/TaskConditions.h"
 #include "ui/framework/UIMgr.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/ActorMoveMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
@@ -239,6 +241,9 @@ TEST_F(TaskActions, TrackingFollowsTheTasksStateAndALevelBlockOnlyGuides) {
     Track(task);
     EXPECT_EQ(Route().type, c.route);
     if (c.route != None) EXPECT_EQ(Route().targetId, c.target);
+    if (c.route == NPC) {
+      EXPECT_TRUE(ActorMoveMgr::Inst().GetMove(ActorMgr::Inst().GetPlayerMain())) << "on the way to the NPC";
+    }
     EXPECT_EQ(player.Shows(WinID::Task), c.opens == TaskWindow);
     if (c.opens == TaskWindow) EXPECT_EQ(TaskUIMgr::openParm->appointedTask, c.dynamicId) << "on this task";
     EXPECT_EQ(MainTrackerMgr::selectId() == c.dynamicId, c.keepsSelection);
