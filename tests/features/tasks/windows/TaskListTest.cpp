@@ -131,8 +131,14 @@ TEST_F(InWorld, TheListsHeadersLookOpenOrShutAndItsRowsSelectedOrNot) {
   EXPECT_TRUE(headers().first.empty()) << "shut by a tap";
   EXPECT_EQ(selectedRows(), 0);
 
+  player.Tap(open[0]);
+  ASSERT_EQ(selectedRows(), 1);
+  const Ref<TaskItemUI> row = window->GetComponentInChildren<TaskItemUI>();
+  player.Tap(row->GetNode());
+  EXPECT_EQ(headers().first, open) << "a tap on a task leaves the other groups shut";
+
   player.Tap("Acceptable");
-  EXPECT_THAT(headers().first, testing::Contains("Kelmford")) << "the area of the tasks on offer";
+  EXPECT_THAT(headers().first, testing::ElementsAre("Kelmford")) << "the area of the tasks on offer";
   EXPECT_EQ(selectedRows(), 1);
 }
 
