@@ -5,6 +5,7 @@
 #include "config/ConfigMgr.h"
 #include "config/quests/TaskComplex.h"
 #include "config/quests/TaskMsg.h"
+#include "config/tables/Item.h"
 #include "config/tables/Taskdynamic.h"
 #include "config/tables/Tasktype.h"
 #include "engine/scene/Node.h"
@@ -20,8 +21,10 @@
 #include "features/tasks/camp/TaskUI_103_UIMgr.h"
 #include "features/tasks/categories/TaskDynamic_103_Camp.h"
 #include "features/tasks/categories/TaskDynamic_110_qingbao.h"
+#include "features/tasks/intelligence/EmergencyInfoListUIItem.h"
 #include "features/tasks/intelligence/EmergencyInformationUIMgr.h"
 #include "features/tasks/npc/NpcLogic.h"
+#include "features/tasks/windows/IconAndText.h"
 #include "features/team/UITeamMgr.h"
 #include "hud/prompts/MainBtnTipsParam.h"
 #include "protocol/Bag.h"
@@ -365,6 +368,47 @@ TEST_F(CampTasks, AnIntelligenceTakenAgainLeavesTheQualityAndAnEmptyRewardListKe
   player.Settle();
   EXPECT_EQ(intelligence->curQuality, 4);
   EXPECT_FALSE(intelligence->needFreshEffect);
+}
+
+// The intelligence window's table: a row per quality, named as that quality's intelligence, with its rewards in its
+// slots; a row with more rewards than slots fills them all. Only the quality in hand is marked.
+TEST_F(CampTasks, TheIntelligenceTableShowsEachQualitysRewardsAndMarksTheOneInHand) {
+  GetIntellRewardInfoRsp info;
+  info.set_retCode(0);
+  constexpr int kManyRewards = 9;
+  for (int quality = 1; quality <= 3; ++quality) {
+    IntellReward reward;
+    reward.set_quality(quality);
+    for (int k = 0; k < (quality == 3 ? kManyRewards : 1); ++k) {
+      MissionAttrProto attr;
+      attr.set_attrid(106);
+      attr.set_attrval(static_cast<uint32_t>(100 * quality + k));
+      reward.reward().Add(attr);
+    }
+    info.rewards().Add(reward);
+  }
+  info.set_curQuality(3);
+  info.set_curSubmitTimes(1);
+  info.set_maxSubmitTimes(3);
+  server.Push(info);
+  player.Settle();
+  ASSERT_TRUE(player.Shows(WinID::EmergencyInformation));
+  const auto window = player.Window<EmergencyInformationUIMgr>(WinID::EmergencyInformation);
+  List<Ref<EmergencyInfoListUIItem>> rows;
+  for (const auto& row : window->GetNode()->GetComponentsInChildren<EmergencyInfoListUIItem>()) {
+    if (row->GetNode()->IsActiveInHierarchy()) rows.Add(row);
+  }
+  ASSERT_EQ(rows.Count(), 3);
+  for (int quality = 1; quality <= 3; ++quality) {
+    SCOPED_TRACE(quality);
+    const Ref<EmergencyInfoListUIItem>& row = rows[quality - 1];
+    EXPECT_THAT(row->m_name->GetText(), HasSubstr(ConfigMgr::GetItemItemCfg(kFirstIntelligence + quality - 1)->name));
+    ASSERT_FALSE(row->rewards.IsEmpty());
+    ASSERT_LT(row->rewards.Count(), kManyRewards);
+    EXPECT_EQ(row->rewards[0]->m_text->GetText(), std::to_string(100 * quality));
+    if (quality == 3) EXPECT_EQ(row->rewards.Last()->m_text->GetText(), std::to_string(300 + row->rewards.Count() - 1));
+    EXPECT_EQ(row->m_selectBg->GetNode()->IsActiveSelf(), quality == 3) << "the quality in hand";
+  }
 }
 
 TEST_F(CampTasks, TheIntelligenceWindowWaitsUntilTheNpcDialogueIsClosed) {

@@ -6,6 +6,7 @@
 #include "config/quests/TaskDataConfig.h"
 #include "config/quests/TaskMsg.h"
 #include "config/tables/Item.h"
+#include "config/tables/Map.h"
 #include "config/tables/Taskdynamic.h"
 #include "features/bag/BagMgr.h"
 #include "features/chat/ChatItem.h"
@@ -27,9 +28,12 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/TaskConditions.h"
 #include "ui/framework/UIMgr.h"
+#include "world/actors/ActorMgr.h"
+#include "world/actors/ActorMoveMgr.h"
 #include "world/actors/GameData.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
 #include "world/scene/routing/PlayerAction.h"
 
@@ -239,6 +243,9 @@ TEST_F(TaskActions, TrackingFollowsTheTasksStateAndALevelBlockOnlyGuides) {
     Track(task);
     EXPECT_EQ(Route().type, c.route);
     if (c.route != None) EXPECT_EQ(Route().targetId, c.target);
+    if (c.route == NPC) {
+      EXPECT_TRUE(ActorMoveMgr::Inst().GetMove(ActorMgr::Inst().GetPlayerMain())) << "on the way to the NPC";
+    }
     EXPECT_EQ(player.Shows(WinID::Task), c.opens == TaskWindow);
     if (c.opens == TaskWindow) EXPECT_EQ(TaskUIMgr::openParm->appointedTask, c.dynamicId) << "on this task";
     EXPECT_EQ(MainTrackerMgr::selectId() == c.dynamicId, c.keepsSelection);
@@ -260,6 +267,32 @@ TEST_F(TaskActions, TrackingFollowsTheTasksStateAndALevelBlockOnlyGuides) {
   EXPECT_EQ(Route().targetId, kRowan);
   TaskNet::id2Server0(-1);
   PlayerAction::Reset(true);
+}
+
+// Inside a dungeon, a task whose target lies on another map leads nowhere; tapped in the tracker it says to finish
+// the dungeon first and lets go of the selection. A target on the dungeon's own map is led to as ever.
+TEST_F(TaskActions, InsideADungeonATargetElsewhereSaysToFinishItFirst) {
+  constexpr int kBarrow = 7200101;
+  SceneMgr& scene = SceneMgr::Inst();
+  const int town = scene.m_sceneID;
+  const Row<MapMapConfig> townRow = scene.mapConfig;
+  scene.m_sceneID = kBarrow;
+  scene.mapConfig = ConfigMgr::GetMapMapCfg(kBarrow);
+  ASSERT_TRUE(scene.IsDuplicate());
+  for (const bool tapped : {false, true}) {
+    SCOPED_TRACE(tapped ? "tapped in the tracker" : "run by itself");
+    const auto task = Task(enumTaskStatus::HasGet, 101, kBoar, 3);
+    MainTrackerMgr::selectId(task->dynamicId);
+    MainTrackerMgr::selectType = tapped ? 1 : 0;
+    Track(task);
+    EXPECT_EQ(Route().type, enumMapFindCrossType::None);
+    EXPECT_EQ(player.Alert(), tapped ? "Finish the dungeon first." : "");
+    EXPECT_NE(MainTrackerMgr::selectId(), task->dynamicId) << "the selection is let go";
+    UIMgr::Inst().ExitAllAlert();
+    player.Settle();
+  }
+  scene.m_sceneID = town;
+  scene.mapConfig = townRow;
 }
 
 // Handing in a finished task: a bounty goes to its board, a task handed in on the panel to the task window, and the

@@ -331,6 +331,27 @@ TEST_F(NpcDialog, ACategorysEntryIsOfferedOnlyWhileItsCountIsUnderItsLimit) {
   }
   loop->max = heldMax;
   loop->current = heldCurrent;
+
+  // The bounty keeper offers her board and her bounties when she serves every camp or the player's own.
+  constexpr int kGreta = 240150170;
+  SandboxWorld::Of(server).SetPlayerAttribute(PlayerAttr::P_CAMP_ID, 1);
+  server.Settle();
+  player.Settle();
+  CampMgr::Inst().SetCampID();
+  const Row<NpcNpcConfig> greta = ConfigMgr::GetNpcNpcCfg(kGreta);
+  ASSERT_TRUE(greta);
+  for (const int camp : {0, 1}) {
+    SCOPED_TRACE(camp);
+    greta->npcCamp = camp;
+    NpcLogic::Inst().SelectedNpc(nullptr, true);
+    player.Close(WinID::NPC);
+    NpcLogic::Inst().SelectedNpc(Npc(kGreta), true);
+    player.Settle();
+    ASSERT_TRUE(player.Shows(WinID::NPC));
+    EXPECT_TRUE(player.Sees("The bounty board"));
+    EXPECT_TRUE(player.Sees("Bounties"));
+  }
+  greta->npcCamp = 0;
 }
 
 // A goblin of the guild's activity speaks its words to a player alone; a team's leader with a guild mate beside him

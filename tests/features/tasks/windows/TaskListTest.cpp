@@ -14,6 +14,7 @@
 #include "features/tasks/windows/TaskListUI.h"
 #include "features/tasks/windows/TaskRightSideUILogic.h"
 #include "features/tasks/windows/TaskUIMgr.h"
+#include "features/tasks/windows/TasklistUIItem.h"
 #include "protocol/Missions.h"
 #include "tests/features/bag/BagRows.h"
 #include "tests/support/InWorld.h"
@@ -88,6 +89,57 @@ TEST_F(InWorld, TheTaskWindowFitsASmallScreen) {
   server.Settle();
   Photograph("tasks-854");
   EXPECT_THAT(player.CutTexts(), testing::IsEmpty());
+}
+
+// Each header of the list looks open or shut, and each task's row selected or not, never both; a tap on the open
+// header shuts it.
+TEST_F(InWorld, TheListsHeadersLookOpenOrShutAndItsRowsSelectedOrNot) {
+  player.Open(WinID::Task);
+  const Ref<Node> window = player.Window<TaskUIMgr>(WinID::Task)->GetNode();
+  // The names of the headers that look open, and of those that look shut.
+  const auto headers = [&] {
+    std::pair<std::vector<std::string>, std::vector<std::string>> looks;
+    for (const auto& header : window->GetComponentsInChildren<TaskSearchItemUI>()) {
+      if (!header->GetNode()->IsActiveInHierarchy()) continue;
+      const bool open = header->m_selectedBg->IsActiveSelf();
+      EXPECT_NE(open, header->m_unSelectedBg->IsActiveSelf()) << header->m_NameTxts[0]->GetText();
+      (open ? looks.first : looks.second).push_back(header->m_NameTxts[0]->GetText());
+    }
+    for (const auto& area : window->GetComponentsInChildren<TaskMapItemUI>()) {
+      if (!area->GetNode()->IsActiveInHierarchy()) continue;
+      const bool open = area->m_selectObj->IsActiveSelf();
+      EXPECT_NE(open, area->m_unselectObj->IsActiveSelf()) << area->m_NameTxts[0]->GetText();
+      (open ? looks.first : looks.second).push_back(area->m_NameTxts[0]->GetText());
+    }
+    return looks;
+  };
+  const auto selectedRows = [&] {
+    int selected = 0;
+    for (const auto& row : window->GetComponentsInChildren<TaskItemUI>()) {
+      if (!row->GetNode()->IsActiveInHierarchy()) continue;
+      const bool on = row->m_selectBg->IsActiveSelf();
+      if (row->m_unselectBg) EXPECT_NE(on, row->m_unselectBg->IsActiveSelf()) << row->m_name->GetText();
+      selected += on ? 1 : 0;
+    }
+    return selected;
+  };
+  auto [open, shut] = headers();
+  ASSERT_EQ(open.size(), 1u) << "the group of the story's task";
+  EXPECT_FALSE(shut.empty());
+  EXPECT_EQ(selectedRows(), 1);
+  player.Tap(open[0]);
+  EXPECT_TRUE(headers().first.empty()) << "shut by a tap";
+  EXPECT_EQ(selectedRows(), 0);
+
+  player.Tap(open[0]);
+  ASSERT_EQ(selectedRows(), 1);
+  const Ref<TaskItemUI> row = window->GetComponentInChildren<TaskItemUI>();
+  player.Tap(row->GetNode());
+  EXPECT_EQ(headers().first, open) << "a tap on a task leaves the other groups shut";
+
+  player.Tap("Acceptable");
+  EXPECT_THAT(headers().first, testing::ElementsAre("Kelmford")) << "the area of the tasks on offer";
+  EXPECT_EQ(selectedRows(), 1);
 }
 
 // The detail panel's two buttons by the selected task's state and row, and what a tap on each does.
