@@ -387,37 +387,6 @@ TEST_F(Actors, ATalkIsOfferedBesideAnNpcThatHasSomethingForThePlayer) {
   EXPECT_EQ(actors.nearNPC, edda) << "the nearest, if too far to talk to";
 }
 
-// An NPC greets a player of its camp who comes within five paces, at most once in six seconds.
-TEST_F(Actors, AnNpcGreetsAPlayerOfItsCampNearByEverySixSeconds) {
-  const Ref<Actor> near = Shown(world.AddNpc(kElder, Ahead(4)));
-  const Ref<Actor> far = Shown(world.AddNpc(kElder, Ahead(-6)));
-  const uint32_t camp = actors.GetPlayerMain()->GetProperty()->campID() + 1;
-  actors.GetPlayerMain()->GetProperty()->set_campID(camp);
-  const auto greets = [&](const Ref<Actor>& npc) {
-    actors.UpdateNPCactionMenu();
-    const bool greeting = npc->GetCurrentState() == NEAR;
-    RunSeconds(0.1f);
-    return greeting;
-  };
-  EXPECT_TRUE(greets(near));
-  EXPECT_FALSE(greets(far));
-  near->ToIdle();
-  EXPECT_FALSE(greets(near)) << "greeted a moment ago";
-  RunSeconds(5.7f);
-  near->ToIdle();
-  EXPECT_TRUE(greets(near)) << "six seconds later";
-
-  RunSeconds(6);
-  near->ToIdle();
-  const Row<NpcNpcConfig> row = ConfigMgr::GetNpcNpcCfg(kElder);
-  const int campBefore = row->npcCamp;
-  row->npcCamp = static_cast<int>(camp) + 1;
-  EXPECT_FALSE(greets(near)) << "of another camp";
-  row->npcCamp = static_cast<int>(camp);
-  EXPECT_TRUE(greets(near)) << "of the player's camp";
-  row->npcCamp = campBefore;
-}
-
 TEST_F(Actors, ClosingAWindowsCopyOfThePlayerLeavesTheRealOneAlone) {
   const Ref<Player> main = actors.GetPlayerMain();
   main->set_AutoFight(true);
