@@ -549,11 +549,27 @@ TEST_F(LivingWorld, TheFieldRevivalOpensAtDeathAndClosesAtRevival) {
   EXPECT_TRUE(revival().IsEmpty());
 }
 
+// Points spent or cleared refresh what shows them; only a clearing is announced, and nothing that was refused.
 TEST_F(LivingWorld, ClearedPointsAreAnnounced) {
+  int refreshes = 0;
+  GameEvent::Inst().AddEventListener(enumGameEvent::Player_Point_Update, [&](const Any&) { ++refreshes; });
+  AttrAddPointResult added;
+  added.set_result(ERetCode::RET_FAIL);
+  server.Push(added);
+  EXPECT_EQ(refreshes, 0);
+  added.set_result(ERetCode::RET_SUCCESS);
+  server.Push(added);
+  EXPECT_EQ(refreshes, 1);
+
   AttrClearResult cleared;
+  cleared.set_result(ERetCode::RET_FAIL);
+  server.Push(cleared);
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_NE(player.Alert(), "Your attribute points can be spent anew.");
   cleared.set_result(ERetCode::RET_SUCCESS);
   server.Push(cleared);
   EXPECT_EQ(player.Alert(), "Your attribute points can be spent anew.");
+  EXPECT_EQ(refreshes, 2);
 }
 
 TEST_F(LivingWorld, ACorrectionIsIgnoredWalkedOrTakenAtOnceByItsSize) {
