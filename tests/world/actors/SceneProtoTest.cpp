@@ -320,6 +320,33 @@ TEST_F(LivingWorld, AMoveThatNamesADropLeavesItLying) {
   EXPECT_LT(GroundDistance(Find(gold->id), kOpenGround), 0.01f);
 }
 
+// A teleport sets a creature down where it says; a plain one ends its walk, one made by a skill leaves the skill be.
+TEST_F(LivingWorld, ATeleportSetsACreatureDownAndEndsItsWalk) {
+  const uint64_t id = world.AddPlayer("Ivo", 1, 1, kOpenGround)->id;
+  server.Settle();
+  const Vec3 there = kOpenGround + Vec3(0, 0, 5);
+  const auto teleport = [&](TeleportMove::moveType type) {
+    TeleportMove jump;
+    jump.set_type(type);
+    jump.set_movedata(Move(id, there));
+    server.Push(jump);
+  };
+  Push(Move(id, kOpenGround, {kOpenGround, kOpenGround + kForward * 10.0f}));
+  RunSeconds(0.3f);
+  ASSERT_EQ(Find(id)->GetCurrentState(), enumActorState::RUN);
+  teleport(TeleportMove::moveType::enMoveType_Teleport);
+  EXPECT_LT(GroundDistance(Find(id), there), 0.01f);
+  EXPECT_EQ(Find(id)->GetCurrentState(), enumActorState::IDLE);
+  RunSeconds(0.5f);
+  EXPECT_LT(GroundDistance(Find(id), there), 0.01f) << "the walk is over";
+
+  Find(id)->ToSkill(enumActorState::ATTACK_SKILL01);
+  Find(id)->SetPosition(kOpenGround);
+  teleport(TeleportMove::moveType::enMoveType_Skill);
+  EXPECT_LT(GroundDistance(Find(id), there), 0.01f);
+  EXPECT_EQ(Find(id)->GetCurrentState(), enumActorState::ATTACK_SKILL01);
+}
+
 // The server may set a creature down anywhere, alone or with its team, and knock it back at ten units a second.
 TEST_F(LivingWorld, TheServerPlacesCreaturesAndKnocksThemBack) {
   const uint64_t id = world.AddPlayer("Ivo", 1, 1, kOpenGround)->id;
