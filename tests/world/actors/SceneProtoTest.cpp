@@ -1,6 +1,7 @@
 #include <map>
 #include <sstream>
 
+#include "combat/AttackLib.h"
 #include "combat/buffs/BuffMgr.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Area.h"
@@ -279,10 +280,13 @@ TEST_F(LivingWorld, APlayerOfNoKnownProfessionIsLoggedAndCanStillLeave) {
   TakeErrors();
   RunSeconds(1);
 
+  // One that goes is no longer among the player's attackers.
+  GameData::player()->attackList->Add(5001);
   CreatureDestoryData notice;
   notice.cids() = {5001, 404};
   server.Push(notice);
   EXPECT_EQ(Present(REMOTEPLAYER), 0);
+  EXPECT_FALSE(GameData::player()->attackList->IsContain(5001));
 }
 
 TEST_F(LivingWorld, MovesOfStrangersOfOtherScenesAndToNowhereAreDropped) {
