@@ -43,6 +43,7 @@
 #include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/camera/SceneLookAction.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -349,6 +350,17 @@ TEST_F(LivingWorld, ATeleportSetsACreatureDownAndEndsItsWalk) {
   teleport(TeleportMove::moveType::enMoveType_Skill);
   EXPECT_LT(GroundDistance(Find(id), there), 0.01f);
   EXPECT_EQ(Find(id)->GetCurrentState(), enumActorState::ATTACK_SKILL01);
+
+  // The landing of a random scroll's teleport lets the player's errands go on; another teleport does not.
+  TeleportMove landing;
+  landing.set_movedata(Move(me.id, there));
+  for (const auto type : {TeleportMove::moveType::enMoveType_Teleport, TeleportMove::moveType::enMoveType_RandTran}) {
+    PlayerAction::pause = true;
+    landing.set_type(type);
+    server.Push(landing);
+    EXPECT_LT(GroundDistance(GameData::player(), there), 0.01f);
+    EXPECT_EQ(PlayerAction::pause, type == TeleportMove::moveType::enMoveType_Teleport);
+  }
 }
 
 // The server may set a creature down anywhere, alone or with its team, and knock it back at ten units a second.
