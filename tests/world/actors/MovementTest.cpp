@@ -85,12 +85,12 @@ TEST_F(Movement, AServerPathThatFailsDoesNotSilenceTheNext) {
 TEST_F(Movement, AFollowerMayNotSteerAndItsPathWaitsATick) {
   GameData::playerProperty()->stateKey.add(enumPlayerStateKey::Follow);
   EXPECT_FALSE(hero->CanRockerMove(false));
-  EXPECT_EQ(player.Alert(), "") << "asked quietly";
-  EXPECT_FALSE(hero->CanRockerMove(true));
-  EXPECT_EQ(player.Alert(), "You are following your leader.");
   EXPECT_FALSE(moves.Map_Search(kRoad + Vec3(5, 0, 0), hero)->isstart);
+  EXPECT_EQ(player.Alert(), "") << "asked quietly";
   ASSERT_TRUE(ComesToRest(hero));
   EXPECT_NEAR(Travelled(), 5, 0.1f);
+  EXPECT_FALSE(hero->CanRockerMove(true));
+  EXPECT_EQ(player.Alert(), "You are following your leader.");
 }
 
 TEST_F(Movement, TheJoystickReportsChangesAtOnceAndTheRestFiveTimesASecond) {
