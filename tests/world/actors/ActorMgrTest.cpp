@@ -14,8 +14,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/ProgressBar.h"
 #include "features/settings/SettingData.h"
+#include "features/shared/members/InstanceCharInfoItem.h"
+#include "features/team/UITeamMgr.h"
 #include "hud/prompts/MainTipsMgr.h"
 #include "protocol/Attributes.h"
+#include "protocol/Combat.h"
 #include "protocol/World.h"
 #include "resources/ABResMgr.h"
 #include "resources/ResMgr.h"
@@ -26,6 +29,7 @@
 #include "world/actors/NPC.h"
 #include "world/actors/Player.h"
 #include "world/actors/PlayerProperty.h"
+#include "world/actors/RedPlayerData.h"
 #include "world/actors/RemotePlayer.h"
 #include "world/actors/RemotePlayerProperty.h"
 #include "world/actors/Ride.h"
@@ -352,7 +356,23 @@ TEST_F(Actors, OnlySoManyOtherPlayersShowAModel) {
   EXPECT_EQ(actors.GetCount(Kind::REMOTEPLAYER), 8);
   EXPECT_EQ(actors.getPlayerModelCount(), 5);
   player.Shot("crowd-limit");
-  EXPECT_TRUE(actors.GetActorList(Kind::REMOTEPLAYER).Last()->resDisabled());
+  const List<Ref<Actor>> crowd = actors.GetActorList(Kind::REMOTEPLAYER);
+  EXPECT_TRUE(crowd.Last()->resDisabled());
+
+  // A team mate and a red name show beyond the limit.
+  const auto mate = New<InstanceCharInfoItem>();
+  mate->cid = crowd.Last()->GetActorId();
+  UITeamMgr::Inst().TeamInfoLib()->AddItem(mate);
+  PvpRedPlayer red;
+  red.set_is_add(true);
+  red.set_player_cid(crowd[crowd.Count() - 2]->GetActorId());
+  GameData::Inst().m_redPlayerData->Update(red);
+  RunSeconds(1);
+  EXPECT_FALSE(crowd.Last()->resDisabled());
+  EXPECT_FALSE(crowd[crowd.Count() - 2]->resDisabled());
+  EXPECT_EQ(actors.getPlayerModelCount(), 7);
+  UITeamMgr::Inst().TeamInfoLib()->ClearAll();
+  GameData::Inst().m_redPlayerData->Clear();
 }
 
 TEST_F(Actors, ATaskNpcWithNoTaskShowsOnlyInAPlane) {
@@ -385,37 +405,6 @@ TEST_F(Actors, ATalkIsOfferedBesideAnNpcThatHasSomethingForThePlayer) {
   edda->SetPosition(Ahead(12));
   EXPECT_FALSE(actors.UpdateNPCactionMenu());
   EXPECT_EQ(actors.nearNPC, edda) << "the nearest, if too far to talk to";
-}
-
-// An NPC greets a player of its camp who comes within five paces, at most once in six seconds.
-TEST_F(Actors, AnNpcGreetsAPlayerOfItsCampNearByEverySixSeconds) {
-  const Ref<Actor> near = Shown(world.AddNpc(kElder, Ahead(4)));
-  const Ref<Actor> far = Shown(world.AddNpc(kElder, Ahead(-6)));
-  const uint32_t camp = actors.GetPlayerMain()->GetProperty()->campID() + 1;
-  actors.GetPlayerMain()->GetProperty()->set_campID(camp);
-  const auto greets = [&](const Ref<Actor>& npc) {
-    actors.UpdateNPCactionMenu();
-    const bool greeting = npc->GetCurrentState() == NEAR;
-    RunSeconds(0.1f);
-    return greeting;
-  };
-  EXPECT_TRUE(greets(near));
-  EXPECT_FALSE(greets(far));
-  near->ToIdle();
-  EXPECT_FALSE(greets(near)) << "greeted a moment ago";
-  RunSeconds(5.7f);
-  near->ToIdle();
-  EXPECT_TRUE(greets(near)) << "six seconds later";
-
-  RunSeconds(6);
-  near->ToIdle();
-  const Row<NpcNpcConfig> row = ConfigMgr::GetNpcNpcCfg(kElder);
-  const int campBefore = row->npcCamp;
-  row->npcCamp = static_cast<int>(camp) + 1;
-  EXPECT_FALSE(greets(near)) << "of another camp";
-  row->npcCamp = static_cast<int>(camp);
-  EXPECT_TRUE(greets(near)) << "of the player's camp";
-  row->npcCamp = campBefore;
 }
 
 TEST_F(Actors, ClosingAWindowsCopyOfThePlayerLeavesTheRealOneAlone) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "combat/buffs/BuffMgr.h"
+#include "config/ConfigMgr.h"
+#include "config/tables/Battlenpc.h"
 #include "config/tables/Npc.h"
 #include "core/GlobalSettings.h"
 #include "engine/animation/Animator.h"
@@ -11,6 +13,7 @@
 #include "world/actors/ActorLogicState.h"
 #include "world/actors/GameData.h"
 #include "world/actors/NPC.h"
+#include "world/actors/Property.h"
 #include "world/actors/movement/MoveByMap.h"
 #include "world/actors/movement/MoveByRocker.h"
 #include "world/actors/movement/MoveBySkill.h"
@@ -82,12 +85,12 @@ TEST_F(Movement, AServerPathThatFailsDoesNotSilenceTheNext) {
 TEST_F(Movement, AFollowerMayNotSteerAndItsPathWaitsATick) {
   GameData::playerProperty()->stateKey.add(enumPlayerStateKey::Follow);
   EXPECT_FALSE(hero->CanRockerMove(false));
-  EXPECT_EQ(player.Alert(), "") << "asked quietly";
-  EXPECT_FALSE(hero->CanRockerMove(true));
-  EXPECT_EQ(player.Alert(), "You are following your leader.");
   EXPECT_FALSE(moves.Map_Search(kRoad + Vec3(5, 0, 0), hero)->isstart);
+  EXPECT_EQ(player.Alert(), "") << "asked quietly";
   ASSERT_TRUE(ComesToRest(hero));
   EXPECT_NEAR(Travelled(), 5, 0.1f);
+  EXPECT_FALSE(hero->CanRockerMove(true));
+  EXPECT_EQ(player.Alert(), "You are following your leader.");
 }
 
 TEST_F(Movement, TheJoystickReportsChangesAtOnceAndTheRestFiveTimesASecond) {
@@ -340,6 +343,27 @@ TEST_F(Movement, AnNpcPausesWhenSpokenToAndItsMoverForgetsThat) {
   EXPECT_FALSE(moves.atMove(hero));
   ASSERT_TRUE(ComesToRest(hero));
   EXPECT_EQ(hero->speedRatio, 0);
+}
+
+// An NPC that stands for a fighter hurries, as a fighter runs, when it goes faster than that fighter walks.
+TEST_F(Movement, AnNpcHurriesWhenFasterThanItsFighter) {
+  constexpr int kFighter = 77;
+  const Ref<NPC> elder = Cast<NPC>(Meet(world.AddNpc(kElder, kRoad + Vec3(3, 0, 0))));
+  const Row<NpcNpcConfig> row = ConfigMgr::GetNpcNpcCfg(kElder);
+  const int linkBefore = row->linkBattlenpc;
+  const auto gait = [&](int link, int fighterSpeed) {
+    row->linkBattlenpc = link;
+    ConfigMgr::Inst().BattlenpcBattlenpc.Put({.id = kFighter, .mSpeed = fighterSpeed});
+    elder->ToIdle();
+    elder->ToRun();
+    return elder->GetCurrentState();
+  };
+  const int pace = static_cast<int>(elder->GetMoveSpeed() * Property::kSpeedScale);
+  EXPECT_EQ(gait(0, 1), enumActorState::RUN) << "no fighter";
+  EXPECT_EQ(gait(kFighter, pace - 1), enumActorState::ATTACK_RUN);
+  EXPECT_EQ(gait(kFighter, pace), enumActorState::RUN) << "as fast as its fighter";
+  EXPECT_EQ(gait(kFighter, pace + 1), enumActorState::RUN) << "slower than its fighter";
+  row->linkBattlenpc = linkBefore;
 }
 
 // Chosen with a walk, an NPC is walked to; chosen where the player stands, it turns to the player at once.

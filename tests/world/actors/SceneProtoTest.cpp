@@ -1,6 +1,7 @@
 #include <map>
 #include <sstream>
 
+#include "combat/AttackLib.h"
 #include "combat/buffs/BuffMgr.h"
 #include "config/ConfigMgr.h"
 #include "config/tables/Area.h"
@@ -42,6 +43,7 @@
 #include "world/scene/SceneMgr.h"
 #include "world/scene/camera/SceneCameraMgr.h"
 #include "world/scene/camera/SceneLookAction.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -279,10 +281,13 @@ TEST_F(LivingWorld, APlayerOfNoKnownProfessionIsLoggedAndCanStillLeave) {
   TakeErrors();
   RunSeconds(1);
 
+  // One that goes is no longer among the player's attackers.
+  GameData::player()->attackList->Add(5001);
   CreatureDestoryData notice;
   notice.cids() = {5001, 404};
   server.Push(notice);
   EXPECT_EQ(Present(REMOTEPLAYER), 0);
+  EXPECT_FALSE(GameData::player()->attackList->IsContain(5001));
 }
 
 TEST_F(LivingWorld, MovesOfStrangersOfOtherScenesAndToNowhereAreDropped) {
@@ -318,6 +323,44 @@ TEST_F(LivingWorld, AMoveThatNamesADropLeavesItLying) {
   Push(Move(gold->id, kOpenGround, {kOpenGround, kOpenGround + kForward * 5.0f}));
   RunSeconds(0.5f);
   EXPECT_LT(GroundDistance(Find(gold->id), kOpenGround), 0.01f);
+}
+
+// A teleport sets a creature down where it says; a plain one ends its walk, one made by a skill leaves the skill be.
+TEST_F(LivingWorld, ATeleportSetsACreatureDownAndEndsItsWalk) {
+  const uint64_t id = world.AddPlayer("Ivo", 1, 1, kOpenGround)->id;
+  server.Settle();
+  const Vec3 there = kOpenGround + Vec3(0, 0, 5);
+  const auto teleport = [&](TeleportMove::moveType type) {
+    TeleportMove jump;
+    jump.set_type(type);
+    jump.set_movedata(Move(id, there));
+    server.Push(jump);
+  };
+  Push(Move(id, kOpenGround, {kOpenGround, kOpenGround + kForward * 10.0f}));
+  RunSeconds(0.3f);
+  ASSERT_EQ(Find(id)->GetCurrentState(), enumActorState::RUN);
+  teleport(TeleportMove::moveType::enMoveType_Teleport);
+  EXPECT_LT(GroundDistance(Find(id), there), 0.01f);
+  EXPECT_EQ(Find(id)->GetCurrentState(), enumActorState::IDLE);
+  RunSeconds(0.5f);
+  EXPECT_LT(GroundDistance(Find(id), there), 0.01f) << "the walk is over";
+
+  Find(id)->ToSkill(enumActorState::ATTACK_SKILL01);
+  Find(id)->SetPosition(kOpenGround);
+  teleport(TeleportMove::moveType::enMoveType_Skill);
+  EXPECT_LT(GroundDistance(Find(id), there), 0.01f);
+  EXPECT_EQ(Find(id)->GetCurrentState(), enumActorState::ATTACK_SKILL01);
+
+  // The landing of a random scroll's teleport lets the player's errands go on; another teleport does not.
+  TeleportMove landing;
+  landing.set_movedata(Move(me.id, there));
+  for (const auto type : {TeleportMove::moveType::enMoveType_Teleport, TeleportMove::moveType::enMoveType_RandTran}) {
+    PlayerAction::pause = true;
+    landing.set_type(type);
+    server.Push(landing);
+    EXPECT_LT(GroundDistance(GameData::player(), there), 0.01f);
+    EXPECT_EQ(PlayerAction::pause, type == TeleportMove::moveType::enMoveType_Teleport);
+  }
 }
 
 // The server may set a creature down anywhere, alone or with its team, and knock it back at ten units a second.
@@ -549,11 +592,27 @@ TEST_F(LivingWorld, TheFieldRevivalOpensAtDeathAndClosesAtRevival) {
   EXPECT_TRUE(revival().IsEmpty());
 }
 
+// Points spent or cleared refresh what shows them; only a clearing is announced, and nothing that was refused.
 TEST_F(LivingWorld, ClearedPointsAreAnnounced) {
+  int refreshes = 0;
+  GameEvent::Inst().AddEventListener(enumGameEvent::Player_Point_Update, [&](const Any&) { ++refreshes; });
+  AttrAddPointResult added;
+  added.set_result(ERetCode::RET_FAIL);
+  server.Push(added);
+  EXPECT_EQ(refreshes, 0);
+  added.set_result(ERetCode::RET_SUCCESS);
+  server.Push(added);
+  EXPECT_EQ(refreshes, 1);
+
   AttrClearResult cleared;
+  cleared.set_result(ERetCode::RET_FAIL);
+  server.Push(cleared);
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_NE(player.Alert(), "Your attribute points can be spent anew.");
   cleared.set_result(ERetCode::RET_SUCCESS);
   server.Push(cleared);
   EXPECT_EQ(player.Alert(), "Your attribute points can be spent anew.");
+  EXPECT_EQ(refreshes, 2);
 }
 
 TEST_F(LivingWorld, ACorrectionIsIgnoredWalkedOrTakenAtOnceByItsSize) {
