@@ -28,6 +28,8 @@
 #include "features/mail/write/MailWrite.h"
 #include "features/mail/write/MailWriteItem.h"
 #include "features/social/SocialItem.h"
+#include "features/social/SocialLibrary.h"
+#include "features/social/SocialMgr.h"
 #include "protocol/Chat.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxPeople.h"
@@ -358,6 +360,7 @@ TEST_F(MailWindow, AnEmptyBoxSaysSo) {
   EXPECT_TRUE(player.Sees("No mail"));
   EXPECT_TRUE(player.Sees("0/100"));
   EXPECT_FALSE(player.CanTap("Delete"));
+  EXPECT_EQ(player.Window<MailUI>(WinID::Mail)->recieve->rightObj->noneObj->mailData->GetText(), "") << "no date";
   ProtoBuf::WCNewMailNotify notice;
   notice.set_mailHead(Head(1, kPlayer, "First", Now()));
   server.Push(notice);
@@ -628,6 +631,8 @@ TEST_F(MailWindow, AContactTappedBecomesTheAddressee) {
     if (!person || !contact->GetNode()->IsActiveInHierarchy()) continue;
     // An offline contact's head is grey.
     EXPECT_EQ(contact->head->IsGrey(), !person->online) << person->name;
+    EXPECT_FALSE(contact->head->SpriteName().empty()) << person->name;
+    EXPECT_FALSE(contact->vocation->SpriteName().empty()) << person->name;
     if (!person->online) ++offline;
   }
   EXPECT_GT(offline, 0);
@@ -639,6 +644,13 @@ TEST_F(MailWindow, AContactTappedBecomesTheAddressee) {
   const auto sent = server.Expect<ProtoBuf::CWSendMailReq>();
   EXPECT_EQ(sent.targetName(), "Oskar Vane");
   EXPECT_EQ(sent.targetId(), SandboxPeople::Of(server).Get("Oskar Vane").id);
+
+  // With no friends and no recent contacts, the panel says so.
+  SocialMgr::Inst().FriendLibrary()->mList.Clear();
+  SocialMgr::Inst().TemporaryLibrary()->mList.Clear();
+  player.Tap("Slot1/item").Tap("Contacts");
+  server.Settle();
+  EXPECT_TRUE(player.Sees("No friends or recent contacts yet."));
 }
 
 // Past its length a title, an addressee or a body is warned of and kept as typed: the server judges it.
