@@ -341,6 +341,11 @@ TEST_F(Mailbox, TheInboxOrderPutsWhatIsWaitingFirst) {
            // Both unread, or both read with nothing taken: time alone.
            Case{mail(false, false, false, 1), mail(true, false, false, 9), 1},
            Case{mail(false, false, true, 1), mail(true, false, true, 9), 1},
+           Case{mail(true, false, false, 1), mail(false, false, false, 9), 1},
+           Case{mail(true, false, true, 1), mail(false, false, true, 9), 1},
+           Case{mail(false, false, false, 9), mail(true, false, false, 1), -1},
+           Case{mail(false, false, true, 9), mail(true, false, true, 1), -1},
+           Case{mail(false, false, false, 1), mail(true, true, false, 9), -1},
            // A taken letter still unread goes before a read one without attachment, after an unread one.
            Case{mail(true, true, false, 1), mail(false, false, true, 9), -1},
            Case{mail(true, true, false, 9), mail(false, false, false, 1), 1},
