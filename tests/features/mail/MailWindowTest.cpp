@@ -771,8 +771,11 @@ TEST_F(MailWindow, ATradeMailSendsItsGoodsAndPrice) {
   EXPECT_EQ(sent.sellType(), 1u);
   EXPECT_EQ(sent.sellNum(), 2147483647u);
   ASSERT_EQ(sent.mailAttachment().Count(), 2);
+  EXPECT_EQ(sent.title(), "Troll Broth") << "named after the last item put in";
+  for (const ProtoBuf::MailAttachment& attachment : sent.mailAttachment()) EXPECT_EQ(attachment.type(), 1u);
   EXPECT_EQ(sent.mailAttachment()[0].gridIndex(), kIronOrePlace);
   EXPECT_EQ(sent.mailAttachment()[0].num(), 5u);
+  EXPECT_EQ(sent.mailAttachment()[1].gridIndex(), kBrothPlace);
   EXPECT_EQ(sent.mailAttachment()[1].num(), 3u);
   EXPECT_FALSE(sent.has_content()) << "a trade carries no body";
   // Sent, the page is cleared: with no goods left, the price gives way to its hint.
@@ -781,6 +784,8 @@ TEST_F(MailWindow, ATradeMailSendsItsGoodsAndPrice) {
   EXPECT_EQ(page->title->GetText(), "");
   EXPECT_TRUE(player.Sees("Put an item in a slot to ask a price"));
   for (const Ref<sp2dUILabel>& price : {page->gold, page->silver, page->copper}) EXPECT_EQ(price->GetText(), "");
+  EXPECT_FALSE(page->item1->hasItem());
+  EXPECT_TRUE(page->item1->add->IsActiveInHierarchy()) << "the slot shows its plus again";
 }
 
 // Goods may be asked for in diamonds; in gold the copper counts too. A letter needs an addressee and a title.
@@ -825,8 +830,14 @@ TEST_F(MailWindow, AnEmptiedSlotGivesItsGoodsBackToTheList) {
   PutInSlot(page, "Slot1", kIronOrePlace, 5);
   EXPECT_FALSE(page->item1->add->IsActiveInHierarchy());
   EXPECT_THAT(player.Texts(WinID::Mail), testing::Contains("40"));
+  const auto shownIcon = [&] {
+    const Ref<Sprite> icon = page->item1->item->iconObj;
+    return icon->GetNode()->IsActiveInHierarchy() ? icon->SpriteName() : "";
+  };
+  EXPECT_EQ(shownIcon(), "ore_iron");
   player.Tap("Slot1/item");  // a tap on a full slot empties it for another choice
   EXPECT_TRUE(page->item1->add->IsActiveInHierarchy()) << "the plus of an empty slot";
+  EXPECT_EQ(shownIcon(), "");
   EXPECT_THAT(player.Texts(WinID::Mail), testing::Contains("45"));
   EXPECT_THAT(player.Texts(WinID::Mail), testing::Not(testing::Contains("40")));
 
@@ -872,6 +883,7 @@ TEST_F(MailWindow, TheItemPanelTicksTheChoiceTakesATypedCountAndOffersTheNextSlo
   EXPECT_TRUE(ore->m_CheckIcon->IsActiveSelf());
   EXPECT_FALSE(broth->m_CheckIcon->IsActiveSelf()) << "only the chosen item is ticked";
 
+  EXPECT_EQ(page->addItem->item->iconObj->SpriteName(), "ore_iron") << "the count box shows the item chosen";
   player.Tap("CountField");
   ASSERT_TRUE(page->addItem->numPanel->IsActiveSelf());
   player.Tap("Key9").Tap("Key9");
