@@ -804,7 +804,7 @@ TEST_F(MailWindow, APriceIsAskedInDiamondsOrInCoinsAndALetterNeedsItsAddresseeAn
   player.Tap("Diamonds").Tap("DiamondField").Tap("Key2").Tap("Key5");
   page->numPanel->Hide();
   player.Tap("Send");
-  EXPECT_THAT(player.Alert(), HasSubstr("Send these goods to Tomas Reed for"));
+  EXPECT_EQ(player.Alert(), "Send these goods to Tomas Reed for 25/ig992?") << "in diamonds";
   player.Tap("OK");
   const auto inDiamonds = server.Expect<ProtoBuf::CWSendMailReq>();
   EXPECT_EQ(inDiamonds.sellType(), 2u);
@@ -812,7 +812,9 @@ TEST_F(MailWindow, APriceIsAskedInDiamondsOrInCoinsAndALetterNeedsItsAddresseeAn
 
   player.Tap("Gold").Tap("CopperField").Tap("Key7");
   page->numPanel->Hide();
-  player.Tap("Send").Tap("OK");
+  player.Tap("Send");
+  EXPECT_EQ(player.Alert(), "Send these goods to Tomas Reed for 7/ig991?") << "in copper";
+  player.Tap("OK");
   const auto inCoins = server.Expect<ProtoBuf::CWSendMailReq>();
   EXPECT_EQ(inCoins.sellType(), 1u);
   EXPECT_EQ(inCoins.sellNum(), 7u);
