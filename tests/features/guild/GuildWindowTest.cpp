@@ -39,6 +39,7 @@
 #include "protocol/Activities.h"
 #include "protocol/Attributes.h"
 #include "protocol/Chat.h"
+#include "protocol/Combat.h"
 #include "protocol/Guild.h"
 #include "protocol/GuildAffairs.h"
 #include "protocol/Social.h"
@@ -297,7 +298,15 @@ TEST_F(GuildWindow, TheHallsButtonsOpenTheGuideOnItsKindTheTotemsAndTheRenaming)
   const Ref<UIChangeName> rename = player.Window<UIChangeName>(WinID::ChangeName);
   EXPECT_TRUE(rename->LTitleGuild->IsActiveSelf());
   EXPECT_FALSE(rename->LTitlePlayer->IsActiveSelf());
-  player.Close(WinID::ChangeName);
+  // The guild's new name closes the window and stands in the hall.
+  ProtoBuf::ChangeNameRsp renamed;
+  renamed.set_type(ProtoBuf::ChangeNameReq::ChangeNameType::ChangeNameType_Clan);
+  renamed.set_cid(1001);
+  renamed.set_name("Oakheart");
+  server.Push(renamed);
+  server.Settle();
+  EXPECT_FALSE(player.Shows(WinID::ChangeName));
+  EXPECT_EQ(Hall()->LGuildName->GetText(), "Oakheart");
 
   player.Tap("Totems");
   EXPECT_TRUE(player.Shows(WinID::GuildTotem));

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/Constant.h"
+#include "config/tables/Equip.h"
 #include "config/tables/Item.h"
 #include "config/tables/Mail.h"
 #include "config/tables/Msg.h"
 #include "core/events/GameEvent.h"
 #include "features/bag/BagItem.h"
+#include "features/equipment/EquipItem.h"
 #include "features/mail/MailItem.h"
 #include "features/mail/MailLibrary.h"
 #include "features/mail/MailMgr.h"
@@ -20,6 +22,7 @@ using ProtoBuf::MailHead;
 using Retn = MailMgr::MailRetnType;
 
 constexpr int kPotion = 180101001;
+constexpr int kSword = 190101001;
 constexpr int kSystemSender = 130100231;
 
 MailHead Head(uint32_t id, uint32_t type, std::string title = "Hello") {
@@ -50,6 +53,9 @@ class Mailbox : public InterfaceTest {
     ConfigMgr::Inst().ItemItem.Put({.id = kPotion, .name = "Potion", .stackLimit = 99});
     ConfigMgr::Inst().ItemItem.Put({.id = MailMgr::kGoldID, .name = "Gold", .stackLimit = 999999});
     ConfigMgr::Inst().ItemItem.Put({.id = MailMgr::kDiamondID, .name = "Diamonds", .stackLimit = 999999});
+    ConfigMgr::Inst().ItemItem.Put({.id = MailMgr::kBindDiamondID, .name = "Bound diamonds", .stackLimit = 999999});
+    ConfigMgr::Inst().ItemItem.Put({.id = MailMgr::kArenaScoreID, .name = "Arena points", .stackLimit = 999999});
+    ConfigMgr::Inst().EquipEquip.Put({.id = kSword});
     ConfigMgr::Inst().ConstantConstant.Put({.constantid = kSystemSender, .stringdata = "Town Council"});
     ConfigMgr::Inst().MsgMsg.Put({.id = 100813, .content = "Your mailbox is full."});
     GameEvent::Inst().AddEventListener(enumGameEvent::UI_MailRefresh_Event, [this](const Any& change) {
@@ -187,8 +193,10 @@ TEST_F(Mailbox, DetailsFillTheMailAndLeaveOutUnknownItems) {
   reply.set_content(body);
   reply.set_gold(5000);
   reply.set_diamond(3);
+  reply.set_bindDiamond(40);
+  reply.set_arenaScore(12);
   ProtoBuf::MailAttachmentList attachments;
-  for (const uint32_t id : {uint32_t(kPotion), 999u}) {
+  for (const uint32_t id : {uint32_t(kPotion), 999u, uint32_t(kSword)}) {
     ProtoBuf::ItemProtoInfo item;
     item.set_item_id(id);
     item.set_item_num(2);
@@ -199,18 +207,26 @@ TEST_F(Mailbox, DetailsFillTheMailAndLeaveOutUnknownItems) {
   const Ptr<MailItem> mail = At(0);
   EXPECT_EQ(mail->content, "Take these.");
   EXPECT_TRUE(mail->state);
-  ASSERT_EQ(mail->Items().Count(), 1);
+  ASSERT_EQ(mail->Items().Count(), 2);
   EXPECT_EQ(mail->Items()[0]->id(), kPotion);
   EXPECT_EQ(mail->Items()[0]->num, 2);
+  EXPECT_TRUE(As<EquipItem>(mail->Items()[1])) << "a piece of equipment comes as one";
+  EXPECT_EQ(mail->Items()[1]->id(), kSword);
   EXPECT_EQ(events, std::vector<Retn>{Retn::MailInfo});
 
   // What it shows: the money first, in a fixed order, then the same attachment objects.
   const List<Ptr<BagItem>> shown = mails.GetItemByMailInfo(*mail);
-  ASSERT_EQ(shown.Count(), 3);
+  ASSERT_EQ(shown.Count(), 6);
   EXPECT_EQ(shown[0]->id(), MailMgr::kGoldID);
   EXPECT_EQ(shown[0]->num, 5000);
   EXPECT_EQ(shown[1]->id(), MailMgr::kDiamondID);
-  EXPECT_EQ(shown[2], mail->Items()[0]);
+  EXPECT_EQ(shown[1]->num, 3);
+  EXPECT_EQ(shown[2]->id(), MailMgr::kBindDiamondID);
+  EXPECT_EQ(shown[2]->num, 40);
+  EXPECT_EQ(shown[3]->id(), MailMgr::kArenaScoreID);
+  EXPECT_EQ(shown[3]->num, 12);
+  EXPECT_EQ(shown[4], mail->Items()[0]);
+  EXPECT_EQ(shown[5], mail->Items()[1]);
 
   reply.set_mailId(77);
   mails.ResponseMailInfo(reply);
@@ -219,7 +235,7 @@ TEST_F(Mailbox, DetailsFillTheMailAndLeaveOutUnknownItems) {
   // Asked again, the details replace the attachments rather than add to them.
   reply.set_mailId(4);
   mails.ResponseMailInfo(reply);
-  EXPECT_EQ(mail->Items().Count(), 1);
+  EXPECT_EQ(mail->Items().Count(), 2);
 }
 
 TEST_F(Mailbox, TooManyAttachmentsAreCutDown) {
@@ -322,6 +338,14 @@ TEST_F(Mailbox, TheInboxOrderPutsWhatIsWaitingFirst) {
            Case{mail(true, true, true, 9), mail(false, false, false, 1), 1},
            Case{mail(true, false, true, 9), mail(false, false, false, 1), 1},
            Case{mail(true, false, false, 1), mail(false, false, true, 9), -1},
+           // Both unread, or both read with nothing taken: time alone.
+           Case{mail(false, false, false, 1), mail(true, false, false, 9), 1},
+           Case{mail(false, false, true, 1), mail(true, false, true, 9), 1},
+           Case{mail(true, false, false, 1), mail(false, false, false, 9), 1},
+           Case{mail(true, false, true, 1), mail(false, false, true, 9), 1},
+           Case{mail(false, false, false, 9), mail(true, false, false, 1), -1},
+           Case{mail(false, false, true, 9), mail(true, false, true, 1), -1},
+           Case{mail(false, false, false, 1), mail(true, true, false, 9), -1},
            // A taken letter still unread goes before a read one without attachment, after an unread one.
            Case{mail(true, true, false, 1), mail(false, false, true, 9), -1},
            Case{mail(true, true, false, 9), mail(false, false, false, 1), 1},

@@ -28,6 +28,8 @@
 #include "features/mail/write/MailWrite.h"
 #include "features/mail/write/MailWriteItem.h"
 #include "features/social/SocialItem.h"
+#include "features/social/SocialLibrary.h"
+#include "features/social/SocialMgr.h"
 #include "protocol/Chat.h"
 #include "sandbox/server/SandboxBag.h"
 #include "sandbox/server/SandboxPeople.h"
@@ -358,6 +360,7 @@ TEST_F(MailWindow, AnEmptyBoxSaysSo) {
   EXPECT_TRUE(player.Sees("No mail"));
   EXPECT_TRUE(player.Sees("0/100"));
   EXPECT_FALSE(player.CanTap("Delete"));
+  EXPECT_EQ(player.Window<MailUI>(WinID::Mail)->recieve->rightObj->noneObj->mailData->GetText(), "") << "no date";
   ProtoBuf::WCNewMailNotify notice;
   notice.set_mailHead(Head(1, kPlayer, "First", Now()));
   server.Push(notice);
@@ -628,6 +631,8 @@ TEST_F(MailWindow, AContactTappedBecomesTheAddressee) {
     if (!person || !contact->GetNode()->IsActiveInHierarchy()) continue;
     // An offline contact's head is grey.
     EXPECT_EQ(contact->head->IsGrey(), !person->online) << person->name;
+    EXPECT_FALSE(contact->head->SpriteName().empty()) << person->name;
+    EXPECT_FALSE(contact->vocation->SpriteName().empty()) << person->name;
     if (!person->online) ++offline;
   }
   EXPECT_GT(offline, 0);
@@ -639,6 +644,13 @@ TEST_F(MailWindow, AContactTappedBecomesTheAddressee) {
   const auto sent = server.Expect<ProtoBuf::CWSendMailReq>();
   EXPECT_EQ(sent.targetName(), "Oskar Vane");
   EXPECT_EQ(sent.targetId(), SandboxPeople::Of(server).Get("Oskar Vane").id);
+
+  // With no friends and no recent contacts, the panel says so.
+  SocialMgr::Inst().FriendLibrary()->mList.Clear();
+  SocialMgr::Inst().TemporaryLibrary()->mList.Clear();
+  player.Tap("Slot1/item").Tap("Contacts");
+  server.Settle();
+  EXPECT_TRUE(player.Sees("No friends or recent contacts yet."));
 }
 
 // Past its length a title, an addressee or a body is warned of and kept as typed: the server judges it.
@@ -759,8 +771,11 @@ TEST_F(MailWindow, ATradeMailSendsItsGoodsAndPrice) {
   EXPECT_EQ(sent.sellType(), 1u);
   EXPECT_EQ(sent.sellNum(), 2147483647u);
   ASSERT_EQ(sent.mailAttachment().Count(), 2);
+  EXPECT_EQ(sent.title(), "Troll Broth") << "named after the last item put in";
+  for (const ProtoBuf::MailAttachment& attachment : sent.mailAttachment()) EXPECT_EQ(attachment.type(), 1u);
   EXPECT_EQ(sent.mailAttachment()[0].gridIndex(), kIronOrePlace);
   EXPECT_EQ(sent.mailAttachment()[0].num(), 5u);
+  EXPECT_EQ(sent.mailAttachment()[1].gridIndex(), kBrothPlace);
   EXPECT_EQ(sent.mailAttachment()[1].num(), 3u);
   EXPECT_FALSE(sent.has_content()) << "a trade carries no body";
   // Sent, the page is cleared: with no goods left, the price gives way to its hint.
@@ -769,6 +784,8 @@ TEST_F(MailWindow, ATradeMailSendsItsGoodsAndPrice) {
   EXPECT_EQ(page->title->GetText(), "");
   EXPECT_TRUE(player.Sees("Put an item in a slot to ask a price"));
   for (const Ref<sp2dUILabel>& price : {page->gold, page->silver, page->copper}) EXPECT_EQ(price->GetText(), "");
+  EXPECT_FALSE(page->item1->hasItem());
+  EXPECT_TRUE(page->item1->add->IsActiveInHierarchy()) << "the slot shows its plus again";
 }
 
 // Goods may be asked for in diamonds; in gold the copper counts too. A letter needs an addressee and a title.
@@ -787,7 +804,7 @@ TEST_F(MailWindow, APriceIsAskedInDiamondsOrInCoinsAndALetterNeedsItsAddresseeAn
   player.Tap("Diamonds").Tap("DiamondField").Tap("Key2").Tap("Key5");
   page->numPanel->Hide();
   player.Tap("Send");
-  EXPECT_THAT(player.Alert(), HasSubstr("Send these goods to Tomas Reed for"));
+  EXPECT_EQ(player.Alert(), "Send these goods to Tomas Reed for 25/ig992?") << "in diamonds";
   player.Tap("OK");
   const auto inDiamonds = server.Expect<ProtoBuf::CWSendMailReq>();
   EXPECT_EQ(inDiamonds.sellType(), 2u);
@@ -795,7 +812,9 @@ TEST_F(MailWindow, APriceIsAskedInDiamondsOrInCoinsAndALetterNeedsItsAddresseeAn
 
   player.Tap("Gold").Tap("CopperField").Tap("Key7");
   page->numPanel->Hide();
-  player.Tap("Send").Tap("OK");
+  player.Tap("Send");
+  EXPECT_EQ(player.Alert(), "Send these goods to Tomas Reed for 7/ig991?") << "in copper";
+  player.Tap("OK");
   const auto inCoins = server.Expect<ProtoBuf::CWSendMailReq>();
   EXPECT_EQ(inCoins.sellType(), 1u);
   EXPECT_EQ(inCoins.sellNum(), 7u);
@@ -813,8 +832,14 @@ TEST_F(MailWindow, AnEmptiedSlotGivesItsGoodsBackToTheList) {
   PutInSlot(page, "Slot1", kIronOrePlace, 5);
   EXPECT_FALSE(page->item1->add->IsActiveInHierarchy());
   EXPECT_THAT(player.Texts(WinID::Mail), testing::Contains("40"));
+  const auto shownIcon = [&] {
+    const Ref<Sprite> icon = page->item1->item->iconObj;
+    return icon->GetNode()->IsActiveInHierarchy() ? icon->SpriteName() : "";
+  };
+  EXPECT_EQ(shownIcon(), "ore_iron");
   player.Tap("Slot1/item");  // a tap on a full slot empties it for another choice
   EXPECT_TRUE(page->item1->add->IsActiveInHierarchy()) << "the plus of an empty slot";
+  EXPECT_EQ(shownIcon(), "");
   EXPECT_THAT(player.Texts(WinID::Mail), testing::Contains("45"));
   EXPECT_THAT(player.Texts(WinID::Mail), testing::Not(testing::Contains("40")));
 
@@ -860,6 +885,7 @@ TEST_F(MailWindow, TheItemPanelTicksTheChoiceTakesATypedCountAndOffersTheNextSlo
   EXPECT_TRUE(ore->m_CheckIcon->IsActiveSelf());
   EXPECT_FALSE(broth->m_CheckIcon->IsActiveSelf()) << "only the chosen item is ticked";
 
+  EXPECT_EQ(page->addItem->item->iconObj->SpriteName(), "ore_iron") << "the count box shows the item chosen";
   player.Tap("CountField");
   ASSERT_TRUE(page->addItem->numPanel->IsActiveSelf());
   player.Tap("Key9").Tap("Key9");

@@ -221,6 +221,13 @@ TEST_F(Rename, TheReplyRenamesThePlayerAndClosesTheWindow) {
   server.Push(other);
   server.Settle();
   EXPECT_EQ(stranger->name, "Tomas Newname");
+  const Ref<Actor> renamed = inSight("Tomas Newname");
+  ASSERT_TRUE(renamed);
+  renamed->GetTopInfo()->set_visible(true);
+  EXPECT_TRUE(RunUntil([&] {
+    const auto plate = renamed->GetTopInfo()->view();
+    return plate && plate->nameObj->GetText().find("Tomas Newname") != std::string::npos;
+  })) << "the name over his head";
   EXPECT_EQ(GameData::playerProperty()->name, "Newname");
 }
 
