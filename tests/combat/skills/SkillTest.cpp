@@ -1,4 +1,5 @@
 // What casts report and show: the hits' timing and shapes, the mishaps of single stages, and the server's broadcasts.
+#include "base/Checked.h"
 #include "base/Format.h"
 #include "combat/ActorSkill.h"
 #include "combat/AttackLib.h"
@@ -14,7 +15,9 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Key.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Projector.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
@@ -468,6 +471,34 @@ TEST_F(Skills, AWaveRollsOutOnceWhateverItsHits) {
   ASSERT_EQ(waves().Count(), 1);
   EXPECT_NEAR(waves().First()->GetPosition().z - start.z, 2.4f, 0.3f) << "four paces a second";
   Finish(skill);
+}
+
+// A ward's five layers lose their green as it runs, reaching their last a second before its three seconds are out, and
+// the ward goes as soon as its bearer falls.
+TEST_F(Skills, AWardFadesAsItRunsAndFallsWithItsBearer) {
+  const Ref<ISkill> ward = CastAt(kSamples + SkillProcess::Shield, Me(), {Me()});
+  const auto greens = [] {
+    List<int> values;
+    const Ref<Effect> shield = EffectOf("Effect/Skill/Shield");
+    if (!shield || shield->gameObject()->ChildCount() == 0) return values;
+    for (const Ref<Node>& layer : shield->gameObject()->Child(0)->RequireChild("zu")->Children()) {
+      values.Add(RoundToInt(layer->GetComponent<Renderer>()->SharedMaterial()->GetColor("_TintColor").g * 255));
+    }
+    return values;
+  };
+  RunSeconds(1);
+  const List<int> halfWay = greens();
+  ASSERT_EQ(halfWay.Count(), 5);
+  const int expected[] = {88, 35, 33, 48, 138};
+  for (int layer = 0; layer < 5; ++layer)
+    EXPECT_NEAR(halfWay[layer], expected[layer], 2) << "half way, layer " << layer;
+  RunSeconds(1.2f);
+  EXPECT_THAT(greens(), ElementsAre(71, 29, 0, 0, 72));
+  Me()->ToDead();
+  RunFrames(2);
+  EXPECT_FALSE(EffectOf("Effect/Skill/Shield"));
+  Me()->ToReLive();
+  Finish(ward);
 }
 
 // A chain strikes each of its targets in turn, and a stun of its caster breaks it off.
