@@ -18,6 +18,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Projector.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/effects/LineRenderer.h"
 #include "engine/scene/Scene.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
@@ -541,6 +542,16 @@ TEST_F(Skills, AnotherPlayersHookTurnsWhenItsResultComes) {
     return hook ? hook->GetPosition().z - start.z : 0;
   };
   ASSERT_TRUE(RunUntil([&] { return reach() > 2; }));
+  // Its chain runs from where it set out to where it is, a piece of the chain's picture to a pace.
+  const Ref<Effect> hook = EffectOf("Effect/Skill/Hook");
+  const Ref<Node> chain = hook->gameObject()->Child(0)->RequireChild("Chain");
+  EXPECT_TRUE(chain->IsActiveSelf());
+  const Ref<LineRenderer> line = chain->GetComponent<LineRenderer>();
+  ASSERT_EQ(line->points.Count(), 2);
+  EXPECT_THAT(Flat(line->points[0]), Near(Flat(other->GetPosition()), 1));
+  EXPECT_THAT(line->points[1], Near(hook->GetPosition(), 0.01f));
+  EXPECT_NEAR(line->points[1].y, line->points[0].y, 0.01f) << "level";
+  EXPECT_NEAR(line->OwnMaterial()->TextureScale().x, Distance(line->points[0], line->points[1]), 0.01f);
   SkillMgr::Inst().OnSkillResultBroadCast(Damage(hookSkill, other, Me()));
   EXPECT_FALSE(RunUntil([&] { return reach() > 4; }, 1));
   EXPECT_TRUE(other->CanSkill());
