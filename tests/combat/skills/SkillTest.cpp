@@ -11,6 +11,7 @@
 #include "config/tables/Chat.h"
 #include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/CameraShake.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Key.h"
@@ -508,7 +509,23 @@ TEST_F(Skills, AChainStrikesEachTargetInTurnUntilAStunBreaksIt) {
   const Ref<Actor> first = AddBoar({-2, 0, 4});
   const Ref<Actor> second = AddBoar({2, 0, 6});
   const int chain = kSamples + SkillProcess::Chain;
-  Finish(CastAt(chain, Me(), {first, second}));
+  const Ref<ISkill> run = CastAt(chain, Me(), {first, second});
+  // Each dash leaves a still afterimage of the caster where it ended, for three seconds.
+  const auto afterimages = [] {
+    return Scene::AllRoots().Where([](const Ref<Node>& root) {
+      const Ref<Animator> animator = root->GetComponent<Animator>();
+      return animator && animator->speed == 0;
+    });
+  };
+  ASSERT_TRUE(RunUntil([&] { return afterimages().Count() == 1; }, 1));
+  const Ref<Node> afterimage = afterimages().First();
+  EXPECT_THAT(Flat(afterimage->Position()), Near(Flat(Me()->GetPosition()), 0.1f));
+  EXPECT_THAT(afterimage->Forward(), Near(Me()->GetTransform()->Forward(), 0.01f));
+  RunSeconds(2.9f);
+  EXPECT_TRUE(afterimage);
+  RunSeconds(0.2f);
+  EXPECT_FALSE(afterimage);
+  Finish(run);
   const List<SyncSkillTargetList> reports = Reports();
   ASSERT_EQ(reports.Count(), 2);
   EXPECT_THAT(reports[0].targetCids(), ElementsAre(first->GetActorId()));
