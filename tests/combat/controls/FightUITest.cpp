@@ -73,7 +73,12 @@ JOURNEY(SkillButtons, AimedSkill) {
   EXPECT_NEAR(beam->aspectRatio, 2.5f / 7, 1e-4f);
   EXPECT_FLOAT_EQ(mark->orthographicSize, 7);
 
+  // The cancel button is red, and turns white under the finger.
+  const Ref<Sprite> cancel = player.Find("FightUI/Cancel")->GetComponent<Sprite>();
+  EXPECT_EQ(cancel->GetColor(), Color(1, 0, 0, 1));
   MoveMouseTo(ScreenPointOf(*player.Find("FightUI/Cancel")), 2);
+  RunFrames();
+  EXPECT_EQ(cancel->GetColor(), Color(1, 1, 1, 1));
   ReleaseMouse();
   EXPECT_EQ(server.Unexpected<UseSkillReq>(), 0);
   EXPECT_FALSE(Panel()->HaveStoredSkill());

@@ -1,4 +1,5 @@
 // What casts report and show: the hits' timing and shapes, the mishaps of single stages, and the server's broadcasts.
+#include "base/Checked.h"
 #include "base/Format.h"
 #include "combat/ActorSkill.h"
 #include "combat/AttackLib.h"
@@ -10,11 +11,15 @@
 #include "config/tables/Chat.h"
 #include "config/tables/Skill.h"
 #include "core/events/GameEvent.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/CameraShake.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Key.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Projector.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/effects/LineRenderer.h"
 #include "engine/scene/Scene.h"
 #include "features/shared/members/InstanceCharInfoItem.h"
 #include "features/team/UITeamMgr.h"
@@ -470,13 +475,57 @@ TEST_F(Skills, AWaveRollsOutOnceWhateverItsHits) {
   Finish(skill);
 }
 
+// A ward's five layers lose their green as it runs, reaching their last a second before its three seconds are out, and
+// the ward goes as soon as its bearer falls.
+TEST_F(Skills, AWardFadesAsItRunsAndFallsWithItsBearer) {
+  const Ref<ISkill> ward = CastAt(kSamples + SkillProcess::Shield, Me(), {Me()});
+  const auto greens = [] {
+    List<int> values;
+    const Ref<Effect> shield = EffectOf("Effect/Skill/Shield");
+    if (!shield || shield->gameObject()->ChildCount() == 0) return values;
+    for (const Ref<Node>& layer : shield->gameObject()->Child(0)->RequireChild("zu")->Children()) {
+      values.Add(RoundToInt(layer->GetComponent<Renderer>()->SharedMaterial()->GetColor("_TintColor").g * 255));
+    }
+    return values;
+  };
+  RunSeconds(1);
+  const List<int> halfWay = greens();
+  ASSERT_EQ(halfWay.Count(), 5);
+  const int expected[] = {88, 35, 33, 48, 138};
+  for (int layer = 0; layer < 5; ++layer)
+    EXPECT_NEAR(halfWay[layer], expected[layer], 2) << "half way, layer " << layer;
+  RunSeconds(1.2f);
+  EXPECT_THAT(greens(), ElementsAre(71, 29, 0, 0, 72));
+  Me()->ToDead();
+  RunFrames(2);
+  EXPECT_FALSE(EffectOf("Effect/Skill/Shield"));
+  Me()->ToReLive();
+  Finish(ward);
+}
+
 // A chain strikes each of its targets in turn, and a stun of its caster breaks it off.
 TEST_F(Skills, AChainStrikesEachTargetInTurnUntilAStunBreaksIt) {
   constexpr int kStunned = 300000001;
   const Ref<Actor> first = AddBoar({-2, 0, 4});
   const Ref<Actor> second = AddBoar({2, 0, 6});
   const int chain = kSamples + SkillProcess::Chain;
-  Finish(CastAt(chain, Me(), {first, second}));
+  const Ref<ISkill> run = CastAt(chain, Me(), {first, second});
+  // Each dash leaves a still afterimage of the caster where it ended, for three seconds.
+  const auto afterimages = [] {
+    return Scene::AllRoots().Where([](const Ref<Node>& root) {
+      const Ref<Animator> animator = root->GetComponent<Animator>();
+      return animator && animator->speed == 0;
+    });
+  };
+  ASSERT_TRUE(RunUntil([&] { return afterimages().Count() == 1; }, 1));
+  const Ref<Node> afterimage = afterimages().First();
+  EXPECT_THAT(Flat(afterimage->Position()), Near(Flat(Me()->GetPosition()), 0.1f));
+  EXPECT_THAT(afterimage->Forward(), Near(Me()->GetTransform()->Forward(), 0.01f));
+  RunSeconds(2.9f);
+  EXPECT_TRUE(afterimage);
+  RunSeconds(0.2f);
+  EXPECT_FALSE(afterimage);
+  Finish(run);
   const List<SyncSkillTargetList> reports = Reports();
   ASSERT_EQ(reports.Count(), 2);
   EXPECT_THAT(reports[0].targetCids(), ElementsAre(first->GetActorId()));
@@ -510,6 +559,16 @@ TEST_F(Skills, AnotherPlayersHookTurnsWhenItsResultComes) {
     return hook ? hook->GetPosition().z - start.z : 0;
   };
   ASSERT_TRUE(RunUntil([&] { return reach() > 2; }));
+  // Its chain runs from where it set out to where it is, a piece of the chain's picture to a pace.
+  const Ref<Effect> hook = EffectOf("Effect/Skill/Hook");
+  const Ref<Node> chain = hook->gameObject()->Child(0)->RequireChild("Chain");
+  EXPECT_TRUE(chain->IsActiveSelf());
+  const Ref<LineRenderer> line = chain->GetComponent<LineRenderer>();
+  ASSERT_EQ(line->points.Count(), 2);
+  EXPECT_THAT(Flat(line->points[0]), Near(Flat(other->GetPosition()), 1));
+  EXPECT_THAT(line->points[1], Near(hook->GetPosition(), 0.01f));
+  EXPECT_NEAR(line->points[1].y, line->points[0].y, 0.01f) << "level";
+  EXPECT_NEAR(line->OwnMaterial()->TextureScale().x, Distance(line->points[0], line->points[1]), 0.01f);
   SkillMgr::Inst().OnSkillResultBroadCast(Damage(hookSkill, other, Me()));
   EXPECT_FALSE(RunUntil([&] { return reach() > 4; }, 1));
   EXPECT_TRUE(other->CanSkill());
