@@ -93,6 +93,7 @@ TEST_F(CharacterSheet, ShowsTheServersAttributes) {
   EXPECT_EQ(bars[1]->Value(), 0) << "mana";
 
   player.Tap("Details");
+  EXPECT_FALSE(Shown("Base")) << "the details take the base attributes' place";
   // Movement speed is kept in thousandths, and a rate in hundredths of a per cent.
   EXPECT_THAT(player.Texts(WinID::Bag), Contains("Strength： 38"));
   const auto details = player.Window<BagUI>(WinID::Bag)->GetNode()->GetComponentInChildren<PlayerDetailAttrUI>();
@@ -109,6 +110,7 @@ TEST_F(CharacterSheet, ShowsTheServersAttributes) {
   player.Tap("Basic");
   EXPECT_THAT(player.Texts(WinID::Bag), testing::Not(Contains("Strength： 38")));
   EXPECT_FALSE(details->GetNode()->IsActiveSelf());
+  EXPECT_TRUE(Shown("Base"));
   player.Tap("Details");
   EXPECT_EQ(lines->Value(), 0);
   player.Tap("Basic");
@@ -244,6 +246,23 @@ TEST_F(CharacterSheet, InAGuildRefiningOpensItsPage) {
   EXPECT_TRUE(Shown("Refining"));
   EXPECT_FALSE(Shown("AttributesPanel"));
   EXPECT_EQ(Title(), "jingxiu_biaot_jx");
+  player.Close(WinID::Bag);
+
+  // Opened on refining, it shows the high practice when asked for it, unless it comes from the common one.
+  struct Case {
+    bool high;
+    int second;
+    int page;
+  };
+  for (const Case& c : {Case{false, 0, 0}, Case{true, 0, 1}, Case{true, 1, 0}}) {
+    const auto param = Page(WinBagParam::ModuleType::SillUp, c.second);
+    param->isOPenHighSillUp = c.high;
+    player.Open(WinID::Bag, param);
+    EXPECT_TRUE(Shown("Refining"));
+    const Ref<Node> pages = player.Window<BagUI>(WinID::Bag)->GetNode()->FindInTree("Refining")->FindInTree("Pages");
+    EXPECT_EQ(pages->GetComponent<ToggleGroup>()->SelectedIndex(), c.page) << c.high << " " << c.second;
+    player.Close(WinID::Bag);
+  }
 }
 
 // Where a rectangle of the node's own space lies in the world.

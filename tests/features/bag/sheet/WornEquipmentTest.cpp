@@ -94,6 +94,16 @@ TEST_F(WornEquipment, ShowsTheWornPiecesAndTheEmptySlots) {
   EXPECT_TRUE(panel->FindInTree("Chosen")->IsActiveSelf());
   RunFrames(2);
   TakeErrors();
+  TipsMgr::Inst().Close();
+
+  // Taken off, the sword leaves its slot empty, and a tap there frames nothing.
+  BagMgr::Inst().RequestEquipUndress(EEquipPos::EEquipPos_weapon, 1);
+  server.Settle();
+  RunFrames(1);
+  EXPECT_FALSE(Shown("Weapon_slot"));
+  EXPECT_TRUE(Shown("Weapon_icon"));
+  details->WeaponClickEvent();
+  EXPECT_FALSE(panel->FindInTree("Chosen")->IsActiveSelf());
 }
 
 // Each slot's tap frames its own piece.
