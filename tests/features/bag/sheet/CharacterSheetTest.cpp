@@ -17,6 +17,7 @@
 #include "features/bag/windows/materials/MaterialItemUI.h"
 #include "features/social/SocialEnums.h"
 #include "features/social/query/QueryWinParam.h"
+#include "hud/RedpointMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Social.h"
 #include "sandbox/server/SandboxPeople.h"
@@ -380,6 +381,25 @@ TEST_F(CharacterSheet, TheFigureGoesWithTheSheet) {
   player.Close(WinID::Bag);
   RunFrames(1);
   EXPECT_FALSE(models.HasModelShow());
+}
+
+// Opening a page takes away the red dot that called the player to it.
+TEST_F(CharacterSheet, OpeningAPageTakesAwayItsRedDot) {
+  OpenFunction(static_cast<int>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_EQUIP_STRENGER));
+  OpenFunction(static_cast<int>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_ADDPOINT));
+  RedpointMgr& dots = RedpointMgr::Inst();
+  for (const RedpointType kind : {RedpointType::Skill, RedpointType::Godship, RedpointType::Attribute}) {
+    dots.AddNotice(kind);
+  }
+  player.Open(WinID::Bag, Page(WinBagParam::ModuleType::Skill));
+  EXPECT_FALSE(dots.Contain(RedpointType::Skill));
+  EXPECT_TRUE(dots.Contain(RedpointType::Godship));
+  player.Tap("Godship");
+  EXPECT_FALSE(dots.Contain(RedpointType::Godship));
+  EXPECT_TRUE(dots.Contain(RedpointType::Attribute));
+  player.Tap("Attributes").Tap("Add");
+  Await("the points", [&] { return player.Sees("Attribute points"); });
+  EXPECT_FALSE(dots.Contain(RedpointType::Attribute));
 }
 
 TEST_F(CharacterSheet, FitsASmallScreen) {
