@@ -48,6 +48,11 @@ class Gifts : public InWorld {
 };
 
 TEST_F(Gifts, TheCounterFollowsTheServersCountOfTheDay) {
+  SocialMgr::Inst().SetBagPresentCount(1);
+  player.Open(WinID::BagGift, ToFriend());
+  EXPECT_TRUE(player.Sees("4/5")) << "the gifts given before the window opened count";
+  player.Close(WinID::BagGift);
+  SocialMgr::Inst().SetBagPresentCount(0);
   player.Open(WinID::BagGift, ToFriend());
   EXPECT_TRUE(player.Sees("5/5"));
   Given(3);

@@ -17,6 +17,7 @@
 #include "features/bag/windows/materials/MaterialItemUI.h"
 #include "features/social/SocialEnums.h"
 #include "features/social/query/QueryWinParam.h"
+#include "hud/RedpointMgr.h"
 #include "protocol/Attributes.h"
 #include "protocol/Social.h"
 #include "sandbox/server/SandboxPeople.h"
@@ -93,6 +94,7 @@ TEST_F(CharacterSheet, ShowsTheServersAttributes) {
   EXPECT_EQ(bars[1]->Value(), 0) << "mana";
 
   player.Tap("Details");
+  EXPECT_FALSE(Shown("Base")) << "the details take the base attributes' place";
   // Movement speed is kept in thousandths, and a rate in hundredths of a per cent.
   EXPECT_THAT(player.Texts(WinID::Bag), Contains("Strength： 38"));
   const auto details = player.Window<BagUI>(WinID::Bag)->GetNode()->GetComponentInChildren<PlayerDetailAttrUI>();
@@ -109,6 +111,7 @@ TEST_F(CharacterSheet, ShowsTheServersAttributes) {
   player.Tap("Basic");
   EXPECT_THAT(player.Texts(WinID::Bag), testing::Not(Contains("Strength： 38")));
   EXPECT_FALSE(details->GetNode()->IsActiveSelf());
+  EXPECT_TRUE(Shown("Base"));
   player.Tap("Details");
   EXPECT_EQ(lines->Value(), 0);
   player.Tap("Basic");
@@ -244,6 +247,23 @@ TEST_F(CharacterSheet, InAGuildRefiningOpensItsPage) {
   EXPECT_TRUE(Shown("Refining"));
   EXPECT_FALSE(Shown("AttributesPanel"));
   EXPECT_EQ(Title(), "jingxiu_biaot_jx");
+  player.Close(WinID::Bag);
+
+  // Opened on refining, it shows the high practice when asked for it, unless it comes from the common one.
+  struct Case {
+    bool high;
+    int second;
+    int page;
+  };
+  for (const Case& c : {Case{false, 0, 0}, Case{true, 0, 1}, Case{true, 1, 0}}) {
+    const auto param = Page(WinBagParam::ModuleType::SillUp, c.second);
+    param->isOPenHighSillUp = c.high;
+    player.Open(WinID::Bag, param);
+    EXPECT_TRUE(Shown("Refining"));
+    const Ref<Node> pages = player.Window<BagUI>(WinID::Bag)->GetNode()->FindInTree("Refining")->FindInTree("Pages");
+    EXPECT_EQ(pages->GetComponent<ToggleGroup>()->SelectedIndex(), c.page) << c.high << " " << c.second;
+    player.Close(WinID::Bag);
+  }
 }
 
 // Where a rectangle of the node's own space lies in the world.
@@ -361,6 +381,25 @@ TEST_F(CharacterSheet, TheFigureGoesWithTheSheet) {
   player.Close(WinID::Bag);
   RunFrames(1);
   EXPECT_FALSE(models.HasModelShow());
+}
+
+// Opening a page takes away the red dot that called the player to it.
+TEST_F(CharacterSheet, OpeningAPageTakesAwayItsRedDot) {
+  OpenFunction(static_cast<int>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_EQUIP_STRENGER));
+  OpenFunction(static_cast<int>(FunctionUnlock_ID_TYPE::FunctionUnlock_ID_TYPE_ADDPOINT));
+  RedpointMgr& dots = RedpointMgr::Inst();
+  for (const RedpointType kind : {RedpointType::Skill, RedpointType::Godship, RedpointType::Attribute}) {
+    dots.AddNotice(kind);
+  }
+  player.Open(WinID::Bag, Page(WinBagParam::ModuleType::Skill));
+  EXPECT_FALSE(dots.Contain(RedpointType::Skill));
+  EXPECT_TRUE(dots.Contain(RedpointType::Godship));
+  player.Tap("Godship");
+  EXPECT_FALSE(dots.Contain(RedpointType::Godship));
+  EXPECT_TRUE(dots.Contain(RedpointType::Attribute));
+  player.Tap("Attributes").Tap("Add");
+  Await("the points", [&] { return player.Sees("Attribute points"); });
+  EXPECT_FALSE(dots.Contain(RedpointType::Attribute));
 }
 
 TEST_F(CharacterSheet, FitsASmallScreen) {

@@ -94,6 +94,34 @@ TEST_F(WornEquipment, ShowsTheWornPiecesAndTheEmptySlots) {
   EXPECT_TRUE(panel->FindInTree("Chosen")->IsActiveSelf());
   RunFrames(2);
   TakeErrors();
+  TipsMgr::Inst().Close();
+
+  // Taken off, the sword leaves its slot empty, and a tap there frames nothing.
+  BagMgr::Inst().RequestEquipUndress(EEquipPos::EEquipPos_weapon, 1);
+  server.Settle();
+  RunFrames(1);
+  EXPECT_FALSE(Shown("Weapon_slot"));
+  EXPECT_TRUE(Shown("Weapon_icon"));
+  details->WeaponClickEvent();
+  EXPECT_FALSE(panel->FindInTree("Chosen")->IsActiveSelf());
+}
+
+// Another player's panel shows his fight value, and keeps it when the player's own changes.
+TEST_F(WornEquipment, AnotherPlayersFightValueStaysHis) {
+  const Ptr<PlayerProperty> other = New<PlayerProperty>();
+  other->SetAttr(ProtoBuf::PlayerAttr::P_FIGHT_POWER, 555);
+  details->InitData(other, false, true);
+  RunFrames(1);
+  TakeErrors();
+  const auto fightValue = [&] { return panel->FindInTree("attackInfo")->GetComponent<sp2dUILabel>()->GetText(); };
+  EXPECT_EQ(fightValue(), "555");
+  SandboxWorld::Of(server).SetPlayerAttribute(ProtoBuf::PlayerAttr::P_FIGHT_POWER, 777);
+  server.Settle();
+  EXPECT_EQ(fightValue(), "555");
+  details->InitData(GameData::playerProperty(), true, true);
+  RunFrames(1);
+  EXPECT_EQ(fightValue(), "777");
+  TakeErrors();
 }
 
 // Each slot's tap frames its own piece.

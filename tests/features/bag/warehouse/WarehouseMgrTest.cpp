@@ -62,6 +62,12 @@ TEST_F(Warehouse, TheServersListFillsTheGridsByTheirNumbers) {
   EXPECT_EQ(warehouse.CurrentSize(), 2);
   EXPECT_EQ(changes, 1);
   EXPECT_TRUE(Logged("999"));
+  // The next opening's list takes the place of the whole warehouse.
+  warehouse.ResponseWarehouseData(Info(50, 10, {Record(kOre, 2, 3)}));
+  EXPECT_EQ(Cells(), 60);
+  EXPECT_FALSE(Cell(0));
+  EXPECT_EQ(Cell(2)->num, 2);
+  EXPECT_EQ(warehouse.CurrentSize(), 1);
 }
 
 TEST_F(Warehouse, AnExpansionAddsEmptyGridsAndCountsFromTheFirstSize) {

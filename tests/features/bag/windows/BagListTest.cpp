@@ -232,8 +232,11 @@ TEST_F(BagList, EachHostModeOffersItsOneAction) {
     const Ptr<ItemOpParam> swordTip = As<ItemOpParam>(list->TipsCallback(sword, 0));
     EXPECT_TRUE(swordTip->openCompare);
     EXPECT_FALSE(swordTip->bagOpen) << "the host's own action, not the bag's";
-    // The count of grids is the player's own bag's alone.
+    // The count of grids and the bag's buttons are the player's own bag's alone.
     EXPECT_FALSE(player.Find("size_tip"));
+    for (const char* bar : {"Buttons", "SellButtons"}) {
+      EXPECT_FALSE(list->GetNode()->FindInTree(bar)->IsActiveInHierarchy()) << bar;
+    }
   }
   // The player's own bag offers the tips' usual actions, and those of a piece in the bag.
   player.Open(WinID::BagShow, New<BagShowParam>());
@@ -242,6 +245,8 @@ TEST_F(BagList, EachHostModeOffersItsOneAction) {
   EXPECT_TRUE(swordTip->isUseDefualt);
   EXPECT_TRUE(swordTip->bagOpen);
   EXPECT_TRUE(swordTip->openCompare);
+  EXPECT_TRUE(own->GetNode()->FindInTree("Buttons")->IsActiveInHierarchy());
+  EXPECT_TRUE(player.CanTap("Sort"));
   const Ptr<ItemOpParam> herbTip = As<ItemOpParam>(own->TipsCallback(item, 0));
   EXPECT_TRUE(herbTip->isUseDefualt);
   EXPECT_FALSE(herbTip->bagOpen);
@@ -308,6 +313,14 @@ TEST_F(BagList, EachTabListsItsOwnKindAndKeepsToItOnAChange) {
     }
     return labels;
   };
+  const auto shownItems = [&] {
+    int count = 0;
+    for (const Any& cell : Grid()->m_Container->m_ItemDatas) {
+      const Ptr<BagItem> item = As<BagItem>(cell);
+      if (item && !As<LockedBagItem>(item)) ++count;
+    }
+    return count;
+  };
   struct Tab {
     std::string_view name;
     EPackageLabel label;
@@ -318,11 +331,13 @@ TEST_F(BagList, EachTabListsItsOwnKindAndKeepsToItOnAChange) {
         Tab{"Materials", EPackageLabel::EPackageLabel_material}}) {
     player.Tap(tab.name);
     EXPECT_EQ(shownLabels(), std::set{tab.label}) << tab.name;
+    const int shown = shownItems();
     ProtoBuf::PackageUpdateRet update;
     update.item_list().Add(Stack(kOre, --ore, kOrePlace));
     server.Push(update);
     player.Settle();
     EXPECT_EQ(shownLabels(), std::set{tab.label}) << tab.name << " after a change";
+    EXPECT_EQ(shownItems(), shown) << tab.name << " shows each stack once";
   }
   // The ore's cell shows its new count.
   EXPECT_TRUE(player.Sees(ToText(ore)));
@@ -441,15 +456,25 @@ TEST_F(BagList, ASaleWithEverythingTappedOutSellsNothingAndCloses) {
   player.Tap("Sell the cheap");
   Await("the batch sale", [&] { return bool(player.Find("BatchSell")); });
   const Ref<BatchSellUI> sale = player.Find("BatchSell")->GetComponent<BatchSellUI>();
-  while (!sale->SellItems().IsEmpty()) {
+  // Each tap leaves one stack out.
+  for (int left = sale->SellItems().Count(); left > 0; --left) {
     const Ref<BatchItemUI> cell = sale->GetNode()->GetComponentsInChildren<BatchItemUI>().Find(
         [](const Ref<BatchItemUI>& each) { return each->GetNode()->IsActiveInHierarchy() && each->m_Index == 0; });
     ASSERT_TRUE(cell);
     player.Tap(cell->GetNode());
+    ASSERT_EQ(sale->SellItems().Count(), left - 1);
   }
   player.Tap("SellAll");
   server.Settle();
   EXPECT_THROW(server.Expect<ProtoBuf::PackageSellReq>(), std::exception);
+  EXPECT_FALSE(player.Find("BatchSell"));
+  // Asked for again, the sale comes again, with everything cheap in it.
+  player.Tap("Sell the cheap");
+  Await("the batch sale again", [&] { return bool(player.Find("BatchSell")); });
+  EXPECT_FALSE(player.Find("BatchSell")->GetComponent<BatchSellUI>()->SellItems().IsEmpty());
+  player.Tap("Cancel");
+  server.Settle();
+  EXPECT_EQ(server.Unexpected<ProtoBuf::PackageSellReq>(), 0);
   EXPECT_FALSE(player.Find("BatchSell"));
 }
 

@@ -59,13 +59,21 @@ TEST_F(Materials, ShowWhatIsHeldOverWhatIsNeededInTheColourOfEnough) {
 
 TEST_F(Materials, ListOnlyTheSourcesThatLeadSomewhere) {
   AddHerb();
+  ConfigMgr::GetItemItemCfg(kHerb)->itemQuality = 3;
+  ConfigMgr::GetItemItemCfg(kHerb)->desc = "Grows by the river.";
   const auto param = New<MaterialSourceParam>();
   param->Item = BagMgr::Inst().NewBagItemFromId(kHerb, 1, ItemBindType::OutBind);
   player.Open(WinID::MaterialSource, param);
   const Ref<MaterialSourceUI> window = player.Window<MaterialSourceUI>(WinID::MaterialSource);
   EXPECT_EQ(window->Sources().Count(), 2);
   EXPECT_TRUE(player.Sees("Wild boars"));
+  EXPECT_TRUE(player.Sees("The herbalist in town"));
+  // The item itself: its name, its words, its icon in the frame of its quality.
   EXPECT_TRUE(player.Sees("Herb"));
+  EXPECT_TRUE(player.Sees("Grows by the river."));
+  const Ref<Node> shown = window->GetNode();
+  EXPECT_EQ(shown->FindInTree("m_Quality")->GetComponent<Sprite>()->SpriteName(), "icon_blueBG");
+  EXPECT_EQ(shown->FindInTree("m_Icon")->GetComponent<Sprite>()->SpriteName(), "herb_moonpetal");
 }
 
 // A host places the window under a node of its own, without the backdrop; without one it comes back to its place.
