@@ -400,6 +400,10 @@ JOURNEY(InstanceTrip, InstanceRoomJoinedFromTheList) {
   ASSERT_TRUE(RoomMgr::Inst().isInRoom());
   EXPECT_TRUE(Room()->GetMember(SandboxPeople::Of(server).Get("Tomas Reed").id)) << "the open room";
   EXPECT_TRUE(player.Sees("Tomas Reed"));
+  // Only the room's master may remove a member: the player's menu over the master offers the rest.
+  player.Tap("Tomas Reed");
+  EXPECT_TRUE(player.Sees("Add friend"));
+  EXPECT_FALSE(player.Sees("Remove from room"));
 }
 
 }  // namespace

@@ -355,8 +355,10 @@ JOURNEY(InTheBarrow, InstanceMembersOnTheTrackerFollowTheServer) {
     member.set_cid(id);
     member.set_name(name);
   }
-  server.Push(members);
+  // The tab stands open when the notice comes, which lists the members at once.
   BindTaskAndTeamData::setSelectIndex(BindTaskAndTeamData::kTeamTab);
+  player.Settle();
+  server.Push(members);
   // The card of Ada, or nothing once she is not listed.
   const auto card = [this]() -> Ref<Node> {
     player.Settle();

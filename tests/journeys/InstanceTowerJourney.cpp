@@ -15,7 +15,9 @@
 #include "sandbox/server/SandboxWorld.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Journey.h"
+#include "ui/framework/pictures/PicLoadUI.h"
 #include "ui/widgets/lists/ItemContainer.h"
+#include "ui/widgets/sp2dUILabel.h"
 #include "world/scene/SceneMgr.h"
 
 namespace kelm {
@@ -54,15 +56,20 @@ class AtTheSpire : public LoggingIn {
     return floors;
   }
 
-  // The floors whose rows say they are the current one.
-  static List<int> CurrentFloors() {
+  // The floors whose rows show the mark of a state: a floor not reached, the current one, or one the server has
+  // opened. Only the current floor's picture is in colour.
+  enum FloorState { kClosed, kCurrent, kOpened };
+  static List<int> FloorsMarked(FloorState state) {
     List<int> floors;
     for (const auto& cell : Scene::FindComponents<InstanceTowerItemUI>()) {
       const auto floor = As<InstanceItem>(cell->m_Data);
-      if (floor && cell->IsShown() && cell->stateObjs[1]->IsActiveSelf()) floors.Add(floor->id);
+      if (!floor || !cell->IsShown() || !cell->stateObjs[state]->IsActiveSelf()) continue;
+      floors.Add(floor->id);
+      EXPECT_EQ(cell->iconObj->IsGray(), state != kCurrent) << floor->id;
     }
     return floors;
   }
+  static List<int> CurrentFloors() { return FloorsMarked(kCurrent); }
 
   // Kills the floor's rats, as the player's blows would.
   void ClearTheFloor() {
@@ -116,7 +123,11 @@ JOURNEY(AtTheSpire, InstanceTowerPanelClimbedFloorByFloor) {
   OpenTheTower();
   EXPECT_EQ(ShownFloors(), (List<int>{kFloor3, kFloor2, kFloor1})) << "three floors, highest first";
   EXPECT_EQ(CurrentFloors(), List<int>{kFloor2}) << "the floor climbed before is current no more";
+  EXPECT_EQ(FloorsMarked(kOpened), (List<int>{kFloor3, kFloor1})) << "the floors around it";
   EXPECT_FALSE(player.Sees("No floor passed yet"));
+  const Ref<Node> myBest = player.Find("MyBestFloor");
+  ASSERT_TRUE(myBest);
+  EXPECT_EQ(myBest->GetComponent<sp2dUILabel>()->GetText(), "1");
   player.Shot("journey/instance-tower-again");
 
   // A new best climb on the server is shown while the panel stands open.

@@ -10,6 +10,7 @@
 #include "features/instances/arena/windows/UICompetitionReady.h"
 #include "protocol/Arena.h"
 #include "protocol/Instances.h"
+#include "sandbox/server/GmVerbs.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/Resources.h"
 #include "tests/support/WindowSweep.h"
@@ -138,6 +139,43 @@ TEST_F(ArenaWindows, TheShopTheRankingAndTheTicketButtons) {
   player.Tap("Ranking");
   EXPECT_FALSE(player.Shows(WinID::Arena));
   ASSERT_TRUE(player.Shows(WinID::Ranking));
+}
+
+// The window tells the reward of the rank held, bracket by bracket: its gold (in gold, silver and copper) and its
+// arena points; and, once the free challenges are used, the tickets held.
+TEST_F(ArenaWindows, TheRewardOfTheRankHeldAndTheTicketsLeft) {
+  const struct {
+    uint32_t rank;
+    std::vector<std::string> reward;  // empty: none
+  } cases[] = {
+      {3, {"2", "0", "0", "300"}},  {4, {"1", "0", "0", "200"}}, {10, {"1", "0", "0", "200"}}, {11, {}}, {20, {}},
+      {21, {"0", "40", "0", "100"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rank);
+    ProtoBuf::WCArenaRankInfoRsp info;
+    info.set_rankId(c.rank);
+    info.set_times(0);
+    server.Push(info);
+    ASSERT_TRUE(player.Shows(WinID::Arena));
+    EXPECT_EQ(player.Sees("No reward at this rank"), c.reward.empty());
+    if (!c.reward.empty()) {
+      const std::vector<std::string> texts = player.Texts(WinID::Arena);
+      const auto caption = std::ranges::find(texts, "Today's reward");
+      ASSERT_LE(caption + 5, texts.end());
+      EXPECT_EQ(std::vector<std::string>(caption + 1, caption + 5), c.reward);
+    }
+    EXPECT_FALSE(player.Sees("Tickets")) << "free challenges are left";
+    player.Close(WinID::Arena);
+  }
+  ASSERT_EQ(GmVerbs::Run(server, *server.Peer(), "additem", {"180120007", "3"}), 0u);
+  server.Settle();
+  ProtoBuf::WCArenaRankInfoRsp info;
+  info.set_rankId(30);
+  info.set_times(5);
+  server.Push(info);
+  ASSERT_TRUE(player.Shows(WinID::Arena));
+  EXPECT_TRUE(player.Sees("Tickets"));
+  EXPECT_THAT(player.Texts(WinID::Arena), testing::Contains("3"));
 }
 
 TEST_F(ArenaWindows, ChallengingNeedsAFreeChallengeOrATicket) {

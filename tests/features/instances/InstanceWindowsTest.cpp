@@ -8,6 +8,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/toolkit/controls/Button.h"
 #include "engine/toolkit/sprites/Sprite.h"
+#include "features/guides/NewGuideManager.h"
+#include "features/guides/plots/PlotTimeLine.h"
 #include "features/instances/InstanceMgr.h"
 #include "features/instances/windows/InstanceDropUI.h"
 #include "features/instances/windows/InstanceReliveUI.h"
@@ -330,6 +332,30 @@ TEST_F(InstanceWindows, AnInvitationFromTheTeamOpensItsQuestion) {
   EXPECT_EQ(refusal.dupid(), 7200202u);
   EXPECT_EQ(refusal.reply(), 2);
   EXPECT_FALSE(player.Shows(WinID::InstanceInvite));
+}
+
+// The question is not put while a guide step that forces the player's hand or a plot runs; a guide that does not
+// force lets it through.
+TEST_F(InstanceWindows, AnInvitationIsNotPutDuringAForcedGuideStepOrAPlot) {
+  Duplicate_InviteNotify invitation;
+  invitation.set_dupid(7200202);
+  invitation.set_name("Ada Brook");
+  const struct {
+    const char* what;
+    bool guide, forcible, plot, asked;
+  } cases[] = {{"a forced guide step", true, true, false, false},
+               {"a guide that does not force", true, false, false, true},
+               {"a plot", false, false, true, false}};
+  NewGuideManager& guide = NewGuideManager::Instance();
+  for (const auto& c : cases) {
+    guide.IsRun = c.guide;
+    guide.IsForcible = c.forcible;
+    PlotTimeLine::IsRun = c.plot;
+    server.Push(invitation);
+    EXPECT_EQ(player.Shows(WinID::InstanceInvite), c.asked) << c.what;
+    UIMgr::Inst().Close(WinID::InstanceInvite);
+  }
+  guide.IsRun = guide.IsForcible = PlotTimeLine::IsRun = false;
 }
 
 // A group whose relives are bought takes the guild war's relive window, priced by the count of deaths so far; past

@@ -199,6 +199,9 @@ TEST_F(InTheVale, ARefusedModeShowsTheServersTextAndChangesNothing) {
 // Killing values and red names.
 
 TEST_F(InTheVale, ARisingKillingValueTellsOfEachWantedLevel) {
+  player.Open(WinID::Pk);
+  EXPECT_TRUE(player.Sees("Killing value: 0"));
+  player.Close(WinID::Pk);
   const struct {
     uint32_t from, to;
     std::string says;
@@ -218,6 +221,9 @@ TEST_F(InTheVale, ARisingKillingValueTellsOfEachWantedLevel) {
     UIMgr::Inst().ExitAllAlertExptMsg(WinID::AlertBegin, true);
     RunSeconds(4);
   }
+  // The mode window tells the value as it stands at each opening, not as it stood at the first.
+  player.Open(WinID::Pk);
+  EXPECT_TRUE(player.Sees("Killing value: 3"));
 }
 
 TEST_F(InTheVale, TheRedListIsReplacedAtEntryAndChangedOneAtATimeForPlayersOutOfSight) {

@@ -62,6 +62,7 @@
 #include "world/actors/PlayerProperty.h"
 #include "world/scene/SceneMgr.h"
 #include "world/scene/routing/MapFindCross.h"
+#include "world/scene/routing/PlayerAction.h"
 
 namespace kelm {
 namespace {
@@ -303,7 +304,8 @@ TEST_F(InstanceWindow, TheGuideGreysTheCardOfAnInstanceNotOpenYet) {
   EXPECT_EQ(MapFindCross::Inst().targetMapId, 100002) << "on the way to the barrow's gate in the field";
 }
 
-// The stages of health are counted in tenths of a percent, for the world's bosses as for the instances'.
+// The stages of health are counted in tenths of a percent, for the world's bosses as for the instances'. While such a
+// boss roams, its window's travel button sets out for the boss's map, or says that the player is on it already.
 TEST_F(InstanceWindow, AWorldBossesStagesOfHealthAreInPercent) {
   constexpr int kOldTusk = 7400511;
   const auto param = New<BossParam>();
@@ -311,6 +313,27 @@ TEST_F(InstanceWindow, AWorldBossesStagesOfHealthAreInPercent) {
   param->scale = 1;
   player.Open(WinID::BossUI, param);
   EXPECT_TRUE(player.Sees("Stage 1: below 50% health"));
+  player.Close(WinID::BossUI);
+
+  constexpr int kField = 100002;
+  for (const int map : {kField, SceneMgr::Inst().m_sceneID}) {
+    SCOPED_TRACE(map);
+    GetMBInfoNotify notice;
+    MBInfo& info = notice.bossInfos().Emplace();
+    info.set_bossId(1);
+    info.set_status(1);
+    info.set_bossMap(static_cast<uint32_t>(map));
+    server.Push(notice);
+    player.Open(WinID::BossUI, param);
+    player.Tap("Travel");
+    EXPECT_FALSE(player.Shows(WinID::BossUI));
+    if (map == kField) {
+      EXPECT_EQ(MapFindCross::Inst().targetMapId, kField);
+      PlayerAction::Stop_mapfind(true, true);
+    } else {
+      EXPECT_EQ(player.Alert(), "You are on that map already.");
+    }
+  }
 }
 
 // The boss tab of the activity window: a roaming boss, one back within ten minutes with its count-down, one gone for
@@ -532,6 +555,23 @@ TEST_F(RoomsWindow, JoiningAnyRoomInATeamLeavesTheTeamFirst) {
   server.Settle();
   player.Settle();
   EXPECT_EQ(server.Expect<ProtoBuf::Room_AutoJoinReq>().dupid(), 7300202u);
+}
+
+// "Join any" asks the server at most once in three seconds.
+TEST_F(RoomsWindow, JoinAnyAsksAtMostOnceInThreeSeconds) {
+  server.Mute<ProtoBuf::Room_AutoJoinReq>();
+  OpenTheRooms();
+  // From the start of a second of the clock, so that the seconds waited are whole.
+  const uint32_t second = GameData::Inst().CurTime();
+  ASSERT_TRUE(RunUntil([&] { return GameData::Inst().CurTime() != second; }, 1.5f));
+  player.Tap("Join any");
+  server.Expect<ProtoBuf::Room_AutoJoinReq>();
+  RunSeconds(2.3f);
+  player.Tap("Join any");
+  EXPECT_EQ(server.Unexpected<ProtoBuf::Room_AutoJoinReq>(), 0) << "two seconds on";
+  RunSeconds(0.8f);
+  player.Tap("Join any");
+  EXPECT_EQ(server.Expect<ProtoBuf::Room_AutoJoinReq>().dupid(), 7300202u) << "three seconds on";
 }
 
 // In a team, a free place of a listed room asks to leave the team as well, and joins that room once the team is left.
