@@ -376,6 +376,18 @@ Ptr<SocialItem> Friend(uint64_t id, bool online) {
   return entry;
 }
 
+// Each list of relations that arrives asks again who the spouse is, so that the spouse is known among new friends.
+TEST_F(Marriage, EachListOfRelationsAsksWhoTheSpouseIs) {
+  server.ForgetRequests();
+  for (const uint32_t group : {0u, 1u, 2u}) {
+    SCOPED_TRACE(group);
+    WCRelationInfoRsp reply;
+    reply.set_groupIndex(group);
+    server.Push(reply);
+    server.Expect<CWSpouseInfoReq>();
+  }
+}
+
 TEST_F(Marriage, TheSpouseOnlineIsAnnouncedOnlyAtTheFirstSpouseInformationOfALogin) {
   const auto lina = Friend(kLina, false);
   WCSpouseInfoRsp info;
