@@ -1049,7 +1049,8 @@ TEST_F(SocialWindow, TheOpenedBoxShowsItsContentsUntilTheyAreClosed) {
   EXPECT_TRUE(player.Shows(WinID::Social));
 }
 
-// The window slides out in 0.3 s; a second tap on its close on the way neither brings it back nor starts it again.
+// The window slides out in 0.3 s; a second tap on its close on the way neither brings it back nor starts it again,
+// and opened again it closes again.
 TEST_F(SocialWindow, ASecondCloseDuringTheExitDoesNothing) {
   const auto window = Open(Page(0, 0));
   const auto frames = [](int count) {
@@ -1063,6 +1064,13 @@ TEST_F(SocialWindow, ASecondCloseDuringTheExitDoesNothing) {
   window->CloseBtn();
   frames(3);
   EXPECT_FALSE(shown());
+  EXPECT_FALSE(player.Shows(WinID::Social));
+
+  // Opened again, it closes again by its button.
+  Open(Page(0, 0));
+  ASSERT_TRUE(player.Shows(WinID::Social));
+  player.Tap("UISocialAll/Close");
+  frames(8);
   EXPECT_FALSE(player.Shows(WinID::Social));
 }
 
