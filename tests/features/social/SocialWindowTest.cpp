@@ -19,6 +19,7 @@
 #include "features/social/cells/SocialApplyItemData.h"
 #include "features/social/cells/SocialItemData.h"
 #include "features/social/interact/SocialInteractUI.h"
+#include "features/social/marry/MarryMgr.h"
 #include "features/social/physical/SocialPhysicalItemData.h"
 #include "features/social/windows/IntimacyInfoItemUI.h"
 #include "features/social/windows/SocialUI.h"
@@ -515,6 +516,37 @@ TEST_F(SocialWindow, TrackingAnEnemyAsksForTheScrollAndAConfirmationUnlessItRuns
   const auto asked = server.Expect<CWTrackHateReq>();
   EXPECT_EQ(asked.hatdId(), enemy->actorID);
   EXPECT_TRUE(asked.isTrans());
+}
+
+// In the two kinds of map closed to it nobody is tracked and no spouse is called, and the server hears nothing.
+TEST_F(SocialWindow, NobodyIsTrackedOrCalledFromAClosedMap) {
+  const auto home = GameData::playerProperty()->mapId;
+  const auto cellIn = [&](const char* list) {
+    for (const auto& found : player.Find(list)->GetComponentsInChildren<SocialItemData>()) {
+      if (found->Entry()) return found;
+    }
+    return Ref<SocialItemData>();
+  };
+  for (const int type : {8, 10}) {
+    SCOPED_TRACE(type);
+    ConfigMgr::Inst().MapMap.Put({.mapId = 8300299, .mapName = "Closed", .mapType = type});
+    GameData::playerProperty()->mapId = 8300299;
+    Open(Page(4, 0));
+    server.ForgetRequests();
+    ASSERT_TRUE(cellIn("enemyList"));
+    cellIn("enemyList")->TrackEnemy();
+    EXPECT_EQ(player.Alert(), "Nobody can be tracked from here.");
+    MarryMgr::Inst().spouse = social.FriendLibrary()->GetItemById(Id("Ada Brook"));
+    ASSERT_TRUE(MarryMgr::Inst().spouse);
+    player.Tap("MarriageTab");
+    ASSERT_TRUE(cellIn("spouseList"));
+    cellIn("spouseList")->TrackEnemy();
+    EXPECT_EQ(player.Alert(), "Your spouse cannot be called here.");
+    EXPECT_EQ(server.Unexpected<CWTrackHateReq>() + server.Unexpected<CWCallSpouseReq>(), 0);
+    player.Close(WinID::Social);
+  }
+  GameData::playerProperty()->mapId = home;
+  MarryMgr::Inst().spouse = nullptr;
 }
 
 // A tracking counts down on its enemy's row until its last second, when the row offers "Track" again and a tap asks
