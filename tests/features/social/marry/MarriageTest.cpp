@@ -328,6 +328,7 @@ TEST_F(Marriage, TheSpouseIsCalledAtMostOnceAMinute) {
   const auto part = [&](const char* name) { return player.Find("spouseList")->FindInTree(name); };
   waitUntil(15);
   EXPECT_TRUE(part("Timer")->IsActiveSelf());
+  EXPECT_EQ(part("Timer")->GetComponent<sp2dUILabel>()->GetText(), "00:45");
   EXPECT_EQ(part("CallText")->GetComponent<sp2dUILabel>()->GetText(), "");
   EXPECT_TRUE(part("Cooldown")->IsActiveSelf());
   EXPECT_NEAR(part("Cooldown")->GetComponent<sp2dFilledSprite>()->FillAmount(), 0.75f, 0.001f);
