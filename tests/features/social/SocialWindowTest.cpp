@@ -764,6 +764,15 @@ TEST_F(SocialWindow, ChoosingAFriendWithAnUnreadLineReadsItForGood) {
   EXPECT_FALSE(player.Find("Unread"));
   EXPECT_FALSE(player.Find("Contacts/FriendsDot"));
   ASSERT_TRUE(player.Find("Conversation"));
+  // His row is marked as the chosen one, and only his.
+  int marked = 0;
+  for (const auto& cell : player.Find("contactList")->GetComponentsInChildren<SocialItemData>()) {
+    if (!cell->Entry() || !cell->GetNode()->IsActiveInHierarchy()) continue;
+    const bool chosen = cell->GetNode()->FindInTree("bgsel")->IsActiveSelf();
+    marked += chosen ? 1 : 0;
+    EXPECT_EQ(chosen, cell->Entry() == oskar) << cell->Entry()->name;
+  }
+  EXPECT_EQ(marked, 1);
   social.Raise(SocialMgr::SocialRetnType::FriendList);
   player.Settle();
   EXPECT_FALSE(player.Find("Unread")) << "the row drawn again stays read";
