@@ -282,6 +282,14 @@ TEST_F(Marriage, ASpousesCallOffersTheButtonForThirtySecondsAndAnswersWithItsPla
   pos.set_y(1);
   pos.set_z(30);
   call.set_pos(pos);
+  // In the cloud trial, as in a prison, a dungeon or the camp war, a call offers nothing.
+  ConfigMgr::Inst().DuplicateDuplicate.Put(
+      {.duplicateID = kCloudTrial, .duplicateType = static_cast<int>(InstanceMgr::DuplicateType::CloudTrain)});
+  InstanceMgr::Inst().curInstanceId = kCloudTrial;
+  server.Push(call);
+  EXPECT_NE(MainTipsMgr::Inst().btnId(), MainBtnType::MarrySend);
+  InstanceMgr::Inst().curInstanceId = 0;
+
   server.Push(call);
   EXPECT_EQ(MainTipsMgr::Inst().btnId(), MainBtnType::MarrySend);
   marry.MainBtnCallback({}, MainBtnState::Complete);
