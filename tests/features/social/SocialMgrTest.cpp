@@ -451,6 +451,35 @@ TEST_F(Social, AFriendWhoLeavesGoesFromTheRecentListToo) {
   EXPECT_FALSE(social.FriendLibrary()->Contains(5));
 }
 
+// Each list a reply brings is cut at a bound that no honest server reaches: 200 applications, 100 recommended
+// players, 2000 recent contacts, 100 pieces in the gift box.
+TEST_F(Social, EveryListOfAReplyStopsAtItsBound) {
+  WCApplyListRsp applications;
+  for (uint64_t id = 1; id <= 250; ++id) applications.applyInfo().Add(Player(id));
+  social.ApplyListResponse(applications);
+  EXPECT_EQ(social.ApplyLibrary()->GetItemCount(), 200);
+
+  WCOneKeyFriendRsp recommended;
+  for (uint64_t id = 1; id <= 150; ++id) recommended.recommend().Add(Player(id));
+  social.RefreshListResponse(recommended);
+  EXPECT_EQ(social.SystemLibrary()->GetItemCount(), 100);
+
+  WCRecentChatListRsp recent;
+  for (uint64_t id = 1; id <= 2500; ++id) recent.recentList().Add(Player(id));
+  social.RecentChatListResponse(recent);
+  EXPECT_EQ(social.TemporaryLibrary()->GetItemCount(), 2000);
+
+  ConfigMgr::Inst().ItemItem.Put({.id = 180101001, .name = "Draught"});
+  LCGetPhysicalGiftRsp box;
+  for (int i = 0; i < 150; ++i) box.goodId().Add(180101001);
+  Any items;
+  GameEvent::Inst().AddEventListener(enumGameEvent::UI_SocialDataRefresh_Event,
+                                     [&](const Any& change) { items = As<SocialMgr::SocialRetnObj>(change)->obj; });
+  social.ShowPhysicalGiftNotify(box);
+  ASSERT_TRUE(As<List<Ptr<BagItem>>>(items));
+  EXPECT_EQ(As<List<Ptr<BagItem>>>(items)->Count(), 100);
+}
+
 TEST_F(Social, RepeatedApplicationsOfOnePlayerTakeOnePlaceAndTheListHasACap) {
   // An applicant is taken to be online, whatever the record says.
   auto offline = Notice(7, 1, false, 0);

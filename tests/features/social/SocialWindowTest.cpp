@@ -19,6 +19,7 @@
 #include "features/social/cells/SocialApplyItemData.h"
 #include "features/social/cells/SocialItemData.h"
 #include "features/social/interact/SocialInteractUI.h"
+#include "features/social/marry/MarryMgr.h"
 #include "features/social/physical/SocialPhysicalItemData.h"
 #include "features/social/windows/IntimacyInfoItemUI.h"
 #include "features/social/windows/SocialUI.h"
@@ -517,6 +518,37 @@ TEST_F(SocialWindow, TrackingAnEnemyAsksForTheScrollAndAConfirmationUnlessItRuns
   EXPECT_TRUE(asked.isTrans());
 }
 
+// In the two kinds of map closed to it nobody is tracked and no spouse is called, and the server hears nothing.
+TEST_F(SocialWindow, NobodyIsTrackedOrCalledFromAClosedMap) {
+  const auto home = GameData::playerProperty()->mapId;
+  const auto cellIn = [&](const char* list) {
+    for (const auto& found : player.Find(list)->GetComponentsInChildren<SocialItemData>()) {
+      if (found->Entry()) return found;
+    }
+    return Ref<SocialItemData>();
+  };
+  for (const int type : {8, 10}) {
+    SCOPED_TRACE(type);
+    ConfigMgr::Inst().MapMap.Put({.mapId = 8300299, .mapName = "Closed", .mapType = type});
+    GameData::playerProperty()->mapId = 8300299;
+    Open(Page(4, 0));
+    server.ForgetRequests();
+    ASSERT_TRUE(cellIn("enemyList"));
+    cellIn("enemyList")->TrackEnemy();
+    EXPECT_EQ(player.Alert(), "Nobody can be tracked from here.");
+    MarryMgr::Inst().spouse = social.FriendLibrary()->GetItemById(Id("Ada Brook"));
+    ASSERT_TRUE(MarryMgr::Inst().spouse);
+    player.Tap("MarriageTab");
+    ASSERT_TRUE(cellIn("spouseList"));
+    cellIn("spouseList")->TrackEnemy();
+    EXPECT_EQ(player.Alert(), "Your spouse cannot be called here.");
+    EXPECT_EQ(server.Unexpected<CWTrackHateReq>() + server.Unexpected<CWCallSpouseReq>(), 0);
+    player.Close(WinID::Social);
+  }
+  GameData::playerProperty()->mapId = home;
+  MarryMgr::Inst().spouse = nullptr;
+}
+
 // A tracking counts down on its enemy's row until its last second, when the row offers "Track" again and a tap asks
 // to spend a scroll once more instead of following him.
 TEST_F(SocialWindow, ATrackingHoldsItsRowUntilItsLastSecond) {
@@ -732,6 +764,15 @@ TEST_F(SocialWindow, ChoosingAFriendWithAnUnreadLineReadsItForGood) {
   EXPECT_FALSE(player.Find("Unread"));
   EXPECT_FALSE(player.Find("Contacts/FriendsDot"));
   ASSERT_TRUE(player.Find("Conversation"));
+  // His row is marked as the chosen one, and only his.
+  int marked = 0;
+  for (const auto& cell : player.Find("contactList")->GetComponentsInChildren<SocialItemData>()) {
+    if (!cell->Entry() || !cell->GetNode()->IsActiveInHierarchy()) continue;
+    const bool chosen = cell->GetNode()->FindInTree("bgsel")->IsActiveSelf();
+    marked += chosen ? 1 : 0;
+    EXPECT_EQ(chosen, cell->Entry() == oskar) << cell->Entry()->name;
+  }
+  EXPECT_EQ(marked, 1);
   social.Raise(SocialMgr::SocialRetnType::FriendList);
   player.Settle();
   EXPECT_FALSE(player.Find("Unread")) << "the row drawn again stays read";
@@ -1049,7 +1090,8 @@ TEST_F(SocialWindow, TheOpenedBoxShowsItsContentsUntilTheyAreClosed) {
   EXPECT_TRUE(player.Shows(WinID::Social));
 }
 
-// The window slides out in 0.3 s; a second tap on its close on the way neither brings it back nor starts it again.
+// The window slides out in 0.3 s; a second tap on its close on the way neither brings it back nor starts it again,
+// and opened again it closes again.
 TEST_F(SocialWindow, ASecondCloseDuringTheExitDoesNothing) {
   const auto window = Open(Page(0, 0));
   const auto frames = [](int count) {
@@ -1063,6 +1105,13 @@ TEST_F(SocialWindow, ASecondCloseDuringTheExitDoesNothing) {
   window->CloseBtn();
   frames(3);
   EXPECT_FALSE(shown());
+  EXPECT_FALSE(player.Shows(WinID::Social));
+
+  // Opened again, it closes again by its button.
+  Open(Page(0, 0));
+  ASSERT_TRUE(player.Shows(WinID::Social));
+  player.Tap("UISocialAll/Close");
+  frames(8);
   EXPECT_FALSE(player.Shows(WinID::Social));
 }
 

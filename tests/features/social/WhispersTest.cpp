@@ -222,6 +222,16 @@ TEST_F(Whispers, OnlineNoticesUpdateTheContactAndAnnounceTheSpouse) {
   EXPECT_TRUE(heard.IsEmpty()) << "an enemy alone is nobody's contact";
   EXPECT_FALSE(social.EnemyLibrary()->GetItemById(kEnemy)->online);
 
+  // A recent contact's presence follows the notices, and so does a blacklisted player's.
+  social.BlacklistLibrary()->AddItem(Entry(kStranger, "Pest"));
+  for (const uint64_t id : {kRecent, kStranger}) {
+    SCOPED_TRACE(id);
+    notice.set_charId(id);
+    social.OnLineNotify(notice);
+    EXPECT_TRUE(social.GetSocialItemByID(id)->online);
+  }
+  heard = {};
+
   // The spouse is also an enemy: the enemy list's entry follows the notice, so tracking finds her where she is.
   MarryMgr::Inst().spouse = Friend();
   const auto enemy = Entry(kFriend, "Ada Brook");
@@ -266,11 +276,22 @@ TEST_F(Whispers, AnEnemysPlaceIsColouredByWhetherItCanBeReached) {
   EXPECT_FALSE(enemy->canTrack);
   EXPECT_THAT(enemy->posInfo, HasSubstr("[FF0000]"));
 
+  // Online in either kind of closed map, he cannot be followed there.
+  for (const int type : {8, 10}) {
+    SCOPED_TRACE(type);
+    ConfigMgr::Inst().MapMap.Put({.mapId = kArena, .mapName = "Arena", .mapType = type});
+    social.ResponseTrackEnemy(Place(kEnemy, kTown, {60, 0, 60}));
+    ASSERT_TRUE(enemy->canTrack);
+    social.ResponseTrackEnemy(Place(kEnemy, kArena, {1, 0, 1}));
+    EXPECT_FALSE(enemy->canTrack);
+    EXPECT_THAT(enemy->posInfo, testing::StartsWith("Arena"));
+  }
+
   enemy->online = false;
   social.ResponseTrackEnemy(Place(kEnemy, kArena, {1, 0, 1}));
   EXPECT_FALSE(enemy->canTrack);
   EXPECT_EQ(enemy->posInfo, "Offline");
-  EXPECT_EQ(heard.Count(), 4);
+  EXPECT_EQ(heard.Count(), 8);
 }
 
 TEST_F(Whispers, PlacesOfNobodyOrNowhereAreSkipped) {

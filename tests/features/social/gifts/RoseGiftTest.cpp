@@ -169,11 +169,16 @@ TEST_F(RoseGifts, OnlyAGiftThatWentThroughIsThanked) {
   EXPECT_THAT(player.Alert(), HasSubstr("Your gift is on its way."));
 }
 
+// Closed by its own button and opened again, the window selects the rose chosen last and describes roses again.
 TEST_F(RoseGifts, ReopeningSelectsTheRoseChosenLast) {
   Own(kWhite, 2);
   OpenOn("White Rose");
-  player.Close(WinID::RoseGiftWin).Open(WinID::RoseGiftWin, To(kAda));
+  player.Tap("UIRoseGift/Close");
+  RunSeconds(0.5f);
+  ASSERT_FALSE(player.Shows(WinID::RoseGiftWin));
+  player.Open(WinID::RoseGiftWin, To(kAda));
   EXPECT_EQ(player.Find("Roses")->GetComponent<ListItemContainer>()->clickSelIndex, 3);
+  EXPECT_TRUE(player.Sees("Roses raise the charm of the one who receives them, and your closeness."));
 }
 
 }  // namespace

@@ -199,14 +199,16 @@ TEST_F(InteractionMenu, TheCardFramesItsActionsAndGreysAnOfflineHead) {
   EXPECT_TRUE(head());
   EXPECT_TRUE(player.Sees("28"));
   player.Close(WinID::SocialInteract);
-  OpenOn(Relation::Normal, Card(0, true, 9, ""));  // five actions
+  WCCharacterDetailRsp male = Card(0, true, 9, "");
+  male.mutable_characterInfo().set_sex(1);
+  OpenOn(Relation::Normal, male);  // five actions
   EXPECT_FLOAT_EQ(frame() - two, 150);
   EXPECT_FALSE(head());
   // The head and the mark of the class are those of his class.
   const auto sprite = [&](const char* part) {
     return player.Find("Card")->FindInTree(part)->GetComponent<Sprite>()->SpriteName();
   };
-  EXPECT_EQ(sprite("head"), UIUtility::GetHeadStringByVocation(RoleVocation(2), 0, true));
+  EXPECT_EQ(sprite("head"), UIUtility::GetHeadStringByVocation(RoleVocation(2), 1, true));
   EXPECT_EQ(sprite("vocation"), UIUtility::GetIconByRoleVocation(2));
 }
 

@@ -282,6 +282,14 @@ TEST_F(Marriage, ASpousesCallOffersTheButtonForThirtySecondsAndAnswersWithItsPla
   pos.set_y(1);
   pos.set_z(30);
   call.set_pos(pos);
+  // In the cloud trial, as in a prison, a dungeon or the camp war, a call offers nothing.
+  ConfigMgr::Inst().DuplicateDuplicate.Put(
+      {.duplicateID = kCloudTrial, .duplicateType = static_cast<int>(InstanceMgr::DuplicateType::CloudTrain)});
+  InstanceMgr::Inst().curInstanceId = kCloudTrial;
+  server.Push(call);
+  EXPECT_NE(MainTipsMgr::Inst().btnId(), MainBtnType::MarrySend);
+  InstanceMgr::Inst().curInstanceId = 0;
+
   server.Push(call);
   EXPECT_EQ(MainTipsMgr::Inst().btnId(), MainBtnType::MarrySend);
   marry.MainBtnCallback({}, MainBtnState::Complete);
@@ -328,6 +336,7 @@ TEST_F(Marriage, TheSpouseIsCalledAtMostOnceAMinute) {
   const auto part = [&](const char* name) { return player.Find("spouseList")->FindInTree(name); };
   waitUntil(15);
   EXPECT_TRUE(part("Timer")->IsActiveSelf());
+  EXPECT_EQ(part("Timer")->GetComponent<sp2dUILabel>()->GetText(), "00:45");
   EXPECT_EQ(part("CallText")->GetComponent<sp2dUILabel>()->GetText(), "");
   EXPECT_TRUE(part("Cooldown")->IsActiveSelf());
   EXPECT_NEAR(part("Cooldown")->GetComponent<sp2dFilledSprite>()->FillAmount(), 0.75f, 0.001f);
@@ -374,6 +383,18 @@ Ptr<SocialItem> Friend(uint64_t id, bool online) {
   entry->online = online;
   SocialMgr::Inst().FriendLibrary()->AddItem(entry);
   return entry;
+}
+
+// Each list of relations that arrives asks again who the spouse is, so that the spouse is known among new friends.
+TEST_F(Marriage, EachListOfRelationsAsksWhoTheSpouseIs) {
+  server.ForgetRequests();
+  for (const uint32_t group : {0u, 1u, 2u}) {
+    SCOPED_TRACE(group);
+    WCRelationInfoRsp reply;
+    reply.set_groupIndex(group);
+    server.Push(reply);
+    server.Expect<CWSpouseInfoReq>();
+  }
 }
 
 TEST_F(Marriage, TheSpouseOnlineIsAnnouncedOnlyAtTheFirstSpouseInformationOfALogin) {
