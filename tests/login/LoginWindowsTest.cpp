@@ -120,6 +120,8 @@ TEST_F(LoginWindows, BeforeALoginThePanelAsksForOne) {
   EXPECT_TRUE(player.CanTap("Log in"));
 
   ReachServerPanel();
+  EXPECT_FALSE(player.CanTap("Use an account")) << "the login's own panel gives way to the server's";
+  EXPECT_FALSE(player.CanTap("Log in"));
   EXPECT_FALSE(player.Sees("No server yet"));
   EXPECT_EQ(player.Find("m_srvName")->GetComponent<sp2dUILabel>()->GetText(), "Kelmford");
   EXPECT_EQ(player.Find("m_arenaName")->GetComponent<sp2dUILabel>()->GetText(), ToText(LoginSite::kMainServer));

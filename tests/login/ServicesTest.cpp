@@ -164,6 +164,15 @@ TEST(QRExchange, MessagesMakeTheRoundTripAndDamagedOnesThrow) {
                                                 "a\x01"),
                Fault);
   for (const char* damaged : {"", "9;0;0;a", "3;0;0;a,b", "-1;0;0;"}) EXPECT_THROW(PayData::Decode(damaged), Fault);
+
+  // A session's length fits in a byte, and a hand-over's in two.
+  const std::string longest(0xff, 's');
+  EXPECT_EQ(SessionMessage::Decode(SessionMessage{"c", longest}.Encode()).session, longest);
+  EXPECT_THROW((SessionMessage{"c", longest + 's'}.Encode()), Fault);
+  const std::string longText(0x7fff, 't');
+  EXPECT_EQ(LoginHandOver::decode_login_data(LoginHandOver{"r", longText, "s"}.encode_login_data()).handOverText,
+            longText);
+  EXPECT_THROW((LoginHandOver{"r", longText + 't', "s"}.encode_login_data()), Fault);
 }
 
 TEST_F(EngineTest, NoticesArePlannedForTheComingWeek) {
