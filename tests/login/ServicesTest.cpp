@@ -6,6 +6,7 @@
 #include "config/tables/Item.h"
 #include "config/tables/Login.h"
 #include "config/tables/Mount.h"
+#include "config/tables/Msg.h"
 #include "config/tables/Notice.h"
 #include "config/tables/Share.h"
 #include "config/tables/Ui.h"
@@ -18,6 +19,7 @@
 #include "features/guides/plots/PlotTimeLine.h"
 #include "features/lifeskills/LifeSkillMgr.h"
 #include "login/LoginProcessor.h"
+#include "login/LoginRet.h"
 #include "login/notifications/LocalPushMgr.h"
 #include "login/payment/ChargeMgr.h"
 #include "login/payment/PayQRCode.h"
@@ -278,6 +280,44 @@ TEST_F(InWorld, TheBalancePaysFirstAndALostConfirmationIsSentAgain) {
   store.LoginReceiptCheck();
   EXPECT_EQ(server.Unexpected<GamePayReq>(), 0);
   EXPECT_EQ(ChargeMgr::Inst().balance, 5);
+}
+
+// The server's refusals of an order and of a payment are told by their codes, and the balance is the server's.
+TEST_F(InWorld, TheServersRefusalsOfAPurchaseAreToldAndTheBalanceIsItsOwn) {
+  ConfigMgr::Inst().MsgError.Put({.id = 3803, .content = "There is no such offer."});
+  ConfigMgr::Inst().MsgError.Put({.id = 3801, .content = "The payment is not valid."});
+  server.Push(WithReturnCode<GamePayOrderRsp>(ERetCode::RET_PAY_REQ_ODER_CONF_ERR));
+  RunFrames(3);
+  EXPECT_EQ(player.Alert(), "There is no such offer.");
+  RunSeconds(4);
+
+  ChargeMgr::Inst().balance = 30;
+  GamePayRsp refused;
+  refused.set_payRet(3801);
+  refused.set_payRspString(R"({"balance":0})");
+  server.Push(refused);
+  RunFrames(3);
+  EXPECT_EQ(player.Alert(), "The payment is not valid.");
+  EXPECT_EQ(ChargeMgr::Inst().balance, 30);
+  RunSeconds(4);
+
+  YYBcxRsp balance;
+  balance.set_balance(70);
+  server.Push(balance);
+  RunFrames(3);
+  ChargeMgr::Inst().ReqCharge(1);
+  EXPECT_THAT(player.Alert(), HasSubstr("balance of 7"));
+  player.Tap("Cancel");
+  EXPECT_EQ(server.Unexpected<GamePayOrderReq>(), 0) << "the player kept the balance";
+
+  // Only the channel that keeps a balance asks for it, with the platform's login.
+  ChargeMgr::Inst().RequestBalance();
+  EXPECT_EQ(server.Unexpected<YYBcxReq>(), 0);
+  GlobalSettings::LoginDetailInfo = LoginRet::CreateFromJson(R"({"userid":"7","username":"Ann","token":"t"})");
+  const int channel = std::exchange(GlobalSettings::platformType, 13);
+  ChargeMgr::Inst().RequestBalance();
+  GlobalSettings::platformType = channel;
+  EXPECT_EQ(server.Expect<YYBcxReq>().cxString(), GlobalSettings::LoginDetailInfo->jsonStr);
 }
 
 TEST_F(InWorld, AStoreReceiptOutlastsARestartUntilItIsConfirmed) {
