@@ -100,6 +100,12 @@ TEST_F(EngineTest, EachVariantFollowsItsChannelRules) {
   const Operation askInfo = [](SDKService& service) { service.GetSDKInfo(); };
   const Operation missed = [](SDKService& service) { service.MissingPay(""); };
   const Operation user = [](SDKService& service) { service.SubmitUserInfo("{}"); };
+  const Operation share = [](SDKService& service) { service.ShareImage("/p.png"); };
+  const Operation light = [](SDKService& service) { service.SetLight(0.5f); };
+  const Operation center = [](SDKService& service) { service.ShowCenter(1); };
+  const Operation notify = [](SDKService& service) { service.ScheduleNotification("t", "m", "60", "1"); };
+  const Operation unnotify = [](SDKService& service) { service.CanselNotification("1"); };
+  const Operation leave = [](SDKService& service) { service.ExitSDK(); };
   const std::tuple<SDKService*, int, Operation, const char*> cases[] = {
       {&android, 1, login, ""},
       {&android, 2, login, "SDKServiceLogin"},
@@ -118,6 +124,13 @@ TEST_F(EngineTest, EachVariantFollowsItsChannelRules) {
       {&android, 31, missed, "SDKServiceMissingPay"},
       {&android, 13, user, ""},
       {&android, 11, user, "SetAccount SDKServiceUserInfo"},
+      {&android, 1, share, "ShareImage"},
+      {&android, 1, light, ""},
+      {&android, 2, light, "SDKServiceSetLight"},
+      {&android, 2, center, "SDKServiceShowCenter"},
+      {&android, 2, notify, "SDKServiceScheduleNotification"},
+      {&android, 2, unnotify, "SDKServiceCanselNotification"},
+      {&android, 2, leave, "SDKServiceExitSDK"},
       {&ios, 1, login, "SDKServiceLogin"},
       {&ios, 30, login, "SDKServiceLogin_Platform"},
       {&ios, 1, logout, ""},
@@ -318,6 +331,20 @@ TEST_F(InWorld, TheServersRefusalsOfAPurchaseAreToldAndTheBalanceIsItsOwn) {
   ChargeMgr::Inst().RequestBalance();
   GlobalSettings::platformType = channel;
   EXPECT_EQ(server.Expect<YYBcxReq>().cxString(), GlobalSettings::LoginDetailInfo->jsonStr);
+}
+
+// On entering, only the publisher's own phones ask for the payments that the store made while the game was away.
+TEST_F(InWorld, ThePublishersPhoneAsksForThePaymentsMadeWhileItWasAway) {
+  SDKService& android = Make<SDKService_Android>();
+  const int channel = GlobalSettings::platformType;
+  android.EnterGame();
+  EXPECT_EQ(server.Unexpected<ClientToCenterPayResultReq>(), 0);
+  GlobalSettings::platformType = 31;
+  android.EnterGame();
+  GlobalSettings::platformType = channel;
+  const ClientToCenterPayResultReq asked = server.Expect<ClientToCenterPayResultReq>();
+  EXPECT_EQ(asked.channel(), 31);
+  EXPECT_EQ(Json::Parse(asked.parma())["uid"].AsInteger(), static_cast<int64_t>(LoginProcessor::Inst().m_accountUID));
 }
 
 TEST_F(InWorld, AStoreReceiptOutlastsARestartUntilItIsConfirmed) {
