@@ -31,6 +31,7 @@
 #include "login/sdk/SDKService_PC.h"
 #include "login/sdk/SDKService_iOS.h"
 #include "login/sdk/ServiceSettings.h"
+#include "login/sdk/TrackingSdk.h"
 #include "login/sdk/VorskSDKManager.h"
 #include "login/sharing/ShareMgr.h"
 #include "login/sharing/UIShare.h"
@@ -625,6 +626,54 @@ TEST_F(StartedClient, TheStartedPlatformLayerReportsTheDeviceToTheLogService) {
 }
 
 // A platform layer that fails to start stops the start-up with its reason.
+// Where the maker's analytics are switched on, each page and each step of a purchase is reported with the session's
+// key.
+TEST_F(StartedClient, PagesAndPurchasesAreReportedToTheAnalyticsWithTheSessionsKey) {
+  ServiceSettings::pageAnalytics = true;
+  ServiceSettings::analyticsHost = http.Url().substr(std::string_view("http://").size());
+  ServiceSettings::analyticsSecret = "s3";
+  std::vector<Json> reports;
+  int sessions = 0;
+  http.Route("/tracker/nosession", [&](const HttpRequest& request) {
+    EXPECT_EQ(request.parameters.find("secret")->second, "s3");
+    if (request.method == "GET") {
+      ++sessions;
+      return HttpReply{R"({"data":{"access_key":"k9"}})"};
+    }
+    reports.push_back(Json::Parse(request.body));
+    return HttpReply{"ok"};
+  });
+  TrackingSdk tracking;
+  tracking.Init();
+  ASSERT_TRUE(RunUntil([&] { return sessions == 1; }));
+  RunFrames(3);
+  // The service reads ASCII only.
+  tracking.NormalTrack("Bag/Héros");
+  ASSERT_TRUE(RunUntil([&] { return reports.size() == 1; }));
+  EXPECT_EQ(reports[0]["access_key"].AsString(), "k9");
+  EXPECT_EQ(reports[0]["type"].AsString(), "pageview");
+  EXPECT_EQ(reports[0]["page"].AsString(), "page/Bag/H?ros");
+
+  tracking.TrackPayStart("o1", "gems60", "Gems", 6, 2);
+  tracking.TrackPayDone("success");
+  ASSERT_TRUE(RunUntil([&] { return reports.size() == 4; }));
+  std::map<std::string, Json> steps;
+  for (const Json& report : std::span(reports).subspan(1)) {
+    EXPECT_EQ(report["type"].AsString(), "comerce");
+    for (const char* step : {"addTransaction", "addItem", "closePurchase"}) {
+      if (!report.Find(step).IsNull()) steps.emplace(step, report[step]);
+    }
+  }
+  ASSERT_EQ(steps.size(), 3u);
+  EXPECT_EQ(steps["addTransaction"]["id"].AsString(), "o1");
+  EXPECT_EQ(steps["addItem"]["idItem"].AsString(), "gems60");
+  EXPECT_EQ(steps["addItem"]["price"].AsInteger(), 6);
+  EXPECT_EQ(steps["addItem"]["qty"].AsInteger(), 2);
+  EXPECT_EQ(steps["closePurchase"]["id"].AsString(), "o1");
+  EXPECT_EQ(steps["closePurchase"]["status"].AsString(), "success");
+  ServiceSettings::pageAnalytics = false;
+}
+
 TEST_F(StartedClient, APlatformLayerThatFailsToStartSaysWhy) {
   ASSERT_TRUE(DynUpdate::msInst);
   SDKService::Instance().OnInitCallback("fail,42");
