@@ -1,3 +1,4 @@
+#include "base/Digest.h"
 #include "base/Json.h"
 #include "base/Text.h"
 #include "config/lookups/Texts.h"
@@ -13,6 +14,7 @@
 #include "core/GlobalSettings.h"
 #include "core/utility/Texts.h"
 #include "engine/platform/Credentials.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Url.h"
 #include "engine/render/Texture.h"
@@ -25,6 +27,7 @@
 #include "login/payment/PayQRCode.h"
 #include "login/qr/QRCam.h"
 #include "login/qr/QRExchange.h"
+#include "login/sdk/AnalyticsKits.h"
 #include "login/sdk/LogInfo.h"
 #include "login/sdk/SDKService.h"
 #include "login/sdk/SDKService_Android.h"
@@ -33,6 +36,7 @@
 #include "login/sdk/ServiceSettings.h"
 #include "login/sdk/TrackingSdk.h"
 #include "login/sdk/VorskSDKManager.h"
+#include "login/sdk/WWWUpload.h"
 #include "login/sharing/ShareMgr.h"
 #include "login/sharing/UIShare.h"
 #include "login/voice/VoiceSDK.h"
@@ -151,6 +155,49 @@ TEST_F(EngineTest, EachVariantFollowsItsChannelRules) {
 
   android.OnInitCallback("success,10005");
   EXPECT_EQ(GlobalSettings::platformType, 10008);
+}
+
+// The game's analytics hear of every start; the install attribution only on the publisher's standalone channels, with
+// channel 9's own key, and of each registration, login and purchase there.
+TEST_F(EngineTest, TheAnalyticsKitsHearWhatTheirChannelsReport) {
+  const auto phone = ScriptedPhone::Install(PlatformKind::Android);
+  ServiceSettings::gameAnalyticsAppId = "app";
+  ServiceSettings::attributionKey = "key";
+  ServiceSettings::attributionKeyOfChannel9 = "key9";
+  // The arguments of the kit's calls of that method.
+  const auto told = [&](const char* kit, const char* method) {
+    std::vector<std::vector<NativeValue>> arguments;
+    for (const NativeCall& call : phone->CallsOf(method)) {
+      if (call.target == kit) arguments.push_back(call.arguments);
+    }
+    return arguments;
+  };
+  const auto reportAll = [](int channel) {
+    GlobalSettings::platformType = channel;
+    AnalyticsKits::Open();
+    AnalyticsKits::ReportRegistration("ann");
+    AnalyticsKits::ReportLogin("ann");
+    AnalyticsKits::ReportPurchase("o1", 6);
+  };
+  reportAll(2);
+  ASSERT_EQ(told("GameAnalytics", "Start").size(), 1u);
+  EXPECT_EQ(told("GameAnalytics", "Start")[0], std::vector<NativeValue>({"app", "2"}));
+  EXPECT_TRUE(told("InstallAttribution", "Start").empty());
+  EXPECT_TRUE(told("InstallAttribution", "Login").empty());
+  EXPECT_TRUE(told("InstallAttribution", "SetOrder").empty());
+
+  reportAll(9);
+  reportAll(503);
+  const auto starts = told("InstallAttribution", "Start");
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_EQ(starts[0], std::vector<NativeValue>({"key9", "9"}));
+  EXPECT_EQ(starts[1], std::vector<NativeValue>({"key", "503"}));
+  for (const char* method : {"Register", "Login", "SetOrder", "SetPaymentStart"}) {
+    const auto calls = told("InstallAttribution", method);
+    ASSERT_EQ(calls.size(), 2u) << method;
+    EXPECT_TRUE(calls[0].at(0) == NativeValue("ann") || calls[0].at(0) == NativeValue("o1")) << method;
+  }
+  EXPECT_EQ(told("InstallAttribution", "SetPaymentStart")[0].at(1), NativeValue("weixinpay"));
 }
 
 TEST_F(EngineTest, TheKitsRecordKeepsWhatWasReadBeforeTheDamage) {
@@ -604,7 +651,9 @@ TEST_F(StartedClient, TheStartedPlatformLayerReportsTheDeviceToTheLogService) {
   wwwLoad::msInst->loginErrorTable->Put({.id = 10000, .content = http.Url() + "/log"});
   std::vector<Json> reports;
   http.Route("/log", [&](const HttpRequest& request) {
-    reports.push_back(Json::Parse(request.parameters.find("api")->second));
+    const std::string api = request.parameters.find("api")->second;
+    EXPECT_EQ(request.parameters.find("sig")->second, Md5(ServiceSettings::logSigningSecret + api)) << "signed";
+    reports.push_back(Json::Parse(api));
     return HttpReply{"ok"};
   });
   GlobalSettings::platformType = 1;
@@ -613,7 +662,14 @@ TEST_F(StartedClient, TheStartedPlatformLayerReportsTheDeviceToTheLogService) {
   EXPECT_EQ(reports[0]["method"].AsString(), "Backend.jqjihuo");
   const Json device = reports[0]["param"].Items()[0];
   EXPECT_EQ(device["chanid"].AsInteger(), 1);
+  EXPECT_EQ(device["devno"].AsString(), Device::Facts().uniqueId);
   EXPECT_TRUE(device.Find("uid").IsNull()) << "no one has logged in yet";
+  // After a login the report names the account.
+  reports.clear();
+  WWWUpload::Instance().UpLoadSystem("77");
+  ASSERT_TRUE(RunUntil([&] { return !reports.empty(); }));
+  EXPECT_EQ(reports[0]["method"].AsString(), "Backend.jiqihuoyue");
+  EXPECT_EQ(reports[0]["param"].Items()[0]["uid"].AsString(), "77");
 
   // The channels that keep a device log send it as well.
   reports.clear();
