@@ -54,10 +54,37 @@ TEST_F(LoginWindows, EachChannelHasItsOwnButtons) {
   }
 }
 
+// Back at the login, a channel's kit logs in by itself: its own way, or on some channels only the way that the player
+// chose before, and not at all after a switch of account.
+TEST_F(LoginWindows, BackAtTheLoginAChannelLogsInAsTheLastTime) {
+  const struct {
+    int channel;
+    int lastKind;
+    bool switched;
+    bool logsIn;
+  } cases[] = {
+      {2, 0, false, true},   {13, 0, false, false}, {13, 1, false, true},
+      {24, 0, false, false}, {24, 2, false, true},  {2, 0, true, false},
+  };
+  for (const auto& [channel, lastKind, switched, logsIn] : cases) {
+    GlobalSettings::platformType = channel;
+    Window()->SetUI(true);
+    Preferences::SetInt(LoginUI::loginPlatform, lastKind);
+    SDKService::Instance().isChangeLogin = switched;
+    ASSERT_FALSE(player.CanTap("Account"));
+    LoginEventParam::Dispatch(LoginEventType::RetnToLogin);
+    RunFrames(2);
+    // The desktop's kit hands every login to the account panel.
+    EXPECT_EQ(player.CanTap("Account"), logsIn) << channel << " " << lastKind << " " << switched;
+    EXPECT_FALSE(SDKService::Instance().isChangeLogin);
+  }
+}
+
 TEST_F(LoginWindows, AGuestIsWarnedAndLaterOfferedALink) {
   GlobalSettings::platformType = 24;
   Window()->SetUI(true);
   player.Tap("Play as a guest");
+  EXPECT_TRUE(player.CanTap("Account")) << "the kit was asked, and the desktop's hands it to the account panel";
   SDKService::Instance().LoginBindCallback();
   EXPECT_THAT(player.Alert(), HasSubstr("Play as a guest all the same?"));
   EXPECT_EQ(Preferences::GetInt(LoginUI::loginPlatform), 1);
