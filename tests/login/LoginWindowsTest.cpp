@@ -15,6 +15,7 @@
 #include "login/windows/LoginUI.h"
 #include "login/wwwLoad.h"
 #include "protocol/Login.h"
+#include "resources/ABResMgr.h"
 #include "sandbox/server/LoginSite.h"
 #include "tests/support/InWorld.h"
 #include "ui/widgets/sp2dUILabel.h"
@@ -52,6 +53,16 @@ TEST_F(LoginWindows, EachChannelHasItsOwnButtons) {
     for (const auto& [other, button] : buttonOfChannel) EXPECT_EQ(player.CanTap(button), other == channel) << button;
     EXPECT_FALSE(player.CanTap("Account"));
   }
+  // The messengers' buttons remember which was chosen.
+  GlobalSettings::platformType = 13;
+  for (const auto& [button, kind] : {std::pair("WeChat", 2), {"QQ", 1}}) {
+    Window()->SetUI(true);
+    player.Tap(button);
+    EXPECT_EQ(Preferences::GetInt(LoginUI::loginPlatform), kind) << button;
+  }
+  // The version stands in its corner.
+  EXPECT_EQ(player.Find("curVersionObj")->GetComponent<sp2dUILabel>()->GetText(), ABResMgr::inst->gamever_url);
+  EXPECT_EQ(player.Find("newVersionObj")->GetComponent<sp2dUILabel>()->GetText(), ABResMgr::inst->gamever_url);
 }
 
 // Back at the login, a channel's kit logs in by itself: its own way, or on some channels only the way that the player
