@@ -121,6 +121,22 @@ TEST_F(Login, ALoginServerThatNeverAnswersTimesOutAfterTwoMinutes) {
   EXPECT_FALSE(IsBusy());
 }
 
+// An entry that the game server never answers is given up after twenty seconds.
+TEST_F(Login, AnEntryThatIsNeverAnsweredIsGivenUpAfterTwentySeconds) {
+  const uint64_t id = Role().info.playerId();
+  ChooseServer();
+  server.Mute<EnterGame>();
+  login.RequestEnterRole(id);
+  const EnterGame asked = server.Expect<EnterGame>();
+  EXPECT_EQ(asked.charId(), id);
+  EXPECT_EQ(asked.uid(), Account().uid);
+  LetTimePass(19);
+  EXPECT_EQ(player.Alert(), "");
+  LetTimePass(1.5f);
+  EXPECT_EQ(player.Alert(), "The connection has failed. Check your network and try again.");
+  EXPECT_FALSE(IsBusy());
+}
+
 TEST_F(Login, TheQueueOutlastsTheTimeOut) {
   List<uint32_t> places;
   GameEvent::Inst().AddEventListener(enumGameEvent::Login_Event, [&](const Any& argument) {
