@@ -278,6 +278,13 @@ TEST_F(RoleWindows, TheEntrancesEffectsGoWithTheNewHero) {
   EXPECT_EQ(effects(), 0);
   player.Tap("+  New hero");
   Await("the entrance's effects", [&] { return effects() > 0; });
+  const auto entranceHeard = [] {
+    for (const Ref<AudioChannel>& channel : AudioMgr::Inst().group(AudioMgr::Type0_ui)._list) {
+      if (channel && channel->GetNode()->Name() == "Audio/step") return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(entranceHeard());
   // The first hero offered is a man of the first class, whose entrance has a second effect on his body.
   std::vector<std::string> paths;
   for (const Ref<CommonLoaderScript>& loader : Scene::FindComponents<CommonLoaderScript>()) {
@@ -289,6 +296,7 @@ TEST_F(RoleWindows, TheEntrancesEffectsGoWithTheNewHero) {
   Await("the roles", [&] { return player.CanTap("+  New hero"); });
   RunFrames(2);
   EXPECT_EQ(effects(), 0);
+  EXPECT_FALSE(entranceHeard()) << "the entrance's sound stops with it";
 }
 
 TEST(CreateRoleCamera, TurnsTheShortWayRound) {
