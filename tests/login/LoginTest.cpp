@@ -257,6 +257,14 @@ TEST_F(Login, AGateInfoReplyLeadsToThatGate) {
   EnterWorld();
   server.ForgetRequests();
   server.Mute<ClientLoginGateReq>();
+  // A refusal is told in the server's words, and leads to no gate.
+  ConfigMgr::Inst().MsgError.Put({.id = static_cast<int>(RET_LOGIN_ILLEGAL_REQUEST), .content = "Not here."});
+  ClientGateInfoRsp refused;
+  refused.set_retCode(RET_LOGIN_ILLEGAL_REQUEST);
+  server.Peer()->Send(refused);
+  Await("the refusal", [&] { return player.Alert() == "Not here."; });
+  EXPECT_EQ(server.Unexpected<ClientLoginGateReq>(), 0);
+
   ClientGateInfoRsp gate;
   gate.set_ip(SandboxServer::kHost);
   gate.set_port(server.Ports().game);
