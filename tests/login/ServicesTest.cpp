@@ -297,6 +297,41 @@ TEST_F(EngineTest, AVoiceMessageIsFiledDownloadedAndPlayed) {
   EXPECT_THAT(errors, ElementsAre(std::pair(9, IMModuleType::DOWNLOAD)));
 }
 
+// The voice kit's filter, its rooms and its microphone, as the chat asks for them.
+TEST_F(EngineTest, TheVoiceKitFiltersJoinsRoomsUntilItIsLoggedOutAndSaysWhenThereIsNoMicrophone) {
+  VoiceSDK& voice = VoiceSDK::Instance();
+  std::optional<MicrophoneStatus> microphone;
+  voice.GetMicrophoneStatus([&](MicrophoneStatus status) { microphone = status; });
+  EXPECT_EQ(microphone, MicrophoneStatus::NoPermission) << "without a kit";
+
+  const auto phone = ScriptedPhone::Install(PlatformKind::Android);
+  List<std::pair<int, IMModuleType>> errors;
+  voice.IMErrorLsn += [&](int code, IMModuleType step) { errors.Add({code, step}); };
+  int level = 7;
+  phone->Answer("GetFilterText", R"({"code":0,"level":2,"text":"***"})");
+  EXPECT_EQ(voice.GetFilterText("bad", level), "***");
+  EXPECT_EQ(level, 2);
+  phone->Answer("GetFilterText", R"({"code":3})");
+  EXPECT_EQ(voice.GetFilterText("plain", level), "plain");
+  EXPECT_EQ(level, 2);
+
+  phone->Answer("JoinRoom", int64_t{0});
+  voice.roomList = {"a", "b"};
+  voice.JoinAllRoom();
+  EXPECT_EQ(phone->CallsOf("JoinRoom").size(), 2u);
+  EXPECT_TRUE(voice.roomList.IsEmpty());
+  phone->Answer("JoinRoom", int64_t{VoiceSDK::kNotLoggedIn});
+  voice.roomList = {"c", "d"};
+  voice.JoinAllRoom();
+  EXPECT_EQ(phone->CallsOf("JoinRoom").size(), 3u) << "a kit that is not logged in joins nothing more";
+  EXPECT_TRUE(errors.IsEmpty());
+
+  NativeBridge::Send("VoiceSDK", "OnJoinRoom", R"({"code":8,"roomID":"e"})");
+  NativeBridge::Deliver();
+  EXPECT_THAT(errors, ElementsAre(std::pair(8, IMModuleType::ONJOINROOM)));
+  EXPECT_FALSE(voice.RoomLib.GetRoomData("e")) << "a room that was not joined";
+}
+
 TEST_F(InWorld, TheBalancePaysFirstAndALostConfirmationIsSentAgain) {
   // Without a balance the order is asked for at once, for the channel's product and the account.
   ChargeMgr::Inst().balance = 0;
