@@ -330,6 +330,21 @@ TEST_F(EngineTest, TheVoiceKitFiltersJoinsRoomsUntilItIsLoggedOutAndSaysWhenTher
   NativeBridge::Deliver();
   EXPECT_THAT(errors, ElementsAre(std::pair(8, IMModuleType::ONJOINROOM)));
   EXPECT_FALSE(voice.RoomLib.GetRoomData("e")) << "a room that was not joined";
+  NativeBridge::Send("VoiceSDK", "OnJoinRoom", R"({"code":0,"roomID":"f"})");
+  NativeBridge::Deliver();
+  EXPECT_TRUE(voice.RoomLib.GetRoomData("f"));
+  NativeBridge::Send("VoiceSDK", "OnLeaveRoom", R"({"code":0,"roomID":"f"})");
+  NativeBridge::Deliver();
+  EXPECT_FALSE(voice.RoomLib.GetRoomData("f")) << "a room that was left";
+
+  // Playback is stopped only while something plays.
+  phone->Answer("GetPlayback", R"({"playing":false})");
+  voice.StopPlayAudio();
+  EXPECT_TRUE(phone->CallsOf("StopPlayAudio").empty());
+  phone->Answer("GetPlayback", R"({"playing":true})");
+  phone->Answer("StopPlayAudio", int64_t{0});
+  voice.StopPlayAudio();
+  EXPECT_EQ(phone->CallsOf("StopPlayAudio").size(), 1u);
 }
 
 TEST_F(InWorld, TheBalancePaysFirstAndALostConfirmationIsSentAgain) {
